@@ -4,10 +4,13 @@
 #include "context/clientcontext.h"
 #include "core/lebytes.h"
 #include "network/packetids.h"
+#include "platform/log.h"
 
 namespace {
 
+constexpr size_t kSkillListHeaderBytes = 4;  // id and length
 constexpr size_t kSkillEntryBytes = 37;
+constexpr size_t kMaxSkillListBytes = 0xFFFF;
 constexpr size_t kSkillNameBytes = 24;  // the name field, its last byte always 0
 
 void PutSkill(uint8_t* entry, const SkillInfoRecord& skill) {
@@ -23,15 +26,24 @@ void PutSkill(uint8_t* entry, const SkillInfoRecord& skill) {
 }  // namespace
 
 std::vector<uint8_t> CClientContext::BuildSkillListPacket(int kind) const {
-  const std::vector<SkillInfoRecord>* list = kind == 271   ? &m_skills.m_charSkillList
-                                             : kind == 565 ? &m_skills.m_homunSkillList
-                                             : kind == 669 ? &m_skills.m_mercSkillList
-                                                           : nullptr;
+  const std::vector<SkillInfoRecord>* list = kind == kPacketSkillList ? &m_skills.m_charSkillList
+                                             : kind == kPacket0235    ? &m_skills.m_homunSkillList
+                                             : kind == kPacket029D    ? &m_skills.m_mercSkillList
+                                                                      : nullptr;
   if (!list) return {};
-  std::vector<uint8_t> packet(4 + kSkillEntryBytes * list->size(), 0);
+  const size_t size = kSkillListHeaderBytes + kSkillEntryBytes * list->size();
+  // The length field has 16 bits: a longer list could only be recorded cut or with a wrong length.
+  if (size > kMaxSkillListBytes) {
+    plat::LogWarning("skill list 0x%04X of %zu skills is %zu bytes, longer than %zu: not recorded",
+                     static_cast<unsigned>(kind), list->size(), size, kMaxSkillListBytes);
+    return {};
+  }
+  std::vector<uint8_t> packet(size, 0);
   StoreLE16(packet.data(), static_cast<uint16_t>(kind));
   StoreLE16(packet.data() + 2, static_cast<uint16_t>(packet.size()));
-  for (size_t i = 0; i < list->size(); ++i) PutSkill(packet.data() + 4 + kSkillEntryBytes * i, (*list)[i]);
+  for (size_t i = 0; i < list->size(); ++i) {
+    PutSkill(packet.data() + kSkillListHeaderBytes + kSkillEntryBytes * i, (*list)[i]);
+  }
   return packet;
 }
 

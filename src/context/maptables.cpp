@@ -24,33 +24,20 @@ int32_t WrappedNumberOf(const std::string& token) {
 struct MapPosRow {
   bool hasGroup = false;
   bool hasName = false;
+  int32_t group = 0;
   std::string name;
   std::vector<int32_t> values;
 };
 
-// The bounding rectangle of the current group while its rows come.
-struct PendingBounds {
-  bool hasEntries = false;
-  MapRect rect;
+// The smallest rectangle that holds both.
+MapRect Union(const MapRect& a, const MapRect& b) {
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom),
+          1};
+}
 
-  void Extend(const MapRect& r) {
-    if (!hasEntries) {
-      rect = r;
-      hasEntries = true;
-      return;
-    }
-    rect.left = std::min(rect.left, r.left);
-    rect.top = std::min(rect.top, r.top);
-    rect.right = std::max(rect.right, r.right);
-    rect.bottom = std::max(rect.bottom, r.bottom);
-  }
-  void StoreUnder(int32_t group, MapPosState& state) {
-    if (!hasEntries) return;
-    state.m_mapGroupBounds[group] = rect;
-    hasEntries = false;
-  }
-};
-
+// Every row is filed under the group it names, whatever came before it, so that a file whose
+// groups do not start at 0 or do not come in blocks keeps each map in its own group; a group the
+// count does not cover has no map, and its rows are skipped.
 class MapPosReader {
  public:
   explicit MapPosReader(MapPosState& state) : m_state(state) {}
@@ -58,13 +45,7 @@ class MapPosReader {
   void Token(const std::string& token) {
     if (!m_row.hasGroup) {
       m_row.hasGroup = true;
-      const int32_t group = WrappedNumberOf(token);
-      // A new group number takes over only once the current group holds a row (or when the
-      // current one has no map, so that the rows after a skipped group are read again).
-      if (group != m_group && (m_bounds.hasEntries || !HasGroup(m_group))) {
-        m_bounds.StoreUnder(m_group, m_state);
-        m_group = group;
-      }
+      m_row.group = WrappedNumberOf(token);
       return;
     }
     if (!m_row.hasName) {
@@ -78,7 +59,6 @@ class MapPosReader {
       m_row = MapPosRow();
     }
   }
-  void Finish() { m_bounds.StoreUnder(m_group, m_state); }
 
  private:
   bool HasGroup(int32_t group) const {
@@ -86,15 +66,14 @@ class MapPosReader {
   }
   void StoreRow() {
     // A row before the count, or of a group the count does not cover, has no map to go to.
-    if (!HasGroup(m_group)) return;
+    if (!HasGroup(m_row.group)) return;
     const MapRect rect{m_row.values[0], m_row.values[1], m_row.values[2], m_row.values[3], 1};
-    m_state.m_mapPosGroups[static_cast<size_t>(m_group)][m_row.name] = rect;
-    m_bounds.Extend(rect);
+    m_state.m_mapPosGroups[static_cast<size_t>(m_row.group)][m_row.name] = rect;
+    auto [bounds, first] = m_state.m_mapGroupBounds.try_emplace(m_row.group, rect);
+    if (!first) bounds->second = Union(bounds->second, rect);
   }
 
   MapPosState& m_state;
-  int32_t m_group = 0;
-  PendingBounds m_bounds;
   MapPosRow m_row;
 };
 
@@ -237,7 +216,6 @@ void ReadMapPosTable(std::span<const uint8_t> bytes, MapPosState& state) {
       start = i + 1;
     }
   }
-  reader.Finish();
 }
 
 void ReadMapInfoTable(std::span<const uint8_t> bytes, const PropertySetter& setProperty) {

@@ -51,8 +51,8 @@ const std::vector<std::string>& FindKeyedText(const std::vector<KeyedTextRecord>
                                               size_t valueCount, int32_t& found);
 
 // The group count (the text before the file's first '@'), then rows of six '#'-ended tokens:
-// group, map name, left, top, right, bottom. Rows before the count or whose group has no map are
-// skipped.
+// group, map name, left, top, right, bottom. Each row goes to the group it names, and the group's
+// bounds grow to hold it; rows before the count or whose group has no map are skipped.
 void ReadMapPosTable(std::span<const uint8_t> bytes, MapPosState& state);
 
 // The map property file: integers separated by blanks, tabs and line breaks, with "//" and "/* */"

@@ -57,7 +57,7 @@ bool CPlayerNameDictionary::NeedsRequest(uint32_t id, uint32_t now) const {
 
 void CPlayerNameDictionary::Update() {
   const uint32_t now = timeGetTime();
-  while (!m_inFlight.empty() && now >= m_inFlight.front().sentAt + kRequestExpiryMs) m_inFlight.pop_front();
+  while (!m_inFlight.empty() && ElapsedMs(m_inFlight.front().sentAt, now) >= kRequestExpiryMs) m_inFlight.pop_front();
 
   // Ids that became known or that are asked for already leave the queue without a request.
   uint32_t id = 0;

@@ -9,12 +9,13 @@
 #include <string>
 
 #include "core/syslib/singleton.h"
+#include "platform/tickelapsed.h"
 
 class CPlayerNameDictionary : public CSingleton<CPlayerNameDictionary> {
  public:
-  // An in-flight request is forgotten once the millisecond timer reaches its send time plus this.
+  // An in-flight request is forgotten once this long has passed since it was sent.
   static constexpr uint32_t kRequestExpiryMs = 10000;
-  // A name is stale when its stamp plus this is below the timer.
+  // A name is stale once more than this has passed since its stamp.
   static constexpr uint32_t kNameAgeLimitMs = 600000;
   static constexpr int kRequestLength = 6;  // {u16 0x0369, u32 character id}
 
@@ -52,7 +53,7 @@ class CPlayerNameDictionary : public CSingleton<CPlayerNameDictionary> {
   size_t GetNameCount() const { return m_names.size(); }
 
  private:
-  bool IsStale(const Entry& entry, uint32_t now) const { return entry.stamp + kNameAgeLimitMs < now; }
+  static bool IsStale(const Entry& entry, uint32_t now) { return ElapsedMs(entry.stamp, now) > kNameAgeLimitMs; }
   bool IsInFlight(uint32_t id) const;
   // Whether a queued id still needs a request now.
   bool NeedsRequest(uint32_t id, uint32_t now) const;

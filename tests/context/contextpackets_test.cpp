@@ -6,6 +6,7 @@
 
 #include "core/lebytes.h"
 #include "network/connection.h"
+#include "platform/log.h"
 #include "support/context_fixture.h"
 #include "support/platform_fixture.h"
 #include "support/scripted_server.h"
@@ -78,6 +79,32 @@ TEST_F(ContextPackets, SkillListsOfTheThreeKinds) {
   EXPECT_EQ(second[36], 0);
   EXPECT_EQ(context->BuildSkillListPacket(669).size(), 4u + 37);
   EXPECT_EQ(context->BuildSkillListPacket(271).size(), 4u);
+}
+
+// The length field has 16 bits: the longest list that fits is built whole, a longer one is refused
+// with a line that says so, for each of the three kinds.
+TEST_F(ContextPackets, ASkillListLongerThanItsLengthFieldIsRefused) {
+  struct Case {
+    size_t skills;
+    size_t bytes;  // 0: refused
+  };
+  const Case cases[] = {{1771, 65531}, {1772, 0}, {1800, 0}};
+  const std::pair<int, std::vector<SkillInfoRecord>*> kinds[] = {{271, &context->m_skills.m_charSkillList},
+                                                                 {565, &context->m_skills.m_homunSkillList},
+                                                                 {669, &context->m_skills.m_mercSkillList}};
+  for (const auto& [kind, list] : kinds) {
+    for (const Case& c : cases) {
+      list->assign(c.skills, SkillInfoRecord{});
+      plat::LogCapture log;
+      const Bytes packet = context->BuildSkillListPacket(kind);
+      EXPECT_EQ(packet.size(), c.bytes) << kind << ", " << c.skills << " skills";
+      if (c.bytes != 0) {
+        EXPECT_EQ(LoadLE16(&packet[2]), c.bytes) << kind;
+      }
+      EXPECT_EQ(log.Contains("not recorded"), c.bytes == 0) << kind << ", " << c.skills << " skills";
+    }
+    list->clear();
+  }
 }
 
 TEST_F(ContextPackets, StatusIconPacket) {

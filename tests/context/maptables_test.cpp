@@ -97,6 +97,40 @@ TEST(MapPosTable, RowsWithoutAGroupMapAreSkipped) {
   EXPECT_EQ(ReadMapPos("99999999@\n").m_mapPosGroups.size(), static_cast<size_t>(maptables::kMaxMapPosGroups));
 }
 
+// Files whose groups do not start at 0 or come back after another: each row stays in the group it
+// names, and a group past the count keeps none.
+TEST(MapPosTable, EachRowGoesToTheGroupItNames) {
+  using Names = std::vector<std::vector<std::string>>;
+  using Bounds = std::map<int32_t, MapRect>;
+  struct Case {
+    const char* what;
+    std::string text;
+    Names names;  // the map names of every group
+    Bounds bounds;
+  };
+  const Case cases[] = {
+      {"a lone row past the count", "3@\r\n7#y.rsw#1#2#3#4#\r\n", Names{{}, {}, {}}, Bounds{}},
+      {"the first group is 1", "2@\n1#a#1#2#3#4#\n1#b#0#5#2#9#\n0#c#7#7#8#8#\n", Names{{"c"}, {"a", "b"}},
+       Bounds{{0, {7, 7, 8, 8, 1}}, {1, {0, 2, 3, 9, 1}}}},
+      {"a row past the count first", "2@\n5#far#9#9#9#9#\n1#b#3#3#4#4#\n", Names{{}, {"b"}},
+       Bounds{{1, {3, 3, 4, 4, 1}}}},
+      {"a group that comes back", "2@\n0#a#1#1#2#2#\n1#b#3#3#4#4#\n0#c#5#0#6#1#\n", Names{{"a", "c"}, {"b"}},
+       Bounds{{0, {1, 0, 6, 2, 1}}, {1, {3, 3, 4, 4, 1}}}},
+      {"a group that comes back after one past the count", "2@\n0#a#1#1#2#2#\n9#x#0#0#0#0#\n0#c#5#5#6#6#\n",
+       Names{{"a", "c"}, {}}, Bounds{{0, {1, 1, 6, 6, 1}}}},
+  };
+  for (const Case& c : cases) {
+    const MapPosState state = ReadMapPos(c.text);
+    Names names;
+    for (const auto& group : state.m_mapPosGroups) {
+      names.emplace_back();
+      for (const auto& [name, rect] : group) names.back().push_back(name);
+    }
+    EXPECT_EQ(names, c.names) << c.what;
+    EXPECT_EQ(state.m_mapGroupBounds, c.bounds) << c.what;
+  }
+}
+
 TEST(MapPosTable, OnlyTheFirstAtSignCounts) {
   const MapPosState state = ReadMapPos("1@\n0#a@b#1#2#3#4#\n");
   ASSERT_EQ(state.m_mapPosGroups.size(), 1u);

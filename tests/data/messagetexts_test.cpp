@@ -44,8 +44,33 @@ std::vector<SourceFile> ReadSources() {
 
 std::string Stem(const std::string& path) { return path.substr(0, path.rfind('.')); }
 
-// The message ids of every GetMsgString call (and its kin) whose argument is a single constant or a
-// number, each with where it is shown. A constant's value is its definition in the same file or the
+// The functions that show the message whose id is their first argument ("Box(int messageId, ...)
+// { ... GetMsgString(messageId) ... }"), as a regex alternation; those that only answer its text
+// show nothing themselves. Each name comes after a '|'.
+std::string MessageHelpers(const std::vector<SourceFile>& files) {
+  const std::regex definition(R"(\b(\w+)\(\s*int(?:32_t)?\s+(\w+)\s*[,)][^;{}]*\{)");
+  std::set<std::string> helpers;
+  for (const SourceFile& file : files) {
+    for (std::sregex_iterator it(file.text.begin(), file.text.end(), definition), end; it != end; ++it) {
+      const size_t at = static_cast<size_t>(it->position(0));
+      const size_t lineStart = file.text.rfind('\n', at) + 1;
+      const std::string before = file.text.substr(lineStart, at - lineStart);
+      if (before.find("std::string") != std::string::npos || before.find("char*") != std::string::npos) continue;
+      const size_t bodyEnd = file.text.find("\n}", at);
+      const std::string body = file.text.substr(at, bodyEnd == std::string::npos ? std::string::npos : bodyEnd - at);
+      if (std::regex_search(body, std::regex(R"(GetMsgString\w*\(\s*)" + std::string((*it)[2]) + R"(\s*\))"))) {
+        helpers.insert((*it)[1]);
+      }
+    }
+  }
+  std::string alternation;
+  for (const std::string& helper : helpers) alternation += "|" + helper;
+  return alternation;
+}
+
+// The message ids of every GetMsgString call (and its kin) and every call of a function that shows
+// a message by its id, whose argument is a single constant or a number, each with where it is
+// shown. A constant's value is its definition in the same file or the
 // file's own header, else the one it has in src/; a constant defined as another is followed.
 std::map<int, std::set<std::string>> ShownMessageIds() {
   const std::vector<SourceFile> files = ReadSources();
@@ -77,12 +102,14 @@ std::map<int, std::set<std::string>> ShownMessageIds() {
         return found;
       };
   std::map<int, std::set<std::string>> shown;
-  const std::regex call(R"(GetMsgString\w*\(\s*(?:\w+::)*(\w+)\s*\))");
+  const std::regex call(R"(\b(GetMsgString\w*)" + MessageHelpers(files) + R"()\(\s*(?:\w+::)*(\w+)\s*[,)])");
   for (const SourceFile& file : files) {
     for (std::sregex_iterator it(file.text.begin(), file.text.end(), call), end; it != end; ++it) {
-      const std::string argument = (*it)[1];
+      const std::string argument = (*it)[2];
       if (!std::isdigit(static_cast<unsigned char>(argument[0])) && argument[0] != 'k') continue;
-      for (int id : values(argument, file.path, 0)) shown[id].insert(file.path + " (" + argument + ")");
+      for (int id : values(argument, file.path, 0)) {
+        shown[id].insert(file.path + " (" + std::string((*it)[1]) + " " + argument + ")");
+      }
     }
   }
   return shown;
@@ -116,6 +143,8 @@ TEST_F(MessageTexts, TheScanFindsTheMessagesTheCodeShows) {
   const auto shown = ShownMessageIds();
   // A few that are shown by a constant, by a number and by a constant defined as another.
   for (int id : {3030, 3029, 17, 2348, kMsgUnknownName}) EXPECT_TRUE(shown.count(id)) << id;
+  // Shown through the functions that take a message's id: a wait window, a box, a chat line.
+  for (int id : {123, 438, 921}) EXPECT_TRUE(shown.count(id)) << id;
   EXPECT_GT(shown.size(), 200u);
 }
 

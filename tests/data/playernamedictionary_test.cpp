@@ -108,6 +108,42 @@ TEST_F(PlayerNameDictionaryTest, ANameIsFreshForTenMinutesInclusive) {
   EXPECT_EQ(names->GetInFlight(), (std::deque<InFlight>{{5, stamp + 600001}})) << "the refresh goes out";
 }
 
+// The millisecond timer wraps after 2^32: a request sent or a name stored shortly before the wrap
+// keeps its ten seconds and its ten minutes across it, as at any other time.
+TEST_F(PlayerNameDictionaryTest, RequestsAndNamesAgeAcrossTheTimerWrap) {
+  struct Case {
+    const char* what;
+    uint32_t start;
+  };
+  for (const Case& c : {Case{"far from the wrap", 1000}, Case{"5 s before the wrap", 0xFFFFFFFFu - 5000},
+                        Case{"1 ms before the wrap", 0xFFFFFFFFu}, Case{"300 s before the wrap", 0xFFFFFFFFu - 300000},
+                        Case{"just after the wrap", 3}}) {
+    names->Clear();
+    clock.Set(c.start);
+    names->GetName(7);
+    names->Update();
+    names->SetName(8, "Cooper");
+    clock.Set(c.start + 1);
+    names->Update();
+    EXPECT_EQ(names->GetInFlight(), (std::deque<InFlight>{{7, c.start}})) << c.what << ": just sent";
+    clock.Set(c.start + 9999);
+    names->Update();
+    EXPECT_EQ(names->GetInFlight(), (std::deque<InFlight>{{7, c.start}})) << c.what << ": still waiting";
+    EXPECT_EQ(names->GetName(8), "Cooper");
+    EXPECT_TRUE(names->GetPendingIds().empty()) << c.what << ": a name just stored is fresh";
+    clock.Set(c.start + 10000);
+    names->Update();
+    EXPECT_TRUE(names->GetInFlight().empty()) << c.what << ": expired after ten seconds";
+
+    clock.Set(c.start + 600000);
+    names->GetName(8);
+    EXPECT_TRUE(names->GetPendingIds().empty()) << c.what << ": fresh for ten minutes";
+    clock.Set(c.start + 600001);
+    names->GetName(8);
+    EXPECT_EQ(names->GetPendingIds(), std::deque<uint32_t>{8}) << c.what << ": stale after";
+  }
+}
+
 TEST_F(PlayerNameDictionaryTest, AnAnswerTakesOnlyItsOwnRequestOutOfFlight) {
   for (uint32_t id : {31u, 32u, 33u}) {
     names->GetName(id);

@@ -2,6 +2,7 @@
 
 #include "3dlib/graphicsdevice.h"
 #include "platform/clock.h"
+#include "platform/tickelapsed.h"
 #include "platform/window.h"
 
 void CMouse::Init() {
@@ -17,7 +18,7 @@ void CMouse::UpdateButton(uint32_t& state, uint8_t down, uint8_t wasDown, uint32
     state = wasDown ? BUTTON_RELEASED : BUTTON_UP;
   } else if (wasDown) {
     state = BUTTON_HELD;
-  } else if (now < pressTime + m_doubleClickInterval) {
+  } else if (ElapsedMs(pressTime, now) < m_doubleClickInterval) {
     state = BUTTON_DOUBLECLICK;
     // A third press right after a double click starts a new click.
     pressTime = now - m_doubleClickInterval;

@@ -153,25 +153,34 @@ TEST_F(MouseTest, PressHeldAndReleasedAcrossFrames) {
   EXPECT_EQ(mouse.GetLButton(), CMouse::BUTTON_UP);
 }
 
+// The second press of a case comes gap ms after the first, which the timer shows at start + 1016:
+// the last cases press twice shortly before the timer wraps.
 TEST_F(MouseTest, DoubleClickNeedsStillnessAndTime) {
+  constexpr uint32_t kBeforeTheWrap = 0xFFFFFFFFu - 1465;  // the first press 450 ms before the wrap
   struct Case {
     bool moveBetween;
     uint32_t gap;
     uint32_t second;
-  } cases[] = {{false, 400, CMouse::BUTTON_DOUBLECLICK}, {true, 400, CMouse::BUTTON_PRESSED},
-               {false, 600, CMouse::BUTTON_PRESSED}};
+    uint32_t start;
+  } cases[] = {{false, 400, CMouse::BUTTON_DOUBLECLICK, 0},
+               {true, 400, CMouse::BUTTON_PRESSED, 0},
+               {false, 600, CMouse::BUTTON_PRESSED, 0},
+               {false, 400, CMouse::BUTTON_DOUBLECLICK, kBeforeTheWrap},
+               {true, 400, CMouse::BUTTON_PRESSED, kBeforeTheWrap},
+               {false, 600, CMouse::BUTTON_PRESSED, kBeforeTheWrap}};
   for (const Case& c : cases) {
     mouse = CMouse();
+    clock.Set(c.start);
     Frame(1000);
     Send(WM_RBUTTONDOWN);
     Frame();
     EXPECT_EQ(mouse.GetRButton(), CMouse::BUTTON_PRESSED);
     Send(WM_RBUTTONUP);
     Frame();
-    if (c.moveBetween) MoveTo(5, 5);
+    if (c.moveBetween) MoveTo(window.cursor.x + 5, 5);
     Send(WM_RBUTTONDOWN);
     Frame(c.gap - 16);
-    EXPECT_EQ(mouse.GetRButton(), c.second) << "move " << c.moveBetween << " gap " << c.gap;
+    EXPECT_EQ(mouse.GetRButton(), c.second) << "move " << c.moveBetween << " gap " << c.gap << " start " << c.start;
     Send(WM_RBUTTONUP);
     Frame();
   }

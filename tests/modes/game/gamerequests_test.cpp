@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "actors/mousepointer.h"
+#include "core/lebytes.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/requests/gamerequests.h"
 #include "modes/game/requests/requestservices.h"
@@ -62,7 +63,7 @@ TEST_F(GameRequests, TheNoOpIdsSendNothing) {
 }
 
 // The shared senders: a fixed packet goes at its table length, a variable one at the length it
-// carries; a length the buffer does not hold, or below the header, sends nothing.
+// carries; a length the buffer does not hold, below the header or wrapped past 16 bits sends nothing.
 TEST_F(GameRequests, TheSharedSendersSendTheLengthTheyShould) {
   kestest::ScriptedServer server;
   server.Expect({0xF3, 0x00, 0x07, 0x00, 'a', 'b', 0}).Expect({0xC0, 0x01}).ExpectNothing(100);
@@ -73,6 +74,11 @@ TEST_F(GameRequests, TheSharedSendersSendTheLengthTheyShould) {
   EXPECT_FALSE(requests::SendVariable(tooLong));
   std::vector<uint8_t> belowHeader = {0xF3, 0x00, 0x03, 0x00, 'x'};
   EXPECT_FALSE(requests::SendVariable(belowHeader));
+  // Longer than its 16-bit length can say: 66,604 bytes would claim 1,068 and go out cut.
+  std::vector<uint8_t> wrapped(66604, 'w');
+  StoreLE16(wrapped.data(), 0x00F3);
+  StoreLE16(wrapped.data() + 2, static_cast<uint16_t>(wrapped.size()));
+  EXPECT_FALSE(requests::SendVariable(wrapped));
   std::vector<uint8_t> chat = {0xF3, 0x00, 0x07, 0x00, 'a', 'b', 0, 0xEE};
   EXPECT_TRUE(requests::SendVariable(chat));
   std::vector<uint8_t> one = {0xC0};

@@ -35,12 +35,13 @@ bool SendFixed(std::span<uint8_t> packet) {
 }
 
 bool SendVariable(std::span<uint8_t> packet) {
-  if (packet.size() < 4) return false;
+  // A packet longer than its 16-bit length can say would go out cut at the wrapped length.
+  if (packet.size() < 4 || !FitsPacketLimit(packet, kVariablePacketLimit)) return false;
   const size_t length = LoadLE16(packet.data() + 2);
   return length >= 4 && Send(packet, length);
 }
 
-bool FitsPacketLimit(const std::vector<uint8_t>& packet, size_t limit) {
+bool FitsPacketLimit(std::span<const uint8_t> packet, size_t limit) {
   if (packet.size() <= limit) return true;
   plat::LogWarning("request packet 0x%04X of %zu bytes is longer than %zu: not sent",
                    packet.size() >= 2 ? LoadLE16(packet.data()) : 0u, packet.size(), limit);

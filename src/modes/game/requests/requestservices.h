@@ -27,7 +27,8 @@ inline constexpr uint32_t kColourNotice = 0x6E96FF;
 // A fixed-length packet: as many bytes as the length table gives its id (the id at offset 0). False
 // when the buffer is shorter or nothing could be sent.
 bool SendFixed(std::span<uint8_t> packet);
-// A variable-length packet: the total length at offset 2, no more than the buffer holds.
+// A variable-length packet: the total length at offset 2, no more than the buffer holds. A buffer
+// longer than a 16-bit length can say is refused (FitsPacketLimit's line).
 bool SendVariable(std::span<uint8_t> packet);
 // Sends a built fixed packet; the sender XORs the id in place, so it works on a copy.
 template <size_t N>
@@ -39,7 +40,7 @@ inline constexpr size_t kListPacketLimit = 2048;
 inline constexpr size_t kVariablePacketLimit = 65535;
 // True when the built packet is no longer than the limit; otherwise notes on standard error that
 // it goes unsent, and the request changes nothing.
-bool FitsPacketLimit(const std::vector<uint8_t>& packet, size_t limit);
+bool FitsPacketLimit(std::span<const uint8_t> packet, size_t limit);
 // Sends a built variable packet that fits the limit; false when it does not or was not sent.
 bool SendVariableWithin(std::vector<uint8_t> packet, size_t limit);
 // A chat-window line in the colour (0 the default).
