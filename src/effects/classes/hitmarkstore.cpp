@@ -286,7 +286,7 @@ void CHitMarkStore::MeasureGlyphs(const CMsgEffect& painter) {
 void CHitMarkStore::RenderDigit(const HitMark& mark, const CMatrix& view, float x, float y, float rhw) {
   CMsgEffect& p = Painter();
   // As the digit's own drawing moves it: by its offset in sprite pixels at its size.
-  const float s = RenderOptions.ActorSpriteScale * WorldState.CameraReferenceDistance * rhw;
+  const float s = m_spriteScale * rhw;
   if (mark.offsetX != 0) x += static_cast<float>(mark.offsetX) * s * mark.scale;
   if (m_cullDigits && mark.glyph >= 0 && mark.glyph < kGlyphCount) {
     const HitFrameBox& box = m_glyphBoxes[mark.glyph];
@@ -343,6 +343,7 @@ void CHitMarkStore::Render(const CMatrix& view) {
   if (!renderer) return;
   m_screenWidth = ActorFrame().width;
   m_screenHeight = ActorFrame().height;
+  m_spriteScale = RenderOptions.ActorSpriteScale * WorldState.CameraReferenceDistance;
   if (!m_signs.empty()) RenderSigns(view, *renderer);
   if (!m_marks.empty()) RenderMarks(view, *renderer);
 }

@@ -207,7 +207,10 @@ class CHitMarkStore {
   std::vector<const CActDrawRecord*> m_signRecords;
   uint32_t m_signPass = 0;
   size_t m_drawnSigns = 0;
-  float m_screenWidth = 0, m_screenHeight = 0;  // the frame's, while it is drawn
+  // What the drawing of every digit and sign reads of the frame: the screen's size, and the size of
+  // a sprite unit at rhw 1 (the actors' sprite scale at the camera's reference distance).
+  float m_screenWidth = 0, m_screenHeight = 0;
+  float m_spriteScale = 0;
 
   std::vector<HitMark> m_marks;
   // The numbers' courses in the order the numbers were made, with the holes of those gone until

@@ -6,14 +6,12 @@
 #include <utility>
 
 #include "3dlib/renderer.h"
-#include "3dlib/renderoptions.h"
 #include "actors/actortime.h"
 #include "actors/renderobject.h"
 #include "effects/classes/hitmarkstep.h"
 #include "effects/classes/hitmarkstore.h"
 #include "effects/classes/msgeffect.h"
 #include "resources/actres.h"
-#include "world/worldstate.h"
 
 namespace {
 
@@ -226,7 +224,6 @@ void CHitMarkStore::RenderSigns(const CMatrix& view, CFrameRenderer& renderer) {
   }
   m_signRecords.clear();
   for (SignLook& look : m_signLooks) look.boxesFit = HitBoxesFit(*look.painter);
-  const float spriteScale = RenderOptions.ActorSpriteScale * WorldState.CameraReferenceDistance;
   for (size_t i = m_firstSign; i < m_signs.size(); ++i) {
     const HitSign& sign = m_signs[i];
     if (sign.gone || !sign.visible) continue;
@@ -236,7 +233,7 @@ void CHitMarkStore::RenderSigns(const CMatrix& view, CFrameRenderer& renderer) {
       renderer.ProjectPoint(sign.pos, view, x, y, rhw);
       // Nothing is drawn behind the eye.
       if (!(rhw > 0)) continue;
-      const float s = spriteScale * rhw;
+      const float s = m_spriteScale * rhw;
       const HitFrameBox& box = SignFrameBox(sign.frame);
       if (std::isfinite(s) && HitBoxSurelyOff(box, x, y, s * sign.scale, m_screenWidth, m_screenHeight)) {
         // Off the screen its drawing still looks its frame's records up.
