@@ -283,15 +283,19 @@ void CHitMarkStore::MeasureGlyphs(const CMsgEffect& painter) {
   }
 }
 
-void CHitMarkStore::RenderDigit(const HitMark& mark, const CMatrix& view, float x, float y, float rhw) {
+void CHitMarkStore::RenderDigit(const HitMark& mark, const CMatrix& view, const CFrameRenderer& renderer, float x,
+                                float y, float rhw) {
   CMsgEffect& p = Painter();
   // As the digit's own drawing moves it: by its offset in sprite pixels at its size.
   const float s = m_spriteScale * rhw;
   if (mark.offsetX != 0) x += static_cast<float>(mark.offsetX) * s * mark.scale;
-  if (m_cullDigits && mark.glyph >= 0 && mark.glyph < kGlyphCount) {
+  if (m_cullDigits && mark.glyph >= 0 && mark.glyph < kGlyphCount && m_glyphBoxes[mark.glyph].held) {
     const HitFrameBox& box = m_glyphBoxes[mark.glyph];
-    // Nothing is drawn behind the eye.
-    if (box.held && (!(rhw > 0) || HitBoxSurelyOff(box, x, y, s * mark.scale, m_screenWidth, m_screenHeight))) {
+    // Nothing is drawn behind the eye; off the screen its drawing still looks its glyph's records
+    // up.
+    if (!(rhw > 0)) return;
+    if (HitBoxSurelyOff(box, x, y, s * mark.scale, m_screenWidth, m_screenHeight)) {
+      UseHitFrame(box, m_glyphRecords, renderer);
       return;
     }
   }
@@ -328,7 +332,7 @@ void CHitMarkStore::RenderMarks(const CMatrix& view, CFrameRenderer& renderer) {
       if (!mark.visible) continue;
       if (!projected) renderer.ProjectPoint(mark.pos, view, x, y, rhw);
       projected = true;
-      RenderDigit(mark, view, x, y, rhw);
+      RenderDigit(mark, view, renderer, x, y, rhw);
     }
   }
 }

@@ -157,8 +157,9 @@ class CHitMarkStore {
   void RenderMarks(const CMatrix& view, CFrameRenderer& renderer);
   void MeasureGlyphs(const CMsgEffect& painter);
   // A visible digit at its number's projected place: passed over when its glyph lies wholly off
-  // the screen, else drawn by the painter.
-  void RenderDigit(const HitMark& mark, const CMatrix& view, float x, float y, float rhw);
+  // the screen or behind the eye, else drawn by the painter.
+  void RenderDigit(const HitMark& mark, const CMatrix& view, const CFrameRenderer& renderer, float x, float y,
+                   float rhw);
 
   // The signs' looks: a painter message effect holding each pair of files (taken by name or as
   // given), through which its signs are drawn.

@@ -16,6 +16,9 @@
 #include "3dlib/renderer.h"
 #include "effects/classes/hitmarkstore.h"
 #include "effects/classes/msgeffect.h"
+#include "platform/clock.h"
+#include "resources/actdrawindex.h"
+#include "resources/actres.h"
 #include "support/actor_fixture.h"
 #include "support/kept_draws.h"
 #include "world/worldstate.h"
@@ -314,6 +317,64 @@ TEST_F(HitMarkQuadsTest, ATurnedLayersDigitIsDrawnAsItsMessageEffect) {
   std::vector<std::unique_ptr<CMsgEffect>> objects = AddNumber(c, spr);
   EXPECT_EQ(CompareFrame(objects, c.name, 0, 100).drawnDigits, 3u);
   for (auto& digit : objects) digit->HandleMessage(nullptr, CMsgEffect::kMsgDeleted, 0, 0, 0, 0);
+}
+
+// A digit the store passes over without its quads still uses its glyph's records as its message
+// effect's drawing does (which keeps their images placed): off the screen it does, behind the eye
+// it does not.
+struct PassedDigitCase {
+  const char* name;
+  CVec3 at;
+};
+
+TEST_F(HitMarkQuadsTest, ADigitPassedOverUsesItsGlyphsRecordsAsItsMessageEffect) {
+  const PassedDigitCase cases[] = {
+      {"on the screen", {0, 12, 100}},      {"off the left", {-900, 12, 100}}, {"off the right", {900, 12, 100}},
+      {"above the screen", {0, -900, 100}}, {"behind the eye", {0, 12, -40}},
+  };
+  CSprRes* spr = MakeSpr(10, 10);
+  const NumberCase seven{"seven", 7, 0xFFFFFFFF, 21, 0, 12};
+  const CActDrawMotion found = act->FindDrawMotion(0, seven.number);
+  ASSERT_NE(found.records, nullptr);
+  const CActDrawRecord& head = found.records[found.slot];
+  // Whether each of the glyph's layers' records was used in the frame drawn last.
+  const auto used = [&] {
+    std::vector<bool> stamps;
+    const uint32_t now = timeGetTime();
+    for (uint32_t i = 0; i < head.layerCount; ++i) {
+      const CActDrawRecord& record = i == 0 ? head : found.records[head.moreLayers + i - 1];
+      stamps.push_back(record.lastUse && *record.lastUse == now);
+    }
+    return stamps;
+  };
+  for (const PassedDigitCase& c : cases) {
+    HitMarks.Clear();
+    HitMarks.UseDigitResources(spr, act);
+    // A digit on the screen first places the glyph's images: then their records hold.
+    CRenderObject placer;
+    placer.m_pos = {0, 12, 100};
+    AddNumberOver(placer, seven, spr);
+    owner->m_pos = c.at;
+    std::vector<std::unique_ptr<CMsgEffect>> objects = AddNumber(seven, spr);
+    for (int warm = 0; warm < 2; ++warm) {
+      HitMarks.Render(CMatrix());
+      Flush();
+    }
+    HitMarks.ShowOwnerMarks(placer, false);
+    clock.Sleep(1000);
+    Flush();
+    HitMarks.Render(CMatrix());
+    const std::vector<bool> stored = used();
+    const size_t storedVertices = VertexCount(Keep(Flush()));
+    clock.Sleep(1000);
+    Flush();
+    objects.front()->Render(CMatrix());
+    const std::vector<bool> drawn = used();
+    EXPECT_EQ(storedVertices, VertexCount(Keep(Flush()))) << c.name;
+    EXPECT_EQ(stored, drawn) << c.name;
+    objects.front()->HandleMessage(nullptr, CMsgEffect::kMsgDeleted, 0, 0, 0, 0);
+    HitMarks.ForgetOwner(placer);
+  }
 }
 
 // A crowd's numbers: on the screen, across its edges, off it and behind the eye, some with a turned
