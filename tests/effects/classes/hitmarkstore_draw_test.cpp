@@ -16,10 +16,10 @@
 #include "3dlib/renderer.h"
 #include "effects/classes/hitmarkstore.h"
 #include "effects/classes/msgeffect.h"
-#include "platform/clock.h"
 #include "resources/actdrawindex.h"
 #include "resources/actres.h"
 #include "support/actor_fixture.h"
+#include "support/draw_records.h"
 #include "support/kept_draws.h"
 #include "world/worldstate.h"
 
@@ -336,17 +336,6 @@ TEST_F(HitMarkQuadsTest, ADigitPassedOverUsesItsGlyphsRecordsAsItsMessageEffect)
   const NumberCase seven{"seven", 7, 0xFFFFFFFF, 21, 0, 12};
   const CActDrawMotion found = act->FindDrawMotion(0, seven.number);
   ASSERT_NE(found.records, nullptr);
-  const CActDrawRecord& head = found.records[found.slot];
-  // Whether each of the glyph's layers' records was used in the frame drawn last.
-  const auto used = [&] {
-    std::vector<bool> stamps;
-    const uint32_t now = timeGetTime();
-    for (uint32_t i = 0; i < head.layerCount; ++i) {
-      const CActDrawRecord& record = i == 0 ? head : found.records[head.moreLayers + i - 1];
-      stamps.push_back(record.lastUse && *record.lastUse == now);
-    }
-    return stamps;
-  };
   for (const PassedDigitCase& c : cases) {
     HitMarks.Clear();
     HitMarks.UseDigitResources(spr, act);
@@ -364,12 +353,12 @@ TEST_F(HitMarkQuadsTest, ADigitPassedOverUsesItsGlyphsRecordsAsItsMessageEffect)
     clock.Sleep(1000);
     Flush();
     HitMarks.Render(CMatrix());
-    const std::vector<bool> stored = used();
+    const std::vector<bool> stored = kestest::RecordsUsedNow(found);
     const size_t storedVertices = VertexCount(Keep(Flush()));
     clock.Sleep(1000);
     Flush();
     objects.front()->Render(CMatrix());
-    const std::vector<bool> drawn = used();
+    const std::vector<bool> drawn = kestest::RecordsUsedNow(found);
     EXPECT_EQ(storedVertices, VertexCount(Keep(Flush()))) << c.name;
     EXPECT_EQ(stored, drawn) << c.name;
     objects.front()->HandleMessage(nullptr, CMsgEffect::kMsgDeleted, 0, 0, 0, 0);

@@ -16,12 +16,12 @@
 #include "actors/groundlight.h"
 #include "effects/classes/hitmarkstore.h"
 #include "effects/classes/msgeffect.h"
-#include "platform/clock.h"
 #include "resources/actdrawindex.h"
 #include "resources/actres.h"
 #include "resources/sprres.h"
 #include "resources/sprrle.h"
 #include "support/actor_fixture.h"
+#include "support/draw_records.h"
 #include "support/kept_draws.h"
 #include "support/sprite_writers.h"
 #include "support/world_fixture_load.h"
@@ -437,17 +437,6 @@ TEST_F(HitSignsTest, ASignPassedOverUsesItsFramesRecordsAsItsMessageEffect) {
     sign->HandleMessage(&owner, CMsgEffect::kMsgFollow, 0, 0, 0, 0);
     std::unique_ptr<CMsgEffect> object = SignObject(owner.m_pos, owner);
     ASSERT_NE(found.records, nullptr);
-    const CActDrawRecord& head = found.records[found.slot];
-    // Whether each of the frame's layers' records was used in the frame drawn last.
-    const auto used = [&] {
-      std::vector<bool> stamps;
-      const uint32_t now = timeGetTime();
-      for (uint32_t i = 0; i < head.layerCount; ++i) {
-        const CActDrawRecord& record = i == 0 ? head : found.records[head.moreLayers + i - 1];
-        stamps.push_back(record.lastUse && *record.lastUse == now);
-      }
-      return stamps;
-    };
     // An on-screen sign first places the frame's images: then their records hold.
     SignOwner placer;
     placer.m_pos = {0, 12, 700};
@@ -464,12 +453,12 @@ TEST_F(HitSignsTest, ASignPassedOverUsesItsFramesRecordsAsItsMessageEffect) {
     clock.Sleep(1000);
     Flush();
     HitMarks.Render(CMatrix());
-    const std::vector<bool> stored = used();
+    const std::vector<bool> stored = kestest::RecordsUsedNow(found);
     const size_t storedQuads = kestest::VertexCount(kestest::Keep(Flush()));
     clock.Sleep(1000);
     Flush();
     object->Render(CMatrix());
-    const std::vector<bool> drawn = used();
+    const std::vector<bool> drawn = kestest::RecordsUsedNow(found);
     EXPECT_EQ(storedQuads, kestest::VertexCount(kestest::Keep(Flush()))) << c.name;
     EXPECT_EQ(stored, drawn) << c.name;
     object->HandleMessage(nullptr, CMsgEffect::kMsgDeleted, 0, 0, 0, 0);
