@@ -1,87 +1,44 @@
 #pragma once
-// One logic step of a hit's digit (hitmarkstore.h) with what it takes of its age alone worked out
-// apart: the same for every digit of a kind made at that time (a crowd's hits of one tick make
-// many), so that the store works it out once for them.
-#include <algorithm>
+// One logic step of a hit's digit or jumping sign, for the store's records (hitmarkstore.h) and the
+// message effects they stand for (msgeffect_digits.cpp) alike, so that both ways place them the
+// same (hitmarksteps.cpp).
 #include <cstdint>
 
-#include "actors/renderobject.h"
-#include "effects/classes/hitjump.h"
-#include "effects/classes/hitmarkstore.h"
+#include "3dlib/math3d.h"
 
-// What a digit's step takes of its age (and its kind): its place's terms, its size's change, its
-// colour's alpha and whether its time is over.
-struct HitMarkTime {
-  enum Way : uint8_t { kJump, kTotal, kRising };
-  uint32_t startTime = 0;
-  int32_t markType = 0;
-  Way way = kJump;
-  bool going = false;     // its time is not over
-  bool anchored = false;  // it jumps off the place it follows (all kinds but the gain of kind 114)
-  HitJumpTime jump;
-  float drift = 0, zoomFloor = 0;  // a jumping digit's drift and least size
-  float shrink = 0;                // its size's loss since it started (jumping and rising digits)
-  float fall = 0;                  // its height's loss (running totals and rising digits)
-  float grow = 0;                  // a running total's size's gain
-  uint32_t alphaBits = 0;          // its colour's alpha, in the top byte
-};
+struct HitMark;
+struct HitMarkCourse;
 
-HitMarkTime HitMarkTimeAt(uint32_t startTime, int32_t markType, uint32_t now);
+// The age of a digit or sign is counted in logic ticks of this many milliseconds.
+constexpr float kHitMarkTickMs = 24.0f;
+// The render-list flag of a followed digit or sign: the renderer's second depth-sorted alpha list,
+// over the scene.
+constexpr int32_t kHitMarkOverSceneList = 0x200;
 
-// What a digit's step changes, as it came out of it: its place and size, its colour and render-list
-// flags, and whether its time goes on. Kept in registers for the further digits of its number,
-// which take it: a wider read of the fields the step wrote apart would wait for the writes.
-struct HitMarkStepped {
-  CVec3 pos;
-  float scale;
-  uint32_t color;
-  int32_t extraPolyFlags;
-  bool going;
-};
+// A jumping sign's look as it starts: three times its size, grey; all signs of a hit are drawn a
+// little in front by the same depth bias. It jumps by this drift and lives this many ticks.
+constexpr float kJumpingSignZoom = 3.0f;
+constexpr uint32_t kJumpingSignColor = 0xFFAAAAAA;
+constexpr int32_t kJumpingSignDepthBias = -5;
+constexpr float kJumpingSignDrift = 0.5f;
+constexpr float kJumpingSignTicks = 70.0f;
 
-// The step of a digit with its age's terms: it follows its owner's place, then by its kind jumps
-// off the owner sideways (away from where the owner faces), rises slowly and grows (the running
-// total) or rises (a gain), fades and ends by its time.
-[[gnu::always_inline]] inline HitMarkStepped StepHitMarkBy(HitMark& mark, HitMarkCourse& course,
-                                                           const HitMarkTime& time) {
-  // The render-list flag of a followed digit: the renderer's second depth-sorted alpha list, over
-  // the scene.
-  constexpr int32_t kOverSceneList = 0x200;
-  HitMarkStepped out{mark.pos, mark.scale, mark.color, mark.extraPolyFlags, time.going};
-  // A jumping digit's place is worked out from its anchor: only the others take the owner's place
-  // as theirs.
-  const CRenderObject* owner = mark.owner;
-  if (owner) {
-    if (time.way != HitMarkTime::kJump) {
-      out.pos.x = owner->m_pos.x;
-      out.pos.z = owner->m_pos.z;
-    }
-    if (time.anchored) {
-      course.anchorX = owner->m_pos.x;
-      course.anchorZ = owner->m_pos.z;
-      out.extraPolyFlags = kOverSceneList;
-    }
-  }
-  switch (time.way) {
-    case HitMarkTime::kJump:
-      if (course.driftX == 0 && owner) HitJumpDrift(owner->m_direction, time.drift, course.driftX, course.driftZ);
-      HitJumpPlaceBy(time.jump, course.anchorX, course.anchorZ, course.driftX, course.driftZ, course.baseHeight,
-                     course.bounce, out.pos);
-      out.scale = out.scale > time.zoomFloor ? course.startZoom - time.shrink : time.zoomFloor;
-      break;
-    case HitMarkTime::kTotal:
-      out.pos.y = course.baseHeight - time.fall;
-      out.scale = out.scale < 3 ? out.scale + time.grow : 3.0f;
-      break;
-    case HitMarkTime::kRising:
-      out.pos.y = course.baseHeight - time.fall;
-      out.scale = out.scale > 1 ? course.startZoom - time.shrink : 1.0f;
-      break;
-  }
-  out.color = (out.color & 0x00FFFFFFu) | time.alphaBits;
-  mark.pos = out.pos;
-  mark.scale = out.scale;
-  mark.color = out.color;
-  mark.extraPolyFlags = out.extraPolyFlags;
-  return out;
-}
+// The drift away from where the owner faces, in whole degrees (any other value, as 270 and above).
+void HitJumpDrift(float ownerDirection, float drift, float& driftX, float& driftZ);
+// The place at step t: along the drift from the anchor, up and down an arc over the base height;
+// the bounce kept from the step before is updated.
+void HitJumpPlace(float t, float anchorX, float anchorZ, float driftX, float driftZ, float baseHeight, float& bounce,
+                  CVec3& pos);
+// The colour with its alpha replaced by the value, clamped to a byte.
+uint32_t HitMarkWithAlpha(uint32_t color, float alpha);
+// A jumping sign's size at step t (it shrinks to its own size, which it keeps).
+float JumpingSignScale(float scale, float startZoom, float t);
+// The frame a sign playing count frames once shows at step t, from the one it shows (the last it
+// keeps).
+int32_t JumpingSignMotion(int32_t motion, int count, float t);
+
+// One logic step of a digit at that time: it follows its owner's place, then by its kind jumps off
+// the owner sideways (14, 16, 21: away from where the owner faces), rises slowly and grows (22: the
+// running total) or rises (114 and the others: a gain), fades and ends by its time. False when its
+// time is over.
+bool StepHitMarkAt(HitMark& mark, HitMarkCourse& course, uint32_t now);

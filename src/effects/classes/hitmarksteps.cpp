@@ -1,61 +1,100 @@
-// One logic step of a hit's digit (hitmarkstore.h, hitmarkstep.h), for the store's records and for
-// a message effect made a digit by message 64 alike: the terms of its age by its kind (14, 16, 21:
-// jumping; 22: the running total; 114 and the others: a rising gain).
+// The logic steps of the hits' digits and jumping signs (hitmarkstep.h).
 #include <algorithm>
 #include <cmath>
 
+#include "actors/renderobject.h"
 #include "effects/classes/hitmarkstep.h"
+#include "effects/classes/hitmarkstore.h"
 
 namespace {
 
-constexpr float kHitMarkTickMs = 24.0f;
+// The digit kinds: jumping hits, the running total, and the gain that rises (114; any other kind
+// steps as it does).
+constexpr int32_t kHitMarkJumpKind = 14;
+constexpr int32_t kHitMarkSmallJumpKind = 16;
+constexpr int32_t kHitMarkOwnJumpKind = 21;
+constexpr int32_t kHitMarkTotalKind = 22;
 constexpr int32_t kHitMarkRisingKind = 114;
 
-uint32_t HitMarkAlphaBits(float alpha) {
-  const auto a = static_cast<uint32_t>(static_cast<int>(std::clamp(alpha, 0.0f, 255.0f)));
-  return (a & 0xFFu) << 24;
+// A jumping digit's jump: the small kind drifts less and keeps a larger least size.
+void JumpDigit(HitMark& mark, HitMarkCourse& course, float t) {
+  const bool small = mark.markType == kHitMarkSmallJumpKind;
+  if (course.driftX == 0 && mark.owner) {
+    HitJumpDrift(mark.owner->m_direction, small ? 0.5f : 0.8f, course.driftX, course.driftZ);
+  }
+  HitJumpPlace(t, course.anchorX, course.anchorZ, course.driftX, course.driftZ, course.baseHeight, course.bounce,
+               mark.pos);
+  const float zoomFloor = small ? 1.3f : 1.2f;
+  mark.scale = mark.scale > zoomFloor ? course.startZoom - 0.24f * t : zoomFloor;
+  mark.color = HitMarkWithAlpha(mark.color, 250 - 3.4f * t);
 }
 
 }  // namespace
 
-HitMarkTime HitMarkTimeAt(uint32_t startTime, int32_t markType, uint32_t now) {
-  HitMarkTime time;
-  time.startTime = startTime;
-  time.markType = markType;
-  time.anchored = markType != kHitMarkRisingKind;
-  const float t = static_cast<float>(now - startTime) / kHitMarkTickMs;
-  switch (markType) {
-    case 14:
-    case 21:
-    case 16:
-      time.way = HitMarkTime::kJump;
-      time.drift = markType == 16 ? 0.5f : 0.8f;
-      time.zoomFloor = markType == 16 ? 1.3f : 1.2f;
-      time.jump = HitJumpTimeAt(t);
-      time.shrink = 0.24f * t;
-      time.alphaBits = HitMarkAlphaBits(250 - 3.4f * t);
-      time.going = t <= 70;
-      break;
-    case 22: {
-      time.way = HitMarkTime::kTotal;
-      const int k = t > 90 ? static_cast<int>((t - 90) * 8) : 0;
-      time.fall = 0.1f * t;
-      time.alphaBits = HitMarkAlphaBits(static_cast<float>(250 - k));
-      time.grow = 0.18f * t;
-      time.going = t <= 120;
-      break;
-    }
-    default:  // the rising gain
-      time.way = HitMarkTime::kRising;
-      time.fall = 0.18f * t;
-      time.alphaBits = HitMarkAlphaBits(250 - 2 * t);
-      time.shrink = 0.24f * t;
-      time.going = t <= 120;
-      break;
+void HitJumpDrift(float ownerDirection, float drift, float& driftX, float& driftZ) {
+  const float d = std::trunc(ownerDirection);
+  if (d >= 0 && d < 90) {
+    driftX = -drift, driftZ = drift;
+  } else if (d >= 90 && d < 180) {
+    driftX = -drift, driftZ = -drift;
+  } else if (d >= 180 && d < 270) {
+    driftX = drift, driftZ = -drift;
+  } else {
+    driftX = drift, driftZ = drift;
   }
-  return time;
+}
+
+void HitJumpPlace(float t, float anchorX, float anchorZ, float driftX, float driftZ, float baseHeight, float& bounce,
+                  CVec3& pos) {
+  const float third = t / 3;
+  pos.x = anchorX + driftX * third + 3 * driftX;
+  pos.z = anchorZ + driftZ * third + 3 * driftZ;
+  pos.y = baseHeight + 8 - (2 - t / 30) * t + bounce;
+  if (pos.y != 0) bounce = pos.y / (pos.y * 3 * 0.25f);
+}
+
+uint32_t HitMarkWithAlpha(uint32_t color, float alpha) {
+  const auto a = static_cast<uint32_t>(static_cast<int>(std::clamp(alpha, 0.0f, 255.0f)));
+  return (color & 0x00FFFFFFu) | (a & 0xFFu) << 24;
+}
+
+float JumpingSignScale(float scale, float startZoom, float t) { return scale > 1 ? startZoom - 0.144f * t : 1.0f; }
+
+int32_t JumpingSignMotion(int32_t motion, int count, float t) {
+  if (count > 0 && motion < count - 1) return static_cast<int>(0.5f * t) % count;
+  return motion;
 }
 
 bool StepHitMarkAt(HitMark& mark, HitMarkCourse& course, uint32_t now) {
-  return StepHitMarkBy(mark, course, HitMarkTimeAt(course.startTime, mark.markType, now)).going;
+  const float t = static_cast<float>(now - course.startTime) / kHitMarkTickMs;
+  const bool jumps = mark.markType == kHitMarkJumpKind || mark.markType == kHitMarkSmallJumpKind ||
+                     mark.markType == kHitMarkOwnJumpKind;
+  // A jumping digit's place is worked out from its anchor: only the others take the owner's place
+  // as theirs. A rising gain keeps its anchor and list.
+  if (const CRenderObject* owner = mark.owner) {
+    if (!jumps) {
+      mark.pos.x = owner->m_pos.x;
+      mark.pos.z = owner->m_pos.z;
+    }
+    if (mark.markType != kHitMarkRisingKind) {
+      course.anchorX = owner->m_pos.x;
+      course.anchorZ = owner->m_pos.z;
+      mark.extraPolyFlags = kHitMarkOverSceneList;
+    }
+  }
+  if (jumps) {
+    JumpDigit(mark, course, t);
+    return t <= 70;
+  }
+  if (mark.markType == kHitMarkTotalKind) {
+    const int k = t > 90 ? static_cast<int>((t - 90) * 8) : 0;
+    mark.pos.y = course.baseHeight - 0.1f * t;
+    mark.scale = mark.scale < 3 ? mark.scale + 0.18f * t : 3.0f;
+    mark.color = HitMarkWithAlpha(mark.color, static_cast<float>(250 - k));
+    return t <= 120;
+  }
+  mark.pos.y = course.baseHeight - 0.18f * t;
+  mark.scale = mark.scale > 1 ? course.startZoom - 0.24f * t : 1.0f;
+  mark.color = HitMarkWithAlpha(mark.color, 250 - 2 * t);
+  return t <= 120;
 }

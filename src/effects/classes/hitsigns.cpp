@@ -1,20 +1,16 @@
 // The jumping signs of the hits' mark store (hitsign.h): made at a place as the message effect of
-// their kind is started there, stepped after the world's objects, drawn before the digits, and
-// ended with their owner told through their handles.
-#include <algorithm>
+// their kind is started there, stepped after the world's objects as that message effect steps
+// (msgeffect_digits.cpp), drawn before the digits through their look's painter, and ended with
+// their owner told through their handles.
 #include <cmath>
-#include <cstring>
+#include <utility>
 
 #include "3dlib/renderer.h"
-#include "3dlib/spritequad.h"
-#include "actors/actorframe.h"
 #include "actors/actortime.h"
-#include "actors/groundlight.h"
 #include "actors/renderobject.h"
-#include "effects/classes/hitjump.h"
+#include "effects/classes/hitmarkstep.h"
 #include "effects/classes/hitmarkstore.h"
 #include "effects/classes/msgeffect.h"
-#include "resources/actdrawindex.h"
 #include "resources/actres.h"
 
 namespace {
@@ -22,6 +18,8 @@ namespace {
 // As message 14 places a sign of the jumping kind: a little over the place, from its second frame.
 constexpr float kHitSignRise = 12.0f;
 constexpr int32_t kHitSignFirstFrame = 1;
+// The holes of the signs gone are closed together once they are a third of the store.
+constexpr size_t kSignHoleShare = 3;
 
 }  // namespace
 
@@ -80,6 +78,7 @@ CGameObject* CHitMarkStore::PlaceSign(const CVec3& at, uint16_t look, int32_t ac
   sign.color = kJumpingSignColor;
   sign.startTime = ActorNow();
   sign.frame = SignFrameKeyOf(look, action, sign.motion);
+  // The handles stay for the store's life: a freed one is handed to a later sign.
   if (m_freeSignHandles.empty()) {
     m_signHandles.emplace_back(*this);
     sign.handle = static_cast<uint32_t>(m_signHandles.size() - 1);
@@ -95,6 +94,15 @@ CGameObject* CHitMarkStore::PlaceSign(const CVec3& at, uint16_t look, int32_t ac
   return &handle;
 }
 
+uint32_t CHitMarkStore::SignFrameKeyOf(uint16_t look, int32_t action, int32_t motion) {
+  for (size_t i = 0; i < m_signFrameKeys.size(); ++i) {
+    const SignFrameKey& key = m_signFrameKeys[i];
+    if (key.motion == motion && key.action == action && key.look == look) return static_cast<uint32_t>(i);
+  }
+  m_signFrameKeys.push_back({look, action, motion});
+  return static_cast<uint32_t>(m_signFrameKeys.size() - 1);
+}
+
 void CHitMarkStore::ReportSignEnd(CHitSignHandle& handle, HitSign* sign) {
   if (sign) sign->owner = nullptr;
   // Once: the owner forgets the sign on the report.
@@ -104,25 +112,14 @@ void CHitMarkStore::ReportSignEnd(CHitSignHandle& handle, HitSign* sign) {
   }
 }
 
-const CRenderObject* CHitMarkStore::FollowedObject(CGameObject* sender) {
-  if (!sender) return nullptr;
-  // An object of the type seen last is a render object as that one was (the cast depends on the
-  // type alone: no object holds two game objects). Another type is looked up and kept.
-  const std::type_info* type = &typeid(*sender);
-  if (type == m_followType) return m_followRendered ? static_cast<const CRenderObject*>(sender) : nullptr;
-  const auto* object = dynamic_cast<const CRenderObject*>(sender);
-  m_followType = type;
-  m_followRendered = object != nullptr;
-  return object;
-}
-
 void CHitMarkStore::SignMessage(CHitSignHandle& handle, CGameObject* sender, int message) {
   if (!handle.m_live) return;
   HitSign& sign = m_signs[handle.m_sign];
   switch (message) {
     case CMsgEffect::kMsgFollow:
       handle.m_owner = sender;
-      sign.owner = FollowedObject(sender);
+      // It follows the place of a render object, of whatever kind; of any other sender, nothing.
+      sign.owner = dynamic_cast<const CRenderObject*>(sender);
       break;
     case CMsgEffect::kMsgOwnerGone:
     case CMsgEffect::kMsgDeleted:
@@ -144,6 +141,53 @@ const HitSign* CHitMarkStore::SignOf(const CGameObject* object) const {
   return nullptr;
 }
 
+bool CHitMarkStore::StepSign(HitSign& sign, uint32_t now) {
+  // It follows its owner's place, jumps off it sideways (away from where the owner faces), shrinks,
+  // plays its frames once and fades.
+  const float t = static_cast<float>(now - sign.startTime) / kHitMarkTickMs;
+  if (const CRenderObject* owner = sign.owner) {
+    sign.anchorX = owner->m_pos.x;
+    sign.anchorZ = owner->m_pos.z;
+    sign.extraPolyFlags = kHitMarkOverSceneList;
+    if (sign.driftX == 0) HitJumpDrift(owner->m_direction, kJumpingSignDrift, sign.driftX, sign.driftZ);
+  }
+  HitJumpPlace(t, sign.anchorX, sign.anchorZ, sign.driftX, sign.driftZ, sign.baseHeight, sign.bounce, sign.pos);
+  sign.scale = JumpingSignScale(sign.scale, sign.startZoom, t);
+  const CActRes* act = m_signLooks[sign.look].painter->GetActRes();
+  const int32_t motion = JumpingSignMotion(sign.motion, act ? act->GetMotionCount(sign.action) : 0, t);
+  if (motion != sign.motion) {
+    sign.motion = motion;
+    sign.frame = SignFrameKeyOf(sign.look, sign.action, motion);
+  }
+  sign.color = HitMarkWithAlpha(sign.color, 255 - 3.45f * t);
+  return t <= kJumpingSignTicks;
+}
+
+void CHitMarkStore::StepSigns(uint32_t now) {
+  // A sign whose time is over leaves a hole (passed over as if it were not there), and its owner is
+  // told once the store holds only the signs that go on: an owner may make another at the report.
+  m_endedSignHandles.clear();
+  for (size_t i = m_firstSign; i < m_signs.size(); ++i) {
+    HitSign& sign = m_signs[i];
+    if (sign.gone) continue;
+    if (!sign.ended && StepSign(sign, now)) continue;
+    m_endedSignHandles.push_back(sign.handle);
+    sign.gone = 1;
+    sign.ended = 1;
+    sign.visible = 0;
+    sign.owner = nullptr;
+    ++m_goneSigns;
+  }
+  while (m_firstSign < m_signs.size() && m_signs[m_firstSign].gone) ++m_firstSign;
+  if (m_goneSigns * kSignHoleShare > m_signs.size()) CloseSignHoles();
+  for (const uint32_t index : m_endedSignHandles) {
+    CHitSignHandle& handle = m_signHandles[index];
+    handle.m_live = false;
+    ReportSignEnd(handle, nullptr);
+    m_freeSignHandles.push_back(index);
+  }
+}
+
 void CHitMarkStore::CloseSignHoles() {
   size_t kept = 0;
   for (size_t i = 0; i < m_signs.size(); ++i) {
@@ -159,109 +203,44 @@ void CHitMarkStore::CloseSignHoles() {
   m_firstSign = 0;
 }
 
-void CHitMarkStore::NewSignFrameEpoch() {
-  m_signLayers.clear();
-  m_signGroups.clear();
-  if (++m_signFrameEpoch != 0) return;
-  // Once in 2^32 epochs: no frame may pass for measured in the next.
-  for (SignFrame& frame : m_signFrames) frame.epoch = frame.stamped = frame.directEpoch = 0;
-  m_signFrameEpoch = 1;
-}
-
-const CHitMarkStore::SignFrame& CHitMarkStore::MeasureSignFrame(uint32_t key) {
+const HitFrameBox& CHitMarkStore::SignFrameBox(uint32_t key) {
   if (key >= m_signFrames.size()) m_signFrames.resize(m_signFrameKeys.size());
   SignFrame& frame = m_signFrames[key];
   const SignFrameKey& shown = m_signFrameKeys[key];
-  frame = SignFrame{};
-  frame.epoch = m_signFrameEpoch;
-  frame.firstLayer = static_cast<uint32_t>(m_signLayers.size());
   const CMsgEffect& painter = *m_signLooks[shown.look].painter;
-  const CActRes* act = painter.GetActRes();
-  const CSprRes* spr = painter.GetSprRes();
-  frame.direct = act && spr && m_signLookDraws[shown.look].plain;
-  const CActDrawMotion found = frame.direct ? act->FindDrawMotion(shown.action, shown.motion) : CActDrawMotion{};
-  frame.direct = found.records != nullptr;
-  if (frame.direct) {
-    // Filed by the store only while every drawn layer's record holds and no layer is turned: else
-    // the painter's drawing works them out.
-    const uint8_t generation = act->DrawGeneration(spr, g_spritePlacementEpoch);
-    const CActDrawRecord& head = found.records[found.slot];
-    const CActFrame& motion = act->GetMotion(shown.action, shown.motion);
-    frame.direct = head.layerCount == static_cast<uint32_t>(motion.GetLayerCount());
-    for (uint32_t i = 0; frame.direct && i < head.layerCount; ++i) {
-      const CSpriteLayer& layer = motion.GetSprClip(static_cast<int>(i));
-      if (layer.m_sprIndex == -1) continue;  // draws nothing
-      const CActDrawRecord& record = i == 0 ? head : found.records[head.moreLayers + i - 1];
-      frame.direct = record.generation == generation && layer.m_angle + painter.m_rotation == 0;
-      m_signLayers.push_back({&record, layer.GetArgb(), static_cast<int32_t>(i)});
-      const float x0 = record.extent[0] * record.xScale, x1 = record.extent[2] * record.xScale;
-      const float y0 = record.extent[1] * record.yScale, y1 = record.extent[3] * record.yScale;
-      frame.left = std::min({frame.left, x0, x1});
-      frame.right = std::max({frame.right, x0, x1});
-      frame.top = std::min({frame.top, y0, y1});
-      frame.bottom = std::max({frame.bottom, y0, y1});
-    }
+  // Measured once a drawing while its records hold (a painter's draw may place an image).
+  if (frame.pass != m_signPass || !HitFrameHolds(painter, frame.box)) {
+    frame.box = MeasureHitFrame(painter, shown.action, shown.motion, m_signRecords);
+    frame.pass = m_signPass;
   }
-  if (!frame.direct) m_signLayers.resize(frame.firstLayer);
-  frame.layerCount = static_cast<uint32_t>(m_signLayers.size()) - frame.firstLayer;
-  // Its quads' templates, four layers at a time, for the signs the store files itself.
-  frame.firstGroup = static_cast<uint32_t>(m_signGroups.size());
-  const bool colorKeyed = m_signLookDraws[shown.look].draw.colorKeyed;
-  const int32_t depthBias = m_signLookDraws[shown.look].screen.depthBias;
-  for (uint32_t k = frame.firstLayer; k < frame.firstLayer + frame.layerCount; ++k) {
-    const GlyphLayer& layer = m_signLayers[k];
-    AddHitSignLayer(m_signGroups, frame.firstGroup, *layer.record, layer.argb, layer.index, colorKeyed, depthBias);
-  }
-  frame.groupCount = static_cast<uint32_t>(m_signGroups.size()) - frame.firstGroup;
-  frame.directEpoch = frame.direct ? frame.epoch : 0;
-  return frame;
+  return frame.box;
 }
 
-void CHitMarkStore::StampSignFrame(uint32_t key, const CFrameRenderer& renderer) {
-  SignFrame& frame = m_signFrames[key];
-  frame.stamped = m_signFrameEpoch;
-  const GlyphLayer* layers = m_signLayers.data() + frame.firstLayer;
-  for (uint32_t k = 0; k < frame.layerCount; ++k) renderer.StampSpriteCell(layers[k].record->lastUse);
-}
-
-bool CHitMarkStore::SignSurelyOffScreen(const SignFrame& frame, float scale, float x, float y, float s, float width,
-                                        float height) {
-  const float k = s * scale;
-  const float left = x + frame.left * k, right = x + frame.right * k;
-  const float top = y + frame.top * k, bottom = y + frame.bottom * k;
-  // Each layer is tested on its own in the drawing, with its own rounding: a margin far wider
-  // than any rounding keeps every sign that might show a layer.
-  const float margin = 2.0f + 1e-3f * (std::fabs(x) + std::fabs(y) + (right - left) + (bottom - top));
-  if (std::isnan(left + right + top + bottom)) return false;
-  return right + margin < 0 || left - margin > width || bottom + margin < 0 || top - margin > height;
-}
-
-void CHitMarkStore::RenderSigns(const CMatrix& view) {
-  m_directSigns = 0;
-  CFrameRenderer* renderer = InstanceCFrameRenderer();
-  if (!renderer) return;
-  const ActorFrameValues& frameValues = ActorFrame();
-  m_signLookDraws.resize(m_signLooks.size());
-  for (size_t i = 0; i < m_signLooks.size(); ++i) {
-    const CMsgEffect& painter = *m_signLooks[i].painter;
-    SignLookDraw& look = m_signLookDraws[i];
-    // A sign has no shadow: its body is all its drawing.
-    look.plain = !painter.m_hasShadow && PlainLitPainter(painter);
-    // Without a lit ground the light is white.
-    look.lit = painter.m_isGroundLit && frameValues.litGround;
-    look.draw = BeginDigitDraw(painter, *renderer);
-    look.screen = {renderer, look.draw.width, look.draw.height, look.draw.depthSlope, painter.m_depthBias};
+void CHitMarkStore::RenderSigns(const CMatrix& view, CFrameRenderer& renderer) {
+  // A new drawing measures the frames again when first shown (their records kept anew).
+  if (++m_signPass == 0) {
+    m_signPass = 1;
+    for (SignFrame& frame : m_signFrames) frame.pass = 0;
   }
-  m_signFrames.resize(m_signFrameKeys.size());
-  NewSignFrameEpoch();
-  // The signs are filed a run at a time, up to one drawn through its painter.
-  const size_t end = m_signs.size();
-  size_t from = m_firstSign;
-  while (from < end) {
-    const size_t index = FileSignRun(from, view, *renderer, from);
-    if (index >= end) break;
-    const HitSign& sign = m_signs[index];
+  m_signRecords.clear();
+  for (SignLook& look : m_signLooks) look.boxesFit = HitBoxesFit(*look.painter);
+  for (size_t i = m_firstSign; i < m_signs.size(); ++i) {
+    const HitSign& sign = m_signs[i];
+    if (sign.gone || !sign.visible) continue;
     CMsgEffect& p = *m_signLooks[sign.look].painter;
+    if (m_signLooks[sign.look].boxesFit) {
+      float x = 0, y = 0, rhw = 0;
+      renderer.ProjectPoint(sign.pos, view, x, y, rhw);
+      // Nothing is drawn behind the eye.
+      if (!(rhw > 0)) continue;
+      const float s = m_spriteScale * rhw;
+      const HitFrameBox& box = SignFrameBox(sign.frame);
+      if (std::isfinite(s) && HitBoxSurelyOff(box, x, y, s * sign.scale, m_screenWidth, m_screenHeight)) {
+        // Off the screen its drawing still looks its frame's records up.
+        UseHitFrame(box, m_signRecords, renderer);
+        continue;
+      }
+    }
     p.m_pos = sign.pos;
     p.m_scale = sign.scale;
     p.m_color = sign.color;
@@ -269,9 +248,7 @@ void CHitMarkStore::RenderSigns(const CMatrix& view) {
     p.m_curMotion = sign.motion;
     p.m_extraPolyFlags = sign.extraPolyFlags;
     p.Render(view);
-    // That draw may have placed an image, and so changed what the measured records hold: the
-    // frames are measured again, and the signs after it filed by them.
-    NewSignFrameEpoch();
+    ++m_drawnSigns;
   }
 }
 
@@ -297,5 +274,5 @@ void CHitMarkStore::ClearSigns() {
   // The frames' keys name the looks.
   m_signFrameKeys.clear();
   m_signFrames.clear();
-  NewSignFrameEpoch();
+  m_signRecords.clear();
 }

@@ -1,11 +1,11 @@
 // The digits and signs of the hits: a message effect made one glyph of a damage number (message 64
 // gives it the glyph, its place in the number and the actor's position), and the signs over a hit
-// actor (kinds 13, 15, 17 and 25, placed by message 14). The hits keep their digits as records of
-// the digit store (hitmarkstore.h), which draws them through a message effect; a digit steps as
-// the store's records do (hitmarksteps.cpp). The game's jumping signs (kind 15) are records of the
-// store too (hitsign.h), which step and draw as such a sign does. A logic tick at a time a sign's kind moves it: the
-// sign 15 jumps off the actor sideways (away from where it faces), 25 rises slowly and grows, 13
-// rises; each fades and ends by its time, the sign 17 after one play of its action.
+// actor (kinds 13, 15, 17 and 25, placed by message 14). The hits keep their digits and their
+// jumping signs (kind 15) as records of the mark store (hitmarkstore.h), which steps them by the
+// same rules (hitmarksteps.cpp) and draws them through message effects. A logic tick at a time a
+// sign's kind moves it: the sign 15 jumps off the actor sideways (away from where it faces), 25
+// rises slowly and grows, 13 rises; each fades and ends by its time, the sign 17 after one play of
+// its action.
 #include <algorithm>
 #include <cmath>
 
@@ -13,7 +13,7 @@
 #include "3dlib/renderoptions.h"
 #include "actors/actortime.h"
 #include "actors/renderobject.h"
-#include "effects/classes/hitjump.h"
+#include "effects/classes/hitmarkstep.h"
 #include "effects/classes/hitmarkstore.h"
 #include "effects/classes/msgeffect.h"
 #include "resources/actres.h"
@@ -24,12 +24,8 @@ namespace {
 // "이팩트\숫자" (CP949).
 constexpr const char* kDigitSpr = "\xC0\xCC\xC6\xD1\xC6\xAE\\\xBC\xFD\xC0\xDA.spr";
 constexpr const char* kDigitAct = "\xC0\xCC\xC6\xD1\xC6\xAE\\\xBC\xFD\xC0\xDA.act";
-constexpr float kTickMs = 24.0f;
 constexpr float kDigitZoom = 5.0f;
 constexpr int32_t kDigitDepthBias = -2;
-// The render-list flag of the numbers and signs: the renderer's second depth-sorted alpha list
-// (kRenderNoZ), over the scene.
-constexpr int32_t kSecondAlphaList = 0x200;
 
 // The kinds message 64 makes a glyph of; a gain (kind 0 in the gain colour) rises as kind 114.
 constexpr int32_t kKindGain = 0;
@@ -108,7 +104,7 @@ void CMsgEffect::FollowMarkOwner() {
   if (m_markType != kKindRising) {
     m_anchorX = owner->m_pos.x;
     m_anchorZ = owner->m_pos.z;
-    m_extraPolyFlags = kSecondAlphaList;
+    m_extraPolyFlags = kHitMarkOverSceneList;
   }
 }
 
@@ -117,10 +113,9 @@ void CMsgEffect::Jump(float t, float drift) {
   const CRenderObject* owner = m_followedBody;
   if (m_driftX == 0 && owner) HitJumpDrift(owner->m_direction, drift, m_driftX, m_driftZ);
   HitJumpPlace(t, m_anchorX, m_anchorZ, m_driftX, m_driftZ, m_baseHeight, m_bounce, m_pos);
-  m_scale = m_scale > 1 ? m_startZoom - 0.144f * t : 1.0f;
-  const int count = m_actRes ? m_actRes->GetMotionCount(m_curAction) : 0;
-  if (count > 0 && m_curMotion < count - 1) m_curMotion = static_cast<int>(0.5f * t) % count;
-  SetArgb(ClampColor(255 - 3.45f * t), -1, -1, -1);
+  m_scale = JumpingSignScale(m_scale, m_startZoom, t);
+  m_curMotion = JumpingSignMotion(m_curMotion, m_actRes ? m_actRes->GetMotionCount(m_curAction) : 0, t);
+  m_color = HitMarkWithAlpha(m_color, 255 - 3.45f * t);
 }
 
 void CMsgEffect::LoopOnce(float t, bool& ended) {
@@ -144,10 +139,10 @@ bool CMsgEffect::StepHitMark() {
     LoadHitMark(*this, mark, course);
     return going;
   }
-  const float t = static_cast<float>(ActorNow() - m_startTime) / kTickMs;
+  const float t = static_cast<float>(ActorNow() - m_startTime) / kHitMarkTickMs;
   FollowMarkOwner();
   switch (m_markType) {
-    case 15: Jump(t, 0.5f); return t <= 70;
+    case 15: Jump(t, kJumpingSignDrift); return t <= kJumpingSignTicks;
     case 13:
       m_curAction = m_baseAction;
       m_pos.y = m_baseHeight - 0.54f * t;

@@ -16,12 +16,12 @@
 #include "actors/groundlight.h"
 #include "effects/classes/hitmarkstore.h"
 #include "effects/classes/msgeffect.h"
-#include "platform/clock.h"
 #include "resources/actdrawindex.h"
 #include "resources/actres.h"
 #include "resources/sprres.h"
 #include "resources/sprrle.h"
 #include "support/actor_fixture.h"
+#include "support/draw_records.h"
 #include "support/kept_draws.h"
 #include "support/sprite_writers.h"
 #include "support/world_fixture_load.h"
@@ -33,8 +33,8 @@ constexpr int32_t kSignAction = 2;
 constexpr int32_t kWideSignAction = 0;
 constexpr int kSignFrames = 5;
 
-// Six white layers spread sideways (one mirrored, one wider): more than the store works out
-// together at once, some of them across the screen's edge while others are not.
+// Six white layers spread sideways (one mirrored, one wider): some of them across the screen's edge
+// while others are not.
 kestest::ActMotionDesc WideSignMotion(int frame) {
   kestest::ActMotionDesc motion;
   for (int i = 0; i < 6; ++i) {
@@ -154,7 +154,7 @@ TEST_F(HitSignsTest, AStoredSignDrawsAndEndsAsItsMessageEffect) {
     ASSERT_NE(sign, nullptr);
     sign->HandleMessage(&owner, CMsgEffect::kMsgFollow, 0, 0, 0, 0);
     std::unique_ptr<CMsgEffect> object = SignObject(owner.m_pos, owner);
-    size_t directFrames = 0, generalFrames = 0;
+    size_t shownFrames = 0, turnedFrames = 0;
     for (int tick = 1;; ++tick) {
       clock.Sleep(24);
       owner.m_pos.x += 0.25f;
@@ -172,20 +172,20 @@ TEST_F(HitSignsTest, AStoredSignDrawsAndEndsAsItsMessageEffect) {
         Flush();
       }
       HitMarks.Render(CMatrix());
-      const size_t direct = HitMarks.DirectSigns();
+      const size_t drawnSigns = HitMarks.DrawnSigns();
       const std::vector<kestest::KeptDraw> stored = kestest::Keep(Flush());
       object->Render(CMatrix());
       const std::vector<kestest::KeptDraw> drawn = kestest::Keep(Flush());
       kestest::ExpectSameDraws(stored, drawn, c.name, owner.m_pos.x, static_cast<float>(tick));
       if (!drawn.empty()) {
-        // The frame with a turned layer is drawn the general way, the others by the store itself.
-        (direct > 0 ? directFrames : generalFrames) += 1;
-        EXPECT_EQ(direct > 0, HitMarks.Signs().front().motion != 3) << c.name << " tick " << tick;
+        // The frames of plain layers and the one with a turned layer.
+        (HitMarks.Signs().front().motion != 3 ? shownFrames : turnedFrames) += 1;
+        EXPECT_EQ(drawnSigns, 1u) << c.name << " tick " << tick;
       }
       ASSERT_LT(tick, 100) << c.name;
     }
-    EXPECT_EQ(directFrames > 0, c.shown) << c.name;
-    EXPECT_EQ(generalFrames > 0, c.turnedShown) << c.name;
+    EXPECT_EQ(shownFrames > 0, c.shown) << c.name;
+    EXPECT_EQ(turnedFrames > 0, c.turnedShown) << c.name;
     object->HandleMessage(nullptr, CMsgEffect::kMsgDeleted, 0, 0, 0, 0);
   }
 }
@@ -205,7 +205,7 @@ TEST_F(HitSignsTest, SignsGoingAmidOthersDrawAsTheirMessageEffects) {
   };
   std::vector<Made> made;
   bool holes = false;
-  size_t directFrames = 0;
+  size_t drawnFrames = 0;
   for (int tick = 1; tick < 130; ++tick) {
     if (tick % 3 == 0 && tick < 60) {
       SignOwner& owner = tick % 2 ? first : second;
@@ -248,17 +248,17 @@ TEST_F(HitSignsTest, SignsGoingAmidOthersDrawAsTheirMessageEffects) {
     }
     const std::vector<kestest::KeptDraw> drawn = kestest::Keep(Flush());
     kestest::ExpectSameDraws(stored, drawn, "signs", 0, static_cast<float>(tick));
-    directFrames += HitMarks.DirectSigns() > 0 && !drawn.empty();
+    drawnFrames += HitMarks.DrawnSigns() > 0 && !drawn.empty();
   }
-  EXPECT_GT(directFrames, 0u);
+  EXPECT_GT(drawnFrames, 0u);
   EXPECT_TRUE(holes);
   EXPECT_EQ(HitMarks.SignCount(), 0u);
   for (Made& m : made) m.object->HandleMessage(nullptr, CMsgEffect::kMsgDeleted, 0, 0, 0, 0);
 }
 
-// A crowd's signs, many more than the store places ahead at a time, made tick after tick so that
-// they show different frames (of the sign's action, one with a turned layer, drawn the general way
-// among the others; or wide ones): on the screen, across its edges, off it and behind the eye.
+// A crowd's signs, made tick after tick so that they show different frames (of the sign's action,
+// one with a turned layer among the others; or wide ones): on the screen, across its edges, off it
+// and behind the eye, those wholly off it passed over.
 TEST_F(HitSignsTest, ACrowdsSignsDrawAsTheirMessageEffects) {
   for (const int32_t action : {kSignAction, kWideSignAction}) {
     HitMarks.Clear();
@@ -269,7 +269,7 @@ TEST_F(HitSignsTest, ACrowdsSignsDrawAsTheirMessageEffects) {
 void HitSignsTest::DrawCrowdOfSigns(int32_t action) {
   std::vector<std::unique_ptr<SignOwner>> owners;
   std::vector<std::unique_ptr<CMsgEffect>> objects;
-  size_t directSigns = 0, drawnFrames = 0;
+  size_t drawnSigns = 0, passedSigns = 0, drawnFrames = 0;
   for (int tick = 1; tick <= 12; ++tick) {
     clock.Sleep(24);
     for (int k = 0; tick <= 6 && k < 37; ++k) {
@@ -302,7 +302,8 @@ void HitSignsTest::DrawCrowdOfSigns(int32_t action) {
       Flush();
     }
     HitMarks.Render(CMatrix());
-    directSigns += HitMarks.DirectSigns();
+    drawnSigns += HitMarks.DrawnSigns();
+    passedSigns += HitMarks.SignCount() - HitMarks.DrawnSigns();
     const std::vector<kestest::KeptDraw> stored = kestest::Keep(Flush());
     for (CMsgEffect* object : live) object->Render(CMatrix());
     const std::vector<kestest::KeptDraw> drawn = kestest::Keep(Flush());
@@ -310,7 +311,8 @@ void HitSignsTest::DrawCrowdOfSigns(int32_t action) {
                              static_cast<float>(tick));
     drawnFrames += drawn.empty() ? 0 : 1;
   }
-  EXPECT_GT(directSigns, 0u) << action;
+  EXPECT_GT(drawnSigns, 0u) << action;
+  EXPECT_GT(passedSigns, 0u) << action;
   EXPECT_GT(drawnFrames, 0u) << action;
   for (auto& object : objects) {
     if (object) object->HandleMessage(nullptr, CMsgEffect::kMsgDeleted, 0, 0, 0, 0);
@@ -318,9 +320,9 @@ void HitSignsTest::DrawCrowdOfSigns(int32_t action) {
   HitMarks.Clear();  // the signs left report to their owners while they are there
 }
 
-// Signs made in one tick share their age: the store works out what depends on it once for them.
-// Signs of that age made before the store's step and after it (not yet stepped), of two actions and
-// on owners that face, move and go differently, step as their message effects over their lives.
+// Signs made in one tick share their age. Signs of that age made before the store's step and after
+// it (not yet stepped), of two actions and on owners that face, move and go differently, step as
+// their message effects over their lives.
 struct SignRunCase {
   const char* name;
   int32_t actions[2];  // the actions of the signs made before the step, and of those made after it
@@ -435,17 +437,6 @@ TEST_F(HitSignsTest, ASignPassedOverUsesItsFramesRecordsAsItsMessageEffect) {
     sign->HandleMessage(&owner, CMsgEffect::kMsgFollow, 0, 0, 0, 0);
     std::unique_ptr<CMsgEffect> object = SignObject(owner.m_pos, owner);
     ASSERT_NE(found.records, nullptr);
-    const CActDrawRecord& head = found.records[found.slot];
-    // Whether each of the frame's layers' records was used in the frame drawn last.
-    const auto used = [&] {
-      std::vector<bool> stamps;
-      const uint32_t now = timeGetTime();
-      for (uint32_t i = 0; i < head.layerCount; ++i) {
-        const CActDrawRecord& record = i == 0 ? head : found.records[head.moreLayers + i - 1];
-        stamps.push_back(record.lastUse && *record.lastUse == now);
-      }
-      return stamps;
-    };
     // An on-screen sign first places the frame's images: then their records hold.
     SignOwner placer;
     placer.m_pos = {0, 12, 700};
@@ -462,12 +453,12 @@ TEST_F(HitSignsTest, ASignPassedOverUsesItsFramesRecordsAsItsMessageEffect) {
     clock.Sleep(1000);
     Flush();
     HitMarks.Render(CMatrix());
-    const std::vector<bool> stored = used();
+    const std::vector<bool> stored = kestest::RecordsUsedNow(found);
     const size_t storedQuads = kestest::VertexCount(kestest::Keep(Flush()));
     clock.Sleep(1000);
     Flush();
     object->Render(CMatrix());
-    const std::vector<bool> drawn = used();
+    const std::vector<bool> drawn = kestest::RecordsUsedNow(found);
     EXPECT_EQ(storedQuads, kestest::VertexCount(kestest::Keep(Flush()))) << c.name;
     EXPECT_EQ(stored, drawn) << c.name;
     object->HandleMessage(nullptr, CMsgEffect::kMsgDeleted, 0, 0, 0, 0);
@@ -655,7 +646,7 @@ TEST_F(LitHitSignsTest, AGroundLitSignTakesTheLightWhereItStandsAsItsMessageEffe
   object.HandleMessage(nullptr, CMsgEffect::kMsgStart, reinterpret_cast<intptr_t>(&place), 0, kSignAction, 0);
   object.HandleMessage(&owner, CMsgEffect::kMsgFollow, 0, 0, 0, 0);
   ASSERT_EQ(object.m_isGroundLit, 1);
-  size_t directFrames = 0;
+  size_t drawnFrames = 0;
   for (int tick = 1; tick <= 12; ++tick) {
     clock.Sleep(24);
     owner.m_pos.x += 2.0f;  // across cells of other light
@@ -666,14 +657,14 @@ TEST_F(LitHitSignsTest, AGroundLitSignTakesTheLightWhereItStandsAsItsMessageEffe
       Flush();
     }
     HitMarks.Render(CMatrix());
-    directFrames += HitMarks.DirectSigns();
+    drawnFrames += HitMarks.DrawnSigns();
     const std::vector<kestest::KeptDraw> stored = kestest::Keep(Flush());
     object.Render(CMatrix());
     const std::vector<kestest::KeptDraw> drawn = kestest::Keep(Flush());
     ASSERT_FALSE(drawn.empty()) << tick;
     kestest::ExpectSameDraws(stored, drawn, "lit", owner.m_pos.x, static_cast<float>(tick));
   }
-  EXPECT_GT(directFrames, 0u);
+  EXPECT_GT(drawnFrames, 0u);
   object.HandleMessage(nullptr, CMsgEffect::kMsgDeleted, 0, 0, 0, 0);
 }
 

@@ -1,7 +1,7 @@
-// The quads the digit store writes itself against those the general drawing of the message
-// effects they stand for files: byte for byte, texture and states, for plain, coloured, translucent
-// and colour-keyed digits of several layers (one mirrored, one coloured, one empty, a turned one
-// drawn the general way), across the screen's edge and behind the eye.
+// The quads the digit store draws against those the general drawing of the message effects they
+// stand for files: byte for byte, texture and states, for plain, coloured, translucent and
+// colour-keyed digits of several layers (one mirrored, one coloured, one empty, a turned one),
+// across the screen's edge and behind the eye, with the digits wholly off the screen passed over.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,13 +16,16 @@
 #include "3dlib/renderer.h"
 #include "effects/classes/hitmarkstore.h"
 #include "effects/classes/msgeffect.h"
+#include "resources/actdrawindex.h"
+#include "resources/actres.h"
 #include "support/actor_fixture.h"
+#include "support/draw_records.h"
 #include "support/kept_draws.h"
 #include "world/worldstate.h"
 
 namespace {
 
-// The glyph that has a turned layer (drawn the general way even by the store).
+// The glyph that has a turned layer (its box not known: never passed over).
 constexpr int kTurnedGlyph = 9;
 
 // Twelve glyphs of four layers: a plain one, a mirrored, coloured and wider one, an empty one and
@@ -56,8 +59,7 @@ kestest::ActFileDesc GlyphAct() {
   return desc;
 }
 
-// How the glyphs' layers lie in rows (layers of equal scales, top and bottom, place and colour,
-// which the store works out once for all the digits of a number).
+// How the glyphs' layers lie in rows (layers of equal scales, top and bottom, place and colour).
 enum class GlyphRows {
   kWhite,       // every glyph alike, every layer white
   kColoured,    // every glyph alike, one layer coloured
@@ -136,9 +138,10 @@ class HitMarkQuadsTest : public kestest::ActorTest {
   }
 
   // A frame of the store (after one that places the glyphs' images) against the digits drawn as
-  // message effects, byte for byte: the digits the store filed itself, and the effects' draws.
+  // message effects, byte for byte: the digits the store drew (not passed over), and the effects'
+  // draws.
   struct ComparedFrame {
-    size_t filedDirectly = 0;
+    size_t drawnDigits = 0;
     std::vector<KeptDraw> drawn;
   };
   ComparedFrame CompareFrame(const std::vector<std::unique_ptr<CMsgEffect>>& objects, const char* name, float x,
@@ -147,7 +150,7 @@ class HitMarkQuadsTest : public kestest::ActorTest {
     Flush();
     HitMarks.Render(CMatrix());
     ComparedFrame frame;
-    frame.filedDirectly = HitMarks.DirectDigits();
+    frame.drawnDigits = HitMarks.DrawnDigits();
     const std::vector<KeptDraw> stored = Keep(Flush());
     for (auto& digit : objects) digit->Render(CMatrix());
     frame.drawn = Keep(Flush());
@@ -162,7 +165,7 @@ class HitMarkQuadsTest : public kestest::ActorTest {
   CActRes* act = nullptr;
 };
 
-TEST_F(HitMarkQuadsTest, TheStoresOwnQuadsAreThoseOfTheGeneralDrawing) {
+TEST_F(HitMarkQuadsTest, TheStoresQuadsAreThoseOfTheGeneralDrawing) {
   const NumberCase cases[] = {
       {"plain", 34, 0xFFFFFFFF, 21, 0, 12},
       {"coloured", 905, 0xFFFF4020, 14, 0, 12},
@@ -171,7 +174,7 @@ TEST_F(HitMarkQuadsTest, TheStoresOwnQuadsAreThoseOfTheGeneralDrawing) {
   };
   for (const NumberCase& c : cases) {
     CSprRes* spr = MakeSpr(10, 10, c.firstPaletteEntry);
-    // The vertices filed and the digits the store filed itself at each place.
+    // The vertices filed and the digits the store drew at each place.
     std::vector<std::pair<size_t, size_t>> filed;
     for (const float z : {100.0f, -40.0f}) {
       // Across the screen and past its left and right edges.
@@ -190,19 +193,19 @@ TEST_F(HitMarkQuadsTest, TheStoresOwnQuadsAreThoseOfTheGeneralDrawing) {
         }
         ASSERT_EQ(HitMarks.MarkCount(), objects.size()) << c.name;
         const ComparedFrame frame = CompareFrame(objects, c.name, x, z);
-        filed.emplace_back(VertexCount(frame.drawn), frame.filedDirectly);
+        filed.emplace_back(VertexCount(frame.drawn), frame.drawnDigits);
         for (auto& digit : objects) digit->HandleMessage(nullptr, CMsgEffect::kMsgDeleted, 0, 0, 0, 0);
       }
     }
-    // Places where the whole number shows (filed by the store itself), where only a part does, and
-    // where none of it does.
+    // Places where the whole number shows (drawn by the store), where only a part does, and where
+    // none of it does.
     size_t whole = 0;
-    for (const auto& [vertices, direct] : filed) whole = std::max(whole, vertices);
+    for (const auto& [vertices, drawn] : filed) whole = std::max(whole, vertices);
     size_t full = 0, partial = 0, passed = 0;
-    for (const auto& [vertices, direct] : filed) {
+    for (const auto& [vertices, drawn] : filed) {
       (vertices == 0 ? passed : vertices == whole ? full : partial) += 1;
       if (vertices == whole) {
-        EXPECT_GT(direct, 0u) << c.name;
+        EXPECT_GT(drawn, 0u) << c.name;
       }
     }
     EXPECT_GT(full, 0u) << c.name;
@@ -211,12 +214,11 @@ TEST_F(HitMarkQuadsTest, TheStoresOwnQuadsAreThoseOfTheGeneralDrawing) {
   }
 }
 
-// The digits of a number filed together, row by row, against their message effects' drawing: with
-// rows shared by all glyphs or of each glyph's own, white and coloured, of numbers short and long
-// (one with a turned nine, drawn the general way amid them), placed across the screen and past
-// each of its edges (a number half on the screen, its rows cut by the top edge or its digits by a
-// side).
-TEST_F(HitMarkQuadsTest, ANumbersDigitsFiledRowByRowAreThoseOfTheGeneralDrawing) {
+// The digits of a number against their message effects' drawing: with rows shared by all glyphs or
+// of each glyph's own, white and coloured, of numbers short and long (one with a turned nine amid
+// them), placed across the screen and past each of its edges (a number half on the screen, its rows
+// cut by the top edge or its digits by a side).
+TEST_F(HitMarkQuadsTest, ANumbersDigitsAreThoseOfTheGeneralDrawing) {
   struct RowsCase {
     const char* name;
     GlyphRows rows;
@@ -238,7 +240,7 @@ TEST_F(HitMarkQuadsTest, ANumbersDigitsFiledRowByRowAreThoseOfTheGeneralDrawing)
     act = MakeAct(RowGlyphAct(rowsCase.rows));
     ASSERT_NE(act, nullptr);
     for (const NumberCase& c : numbers) {
-      // The vertices drawn, the digits the store filed itself and the digits at each place.
+      // The vertices drawn and the digits the store drew at each place.
       size_t whole = 0, full = 0, partial = 0, partialFiled = 0, passed = 0;
       std::vector<std::pair<size_t, size_t>> filed;
       // Owners placed on a grid of screen points over the screen and past its edges.
@@ -260,15 +262,15 @@ TEST_F(HitMarkQuadsTest, ANumbersDigitsFiledRowByRowAreThoseOfTheGeneralDrawing)
             for (auto& digit : objects) digit->Update();
           }
           const ComparedFrame frame = CompareFrame(objects, c.name, x, height);
-          filed.emplace_back(VertexCount(frame.drawn), frame.filedDirectly);
+          filed.emplace_back(VertexCount(frame.drawn), frame.drawnDigits);
           for (auto& digit : objects) digit->HandleMessage(nullptr, CMsgEffect::kMsgDeleted, 0, 0, 0, 0);
           if (HasFatalFailure()) return;
         }
       }
-      for (const auto& [vertices, direct] : filed) whole = std::max(whole, vertices);
-      for (const auto& [vertices, direct] : filed) {
+      for (const auto& [vertices, drawn] : filed) whole = std::max(whole, vertices);
+      for (const auto& [vertices, drawn] : filed) {
         (vertices == 0 ? passed : vertices == whole ? full : partial) += 1;
-        if (vertices != 0 && vertices != whole && direct > 0) ++partialFiled;
+        if (vertices != 0 && vertices != whole && drawn > 0) ++partialFiled;
       }
       const std::string name = std::string(rowsCase.name) + ", " + c.name;
       EXPECT_GT(full, 0u) << name;
@@ -279,7 +281,7 @@ TEST_F(HitMarkQuadsTest, ANumbersDigitsFiledRowByRowAreThoseOfTheGeneralDrawing)
 }
 
 // A number across the top of the screen whose second digit's glyph lies far above its first's: the
-// first digit is filed, the second (wholly off the screen) is passed over as its own drawing would
+// first digit is drawn, the second (wholly off the screen) is passed over as its own drawing would
 // pass it over, and the quads are those of the general drawing.
 TEST_F(HitMarkQuadsTest, ADigitWhollyAboveTheScreenInANumberAcrossItsTopIsPassedOver) {
   kestest::ActFileDesc desc = RowGlyphAct(GlyphRows::kWhite);
@@ -302,24 +304,70 @@ TEST_F(HitMarkQuadsTest, ADigitWhollyAboveTheScreenInANumberAcrossItsTopIsPassed
   Flush();
   const ComparedFrame frame = CompareFrame(objects, c.name, owner->m_pos.x, owner->m_pos.y);
   EXPECT_GT(VertexCount(frame.drawn), 0u);
-  EXPECT_EQ(frame.filedDirectly, 1u);
+  EXPECT_EQ(frame.drawnDigits, 1u);
   for (auto& digit : objects) digit->HandleMessage(nullptr, CMsgEffect::kMsgDeleted, 0, 0, 0, 0);
 }
 
-// A glyph with a turned layer is drawn the general way, among digits the store files itself.
-TEST_F(HitMarkQuadsTest, ATurnedLayersDigitIsDrawnTheGeneralWay) {
+// A glyph with a turned layer is drawn as its message effect draws it, amid digits of plain glyphs.
+TEST_F(HitMarkQuadsTest, ATurnedLayersDigitIsDrawnAsItsMessageEffect) {
   CSprRes* spr = MakeSpr(10, 10);
   HitMarks.UseDigitResources(spr, act);
   const NumberCase c{"turned", 191, 0xFFFFFFFF, 21, 0, 12};
   owner->m_pos = {0, c.ownerHeight, 100};
   std::vector<std::unique_ptr<CMsgEffect>> objects = AddNumber(c, spr);
-  EXPECT_EQ(CompareFrame(objects, c.name, 0, 100).filedDirectly, 2u);  // the two ones
+  EXPECT_EQ(CompareFrame(objects, c.name, 0, 100).drawnDigits, 3u);
   for (auto& digit : objects) digit->HandleMessage(nullptr, CMsgEffect::kMsgDeleted, 0, 0, 0, 0);
 }
 
-// A crowd's numbers, many more than the store places ahead at a time: on the screen, across its
-// edges, off it and behind the eye, some with a turned digit drawn the general way among them, and
-// (with a glyph of no layers, whose box is not known) some placed digit by digit.
+// A digit the store passes over without its quads still uses its glyph's records as its message
+// effect's drawing does (which keeps their images placed): off the screen it does, behind the eye
+// it does not.
+struct PassedDigitCase {
+  const char* name;
+  CVec3 at;
+};
+
+TEST_F(HitMarkQuadsTest, ADigitPassedOverUsesItsGlyphsRecordsAsItsMessageEffect) {
+  const PassedDigitCase cases[] = {
+      {"on the screen", {0, 12, 100}},      {"off the left", {-900, 12, 100}}, {"off the right", {900, 12, 100}},
+      {"above the screen", {0, -900, 100}}, {"behind the eye", {0, 12, -40}},
+  };
+  CSprRes* spr = MakeSpr(10, 10);
+  const NumberCase seven{"seven", 7, 0xFFFFFFFF, 21, 0, 12};
+  const CActDrawMotion found = act->FindDrawMotion(0, seven.number);
+  ASSERT_NE(found.records, nullptr);
+  for (const PassedDigitCase& c : cases) {
+    HitMarks.Clear();
+    HitMarks.UseDigitResources(spr, act);
+    // A digit on the screen first places the glyph's images: then their records hold.
+    CRenderObject placer;
+    placer.m_pos = {0, 12, 100};
+    AddNumberOver(placer, seven, spr);
+    owner->m_pos = c.at;
+    std::vector<std::unique_ptr<CMsgEffect>> objects = AddNumber(seven, spr);
+    for (int warm = 0; warm < 2; ++warm) {
+      HitMarks.Render(CMatrix());
+      Flush();
+    }
+    HitMarks.ShowOwnerMarks(placer, false);
+    clock.Sleep(1000);
+    Flush();
+    HitMarks.Render(CMatrix());
+    const std::vector<bool> stored = kestest::RecordsUsedNow(found);
+    const size_t storedVertices = VertexCount(Keep(Flush()));
+    clock.Sleep(1000);
+    Flush();
+    objects.front()->Render(CMatrix());
+    const std::vector<bool> drawn = kestest::RecordsUsedNow(found);
+    EXPECT_EQ(storedVertices, VertexCount(Keep(Flush()))) << c.name;
+    EXPECT_EQ(stored, drawn) << c.name;
+    objects.front()->HandleMessage(nullptr, CMsgEffect::kMsgDeleted, 0, 0, 0, 0);
+    HitMarks.ForgetOwner(placer);
+  }
+}
+
+// A crowd's numbers: on the screen, across its edges, off it and behind the eye, some with a turned
+// digit among them, and (with a glyph of no layers, whose box is not known) some never passed over.
 TEST_F(HitMarkQuadsTest, ACrowdsNumbersAreFiledAsTheirMessageEffectsFileThem) {
   kestest::ActFileDesc noEight = GlyphAct();
   noEight.actions[0][8].layers.clear();
@@ -355,16 +403,15 @@ void HitMarkQuadsTest::CrowdAgainstMessageEffects() {
   }
   ASSERT_EQ(HitMarks.MarkCount(), objects.size());
   const ComparedFrame frame = CompareFrame(objects, "crowd", 0, 0);
-  // Some digits were filed by the store, some drawn the general way, some passed over.
-  EXPECT_GT(frame.filedDirectly, 0u);
-  EXPECT_LT(frame.filedDirectly, objects.size());
+  // Some digits were drawn, some passed over.
+  EXPECT_GT(frame.drawnDigits, 0u);
+  EXPECT_LT(frame.drawnDigits, objects.size());
   EXPECT_GT(VertexCount(frame.drawn), 0u);
   for (auto& digit : objects) digit->HandleMessage(nullptr, CMsgEffect::kMsgDeleted, 0, 0, 0, 0);
 }
 
-// What the step noted of the numbers for their placing no longer holds once a digit changes before
-// the drawing: a number made, an owner's digits hidden or its running total ended since the step
-// are drawn as they are now.
+// A digit that changes between the step and the drawing: a number made, an owner's digits hidden or
+// its running total ended since the step are drawn as they are now.
 TEST_F(HitMarkQuadsTest, DigitsChangedSinceTheStepAreDrawnAsTheyAreNow) {
   CSprRes* spr = MakeSpr(10, 10);
   HitMarks.UseDigitResources(spr, act);
@@ -414,10 +461,10 @@ TEST_F(HitMarkQuadsTest, DigitsChangedSinceTheStepAreDrawnAsTheyAreNow) {
   for (CMsgEffect* digit : all()) digit->HandleMessage(nullptr, CMsgEffect::kMsgDeleted, 0, 0, 0, 0);
 }
 
-// Numbers made in one tick share their age: the store works out what depends on it once for a
-// kind's digits. Numbers of two kinds made by turns (as a hit's number and its running total are),
-// some once the store has stepped (of that age, not yet stepped), over owners that move and go, step
-// as their message effects over their lives: each digit's place, size, colour and glyph.
+// Numbers made in one tick share their age. Numbers of two kinds made by turns (as a hit's number
+// and its running total are), some once the store has stepped (of that age, not yet stepped), over
+// owners that move and go, step as their message effects over their lives: each digit's place,
+// size, colour and glyph.
 struct NumberRunCase {
   const char* name;
   int32_t kinds[2];    // the kinds made by turns
