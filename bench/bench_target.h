@@ -2,6 +2,8 @@
 // Every benchmark states its targets next to what it measured, so that one run shows at a glance
 // what holds: each figure is a counter with its limit beside it ("<name>_max" or "<name>_min"), and
 // the label reads, for instance, "ok read_over_bare 1.04 <= 1.1; MISSED lookups_per_s 1.8e6 >= 2e6".
+// A figure kept for its trend, without a limit (no baseline at the floor of its work), is a counter
+// marked "<name>_figure" and reads "figure frame_us 412".
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -19,6 +21,13 @@ class TargetReport {
   }
   void AtLeast(const std::string& name, double value, double limit) {
     Add(name, value, limit, value >= limit, ">=", "_min");
+  }
+  void Figure(const std::string& name, double value) {
+    m_state.counters[name] = value;
+    m_state.counters[name + "_figure"] = 1;
+    char text[160];
+    std::snprintf(text, sizeof text, "%sfigure %s %.3g", m_label.empty() ? "" : "; ", name.c_str(), value);
+    m_label += text;
   }
 
  private:

@@ -165,7 +165,7 @@ void BM_ReadPathColdMappingAgainstBareInflation(benchmark::State& state) {
     read += ReadAllThroughFileSystem(a);
   }
   libdeflate_free_decompressor(d);
-  state.counters["cold_read_over_bare"] = read / bare;
+  TargetReport(state).Figure("cold_read_over_bare", read / bare);
   state.counters["read_s"] = read / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_ReadPathColdMappingAgainstBareInflation)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();

@@ -1,7 +1,9 @@
 // Building the job sprite-name and job name tables with scripts that answer every "ReqJobName",
-// "ReqAccName" and "ReqWeaponName" call, against the same calls made through bare lua_getglobal
-// and lua_pcall (each answer read, none kept), in the same iterations. Counter "ratio" is the
-// tables' time over the bare calls' (target: at most 2).
+// "ReqAccName" and "ReqWeaponName" call, and then asking the job name of every id the scripts name
+// (the tables ask the scripts for a job's name when it is first needed, so a session that meets
+// every job pays this once), against the same calls made through bare lua_getglobal and lua_pcall
+// (each answer read, none kept), in the same iterations. Counter "ratio" is the tables' time over
+// the bare calls' (target: at most 2); "build_ms" is the build alone, before any name is asked.
 #include <benchmark/benchmark.h>
 
 #include <lua.hpp>
@@ -9,6 +11,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "bench_target.h"
@@ -38,17 +41,27 @@ constexpr IdRange kAsked[] = {{"ReqWeaponName", 0, 104},   {"ReqAccName", 1, 199
                               {"ReqJobName", 400, 999},    {"ReqJobName", 1001, 3998}, {"ReqJobName", 10000, 19998},
                               {"ReqJobName", 20021, 31999}};
 
-double BuildTables(CClientContext& context) {
-  const auto start = std::chrono::steady_clock::now();
+using Clock = std::chrono::steady_clock;
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// The build, then every job name the scripts answer asked once; the build's own time in build.
+double BuildTables(CClientContext& context, double& build) {
+  const auto start = Clock::now();
   context.LoadJobNamesKorean();
   context.LoadJobNamesEnglish();
-  benchmark::DoNotOptimize(context.m_jobNames.data());
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const auto built = Clock::now();
+  for (const IdRange& range : kAsked) {
+    if (std::string_view(range.function) != "ReqJobName") continue;
+    for (int32_t id = range.first; id <= range.last; ++id) benchmark::DoNotOptimize(context.JobNameAt(id));
+  }
+  const auto end = Clock::now();
+  build += Seconds(built - start);
+  return Seconds(end - start);
 }
 
 double BareCalls(lua_State* state, size_t& answered) {
   answered = 0;
-  const auto start = std::chrono::steady_clock::now();
+  const auto start = Clock::now();
   for (const IdRange& range : kAsked) {
     for (int32_t id = range.first; id <= range.last; ++id) {
       lua_getglobal(state, range.function);
@@ -62,7 +75,7 @@ double BareCalls(lua_State* state, size_t& answered) {
       lua_settop(state, 0);
     }
   }
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return Seconds(Clock::now() - start);
 }
 
 void BM_NameTablesAgainstBareLuaCalls(benchmark::State& state) {
@@ -80,17 +93,19 @@ void BM_NameTablesAgainstBareLuaCalls(benchmark::State& state) {
   std::swap(context.m_luaBridge, bridge);
   lua_State* lua = context.m_luaBridge->GetState();
   size_t answered = 0;
-  BuildTables(context);  // the tables' storage grown once for both
-  double tables = 0, bare = 0;
+  double tables = 0, bare = 0, build = 0;
+  BuildTables(context, build);  // the tables' storage grown once for both
+  build = 0;
   for (auto _ : state) {
     bare += BareCalls(lua, answered);
-    tables += BuildTables(context);
+    tables += BuildTables(context, build);
   }
   if (answered != 2104 + 25657 || context.m_jobNames[31999] != std::string("MONSTER_31999")) {
     state.SkipWithError("the scripts did not answer every call");
   }
   state.counters["tables_ms"] = tables * 1000 / static_cast<double>(state.iterations());
   state.counters["bare_ms"] = bare * 1000 / static_cast<double>(state.iterations());
+  state.counters["build_ms"] = build * 1000 / static_cast<double>(state.iterations());
   TargetReport(state).AtMost("ratio", tables / bare, kTarget);
   std::swap(context.m_luaBridge, bridge);
   plat::SetMessageBoxService(nullptr);

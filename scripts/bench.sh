@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every benchmark of build/bench (built by scripts/build.sh), each BENCH_REPETITIONS times
 # (default 3), and ends with one line per target of every benchmark case: the figure's minimum,
-# median and maximum over the repetitions against its limit ("ok" or "MISSED", judged by the median).
+# median and maximum over the repetitions against its limit ("ok" or "MISSED", judged by the median),
+# and one line per figure kept without a limit ("figure", the same three numbers).
 # Benchmarks that draw through OpenGL run on a virtual X server when no display is set. Arguments go
 # to each program (for instance --benchmark_filter=...); BENCH_PROGRAMS="hpak_read sprite_draw"
 # runs only those.
@@ -24,8 +25,11 @@ else
 fi
 for program in "${programs[@]}"; do
   [ -x "$program" ] || { echo "bench: $program is not built" >&2; continue; }
+  status=0
   "${run[@]}" "$program" --benchmark_repetitions="$repetitions" \
-    --benchmark_out="$results/$(basename "$program").json" --benchmark_out_format=json "$@" 2>&1 || true
+    --benchmark_out="$results/$(basename "$program").json" --benchmark_out_format=json "$@" 2>&1 || status=$?
+  # A program that stopped early is said in the summary, not left out of it.
+  if [ "$status" != 0 ]; then echo "$status" >"$results/$(basename "$program").json.exit"; fi
 done
 
 echo
@@ -35,6 +39,10 @@ import json, os, statistics, sys
 
 folder = sys.argv[1]
 for file in sorted(os.listdir(folder)):
+    if file.endswith(".exit"):
+        with open(os.path.join(folder, file)) as f:
+            print(f"{file[:-len('.json.exit')]}: ERROR the program ended with status {f.read().strip()}")
+        continue
     try:
         with open(os.path.join(folder, file)) as f:
             runs = json.load(f).get("benchmarks", [])
@@ -50,7 +58,7 @@ for file in sorted(os.listdir(folder)):
             continue
         case = cases.setdefault(run["run_name"], {})
         for name, value in run.items():
-            for suffix, sign in (("_max", "<="), ("_min", ">=")):
+            for suffix, sign in (("_max", "<="), ("_min", ">="), ("_figure", "")):
                 if name.endswith(suffix) and name[: -len(suffix)] in run:
                     figure = name[: -len(suffix)]
                     entry = case.setdefault(figure, {"sign": sign, "limit": value, "values": []})
@@ -62,6 +70,9 @@ for file in sorted(os.listdir(folder)):
         for figure, entry in figures.items():
             values = sorted(entry["values"])
             median = statistics.median(values)
+            if not entry["sign"]:
+                print(f"{case}: figure {figure} {values[0]:.3g} / {median:.3g} / {values[-1]:.3g} (no limit)")
+                continue
             holds = median <= entry["limit"] if entry["sign"] == "<=" else median >= entry["limit"]
             print(f"{case}: {'ok' if holds else 'MISSED'} {figure} {values[0]:.3g} / {median:.3g} / "
                   f"{values[-1]:.3g} {entry['sign']} {entry['limit']:.3g}")

@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds the client and starts it on the demo data.
+# Installs what is needed, builds the client, the tools and the demo data, and starts the client
+# on the demo data. The tests and the benchmarks are scripts/test.sh's: this build leaves them out,
+# in the same configuration as that script's fresh build (files compiled in batches), so that either
+# script goes on from what the other built. KES_FRESH=OFF compiles file by file, as test.sh's does.
 # Extra arguments are passed to the client after the launcher token. Ctrl+C closes it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh
+fresh=${KES_FRESH:-ON}
+BUILD_TARGETS="kestrune kes_tools demo_data" scripts/build.sh -DKES_BUILD_BENCH=OFF -DKES_UNITY_BUILD="$fresh" \
+  -DKES_PCH="$fresh" -DKES_HEADER_CHECK_IN_ALL=OFF
 RUN_DIR=build/demo-run
 mkdir -p "$RUN_DIR"
 if [ -d build/demo ]; then cp -a build/demo/. "$RUN_DIR"/; fi

@@ -5,8 +5,8 @@
 // the name packets' handlers store the answers with SetName.
 #include <cstdint>
 #include <deque>
-#include <map>
 #include <string>
+#include <unordered_map>
 
 #include "core/syslib/singleton.h"
 #include "platform/tickelapsed.h"
@@ -58,7 +58,8 @@ class CPlayerNameDictionary : public CSingleton<CPlayerNameDictionary> {
   // Whether a queued id still needs a request now.
   bool NeedsRequest(uint32_t id, uint32_t now) const;
 
-  std::map<uint32_t, Entry> m_names;
+  // Looked up by id every time a name is drawn: keyed, not ordered.
+  std::unordered_map<uint32_t, Entry> m_names;
   std::deque<uint32_t> m_pending;
   std::deque<InFlight> m_inFlight;
 };

@@ -4,6 +4,8 @@
 #include <iconv.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -118,7 +120,133 @@ std::u32string CodePageToUtf32(const std::string& text, int codePage) {
 
 namespace {
 
-// Converters to UTF-32 by code page, opened once per thread.
+const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
+
+// What iconv makes of one character standing alone: the code point, or an error after `consumed`
+// bytes; a lone lead byte of a double-byte code page is incomplete.
+struct Cell {
+  char32_t code = U'?';
+  uint8_t consumed = 0;
+  bool valid = false;
+  bool incomplete = false;
+};
+
+// The characters of a double-byte code page, found with iconv once (the single bytes when the
+// table is made, the pairs of a lead byte when one is first met) and kept for the process: a text
+// is then converted by looking its characters up, without an iconv call. Every thread reads the
+// same tables; a row is filled under the lock and published whole.
+class Utf32Table {
+ public:
+  explicit Utf32Table(const char* name) : m_converter(iconv_open("UTF-32LE", name)) {
+    if (m_converter == kNoConverter) return;
+    for (int b = 0; b < 256; ++b) {
+      const char byte = static_cast<char>(b);
+      m_sound = Look(&byte, 1, m_single[b]) && m_sound;
+    }
+  }
+  Utf32Table(const Utf32Table&) = delete;
+  Utf32Table& operator=(const Utf32Table&) = delete;
+
+  // False when iconv is missing the code page, or makes of some single byte what a table cannot
+  // hold (a character written before an error).
+  bool Usable() const { return m_converter != kNoConverter && m_sound; }
+
+  // The same text iconv would make, error marks included: an unconvertible character becomes '?'
+  // and costs one byte, or, where iconv took the whole sequence, that sequence and the byte after.
+  void Convert(const unsigned char* p, const unsigned char* end, std::u32string& out) {
+    out.resize(static_cast<size_t>(end - p));  // never more characters than bytes
+    char32_t* const first = out.data();
+    char32_t* to = first;
+    while (p < end) {
+      const Cell* cell = &m_single[*p];
+      if (cell->incomplete) {
+        if (end - p < 2) {
+          *to++ = U'?';
+          break;
+        }
+        cell = &Row(*p)[p[1]];
+      }
+      p += cell->consumed;
+      *to++ = cell->code;  // '?' for an error
+      if (cell->valid) continue;
+      if (p >= end) break;
+      ++p;
+    }
+    out.resize(static_cast<size_t>(to - first));
+  }
+
+ private:
+  using Cells = std::array<Cell, 256>;
+
+  // What iconv makes of the bytes alone; false when it wrote a character and then failed, which
+  // the table does not keep (the cell says an error at the start). Called with the lock held, or
+  // before the table is shared.
+  bool Look(const char* bytes, size_t length, Cell& cell) {
+    iconv(m_converter, nullptr, nullptr, nullptr, nullptr);
+    char* src = const_cast<char*>(bytes);
+    size_t srcLeft = length;
+    unsigned char code[4] = {};
+    char* dst = reinterpret_cast<char*>(code);
+    size_t dstLeft = sizeof(code);
+    const size_t r = iconv(m_converter, &src, &srcLeft, &dst, &dstLeft);
+    cell = Cell{};
+    cell.consumed = static_cast<uint8_t>(length - srcLeft);
+    if (r != static_cast<size_t>(-1) && srcLeft == 0 && dstLeft == 0) {
+      cell.valid = true;
+      cell.code = static_cast<char32_t>(code[0] | code[1] << 8 | code[2] << 16 | static_cast<uint32_t>(code[3]) << 24);
+      return true;
+    }
+    if (r == static_cast<size_t>(-1) && errno == EINVAL && length == 1) {
+      cell.incomplete = true;
+      cell.consumed = 0;
+      return true;
+    }
+    if (dstLeft == sizeof(code)) return true;
+    cell.consumed = 0;
+    return false;
+  }
+
+  const Cells& Row(unsigned char lead) {
+    if (const Cells* row = m_rows[lead].load(std::memory_order_acquire)) return *row;
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (const Cells* row = m_rows[lead].load(std::memory_order_relaxed)) return *row;
+    auto* row = new Cells;  // kept with the table, for the process
+    for (int t = 0; t < 256; ++t) {
+      const char pair[2] = {static_cast<char>(lead), static_cast<char>(t)};
+      Look(pair, 2, (*row)[t]);
+    }
+    m_rows[lead].store(row, std::memory_order_release);
+    return *row;
+  }
+
+  iconv_t m_converter;
+  bool m_sound = true;
+  Cells m_single{};
+  std::array<std::atomic<const Cells*>, 256> m_rows{};
+  std::mutex m_lock;
+};
+
+// The table of a double-byte code page, made on first use and kept for the process (threads may
+// still convert while it exits); null for the other code pages.
+template <int CodePage>
+Utf32Table* KeptTable() {
+  static Utf32Table* const table = new Utf32Table(IconvName(CodePage));
+  return table;
+}
+
+Utf32Table* TableOf(int codePage) {
+  Utf32Table* table = nullptr;
+  switch (codePage == 0 ? AnsiCodePage() : codePage) {
+    case 949: table = KeptTable<949>(); break;
+    case 932: table = KeptTable<932>(); break;
+    case 936: table = KeptTable<936>(); break;
+    case 950: table = KeptTable<950>(); break;
+    default: return nullptr;
+  }
+  return table->Usable() ? table : nullptr;
+}
+
+// Converters to UTF-32 of the other code pages, opened once per thread.
 class Utf32Converters {
  public:
   ~Utf32Converters() {
@@ -128,8 +256,8 @@ class Utf32Converters {
     auto it = m_open.find(codePage);
     if (it != m_open.end()) return it->second;
     const char* name = IconvName(codePage);
-    iconv_t cd = name ? iconv_open("UTF-32LE", name) : reinterpret_cast<iconv_t>(-1);
-    if (cd != reinterpret_cast<iconv_t>(-1)) m_open.emplace(codePage, cd);
+    iconv_t cd = name ? iconv_open("UTF-32LE", name) : kNoConverter;
+    if (cd != kNoConverter) m_open.emplace(codePage, cd);
     return cd;
   }
 
@@ -148,9 +276,14 @@ bool CodePageToUtf32(const char* text, size_t length, int codePage, std::u32stri
     out.assign(text, text + length);
     return true;
   }
+  if (Utf32Table* table = TableOf(codePage)) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text);
+    table->Convert(bytes, bytes + length, out);
+    return true;
+  }
   thread_local Utf32Converters converters;
   iconv_t cd = converters.Get(codePage);
-  if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+  if (cd == kNoConverter) return false;
   iconv(cd, nullptr, nullptr, nullptr, nullptr);
   char* src = const_cast<char*>(text);
   size_t srcLeft = length;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <thread>
+
 #include "support/temp_dir.h"
 
 namespace {
@@ -135,6 +138,53 @@ TEST(CodePage, ASequenceTheConverterSwallowsWholeEndsTheText) {
   ASSERT_TRUE(plat::CodePageToUtf32("a\xA2\xE8", 3, 949, out));
   EXPECT_EQ(out, U"a?");
 }
+
+// The kept conversion tables of the double-byte code pages.
+class DoubleByteTables : public testing::TestWithParam<int> {};
+
+// Threads meeting a code page's lead bytes for the first time at once read the same characters.
+TEST_P(DoubleByteTables, ThreadsFillingRowsAtOnceReadTheSameText) {
+  const int codePage = GetParam();
+  std::string text;
+  for (int lead = 0x81; lead < 0xFF; ++lead) text += {static_cast<char>(lead), static_cast<char>(0xA1)};
+  const std::u32string expected = plat::CodePageToUtf32(text, codePage);
+  std::vector<std::u32string> seen(4);
+  std::vector<std::thread> threads;
+  for (std::u32string& out : seen) {
+    threads.emplace_back([&text, &out, codePage] { plat::CodePageToUtf32(text.data(), text.size(), codePage, out); });
+  }
+  for (std::thread& t : threads) t.join();
+  for (const std::u32string& out : seen) EXPECT_EQ(out, expected);
+}
+
+// They make what a whole-text iconv conversion makes: every byte and pair alone, a pair before
+// every kind of byte, texts of random bytes, at the end of the text and inside it, the error marks
+// included.
+TEST_P(DoubleByteTables, ConvertAsIconvDoesOverTheWholeText) {
+  const int codePage = GetParam();
+  std::u32string kept;
+  const auto expectSame = [&](const std::string& text) {
+    ASSERT_TRUE(plat::CodePageToUtf32(text.data(), text.size(), codePage, kept));
+    ASSERT_EQ(kept, plat::CodePageToUtf32(text, codePage)) << testing::PrintToString(text);
+  };
+  for (int lead = 0x80; lead < 256; ++lead) {
+    expectSame(std::string(1, static_cast<char>(lead)));
+    expectSame(std::string(1, static_cast<char>(lead)) + "a");
+    for (int trail = 0; trail < 256; ++trail) {
+      const std::string pair = {static_cast<char>(lead), static_cast<char>(trail)};
+      expectSame(pair);
+      expectSame(pair + "\xB0\xA1z");
+    }
+  }
+  std::mt19937 random(7);
+  for (int i = 0; i < 2000; ++i) {
+    std::string text(1 + random() % 12, '\0');
+    for (char& c : text) c = static_cast<char>(random() % 3 == 0 ? 'a' + random() % 26 : 0x80 + random() % 128);
+    expectSame(text);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(CodePages, DoubleByteTables, testing::Values(949, 932, 936, 950));
 
 TEST(CodePage, Utf16RoundTrip) {
   const std::string hangul = "\xC7\xD1\xB1\xDB";  // "한글" in CP949
