@@ -11,6 +11,8 @@ struct HitMarkCourse;
 
 // The age of a digit or sign is counted in logic ticks of this many milliseconds.
 constexpr float kHitMarkTickMs = 24.0f;
+// The running total's kind: a new one replaces the owner's last.
+constexpr int32_t kHitMarkTotalKind = 22;
 // The render-list flag of a followed digit or sign: the renderer's second depth-sorted alpha list,
 // over the scene.
 constexpr int32_t kHitMarkOverSceneList = 0x200;

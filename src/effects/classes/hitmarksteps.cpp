@@ -13,7 +13,6 @@ namespace {
 constexpr int32_t kHitMarkJumpKind = 14;
 constexpr int32_t kHitMarkSmallJumpKind = 16;
 constexpr int32_t kHitMarkOwnJumpKind = 21;
-constexpr int32_t kHitMarkTotalKind = 22;
 constexpr int32_t kHitMarkRisingKind = 114;
 
 // A jumping digit's jump: the small kind drifts less and keeps a larger least size.

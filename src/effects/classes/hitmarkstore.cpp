@@ -18,8 +18,6 @@ CHitMarkStore HitMarks;
 
 namespace {
 
-// The running total's kind: a new one replaces the owner's last.
-constexpr int32_t kHitMarkTotalKind = 22;
 // The numbers an owner's list has room for at first.
 constexpr size_t kOwnerNumbersFirstRoom = 16;
 // The step closes the digits' holes once there are more than one for this many digits.
