@@ -61,8 +61,6 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
   void ProcessMotion() override;
   bool ComputeLayerQuad(const CActDrawRecord& record, const CSpriteLayer& layer, float anchorX, float anchorY,
                         float rhw, float s, int layerIndex, bool flatDepth, LayerQuad& out) override;
-  // Kept as the byte m_plainQuadsVeto points at: no further class may answer otherwise.
-  bool HasPlainLayerQuads() const final { return !m_shadeFlags[1]; }
 
   // Slots 13 to 53.
   virtual bool ProcessState();

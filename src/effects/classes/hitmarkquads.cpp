@@ -33,8 +33,8 @@ constexpr uint32_t kHitMarkNoOverrideColor = 0xFFFF0000;
 
 bool CHitMarkStore::PlainLitPainter(const CMsgEffect& p) {
   return p.GetActRes() && p.GetSprRes() && p.m_renderFlags == 0 && !p.m_isScreenFixedDepth && p.m_renderJob == 0 &&
-         (p.m_bodyPalette == 0 || p.m_paletteName.empty()) && !IsAltRenderMode() && p.HasPlainLayerQuads() &&
-         p.m_offsetY == 0 && !(p.m_useOverrideColor && p.m_overrideColor != kHitMarkNoOverrideColor);
+         (p.m_bodyPalette == 0 || p.m_paletteName.empty()) && !IsAltRenderMode() && p.m_offsetY == 0 &&
+         !(p.m_useOverrideColor && p.m_overrideColor != kHitMarkNoOverrideColor);
 }
 
 bool CHitMarkStore::PlainPainter(const CMsgEffect& p) { return PlainLitPainter(p) && !p.m_isGroundLit; }
