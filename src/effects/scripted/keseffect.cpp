@@ -35,10 +35,6 @@ void* CKesEffect::operator new(size_t size) {
   if (kKeepKesEffectRooms && size == sizeof(CKesEffect)) {
     if (FreeKesEffectRoom* room = t_freeKesEffectRooms) {
       t_freeKesEffectRooms = room->next;
-      // The rooms kept lie wherever their effects ended, long out of the cache, and each one's
-      // link to the next is read only as it is taken: the next is asked for now, so that the next
-      // effect made (most often a hit of the same tick) finds it at hand.
-      if (room->next) __builtin_prefetch(room->next, 1);
       return room;
     }
     // A kept room starts a cache line: the fields a step reads share the line of its first bytes.
