@@ -87,7 +87,6 @@ CGameActor::CGameActor()
       m_castEndTime(m_lastProcessTime - 5000),
       m_castStartTime(m_lastProcessTime - 10000) {
   m_worldLists = kWorldListActor;
-  m_plainQuadsVeto = &m_shadeFlags[1];
   if (InstanceCClientContext()) m_lastServerTime = ActorServerNow();
   m_pos = {};
   m_direction = 0;
@@ -167,7 +166,7 @@ void CGameActor::SetDelayEndTime(int32_t ms) { m_delayEndTime = timeGetTime() + 
 namespace {
 
 // The drawing job of an actor with a drawing or mount bit set, or the sprite switch on.
-[[gnu::noinline]] int32_t DrawnSpriteJobOf(int32_t job, uint32_t o, int32_t spriteSwitch) {
+int32_t DrawnSpriteJobOf(int32_t job, uint32_t o, int32_t spriteSwitch) {
   const bool b15 = IsStateBitSet(o, 15);
   if (IsStateBitSet(o, 12)) return 22;
   if (IsStateBitSet(o, 16) && !b15) return 26;
@@ -295,17 +294,15 @@ void CGameActor::SetGuildInfo(int32_t id, int32_t) {
 }
 
 void CGameActor::SetOffset2d(float x, float y) {
-  const ScreenOffsetPair offsets = ScreenOffsetsOf(x, y);
-  m_screenX = offsets.x;
-  m_screenY = offsets.y;
+  m_screenX = ScreenOffsetOf(x);
+  m_screenY = ScreenOffsetOf(y);
 }
 
 namespace {
 
 // A pickable actor's entry in the frame's tree: its priority by kind under the frame's rules, its
 // rectangle at least 40 x the screen scale each way.
-[[gnu::always_inline]] inline void FileActorPickEntry(const CGameActor& actor, const ActorFrameValues& frame,
-                                                      const ObjectBounds& bounds) {
+void FileActorPickEntry(const CGameActor& actor, const ActorFrameValues& frame, const ObjectBounds& bounds) {
   const int32_t job = actor.GetSpriteJob();
   // The context's tables and the map's rule are the frame's.
   const CClientContext* context = frame.context;
@@ -347,16 +344,11 @@ namespace {
   };
   // Every field written, once, where the tree keeps it.
   CActorPickNode& root = *frame.pickRoot;
-  if (PickEntry* room = root.NextRoom()) [[likely]] {
+  if (PickEntry* room = root.NextRoom()) {
     *room = entry();
   } else {
     root.AddObject(entry());
   }
-}
-
-// The same outside a frame's scope, with the values read now.
-[[gnu::noinline]] void FileActorPickEntryNow(const CGameActor& actor, const ObjectBounds& bounds) {
-  FileActorPickEntry(actor, ReadActorFrame(), bounds);
 }
 
 }  // namespace
@@ -365,11 +357,7 @@ void CGameActor::AddToPickTree(const ObjectBounds& bounds, float screenX, float 
   // The place first: the entry does not read it, and filing the entry is then the last call.
   SetOffset2d(screenX, screenY);
   if (!m_isPickable || m_isUnpickable == 1) return;
-  if (ActorFrameHeld.held) [[likely]] {
-    FileActorPickEntry(*this, ActorFrameHeld.values, bounds);
-  } else {
-    FileActorPickEntryNow(*this, bounds);
-  }
+  FileActorPickEntry(*this, ActorFrame(), bounds);
 }
 
 void CGameActor::ProcessMotion() {

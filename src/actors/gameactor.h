@@ -61,8 +61,6 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
   void ProcessMotion() override;
   bool ComputeLayerQuad(const CActDrawRecord& record, const CSpriteLayer& layer, float anchorX, float anchorY,
                         float rhw, float s, int layerIndex, bool flatDepth, LayerQuad& out) override;
-  // Kept as the byte m_plainQuadsVeto points at: no further class may answer otherwise.
-  bool HasPlainLayerQuads() const final { return !m_shadeFlags[1]; }
 
   // Slots 13 to 53.
   virtual bool ProcessState();
@@ -213,21 +211,6 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
   CCellPath m_path;
   int32_t m_pathStep = -1;
   float m_walkDistance = 0;
-  // The last walk frame worked out: the frames walked (distance over speed, whole) and the motion
-  // count it was reduced by. The distance grows by fractions of a frame a tick, so most ticks give
-  // the same pair and need no division.
-  int32_t m_walkFramesDone = -1;
-  int32_t m_walkFramesCount = 0;
-  int32_t m_walkFramesMotion = 0;
-  // The frames' dividend (distance x 0.37 x 4) the pair was worked out at, one below which its
-  // quotient by m_walkFramesSpeed surely stays under the next whole frame, and that speed: a
-  // dividend between the two gives the same frames without the division.
-  float m_walkFramesFrom = 0;
-  float m_walkFramesBelow = 0;
-  float m_walkFramesSpeed = 0;
-  // The action the count is of, and the serial of the action file's actions it was read from.
-  int32_t m_walkFramesAction = 0;
-  uint64_t m_walkFramesSerial = 0;
   uint32_t m_lastProcessTime = 0;
   uint32_t m_lastServerTime = 0;
   uint32_t m_freezeUntil = 0;
@@ -261,7 +244,7 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
   // in, and the point (found: the conversion gave one). Only the walk's interpolation is left for
   // each tick.
   struct WalkTarget {
-    CellStep step;  // the whole step, compared at once (its direction too)
+    CellStep step;  // the whole step (its direction too)
     const CWorld* world = nullptr;
     float x = 0, z = 0;
     bool known = false;

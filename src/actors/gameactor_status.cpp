@@ -338,9 +338,8 @@ void CGameActor::QueueDelayedMessage(int32_t message, const std::vector<int32_t>
 
 namespace {
 
-// The delivery of the due entries, apart from the test most actors take every tick and leave at:
-// that one then saves and restores nothing it does not use.
-[[gnu::noinline]] void DeliverDueDelayedMessages(CGameActor& actor, uint32_t now) {
+// The delivery of the due entries.
+void DeliverDueDelayedMessages(CGameActor& actor, uint32_t now) {
   CClientContext* context = InstanceCClientContext();
   const int32_t self = context ? static_cast<int32_t>(context->m_accountId) : 0;
   auto inParty = [&](int32_t gid) { return context && context->IsPartyMemberAccount(gid, 0); };

@@ -7,13 +7,13 @@
 #include <cstring>
 
 #include "3dlib/renderer.h"
-#include "3dlib/spritequad.h"
 #include "actors/uprightbillboard.h"
 
 struct alignas(64) KeptUprightQuad {
-  spritequad::Float4 topLeft;      // x, y, z, rhw of the first vertex
-  spritequad::Float4 bottomRight;  // of the last
-  spritequad::Float4 uv;           // u0, v0, u1, v1
+  // x, y, z, rhw of the first vertex (top-left) and of the last (bottom-right).
+  float left = 0, top = 0, topZ = 0, topRhw = 0;
+  float right = 0, bottom = 0, bottomZ = 0, bottomRhw = 0;
+  float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
   CTexture* texture = nullptr;
   uint32_t diffuse = 0;
   uint16_t flags = 0;  // renderer flags
@@ -21,16 +21,24 @@ struct alignas(64) KeptUprightQuad {
 };
 static_assert(sizeof(KeptUprightQuad) == 64);
 
-// Writes the kept quad's four vertices as the pooled quad's first half would: all but the specular
-// colour, which stays.
-inline void PutKeptUprightVertices(const KeptUprightQuad& kept, ScreenVertex* quad) {
-  using spritequad::Float2;
-  using spritequad::Float4;
-  const Float4 a = kept.topLeft, b = kept.bottomRight, uv = kept.uv;
-  spritequad::PutVertex(quad[0], a, kept.diffuse, Float2{uv[0], uv[1]});
-  spritequad::PutVertex(quad[1], Float4{b[0], a[1], a[2], a[3]}, kept.diffuse, Float2{uv[2], uv[1]});
-  spritequad::PutVertex(quad[2], Float4{a[0], b[1], b[2], b[3]}, kept.diffuse, Float2{uv[0], uv[3]});
-  spritequad::PutVertex(quad[3], b, kept.diffuse, Float2{uv[2], uv[3]});
+// Writes one vertex of a kept quad: all but the specular colour, which stays.
+inline void PutKeptVertex(ScreenVertex& v, float x, float y, float z, float rhw, uint32_t diffuse, float u, float tv) {
+  v.x = x;
+  v.y = y;
+  v.z = z;
+  v.rhw = rhw;
+  v.diffuse = diffuse;
+  v.u = u;
+  v.v = tv;
+}
+
+// Writes the kept quad's four vertices as the pooled quad's first half would (top-left, top-right,
+// bottom-left, bottom-right).
+inline void PutKeptUprightVertices(const KeptUprightQuad& k, ScreenVertex* quad) {
+  PutKeptVertex(quad[0], k.left, k.top, k.topZ, k.topRhw, k.diffuse, k.u0, k.v0);
+  PutKeptVertex(quad[1], k.right, k.top, k.topZ, k.topRhw, k.diffuse, k.u1, k.v0);
+  PutKeptVertex(quad[2], k.left, k.bottom, k.bottomZ, k.bottomRhw, k.diffuse, k.u0, k.v1);
+  PutKeptVertex(quad[3], k.right, k.bottom, k.bottomZ, k.bottomRhw, k.diffuse, k.u1, k.v1);
 }
 
 // The billboard (made for renderer flags renderFlags) in its kept form; false when that form would
@@ -40,9 +48,9 @@ inline bool KeepUprightQuad(const UprightBillboard& billboard, uint32_t renderFl
   const ScreenVertex& last = billboard.v[3];
   if (renderFlags > UINT16_MAX || billboard.srcBlend > UINT8_MAX || billboard.destBlend > UINT8_MAX) return false;
   KeptUprightQuad kept;
-  kept.topLeft = spritequad::Float4{first.x, first.y, first.z, first.rhw};
-  kept.bottomRight = spritequad::Float4{last.x, last.y, last.z, last.rhw};
-  kept.uv = spritequad::Float4{first.u, first.v, last.u, last.v};
+  kept.left = first.x, kept.top = first.y, kept.topZ = first.z, kept.topRhw = first.rhw;
+  kept.right = last.x, kept.bottom = last.y, kept.bottomZ = last.z, kept.bottomRhw = last.rhw;
+  kept.u0 = first.u, kept.v0 = first.v, kept.u1 = last.u, kept.v1 = last.v;
   kept.texture = billboard.texture;
   kept.diffuse = first.diffuse;
   kept.flags = static_cast<uint16_t>(renderFlags);

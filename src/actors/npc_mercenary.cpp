@@ -12,6 +12,7 @@
 #include "actors/mercenaryparts.h"
 #include "actors/npc.h"
 #include "actors/palettetexture.h"
+#include "actors/renderobject_quads.h"
 #include "resources/actanchor.h"
 #include "resources/actres.h"
 #include "resources/sprres.h"
@@ -29,16 +30,6 @@ constexpr uint32_t kMercenaryFlagsAdditive = 5;
 
 // Body, head and headgear show their first frame while the mercenary stands; the weapon moves on.
 bool MercenaryHoldsFirstFrame(int part) { return part != kMercenaryWeapon && part != kMercenaryWeaponLight; }
-
-// The quad grown by that many pixels on every side; a mirrored quad (left beyond right) as well.
-LayerQuad MercenaryWidened(LayerQuad quad, float by) {
-  const float d = quad.left > quad.right ? -by : by;
-  quad.left -= d;
-  quad.right += d;
-  quad.top -= by;
-  quad.bottom += by;
-  return quad;
-}
 
 }  // namespace
 
@@ -149,7 +140,7 @@ void CNpc::DrawMercenaryWave(const CActDrawRecord& record, const LayerQuad& quad
   const CView* camera = ActorHooks.view();
   const float unit = 400.0f / (camera && camera->m_distance > 0 ? camera->m_distance : 300.0f);
   m_waveCounter = m_waveCounter >= 180 ? 0 : m_waveCounter + 1;
-  LayerQuad copy = MercenaryWidened(quad, (GetSinByDegree(m_waveCounter) * 1.5f + 5.0f) * unit);
+  LayerQuad copy = WidenedQuad(quad, (GetSinByDegree(m_waveCounter) * 1.5f + 5.0f) * unit);
   copy.topRhw -= 5e-5f;
   copy.bottomRhw -= 5e-5f;
   RenderSpriteBillboard(*this, copy, record, palette, kMercenaryFlagsAdditive, 0, 0);

@@ -8,7 +8,6 @@
 
 #include "3dlib/math3d.h"
 #include "actors/gameobject.h"
-#include "actors/plainmotionmemo.h"
 #include "context/instantvar.h"
 
 class CActRes;
@@ -203,21 +202,17 @@ class CRenderObject : public CGameObject {
   uint8_t m_bobAmplitude = 0;
   CInstantVar m_instantVar;
 
- protected:
   // The projected anchor of one draw: screen point and reciprocal depth.
   struct ScreenAnchor {
     float x = 0, y = 0, rhw = 0;
   };
+
+ protected:
   void RenderBodyAt(const ScreenAnchor& anchor, int disguise);
-  // True while ComputeLayerQuad is the base's own for every layer (an override that changes the
-  // quads answers false then): the body's layers may then be drawn without calling it per layer;
-  // false sends them the general way. The shadow's quad is not one of them and never asks.
-  virtual bool HasPlainLayerQuads() const { return true; }
-  // Set by a class whose HasPlainLayerQuads answers exactly "this byte of mine is 0": drawing then
-  // reads the byte instead of making the call. Null: drawing asks HasPlainLayerQuads.
-  const uint8_t* m_plainQuadsVeto = nullptr;
-  // The motion the last plain draw showed, kept for the next.
-  PlainMotionMemo m_plainMotion;
+  // The body's layers about the anchor (ay lifted by the height offset) at the unit size s, each
+  // through ComputeLayerQuad and DrawLayer; the pick rectangle grown by each filed one. True when
+  // any was filed.
+  bool DrawBodyLayers(CActRes& act, CSprRes& spr, float ax, float ay, float rhw, float s, ObjectBounds& bounds);
   // The shadow; with the body's anchor, reused when the object stands on the ground.
   void RenderShadowAt(const CMatrix& view, float scale, const ScreenAnchor* body);
   // The seasonal monster every actor is drawn as while the server asks for it; false (nothing

@@ -138,7 +138,7 @@ class CActDrawIndex {
     return r.first + (m < r.count ? m : 0);
   }
   void MakeRecords() const;
-  [[gnu::noinline]] void Rebind(const CSprRes* spr, uint64_t epoch) const;
+  void Rebind(const CSprRes* spr, uint64_t epoch) const;
 
   // All a draw reads of this object, together in one cache line.
   alignas(64) const CActDrawLayer* m_table = nullptr;  // m_entries

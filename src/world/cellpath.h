@@ -11,6 +11,7 @@ struct CellStep {
   int32_t y = 0;
   int32_t direction = 0;  // 0 to 7, odd values diagonal
   uint32_t time = 0;
+  bool operator==(const CellStep&) const = default;
 };
 
 class CCellPath {

@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "3dlib/math3d.h"
-#include "world/objectprefetch.h"
 #include "world/scenequadnode.h"
 
 class C3dAttr;
@@ -179,9 +178,4 @@ class CWorld {
   std::mutex m_videoLock;
   std::vector<VideoPlace> m_videoQueue;
   bool m_loaded = false;
-  // Where the last walk over the object list (step or draw) met each object it kept, in turn:
-  // what the next walk asks the cache for ahead of its turns (objectprefetch.h).
-  mutable std::vector<ObjectWalkNote> m_walkNotes;
-  // Where the look-ups by id met each actor, in turn, and its id: asked for ahead by the next.
-  mutable std::vector<ObjectWalkNote> m_findNotes;
 };

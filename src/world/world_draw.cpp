@@ -3,23 +3,13 @@
 #include "actors/actorframe.h"
 #include "actors/gameobject.h"
 #include "effects/classes/hitmarkstore.h"
-#include "world/objectprefetch.h"
 #include "world/world.h"
 
 void CWorld::RenderObjects(const CMatrix& view) const {
   const ActorFrameScope frame;  // the frame's values, read once for every object drawn
-  ObjectWalkNotes notes(m_walkNotes);
-  size_t turn = 0;
-  for (auto it = m_objectList.begin(); it != m_objectList.end(); ++it, ++turn) {
-    notes.AskAhead(turn, true);
-    CGameObject* object = *it;
-    // An object the step noted as drawing nothing is not touched.
-    if (notes.NotedQuiet(turn, object)) {
-      notes.KeepNotingQuiet(*it, true);
-      continue;
-    }
-    notes.KeepNotingQuiet(*it, object->DrawsNothing());
-    object->Render(view);
+  for (CGameObject* object : m_objectList) {
+    // An object whose drawing is the empty one is passed over without the call.
+    if (!object->DrawsNothing()) object->Render(view);
   }
   HitMarks.Render(view);
 }

@@ -66,18 +66,8 @@ CWorld::~CWorld() {
 }
 
 CGameActor* CWorld::FindActor(int32_t id) const {
-  // A look-up walks the actor list from its front, which the frame's other work has mostly pushed
-  // out of the cache: it asks for the links and ids the look-ups before it met a few places ahead.
-  // The whole list met, notes past its end are of actors gone.
-  ObjectWalkNotes notes(m_findNotes);
-  size_t place = 0;
-  for (CGameActor* const& actor : m_actorList) {
-    notes.AskAhead(place++);
-    notes.Keep(actor, &actor->m_gid);
-    if (actor->m_gid == id) {
-      notes.StopHere();
-      return actor;
-    }
+  for (CGameActor* actor : m_actorList) {
+    if (actor->m_gid == id) return actor;
   }
   return nullptr;
 }

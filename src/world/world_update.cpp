@@ -11,7 +11,6 @@
 #include "effects/classes/skill.h"
 #include "resources/modelres.h"
 #include "world/modelinstance.h"
-#include "world/objectprefetch.h"
 #include "world/world.h"
 
 void CWorld::Update() {
@@ -47,13 +46,9 @@ void CWorld::InsertPendingModels() {
 
 void CWorld::StepObjects() {
   const ActorStepClock step;  // one time for every object of the step
-  ObjectWalkNotes notes(m_walkNotes);
-  size_t turn = 0;
-  for (auto it = m_objectList.begin(); it != m_objectList.end(); ++turn) {
+  for (auto it = m_objectList.begin(); it != m_objectList.end();) {
     CGameObject* object = *it;
-    notes.AskAhead(turn);
     if (object->Update()) {
-      notes.KeepNotingQuiet(*it, object->DrawsNothing());
       ++it;
       continue;
     }

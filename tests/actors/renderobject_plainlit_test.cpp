@@ -1,14 +1,16 @@
-// A plain draw on a map whose ground is lit files what the layer-by-layer way files: the ground's
+// A draw on a map whose ground is lit files what drawing the layers one by one files: the ground's
 // light takes part in every layer's colour, whatever the object's own colour, turn and flags.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
+#include <set>
 #include <utility>
 #include <vector>
 
 #include "3dlib/mathtables.h"
 #include "3dlib/renderer.h"
+#include "3dlib/spritequad.h"
 #include "actors/actorhooks.h"
 #include "actors/groundlight.h"
 #include "actors/renderobject.h"
@@ -17,17 +19,15 @@
 #include "resources/sprres.h"
 #include "resources/sprrle.h"
 #include "support/actor_fixture.h"
+#include "support/hand_drawn_layers.h"
 #include "support/kept_draws.h"
 #include "support/sprite_writers.h"
 #include "support/world_fixture_load.h"
 
 namespace {
 
-// Drawn through ComputeLayerQuad layer by layer.
-class PlainLitGeneralObject : public CRenderObject {
- protected:
-  bool HasPlainLayerQuads() const override { return false; }
-};
+// Drawn by hand, layer by layer.
+using PlainLitGeneralObject = kestest::HandDrawnLayers<CRenderObject>;
 
 class PlainLitDrawTest : public kestest::WorldLoadTest {
  protected:
@@ -74,7 +74,7 @@ class PlainLitDrawTest : public kestest::WorldLoadTest {
   CSprRes spr;
 };
 
-TEST_F(PlainLitDrawTest, APlainDrawOnALitMapFilesWhatTheLayerByLayerWayFiles) {
+TEST_F(PlainLitDrawTest, ADrawOnALitMapFilesWhatDrawingTheLayersOneByOneFiles) {
   struct Case {
     const char* name;
     uint32_t color;
@@ -104,7 +104,11 @@ TEST_F(PlainLitDrawTest, APlainDrawOnALitMapFilesWhatTheLayerByLayerWayFiles) {
       object.m_extraPolyFlags = c.extraFlags;
       // Each way's flush binds its texture afresh, as the first did.
       InstanceCFrameRenderer()->ForgetBindings();
-      object.RenderBody(CMatrix(), 0);
+      if (way == 0) {
+        plain.RenderBody(CMatrix(), 0);
+      } else {
+        general.DrawByHand(CMatrix());
+      }
       EXPECT_NE(object.m_groundLight, 0xFFFFFFFFu) << c.name;
       const std::vector<kestest::DrawState> draws = Flush();
       for (const kestest::DrawState& draw : draws) calls[way].emplace_back(draw.call->kind, draw.call->state);
@@ -113,6 +117,16 @@ TEST_F(PlainLitDrawTest, APlainDrawOnALitMapFilesWhatTheLayerByLayerWayFiles) {
     EXPECT_EQ(calls[0], calls[1]) << c.name;
     ASSERT_FALSE(filed[0].empty()) << c.name;
     kestest::ExpectSameDraws(filed[0], filed[1], c.name, place.x, place.z);
+    // Each layer's colour is its own by the object's, by the ground's light.
+    const uint32_t light = GroundLightAt(world.GetGround(), place.x, place.z);
+    std::set<uint32_t> colors, expected;
+    for (const kestest::KeptDraw& draw : filed[0]) {
+      for (const gfx::ScreenVertex2& v : draw.vertices) colors.insert(v.diffuse);
+    }
+    for (const uint32_t layer : {0xFFFFFFFFu, 0xA0B45A28u}) {
+      expected.insert(spritequad::MultiplyColors(spritequad::MultiplyColors(c.color, light), layer));
+    }
+    EXPECT_EQ(colors, expected) << c.name;
   }
 }
 

@@ -1,5 +1,5 @@
-// A plain draw keeps the motion it found for the next draw: whatever that motion was found by
-// (action file, its actions, action, frame) changes, the next draw shows what a first draw shows.
+// A draw after another: whatever the motion shown was found by (action file, its actions, action,
+// frame) changes, the next draw shows what a first draw of a new object shows.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -16,12 +16,6 @@
 namespace {
 
 using kestest::DrawState;
-
-// Drawn through ComputeLayerQuad layer by layer: it keeps nothing between draws.
-class KeptMotionGeneralObject : public CRenderObject {
- protected:
-  bool HasPlainLayerQuads() const override { return false; }
-};
 
 // What a draw filed, copied out (a flush's vertices live only until the next flush).
 struct KeptMotionFiled {
@@ -109,7 +103,7 @@ TEST_F(RenderObjectKeptMotionTest, TheNextDrawShowsWhatAFirstDrawShowsWhateverCh
       c.change(kept, act);
       kept.RenderBody(CMatrix(), 0);
       const std::vector<KeptMotionFiled> drawn = Filed();
-      KeptMotionGeneralObject fresh;
+      CRenderObject fresh;
       fresh.UseResources(spr, act);
       fresh.m_pos = kept.m_pos;
       fresh.m_curAction = kept.m_curAction;

@@ -1,6 +1,6 @@
-// The shadow's straight way (an actor on a map without heights, in a frame's scope, its look's
-// plan kept from the draw before) against its general way (the same shadow drawn on its own,
-// outside any scope, projecting its own anchor): the same quads byte for byte, and a kept plan
+// The shadow drawn under its body (an actor on a map without heights, in a frame's scope, its
+// look's plan kept from the draw before) against the same shadow drawn on its own (outside any
+// scope, projecting its own anchor): the same quads byte for byte, and a kept plan
 // given up whenever what it was made from changes.
 #include <gtest/gtest.h>
 
@@ -67,7 +67,7 @@ class ShadowWaysTest : public kestest::ActorTest {
   void SetUp() override {
     ActorTest::SetUp();
     BuildTrigTables();
-    // A map without heights: the straight way's ground.
+    // A map without heights: the body's anchor is the shadow's.
     ActorHooks.world = []() -> CWorld* { return nullptr; };
   }
   void TearDown() override {
@@ -102,7 +102,7 @@ class ShadowWaysTest : public kestest::ActorTest {
     }
     return filed;
   }
-  // The shadow drawn the general way: on its own, outside a scope, its anchor projected.
+  // The shadow drawn on its own, outside a scope, its anchor projected.
   std::vector<FiledShadow> General(CRenderObject& object) {
     object.RenderShadow(CMatrix(), object.m_scale);
     return Take();
@@ -131,8 +131,8 @@ void ExpectSameShadowDraw(const FiledShadow& a, const FiledShadow& b, const std:
   EXPECT_EQ(a.texture, b.texture) << where;
 }
 
-// Several objects of one frame take the kept plan one after another: each files the general
-// way's shadow, whatever the shadow layer and the object are like, upright or on the mirrored
+// Several objects of one frame take the kept plan one after another: each files the shadow drawn
+// on its own, whatever the shadow layer and the object are like, upright or on the mirrored
 // scene (its quads turned about their centres).
 TEST_F(ShadowWaysTest, EveryObjectOfAFrameFilesTheGeneralWaysShadow) {
   const ShadowLook cases[] = {
@@ -184,8 +184,8 @@ TEST_F(ShadowWaysTest, EveryObjectOfAFrameFilesTheGeneralWaysShadow) {
 }
 
 // A frame of more shadows than the polygon pool holds, so that the pool and the Z-write list grow
-// in its course: the straight way files each object's shadow, at its own depth, as the general way
-// files it on its own, whether the quad's room was spare or had to be made.
+// in its course: under its body each object's shadow is filed, at its own depth, as it is filed
+// on its own, whether the quad's room was spare or had to be made.
 TEST_F(ShadowWaysTest, AFrameThatOutgrowsThePoolFilesEveryShadowAsTheGeneralWay) {
   const ShadowLook look{"many"};
   UseLook(look);

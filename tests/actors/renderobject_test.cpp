@@ -14,6 +14,7 @@
 #include "actors/mousepointer.h"
 #include "data/championmonstermgr.h"
 #include "support/actor_fixture.h"
+#include "support/hand_drawn_layers.h"
 #include "support/sprite_writers.h"
 
 namespace {
@@ -312,13 +313,10 @@ class PickKeepingObject : public CRenderObject {
   int pickCount = 0;
 };
 
-// Drawn as an override of the layer quads would be drawn: through ComputeLayerQuad, layer by layer.
-class LayerByLayerObject : public PickKeepingObject {
- public:
-  bool HasPlainLayerQuads() const override { return false; }
-};
+// Drawn by hand, layer by layer: what RenderBody is expected to file.
+using LayerByLayerObject = kestest::HandDrawnLayers<PickKeepingObject>;
 
-TEST_F(RenderObjectTest, PlainLayersFileWhatTheLayerByLayerWayFiles) {
+TEST_F(RenderObjectTest, TheBodysLayersFileWhatDrawingThemOneByOneFiles) {
   struct Case {
     const char* name;
     int32_t flags, angle;
@@ -457,18 +455,18 @@ TEST_F(RenderObjectTest, PlainLayersFileWhatTheLayerByLayerWayFiles) {
       std::vector<gfx::ScreenVertex2> vertices;
       std::vector<uint32_t> states;
     };
-    // Drawn first, the plain way looks each layer up and files it at once; drawn after the
-    // layer-by-layer way, it finds every record held.
-    for (const bool plainFirst : {true, false}) {
+    // Drawn first, the body looks each layer up and files it at once; drawn after the layers by
+    // hand, it finds every record held.
+    for (const bool bodyFirst : {true, false}) {
       std::vector<Filed> filed[2];
       ObjectBounds picked[2];
       // One sprite for both ways: the same page cell, the same texture coordinates.
       CSprRes* spr = MakeSpr(10, 10, c.paletteEntry);
       CActRes* act = MakeAct(desc);
-      for (const int way : {plainFirst ? 0 : 1, plainFirst ? 1 : 0}) {
-        PickKeepingObject plain;
+      for (const int way : {bodyFirst ? 0 : 1, bodyFirst ? 1 : 0}) {
+        PickKeepingObject body;
         LayerByLayerObject layered;
-        PickKeepingObject& object = way == 0 ? plain : static_cast<PickKeepingObject&>(layered);
+        PickKeepingObject& object = way == 0 ? body : static_cast<PickKeepingObject&>(layered);
         object.UseResources(spr, act);
         object.m_isPickable = 1;
         object.m_color = c.color;
@@ -479,7 +477,11 @@ TEST_F(RenderObjectTest, PlainLayersFileWhatTheLayerByLayerWayFiles) {
         object.m_rotation = c.rotation;
         object.m_extraPolyFlags = c.extraFlags;
         object.m_pos = {4, -3, 90};
-        object.RenderBody(CMatrix(), 0);
+        if (way == 0) {
+          object.RenderBody(CMatrix(), 0);
+        } else {
+          layered.DrawByHand(CMatrix());
+        }
         ASSERT_EQ(object.pickCount, 1) << c.name;
         picked[way] = object.picked;
         for (const DrawState& draw : Flush()) {
@@ -501,7 +503,7 @@ TEST_F(RenderObjectTest, PlainLayersFileWhatTheLayerByLayerWayFiles) {
         for (size_t k = 0; k < filed[0][d].vertices.size(); ++k) {
           const gfx::ScreenVertex2 &a = filed[0][d].vertices[k], &b = filed[1][d].vertices[k];
           const auto where = [&] {
-            return ::testing::Message() << c.name << (plainFirst ? "" : ", held") << " draw " << d << " corner " << k;
+            return ::testing::Message() << c.name << (bodyFirst ? "" : ", held") << " draw " << d << " corner " << k;
           };
           EXPECT_EQ(a.x, b.x) << where();
           EXPECT_EQ(a.y, b.y) << where();
@@ -517,9 +519,9 @@ TEST_F(RenderObjectTest, PlainLayersFileWhatTheLayerByLayerWayFiles) {
   }
 }
 
-// The body's way (plain or layer by layer) has no say in the shadow: an object whose layers go the
-// general way files the very shadow a plain one files.
-TEST_F(RenderObjectTest, TheShadowIsTheSameWhicheverWayTheBodyIsDrawn) {
+// The shadow filed under the body (about the body's anchor) is the very shadow the object files
+// drawn on its own (its anchor projected).
+TEST_F(RenderObjectTest, TheShadowUnderTheBodyIsTheShadowDrawnOnItsOwn) {
   struct Case {
     const char* name;
     uint32_t paletteEntry;
@@ -555,9 +557,7 @@ TEST_F(RenderObjectTest, TheShadowIsTheSameWhicheverWayTheBodyIsDrawn) {
     };
     std::vector<Filed> filed[2];
     for (int way = 0; way < 2; ++way) {
-      CRenderObject plain;
-      LayerByLayerObject general;
-      CRenderObject& object = way == 0 ? plain : static_cast<CRenderObject&>(general);
+      CRenderObject object;
       object.UseResources(bodySpr, bodyAct);
       object.m_hasShadow = 1;
       object.m_scale = c.scale;
@@ -565,7 +565,11 @@ TEST_F(RenderObjectTest, TheShadowIsTheSameWhicheverWayTheBodyIsDrawn) {
       object.m_offsetY = c.offsetY;
       object.m_extraPolyFlags = c.extraFlags;
       object.m_pos = {-6, 2, 80};
-      object.Render(CMatrix());
+      if (way == 0) {
+        object.Render(CMatrix());
+      } else {
+        object.RenderShadow(CMatrix(), object.m_scale);
+      }
       for (const DrawState& draw : Flush()) {
         filed[way].push_back({{draw.vertices.begin(), draw.vertices.end()}, {std::begin(draw.rs), std::end(draw.rs)}});
       }

@@ -1,12 +1,7 @@
 #include "core/text/texttable.h"
 
-#include <bit>
 #include <cstdlib>
 #include <cstring>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "core/file/file.h"
 #include "core/file/filebuffers.h"
@@ -52,27 +47,8 @@ namespace {
 // line token for every CR. Counted first so that the token list grows once: a table of megabytes
 // has a million entries, and growing by doubling copies them over and over.
 size_t MostTokens(const char* bytes, size_t size, TextTableMode mode) {
-  size_t marks = 0, lineEnds = 0, i = 0;
-#if defined(__SSE2__)
-  // Per byte lane a count that a match lowers by one (a comparison gives -1), summed into the
-  // totals before any lane could wrap.
-  const __m128i cr = _mm_set1_epi8('\r'), hash = _mm_set1_epi8('#'), zero = _mm_setzero_si128();
-  auto total = [&zero](__m128i lanes) {
-    const __m128i sums = _mm_sad_epu8(_mm_sub_epi8(zero, lanes), zero);
-    return static_cast<size_t>(_mm_cvtsi128_si32(sums)) + static_cast<size_t>(_mm_extract_epi16(sums, 4));
-  };
-  while (i + 16 <= size) {
-    __m128i markLanes = zero, lineLanes = zero;
-    for (int block = 0; block < 255 && i + 16 <= size; ++block, i += 16) {
-      const __m128i bytes16 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
-      markLanes = _mm_add_epi8(markLanes, _mm_cmpeq_epi8(bytes16, hash));
-      lineLanes = _mm_add_epi8(lineLanes, _mm_cmpeq_epi8(bytes16, cr));
-    }
-    marks += total(markLanes);
-    lineEnds += total(lineLanes);
-  }
-#endif
-  for (; i < size; ++i) {
+  size_t marks = 0, lineEnds = 0;
+  for (size_t i = 0; i < size; ++i) {
     marks += bytes[i] == '#';
     lineEnds += bytes[i] == '\r';
   }
@@ -115,27 +91,13 @@ class TokenCutter {
 
 bool IsTableSeparator(char c) { return c == '\n' || c == '\r' || c == '#'; }
 
-// Cuts the bytes in place into tokens (see TextTableMode). Most bytes of a table are text, so the
-// separators are looked for 16 bytes at a time where the processor allows.
+// Cuts the bytes in place into tokens (see TextTableMode).
 void CutTokens(char* bytes, size_t size, std::vector<char*>& tokens, TextTableMode mode) {
   tokens.reserve(tokens.size() + MostTokens(bytes, size, mode));
   // The list of a large table is fresh memory, written once from start to end.
   plat::PreferHugePages(tokens.data() + tokens.size(), (tokens.capacity() - tokens.size()) * sizeof(char*));
   TokenCutter cutter(bytes, tokens, mode);
-  size_t i = 0;
-#if defined(__SSE2__)
-  const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), hash = _mm_set1_epi8('#');
-  for (; i + 16 <= size; i += 16) {
-    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
-    const __m128i found =
-        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, lf), _mm_cmpeq_epi8(block, cr)), _mm_cmpeq_epi8(block, hash));
-    // Cutting writes only the separators of this block, which the mask was made from already.
-    for (unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(found)); mask != 0; mask &= mask - 1) {
-      cutter.At(i + static_cast<size_t>(std::countr_zero(mask)));
-    }
-  }
-#endif
-  for (; i < size; ++i) {
+  for (size_t i = 0; i < size; ++i) {
     if (IsTableSeparator(bytes[i])) cutter.At(i);
   }
 }

@@ -222,8 +222,8 @@ struct MinimapSpot {
   bool shown = false;
 };
 
-[[gnu::always_inline]] inline MinimapSpot PlaceMinimapMark(const MinimapPlacement& at, int32_t cellX, int32_t cellY,
-                                                           int32_t halfSize, bool clamp) {
+inline MinimapSpot PlaceMinimapMark(const MinimapPlacement& at, int32_t cellX, int32_t cellY, int32_t halfSize,
+                                    bool clamp) {
   MinimapSpot spot;
   if (cellX < 0 || cellY < 0 || !at.valid) return spot;
   const double px = at.sx * cellX / at.w, py = at.sy * cellY / at.h;
@@ -272,8 +272,8 @@ struct MinimapQuadTexture {
 
 // The four corners of a mark's quad, at the marks' depth.
 template <class Quad>
-[[gnu::always_inline]] inline void SetMarkCorners(Quad& poly, const float (&xs)[4], const float (&ys)[4],
-                                                  const float (&us)[4], const float (&vs)[4], uint32_t color) {
+inline void SetMarkCorners(Quad& poly, const float (&xs)[4], const float (&ys)[4], const float (&us)[4],
+                           const float (&vs)[4], uint32_t color) {
   for (int k = 0; k < 4; ++k) {
     ScreenVertex& v = poly.quad[k];
     v.x = xs[k];
@@ -289,8 +289,8 @@ template <class Quad>
 // An upright quad of the texture's used area over the rectangle, filed for the screen pass with
 // the same corners DrawRotatedTexture gives an unturned one, but without its general work.
 template <class Sink>
-[[gnu::always_inline]] inline void FileMinimapQuad(Sink& out, LONG left, LONG top, LONG right, LONG bottom,
-                                                   const MinimapQuadTexture& texture, uint32_t color) {
+inline void FileMinimapQuad(Sink& out, LONG left, LONG top, LONG right, LONG bottom, const MinimapQuadTexture& texture,
+                            uint32_t color) {
   auto* poly = out.Take();
   poly->texture = texture.texture;
   const float su = texture.su, sv = texture.sv;
@@ -303,8 +303,8 @@ template <class Sink>
 }
 
 template <class Sink>
-[[gnu::always_inline]] inline void FilePlainQuad(Sink& out, float left, float top, float right, float bottom,
-                                                 const MinimapQuadTexture& plain, uint32_t color) {
+inline void FilePlainQuad(Sink& out, float left, float top, float right, float bottom, const MinimapQuadTexture& plain,
+                          uint32_t color) {
   FileMinimapQuad(out, static_cast<LONG>(left), static_cast<LONG>(top), static_cast<LONG>(right),
                   static_cast<LONG>(bottom), plain, color);
 }
@@ -312,7 +312,7 @@ template <class Sink>
 // A filled triangle pointing up about (x, y): four corners of a strip whose last repeats the
 // second.
 template <class Sink>
-[[gnu::always_inline]] inline void FileMinimapTriangle(Sink& out, float x, float y, float r, uint32_t color) {
+inline void FileMinimapTriangle(Sink& out, float x, float y, float r, uint32_t color) {
   const float slant = std::sqrt(3.0f) * r;
   const float xs[4] = {x, x - slant, x + slant, x - slant};
   const float ys[4] = {y - 2.0f * r, y + r, y + r, y + r};
@@ -325,8 +325,8 @@ template <class Sink>
 
 // The marks drawn with the plain texture and no message: squares, member triangles and crosses.
 template <class Sink>
-[[gnu::always_inline]] inline void FilePlainMark(Sink& out, const MinimapQuadTexture& plain, const MinimapSpot& spot,
-                                                 int32_t halfSize, int32_t kind, uint32_t color, bool clamp) {
+inline void FilePlainMark(Sink& out, const MinimapQuadTexture& plain, const MinimapSpot& spot, int32_t halfSize,
+                          int32_t kind, uint32_t color, bool clamp) {
   const double s = halfSize;
   const LONG left = static_cast<LONG>(spot.x - s), top = static_cast<LONG>(spot.y - s);
   const LONG right = static_cast<LONG>(spot.x + s), bottom = static_cast<LONG>(spot.y + s);
@@ -352,8 +352,7 @@ template <class Sink>
 
 // An icon mark in its rectangle about the spot, opaque.
 template <class Sink>
-[[gnu::always_inline]] inline void FileIconMark(Sink& out, const MinimapSpot& spot, int32_t halfSize,
-                                                CTexture* texture) {
+inline void FileIconMark(Sink& out, const MinimapSpot& spot, int32_t halfSize, CTexture* texture) {
   const double s = halfSize;
   FileMinimapQuad(out, static_cast<LONG>(spot.x - s), static_cast<LONG>(spot.y - s), static_cast<LONG>(spot.x + s),
                   static_cast<LONG>(spot.y + s), MinimapQuadTexture(texture), kOpaqueWhite);
@@ -531,7 +530,7 @@ struct MinimapMarkSources {
   void Reserve(size_t more) {
     if (marks.size() < count + more) marks.resize(count + more);
   }
-  [[gnu::always_inline]] void Add(int32_t x, int32_t y, uint32_t value) { marks[count++] = {x, y, value}; }
+  void Add(int32_t x, int32_t y, uint32_t value) { marks[count++] = {x, y, value}; }
   const MinimapPendingMark& operator[](size_t i) const { return marks[i]; }
   bool operator==(const MinimapMarkSources& other) const {
     const CGameMode::MinimapWindow& a = view;

@@ -22,8 +22,8 @@ struct MinimapKeptQuad {
 class MinimapScreenQuads {
  public:
   explicit MinimapScreenQuads(CFrameRenderer& renderer) : m_renderer(renderer) {}
-  [[gnu::always_inline]] RenderPolyQuad* Take() { return m_renderer.AllocQuad(); }
-  [[gnu::always_inline]] void Give(RenderPolyQuad* poly) { m_renderer.AddRenderQuad(poly, kRenderScreenQuad); }
+  RenderPolyQuad* Take() { return m_renderer.AllocQuad(); }
+  void Give(RenderPolyQuad* poly) { m_renderer.AddRenderQuad(poly, kRenderScreenQuad); }
 
  private:
   CFrameRenderer& m_renderer;
