@@ -25,6 +25,9 @@ using namespace std::chrono_literals;
 constexpr uint64_t kSmallInstructions = 10'000'000;
 constexpr uint32_t kSmallMilliseconds = 500;
 constexpr auto kLimit = 30s;
+// The other budget of a case that runs into one: far beyond what the case reaches first.
+constexpr uint64_t kWideInstructions = 1'000'000'000'000;
+constexpr uint32_t kWideMilliseconds = 20'000;
 
 class BudgetedState {
  public:
@@ -63,7 +66,13 @@ class ScriptEscapeTest : public testing::TestWithParam<EscapeCase> {};
 
 TEST_P(ScriptEscapeTest, StopsAsAScriptErrorWithALineAndTheStateGoesOn) {
   kestest::RunWithin(kLimit, GetParam().name, [] {
-    BudgetedState script;
+    // The budget the case runs into is the only one that can end it first: on a busy machine ten
+    // million instructions may take longer than the small time budget.
+    const std::string reason = GetParam().reason ? GetParam().reason : "";
+    const bool byInstructions = reason.find("instructions") != std::string::npos;
+    const bool byTime = reason.find("time") != std::string::npos;
+    BudgetedState script(byInstructions ? kWideMilliseconds : kSmallMilliseconds,
+                         byTime ? kWideInstructions : kSmallInstructions);
     plat::LogCapture notes;
     EXPECT_NE(script.Run(GetParam().source), "");
     if (GetParam().reason) {
