@@ -64,6 +64,9 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
   // Kept as the byte m_plainQuadsVeto points at: no further class may answer otherwise.
   bool HasPlainLayerQuads() const final { return !m_shadeFlags[1]; }
 
+  // The game id; the world's actor list files the actor under the new id at once.
+  void SetGid(int32_t gid);
+
   // Slots 13 to 53.
   virtual bool ProcessState();
   virtual void ChangeState(int state, int flag);

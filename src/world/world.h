@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "3dlib/math3d.h"
+#include "world/actorlist.h"
 #include "world/objectprefetch.h"
 #include "world/scenequadnode.h"
 
@@ -66,7 +67,8 @@ class CWorld {
   CWorld(const CWorld&) = delete;
   CWorld& operator=(const CWorld&) = delete;
 
-  // Look-ups: the first match in list order, or null.
+  // Look-ups: the first match in list order, or null. FindActor goes through the actor list's table
+  // by id; the others walk their lists.
   CGameActor* FindActor(int32_t id) const;
   // The player for the player's own account id, else FindActor.
   CGameActor* FindActorOrPlayer(int32_t id) const;
@@ -127,7 +129,7 @@ class CWorld {
 
   CMode* m_owner = nullptr;
   std::list<CGameObject*> m_objectList;  // owns every object
-  std::list<CGameActor*> m_actorList;
+  CActorList m_actorList;
   std::list<CItem*> m_itemList;
   std::list<CSkill*> m_skillList;
   CPlayer* m_player = nullptr;
@@ -182,6 +184,4 @@ class CWorld {
   // Where the last walk over the object list (step or draw) met each object it kept, in turn:
   // what the next walk asks the cache for ahead of its turns (objectprefetch.h).
   mutable std::vector<ObjectWalkNote> m_walkNotes;
-  // Where the look-ups by id met each actor, in turn, and its id: asked for ahead by the next.
-  mutable std::vector<ObjectWalkNote> m_findNotes;
 };

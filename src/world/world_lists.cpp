@@ -65,22 +65,7 @@ CWorld::~CWorld() {
   m_root.DeleteChildren();
 }
 
-CGameActor* CWorld::FindActor(int32_t id) const {
-  // A look-up walks the actor list from its front, which the frame's other work has mostly pushed
-  // out of the cache: it asks for the links and ids the look-ups before it met a few places ahead.
-  // The whole list met, notes past its end are of actors gone.
-  ObjectWalkNotes notes(m_findNotes);
-  size_t place = 0;
-  for (CGameActor* const& actor : m_actorList) {
-    notes.AskAhead(place++);
-    notes.Keep(actor, &actor->m_gid);
-    if (actor->m_gid == id) {
-      notes.StopHere();
-      return actor;
-    }
-  }
-  return nullptr;
-}
+CGameActor* CWorld::FindActor(int32_t id) const { return m_actorList.Find(id); }
 
 CGameActor* CWorld::FindActorOrPlayer(int32_t id) const {
   const CClientContext* context = InstanceCClientContext();
@@ -117,10 +102,8 @@ void CWorld::DeleteObject(CGameObject* object) {
 }
 
 bool CWorld::RemoveActor(int32_t id) {
-  auto it = std::find_if(m_actorList.begin(), m_actorList.end(), [id](CGameActor* a) { return a->m_gid == id; });
-  if (it == m_actorList.end()) return false;
-  CGameActor* actor = *it;
-  m_actorList.erase(it);
+  CGameActor* actor = m_actorList.TakeFirst(id);
+  if (!actor) return false;
   DeleteObject(actor);
   return true;
 }
