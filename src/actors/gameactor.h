@@ -62,6 +62,9 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
   bool ComputeLayerQuad(const CActDrawRecord& record, const CSpriteLayer& layer, float anchorX, float anchorY,
                         float rhw, float s, int layerIndex, bool flatDepth, LayerQuad& out) override;
 
+  // The game id; the world's actor list files the actor under the new id at once.
+  void SetGid(int32_t gid);
+
   // Slots 13 to 53.
   virtual bool ProcessState();
   virtual void ChangeState(int state, int flag);

@@ -130,8 +130,13 @@ void CGameActor::EnterStanding(ActorStandRecord& r) {
   SetGuildInfo(r.guildId, r.emblemVersion);
 }
 
+void CGameActor::SetGid(int32_t gid) {
+  m_gid = gid;
+  if (CWorld* world = ActorHooks.world()) world->m_actorList.Rekey(this);
+}
+
 void CGameActor::SpawnStanding(ActorStandRecord& r, intptr_t style) {
-  m_gid = r.id;
+  SetGid(r.id);
   r.job = GetSpriteJobFor(r.job, static_cast<uint32_t>(r.option));
   SetJobAndSex(r.job, r.sex, false);
   TakeStandingPlace(r);
@@ -171,7 +176,7 @@ bool CGameActor::WalkFromEntry(const ActorMoveRecord& r) {
 }
 
 void CGameActor::SpawnWalking(ActorMoveRecord& r) {
-  m_gid = r.id;
+  SetGid(r.id);
   r.job = GetSpriteJobFor(r.job, static_cast<uint32_t>(r.option));
   m_entryHead = r.head;
   SetJobAndSex(r.job, r.sex, false);
@@ -294,7 +299,7 @@ void CGameActor::Revive() {
 }
 
 void CGameActor::Vanish() {
-  m_gid = -1;
+  SetGid(-1);
   m_markerFlag = 0;
   m_hasShadow = 0;
   // 0 means no fade: a fade that would end at 0 ends a millisecond later.

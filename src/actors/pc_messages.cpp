@@ -128,7 +128,7 @@ intptr_t CPc::HandleMessage(CGameObject* sender, int message, intptr_t a1, intpt
       const bool newer = message == kActorMsgSpawnStanding2 || message == kActorMsgEnterStanding2;
       if (newer) m_costume = stand->pc31;
       if (message != kActorMsgEnterStanding && message != kActorMsgEnterStanding2) {
-        m_gid = stand->id;
+        SetGid(stand->id);
         m_walkSpeed = stand->speed;
       }
       TakeStandingEntry(*stand, newer);
@@ -149,7 +149,7 @@ intptr_t CPc::HandleMessage(CGameObject* sender, int message, intptr_t a1, intpt
       if (!walk) return 0;
       const bool newer = message == kActorMsgSpawnWalking2 || message == kActorMsgEnterWalking2;
       if (message != kActorMsgSpawnWalking) m_costume = walk->pc32;
-      m_gid = walk->id;
+      SetGid(walk->id);
       TakeWalkingEntry(*walk, newer);
       WalkFromPcEntry(*walk, message == kActorMsgSpawnWalking || message == kActorMsgSpawnWalking2);
       ShowPartyMark(walk->id);

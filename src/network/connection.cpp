@@ -84,7 +84,11 @@ bool CConnection::Poll() {
 
 bool CConnection::ReceivePump() {
   uint8_t chunk[net::kReceiveChunkBytes];
-  size_t taken = 0;
+  // Unread bytes count against the poll's intake: a reader that takes a bounded number of packets
+  // a frame leaves the rest in the socket, and the server's sending slows, instead of the queue
+  // growing. A whole packet always fits beside what is unread.
+  const size_t unread = static_cast<size_t>(m_recvQueue.Size());
+  size_t taken = unread < net::kMaxReceiveBytesPerPoll ? unread : net::kMaxReceiveBytesPerPoll;
   while (taken < net::kMaxReceiveBytesPerPoll) {
     if (m_socket.WaitReadable(0) != plat::SocketReady::Ready) return true;
     // Never past the per-poll limit, so one poll's intake stays bounded exactly.

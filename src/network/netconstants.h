@@ -9,8 +9,9 @@ namespace net {
 constexpr int kQueueCapacity = 40960;
 // One recv call takes at most this many bytes.
 constexpr size_t kReceiveChunkBytes = 2048;
-// One Poll takes at most this many received bytes (four largest packets), so that a flooding
-// server cannot hold the main thread; the rest waits in the socket for the next frame.
+// One Poll takes at most this many received bytes (four largest packets), less the bytes still
+// unread, so that a flooding server can neither hold the main thread nor grow the receive queue;
+// the rest waits in the socket for the next frame.
 constexpr size_t kMaxReceiveBytesPerPoll = 4 * 65536;
 // A write-readiness check that keeps failing, or a send that keeps answering "try again", ends
 // the send flush after this many attempts; the bytes stay queued for the next flush.

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "3dlib/math3d.h"
+#include "world/actorlist.h"
 #include "world/scenequadnode.h"
 
 class C3dAttr;
@@ -65,7 +66,8 @@ class CWorld {
   CWorld(const CWorld&) = delete;
   CWorld& operator=(const CWorld&) = delete;
 
-  // Look-ups: the first match in list order, or null.
+  // Look-ups: the first match in list order, or null. FindActor goes through the actor list's table
+  // by id; the others walk their lists.
   CGameActor* FindActor(int32_t id) const;
   // The player for the player's own account id, else FindActor.
   CGameActor* FindActorOrPlayer(int32_t id) const;
@@ -126,7 +128,7 @@ class CWorld {
 
   CMode* m_owner = nullptr;
   std::list<CGameObject*> m_objectList;  // owns every object
-  std::list<CGameActor*> m_actorList;
+  CActorList m_actorList;
   std::list<CItem*> m_itemList;
   std::list<CSkill*> m_skillList;
   CPlayer* m_player = nullptr;

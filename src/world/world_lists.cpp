@@ -65,12 +65,7 @@ CWorld::~CWorld() {
   m_root.DeleteChildren();
 }
 
-CGameActor* CWorld::FindActor(int32_t id) const {
-  for (CGameActor* actor : m_actorList) {
-    if (actor->m_gid == id) return actor;
-  }
-  return nullptr;
-}
+CGameActor* CWorld::FindActor(int32_t id) const { return m_actorList.Find(id); }
 
 CGameActor* CWorld::FindActorOrPlayer(int32_t id) const {
   const CClientContext* context = InstanceCClientContext();
@@ -107,10 +102,8 @@ void CWorld::DeleteObject(CGameObject* object) {
 }
 
 bool CWorld::RemoveActor(int32_t id) {
-  auto it = std::find_if(m_actorList.begin(), m_actorList.end(), [id](CGameActor* a) { return a->m_gid == id; });
-  if (it == m_actorList.end()) return false;
-  CGameActor* actor = *it;
-  m_actorList.erase(it);
+  CGameActor* actor = m_actorList.TakeFirst(id);
+  if (!actor) return false;
   DeleteObject(actor);
   return true;
 }

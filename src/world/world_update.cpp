@@ -16,6 +16,9 @@
 void CWorld::Update() {
   RegisterQueuedVideos();
   InsertPendingModels();
+  // Ids set behind the list's back (not through the actor's own id change) are filed before the
+  // tick's look-ups.
+  m_actorList.Resync();
   StepObjects();
   RetryDeferredSkills();
 }

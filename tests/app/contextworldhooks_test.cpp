@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "actors/npc.h"
 #include "app/wiring.h"
 #include "context/clientcontext.h"
 #include "context/windownotices.h"
@@ -107,6 +108,38 @@ TEST_F(ContextWorldHooksTest, TheCurrentMapsPropertiesFromTheTable) {
     }
   }
   CMapPropertyMgr::DestroyInstance();
+}
+
+// A tick over a crowded map: every NPC asks for its own kind through the client context and the
+// world, and each such look-up meets its own actor only, so that the tick grows with the number
+// of NPCs and not with its square.
+TEST_F(ContextWorldHooksTest, ATickOverTenThousandNpcsLooksEachUpAFewTimes) {
+  constexpr int32_t kNpcs = 10000;
+  constexpr int32_t kFirstId = 110000000;
+  constexpr int32_t kNpcJob = 50;  // a non-player character's sprite job
+  constexpr uint64_t kLookUpsPerNpc = 4;
+  constexpr uint8_t kNpcKindType = 12;  // an object type that counts as an NPC's kind
+  kestest::RunInGameMode([&](kestest::RecordingGameMode& game) {
+    CWorld* world = game.GetWorld();
+    ASSERT_NE(world, nullptr);
+    for (int32_t i = 0; i < kNpcs; ++i) {
+      auto* npc = new CNpc();
+      npc->m_gid = kFirstId + i;
+      npc->SetJob(kNpcJob);
+      world->m_objectList.push_back(npc);
+      world->m_actorList.push_back(npc);
+    }
+    // The kinds asked for are the kinds of the NPCs' own actors.
+    world->FindActor(kFirstId + 7)->m_objectType = kNpcKindType;
+    EXPECT_TRUE(context->CompareActorKind(kFirstId + 7, 0));
+    EXPECT_FALSE(context->CompareActorKind(kFirstId + 8, 0));
+    const uint64_t before = world->m_actorList.ExaminedCount();
+    world->Update();
+    const uint64_t examined = world->m_actorList.ExaminedCount() - before;
+    EXPECT_GE(examined, static_cast<uint64_t>(kNpcs)) << "every NPC asks for its kind";
+    EXPECT_LE(examined, kLookUpsPerNpc * kNpcs);
+    EXPECT_EQ(world->m_actorList.size(), static_cast<size_t>(kNpcs));
+  });
 }
 
 }  // namespace

@@ -287,6 +287,31 @@ TEST_F(Connection, PollTakesABoundedAmount) {
   EXPECT_TRUE(server.Wait(5000)) << server.Report();
 }
 
+// A reader that takes one packet a frame: the unread bytes never grow past one poll's intake, the
+// rest waits in the socket, and every packet still comes, in order.
+TEST_F(Connection, UnreadBytesHoldBackThePollsIntake) {
+  constexpr int kPackets = 256;
+  std::vector<Bytes> packets;
+  for (int i = 0; i < kPackets; ++i) packets.push_back(Packet(0x6B, 4096, static_cast<uint8_t>(i), true));  // 1 MiB
+  server.Send(Join(packets)).WaitPeerClose();
+  Connect();
+  size_t largest = 0;
+  std::vector<Bytes> got;
+  uint16_t length;
+  ASSERT_TRUE(PollUntil(
+      client,
+      [&] {
+        largest = std::max(largest, static_cast<size_t>(client.ReceivedSize()));
+        if (client.ReadPacket(buffer, &length)) got.emplace_back(buffer, buffer + length);
+        return got.size() == packets.size();
+      },
+      20000));
+  EXPECT_LE(largest, net::kMaxReceiveBytesPerPoll);
+  EXPECT_EQ(got, packets);
+  client.Disconnect();
+  EXPECT_TRUE(server.Wait(5000)) << server.Report();
+}
+
 TEST_F(Connection, HostTextIsResolvedWithItsPort) {
   Bytes packet = Packet(0x821, 2, 0, false);
   server.Expect(packet).WaitPeerClose();

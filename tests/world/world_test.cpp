@@ -124,7 +124,8 @@ TEST(WorldLists, AFinishedObjectLeavesTheListOfItsKindAndNoOther) {
   world.Update();
   EXPECT_EQ(world.m_itemList, (std::list<CItem*>{keptItem}));
   EXPECT_EQ(world.m_skillList, (std::list<CSkill*>{keptSkill}));
-  EXPECT_EQ(world.m_actorList, (std::list<CGameActor*>{keptActor}));
+  EXPECT_EQ(std::list<CGameActor*>(world.m_actorList.begin(), world.m_actorList.end()),
+            (std::list<CGameActor*>{keptActor}));
   EXPECT_EQ(world.m_objectList, (std::list<CGameObject*>{keptItem, keptSkill, keptActor}));
 }
 

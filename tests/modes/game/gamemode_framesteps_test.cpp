@@ -3,6 +3,7 @@
 // logic ticks, the follow step and the timed sounds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -17,9 +18,12 @@
 #include "effects/manager/effectmgr.h"
 #include "modes/game/followstate.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/packets/dispatcher.h"
+#include "network/connection.h"
 #include "platform/audio.h"
 #include "platform/audio_recording.h"
 #include "resources/attrres.h"
+#include "serverpackets/mappackets.h"
 #include "support/map_writers.h"
 #include "support/ui_harness.h"
 #include "world/mappropertymgr.h"
@@ -307,6 +311,31 @@ TEST_F(GameFrameSteps, SittingTurnsToTheFollowedCharacterAndALeftPressDropsIt) {
   FrameOfMode(2000);
   EXPECT_EQ(FollowState.charId, 0u);
   EXPECT_EQ(player->messages.size(), 1u);
+}
+
+// A flood of packets is read over several frames, and each of them still sends the keep-alive
+// that is due (a server drops a client whose keep-alive stops).
+TEST_F(GameFrameSteps, AFloodIsReadOverFramesThatKeepSendingTheKeepAlive) {
+  constexpr int kFlood = 2 * kMaxPacketsPerPass + 3;
+  constexpr uint32_t kStrangerId = 424242;  // on no map: its moves change nothing
+  // Two frames that step the logic: the keep-alive goes out from a frame after one that did.
+  FrameOfMode();
+  FrameOfMode();
+  CKesConnection& connection = *InstanceCKesConnection();
+  const serverpackets::Bytes move = serverpackets::OtherActorMovesPacket(kStrangerId, 1, 1, 2, 2, 5);
+  for (int i = 0; i < kFlood; ++i) connection.PrependReceived(static_cast<int>(move.size()), move.data());
+  const int size = static_cast<int>(move.size());
+  int frames = 0;
+  while (connection.ReceivedSize() > 0) {
+    ASSERT_LT(frames, 3);
+    const uint32_t now = clock.Milliseconds();
+    const int before = connection.ReceivedSize();
+    FrameOfMode(CGameMode::kKeepAliveMs + 1);
+    ++frames;
+    EXPECT_EQ(mode.m_keepAliveTime, now) << "frame " << frames;
+    EXPECT_EQ(before - connection.ReceivedSize(), std::min(before, kMaxPacketsPerPass * size)) << "frame " << frames;
+  }
+  EXPECT_EQ(frames, 3) << "read over three frames";
 }
 
 class TimedSounds : public GameFrameSteps {

@@ -1,6 +1,6 @@
-// The game mode's packet pass: once a frame, every whole packet that waits (from the connection,
-// or in playback from the replay) goes by its id through the one table, after the pass's own
-// chores. What a family of ids does lives in its own file of this folder.
+// The game mode's packet pass: once a frame, the whole packets that wait (from the connection, or
+// in playback from the replay), up to the pass's bound, go by their ids through the one table,
+// after the pass's own chores. What a family of ids does lives in its own file of this folder.
 #include "modes/game/packets/dispatcher.h"
 
 #include <array>
@@ -15,6 +15,7 @@
 #include "network/replaymgr.h"
 #include "platform/clock.h"
 #include "platform/log.h"
+#include "platform/signals.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
@@ -85,7 +86,9 @@ bool CGameMode::DispatchPackets() {
   CReplayMgr* replay = InstanceCReplayMgr();
   const int replayMode = replay ? replay->Mode() : 0;
   if (replay) RunReplayChores(replay, replayMode);
-  for (;;) {
+  // A close request (SIGTERM) ends the pass: the frame's message pump turns it into the window's
+  // close, and the packets wait.
+  for (int dispatched = 0; dispatched < kMaxPacketsPerPass && !plat::TerminationPending(); ++dispatched) {
     uint16_t length = 0;
     if (playback) {
       uint16_t id = 0;

@@ -18,6 +18,13 @@ using GamePacketTable = PacketHandlerTable<CGameMode>;
 inline constexpr uint16_t kFirstGamePacketId = 0x0073;
 inline constexpr uint16_t kLastGamePacketId = 0x0B55;
 
+// The most packets (or replay records) one pass dispatches. A flood (a server showing thousands of
+// actors at once) is then read over several frames, in order, and every frame between still sends
+// its keep-alive, draws and reads the window's messages (a close request among them); the rest
+// stays queued for the next pass. A busy map's entry sends a few hundred packets, so a frame of a
+// normal map never meets the bound.
+inline constexpr int kMaxPacketsPerPass = 500;
+
 // What the pass keeps across frames and game modes (one process).
 struct GamePacketPassData {
   // The play-time notice's hour last shown; it outlives the game mode of one map.

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "modes/game/packets/actorappear.h"
 #include "serverpackets/mappackets.h"
 #include "support/game_packet_fixture.h"
+#include "support/time_limit.h"
 
 namespace {
 
@@ -52,6 +55,39 @@ TEST_F(ActorAppearTest, ANewActorsClassComesFromItsJob) {
     EXPECT_EQ(ActorCount(), actors + 1);
     const auto& objects = mode->GetWorld()->m_objectList;
     EXPECT_EQ(std::count(objects.begin(), objects.end(), actor), 1) << "the scene object list holds it too";
+  }
+}
+
+// Ten thousand actors coming into view at once: the passes read them a bounded number at a time,
+// the ticks between step them all, and each comes to be found by its own id. The limit is far
+// above the work's budget: it only stops a pass that walks the world for each actor.
+TEST_F(ActorAppearTest, AFloodOfActorsIsReadOverPassesAndEachIsFoundByItsId) {
+  constexpr uint32_t kFlood = 10000;
+  constexpr int16_t kJobs[] = {50, 1002, 1000};  // a non-player character, a monster, a character
+  std::vector<Bytes> flood;
+  for (uint32_t i = 0; i < kFlood; ++i) {
+    ActorLook look;
+    look.id = kOtherId + i;
+    look.job = kJobs[i % std::size(kJobs)];
+    look.x = 10 + i % 50;
+    look.y = 10 + i / 50 % 50;
+    flood.push_back(serverpackets::ActorStandingPacket(look));
+  }
+  Queue(flood);
+  kestest::RunWithin(std::chrono::seconds(120), "a flood of actors", [&] {
+    int passes = 0;
+    while (InstanceCKesConnection()->ReceivedSize() > 0 && passes <= static_cast<int>(kFlood)) {
+      mode->DispatchPackets();
+      mode->GetWorld()->Update();
+      ++passes;
+    }
+    EXPECT_EQ(passes, static_cast<int>((kFlood + kMaxPacketsPerPass - 1) / kMaxPacketsPerPass));
+  });
+  ASSERT_EQ(ActorCount(), static_cast<size_t>(kFlood));
+  for (uint32_t i = 0; i < kFlood; ++i) {
+    const CGameActor* actor = Find(kOtherId + i);
+    ASSERT_NE(actor, nullptr) << i;
+    EXPECT_EQ(actor->m_gid, static_cast<int32_t>(kOtherId + i));
   }
 }
 

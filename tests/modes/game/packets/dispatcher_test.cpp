@@ -3,13 +3,16 @@
 // the raw account id skip, the re-entry guard, playback, the play-time notice and the start-up
 // check of the registrations.
 #include <gtest/gtest.h>
+#include <signal.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "context/screenstate.h"
 #include "core/shell/shellstate.h"
 #include "modes/game/packets/codedids.h"
+#include "platform/signals.h"
 #include "serverpackets/mappackets.h"
 #include "support/game_packet_fixture.h"
 #include "ui/controls/balloontext.h"
@@ -52,6 +55,49 @@ TEST_F(GamePacketTest, APassRunsThePacketsInOrderUntilAnIdWithoutCodeEmptiesTheQ
   EXPECT_EQ(trace[1].move.goalY, 4);
   // The last packet went with the queues.
   EXPECT_EQ(InstanceCKesConnection()->ReceivedSize(), 0);
+}
+
+// A flood is read over several passes: each pass takes the bound's number of packets in the order
+// they came and leaves the rest queued; nothing is lost.
+TEST_F(GamePacketTest, AFloodIsDispatchedOverSeveralPassesInOrder) {
+  AddTracedActor(kWalkerId);
+  constexpr int kFlood = 2 * kMaxPacketsPerPass + 7;
+  std::vector<Bytes> flood;
+  for (int i = 0; i < kFlood; ++i) flood.push_back(OtherActorMovesPacket(kWalkerId, 1, 1, 2, 2, 1000 + i));
+  Queue(flood);
+  const int packetSize = static_cast<int>(flood[0].size());
+  for (int pass = 0, left = kFlood; left > 0; ++pass) {
+    const size_t before = trace.size();
+    EXPECT_TRUE(mode->DispatchPackets());
+    const int taken = std::min(left, kMaxPacketsPerPass);
+    left -= taken;
+    EXPECT_EQ(trace.size() - before, static_cast<size_t>(taken)) << "pass " << pass;
+    EXPECT_EQ(InstanceCKesConnection()->ReceivedSize(), left * packetSize) << "pass " << pass;
+  }
+  ASSERT_EQ(trace.size(), static_cast<size_t>(kFlood));
+  for (int i = 0; i < kFlood; ++i) {
+    EXPECT_EQ(trace[static_cast<size_t>(i)].message, kActorMsgMove) << i;
+    EXPECT_EQ(trace[static_cast<size_t>(i)].move.moveStartTime, 1000 + i) << i;
+  }
+}
+
+// A close request (SIGTERM) waiting ends the pass before its next packet; the packets stay queued
+// for a pass after the request was taken.
+TEST_F(GamePacketTest, AClosingRequestEndsThePassAndThePacketsWait) {
+  struct sigaction oldTerm {};
+  sigaction(SIGTERM, nullptr, &oldTerm);
+  plat::InstallTerminationHandlers();
+  AddTracedActor(kWalkerId);
+  const Bytes move = OtherActorMovesPacket(kWalkerId, 1, 1, 2, 2, 100);
+  Queue({move, move});
+  raise(SIGTERM);
+  mode->DispatchPackets();
+  EXPECT_TRUE(trace.empty());
+  EXPECT_EQ(InstanceCKesConnection()->ReceivedSize(), static_cast<int>(2 * move.size()));
+  EXPECT_TRUE(plat::TakeTerminationRequest());
+  sigaction(SIGTERM, &oldTerm, nullptr);
+  mode->DispatchPackets();
+  EXPECT_EQ(trace.size(), 2u);
 }
 
 TEST_F(GamePacketTest, IdsOutsideTheDispatchedRangeEmptyTheQueues) {
