@@ -1,7 +1,7 @@
 #pragma once
 // What the copies of an actor share (the image a skill leaves of an NPC or monster, the copies of a
 // player character): the start of a copy from its source, the four messages that tint, fade, mark
-// and freeze a copy, and the check its drawing starts with.
+// and freeze a copy, the check its drawing starts with, and the life of the two standing images.
 #include <cstdint>
 
 class CGameActor;
@@ -12,6 +12,14 @@ namespace actorcopy {
 // The alpha of the tint of message 0, and the fade step it sets.
 inline constexpr int kTintAlpha = 180;
 inline constexpr uint32_t kTintFadeStep = 0x08000000;
+// The fade step a copy starts with: 16 of alpha a step.
+inline constexpr uint32_t kFadeStep = 0x10000000;
+
+// The standing images hold, launch their vanishing effect at this tick and from the fade tick on
+// fade a step every four ticks.
+inline constexpr int32_t kVanishEffect = 793;
+inline constexpr int32_t kVanishTick = 110;
+inline constexpr int32_t kFadeFromTick = 105;
 
 // Shown without a shadow, its state started now, with the source's sex, job, baby flag and
 // appearance job (the copy takes the source's pose itself).
@@ -38,6 +46,17 @@ bool TakeMessage(Copy& copy, int message, intptr_t a1, intptr_t a2, intptr_t a3,
     case 3: copy.m_isMotionFrozen = 1; return true;
     default: return false;
   }
+}
+
+// One tick of a standing image's life (the NPC's and the player character's alike); false once its
+// alpha has run out (the colour below one fade step).
+template <class Image>
+bool LiveStandingImage(Image& image) {
+  ++image.m_tickCount;
+  if (image.m_color < image.m_fadeStep) return false;
+  if (image.m_tickCount == kVanishTick) image.LaunchEffect(kVanishEffect, {}, 0);
+  if (image.m_tickCount > kFadeFromTick && image.m_tickCount % 4 == 0) image.m_color -= image.m_fadeStep;
+  return true;
 }
 
 }  // namespace actorcopy

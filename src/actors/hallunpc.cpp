@@ -21,13 +21,7 @@ intptr_t CHalluNPC::HandleMessage(CGameObject* sender, int message, intptr_t a1,
   return CNpc::HandleMessage(sender, message, a1, a2, a3, a4);
 }
 
-bool CHalluNPC::Update() {
-  ++m_tickCount;
-  if (m_color < m_fadeStep) return false;
-  if (m_tickCount == kVanishTick) LaunchEffect(kVanishEffect, {}, 0);
-  if (m_tickCount > kFadeFromTick && m_tickCount % 4 == 0) m_color -= m_fadeStep;
-  return true;
-}
+bool CHalluNPC::Update() { return actorcopy::LiveStandingImage(*this); }
 
 void CHalluNPC::Render(const CMatrix& view) {
   if (actorcopy::DrawsNothing(*this, view)) return;

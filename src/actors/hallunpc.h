@@ -5,14 +5,15 @@
 // made.
 #include <cstdint>
 
+#include "actors/actorcopy.h"
 #include "actors/npc.h"
 
 class CHalluNPC : public CNpc {
  public:
-  static constexpr uint32_t kFadeStep = 0x10000000;
-  static constexpr int32_t kVanishEffect = 793;
-  static constexpr int32_t kVanishTick = 110;
-  static constexpr int32_t kFadeFromTick = 105;
+  static constexpr uint32_t kFadeStep = actorcopy::kFadeStep;
+  static constexpr int32_t kVanishEffect = actorcopy::kVanishEffect;
+  static constexpr int32_t kVanishTick = actorcopy::kVanishTick;
+  static constexpr int32_t kFadeFromTick = actorcopy::kFadeFromTick;
 
   explicit CHalluNPC(const CGameActor& source);
 

@@ -5,13 +5,14 @@
 // once its alpha has run out.
 #include <cstdint>
 
+#include "actors/actorcopy.h"
 #include "actors/pccopy.h"
 
 class CHalluPC : public CPcCopy {
  public:
-  static constexpr int32_t kVanishEffect = 793;
-  static constexpr int32_t kVanishTick = 110;
-  static constexpr int32_t kFadeFromTick = 105;
+  static constexpr int32_t kVanishEffect = actorcopy::kVanishEffect;
+  static constexpr int32_t kVanishTick = actorcopy::kVanishTick;
+  static constexpr int32_t kFadeFromTick = actorcopy::kFadeFromTick;
 
   // A copy of the source as it stands now.
   explicit CHalluPC(const CPc& source);

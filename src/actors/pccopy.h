@@ -5,11 +5,12 @@
 // finds it again by that id, so a source the world deleted is never read.
 #include <cstdint>
 
+#include "actors/actorcopy.h"
 #include "actors/pc.h"
 
 class CPcCopy : public CPc {
  public:
-  static constexpr uint32_t kFadeStep = 0x10000000;  // 16 of alpha a step
+  static constexpr uint32_t kFadeStep = actorcopy::kFadeStep;
   static constexpr uint8_t kShrunkSizeClass = 45;
 
   // 0 tints (alpha 180) and slows the fade, 1 masks the alpha and sets the fade step, 2 stores the

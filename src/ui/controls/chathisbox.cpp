@@ -182,21 +182,10 @@ void UIChatHisBox::AddItemLinkLine(const std::string& text, uint32_t colour) {
   WrapText(text, pieces);
   KeepTagsWhole(pieces);
   if (pieces.empty()) pieces.push_back(text);
-  std::vector<UITextButton*> buttons;
-  for (size_t i = 0; i < pieces.size(); ++i) {
-    LinkLabelOptions options;
-    options.list = true;
-    options.row = GetRowCount();
-    options.horzOffset = m_horzScrollPos;
-    const size_t before = buttons.size();
-    std::string display = MakeWholeLineItemButtons(*this, pieces[i], options, buttons);
-    for (size_t b = before; b < buttons.size(); ++b) buttons[b]->Move(kHiddenXY, kHiddenXY);
-    if (i > 0) {
-      m_rowColors.push_back(colour);
-      m_rowExtras.emplace_back();
-    }
-    AddRow(std::move(display));
-  }
+  std::vector<UITextButton*> buttons =
+      AddLinkRows(pieces, colour, [this](const std::string& piece, const LinkLabelOptions& options, auto& made) {
+        return MakeWholeLineItemButtons(*this, piece, options, made);
+      });
   if (!buttons.empty()) m_itemLinkButtons.push_back(std::move(buttons));
 }
 
@@ -210,6 +199,15 @@ void UIChatHisBox::AddNaviLinkLine(const std::string& text, uint32_t colour) {
   KeepTagsWhole(pieces);
   if (pieces.empty()) pieces.push_back(text);
   std::string remaining = text;
+  std::vector<UITextButton*> buttons = AddLinkRows(
+      pieces, colour, [this, &remaining](const std::string& piece, const LinkLabelOptions& options, auto& made) {
+        return MakeRowNaviButtons(*this, piece, remaining, options, made);
+      });
+  if (!buttons.empty()) m_naviLinkButtons.push_back(std::move(buttons));
+}
+
+std::vector<UITextButton*> UIChatHisBox::AddLinkRows(const std::vector<std::string>& pieces, uint32_t colour,
+                                                     const LinkRowMaker& makeRow) {
   std::vector<UITextButton*> buttons;
   for (size_t i = 0; i < pieces.size(); ++i) {
     LinkLabelOptions options;
@@ -217,15 +215,15 @@ void UIChatHisBox::AddNaviLinkLine(const std::string& text, uint32_t colour) {
     options.row = GetRowCount();
     options.horzOffset = m_horzScrollPos;
     const size_t before = buttons.size();
-    const std::string display = MakeRowNaviButtons(*this, pieces[i], remaining, options, buttons);
+    std::string display = makeRow(pieces[i], options, buttons);
     for (size_t b = before; b < buttons.size(); ++b) buttons[b]->Move(kHiddenXY, kHiddenXY);
     if (i > 0) {
       m_rowColors.push_back(colour);
       m_rowExtras.emplace_back();
     }
-    AddString(display.c_str());
+    AddRow(std::move(display));
   }
-  if (!buttons.empty()) m_naviLinkButtons.push_back(std::move(buttons));
+  return buttons;
 }
 
 void UIChatHisBox::DeleteLinkButtons() {

@@ -7,12 +7,14 @@
 // chat room's member list. A box that is scrolled to its bottom stays there as lines arrive; one
 // that the reader scrolled up keeps its view.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "ui/controls/listbox.h"
 
 class UITextButton;
+struct LinkLabelOptions;
 
 class UIChatHisBox : public UIListBox {
  public:
@@ -51,6 +53,13 @@ class UIChatHisBox : public UIListBox {
   void AddLineEx(const char* text, uint32_t colour, const char* extra);
   void AddItemLinkLine(const std::string& text, uint32_t colour);
   void AddNaviLinkLine(const std::string& text, uint32_t colour);
+  // Makes the buttons of one wrapped piece in its row and gives the row's text.
+  using LinkRowMaker = std::function<std::string(const std::string& piece, const LinkLabelOptions& options,
+                                                 std::vector<UITextButton*>& buttons)>;
+  // The rows of a link line's wrapped pieces, the rows after the first in the line's colour; their
+  // buttons wait out of sight until the rows are drawn. The buttons, one group.
+  std::vector<UITextButton*> AddLinkRows(const std::vector<std::string>& pieces, uint32_t colour,
+                                         const LinkRowMaker& makeRow);
   // Pieces that fit the box: the width less 16 pixels, font 0 at height 12.
   void WrapText(const std::string& text, std::vector<std::string>& lines);
   // Moves a tag (from "<" to ">") or a link (from its opening to its closing tag) that the wrap cut

@@ -37,7 +37,6 @@ class UIHomunInfoWnd : public UICompanionInfoWnd {
   UINormalMB* FeedBox() const { return m_feedBox; }
 
  private:
-  void DrawValues();
   void DrawDetails();
   void Rename();
   void Feed();

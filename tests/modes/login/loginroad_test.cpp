@@ -136,6 +136,20 @@ class LoginRoadFixture : public kestest::PlatformTest {
     kestest::road::AddLoginRoadScript(server, c, options);
   }
 
+  // The case's service, password forms and keys, the server started on the case's script and every
+  // connection pointed at it; false when the server does not start.
+  bool StartRoad(ScriptedServer& server, const RoadCase& c,
+                 kestest::road::MapEnd mapEnd = kestest::road::MapEnd::kHeldPacketThenClose) {
+    ClientInfo.ServiceType = c.serviceType;
+    ClientInfo.PasswordEncrypt = false;
+    ClientInfo.PasswordEncrypt2 = c.login == Login::kDigest;
+    if (c.otherKey) StartupState.CipherKeys.key[5] ^= 0x40;
+    if (!server.Start(30000)) return false;
+    Script(server, c, mapEnd);
+    PointEveryConnectionAt(server);
+    return true;
+  }
+
   kestest::RecordingLoginScreens screens;
   bool makeCharacter = true;
   int loginWindows = 0;
@@ -197,15 +211,8 @@ class LoginRoadTest : public LoginRoadFixture, public ::testing::WithParamInterf
 
 TEST_P(LoginRoadTest, FromTheLoginWindowToTheMapAndBack) {
   const RoadCase& c = GetParam();
-  ClientInfo.ServiceType = c.serviceType;
-  ClientInfo.PasswordEncrypt = false;
-  ClientInfo.PasswordEncrypt2 = c.login == Login::kDigest;
-  if (c.otherKey) StartupState.CipherKeys.key[5] ^= 0x40;
-
   ScriptedServer server;
-  ASSERT_TRUE(server.Start(30000));
-  Script(server, c);
-  PointEveryConnectionAt(server);
+  ASSERT_TRUE(StartRoad(server, c));
 
   SetMsgStringForTest(2, "connection lost");
   std::vector<std::string> scenes, boxLines;
@@ -263,12 +270,8 @@ class TickingGameMode final : public CGameMode {
 // (the server checks the times they carry); then the server goes and the login window returns.
 TEST_F(LoginRoadFixture, TheKeepAliveFollowsEntryAndComesAgainAfterTwelveSeconds) {
   const RoadCase c{"KoreaTokenLogin", kServiceKorea, Login::kToken, 0, false};
-  ClientInfo.ServiceType = c.serviceType;
-  ClientInfo.PasswordEncrypt = ClientInfo.PasswordEncrypt2 = false;
   ScriptedServer server;
-  ASSERT_TRUE(server.Start(30000));
-  Script(server, c, kestest::road::MapEnd::kKeepAliveThenClose);
-  PointEveryConnectionAt(server);
+  ASSERT_TRUE(StartRoad(server, c, kestest::road::MapEnd::kKeepAliveThenClose));
   SetMsgStringForTest(2, "connection lost");
   std::vector<std::string> boxLines;
   CModeRunner::SetModeFactory([this, &boxLines](int type) -> CMode* {
@@ -288,12 +291,8 @@ TEST_F(LoginRoadFixture, TheKeepAliveFollowsEntryAndComesAgainAfterTwelveSeconds
 // instead of going back to the login window.
 TEST_F(LoginRoadFixture, ACutOffOnTheMapShowsItsReasonAndEndsTheClient) {
   const RoadCase c{"AmericaAsTyped", kServiceAmerica, Login::kPlain, 1, false};
-  ClientInfo.ServiceType = c.serviceType;
-  ClientInfo.PasswordEncrypt = ClientInfo.PasswordEncrypt2 = false;
   ScriptedServer server;
-  ASSERT_TRUE(server.Start(30000));
-  Script(server, c, kestest::road::MapEnd::kCutOff);
-  PointEveryConnectionAt(server);
+  ASSERT_TRUE(StartRoad(server, c, kestest::road::MapEnd::kCutOff));
   SetMsgStringForTest(2, "connection lost");
   SetMsgStringForTest(4, "cut off");
   std::vector<std::string> scenes, boxLines;

@@ -68,6 +68,27 @@ class SelectCharWndTest : public kestest::LoginWindowTest {
   // The screen point inside slot j of the page.
   static std::pair<int, int> SlotPoint(int j) { return {(j % 5) * 157 + 60, (j / 5) * 195 + 100}; }
 
+  // The pointer goes to slot j of the page and presses the right button there.
+  void PressRightOn(int j) {
+    const auto [x, y] = SlotPoint(j);
+    MoveTo(x, y);
+    Frame();
+    PressRight();
+    Frame();
+  }
+
+  // A whole right click on slot j: pressed and released.
+  void RightClickOn(int j) {
+    PressRightOn(j);
+    ReleaseRight();
+    Frame();
+  }
+
+  // The window's command of the id, with its first value.
+  static void Command(UINewSelectCharWnd* w, int32_t id, intptr_t value = 0) {
+    w->HandleMessage(nullptr, kWndMsgCommand, id, value, 0, 0);
+  }
+
   DWORD CurSlot() {
     DWORD value = 0xFFFFFFFF;
     plat::CRegistryStore::Instance().GetDword(HKEY_LOCAL_MACHINE, clientdefaults::kClientRegistryKey, "CURSLOT", value);
@@ -88,21 +109,41 @@ TEST_F(SelectCharWndTest, PremiumLabelsAndLockedSlotsOfOnePage) {
         std::vector<int> labelled;
         for (const auto& label : w->DrawnLabels()) labelled.push_back((label.x - 136) / 163);
         EXPECT_EQ(labelled, (std::vector<int>{9, 10, 11}));
-        for (int j = 0; j < 15; ++j) {
-          EXPECT_EQ(w->SlotButton(j)->m_disabled, j >= 12 ? 1 : 0) << "slot " << j;
-          EXPECT_STREQ(w->ServiceLabelOf(j), j >= 9 && j < 12 ? "Premium " : nullptr);
-        }
+        for (int j = 0; j < 15; ++j) EXPECT_EQ(w->SlotButton(j)->m_disabled, j >= 12 ? 1 : 0) << "slot " << j;
       });
 }
 
-TEST_F(SelectCharWndTest, BillingSlotsAreLabelledAfterThePremiumOnes) {
-  Slots(2, 1, 2, 5, 5);
+// The premium slots follow the normal ones and the billing slots the premium ones; the slots past
+// them have no label.
+struct ServiceLabelCase {
+  int32_t normal, premium, billing, open;
+  std::vector<const char*> labels;  // of slots 0, 1, ...
+};
+
+class SelectCharServiceLabelTest : public SelectCharWndTest, public testing::WithParamInterface<ServiceLabelCase> {};
+
+TEST_P(SelectCharServiceLabelTest, LabelsFollowTheSlotCounts) {
+  const ServiceLabelCase& c = GetParam();
+  Slots(c.normal, c.premium, c.billing, c.open, c.open);
   Run([](RecordingLoginMode&) {},
       [&](UINewSelectCharWnd* w, RecordingLoginMode&) {
-        const char* expected[] = {nullptr, nullptr, "Premium ", "Billing ", "Billing ", nullptr};
-        for (int slot = 0; slot < 6; ++slot) EXPECT_STREQ(w->ServiceLabelOf(slot), expected[slot]) << slot;
+        for (size_t slot = 0; slot < c.labels.size(); ++slot)
+          EXPECT_STREQ(w->ServiceLabelOf(static_cast<int>(slot)), c.labels[slot]) << slot;
       });
 }
+
+constexpr const char* kPremium = "Premium ";
+constexpr const char* kBilling = "Billing ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, SelectCharServiceLabelTest,
+    testing::Values(ServiceLabelCase{9,
+                                     3,
+                                     0,
+                                     12,
+                                     {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                      kPremium, kPremium, kPremium, nullptr, nullptr, nullptr}},
+                    ServiceLabelCase{2, 1, 2, 5, {nullptr, nullptr, kPremium, kBilling, kBilling, nullptr}}));
 
 TEST_F(SelectCharWndTest, RememberedSlotOnAMissingPageStartsOnTheFirstPage) {
   Slots(30, 0, 0, 30, 30);
@@ -166,32 +207,16 @@ TEST_F(SelectCharWndTest, RightPressQueuesMoveAndRenameChoices) {
         mode.Add(12, 1, "Ben").moveAllowance = 1;
       },
       [&](UINewSelectCharWnd* w, RecordingLoginMode& mode) {
-        auto [x, y] = SlotPoint(0);
-        MoveTo(x, y);
-        Frame();
-        PressRight();
-        Frame();
-        ReleaseRight();
-        Frame();
+        RightClickOn(0);
         EXPECT_EQ(mode.m_pendingListCommands, (std::vector<int32_t>{'-', '/'}));
         EXPECT_TRUE(screens.Has("open 18"));
         // The choice "reserve a move" comes back as command 415; then a right press on slot 1.
-        w->HandleMessage(nullptr, kWndMsgCommand, UINewSelectCharWnd::kIdReserveMove, 0, 0, 0);
+        Command(w, UINewSelectCharWnd::kIdReserveMove);
         EXPECT_EQ(w->MoveSource(), 0);
-        std::tie(x, y) = SlotPoint(1);
-        MoveTo(x, y);
-        Frame();
-        PressRight();
-        Frame();
-        ReleaseRight();
-        Frame();
+        RightClickOn(1);
         EXPECT_EQ(mode.m_pendingListCommands, (std::vector<int32_t>{'.', '-'}));
         // The move source itself offers no move.
-        std::tie(x, y) = SlotPoint(0);
-        MoveTo(x, y);
-        Frame();
-        PressRight();
-        Frame();
+        PressRightOn(0);
         EXPECT_EQ(mode.m_pendingListCommands, (std::vector<int32_t>{'/'}));
       });
 }
@@ -200,28 +225,28 @@ TEST_F(SelectCharWndTest, MoveSendsSourceTargetAndTheSourcesAllowance) {
   Slots(5, 0, 0, 5, 5);
   Run([](RecordingLoginMode& mode) { mode.Add(11, 0, "Ann").moveAllowance = 0x10003; },
       [&](UINewSelectCharWnd* w, RecordingLoginMode&) {
-        w->HandleMessage(nullptr, kWndMsgCommand, UINewSelectCharWnd::kIdReserveMove, 0, 0, 0);
+        Command(w, UINewSelectCharWnd::kIdReserveMove);
         KeyDown(VK_RIGHT);
         KeyDown(VK_RIGHT);
         Frame();
         ASSERT_EQ(w->Paging().index, 2);
         screens.answers = {kBtnNo};
-        w->HandleMessage(nullptr, kWndMsgCommand, UINewSelectCharWnd::kIdMoveHere, 0, 0, 0);
+        Command(w, UINewSelectCharWnd::kIdMoveHere);
         EXPECT_TRUE(sent.empty());
         EXPECT_EQ(w->MoveSource(), -1);  // a refused move forgets its source too
-        w->HandleMessage(nullptr, kWndMsgCommand, UINewSelectCharWnd::kIdReserveMove, 0, 0, 0);
+        Command(w, UINewSelectCharWnd::kIdReserveMove);
         EXPECT_EQ(w->MoveSource(), 2);  // slot 2 is empty: the move there finds no record
-        w->HandleMessage(nullptr, kWndMsgCommand, UINewSelectCharWnd::kIdMoveHere, 0, 0, 0);
+        Command(w, UINewSelectCharWnd::kIdMoveHere);
         EXPECT_TRUE(sent.empty());
         KeyDown(VK_LEFT);
         KeyDown(VK_LEFT);
         Frame();
-        w->HandleMessage(nullptr, kWndMsgCommand, UINewSelectCharWnd::kIdReserveMove, 0, 0, 0);
+        Command(w, UINewSelectCharWnd::kIdReserveMove);
         KeyDown(VK_RIGHT);
         KeyDown(VK_RIGHT);
         KeyDown(VK_RIGHT);
         Frame();
-        w->HandleMessage(nullptr, kWndMsgCommand, UINewSelectCharWnd::kIdMoveHere, 0, 0, 0);
+        Command(w, UINewSelectCharWnd::kIdMoveHere);
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0], (std::vector<uint8_t>{0xD4, 0x08, 0x00, 0x00, 0x03, 0x00, 0x03, 0x00}));
         EXPECT_EQ(screens.boxes.size(), 3u);
@@ -278,7 +303,7 @@ TEST_F(SelectCharWndTest, BlockedCharacterCanNeitherStartNorBeDeleted) {
         ASSERT_EQ(screens.boxes.size(), 1u);
         EXPECT_EQ(screens.boxes[0].text, "blocked until 2027-01-01");
         EXPECT_FALSE(w->IsBusy());
-        w->HandleMessage(nullptr, kWndMsgCommand, UINewSelectCharWnd::kIdDelete, 0, 0, 0);
+        Command(w, UINewSelectCharWnd::kIdDelete);
         ASSERT_EQ(screens.boxes.size(), 2u);
         EXPECT_EQ(screens.boxes[1].text, "blocked until 2027-01-01");
         EXPECT_TRUE(mode.messages.empty());
@@ -305,12 +330,12 @@ TEST_F(SelectCharWndTest, StartSelectsTheCharacterOrOpensTheCreation) {
         EXPECT_TRUE(w->IsBusy());
         mode.messages.clear();
         // A character about to be deleted does not start.
-        w->HandleMessage(nullptr, kWndMsgCommand, UINewSelectCharWnd::kIdCreate, 1, 0, 0);
+        Command(w, UINewSelectCharWnd::kIdCreate, 1);
         KeyDown(VK_RETURN);
         Frame();
         EXPECT_TRUE(mode.messages.empty());
         // An empty slot opens the creation window in place of this one.
-        w->HandleMessage(nullptr, kWndMsgCommand, UINewSelectCharWnd::kIdCreate, 2, 0, 0);
+        Command(w, UINewSelectCharWnd::kIdCreate, 2);
         EXPECT_EQ(w->Paging().index, 2);
         EXPECT_TRUE(screens.Has("open 278"));
       });
@@ -322,12 +347,12 @@ TEST_F(SelectCharWndTest, DeleteAsksThenTakesTheAddressThenTellsTheMode) {
       [&](UINewSelectCharWnd* w, RecordingLoginMode& mode) {
         screens.answers = {kBtnNo, kBtnYes, kBtnYes};
         screens.emailAnswers = {kBtnCancel};
-        w->HandleMessage(nullptr, kWndMsgCommand, UINewSelectCharWnd::kIdDelete, 0, 0, 0);  // no
+        Command(w, UINewSelectCharWnd::kIdDelete);  // no
         EXPECT_FALSE(screens.Has("email box"));
-        w->HandleMessage(nullptr, kWndMsgCommand, UINewSelectCharWnd::kIdDelete, 0, 0, 0);  // no address
+        Command(w, UINewSelectCharWnd::kIdDelete);  // no address
         EXPECT_TRUE(screens.Has("email box"));
         EXPECT_TRUE(mode.messages.empty());
-        w->HandleMessage(nullptr, kWndMsgCommand, UINewSelectCharWnd::kIdDelete, 0, 0, 0);
+        Command(w, UINewSelectCharWnd::kIdDelete);
         EXPECT_EQ(mode.messages, (std::vector<std::pair<int, intptr_t>>{{kModeMsgButton, kLoginCmdDeleteCharacter}}));
         EXPECT_FALSE(w->IsBusy());
         EXPECT_EQ(screens.boxes.size(), 3u);
@@ -340,16 +365,16 @@ TEST_F(SelectCharWndTest, ReservationsGoOutWithTheCharacterId) {
       [&](UINewSelectCharWnd* w, RecordingLoginMode&) {
         EXPECT_EQ(w->ReserveButton()->m_disabled, 0);
         EXPECT_EQ(w->CancelButton()->GetShow(), 0);
-        w->HandleMessage(nullptr, kWndMsgCommand, UINewSelectCharWnd::kIdReserveDeletion, 0, 0, 0);
-        w->HandleMessage(nullptr, kWndMsgCommand, UINewSelectCharWnd::kIdCancelDeletion, 0, 0, 0);
+        Command(w, UINewSelectCharWnd::kIdReserveDeletion);
+        Command(w, UINewSelectCharWnd::kIdCancelDeletion);
         ASSERT_EQ(sent.size(), 2u);
         EXPECT_EQ(sent[0], (std::vector<uint8_t>{0x27, 0x08, 0x04, 0x03, 0x02, 0x01}));
         EXPECT_EQ(sent[1], (std::vector<uint8_t>{0x2B, 0x08, 0x04, 0x03, 0x02, 0x01}));
         // An empty slot reserves nothing.
         KeyDown(VK_RIGHT);
         Frame();
-        w->HandleMessage(nullptr, kWndMsgCommand, UINewSelectCharWnd::kIdReserveDeletion, 0, 0, 0);
-        w->HandleMessage(nullptr, kWndMsgCommand, UINewSelectCharWnd::kIdCancelDeletion, 0, 0, 0);
+        Command(w, UINewSelectCharWnd::kIdReserveDeletion);
+        Command(w, UINewSelectCharWnd::kIdCancelDeletion);
         EXPECT_EQ(sent.size(), 2u);
         EXPECT_EQ(w->ReserveButton()->m_disabled, 1);
       });
@@ -384,7 +409,7 @@ TEST_F(SelectCharWndTest, RenameOpensTheRenameWindowAndTakesTheNewName) {
   Slots(3, 0, 0, 3, 3);
   Run([](RecordingLoginMode& mode) { mode.Add(11, 0, "Ann"); },
       [&](UINewSelectCharWnd* w, RecordingLoginMode& mode) {
-        w->HandleMessage(nullptr, kWndMsgCommand, UINewSelectCharWnd::kIdRename, 0, 0, 0);
+        Command(w, UINewSelectCharWnd::kIdRename);
         EXPECT_TRUE(screens.Has("open 128"));
         const std::string setUp = "msg 128 34 " + std::to_string(reinterpret_cast<intptr_t>(&mode.m_chars[0])) + " 0";
         EXPECT_TRUE(screens.Has(setUp)) << setUp;
@@ -392,11 +417,11 @@ TEST_F(SelectCharWndTest, RenameOpensTheRenameWindowAndTakesTheNewName) {
         LoginContextValues& login = context->m_login;
         login.pendingRenameId = 12;
         CopyTextField(login.pendingRenameName, sizeof(login.pendingRenameName), "Other");
-        w->HandleMessage(nullptr, kWndMsgCommand, UINewSelectCharWnd::kIdRenameDone, 0, 0, 0);
+        Command(w, UINewSelectCharWnd::kIdRenameDone);
         EXPECT_STREQ(mode.m_chars[0].name, "Ann");
         login.pendingRenameId = 11;
         CopyTextField(login.pendingRenameName, sizeof(login.pendingRenameName), "Annabel");
-        w->HandleMessage(nullptr, kWndMsgCommand, UINewSelectCharWnd::kIdRenameDone, 0, 0, 0);
+        Command(w, UINewSelectCharWnd::kIdRenameDone);
         EXPECT_STREQ(mode.m_chars[0].name, "Annabel");
         EXPECT_EQ(w->NameText(0)->m_fullText, "Annabel");
       });
@@ -428,7 +453,7 @@ TEST_F(SelectCharWndTest, NamesStandCentredUnderTheirSlots) {
         LoginContextValues& login = context->m_login;
         login.pendingRenameId = 100;
         CopyTextField(login.pendingRenameName, sizeof(login.pendingRenameName), "Alexandrina");
-        w->HandleMessage(nullptr, kWndMsgCommand, UINewSelectCharWnd::kIdRenameDone, 0, 0, 0);
+        Command(w, UINewSelectCharWnd::kIdRenameDone);
         expectCentred(0, "Alexandrina");
       });
 }
