@@ -31,7 +31,7 @@ void CFrameRenderer::SetScreenSize(int width, int height) {
 void CFrameRenderer::ProjectPointInViewport(const CVec3& point, const CMatrix& matrix, float& x, float& y, float& rhw,
                                             float viewportWidth, float viewportHeight) const {
   const CVec3 p = matrix.Transform(point);
-  rhw = 1.0f / p.z;
+  rhw = DrawableRhw(1.0f / p.z);
   x = p.x * rhw * m_xScale + viewportWidth * 0.5f;
   y = p.y * rhw * m_yScale + viewportHeight * 0.5f;
 }

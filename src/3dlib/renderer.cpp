@@ -26,11 +26,13 @@ void SetBatchDefaults(RenderPoly& p) {
   p.primitiveType = gfx::PT_TRIANGLELIST;
 }
 
+// A depth or a fog range that is no number (a vertex of a degenerate projection, a fog table gone
+// wrong) gives the factor of the nearest depth, unfogged, rather than an undefined conversion.
 uint8_t FogFactor(float rhw) {
   const float start = RenderOptions.FogStart, end = RenderOptions.FogEnd;
   float d = (1.0f / rhw - 10.0f) / 1490.0f;
   if (end != start) d = (d - start) / (end - start);
-  d = std::clamp(d, 0.0f, 1.0f);
+  d = d > 0.0f ? std::min(d, 1.0f) : 0.0f;
   return static_cast<uint8_t>(static_cast<int>((1.0f - d) * 255.0f));
 }
 

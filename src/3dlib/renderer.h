@@ -228,10 +228,17 @@ class CFrameRenderer : public CSingleton<CFrameRenderer> {
 
   // Projection.
   void SetScreenSize(int width, int height);
+  // An object's point nearer to the eye's plane than this (a depth under 1/1024 of a unit) is no
+  // place any camera shows: its scales and screen box would run past every float.
+  static constexpr float kNearestPointRhw = 1024.0f;
+  // The rhw of an object's point as drawing takes it: a point on the eye's plane (infinite), nearer
+  // to it than the nearest or of no number (a position from outside gone wrong) reads as 0, not in
+  // front, as a point at the horizon; every other one as it is.
+  static float DrawableRhw(float rhw) { return rhw <= kNearestPointRhw ? rhw : 0.0f; }
   // Every drawn object projects its position once or twice a frame: inline.
   void ProjectPoint(const CVec3& point, const CMatrix& matrix, float& x, float& y, float& rhw) const {
     const CVec3 p = matrix.Transform(point);
-    rhw = 1.0f / p.z;
+    rhw = DrawableRhw(1.0f / p.z);
     x = p.x * rhw * m_xScale + static_cast<float>(m_projCenterX);
     y = p.y * rhw * m_yScale + static_cast<float>(m_projCenterY);
   }

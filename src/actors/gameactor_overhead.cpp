@@ -8,6 +8,7 @@
 #include "actors/actormessages.h"
 #include "actors/actortime.h"
 #include "actors/gameactor.h"
+#include "actors/screenoffset.h"
 #include "context/clientcontext.h"
 #include "core/shell/messagenumbers.h"
 #include "network/connection.h"
@@ -99,7 +100,7 @@ void StartBar(CGameActor& actor, UIWindowMgr& windows, intptr_t duration) {
     auto* bar = new UIRechargeGage();
     bar->Create(kBarWidth, kBarHeight);
     const float lift = actor.m_screenZoom * static_cast<float>(windows.ScaleToScreenHeight(kBarLift));
-    bar->Move(actor.m_screenX - kBarWidth / 2, actor.m_screenY - static_cast<int>(lift));
+    bar->Move(actor.m_screenX - kBarWidth / 2, actor.m_screenY - ScreenOffsetOf(lift));
     windows.AddTopLevelWindow(bar);
     actor.m_timedBar = bar;
   }
@@ -137,7 +138,7 @@ void ShowGauge(CGameActor& actor, UIWindowMgr& windows, intptr_t current, intptr
   }
   gauge->SetValues(static_cast<int32_t>(current), static_cast<int32_t>(maximum));
   const float drop = static_cast<float>(windows.ScaleToScreenHeight(kGaugeDrop)) * actor.m_screenZoom;
-  gauge->Move(actor.m_screenX - gauge->GetWidth() / 2, actor.m_screenY + static_cast<int>(drop));
+  gauge->Move(actor.m_screenX - gauge->GetWidth() / 2, actor.m_screenY + ScreenOffsetOf(drop));
 }
 
 }  // namespace overhead

@@ -9,6 +9,7 @@
 #include "actors/actorstates.h"
 #include "actors/actortime.h"
 #include "actors/gameactor.h"
+#include "actors/screenoffset.h"
 #include "context/optionbits.h"
 #include "ui/controls/gage.h"
 #include "ui/uiwindow.h"
@@ -33,7 +34,8 @@ void CGameActor::UpdateStatusWindows() {
   const CFrameRenderer* renderer = InstanceCFrameRenderer();
   const int screenW = renderer ? renderer->GetWidth() : 0, screenH = renderer ? renderer->GetHeight() : 0;
   // The head's height over the feet at the actor's zoom.
-  const int head = static_cast<int>(m_screenZoom * static_cast<float>(screenH * 81 / 480));
+  // A zoom beyond any screen (a degenerate projection) places the windows at the feet.
+  const int head = ScreenOffsetOf(m_screenZoom * static_cast<float>(screenH * 81 / 480));
   const uint32_t now = ActorNow();
   if (m_chatBalloon) {
     if (now - m_chatBalloonTime < kChatBalloonMs) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <utility>
 
 #include "3dlib/renderoptions.h"
 
@@ -46,6 +48,36 @@ TEST(Projection, OddWidthKeepsAnIntegerCentre) {
   renderer.ProjectPointInViewport({0, 0, 50}, CMatrix(), x, y, rhw, 200, 100);
   EXPECT_EQ(x, 100.0f);
   EXPECT_EQ(y, 50.0f);
+}
+
+// An object's point on the eye's plane, nearer to it than any camera comes, or of no number reads
+// as not in front (rhw 0, the centre when its place is a number); behind the eye and in front it
+// projects as it always did.
+TEST(Projection, APointOnTheEyesPlaneOrOfNoNumberReadsAsNotInFront) {
+  CFrameRenderer renderer(nullptr);
+  renderer.SetScreenSize(800, 600);
+  const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    CVec3 point;
+    float rhw;
+  };
+  const Case cases[] = {{{0, 0, 0}, 0},        {{5, 5, 1e-30f}, 0}, {{0, 0, 1e-4f}, 0},          {{0, 0, nan}, 0},
+                        {{nan, 0, 10}, 0},     {{0, 0, inf}, 0},    {{0, 0, 1.0f / 1024}, 1024}, {{0, 0, 50}, 0.02f},
+                        {{0, 0, -50}, -0.02f}, {{0, 0, -0.0f}, 0}};
+  for (const Case& c : cases) {
+    for (const bool viewport : {false, true}) {
+      float x = 1, y = 1, rhw = 1;
+      if (viewport) {
+        renderer.ProjectPointInViewport(c.point, CMatrix(), x, y, rhw, 800, 600);
+      } else {
+        renderer.ProjectPoint(c.point, CMatrix(), x, y, rhw);
+      }
+      EXPECT_EQ(rhw, c.rhw) << c.point.z << " " << viewport;
+      if (c.rhw == 0 && std::isfinite(c.point.x) && std::isfinite(c.point.z)) {
+        EXPECT_EQ(std::make_pair(x, y), std::make_pair(400.0f, 300.0f)) << c.point.z << " " << viewport;
+      }
+    }
+  }
 }
 
 TEST(Projection, PickingRayAtTheCentreFollowsTheCameraAxis) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -349,6 +350,40 @@ TEST_F(Flush, FogFactorFollowsDepth) {
   EXPECT_EQ(draws[0].rs[gfx::RS_FOGENABLE], 1u);
   EXPECT_EQ(draws[0].rs[gfx::RS_FOGVERTEXMODE], gfx::FOG_LINEAR);
   EXPECT_NEAR(graphics.device.projection.m[1][1], 7.5957541f, 1e-4f);  // cot 7.5 degrees
+  r->SetFogEnable(false);
+}
+
+// Depths and fog ranges that are no numbers or beyond any (a vertex of a degenerate projection, a
+// fog table gone wrong) give a defined factor: a depth that is no number draws unfogged, as the
+// nearest does; the finite ones keep the factor they had.
+TEST_F(Flush, FogFactorOfNonFiniteDepthsAndRangesIsDefined) {
+  const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    float start, end, rhw;
+    uint32_t factor;
+  };
+  const Case cases[] = {
+      {0, 1, nan, 255},           {0, 1, -nan, 255},      {0, 1, inf, 255},
+      {0, 1, -inf, 255},          {0, 1, 0.0f, 0},        {0, 1, -0.0f, 255},
+      {0, 1, 1e-38f, 0},          {0, 1, 3e38f, 255},     {0, 1, 1.0f / 755.0f, 127},
+      {nan, 1, 0.1f, 255},        {0, nan, 0.1f, 255},    {0, inf, 1.0f / 755.0f, 255},
+      {0, inf, 0.0f, 255},        {-inf, inf, 0.1f, 255}, {inf, inf, 0.1f, 255},
+      {-3e38f, 3e38f, 0.1f, 255},
+  };
+  r->SetFogEnable(true);
+  for (const Case& c : cases) {
+    RenderOptions.FogStart = c.start;
+    RenderOptions.FogEnd = c.end;
+    RenderPoly* p = r->AllocRenderPoly();
+    for (int i = 0; i < 4; ++i) p->vertices[i].rhw = c.rhw;
+    r->AddRenderPoly(p, 0);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(p->vertices[i].specular >> 24, c.factor) << c.start << " " << c.end << " " << c.rhw;
+    }
+  }
+  r->ResetLists();
+  RenderOptions.FogStart = 0.0f;
+  RenderOptions.FogEnd = 1.0f;
   r->SetFogEnable(false);
 }
 

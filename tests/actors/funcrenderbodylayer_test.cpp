@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -144,6 +145,32 @@ class BodyLayerTest : public kestest::PcTest {
   int m_written = 0;
   std::string m_imfName;
 };
+
+// A character on the eye's plane, or so near to it that its scales would run past every float (a
+// place from outside gone wrong, a camera inside it), is drawn as one behind the eye: nothing, with
+// a defined screen place and zoom; one a little farther is drawn with finite corners and depths.
+TEST_F(BodyLayerTest, ACharacterOnTheEyesPlaneDrawsNothingAndTakesADefinedPlace) {
+  struct Case {
+    CVec3 at;
+    bool drawn;
+  };
+  const Case cases[] = {{{0, 0, 0}, false},      {{0, 0, -0.0f}, false}, {{0, 0, 1e-30f}, false},
+                        {{3, -2, 1e-7f}, false}, {{0, 0, 0.5f}, true},   {{0, 0, 100}, true}};
+  for (const Case& c : cases) {
+    pc->m_pos = c.at;
+    pc->m_screenZoom = 0;
+    pc->RenderLayered(CMatrix(), 0, 0);
+    const auto draws = Flush();
+    EXPECT_EQ(!draws.empty(), c.drawn) << c.at.z;
+    for (const kestest::DrawState& d : draws) {
+      for (const gfx::ScreenVertex2& v : d.vertices) {
+        EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z) && std::isfinite(v.rhw))
+            << c.at.z << ": " << v.x << " " << v.y << " " << v.z << " " << v.rhw;
+      }
+    }
+    EXPECT_TRUE(std::isfinite(pc->m_screenZoom)) << c.at.z;
+  }
+}
 
 TEST_F(BodyLayerTest, SlotsVisitLayersByFacingAndLayerOrder) {
   struct Case {

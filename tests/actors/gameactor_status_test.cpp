@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
+#include <utility>
 
 #include "3dlib/mathtables.h"
+#include "3dlib/renderer.h"
 #include "3dlib/renderoptions.h"
 #include "actors/actorhooks.h"
 #include "actors/gameactor.h"
@@ -231,6 +234,37 @@ TEST_F(ActorStatusTest, AWalkTakesItsAngleAgainAfterTheActorWasMovedAside) {
   clock.Sleep(50);
   actor.Update();
   EXPECT_NEAR(actor.m_direction, 270.0f, 1e-3);
+}
+
+// A zoom beyond any screen (a degenerate projection left it) or of no number puts the windows over
+// the head at the feet, a defined place; a finite zoom lifts them as before.
+TEST_F(ActorStatusTest, AZoomOfNoNumberOrBeyondAnyScreenPutsTheTitleAtTheFeet) {
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  ASSERT_NE(windows, nullptr);
+  TestActor& actor = Actor();
+  auto* title = new UIWindow();
+  title->Create(140, 16);
+  windows->AddWindow(title);
+  actor.m_titleWnd1 = title;
+  actor.m_screenX = 300;
+  actor.m_screenY = 400;
+  const CFrameRenderer* renderer = InstanceCFrameRenderer();
+  ASSERT_NE(renderer, nullptr);
+  const int headAtOne = renderer->GetHeight() * 81 / 480;
+  const float inf = std::numeric_limits<float>::infinity();
+  const std::pair<float, int> zooms[] = {{1.0f, 400 - headAtOne - 17},
+                                         {inf, 400 - 17},
+                                         {-inf, 400 - 17},
+                                         {std::numeric_limits<float>::quiet_NaN(), 400 - 17},
+                                         {3e38f, 400 - 17}};
+  for (const auto& [zoom, y] : zooms) {
+    actor.m_screenZoom = zoom;
+    actor.UpdateStatusWindows();
+    EXPECT_EQ(title->GetY(), y) << zoom;
+    EXPECT_EQ(title->GetX(), 300 - 70) << zoom;
+  }
+  actor.m_titleWnd1 = nullptr;
+  windows->PostDeleteWindow(title);
 }
 
 TEST_F(ActorStatusTest, TheChatBalloonStaysFiveSecondsAndTheTimedBarEndsOnce) {

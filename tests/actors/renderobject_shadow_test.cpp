@@ -131,6 +131,23 @@ void ExpectSameShadowDraw(const FiledShadow& a, const FiledShadow& b, const std:
   EXPECT_EQ(a.texture, b.texture) << where;
 }
 
+// An object next to the eye, on its level (so near that its sprite size would run past the largest
+// float) or on the eye's plane, is not in front: neither way files a shadow for it.
+TEST_F(ShadowWaysTest, AnObjectOnTheEyesPlaneFilesNoShadowEitherWay) {
+  for (const float depth : {4e-39f, 0.0f, -0.0f}) {
+    const ShadowLook c{"object next to the eye", 0, 255, 1.0f, 1.0f, 3, -5, 0, 1.0f, 1.0f, 0, 0, 0, depth};
+    UseLook(c);
+    CRenderObject objects[2];
+    for (CRenderObject& object : objects) Shape(object, c, {-6, c.height, c.depth});
+    EXPECT_TRUE(General(objects[0]).empty()) << depth;
+    {
+      const ActorFrameScope frame;
+      for (CRenderObject& object : objects) object.Render(CMatrix());
+    }
+    EXPECT_TRUE(Take().empty()) << depth;
+  }
+}
+
 // Several objects of one frame take the kept plan one after another: each files the shadow drawn
 // on its own, whatever the shadow layer and the object are like, upright or on the mirrored
 // scene (its quads turned about their centres).
@@ -146,10 +163,8 @@ TEST_F(ShadowWaysTest, EveryObjectOfAFrameFilesTheGeneralWaysShadow) {
       {"object of uneven scale and lift", 0, 255, 1.1f, 0.9f, 5, -3, 0, 1.37f, 0.83f, 7},
       {"object of its own flags", 0, 255, 1.0f, 1.0f, 3, -5, 0, 1.0f, 1.0f, 0,
        static_cast<int32_t>(kRenderAlphaTested)},
-      // Without a height offset, at sizes that are no numbers or infinite: the offset's zero lift
-      // times such a size is no number, and so is the anchor lifted by it. Next to the eye, on its
-      // level: a sprite size past the largest float, the anchor's height on the screen a number.
-      {"object next to the eye", 0, 255, 1.0f, 1.0f, 3, -5, 0, 1.0f, 1.0f, 0, 0, 0, 4e-39f},
+      // Without a height offset, at sizes that are no numbers: the offset's zero lift times such a
+      // size is no number, and so is the anchor lifted by it.
       {"object of no-number scale", 0, 255, 1.0f, 1.0f, 3, -5, 0, std::numeric_limits<float>::quiet_NaN()},
       {"object of negative scale", 0, 255, 1.0f, 1.0f, 3, -5, 0, -1.0f},
   };

@@ -1,17 +1,25 @@
 // Whatever a map server sends: the bytes go through the connection's framing into the game mode's
 // packet pass on a small world whose actors note their messages, then as the records of a replay
 // straight into the stored-record dispatcher and the snapshot's two restore steps. Every pass ends
-// and every handler stays inside its packet; actors that appear join the world. The first byte chooses a few flags (the
-// raw account id skip, the player's pet and mercenary ids), the rest arrives from the server.
+// and every handler stays inside its packet; actors that appear join the world. The world has a flat
+// grid of walkable cells, so that appearing and moving actors are placed and walk, and after each
+// frame of the pass the world steps and its characters are drawn (with vertex fog) on the recording
+// renderer: what the packets put into positions, paths and sizes reaches the drawing's conversions.
+// The first byte chooses a few flags (the raw account id skip, the player's pet and mercenary ids),
+// the rest arrives from the server.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "3dlib/renderoptions.h"
+#include "actors/actorhooks.h"
+#include "actors/pc.h"
 #include "actors/player.h"
 #include "context/clientcontext.h"
 #include "core/shell/moderunner.h"
+#include "fuzz_pc.h"
 #include "fuzz_quiet.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/mapserverswitch.h"
@@ -19,6 +27,7 @@
 #include "modes/game/packets/dispatcher.h"
 #include "network/connection.h"
 #include "platform/clock.h"
+#include "resources/attrres.h"
 #include "world/world.h"
 
 namespace {
@@ -54,6 +63,74 @@ NotingFuzzActor* AddFuzzActor(CWorld& world, int32_t id, bool asPlayer) {
   return actor;
 }
 
+// A flat grid of walkable cells of the default size, made once.
+C3dAttr& FuzzGrid() {
+  static C3dAttr attr;
+  static const bool made = [] {
+    constexpr int32_t kCells = 64;
+    std::vector<uint8_t> bytes = {'H', 'V', 'A', 'T', 1, 2};
+    for (const int32_t side : {kCells, kCells}) {
+      for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<uint8_t>(side >> shift));
+    }
+    bytes.resize(bytes.size() + static_cast<size_t>(kCells * kCells) * sizeof(CAttrCell), 0);
+    return attr.Parse(bytes.data(), bytes.size());
+  }();
+  (void)made;
+  return attr;
+}
+
+// The actors' hooks on the target's mode, as the client's layer hooks point them at its game mode.
+void PointActorHooksAt(CGameMode& mode) {
+  ActorHooks.world = [&mode] { return mode.GetWorld(); };
+  ActorHooks.cellToWorld = [&mode](float cx, float cy, float& x, float& z) { return mode.CellToWorldF(cx, cy, x, z); };
+  ActorHooks.worldToCellWithOffset = [&mode](float x, float z, int32_t& cx, int32_t& cy, int32_t& sx, int32_t& sy) {
+    return mode.WorldToCellWithOffset(x, z, cx, cy, sx, sy);
+  };
+}
+
+// The game's camera (latitude -45, distance 300) following a point, as it follows the player.
+CMatrix FuzzCameraViewOf(const CVec3& target) {
+  CMatrix turn;
+  turn.MakeXRotation(-45.0f / 180.0f * 3.141592f);
+  const CVec3 offset = turn.Transform({0, 0, -300});
+  CMatrix view;
+  view.MakeLookAt({target.x + offset.x, target.y + offset.y, target.z + offset.z}, target, {0, 1, 0});
+  return view;
+}
+
+// One frame of the world: time passes, every object steps, and every character is drawn with the
+// target's sprite in all its layers, then the frame is flushed with vertex fog. The camera follows
+// the last character that appeared, wherever the packets put it; then an eye stands at the first
+// character's own place, looking at the last: characters on that place project onto the eye, the
+// degenerate projection that positions from outside can give.
+void StepAndDrawWorld(CWorld& world, plat::FakeClock& clock) {
+  clock.Sleep(120);
+  world.Update();
+  CFrameRenderer* renderer = FuzzFrameRenderer();
+  renderer->SetFogEnable(true);
+  const CPc* first = nullptr;
+  const CPc* last = nullptr;
+  for (CGameActor* actor : world.m_actorList) {
+    auto* pc = dynamic_cast<CPc*>(actor);
+    if (!pc) continue;
+    for (int layer = 0; layer < kPcLayerCount; ++layer) pc->UseLayer(layer, &FuzzPcSprite(), &FuzzPcAction());
+    if (!first) first = pc;
+    last = pc;
+  }
+  world.RenderObjects(FuzzCameraViewOf(last ? last->m_pos : CVec3{}));
+  FuzzDrawFrame(renderer);
+  if (first) {
+    const CVec3 eye = first->m_pos;
+    CVec3 at = last->m_pos;
+    if (at.x == eye.x && at.z == eye.z) at.z += 1.0f;
+    CMatrix inside;
+    inside.MakeLookAt(eye, at, {0, 1, 0});
+    world.RenderObjects(inside);
+    FuzzDrawFrame(renderer);
+  }
+  renderer->SetFogEnable(false);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -79,14 +156,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   {
     QuietFuzzGameMode mode;
     auto world = std::make_unique<CWorld>();
+    world->m_attr = &FuzzGrid();
     AddFuzzActor(*world, static_cast<int32_t>(kFuzzPlayerId), true);
     for (int32_t id = 110001; id <= 110004; ++id) AddFuzzActor(*world, id, false);
     mode.SetWorld(std::move(world));
+    PointActorHooksAt(mode);
 
     CKesConnection* connection = InstanceCKesConnection();
     connection->ResetQueues();
     connection->PrependReceived(static_cast<int>(size - 1), data + 1);
-    for (int frame = 0; frame < 8 && connection->ReceivedSize() > 0; ++frame) mode.DispatchPackets();
+    for (int frame = 0; frame < 8 && connection->ReceivedSize() > 0; ++frame) {
+      mode.DispatchPackets();
+      StepAndDrawWorld(*mode.GetWorld(), clock);
+    }
     connection->ResetQueues();
     if (GamePacketPass.inPass) __builtin_trap();
 
@@ -103,8 +185,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       RestorePlayerTimer(mode, PacketView(record.data(), record.size()));
       at += take;
     }
+    StepAndDrawWorld(*mode.GetWorld(), clock);
     connection->ResetQueues();
   }
+  ActorHooks.Reset();
   CKesConnection* connection = InstanceCKesConnection();
   connection->Disconnect();
   connection->SetHold(false);

@@ -25,6 +25,9 @@ constexpr int32_t kLineOffsets[9][2] = {{0, 0}, {1, 0}, {1, 1}, {1, -1}, {-1, 0}
 // The world units of one cell length of CellTowardPoint, whatever the grid's cell size.
 constexpr float kCellLength = 5.0f;
 constexpr size_t kLocationTextSize = 120;
+// Cells beyond this on either axis lie off every map by far (float cells stop being whole numbers
+// a little above it).
+constexpr float kFarthestCell = 1 << 24;
 
 // trunc(floor(value)) with the floor in double precision and the result back in single; false when
 // the cell would not fit an integer (a position far off any map, or not a number).
@@ -57,7 +60,9 @@ bool CGameMode::CellToWorld(int32_t x, int32_t y, float& worldX, float& worldZ) 
 
 bool CGameMode::CellToWorldF(float x, float y, float& worldX, float& worldZ) const {
   const C3dAttr* attr = UsableGrid();
-  if (!attr) return false;
+  // A cell that is no number or beyond any map (from outside, or worked out from such) places
+  // nothing: the actor stays where it was.
+  if (!attr || !(std::fabs(x) <= kFarthestCell && std::fabs(y) <= kFarthestCell)) return false;
   const float s = static_cast<float>(attr->GetCellSize());
   const float centre = s * 8.0f * 0.0625f;
   worldX = (x - static_cast<float>(attr->GetGridWidth()) * 0.5f) * s + centre;

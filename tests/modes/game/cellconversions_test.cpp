@@ -3,6 +3,8 @@
 // test cells around the player.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -90,6 +92,28 @@ TEST_F(CellConversions, CellsAndWorldPositionsConvertBothWays) {
   EXPECT_EQ(std::make_pair(px, py), std::make_pair(200, 200));
   EXPECT_EQ(mode.GetMapCellWidth(), kSide);
   EXPECT_EQ(mode.GetMapCellHeight(), kSide);
+}
+
+// The actors' cells come from packets or are worked out from them: a cell that is no number or lies
+// beyond any map places nothing, and every cell a packet can name still converts.
+TEST_F(CellConversions, ACellOfNoNumberOrBeyondAnyMapPlacesNothing) {
+  const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+  struct Row {
+    float x, y;
+    bool placed;
+  };
+  const Row rows[] = {{nan, 1, false},        {1, -nan, false},      {inf, 1, false},
+                      {1, -inf, false},       {3e38f, 1, false},     {1, -1.7e7f, false},
+                      {200.5f, 200.5f, true}, {-32768, 32767, true}, {16777216.0f, -16777216.0f, true}};
+  for (const Row& row : rows) {
+    float wx = kUntouched, wz = kUntouched;
+    EXPECT_EQ(mode.CellToWorldF(row.x, row.y, wx, wz), row.placed) << row.x << " " << row.y;
+    if (!row.placed) {
+      EXPECT_EQ(std::make_pair(wx, wz), std::make_pair(float{kUntouched}, float{kUntouched})) << row.x;
+    } else {
+      EXPECT_TRUE(std::isfinite(wx) && std::isfinite(wz)) << row.x << " " << row.y;
+    }
+  }
 }
 
 TEST_F(CellConversions, WithoutWorldGridPlayerOrCellSizeNothingIsWritten) {
