@@ -431,6 +431,9 @@ void CDCBitmap::UpdateTextures() {
 
 void CDCBitmap::UploadTo(CTexture*& slot) {
   if (!HasPixels()) return;
+  // The texture holds these pixels already: a window composed again for a change beside it uploads
+  // only what was drawn anew.
+  if (slot && slot == m_uploadedTo && !m_changed) return;
   MakeOpaque(m_pixels);
   if (slot) {
     slot->Upload(0, 0, static_cast<int>(m_width), static_cast<int>(m_height), GetPixels(), false,
@@ -439,6 +442,8 @@ void CDCBitmap::UploadTo(CTexture*& slot) {
     slot = CreateTextureByDetail(static_cast<int>(m_width), static_cast<int>(m_height), GetPixels(), kTextureA1R5G5B5,
                                  0, 1);
   }
+  m_uploadedTo = slot;
+  m_changed = 0;
 }
 
 void CDCBitmap::SetAlphaFromLuminance(uint8_t divisor) {

@@ -73,7 +73,8 @@ class CDCBitmap : public CDC {
 
   void CreateDib(int width, int height);
   void UpdateTextures();
-  // Makes every pixel opaque and uploads the bitmap into the texture of the slot, or creates one.
+  // Makes every pixel opaque and uploads the bitmap into the texture of the slot, or creates one;
+  // nothing when the slot's texture already holds the pixels (nothing drawn since).
   void UploadTo(CTexture*& slot);
   // alpha = (R + G + B) / 3 / divisor x 255, kept to 8 bits; nothing for divisor 0.
   void SetAlphaFromLuminance(uint8_t divisor);
@@ -98,6 +99,7 @@ class CDCBitmap : public CDC {
   plat::DeviceContext m_dc;
   std::vector<uint32_t> m_pixels;
   std::vector<std::unique_ptr<CTexture>> m_textures;
+  const CTexture* m_uploadedTo = nullptr;  // the texture UploadTo last filled
 };
 
 // A new window canvas, opaque magenta (the colour key) all over.

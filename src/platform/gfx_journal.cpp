@@ -45,8 +45,11 @@ FrameJournal::FrameJournal(std::unique_ptr<IDevice> inner)
 
 FrameJournal::~FrameJournal() { Surface::SetWatcher(nullptr, nullptr); }
 
-void FrameJournal::OnSurfaceTouched(Surface&, void* context) {
+void FrameJournal::OnSurfaceTouched(Surface& surface, void* context) {
   auto* journal = static_cast<FrameJournal*>(context);
+  for (const Surface* bound : journal->m_start.textures) {
+    if (bound == &surface) journal->m_start.known = false;
+  }
   // A surface that draws held for later read is about to change or go: they are drawn first, while
   // the device's copy still holds what they read.
   if (std::this_thread::get_id() == journal->m_thread) journal->Flush();
@@ -71,6 +74,7 @@ void FrameJournal::ForgetFrames() {
   m_direct = false;
   m_target = nullptr;
   m_changedSinceTaken = true;
+  m_start.known = false;
   Surface::NextWatchGeneration();
 }
 
@@ -360,6 +364,49 @@ void FrameJournal::Replay(const RECT* clip) {
   DropHeld();
 }
 
+void FrameJournal::ReplayEach(const std::vector<RECT>& rects) {
+  // Transforms and lights the frame changed are not kept from its start: such a frame, and one the
+  // device cannot cut, is redrawn once in the box around all.
+  const bool plain = std::none_of(m_commands.begin(), m_commands.end(), [](const Command& c) {
+    return c.op == Command::Op::Transform || c.op == Command::Op::Light || c.op == Command::Op::LightEnable;
+  });
+  if (rects.size() < 2 || !plain || !m_start.known || !m_inner->SetScreenClip(&rects.front())) {
+    RECT whole{};
+    for (const RECT& rect : rects) whole = Union(whole, rect);
+    Replay(&whole);
+    return;
+  }
+  for (size_t i = 0; i < rects.size(); ++i) {
+    const bool last = i + 1 == rects.size();
+    if (i > 0) {
+      RestoreStartStates();
+      m_inner->SetScreenClip(&rects[i]);
+    }
+    // The scenes end once, after the last pass.
+    for (const Command& command : m_commands) {
+      if (last || command.op != Command::Op::EndScene) Run(command);
+    }
+  }
+  m_inner->SetScreenClip(nullptr);
+  DropHeld();
+}
+
+void FrameJournal::RestoreStartStates() {
+  // The device ends a pass with the frame's last states, which the journal keeps as well.
+  for (uint32_t i = 0; i < kRenderStateCount; ++i) {
+    if (m_renderStates[i] != m_start.render[i]) m_inner->SetRenderState(static_cast<RenderState>(i), m_start.render[i]);
+  }
+  for (uint32_t s = 0; s < kStageCount; ++s) {
+    for (uint32_t i = 0; i < kStageStateCount; ++i) {
+      // The address mode of both directions is given by each direction's own state.
+      if (i != TSS_ADDRESS && m_stageStates[s][i] != m_start.stage[s][i]) {
+        m_inner->SetTextureStageState(s, static_cast<StageState>(i), m_start.stage[s][i]);
+      }
+    }
+    if (m_textures[s] != m_start.textures[s]) m_inner->SetTexture(s, m_start.textures[s]);
+  }
+}
+
 void FrameJournal::DropHeld() {
   m_commands.clear();
   m_bytes.clear();
@@ -373,25 +420,80 @@ void FrameJournal::Flush() {
   Replay(nullptr);
 }
 
-RECT FrameJournal::Damage() const {
-  if (!m_lastKnown) return Screen();
-  RECT damage{};
+namespace {
+
+int64_t Area(const RECT& r) { return Empty(r) ? 0 : int64_t{r.right - r.left} * (r.bottom - r.top); }
+
+// Merges the pair of rectangles whose union adds the least area to theirs, until at most `most` are
+// left and no two overlap.
+void MergeRects(std::vector<RECT>& rects, size_t most) {
+  while (rects.size() > 1) {
+    size_t a = 0, b = 1;
+    int64_t least = INT64_MAX;
+    bool overlap = false;
+    for (size_t i = 0; i < rects.size(); ++i) {
+      for (size_t j = i + 1; j < rects.size(); ++j) {
+        const RECT both = Union(rects[i], rects[j]);
+        const int64_t added = Area(both) - Area(rects[i]) - Area(rects[j]);
+        const bool touch = !Empty(JournalIntersect(rects[i], rects[j]));
+        if ((touch && !overlap) || (touch == overlap && added < least)) {
+          a = i, b = j, least = added, overlap = touch;
+        }
+      }
+    }
+    // Far apart and few enough: each is redrawn on its own.
+    if (!overlap && rects.size() <= most && least > 0) break;
+    rects[a] = Union(rects[a], rects[b]);
+    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(b));
+  }
+}
+
+}  // namespace
+
+std::vector<RECT> FrameJournal::Damage() const {
+  if (!m_lastKnown) return {Screen()};
+  std::vector<RECT> rects;
+  const auto add = [&rects](const RECT& box) {
+    if (Empty(box)) return;
+    for (RECT& rect : rects) {
+      // A box within or beside one already there grows it.
+      if (!Empty(JournalIntersect(rect, box)) && Area(Union(rect, box)) <= Area(rect) + Area(box)) {
+        rect = Union(rect, box);
+        return;
+      }
+    }
+    rects.push_back(box);
+    // Many small boxes are merged as they come, so that the list stays short.
+    if (rects.size() > 4 * kMaxDamageRects) MergeRects(rects, kMaxDamageRects);
+  };
   const size_t shared = std::min(m_marks.size(), m_lastMarks.size());
   for (size_t i = 0; i < shared; ++i) {
     const Mark& now = m_marks[i];
     const Mark& before = m_lastMarks[i];
     if (now.key == before.key && now.box == before.box) continue;
-    damage = Union(Union(damage, now.box), before.box);
+    add(now.box);
+    add(before.box);
   }
-  for (size_t i = shared; i < m_marks.size(); ++i) damage = Union(damage, m_marks[i].box);
-  for (size_t i = shared; i < m_lastMarks.size(); ++i) damage = Union(damage, m_lastMarks[i].box);
-  return JournalIntersect(damage, Screen());
+  for (size_t i = shared; i < m_marks.size(); ++i) add(m_marks[i].box);
+  for (size_t i = shared; i < m_lastMarks.size(); ++i) add(m_lastMarks[i].box);
+  for (RECT& rect : rects) rect = JournalIntersect(rect, Screen());
+  std::erase_if(rects, [](const RECT& r) { return Empty(r); });
+  MergeRects(rects, kMaxDamageRects);
+  return rects;
 }
 
 void FrameJournal::StartFrame() {
   m_lastMarks.swap(m_marks);
   m_marks.clear();
   m_direct = false;
+  // What the device holds now is where the next frame begins.
+  std::copy(std::begin(m_renderStates), std::end(m_renderStates), std::begin(m_start.render));
+  for (uint32_t s = 0; s < kStageCount; ++s) {
+    std::copy(std::begin(m_stageStates[s]), std::end(m_stageStates[s]), std::begin(m_start.stage[s]));
+    m_start.textures[s] = m_textures[s];
+    if (m_textures[s]) m_textures[s]->Watch();
+  }
+  m_start.known = true;
   // Keys of surfaces long gone are let go now and then; a surface still drawn is hashed again.
   if (m_contents.size() > 4096) m_contents.clear();
 }
@@ -406,7 +508,9 @@ int32_t FrameJournal::Present(bool waitForVerticalBlank) {
     m_inner->SetPresentDamage(nullptr);
     return m_inner->Present(waitForVerticalBlank);
   }
-  const RECT damage = Damage();
+  const std::vector<RECT> rects = Damage();
+  RECT damage{};
+  for (const RECT& rect : rects) damage = Union(damage, rect);
   m_lastKnown = true;
   m_lastDamage = damage;
   m_lastChanged = !Empty(damage);
@@ -425,7 +529,7 @@ int32_t FrameJournal::Present(bool waitForVerticalBlank) {
     return 0;
   }
   m_changedSinceTaken = true;
-  Replay(&damage);
+  ReplayEach(rects);
   StartFrame();
   m_inner->SetPresentDamage(&damage);
   return m_inner->Present(waitForVerticalBlank);

@@ -117,14 +117,22 @@ class FrameJournal final : public DeviceBase {
     RECT box{};
   };
 
+  // The most rectangles a changed frame is redrawn in: changes far apart (an animation at one edge,
+  // water at another) redraw each where it is, not the box around both.
+  static constexpr size_t kMaxDamageRects = 4;
+
   bool Holding() const { return !m_direct && !m_target; }
   // Draws what is held, whole, and lets the rest of the frame through.
   void Flush();
   void Replay(const RECT* clip);
   void DropHeld();
   void Run(const Command& command);
-  // The rectangle where this frame's marks and the last frame's differ.
-  RECT Damage() const;
+  // The rectangles where this frame's marks and the last frame's differ (none: the same picture).
+  std::vector<RECT> Damage() const;
+  // Draws what is held once in each rectangle, from the states the frame began with.
+  void ReplayEach(const std::vector<RECT>& rects);
+  // Gives the device the states, and the textures, that the frame began with.
+  void RestoreStartStates();
   void AddMark(uint64_t key, const RECT& box);
   uint64_t TextureKey();
   // A surface's pixels as a key: redrawn to the same pixels it keeps its key.
@@ -150,6 +158,14 @@ class FrameJournal final : public DeviceBase {
   bool m_direct = false;     // this frame goes straight through
   OffscreenTarget* m_target = nullptr;
   uint64_t m_stateKey = 0;  // of every render and stage state, kept as they change
+  // The states the frame began with; unknown when a texture bound then changed or went since.
+  struct StartStates {
+    bool known = false;
+    uint32_t render[kRenderStateCount] = {};
+    uint32_t stage[kStageCount][kStageStateCount] = {};
+    Surface* textures[kStageCount] = {};
+  };
+  StartStates m_start;
   struct Content {
     uint64_t version = 0;
     uint64_t key = 0;

@@ -159,6 +159,9 @@ bool RecordingDevice::SetScreenClip(const RECT* rect) {
   if (rect) {
     c.value = 1;
     c.rect = *rect;
+    // A clip starts a pass over the whole frame: one drawn again in another rectangle is the same
+    // picture, digested once.
+    m_picture = 0;
   }
   return NullDevice::SetScreenClip(rect);
 }

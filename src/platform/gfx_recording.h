@@ -103,8 +103,9 @@ class RecordingDevice final : public NullDevice {
 
   // With digestPictures set, every present adds the digest of the picture it showed to pictures:
   // of the clears, draws and writes since the present before, each with the states, the textures'
-  // pixels and the vertices it was drawn with (not the calls that set them, nor clips). Two runs
-  // that draw the same pictures list the same digests, whatever surfaces they allocated.
+  // pixels and the vertices it was drawn with (not the calls that set them, nor clips; a frame drawn
+  // again in another rectangle counts once). Two runs that draw the same pictures list the same
+  // digests, whatever surfaces they allocated.
   bool digestPictures = false;
   std::vector<uint64_t> pictures;
 

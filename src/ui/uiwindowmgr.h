@@ -200,6 +200,9 @@ class UIWindowMgr {
   // Focus and modal windows (the keyboard and message-box parts build on these).
   void SetFocus(UIWindow* window);
   UIWindow* GetFocus() const { return m_focus; }
+  // The focused control redraws at the next step even if its caret and input look as they do now
+  // (what it set while it was drawn is taken in at its next redraw).
+  void RedrawFocusAtNextStep() { m_focusLook = FocusLook(); }
   // A modal window opens: the capture is released and the top-level window that held it is kept
   // as the modal owner.
   void BeginModal(UIWindow* window);
@@ -552,6 +555,18 @@ class UIWindowMgr {
   uint64_t m_deletions = 0;  // windows deleted so far
   UIWindow* m_capture = nullptr;
   UIWindow* m_focus = nullptr;
+  // What the focused control showed when it was last redrawn for its caret: it redraws again when
+  // the caret's blink step or the typed input differs, not at every step.
+  struct FocusLook {
+    const UIWindow* focus = nullptr;
+    uint32_t blinkStep = 0;
+    std::string text, composition, keyStroke;
+    int caret = 0, anchor = 0, compositionCursor = 0;
+    bool operator==(const FocusLook&) const = default;
+  };
+  FocusLook m_focusLook;
+  // Takes the focused control's look of now; true when it differs from the last one taken.
+  bool TakeFocusLook();
   UIWindow* m_modal = nullptr;
   UIWindow* m_hovered = nullptr;
   UIWindow* m_lastClickedRoot = nullptr;

@@ -5,12 +5,16 @@
 #include <algorithm>
 
 #include "context/clientcontext.h"
+#include "core/shell/framewake.h"
 #include "core/shell/moderunner.h"
 #include "core/shell/modetypes.h"
 #include "core/shell/mouse.h"
 #include "core/shell/shellstate.h"
 #include "network/replaymgr.h"
+#include "platform/clock.h"
+#include "ui/controls/editctrl.h"
 #include "ui/hostedbrowser.h"
+#include "ui/language.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
@@ -157,6 +161,25 @@ int UIWindowMgr::RouteToPointer(int x, int y, uint32_t left, uint32_t right, int
   return result;
 }
 
+bool UIWindowMgr::TakeFocusLook() {
+  FocusLook look;
+  look.focus = m_focus;
+  look.blinkStep = timeGetTime() / UIEditCtrl::kBlinkMs;
+  // The loop that sleeps wakes for the next blink step, which the control's redraw would note.
+  WakeFrameAt((look.blinkStep + 1) * UIEditCtrl::kBlinkMs);
+  if (CLanguage* language = CurrentLanguage()) {
+    look.text = language->GetText();
+    look.composition = language->GetComposition();
+    look.keyStroke = language->GetKeyStrokeText();
+    look.caret = language->GetCaret();
+    look.anchor = language->GetAnchor();
+    look.compositionCursor = language->GetCompositionCursor();
+  }
+  if (look == m_focusLook) return false;
+  m_focusLook = std::move(look);
+  return true;
+}
+
 int UIWindowMgr::ProcessInput() {
   const int x = ShellState.Mouse.GetXPos(), y = ShellState.Mouse.GetYPos();
   const uint32_t left = ShellState.Mouse.GetLButton(), right = ShellState.Mouse.GetRButton();
@@ -172,8 +195,9 @@ int UIWindowMgr::ProcessInput() {
     result = RouteToPointer(x, y, left, right, wheel);
   }
   m_routeTarget = nullptr;
-  // Carets blink: the focused control and its window redraw every step.
-  if (m_focus) {
+  // Carets blink and typing shows in the focused control: it and its window redraw when either
+  // shows something new.
+  if (m_focus && TakeFocusLook()) {
     m_focus->Invalidate();
     UIWindow* root = m_focus->GetRootWindow();
     if (root->GetId() != kWindowIdGuildPositionManage) root->Invalidate();

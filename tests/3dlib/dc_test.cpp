@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "3dlib/texture.h"
+#include "3dlib/texturecache.h"
 #include "resources/actres.h"
 #include "resources/sprres.h"
 #include "resources/sprrle.h"
@@ -45,6 +46,33 @@ TEST_F(CanvasTest, NewWindowBitmapIsMagentaAndShowsAsTransparentTiles) {
   ASSERT_EQ(lefts.size(), 2u);
   EXPECT_FLOAT_EQ(lefts[0], 10.0f);
   EXPECT_FLOAT_EQ(lefts[1], 266.0f);
+}
+
+// A window's canvas goes into its texture when it was drawn since the last upload, or into a new
+// texture; composed again unchanged, the texture keeps its pixels.
+TEST_F(CanvasTest, UploadToFillsTheTextureOnlyAfterAChange) {
+  std::unique_ptr<CDCBitmap> bitmap(CreateDCBitmap(32, 16));
+  CTexture* slot = nullptr;
+  bitmap->UploadTo(slot);
+  ASSERT_NE(slot, nullptr);
+  std::unique_ptr<CTexture> owned(slot);
+  const uint64_t made = slot->GetSurface()->Version();
+  bitmap->UploadTo(slot);
+  EXPECT_EQ(slot->GetSurface()->Version(), made) << "nothing drawn: nothing uploaded";
+  const RECT box{0, 0, 4, 4};
+  bitmap->Fill(&box, 0xFF102030);
+  bitmap->UploadTo(slot);
+  const uint64_t filled = slot->GetSurface()->Version();
+  EXPECT_NE(filled, made);
+  EXPECT_EQ(bitmap->m_changed, 0);
+  // Another texture in the slot takes the pixels, changed or not.
+  CTexture* other = CreateTexture(32, 16, kTextureA1R5G5B5, nullptr);
+  ASSERT_NE(other, nullptr);
+  std::unique_ptr<CTexture> ownedOther(other);
+  const uint64_t before = other->GetSurface()->Version();
+  bitmap->UploadTo(other);
+  EXPECT_NE(other->GetSurface()->Version(), before);
+  EXPECT_EQ(slot->GetSurface()->Version(), filled);
 }
 
 TEST_F(CanvasTest, ResizeGrowsOnly) {

@@ -125,4 +125,42 @@ TEST_F(GlJournal, PicturesEqualWholeFramesWhileMostPresentsRedrawLittle) {
   EXPECT_GE(small, 20);
 }
 
+// Cursors at opposite corners move; the first is drawn with the texture and blend the frame before
+// left, which alternate from frame to frame. Each corner is redrawn on its own, from the states the
+// frame began with: the picture is the whole frame's.
+TEST_F(GlJournal, ChangesFarApartRedrawEachPlaceFromTheFramesFirstStates) {
+  PaintTexture(3);
+  const auto leaveStates = [this](gfx::IDevice& device, int n) {
+    device.SetRenderState(gfx::RS_ALPHABLENDENABLE, static_cast<uint32_t>(n % 2));
+    device.SetRenderState(gfx::RS_SRCBLEND, gfx::BLEND_SRCALPHA);
+    device.SetRenderState(gfx::RS_DESTBLEND, gfx::BLEND_INVSRCALPHA);
+    device.SetTexture(0, n % 2 ? nullptr : m_texture.get());
+  };
+  const auto frame = [&](gfx::IDevice& device, int n) {
+    device.Clear({0, 0, kGlJournalWidth, kGlJournalHeight}, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0xFF102030, 1, 0);
+    device.BeginScene();
+    device.SetRenderState(gfx::RS_ZENABLE, 0);
+    device.SetRenderState(gfx::RS_LIGHTING, 0);
+    device.SetRenderState(gfx::RS_CULLMODE, gfx::CULL_NONE);
+    Quad(device, static_cast<float>(4 + n), 6, 14, 14, 0x80FFE040);
+    leaveStates(device, n);
+    Quad(device, static_cast<float>(140 - n), 100, 14, 14, 0xC040FF80);
+    device.EndScene();
+  };
+  leaveStates(*m_journal, 0);
+  for (int n = 1; n < 12; ++n) {
+    SCOPED_TRACE("frame " + std::to_string(n));
+    frame(*m_journal, n);
+    m_journal->Present(false);
+    EXPECT_TRUE(m_journal->LastPresentChanged());
+    std::unique_ptr<gfx::Surface> journalled = Read(*m_journal);
+    // The same frame drawn whole, straight to the device, from the states the frame before left.
+    leaveStates(m_journal->Inner(), n - 1);
+    frame(m_journal->Inner(), n);
+    std::unique_ptr<gfx::Surface> whole = Read(m_journal->Inner());
+    ASSERT_EQ(std::memcmp(journalled->Bits(), whole->Bits(), static_cast<size_t>(whole->Pitch()) * kGlJournalHeight),
+              0);
+  }
+}
+
 }  // namespace

@@ -106,6 +106,44 @@ TEST_F(Journal, AMovedCursorRedrawsTheWholeFrameCutToBothPlaces) {
   EXPECT_TRUE(journal->TakeFrameChanged());
 }
 
+// Two cursors at opposite corners move, the first drawn with the blend the frame before left: each
+// place is redrawn on its own, the second pass from the states the frame began with, and the scene
+// ends once.
+TEST_F(Journal, ChangesFarApartAreRedrawnEachInItsOwnRectangle) {
+  const auto frame = [this](float shift, uint32_t blendAfter) {
+    journal->Clear({0, 0, kJournalWidth, kJournalHeight}, gfx::CLEAR_TARGET, 0, 1, 0);
+    ASSERT_TRUE(journal->BeginScene());
+    Quad(*journal, 2 + shift, 2, 4, 0xFFFFFFFF);
+    journal->SetRenderState(gfx::RS_ALPHABLENDENABLE, blendAfter);
+    Quad(*journal, 56 - shift, 40, 4, 0xFFFFFFFF);
+    journal->EndScene();
+    journal->Present(false);
+  };
+  frame(0, 1);
+  recording->ClearTrace();
+  frame(1, 0);
+  const std::vector<RecordedCall>& calls = recording->calls;
+  std::vector<size_t> clips, draws, restores;
+  for (size_t i = 0; i < calls.size(); ++i) {
+    const RecordedCall& c = calls[i];
+    if (c.kind == RecordedCall::Kind::Clip && c.value) clips.push_back(i);
+    if (c.kind == RecordedCall::Kind::Draw) draws.push_back(i);
+    if (c.kind == RecordedCall::Kind::RenderState && c.state == gfx::RS_ALPHABLENDENABLE && c.value == 1) {
+      restores.push_back(i);
+    }
+  }
+  ASSERT_EQ(clips.size(), 2u) << "one pass for each corner";
+  EXPECT_LT(calls[clips[0]].rect.right, calls[clips[1]].rect.left);
+  ASSERT_EQ(draws.size(), 4u);  // each pass draws the whole frame, cut to its rectangle
+  ASSERT_EQ(restores.size(), 1u);
+  EXPECT_GT(restores[0], draws[1]);
+  EXPECT_LT(restores[0], draws[2]);
+  EXPECT_EQ(Count(*recording, RecordedCall::Kind::EndScene), 1);
+  // The damage told is the box around both.
+  EXPECT_EQ(journal->LastDamage().left, calls[clips[0]].rect.left);
+  EXPECT_EQ(journal->LastDamage().right, calls[clips[1]].rect.right);
+}
+
 TEST_F(Journal, TheFrameAfterAForgottenPictureIsDrawnWhole) {
   CursorFrame(40, 30);
   journal->ForgetPresentedFrame();

@@ -8,6 +8,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <thread>
 
 #include "support/temp_dir.h"
@@ -68,6 +71,24 @@ bool ChildProcess::Wait(int timeoutMs, int& exitCode) {
 
 std::string ChildProcess::Stdout() const { return ReadTextFile(m_out); }
 std::string ChildProcess::Stderr() const { return ReadTextFile(m_err); }
+
+double ChildProcess::CpuMs() const {
+  if (m_pid < 0) return -1;
+  std::ifstream stat("/proc/" + std::to_string(m_pid) + "/stat");
+  const std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  // The name in parentheses may hold spaces: the fields are counted after its closing one.
+  const size_t close = text.rfind(')');
+  if (close == std::string::npos) return -1;
+  std::istringstream fields(text.substr(close + 2));
+  std::string field;
+  double ticks = 0;
+  // The state is field 3; the user and system times are fields 14 and 15.
+  for (int n = 3; n <= 15 && fields >> field; ++n) {
+    if (n >= 14) ticks += std::strtod(field.c_str(), nullptr);
+  }
+  // /proc counts in USER_HZ, which Linux fixes at 100 a second for every program.
+  return ticks * 10.0;
+}
 
 bool ChildProcess::HasEnded() const {
   if (m_pid <= 0) return true;

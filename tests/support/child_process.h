@@ -37,6 +37,9 @@ class ChildProcess {
   std::string Stderr() const;
   // The child's process id while it runs (-1 before Start).
   int Pid() const { return m_pid; }
+  // The processor time the running child used so far, all its threads, in milliseconds (from /proc;
+  // negative when it cannot be read).
+  double CpuMs() const;
 
  private:
   int m_pid = -1;

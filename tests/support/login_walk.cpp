@@ -234,7 +234,8 @@ std::string LoginWalk::KeepScreen(const std::string& name, int windowId, bool ma
   // A walk that is timed goes on as soon as the screen settles; one that keeps pictures waits for
   // the screen that shows the new window.
   const bool picture = !m_pictures.empty();
-  if (picture) std::this_thread::sleep_for(std::chrono::milliseconds(kFirstLookMs));
+  if (picture || Blind()) std::this_thread::sleep_for(std::chrono::milliseconds(kFirstLookMs));
+  if (Blind()) return {};
   auto stillSince = std::chrono::steady_clock::now();
   std::optional<MovingBox> moving;
   WaitUntil(15000, [&] {
@@ -340,7 +341,7 @@ bool LoginWalk::StartClient(const std::string& accountFile, bool replay) {
                         {"SDL_AUDIODRIVER", "dummy"},
                         {"KESTRUNE_MSGBOX", "stderr"},
                         {"KESTRUNE_TRACE", "1"},
-                        {"KESTRUNE_GFX", "gl"},
+                        {"KESTRUNE_GFX", m_device},
                         {"KESTRUNE_CONFIG_DIR", m_dir.File("config")},
                         {"XDG_CACHE_HOME", m_dir.File("cache")}});
 }
@@ -430,6 +431,7 @@ std::string LoginWalk::EnterTheGame() {
   // windows means the world is not drawn. The loading screen may still be shown just after the
   // trace line: the game's own frames come a moment later.
   std::this_thread::sleep_for(std::chrono::milliseconds(kFirstLookMs));
+  if (Blind()) return {};
   if (!WaitUntil(kStepMs, [&] { return MapFillsTheScreen(); })) {
     KeepScreen("game", 0, true);
     return "the map is not drawn: the game screen stays black" + Context();

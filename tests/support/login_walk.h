@@ -83,6 +83,12 @@ class LoginWalk {
   std::string Close();
   // Ends a client that still runs, whatever state the walk is in.
   void Stop();
+  // The device the client draws through ("gl", the default, or "null"), set before the walk. On the
+  // null device the screen shows nothing: the walk then goes by the trace alone, a short pause in
+  // place of each look at the screen.
+  void SetDevice(std::string device) { m_device = std::move(device); }
+  // The processor time the running client used so far, in milliseconds (negative when unknown).
+  double ClientCpuMs() const { return m_child.CpuMs(); }
 
   // The settings store the walk's client writes.
   std::string SettingsFile() const { return m_dir.File("config/registry.json"); }
@@ -104,6 +110,7 @@ class LoginWalk {
   void WriteDemoClientInfo(uint16_t port);
   void WriteSettings();
   bool RoadBroken() const { return m_server.Finished() && !m_server.Succeeded(); }
+  bool Blind() const { return m_device == "null"; }
   // Waits for a line of the demo server's output (after where this walk's road began).
   bool WaitForDemoServer(const std::string& text);
   // Waits for a trace line holding the text, anywhere after the walk entered the world.
@@ -145,6 +152,7 @@ class LoginWalk {
   size_t m_demoFrom = 0;
   uint32_t m_playerId = 0;
   std::pair<int, int> m_walkedTo{-1, -1};
+  std::string m_device = "gl";
 };
 
 }  // namespace kestest

@@ -7,7 +7,10 @@
 #include "core/shell/moderunner.h"
 #include "core/shell/shellstate.h"
 #include "network/replaymgr.h"
+#include "platform/clock.h"
 #include "support/ui_harness.h"
+#include "ui/controls/editctrl.h"
+#include "ui/language.h"
 #include "ui/windowids.h"
 
 namespace {
@@ -211,25 +214,38 @@ TEST_F(MouseRouting, EnterComesBeforeLeaveAndTheLastWindowKeepsTheHover) {
   (void)a;
 }
 
-TEST_F(MouseRouting, PreviewWindowsAndTheFocusRedrawEveryStep) {
+// Previews redraw at every step; the focused control and its window when the caret's blink step
+// turns or the typed input changes, not at the steps between.
+TEST_F(MouseRouting, PreviewWindowsRedrawEveryStepTheFocusWhenItsCaretOrInputChanges) {
   FakeWindow* preview = AddWindowOfId(kWindowIdNewSelectChar, "preview", 0, 0, 10, 10);
   FakeWindow* skills = AddWindowOfId(kWindowIdNewSkillList, "skills", 20, 0, 10, 10);
   FakeWindow* form = AddWindow("form", 100, 100, 100, 100);
   FakeWindow* field = AddChild(form, "field", 0, 0, 50, 20);
   field->canFocus = true;
+  // The steps start on a blink step of their own.
+  clock.Sleep(UIEditCtrl::kBlinkMs - timeGetTime() % UIEditCtrl::kBlinkMs);
   Manager().SetFocus(field);
   EXPECT_TRUE(log.Has("field OnSetFocus"));
   Frame();
   Frame();
   EXPECT_EQ(preview->drawCount, 2);  // once a step
   EXPECT_EQ(skills->drawCount, 2);
-  EXPECT_EQ(field->drawCount, 2);
+  EXPECT_EQ(field->drawCount, 1);
+  EXPECT_EQ(form->drawCount, 1);
+  clock.Sleep(UIEditCtrl::kBlinkMs);
+  Frame();
+  EXPECT_EQ(field->drawCount, 2) << "the caret blinks";
   EXPECT_EQ(form->drawCount, 2);
+  uilang::Language().InsertText("a");
+  Frame();
+  EXPECT_EQ(field->drawCount, 3) << "a letter typed";
+  Frame();
+  EXPECT_EQ(field->drawCount, 3);
   InstanceCClientContext()->m_skillListAltView = 1;
   Frame();
   InstanceCClientContext()->m_skillListAltView = 0;
-  EXPECT_EQ(skills->drawCount, 2);
-  EXPECT_EQ(preview->drawCount, 3);
+  EXPECT_EQ(skills->drawCount, 5);
+  EXPECT_EQ(preview->drawCount, 6);
 }
 
 TEST_F(MouseRouting, RemovedChildLeavesNoCaptureFocusOrHoverBehind) {

@@ -102,6 +102,15 @@ void WaitForNextFrame() {
   StartFrameWake();
 }
 
+void WaitForNextLogicTick() {
+  if (!g_framePeriod) {
+    Sleep(1);
+    return;
+  }
+  const uint32_t dueAt = g_frameClock + g_framePeriod, now = timeGetTime();
+  if (Before(now, dueAt)) plat::Window().WaitMessage(dueAt - now);
+}
+
 int32_t GetDueLogicTicks(bool frameSkipEnabled) {
   // Without a period (a frame rate of 0) no tick ever falls due, rather than a division by zero.
   if (g_framePeriod == 0) return frameSkipEnabled ? 0 : 1;

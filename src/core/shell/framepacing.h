@@ -28,6 +28,11 @@ void WaitForNextFrame();
 // slot; true when it slept to a later slot, whose time the frame clock then holds.
 bool SleepAfterFrame();
 
+// Ends a frame of the game mode's loop: waits until the next logic tick falls due (the end of the
+// period the frame clock's base starts), or less when a message comes, which the next frame then
+// takes at once. Without a period it yields a millisecond.
+void WaitForNextLogicTick();
+
 // A frame that stalled longer runs only this many ticks (10 s at 60 a second); the rest is dropped,
 // so a stall never turns into minutes of catching up.
 inline constexpr int32_t kMaxLogicTicksPerFrame = 625;

@@ -237,7 +237,7 @@ int CGameMode::RunLoop() {
       }
     }
     UpdateFrame();
-    Sleep(1);
+    WaitForNextLogicTick();
   }
   FadeOut(false);
   return 1;

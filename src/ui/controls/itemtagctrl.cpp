@@ -196,7 +196,12 @@ void UIItemTagCtrl::SyncTags() {
   std::string rest = m_baseText;
   std::string visible;
   for (size_t i = 0; i < m_tags.size(); ++i) {
-    if (CheckTagText(i)) break;
+    if (CheckTagText(i)) {
+      // A tag cut or dropped ends this pass: the tags after it are synced at the field's next
+      // redraw, which the focused field makes at the next step.
+      if (HostFocused()) manager->RedrawFocusAtNextStep();
+      break;
+    }
     const ItemTagRecord& tag = m_tags[i];
     const std::string tagText = TagTextOf(tag.name);
     const size_t at = rest.find(tagText);

@@ -6,6 +6,7 @@
 
 #include "app/wiring.h"
 #include "core/shell/moderunner.h"
+#include "platform/clock.h"
 #include "support/scripted_mode.h"
 #include "support/ui_harness.h"
 #include "ui/uihooks.h"
@@ -54,6 +55,32 @@ TEST_F(FrameTimer, AStallRunsAtMostTenSecondsOfTicksAndDropsTheRest) {
   ResetFrameClock();
   EXPECT_EQ(After(60000), kMaxLogicTicksPerFrame);
   EXPECT_EQ(After(0), 0) << "the minute is not caught up on later frames";
+}
+
+// The game loop waits for its next tick: to the end of the period under way, or less when a message
+// comes, which the next frame takes at once; without a period it yields a millisecond.
+TEST_F(FrameTimer, TheGameLoopWaitsForTheNextTickOrAMessage) {
+  const uint32_t start = ResetFrameClock();
+  EXPECT_EQ(After(5), 0);
+  WaitForNextLogicTick();
+  EXPECT_EQ(timeGetTime() - start, 16u);
+  EXPECT_EQ(GetDueLogicTicks(true), 1);
+  WaitForNextLogicTick();
+  EXPECT_EQ(timeGetTime() - start, 32u);
+  window.whenWaiting = [this](kestest::FakeWindowService&, uint32_t timeoutMs) {
+    EXPECT_EQ(timeoutMs, 15u);
+    clock.Advance(3);
+    return true;
+  };
+  EXPECT_EQ(After(1), 1);
+  WaitForNextLogicTick();
+  EXPECT_EQ(timeGetTime() - start, 36u) << "the message came 3 ms into the wait";
+  EXPECT_EQ(GetDueLogicTicks(true), 0);
+  window.whenWaiting = nullptr;
+  SetFrameRate(0);
+  const uint32_t before = timeGetTime();
+  WaitForNextLogicTick();
+  EXPECT_EQ(timeGetTime() - before, 1u);
 }
 
 TEST_F(FrameTimer, TheRenderGateOpensOnEveryFrame) {

@@ -1,0 +1,75 @@
+// The real client idle on the demo's map, measured from outside: walked from its first screen to the
+// map against the demo server (a new account and character, keys typed on a virtual display), the
+// player left standing while the demo's own actors go on around it (a neighbour walks every few
+// seconds), then its processor time over a minute (BENCH_IDLE_SECONDS to measure longer or shorter)
+// as a share of one core. On the null device at most 3 %; through OpenGL on the software rasteriser
+// of the virtual display at most 25 %.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "bench_target.h"
+#include "core/config/servicetypes.h"
+#include "support/demo_server_process.h"
+#include "support/login_road.h"
+#include "support/login_walk.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+// The map's first seconds load sprites and fade in; the measure starts after them.
+constexpr int kSettleSeconds = 5;
+
+int IdleSeconds() {
+  const char* value = std::getenv("BENCH_IDLE_SECONDS");
+  const int seconds = value ? std::atoi(value) : 0;
+  return seconds > 0 ? seconds : 60;
+}
+
+double NowMs() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void Measure(benchmark::State& state, const std::string& device, double limitPercent) {
+  using kestest::road::RoadCase;
+  const RoadCase road{"KoreaDemo", kServiceKorea, kestest::road::Login::kToken, 0, false};
+  double percent = 0;
+  for (auto _ : state) {
+    kestest::TempDir serverFolder;
+    kestest::DemoServerProcess server;
+    kestest::LoginWalk walk{KES_EXE_PATH, KES_DEMO_DIR, KES_SOURCE_DIR "/demo"};
+    walk.SetDevice(device);
+    std::string why;
+    if (!server.Start(KES_DEMOSERVER_PATH, serverFolder.Path(), why) || !walk.Prepare(why)) {
+      state.SkipWithError(("the walk cannot run here: " + why).c_str());
+      return;
+    }
+    if (std::string wrong = walk.WalkTheDemoRoad(road, server, kestest::road::kAccount, "Idler"); !wrong.empty()) {
+      state.SkipWithError(("the client did not reach the map: " + wrong).c_str());
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(kSettleSeconds));
+    const double cpu0 = walk.ClientCpuMs(), wall0 = NowMs();
+    std::this_thread::sleep_for(std::chrono::seconds(IdleSeconds()));
+    const double cpu1 = walk.ClientCpuMs(), wall1 = NowMs();
+    if (cpu0 < 0 || cpu1 < 0) {
+      state.SkipWithError("the client's processor time could not be read");
+      return;
+    }
+    percent += (cpu1 - cpu0) / (wall1 - wall0) * 100.0;
+    state.SetIterationTime((wall1 - wall0) / 1000.0);
+    walk.Close();
+  }
+  TargetReport(state).AtMost("core_percent", percent / static_cast<double>(state.iterations()), limitPercent);
+}
+
+void BM_IdleMapOnNullDevice(benchmark::State& state) { Measure(state, "null", 3.0); }
+void BM_IdleMapThroughOpenGl(benchmark::State& state) { Measure(state, "gl", 25.0); }
+
+BENCHMARK(BM_IdleMapOnNullDevice)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_IdleMapThroughOpenGl)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
