@@ -96,10 +96,10 @@ TEST_P(DemoLoginWalk, WalksTheDemosRoadFromTheWarning) {
 // A short game recorded on the demo's map plays back for a person: the recording bar opens on its
 // key, the replay chooser comes on the next start, the playback bar's pictures are in the demo's data
 // and its play key plays the recording, whose world comes back on the map.
-class ReplayWalk : public LoginWalk {};
+class ReplayWalk : public DemoLoginWalk {};
 
 TEST_P(ReplayWalk, RecordsAShortGameOnTheMapAndPlaysItBack) {
-  ASSERT_EQ(walk.WalkTheDemoRoad(GetParam()), "");
+  ASSERT_EQ(walk.WalkTheDemoRoad(GetParam(), server, kestest::road::kAccount, "Newcomer"), "");
   ASSERT_EQ(walk.RecordOnTheMap(kRecordMs), "");
   ASSERT_EQ(walk.Close(), "");
   ASSERT_EQ(walk.PlayTheRecording(), "");

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "core/file/filesystem.h"
-#include "modes/login/uireplaywnds.h"
 #include "platform/log.h"
 #include "resources/resourcecache.h"
 #include "support/pack_fixture.h"
 #include "support/ui_harness.h"
 #include "ui/controls/uibutton.h"
 #include "ui/windowids.h"
+#include "windows/replay/uireplaywnds.h"
 
 namespace {
 
