@@ -21,7 +21,7 @@ constexpr std::array<uint8_t, CClientContext::kCharacterNameBytes> kNameMask = M
 
 }  // namespace
 
-void CClientContext::SetCharacterName(std::string_view name) {
+void PlayerState::SetCharacterName(std::string_view name) {
   const size_t length = std::min(name.size(), kCharacterNameBytes);
   for (size_t i = 0; i < kCharacterNameBytes; ++i) {
     const uint8_t plain = i < length ? static_cast<uint8_t>(name[i]) : 0;
@@ -29,7 +29,7 @@ void CClientContext::SetCharacterName(std::string_view name) {
   }
 }
 
-std::string CClientContext::GetCharacterName() const {
+std::string PlayerState::GetCharacterName() const {
   std::string name;
   for (size_t i = 0; i < kCharacterNameBytes; ++i) {
     const auto plain = static_cast<char>(m_characterName[i] ^ kNameMask[i]);
