@@ -218,6 +218,8 @@ void ContextRemovePurchaseItem(const CItemRecord& record) {
 int32_t ContextFindPurchaseValueByNumber(const std::string& text) {
   return InstanceCClientContext()->FindPurchaseValueByNumber(text);
 }
+void ContextAddPurchaseItem(const CItemRecord& record) { return InstanceCClientContext()->AddPurchaseItem(record); }
+bool ContextAreCashTabsEmpty() { return InstanceCClientContext()->AreCashTabsEmpty(); }
 SkillInfoRecord ContextGetCharSkill(int32_t skillId) { return InstanceCClientContext()->GetCharSkill(skillId); }
 SkillInfoRecord ContextGetSkillInfo(int32_t skillId) { return InstanceCClientContext()->GetSkillInfo(skillId); }
 SkillInfoRecord ContextGetHomunSkill(int32_t skillId) { return InstanceCClientContext()->GetHomunSkill(skillId); }
@@ -271,6 +273,13 @@ void ContextNoteCounterRaise(const SkillInfoRecord& record) {
   return InstanceCClientContext()->NoteCounterRaise(record);
 }
 int32_t ContextGetMaxBaseLevelForJob(int32_t job) { return InstanceCClientContext()->GetMaxBaseLevelForJob(job); }
+bool ContextAddCharSkill(const SkillInfoRecord& record, bool refresh) {
+  return InstanceCClientContext()->AddCharSkill(record, refresh);
+}
+void ContextAppendSkillCooldown(int32_t skillId, uint32_t endTime, uint32_t total) {
+  return InstanceCClientContext()->AppendSkillCooldown(skillId, endTime, total);
+}
+void ContextClearCooldownList() { return InstanceCClientContext()->ClearCooldownList(); }
 void ContextSetPlayerPosition(int32_t x, int32_t y, int32_t direction) {
   return InstanceCClientContext()->SetPlayerPosition(x, y, direction);
 }
@@ -300,4 +309,7 @@ bool ContextGetHotKey(ShortcutState::HotKeyDef& out, int32_t group, int32_t inde
 }
 int32_t ContextGetOriginalHotKeyListSize(int32_t group) {
   return InstanceCClientContext()->GetOriginalHotKeyListSize(group);
+}
+void ContextRemoveChatBanRecord(int32_t targetId, uint32_t minutes) {
+  return InstanceCClientContext()->RemoveChatBanRecord(targetId, minutes);
 }

@@ -43,3 +43,6 @@ void ContextMarkStorageItemNew(int32_t index);
 void ContextRemoveMyShopItem(CItemRecord& record);
 void ContextRemovePurchaseItem(const CItemRecord& record);
 int32_t ContextFindPurchaseValueByNumber(const std::string& text);
+void ContextAddPurchaseItem(const CItemRecord& record);
+// Every cash-shop tab is empty.
+bool ContextAreCashTabsEmpty();

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "context/clientcontext.h"
+#include "context/runtimerules.h"
 #include "core/file/file.h"
 
 namespace {

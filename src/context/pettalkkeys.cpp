@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "context/clientcontext.h"
+#include "context/pettexts.h"
 
 const char* PetTexts::GetPetTalkKey(int32_t petJob) {
   auto it = std::lower_bound(kPetTalkKeyRows.begin(), kPetTalkKeyRows.end(), petJob,

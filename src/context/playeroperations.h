@@ -38,3 +38,6 @@ void ContextAddChatBanRecord(int32_t targetId, uint32_t minutes);
 bool ContextGetHotKey(ShortcutState::HotKeyDef& out, int32_t group, int32_t index);
 // The visible positions of a group; 0 when the script does not answer.
 int32_t ContextGetOriginalHotKeyListSize(int32_t group);
+// Removes the target's last record when the shortening covers its minutes, rewrites the log and
+// tells the outcome in a message box.
+void ContextRemoveChatBanRecord(int32_t targetId, uint32_t minutes);

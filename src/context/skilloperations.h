@@ -52,3 +52,8 @@ SkillInfoRecord* ContextFindTreeSkill(int32_t skillId);
 void ContextNoteCounterRaise(const SkillInfoRecord& record);
 // The highest base and job levels a job reaches, from the external settings.
 int32_t ContextGetMaxBaseLevelForJob(int32_t job);
+// Each answers true when the record was appended, false when a listed one was updated.
+bool ContextAddCharSkill(const SkillInfoRecord& record, bool refresh);
+// The same as a new record, whether or not the skill has one.
+void ContextAppendSkillCooldown(int32_t skillId, uint32_t endTime, uint32_t total);
+void ContextClearCooldownList();
