@@ -3,10 +3,12 @@
 // and character, the text and name tables loaded at start-up, the data scripts' Lua state, the
 // options). Made and ended by the singleton table of app; reached as InstanceCClientContext.
 //
-// Members are grouped as the context keeps them (item lists, slots, skills, party and friend lists,
-// name tables and the queries over them); groups whose owners come later (the options and the
-// rest) join with them. Setting the player's displayed job is to note its name for the crash report
-// (NoteCrashJobName, core/crash/crashstate.h).
+// The state is kept by feature: the context is made of parts (the player, the companions, the item
+// lists, the worn items, the letter, the shortcuts, chat, friends and guild, the interface, the
+// clocks, the start-up tables) and holds other parts as members (m_login, m_party, m_skills, ...),
+// each a struct with Reset() in a header of its own that declares its narrow accessor; the rules
+// that need no state are parts too. What stays here works across parts. Setting the player's
+// displayed job is to note its name for the crash report (NoteCrashJobName, core/crash/crashstate.h).
 #include <cstdint>
 #include <deque>
 #include <list>

@@ -10,7 +10,6 @@
 #include "data/itemrecord.h"
 
 struct ItemListState {
-  //      clientcontext_vendinglists.cpp) ----
   static constexpr int kCashTabCount = 10;
   void GetInventoryItem(CItemRecord& out, int32_t index) const {
     CItemList::CopyOut(out, m_inventoryList.FindIndex(index));

@@ -38,7 +38,6 @@ struct ShortcutState {
   static constexpr int kNameSlotCount = 36;
   std::string m_nameSlots[kNameSlotCount];
   int32_t m_nameSlotValues[kNameSlotCount] = {};
-  //      (clientcontext_shortcuts.cpp) ----
   // Two sets of four rows of nine; a set's row offset turns the rows, so that position p of the
   // set is slot (p + 9 x offset) mod 36. Every change tells the game mode (message 311) which slot
   // changed; quick slots are 36 and 37 there.
