@@ -6,7 +6,8 @@
 #include "3dlib/mathtables.h"
 #include "actors/actorframe.h"
 #include "actors/actorhooks.h"
-#include "context/clientcontext.h"
+#include "context/contextaccess.h"
+#include "context/contextlua.h"
 #include "core/crash/crashstate.h"
 #include "core/lua/luabridge.h"
 #include "effects/manager/effectmgr.h"
@@ -21,9 +22,10 @@ bool ManagerKnows(int32_t effectId) {
 }
 
 bool IsForceRenderEffect(int32_t effectId) {
-  CClientContext* context = InstanceCClientContext();
+  const bool context = HasClientContext();
+  CLuaBridge* luaBridge = ContextLuaBridge();
   bool force = false;
-  if (context) CallLuaFunction(context->m_luaBridge.get(), "IsForceRenderEffect", "d>b", effectId, &force);
+  if (context) CallLuaFunction(luaBridge, "IsForceRenderEffect", "d>b", effectId, &force);
   return force;
 }
 

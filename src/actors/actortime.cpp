@@ -1,9 +1,9 @@
 #include "actors/actortime.h"
 
-#include "context/clientcontext.h"
+#include "context/clockstate.h"
 
 uint32_t ReadActorServerTime() {
-  CClientContext* context = InstanceCClientContext();
+  ClockState* context = ContextClock();
   return context ? context->GetServerElapsed() : timeGetTime();
 }
 

@@ -3,7 +3,7 @@
 #include "3dlib/renderer.h"
 #include "actors/actorhooks.h"
 #include "actors/actormessages.h"
-#include "context/clientcontext.h"
+#include "context/textrules.h"
 #include "ui/characterrender.h"
 #include "world/view.h"
 #include "world/world.h"
@@ -52,7 +52,7 @@ intptr_t CCharacterNpc::HandleMessage(CGameObject* sender, int message, intptr_t
       const bool spawn = message == kActorMsgSpawnStanding;
       if (spawn) {
         // Portals, effect spots and click areas never show a body.
-        m_isVisible = CClientContext::IsPlainChar(r.job) ? 1 : 0;
+        m_isVisible = TextRules::IsPlainChar(r.job) ? 1 : 0;
         SetGuildInfo(r.guildId, r.emblemVersion);
       }
       RefreshRender(LookOf(r), spawn);

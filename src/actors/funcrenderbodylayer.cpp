@@ -10,7 +10,10 @@
 #include "3dlib/renderoptions.h"
 #include "actors/palettetexture.h"
 #include "actors/pc.h"
-#include "context/clientcontext.h"
+#include "context/contextaccess.h"
+#include "context/contextlua.h"
+#include "context/itempaths.h"
+#include "context/jobrulesset.h"
 #include "context/layerpriority.h"
 #include "context/optionbits.h"
 #include "core/lua/luabridge.h"
@@ -168,7 +171,7 @@ void FuncRenderBodyLayer::Draw(const CMatrix& view, int drawKind, int drawVarian
   if (pc.m_renderFlags & kRenderFxShrink) s *= ShrinkFactor(pc.m_sizeClass);
   if (pc.m_renderFlags & kRenderFxGrow) s *= GrowthFactor(pc.m_sizeClass2);
   const int32_t spriteJob = pc.GetSpriteJob();
-  s *= CClientContext::GetSmallBodyScale(spriteJob);
+  s *= JobRules::GetSmallBodyScale(spriteJob);
   m_scale = s;
   m_screenY -= pc.m_screenZoom * (renderer->GetScreenRatioY() * static_cast<float>(pc.m_offsetY) * pc.m_scale);
   if (m_rhw <= 0) {
@@ -236,7 +239,7 @@ void FuncRenderBodyLayer::DrawSlots(PcDrawPlan* plan) {
   m_keepable = plan != nullptr;
   if (plan) plan->stepCount = 0;
   m_spriteJob = pc.GetSpriteJob();
-  m_doram = CClientContext::IsDoramJob(pc.m_job);
+  m_doram = JobRules::IsDoramJob(pc.m_job);
   m_ridingPose = pc.IsRidingHeadPose();
   // Decisions that depend on time, on scripts asked per clip or on resources found by name are
   // worked out by every draw.
@@ -556,15 +559,15 @@ void FuncRenderBodyLayer::DrawSlot(int id) {
 
 void FuncRenderBodyLayer::AddDoramOffset(int id, int32_t& dx, int32_t& dy) const {
   const CPc& pc = *m_pc;
-  if (!CClientContext::IsDoramJob(pc.m_job)) return;
-  CClientContext* context = InstanceCClientContext();
+  if (!JobRules::IsDoramJob(pc.m_job)) return;
+  const bool context = HasClientContext();
+  CLuaBridge* luaBridge = ContextLuaBridge();
   if (!context) return;
   int direction = pc.m_curAction - pc.m_baseAction + (pc.m_headDir == 1 ? 1 : pc.m_headDir == 2 ? -1 : 0);
   if (direction < 0) direction = 7;
   if (direction > 7) direction = 0;
   int32_t ox = 0, oy = 0;
-  if (CallLuaFunction(context->m_luaBridge.get(), kDoramOffsetFunction, "ddd>dd", pc.LayerItemId(id), direction,
-                      pc.m_sex, &ox, &oy)) {
+  if (CallLuaFunction(luaBridge, kDoramOffsetFunction, "ddd>dd", pc.LayerItemId(id), direction, pc.m_sex, &ox, &oy)) {
     dx += ox;
     dy += oy;
   }
@@ -588,8 +591,8 @@ void FuncRenderBodyLayer::GetLayerAnchorOffset(int id, const CSpriteResPair& pai
   // Only a headgear with a whole multiple of the head's frames runs ahead of the head.
   if (lf.animated) {
     int32_t animated = pc.m_curMotion;
-    const CActFrame* faster = CClientContext::GetAnimatedAccessoryFrame(head, pair.m_actRes, pc.m_curAction,
-                                                                        pc.m_curMotion, pc.m_stateStartTime, &animated);
+    const CActFrame* faster = ItemPaths::GetAnimatedAccessoryFrame(head, pair.m_actRes, pc.m_curAction, pc.m_curMotion,
+                                                                   pc.m_stateStartTime, &animated);
     if (faster && animated != pc.m_curMotion) {
       lf.frame = faster;
       lf.action = pc.m_curAction;

@@ -4,7 +4,8 @@
 #include "actors/actormessages.h"
 #include "actors/gameactor.h"
 #include "actors/inrange.h"
-#include "context/clientcontext.h"
+#include "context/actorviewstate.h"
+#include "context/jobrulesset.h"
 #include "effects/classes/mandraattackeffect.h"
 
 namespace {
@@ -18,8 +19,8 @@ bool IsThirdMarkerGroup(int32_t job) {
 }
 
 ActorViewState* ViewState() {
-  CClientContext* context = InstanceCClientContext();
-  return context ? &context->m_actorView : nullptr;
+  ActorViewState* context = ContextActorView();
+  return context ? &(*context) : nullptr;
 }
 
 }  // namespace
@@ -69,13 +70,13 @@ void CGameActor::CheckMarkerState() {
   // A number of 0 marks no level.
   auto matches = [this](int32_t number) { return number != 0 && m_level == number; };
   int message = 0;
-  if (CClientContext::IsJobInGroupA(job)) {
+  if (JobRules::IsJobInGroupA(job)) {
     if (matches(view->m_markerNumbers[0])) message = kActorMsgLevelAura3;
   } else if (InRange(job, 4190, 4193)) {
     if (matches(view->m_markerNumbers[1])) message = kActorMsgLevelAura2;
   } else if (IsThirdMarkerGroup(job)) {
     if (matches(view->m_markerNumbers[2])) message = kActorMsgLevelAura2;
-  } else if (CClientContext::IsHomunBaseJob(job)) {
+  } else if (JobRules::IsHomunBaseJob(job)) {
     if (matches(view->m_markerNumbers[3])) {
       message = kActorMsgLevelAura2b;
     } else if (!InRange(job, 6048, 6052) && matches(view->m_generalMarkerNumber)) {

@@ -7,7 +7,6 @@
 #include "actors/actorstates.h"
 #include "actors/actortime.h"
 #include "actors/gameactor.h"
-#include "context/clientcontext.h"
 #include "core/syslib/random.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "actors/actorstates.h"
 #include "actors/actortime.h"
 #include "actors/gameactor.h"
-#include "context/clientcontext.h"
+#include "context/companionstate.h"
 #include "context/optionbits.h"
 #include "effects/manager/effectmgr.h"
 #include "effects/scripted/keseffect.h"
@@ -226,7 +226,7 @@ void CGameActor::SlideToCell(int32_t x, int32_t y, int32_t speed, int32_t mode) 
   m_cellY = y;
   const int forced = mode == 0 ? 1 : 0;
   if (!found) {
-    if (CClientContext* context = InstanceCClientContext()) context->ClearCompanionMoveTargets();
+    if (CompanionState* context = ContextCompanions()) context->ClearCompanionMoveTargets();
     ChangeState(kActorStateStand, forced);
     return;
   }
@@ -265,7 +265,7 @@ void CGameActor::JumpToCell(int32_t x, int32_t y) {
 }
 
 void CGameActor::DieOwned() {
-  CClientContext* context = InstanceCClientContext();
+  CompanionState* context = ContextCompanions();
   UIWindowMgr* windows = InstanceUIWindowMgr();
   auto close = [windows](int id) {
     if (windows) windows->CloseWindowById(id);

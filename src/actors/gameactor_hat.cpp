@@ -3,7 +3,8 @@
 // scripted effect of the actor's own.
 #include "actors/actorhooks.h"
 #include "actors/gameactor.h"
-#include "context/clientcontext.h"
+#include "context/contextaccess.h"
+#include "context/contextlua.h"
 #include "core/lua/luabridge.h"
 #include "effects/manager/effectmgr.h"
 #include "world/world.h"
@@ -26,10 +27,10 @@ void CGameActor::StartHatEffect(int32_t effectId) {
 }
 
 void CGameActor::SetHatEffect(int32_t effectId, bool on) {
-  CClientContext* context = InstanceCClientContext();
+  const bool context = HasClientContext();
+  CLuaBridge* luaBridge = ContextLuaBridge();
   int32_t r = 0;
-  if (!context ||
-      !CallLuaFunction(context->m_luaBridge.get(), "GetHatEffectID", "d>d", effectId - kHatEffectBase, &r)) {
+  if (!context || !CallLuaFunction(luaBridge, "GetHatEffectID", "d>d", effectId - kHatEffectBase, &r)) {
     r = 0;
   }
   CEffectMgr* manager = InstanceCEffectMgr();

@@ -6,8 +6,8 @@
 
 #include "actors/actormessages.h"
 #include "actors/gameactor.h"
-#include "context/clientcontext.h"
 #include "context/optionbits.h"
+#include "context/playerstate.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ intptr_t CGameActor::HandleMessage(CGameObject* sender, int message, intptr_t a1
   const Route route = RouteOf(message);
   if (!route.handler) return CAbleToMakeEffect::HandleMessage(sender, message, a1, a2, a3, a4);
   // Hidden actors of others show no frozen objects (messages 58 and 62).
-  CClientContext* context = InstanceCClientContext();
+  PlayerState* context = ContextPlayer();
   const bool other = !context || m_gid != static_cast<int32_t>(context->m_accountId);
   m_visibilityValue = other && (IsOptionBit1(m_option) || IsOptionBit2(m_option) || IsOptionBit6(m_option)) ? 0 : 1;
   return (this->*route.handler)(sender, route.passedId, a1, a2, a3, a4);

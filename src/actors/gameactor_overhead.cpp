@@ -9,7 +9,8 @@
 #include "actors/actortime.h"
 #include "actors/gameactor.h"
 #include "actors/screenoffset.h"
-#include "context/clientcontext.h"
+#include "context/mapservicestate.h"
+#include "context/playerpacketvalues.h"
 #include "core/shell/messagenumbers.h"
 #include "network/connection.h"
 #include "network/packetids.h"
@@ -45,8 +46,8 @@ void Drop(UIWindow*& window) {
 // byte); another actor's the font number the server last gave it, else its entry's text style.
 int32_t TextStyle(const CGameActor& actor) {
   if (actor.IsPlayer()) {
-    const CClientContext* context = InstanceCClientContext();
-    return context ? static_cast<int8_t>(context->m_playerPackets.fontNumber) : 0;
+    const PlayerPacketValues* context = ContextPlayerPackets();
+    return context ? static_cast<int8_t>(context->fontNumber) : 0;
   }
   return actor.m_fontNumber != 0 ? actor.m_fontNumber : actor.m_titleStyle;
 }
@@ -90,8 +91,8 @@ void ShowSign(CGameActor& actor, UIWindowMgr& windows, UIWindow*& field, intptr_
   if (shop) field->HandleMessage(nullptr, kWndMsgOwnerActor, actor.m_gid, 0, 0, 0);
   field->Move(actor.m_screenX - kSignWidth / 2, actor.m_screenY - windows.ScaleToScreenHeight(kHeadLift));
   if (shop) {
-    const CClientContext* context = InstanceCClientContext();
-    if (context && context->m_mapServices.m_isVendingViewOn != 1) field->SetShow(0);
+    const MapServiceState* context = ContextMapServices();
+    if (context && context->m_isVendingViewOn != 1) field->SetShow(0);
   }
 }
 
@@ -113,9 +114,9 @@ void StartBar(CGameActor& actor, UIWindowMgr& windows, intptr_t duration) {
 // clears the request, so that another actor's bar never drops the player's answer.
 void EndBar(CGameActor& actor) {
   Drop(actor.m_timedBar);
-  CClientContext* context = InstanceCClientContext();
+  PlayerPacketValues* context = ContextPlayerPackets();
   if (!actor.IsPlayer() || !context) return;
-  uint8_t& pending = context->m_playerPackets.gaugeAnswerPending;
+  uint8_t& pending = context->gaugeAnswerPending;
   if (pending == 1) {
     if (CKesConnection* connection = InstanceCKesConnection()) connection->SendIdOnly(kPacket02F1);
   }

@@ -13,7 +13,8 @@
 #include "actors/pc.h"
 #include "actors/statustables.h"
 #include "actors/statusvisualsteps.h"
-#include "context/clientcontext.h"
+#include "context/actorviewstate.h"
+#include "context/jobrulesset.h"
 #include "context/optionbits.h"
 #include "context/ownplayervalues.h"
 #include "effects/classes/effect.h"
@@ -324,10 +325,10 @@ void Effect1040(CGameActor& actor, const OwnStatus& s) {
 void Class1075(CGameActor& actor, const OwnStatus& s) {
   actor.StopEffect(1075, true);
   if (!s.on) return;
-  const CClientContext* context = InstanceCClientContext();
+  const ActorViewState* context = ContextActorView();
   bool excluded = false;
   if (context) {
-    for (int32_t id : context->m_actorView.m_effect1061ExcludedIds) excluded = excluded || id == actor.m_gid;
+    for (int32_t id : context->m_effect1061ExcludedIds) excluded = excluded || id == actor.m_gid;
   }
   if (!excluded && IsRegistered(1061)) MakeClass(actor, 1061, true);
   if (IsRegistered(1075)) MakeClass(actor, 1075, true);
@@ -433,7 +434,7 @@ void Class1074(CGameActor& actor, const OwnStatus& s) {
 
 // Status 982: a doram player character's own look.
 void DoramLook(CGameActor& actor, const OwnStatus& s) {
-  if (auto* pc = dynamic_cast<CPc*>(&actor); pc && CClientContext::IsDoramJob(actor.GetSpriteJob())) {
+  if (auto* pc = dynamic_cast<CPc*>(&actor); pc && JobRules::IsDoramJob(actor.GetSpriteJob())) {
     pc->m_isDoramLook = s.on ? 1 : 0;
   }
 }

@@ -14,7 +14,7 @@
 #include "actors/gameactor_direction.h"
 #include "actors/inrange.h"
 #include "actors/knowntarget.h"
-#include "context/clientcontext.h"
+#include "context/companionstate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/syslib/random.h"
 #include "resources/actres.h"
@@ -268,7 +268,7 @@ void CGameActor::ProcessIdle() {
     ChangeState(kActorStateStand, 1);
     return;
   }
-  CClientContext* context = InstanceCClientContext();
+  CompanionState* context = ContextCompanions();
   // Only the player's own homunculus remarks; pets and others never do.
   const bool ownHomunculus = context && context->IsOwnHomunId(m_gid);
   if (ownHomunculus && m_idleTalkTime != 0 && ActorNow() - m_idleTalkTime >= 3000) {

@@ -9,8 +9,13 @@
 #include "actors/actortime.h"
 #include "actors/gameactor.h"
 #include "actors/player.h"
-#include "context/clientcontext.h"
+#include "context/actorviewstate.h"
+#include "context/contextaccess.h"
+#include "context/interfacestate.h"
+#include "context/mapqueries.h"
 #include "context/optionbits.h"
+#include "context/partyqueries.h"
+#include "context/playerstate.h"
 #include "core/shell/messagenumbers.h"
 #include "core/sound/soundmgr.h"
 #include "data/msgformat.h"
@@ -41,8 +46,8 @@ void ChatLine(const std::string& text, uint32_t color, int type) {
 // The windows a hidden actor no longer shows: its emblem (a guild mate's stays, the player still
 // tells the hidden member by it) and the extra window.
 void RemoveHeadWindows(CGameActor& actor) {
-  const CClientContext* context = InstanceCClientContext();
-  if (!context || !context->IsIdInSharedList(actor.m_gid)) actor.RemoveEmblemWnd();
+  const bool context = HasClientContext();
+  if (!context || !ContextIsIdInSharedList(actor.m_gid)) actor.RemoveEmblemWnd();
   if (actor.m_extraWnd) {
     if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->PostDeleteWindow(actor.m_extraWnd);
     actor.m_extraWnd = nullptr;
@@ -98,8 +103,8 @@ void CGameActor::ShowStatusObjects(bool shown) {
 }
 
 void CGameActor::UpdateEmblemWnd() {
-  const CClientContext* context = InstanceCClientContext();
-  if (!context || !context->GetMapRuleFlagA()) return;
+  const InterfaceState* context = ContextInterface();
+  if (!context || !ContextGetMapRuleFlagA()) return;
   // Maps of these kinds show no emblems over heads even where the rule would.
   switch (context->m_mapPropertyType) {
     case 0:
@@ -112,8 +117,8 @@ void CGameActor::UpdateEmblemWnd() {
 }
 
 void CGameActor::RemoveEmblemWnd() {
-  const CClientContext* context = InstanceCClientContext();
-  if (!m_emblemWnd || !context || !context->GetMapRuleFlagA()) return;
+  const bool context = HasClientContext();
+  if (!m_emblemWnd || !context || !ContextGetMapRuleFlagA()) return;
   if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->PostDeleteWindow(m_emblemWnd);
   m_emblemWnd = nullptr;
 }
@@ -121,8 +126,8 @@ void CGameActor::RemoveEmblemWnd() {
 void CGameActor::ApplyHidingChange(uint32_t oldOption, bool withSounds) {
   const uint32_t o = m_option;
   const bool player = IsPlayer();
-  const CClientContext* context = InstanceCClientContext();
-  const bool hiddenKeepShadow = context && context->m_actorView.m_shadowForHidden != 0;
+  const ActorViewState* context = ContextActorView();
+  const bool hiddenKeepShadow = context && context->m_shadowForHidden != 0;
   for (int bit : {1, 2}) {
     if (!StateBitChanged(o, oldOption, bit)) continue;
     ResetAttachedEffects();
@@ -158,7 +163,7 @@ void CGameActor::ApplyHidingChange(uint32_t oldOption, bool withSounds) {
     const bool on = IsOptionBit6(o);
     if (on) {
       m_hasShadow = 0;
-      if (!context || !context->m_actorView.m_showThirdHidden) {
+      if (!context || !context->m_showThirdHidden) {
         m_isVisible = 0;
         StopEffect(159, false);
         ShowStatusObjects(player);
@@ -229,8 +234,8 @@ void CGameActor::EnterBodyState(int32_t newState, bool withSounds) {
 void CGameActor::ApplyHealthState(bool withSounds) {
   const uint32_t h = m_healthState;
   const bool player = IsPlayer();
-  CClientContext* context = InstanceCClientContext();
-  ActorViewState* view = player && context ? &context->m_actorView : nullptr;
+  ActorViewState* context = ContextActorView();
+  ActorViewState* view = player && context ? &(*context) : nullptr;
   if (h & 0x80) {
     LockColor(255, 50, 255);
     if (view) view->m_playerPoisoned = 1;
@@ -297,8 +302,8 @@ void CGameActor::SetStatus(int32_t bodyState, uint32_t option, uint32_t healthSt
   if (bodyState == 0) m_isMotionFrozen = 0;
   const bool tinted = (healthState & (0x1 | 0x2 | 0x80)) != 0 || bodyState == 1 || bodyState == 2 || bodyState == 6;
   if (!tinted && m_instantVar.Get(3) != 1) UnlockColorWhite();
-  CClientContext* context = InstanceCClientContext();
-  if (IsPlayer() && context && !context->m_actorView.m_statusRefreshHeld) RefreshStatusDisplay();
+  ActorViewState* context = ContextActorView();
+  if (IsPlayer() && context && !context->m_statusRefreshHeld) RefreshStatusDisplay();
 }
 
 void CGameActor::UpdateOptionEffects() {
@@ -340,9 +345,9 @@ namespace {
 
 // The delivery of the due entries.
 void DeliverDueDelayedMessages(CGameActor& actor, uint32_t now) {
-  CClientContext* context = InstanceCClientContext();
+  PlayerState* context = ContextPlayer();
   const int32_t self = context ? static_cast<int32_t>(context->m_accountId) : 0;
-  auto inParty = [&](int32_t gid) { return context && context->IsPartyMemberAccount(gid, 0); };
+  auto inParty = [&](int32_t gid) { return context && ContextIsPartyMemberAccount(gid, 0); };
   DelayedMsg entry;
   for (size_t at = 0; actor.m_delayedMsgs.TakeDue(now, at, entry);) {
     const int32_t source = entry.source, value = entry.value;

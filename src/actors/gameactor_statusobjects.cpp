@@ -9,7 +9,7 @@
 #include "actors/actorstates.h"
 #include "actors/gameactor.h"
 #include "actors/statustables.h"
-#include "context/clientcontext.h"
+#include "context/jobrulesset.h"
 #include "context/optionbits.h"
 #include "core/shell/gamerequestids.h"
 #include "world/world.h"
@@ -123,9 +123,9 @@ void ShowCart(CGameActor& actor) {
   if (IsOptionBit1(actor.m_option) || IsOptionBit2(actor.m_option) || actor.m_linkedObjects[kSlotCart]) return;
   const int32_t job = actor.GetSpriteJob();
   // A look outside the table shows no cart.
-  const CartLookRow* cart = FindCartLook(CClientContext::IsSpecialLevelJob(job) ? 0 : actor.m_cartLook);
+  const CartLookRow* cart = FindCartLook(JobRules::IsSpecialLevelJob(job) ? 0 : actor.m_cartLook);
   if (!cart) return;
-  AttachToSlot(actor, kSlotCart, CClientContext::IsSmallBodyJob(job) ? cart->babyKind : cart->kind, 1);
+  AttachToSlot(actor, kSlotCart, JobRules::IsSmallBodyJob(job) ? cart->babyKind : cart->kind, 1);
 }
 
 void ShowBird(CGameActor& actor) {

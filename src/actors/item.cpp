@@ -10,7 +10,7 @@
 #include "actors/actorhooks.h"
 #include "actors/actormessages.h"
 #include "actors/actortime.h"
-#include "context/clientcontext.h"
+#include "context/itempaths.h"
 #include "data/iteminfomgr.h"
 #include "data/itemtexttables.h"
 #include "data/msgformat.h"
@@ -90,7 +90,7 @@ void CItem::Appear(const ItemAppearRecord& record) {
   }
   m_fallStartY = m_pos.y;
   const bool identified = record.identified != 0;
-  const std::string path = CClientContext::GetItemSpritePath(m_itemName.c_str(), identified);
+  const std::string path = ItemPaths::GetItemSpritePath(m_itemName.c_str(), identified);
   SetSprRes((path + ".spr").c_str());
   SetActRes((path + ".act").c_str());
   const long number = std::strtol(m_itemName.c_str(), nullptr, 10);

@@ -8,7 +8,9 @@
 #include "actors/actorhooks.h"
 #include "actors/actorstates.h"
 #include "actors/gameactor.h"
-#include "context/clientcontext.h"
+#include "context/companionstate.h"
+#include "context/jobrulesset.h"
+#include "context/playerstate.h"
 #include "core/lua/luabridge.h"
 #include "core/lua/scriptbudget.h"
 #include "core/shell/messagenumbers.h"
@@ -193,8 +195,8 @@ int CMercenaryAI::Process(int32_t actorId) {
   } else if (m_kind == kHomunculus && CompanionAIState.pendingHomunMotion != 0) {
     m_pauseStart = now != 0 ? now : 1;
     if (CompanionAIState.pendingHomunMotion == kFeedingMotion) {
-      const CClientContext* context = InstanceCClientContext();
-      const bool late = context && CClientContext::IsHomunJob6048To6052(context->m_homun.job);
+      const CompanionState* context = ContextCompanions();
+      const bool late = context && JobRules::IsHomunJob6048To6052(context->m_homun.job);
       actor->SetAction(late ? kFeedingActionLate : kFeedingAction, kAnyMotion, 0);
       m_pauseLength = kFeedingPauseMs;
     }
@@ -220,7 +222,7 @@ CGameActor* CMercenaryAI::FindWorldActor(int32_t id, bool withPlayer) {
   CWorld* world = StepWorld();
   if (!world) return nullptr;
   if (withPlayer) {
-    const CClientContext* context = InstanceCClientContext();
+    const PlayerState* context = ContextPlayer();
     if (context && world->m_player && static_cast<uint32_t>(id) == context->m_accountId) {
       return world->FindActorOrPlayer(id);
     }
@@ -257,7 +259,7 @@ int32_t CMercenaryAI::CommandTargetRadius(int32_t unitId) {
 }
 
 int CMercenaryAI::KindOfUnit(int32_t id) {
-  const CClientContext* context = InstanceCClientContext();
+  const CompanionState* context = ContextCompanions();
   if (!context) return -1;
   if (context->IsOwnHomunId(id)) return kHomunculus;
   if (context->IsOwnMercenaryId(id)) return kMercenary;

@@ -9,7 +9,6 @@
 #include "actors/gameactor.h"
 #include "actors/mercenaryai.h"
 #include "actors/mercenaryai_lua.h"
-#include "context/clientcontext.h"
 #include "world/world.h"
 
 namespace {

@@ -14,7 +14,12 @@
 #include "actors/gameactor.h"
 #include "actors/mercenaryai.h"
 #include "actors/mercenaryai_lua.h"
-#include "context/clientcontext.h"
+#include "context/companionstate.h"
+#include "context/contextaccess.h"
+#include "context/idrules.h"
+#include "context/partyqueries.h"
+#include "context/skilloperations.h"
+#include "context/socialstate.h"
 #include "core/lebytes.h"
 #include "core/lua/luabridge.h"
 #include "core/shell/gamerequestids.h"
@@ -30,9 +35,7 @@ constexpr int kValueLineKind = 4;
 constexpr int32_t kMaxPackedCell = 1023;
 constexpr int64_t kMaxMoveDistance = 24;
 
-bool IsCompanionSkill(int32_t skill) {
-  return CClientContext::IsHomunSkillId(skill) || CClientContext::IsMercenarySkillId(skill);
-}
+bool IsCompanionSkill(int32_t skill) { return IdRules::IsHomunSkillId(skill) || IdRules::IsMercenarySkillId(skill); }
 bool CanUseSkillNow(const CGameActor& unit) {
   return unit.m_state == kActorStateStand || unit.m_state == kActorStateWalk || unit.m_state == kActorStateHit;
 }
@@ -103,9 +106,9 @@ int LuaTraceAI(lua_State* state) {
 // Step 2 of "IsMonster": whom the player's side may fight here.
 bool IsEnemyPlayer(const CWorld& world, const CGameActor& actor, int32_t id) {
   if (!CGameActor::IsPlayerJob(actor.GetSpriteJob())) return false;
-  const CClientContext* context = InstanceCClientContext();
+  const SocialState* context = ContextSocial();
   if (!context) return false;
-  if (world.m_mapRuleFlags[0] != 0 || world.m_mapRuleFlags[3] != 0) return !context->IsPartyMemberAccount(id, 1);
+  if (world.m_mapRuleFlags[0] != 0 || world.m_mapRuleFlags[3] != 0) return !ContextIsPartyMemberAccount(id, 1);
   if (world.m_mapRuleFlags[1] != 0) return actor.GetGuildId() == 0 || actor.GetGuildId() != context->m_guildId;
   return false;
 }
@@ -169,7 +172,7 @@ int LuaMove(lua_State* state) {
 }
 
 void AttackWith(int kind, int32_t unit, int32_t target) {
-  const CClientContext* context = InstanceCClientContext();
+  const CompanionState* context = ContextCompanions();
   if (!context) return;
   const bool homunculus = kind == CMercenaryAI::kHomunculus;
   if (homunculus ? !context->IsOwnHomunId(unit) : !context->IsOwnMercenaryId(unit)) return;
@@ -196,8 +199,8 @@ int LuaAttackMercenary(lua_State* state) {
 }
 
 bool UseSkillOnActor(int32_t unit, int32_t level, int32_t skill, int32_t target) {
-  const CClientContext* context = InstanceCClientContext();
-  if (!context || context->GetSkillInfo(skill).known == 0) return false;
+  const bool context = HasClientContext();
+  if (!context || ContextGetSkillInfo(skill).known == 0) return false;
   const int kind = CMercenaryAI::KindOfUnit(unit);
   if (kind < 0 || !IsCompanionSkill(skill)) return false;
   const CGameActor* targetActor = nullptr;

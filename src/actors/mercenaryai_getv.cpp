@@ -9,7 +9,11 @@
 #include "actors/gameactor.h"
 #include "actors/mercenaryai.h"
 #include "actors/mercenaryai_lua.h"
-#include "context/clientcontext.h"
+#include "context/companionstate.h"
+#include "context/contextaccess.h"
+#include "context/playerstate.h"
+#include "context/skilloperations.h"
+#include "context/snapshotstate.h"
 #include "world/world.h"
 
 namespace {
@@ -23,28 +27,32 @@ struct ValueResult {
 };
 
 int32_t UnitValue(int kind, int32_t id, int which) {
-  const CClientContext* context = InstanceCClientContext();
-  if (!context) return -1;
+  const PlayerState* playerState = ContextPlayer();
+  const SnapshotValues* snapshotValues = ContextSnapshot();
+  const CompanionState* companionState = ContextCompanions();
+  if (!playerState) return -1;
   if (id == AiPlayerId()) {
-    const int32_t player[4] = {context->m_hp, context->m_snap.m_sp, context->m_maxHp, context->m_snap.m_maxSp};
+    const int32_t player[4] = {playerState->m_hp, snapshotValues->m_sp, playerState->m_maxHp, snapshotValues->m_maxSp};
     return player[which];
   }
-  const bool own = kind == CMercenaryAI::kHomunculus ? context->IsOwnHomunId(id) : context->IsOwnMercenaryId(id);
+  const bool own =
+      kind == CMercenaryAI::kHomunculus ? companionState->IsOwnHomunId(id) : companionState->IsOwnMercenaryId(id);
   if (!own) return -1;
   if (kind == CMercenaryAI::kHomunculus) {
-    const int32_t values[4] = {context->m_homun.hp, context->m_homun.sp, context->m_homun.maxHp,
-                               context->m_homun.maxSp};
+    const int32_t values[4] = {companionState->m_homun.hp, companionState->m_homun.sp, companionState->m_homun.maxHp,
+                               companionState->m_homun.maxSp};
     return values[which];
   }
-  const int32_t values[4] = {context->m_merc.hp, context->m_merc.sp, context->m_merc.maxHp, context->m_merc.maxSp};
+  const int32_t values[4] = {companionState->m_merc.hp, companionState->m_merc.sp, companionState->m_merc.maxHp,
+                             companionState->m_merc.maxSp};
   return values[which];
 }
 
 int32_t SkillRangeValue(int kind, int32_t id, int32_t skill, int32_t level, bool byLevel) {
-  const CClientContext* context = InstanceCClientContext();
+  const bool context = HasClientContext();
   if (!context) return 1;
   const SkillInfoRecord record =
-      kind == CMercenaryAI::kHomunculus ? context->GetHomunSkill(skill) : context->GetMercenarySkill(skill);
+      kind == CMercenaryAI::kHomunculus ? ContextGetHomunSkill(skill) : ContextGetMercenarySkill(skill);
   if (record.known == 0) return 1;
   const int32_t range = byLevel ? MercenaryAIHooks.skillAttackRange(skill, level) : record.range;
   return CMercenaryAI::RaiseRangeToTargetRadius(id, range);
@@ -52,18 +60,20 @@ int32_t SkillRangeValue(int kind, int32_t id, int32_t skill, int32_t level, bool
 
 ValueResult CellValue(int kind, const CGameActor* actor, int32_t id, int32_t skill, int32_t level) {
   ValueResult result{2, {-1, -1}};
-  const CClientContext* context = InstanceCClientContext();
-  if (!actor || !context) return result;
+  const PlayerState* playerState = ContextPlayer();
+  const CompanionState* companionState = ContextCompanions();
+  if (!actor || !playerState) return result;
   const bool homunculus = kind == CMercenaryAI::kHomunculus;
-  if (static_cast<uint32_t>(id) != context->m_accountId) {
+  if (static_cast<uint32_t>(id) != playerState->m_accountId) {
     if (CMercenaryAI::IsHidden(*actor)) return result;
-    if (homunculus && !context->IsOwnHomunId(id) && !CMercenaryAI::PassesHomunculusTargetCheck(id, true)) {
+    if (homunculus && !companionState->IsOwnHomunId(id) && !CMercenaryAI::PassesHomunculusTargetCheck(id, true)) {
       return result;
     }
   }
   int32_t x = 0, y = 0;
   CMercenaryAI::CellOf(*actor, x, y);
-  CMercenaryAI::PlaceWithinSkillRange(homunculus ? context->m_homunId : context->m_mercId, actor, x, y, skill, level);
+  CMercenaryAI::PlaceWithinSkillRange(homunculus ? companionState->m_homunId : companionState->m_mercId, actor, x, y,
+                                      skill, level);
   result.values[0] = x;
   result.values[1] = y;
   return result;

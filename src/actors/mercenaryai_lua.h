@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "actors/mercenaryai.h"
-#include "context/clientcontext.h"
+#include "context/playerstate.h"
 #include "core/lua/luabridge.h"
 #include "data/msgstringtable.h"
 
@@ -29,7 +29,7 @@ inline void AiPushInt(lua_State* state, int32_t value) { lua_pushnumber(state, s
 inline CWorld* AiWorld() { return CMercenaryAI::StepWorld(); }
 inline CGameActor* AiFindActor(int32_t id) { return CMercenaryAI::FindWorldActor(id); }
 inline int32_t AiPlayerId() {
-  const CClientContext* context = InstanceCClientContext();
+  const PlayerState* context = ContextPlayer();
   return context ? static_cast<int32_t>(context->m_accountId) : 0;
 }
 // A message-table text as a chat line in the refusal colour.

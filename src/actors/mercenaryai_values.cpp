@@ -6,8 +6,11 @@
 #include "actors/actorhooks.h"
 #include "actors/gameactor.h"
 #include "actors/mercenaryai.h"
-#include "context/clientcontext.h"
+#include "context/companionstate.h"
 #include "context/guildinfo.h"
+#include "context/partyqueries.h"
+#include "context/playerstate.h"
+#include "context/socialstate.h"
 #include "core/lua/luabridge.h"
 #include "world/world.h"
 
@@ -20,19 +23,21 @@ bool MapFlag(const CWorld& world, int flag) { return world.m_mapRuleFlags[flag] 
 }  // namespace
 
 bool CMercenaryAI::PassesHomunculusTargetCheck(int32_t targetId, bool withHomunculus) {
-  const CClientContext* context = InstanceCClientContext();
+  const PlayerState* playerState = ContextPlayer();
+  const CompanionState* companionState = ContextCompanions();
+  const SocialState* socialState = ContextSocial();
   const CWorld* world = CMercenaryAI::StepWorld();
-  if (!context || !world) return false;
-  if (static_cast<uint32_t>(targetId) == context->m_accountId) return true;
-  if (withHomunculus && context->IsOwnHomunId(targetId)) return true;
+  if (!playerState || !world) return false;
+  if (static_cast<uint32_t>(targetId) == playerState->m_accountId) return true;
+  if (withHomunculus && companionState->IsOwnHomunId(targetId)) return true;
   if (world->IsIdListed(targetId)) return true;
   if (!MapFlag(*world, kFlagBattlefield)) {
-    if (context->IsPartyMemberAccount(targetId, 1)) return true;
+    if (ContextIsPartyMemberAccount(targetId, 1)) return true;
     const CGameActor* target = MapFlag(*world, kFlagGuildWar) ? FindWorldActor(targetId) : nullptr;
     if (target) {
       const int32_t guild = target->GetGuildId();
       // Two actors without a guild are no guild mates.
-      if (guild != 0 && (guild == context->m_guildId || GuildInfo.IsAlliedGuild(guild))) return true;
+      if (guild != 0 && (guild == socialState->m_guildId || GuildInfo.IsAlliedGuild(guild))) return true;
     }
     return false;
   }
@@ -48,10 +53,12 @@ int32_t CMercenaryAI::RaiseRangeToTargetRadius(int32_t unitId, int32_t range) {
 
 void CMercenaryAI::PlaceWithinSkillRange(int32_t unitId, const CGameActor* actor, int32_t& x, int32_t& y, int32_t skill,
                                          int32_t level) {
-  const CClientContext* context = InstanceCClientContext();
+  const PlayerState* playerState = ContextPlayer();
+  const CompanionState* companionState = ContextCompanions();
   const CWorld* world = CMercenaryAI::StepWorld();
-  if (!actor || !context || !world) return;
-  if (static_cast<uint32_t>(actor->m_gid) == context->m_accountId || context->IsOwnUnitId(actor->m_gid)) return;
+  if (!actor || !playerState || !world) return;
+  if (static_cast<uint32_t>(actor->m_gid) == playerState->m_accountId || companionState->IsOwnUnitId(actor->m_gid))
+    return;
   const CGameActor* unit = FindWorldActor(unitId);
   if (!unit) return;
   int32_t range = skill != 0 ? MercenaryAIHooks.skillAttackRange(skill, level) : 0;

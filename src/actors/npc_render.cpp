@@ -4,7 +4,8 @@
 #include "3dlib/renderer.h"
 #include "3dlib/renderoptions.h"
 #include "actors/npc.h"
-#include "context/clientcontext.h"
+#include "context/contextaccess.h"
+#include "context/idrules.h"
 #include "world/worldstate.h"
 
 namespace {
@@ -52,10 +53,10 @@ void CNpc::Render(const CMatrix& view) {
 
 void CNpc::RenderBodyFamily(const CMatrix& view) {
   const int32_t job = GetSpriteJob();
-  const CClientContext* context = InstanceCClientContext();
+  const bool context = HasClientContext();
   const bool hidden = !m_isVisible || !m_isShown;
   if (!IsMercenarySpriteJob(job) && hidden && m_objectType == kObjectTypeSilhouette && context &&
-      context->HasStatusIcon(kStatusSeeHidden)) {
+      IdRules::HasStatusIcon(kStatusSeeHidden)) {
     // Seen through the hiding: a black silhouette of the body, without shadow.
     m_color &= 0xFF000000u;
     RenderBody(view, IsDrawnAsMonster(job) ? 1 : 0);

@@ -8,7 +8,11 @@
 #include "actors/actortime.h"
 #include "actors/mercenaryai.h"
 #include "actors/npc.h"
-#include "context/clientcontext.h"
+#include "context/appearancequeries.h"
+#include "context/companionstate.h"
+#include "context/contextaccess.h"
+#include "context/idrules.h"
+#include "context/playerstate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/syslib/random.h"
 
@@ -30,8 +34,8 @@ constexpr Performance kPerformances[] = {{40, 7}, {48, 8}, {56, 9}, {64, 5}};
 }  // namespace
 
 bool CNpc::IsNpcKind() const {
-  const CClientContext* context = InstanceCClientContext();
-  return context ? context->CompareActorKind(m_gid, GetSpriteJob()) : IsNpcSpriteJob(GetSpriteJob());
+  const bool context = HasClientContext();
+  return context ? ContextCompareActorKind(m_gid, GetSpriteJob()) : IsNpcSpriteJob(GetSpriteJob());
 }
 
 void CNpc::ChangeState(int state, int flag) {
@@ -39,7 +43,7 @@ void CNpc::ChangeState(int state, int flag) {
   if (state == -1) return;
   // A motion the server asked of the homunculus ends with the homunculus's own next state, not
   // with any other actor's.
-  if (const CClientContext* context = InstanceCClientContext(); context && context->IsOwnHomunId(m_gid)) {
+  if (const CompanionState* context = ContextCompanions(); context && context->IsOwnHomunId(m_gid)) {
     CompanionAIState.pendingHomunMotion = 0;
   }
   switch (GetSpriteJob()) {
@@ -89,7 +93,8 @@ void CNpc::ApplyState(int state) {
     HandleMessage(nullptr, kActorMsgFrozenOff, 0, 0, 0, 0);
     HandleMessage(nullptr, kActorMsgFrozenBurst, 0, 0, 0, 0);
   };
-  CClientContext* context = InstanceCClientContext();
+  CompanionState* companionState = ContextCompanions();
+  PlayerState* playerState = ContextPlayer();
   switch (state) {
     case kActorStateStand:
       m_depthByPerspective = 0;
@@ -100,23 +105,25 @@ void CNpc::ApplyState(int state) {
         if (m_honorValue >= 1 && m_honorValue <= 4) {
           const Performance& p = kPerformances[m_honorValue - 1];
           SetAction(p.action, 4, 1);
-          const int32_t level = context ? CClientContext::GetGaugeLevel(context->m_petRatios[0]) : 0;
+          const int32_t level = companionState ? IdRules::GetGaugeLevel(companionState->m_petRatios[0]) : 0;
           // Wide, then cut: a job from an entry record can be any number (the key then names no talk).
           talk = static_cast<int32_t>(int64_t{1000} * job + 100 * p.talkDigit + int64_t{10} * level +
-                                      (context ? context->GetSex() : 0));
+                                      (companionState ? playerState->GetSex() : 0));
         } else {
           SetAction(40, 4, 1);
         }
-        if (context && context->IsOwnPetId(m_gid)) ActorHooks.gameMessage(kReqPetEmotion, talk, 0, 0, 0);
+        if (companionState && companionState->IsOwnPetId(m_gid)) ActorHooks.gameMessage(kReqPetEmotion, talk, 0, 0, 0);
         m_honorValue = 0;
         m_isMotionFinished = 0;
       } else {
         if (oldState != kActorStateStand) m_idleTalkTime = ActorNow();
-        if (context) {
-          if (context->m_homunMoveTarget[2])
-            context->m_homunMoveTarget[0] = context->m_homunMoveTarget[1] = context->m_homunMoveTarget[2] = 0;
-          if (context->m_mercMoveTarget[2])
-            context->m_mercMoveTarget[0] = context->m_mercMoveTarget[1] = context->m_mercMoveTarget[2] = 0;
+        if (companionState) {
+          if (companionState->m_homunMoveTarget[2])
+            companionState->m_homunMoveTarget[0] = companionState->m_homunMoveTarget[1] =
+                companionState->m_homunMoveTarget[2] = 0;
+          if (companionState->m_mercMoveTarget[2])
+            companionState->m_mercMoveTarget[0] = companionState->m_mercMoveTarget[1] =
+                companionState->m_mercMoveTarget[2] = 0;
         }
       }
       ReportStop();

@@ -5,7 +5,8 @@
 #include "actors/actortime.h"
 #include "actors/mercenaryai.h"
 #include "actors/npc.h"
-#include "context/clientcontext.h"
+#include "context/chatstate.h"
+#include "context/companionstate.h"
 #include "world/world.h"
 
 namespace {
@@ -62,7 +63,7 @@ bool CNpc::Update() {
       break;
   }
   if (m_objectType != kObjectTypePet) PlayFrameSounds();
-  const CClientContext* context = InstanceCClientContext();
+  const CompanionState* context = ContextCompanions();
   if (context) {
     StepCompanionAi(0, context->IsOwnHomunId(m_gid));
     StepCompanionAi(1, context->IsOwnMercenaryId(m_gid));
@@ -86,7 +87,7 @@ void CNpc::StepCompanionAi(int kind, bool isUnit) {
     return;
   }
   const AiScripts& scripts = kAiScripts[kind];
-  const CClientContext* context = InstanceCClientContext();
+  const ChatState* context = ContextChat();
   const bool userScript = context && context->m_chatSwitches.*scripts.option != 0;
   const std::string path = PrepareAiScript(userScript, scripts.clientScript, scripts.userScript);
   // A script that failed is tried again only once its file changed (or the companion is made anew).
@@ -101,7 +102,7 @@ bool CNpc::HasRunningAi(int kind) const {
 }
 
 void CNpc::UpdateCompanionMark() {
-  const CClientContext* context = InstanceCClientContext();
+  const CompanionState* context = ContextCompanions();
   const CWorld* world = ActorHooks.world();
   const bool marked = context && context->m_homunActive && world && world->IsIdListed(m_gid);
   HandleMessage(this, marked ? kActorMsgCursorSignOn : kActorMsgCursorSignOff, 0, 0, 0, 0);

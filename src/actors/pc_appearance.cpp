@@ -8,7 +8,9 @@
 #include "actors/inrange.h"
 #include "actors/pc.h"
 #include "actors/player.h"
-#include "context/clientcontext.h"
+#include "context/appearancequeries.h"
+#include "context/contextaccess.h"
+#include "context/jobrulesset.h"
 #include "context/optionbits.h"
 #include "context/uiresourcemgr.h"
 
@@ -60,7 +62,7 @@ bool CPc::IsOptionDrawnForm(uint32_t option) const {
 int32_t CPc::ShownBodyJob(uint32_t option, int32_t baseJob) const {
   int32_t job = CostumeBodyJob(option);
   if (job == 0 && m_spriteSwitch == 1 && !IsStateBitSet(m_option, kOptionCostumeOff)) job = kSwitchBodyJob;
-  if (job == 0) job = m_isBaby ? CClientContext::GetAlternateJobId(baseJob) : baseJob;
+  if (job == 0) job = m_isBaby ? JobRules::GetAlternateJobId(baseJob) : baseJob;
   return job;
 }
 
@@ -98,7 +100,7 @@ void CPc::SetPcAppearance2(const int32_t (&r)[11]) {
   const auto option = static_cast<uint32_t>(r[10]);
   KeepLookRecord(r);
   m_headPalette = r[8];
-  const int32_t shield = CClientContext::GetWeaponClassNum(r[4]) < 0 ? r[4] : 0;
+  const int32_t shield = JobRules::GetWeaponClassNum(r[4]) < 0 ? r[4] : 0;
   m_shield = shield;
   m_bodyPalette = r[9];
   if (m_bodyPalette < 2 && m_costume == 0) m_bodyPalette = InRange(r[0], 4001, 4007) ? 1 : 0;
@@ -142,7 +144,7 @@ void CPc::LoadBodyLayer(int32_t job) {
   } else if (m_spriteSwitch == 1 && !off) {
     byRace(kSwitchBodyJob, 0);
   } else if (m_isBaby) {
-    byRace(CClientContext::GetAlternateJobId(job), m_costume);
+    byRace(JobRules::GetAlternateJobId(job), m_costume);
   } else {
     byRace(job, m_costume);
   }
@@ -152,12 +154,12 @@ void CPc::LoadBodyLayer(int32_t job) {
 void CPc::SetJobSprite(int32_t job) {
   if (PcJobListed(kMaleOnlyJobs, job) && m_sex == 0) m_sex = 1;
   if (PcJobListed(kFemaleOnlyJobs, job) && m_sex == 1) m_sex = 0;
-  CClientContext* context = InstanceCClientContext();
-  if (context) m_shadowFactor = context->GetNpcLocationRadius(job, m_isBaby ? 1 : 0);
+  const bool context = HasClientContext();
+  if (context) m_shadowFactor = ContextGetNpcLocationRadius(job, m_isBaby ? 1 : 0);
   const int32_t disguise = GetAppearanceJob();
   if (disguise >= 1) {
-    SetLayerPair(kPcLayerBody, context ? context->GetMonsterActName(disguise) : std::string(),
-                 context ? context->GetMonsterSprName(disguise) : std::string());
+    SetLayerPair(kPcLayerBody, context ? ContextGetMonsterActName(disguise) : std::string(),
+                 context ? ContextGetMonsterSprName(disguise) : std::string());
   } else {
     LoadBodyLayer(job);
   }
@@ -199,7 +201,7 @@ void CPc::SetBodyPalette(int32_t n) {
     if (InRange(sprite, 4001, 4022)) {
       m_bodyPalette = sprite <= 4007 ? 1 : 0;
     } else {
-      m_bodyPalette = InRange(CClientContext::GetPaletteJobId(m_job), 4001, 4007) ? 1 : 0;
+      m_bodyPalette = InRange(JobRules::GetPaletteJobId(m_job), 4001, 4007) ? 1 : 0;
     }
   }
   UpdateBodyPaletteName();
@@ -208,7 +210,7 @@ void CPc::SetBodyPalette(int32_t n) {
 void CPc::UpdateBodyPaletteName() {
   if (m_bodyPalette == 0) return;
   int32_t job = GetSpriteJob();
-  if (m_isBaby && (m_costume != 0 || CClientContext::IsDoramJob(job))) job = CClientContext::GetAlternateJobId(job);
+  if (m_isBaby && (m_costume != 0 || JobRules::IsDoramJob(job))) job = JobRules::GetAlternateJobId(job);
   if (const CUIResourceMgr* paths = InstanceCUIResourceMgr()) {
     paths->GetBodyPalettePath(m_paletteName, job, m_sex, m_bodyPalette, m_costume, 0);
   }
@@ -228,7 +230,7 @@ void CPc::SetIsBaby(int32_t flag) {
 
 void CPc::SetMotionSpeed(int32_t v) {
   constexpr int32_t kBow = 11;
-  const int32_t weapon = m_weapon > 105 ? CClientContext::GetWeaponClassNum(m_weapon) : m_weapon;
+  const int32_t weapon = m_weapon > 105 ? JobRules::GetWeaponClassNum(m_weapon) : m_weapon;
   if (weapon != kBow) v = std::min(v, ActorCombat.attackSpeedCeiling);
   // A time of 0 or less from the server (arrows and clocks would divide by it) plays at normal speed.
   const float factor = v > 0 ? static_cast<float>(v) / kNormalAttackMotion : 1.0f;

@@ -9,9 +9,12 @@
 #include "3dlib/actdraw.h"
 #include "actors/inrange.h"
 #include "actors/pc.h"
-#include "context/clientcontext.h"
+#include "context/contextaccess.h"
+#include "context/contextlua.h"
+#include "context/jobrulesset.h"
 #include "context/layerpriority.h"
 #include "context/optionbits.h"
+#include "context/playeroperations.h"
 #include "context/uiresourcemgr.h"
 #include "core/lua/luabridge.h"
 #include "resources/actanchor.h"
@@ -36,8 +39,9 @@ void Lift(LayerQuad& quad, float top, float bottom) {
 }
 
 CLuaBridge* PcScripts() {
-  CClientContext* context = InstanceCClientContext();
-  return context ? context->m_luaBridge.get() : nullptr;
+  const bool context = HasClientContext();
+  CLuaBridge* luaBridge = ContextLuaBridge();
+  return context ? luaBridge : nullptr;
 }
 
 bool RobeFilesExist(const std::string& act, const std::string& spr) {
@@ -83,7 +87,7 @@ bool CPc::IsRobeOnTop() const {
   CLuaBridge* bridge = PcScripts();
   bool onTop = true;
   int32_t unused = 0;
-  const int32_t sprite = m_isBaby ? CClientContext::GetAlternateJobId(GetSpriteJob()) : GetSpriteJob();
+  const int32_t sprite = m_isBaby ? JobRules::GetAlternateJobId(GetSpriteJob()) : GetSpriteJob();
   // The newer direction tables answer where they are loaded; the older function otherwise.
   if (CallLuaFunction(bridge, "_New_DrawOnTop", "ddddd>bd", m_robe, m_sex, sprite, m_curAction, m_curMotion, &onTop,
                       &unused)) {
@@ -122,8 +126,8 @@ void CPc::DrawRobePass(bool onTop, const RobePassPlace& place, int& layerCount) 
   const auto* act = dynamic_cast<const CActRes*>(cache->GetRes(actName.c_str()));
   const auto* spr = dynamic_cast<const CSprRes*>(cache->GetRes(sprName.c_str()));
   if (!act || !spr) return;
-  CClientContext* context = InstanceCClientContext();
-  const int32_t pulse = context ? context->GetPulseValue(m_robe) : 255;
+  const bool context = HasClientContext();
+  const int32_t pulse = context ? ContextGetPulseValue(m_robe) : 255;
   const bool topLayer = onTop && IsTopLayerRobe();
   const CActFrame& frame = act->GetMotion(m_curAction, m_curMotion);
   for (int c = 0; c < frame.GetLayerCount(); ++c) {
@@ -177,8 +181,8 @@ int32_t CPc::GetMountedHeadOffsetY(const CActFrame& headFrame) const {
   CResourceCache* cache = InstanceCResourceCache();
   if (!paths || !cache) return 0;
   std::string name;
-  paths->GetBodySpritePathByRace(name, kSpritePathAct, CClientContext::GetBaseJobForSprite(GetSpriteJob()), m_sex,
-                                 m_costume, 0);
+  paths->GetBodySpritePathByRace(name, kSpritePathAct, JobRules::GetBaseJobForSprite(GetSpriteJob()), m_sex, m_costume,
+                                 0);
   if (name.empty() || !cache->IsResExist(name)) return 0;
   const auto* base = dynamic_cast<const CActRes*>(cache->GetRes(name.c_str()));
   int32_t dx = 0, dy = 0;

@@ -8,7 +8,7 @@
 
 #include "actors/inrange.h"
 #include "actors/pc.h"
-#include "context/clientcontext.h"
+#include "context/jobrulesset.h"
 #include "context/layerpriority.h"
 #include "context/optionbits.h"
 #include "context/uiresourcemgr.h"
@@ -137,7 +137,7 @@ void CPc::SetWeapon(int32_t type, int32_t left) {
   m_leftHand = left;
   const int32_t job = GetSpriteJob();
   const uint64_t kind = static_cast<uint64_t>(static_cast<uint32_t>(left)) << 32 | static_cast<uint32_t>(type);
-  if (!CClientContext::IsJobAllowedForKind(job, kind)) {
+  if (!JobRules::IsJobAllowedForKind(job, kind)) {
     ClearLayer(kPcLayerWeapon);
     ClearLayer(kPcLayerWeaponLight);
     return;
@@ -166,7 +166,7 @@ void CPc::SetWeaponItems(int32_t item, int32_t left) {
     return;
   }
   if (item == 0 && left == 0) return;
-  if (CClientContext::GetWeaponClassNum(left) > 0) {
+  if (JobRules::GetWeaponClassNum(left) > 0) {
     int32_t kind = GetDualWeaponKind(item, left);
     if (IsDualWieldJob(sprite) && (kind == 0 || kind == 7 || kind == 8)) kind = 2;
     const PathPair weapon = WeaponPlain(job, m_sex, kind, -1);
@@ -177,7 +177,7 @@ void CPc::SetWeaponItems(int32_t item, int32_t left) {
     }
     return;
   }
-  const int32_t type = CClientContext::GetWeaponClassNum(item);
+  const int32_t type = JobRules::GetWeaponClassNum(item);
   int32_t kind = 0;
   if (const PathPair own = WeaponPlain(job, m_sex, type, item); ActionExists(own.act)) {
     SetLayerPair(kPcLayerWeapon, own.act, own.spr);

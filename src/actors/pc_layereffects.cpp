@@ -8,7 +8,8 @@
 #include "3dlib/mathtables.h"
 #include "3dlib/renderer.h"
 #include "actors/pc.h"
-#include "context/clientcontext.h"
+#include "context/contextaccess.h"
+#include "context/idrules.h"
 #include "context/optionbits.h"
 
 namespace {
@@ -70,9 +71,9 @@ void CPc::RenderLayerEffects(int layer, LayerQuad& quad, const CActDrawRecord& r
                              uint32_t& renderFlags, float anchorX, float anchorY) {
   const int32_t job = GetSpriteJob();
   if ((m_renderFlags & kPcPassBits) == 0 && !IsFloatingJob(job)) return;
-  const CClientContext* context = InstanceCClientContext();
+  const bool context = HasClientContext();
   // Drawn black for a player who sees hidden characters: no pass at all.
-  if (context && context->HasStatusIcon(kSeeHiddenIcon) && !(m_isVisible && m_isShown) && !IsOptionBit6(m_option)) {
+  if (context && IdRules::HasStatusIcon(kSeeHiddenIcon) && !(m_isVisible && m_isShown) && !IsOptionBit6(m_option)) {
     return;
   }
   const uint32_t fx = m_renderFlags;

@@ -5,7 +5,6 @@
 #include "actors/actormessages.h"
 #include "actors/actorstates.h"
 #include "actors/pc.h"
-#include "context/clientcontext.h"
 #include "context/optionbits.h"
 #include "context/screenstate.h"
 #include "ui/controls/gage.h"

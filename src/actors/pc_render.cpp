@@ -9,7 +9,8 @@
 #include "actors/actorstates.h"
 #include "actors/palettetexture.h"
 #include "actors/pc.h"
-#include "context/clientcontext.h"
+#include "context/contextaccess.h"
+#include "context/idrules.h"
 #include "context/optionbits.h"
 #include "data/msgstringtable.h"
 #include "resources/actres.h"
@@ -41,9 +42,9 @@ const uint32_t* BodyOnlyPalette(const CPc& pc, const CSprRes& spr) {
 void CPc::Render(const CMatrix& view) {
   if (IsStateBitSet(m_option, kOptionTrail)) LeaveTrailMark(1);
   if (m_renderFlags & kRenderFxTrail) LeaveTrailMark(2);
-  const CClientContext* context = InstanceCClientContext();
+  const bool context = HasClientContext();
   const bool seen = m_isVisible && m_isShown;
-  if (context && context->HasStatusIcon(kSeeHiddenStatusIcon) && !seen && !IsOptionBit6(m_option)) {
+  if (context && IdRules::HasStatusIcon(kSeeHiddenStatusIcon) && !seen && !IsOptionBit6(m_option)) {
     SetArgb(-1, 0, 0, 0);
     RenderLayered(view, 0, 0);
     return;

@@ -9,7 +9,9 @@
 #include "actors/actortime.h"
 #include "actors/pc.h"
 #include "actors/player.h"
-#include "context/clientcontext.h"
+#include "context/contextaccess.h"
+#include "context/contextlua.h"
+#include "context/jobrulesset.h"
 #include "context/screenstate.h"
 #include "core/lua/luabridge.h"
 #include "core/syslib/random.h"
@@ -55,13 +57,14 @@ int CPc::ActionForState(int state) const {
 }
 
 bool CPc::CastsWithSecondMotion() const {
-  return CClientContext::CheckActorLayerRule(GetSpriteJob(), m_sex, m_weapon, m_leftHand);
+  return JobRules::CheckActorLayerRule(GetSpriteJob(), m_sex, m_weapon, m_leftHand);
 }
 
 bool CPc::IsItemUsingArrow(int32_t weaponType) {
-  const CClientContext* context = InstanceCClientContext();
+  const bool context = HasClientContext();
+  CLuaBridge* luaBridge = ContextLuaBridge();
   bool uses = false;
-  if (!context || !CallLuaFunction(context->m_luaBridge.get(), "IsItemUsingArrow", "d>b", weaponType, &uses)) {
+  if (!context || !CallLuaFunction(luaBridge, "IsItemUsingArrow", "d>b", weaponType, &uses)) {
     return false;
   }
   return uses;
@@ -114,7 +117,7 @@ void CPc::ShootArrow(int32_t job) { ActorHooks.createArrow(m_pos, m_targetGid, m
 void CPc::StartAttack(int state, int flag, bool second) {
   CGameActor::ChangeState(second ? kActorStateSecondAttack : kActorStateAttack, flag);
   const int32_t job = GetSpriteJob();
-  m_attackMotion = CClientContext::GetKindFactor(job, m_sex, m_weapon, second ? 1 : 0);
+  m_attackMotion = JobRules::GetKindFactor(job, m_sex, m_weapon, second ? 1 : 0);
   // A motion time of 0 or less from the server would divide by zero: such a speed counts as 1.
   const float speed = m_motionSpeed > 0 ? m_motionSpeed : 1.0f;
   if (state == kActorStateSecondAttack) {
@@ -124,7 +127,7 @@ void CPc::StartAttack(int state, int flag, bool second) {
     }
     return;
   }
-  const int32_t weaponType = m_weapon > 105 ? CClientContext::GetWeaponClassNum(m_weapon) : m_weapon;
+  const int32_t weaponType = m_weapon > 105 ? JobRules::GetWeaponClassNum(m_weapon) : m_weapon;
   if (!IsItemUsingArrow(weaponType)) return;
   if (GetSkipArrow()) {
     SetSkipArrow(0);
@@ -132,7 +135,7 @@ void CPc::StartAttack(int state, int flag, bool second) {
     ShootArrow(0);
   }
   m_attackMotion += 8 / speed;
-  if (CClientContext::IsDoramJob(job) && m_isDoramLook == 1) {
+  if (JobRules::IsDoramJob(job) && m_isDoramLook == 1) {
     ShootArrow(job);
     m_attackMotion += 8 / speed;
   }
@@ -173,7 +176,7 @@ void CPc::ChangeState(int state, int flag) {
     case kActorStateSecondAttack: {
       m_isCasting = 0;
       if (m_bodyState != 1 && m_bodyState != 2) m_isMotionFrozen = 0;
-      bool second = CClientContext::CheckActorLayerRule(job, m_sex, m_weapon, m_leftHand);
+      bool second = JobRules::CheckActorLayerRule(job, m_sex, m_weapon, m_leftHand);
       if (state == kActorStateAttack && IsRandomSecondAttackJob(job)) second = Rand() % 10 < 7;
       StartAttack(state, flag, second);
       break;

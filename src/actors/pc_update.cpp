@@ -5,7 +5,7 @@
 #include "actors/actormessages.h"
 #include "actors/actortime.h"
 #include "actors/pc.h"
-#include "context/clientcontext.h"
+#include "context/companionstate.h"
 #include "context/optionbits.h"
 #include "world/world.h"
 
@@ -35,7 +35,7 @@ bool CPc::Update() {
   }
   UpdateMsgEffect(GetAppearanceJob() > 0 && !IsOptionBit1(m_option) && !IsOptionBit2(m_option) &&
                   !IsOptionBit6(m_option));
-  const CClientContext* context = InstanceCClientContext();
+  const CompanionState* context = ContextCompanions();
   const CWorld* world = ActorHooks.world();
   const bool marked = context && context->m_homunActive && world && world->IsIdListed(m_gid);
   HandleMessage(this, marked ? kActorMsgCursorSignOn : kActorMsgCursorSignOff, 0, 0, 0, 0);

@@ -6,7 +6,7 @@
 #include "actors/actorhooks.h"
 #include "actors/actorstates.h"
 #include "actors/player.h"
-#include "context/clientcontext.h"
+#include "context/playerstate.h"
 #include "core/config/clientinfo.h"
 #include "data/msgstringtable.h"
 #include "world/world.h"
@@ -63,7 +63,7 @@ intptr_t CPcCopy::HandleMessage(CGameObject* sender, int message, intptr_t a1, i
 
 void CPcCopy::RenderCopy(const CMatrix& view, int variant) {
   if (actorcopy::DrawsNothing(*this, view)) return;
-  const CClientContext* context = InstanceCClientContext();
+  const PlayerState* context = ContextPlayer();
   const bool own = context && m_gid == static_cast<int32_t>(context->m_accountId);
   if (ClientInfo.ServiceType == kCopyAdminServiceType && IsAdminAccountId(m_gid) && !own) return;
   if (m_state != kActorStateSit && m_state != kActorStateDead) RenderShadow(view, m_scale);

@@ -7,8 +7,14 @@
 #include "actors/actorstates.h"
 #include "actors/actortime.h"
 #include "actors/playermodelink.h"
-#include "context/clientcontext.h"
+#include "context/appearancequeries.h"
+#include "context/clockstate.h"
+#include "context/interfacestate.h"
+#include "context/loginvalues.h"
+#include "context/mapservicestate.h"
 #include "context/ownplayervalues.h"
+#include "context/playerstate.h"
+#include "context/socialstate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/sound/soundmgr.h"
 #include "ui/uiwindow.h"
@@ -47,8 +53,8 @@ CPlayer::CPlayer() {
   // Built while the flag is set (a replay read its status timers back, or this map's player already
   // restored): the statuses count as shown, and the flag's clearing at the end of the map entry does
   // not restore them again.
-  const CClientContext* context = InstanceCClientContext();
-  m_statusesRestored = context && context->m_mapServices.m_isStatusRestored;
+  const MapServiceState* context = ContextMapServices();
+  m_statusesRestored = context && context->m_isStatusRestored;
   TakeContextLook();
   if (!m_statusesRestored) RestoreStatusEffects();
 }
@@ -63,56 +69,59 @@ void CPlayer::LaunchMarkEffect() {
 
 void CPlayer::TakeContextValues() {
   m_walkSpeed = OwnPlayer.walkSpeed;
-  CClientContext* context = InstanceCClientContext();
-  if (!context) return;
+  LoginContextValues* loginContextValues = ContextLogin();
+  PlayerState* playerState = ContextPlayer();
+  SocialState* socialState = ContextSocial();
+  if (!loginContextValues) return;
   // The world places the player on the map's start cell, which is this cell.
-  m_walkGoalX = context->m_login.playerX;
-  m_walkGoalY = context->m_login.playerY;
-  m_direction = static_cast<float>((context->m_login.playerDir + 4) * 45);
-  m_gid = static_cast<int32_t>(context->m_accountId);
-  SetGuildId(context->m_guildId);
-  SetSex(context->GetSex());
+  m_walkGoalX = loginContextValues->playerX;
+  m_walkGoalY = loginContextValues->playerY;
+  m_direction = static_cast<float>((loginContextValues->playerDir + 4) * 45);
+  m_gid = static_cast<int32_t>(playerState->m_accountId);
+  SetGuildId(socialState->m_guildId);
+  SetSex(playerState->GetSex());
 }
 
 void CPlayer::TakeContextLook() {
-  CClientContext* context = InstanceCClientContext();
-  if (!context) return;
+  PlayerState* playerState = ContextPlayer();
+  LoginContextValues* loginContextValues = ContextLogin();
+  if (!playerState) return;
   const OwnPlayerValues& own = OwnPlayer;
-  // The look is set while the status fields hold the context's values; SetStatus then runs the
+  // The look is set while the status fields hold the playerState's values; SetStatus then runs the
   // transitions from the earlier ones.
   const int32_t bodyState = m_bodyState;
   const uint32_t option = m_option, healthState = m_healthState;
   m_bodyState = own.bodyState;
-  m_option = context->m_optionWord;
+  m_option = playerState->m_optionWord;
   m_healthState = own.healthState;
   // The headgears come from the record the character was chosen with, until the server tells of
   // other ones; a record of another character lends nothing.
-  const LoginContextValues& login = context->m_login;
+  const LoginContextValues& login = (*loginContextValues);
   const bool chosen = login.selected.charId != 0 && login.selected.charId == login.charId;
-  const int32_t look[11] = {context->GetPlayerDisplayJob(),
-                            context->GetSex(),
-                            context->m_headStyle,
+  const int32_t look[11] = {ContextGetPlayerDisplayJob(),
+                            playerState->GetSex(),
+                            playerState->m_headStyle,
                             own.weapon,
                             own.leftHand,
                             chosen ? login.selected.headgear1 : 0,
                             chosen ? login.selected.headgear2 : 0,
                             chosen ? login.selected.headgear3 : 0,
-                            context->m_headPalette,
-                            context->m_bodyPalette,
-                            static_cast<int32_t>(context->m_optionWord)};
+                            playerState->m_headPalette,
+                            playerState->m_bodyPalette,
+                            static_cast<int32_t>(playerState->m_optionWord)};
   SetCostume(own.costume, 0);
   SetPcAppearance2(look);
-  SetRobe(context->m_robe, false);
+  SetRobe(playerState->m_robe, false);
   if (own.spriteSwitch != 0) HandleMessage(this, kActorMsgStatusVisual, kSpriteSwitchStatus, 1, own.spriteSwitch, 0);
   m_bodyState = bodyState;
   m_option = option;
   m_healthState = healthState;
-  SetStatus(own.bodyState, context->m_optionWord, own.healthState, false);
+  SetStatus(own.bodyState, playerState->m_optionWord, own.healthState, false);
 }
 
 void CPlayer::RefreshStatusDisplay() {
-  const CClientContext* context = InstanceCClientContext();
-  if (context && !context->m_mapServices.m_isStatusRestored) RestoreStatusEffects();
+  const MapServiceState* context = ContextMapServices();
+  if (context && !context->m_isStatusRestored) RestoreStatusEffects();
 }
 
 CKesEffect* CPlayer::GetMarkEffect() const { return IsEffectAttached(m_markEffect) ? m_markEffect : nullptr; }
@@ -144,7 +153,7 @@ bool CPlayer::Update() {
   // The player's own disguise shows the effect even while hidden or riding: only others' option
   // bits keep theirs away.
   UpdateMsgEffect(GetAppearanceJob() > 0);
-  const CClientContext* context = InstanceCClientContext();
+  const InterfaceState* context = ContextInterface();
   if (context && context->m_cameraInfoShown) {
     if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
       if (UIWindow* info = windows->FindWindowById(kWindowIdViewCameraInfo)) info->Invalidate();
@@ -155,7 +164,7 @@ bool CPlayer::Update() {
 
 void CPlayer::StartLocalWalk(uint32_t now) {
   if (!m_isWalkRequestPending) return;
-  const CClientContext* context = InstanceCClientContext();
+  const ClockState* context = ContextClock();
   const uint32_t halfTrip = context ? context->m_recentAverage / 2 : 0;
   if (now - m_walkRequestTime <= halfTrip) return;
   MoveRecord record{};

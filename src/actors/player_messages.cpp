@@ -7,7 +7,7 @@
 #include "actors/actortime.h"
 #include "actors/player.h"
 #include "actors/playermodelink.h"
-#include "context/clientcontext.h"
+#include "context/idrules.h"
 #include "context/optionbits.h"
 #include "context/ownplayervalues.h"
 #include "core/shell/gamerequestids.h"
@@ -275,7 +275,7 @@ void CPlayer::TurnToCell(int32_t x, int32_t y) {
 
 void CPlayer::SendSkillOnCell() {
   CWorld* world = ActorHooks.world();
-  if (WorldState.HasHomunculus && CClientContext::IsHomunSkillId(m_planSkillId) && world && world->m_idList.empty()) {
+  if (WorldState.HasHomunculus && IdRules::IsHomunSkillId(m_planSkillId) && world && world->m_idList.empty()) {
     if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
       windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(GetMsgString(kMsgNoHomunTarget)),
                                 kNoHomunTargetColor, 0, 0);

@@ -12,8 +12,8 @@
 #include "actors/item.h"
 #include "actors/player.h"
 #include "actors/playermodelink.h"
-#include "context/clientcontext.h"
 #include "context/ownplayervalues.h"
+#include "context/playerstate.h"
 #include "core/shell/gamerequestids.h"
 #include "effects/classes/skill.h"
 #include "world/world.h"
@@ -173,7 +173,7 @@ void CPlayer::StepPickUpPlan(IPlayerModeLink& mode) {
 }
 
 void CPlayer::StepSkillOnActorPlan(IPlayerModeLink& mode) {
-  const CClientContext* context = InstanceCClientContext();
+  const PlayerState* context = ContextPlayer();
   CWorld* world = ActorHooks.world();
   const bool self = context && m_planTargetId == context->m_accountId;
   const CGameActor* target = self ? this : world ? world->FindActor(static_cast<int32_t>(m_planTargetId)) : nullptr;

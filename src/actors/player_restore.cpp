@@ -8,7 +8,12 @@
 #include "actors/player.h"
 #include "actors/statustables.h"
 #include "actors/statusvisualsteps.h"
-#include "context/clientcontext.h"
+#include "context/actorviewstate.h"
+#include "context/contextaccess.h"
+#include "context/mapservicestate.h"
+#include "context/playerstate.h"
+#include "context/skilloperations.h"
+#include "context/snapshotstate.h"
 #include "effects/classes/tetraballeffect.h"
 #include "effects/manager/effectmgr.h"
 #include "effects/scripted/keseffect.h"
@@ -60,8 +65,8 @@ void RestoreRow(CPlayer& player, const StatusVisualRow& row, int32_t value) {
       int32_t shown = row.value;
       if (row.flags & kStatusRowValueOfStatus) shown = value;
       if (row.flags & kStatusRowValueOfCart) {
-        const CClientContext* context = InstanceCClientContext();
-        shown = context ? context->m_snap.m_noticeValue : 0;
+        const SnapshotValues* context = ContextSnapshot();
+        shown = context ? context->m_noticeValue : 0;
       }
       player.HandleMessage(nullptr, kActorMsgStatusVisual, row.status, 1, shown, 0);
       break;
@@ -75,15 +80,17 @@ void RestoreRow(CPlayer& player, const StatusVisualRow& row, int32_t value) {
 void CPlayer::RestoreStatusEffects() {
   if (m_statusesRestored) return;
   m_statusesRestored = true;
-  CClientContext* context = InstanceCClientContext();
+  ActorViewState* actorViewState = ContextActorView();
+  PlayerState* playerState = ContextPlayer();
+  MapServiceState* mapServiceState = ContextMapServices();
   // The status changes of the restore refresh nothing once more.
   uint8_t held = 0;
-  if (context) {
-    held = context->m_actorView.m_statusRefreshHeld;
-    context->m_actorView.m_statusRefreshHeld = 1;
+  if (actorViewState) {
+    held = actorViewState->m_statusRefreshHeld;
+    actorViewState->m_statusRefreshHeld = 1;
   }
   statusvisual::SetDarkening(false);
-  if (context) m_level = static_cast<int16_t>(context->m_baseLevel);
+  if (actorViewState) m_level = static_cast<int16_t>(playerState->m_baseLevel);
   CheckMarkerState();
   const bool hadBalls = playerrestore::FindBalls(m_gid) != nullptr;
   for (const PlayerStatus& entry : ActorHooks.playerStatuses()) {
@@ -92,14 +99,14 @@ void CPlayer::RestoreStatusEffects() {
     if (rows.empty()) RestoreStatus(entry.status, entry.value);
     if (entry.status >= 363 && entry.status <= 367) RestoreTetraBall(entry.status - 363, entry.value, hadBalls);
   }
-  if (context) {
-    context->m_mapServices.m_isStatusRestored = 1;
-    context->m_actorView.m_statusRefreshHeld = held;
+  if (actorViewState) {
+    mapServiceState->m_isStatusRestored = 1;
+    actorViewState->m_statusRefreshHeld = held;
   }
 }
 
 void CPlayer::RestoreStatus(int32_t status, int32_t value) {
-  const CClientContext* context = InstanceCClientContext();
+  const bool context = HasClientContext();
   switch (status) {
     case 350: {
       static const CVec3 kFirstVector{2.0f, 0.0f, 0.0f};
@@ -135,9 +142,9 @@ void CPlayer::RestoreStatus(int32_t status, int32_t value) {
     case 982: m_isDoramLook = 1; break;
     case 152: {
       if (!context) break;
-      int32_t level = context->GetCharSkill(playerrestore::kBlindSkill).level;
+      int32_t level = ContextGetCharSkill(playerrestore::kBlindSkill).level;
       if (level <= 0) break;
-      if (context->GetCharSkill(playerrestore::kBlindSkillFull).level > 0) level = playerrestore::kBlindFullLevel;
+      if (ContextGetCharSkill(playerrestore::kBlindSkillFull).level > 0) level = playerrestore::kBlindFullLevel;
       statusvisual::ShowBlindness(*this, 474 + level);
       break;
     }

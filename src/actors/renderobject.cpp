@@ -9,7 +9,6 @@
 #include "actors/actortime.h"
 #include "actors/player.h"
 #include "actors/screenoffset.h"
-#include "context/clientcontext.h"
 #include "core/hooks/gamehooks.h"
 #include "core/sound/soundmgr.h"
 #include "resources/actres.h"

@@ -15,7 +15,9 @@
 #include "actors/palettetexture.h"
 #include "actors/renderobject.h"
 #include "actors/renderobject_quads.h"
-#include "context/clientcontext.h"
+#include "actors/uprightbillboard.h"
+#include "context/actorviewstate.h"
+#include "context/appearancequeries.h"
 #include "core/syslib/random.h"
 #include "data/championmonstermgr.h"
 #include "platform/clock.h"
@@ -186,13 +188,13 @@ void CRenderObject::UpdateGroundLight() {
 }
 
 bool CRenderObject::DisguiseLook(CSprRes*& spr, CActRes*& act) const {
-  CClientContext* context = InstanceCClientContext();
+  ActorViewState* context = ContextActorView();
   CResourceCache* cache = InstanceCResourceCache();
-  if (!context || !cache || context->m_actorView.m_disguiseSwitch != 1) return false;
+  if (!context || !cache || context->m_disguiseSwitch != 1) return false;
   // One of three monsters, changing with the day of the month.
   static constexpr int32_t kDisguiseJobs[3] = {1312, 1389, 1272};
   const int32_t job = kDisguiseJobs[plat::GetSystemTime().day % 3];
-  const std::string actName = context->GetMonsterActName(job), sprName = context->GetMonsterSprName(job);
+  const std::string actName = ContextGetMonsterActName(job), sprName = ContextGetMonsterSprName(job);
   if (actName.empty() || sprName.empty()) return false;
   auto* disguiseAct = dynamic_cast<CActRes*>(cache->GetRes(actName.c_str()));
   auto* disguiseSpr = dynamic_cast<CSprRes*>(cache->GetRes(sprName.c_str()));

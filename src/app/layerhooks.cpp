@@ -8,9 +8,14 @@
 #include "actors/gameactor.h"
 #include "actors/mercenaryai.h"
 #include "actors/player.h"
-#include "context/clientcontext.h"
+#include "context/contextaccess.h"
 #include "context/contexthooks.h"
+#include "context/contextlua.h"
+#include "context/externalsettings.h"
+#include "context/playeroperations.h"
 #include "context/savedfiles.h"
+#include "context/skilloperations.h"
+#include "context/snapshotstate.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mode.h"
 #include "data/datahooks.h"
@@ -48,8 +53,9 @@ void InstallDataHooks() {
     return language ? language->GetFontPrefix(true) : "";
   };
   hooks.dataScripts = []() -> CLuaBridge* {
-    CClientContext* context = InstanceCClientContext();
-    return context ? context->m_luaBridge.get() : nullptr;
+    const bool context = HasClientContext();
+    CLuaBridge* luaBridge = ContextLuaBridge();
+    return context ? luaBridge : nullptr;
   };
   hooks.fitQuestText = [](const std::string& text, bool bold) {
     UIWindowMgr* windows = InstanceUIWindowMgr();
@@ -76,12 +82,12 @@ void InstallDataHooks() {
     }
   };
   hooks.hotKeyListSize = [](int32_t group) {
-    const CClientContext* context = InstanceCClientContext();
-    return context ? context->GetOriginalHotKeyListSize(group) : 0;
+    const bool context = HasClientContext();
+    return context ? ContextGetOriginalHotKeyListSize(group) : 0;
   };
   hooks.hotKeyIndex = [](int32_t group, int32_t position) {
-    const CClientContext* context = InstanceCClientContext();
-    return context ? context->GetHotKeyIndex(group, position) : -1;
+    const bool context = HasClientContext();
+    return context ? ContextGetHotKeyIndex(group, position) : -1;
   };
   hooks.createClassEffect = [](CGameActor* actor, int32_t kind, int32_t masterId) {
     CEffectMgr* effects = InstanceCEffectMgr();
@@ -92,8 +98,8 @@ void InstallDataHooks() {
     if (actor) actor->LaunchEffect(effectId, CVec3{}, 0.0f);
   };
   hooks.highestBaseLevel = [] {
-    const CClientContext* context = InstanceCClientContext();
-    return context ? context->m_externalSettings.BaseLevel : -1;
+    const ExternalSettings* context = ContextExternalSettings();
+    return context ? context->BaseLevel : -1;
   };
   hooks.seekPartyList = []() -> SeekPartyListView* {
     UIWindowMgr* windows = InstanceUIWindowMgr();
@@ -281,10 +287,10 @@ void InstallActorHooks() {
   };
   ActorHooks.emblemResName = [](int32_t guildId) -> std::string {
     CGuildMgr* guilds = InstanceCGuildMgr();
-    const CClientContext* context = InstanceCClientContext();
+    const SnapshotValues* context = ContextSnapshot();
     const int32_t version = guilds && context && guildId != 0 ? guilds->GetEmblemVersion(guildId) : 0;
     if (version == 0) return std::string();
-    std::string name = EmblemFileName(context->m_snap.m_serverName, guildId, version);
+    std::string name = EmblemFileName(context->m_serverName, guildId, version);
     CResourceCache* cache = InstanceCResourceCache();
     if (cache && !cache->IsResExist(name)) guilds->m_emblemRequests.AddRequest(guildId, version);
     return name;

@@ -5,7 +5,8 @@
 #include "3dlib/graphicsdevice.h"
 #include "contents/accountlinkeduserdata/accountlinkeduserdatamgr.h"
 #include "contents/characterlinkeduserdata/characterlinkeduserdatamgr.h"
-#include "context/clientcontext.h"
+#include "context/interfacestate.h"
+#include "context/playeroperations.h"
 #include "context/screenstate.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
@@ -120,8 +121,8 @@ bool CreateMainWindow(HINSTANCE instance, int) {
     x = centredX;
     y = centredY;
     if (ScreenState.g_oldScreenWidth == width && ScreenState.g_oldScreenHeight == height) {
-      x = InstanceCClientContext()->GetOptionValue("Window_XPos", centredX);
-      y = InstanceCClientContext()->GetOptionValue("Window_YPos", centredY);
+      x = ContextGetOptionValue("Window_XPos", centredX);
+      y = ContextGetOptionValue("Window_YPos", centredY);
     }
     if (x > screenWidth - width) x = centredX;
     if (y > screenHeight - height) y = centredY;
@@ -177,7 +178,7 @@ LRESULT MainWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
       return 1;
     case WM_SETCURSOR:
       if (FullScreenDevice()) return 0;
-      if (InstanceCClientContext()->m_bLockMouse || LOWORD(static_cast<uintptr_t>(lparam)) == HTCLIENT) {
+      if (ContextInterface()->m_bLockMouse || LOWORD(static_cast<uintptr_t>(lparam)) == HTCLIENT) {
         // Over the client area the modes draw their own cursor.
         ws.SetSystemCursorVisible(false);
       } else {
@@ -193,7 +194,7 @@ LRESULT MainWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_KEYDOWN:
       return OnKeyDownMessage(wparam, lparam);
     case WM_KEYUP:
-      InstanceCClientContext()->SendPendingShortcutPacket();
+      ContextSendPendingShortcutPacket();
       if (wparam == VK_SNAPSHOT) InstanceUIWindowMgr()->OnKeyDown(wparam, lparam, true);
       return 0;
     case WM_CHAR: {
@@ -238,8 +239,8 @@ void OnActivateApp(int active) {
   ShellState.AppActive = active;
   if (active) {
     // Process priority stays as it is: an unprivileged process cannot raise it back after lowering.
-    if (InstanceCClientContext()->m_bLockMouse) plat::Window().ClipCursorToClient(true);
+    if (ContextInterface()->m_bLockMouse) plat::Window().ClipCursorToClient(true);
   } else {
-    InstanceCClientContext()->SendPendingShortcutPacket();
+    ContextSendPendingShortcutPacket();
   }
 }

@@ -60,3 +60,6 @@ struct AchievementProgress {
 // The tracker line of an objective with its text, target and the player's count, for the
 // achievement's display type (0: plain, 1: with progress; any other: an empty line, not done).
 TrackerLine MakeTrackerLine(int32_t uiType, const std::string& text, int32_t target, int32_t count);
+
+// The context's m_achievements, null before the context is made (contextaccess.cpp).
+AchievementProgress* ContextAchievements();

@@ -53,3 +53,6 @@ struct ActorViewState {
   bool UsesSecondPickTable() const { return (m_pickPriorityOptions[0] != 0) != (m_pickPriorityOptions[1] != 0); }
   void Reset() { *this = ActorViewState(); }
 };
+
+// The context's m_actorView, null before the context is made (contextaccess.cpp).
+ActorViewState* ContextActorView();

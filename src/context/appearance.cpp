@@ -66,7 +66,7 @@ std::string CClientContext::GetWeaponNameByClass(int32_t itemNumber) const {
   return name;
 }
 
-bool CClientContext::HasInvalidChar(std::string text) {
+bool TextRules::HasInvalidChar(std::string text) {
   return std::any_of(text.begin(), text.end(), [](char c) {
     const auto byte = static_cast<unsigned char>(c);
     return byte <= 0x1F || byte == 0x7F;
@@ -87,9 +87,9 @@ std::string CClientContext::GetAccessoryNameById(int32_t accessory) const {
 
 std::string CClientContext::GetShieldSuffix(int32_t shieldType) const { return NameAt(m_shieldNames, shieldType, ""); }
 
-int32_t CClientContext::GetItemClassNum(int32_t itemNumber) { return GetItemTextEntry(itemNumber).classNum; }
+int32_t JobRules::GetItemClassNum(int32_t itemNumber) { return GetItemTextEntry(itemNumber).classNum; }
 
-int32_t CClientContext::GetWeaponClassNum(int32_t itemNumber) {
+int32_t JobRules::GetWeaponClassNum(int32_t itemNumber) {
   // Items of these numbers are worn in the weapon slot without being weapons.
   if ((itemNumber >= 2101 && itemNumber <= 2199) || (itemNumber >= 28901 && itemNumber <= 28998) ||
       (itemNumber >= 460000 && itemNumber <= 469999)) {
@@ -174,15 +174,14 @@ CRes* CClientContext::GetAccessoryActRes(int32_t sex, const char* name) const {
   return InstanceCResourceCache()->GetRes(paths->GetAccessorySpritePath(path, kSpritePathAct, sex, name).c_str());
 }
 
-int32_t CClientContext::GetAlternateJobId(int32_t job) {
+int32_t JobRules::GetAlternateJobId(int32_t job) {
   auto it = std::lower_bound(std::begin(kAlternateJobs), std::end(kAlternateJobs), job,
                              [](const JobPair& pair, int32_t value) { return pair.job < value; });
   return it != std::end(kAlternateJobs) && it->job == job ? it->alternate : job;
 }
 
-const CActFrame* CClientContext::GetAnimatedAccessoryFrame(const CActRes* base, const CActRes* accessory,
-                                                           int32_t action, int32_t frameIndex, uint32_t startTime,
-                                                           int32_t* motionOut) {
+const CActFrame* ItemPaths::GetAnimatedAccessoryFrame(const CActRes* base, const CActRes* accessory, int32_t action,
+                                                      int32_t frameIndex, uint32_t startTime, int32_t* motionOut) {
   if (!base || !accessory) return nullptr;
   const int32_t baseMotions = base->GetMotionCount(action);
   const int32_t accessoryMotions = accessory->GetMotionCount(action);

@@ -8,3 +8,6 @@ struct BankState {
 
   void Reset() { *this = BankState(); }
 };
+
+// The context's m_bank, null before the context is made (contextaccess.cpp).
+BankState* ContextBank();

@@ -45,3 +45,6 @@ std::string BuildText(std::span<const ChatBanRecord> records);
 std::string PathOf(const char* fileName);
 
 }  // namespace chatbanlog
+
+// The context's m_chatBans, null before the context is made (contextaccess.cpp).
+ChatBanState* ContextChatBans();

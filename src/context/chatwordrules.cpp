@@ -1,7 +1,7 @@
 #include "context/chatwordrules.h"
+#include "context/chatstate.h"
 
 #include "context/chatcommandline.h"
-#include "context/clientcontext.h"
 
 std::optional<int32_t> ChatWordMessageText(const ChatCommandLine& line, ChatCommandArgs&) {
   return line.TextFrom(line.Word1().size());

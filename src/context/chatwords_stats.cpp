@@ -5,8 +5,8 @@
 #include <string>
 
 #include "context/chatcommandline.h"
+#include "context/chatstate.h"
 #include "context/chatwords.h"
-#include "context/clientcontext.h"
 #include "context/contexthooks.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/mode.h"

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "context/chatcommandline.h"
+#include "context/chatstate.h"
 #include "context/chatwordrules.h"
 #include "context/chatwords.h"
-#include "context/clientcontext.h"
 #include "core/sound/soundmgr.h"
 
 namespace {

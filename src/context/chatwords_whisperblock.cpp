@@ -1,5 +1,6 @@
 // The whisper-block words that name whom to refuse or accept: the rest of the line is the name.
 // Without a name the words are those of the chat command table.
+#include "context/chatstate.h"
 #include "context/chatwordrules.h"
 #include "context/chatwords.h"
 

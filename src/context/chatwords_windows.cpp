@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "context/chatcommandline.h"
+#include "context/chatstate.h"
 #include "context/chatwordrules.h"
 #include "context/chatwords.h"
-#include "context/clientcontext.h"
 
 namespace {
 

@@ -60,10 +60,10 @@ void CClientContext::DestroyInstance() { CSingleton<CClientContext>::DestroyInst
 
 CClientContext* InstanceCClientContext() { return CSingleton<CClientContext>::GetInstance(); }
 
-std::string CClientContext::UnderscoreToBlank(const std::string& text) {
+std::string TextRules::UnderscoreToBlank(const std::string& text) {
   std::string out = text;
   UnderscoreToBlank(out.data());
   return out;
 }
 
-void CClientContext::UnderscoreToBlank(char* text) { ::UnderscoreToBlank(text); }
+void TextRules::UnderscoreToBlank(char* text) { ::UnderscoreToBlank(text); }

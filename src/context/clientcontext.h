@@ -3,10 +3,12 @@
 // and character, the text and name tables loaded at start-up, the data scripts' Lua state, the
 // options). Made and ended by the singleton table of app; reached as InstanceCClientContext.
 //
-// Members are grouped as the context keeps them (item lists, slots, skills, party and friend lists,
-// name tables and the queries over them); groups whose owners come later (the options and the
-// rest) join with them. Setting the player's displayed job is to note its name for the crash report
-// (NoteCrashJobName, core/crash/crashstate.h).
+// The state is kept by feature: the context is made of parts (the player, the companions, the item
+// lists, the worn items, the letter, the shortcuts, chat, friends and guild, the interface, the
+// clocks, the start-up tables) and holds other parts as members (m_login, m_party, m_skills, ...),
+// each a struct with Reset() in a header of its own that declares its narrow accessor; the rules
+// that need no state are parts too. What stays here works across parts. Setting the player's
+// displayed job is to note its name for the crash report (NoteCrashJobName, core/crash/crashstate.h).
 #include <cstdint>
 #include <deque>
 #include <list>
@@ -25,14 +27,24 @@
 #include "context/bankstate.h"
 #include "context/chatbanlog.h"
 #include "context/chatcommandswitch.h"
+#include "context/chatstate.h"
 #include "context/chatswitchstate.h"
+#include "context/clockstate.h"
 #include "context/combatvalues.h"
 #include "context/companionblocks.h"
+#include "context/companionstate.h"
 #include "context/contexttypes.h"
+#include "context/equipslotstate.h"
 #include "context/externalsettings.h"
+#include "context/idrules.h"
 #include "context/instantvar.h"
+#include "context/interfacestate.h"
 #include "context/itemlist.h"
+#include "context/itemliststate.h"
+#include "context/itempaths.h"
+#include "context/jobrulesset.h"
 #include "context/loginvalues.h"
+#include "context/mailstate.h"
 #include "context/mapkindmarks.h"
 #include "context/mapnoticestate.h"
 #include "context/mapservicestate.h"
@@ -41,12 +53,20 @@
 #include "context/optionstate.h"
 #include "context/partymemberrecord.h"
 #include "context/partystate.h"
+#include "context/pettexts.h"
 #include "context/pinglog.h"
 #include "context/playerpacketvalues.h"
+#include "context/playerstate.h"
+#include "context/runtimerules.h"
 #include "context/shortcutslots.h"
+#include "context/shortcutstate.h"
 #include "context/skillstate.h"
 #include "context/snapshotstate.h"
+#include "context/socialstate.h"
+#include "context/spritenametables.h"
+#include "context/startuptables.h"
 #include "context/statusiconcache.h"
+#include "context/textrules.h"
 #include "context/textstore.h"
 #include "core/lua/luabridge.h"
 #include "core/text/texttable.h"
@@ -63,56 +83,30 @@ class SkillEffectActor;
 class CItemRecord;
 class CRes;
 
-// A transparent item layer's opacity swings between two alphas over a period.
-struct TransparentItemInfo {
-  int32_t alphaA = 0;
-  int32_t alphaB = 0;
-  int32_t periodMs = 0;
-};
-
-// One row of the music table: texts in the context's table buffers.
-struct Mp3NameEntry {
-  const char* mapName = nullptr;
-  const char* fileName = nullptr;
-};
-
 namespace plat {
 struct SystemTime;
 }
 
-// One spelling of a chat command: the text (a literal or a copy the context keeps) and the command
-// id; id 3 is an unknown command, 0 ordinary chat.
-struct ChatCommandEntry {
-  const char* text = nullptr;
-  int32_t id = 0;
-};
+class CClientContext : public PlayerState,
+                       public StartupTables,
+                       public SpriteNameTables,
+                       public PetTexts,
+                       public RuntimeRules,
 
-// A window that an Alt shortcut opens: its name and the key letter.
-struct WindowNameKey {
-  const char* name = nullptr;
-  int32_t key = 0;
-};
-
-// The three arguments a chat command line gives, owned by the caller and passed in empty.
-struct ChatCommandArgs {
-  std::string arg1;
-  std::string arg2;
-  std::string arg3;
-};
-
-// One row of the map-object light table.
-struct MapObjLightEntry {
-  const char* name = nullptr;
-  uint8_t flag = 0;  // 0 only for the value "off"
-};
-
-class CClientContext {
+                       public CompanionState,
+                       public ItemListState,
+                       public EquipSlotState,
+                       public MailState,
+                       public ShortcutState,
+                       public ChatState,
+                       public SocialState,
+                       public InterfaceState,
+                       public ClockState,
+                       public JobRules,
+                       public IdRules,
+                       public TextRules,
+                       public ItemPaths {
  public:
-  static constexpr int kMaterialSoundSlots = 28051;
-  static constexpr int kWeaponClassCount = 105;
-  static constexpr int kShadowJobLast = 32000;
-  static constexpr int kTransparentItemLast = 999;
-
   CClientContext();
   ~CClientContext();
   CClientContext(const CClientContext&) = delete;
@@ -218,13 +212,6 @@ class CClientContext {
   // "SaveData\OptionInfo.lua" with the command script's part and one line per option.
   void LoadOptions();
   void SaveOptions();
-  // One option line ("OptionInfoList["key"] = value" and CR LF), written whatever the locale.
-  static std::string FormatOptionInt(const char* key, int32_t value);
-  static std::string FormatOptionFloat(const char* key, float value);
-  static std::string FormatOptionString(const char* key, const std::string& value);
-  // Writes "SaveData\OptionInfo.lua" anew with the command script's part (the script's
-  // c_SaveOptionScriptPart: the scripts themselves open no files).
-  static bool WriteOptionScriptPart(const std::string& text);
   // The 43 option lines in their order, as SaveOptions writes them after the script's part.
   std::string BuildOptionLines() const;
   // m_isMonsterSnap from the snap option of the aiming state.
@@ -251,8 +238,6 @@ class CClientContext {
   // "name : line" for the speaker (a female owner's terms with substitute); empty for a speaker
   // without a name.
   void FormatMonsterTalkLine(const char* text, std::string& out, int32_t speakerId, bool substitute);
-  static const char* GetPetHungerKey(int32_t state);
-  static const char* GetPetTalkKey(int32_t petJob);
   std::unique_ptr<CXmlNode> m_petTalkXml = std::make_unique<CXmlNode>();
   std::unique_ptr<CXmlNode> m_monsterSkillInfoXml = std::make_unique<CXmlNode>();
   std::unique_ptr<CXmlNode> m_monsterTalkXml = std::make_unique<CXmlNode>();
@@ -261,7 +246,6 @@ class CClientContext {
   void UpdateAchievementState(const AchievementStateEntry& entry);
   AchievementState GetAchievementState(int32_t id) const;  // all 0 for an id without a state
   AchievementState* GetOrCreateAchievementState(int32_t id);
-  static void TimeToLocalDate(int32_t time, int16_t& year, int16_t& month, int16_t& day);
   // The ids of the two latest completions; outputs the walk never sets keep their values.
   void GetTwoLatestAchievements(int32_t& second, int32_t& latest) const;
   // Pins or unpins; false (with message 2680) for a fourth pin, and false when none is left
@@ -280,8 +264,6 @@ class CClientContext {
   std::string GetPetAccActName(int32_t accessory) const;  // a file the packs hold, or the gas mask
   // The illustration's file name into out; the length written.
   int32_t GetPetIllustName(int32_t petJob, bool unused, std::string& out) const;
-  static const char* GetPetIntimacyText(int32_t intimacy);
-  static const char* GetPetHungerText(int32_t hunger);
 
   // Sends the pending shortcut notice (0x0B11) when entry 2 of the instant values is set, and
   // clears the entry.
@@ -290,29 +272,15 @@ class CClientContext {
   void SendConfigPacket(uint8_t value);
   void SendConfigPacketKind3(uint8_t value);
 
-  // Underscores become blanks: a copy, or in place stepping over double-byte characters.
-  static std::string UnderscoreToBlank(const std::string& text);
-  static void UnderscoreToBlank(char* text);
   // The packets a recording starts with: the character's (271), homunculus' (565) or mercenary's
   // (669) skill list, 37 bytes per skill (an empty vector for another kind), and the 29-byte
   // status icon packet 0x0983 of icon 673 with m_snap.m_noticeValue.
   std::vector<uint8_t> BuildSkillListPacket(int kind) const;
   std::vector<uint8_t> BuildStatusIconPacket() const;
 
-  // The command option list: the chat commands the option script registered, in registration
-  // order, each with its own copy of the text, its command id and its switch (in the switch's
-  // width). The command list window reads it.
-  struct ChatCommandOption {
-    std::string text;
-    int32_t id = 0;
-    ChatCommandSwitch value;
-  };
   void AddChatCommand(const std::string& text, int32_t id, ChatCommandSwitch value);
   // The first entry registered for exactly that text; null when there is none.
   const ChatCommandOption* FindChatCommand(const std::string& text) const;
-  std::vector<ChatCommandOption> m_chatCommandOptions;
-  // The chat commands' switches that nobody else keeps (chatswitchstate.h).
-  ChatSwitchState m_chatSwitches;
 
   // Rule flags of the current map, the world's second and third (the team-score overlay shows while
   // flag B is 1; the emblem window shows emblems while A is set and B clear).
@@ -323,128 +291,47 @@ class CClientContext {
   std::pair<int32_t, int32_t> GetInstantVarPair(uint32_t key) const { return m_instantVar.GetPair(key); }
   void SetInstantVar(uint32_t key, int32_t first, int32_t second) { m_instantVar.Set(key, first, second); }
 
-  // Player block.
-  uint32_t m_accountId = 0;      // the logged-in account, 0 before login
-  // The player character's name (CP949), kept scrambled in its 64 bytes (zero-padded; a name of
-  // 64 bytes has no terminator). The getter answers a copy of the plain text.
-  static constexpr size_t kCharacterNameBytes = 64;
-  void SetCharacterName(std::string_view name);
-  std::string GetCharacterName() const;
-  uint8_t m_characterName[kCharacterNameBytes] = {};
   // The player's cell and direction as the map server placed it (kept in m_login for the next
   // game mode).
   void SetPlayerPosition(int32_t x, int32_t y, int32_t direction);
   // The player's job (a sprite job stands for its base job), sex, name and a value that comes
   // with them.
   void SetPlayerIdentity(int32_t job, int32_t sex, std::string_view name, int32_t value);
-  int32_t m_identityValue = 0;
   // Keeps the shadow, cursor and number sprites loaded; the cursors and numbers are read at full
   // size whatever the sprite mode. The B form first unloads the ones no one else holds.
   void ReloadCommonSprites();
   void ReloadCommonSpritesB();
   static constexpr int kCommonSpriteCount = 6;
   bool m_commonSpritePinned[kCommonSpriteCount] = {};
-  // Texts that need no formatting pass through as they are.
-  static void FormatEmptyText(const char*) {}
 
-  // What the window manager reads: the whisper options (the friend options window sets them), the
-  // ten chat macros, the flag bytes of hot-key sets 0 and 1, the hot keys of the script's original
-  // list with their enable bytes, the small per-key values (key 5: 1 or more locks the hot keys;
-  // key 10: the active hot-key set), the flag that hot key 135 flips and the login flag.
-  static constexpr int kChatMacroCount = 10;
-  static constexpr int kChatMacroBytes = 24;
-  int32_t m_isShowWhisperWnd = 0;
-  int32_t m_isShowWhisperWnd_Friend = 0;
-  int32_t m_isPlayWhisperOpenSound = 0;
-  char m_chatMacros[kChatMacroCount][kChatMacroBytes] = {};
-  uint8_t m_hotKeySetFlags[2] = {};
-  int32_t m_hotKeyFlag135 = 0;
-  int32_t m_loginFlag = 0;
-  int32_t m_chatMode = 0;
-  int32_t m_guildId = 0;
-  uint8_t m_groupChatFlag = 0;
-  uint8_t m_isBattleChatOn = 0;         // plain chat lines go as battlefield chat ("/battlechat")
-  uint8_t m_isAutoReplyOn = 0;          // the away auto-reply ("/automsg"): repeated whispers pass
-  std::vector<uint8_t> m_hotKeyEnable;  // 7-byte entries, one per hot key; the first byte enables it
   int32_t GetSkillUseLevel(int32_t key) const { return m_skills.GetSkillUseLevel(key); }
   void SetSkillUseLevel(int32_t key, int32_t value) { m_skills.m_skillUseLevels[key] = value; }
-  bool IsHotKeyEnabled(int index) const {
-    const size_t at = static_cast<size_t>(index) * 7;
-    return index >= 0 && at < m_hotKeyEnable.size() && m_hotKeyEnable[at] != 0;
-  }
-  // ---- The hot-key layout script and the skill-tree view (clientcontext_hotkeylayout.cpp) ----
-  // Groups count from 0 here and from 1 in the script. Group 2 holds reserved script indexes that
-  // no window shows; visible positions step over them.
-  struct HotKeyDef {
-    int32_t keyCode = 0;      // virtual-key code
-    int32_t modifierKey = 0;  // the modifier's virtual-key code, 0 for none
-    std::string firstText;
-    std::string secondText;
-  };
   // The script's key; false (and an empty record) when the script does not answer.
   bool GetHotKey(HotKeyDef& out, int32_t group, int32_t index) const;
   // The visible positions of a group; 0 when the script does not answer.
   int32_t GetOriginalHotKeyListSize(int32_t group) const;
   // The script index of a visible position; -1 beyond the group's script size.
   int32_t GetHotKeyIndex(int32_t group, int32_t position) const;
-  // How many reserved indexes the first n visible positions of the group step over.
-  static int32_t CountHotKeyGaps(int32_t group, int32_t n);
-  static bool IsReservedHotKey(int32_t group, int32_t index);
   // The n-th job the player's job inherits skills from (the script's two inherit tables).
   int32_t GetJobInheritEntry(int32_t n) const;
   // Empties the tree pages and lets the skill-tree script build one page per inherited job;
   // nothing changes when the script names none.
   void InitSkillTreeView();
-  uint32_t m_snapValue1010 = 0;  // the player's id as the status packet carries it
-  uint8_t m_newLayerRules = 0;   // 1 once the new sprite-layer tables loaded
+  uint8_t m_newLayerRules = 0;  // 1 once the new sprite-layer tables loaded
   // The external settings (externalsettings.h), and their "MakeableRace" / "Doram" as the
   // character windows read it: 1 when the second race may be made.
   ExternalSettings m_externalSettings;
-  uint8_t m_makeableDoram = 0;
 
-  // Start-up tables. Texts of the table rows point into m_textTableBuffers.
-  std::vector<Mp3NameEntry> m_mp3NameTable;  // sorted by map name
-  std::vector<const char*> m_indoorRswTable;  // sorted
-  // Job id to shadow size factor, asked of the scripts when a job's is first needed.
-  mutable std::map<int32_t, float> m_shadowFactors;
-  mutable std::vector<bool> m_shadowFactorAsked;  // by job id up to kShadowJobLast
-  // Hit sound per job slot: views of the sound names built into the client, not a string each.
-  std::vector<const char*> m_materialSounds;  // built-in names, one per job slot
-  std::vector<std::string> m_weaponHitWaves;  // hit sound per weapon class
-  std::vector<int32_t> m_buyingStoreItems;    // in file order
-  std::vector<MapObjLightEntry> m_mapObjLightTable;  // sorted by name
-  std::vector<std::string> m_exceptionMinimapNames;  // sorted
-  std::vector<KeyedTextRecord> m_viewPointTable;     // sorted by map name
-  MapPosState m_mapPos;                              // the world view's map positions (maptables.h)
+  MapPosState m_mapPos;  // the world view's map positions (maptables.h)
 
   TextTableBuffers m_textTableBuffers;
 
   // The data scripts' Lua state and what the context reads back from it.
   std::unique_ptr<CLuaBridge> m_luaBridge;
-  int32_t m_canDragWnd = 0;
-  std::map<int32_t, TransparentItemInfo> m_transparentItems;
 
-  uint8_t m_bLockMouse = 0;  // keep the mouse inside the window (the cursor-clip option)
   // The saved interface options (optionstate.h).
   OptionValues m_options;
 
-  // What the window manager reads of the player's interface state.
-  int32_t m_rectTracking = 0;      // window rectangles are kept for snapping while set (a chat command)
-  uint8_t m_skillListAltView = 0;  // the skill list shows its alternative view
-  // The remembered position of window 137 and whether it holds one.
-  int32_t m_memorialWndX = -1;
-  int32_t m_memorialWndY = -1;
-  uint8_t m_memorialWndPosFlag = 0;
-  // What opening windows by id reads and sets.
-  std::string m_memorialDunName;      // window 137 opens only with one
-  uint8_t m_memorialWndFlag = 0;      // window 137 is open
-  uint8_t m_storeSearchFlag = 0;      // window 181 was opened
-  int32_t m_secondPasswordState = 0;  // 1: the selection's buttons 399 and 400 stay active
-  uint8_t m_cashCallIconShown = 1;    // window 190
-  uint8_t m_mileageIconShown = 1;     // window 267
-  uint8_t m_rouletteIconShown = 1;    // window 268
-  uint8_t m_cameraInfoShown = 1;      // window 289
-  int32_t m_mapPropertyType = 0;      // the current map's type: its row of the map property table
   // The map-kind packets' marks (mapkindmarks.h).
   MapKindMarks m_mapKindMarks;
   // The delays the server gave actor ids, the pet comment table, the replay's player timer
@@ -456,31 +343,7 @@ class CClientContext {
   int16_t GetTableCell3D(int32_t job, int32_t row, int32_t level) const {
     return m_combatValues.PetComment(job, row, level);
   }
-  int32_t m_characterListCount = 0;   // entries of the character list last received
-  // The page of nine slots the shortcut bar shows.
-  static constexpr int kShortcutSlots = 36;
-  static constexpr int kShortcutPageSlots = 9;
-  uint8_t m_shortcutPage = 0;
-  int32_t m_charSlotNum = 0;         // the chosen character's slot
-  std::string m_selectedServerName;  // the server chosen at login
-  // ---- Start-up and runtime state (clientcontext_runtime.cpp, clientcontext_player.cpp) ----
-  static constexpr const char* kInstallPathKey = "Software\\Halvorn\\KestruneOnline";
-  static constexpr uint64_t kLowMemoryBytes = 163000000;
-  // The wall-clock milliseconds at tick 0 of the millisecond timer, in a day count that gives every
-  // month 31 days and every year 372, in Korean standard time; wraps at 2^32.
-  static uint32_t ComputeClockBase(const plat::SystemTime& utc, uint32_t tick);
-  // The install folder of an executable path: the path cut after its last separator.
-  static std::string InstallFolderOf(const std::string& executablePath);
-  // The registry value that holds the install folder for the server type.
-  static const char* InstallPathValueName(int32_t serverType);
-  static int32_t IsLowMemory(uint64_t physicalBytes) { return physicalBytes < kLowMemoryBytes ? 1 : 0; }
-  // The embedded fonts of the Korean service, in their loading order, and the site they are bound to.
-  static std::span<const char* const> EmbeddedFontNames();
-  static const char* EmbeddedFontSite();
   void LoadEmbeddedFonts();
-  void ResetHomunCounters();
-  void ResetMercCounters();
-  void ResetSelectionState();
   void MarkCounterMapEntries();
   // Operations whose tables come with later parts of the context; each does the least the reset
   // needs of it until then.
@@ -489,76 +352,10 @@ class CClientContext {
   void ClearMailAttachments();
   void RefreshVitalsDisplay();
 
-  uint32_t m_clockBase = 0;
-  uint32_t m_resetTickCount = 0;  // the tick count when the runtime state was reset
-  uint32_t m_resetTime = 0;       // the millisecond timer at the same moment
   int32_t m_isLowMemory = 0;
-  // Player values that the defaults give.
-  float m_snapValue1013 = 0.0f;
-  int32_t m_maxHp = 0;
-  int32_t m_hp = 0;
-  int32_t m_money = 0;
-  int32_t m_baseLevel = 0;
-  int32_t m_statusVar55 = 0;
-  int64_t m_expValues[4] = {};
-  int32_t m_guildInfoValues[6] = {};
-  int32_t m_statusPointCosts[6] = {};
-  int32_t m_statusValues[15] = {};
-  int32_t m_ammoInventoryIndex = 0;
-  uint8_t m_playerFlagA = 0;
-  int32_t m_playerIdA = 0;
-  int32_t m_playerIdB = 0;
-  uint8_t m_playerFlagB = 0;
-  int32_t m_playerValues[8] = {};
-  int16_t m_vitalsWord = 0;  // the 16-bit value just before the vitality values
-  // Cursor snap and effect options.
-  int32_t m_isItemSnap = 0;
-  int32_t m_isMonsterSnap = 0;
-  int32_t m_monsterSnapOn_Skill = 0;
-  int32_t m_monsterSnapOn_NoSkill = 0;
-  int32_t m_bMakeMissEffect = 0;
-  int32_t m_bShowSkillDescript = 0;
-  int32_t m_isEffectOn = 0;
-  int32_t m_isMinEffect = 0;
-  int32_t m_isFogOn = 1;  // the "/fog" switch: maps with fog parameters show their fog
-  uint8_t m_bShowBattleFieldIcon = 0;
-  // The companions: pet, homunculus, mercenary and the fourth kind.
-  int32_t m_petId = -1;
-  std::string m_petName;
-  int32_t m_petRatios[4] = {};
-  int32_t m_homunId = -1;
-  std::string m_homunName;
-  int32_t m_homunCounters[6] = {};
-  int32_t m_homunMaxima[3] = {};
-  int32_t m_homunRatios[3] = {};
-  int32_t m_mercId = -1;
-  std::string m_mercName;
-  int32_t m_mercCounters[6] = {};
-  int32_t m_mercMaxima[2] = {};
-  int32_t m_companionId4 = -1;
-  // The companions' move orders still waiting for their slide: cell x, y and a set flag.
-  int32_t m_homunMoveTarget[3] = {};
-  int32_t m_mercMoveTarget[3] = {};
-  uint8_t m_homunActive = 0;
-  uint8_t m_mercActive = 0;
-  // What the companions' information windows show (companionblocks.h).
-  HomunBlock m_homun;
-  MercBlock m_merc;
-  PetBlock m_pet;
-  // A slide that found no path drops the move orders that were waiting for it.
-  void ClearCompanionMoveTargets();
-  std::string m_companionName4;
   int32_t m_cachedIds[3] = {-1, -1, -1};
   int32_t m_reactionTable[175] = {};
-  // The selection records the windows fill and read, their two counters and three indices.
-  std::vector<int32_t> m_selectionRecords;
-  int32_t m_selectionCounts[2] = {};
-  int32_t m_selectionIndices[3] = {-1, -1, -1};
-  CItemRecord m_mailAttachSlots[5];
-  std::vector<uint32_t> m_recentValues;
 
-  // ---- Chat commands (clientcontext_chatcommands.cpp, clientcontext_chatparser.cpp) ----
-  static constexpr int32_t kUnknownCommand = 3;
   // The id of a command word; 3 when the table has none.
   int32_t LookupChatCommand(const char* word) const;
   // Tells a typed line's command and arguments: -1, a byte offset where a message text begins, or
@@ -567,73 +364,17 @@ class CClientContext {
   // Greets every friend through the game mode's whispers.
   void BuildHiText(const char* text);
 
-  std::vector<ChatCommandEntry> m_chatCommandTable;  // sorted by text
-  std::vector<ChatCommandEntry> m_shortChatCommands;
-  std::vector<WindowNameKey> m_windowNameKeys;
-  std::vector<const char*> m_altKeyTexts;
-  std::deque<std::string> m_chatCommandTexts;  // the message texts the table took, kept as copies
-
-  // ---- Number-space predicates (clientcontext_predicates.cpp) ----
-  static bool IsPlayerJob(int32_t job) { return IsPlayerJobRange(job); }
-  static bool IsHomunJob(int32_t job);
-  static bool IsHomunBaseJob(int32_t job);
-  static bool IsHomunEvolvedJob(int32_t job);
-  static bool IsHomunJob6048To6052(int32_t job);
-  static bool IsJob1285To1287(int32_t job);
-  static bool IsJob4190To4193(int32_t job);
-  static bool IsSuperNoviceJob(int32_t job);
-  static bool IsSpecialLevelJob(int32_t job);
-  static bool IsJob4211Group(int32_t job);
-  static bool IsJob4211Subset(int32_t job);
-  static bool IsSmallBodyJob(int32_t job);
-  static bool IsSexBoundJob(int32_t job, int32_t sex);
-  static bool IsDoramJob(int32_t job);
-  // The lower headgears that cover the whole head (331, 1931): the head is not drawn under them.
-  static bool IsSpecialHeadgearPair(int32_t top, int32_t middle, int32_t bottom);
-  static float GetSmallBodyScale(int32_t job);
-  static int32_t GetPaletteJobId(int32_t job);
   static bool IsMonster(const IContextActor* actor);
   bool IsPlayerActor(const void* object) const;
-  bool IsOwnHomunId(int32_t id) const { return id != -1 && id == m_homunId; }
-  bool IsOwnMercenaryId(int32_t id) const { return id != -1 && id == m_mercId; }
-  bool IsOwnPetId(int32_t id) const { return id != -1 && id == m_petId; }
-  bool IsOwnUnitId(int32_t id) const;
   bool IsPartyMemberAccount(int32_t accountId, int32_t onlineOnly) const;
   CGameActor* GetActorById(int32_t id) const;
-  static bool IsHomunSkillId(int32_t skillId);
-  static bool IsMercenarySkillId(int32_t skillId);
-  static bool IsGuildSkillId(int32_t skillId);
-  static bool IsHiddenNameSkill(int32_t skillId);
-  static bool IsSkillWithoutSpCost(int32_t skillId);
-  static bool IsPetEggItem(int32_t itemNumber);
-  static bool IsUsableItemType(int32_t type);
-  static bool IsItemTypeInSet(int32_t type);
-  static bool IsEtcItemType(int32_t type);
-  static bool IsItemType18(int32_t type) { return type == 18; }
-  static bool IsListedFlagValue(int32_t location);
-  bool HasStatusIcon(int32_t statusId) const;
-  bool HasStatusIcon107() const { return HasStatusIcon(107); }
-  bool HasStatusIcon29() const { return HasStatusIcon(29); }
-  static bool IsActionType0Or4(int32_t type) { return type == 0 || type == 4; }
-  static int32_t GetGaugeLevel(int32_t percent);
-  static int32_t GetGaugeLevelTenths(int32_t tenths);
-  static int32_t GetLevelBand(int32_t value);
   int32_t GetIndexedValue(int32_t i, int32_t j, int32_t k) const;
   int32_t MakePetTalkCode(int32_t a, int32_t b, int32_t c);
-  int32_t GetSex();
-  void SetSex(int32_t sex) { m_sexMaster = m_sexCopy = sex & 1; }
-  static bool IsSpaceOrTab(char c) { return c == ' ' || c == '\t'; }
 
-  // ---- Item lists (clientcontext_itemlists.cpp, clientcontext_storelists.cpp,
-  //      clientcontext_vendinglists.cpp) ----
-  static constexpr int kCashTabCount = 10;
   // Inventory.
   bool AddInventoryItem(const CItemRecord& record, bool refresh);
   bool AddInventoryItemKeepFlags(const CItemRecord& record, bool refresh);
   void RemoveInventoryItem(int32_t index, int32_t amount);
-  void GetInventoryItem(CItemRecord& out, int32_t index) const { CItemList::CopyOut(out, m_inventoryList.FindIndex(index)); }
-  void GetInventoryItemAt(CItemRecord& out, int n) const { m_inventoryList.GetAt(out, n); }
-  int32_t GetInventoryCount() const { return m_inventoryList.Count(); }
   void ClearInventory();
   void FindInventoryItemByNumber(CItemRecord& out, int32_t itemNumber, bool identifiedOnly) const;
   std::vector<int32_t> FindInventoryItemsByNumber(int32_t itemNumber, bool identifiedOnly) const;
@@ -644,123 +385,48 @@ class CClientContext {
   // The non-player-character shop: stock, purchase basket and sell basket.
   void AddShopStockItem(const CItemRecord& record);
   void AddShopStockItemByName(const CItemRecord& record);
-  void AppendShopStockItem(const CItemRecord& record) { m_shopStockList.Append(record); }
   void AddItemFromPacket(const ItemCartEntry& entry, int32_t count, uint16_t listValue);
   void AddShopStockFromEntry(const ItemCartEntry& entry, bool fromInventory);
   void RemoveShopStockItem(const CItemRecord& record);
   void RemoveShopStockItemByIndex(const CItemRecord& record);
   void RemoveShopStockItemByNumber(const CItemRecord& record);
-  void GetShopStockItemAt(CItemRecord& out, int n) const { m_shopStockList.GetAt(out, n); }
-  int32_t GetShopStockCount() const { return m_shopStockList.Count(); }
-  int32_t GetShopStockAmount(const CItemRecord& record) const { return m_shopStockList.AmountOf(record.m_index); }
-  int32_t GetShopStockAmountByIndex(int32_t index) const { return m_shopStockList.AmountOf(index); }
   int32_t GetShopStockAmountByNumber(const CItemRecord& record) const;
   uint8_t GetShopStockFlag(const CItemRecord& record) const;
   uint16_t GetShopStockShortValue(const CItemRecord& record) const;
   uint16_t GetShopStockShortValueByNumber(const CItemRecord& record) const;
-  void ClearShopStockList() { m_shopStockList.Clear(); }
   void AddPurchaseItem(const CItemRecord& record);
   bool AddPurchaseItemEx(const CItemRecord& record);
   void RemovePurchaseItem(const CItemRecord& record);
   void RemovePurchaseItemEx(const CItemRecord& record);
-  void FindPurchaseItemByName(CItemRecord& out, const std::string& text) const {
-    CItemList::CopyOut(out, m_purchaseList.FindText(text));
-  }
   int32_t FindPurchaseValueByNumber(const std::string& text) const;
-  void GetPurchaseItemAt(CItemRecord& out, int n) const { m_purchaseList.GetAt(out, n); }
-  int32_t GetPurchaseCount() const { return m_purchaseList.Count(); }
-  int32_t GetPurchaseAmount(int32_t index) const { return m_purchaseList.AmountOf(index); }
-  void ClearPurchaseList() { m_purchaseList.Clear(); }
   int64_t GetPurchaseTotal() const;
   uint16_t GetPurchaseShortValueTotal() const;
   uint16_t GetPurchaseShortValueTotalByNumber() const;
   void AddSellItem(const CItemRecord& record);
   void RemoveSellItem(const CItemRecord& record);
-  void FindSellItem(CItemRecord& out, int32_t index) const { CItemList::CopyOut(out, m_sellList.FindIndex(index)); }
-  void GetSellItemAt(CItemRecord& out, int n) const { m_sellList.GetAt(out, n); }
-  int32_t GetSellCount() const { return m_sellList.Count(); }
-  int32_t GetSellAmount(int32_t index) const { return m_sellList.AmountOf(index); }
-  void ClearSellList() { m_sellList.Clear(); }
   void ClearShopLists();
   // Storage, the cart and the cart's mirror.
   bool AddStorageItem(const CItemRecord& record, bool refresh);
   bool RemoveStorageItem(const CItemRecord& record);
-  void FindStorageItem(CItemRecord& out, int32_t index) const { CItemList::CopyOut(out, m_storageList.FindIndex(index)); }
-  void GetStorageItemAt(CItemRecord& out, int n) const { m_storageList.GetAt(out, n); }
-  int32_t GetStorageCount() const { return m_storageList.Count(); }
-  int32_t GetStorageCountOf(int32_t index) const { return m_storageList.AmountOf(index); }
-  void ClearStorageList() { m_storageList.Clear(); }
-  // The open storage is of the second kind (its moves use their own requests); the storage packets
-  // set it.
-  uint8_t m_isSecondStorageOpen = 0;
-  // The items in the cart as the cart counts packet last told them; 0 or less: the player has no cart.
-  int32_t m_cartItemCount = 0;
-  // The actor the player last used the estimation skill (93) on, for the monster information that
-  // answers it.
-  int32_t m_lastEstimationTarget = 0;
   bool AddMerchantItem(const CItemRecord& record);
   bool RemoveMerchantItem(const CItemRecord& record);
-  void FindMerchantItem(CItemRecord& out, int32_t index) const {
-    CItemList::CopyOut(out, m_merchantItemList.FindIndex(index));
-  }
-  void GetMerchantItemAt(CItemRecord& out, int n) const { m_merchantItemList.GetAt(out, n); }
-  int32_t GetMerchantItemCount() const { return m_merchantItemList.Count(); }
-  int32_t GetMerchantItemCountOf(int32_t index) const { return m_merchantItemList.AmountOf(index); }
-  void ClearMerchantItemList() { m_merchantItemList.Clear(); }
   bool AddMirrorItem(const CItemRecord& record, int kind);
   bool RemoveMirrorItem(const CItemRecord& record, int kind);
-  void FindMirrorItem(CItemRecord& out, int32_t index) const { CItemList::CopyOut(out, m_mirrorItemList.FindIndex(index)); }
-  void GetMirrorItemAt(CItemRecord& out, int n) const { m_mirrorItemList.GetAt(out, n); }
-  int32_t GetMirrorItemCount() const { return m_mirrorItemList.Count(); }
-  int32_t GetMirrorItemAmount(int32_t index) const { return m_mirrorItemList.AmountOf(index); }
-  void ClearMirrorItemList() { m_mirrorItemList.Clear(); }
   void CopyMerchantListToMirror();
   // The own vending shop, its set-up, another player's shop and what the player picks there.
   void AddMyShopItem(const CItemRecord& record);
   void RemoveMyShopItem(CItemRecord& record);
   void RemoveMyShopItemByNumber(CItemRecord& record);
-  void FindMyShopItem(CItemRecord& out, int32_t index) const { CItemList::CopyOut(out, m_myShopList.FindIndex(index)); }
-  void FindMyShopItemByNumber(CItemRecord& out, int32_t itemNumber) const {
-    CItemList::CopyOut(out, m_myShopList.FindNumber(itemNumber));
-  }
-  void GetMyShopItemAt(CItemRecord& out, int n) const { m_myShopList.GetAt(out, n); }
-  int32_t GetMyShopCount() const { return m_myShopList.Count(); }
-  int32_t GetMyShopAmount(int32_t index) const { return m_myShopList.AmountOf(index); }
-  void ClearMyShopList() { m_myShopList.Clear(); }
   bool AddShopSetupItem(const CItemRecord& record, bool secondWindow);
   bool RemoveShopSetupItem(const CItemRecord& record, bool secondWindow);
-  void FindShopSetupItem(CItemRecord& out, int32_t index) const {
-    CItemList::CopyOut(out, m_shopSetupList.FindIndex(index));
-  }
-  void GetShopSetupItemAt(CItemRecord& out, int n) const { m_shopSetupList.GetAt(out, n); }
-  int32_t GetVendingSetupCount() const { return m_shopSetupList.Count(); }
-  int32_t GetShopSetupAmount(int32_t index) const { return m_shopSetupList.AmountOf(index); }
-  void ClearShopSetupList() { m_shopSetupList.Clear(); }
   void AddVendorStockItem(const CItemRecord& record);
   void RemoveVendorStockItem(const CItemRecord& record);
-  void GetVendorStockItemAt(CItemRecord& out, int n) const { m_vendorStockList.GetAt(out, n); }
-  int32_t GetVendorStockCount() const { return m_vendorStockList.Count(); }
-  int32_t GetVendorStockAmount(int32_t index) const { return m_vendorStockList.AmountOf(index); }
-  void ClearVendorStockList() { m_vendorStockList.Clear(); }
   bool AddVendorPurchase(const CItemRecord& record);
   void RemoveVendorPurchase(const CItemRecord& record);
-  void FindVendorPurchase(CItemRecord& out, int32_t index) const {
-    CItemList::CopyOut(out, m_vendorPurchaseList.FindIndex(index));
-  }
-  void FindVendorPurchaseByName(CItemRecord& out, const std::string& text) const {
-    CItemList::CopyOut(out, m_vendorPurchaseList.FindText(text));
-  }
-  void GetVendorItemAt(CItemRecord& out, int n) const { m_vendorPurchaseList.GetAt(out, n); }
-  int32_t GetVendorItemCount() const { return m_vendorPurchaseList.Count(); }
-  int32_t GetVendorPurchaseAmount(int32_t index) const { return m_vendorPurchaseList.AmountOf(index); }
   int32_t GetVendorPurchaseAmountByName(const std::string& text) const;
-  void ClearVendorPurchaseList() { m_vendorPurchaseList.Clear(); }
   int64_t GetVendorPurchaseTotal() const;
   void ClearVendorLists();
   void CopyVendorPurchaseList();
-  void FindVendorPurchaseCopy(CItemRecord& out, int32_t index) const {
-    CItemList::CopyOut(out, m_vendorPurchaseCopy.FindIndex(index));
-  }
   // The cash-shop tabs (0 to 9; other tabs hold nothing).
   CItemRecord* FindCashTabItemByNumber(int tab, int32_t itemNumber);
   void GetCashTabItemAt(CItemRecord& out, int tab, int n) const;
@@ -769,40 +435,13 @@ class CClientContext {
   void ClearCashTabs();
   // The list only the replay records fill and read.
   void AddAuxItemByName(const CItemRecord& record);
-  void GetAuxItemAt(CItemRecord& out, int n) const { m_auxItemList.GetAt(out, n); }
-  int32_t GetAuxItemCount() const { return m_auxItemList.Count(); }
-  void ClearAuxItemList() { m_auxItemList.Clear(); }
 
-  CItemList m_inventoryList;
-  CItemList m_shopStockList;
-  CItemList m_purchaseList;
-  CItemList m_sellList;
-  CItemList m_storageList;
-  CItemList m_merchantItemList;
-  CItemList m_mirrorItemList;
-  CItemList m_myShopList;
-  CItemList m_shopSetupList;
-  CItemList m_vendorStockList;
-  CItemList m_vendorPurchaseList;
-  CItemList m_vendorPurchaseCopy;
-  CItemList m_cashTabLists[kCashTabCount];
-  CItemList m_auxItemList;
-
-  // ---- Equipment and exchange slots (clientcontext_slots.cpp) ----
-  static constexpr int kSlotCount = 10;
-  static constexpr int kAmmoSlot = 15;
-  static constexpr uint32_t kAmmoMask = 32768;
-  // The slot numbers a location mask names, ascending, -1 for none; at most three.
-  static void GetEquipSlotIndices(uint32_t mask, int32_t out[3]);
   bool EquipItem(const CItemRecord& record);
-  void ResetEquipSlots();
   void GetEquipSlotOrAmmoItem(CItemRecord& out, int slot) const;
-  void GetViewedEquipSlotItem(CItemRecord& out, int slot) const;
   CItemRecord* GetEquippedItemForLocation(const CItemRecord& record);
   void FindItemInSlotArrayC(CItemRecord& out, int32_t index, int32_t& slot) const;
   void FindItemInSlotArrayD(CItemRecord& out, int32_t index, int32_t& slot) const;
   bool SetViewedEquipItem(const CItemRecord& record);
-  void ResetViewedEquipSlots();
   void GetMyExchangeSlot(CItemRecord& out, int n) const;
   void GetPartnerExchangeSlot(CItemRecord& out, int n) const;
   void ClearMyExchangeSlots();
@@ -837,13 +476,7 @@ class CClientContext {
   // The costume and shadow slots, the player's and a viewed character's.
   bool SetEquipSlotItem(const CItemRecord& record);
   bool SetViewedCostumeItem(const CItemRecord& record);
-  void ClearEquipSlots();
-  void ResetViewedCostumeSlots();
-  void GetEquipSlotItem(CItemRecord& out, int32_t slot) const;
-  void GetViewedCostumeSlotItem(CItemRecord& out, int32_t slot) const;
 
-  // ---- Mail attachments (clientcontext_mailslots.cpp): a slot is in use while its count is not 0.
-  static constexpr int kMailAttachSlotCount = 5;
   void AddMailAttachment(const CItemRecord& record);
   void PutMailAttachment(const CItemRecord& record);
   void ReturnMailAttachment(int32_t index, int32_t count);
@@ -853,7 +486,6 @@ class CClientContext {
   void ReleaseMailAttachments();
   int32_t CountMailAttachments() const;
   void GetMailAttachment(CItemRecord& out, int32_t n) const;
-  int16_t m_mailAttachTotal = 0;
 
   // ---- Exchange slots and the vending set-up (clientcontext_exchange.cpp) ----
   bool AddMyExchangeItem(const CItemRecord& record);
@@ -868,29 +500,14 @@ class CClientContext {
   void SetShopSetupAmount(int32_t n, int32_t value);
   void SetShopSetupPrices(int32_t n, int32_t value);
 
-  CItemRecord m_equipSlots[kSlotCount];
-  CItemRecord m_viewedEquipSlots[kSlotCount];
-  CItemRecord m_costumeEquipSlots[kSlotCount];
-  CItemRecord m_viewedCostumeSlots[kSlotCount];
-  CItemRecord m_myExchangeSlots[kSlotCount];
-  CItemRecord m_partnerExchangeSlots[kSlotCount];
-  int32_t m_myExchangeAmount = 0;
-  int32_t m_partnerExchangeAmount = 0;
-
   CInstantVar m_instantVar;
 
-  // ---- Equipment sets, worn counts and small queries (clientcontext_equipsets.cpp) ----
-  // The job whose sprites, skill tabs and name a job shares; the job itself when it shares none.
-  static int32_t GetBaseJobForSprite(int32_t job);
   // True at most once in five seconds of the millisecond clock (across its wrap).
   bool CheckFiveSecondInterval();
   // The inventory index is registered in the second or third equipment set (never for 0).
   bool IsEquippedInSets(int32_t index) const;
   // Slot 0 to 9 of the set; slot 15 of the second set is its ammunition's inventory entry.
   void GetSecondEquipSlotItem(CItemRecord& out, int slot) const;
-  void GetThirdEquipSlotItem(CItemRecord& out, int slot) const;
-  void ClearSecondEquipSlots();
-  void ClearThirdEquipSlots();
   // "<current map>.rsw", the context's own text (valid until the map changes or the next call).
   const char* GetCurrentRswName();
   // The script's "IsTopLayer" of the id (-1: the player's garment); false without an answer.
@@ -917,10 +534,6 @@ class CClientContext {
   // The actor of the id is a non-player kind (1, 6, 12), or else the job is an NPC sprite's.
   bool CompareActorKind(int32_t id, int32_t job) const;
 
-  CItemRecord m_equipSetB[kSlotCount];
-  CItemRecord m_equipSetC[kSlotCount];
-  int32_t m_equipSetBAmmoIndex = 0;
-  uint32_t m_lastIntervalTick = 0;
   std::string m_currentRswName;
 
   // ---- Skill records: the character's, the companions' and the guild's skills, the three pages of
@@ -988,23 +601,10 @@ class CClientContext {
   void SetHomunSkillValue(int32_t skillId, int32_t value);
   void SetMercSkillValue(int32_t skillId, int32_t value);
   void SetGuildSkillValue(int32_t skillId, int32_t value);
-  uint32_t GetServerElapsed() const;
   // Copies text n of the job text table; an index outside it gives the empty text.
   std::string& GetTextTableEntry(std::string& out, int32_t n) const;
   uint32_t GetItemNameColor(const CItemRecord& record) const;
-  // The display code of an id: digits through a fixed substitution, '-' before the last three.
-  static std::string& FormatIdCode(std::string& out, uint32_t number);
-  // Removes commas in place (the text keeps its length, blanks filling the end) and answers
-  // whether only digits and blanks remain.
-  static bool IsDigitsOnly(char* text);
-  static int32_t* DefaultForKind(int32_t* value, int32_t kind);
-  static int32_t IndexForKind(int32_t value, int32_t kind);
-  static void ClearOptionBit6(uint32_t* word);
-  static uint32_t GetWallClockMs();
-  // A rectangle (left, top, right, bottom) of the 1280 x 1024 design canvas scaled to the screen.
-  static void ScaleRectToScreen(int32_t* rect);
 
-  uint32_t m_serverTimeOffset = 0;
   // ---- Friend notices and recent values (clientcontext_friendnotices.cpp) ----
   // The friend of the character takes the name; an empty name removes it, after the current mode
   // heard of it (mode message 176).
@@ -1012,18 +612,8 @@ class CClientContext {
   // Marks the friend logged in (state 0) or out and, while the notices are on, says so in the
   // chat; 0 when no friend has both ids.
   int32_t SetFriendOnlineState(uint32_t accountId, uint32_t charId, int32_t state);
-  // Keeps the last three values and answers their whole average.
-  uint32_t PushRecentValue(uint32_t value);
   // The skill tree is built anew for the job, then the status windows update.
   void RefreshStatusWindows();
-  // A name-and-numbers table: "name#1#2#...@" entries (line breaks skipped), sorted by name.
-  // False when the file cannot be read; the table is emptied either way.
-  struct NameNumberEntry {
-    std::string name;
-    std::vector<int32_t> numbers;
-  };
-  static bool LoadNameNumberTable(const char* fileName, std::vector<NameNumberEntry>& table);
-  static void ParseNameNumberTable(std::string_view text, std::vector<NameNumberEntry>& table);
   // ---- Raised levels waiting for the skill tree (clientcontext_counters.cpp) ----
   // A raised skill's record: a level at the old one or past the new one drops the entry; a level
   // in between becomes the entry's old level and the record shows the new one. Then the noted
@@ -1062,7 +652,6 @@ class CClientContext {
   // The target of the mercenary's actor, else of the homunculus's; a positive target only while
   // it is in the world.
   int32_t GetCompanionTargetId() const;
-  void ResetPetValues();
   // A text-keyed entry: its leading text and the number it carries.
   struct NamedValue {
     std::string text;
@@ -1072,14 +661,8 @@ class CClientContext {
   // none.
   const char* FindNamedValueEntry(const std::string& name, int32_t number) const;
   std::multimap<std::string, NamedValue> m_namedValues;
-  // Upper-cases the ASCII letters in place and writes the line to the standard output.
-  static void PrintUpper(char* text);
   // The registry form of the options needs nothing more once it loaded.
   void OnRegistryOptionsLoaded() {}
-
-  int32_t m_bFriendLoginNotice = 1;
-  uint32_t m_recentAverage = 0;
-  std::string m_currentMapName;  // without ".rsw"
 
   // ---- Party, friend and small lists.
   void UpdatePartyMemberRecord(CPartyMemberRecord record);
@@ -1102,8 +685,6 @@ class CClientContext {
   void SetFriendEntry(CPartyMemberRecord record);
   int32_t RemoveFriendById(uint32_t charId);
   CPartyMemberRecord& GetFriendAt(CPartyMemberRecord& out, int32_t n) const;
-  int32_t GetFriendCount() const { return static_cast<int32_t>(m_friendList.size()); }
-  void ClearFriendList() { m_friendList.clear(); }
   void ClearMiniPartyList() { m_party.m_miniPartyList.clear(); }
   MiniPartyEntry& FindMiniPartyInfo(MiniPartyEntry& out, int32_t id) const;
   // Appends {1, member, value}; an entry the member already has stays as it is.
@@ -1118,10 +699,7 @@ class CClientContext {
   // Keeps the emblem as received in the emblem folder, in place of the guild's earlier version on
   // this server.
   void SaveGuildEmblem(std::span<const uint8_t> bytes, int32_t guildId, int32_t version);
-  void AddAuxId(int32_t id) { m_auxIdList.push_back(id); }
   void RemoveAuxId(int32_t id);
-  void ClearAuxIdList() { m_auxIdList.clear(); }
-  size_t GetAuxIdCount() const { return m_auxIdList.size(); }
   bool UpsertKeyedEntry(const SkillInfoRecord& record);
   SkillInfoRecord& FindKeyedEntry(SkillInfoRecord& out, int32_t id) const;
   void NoteCounterRaise(const SkillInfoRecord& record);
@@ -1130,28 +708,9 @@ class CClientContext {
   void RemoveCounterEntry(int32_t id);
   void RemoveCounterRaisedId(int32_t id);
   void ResetNameSlots();
-  // The characters whose names are to be asked for (items made by them show a name not yet known).
-  void AddNameLookupId(uint32_t characterId) { m_nameLookupIds.insert(characterId); }
-  std::set<uint32_t> m_nameLookupIds;
   const std::string& GetStringArrayText(int32_t n) const;
   void ClearGuildInfoFields();
-  // 0 when two character names look alike (I and l swapped, a few characters put in front, one
-  // character off), 1 when they do not.
-  static int32_t CompareLookAlikeNames(const std::string& a, const std::string& b);
 
-  static constexpr int kNameSlotCount = 36;
-  std::vector<CPartyMemberRecord> m_friendList;
-  std::vector<int32_t> m_auxIdList;
-  std::vector<SkillInfoRecord> m_keyedEntryList;
-  std::string m_nameSlots[kNameSlotCount];
-  int32_t m_nameSlotValues[kNameSlotCount] = {};
-
-  // ---- Shortcut slots, labelled entries, cached ids and keyed values
-  //      (clientcontext_shortcuts.cpp) ----
-  // Two sets of four rows of nine; a set's row offset turns the rows, so that position p of the
-  // set is slot (p + 9 x offset) mod 36. Every change tells the game mode (message 311) which slot
-  // changed; quick slots are 36 and 37 there.
-  static constexpr int kQuickSlotCount = 2;
   void SetShortcutSlot(uint8_t isSkill, int32_t id, int16_t count, int32_t position, int32_t set);
   void SetQuickSlot(uint8_t isSkill, int32_t id, int16_t count, int32_t quickSlot);
   int32_t MapShortcutPosition(int32_t position, int32_t set) const;
@@ -1159,19 +718,8 @@ class CClientContext {
   int32_t ShownRowStart(int32_t set) const;
   // Empties every slot holding a guild skill, set 0 first.
   void ClearGuildSkillShortcuts();
-  void ClearShortRecords();
-  void ClearStateBlock();
-  void ClearQuickSlots();
   // The duplicate test of SetShortcutSlot for one slot of set 0 (false outside the set).
   bool IsSameShortcut(int32_t slot, uint8_t isSkill, int32_t id, int16_t count) const;
-  // The labelled entries the window manager keeps with the shortcut layout ("nothing" and 0 when
-  // empty): an entry replaces an equal one (text and value) in the shown row.
-  void SetNameSlotEntry(const std::string& text, int32_t value, int32_t index);
-  // An entry replaces one of the same text in the shown row (the value is not compared).
-  void SetNameSlot(const std::string& name, int32_t slot);
-  void SetNameSlotValue(int32_t value, int32_t index);
-  int32_t GetNameSlotValue(int32_t index) const;
-  void ClearNameSlotValues();
   // Kind 0, 1 or 2; the latest kind set wins in GetCachedId (-1 when none is).
   void SetCachedId(int32_t id, int32_t kind);
   int32_t GetCachedId() const;
@@ -1205,13 +753,6 @@ class CClientContext {
   // Drops the cooldowns whose end lies at or before now.
   void DropEndedCooldowns(uint32_t now);
 
-  ShortcutSlot m_shortcutSlots[kShortcutSlots] = {};
-  ShortcutSlot m_shortcutSlots2[kShortcutSlots] = {};
-  int32_t m_shortcutRowOffset = 0;
-  int32_t m_shortcutRowOffset2 = 0;
-  ShortcutSlot m_quickSlots[kQuickSlotCount] = {};
-  std::list<CooldownEntry> m_cooldownList;
-  std::vector<std::pair<int32_t, int32_t>> m_keyedValues;
   // The party: members, name and value, mini-party placements, recruitment store (partystate.h).
   PartyState m_party;
   MapServiceState m_mapServices;
@@ -1229,50 +770,7 @@ class CClientContext {
   // bytes, the timed gauge's answer (playerpacketvalues.h).
   PlayerPacketValues m_playerPackets;
 
-  // ---- The player's appearance as the job and path queries read it.
-  // The player's sex (0 female, 1 male) is kept twice; GetSex brings the copy in line first.
-  int32_t m_job = 0;
-  int32_t m_sexMaster = 0;
-  int32_t m_sexCopy = 0;
-  int32_t m_headStyle = 0;
-  int32_t m_bodyPalette = 0;
-  int32_t m_headPalette = 0;
-  int32_t m_robe = 0;
-  uint32_t m_optionWord = 0;
-
-  // ---- Job sprite-name tables and the job and monster names, built once at start-up. Texts point
-  // at program literals or at the copies the tables keep of the scripts' answers.
-  static constexpr int kJobSlotCount = 28051;
-  static constexpr int kJobSpriteNameCount = 4266;
-  static constexpr int kAccessoryNameCount = 2000;
-  static constexpr int kJobNameCount = 32001;
-  // The index of the per-job tables: the id up to 3950, the id minus 3950 above.
-  static int32_t JobSlot(int32_t job) { return job > 3950 ? job - 3950 : job; }
   void LoadJobSpriteNames();
-
-  std::vector<const char*> m_bodySpriteNames;
-  std::vector<const char*> m_jobTextTable;
-  std::vector<const char*> m_sexFolderNames;
-  std::vector<const char*> m_maleHeadNumbers;
-  std::vector<const char*> m_femaleHeadNumbers;
-  std::vector<const char*> m_sexLetters;
-  std::vector<const char*> m_weaponJobFolders;
-  std::vector<const char*> m_weaponNames;
-  std::vector<const char*> m_accessoryNames;
-  std::vector<const char*> m_bodyPaletteNames;
-  std::vector<const char*> m_shieldNames;
-  std::vector<const char*> m_secondRaceMaleHeads;
-  std::vector<const char*> m_secondRaceFemaleHeads;
-  std::vector<const char*> m_jobSpriteNames;
-  // By job id; the ids the scripts name are asked when first needed (JobNameAt).
-  mutable std::vector<const char*> m_jobNames;
-  mutable std::vector<bool> m_jobNameAsked;
-  std::map<int32_t, const char*> m_jobNameMapA;
-  std::map<int32_t, const char*> m_jobNameMapB;
-  std::vector<const char*> m_sexLetterCaps;
-  // Copies of the scripts' names.
-  CTextStore m_spriteNameTexts;  // accessory and weapon names
-  mutable CTextStore m_jobNameTexts;  // job and monster names
 
   // ---- Job, map and layer queries.
   int32_t GetPlayerDisplayJob() const;
@@ -1290,12 +788,6 @@ class CClientContext {
   int32_t GetRealWeaponId(int32_t weaponId) const;
   bool IsDrawOnTop(int32_t a, int32_t b, bool alternate) const;
   float GetNpcLocationRadius(int32_t job, int32_t alternate) const;
-  static float GetKindFactor(int32_t job, int32_t a, int32_t b, int32_t mode);
-  // Whether a character of the sprite job with this right-hand weapon and left-hand item attacks
-  // (and casts) with its second motion: the assassin line with a katar or with two weapons.
-  static bool CheckActorLayerRule(int32_t job, int32_t sex, int32_t weapon, int32_t leftHand);
-
-  std::vector<FogParameterEntry> m_fogParameterTable;  // sorted by map name
 
   // ---- Resource paths and hit sounds. The forwarders fill the caller's text through the sprite
   // path builder and return it: the Spr forwarders with its mode kSpritePathSpr, the Act ones with
@@ -1319,23 +811,12 @@ class CClientContext {
   std::string& GetPlayerHeadPalettePath(std::string& out) const;
   std::string& GetPlayerBodyPalettePath(std::string& out) const;
   std::string& GetPlayerImfPath(std::string& out) const;
-  // "유저인터페이스\item\%s.bmp" of the item's resource name; the length written.
-  static int32_t GetItemIconPath(const char* itemNumber, std::string& out, bool identified);
-  static std::string& FormatItemIconPath(std::string& out, const char* name);
-  // One static text each, valid until the next call of the same operation.
-  static const char* GetItemSpritePath(const char* itemNumber, bool identified);
-  static const char* GetItemActPath(const char* name);
-  static const char* GetItemResourceNameByNumber(const char* itemNumber, bool identified);
-  static const char* GetMonsterRmaPath(int32_t unused);
-  static const char* GetRandomEnemyHitSound(int32_t kind);
   // The sound of a hit on a target of that job; null for no sound.
   const char* GetWeaponHitSound(int32_t targetJob);
 
   // ---- Weapon sound, weapon name and character-name queries.
   const char* GetWeaponHitSoundB(int32_t weaponId);
   std::string GetWeaponNameByClass(int32_t itemNumber) const;
-  static bool HasInvalidChar(std::string text);
-  static const char* GetDragonModelPath() { return "\xC4\xB3\xB8\xAF\xC5\xCD\\mdragon.w3d"; }  // 캐릭터\mdragon.w3d
 
   // ---- Appearance queries: names by index (copies; an index outside a table gives its default),
   // alternate jobs, monster files and animated headgear.
@@ -1344,8 +825,6 @@ class CClientContext {
   std::string GetWeaponSpriteName(int32_t weapon) const;
   std::string GetAccessoryNameById(int32_t accessory) const;
   std::string GetShieldSuffix(int32_t shieldType) const;
-  static int32_t GetItemClassNum(int32_t itemNumber);
-  static int32_t GetWeaponClassNum(int32_t itemNumber);
   // Empty when the resource cache has no such file.
   std::string GetMonsterSprName(int32_t job) const;
   std::string GetMonsterActName(int32_t job) const;
@@ -1359,11 +838,6 @@ class CClientContext {
   std::string& GetWeaponActPathPlain(std::string& out, int32_t job, int32_t sex, int32_t weapon, int32_t item) const;
   CRes* GetAccessorySprRes(int32_t sex, const char* name) const;
   CRes* GetAccessoryActRes(int32_t sex, const char* name) const;
-  static int32_t GetAlternateJobId(int32_t job);
-  // The accessory motion of an animated headgear for the base body's motion now; null when the
-  // two actions do not pair up.
-  static const CActFrame* GetAnimatedAccessoryFrame(const CActRes* base, const CActRes* accessory, int32_t action,
-                                                    int32_t frameIndex, uint32_t startTime, int32_t* motionOut);
 
   // ---- Job and weapon rules and context predicates.
   // Over the item lists and the slots (a slot counts as used while its count is not 0; an equipment
@@ -1383,10 +857,7 @@ class CClientContext {
   bool ArePartnerExchangeSlotsFull() const;
   // The price of the first stock entry of another player's shop with that item number; -1 when none.
   int32_t GetVendorStockPrice(int32_t itemNumber) const;
-  static bool IsJobAllowedForKind(int32_t job, uint64_t weaponKind);
-  static bool IsJobAllowedForShieldKind(int32_t job, int32_t shieldKind);
   bool UsesAlternateAttackMotion(int32_t job, int32_t stance, uint64_t weapon) const;
-  static int32_t GetWeaponPairKind(int32_t first, int32_t second);
   bool IsIdInAuxIdList(int32_t id) const;
   bool IsFriendName(const std::string& name) const;
   bool IsFriendNameLike(const std::string& name) const;
@@ -1398,26 +869,10 @@ class CClientContext {
   bool IsMinimapShown() const;
   // Shows an administrator's extra; the server decides what the account may do.
   bool IsJobSevenWithFlag(int32_t value) const;
-  static bool IsNpcSpriteJob(int32_t job);
-  static bool IsPlayerJobRange(int32_t job);
-  static bool IsJobInGroupA(int32_t job);
-  static bool IsJobInGroupB(int32_t job);
-  static bool HasEdgeBlank(const std::string& text);
-  static bool IsAsciiText(const std::string& text);
-  static bool IsPlainChar(int32_t character);
-  static bool IsNullActor(const CGameActor* actor) { return actor == nullptr; }
-  static bool IsAltRenderMode();
   bool AreEmotionCommandsChanged() const;
   int32_t IsMapObjLightOn(const char* name) const;
   bool HasMiniPartyEntries() const { return !m_party.m_miniPartyList.empty(); }
-  static bool IsPrimaryService();
   bool IsBuyingStoreItem(int32_t itemId) const;
-  static bool IsListedCodeOfKind2(int32_t kind, int32_t code);
-
-  // The texts of the emotion hot keys 0 to 9 (BuildEmotionCommands) and the copy last saved to the
-  // web service.
-  std::vector<std::string> m_emotionHotkeys;
-  std::vector<std::string> m_savedEmotionCommandTexts;
 
   // ---- Replay snapshot chunks (clientcontext_snapshot.cpp, clientcontext_snapshotlists.cpp) ----
   // A recording starts with chunks 3, 4 and 6 to 13 built from the context; playback applies them
@@ -1465,14 +920,8 @@ class CClientContext {
   // Flag 1 starts the board of the 88-byte record unless one is listed; any other flag stops the
   // listed one.
   void ShowRankingBoard(int32_t flag, std::span<const uint8_t> record);
-  void AddPendingNameId(uint32_t id) { m_pendingNameIds.insert(id); }
   // A name that came for a pending id goes to the chat window and the whisper windows.
   void ResolvePendingName(uint32_t id, const char* name);
-
-  int32_t m_snapValue1099 = 0;  // 1 once skill 336 joined the player's skills
-  uint8_t m_petAutoFeeding = 0;
-  uint8_t m_homunSelfFeeding = 0;
-  std::set<uint32_t> m_pendingNameIds;
 
   // ---- The login road's values (context/loginvalues.h) ----
   LoginContextValues m_login;

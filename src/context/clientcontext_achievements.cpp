@@ -76,7 +76,7 @@ TrackerLine MakeTrackerLine(int32_t uiType, const std::string& text, int32_t tar
   return line;
 }
 
-void CClientContext::TimeToLocalDate(int32_t time, int16_t& year, int16_t& month, int16_t& day) {
+void RuntimeRules::TimeToLocalDate(int32_t time, int16_t& year, int16_t& month, int16_t& day) {
   const std::time_t seconds = time < 0 ? 0 : time;
   std::tm local{};
   localtime_r(&seconds, &local);

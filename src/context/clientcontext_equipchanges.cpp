@@ -126,20 +126,20 @@ bool CClientContext::SetViewedCostumeItem(const CItemRecord& record) {
   return true;
 }
 
-void CClientContext::ClearEquipSlots() {
+void EquipSlotState::ClearEquipSlots() {
   for (CItemRecord& slot : m_costumeEquipSlots) slot.Clear();
 }
 
-void CClientContext::ResetViewedCostumeSlots() {
+void EquipSlotState::ResetViewedCostumeSlots() {
   for (CItemRecord& slot : m_viewedCostumeSlots) slot.Clear();
 }
 
-void CClientContext::GetEquipSlotItem(CItemRecord& out, int32_t slot) const {
+void EquipSlotState::GetEquipSlotItem(CItemRecord& out, int32_t slot) const {
   if (IsEquipSlotIndex(slot)) out = m_costumeEquipSlots[slot];
   else out.Clear();
 }
 
-void CClientContext::GetViewedCostumeSlotItem(CItemRecord& out, int32_t slot) const {
+void EquipSlotState::GetViewedCostumeSlotItem(CItemRecord& out, int32_t slot) const {
   if (IsEquipSlotIndex(slot)) out = m_viewedCostumeSlots[slot];
   else out.Clear();
 }

@@ -29,7 +29,7 @@ int32_t CountDistinct(const CItemRecord (&slots)[N]) {
 
 }  // namespace
 
-int32_t CClientContext::GetBaseJobForSprite(int32_t job) {
+int32_t JobRules::GetBaseJobForSprite(int32_t job) {
   const auto it = std::lower_bound(kSpriteBaseJobRows.begin(), kSpriteBaseJobRows.end(), job,
                                    [](const SpriteBaseJobRow& row, int32_t value) { return row.job < value; });
   return it != kSpriteBaseJobRows.end() && it->job == job ? it->base : job;
@@ -56,14 +56,14 @@ void CClientContext::GetSecondEquipSlotItem(CItemRecord& out, int slot) const {
   else CopySetSlot(out, m_equipSetB, slot);
 }
 
-void CClientContext::GetThirdEquipSlotItem(CItemRecord& out, int slot) const { CopySetSlot(out, m_equipSetC, slot); }
+void EquipSlotState::GetThirdEquipSlotItem(CItemRecord& out, int slot) const { CopySetSlot(out, m_equipSetC, slot); }
 
-void CClientContext::ClearSecondEquipSlots() {
+void EquipSlotState::ClearSecondEquipSlots() {
   for (CItemRecord& slot : m_equipSetB) slot.Clear();
   ContextWindowNotices().RefreshManagerItemWindows();
 }
 
-void CClientContext::ClearThirdEquipSlots() {
+void EquipSlotState::ClearThirdEquipSlots() {
   for (CItemRecord& slot : m_equipSetC) slot.Clear();
   ContextWindowNotices().RefreshManagerItemWindows();
 }

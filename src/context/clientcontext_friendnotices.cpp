@@ -54,7 +54,7 @@ int32_t CClientContext::SetFriendOnlineState(uint32_t accountId, uint32_t charId
   return 1;
 }
 
-uint32_t CClientContext::PushRecentValue(uint32_t value) {
+uint32_t ClockState::PushRecentValue(uint32_t value) {
   m_recentValues.push_back(value);
   while (m_recentValues.size() > kRecentValueCount) m_recentValues.erase(m_recentValues.begin());
   const uint64_t sum = std::accumulate(m_recentValues.begin(), m_recentValues.end(), uint64_t{0});

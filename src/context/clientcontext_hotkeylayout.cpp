@@ -24,12 +24,12 @@ bool IsPlainInheritJob(int32_t job) { return job == 4218 || job == 4220; }
 
 }  // namespace
 
-bool CClientContext::IsReservedHotKey(int32_t group, int32_t index) {
+bool ShortcutState::IsReservedHotKey(int32_t group, int32_t index) {
   return group == kReservedGroup &&
          std::find(kReservedIndexes.begin(), kReservedIndexes.end(), index) != kReservedIndexes.end();
 }
 
-int32_t CClientContext::CountHotKeyGaps(int32_t group, int32_t n) {
+int32_t ShortcutState::CountHotKeyGaps(int32_t group, int32_t n) {
   if (group != kReservedGroup) return 0;
   // Every reserved index met stretches the range by one, so n visible positions stay covered; the
   // reserved indexes end at 56, so the walk stops there whatever n a caller passes.

@@ -23,9 +23,9 @@ constexpr const char* kEmbeddedFonts[] = {
 
 }  // namespace
 
-std::span<const char* const> CClientContext::EmbeddedFontNames() { return kEmbeddedFonts; }
+std::span<const char* const> RuntimeRules::EmbeddedFontNames() { return kEmbeddedFonts; }
 
-const char* CClientContext::EmbeddedFontSite() { return kFontSiteAddress; }
+const char* RuntimeRules::EmbeddedFontSite() { return kFontSiteAddress; }
 
 void CClientContext::Init() {
   // The item information first: the item tables merge its items when the combined table is absent.

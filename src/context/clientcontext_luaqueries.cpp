@@ -137,8 +137,8 @@ int32_t CClientContext::GetPetIllustName(int32_t petJob, bool, std::string& out)
   return static_cast<int32_t>(out.size());
 }
 
-const char* CClientContext::GetPetIntimacyText(int32_t intimacy) {
+const char* PetTexts::GetPetIntimacyText(int32_t intimacy) {
   return BandText(kIntimacyBands, intimacy, kUnknownIntimacy);
 }
 
-const char* CClientContext::GetPetHungerText(int32_t hunger) { return BandText(kHungerBands, hunger, kUnknownHunger); }
+const char* PetTexts::GetPetHungerText(int32_t hunger) { return BandText(kHungerBands, hunger, kUnknownHunger); }

@@ -67,18 +67,18 @@ std::string WithoutOptionLines(const std::vector<uint8_t>& bytes) {
 
 }  // namespace
 
-std::string CClientContext::FormatOptionInt(const char* key, int32_t value) {
+std::string RuntimeRules::FormatOptionInt(const char* key, int32_t value) {
   return LineStart(key) + std::to_string(value) + "\r\n";
 }
 
-std::string CClientContext::FormatOptionFloat(const char* key, float value) {
+std::string RuntimeRules::FormatOptionFloat(const char* key, float value) {
   // Six decimals as "%f" gives them, with a point under every locale.
   char digits[64];
   auto result = std::to_chars(digits, digits + sizeof(digits), static_cast<double>(value), std::chars_format::fixed, 6);
   return LineStart(key) + std::string(digits, result.ptr) + "\r\n";
 }
 
-std::string CClientContext::FormatOptionString(const char* key, const std::string& value) {
+std::string RuntimeRules::FormatOptionString(const char* key, const std::string& value) {
   return LineStart(key) + "\"" + value + "\"\r\n";
 }
 
@@ -229,7 +229,7 @@ void CClientContext::SaveOptions() {
   file.Close();
 }
 
-bool CClientContext::WriteOptionScriptPart(const std::string& text) {
+bool RuntimeRules::WriteOptionScriptPart(const std::string& text) {
   CFile file;
   if (!file.Open(kOptionFile, 0x1001)) return false;
   const bool written = file.Write(text.data(), static_cast<uint32_t>(text.size()));

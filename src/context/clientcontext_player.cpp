@@ -74,21 +74,21 @@ void CClientContext::ResetInventoryAndEquip() {
   for (CItemRecord& slot : m_equipSlots) slot.Clear();
 }
 
-void CClientContext::ResetHomunCounters() {
+void CompanionState::ResetHomunCounters() {
   for (int32_t& counter : m_homunCounters) counter = 0;
 }
 
-void CClientContext::ResetMercCounters() {
+void CompanionState::ResetMercCounters() {
   for (int32_t& counter : m_mercCounters) counter = 0;
 }
 
-void CClientContext::ClearCompanionMoveTargets() {
+void CompanionState::ClearCompanionMoveTargets() {
   for (int32_t* target : {m_homunMoveTarget, m_mercMoveTarget}) {
     if (target[2]) target[0] = target[1] = target[2] = 0;
   }
 }
 
-void CClientContext::ResetSelectionState() {
+void InterfaceState::ResetSelectionState() {
   m_selectionRecords.clear();
   m_selectionCounts[0] = m_selectionCounts[1] = 0;
   for (int32_t& index : m_selectionIndices) index = -1;

@@ -26,47 +26,47 @@ constexpr int kReactionEntries = 175;
 
 }  // namespace
 
-bool CClientContext::IsHomunJob(int32_t job) { return InRange(job, 6001, 6052); }
-bool CClientContext::IsHomunBaseJob(int32_t job) { return InRange(job, 6001, 6016) || InRange(job, 6048, 6052); }
-bool CClientContext::IsHomunEvolvedJob(int32_t job) { return InRange(job, 6018, 6052); }
-bool CClientContext::IsHomunJob6048To6052(int32_t job) { return InRange(job, 6048, 6052); }
-bool CClientContext::IsJob1285To1287(int32_t job) { return InRange(job, 1285, 1287); }
-bool CClientContext::IsJob4190To4193(int32_t job) { return InRange(job, 4190, 4193); }
+bool JobRules::IsHomunJob(int32_t job) { return InRange(job, 6001, 6052); }
+bool JobRules::IsHomunBaseJob(int32_t job) { return InRange(job, 6001, 6016) || InRange(job, 6048, 6052); }
+bool JobRules::IsHomunEvolvedJob(int32_t job) { return InRange(job, 6018, 6052); }
+bool JobRules::IsHomunJob6048To6052(int32_t job) { return InRange(job, 6048, 6052); }
+bool JobRules::IsJob1285To1287(int32_t job) { return InRange(job, 1285, 1287); }
+bool JobRules::IsJob4190To4193(int32_t job) { return InRange(job, 4190, 4193); }
 
-bool CClientContext::IsSuperNoviceJob(int32_t job) {
+bool JobRules::IsSuperNoviceJob(int32_t job) {
   static constexpr int32_t kJobs[] = {23, 4045, 4128, 4172};
   return OneOf(job, kJobs);
 }
 
-bool CClientContext::IsSpecialLevelJob(int32_t job) { return IsSuperNoviceJob(job) || IsJob4190To4193(job); }
+bool JobRules::IsSpecialLevelJob(int32_t job) { return IsSuperNoviceJob(job) || IsJob4190To4193(job); }
 
-bool CClientContext::IsJob4211Group(int32_t job) {
+bool JobRules::IsJob4211Group(int32_t job) {
   static constexpr int32_t kJobs[] = {4223, 4224, 4229, 4231, 4232};
   return InRange(job, 4211, 4216) || OneOf(job, kJobs) || InRange(job, 4239, 4242);
 }
 
-bool CClientContext::IsJob4211Subset(int32_t job) {
+bool JobRules::IsJob4211Subset(int32_t job) {
   static constexpr int32_t kJobs[] = {4223, 4224, 4231, 4232};
   return InRange(job, 4211, 4214) || OneOf(job, kJobs);
 }
 
-bool CClientContext::IsSmallBodyJob(int32_t job) {
+bool JobRules::IsSmallBodyJob(int32_t job) {
   static constexpr int32_t kJobs[] = {4191, 4220, 4241, 4242, 4244, 4247, 4248};
   return InRange(job, 4023, 4045) || InRange(job, 4096, 4112) || InRange(job, 4158, 4182) ||
          InRange(job, 4193, 4196) || InRange(job, 4205, 4210) || InRange(job, 4222, 4238) || OneOf(job, kJobs);
 }
 
-bool CClientContext::IsSexBoundJob(int32_t job, int32_t sex) {
+bool JobRules::IsSexBoundJob(int32_t job, int32_t sex) {
   static constexpr int32_t kFirst[] = {19, 4020, 4042, 4068, 4075, 4104};
   static constexpr int32_t kSecond[] = {20, 4021, 4043, 4069, 4076, 4105};
   return sex == 0 ? OneOf(job, kFirst) : OneOf(job, kSecond);
 }
 
-bool CClientContext::IsDoramJob(int32_t job) { return InRange(job, 4217, 4221); }
+bool JobRules::IsDoramJob(int32_t job) { return InRange(job, 4217, 4221); }
 
-bool CClientContext::IsSpecialHeadgearPair(int32_t, int32_t, int32_t bottom) { return bottom == 331 || bottom == 1931; }
+bool JobRules::IsSpecialHeadgearPair(int32_t, int32_t, int32_t bottom) { return bottom == 331 || bottom == 1931; }
 
-float CClientContext::GetSmallBodyScale(int32_t job) {
+float JobRules::GetSmallBodyScale(int32_t job) {
   // The small-body list is asked first: of the Doram jobs only the one on it is scaled.
   if (!IsSmallBodyJob(job)) return 1.0f;
   if (IsDoramJob(job)) return 0.8f;
@@ -74,7 +74,7 @@ float CClientContext::GetSmallBodyScale(int32_t job) {
   return 0.82f;
 }
 
-int32_t CClientContext::GetPaletteJobId(int32_t job) {
+int32_t JobRules::GetPaletteJobId(int32_t job) {
   switch (job) {
     case 4117: return 4049;
     case 4183: return 4001;
@@ -99,7 +99,7 @@ bool CClientContext::IsPlayerActor(const void* object) const {
   return object && object == GetContextHooks().worldPlayer();
 }
 
-bool CClientContext::IsOwnUnitId(int32_t id) const {
+bool CompanionState::IsOwnUnitId(int32_t id) const {
   if (id == -1) return false;
   return id == m_homunId || id == m_mercId || id == m_petId || id == m_companionId4;
 }
@@ -117,42 +117,40 @@ CGameActor* CClientContext::GetActorById(int32_t id) const {
   return nullptr;
 }
 
-bool CClientContext::IsHomunSkillId(int32_t skillId) { return InRangeUnsigned(skillId, 8000, 8044); }
-bool CClientContext::IsMercenarySkillId(int32_t skillId) {
+bool IdRules::IsHomunSkillId(int32_t skillId) { return InRangeUnsigned(skillId, 8000, 8044); }
+bool IdRules::IsMercenarySkillId(int32_t skillId) {
   return InRange(skillId, 8200, 8241) || InRange(skillId, 8400, 8442);
 }
-bool CClientContext::IsGuildSkillId(int32_t skillId) { return InRangeUnsigned(skillId, 10000, 10019); }
-bool CClientContext::IsHiddenNameSkill(int32_t skillId) {
-  return InRange(skillId, 291, 295) || InRange(skillId, 297, 303);
-}
-bool CClientContext::IsSkillWithoutSpCost(int32_t skillId) { return skillId == 2039 || skillId == 2464; }
+bool IdRules::IsGuildSkillId(int32_t skillId) { return InRangeUnsigned(skillId, 10000, 10019); }
+bool IdRules::IsHiddenNameSkill(int32_t skillId) { return InRange(skillId, 291, 295) || InRange(skillId, 297, 303); }
+bool IdRules::IsSkillWithoutSpCost(int32_t skillId) { return skillId == 2039 || skillId == 2464; }
 
-bool CClientContext::IsPetEggItem(int32_t itemNumber) { return IsPetEggItemNumber(itemNumber); }
+bool IdRules::IsPetEggItem(int32_t itemNumber) { return IsPetEggItemNumber(itemNumber); }
 
-bool CClientContext::IsUsableItemType(int32_t type) {
+bool IdRules::IsUsableItemType(int32_t type) {
   static constexpr int32_t kTypes[] = {0, 1, 2, 18};
   return OneOf(type, kTypes);
 }
 
-bool CClientContext::IsItemTypeInSet(int32_t type) {
+bool IdRules::IsItemTypeInSet(int32_t type) {
   static constexpr int32_t kTypes[] = {4, 5, 8, 9, 11, 12, 13, 14, 15};
   return OneOf(type, kTypes);
 }
 
-bool CClientContext::IsEtcItemType(int32_t type) {
+bool IdRules::IsEtcItemType(int32_t type) {
   static constexpr int32_t kTypes[] = {3, 6, 7, 10, 16, 17, 19};
   return OneOf(type, kTypes);
 }
 
-bool CClientContext::IsListedFlagValue(int32_t location) {
+bool IdRules::IsListedFlagValue(int32_t location) {
   static constexpr int32_t kValues[] = {1024,  2048,   3072,   4096,   5120,   6144,    7168,   8192,
                                         16384, 65536, 131072, 262144, 524288, 1048576, 2097152};
   return OneOf(location, kValues);
 }
 
-bool CClientContext::HasStatusIcon(int32_t statusId) const { return GetContextHooks().hasStatusIcon(statusId); }
+bool IdRules::HasStatusIcon(int32_t statusId) { return GetContextHooks().hasStatusIcon(statusId); }
 
-int32_t CClientContext::GetGaugeLevel(int32_t percent) {
+int32_t IdRules::GetGaugeLevel(int32_t percent) {
   if (InRange(percent, 91, 100)) return 4;
   if (InRange(percent, 76, 90)) return 3;
   if (InRange(percent, 26, 75)) return 2;
@@ -160,9 +158,9 @@ int32_t CClientContext::GetGaugeLevel(int32_t percent) {
   return 0;
 }
 
-int32_t CClientContext::GetGaugeLevelTenths(int32_t tenths) { return tenths == 0 ? 0 : GetGaugeLevel(tenths / 10); }
+int32_t IdRules::GetGaugeLevelTenths(int32_t tenths) { return tenths == 0 ? 0 : GetGaugeLevel(tenths / 10); }
 
-int32_t CClientContext::GetLevelBand(int32_t value) {
+int32_t IdRules::GetLevelBand(int32_t value) {
   if (value > 40) return 4;
   if (value >= 21) return 3;
   if (value >= 10) return 2;
@@ -179,7 +177,7 @@ int32_t CClientContext::GetIndexedValue(int32_t i, int32_t j, int32_t k) const {
 
 int32_t CClientContext::MakePetTalkCode(int32_t a, int32_t b, int32_t c) { return 1000 * a + 100 * b + 10 * c + GetSex(); }
 
-int32_t CClientContext::GetSex() {
+int32_t PlayerState::GetSex() {
   if (m_sexCopy != m_sexMaster) m_sexCopy = m_sexMaster;
   return m_sexMaster;
 }

@@ -24,16 +24,16 @@ void RecordInstallFolder() {
 
 }  // namespace
 
-std::string CClientContext::InstallFolderOf(const std::string& executablePath) {
+std::string RuntimeRules::InstallFolderOf(const std::string& executablePath) {
   const size_t last = executablePath.find_last_of('/');
   return last == std::string::npos ? std::string() : executablePath.substr(0, last + 1);
 }
 
-const char* CClientContext::InstallPathValueName(int32_t serverType) {
+const char* RuntimeRules::InstallPathValueName(int32_t serverType) {
   return serverType == kServerTypeTessel ? "TesselPath" : "KesPath";
 }
 
-uint32_t CClientContext::ComputeClockBase(const plat::SystemTime& utc, uint32_t tick) {
+uint32_t RuntimeRules::ComputeClockBase(const plat::SystemTime& utc, uint32_t tick) {
   // Every month counts 31 days and every year 372: the value grows with time without being a date.
   // The 9 hours turn UTC into Korean standard time. All of it wraps in 32 bits.
   uint32_t value = (utc.year % 256u) * 372u + utc.month * 31u + utc.day;

@@ -123,17 +123,17 @@ void CClientContext::ClearGuildSkillShortcuts() {
   }
 }
 
-void CClientContext::ClearShortRecords() {
+void ShortcutState::ClearShortRecords() {
   std::fill(std::begin(m_shortcutSlots), std::end(m_shortcutSlots), ShortcutSlot());
 }
 
-void CClientContext::ClearStateBlock() {
+void ShortcutState::ClearStateBlock() {
   std::fill(std::begin(m_shortcutSlots2), std::end(m_shortcutSlots2), ShortcutSlot());
 }
 
-void CClientContext::ClearQuickSlots() { std::fill(std::begin(m_quickSlots), std::end(m_quickSlots), ShortcutSlot()); }
+void ShortcutState::ClearQuickSlots() { std::fill(std::begin(m_quickSlots), std::end(m_quickSlots), ShortcutSlot()); }
 
-void CClientContext::SetNameSlotEntry(const std::string& text, int32_t value, int32_t index) {
+void ShortcutState::SetNameSlotEntry(const std::string& text, int32_t value, int32_t index) {
   if (index < 0 || index >= kNameSlotCount) return;
   const int32_t rowStart = (m_shortcutPage % kShortcutRows) * kShortcutPageSlots;
   for (int32_t i = rowStart; i < rowStart + kShortcutPageSlots; ++i) {
@@ -146,7 +146,7 @@ void CClientContext::SetNameSlotEntry(const std::string& text, int32_t value, in
   m_nameSlotValues[index] = text.empty() ? 0 : value;
 }
 
-void CClientContext::SetNameSlot(const std::string& name, int32_t slot) {
+void ShortcutState::SetNameSlot(const std::string& name, int32_t slot) {
   if (slot < 0 || slot >= kNameSlotCount) return;
   const int32_t rowStart = (m_shortcutPage % kShortcutRows) * kShortcutPageSlots;
   for (int32_t i = rowStart; i < rowStart + kShortcutPageSlots; ++i) {
@@ -155,15 +155,15 @@ void CClientContext::SetNameSlot(const std::string& name, int32_t slot) {
   m_nameSlots[slot] = name.empty() ? kEmptyEntry : name;
 }
 
-void CClientContext::SetNameSlotValue(int32_t value, int32_t index) {
+void ShortcutState::SetNameSlotValue(int32_t value, int32_t index) {
   if (index >= 0 && index < kNameSlotCount) m_nameSlotValues[index] = value;
 }
 
-int32_t CClientContext::GetNameSlotValue(int32_t index) const {
+int32_t ShortcutState::GetNameSlotValue(int32_t index) const {
   return index >= 0 && index < kNameSlotCount ? m_nameSlotValues[index] : 0;
 }
 
-void CClientContext::ClearNameSlotValues() { std::fill(std::begin(m_nameSlotValues), std::end(m_nameSlotValues), 0); }
+void ShortcutState::ClearNameSlotValues() { std::fill(std::begin(m_nameSlotValues), std::end(m_nameSlotValues), 0); }
 
 void CClientContext::SetCachedId(int32_t id, int32_t kind) {
   if (kind >= 0 && kind < 3) m_cachedIds[kind] = id;

@@ -95,7 +95,7 @@ int32_t CountUsed(const CItemRecord (&slots)[CClientContext::kSlotCount]) {
 
 }  // namespace
 
-void CClientContext::GetEquipSlotIndices(uint32_t mask, int32_t out[3]) {
+void EquipSlotState::GetEquipSlotIndices(uint32_t mask, int32_t out[3]) {
   out[0] = out[1] = out[2] = -1;
   if (mask == kAmmoMask) {
     out[0] = kAmmoSlot;
@@ -120,7 +120,7 @@ bool CClientContext::EquipItem(const CItemRecord& record) {
   return true;
 }
 
-void CClientContext::ResetEquipSlots() {
+void EquipSlotState::ResetEquipSlots() {
   for (CItemRecord& slot : m_equipSlots) slot.Clear();
   ContextWindowNotices().RefreshDataWindows();
 }
@@ -130,7 +130,9 @@ void CClientContext::GetEquipSlotOrAmmoItem(CItemRecord& out, int slot) const {
   else CopySlot(out, m_equipSlots, slot);
 }
 
-void CClientContext::GetViewedEquipSlotItem(CItemRecord& out, int slot) const { CopySlot(out, m_viewedEquipSlots, slot); }
+void EquipSlotState::GetViewedEquipSlotItem(CItemRecord& out, int slot) const {
+  CopySlot(out, m_viewedEquipSlots, slot);
+}
 
 CItemRecord* CClientContext::GetEquippedItemForLocation(const CItemRecord& record) {
   if (record.m_wearState == 0) {
@@ -168,7 +170,7 @@ bool CClientContext::SetViewedEquipItem(const CItemRecord& record) {
   return true;
 }
 
-void CClientContext::ResetViewedEquipSlots() {
+void EquipSlotState::ResetViewedEquipSlots() {
   for (CItemRecord& slot : m_viewedEquipSlots) slot.Clear();
 }
 

@@ -15,7 +15,7 @@ int32_t CClientContext::GetCompanionTargetId() const {
 }
 
 // The pet goes back into its egg: no egg is out and no pet job is kept.
-void CClientContext::ResetPetValues() {
+void CompanionState::ResetPetValues() {
   m_pet.eggIndex = -1;
   m_pet.job = -1;
 }
@@ -28,7 +28,7 @@ const char* CClientContext::FindNamedValueEntry(const std::string& name, int32_t
   return nullptr;
 }
 
-void CClientContext::PrintUpper(char* text) {
+void TextRules::PrintUpper(char* text) {
   if (!text) return;
   for (char* c = text; *c != '\0'; ++c) {
     if (*c >= 'a' && *c <= 'z') *c = static_cast<char>(*c - 'a' + 'A');

@@ -119,7 +119,7 @@ void CClientContext::LoadPetAndMonsterXml() {
   ParseTalkDocument(*m_monsterTalkXml, "MonsterTalkTable.xml");
 }
 
-const char* CClientContext::GetPetHungerKey(int32_t state) {
+const char* PetTexts::GetPetHungerKey(int32_t state) {
   switch (state) {
     case 1: return "bit_hungry";
     case 2: return "noting";

@@ -75,7 +75,7 @@ void CClientContext::SetGuildSkillValue(int32_t skillId, int32_t value) {
   if (skillId >= kGuildSkillBase) SetEntry(m_skills.m_guildSkillValues, int64_t{skillId} - kGuildSkillBase, value);
 }
 
-uint32_t CClientContext::GetServerElapsed() const { return timeGetTime() - m_serverTimeOffset - 72u; }
+uint32_t ClockState::GetServerElapsed() const { return timeGetTime() - m_serverTimeOffset - 72u; }
 
 std::string& CClientContext::GetTextTableEntry(std::string& out, int32_t n) const {
   const bool inside =
@@ -90,7 +90,7 @@ uint32_t CClientContext::GetItemNameColor(const CItemRecord& record) const {
   return record.m_equipWordA == 2 ? 0xFFFFFF00 : 0xFFFFFFFF;
 }
 
-std::string& CClientContext::FormatIdCode(std::string& out, uint32_t number) {
+std::string& TextRules::FormatIdCode(std::string& out, uint32_t number) {
   out.clear();
   for (uint32_t divisor = 1000000000;; divisor /= 10) {
     if (divisor == 100 && !out.empty()) out += '-';
@@ -102,7 +102,7 @@ std::string& CClientContext::FormatIdCode(std::string& out, uint32_t number) {
   return out;
 }
 
-bool CClientContext::IsDigitsOnly(char* text) {
+bool TextRules::IsDigitsOnly(char* text) {
   if (!text) return false;
   const size_t length = std::strlen(text);
   for (size_t i = 0; i < length;) {
@@ -117,21 +117,21 @@ bool CClientContext::IsDigitsOnly(char* text) {
   return true;
 }
 
-int32_t* CClientContext::DefaultForKind(int32_t* value, int32_t kind) {
+int32_t* RuntimeRules::DefaultForKind(int32_t* value, int32_t kind) {
   if (value && *value == 0) *value = kind >= 1 && kind <= 6 ? kind + 1 : 1;
   return value;
 }
 
-int32_t CClientContext::IndexForKind(int32_t value, int32_t kind) {
+int32_t RuntimeRules::IndexForKind(int32_t value, int32_t kind) {
   DefaultForKind(&value, kind);
   return value >= 2 && value <= 7 ? value - 1 : 0;
 }
 
-void CClientContext::ClearOptionBit6(uint32_t* word) {
+void RuntimeRules::ClearOptionBit6(uint32_t* word) {
   if (word) *word &= ~0x40u;
 }
 
-uint32_t CClientContext::GetWallClockMs() {
+uint32_t RuntimeRules::GetWallClockMs() {
   using namespace std::chrono;
   const int64_t unixSeconds = plat::Clock().UnixTime();
   const sys_days day{days{unixSeconds >= 0 ? unixSeconds / 86400 : (unixSeconds - 86399) / 86400}};
@@ -148,7 +148,7 @@ uint32_t CClientContext::GetWallClockMs() {
   return ((((year * 372 + month * 31 + dayOfMonth) * 24 + hour + 9) * 60 + minute) * 60 + second) * 1000 + millisecond;
 }
 
-void CClientContext::ScaleRectToScreen(int32_t* rect) {
+void RuntimeRules::ScaleRectToScreen(int32_t* rect) {
   const CFrameRenderer* renderer = InstanceCFrameRenderer();
   if (!rect || !renderer) return;
   const int32_t width = renderer->GetWidth(), height = renderer->GetHeight();

@@ -18,3 +18,6 @@ struct CombatValues {
   }
   void Reset() { *this = CombatValues(); }
 };
+
+// The context's m_combatValues, null before the context is made (contextaccess.cpp).
+CombatValues* ContextCombatValues();

@@ -4,7 +4,9 @@
 
 #include <string>
 
-#include "context/clientcontext.h"
+#include "context/runtimerules.h"
+#include "context/skilloperations.h"
+#include "context/skillstate.h"
 #include "core/lua/luafunctions.h"
 
 namespace {
@@ -25,7 +27,7 @@ int c_AddSkillList(lua_State* state) {
   record.pageSlot = a;
   record.treeValue = b;
   record.pageFlag = c;
-  InstanceCClientContext()->m_skills.m_skillTreeLists[list].push_back(record);
+  ContextSkills()->m_skillTreeLists[list].push_back(record);
   return kReturnLastArgument;
 }
 
@@ -34,7 +36,7 @@ int c_AddNeedSkillList(lua_State* state) {
   int32_t needId = CheckScriptInt(state, 2);
   int32_t needLevel = CheckScriptInt(state, 3);
   if (skillId == -1 || needId == -1 || needLevel == -1) return kReturnLastArgument;
-  SkillInfoRecord* record = InstanceCClientContext()->FindTreeSkill(skillId);
+  SkillInfoRecord* record = ContextFindTreeSkill(skillId);
   if (record && record->known) record->AddNeedSkill(needId, needLevel);
   return kReturnLastArgument;
 }
@@ -44,7 +46,7 @@ int c_AddNeedSkillList(lua_State* state) {
 int c_SaveOptionScriptPart(lua_State* state) {
   size_t length = 0;
   const char* text = luaL_checklstring(state, 1, &length);
-  lua_pushboolean(state, CClientContext::WriteOptionScriptPart(std::string(text, length)) ? 1 : 0);
+  lua_pushboolean(state, RuntimeRules::WriteOptionScriptPart(std::string(text, length)) ? 1 : 0);
   return 1;
 }
 

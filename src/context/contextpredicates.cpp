@@ -53,15 +53,15 @@ bool CClientContext::IsJobSevenWithFlag(int32_t value) const {
   return value == 7 && IsAdminAccountId(static_cast<int32_t>(m_accountId));
 }
 
-bool CClientContext::IsNpcSpriteJob(int32_t job) { return Between(job, 45, 999) || Between(job, 10001, 19998); }
+bool JobRules::IsNpcSpriteJob(int32_t job) { return Between(job, 45, 999) || Between(job, 10001, 19998); }
 
 // Tested unsigned: a negative id is no player job.
-bool CClientContext::IsPlayerJobRange(int32_t job) {
+bool JobRules::IsPlayerJobRange(int32_t job) {
   const auto id = static_cast<uint32_t>(job);
   return id <= 30 || (id >= 4001 && id <= 5999);
 }
 
-bool CClientContext::IsJobInGroupA(int32_t job) {
+bool JobRules::IsJobInGroupA(int32_t job) {
   if (Between(job, 4054, 4112) || Between(job, 4173, 4180)) return true;
   switch (job) {
     case 4120:
@@ -86,7 +86,7 @@ bool CClientContext::IsJobInGroupA(int32_t job) {
   }
 }
 
-bool CClientContext::IsJobInGroupB(int32_t job) {
+bool JobRules::IsJobInGroupB(int32_t job) {
   if (Between(job, 4001, 4022) || Between(job, 4183, 4189)) return true;
   switch (job) {
     case 4118:
@@ -106,17 +106,17 @@ bool CClientContext::IsJobInGroupB(int32_t job) {
   }
 }
 
-bool CClientContext::HasEdgeBlank(const std::string& text) {
+bool TextRules::HasEdgeBlank(const std::string& text) {
   return text.empty() || text.front() == ' ' || text.back() == ' ';
 }
 
-bool CClientContext::IsAsciiText(const std::string& text) {
+bool TextRules::IsAsciiText(const std::string& text) {
   return std::none_of(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0x80) != 0; });
 }
 
-bool CClientContext::IsPlainChar(int32_t character) { return character != '-' && character != 'h' && character != 'o'; }
+bool TextRules::IsPlainChar(int32_t character) { return character != '-' && character != 'h' && character != 'o'; }
 
-bool CClientContext::IsAltRenderMode() { return ::IsAltRenderMode(); }
+bool RuntimeRules::IsAltRenderMode() { return ::IsAltRenderMode(); }
 
 bool CClientContext::AreEmotionCommandsChanged() const {
   if (m_savedEmotionCommandTexts.empty()) return true;
@@ -138,13 +138,13 @@ int32_t CClientContext::IsMapObjLightOn(const char* name) const {
   return it->flag;
 }
 
-bool CClientContext::IsPrimaryService() { return ClientInfo.ServiceType == kServiceKorea; }
+bool RuntimeRules::IsPrimaryService() { return ClientInfo.ServiceType == kServiceKorea; }
 
 bool CClientContext::IsBuyingStoreItem(int32_t itemId) const {
   return std::find(m_buyingStoreItems.begin(), m_buyingStoreItems.end(), itemId) != m_buyingStoreItems.end();
 }
 
-bool CClientContext::IsListedCodeOfKind2(int32_t kind, int32_t code) {
+bool IdRules::IsListedCodeOfKind2(int32_t kind, int32_t code) {
   if (kind != 2) return false;
   switch (code) {
     case 30:

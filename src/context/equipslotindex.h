@@ -3,9 +3,9 @@
 // item locations and are skipped.
 #include <cstdint>
 
-#include "context/clientcontext.h"
+#include "context/equipslotstate.h"
 
-inline bool IsEquipSlotIndex(int32_t slot) { return slot >= 0 && slot < CClientContext::kSlotCount; }
+inline bool IsEquipSlotIndex(int32_t slot) { return slot >= 0 && slot < EquipSlotState::kSlotCount; }
 
 // The slots of one equipment set, a viewed character's equipment or one side of an exchange.
-using EquipSlotArray = CItemRecord[CClientContext::kSlotCount];
+using EquipSlotArray = CItemRecord[EquipSlotState::kSlotCount];

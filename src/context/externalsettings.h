@@ -64,3 +64,6 @@ const char* ScriptFor(int32_t serviceType, int32_t serverType, const char* editi
 const char* NaviRegionFor(int32_t serverType);
 
 }  // namespace externalsettings
+
+// The context's m_externalSettings, null before the context is made (contextaccess.cpp).
+ExternalSettings* ContextExternalSettings();

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <iterator>
 
-#include "context/clientcontext.h"
 #include "context/contexthooks.h"
+#include "context/loginvalues.h"
 #include "context/windownotices.h"
 #include "data/msgstringids.h"
 #include "data/msgstringtable.h"
@@ -17,8 +17,8 @@ namespace {
 constexpr int kGuildMemberWnd = 61;
 
 int32_t OwnCharacterId() {
-  const CClientContext* context = InstanceCClientContext();
-  return context ? static_cast<int32_t>(context->m_login.charId) : 0;
+  const LoginContextValues* context = ContextLogin();
+  return context ? static_cast<int32_t>(context->charId) : 0;
 }
 
 // A name not known yet: empty, or the text shown in its place.

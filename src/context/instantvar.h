@@ -23,3 +23,6 @@ class CInstantVar {
  private:
   std::map<uint32_t, std::pair<int32_t, int32_t>> m_values;
 };
+
+// The context's m_instantVar, null before the context is made (contextaccess.cpp).
+CInstantVar* ContextInstantVar();

@@ -109,7 +109,7 @@ float CClientContext::GetNpcLocationRadius(int32_t job, int32_t alternate) const
   return ShadowFactorOf(job);
 }
 
-bool CClientContext::CheckActorLayerRule(int32_t job, int32_t, int32_t weapon, int32_t leftHand) {
+bool JobRules::CheckActorLayerRule(int32_t job, int32_t, int32_t weapon, int32_t leftHand) {
   constexpr int32_t kKatar = 16;
   constexpr int32_t kLastWeaponType = 105;  // above: an item number
   const bool assassin = job == 12 || job == 4013 || job == 4035 || job == 4059 || job == 4065 || job == 4101;
@@ -120,7 +120,7 @@ bool CClientContext::CheckActorLayerRule(int32_t job, int32_t, int32_t weapon, i
   return right == kKatar || twoWeapons;
 }
 
-float CClientContext::GetKindFactor(int32_t job, int32_t a, int32_t b, int32_t mode) {
+float JobRules::GetKindFactor(int32_t job, int32_t a, int32_t b, int32_t mode) {
   if (mode == 0) {
     if (job == 5) return 5.85f;
     if (job == 6) return 5.75f;

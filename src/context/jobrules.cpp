@@ -145,7 +145,7 @@ PairClass ClassOfWeaponItem(int32_t item) {
 
 }  // namespace
 
-bool CClientContext::IsJobAllowedForKind(int32_t job, uint64_t weaponKind) {
+bool JobRules::IsJobAllowedForKind(int32_t job, uint64_t weaponKind) {
   if ((weaponKind >> 32) != 0) return false;
   const int group = JobGroup(job);
   if (group == 18) return true;
@@ -153,7 +153,7 @@ bool CClientContext::IsJobAllowedForKind(int32_t job, uint64_t weaponKind) {
   return (kWeaponKindsOfGroup[group] >> weaponKind & 1) != 0;
 }
 
-bool CClientContext::IsJobAllowedForShieldKind(int32_t job, int32_t shieldKind) {
+bool JobRules::IsJobAllowedForShieldKind(int32_t job, int32_t shieldKind) {
   if (shieldKind >= kFirstNewShieldKind) return !InList(kNoNewShieldJobs, job);
   if (InList(kFourShieldJobs, job)) return InJobRange(shieldKind, 1, 4);
   if (InList(kTwoShieldJobs, job)) return InJobRange(shieldKind, 1, 2);
@@ -189,7 +189,7 @@ bool CClientContext::UsesAlternateAttackMotion(int32_t job, int32_t stance, uint
   return false;
 }
 
-int32_t CClientContext::GetWeaponPairKind(int32_t first, int32_t second) {
+int32_t JobRules::GetWeaponPairKind(int32_t first, int32_t second) {
   if (first == 0) {
     first = second;
     second = 0;

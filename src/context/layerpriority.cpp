@@ -1,13 +1,15 @@
 #include "context/layerpriority.h"
 
-#include "context/clientcontext.h"
+#include "context/contextaccess.h"
+#include "context/contextlua.h"
 #include "core/lua/luabridge.h"
 
 namespace {
 
 CLuaBridge* LayerScripts() {
-  CClientContext* context = InstanceCClientContext();
-  return context ? context->m_luaBridge.get() : nullptr;
+  const bool context = HasClientContext();
+  CLuaBridge* luaBridge = ContextLuaBridge();
+  return context ? luaBridge : nullptr;
 }
 
 }  // namespace
@@ -31,7 +33,7 @@ LayerPriorityCacheData LayerPriorityCache;
 const void* CurrentLayerScripts() { return LayerScripts(); }
 
 int32_t QueryLayerPriorityCached(int32_t direction, int32_t layer, int32_t itemId) {
-  const CLuaBridge* bridge = LayerScripts();
+  CLuaBridge* bridge = LayerScripts();
   LayerPriorityCacheData& cache = LayerPriorityCache;
   if (cache.scripts != bridge) {
     cache.answers.clear();

@@ -78,3 +78,6 @@ struct LoginContextValues {
 
   void Reset() { *this = LoginContextValues(); }
 };
+
+// The context's m_login, null before the context is made (contextaccess.cpp).
+LoginContextValues* ContextLogin();

@@ -1,6 +1,9 @@
 // The look-alike test of character names: a name that differs from another only by I and l, by a
 // few characters put in front or by one character passes for it.
-#include "context/clientcontext.h"
+#include <cstdint>
+#include <string>
+
+#include "context/textrules.h"
 
 namespace {
 
@@ -16,7 +19,7 @@ bool AlikeFromOffset(const std::string& a, const std::string& b, size_t offset, 
 
 }  // namespace
 
-int32_t CClientContext::CompareLookAlikeNames(const std::string& a, const std::string& b) {
+int32_t TextRules::CompareLookAlikeNames(const std::string& a, const std::string& b) {
   if (b.empty()) return 1;
   const size_t la = a.size(), lb = b.size();
   const size_t m = la < lb ? la : lb;

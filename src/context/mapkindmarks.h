@@ -12,3 +12,6 @@ struct MapKindMarks {
   void ResetMark() { m_mark = m_markDefault; }
   void Reset() { *this = MapKindMarks(); }
 };
+
+// The context's m_mapKindMarks, null before the context is made (contextaccess.cpp).
+MapKindMarks* ContextMapKindMarks();

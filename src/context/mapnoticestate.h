@@ -22,3 +22,6 @@ struct MapNoticeState {
 
   void Reset() { *this = MapNoticeState(); }
 };
+
+// The context's m_mapNotices, null before the context is made (contextaccess.cpp).
+MapNoticeState* ContextMapNotices();

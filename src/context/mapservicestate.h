@@ -23,3 +23,6 @@ struct MapServiceState {
 
   void Reset() { *this = MapServiceState(); }
 };
+
+// The context's m_mapServices, null before the context is made (contextaccess.cpp).
+MapServiceState* ContextMapServices();

@@ -8,3 +8,6 @@ struct MonsterInfoState {
 
   void Reset() { *this = MonsterInfoState(); }
 };
+
+// The context's m_monsterInfo, null before the context is made (contextaccess.cpp).
+MonsterInfoState* ContextMonsterInfo();

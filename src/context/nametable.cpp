@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "context/clientcontext.h"
+#include "context/runtimerules.h"
 #include "core/file/file.h"
 
 namespace {
@@ -17,7 +17,7 @@ int32_t ClampedNumberOf(const std::string& field) {
 
 }  // namespace
 
-void CClientContext::ParseNameNumberTable(std::string_view text, std::vector<NameNumberEntry>& table) {
+void RuntimeRules::ParseNameNumberTable(std::string_view text, std::vector<NameNumberEntry>& table) {
   table.clear();
   NameNumberEntry entry;
   std::string field;
@@ -42,7 +42,7 @@ void CClientContext::ParseNameNumberTable(std::string_view text, std::vector<Nam
                    [](const NameNumberEntry& a, const NameNumberEntry& b) { return a.name < b.name; });
 }
 
-bool CClientContext::LoadNameNumberTable(const char* fileName, std::vector<NameNumberEntry>& table) {
+bool RuntimeRules::LoadNameNumberTable(const char* fileName, std::vector<NameNumberEntry>& table) {
   table.clear();
   CFile file;
   if (!fileName || !file.Open(fileName, 0)) return false;

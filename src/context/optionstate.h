@@ -26,3 +26,6 @@ struct OptionValues {
 
   void Reset() { *this = OptionValues(); }
 };
+
+// The context's m_options, null before the context is made (contextaccess.cpp).
+OptionValues* ContextOptions();

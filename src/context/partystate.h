@@ -26,3 +26,6 @@ struct PartyState {
 
   void Reset() { *this = PartyState(); }
 };
+
+// The context's m_party, null before the context is made (contextaccess.cpp).
+PartyState* ContextParty();

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "context/clientcontext.h"
+#include "context/pettexts.h"
 
-const char* CClientContext::GetPetTalkKey(int32_t petJob) {
+const char* PetTexts::GetPetTalkKey(int32_t petJob) {
   auto it = std::lower_bound(kPetTalkKeyRows.begin(), kPetTalkKeyRows.end(), petJob,
                              [](const PetTalkKeyRow& row, int32_t job) { return row.job < job; });
   return it != kPetTalkKeyRows.end() && it->job == petJob ? it->key : "raroda";

@@ -9,3 +9,6 @@ struct PingLogState {
   std::vector<uint32_t> samples;
   int32_t counter = 0;
 };
+
+// The context's m_pingLog, null before the context is made (contextaccess.cpp).
+PingLogState* ContextPingLog();

@@ -18,3 +18,6 @@ struct PlayerPacketValues {
 
   void Reset() { *this = PlayerPacketValues(); }
 };
+
+// The context's m_playerPackets, null before the context is made (contextaccess.cpp).
+PlayerPacketValues* ContextPlayerPackets();

@@ -130,20 +130,20 @@ std::string& CClientContext::GetPlayerImfPath(std::string& out) const {
   return GetImfPath(out, m_job, m_sexCopy, m_headStyle);
 }
 
-int32_t CClientContext::GetItemIconPath(const char* itemNumber, std::string& out, bool identified) {
+int32_t ItemPaths::GetItemIconPath(const char* itemNumber, std::string& out, bool identified) {
   const char* name = ResourceOf(itemNumber, identified);
   FormatItemIconPath(out, name);
   return static_cast<int32_t>(out.size());
 }
 
-std::string& CClientContext::FormatItemIconPath(std::string& out, const char* name) {
+std::string& ItemPaths::FormatItemIconPath(std::string& out, const char* name) {
   char path[512];
   const int n = std::snprintf(path, sizeof(path), kItemIconPattern, name ? name : "");
   out.assign(path, n < 0 ? 0 : static_cast<size_t>(n) < sizeof(path) ? static_cast<size_t>(n) : sizeof(path) - 1);
   return out;
 }
 
-const char* CClientContext::GetItemSpritePath(const char* itemNumber, bool identified) {
+const char* ItemPaths::GetItemSpritePath(const char* itemNumber, bool identified) {
   static std::string path;
   const char* name = ResourceOf(itemNumber, identified);
   path = kItemFolder;
@@ -151,7 +151,7 @@ const char* CClientContext::GetItemSpritePath(const char* itemNumber, bool ident
   return path.c_str();
 }
 
-const char* CClientContext::GetItemActPath(const char* name) {
+const char* ItemPaths::GetItemActPath(const char* name) {
   static std::string path;
   path = kItemFolder;
   path += name ? name : "";
@@ -159,13 +159,13 @@ const char* CClientContext::GetItemActPath(const char* name) {
   return path.c_str();
 }
 
-const char* CClientContext::GetItemResourceNameByNumber(const char* itemNumber, bool identified) {
+const char* ItemPaths::GetItemResourceNameByNumber(const char* itemNumber, bool identified) {
   return ResourceOf(itemNumber, identified);
 }
 
-const char* CClientContext::GetMonsterRmaPath(int32_t) { return kMonsterRmaPath; }
+const char* ItemPaths::GetMonsterRmaPath(int32_t) { return kMonsterRmaPath; }
 
-const char* CClientContext::GetRandomEnemyHitSound(int32_t kind) {
+const char* ItemPaths::GetRandomEnemyHitSound(int32_t kind) {
   if (kind == 3) return kFireHits[Rand() % 2];
   if (kind == 4) return kWindHits[Rand() % 2];
   return kNormalHits[Rand() % 4];

@@ -41,3 +41,6 @@ struct SkillState {
 
   void Reset() { *this = SkillState(); }
 };
+
+// The context's m_skills, null before the context is made (contextaccess.cpp).
+SkillState* ContextSkills();

@@ -84,3 +84,6 @@ struct SnapshotValues {
 
   void Reset() { *this = SnapshotValues(); }
 };
+
+// The context's m_snap, null before the context is made (contextaccess.cpp).
+SnapshotValues* ContextSnapshot();

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "context/clientcontext.h"
+#include "context/playerstate.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
 #include "navigation/navimgr.h"
@@ -25,7 +25,7 @@ bool NaviTargetHasCell(const NaviTarget& target) {
 }
 
 bool IsNaviTargetMap(const NaviTarget& target) {
-  const CClientContext* context = InstanceCClientContext();
+  const PlayerState* context = ContextPlayer();
   return context && !target.name.empty() && context->m_currentMapName == target.name;
 }
 

@@ -9,8 +9,13 @@
 #include "3dlib/mathtables.h"
 #include "3dlib/renderer.h"
 #include "3dlib/texture.h"
-#include "context/clientcontext.h"
+#include "context/appearancequeries.h"
+#include "context/contextaccess.h"
+#include "context/contextlua.h"
+#include "context/itempaths.h"
+#include "context/jobrulesset.h"
 #include "context/layerpriority.h"
+#include "context/playeroperations.h"
 #include "core/lua/luabridge.h"
 #include "platform/gfx_types.h"
 #include "resources/actanchor.h"
@@ -42,8 +47,9 @@ const T* ResOf(const std::string& path) {
 }
 
 CLuaBridge* Bridge() {
-  CClientContext* context = InstanceCClientContext();
-  return context ? context->m_luaBridge.get() : nullptr;
+  const bool context = HasClientContext();
+  CLuaBridge* luaBridge = ContextLuaBridge();
+  return context ? luaBridge : nullptr;
 }
 
 int DirectionOf(int action) { return ((action % 8) + 8) % 8; }
@@ -253,7 +259,7 @@ RenderPoly* CCharacterRender::MakeShadowQuad(const CMatrix& view, float sizeFact
   if (clip.m_sprIndex == -1) return nullptr;
   const SprImg* image = spr->GetSprite(clip.m_sprType, 0);
   if (!image) return nullptr;
-  const float radius = InstanceCClientContext()->GetNpcLocationRadius(m_job, m_alternate);
+  const float radius = ContextGetNpcLocationRadius(m_job, m_alternate);
   const float scale = renderer->GetXScale() * rhw / 7.0f * radius * sizeFactor;
   CSpriteLayer plain = clip;
   plain.m_flags = 0;
@@ -278,10 +284,9 @@ void CCharacterRender::DrawGarment(bool onTop, bool world, float scale, float sx
     ++layer;
     return;
   }
-  CClientContext* context = InstanceCClientContext();
   std::string actPath, sprPath;
-  context->GetRobeActPath(actPath, m_job, m_sex, m_garment, m_alternate);
-  context->GetRobeSprPath(sprPath, m_job, m_sex, m_garment, m_alternate);
+  ContextGetRobeActPath(actPath, m_job, m_sex, m_garment, m_alternate);
+  ContextGetRobeSprPath(sprPath, m_job, m_sex, m_garment, m_alternate);
   const CActRes* act = ResOf<CActRes>(actPath);
   const CSprRes* spr = ResOf<CSprRes>(sprPath);
   if (!act || !spr) return;
@@ -291,7 +296,7 @@ void CCharacterRender::DrawGarment(bool onTop, bool world, float scale, float sx
     if (clip.m_sprIndex == -1) continue;
     const SprImg* image = spr->GetSprite(clip.m_sprType, clip.m_sprIndex);
     if (!image) continue;
-    clip.m_a = static_cast<uint8_t>(context->GetPulseValue(m_garment));
+    clip.m_a = static_cast<uint8_t>(ContextGetPulseValue(m_garment));
     ClipQuad q;
     if (!ComputeClipQuad(layer, scale, clip, sx, sy, viewPoint, *image, 0, 0, q)) continue;
     if (!onTop && m_viewState.present && m_viewState.pitch >= -40.0f) {
@@ -308,24 +313,23 @@ void CCharacterRender::DrawGarment(bool onTop, bool world, float scale, float sx
 }
 
 void CCharacterRender::LoadSlots(bool world, Slot (&slots)[kSlotCount]) const {
-  CClientContext* context = InstanceCClientContext();
   const int32_t headJob = world ? m_job : m_headJob;
   std::string act, spr;
-  const int32_t bodyJob = m_alternate ? CClientContext::GetAlternateJobId(m_job) : m_job;
-  context->GetBodyActPath(act, bodyJob, m_sex, m_costume, 0);
-  context->GetBodySprPath(spr, bodyJob, m_sex, m_costume, 0);
+  const int32_t bodyJob = m_alternate ? JobRules::GetAlternateJobId(m_job) : m_job;
+  ContextGetBodyActPath(act, bodyJob, m_sex, m_costume, 0);
+  ContextGetBodySprPath(spr, bodyJob, m_sex, m_costume, 0);
   slots[kSlotBody] = {ResOf<CActRes>(act), ResOf<CSprRes>(spr)};
   int32_t head = m_head;
-  context->GetHeadActPath(act, headJob, m_sex, &head);
+  ContextGetHeadActPath(act, headJob, m_sex, &head);
   head = m_head;
-  context->GetHeadSprPath(spr, headJob, m_sex, &head);
+  ContextGetHeadSprPath(spr, headJob, m_sex, &head);
   slots[kSlotHead] = {ResOf<CActRes>(act), ResOf<CSprRes>(spr)};
   for (int slot : {kSlotLowerHeadgear, kSlotMiddleHeadgear, kSlotUpperHeadgear, kSlotHelmGarment}) {
     if (slot == kSlotHelmGarment && m_helmGarment != 1) continue;
     const int32_t id = HeadgearIdOf(slot);
     if (id <= 0) continue;
-    context->GetAccessoryActPath(act, m_job, m_sex, m_head, id);
-    context->GetAccessorySprPath(spr, m_job, m_sex, m_head, id);
+    ContextGetAccessoryActPath(act, m_job, m_sex, m_head, id);
+    ContextGetAccessorySprPath(spr, m_job, m_sex, m_head, id);
     slots[slot] = {ResOf<CActRes>(act), ResOf<CSprRes>(spr)};
   }
 }
@@ -355,14 +359,14 @@ bool CCharacterRender::SetUpWalkCamera(bool world, WalkCamera& camera) {
     m_bounds[4] = camera.rhw;
   }
   camera.viewPoint = camera.view.Transform(m_position);
-  camera.scale = renderer->GetXScale() * camera.rhw / 7.0f * CClientContext::GetSmallBodyScale(m_job);
+  camera.scale = renderer->GetXScale() * camera.rhw / 7.0f * JobRules::GetSmallBodyScale(m_job);
   return true;
 }
 
 void CCharacterRender::LoadWalkLayers(bool world, WalkLayers& layers) const {
   LoadSlots(world, layers.slots);
   std::string imfPath;
-  InstanceCClientContext()->GetImfPath(imfPath, world ? m_job : m_headJob, m_sex, m_head);
+  ContextGetImfPath(imfPath, world ? m_job : m_headJob, m_sex, m_head);
   const CImfRes* imf = ResOf<CImfRes>(imfPath);
   layers.direction = DirectionOf(m_action);
   layers.headPriority = imf ? imf->GetDrawPriority(kSlotHead, m_action, m_frame) : -1;
@@ -427,7 +431,7 @@ void CCharacterRender::HeadgearOffset(int slot, const WalkLayers& layers, WalkIm
   const CActRes* headAct = layers.headAct;
   int32_t animatedIndex = 0;
   const CActFrame* animated =
-      CClientContext::GetAnimatedAccessoryFrame(headAct, files.act, m_action, m_frame, 0, &animatedIndex);
+      ItemPaths::GetAnimatedAccessoryFrame(headAct, files.act, m_action, m_frame, 0, &animatedIndex);
   if (animated && animatedIndex != m_frame) {
     image.motion = animated;
     image.clip = animated->GetSprClip(0);
@@ -462,7 +466,7 @@ void CCharacterRender::HeadgearOffset(int slot, const WalkLayers& layers, WalkIm
 void CCharacterRender::LayerOffset(int slot, const WalkLayers& layers, WalkImage& image, int& x, int& y) const {
   x = 0;
   y = 0;
-  if (CClientContext::IsDoramJob(m_job)) {
+  if (JobRules::IsDoramJob(m_job)) {
     int32_t ox = 0, oy = 0;
     CallLuaFunction(Bridge(), "OffsetItemPos_GetOffsetForDoram", "ddd>dd", HeadgearIdOf(slot), layers.direction, m_sex,
                     &ox, &oy);
@@ -486,13 +490,12 @@ void CCharacterRender::NoteWalkBounds(int slot, const ClipQuad& quad, Output& ou
 }
 
 const uint32_t* CCharacterRender::LayerPalette(int slot, bool world, const CSprRes& spr) const {
-  CClientContext* context = InstanceCClientContext();
   std::string palettePath;
   if (slot == kSlotBody && m_bodyPalette > 0) {
-    const int32_t job = !world && m_alternate ? CClientContext::GetAlternateJobId(m_job) : m_job;
-    context->GetBodyPalettePath(palettePath, job, m_sex, m_bodyPalette, m_costume, 0);
+    const int32_t job = !world && m_alternate ? JobRules::GetAlternateJobId(m_job) : m_job;
+    ContextGetBodyPalettePath(palettePath, job, m_sex, m_bodyPalette, m_costume, 0);
   } else if (slot == kSlotHead && m_headPalette > 0) {
-    context->GetHeadPalettePath(palettePath, m_head, m_job, m_sex, m_headPalette);
+    ContextGetHeadPalettePath(palettePath, m_head, m_job, m_sex, m_headPalette);
   }
   if (!palettePath.empty()) {
     if (const CPaletteRes* own = ResOf<CPaletteRes>(palettePath)) return own->m_palette;
@@ -560,7 +563,7 @@ void CCharacterRender::WalkPosition(int position, bool world, const WalkCamera& 
 }
 
 void CCharacterRender::Walk(bool world, Output& out) {
-  if (!InstanceCFrameRenderer() || !InstanceCClientContext()) return;
+  if (!InstanceCFrameRenderer() || !HasClientContext()) return;
   if (m_followGameView) m_viewState = GameView();
   WalkCamera camera;
   if (!SetUpWalkCamera(world, camera)) return;

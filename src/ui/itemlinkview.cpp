@@ -1,6 +1,6 @@
 #include "ui/itemlinkview.h"
 
-#include "context/clientcontext.h"
+#include "context/itemoperations.h"
 #include "core/shell/messagenumbers.h"
 #include "data/itemrecord.h"
 #include "ui/uiwindow.h"
@@ -14,7 +14,7 @@ void ShowLinkedItem(UIWindow* sender, const CItemRecord* item, intptr_t noCompar
     description->HandleMessage(sender, kWndMsgShowItemDescription, reinterpret_cast<intptr_t>(item), 0, 0, 0);
   }
   if (!manager->FindWindowById(kWindowIdItemCollection) || !manager->m_itemCompareOn || noCompare != 0) return;
-  CItemRecord* worn = InstanceCClientContext()->GetEquippedItemForLocation(*item);
+  CItemRecord* worn = ContextGetEquippedItemForLocation(*item);
   if (!worn) return;
   if (UIWindow* comparison = manager->CreateWindowById(kWindowIdItemCollectionComparison)) {
     comparison->HandleMessage(sender, kWndMsgShowItemDescription, reinterpret_cast<intptr_t>(worn), 1, 0, 0);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "context/clientcontext.h"
+#include "context/interfacestate.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 
@@ -38,7 +38,7 @@ int SnapObject::GetSide(const SnapObject& other) const {
 CSnapMgr::~CSnapMgr() = default;
 
 void CSnapMgr::OnWindowCreated(UIWindow* window, int32_t id) {
-  if (!window || !InstanceCClientContext() || !InstanceCClientContext()->m_rectTracking) return;
+  if (!window || !ContextInterface() || !ContextInterface()->m_rectTracking) return;
   if (id == kAnchorId) RegisterAnchor(window);
   else if (std::find(kMemberIds.begin(), kMemberIds.end(), id) != kMemberIds.end()) Register(window);
 }

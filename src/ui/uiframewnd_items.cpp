@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "context/clientcontext.h"
+#include "context/itempaths.h"
 #include "data/itemrecord.h"
 #include "platform/codepage.h"
 #include "resources/bitmapres.h"
@@ -23,7 +23,7 @@ std::string ItemBasicName(const char* name) { return std::string(kUIFolder) + "b
 
 CBitmapRes* IconOf(const char* itemNumber, bool identified) {
   std::string path;
-  CClientContext::GetItemIconPath(itemNumber ? itemNumber : "", path, identified);
+  ItemPaths::GetItemIconPath(itemNumber ? itemNumber : "", path, identified);
   return LoadUIBitmap(path);
 }
 

@@ -1,7 +1,9 @@
 // The garment's sprite alone, as the server-transfer character window shows it.
 #include <string>
 
-#include "context/clientcontext.h"
+#include "context/appearancequeries.h"
+#include "context/contextaccess.h"
+#include "context/jobrulesset.h"
 #include "resources/actres.h"
 #include "resources/resourcecache.h"
 #include "resources/sprres.h"
@@ -10,12 +12,12 @@
 
 void UIWindow::DrawGarmentFrame(int32_t job, int32_t sex, int32_t garment, int x, int y, bool asTextureQuad,
                                 int32_t action, int32_t motion) {
-  const CClientContext* context = InstanceCClientContext();
+  const bool context = HasClientContext();
   CResourceCache* cache = InstanceCResourceCache();
   if (garment < 1 || !context || !cache) return;
   std::string sprPath, actPath;
-  context->GetRobeSprPath(sprPath, job, sex, garment, 0);
-  context->GetRobeActPath(actPath, job, sex, garment, 0);
+  ContextGetRobeSprPath(sprPath, job, sex, garment, 0);
+  ContextGetRobeActPath(actPath, job, sex, garment, 0);
   if (sprPath.empty() || actPath.empty() || !cache->IsResExist(sprPath) || !cache->IsResExist(actPath)) return;
   const auto* sprite = dynamic_cast<const CSprRes*>(cache->GetResByString(sprPath));
   const auto* act = dynamic_cast<const CActRes*>(cache->GetResByString(actPath));
@@ -25,7 +27,7 @@ void UIWindow::DrawGarmentFrame(int32_t job, int32_t sex, int32_t garment, int x
   const SprImg* image = sprite->GetSprite(clip.m_sprType, clip.m_sprIndex);
   if (!image) return;
   if (asTextureQuad) {
-    DrawSpriteLayer(x, y, image, &clip, CClientContext::GetSmallBodyScale(job), static_cast<float>(clip.m_angle),
+    DrawSpriteLayer(x, y, image, &clip, JobRules::GetSmallBodyScale(job), static_cast<float>(clip.m_angle),
                     GetBlendColor(), sprite->m_pal, 1.0f);
     return;
   }

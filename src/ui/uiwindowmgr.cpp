@@ -5,7 +5,7 @@
 #include "3dlib/surface.h"
 #include "3dlib/texture.h"
 #include "3dlib/texturecache.h"
-#include "context/clientcontext.h"
+#include "context/interfacestate.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
@@ -180,7 +180,7 @@ void UIWindowMgr::DestroyTopLevelWindow(UIWindow* window) {
   if (!window) return;
   auto it = std::find(m_windows.begin(), m_windows.end(), window);
   if (it == m_windows.end()) return;
-  if (InstanceCClientContext()->m_rectTracking) m_windowRects.erase(window);
+  if (ContextInterface()->m_rectTracking) m_windowRects.erase(window);
   m_snapMgr.Unregister(window);
   window->SaveLayout();
   m_windows.erase(it);
@@ -235,7 +235,7 @@ void UIWindowMgr::RemoveAllWindowsExceptChat() {
   };
   UIWindow* macroDetector = FindWindowById(kWindowIdMacroDetector);
   UIWindow* memorial = FindWindowById(kWindowIdMemorialDun);
-  CClientContext* context = InstanceCClientContext();
+  InterfaceState* context = ContextInterface();
   RemoveListedWindows([&](UIWindow* window) {
     if (isSubChat(window) || window == chat || window == macroDetector || window->GetId() == kWindowIdWhisper) {
       return true;
@@ -424,12 +424,12 @@ void UIWindowMgr::PostDeleteSubChatWindow(int index) {
 
 void UIWindowMgr::RememberWindowRect(UIWindow* window) {
   if (!window || dynamic_cast<UIMiniPartyBase*>(window)) return;
-  if (!InstanceCClientContext()->m_rectTracking) return;
+  if (!ContextInterface()->m_rectTracking) return;
   m_windowRects[window] = {window->GetX(), window->GetY(), window->GetWidth(), window->GetHeight()};
 }
 
 void UIWindowMgr::ForgetWindowRect(UIWindow* window) {
-  if (InstanceCClientContext()->m_rectTracking) m_windowRects.erase(window);
+  if (ContextInterface()->m_rectTracking) m_windowRects.erase(window);
 }
 
 void UIWindowMgr::GetSnapOffset(UIWindow* window, int& dx, int& dy, bool groupFlag) {

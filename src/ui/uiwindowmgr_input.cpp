@@ -4,7 +4,7 @@
 // pointer belongs to the interface.
 #include <algorithm>
 
-#include "context/clientcontext.h"
+#include "context/interfacestate.h"
 #include "core/shell/framewake.h"
 #include "core/shell/moderunner.h"
 #include "core/shell/modetypes.h"
@@ -145,7 +145,7 @@ int UIWindowMgr::RouteToPointer(int x, int y, uint32_t left, uint32_t right, int
   for (int id : kPreviewWndIds) {
     if (UIWindow* w = FindWindowById(id)) w->Invalidate();
   }
-  if (!InstanceCClientContext()->m_skillListAltView) {
+  if (!ContextInterface()->m_skillListAltView) {
     if (UIWindow* w = FindWindowById(kWindowIdNewSkillList)) w->Invalidate();
   }
   // The window the pointer left sees it go once more, relative to its own place.

@@ -4,7 +4,16 @@
 #include <algorithm>
 #include <cstring>
 
-#include "context/clientcontext.h"
+#include "context/chatstate.h"
+#include "context/companionstate.h"
+#include "context/contextlua.h"
+#include "context/interfacestate.h"
+#include "context/partyqueries.h"
+#include "context/playeroperations.h"
+#include "context/playerstate.h"
+#include "context/shortcutstate.h"
+#include "context/skilloperations.h"
+#include "context/socialstate.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
 #include "core/lua/luabridge.h"
@@ -139,7 +148,7 @@ bool UIWindowMgr::OnKeyDown(WPARAM virtualKey, LPARAM keyData, bool firstPress) 
       else toHotKeys = m_modifier != VK_SHIFT;
     }
     if (toHotKeys && firstPress) {
-      if (static_cast<int32_t>(virtualKey) != m_lastKeyPress) InstanceCClientContext()->SendPendingShortcutPacket();
+      if (static_cast<int32_t>(virtualKey) != m_lastKeyPress) ContextSendPendingShortcutPacket();
       m_lastKeyPress = static_cast<int32_t>(virtualKey);
       if ((virtualKey == VK_RETURN || virtualKey == VK_SPACE) && OnEnterKey()) return true;
       if (OnHotKeyCommand(translation)) {
@@ -197,18 +206,19 @@ bool UIWindowMgr::OnEnterKey() {
 }
 
 int UIWindowMgr::GetHotKeyBehavior() {
-  CClientContext* context = InstanceCClientContext();
+  CLuaBridge* luaBridge = ContextLuaBridge();
+  ShortcutState* shortcutState = ContextShortcuts();
   int32_t behavior = kNoBehavior;
-  if (!CallLuaFunction(context->m_luaBridge.get(), "GetBehaviorOfHotKey", "ddd>d", context->GetSkillUseLevel(10),
-                       m_keyCode, m_modifier, &behavior)) {
+  if (!CallLuaFunction(luaBridge, "GetBehaviorOfHotKey", "ddd>d", ContextGetSkillUseLevel(10), m_keyCode, m_modifier,
+                       &behavior)) {
     behavior = kNoBehavior;
   }
   if (behavior != kNoBehavior) return behavior;
   if (m_modifier == VK_SHIFT && !m_chatInputShown && !IsFocusInOtherWindow()) {
-    const int n = context->GetOriginalHotKeyListSize(0);
+    const int n = ContextGetOriginalHotKeyListSize(0);
     for (int i = 0; i < n; ++i) {
-      CClientContext::HotKeyDef record;
-      if (context->GetHotKey(record, 0, i) && record.keyCode == m_keyCode && context->IsHotKeyEnabled(i)) return i;
+      ShortcutState::HotKeyDef record;
+      if (ContextGetHotKey(record, 0, i) && record.keyCode == m_keyCode && shortcutState->IsHotKeyEnabled(i)) return i;
     }
   }
   return kNoBehavior;
@@ -238,7 +248,7 @@ bool UIWindowMgr::OnHotKeyCommand(int translation) {
   // Keyed value 5, which map entry sets, holds the skills' and shortcuts' keys; the recording bar's
   // and the playback's keys use no skill, and a replay opens paused on a map just entered.
   const bool replayControl = IsIn(behavior, {138, 139, 140, 141});
-  if ((!replayControl && InstanceCClientContext()->GetSkillUseLevel(5) >= 1) || m_hotKeyLock) return false;
+  if ((!replayControl && ContextGetSkillUseLevel(5) >= 1) || m_hotKeyLock) return false;
   return RunHotKeyCommand(behavior);
 }
 
@@ -370,8 +380,8 @@ void ToggleThroughServer(UIWindowMgr& mgr, int id, std::vector<uint8_t> request)
 
 // The shortcut bar shows the active hot-key set, and the server learns it.
 void SendHotKeySet(UIWindowMgr& mgr) {
-  CClientContext* context = InstanceCClientContext();
-  const int32_t set = context->GetSkillUseLevel(10);
+  ShortcutState* context = ContextShortcuts();
+  const int32_t set = ContextGetSkillUseLevel(10);
   if (UIWindow* w = mgr.FindWindowById(kWindowIdShortCut)) w->HandleMessage(nullptr, kWndMsgHotKeySet, 1, set, 0, 0);
   std::vector<uint8_t> packet;
   Put16(packet, kPacketHotKeySetChange);
@@ -422,14 +432,17 @@ bool UIWindowMgr::RunHotKeyCommand(int behavior) {
 }
 
 bool UIWindowMgr::RunOtherHotKey(int behavior, bool basic) {
-  CClientContext* context = InstanceCClientContext();
+  SocialState* socialState = ContextSocial();
+  CompanionState* companionState = ContextCompanions();
+  ShortcutState* shortcutState = ContextShortcuts();
+  PlayerState* playerState = ContextPlayer();
   switch (behavior) {
     case kHotKeyMessengerMode0:
     case kHotKeyMessengerMode1:
       if (basic) ToggleMessenger(*this, behavior == kHotKeyMessengerMode1 ? 1 : 0);
       return true;
     case kHotKeyGuild:
-      if (basic) Toggle(*this, context->m_guildId > 0 ? kWindowIdGuildOfTab : kWindowIdNoGuild212);
+      if (basic) Toggle(*this, socialState->m_guildId > 0 ? kWindowIdGuildOfTab : kWindowIdNoGuild212);
       return true;
     case kHotKeyMinimapZoom: CycleMinimapZoom(*this); return true;
     case kHotKeyCycleInterface: CycleInterface(); return true;
@@ -442,7 +455,7 @@ bool UIWindowMgr::RunOtherHotKey(int behavior, bool basic) {
       else CreateWindowById(kWindowIdToggle137);
       return true;
     case kHotKeyHomunInfo:
-      if (basic && context->m_homunId != -1) Toggle(*this, kWindowIdHomunInfo);
+      if (basic && companionState->m_homunId != -1) Toggle(*this, kWindowIdHomunInfo);
       return true;
     case kHotKeyMercenaryInfo:
       if (basic && m_hasMercenary) Toggle(*this, kWindowIdMerInfo);
@@ -451,9 +464,9 @@ bool UIWindowMgr::RunOtherHotKey(int behavior, bool basic) {
     case kHotKeyResetMercenary: {
       // The companion's state starts over: its counters here, its actor in the game's world.
       const bool homunculus = behavior == kHotKeyResetHomun;
-      const int32_t id = homunculus ? context->m_homunId : context->m_mercId;
+      const int32_t id = homunculus ? companionState->m_homunId : companionState->m_mercId;
       if (id == -1) return true;
-      int32_t* counters = homunculus ? context->m_homunCounters : context->m_mercCounters;
+      int32_t* counters = homunculus ? companionState->m_homunCounters : companionState->m_mercCounters;
       std::fill(counters, counters + 6, 0);
       GetUIHooks().resetCompanionActor(id, homunculus);
       return true;
@@ -461,7 +474,7 @@ bool UIWindowMgr::RunOtherHotKey(int behavior, bool basic) {
     case kHotKeyPartySetting:
       if (!basic) return true;
       if (FindWindowById(kWindowIdPartySetting)) CloseWindowById(kWindowIdPartySetting);
-      else if (context->GetPartyMemberCount() > 0) CreateWindowById(kWindowIdPartySetting);
+      else if (ContextGetPartyMemberCount() > 0) CreateWindowById(kWindowIdPartySetting);
       return true;
     case kHotKeyChatInput:
       if (basic && m_escClosesChatInput && FindWindowById(kWindowIdNewChat) && (IsChatEditFocused() || !m_focus)) {
@@ -475,7 +488,7 @@ bool UIWindowMgr::RunOtherHotKey(int behavior, bool basic) {
     case kHotKeyMenuIconRefresh:
       if (UIWindow* w = FindWindowById(kWindowIdMenuIcon)) w->HandleMessage(nullptr, kWndMsgRefresh, 0, 0, 0, 0);
       return true;
-    case kHotKeyContextFlag: context->m_hotKeyFlag135 = context->m_hotKeyFlag135 ? 0 : 1; return true;
+    case kHotKeyContextFlag: shortcutState->m_hotKeyFlag135 = shortcutState->m_hotKeyFlag135 ? 0 : 1; return true;
     case kHotKeyCashShop: {
       if (!basic) return true;
       std::vector<uint8_t> packet;
@@ -503,7 +516,7 @@ bool UIWindowMgr::RunOtherHotKey(int behavior, bool basic) {
     case kHotKeyBank: {
       std::vector<uint8_t> packet;
       Put16(packet, kPacketBankOpen);
-      Put32(packet, context->m_accountId);
+      Put32(packet, playerState->m_accountId);
       ToggleThroughServer(*this, kWindowIdBankNew, std::move(packet));
       return true;
     }
@@ -525,23 +538,24 @@ bool UIWindowMgr::RunOtherHotKey(int behavior, bool basic) {
 }
 
 void UIWindowMgr::RunChatMacro(int index) {
-  if (index < 0 || index >= CClientContext::kChatMacroCount) return;
-  CClientContext* context = InstanceCClientContext();
-  const std::string text(context->m_chatMacros[index],
-                         strnlen(context->m_chatMacros[index], CClientContext::kChatMacroBytes));
+  if (index < 0 || index >= ChatState::kChatMacroCount) return;
+  ChatState* chatState = ContextChat();
+  SocialState* socialState = ContextSocial();
+  const std::string text(chatState->m_chatMacros[index],
+                         strnlen(chatState->m_chatMacros[index], ChatState::kChatMacroBytes));
   if (!text.empty() && text[0] == '/') {
     int32_t command = 0;
     ChatCommandArgs args;
-    const int32_t offset = context->ParseChatCommand(text.c_str(), command, args);
+    const int32_t offset = ContextParseChatCommand(text.c_str(), command, args);
     if (offset >= 0 && static_cast<size_t>(offset) < text.size()) SetChatInputText(text.c_str() + offset);
     ModeMessage(kReqChatCommand, command, reinterpret_cast<intptr_t>(&args));
     return;
   }
   SetChatInputText(text.c_str());
   int message = kReqPublicChat;
-  if (context->m_chatMode == 1 && context->GetPartyMemberCount() > 0) message = kReqPartyChat;
-  else if (context->m_chatMode == 3 && context->m_groupChatFlag) message = kReqClanChat;
-  else if (context->m_chatMode == 2 && context->m_guildId > 0) message = kReqGuildChat;
+  if (chatState->m_chatMode == 1 && ContextGetPartyMemberCount() > 0) message = kReqPartyChat;
+  else if (chatState->m_chatMode == 3 && chatState->m_groupChatFlag) message = kReqClanChat;
+  else if (chatState->m_chatMode == 2 && socialState->m_guildId > 0) message = kReqGuildChat;
   ModeMessage(message);
 }
 
@@ -879,7 +893,7 @@ void UIWindowMgr::OnEscapeKey() {
     return;
   }
   if (CModeRunner::CurrentType() != kModeLogin) return;
-  if (FindWindowById(kWindowIdNewSelectChar) && InstanceCClientContext()->m_loginFlag == 1) {
+  if (FindWindowById(kWindowIdNewSelectChar) && ContextInterface()->m_loginFlag == 1) {
     if (MessageBox(GetMsgString(kMsgLeaveCharacterSelect), 2, 0, 0, 0, kBoxCaption, kBoxWidth, kBoxHeight, 0) ==
         kBtnYes) {
       ModeMessage(kModeMsgBackToLogin);

@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "context/clientcontext.h"
+#include "context/playerstate.h"
+#include "context/shortcutstate.h"
+#include "context/skilloperations.h"
 #include "core/config/clientinfo.h"
 #include "data/skillinforecord.h"
 #include "platform/registry.h"
@@ -34,7 +36,7 @@ constexpr SkillRange kHomunSkills{8000, 8044};
 constexpr SkillRange kMercSkills{8200, 8442};
 
 std::string ShortcutKeyPath() {
-  const std::string& server = InstanceCClientContext()->m_selectedServerName;
+  const std::string& server = ContextPlayer()->m_selectedServerName;
   const std::string sub = server.find(kSharedServerWord) != std::string::npos ? kSharedServerWord : server;
   return ClientInfo.ClientRegistryKey + "\\ShortcutItem\\" + sub;
 }
@@ -75,52 +77,54 @@ bool UIWindowMgr::SaveRectInfo() {
 // The registry holds the labelled entries of the shortcut layout: a text per slot and its value
 // (a skill's use level). Items and skills replace equal entries of their row as they come in.
 void UIWindowMgr::LoadShortcutSlots() {
-  CClientContext* context = InstanceCClientContext();
+  ShortcutState* shortcutState = ContextShortcuts();
+  PlayerState* playerState = ContextPlayer();
   plat::CRegistryStore& store = plat::CRegistryStore::Instance();
   const std::string key = ShortcutKeyPath();
   if (!store.KeyExists(HKEY_LOCAL_MACHINE, key)) return;
-  constexpr int kSlots = CClientContext::kShortcutSlots;
-  constexpr int kPage = CClientContext::kShortcutPageSlots;
-  for (std::string& text : context->m_nameSlots) text = kEmptySlot;
-  context->ClearNameSlotValues();
-  const int c = context->m_charSlotNum;
+  constexpr int kSlots = ShortcutState::kShortcutSlots;
+  constexpr int kPage = ShortcutState::kShortcutPageSlots;
+  for (std::string& text : shortcutState->m_nameSlots) text = kEmptySlot;
+  shortcutState->ClearNameSlotValues();
+  const int c = playerState->m_charSlotNum;
   for (int n = 0; n < kSlots; ++n) {
-    context->m_shortcutPage = static_cast<uint8_t>(n / kPage);
+    shortcutState->m_shortcutPage = static_cast<uint8_t>(n / kPage);
     std::string text;
     if (!store.GetString(HKEY_LOCAL_MACHINE, key, SlotValueName("SITEM", n, ClientInfo.ServiceType, c), text))
       text = kEmptySlot;
     if (text.size() > kSlotTextBytes - 1) text.resize(kSlotTextBytes - 1);
     const bool skill = !text.empty() && text[0] == '#';
-    if (!skill) context->SetNameSlot(text, n);
+    if (!skill) shortcutState->SetNameSlot(text, n);
     DWORD level = 0;
     if (!store.GetDword(HKEY_LOCAL_MACHINE, key, SlotValueName("S_SKILL_USE_LEVEL", n, ClientInfo.ServiceType, c),
                         level)) {
       level = 0;
     }
-    context->SetNameSlotValue(static_cast<int32_t>(level), n);
-    if (skill) context->SetNameSlotEntry(text, static_cast<int32_t>(level), n);
+    shortcutState->SetNameSlotValue(static_cast<int32_t>(level), n);
+    if (skill) shortcutState->SetNameSlotEntry(text, static_cast<int32_t>(level), n);
   }
-  context->m_shortcutPage = 0;
+  shortcutState->m_shortcutPage = 0;
 }
 
 void UIWindowMgr::SaveShortcutSlots() {
-  CClientContext* context = InstanceCClientContext();
+  PlayerState* playerState = ContextPlayer();
+  ShortcutState* shortcutState = ContextShortcuts();
   plat::CRegistryStore& store = plat::CRegistryStore::Instance();
   const std::string key = ShortcutKeyPath();
   if (!store.CreateKey(HKEY_LOCAL_MACHINE, key)) return;
-  const int c = context->m_charSlotNum;
-  for (int n = 0; n < CClientContext::kShortcutSlots; ++n) {
+  const int c = playerState->m_charSlotNum;
+  for (int n = 0; n < ShortcutState::kShortcutSlots; ++n) {
     char text[kSlotTextBytes] = {};
-    std::strncpy(text, context->m_nameSlots[n].c_str(), kSlotTextBytes - 1);
+    std::strncpy(text, shortcutState->m_nameSlots[n].c_str(), kSlotTextBytes - 1);
     store.SetValue(HKEY_LOCAL_MACHINE, key, SlotValueName("SITEM", n, ClientInfo.ServiceType, c), REG_SZ, text,
                    kSlotTextBytes);
     store.SetDword(HKEY_LOCAL_MACHINE, key, SlotValueName("S_SKILL_USE_LEVEL", n, ClientInfo.ServiceType, c),
-                   static_cast<DWORD>(context->GetNameSlotValue(n)));
+                   static_cast<DWORD>(shortcutState->GetNameSlotValue(n)));
   }
 }
 
 void UIWindowMgr::LoadSkillUseLevelInfo() {
-  CClientContext* context = InstanceCClientContext();
+  PlayerState* context = ContextPlayer();
   plat::CRegistryStore& store = plat::CRegistryStore::Instance();
   const std::string key = ClientInfo.ClientRegistryKey + "\\SkillUseLevelInfo";
   if (!store.KeyExists(HKEY_LOCAL_MACHINE, key)) return;
@@ -130,7 +134,7 @@ void UIWindowMgr::LoadSkillUseLevelInfo() {
     if (!store.GetDword(HKEY_LOCAL_MACHINE, key, name, value) || !CallIsLevelUseSkill(skillId)) return 0;
     return static_cast<int32_t>(value);
   };
-  for (int32_t id = kPlayerSkills.first; id <= kPlayerSkills.last; ++id) context->SetSkillUseValue(id, level(id));
-  for (int32_t id = kHomunSkills.first; id <= kHomunSkills.last; ++id) context->SetHomunSkillValue(id, level(id));
-  for (int32_t id = kMercSkills.first; id <= kMercSkills.last; ++id) context->SetMercSkillValue(id, level(id));
+  for (int32_t id = kPlayerSkills.first; id <= kPlayerSkills.last; ++id) ContextSetSkillUseValue(id, level(id));
+  for (int32_t id = kHomunSkills.first; id <= kHomunSkills.last; ++id) ContextSetHomunSkillValue(id, level(id));
+  for (int32_t id = kMercSkills.first; id <= kMercSkills.last; ++id) ContextSetMercSkillValue(id, level(id));
 }

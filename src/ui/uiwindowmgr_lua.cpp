@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "context/clientcontext.h"
+#include "context/contextlua.h"
 #include "core/lua/luabridge.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowfactory.h"
@@ -24,9 +24,9 @@ int ScaledPlace(int32_t place, int screen, int luaScreen, int size) {
 }  // namespace
 
 UIWindow* UIWindowMgr::MakeLuaWindow(int id) {
-  CClientContext* context = InstanceCClientContext();
+  CLuaBridge* context = ContextLuaBridge();
   int32_t width = 0, height = 0, x = 0, y = 0;
-  if (!CallLuaFunction(context->m_luaBridge.get(), "GetWindowInfo", "d>dddd", id, &width, &height, &x, &y)) {
+  if (!CallLuaFunction(context, "GetWindowInfo", "d>dddd", id, &width, &height, &x, &y)) {
     return nullptr;
   }
   // The size is no more than the screen's and not negative.

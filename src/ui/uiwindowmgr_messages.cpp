@@ -4,7 +4,10 @@
 #include <cstring>
 
 #include "3dlib/surface.h"
-#include "context/clientcontext.h"
+#include "context/chatstate.h"
+#include "context/partyqueries.h"
+#include "context/playerstate.h"
+#include "context/textrules.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/messagepump.h"
 #include "core/shell/mode.h"
@@ -192,29 +195,31 @@ void UIWindowMgr::QueueMessageBox(const char* text, int kind, int defaultFlag, u
   KillFocusNow();
 }
 
-bool UIWindowMgr::IsFriend(const std::string& name) { return InstanceCClientContext()->IsFriendName(name); }
+bool UIWindowMgr::IsFriend(const std::string& name) { return ContextIsFriendName(name); }
 
 bool UIWindowMgr::OnWhisper(const char* senderName, const char* text, intptr_t a, int32_t senderId) {
-  CClientContext* context = InstanceCClientContext();
+  ChatState* chatState = ContextChat();
+  PlayerState* playerState = ContextPlayer();
   const std::string name = senderName ? senderName : "";
   const bool isFriend = IsFriend(name);
-  const bool wanted = (context->m_isShowWhisperWnd && !isFriend) || (context->m_isShowWhisperWnd_Friend && isFriend);
+  const bool wanted =
+      (chatState->m_isShowWhisperWnd && !isFriend) || (chatState->m_isShowWhisperWnd_Friend && isFriend);
   bool created = false;
   if (wanted) {
     std::string label;
     if (isFriend) {
       label = GetMsgString(kMsgWhisperFriendLabel);
-    } else if (context->IsIdInGuildMemberCopy(senderId)) {
+    } else if (ContextIsIdInGuildMemberCopy(senderId)) {
       label = kGuildMemberLabel;
-    } else if (context->IsFriendNameLike(name)) {
+    } else if (ContextIsFriendNameLike(name)) {
       OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(GetMsgString(kMsgWhisperLikeFriend)), kWarningColor,
                        0, 0);
-    } else if (context->IsNameInGuildMemberCopy(name)) {
+    } else if (ContextIsNameInGuildMemberCopy(name)) {
       OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(GetMsgString(kMsgWhisperLikeGuildMember)),
                        kWarningColor, 0, 0);
     }
     std::string idCode;
-    CClientContext::FormatIdCode(idCode, static_cast<uint32_t>(senderId));
+    TextRules::FormatIdCode(idCode, static_cast<uint32_t>(senderId));
     created = OpenWhisperWindow(name.c_str(), label.empty() ? nullptr : label.c_str(), idCode.c_str()) == 1;
     if (created) {
       CResourceCache* cache = InstanceCResourceCache();
@@ -222,14 +227,14 @@ bool UIWindowMgr::OnWhisper(const char* senderName, const char* text, intptr_t a
       if (sound) {
         if (cache && cache->IsResExist(kNewMessageSound)) {
           sound->PlaySound(kNewMessageSound, 0, 0, 0, 250, 40, 1.0f);
-        } else if (context->m_isPlayWhisperOpenSound) {
+        } else if (chatState->m_isPlayWhisperOpenSound) {
           sound->PlaySound(kButtonSound, 0, 0, 0, 250, 40, 1.0f);
         }
       }
     }
   }
-  if (name == context->GetCharacterName()) return false;
-  if (wanted && created && context->m_isShowWhisperWnd) AddWhisperName(name);
+  if (name == playerState->GetCharacterName()) return false;
+  if (wanted && created && chatState->m_isShowWhisperWnd) AddWhisperName(name);
   auto it = m_whisperWindows.find(name);
   if (it == m_whisperWindows.end()) return false;
   UIWindow* window = it->second;

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "context/clientcontext.h"
+#include "context/partyqueries.h"
+#include "context/partystate.h"
 #include "core/shell/messagenumbers.h"
 #include "ui/minipartybase.h"
 #include "ui/uihooks.h"
@@ -47,7 +48,6 @@ int UIWindowMgr::FindFreeMiniPartySlot() const {
 }
 
 void UIWindowMgr::ShiftMiniPartySlots(int slot, int32_t member) {
-  CClientContext* context = InstanceCClientContext();
   // A run of occupied slots from the slot on moves up by one; each window moves once at most.
   for (size_t moves = 0; moves < m_miniPartyWindows.size(); ++moves) {
     UIMiniPartyBase* occupant = nullptr;
@@ -56,7 +56,7 @@ void UIWindowMgr::ShiftMiniPartySlots(int slot, int32_t member) {
     }
     if (!occupant) return;
     occupant->m_slot = slot + 1;
-    context->SetMiniPartyValue(occupant->m_memberId, slot + 1);
+    ContextSetMiniPartyValue(occupant->m_memberId, slot + 1);
     member = occupant->m_memberId;
     ++slot;
   }
@@ -89,7 +89,7 @@ void UIWindowMgr::NotifyKeyedWindows(int32_t member, intptr_t hp, intptr_t maxHp
 }
 
 void UIWindowMgr::QueueMiniPartyRemoval(int32_t member) {
-  InstanceCClientContext()->RemoveMiniPartyEntry(member);
+  ContextRemoveMiniPartyEntry(member);
   m_miniPartyRemovals.push_back(member);
 }
 
@@ -119,7 +119,7 @@ UIMiniPartyBase* UIWindowMgr::MakeMiniPartyWindow(const MiniPartyEntry& entry) {
 }
 
 void UIWindowMgr::CreateMiniPartyWindows() {
-  for (const MiniPartyEntry& entry : InstanceCClientContext()->m_party.m_miniPartyList) {
+  for (const MiniPartyEntry& entry : ContextParty()->m_miniPartyList) {
     if (entry.flag) MakeMiniPartyWindow(entry);
   }
 }
@@ -127,19 +127,19 @@ void UIWindowMgr::CreateMiniPartyWindows() {
 void UIWindowMgr::RebuildMiniPartyWindows() {
   for (UIMiniPartyBase* w : m_miniPartyWindows) PostDeleteWindow(w);
   m_miniPartyWindows.clear();
-  CClientContext* context = InstanceCClientContext();
+  PartyState* context = ContextParty();
   std::vector<MiniPartyEntry> kept;
-  for (const MiniPartyEntry& entry : context->m_party.m_miniPartyList) {
-    const auto& party = context->m_party.m_partyList;
+  for (const MiniPartyEntry& entry : context->m_miniPartyList) {
+    const auto& party = context->m_partyList;
     const bool inParty = std::any_of(party.begin(), party.end(), [&entry](const CPartyMemberRecord& member) {
       return member.m_accountId == static_cast<uint32_t>(entry.id);
     });
     if (entry.flag && inParty) kept.push_back(entry);
   }
-  context->ClearMiniPartyList();
+  ContextClearMiniPartyList();
   for (const MiniPartyEntry& entry : kept) {
     MakeMiniPartyWindow(entry);
-    context->AddMiniPartyEntry(entry.id, entry.value);
+    ContextAddMiniPartyEntry(entry.id, entry.value);
   }
   if (IsMiniPartyDragActive()) BringToFront(m_miniPartyDrag);
   if (UIWindow* menu = FindWindowById(kWindowIdMenu)) BringToFront(menu);

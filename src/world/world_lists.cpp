@@ -9,7 +9,7 @@
 #include "actors/item.h"
 #include "actors/player.h"
 #include "actors/soundmaker.h"
-#include "context/clientcontext.h"
+#include "context/playerstate.h"
 #include "core/config/startupstate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/mode.h"
@@ -68,7 +68,7 @@ CWorld::~CWorld() {
 CGameActor* CWorld::FindActor(int32_t id) const { return m_actorList.Find(id); }
 
 CGameActor* CWorld::FindActorOrPlayer(int32_t id) const {
-  const CClientContext* context = InstanceCClientContext();
+  const PlayerState* context = ContextPlayer();
   if (m_player && context && static_cast<uint32_t>(id) == context->m_accountId) return m_player;
   return FindActor(id);
 }

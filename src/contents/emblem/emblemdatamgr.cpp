@@ -6,7 +6,8 @@
 
 #include "contents/asyncworkmgr.h"
 #include "contents/emblem/emblemdownloadwork.h"
-#include "context/clientcontext.h"
+#include "context/loginvalues.h"
+#include "context/playerstate.h"
 #include "core/lebytes.h"
 #include "core/lua/luabridge.h"
 #include "network/connection.h"
@@ -44,13 +45,14 @@ void CEmblemDataMgr::LoadUrls(CLuaBridge* bridge) {
 
 void CEmblemDataMgr::RequestDownload(int32_t guildId, int32_t version) {
   CAsyncWorkMgr* work = InstanceCAsyncWorkMgr();
-  const CClientContext* context = InstanceCClientContext();
-  if (!work || !context) return;
-  const LoginContextValues& login = context->m_login;
+  const LoginContextValues* loginContextValues = ContextLogin();
+  const PlayerState* playerState = ContextPlayer();
+  if (!work || !loginContextValues) return;
+  const LoginContextValues& login = (*loginContextValues);
   // The token is its 16 bytes as they came, whatever they hold.
   std::string token(reinterpret_cast<const char*>(login.webValue), sizeof login.webValue);
   const std::string world(login.serverName, strnlen(login.serverName, sizeof login.serverName));
-  work->RequestEmblemDataDownload(m_downloadUrl, context->m_accountId, std::move(token), world,
+  work->RequestEmblemDataDownload(m_downloadUrl, playerState->m_accountId, std::move(token), world,
                                   static_cast<uint32_t>(guildId), static_cast<uint32_t>(version));
 }
 

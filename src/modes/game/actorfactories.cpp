@@ -6,8 +6,11 @@
 #include "actors/characternpc.h"
 #include "actors/grannygameactor.h"
 #include "actors/npc.h"
-#include "context/clientcontext.h"
+#include "context/appearancequeries.h"
+#include "context/contextaccess.h"
+#include "context/jobrulesset.h"
 #include "context/optionbits.h"
+#include "context/playerstate.h"
 #include "core/config/clientinfo.h"
 #include "core/shell/messagenumbers.h"
 #include "effects/classes/dummyeffectlauncher.h"
@@ -22,9 +25,9 @@ namespace {
 
 CGameActor* CreateNpcActor(int32_t job) {
   // A player job keeps its character body even when its name would be a model's.
-  if (CClientContext::IsPlayerJobRange(job)) return new CCharacterNpc();
-  CClientContext* context = InstanceCClientContext();
-  const char* name = context ? context->GetJobName(job, -1) : nullptr;
+  if (JobRules::IsPlayerJobRange(job)) return new CCharacterNpc();
+  const bool context = HasClientContext();
+  const char* name = context ? ContextGetJobName(job, -1) : nullptr;
   if (name && std::string(name).find(".gr2") != std::string::npos) return new C3dGrannyGameActor(name);
   return new CNpc();
 }
@@ -39,7 +42,7 @@ uint64_t CGameMode::CreateEffectLauncher(const CVec3& position, int32_t effectId
 
 void CGameMode::AttachWordDisplayWnd(CGameActor* actor) {
   if (!actor || actor->m_extraWnd || IsAdminAccountId(actor->m_gid)) return;
-  const CClientContext* context = InstanceCClientContext();
+  const PlayerState* context = ContextPlayer();
   const bool viewerIsAdmin = context && IsAdminAccountId(static_cast<int32_t>(context->m_accountId));
   const uint32_t option = actor->m_option;
   if (!viewerIsAdmin && (IsOptionBit2(option) || IsOptionBit1(option) || IsOptionBit6(option))) return;

@@ -3,8 +3,10 @@
 #include <cstdlib>
 
 #include "actors/player.h"
-#include "context/clientcontext.h"
+#include "context/contextaccess.h"
+#include "context/contextlua.h"
 #include "context/optionbits.h"
+#include "context/skilloperations.h"
 #include "core/lua/luabridge.h"
 #include "modes/game/gamemode.h"
 #include "resources/attrres.h"
@@ -69,17 +71,17 @@ bool CGameMode::MatchesTargetKind(int32_t kind, int32_t targetKind, bool restric
 
 int32_t GetSkillAttackRange(int32_t skillId, int32_t level) {
   if (skillId == kFixedRangeSkill) return kFixedRange;
-  const CClientContext* context = InstanceCClientContext();
+  const bool context = HasClientContext();
+  CLuaBridge* luaBridge = ContextLuaBridge();
   if (!context) return 1;
-  SkillInfoRecord record = context->GetSkillInfo(skillId);
+  SkillInfoRecord record = ContextGetSkillInfo(skillId);
   int32_t levelHandedOn = level;
   if (record.known == 0) {
-    context->FindKeyedEntry(record, skillId);
+    ContextFindKeyedEntry(record, skillId);
     if (record.known == 0) return 1;
     levelHandedOn = record.level;
   }
   int32_t a = 1, b = 0;
-  CallLuaFunction(context->m_luaBridge.get(), "GetSkillAttackRange", "ddd>dd", skillId, levelHandedOn, record.level, &a,
-                  &b);
+  CallLuaFunction(luaBridge, "GetSkillAttackRange", "ddd>dd", skillId, levelHandedOn, record.level, &a, &b);
   return a + record.range - b;
 }

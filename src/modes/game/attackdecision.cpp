@@ -2,8 +2,12 @@
 
 #include "actors/gameactor.h"
 #include "actors/mercenaryai.h"
-#include "context/clientcontext.h"
+#include "context/contextaccess.h"
 #include "context/guildinfo.h"
+#include "context/mapqueries.h"
+#include "context/partyqueries.h"
+#include "context/playerstate.h"
+#include "context/socialstate.h"
 #include "data/skillinforecord.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/worldinputnames.h"
@@ -17,8 +21,8 @@ namespace {
 bool PropertySet(const int32_t* property) { return property && *property != 0; }
 
 bool IsPartyMember(int32_t id) {
-  const CClientContext* context = InstanceCClientContext();
-  return context && context->IsPartyMemberAccount(id, 1);
+  const bool context = HasClientContext();
+  return context && ContextIsPartyMemberAccount(id, 1);
 }
 
 bool IsCompanionType(const CGameActor& actor) {
@@ -42,18 +46,18 @@ MapFlags FlagsOf(const CWorld* world) {
 }
 
 bool MapProperty7() {
-  const CClientContext* context = InstanceCClientContext();
-  return context && PropertySet(context->GetMapProperty7());
+  const bool context = HasClientContext();
+  return context && PropertySet(ContextGetMapProperty7());
 }
 
 bool MapProperty8() {
-  const CClientContext* context = InstanceCClientContext();
-  return context && PropertySet(context->GetMapProperty8());
+  const bool context = HasClientContext();
+  return context && PropertySet(ContextGetMapProperty8());
 }
 
 bool MapProperty16() {
-  const CClientContext* context = InstanceCClientContext();
-  return context && PropertySet(context->GetMapProperty16());
+  const bool context = HasClientContext();
+  return context && PropertySet(ContextGetMapProperty16());
 }
 
 bool IsTargeting(int32_t targetingMode) { return targetingMode == 2 || targetingMode == 4; }
@@ -73,7 +77,7 @@ int32_t FriendlyValue(const Targeting& targeting) {
 }
 
 bool IsOfPlayersGuild(const CGameActor& actor) {
-  const CClientContext* context = InstanceCClientContext();
+  const SocialState* context = ContextSocial();
   return actor.GetGuildId() != 0 && context && actor.GetGuildId() == context->m_guildId;
 }
 
@@ -87,7 +91,7 @@ Owner JudgeOwner(const CGameActor& companion, const CWorld* world) {
   const int32_t ownerId = OwnerIdOf(companion);
   const CGameActor* owner = world && ownerId != 0 ? world->FindActor(ownerId) : nullptr;
   if (owner) return IsOfPlayersGuild(*owner) || IsOfAlliedGuild(*owner) ? Owner::kFriendly : Owner::kHostile;
-  const CClientContext* context = InstanceCClientContext();
+  const PlayerState* context = ContextPlayer();
   return context && ownerId != 0 && static_cast<uint32_t>(ownerId) == context->m_accountId ? Owner::kFriendly
                                                                                            : Owner::kUnknown;
 }

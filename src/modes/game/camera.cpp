@@ -9,8 +9,13 @@
 
 #include "actors/actorstates.h"
 #include "actors/player.h"
-#include "context/clientcontext.h"
+#include "context/appearancequeries.h"
+#include "context/mapqueries.h"
+#include "context/playeroperations.h"
 #include "context/screenstate.h"
+#include "context/shortcutstate.h"
+#include "context/skilloperations.h"
+#include "context/skillstate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mouse.h"
@@ -69,13 +74,14 @@ bool QuickSpellOn() { return worldinput::SwitchOn(worldinput::kSwitchQuickSpell)
 // A slot of the shortcut bar's first row: a skill of 2036 raises the chosen quick-spell level, any
 // other sends the pending shortcut packet; then the bar uses the slot.
 void UseQuickSpellSlot(UIWindow& bar, int32_t slot) {
-  CClientContext* context = InstanceCClientContext();
-  const ShortcutSlot held = context->m_shortcutSlots[slot];
+  ShortcutState* shortcutState = ContextShortcuts();
+  SkillState* skillState = ContextSkills();
+  const ShortcutSlot held = shortcutState->m_shortcutSlots[slot];
   const int32_t id = held.id;
   if (held.isSkill && id == kQuickSpellSkill) {
-    context->m_skills.m_skillUseLevels[kQuickSpellLevelKey] = context->GetSkillUseLevel(kQuickSpellLevelKey) + 1;
+    skillState->m_skillUseLevels[kQuickSpellLevelKey] = ContextGetSkillUseLevel(kQuickSpellLevelKey) + 1;
   } else {
-    context->SendPendingShortcutPacket();
+    ContextSendPendingShortcutPacket();
   }
   bar.HandleMessage(nullptr, kWndMsgUseShortcutSlot, slot, 0, 0, 0);
 }
@@ -163,10 +169,9 @@ void CGameMode::ProcessCameraInput() {
 
 float CGameMode::ZoomDistance(float distance) const {
   const float high = m_isOutdoorMap ? OutdoorMaxDistance() : ScreenStateData::kMaxIndoorViewDistance;
-  const CClientContext* context = InstanceCClientContext();
   const CPlayer* player = m_world ? m_world->m_player : nullptr;
-  const bool farSit = player && !m_hasViewPoint && context->GetCharSkill(kFarSitSkill).level == 0 &&
-                      IsFarSitJob(context->GetPlayerDisplayJob()) && player->m_state == kActorStateSit &&
+  const bool farSit = player && !m_hasViewPoint && ContextGetCharSkill(kFarSitSkill).level == 0 &&
+                      IsFarSitJob(ContextGetPlayerDisplayJob()) && player->m_state == kActorStateSit &&
                       !player->HasEffect(kFarSitEffect);
   if (farSit) {
     distance = ClampLowFirst(distance, ScreenStateData::kMinViewDistance, 3.0f * high);
@@ -212,17 +217,16 @@ void CGameMode::SetUpMapCamera() {
     m_view->m_lookAt = player->m_pos;
     m_view->m_targetLookAt = player->m_pos;
   }
-  const CClientContext* context = InstanceCClientContext();
   m_hasViewPoint = 0;
   int32_t found = 0;
-  const std::vector<std::string>& entry = context->GetViewPointEntry(m_mapName, found);
+  const std::vector<std::string>& entry = ContextGetViewPointEntry(m_mapName, found);
   if (found && entry.size() >= kViewPointCount) {
     m_hasViewPoint = 1;
     for (size_t i = 0; i < kViewPointCount; ++i) {
       m_viewPoint[i] = static_cast<int16_t>(std::clamp(std::atof(entry[i].c_str()), -32768.0, 32767.0));
     }
   }
-  m_isOutdoorMap = context->IsIndoorMap(m_mapName) ? 0 : 1;
+  m_isOutdoorMap = ContextIsIndoorMap(m_mapName) ? 0 : 1;
   float latitude = ScreenState.g_outdoorViewLatitude;
   float distance = ScreenState.g_outdoorViewDistance;
   float high = OutdoorMaxDistance();

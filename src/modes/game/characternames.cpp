@@ -3,8 +3,9 @@
 // requests and the friend list.
 #include <string>
 
-#include "context/clientcontext.h"
+#include "context/contextaccess.h"
 #include "context/guildinfo.h"
+#include "context/partyqueries.h"
 #include "data/playernamedictionary.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/screenservices.h"
@@ -13,8 +14,8 @@ void CGameMode::ApplyCharacterName(uint32_t characterId, const std::string& name
   if (CPlayerNameDictionary* names = InstanceCPlayerNameDictionary()) names->SetName(characterId, name);
   ShowPendingGuildOnlineNotice(*this, static_cast<int32_t>(characterId), name);
   GuildInfo.FillCharacterName(static_cast<int32_t>(characterId), name);
-  if (CClientContext* context = InstanceCClientContext()) {
-    context->ResolvePendingName(characterId, name.c_str());
-    context->UpdateFriendEntry(characterId, name);
+  if (HasClientContext()) {
+    ContextResolvePendingName(characterId, name.c_str());
+    ContextUpdateFriendEntry(characterId, name);
   }
 }

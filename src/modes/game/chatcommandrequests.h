@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "context/clientcontext.h"
+#include "context/chatstate.h"
 #include "modes/game/gamemode.h"
 
 namespace chatcommands {

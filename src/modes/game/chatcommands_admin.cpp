@@ -2,7 +2,7 @@
 // may use it. Numbers typed into them are read without overflow (clamped to 32 bits).
 #include <string>
 
-#include "context/clientcontext.h"
+#include "context/chatstate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/text/numbertext.h"
 #include "modes/game/chatcommandrequests.h"

@@ -6,7 +6,9 @@
 #include "actors/actormessages.h"
 #include "actors/actorstates.h"
 #include "actors/player.h"
-#include "context/clientcontext.h"
+#include "context/chatstate.h"
+#include "context/contextaccess.h"
+#include "context/idrules.h"
 #include "core/shell/gamerequestids.h"
 #include "modes/game/chatcommands.h"
 #include "modes/game/gamemode.h"
@@ -59,8 +61,8 @@ void NoteHeadShake(CGameMode& mode, uint32_t now) {
 
 void RunHeadShake(CGameMode& mode, const ChatCommandArgs&) {
   CPlayer* player = Player(mode);
-  const CClientContext* context = InstanceCClientContext();
-  if (!player || (context && context->HasStatusIcon(kStatueStatus))) return;
+  const bool context = HasClientContext();
+  if (!player || (context && IdRules::HasStatusIcon(kStatueStatus))) return;
   const int32_t head = player->m_curMotion == 2 ? 1 : 2;
   player->m_curMotion = head;
   player->m_direction = std::ceil(player->m_direction);

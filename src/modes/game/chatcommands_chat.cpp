@@ -2,7 +2,9 @@
 // outgoing text), guild and clan chat of a given text, and the greeting to every friend.
 #include <string>
 
-#include "context/clientcontext.h"
+#include "context/chatstate.h"
+#include "context/contextaccess.h"
+#include "context/playeroperations.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
 #include "core/shell/gamerequestids.h"
@@ -31,16 +33,16 @@ void RunChatOfText(CGameMode& mode, const ChatCommandArgs& args) {
 
 // The whispers change the outgoing text: the greeting's own text is copied first.
 void RunHi(CGameMode&, const ChatCommandArgs& args) {
-  CClientContext* context = InstanceCClientContext();
+  const bool context = HasClientContext();
   UIWindowMgr* windows = InstanceUIWindowMgr();
   if (!context || !windows) return;
   std::string line = kHiToFriends;
   if (args.arg1.empty()) {
-    context->BuildHiText(nullptr);
+    ContextBuildHiText(nullptr);
     line += kHiDefault;
   } else {
     const std::string text = windows->GetChatInputText();
-    context->BuildHiText(text.c_str());
+    ContextBuildHiText(text.c_str());
     if (ClientInfo.ServiceType != kServiceKorea) {
       CLanguage* language = CurrentLanguage();
       if (language) line += language->GetFontPrefix(false);

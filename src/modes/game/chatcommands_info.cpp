@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <string>
 
-#include "context/clientcontext.h"
+#include "context/chatstate.h"
+#include "context/contextaccess.h"
+#include "context/contextlua.h"
+#include "context/mapqueries.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
 #include "core/lua/luabridge.h"
@@ -37,13 +40,13 @@ int RandomBelow(int n) {
 void RunWhere(CGameMode& mode, const ChatCommandArgs&) {
   int32_t x = 0;
   int32_t y = 0;
-  const CClientContext* context = InstanceCClientContext();
+  const bool context = HasClientContext();
   UIWindowMgr* windows = InstanceUIWindowMgr();
   if (!context || !windows || !mode.GetPlayerCell(x, y)) return;
   const std::string map = mode.m_mapName;
   const std::string shortName = map.size() > 4 ? map.substr(0, map.size() - 4) : map;
   std::string line =
-      context->GetMapDisplayName(map) + "(" + shortName + ") : " + std::to_string(x) + ", " + std::to_string(y);
+      ContextGetMapDisplayName(map) + "(" + shortName + ") : " + std::to_string(x) + ", " + std::to_string(y);
   if (line.size() > kWhereLineBytes) line.resize(kWhereLineBytes);
   windows->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
   windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(line.c_str()), kWhereColour, 0, 0);
@@ -55,8 +58,9 @@ void RunWhere(CGameMode& mode, const ChatCommandArgs&) {
 // The help lines are the data scripts'; without their table none are printed, the tip still is.
 void RunHelp(CGameMode&, const ChatCommandArgs&) {
   ShowChatWindow();
-  CClientContext* context = InstanceCClientContext();
-  CLuaBridge* bridge = context ? context->m_luaBridge.get() : nullptr;
+  const bool context = HasClientContext();
+  CLuaBridge* luaBridge = ContextLuaBridge();
+  CLuaBridge* bridge = context ? luaBridge : nullptr;
   int32_t count = 0;
   CallLuaFunction(bridge, "GetTableSizeForC", "s>d", "HelpMsgStr", &count);
   for (int32_t i = 1; i <= count; ++i) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "context/clientcontext.h"
+#include "context/chatstate.h"
 #include "core/lebytes.h"
 #include "core/text/numbertext.h"
 #include "modes/game/chatcommands.h"

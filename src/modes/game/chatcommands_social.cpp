@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "context/clientcontext.h"
+#include "context/chatstate.h"
 #include "context/configpacket.h"
 #include "core/lebytes.h"
 #include "core/shell/gamerequestids.h"
@@ -55,7 +55,7 @@ void RunInviteAnswer(CGameMode&, const ChatCommandArgs&) {
 }
 
 void RunEquipOpen(CGameMode& mode, const ChatCommandArgs&) {
-  const CClientContext* context = InstanceCClientContext();
+  const ChatState* context = ContextChat();
   if (!context) return;
   mode.HandleMessage(kReqShowEquipOption, context->m_chatSwitches.m_isEquipOpen == 0 ? 1 : 0, 0, 0, 0);
 }
@@ -63,7 +63,7 @@ void RunEquipOpen(CGameMode& mode, const ChatCommandArgs&) {
 // Flips the call refusal: the server is asked to refuse calls while they are taken, and to take
 // them again while they are refused.
 void RunCall(CGameMode&, const ChatCommandArgs&) {
-  const CClientContext* context = InstanceCClientContext();
+  const ChatState* context = ContextChat();
   const uint32_t refuse = context && context->m_chatSwitches.m_isCallRefused == 0 ? 1 : 0;
   requests::SendBuilt(BuildConfigChange(kConfigKindCallsRefused, refuse));
 }

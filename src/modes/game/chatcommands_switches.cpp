@@ -3,7 +3,9 @@
 // several switches and the on/off request.
 #include <string>
 
-#include "context/clientcontext.h"
+#include "context/chatstate.h"
+#include "context/contextaccess.h"
+#include "context/playeroperations.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/sound/soundmgr.h"
@@ -114,11 +116,11 @@ void RunChatSwitch(CGameMode& mode, const ChatSwitchRow& row) {
 }
 
 CGameMode::ChatCommandOption CGameMode::GetChatCommandOption(const std::string& text) {
-  CClientContext* context = InstanceCClientContext();
+  const bool context = HasClientContext();
   if (text.empty() || !context) return {};
-  int32_t id = CClientContext::kUnknownCommand;
+  int32_t id = ChatState::kUnknownCommand;
   ChatCommandArgs args;
-  context->ParseChatCommand(text.c_str(), id, args);
+  ContextParseChatCommand(text.c_str(), id, args);
   const ChatSwitchRow* row = FindChatSwitchRow(id);
   if (!row || !row->registry) return {id, {}};
   return {id, row->resolve(GetGameMode())};
@@ -127,11 +129,11 @@ CGameMode::ChatCommandOption CGameMode::GetChatCommandOption(const std::string& 
 void CGameMode::RegisterChatCommandOption(const std::string& text, int32_t value) {
   if (text.empty()) return;
   const ChatCommandOption option = GetChatCommandOption(text);
-  if (option.command == CClientContext::kUnknownCommand || !option.value) return;
+  if (option.command == ChatState::kUnknownCommand || !option.value) return;
   option.value.Set(value);
-  CClientContext* context = InstanceCClientContext();
+  ChatState* context = ContextChat();
   if (option.command == kCommandMinEffect) context->m_chatSwitches.m_isMinEffect2 = value;
-  context->AddChatCommand(text, option.command, option.value);
+  ContextAddChatCommand(text, option.command, option.value);
 }
 
 REGISTER_CHAT_COMMANDS(SwitchExtras, {

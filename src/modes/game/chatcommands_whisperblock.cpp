@@ -3,7 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "context/clientcontext.h"
+#include "context/chatstate.h"
+#include "context/socialstate.h"
 #include "core/lebytes.h"
 #include "data/whisperblockmgr.h"
 #include "modes/game/chatcommands.h"
@@ -36,7 +37,7 @@ void RunBlockAll(CGameMode& mode, const ChatCommandArgs&) { SendBlockAll(mode, k
 void RunAcceptAll(CGameMode& mode, const ChatCommandArgs&) {
   SendBlockAll(mode, kBlockAccept);
   if (CWhisperBlockMgr* blocks = InstanceCWhisperBlockMgr()) blocks->Clear();
-  if (CClientContext* context = InstanceCClientContext()) context->ClearAuxIdList();
+  if (SocialState* context = ContextSocial()) context->ClearAuxIdList();
 }
 
 // A name too long for the packet's field is remembered but not sent: cut, it would name someone

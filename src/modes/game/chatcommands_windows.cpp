@@ -4,7 +4,7 @@
 #include <string>
 
 #include "contents/webbrowser.h"
-#include "context/clientcontext.h"
+#include "context/chatstate.h"
 #include "core/text/numbertext.h"
 #include "modes/game/chatcommandrequests.h"
 #include "modes/game/chatcommands.h"

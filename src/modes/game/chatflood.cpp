@@ -7,7 +7,10 @@
 
 #include "actors/actorstates.h"
 #include "actors/player.h"
-#include "context/clientcontext.h"
+#include "context/appearancequeries.h"
+#include "context/jobrulesset.h"
+#include "context/playerstate.h"
+#include "context/skilloperations.h"
 #include "core/config/clientinfo.h"
 #include "core/lebytes.h"
 #include "core/shell/messagenumbers.h"
@@ -60,7 +63,7 @@ bool CGameMode::RefuseRepeatedChat(int32_t count) {
 }
 
 void CGameMode::SendFloodPenalty() {
-  const CClientContext* context = InstanceCClientContext();
+  const PlayerState* context = ContextPlayer();
   if (!context || ClientInfo.ServerType == kFloodFreeServerType) return;
   if (IsAdminAccountId(static_cast<int32_t>(context->m_accountId))) return;
   requests::SendBuilt(requests::BuildChatBan(context->m_accountId, kFloodPenaltyKind, kFloodPenaltyMinutes));
@@ -83,16 +86,16 @@ void CGameMode::RecordFloodStrike(uint32_t now) {
 }
 
 void CGameMode::CheckGuardianPhrase() {
-  const CClientContext* context = InstanceCClientContext();
-  const int32_t job = context->GetPlayerDisplayJob();
-  if (!CClientContext::IsSpecialLevelJob(job)) return;
+  const PlayerState* context = ContextPlayer();
+  const int32_t job = ContextGetPlayerDisplayJob();
+  if (!JobRules::IsSpecialLevelJob(job)) return;
   const std::string name = context->GetCharacterName();
   if (m_chatHistory[7] != GuardianText(790)) return;
   if (m_chatHistory[8] != GuardianText(791) + " " + name + GuardianText(792)) return;
   if (m_chatHistory[9] != GuardianText(793)) return;
   const CGameActor* player = m_world ? m_world->m_player : nullptr;
   if (!player || player->m_state == kActorStateDead) return;
-  if (context->m_baseLevel >= context->GetMaxBaseLevelForJob(job)) {
+  if (context->m_baseLevel >= ContextGetMaxBaseLevelForJob(job)) {
     requests::ChatMessage(kGuardianLevelMsg, kGuardianLevelColour);
     return;
   }

@@ -3,11 +3,13 @@
 // more per line than a short one; no file stays open between appends. The files hold whispers in
 // the clear: only their owner may read them.
 #include "modes/game/chatlog.h"
+#include "context/chatstate.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "context/clientcontext.h"
+#include "context/mapservicestate.h"
+#include "context/playerstate.h"
 #include "core/config/clientinfo.h"
 #include "core/shell/shellstate.h"
 #include "modes/game/chatcommands.h"
@@ -27,7 +29,7 @@ constexpr const char* kChatLogEndText = "Chatting Auto Save END";
 constexpr const char* kChatLogFailedText = "Chatting Auto Save FAILED";
 
 bool ChatLogRightHeld() {
-  const CClientContext* context = InstanceCClientContext();
+  const PlayerState* context = ContextPlayer();
   return context && IsAdminAccountId(static_cast<int32_t>(context->m_accountId));
 }
 
@@ -42,7 +44,7 @@ void RunAutoSaveChat(CGameMode&, const ChatCommandArgs&) {
     requests::ChatMessage(kChatLogWrongCommandMsg, kChatLogNoticeColour);
     return;
   }
-  uint8_t& on = InstanceCClientContext()->m_mapServices.m_isChatAutoSaveOn;
+  uint8_t& on = ContextMapServices()->m_isChatAutoSaveOn;
   if (on) {
     on = 0;
     requests::ChatLine(kChatLogEndText, kChatLogNoticeColour);
@@ -88,8 +90,8 @@ std::string ChatLogEntry(const char* text) {
 }  // namespace chatlog
 
 void CGameMode::AppendChatLogLine(const char* text) {
-  const CClientContext* context = InstanceCClientContext();
-  if (!context || !context->m_mapServices.m_isChatAutoSaveOn || !ChatLogRightHeld()) return;
+  const MapServiceState* context = ContextMapServices();
+  if (!context || !context->m_isChatAutoSaveOn || !ChatLogRightHeld()) return;
   if (ChatLogState.g_chatLogPath.empty()) return;
   const std::string entry = chatlog::ChatLogEntry(text);
   // A failed write is dropped; the next line tries again.

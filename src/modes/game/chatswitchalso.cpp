@@ -7,7 +7,8 @@
 
 #include "3dlib/renderoptions.h"
 #include "actors/mercenaryai.h"
-#include "context/clientcontext.h"
+#include "context/chatstate.h"
+#include "context/playerstate.h"
 #include "context/screenstate.h"
 #include "core/config/clientinfo.h"
 #include "core/shell/messagenumbers.h"
@@ -70,7 +71,7 @@ void ChatSwitchAlsoFog(ChatSwitchPhase phase, ChatSwitchRun& run) {
 
 // While the auras are hidden the full-aura switch stays as it is.
 void ChatSwitchAlsoFullAura(ChatSwitchPhase phase, ChatSwitchRun& run) {
-  const CClientContext* context = InstanceCClientContext();
+  const ChatState* context = ContextChat();
   if (phase == ChatSwitchPhase::kGate && context && context->m_chatSwitches.m_isAuraHidden) {
     requests::ChatMessage(kMsgAuraHiddenFirst, kChatSwitchColour);
     run.stop = true;
@@ -132,7 +133,7 @@ void ChatSwitchAlsoMinimapButton(ChatSwitchPhase phase, ChatSwitchRun&) {
 
 // The simplified effects are kept twice; both take the new value.
 void ChatSwitchAlsoMinEffect(ChatSwitchPhase phase, ChatSwitchRun& run) {
-  CClientContext* context = InstanceCClientContext();
+  ChatState* context = ContextChat();
   if (Flipped(phase) && context) context->m_chatSwitches.m_isMinEffect2 = run.newValue;
 }
 
@@ -144,7 +145,7 @@ void ChatSwitchAlsoZoom(ChatSwitchPhase phase, ChatSwitchRun& run) {
 
 // A convenience of the administrators' client; the server decides what a name copy may do.
 void ChatSwitchAlsoAdminOnly(ChatSwitchPhase phase, ChatSwitchRun& run) {
-  const CClientContext* context = InstanceCClientContext();
+  const PlayerState* context = ContextPlayer();
   if (phase == ChatSwitchPhase::kGate)
     run.stop = !context || !IsAdminAccountId(static_cast<int32_t>(context->m_accountId));
 }

@@ -1,8 +1,8 @@
 // Windows the mode puts over actors (the guild emblem) and the refresh of the markers attached to
 // them.
 #include "actors/player.h"
-#include "context/clientcontext.h"
 #include "context/optionbits.h"
+#include "context/playerstate.h"
 #include "core/config/clientinfo.h"
 #include "core/shell/messagenumbers.h"
 #include "modes/game/gamemode.h"
@@ -20,7 +20,7 @@ void CGameMode::AttachEmblemWnd(CGameActor* actor, int32_t emblem, int32_t /*ver
   if (!actor || emblem == 0 || actor->m_emblemWnd) return;
   // Administrators carry no emblem; hidden actors show none unless the player is an administrator.
   if (IsAdminAccountId(actor->m_gid)) return;
-  const CClientContext* context = InstanceCClientContext();
+  const PlayerState* context = ContextPlayer();
   const bool playerIsAdmin = context && IsAdminAccountId(static_cast<int32_t>(context->m_accountId));
   if (!playerIsAdmin && IsHiddenByOption(actor->m_option)) return;
   UIWindowMgr* windows = InstanceUIWindowMgr();

@@ -6,7 +6,7 @@
 #include "actors/actorstates.h"
 #include "actors/player.h"
 #include "contents/asyncworkmgr.h"
-#include "context/clientcontext.h"
+#include "context/mapqueries.h"
 #include "core/crash/crashstate.h"
 #include "core/schedule/timescheduler.h"
 #include "core/shell/framepacing.h"
@@ -99,7 +99,7 @@ void CGameMode::RestartMusicWhenDone() {
   if (!sound || !sound->m_musicOn || !sound->IsMusicDone()) return;
   // The ended track is closed so that the map's music opens again from its start.
   sound->CloseMusic();
-  if (const char* bgm = InstanceCClientContext()->GetMapBgmName(m_mapName)) sound->SetBgm(bgm);
+  if (const char* bgm = ContextGetMapBgmName(m_mapName)) sound->SetBgm(bgm);
 }
 
 void CGameMode::StepWorld() {
@@ -208,7 +208,7 @@ void CGameMode::DrawFrame() {
 
 bool CGameMode::AreRankOverlaysShown() const {
   if (m_isPvpMap) return true;
-  const int32_t* property = InstanceCClientContext()->GetMapProperty17();
+  const int32_t* property = ContextGetMapProperty17();
   return property && *property != 0;
 }
 

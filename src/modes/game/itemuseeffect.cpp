@@ -6,7 +6,7 @@
 #include "actors/abletomakeeffect.h"
 #include "actors/gameactor.h"
 #include "actors/player.h"
-#include "context/clientcontext.h"
+#include "context/playerstate.h"
 #include "core/shell/messagenumbers.h"
 #include "core/sound/soundmgr.h"
 #include "data/msgstringtable.h"
@@ -77,7 +77,7 @@ void PlayItemEffect(CGameActor& actor, int32_t effectId) {
 
 void CGameMode::PlayItemUseEffect(int32_t itemNumber, uint32_t actorId) {
   if (!m_world) return;
-  const CClientContext* context = InstanceCClientContext();
+  const PlayerState* context = ContextPlayer();
   CGameActor* actor = nullptr;
   if (context && actorId == context->m_accountId) {
     CPlayer* player = m_world->m_player;

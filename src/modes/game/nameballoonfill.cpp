@@ -4,7 +4,10 @@
 
 #include "actors/gameactor.h"
 #include "actors/player.h"
-#include "context/clientcontext.h"
+#include "context/appearancequeries.h"
+#include "context/contextaccess.h"
+#include "context/interfacestate.h"
+#include "context/playerstate.h"
 #include "core/config/clientinfo.h"
 #include "modes/game/gamemode.h"
 #include "ui/controls/balloontext.h"
@@ -51,13 +54,14 @@ void ColourName(UINameBalloonText& balloon, const CGameActor& actor) {
   const int32_t job = actor.GetSpriteJob();
   uint32_t colour = CGameMode::GetNameColor(job, actor.m_gid);
   uint32_t background = 0;
-  const CClientContext* context = InstanceCClientContext();
-  if (CGameActor::IsMonsterJob(job) && context) {
-    const int32_t difference = context->m_baseLevel - int32_t{actor.m_level};
+  const PlayerState* playerState = ContextPlayer();
+  const InterfaceState* interfaceState = ContextInterface();
+  if (CGameActor::IsMonsterJob(job) && playerState) {
+    const int32_t difference = playerState->m_baseLevel - int32_t{actor.m_level};
     if (difference >= kWeakFrom) colour = kWeakMonsterName;
     else if (difference < kStrongFrom) colour = kStrongMonsterName;
   }
-  if (context && context->m_mapPropertyType == kEventMapKind && actor.m_gid >= kEventIdFirst &&
+  if (playerState && interfaceState->m_mapPropertyType == kEventMapKind && actor.m_gid >= kEventIdFirst &&
       actor.m_gid <= kEventIdLast && actor.m_gid != 1610005 && actor.m_gid != 1610008) {
     colour = kStrongMonsterName;
     background = kEventNameBackground;
@@ -70,8 +74,8 @@ void ColourName(UINameBalloonText& balloon, const CGameActor& actor) {
 
 uint32_t CGameMode::GetNameColor(int32_t job, int32_t id) {
   if (IsYellowAccountId(id)) return kYellowName;
-  const CClientContext* context = InstanceCClientContext();
-  if (context && context->CompareActorKind(id, job)) return kSameKindName;
+  const bool context = HasClientContext();
+  if (context && ContextCompareActorKind(id, job)) return kSameKindName;
   if (CGameActor::IsMonsterJob(job)) return kMonsterName;
   return kWhiteName;
 }

@@ -7,7 +7,8 @@
 
 #include "actors/item.h"
 #include "actors/player.h"
-#include "context/clientcontext.h"
+#include "context/playerstate.h"
+#include "context/runtimerules.h"
 #include "context/screenstate.h"
 #include "core/config/clientinfo.h"
 #include "data/msgstringtable.h"
@@ -119,7 +120,7 @@ void CGameMode::ShowHoverName(uint32_t id) {
   }
   m_hoverId = id;
   if (!m_world) return;
-  const CClientContext* context = InstanceCClientContext();
+  const PlayerState* context = ContextPlayer();
   if (CGameActor* actor = m_world->FindActor(static_cast<int32_t>(id))) {
     if (actor->GetSpriteJob() == kWarpPortalJob) return;
     m_isHoverBalloonPlaced = 0;
@@ -153,7 +154,7 @@ void CGameMode::ShowHoverName(uint32_t id) {
 void CGameMode::UpdateBalloons() {
   const auto objectOf = [this](uint32_t id) -> const CRenderObject* {
     if (!m_world) return nullptr;
-    const CClientContext* context = InstanceCClientContext();
+    const PlayerState* context = ContextPlayer();
     if (context && id == context->m_accountId && m_world->m_player) return m_world->m_player;
     if (const CGameActor* actor = m_world->FindActor(static_cast<int32_t>(id))) return actor;
     return m_world->FindItem(static_cast<int32_t>(id));
@@ -191,7 +192,7 @@ void CGameMode::UpdateBalloons() {
   if (m_playerGauge && m_world && m_world->m_player) {
     const CPlayer& player = *m_world->m_player;
     const int d = static_cast<int>(static_cast<float>(ScreenState.g_screenHeight * 12 / 480) * player.m_screenZoom);
-    const int y = CClientContext::IsAltRenderMode() ? player.m_screenY - d : player.m_screenY + d;
+    const int y = RuntimeRules::IsAltRenderMode() ? player.m_screenY - d : player.m_screenY + d;
     m_playerGauge->Move(player.m_screenX - 30, y);
   }
   if (m_achievementBalloon && now - m_achievementBalloonTime > kAchievementLifeMs) DropBalloon(m_achievementBalloon);

@@ -8,7 +8,7 @@
 #include "3dlib/actdraw.h"
 #include "3dlib/renderer.h"
 #include "actors/player.h"
-#include "context/clientcontext.h"
+#include "context/mapnoticestate.h"
 #include "core/shell/mouse.h"
 #include "core/shell/shellstate.h"
 #include "modes/game/gamemode.h"
@@ -220,14 +220,14 @@ void CGameMode::DrawTimeAttack() {
 }
 
 void CGameMode::DrawTimerDisplay() {
-  const MapNoticeState& timer = InstanceCClientContext()->m_mapNotices;
+  const MapNoticeState& timer = (*ContextMapNotices());
   if (timer.screenTimerShown) DrawTimerDigits(timer.screenTimerValue, timer.screenTimerMode);
 }
 
 void CGameMode::DrawTimerDigits(int32_t t, int32_t kind) {
   const CFrameRenderer* renderer = InstanceCFrameRenderer();
   if (!renderer) return;
-  MapNoticeState& timer = InstanceCClientContext()->m_mapNotices;
+  MapNoticeState& timer = (*ContextMapNotices());
   const uint32_t now = timeGetTime();
   // The shown value; a time that lies on the wrong side of now (a start to come, an end gone)
   // shows as 0 rather than as the wrapped-around difference.

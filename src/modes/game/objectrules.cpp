@@ -4,7 +4,7 @@
 #include "actors/actormessages.h"
 #include "actors/actorstates.h"
 #include "actors/player.h"
-#include "context/clientcontext.h"
+#include "context/playerstate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mouse.h"
@@ -139,7 +139,7 @@ int CGameMode::ProcessHeldTargets(int a, const PickEntry* object) {
 }
 
 int CGameMode::ProcessObject(const PickEntry& node, int a) {
-  const CClientContext* context = InstanceCClientContext();
+  const PlayerState* context = ContextPlayer();
   int result = a;
   const bool own = context && static_cast<uint32_t>(node.objectId) == context->m_accountId;
   if (!own && node.type <= kNodeKindCompanion) {

@@ -3,7 +3,10 @@
 #include "actors/actormessages.h"
 #include "actors/actorstates.h"
 #include "actors/player.h"
-#include "context/clientcontext.h"
+#include "context/appearancequeries.h"
+#include "context/contextaccess.h"
+#include "context/partyqueries.h"
+#include "context/playerstate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/mouse.h"
 #include "core/shell/shellstate.h"
@@ -36,11 +39,11 @@ int CGameMode::PointAtActor(const PickEntry& node, int a) {
   (void)a;
   const CMouse& mouse = ShellState.Mouse;
   const int32_t job = node.kind;
-  const CClientContext* context = InstanceCClientContext();
+  const bool context = HasClientContext();
   CGameActor* actor = m_world ? m_world->FindActorOrPlayer(node.objectId) : nullptr;
   const bool alive = actor && actor->m_state != kActorStateDead;
   const bool targeting = IsTargeting(m_targetingMode);
-  if (job != kJobWarpPortal && context && context->CompareActorKind(node.objectId, job)) {
+  if (job != kJobWarpPortal && context && ContextCompareActorKind(node.objectId, job)) {
     SetCursor(kCursorTalk);
     return Held(mouse.GetLButton()) ? 2 : 1;
   }
@@ -85,7 +88,7 @@ int CGameMode::PointAtActor(const PickEntry& node, int a) {
 
 int CGameMode::ClickOnActor(const PickEntry& node, int result) {
   const CMouse& mouse = ShellState.Mouse;
-  const CClientContext* context = InstanceCClientContext();
+  const PlayerState* context = ContextPlayer();
   const bool left = Pressed(mouse.GetLButton());
   switch (node.type) {
     case kNodeKindActor: break;
@@ -115,7 +118,7 @@ int CGameMode::ClickOnActor(const PickEntry& node, int result) {
   }
   const int32_t job = node.kind;
   if (job == kJobWarpPortal) return result;
-  if (context && context->CompareActorKind(node.objectId, job)) {
+  if (context && ContextCompareActorKind(node.objectId, job)) {
     TalkToNpc(node.objectId);
     return result;
   }
@@ -210,13 +213,13 @@ int CGameMode::ProcessHeldCharacter(const PickEntry* node, CGameActor& character
 
 void CGameMode::TargetFromPartyList(int32_t accountId) {
   if (m_isDead) return;
-  const CClientContext* context = InstanceCClientContext();
+  const PlayerState* context = ContextPlayer();
   int32_t value = IsShiftHeld() ? 1 : 0;
   if (IsTargeting(m_targetingMode)) {
     if (objectrules::FriendlyValue(TargetingOf(*this))) value = 1;
     const objectrules::MapFlags flags = FlagsOf(m_world.get());
     if (flags.pvp || flags.type2) {
-      if (!(context && context->IsPartyMemberAccount(accountId, 1))) value = 1;
+      if (!(context && ContextIsPartyMemberAccount(accountId, 1))) value = 1;
     } else if (flags.guildWar) {
       // On guild-war maps a member on the map who is of neither the player's guild nor an allied one.
       const CGameActor* member = m_world ? m_world->FindActor(accountId) : nullptr;

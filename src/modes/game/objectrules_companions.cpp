@@ -8,7 +8,9 @@
 // move order; a targeted companion skill goes to its companion.
 #include "actors/actorstates.h"
 #include "actors/gameactor.h"
-#include "context/clientcontext.h"
+#include "context/companionstate.h"
+#include "context/idrules.h"
+#include "context/jobrulesset.h"
 #include "core/shell/mouse.h"
 #include "core/shell/shellstate.h"
 #include "modes/game/attackdecision.h"
@@ -37,12 +39,12 @@ bool CompanionsFight(const CWorld* world) {
 }
 
 bool IsOwnHomunculus(int32_t id) {
-  const CClientContext* context = InstanceCClientContext();
+  const CompanionState* context = ContextCompanions();
   return context && context->IsOwnHomunId(id);
 }
 
 bool IsOwnMercenary(int32_t id) {
-  const CClientContext* context = InstanceCClientContext();
+  const CompanionState* context = ContextCompanions();
   return context && context->IsOwnMercenaryId(id);
 }
 
@@ -59,7 +61,7 @@ bool IsFriendlyHomunculus(const CGameActor* homunculus, const CWorld* world) {
 
 // Its pending move cell and the flag of a move given: the client context's triple.
 int32_t* MoveTargetOf(int kind) {
-  CClientContext* context = InstanceCClientContext();
+  CompanionState* context = ContextCompanions();
   if (!context) return nullptr;
   return kind == CGameMode::kCompanionMercenary ? context->m_mercMoveTarget : context->m_homunMoveTarget;
 }
@@ -68,12 +70,12 @@ int32_t* MoveTargetOf(int kind) {
 
 bool CGameMode::IsCompanionPresent(int kind) {
   if (kind == kCompanionHomunculus) return WorldState.HasHomunculus != 0;
-  const CClientContext* context = InstanceCClientContext();
+  const CompanionState* context = ContextCompanions();
   return context && context->m_mercActive != 0;
 }
 
 CGameActor* CGameMode::CompanionTakingOrders(int kind) const {
-  const CClientContext* context = InstanceCClientContext();
+  const CompanionState* context = ContextCompanions();
   if (!context || !m_world) return nullptr;
   const int32_t id = kind == kCompanionMercenary ? context->m_mercId : context->m_homunId;
   if (id == -1 || id == 0) return nullptr;
@@ -111,7 +113,7 @@ bool CGameMode::GiveCompanionOrdersOnTarget(int32_t targetId, bool attackable, b
   if (altOrders && IsCompanionPresent(kCompanionHomunculus) && Pressed(mouse.GetRButton()) && IsAltHeld()) {
     GiveCompanionOrder(kCompanionHomunculus, targetId);
   }
-  if (IsCompanionPresent(kCompanionHomunculus) && left && CClientContext::IsHomunSkillId(skill)) {
+  if (IsCompanionPresent(kCompanionHomunculus) && left && IdRules::IsHomunSkillId(skill)) {
     if (CGameActor* homunculus = CompanionTakingOrders(kCompanionHomunculus)) {
       homunculus->SetRecordA(skillRecord, kCompanionHomunculus);
     }
@@ -120,7 +122,7 @@ bool CGameMode::GiveCompanionOrdersOnTarget(int32_t targetId, bool attackable, b
   if (altOrders && IsCompanionPresent(kCompanionMercenary) && left && IsAltHeld()) {
     GiveCompanionOrder(kCompanionMercenary, targetId);
   }
-  if (attackable && IsCompanionPresent(kCompanionMercenary) && left && CClientContext::IsMercenarySkillId(skill)) {
+  if (attackable && IsCompanionPresent(kCompanionMercenary) && left && IdRules::IsMercenarySkillId(skill)) {
     if (CGameActor* mercenary = CompanionTakingOrders(kCompanionMercenary)) {
       mercenary->SetRecordA(skillRecord, kCompanionMercenary);
     }
@@ -132,8 +134,8 @@ bool CGameMode::GiveCompanionOrdersOnTarget(int32_t targetId, bool attackable, b
 bool CGameMode::GiveCompanionSkill(int32_t targetId) {
   const int32_t skill = m_targetingSkillId;
   int kind = -1;
-  if (CClientContext::IsHomunSkillId(skill)) kind = kCompanionHomunculus;
-  if (CClientContext::IsMercenarySkillId(skill)) kind = kCompanionMercenary;
+  if (IdRules::IsHomunSkillId(skill)) kind = kCompanionHomunculus;
+  if (IdRules::IsMercenarySkillId(skill)) kind = kCompanionMercenary;
   if (kind < 0 || !IsCompanionPresent(kind)) return false;
   CGameActor* companion = CompanionTakingOrders(kind);
   if (!companion) return false;
@@ -167,7 +169,7 @@ void CGameMode::GiveCompanionMove(int kind, int32_t x, int32_t y) {
 
 bool CGameMode::GiveCompanionGroundOrders(int32_t x, int32_t y, int& a) {
   const CMouse& mouse = ShellState.Mouse;
-  CClientContext* context = InstanceCClientContext();
+  CompanionState* context = ContextCompanions();
   if (IsCompanionPresent(kCompanionHomunculus) && Pressed(mouse.GetRButton())) {
     if (IsAltHeld()) {
       GiveCompanionMove(kCompanionHomunculus, x, y);
@@ -181,7 +183,7 @@ bool CGameMode::GiveCompanionGroundOrders(int32_t x, int32_t y, int& a) {
     return true;
   }
   if (context) context->ResetMercCounters();
-  if (m_targetingMode != 1 || !CClientContext::IsMercenarySkillId(m_targetingSkillId)) return false;
+  if (m_targetingMode != 1 || !IdRules::IsMercenarySkillId(m_targetingSkillId)) return false;
   // A mercenary skill on a cell is the mercenary's, not the player's: the click is used up.
   CGameActor* mercenary = CompanionTakingOrders(kCompanionMercenary);
   const int32_t state = mercenary ? mercenary->m_state : -1;
@@ -199,7 +201,7 @@ int CGameMode::PointAtCompanion(const PickEntry& node) {
   const bool alive = actor && actor->m_state != kActorStateDead;
   const bool targeting = IsTargetingActor(m_targetingMode);
   const CWorld* world = m_world.get();
-  if (CClientContext::IsHomunBaseJob(node.kind)) {
+  if (JobRules::IsHomunBaseJob(node.kind)) {
     const bool own = IsOwnHomunculus(node.objectId);
     const bool friendly = IsFriendlyHomunculus(actor, world);
     if (m_targetingSkillId != kSkillOnOwnHomunculus && (!CompanionsFight(world) || own || friendly)) return 0;
@@ -232,7 +234,7 @@ int CGameMode::PointAtCompanion(const PickEntry& node) {
 int CGameMode::ClickOnCompanion(const PickEntry& node) {
   SetCursor(kCursorNormal);
   const bool fight = CompanionsFight(m_world.get());
-  if (CClientContext::IsHomunBaseJob(node.kind)) {
+  if (JobRules::IsHomunBaseJob(node.kind)) {
     const bool own = IsOwnHomunculus(node.objectId);
     if (m_targetingSkillId != kSkillOnOwnHomunculus && (!fight || own)) return 0;
     if (fight && !own) SetCursor(kCursorAttack);

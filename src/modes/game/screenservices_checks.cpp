@@ -6,7 +6,11 @@
 #include <optional>
 #include <string>
 
-#include "context/clientcontext.h"
+#include "context/contextaccess.h"
+#include "context/equipslotstate.h"
+#include "context/itemliststate.h"
+#include "context/itemoperations.h"
+#include "context/playerstate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "data/itemrecord.h"
@@ -46,10 +50,10 @@ bool IsOverweightForAttack(CGameMode& mode) {
 }
 
 bool HasInventoryItem(int32_t itemNumber) {
-  const CClientContext* context = InstanceCClientContext();
+  const bool context = HasClientContext();
   if (!context) return false;
   CItemRecord record;
-  context->FindInventoryItemByNumber(record, itemNumber, false);
+  ContextFindInventoryItemByNumber(record, itemNumber, false);
   return record.m_count > 0;
 }
 
@@ -66,12 +70,14 @@ bool CanUseReturnItem(CGameMode& mode) {
 }
 
 bool IsAmmoDragRefused(CGameMode& mode) {
-  const CClientContext* context = InstanceCClientContext();
-  if (!context || context->m_ammoInventoryIndex == 0 || mode.m_drag.Index() != context->m_ammoInventoryIndex) {
+  const PlayerState* playerState = ContextPlayer();
+  const ItemListState* itemLists = ContextItemLists();
+  if (!playerState || playerState->m_ammoInventoryIndex == 0 ||
+      mode.m_drag.Index() != playerState->m_ammoInventoryIndex) {
     return false;
   }
   CItemRecord ammunition;
-  context->GetInventoryItem(ammunition, context->m_ammoInventoryIndex);
+  itemLists->GetInventoryItem(ammunition, playerState->m_ammoInventoryIndex);
   if (ammunition.m_index == 0) return false;
   if (CGameMode::IsReplayPlaying()) mode.m_keepDragOnEnd = 0;
   mode.HandleMessage(kReqEndDrag, 0, 0, 0, 0);
@@ -89,13 +95,13 @@ std::string GetMapName(const CGameMode& mode) {
 std::optional<std::string> GetDragItemName(const CGameMode& mode) {
   const int32_t kind = mode.m_drag.Kind();
   if (kind == kDragKindEquipped || kind == kDragKindSpecialEquipped) {
-    const CClientContext* context = InstanceCClientContext();
+    const EquipSlotState* context = ContextEquipSlots();
     if (!context) return std::nullopt;
     // The drag keeps the first slot of the item's worn location as its source.
     const int32_t slot = mode.m_drag.fields.words[kDragWordSource];
     CItemRecord worn;
     if (kind == kDragKindEquipped) {
-      context->GetEquipSlotOrAmmoItem(worn, slot);
+      ContextGetEquipSlotOrAmmoItem(worn, slot);
     } else {
       context->GetEquipSlotItem(worn, slot);
     }

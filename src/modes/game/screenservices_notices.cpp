@@ -6,7 +6,7 @@
 
 #include "actors/actormessages.h"
 #include "actors/player.h"
-#include "context/clientcontext.h"
+#include "context/playerstate.h"
 #include "context/screenstate.h"
 #include "core/shell/messagenumbers.h"
 #include "effects/scripted/keseffect.h"
@@ -69,7 +69,7 @@ void NotifyEmblemWindows(CGameMode& mode, int32_t guildId) {
 
 void NotifyPlayerEffect(CGameMode& mode, uint32_t accountId) {
   const UIWindowMgr* windows = InstanceUIWindowMgr();
-  const CClientContext* context = InstanceCClientContext();
+  const PlayerState* context = ContextPlayer();
   if (!windows || !context || windows->m_interfaceState == kInterfaceAllHidden) return;
   if (accountId != context->m_accountId) return;
   CWorld* world = mode.GetWorld();

@@ -6,7 +6,11 @@
 #include <cstdint>
 #include <string>
 
-#include "context/clientcontext.h"
+#include "context/chatstate.h"
+#include "context/contextaccess.h"
+#include "context/contextlua.h"
+#include "context/itemliststate.h"
+#include "context/playerstate.h"
 #include "context/screenstate.h"
 #include "core/lua/luabridge.h"
 #include "data/itemrecord.h"
@@ -50,8 +54,9 @@ struct TimeLimit {
 };
 
 CLuaBridge* TipScripts() {
-  CClientContext* context = InstanceCClientContext();
-  return context ? context->m_luaBridge.get() : nullptr;
+  const bool context = HasClientContext();
+  CLuaBridge* luaBridge = ContextLuaBridge();
+  return context ? luaBridge : nullptr;
 }
 
 // The description line of a status (1 the first), the time line filled with the time text; false
@@ -105,10 +110,11 @@ void AddTipLine(UITransBalloonText& balloon, const std::string& text, uint32_t c
 }
 
 void FillAmmunitionLine(UITransBalloonText& balloon) {
-  const CClientContext* context = InstanceCClientContext();
-  if (!context || context->m_ammoInventoryIndex == 0) return;
+  const PlayerState* playerState = ContextPlayer();
+  const ItemListState* itemLists = ContextItemLists();
+  if (!playerState || playerState->m_ammoInventoryIndex == 0) return;
   CItemRecord ammunition;
-  context->GetInventoryItem(ammunition, context->m_ammoInventoryIndex);
+  itemLists->GetInventoryItem(ammunition, playerState->m_ammoInventoryIndex);
   if (ammunition.m_index == 0) return;
   balloon.SetLines(ammunition.GetDisplayName() + " : " + std::to_string(ammunition.m_count), kAmmunitionColor);
 }
@@ -168,7 +174,7 @@ int32_t StatusIconRows(int32_t screenHeight) {
 }
 
 bool IsStatusTipSwitchOn() {
-  const CClientContext* context = InstanceCClientContext();
+  const ChatState* context = ContextChat();
   if (!context) return false;
   return context->m_chatSwitches.m_isStateInfoOn != 0;
 }

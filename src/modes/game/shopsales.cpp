@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "context/clientcontext.h"
+#include "context/itemliststate.h"
+#include "context/itemoperations.h"
 #include "context/shopsalesound.h"
 #include "core/shell/messagenumbers.h"
 #include "core/sound/soundmgr.h"
@@ -58,14 +59,14 @@ void PlaySaleSoundIfChosen() {
 }  // namespace
 
 void CGameMode::OnShopItemSold(int32_t index, int32_t count, uint32_t valueA, uint32_t valueB, uint32_t valueC) {
-  CClientContext* context = InstanceCClientContext();
+  ItemListState* context = ContextItemLists();
   const CItemRecord* entry = context ? context->m_myShopList.FindIndex(index) : nullptr;
   if (!entry) return;
   CItemRecord sold(*entry);
   sold.m_count = count;
   sold.m_price = static_cast<int32_t>(valueC);
   LogSale(kWindowIdMerchantItemLog, sold, valueA, valueB);
-  context->RemoveMyShopItem(sold);
+  ContextRemoveMyShopItem(sold);
   if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
   SaleLine(FormatMessageText(GetMsgString(kMsgItemsSold), {sold.GetDisplayName(), count}), kSoldLineColour);
   TellShopWindow(OpenShopWindow(kWindowIdMerchantItem), kWndMsgRefreshData);
@@ -83,7 +84,7 @@ void CGameMode::OnShopItemSold(int32_t index, int32_t count, uint32_t valueA, ui
 
 void CGameMode::OnShopItemSoldByNumber(int32_t itemNumber, int32_t count, uint32_t valueC, uint32_t valueD,
                                        uint32_t valueA, uint32_t valueB) {
-  CClientContext* context = InstanceCClientContext();
+  ItemListState* context = ContextItemLists();
   const CItemRecord* entry = context ? context->m_myShopList.FindNumber(itemNumber) : nullptr;
   if (!entry) return;
   CItemRecord sold(*entry);
@@ -91,7 +92,7 @@ void CGameMode::OnShopItemSoldByNumber(int32_t itemNumber, int32_t count, uint32
   sold.m_count = count;
   sold.m_price = static_cast<int32_t>(valueC);
   LogSale(kWindowIdMerchantItemLog2, sold, valueA, valueB);
-  context->RemoveMyShopItemByNumber(sold);
+  ContextRemoveMyShopItemByNumber(sold);
   TellShopWindow(OpenShopWindow(kWindowIdItem), kWndMsgRefreshData);
   UIWindow* stall = OpenShopWindow(kWindowIdBuyingStoreMyShop);
   if (!stall) return;

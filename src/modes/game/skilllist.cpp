@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "context/clientcontext.h"
+#include "context/idrules.h"
+#include "context/skilloperations.h"
+#include "context/skillstate.h"
 #include "data/skillinforecord.h"
 #include "modes/game/gamemode.h"
 #include "network/packetids.h"
@@ -27,8 +29,8 @@ SkillListOwner SkillListOwnerOf(uint16_t packetId) {
 }
 
 bool IsListedSkillId(int32_t id) {
-  return (id >= kFirstPlayerSkill && id <= kLastPlayerSkill) || CClientContext::IsHomunSkillId(id) ||
-         CClientContext::IsMercenarySkillId(id);
+  return (id >= kFirstPlayerSkill && id <= kLastPlayerSkill) || IdRules::IsHomunSkillId(id) ||
+         IdRules::IsMercenarySkillId(id);
 }
 
 SkillInfoRecord SkillRecordOf(const SkillListEntry& entry) {
@@ -47,14 +49,14 @@ SkillInfoRecord SkillRecordOf(const SkillListEntry& entry) {
 }  // namespace
 
 void CGameMode::ApplySkillList(uint16_t packetId, std::span<const SkillListEntry> entries) {
-  CClientContext* context = InstanceCClientContext();
+  SkillState* context = ContextSkills();
   const SkillListOwner owner = SkillListOwnerOf(packetId);
   if (!context || owner == SkillListOwner::kNone) return;
-  SkillState& skills = context->m_skills;
+  SkillState& skills = (*context);
   switch (owner) {
     case SkillListOwner::kPlayer:
       skills.m_charSkillList.clear();
-      context->InitSkillTreeView();
+      ContextInitSkillTreeView();
       break;
     case SkillListOwner::kHomunculus: skills.m_homunSkillList.clear(); break;
     case SkillListOwner::kMercenary: skills.m_mercSkillList.clear(); break;
@@ -63,18 +65,18 @@ void CGameMode::ApplySkillList(uint16_t packetId, std::span<const SkillListEntry
   for (const SkillListEntry& entry : entries) {
     if (!IsListedSkillId(entry.skillId)) continue;
     SkillInfoRecord record = SkillRecordOf(entry);
-    context->ApplyCounterUpdate(record);
+    ContextApplyCounterUpdate(record);
     switch (owner) {
-      case SkillListOwner::kPlayer: context->AddOrUpdateCharSkill(record, false); break;
-      case SkillListOwner::kHomunculus: context->UpdateHomunSkill(record, false); break;
-      case SkillListOwner::kMercenary: context->UpdateMercenarySkill(record, false); break;
+      case SkillListOwner::kPlayer: ContextAddOrUpdateCharSkill(record, false); break;
+      case SkillListOwner::kHomunculus: ContextUpdateHomunSkill(record, false); break;
+      case SkillListOwner::kMercenary: ContextUpdateMercenarySkill(record, false); break;
       case SkillListOwner::kNone: break;
     }
   }
   switch (owner) {
-    case SkillListOwner::kPlayer: context->RefreshCharSkillWindows(); break;
-    case SkillListOwner::kHomunculus: context->RefreshHomunSkillWindows(); break;
-    case SkillListOwner::kMercenary: context->RefreshMercSkillWindows(); break;
+    case SkillListOwner::kPlayer: ContextRefreshCharSkillWindows(); break;
+    case SkillListOwner::kHomunculus: ContextRefreshHomunSkillWindows(); break;
+    case SkillListOwner::kMercenary: ContextRefreshMercSkillWindows(); break;
     case SkillListOwner::kNone: break;
   }
 }

@@ -3,7 +3,8 @@
 // jumping hit sign, a sign of the hits' mark store.
 #include "modes/game/statusobjects.h"
 
-#include "context/clientcontext.h"
+#include "context/contextaccess.h"
+#include "context/contextlua.h"
 #include "core/lua/luabridge.h"
 #include "effects/classes/hitmarkstore.h"
 #include "effects/classes/msgeffect.h"
@@ -45,8 +46,9 @@ CGameObject* CGameMode::CreateStatusObject(int32_t kind, const CVec3& position, 
 
 CMsgEffect* CGameMode::CreateEmotion(const CVec3& position, int32_t emotion, int32_t actorId) {
   int32_t action = 0;
-  const CClientContext* context = InstanceCClientContext();
-  if (!context || !CallLuaFunction(context->m_luaBridge.get(), "GetEmotionAction", "d>d", emotion, &action)) {
+  const bool context = HasClientContext();
+  CLuaBridge* luaBridge = ContextLuaBridge();
+  if (!context || !CallLuaFunction(luaBridge, "GetEmotionAction", "d>d", emotion, &action)) {
     action = 0;
   }
   if (action == -1) action = 0;

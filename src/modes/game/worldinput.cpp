@@ -3,7 +3,8 @@
 // (worldground.cpp), and the ground cursor stays on the followed or attacked character.
 #include "actors/actormessages.h"
 #include "actors/player.h"
-#include "context/clientcontext.h"
+#include "context/interfacestate.h"
+#include "context/playeroperations.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/mouse.h"
 #include "core/shell/shellstate.h"
@@ -85,8 +86,8 @@ void CGameMode::ReleaseLeftButton() {
 void CGameMode::SnapCursor(const PickEntry* object) {
   m_cursorOffsetX = m_cursorOffsetY = 0;
   if (!object) return;
-  CClientContext* context = InstanceCClientContext();
-  context->UpdateSnapFlag(m_targetingMode == 2 || m_targetingMode == 4);
+  InterfaceState* context = ContextInterface();
+  ContextUpdateSnapFlag(m_targetingMode == 2 || m_targetingMode == 4);
   if (object->type == kNodeKindPet) return;
   bool snap = false;
   if (m_targetingSkillId == kSkillOnHomunculus && CGameActor::IsHomunculusJob(object->kind)) {

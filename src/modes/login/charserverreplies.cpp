@@ -5,8 +5,8 @@
 #include <cstring>
 #include <ctime>
 
-#include "context/clientcontext.h"
 #include "context/loginrequests.h"
+#include "context/loginvalues.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
 #include "core/schedule/timescheduler.h"
@@ -38,7 +38,7 @@ int MessageOf(const int (&table)[N][2], int code, int otherwise) {
 
 struct CLoginMode::CharServerReplies {
   static void OnSlotCounts(CLoginMode& mode, const PacketView& p) {
-    LoginContextValues& login = InstanceCClientContext()->m_login;
+    LoginContextValues& login = (*ContextLogin());
     login.normalSlots = p.U8(4);
     login.premiumSlots = p.U8(5);
     login.billingSlots = p.U8(6);
@@ -81,7 +81,7 @@ struct CLoginMode::CharServerReplies {
     const std::span<const uint8_t> tail = p.Tail(24);
     const int count = static_cast<int>(tail.size() / kRecord);
     ReplaceCharacterList(mode, tail.subspan(tail.size() % kRecord), count);
-    InstanceCClientContext()->m_login.specialListCount = mode.m_charCount;
+    ContextLogin()->specialListCount = mode.m_charCount;
     mode.SetPending(kStateSpecialCharacterList);
   }
   static void OnSecondPasswordState(CLoginMode& mode, const PacketView& p) { SecondPasswordState(mode, p, true); }
@@ -104,7 +104,7 @@ struct CLoginMode::CharServerReplies {
   static void OnSecondPasswordInputResult2(CLoginMode& mode, const PacketView& p) {
     static constexpr int kTable[][2] = {{1, 1902}};
     if (SecondPasswordResult(mode, p, kWindowIdSecondPasswordInput, 1901, kTable)) {
-      InstanceCClientContext()->m_login.secondPasswordState = 1;
+      ContextLogin()->secondPasswordState = 1;
     }
   }
   static void OnSecondPasswordInputResult3(CLoginMode& mode, const PacketView& p) {
@@ -113,7 +113,7 @@ struct CLoginMode::CharServerReplies {
   }
 
   static void OnRestrictedCharacters(CLoginMode&, const PacketView& p) {
-    LoginContextValues& login = InstanceCClientContext()->m_login;
+    LoginContextValues& login = (*ContextLogin());
     const size_t count = std::min<size_t>(p.Tail(4).size() / RestrictedCharacter::kWireSize, loginrec::kMaxCharacters);
     for (size_t i = 0; i < count; ++i) {
       const size_t entry = 4 + i * RestrictedCharacter::kWireSize;
@@ -126,7 +126,7 @@ struct CLoginMode::CharServerReplies {
     CharacterRecord record;
     if (!CharacterRecord::Read(p.Bytes(2, kRecord), record)) return;
     record.MapNameToRsw();
-    LoginContextValues& login = InstanceCClientContext()->m_login;
+    LoginContextValues& login = (*ContextLogin());
     login.newCharacter = record;
     if (mode.m_charCount < loginrec::kMaxCharacters) {
       mode.m_chars[static_cast<size_t>(mode.m_charCount++)] = record;
@@ -140,13 +140,13 @@ struct CLoginMode::CharServerReplies {
     mode.SetPending(kStateCharacterList);
   }
   static void OnCharacterDeleted(CLoginMode& mode, const PacketView&) {
-    const int slot = InstanceCClientContext()->m_login.selectedSlot;
+    const int slot = ContextLogin()->selectedSlot;
     auto end = std::remove_if(mode.m_chars.begin(), mode.m_chars.begin() + mode.m_charCount,
                               [slot](const CharacterRecord& r) { return r.slot == slot; });
     const int kept = static_cast<int>(end - mode.m_chars.begin());
     std::fill(end, mode.m_chars.end(), CharacterRecord());
     mode.m_charCount = kept;
-    InstanceCClientContext()->m_login.charCount = kept;
+    ContextLogin()->charCount = kept;
     mode.SetPending(kStateCharacterList);
   }
   static void OnCharacterDeleteRefused(CLoginMode& mode, const PacketView& p) {
@@ -206,7 +206,7 @@ struct CLoginMode::CharServerReplies {
   }
   static void OnRenameCheck(CLoginMode& mode, const PacketView& p) {
     ILoginScreens& screens = LoginScreens();
-    const LoginContextValues& login = InstanceCClientContext()->m_login;
+    const LoginContextValues& login = (*ContextLogin());
     if (p.U16(2) != 0) {
       const std::string question = FormatMessageText(GetMsgString(1213), {login.pendingRenameName});
       if (mode.BoxText(question, loginui::kBoxYesNo) == kBtnYes)
@@ -222,7 +222,7 @@ struct CLoginMode::CharServerReplies {
     CharacterRecord record;
     if (!CharacterRecord::Read(p.Bytes(2, kRecord), record)) return;
     CharacterRecord* old = mode.FindRecordOfSlot(record.slot);
-    if (old && old->charId == InstanceCClientContext()->m_login.pendingRenameId) {
+    if (old && old->charId == ContextLogin()->pendingRenameId) {
       *old = record;
       old->MapNameToRsw();
     }
@@ -233,7 +233,7 @@ struct CLoginMode::CharServerReplies {
     InstanceCKesConnection()->Disconnect();
     const int code = p.U8(2);
     mode.Box(code == 1 ? 208 : code == 111 ? 1865 : 9);
-    InstanceCClientContext()->m_login.expectRawAccountId = false;
+    ContextLogin()->expectRawAccountId = false;
     mode.SetPending(kStateLoginWindow);
   }
 
@@ -244,7 +244,7 @@ struct CLoginMode::CharServerReplies {
   static bool SecondPasswordResult(CLoginMode& mode, const PacketView& p, int window, int stayMessage,
                                    const int (&table)[N][2]) {
     const int result = p.U16(2);
-    LoginContextValues& login = InstanceCClientContext()->m_login;
+    LoginContextValues& login = (*ContextLogin());
     if (p.Length() >= 8) login.secondPasswordSeed = p.U32(4);
     LoginScreens().CloseWindow(window);
     if (result == 0) {
@@ -327,7 +327,7 @@ void CLoginMode::CharServerReplies::ReplaceCharacterList(CLoginMode& mode, std::
     ++kept;
   }
   mode.m_charCount = kept;
-  InstanceCClientContext()->m_login.charCount = kept;
+  ContextLogin()->charCount = kept;
 }
 
 void CLoginMode::CharServerReplies::OnCharacterPage(CLoginMode& mode, const PacketView& p) {
@@ -343,7 +343,7 @@ void CLoginMode::CharServerReplies::OnCharacterPage(CLoginMode& mode, const Pack
         FormatMessageText("CHARACTER_INFO Cnt Over %d / %d", {mode.m_pageCount + n, loginrec::kMaxCharacters}));
     return;
   }
-  const LoginContextValues& login = InstanceCClientContext()->m_login;
+  const LoginContextValues& login = (*ContextLogin());
   const int64_t now = plat::Clock().UnixTime();
   for (int i = 0; i < n; ++i) {
     CharacterRecord& record = mode.m_chars[static_cast<size_t>(mode.m_pageCount + i)];
@@ -359,7 +359,7 @@ void CLoginMode::CharServerReplies::OnCharacterPage(CLoginMode& mode, const Pack
 
 void CLoginMode::FinishCharacterList() {
   m_charCount = m_pageCount;
-  InstanceCClientContext()->m_login.charCount = m_charCount;
+  ContextLogin()->charCount = m_charCount;
   m_pageCount = 0;
   m_spare = 0;
   m_deleteMark = 0;
@@ -368,7 +368,7 @@ void CLoginMode::FinishCharacterList() {
 }
 
 void CLoginMode::CharServerReplies::SecondPasswordState(CLoginMode& mode, const PacketView& p, bool counted) {
-  LoginContextValues& login = InstanceCClientContext()->m_login;
+  LoginContextValues& login = (*ContextLogin());
   ILoginScreens& screens = LoginScreens();
   login.secondPasswordSeed = p.U32(2);
   const uint32_t account = p.U32(6);

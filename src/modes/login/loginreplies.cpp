@@ -2,8 +2,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "context/clientcontext.h"
 #include "context/loginrequests.h"
+#include "context/loginvalues.h"
+#include "context/optionstate.h"
+#include "context/playerstate.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
 #include "core/config/startupstate.h"
@@ -103,7 +105,7 @@ void CLoginMode::ProcessPackets() {
     m_pollFailed = false;
   }
   if (!polled) HandleMessage(kLoginMsgConnectionLost, 0, 0, 0, 0);
-  LoginContextValues& login = InstanceCClientContext()->m_login;
+  LoginContextValues& login = (*ContextLogin());
   if (login.expectRawAccountId) {
     uint8_t accountId[4];
     if (connection->ReadBytes(accountId, 4, true) == 4) login.expectRawAccountId = false;
@@ -134,7 +136,7 @@ struct CLoginMode::AccountReplies {
 
   static void OnAcceptLogin(CLoginMode& mode, const PacketView& p) { AcceptLogin(mode, p, 47, true); }
   static void OnAcceptLoginWithWebValue(CLoginMode& mode, const PacketView& p) {
-    LoginContextValues& login = InstanceCClientContext()->m_login;
+    LoginContextValues& login = (*ContextLogin());
     const std::span<const uint8_t> value = p.Bytes(47, sizeof(login.webValue));
     std::copy(value.begin(), value.end(), login.webValue);
     login.webFlag = p.U8(63);
@@ -161,13 +163,13 @@ struct CLoginMode::AccountReplies {
       mode.Send(loginreq::AcceptBillingChange());
     } else {
       InstanceCKesConnection()->Disconnect();
-      InstanceCClientContext()->m_login.expectRawAccountId = false;
+      ContextLogin()->expectRawAccountId = false;
       mode.SetPending(kStateLoginWindow);
     }
   }
   static void OnRefusalText(CLoginMode& mode, const PacketView& p) {
     mode.BoxText(std::string(p.FixedText(4, p.Tail(4).size())));
-    InstanceCClientContext()->m_login.expectRawAccountId = false;
+    ContextLogin()->expectRawAccountId = false;
     mode.SetPending(kStateLoginWindow);
   }
   static void OnLoginNotice(CLoginMode& mode, const PacketView&) { mode.Box(1020); }
@@ -183,14 +185,14 @@ struct CLoginMode::AccountReplies {
     static constexpr int kMessages[] = {3196, 3197, 3198, 3199, 3200, 3201, 3214};
     const int messageId = code >= 1 && code <= 7 ? kMessages[code - 1] : 3202;
     mode.BoxText(FormatMessageText("%s(%d)", {GetMsgString(messageId), code}));
-    InstanceCClientContext()->m_login.expectRawAccountId = false;
+    ContextLogin()->expectRawAccountId = false;
     mode.SetPending(kStateLoginWindow);
   }
   static void OnOverweightPercent(CLoginMode&, const PacketView& p) {
-    if (p.I32(2) > 0) InstanceCClientContext()->m_login.overweightPercent = p.I32(2);
+    if (p.I32(2) > 0) ContextLogin()->overweightPercent = p.I32(2);
   }
   static void OnExtraInventorySlots(CLoginMode&, const PacketView& p) {
-    if (p.I16(2) <= 100) InstanceCClientContext()->m_login.extraInventorySlots = p.I16(2);
+    if (p.I16(2) <= 100) ContextLogin()->extraInventorySlots = p.I16(2);
   }
 
   static void Failure(CLoginMode& mode, int code, const PacketView& p, size_t textOffset, size_t textSize) {
@@ -242,16 +244,17 @@ REGISTER_PACKET_HANDLER(kPacketExtraInventorySlots, AccountReplies::OnExtraInven
 
 void CLoginMode::AccountReplies::AcceptLogin(CLoginMode& mode, const PacketView& p, size_t recordsOffset,
                                              bool withServers) {
-  CClientContext* context = InstanceCClientContext();
-  LoginContextValues& login = context->m_login;
+  LoginContextValues* loginContextValues = ContextLogin();
+  PlayerState* playerState = ContextPlayer();
+  LoginContextValues& login = (*loginContextValues);
   login.loginTime = timeGetTime();
   login.loginId1 = p.U32(4);
-  context->m_accountId = p.U32(8);
+  playerState->m_accountId = p.U32(8);
   login.loginId2 = p.U32(12);
   const int raw = p.U8(46);
   login.accountSexRaw = p.U8(46);
   const int sex = raw >= 10 ? raw - 10 : raw;
-  context->SetSex(sex);
+  playerState->SetSex(sex);
   login.accountSex = static_cast<uint8_t>(sex & 1);
   const bool names = !(ClientInfo.ServiceType == kServiceIndonesia || ClientInfo.ServiceType == kServiceGermany ||
                        ClientInfo.ServiceType == kServiceBrazil);
@@ -280,7 +283,7 @@ void CLoginMode::ShowLoginFailure(int code, const char* text) {
   std::string pageAfterOk;
   switch (code) {
     case 1: {
-      const int wrong = ++InstanceCClientContext()->m_login.wrongPasswordCount;
+      const int wrong = ++ContextLogin()->wrongPasswordCount;
       if (ClientInfo.ServiceType == kServiceKorea && wrong >= kWrongPasswordsBeforeQuit) {
         message = kThirdWrongPasswordText;
         pageAfterOk = HomePage();
@@ -337,7 +340,7 @@ void CLoginMode::OnLoginError(int code) {
     if (Box(438, loginui::kBoxYesNo) == kBtnYes) {
       std::string page;
       if (ClientInfo.ServiceType == kServiceKorea)
-        page = GetMsgString(InstanceCClientContext()->m_options.m_channelCopId == 1 ? 1308 : 528);
+        page = GetMsgString(ContextOptions()->m_channelCopId == 1 ? 1308 : 528);
       else if (ClientInfo.ServiceType == kServiceAmerica) page = kAmericaSignUpPage;
       else if (ClientInfo.ServiceType == kServiceChina) page = kChinaSignUpPage;
       else if (ClientInfo.ServiceType != kServiceJapan) page = GetMsgString(528);
@@ -351,7 +354,7 @@ void CLoginMode::OnLoginError(int code) {
     else message = GetMsgString(LoginErrorMessage(code));
     if (!message.empty()) BoxText(FormatMessageText("%s(%d)", {message, code}));
   }
-  if (InstanceCClientContext()->m_login.loginWindowShown) SetPending(kStateLoginWindow);
+  if (ContextLogin()->loginWindowShown) SetPending(kStateLoginWindow);
   else HandleMessage(kModeMsgQuit, 0, 0, 0, 0);
 }
 

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "context/clientcontext.h"
 #include "context/loginrecords.h"
+#include "context/loginvalues.h"
+#include "context/optionstate.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
 #include "core/shell/loginmessageids.h"
@@ -279,7 +280,7 @@ void UILoginWnd::Login() {
     return;
   }
   loginwnd::SendToMode(kLoginMsgPendingState, CLoginMode::kStateFirstStageLogin);
-  LoginContextValues& login = InstanceCClientContext()->m_login;
+  LoginContextValues& login = (*ContextLogin());
   CopyTextField(login.accountName, sizeof(login.accountName), name.c_str());
   loginwnd::SendToMode(kLoginMsgPassword, TextArg(password.c_str()));
   loginwnd::SendToMode(kLoginMsgAccountName, TextArg(name.c_str()));
@@ -295,7 +296,7 @@ void UILoginWnd::SignUp() {
     OpenRegistrationPage();
     return;
   }
-  if (InstanceCClientContext()->m_options.m_channelCopId == 1) {
+  if (ContextOptions()->m_channelCopId == 1) {
     CModeRunner::Quit();
     LoginScreens().OpenWebPage(kPartnerJoinAddress);
     return;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "context/clientcontext.h"
+#include "context/appearancequeries.h"
+#include "context/contextaccess.h"
+#include "context/playerstate.h"
 #include "core/shell/loginmessageids.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
@@ -46,7 +48,7 @@ UIMakeCharWnd::UIMakeCharWnd() {
   m_enterCommandId = kMakeCommand;
   int32_t values[makechar::kStartValues];
   makechar::ReadStartValues(values);
-  CClientContext* context = InstanceCClientContext();
+  PlayerState* context = ContextPlayer();
   const int32_t sex = context ? context->GetSex() : 0;
   m_record = makechar::MakeStartRecord(values, sex == 1);
 }
@@ -89,32 +91,32 @@ void UIMakeCharWnd::OnCreate(int width, int height) {
   AddChild(m_colourBar);
   if (UIWindowMgr* manager = InstanceUIWindowMgr()) manager->SetFocus(m_nameField);
 
-  if (const CClientContext* context = InstanceCClientContext()) {
-    context->GetBodySprPath(m_preview.bodySpr, m_record.job, m_record.sex, 0, 0);
-    context->GetBodyActPath(m_preview.bodyAct, m_record.job, m_record.sex, 0, 0);
+  if (HasClientContext()) {
+    ContextGetBodySprPath(m_preview.bodySpr, m_record.job, m_record.sex, 0, 0);
+    ContextGetBodyActPath(m_preview.bodyAct, m_record.job, m_record.sex, 0, 0);
     if (m_record.bodyPalette != 0) {
-      context->GetBodyPalettePath(m_preview.bodyPal, m_record.job, m_record.sex, m_record.bodyPalette, 0, 0);
+      ContextGetBodyPalettePath(m_preview.bodyPal, m_record.job, m_record.sex, m_record.bodyPalette, 0, 0);
     }
   }
   RebuildHeadPaths();
 }
 
 void UIMakeCharWnd::RebuildHeadPaths() {
-  const CClientContext* context = InstanceCClientContext();
+  const bool context = HasClientContext();
   if (!context) return;
   int32_t style = m_record.head;
-  context->GetHeadSprPath(m_preview.headSpr, m_record.job, m_record.sex, &style);
+  ContextGetHeadSprPath(m_preview.headSpr, m_record.job, m_record.sex, &style);
   style = m_record.head;
-  context->GetHeadActPath(m_preview.headAct, m_record.job, m_record.sex, &style);
-  context->GetImfPath(m_preview.imf, m_record.job, m_record.sex, m_record.head);
+  ContextGetHeadActPath(m_preview.headAct, m_record.job, m_record.sex, &style);
+  ContextGetImfPath(m_preview.imf, m_record.job, m_record.sex, m_record.head);
   RebuildHeadPalettePath();
 }
 
 void UIMakeCharWnd::RebuildHeadPalettePath() {
-  const CClientContext* context = InstanceCClientContext();
+  const bool context = HasClientContext();
   m_preview.headPal.clear();
   if (context && m_record.headPalette != 0) {
-    context->GetHeadPalettePath(m_preview.headPal, m_record.head, m_record.job, m_record.sex, m_record.headPalette);
+    ContextGetHeadPalettePath(m_preview.headPal, m_record.head, m_record.job, m_record.sex, m_record.headPalette);
   }
 }
 

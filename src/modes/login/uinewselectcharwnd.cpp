@@ -6,8 +6,12 @@
 #include <string>
 
 #include "contents/accountlinkeduserdata/accountlinkeduserdatamgr.h"
-#include "context/clientcontext.h"
+#include "context/appearancequeries.h"
+#include "context/jobrulesset.h"
 #include "context/loginrecords.h"
+#include "context/loginvalues.h"
+#include "context/mapqueries.h"
+#include "context/playerstate.h"
 #include "core/config/clientinfodefaults.h"
 #include "core/schedule/timestamp.h"
 #include "core/shell/loginmessageids.h"
@@ -150,7 +154,7 @@ void SetCaptionText(UIBmpTextButton* button, int messageId) {
 }
 
 uint8_t SexOf(const CharacterRecord& record) {
-  return record.sex == loginrec::kAccountSex ? InstanceCClientContext()->m_login.accountSex : record.sex;
+  return record.sex == loginrec::kAccountSex ? ContextLogin()->accountSex : record.sex;
 }
 
 CMode* Mode() { return CModeRunner::CurrentMode(); }
@@ -206,8 +210,8 @@ void UINewSelectCharWnd::CreateSlotButtons() {
 
 void UINewSelectCharWnd::OnCreate(int width, int height) {
   UIFrameWnd::OnCreate(width, height);
-  CClientContext* context = InstanceCClientContext();
-  LoginContextValues& login = context->m_login;
+  LoginContextValues* context = ContextLogin();
+  LoginContextValues& login = (*context);
   m_createdTime = timeGetTime();
   m_paging = SelectCharPaging::Make(login.normalSlots, login.premiumSlots, login.billingSlots, AskHighestUsedSlot());
   m_empty.assign(static_cast<size_t>(m_paging.slotCount), 1);
@@ -306,7 +310,7 @@ void UINewSelectCharWnd::OnCreate(int width, int height) {
     if (!record) continue;
     if (record->sex == loginrec::kAccountSex) record->sex = login.accountSex;
     // The jobs bound to the other sex: a record of one is damaged.
-    if (CClientContext::IsSexBoundJob(record->job, record->sex)) {
+    if (JobRules::IsSexBoundJob(record->job, record->sex)) {
       LoginScreens().MessageBox(FormatMessageText(GetMsgString(kMsgJobDoesNotFitSex), {s, kJobSexErrorCode}),
                                 loginui::kBoxOk);
       ModeMessage(kModeMsgQuit);
@@ -385,7 +389,7 @@ void UINewSelectCharWnd::SetPageText() {
 void UINewSelectCharWnd::WriteSelectedSlot() {
   // The login mode and the creation windows read the selected slot as one byte; the model keeps
   // slot numbers below 256.
-  InstanceCClientContext()->m_login.selectedSlot = static_cast<uint8_t>(m_paging.Selected());
+  ContextLogin()->selectedSlot = static_cast<uint8_t>(m_paging.Selected());
 }
 
 void UINewSelectCharWnd::SaveCurrentSlot() {
@@ -397,24 +401,24 @@ void UINewSelectCharWnd::UpdateInfoPanel() {
   if (!m_built) return;
   const int32_t selected = m_paging.Selected();
   if (selected >= m_paging.slotCount) return;
-  CClientContext* context = InstanceCClientContext();
+  LoginContextValues* context = ContextLogin();
   const CharacterRecord* record = IsSlotEmpty(selected) ? nullptr : AskRecordOfSlot(selected);
   auto put = [this](int i, const std::string& text) { m_info[static_cast<size_t>(i)]->SetTextEllipsis(text.c_str()); };
   if (record) {
-    put(0, context->GetJobName(record->job, -1));
+    put(0, ContextGetJobName(record->job, -1));
     put(1, std::to_string(record->status11));
     put(2, std::to_string(static_cast<long long>(record->exp)));
     put(3, std::to_string(static_cast<int32_t>(record->hp)));
     put(4, std::to_string(record->sp));
     for (int i = 0; i < 6; ++i) put(5 + i, std::to_string(record->stats[i]));
-    put(11, context->GetMapDisplayName(record->mapName));
+    put(11, ContextGetMapDisplayName(record->mapName));
   } else {
     for (int i = 0; i < kInfoTexts; ++i) put(i, "");
   }
   m_startButton->m_disabled = record ? 0 : 1;
   m_startButton->Invalidate();
 
-  const LoginContextValues& login = context->m_login;
+  const LoginContextValues& login = (*context);
   for (int j = 0; j < kSlotsPerPage; ++j) {
     const int32_t n = m_paging.page * kSlotsPerPage + j;
     if (n >= m_paging.slotCount) break;
@@ -442,7 +446,7 @@ void UINewSelectCharWnd::UpdateInfoPanel() {
 }
 
 const char* UINewSelectCharWnd::ServiceLabelOf(int32_t slot) const {
-  const LoginContextValues& login = InstanceCClientContext()->m_login;
+  const LoginContextValues& login = (*ContextLogin());
   const int64_t normal = login.normalSlots, premium = login.premiumSlots, billing = login.billingSlots;
   if (premium > 0 && slot >= normal && slot < normal + premium) return kPremiumLabel;
   if (billing > 0 && slot >= normal + premium && slot < normal + premium + billing) return kBillingLabel;
@@ -463,7 +467,7 @@ void UINewSelectCharWnd::OnDraw() {
   m_drawnLabels.clear();
   m_charactersDrawn = 0;
   if (!m_built) return;
-  const LoginContextValues& login = InstanceCClientContext()->m_login;
+  const LoginContextValues& login = (*ContextLogin());
   for (int i = 0; i < kSlotsPerPage; ++i) {
     const int32_t a = m_paging.page * kSlotsPerPage + i;
     if (a >= m_paging.slotCount) break;
@@ -520,7 +524,7 @@ void UINewSelectCharWnd::OnProcess() {
 }
 
 bool UINewSelectCharWnd::IsBlocked(uint32_t charId, const char** dateText) const {
-  const LoginContextValues& login = InstanceCClientContext()->m_login;
+  const LoginContextValues& login = (*ContextLogin());
   const int count = std::clamp<int32_t>(login.restrictedCount, 0, loginrec::kMaxCharacters);
   for (int i = 0; i < count; ++i) {
     if (login.restricted[i].charId == charId) {
@@ -569,7 +573,7 @@ void UINewSelectCharWnd::OnStart() {
     return;
   }
   if (record->deleteTime != 0) return;
-  CClientContext* context = InstanceCClientContext();
+  PlayerState* context = ContextPlayer();
   context->SetCharacterName(record->name);
   context->SetSex(SexOf(*record));
   m_busy = 1;
@@ -592,7 +596,7 @@ void UINewSelectCharWnd::OnStart() {
 void UINewSelectCharWnd::OnClose() {
   if (CAccountLinkedUserDataMgr* data = InstanceCAccountLinkedUserDataMgr()) data->Save();
   ILoginScreens& screens = LoginScreens();
-  if (InstanceCClientContext()->m_login.loginWindowShown) {
+  if (ContextLogin()->loginWindowShown) {
     if (screens.MessageBox(GetMsgString(kMsgBackToLoginQuestion), loginui::kBoxYesNo) == kBtnYes) {
       ModeMessage(kModeMsgBackToLogin);
     }
@@ -610,7 +614,7 @@ void UINewSelectCharWnd::OnCreateCommand(int index) {
     OnSlotCommand(index, 0);
   }
   const int32_t slot = m_paging.Selected();
-  if (IsSlotEmpty(slot) && slot < InstanceCClientContext()->m_login.openSlots) {
+  if (IsSlotEmpty(slot) && slot < ContextLogin()->openSlots) {
     ILoginScreens& screens = LoginScreens();
     if (screens.OpenWindow(kWindowIdNewMakeChar)) screens.CloseWindow(kWindowIdNewSelectChar);
   }
@@ -683,7 +687,7 @@ void UINewSelectCharWnd::OnRename() {
 
 void UINewSelectCharWnd::OnRenameDone() {
   CharacterRecord* record = RecordOfSelected();
-  const LoginContextValues& login = InstanceCClientContext()->m_login;
+  const LoginContextValues& login = (*ContextLogin());
   if (!record || record->charId != login.pendingRenameId) return;
   CopyTextField(record->name, sizeof(record->name), login.pendingRenameName);
   ShowName(m_paging.index, record);
@@ -694,7 +698,7 @@ void UINewSelectCharWnd::ChangePage(int direction) {
   m_paging.page += direction;
   SetArrowLooks();
   SetPageText();
-  const int32_t openSlots = InstanceCClientContext()->m_login.openSlots;
+  const int32_t openSlots = ContextLogin()->openSlots;
   for (int j = 0; j < kSlotsPerPage; ++j) {
     const int32_t n = m_paging.page * kSlotsPerPage + j;
     UISlotBmpButton* slot = m_slots[static_cast<size_t>(j)];

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "context/clientcontext.h"
+#include "context/appearancequeries.h"
+#include "context/contextaccess.h"
+#include "context/interfacestate.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
 #include "platform/clock.h"
@@ -38,7 +40,7 @@ std::string Picture(const char* name) { return std::string(kUIFolder) + kPicture
 }  // namespace
 
 bool UIDescriptRace::IsInert() const {
-  const CClientContext* context = InstanceCClientContext();
+  const InterfaceState* context = ContextInterface();
   return m_race == kDoram && (!context || context->m_makeableDoram == 0);
 }
 
@@ -89,17 +91,17 @@ void UIDescriptRace::OnDraw() {
     y += 20;
   }
 
-  if (const CClientContext* context = InstanceCClientContext()) {
+  if (HasClientContext()) {
     const int32_t job = human ? kHumanJob : kDoramJob;
     const int32_t action = IsChosen() ? kActionChosen : kActionIdle;
     TwoLayerPreviewPaths paths;
     int32_t head = kPreviewHead;
-    context->GetBodySprPath(paths.bodySpr, job, m_previewSex, 0, 0);
-    context->GetBodyActPath(paths.bodyAct, job, m_previewSex, 0, 0);
-    context->GetHeadSprPath(paths.headSpr, job, m_previewSex, &head);
+    ContextGetBodySprPath(paths.bodySpr, job, m_previewSex, 0, 0);
+    ContextGetBodyActPath(paths.bodyAct, job, m_previewSex, 0, 0);
+    ContextGetHeadSprPath(paths.headSpr, job, m_previewSex, &head);
     head = kPreviewHead;
-    context->GetHeadActPath(paths.headAct, job, m_previewSex, &head);
-    context->GetImfPath(paths.imf, job, m_previewSex, kPreviewHead);
+    ContextGetHeadActPath(paths.headAct, job, m_previewSex, &head);
+    ContextGetImfPath(paths.imf, job, m_previewSex, kPreviewHead);
     const int32_t motions = DrawTwoLayerPreview(*this, paths, action, m_counter, kPreviewX, kPreviewY);
     StepPreview(timeGetTime(), motions);
   }

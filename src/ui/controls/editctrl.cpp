@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "context/clientcontext.h"
 #include "core/shell/framewake.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mode.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "context/clientcontext.h"
+#include "context/socialstate.h"
 #include "data/itemrecord.h"
 #include "data/msgstringids.h"
 #include "data/msgstringtable.h"
@@ -54,7 +54,7 @@ UITextButton* MakeItemLabelButton(UIWindow& control, const std::string& label, c
     const char* unknown = GetMsgString(kMsgUnknownName);
     if (unknown && *unknown && label.find(unknown) != std::string::npos) {
       button->m_creatorId = static_cast<uint32_t>(item.m_cards[3]) * 65536u + static_cast<uint32_t>(item.m_cards[2]);
-      if (CClientContext* context = InstanceCClientContext()) context->AddNameLookupId(button->m_creatorId);
+      if (SocialState* context = ContextSocial()) context->AddNameLookupId(button->m_creatorId);
     }
   }
   return button;

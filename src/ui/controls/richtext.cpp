@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "context/clientcontext.h"
+#include "context/itempaths.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
@@ -117,7 +117,7 @@ void UIString::OnDraw() {
   ClearDC(kColorKey);
   if (!m_picture.empty()) {
     std::string path;
-    CClientContext::GetItemIconPath(m_picture.c_str(), path, true);
+    ItemPaths::GetItemIconPath(m_picture.c_str(), path, true);
     DrawBitmap(0, 0, LoadControlBitmap(path), true);
     TextOut(kPictureSize, kTextTopBesidePicture, m_text.c_str(), 0, 0, kFontHeight, GetColor(), 0);
   } else {

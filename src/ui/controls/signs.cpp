@@ -2,7 +2,8 @@
 
 #include <cstdio>
 
-#include "context/clientcontext.h"
+#include "context/contextaccess.h"
+#include "context/itemoperations.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mode.h"
@@ -153,7 +154,7 @@ void UIMerchantShopTitle::OnLButtonDown(int, int) {
 void UIMerchantShopTitle::OnRButtonDown(int, int) {
   if (!UIState.MerchantShopSingleClick) return;
   SendModeMessage(kReqCloseVendingWindows, m_ownerId);
-  if (CClientContext* context = InstanceCClientContext()) context->ClearVendorLists();
+  if (HasClientContext()) ContextClearVendorLists();
 }
 
 void UIMerchantShopTitle::OnSetCursor(int, int) { SetCursorKind(2); }

@@ -1,6 +1,6 @@
 #include "ui/controls/uibutton.h"
 
-#include "context/clientcontext.h"
+#include "context/contextlua.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
 #include "core/lua/luabridge.h"
@@ -133,9 +133,7 @@ void UIButton::OnMouseHover(int x, int y) {
       m_toolTip.clear();
     } else {
       const char* text = nullptr;
-      if (CallLuaFunction(InstanceCClientContext()->m_luaBridge.get(), "GetBeHaviorOfWindow", "d>s", m_parent->GetId(),
-                          &text) &&
-          text) {
+      if (CallLuaFunction(ContextLuaBridge(), "GetBeHaviorOfWindow", "d>s", m_parent->GetId(), &text) && text) {
         m_toolTip = text;
       }
     }

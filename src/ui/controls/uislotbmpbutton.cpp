@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <string>
 
-#include "context/clientcontext.h"
 #include "context/loginrecords.h"
+#include "context/loginvalues.h"
 #include "core/schedule/timestamp.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgformat.h"
@@ -120,8 +120,8 @@ void UISlotBmpButton::OnDraw() {
     }
     if (CBitmapRes* bitmap = LoadControlBitmap(name)) DrawBitmap(0, 0, bitmap, true);
   }
-  CClientContext* context = InstanceCClientContext();
-  if (m_slotIndex == 0 && context && context->m_login.charCount == 0) {
+  LoginContextValues* context = ContextLogin();
+  if (m_slotIndex == 0 && context && context->charCount == 0) {
     if (CBitmapRes* balloon = LoadControlBitmap(kBalloon))
       DrawBitmap(m_w / 2 - kBalloonHalfWidth, kBalloonY, balloon, true);
     int y = kBalloonTextY;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "context/clientcontext.h"
+#include "context/textrules.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
 #include "core/shell/messagenumbers.h"
@@ -119,7 +119,7 @@ int UIChatRoomMakeWnd::FirstFailedCheck() {
   if (room.title.empty()) return kMsgEmptyTitle;
   const CForbiddenWordFilter* filter = InstanceCForbiddenWordFilter();
   if (filter && filter->HasForbiddenWord(room.title.c_str())) return kMsgForbiddenTitle;
-  if (ClientInfo.ServiceType == kServiceAmerica && !CClientContext::IsAsciiText(room.title)) return kMsgAsciiOnly;
+  if (ClientInfo.ServiceType == kServiceAmerica && !TextRules::IsAsciiText(room.title)) return kMsgAsciiOnly;
   if (m_selectedRadio == 1 && room.password.size() <= 3)
     return room.password.empty() ? kMsgNoPassword : kMsgShortPassword;
   return 0;

@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "context/clientcontext.h"
+#include "context/appearancequeries.h"
+#include "context/contextaccess.h"
+#include "context/contextlua.h"
+#include "context/itempaths.h"
+#include "context/jobrulesset.h"
 #include "context/layerpriority.h"
+#include "context/playerstate.h"
 #include "core/lua/luabridge.h"
 #include "resources/actanchor.h"
 #include "resources/actres.h"
@@ -29,8 +34,9 @@ constexpr int32_t kFemaleLiftedTopHeadgear = 200;
 constexpr int32_t kFemaleLiftedTopHeadgearLift = 4;
 
 CLuaBridge* Bridge() {
-  CClientContext* context = InstanceCClientContext();
-  return context ? context->m_luaBridge.get() : nullptr;
+  const bool context = HasClientContext();
+  CLuaBridge* luaBridge = ContextLuaBridge();
+  return context ? luaBridge : nullptr;
 }
 
 template <class T>
@@ -70,8 +76,8 @@ FuncDrawWNDChar::FuncDrawWNDChar(UIWindow* target, int32_t x, int32_t y, uint8_t
   bool helm = false;
   QueryIsHelmRobe(garment, helm);
   m_helmGarment = helm;
-  if (const CClientContext* context = InstanceCClientContext()) {
-    m_garmentInFront = context->IsDrawOnTop(action, motion, alternateJob == 1);
+  if (HasClientContext()) {
+    m_garmentInFront = ContextIsDrawOnTop(action, motion, alternateJob == 1);
   }
 }
 
@@ -108,25 +114,25 @@ const std::vector<int32_t>& FuncDrawWNDChar::BuildLayerOrder() {
 }
 
 void FuncDrawWNDChar::LoadLayerSprites() {
-  const CClientContext* context = InstanceCClientContext();
+  const bool context = HasClientContext();
   if (!context) return;
   for (int32_t layer : m_order) {
     std::string spr, act;
     switch (layer) {
       case kLayerBody: {
-        const int32_t job = m_alternateJob == 1 ? CClientContext::GetAlternateJobId(m_job) : m_job;
-        context->GetBodySprPath(spr, job, m_sex, m_bodyStyle, m_scaledAttach);
-        context->GetBodyActPath(act, job, m_sex, m_bodyStyle, m_scaledAttach);
-        context->GetBodyPalettePath(m_bodyPaletteName, job, m_sex, m_bodyPalette, m_bodyStyle, m_scaledAttach);
+        const int32_t job = m_alternateJob == 1 ? JobRules::GetAlternateJobId(m_job) : m_job;
+        ContextGetBodySprPath(spr, job, m_sex, m_bodyStyle, m_scaledAttach);
+        ContextGetBodyActPath(act, job, m_sex, m_bodyStyle, m_scaledAttach);
+        ContextGetBodyPalettePath(m_bodyPaletteName, job, m_sex, m_bodyPalette, m_bodyStyle, m_scaledAttach);
         break;
       }
       case kLayerHead: {
         int32_t head = m_head;
-        context->GetHeadSprPath(spr, m_job, m_sex, &head);
+        ContextGetHeadSprPath(spr, m_job, m_sex, &head);
         head = m_head;
-        context->GetHeadActPath(act, m_job, m_sex, &head);
+        ContextGetHeadActPath(act, m_job, m_sex, &head);
         m_head = static_cast<int16_t>(head);
-        context->GetHeadPalettePath(m_headPaletteName, m_head, m_job, m_sex, m_headPalette);
+        ContextGetHeadPalettePath(m_headPaletteName, m_head, m_job, m_sex, m_headPalette);
         break;
       }
       case kLayerMiddleHeadgear:
@@ -134,15 +140,15 @@ void FuncDrawWNDChar::LoadLayerSprites() {
       case kLayerBottomHeadgear:
       case kLayerHelmGarment: {
         const int32_t viewId = ViewIdOfLayer(layer);
-        context->GetAccessorySprPath(spr, m_job, m_sex, m_head, viewId);
-        context->GetAccessoryActPath(act, m_job, m_sex, m_head, viewId);
+        ContextGetAccessorySprPath(spr, m_job, m_sex, m_head, viewId);
+        ContextGetAccessoryActPath(act, m_job, m_sex, m_head, viewId);
         break;
       }
       case kLayerGarmentBehind:
       case kLayerGarmentFront:
         if (m_scaledAttach != 0) continue;
-        context->GetRobeSprPath(spr, m_job, m_sex, m_garment, m_alternateJob);
-        context->GetRobeActPath(act, m_job, m_sex, m_garment, m_alternateJob);
+        ContextGetRobeSprPath(spr, m_job, m_sex, m_garment, m_alternateJob);
+        ContextGetRobeActPath(act, m_job, m_sex, m_garment, m_alternateJob);
         break;
       default: continue;
     }
@@ -167,7 +173,7 @@ void FuncDrawWNDChar::SmallRaceOffset(int32_t layer, int32_t& ox, int32_t& oy) c
   if (m_motion == 1) ++direction;
   if (m_motion == 2) --direction;
   direction = (direction % 8 + 8) % 8;  // -1 becomes 7, 8 becomes 0
-  CClientContext* context = InstanceCClientContext();
+  PlayerState* context = ContextPlayer();
   const int32_t sex = context ? context->GetSex() : 0;
   int32_t x = 0, y = 0;
   if (CallLuaFunction(Bridge(), kDoramOffsetFunction, "ddd>dd", ViewIdOfLayer(layer), direction, sex, &x, &y)) {
@@ -195,10 +201,10 @@ void FuncDrawWNDChar::DrawLayer(int32_t layer, bool asTextureQuads) {
   if (it == m_layerSprites.end() || !it->second.IsComplete()) return;
   const CSpriteResPair& pair = it->second;
   const bool headHidden =
-      layer == kLayerHead && CClientContext::IsSpecialHeadgearPair(m_topHeadgear, m_middleHeadgear, m_bottomHeadgear);
+      layer == kLayerHead && JobRules::IsSpecialHeadgearPair(m_topHeadgear, m_middleHeadgear, m_bottomHeadgear);
 
   int32_t ox = 0, oy = 0;
-  if (CClientContext::IsDoramJob(m_job)) SmallRaceOffset(layer, ox, oy);
+  if (JobRules::IsDoramJob(m_job)) SmallRaceOffset(layer, ox, oy);
   const CActFrame* motion = &pair.m_actRes->GetMotion(m_action, m_motion);
 
   if (layer == kLayerHead) {
@@ -228,7 +234,7 @@ void FuncDrawWNDChar::DrawLayer(int32_t layer, bool asTextureQuads) {
     const CActFrame* headMotion = head && head->IsComplete() ? &head->m_actRes->GetMotion(m_action, m_motion) : nullptr;
     if (head && head->IsComplete()) {
       int32_t animatedMotion = m_motion;
-      const CActFrame* animated = CClientContext::GetAnimatedAccessoryFrame(
+      const CActFrame* animated = ItemPaths::GetAnimatedAccessoryFrame(
           head->m_actRes, pair.m_actRes, m_action, m_motion, static_cast<uint32_t>(m_animationStart), &animatedMotion);
       if (animated && animatedMotion != m_motion) motion = animated;
     }
@@ -238,7 +244,7 @@ void FuncDrawWNDChar::DrawLayer(int32_t layer, bool asTextureQuads) {
     oy += ay + m_headOffsetY;
     if (layer == kLayerTopHeadgear) {
       if (m_topHeadgear == kTallTopHeadgearA || m_topHeadgear == kTallTopHeadgearB) oy -= kTallTopHeadgearLift;
-      CClientContext* context = InstanceCClientContext();
+      PlayerState* context = ContextPlayer();
       if (m_topHeadgear == kFemaleLiftedTopHeadgear && context && context->GetSex() == 0) {
         oy -= kFemaleLiftedTopHeadgearLift;
       }
@@ -253,7 +259,7 @@ void FuncDrawWNDChar::DrawLayer(int32_t layer, bool asTextureQuads) {
   const SprImg* image = pair.m_sprRes->GetSprite(clip.m_sprType, clip.m_sprIndex);
   if (!image || !m_target) return;
   if (asTextureQuads) {
-    const float scale = CClientContext::GetSmallBodyScale(m_job);
+    const float scale = JobRules::GetSmallBodyScale(m_job);
     m_target->DrawSpriteLayer(m_x + ox, m_y + oy, image, &clip, scale, static_cast<float>(clip.m_angle),
                               m_target->GetBlendColor(), palette, 1.0f);
     m_drawn.push_back({layer, m_x + ox, m_y + oy, 0, clip.m_sprIndex, palette});

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "context/clientcontext.h"
+#include "context/loginvalues.h"
 #include "core/lebytes.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
@@ -48,7 +48,7 @@ constexpr uint32_t kLightGrey = 0xF0F0F0;
 constexpr uint32_t kFirstBox = 0xFAC8AA;
 constexpr uint32_t kRowBox = 0xFAE6C8;
 
-const LoginContextValues& Login() { return InstanceCClientContext()->m_login; }
+const LoginContextValues& Login() { return (*ContextLogin()); }
 bool NewPinFlag() { return Login().secondPasswordEditMode != 0; }
 
 UIBitmapButton* MakeButton(UIWindow& parent, int32_t id, int x, int y, const std::string names[4]) {
@@ -368,7 +368,7 @@ void UISecondPasswordInputWnd::PlaceKeypad(UIWindowMgr& mgr, int, UIWindow&, Win
 void UISecondPasswordInputWnd::SetUpKeypad(UIWindowMgr&, int id, UIWindow& window) {
   auto* keypad = dynamic_cast<IKeypadWindow*>(&window);
   if (!keypad) return;
-  keypad->Setup(static_cast<int32_t>(InstanceCClientContext()->m_login.secondPasswordSeed));
+  keypad->Setup(static_cast<int32_t>(ContextLogin()->secondPasswordSeed));
   keypad->SetMode(id == kWindowIdSecondPasswordInput ? IKeypadWindow::kModeInput : IKeypadWindow::kModeEdit);
 }
 

@@ -2,12 +2,12 @@
 
 #include <cstring>
 
-#include "context/clientcontext.h"
+#include "context/loginvalues.h"
 
 UIStorePasswordInputWnd::UIStorePasswordInputWnd() {
   // A first PIN starts at the new PIN's row.
-  const CClientContext* context = InstanceCClientContext();
-  if (context && context->m_login.secondPasswordEditMode != 0) m_stage = 2;
+  const LoginContextValues* context = ContextLogin();
+  if (context && context->secondPasswordEditMode != 0) m_stage = 2;
   m_currentRow = m_rows[m_stage >= 2 ? m_stage - 1 : 0];
 }
 

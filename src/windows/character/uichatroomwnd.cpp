@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "context/clientcontext.h"
+#include "context/playeroperations.h"
+#include "context/playerstate.h"
+#include "context/textrules.h"
 #include "core/config/clientinfo.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
@@ -234,7 +236,7 @@ void UIChatRoomWnd::AddRoomLine(const char* line, uint32_t colour) {
   if (filter && filter->HasForbiddenWord(text.c_str())) filter->Filter(text);
   const int bytesPerPiece = 80 * m_w / 640;
   const bool rightToLeft = ClientInfo.ServiceType == kServiceRightToLeft && UIChatHisBox::s_rightToLeft;
-  const std::string name = ChatRoomSpeakerName(text, InstanceCClientContext()->GetCharacterName(), rightToLeft);
+  const std::string name = ChatRoomSpeakerName(text, ContextPlayer()->GetCharacterName(), rightToLeft);
   std::vector<std::string> pieces;
   if (HasText(text, "<ITEML>") || HasText(text, "</ITEML>")) pieces.push_back(text);
   else SplitTextLines(text.c_str(), pieces, bytesPerPiece);
@@ -257,20 +259,20 @@ void UIChatRoomWnd::SendInputLine() {
   if (!m_edit->LinkButtons().empty()) line = m_edit->GetTextCopy();
   else if (HasText(text, "<") && tags && !tags->GetOutgoingText().empty()) line = tags->GetOutgoingText();
   line = ChatRoomOutgoingLine(line);
-  if (ClientInfo.ServiceType == kServiceAsciiOnly && !CClientContext::IsAsciiText(line)) {
+  if (ClientInfo.ServiceType == kServiceAsciiOnly && !TextRules::IsAsciiText(line)) {
     RedChatLine(kMsgEnglishOnly);
     return;
   }
   UIWindowMgr* manager = InstanceUIWindowMgr();
-  CClientContext* context = InstanceCClientContext();
+  PlayerState* context = ContextPlayer();
   const std::string selected = SelectedMember();
   if (!selected.empty() && !line.empty() && line[0] != '/' && selected != context->GetCharacterName()) {
     manager->SetChatInputText(line.c_str());
     wndparts::SendToMode(kReqWhisper, reinterpret_cast<intptr_t>(selected.c_str()));
-  } else if (!context->ReqEmotionByMsgStr(line.c_str())) {
+  } else if (!ContextReqEmotionByMsgStr(line.c_str())) {
     int32_t command = 0;
     ChatCommandArgs args;
-    const int32_t offset = context->ParseChatCommand(line.c_str(), command, args);
+    const int32_t offset = ContextParseChatCommand(line.c_str(), command, args);
     if (offset >= 0 && static_cast<size_t>(offset) <= line.size()) manager->SetChatInputText(line.c_str() + offset);
     if (command == kCommandTalk) command = kCommandRoomTalk;
     else if (command == kCommandSaveChat) command = kCommandRoomSaveChat;
@@ -353,7 +355,7 @@ void UIChatRoomWnd::OpenMemberMenu() {
   UIWindowMgr* manager = InstanceUIWindowMgr();
   m_menuEntries.clear();
   if (manager->FindWindowById(kWindowIdMenu)) manager->CloseWindowById(kWindowIdMenu);
-  const std::string own = InstanceCClientContext()->GetCharacterName();
+  const std::string own = ContextPlayer()->GetCharacterName();
   const auto mine = m_members.find(own);
   if (mine == m_members.end() || mine->second == kNoRole) return;
   const int32_t myRole = mine->second;

@@ -1,6 +1,8 @@
 #include "windows/character/uiequipwnd.h"
 
-#include "context/clientcontext.h"
+#include "context/equipslotstate.h"
+#include "context/itemliststate.h"
+#include "context/itemoperations.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mode.h"
@@ -40,12 +42,13 @@ void UIEquipWnd::NotifySwapWindow() {
 }
 
 bool UIEquipWnd::DroppedItem(int32_t kind, int32_t index, int32_t slot, CItemRecord& out) {
-  const CClientContext* context = InstanceCClientContext();
-  if (!context) return false;
+  const ItemListState* itemLists = ContextItemLists();
+  const EquipSlotState* equipSlots = ContextEquipSlots();
+  if (!itemLists) return false;
   switch (kind) {
-    case kDragInventory: context->GetInventoryItem(out, index); return true;
-    case kDragSecondSet: context->GetSecondEquipSlotItem(out, slot); return true;
-    case kDragThirdSet: context->GetThirdEquipSlotItem(out, slot); return true;
+    case kDragInventory: itemLists->GetInventoryItem(out, index); return true;
+    case kDragSecondSet: ContextGetSecondEquipSlotItem(out, slot); return true;
+    case kDragThirdSet: equipSlots->GetThirdEquipSlotItem(out, slot); return true;
     default: return false;
   }
 }
@@ -81,7 +84,7 @@ UIEquipWnd::SlotPlace UIEquipWnd::SlotPlaceOf(int slot, int top) {
 }
 
 bool UIEquipWnd::SlotItem(int slot, CItemRecord& out) const {
-  const CClientContext* context = InstanceCClientContext();
+  const EquipSlotState* context = ContextEquipSlots();
   if (!context) return false;
   const bool special = m_page == kSpecialPage;
   if (m_secondSource) {
@@ -93,7 +96,7 @@ bool UIEquipWnd::SlotItem(int slot, CItemRecord& out) const {
   } else if (special) {
     context->GetEquipSlotItem(out, slot);
   } else {
-    context->GetEquipSlotOrAmmoItem(out, slot);
+    ContextGetEquipSlotOrAmmoItem(out, slot);
   }
   return out.m_index != 0 && out.m_count == 1;
 }

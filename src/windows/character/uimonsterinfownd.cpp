@@ -3,7 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "context/clientcontext.h"
+#include "context/appearancequeries.h"
+#include "context/monsterinfostate.h"
 #include "core/lebytes.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mode.h"
@@ -75,8 +76,8 @@ void UIMonsterInfoWnd::OnCreate(int width, int height) {
   auto* ok = new UIBitmapButton();
   wndparts::AddButton(this, ok, kCmdOk, width - 46, height - 24, std::string(kUIFolder) + "btn_ok.bmp",
                       std::string(kUIFolder) + "btn_ok_a.bmp", std::string(kUIFolder) + "btn_ok_b.bmp");
-  const CClientContext* context = InstanceCClientContext();
-  m_monsterId = context ? context->m_monsterInfo.m_targetId : 0;
+  const MonsterInfoState* context = ContextMonsterInfo();
+  m_monsterId = context ? context->m_targetId : 0;
 }
 
 int64_t UIMonsterInfoWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
@@ -153,7 +154,7 @@ void UIMonsterInfoWnd::OnDraw() {
 }
 
 void UIMonsterInfoWnd::DrawPicture() {
-  const char* job = InstanceCClientContext()->GetJobName(m_record.job, -1);
+  const char* job = ContextGetJobName(m_record.job, -1);
   if (!job) return;
   const std::string base = std::string("\xB8\xF3\xBD\xBA\xC5\xCD\\") + job;  // "몬스터\"
   CResourceCache* cache = InstanceCResourceCache();
@@ -166,8 +167,8 @@ void UIMonsterInfoWnd::DrawPicture() {
 void UIMonsterInfoWnd::OnMouseHover(int x, int y) {
   if (x < 161 || x > 259 || y < 31 || y > 41) return;
   // The target asked for last, which may be newer than this window's own monster.
-  const CClientContext* context = InstanceCClientContext();
-  const std::string name = NameOf(context ? context->m_monsterInfo.m_targetId : m_monsterId);
+  const MonsterInfoState* context = ContextMonsterInfo();
+  const std::string name = NameOf(context ? context->m_targetId : m_monsterId);
   if (GetTextWidth(name.c_str(), 0, 0, 12, 0) <= kNameWidth) return;
   if (CMode* mode = CModeRunner::CurrentMode()) {
     int sx = x, sy = y;

@@ -4,7 +4,9 @@
 // itself is the context's purchase list, the window keeps a copy and the total.
 #include <cstdlib>
 
-#include "context/clientcontext.h"
+#include "context/contextaccess.h"
+#include "context/itemliststate.h"
+#include "context/itemoperations.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgformat.h"
@@ -46,7 +48,7 @@ int64_t UInCashWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, in
 }
 
 void UInCashWnd::ChangeCart() {
-  if (const UIDraggedItem* drag = ActiveDrag(); drag && InstanceCClientContext()) {
+  if (const UIDraggedItem* drag = ActiveDrag(); drag && HasClientContext()) {
     CItemRecord entry = CartEntryFromDrag(*drag, m_dragTab);
     if (drag->Kind() == kDragGridEntry) {
       if (!AddToCart(entry)) return;
@@ -72,7 +74,7 @@ bool UInCashWnd::FitToSaleStock(CItemRecord& entry) const {
     dialogparts::Box(GetMsgString(kMsgSoldOut), dialogparts::kBoxOk);
     return false;
   }
-  const int64_t inCart = InstanceCClientContext()->FindPurchaseValueByNumber(entry.m_itemNumber);
+  const int64_t inCart = ContextFindPurchaseValueByNumber(entry.m_itemNumber);
   if (inCart + entry.m_count <= stock->m_count) return true;
   dialogparts::Box(FormatMessageText(GetMsgString(kMsgStockLeft), {stock->m_count}), dialogparts::kBoxOk);
   // What the cart already holds of the stock may be all of it (the stock fell since): then nothing
@@ -84,12 +86,12 @@ bool UInCashWnd::FitToSaleStock(CItemRecord& entry) const {
 }
 
 bool UInCashWnd::AddToCart(CItemRecord& entry) {
-  CClientContext* context = InstanceCClientContext();
+  ItemListState* context = ContextItemLists();
   if (context->GetPurchaseCount() >= kCartCapacity || (m_tab == kSpecialSaleTab && !FitToSaleStock(entry))) {
     dialogparts::SendToMode(kReqEndDrag);
     return false;
   }
-  context->AddPurchaseItem(entry);
+  ContextAddPurchaseItem(entry);
   m_cartTotal += CashCartCost(entry);
   const int32_t count = context->GetPurchaseCount();
   if (count == kCashCartScrollFrom) {
@@ -102,8 +104,8 @@ bool UInCashWnd::AddToCart(CItemRecord& entry) {
 }
 
 void UInCashWnd::RemoveFromCart(const CItemRecord& entry) {
-  CClientContext* context = InstanceCClientContext();
-  context->RemovePurchaseItem(entry);
+  ItemListState* context = ContextItemLists();
+  ContextRemovePurchaseItem(entry);
   m_cartTotal -= CashCartCost(entry);
   const int32_t count = context->GetPurchaseCount();
   if (count == kCashCartShownBelow) {
@@ -116,7 +118,7 @@ void UInCashWnd::RemoveFromCart(const CItemRecord& entry) {
 
 void UInCashWnd::RebuildCartView() {
   m_cartView.clear();
-  const CClientContext* context = InstanceCClientContext();
+  const ItemListState* context = ContextItemLists();
   for (int i = 0; i < context->GetPurchaseCount(); ++i) {
     CItemRecord entry;
     context->GetPurchaseItemAt(entry, i);

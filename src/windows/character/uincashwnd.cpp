@@ -2,7 +2,8 @@
 
 #include <cstdio>
 
-#include "context/clientcontext.h"
+#include "context/contextaccess.h"
+#include "context/itemoperations.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/text/textutil.h"
@@ -152,8 +153,8 @@ void UInCashWnd::OnDrop(int x, int y, const void* item) {
   if (!drag || (windows && windows->FindWindowById(kWindowIdExchange))) return UIFrameWnd::OnDrop(x, y, item);
   const int32_t kind = drag->fields.words[kCashDragKind];
   if (kind == kDragCartEntry && x < kCartLeft) {
-    const CClientContext* context = InstanceCClientContext();
-    const int32_t inCart = context ? context->FindPurchaseValueByNumber(drag->fields.texts[kCashDragNumber]) : 0;
+    const bool context = HasClientContext();
+    const int32_t inCart = context ? ContextFindPurchaseValueByNumber(drag->fields.texts[kCashDragNumber]) : 0;
     if (inCart <= 1) {
       HandleMessage(this, kMsgCartChanged, 0, 0, 0, 0);
     } else {

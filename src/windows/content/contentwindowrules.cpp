@@ -4,7 +4,9 @@
 // when the class lands.
 #include <algorithm>
 
-#include "context/clientcontext.h"
+#include "context/contextaccess.h"
+#include "context/interfacestate.h"
+#include "context/itemoperations.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
 #include "network/connection.h"
@@ -76,7 +78,7 @@ bool CloseMailInbox(UIWindowMgr& mgr, int id) {
 // The letter is given up: the server hears it, and what was attached goes back to the inventory.
 bool CloseMailCompose(UIWindowMgr& mgr, int id) {
   InstanceCKesConnection()->SendIdOnly(kPacketMailComposeClose);
-  if (CClientContext* context = InstanceCClientContext()) context->ReleaseMailAttachments();
+  if (HasClientContext()) ContextReleaseMailAttachments();
   return mgr.RunUsualCloseStep(id);
 }
 
@@ -99,9 +101,9 @@ void PlaceMileage(UIWindowMgr& mgr, int, UIWindow&, WindowLayout& layout) {
 }
 
 // The feature icons and the camera information show per the client context's flags.
-void ShowMileage(UIWindowMgr&, int, UIWindow& w) { w.SetShow(InstanceCClientContext()->m_mileageIconShown); }
-void ShowRouletteIcon(UIWindowMgr&, int, UIWindow& w) { w.SetShow(InstanceCClientContext()->m_rouletteIconShown); }
-void ShowCameraInfo(UIWindowMgr&, int, UIWindow& w) { w.SetShow(InstanceCClientContext()->m_cameraInfoShown); }
+void ShowMileage(UIWindowMgr&, int, UIWindow& w) { w.SetShow(ContextInterface()->m_mileageIconShown); }
+void ShowRouletteIcon(UIWindowMgr&, int, UIWindow& w) { w.SetShow(ContextInterface()->m_rouletteIconShown); }
+void ShowCameraInfo(UIWindowMgr&, int, UIWindow& w) { w.SetShow(ContextInterface()->m_cameraInfoShown); }
 
 // The mini map takes the size of its saved record.
 void SizeMiniMap(UIWindowMgr& mgr, int, UIWindow&, WindowLayout& layout) {

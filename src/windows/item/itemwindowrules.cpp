@@ -1,6 +1,6 @@
 // The steps in which the item windows differ from the window manager's common protocol, for the
 // windows whose classes have not landed yet: each moves into its class's file when the class lands.
-#include "context/clientcontext.h"
+#include "context/interfacestate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mode.h"
@@ -44,7 +44,7 @@ void OpenParameterDisplay(UIWindowMgr& mgr, int, UIWindow&) { mgr.CreateWindowBy
 // map does.
 UIWindow* OpenCart(UIWindowMgr& mgr, int id) {
   const CMapPropertyMgr* properties = InstanceCMapPropertyMgr();
-  if (!properties || !properties->GetProperty(InstanceCClientContext()->m_mapPropertyType, kMerchantMapProperty)) {
+  if (!properties || !properties->GetProperty(ContextInterface()->m_mapPropertyType, kMerchantMapProperty)) {
     mgr.OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
     ChatLine(mgr, kMsgMerchantRefused);
     return nullptr;

@@ -4,7 +4,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "context/clientcontext.h"
+#include "context/bankstate.h"
+#include "context/playerstate.h"
 #include "core/lebytes.h"
 #include "core/shell/messagenumbers.h"
 #include "core/text/textutil.h"
@@ -91,8 +92,8 @@ int64_t DigitValue(const std::string& digits) {
   return value;
 }
 
-int64_t ContextBalance() { return InstanceCClientContext()->m_bank.m_bankBalance; }
-int64_t ContextMoney() { return InstanceCClientContext()->m_money; }
+int64_t ContextBalance() { return ContextBank()->m_bankBalance; }
+int64_t ContextMoney() { return ContextPlayer()->m_money; }
 
 UIWindow* OpenBankUnlessRefining(UIWindowMgr& mgr, int id) {
   if (mgr.FindWindowById(kWindowIdRefining)) {
@@ -132,7 +133,7 @@ void UIBank_NewWnd::OnDraw() {
   TextOut(30, 46, GetMsgString(kMsgMoneyLabel), 0, 0, 12, kBankBlack, 0);
   const int x = GetTextWidth(balanceLabel, 0, 0, 12, 0) + 43;
   TextOut(x, 29, BalanceText(ContextBalance()).c_str(), 0, 0, 11, kBankBlack, 0);
-  TextOut(x, 46, MoneyText(InstanceCClientContext()->m_money).c_str(), 0, 0, 11, kBankBlack, 0);
+  TextOut(x, 46, MoneyText(ContextPlayer()->m_money).c_str(), 0, 0, 11, kBankBlack, 0);
   if (!m_status.empty()) {
     const int width = GetTextWidth(m_status.c_str(), 0, 0, 12, 0);
     TextOut(static_cast<int>(m_w * 0.5 - width * 0.5), 112, m_status.c_str(), 0, 0, 11, kBankRed, 0);
@@ -242,7 +243,7 @@ void UIBank_NewWnd::Send(uint16_t packetId, int64_t amount) {
   std::vector<uint8_t> packet;
   LEWriter out(packet);
   out.U16(packetId);
-  out.U32(InstanceCClientContext()->m_accountId);
+  out.U32(ContextPlayer()->m_accountId);
   out.U32(static_cast<uint32_t>(amount));
   if (CKesConnection* connection = InstanceCKesConnection())
     connection->SendPacket(static_cast<int>(packet.size()), packet.data());

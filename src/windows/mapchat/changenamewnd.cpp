@@ -4,8 +4,9 @@
 #include <cctype>
 #include <cstring>
 
-#include "context/clientcontext.h"
 #include "context/loginrecords.h"
+#include "context/loginvalues.h"
+#include "context/textrules.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
 #include "core/lebytes.h"
@@ -83,11 +84,10 @@ void UIChangeNameWnd::Confirm() {
   };
   if (CTagMgr::HasLinkTag(name)) return refuse(kMsgLinkTag, true);
   if (name.find('\n') != std::string::npos) return refuse(kMsgLineFeed, true);
-  if (ClientInfo.ServiceType == kServiceAmerica && !CClientContext::IsAsciiText(name))
-    return refuse(kMsgNotAscii, true);
+  if (ClientInfo.ServiceType == kServiceAmerica && !TextRules::IsAsciiText(name)) return refuse(kMsgNotAscii, true);
   if (name.size() < kMinBytes) return refuse(kMsgTooShort, false);
   const CForbiddenWordFilter* filter = InstanceCForbiddenWordFilter();
-  const bool blank = name.empty() || CClientContext::HasEdgeBlank(name);
+  const bool blank = name.empty() || TextRules::HasEdgeBlank(name);
   if (filter && !filter->IsClean(name.c_str())) {
     refuse(kMsgForbidden, false);
     if (blank) refuse(kMsgEdgeBlank, false);
@@ -98,7 +98,7 @@ void UIChangeNameWnd::Confirm() {
   if (IsReservedName(name) || !m_record) return;
   const std::string question = FormatMessageText(GetMsgString(kMsgConfirm), {name});
   if (dialogparts::Box(question, dialogparts::kBoxYesNo) != kBtnYes) return;
-  LoginContextValues& login = InstanceCClientContext()->m_login;
+  LoginContextValues& login = (*ContextLogin());
   login.pendingRenameId = m_record->charId;
   std::memset(login.pendingRenameName, 0, sizeof(login.pendingRenameName));
   std::memcpy(login.pendingRenameName, name.data(), name.size());

@@ -1,7 +1,8 @@
 // The steps in which the memorial, store-search and party-booking windows differ from the
 // window manager's common protocol, for the windows whose classes have not landed yet: each moves
 // into its class's file when the class lands.
-#include "context/clientcontext.h"
+#include "context/interfacestate.h"
+#include "context/partystate.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowfactory.h"
@@ -16,7 +17,7 @@ constexpr int kMemorialY = 310;
 
 // The memorial window needs a memorial dungeon; it comes back where it was remembered.
 UIWindow* OpenMemorial(UIWindowMgr& mgr, int id) {
-  if (InstanceCClientContext()->m_memorialDunName.empty()) return nullptr;
+  if (ContextInterface()->m_memorialDunName.empty()) return nullptr;
   return mgr.CreateWindowByRow(id);
 }
 
@@ -27,10 +28,10 @@ void PlaceMemorial(UIWindowMgr& mgr, int, UIWindow&, WindowLayout& layout) {
   layout.y = remembered ? memorial.y : kMemorialY;
 }
 
-void MarkMemorialShown(UIWindowMgr&, int, UIWindow&) { InstanceCClientContext()->m_memorialWndFlag = 1; }
+void MarkMemorialShown(UIWindowMgr&, int, UIWindow&) { ContextInterface()->m_memorialWndFlag = 1; }
 
 bool CloseMemorial(UIWindowMgr& mgr, int id) {
-  CClientContext* context = InstanceCClientContext();
+  InterfaceState* context = ContextInterface();
   context->m_memorialDunName.clear();
   const bool result = mgr.RunUsualCloseStep(id);
   context->m_memorialWndFlag = 0;
@@ -43,11 +44,11 @@ UIWindow* OpenEscapeMenu(UIWindowMgr& mgr, int id) {
   return mgr.CreateWindowByRow(id);
 }
 
-void MarkBookingShown(UIWindowMgr&, int, UIWindow&) { InstanceCClientContext()->m_party.m_partyBookingFlag = 1; }
+void MarkBookingShown(UIWindowMgr&, int, UIWindow&) { ContextParty()->m_partyBookingFlag = 1; }
 
 bool CloseBooking(UIWindowMgr& mgr, int id) {
   const bool result = mgr.RunUsualCloseStep(id);
-  InstanceCClientContext()->m_party.m_partyBookingFlag = 0;
+  ContextParty()->m_partyBookingFlag = 0;
   return result;
 }
 
@@ -68,13 +69,11 @@ UIWindow* OpenJobList(UIWindowMgr& mgr, int id) {
 }
 
 // The store search's open flag is set when its window is made and its state reset when it closes.
-void MarkStoreSearchOpen(UIWindowMgr&, int, UIWindow&, WindowLayout&) {
-  InstanceCClientContext()->m_storeSearchFlag = 1;
-}
+void MarkStoreSearchOpen(UIWindowMgr&, int, UIWindow&, WindowLayout&) { ContextInterface()->m_storeSearchFlag = 1; }
 
 bool CloseStoreSearch(UIWindowMgr& mgr, int id) {
   const bool result = mgr.RunUsualCloseStep(id);
-  InstanceCClientContext()->ResetSelectionState();
+  ContextInterface()->ResetSelectionState();
   return result;
 }
 

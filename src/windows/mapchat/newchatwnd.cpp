@@ -1,8 +1,9 @@
 #include "windows/mapchat/newchatwnd.h"
+#include "context/chatstate.h"
 
 #include <string>
 
-#include "context/clientcontext.h"
+#include "context/playeroperations.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mode.h"
@@ -114,11 +115,10 @@ void UINewChatWnd::SendLine() {
   const std::string line = typed ? typed : "";
   if (line.empty()) return;
   UIWindowMgr* manager = InstanceUIWindowMgr();
-  CClientContext* context = InstanceCClientContext();
   if (line[0] == '/') {
     int32_t command = 0;
     ChatCommandArgs args;
-    const int32_t offset = context->ParseChatCommand(line.c_str(), command, args);
+    const int32_t offset = ContextParseChatCommand(line.c_str(), command, args);
     if (offset >= 0 && static_cast<size_t>(offset) <= line.size()) manager->SetChatInputText(line.c_str() + offset);
     ToCurrentMode(kReqChatCommand, command, reinterpret_cast<intptr_t>(&args));
   } else {

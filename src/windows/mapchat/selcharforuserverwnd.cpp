@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "context/clientcontext.h"
+#include "context/appearancequeries.h"
+#include "context/contextaccess.h"
 #include "context/loginrecords.h"
+#include "context/loginvalues.h"
+#include "context/playerstate.h"
 #include "core/lebytes.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
@@ -58,8 +61,8 @@ UISelCharForUServerWnd::~UISelCharForUServerWnd() {
 }
 
 int UISelCharForUServerWnd::CharacterCount() {
-  const CClientContext* context = InstanceCClientContext();
-  return context ? std::clamp<int>(context->m_login.specialListCount, 0, kSlots) : 0;
+  const LoginContextValues* context = ContextLogin();
+  return context ? std::clamp<int>(context->specialListCount, 0, kSlots) : 0;
 }
 
 CharacterRecord* UISelCharForUServerWnd::RecordOfSlot(int slot) {
@@ -81,7 +84,7 @@ void UISelCharForUServerWnd::OnCreate(int width, int height) {
     m_checks[static_cast<size_t>(i)] = box;
     m_empty[static_cast<size_t>(i)] = 1;
   }
-  const CClientContext* context = InstanceCClientContext();
+  const bool context = HasClientContext();
   for (int i = 0; i < m_count; ++i) {
     const CharacterRecord* record = RecordOfSlot(i);
     if (!record) continue;
@@ -94,13 +97,13 @@ void UISelCharForUServerWnd::OnCreate(int width, int height) {
     m_empty[static_cast<size_t>(slot)] = 0;
     if (!context) continue;
     int32_t head = record->head;
-    context->GetBodySprPath(figure.paths.bodySpr, record->job, record->sex, 0, 0);
-    context->GetBodyActPath(figure.paths.bodyAct, record->job, record->sex, 0, 0);
-    context->GetHeadSprPath(figure.paths.headSpr, record->job, record->sex, &head);
-    context->GetHeadActPath(figure.paths.headAct, record->job, record->sex, &head);
-    context->GetImfPath(figure.paths.imf, record->job, record->sex, record->head);
+    ContextGetBodySprPath(figure.paths.bodySpr, record->job, record->sex, 0, 0);
+    ContextGetBodyActPath(figure.paths.bodyAct, record->job, record->sex, 0, 0);
+    ContextGetHeadSprPath(figure.paths.headSpr, record->job, record->sex, &head);
+    ContextGetHeadActPath(figure.paths.headAct, record->job, record->sex, &head);
+    ContextGetImfPath(figure.paths.imf, record->job, record->sex, record->head);
     if (record->headPalette != 0) {
-      context->GetHeadPalettePath(figure.paths.headPal, record->head, record->job, record->sex, record->headPalette);
+      ContextGetHeadPalettePath(figure.paths.headPal, record->head, record->job, record->sex, record->headPalette);
     }
   }
 }
@@ -139,8 +142,8 @@ void UISelCharForUServerWnd::UpdateInfoBalloon(int x, int y, uint32_t colour) {
     m_balloon = nullptr;
     return;
   }
-  CClientContext* context = InstanceCClientContext();
-  const char* job = context ? context->GetJobName(record->job, record->sex) : nullptr;
+  const bool context = HasClientContext();
+  const char* job = context ? ContextGetJobName(record->job, record->sex) : nullptr;
   const std::string lines[] = {"Name", record->name,
                                "Job",  job ? job : "",
                                "Lv. ", Decimal(record->status11),
@@ -176,7 +179,7 @@ std::vector<uint8_t> UISelCharForUServerWnd::MakeRequest() const {
   std::vector<uint8_t> packet;
   LEWriter out(packet);
   out.U16(kPacket028C);
-  const CClientContext* context = InstanceCClientContext();
+  const PlayerState* context = ContextPlayer();
   out.U32(context ? context->m_accountId : 0);
   out.U32(static_cast<uint32_t>(ids.size()));
   for (int i = 0; i < kMaxChosen; ++i) out.U32(i < static_cast<int>(ids.size()) ? ids[static_cast<size_t>(i)] : 0);

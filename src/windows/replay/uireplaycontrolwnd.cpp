@@ -1,7 +1,9 @@
 #include <cstdio>
 #include <string>
 
-#include "context/clientcontext.h"
+#include "context/contextaccess.h"
+#include "context/playeroperations.h"
+#include "context/shortcutstate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mode.h"
@@ -53,9 +55,9 @@ constexpr int32_t kHotKeyFaster = 40;
 constexpr int32_t kHotKeySlower = 41;
 
 std::string ReplayHotKeyText(int32_t key) {
-  CClientContext::HotKeyDef def;
-  const CClientContext* context = InstanceCClientContext();
-  if (context) context->GetHotKey(def, kReplayHotKeySet, key);
+  ShortcutState::HotKeyDef def;
+  const bool context = HasClientContext();
+  if (context) ContextGetHotKey(def, kReplayHotKeySet, key);
   return def.firstText;
 }
 

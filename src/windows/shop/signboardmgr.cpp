@@ -1,6 +1,7 @@
 #include "windows/shop/signboardmgr.h"
 
-#include "context/clientcontext.h"
+#include "context/contextaccess.h"
+#include "context/contextlua.h"
 #include "core/lua/luabridge.h"
 #include "core/text/textutil.h"
 #include "ui/uiwindowmgr.h"
@@ -34,8 +35,9 @@ std::string TextOr(const char* text, const std::string& fallback) { return text 
 }  // namespace
 
 void CSignBoardMgr::Reload() {
-  CClientContext* context = InstanceCClientContext();
-  ReadList(context ? context->m_luaBridge.get() : nullptr);
+  const bool context = HasClientContext();
+  CLuaBridge* luaBridge = ContextLuaBridge();
+  ReadList(context ? luaBridge : nullptr);
 }
 
 void CSignBoardMgr::ReadList(CLuaBridge* bridge) {

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "context/clientcontext.h"
+#include "context/playerstate.h"
 #include "core/lebytes.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgformat.h"
@@ -185,7 +185,7 @@ void UIBargainSaleToolWnd::Lookup() {
   LEWriter out(packet);
   out.U16(kPacketBargainSaleLookup);
   out.U16(static_cast<uint16_t>(name.size() + 8));
-  out.U32(InstanceCClientContext()->m_accountId);
+  out.U32(ContextPlayer()->m_accountId);
   out.Bytes(name.data(), name.size());
   Send(packet);
 }
@@ -212,7 +212,7 @@ void UIBargainSaleToolWnd::Register() {
   std::vector<uint8_t> packet;
   LEWriter out(packet);
   out.U16(kPacketBargainSaleRegister);
-  out.U32(InstanceCClientContext()->m_accountId);
+  out.U32(ContextPlayer()->m_accountId);
   out.I32(ItemNumber());
   out.I32(BoxNumber(kCount));
   // The packet's field is 32 bits wide; only here is the time cut to it.
@@ -225,7 +225,7 @@ void UIBargainSaleToolWnd::Delete() {
   std::vector<uint8_t> packet;
   LEWriter out(packet);
   out.U16(kPacketBargainSaleDelete);
-  out.U32(InstanceCClientContext()->m_accountId);
+  out.U32(ContextPlayer()->m_accountId);
   out.I32(ItemNumber());
   Send(packet);
 }
@@ -234,7 +234,7 @@ void UIBargainSaleToolWnd::Close() {
   std::vector<uint8_t> packet;
   LEWriter out(packet);
   out.U16(kPacketBargainSaleClose);
-  out.U32(InstanceCClientContext()->m_accountId);
+  out.U32(ContextPlayer()->m_accountId);
   Send(packet);
 }
 

@@ -1,8 +1,9 @@
 #include "windows/social/guildmgr.h"
 
 #include "contents/emblem/emblemdatamgr.h"
-#include "context/clientcontext.h"
+#include "context/partyqueries.h"
 #include "context/savedfiles.h"
+#include "context/snapshotstate.h"
 #include "core/pack/hpakwriter.h"
 
 CGuildMgr::CGuildMgr() {
@@ -33,27 +34,27 @@ bool CGuildMgr::EndEmblemData(int32_t guildId, int32_t version) {
   if (!m_isReceivingEmblem || guildId != m_dataGuildId || version != m_dataVersion) return false;
   m_isReceivingEmblem = false;
   if (m_isEmblemDataOverrun) {
-    const CClientContext* context = InstanceCClientContext();
-    if (context) AddBadEmblem(EmblemFileName(context->m_snap.m_serverName, guildId, version));
+    const SnapshotValues* context = ContextSnapshot();
+    if (context) AddBadEmblem(EmblemFileName(context->m_serverName, guildId, version));
     return false;
   }
   return StoreEmblemFile(m_emblemData, guildId, version);
 }
 
 bool CGuildMgr::StoreEmblemFile(std::span<const uint8_t> bytes, int32_t guildId, int32_t version) {
-  CClientContext* context = InstanceCClientContext();
+  SnapshotValues* context = ContextSnapshot();
   if (!context) return false;
   std::vector<uint8_t> packed;
   if (!CompressZlib(bytes.data(), bytes.size(), packed) || packed.size() > kEmblemStoreCapacity) {
-    AddBadEmblem(EmblemFileName(context->m_snap.m_serverName, guildId, version));
+    AddBadEmblem(EmblemFileName(context->m_serverName, guildId, version));
     return false;
   }
-  context->SaveGuildEmblem(packed, guildId, version);
+  ContextSaveGuildEmblem(packed, guildId, version);
   return true;
 }
 
 std::string CGuildMgr::GetEmblemResName(int32_t guildId) const {
-  const CClientContext* context = InstanceCClientContext();
-  const std::string server = context ? context->m_snap.m_serverName : std::string();
+  const SnapshotValues* context = ContextSnapshot();
+  const std::string server = context ? context->m_serverName : std::string();
   return EmblemFileName(server, guildId, GetEmblemVersion(guildId));
 }

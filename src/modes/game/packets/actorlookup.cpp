@@ -1,14 +1,14 @@
 #include "modes/game/packets/actorlookup.h"
 
 #include "actors/gameactor.h"
-#include "context/clientcontext.h"
+#include "context/playerstate.h"
 #include "modes/game/gamemode.h"
 #include "world/world.h"
 
 namespace packetactors {
 
 bool IsOwnId(uint32_t id) {
-  const CClientContext* context = InstanceCClientContext();
+  const PlayerState* context = ContextPlayer();
   return context && id == context->m_accountId;
 }
 

@@ -2,7 +2,8 @@
 // icon), and the next use is not held back by the request that equipped it.
 #include <cstdint>
 
-#include "context/clientcontext.h"
+#include "context/contextaccess.h"
+#include "context/itemoperations.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/packets/dispatcher.h"
 #include "network/packetids.h"
@@ -15,7 +16,7 @@ constexpr size_t kAmmoIndexAt = 2;
 constexpr uint32_t kUseHoldMs = 2000;
 
 void HandleAmmoEquipped(CGameMode& mode, const PacketView& packet) {
-  if (CClientContext* context = InstanceCClientContext()) context->SetAmmoIndex(packet.I16(kAmmoIndexAt));
+  if (HasClientContext()) ContextSetAmmoIndex(packet.I16(kAmmoIndexAt));
   mode.m_lastUseTime = timeGetTime() - kUseHoldMs;
 }
 

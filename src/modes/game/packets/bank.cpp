@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <iterator>
 
-#include "context/clientcontext.h"
+#include "context/bankstate.h"
+#include "context/itemoperations.h"
+#include "context/playerstate.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
 #include "modes/game/gamemode.h"
@@ -46,7 +48,7 @@ int64_t BalanceAt(const PacketView& packet, size_t offset) {
 void HandleBankOpenResult(CGameMode&, const PacketView& packet) {
   const uint16_t result = packet.U16(10);
   if (result != 0) return ShowFailure(result == 2 ? kMsgOtherActionFirst : kMsgBankUnavailable);
-  if (CClientContext* context = InstanceCClientContext()) context->m_bank.m_bankBalance = BalanceAt(packet, 2);
+  if (BankState* context = ContextBank()) context->m_bankBalance = BalanceAt(packet, 2);
   UIWindowMgr* windows = InstanceUIWindowMgr();
   if (windows && !windows->CloseWindowById(kWindowIdBankNew)) windows->CreateWindowById(kWindowIdBankNew);
 }
@@ -72,11 +74,12 @@ void HandleMoneyMoved(const PacketView& packet, bool deposit) {
     const BankFailure& failure = kBankFailures[result];
     return ShowFailure(deposit ? failure.deposit : failure.withdrawal);
   }
-  CClientContext* context = InstanceCClientContext();
-  if (!context) return;
-  context->m_bank.m_bankBalance = BalanceAt(packet, 4);
-  context->m_money = packet.I32(12);
-  context->RefreshItemWindows();
+  BankState* bankState = ContextBank();
+  PlayerState* playerState = ContextPlayer();
+  if (!bankState) return;
+  bankState->m_bankBalance = BalanceAt(packet, 4);
+  playerState->m_money = packet.I32(12);
+  ContextRefreshItemWindows();
 }
 
 void HandleBankDepositResult(CGameMode&, const PacketView& packet) { HandleMoneyMoved(packet, true); }

@@ -6,7 +6,7 @@
 #include <array>
 #include <cinttypes>
 
-#include "context/clientcontext.h"
+#include "context/loginvalues.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/shellstate.h"
 #include "modes/game/gamemode.h"
@@ -60,7 +60,7 @@ void RunReplayChores(CReplayMgr* replay, int replayMode) {
 // The four raw bytes of the character server's account id that no packet frames; true when the
 // pass may go on to the packets (the flag was clear).
 bool SkipRawAccountId(CKesConnection* connection) {
-  LoginContextValues& login = InstanceCClientContext()->m_login;
+  LoginContextValues& login = (*ContextLogin());
   if (!login.expectRawAccountId) return true;
   uint8_t accountId[4];
   if (connection && connection->ReadBytes(accountId, 4, true) == 4) login.expectRawAccountId = false;

@@ -3,8 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "context/clientcontext.h"
+#include "context/contextaccess.h"
 #include "context/guildinfo.h"
+#include "context/skilloperations.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
@@ -35,7 +36,7 @@ void SayGuildLine(const char* text, int kind) {
 void HandleGuildDisbandResult(CGameMode&, const PacketView& packet) {
   switch (packet.U32(kDisbandResultAt)) {
     case 0:
-      if (CClientContext* context = InstanceCClientContext()) context->ClearGuildSkillShortcuts();
+      if (HasClientContext()) ContextClearGuildSkillShortcuts();
       GuildInfo.Reset();
       if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CloseWindowById(kWindowIdGuildOfTab);
       SayGuildLine(GetMsgString(kMsgGuildDisbanded), kGuildLineKind);

@@ -2,7 +2,9 @@
 // next use may be asked for; whoever used it, a success shows the item's look on the actor.
 #include <cstdint>
 
-#include "context/clientcontext.h"
+#include "context/itemliststate.h"
+#include "context/itemoperations.h"
+#include "context/playerstate.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/packets/dispatcher.h"
 #include "network/packetids.h"
@@ -19,17 +21,18 @@ constexpr int32_t kItemMarkedNumber = 607;
 void HandleItemUsed(CGameMode& mode, const PacketView& packet) {
   const uint32_t actorId = packet.U32(kItemUsedActorAt);
   const bool used = packet.U8(kItemUsedResultAt) != 0;
-  CClientContext* context = InstanceCClientContext();
-  if (context && actorId == context->m_accountId) {
+  PlayerState* playerState = ContextPlayer();
+  ItemListState* itemLists = ContextItemLists();
+  if (playerState && actorId == playerState->m_accountId) {
     mode.m_isItemUsePending = 0;
     if (!used) return;
     const int32_t index = packet.U16(kItemUsedIndexAt);
-    if (const CItemRecord* entry = context->m_inventoryList.FindIndex(index)) {
+    if (const CItemRecord* entry = itemLists->m_inventoryList.FindIndex(index)) {
       // The number is read before the count goes down: an entry used up is erased with it.
       const bool marked = entry->GetItemNumber() == kItemMarkedNumber;
       // More left than held (a count that would grow the stack) removes nothing.
       const int32_t spent = entry->m_count - packet.I16(kItemUsedLeftAt);
-      if (spent > 0) context->RemoveInventoryItem(index, spent);
+      if (spent > 0) ContextRemoveInventoryItem(index, spent);
       if (marked) mode.m_item607Mark = 0;
     }
   }

@@ -9,7 +9,11 @@
 #include <ctime>
 #include <string>
 
-#include "context/clientcontext.h"
+#include "context/interfacestate.h"
+#include "context/itemoperations.h"
+#include "context/loginvalues.h"
+#include "context/mapnoticestate.h"
+#include "context/playerstate.h"
 #include "context/screenstate.h"
 #include "context/taggedentries.h"
 #include "core/config/clientinfo.h"
@@ -68,8 +72,11 @@ void EndReplayStageForNewMap() {
 }
 
 void HandleMapChange(CGameMode& mode, const PacketView& packet) {
-  CClientContext* context = InstanceCClientContext();
-  if (!context) return;
+  LoginContextValues* loginContextValues = ContextLogin();
+  PlayerState* playerState = ContextPlayer();
+  MapNoticeState* mapNoticeState = ContextMapNotices();
+  InterfaceState* interfaceState = ContextInterface();
+  if (!loginContextValues) return;
   std::string name(packet.FixedText(kMapNameAt, kMapNameBytes));
   // A name needs one character before its extension: a shorter one names no map.
   if (name.size() <= kExtensionLength) {
@@ -78,14 +85,14 @@ void HandleMapChange(CGameMode& mode, const PacketView& packet) {
   }
   name.resize(name.size() - kExtensionLength);
   if (!AcceptConfinedName(name, "scene")) return;
-  LoginContextValues& login = context->m_login;
+  LoginContextValues& login = (*loginContextValues);
   // The arrival cell: the next map (or this one again) places the player there.
   login.playerX = packet.I16(kMapXAt);
   login.playerY = packet.I16(kMapYAt);
   EndReplayStageForNewMap();
   if (name != login.mapName) {
     std::snprintf(login.mapName, sizeof(login.mapName), "%s", name.c_str());
-    context->m_currentMapName = login.mapName;
+    playerState->m_currentMapName = login.mapName;
     const std::string scene = std::string(login.mapName) + ".rsw";
     CModeRunner::ChangeMode(kModeGame, scene.c_str());
     if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
@@ -93,8 +100,8 @@ void HandleMapChange(CGameMode& mode, const PacketView& packet) {
         wait->SetText(GetMsgString(kMsgWaitText));
       }
     }
-    context->m_mapNotices.loadingState = kLoadingStateMapChange;
-    context->ResetSelectionState();
+    mapNoticeState->loadingState = kLoadingStateMapChange;
+    interfaceState->ResetSelectionState();
   } else {
     mode.ResetWorldObjects();
     if (CWorld* world = mode.GetWorld()) world->LoadMap();
@@ -103,9 +110,9 @@ void HandleMapChange(CGameMode& mode, const PacketView& packet) {
   TaggedEntries.RemoveFirstOfKinds(TaggedEntryList::kMapBoundKinds);
   // What a half-written letter holds goes back to the inventory, and its slots empty so that the
   // next map's start does not give it back a second time.
-  context->ReturnAllMailAttachments();
-  context->ClearMailAttachments();
-  context->ResetIdFields();
+  ContextReturnAllMailAttachments();
+  ContextClearMailAttachments();
+  ContextResetIdFields();
 }
 
 namespace {
@@ -187,9 +194,9 @@ void HandleBuffNotice(CGameMode&, const PacketView& packet) {
 
 // ---- 0x01B1 ----
 void HandleScreenTimer(CGameMode&, const PacketView& packet) {
-  CClientContext* context = InstanceCClientContext();
+  MapNoticeState* context = ContextMapNotices();
   if (!context) return;
-  MapNoticeState& timer = context->m_mapNotices;
+  MapNoticeState& timer = (*context);
   const uint8_t kind = packet.U8(2);
   // Unsigned arithmetic: the values wrap as the client's 32-bit ones do. Kind 1 counts up from a
   // start that many seconds ago, kind 2 down to an end that many seconds ahead.

@@ -1,7 +1,8 @@
 // Two values of a party member the server updates; the party windows show them at once.
 #include <cstdint>
 
-#include "context/clientcontext.h"
+#include "context/contextaccess.h"
+#include "context/partyqueries.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/packets/dispatcher.h"
 #include "network/packetids.h"
@@ -13,10 +14,10 @@ constexpr size_t kMemberValueAAt = 6;
 constexpr size_t kMemberValueBAt = 8;
 
 void HandlePartyMemberValues(CGameMode&, const PacketView& packet) {
-  CClientContext* context = InstanceCClientContext();
+  const bool context = HasClientContext();
   if (!context) return;
-  context->SetPartyMemberPair(packet.U32(kMemberAccountAt), packet.U16(kMemberValueAAt), packet.U16(kMemberValueBAt));
-  context->RefreshPartyWindows();
+  ContextSetPartyMemberPair(packet.U32(kMemberAccountAt), packet.U16(kMemberValueAAt), packet.U16(kMemberValueBAt));
+  ContextRefreshPartyWindows();
 }
 
 }  // namespace

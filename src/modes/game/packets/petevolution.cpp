@@ -2,7 +2,7 @@
 // went out, so the evolved one is taken as new.
 #include <cstdint>
 
-#include "context/clientcontext.h"
+#include "context/companionstate.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
 #include "modes/game/gamemode.h"
@@ -21,7 +21,7 @@ constexpr uint32_t kEvolutionRed = 0xFF;
 void HandlePetEvolutionResult(CGameMode&, const PacketView& packet) {
   const uint32_t result = packet.U32(kEvolutionResultAt);
   if (result == kEvolutionSucceeded) {
-    if (CClientContext* context = InstanceCClientContext()) context->ResetPetValues();
+    if (CompanionState* context = ContextCompanions()) context->ResetPetValues();
     return;
   }
   if (result > kEvolutionSucceeded) return;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "context/clientcontext.h"
+#include "context/companionstate.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/packets/dispatcher.h"
 #include "network/packetids.h"
@@ -36,7 +36,7 @@ void RefreshPetWindow(const std::string& name) {
 }
 
 void HandlePetInfo(CGameMode&, const PacketView& packet) {
-  CClientContext* context = InstanceCClientContext();
+  CompanionState* context = ContextCompanions();
   if (!context) return;
   PetBlock& pet = context->m_pet;
   pet.job = packet.I16(kPetClassAt);

@@ -1,13 +1,13 @@
 #include "modes/game/packets/petname.h"
 
-#include "context/clientcontext.h"
+#include "context/companionstate.h"
 #include "ui/controls/editvariants.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
 #include "windows/character/uipetinfownd.h"
 
 void NoteOwnPetName(uint32_t id, const std::string& name) {
-  CClientContext* context = InstanceCClientContext();
+  CompanionState* context = ContextCompanions();
   if (!context || !context->IsOwnPetId(static_cast<int32_t>(id))) return;
   context->m_petName = name;
   UIWindowMgr* windows = InstanceUIWindowMgr();

@@ -3,7 +3,7 @@
 // so a map change does not show the same hour again.
 #include <cstdio>
 
-#include "context/clientcontext.h"
+#include "context/loginvalues.h"
 #include "context/screenstate.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/packets/dispatcher.h"
@@ -26,10 +26,10 @@ constexpr const char* kPlayTimeWarning =
 }  // namespace
 
 void ShowPlayTimeNotice(CGameMode& mode, uint32_t now) {
-  const CClientContext* context = InstanceCClientContext();
+  const LoginContextValues* context = ContextLogin();
   if (!context) return;
   // Unsigned, so the clock's wrap after 49 days still counts the hours since the login.
-  const uint32_t hours = (now - context->m_login.loginTime) / kHourMs;
+  const uint32_t hours = (now - context->loginTime) / kHourMs;
   if (hours == 0 || hours == GamePacketPass.lastNotifiedHour) return;
   UIWindowMgr* windows = InstanceUIWindowMgr();
   if (!windows) return;

@@ -3,7 +3,10 @@
 // record goes back to the list of the player, the homunculus or the mercenary.
 #include <cstdint>
 
-#include "context/clientcontext.h"
+#include "context/contextaccess.h"
+#include "context/idrules.h"
+#include "context/playerstate.h"
+#include "context/skilloperations.h"
 #include "data/skillinforecord.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/packets/dispatcher.h"
@@ -40,22 +43,22 @@ enum class SkillOwner : uint8_t { kPlayer, kHomunculus, kMercenary };
 
 void HandleSkillRaised(CGameMode& mode, const PacketView& packet, SkillOwner owner) {
   mode.m_isSkillRaisePending = 0;
-  CClientContext* context = InstanceCClientContext();
+  const bool context = HasClientContext();
   if (!context) return;
   const int32_t id = packet.U16(kRaisedIdAt);
-  SkillInfoRecord record = owner == SkillOwner::kPlayer       ? context->GetCharSkill(id)
-                           : owner == SkillOwner::kHomunculus ? context->GetHomunSkill(id)
-                                                              : context->GetMercenarySkill(id);
+  SkillInfoRecord record = owner == SkillOwner::kPlayer       ? ContextGetCharSkill(id)
+                           : owner == SkillOwner::kHomunculus ? ContextGetHomunSkill(id)
+                                                              : ContextGetMercenarySkill(id);
   record.id = id;
   record.level = packet.I16(kRaisedLevelAt);
   record.spCost = packet.I16(kRaisedSpAt);
   record.upgradable = packet.U8(kRaisedUpgradableAt);
   record.range = packet.I16(kRaisedRangeAt);
-  context->ApplyCounterUpdate(record);
+  ContextApplyCounterUpdate(record);
   switch (owner) {
-    case SkillOwner::kPlayer: context->AddOrUpdateCharSkill(record, true); break;
-    case SkillOwner::kHomunculus: context->UpdateHomunSkill(record, true); break;
-    case SkillOwner::kMercenary: context->UpdateMercenarySkill(record, true); break;
+    case SkillOwner::kPlayer: ContextAddOrUpdateCharSkill(record, true); break;
+    case SkillOwner::kHomunculus: ContextUpdateHomunSkill(record, true); break;
+    case SkillOwner::kMercenary: ContextUpdateMercenarySkill(record, true); break;
   }
 }
 
@@ -72,26 +75,26 @@ void HandleMercSkillRaised(CGameMode& mode, const PacketView& packet) {
 // The list is chosen by the id's range; an id of neither companion is the player's and is added.
 void HandleSkillChanged(CGameMode& mode, const PacketView& packet) {
   mode.m_isSkillRaisePending = 0;
-  CClientContext* context = InstanceCClientContext();
+  const bool context = HasClientContext();
   if (!context) return;
   const int32_t id = packet.U16(kChangedIdAt);
-  SkillInfoRecord record = context->GetSkillInfo(id);
+  SkillInfoRecord record = ContextGetSkillInfo(id);
   record.id = id;
   record.type = packet.I32(kChangedKindAt);
   record.level = packet.I16(kChangedLevelAt);
   record.spCost = packet.I16(kChangedSpAt);
   record.upgradable = packet.U8(kChangedFlagAt);
   record.range = packet.I16(kChangedRangeAt);
-  context->ApplyCounterUpdate(record);
-  if (CClientContext::IsHomunSkillId(id)) context->UpdateHomunSkill(record, true);
-  else if (CClientContext::IsMercenarySkillId(id)) context->UpdateMercenarySkill(record, true);
-  else context->AddCharSkill(record, true);
+  ContextApplyCounterUpdate(record);
+  if (IdRules::IsHomunSkillId(id)) ContextUpdateHomunSkill(record, true);
+  else if (IdRules::IsMercenarySkillId(id)) ContextUpdateMercenarySkill(record, true);
+  else ContextAddCharSkill(record, true);
 }
 
 // A skill the player gains (an item's or a quest's): its raise is noted for the tree before the
 // record joins the player's skills.
 void HandleSkillAdded(CGameMode&, const PacketView& packet) {
-  CClientContext* context = InstanceCClientContext();
+  PlayerState* context = ContextPlayer();
   if (!context) return;
   SkillInfoRecord record;
   record.known = 1;
@@ -102,13 +105,13 @@ void HandleSkillAdded(CGameMode&, const PacketView& packet) {
   record.upgradable = packet.U8(kAddedFlagAt);
   record.range = packet.I16(kAddedRangeAt);
   record.name = GetSkillIdNameOf(record);
-  context->NoteCounterRaise(record);
+  ContextNoteCounterRaise(record);
   if (record.id == kRememberedSkill) context->m_snapValue1099 = 1;
-  context->AddOrUpdateCharSkill(record, true);
+  ContextAddOrUpdateCharSkill(record, true);
 }
 
 void HandleSkillRemoved(CGameMode&, const PacketView& packet) {
-  if (CClientContext* context = InstanceCClientContext()) context->RemoveCharSkill(packet.U16(kRemovedIdAt));
+  if (HasClientContext()) ContextRemoveCharSkill(packet.U16(kRemovedIdAt));
 }
 
 }  // namespace

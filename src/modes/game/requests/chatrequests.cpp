@@ -8,7 +8,11 @@
 #include <vector>
 
 #include "3dlib/renderoptions.h"
-#include "context/clientcontext.h"
+#include "context/chatstate.h"
+#include "context/contextaccess.h"
+#include "context/idrules.h"
+#include "context/playerstate.h"
+#include "context/socialstate.h"
 #include "core/config/clientinfo.h"
 #include "core/file/file.h"
 #include "core/lebytes.h"
@@ -68,9 +72,9 @@ void SendChatPacket(uint16_t id, const std::string& text, bool withNul) {
 // with forbidden words is masked, and the masked text becomes the chat line.
 bool TakeChatLine(std::string& copy, size_t bytes) {
   UIWindowMgr* manager = InstanceUIWindowMgr();
-  CClientContext* context = InstanceCClientContext();
+  const bool context = HasClientContext();
   if (!manager || !context || manager->GetChatInputText().empty()) return false;
-  if (context->HasStatusIcon107()) return false;
+  if (IdRules::HasStatusIcon107()) return false;
   copy = CutChat(manager->GetChatInputText(), bytes);
   const CForbiddenWordFilter* filter = InstanceCForbiddenWordFilter();
   if (filter && filter->HasForbiddenWord(copy.c_str())) {
@@ -89,9 +93,9 @@ bool PrepareChat(CGameMode& mode, bool publicChat, std::string& formatted) {
   if (mode.RefuseRepeatedChat(mode.m_chatRepeatCount)) return false;
   mode.m_lastChatText = copy;
   if (publicChat) mode.CheckChatHistory(copy);
-  formatted = CutChat(InstanceCClientContext()->GetCharacterName() + " : " + ChatFontPrefix() +
-                          InstanceUIWindowMgr()->GetChatInputText(),
-                      kChatFormattedBytes);
+  formatted = CutChat(
+      ContextPlayer()->GetCharacterName() + " : " + ChatFontPrefix() + InstanceUIWindowMgr()->GetChatInputText(),
+      kChatFormattedBytes);
   ClearChatLine();
   return true;
 }
@@ -109,7 +113,7 @@ A ReqPartyChat(CGameMode& mode, A, A, A, A) {
 }
 
 A ReqGuildChat(CGameMode& mode, A, A, A, A) {
-  const CClientContext* context = InstanceCClientContext();
+  const SocialState* context = ContextSocial();
   if (!context || context->m_guildId == 0) return 0;
   std::string text;
   if (PrepareChat(mode, false, text)) SendChatPacket(kPacketGuildChatRequest, text, false);
@@ -134,15 +138,16 @@ A ReqWhisper(CGameMode& mode, A a1, A, A, A) {
   const char* target = reinterpret_cast<const char*>(a1);
   std::string copy;
   if (!target || !TakeChatLine(copy, kWhisperTextBytes)) return 0;
-  CClientContext* context = InstanceCClientContext();
+  ChatState* chatState = ContextChat();
+  PlayerState* playerState = ContextPlayer();
   if (mode.m_whisperBurstCount == 0) {
     mode.m_chatRepeatCount = copy == mode.m_lastChatText ? mode.m_chatRepeatCount + 1 : 0;
   }
-  if (!context->m_isAutoReplyOn && mode.RefuseRepeatedChat(mode.m_chatRepeatCount)) return 0;
+  if (!chatState->m_isAutoReplyOn && mode.RefuseRepeatedChat(mode.m_chatRepeatCount)) return 0;
   mode.m_lastChatText = copy;
   const std::string name(target, strnlen(target, kChatNameBytes));
   mode.m_lastWhisperTarget = name;
-  if (name == context->GetCharacterName()) {
+  if (name == playerState->GetCharacterName()) {
     ClearChatLine();
     return 0;
   }
@@ -167,7 +172,7 @@ A ReqBroadcast(CGameMode&, A a1, A, A, A) {
   const std::string line = InstanceUIWindowMgr()->GetChatInputText();
   if (a1 >= 0 && a1 <= 5 && !line.empty()) {
     std::string text = line;
-    if (a1 <= 1) text = InstanceCClientContext()->GetCharacterName() + " : " + line;
+    if (a1 <= 1) text = ContextPlayer()->GetCharacterName() + " : " + line;
     if (a1 >= 4) text = "blue" + line;
     const uint16_t id = a1 % 2 == 0 ? kPacketBroadcastRequest0099 : kPacketBroadcastRequest019C;
     SendChatPacket(id, CutChat(text, kBroadcastBytes), true);
@@ -210,8 +215,7 @@ A ReqRandomPhrase(CGameMode&, A a1, A, A, A) {
   std::vector<char> scrambled(line.begin(), line.end());
   scrambled.push_back('\0');
   ScrambleName(scrambled.data());
-  const std::string text =
-      CutChat(InstanceCClientContext()->GetCharacterName() + " : " + scrambled.data(), kBroadcastBytes);
+  const std::string text = CutChat(ContextPlayer()->GetCharacterName() + " : " + scrambled.data(), kBroadcastBytes);
   ClearChatLine();
   SendChatPacket(kPacketPublicChatRequest, text, true);
   return 0;

@@ -4,7 +4,11 @@
 #include <cstring>
 #include <string>
 
-#include "context/clientcontext.h"
+#include "context/contextaccess.h"
+#include "context/itemliststate.h"
+#include "context/itemoperations.h"
+#include "context/itempaths.h"
+#include "context/playerstate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "data/itemrecord.h"
@@ -62,7 +66,7 @@ void CGameMode::StartItemDrag(int32_t kind, const CItemRecord& record, int32_t c
   f.words[kDragWordCount] = count;
   f.words[kDragWordSource] = source;
   f.flag2 = 0;
-  const char* picture = CClientContext::GetItemSpritePath(record.m_itemNumber.c_str(), record.m_isIdentified != 0);
+  const char* picture = ItemPaths::GetItemSpritePath(record.m_itemNumber.c_str(), record.m_isIdentified != 0);
   f.texts[kDragTextPicture] = picture ? picture : "";
   f.texts[kDragTextName] = record.m_itemNumber;
   f.words[kDragWordValueA] = record.m_price;
@@ -95,7 +99,7 @@ void CGameMode::StartSkillDrag(int32_t kind, int32_t skillId, const char* name, 
   f.words[kDragWordIndex] = skillId;
   f.flag = 0;
   const std::string skillName = name ? name : "";
-  const char* picture = CClientContext::GetItemActPath(skillName.c_str());
+  const char* picture = ItemPaths::GetItemActPath(skillName.c_str());
   f.texts[kDragTextPicture] = picture ? picture : "";
   f.texts[kDragTextName] = skillName;
   f.texts[kDragTextSecondName] = skillName;
@@ -114,7 +118,7 @@ bool EquipGateOpen(uint32_t since) { return timeGetTime() - since >= kEquipGateM
 // The amount to drop: nothing below 1; no more than the inventory entry holds nor its 16-bit field.
 bool ClampDropAmount(int32_t index, A& amount) {
   if (amount < 1) return false;
-  if (const CClientContext* context = InstanceCClientContext()) {
+  if (const ItemListState* context = ContextItemLists()) {
     CItemRecord entry;
     context->GetInventoryItem(entry, index);
     if (entry.m_index != 0 && amount > entry.m_count) amount = entry.m_count;
@@ -155,7 +159,7 @@ void DropShortcutIcon(CGameMode& mode, int x, int y) {
       }
       bar->OnDrop(x, y, &mode.m_drag);
     }
-  } else if (const CClientContext* context = InstanceCClientContext()) {
+  } else if (const ItemListState* context = ContextItemLists()) {
     CItemRecord item;
     context->GetInventoryItem(item, mode.m_drag.Index());
     if (item.m_index != 0) DragChatLine(1696);
@@ -180,11 +184,12 @@ bool DropBlockedByWindow(CGameMode& mode) {
 }
 
 void DropOnGround(CGameMode& mode) {
-  const CClientContext* context = InstanceCClientContext();
+  const PlayerState* playerState = ContextPlayer();
+  const ItemListState* itemLists = ContextItemLists();
   const int32_t index = mode.m_drag.Index();
-  if (context && index == context->m_ammoInventoryIndex) {
+  if (playerState && index == playerState->m_ammoInventoryIndex) {
     CItemRecord ammo;
-    context->GetInventoryItem(ammo, index);
+    itemLists->GetInventoryItem(ammo, index);
     if (ammo.m_index != 0) {
       if (CGameMode::IsReplayPlaying()) mode.m_keepDragOnEnd = 0;
       mode.HandleMessage(kReqEndDrag, 0, 0, 0, 0);
@@ -205,14 +210,14 @@ void DropOnGround(CGameMode& mode) {
 
 A ReqDropDragged(CGameMode& mode, A a1, A a2, A, A) {
   const int32_t kind = mode.m_drag.Kind();
-  const CClientContext* context = InstanceCClientContext();
+  const bool context = HasClientContext();
   if (kind == 0) return 0;
-  if (kind == kDragKindInventory && !(context && context->IsInventoryIndexOfKind(mode.m_drag.Index()) &&
-                                      EquipGateOpen(mode.m_lastEquipRequestTime))) {
+  if (kind == kDragKindInventory &&
+      !(context && ContextIsInventoryIndexOfKind(mode.m_drag.Index()) && EquipGateOpen(mode.m_lastEquipRequestTime))) {
     CancelDrag(mode);
     return 0;
   }
-  if (kind == kDragKindEquipped && !(context && context->IsEquippedOrAmmo(mode.m_drag.Index()))) {
+  if (kind == kDragKindEquipped && !(context && ContextIsEquippedOrAmmo(mode.m_drag.Index()))) {
     CancelDrag(mode);
     return 0;
   }
@@ -250,7 +255,7 @@ A ReqDragNamed(CGameMode& mode, A a1, A, A, A) {
   if (!name) return 0;
   mode.m_drag.fields.words[kDragWordKind] = kDragKindNamedPicture;
   mode.m_drag.fields.texts[kDragTextName] = name;
-  const char* picture = CClientContext::GetItemSpritePath(name, true);
+  const char* picture = ItemPaths::GetItemSpritePath(name, true);
   mode.m_drag.fields.texts[kDragTextPicture] = picture ? picture : "";
   return 0;
 }

@@ -2,7 +2,10 @@
 // taking off wait 2,000 ms after the last ask, a use waits for the server's answer to the last.
 #include "actors/actorstates.h"
 #include "actors/player.h"
-#include "context/clientcontext.h"
+#include "context/equipslotstate.h"
+#include "context/itemliststate.h"
+#include "context/itemoperations.h"
+#include "context/playerstate.h"
 #include "core/shell/gamerequestids.h"
 #include "data/itemrecord.h"
 #include "modes/game/gamemode.h"
@@ -45,14 +48,14 @@ CPlayer* EquipPlayer(CGameMode& mode) {
 A ReqEquipItem(CGameMode& mode, A a1, A a2, A, A) {
   if (RefusedWhileTrading()) return 0;
   if (!EquipWaitOver(mode.m_lastEquipRequestTime) || mode.m_isDead) return 0;
-  CClientContext* context = InstanceCClientContext();
+  ItemListState* context = ContextItemLists();
   if (!context) return 0;
   const auto mask = static_cast<uint32_t>(a2);
   int32_t slots[3] = {-1, -1, -1};
-  CClientContext::GetEquipSlotIndices(mask, slots);
+  EquipSlotState::GetEquipSlotIndices(mask, slots);
   if (slots[0] >= 0) {
     CItemRecord worn;
-    context->GetEquipSlotOrAmmoItem(worn, slots[0]);
+    ContextGetEquipSlotOrAmmoItem(worn, slots[0]);
     if (worn.m_isDamaged) {
       requests::ChatMessage(699, kEquipRed);
       return 0;
@@ -75,17 +78,17 @@ A ReqEquipItem(CGameMode& mode, A a1, A a2, A, A) {
 A ReqUnequipItem(CGameMode& mode, A a1, A a2, A, A) {
   if (RefusedWhileTrading()) return 0;
   if (!EquipWaitOver(mode.m_lastUnequipRequestTime) || mode.m_isDead) return 0;
-  const CClientContext* context = InstanceCClientContext();
+  const EquipSlotState* context = ContextEquipSlots();
   if (!context) return 0;
   CItemRecord item;
   const auto slot = static_cast<int32_t>(a1);
   // A slot outside the equipment arrays holds nothing.
-  if (slot < 0 || (slot >= CClientContext::kSlotCount && slot != CClientContext::kAmmoSlot)) return 0;
+  if (slot < 0 || (slot >= EquipSlotState::kSlotCount && slot != EquipSlotState::kAmmoSlot)) return 0;
   if (a2 != 0) {
-    if (slot >= CClientContext::kSlotCount) return 0;
+    if (slot >= EquipSlotState::kSlotCount) return 0;
     context->GetEquipSlotItem(item, slot);
   } else {
-    context->GetEquipSlotOrAmmoItem(item, slot);
+    ContextGetEquipSlotOrAmmoItem(item, slot);
   }
   if (item.m_index == 0 || item.m_count <= 0) return 0;
   mode.m_lastUnequipRequestTime = timeGetTime();
@@ -103,11 +106,12 @@ bool IsRefusedWhileSeated(int32_t itemNumber) {
 A ReqUseItem(CGameMode& mode, A a1, A, A, A) {
   if (RefusedWhileTrading()) return 0;
   if (mode.m_isItemUsePending || mode.m_isItemDropPending || a1 == 0 || mode.m_isDead) return 0;
-  const CClientContext* context = InstanceCClientContext();
+  const ItemListState* itemLists = ContextItemLists();
+  const PlayerState* playerState = ContextPlayer();
   CPlayer* player = EquipPlayer(mode);
-  if (!context) return 0;
+  if (!itemLists) return 0;
   CItemRecord item;
-  context->GetInventoryItem(item, static_cast<int32_t>(a1));
+  itemLists->GetInventoryItem(item, static_cast<int32_t>(a1));
   const int32_t number = item.GetItemNumber();
   if (player) {
     if (player->m_option & kOptionNoItemUse) return 0;
@@ -118,7 +122,7 @@ A ReqUseItem(CGameMode& mode, A a1, A, A, A) {
     }
   }
   mode.m_isItemUsePending = 1;
-  requests::SendBuilt(requests::BuildIdShortLong(kPacket0439, static_cast<uint16_t>(a1), context->m_accountId));
+  requests::SendBuilt(requests::BuildIdShortLong(kPacket0439, static_cast<uint16_t>(a1), playerState->m_accountId));
   return 0;
 }
 

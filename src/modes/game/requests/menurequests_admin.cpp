@@ -10,7 +10,10 @@
 #include <string>
 #include <string_view>
 
-#include "context/clientcontext.h"
+#include "context/contextaccess.h"
+#include "context/playeroperations.h"
+#include "context/playerstate.h"
+#include "context/skilloperations.h"
 #include "core/config/clientinfo.h"
 #include "core/shell/gamerequestids.h"
 #include "data/msgstringtable.h"
@@ -46,7 +49,7 @@ uint32_t AdminNumberArg(const char* text) {
 }
 
 uint32_t AdminOwnAccountId() {
-  const CClientContext* context = InstanceCClientContext();
+  const PlayerState* context = ContextPlayer();
   return context ? context->m_accountId : 0;
 }
 
@@ -80,8 +83,8 @@ A ReqChatBan(CGameMode&, A a1, A a2, A a3, A) {
 A ReqChatBanDecrease(CGameMode& mode, A a1, A, A, A) {
   const uint16_t minutes = ChatBanMinutes(a1);
   if (!SendChatBan(mode.m_menuTargetId, kChatBanShorten, minutes)) return 0;
-  if (CClientContext* context = InstanceCClientContext()) {
-    context->RemoveChatBanRecord(static_cast<int32_t>(mode.m_menuTargetId), minutes);
+  if (HasClientContext()) {
+    ContextRemoveChatBanRecord(static_cast<int32_t>(mode.m_menuTargetId), minutes);
   }
   return 0;
 }
@@ -89,15 +92,15 @@ A ReqChatBanDecrease(CGameMode& mode, A a1, A, A, A) {
 A ReqChatBanIncrease(CGameMode& mode, A a1, A, A, A) {
   const uint16_t minutes = ChatBanMinutes(a1);
   if (!SendChatBan(mode.m_menuTargetId, kChatBanLengthen, minutes)) return 0;
-  if (CClientContext* context = InstanceCClientContext()) {
-    context->AddChatBanRecord(static_cast<int32_t>(mode.m_menuTargetId), minutes);
+  if (HasClientContext()) {
+    ContextAddChatBanRecord(static_cast<int32_t>(mode.m_menuTargetId), minutes);
   }
   return 0;
 }
 
 A ReqByteRequest197(CGameMode&, A a1, A, A, A) {
   if (a1 == 1) {
-    if (CClientContext* context = InstanceCClientContext()) context->ClearFirstCounterValue();
+    if (HasClientContext()) ContextClearFirstCounterValue();
   }
   requests::SendBuilt(requests::BuildFlag197(a1 == 1));
   return 0;
@@ -155,7 +158,7 @@ A ReqRequestB34(CGameMode&, A a1, A, A, A) {
   if (!IsAdminAccountId(own) && !IsYellowAccountId(own)) return 0;
   const std::string_view name = AdminNameArg(a1);
   if (name.empty() || name.size() >= requests::kPacketNameBytes) return 0;
-  const CClientContext* context = InstanceCClientContext();
+  const PlayerState* context = ContextPlayer();
   if (!context) return 0;
   const std::string ownName = context->GetCharacterName();
   requests::SendBuilt(requests::BuildNamePair(ownName, name));

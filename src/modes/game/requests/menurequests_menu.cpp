@@ -10,7 +10,13 @@
 #include "actors/mercenaryai.h"
 #include "actors/npc.h"
 #include "actors/player.h"
-#include "context/clientcontext.h"
+#include "context/chatstate.h"
+#include "context/companionstate.h"
+#include "context/contextaccess.h"
+#include "context/partyqueries.h"
+#include "context/playerstate.h"
+#include "context/socialstate.h"
+#include "context/textrules.h"
 #include "core/config/clientinfo.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
@@ -65,7 +71,7 @@ UIWindowMgr& MenuWindows() { return *InstanceUIWindowMgr(); }
 bool IsMenuWindowOpen(int id) { return MenuWindows().FindWindowById(id) != nullptr; }
 
 int32_t MenuOwnAccountId() {
-  const CClientContext* context = InstanceCClientContext();
+  const PlayerState* context = ContextPlayer();
   return context ? static_cast<int32_t>(context->m_accountId) : 0;
 }
 
@@ -87,7 +93,7 @@ std::string MenuTargetIdCode(CGameMode& mode) {
   std::string code;
   const CGameActor* actor = MenuTargetActor(mode);
   if (actor && CGameActor::IsPlayerJob(actor->m_job)) {
-    CClientContext::FormatIdCode(code, static_cast<uint32_t>(actor->m_charId));
+    TextRules::FormatIdCode(code, static_cast<uint32_t>(actor->m_charId));
   }
   return code;
 }
@@ -131,9 +137,9 @@ void CmdBlockWhisper(CGameMode& mode) {
     mode.HandleChatInput(kChatCommandBlockWhisper, &args);
     if (CWhisperBlockMgr* blocks = InstanceCWhisperBlockMgr()) blocks->Add(name);
   }
-  CClientContext* context = InstanceCClientContext();
+  SocialState* context = ContextSocial();
   const auto id = static_cast<int32_t>(mode.m_menuTargetId);
-  if (context && !context->IsIdInAuxIdList(id)) context->AddAuxId(id);
+  if (context && !ContextIsIdInAuxIdList(id)) context->AddAuxId(id);
 }
 
 void CmdUnblockWhisper(CGameMode& mode) {
@@ -144,17 +150,16 @@ void CmdUnblockWhisper(CGameMode& mode) {
     mode.HandleChatInput(kChatCommandUnblockWhisper, &args);
     if (CWhisperBlockMgr* blocks = InstanceCWhisperBlockMgr()) blocks->Remove(name);
   }
-  if (CClientContext* context = InstanceCClientContext())
-    context->RemoveAuxId(static_cast<int32_t>(mode.m_menuTargetId));
+  if (HasClientContext()) ContextRemoveAuxId(static_cast<int32_t>(mode.m_menuTargetId));
 }
 
 void CmdOpenWhisper(CGameMode& mode) {
   const std::string name = MenuTargetName(mode);
-  const CClientContext* context = InstanceCClientContext();
+  const bool context = HasClientContext();
   std::string tag;
-  if (context && context->IsFriendName(name)) {
+  if (context && ContextIsFriendName(name)) {
     tag = GetMsgString(kMsgWhisperFriendLabel);
-  } else if (context && context->IsIdInSharedList(static_cast<int32_t>(mode.m_menuTargetId))) {
+  } else if (context && ContextIsIdInSharedList(static_cast<int32_t>(mode.m_menuTargetId))) {
     tag = kGuildMemberTag;
   }
   const std::string code = MenuTargetIdCode(mode);
@@ -216,7 +221,7 @@ void CmdPetInfo(CGameMode& mode) {
 
 void CmdTypeTargetId(CGameMode& mode) {
   CLanguage* language = CurrentLanguage();
-  const CClientContext* context = InstanceCClientContext();
+  const PlayerState* context = ContextPlayer();
   if (!language || !context) return;
   const std::string line = context->GetCharacterName() + " : " + std::to_string(mode.m_menuTargetId) + " (GID)";
   language->ClearInput();
@@ -241,7 +246,7 @@ void CmdMercInfo(CGameMode& mode) {
 
 // The companion (0 homunculus, 1 mercenary) holds still when its script host runs.
 void HoldCompanion(CGameMode& mode, int kind) {
-  const CClientContext* context = InstanceCClientContext();
+  const CompanionState* context = ContextCompanions();
   CWorld* world = mode.GetWorld();
   if (!context || !world) return;
   auto* companion = dynamic_cast<CNpc*>(world->FindActor(kind == 0 ? context->m_homunId : context->m_mercId));

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "actors/player.h"
-#include "context/clientcontext.h"
+#include "context/contextaccess.h"
+#include "context/idrules.h"
+#include "context/skilloperations.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
@@ -51,8 +53,8 @@ SkillCellFields ReadSkillCellRecord(A record, bool withText) {
 // The record's level, or the player's level of the skill when it asks for none.
 int32_t CellSkillLevel(const SkillCellFields& f) {
   if (f.level != 0) return f.level;
-  const CClientContext* context = InstanceCClientContext();
-  return context ? context->GetCharSkill(f.skillId).level : 0;
+  const bool context = HasClientContext();
+  return context ? ContextGetCharSkill(f.skillId).level : 0;
 }
 
 A ReqSkillUp(CGameMode&, A a1, A, A, A) {
@@ -126,14 +128,14 @@ void SkillRefusalLine(int messageId, int chatKind) {
 
 void EndSkillUse(int32_t skillId) {
   if (skillId != kQuickSpellSkillId) return;
-  if (CClientContext* context = InstanceCClientContext()) context->SetSkillUseLevel(kQuickSpellLevelKey, 0);
+  if (HasClientContext()) ContextSetSkillUseLevel(kQuickSpellLevelKey, 0);
 }
 
 bool SkillRefusedWhileMounted(CGameMode& mode, int32_t skillId, int chatKind) {
   const CWorld* world = mode.GetWorld();
   const CPlayer* player = world ? world->m_player : nullptr;
   if (!player || player->GetMountKind() == 0) return false;
-  if (CClientContext::IsHomunSkillId(skillId) || CClientContext::IsMercenarySkillId(skillId)) return false;
+  if (IdRules::IsHomunSkillId(skillId) || IdRules::IsMercenarySkillId(skillId)) return false;
   SkillRefusalLine(kMsgSkillMounted, chatKind);
   EndSkillUse(skillId);
   return true;

@@ -1,6 +1,7 @@
 // Chat-room, member-mark, friend and family requests, and the small one-packet requests of the
 // castle windows. The party and guild requests have their own files.
-#include "context/clientcontext.h"
+#include "context/contextaccess.h"
+#include "context/partyqueries.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "modes/game/gamemode.h"
@@ -75,9 +76,9 @@ A ReqLeaveChatRoom(CGameMode&, A, A, A, A) {
 A ReqSetPartyMark(CGameMode& mode, A a1, A a2, A a3, A) {
   const auto id = static_cast<uint32_t>(a1);
   int32_t value = 0;
-  if (const CClientContext* context = InstanceCClientContext()) {
+  if (HasClientContext()) {
     CPartyMemberRecord member;
-    value = context->FindPartyMemberById(member, id).m_value;
+    value = ContextFindPartyMemberById(member, id).m_value;
   }
   mode.m_partyMemberMarks[id] = {static_cast<int32_t>(a2), static_cast<int32_t>(a3), static_cast<uint32_t>(value)};
   return 0;

@@ -6,8 +6,9 @@
 
 #include "actors/gameactor.h"
 #include "actors/player.h"
-#include "context/clientcontext.h"
 #include "context/guildinfo.h"
+#include "context/loginvalues.h"
+#include "context/playerstate.h"
 #include "context/requestvalues.h"
 #include "core/config/clientinfo.h"
 #include "core/shell/gamerequestids.h"
@@ -52,8 +53,8 @@ constexpr std::string_view kWideSpace = "\xA1\xA1";
 
 using requests::Text;
 
-uint32_t OwnAccountId() { return InstanceCClientContext()->m_accountId; }
-uint32_t OwnCharId() { return InstanceCClientContext()->m_login.charId; }
+uint32_t OwnAccountId() { return ContextPlayer()->m_accountId; }
+uint32_t OwnCharId() { return ContextLogin()->charId; }
 
 A ReqGuildEmblemUpload(CGameMode&, A a1, A a2, A, A) {
   if (!PlayerGuildStatus.isMaster || !a1 || a2 < 0) return 0;

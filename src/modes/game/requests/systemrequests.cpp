@@ -5,8 +5,11 @@
 #include "actors/actormessages.h"
 #include "actors/mousepointer.h"
 #include "actors/player.h"
-#include "context/clientcontext.h"
 #include "context/configpacket.h"
+#include "context/contextaccess.h"
+#include "context/itemoperations.h"
+#include "context/playerstate.h"
+#include "context/shortcutstate.h"
 #include "core/config/clientinfo.h"
 #include "core/config/startupstate.h"
 #include "core/shell/gamerequestids.h"
@@ -197,13 +200,13 @@ A ReqRequest97C(CGameMode&, A a1, A, A, A) {
 }
 
 A ReqRequest9B4(CGameMode&, A, A, A, A) {
-  const CClientContext* context = InstanceCClientContext();
+  const PlayerState* context = ContextPlayer();
   return SendIdValue(kPacket09B4, context ? static_cast<A>(context->m_accountId) : 0);
 }
 
 A ReqRequestA03(CGameMode&, A, A, A, A) {
   SendIdOnly(kPacketMailComposeClose);
-  if (CClientContext* context = InstanceCClientContext()) context->ResetIdFields();
+  if (HasClientContext()) ContextResetIdFields();
   return 0;
 }
 
@@ -216,9 +219,9 @@ A ReqRequest2CF(CGameMode&, A, A, A, A) { return SendIdValue(kPacket02CF, kReque
 
 // Slots 0 to 35 of the first or second bar set; 36 and 37 are the two quick slots.
 A ReqSaveShortcutSlot(CGameMode&, A a1, A a2, A, A) {
-  constexpr A kBarSlots = CClientContext::kShortcutSlots;
-  const CClientContext* context = InstanceCClientContext();
-  if (!context || a1 < 0 || a1 >= kBarSlots + CClientContext::kQuickSlotCount) return 0;
+  constexpr A kBarSlots = ShortcutState::kShortcutSlots;
+  const ShortcutState* context = ContextShortcuts();
+  if (!context || a1 < 0 || a1 >= kBarSlots + ShortcutState::kQuickSlotCount) return 0;
   const bool onBar = a1 < kBarSlots;
   const bool second = a2 == 1;
   const ShortcutSlot& entry = !onBar   ? context->m_quickSlots[a1 - kBarSlots]

@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "context/clientcontext.h"
+#include "context/itemoperations.h"
+#include "context/playerstate.h"
 #include "context/requestvalues.h"
 #include "core/shell/gamerequestids.h"
 #include "data/msgstringtable.h"
@@ -33,7 +34,7 @@ bool HasForbiddenWord(const std::string& text) {
 
 A ReqSendMail(CGameMode&, A a1, A, A, A) {
   const auto* mail = reinterpret_cast<const MailSendValues*>(a1);
-  CClientContext* context = InstanceCClientContext();
+  PlayerState* context = ContextPlayer();
   if (!mail || !context) return 0;
   if (HasForbiddenWord(mail->title) || HasForbiddenWord(mail->text)) {
     requests::MessageBox(GetMsgString(kMsgForbiddenMail));
@@ -41,7 +42,7 @@ A ReqSendMail(CGameMode&, A a1, A, A, A) {
   }
   std::vector<uint8_t> packet = requests::BuildSendMail(*mail, context->GetCharacterName());
   if (!requests::FitsPacketLimit(packet, requests::kVariablePacketLimit)) return 0;
-  context->ResetIdFields();
+  ContextResetIdFields();
   requests::SendVariable(packet);
   InstanceUIWindowMgr()->CloseWindowById(kWindowIdMailCompose);
   return 0;

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "actors/player.h"
-#include "context/clientcontext.h"
+#include "context/contextaccess.h"
+#include "context/playerstate.h"
 #include "context/requestvalues.h"
+#include "context/snapshotstate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/sound/soundmgr.h"
 #include "modes/game/gamemode.h"
@@ -40,13 +42,14 @@ A ReqTogglePlayerGauge(CGameMode& mode, A, A, A, A) {
     mode.m_playerGauge = nullptr;
     return 0;
   }
-  CClientContext* context = InstanceCClientContext();
+  PlayerState* playerState = ContextPlayer();
+  SnapshotValues* snapshotValues = ContextSnapshot();
   const CWorld* world = mode.GetWorld();
-  if (!context || !world || !world->m_player) return 0;
+  if (!playerState || !world || !world->m_player) return 0;
   const CPlayer& player = *world->m_player;
   auto* gauge = new UIPlayerGage();
-  gauge->BindValues(&context->m_hp, &context->m_maxHp);
-  gauge->BindSecondValues(&context->m_snap.m_sp, &context->m_snap.m_maxSp);
+  gauge->BindValues(&playerState->m_hp, &playerState->m_maxHp);
+  gauge->BindSecondValues(&snapshotValues->m_sp, &snapshotValues->m_maxSp);
   gauge->Create(kGaugeWidth, kGaugeHeight);
   const int drop = static_cast<int>(player.m_screenZoom * static_cast<float>(windows.ScaleToScreenHeight(kGaugeDrop)));
   gauge->Move(player.m_screenX - kGaugeHalfWidth, player.m_screenY + drop);
@@ -85,7 +88,7 @@ A ReqShowIllustration(CGameMode& mode, A a1, A a2, A, A) {
 }
 
 A ReqCameraShake(CGameMode& mode, A a1, A, A, A) {
-  const CClientContext* context = InstanceCClientContext();
+  const bool context = HasClientContext();
   CView* view = mode.GetView();
   if (!context || !RequestValues.m_isCameraShakeOn || !view) return 0;
   int32_t code = kShakeCodeDefault;

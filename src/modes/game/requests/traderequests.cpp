@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "context/clientcontext.h"
 #include "core/config/clientinfo.h"
 #include "core/lebytes.h"
 #include "core/shell/gamerequestids.h"

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "context/clientcontext.h"
 #include "context/requestvalues.h"
 #include "core/shell/gamerequestids.h"
 #include "modes/game/gamemode.h"

@@ -1,14 +1,14 @@
 // The player character's name, kept scrambled: each byte is combined with the byte at its place
 // in a table of the client's own, so the plain name is not lying in memory in one piece.
+#include "context/playerstate.h"
+
 #include <algorithm>
 #include <array>
 
-#include "context/clientcontext.h"
-
 namespace {
 
-constexpr std::array<uint8_t, CClientContext::kCharacterNameBytes> MakeNameMask() {
-  std::array<uint8_t, CClientContext::kCharacterNameBytes> mask{};
+constexpr std::array<uint8_t, PlayerState::kCharacterNameBytes> MakeNameMask() {
+  std::array<uint8_t, PlayerState::kCharacterNameBytes> mask{};
   uint32_t state = 0x6B657374u;
   for (uint8_t& byte : mask) {
     state = state * 1103515245u + 12345u;
@@ -17,11 +17,11 @@ constexpr std::array<uint8_t, CClientContext::kCharacterNameBytes> MakeNameMask(
   return mask;
 }
 
-constexpr std::array<uint8_t, CClientContext::kCharacterNameBytes> kNameMask = MakeNameMask();
+constexpr std::array<uint8_t, PlayerState::kCharacterNameBytes> kNameMask = MakeNameMask();
 
 }  // namespace
 
-void CClientContext::SetCharacterName(std::string_view name) {
+void PlayerState::SetCharacterName(std::string_view name) {
   const size_t length = std::min(name.size(), kCharacterNameBytes);
   for (size_t i = 0; i < kCharacterNameBytes; ++i) {
     const uint8_t plain = i < length ? static_cast<uint8_t>(name[i]) : 0;
@@ -29,7 +29,7 @@ void CClientContext::SetCharacterName(std::string_view name) {
   }
 }
 
-std::string CClientContext::GetCharacterName() const {
+std::string PlayerState::GetCharacterName() const {
   std::string name;
   for (size_t i = 0; i < kCharacterNameBytes; ++i) {
     const auto plain = static_cast<char>(m_characterName[i] ^ kNameMask[i]);

@@ -1,0 +1,57 @@
+#pragma once
+// What the window manager and the windows read of the player's interface: window positions and
+// icons, the cursor and effect options, the selection records.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "context/achievementprogress.h"
+
+struct InterfaceState {
+  int32_t m_loginFlag = 0;
+  uint8_t m_makeableDoram = 0;
+  int32_t m_canDragWnd = 0;
+  uint8_t m_bLockMouse = 0;  // keep the mouse inside the window (the cursor-clip option)
+  // What the window manager reads of the player's interface state.
+  int32_t m_rectTracking = 0;      // window rectangles are kept for snapping while set (a chat command)
+  uint8_t m_skillListAltView = 0;  // the skill list shows its alternative view
+  // The remembered position of window 137 and whether it holds one.
+  int32_t m_memorialWndX = -1;
+  int32_t m_memorialWndY = -1;
+  uint8_t m_memorialWndPosFlag = 0;
+  // What opening windows by id reads and sets.
+  std::string m_memorialDunName;      // window 137 opens only with one
+  uint8_t m_memorialWndFlag = 0;      // window 137 is open
+  uint8_t m_storeSearchFlag = 0;      // window 181 was opened
+  int32_t m_secondPasswordState = 0;  // 1: the selection's buttons 399 and 400 stay active
+  uint8_t m_cashCallIconShown = 1;    // window 190
+  uint8_t m_mileageIconShown = 1;     // window 267
+  uint8_t m_rouletteIconShown = 1;    // window 268
+  uint8_t m_cameraInfoShown = 1;      // window 289
+  int32_t m_mapPropertyType = 0;      // the current map's type: its row of the map property table
+  void ResetSelectionState();
+  // Cursor snap and effect options.
+  int32_t m_isItemSnap = 0;
+  int32_t m_isMonsterSnap = 0;
+  int32_t m_monsterSnapOn_Skill = 0;
+  int32_t m_monsterSnapOn_NoSkill = 0;
+  int32_t m_bMakeMissEffect = 0;
+  int32_t m_bShowSkillDescript = 0;
+  int32_t m_isEffectOn = 0;
+  int32_t m_isMinEffect = 0;
+  int32_t m_isFogOn = 1;  // the "/fog" switch: maps with fog parameters show their fog
+  uint8_t m_bShowBattleFieldIcon = 0;
+  // The selection records the windows fill and read, their two counters and three indices.
+  std::vector<int32_t> m_selectionRecords;
+  int32_t m_selectionCounts[2] = {};
+  int32_t m_selectionIndices[3] = {-1, -1, -1};
+  // The actor the player last used the estimation skill (93) on, for the monster information that
+  // answers it.
+  int32_t m_lastEstimationTarget = 0;
+
+  void Reset() { *this = InterfaceState(); }
+};
+
+// The context's own, null before the context is made (contextaccess.cpp); for code that needs no
+// more of the context.
+InterfaceState* ContextInterface();

@@ -1,0 +1,43 @@
+#pragma once
+// The context's player, chat and option operations for code that needs no more of the context;
+// each calls the one context's own (contextaccess.cpp), which must be made.
+#include <cstdint>
+#include <string>
+
+#include "context/chatstate.h"
+#include "context/shortcutstate.h"
+
+// The player's cell and direction as the map server placed it (kept in m_login for the next
+// game mode).
+void ContextSetPlayerPosition(int32_t x, int32_t y, int32_t direction);
+// The current opacity (0 to 255) of a transparent item layer.
+int32_t ContextGetPulseValue(int32_t id);
+// m_isMonsterSnap from the snap option of the aiming state.
+void ContextUpdateSnapFlag(bool aimingSkill);
+// Greets every friend through the game mode's whispers.
+void ContextBuildHiText(const char* text);
+void ContextAddChatCommand(const std::string& text, int32_t id, ChatCommandSwitch value);
+void ContextRefreshVitalsDisplay();
+// Tells a typed line's command and arguments: -1, a byte offset where a message text begins, or
+// 0 for ordinary chat (see the command rows).
+int32_t ContextParseChatCommand(const char* line, int32_t& commandId, ChatCommandArgs& args);
+// Queries answered by the data scripts, each with its fallback: an option's value (the default
+// when the script answers -1 or "-1"), a title's text (empty), the pets' data.
+int32_t ContextGetOptionValue(const char* name, int32_t defaultValue);
+// Sends the pending shortcut notice (0x0B11) when entry 2 of the instant values is set, and
+// clears the entry.
+void ContextSendPendingShortcutPacket();
+void ContextResetCachedIds(int first, int second, int third);
+// Whether the emotion script takes the line's first word (lower-cased) as an emotion, which it
+// then requests itself; false for a null or empty line without asking it.
+bool ContextReqEmotionByMsgStr(const char* text);
+// Records a ban of the actor of that game id and appends it to the log; nothing without such an
+// actor in the current world.
+void ContextAddChatBanRecord(int32_t targetId, uint32_t minutes);
+// The script's key; false (and an empty record) when the script does not answer.
+bool ContextGetHotKey(ShortcutState::HotKeyDef& out, int32_t group, int32_t index);
+// The visible positions of a group; 0 when the script does not answer.
+int32_t ContextGetOriginalHotKeyListSize(int32_t group);
+// Removes the target's last record when the shortening covers its minutes, rewrites the log and
+// tells the outcome in a message box.
+void ContextRemoveChatBanRecord(int32_t targetId, uint32_t minutes);

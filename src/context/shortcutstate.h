@@ -1,0 +1,69 @@
+#pragma once
+// The shortcut bar and the hot keys: two sets of four rows of nine slots, the quick slots, the
+// cooldown overlays, the labelled entries kept with the layout, and the hot-key switches.
+#include <cstdint>
+#include <list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "context/achievementprogress.h"
+#include "context/chatcommandswitch.h"
+#include "context/contexttypes.h"
+#include "context/shortcutslots.h"
+
+struct ShortcutState {
+  uint8_t m_hotKeySetFlags[2] = {};
+  int32_t m_hotKeyFlag135 = 0;
+  std::vector<uint8_t> m_hotKeyEnable;  // 7-byte entries, one per hot key; the first byte enables it
+  bool IsHotKeyEnabled(int index) const {
+    const size_t at = static_cast<size_t>(index) * 7;
+    return index >= 0 && at < m_hotKeyEnable.size() && m_hotKeyEnable[at] != 0;
+  }
+  // Groups count from 0 here and from 1 in the script. Group 2 holds reserved script indexes that
+  // no window shows; visible positions step over them.
+  struct HotKeyDef {
+    int32_t keyCode = 0;      // virtual-key code
+    int32_t modifierKey = 0;  // the modifier's virtual-key code, 0 for none
+    std::string firstText;
+    std::string secondText;
+  };
+  // How many reserved indexes the first n visible positions of the group step over.
+  static int32_t CountHotKeyGaps(int32_t group, int32_t n);
+  static bool IsReservedHotKey(int32_t group, int32_t index);
+  // The page of nine slots the shortcut bar shows.
+  static constexpr int kShortcutSlots = 36;
+  static constexpr int kShortcutPageSlots = 9;
+  uint8_t m_shortcutPage = 0;
+  static constexpr int kNameSlotCount = 36;
+  std::string m_nameSlots[kNameSlotCount];
+  int32_t m_nameSlotValues[kNameSlotCount] = {};
+  // Two sets of four rows of nine; a set's row offset turns the rows, so that position p of the
+  // set is slot (p + 9 x offset) mod 36. Every change tells the game mode (message 311) which slot
+  // changed; quick slots are 36 and 37 there.
+  static constexpr int kQuickSlotCount = 2;
+  void ClearShortRecords();
+  void ClearStateBlock();
+  void ClearQuickSlots();
+  // The labelled entries the window manager keeps with the shortcut layout ("nothing" and 0 when
+  // empty): an entry replaces an equal one (text and value) in the shown row.
+  void SetNameSlotEntry(const std::string& text, int32_t value, int32_t index);
+  // An entry replaces one of the same text in the shown row (the value is not compared).
+  void SetNameSlot(const std::string& name, int32_t slot);
+  void SetNameSlotValue(int32_t value, int32_t index);
+  int32_t GetNameSlotValue(int32_t index) const;
+  void ClearNameSlotValues();
+  ShortcutSlot m_shortcutSlots[kShortcutSlots] = {};
+  ShortcutSlot m_shortcutSlots2[kShortcutSlots] = {};
+  int32_t m_shortcutRowOffset = 0;
+  int32_t m_shortcutRowOffset2 = 0;
+  ShortcutSlot m_quickSlots[kQuickSlotCount] = {};
+  std::list<CooldownEntry> m_cooldownList;
+  std::vector<std::pair<int32_t, int32_t>> m_keyedValues;
+
+  void Reset() { *this = ShortcutState(); }
+};
+
+// The context's own, null before the context is made (contextaccess.cpp); for code that needs no
+// more of the context.
+ShortcutState* ContextShortcuts();
