@@ -1,12 +1,12 @@
 // The game frame as the actors grow: the demo map through the game mode on the recording device,
 // as the client runs a frame (messages, input, one logic tick of the world, the scene, the windows,
 // the cursor, the flush and the present), with N actors of three layers and a shadow each, all
-// walking, each asked a name for, and the pointer passing over them so that the one under it is
-// picked and named. Counter "cpu_us" is the processor time of one frame (median of the frames).
-// At 500 actors a bare loop in the same iterations files as many prepared quads as the frame's scene
-// and flushes and presents them: "x_bare" is the ratio (at most 8). BM_GameFrameScaling runs the
-// frame at 1,000 and at 2,000 actors in turns: "x_double" is the second's median over the first's
-// (at most 2.2: the frame grows linearly with its actors).
+// walking, each asked a name for, one in ten with a timed sound, and the pointer passing over them
+// so that the one under it is picked and named. Counter "cpu_us" is the processor time of one frame (median of the
+// frames). At 500 actors a bare loop in the same iterations files as many prepared quads as the frame's scene and
+// flushes and presents them: "x_bare" is the ratio (at most 8). BM_GameFrameScaling runs the frame at 1,000 and at
+// 2,000 actors in turns: "x_double" is the second's median over the first's (at most 2.2: the frame grows linearly with
+// its actors).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -32,6 +32,7 @@
 #include "resources/attrres.h"
 #include "resources/resourcecache.h"
 #include "ui/uiwindowmgr.h"
+#include "world/actorpicknode.h"
 #include "world/view.h"
 #include "world/world.h"
 #include "world/worldstate.h"
@@ -41,6 +42,7 @@ namespace {
 constexpr uint32_t kWidth = 1024, kHeight = 768;
 constexpr int kSpread = 8;  // the actors stand on a square of 2 * kSpread cells around the player
 constexpr int kWarmFrames = 8;
+constexpr int kSoundEvery = 10;
 constexpr double kBareLimit = 8.0;
 constexpr double kDoubleLimit = 2.2;
 
@@ -99,6 +101,11 @@ class MapScene {
     m_mode.UpdateFrame();
     m_setup.device.ClearTrace();  // the recorder's own list would grow without end
   }
+  // Whether the pointer is over an actor the frame filed for picking.
+  bool PointerPicks() const {
+    return ActorPickRoot().Pick(static_cast<float>(ShellState.Mouse.GetXPos()),
+                                static_cast<float>(ShellState.Mouse.GetYPos())) != nullptr;
+  }
   bool Ready() { return m_demo && m_placed > 0; }
   size_t SceneQuads() const { return m_sceneQuads; }
   int Placed() const { return m_placed; }
@@ -133,6 +140,9 @@ class MapScene {
       world->m_objectList.push_back(actor);
       world->m_actorList.push_back(actor);
       m_mode.m_nameCards.GetCard(static_cast<uint32_t>(actor->m_gid));
+      if (i % kSoundEvery == 0) {
+        m_mode.m_timedSounds.push_back({"bench.wav", actor->m_gid, 1000u + static_cast<uint32_t>(i % 7) * 20u, now});
+      }
       ++m_placed;
     }
   }
@@ -196,6 +206,7 @@ void BM_GameFrame(benchmark::State& state) {
   }
   const BareQuads bare(scene.SceneQuads());
   std::vector<double> frames, bares;
+  double picked = 0;
   bool frameFirst = true;
   for (auto _ : state) {
     // The two alternate in going first, so that neither finds the caches the other warmed.
@@ -205,9 +216,11 @@ void BM_GameFrame(benchmark::State& state) {
     if (withBare && frameFirst) bares.push_back(bare.CpuMs(scene.Setup()));
     frameFirst = !frameFirst;
     frames.push_back(frame);
+    picked += scene.PointerPicks() ? 1 : 0;
     state.SetIterationTime(frame / 1000.0);
   }
   state.counters["actors"] = scene.Placed();
+  state.counters["picked_share"] = frames.empty() ? 0 : picked / static_cast<double>(frames.size());
   state.counters["scene_quads"] = static_cast<double>(scene.SceneQuads());
   state.counters["cpu_us"] = Median(frames) * 1000.0;
   if (withBare) {
