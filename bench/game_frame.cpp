@@ -2,11 +2,11 @@
 // as the client runs a frame (messages, input, one logic tick of the world, the scene, the windows,
 // the cursor, the flush and the present), with N actors of three layers and a shadow each, all
 // walking, each asked a name for, one in ten with a timed sound, and the pointer passing over them
-// so that the one under it is picked and named. Counter "cpu_us" is the processor time of one frame (median of the
-// frames). At 500 actors a bare loop in the same iterations files as many prepared quads as the frame's scene and
-// flushes and presents them: "x_bare" is the ratio (at most 8). BM_GameFrameScaling runs the frame at 1,000 and at
-// 2,000 actors in turns: "x_double" is the second's median over the first's (at most 2.2: the frame grows linearly with
-// its actors).
+// so that the one under it is picked and named. Counter "cpu_us" is the processor time of one frame
+// (median of the frames). At 500 actors a bare loop in the same iterations files as many prepared
+// quads as the frame's scene: "x_bare" is the ratio (at most 8). BM_GameFrameScaling runs the frame
+// at 1,000 and at 2,000 actors in turns: "x_double" is the second's median over the first's (at
+// most 2.2: the frame grows linearly with its actors).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -28,6 +28,7 @@
 #include "modes/game/gamemode.h"
 #include "platform/clock.h"
 #include "platform/msgbox.h"
+#include "prepared_quads.h"
 #include "recording_setup.h"
 #include "resources/attrres.h"
 #include "resources/resourcecache.h"
@@ -164,21 +165,10 @@ double FrameCpuMs(MapScene& scene) {
   return plat::ThreadCpuMs() - start;
 }
 
-// The floor of the frame's work: as many prepared quads as its scene, filed, flushed and presented.
+// The floor of the frame's work: as many prepared quads as its scene, filed as its actors' are.
 class BareQuads {
  public:
-  explicit BareQuads(size_t quads) : m_prepared(quads * 4) {
-    for (size_t i = 0; i < m_prepared.size(); ++i) {
-      m_prepared[i] = ScreenVertex{static_cast<float>(i % kWidth),
-                                   static_cast<float>(i % kHeight),
-                                   1e-6f,
-                                   0.999999f,
-                                   0xFFFFFFFF,
-                                   0xFF000000,
-                                   0.5f,
-                                   0.5f};
-    }
-  }
+  explicit BareQuads(size_t quads) : m_prepared(PreparedQuadVertices(quads, kWidth, kHeight)) {}
   double CpuMs(RecordingSetup& setup) const {
     CFrameRenderer* r = setup.renderer;
     const double start = plat::ThreadCpuMs();
