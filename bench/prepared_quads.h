@@ -10,8 +10,14 @@
 inline std::vector<gfx::ScreenVertex> PreparedQuadVertices(size_t quads, uint32_t width, uint32_t height) {
   std::vector<gfx::ScreenVertex> vertices(quads * 4);
   for (size_t i = 0; i < vertices.size(); ++i) {
-    vertices[i] = gfx::ScreenVertex{static_cast<float>(i % width), static_cast<float>(i % height), 1e-6f, 0.999999f,
-                                    0xFFFFFFFF, 0xFF000000, 0.5f, 0.5f};
+    vertices[i] = gfx::ScreenVertex{static_cast<float>(i % width),
+                                    static_cast<float>(i % height),
+                                    1e-6f,
+                                    0.999999f,
+                                    0xFFFFFFFF,
+                                    0xFF000000,
+                                    0.5f,
+                                    0.5f};
   }
   return vertices;
 }
