@@ -1,164 +1,245 @@
-// The game-frame budget: one frame of the game mode on the demo map on the null device behind the
-// frame journal, as the client runs it without a display: 100 characters of three sprite layers
-// (body, head, headgear) each with its shadow, 20 framed windows of 25 controls, the animated
-// cursor, through the mode's input step, the windows' steps, the flush and the present. Every
-// character steps its motion each frame, so the journal lets every frame through. Counter "cpu_ms"
-// is the processor time of one frame on the calling thread (limit 2 ms). The map is loaded into the
-// resource cache; the game-mode issues of this wave add its ground, models and effects to the frame
-// as they land.
+// The game frame as the actors grow: the demo map through the game mode on the recording device,
+// as the client runs a frame (messages, input, one logic tick of the world, the scene, the windows,
+// the cursor, the flush and the present), with N actors of three layers and a shadow each, all
+// walking, each asked a name for, one in ten with a timed sound, and the pointer passing over them
+// so that the one under it is picked and named. Counter "cpu_us" is the processor time of one frame
+// (median of the frames). At 500 actors a bare loop in the same iterations files as many prepared
+// quads as the frame's scene: "x_bare" is the ratio (at most 8). BM_GameFrameScaling runs the frame
+// at 1,000 and at 2,000 actors in turns: "x_double" is the second's median over the first's (at
+// most 2.2: the frame grows linearly with its actors).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
-#include "3dlib/actdraw.h"
-#include "3dlib/graphicsdevice.h"
+#include "3dlib/mathtables.h"
 #include "3dlib/renderer.h"
+#include "actor_look.h"
+#include "actors/actorhooks.h"
+#include "actors/gameactor.h"
+#include "actors/player.h"
+#include "actors/renderobject.h"
 #include "bench_target.h"
+#include "context/clientcontext.h"
 #include "core/file/filesystem.h"
 #include "core/shell/mouse.h"
 #include "core/shell/shellstate.h"
 #include "modes/game/gamemode.h"
 #include "platform/clock.h"
-#include "platform/gfx_device.h"
-#include "platform/gfx_journal.h"
 #include "platform/msgbox.h"
-#include "resources/actres.h"
+#include "prepared_quads.h"
+#include "recording_setup.h"
+#include "resources/attrres.h"
 #include "resources/resourcecache.h"
-#include "resources/sprres.h"
-#include "resources/sprrle.h"
-#include "resources/worldres.h"
-#include "ui/uiframewnd.h"
 #include "ui/uiwindowmgr.h"
+#include "world/actorpicknode.h"
+#include "world/view.h"
+#include "world/world.h"
+#include "world/worldstate.h"
 
 namespace {
 
 constexpr uint32_t kWidth = 1024, kHeight = 768;
-constexpr int kCharacters = 100;
-constexpr int kWindows = 20;
-constexpr int kMotions = 8;
-constexpr double kLimitMs = 2.0;
+constexpr int kSpread = 8;  // the actors stand on a square of 2 * kSpread cells around the player
+constexpr int kWarmFrames = 8;
+constexpr int kSoundEvery = 10;
+constexpr double kBareLimit = 8.0;
+constexpr double kDoubleLimit = 2.2;
 
-// A sprite of eight motions of one layer, each a filled shape of the size in a transparent border.
-struct Layer {
-  CSprRes spr;
-  CActRes act;
-  Layer(int w, int h, int seed) {
-    std::vector<CActFrame> motions(kMotions);
-    for (int m = 0; m < kMotions; ++m) {
-      std::vector<uint8_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
-      for (int y = 2; y < h - 2; ++y) {
-        for (int x = 2 + (y + m + seed) % 3; x < w - 2; ++x) {
-          pixels[static_cast<size_t>(y * w + x)] = static_cast<uint8_t>(1 + (x * 3 + y + seed) % 250);
-        }
-      }
-      SprImg img;
-      img.width = static_cast<int16_t>(w);
-      img.height = static_cast<int16_t>(h);
-      img.data = EncodeSpriteRle(pixels.data(), pixels.size());
-      spr.m_sprites[kSprPalette].push_back(std::move(img));
-      CSpriteLayer layer;
-      layer.m_sprIndex = m;
-      layer.m_x = -w / 2;
-      layer.m_y = -h;
-      motions[static_cast<size_t>(m)].m_layers.push_back(layer);
-    }
-    for (int i = 1; i < 256; ++i) spr.m_pal[i] = 0x8000u | static_cast<uint32_t>((i * 131 + seed) % 0x7FFF);
-    act.SetActions({motions});
-  }
-  void Draw(int x, int y, int motion, uint32_t color) const {
-    DrawActFrame(x, y, &act, &spr, 0, motion % kMotions, 1.0f, 0.0f, color, kRenderScreenQuad);
-  }
+class WalkingActor final : public CGameActor {
+ public:
+  bool Update() override { return ProcessState(); }
 };
 
-// The characters' layers: a few kinds of each, as a crowd shares its sprites.
-struct Crowd {
-  std::vector<std::unique_ptr<Layer>> bodies, heads, headgear;
-  Layer shadow{32, 14, 0};
-  Crowd() {
-    for (int k = 0; k < 6; ++k) {
-      bodies.push_back(std::make_unique<Layer>(36 + k * 2, 70 + k * 3, k));
-      heads.push_back(std::make_unique<Layer>(26, 28, 10 + k));
-      headgear.push_back(std::make_unique<Layer>(30, 18, 20 + k));
-    }
-  }
-  void Draw(int frame) const {
-    for (int i = 0; i < kCharacters; ++i) {
-      const int x = 40 + (i * 97) % 940, y = 120 + (i * 53) % 600, motion = frame + i;
-      const size_t k = static_cast<size_t>(i % 6);
-      shadow.Draw(x, y + 7, 0, 0x80FFFFFF);
-      bodies[k]->Draw(x, y, motion, 0xFFFFFFFF);
-      heads[k]->Draw(x, y - 58, motion, 0xFFFFFFFF);
-      headgear[k]->Draw(x, y - 76, motion, 0xFFFFFFFF);
-    }
-  }
-};
-
-void OpenWindows() {
-  UIWindowMgr* manager = InstanceUIWindowMgr();
-  manager->SetScreenSize(kWidth, kHeight);
-  for (int i = 0; i < kWindows; ++i) {
-    auto* window = new UIFrameWnd();
-    window->Create(180, 120);
-    window->Move((i % 5) * 200 + 8, (i / 5) * 150 + 40);
-    for (int c = 0; c < 25; ++c) {
-      auto* control = new UIWindow();
-      control->Create(30, 16);
-      control->Move((c % 5) * 34 + 4, (c / 5) * 20 + 16);
-      window->AddChild(control);
-    }
-    manager->AddWindow(window);
-  }
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
+  return values[values.size() / 2];
 }
 
-void BM_GameFrameOnNullDevice(benchmark::State& state) {
-  plat::ScriptedMessageBox boxes;
-  plat::SetMessageBoxService(&boxes);
-  auto null = std::make_unique<gfx::NullDevice>();
-  null->defaultWidth = kWidth;
-  null->defaultHeight = kHeight;
-  gfx::FrameJournal device(std::move(null));
-  gfx::SetDevice(&device);
-  static const uint8_t guid[16] = {};
-  DisplayMode mode{kWidth, kHeight, 32, 0};
-  InstanceCGraphicsDevice()->Create(reinterpret_cast<HWND>(static_cast<uintptr_t>(0x1000)), nullptr, guid, &mode, 6);
-  CFrameRenderer::CreateInstance();
-  const bool demo = InstanceCFileSystem()->AddPack(KES_DEMO_DIR "/data.hvf");
-  const bool map = InstanceCResourceCache()->GetRes("demofield.rsw") != nullptr;
-  {
-    Crowd crowd;
-    OpenWindows();
-    CGameMode game;
-    game.Initialize("demofield.rsw");
-    // The first frames fill the sprite pages and draw every window; the fade-in ends.
-    int frame = 0;
-    for (; frame < 40; ++frame) {
-      crowd.Draw(frame);
-      game.UpdateFrame();
-    }
-    double cpu = 0;
-    for (auto _ : state) {
-      ShellState.Mouse.SetX(200 + frame % 400);
-      ShellState.Mouse.SetY(300);
-      const double start = plat::ThreadCpuMs();
-      crowd.Draw(frame++);
-      game.UpdateFrame();
-      const double spent = plat::ThreadCpuMs() - start;
-      cpu += spent;
-      state.SetIterationTime(spent / 1000.0);
-    }
-    game.Shutdown();
+// The demo map in a game mode with its actors, for as long as it lives.
+class MapScene {
+ public:
+  explicit MapScene(int actors) : m_setup(kWidth, kHeight) {
+    plat::SetMessageBoxService(&m_boxes);
+    BuildTrigTables();
+    InstanceUIWindowMgr()->SetScreenSize(kWidth, kHeight);
+    // One logic tick every frame, so that every frame steps every actor.
+    WorldState.g_frameSkipEnabled = 0;
+    m_demo = InstanceCFileSystem()->AddPack(KES_DEMO_DIR "/data.hvf");
+    UseShadowLook(&m_shadow.spr, &m_shadow.act);
+    m_mode.Initialize("demofield.rsw");
+    ActorHooks.world = [this] { return m_mode.GetWorld(); };
+    ActorHooks.view = [this] { return m_mode.GetView(); };
+    ActorHooks.cellToWorld = [this](float cx, float cy, float& x, float& z) {
+      return m_mode.CellToWorldF(cx, cy, x, z);
+    };
+    Populate(actors);
+    for (int i = 0; i < kWarmFrames; ++i) Frame();  // the sprite pages fill, the fade-in ends
+    CView* view = m_mode.GetView();
+    if (view) view->Render();
+    m_sceneQuads = m_setup.renderer->QueuedCount();
+    m_setup.renderer->ResetLists();
+  }
+  ~MapScene() {
+    m_mode.Shutdown();
+    UseShadowLook(nullptr, nullptr);
+    ActorHooks.Reset();
+    WorldState.g_frameSkipEnabled = 1;
     InstanceUIWindowMgr()->Reset();
-    state.counters["demo_map"] = demo && map ? 1 : 0;
-    state.counters["skipped_presents"] = static_cast<double>(device.SkippedPresents());
-    TargetReport(state).AtMost("cpu_ms", cpu / static_cast<double>(state.iterations()), kLimitMs);
+    InstanceCResourceCache()->UnloadAll();
+    plat::SetMessageBoxService(nullptr);
   }
-  InstanceCResourceCache()->UnloadAll();
-  CFrameRenderer::DestroyInstance();
-  InstanceCGraphicsDevice()->Destroy();
-  gfx::SetDevice(nullptr);
-  plat::SetMessageBoxService(nullptr);
+  MapScene(const MapScene&) = delete;
+  MapScene& operator=(const MapScene&) = delete;
+
+  // One frame of the mode, the pointer a little further along its sweep over the crowd.
+  void Frame() {
+    m_pointer = (m_pointer + 7) % (kWidth / 2);
+    ShellState.Mouse.SetX(static_cast<int32_t>(kWidth / 4 + m_pointer));
+    ShellState.Mouse.SetY(static_cast<int32_t>(kHeight / 2 + (m_pointer % 64)));
+    m_mode.UpdateFrame();
+    m_setup.device.ClearTrace();  // the recorder's own list would grow without end
+  }
+  // Whether the pointer is over an actor the frame filed for picking.
+  bool PointerPicks() const {
+    return ActorPickRoot().Pick(static_cast<float>(ShellState.Mouse.GetXPos()),
+                                static_cast<float>(ShellState.Mouse.GetYPos())) != nullptr;
+  }
+  bool Ready() { return m_demo && m_placed > 0; }
+  size_t SceneQuads() const { return m_sceneQuads; }
+  int Placed() const { return m_placed; }
+  RecordingSetup& Setup() { return m_setup; }
+
+ private:
+  // The actors on the cells around the player, each walking to and fro between two cells.
+  void Populate(int actors) {
+    CWorld* world = m_mode.GetWorld();
+    if (!world || !world->m_attr) return;
+    const int32_t cx = world->m_attr->GetGridWidth() / 2, cy = world->m_attr->GetGridHeight() / 2;
+    if (CPlayer* player = world->m_player) {
+      m_mode.CellToWorld(cx, cy, player->m_pos.x, player->m_pos.z);
+      player->m_cellX = cx;
+      player->m_cellY = cy;
+      if (CView* view = m_mode.GetView()) view->m_lookAt = view->m_targetLookAt = player->m_pos;
+    }
+    const uint32_t now = timeGetTime();
+    for (int i = 0; i < actors; ++i) {
+      auto* actor = new WalkingActor();
+      actor->UseResources(&m_look.spr, &m_look.act);
+      actor->m_gid = 100000 + i;
+      actor->m_direction = static_cast<float>(i * 45 % 360);
+      const int32_t x = cx - kSpread + (i * 7) % (2 * kSpread), y = cy - kSpread + (i * 13 / 7) % (2 * kSpread);
+      actor->m_cellX = x;
+      actor->m_cellY = y;
+      m_mode.CellToWorld(x, y, actor->m_pos.x, actor->m_pos.z);
+      actor->ChangeState(1, 0);
+      for (int k = 0; k < 12; ++k) {
+        actor->m_path.m_steps.push_back({x + (k % 2), y, 2, now + static_cast<uint32_t>(k) * 1000000u});
+      }
+      world->m_objectList.push_back(actor);
+      world->m_actorList.push_back(actor);
+      m_mode.m_nameCards.GetCard(static_cast<uint32_t>(actor->m_gid));
+      if (i % kSoundEvery == 0) {
+        m_mode.m_timedSounds.push_back({"bench.wav", actor->m_gid, 1000u + static_cast<uint32_t>(i % 7) * 20u, now});
+      }
+      ++m_placed;
+    }
+  }
+
+  RecordingSetup m_setup;
+  plat::ScriptedMessageBox m_boxes;
+  ActorLook m_look;
+  ActorLook m_shadow;  // its first layer stands in for the shadow
+  CGameMode m_mode;
+  bool m_demo = false;
+  int m_placed = 0;
+  size_t m_sceneQuads = 0;
+  uint32_t m_pointer = 0;
+};
+
+double FrameCpuMs(MapScene& scene) {
+  const double start = plat::ThreadCpuMs();
+  scene.Frame();
+  return plat::ThreadCpuMs() - start;
 }
-BENCHMARK(BM_GameFrameOnNullDevice)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The floor of the frame's work: as many prepared quads as its scene, filed as its actors' are.
+class BareQuads {
+ public:
+  explicit BareQuads(size_t quads) : m_prepared(PreparedQuadVertices(quads, kWidth, kHeight)) {}
+  double CpuMs(RecordingSetup& setup) const {
+    CFrameRenderer* r = setup.renderer;
+    const double start = plat::ThreadCpuMs();
+    for (size_t i = 0; i < m_prepared.size(); i += 4) {
+      RenderPolyQuad* q = r->AllocQuad();
+      std::copy(&m_prepared[i], &m_prepared[i] + 4, q->quad);
+      r->AddRenderQuad(q, kRenderTranslucent | kRenderZWrite);
+    }
+    const double spent = plat::ThreadCpuMs() - start;
+    r->ResetLists();
+    return spent;
+  }
+
+ private:
+  std::vector<ScreenVertex> m_prepared;
+};
+
+void BM_GameFrame(benchmark::State& state) {
+  const int actors = static_cast<int>(state.range(0));
+  const bool withBare = actors == 500;
+  MapScene scene(actors);
+  if (!scene.Ready()) {
+    state.SkipWithError("the demo map did not load");
+    return;
+  }
+  const BareQuads bare(scene.SceneQuads());
+  std::vector<double> frames, bares;
+  double picked = 0;
+  bool frameFirst = true;
+  for (auto _ : state) {
+    // The two alternate in going first, so that neither finds the caches the other warmed.
+    double frame = 0;
+    if (withBare && !frameFirst) bares.push_back(bare.CpuMs(scene.Setup()));
+    frame = FrameCpuMs(scene);
+    if (withBare && frameFirst) bares.push_back(bare.CpuMs(scene.Setup()));
+    frameFirst = !frameFirst;
+    frames.push_back(frame);
+    picked += scene.PointerPicks() ? 1 : 0;
+    state.SetIterationTime(frame / 1000.0);
+  }
+  state.counters["actors"] = scene.Placed();
+  state.counters["picked_share"] = frames.empty() ? 0 : picked / static_cast<double>(frames.size());
+  state.counters["scene_quads"] = static_cast<double>(scene.SceneQuads());
+  state.counters["cpu_us"] = Median(frames) * 1000.0;
+  if (withBare) {
+    const double floor = Median(bares);
+    TargetReport(state).AtMost("x_bare", floor > 0 ? Median(frames) / floor : 0, kBareLimit);
+  }
+}
+BENCHMARK(BM_GameFrame)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The frame at 1,000 and at 2,000 actors, each scene built afresh for a run of frames, in turns.
+void BM_GameFrameScaling(benchmark::State& state) {
+  constexpr int kRounds = 3, kFrames = 60;
+  std::vector<double> small, large;
+  for (auto _ : state) {
+    for (int round = 0; round < kRounds; ++round) {
+      for (int actors : {1000, 2000}) {
+        MapScene scene(actors);
+        if (!scene.Ready()) {
+          state.SkipWithError("the demo map did not load");
+          return;
+        }
+        for (int i = 0; i < kFrames; ++i) (actors == 1000 ? small : large).push_back(FrameCpuMs(scene));
+      }
+    }
+  }
+  state.counters["cpu_us_1000"] = Median(small) * 1000.0;
+  state.counters["cpu_us_2000"] = Median(large) * 1000.0;
+  TargetReport(state).AtMost("x_double", Median(small) > 0 ? Median(large) / Median(small) : 0, kDoubleLimit);
+}
+BENCHMARK(BM_GameFrameScaling)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "3dlib/depthorder.h"
 #include "3dlib/math3d.h"
 #include "3dlib/renderoptions.h"
 #include "core/syslib/singleton.h"
@@ -385,10 +386,7 @@ class CFrameRenderer : public CSingleton<CFrameRenderer> {
   gfx::IDevice* GetDevice() const { return m_device; }
 
  private:
-  struct KeyedPoly {
-    float key;
-    RenderPoly* poly;
-  };
+  using KeyedPoly = DepthKeyedPoly;
   void FilePoly(RenderPoly* poly, uint32_t flags);
   // The sort key of a polygon of the keyed lists but the plain translucent one: the mean of its
   // first two vertices' rhw.
@@ -414,7 +412,8 @@ class CFrameRenderer : public CSingleton<CFrameRenderer> {
   void BindTexture1(CTexture* texture);
   void DrawPoly(const RenderPoly* poly);
   void DrawList(std::vector<RenderPoly*>& list, bool sortByTexture);
-  void DrawKeyed(std::vector<KeyedPoly>& list, bool sortBackToFront);
+  // Draws the list in its depth order, or in filing order without one.
+  void DrawKeyed(std::vector<KeyedPoly>& list, CDepthOrder* order);
   void DrawPerPolyBlend(std::vector<RenderPoly*>& list);
   void DrawGround();
   void DrawMasked();
@@ -455,6 +454,9 @@ class CFrameRenderer : public CSingleton<CFrameRenderer> {
   std::vector<RenderPoly*> m_opaqueGround, m_lightmap, m_opaque, m_blendEarly, m_blendLate;
   std::vector<KeyedPoly> m_additiveZ, m_additiveNoZ, m_additive, m_alphaTested, m_translucentZWrite, m_screenSorted,
       m_screen, m_translucent;
+  // The sorted lists' orders of the frame before.
+  CDepthOrder m_additiveZOrder, m_additiveNoZOrder, m_additiveOrder, m_alphaTestedOrder, m_translucentZWriteOrder,
+      m_screenSortedOrder, m_translucentOrder;
   std::vector<GroundPoly*> m_ground;
   std::vector<MaskedPoly*> m_masked;
 

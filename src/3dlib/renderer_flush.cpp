@@ -97,13 +97,8 @@ void CFrameRenderer::DrawList(std::vector<RenderPoly*>& list, bool sortByTexture
   for (const RenderPoly* poly : list) DrawPoly(poly);
 }
 
-void CFrameRenderer::DrawKeyed(std::vector<KeyedPoly>& list, bool sortBackToFront) {
-  if (sortBackToFront) {
-    // Smaller rhw is farther: ascending keys draw back to front; equal keys keep address order.
-    std::sort(list.begin(), list.end(), [](const KeyedPoly& a, const KeyedPoly& b) {
-      return a.key != b.key ? a.key < b.key : std::less<const RenderPoly*>()(a.poly, b.poly);
-    });
-  }
+void CFrameRenderer::DrawKeyed(std::vector<KeyedPoly>& list, CDepthOrder* order) {
+  if (order) order->Sort(list);
   for (const KeyedPoly& entry : list) DrawPoly(entry.poly);
 }
 
@@ -212,7 +207,7 @@ void CFrameRenderer::Flush() {
   if (!m_masked.empty()) DrawMasked();
   DrawEarlyBlendPass();
   DrawSortedScreenPass();
-  DrawKeyed(m_translucentZWrite, true);
+  DrawKeyed(m_translucentZWrite, &m_translucentZWriteOrder);
   DrawAdditiveZPass();
   DrawTranslucentPass();
   DrawAlphaTestedPass();
@@ -303,27 +298,27 @@ void CFrameRenderer::DrawEarlyBlendPass() {
 // The sorted screen list, without the z test.
 void CFrameRenderer::DrawSortedScreenPass() {
   RS(RS_ZENABLE, 0);
-  DrawKeyed(m_screenSorted, true);
+  DrawKeyed(m_screenSorted, &m_screenSortedOrder);
   RS(RS_ZENABLE, 1);
 }
 
 void CFrameRenderer::DrawAdditiveZPass() {
   RS(RS_SRCBLEND, BLEND_ONE);
   RS(RS_DESTBLEND, BLEND_ONE);
-  DrawKeyed(m_additiveZ, true);
+  DrawKeyed(m_additiveZ, &m_additiveZOrder);
 }
 
 void CFrameRenderer::DrawTranslucentPass() {
   RS(RS_ZWRITEENABLE, 0);
   RS(RS_SRCBLEND, BLEND_SRCALPHA);
   RS(RS_DESTBLEND, BLEND_INVSRCALPHA);
-  DrawKeyed(m_translucent, true);
+  DrawKeyed(m_translucent, &m_translucentOrder);
 }
 
 void CFrameRenderer::DrawAlphaTestedPass() {
   const uint32_t savedRef = m_device->GetRenderState(RS_ALPHAREF);
   RS(RS_ALPHAREF, 207);
-  DrawKeyed(m_alphaTested, true);
+  DrawKeyed(m_alphaTested, &m_alphaTestedOrder);
   RS(RS_ALPHAREF, savedRef);
 }
 
@@ -331,7 +326,7 @@ void CFrameRenderer::DrawAdditivePass() {
   RS(RS_FOGENABLE, 0);
   RS(RS_SRCBLEND, BLEND_ONE);
   RS(RS_DESTBLEND, BLEND_ONE);
-  DrawKeyed(m_additive, true);
+  DrawKeyed(m_additive, &m_additiveOrder);
 }
 
 void CFrameRenderer::DrawLateBlendPass() {
@@ -343,14 +338,14 @@ void CFrameRenderer::DrawAdditiveNoZPass() {
   RS(RS_ZENABLE, 0);
   RS(RS_SRCBLEND, BLEND_ONE);
   RS(RS_DESTBLEND, BLEND_ONE);
-  DrawKeyed(m_additiveNoZ, true);
+  DrawKeyed(m_additiveNoZ, &m_additiveNoZOrder);
 }
 
 // Windows and text, last, in filing order.
 void CFrameRenderer::DrawScreenPass() {
   RS(RS_SRCBLEND, BLEND_SRCALPHA);
   RS(RS_DESTBLEND, BLEND_INVSRCALPHA);
-  DrawKeyed(m_screen, false);
+  DrawKeyed(m_screen, nullptr);
 }
 
 // The z test and fog stay off until the next flush sets them again.

@@ -1,7 +1,5 @@
 #include "actors/actornamecardholder.h"
 
-#include <algorithm>
-
 #include "core/lebytes.h"
 #include "network/connection.h"
 #include "network/packetids.h"
@@ -40,9 +38,7 @@ const CActorNameCard& CActorNameCardHolder::EmptyCard() {
 const CActorNameCard& CActorNameCardHolder::GetCard(uint32_t id) {
   const auto found = m_cards.find(id);
   if (found != m_cards.end() && found->second.m_isComplete) return found->second;
-  if (std::find(m_requestQueue.begin(), m_requestQueue.end(), id) == m_requestQueue.end()) {
-    m_requestQueue.push_back(id);
-  }
+  if (m_queuedIds.insert(id).second) m_requestQueue.push_back(id);
   return EmptyCard();
 }
 
@@ -79,30 +75,39 @@ void CActorNameCardHolder::Clear() {
   m_cards.clear();
   m_requestQueue.clear();
   m_sentRequests.clear();
+  m_queuedIds.clear();
+  m_sentCounts.clear();
 }
 
-bool CActorNameCardHolder::WasSent(uint32_t id) const {
-  return std::any_of(m_sentRequests.begin(), m_sentRequests.end(),
-                     [id](const SentRequest& sent) { return sent.id == id; });
+bool CActorNameCardHolder::WasSent(uint32_t id) const { return m_sentCounts.count(id) != 0; }
+
+void CActorNameCardHolder::ForgetOldestSent() {
+  const auto count = m_sentCounts.find(m_sentRequests.front().id);
+  if (count != m_sentCounts.end() && --count->second == 0) m_sentCounts.erase(count);
+  m_sentRequests.pop_front();
+}
+
+uint32_t CActorNameCardHolder::TakeQueued() {
+  const uint32_t id = m_requestQueue.front();
+  m_requestQueue.pop_front();
+  m_queuedIds.erase(id);
+  return id;
 }
 
 void CActorNameCardHolder::ProcessRequests() {
   const uint32_t now = timeGetTime();
-  while (!m_sentRequests.empty() && now - m_sentRequests.front().time >= kRequestMemoryMs) m_sentRequests.pop_front();
+  while (!m_sentRequests.empty() && now - m_sentRequests.front().time >= kRequestMemoryMs) ForgetOldestSent();
   while (!m_requestQueue.empty()) {
-    const uint32_t id = m_requestQueue.front();
+    const uint32_t id = TakeQueued();
     const auto found = m_cards.find(id);
-    if ((found != m_cards.end() && found->second.m_isComplete) || WasSent(id)) {
-      m_requestQueue.pop_front();
-      continue;
-    }
-    m_requestQueue.pop_front();
+    if ((found != m_cards.end() && found->second.m_isComplete) || WasSent(id)) continue;
     if (id == 0) return;
     uint8_t packet[6];
     StoreLE16(packet, kPacketNameRequest);
     StoreLE32(packet + 2, id);
     if (m_sink) m_sink(packet);
     m_sentRequests.push_back({id, now});
+    ++m_sentCounts[id];
     return;
   }
 }

@@ -9,6 +9,8 @@
 #include <map>
 #include <span>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "context/actornamecard.h"
@@ -65,9 +67,15 @@ class CActorNameCardHolder {
   };
   static const CActorNameCard& EmptyCard();
   bool WasSent(uint32_t id) const;
+  void ForgetOldestSent();
+  uint32_t TakeQueued();
 
   std::map<uint32_t, CActorNameCard> m_cards;
   std::deque<uint32_t> m_requestQueue;
   std::deque<SentRequest> m_sentRequests;
+  // What the two queues hold, for asking without a walk along them: a crowd asks for every name
+  // at once, and the queue drains one name a frame.
+  std::unordered_set<uint32_t> m_queuedIds;
+  std::unordered_map<uint32_t, uint32_t> m_sentCounts;
   PacketSink m_sink;
 };

@@ -60,6 +60,29 @@ TEST_F(NameCardTest, OneRequestAFrameAndNoneForIdZeroOrACompleteCard) {
   EXPECT_EQ(holder.GetCard(5).m_value, 2);
 }
 
+// A crowd entering asks for every name at once and again on every frame: each id waits in the queue
+// once, leaves it in the order asked, and, once sent, is not asked again while remembered.
+TEST_F(NameCardTest, ACrowdsNamesAreEachAskedForOnceInOrder) {
+  constexpr uint32_t kCrowd = 300;
+  for (int round = 0; round < 3; ++round) {
+    for (uint32_t id = 1; id <= kCrowd; ++id) holder.GetCard(id);
+  }
+  EXPECT_EQ(holder.QueuedCount(), kCrowd);
+  std::vector<uint32_t> asked;
+  for (uint32_t frame = 0; frame < kCrowd; ++frame) {
+    holder.ProcessRequests();
+    holder.GetCard(1 + frame % 4);  // the first ones, asked again after they were sent
+    for (const auto& packet : Take()) asked.push_back(packet[2] | packet[3] << 8);
+  }
+  std::vector<uint32_t> want;
+  for (uint32_t id = 1; id <= kCrowd; ++id) want.push_back(id);
+  EXPECT_EQ(asked, want);
+  // The re-asked ids waited once more and are dropped as sent.
+  for (int frame = 0; frame < 8; ++frame) holder.ProcessRequests();
+  EXPECT_TRUE(Take().empty());
+  EXPECT_EQ(holder.QueuedCount(), 0u);
+}
+
 TEST_F(NameCardTest, TextsWrittenAloneLeaveTheCardIncomplete) {
   holder.UpdateName(9, "nine");
   holder.SetTitleText(9, "t");
