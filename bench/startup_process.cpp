@@ -1,10 +1,14 @@
 // Start-up of the real client, measured from outside as a user starts it on the demo data (a
 // settings file and a cache folder from an earlier start in place): on the null device, the time
 // from starting the process to its first presented frame (at most 150 ms), the processor time it
-// used by then (at most 120 ms) and the time before its own code ran (the loading of its libraries,
-// at most 30 ms); through OpenGL on a virtual display, the time to the first frame (at most 1.5 s).
+// used by then (at most 120 ms), the time before its own code ran (the loading of its libraries,
+// at most 30 ms) and the memory it holds at its first screen (at most 32 MiB); through OpenGL on a
+// virtual display, the time to the first frame (at most 1.5 s) and the memory beside it.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "bench_target.h"
@@ -20,7 +24,28 @@ struct Limits {
   double firstFrameMs;
   double cpuMs;  // 0: none
   double beforeMainMs;
+  double residentMiB;  // 0: none
 };
+
+// The memory the client started by this benchmark holds now (VmRSS of the child of this process
+// that runs the client), in MiB; negative when it is not found.
+double ClientResidentMiB() {
+  std::error_code error;
+  const std::string parent = std::filesystem::read_symlink("/proc/self", error).string();
+  for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+    std::ifstream status(entry.path() / "status");
+    std::string line, ppid, rss, name;
+    while (std::getline(status, line)) {
+      if (line.rfind("Name:", 0) == 0) name = line.substr(5);
+      if (line.rfind("PPid:", 0) == 0) ppid = line.substr(5);
+      if (line.rfind("VmRSS:", 0) == 0) rss = line.substr(6);
+    }
+    if (std::strtol(ppid.c_str(), nullptr, 10) != std::strtol(parent.c_str(), nullptr, 10)) continue;
+    if (name.find("kestrune") == std::string::npos) continue;
+    return std::strtod(rss.c_str(), nullptr) / 1024.0;  // kB
+  }
+  return -1;
+}
 
 void Measure(benchmark::State& state, const std::string& device, const Limits& limits) {
   benchclient::Client client(device);
@@ -31,7 +56,7 @@ void Measure(benchmark::State& state, const std::string& device, const Limits& l
     return;
   }
   client.Stop();
-  double frame = 0, cpu = 0, beforeMain = 0, beforeMainCpu = 0;
+  double frame = 0, cpu = 0, beforeMain = 0, beforeMainCpu = 0, resident = 0;
   for (auto _ : state) {
     if (!client.Start(why) || !client.WaitFor(kFirstFrame, 60000)) {
       state.SkipWithError(("the client did not come up: " + why).c_str());
@@ -43,6 +68,7 @@ void Measure(benchmark::State& state, const std::string& device, const Limits& l
     beforeMain += entered.atMs - client.StartedMs();
     beforeMainCpu += entered.cpuMs;
     state.SetIterationTime((presented.atMs - client.StartedMs()) / 1000.0);
+    resident += ClientResidentMiB();
     client.Stop();
   }
   const double n = static_cast<double>(state.iterations());
@@ -53,10 +79,12 @@ void Measure(benchmark::State& state, const std::string& device, const Limits& l
   else state.counters["cpu_ms"] = cpu / n;
   if (limits.beforeMainMs > 0) report.AtMost("before_main_ms", beforeMain / n, limits.beforeMainMs);
   else state.counters["before_main_ms"] = beforeMain / n;
+  if (limits.residentMiB > 0) report.AtMost("resident_mib", resident / n, limits.residentMiB);
+  else state.counters["resident_mib"] = resident / n;
 }
 
-void BM_StartupOnNullDevice(benchmark::State& state) { Measure(state, "null", {150, 120, 30}); }
-void BM_StartupThroughOpenGl(benchmark::State& state) { Measure(state, "gl", {1500, 0, 0}); }
+void BM_StartupOnNullDevice(benchmark::State& state) { Measure(state, "null", {150, 120, 30, 32}); }
+void BM_StartupThroughOpenGl(benchmark::State& state) { Measure(state, "gl", {1500, 0, 0, 0}); }
 
 BENCHMARK(BM_StartupOnNullDevice)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_StartupThroughOpenGl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -14,6 +14,8 @@ pkg_check_modules(XTST REQUIRED IMPORTED_TARGET xtst)
 # FFmpeg only for the MPEG audio module, never linked into the client itself.
 pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavcodec libavutil)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
+# libcurl only for the web transport module, never linked into the client itself.
+pkg_check_modules(LIBCURL REQUIRED IMPORTED_TARGET libcurl)
 find_package(OpenGL REQUIRED)
 
 # Libraries the whole client may use directly.
@@ -22,7 +24,6 @@ pkg_check_modules(JSONCPP REQUIRED IMPORTED_TARGET jsoncpp)
 pkg_check_modules(LIBPNG REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(ZLIB REQUIRED IMPORTED_TARGET zlib)
 pkg_check_modules(LIBJPEG REQUIRED IMPORTED_TARGET libjpeg)
-pkg_check_modules(LIBCURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(LIBDEFLATE REQUIRED IMPORTED_TARGET libdeflate)
 
 add_library(kes_platform_deps INTERFACE)
@@ -33,4 +34,4 @@ target_link_libraries(kes_platform_deps INTERFACE
 add_library(kes_common_deps INTERFACE)
 target_link_libraries(kes_common_deps INTERFACE
   PkgConfig::LUA51 PkgConfig::JSONCPP PkgConfig::LIBPNG PkgConfig::ZLIB PkgConfig::LIBJPEG
-  PkgConfig::LIBCURL PkgConfig::LIBDEFLATE Threads::Threads ${CMAKE_DL_LIBS})
+  PkgConfig::LIBDEFLATE Threads::Threads ${CMAKE_DL_LIBS})

@@ -33,7 +33,7 @@ set(KES_UNITY_ALONE platform/display.cpp)
 
 # kes_add_source_folders(<root> <out-var>)
 # Makes one object library per folder under <root> that holds .cpp files and returns their target
-# names. `app/main.cpp`, the executable's only source, and the MPEG audio module's folder (a shared
+# names. `app/main.cpp`, the executable's only source, and the folders of the modules (each a shared
 # object of its own, see src/CMakeLists.txt) are left out. New folders and files are picked
 # up when CMake re-runs, which the build does by itself when the glob finds another file: a folder
 # the map of src/README.md lists before its first file (effects/particles, effects/primitives)
@@ -42,7 +42,7 @@ function(kes_add_source_folders root out_var)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${root} ${root}/*.cpp)
   set(folders "")
   foreach(src IN LISTS sources)
-    if(src STREQUAL "app/main.cpp" OR src MATCHES "^platform/(mpeg|mixer)module/")
+    if(src STREQUAL "app/main.cpp" OR src MATCHES "^platform/(mpeg|mixer|http)module/")
       continue()
     endif()
     get_filename_component(dir ${src} DIRECTORY)

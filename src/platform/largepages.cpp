@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
@@ -14,8 +15,6 @@ namespace {
 
 constexpr size_t kHugePage = size_t{2} << 20;
 
-size_t MappedLength(size_t bytes) { return (bytes + kHugePage - 1) / kHugePage * kHugePage; }
-
 size_t PageLength(size_t bytes) {
   static const size_t page = [] {
     const long size = sysconf(_SC_PAGESIZE);
@@ -24,21 +23,36 @@ size_t PageLength(size_t bytes) {
   return (bytes + page - 1) / page * page;
 }
 
+// A mapping of `length` bytes (whole small pages) that starts on a huge page: the address space of
+// one huge page more is asked for and what lies outside the block is given back.
+void* MapOnHugePage(size_t length) {
+  void* reserved = mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (reserved == MAP_FAILED) return nullptr;
+  const auto from = reinterpret_cast<uintptr_t>(reserved);
+  const uintptr_t start = (from + kHugePage - 1) / kHugePage * kHugePage;
+  if (start > from) munmap(reserved, start - from);
+  const uintptr_t end = from + length + kHugePage;
+  if (end > start + length) munmap(reinterpret_cast<void*>(start + length), end - start - length);
+  return reinterpret_cast<void*>(start);
+}
+
 }  // namespace
 
-void* AllocateLargeTable(size_t bytes, size_t mapFrom) {
+void* AllocateLargeTable(size_t bytes, size_t mapFrom, size_t hugeUpTo) {
   if (bytes < mapFrom) return std::malloc(bytes ? bytes : 1);
-  size_t length = MappedLength(bytes);
-  void* p = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (p == MAP_FAILED) return nullptr;
-  madvise(p, length, MADV_HUGEPAGE);  // a hint: without huge pages the table still works
+  // Only the whole huge pages inside the block are asked for in huge pages (a hint: without them
+  // the table still works); its tail stays in small pages, so a block of 3 MB holds 3 MB, not 4.
+  void* p = MapOnHugePage(PageLength(bytes));
+  if (!p) return nullptr;
+  const size_t huge = std::min(bytes, hugeUpTo) / kHugePage * kHugePage;
+  if (huge > 0) madvise(p, huge, MADV_HUGEPAGE);
   return p;
 }
 
 void FreeLargeTable(void* block, size_t bytes, size_t mapFrom) {
   if (!block) return;
   if (bytes < mapFrom) std::free(block);
-  else munmap(block, MappedLength(bytes));
+  else munmap(block, PageLength(bytes));
 }
 
 void PreferHugePages(void* block, size_t bytes) {

@@ -10,10 +10,13 @@
 
 namespace plat {
 
-// Blocks of at least mapFrom bytes get a mapping of their own (a whole number of huge pages);
-// smaller ones come from the heap. Free with the same size and threshold.
+// Blocks of at least mapFrom bytes get a mapping of their own that starts on a huge page, in huge
+// pages as far as they fill whole ones and in small pages after (a block holds no more memory than
+// its size); smaller ones come from the heap. Free with the same size and threshold. A block
+// whose first use fills only part of it (a buffer kept for larger files later) asks for huge pages
+// only within the first hugeUpTo bytes, so that the part left unwritten takes no memory.
 inline constexpr size_t kLargeTableMapFrom = size_t{256} << 10;
-void* AllocateLargeTable(size_t bytes, size_t mapFrom = kLargeTableMapFrom);
+void* AllocateLargeTable(size_t bytes, size_t mapFrom = kLargeTableMapFrom, size_t hugeUpTo = SIZE_MAX);
 void FreeLargeTable(void* block, size_t bytes, size_t mapFrom = kLargeTableMapFrom);
 
 // A standard allocator over those blocks.

@@ -1,6 +1,8 @@
 #include "platform/largepages.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstring>
@@ -52,6 +54,39 @@ TEST(ZeroedBuffer, OwnsZerosAndMovesWithoutCopying) {
     other = std::move(moved);  // frees other's own block
     EXPECT_EQ(other.data()[0], 1);
     EXPECT_EQ(other.data()[bytes - 1], 2);
+  }
+}
+
+// How many of the small pages in [from, from + bytes) of a mapping are backed by memory.
+size_t ResidentPages(const uint8_t* from, size_t bytes) {
+  const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  std::vector<unsigned char> resident((bytes + page - 1) / page);
+  if (mincore(const_cast<uint8_t*>(from), bytes, resident.data()) != 0) return SIZE_MAX;
+  size_t count = 0;
+  for (unsigned char r : resident) count += r & 1;
+  return count;
+}
+
+// A large block holds what was written into it: no huge page reaches past its size or past the
+// part its first use fills, where a whole huge page would be backed for the few bytes written in it.
+TEST(LargeTable, TakesNoMemoryPastWhatItsHugePagesCover) {
+  constexpr size_t kMiB = size_t{1} << 20;
+  struct Case {
+    size_t bytes;
+    size_t hugeUpTo;
+    size_t written;
+  };
+  for (const Case c : {Case{3 * kMiB, SIZE_MAX, 3 * kMiB}, Case{4 * kMiB, 2 * kMiB + 4096, 2 * kMiB + kMiB / 2}}) {
+    auto* p = static_cast<uint8_t*>(plat::AllocateLargeTable(c.bytes, plat::kLargeTableMapFrom, c.hugeUpTo));
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(p) % (2 * kMiB), 0u) << "the block starts on a huge page";
+    std::memset(p, 0x5A, c.written);
+    const size_t tail = 3 * kMiB;  // a whole huge page would end at 4 MB
+    if (c.bytes > tail) {
+      EXPECT_EQ(ResidentPages(p + tail, c.bytes - tail), 0u) << c.bytes;
+    }
+    EXPECT_EQ(p[c.written - 1], 0x5A);
+    plat::FreeLargeTable(p, c.bytes, plat::kLargeTableMapFrom);
   }
 }
 

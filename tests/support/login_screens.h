@@ -45,7 +45,10 @@ class RecordingLoginScreens final : public ILoginScreens {
   // Logs "email box" and answers the next of emailAnswers (OK when it is empty).
   int AskEmailAddress() override;
   void ErrorBox(const std::string& text) override { Log("error box " + text); }
-  void SetLoginBackground(const std::string& name) override { background = name; }
+  void SetLoginBackground(const std::string& name) override {
+    background = name;
+    backgroundsSet.push_back(name);
+  }
   void RedrawLoginBackground() override {}
   void ProcessWindows() override { Log("frame: windows take input"); }
   void DrawLoginBackground(bool tiled, bool centred) override {
@@ -74,6 +77,7 @@ class RecordingLoginScreens final : public ILoginScreens {
   bool modalOpen = false;
   std::set<int> unmade;
   std::string background;
+  std::vector<std::string> backgroundsSet;       // every picture asked for, in order
   std::map<int, std::vector<std::string>> rows;  // list rows by window id
   int mouseX = 0, mouseY = 0;
   std::vector<std::string> journal;

@@ -17,9 +17,10 @@ constexpr size_t kRoundedFrom = plat::kLargeTableMapFrom;
 size_t& CapacityOf(uint8_t* buffer) { return *reinterpret_cast<size_t*>(buffer - kHeader); }
 
 // Large buffers come in huge pages: a fresh buffer is faulted in a few pages, not in one fault
-// for every 4 KB of the file.
-uint8_t* NewBlock(size_t bytes) {
-  return static_cast<uint8_t*>(plat::AllocateLargeTable(bytes, plat::kLargeTableMapFrom));
+// for every 4 KB of the file. Only as far as the file that made it fills it: the rest of its size
+// class stays unbacked until a larger file is read into it.
+uint8_t* NewBlock(size_t bytes, size_t filled) {
+  return static_cast<uint8_t*>(plat::AllocateLargeTable(bytes, plat::kLargeTableMapFrom, filled));
 }
 void DeleteBlock(uint8_t* block, size_t bytes) { plat::FreeLargeTable(block, bytes, plat::kLargeTableMapFrom); }
 
@@ -53,7 +54,7 @@ uint8_t* CFileBuffers::Allocate(uint32_t size) {
     // Large buffers are made in powers of two, so that a kept one serves any later file of its
     // size class.
     const size_t capacity = kHeader + need >= kRoundedFrom ? std::bit_ceil(kHeader + need) - kHeader : need;
-    uint8_t* block = NewBlock(kHeader + capacity);
+    uint8_t* block = NewBlock(kHeader + capacity, kHeader + need);
     if (!block) return nullptr;
     buffer = block + kHeader;
     CapacityOf(buffer) = capacity;

@@ -47,7 +47,7 @@ void CLoginMode::Initialize(const char*) {
   for (int i = 0; i < 6; ++i) m_newCharParams[i] = 5;
   m_newCharParams[6] = 0;
   m_newCharParams[7] = 1;
-  SetBackgroundDefault();
+  m_backgroundName.clear();
   m_isRunning = 1;
   m_pendingState = -1;
   std::fill(std::begin(m_deleteKey), std::end(m_deleteKey), 0);
@@ -56,6 +56,9 @@ void CLoginMode::Initialize(const char*) {
   m_state = StartupState.LoginStartState;
   m_frames = 0;
   ChangeState(m_state);
+  // The default picture only for a first state that shows none of its own: a start reads and
+  // decodes one picture of the screen's size, not two.
+  if (m_backgroundName.empty()) SetBackgroundDefault();
   // A later login mode that nobody prepared starts at the login window.
   StartupState.LoginStartState = kStateLoginWindow;
   CClientContext* context = InstanceCClientContext();

@@ -43,6 +43,26 @@ TEST_F(LoginStateTest, InitializeStartsAtThePreparedStateAndPreparesTheLoginWind
   EXPECT_TRUE(std::equal(std::begin(expected), std::end(expected), std::begin(mode->m_newCharParams)));
 }
 
+// The first state's own picture is the only one a start reads; a state that names none shows the
+// default one.
+TEST_F(LoginStateTest, InitializeAsksForOnePictureTheFirstStatesOrTheDefault) {
+  ClientInfo.ServiceType = kServiceKorea;
+  const std::string picture = CLoginMode::kDefaultBackground;
+  const std::string warning = picture.substr(0, picture.rfind('\\') + 1) + "warning2.bmp";
+  const struct {
+    int state;
+    std::string picture;
+  } cases[] = {{CLoginMode::kStateWarning, warning},
+               {CLoginMode::kStateLoginWindow, CLoginMode::kDefaultBackground},
+               {14, CLoginMode::kDefaultBackground}};  // a state with the common entry steps only
+  for (const auto& c : cases) {
+    screens.backgroundsSet.clear();
+    StartupState.LoginStartState = c.state;
+    mode->Initialize("login.rsw");
+    EXPECT_EQ(screens.backgroundsSet, std::vector<std::string>{c.picture}) << c.state;
+  }
+}
+
 TEST_F(LoginStateTest, PendingStateWaitsForAnOpenModalBox) {
   mode->m_pendingState = 14;
   screens.modalOpen = true;
