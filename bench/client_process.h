@@ -9,10 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -81,22 +78,7 @@ class Client {
   double StartedMs() const { return m_startedMs; }
 
   // The processor time of the running client from /proc, all its threads, in milliseconds.
-  double CpuMs() const {
-    std::ifstream stat("/proc/" + std::to_string(m_child.Pid()) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    const size_t close = text.rfind(')');
-    if (close == std::string::npos) return -1;
-    std::istringstream fields(text.substr(close + 2));
-    std::string field;
-    double utime = 0, stime = 0;
-    // After the name: state is field 3; utime and stime are fields 14 and 15.
-    for (int n = 3; n <= 15 && fields >> field; ++n) {
-      if (n == 14) utime = std::strtod(field.c_str(), nullptr);
-      if (n == 15) stime = std::strtod(field.c_str(), nullptr);
-    }
-    // /proc counts in USER_HZ, which Linux fixes at 100 a second for every program.
-    return (utime + stime) * 10.0;
-  }
+  double CpuMs() const { return m_child.CpuMs(); }
 
   std::string Log() const { return m_child.Stderr(); }
 
