@@ -25,6 +25,7 @@
 #include "core/shell/framewake.h"
 #include "core/shell/moderunner.h"
 #include "core/shell/shellstate.h"
+#include "core/syslib/mainthread.h"
 #include "core/syslib/singleton.h"
 #include "data/itemtexttables.h"
 #include "modes/game/camerastate.h"
@@ -97,6 +98,8 @@ void ClearProcessState() {
   MapEntryState.Reset();
   // What a crash report would tell of the client (a game mode's map, launched effects).
   ClearCrashState();
+  // What another test's threads queued for the main thread and no pump ran.
+  DropMainThreadTasks();
   // The platform's switches: the process code page, the input method, real font metrics, joined
   // OpenGL draws.
   plat::SetProcessCodePage(949);

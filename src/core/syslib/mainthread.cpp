@@ -58,3 +58,13 @@ int RunMainThreadTasks() {
   }
   return ran;
 }
+
+int DropMainThreadTasks() {
+  if (!IsMainThread()) return 0;
+  std::deque<std::function<void()>> dropped;
+  {
+    std::lock_guard<std::mutex> guard(State().lock);
+    dropped.swap(State().tasks);
+  }
+  return static_cast<int>(dropped.size());
+}

@@ -13,3 +13,6 @@ bool IsMainThread();
 void RunOnMainThread(std::function<void()> task);
 // Main thread only: runs the queued tasks in the order they were queued. Returns how many ran.
 int RunMainThreadTasks();
+// Main thread only: drops the queued tasks without running them (what a closing program, or a fresh
+// start in the same process, leaves unshown). Returns how many were dropped.
+int DropMainThreadTasks();

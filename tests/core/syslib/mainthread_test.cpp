@@ -52,4 +52,18 @@ TEST_F(MainThreadTest, OnlyTheMainThreadDrainsTheQueue) {
   EXPECT_EQ(ran, 1);
 }
 
+// What other threads queued and no pump ran is dropped unrun, by the main thread only.
+TEST_F(MainThreadTest, DroppedTasksNeverRun) {
+  int ran = 0;
+  std::thread worker([&] {
+    RunOnMainThread([&] { ++ran; });
+    RunOnMainThread([&] { ++ran; });
+    EXPECT_EQ(DropMainThreadTasks(), 0);
+  });
+  worker.join();
+  EXPECT_EQ(DropMainThreadTasks(), 2);
+  EXPECT_EQ(RunMainThreadTasks(), 0);
+  EXPECT_EQ(ran, 0);
+}
+
 }  // namespace
