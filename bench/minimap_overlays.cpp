@@ -22,6 +22,7 @@
 #include "modes/game/gamemode.h"
 #include "modes/game/packets/mapentry.h"
 #include "platform/clock.h"
+#include "prepared_quads.h"
 #include "recording_setup.h"
 #include "resources/attrres.h"
 #include "resources/resourcecache.h"
@@ -148,17 +149,7 @@ void BM_MinimapAndNumbers(benchmark::State& state) {
     };
     drawFrame();
     r->ResetLists();
-    std::vector<ScreenVertex> prepared(4096);
-    for (size_t i = 0; i < prepared.size(); ++i) {
-      prepared[i] = ScreenVertex{static_cast<float>(i % 800),
-                                 static_cast<float>(i % 600),
-                                 1e-6f,
-                                 0.999999f,
-                                 0xFFFFFFFF,
-                                 0xFF000000,
-                                 0.5f,
-                                 0.5f};
-    }
+    const std::vector<ScreenVertex> prepared = PreparedQuadVertices(1024, 800, 600);
     CTexture* texture = InstanceCTextureCache()->GetTexture("bench.bmp", 0, 0);
     double drawTotal = 0, quadTotal = 0;
     for (auto _ : state) {
