@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "3dlib/charset.h"
 #include "3dlib/dc.h"
 #include "3dlib/dcholder.h"
 #include "3dlib/fontcache.h"
@@ -11,6 +12,7 @@ CCharWidths::CCharWidths(int kind, int height, bool bold)
   std::fill(std::begin(m_single), std::end(m_single), int16_t{-1});
   m_holder->Acquire(m_dc.get());
   m_holder->SelectFont(kind, height, bold);
+  m_page = &plat::CodePageOf(CharsetToCodePage(m_holder->GetCharset()));
 }
 
 CCharWidths::~CCharWidths() = default;

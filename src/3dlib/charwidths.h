@@ -35,6 +35,8 @@ class CCharWidths {
   int TextWidth(const char* text, int length, const plat::CodePage& page);
   // The height of a line in the font.
   int Height();
+  // The code page of the font's charset, the one its texts are stepped in.
+  const plat::CodePage& Page() const { return *m_page; }
 
  private:
   int MeasureSingle(unsigned char byte);
@@ -44,6 +46,7 @@ class CCharWidths {
   int16_t m_single[256];
   std::unique_ptr<int16_t[]> m_double[256];  // by lead byte, 256 trail bytes each
   int m_height = -1;
+  const plat::CodePage* m_page = nullptr;
   std::unique_ptr<CDCSurface> m_dc;
   std::unique_ptr<CDCHolder> m_holder;
 };

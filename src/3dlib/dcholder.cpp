@@ -32,7 +32,9 @@ void CDCHolder::Release() {
 }
 
 void CDCHolder::SelectFont(int kind, int height, bool bold) {
-  const int L = ClientInfo.LanguageId, S = ClientInfo.ServiceType, W = Hooks().userLanguage();
+  const int L = ClientInfo.LanguageId, S = ClientInfo.ServiceType;
+  // The user's language matters to two languages only: asked for there alone (text is measured often).
+  const auto W = [] { return Hooks().userLanguage(); };
   if (kind == 0) {
     switch (L) {
       case 1:
@@ -41,7 +43,7 @@ void CDCHolder::SelectFont(int kind, int height, bool bold) {
           height += 2;
         } else {
           height += 3;
-          kind = S == kServiceRussia ? 9 : W == 31 ? 6 : 1;
+          kind = S == kServiceRussia ? 9 : W() == 31 ? 6 : 1;
         }
         break;
       case 2: kind = 2; break;
@@ -53,8 +55,9 @@ void CDCHolder::SelectFont(int kind, int height, bool bold) {
         break;
       case 6:
         if (S == kServiceFrance) {
-          kind = W == 31 ? 6 : 7;
-          height += W == 31 ? 3 : 1;
+          const bool userKorean = W() == 31;
+          kind = userKorean ? 6 : 7;
+          height += userKorean ? 3 : 1;
         } else {
           kind = 7;
           height += S == kServiceBrazil ? 1 : 3;

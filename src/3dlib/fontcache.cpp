@@ -52,6 +52,7 @@ FontCache::~FontCache() { Clear(); }
 
 void FontCache::Clear() {
   m_charWidths.clear();
+  m_lastWidths = nullptr;
   for (FontCacheEntry& e : m_entries) {
     plat::DeleteFont(e.font);
     if (e.addedCount > 0) plat::RemovePrivateFont(e.privateFamily);
@@ -60,7 +61,12 @@ void FontCache::Clear() {
 }
 
 std::unique_ptr<CCharWidths>& FontCache::CharWidthsSlot(int kind, int height, int charset, bool bold) {
-  return m_charWidths[std::make_tuple(kind, height, charset, bold)];
+  const WidthsKey key{kind, height, charset, bold};
+  if (!m_lastWidths || key != m_lastWidthsKey) {
+    m_lastWidths = &m_charWidths[key];
+    m_lastWidthsKey = key;
+  }
+  return *m_lastWidths;
 }
 
 FontCacheEntry FontCache::CreateEntry(int kind, int height, int charset, bool bold) {

@@ -45,7 +45,11 @@ class FontCache {
  private:
   FontCacheEntry CreateEntry(int kind, int height, int charset, bool bold);
   std::vector<FontCacheEntry> m_entries;
-  std::map<std::tuple<int, int, int, bool>, std::unique_ptr<CCharWidths>> m_charWidths;
+  using WidthsKey = std::tuple<int, int, int, bool>;
+  std::map<WidthsKey, std::unique_ptr<CCharWidths>> m_charWidths;
+  // The slot asked for last (map nodes stay put): text is measured in one font many times running.
+  WidthsKey m_lastWidthsKey;
+  std::unique_ptr<CCharWidths>* m_lastWidths = nullptr;
 };
 
 FontCache* InstanceFontCache();

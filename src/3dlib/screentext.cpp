@@ -3,6 +3,8 @@
 #include <cstring>
 #include <memory>
 
+#include "3dlib/charsetescape.h"
+#include "3dlib/charwidths.h"
 #include "3dlib/dc.h"
 #include "3dlib/dcholder.h"
 #include "3dlib/graphicsdevice.h"
@@ -33,6 +35,14 @@ SIZE MeasureText(const char* text, int length, int fontKind, int height, int sty
   if (!text) return size;
   if (length == 0) length = static_cast<int>(std::strlen(text));
   if (length == 0) return size;
+  // A text without charset prefixes is the sum of its characters' kept widths, as the windows
+  // measure it: nothing is converted or looked up in the font again.
+  if (FindCharsetEscape(text, length) == length) {
+    CCharWidths& widths = CharWidthsOf(fontKind, height, style != 0 ? 1 : 0);
+    size.cx = widths.TextWidth(text, length, widths.Page());
+    size.cy = widths.Height();
+    return size;
+  }
   CDCSurface dc(nullptr, 0, 0);
   CDCHolder holder(&dc);
   holder.SelectFont(fontKind, height, style != 0);

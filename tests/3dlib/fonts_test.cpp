@@ -128,6 +128,43 @@ TEST_F(FontTest, KoreanTextHasTheAdvancesFreeTypeGives) {
   EXPECT_EQ(MeasureText(nullptr, 3, 0, 16, 0).cy, 0);
 }
 
+// A text without prefixes is measured from the kept widths of its characters, stepped in the code
+// page of the font's own charset: the holder that converts the whole run gives the same size, in
+// every face, weight and height, and again after the font cache let its fonts (and their widths) go.
+TEST_F(FontTest, MeasureTextAgreesWithTheHolderInEveryCharset) {
+  struct Case {
+    int kind;
+    std::string text;
+  };
+  const Case cases[] = {{0, kGanada + "Ab1"},
+                        {1, "Hello, world"},
+                        {2,
+                         "\x82\xA0\x82\xA2"
+                         "A"},  // "あいA" in Shift-JIS
+                        {3,
+                         "\xC4\xE3\xBA\xC3"
+                         "!"},             // "你好!" in GBK
+                        {9, "\xCF\xF0"}};  // two Cyrillic letters of code page 1251
+  for (int round = 0; round < 2; ++round) {
+    for (const Case& c : cases) {
+      for (const int height : {12, 16}) {
+        for (const int style : {0, 1}) {
+          CDCSurface dc(nullptr, 0, 0);
+          CDCHolder holder(&dc);
+          holder.SelectFont(c.kind, height, style != 0);
+          SIZE expected;
+          holder.GetTextExtentEscaped(c.text.c_str(), static_cast<int>(c.text.size()), expected);
+          const SIZE measured = MeasureText(c.text.c_str(), 0, c.kind, height, style);
+          EXPECT_GT(expected.cx, 0);
+          EXPECT_EQ(measured.cx, expected.cx) << "kind " << c.kind << " height " << height << " style " << style;
+          EXPECT_EQ(measured.cy, expected.cy) << "kind " << c.kind << " height " << height << " style " << style;
+        }
+      }
+    }
+    InstanceFontCache()->Clear();
+  }
+}
+
 TEST_F(FontTest, SystemFontsAreDrawnWithoutAntialiasing) {
   auto canvas = Draw(0, kHangul + "Ag", false);
   for (uint32_t i = 0; i < canvas->GetWidth() * canvas->GetHeight(); ++i) {
