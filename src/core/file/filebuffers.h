@@ -10,7 +10,9 @@
 class CFileBuffers {
  public:
   static constexpr size_t kKeepLimit = 32u << 20;    // bytes kept at most
-  static constexpr size_t kLargestKept = 8u << 20;   // larger buffers go back to the system at once
+  // Larger buffers go back to the system at once: the few files this large (a screen-sized
+  // picture) are read once, and kept they would stay resident for nothing.
+  static constexpr size_t kLargestKept = 2u << 20;
   static constexpr size_t kKeepCount = 16;
 
   ~CFileBuffers();

@@ -94,6 +94,9 @@ class WindowMgrScreens final : public ILoginScreens {
     const bool exists = cache && !name.empty() && cache->IsResExist(name);
     auto* bitmap = exists ? dynamic_cast<CBitmapRes*>(cache->GetRes(name.c_str())) : nullptr;
     InstanceUIWindowMgr()->SetLoginBackground(bitmap);
+    // The window manager draws from its own copy: the decoded picture, the largest thing the login
+    // screen would hold, goes back unless someone else uses it.
+    if (bitmap && bitmap->UseCount() == 0) cache->UnloadRes(bitmap);
   }
   void RedrawLoginBackground() override {}
   void ProcessWindows() override { InstanceUIWindowMgr()->OnProcess(); }

@@ -10,6 +10,9 @@
 
 #include "core/shell/messagenumbers.h"
 #include "core/shell/modetypes.h"
+#include "resources/bitmapres.h"
+#include "resources/resourcecache.h"
+#include "support/image_writers.h"
 #include "support/scripted_mode.h"
 #include "support/ui_harness.h"
 #include "ui/uimessagebox.h"
@@ -71,6 +74,32 @@ TEST_F(WindowMgrLoginScreensTest, AfterABoxClosedTheNextOneShows) {
       });
   EXPECT_EQ(one, kBtnOk);
   EXPECT_EQ(two, kBtnCancel);
+}
+
+// The window manager draws the background from its own copy, so the decoded picture goes back to
+// the resource cache's owner at once; a picture that something else uses stays.
+TEST_F(WindowMgrLoginScreensTest, TheDecodedBackgroundGoesBackOnceCopiedUnlessInUse) {
+  const std::string name = "login_back.bmp";
+  const kestest::Bytes bmp = kestest::MakeBmp24(12, 8, std::vector<uint32_t>(12 * 8, 0xFF336699));
+  kestest::WriteDataFile(dir.Path(), CResourceCache::MakeFullPath(name, "texture\\"), bmp);
+  CResourceCache* cache = InstanceCResourceCache();
+  const size_t before = cache->GetCachedCount();
+  for (int round = 0; round < 2; ++round) {
+    LoginScreens().SetLoginBackground(name);
+    CSurface* surface = Manager().GetLoginBackground();
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(surface->GetWidth(), 12u);
+    EXPECT_EQ(cache->GetCachedCount(), before) << "round " << round;
+  }
+
+  auto* held = dynamic_cast<CBitmapRes*>(cache->GetRes(name.c_str()));
+  ASSERT_NE(held, nullptr);
+  held->AddRef();
+  LoginScreens().SetLoginBackground(name);
+  EXPECT_EQ(cache->GetCachedCount(), before + 1);
+  EXPECT_NE(held->GetData(), nullptr) << "a picture in use is left as it was";
+  held->Release();
+  cache->UnloadAll();
 }
 
 }  // namespace
