@@ -1,6 +1,8 @@
 // The player-name cache: frames of 1,000 GetName calls over 10,000 cached names and one Update,
 // against a plain std::unordered_map that returns copies of the same names, in the same iterations.
-// Counter "ratio" is the cache's time over the plain map's (target: at most 2).
+// A name's age is judged against the millisecond counter of the moment it is asked for, so the
+// plain map keeps each name's stamp and reads the counter at every look-up too: the floor of the
+// same work. Counter "ratio" is the cache's time over the plain map's (target: at most 2).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -11,6 +13,7 @@
 
 #include "bench_target.h"
 #include "data/playernamedictionary.h"
+#include "platform/clock.h"
 
 namespace {
 
@@ -43,13 +46,21 @@ double RunCache(CPlayerNameDictionary& cache, const Workload& work, size_t& chec
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-double RunPlain(const std::unordered_map<uint32_t, std::string>& plain, const Workload& work, size_t& checksum) {
+struct Stamped {
+  std::string name;
+  uint32_t stamp = 0;
+};
+
+double RunPlain(const std::unordered_map<uint32_t, Stamped>& plain, const Workload& work, size_t& checksum,
+                size_t& stale) {
   const auto start = std::chrono::steady_clock::now();
   size_t at = 0;
   for (int frame = 0; frame < kFrames; ++frame) {
     for (int i = 0; i < kLookupsPerFrame; ++i) {
       auto it = plain.find(work.asked[at++]);
-      const std::string copy = it == plain.end() ? std::string() : it->second;
+      if (it == plain.end()) continue;
+      stale += timeGetTime() - it->second.stamp > CPlayerNameDictionary::kNameAgeLimitMs;
+      const std::string copy = it->second.name;
       checksum += copy.size();
     }
   }
@@ -60,19 +71,20 @@ void BM_NameLookupsAgainstPlainMap(benchmark::State& state) {
   static const Workload work;
   CPlayerNameDictionary::CreateInstance();
   CPlayerNameDictionary& cache = *InstanceCPlayerNameDictionary();
-  std::unordered_map<uint32_t, std::string> plain;
+  std::unordered_map<uint32_t, Stamped> plain;
   for (uint32_t i = 0; i < kNames; ++i) {
     cache.SetName(work.ids[i], work.names[i]);
-    plain.emplace(work.ids[i], work.names[i]);
+    plain.emplace(work.ids[i], Stamped{work.names[i], timeGetTime()});
   }
-  size_t cacheSum = 0, plainSum = 0;
+  size_t cacheSum = 0, plainSum = 0, stale = 0;
   double inCache = 0, inPlain = 0;
   for (auto _ : state) {
-    inPlain += RunPlain(plain, work, plainSum);
+    inPlain += RunPlain(plain, work, plainSum, stale);
     inCache += RunCache(cache, work, cacheSum);
   }
   benchmark::DoNotOptimize(cacheSum);
   benchmark::DoNotOptimize(plainSum);
+  if (stale != 0) state.SkipWithError("a name aged beyond its limit during the run");
   if (cacheSum != plainSum) state.SkipWithError("the cache answered other names than the plain map");
   if (!cache.GetPendingIds().empty() || !cache.GetInFlight().empty())
     state.SkipWithError("a cached name was asked for");
