@@ -13,6 +13,12 @@ double ThreadCpuMs() {
   return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
+uint64_t CoarseMonotonicMs() {
+  timespec t{};
+  if (clock_gettime(CLOCK_MONOTONIC_COARSE, &t) != 0 && clock_gettime(CLOCK_MONOTONIC, &t) != 0) return 0;
+  return static_cast<uint64_t>(t.tv_sec) * 1000u + static_cast<uint64_t>(t.tv_nsec) / 1000000u;
+}
+
 int64_t IClock::UnixTime() { return static_cast<int64_t>(std::time(nullptr)); }
 
 int64_t IClock::UnixTimeMs() { return UnixTime() * 1000; }

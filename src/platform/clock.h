@@ -80,6 +80,10 @@ SystemTime GetSystemTime();
 // The processor time the calling thread has used, in milliseconds (benchmarks of one thread's
 // work on a busy machine).
 double ThreadCpuMs();
+// Monotonic milliseconds from the system's coarse clock (its resolution is a scheduler tick, a few
+// ms, and it ignores the swapped-in test clocks): for limits of seconds checked many times a frame,
+// where the precise clock's read would be most of the check's cost.
+uint64_t CoarseMonotonicMs();
 
 IClock& Clock();
 // Installs a clock (null restores the system clock). The caller keeps ownership.

@@ -2,15 +2,13 @@
 
 #include <lua.hpp>
 
-#include <chrono>
 #include <cstdlib>
 
+#include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/signals.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // The instructions between two looks at the count and the clock: the look costs next to nothing
 // this rarely.
@@ -28,10 +26,10 @@ enum class StopReason : uint8_t { kNone, kInstructions, kTime, kClosing };
 struct StateBudget {
   size_t memoryLimit = ScriptBudget::kMemoryBytes;
   uint64_t instructionLimit = ScriptBudget::kInstructions;
-  std::chrono::milliseconds timeLimit{ScriptBudget::kMilliseconds};
+  uint64_t timeLimitMs = ScriptBudget::kMilliseconds;
   size_t memoryUsed = 0;
   uint64_t instructions = 0;  // of the outermost call under way
-  Clock::time_point deadline;
+  uint64_t deadlineMs = 0;    // on the coarse clock: read at every call, where a tick does not matter
   uint32_t callsSinceLook = 0;
   uint32_t allocationsSinceLook = 0;
   int depth = 0;  // budgeted calls under way (a C function may call back in)
@@ -43,7 +41,7 @@ struct StateBudget {
 // Stops the call when the client is closing or its time is over.
 bool LookAtClock(StateBudget& budget) {
   if (plat::TerminationPending()) budget.stopped = StopReason::kClosing;
-  else if (Clock::now() >= budget.deadline) budget.stopped = StopReason::kTime;
+  else if (plat::CoarseMonotonicMs() >= budget.deadlineMs) budget.stopped = StopReason::kTime;
   return budget.stopped != StopReason::kNone;
 }
 
@@ -153,7 +151,7 @@ lua_State* NewBudgetedLuaState(size_t memoryBytes, uint64_t instructions, uint32
   auto* budget = new StateBudget();
   budget->memoryLimit = memoryBytes;
   budget->instructionLimit = instructions;
-  budget->timeLimit = std::chrono::milliseconds(milliseconds);
+  budget->timeLimitMs = milliseconds;
   lua_State* state = lua_newstate(Allocate, budget);
   if (!state) {
     delete budget;
@@ -162,6 +160,9 @@ lua_State* NewBudgetedLuaState(size_t memoryBytes, uint64_t instructions, uint32
   // Kept, so that a look-up allocates nothing of its own.
   lua_pushcfunction(state, GetTableStep);
   budget->getTableStep = luaL_ref(state, LUA_REGISTRYINDEX);
+  // Set once for the state's life: outside a budgeted call the hook returns at once, and the host
+  // calls scripts by the ten thousand (a name per job id), each of which would set and clear it.
+  lua_sethook(state, CountInstructions, kHookMask, kHookStep);
   return state;
 }
 
@@ -180,12 +181,12 @@ int BudgetedPCall(lua_State* state, int arguments, int results, const char* what
     budget->stopped = StopReason::kNone;
     budget->overMemory = false;
     budget->callsSinceLook = budget->allocationsSinceLook = 0;
-    budget->deadline = Clock::now() + budget->timeLimit;
-    lua_sethook(state, CountInstructions, kHookMask, kHookStep);
+    budget->deadlineMs = plat::CoarseMonotonicMs() + budget->timeLimitMs;
   }
   const int status = lua_pcall(state, arguments, results, 0);
   if (--budget->depth > 0) return status;
-  lua_sethook(state, nullptr, 0, 0);
+  // A stopped call failed every instruction; the next one counts as usual again.
+  if (budget->stopped != StopReason::kNone) lua_sethook(state, CountInstructions, kHookMask, kHookStep);
   if (status != 0 && (budget->stopped != StopReason::kNone || budget->overMemory)) {
     plat::LogError("script %s stopped: %s", what ? what : "", StopText(budget->stopped));
   }

@@ -124,6 +124,22 @@ INSTANTIATE_TEST_SUITE_P(
                    "over its budget of time"}),
     [](const testing::TestParamInfo<EscapeCase>& info) { return std::string(info.param.name); });
 
+// Each outermost call has the whole budget: what earlier calls used (many short ones, or one that
+// was stopped) does not count against the next, and a call within it runs through.
+TEST(ScriptBudget, EveryCallHasItsWholeBudget) {
+  kestest::RunWithin(kLimit, "calls", [] {
+    BudgetedState script(kWideMilliseconds, kSmallInstructions);
+    const std::string most = "local n = 0 for i = 1, 3000000 do n = n + i end";  // some 6 million instructions
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(script.Run(most), "") << "call " << i;
+    for (int i = 0; i < 5000; ++i) ASSERT_EQ(script.Run("local a = 1 local b = a + 1"), "") << "short call " << i;
+    EXPECT_EQ(script.Run(most), "");
+    plat::LogCapture notes;
+    EXPECT_NE(script.Run("while true do end"), "");
+    EXPECT_TRUE(notes.Contains("over its budget of instructions"));
+    EXPECT_EQ(script.Run(most), "") << "after a stopped call";
+  });
+}
+
 // The host's own look-ups run the script's metamethods under the budget too.
 TEST(ScriptBudget, AHostLookUpThroughAMetamethodIsBudgeted) {
   kestest::RunWithin(kLimit, "look-up", [] {
