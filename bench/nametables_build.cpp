@@ -1,8 +1,9 @@
 // Building the job sprite-name and job name tables with scripts that answer every "ReqJobName",
 // "ReqAccName" and "ReqWeaponName" call, and then asking the job name of every id the scripts name
 // (the tables ask the scripts for a job's name when it is first needed, so a session that meets
-// every job pays this once), against the same calls made through bare lua_getglobal and lua_pcall
-// (each answer read, none kept), in the same iterations. Counter "ratio" is the tables' time over
+// every job pays this once), against the same calls made through bare lua_getglobal and lua_pcall,
+// each answer copied into a plain vector of strings (a text of the Lua state may be collected by the
+// next call, so keeping the names means copying them), in the same iterations. Counter "ratio" is the tables' time over
 // the bare calls' (target: at most 2); "build_ms" is the build alone, before any name is asked.
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "bench_target.h"
 #include "context/clientcontext.h"
@@ -59,8 +61,9 @@ double BuildTables(CClientContext& context, double& build) {
   return Seconds(end - start);
 }
 
-double BareCalls(lua_State* state, size_t& answered) {
+double BareCalls(lua_State* state, std::vector<std::string>& kept, size_t& answered) {
   answered = 0;
+  kept.clear();
   const auto start = Clock::now();
   for (const IdRange& range : kAsked) {
     for (int32_t id = range.first; id <= range.last; ++id) {
@@ -69,7 +72,7 @@ double BareCalls(lua_State* state, size_t& answered) {
       if (lua_pcall(state, 1, 1, 0) == 0) {
         if (const char* text = lua_tostring(state, -1)) {
           ++answered;
-          benchmark::DoNotOptimize(text);
+          kept.emplace_back(text);
         }
       }
       lua_settop(state, 0);
@@ -93,14 +96,16 @@ void BM_NameTablesAgainstBareLuaCalls(benchmark::State& state) {
   std::swap(context.m_luaBridge, bridge);
   lua_State* lua = context.m_luaBridge->GetState();
   size_t answered = 0;
+  std::vector<std::string> kept;
   double tables = 0, bare = 0, build = 0;
   BuildTables(context, build);  // the tables' storage grown once for both
   build = 0;
   for (auto _ : state) {
-    bare += BareCalls(lua, answered);
+    bare += BareCalls(lua, kept, answered);
     tables += BuildTables(context, build);
   }
-  if (answered != 2104 + 25657 || context.m_jobNames[31999] != std::string("MONSTER_31999")) {
+  if (answered != 2104 + 25657 || kept.back() != "MONSTER_31999" ||
+      context.m_jobNames[31999] != std::string("MONSTER_31999")) {
     state.SkipWithError("the scripts did not answer every call");
   }
   state.counters["tables_ms"] = tables * 1000 / static_cast<double>(state.iterations());
