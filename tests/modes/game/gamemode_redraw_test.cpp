@@ -14,8 +14,8 @@
 #include "core/shell/framepacing.h"
 #include "core/shell/frameredraw.h"
 #include "core/shell/framewake.h"
-#include "core/shell/moderunner.h"
 #include "modes/game/gamemode.h"
+#include "support/demo_map_mode.h"
 #include "support/mapset_writers.h"
 #include "support/pc_fixture.h"
 #include "world/ground.h"
@@ -50,20 +50,7 @@ class GameRedraw : public kestest::PcTest {
   void EnterMap() {
     LeaveMap();
     mode = std::make_unique<CGameMode>();
-    ASSERT_TRUE(CopySceneName(mode->m_mapName, kestest::kDemoMapName));
-    auto made = std::make_unique<CWorld>();
-    made->SetOwner(mode.get());
-    made->m_showProgress = [](int32_t) {};
-    mode->SetWorld(std::move(made));
-    mode->SetView(std::make_unique<CView>(mode->GetWorld()));
-    ActorHooks.world = [this] { return mode->GetWorld(); };
-    ActorHooks.view = [this] { return mode->GetView(); };
-    WorldState.StartCellX = kestest::kDemoStartCellX;
-    WorldState.StartCellY = kestest::kDemoStartCellY;
-    mode->GetView()->Reset();
-    mode->GetWorld()->LoadMap();
-    ASSERT_TRUE(mode->GetWorld()->IsLoaded());
-    ASSERT_NE(mode->GetWorld()->m_player, nullptr);
+    ASSERT_EQ(kestest::EnterDemoMap(*mode), "");
     C3dGround15& ground = *mode->GetWorld()->GetGround();
     constexpr int32_t kNeverSteps = 1 << 24;
     ground.SetWater(ground.GetWaterLevel(), ground.GetWaterType(), kNeverSteps, ground.GetWavePitch(), 0, 0.0f);
