@@ -5,6 +5,7 @@
 #include "3dlib/mathtables.h"
 #include "actors/renderobject.h"
 #include "actors/renderobject_quads.h"
+#include "core/shell/framewake.h"
 #include "core/syslib/random.h"
 
 namespace {
@@ -112,6 +113,7 @@ void CRenderObject::RenderFadingCopies(const CActDrawRecord& record, LayerQuad& 
 
 void CRenderObject::JitterQuad(LayerQuad& quad, int modulus, int half) const {
   if (!(m_renderFlags & kRenderFxJitter) || modulus <= 0) return;
+  KeepFrameAwake();  // shaken anew at every draw
   const float unit = 400.0f / CameraDistance();
   for (float* corner : {&quad.left, &quad.top, &quad.right, &quad.bottom}) {
     *corner += static_cast<float>(Rand() % modulus - half) * unit;

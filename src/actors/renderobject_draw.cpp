@@ -18,6 +18,7 @@
 #include "actors/uprightbillboard.h"
 #include "context/actorviewstate.h"
 #include "context/appearancequeries.h"
+#include "core/shell/framewake.h"
 #include "core/syslib/random.h"
 #include "data/championmonstermgr.h"
 #include "platform/clock.h"
@@ -123,6 +124,8 @@ bool CRenderObject::ComputeLayerQuad(const CActDrawRecord& record, const CSprite
 }
 
 float CRenderObject::GetBobOffset() {
+  // The bob steps at every draw: the frames after it move.
+  KeepFrameAwake();
   m_bobAngle = static_cast<int16_t>((m_bobAngle + 2) % 360);
   if (m_bobAngle % 30 == 0) {
     const int goal = m_state == kActorStateStand || m_state == kActorStateWalk || (m_renderFlags & kRenderFxRedTint)

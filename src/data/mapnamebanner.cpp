@@ -7,6 +7,7 @@
 #include "3dlib/renderer.h"
 #include "3dlib/texture.h"
 #include "3dlib/texturecache.h"
+#include "core/shell/framewake.h"
 #include "data/mapinfomgr.h"
 #include "platform/clock.h"
 #include "resources/resourcecache.h"
@@ -109,6 +110,9 @@ void CMapInfoMgr::DrawMapName() {
       return;
     }
     alpha = kBannerEndMs - elapsed;
+    KeepFrameAwake();  // the fade moves on at every frame
+  } else {
+    WakeFrameAt(m_banner->startTime + kBannerHoldMs + 1);
   }
   const uint32_t color = alpha << 24 | 0xFFFFFFu;
   const uint32_t pictureHeight = picture->GetUsedHeight();

@@ -266,6 +266,7 @@ class UIWindow : public UIRPData {
   int32_t GetState() const { return m_state; }
   void SetState(int32_t state) { m_state = state; }
   bool IsDirty() const { return m_isDirty != 0; }
+  bool HasDirtyBelow() const { return m_dirtyBelow != 0; }
   int32_t GetSerial() const { return m_serial; }
   uint8_t GetRenderMode() const { return m_renderMode; }
   CDCBitmap* GetSurface() const { return m_dc; }
@@ -297,7 +298,6 @@ class UIWindow : public UIRPData {
  protected:
   // For a window that renders its children its own way: its dirty marks, which Render keeps.
   void ClearDirtyMark() { m_isDirty = 0; }
-  bool HasDirtyBelow() const { return m_dirtyBelow != 0; }
   void SetDirtyBelow(bool below) { m_dirtyBelow = below ? 1 : 0; }
   static bool IsDirtyOrBelow(const UIWindow* w) { return w->m_isDirty || w->m_dirtyBelow; }
 

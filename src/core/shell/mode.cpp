@@ -175,6 +175,8 @@ void CMode::DrawFadeIn() {
     m_fadeIn = 0;
   }
   uint32_t elapsed = timeGetTime() - g_fadeStart;
+  // A fade that starts later darkens the frame of its start.
+  if (static_cast<int32_t>(elapsed) < 0) WakeFrameAt(g_fadeStart);
   if (elapsed >= 255) return;
   KeepFrameAwake();  // the fade darkens at every frame
   int width = 0, height = 0;

@@ -17,6 +17,7 @@
 #include "core/crash/crashstate.h"
 #include "core/lebytes.h"
 #include "core/shell/framepacing.h"
+#include "core/shell/frameredraw.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/moderunner.h"
@@ -143,6 +144,8 @@ void CGameMode::Initialize(const char* sceneName) {
   ResendWhisperBlocks();
   // The time the map took to load yields no burst of ticks.
   ResetFrameClock();
+  // The screen shows the loading picture: the map's first frame is drawn whatever it holds.
+  ForgetDrawnFrame();
   std::fill(std::begin(m_headShakeTimes), std::end(m_headShakeTimes), 0u);
   m_chatLogLineCount = 0;
   if (context->m_mapServices.m_isChatAutoSaveOn && IsAdminAccountId(static_cast<int32_t>(context->m_accountId))) {

@@ -53,6 +53,10 @@ class CGameMode : public CMode {
   // the loop (RenderFrame) is the base's, which draws nothing.
   void UpdateFrame() override;
   void DrawFrame();
+  // The signature of what decides the frame's picture: the camera, the scene's objects, the
+  // windows and the cursor (picturesignature.cpp); notes the frame awake for what changes by
+  // itself at every frame (effects, weather).
+  uint64_t PictureSignature() const;
   // The world input, twice a frame (worldinput.cpp): the mouse, the windows' routing and steps,
   // then what the pointer does on the map; answers what the interface said about the pointer (0
   // nothing, 1 taken, 2 taken and passed on to the world).

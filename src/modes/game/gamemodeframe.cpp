@@ -10,6 +10,7 @@
 #include "core/crash/crashstate.h"
 #include "core/schedule/timescheduler.h"
 #include "core/shell/framepacing.h"
+#include "core/shell/frameredraw.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/messagepump.h"
@@ -77,11 +78,16 @@ void CGameMode::UpdateFrame() {
     ShellState.RestoreSurfacesPending = 0;
     if (CGraphicsDevice* device = InstanceCGraphicsDevice()) device->RestoreAllSurfaces();
     InstanceUIWindowMgr()->InvalidateAll();
+    ForgetDrawnFrame();
   }
   if (CWeatherMgr* weather = InstanceCWeatherMgr()) weather->Update();
   const CGraphicsDevice* device = InstanceCGraphicsDevice();
   if (!ShellState.AppActive && device && device->IsFullScreen()) return;
-  if (IsFrameRenderDue()) DrawFrame();
+  // A frame whose picture would be the last drawn one's is left out: the device still shows it.
+  const uint64_t picture = PictureSignature();
+  const bool drawn = IsFrameRenderDue() && IsFrameRedrawDue(picture);
+  if (drawn) DrawFrame();
+  EndFrameRedraw(drawn, picture);
   TakeScreenShot();
 }
 

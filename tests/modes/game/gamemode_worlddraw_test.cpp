@@ -12,6 +12,7 @@
 #include "actors/player.h"
 #include "core/shell/moderunner.h"
 #include "modes/game/gamemode.h"
+#include "support/demo_map_mode.h"
 #include "support/mapset_writers.h"
 #include "support/pc_fixture.h"
 #include "world/ground.h"
@@ -40,20 +41,7 @@ class GameWorldDraw : public kestest::PcTest {
     PcTest::SetUp();
     kestest::WriteDataFiles(dir.Path(), kestest::MakeDemoMap());
     mode = std::make_unique<CGameMode>();
-    ASSERT_TRUE(CopySceneName(mode->m_mapName, kestest::kDemoMapName));
-    auto made = std::make_unique<CWorld>();
-    made->SetOwner(mode.get());
-    made->m_showProgress = [](int32_t) {};
-    mode->SetWorld(std::move(made));
-    mode->SetView(std::make_unique<CView>(mode->GetWorld()));
-    ActorHooks.world = [this] { return mode->GetWorld(); };
-    ActorHooks.view = [this] { return mode->GetView(); };
-    WorldState.StartCellX = kestest::kDemoStartCellX;
-    WorldState.StartCellY = kestest::kDemoStartCellY;
-    mode->GetView()->Reset();
-    mode->GetWorld()->LoadMap();
-    ASSERT_TRUE(mode->GetWorld()->IsLoaded());
-    ASSERT_NE(mode->GetWorld()->m_player, nullptr);
+    ASSERT_EQ(kestest::EnterDemoMap(*mode), "");
     DressPlayer();
     // The camera looks at the player at once.
     WorldState.FixedCamera = 1;

@@ -1,0 +1,159 @@
+// The game frame left out when its picture would not change: over a scripted minute on the demo
+// map (the fake clock, the recording device), the pictures shown frame by frame are the same with
+// and without leaving frames out; a map where nothing moves draws no new frame, and an actor that
+// moves draws one at every step.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "actors/actorhooks.h"
+#include "actors/player.h"
+#include "core/shell/framepacing.h"
+#include "core/shell/frameredraw.h"
+#include "core/shell/framewake.h"
+#include "modes/game/gamemode.h"
+#include "support/demo_map_mode.h"
+#include "support/mapset_writers.h"
+#include "support/pc_fixture.h"
+#include "world/ground.h"
+#include "world/view.h"
+#include "world/world.h"
+#include "world/worldstate.h"
+
+namespace {
+
+constexpr uint32_t kFrameMs = 16;
+constexpr int kMinuteFrames = 60000 / kFrameMs;
+
+class GameRedraw : public kestest::PcTest {
+ protected:
+  void SetUp() override {
+    PcTest::SetUp();
+    kestest::WriteDataFiles(dir.Path(), kestest::MakeDemoMap());
+    FrameRedraw.Reset();
+    FrameWake.Reset();
+  }
+  void TearDown() override {
+    LeaveMap();
+    FrameRedraw.Reset();
+    FrameWake.Reset();
+    ActorHooks.world = [this] { return world.get(); };
+    ActorHooks.view = [this] { return &view; };
+    PcTest::TearDown();
+  }
+
+  // A fresh mode on the demo map, the player at the start cell, the pond's water standing still;
+  // the screen fades in from the first frame, as on entering a map.
+  void EnterMap() {
+    LeaveMap();
+    mode = std::make_unique<CGameMode>();
+    ASSERT_EQ(kestest::EnterDemoMap(*mode), "");
+    C3dGround15& ground = *mode->GetWorld()->GetGround();
+    constexpr int32_t kNeverSteps = 1 << 24;
+    ground.SetWater(ground.GetWaterLevel(), ground.GetWaterType(), kNeverSteps, ground.GetWavePitch(), 0, 0.0f);
+    AddNeighbour();
+    WorldState.FixedCamera = 1;
+    mode->GetView()->Update();
+    mode->m_fadeIn = 1;
+    SetFrameRate(60);
+    graphics->device.digestPictures = true;
+    graphics->device.pictures.clear();
+  }
+  void LeaveMap() {
+    WorldState.FixedCamera = 0;
+    if (mode && mode->GetWorld()) mode->GetWorld()->Unload();
+    mode.reset();
+  }
+
+  // The picture on the screen after each frame: a frame left out shows the one before it.
+  std::vector<uint64_t> RunFrames(int frames, const std::function<void(int)>& script) {
+    std::vector<uint64_t> shown;
+    for (int frame = 0; frame < frames; ++frame) {
+      script(frame);
+      mode->UpdateFrame();
+      const auto& pictures = graphics->device.pictures;
+      shown.push_back(pictures.empty() ? 0 : pictures.back());
+      clock.Advance(kFrameMs);
+    }
+    return shown;
+  }
+
+  // A character beside the player, drawn from a body of the test's own.
+  void AddNeighbour() {
+    kestest::ImfLayers layers(1);
+    layers[0].assign(104, {{0, 0, 0}});
+    Write("redraw_test.imf", kestest::MakeImf(1.01f, layers), "imf\\");
+    kestest::ActLayerDesc clip;
+    clip.width = clip.height = 8;
+    WritePair("redraw_body.act", "redraw_body.spr", kestest::PcActionFile({clip}, 0, -20));
+    auto* pc = new CPc();
+    pc->m_gid = 150001;
+    pc->SetJob(0);
+    pc->m_imfName = "redraw_test.imf";
+    pc->SetLayerAct(kPcLayerBody, "redraw_body.act");
+    pc->SetLayerSpr(kPcLayerBody, "redraw_body.spr");
+    pc->m_pos = Player().m_pos;
+    pc->m_pos.x += 10.0f;
+    mode->GetWorld()->m_objectList.push_back(pc);
+    mode->GetWorld()->m_actorList.push_back(pc);
+    neighbour = pc;
+  }
+
+  CPlayer& Player() { return *mode->GetWorld()->m_player; }
+  CPc* neighbour = nullptr;
+
+  std::unique_ptr<CGameMode> mode;
+};
+
+TEST_F(GameRedraw, LeavingFramesOutShowsThePicturesOfEveryFrameDrawnOverAMinute) {
+  // The neighbour stands, walks a little twice, and turns once; between those nothing moves.
+  struct Move {
+    int from, to;
+    float step;
+  };
+  const std::vector<Move> walks = {{600, 700, 0.25f}, {2500, 2540, -0.5f}};
+  std::vector<uint64_t> runs[2];
+  uint64_t skipped[2] = {};
+  for (int skip = 0; skip < 2; ++skip) {
+    clock.Set(1000000);
+    EnterMap();
+    // The map's first frame is drawn in both (it uploads what the map entry made); the minute
+    // follows it.
+    RunFrames(1, [](int) {});
+    FrameRedraw.Reset();
+    FrameRedraw.skipAllowed = skip != 0;
+    runs[skip] = RunFrames(kMinuteFrames, [&](int frame) {
+      for (const Move& walk : walks) {
+        if (frame >= walk.from && frame < walk.to) neighbour->m_pos.x += walk.step;
+      }
+      if (frame == 1800) neighbour->m_direction += 90.0f;
+    });
+    skipped[skip] = FrameRedraw.skippedFrames;
+  }
+  ASSERT_EQ(runs[0].size(), runs[1].size());
+  for (size_t i = 0; i < runs[0].size(); ++i) ASSERT_EQ(runs[1][i], runs[0][i]) << "frame " << i;
+  EXPECT_EQ(skipped[0], 0u);
+  // The walks and the turn are drawn at every step; the standing stretches are left out.
+  EXPECT_GT(skipped[1], static_cast<uint64_t>(kMinuteFrames) * 9 / 10);
+  size_t changes = 0;
+  for (size_t i = 1; i < runs[0].size(); ++i) changes += runs[0][i] != runs[0][i - 1];
+  EXPECT_GE(changes, 100u) << "the walks show a new picture at every step";
+}
+
+TEST_F(GameRedraw, AMapWhereNothingMovesDrawsNoNewFrameAndAMovingActorDrawsEachStep) {
+  EnterMap();
+  // The fade in darkens every frame of its quarter second.
+  constexpr int kFadeFrames = 255 / kFrameMs + 1;
+  RunFrames(kFadeFrames + 1, [](int) {});
+  const size_t drawn = graphics->device.pictures.size();
+  ASSERT_GE(drawn, static_cast<size_t>(kFadeFrames));
+  RunFrames(120, [](int) {});
+  EXPECT_EQ(graphics->device.pictures.size(), drawn) << "two idle seconds present nothing new";
+  RunFrames(10, [&](int) { neighbour->m_pos.z += 0.5f; });
+  EXPECT_EQ(graphics->device.pictures.size(), drawn + 10) << "each step of the actor is drawn";
+}
+
+}  // namespace
