@@ -35,7 +35,8 @@ void CEffectMgr::DeleteAllOfMaster(int32_t masterId) {
   for (CEffect* effect : it->second) {
     if (m_queued.insert(effect).second) {
       m_deleteList.push_back(effect);
-      if (auto kinds = m_kindIndex.find(effect->GetKind()); kinds != m_kindIndex.end()) std::erase(kinds->second, effect);
+      if (auto kinds = m_kindIndex.find(effect->GetKind()); kinds != m_kindIndex.end())
+        std::erase(kinds->second, effect);
     }
   }
   // A walk of this list inside the tick sees it end here.
