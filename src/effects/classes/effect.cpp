@@ -6,6 +6,7 @@
 #include "actors/grannygameactor.h"
 #include "actors/player.h"
 #include "context/interfacestate.h"
+#include "context/loginvalues.h"
 #include "context/optionbits.h"
 #include "context/playerstate.h"
 #include "core/shell/gamerequestids.h"
@@ -69,8 +70,15 @@ bool CEffect::ObjectPosition(const CGameObject* object, CVec3& out) {
 CVec3 CEffect::GetPlayerPosition() {
   const CWorld* world = ActorHooks.world();
   if (world && world->m_player) return world->m_player->m_pos;
-  // No player object yet: the world has no cell for it either, so the origin stands for it.
-  return CVec3{};
+  // No player object yet: the cell the map server placed the player on, on the ground.
+  CVec3 at;
+  const LoginContextValues* login = ContextLogin();
+  if (!login ||
+      !ActorHooks.cellToWorld(static_cast<float>(login->playerX), static_cast<float>(login->playerY), at.x, at.z)) {
+    return CVec3{};
+  }
+  if (world) world->GetGroundHeight(at.x, at.z, at.y);
+  return at;
 }
 
 bool CEffect::IsMasterAlive() const { return m_masterId == 0 || FindMasterActor(m_masterId) != nullptr; }

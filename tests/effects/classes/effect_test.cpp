@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "actors/actorhooks.h"
+#include "actors/grannygameactor.h"
 #include "actors/player.h"
 #include "core/shell/gamerequestids.h"
 #include "core/syslib/random.h"
@@ -110,6 +111,28 @@ TEST_F(EffectStepTest, AFollowedMasterMovesTheEffectAndIdZeroIsAlwaysAlive) {
   EXPECT_FALSE(effect.IsMasterAlive());
   effect.SetMaster(0);
   EXPECT_TRUE(effect.IsMasterAlive());
+}
+
+TEST_F(EffectStepTest, AHidden3dModelMasterHidesItsEffectButDoesNotEndIt) {
+  auto* model = new C3dGrannyGameActor("model.gr2");
+  model->m_gid = 60;
+  world->m_objectList.push_back(model);
+  world->m_actorList.push_back(model);
+  C3dGrannyGameActor& master = *model;
+  master.m_option = 1u << 2;
+  CountingEffect effect;
+  effect.SetMaster(60);
+  effect.Step(60);
+  effect.RenderIfVisible();
+  EXPECT_EQ(effect.draws, 0);
+  EXPECT_FALSE(effect.CheckAlive());
+  master.m_option = 0;
+  master.m_isShown = 0;
+  effect.RenderIfVisible();
+  EXPECT_EQ(effect.draws, 0) << "a visibility flag clear";
+  master.m_isShown = 1;
+  effect.RenderIfVisible();
+  EXPECT_EQ(effect.draws, 1);
 }
 
 TEST_F(EffectStepTest, RandomRangeStepsByATenthFromTheFirstBound) {

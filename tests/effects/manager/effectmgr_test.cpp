@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "effects/classes/effectkinds.h"
+#include "platform/log.h"
 #include "support/actor_fixture.h"
 #include "support/effect_class_scope.h"
+#include "support/log_text.h"
 
 namespace {
 
@@ -33,6 +35,8 @@ class ProbeEffect : public CEffect {
     if (m_task) m_task();
   }
   void Release() override { Note("release"); }
+  void SetTextureName(std::string name) override { m_texture = std::move(name); }
+  void SetTint(int r, int g, int b) override { m_tint = {r, g, b}; }
   bool IsAlive() override { return !m_ends && CEffect::IsAlive(); }
   void Note(const char* what) { m_notes.push_back(std::to_string(m_serial) + " " + what); }
 
@@ -41,6 +45,8 @@ class ProbeEffect : public CEffect {
   bool m_single;
   bool m_ends = false;
   std::function<void()> m_task;
+  std::string m_texture;
+  std::vector<int> m_tint;
 };
 
 class EffectMgrTest : public kestest::ActorTest {
@@ -210,6 +216,38 @@ TEST_F(EffectMgrTest, AClassThatIsNotBuiltServesNoKindAndATwiceListedKindIsAFaul
   EXPECT_TRUE(EffectKindFaults().empty()) << "the committed table is sound";
   EXPECT_TRUE(manager->IsRegisteredKind(1262));
   EXPECT_FALSE(manager->IsRegisteredKind(1261));
+}
+
+TEST_F(EffectMgrTest, TheLightningComesOnAnActorWithItsTextureAndTint) {
+  kestest::TestActor& actor = AddWorldActor<kestest::TestActor>(21);
+  manager->CreateLightningOnActor(&actor, true, true);
+  manager->CreateLightningOnActor(nullptr, true, false);
+  EXPECT_TRUE(made.empty()) << "skipped, or no actor";
+  manager->CreateLightningOnActor(&actor, false, false);
+  EXPECT_TRUE(made.empty()) << "off: only the attached effects are reset";
+  manager->CreateLightningOnActor(&actor, true, false);
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(manager->FindEffect(21, 200), made[0]);
+  EXPECT_EQ(made[0]->m_texture,
+            "effect\\\xB9\xF8\xB0\xB3"
+            "3.bmp");
+  EXPECT_EQ(made[0]->m_tint, (std::vector<int>{80, 80, 255}));
+}
+
+TEST_F(EffectMgrTest, CreationAndTheEndAreTraced) {
+  const bool traced = plat::TraceEnabled();
+  plat::SetTraceEnabled(true);
+  plat::LogCapture capture;
+  ProbeEffect* effect = Make(31, kPlain);
+  manager->RequestDelete(effect, true);
+  manager->FlushDeleteList();
+  plat::SetTraceEnabled(traced);
+  const std::string text = kestest::LogText(capture);
+  const size_t made = text.find("effect: kind 59001 for 31\n");
+  const size_t ended = text.find("effect: kind 59001 for 31 ends\n");
+  ASSERT_NE(made, std::string::npos) << text;
+  ASSERT_NE(ended, std::string::npos) << text;
+  EXPECT_LT(made, ended);
 }
 
 }  // namespace
