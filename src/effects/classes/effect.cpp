@@ -1,6 +1,8 @@
 #include "effects/classes/effect.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 
 #include "actors/actorhooks.h"
 #include "actors/grannygameactor.h"
@@ -127,12 +129,21 @@ void CEffect::RenderIfVisible() {
   Render();
 }
 
+int32_t TruncToInt32(float value) {
+  if (std::isnan(value)) return 0;
+  // 2^31 as a float: every float below it and at or above its negative converts exactly.
+  constexpr float kLimit = 2147483648.0f;
+  if (value >= kLimit) return std::numeric_limits<int32_t>::max();
+  if (value < -kLimit) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(value);
+}
+
 float RandomRange(float a, float b) {
   if (a == b) return a;
-  const int lo = static_cast<int>(a * 10.0f);
-  const int hi = static_cast<int>(b * 10.0f);
-  const int span = std::abs(hi - lo) + 1;
-  return static_cast<float>(lo + Rand() % span) * 0.1f;
+  const int64_t lo = TruncToInt32(a * 10.0f);
+  const int64_t hi = TruncToInt32(b * 10.0f);
+  const int64_t span = std::llabs(hi - lo) + 1;
+  return static_cast<float>(lo + static_cast<int64_t>(Rand()) % span) * 0.1f;
 }
 
 float VectorAngleDegrees(float x, float y) {

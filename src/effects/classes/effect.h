@@ -122,6 +122,10 @@ class CEffect {
   bool m_forceRender = false;
 };
 
+// A float from data as an integer: truncated toward zero and clamped to the int32 range (0 for a
+// value that is no number), so that no conversion runs past what an int32 holds.
+int32_t TruncToInt32(float value);
+
 // A number from a to b in steps of 0.1 (from a upward by the same span when b is below a); a when
 // both are equal, without a draw.
 float RandomRange(float a, float b);

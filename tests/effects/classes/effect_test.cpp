@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -113,6 +115,19 @@ TEST_F(EffectStepTest, AFollowedMasterMovesTheEffectAndIdZeroIsAlwaysAlive) {
   EXPECT_TRUE(effect.IsMasterAlive());
 }
 
+TEST(TruncToInt32, ClampsWhatAnInt32CannotHold) {
+  const struct {
+    float in;
+    int32_t out;
+  } cases[] = {{2.9f, 2},
+               {-2.9f, -2},
+               {3e9f, std::numeric_limits<int32_t>::max()},
+               {-3e9f, std::numeric_limits<int32_t>::min()},
+               {std::numeric_limits<float>::quiet_NaN(), 0},
+               {std::numeric_limits<float>::infinity(), std::numeric_limits<int32_t>::max()}};
+  for (const auto& c : cases) EXPECT_EQ(TruncToInt32(c.in), c.out) << c.in;
+}
+
 TEST_F(EffectStepTest, AHidden3dModelMasterHidesItsEffectButDoesNotEndIt) {
   auto* model = new C3dGrannyGameActor("model.gr2");
   model->m_gid = 60;
@@ -155,6 +170,9 @@ TEST_F(EffectStepTest, RandomRangeStepsByATenthFromTheFirstBound) {
     EXPECT_EQ(tenths.size(), static_cast<size_t>((c.hi - c.lo) * 10.0f + 1.5f)) << c.a << " " << c.b;
   }
   EXPECT_FLOAT_EQ(VectorAngleDegrees(0.0f, -1.0f), 270.0f);
+  // Bounds from data beyond what an int32 holds draw within the clamped range.
+  const float huge = RandomRange(-3e38f, 3e38f);
+  EXPECT_TRUE(std::isfinite(huge));
   EXPECT_NEAR(VectorAngleDegrees(1.0f, 1.0f), 45.0f, 1e-3f);
 }
 

@@ -62,10 +62,18 @@ TEST_F(ParticlePoolTest, ANewParticleKeepsItsFlagsAndPoolAndASecondManagerIsRefu
 }
 
 TEST_F(ParticlePoolTest, AParticleGoesBackToThePoolItsNumberNames) {
-  CParticle* plain = pools->NewParticle(CVec3{}, 1);
-  plain->m_poolNumber = CEffectMemoryMgr::kMultiTexPool;
-  CEffectMemoryMgr::FreeParticle(plain);
-  EXPECT_EQ(pools->ParkedCount(CEffectMemoryMgr::kMultiTexPool), 1u);
+  for (int32_t pool : {CEffectMemoryMgr::kStrPool, CEffectMemoryMgr::kMultiTexPool}) {
+    CParticle* plain = pools->NewParticle(CVec3{}, 1);
+    plain->m_poolNumber = pool;
+    const size_t before = pools->ParkedCount(pool);
+    CEffectMemoryMgr::FreeParticle(plain);
+    EXPECT_EQ(pools->ParkedCount(pool), before + 1) << pool;
+    EXPECT_EQ(pools->ParkedCount(CEffectMemoryMgr::kPlainPool), 0u) << pool;
+  }
+  // A pool number of none of the four: the particle is deleted, not parked.
+  CParticle* stray = pools->NewParticle(CVec3{}, 1);
+  stray->m_poolNumber = 9;
+  CEffectMemoryMgr::FreeParticle(stray);
   EXPECT_EQ(pools->ParkedCount(CEffectMemoryMgr::kPlainPool), 0u);
 }
 
