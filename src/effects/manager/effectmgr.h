@@ -90,6 +90,7 @@ class CEffectMgr : public CSingleton<CEffectMgr> {
   std::map<int32_t, std::vector<CEffect*>> m_kindIndex;  // not owning
   bool m_processing = false;
   bool m_sweepAfterProcess = false;
+  bool m_clearAfterProcess = false;
 };
 
 inline CEffectMgr* InstanceCEffectMgr() { return CEffectMgr::GetInstance(); }

@@ -51,6 +51,8 @@ void CEffectMgr::Destroy(CEffect* effect) {
 }
 
 void CEffectMgr::FlushDeleteList() {
+  // Inside a tick an effect being stepped may be among them: the frame's own flush deletes them.
+  if (m_processing) return;
   // A release may queue further effects: they go in the same flush.
   while (!m_deleteList.empty()) {
     std::vector<CEffect*> list;
@@ -65,7 +67,12 @@ void CEffectMgr::ClearAll() {
   std::vector<int32_t> masters;
   for (const auto& [master, list] : m_masterLists) masters.push_back(master);
   for (int32_t master : masters) DeleteAllOfMaster(master);
-  m_masterLists.clear();
   m_kindIndex.clear();
+  // Inside a tick the lists being walked stay (empty) until the tick ends, which finishes the clear.
+  if (m_processing) {
+    m_clearAfterProcess = true;
+    return;
+  }
+  m_masterLists.clear();
   FlushDeleteList();
 }

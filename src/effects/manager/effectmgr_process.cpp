@@ -21,6 +21,10 @@ void CEffectMgr::Process() {
     m_sweepAfterProcess = false;
   }
   m_processing = false;
+  if (m_clearAfterProcess) {
+    m_clearAfterProcess = false;
+    ClearAll();
+  }
 }
 
 void CEffectMgr::Render() {

@@ -205,6 +205,21 @@ TEST_F(EffectMgrTest, AnUpdateThatDeletesASiblingAndCreatesOneKeepsTheWalkSound)
   EXPECT_EQ(notes, (Notes{"1 update", "3 update"}));
 }
 
+TEST_F(EffectMgrTest, AClearOrAFlushAskedForInsideTheTickWaitsForItsEnd) {
+  ProbeEffect* a = Make(8, kPlain);
+  Make(9, kPlain);
+  a->m_task = [&] {
+    manager->FlushDeleteList();
+    manager->ClearAll();
+    a->Note("still here");
+  };
+  notes.clear();
+  manager->Process();
+  EXPECT_EQ(notes, (Notes{"1 update", "1 still here", "1 release", "1 deleted", "2 release", "2 deleted"}))
+      << "the later master is not stepped; the clear ends with the tick";
+  EXPECT_EQ(manager->EffectCount(), 0u);
+}
+
 TEST_F(EffectMgrTest, AClassThatIsNotBuiltServesNoKindAndATwiceListedKindIsAFault) {
   const EffectKindRow rows[] = {
       {"CTetraBallEffect", 1262, 1263}, {"CTetraBallEffect", 1263, 1263}, {"CNoSuchEffect", 5, 5}};
