@@ -6,6 +6,7 @@
 
 #include "actors/actorhooks.h"
 #include "actors/grannygameactor.h"
+#include "actors/item.h"
 #include "actors/player.h"
 #include "context/interfacestate.h"
 #include "context/loginvalues.h"
@@ -54,7 +55,9 @@ CGameObject* CEffect::FindMasterActor(int32_t id) {
   if (IsOwnId(id)) return world ? world->m_player : nullptr;
   if (!world || id == 0) return nullptr;
   if (CGameActor* actor = world->FindActor(id)) return actor;
-  return world->FindSkill(static_cast<uint32_t>(id));
+  if (CSkill* skill = world->FindSkill(static_cast<uint32_t>(id))) return skill;
+  // A dropped item is the master of its own effects too: they follow it and end when it is gone.
+  return world->FindItem(id);
 }
 
 bool CEffect::ObjectPosition(const CGameObject* object, CVec3& out) {

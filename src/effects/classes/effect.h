@@ -74,7 +74,7 @@ class CEffect {
   bool IsMasterAlive() const;
 
   // The object an id names: the player for the player's own id (even when there is none yet), else
-  // an actor, else a ground skill object.
+  // an actor, else a ground skill object, else a dropped item.
   static CGameObject* FindMasterActor(int32_t id);
   static CVec3 GetPlayerPosition();
   // Where an object found by FindMasterActor stands; false for an object without a place.

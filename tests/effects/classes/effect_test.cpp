@@ -12,6 +12,7 @@
 
 #include "actors/actorhooks.h"
 #include "actors/grannygameactor.h"
+#include "actors/item.h"
 #include "actors/player.h"
 #include "core/shell/gamerequestids.h"
 #include "core/syslib/random.h"
@@ -113,6 +114,16 @@ TEST_F(EffectStepTest, AFollowedMasterMovesTheEffectAndIdZeroIsAlwaysAlive) {
   EXPECT_FALSE(effect.IsMasterAlive());
   effect.SetMaster(0);
   EXPECT_TRUE(effect.IsMasterAlive());
+  // A dropped item is found by its own id.
+  auto* item = new CItem();
+  item->m_itemGid = 70;
+  item->m_pos = {7, 8, 9};
+  world->m_objectList.push_back(item);
+  world->m_itemList.push_back(item);
+  effect.SetMaster(70);
+  EXPECT_TRUE(effect.IsMasterAlive());
+  effect.Step(70);
+  EXPECT_FLOAT_EQ(effect.GetPosition().x, 7.0f);
 }
 
 TEST(TruncToInt32, ClampsWhatAnInt32CannotHold) {
