@@ -16,16 +16,8 @@ constexpr const char* kHatScript =
     "function GetTableSizeForC(name) return #_G[name] end\n"
     "function IsForceRenderEffect(kind) return kind == 59003 end\n";
 
-// The hat kinds are served by the str-animation class; a build without it stands a plain effect in.
-void EnsureHatClass() {
-  if (FindEffectClass("CEZ2STREffect")) return;
-  RegisterEffectClass("CEZ2STREffect", []() -> std::unique_ptr<CAllocator> {
-    return std::make_unique<kestest::FunctionAllocator>([] { return new CEffect(0); });
-  });
-}
-
 TEST(EffectMgrData, TheHatTableAsTheScriptsLeftItSetsTheHatKinds) {
-  EnsureHatClass();
+  kestest::EnsureHatEffectClass();
   kestest::ScopedClientContext context;
   ASSERT_TRUE(kestest::UseContextScript(*context, kHatScript));
   ASSERT_TRUE(CEffectMgr::CreateInstance());
@@ -41,7 +33,7 @@ TEST(EffectMgrData, TheHatTableAsTheScriptsLeftItSetsTheHatKinds) {
 }
 
 TEST(EffectMgrData, WithoutTheScriptsNoHatKindIsRegistered) {
-  EnsureHatClass();
+  kestest::EnsureHatEffectClass();
   kestest::ScopedClientContext context;
   ASSERT_TRUE(CEffectMgr::CreateInstance());
   EXPECT_FALSE(InstanceCEffectMgr()->IsRegisteredKind(1601));
