@@ -87,6 +87,17 @@ TEST_F(ParticlePoolTest, WithoutAManagerAParticleGivenBackIsDeleted) {
   EXPECT_EQ(pools->ParkedCount(CEffectMemoryMgr::kPlainPool), 0u) << "fresh, empty pools";
 }
 
+TEST_F(ParticlePoolTest, PoolsMadeOutOfTheirOrderAreRefusedWithABox) {
+  // The table holds its four pools already: pool 0 would go fifth.
+  EXPECT_FALSE(pools->CreatePools());
+  // The recording graphics device answers the boxes while it lives.
+  const auto boxes = graphics->boxes.TakeShown();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "Input sequence is incorrect.");
+  EXPECT_EQ(boxes[0].caption, "CEffectMemoryMgr error");
+  EXPECT_NE(pools->NewParticle(CVec3{}, 1), nullptr) << "the pools made first still serve";
+}
+
 TEST_F(ParticlePoolTest, SetRgbKeepsTheComponentsGivenAsMinusOne) {
   CParticle particle(CVec3{}, 1);
   particle.SetRgb(10, 20, 30);
