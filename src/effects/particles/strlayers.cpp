@@ -177,29 +177,23 @@ void MakeStrLayerQuad(const StrLayerValues& look, const StrCanvas& canvas, float
   }
 }
 
-void SubmitToRenderer(RenderPoly* polygon, uint32_t flags) { InstanceCFrameRenderer()->AddRenderPoly(polygon, flags); }
-
-void RenderStrLayers(const StrLayerState& state, CEZeffectRes& animation, const StrCanvas& canvas, const char* folder,
-                     StrPolySubmit submit, uint32_t flags) {
+RenderPolyQuad* MakeStrLayerPolygon(const StrLayerState& state, CEZeffectRes& animation, int32_t layer,
+                                    const StrCanvas& canvas, const char* folder) {
   CFrameRenderer* renderer = InstanceCFrameRenderer();
-  if (!renderer || !submit) return;
-  const int32_t layers = StrPlayedLayers(animation);
-  for (int32_t layer = 1; layer < layers; ++layer) {
-    if (!state.active[layer]) continue;
-    const StrLayerValues& look = state.values[layer];
-    const int32_t slot = StrTextureSlot(look);
-    CTexture* texture =
-        folder && *folder ? animation.GetTextureByName(layer, slot, folder) : animation.GetTexture(layer, slot);
-    const float w = texture ? static_cast<float>(texture->GetWidth()) : 0.0f;
-    const float h = texture ? static_cast<float>(texture->GetHeight()) : 0.0f;
-    const float uScale = w > 0.0f ? static_cast<float>(texture->GetUsedWidth()) / w : 0.0f;
-    const float vScale = h > 0.0f ? static_cast<float>(texture->GetUsedHeight()) / h : 0.0f;
-    RenderPolyQuad* poly = renderer->AllocQuad();
-    MakeStrLayerQuad(look, canvas, uScale, vScale, poly->quad);
-    poly->texture = texture;
-    poly->srcBlend = static_cast<uint32_t>(look.blend[0]);
-    poly->destBlend = static_cast<uint32_t>(look.blend[1]);
-    poly->blendPreset = static_cast<uint32_t>(look.blend[2]);
-    submit(poly, flags);
-  }
+  if (!renderer || layer < 0 || layer >= StrPlayedLayers(animation) || !state.active[layer]) return nullptr;
+  const StrLayerValues& look = state.values[layer];
+  const int32_t slot = StrTextureSlot(look);
+  CTexture* texture =
+      folder && *folder ? animation.GetTextureByName(layer, slot, folder) : animation.GetTexture(layer, slot);
+  const float w = texture ? static_cast<float>(texture->GetWidth()) : 0.0f;
+  const float h = texture ? static_cast<float>(texture->GetHeight()) : 0.0f;
+  const float uScale = w > 0.0f ? static_cast<float>(texture->GetUsedWidth()) / w : 0.0f;
+  const float vScale = h > 0.0f ? static_cast<float>(texture->GetUsedHeight()) / h : 0.0f;
+  RenderPolyQuad* polygon = renderer->AllocQuad();
+  MakeStrLayerQuad(look, canvas, uScale, vScale, polygon->quad);
+  polygon->texture = texture;
+  polygon->srcBlend = static_cast<uint32_t>(look.blend[0]);
+  polygon->destBlend = static_cast<uint32_t>(look.blend[1]);
+  polygon->blendPreset = static_cast<uint32_t>(look.blend[2]);
+  return polygon;
 }

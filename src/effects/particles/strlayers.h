@@ -69,14 +69,21 @@ struct StrCanvas {
 void MakeStrLayerQuad(const StrLayerValues& values, const StrCanvas& canvas, float uScale, float vScale,
                       ScreenVertex out[4]);
 
-// How the layer polygons are filed: the renderer's own way unless an owner gives another.
-using StrPolySubmit = void (*)(RenderPoly* polygon, uint32_t flags);
-void SubmitToRenderer(RenderPoly* polygon, uint32_t flags);
+// The polygon of one layer that shows in this frame, from the renderer's pool, its texture taken
+// from the layer's names (under `folder` when it is not empty); null for a layer that does not show.
+RenderPolyQuad* MakeStrLayerPolygon(const StrLayerState& state, CEZeffectRes& animation, int32_t layer,
+                                    const StrCanvas& canvas, const char* folder);
 
-// Files one quad per layer that shows in this frame, from layer 1 on (layer 0 is never drawn).
-// Textures come from the layer's names, under `folder` when it is not empty.
+// Hands `file` one polygon per layer that shows in this frame, from layer 1 on (layer 0 is never
+// drawn).
+template <class File>
 void RenderStrLayers(const StrLayerState& state, CEZeffectRes& animation, const StrCanvas& canvas, const char* folder,
-                     StrPolySubmit submit, uint32_t flags);
+                     File&& file) {
+  const int32_t layers = StrPlayedLayers(animation);
+  for (int32_t layer = 1; layer < layers; ++layer) {
+    if (RenderPolyQuad* polygon = MakeStrLayerPolygon(state, animation, layer, canvas, folder)) file(polygon);
+  }
+}
 
 // A float of the data as an int32: truncated, held to the int32 range, 0 for no number.
 int32_t ClampToInt32(double value);

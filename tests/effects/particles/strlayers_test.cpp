@@ -291,10 +291,6 @@ TEST(StrLayerQuadTurns, AngleAltModeAndExtraRotation) {
   EXPECT_EQ((v[0].diffuse >> 16) & 0xFF, 0xFFu);
 }
 
-// What the layers filed, through a submit function of the test's own.
-std::vector<std::pair<RenderPoly, uint32_t>> g_filed;
-void Record(RenderPoly* polygon, uint32_t flags) { g_filed.emplace_back(*polygon, flags); }
-
 TEST_F(StrLayers, OnlyShownLayersFromOneOnAreFiledWithTheirBlends) {
   kestest::RecordingGraphics graphics;
   CEZKeyFrame shown = At(0, 0, 320);
@@ -310,18 +306,17 @@ TEST_F(StrLayers, OnlyShownLayersFromOneOnAreFiledWithTheirBlends) {
   StepStrLayers(state, str.res, 0);
   EXPECT_TRUE(state.active[0]);
   EXPECT_FALSE(state.active[2]);
-  g_filed.clear();
-  RenderStrLayers(state, str.res, StrCanvas{}, "", Record, 13);
-  ASSERT_EQ(g_filed.size(), 2u);
-  for (const auto& [poly, flags] : g_filed) {
-    EXPECT_EQ(flags, 13u);
+  std::vector<RenderPoly> filed;
+  RenderStrLayers(state, str.res, StrCanvas{}, "", [&](RenderPoly* polygon) { filed.push_back(*polygon); });
+  ASSERT_EQ(filed.size(), 2u);
+  for (const RenderPoly& poly : filed) {
     EXPECT_EQ(poly.vertexCount, 4);
     EXPECT_EQ(poly.srcBlend, 5u);
     EXPECT_EQ(poly.destBlend, 2u);
     EXPECT_EQ(poly.blendPreset, 9u);
   }
-  EXPECT_EQ(g_filed[0].first.texture, str.res.GetTexture(1, 0));
-  EXPECT_EQ(g_filed[1].first.texture, str.res.GetTexture(3, 0));
+  EXPECT_EQ(filed[0].texture, str.res.GetTexture(1, 0));
+  EXPECT_EQ(filed[1].texture, str.res.GetTexture(3, 0));
   str.res.Reset();
   InstanceCTextureCache()->Clear();
 }
