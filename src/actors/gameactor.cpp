@@ -238,7 +238,7 @@ void CGameActor::SetAura(int32_t kind, int32_t level) {
   const int32_t effectId = kAuraEffects[kind - 1];
   CEffectMgr* manager = InstanceCEffectMgr();
   if (manager && manager->IsRegisteredKind(228)) {
-    manager->CreateEffectFor(m_gid, effectId, m_pos, level);
+    manager->CreateEffect(m_gid, effectId, m_pos, 0, level, false);
   } else if (CKesEffect* effect = LaunchEffect(effectId, {}, 0)) {
     effect->HandleMessage(nullptr, kObjectMsgStart, level, 0, 0, 0);
   }

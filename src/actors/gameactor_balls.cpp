@@ -43,7 +43,8 @@ void CGameActor::SetTetraBall(int32_t slot, int32_t state, int32_t value) {
   if (balls) {
     balls->SetBall(kind, slot);
   } else if (effects) {
-    if (auto* made = dynamic_cast<CTetraBallEffect*>(effects->CreateEffectFor(m_gid, kind, m_pos, 0))) {
+    if (auto* made =
+            dynamic_cast<CTetraBallEffect*>(effects->CreateEffect(m_gid, kind, m_pos, 0, CEffect::kNoParam, false))) {
       made->MoveFirstBall(slot);
     }
   }

@@ -22,7 +22,7 @@ bool CGameActor::UpdateHatHiding(bool on) { return on; }
 
 void CGameActor::StartHatEffect(int32_t effectId) {
   CEffectMgr* manager = InstanceCEffectMgr();
-  if (manager && manager->CreateEffectFor(m_gid, effectId, m_pos, 0)) return;
+  if (manager && manager->CreateEffect(m_gid, effectId, m_pos, 0, CEffect::kNoParam, false)) return;
   LaunchEffect(effectId, {}, 0);
 }
 
@@ -38,7 +38,7 @@ void CGameActor::SetHatEffect(int32_t effectId, bool on) {
     // The manager's own hat effect, known by the server's id.
     if (!manager) return;
     if (on) {
-      manager->CreateEffectFor(m_gid, effectId, m_pos, 0);
+      manager->CreateEffect(m_gid, effectId, m_pos, 0, CEffect::kNoParam, false);
     } else {
       manager->DeleteEffect(m_gid, effectId);
     }

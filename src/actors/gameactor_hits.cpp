@@ -278,13 +278,13 @@ void HitSteps::PlayHitEffect(int32_t id, bool second, const CGameActor* attacker
     CVec3 at = m_self.m_pos;
     at.x += quadrant < 2 ? static_cast<float>(dx) : -static_cast<float>(dx);
     at.y += quadrant % 2 == 0 ? static_cast<float>(dy) : -static_cast<float>(dy);
-    if (CEffect* spark = effects->CreateEffect(nullptr, kScatteredSpark, at, 0, -1, 0)) {
-      spark->SetAngle(static_cast<float>(Rand() % 360));
+    if (CEffect* spark = effects->CreateEffect(0, kScatteredSpark, at, 0, CEffect::kNoParam, false)) {
+      spark->SetRotation(static_cast<float>(Rand() % 360));
     }
     return;
   }
   CEffectMgr* effects = InstanceCEffectMgr();
-  if (effects && effects->CreateEffectFor(m_self.m_gid, id, CVec3(), -1)) return;
+  if (effects && effects->CreateEffect(m_self.m_gid, id, CVec3(), 0, CEffect::kNoParam, false)) return;
   CKesEffect* effect = m_self.LaunchEffect(id, {}, 0);
   if (!effect) return;
   effect->HandleMessage(nullptr, kObjectMsgDisplayValues, 1, 0, 0, 0);

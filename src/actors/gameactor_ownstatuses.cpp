@@ -372,7 +372,7 @@ void Class1362(CGameActor& actor, const OwnStatus& s) {
     MakeClass(actor, 1362, false);
     actor.PlaySoundAtActor("effect\\s\xC6\xF7\xC0\xCC\xC1\xF0\xB9\xF6\xBD\xBA\xC5\xCD.wav");  // "s포이즌버스터"
   } else if (CEffectMgr* manager = InstanceCEffectMgr()) {
-    manager->RequestDelete(manager->FindEffect(actor.m_gid, 1362), 0);
+    manager->DeleteEffect(actor.m_gid, 1362);
   }
 }
 

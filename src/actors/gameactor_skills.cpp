@@ -321,7 +321,7 @@ void SkillSteps::Ground(int32_t skill, int32_t level, const CVec3& point) {
         if (CEffectMgr* effects = InstanceCEffectMgr()) {
           CVec3 at = point;
           at.y += static_cast<float>(v[1]);
-          effects->CreateEffect(nullptr, v[0], at, 0, v[2] ? level : -1, 0);
+          effects->CreateEffect(0, v[0], at, 0, v[2] ? level : CEffect::kNoParam, false);
         }
         break;
       case SkillStepKind::kSound:

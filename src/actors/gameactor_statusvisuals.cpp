@@ -52,7 +52,9 @@ CKesEffect* Launch(CGameActor& actor, int32_t effectId, int32_t preset) {
 
 CEffect* MakeClass(CGameActor& actor, int32_t kind, bool atActor) {
   CEffectMgr* manager = InstanceCEffectMgr();
-  return manager ? manager->CreateEffectFor(actor.m_gid, kind, atActor ? actor.m_pos : CVec3{}, -1) : nullptr;
+  return manager
+             ? manager->CreateEffect(actor.m_gid, kind, atActor ? actor.m_pos : CVec3{}, 0, CEffect::kNoParam, false)
+             : nullptr;
 }
 
 void DeleteClass(CGameActor& actor, int32_t kind) {

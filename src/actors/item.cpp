@@ -109,7 +109,7 @@ void CItem::Appear(const ItemAppearRecord& record) {
 
 void CItem::StartDropEffect(int32_t effectId) {
   CEffectMgr* manager = InstanceCEffectMgr();
-  if (manager && manager->CreateEffectFor(m_itemGid, effectId, m_pos, 0)) return;
+  if (manager && manager->CreateEffect(m_itemGid, effectId, m_pos, 0, CEffect::kNoParam, false)) return;
   if (CKesEffect* effect = LaunchEffect(effectId, CVec3{}, 0.0f)) {
     effect->HandleMessage(this, kObjectMsgStart, reinterpret_cast<intptr_t>(&m_pos), 0, 0, 0);
   }

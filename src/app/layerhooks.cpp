@@ -91,7 +91,8 @@ void InstallDataHooks() {
   };
   hooks.createClassEffect = [](CGameActor* actor, int32_t kind, int32_t masterId) {
     CEffectMgr* effects = InstanceCEffectMgr();
-    return actor && effects && effects->CreateEffectFor(masterId, kind, actor->m_pos, -1) != nullptr;
+    return actor && effects &&
+           effects->CreateEffect(masterId, kind, actor->m_pos, 0, CEffect::kNoParam, false) != nullptr;
   };
   hooks.launchScriptedEffect = [](CGameActor* actor, int32_t effectId) {
     // The effect follows its master from the actor's own place: no offset.
@@ -264,12 +265,12 @@ void InstallUIHooks() {
   hooks.gameView = GameView;
   hooks.createWindowEffect = [](int32_t kind, const CVec3& position, UIHooks::PolygonSink sink) -> CEffect* {
     CEffectMgr* effects = InstanceCEffectMgr();
-    CEffect* effect = effects ? effects->CreateEffect(nullptr, kind, position, 0, -1, 0) : nullptr;
-    if (effect) effect->SetPolygonSink(sink);
+    CEffect* effect = effects ? effects->CreateEffect(0, kind, position, 0, CEffect::kNoParam, false) : nullptr;
+    if (effect) effect->SetCallback(sink);
     return effect;
   };
   hooks.deleteWindowEffect = [](CEffect* effect) {
-    if (CEffectMgr* effects = InstanceCEffectMgr()) effects->RequestDelete(effect, 1);
+    if (CEffectMgr* effects = InstanceCEffectMgr()) effects->RequestDelete(effect, true);
   };
 }
 

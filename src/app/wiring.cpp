@@ -3,6 +3,7 @@
 #include "context/chatwords.h"
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
+#include "effects/classes/effectkinds.h"
 #include "effects/scripted/framescripts.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/packets/dispatcher.h"
@@ -31,6 +32,7 @@ bool CheckRegistrations() {
   std::vector<std::string> faults = CLoginMode::CheckPacketHandlers();
   for (std::string& fault : CheckGamePacketRegistrations()) faults.push_back(std::move(fault));
   for (const std::string& fault : ChatWordFaults()) faults.push_back(fault);
+  for (std::string& fault : EffectKindFaults()) faults.push_back(std::move(fault));
   for (const std::string& fault : faults) plat::LogError("startup: %s", fault.c_str());
   // Both checks run so that one start names every fault.
   const bool frameScriptsSound = CheckFrameScripts();

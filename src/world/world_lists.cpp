@@ -162,7 +162,7 @@ void CWorld::CreateMapObjects() {
   CEffectMgr* effects = InstanceCEffectMgr();
   for (const RswEffect& source : map->GetEffects()) {
     if (effects && effects->IsRegisteredKind(source.id)) {
-      effects->CreateEffect(nullptr, source.id, source.position, 0, -1, 0);
+      effects->CreateEffect(0, source.id, source.position, 0, CEffect::kNoParam, false);
       continue;
     }
     auto* maker = new CEffectMaker();

@@ -13,6 +13,7 @@
 #include "3dlib/renderoptions.h"
 #include "3dlib/texture.h"
 #include "effects/manager/effectmgr.h"
+#include "support/effect_class_scope.h"
 #include "support/game_hooks.h"
 #include "support/gfx_fixture.h"
 
@@ -318,10 +319,24 @@ TEST_F(Flush, ResetListsRunsTheDeferredDeletionsFirst) {
   ASSERT_TRUE(CEffectMgr::CreateInstance());
   size_t queuedAtDeletion = 0;
   bool deleted = false;
-  InstanceCEffectMgr()->QueueDeletion([&] {
-    queuedAtDeletion = r->QueuedCount();
-    deleted = true;
+  // An effect that notes, at its release, what the renderer still holds.
+  class ReleaseNote final : public CEffect {
+   public:
+    explicit ReleaseNote(std::function<void()> note) : CEffect(0), m_note(std::move(note)) {}
+    void Release() override { m_note(); }
+
+   private:
+    std::function<void()> m_note;
+  };
+  kestest::ScopedEffectClass noting(0, [&]() -> CEffect* {
+    return new ReleaseNote([&] {
+      queuedAtDeletion = r->QueuedCount();
+      deleted = true;
+    });
   });
+  CEffect* effect = InstanceCEffectMgr()->CreateEffect(0, 0, CVec3{}, 0, CEffect::kNoParam, false);
+  ASSERT_NE(effect, nullptr);
+  InstanceCEffectMgr()->RequestDelete(effect, true);
   r->AddRenderPoly(Quad(r, &a, 0.5f), 0x1);
   EXPECT_TRUE(r->DrawScene());
   EXPECT_TRUE(deleted);

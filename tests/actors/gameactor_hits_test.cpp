@@ -27,6 +27,7 @@
 #include "effects/manager/effectmgr.h"
 #include "effects/scripted/keseffect.h"
 #include "support/actor_fixture.h"
+#include "support/effect_class_scope.h"
 #include "world/worldstate.h"
 
 namespace {
@@ -594,9 +595,16 @@ TEST_F(ActorHitsTest, TheSecondEffect122TurnsTheTargetAndOtherEffectsLaunch) {
 }
 
 TEST_F(ActorHitsTest, TheScatteredSparkLandsNearTheActorAtARandomAngle) {
-  std::vector<CEffect*> sparks;
-  EffectClassMaker previous = ReplaceEffectClass(1567, [&](void* master, int32_t kind, const CVec3& at, int32_t p) {
-    auto* effect = new CEffect(master, kind, at, p);
+  // The probe keeps the turn it is given.
+  class TurnedEffect final : public CEffect {
+   public:
+    TurnedEffect() : CEffect(1567) {}
+    void SetRotation(float degrees) override { m_turn = degrees; }
+    float m_turn = -1.0f;
+  };
+  std::vector<TurnedEffect*> sparks;
+  kestest::ScopedEffectClass probe(1567, [&]() -> CEffect* {
+    auto* effect = new TurnedEffect();
     sparks.push_back(effect);
     return effect;
   });
@@ -609,14 +617,13 @@ TEST_F(ActorHitsTest, TheScatteredSparkLandsNearTheActorAtARandomAngle) {
     Send(monster, kActorMsgHit, &h);
   }
   ASSERT_EQ(sparks.size(), 20u);
-  for (CEffect* spark : sparks) {
+  for (const TurnedEffect* spark : sparks) {
     EXPECT_LE(std::abs(spark->GetPosition().x - 100), 9.0f);
     EXPECT_LE(std::abs(spark->GetPosition().y - 50), 9.0f);
     EXPECT_EQ(spark->GetPosition().z, 200.0f);
-    EXPECT_GE(spark->GetAngle(), 0.0f);
-    EXPECT_LT(spark->GetAngle(), 360.0f);
+    EXPECT_GE(spark->m_turn, 0.0f);
+    EXPECT_LT(spark->m_turn, 360.0f);
   }
-  ReplaceEffectClass(1567, previous);
   InstanceCEffectMgr()->ClearAll();
 }
 

@@ -18,6 +18,7 @@
 #include "effects/scripted/effectidtable.h"
 #include "effects/scripted/keseffect.h"
 #include "support/actor_fixture.h"
+#include "support/effect_class_scope.h"
 
 namespace {
 
@@ -382,16 +383,17 @@ TEST_F(ActorSkillsTest, GroundEffectsFollowTheVariantSwitch) {
   UseOnCell(user, 737, 1);
   EXPECT_EQ(Launched(), (std::vector<int32_t>{885, 377, 377}));
   // A class effect at the point, lifted for 769; a skill without ground effects makes none.
-  std::vector<CVec3> made;
-  EffectClassMaker previous = ReplaceEffectClass(1255, [&](void* master, int32_t kind, const CVec3& at, int32_t p) {
-    made.push_back(at);
-    return new CEffect(master, kind, at, p);
-  });
-  UseOnCell(user, 769, 1);
-  ASSERT_EQ(made.size(), 1u);
-  EXPECT_EQ(made[0].y, 25.0f);
-  ReplaceEffectClass(1255, previous);
-  InstanceCEffectMgr()->ClearAll();
+  {
+    std::vector<CEffect*> made;
+    kestest::ScopedEffectClass probe(1255, [&]() -> CEffect* {
+      made.push_back(new CEffect(1255));
+      return made.back();
+    });
+    UseOnCell(user, 769, 1);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0]->GetPosition().y, 25.0f);
+    InstanceCEffectMgr()->ClearAll();
+  }
   launches.clear();
   UseOnCell(user, 1, 1);
   EXPECT_TRUE(launches.empty());

@@ -225,8 +225,8 @@ TEST_F(StatusVisualTest, Status339ShowsOneVariantOfOneToTen) {
   Status(actor, 339, 1, 10);
   EXPECT_FALSE(HasClass(actor, 1305));
   EXPECT_TRUE(HasClass(actor, 1476));
-  InstanceCEffectMgr()->CreateEffectFor(30, 1300, {}, -1);
-  InstanceCEffectMgr()->CreateEffectFor(30, 1467, {}, -1);
+  InstanceCEffectMgr()->CreateEffect(30, 1300, {}, 0, CEffect::kNoParam, false);
+  InstanceCEffectMgr()->CreateEffect(30, 1467, {}, 0, CEffect::kNoParam, false);
   Status(actor, 339, 0, 3);
   for (int32_t kind : {1300, 1309, 1467, 1476}) EXPECT_FALSE(HasClass(actor, kind)) << kind;
   InstanceCEffectMgr()->FlushDeleteList();

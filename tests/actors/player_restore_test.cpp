@@ -135,7 +135,7 @@ TEST_F(PlayerRestoreTest, TwoTetraStatusesMakeOneClassEffectThenSetABall) {
 }
 
 TEST_F(PlayerRestoreTest, BallsThePlayerHadAlreadyAreLeftAsTheyAre) {
-  InstanceCEffectMgr()->CreateEffectFor(1, CTetraBallEffect::kEarth, {}, -1);
+  InstanceCEffectMgr()->CreateEffect(1, CTetraBallEffect::kEarth, {}, 0, CEffect::kNoParam, false);
   statuses = {{364, 0}};
   NewPlayer();
   auto* balls = dynamic_cast<CTetraBallEffect*>(InstanceCEffectMgr()->FindEffect(1, CTetraBallEffect::kEarth));

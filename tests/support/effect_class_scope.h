@@ -1,27 +1,47 @@
 #pragma once
-// Effect kinds served by a test's own effect class while a scope lasts; the class each kind had
-// before is restored at its end.
+// Effect kinds served by a test's own effect class while a scope lasts, in the effect manager that
+// exists when the scope begins; the allocator each kind had before is restored at its end.
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "effects/classes/effect.h"
+#include "effects/manager/effectmgr.h"
 
 namespace kestest {
 
-// One kind served by the given class.
+using EffectClassMaker = std::function<CEffect*()>;
+
+// An allocator that makes what a test's function makes.
+class FunctionAllocator final : public CAllocator {
+ public:
+  explicit FunctionAllocator(EffectClassMaker maker) : m_maker(std::move(maker)) {}
+  CEffect* Allocate() override { return m_maker ? m_maker() : nullptr; }
+
+ private:
+  EffectClassMaker m_maker;
+};
+
+// One kind served by the given class (an empty maker: by none).
 class ScopedEffectClass {
  public:
-  ScopedEffectClass(int32_t kind, EffectClassMaker maker)
-      : m_kind(kind), m_old(ReplaceEffectClass(kind, std::move(maker))) {}
-  ~ScopedEffectClass() { ReplaceEffectClass(m_kind, std::move(m_old)); }
+  ScopedEffectClass(int32_t kind, EffectClassMaker maker) : m_kind(kind) {
+    if (CEffectMgr* manager = InstanceCEffectMgr()) {
+      m_old = manager->ReplaceAllocator(kind, maker ? std::make_unique<FunctionAllocator>(std::move(maker)) : nullptr);
+    }
+  }
+  ~ScopedEffectClass() {
+    if (CEffectMgr* manager = InstanceCEffectMgr()) manager->ReplaceAllocator(m_kind, std::move(m_old));
+  }
   ScopedEffectClass(const ScopedEffectClass&) = delete;
   ScopedEffectClass& operator=(const ScopedEffectClass&) = delete;
 
  private:
   int32_t m_kind;
-  EffectClassMaker m_old;
+  std::unique_ptr<CAllocator> m_old;
 };
 
 // Each kind served by a plain `CEffect`.
@@ -29,19 +49,12 @@ class ScopedClassKinds {
  public:
   explicit ScopedClassKinds(std::initializer_list<int32_t> kinds) {
     for (int32_t kind : kinds) {
-      m_saved.emplace_back(kind, ReplaceEffectClass(kind, [](void* master, int32_t k, const CVec3& at, int32_t p) {
-                             return new CEffect(master, k, at, p);
-                           }));
+      m_scopes.push_back(std::make_unique<ScopedEffectClass>(kind, [kind] { return new CEffect(kind); }));
     }
   }
-  ~ScopedClassKinds() {
-    for (auto& [kind, maker] : m_saved) ReplaceEffectClass(kind, std::move(maker));
-  }
-  ScopedClassKinds(const ScopedClassKinds&) = delete;
-  ScopedClassKinds& operator=(const ScopedClassKinds&) = delete;
 
  private:
-  std::vector<std::pair<int32_t, EffectClassMaker>> m_saved;
+  std::vector<std::unique_ptr<ScopedEffectClass>> m_scopes;
 };
 
 }  // namespace kestest

@@ -279,11 +279,11 @@ using ScopedEffectClass = kestest::ScopedEffectClass;
 class SinkEffect : public CEffect {
  public:
   using CEffect::CEffect;
-  void SetPolygonSink(PolygonSink sink) override { m_sink = sink; }
+  void SetCallback(Callback sink) override { m_sink = sink; }
   void DrawOnce(RenderPoly* polygon) const {
     if (m_sink) m_sink(polygon);
   }
-  PolygonSink m_sink = nullptr;
+  Callback m_sink = nullptr;
 };
 
 TEST_F(CharacterRenderTest, RenderTargetWindowRoutesItsEffectAndHandsItBackWhenClosed) {
@@ -291,17 +291,18 @@ TEST_F(CharacterRenderTest, RenderTargetWindowRoutesItsEffectAndHandsItBackWhenC
   UIWindowMgr& manager = *InstanceUIWindowMgr();
   ASSERT_NE(InstanceCEffectMgr(), nullptr);
   int32_t askedKind = 0;
-  ScopedEffectClass effectClass(1090, [&](void* master, int32_t kind, const CVec3& at, int32_t value) -> CEffect* {
-    askedKind = kind;
-    EXPECT_EQ(master, nullptr);
-    return new SinkEffect(master, kind, at, value);
+  ScopedEffectClass effectClass(1090, [&]() -> CEffect* {
+    ++askedKind;
+    return new SinkEffect(1090);
   });
   auto* target = dynamic_cast<UIRenderTargetWnd*>(manager.CreateWindowById(kWindowIdRenderTarget));
   ASSERT_NE(target, nullptr);
-  EXPECT_EQ(askedKind, 1090);
+  EXPECT_EQ(askedKind, 1);
   ASSERT_EQ(target->GetEffects().size(), 1u);
   auto* effect = dynamic_cast<SinkEffect*>(target->GetEffects().front());
   ASSERT_NE(effect, nullptr);
+  EXPECT_EQ(effect->GetKind(), 1090);
+  EXPECT_EQ(effect->GetMasterId(), 0);
   EXPECT_TRUE(InstanceCEffectMgr()->Owns(effect));
   // The effect's polygons reach the open window and are drawn with it once.
   effect->DrawOnce(graphics->renderer->AllocQuad());
@@ -318,8 +319,8 @@ TEST_F(CharacterRenderTest, RenderTargetWindowRoutesItsEffectAndHandsItBackWhenC
 }
 
 TEST_F(CharacterRenderTest, RenderTargetWindowWithoutAnEffectClassShowsTheCharacterAlone) {
-  ScopedEffectClass effectClass(1090, nullptr);
   ScopedEffectMgr effects;
+  ScopedEffectClass effectClass(1090, nullptr);
   UIWindowMgr& manager = *InstanceUIWindowMgr();
   auto* target = dynamic_cast<UIRenderTargetWnd*>(manager.CreateWindowById(kWindowIdRenderTarget));
   ASSERT_NE(target, nullptr);

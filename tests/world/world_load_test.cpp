@@ -19,6 +19,7 @@
 #include "effects/manager/effectmgr.h"
 #include "modes/game/gamemode.h"
 #include "resources/attrres.h"
+#include "support/effect_class_scope.h"
 #include "support/game_hooks.h"
 #include "support/world_fixture_load.h"
 #include "ui/characterrender.h"
@@ -281,21 +282,10 @@ TEST_F(WorldLoad, AFailedLoadShowsItsTextBuildsNothingAndLaterFramesDoNothing) {
   }
 }
 
-// A class effect registered for a kind while it lives.
-struct ScopedEffectClass {
-  explicit ScopedEffectClass(int32_t kind) : kind(kind) {
-    ReplaceEffectClass(kind, [](void* master, int32_t k, const CVec3& p, int32_t parameter) {
-      return new CEffect(master, k, p, parameter);
-    });
-  }
-  ~ScopedEffectClass() { ReplaceEffectClass(kind, nullptr); }
-  int32_t kind;
-};
-
 TEST_F(WorldLoad, TheMapsEffectAndSoundSourcesBecomeObjects) {
-  const int32_t classKind = 0x7E0001;
-  ScopedEffectClass registered(classKind);
+  const int32_t classKind = 59101;
   if (!InstanceCEffectMgr()) CEffectMgr::CreateInstance();
+  kestest::ScopedClassKinds registered({classKind});
   TestMapSpec spec;
   RswEffect withClass, maker;
   withClass.id = classKind;

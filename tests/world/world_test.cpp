@@ -22,6 +22,7 @@
 #include "effects/classes/skill.h"
 #include "effects/manager/effectmgr.h"
 #include "effects/scripted/keseffect.h"
+#include "support/effect_class_scope.h"
 #include "world/worldstate.h"
 
 namespace {
@@ -353,17 +354,9 @@ TEST(WorldLists, ClearingTheObjectsKeepsTheTargetListAndEndsTheEffects) {
   if (!InstanceCEffectMgr()) CEffectMgr::CreateInstance();
   CEffectMgr* effects = InstanceCEffectMgr();
   ASSERT_NE(effects, nullptr);
-  const int32_t kind = 0x7F00FF;
-  struct Registered {
-    explicit Registered(int32_t k) : kind(k) {
-      ReplaceEffectClass(kind, [](void* master, int32_t k2, const CVec3& p, int32_t parameter) {
-        return new CEffect(master, k2, p, parameter);
-      });
-    }
-    ~Registered() { ReplaceEffectClass(kind, nullptr); }
-    int32_t kind;
-  } registered(kind);
-  effects->CreateEffect(nullptr, kind, {}, 0, -1, 0);
+  const int32_t kind = 59102;
+  kestest::ScopedClassKinds registered({kind});
+  effects->CreateEffect(0, kind, {}, 0, CEffect::kNoParam, false);
   ASSERT_EQ(effects->EffectCount(), 1u);
   world.ClearObjects();
   EXPECT_EQ(world.m_player, nullptr);

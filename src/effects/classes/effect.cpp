@@ -1,35 +1,133 @@
 #include "effects/classes/effect.h"
 
-#include <unordered_map>
+#include <cmath>
+
+#include "actors/actorhooks.h"
+#include "actors/grannygameactor.h"
+#include "actors/player.h"
+#include "context/interfacestate.h"
+#include "context/optionbits.h"
+#include "context/playerstate.h"
+#include "core/shell/gamerequestids.h"
+#include "core/sound/soundmgr.h"
+#include "core/syslib/random.h"
+#include "effects/classes/skill.h"
+#include "effects/manager/effectmgr.h"
+#include "world/world.h"
 
 namespace {
 
-// Built on first use: registrations of other files run before main in no fixed order. It holds
-// maker functions only, no state, so it stays outside the singleton table.
-std::unordered_map<int32_t, EffectClassMaker>& Makers() {
-  static std::unordered_map<int32_t, EffectClassMaker> makers;
-  return makers;
+constexpr int kSoundFar = 250;
+constexpr int kSoundNear = 40;
+
+bool IsOwnId(int32_t id) {
+  const PlayerState* player = ContextPlayer();
+  return player && id != 0 && static_cast<uint32_t>(id) == player->m_accountId;
+}
+
+bool EffectsShown() {
+  const InterfaceState* state = ContextInterface();
+  return state && state->m_isEffectOn != 0;
 }
 
 }  // namespace
 
-bool RegisterEffectClass(int32_t kind, EffectClassMaker maker) {
-  return maker && Makers().emplace(kind, std::move(maker)).second;
+CEffect::CEffect(int32_t kind) : m_kind(kind) {}
+
+void CEffect::SetSource(int32_t id) {
+  CGameObject* source = FindMasterActor(id);
+  CVec3 at;
+  if (!source || !ObjectPosition(source, at)) return;
+  m_sourceId = id;
+  m_sourcePosition = at;
 }
 
-bool IsEffectClassRegistered(int32_t kind) { return Makers().count(kind) != 0; }
-
-CEffect* MakeEffectOfKind(void* master, int32_t kind, const CVec3& position, int32_t parameter) {
-  auto it = Makers().find(kind);
-  return it == Makers().end() ? nullptr : it->second(master, kind, position, parameter);
+void CEffect::AddCue(int32_t cueKind, const char* waveName, int32_t frame, float value) {
+  m_cues.push_back(EffectCue{cueKind, frame, value, waveName ? waveName : ""});
 }
 
-EffectClassMaker ReplaceEffectClass(int32_t kind, EffectClassMaker maker) {
-  EffectClassMaker old;
-  if (auto it = Makers().find(kind); it != Makers().end()) {
-    old = std::move(it->second);
-    Makers().erase(it);
+CGameObject* CEffect::FindMasterActor(int32_t id) {
+  CWorld* world = ActorHooks.world();
+  if (IsOwnId(id)) return world ? world->m_player : nullptr;
+  if (!world || id == 0) return nullptr;
+  if (CGameActor* actor = world->FindActor(id)) return actor;
+  return world->FindSkill(static_cast<uint32_t>(id));
+}
+
+bool CEffect::ObjectPosition(const CGameObject* object, CVec3& out) {
+  if (const auto* render = dynamic_cast<const CRenderObject*>(object)) {
+    out = render->m_pos;
+    return true;
   }
-  if (maker) Makers().emplace(kind, std::move(maker));
-  return old;
+  if (const auto* skill = dynamic_cast<const CSkill*>(object)) {
+    out = skill->m_pos;
+    return true;
+  }
+  return false;
+}
+
+CVec3 CEffect::GetPlayerPosition() {
+  const CWorld* world = ActorHooks.world();
+  if (world && world->m_player) return world->m_player->m_pos;
+  // No player object yet: the world has no cell for it either, so the origin stands for it.
+  return CVec3{};
+}
+
+bool CEffect::IsMasterAlive() const { return m_masterId == 0 || FindMasterActor(m_masterId) != nullptr; }
+
+void CEffect::UpdateCulling() {
+  const CVec3 d = m_position - GetPlayerPosition();
+  m_culled = std::sqrt(Dot(d, d)) >= kCullDistance;
+}
+
+void CEffect::Step(int32_t masterId) {
+  CVec3 at;
+  if (CGameObject* master = FindMasterActor(masterId); master && ObjectPosition(master, at)) m_position = at;
+  UpdateCulling();
+  if (m_culled) return;
+  const CVec3 player = GetPlayerPosition();
+  for (const EffectCue& cue : m_cues) {
+    if (cue.frame != m_frameCounter) continue;
+    if (cue.kind == kCueWave && !cue.wave.empty()) {
+      if (CSoundMgr* sound = InstanceCSoundMgr()) {
+        sound->PlaySound(cue.wave.c_str(), m_position.x - player.x, cue.value, m_position.z - player.z, kSoundFar,
+                         kSoundNear, 1.0f);
+      }
+    } else if (cue.kind == kCueShake) {
+      ActorHooks.gameMessage(kReqCameraShake, 0, 0, 0, 0);
+    }
+  }
+  Update();
+  ++m_frameCounter;
+}
+
+bool CEffect::CheckAlive() {
+  if (IsAlive()) return false;
+  // Inside the tick the manager takes the effect off its list itself; anywhere else the effect
+  // must leave the list now, or it would be stepped after its deletion.
+  if (CEffectMgr* manager = InstanceCEffectMgr()) manager->RequestDelete(this, !manager->IsProcessing());
+  return true;
+}
+
+void CEffect::RenderIfVisible() {
+  if (!EffectsShown() && !m_forceRender) return;
+  if (auto* player = dynamic_cast<const C3dGrannyGameActor*>(FindMasterActor(m_masterId));
+      player && !IsOwnId(m_masterId)) {
+    if (!player->m_isVisible || !player->m_isShown || IsOptionBit2(player->m_option)) return;
+  }
+  if (m_culled) return;
+  Render();
+}
+
+float RandomRange(float a, float b) {
+  if (a == b) return a;
+  const int lo = static_cast<int>(a * 10.0f);
+  const int hi = static_cast<int>(b * 10.0f);
+  const int span = std::abs(hi - lo) + 1;
+  return static_cast<float>(lo + Rand() % span) * 0.1f;
+}
+
+float VectorAngleDegrees(float x, float y) {
+  const float angle = std::acos(x / std::sqrt(x * x + y * y)) / 3.141592f * 180.0f;
+  return y >= 0.0f ? angle : 360.0f - angle;
 }

@@ -1,22 +1,10 @@
 #include "effects/classes/tetraballeffect.h"
 
-namespace {
+#include "effects/classes/effectkinds.h"
 
-CEffect* MakeTetraBall(void* master, int32_t kind, const CVec3& position, int32_t parameter) {
-  return new CTetraBallEffect(master, kind, position, parameter);
-}
+REGISTER_EFFECT_CLASS(CTetraBallEffect);
 
-[[maybe_unused]] const bool kTetraBallRegistered = RegisterEffectClass(CTetraBallEffect::kFire, MakeTetraBall) &&
-                                                   RegisterEffectClass(CTetraBallEffect::kWater, MakeTetraBall) &&
-                                                   RegisterEffectClass(CTetraBallEffect::kWind, MakeTetraBall) &&
-                                                   RegisterEffectClass(CTetraBallEffect::kEarth, MakeTetraBall);
-
-}  // namespace
-
-CTetraBallEffect::CTetraBallEffect(void* master, int32_t kind, const CVec3& position, int32_t parameter)
-    : CEffect(master, kind, position, parameter) {
-  SetBall(kind, 0);
-}
+void CTetraBallEffect::OnCreate() { SetBall(m_kind, 0); }
 
 void CTetraBallEffect::SetBall(int32_t kind, int slot) {
   if (!IsSlot(slot)) return;

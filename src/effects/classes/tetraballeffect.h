@@ -16,8 +16,9 @@ class CTetraBallEffect : public CEffect {
   static constexpr int32_t kWind = 1264;
   static constexpr int32_t kEarth = 1265;
 
+  CTetraBallEffect() : CEffect(kFire) {}
   // Made with one ball of its kind in slot 0.
-  CTetraBallEffect(void* master, int32_t kind, const CVec3& position, int32_t parameter);
+  void OnCreate() override;
 
   // A ball of the kind into the slot, in place of the one there. Slots outside 0..4 hold nothing.
   void SetBall(int32_t kind, int slot);

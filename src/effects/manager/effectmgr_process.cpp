@@ -1,28 +1,33 @@
-// The effects' logic tick: the game frame runs it once for every tick that fell due.
-#include <algorithm>
-#include <vector>
-
+// The effects' logic tick and their frame's drawing.
 #include "effects/manager/effectmgr.h"
 
 void CEffectMgr::Process() {
-  std::vector<CEffect*> live;
-  for (const auto& held : m_effects) {
-    if (!IsDeleting(held.get())) live.push_back(held.get());
+  m_processing = true;
+  // Lists are walked by index and re-read at every step: an effect's update may create effects
+  // (stepped in the same pass when they join this list) or delete some (skipped, taken off after).
+  for (auto& [masterId, list] : m_masterLists) {
+    for (size_t i = 0; i < list.size(); ++i) {
+      CEffect* effect = list[i];
+      if (!m_queued.count(effect)) effect->CheckAlive();
+    }
+    for (size_t i = 0; i < list.size(); ++i) {
+      CEffect* effect = list[i];
+      if (!m_queued.count(effect)) effect->Step(masterId);
+    }
+    SweepQueued(list);
   }
-  // Masters in ascending id order; each master's effects keep their creation order.
-  std::stable_sort(live.begin(), live.end(),
-                   [](const CEffect* a, const CEffect* b) { return a->GetOwnerGid() < b->GetOwnerGid(); });
-  for (size_t first = 0; first < live.size();) {
-    const int32_t master = live[first]->GetOwnerGid();
-    size_t end = first;
-    while (end < live.size() && live[end]->GetOwnerGid() == master) ++end;
-    // Every effect of the master that ended is out before any of its effects steps.
-    for (size_t i = first; i < end; ++i) {
-      if (live[i]->CheckAlive()) QueueManagedDeletion(live[i]);
+  if (m_sweepAfterProcess) {
+    for (auto& [masterId, list] : m_masterLists) SweepQueued(list);
+    m_sweepAfterProcess = false;
+  }
+  m_processing = false;
+}
+
+void CEffectMgr::Render() {
+  for (auto& [masterId, list] : m_masterLists) {
+    for (size_t i = 0; i < list.size(); ++i) {
+      CEffect* effect = list[i];
+      if (!m_queued.count(effect)) effect->RenderIfVisible();
     }
-    for (size_t i = first; i < end; ++i) {
-      if (!IsDeleting(live[i])) live[i]->Step(master);
-    }
-    first = end;
   }
 }

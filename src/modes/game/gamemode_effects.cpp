@@ -18,10 +18,10 @@ constexpr int32_t kEffectCompanion = 980;
 constexpr int32_t kNoColour = -1;
 
 bool CreateClassEffect(int32_t effectId, const CGameActor& owner, const CGameActor& target, int32_t colour) {
-  CEffect* effect = InstanceCEffectMgr()->CreateEffect(nullptr, effectId, owner.m_pos, target.m_gid, -1, 0);
+  CEffect* effect =
+      InstanceCEffectMgr()->CreateEffect(owner.m_gid, effectId, owner.m_pos, target.m_gid, CEffect::kNoParam, false);
   if (!effect) return false;
-  effect->SetOwnerGid(owner.m_gid);
-  if (colour != kNoColour) effect->SetColor(static_cast<uint32_t>(colour));
+  if (colour != kNoColour) effect->SetColor(colour);
   return true;
 }
 

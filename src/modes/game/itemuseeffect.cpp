@@ -65,9 +65,7 @@ void PlayItemEffect(CGameActor& actor, int32_t effectId) {
   CEffectMgr* manager = InstanceCEffectMgr();
   if (manager && manager->IsRegisteredKind(effectId)) {
     // A class effect follows its owner, found by the owner's server id.
-    if (CEffect* effect = manager->CreateEffect(nullptr, effectId, actor.m_pos, -1, 0, 0)) {
-      effect->SetOwnerGid(actor.m_gid);
-    }
+    manager->CreateEffect(actor.m_gid, effectId, actor.m_pos, 0, CEffect::kNoParam, false);
     return;
   }
   actor.LaunchEffect(effectId, CVec3{}, 0.0f);

@@ -38,9 +38,7 @@ class GameStage : public SkillEffectStage {
     CEffectMgr* manager = InstanceCEffectMgr();
     if (!manager) return nullptr;
     // The owner's id is how the effect is found again (HasClassEffect).
-    CEffect* effect = manager->CreateEffect(nullptr, kind, ToVec(at), parameter, positionSource, 0);
-    if (effect) effect->SetOwnerGid(master);
-    return effect;
+    return manager->CreateEffect(master, kind, ToVec(at), positionSource, parameter, false);
   }
   void SetClassParameter(ClassEffect effect, int32_t value) override {
     static_cast<CEffect*>(effect)->SetParameter(value);

@@ -7,7 +7,9 @@
 namespace {
 
 TEST(TetraBallEffect, SlotsTakeMoveAndDropBallsAndSpreadThemBySlot) {
-  CTetraBallEffect balls(nullptr, CTetraBallEffect::kWind, CVec3{}, 0);
+  CTetraBallEffect balls;
+  balls.SetKind(CTetraBallEffect::kWind);
+  balls.OnCreate();
   EXPECT_EQ(balls.CountBalls(), 1);
   EXPECT_EQ(balls.BallAt(0), CTetraBallEffect::kWind);
   balls.MoveFirstBall(3);

@@ -1,137 +1,215 @@
-// The effect manager's class effects: made by the class registered for their kind, owned until a
-// deletion request, deleted at the start of the next frame.
+// The effect manager: effects made by kind for a master, found, stepped and deleted at the frame's
+// flush, with a probe class that notes the slots the manager calls.
 #include "effects/manager/effectmgr.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "effects/classes/effectkinds.h"
+#include "support/actor_fixture.h"
 #include "support/effect_class_scope.h"
 
 namespace {
 
-class CountedEffect : public CEffect {
+using Notes = std::vector<std::string>;
+
+// Notes every slot the manager calls, under its serial; ends when told, and may run a task in its
+// update.
+class ProbeEffect : public CEffect {
  public:
-  CountedEffect(void* master, int32_t kind, const CVec3& position, int32_t parameter, int* alive)
-      : CEffect(master, kind, position, parameter), m_alive(alive) {
-    ++*m_alive;
+  ProbeEffect(int32_t kind, int serial, Notes& notes, bool singleInstance)
+      : CEffect(kind), m_serial(serial), m_notes(notes), m_single(singleInstance) {}
+  ~ProbeEffect() override { Note("deleted"); }
+  void OnCreate() override {
+    m_singleInstance = m_single;
+    Note("create");
   }
-  ~CountedEffect() override { --*m_alive; }
+  void OnStart() override { Note("start"); }
+  void Update() override {
+    Note("update");
+    if (m_task) m_task();
+  }
+  void Release() override { Note("release"); }
+  bool IsAlive() override { return !m_ends && CEffect::IsAlive(); }
+  void Note(const char* what) { m_notes.push_back(std::to_string(m_serial) + " " + what); }
 
- private:
-  int* m_alive;
+  int m_serial;
+  Notes& m_notes;
+  bool m_single;
+  bool m_ends = false;
+  std::function<void()> m_task;
 };
 
-using EffectKindScope = kestest::ScopedEffectClass;
+class EffectMgrTest : public kestest::ActorTest {
+ protected:
+  static constexpr int32_t kPlain = 59001;
+  static constexpr int32_t kSingle = 59002;
 
-constexpr int32_t kTestKind = 90001;
+  void SetUp() override {
+    ActorTest::SetUp();
+    ASSERT_TRUE(CEffectMgr::CreateInstance());
+    manager = InstanceCEffectMgr();
+    for (int32_t kind : {kPlain, kSingle, 200, 978, 974}) {
+      scopes.push_back(std::make_unique<kestest::ScopedEffectClass>(kind, [this, kind]() -> CEffect* {
+        auto* effect = new ProbeEffect(kind, ++serial, notes, kind == kSingle);
+        made.push_back(effect);
+        return effect;
+      }));
+    }
+  }
+  void TearDown() override {
+    scopes.clear();
+    CEffectMgr::DestroyInstance();
+    ActorTest::TearDown();
+  }
+  // An actor stands for every master, so the effects live until they end themselves.
+  ProbeEffect* Make(int32_t master, int32_t kind, bool reuse = false) {
+    if (master != 0 && !world->FindActor(master)) AddWorldActor<kestest::TestActor>(master);
+    return static_cast<ProbeEffect*>(manager->CreateEffect(master, kind, CVec3{}, 0, CEffect::kNoParam, reuse));
+  }
 
-// The manager for a test's life (the start-up table makes it in the client).
-struct ScopedEffectMgr {
-  ScopedEffectMgr() { CEffectMgr::CreateInstance(); }
-  ~ScopedEffectMgr() { CEffectMgr::DestroyInstance(); }
+  CEffectMgr* manager = nullptr;
+  std::vector<std::unique_ptr<kestest::ScopedEffectClass>> scopes;
+  std::vector<ProbeEffect*> made;
+  Notes notes;
+  int serial = 0;
 };
 
-TEST(EffectMgr, MakesEffectsOfRegisteredKindsAndDeletesThemAtTheNextFrame) {
-  ScopedEffectMgr scopedManager;
-  CEffectMgr* manager = InstanceCEffectMgr();
-  ASSERT_NE(manager, nullptr);
-  int alive = 0;
-  EffectKindScope scope(kTestKind, [&](void* master, int32_t kind, const CVec3& at, int32_t value) -> CEffect* {
-    return new CountedEffect(master, kind, at, value, &alive);
-  });
-  int master = 0;
-  CEffect* effect = manager->CreateEffect(&master, kTestKind, CVec3{1, 2, 3}, 7, -1, 0);
-  ASSERT_NE(effect, nullptr);
-  EXPECT_EQ(effect->GetKind(), kTestKind);
-  EXPECT_EQ(effect->GetMaster(), &master);
-  EXPECT_EQ(effect->GetPosition().y, 2.0f);
-  EXPECT_EQ(effect->GetParameter(), 7);
-  EXPECT_TRUE(manager->Owns(effect));
-  EXPECT_EQ(alive, 1);
-  // A kind without a class makes nothing.
-  EXPECT_EQ(manager->CreateEffect(nullptr, kTestKind + 1, CVec3{}, 0, -1, 0), nullptr);
-  // Asked twice, deleted once, and only when the frame's deletions run.
-  manager->RequestDelete(effect, 1);
-  manager->RequestDelete(effect, 1);
-  EXPECT_EQ(alive, 1);
-  manager->FlushDeleteList();
-  EXPECT_EQ(alive, 0);
-  EXPECT_FALSE(manager->Owns(effect));
-  // An effect the manager does not own is left alone.
-  CountedEffect own(nullptr, kTestKind, CVec3{}, 0, &alive);
-  manager->RequestDelete(&own, 1);
-  EXPECT_EQ(manager->PendingDeletions(), 0u);
-  // Effects still held when the manager goes are deleted with it.
-  ASSERT_NE(manager->CreateEffect(nullptr, kTestKind, CVec3{}, 0, -1, 0), nullptr);
-  EXPECT_EQ(alive, 2);
-  CEffectMgr::DestroyInstance();
-  EXPECT_EQ(alive, 1);
+TEST_F(EffectMgrTest, ReuseAndSingleInstanceReturnTheFirstEffectOfANonZeroMaster) {
+  ProbeEffect* first = Make(7, kPlain);
+  ASSERT_NE(first, nullptr);
+  EXPECT_NE(Make(7, kPlain), first) << "no reuse: a second effect";
+  notes.clear();
+  EXPECT_EQ(Make(7, kPlain, true), first);
+  EXPECT_TRUE(notes.empty()) << "reused: neither OnCreate nor OnStart again";
+  ProbeEffect* single = Make(7, kSingle);
+  EXPECT_EQ(Make(7, kSingle), single);
+  EXPECT_NE(Make(0, kSingle), Make(0, kSingle)) << "master 0 always gets a new one";
+  EXPECT_EQ(manager->CreateEffect(0, -1, CVec3{}, 0, CEffect::kNoParam, false), nullptr);
+  EXPECT_EQ(manager->CreateEffect(0, 60001, CVec3{}, 0, CEffect::kNoParam, false), nullptr);
+  EXPECT_EQ(manager->CreateEffect(0, 60000, CVec3{}, 0, CEffect::kNoParam, false), nullptr);
 }
 
-TEST(EffectMgr, AKindKeepsItsFirstClass) {
-  int alive = 0;
-  EffectKindScope scope(kTestKind, nullptr);
-  EXPECT_TRUE(RegisterEffectClass(kTestKind, [&](void* m, int32_t k, const CVec3& p, int32_t v) -> CEffect* {
-    return new CountedEffect(m, k, p, v, &alive);
-  }));
-  EXPECT_FALSE(
-      RegisterEffectClass(kTestKind, [](void*, int32_t, const CVec3&, int32_t) -> CEffect* { return nullptr; }));
-  CEffect* effect = MakeEffectOfKind(nullptr, kTestKind, CVec3{}, 0);
+TEST_F(EffectMgrTest, CreationSetsMasterPositionKindAndParameterBeforeOnCreate) {
+  CEffect* effect = manager->CreateEffect(9, kPlain, CVec3{1, 2, 3}, 0, 44, false);
   ASSERT_NE(effect, nullptr);
-  EXPECT_EQ(alive, 1);
-  delete effect;
+  EXPECT_EQ(effect->GetMasterId(), 9);
+  EXPECT_EQ(effect->GetKind(), kPlain);
+  EXPECT_EQ(effect->GetParameter(), 44);
+  EXPECT_FLOAT_EQ(effect->GetPosition().z, 3.0f);
+  EXPECT_EQ(Make(9, kPlain)->GetParameter(), CEffect::kNoParam) << "-1 keeps the class's own value";
+}
+
+TEST_F(EffectMgrTest, TheLevelAuraIsRefusedWhileTheMasterHasTheLightning) {
+  ProbeEffect* lightning = Make(5, 200);
+  ASSERT_NE(lightning, nullptr);
+  EXPECT_EQ(Make(5, 978), nullptr);
+  EXPECT_NE(Make(6, 978), nullptr) << "another master";
+  manager->DeleteEffect(5, 200);
+  EXPECT_NE(Make(5, 978), nullptr);
+}
+
+TEST_F(EffectMgrTest, AnEndedEffectLeavesBeforeItsSiblingsStepAndIsReleasedOnceAtTheFlush) {
+  ProbeEffect* a = Make(3, kPlain);
+  ProbeEffect* b = Make(3, kPlain);
+  ProbeEffect* lower = Make(1, kPlain);
+  b->m_ends = true;
+  notes.clear();
+  manager->Process();
+  EXPECT_EQ(notes, (Notes{"3 update", "1 update"})) << "master 1 first; b is not stepped";
+  EXPECT_EQ(manager->FindEffect(1, kPlain), lower);
+  EXPECT_EQ(manager->FindEffect(3, kPlain), a);
+  EXPECT_EQ(manager->PendingDeletions(), 1u);
+  notes.clear();
+  manager->Process();
+  manager->Render();
+  EXPECT_EQ(notes, (Notes{"3 update", "1 update"})) << "b stays valid but is no longer stepped";
+  notes.clear();
+  manager->FlushDeleteList();
+  EXPECT_EQ(notes, (Notes{"2 release", "2 deleted"}));
+  manager->FlushDeleteList();
+  EXPECT_EQ(notes.size(), 2u) << "released once";
+}
+
+TEST_F(EffectMgrTest, DeleteEffectTakesTheOldestAndQueueingTwiceDoesNothing) {
+  ProbeEffect* oldest = Make(4, kPlain);
+  ProbeEffect* newer = Make(4, kPlain);
+  manager->DeleteEffect(4, kPlain);
+  EXPECT_EQ(manager->FindEffect(4, kPlain), newer);
+  manager->RequestDelete(oldest, true);
+  EXPECT_EQ(manager->PendingDeletions(), 1u);
+  // Outside the tick an effect that ends leaves its list at once.
+  newer->m_ends = true;
+  EXPECT_TRUE(newer->CheckAlive());
+  EXPECT_EQ(manager->FindEffect(4, kPlain), nullptr);
+  notes.clear();
+  manager->Process();
+  EXPECT_TRUE(notes.empty()) << "neither is stepped after its deletion";
+  manager->FlushDeleteList();
+  EXPECT_EQ(notes, (Notes{"1 release", "1 deleted", "2 release", "2 deleted"}));
+}
+
+TEST_F(EffectMgrTest, TheKindIndexHandsOutLiveEffectsOfItsKindsOnly) {
+  ProbeEffect* first = Make(0, 974);
+  ProbeEffect* second = Make(0, 974);
+  Make(0, 200);
+  EXPECT_EQ(manager->FindByKind(974, 0), first);
+  EXPECT_EQ(manager->FindByKind(974, 1), second);
+  EXPECT_EQ(manager->FindByKind(974, 2), nullptr);
+  EXPECT_EQ(manager->FindByKind(200, 0), nullptr);
+  manager->RequestDelete(first, true);
+  EXPECT_EQ(manager->FindByKind(974, 0), second) << "a queued effect leaves the index";
+}
+
+TEST_F(EffectMgrTest, ClearAllFreesQueuedAndLiveEffects) {
+  ProbeEffect* queued = Make(2, kPlain);
+  Make(0, kPlain);
+  manager->RequestDelete(queued, true);
+  notes.clear();
+  manager->ClearAll();
+  EXPECT_EQ(notes, (Notes{"1 release", "1 deleted", "2 release", "2 deleted"}));
+  EXPECT_EQ(manager->PendingDeletions(), 0u);
+  EXPECT_EQ(manager->EffectCount(), 0u);
+  notes.clear();
+  manager->FlushDeleteList();
+  EXPECT_TRUE(notes.empty());
+}
+
+TEST_F(EffectMgrTest, AnUpdateThatDeletesASiblingAndCreatesOneKeepsTheWalkSound) {
+  ProbeEffect* a = Make(8, kPlain);
+  ProbeEffect* b = Make(8, kPlain);
+  ProbeEffect* created = nullptr;
+  a->m_task = [&] {
+    manager->RequestDelete(b, true);
+    created = Make(8, kPlain);
+    a->m_task = nullptr;
+  };
+  notes.clear();
+  manager->Process();
+  ASSERT_NE(created, nullptr);
+  EXPECT_EQ(notes, (Notes{"1 update", "3 create", "3 start", "3 update"}))
+      << "the deleted sibling is skipped, the new one steps in the same pass";
+  EXPECT_EQ(manager->FindEffect(8, kPlain), a);
+  manager->FlushDeleteList();
+  notes.clear();
+  manager->Process();
+  EXPECT_EQ(notes, (Notes{"1 update", "3 update"}));
+}
+
+TEST_F(EffectMgrTest, AClassThatIsNotBuiltServesNoKindAndATwiceListedKindIsAFault) {
+  const EffectKindRow rows[] = {
+      {"CTetraBallEffect", 1262, 1263}, {"CTetraBallEffect", 1263, 1263}, {"CNoSuchEffect", 5, 5}};
+  const std::vector<std::string> faults = EffectKindFaults(rows);
+  ASSERT_EQ(faults.size(), 2u);
+  EXPECT_NE(faults[0].find("1263 is registered twice: CTetraBallEffect and CTetraBallEffect"), std::string::npos)
+      << faults[0];
+  EXPECT_NE(faults[1].find("CNoSuchEffect"), std::string::npos) << faults[1];
+  EXPECT_TRUE(EffectKindFaults().empty()) << "the committed table is sound";
+  EXPECT_TRUE(manager->IsRegisteredKind(1262));
+  EXPECT_FALSE(manager->IsRegisteredKind(1261));
 }
 
 }  // namespace
-
-// A class effect that notes its checks and steps; it ends at the check of the tick given as its
-// parameter (0: never).
-class TracedEffect : public CEffect {
- public:
-  TracedEffect(void* master, int32_t kind, const CVec3& position, int32_t parameter, std::vector<std::string>* trace)
-      : CEffect(master, kind, position, parameter), m_trace(trace) {}
-  bool CheckAlive() override {
-    m_trace->push_back("check " + m_name);
-    return ++m_checks == GetParameter();
-  }
-  void Step(int32_t masterId) override { m_trace->push_back("step " + m_name + " of " + std::to_string(masterId)); }
-  std::string m_name;
-
- private:
-  std::vector<std::string>* m_trace;
-  int32_t m_checks = 0;
-};
-
-TEST(EffectMgrProcess, MastersStepLowestFirstAndEndedEffectsLeaveBeforeAnyStep) {
-  ScopedEffectMgr scope;
-  std::vector<std::string> trace;
-  EffectKindScope kind(kTestKind, [&](void* master, int32_t k, const CVec3& p, int32_t parameter) -> CEffect* {
-    return new TracedEffect(master, k, p, parameter, &trace);
-  });
-  CEffectMgr& mgr = *InstanceCEffectMgr();
-  struct Made {
-    const char* name;
-    int32_t master;
-    int32_t endsAt;
-  };
-  for (const Made& m : {Made{"a", 7, 0}, Made{"b", 3, 0}, Made{"c", 3, 1}, Made{"d", 3, 2}}) {
-    auto* effect = static_cast<TracedEffect*>(mgr.CreateEffect(nullptr, kTestKind, {}, m.endsAt, 0, 0));
-    ASSERT_NE(effect, nullptr);
-    effect->m_name = m.name;
-    effect->SetOwnerGid(m.master);
-  }
-  mgr.Process();
-  EXPECT_EQ(trace, (std::vector<std::string>{"check b", "check c", "check d", "step b of 3", "step d of 3", "check a",
-                                             "step a of 7"}));
-  EXPECT_EQ(mgr.FindEffect(3, kTestKind) != nullptr, true);
-  trace.clear();
-  mgr.Process();
-  EXPECT_EQ(trace, (std::vector<std::string>{"check b", "check d", "step b of 3", "check a", "step a of 7"}))
-      << "an ended effect is stepped no more, though it lives until the queue runs";
-  EXPECT_EQ(mgr.EffectCount(), 4u);
-  mgr.FlushDeleteList();
-  EXPECT_EQ(mgr.EffectCount(), 2u);
-}

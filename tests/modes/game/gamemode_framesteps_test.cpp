@@ -24,6 +24,7 @@
 #include "platform/audio_recording.h"
 #include "resources/attrres.h"
 #include "serverpackets/mappackets.h"
+#include "support/effect_class_scope.h"
 #include "support/map_writers.h"
 #include "support/ui_harness.h"
 #include "world/mappropertymgr.h"
@@ -205,22 +206,19 @@ TEST_F(GameFrameSteps, EachDueTickStepsTheWorldAndAFrameWithoutOneStepsItOnce) {
 // A class effect that notes each logic step.
 class StepNoteEffect final : public CEffect {
  public:
-  StepNoteEffect(void* master, int32_t kind, const CVec3& position, int32_t parameter, StepTrace& trace)
-      : CEffect(master, kind, position, parameter), m_trace(trace) {}
-  void Step(int32_t) override { m_trace.push_back("effect"); }
+  StepNoteEffect(int32_t kind, StepTrace& trace) : CEffect(kind), m_trace(trace) {}
+  void Update() override { m_trace.push_back("effect"); }
 
  private:
   StepTrace& m_trace;
 };
 
 TEST_F(GameFrameSteps, EffectsStepOnceADueTickAndTheWeatherOnceAFrame) {
-  constexpr int32_t kKind = 90002;
+  constexpr int32_t kKind = 59002;
   StepTrace trace;
-  EffectClassMaker old = ReplaceEffectClass(kKind, [&](void* master, int32_t k, const CVec3& p, int32_t n) -> CEffect* {
-    return new StepNoteEffect(master, k, p, n, trace);
-  });
   ASSERT_TRUE(CEffectMgr::CreateInstance());
-  ASSERT_NE(InstanceCEffectMgr()->CreateEffect(nullptr, kKind, {}, 0, 0, 0), nullptr);
+  kestest::ScopedEffectClass noting(kKind, [&]() -> CEffect* { return new StepNoteEffect(kKind, trace); });
+  ASSERT_NE(InstanceCEffectMgr()->CreateEffect(0, kKind, {}, 0, CEffect::kNoParam, false), nullptr);
   World().m_objectList.push_back(new StepNote(trace));
   CWeatherMgr& weather = *InstanceCWeatherMgr();
   weather.StartDarkening();
@@ -244,7 +242,6 @@ TEST_F(GameFrameSteps, EffectsStepOnceADueTickAndTheWeatherOnceAFrame) {
     factor = weather.m_lightFactor[0];
   }
   CEffectMgr::DestroyInstance();
-  ReplaceEffectClass(kKind, std::move(old));
 }
 
 TEST_F(GameFrameSteps, RankOverlaysFollowThePvpFlagOrTheMapsProperty) {

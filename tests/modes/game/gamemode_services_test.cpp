@@ -53,32 +53,30 @@ TEST_F(GameModeTest, ThePlayersCurrentGoalIsNoCellToWalkTo) {
 }
 using KindScope = kestest::ScopedEffectClass;
 
-CEffect* MakePlainEffect(void* master, int32_t kind, const CVec3& at, int32_t parameter) {
-  return new CEffect(master, kind, at, parameter);
-}
+CEffect* MakePlainEffect() { return new CEffect(0); }
 
 TEST_F(GameModeTest, ManagerEffectsGoToTheOwnerTowardTheTargetWithTheirColour) {
   MakeMap(10, 10, {}, 1, 1);
   CEffectMgr::CreateInstance();
   CEffectMgr* manager = InstanceCEffectMgr();
   ASSERT_NE(manager, nullptr);
-  KindScope first(539, MakePlainEffect), second(980, MakePlainEffect), plain(90007, MakePlainEffect);
+  KindScope first(539, MakePlainEffect), second(980, MakePlainEffect), plain(59007, MakePlainEffect);
   TestActor* owner = AddActor(11);
   TestActor* target = AddActor(12);
   owner->m_pos = {3, 4, 5};
-  EXPECT_FALSE(mode->LaunchEffectOnObject(90007, nullptr, target, -1));
-  EXPECT_FALSE(mode->LaunchEffectOnObject(90007, owner, nullptr, -1));
-  ASSERT_TRUE(mode->LaunchEffectOnObject(90007, owner, target, -1));
-  CEffect* effect = manager->FindEffect(11, 90007);
+  EXPECT_FALSE(mode->LaunchEffectOnObject(59007, nullptr, target, -1));
+  EXPECT_FALSE(mode->LaunchEffectOnObject(59007, owner, nullptr, -1));
+  ASSERT_TRUE(mode->LaunchEffectOnObject(59007, owner, target, -1));
+  CEffect* effect = manager->FindEffect(11, 59007);
   ASSERT_NE(effect, nullptr);
-  EXPECT_EQ(effect->GetColor(), 0xFFFFFFFFu);  // left as the class made it
-  EXPECT_EQ(effect->GetParameter(), 12);
+  EXPECT_EQ(effect->GetColor(), 1);  // left as the class made it
+  EXPECT_EQ(effect->GetSourceId(), 12);
   EXPECT_FLOAT_EQ(effect->GetPosition().z, 5.0f);
   const size_t before = manager->EffectCount();
   ASSERT_TRUE(mode->LaunchEffectOnObject(539, owner, target, 0x00FF00));
   EXPECT_EQ(manager->EffectCount(), before + 2);
   ASSERT_NE(manager->FindEffect(11, 980), nullptr);
-  EXPECT_EQ(manager->FindEffect(11, 539)->GetColor(), 0x00FF00u);
+  EXPECT_EQ(manager->FindEffect(11, 539)->GetColor(), 0x00FF00);
   CEffectMgr::DestroyInstance();
 }
 

@@ -15,10 +15,11 @@
 #include "effects/scripted/keseffect.h"
 #include "support/actor_fixture.h"
 #include "support/context_fixture.h"
+#include "support/effect_class_scope.h"
 
 namespace {
 
-constexpr int32_t kStageTestKind = 90046;
+constexpr int32_t kStageTestKind = 59046;
 
 class SkillEffectStageTest : public kestest::ActorTest {
  protected:
@@ -26,14 +27,12 @@ class SkillEffectStageTest : public kestest::ActorTest {
     ActorTest::SetUp();
     BuildTrigTables();
     CEffectMgr::CreateInstance();
-    m_oldMaker = ReplaceEffectClass(kStageTestKind, [](void* master, int32_t kind, const CVec3& at, int32_t p) {
-      return new CEffect(master, kind, at, p);
-    });
+    m_probe = std::make_unique<kestest::ScopedEffectClass>(kStageTestKind, [] { return new CEffect(kStageTestKind); });
     GetContextHooks().skillEffectStage = [] { return GameSkillEffectStage(); };
   }
   void TearDown() override {
     ResetContextHooks();
-    ReplaceEffectClass(kStageTestKind, std::move(m_oldMaker));
+    m_probe.reset();
     CEffectMgr::DestroyInstance();
     ActorTest::TearDown();
   }
@@ -44,7 +43,7 @@ class SkillEffectStageTest : public kestest::ActorTest {
     world->m_objectList.push_back(owner);
     return *owner;
   }
-  EffectClassMaker m_oldMaker;
+  std::unique_ptr<kestest::ScopedEffectClass> m_probe;
 };
 
 TEST_F(SkillEffectStageTest, LaunchesAttachAndTakeTheirMessages) {

@@ -119,10 +119,9 @@ void Launch(CGameActor* on, int32_t effectId) {
 CEffect* CreateKind(CGameActor* master, int32_t kind, const CVec3& position, int32_t value) {
   CEffectMgr* effects = InstanceCEffectMgr();
   if (!effects) return nullptr;
-  CEffect* effect = effects->CreateEffect(master, kind, position, -1, 0, 0);
+  CEffect* effect = effects->CreateEffect(master ? master->m_gid : 0, kind, position, 0, CEffect::kNoParam, false);
   if (!effect) return nullptr;
-  if (master) effect->SetOwnerGid(master->m_gid);
-  if (value != kSkillStepNoValue) effect->SetIntParam(value);
+  if (value != kSkillStepNoValue) effect->SetStartDelay(value);
   return effect;
 }
 

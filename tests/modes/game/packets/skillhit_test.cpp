@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <numbers>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "modes/game/packets/skillhitsteps.h"
 #include "network/packetids.h"
 #include "serverpackets/mappackets.h"
+#include "support/effect_class_scope.h"
 #include "support/game_packet_fixture.h"
 
 namespace {
@@ -37,7 +39,7 @@ constexpr int32_t kHitTargetId = 110002;
 class NotedEffect : public CEffect {
  public:
   using CEffect::CEffect;
-  void SetIntParam(int32_t value) override { param = value; }
+  void SetStartDelay(int value) override { param = value; }
   int32_t param = kSkillStepNoValue;
 };
 
@@ -95,16 +97,16 @@ class SkillHitPackets : public kestest::GamePacketTest {
     GamePacketTest::SetUp();
     if (!InstanceCEffectMgr()) madeEffects = CEffectMgr::CreateInstance();
     for (int32_t kind = kFirstKind; kind <= kLastKind; ++kind) {
-      previous[kind] = ReplaceEffectClass(kind, [this](void* master, int32_t k, const CVec3& at, int32_t parameter) {
-        auto* effect = new NotedEffect(master, k, at, parameter);
+      probes.push_back(std::make_unique<kestest::ScopedEffectClass>(kind, [this, kind]() -> CEffect* {
+        auto* effect = new NotedEffect(kind);
         made.push_back(effect);
         return effect;
-      });
+      }));
     }
     context->m_isMinEffect = 0;
   }
   void TearDown() override {
-    for (auto& [kind, maker] : previous) ReplaceEffectClass(kind, maker);
+    probes.clear();
     InstanceCEffectMgr()->ClearAll();
     if (madeEffects) CEffectMgr::DestroyInstance();
     GamePacketTest::TearDown();
@@ -120,7 +122,7 @@ class SkillHitPackets : public kestest::GamePacketTest {
     return ids;
   }
 
-  std::map<int32_t, EffectClassMaker> previous;
+  std::vector<std::unique_ptr<kestest::ScopedEffectClass>> probes;
   std::vector<NotedEffect*> made;
   bool madeEffects = false;
 };
@@ -181,9 +183,9 @@ TEST_F(SkillHitPackets, TheFacingQuarterPicksTheCastersKind) {
     caster->m_direction = c.facing;
     Feed(SkillHit(731, kCasterId, kHitTargetId, 10, 1, 1));
     ASSERT_EQ(MadeKinds(), (std::vector<int32_t>{c.kind, 1378, 1379}));
-    EXPECT_EQ(made[0]->GetOwnerGid(), kCasterId);
+    EXPECT_EQ(made[0]->GetMasterId(), kCasterId);
     EXPECT_EQ(made[0]->param, 200);
-    EXPECT_EQ(made[1]->GetOwnerGid(), kHitTargetId);
+    EXPECT_EQ(made[1]->GetMasterId(), kHitTargetId);
     EXPECT_EQ(made[1]->param, 350);
   }
   // The caster keeps the kind it has: only the target's are made again.
@@ -270,7 +272,7 @@ TEST_F(SkillHitPackets, ScatteredEffectsStandWhereTheDrawsPutThem) {
   for (size_t i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(made[i]->GetKind(), expected[i].kind);
-    EXPECT_EQ(made[i]->GetOwnerGid(), 0);
+    EXPECT_EQ(made[i]->GetMasterId(), 0);
     EXPECT_NEAR(made[i]->GetPosition().x, expected[i].x, 1e-3);
     EXPECT_FLOAT_EQ(made[i]->GetPosition().y, 2.0f);
     EXPECT_NEAR(made[i]->GetPosition().z, expected[i].z, 1e-3);
@@ -305,7 +307,7 @@ TEST_F(SkillHitPackets, TheRingStandsAroundTheTargetThenOnIt) {
         EXPECT_FLOAT_EQ(e->GetPosition().z, 50.0f + static_cast<float>(offsets[v].second));
       }
     }
-    EXPECT_EQ(made[8]->GetOwnerGid(), kHitTargetId);
+    EXPECT_EQ(made[8]->GetMasterId(), kHitTargetId);
     EXPECT_EQ(made[8]->param, kSkillStepNoValue);
     EXPECT_EQ(made[9]->GetKind(), 1356);
   }
