@@ -29,7 +29,6 @@ constexpr float kRobeBehindNudge = 6.5e-6f;
 constexpr float kTopRobeNear = 2.51e-4f;
 constexpr float kTopRobeFar = 1.1e-4f;
 constexpr float kFlatCameraLatitude = -40.0f;
-constexpr int kRidingBits[] = {5, 19, 21, 22, 23, 24, 25, 26};
 constexpr int32_t kRidingMidHeadgears[] = {1582, 1656, 1669, 1705, 1715, 1741, 1754,
                                            1756, 1757, 1804, 1812, 1815, 1818};
 
@@ -157,8 +156,7 @@ void CPc::DrawRobePass(bool onTop, const RobePassPlace& place, int& layerCount) 
 }
 
 bool CPc::IsRidingHeadPose() const {
-  const bool riding = m_isBaby || std::any_of(std::begin(kRidingBits), std::end(kRidingBits),
-                                              [this](int bit) { return IsStateBitSet(m_option, bit); });
+  const bool riding = m_isBaby || IsRidingOption(m_option);
   return riding && (m_baseAction == 0 || m_baseAction == 8 || m_baseAction == 16 || m_baseAction == 64);
 }
 

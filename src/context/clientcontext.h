@@ -36,6 +36,7 @@
 #include "context/contexttypes.h"
 #include "context/equipslotstate.h"
 #include "context/externalsettings.h"
+#include "context/hateffectanswers.h"
 #include "context/idrules.h"
 #include "context/instantvar.h"
 #include "context/interfacestate.h"
@@ -760,6 +761,8 @@ class CClientContext : public PlayerState,
   BankState m_bank;
   // The monster whose information the player asked for last (monsterinfostate.h).
   MonsterInfoState m_monsterInfo;
+  // What the data scripts answered about the head-worn effects, by hat number (hateffectanswers.h).
+  HatEffectAnswers m_hatEffects;
   // Achievement states, the tracker's pinned achievements and the earned titles
   // (achievementprogress.h; clientcontext_achievements.cpp).
   AchievementProgress m_achievements;

@@ -42,6 +42,7 @@ MapNoticeState* ContextMapNotices() { return MemberOf(&CClientContext::m_mapNoti
 PlayerPacketValues* ContextPlayerPackets() { return MemberOf(&CClientContext::m_playerPackets); }
 BankState* ContextBank() { return MemberOf(&CClientContext::m_bank); }
 MonsterInfoState* ContextMonsterInfo() { return MemberOf(&CClientContext::m_monsterInfo); }
+HatEffectAnswers* ContextHatEffects() { return MemberOf(&CClientContext::m_hatEffects); }
 AchievementProgress* ContextAchievements() { return MemberOf(&CClientContext::m_achievements); }
 PingLogState* ContextPingLog() { return MemberOf(&CClientContext::m_pingLog); }
 MapKindMarks* ContextMapKindMarks() { return MemberOf(&CClientContext::m_mapKindMarks); }

@@ -34,6 +34,15 @@ constexpr bool IsOptionBit26(uint32_t word) { return IsStateBitSet(word, 26); } 
 constexpr bool IsOptionBit27(uint32_t word) { return IsStateBitSet(word, 27); }  // sprite job 28
 constexpr bool IsOptionBit28(uint32_t word) { return IsStateBitSet(word, 28); }  // sprite job 29
 
+// Mounted: a bit of the riding jobs (knights and crusaders, rune knights in their colours, rangers,
+// mechanics) is set.
+constexpr bool IsRidingOption(uint32_t word) {
+  for (int bit : {5, 19, 21, 22, 23, 24, 25, 26}) {
+    if (IsStateBitSet(word, bit)) return true;
+  }
+  return false;
+}
+
 constexpr bool OptionBitChanged0(uint32_t newWord, uint32_t oldWord) { return StateBitChanged(newWord, oldWord, 0); }
 constexpr bool OptionBitChanged1(uint32_t newWord, uint32_t oldWord) { return StateBitChanged(newWord, oldWord, 1); }
 constexpr bool OptionBitChanged2(uint32_t newWord, uint32_t oldWord) { return StateBitChanged(newWord, oldWord, 2); }

@@ -28,4 +28,13 @@ Bytes MakeStr(const StrFile& file) {
   return out;
 }
 
+CEZKeyFrame StrKey(int32_t frame, int32_t kind) {
+  CEZKeyFrame key{};
+  key.frame = frame;
+  key.kind = kind;
+  return key;
+}
+
+ParsedStr::ParsedStr(const StrFile& file) : bytes(MakeStr(file)) { parsed = res.Parse(bytes.data(), bytes.size()); }
+
 }  // namespace kestest

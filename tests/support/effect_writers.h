@@ -22,4 +22,15 @@ struct StrFile {
 };
 Bytes MakeStr(const StrFile& file);
 
+// A key frame at `frame` of that kind (0 sets the look, others add to it), every other value 0.
+CEZKeyFrame StrKey(int32_t frame, int32_t kind = 0);
+
+// A parsed animation over its own bytes.
+struct ParsedStr {
+  explicit ParsedStr(const StrFile& file);
+  Bytes bytes;
+  CEZeffectRes res;
+  bool parsed = false;
+};
+
 }  // namespace kestest

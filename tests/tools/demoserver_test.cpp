@@ -326,6 +326,32 @@ TEST_F(DemoServerTest, UsingAnItemSpendsOneOfTheServersOwnCount) {
   EXPECT_EQ(a.Player()->character->items.front().count, potions.count - 1);
 }
 
+TEST_F(DemoServerTest, TheWandererDrinksAPotionWhenBackOnHisCell) {
+  const demoserver::ActorData& wanderer = *kestest::DemoWorldData().FindActor("Wanderer");
+  const auto back = std::find_if(wanderer.steps.begin(), wanderer.steps.end(), [](const demoserver::ActorStep& s) {
+    return s.action == demoserver::ActorStep::Action::kReturn;
+  });
+  ASSERT_NE(back, wanderer.steps.end());
+  ASSERT_NE(back + 1, wanderer.steps.end());
+  EXPECT_EQ((back + 1)->action, demoserver::ActorStep::Action::kUse);
+  EXPECT_EQ((back + 1)->item, 501);
+
+  WorldClient a(*world, "watcher");
+  ASSERT_TRUE(a.LogInAndEnter()) << Log();
+  a.Take();
+  constexpr uint32_t kBeat = 100;
+  world->SetBeatMs(kBeat);
+  Bytes used;
+  size_t beats = 0;
+  for (; beats <= wanderer.steps.size() && used.empty(); ++beats) {
+    Advance(kBeat);
+    for (Bytes& p : a.Take()) {
+      if (IdOf(p) == 0x1C8 && LoadLE32(p.data() + 8) == wanderer.id) used = p;
+    }
+  }
+  EXPECT_EQ(used, serverpackets::ItemUsedPacket(0, 501, wanderer.id, 0, true));
+}
+
 TEST_F(DemoServerTest, TheLoginRoadRefusesShortPasswordsAndForeignTokensAndIds) {
   WorldClient a(*world, "shorty");
   EXPECT_FALSE(a.LogIn("12345"));

@@ -249,6 +249,10 @@ void DemoWorld::RunBeat(int64_t beat) {
         mover.path.ClearSteps();
         break;
       case ActorStep::Action::kReturn: SendHome(actor); break;
+      case ActorStep::Action::kUse:
+        // Whoever sees the actor sees it use the item (a potion's glow over its head).
+        if (mover.present) SendToViewers(mover, serverpackets::ItemUsedPacket(0, step.item, mover.id, 0, true));
+        break;
     }
   }
 }

@@ -161,8 +161,12 @@ void ReadStep(Row& r, WorldData& w) {
     step.action = ActorStep::Action::kLeave;
   } else if (action == "return") {
     step.action = ActorStep::Action::kReturn;
+  } else if (action == "use") {
+    step.action = ActorStep::Action::kUse;
+    step.item = static_cast<int32_t>(r.Number(2, 1, kInt32Max));
+    cells = 3;
   } else if (action != "rest") {
-    r.Fail("an actor's step is rest, walk, attack, leave or return");
+    r.Fail("an actor's step is rest, walk, attack, leave, return or use");
   }
   if (r.Count() != cells) r.Fail("the step \"" + action + "\" takes " + std::to_string(cells) + " values");
   if (actor) actor->steps.push_back(step);

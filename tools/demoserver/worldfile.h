@@ -15,10 +15,11 @@ namespace demoserver {
 
 // One step of an actor's routine, taken one a beat.
 struct ActorStep {
-  enum class Action { kRest, kWalk, kAttack, kLeave, kReturn };
+  enum class Action { kRest, kWalk, kAttack, kLeave, kReturn, kUse };
   Action action = Action::kRest;
   int x = 0, y = 0;    // a walk's goal
   int32_t damage = 0;  // an attack's
+  int32_t item = 0;    // the number of the item a use takes
 };
 
 struct ActorData {

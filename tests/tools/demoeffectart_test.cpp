@@ -1,0 +1,75 @@
+// The demo's red potion as the client plays it: an empty layer 0, a red glow that swells, rises and
+// fades in half a second of ticks, and sparks that cycle their two textures.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "3dlib/texture.h"
+#include "3dlib/texturecache.h"
+#include "core/file/filesystem.h"
+#include "effects/particles/strlayers.h"
+#include "resources/ezeffectres.h"
+#include "resources/resourcecache.h"
+#include "support/gfx_fixture.h"
+#include "support/pack_fixture.h"
+#include "support/platform_fixture.h"
+
+namespace {
+
+// "빨간포션.str" in CP949.
+constexpr const char* kRedPotion = "\xBB\xA1\xB0\xA3\xC6\xF7\xBC\xC7.str";
+
+class DemoEffectArt : public kestest::PlatformTest {
+ protected:
+  void SetUp() override {
+    PlatformTest::SetUp();
+    std::filesystem::copy(KES_DEMO_DIR, dir.Path(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    ASSERT_TRUE(InstanceCFileSystem()->AddPack("data.hvf"));
+    graphics = std::make_unique<kestest::RecordingGraphics>(640, 480, false);
+  }
+  void TearDown() override {
+    InstanceCResourceCache()->UnloadAll();
+    InstanceCTextureCache()->Clear();
+    graphics.reset();
+    PlatformTest::TearDown();
+  }
+  kestest::ScopedFileSystem files;
+  std::unique_ptr<kestest::RecordingGraphics> graphics;
+};
+
+TEST_F(DemoEffectArt, TheRedPotionGlowsRisesAndEndsInHalfASecond) {
+  auto* potion = static_cast<CEZeffectRes*>(InstanceCResourceCache()->GetRes(kRedPotion));
+  ASSERT_NE(potion, nullptr);
+  ASSERT_EQ(potion->GetLayerCount(), 6);
+  EXPECT_EQ(potion->GetKeyFrameCount(0), 0);
+  StrLayerState state;
+  RestartStrLayers(state, *potion);
+  int32_t frame = 0;
+  float firstY = 0;
+  uint32_t sparkTextures = 0;
+  for (; frame < 60 && !state.IsRunOver(); ++frame) {
+    StepStrLayers(state, *potion, frame);
+    const StrLayerValues& glow = state.values[1];
+    if (frame == 0) firstY = glow.pos[1];
+    if (frame == 15) {
+      EXPECT_TRUE(state.active[1]);
+      EXPECT_GT(glow.color[3], 64.0f);
+      EXPECT_GT(glow.color[0], 2 * glow.color[1]);
+      EXPECT_LT(glow.pos[1], firstY);
+      EXPECT_GT(glow.cornerX[1] - glow.cornerX[0], 20.0f);
+    }
+    if (state.active[2]) sparkTextures |= 1u << StrTextureSlot(state.values[2]);
+  }
+  EXPECT_EQ(frame, 30);
+  EXPECT_EQ(sparkTextures, 0x3u);
+
+  // The layers' textures lie beside the animation in the pack.
+  CTexture* glowTexture = potion->GetTexture(1, 0);
+  ASSERT_NE(glowTexture, &DefaultTexture);
+  EXPECT_EQ(glowTexture->GetUsedWidth(), 64u);
+  EXPECT_NE(potion->GetTexture(2, 1), &DefaultTexture);
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+// The red potion: an empty layer 0 (the animations' usual background layer), a red glow that swells,
+// rises and fades over 30 frames (half a second at 60 ticks), and four sparks that fly out and up
+// from it, each cycling two textures. The textures are drawn on black: the layers add their light
+// to the scene, so black adds nothing.
+#include "effectart.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "figure.h"
+#include "platform/files.h"
+#include "support/effect_writers.h"
+#include "support/image_writers.h"
+
+namespace {
+
+using kestest::StrFile;
+using kestest::StrKey;
+using kestest::StrLayer;
+
+constexpr int kGlowSize = 64;
+constexpr int kSparkSize = 16;
+constexpr int32_t kFrames = 30;
+constexpr int32_t kLastFrame = kFrames - 1;
+// Direct3D blend factors: source alpha, one.
+constexpr int32_t kBlendSrcAlpha = 5, kBlendOne = 2;
+constexpr float kCanvasX = 320, kCanvasY = 240;
+
+uint32_t Rgb(float r, float g, float b) {
+  auto byte = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 255.0f)); };
+  return byte(r) << 16 | byte(g) << 8 | byte(b);
+}
+
+// A soft disc: full in the middle, falling off to black at the rim.
+std::vector<uint32_t> Glow(int size, float r, float g, float b) {
+  std::vector<uint32_t> pixels(static_cast<size_t>(size) * size);
+  const float c = size / 2.0f;
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const float d = std::hypot(x + 0.5f - c, y + 0.5f - c) / c;
+      const float f = d >= 1.0f ? 0.0f : (1.0f - d) * (1.0f - d);
+      pixels[static_cast<size_t>(y) * size + x] = Rgb(r * f, g * f, b * f);
+    }
+  }
+  return pixels;
+}
+
+// A four-pointed star, thin arms fading out from a bright centre; `turned` turns it by an eighth.
+std::vector<uint32_t> Star(int size, bool turned) {
+  std::vector<uint32_t> pixels(static_cast<size_t>(size) * size);
+  const float c = size / 2.0f;
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      float dx = x + 0.5f - c, dy = y + 0.5f - c;
+      if (turned) {
+        const float rx = (dx - dy) * 0.7071f, ry = (dx + dy) * 0.7071f;
+        dx = rx;
+        dy = ry;
+      }
+      const float arm = std::min(std::fabs(dx), std::fabs(dy));
+      const float along = std::max(std::fabs(dx), std::fabs(dy)) / c;
+      const float f = std::max(0.0f, 1.0f - arm / 1.5f) * std::max(0.0f, 1.0f - along);
+      pixels[static_cast<size_t>(y) * size + x] = Rgb(255 * f, 200 * f, 160 * f);
+    }
+  }
+  return pixels;
+}
+
+// A base key frame: a square of half size `half` at canvas (x, y) in the given colour.
+CEZKeyFrame Square(int32_t frame, float x, float y, float half, float red, float green, float blue, float alpha) {
+  CEZKeyFrame key = StrKey(frame, 0);
+  key.pos[0] = x;
+  key.pos[1] = y;
+  key.uv[2] = 1;
+  key.uv[3] = 1;
+  const float xs[4] = {-half, half, -half, half}, ys[4] = {-half, -half, half, half};
+  for (int i = 0; i < 4; ++i) {
+    key.cornerX[i] = xs[i];
+    key.cornerY[i] = ys[i];
+  }
+  const float rgba[4] = {red, green, blue, alpha};
+  for (int i = 0; i < 4; ++i) key.color[i] = rgba[i];
+  key.blend[0] = kBlendSrcAlpha;
+  key.blend[1] = kBlendOne;
+  return key;
+}
+
+// A delta key frame that moves by (dx, dy), grows each corner by `grow` and changes alpha by `fade`
+// every frame; `textureStep` steps the texture index forward, wrapping.
+CEZKeyFrame Drift(int32_t frame, float dx, float dy, float grow, float fade, float textureStep) {
+  CEZKeyFrame key = StrKey(frame, 1);
+  key.pos[0] = dx;
+  key.pos[1] = dy;
+  const float xs[4] = {-grow, grow, -grow, grow}, ys[4] = {-grow, -grow, grow, grow};
+  for (int i = 0; i < 4; ++i) {
+    key.cornerX[i] = xs[i];
+    key.cornerY[i] = ys[i];
+  }
+  key.color[3] = fade;
+  key.texAnimKind = 3;
+  key.texAnimStep = textureStep;
+  return key;
+}
+
+StrFile RedPotion() {
+  StrFile file;
+  file.frameCount = kFrames;
+  file.headerA = 60;
+  file.layers.push_back(StrLayer{});
+  // The glow swells from 20 to 49 canvas units across while it rises 29 units and fades out.
+  StrLayer glow{{"red_potion_glow.bmp"}, {}};
+  glow.keyFrames = {Square(0, kCanvasX, kCanvasY, 10, 255, 70, 60, 230), Drift(0, 0, -1, 0.5f, -7.5f, 0),
+                    Square(kLastFrame, kCanvasX, kCanvasY - 29, 24.5f, 255, 70, 60, 0)};
+  file.layers.push_back(glow);
+  // The sparks leave the glow's middle on four diagonals from frame 4 and fade by frame 28.
+  const float dirs[4][2] = {{-1.2f, -1.6f}, {1.2f, -1.6f}, {-0.8f, -0.6f}, {0.8f, -0.6f}};
+  for (const auto& dir : dirs) {
+    StrLayer spark{{"red_potion_spark1.bmp", "red_potion_spark2.bmp"}, {}};
+    spark.keyFrames = {Square(4, kCanvasX, kCanvasY, 5, 255, 220, 200, 255), Drift(4, dir[0], dir[1], 0, -10, 0.5f),
+                       Square(28, kCanvasX + dir[0] * 24, kCanvasY + dir[1] * 24, 5, 255, 220, 200, 0)};
+    file.layers.push_back(spark);
+  }
+  return file;
+}
+
+}  // namespace
+
+bool WriteEffectArt(const std::string& data) {
+  const std::string dir = data + "/texture/effect";
+  const auto bmp = [](int size, const std::vector<uint32_t>& pixels) { return kestest::MakeBmp24(size, size, pixels); };
+  // "빨간포션" (red potion).
+  return plat::CreateDirectories(dir) &&
+         demoart::Write(dir + "/red_potion_glow.bmp", bmp(kGlowSize, Glow(kGlowSize, 255, 60, 50))) &&
+         demoart::Write(dir + "/red_potion_spark1.bmp", bmp(kSparkSize, Star(kSparkSize, false))) &&
+         demoart::Write(dir + "/red_potion_spark2.bmp", bmp(kSparkSize, Star(kSparkSize, true))) &&
+         demoart::Write(dir + "/\uBE68\uAC04\uD3EC\uC158.str", kestest::MakeStr(RedPotion()));
+}
