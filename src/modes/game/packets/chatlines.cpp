@@ -347,7 +347,8 @@ constexpr const char* kHuntingFoot = "========================================";
 void HandleHuntingListText(CGameMode&, const PacketView& packet) {
   // The length field is signed: a negative text length is no text, and the text never runs past
   // what arrived.
-  const int32_t claimed = std::clamp(int32_t{packet.I16(2)} - static_cast<int32_t>(kHuntingTextAt), 0, kMaxHuntingBytes);
+  const int32_t claimed =
+      std::clamp(int32_t{packet.I16(2)} - static_cast<int32_t>(kHuntingTextAt), 0, kMaxHuntingBytes);
   const size_t arrived = packet.Length() > kHuntingTextAt ? packet.Length() - kHuntingTextAt : 0;
   const std::string text(packet.FixedText(kHuntingTextAt, std::min<size_t>(static_cast<size_t>(claimed), arrived)));
   Line(kHuntingHead, kColourHuntingRule, kLineNotice);
