@@ -91,3 +91,5 @@ bool IsFriendlyShiftSkill(int32_t skillId) { return InRanges(kFriendlyShiftSkill
 bool IsShiftInvertedSkill(int32_t skillId) { return InRanges(kShiftInvertedSkills, skillId); }
 
 bool IsHitEffectSkill(int32_t skillId) { return !InRanges(kSkillsWithoutHitEffect, skillId); }
+
+int32_t GetSkillDisplayKind(int32_t) { return 0; }

@@ -54,3 +54,6 @@ bool IsFriendlyShiftSkill(int32_t skillId);
 bool IsShiftInvertedSkill(int32_t skillId);
 // Skills that show the skill-hit effect on their target: all but a fixed few.
 bool IsHitEffectSkill(int32_t skillId);
+// The display kind of a skill's cast on a companion; no skill of the tables has one other than 0,
+// the kind under which a cast marks its target.
+int32_t GetSkillDisplayKind(int32_t skillId);

@@ -187,6 +187,23 @@ class CGameMode : public CMode {
   // (itemuseeffect.cpp).
   void PlayItemUseEffect(int32_t itemNumber, uint32_t actorId);
 
+  // ---- Skill casting (packets/skillcast.cpp) ----
+  // An actor begins a skill that takes time: the chat line of the own and the party's casts, the
+  // caster's cast state and bar, its effects and holds, and the mark on the target or its cell.
+  // Nothing for a caster not on the map; an unknown target only loses its parts.
+  void StartSkillCast(uint32_t casterId, uint32_t targetId, int32_t x, int32_t y, uint16_t skillId, int32_t property,
+                      int32_t castTime, uint8_t quiet, int32_t unused);
+  void PrintSkillCastLine(const CGameActor& caster, const CGameActor* target, int32_t skillId, uint8_t quiet);
+  void PlayCastEffects(CGameActor& caster, int32_t x, int32_t y, int32_t skillId, int32_t castTime,
+                       int32_t castEffectId);
+  void ApplyCastHold(CGameActor& caster, int32_t skillId, int32_t castTime);
+  void MarkCastTarget(CGameActor& caster, CGameActor* target, uint32_t targetId, int32_t skillId, int32_t x, int32_t y,
+                      int32_t castTime);
+  // The turning marker on a cast's target cell until the time; the ground scope object shows it.
+  void StartGroundCastMarker(const CGameActor& caster, int32_t x, int32_t y, uint32_t until, int32_t skillId);
+  // The view's turn in degrees; 0 without a view.
+  float GetViewRotation() const;
+
   // ---- Notices from packets (whisperresult.cpp, shopsales.cpp, skilllist.cpp, characternames.cpp) ----
   // The server's answer to the last whisper sent (m_lastWhisperTarget, m_lastWhisperText): the
   // chat line of the own text or the reason it did not reach.

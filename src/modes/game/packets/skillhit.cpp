@@ -21,8 +21,8 @@
 #include "modes/game/gamemode.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/skillhitsteps.h"
+#include "modes/game/packets/skillplaces.h"
 #include "network/packetids.h"
-#include "resources/attrres.h"
 #include "world/world.h"
 
 // Named apart: the unity build compiles the folder's files together.
@@ -129,34 +129,12 @@ void PlayWave(const char* wave) {
   if (CSoundMgr* sound = InstanceCSoundMgr()) sound->PlaySound(wave, 0, 0, 0, 250, 40, 1.0f);
 }
 
-// The world position of a cell: its middle on the ground's height (0 without a grid).
-CVec3 CellPosition(CGameMode& mode, int32_t x, int32_t y) {
-  float wx = 0, wz = 0;
-  if (!mode.CellToWorld(x, y, wx, wz)) return CVec3();
-  const CWorld* world = mode.GetWorld();
-  const float height = world && world->m_attr ? world->m_attr->GetHeight(wx, wz) : 0.0f;
-  return CVec3{wx, height, wz};
-}
-
-// The view's turn in degrees; 0 without a view.
-float ViewRotation(CGameMode& mode) {
-  const CView* view = mode.GetView();
-  return view ? view->m_longitude : 0.0f;
-}
-
-// The caster's facing plus the view's turn, by quarter: 0 < a < 90 gives 1, 90 <= a < 180 gives
-// 0, 180 <= a < 270 gives 3, anything else 2.
-int32_t FacingQuarter(float angle) {
-  if (angle >= 360.0f) angle -= 360.0f;
-  if (angle > 0.0f && angle < 90.0f) return 1;
-  if (angle >= 90.0f && angle < 180.0f) return 0;
-  if (angle >= 180.0f && angle < 270.0f) return 3;
-  return 2;
-}
+using skillplaces::CellPosition;
+using skillplaces::FacingQuarter;
 
 void Facing(const StepPlace& place, const SkillHitStep& row) {
   if (!place.caster) return;
-  int32_t kind = row.values[0] + FacingQuarter(place.caster->m_direction + ViewRotation(place.mode));
+  int32_t kind = row.values[0] + FacingQuarter(place.caster->m_direction + place.mode.GetViewRotation());
   if (IsSimplified()) kind += row.values[1];
   const CEffectMgr* effects = InstanceCEffectMgr();
   if (effects && effects->FindEffect(place.caster->m_gid, kind)) return;

@@ -1,0 +1,73 @@
+// The older cast-start forms (0x013E, 0x07FB with its quiet flag), which hand their fields to the
+// mode's cast, and the player's own recovery (0x013D with a 16-bit amount, 0x0A27 with 32 bits):
+// the amount joins the stored HP or SP and shows as a number and an effect on the character.
+#include <cstdint>
+#include <limits>
+
+#include "actors/actormessages.h"
+#include "actors/gameactor.h"
+#include "actors/player.h"
+#include "context/clientcontext.h"
+#include "modes/game/gamemode.h"
+#include "modes/game/packets/dispatcher.h"
+#include "network/packetids.h"
+#include "world/world.h"
+
+// Named apart: the unity build compiles the folder's files together.
+namespace castnotify {
+
+constexpr int16_t kRecoveryHp = 5;
+constexpr int16_t kRecoverySp = 7;
+constexpr uint32_t kHpNumberColour = 0xFF00FF00;
+constexpr uint32_t kSpNumberColour = 0xFF0000FF;
+constexpr int32_t kRecoveryNumberKind = 114;
+constexpr int32_t kHpRecoveryEffect = 331;
+constexpr int32_t kSpRecoveryEffect = 332;
+
+void HandleSkillCastNotify(CGameMode& mode, const PacketView& p) {
+  mode.StartSkillCast(p.U32(2), p.U32(6), p.U16(10), p.U16(12), p.U16(14), static_cast<int32_t>(p.U32(16)),
+                      static_cast<int32_t>(p.U32(20)), 0, 0);
+}
+
+void HandleSkillCastNotifyQuiet(CGameMode& mode, const PacketView& p) {
+  mode.StartSkillCast(p.U32(2), p.U32(6), p.U16(10), p.U16(12), p.U16(14), static_cast<int32_t>(p.U32(16)),
+                      static_cast<int32_t>(p.U32(20)), p.U8(24), 0);
+}
+
+// The sum of a stored value and an amount, held to what a value can be: a long run of large
+// amounts neither wraps nor turns negative.
+int32_t AddClamped(int32_t value, int32_t amount) {
+  const int64_t sum = static_cast<int64_t>(value) + amount;
+  if (sum < 0) return 0;
+  if (sum > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(sum);
+}
+
+void Recover(CGameMode& mode, int16_t type, int32_t amount) {
+  CClientContext* context = InstanceCClientContext();
+  if (!context || (type != kRecoveryHp && type != kRecoverySp)) return;
+  int32_t& stored = type == kRecoveryHp ? context->m_hp : context->m_snap.m_sp;
+  const int32_t now = AddClamped(stored, amount);
+  if (now != stored) {
+    stored = now;
+    context->RefreshVitalsDisplay();
+  }
+  CWorld* world = mode.GetWorld();
+  CGameActor* player = world ? world->m_player : nullptr;
+  if (!player) return;
+  const bool hp = type == kRecoveryHp;
+  player->HandleMessage(nullptr, kActorMsgShowNumber, amount, hp ? kHpNumberColour : kSpNumberColour,
+                        kRecoveryNumberKind, 0);
+  player->LaunchEffect(hp ? kHpRecoveryEffect : kSpRecoveryEffect, CVec3(), 0.0f);
+}
+
+void HandlePlayerRecovery(CGameMode& mode, const PacketView& p) { Recover(mode, p.I16(2), p.I16(4)); }
+
+void HandlePlayerRecovery32(CGameMode& mode, const PacketView& p) { Recover(mode, p.I16(2), p.I32(4)); }
+
+}  // namespace castnotify
+
+REGISTER_PACKET_HANDLER(kPacketSkillCastNotify, castnotify::HandleSkillCastNotify);
+REGISTER_PACKET_HANDLER(kPacketSkillCastNotifyQuiet, castnotify::HandleSkillCastNotifyQuiet);
+REGISTER_PACKET_HANDLER(kPacketPlayerRecovery, castnotify::HandlePlayerRecovery);
+REGISTER_PACKET_HANDLER(kPacketPlayerRecovery32, castnotify::HandlePlayerRecovery32);
