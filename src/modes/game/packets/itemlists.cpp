@@ -163,9 +163,15 @@ void ApplyStorageList(const PacketView& packet, const StorageListShape& shape) {
   context->RefreshStorageWindow();
 }
 
-void HandleStorageEquipListA(CGameMode&, const PacketView& p) { ApplyStorageList(p, {kEquip34, ReadEquipItem34, false}); }
-void HandleStorageEquipListB(CGameMode&, const PacketView& p) { ApplyStorageList(p, {kEquip38, ReadEquipItem38, false}); }
-void HandleStorageEquipListC(CGameMode&, const PacketView& p) { ApplyStorageList(p, {kEquip37, ReadEquipItem37, false}); }
+void HandleStorageEquipListA(CGameMode&, const PacketView& p) {
+  ApplyStorageList(p, {kEquip34, ReadEquipItem34, false});
+}
+void HandleStorageEquipListB(CGameMode&, const PacketView& p) {
+  ApplyStorageList(p, {kEquip38, ReadEquipItem38, false});
+}
+void HandleStorageEquipListC(CGameMode&, const PacketView& p) {
+  ApplyStorageList(p, {kEquip37, ReadEquipItem37, false});
+}
 void HandleNamedStorageItemListA(CGameMode&, const PacketView& p) {
   ApplyStorageList(p, {kNormal32, ReadNormalItem32F, true});
 }

@@ -13,6 +13,7 @@
 #include "network/packetids.h"
 #include "serverpackets/mappackets.h"
 #include "support/game_packet_fixture.h"
+#include "support/item_packet_fixture.h"
 #include "support/request_checks.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
@@ -65,35 +66,9 @@ ItemEntry Gear(int16_t index, int32_t number, uint32_t wornAt) {
   return item;
 }
 
-class ItemListParts : public kestest::GamePacketTest {
+class ItemListParts : public kestest::ItemPacketTest {
  protected:
-  void TearDown() override {
-    for (int id : opened) Windows().SetWindowOfId(id, nullptr);
-    kestest::GamePacketTest::TearDown();
-  }
-  UIWindowMgr& Windows() { return *InstanceUIWindowMgr(); }
-  NotingWindow* Open(int id) {
-    auto* window = new NotingWindow();
-    Windows().AddWindow(window);
-    Windows().SetWindowOfId(id, window);
-    opened.push_back(id);
-    return window;
-  }
-  void HoldInInventory(int16_t index, int32_t number, int16_t count) {
-    CItemRecord record;
-    record.m_index = index;
-    record.SetItemNumber(number);
-    record.m_count = count;
-    context->UpdateInventoryItem(record, false);
-  }
-  void HoldInStorage(int16_t index, int32_t number, int16_t count) {
-    CItemRecord record;
-    record.m_index = index;
-    record.SetItemNumber(number);
-    record.m_count = count;
-    context->AddStorageItem(record, false);
-  }
-  std::vector<int> opened;
+  NotingWindow* Open(int id) { return OpenAs<NotingWindow>(id); }
 };
 
 TEST_F(ItemListParts, TheInventoryStartEmptiesTheInventoryAndTheWornSlots) {
@@ -268,8 +243,8 @@ TEST_P(OlderStorageLists, RecordsAddToTheStorageAndTheWindowRefreshes) {
   NotingWindow* storage = Open(kWindowIdStore);
   context->m_storageWindow.m_title = "Before";
   const int16_t count = c.normal ? 6 : 1;
-  Bytes list = List("", {StorageRecord(c.recordSize, 3, 701, c.normal, count),
-                         StorageRecord(c.recordSize, 4, 702, c.normal, count)});
+  Bytes list = List(
+      "", {StorageRecord(c.recordSize, 3, 701, c.normal, count), StorageRecord(c.recordSize, 4, 702, c.normal, count)});
   list.resize(list.size() + c.recordSize - 1, 0x55);
   serverpackets::SetLength(list);
   EXPECT_EQ(Feed(list), GamePacketResult::kHandled);
