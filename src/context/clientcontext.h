@@ -41,6 +41,7 @@
 #include "context/interfacestate.h"
 #include "context/itemlist.h"
 #include "context/itemliststate.h"
+#include "context/itemselectionstate.h"
 #include "context/itempaths.h"
 #include "context/jobrulesset.h"
 #include "context/loginvalues.h"
@@ -936,6 +937,8 @@ class CClientContext : public PlayerState,
   MapNoticeState m_mapNotices;
   // The storage window's title and list-complete mark (storagewindowstate.h).
   StorageWindowState m_storageWindow;
+  // The item whose use opened the item selection list (itemselectionstate.h).
+  ItemSelectionState m_itemSelection;
   // The six id fields of the mail windows become 0 (a map change).
   void ResetIdFields();
 };
