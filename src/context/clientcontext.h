@@ -42,6 +42,7 @@
 #include "context/interfacestate.h"
 #include "context/itemlist.h"
 #include "context/itemliststate.h"
+#include "context/itemselectionstate.h"
 #include "context/itempaths.h"
 #include "context/jobrulesset.h"
 #include "context/loginvalues.h"
@@ -67,6 +68,7 @@
 #include "context/spritenametables.h"
 #include "context/startuptables.h"
 #include "context/statusiconcache.h"
+#include "context/storagewindowstate.h"
 #include "context/textrules.h"
 #include "context/textstore.h"
 #include "core/lua/luabridge.h"
@@ -638,6 +640,9 @@ class CClientContext : public PlayerState,
   void NotifyWindow23A();
   void NotifyWindow23B();
   void NotifyWindow23C();
+  // Message 23 to the cart window (40) and to the storage window (33), each when it is open.
+  void RefreshCartWindow();
+  void RefreshStorageWindow();
   // Kind 1 and 2 are the buying-store mirrors, any other the cart's.
   void NotifyMirrorWindow(int32_t kind);
   void NotifyShopMakeWindow(bool second, int32_t value);
@@ -933,6 +938,10 @@ class CClientContext : public PlayerState,
 
   // ---- The map packets' property marks, timer and loading state (mapnoticestate.h) ----
   MapNoticeState m_mapNotices;
+  // The storage window's title and list-complete mark (storagewindowstate.h).
+  StorageWindowState m_storageWindow;
+  // The item whose use opened the item selection list (itemselectionstate.h).
+  ItemSelectionState m_itemSelection;
   // The six id fields of the mail windows become 0 (a map change).
   void ResetIdFields();
 };

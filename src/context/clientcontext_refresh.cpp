@@ -41,6 +41,8 @@ int32_t CClientContext::SetNoticeValue(int32_t value) {
 void CClientContext::NotifyWindow23A() { TellRefresh(contextwnd::kMessengerGroupWnd); }
 void CClientContext::NotifyWindow23B() { TellRefresh(contextwnd::kMerchantItemWnd); }
 void CClientContext::NotifyWindow23C() { TellRefresh(contextwnd::kItemStoreWnd); }
+void CClientContext::RefreshCartWindow() { TellRefresh(contextwnd::kMerchantItemWnd); }
+void CClientContext::RefreshStorageWindow() { TellRefresh(contextwnd::kItemStoreWnd); }
 
 void CClientContext::NotifyMirrorWindow(int32_t kind) {
   if (kind == 1) TellRefresh(contextwnd::kMerchantMirrorWnd2);

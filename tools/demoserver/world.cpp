@@ -439,8 +439,12 @@ void DemoWorld::LeaveMap(Player& player, uint8_t kind) {
 
 void DemoWorld::SendInventory(Player& player) {
   Connection& c = *player.connection;
-  c.Send(serverpackets::EquipItemListPacket(player.character->equipment));
-  c.Send(serverpackets::NormalItemListPacket(player.character->items));
+  // The inventory as a list in parts: start, equipment, the stacks, end.
+  constexpr uint8_t kInventory = 0;
+  c.Send(serverpackets::ItemListStartPacket(kInventory));
+  c.Send(serverpackets::ItemListEquipPartPacket(kInventory, player.character->equipment));
+  c.Send(serverpackets::ItemListNormalPartPacket(kInventory, player.character->items));
+  c.Send(serverpackets::ItemListEndPacket(kInventory));
   for (const auto& [kind, value] : player.character->values) c.Send(serverpackets::StatusValuePacket(kind, value));
 }
 

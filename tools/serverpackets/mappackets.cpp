@@ -273,14 +273,23 @@ void PutNormalItem34(Bytes& out, const ItemEntry& item) {
 
 namespace {
 
-Bytes ItemListPacket(uint16_t id, const std::vector<ItemEntry>& items, void (*put)(Bytes&, const ItemEntry&)) {
+using ItemPut = void (*)(Bytes&, const ItemEntry&);
+
+Bytes ItemListPacket(uint16_t id, const std::vector<ItemEntry>& items, ItemPut put) {
   Bytes p;
   Put16(p, id);
   Put16(p, 0);
   for (const ItemEntry& item : items) put(p, item);
-  p[2] = static_cast<uint8_t>(p.size() & 0xFF);
-  p[3] = static_cast<uint8_t>((p.size() >> 8) & 0xFF);
-  return p;
+  return SetLength(p);
+}
+
+Bytes ItemListPartPacket(uint16_t id, uint8_t container, const std::vector<ItemEntry>& items, ItemPut put) {
+  Bytes p;
+  Put16(p, id);
+  Put16(p, 0);
+  Put8(p, container);
+  for (const ItemEntry& item : items) put(p, item);
+  return SetLength(p);
 }
 
 }  // namespace
@@ -288,6 +297,31 @@ Bytes ItemListPacket(uint16_t id, const std::vector<ItemEntry>& items, void (*pu
 Bytes EquipItemListPacket(const std::vector<ItemEntry>& items) { return ItemListPacket(0x0A0D, items, PutEquipItem67); }
 Bytes NormalItemListPacket(const std::vector<ItemEntry>& items) {
   return ItemListPacket(0x0991, items, PutNormalItem34);
+}
+
+Bytes ItemListStartPacket(uint8_t container, const std::string& name) {
+  Bytes p;
+  Put16(p, 0x0B08);
+  Put16(p, 0);
+  Put8(p, container);
+  p.insert(p.end(), name.begin(), name.end());
+  return SetLength(p);
+}
+
+Bytes ItemListNormalPartPacket(uint8_t container, const std::vector<ItemEntry>& items) {
+  return ItemListPartPacket(0x0B09, container, items, PutNormalItem34);
+}
+
+Bytes ItemListEquipPartPacket(uint8_t container, const std::vector<ItemEntry>& items) {
+  return ItemListPartPacket(0x0B0A, container, items, PutEquipItem67);
+}
+
+Bytes ItemListEndPacket(uint8_t container, uint8_t result) {
+  Bytes p;
+  Put16(p, 0x0B0B);
+  Put8(p, container);
+  Put8(p, result);
+  return p;
 }
 
 Bytes ActorChatPacket(uint32_t speakerId, const std::string& text) {

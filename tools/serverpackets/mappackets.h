@@ -80,6 +80,12 @@ void PutNormalItem34(Bytes& out, const ItemEntry& item);
 // 0x0A0D, the equipment list of 67-byte records; 0x0991, the normal list of 34-byte records.
 Bytes EquipItemListPacket(const std::vector<ItemEntry>& items);
 Bytes NormalItemListPacket(const std::vector<ItemEntry>& items);
+// The list in parts for a container (0 inventory, 1 cart, 2 and 3 storage): 0x0B08 the start with
+// the storage's name, 0x0B09 normal records, 0x0B0A equipment records, 0x0B0B the end.
+Bytes ItemListStartPacket(uint8_t container, const std::string& name = "");
+Bytes ItemListNormalPartPacket(uint8_t container, const std::vector<ItemEntry>& items);
+Bytes ItemListEquipPartPacket(uint8_t container, const std::vector<ItemEntry>& items);
+Bytes ItemListEndPacket(uint8_t container, uint8_t result = 0);
 
 // 0x08C8: an action of the source on the target (damage, hit count, action type).
 Bytes ActorActionPacket(uint32_t sourceId, uint32_t targetId, int32_t damage, uint16_t count, uint8_t actionType);

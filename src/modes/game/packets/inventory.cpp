@@ -8,6 +8,7 @@
 #include "data/petevolutionmgr.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/packets/dispatcher.h"
+#include "modes/game/packets/inventorysteps.h"
 #include "modes/game/packets/itemrecords.h"
 #include "network/packetids.h"
 #include "platform/log.h"
@@ -59,7 +60,54 @@ void ReadPackedEquipBody(const PacketView& p, size_t at, bool wide, CItemRecord&
   out.m_count = 1;
 }
 
+constexpr uint8_t kAutoFeedingOn = 1;
+
+// The egg's pet is out while its damaged flag is set.
+bool IsEggWithPetOut(const CItemRecord& record) {
+  return record.m_isDamaged && CClientContext::IsPetEggItem(record.GetItemNumber());
+}
+
+void SwitchOffUnfitAutoFeeding(CClientContext& context) {
+  CItemRecord egg;
+  context.GetInventoryItem(egg, context.m_pet.eggIndex);
+  const CPetEvolutionMgr* evolution = InstanceCPetEvolutionMgr();
+  const bool evolvable = evolution && evolution->IsAutoFeedingPet(egg.GetItemNumber());
+  if (!evolvable && context.m_petAutoFeeding == kAutoFeedingOn) context.SendConfigPacket(0);
+}
+
 }  // namespace
+
+void PlaceEquipListRecord(CClientContext& context, const CItemRecord& record, EquipRecordPlacement placement) {
+  const bool eggWithPetOut = IsEggWithPetOut(record);
+  if (eggWithPetOut) context.m_pet.eggIndex = record.m_index;
+  if (record.m_wearState != 0) {
+    if (placement.secondSet && CClientContext::IsListedFlagValue(static_cast<int32_t>(record.m_wearState))) {
+      context.SetEquipSlotItem(record);
+    } else {
+      context.EquipItem(record);
+    }
+  } else {
+    // Added, then the entry of its index replaced by it: an appended record is that entry already.
+    if (!context.AddInventoryItem(record, false)) context.UpdateInventoryItem(record, false);
+  }
+  if (placement.checkAutoFeeding && eggWithPetOut) SwitchOffUnfitAutoFeeding(context);
+}
+
+void TraceCarriedItems(const CClientContext& context) {
+  if (!plat::TraceEnabled()) return;
+  std::string worn, carried;
+  for (int slot = 0; slot < CClientContext::kSlotCount; ++slot) {
+    const int32_t number = context.m_equipSlots[slot].GetItemNumber();
+    if (number != 0) worn += " " + std::to_string(slot) + ":" + std::to_string(number);
+  }
+  CItemRecord entry;
+  for (int n = 0; n < context.GetInventoryCount(); ++n) {
+    context.GetInventoryItemAt(entry, n);
+    carried += " " + std::to_string(entry.m_index) + ":" + std::to_string(entry.GetItemNumber()) + "x" +
+               std::to_string(entry.m_count);
+  }
+  plat::LogTrace("game: carried, worn%s; inventory%s", worn.c_str(), carried.c_str());
+}
 
 size_t ListRecordCount(const PacketView& packet, size_t recordSize) {
   if (recordSize == 0 || packet.Length() < kListRecordsAt) return 0;
@@ -169,58 +217,22 @@ namespace {
 
 using EquipRecordReader = void (*)(const PacketView&, size_t, CItemRecord&);
 
-// What tells the six equipment lists apart.
+// What tells the six equipment lists apart; a list with a second slot set empties it first.
 struct EquipListShape {
   size_t recordSize;
   EquipRecordReader read;
-  // The listed locations go to the second slot set, which the list empties first.
-  bool secondSet;
-  // An egg whose pet is out switches the server's auto-feeding off for a pet that cannot be fed so.
-  bool checkAutoFeeding;
+  EquipRecordPlacement placement;
 };
 
-constexpr EquipListShape kEquipList30{kEquip30, ReadEquipItem30, false, false};
-constexpr EquipListShape kEquipList34{kEquip34, ReadEquipItem34, false, false};
-constexpr EquipListShape kEquipList38{kEquip38, ReadEquipItem38, true, false};
-constexpr EquipListShape kEquipList37{kEquip37, ReadEquipItem37, true, false};
-constexpr EquipListShape kEquipList41{kEquip41, ReadEquipItem41, true, true};
-constexpr EquipListShape kEquipList67{kEquip67, ReadEquipItem67, true, true};
-
-constexpr uint8_t kAutoFeedingOn = 1;
+constexpr EquipListShape kEquipList30{kEquip30, ReadEquipItem30, {false, false}};
+constexpr EquipListShape kEquipList34{kEquip34, ReadEquipItem34, {false, false}};
+constexpr EquipListShape kEquipList38{kEquip38, ReadEquipItem38, {true, false}};
+constexpr EquipListShape kEquipList37{kEquip37, ReadEquipItem37, {true, false}};
+constexpr EquipListShape kEquipList41{kEquip41, ReadEquipItem41, {true, true}};
+constexpr EquipListShape kEquipList67{kEquip67, ReadEquipItem67, {true, true}};
 
 void RefreshInventoryWindows() {
   if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->RefreshItemWindows();
-}
-
-// Under the trace, what the player carries once a list has arrived, so that a run without anyone
-// watching tells it: the worn slots (slot:item) and the inventory (index:item x count).
-void TraceCarriedItems(const CClientContext& context) {
-  if (!plat::TraceEnabled()) return;
-  std::string worn, carried;
-  for (int slot = 0; slot < CClientContext::kSlotCount; ++slot) {
-    const int32_t number = context.m_equipSlots[slot].GetItemNumber();
-    if (number != 0) worn += " " + std::to_string(slot) + ":" + std::to_string(number);
-  }
-  CItemRecord entry;
-  for (int n = 0; n < context.GetInventoryCount(); ++n) {
-    context.GetInventoryItemAt(entry, n);
-    carried += " " + std::to_string(entry.m_index) + ":" + std::to_string(entry.GetItemNumber()) + "x" +
-               std::to_string(entry.m_count);
-  }
-  plat::LogTrace("game: carried, worn%s; inventory%s", worn.c_str(), carried.c_str());
-}
-
-// The egg's pet is out while its damaged flag is set.
-bool IsEggWithPetOut(const CItemRecord& record) {
-  return record.m_isDamaged && CClientContext::IsPetEggItem(record.GetItemNumber());
-}
-
-void SwitchOffUnfitAutoFeeding(CClientContext& context) {
-  CItemRecord egg;
-  context.GetInventoryItem(egg, context.m_pet.eggIndex);
-  const CPetEvolutionMgr* evolution = InstanceCPetEvolutionMgr();
-  const bool evolvable = evolution && evolution->IsAutoFeedingPet(egg.GetItemNumber());
-  if (!evolvable && context.m_petAutoFeeding == kAutoFeedingOn) context.SendConfigPacket(0);
 }
 
 void ApplyEquipList(const PacketView& packet, const EquipListShape& shape) {
@@ -228,24 +240,12 @@ void ApplyEquipList(const PacketView& packet, const EquipListShape& shape) {
   if (!context) return;
   context->RemoveEquipItems();
   context->ResetEquipSlots();
-  if (shape.secondSet) context->ClearEquipSlots();
+  if (shape.placement.secondSet) context->ClearEquipSlots();
   const size_t count = ListRecordCount(packet, shape.recordSize);
   CItemRecord record;
   for (size_t i = 0; i < count; ++i) {
     shape.read(packet, kListRecordsAt + i * shape.recordSize, record);
-    const bool eggWithPetOut = IsEggWithPetOut(record);
-    if (eggWithPetOut) context->m_pet.eggIndex = record.m_index;
-    if (record.m_wearState != 0) {
-      if (shape.secondSet && CClientContext::IsListedFlagValue(static_cast<int32_t>(record.m_wearState))) {
-        context->SetEquipSlotItem(record);
-      } else {
-        context->EquipItem(record);
-      }
-    } else {
-      // Added, then the entry of its index replaced by it: an appended record is that entry already.
-      if (!context->AddInventoryItem(record, false)) context->UpdateInventoryItem(record, false);
-    }
-    if (shape.checkAutoFeeding && eggWithPetOut) SwitchOffUnfitAutoFeeding(*context);
+    PlaceEquipListRecord(*context, record, shape.placement);
   }
   RefreshInventoryWindows();
   TraceCarriedItems(*context);

@@ -13,6 +13,7 @@
 #include "data/msgstringtable.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/packets/dispatcher.h"
+#include "modes/game/packets/equipresults.h"
 #include "modes/game/packets/itemrecords.h"
 #include "network/packetids.h"
 #include "platform/clock.h"
@@ -33,6 +34,11 @@ constexpr uint32_t kCyan = 0xFFFF00;
 constexpr uint32_t kBoundColour = 0x6EFFFF;
 constexpr intptr_t kEquipLineKind = 6;
 constexpr intptr_t kDropLineKind = 5;
+
+// The newer equip and take-off results.
+constexpr uint8_t kWearDone = 0;
+constexpr uint8_t kWearForbidden = 1;
+constexpr uint8_t kWearImpossible = 2;
 
 constexpr int kMsgCannotEquip = 372;
 constexpr int kMsgEquipForbidden = 1953;
@@ -171,12 +177,12 @@ void HandleEquipResult2(CGameMode& mode, const PacketView& p) { ApplyEquipResult
 
 // The success path of the unequip results: an item of a costume or shadow location leaves the
 // costume slots, any other the worn slots; either way it is named and goes back into the inventory.
-void TakeOff(CClientContext& context, uint32_t locations) {
+void TakeOff(CClientContext& context, uint32_t locations, int32_t index = 0) {
   if (locations == 0) return;
   if (CClientContext::IsListedFlagValue(static_cast<int32_t>(locations))) {
     UnequipCostumeItem(context, locations);
   } else {
-    context.UnequipItemWithNotice(locations, 0);
+    context.UnequipItemWithNotice(locations, index);
   }
 }
 
@@ -265,6 +271,23 @@ void HandleStorageClosed(CGameMode&, const PacketView&) {
 }
 
 }  // namespace
+
+void ApplyWearResult(CGameMode& mode, uint8_t result, uint16_t index, uint16_t extra3, uint32_t locations) {
+  mode.m_lastEquipRequestTime = timeGetTime() - kRequestPause;
+  CClientContext* context = InstanceCClientContext();
+  if (!context) return;
+  if (result == kWearDone) EquipFromInventory(*context, index, locations, extra3);
+  else if (result == kWearForbidden) ItemResultLine(GetMsgString(kMsgEquipForbidden), kItemRefusalRed, kEquipLineKind);
+  else if (result == kWearImpossible) ItemResultLine(GetMsgString(kMsgCannotEquip), kItemRefusalRed, kEquipLineKind);
+}
+
+void ApplyTakeOffResult(CGameMode& mode, uint8_t result, uint32_t locations, uint16_t index) {
+  mode.m_lastUnequipRequestTime = timeGetTime() - kRequestPause;
+  CClientContext* context = InstanceCClientContext();
+  if (!context) return;
+  if (result == kWearDone) TakeOff(*context, locations, index);
+  else if (result == kWearForbidden) ItemResultLine(GetMsgString(kMsgEquipForbidden), kItemRefusalRed, kEquipLineKind);
+}
 
 REGISTER_PACKET_HANDLER(kPacketInventoryList12, HandleInventoryList12);
 REGISTER_PACKET_HANDLER(kPacketInventoryList28, HandleInventoryList28);

@@ -1,0 +1,204 @@
+// The item lists in parts: a start packet empties the container's list, entry packets of normal and
+// equipment records add to it, and an end packet refreshes the windows once the list is whole. The
+// storage also comes in older single packets that carry their records, some with the storage's name.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "context/clientcontext.h"
+#include "modes/game/gamemode.h"
+#include "modes/game/packets/dispatcher.h"
+#include "modes/game/packets/inventorysteps.h"
+#include "modes/game/packets/itemrecords.h"
+#include "network/packetids.h"
+#include "ui/uiwindowmgr.h"
+#include "ui/windowids.h"
+
+namespace {
+
+using namespace itemrecords;
+
+// The container a list packet names.
+enum class ListContainer : uint8_t {
+  kInventory = 0,
+  kCart = 1,
+  kStorage = 2,
+  kSecondStorage = 3,
+};
+constexpr uint8_t kLastContainer = static_cast<uint8_t>(ListContainer::kSecondStorage);
+
+// The parts: the container byte, then the storage name or the records.
+constexpr size_t kPartContainerAt = 4;
+constexpr size_t kPartBodyAt = 5;
+// The end packet: container, result.
+constexpr size_t kEndContainerAt = 2;
+constexpr size_t kEndResultAt = 3;
+constexpr uint8_t kListComplete = 0;
+// The named storage lists: the name field, then the records.
+constexpr size_t kStorageNameAt = 4;
+constexpr size_t kNamedRecordsAt = kStorageNameAt + StorageWindowState::kTitleBytes;
+
+bool IsStorage(uint8_t container) {
+  return container == static_cast<uint8_t>(ListContainer::kStorage) ||
+         container == static_cast<uint8_t>(ListContainer::kSecondStorage);
+}
+
+bool IsContainer(uint8_t container, ListContainer kind) { return container == static_cast<uint8_t>(kind); }
+
+// The whole records behind a header, counted from the length that arrived.
+size_t RecordsBehind(const PacketView& packet, size_t headerBytes, size_t recordSize) {
+  return packet.Length() < headerBytes ? 0 : (packet.Length() - headerBytes) / recordSize;
+}
+
+UIWindow* OpenStorageWindow() {
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  return windows ? windows->CreateWindowById(kWindowIdStore) : nullptr;
+}
+
+bool IsStorageWindowOpen() {
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  return windows && windows->FindWindowById(kWindowIdStore);
+}
+
+// A name that is empty leaves the title as it was.
+void SetStorageTitle(CClientContext& context, std::string_view name) {
+  if (!name.empty()) context.m_storageWindow.m_title.assign(name);
+}
+
+// 0x0B08.
+void HandleItemListStart(CGameMode&, const PacketView& packet) {
+  CClientContext* context = InstanceCClientContext();
+  if (!context) return;
+  const size_t nameBytes = packet.Length() - kPartBodyAt;
+  const uint8_t container = packet.U8(kPartContainerAt);
+  if (nameBytes > StorageWindowState::kTitleBytes || container > kLastContainer) return;
+  if (IsContainer(container, ListContainer::kInventory)) {
+    context->ClearInventory();
+    context->ResetEquipSlots();
+    context->ClearEquipSlots();
+  } else if (IsContainer(container, ListContainer::kCart)) {
+    context->ClearMerchantItemList();
+  } else {
+    // The storage list is not emptied here; the list that follows is not whole until its end.
+    context->m_storageWindow.m_isListComplete = 0;
+    OpenStorageWindow();
+    SetStorageTitle(*context, packet.FixedText(kPartBodyAt, nameBytes));
+  }
+}
+
+// 0x0B09.
+void HandleItemListNormalPart(CGameMode&, const PacketView& packet) {
+  CClientContext* context = InstanceCClientContext();
+  if (!context) return;
+  const uint8_t container = packet.U8(kPartContainerAt);
+  const size_t count = RecordsBehind(packet, kPartBodyAt, kNormal34);
+  CItemRecord record;
+  for (size_t i = 0; i < count; ++i) {
+    ReadNormalItem34(packet, kPartBodyAt + i * kNormal34, record);
+    if (IsContainer(container, ListContainer::kInventory)) context->UpdateInventoryItem(record, false);
+    else if (IsContainer(container, ListContainer::kCart)) context->AddMerchantItem(record);
+    else if (IsStorage(container)) context->AddStorageItem(record, false);
+  }
+}
+
+// 0x0B0A.
+void HandleItemListEquipPart(CGameMode&, const PacketView& packet) {
+  CClientContext* context = InstanceCClientContext();
+  if (!context) return;
+  const uint8_t container = packet.U8(kPartContainerAt);
+  const size_t count = RecordsBehind(packet, kPartBodyAt, kEquip67);
+  CItemRecord record;
+  for (size_t i = 0; i < count; ++i) {
+    ReadEquipItem67(packet, kPartBodyAt + i * kEquip67, record);
+    if (IsContainer(container, ListContainer::kInventory)) {
+      PlaceEquipListRecord(*context, record, {true, true});
+    } else if (IsContainer(container, ListContainer::kCart)) {
+      context->AddMerchantItem(record);
+    } else if (IsStorage(container)) {
+      context->AddStorageItem(record, false);
+    }
+  }
+}
+
+// 0x0B0B.
+void HandleItemListEnd(CGameMode&, const PacketView& packet) {
+  CClientContext* context = InstanceCClientContext();
+  if (!context || packet.U8(kEndResultAt) != kListComplete) return;
+  const uint8_t container = packet.U8(kEndContainerAt);
+  if (IsContainer(container, ListContainer::kInventory)) {
+    if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->RefreshItemWindows();
+    TraceCarriedItems(*context);
+  } else if (IsContainer(container, ListContainer::kCart)) {
+    context->RefreshCartWindow();
+  } else if (IsStorage(container) && IsStorageWindowOpen()) {
+    context->RefreshStorageWindow();
+    context->m_storageWindow.m_isListComplete = 1;
+  }
+}
+
+using RecordReader = void (*)(const PacketView&, size_t, CItemRecord&);
+
+// What tells the older storage lists apart.
+struct StorageListShape {
+  size_t recordSize;
+  RecordReader read;
+  bool named;
+};
+
+void ApplyStorageList(const PacketView& packet, const StorageListShape& shape) {
+  CClientContext* context = InstanceCClientContext();
+  if (!context) return;
+  OpenStorageWindow();
+  size_t recordsAt = kListRecordsAt;
+  if (shape.named) {
+    SetStorageTitle(*context, packet.FixedText(kStorageNameAt, StorageWindowState::kTitleBytes));
+    recordsAt = kNamedRecordsAt;
+  }
+  const size_t count = RecordsBehind(packet, recordsAt, shape.recordSize);
+  CItemRecord record;
+  for (size_t i = 0; i < count; ++i) {
+    shape.read(packet, recordsAt + i * shape.recordSize, record);
+    context->AddStorageItem(record, false);
+  }
+  context->RefreshStorageWindow();
+}
+
+void HandleStorageEquipListA(CGameMode&, const PacketView& p) {
+  ApplyStorageList(p, {kEquip34, ReadEquipItem34, false});
+}
+void HandleStorageEquipListB(CGameMode&, const PacketView& p) {
+  ApplyStorageList(p, {kEquip38, ReadEquipItem38, false});
+}
+void HandleStorageEquipListC(CGameMode&, const PacketView& p) {
+  ApplyStorageList(p, {kEquip37, ReadEquipItem37, false});
+}
+void HandleNamedStorageItemListA(CGameMode&, const PacketView& p) {
+  ApplyStorageList(p, {kNormal32, ReadNormalItem32F, true});
+}
+void HandleNamedStorageItemListB(CGameMode&, const PacketView& p) {
+  ApplyStorageList(p, {kNormal34, ReadNormalItem34, true});
+}
+void HandleNamedStorageEquipListA(CGameMode&, const PacketView& p) {
+  ApplyStorageList(p, {kEquip37, ReadEquipItem37, true});
+}
+void HandleNamedStorageEquipListB(CGameMode&, const PacketView& p) {
+  ApplyStorageList(p, {kEquip41, ReadEquipItem41, true});
+}
+void HandleNamedStorageEquipListC(CGameMode&, const PacketView& p) {
+  ApplyStorageList(p, {kEquip67, ReadEquipItem67, true});
+}
+
+}  // namespace
+
+REGISTER_PACKET_HANDLER(kPacketItemListStart, HandleItemListStart);
+REGISTER_PACKET_HANDLER(kPacketStackableItemList, HandleItemListNormalPart);
+REGISTER_PACKET_HANDLER(kPacketEquipmentList, HandleItemListEquipPart);
+REGISTER_PACKET_HANDLER(kPacketItemListEnd, HandleItemListEnd);
+REGISTER_PACKET_HANDLER(kPacketStorageEquipListA, HandleStorageEquipListA);
+REGISTER_PACKET_HANDLER(kPacketStorageEquipListB, HandleStorageEquipListB);
+REGISTER_PACKET_HANDLER(kPacketStorageEquipListC, HandleStorageEquipListC);
+REGISTER_PACKET_HANDLER(kPacketNamedStorageItemListA, HandleNamedStorageItemListA);
+REGISTER_PACKET_HANDLER(kPacketNamedStorageItemListB, HandleNamedStorageItemListB);
+REGISTER_PACKET_HANDLER(kPacketNamedStorageEquipListA, HandleNamedStorageEquipListA);
+REGISTER_PACKET_HANDLER(kPacketNamedStorageEquipListB, HandleNamedStorageEquipListB);
+REGISTER_PACKET_HANDLER(kPacketNamedStorageEquipListC, HandleNamedStorageEquipListC);
