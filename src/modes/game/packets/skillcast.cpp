@@ -109,9 +109,7 @@ constexpr int32_t kSimplifiedFacingKinds[] = {1492, 1493};
 CEffect* CreateCastKind(CGameActor* master, int32_t kind, const CVec3& position) {
   CEffectMgr* effects = InstanceCEffectMgr();
   if (!effects) return nullptr;
-  CEffect* effect = effects->CreateEffect(master, kind, position, 0, -1, 0);
-  if (effect && master) effect->SetOwnerGid(master->m_gid);
-  return effect;
+  return effects->CreateEffect(master ? master->m_gid : 0, kind, position, 0, CEffect::kNoParam, false);
 }
 
 void StartAt(CKesEffect* effect, const CVec3& at) {

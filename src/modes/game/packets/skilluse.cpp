@@ -230,7 +230,7 @@ void StopAll(CAbleToMakeEffect* on, int32_t effectId) {
 
 CEffect* CreateKind(CGameActor* master, int32_t kind, const CVec3& position, int32_t parameter) {
   CEffectMgr* effects = InstanceCEffectMgr();
-  return effects ? effects->CreateEffect(master, kind, position, parameter, 0, 0) : nullptr;
+  return effects ? effects->CreateEffect(master ? master->m_gid : 0, kind, position, 0, parameter, false) : nullptr;
 }
 
 void PlayWave(const char* wave, const CVec3& relative) {

@@ -23,6 +23,7 @@
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "serverpackets/mappackets.h"
+#include "support/effect_class_scope.h"
 #include "support/game_packet_fixture.h"
 #include "ui/uiwindowmgr.h"
 #include "world/view.h"
@@ -100,11 +101,10 @@ class SkillCastPackets : public kestest::GamePacketTest {
     GamePacketTest::SetUp();
     if (!InstanceCEffectMgr()) madeEffects = CEffectMgr::CreateInstance();
     for (int32_t kind = kFirstKind; kind <= kLastKind; ++kind) {
-      previous[kind] = ReplaceEffectClass(kind, [this](void* master, int32_t k, const CVec3& at, int32_t parameter) {
-        auto* effect = new CEffect(master, k, at, parameter);
-        made.push_back(k);
-        return effect;
-      });
+      scopes.push_back(std::make_unique<kestest::ScopedEffectClass>(kind, [this, kind] {
+        made.push_back(kind);
+        return new CEffect(kind);
+      }));
     }
     context->m_isMinEffect = 0;
     wasTracing = plat::TraceEnabled();
@@ -114,7 +114,7 @@ class SkillCastPackets : public kestest::GamePacketTest {
   void TearDown() override {
     for (const auto& [id, text] : kLineTexts) SetMsgStringForTest(id, nullptr);
     plat::SetTraceEnabled(wasTracing);
-    for (auto& [kind, maker] : previous) ReplaceEffectClass(kind, maker);
+    scopes.clear();
     InstanceCEffectMgr()->ClearAll();
     if (madeEffects) CEffectMgr::DestroyInstance();
     GamePacketTest::TearDown();
@@ -136,7 +136,7 @@ class SkillCastPackets : public kestest::GamePacketTest {
     context->m_party.m_partyList.push_back(member);
   }
 
-  std::map<int32_t, EffectClassMaker> previous;
+  std::vector<std::unique_ptr<kestest::ScopedEffectClass>> scopes;
   std::vector<int32_t> made;
   bool madeEffects = false;
   bool wasTracing = false;
