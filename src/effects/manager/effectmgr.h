@@ -91,6 +91,7 @@ class CEffectMgr : public CSingleton<CEffectMgr> {
   bool m_processing = false;
   bool m_sweepAfterProcess = false;
   bool m_clearAfterProcess = false;
+  bool m_rendering = false;
 };
 
 inline CEffectMgr* InstanceCEffectMgr() { return CEffectMgr::GetInstance(); }

@@ -10,8 +10,8 @@ void CEffectMgr::QueueDelete(CEffect* effect, bool unlink) {
   m_queued.insert(effect);
   // The kind index must not hand out an effect on its way to deletion.
   if (auto it = m_kindIndex.find(effect->GetKind()); it != m_kindIndex.end()) std::erase(it->second, effect);
-  // Inside a tick the lists are being walked: the tick takes the effect off after its walk.
-  if (m_processing) {
+  // Inside a tick or a draw the lists are being walked: the walk takes the effect off after it.
+  if (m_processing || m_rendering) {
     m_sweepAfterProcess = true;
   } else if (unlink) {
     Unlink(effect);

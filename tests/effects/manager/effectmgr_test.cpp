@@ -34,6 +34,10 @@ class ProbeEffect : public CEffect {
     Note("update");
     if (m_task) m_task();
   }
+  void Render() override {
+    Note("draw");
+    if (m_drawTask) m_drawTask();
+  }
   void Release() override { Note("release"); }
   void SetTextureName(std::string name) override { m_texture = std::move(name); }
   void SetTint(int r, int g, int b) override { m_tint = {r, g, b}; }
@@ -45,6 +49,7 @@ class ProbeEffect : public CEffect {
   bool m_single;
   bool m_ends = false;
   std::function<void()> m_task;
+  std::function<void()> m_drawTask;
   std::string m_texture;
   std::vector<int> m_tint;
 };
@@ -203,6 +208,20 @@ TEST_F(EffectMgrTest, AnUpdateThatDeletesASiblingAndCreatesOneKeepsTheWalkSound)
   notes.clear();
   manager->Process();
   EXPECT_EQ(notes, (Notes{"1 update", "3 update"}));
+}
+
+TEST_F(EffectMgrTest, ADrawThatDeletesItselfLeavesTheRestDrawn) {
+  ProbeEffect* a = Make(8, kPlain);
+  Make(8, kPlain);
+  a->SetForceRender(true);
+  made[1]->SetForceRender(true);
+  a->m_drawTask = [&] { manager->RequestDelete(a, true); };
+  notes.clear();
+  manager->Render();
+  EXPECT_EQ(notes, (Notes{"1 draw", "2 draw"}));
+  notes.clear();
+  manager->Render();
+  EXPECT_EQ(notes, (Notes{"2 draw"}));
 }
 
 TEST_F(EffectMgrTest, AClearOrAFlushAskedForInsideTheTickWaitsForItsEnd) {
