@@ -25,9 +25,7 @@ constexpr size_t kGraffitiTextBytes = 80;
 constexpr int kCp949 = 949;
 
 // The types the later generations make a unit for when the world has none of the id.
-constexpr struct {
-  int32_t first, last;
-} kMadeTypes[] = {{45, 999}, {1001, 3998}, {20021, 31999}};
+constexpr struct { int32_t first, last; } kMadeTypes[] = {{45, 999}, {1001, 3998}, {20021, 31999}};
 
 enum class Rule : uint8_t {
   kAlwaysListed,   // the fixed forms: always visible, always listed
@@ -78,7 +76,8 @@ void ListUnit(const Unit& u) {
   const uint32_t id = static_cast<uint32_t>(u.record.unitId);
   const bool visible = u.rule == Rule::kAlwaysListed || u.record.visible != 0;
   if (visible) {
-    if (!units.AddVisible(id)) plat::LogWarning("the ground units in view passed %zu: the oldest left", units.kMaxVisibleUnits);
+    if (!units.AddVisible(id))
+      plat::LogWarning("the ground units in view passed %zu: the oldest left", units.kMaxVisibleUnits);
   } else if (static_cast<uint32_t>(u.record.creatorId) != context->m_accountId) {
     units.RemoveFirstVisible(id);
   }
@@ -101,8 +100,8 @@ void ShowUnit(CGameMode& mode, const Unit& u) {
 }
 
 GroundUnitRecord FixedRecord(const PacketView& p) {
-  return GroundUnitRecord{static_cast<int32_t>(p.U32(2)), static_cast<int32_t>(p.U32(6)), p.U8(14), p.I16(10),
-                          p.I16(12), 1, 0, 0};
+  return GroundUnitRecord{
+      static_cast<int32_t>(p.U32(2)), static_cast<int32_t>(p.U32(6)), p.U8(14), p.I16(10), p.I16(12), 1, 0, 0};
 }
 
 void HandleGroundUnit(CGameMode& mode, const PacketView& p) {
@@ -138,14 +137,9 @@ void VariableUnit(CGameMode& mode, const PacketView& p, const VariableForm& form
     PlaceGraffiti(mode, p.U32(4), GraffitiText(p, form.textAt), p.I16(12), p.I16(14));
     return;
   }
-  const GroundUnitRecord record{static_cast<int32_t>(p.U32(4)),
-                                static_cast<int32_t>(p.U32(8)),
-                                type,
-                                p.I16(12),
-                                p.I16(14),
-                                p.U8(after + 1),
-                                static_cast<int8_t>(p.U8(after)),
-                                form.extra ? p.U8(after + 2) : 0};
+  const GroundUnitRecord record{
+      static_cast<int32_t>(p.U32(4)),   static_cast<int32_t>(p.U32(8)),  type, p.I16(12), p.I16(14), p.U8(after + 1),
+      static_cast<int8_t>(p.U8(after)), form.extra ? p.U8(after + 2) : 0};
   ShowUnit(mode, Unit{record, Rule::kListedIfShown, form.typeRanges, true});
 }
 

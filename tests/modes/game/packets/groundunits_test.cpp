@@ -133,8 +133,8 @@ TEST_F(GroundUnitPackets, OnlyTypesTheClientShowsMakeAUnit) {
       {VariableUnit(kPacketGroundUnit4, kUnitId, kCreatorId, 32000, 0, 1), false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "packet " << std::hex << (c.packet[0] | c.packet[1] << 8) << std::dec
-                                    << " of " << c.packet.size() << " bytes");
+    SCOPED_TRACE(testing::Message() << "packet " << std::hex << (c.packet[0] | c.packet[1] << 8) << std::dec << " of "
+                                    << c.packet.size() << " bytes");
     World().m_skillList.clear();
     Feed(c.packet);
     EXPECT_EQ(World().FindSkill(kUnitId) != nullptr, c.made);
