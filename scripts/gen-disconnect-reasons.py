@@ -26,16 +26,6 @@ ANY = 'any'
 FORMS = {'number': 'true', 'alone': 'false'}
 
 
-def whole(path, line, text, what, low, high):
-    try:
-        value = int(text)
-    except ValueError:
-        tsvgen.fail(path, line, f'{what} is not a number: {text!r}')
-    if not low <= value <= high:
-        tsvgen.fail(path, line, f'{what} outside {low} to {high}: {text}')
-    return value
-
-
 def parse(path, lines):
     rows = []
     other = None
@@ -45,9 +35,10 @@ def parse(path, lines):
         if len(fields) != 4:
             tsvgen.fail(path, line, f'expected 4 tab-separated columns, found {len(fields)}: {text!r}')
         reason_text, service_text, message_text, form = fields
-        reason = None if reason_text == OTHER else whole(path, line, reason_text, 'the reason', 0, 255)
-        service = None if service_text == ANY else whole(path, line, service_text, 'the service type', 0, 0x7FFFFFFF)
-        message = whole(path, line, message_text, 'the message', 1, 0x7FFFFFFF)
+        reason = None if reason_text == OTHER else tsvgen.whole(path, line, reason_text, 'the reason', 0, 255)
+        service = (None if service_text == ANY else
+                   tsvgen.whole(path, line, service_text, 'the service type', 0, 0x7FFFFFFF))
+        message = tsvgen.whole(path, line, message_text, 'the message', 1, 0x7FFFFFFF)
         if form not in FORMS:
             tsvgen.fail(path, line, f'form {form!r} is neither number nor alone')
         if reason is None:

@@ -15,6 +15,17 @@ def fail(path, number, message):
     raise SystemExit(f'{path}:{number}: {message}')
 
 
+def whole(path, number, text, what, low, high):
+    """The integer of a cell between low and high, or a stop naming the line and what it is."""
+    try:
+        value = int(text)
+    except ValueError:
+        fail(path, number, f'{what} is not a number: {text!r}')
+    if not low <= value <= high:
+        fail(path, number, f'{what} outside {low} to {high}: {text}')
+    return value
+
+
 def cp949(path, number, text, what):
     """The CP949 bytes of a text the program keeps, or a stop naming the line and what it is."""
     try:

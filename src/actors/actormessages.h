@@ -153,6 +153,8 @@ enum ObjectMsg : int {
   kObjectMsgFollow = 50,         // sender: the owner the object follows
   kObjectMsgEnd = 53,            // the object ends
   kObjectMsgStartSecond = 64,    // the second kind's set-up (a number's digits, an arrow at a point)
+  kObjectMsgGroundUnit = 45,     // a ground skill unit: a1 the address of its GroundUnitRecord
+  kObjectMsgGraffitiText = 117,  // a graffiti unit: a1 its text, a2 x, a3 y (cells)
 };
 
 // The local player's own messages (actors/player.h); other actors take no notice of them.
@@ -207,6 +209,15 @@ struct ActorMoveRecord {
   int32_t pc30, extra, pc32;
 };
 static_assert(sizeof(ActorMoveRecord) == 32 * 4);
+
+// Object message 45: a ground skill unit as the packets describe it.
+struct GroundUnitRecord {
+  int32_t unitId, creatorId, unitType, cellX, cellY;
+  int32_t visible;  // 0 or 1
+  int32_t range;
+  int32_t extra;  // the further value of the last generation; 0 before it
+};
+static_assert(sizeof(GroundUnitRecord) == 8 * 4);
 
 // Message 43.
 struct BodyStateRecord {

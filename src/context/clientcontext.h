@@ -36,6 +36,7 @@
 #include "context/contexttypes.h"
 #include "context/equipslotstate.h"
 #include "context/externalsettings.h"
+#include "context/groundunitstate.h"
 #include "context/hateffectanswers.h"
 #include "context/idrules.h"
 #include "context/instantvar.h"
@@ -764,6 +765,8 @@ class CClientContext : public PlayerState,
   MapServiceState m_mapServices;
   // The bank balance the server reported last (bankstate.h).
   BankState m_bank;
+  // The ground skill units in view (groundunitstate.h); a new map starts without any.
+  GroundUnitState m_groundUnits;
   // The monster whose information the player asked for last (monsterinfostate.h).
   MonsterInfoState m_monsterInfo;
   // What the data scripts answered about the head-worn effects, by hat number (hateffectanswers.h).

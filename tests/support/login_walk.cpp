@@ -660,6 +660,18 @@ std::string LoginWalk::WatchTheDemoWorld() {
                              ", damage " + std::to_string(attackStep->damage);
   if (!WaitForTrace(attack, kStepMs)) return "the monster's attack did not reach the player" + Context();
   KeepPictureAfter("attack", 300);
+  // The monster's casts at the player and at the cell beside it, and the cell's marker.
+  for (const demoserver::ActorStep& s : bloblet->steps) {
+    const bool atPlayer = s.action == demoserver::ActorStep::Action::kCast;
+    if (!atPlayer && s.action != demoserver::ActorStep::Action::kCastAtCell) continue;
+    const std::string cast = "game: cast of " + std::to_string(s.skill) + " by " + std::to_string(bloblet->id) +
+                             " on " + (atPlayer ? std::to_string(m_playerId) : std::string("0")) + ", " +
+                             std::to_string(s.castMs) + " ms";
+    if (!WaitForWorldTrace(cast, kStepMs)) return "no trace \"" + cast + "\"" + Context();
+    if (!atPlayer && !WaitForWorldTrace("game: cast marker at ", kStepMs))
+      return "the cast at a cell marked none" + Context();
+  }
+  KeepPictureAfter("cast", 300);
   // The character fades out, stays away for a beat and stands on its cell again.
   if (std::string wrong = SeesActorLeave(wanderer->id, 0); !wrong.empty())
     return "the second character did not leave: " + wrong;

@@ -244,6 +244,19 @@ void DemoWorld::RunBeat(int64_t beat) {
           SendToViewers(mover, serverpackets::ActorActionPacket(mover.id, target->mover.id, step.damage, 1, 0));
         }
         break;
+      case ActorStep::Action::kCast:
+      case ActorStep::Action::kCastAtCell:
+        // At every player in view, or at the cell beside each.
+        for (Player* target : Players()) {
+          if (!mover.present || !InView(*target, mover)) continue;
+          const Mover& at = target->mover;
+          SendToViewers(mover,
+                        step.action == ActorStep::Action::kCast
+                            ? serverpackets::SkillCastPacket(mover.id, at.id, step.skill, step.castMs)
+                            : serverpackets::GroundCastPacket(mover.id, static_cast<uint16_t>(at.x + 1),
+                                                              static_cast<uint16_t>(at.y), step.skill, step.castMs));
+        }
+        break;
       case ActorStep::Action::kLeave:
         mover.present = false;
         mover.path.ClearSteps();

@@ -45,6 +45,7 @@ constexpr int kMaxCell = 1023;  // the packed cells carry 10 bits
 constexpr size_t kNameBytes = 23;
 constexpr int64_t kInt16Max = std::numeric_limits<int16_t>::max();
 constexpr int64_t kInt32Max = std::numeric_limits<int32_t>::max();
+constexpr int kMaxSkill = 0xFFFF;
 
 void ReadServer(Row& r, WorldData& w) { w.serverName = r.Text(0); }
 
@@ -157,6 +158,11 @@ void ReadStep(Row& r, WorldData& w) {
     step.action = ActorStep::Action::kAttack;
     step.damage = static_cast<int32_t>(r.Number(2, 0, kInt32Max));
     cells = 3;
+  } else if (action == "cast" || action == "castcell") {
+    step.action = action == "cast" ? ActorStep::Action::kCast : ActorStep::Action::kCastAtCell;
+    step.skill = static_cast<uint16_t>(r.Number(2, 1, kMaxSkill));
+    step.castMs = static_cast<uint32_t>(r.Number(3, 0, kInt32Max));
+    cells = 4;
   } else if (action == "leave") {
     step.action = ActorStep::Action::kLeave;
   } else if (action == "return") {
@@ -166,7 +172,7 @@ void ReadStep(Row& r, WorldData& w) {
     step.item = static_cast<int32_t>(r.Number(2, 1, kInt32Max));
     cells = 3;
   } else if (action != "rest") {
-    r.Fail("an actor's step is rest, walk, attack, leave, return or use");
+    r.Fail("an actor's step is rest, walk, attack, cast, castcell, leave, return or use");
   }
   if (r.Count() != cells) r.Fail("the step \"" + action + "\" takes " + std::to_string(cells) + " values");
   if (actor) actor->steps.push_back(step);

@@ -207,6 +207,35 @@ Bytes ActorActionPacket(uint32_t sourceId, uint32_t targetId, int32_t damage, ui
   return p;
 }
 
+Bytes SkillCastPacket(uint32_t casterId, uint32_t targetId, uint16_t skill, uint32_t castMs) {
+  Bytes p;
+  Put16(p, 0x07FB);
+  Put32(p, casterId);
+  Put32(p, targetId);
+  Put16(p, 0);  // cell x
+  Put16(p, 0);  // cell y
+  Put16(p, skill);
+  Put32(p, 0);  // property
+  Put32(p, castMs);
+  Put8(p, 0);  // not quiet
+  return p;
+}
+
+Bytes GroundCastPacket(uint32_t casterId, uint16_t x, uint16_t y, uint16_t skill, uint32_t castMs) {
+  Bytes p;
+  Put16(p, 0x0B1A);
+  Put32(p, casterId);
+  Put32(p, 0);  // no target: the cell
+  Put16(p, x);
+  Put16(p, y);
+  Put16(p, skill);
+  Put32(p, 0);  // property
+  Put32(p, castMs);
+  Put8(p, 0);   // not quiet
+  Put32(p, 0);  // not used
+  return p;
+}
+
 Bytes ActorGonePacket(uint32_t actorId, uint8_t kind) {
   Bytes p;
   Put16(p, 0x0080);

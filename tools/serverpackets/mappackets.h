@@ -89,6 +89,10 @@ Bytes ItemListEndPacket(uint8_t container, uint8_t result = 0);
 
 // 0x08C8: an action of the source on the target (damage, hit count, action type).
 Bytes ActorActionPacket(uint32_t sourceId, uint32_t targetId, int32_t damage, uint16_t count, uint8_t actionType);
+// 0x07FB: the caster begins a skill at the target (with a chat line) for the cast time.
+Bytes SkillCastPacket(uint32_t casterId, uint32_t targetId, uint16_t skill, uint32_t castMs);
+// 0x0B1A: the caster begins a skill at a cell for the cast time.
+Bytes GroundCastPacket(uint32_t casterId, uint16_t x, uint16_t y, uint16_t skill, uint32_t castMs);
 // 0x0080: the actor leaves the view (kind 0 out of sight, 1 dead, 2 logged out, 3 teleported).
 Bytes ActorGonePacket(uint32_t actorId, uint8_t kind);
 // 0x00B1: one status value of the player.

@@ -12,6 +12,7 @@ class CSkill : public CGameObject {
   bool Update() override { return true; }
 
   uint32_t m_key = 0;
+  uint32_t m_creatorId = 0;  // the actor that made the unit
   uint32_t m_holdCount = 0;
   // Where it lies and its sprite job (the kind of unit: a trap, a ground area).
   CVec3 m_pos{};

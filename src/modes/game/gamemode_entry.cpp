@@ -158,6 +158,7 @@ void CGameMode::ClearMapContextLists(CClientContext& context) {
   context.ClearShopSetupList();
   context.ClearMyShopList();
   context.ClearMirrorItemList();
+  context.m_groundUnits.Reset();
 }
 
 void CGameMode::StartMapWeather(const CClientContext& context) {

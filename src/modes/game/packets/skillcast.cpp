@@ -2,7 +2,6 @@
 // the chat line of the own and the party's casts, the caster's cast state, bar and effect, the
 // effects a few skills add (their rows below), the holds a few skills put on the caster and the
 // mark on the target or its cell.
-#include <bit>
 #include <cstdint>
 #include <string>
 
@@ -64,12 +63,8 @@ constexpr int32_t kPartyCastLineKind = 16;
 
 CClientContext* Context() { return InstanceCClientContext(); }
 
-bool IsSimplified() {
-  const CClientContext* context = Context();
-  return context && context->m_isMinEffect == 1;
-}
-
-intptr_t FloatBits(float value) { return static_cast<intptr_t>(std::bit_cast<uint32_t>(value)); }
+using skillplaces::FloatBits;
+using skillplaces::IsSimplified;
 
 bool IsHeldSkill(int32_t skill) { return skill == kSkillHeldA || skill == kSkillHeldB; }
 
@@ -90,13 +85,13 @@ struct CastEffectRow {
 };
 
 constexpr CastEffectRow kCastEffectRows[] = {
-    {736, CastStep::kGround, 1456, 1290},   {2449, CastStep::kGround, 1456, 1290},
-    {2447, CastStep::kGround, 1452, 1284},  {2032, CastStep::kLaunch, 768, 768},
-    {2206, CastStep::kLaunch, 803, 803},    {2204, CastStep::kCreate, 1543, 1446},
-    {2213, CastStep::kCreate, 1536, 1415},  {2213, CastStep::kCreate, 1539, 1421},
-    {2217, CastStep::kCreate, 1440, 1277},  {2217, CastStep::kCreate, 1431, 1261},
-    {2477, CastStep::kCreate, 1499, 1422},  {2477, CastStep::kCreate, 1500, 1423},
-    {2464, CastStep::kHealWave, 216, 216},  {kSkillFacing, CastStep::kFacing, 1347, 1486},
+    {736, CastStep::kGround, 1456, 1290},  {2449, CastStep::kGround, 1456, 1290},
+    {2447, CastStep::kGround, 1452, 1284}, {2032, CastStep::kLaunch, 768, 768},
+    {2206, CastStep::kLaunch, 803, 803},   {2204, CastStep::kCreate, 1543, 1446},
+    {2213, CastStep::kCreate, 1536, 1415}, {2213, CastStep::kCreate, 1539, 1421},
+    {2217, CastStep::kCreate, 1440, 1277}, {2217, CastStep::kCreate, 1431, 1261},
+    {2477, CastStep::kCreate, 1499, 1422}, {2477, CastStep::kCreate, 1500, 1423},
+    {2464, CastStep::kHealWave, 216, 216}, {kSkillFacing, CastStep::kFacing, 1347, 1486},
 };
 
 constexpr const char* kHealWave = "_heal_effect.wav";
@@ -165,7 +160,6 @@ std::string NameOrSomeone(CGameMode& mode, uint32_t id) {
 
 }  // namespace skillcast
 
-
 float CGameMode::GetViewRotation() const { return m_view ? m_view->m_longitude : 0.0f; }
 
 void CGameMode::StartSkillCast(uint32_t casterId, uint32_t targetId, int32_t x, int32_t y, uint16_t skillId,
@@ -183,7 +177,8 @@ void CGameMode::StartSkillCast(uint32_t casterId, uint32_t targetId, int32_t x, 
   if (skill == skillcast::kSkillRenewedAura && castTime == 0) {
     CEffectMgr* effects = InstanceCEffectMgr();
     // A running aura keeps going; only a missing one is made.
-    if (effects && !effects->FindEffect(caster->m_gid, skillcast::kAuraKind)) skillcast::CreateCastKind(caster, skillcast::kAuraKind, caster->m_pos);
+    if (effects && !effects->FindEffect(caster->m_gid, skillcast::kAuraKind))
+      skillcast::CreateCastKind(caster, skillcast::kAuraKind, caster->m_pos);
     return;
   }
   if (skill == skillcast::kSkillFacesTarget) {
@@ -207,7 +202,8 @@ void CGameMode::StartSkillCast(uint32_t casterId, uint32_t targetId, int32_t x, 
       context->GetMonsterActionInfo(context->GetJobName(caster->GetSpriteJob(), -1), skill, action, loopType);
       if (action != -1) {
         caster->SetAction(action * 8 - 8, 1, loopType == 0 ? 1 : 0);
-        if (skill == skillcast::kSkillMotionScaled) caster->SetMotionSpeedScaled(static_cast<float>(castTime / skillcast::kMotionScaleDivisor));
+        if (skill == skillcast::kSkillMotionScaled)
+          caster->SetMotionSpeedScaled(static_cast<float>(castTime / skillcast::kMotionScaleDivisor));
       }
     }
   }
@@ -215,15 +211,15 @@ void CGameMode::StartSkillCast(uint32_t casterId, uint32_t targetId, int32_t x, 
   MarkCastTarget(*caster, target, targetId, skill, x, y, castTime);
 }
 
-void CGameMode::PrintSkillCastLine(const CGameActor& caster, const CGameActor* target, int32_t skillId,
-                                   uint8_t quiet) {
+void CGameMode::PrintSkillCastLine(const CGameActor& caster, const CGameActor* target, int32_t skillId, uint8_t quiet) {
   const CClientContext* context = skillcast::Context();
   if (quiet == 1 || !context) return;
   const uint32_t casterId = static_cast<uint32_t>(caster.m_gid);
   const bool isOwn = casterId == context->m_accountId;
   if (!isOwn && !context->IsPartyMemberAccount(caster.m_gid, 1)) return;
   std::string line;
-  if (!isOwn) line += FormatMessageText(GetMsgString(skillcast::kMsgPartyCaster), {skillcast::NameOrSomeone(*this, casterId)});
+  if (!isOwn)
+    line += FormatMessageText(GetMsgString(skillcast::kMsgPartyCaster), {skillcast::NameOrSomeone(*this, casterId)});
   if (target) {
     line += FormatMessageText(GetMsgString(skillcast::kMsgCastTarget),
                               {skillcast::NameOrSomeone(*this, static_cast<uint32_t>(target->m_gid))});
@@ -284,17 +280,19 @@ void CGameMode::MarkCastTarget(CGameActor& caster, CGameActor* target, uint32_t 
     if (!shownApart) caster.HandleMessage(nullptr, kActorMsgSetTarget, target->m_gid, 0, 0, 0);
   }
   caster.FaceToward(target->m_pos.x, target->m_pos.z);
-  target->HandleMessage(nullptr, kEffectMsgStartSecondary, skillcast::kTargetMarkEffect, castTime / skillcast::kCastBarFrames, 0, 0);
+  target->HandleMessage(nullptr, kEffectMsgStartSecondary, skillcast::kTargetMarkEffect,
+                        castTime / skillcast::kCastBarFrames, 0, 0);
   if (skillId == skillcast::kSkillLinkedMark) LaunchEffectOnObject(skillcast::kLinkedMarkEffect, &caster, target, -1);
-  if (skillId == skillcast::kSkillPointedMark) skillcast::StartAt(caster.LaunchEffect(skillcast::kPointedMarkEffect, CVec3(), 0.0f), target->m_pos);
+  if (skillId == skillcast::kSkillPointedMark)
+    skillcast::StartAt(caster.LaunchEffect(skillcast::kPointedMarkEffect, CVec3(), 0.0f), target->m_pos);
   if (skillId == skillcast::kSkillDoubleMark) {
     target->HandleMessage(nullptr, kEffectMsgStopSecondary, 0, 0, 0, 0);
-    target->HandleMessage(nullptr, kEffectMsgStartSecondary, skillcast::kDoubleMarkEffect, castTime / skillcast::kCastBarFrames, 0, 0);
+    target->HandleMessage(nullptr, kEffectMsgStartSecondary, skillcast::kDoubleMarkEffect,
+                          castTime / skillcast::kCastBarFrames, 0, 0);
   }
 }
 
-void CGameMode::StartGroundCastMarker(const CGameActor& caster, int32_t x, int32_t y, uint32_t until,
-                                      int32_t skillId) {
+void CGameMode::StartGroundCastMarker(const CGameActor& caster, int32_t x, int32_t y, uint32_t until, int32_t skillId) {
   plat::LogTrace("game: cast marker at %d %d, skill %d of %d until %u", x, y, skillId, caster.m_gid, until);
 }
 

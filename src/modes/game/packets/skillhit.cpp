@@ -2,7 +2,6 @@
 // object of the caster's id) takes the record of the use, the mode shows the skill's call-out or a
 // monster plays its action, and the rows of skillhitsteps.tsv add what the actors do not show
 // themselves: effects, class effects, launchers, arrows and sounds.
-#include <bit>
 #include <cstdint>
 #include <numbers>
 
@@ -38,12 +37,8 @@ constexpr int32_t kRingFar = 10;
 
 CClientContext* Context() { return InstanceCClientContext(); }
 
-bool IsSimplified() {
-  const CClientContext* context = Context();
-  return context && context->m_isMinEffect == 1;
-}
-
-intptr_t FloatBits(float value) { return static_cast<intptr_t>(std::bit_cast<uint32_t>(value)); }
+using skillplaces::FloatBits;
+using skillplaces::IsSimplified;
 
 // Who used a skill: the player or a world actor, else (for the hits) a ground skill object of the
 // id, which takes the record but is no caster for what follows.

@@ -1,10 +1,21 @@
 #include "modes/game/packets/skillplaces.h"
 
+#include <bit>
+
+#include "context/clientcontext.h"
+
 #include "modes/game/gamemode.h"
 #include "resources/attrres.h"
 #include "world/world.h"
 
 namespace skillplaces {
+
+bool IsSimplified() {
+  const CClientContext* context = InstanceCClientContext();
+  return context && context->m_isMinEffect == 1;
+}
+
+intptr_t FloatBits(float value) { return static_cast<intptr_t>(std::bit_cast<uint32_t>(value)); }
 
 CVec3 CellPosition(CGameMode& mode, int32_t x, int32_t y) {
   float wx = 0, wz = 0;

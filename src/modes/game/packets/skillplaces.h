@@ -1,6 +1,7 @@
 #pragma once
-// What the skill families share about where a skill shows: the world position of a cell on the
-// ground and the quarter a caster faces on screen.
+// What the skill families share about how and where a skill shows: the simplified-effects option,
+// a float handed to an effect as its bits, the world position of a cell on the ground and the
+// quarter a caster faces on screen.
 #include <cstdint>
 
 #include "3dlib/math3d.h"
@@ -8,6 +9,11 @@
 class CGameMode;
 
 namespace skillplaces {
+
+// The simplified-effects option is on (false without a client context).
+bool IsSimplified();
+// A float as an effect's message takes it: its bits in a message value.
+intptr_t FloatBits(float value);
 
 // The world position of a cell: its middle on the ground's height (0 without a grid).
 CVec3 CellPosition(CGameMode& mode, int32_t x, int32_t y);

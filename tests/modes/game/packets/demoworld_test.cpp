@@ -7,12 +7,14 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "actors/actorhooks.h"
 #include "actors/pc.h"
 #include "context/loginrequests.h"
 #include "demoserver/server.h"
+#include "platform/log.h"
 #include "support/demo_world.h"
 #include "support/game_packet_fixture.h"
 #include "support/map_writers.h"
@@ -142,6 +144,23 @@ TEST_F(DemoWorldTest, TheMonsterAttacksAndTheSecondCharacterLeavesAndComesBack) 
   ASSERT_TRUE(PassUntil([&] { return Find(wanderer.id) != nullptr; }));
   EXPECT_NE(Find(wanderer.id), walker);
   EXPECT_EQ(Find(wanderer.id)->m_cellX, wanderer.x);
+}
+
+TEST_F(DemoWorldTest, TheMonsterCastsAtThePlayerAndAtTheCellBesideIt) {
+  const bool wasTracing = plat::TraceEnabled();
+  plat::SetTraceEnabled(true);
+  plat::LogCapture traces;
+  ASSERT_TRUE(EnterDemoWorld());
+  const demoserver::ActorData& bloblet = Actor("Bloblet");
+  const std::string caster = std::to_string(bloblet.id);
+  const std::string atPlayer = "game: cast of 28 by " + caster + " on " + std::to_string(accountId) + ", 1500 ms";
+  const std::string atCell = "game: cast of 28 by " + caster + " on 0, 1500 ms";
+  EXPECT_TRUE(PassUntil([&] { return traces.Contains(atPlayer) && traces.Contains(atCell); }));
+  // The cell east of the player, who stands where the map puts every character.
+  const demoserver::WorldData& data = kestest::DemoWorldData();
+  EXPECT_TRUE(traces.Contains("game: cast marker at " + std::to_string(data.startX + 1) + " " +
+                              std::to_string(data.startY) + ", skill 28 of " + caster));
+  plat::SetTraceEnabled(wasTracing);
 }
 
 TEST_F(DemoWorldTest, TheNamesAskedForComeBackAsNameCards) {

@@ -49,23 +49,8 @@ struct Cast {
   uint8_t quiet = 0;
 };
 
-Bytes SkillCast(const Cast& c) {
-  Bytes p;
-  Put16(p, kPacketSkillCast);
-  Put32(p, c.caster);
-  Put32(p, c.target);
-  Put16(p, c.x);
-  Put16(p, c.y);
-  Put16(p, c.skill);
-  Put32(p, 0);
-  Put32(p, static_cast<uint32_t>(c.time));
-  Put8(p, c.quiet);
-  Put32(p, 0);
-  return p;
-}
-
-// The older forms: 0x013E has no quiet flag, 0x07FB ends in one.
-Bytes OlderCast(uint16_t id, const Cast& c) {
+// 0x0B1A ends in the quiet flag and an unused value, 0x07FB in the quiet flag, 0x013E in the time.
+Bytes CastOf(uint16_t id, const Cast& c) {
   Bytes p;
   Put16(p, id);
   Put32(p, c.caster);
@@ -75,9 +60,12 @@ Bytes OlderCast(uint16_t id, const Cast& c) {
   Put16(p, c.skill);
   Put32(p, 0);
   Put32(p, static_cast<uint32_t>(c.time));
-  if (id == kPacketSkillCastNotifyQuiet) Put8(p, c.quiet);
+  if (id != kPacketSkillCastNotify) Put8(p, c.quiet);
+  if (id == kPacketSkillCast) Put32(p, 0);
   return p;
 }
+
+Bytes SkillCast(const Cast& c) { return CastOf(kPacketSkillCast, c); }
 
 Bytes Recovery(uint16_t id, int16_t type, int32_t amount) {
   Bytes p;
@@ -274,7 +262,7 @@ TEST_F(SkillCastPackets, TheOlderFormsPassTheirFieldsAndOnlyTheSecondItsQuietFla
                        Case{kPacketSkillCastNotifyQuiet, 1, 0}}) {
     SCOPED_TRACE(c.id);
     const size_t lines = ChatLineCount();
-    Feed(OlderCast(c.id, {kPlayerId, 0, 7, 8, 28, 1200, c.quiet}));
+    Feed(CastOf(c.id, {kPlayerId, 0, 7, 8, 28, 1200, c.quiet}));
     EXPECT_EQ(ChatLineCount(), lines + c.newLines);
     EXPECT_TRUE(log.Contains("game: cast of 28 by " + std::to_string(kPlayerId) + " on 0, 1200 ms"));
     EXPECT_TRUE(log.Contains("game: cast marker at 7 8"));

@@ -132,20 +132,13 @@ struct FailureCase {
 
 TEST_F(SkillFailurePackets, EachCauseSaysItsMessages) {
   const FailureCase cases[] = {
-      {1, 0, 0, false, {159}},   {1, 7, 0, false, {383, 1304}},
-      {1, 8, 0, false, {1304}},  {1, 9, 0, true, {}},
-      {27, 4, 0, false, {214}},  {50, 0, 0, false, {205}},
-      {52, 0, 0, false, {207}},  {99, 0, 0, false, {}},
-      {99, 0, 0, true, {204}},   {5, 0, 1, false, {202}},
-      {5, 0, 9, false, {580}},   {5, 0, 99, false, {3604}},
-      {5, 0, 37, false, {1439}}, {5, 0, 38, true, {}},
-      {5, 0, 100, true, {}},     {5, 0, 10, false, {}},
-      {5, 0, 10, true, {285}},   {5, 0, 73, false, {1560}},
-      {5, 0, 74, false, {1562}}, {5, 11, 78, false, {1691}},
-      {5, 14, 78, false, {1692}}, {5, 5, 78, false, {}},
-      {5, 0, 85, false, {2552}}, {5, -3, 85, false, {2552}},
-      {5, 202, 86, false, {202}}, {5, 9999999, 86, false, {}},
-      {5, -1, 86, false, {}},
+      {1, 0, 0, false, {159}},    {1, 7, 0, false, {383, 1304}}, {1, 8, 0, false, {1304}},  {1, 9, 0, true, {}},
+      {27, 4, 0, false, {214}},   {50, 0, 0, false, {205}},      {52, 0, 0, false, {207}},  {99, 0, 0, false, {}},
+      {99, 0, 0, true, {204}},    {5, 0, 1, false, {202}},       {5, 0, 9, false, {580}},   {5, 0, 99, false, {3604}},
+      {5, 0, 37, false, {1439}},  {5, 0, 38, true, {}},          {5, 0, 100, true, {}},     {5, 0, 10, false, {}},
+      {5, 0, 10, true, {285}},    {5, 0, 73, false, {1560}},     {5, 0, 74, false, {1562}}, {5, 11, 78, false, {1691}},
+      {5, 14, 78, false, {1692}}, {5, 5, 78, false, {}},         {5, 0, 85, false, {2552}}, {5, -3, 85, false, {2552}},
+      {5, 202, 86, false, {202}}, {5, 9999999, 86, false, {}},   {5, -1, 86, false, {}},
   };
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "skill " << c.skill << ", detail " << c.detail << ", cause " << int{c.cause}
@@ -205,7 +198,8 @@ TEST_F(SkillFailurePackets, TheStatusLinesShowTheValuesInTheirOrder) {
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[before], "             STR=  1      AGI=  3      VIT=  5      INT=  7      DEX=  9      LUK=11");
   EXPECT_EQ(lines[before + 1], "standard STR=  2      AGI=  4      VIT=  6      INT=  8      DEX= 10      LUK=12");
-  EXPECT_EQ(lines[before + 2], "    attPower=101    refiningPow=102    MAXmatPow=103    MINmatPower=104       ASPD=113");
+  EXPECT_EQ(lines[before + 2],
+            "    attPower=101    refiningPow=102    MAXmatPow=103    MINmatPower=104       ASPD=113");
   EXPECT_EQ(lines[before + 3], "itemdefPow=105     plusdefPow=106    mdefPower=107    plusmdefPow=108    plusASPD=114");
   EXPECT_EQ(lines[before + 4], "hitSuccessVal=109    avoidSuccessVal=110    plusAvoidSuccessValue=111");
   EXPECT_EQ(chat->colours, (std::vector<uint32_t>{0xFFFF, 0xFF37, 0xFFFF, 0xFF37, 0xFFFF}));
