@@ -12,10 +12,10 @@
 #include "context/actorviewstate.h"
 #include "context/contextaccess.h"
 #include "context/interfacestate.h"
-#include "context/mapqueries.h"
 #include "context/optionbits.h"
 #include "context/partyqueries.h"
 #include "context/playerstate.h"
+#include "context/socialstate.h"
 #include "core/shell/messagenumbers.h"
 #include "core/sound/soundmgr.h"
 #include "data/msgformat.h"
@@ -47,7 +47,7 @@ void ChatLine(const std::string& text, uint32_t color, int type) {
 // tells the hidden member by it) and the extra window.
 void RemoveHeadWindows(CGameActor& actor) {
   const bool context = HasClientContext();
-  if (!context || !ContextIsIdInSharedList(actor.m_gid)) actor.RemoveEmblemWnd();
+  if (!context || !ContextSocial()->IsIdInSharedList(actor.m_gid)) actor.RemoveEmblemWnd();
   if (actor.m_extraWnd) {
     if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->PostDeleteWindow(actor.m_extraWnd);
     actor.m_extraWnd = nullptr;
@@ -104,7 +104,7 @@ void CGameActor::ShowStatusObjects(bool shown) {
 
 void CGameActor::UpdateEmblemWnd() {
   const InterfaceState* context = ContextInterface();
-  if (!context || !ContextGetMapRuleFlagA()) return;
+  if (!context || !ContextInterface()->GetMapRuleFlagA()) return;
   // Maps of these kinds show no emblems over heads even where the rule would.
   switch (context->m_mapPropertyType) {
     case 0:
@@ -118,7 +118,7 @@ void CGameActor::UpdateEmblemWnd() {
 
 void CGameActor::RemoveEmblemWnd() {
   const bool context = HasClientContext();
-  if (!m_emblemWnd || !context || !ContextGetMapRuleFlagA()) return;
+  if (!m_emblemWnd || !context || !ContextInterface()->GetMapRuleFlagA()) return;
   if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->PostDeleteWindow(m_emblemWnd);
   m_emblemWnd = nullptr;
 }

@@ -12,7 +12,9 @@
 #include "actors/inrange.h"
 #include "actors/statustables.h"
 #include "actors/statusvisualsteps.h"
-#include "context/clientcontext.h"
+#include "context/actorviewstate.h"
+#include "context/externalsettings.h"
+#include "context/jobrulesset.h"
 #include "context/optionbits.h"
 #include "core/sound/soundmgr.h"
 #include "effects/classes/effect.h"
@@ -117,8 +119,8 @@ void ShowClassVariant(CGameActor& actor, int32_t value) {
   for (int32_t kind = 1300; kind <= 1309; ++kind) DeleteClass(actor, kind);
   for (int32_t kind = 1467; kind <= 1476; ++kind) DeleteClass(actor, kind);
   if (value < 1 || value > 10) return;
-  const CClientContext* context = InstanceCClientContext();
-  const bool variant = context && context->m_actorView.m_classEffectVariant == 1;
+  const ActorViewState* view = ContextActorView();
+  const bool variant = view && view->m_classEffectVariant == 1;
   MakeClass(actor, value + (variant ? 1466 : 1299), false);
 }
 
@@ -133,8 +135,6 @@ using statusvisual::Launch;
 using statusvisual::MakeClass;
 using statusvisual::RemoveEvery;
 using statusvisual::RemoveOne;
-
-CClientContext* Context() { return InstanceCClientContext(); }
 
 // A first status value to an id that adds to it, wrapping as the client's 32-bit sum does.
 int32_t Plus(int32_t base, int32_t value) {
@@ -182,13 +182,13 @@ AuraPair Overridden(AuraPair pair, int32_t first, int32_t second) {
 
 // The pair of a level aura message for the actor's sprite job; false: the job shows none.
 bool AuraPairOf(int message, int32_t job, AuraPair& out) {
-  const CClientContext* context = Context();
+  const ExternalSettings* settings = ContextExternalSettings();
   const ExternalSettings none;
-  const ExternalSettings& e = context ? context->m_externalSettings : none;
-  const bool homunculus = CClientContext::IsHomunBaseJob(job);
+  const ExternalSettings& e = settings ? *settings : none;
+  const bool homunculus = JobRules::IsHomunBaseJob(job);
   switch (message) {
     case kActorMsgLevelAura:
-      if (CClientContext::IsSmallBodyJob(job)) {
+      if (JobRules::IsSmallBodyJob(job)) {
         out = Overridden({200, 976}, e.Baby99LvAura, e.Baby99LvAura_sub);
       } else if (job > 4000 || job == 23 || job == 4045 || job == 4128 || job == 4172) {
         out = Overridden({200, 976}, e.SecondHigh99LvAura, e.SecondHigh99LvAura_sub);
@@ -220,8 +220,8 @@ void MakeAuraEffect(CGameActor& actor, int32_t effectId) {
 
 void LevelAura(CGameActor& actor, int message) {
   actor.m_markerCheck = 1;
-  CClientContext* context = Context();
-  const int32_t number = context ? context->m_actorView.m_generalMarkerNumber : 0;
+  const ActorViewState* view = ContextActorView();
+  const int32_t number = view ? view->m_generalMarkerNumber : 0;
   const uint32_t o = actor.m_option;
   // The flag keeps the number's low byte: the two are compared as such (a number of 128 or more,
   // widened with its sign, would never match and would start the aura again at every check).
@@ -237,7 +237,7 @@ void LevelAura(CGameActor& actor, int message) {
   actor.m_markerFlag = static_cast<uint8_t>(number & 0xFF);
   AuraPair pair{};
   if (!AuraPairOf(message, job, pair)) return;
-  if (context && context->m_actorView.m_auraFirstEffect == 1) MakeAuraEffect(actor, pair.first);
+  if (view && view->m_auraFirstEffect == 1) MakeAuraEffect(actor, pair.first);
   MakeAuraEffect(actor, pair.second);
 }
 

@@ -7,8 +7,11 @@
 #include "actors/actortime.h"
 #include "actors/mercenaryai.h"
 #include "actors/mercenaryparts.h"
-#include "context/clientcontext.h"
+#include "context/appearancequeries.h"
+#include "context/companionstate.h"
+#include "context/contextaccess.h"
 #include "context/screenstate.h"
+#include "context/textrules.h"
 #include "core/shell/gamerequestids.h"
 #include "platform/files.h"
 #include "ui/controls/gage.h"
@@ -20,7 +23,7 @@ constexpr int kGaugeWidth = 60;
 constexpr int kPlainGaugeHeight = 5;
 
 // What a unit gauge of the object type binds and how tall it is (0: no size set).
-void BindUnitGauge(UIPlayerGage& gauge, uint8_t objectType, CClientContext& c) {
+void BindUnitGauge(UIPlayerGage& gauge, uint8_t objectType, CompanionState& c) {
   switch (objectType) {
     case kObjectTypeHomunculus:
       // The homunculus's three value pairs are bound once the context keeps them.
@@ -69,10 +72,10 @@ std::string CNpc::SpriteFolderFormat(int32_t job, int32_t& renderJob) {
 }
 
 void CNpc::SetJobSprite(int32_t job) {
-  CClientContext* context = InstanceCClientContext();
-  m_shadowFactor = context ? context->GetNpcLocationRadius(job, 0) : 1.0f;
+  const bool context = HasClientContext();
+  m_shadowFactor = context ? ContextGetNpcLocationRadius(job, 0) : 1.0f;
   const std::string format = SpriteFolderFormat(job, m_renderJob);
-  const char* name = context ? context->GetJobName(job, -1) : "";
+  const char* name = context ? ContextGetJobName(job, -1) : "";
   char spr[128];
   char act[128];
   std::snprintf(spr, sizeof(spr), (format + ".spr").c_str(), name ? name : "");
@@ -104,14 +107,14 @@ intptr_t CNpc::HandleMessage(CGameObject* sender, int message, intptr_t a1, intp
   if (message == kActorMsgSpawnStanding && a1) {
     const auto& r = *reinterpret_cast<const ActorStandRecord*>(a1);
     // Portals, effect spots and click areas are never drawn as bodies.
-    m_isVisible = CClientContext::IsPlainChar(r.job) ? 1 : 0;
+    m_isVisible = TextRules::IsPlainChar(r.job) ? 1 : 0;
     SetGuildInfo(r.guildId, r.emblemVersion);
   }
   return answer;
 }
 
 void CNpc::ShowGauge(intptr_t current, intptr_t maximum) {
-  CClientContext* context = InstanceCClientContext();
+  CompanionState* context = ContextCompanions();
   UIWindowMgr* windows = InstanceUIWindowMgr();
   if (!context || !windows) return;
   UIWindow* gauge = nullptr;

@@ -15,6 +15,7 @@
 #include "context/layerpriority.h"
 #include "context/optionbits.h"
 #include "context/playeroperations.h"
+#include "context/startuptables.h"
 #include "context/uiresourcemgr.h"
 #include "core/lua/luabridge.h"
 #include "resources/actanchor.h"
@@ -126,7 +127,7 @@ void CPc::DrawRobePass(bool onTop, const RobePassPlace& place, int& layerCount) 
   const auto* spr = dynamic_cast<const CSprRes*>(cache->GetRes(sprName.c_str()));
   if (!act || !spr) return;
   const bool context = HasClientContext();
-  const int32_t pulse = context ? ContextGetPulseValue(m_robe) : 255;
+  const int32_t pulse = context ? ContextStartupTables()->GetPulseValue(m_robe) : 255;
   const bool topLayer = onTop && IsTopLayerRobe();
   const CActFrame& frame = act->GetMotion(m_curAction, m_curMotion);
   for (int c = 0; c < frame.GetLayerCount(); ++c) {

@@ -98,7 +98,7 @@ void CPlayer::TakeContextLook() {
   // other ones; a record of another character lends nothing.
   const LoginContextValues& login = (*loginContextValues);
   const bool chosen = login.selected.charId != 0 && login.selected.charId == login.charId;
-  const int32_t look[11] = {ContextGetPlayerDisplayJob(),
+  const int32_t look[11] = {ContextPlayer()->GetPlayerDisplayJob(),
                             playerState->GetSex(),
                             playerState->m_headStyle,
                             own.weapon,

@@ -73,19 +73,21 @@ bool TextRules::HasInvalidChar(std::string text) {
   });
 }
 
-std::string CClientContext::GetBodySpriteName(int32_t slot) const { return NameAt(m_bodySpriteNames, slot, kNovice); }
+std::string SpriteNameTables::GetBodySpriteName(int32_t slot) const { return NameAt(m_bodySpriteNames, slot, kNovice); }
 
-std::string CClientContext::GetSexFolderName(int32_t sex) const { return NameAt(m_sexFolderNames, sex, ""); }
+std::string SpriteNameTables::GetSexFolderName(int32_t sex) const { return NameAt(m_sexFolderNames, sex, ""); }
 
 std::string CClientContext::GetWeaponSpriteName(int32_t weapon) const {
   return NameAt(m_weaponNames, GetRealWeaponId(weapon), "");
 }
 
-std::string CClientContext::GetAccessoryNameById(int32_t accessory) const {
+std::string SpriteNameTables::GetAccessoryNameById(int32_t accessory) const {
   return NameAt(m_accessoryNames, accessory, kChickHat);
 }
 
-std::string CClientContext::GetShieldSuffix(int32_t shieldType) const { return NameAt(m_shieldNames, shieldType, ""); }
+std::string SpriteNameTables::GetShieldSuffix(int32_t shieldType) const {
+  return NameAt(m_shieldNames, shieldType, "");
+}
 
 int32_t JobRules::GetItemClassNum(int32_t itemNumber) { return GetItemTextEntry(itemNumber).classNum; }
 
@@ -110,24 +112,22 @@ std::string CClientContext::GetMonsterActName(int32_t job) const {
   return name.empty() ? std::string() : MonsterFile(kMonsterActPattern, name.c_str());
 }
 
-std::string& CClientContext::GetRobeSprPath(std::string& out, int32_t job, int32_t sex, int32_t robe,
-                                            int32_t alternate) const {
+std::string& ItemPaths::GetRobeSprPath(std::string& out, int32_t job, int32_t sex, int32_t robe, int32_t alternate) {
   if (const CUIResourceMgr* paths = InstanceCUIResourceMgr())
     return paths->GetRobePath(out, kSpritePathSpr, job, sex, robe, alternate);
   out.clear();
   return out;
 }
 
-std::string& CClientContext::GetRobeActPath(std::string& out, int32_t job, int32_t sex, int32_t robe,
-                                            int32_t alternate) const {
+std::string& ItemPaths::GetRobeActPath(std::string& out, int32_t job, int32_t sex, int32_t robe, int32_t alternate) {
   if (const CUIResourceMgr* paths = InstanceCUIResourceMgr())
     return paths->GetRobePath(out, kSpritePathAct, job, sex, robe, alternate);
   out.clear();
   return out;
 }
 
-std::string& CClientContext::GetWeaponSprPath(std::string& out, int32_t job, int32_t sex, int32_t weapon, int32_t item,
-                                              int32_t light) const {
+std::string& ItemPaths::GetWeaponSprPath(std::string& out, int32_t job, int32_t sex, int32_t weapon, int32_t item,
+                                         int32_t light) {
   if (const CUIResourceMgr* paths = InstanceCUIResourceMgr()) {
     return paths->GetWeaponPath(out, kSpritePathSpr, job, sex, weapon, item, light);
   }
@@ -135,8 +135,8 @@ std::string& CClientContext::GetWeaponSprPath(std::string& out, int32_t job, int
   return out;
 }
 
-std::string& CClientContext::GetWeaponActPath(std::string& out, int32_t job, int32_t sex, int32_t weapon, int32_t item,
-                                              int32_t light) const {
+std::string& ItemPaths::GetWeaponActPath(std::string& out, int32_t job, int32_t sex, int32_t weapon, int32_t item,
+                                         int32_t light) {
   if (const CUIResourceMgr* paths = InstanceCUIResourceMgr()) {
     return paths->GetWeaponPath(out, kSpritePathAct, job, sex, weapon, item, light);
   }
@@ -144,30 +144,30 @@ std::string& CClientContext::GetWeaponActPath(std::string& out, int32_t job, int
   return out;
 }
 
-std::string& CClientContext::GetWeaponSprPathPlain(std::string& out, int32_t job, int32_t sex, int32_t weapon,
-                                                   int32_t item) const {
+std::string& ItemPaths::GetWeaponSprPathPlain(std::string& out, int32_t job, int32_t sex, int32_t weapon,
+                                              int32_t item) {
   if (const CUIResourceMgr* paths = InstanceCUIResourceMgr())
     return paths->GetWeaponPathPlain(out, kSpritePathSpr, job, sex, weapon, item);
   out.clear();
   return out;
 }
 
-std::string& CClientContext::GetWeaponActPathPlain(std::string& out, int32_t job, int32_t sex, int32_t weapon,
-                                                   int32_t item) const {
+std::string& ItemPaths::GetWeaponActPathPlain(std::string& out, int32_t job, int32_t sex, int32_t weapon,
+                                              int32_t item) {
   if (const CUIResourceMgr* paths = InstanceCUIResourceMgr())
     return paths->GetWeaponPathPlain(out, kSpritePathAct, job, sex, weapon, item);
   out.clear();
   return out;
 }
 
-CRes* CClientContext::GetAccessorySprRes(int32_t sex, const char* name) const {
+CRes* ItemPaths::GetAccessorySprRes(int32_t sex, const char* name) {
   const CUIResourceMgr* paths = InstanceCUIResourceMgr();
   if (!paths) return nullptr;
   std::string path;
   return InstanceCResourceCache()->GetRes(paths->GetAccessorySpritePath(path, kSpritePathSpr, sex, name).c_str());
 }
 
-CRes* CClientContext::GetAccessoryActRes(int32_t sex, const char* name) const {
+CRes* ItemPaths::GetAccessoryActRes(int32_t sex, const char* name) {
   const CUIResourceMgr* paths = InstanceCUIResourceMgr();
   if (!paths) return nullptr;
   std::string path;

@@ -70,6 +70,20 @@ struct ChatState {
   void AddPendingNameId(uint32_t id) { m_pendingNameIds.insert(id); }
   std::set<uint32_t> m_pendingNameIds;
 
+  void AddChatCommand(const std::string& text, int32_t id, ChatCommandSwitch value);
+  // The first entry registered for exactly that text; null when there is none.
+  const ChatCommandOption* FindChatCommand(const std::string& text) const;
+  void BuildChatCommandTable();
+  // The id of a command word; 3 when the table has none.
+  int32_t LookupChatCommand(const char* word) const;
+  // Tells a typed line's command and arguments: -1, a byte offset where a message text begins, or
+  // 0 for ordinary chat (see the command rows).
+  int32_t ParseChatCommand(const char* line, int32_t& commandId, ChatCommandArgs& args);
+  void BuildEmotionCommands();
+  // A name that came for a pending id goes to the chat window and the whisper windows.
+  void ResolvePendingName(uint32_t id, const char* name);
+  bool AreEmotionCommandsChanged() const;
+
   void Reset() { *this = ChatState(); }
 };
 

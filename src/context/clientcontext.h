@@ -129,26 +129,14 @@ class CClientContext : public PlayerState,
   // error box and any other empties the table with clear. False without the file.
   bool LoadMapInfoTable(const std::function<void(int32_t, int32_t, int32_t)>& setProperty,
                         const std::function<void()>& clear);
-  // The current map's properties (m_mapPropertyType's row): the value, or null when the table
-  // holds none.
-  const int32_t* GetMapProperty7() const;
-  const int32_t* GetMapProperty8() const;
-  const int32_t* GetMapProperty9() const;
-  const int32_t* GetMapProperty15() const;
-  const int32_t* GetMapProperty16() const;
-  const int32_t* GetMapProperty17() const;
-  const int32_t* GetMapProperty18() const;
-  const int32_t* GetCurrentMapProperty() const;  // property 19
 
   // The text-table sequence and its stand-alone loaders.
   bool LoadTextTables();
-  void LoadMaterialSounds();
   bool LoadMp3NameTable();
   bool LoadIndoorRswTable();
   void LoadMannerAndMapNames();
   bool LoadMapNameTable();
   void LoadWeaponHitWaveNames();
-  void LoadShadowFactors();
   bool LoadBuyingStoreItemList();
   bool LoadMapObjLightTable();
   bool LoadExceptionMinimapNameTable();
@@ -157,18 +145,12 @@ class CClientContext : public PlayerState,
   void LoadLuaDataFiles();
   // Fills m_transparentItems from the script's "querytransparentiteminfo".
   void QueryTransparentItemInfo();
-  // The current opacity (0 to 255) of a transparent item layer.
-  int32_t GetPulseValue(int32_t id) const;
 
   // Loaders and resets whose tables come with later parts of the context; each runs at its step.
-  bool LoadViewPointTable();
-  bool LoadFogParameterTable();
   bool LoadMapPosTable();
   // Scales every stored map position and group bound to the screen (ScaleRectToScreen); the world
   // view calls it once, when m_mapPos.m_mapPosScaled is still 0.
   bool ScaleStoredPositions();
-  // The nine view-point texts of the map, found 1; else nine empty texts and found 0.
-  const std::vector<std::string>& GetViewPointEntry(const char* mapName, int32_t& found) const;
   void LoadSkillEffectTables();
   // Cast and use presentation (clientcontext_skillcast.cpp): the effect to launch and the motion
   // to switch to for a skill; the skill-effect script first, then the built-in tables.
@@ -194,8 +176,6 @@ class CClientContext : public PlayerState,
   void LoadPetAndMonsterXml();
   void LoadJobNamesKorean();
   void LoadJobNamesEnglish();
-  void BuildChatCommandTable();
-  void BuildEmotionCommands();
   // Whether the emotion script takes the line's first word (lower-cased) as an emotion, which it
   // then requests itself; false for a null or empty line without asking it.
   bool ReqEmotionByMsgStr(const char* text);
@@ -218,8 +198,6 @@ class CClientContext : public PlayerState,
   void SaveOptions();
   // The 43 option lines in their order, as SaveOptions writes them after the script's part.
   std::string BuildOptionLines() const;
-  // m_isMonsterSnap from the snap option of the aiming state.
-  void UpdateSnapFlag(bool aimingSkill);
 
   // Queries answered by the data scripts, each with its fallback: an option's value (the default
   // when the script answers -1 or "-1"), a title's text (empty), the pets' data.
@@ -239,9 +217,6 @@ class CClientContext : public PlayerState,
   // The action and loop type of a monster's skill: action -1 (loop type kept) without an entry, both
   // 0 for an entry without them.
   void GetMonsterActionInfo(const char* monsterName, int32_t skillId, int32_t& action, int32_t& loopType);
-  // "name : line" for the speaker (a female owner's terms with substitute); empty for a speaker
-  // without a name.
-  void FormatMonsterTalkLine(const char* text, std::string& out, int32_t speakerId, bool substitute);
   std::unique_ptr<CXmlNode> m_petTalkXml = std::make_unique<CXmlNode>();
   std::unique_ptr<CXmlNode> m_monsterSkillInfoXml = std::make_unique<CXmlNode>();
   std::unique_ptr<CXmlNode> m_monsterTalkXml = std::make_unique<CXmlNode>();
@@ -282,15 +257,6 @@ class CClientContext : public PlayerState,
   std::vector<uint8_t> BuildSkillListPacket(int kind) const;
   std::vector<uint8_t> BuildStatusIconPacket() const;
 
-  void AddChatCommand(const std::string& text, int32_t id, ChatCommandSwitch value);
-  // The first entry registered for exactly that text; null when there is none.
-  const ChatCommandOption* FindChatCommand(const std::string& text) const;
-
-  // Rule flags of the current map, the world's second and third (the team-score overlay shows while
-  // flag B is 1; the emblem window shows emblems while A is set and B clear).
-  int GetMapRuleFlagA() const;
-  int GetMapRuleFlagB() const;
-
   int32_t GetInstantVar(uint32_t key) const { return m_instantVar.Get(key); }
   std::pair<int32_t, int32_t> GetInstantVarPair(uint32_t key) const { return m_instantVar.GetPair(key); }
   void SetInstantVar(uint32_t key, int32_t first, int32_t second) { m_instantVar.Set(key, first, second); }
@@ -298,9 +264,6 @@ class CClientContext : public PlayerState,
   // The player's cell and direction as the map server placed it (kept in m_login for the next
   // game mode).
   void SetPlayerPosition(int32_t x, int32_t y, int32_t direction);
-  // The player's job (a sprite job stands for its base job), sex, name and a value that comes
-  // with them.
-  void SetPlayerIdentity(int32_t job, int32_t sex, std::string_view name, int32_t value);
   // Keeps the shadow, cursor and number sprites loaded; the cursors and numbers are read at full
   // size whatever the sprite mode. The B form first unloads the ones no one else holds.
   void ReloadCommonSprites();
@@ -353,109 +316,19 @@ class CClientContext : public PlayerState,
   // needs of it until then.
   void LoadReactionTable();
   void ResetCachedIds(int first, int second, int third);
-  void ClearMailAttachments();
   void RefreshVitalsDisplay();
 
   int32_t m_isLowMemory = 0;
   int32_t m_cachedIds[3] = {-1, -1, -1};
   int32_t m_reactionTable[175] = {};
 
-  // The id of a command word; 3 when the table has none.
-  int32_t LookupChatCommand(const char* word) const;
-  // Tells a typed line's command and arguments: -1, a byte offset where a message text begins, or
-  // 0 for ordinary chat (see the command rows).
-  int32_t ParseChatCommand(const char* line, int32_t& commandId, ChatCommandArgs& args);
-  // Greets every friend through the game mode's whispers.
-  void BuildHiText(const char* text);
-
-  static bool IsMonster(const IContextActor* actor);
   bool IsPlayerActor(const void* object) const;
   bool IsPartyMemberAccount(int32_t accountId, int32_t onlineOnly) const;
   CGameActor* GetActorById(int32_t id) const;
   int32_t GetIndexedValue(int32_t i, int32_t j, int32_t k) const;
-  int32_t MakePetTalkCode(int32_t a, int32_t b, int32_t c);
 
-  // Inventory.
-  bool AddInventoryItem(const CItemRecord& record, bool refresh);
-  bool AddInventoryItemKeepFlags(const CItemRecord& record, bool refresh);
-  void RemoveInventoryItem(int32_t index, int32_t amount);
-  void ClearInventory();
-  void FindInventoryItemByNumber(CItemRecord& out, int32_t itemNumber, bool identifiedOnly) const;
-  std::vector<int32_t> FindInventoryItemsByNumber(int32_t itemNumber, bool identifiedOnly) const;
-  uint16_t GetInventoryIndexByNumber(int32_t itemNumber) const;
-  void RemoveNonEquipItems();
-  void RemoveEquipItems();
-  void FindInventoryItemByDisplayName(CItemRecord& out, const std::string& text) const;
-  // The non-player-character shop: stock, purchase basket and sell basket.
-  void AddShopStockItem(const CItemRecord& record);
-  void AddShopStockItemByName(const CItemRecord& record);
-  void AddItemFromPacket(const ItemCartEntry& entry, int32_t count, uint16_t listValue);
-  void AddShopStockFromEntry(const ItemCartEntry& entry, bool fromInventory);
-  void RemoveShopStockItem(const CItemRecord& record);
-  void RemoveShopStockItemByIndex(const CItemRecord& record);
-  void RemoveShopStockItemByNumber(const CItemRecord& record);
-  int32_t GetShopStockAmountByNumber(const CItemRecord& record) const;
-  uint8_t GetShopStockFlag(const CItemRecord& record) const;
-  uint16_t GetShopStockShortValue(const CItemRecord& record) const;
-  uint16_t GetShopStockShortValueByNumber(const CItemRecord& record) const;
-  void AddPurchaseItem(const CItemRecord& record);
-  bool AddPurchaseItemEx(const CItemRecord& record);
-  void RemovePurchaseItem(const CItemRecord& record);
-  void RemovePurchaseItemEx(const CItemRecord& record);
-  int32_t FindPurchaseValueByNumber(const std::string& text) const;
-  int64_t GetPurchaseTotal() const;
-  uint16_t GetPurchaseShortValueTotal() const;
-  uint16_t GetPurchaseShortValueTotalByNumber() const;
-  void AddSellItem(const CItemRecord& record);
-  void RemoveSellItem(const CItemRecord& record);
-  void ClearShopLists();
-  // Storage, the cart and the cart's mirror.
-  bool AddStorageItem(const CItemRecord& record, bool refresh);
-  bool RemoveStorageItem(const CItemRecord& record);
-  bool AddMerchantItem(const CItemRecord& record);
-  bool RemoveMerchantItem(const CItemRecord& record);
-  bool AddMirrorItem(const CItemRecord& record, int kind);
-  bool RemoveMirrorItem(const CItemRecord& record, int kind);
-  void CopyMerchantListToMirror();
-  // The own vending shop, its set-up, another player's shop and what the player picks there.
-  void AddMyShopItem(const CItemRecord& record);
-  void RemoveMyShopItem(CItemRecord& record);
-  void RemoveMyShopItemByNumber(CItemRecord& record);
-  bool AddShopSetupItem(const CItemRecord& record, bool secondWindow);
-  bool RemoveShopSetupItem(const CItemRecord& record, bool secondWindow);
-  void AddVendorStockItem(const CItemRecord& record);
-  void RemoveVendorStockItem(const CItemRecord& record);
-  bool AddVendorPurchase(const CItemRecord& record);
-  void RemoveVendorPurchase(const CItemRecord& record);
-  int32_t GetVendorPurchaseAmountByName(const std::string& text) const;
-  int64_t GetVendorPurchaseTotal() const;
-  void ClearVendorLists();
-  void CopyVendorPurchaseList();
-  // The cash-shop tabs (0 to 9; other tabs hold nothing).
-  CItemRecord* FindCashTabItemByNumber(int tab, int32_t itemNumber);
-  void GetCashTabItemAt(CItemRecord& out, int tab, int n) const;
-  int32_t GetCashTabCount(int tab) const;
-  void ClearCashTabList(int tab);
-  void ClearCashTabs();
-  // The list only the replay records fill and read.
-  void AddAuxItemByName(const CItemRecord& record);
-
-  bool EquipItem(const CItemRecord& record);
   void GetEquipSlotOrAmmoItem(CItemRecord& out, int slot) const;
   CItemRecord* GetEquippedItemForLocation(const CItemRecord& record);
-  void FindItemInSlotArrayC(CItemRecord& out, int32_t index, int32_t& slot) const;
-  void FindItemInSlotArrayD(CItemRecord& out, int32_t index, int32_t& slot) const;
-  bool SetViewedEquipItem(const CItemRecord& record);
-  void GetMyExchangeSlot(CItemRecord& out, int n) const;
-  void GetPartnerExchangeSlot(CItemRecord& out, int n) const;
-  void ClearMyExchangeSlots();
-  void ClearPartnerExchangeSlots();
-  void EndMyExchange() { ClearMyExchangeSlots(); }
-  void EndMyExchangeB() { ClearMyExchangeSlots(); }
-  void MergeMyExchangeItem(const CItemRecord& record);
-  void MergePartnerExchangeItem(const CItemRecord& record);
-  int32_t CountMyExchangeSlots() const;
-  int32_t CountPartnerExchangeSlots() const;
   std::string GetItemNumberTextByIndex(int32_t index) const;
 
   // ---- Equipment changes, costume slots and item marks (clientcontext_equipchanges.cpp) ----
@@ -464,52 +337,24 @@ class CClientContext : public PlayerState,
   void EquipItemWithNotice(CItemRecord record);
   void UnequipItemWithNotice(uint32_t location, int32_t index);
   void UnequipItem(uint32_t location);
-  void SetAmmoIndex(int32_t index);
-  void SetEquipSlot(int32_t slot, const CItemRecord& record);
-  void SetCostumeEquipSlot(int32_t slot, const CItemRecord& record);
-  // The inventory entry of the record's index takes its values, or goes when the new count is 0;
-  // a record without an entry is appended (even at count 0).
-  void UpdateInventoryItem(const CItemRecord& record, bool refresh);
-  void MarkInventoryItemNew(int32_t index);
-  void MarkMerchantItemNew(int32_t index);
-  void MarkStorageItemNew(int32_t index);
-  void ClearInventoryItemNew(int32_t index);
-  void ClearMerchantItemNew(int32_t index);
-  void ClearStorageItemNew(int32_t index);
-  void ClearInventoryFlagB();
   // The costume and shadow slots, the player's and a viewed character's.
   bool SetEquipSlotItem(const CItemRecord& record);
-  bool SetViewedCostumeItem(const CItemRecord& record);
 
-  void AddMailAttachment(const CItemRecord& record);
-  void PutMailAttachment(const CItemRecord& record);
   void ReturnMailAttachment(int32_t index, int32_t count);
   void ReturnAllMailAttachments();
   // What leaving the letter behind does (a map starting or ending): everything still attached goes
   // back to the inventory and the slots empty.
   void ReleaseMailAttachments();
-  int32_t CountMailAttachments() const;
-  void GetMailAttachment(CItemRecord& out, int32_t n) const;
 
   // ---- Exchange slots and the vending set-up (clientcontext_exchange.cpp) ----
   bool AddMyExchangeItem(const CItemRecord& record);
-  void SetMyExchangeItem(const CItemRecord& record);
-  void AddPartnerExchangeItem(const CItemRecord& record);
-  void SetMyExchangeAmount(int32_t amount);
-  void SetPartnerExchangeAmount(int32_t amount);
   // An exchange that ends before it went through: the items still offered in the own slots go back
   // into the inventory with their counts, the slots empty and the item windows refresh. Nothing
   // when no own slot is used.
   void MergeTradeSlotsIntoInventory();
-  void SetShopSetupAmount(int32_t n, int32_t value);
-  void SetShopSetupPrices(int32_t n, int32_t value);
 
   CInstantVar m_instantVar;
 
-  // True at most once in five seconds of the millisecond clock (across its wrap).
-  bool CheckFiveSecondInterval();
-  // The inventory index is registered in the second or third equipment set (never for 0).
-  bool IsEquippedInSets(int32_t index) const;
   // Slot 0 to 9 of the set; slot 15 of the second set is its ammunition's inventory entry.
   void GetSecondEquipSlotItem(CItemRecord& out, int slot) const;
   // "<current map>.rsw", the context's own text (valid until the map changes or the next call).
@@ -519,24 +364,15 @@ class CClientContext : public PlayerState,
   // The inventory entry of the index, else the worn record of the location holding it; cleared
   // when neither.
   void GetItemForSlot(CItemRecord& out, int32_t index, int32_t location) const;
-  // Distinct items worn (an item at several slots counts once).
-  int32_t CountWornItems() const;
-  int32_t CountWornCostumeItems() const;
-  // The mirror list becomes the inventory entries of the indices, in order; unknown ones skipped.
-  void BuildMirrorListFromIndices(int32_t count, const int16_t* indices);
 
   // The swap set: an item registered at a wear location goes to set B (ammunition: its index),
   // at a costume or shadow location to set C. Each change tells the swap window and the window
   // manager's item windows.
   bool EquipSecondSetItem(const CItemRecord& record);
-  bool EquipThirdSetItem(const CItemRecord& record);
   void UnequipSecondSetItem(const CItemRecord& record);
-  void UnequipThirdSetItem(const CItemRecord& record);
   // The swap set's ammunition: the item windows, the game mode's ammunition icon 695 and the
   // player's status object follow it.
   void SetSecondSetAmmoIndex(int32_t index);
-  // The actor of the id is a non-player kind (1, 6, 12), or else the job is an NPC sprite's.
-  bool CompareActorKind(int32_t id, int32_t job) const;
 
   std::string m_currentRswName;
 
@@ -605,8 +441,6 @@ class CClientContext : public PlayerState,
   void SetHomunSkillValue(int32_t skillId, int32_t value);
   void SetMercSkillValue(int32_t skillId, int32_t value);
   void SetGuildSkillValue(int32_t skillId, int32_t value);
-  // Copies text n of the job text table; an index outside it gives the empty text.
-  std::string& GetTextTableEntry(std::string& out, int32_t n) const;
   uint32_t GetItemNameColor(const CItemRecord& record) const;
 
   // ---- Friend notices and recent values (clientcontext_friendnotices.cpp) ----
@@ -632,21 +466,10 @@ class CClientContext : public PlayerState,
   void ClearFirstCounterValue();
 
   // ---- Window refresh helpers and notices (clientcontext_refresh.cpp) ----
-  void RefreshHomunInfoWindow();
-  void RefreshMerInfoWindow();
   void RefreshPartyWindows();
   // Stored (m_snap.m_noticeValue, which recordings carry) and shown by the equipment window; its
   // answer when it is open, else the value.
   int32_t SetNoticeValue(int32_t value);
-  void NotifyWindow23A();
-  void NotifyWindow23B();
-  void NotifyWindow23C();
-  // Message 23 to the cart window (40) and to the storage window (33), each when it is open.
-  void RefreshCartWindow();
-  void RefreshStorageWindow();
-  // Kind 1 and 2 are the buying-store mirrors, any other the cart's.
-  void NotifyMirrorWindow(int32_t kind);
-  void NotifyShopMakeWindow(bool second, int32_t value);
 
   // ---- Buying-store mirror lists (clientcontext_mirrorlists.cpp) ----
   // The inventory items the buying store lists, in inventory order.
@@ -658,7 +481,6 @@ class CClientContext : public PlayerState,
   // ---- Small state (clientcontext_smallstate.cpp) ----
   // The target of the mercenary's actor, else of the homunculus's; a positive target only while
   // it is in the world.
-  int32_t GetCompanionTargetId() const;
   // A text-keyed entry: its leading text and the number it carries.
   struct NamedValue {
     std::string text;
@@ -688,10 +510,6 @@ class CClientContext : public PlayerState,
   // without a game mode.
   IPartyWorld* GetPartyWorld() const { return m_party.m_partyWorld; }
   void SetPartyWorld(IPartyWorld* world) { m_party.m_partyWorld = world; }
-  // Updates the entry of the record's character id, or appends the record when there is none.
-  void SetFriendEntry(CPartyMemberRecord record);
-  int32_t RemoveFriendById(uint32_t charId);
-  CPartyMemberRecord& GetFriendAt(CPartyMemberRecord& out, int32_t n) const;
   void ClearMiniPartyList() { m_party.m_miniPartyList.clear(); }
   MiniPartyEntry& FindMiniPartyInfo(MiniPartyEntry& out, int32_t id) const;
   // Appends {1, member, value}; an entry the member already has stays as it is.
@@ -706,42 +524,19 @@ class CClientContext : public PlayerState,
   // Keeps the emblem as received in the emblem folder, in place of the guild's earlier version on
   // this server.
   void SaveGuildEmblem(std::span<const uint8_t> bytes, int32_t guildId, int32_t version);
-  void RemoveAuxId(int32_t id);
-  bool UpsertKeyedEntry(const SkillInfoRecord& record);
-  SkillInfoRecord& FindKeyedEntry(SkillInfoRecord& out, int32_t id) const;
   void NoteCounterRaise(const SkillInfoRecord& record);
   void ClearCounters();
   void FlushCounterRemovals();
   void RemoveCounterEntry(int32_t id);
   void RemoveCounterRaisedId(int32_t id);
-  void ResetNameSlots();
-  const std::string& GetStringArrayText(int32_t n) const;
-  void ClearGuildInfoFields();
 
-  void SetShortcutSlot(uint8_t isSkill, int32_t id, int16_t count, int32_t position, int32_t set);
-  void SetQuickSlot(uint8_t isSkill, int32_t id, int16_t count, int32_t quickSlot);
-  int32_t MapShortcutPosition(int32_t position, int32_t set) const;
-  // The first slot of the shown row in the set (its row offset applied).
-  int32_t ShownRowStart(int32_t set) const;
-  // Empties every slot holding a guild skill, set 0 first.
-  void ClearGuildSkillShortcuts();
-  // The duplicate test of SetShortcutSlot for one slot of set 0 (false outside the set).
-  bool IsSameShortcut(int32_t slot, uint8_t isSkill, int32_t id, int16_t count) const;
   // Kind 0, 1 or 2; the latest kind set wins in GetCachedId (-1 when none is).
   void SetCachedId(int32_t id, int32_t kind);
   int32_t GetCachedId() const;
-  void SetKeyedValue(int32_t key, int32_t value);
-  int32_t GetKeyedValue(int32_t key) const;  // -1 for an absent key
-  // The end of the first cooldown of the skill (an entry of skill 577 answers any); 0 when none.
-  uint32_t GetCooldownEndTime(int32_t skillId) const;
   // ---- The cooldown list (clientcontext_cooldowns.cpp): the skill packets and statuses fill it,
   //      the shortcut operations move its overlays. Overlay positions are those of the shown row
   //      (page x 9 + column); the quick slots' are 36 and 37.
   // Appends a cooldown without overlays.
-  void AddCooldownRecord(int32_t skillId, uint32_t endTime, uint32_t total);
-  // The skill's first cooldown takes the new end (its total kept); appended when it has none.
-  void SetCooldownRecordEnd(int32_t skillId, uint32_t endTime, uint32_t total);
-  bool HasCooldownRecord(int32_t skillId) const;
   // A cooldown started for the skill: an overlay on each slot of the shown row of set 0 that
   // holds it (one per slot), in the skill's record or in a new one; the quick slots get theirs
   // only when the skill had no record. A skill on no slot adds nothing.
@@ -752,13 +547,6 @@ class CClientContext : public PlayerState,
   void AddSkillCooldown(int32_t skillId, uint32_t endTime, uint32_t total);
   // The same as a new record, whether or not the skill has one.
   void AppendSkillCooldown(int32_t skillId, uint32_t endTime, uint32_t total);
-  // The cooldowns a status starts while it turns on for the player: 46 holds every skill (the
-  // record of 577), 684 the record of 9999, 175 the guild skills 10000 to 10019. False for any
-  // other status.
-  bool StartStatusCooldown(int32_t statusId, uint32_t now, uint32_t remaining, uint32_t total);
-  void ClearCooldownList() { m_cooldownList.clear(); }
-  // Drops the cooldowns whose end lies at or before now.
-  void DropEndedCooldowns(uint32_t now);
 
   // The party: members, name and value, mini-party placements, recruitment store (partystate.h).
   PartyState m_party;
@@ -784,7 +572,6 @@ class CClientContext : public PlayerState,
   void LoadJobSpriteNames();
 
   // ---- Job, map and layer queries.
-  int32_t GetPlayerDisplayJob() const;
   // The name of a job or monster id (sex -1: the player's own, 99: the replaced names); never null.
   const char* GetJobName(int32_t job, int32_t sex);
   // The name of a job id of the table (null outside it); a name the scripts give is asked of them
@@ -792,31 +579,11 @@ class CClientContext : public PlayerState,
   const char* JobNameAt(int32_t job) const;
   // The shadow size factor of a job id, asked of the scripts the first time; 1 without one.
   float ShadowFactorOf(int32_t job) const;
-  std::string GetMapDisplayName(const std::string& mapName) const;
-  const char* ToRswName(const std::string& mapName) const;
-  const char* GetMapBgmName(const std::string& mapName) const;
-  const std::vector<std::string>& GetFogParameterEntry(const std::string& mapName, int32_t& found) const;
   int32_t GetRealWeaponId(int32_t weaponId) const;
   bool IsDrawOnTop(int32_t a, int32_t b, bool alternate) const;
   float GetNpcLocationRadius(int32_t job, int32_t alternate) const;
 
-  // ---- Resource paths and hit sounds. The forwarders fill the caller's text through the sprite
-  // path builder and return it: the Spr forwarders with its mode kSpritePathSpr, the Act ones with
-  // kSpritePathAct; GetFamilyPaletteSprPath hands its kind on as that mode.
-  std::string& GetAccessorySprPath(std::string& out, int32_t job, int32_t sex, int32_t head, int32_t accessory) const;
-  std::string& GetAccessoryActPath(std::string& out, int32_t job, int32_t sex, int32_t head, int32_t accessory) const;
-  std::string& GetBodySprPath(std::string& out, int32_t job, int32_t sex, int32_t costume, int32_t extra) const;
-  std::string& GetBodyActPath(std::string& out, int32_t job, int32_t sex, int32_t costume, int32_t extra) const;
-  std::string& GetFamilyPaletteSprPath(std::string& out, int32_t kind, int32_t raceJob, int32_t bodyJob,
-                                       const int32_t* values, int32_t costume) const;
-  std::string& GetBodyPalettePath(std::string& out, int32_t job, int32_t sex, int32_t palette, int32_t costume,
-                                  int32_t extra) const;
-  std::string& GetHeadSprPath(std::string& out, int32_t job, int32_t sex, int32_t* headStyle) const;
-  std::string& GetHeadActPath(std::string& out, int32_t job, int32_t sex, int32_t* headStyle) const;
-  std::string& GetHeadPalettePath(std::string& out, int32_t head, int32_t job, int32_t sex, int32_t palette) const;
-  std::string& GetImfPath(std::string& out, int32_t job, int32_t sex, int32_t head) const;
-  std::string& GetShieldSpritePath(std::string& out, int32_t job, int32_t sex, int32_t shield) const;
-  std::string& GetShieldActionPath(std::string& out, int32_t job, int32_t sex, int32_t shield) const;
+  // ---- The player's own resource paths and hit sounds (the other paths are ItemPaths's).
   std::string& GetPlayerHeadSprPath(std::string& out);
   std::string& GetPlayerHeadActPath(std::string& out);
   std::string& GetPlayerHeadPalettePath(std::string& out) const;
@@ -831,59 +598,20 @@ class CClientContext : public PlayerState,
 
   // ---- Appearance queries: names by index (copies; an index outside a table gives its default),
   // alternate jobs, monster files and animated headgear.
-  std::string GetBodySpriteName(int32_t slot) const;
-  std::string GetSexFolderName(int32_t sex) const;
   std::string GetWeaponSpriteName(int32_t weapon) const;
-  std::string GetAccessoryNameById(int32_t accessory) const;
-  std::string GetShieldSuffix(int32_t shieldType) const;
   // Empty when the resource cache has no such file.
   std::string GetMonsterSprName(int32_t job) const;
   std::string GetMonsterActName(int32_t job) const;
-  std::string& GetRobeSprPath(std::string& out, int32_t job, int32_t sex, int32_t robe, int32_t alternate) const;
-  std::string& GetRobeActPath(std::string& out, int32_t job, int32_t sex, int32_t robe, int32_t alternate) const;
-  std::string& GetWeaponSprPath(std::string& out, int32_t job, int32_t sex, int32_t weapon, int32_t item,
-                                int32_t light) const;
-  std::string& GetWeaponActPath(std::string& out, int32_t job, int32_t sex, int32_t weapon, int32_t item,
-                                int32_t light) const;
-  std::string& GetWeaponSprPathPlain(std::string& out, int32_t job, int32_t sex, int32_t weapon, int32_t item) const;
-  std::string& GetWeaponActPathPlain(std::string& out, int32_t job, int32_t sex, int32_t weapon, int32_t item) const;
-  CRes* GetAccessorySprRes(int32_t sex, const char* name) const;
-  CRes* GetAccessoryActRes(int32_t sex, const char* name) const;
 
   // ---- Job and weapon rules and context predicates.
-  // Over the item lists and the slots (a slot counts as used while its count is not 0; an equipment
-  // slot while it holds its one piece).
-  bool AreCashTabsEmpty() const;
-  bool IsCashTabItem(int32_t itemNumber) const;  // on the last tab
-  bool IsInShopStock(int32_t index) const;
-  bool IsInventoryIndexOfKind(int32_t index) const;
   // Every sell entry is backed by an inventory record of its index holding at least its count.
   bool AreSellItemsValid() const;
   bool IsEquippedOrAmmo(int32_t index) const;
   // The ammunition's item, or an item of any equipment or costume slot, used or not, has the number.
   bool CheckAmmoForAttack(int32_t itemNumber) const;
-  bool AreMyExchangeSlotsFull() const;
-  bool IsInMyExchange(int32_t index) const;
-  bool IsInMyShop(int32_t index) const;
-  bool ArePartnerExchangeSlotsFull() const;
-  // The price of the first stock entry of another player's shop with that item number; -1 when none.
-  int32_t GetVendorStockPrice(int32_t itemNumber) const;
   bool UsesAlternateAttackMotion(int32_t job, int32_t stance, uint64_t weapon) const;
-  bool IsIdInAuxIdList(int32_t id) const;
-  bool IsFriendName(const std::string& name) const;
-  bool IsFriendNameLike(const std::string& name) const;
-  bool IsNameInSharedList(const std::string& name) const;
-  bool IsNameInGuildMemberCopy(const std::string& name) const;
-  bool IsIdInSharedList(int32_t id) const;
-  bool IsIdInGuildMemberCopy(int32_t id) const;
-  bool IsIndoorMap(const std::string& mapName) const;
   bool IsMinimapShown() const;
-  // Shows an administrator's extra; the server decides what the account may do.
-  bool IsJobSevenWithFlag(int32_t value) const;
-  bool AreEmotionCommandsChanged() const;
-  int32_t IsMapObjLightOn(const char* name) const;
   bool HasMiniPartyEntries() const { return !m_party.m_miniPartyList.empty(); }
-  bool IsBuyingStoreItem(int32_t itemId) const;
 
   // ---- Replay snapshot chunks (clientcontext_snapshot.cpp, clientcontext_snapshotlists.cpp) ----
   // A recording starts with chunks 3, 4 and 6 to 13 built from the context; playback applies them
@@ -911,8 +639,6 @@ class CClientContext : public PlayerState,
   int32_t ApplySnapshot13(std::span<const uint8_t> chunk);
   // What a replay start sets before chunk 3 is applied.
   bool ResetForReplayStart();
-  // The item windows' refresh notice (message 23 to the open item windows).
-  void RefreshItemWindows();
   // The values only the status packets, the windows and the snapshot chunks touch.
   SnapshotValues m_snap;
 
@@ -923,16 +649,11 @@ class CClientContext : public PlayerState,
   int32_t GetMaxJobLevelForJob(int32_t job) const;
   // Whether the menu on another player offers adoption: the six conditions in order.
   bool CanOfferAdoption(int32_t actorId) const;
-  // The switches take the value's low byte (1 on, anything else off) and say so in the chat.
-  void SetPetAutoFeeding(int32_t value);
-  void SetHomunSelfFeeding(int32_t value);
   // The player's job as its look changed; the item and status windows redraw.
   void SetViewValue(int32_t job);
   // Flag 1 starts the board of the 88-byte record unless one is listed; any other flag stops the
   // listed one.
   void ShowRankingBoard(int32_t flag, std::span<const uint8_t> record);
-  // A name that came for a pending id goes to the chat window and the whisper windows.
-  void ResolvePendingName(uint32_t id, const char* name);
 
   // ---- The login road's values (context/loginvalues.h) ----
   LoginContextValues m_login;

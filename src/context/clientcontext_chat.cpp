@@ -1,11 +1,11 @@
 // The command option list: what the option script registered.
-#include "context/clientcontext.h"
+#include "context/chatstate.h"
 
-void CClientContext::AddChatCommand(const std::string& text, int32_t id, ChatCommandSwitch value) {
+void ChatState::AddChatCommand(const std::string& text, int32_t id, ChatCommandSwitch value) {
   m_chatCommandOptions.push_back({text, id, value});
 }
 
-const CClientContext::ChatCommandOption* CClientContext::FindChatCommand(const std::string& text) const {
+const ChatState::ChatCommandOption* ChatState::FindChatCommand(const std::string& text) const {
   for (const ChatCommandOption& option : m_chatCommandOptions) {
     if (option.text == text) return &option;
   }

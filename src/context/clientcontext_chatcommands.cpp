@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <iterator>
 
-#include "context/clientcontext.h"
+#include "context/chatstate.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
 #include "data/msgstringtable.h"
@@ -378,7 +378,7 @@ bool IsLeftOutForServer(const char* text) {
 
 }  // namespace
 
-void CClientContext::BuildChatCommandTable() {
+void ChatState::BuildChatCommandTable() {
   m_chatCommandTable.clear();
   for (const CommandSpelling& spelling : kSpellings) {
     const char* text = spelling.text;
@@ -401,7 +401,7 @@ void CClientContext::BuildChatCommandTable() {
   m_altKeyTexts.insert(m_altKeyTexts.end(), std::begin(kAltKeyTexts), std::end(kAltKeyTexts));
 }
 
-int32_t CClientContext::LookupChatCommand(const char* word) const {
+int32_t ChatState::LookupChatCommand(const char* word) const {
   if (!word) return kUnknownCommand;
   const ChatCommandEntry key{word, 0};
   auto at = std::lower_bound(m_chatCommandTable.begin(), m_chatCommandTable.end(), key, TextLess);

@@ -6,11 +6,12 @@
 #include <string>
 
 #include "context/chatcommandline.h"
+#include "context/chatstate.h"
 #include "context/chatwords.h"
-#include "context/clientcontext.h"
 #include "context/contexthooks.h"
+#include "context/socialstate.h"
 
-int32_t CClientContext::ParseChatCommand(const char* text, int32_t& commandId, ChatCommandArgs& args) {
+int32_t ChatState::ParseChatCommand(const char* text, int32_t& commandId, ChatCommandArgs& args) {
   commandId = kUnknownCommand;
   if (!text) return -1;
   const ChatCommandLine line(text);
@@ -29,7 +30,7 @@ int32_t CClientContext::ParseChatCommand(const char* text, int32_t& commandId, C
   return -1;
 }
 
-void CClientContext::BuildHiText(const char* text) {
+void SocialState::BuildHiText(const char* text) {
   ContextHooks& hooks = GetContextHooks();
   if (!hooks.gameMode()) return;
   const std::string greeting = std::string("(Hi) ") + (text ? text : "*^_^*");

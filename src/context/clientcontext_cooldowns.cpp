@@ -15,18 +15,18 @@ void AddOverlayOnce(CooldownEntry& entry, int32_t position) {
 
 }  // namespace
 
-void CClientContext::AddCooldownRecord(int32_t skillId, uint32_t endTime, uint32_t total) {
+void ShortcutState::AddCooldownRecord(int32_t skillId, uint32_t endTime, uint32_t total) {
   m_cooldownList.push_back(CooldownEntry{skillId, endTime, {}, total});
 }
 
-void CClientContext::SetCooldownRecordEnd(int32_t skillId, uint32_t endTime, uint32_t total) {
+void ShortcutState::SetCooldownRecordEnd(int32_t skillId, uint32_t endTime, uint32_t total) {
   auto it = std::find_if(m_cooldownList.begin(), m_cooldownList.end(),
                          [skillId](const CooldownEntry& entry) { return entry.skillId == skillId; });
   if (it == m_cooldownList.end()) AddCooldownRecord(skillId, endTime, total);
   else it->endTime = endTime;
 }
 
-bool CClientContext::HasCooldownRecord(int32_t skillId) const {
+bool ShortcutState::HasCooldownRecord(int32_t skillId) const {
   return std::any_of(m_cooldownList.begin(), m_cooldownList.end(),
                      [skillId](const CooldownEntry& entry) { return entry.skillId == skillId; });
 }
@@ -98,7 +98,7 @@ void CClientContext::AppendSkillCooldown(int32_t skillId, uint32_t endTime, uint
   m_cooldownList.push_back(CooldownEntry{skillId, endTime, SlotsHoldingSkill(*this, skillId), total});
 }
 
-bool CClientContext::StartStatusCooldown(int32_t statusId, uint32_t now, uint32_t remaining, uint32_t total) {
+bool ShortcutState::StartStatusCooldown(int32_t statusId, uint32_t now, uint32_t remaining, uint32_t total) {
   const uint32_t endTime = now + remaining;
   switch (statusId) {
     case kStatusAllSkills: AddCooldownRecord(kAllSkillsCooldownId, endTime, total); return true;
@@ -112,7 +112,7 @@ bool CClientContext::StartStatusCooldown(int32_t statusId, uint32_t now, uint32_
   }
 }
 
-void CClientContext::DropEndedCooldowns(uint32_t now) {
+void ShortcutState::DropEndedCooldowns(uint32_t now) {
   // The end is compared as a distance on the wrapping tick.
   std::erase_if(m_cooldownList,
                 [now](const CooldownEntry& entry) { return static_cast<int32_t>(entry.endTime - now) <= 0; });

@@ -47,7 +47,7 @@ std::string ReadEmotionValue(plat::CRegistryStore& store, const std::string& key
 
 }  // namespace
 
-void CClientContext::BuildEmotionCommands() {
+void ChatState::BuildEmotionCommands() {
   m_emotionHotkeys.assign(kEmotionHotkeyCount, std::string());
   for (size_t i = 0; i < kEmotionHotkeyCount; ++i) m_emotionHotkeys[i] = GetMsgString(kMsgEmotionHotkeys[i]);
   plat::CRegistryStore& store = plat::CRegistryStore::Instance();

@@ -101,17 +101,17 @@ void CClientContext::UnequipItem(uint32_t location) {
   TellWornItemsChanged();
 }
 
-void CClientContext::SetAmmoIndex(int32_t index) {
+void PlayerState::SetAmmoIndex(int32_t index) {
   m_ammoInventoryIndex = index;
   ContextWindowNotices().RefreshDataWindows();
   ShowAmmoChange(index != 0);
 }
 
-void CClientContext::SetEquipSlot(int32_t slot, const CItemRecord& record) {
+void EquipSlotState::SetEquipSlot(int32_t slot, const CItemRecord& record) {
   if (IsEquipSlotIndex(slot)) m_equipSlots[slot].CopyFrom(record);
 }
 
-void CClientContext::SetCostumeEquipSlot(int32_t slot, const CItemRecord& record) {
+void EquipSlotState::SetCostumeEquipSlot(int32_t slot, const CItemRecord& record) {
   if (IsEquipSlotIndex(slot)) m_costumeEquipSlots[slot].CopyFrom(record);
 }
 
@@ -121,7 +121,7 @@ bool CClientContext::SetEquipSlotItem(const CItemRecord& record) {
   return true;
 }
 
-bool CClientContext::SetViewedCostumeItem(const CItemRecord& record) {
+bool EquipSlotState::SetViewedCostumeItem(const CItemRecord& record) {
   FillCostumeSlots(m_viewedCostumeSlots, record);
   return true;
 }
@@ -144,14 +144,14 @@ void EquipSlotState::GetViewedCostumeSlotItem(CItemRecord& out, int32_t slot) co
   else out.Clear();
 }
 
-void CClientContext::MarkInventoryItemNew(int32_t index) { SetNewMark(m_inventoryList, index, 1, true); }
-void CClientContext::MarkMerchantItemNew(int32_t index) { SetNewMark(m_merchantItemList, index, 1, true); }
-void CClientContext::MarkStorageItemNew(int32_t index) { SetNewMark(m_storageList, index, 1, true); }
-void CClientContext::ClearInventoryItemNew(int32_t index) { SetNewMark(m_inventoryList, index, 0, false); }
-void CClientContext::ClearMerchantItemNew(int32_t index) { SetNewMark(m_merchantItemList, index, 0, false); }
-void CClientContext::ClearStorageItemNew(int32_t index) { SetNewMark(m_storageList, index, 0, false); }
+void ItemListState::MarkInventoryItemNew(int32_t index) { SetNewMark(m_inventoryList, index, 1, true); }
+void ItemListState::MarkMerchantItemNew(int32_t index) { SetNewMark(m_merchantItemList, index, 1, true); }
+void ItemListState::MarkStorageItemNew(int32_t index) { SetNewMark(m_storageList, index, 1, true); }
+void ItemListState::ClearInventoryItemNew(int32_t index) { SetNewMark(m_inventoryList, index, 0, false); }
+void ItemListState::ClearMerchantItemNew(int32_t index) { SetNewMark(m_merchantItemList, index, 0, false); }
+void ItemListState::ClearStorageItemNew(int32_t index) { SetNewMark(m_storageList, index, 0, false); }
 
-void CClientContext::ClearInventoryFlagB() {
+void ItemListState::ClearInventoryFlagB() {
   auto flagged = [](const CItemRecord& record) { return record.m_flagB == 1; };
   while (CItemRecord* entry = m_inventoryList.FindIf(flagged)) entry->m_flagB = 0;
 }

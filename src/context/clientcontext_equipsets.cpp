@@ -35,7 +35,7 @@ int32_t JobRules::GetBaseJobForSprite(int32_t job) {
   return it != kSpriteBaseJobRows.end() && it->job == job ? it->base : job;
 }
 
-bool CClientContext::CheckFiveSecondInterval() {
+bool ClockState::CheckFiveSecondInterval() {
   // The elapsed time, unsigned: the clock wraps after 49.7 days and the test stays right across it.
   const uint32_t now = timeGetTime();
   if (now - m_lastIntervalTick < kIntervalMs) return false;
@@ -43,7 +43,7 @@ bool CClientContext::CheckFiveSecondInterval() {
   return true;
 }
 
-bool CClientContext::IsEquippedInSets(int32_t index) const {
+bool EquipSlotState::IsEquippedInSets(int32_t index) const {
   if (index == 0) return false;
   for (int slot = 0; slot < kSlotCount; ++slot) {
     if (m_equipSetB[slot].m_index == index || m_equipSetC[slot].m_index == index) return true;
@@ -99,11 +99,11 @@ void CClientContext::GetItemForSlot(CItemRecord& out, int32_t index, int32_t loc
   else out.Clear();
 }
 
-int32_t CClientContext::CountWornItems() const { return CountDistinct(m_equipSlots); }
+int32_t EquipSlotState::CountWornItems() const { return CountDistinct(m_equipSlots); }
 
-int32_t CClientContext::CountWornCostumeItems() const { return CountDistinct(m_costumeEquipSlots); }
+int32_t EquipSlotState::CountWornCostumeItems() const { return CountDistinct(m_costumeEquipSlots); }
 
-void CClientContext::BuildMirrorListFromIndices(int32_t count, const int16_t* indices) {
+void ItemListState::BuildMirrorListFromIndices(int32_t count, const int16_t* indices) {
   ClearMirrorItemList();
   for (int32_t i = 0; i < count && indices; ++i) {
     CItemRecord item;

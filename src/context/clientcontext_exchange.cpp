@@ -39,32 +39,32 @@ bool CClientContext::AddMyExchangeItem(const CItemRecord& record) {
   return true;
 }
 
-void CClientContext::SetMyExchangeItem(const CItemRecord& record) {
+void EquipSlotState::SetMyExchangeItem(const CItemRecord& record) {
   if (CItemRecord* slot = FindUsed(m_myExchangeSlots, record.m_index)) slot->m_count = record.m_count;
   else if (CItemRecord* free = FirstFree(m_myExchangeSlots)) free->CopyFrom(record);
   TellExchangeWindow();
 }
 
-void CClientContext::AddPartnerExchangeItem(const CItemRecord& record) {
+void EquipSlotState::AddPartnerExchangeItem(const CItemRecord& record) {
   if (CItemRecord* free = FirstFree(m_partnerExchangeSlots)) free->CopyFrom(record);
   TellExchangeWindow();
 }
 
-void CClientContext::SetMyExchangeAmount(int32_t amount) {
+void EquipSlotState::SetMyExchangeAmount(int32_t amount) {
   m_myExchangeAmount = amount;
   TellExchangeWindow();
 }
 
-void CClientContext::SetPartnerExchangeAmount(int32_t amount) {
+void EquipSlotState::SetPartnerExchangeAmount(int32_t amount) {
   m_partnerExchangeAmount = amount;
   TellExchangeWindow();
 }
 
-void CClientContext::SetShopSetupAmount(int32_t n, int32_t value) {
+void ItemListState::SetShopSetupAmount(int32_t n, int32_t value) {
   if (CItemRecord* listed = NthRecord(m_shopSetupList, n)) listed->m_count = value;
 }
 
-void CClientContext::SetShopSetupPrices(int32_t n, int32_t value) {
+void ItemListState::SetShopSetupPrices(int32_t n, int32_t value) {
   if (CItemRecord* listed = NthRecord(m_shopSetupList, n)) {
     listed->m_price = value;
     listed->m_price2 = value;

@@ -1,6 +1,7 @@
 // The inventory and the lists of a non-player-character shop: its stock, the purchase basket and
 // the sell basket.
-#include "context/clientcontext.h"
+#include "context/idrules.h"
+#include "context/itemliststate.h"
 #include "context/windownotices.h"
 
 namespace {
@@ -16,7 +17,7 @@ CItemRecord* FindPurchaseKey(CItemList& list, const CItemRecord& record) {
 
 }  // namespace
 
-bool CClientContext::AddInventoryItem(const CItemRecord& record, bool refresh) {
+bool ItemListState::AddInventoryItem(const CItemRecord& record, bool refresh) {
   CItemRecord* entry = m_inventoryList.FindIndex(record.m_index);
   if (entry) {
     entry->m_flagA = record.m_flagA;
@@ -27,14 +28,14 @@ bool CClientContext::AddInventoryItem(const CItemRecord& record, bool refresh) {
   return appended;
 }
 
-bool CClientContext::AddInventoryItemKeepFlags(const CItemRecord& record, bool refresh) {
+bool ItemListState::AddInventoryItemKeepFlags(const CItemRecord& record, bool refresh) {
   CItemRecord* entry = m_inventoryList.FindIndex(record.m_index);
   const bool appended = m_inventoryList.MergeOrAppend(entry, record);
   if (!appended && refresh) ContextWindowNotices().RefreshItemWindows();
   return appended;
 }
 
-void CClientContext::RemoveInventoryItem(int32_t index, int32_t amount) {
+void ItemListState::RemoveInventoryItem(int32_t index, int32_t amount) {
   if (CItemRecord* entry = m_inventoryList.FindIndex(index)) {
     if (amount >= entry->m_count) m_inventoryList.Erase(entry);
     else entry->m_count -= amount;
@@ -43,7 +44,7 @@ void CClientContext::RemoveInventoryItem(int32_t index, int32_t amount) {
   ContextWindowNotices().RefreshItemWindows();
 }
 
-void CClientContext::UpdateInventoryItem(const CItemRecord& record, bool refresh) {
+void ItemListState::UpdateInventoryItem(const CItemRecord& record, bool refresh) {
   CItemRecord* entry = m_inventoryList.FindIndex(record.m_index);
   if (!entry) m_inventoryList.Append(record);
   else if (record.m_count != 0) m_inventoryList.Replace(entry, record);
@@ -51,18 +52,18 @@ void CClientContext::UpdateInventoryItem(const CItemRecord& record, bool refresh
   if (refresh) ContextWindowNotices().RefreshItemWindows();
 }
 
-void CClientContext::ClearInventory() {
+void ItemListState::ClearInventory() {
   m_inventoryList.Clear();
   ContextWindowNotices().RefreshItemWindows();
 }
 
-void CClientContext::FindInventoryItemByNumber(CItemRecord& out, int32_t itemNumber, bool identifiedOnly) const {
+void ItemListState::FindInventoryItemByNumber(CItemRecord& out, int32_t itemNumber, bool identifiedOnly) const {
   CItemList::CopyOut(out, m_inventoryList.FindIf([&](const CItemRecord& r) {
     return r.GetItemNumber() == itemNumber && (!identifiedOnly || r.m_isIdentified);
   }));
 }
 
-std::vector<int32_t> CClientContext::FindInventoryItemsByNumber(int32_t itemNumber, bool identifiedOnly) const {
+std::vector<int32_t> ItemListState::FindInventoryItemsByNumber(int32_t itemNumber, bool identifiedOnly) const {
   std::vector<int32_t> indices;
   for (const CItemRecord& r : m_inventoryList) {
     if (r.GetItemNumber() == itemNumber && (!identifiedOnly || r.m_isIdentified)) indices.push_back(r.m_index);
@@ -70,38 +71,38 @@ std::vector<int32_t> CClientContext::FindInventoryItemsByNumber(int32_t itemNumb
   return indices;
 }
 
-uint16_t CClientContext::GetInventoryIndexByNumber(int32_t itemNumber) const {
+uint16_t ItemListState::GetInventoryIndexByNumber(int32_t itemNumber) const {
   const CItemRecord* entry = m_inventoryList.FindNumber(itemNumber);
   return entry ? static_cast<uint16_t>(entry->m_index) : 0xFFFF;
 }
 
-void CClientContext::RemoveNonEquipItems() {
-  m_inventoryList.EraseIf([](const CItemRecord& r) { return !IsItemTypeInSet(r.m_type); });
+void ItemListState::RemoveNonEquipItems() {
+  m_inventoryList.EraseIf([](const CItemRecord& r) { return !IdRules::IsItemTypeInSet(r.m_type); });
   ContextWindowNotices().RefreshItemWindows();
 }
 
-void CClientContext::RemoveEquipItems() {
-  m_inventoryList.EraseIf([](const CItemRecord& r) { return IsItemTypeInSet(r.m_type); });
+void ItemListState::RemoveEquipItems() {
+  m_inventoryList.EraseIf([](const CItemRecord& r) { return IdRules::IsItemTypeInSet(r.m_type); });
   ContextWindowNotices().RefreshItemWindows();
 }
 
-void CClientContext::FindInventoryItemByDisplayName(CItemRecord& out, const std::string& text) const {
+void ItemListState::FindInventoryItemByDisplayName(CItemRecord& out, const std::string& text) const {
   CItemList::CopyOut(out, m_inventoryList.FindIf([&](const CItemRecord& r) { return r.GetDisplayName() == text; }));
 }
 
-void CClientContext::AddShopStockItem(const CItemRecord& record) {
+void ItemListState::AddShopStockItem(const CItemRecord& record) {
   CItemRecord* entry = m_shopStockList.FindIndex(record.m_index);
   if (entry && entry->m_count == kUnlimitedStock) return;
   m_shopStockList.MergeOrAppend(entry, record);
 }
 
-void CClientContext::AddShopStockItemByName(const CItemRecord& record) {
+void ItemListState::AddShopStockItemByName(const CItemRecord& record) {
   CItemRecord* entry = m_shopStockList.FindText(record.m_itemNumber);
   if (entry && entry->m_count == kUnlimitedStock) return;
   m_shopStockList.MergeOrAppend(entry, record);
 }
 
-void CClientContext::AddItemFromPacket(const ItemCartEntry& entry, int32_t count, uint16_t listValue) {
+void ItemListState::AddItemFromPacket(const ItemCartEntry& entry, int32_t count, uint16_t listValue) {
   CItemRecord record;
   record.FillFromCartEntry(entry);
   record.m_count = count;
@@ -112,7 +113,7 @@ void CClientContext::AddItemFromPacket(const ItemCartEntry& entry, int32_t count
   m_shopStockList.Append(record);
 }
 
-void CClientContext::AddShopStockFromEntry(const ItemCartEntry& entry, bool fromInventory) {
+void ItemListState::AddShopStockFromEntry(const ItemCartEntry& entry, bool fromInventory) {
   CItemRecord record;
   if (fromInventory) {
     GetInventoryItem(record, entry.index);
@@ -127,69 +128,69 @@ void CClientContext::AddShopStockFromEntry(const ItemCartEntry& entry, bool from
   m_shopStockList.Append(record);
 }
 
-void CClientContext::RemoveShopStockItem(const CItemRecord& record) {
+void ItemListState::RemoveShopStockItem(const CItemRecord& record) {
   if (CItemRecord* entry = m_shopStockList.FindIndex(record.m_index)) m_shopStockList.Lower(entry, record.m_count);
 }
 
-void CClientContext::RemoveShopStockItemByIndex(const CItemRecord& record) {
+void ItemListState::RemoveShopStockItemByIndex(const CItemRecord& record) {
   CItemRecord* entry = m_shopStockList.FindIndex(record.m_index);
   if (entry && entry->m_count != kUnlimitedStock) m_shopStockList.Lower(entry, record.m_count);
 }
 
-void CClientContext::RemoveShopStockItemByNumber(const CItemRecord& record) {
+void ItemListState::RemoveShopStockItemByNumber(const CItemRecord& record) {
   CItemRecord* entry = m_shopStockList.FindNumber(record.GetItemNumber());
   if (entry && entry->m_count != kUnlimitedStock) m_shopStockList.Lower(entry, record.m_count);
 }
 
-int32_t CClientContext::GetShopStockAmountByNumber(const CItemRecord& record) const {
+int32_t ItemListState::GetShopStockAmountByNumber(const CItemRecord& record) const {
   const CItemRecord* entry = m_shopStockList.FindNumber(record.GetItemNumber());
   return entry ? entry->m_count : 0;
 }
 
-uint8_t CClientContext::GetShopStockFlag(const CItemRecord& record) const {
+uint8_t ItemListState::GetShopStockFlag(const CItemRecord& record) const {
   const CItemRecord* entry = m_shopStockList.FindIndex(record.m_index);
   return entry ? entry->m_isListed : 0;
 }
 
-uint16_t CClientContext::GetShopStockShortValue(const CItemRecord& record) const {
+uint16_t ItemListState::GetShopStockShortValue(const CItemRecord& record) const {
   const CItemRecord* entry = m_shopStockList.FindIndex(record.m_index);
   return entry ? entry->m_listWord : 0;
 }
 
-uint16_t CClientContext::GetShopStockShortValueByNumber(const CItemRecord& record) const {
+uint16_t ItemListState::GetShopStockShortValueByNumber(const CItemRecord& record) const {
   const CItemRecord* entry = m_shopStockList.FindNumber(record.GetItemNumber());
   return entry ? entry->m_listWord : 0;
 }
 
-void CClientContext::AddPurchaseItem(const CItemRecord& record) {
+void ItemListState::AddPurchaseItem(const CItemRecord& record) {
   m_purchaseList.MergeOrAppend(m_purchaseList.FindText(record.m_itemNumber), record);
 }
 
-bool CClientContext::AddPurchaseItemEx(const CItemRecord& record) {
+bool ItemListState::AddPurchaseItemEx(const CItemRecord& record) {
   return m_purchaseList.MergeOrAppend(FindPurchaseKey(m_purchaseList, record), record);
 }
 
-void CClientContext::RemovePurchaseItem(const CItemRecord& record) {
+void ItemListState::RemovePurchaseItem(const CItemRecord& record) {
   if (CItemRecord* entry = m_purchaseList.FindText(record.m_itemNumber)) m_purchaseList.Lower(entry, record.m_count);
 }
 
-void CClientContext::RemovePurchaseItemEx(const CItemRecord& record) {
+void ItemListState::RemovePurchaseItemEx(const CItemRecord& record) {
   if (CItemRecord* entry = FindPurchaseKey(m_purchaseList, record)) m_purchaseList.Lower(entry, record.m_count);
 }
 
-int32_t CClientContext::FindPurchaseValueByNumber(const std::string& text) const {
+int32_t ItemListState::FindPurchaseValueByNumber(const std::string& text) const {
   const CItemRecord* entry = m_purchaseList.FindText(text);
   return entry ? entry->m_count : 0;
 }
 
-int64_t CClientContext::GetPurchaseTotal() const {
+int64_t ItemListState::GetPurchaseTotal() const {
   // Summed in 64 bits: a basket of expensive items passes 2^31 long before the vendor total would.
   int64_t total = 0;
   for (const CItemRecord& r : m_purchaseList) total += static_cast<int64_t>(r.m_price) * r.m_count;
   return total;
 }
 
-uint16_t CClientContext::GetPurchaseShortValueTotal() const {
+uint16_t ItemListState::GetPurchaseShortValueTotal() const {
   uint16_t total = 0;
   for (const CItemRecord& r : m_purchaseList) {
     const CItemRecord* stock = m_shopStockList.FindIndex(r.m_index);
@@ -198,7 +199,7 @@ uint16_t CClientContext::GetPurchaseShortValueTotal() const {
   return total;
 }
 
-uint16_t CClientContext::GetPurchaseShortValueTotalByNumber() const {
+uint16_t ItemListState::GetPurchaseShortValueTotalByNumber() const {
   uint16_t total = 0;
   for (const CItemRecord& r : m_purchaseList) {
     const CItemRecord* stock = m_shopStockList.FindNumber(r.GetItemNumber());
@@ -207,7 +208,7 @@ uint16_t CClientContext::GetPurchaseShortValueTotalByNumber() const {
   return total;
 }
 
-void CClientContext::AddSellItem(const CItemRecord& record) {
+void ItemListState::AddSellItem(const CItemRecord& record) {
   const CItemRecord* owned = m_inventoryList.FindIndex(record.m_index);
   if (!owned) return;
   // The basket never holds more of an index than the inventory does.
@@ -218,11 +219,11 @@ void CClientContext::AddSellItem(const CItemRecord& record) {
   }
 }
 
-void CClientContext::RemoveSellItem(const CItemRecord& record) {
+void ItemListState::RemoveSellItem(const CItemRecord& record) {
   if (CItemRecord* entry = m_sellList.FindIndex(record.m_index)) m_sellList.Lower(entry, record.m_count);
 }
 
-void CClientContext::ClearShopLists() {
+void ItemListState::ClearShopLists() {
   m_purchaseList.Clear();
   m_sellList.Clear();
   m_shopStockList.Clear();

@@ -93,12 +93,12 @@ bool CClientContext::CanOfferAdoption(int32_t actorId) const {
   return actor.level <= kAdoptableLevel;
 }
 
-void CClientContext::SetPetAutoFeeding(int32_t value) {
+void CompanionState::SetPetAutoFeeding(int32_t value) {
   m_petAutoFeeding = SwitchOf(value);
   SayFeeding(m_petAutoFeeding, kMsgPetFeedingOn, kMsgPetFeedingOff);
 }
 
-void CClientContext::SetHomunSelfFeeding(int32_t value) {
+void CompanionState::SetHomunSelfFeeding(int32_t value) {
   m_homunSelfFeeding = SwitchOf(value);
   SayFeeding(m_homunSelfFeeding, kMsgHomunFeedingOn, kMsgHomunFeedingOff);
 }
@@ -114,7 +114,7 @@ void CClientContext::ShowRankingBoard(int32_t flag, std::span<const uint8_t> rec
   GetContextHooks().showRankingBoard((flag & 0xFF) == 1, record);
 }
 
-void CClientContext::ResolvePendingName(uint32_t id, const char* name) {
+void ChatState::ResolvePendingName(uint32_t id, const char* name) {
   if (!name || !*name) return;
   IContextWindowNotices& windows = ContextWindowNotices();
   if (!windows.IsWindowOpen(contextwnd::kChatWnd) || !m_pendingNameIds.contains(id)) return;

@@ -199,7 +199,7 @@ void CClientContext::QueryTransparentItemInfo() {
   }
 }
 
-int32_t CClientContext::GetPulseValue(int32_t id) const {
+int32_t StartupTables::GetPulseValue(int32_t id) const {
   auto it = m_transparentItems.find(id);
   if (it == m_transparentItems.end()) return 255;  // an item without an entry is drawn opaque
   const int64_t a = it->second.alphaA, b = it->second.alphaB, period = it->second.periodMs;

@@ -12,12 +12,12 @@ void TellComposeWindow() { ContextWindowNotices().Tell(contextwnd::kMailComposeW
 
 }  // namespace
 
-void CClientContext::AddMailAttachment(const CItemRecord& record) {
+void MailState::AddMailAttachment(const CItemRecord& record) {
   MergeIntoSlots(m_mailAttachSlots, record);
   TellComposeWindow();
 }
 
-void CClientContext::PutMailAttachment(const CItemRecord& record) {
+void MailState::PutMailAttachment(const CItemRecord& record) {
   for (CItemRecord& slot : m_mailAttachSlots) {
     if (slot.m_count == 0) {
       slot.CopyFrom(record);
@@ -57,12 +57,12 @@ void CClientContext::ReleaseMailAttachments() {
   ClearMailAttachments();
 }
 
-int32_t CClientContext::CountMailAttachments() const {
+int32_t MailState::CountMailAttachments() const {
   return static_cast<int32_t>(std::count_if(std::begin(m_mailAttachSlots), std::end(m_mailAttachSlots),
                                             [](const CItemRecord& slot) { return slot.m_count != 0; }));
 }
 
-void CClientContext::GetMailAttachment(CItemRecord& out, int32_t n) const {
+void MailState::GetMailAttachment(CItemRecord& out, int32_t n) const {
   if (n >= 0 && n < kMailAttachSlotCount) out = m_mailAttachSlots[n];
   else out.Clear();
 }

@@ -36,15 +36,15 @@ void ScaleMapRect(MapRect& rect) {
 
 }  // namespace
 
-bool CClientContext::LoadViewPointTable() {
+bool StartupTables::LoadViewPointTable() {
   return LoadKeyedTable("ViewPointTable.txt", maptables::kViewPointValues, m_viewPointTable);
 }
 
-bool CClientContext::LoadFogParameterTable() {
+bool StartupTables::LoadFogParameterTable() {
   return LoadKeyedTable("fogParameterTable.txt", maptables::kFogValues, m_fogParameterTable);
 }
 
-const std::vector<std::string>& CClientContext::GetViewPointEntry(const char* mapName, int32_t& found) const {
+const std::vector<std::string>& StartupTables::GetViewPointEntry(const char* mapName, int32_t& found) const {
   return maptables::FindKeyedText(m_viewPointTable, mapName ? mapName : "", maptables::kViewPointValues, found);
 }
 

@@ -82,7 +82,7 @@ std::string RuntimeRules::FormatOptionString(const char* key, const std::string&
   return LineStart(key) + "\"" + value + "\"\r\n";
 }
 
-void CClientContext::UpdateSnapFlag(bool aimingSkill) {
+void InterfaceState::UpdateSnapFlag(bool aimingSkill) {
   m_isMonsterSnap = (aimingSkill ? m_monsterSnapOn_Skill : m_monsterSnapOn_NoSkill) != 0 ? 1 : 0;
 }
 

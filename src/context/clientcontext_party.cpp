@@ -132,7 +132,7 @@ int32_t CClientContext::CountOnlinePartyMembers() const {
       std::count_if(list.begin(), list.end(), [](const CPartyMemberRecord& m) { return m.m_isOffline == 0; }));
 }
 
-void CClientContext::SetFriendEntry(CPartyMemberRecord record) {
+void SocialState::SetFriendEntry(CPartyMemberRecord record) {
   // A friend's update replaces its entry; only a new friend is appended, so the list never holds
   // the same character twice.
   for (size_t i = 0; i < m_friendList.size(); ++i) {
@@ -146,7 +146,7 @@ void CClientContext::SetFriendEntry(CPartyMemberRecord record) {
   m_friendList.push_back(std::move(record));
 }
 
-int32_t CClientContext::RemoveFriendById(uint32_t charId) {
+int32_t SocialState::RemoveFriendById(uint32_t charId) {
   auto it = std::find_if(m_friendList.begin(), m_friendList.end(),
                          [charId](const CPartyMemberRecord& m) { return m.m_charId == charId; });
   if (it == m_friendList.end()) return 0;
@@ -154,7 +154,7 @@ int32_t CClientContext::RemoveFriendById(uint32_t charId) {
   return 1;
 }
 
-CPartyMemberRecord& CClientContext::GetFriendAt(CPartyMemberRecord& out, int32_t n) const {
+CPartyMemberRecord& SocialState::GetFriendAt(CPartyMemberRecord& out, int32_t n) const {
   out = CopyAt(m_friendList, n);
   return out;
 }
@@ -187,12 +187,12 @@ MiniPartyEntry& CClientContext::FindMiniPartyInfo(MiniPartyEntry& out, int32_t i
   return out;
 }
 
-void CClientContext::RemoveAuxId(int32_t id) {
+void SocialState::RemoveAuxId(int32_t id) {
   auto it = std::find(m_auxIdList.begin(), m_auxIdList.end(), id);
   if (it != m_auxIdList.end()) m_auxIdList.erase(it);
 }
 
-bool CClientContext::UpsertKeyedEntry(const SkillInfoRecord& record) {
+bool SocialState::UpsertKeyedEntry(const SkillInfoRecord& record) {
   for (SkillInfoRecord& entry : m_keyedEntryList) {
     if (entry.id == record.id) {
       entry.level = record.level;
@@ -205,7 +205,7 @@ bool CClientContext::UpsertKeyedEntry(const SkillInfoRecord& record) {
   return true;
 }
 
-SkillInfoRecord& CClientContext::FindKeyedEntry(SkillInfoRecord& out, int32_t id) const {
+SkillInfoRecord& SocialState::FindKeyedEntry(SkillInfoRecord& out, int32_t id) const {
   auto it = std::find_if(m_keyedEntryList.begin(), m_keyedEntryList.end(),
                          [id](const SkillInfoRecord& e) { return e.id == id; });
   out = it == m_keyedEntryList.end() ? SkillInfoRecord() : *it;
@@ -244,15 +244,13 @@ void CClientContext::RemoveCounterEntry(int32_t id) {
 
 void CClientContext::RemoveCounterRaisedId(int32_t id) { m_skills.m_counterRaisedIds.erase(id); }
 
-void CClientContext::ResetNameSlots() {
+void ShortcutState::ResetNameSlots() {
   for (int i = 0; i < 9; ++i) m_nameSlots[i] = kEmptyNameSlot;
 }
 
-const std::string& CClientContext::GetStringArrayText(int32_t n) const {
+const std::string& ShortcutState::GetStringArrayText(int32_t n) const {
   static const std::string kNone;
   return n >= 0 && n < kNameSlotCount ? m_nameSlots[n] : kNone;
 }
 
-void CClientContext::ClearGuildInfoFields() {
-  std::fill(std::begin(m_guildInfoValues), std::end(m_guildInfoValues), 0);
-}
+void SocialState::ClearGuildInfoFields() { std::fill(std::begin(m_guildInfoValues), std::end(m_guildInfoValues), 0); }

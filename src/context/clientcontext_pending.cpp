@@ -21,7 +21,7 @@ void CClientContext::ResetCachedIds(int first, int second, int third) {
   if (first) m_cachedIds[2] = -1;
 }
 
-void CClientContext::ClearMailAttachments() {
+void MailState::ClearMailAttachments() {
   for (CItemRecord& slot : m_mailAttachSlots) slot.Clear();
   m_mailAttachTotal = 0;
 }

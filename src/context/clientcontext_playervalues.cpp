@@ -49,7 +49,7 @@ void CClientContext::SetPlayerPosition(int32_t x, int32_t y, int32_t direction) 
   m_login.playerDir = direction;
 }
 
-void CClientContext::SetPlayerIdentity(int32_t job, int32_t sex, std::string_view name, int32_t value) {
+void PlayerState::SetPlayerIdentity(int32_t job, int32_t sex, std::string_view name, int32_t value) {
   m_job = IdentityBaseJob(job);
   SetSex(sex);
   m_identityValue = value;

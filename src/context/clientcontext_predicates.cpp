@@ -88,7 +88,7 @@ int32_t JobRules::GetPaletteJobId(int32_t job) {
   }
 }
 
-bool CClientContext::IsMonster(const IContextActor* actor) {
+bool JobRules::IsMonster(const IContextActor* actor) {
   if (!actor) return false;
   const int32_t job = actor->GetSpriteJob();
   return InRange(job, 1001, 3998) || InRangeUnsigned(job, 20021, 31999);
@@ -175,7 +175,7 @@ int32_t CClientContext::GetIndexedValue(int32_t i, int32_t j, int32_t k) const {
   return entry == -1 ? -1 : entry * 10 + 2;
 }
 
-int32_t CClientContext::MakePetTalkCode(int32_t a, int32_t b, int32_t c) { return 1000 * a + 100 * b + 10 * c + GetSex(); }
+int32_t PlayerState::MakePetTalkCode(int32_t a, int32_t b, int32_t c) { return 1000 * a + 100 * b + 10 * c + GetSex(); }
 
 int32_t PlayerState::GetSex() {
   if (m_sexCopy != m_sexMaster) m_sexCopy = m_sexMaster;

@@ -22,11 +22,11 @@ void CClientContext::RefreshVitalsDisplay() {
   if (m_hp <= m_maxHp && m_snap.m_sp <= m_snap.m_maxSp) ContextWindowNotices().RedrawWindow(contextwnd::kBasicInfoWnd);
 }
 
-void CClientContext::RefreshHomunInfoWindow() {
+void CompanionState::RefreshHomunInfoWindow() {
   if (GameModeRuns()) ContextWindowNotices().RedrawWindow(contextwnd::kHomunInfoWnd);
 }
 
-void CClientContext::RefreshMerInfoWindow() {
+void CompanionState::RefreshMerInfoWindow() {
   if (GameModeRuns()) ContextWindowNotices().RedrawWindow(contextwnd::kMerInfoWnd);
 }
 
@@ -38,18 +38,18 @@ int32_t CClientContext::SetNoticeValue(int32_t value) {
   return answer ? static_cast<int32_t>(*answer) : value;
 }
 
-void CClientContext::NotifyWindow23A() { TellRefresh(contextwnd::kMessengerGroupWnd); }
-void CClientContext::NotifyWindow23B() { TellRefresh(contextwnd::kMerchantItemWnd); }
-void CClientContext::NotifyWindow23C() { TellRefresh(contextwnd::kItemStoreWnd); }
-void CClientContext::RefreshCartWindow() { TellRefresh(contextwnd::kMerchantItemWnd); }
-void CClientContext::RefreshStorageWindow() { TellRefresh(contextwnd::kItemStoreWnd); }
+void SocialState::NotifyWindow23A() { TellRefresh(contextwnd::kMessengerGroupWnd); }
+void ItemListState::NotifyWindow23B() { TellRefresh(contextwnd::kMerchantItemWnd); }
+void ItemListState::NotifyWindow23C() { TellRefresh(contextwnd::kItemStoreWnd); }
+void ItemListState::RefreshCartWindow() { TellRefresh(contextwnd::kMerchantItemWnd); }
+void ItemListState::RefreshStorageWindow() { TellRefresh(contextwnd::kItemStoreWnd); }
 
-void CClientContext::NotifyMirrorWindow(int32_t kind) {
+void ItemListState::NotifyMirrorWindow(int32_t kind) {
   if (kind == 1) TellRefresh(contextwnd::kMerchantMirrorWnd2);
   else if (kind == 2) TellRefresh(contextwnd::kMerchantMirrorWnd3);
   else TellRefresh(contextwnd::kMerchantMirrorWnd);
 }
 
-void CClientContext::NotifyShopMakeWindow(bool second, int32_t value) {
+void ItemListState::NotifyShopMakeWindow(bool second, int32_t value) {
   TellRefresh(second ? contextwnd::kMerchantShopMakeWnd2 : contextwnd::kMerchantShopMakeWnd, value);
 }

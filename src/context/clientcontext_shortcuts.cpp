@@ -50,24 +50,24 @@ void RemoveOverlay(CooldownEntry& entry, int32_t position) {
 
 }  // namespace
 
-int32_t CClientContext::MapShortcutPosition(int32_t position, int32_t set) const {
+int32_t ShortcutState::MapShortcutPosition(int32_t position, int32_t set) const {
   const int32_t offset = set == 0 ? m_shortcutRowOffset : set == 1 ? m_shortcutRowOffset2 : 0;
   if ((set != 0 && set != 1) || offset == 0) return position;
   const int64_t slot = int64_t{position} + int64_t{kShortcutPageSlots} * offset;
   return static_cast<int32_t>(((slot % kShortcutSlots) + kShortcutSlots) % kShortcutSlots);
 }
 
-int32_t CClientContext::ShownRowStart(int32_t set) const {
+int32_t ShortcutState::ShownRowStart(int32_t set) const {
   const int32_t offset = set == 0 ? m_shortcutRowOffset : set == 1 ? m_shortcutRowOffset2 : 0;
   return TurnedRowStart(int64_t{m_shortcutPage} + offset);
 }
 
-bool CClientContext::IsSameShortcut(int32_t slot, uint8_t isSkill, int32_t id, int16_t count) const {
+bool ShortcutState::IsSameShortcut(int32_t slot, uint8_t isSkill, int32_t id, int16_t count) const {
   if (slot < 0 || slot >= kShortcutSlots) return false;
   return IsSameEntry(m_shortcutSlots[slot], isSkill, id, count);
 }
 
-void CClientContext::SetShortcutSlot(uint8_t isSkill, int32_t id, int16_t count, int32_t position, int32_t set) {
+void ShortcutState::SetShortcutSlot(uint8_t isSkill, int32_t id, int16_t count, int32_t position, int32_t set) {
   ShortcutSlot* slots = set == 0 ? m_shortcutSlots : set == 1 ? m_shortcutSlots2 : nullptr;
   const int32_t target = MapShortcutPosition(position, set);
   if (slots && target >= 0 && target < kShortcutSlots) {
@@ -97,7 +97,7 @@ void CClientContext::SetShortcutSlot(uint8_t isSkill, int32_t id, int16_t count,
   TellGameMode(target, set);
 }
 
-void CClientContext::SetQuickSlot(uint8_t isSkill, int32_t id, int16_t count, int32_t quickSlot) {
+void ShortcutState::SetQuickSlot(uint8_t isSkill, int32_t id, int16_t count, int32_t quickSlot) {
   if (quickSlot < 0 || quickSlot >= kQuickSlotCount) return;
   for (int32_t i = 0; i < kQuickSlotCount; ++i) {
     ShortcutSlot& held = m_quickSlots[i];
@@ -111,7 +111,7 @@ void CClientContext::SetQuickSlot(uint8_t isSkill, int32_t id, int16_t count, in
   TellGameMode(kShortcutSlots + quickSlot, 0);
 }
 
-void CClientContext::ClearGuildSkillShortcuts() {
+void ShortcutState::ClearGuildSkillShortcuts() {
   for (int32_t set = 0; set < 2; ++set) {
     const ShortcutSlot* slots = set == 0 ? m_shortcutSlots : m_shortcutSlots2;
     for (int32_t slot = 0; slot < kShortcutSlots; ++slot) {
@@ -175,7 +175,7 @@ int32_t CClientContext::GetCachedId() const {
   return m_cachedIds[0];
 }
 
-void CClientContext::SetKeyedValue(int32_t key, int32_t value) {
+void ShortcutState::SetKeyedValue(int32_t key, int32_t value) {
   for (auto& pair : m_keyedValues) {
     if (pair.first == key) {
       pair.second = value;
@@ -185,14 +185,14 @@ void CClientContext::SetKeyedValue(int32_t key, int32_t value) {
   m_keyedValues.emplace_back(key, value);
 }
 
-int32_t CClientContext::GetKeyedValue(int32_t key) const {
+int32_t ShortcutState::GetKeyedValue(int32_t key) const {
   for (const auto& pair : m_keyedValues) {
     if (pair.first == key) return pair.second;
   }
   return -1;
 }
 
-uint32_t CClientContext::GetCooldownEndTime(int32_t skillId) const {
+uint32_t ShortcutState::GetCooldownEndTime(int32_t skillId) const {
   for (const CooldownEntry& entry : m_cooldownList) {
     if (entry.skillId == skillId || entry.skillId == kAnySkillCooldown) return entry.endTime;
   }

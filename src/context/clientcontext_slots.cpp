@@ -108,7 +108,7 @@ void EquipSlotState::GetEquipSlotIndices(uint32_t mask, int32_t out[3]) {
   }
 }
 
-bool CClientContext::EquipItem(const CItemRecord& record) {
+bool EquipSlotState::EquipItem(const CItemRecord& record) {
   int32_t slots[3];
   GetEquipSlotIndices(record.m_wearState, slots);
   for (int32_t slot : slots) {
@@ -147,15 +147,15 @@ CItemRecord* CClientContext::GetEquippedItemForLocation(const CItemRecord& recor
   return nullptr;
 }
 
-void CClientContext::FindItemInSlotArrayC(CItemRecord& out, int32_t index, int32_t& slot) const {
+void EquipSlotState::FindItemInSlotArrayC(CItemRecord& out, int32_t index, int32_t& slot) const {
   FindInSlots(out, m_costumeEquipSlots, index, slot);
 }
 
-void CClientContext::FindItemInSlotArrayD(CItemRecord& out, int32_t index, int32_t& slot) const {
+void EquipSlotState::FindItemInSlotArrayD(CItemRecord& out, int32_t index, int32_t& slot) const {
   FindInSlots(out, m_equipSlots, index, slot);
 }
 
-bool CClientContext::SetViewedEquipItem(const CItemRecord& record) {
+bool EquipSlotState::SetViewedEquipItem(const CItemRecord& record) {
   int32_t slots[3];
   GetEquipSlotIndices(record.m_wearState, slots);
   for (int32_t slot : slots) {
@@ -174,23 +174,23 @@ void EquipSlotState::ResetViewedEquipSlots() {
   for (CItemRecord& slot : m_viewedEquipSlots) slot.Clear();
 }
 
-void CClientContext::GetMyExchangeSlot(CItemRecord& out, int n) const { CopySlot(out, m_myExchangeSlots, n); }
+void EquipSlotState::GetMyExchangeSlot(CItemRecord& out, int n) const { CopySlot(out, m_myExchangeSlots, n); }
 
-void CClientContext::GetPartnerExchangeSlot(CItemRecord& out, int n) const { CopySlot(out, m_partnerExchangeSlots, n); }
+void EquipSlotState::GetPartnerExchangeSlot(CItemRecord& out, int n) const { CopySlot(out, m_partnerExchangeSlots, n); }
 
-void CClientContext::ClearMyExchangeSlots() { ClearExchangeSide(m_myExchangeSlots, m_myExchangeAmount); }
+void EquipSlotState::ClearMyExchangeSlots() { ClearExchangeSide(m_myExchangeSlots, m_myExchangeAmount); }
 
-void CClientContext::ClearPartnerExchangeSlots() { ClearExchangeSide(m_partnerExchangeSlots, m_partnerExchangeAmount); }
+void EquipSlotState::ClearPartnerExchangeSlots() { ClearExchangeSide(m_partnerExchangeSlots, m_partnerExchangeAmount); }
 
-void CClientContext::MergeMyExchangeItem(const CItemRecord& record) { MergeExchange(m_myExchangeSlots, record); }
+void EquipSlotState::MergeMyExchangeItem(const CItemRecord& record) { MergeExchange(m_myExchangeSlots, record); }
 
-void CClientContext::MergePartnerExchangeItem(const CItemRecord& record) {
+void EquipSlotState::MergePartnerExchangeItem(const CItemRecord& record) {
   MergeExchange(m_partnerExchangeSlots, record);
 }
 
-int32_t CClientContext::CountMyExchangeSlots() const { return CountUsed(m_myExchangeSlots); }
+int32_t EquipSlotState::CountMyExchangeSlots() const { return CountUsed(m_myExchangeSlots); }
 
-int32_t CClientContext::CountPartnerExchangeSlots() const { return CountUsed(m_partnerExchangeSlots); }
+int32_t EquipSlotState::CountPartnerExchangeSlots() const { return CountUsed(m_partnerExchangeSlots); }
 
 std::string CClientContext::GetItemNumberTextByIndex(int32_t index) const {
   if (const CItemRecord* owned = m_inventoryList.FindIndex(index)) return owned->m_itemNumber;

@@ -5,7 +5,7 @@
 #include "context/clientcontext.h"
 #include "context/contexthooks.h"
 
-int32_t CClientContext::GetCompanionTargetId() const {
+int32_t CompanionState::GetCompanionTargetId() const {
   const ContextHooks& hooks = GetContextHooks();
   int32_t target = 0;
   if (!hooks.actorTargetId(m_mercId, target) && !hooks.actorTargetId(m_homunId, target)) return 0;

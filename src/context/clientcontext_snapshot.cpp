@@ -235,4 +235,4 @@ bool CClientContext::ResetForReplayStart() {
   return true;
 }
 
-void CClientContext::RefreshItemWindows() { ContextWindowNotices().RefreshItemWindows(); }
+void ItemListState::RefreshItemWindows() { ContextWindowNotices().RefreshItemWindows(); }

@@ -1,5 +1,5 @@
 // Storage, the cart and the cart's mirror list, with the windows that show them.
-#include "context/clientcontext.h"
+#include "context/itemliststate.h"
 #include "context/windownotices.h"
 #include "core/shell/shellstate.h"
 #include "network/replaymgr.h"
@@ -27,7 +27,7 @@ bool RemoveMarked(CItemList& list, const CItemRecord& record) {
 
 }  // namespace
 
-bool CClientContext::AddStorageItem(const CItemRecord& record, bool refresh) {
+bool ItemListState::AddStorageItem(const CItemRecord& record, bool refresh) {
   // A replay recorded without its storage display plays back with an empty storage.
   if (ShellState.ReplayPlaybackActive && InstanceCReplayMgr()->IsMenuBlocked(kReplayStorageOption)) return true;
   const bool appended = m_storageList.MergeOrAppend(m_storageList.FindIndex(record.m_index), record);
@@ -35,25 +35,25 @@ bool CClientContext::AddStorageItem(const CItemRecord& record, bool refresh) {
   return appended;
 }
 
-bool CClientContext::RemoveStorageItem(const CItemRecord& record) {
+bool ItemListState::RemoveStorageItem(const CItemRecord& record) {
   const bool found = RemoveMarked(m_storageList, record);
   RefreshStoreWindow(contextwnd::kItemStoreWnd);
   return found;
 }
 
-bool CClientContext::AddMerchantItem(const CItemRecord& record) {
+bool ItemListState::AddMerchantItem(const CItemRecord& record) {
   const bool appended = m_merchantItemList.MergeOrAppend(m_merchantItemList.FindIndex(record.m_index), record);
   RefreshStoreWindow(contextwnd::kMerchantItemWnd);
   return appended;
 }
 
-bool CClientContext::RemoveMerchantItem(const CItemRecord& record) {
+bool ItemListState::RemoveMerchantItem(const CItemRecord& record) {
   const bool found = RemoveMarked(m_merchantItemList, record);
   RefreshStoreWindow(contextwnd::kMerchantItemWnd);
   return found;
 }
 
-bool CClientContext::AddMirrorItem(const CItemRecord& record, int kind) {
+bool ItemListState::AddMirrorItem(const CItemRecord& record, int kind) {
   if (CItemRecord* entry = m_mirrorItemList.FindIndex(record.m_index)) {
     // Only the plain and the third view merge; the second keeps what it shows.
     if (kind == kMirrorKindPlain || kind == kMirrorKindThird) {
@@ -67,7 +67,7 @@ bool CClientContext::AddMirrorItem(const CItemRecord& record, int kind) {
   return true;
 }
 
-bool CClientContext::RemoveMirrorItem(const CItemRecord& record, int kind) {
+bool ItemListState::RemoveMirrorItem(const CItemRecord& record, int kind) {
   CItemRecord* entry = m_mirrorItemList.FindIndex(record.m_index);
   if (!entry) {
     NotifyMirrorWindow(kind);
@@ -83,7 +83,7 @@ bool CClientContext::RemoveMirrorItem(const CItemRecord& record, int kind) {
   return true;
 }
 
-void CClientContext::CopyMerchantListToMirror() {
+void ItemListState::CopyMerchantListToMirror() {
   m_mirrorItemList.Clear();
   for (const CItemRecord& r : m_merchantItemList) m_mirrorItemList.Append(r);
 }

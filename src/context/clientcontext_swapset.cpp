@@ -50,7 +50,7 @@ bool CClientContext::EquipSecondSetItem(const CItemRecord& record) {
   return true;
 }
 
-bool CClientContext::EquipThirdSetItem(const CItemRecord& record) {
+bool EquipSlotState::EquipThirdSetItem(const CItemRecord& record) {
   FillSlots(m_equipSetC, record, false);
   TellSwapChanged();
   return true;
@@ -72,7 +72,7 @@ void CClientContext::UnequipSecondSetItem(const CItemRecord& record) {
   TellSwapChanged();
 }
 
-void CClientContext::UnequipThirdSetItem(const CItemRecord& record) {
+void EquipSlotState::UnequipThirdSetItem(const CItemRecord& record) {
   ClearSlots(m_equipSetC, record);
   TellSwapChanged();
 }
@@ -83,7 +83,7 @@ void CClientContext::SetSecondSetAmmoIndex(int32_t index) {
   ShowAmmoChange(index != 0);
 }
 
-bool CClientContext::CompareActorKind(int32_t id, int32_t job) const {
+bool JobRules::CompareActorKind(int32_t id, int32_t job) const {
   const int32_t kind = GetContextHooks().actorKind(id);
   if (kind == 1 || kind == 6 || kind == 12) return true;
   return IsNpcSpriteJob(job);

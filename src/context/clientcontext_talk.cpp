@@ -160,7 +160,7 @@ void CClientContext::GetEnemyMonsterTalk(int32_t monsterJob, int32_t event, int3
   FormatMonsterTalkLine(PickTalkText(texts).c_str(), out, speakerId, false);
 }
 
-void CClientContext::FormatMonsterTalkLine(const char* text, std::string& out, int32_t speakerId, bool substitute) {
+void CompanionState::FormatMonsterTalkLine(const char* text, std::string& out, int32_t speakerId, bool substitute) {
   const char* from = text ? text : "";
   if (*from == '\t') ++from;
   std::string line = from;

@@ -62,7 +62,7 @@ bool CClientContext::LoadTextTables() {
   return LoadExceptionMinimapNameTable();
 }
 
-void CClientContext::LoadMaterialSounds() {
+void StartupTables::LoadMaterialSounds() {
   m_materialSounds.assign(kMaterialSoundSlots, kClothesSound);
   for (int slot : kMetalSlots) m_materialSounds[static_cast<size_t>(slot)] = kMetalSound;
   for (int slot : kWoodenSlots) m_materialSounds[static_cast<size_t>(slot)] = kWoodenSound;
@@ -114,7 +114,7 @@ void CClientContext::LoadWeaponHitWaveNames() {
   }
 }
 
-void CClientContext::LoadShadowFactors() {
+void StartupTables::LoadShadowFactors() {
   // Every job id up to the last may have a factor: each is asked when first needed (ShadowFactorOf).
   m_shadowFactors.clear();
   m_shadowFactorAsked.assign(kShadowJobLast + 1, false);

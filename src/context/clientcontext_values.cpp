@@ -77,7 +77,7 @@ void CClientContext::SetGuildSkillValue(int32_t skillId, int32_t value) {
 
 uint32_t ClockState::GetServerElapsed() const { return timeGetTime() - m_serverTimeOffset - 72u; }
 
-std::string& CClientContext::GetTextTableEntry(std::string& out, int32_t n) const {
+std::string& SpriteNameTables::GetTextTableEntry(std::string& out, int32_t n) const {
   const bool inside =
       n >= 0 && static_cast<size_t>(n) < m_jobTextTable.size() && m_jobTextTable[static_cast<size_t>(n)];
   out = inside ? m_jobTextTable[static_cast<size_t>(n)] : "";

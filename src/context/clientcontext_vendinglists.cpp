@@ -1,6 +1,6 @@
 // The vending lists: the own shop and its set-up, another player's shop and what the player picks
 // there; the cash-shop tabs and the list only replays fill.
-#include "context/clientcontext.h"
+#include "context/itemliststate.h"
 #include "context/windownotices.h"
 
 namespace {
@@ -16,23 +16,23 @@ void RemoveTakingNumber(CItemList& list, CItemRecord* entry, CItemRecord& record
   list.Lower(entry, record.m_count);
 }
 
-bool IsCashTab(int tab) { return tab >= 0 && tab < CClientContext::kCashTabCount; }
+bool IsCashTab(int tab) { return tab >= 0 && tab < ItemListState::kCashTabCount; }
 
 }  // namespace
 
-void CClientContext::AddMyShopItem(const CItemRecord& record) {
+void ItemListState::AddMyShopItem(const CItemRecord& record) {
   m_myShopList.MergeOrAppend(m_myShopList.FindIndex(record.m_index), record);
 }
 
-void CClientContext::RemoveMyShopItem(CItemRecord& record) {
+void ItemListState::RemoveMyShopItem(CItemRecord& record) {
   RemoveTakingNumber(m_myShopList, m_myShopList.FindIndex(record.m_index), record);
 }
 
-void CClientContext::RemoveMyShopItemByNumber(CItemRecord& record) {
+void ItemListState::RemoveMyShopItemByNumber(CItemRecord& record) {
   RemoveTakingNumber(m_myShopList, m_myShopList.FindNumber(record.GetItemNumber()), record);
 }
 
-bool CClientContext::AddShopSetupItem(const CItemRecord& record, bool secondWindow) {
+bool ItemListState::AddShopSetupItem(const CItemRecord& record, bool secondWindow) {
   if (CItemRecord* entry = m_shopSetupList.FindIndex(record.m_index)) {
     if (!secondWindow) {
       entry->m_count += record.m_count;
@@ -45,7 +45,7 @@ bool CClientContext::AddShopSetupItem(const CItemRecord& record, bool secondWind
   return true;
 }
 
-bool CClientContext::RemoveShopSetupItem(const CItemRecord& record, bool secondWindow) {
+bool ItemListState::RemoveShopSetupItem(const CItemRecord& record, bool secondWindow) {
   CItemRecord* entry = m_shopSetupList.FindIndex(record.m_index);
   if (!entry) {
     ContextWindowNotices().Tell(ShopSetupWindow(secondWindow), contextwnd::kRefreshMessage, 0);
@@ -68,64 +68,64 @@ bool CClientContext::RemoveShopSetupItem(const CItemRecord& record, bool secondW
   return true;
 }
 
-void CClientContext::AddVendorStockItem(const CItemRecord& record) {
+void ItemListState::AddVendorStockItem(const CItemRecord& record) {
   m_vendorStockList.MergeOrAppend(m_vendorStockList.FindIndex(record.m_index), record);
 }
 
-void CClientContext::RemoveVendorStockItem(const CItemRecord& record) {
+void ItemListState::RemoveVendorStockItem(const CItemRecord& record) {
   if (CItemRecord* entry = m_vendorStockList.FindIndex(record.m_index)) m_vendorStockList.Lower(entry, record.m_count);
 }
 
-bool CClientContext::AddVendorPurchase(const CItemRecord& record) {
+bool ItemListState::AddVendorPurchase(const CItemRecord& record) {
   return m_vendorPurchaseList.MergeOrAppend(m_vendorPurchaseList.FindIndex(record.m_index), record);
 }
 
-void CClientContext::RemoveVendorPurchase(const CItemRecord& record) {
+void ItemListState::RemoveVendorPurchase(const CItemRecord& record) {
   if (CItemRecord* entry = m_vendorPurchaseList.FindIndex(record.m_index)) {
     m_vendorPurchaseList.Lower(entry, record.m_count);
   }
 }
 
-int32_t CClientContext::GetVendorPurchaseAmountByName(const std::string& text) const {
+int32_t ItemListState::GetVendorPurchaseAmountByName(const std::string& text) const {
   const CItemRecord* entry = m_vendorPurchaseList.FindText(text);
   return entry ? entry->m_count : 0;
 }
 
-int64_t CClientContext::GetVendorPurchaseTotal() const {
+int64_t ItemListState::GetVendorPurchaseTotal() const {
   int64_t total = 0;
   for (const CItemRecord& r : m_vendorPurchaseList) total += static_cast<int64_t>(r.m_price) * r.m_count;
   return total;
 }
 
-void CClientContext::ClearVendorLists() {
+void ItemListState::ClearVendorLists() {
   m_vendorPurchaseList.Clear();
   m_vendorStockList.Clear();
 }
 
-void CClientContext::CopyVendorPurchaseList() {
+void ItemListState::CopyVendorPurchaseList() {
   m_vendorPurchaseCopy.Clear();
   for (const CItemRecord& r : m_vendorPurchaseList) m_vendorPurchaseCopy.Append(r);
 }
 
-CItemRecord* CClientContext::FindCashTabItemByNumber(int tab, int32_t itemNumber) {
+CItemRecord* ItemListState::FindCashTabItemByNumber(int tab, int32_t itemNumber) {
   return IsCashTab(tab) ? m_cashTabLists[tab].FindNumber(itemNumber) : nullptr;
 }
 
-void CClientContext::GetCashTabItemAt(CItemRecord& out, int tab, int n) const {
+void ItemListState::GetCashTabItemAt(CItemRecord& out, int tab, int n) const {
   if (IsCashTab(tab)) m_cashTabLists[tab].GetAt(out, n);
   else out.Clear();
 }
 
-int32_t CClientContext::GetCashTabCount(int tab) const { return IsCashTab(tab) ? m_cashTabLists[tab].Count() : 0; }
+int32_t ItemListState::GetCashTabCount(int tab) const { return IsCashTab(tab) ? m_cashTabLists[tab].Count() : 0; }
 
-void CClientContext::ClearCashTabList(int tab) {
+void ItemListState::ClearCashTabList(int tab) {
   if (IsCashTab(tab)) m_cashTabLists[tab].Clear();
 }
 
-void CClientContext::ClearCashTabs() {
+void ItemListState::ClearCashTabs() {
   for (CItemList& tab : m_cashTabLists) tab.Clear();
 }
 
-void CClientContext::AddAuxItemByName(const CItemRecord& record) {
+void ItemListState::AddAuxItemByName(const CItemRecord& record) {
   m_auxItemList.MergeOrAppend(m_auxItemList.FindText(record.m_itemNumber), record);
 }

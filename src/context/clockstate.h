@@ -18,6 +18,9 @@ struct ClockState {
   uint32_t PushRecentValue(uint32_t value);
   uint32_t m_recentAverage = 0;
 
+  // True at most once in five seconds of the millisecond clock (across its wrap).
+  bool CheckFiveSecondInterval();
+
   void Reset() { *this = ClockState(); }
 };
 

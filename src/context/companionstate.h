@@ -45,6 +45,16 @@ struct CompanionState {
   uint8_t m_petAutoFeeding = 0;
   uint8_t m_homunSelfFeeding = 0;
 
+  // The switches take the value's low byte (1 on, anything else off) and say so in the chat.
+  void SetPetAutoFeeding(int32_t value);
+  void SetHomunSelfFeeding(int32_t value);
+  void RefreshHomunInfoWindow();
+  void RefreshMerInfoWindow();
+  int32_t GetCompanionTargetId() const;
+  // "name : line" for the speaker (a female owner's terms with substitute); empty for a speaker
+  // without a name.
+  void FormatMonsterTalkLine(const char* text, std::string& out, int32_t speakerId, bool substitute);
+
   void Reset() { *this = CompanionState(); }
 };
 

@@ -16,27 +16,28 @@ constexpr size_t kComparedEmotionTexts = 10;
 
 }  // namespace
 
-bool CClientContext::IsIdInAuxIdList(int32_t id) const {
+bool SocialState::IsIdInAuxIdList(int32_t id) const {
   return std::find(m_auxIdList.begin(), m_auxIdList.end(), id) != m_auxIdList.end();
 }
 
-bool CClientContext::IsFriendName(const std::string& name) const {
+bool SocialState::IsFriendName(const std::string& name) const {
   return std::any_of(m_friendList.begin(), m_friendList.end(),
                      [&](const CPartyMemberRecord& f) { return f.m_name == name; });
 }
 
-bool CClientContext::IsFriendNameLike(const std::string& name) const {
-  return std::any_of(m_friendList.begin(), m_friendList.end(),
-                     [&](const CPartyMemberRecord& f) { return CompareLookAlikeNames(f.m_name, name) == 0; });
+bool SocialState::IsFriendNameLike(const std::string& name) const {
+  return std::any_of(m_friendList.begin(), m_friendList.end(), [&](const CPartyMemberRecord& f) {
+    return TextRules::CompareLookAlikeNames(f.m_name, name) == 0;
+  });
 }
 
 // The guild's member records come with the guild data; until it is kept, no one is a member.
-bool CClientContext::IsNameInSharedList(const std::string&) const { return false; }
-bool CClientContext::IsNameInGuildMemberCopy(const std::string&) const { return false; }
-bool CClientContext::IsIdInSharedList(int32_t) const { return false; }
-bool CClientContext::IsIdInGuildMemberCopy(int32_t) const { return false; }
+bool SocialState::IsNameInSharedList(const std::string&) const { return false; }
+bool SocialState::IsNameInGuildMemberCopy(const std::string&) const { return false; }
+bool SocialState::IsIdInSharedList(int32_t) const { return false; }
+bool SocialState::IsIdInGuildMemberCopy(int32_t) const { return false; }
 
-bool CClientContext::IsIndoorMap(const std::string& mapName) const {
+bool StartupTables::IsIndoorMap(const std::string& mapName) const {
   const std::string name = NormalizeInstancedMapName(mapName);
   return std::binary_search(m_indoorRswTable.begin(), m_indoorRswTable.end(), name.c_str(),
                             [](const char* a, const char* b) { return std::strcmp(a ? a : "", b ? b : "") < 0; });
@@ -49,7 +50,7 @@ bool CClientContext::IsMinimapShown() const {
   return !std::binary_search(m_exceptionMinimapNames.begin(), m_exceptionMinimapNames.end(), name);
 }
 
-bool CClientContext::IsJobSevenWithFlag(int32_t value) const {
+bool PlayerState::IsJobSevenWithFlag(int32_t value) const {
   return value == 7 && IsAdminAccountId(static_cast<int32_t>(m_accountId));
 }
 
@@ -118,7 +119,7 @@ bool TextRules::IsPlainChar(int32_t character) { return character != '-' && char
 
 bool RuntimeRules::IsAltRenderMode() { return ::IsAltRenderMode(); }
 
-bool CClientContext::AreEmotionCommandsChanged() const {
+bool ChatState::AreEmotionCommandsChanged() const {
   if (m_savedEmotionCommandTexts.empty()) return true;
   // A text present in one list and missing from the other counts as changed.
   for (size_t i = 0; i < kComparedEmotionTexts; ++i) {
@@ -129,7 +130,7 @@ bool CClientContext::AreEmotionCommandsChanged() const {
   return false;
 }
 
-int32_t CClientContext::IsMapObjLightOn(const char* name) const {
+int32_t StartupTables::IsMapObjLightOn(const char* name) const {
   const char* key = name ? name : "";
   auto it = std::lower_bound(
       m_mapObjLightTable.begin(), m_mapObjLightTable.end(), key,
@@ -140,7 +141,7 @@ int32_t CClientContext::IsMapObjLightOn(const char* name) const {
 
 bool RuntimeRules::IsPrimaryService() { return ClientInfo.ServiceType == kServiceKorea; }
 
-bool CClientContext::IsBuyingStoreItem(int32_t itemId) const {
+bool StartupTables::IsBuyingStoreItem(int32_t itemId) const {
   return std::find(m_buyingStoreItems.begin(), m_buyingStoreItems.end(), itemId) != m_buyingStoreItems.end();
 }
 

@@ -34,6 +34,38 @@ struct EquipSlotState {
   CItemRecord m_equipSetC[kSlotCount];
   int32_t m_equipSetBAmmoIndex = 0;
 
+  void SetEquipSlot(int32_t slot, const CItemRecord& record);
+  void SetCostumeEquipSlot(int32_t slot, const CItemRecord& record);
+  bool SetViewedCostumeItem(const CItemRecord& record);
+  // The inventory index is registered in the second or third equipment set (never for 0).
+  bool IsEquippedInSets(int32_t index) const;
+  // Distinct items worn (an item at several slots counts once).
+  int32_t CountWornItems() const;
+  int32_t CountWornCostumeItems() const;
+  void SetMyExchangeItem(const CItemRecord& record);
+  void AddPartnerExchangeItem(const CItemRecord& record);
+  void SetMyExchangeAmount(int32_t amount);
+  void SetPartnerExchangeAmount(int32_t amount);
+  bool EquipItem(const CItemRecord& record);
+  void FindItemInSlotArrayC(CItemRecord& out, int32_t index, int32_t& slot) const;
+  void FindItemInSlotArrayD(CItemRecord& out, int32_t index, int32_t& slot) const;
+  bool SetViewedEquipItem(const CItemRecord& record);
+  void GetMyExchangeSlot(CItemRecord& out, int n) const;
+  void GetPartnerExchangeSlot(CItemRecord& out, int n) const;
+  void ClearMyExchangeSlots();
+  void ClearPartnerExchangeSlots();
+  void MergeMyExchangeItem(const CItemRecord& record);
+  void MergePartnerExchangeItem(const CItemRecord& record);
+  int32_t CountMyExchangeSlots() const;
+  int32_t CountPartnerExchangeSlots() const;
+  bool EquipThirdSetItem(const CItemRecord& record);
+  void UnequipThirdSetItem(const CItemRecord& record);
+  bool AreMyExchangeSlotsFull() const;
+  bool IsInMyExchange(int32_t index) const;
+  bool ArePartnerExchangeSlotsFull() const;
+  void EndMyExchange() { ClearMyExchangeSlots(); }
+  void EndMyExchangeB() { ClearMyExchangeSlots(); }
+
   void Reset() { *this = EquipSlotState(); }
 };
 

@@ -49,6 +49,23 @@ struct InterfaceState {
   // answers it.
   int32_t m_lastEstimationTarget = 0;
 
+  // The current map's properties (m_mapPropertyType's row): the value, or null when the table
+  // holds none.
+  const int32_t* GetMapProperty7() const;
+  const int32_t* GetMapProperty8() const;
+  const int32_t* GetMapProperty9() const;
+  const int32_t* GetMapProperty15() const;
+  const int32_t* GetMapProperty16() const;
+  const int32_t* GetMapProperty17() const;
+  const int32_t* GetMapProperty18() const;
+  const int32_t* GetCurrentMapProperty() const;  // property 19
+  // Rule flags of the current map, the world's second and third (the team-score overlay shows while
+  // flag B is 1; the emblem window shows emblems while A is set and B clear).
+  int GetMapRuleFlagA() const;
+  int GetMapRuleFlagB() const;
+  // m_isMonsterSnap from the snap option of the aiming state.
+  void UpdateSnapFlag(bool aimingSkill);
+
   void Reset() { *this = InterfaceState(); }
 };
 

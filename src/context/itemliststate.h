@@ -110,6 +110,105 @@ struct ItemListState {
   CItemList m_cashTabLists[kCashTabCount];
   CItemList m_auxItemList;
 
+  void MarkInventoryItemNew(int32_t index);
+  void MarkMerchantItemNew(int32_t index);
+  void MarkStorageItemNew(int32_t index);
+  void ClearInventoryItemNew(int32_t index);
+  void ClearMerchantItemNew(int32_t index);
+  void ClearStorageItemNew(int32_t index);
+  void ClearInventoryFlagB();
+  // The mirror list becomes the inventory entries of the indices, in order; unknown ones skipped.
+  void BuildMirrorListFromIndices(int32_t count, const int16_t* indices);
+  void SetShopSetupAmount(int32_t n, int32_t value);
+  void SetShopSetupPrices(int32_t n, int32_t value);
+  void FindInventoryItemByNumber(CItemRecord& out, int32_t itemNumber, bool identifiedOnly) const;
+  std::vector<int32_t> FindInventoryItemsByNumber(int32_t itemNumber, bool identifiedOnly) const;
+  uint16_t GetInventoryIndexByNumber(int32_t itemNumber) const;
+  void FindInventoryItemByDisplayName(CItemRecord& out, const std::string& text) const;
+  // The non-player-character shop: stock, purchase basket and sell basket.
+  void AddShopStockItem(const CItemRecord& record);
+  void AddShopStockItemByName(const CItemRecord& record);
+  void AddItemFromPacket(const ItemCartEntry& entry, int32_t count, uint16_t listValue);
+  void AddShopStockFromEntry(const ItemCartEntry& entry, bool fromInventory);
+  void RemoveShopStockItem(const CItemRecord& record);
+  void RemoveShopStockItemByIndex(const CItemRecord& record);
+  void RemoveShopStockItemByNumber(const CItemRecord& record);
+  int32_t GetShopStockAmountByNumber(const CItemRecord& record) const;
+  uint8_t GetShopStockFlag(const CItemRecord& record) const;
+  uint16_t GetShopStockShortValue(const CItemRecord& record) const;
+  uint16_t GetShopStockShortValueByNumber(const CItemRecord& record) const;
+  void AddPurchaseItem(const CItemRecord& record);
+  bool AddPurchaseItemEx(const CItemRecord& record);
+  void RemovePurchaseItem(const CItemRecord& record);
+  void RemovePurchaseItemEx(const CItemRecord& record);
+  int32_t FindPurchaseValueByNumber(const std::string& text) const;
+  int64_t GetPurchaseTotal() const;
+  uint16_t GetPurchaseShortValueTotal() const;
+  uint16_t GetPurchaseShortValueTotalByNumber() const;
+  void AddSellItem(const CItemRecord& record);
+  void RemoveSellItem(const CItemRecord& record);
+  void ClearShopLists();
+  void NotifyWindow23B();
+  void NotifyWindow23C();
+  // Kind 1 and 2 are the buying-store mirrors, any other the cart's.
+  void NotifyMirrorWindow(int32_t kind);
+  // Message 23 to the cart window (40) and to the storage window (33), each when it is open.
+  void RefreshCartWindow();
+  void RefreshStorageWindow();
+  void NotifyShopMakeWindow(bool second, int32_t value);
+  // The item windows' refresh notice (message 23 to the open item windows).
+  void RefreshItemWindows();
+  // Storage, the cart and the cart's mirror.
+  bool AddStorageItem(const CItemRecord& record, bool refresh);
+  bool RemoveStorageItem(const CItemRecord& record);
+  bool AddMerchantItem(const CItemRecord& record);
+  bool RemoveMerchantItem(const CItemRecord& record);
+  bool AddMirrorItem(const CItemRecord& record, int kind);
+  bool RemoveMirrorItem(const CItemRecord& record, int kind);
+  void CopyMerchantListToMirror();
+  // The own vending shop, its set-up, another player's shop and what the player picks there.
+  void AddMyShopItem(const CItemRecord& record);
+  void RemoveMyShopItem(CItemRecord& record);
+  void RemoveMyShopItemByNumber(CItemRecord& record);
+  bool AddShopSetupItem(const CItemRecord& record, bool secondWindow);
+  bool RemoveShopSetupItem(const CItemRecord& record, bool secondWindow);
+  void AddVendorStockItem(const CItemRecord& record);
+  void RemoveVendorStockItem(const CItemRecord& record);
+  bool AddVendorPurchase(const CItemRecord& record);
+  void RemoveVendorPurchase(const CItemRecord& record);
+  int32_t GetVendorPurchaseAmountByName(const std::string& text) const;
+  int64_t GetVendorPurchaseTotal() const;
+  void ClearVendorLists();
+  void CopyVendorPurchaseList();
+  // The cash-shop tabs (0 to 9; other tabs hold nothing).
+  CItemRecord* FindCashTabItemByNumber(int tab, int32_t itemNumber);
+  void GetCashTabItemAt(CItemRecord& out, int tab, int n) const;
+  int32_t GetCashTabCount(int tab) const;
+  void ClearCashTabList(int tab);
+  void ClearCashTabs();
+  // The list only the replay records fill and read.
+  void AddAuxItemByName(const CItemRecord& record);
+  // Over the item lists and the slots (a slot counts as used while its count is not 0; an equipment
+  // slot while it holds its one piece).
+  bool AreCashTabsEmpty() const;
+  bool IsCashTabItem(int32_t itemNumber) const;  // on the last tab
+  bool IsInShopStock(int32_t index) const;
+  bool IsInventoryIndexOfKind(int32_t index) const;
+  bool IsInMyShop(int32_t index) const;
+  // The price of the first stock entry of another player's shop with that item number; -1 when none.
+  int32_t GetVendorStockPrice(int32_t itemNumber) const;
+  // Inventory.
+  bool AddInventoryItem(const CItemRecord& record, bool refresh);
+  bool AddInventoryItemKeepFlags(const CItemRecord& record, bool refresh);
+  void RemoveInventoryItem(int32_t index, int32_t amount);
+  // The inventory entry of the record's index takes its values, or goes when the new count is 0;
+  // a record without an entry is appended (even at count 0).
+  void UpdateInventoryItem(const CItemRecord& record, bool refresh);
+  void ClearInventory();
+  // Drops the inventory entries outside (or inside) the equipment item types.
+  void RemoveNonEquipItems();
+  void RemoveEquipItems();
+
   void Reset() { *this = ItemListState(); }
 };
 

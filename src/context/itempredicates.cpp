@@ -20,18 +20,18 @@ bool HasNumber(const EquipSlotArray& slots, int32_t itemNumber) {
 
 }  // namespace
 
-bool CClientContext::AreCashTabsEmpty() const {
+bool ItemListState::AreCashTabsEmpty() const {
   return std::all_of(std::begin(m_cashTabLists), std::end(m_cashTabLists),
                      [](const CItemList& tab) { return tab.Empty(); });
 }
 
-bool CClientContext::IsCashTabItem(int32_t itemNumber) const {
+bool ItemListState::IsCashTabItem(int32_t itemNumber) const {
   return m_cashTabLists[kLastCashTab].FindNumber(itemNumber) != nullptr;
 }
 
-bool CClientContext::IsInShopStock(int32_t index) const { return m_shopStockList.FindIndex(index) != nullptr; }
+bool ItemListState::IsInShopStock(int32_t index) const { return m_shopStockList.FindIndex(index) != nullptr; }
 
-bool CClientContext::IsInventoryIndexOfKind(int32_t index) const { return m_inventoryList.FindIndex(index) != nullptr; }
+bool ItemListState::IsInventoryIndexOfKind(int32_t index) const { return m_inventoryList.FindIndex(index) != nullptr; }
 
 bool CClientContext::AreSellItemsValid() const {
   // An entry whose inventory record is gone cannot be sold, whatever count the entry holds.
@@ -54,18 +54,18 @@ bool CClientContext::CheckAmmoForAttack(int32_t itemNumber) const {
   return HasNumber(m_equipSlots, itemNumber) || HasNumber(m_costumeEquipSlots, itemNumber);
 }
 
-bool CClientContext::AreMyExchangeSlotsFull() const { return AllUsed(m_myExchangeSlots); }
+bool EquipSlotState::AreMyExchangeSlotsFull() const { return AllUsed(m_myExchangeSlots); }
 
-bool CClientContext::IsInMyExchange(int32_t index) const {
+bool EquipSlotState::IsInMyExchange(int32_t index) const {
   return std::any_of(std::begin(m_myExchangeSlots), std::end(m_myExchangeSlots),
                      [index](const CItemRecord& slot) { return slot.m_count != 0 && slot.m_index == index; });
 }
 
-bool CClientContext::IsInMyShop(int32_t index) const { return m_myShopList.FindIndex(index) != nullptr; }
+bool ItemListState::IsInMyShop(int32_t index) const { return m_myShopList.FindIndex(index) != nullptr; }
 
-bool CClientContext::ArePartnerExchangeSlotsFull() const { return AllUsed(m_partnerExchangeSlots); }
+bool EquipSlotState::ArePartnerExchangeSlotsFull() const { return AllUsed(m_partnerExchangeSlots); }
 
-int32_t CClientContext::GetVendorStockPrice(int32_t itemNumber) const {
+int32_t ItemListState::GetVendorStockPrice(int32_t itemNumber) const {
   const CItemRecord* entry = m_vendorStockList.FindNumber(itemNumber);
   return entry ? entry->m_price : -1;
 }

@@ -35,7 +35,7 @@ bool HasDisplayNames(int32_t job) { return (job >= 0 && job <= 30) || (job >= 40
 
 }  // namespace
 
-int32_t CClientContext::GetPlayerDisplayJob() const {
+int32_t PlayerState::GetPlayerDisplayJob() const {
   for (const DisplayJobRule& rule : kDisplayJobRules) {
     if (rule.job == m_job && (m_optionWord & rule.bit) != 0) return rule.drawnAs;
   }
@@ -56,19 +56,19 @@ const char* CClientContext::GetJobName(int32_t job, int32_t sex) {
   return "";
 }
 
-std::string CClientContext::GetMapDisplayName(const std::string& mapName) const {
+std::string StartupTables::GetMapDisplayName(const std::string& mapName) const {
   CMapInfoMgr* maps = InstanceCMapInfoMgr();
   return maps ? maps->GetDisplayName(mapName) : std::string();
 }
 
-const char* CClientContext::ToRswName(const std::string& mapName) const {
+const char* StartupTables::ToRswName(const std::string& mapName) const {
   static std::string result;
   result = mapName;
   if (result.size() > 4) result.replace(result.size() - 3, 3, "rsw");
   return result.c_str();
 }
 
-const char* CClientContext::GetMapBgmName(const std::string& mapName) const {
+const char* StartupTables::GetMapBgmName(const std::string& mapName) const {
   const std::string name = NormalizeInstancedMapName(mapName);
   auto it = std::lower_bound(m_mp3NameTable.begin(), m_mp3NameTable.end(), name,
                              [](const Mp3NameEntry& e, const std::string& n) {
@@ -78,7 +78,7 @@ const char* CClientContext::GetMapBgmName(const std::string& mapName) const {
   return kDefaultBgm;
 }
 
-const std::vector<std::string>& CClientContext::GetFogParameterEntry(const std::string& mapName, int32_t& found) const {
+const std::vector<std::string>& StartupTables::GetFogParameterEntry(const std::string& mapName, int32_t& found) const {
   return maptables::FindKeyedText(m_fogParameterTable, mapName, maptables::kFogValues, found);
 }
 

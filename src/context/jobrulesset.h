@@ -5,7 +5,11 @@
 
 #include "context/chatcommandswitch.h"
 
+class IContextActor;
+
 struct JobRules {
+  // A monster's sprite job; false for null.
+  static bool IsMonster(const IContextActor* actor);
   static bool IsPlayerJob(int32_t job) { return IsPlayerJobRange(job); }
   static bool IsHomunJob(int32_t job);
   static bool IsHomunBaseJob(int32_t job);
@@ -47,4 +51,6 @@ struct JobRules {
   static bool IsPlayerJobRange(int32_t job);
   static bool IsJobInGroupA(int32_t job);
   static bool IsJobInGroupB(int32_t job);
+  // The actor of the id is a non-player kind (1, 6, 12), or else the job is an NPC sprite's.
+  bool CompareActorKind(int32_t id, int32_t job) const;
 };

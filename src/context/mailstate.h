@@ -11,6 +11,12 @@ struct MailState {
   static constexpr int kMailAttachSlotCount = 5;
   int16_t m_mailAttachTotal = 0;
 
+  void AddMailAttachment(const CItemRecord& record);
+  void PutMailAttachment(const CItemRecord& record);
+  int32_t CountMailAttachments() const;
+  void GetMailAttachment(CItemRecord& out, int32_t n) const;
+  void ClearMailAttachments();
+
   void Reset() { *this = MailState(); }
 };
 

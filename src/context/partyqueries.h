@@ -17,21 +17,11 @@ void ContextSetPartyMemberPair(uint32_t accountId, uint16_t a, uint16_t b);
 void ContextAddMiniPartyEntry(int32_t memberId, int32_t value);
 void ContextClearMiniPartyList();
 void ContextRemoveMiniPartyEntry(int32_t memberId);
-bool ContextIsFriendName(const std::string& name);
-bool ContextIsFriendNameLike(const std::string& name);
-bool ContextIsIdInGuildMemberCopy(int32_t id);
-bool ContextIsNameInGuildMemberCopy(const std::string& name);
-bool ContextIsIdInAuxIdList(int32_t id);
-bool ContextIsIdInSharedList(int32_t id);
-bool ContextIsNameInSharedList(const std::string& name);
-void ContextRemoveAuxId(int32_t id);
 // Sets the first entry of the member; nothing when it has none.
 void ContextSetMiniPartyValue(int32_t memberId, int32_t value);
 // The mini-party file of the playing character (clientcontext_savedfiles.cpp): saved whole when
 // the game mode shuts down, its lines of this character appended when the party arrives.
 void ContextSaveMiniPartyInfo();
-// A name that came for a pending id goes to the chat window and the whisper windows.
-void ContextResolvePendingName(uint32_t id, const char* name);
 // The friend of the character takes the name; an empty name removes it, after the current mode
 // heard of it (mode message 176).
 void ContextUpdateFriendEntry(uint32_t charId, const std::string& name);

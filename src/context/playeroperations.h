@@ -10,17 +10,7 @@
 // The player's cell and direction as the map server placed it (kept in m_login for the next
 // game mode).
 void ContextSetPlayerPosition(int32_t x, int32_t y, int32_t direction);
-// The current opacity (0 to 255) of a transparent item layer.
-int32_t ContextGetPulseValue(int32_t id);
-// m_isMonsterSnap from the snap option of the aiming state.
-void ContextUpdateSnapFlag(bool aimingSkill);
-// Greets every friend through the game mode's whispers.
-void ContextBuildHiText(const char* text);
-void ContextAddChatCommand(const std::string& text, int32_t id, ChatCommandSwitch value);
 void ContextRefreshVitalsDisplay();
-// Tells a typed line's command and arguments: -1, a byte offset where a message text begins, or
-// 0 for ordinary chat (see the command rows).
-int32_t ContextParseChatCommand(const char* line, int32_t& commandId, ChatCommandArgs& args);
 // Queries answered by the data scripts, each with its fallback: an option's value (the default
 // when the script answers -1 or "-1"), a title's text (empty), the pets' data.
 int32_t ContextGetOptionValue(const char* name, int32_t defaultValue);

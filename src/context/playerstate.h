@@ -52,6 +52,15 @@ struct PlayerState {
   uint32_t m_optionWord = 0;
   int32_t m_snapValue1099 = 0;  // 1 once skill 336 joined the player's skills
 
+  void SetAmmoIndex(int32_t index);
+  // The player's job (a sprite job stands for its base job), sex, name and a value that comes
+  // with them.
+  void SetPlayerIdentity(int32_t job, int32_t sex, std::string_view name, int32_t value);
+  int32_t MakePetTalkCode(int32_t a, int32_t b, int32_t c);
+  // Shows an administrator's extra; the server decides what the account may do.
+  bool IsJobSevenWithFlag(int32_t value) const;
+  int32_t GetPlayerDisplayJob() const;
+
   void Reset() { *this = PlayerState(); }
 };
 

@@ -50,63 +50,60 @@ std::string& Forward(std::string& out, const std::function<void(const CUIResourc
 
 }  // namespace
 
-std::string& CClientContext::GetAccessorySprPath(std::string& out, int32_t job, int32_t sex, int32_t head,
-                                                 int32_t accessory) const {
+std::string& ItemPaths::GetAccessorySprPath(std::string& out, int32_t job, int32_t sex, int32_t head,
+                                            int32_t accessory) {
   return Forward(out,
                  [&](const CUIResourceMgr& m) { m.GetAccessoryPath(out, kSpritePathSpr, job, sex, head, accessory); });
 }
 
-std::string& CClientContext::GetAccessoryActPath(std::string& out, int32_t job, int32_t sex, int32_t head,
-                                                 int32_t accessory) const {
+std::string& ItemPaths::GetAccessoryActPath(std::string& out, int32_t job, int32_t sex, int32_t head,
+                                            int32_t accessory) {
   return Forward(out,
                  [&](const CUIResourceMgr& m) { m.GetAccessoryPath(out, kSpritePathAct, job, sex, head, accessory); });
 }
 
-std::string& CClientContext::GetBodySprPath(std::string& out, int32_t job, int32_t sex, int32_t costume,
-                                            int32_t extra) const {
+std::string& ItemPaths::GetBodySprPath(std::string& out, int32_t job, int32_t sex, int32_t costume, int32_t extra) {
   return Forward(
       out, [&](const CUIResourceMgr& m) { m.GetBodySpritePathByRace(out, kSpritePathSpr, job, sex, costume, extra); });
 }
 
-std::string& CClientContext::GetBodyActPath(std::string& out, int32_t job, int32_t sex, int32_t costume,
-                                            int32_t extra) const {
+std::string& ItemPaths::GetBodyActPath(std::string& out, int32_t job, int32_t sex, int32_t costume, int32_t extra) {
   return Forward(
       out, [&](const CUIResourceMgr& m) { m.GetBodySpritePathByRace(out, kSpritePathAct, job, sex, costume, extra); });
 }
 
-std::string& CClientContext::GetFamilyPaletteSprPath(std::string& out, int32_t kind, int32_t raceJob, int32_t bodyJob,
-                                                     const int32_t* values, int32_t costume) const {
+std::string& ItemPaths::GetFamilyPaletteSprPath(std::string& out, int32_t kind, int32_t raceJob, int32_t bodyJob,
+                                                const int32_t* values, int32_t costume) {
   return Forward(out,
                  [&](const CUIResourceMgr& m) { m.GetBodySpritePath(out, kind, raceJob, bodyJob, values, costume); });
 }
 
-std::string& CClientContext::GetBodyPalettePath(std::string& out, int32_t job, int32_t sex, int32_t palette,
-                                                int32_t costume, int32_t extra) const {
+std::string& ItemPaths::GetBodyPalettePath(std::string& out, int32_t job, int32_t sex, int32_t palette, int32_t costume,
+                                           int32_t extra) {
   return Forward(out, [&](const CUIResourceMgr& m) { m.GetBodyPalettePath(out, job, sex, palette, costume, extra); });
 }
 
-std::string& CClientContext::GetHeadSprPath(std::string& out, int32_t job, int32_t sex, int32_t* headStyle) const {
+std::string& ItemPaths::GetHeadSprPath(std::string& out, int32_t job, int32_t sex, int32_t* headStyle) {
   return Forward(out, [&](const CUIResourceMgr& m) { m.GetHeadSpritePath(out, kSpritePathSpr, job, sex, headStyle); });
 }
 
-std::string& CClientContext::GetHeadActPath(std::string& out, int32_t job, int32_t sex, int32_t* headStyle) const {
+std::string& ItemPaths::GetHeadActPath(std::string& out, int32_t job, int32_t sex, int32_t* headStyle) {
   return Forward(out, [&](const CUIResourceMgr& m) { m.GetHeadSpritePath(out, kSpritePathAct, job, sex, headStyle); });
 }
 
-std::string& CClientContext::GetHeadPalettePath(std::string& out, int32_t head, int32_t job, int32_t sex,
-                                                int32_t palette) const {
+std::string& ItemPaths::GetHeadPalettePath(std::string& out, int32_t head, int32_t job, int32_t sex, int32_t palette) {
   return Forward(out, [&](const CUIResourceMgr& m) { m.GetHeadPalettePath(out, head, job, sex, palette); });
 }
 
-std::string& CClientContext::GetImfPath(std::string& out, int32_t job, int32_t sex, int32_t head) const {
+std::string& ItemPaths::GetImfPath(std::string& out, int32_t job, int32_t sex, int32_t head) {
   return Forward(out, [&](const CUIResourceMgr& m) { m.GetImfPath(out, job, sex, head); });
 }
 
-std::string& CClientContext::GetShieldSpritePath(std::string& out, int32_t job, int32_t sex, int32_t shield) const {
+std::string& ItemPaths::GetShieldSpritePath(std::string& out, int32_t job, int32_t sex, int32_t shield) {
   return Forward(out, [&](const CUIResourceMgr& m) { m.GetShieldPath(out, kSpritePathSpr, job, sex, shield); });
 }
 
-std::string& CClientContext::GetShieldActionPath(std::string& out, int32_t job, int32_t sex, int32_t shield) const {
+std::string& ItemPaths::GetShieldActionPath(std::string& out, int32_t job, int32_t sex, int32_t shield) {
   return Forward(out, [&](const CUIResourceMgr& m) { m.GetShieldPath(out, kSpritePathAct, job, sex, shield); });
 }
 

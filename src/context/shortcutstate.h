@@ -61,6 +61,33 @@ struct ShortcutState {
   std::list<CooldownEntry> m_cooldownList;
   std::vector<std::pair<int32_t, int32_t>> m_keyedValues;
 
+  void AddCooldownRecord(int32_t skillId, uint32_t endTime, uint32_t total);
+  // The skill's first cooldown takes the new end (its total kept); appended when it has none.
+  void SetCooldownRecordEnd(int32_t skillId, uint32_t endTime, uint32_t total);
+  bool HasCooldownRecord(int32_t skillId) const;
+  // The cooldowns a status starts while it turns on for the player: 46 holds every skill (the
+  // record of 577), 684 the record of 9999, 175 the guild skills 10000 to 10019. False for any
+  // other status.
+  bool StartStatusCooldown(int32_t statusId, uint32_t now, uint32_t remaining, uint32_t total);
+  // Drops the cooldowns whose end lies at or before now.
+  void DropEndedCooldowns(uint32_t now);
+  void ResetNameSlots();
+  const std::string& GetStringArrayText(int32_t n) const;
+  int32_t MapShortcutPosition(int32_t position, int32_t set) const;
+  // The first slot of the shown row in the set (its row offset applied).
+  int32_t ShownRowStart(int32_t set) const;
+  // The duplicate test of SetShortcutSlot for one slot of set 0 (false outside the set).
+  bool IsSameShortcut(int32_t slot, uint8_t isSkill, int32_t id, int16_t count) const;
+  void SetShortcutSlot(uint8_t isSkill, int32_t id, int16_t count, int32_t position, int32_t set);
+  void SetQuickSlot(uint8_t isSkill, int32_t id, int16_t count, int32_t quickSlot);
+  // Empties every slot holding a guild skill, set 0 first.
+  void ClearGuildSkillShortcuts();
+  void SetKeyedValue(int32_t key, int32_t value);
+  int32_t GetKeyedValue(int32_t key) const;  // -1 for an absent key
+  // The end of the first cooldown of the skill (an entry of skill 577 answers any); 0 when none.
+  uint32_t GetCooldownEndTime(int32_t skillId) const;
+  void ClearCooldownList() { m_cooldownList.clear(); }
+
   void Reset() { *this = ShortcutState(); }
 };
 

@@ -6,7 +6,7 @@
 #include "data/skillinforecord.h"
 
 SkillInfoRecord ContextGetCharSkill(int32_t skillId);
-// the skill tree and the known skills that sit on no page. Look-ups answer copies, an empty
+// Look-ups answer copies, an empty
 // record for an absent id or position.
 SkillInfoRecord ContextGetSkillInfo(int32_t skillId);
 SkillInfoRecord ContextGetHomunSkill(int32_t skillId);
@@ -22,8 +22,6 @@ int32_t ContextGetSkillUseLevel(int32_t key);
 // (the shown row of set 0 and the quick slots), added to the skill's record (each slot once) or
 // in a new record.
 void ContextAddSkillCooldown(int32_t skillId, uint32_t endTime, uint32_t total);
-// Empties every slot holding a guild skill, set 0 first.
-void ContextClearGuildSkillShortcuts();
 // The smallest id's old level becomes 0.
 void ContextClearFirstCounterValue();
 // The script index of a visible position; -1 beyond the group's script size.
@@ -31,10 +29,6 @@ int32_t ContextGetHotKeyIndex(int32_t group, int32_t position);
 bool ContextUpdateHomunSkill(const SkillInfoRecord& record, bool refresh);
 bool ContextUpdateMercenarySkill(const SkillInfoRecord& record, bool refresh);
 bool ContextAddOrUpdateCharSkill(const SkillInfoRecord& record, bool refresh);
-//      the shortcut operations move its overlays. Overlay positions are those of the shown row
-//      (page x 9 + column); the quick slots' are 36 and 37.
-// Appends a cooldown without overlays.
-void ContextAddCooldownRecord(int32_t skillId, uint32_t endTime, uint32_t total);
 // A raised skill's record: a level at the old one or past the new one drops the entry; a level
 // in between becomes the entry's old level and the record shows the new one. Then the noted
 // removals go from both maps.
@@ -56,4 +50,3 @@ int32_t ContextGetMaxBaseLevelForJob(int32_t job);
 bool ContextAddCharSkill(const SkillInfoRecord& record, bool refresh);
 // The same as a new record, whether or not the skill has one.
 void ContextAppendSkillCooldown(int32_t skillId, uint32_t endTime, uint32_t total);
-void ContextClearCooldownList();

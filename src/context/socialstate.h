@@ -26,6 +26,25 @@ struct SocialState {
   std::vector<int32_t> m_auxIdList;
   std::vector<SkillInfoRecord> m_keyedEntryList;
 
+  // Greets every friend through the game mode's whispers.
+  void BuildHiText(const char* text);
+  // Updates the entry of the record's character id, or appends the record when there is none.
+  void SetFriendEntry(CPartyMemberRecord record);
+  int32_t RemoveFriendById(uint32_t charId);
+  CPartyMemberRecord& GetFriendAt(CPartyMemberRecord& out, int32_t n) const;
+  void RemoveAuxId(int32_t id);
+  bool UpsertKeyedEntry(const SkillInfoRecord& record);
+  SkillInfoRecord& FindKeyedEntry(SkillInfoRecord& out, int32_t id) const;
+  void ClearGuildInfoFields();
+  void NotifyWindow23A();
+  bool IsIdInAuxIdList(int32_t id) const;
+  bool IsFriendName(const std::string& name) const;
+  bool IsNameInSharedList(const std::string& name) const;
+  bool IsNameInGuildMemberCopy(const std::string& name) const;
+  bool IsIdInSharedList(int32_t id) const;
+  bool IsIdInGuildMemberCopy(int32_t id) const;
+  bool IsFriendNameLike(const std::string& name) const;
+
   void Reset() { *this = SocialState(); }
 };
 

@@ -32,5 +32,12 @@ struct SpriteNameTables {
   CTextStore m_spriteNameTexts;       // accessory and weapon names
   mutable CTextStore m_jobNameTexts;  // job and monster names
 
+  std::string GetBodySpriteName(int32_t slot) const;
+  std::string GetSexFolderName(int32_t sex) const;
+  std::string GetAccessoryNameById(int32_t accessory) const;
+  std::string GetShieldSuffix(int32_t shieldType) const;
+  // Copies text n of the job text table; an index outside it gives the empty text.
+  std::string& GetTextTableEntry(std::string& out, int32_t n) const;
+
   void Reset() { *this = SpriteNameTables(); }
 };

@@ -50,5 +50,25 @@ struct StartupTables {
   std::map<int32_t, TransparentItemInfo> m_transparentItems;
   std::vector<FogParameterEntry> m_fogParameterTable;  // sorted by map name
 
+  // The current opacity (0 to 255) of a transparent item layer.
+  int32_t GetPulseValue(int32_t id) const;
+  // The view-point and fog tables, each read at its start-up step.
+  bool LoadViewPointTable();
+  bool LoadFogParameterTable();
+  // The nine view-point texts of the map, found 1; else nine empty texts and found 0.
+  const std::vector<std::string>& GetViewPointEntry(const char* mapName, int32_t& found) const;
+  void LoadMaterialSounds();
+  void LoadShadowFactors();
+  bool IsIndoorMap(const std::string& mapName) const;
+  int32_t IsMapObjLightOn(const char* name) const;
+  bool IsBuyingStoreItem(int32_t itemId) const;
+  std::string GetMapDisplayName(const std::string& mapName) const;
+  const char* ToRswName(const std::string& mapName) const;
+  const char* GetMapBgmName(const std::string& mapName) const;
+  const std::vector<std::string>& GetFogParameterEntry(const std::string& mapName, int32_t& found) const;
+
   void Reset() { *this = StartupTables(); }
 };
+
+// The context's own, null before the context is made (contextaccess.cpp).
+StartupTables* ContextStartupTables();

@@ -16,6 +16,7 @@
 #include "context/jobrulesset.h"
 #include "context/layerpriority.h"
 #include "context/playeroperations.h"
+#include "context/startuptables.h"
 #include "core/lua/luabridge.h"
 #include "platform/gfx_types.h"
 #include "resources/actanchor.h"
@@ -285,8 +286,8 @@ void CCharacterRender::DrawGarment(bool onTop, bool world, float scale, float sx
     return;
   }
   std::string actPath, sprPath;
-  ContextGetRobeActPath(actPath, m_job, m_sex, m_garment, m_alternate);
-  ContextGetRobeSprPath(sprPath, m_job, m_sex, m_garment, m_alternate);
+  ItemPaths::GetRobeActPath(actPath, m_job, m_sex, m_garment, m_alternate);
+  ItemPaths::GetRobeSprPath(sprPath, m_job, m_sex, m_garment, m_alternate);
   const CActRes* act = ResOf<CActRes>(actPath);
   const CSprRes* spr = ResOf<CSprRes>(sprPath);
   if (!act || !spr) return;
@@ -296,7 +297,7 @@ void CCharacterRender::DrawGarment(bool onTop, bool world, float scale, float sx
     if (clip.m_sprIndex == -1) continue;
     const SprImg* image = spr->GetSprite(clip.m_sprType, clip.m_sprIndex);
     if (!image) continue;
-    clip.m_a = static_cast<uint8_t>(ContextGetPulseValue(m_garment));
+    clip.m_a = static_cast<uint8_t>(ContextStartupTables()->GetPulseValue(m_garment));
     ClipQuad q;
     if (!ComputeClipQuad(layer, scale, clip, sx, sy, viewPoint, *image, 0, 0, q)) continue;
     if (!onTop && m_viewState.present && m_viewState.pitch >= -40.0f) {
@@ -316,20 +317,20 @@ void CCharacterRender::LoadSlots(bool world, Slot (&slots)[kSlotCount]) const {
   const int32_t headJob = world ? m_job : m_headJob;
   std::string act, spr;
   const int32_t bodyJob = m_alternate ? JobRules::GetAlternateJobId(m_job) : m_job;
-  ContextGetBodyActPath(act, bodyJob, m_sex, m_costume, 0);
-  ContextGetBodySprPath(spr, bodyJob, m_sex, m_costume, 0);
+  ItemPaths::GetBodyActPath(act, bodyJob, m_sex, m_costume, 0);
+  ItemPaths::GetBodySprPath(spr, bodyJob, m_sex, m_costume, 0);
   slots[kSlotBody] = {ResOf<CActRes>(act), ResOf<CSprRes>(spr)};
   int32_t head = m_head;
-  ContextGetHeadActPath(act, headJob, m_sex, &head);
+  ItemPaths::GetHeadActPath(act, headJob, m_sex, &head);
   head = m_head;
-  ContextGetHeadSprPath(spr, headJob, m_sex, &head);
+  ItemPaths::GetHeadSprPath(spr, headJob, m_sex, &head);
   slots[kSlotHead] = {ResOf<CActRes>(act), ResOf<CSprRes>(spr)};
   for (int slot : {kSlotLowerHeadgear, kSlotMiddleHeadgear, kSlotUpperHeadgear, kSlotHelmGarment}) {
     if (slot == kSlotHelmGarment && m_helmGarment != 1) continue;
     const int32_t id = HeadgearIdOf(slot);
     if (id <= 0) continue;
-    ContextGetAccessoryActPath(act, m_job, m_sex, m_head, id);
-    ContextGetAccessorySprPath(spr, m_job, m_sex, m_head, id);
+    ItemPaths::GetAccessoryActPath(act, m_job, m_sex, m_head, id);
+    ItemPaths::GetAccessorySprPath(spr, m_job, m_sex, m_head, id);
     slots[slot] = {ResOf<CActRes>(act), ResOf<CSprRes>(spr)};
   }
 }
@@ -366,7 +367,7 @@ bool CCharacterRender::SetUpWalkCamera(bool world, WalkCamera& camera) {
 void CCharacterRender::LoadWalkLayers(bool world, WalkLayers& layers) const {
   LoadSlots(world, layers.slots);
   std::string imfPath;
-  ContextGetImfPath(imfPath, world ? m_job : m_headJob, m_sex, m_head);
+  ItemPaths::GetImfPath(imfPath, world ? m_job : m_headJob, m_sex, m_head);
   const CImfRes* imf = ResOf<CImfRes>(imfPath);
   layers.direction = DirectionOf(m_action);
   layers.headPriority = imf ? imf->GetDrawPriority(kSlotHead, m_action, m_frame) : -1;
@@ -493,9 +494,9 @@ const uint32_t* CCharacterRender::LayerPalette(int slot, bool world, const CSprR
   std::string palettePath;
   if (slot == kSlotBody && m_bodyPalette > 0) {
     const int32_t job = !world && m_alternate ? JobRules::GetAlternateJobId(m_job) : m_job;
-    ContextGetBodyPalettePath(palettePath, job, m_sex, m_bodyPalette, m_costume, 0);
+    ItemPaths::GetBodyPalettePath(palettePath, job, m_sex, m_bodyPalette, m_costume, 0);
   } else if (slot == kSlotHead && m_headPalette > 0) {
-    ContextGetHeadPalettePath(palettePath, m_head, m_job, m_sex, m_headPalette);
+    ItemPaths::GetHeadPalettePath(palettePath, m_head, m_job, m_sex, m_headPalette);
   }
   if (!palettePath.empty()) {
     if (const CPaletteRes* own = ResOf<CPaletteRes>(palettePath)) return own->m_palette;

@@ -3,6 +3,7 @@
 
 #include "context/appearancequeries.h"
 #include "context/contextaccess.h"
+#include "context/itempaths.h"
 #include "context/jobrulesset.h"
 #include "resources/actres.h"
 #include "resources/resourcecache.h"
@@ -16,8 +17,8 @@ void UIWindow::DrawGarmentFrame(int32_t job, int32_t sex, int32_t garment, int x
   CResourceCache* cache = InstanceCResourceCache();
   if (garment < 1 || !context || !cache) return;
   std::string sprPath, actPath;
-  ContextGetRobeSprPath(sprPath, job, sex, garment, 0);
-  ContextGetRobeActPath(actPath, job, sex, garment, 0);
+  ItemPaths::GetRobeSprPath(sprPath, job, sex, garment, 0);
+  ItemPaths::GetRobeActPath(actPath, job, sex, garment, 0);
   if (sprPath.empty() || actPath.empty() || !cache->IsResExist(sprPath) || !cache->IsResExist(actPath)) return;
   const auto* sprite = dynamic_cast<const CSprRes*>(cache->GetResByString(sprPath));
   const auto* act = dynamic_cast<const CActRes*>(cache->GetResByString(actPath));

@@ -546,7 +546,7 @@ void UIWindowMgr::RunChatMacro(int index) {
   if (!text.empty() && text[0] == '/') {
     int32_t command = 0;
     ChatCommandArgs args;
-    const int32_t offset = ContextParseChatCommand(text.c_str(), command, args);
+    const int32_t offset = ContextChat()->ParseChatCommand(text.c_str(), command, args);
     if (offset >= 0 && static_cast<size_t>(offset) < text.size()) SetChatInputText(text.c_str() + offset);
     ModeMessage(kReqChatCommand, command, reinterpret_cast<intptr_t>(&args));
     return;

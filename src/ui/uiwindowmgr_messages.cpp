@@ -7,6 +7,7 @@
 #include "context/chatstate.h"
 #include "context/partyqueries.h"
 #include "context/playerstate.h"
+#include "context/socialstate.h"
 #include "context/textrules.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/messagepump.h"
@@ -195,7 +196,7 @@ void UIWindowMgr::QueueMessageBox(const char* text, int kind, int defaultFlag, u
   KillFocusNow();
 }
 
-bool UIWindowMgr::IsFriend(const std::string& name) { return ContextIsFriendName(name); }
+bool UIWindowMgr::IsFriend(const std::string& name) { return ContextSocial()->IsFriendName(name); }
 
 bool UIWindowMgr::OnWhisper(const char* senderName, const char* text, intptr_t a, int32_t senderId) {
   ChatState* chatState = ContextChat();
@@ -209,12 +210,12 @@ bool UIWindowMgr::OnWhisper(const char* senderName, const char* text, intptr_t a
     std::string label;
     if (isFriend) {
       label = GetMsgString(kMsgWhisperFriendLabel);
-    } else if (ContextIsIdInGuildMemberCopy(senderId)) {
+    } else if (ContextSocial()->IsIdInGuildMemberCopy(senderId)) {
       label = kGuildMemberLabel;
-    } else if (ContextIsFriendNameLike(name)) {
+    } else if (ContextSocial()->IsFriendNameLike(name)) {
       OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(GetMsgString(kMsgWhisperLikeFriend)), kWarningColor,
                        0, 0);
-    } else if (ContextIsNameInGuildMemberCopy(name)) {
+    } else if (ContextSocial()->IsNameInGuildMemberCopy(name)) {
       OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(GetMsgString(kMsgWhisperLikeGuildMember)),
                        kWarningColor, 0, 0);
     }

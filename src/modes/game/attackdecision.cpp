@@ -4,7 +4,7 @@
 #include "actors/mercenaryai.h"
 #include "context/contextaccess.h"
 #include "context/guildinfo.h"
-#include "context/mapqueries.h"
+#include "context/interfacestate.h"
 #include "context/partyqueries.h"
 #include "context/playerstate.h"
 #include "context/socialstate.h"
@@ -47,17 +47,17 @@ MapFlags FlagsOf(const CWorld* world) {
 
 bool MapProperty7() {
   const bool context = HasClientContext();
-  return context && PropertySet(ContextGetMapProperty7());
+  return context && PropertySet(ContextInterface()->GetMapProperty7());
 }
 
 bool MapProperty8() {
   const bool context = HasClientContext();
-  return context && PropertySet(ContextGetMapProperty8());
+  return context && PropertySet(ContextInterface()->GetMapProperty8());
 }
 
 bool MapProperty16() {
   const bool context = HasClientContext();
-  return context && PropertySet(ContextGetMapProperty16());
+  return context && PropertySet(ContextInterface()->GetMapProperty16());
 }
 
 bool IsTargeting(int32_t targetingMode) { return targetingMode == 2 || targetingMode == 4; }

@@ -10,12 +10,13 @@
 #include "actors/actorstates.h"
 #include "actors/player.h"
 #include "context/appearancequeries.h"
-#include "context/mapqueries.h"
 #include "context/playeroperations.h"
+#include "context/playerstate.h"
 #include "context/screenstate.h"
 #include "context/shortcutstate.h"
 #include "context/skilloperations.h"
 #include "context/skillstate.h"
+#include "context/startuptables.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mouse.h"
@@ -171,7 +172,7 @@ float CGameMode::ZoomDistance(float distance) const {
   const float high = m_isOutdoorMap ? OutdoorMaxDistance() : ScreenStateData::kMaxIndoorViewDistance;
   const CPlayer* player = m_world ? m_world->m_player : nullptr;
   const bool farSit = player && !m_hasViewPoint && ContextGetCharSkill(kFarSitSkill).level == 0 &&
-                      IsFarSitJob(ContextGetPlayerDisplayJob()) && player->m_state == kActorStateSit &&
+                      IsFarSitJob(ContextPlayer()->GetPlayerDisplayJob()) && player->m_state == kActorStateSit &&
                       !player->HasEffect(kFarSitEffect);
   if (farSit) {
     distance = ClampLowFirst(distance, ScreenStateData::kMinViewDistance, 3.0f * high);
@@ -219,14 +220,14 @@ void CGameMode::SetUpMapCamera() {
   }
   m_hasViewPoint = 0;
   int32_t found = 0;
-  const std::vector<std::string>& entry = ContextGetViewPointEntry(m_mapName, found);
+  const std::vector<std::string>& entry = ContextStartupTables()->GetViewPointEntry(m_mapName, found);
   if (found && entry.size() >= kViewPointCount) {
     m_hasViewPoint = 1;
     for (size_t i = 0; i < kViewPointCount; ++i) {
       m_viewPoint[i] = static_cast<int16_t>(std::clamp(std::atof(entry[i].c_str()), -32768.0, 32767.0));
     }
   }
-  m_isOutdoorMap = ContextIsIndoorMap(m_mapName) ? 0 : 1;
+  m_isOutdoorMap = ContextStartupTables()->IsIndoorMap(m_mapName) ? 0 : 1;
   float latitude = ScreenState.g_outdoorViewLatitude;
   float distance = ScreenState.g_outdoorViewDistance;
   float high = OutdoorMaxDistance();

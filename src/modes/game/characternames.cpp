@@ -3,6 +3,7 @@
 // requests and the friend list.
 #include <string>
 
+#include "context/chatstate.h"
 #include "context/contextaccess.h"
 #include "context/guildinfo.h"
 #include "context/partyqueries.h"
@@ -15,7 +16,7 @@ void CGameMode::ApplyCharacterName(uint32_t characterId, const std::string& name
   ShowPendingGuildOnlineNotice(*this, static_cast<int32_t>(characterId), name);
   GuildInfo.FillCharacterName(static_cast<int32_t>(characterId), name);
   if (HasClientContext()) {
-    ContextResolvePendingName(characterId, name.c_str());
+    ContextChat()->ResolvePendingName(characterId, name.c_str());
     ContextUpdateFriendEntry(characterId, name);
   }
 }

@@ -5,6 +5,7 @@
 #include "context/chatstate.h"
 #include "context/contextaccess.h"
 #include "context/playeroperations.h"
+#include "context/socialstate.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
 #include "core/shell/gamerequestids.h"
@@ -38,11 +39,11 @@ void RunHi(CGameMode&, const ChatCommandArgs& args) {
   if (!context || !windows) return;
   std::string line = kHiToFriends;
   if (args.arg1.empty()) {
-    ContextBuildHiText(nullptr);
+    ContextSocial()->BuildHiText(nullptr);
     line += kHiDefault;
   } else {
     const std::string text = windows->GetChatInputText();
-    ContextBuildHiText(text.c_str());
+    ContextSocial()->BuildHiText(text.c_str());
     if (ClientInfo.ServiceType != kServiceKorea) {
       CLanguage* language = CurrentLanguage();
       if (language) line += language->GetFontPrefix(false);

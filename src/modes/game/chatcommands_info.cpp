@@ -6,7 +6,7 @@
 #include "context/chatstate.h"
 #include "context/contextaccess.h"
 #include "context/contextlua.h"
-#include "context/mapqueries.h"
+#include "context/startuptables.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
 #include "core/lua/luabridge.h"
@@ -45,8 +45,8 @@ void RunWhere(CGameMode& mode, const ChatCommandArgs&) {
   if (!context || !windows || !mode.GetPlayerCell(x, y)) return;
   const std::string map = mode.m_mapName;
   const std::string shortName = map.size() > 4 ? map.substr(0, map.size() - 4) : map;
-  std::string line =
-      ContextGetMapDisplayName(map) + "(" + shortName + ") : " + std::to_string(x) + ", " + std::to_string(y);
+  std::string line = ContextStartupTables()->GetMapDisplayName(map) + "(" + shortName + ") : " + std::to_string(x) +
+                     ", " + std::to_string(y);
   if (line.size() > kWhereLineBytes) line.resize(kWhereLineBytes);
   windows->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
   windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(line.c_str()), kWhereColour, 0, 0);

@@ -120,7 +120,7 @@ CGameMode::ChatCommandOption CGameMode::GetChatCommandOption(const std::string& 
   if (text.empty() || !context) return {};
   int32_t id = ChatState::kUnknownCommand;
   ChatCommandArgs args;
-  ContextParseChatCommand(text.c_str(), id, args);
+  ContextChat()->ParseChatCommand(text.c_str(), id, args);
   const ChatSwitchRow* row = FindChatSwitchRow(id);
   if (!row || !row->registry) return {id, {}};
   return {id, row->resolve(GetGameMode())};
@@ -133,7 +133,7 @@ void CGameMode::RegisterChatCommandOption(const std::string& text, int32_t value
   option.value.Set(value);
   ChatState* context = ContextChat();
   if (option.command == kCommandMinEffect) context->m_chatSwitches.m_isMinEffect2 = value;
-  ContextAddChatCommand(text, option.command, option.value);
+  ContextChat()->AddChatCommand(text, option.command, option.value);
 }
 
 REGISTER_CHAT_COMMANDS(SwitchExtras, {

@@ -87,7 +87,7 @@ void CGameMode::RecordFloodStrike(uint32_t now) {
 
 void CGameMode::CheckGuardianPhrase() {
   const PlayerState* context = ContextPlayer();
-  const int32_t job = ContextGetPlayerDisplayJob();
+  const int32_t job = ContextPlayer()->GetPlayerDisplayJob();
   if (!JobRules::IsSpecialLevelJob(job)) return;
   const std::string name = context->GetCharacterName();
   if (m_chatHistory[7] != GuardianText(790)) return;

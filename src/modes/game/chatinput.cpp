@@ -5,7 +5,9 @@
 #include <cstddef>
 #include <string>
 
-#include "context/clientcontext.h"
+#include "context/chatstate.h"
+#include "context/partyqueries.h"
+#include "context/socialstate.h"
 #include "core/config/clientinfo.h"
 #include "data/claninfomgr.h"
 #include "modes/game/chatcommands.h"
@@ -34,12 +36,12 @@ void RunWrongCommand(CGameMode&, const ChatCommandArgs&) {
 }
 
 // Which request a plain line goes as, once the prefix and the keys have been read.
-int RouteLine(const CClientContext& context, bool partyKey, bool guildKey) {
-  if (context.m_isBattleChatOn) return kChatReqBattle;
-  const bool inParty = context.GetPartyMemberCount() > 0;
-  switch (context.m_chatMode) {
+int RouteLine(const ChatState& chat, bool partyKey, bool guildKey) {
+  if (chat.m_isBattleChatOn) return kChatReqBattle;
+  const bool inParty = ContextGetPartyMemberCount() > 0;
+  switch (chat.m_chatMode) {
     case 2:
-      if (context.m_guildId > 0) return guildKey ? kChatReqNormal : kChatReqGuild;
+      if (ContextSocial()->m_guildId > 0) return guildKey ? kChatReqNormal : kChatReqGuild;
       break;
     case 1:
       if (partyKey) return kChatReqNormal;
@@ -89,8 +91,8 @@ void CGameMode::HandleChatInput(uint32_t id, const ChatCommandArgs* args) {
 
 void CGameMode::SendPlainChatLine(bool roomLine) {
   UIWindowMgr* manager = InstanceUIWindowMgr();
-  CClientContext* context = InstanceCClientContext();
-  if (!manager || !context) return;
+  ChatState* chat = ContextChat();
+  if (!manager || !chat) return;
   const std::string line = manager->GetChatInputText();
   bool partyKey = false;
   bool guildKey = false;
@@ -101,7 +103,7 @@ void CGameMode::SendPlainChatLine(bool roomLine) {
   }
   if (IsCtrlHeld()) partyKey = true;
   if (IsAltHeld()) guildKey = true;
-  const int request = roomLine ? kChatReqNormal : RouteLine(*context, partyKey, guildKey);
+  const int request = roomLine ? kChatReqNormal : RouteLine(*chat, partyKey, guildKey);
   HandleMessage(request, 0, 0, 0, 0);
 }
 

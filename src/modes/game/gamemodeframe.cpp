@@ -6,7 +6,8 @@
 #include "actors/actorstates.h"
 #include "actors/player.h"
 #include "contents/asyncworkmgr.h"
-#include "context/mapqueries.h"
+#include "context/interfacestate.h"
+#include "context/startuptables.h"
 #include "core/crash/crashstate.h"
 #include "core/schedule/timescheduler.h"
 #include "core/shell/framepacing.h"
@@ -105,7 +106,7 @@ void CGameMode::RestartMusicWhenDone() {
   if (!sound || !sound->m_musicOn || !sound->IsMusicDone()) return;
   // The ended track is closed so that the map's music opens again from its start.
   sound->CloseMusic();
-  if (const char* bgm = ContextGetMapBgmName(m_mapName)) sound->SetBgm(bgm);
+  if (const char* bgm = ContextStartupTables()->GetMapBgmName(m_mapName)) sound->SetBgm(bgm);
 }
 
 void CGameMode::StepWorld() {
@@ -214,7 +215,7 @@ void CGameMode::DrawFrame() {
 
 bool CGameMode::AreRankOverlaysShown() const {
   if (m_isPvpMap) return true;
-  const int32_t* property = ContextGetMapProperty17();
+  const int32_t* property = ContextInterface()->GetMapProperty17();
   return property && *property != 0;
 }
 

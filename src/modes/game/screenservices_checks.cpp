@@ -53,7 +53,7 @@ bool HasInventoryItem(int32_t itemNumber) {
   const bool context = HasClientContext();
   if (!context) return false;
   CItemRecord record;
-  ContextFindInventoryItemByNumber(record, itemNumber, false);
+  ContextItemLists()->FindInventoryItemByNumber(record, itemNumber, false);
   return record.m_count > 0;
 }
 

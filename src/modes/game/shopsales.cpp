@@ -66,7 +66,7 @@ void CGameMode::OnShopItemSold(int32_t index, int32_t count, uint32_t valueA, ui
   sold.m_count = count;
   sold.m_price = static_cast<int32_t>(valueC);
   LogSale(kWindowIdMerchantItemLog, sold, valueA, valueB);
-  ContextRemoveMyShopItem(sold);
+  ContextItemLists()->RemoveMyShopItem(sold);
   if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
   SaleLine(FormatMessageText(GetMsgString(kMsgItemsSold), {sold.GetDisplayName(), count}), kSoldLineColour);
   TellShopWindow(OpenShopWindow(kWindowIdMerchantItem), kWndMsgRefreshData);
@@ -92,7 +92,7 @@ void CGameMode::OnShopItemSoldByNumber(int32_t itemNumber, int32_t count, uint32
   sold.m_count = count;
   sold.m_price = static_cast<int32_t>(valueC);
   LogSale(kWindowIdMerchantItemLog2, sold, valueA, valueB);
-  ContextRemoveMyShopItemByNumber(sold);
+  ContextItemLists()->RemoveMyShopItemByNumber(sold);
   TellShopWindow(OpenShopWindow(kWindowIdItem), kWndMsgRefreshData);
   UIWindow* stall = OpenShopWindow(kWindowIdBuyingStoreMyShop);
   if (!stall) return;

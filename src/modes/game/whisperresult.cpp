@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <string>
 
-#include "context/clientcontext.h"
+#include "context/mapservicestate.h"
+#include "context/playerstate.h"
+#include "context/socialstate.h"
+#include "context/textrules.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
 #include "data/whisperblockmgr.h"
@@ -23,18 +26,18 @@ constexpr uint32_t kWhisperWindowColour = 0x7800;
 constexpr uint32_t kWhisperLineColour = 0xFFFF;
 constexpr intptr_t kWhisperLineKind = 2;
 
-bool IsWhisperTargetListed(const CClientContext& context, const std::string& target) {
+bool IsWhisperTargetListed(const SocialState& social, const std::string& target) {
   const CWhisperBlockMgr* blocks = InstanceCWhisperBlockMgr();
-  return (blocks && blocks->IsBlocked(target)) || context.IsNameInSharedList(target);
+  return (blocks && blocks->IsBlocked(target)) || social.IsNameInSharedList(target);
 }
 
 // "[ To name (code) ] : text" for a name the player blocks or shares a list with, else
 // "( To name (code) : text".
-std::string DeliveredWhisperLine(const CClientContext& context, const std::string& target, uint32_t characterId,
+std::string DeliveredWhisperLine(const SocialState& social, const std::string& target, uint32_t characterId,
                                  const std::string& text) {
   std::string code;
-  CClientContext::FormatIdCode(code, characterId);
-  if (IsWhisperTargetListed(context, target)) return "[ To " + target + " (" + code + ") ] : " + text;
+  TextRules::FormatIdCode(code, characterId);
+  if (IsWhisperTargetListed(social, target)) return "[ To " + target + " (" + code + ") ] : " + text;
   return "( To " + target + " (" + code + ") : " + text;
 }
 
@@ -48,18 +51,19 @@ void AddWhisperResultLine(const std::string& line, const char* name) {
 }  // namespace
 
 void CGameMode::OnWhisperResult(int32_t result, uint32_t characterId) {
-  const CClientContext* context = InstanceCClientContext();
-  if (!context) return;
+  const PlayerState* player = ContextPlayer();
+  if (!player) return;
+  const SocialState& social = *ContextSocial();
   const std::string& target = m_lastWhisperTarget;
   UIWindowMgr* windows = InstanceUIWindowMgr();
-  const bool logging = context->m_mapServices.m_isChatAutoSaveOn != 0;
+  const bool logging = ContextMapServices()->m_isChatAutoSaveOn != 0;
   if (result == kWhisperDelivered) {
-    const std::string own = context->GetCharacterName() + " : " + m_lastWhisperText;
+    const std::string own = player->GetCharacterName() + " : " + m_lastWhisperText;
     if (windows &&
         windows->OnWhisper(target.c_str(), own.c_str(), kWhisperWindowColour, static_cast<int32_t>(characterId))) {
       return;
     }
-    const std::string line = DeliveredWhisperLine(*context, target, characterId, m_lastWhisperText);
+    const std::string line = DeliveredWhisperLine(social, target, characterId, m_lastWhisperText);
     if (m_whisperBurstCount > 0) {
       --m_whisperBurstCount;
     } else {

@@ -87,7 +87,7 @@ void CGameMode::SnapCursor(const PickEntry* object) {
   m_cursorOffsetX = m_cursorOffsetY = 0;
   if (!object) return;
   InterfaceState* context = ContextInterface();
-  ContextUpdateSnapFlag(m_targetingMode == 2 || m_targetingMode == 4);
+  ContextInterface()->UpdateSnapFlag(m_targetingMode == 2 || m_targetingMode == 4);
   if (object->type == kNodeKindPet) return;
   bool snap = false;
   if (m_targetingSkillId == kSkillOnHomunculus && CGameActor::IsHomunculusJob(object->kind)) {

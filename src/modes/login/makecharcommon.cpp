@@ -4,7 +4,9 @@
 #include <cctype>
 #include <cstring>
 
-#include "context/clientcontext.h"
+#include "context/loginvalues.h"
+#include "context/playerstate.h"
+#include "context/textrules.h"
 #include "core/config/clientinfo.h"
 #include "core/shell/loginmessageids.h"
 #include "data/msgstringtable.h"
@@ -51,9 +53,9 @@ CharacterRecord MakeStartRecord(const int32_t (&values)[kStartValues], bool sexO
   record.headPalette = 0;
   record.bodyPalette = 0;
   for (int i = 0; i < 6; ++i) record.stats[i] = static_cast<uint8_t>(values[i]);
-  if (CClientContext* context = InstanceCClientContext()) {
-    record.slot = context->m_login.selectedSlot;
-    record.sex = static_cast<uint8_t>(context->GetSex());
+  if (PlayerState* player = ContextPlayer()) {
+    record.slot = ContextLogin()->selectedSlot;
+    record.sex = static_cast<uint8_t>(player->GetSex());
   }
   return record;
 }
@@ -74,10 +76,10 @@ bool HasItemLinkTag(const std::string& name) { return ContainsText(name, "<ITEML
 
 NameChecks CheckName(const std::string& name) {
   NameChecks checks;
-  if (ClientInfo.ServiceType == kServiceAsciiNames) checks.textOk = CClientContext::IsAsciiText(name);
+  if (ClientInfo.ServiceType == kServiceAsciiNames) checks.textOk = TextRules::IsAsciiText(name);
   const CForbiddenWordFilter* filter = InstanceCForbiddenWordFilter();
-  checks.clean = (!filter || filter->IsClean(name.c_str())) && !CClientContext::HasInvalidChar(name);
-  checks.blank = CClientContext::HasEdgeBlank(name);
+  checks.clean = (!filter || filter->IsClean(name.c_str())) && !TextRules::HasInvalidChar(name);
+  checks.blank = TextRules::HasEdgeBlank(name);
   return checks;
 }
 
@@ -122,7 +124,7 @@ void CheckAndMake(UIWindow* window, UIEditCtrl* field, CharacterRecord& record, 
 
 void StoreRecord(CharacterRecord& record, const std::string& name) {
   CopyName(record, name);
-  if (CClientContext* context = InstanceCClientContext()) context->m_login.newCharacter = record;
+  if (LoginContextValues* login = ContextLogin()) login->newCharacter = record;
 }
 
 void SendNameAndValues(const std::string& name, const CharacterRecord& record) {

@@ -5,6 +5,7 @@
 
 #include "context/appearancequeries.h"
 #include "context/contextaccess.h"
+#include "context/itempaths.h"
 #include "context/playerstate.h"
 #include "core/shell/loginmessageids.h"
 #include "core/shell/messagenumbers.h"
@@ -92,10 +93,10 @@ void UIMakeCharWnd::OnCreate(int width, int height) {
   if (UIWindowMgr* manager = InstanceUIWindowMgr()) manager->SetFocus(m_nameField);
 
   if (HasClientContext()) {
-    ContextGetBodySprPath(m_preview.bodySpr, m_record.job, m_record.sex, 0, 0);
-    ContextGetBodyActPath(m_preview.bodyAct, m_record.job, m_record.sex, 0, 0);
+    ItemPaths::GetBodySprPath(m_preview.bodySpr, m_record.job, m_record.sex, 0, 0);
+    ItemPaths::GetBodyActPath(m_preview.bodyAct, m_record.job, m_record.sex, 0, 0);
     if (m_record.bodyPalette != 0) {
-      ContextGetBodyPalettePath(m_preview.bodyPal, m_record.job, m_record.sex, m_record.bodyPalette, 0, 0);
+      ItemPaths::GetBodyPalettePath(m_preview.bodyPal, m_record.job, m_record.sex, m_record.bodyPalette, 0, 0);
     }
   }
   RebuildHeadPaths();
@@ -105,10 +106,10 @@ void UIMakeCharWnd::RebuildHeadPaths() {
   const bool context = HasClientContext();
   if (!context) return;
   int32_t style = m_record.head;
-  ContextGetHeadSprPath(m_preview.headSpr, m_record.job, m_record.sex, &style);
+  ItemPaths::GetHeadSprPath(m_preview.headSpr, m_record.job, m_record.sex, &style);
   style = m_record.head;
-  ContextGetHeadActPath(m_preview.headAct, m_record.job, m_record.sex, &style);
-  ContextGetImfPath(m_preview.imf, m_record.job, m_record.sex, m_record.head);
+  ItemPaths::GetHeadActPath(m_preview.headAct, m_record.job, m_record.sex, &style);
+  ItemPaths::GetImfPath(m_preview.imf, m_record.job, m_record.sex, m_record.head);
   RebuildHeadPalettePath();
 }
 
@@ -116,7 +117,7 @@ void UIMakeCharWnd::RebuildHeadPalettePath() {
   const bool context = HasClientContext();
   m_preview.headPal.clear();
   if (context && m_record.headPalette != 0) {
-    ContextGetHeadPalettePath(m_preview.headPal, m_record.head, m_record.job, m_record.sex, m_record.headPalette);
+    ItemPaths::GetHeadPalettePath(m_preview.headPal, m_record.head, m_record.job, m_record.sex, m_record.headPalette);
   }
 }
 

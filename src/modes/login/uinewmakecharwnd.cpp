@@ -4,7 +4,11 @@
 #include <tuple>
 #include <utility>
 
-#include "context/clientcontext.h"
+#include "context/contextaccess.h"
+#include "context/interfacestate.h"
+#include "context/itempaths.h"
+#include "context/jobrulesset.h"
+#include "context/playerstate.h"
 #include "core/shell/loginmessageids.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
@@ -167,16 +171,16 @@ UINewMakeCharWnd::UINewMakeCharWnd() {
   m_enterCommandId = kMakeCommand;
   int32_t values[makechar::kStartValues];
   makechar::ReadStartValues(values);
-  const CClientContext* context = InstanceCClientContext();
-  const int32_t sex = context ? const_cast<CClientContext*>(context)->GetSex() : 0;
-  m_record = makechar::MakeStartRecord(values, !CClientContext::IsDoramJob(0) && sex == 1);
+  PlayerState* player = ContextPlayer();
+  const int32_t sex = player ? player->GetSex() : 0;
+  m_record = makechar::MakeStartRecord(values, !JobRules::IsDoramJob(0) && sex == 1);
 }
 
 UINewMakeCharWnd::~UINewMakeCharWnd() = default;
 
 bool UINewMakeCharWnd::DoramMakeable() const {
-  const CClientContext* context = InstanceCClientContext();
-  return context && context->m_makeableDoram != 0;
+  const InterfaceState* state = ContextInterface();
+  return state && state->m_makeableDoram != 0;
 }
 
 UIHairStyleButton* UINewMakeCharWnd::GetHairStyleButton(int index) const {
@@ -279,21 +283,20 @@ void UINewMakeCharWnd::OnProcess() {
 }
 
 void UINewMakeCharWnd::RefreshPreview() {
-  const CClientContext* context = InstanceCClientContext();
-  if (!context) return;
+  if (!HasClientContext()) return;
   const int32_t job = m_record.job, sex = m_record.sex;
   int32_t style = m_record.head;
   m_preview = TwoLayerPreviewPaths();
-  context->GetBodySprPath(m_preview.bodySpr, job, sex, 0, 0);
-  context->GetBodyActPath(m_preview.bodyAct, job, sex, 0, 0);
-  context->GetHeadSprPath(m_preview.headSpr, job, sex, &style);
+  ItemPaths::GetBodySprPath(m_preview.bodySpr, job, sex, 0, 0);
+  ItemPaths::GetBodyActPath(m_preview.bodyAct, job, sex, 0, 0);
+  ItemPaths::GetHeadSprPath(m_preview.headSpr, job, sex, &style);
   style = m_record.head;
-  context->GetHeadActPath(m_preview.headAct, job, sex, &style);
-  if (m_record.bodyPalette > 0) context->GetBodyPalettePath(m_preview.bodyPal, job, sex, m_record.bodyPalette, 0, 0);
+  ItemPaths::GetHeadActPath(m_preview.headAct, job, sex, &style);
+  if (m_record.bodyPalette > 0) ItemPaths::GetBodyPalettePath(m_preview.bodyPal, job, sex, m_record.bodyPalette, 0, 0);
   if (m_record.headPalette > 0) {
-    context->GetHeadPalettePath(m_preview.headPal, m_record.head, job, sex, m_record.headPalette);
+    ItemPaths::GetHeadPalettePath(m_preview.headPal, m_record.head, job, sex, m_record.headPalette);
   }
-  context->GetImfPath(m_preview.imf, job, sex, m_record.head);
+  ItemPaths::GetImfPath(m_preview.imf, job, sex, m_record.head);
   for (UIDescriptRace* race : {m_human, m_doram}) {
     if (race) race->m_previewSex = sex;
   }
@@ -340,7 +343,7 @@ void UINewMakeCharWnd::ChooseSex(UIWindow* pressed) {
 }
 
 void UINewMakeCharWnd::ChooseHairStyle(int32_t index) {
-  const int32_t limit = CClientContext::IsDoramJob(m_record.job) ? kDoramHairLimit : kHumanHairLimit;
+  const int32_t limit = JobRules::IsDoramJob(m_record.job) ? kDoramHairLimit : kHumanHairLimit;
   if (index < 0 || index >= limit) return;
   for (int k = 0; k < kHairStyles; ++k) m_hairStyles[k]->HandleMessage(this, kWndMsgStateChanged, k == index, 0, 0, 0);
   m_record.head = static_cast<int16_t>(index + 1);

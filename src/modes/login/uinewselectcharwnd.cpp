@@ -10,8 +10,8 @@
 #include "context/jobrulesset.h"
 #include "context/loginrecords.h"
 #include "context/loginvalues.h"
-#include "context/mapqueries.h"
 #include "context/playerstate.h"
+#include "context/startuptables.h"
 #include "core/config/clientinfodefaults.h"
 #include "core/schedule/timestamp.h"
 #include "core/shell/loginmessageids.h"
@@ -411,7 +411,7 @@ void UINewSelectCharWnd::UpdateInfoPanel() {
     put(3, std::to_string(static_cast<int32_t>(record->hp)));
     put(4, std::to_string(record->sp));
     for (int i = 0; i < 6; ++i) put(5 + i, std::to_string(record->stats[i]));
-    put(11, ContextGetMapDisplayName(record->mapName));
+    put(11, ContextStartupTables()->GetMapDisplayName(record->mapName));
   } else {
     for (int i = 0; i < kInfoTexts; ++i) put(i, "");
   }

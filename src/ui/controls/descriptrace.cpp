@@ -6,6 +6,7 @@
 #include "context/appearancequeries.h"
 #include "context/contextaccess.h"
 #include "context/interfacestate.h"
+#include "context/itempaths.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
 #include "platform/clock.h"
@@ -96,12 +97,12 @@ void UIDescriptRace::OnDraw() {
     const int32_t action = IsChosen() ? kActionChosen : kActionIdle;
     TwoLayerPreviewPaths paths;
     int32_t head = kPreviewHead;
-    ContextGetBodySprPath(paths.bodySpr, job, m_previewSex, 0, 0);
-    ContextGetBodyActPath(paths.bodyAct, job, m_previewSex, 0, 0);
-    ContextGetHeadSprPath(paths.headSpr, job, m_previewSex, &head);
+    ItemPaths::GetBodySprPath(paths.bodySpr, job, m_previewSex, 0, 0);
+    ItemPaths::GetBodyActPath(paths.bodyAct, job, m_previewSex, 0, 0);
+    ItemPaths::GetHeadSprPath(paths.headSpr, job, m_previewSex, &head);
     head = kPreviewHead;
-    ContextGetHeadActPath(paths.headAct, job, m_previewSex, &head);
-    ContextGetImfPath(paths.imf, job, m_previewSex, kPreviewHead);
+    ItemPaths::GetHeadActPath(paths.headAct, job, m_previewSex, &head);
+    ItemPaths::GetImfPath(paths.imf, job, m_previewSex, kPreviewHead);
     const int32_t motions = DrawTwoLayerPreview(*this, paths, action, m_counter, kPreviewX, kPreviewY);
     StepPreview(timeGetTime(), motions);
   }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "context/contextaccess.h"
+#include "context/itemliststate.h"
 #include "context/itemoperations.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
@@ -154,7 +155,7 @@ void UIMerchantShopTitle::OnLButtonDown(int, int) {
 void UIMerchantShopTitle::OnRButtonDown(int, int) {
   if (!UIState.MerchantShopSingleClick) return;
   SendModeMessage(kReqCloseVendingWindows, m_ownerId);
-  if (HasClientContext()) ContextClearVendorLists();
+  if (HasClientContext()) ContextItemLists()->ClearVendorLists();
 }
 
 void UIMerchantShopTitle::OnSetCursor(int, int) { SetCursorKind(2); }

@@ -1,7 +1,7 @@
 #include "windows/character/choosewarpwnd.h"
 
 #include "context/contextaccess.h"
-#include "context/mapqueries.h"
+#include "context/startuptables.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
@@ -33,7 +33,7 @@ void UIChooseWarpWnd::AddDestination(const char* text) {
   std::string row;
   if (raw == kRandom) row = GetMsgString(kMsgRandom);
   else if (raw == kCancel) row = GetMsgString(kMsgCancel);
-  else if (HasClientContext()) row = ContextGetMapDisplayName(ContextToRswName(raw));
+  else if (HasClientContext()) row = ContextStartupTables()->GetMapDisplayName(ContextStartupTables()->ToRswName(raw));
   else row = raw;
   m_list->AddString(row.c_str());
   m_entries.push_back(raw);

@@ -2,7 +2,7 @@
 // buttons, rename and feed question.
 #include <string>
 
-#include "context/clientcontext.h"
+#include "context/companionstate.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
 #include "ui/controls/editvariants.h"
@@ -17,8 +17,8 @@ namespace companion {
 // "메세지": the feed box's own caption, unlike the other boxes' "메시지".
 constexpr const char* kFeedBoxCaption = "\xB8\xDE\xBC\xBC\xC1\xF6";
 
-UIWindow* OpenWhileKnown(UIWindowMgr& mgr, int id, int32_t CClientContext::*actorId) {
-  const CClientContext* context = InstanceCClientContext();
+UIWindow* OpenWhileKnown(UIWindowMgr& mgr, int id, int32_t CompanionState::*actorId) {
+  const CompanionState* context = ContextCompanions();
   if (!context || context->*actorId == -1) return nullptr;
   return mgr.CreateWindowByRow(id);
 }

@@ -11,6 +11,7 @@
 #include "ui/windowparts.h"
 
 class CClientContext;
+struct CompanionState;
 class UIEditCtrl;
 class UIEditCtrl2;
 class UINormalMB;
@@ -61,7 +62,7 @@ inline constexpr intptr_t kActionFeed = 1;
 
 // The window opens only while the player has the companion: the context's actor id of it (one of
 // its members) is known.
-UIWindow* OpenWhileKnown(UIWindowMgr& mgr, int id, int32_t CClientContext::*actorId);
+UIWindow* OpenWhileKnown(UIWindowMgr& mgr, int id, int32_t CompanionState::*actorId);
 
 // The name box at (135, y) with the name in it, added to the window.
 UIEditCtrl2* AddNameBox(UIWindow& window, int y, const std::string& name);

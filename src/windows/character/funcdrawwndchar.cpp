@@ -121,18 +121,18 @@ void FuncDrawWNDChar::LoadLayerSprites() {
     switch (layer) {
       case kLayerBody: {
         const int32_t job = m_alternateJob == 1 ? JobRules::GetAlternateJobId(m_job) : m_job;
-        ContextGetBodySprPath(spr, job, m_sex, m_bodyStyle, m_scaledAttach);
-        ContextGetBodyActPath(act, job, m_sex, m_bodyStyle, m_scaledAttach);
-        ContextGetBodyPalettePath(m_bodyPaletteName, job, m_sex, m_bodyPalette, m_bodyStyle, m_scaledAttach);
+        ItemPaths::GetBodySprPath(spr, job, m_sex, m_bodyStyle, m_scaledAttach);
+        ItemPaths::GetBodyActPath(act, job, m_sex, m_bodyStyle, m_scaledAttach);
+        ItemPaths::GetBodyPalettePath(m_bodyPaletteName, job, m_sex, m_bodyPalette, m_bodyStyle, m_scaledAttach);
         break;
       }
       case kLayerHead: {
         int32_t head = m_head;
-        ContextGetHeadSprPath(spr, m_job, m_sex, &head);
+        ItemPaths::GetHeadSprPath(spr, m_job, m_sex, &head);
         head = m_head;
-        ContextGetHeadActPath(act, m_job, m_sex, &head);
+        ItemPaths::GetHeadActPath(act, m_job, m_sex, &head);
         m_head = static_cast<int16_t>(head);
-        ContextGetHeadPalettePath(m_headPaletteName, m_head, m_job, m_sex, m_headPalette);
+        ItemPaths::GetHeadPalettePath(m_headPaletteName, m_head, m_job, m_sex, m_headPalette);
         break;
       }
       case kLayerMiddleHeadgear:
@@ -140,15 +140,15 @@ void FuncDrawWNDChar::LoadLayerSprites() {
       case kLayerBottomHeadgear:
       case kLayerHelmGarment: {
         const int32_t viewId = ViewIdOfLayer(layer);
-        ContextGetAccessorySprPath(spr, m_job, m_sex, m_head, viewId);
-        ContextGetAccessoryActPath(act, m_job, m_sex, m_head, viewId);
+        ItemPaths::GetAccessorySprPath(spr, m_job, m_sex, m_head, viewId);
+        ItemPaths::GetAccessoryActPath(act, m_job, m_sex, m_head, viewId);
         break;
       }
       case kLayerGarmentBehind:
       case kLayerGarmentFront:
         if (m_scaledAttach != 0) continue;
-        ContextGetRobeSprPath(spr, m_job, m_sex, m_garment, m_alternateJob);
-        ContextGetRobeActPath(act, m_job, m_sex, m_garment, m_alternateJob);
+        ItemPaths::GetRobeSprPath(spr, m_job, m_sex, m_garment, m_alternateJob);
+        ItemPaths::GetRobeActPath(act, m_job, m_sex, m_garment, m_alternateJob);
         break;
       default: continue;
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "context/chatstate.h"
 #include "context/playeroperations.h"
 #include "context/playerstate.h"
 #include "context/textrules.h"
@@ -272,7 +273,7 @@ void UIChatRoomWnd::SendInputLine() {
   } else if (!ContextReqEmotionByMsgStr(line.c_str())) {
     int32_t command = 0;
     ChatCommandArgs args;
-    const int32_t offset = ContextParseChatCommand(line.c_str(), command, args);
+    const int32_t offset = ContextChat()->ParseChatCommand(line.c_str(), command, args);
     if (offset >= 0 && static_cast<size_t>(offset) <= line.size()) manager->SetChatInputText(line.c_str() + offset);
     if (command == kCommandTalk) command = kCommandRoomTalk;
     else if (command == kCommandSaveChat) command = kCommandRoomSaveChat;

@@ -32,7 +32,7 @@ constexpr companion::PictureButton kMerButtons[] = {{UIMerInfoWnd::kCmdDismiss, 
                                                     {UIMerInfoWnd::kCmdSkills, "btn_skill", 232, 44}};
 
 UIWindow* OpenWithMercenary(UIWindowMgr& mgr, int id) {
-  return companion::OpenWhileKnown(mgr, id, &CClientContext::m_mercId);
+  return companion::OpenWhileKnown(mgr, id, &CompanionState::m_mercId);
 }
 
 using companion::Context;

@@ -74,7 +74,7 @@ bool UInCashWnd::FitToSaleStock(CItemRecord& entry) const {
     dialogparts::Box(GetMsgString(kMsgSoldOut), dialogparts::kBoxOk);
     return false;
   }
-  const int64_t inCart = ContextFindPurchaseValueByNumber(entry.m_itemNumber);
+  const int64_t inCart = ContextItemLists()->FindPurchaseValueByNumber(entry.m_itemNumber);
   if (inCart + entry.m_count <= stock->m_count) return true;
   dialogparts::Box(FormatMessageText(GetMsgString(kMsgStockLeft), {stock->m_count}), dialogparts::kBoxOk);
   // What the cart already holds of the stock may be all of it (the stock fell since): then nothing
@@ -91,7 +91,7 @@ bool UInCashWnd::AddToCart(CItemRecord& entry) {
     dialogparts::SendToMode(kReqEndDrag);
     return false;
   }
-  ContextAddPurchaseItem(entry);
+  ContextItemLists()->AddPurchaseItem(entry);
   m_cartTotal += CashCartCost(entry);
   const int32_t count = context->GetPurchaseCount();
   if (count == kCashCartScrollFrom) {
@@ -105,7 +105,7 @@ bool UInCashWnd::AddToCart(CItemRecord& entry) {
 
 void UInCashWnd::RemoveFromCart(const CItemRecord& entry) {
   ItemListState* context = ContextItemLists();
-  ContextRemovePurchaseItem(entry);
+  ContextItemLists()->RemovePurchaseItem(entry);
   m_cartTotal -= CashCartCost(entry);
   const int32_t count = context->GetPurchaseCount();
   if (count == kCashCartShownBelow) {

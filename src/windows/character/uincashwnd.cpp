@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "context/contextaccess.h"
+#include "context/itemliststate.h"
 #include "context/itemoperations.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
@@ -154,7 +155,8 @@ void UInCashWnd::OnDrop(int x, int y, const void* item) {
   const int32_t kind = drag->fields.words[kCashDragKind];
   if (kind == kDragCartEntry && x < kCartLeft) {
     const bool context = HasClientContext();
-    const int32_t inCart = context ? ContextFindPurchaseValueByNumber(drag->fields.texts[kCashDragNumber]) : 0;
+    const int32_t inCart =
+        context ? ContextItemLists()->FindPurchaseValueByNumber(drag->fields.texts[kCashDragNumber]) : 0;
     if (inCart <= 1) {
       HandleMessage(this, kMsgCartChanged, 0, 0, 0, 0);
     } else {

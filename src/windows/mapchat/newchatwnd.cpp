@@ -118,7 +118,7 @@ void UINewChatWnd::SendLine() {
   if (line[0] == '/') {
     int32_t command = 0;
     ChatCommandArgs args;
-    const int32_t offset = ContextParseChatCommand(line.c_str(), command, args);
+    const int32_t offset = ContextChat()->ParseChatCommand(line.c_str(), command, args);
     if (offset >= 0 && static_cast<size_t>(offset) <= line.size()) manager->SetChatInputText(line.c_str() + offset);
     ToCurrentMode(kReqChatCommand, command, reinterpret_cast<intptr_t>(&args));
   } else {

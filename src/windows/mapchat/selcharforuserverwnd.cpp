@@ -5,6 +5,7 @@
 
 #include "context/appearancequeries.h"
 #include "context/contextaccess.h"
+#include "context/itempaths.h"
 #include "context/loginrecords.h"
 #include "context/loginvalues.h"
 #include "context/playerstate.h"
@@ -97,13 +98,13 @@ void UISelCharForUServerWnd::OnCreate(int width, int height) {
     m_empty[static_cast<size_t>(slot)] = 0;
     if (!context) continue;
     int32_t head = record->head;
-    ContextGetBodySprPath(figure.paths.bodySpr, record->job, record->sex, 0, 0);
-    ContextGetBodyActPath(figure.paths.bodyAct, record->job, record->sex, 0, 0);
-    ContextGetHeadSprPath(figure.paths.headSpr, record->job, record->sex, &head);
-    ContextGetHeadActPath(figure.paths.headAct, record->job, record->sex, &head);
-    ContextGetImfPath(figure.paths.imf, record->job, record->sex, record->head);
+    ItemPaths::GetBodySprPath(figure.paths.bodySpr, record->job, record->sex, 0, 0);
+    ItemPaths::GetBodyActPath(figure.paths.bodyAct, record->job, record->sex, 0, 0);
+    ItemPaths::GetHeadSprPath(figure.paths.headSpr, record->job, record->sex, &head);
+    ItemPaths::GetHeadActPath(figure.paths.headAct, record->job, record->sex, &head);
+    ItemPaths::GetImfPath(figure.paths.imf, record->job, record->sex, record->head);
     if (record->headPalette != 0) {
-      ContextGetHeadPalettePath(figure.paths.headPal, record->head, record->job, record->sex, record->headPalette);
+      ItemPaths::GetHeadPalettePath(figure.paths.headPal, record->head, record->job, record->sex, record->headPalette);
     }
   }
 }

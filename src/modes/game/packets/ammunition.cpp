@@ -4,6 +4,7 @@
 
 #include "context/contextaccess.h"
 #include "context/itemoperations.h"
+#include "context/playerstate.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/packets/dispatcher.h"
 #include "network/packetids.h"
@@ -16,7 +17,7 @@ constexpr size_t kAmmoIndexAt = 2;
 constexpr uint32_t kUseHoldMs = 2000;
 
 void HandleAmmoEquipped(CGameMode& mode, const PacketView& packet) {
-  if (HasClientContext()) ContextSetAmmoIndex(packet.I16(kAmmoIndexAt));
+  if (HasClientContext()) ContextPlayer()->SetAmmoIndex(packet.I16(kAmmoIndexAt));
   mode.m_lastUseTime = timeGetTime() - kUseHoldMs;
 }
 

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "context/bankstate.h"
+#include "context/itemliststate.h"
 #include "context/itemoperations.h"
 #include "context/playerstate.h"
 #include "core/shell/messagenumbers.h"
@@ -79,7 +80,7 @@ void HandleMoneyMoved(const PacketView& packet, bool deposit) {
   if (!bankState) return;
   bankState->m_bankBalance = BalanceAt(packet, 4);
   playerState->m_money = packet.I32(12);
-  ContextRefreshItemWindows();
+  ContextItemLists()->RefreshItemWindows();
 }
 
 void HandleBankDepositResult(CGameMode&, const PacketView& packet) { HandleMoneyMoved(packet, true); }

@@ -5,6 +5,7 @@
 
 #include "context/contextaccess.h"
 #include "context/guildinfo.h"
+#include "context/shortcutstate.h"
 #include "context/skilloperations.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgformat.h"
@@ -36,7 +37,7 @@ void SayGuildLine(const char* text, int kind) {
 void HandleGuildDisbandResult(CGameMode&, const PacketView& packet) {
   switch (packet.U32(kDisbandResultAt)) {
     case 0:
-      if (HasClientContext()) ContextClearGuildSkillShortcuts();
+      if (HasClientContext()) ContextShortcuts()->ClearGuildSkillShortcuts();
       GuildInfo.Reset();
       if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CloseWindowById(kWindowIdGuildOfTab);
       SayGuildLine(GetMsgString(kMsgGuildDisbanded), kGuildLineKind);

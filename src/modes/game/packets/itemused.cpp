@@ -32,7 +32,7 @@ void HandleItemUsed(CGameMode& mode, const PacketView& packet) {
       const bool marked = entry->GetItemNumber() == kItemMarkedNumber;
       // More left than held (a count that would grow the stack) removes nothing.
       const int32_t spent = entry->m_count - packet.I16(kItemUsedLeftAt);
-      if (spent > 0) ContextRemoveInventoryItem(index, spent);
+      if (spent > 0) ContextItemLists()->RemoveInventoryItem(index, spent);
       if (marked) mode.m_item607Mark = 0;
     }
   }

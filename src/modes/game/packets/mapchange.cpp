@@ -12,6 +12,7 @@
 #include "context/interfacestate.h"
 #include "context/itemoperations.h"
 #include "context/loginvalues.h"
+#include "context/mailstate.h"
 #include "context/mapnoticestate.h"
 #include "context/playerstate.h"
 #include "context/screenstate.h"
@@ -111,7 +112,7 @@ void HandleMapChange(CGameMode& mode, const PacketView& packet) {
   // What a half-written letter holds goes back to the inventory, and its slots empty so that the
   // next map's start does not give it back a second time.
   ContextReturnAllMailAttachments();
-  ContextClearMailAttachments();
+  ContextMail()->ClearMailAttachments();
   ContextResetIdFields();
 }
 

@@ -212,8 +212,8 @@ A ReqDropDragged(CGameMode& mode, A a1, A a2, A, A) {
   const int32_t kind = mode.m_drag.Kind();
   const bool context = HasClientContext();
   if (kind == 0) return 0;
-  if (kind == kDragKindInventory &&
-      !(context && ContextIsInventoryIndexOfKind(mode.m_drag.Index()) && EquipGateOpen(mode.m_lastEquipRequestTime))) {
+  if (kind == kDragKindInventory && !(context && ContextItemLists()->IsInventoryIndexOfKind(mode.m_drag.Index()) &&
+                                      EquipGateOpen(mode.m_lastEquipRequestTime))) {
     CancelDrag(mode);
     return 0;
   }

@@ -1,7 +1,7 @@
 // Moves between the inventory, storage and the cart, and the item crafts that only pass their
 // values on (identify, arrows, cards, making, repair, refining). The open storage's kind picks the
 // requests of its moves.
-#include "context/clientcontext.h"
+#include "context/itemliststate.h"
 #include "core/shell/gamerequestids.h"
 #include "data/itemrecord.h"
 #include "modes/game/gamemode.h"
@@ -18,12 +18,12 @@ using A = intptr_t;
 enum class MarkList { kInventory, kStorage, kCart };
 
 bool SecondStorageOpen() {
-  const CClientContext* context = InstanceCClientContext();
-  return context && context->m_isSecondStorageOpen;
+  const ItemListState* lists = ContextItemLists();
+  return lists && lists->m_isSecondStorageOpen;
 }
 
 // The amount to move: nothing below 1; no more than the entry that the list knows holds.
-bool ClampMoveAmount(const CClientContext& context, MarkList list, int32_t index, A& amount) {
+bool ClampMoveAmount(const ItemListState& context, MarkList list, int32_t index, A& amount) {
   if (amount < 1) return false;
   CItemRecord entry;
   switch (list) {
@@ -37,7 +37,7 @@ bool ClampMoveAmount(const CClientContext& context, MarkList list, int32_t index
 
 // Marks the moved entry as new in the list it leaves, then asks the server to move the amount.
 A MoveItem(MarkList list, uint16_t packetId, A a1, A a2) {
-  CClientContext* context = InstanceCClientContext();
+  ItemListState* context = ContextItemLists();
   const auto index = static_cast<int32_t>(a1);
   if (context) {
     if (!ClampMoveAmount(*context, list, index, a2)) return 0;

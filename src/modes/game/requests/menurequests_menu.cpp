@@ -139,7 +139,7 @@ void CmdBlockWhisper(CGameMode& mode) {
   }
   SocialState* context = ContextSocial();
   const auto id = static_cast<int32_t>(mode.m_menuTargetId);
-  if (context && !ContextIsIdInAuxIdList(id)) context->AddAuxId(id);
+  if (context && !ContextSocial()->IsIdInAuxIdList(id)) context->AddAuxId(id);
 }
 
 void CmdUnblockWhisper(CGameMode& mode) {
@@ -150,16 +150,16 @@ void CmdUnblockWhisper(CGameMode& mode) {
     mode.HandleChatInput(kChatCommandUnblockWhisper, &args);
     if (CWhisperBlockMgr* blocks = InstanceCWhisperBlockMgr()) blocks->Remove(name);
   }
-  if (HasClientContext()) ContextRemoveAuxId(static_cast<int32_t>(mode.m_menuTargetId));
+  if (HasClientContext()) ContextSocial()->RemoveAuxId(static_cast<int32_t>(mode.m_menuTargetId));
 }
 
 void CmdOpenWhisper(CGameMode& mode) {
   const std::string name = MenuTargetName(mode);
   const bool context = HasClientContext();
   std::string tag;
-  if (context && ContextIsFriendName(name)) {
+  if (context && ContextSocial()->IsFriendName(name)) {
     tag = GetMsgString(kMsgWhisperFriendLabel);
-  } else if (context && ContextIsIdInSharedList(static_cast<int32_t>(mode.m_menuTargetId))) {
+  } else if (context && ContextSocial()->IsIdInSharedList(static_cast<int32_t>(mode.m_menuTargetId))) {
     tag = kGuildMemberTag;
   }
   const std::string code = MenuTargetIdCode(mode);

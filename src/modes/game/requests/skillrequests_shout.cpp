@@ -4,7 +4,7 @@
 
 #include "actors/actormessages.h"
 #include "actors/gameactor.h"
-#include "context/clientcontext.h"
+#include "context/jobrulesset.h"
 #include "core/config/clientinfo.h"
 #include "core/shell/gamerequestids.h"
 #include "data/msgstringtable.h"
@@ -44,7 +44,7 @@ A ReqSkillShout(CGameMode& mode, A a1, A a2, A a3, A) {
   mode.m_lastSkillShoutTime = timeGetTime();
   auto* actor = reinterpret_cast<CGameActor*>(a2);
   if (!actor) return 0;
-  const bool monster = CClientContext::IsMonster(actor);
+  const bool monster = JobRules::IsMonster(actor);
   const bool on = monster || !(a1 < 0 || a3 < 0 || IsQuietShoutSkill(a1));
   if (!on) return 0;
   const std::string text = SkillShoutText(mode, *actor, a1, a3, monster);
