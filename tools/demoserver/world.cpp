@@ -244,6 +244,16 @@ void DemoWorld::RunBeat(int64_t beat) {
           SendToViewers(mover, serverpackets::ActorActionPacket(mover.id, target->mover.id, step.damage, 1, 0));
         }
         break;
+      case ActorStep::Action::kSay:
+        if (mover.present) SendToViewers(mover, serverpackets::ActorChatPacket(mover.id, step.text));
+        break;
+      case ActorStep::Action::kSkill:
+        // On every player in view, as the attack; the use succeeds.
+        for (Player* target : Players()) {
+          if (!mover.present || !InView(*target, mover)) continue;
+          SendToViewers(mover, serverpackets::SkillUsePacket(step.skill, step.level, target->mover.id, mover.id, 1));
+        }
+        break;
       case ActorStep::Action::kLeave:
         mover.present = false;
         mover.path.ClearSteps();

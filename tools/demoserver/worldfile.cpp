@@ -45,6 +45,9 @@ constexpr int kMaxCell = 1023;  // the packed cells carry 10 bits
 constexpr size_t kNameBytes = 23;
 constexpr int64_t kInt16Max = std::numeric_limits<int16_t>::max();
 constexpr int64_t kInt32Max = std::numeric_limits<int32_t>::max();
+constexpr int64_t kUint16Max = std::numeric_limits<uint16_t>::max();
+// The longest line a character says (the client shows no longer one).
+constexpr size_t kMaxSaidBytes = 361;
 
 void ReadServer(Row& r, WorldData& w) { w.serverName = r.Text(0); }
 
@@ -157,12 +160,22 @@ void ReadStep(Row& r, WorldData& w) {
     step.action = ActorStep::Action::kAttack;
     step.damage = static_cast<int32_t>(r.Number(2, 0, kInt32Max));
     cells = 3;
+  } else if (action == "say") {
+    step.action = ActorStep::Action::kSay;
+    step.text = r.Text(2);
+    if (step.text.empty() || step.text.size() > kMaxSaidBytes) r.Fail("a line said is 1 to 361 bytes");
+    cells = 3;
+  } else if (action == "skill") {
+    step.action = ActorStep::Action::kSkill;
+    step.skill = static_cast<uint16_t>(r.Number(2, 1, kUint16Max));
+    step.level = static_cast<int32_t>(r.Number(3, 0, kInt32Max));
+    cells = 4;
   } else if (action == "leave") {
     step.action = ActorStep::Action::kLeave;
   } else if (action == "return") {
     step.action = ActorStep::Action::kReturn;
   } else if (action != "rest") {
-    r.Fail("an actor's step is rest, walk, attack, leave or return");
+    r.Fail("an actor's step is rest, walk, attack, say, skill, leave or return");
   }
   if (r.Count() != cells) r.Fail("the step \"" + action + "\" takes " + std::to_string(cells) + " values");
   if (actor) actor->steps.push_back(step);

@@ -15,10 +15,13 @@ namespace demoserver {
 
 // One step of an actor's routine, taken one a beat.
 struct ActorStep {
-  enum class Action { kRest, kWalk, kAttack, kLeave, kReturn };
+  enum class Action { kRest, kWalk, kAttack, kLeave, kReturn, kSay, kSkill };
   Action action = Action::kRest;
   int x = 0, y = 0;    // a walk's goal
   int32_t damage = 0;  // an attack's
+  std::string text;    // a line said
+  uint16_t skill = 0;  // a skill used, with its level value
+  int32_t level = 0;
 };
 
 struct ActorData {
