@@ -14,7 +14,6 @@
 #include "core/shell/messagenumbers.h"
 #include "network/connection.h"
 #include "network/packetids.h"
-#include "platform/log.h"
 #include "ui/controls/balloontext.h"
 #include "ui/controls/gage.h"
 #include "ui/controls/signs.h"
@@ -76,8 +75,6 @@ void ShowChat(CGameActor& actor, UIWindowMgr& windows, const char* raw, intptr_t
   actor.m_chatBalloonWidth = balloon->GetWidth();
   actor.m_chatBalloonLift = balloon->GetHeight();
   balloon->Move(actor.m_screenX - balloon->GetWidth() / 2, actor.m_screenY - windows.ScaleToScreenHeight(kHeadLift));
-  plat::LogTrace("game: balloon of %d at %d %d %d %d", actor.m_gid, balloon->GetX(), balloon->GetY(),
-                 balloon->GetWidth(), balloon->GetHeight());
 }
 
 // A sign over the actor: made on first use, given the title (the chat-room record or the shop's

@@ -226,7 +226,7 @@ void Stop(CAbleToMakeEffect* on, int32_t effectId) {
 
 // Stops every instance; a stop that removes nothing ends the loop.
 void StopAll(CAbleToMakeEffect* on, int32_t effectId) {
-  for (int guard = 0; on && on->HasEffect(effectId); ++guard) {
+  while (on && on->HasEffect(effectId)) {
     const size_t before = on->m_effectList.size();
     Stop(on, effectId);
     if (on->m_effectList.size() >= before) return;

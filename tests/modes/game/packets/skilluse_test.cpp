@@ -148,6 +148,17 @@ TEST_F(SkillUsePackets, RowsThatLookAtWhatTheActorCarries) {
   EXPECT_EQ(LaunchedIds(*other), std::vector<int32_t>{394});
 }
 
+TEST_F(SkillUsePackets, AStopThatRemovesNothingEndsTheRemoval) {
+  // The traced actor keeps its effects through message 109: the removal asks once and goes on.
+  kestest::TracedActor* source = AddTracedActor(static_cast<int32_t>(kSourceId));
+  source->LaunchEffect(1072, CVec3(), 0.0f);
+  Feed(SkillUse32(2564, 1, 0, kSourceId, 1));
+  EXPECT_EQ(LaunchedIds(*source), (std::vector<int32_t>{1072, 446}));
+  size_t stops = 0;
+  for (const kestest::TracedMessage& m : trace) stops += m.receiver == source->m_gid && m.message == kEffectMsgStop;
+  EXPECT_EQ(stops, 1u);
+}
+
 TEST_F(SkillUsePackets, TheShadowFormAimsOnlyWithBothIds) {
   kestest::TracedActor* source = AddTracedActor(static_cast<int32_t>(kSourceId));
   Feed(SkillUse32(2287, 1, 0, kSourceId, 1));
