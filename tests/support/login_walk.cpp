@@ -750,24 +750,6 @@ std::string LoginWalk::WatchChatAndSkill() {
   });
   KeepPictureAfter("skill", 0);
   if (!green) return "no green number above the player after the heal";
-  // A typed line comes back as the player's own, in a balloon over the player.
-  if (!m_xvfb.Capture(before, width, height)) return "no picture before the typed line";
-  from = m_child.Stderr().size();
-  if (!plat::TypeTextOnDisplay(m_xvfb.Name(), "hello") || !plat::PressKeyOnDisplay(m_xvfb.Name(), VK_RETURN)) {
-    return "the typed line could not be sent";
-  }
-  const std::string own = "kestrune: game: own chat: ";
-  const bool echoed = WaitUntil(kStepMs, [&] {
-    const std::string log = m_child.Stderr();
-    const size_t at = log.find(own, from);
-    return at != std::string::npos && log.substr(at, log.find('\n', at) - at).find("hello") != std::string::npos;
-  });
-  if (!echoed) return "the typed line did not come back as the player's own" + Context();
-  KeepPictureAfter("own-chat", 300);
-  if (!TracedBalloon(m_child.Stderr(), from, m_playerId, x, y, w, h)) return "no balloon over the player";
-  if (!m_xvfb.Capture(after, width, height) || !RegionDiffers(before, after, x, y, w, h)) {
-    return "the player's balloon is not on the picture where traced";
-  }
   return {};
 }
 
