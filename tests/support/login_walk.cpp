@@ -696,15 +696,19 @@ bool RegionDiffers(const std::vector<uint32_t>& a, const std::vector<uint32_t>& 
   return false;
 }
 
-// A pixel of the heal's number: bright green, little red or blue.
-bool GreenInside(const std::vector<uint32_t>& screen, int left, int top, int right, int bottom) {
-  if (screen.size() != static_cast<size_t>(LoginWalk::kScreenW) * LoginWalk::kScreenH) return false;
+// A pixel of the heal's number inside the rectangle: bright pure green (the grass is a darker,
+// duller green) where the picture before the heal had none.
+bool NewGreenInside(const std::vector<uint32_t>& before, const std::vector<uint32_t>& screen, int left, int top,
+                    int right, int bottom) {
+  const size_t size = static_cast<size_t>(LoginWalk::kScreenW) * LoginWalk::kScreenH;
+  if (screen.size() != size || before.size() != size) return false;
   for (int y = std::max(0, top); y < std::min(LoginWalk::kScreenH, bottom); ++y) {
     for (int x = std::max(0, left); x < std::min(LoginWalk::kScreenW, right); ++x) {
-      const uint32_t p = screen[static_cast<size_t>(y) * LoginWalk::kScreenW + static_cast<size_t>(x)];
+      const size_t at = static_cast<size_t>(y) * LoginWalk::kScreenW + static_cast<size_t>(x);
+      const uint32_t p = screen[at];
       const int r = static_cast<int>(p >> 16 & 0xFF), g = static_cast<int>(p >> 8 & 0xFF),
                 b = static_cast<int>(p & 0xFF);
-      if (g > 160 && r < 110 && b < 110) return true;
+      if (p != before[at] && g >= 220 && r <= 90 && b <= 90) return true;
     }
   }
   return false;
@@ -739,6 +743,7 @@ std::string LoginWalk::WatchChatAndSkill() {
   }
   const std::string used = "game: skill " + std::to_string(skill->skill) + " of " + std::to_string(bloblet->id) +
                            " on " + std::to_string(m_playerId) + ", level " + std::to_string(skill->level);
+  if (!m_xvfb.Capture(before, width, height)) return "no picture before the heal";
   if (!WaitForTrace(used, kStepMs)) return "the monster's skill did not reach the player" + Context();
   // The number rises above the player's face for a moment: look a few times.
   const std::optional<TracedPlayer> player = FindTracedPlayer(m_child.Stderr());
@@ -746,10 +751,10 @@ std::string LoginWalk::WatchChatAndSkill() {
   constexpr int kRise = 120;
   const bool green = WaitUntil(2000, [&] {
     return m_xvfb.Capture(after, width, height) &&
-           GreenInside(after, player->left - kRise, player->top - kRise, player->right + kRise, player->top);
+           NewGreenInside(before, after, player->left - kRise, player->top - kRise, player->right + kRise, player->top);
   });
   KeepPictureAfter("skill", 0);
-  if (!green) return "no green number above the player after the heal";
+  if (!green) return "no green number above the player after the heal" + Context();
   return {};
 }
 
