@@ -213,19 +213,25 @@ double TimeQueues(CKesConnection& connection, const std::vector<uint8_t>& bytes,
   return pass;
 }
 
+// A world of `count` actors of the class, their ids from `firstId` on.
+template <class Actor>
+std::unique_ptr<CWorld> WorldOf(int32_t count, int32_t firstId) {
+  auto world = std::make_unique<CWorld>();
+  for (int32_t i = 0; i < count; ++i) {
+    auto* actor = new Actor();
+    actor->m_gid = firstId + i;
+    world->m_objectList.push_back(actor);
+    world->m_actorList.push_back(actor);
+  }
+  return world;
+}
+
 void BM_GamePacketPass(benchmark::State& state) {
   static const auto stream = PacketStream();
   static const auto cuts = QueueCuts(stream.second, stream.first.size());
   const std::vector<uint8_t>& bytes = stream.first;
   CGameMode mode;
-  auto world = std::make_unique<CWorld>();
-  for (int32_t i = 0; i < kActors; ++i) {
-    auto* actor = new CountingActor();
-    actor->m_gid = kFirstActorId + i;
-    world->m_objectList.push_back(actor);
-    world->m_actorList.push_back(actor);
-  }
-  mode.SetWorld(std::move(world));
+  mode.SetWorld(WorldOf<CountingActor>(kActors, kFirstActorId));
   CKesConnection& connection = *InstanceCKesConnection();
   std::vector<uint8_t> buffer(net::kPacketBufferSize);
   std::vector<double> ratios;
@@ -378,14 +384,7 @@ void BM_ChatAndSkillUsePass(benchmark::State& state) {
   static const auto cuts = QueueCuts(stream.second, stream.first.size());
   InstanceCForbiddenWordFilter()->AddWord(kBenchForbidden);
   NotingMode mode;
-  auto world = std::make_unique<CWorld>();
-  for (int32_t i = 0; i < kSkillActors; ++i) {
-    auto* actor = new NotingActor();
-    actor->m_gid = kFirstSpeakerId + i;
-    world->m_objectList.push_back(actor);
-    world->m_actorList.push_back(actor);
-  }
-  mode.SetWorld(std::move(world));
+  mode.SetWorld(WorldOf<NotingActor>(kSkillActors, kFirstSpeakerId));
   CKesConnection& connection = *InstanceCKesConnection();
   std::vector<uint8_t> buffer(net::kPacketBufferSize);
   std::vector<double> ratios;
