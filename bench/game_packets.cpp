@@ -213,6 +213,12 @@ double TimeQueues(CKesConnection& connection, const std::vector<uint8_t>& bytes,
   return pass;
 }
 
+// A pass takes a bounded number of packets: the queue goes through as many as it needs, as the
+// bare loop reads all of it.
+void DispatchWholeQueue(CGameMode& mode, CKesConnection& connection) {
+  while (connection.ReceivedSize() > 0) benchmark::DoNotOptimize(mode.DispatchPackets());
+}
+
 // A world of `count` actors of the class, their ids from `firstId` on.
 template <class Actor>
 std::unique_ptr<CWorld> WorldOf(int32_t count, int32_t firstId) {
@@ -239,7 +245,7 @@ void BM_GamePacketPass(benchmark::State& state) {
   double passTotal = 0, bareTotal = 0;
   for (auto _ : state) {
     const double pass = TimeQueues(
-        connection, bytes, cuts, [&] { benchmark::DoNotOptimize(mode.DispatchPackets()); },
+        connection, bytes, cuts, [&] { DispatchWholeQueue(mode, connection); },
         [&] { BareLoop(mode, connection, buffer.data()); }, bareTotal, ratios);
     passTotal += pass;
     state.SetIterationTime(pass);
@@ -389,10 +395,7 @@ void BM_ChatAndSkillUsePass(benchmark::State& state) {
   std::vector<uint8_t> buffer(net::kPacketBufferSize);
   std::vector<double> ratios;
   double passTotal = 0, bareTotal = 0;
-  // A pass takes a bounded number of packets: the queue goes through as many as it needs.
-  const auto viaPass = [&] {
-    while (connection.ReceivedSize() > 0) benchmark::DoNotOptimize(mode.DispatchPackets());
-  };
+  const auto viaPass = [&] { DispatchWholeQueue(mode, connection); };
   const auto viaBare = [&] { BareChatAndSkillLoop(mode, connection, buffer.data()); };
   for (auto _ : state) {
     const double pass = TimeQueues(connection, stream.first, cuts, viaPass, viaBare, bareTotal, ratios);
