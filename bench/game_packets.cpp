@@ -4,6 +4,10 @@
 // check, the handler: decode, look-up, actor message, name card, state effects), against a bare
 // loop that frames the same bytes and switches on the id to the same calls. Target: the pass takes
 // at most 1.5 times the bare loop (counter "x_bare", the median over queues taken in turns).
+// A second pass reads 20,000 public chat lines (0x008D) of 200 speakers, half of them with a
+// forbidden word, and 20,000 skill uses (0x011A) over rows of the skill-use table on 300 actors that
+// note their messages, against a bare loop that copies the texts to the same sink and switches on
+// the id and the skill to the same calls. Target: at most 2 times the bare loop.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -24,6 +28,8 @@
 #include "modes/game/packets/packedmoves.h"
 #include "network/connection.h"
 #include "network/netconstants.h"
+#include "ui/forbiddenwordfilter.h"
+#include "ui/uiwindowmgr.h"
 #include "world/world.h"
 
 namespace {
@@ -183,42 +189,64 @@ double RunQueue(CKesConnection& connection, const std::vector<uint8_t>& stream, 
   return Seconds(Clock::now() - start);
 }
 
+// Every queue through the pass and the bare loop, the two taken first in turns: the pass's time
+// of the stream; the bare loop's is added to bareTotal and each queue's ratio kept.
+template <class Pass, class Bare>
+double TimeQueues(CKesConnection& connection, const std::vector<uint8_t>& bytes,
+                  const std::vector<std::pair<size_t, size_t>>& cuts, Pass&& viaPass, Bare&& viaBare, double& bareTotal,
+                  std::vector<double>& ratios) {
+  double pass = 0;
+  size_t turn = 0;
+  for (const auto& [first, end] : cuts) {
+    double passTime, bareTime;
+    if (turn++ % 2) {
+      bareTime = RunQueue(connection, bytes, first, end - first, viaBare);
+      passTime = RunQueue(connection, bytes, first, end - first, viaPass);
+    } else {
+      passTime = RunQueue(connection, bytes, first, end - first, viaPass);
+      bareTime = RunQueue(connection, bytes, first, end - first, viaBare);
+    }
+    pass += passTime;
+    bareTotal += bareTime;
+    if (bareTime > 0) ratios.push_back(passTime / bareTime);
+  }
+  return pass;
+}
+
+// A pass takes a bounded number of packets: the queue goes through as many as it needs, as the
+// bare loop reads all of it.
+void DispatchWholeQueue(CGameMode& mode, CKesConnection& connection) {
+  while (connection.ReceivedSize() > 0) benchmark::DoNotOptimize(mode.DispatchPackets());
+}
+
+// A world of `count` actors of the class, their ids from `firstId` on.
+template <class Actor>
+std::unique_ptr<CWorld> WorldOf(int32_t count, int32_t firstId) {
+  auto world = std::make_unique<CWorld>();
+  for (int32_t i = 0; i < count; ++i) {
+    auto* actor = new Actor();
+    actor->m_gid = firstId + i;
+    world->m_objectList.push_back(actor);
+    world->m_actorList.push_back(actor);
+  }
+  return world;
+}
+
 void BM_GamePacketPass(benchmark::State& state) {
   static const auto stream = PacketStream();
   static const auto cuts = QueueCuts(stream.second, stream.first.size());
   const std::vector<uint8_t>& bytes = stream.first;
   CGameMode mode;
-  auto world = std::make_unique<CWorld>();
-  for (int32_t i = 0; i < kActors; ++i) {
-    auto* actor = new CountingActor();
-    actor->m_gid = kFirstActorId + i;
-    world->m_objectList.push_back(actor);
-    world->m_actorList.push_back(actor);
-  }
-  mode.SetWorld(std::move(world));
+  mode.SetWorld(WorldOf<CountingActor>(kActors, kFirstActorId));
   CKesConnection& connection = *InstanceCKesConnection();
   std::vector<uint8_t> buffer(net::kPacketBufferSize);
   std::vector<double> ratios;
   CountingActor::s_stands = 0;
   double passTotal = 0, bareTotal = 0;
   for (auto _ : state) {
-    double pass = 0;
-    size_t turn = 0;
-    for (const auto& [first, end] : cuts) {
-      auto viaPass = [&] { benchmark::DoNotOptimize(mode.DispatchPackets()); };
-      auto viaBare = [&] { BareLoop(mode, connection, buffer.data()); };
-      double passTime, bareTime;
-      if (turn++ % 2) {
-        bareTime = RunQueue(connection, bytes, first, end - first, viaBare);
-        passTime = RunQueue(connection, bytes, first, end - first, viaPass);
-      } else {
-        passTime = RunQueue(connection, bytes, first, end - first, viaPass);
-        bareTime = RunQueue(connection, bytes, first, end - first, viaBare);
-      }
-      pass += passTime;
-      bareTotal += bareTime;
-      if (bareTime > 0) ratios.push_back(passTime / bareTime);
-    }
+    const double pass = TimeQueues(
+        connection, bytes, cuts, [&] { DispatchWholeQueue(mode, connection); },
+        [&] { BareLoop(mode, connection, buffer.data()); }, bareTotal, ratios);
     passTotal += pass;
     state.SetIterationTime(pass);
   }
@@ -234,5 +262,155 @@ void BM_GamePacketPass(benchmark::State& state) {
 }
 
 BENCHMARK(BM_GamePacketPass)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// ---- chat lines and skill uses ----
+constexpr size_t kChatLines = 20000;
+constexpr size_t kSkillUses = 20000;
+constexpr int32_t kSpeakers = 200;
+constexpr int32_t kSkillActors = 300;
+constexpr int32_t kFirstSpeakerId = 150000;
+constexpr double kChatLimit = 2.0;
+constexpr const char* kBenchForbidden = "zqxbench";
+constexpr size_t kSkillUseLength = 15;
+constexpr int kMsgShowChat = 7;
+constexpr int kMsgShowNumber = 88;
+constexpr int kMsgSmoke = 63;
+constexpr int kMsgEffect336 = 126;
+constexpr int kReqShout = 86;
+constexpr uint32_t kPublicColour = 0xFFFFFF;
+// Rows whose actions are messages to the actors: a number, a message, a smoke puff, nothing.
+constexpr uint16_t kBenchSkills[] = {9, 356, 389, 2304};
+constexpr uint32_t kNumberColour = 0xFF0000FF;
+constexpr int kNumberKind = 114;
+
+// A speaking or skill-using character that notes what it is sent.
+class NotingActor final : public CPlayer {
+ public:
+  NotingActor() { m_objectType = 0; }
+  intptr_t HandleMessage(CGameObject*, int message, intptr_t a1, intptr_t, intptr_t, intptr_t) override {
+    m_sum += message;
+    if (message == kMsgShowChat && a1)
+      m_sum += static_cast<int64_t>(std::char_traits<char>::length(reinterpret_cast<const char*>(a1)));
+    return 0;
+  }
+  void ChangeState(int state, int) override { m_state = state; }
+  int64_t m_sum = 0;
+};
+
+// The mode's part of a skill use is its record of the last one.
+class NotingMode final : public CGameMode {
+ public:
+  intptr_t HandleMessage(int message, intptr_t a1, intptr_t, intptr_t, intptr_t) override {
+    m_sum += message + a1;
+    return 0;
+  }
+  int64_t m_sum = 0;
+};
+
+std::pair<std::vector<uint8_t>, std::vector<size_t>> ChatAndSkillStream() {
+  std::pair<std::vector<uint8_t>, std::vector<size_t>> stream;
+  auto& [bytes, starts] = stream;
+  for (size_t i = 0; i < kChatLines + kSkillUses; ++i) {
+    starts.push_back(bytes.size());
+    if (i % 2 == 0) {
+      const size_t n = i / 2;
+      const std::string text = "Speaker" + std::to_string(n % kSpeakers) + " : " +
+                               (n % 2 ? std::string("what a ") + kBenchForbidden + " day" : "lovely weather today");
+      uint8_t* p = &*bytes.insert(bytes.end(), 8 + text.size(), 0);
+      StoreLE16(p, 0x008D);
+      StoreLE16(p + 2, static_cast<uint16_t>(8 + text.size()));
+      StoreLE32(p + 4, static_cast<uint32_t>(kFirstSpeakerId + static_cast<int32_t>(n % kSpeakers)));
+      std::copy(text.begin(), text.end(), p + 8);
+    } else {
+      const size_t n = i / 2;
+      uint8_t* p = &*bytes.insert(bytes.end(), kSkillUseLength, 0);
+      StoreLE16(p, 0x011A);
+      StoreLE16(p + 2, kBenchSkills[n % std::size(kBenchSkills)]);
+      StoreLE16(p + 4, static_cast<uint16_t>(1 + n % 12));
+      StoreLE32(p + 6, static_cast<uint32_t>(kFirstSpeakerId + static_cast<int32_t>((n * 7) % kSkillActors)));
+      StoreLE32(p + 10, static_cast<uint32_t>(kFirstSpeakerId + static_cast<int32_t>(n % kSkillActors)));
+      p[14] = 1;
+    }
+  }
+  return stream;
+}
+
+void BareChat(CGameMode& mode, const uint8_t* p, uint16_t length) {
+  if (length < 8 || length > 8 + 361) return;
+  std::string text(reinterpret_cast<const char*>(p + 8), length - 8U);
+  text.resize(std::char_traits<char>::length(text.c_str()));
+  const CForbiddenWordFilter& filter = *InstanceCForbiddenWordFilter();
+  if (filter.HasForbiddenWord(text.c_str())) filter.Filter(text);
+  InstanceUIWindowMgr()->OnManagerMessage(1, reinterpret_cast<intptr_t>(text.c_str()), kPublicColour, 1, 0);
+  if (CGameActor* actor = mode.GetWorld()->FindActor(static_cast<int32_t>(LoadLE32(p + 4)))) {
+    actor->HandleMessage(nullptr, kMsgShowChat, reinterpret_cast<intptr_t>(text.c_str()), 0, 0, 0);
+  }
+}
+
+void BareSkillUse(CGameMode& mode, const uint8_t* p) {
+  const uint16_t skill = LoadLE16(p + 2);
+  const int32_t level = static_cast<int16_t>(LoadLE16(p + 4));
+  CWorld& world = *mode.GetWorld();
+  CGameActor* source = world.FindActor(static_cast<int32_t>(LoadLE32(p + 10)));
+  CGameActor* target = world.FindActor(static_cast<int32_t>(LoadLE32(p + 6)));
+  if (source) {
+    mode.HandleMessage(kReqShout, skill, reinterpret_cast<intptr_t>(source), level, 0);
+    int32_t effect = 0, motion = 0;
+    InstanceCClientContext()->GetSkillActionType(skill, effect, motion);
+    source->ChangeState(motion == 1 && source->m_state != 1 ? 7 : motion, 1);
+  }
+  if (source && target && source != target) source->FaceToward(target->m_pos.x, target->m_pos.z);
+  switch (skill) {
+    case 9:
+      if (target) target->HandleMessage(nullptr, kMsgShowNumber, std::max(level, 1), kNumberColour, kNumberKind, 0);
+      break;
+    case 356:
+      if (source) source->HandleMessage(nullptr, kMsgEffect336, 0, 0, 0, 0);
+      break;
+    case 389:
+      if (source) source->HandleMessage(nullptr, kMsgSmoke, 0, 0, 0, 0);
+      break;
+    default: break;
+  }
+}
+
+void BareChatAndSkillLoop(CGameMode& mode, CKesConnection& connection, uint8_t* buffer) {
+  uint16_t length = 0;
+  while (connection.ReadPacket(buffer, &length, net::kPacketBufferSize)) {
+    switch (LoadLE16(buffer)) {
+      case 0x008D: BareChat(mode, buffer, length); break;
+      case 0x011A: BareSkillUse(mode, buffer); break;
+      default: connection.ResetQueues(); break;
+    }
+  }
+}
+
+void BM_ChatAndSkillUsePass(benchmark::State& state) {
+  static const auto stream = ChatAndSkillStream();
+  static const auto cuts = QueueCuts(stream.second, stream.first.size());
+  InstanceCForbiddenWordFilter()->AddWord(kBenchForbidden);
+  NotingMode mode;
+  mode.SetWorld(WorldOf<NotingActor>(kSkillActors, kFirstSpeakerId));
+  CKesConnection& connection = *InstanceCKesConnection();
+  std::vector<uint8_t> buffer(net::kPacketBufferSize);
+  std::vector<double> ratios;
+  double passTotal = 0, bareTotal = 0;
+  const auto viaPass = [&] { DispatchWholeQueue(mode, connection); };
+  const auto viaBare = [&] { BareChatAndSkillLoop(mode, connection, buffer.data()); };
+  for (auto _ : state) {
+    const double pass = TimeQueues(connection, stream.first, cuts, viaPass, viaBare, bareTotal, ratios);
+    passTotal += pass;
+    state.SetIterationTime(pass);
+  }
+  connection.ResetQueues();
+  const double n = static_cast<double>(state.iterations());
+  state.counters["bare_ms"] = bareTotal / n * 1000;
+  state.counters["pass_over_bare_sums"] = bareTotal > 0 ? passTotal / bareTotal : 0;
+  state.counters["packets"] = static_cast<double>(kChatLines + kSkillUses);
+  std::nth_element(ratios.begin(), ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2), ratios.end());
+  TargetReport(state).AtMost("x_bare", ratios.empty() ? 0 : ratios[ratios.size() / 2], kChatLimit);
+}
+
+BENCHMARK(BM_ChatAndSkillUsePass)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

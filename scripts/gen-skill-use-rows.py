@@ -57,6 +57,12 @@ ACTIONS = {
     'grid': ('kGrid', True, 1, 1, False),
     'chat-line': ('kChatLine', True, 2, 2, False),
     'pair-aimed': ('kPairAimed', True, 1, 1, False),
+    'effect-if-player-job': ('kEffectIfPlayerJob', True, 1, 1, False),
+    'effect-if-service': ('kEffectIfService', True, 2, 2, False),
+    'ground-effect': ('kGroundEffect', True, 1, 1, False),
+    'companion-move': ('kCompanionMove', True, 0, 0, False),
+    'kind-held': ('kKindHeld', True, 2, 2, False),
+    'effect-unless-shown': ('kEffectUnlessShown', True, 3, 3, False),
 }
 NEEDS = {'-': 'kNone', 'S': 'kSource', 'T': 'kTarget', 'ST': 'kBoth'}
 ON = {'-': 'kNone', 'S': 'kSource', 'T': 'kTarget', 'P': 'kPlayer', 'G': 'kGround'}

@@ -390,3 +390,8 @@ void CGameActor::SetPoseOverride(int32_t action, int32_t firstFrame, int32_t las
                                  int32_t secondFrame, int32_t timed, uint32_t durationMs, int32_t repeat) {
   StartPairSequence(action, firstFrame, lastFrame, secondAction, secondFrame, timed, durationMs, repeat);
 }
+
+void CGameActor::SetPoseFramePeriod(int32_t frames) {
+  constexpr int32_t kLongestPeriod = 255;
+  m_scriptTicksPerStep = static_cast<uint8_t>(std::clamp(frames, 1, kLongestPeriod));
+}

@@ -431,6 +431,8 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
   // ending after its duration when timed.
   void SetPoseOverride(int32_t action, int32_t firstFrame, int32_t lastFrame, int32_t secondAction, int32_t secondFrame,
                        int32_t timed, uint32_t durationMs, int32_t repeat);
+  // The frames between two steps of a held pose (at least 1).
+  void SetPoseFramePeriod(int32_t frames);
   int16_t m_titleStyle = 0;
   uint8_t m_isMarked = 0;            // a mini-map marker follows the actor's moves
   uint8_t m_isEmblemSuppressed = 0;  // no guild emblem window over it

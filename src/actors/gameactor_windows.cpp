@@ -11,6 +11,7 @@
 #include "actors/gameactor.h"
 #include "actors/screenoffset.h"
 #include "context/optionbits.h"
+#include "platform/log.h"
 #include "ui/controls/gage.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
@@ -42,6 +43,12 @@ void CGameActor::UpdateStatusWindows() {
       const int x = std::min(screenW - m_chatBalloon->GetWidth() + 3, std::max(-3, m_screenX - m_chatBalloonWidth / 2));
       const int y =
           std::min(screenH - m_chatBalloon->GetHeight() + 3, std::max(-3, m_screenY - head - m_chatBalloonLift));
+      // Traced where it lands: once after each fill of a standing actor's balloon, each step of a
+      // walking one's.
+      if (x != m_chatBalloon->GetX() || y != m_chatBalloon->GetY()) {
+        plat::LogTrace("game: balloon of %d at %d %d %d %d", m_gid, x, y, m_chatBalloon->GetWidth(),
+                       m_chatBalloon->GetHeight());
+      }
       m_chatBalloon->Move(x, y);
     } else {
       DropOverheadWindow(m_chatBalloon);

@@ -18,6 +18,17 @@ class CInstantVar {
     return it == m_values.end() ? std::pair<int32_t, int32_t>{0, 0} : it->second;
   }
   void Set(uint32_t key, int32_t first, int32_t second) { m_values[key] = {first, second}; }
+  // One 64-bit value under the key, kept as its low and high halves; 0 when never set.
+  int64_t GetValue(uint32_t key) const {
+    const auto [low, high] = GetPair(key);
+    return static_cast<int64_t>((static_cast<uint64_t>(static_cast<uint32_t>(high)) << 32) |
+                                static_cast<uint32_t>(low));
+  }
+  void SetValue(uint32_t key, int64_t value) {
+    const auto bits = static_cast<uint64_t>(value);
+    Set(key, static_cast<int32_t>(static_cast<uint32_t>(bits)),
+        static_cast<int32_t>(static_cast<uint32_t>(bits >> 32)));
+  }
   void Clear() { m_values.clear(); }
 
  private:

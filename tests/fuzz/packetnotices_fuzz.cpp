@@ -1,5 +1,6 @@
 // The notice packets from a map server with arbitrary bodies: whisper results, the vending shop's
-// sale notices, the skill lists of both record shapes, the item-use notice and the name answers,
+// sale notices, the skill lists of both record shapes, the item-use notice, the name answers and
+// the message texts with a value or text arguments (their texts the input's too),
 // each through the game mode's handler table on a world whose actors ignore every message (an
 // effect that will not end must not hold the item-use clean-up). The first byte chooses the id,
 // the second a few flags (the greeting count, the sale-sound box, the shop's and the inventory's
@@ -16,6 +17,7 @@
 #include "context/shopsalesound.h"
 #include "core/lebytes.h"
 #include "core/shell/moderunner.h"
+#include "data/msgstringtable.h"
 #include "fuzz_quiet.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/packets/dispatcher.h"
@@ -28,10 +30,20 @@ namespace {
 
 constexpr uint32_t kNoticePlayerId = 2000001;
 
-constexpr uint16_t kNoticeIds[] = {
-    kPacketWhisperResult,  kPacketSaleLogged,     kPacketTradeLogged, kPacketSkillList,  kPacket0235,
-    kPacket029D,           kPacket0B32,           kPacketItemUsed,    kPacketNameAnswer, kPacketNameAnswerResult,
-    kPacketNameAnswerFull, kPacketNameAnswerTitle};
+constexpr uint16_t kNoticeIds[] = {kPacketWhisperResult,
+                                   kPacketSaleLogged,
+                                   kPacketTradeLogged,
+                                   kPacketSkillList,
+                                   kPacket0235,
+                                   kPacket029D,
+                                   kPacket0B32,
+                                   kPacketItemUsed,
+                                   kPacketNameAnswer,
+                                   kPacketNameAnswerResult,
+                                   kPacketNameAnswerFull,
+                                   kPacketNameAnswerTitle,
+                                   kPacketMsgNoticeWithValue,
+                                   kPacketFormattedMsgNotice};
 constexpr size_t kNoticeIdCount = sizeof(kNoticeIds) / sizeof(kNoticeIds[0]);
 
 // Ignores every message, the effect stop among them, and takes any state it is told.
@@ -91,10 +103,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The id, for a variable packet its length, then the body as it came.
   std::vector<uint8_t> packet(2, 0);
   StoreLE16(packet.data(), id);
-  const bool variable = id == kPacketSkillList || id == kPacket0235 || id == kPacket029D || id == kPacket0B32;
+  const bool variable = id == kPacketSkillList || id == kPacket0235 || id == kPacket029D || id == kPacket0B32 ||
+                        id == kPacketFormattedMsgNotice;
   if (variable) packet.resize(4, 0);
   packet.insert(packet.end(), data + 2, data + size);
   if (variable) StoreLE16(packet.data() + 2, static_cast<uint16_t>(packet.size()));
+  // The texts that format a value or texts are the server's choice: the body itself is the text
+  // of the message it names.
+  const bool formats = id == kPacketMsgNoticeWithValue || id == kPacketFormattedMsgNotice;
+  const size_t messageAt = variable ? 4 : 2;
+  const int messageId = formats && packet.size() >= messageAt + 2 ? LoadLE16(packet.data() + messageAt) : -1;
+  const std::string messageText(reinterpret_cast<const char*>(data + 2), size - 2);
+  if (messageId >= 0) SetMsgStringForTest(messageId, messageText.c_str());
   {
     QuietNoticeGameMode mode;
     mode.m_whisperBurstCount = static_cast<uint8_t>(flags >> 4);
@@ -111,6 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     DispatchGamePacket(mode, packet.data(), packet.size());
   }
+  if (messageId >= 0) SetMsgStringForTest(messageId, nullptr);
   context->ClearMyShopList();
   ShopSaleSound = 0;
   return 0;

@@ -680,6 +680,93 @@ std::string LoginWalk::WatchTheDemoWorld() {
     return "the second character did not come back: " + wrong;
   }
   KeepPictureAfter("walker-back", 300);
+  return WatchChatAndSkill();
+}
+
+namespace {
+
+// The rectangle of the last balloon trace of the actor after `from`; false when there is none.
+bool TracedBalloon(const std::string& log, size_t from, uint32_t id, int& x, int& y, int& w, int& h) {
+  const std::string key = "kestrune: game: balloon of " + std::to_string(id) + " at ";
+  bool found = false;
+  for (size_t at = log.find(key, from); at != std::string::npos; at = log.find(key, at + 1)) {
+    found = std::sscanf(log.c_str() + at + key.size(), "%d %d %d %d", &x, &y, &w, &h) == 4;
+  }
+  return found && w > 0 && h > 0;
+}
+
+// Whether the two pictures differ anywhere inside the rectangle.
+bool RegionDiffers(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int x, int y, int w, int h) {
+  const size_t size = static_cast<size_t>(LoginWalk::kScreenW) * LoginWalk::kScreenH;
+  if (a.size() != size || b.size() != size) return false;
+  for (int row = std::max(0, y); row < std::min(LoginWalk::kScreenH, y + h); ++row) {
+    for (int col = std::max(0, x); col < std::min(LoginWalk::kScreenW, x + w); ++col) {
+      const size_t at = static_cast<size_t>(row) * LoginWalk::kScreenW + static_cast<size_t>(col);
+      if (a[at] != b[at]) return true;
+    }
+  }
+  return false;
+}
+
+// A pixel of the heal's number inside the rectangle: bright pure green (the grass is a darker,
+// duller green) where the picture before the heal had none.
+bool NewGreenInside(const std::vector<uint32_t>& before, const std::vector<uint32_t>& screen, int left, int top,
+                    int right, int bottom) {
+  const size_t size = static_cast<size_t>(LoginWalk::kScreenW) * LoginWalk::kScreenH;
+  if (screen.size() != size || before.size() != size) return false;
+  for (int y = std::max(0, top); y < std::min(LoginWalk::kScreenH, bottom); ++y) {
+    for (int x = std::max(0, left); x < std::min(LoginWalk::kScreenW, right); ++x) {
+      const size_t at = static_cast<size_t>(y) * LoginWalk::kScreenW + static_cast<size_t>(x);
+      const uint32_t p = screen[at];
+      const int r = static_cast<int>(p >> 16 & 0xFF), g = static_cast<int>(p >> 8 & 0xFF),
+                b = static_cast<int>(p & 0xFF);
+      if (p != before[at] && g >= 220 && r <= 90 && b <= 90) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string LoginWalk::WatchChatAndSkill() {
+  const demoserver::WorldData& world = DemoWorldData();
+  const demoserver::ActorData* bloblet = world.FindActor("Bloblet");
+  const demoserver::ActorData* wanderer = world.FindActor("Wanderer");
+  const auto stepOf = [](const demoserver::ActorData& actor, demoserver::ActorStep::Action action) {
+    const auto found = std::find_if(actor.steps.begin(), actor.steps.end(),
+                                    [action](const demoserver::ActorStep& s) { return s.action == action; });
+    return found == actor.steps.end() ? nullptr : &*found;
+  };
+  const demoserver::ActorStep* say = stepOf(*wanderer, demoserver::ActorStep::Action::kSay);
+  const demoserver::ActorStep* skill = stepOf(*bloblet, demoserver::ActorStep::Action::kSkill);
+  if (!say || !skill) return "the world file has Wanderer say nothing or Bloblet use no skill";
+  int width = 0, height = 0;
+  std::vector<uint32_t> before, after;
+  if (!m_xvfb.Capture(before, width, height)) return "no picture before the line";
+  size_t from = m_child.Stderr().size();
+  if (!WaitForTrace("game: chat of " + std::to_string(wanderer->id) + ": " + say->text, kStepMs)) {
+    return "the second character's line did not arrive" + Context();
+  }
+  KeepPictureAfter("chat", 300);
+  int x = 0, y = 0, w = 0, h = 0;
+  if (!TracedBalloon(m_child.Stderr(), from, wanderer->id, x, y, w, h)) return "no balloon over the second character";
+  if (!m_xvfb.Capture(after, width, height) || !RegionDiffers(before, after, x, y, w, h)) {
+    return "the second character's balloon is not on the picture where traced";
+  }
+  const std::string used = "game: skill " + std::to_string(skill->skill) + " of " + std::to_string(bloblet->id) +
+                           " on " + std::to_string(m_playerId) + ", level " + std::to_string(skill->level);
+  if (!m_xvfb.Capture(before, width, height)) return "no picture before the heal";
+  if (!WaitForTrace(used, kStepMs)) return "the monster's skill did not reach the player" + Context();
+  // The number rises above the player's face for a moment: look a few times.
+  const std::optional<TracedPlayer> player = FindTracedPlayer(m_child.Stderr());
+  if (!player || !player->placed) return "the player was not drawn";
+  constexpr int kRise = 120;
+  const bool green = WaitUntil(2000, [&] {
+    return m_xvfb.Capture(after, width, height) &&
+           NewGreenInside(before, after, player->left - kRise, player->top - kRise, player->right + kRise, player->top);
+  });
+  KeepPictureAfter("skill", 0);
+  if (!green) return "no green number above the player after the heal" + Context();
   return {};
 }
 

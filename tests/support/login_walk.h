@@ -125,6 +125,10 @@ class LoginWalk {
   // its selection loop and is left out of the stillness comparisons.
   std::string KeepScreen(const std::string& name, int windowId = 0, bool mayBeBlack = false, int animatedSlot = -1);
   std::string CheckWindowDrawn(int windowId, const std::vector<uint32_t>& screen, int width, int height);
+  // The second character's line and the monster's heal on the player: each traced and kept as a
+  // picture, the line's balloon drawn where traced and the heal's green number above the player.
+  // Empty, or what is wrong.
+  std::string WatchChatAndSkill();
   // Three quarters of the screen or more are lit (a fade from black is not yet): the map is drawn.
   bool MapFillsTheScreen();
   bool PlayerFaceShown();

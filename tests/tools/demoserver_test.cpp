@@ -546,17 +546,19 @@ constexpr const char* kWorldHead = "server\tS\nmap\tfield\t1\t1\t14\ncharacter\t
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, DemoWorldFileFaults,
-    ::testing::Values(WorldFault{"UnknownKind", "# c\nweather\train\n", "line 2: no row kind \"weather\""},
-                      WorldFault{"TooFewValues", "map\tfield\t1\t1\n", "line 1: a map row has 4 values, this one 3"},
-                      WorldFault{"NotANumber", "speed\tfast\n", "line 1: value 1 (\"fast\") is no number"},
-                      WorldFault{"MapNameWithAPath", "map\t..\\\\x\t1\t1\t14\n",
-                                 "line 1: the map's name is not a plain name"},
-                      WorldFault{"CellOffThePackedRange", "actor\t1\tA\tnpc\t0\t0\t0\t1024\t1\t0\t1\n",
-                                 "line 1: value 7 (\"1024\") is no number from 0 to 1023"},
-                      WorldFault{"StepOfNoActor", "step\tNobody\trest\n", "line 1: no actor is named \"Nobody\""},
-                      WorldFault{"UnknownStep", "actor\t1\tA\tnpc\t0\t0\t0\t1\t1\t0\t1\nstep\tA\tdance\n",
-                                 "line 2: an actor's step is rest, walk, attack"},
-                      WorldFault{"NoMap", "server\tS\n", "no map row"}),
+    ::testing::Values(
+        WorldFault{"UnknownKind", "# c\nweather\train\n", "line 2: no row kind \"weather\""},
+        WorldFault{"TooFewValues", "map\tfield\t1\t1\n", "line 1: a map row has 4 values, this one 3"},
+        WorldFault{"NotANumber", "speed\tfast\n", "line 1: value 1 (\"fast\") is no number"},
+        WorldFault{"MapNameWithAPath", "map\t..\\\\x\t1\t1\t14\n", "line 1: the map's name is not a plain name"},
+        WorldFault{"CellOffThePackedRange", "actor\t1\tA\tnpc\t0\t0\t0\t1024\t1\t0\t1\n",
+                   "line 1: value 7 (\"1024\") is no number from 0 to 1023"},
+        WorldFault{"StepOfNoActor", "step\tNobody\trest\n", "line 1: no actor is named \"Nobody\""},
+        WorldFault{"UnknownStep", "actor\t1\tA\tnpc\t0\t0\t0\t1\t1\t0\t1\nstep\tA\tdance\n",
+                   "line 2: an actor's step is rest, walk, attack"},
+        WorldFault{"SkillLevelNoNumber", "actor\t1\tA\tnpc\t0\t0\t0\t1\t1\t0\t1\nstep\tA\tskill\t28\tmuch\n",
+                   "line 2: value 4 (\"much\") is no number"},
+        WorldFault{"NoMap", "server\tS\n", "no map row"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DemoWorldFile, TheCommittedWorldReads) {

@@ -36,7 +36,8 @@ TEST(GenSkillUseRows, FaultyListsAreRefusedWithTheirLine) {
     const char* message;
   };
   const Case cases[] = {
-      {"7\tS\teffect\tS\talways\t1\t-\n8\tS\tshake\t-\talways\t-\t-\n7,9\tS\tshake\t-\talways\t-\t-\n", ":3: skill 7 is in two rows"},
+      {"7\tS\teffect\tS\talways\t1\t-\n8\tS\tshake\t-\talways\t-\t-\n7,9\tS\tshake\t-\talways\t-\t-\n",
+       ":3: skill 7 is in two rows"},
       {"7\tS\tjump\tS\talways\t1\t-\n", ":1: unknown action 'jump'"},
       {"7\tS\teffect\tS\talways\t-\t-\n", ":1: effect takes 1 to 2 values, found 0"},
       {"7\tS\tsound\t-\talways\t-\teffect\\\xF0\x9F\x98\x80.wav\n", ":1: a wave without a CP949 form"},

@@ -257,6 +257,16 @@ void DemoWorld::RunBeat(int64_t beat) {
                                                               static_cast<uint16_t>(at.y), step.skill, step.castMs));
         }
         break;
+      case ActorStep::Action::kSay:
+        if (mover.present) SendToViewers(mover, serverpackets::ActorChatPacket(mover.id, step.text));
+        break;
+      case ActorStep::Action::kSkill:
+        // On every player in view, as the attack; the use succeeds.
+        for (Player* target : Players()) {
+          if (!mover.present || !InView(*target, mover)) continue;
+          SendToViewers(mover, serverpackets::SkillUsePacket(step.skill, step.level, target->mover.id, mover.id, 1));
+        }
+        break;
       case ActorStep::Action::kLeave:
         mover.present = false;
         mover.path.ClearSteps();

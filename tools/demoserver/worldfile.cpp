@@ -45,7 +45,9 @@ constexpr int kMaxCell = 1023;  // the packed cells carry 10 bits
 constexpr size_t kNameBytes = 23;
 constexpr int64_t kInt16Max = std::numeric_limits<int16_t>::max();
 constexpr int64_t kInt32Max = std::numeric_limits<int32_t>::max();
-constexpr int kMaxSkill = 0xFFFF;
+constexpr int64_t kUint16Max = std::numeric_limits<uint16_t>::max();
+// The longest line a character says (the client shows no longer one).
+constexpr size_t kMaxSaidBytes = 361;
 
 void ReadServer(Row& r, WorldData& w) { w.serverName = r.Text(0); }
 
@@ -160,8 +162,18 @@ void ReadStep(Row& r, WorldData& w) {
     cells = 3;
   } else if (action == "cast" || action == "castcell") {
     step.action = action == "cast" ? ActorStep::Action::kCast : ActorStep::Action::kCastAtCell;
-    step.skill = static_cast<uint16_t>(r.Number(2, 1, kMaxSkill));
+    step.skill = static_cast<uint16_t>(r.Number(2, 1, kUint16Max));
     step.castMs = static_cast<uint32_t>(r.Number(3, 0, kInt32Max));
+    cells = 4;
+  } else if (action == "say") {
+    step.action = ActorStep::Action::kSay;
+    step.text = r.Text(2);
+    if (step.text.empty() || step.text.size() > kMaxSaidBytes) r.Fail("a line said is 1 to 361 bytes");
+    cells = 3;
+  } else if (action == "skill") {
+    step.action = ActorStep::Action::kSkill;
+    step.skill = static_cast<uint16_t>(r.Number(2, 1, kUint16Max));
+    step.level = static_cast<int32_t>(r.Number(3, 0, kInt32Max));
     cells = 4;
   } else if (action == "leave") {
     step.action = ActorStep::Action::kLeave;
@@ -172,7 +184,7 @@ void ReadStep(Row& r, WorldData& w) {
     step.item = static_cast<int32_t>(r.Number(2, 1, kInt32Max));
     cells = 3;
   } else if (action != "rest") {
-    r.Fail("an actor's step is rest, walk, attack, cast, castcell, leave, return or use");
+    r.Fail("an actor's step is rest, walk, attack, cast, castcell, say, skill, leave, return or use");
   }
   if (r.Count() != cells) r.Fail("the step \"" + action + "\" takes " + std::to_string(cells) + " values");
   if (actor) actor->steps.push_back(step);

@@ -15,13 +15,15 @@ namespace demoserver {
 
 // One step of an actor's routine, taken one a beat.
 struct ActorStep {
-  enum class Action { kRest, kWalk, kAttack, kCast, kCastAtCell, kLeave, kReturn, kUse };
+  enum class Action { kRest, kWalk, kAttack, kCast, kCastAtCell, kLeave, kReturn, kUse, kSay, kSkill };
   Action action = Action::kRest;
   int x = 0, y = 0;    // a walk's goal
   int32_t damage = 0;  // an attack's
-  uint16_t skill = 0;  // a cast's skill and time
+  uint16_t skill = 0;  // a cast's or a use's skill, with the cast's time or the use's level value
   uint32_t castMs = 0;
-  int32_t item = 0;    // the number of the item a use takes
+  int32_t level = 0;
+  int32_t item = 0;  // the number of the item a use takes
+  std::string text;  // a line said
 };
 
 struct ActorData {

@@ -370,6 +370,33 @@ Bytes OwnChatPacket(const std::string& text) {
   return SetLength(p);
 }
 
+Bytes PartyChatPacket(uint32_t accountId, const std::string& text) {
+  Bytes p;
+  Put16(p, 0x0109);
+  Put16(p, 0);
+  Put32(p, accountId);
+  p.insert(p.end(), text.begin(), text.end());
+  return SetLength(p);
+}
+
+Bytes MsgNoticePacket(uint16_t messageId) {
+  Bytes p;
+  Put16(p, 0x0291);
+  Put16(p, messageId);
+  return p;
+}
+
+Bytes SkillUsePacket(uint16_t skill, int32_t level, uint32_t targetId, uint32_t sourceId, uint8_t result) {
+  Bytes p;
+  Put16(p, 0x09CB);
+  Put16(p, skill);
+  Put32(p, static_cast<uint32_t>(level));
+  Put32(p, targetId);
+  Put32(p, sourceId);
+  Put8(p, result);
+  return p;
+}
+
 Bytes WhisperPacket(const std::string& sender, const std::string& text) {
   Bytes p;
   Put16(p, 0x0097);

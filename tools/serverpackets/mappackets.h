@@ -105,6 +105,12 @@ Bytes NameCardPacket(uint32_t actorId, const std::string& name);
 // as the server repeats it.
 Bytes ActorChatPacket(uint32_t speakerId, const std::string& text);
 Bytes OwnChatPacket(const std::string& text);
+// 0x0109: a party member's line.
+Bytes PartyChatPacket(uint32_t accountId, const std::string& text);
+// 0x0291: a message-table text by number.
+Bytes MsgNoticePacket(uint16_t messageId);
+// 0x09CB: the source used a skill on the target (level a 32-bit value; result 0 a failure).
+Bytes SkillUsePacket(uint16_t skill, int32_t level, uint32_t targetId, uint32_t sourceId, uint8_t result);
 // 0x0097: a whisper from the named sender.
 Bytes WhisperPacket(const std::string& sender, const std::string& text);
 // 0x09DF: how the whisper sent fared (0 delivered, 1 no such character) and the target's character.

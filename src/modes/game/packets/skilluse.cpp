@@ -16,6 +16,9 @@
 #include "actors/gameactor.h"
 #include "actors/player.h"
 #include "context/clientcontext.h"
+#include "context/instantvar.h"
+#include "context/jobrulesset.h"
+#include "core/config/clientinfo.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/sound/soundmgr.h"
@@ -144,6 +147,8 @@ constexpr int kNumberKind = 114;
 constexpr int kLineKindSkillChat = 15;
 constexpr int kSoundFar = 250;
 constexpr int kSoundNear = 40;
+// A ground skill object carries no effect of its own: one stands at its place this long.
+constexpr int32_t kGroundEffectMs = 3000;
 
 struct Place {
   CGameMode& mode;
@@ -221,7 +226,7 @@ void Stop(CAbleToMakeEffect* on, int32_t effectId) {
 
 // Stops every instance; a stop that removes nothing ends the loop.
 void StopAll(CAbleToMakeEffect* on, int32_t effectId) {
-  for (int guard = 0; on && on->HasEffect(effectId); ++guard) {
+  while (on && on->HasEffect(effectId)) {
     const size_t before = on->m_effectList.size();
     Stop(on, effectId);
     if (on->m_effectList.size() >= before) return;
@@ -316,6 +321,30 @@ void Gauge(const Place& place, CAbleToMakeEffect& on, const SkillUseStep& step) 
   if (&on != place.player) on.HandleMessage(nullptr, kActorMsgProgressBarOff, 0, 0, 0, 0);
 }
 
+// The uses of the skill count in the source's keyed values; the first after a pause also keeps the
+// facing it began with (degrees x 1000).
+void KeyedFacing(CAbleToMakeEffect& on, int32_t effectId) {
+  if (!on.LaunchEffect(effectId, CVec3(), 0.0f)) return;
+  constexpr uint32_t kKeyFacing = 0;
+  constexpr uint32_t kKeyUses = 1;
+  constexpr double kFacingScale = 1000.0;
+  CInstantVar& keys = on.m_instantVar;
+  if (keys.GetValue(kKeyUses) <= 0) {
+    keys.SetValue(kKeyUses, 0);
+    keys.SetValue(kKeyFacing, static_cast<int64_t>(on.m_direction * kFacingScale));
+  }
+  keys.SetValue(kKeyUses, keys.GetValue(kKeyUses) + 1);
+}
+
+// The source's companion (the bird some jobs keep) flies toward the ground skill object.
+void CompanionMove(const Place& place, CAbleToMakeEffect* on) {
+  constexpr size_t kCompanionSlot = 0;
+  auto* actor = dynamic_cast<CGameActor*>(on);
+  CGameObject* companion = actor ? actor->m_linkedObjects[kCompanionSlot] : nullptr;
+  if (!companion || !place.ground) return;
+  companion->HandleMessage(nullptr, kObjectMsgMoveToward, reinterpret_cast<intptr_t>(&place.ground->m_pos), 0, 0, 0);
+}
+
 void ChatLine(const Place& place, const SkillUseStep& step) {
   if (!IsOwn(place.use.sourceId) || !place.target) return;
   std::string name;
@@ -365,10 +394,13 @@ void RunAction(const Place& place, const SkillUseStep& step) {
     case SkillUseAction::kSound: Sound(place, step); return;
     case SkillUseAction::kShake: place.mode.HandleMessage(kReqCameraShake, 0, 0, 0, 0); return;
     case SkillUseAction::kNumber:
-      if (on) on->HandleMessage(nullptr, kActorMsgShowNumber, ValueOf(place, v[0]), static_cast<uint32_t>(v[1]),
-                                kNumberKind, 0);
+      if (on)
+        on->HandleMessage(nullptr, kActorMsgShowNumber, ValueOf(place, v[0]), static_cast<uint32_t>(v[1]), kNumberKind,
+                          0);
       return;
-    case SkillUseAction::kBanded: Launch(place, on, BandedEffect(step.values, place.use.level), kSkillUseNoValue); return;
+    case SkillUseAction::kBanded:
+      Launch(place, on, BandedEffect(step.values, place.use.level), kSkillUseNoValue);
+      return;
     case SkillUseAction::kSmoke:
       if (on) on->HandleMessage(nullptr, kActorMsgSmoke, 0, 0, 0, 0);
       return;
@@ -380,7 +412,9 @@ void RunAction(const Place& place, const SkillUseStep& step) {
         actor->SetPoseOverride(v[0], v[1], v[2], v[3], v[4], v[5], static_cast<uint32_t>(v[6]), v[7]);
       }
       return;
-    case SkillUseAction::kPosePeriod: return;  // the pose's frame period is the actor's own for now
+    case SkillUseAction::kPosePeriod:
+      if (auto* actor = dynamic_cast<CGameActor*>(on)) actor->SetPoseFramePeriod(v[0]);
+      return;
     case SkillUseAction::kObjectEffect:
       if (place.source && place.target) {
         place.mode.LaunchEffectOnObject(v[0], place.source, place.target, ValueOf(place, v[1]));
@@ -401,7 +435,9 @@ void RunAction(const Place& place, const SkillUseStep& step) {
       StopAll(on, v[0] + place.clamped);
       Launch(place, on, v[0] + place.clamped, kSkillUseNoValue);
       return;
-    case SkillUseAction::kKeyedFacing: Launch(place, on, v[0], kSkillUseNoValue); return;
+    case SkillUseAction::kKeyedFacing:
+      if (on) KeyedFacing(*on, v[0]);
+      return;
     case SkillUseAction::kRing:
       if (on) Ring(*on, step);
       return;
@@ -414,6 +450,32 @@ void RunAction(const Place& place, const SkillUseStep& step) {
     case SkillUseAction::kChatLine: ChatLine(place, step); return;
     case SkillUseAction::kPairAimed:
       if (place.use.sourceId != 0 && place.use.targetId != 0) Launch(place, on, v[0], kSkillUseAimBothIds);
+      return;
+    case SkillUseAction::kEffectIfPlayerJob: {
+      auto* actor = dynamic_cast<CGameActor*>(on);
+      if (actor && JobRules::IsPlayerJobRange(actor->GetSpriteJob())) Launch(place, on, v[0], kSkillUseNoValue);
+      return;
+    }
+    case SkillUseAction::kEffectIfService:
+      if (ClientInfo.ServiceType == v[1]) Launch(place, on, v[0], kSkillUseNoValue);
+      return;
+    case SkillUseAction::kGroundEffect:
+      if (place.ground) place.mode.CreateEffectLauncher(place.ground->m_pos, v[0], kGroundEffectMs, 0);
+      return;
+    case SkillUseAction::kCompanionMove: CompanionMove(place, on); return;
+    case SkillUseAction::kKindHeld:
+      if (auto* master = dynamic_cast<CGameActor*>(on); master && place.source) {
+        if (CEffect* effect = CreateKind(master, v[0], place.source->m_pos, -1)) effect->SetIntParam(v[1]);
+      }
+      return;
+    case SkillUseAction::kEffectUnlessShown:
+      if (on && !on->HasEffect(v[0])) {
+        CKesEffect* effect = on->LaunchEffect(v[0], CVec3(), 0.0f);
+        if (effect) {
+          effect->HandleMessage(nullptr, kObjectMsgDisplayValues, v[1], v[2], reinterpret_cast<intptr_t>(&on->m_pos),
+                                0);
+        }
+      }
       return;
   }
 }
@@ -449,8 +511,9 @@ void ShowResult(CGameMode& mode, CGameActor* source, CGameActor* target, const S
     return;
   }
   CWorld* world = mode.GetWorld();
-  const Place place{mode,   use, source, target, world ? world->m_player : nullptr,
-                    world ? world->FindSkill(use.targetId) : nullptr, clamped};
+  const Place place{
+      mode,   use, source, target, world ? world->m_player : nullptr, world ? world->FindSkill(use.targetId) : nullptr,
+      clamped};
   if (!HasNeeded(steps.front().needs, place)) return;
   for (const SkillUseStep& step : steps) {
     if (RunsNow(step.variant)) RunAction(place, step);

@@ -26,16 +26,22 @@ enum class SkillUseAction : uint8_t {
   kMessage,  // actor message v0 with v1
   kPose,
   kPosePeriod,
-  kObjectEffect,  // object effect v0 from the source to the target with parameter v1
-  kGauge,         // a timed gauge of level x v0 ms, in state v1, kept only over the player
-  kAlternate,     // effect v2 while the actor carries v1, else v0 unless it carries v0
-  kLevelEffect,   // effect v0 + clamped level, restarted
-  kKeyedFacing,   // effect v0; once made, the facing and the uses in the keyed values
-  kRing,          // v2 effects v0 aimed around the actor at v1 units
-  kScatter,       // four class effects v0, one in each quadrant around the actor
-  kGrid,          // nine class effects v0 around the actor, spaced by the cell size x (level + 2)
-  kChatLine,      // message v0 of the target's name and the level in colour v1, own uses only
-  kPairAimed,     // effect v0 aimed at both ids, when both are non-zero
+  kObjectEffect,       // object effect v0 from the source to the target with parameter v1
+  kGauge,              // a timed gauge of level x v0 ms, in state v1, kept only over the player
+  kAlternate,          // effect v2 while the actor carries v1, else v0 unless it carries v0
+  kLevelEffect,        // effect v0 + clamped level, restarted
+  kKeyedFacing,        // effect v0; once made, the facing and the uses in the keyed values
+  kRing,               // v2 effects v0 aimed around the actor at v1 units
+  kScatter,            // four class effects v0, one in each quadrant around the actor
+  kGrid,               // nine class effects v0 around the actor, spaced by the cell size x (level + 2)
+  kChatLine,           // message v0 of the target's name and the level in colour v1, own uses only
+  kPairAimed,          // effect v0 aimed at both ids, when both are non-zero
+  kEffectIfPlayerJob,  // effect v0 when the actor's sprite job is a player's
+  kEffectIfService,    // effect v0 under service type v1
+  kGroundEffect,       // effect v0 at the ground skill object
+  kCompanionMove,      // the actor's companion moves toward the ground skill object
+  kKindHeld,           // class effect v0 with the actor as master at the source, handed v1
+  kEffectUnlessShown,  // effect v0 unless carried, shown with the values v1 and v2 at the actor
 };
 
 enum class SkillUseNeeds : uint8_t { kNone, kSource, kTarget, kBoth };

@@ -14,6 +14,7 @@
 #include "actors/pc.h"
 #include "context/loginrequests.h"
 #include "demoserver/server.h"
+#include "effects/scripted/keseffect.h"
 #include "platform/log.h"
 #include "support/demo_world.h"
 #include "support/game_packet_fixture.h"
@@ -65,6 +66,7 @@ class DemoWorldTest : public GamePacketTest {
     account.chosenCharId = account.charIds.front();
     loginreq::Packet login = loginreq::MapServerLogin(account.id, account.chosenCharId, account.loginId1, 0, 0);
     accountId = account.id;
+    playerName = world->FindCharacter(account.chosenCharId)->info.name;
     server = std::make_unique<demoserver::DemoServer>(std::move(world));
     if (!server->Start()) return false;
     ServerAddress address;
@@ -86,6 +88,7 @@ class DemoWorldTest : public GamePacketTest {
   std::unique_ptr<demoserver::DemoServer> server;
   std::vector<std::string> log;
   uint32_t accountId = 0;
+  std::string playerName;
 };
 
 TEST_F(DemoWorldTest, TheSecondCharacterStandsWalksAndTheNpcIsThere) {
@@ -161,6 +164,32 @@ TEST_F(DemoWorldTest, TheMonsterCastsAtThePlayerAndAtTheCellBesideIt) {
   EXPECT_TRUE(traces.Contains("game: cast marker at " + std::to_string(data.startX + 1) + " " +
                               std::to_string(data.startY) + ", skill 28 of " + caster));
   plat::SetTraceEnabled(wasTracing);
+}
+
+TEST_F(DemoWorldTest, TheSecondCharacterSpeaksTheMonsterHealsAndOwnLinesComeBack) {
+  ASSERT_TRUE(EnterDemoWorld());
+  const demoserver::ActorData& wanderer = Actor("Wanderer");
+  const demoserver::ActorData& bloblet = Actor("Bloblet");
+  ASSERT_TRUE(PassUntil([&] { return Find(wanderer.id) && Find(bloblet.id); }));
+  // The line said reaches the walker's balloon.
+  ASSERT_TRUE(PassUntil([&] { return Find(wanderer.id) && Find(wanderer.id)->m_chatBalloon; }));
+  // The heal's effect by its amount lands on the player.
+  const auto carries = [&](int32_t effect) {
+    for (const CKesEffect* e : player->m_effectList) {
+      if (e->GetEffectId() == effect) return true;
+    }
+    return false;
+  };
+  ASSERT_TRUE(PassUntil([&] { return carries(312); }));
+  // A line typed comes back as the player's own, over the player.
+  EXPECT_EQ(player->m_chatBalloon, nullptr);
+  const std::string line = playerName + " : hello";
+  std::vector<uint8_t> request = {0xF3, 0x00, 0, 0};
+  request.insert(request.end(), line.begin(), line.end());
+  request.push_back(0);
+  request[2] = static_cast<uint8_t>(request.size());
+  InstanceCKesConnection()->SendPacket(static_cast<int>(request.size()), request.data());
+  ASSERT_TRUE(PassUntil([&] { return player->m_chatBalloon != nullptr; }));
 }
 
 TEST_F(DemoWorldTest, TheNamesAskedForComeBackAsNameCards) {

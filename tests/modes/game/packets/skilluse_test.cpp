@@ -3,16 +3,23 @@
 // what the actor already carries, and the ring's random angles.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "actors/actormessages.h"
 #include "core/shell/gamerequestids.h"
 #include "core/syslib/random.h"
+#include "effects/classes/effect.h"
+#include "effects/manager/effectmgr.h"
 #include "effects/scripted/keseffect.h"
 #include "network/packetids.h"
+#include "resources/attrres.h"
 #include "serverpackets/mappackets.h"
 #include "support/game_packet_fixture.h"
+#include "support/map_writers.h"
 
 namespace {
 
@@ -141,6 +148,17 @@ TEST_F(SkillUsePackets, RowsThatLookAtWhatTheActorCarries) {
   EXPECT_EQ(LaunchedIds(*other), std::vector<int32_t>{394});
 }
 
+TEST_F(SkillUsePackets, AStopThatRemovesNothingEndsTheRemoval) {
+  // The traced actor keeps its effects through message 109: the removal asks once and goes on.
+  kestest::TracedActor* source = AddTracedActor(static_cast<int32_t>(kSourceId));
+  source->LaunchEffect(1072, CVec3(), 0.0f);
+  Feed(SkillUse32(2564, 1, 0, kSourceId, 1));
+  EXPECT_EQ(LaunchedIds(*source), (std::vector<int32_t>{1072, 446}));
+  size_t stops = 0;
+  for (const kestest::TracedMessage& m : trace) stops += m.receiver == source->m_gid && m.message == kEffectMsgStop;
+  EXPECT_EQ(stops, 1u);
+}
+
 TEST_F(SkillUsePackets, TheShadowFormAimsOnlyWithBothIds) {
   kestest::TracedActor* source = AddTracedActor(static_cast<int32_t>(kSourceId));
   Feed(SkillUse32(2287, 1, 0, kSourceId, 1));
@@ -161,6 +179,160 @@ TEST_F(SkillUsePackets, TheRingLaunchesTenAimedEffects) {
   SRand(7);
   Feed(SkillUse32(720, 1, kTargetId, kSourceId, 1));
   EXPECT_EQ(LaunchedIds(*source), std::vector<int32_t>(10, 801));
+}
+
+// A class effect that notes where it stands and the value it was handed.
+class PlacedEffect : public CEffect {
+ public:
+  using CEffect::CEffect;
+  void SetIntParam(int32_t value) override { param = value; }
+  int32_t param = -1;
+};
+
+// Class effects of the kinds the rows make are noted; the map has a grid of 20 x 20 cells.
+class SkillUseEffects : public SkillUsePackets {
+ protected:
+  static constexpr int32_t kKinds[] = {1059, 1266, 1270, 1278, 1299, 1357, 1432, 1436, 1466};
+
+  void SetUp() override {
+    SkillUsePackets::SetUp();
+    if (!InstanceCEffectMgr()) madeEffects = CEffectMgr::CreateInstance();
+    for (int32_t kind : kKinds) {
+      previous[kind] = ReplaceEffectClass(kind, [this](void* master, int32_t k, const CVec3& at, int32_t parameter) {
+        auto* effect = new PlacedEffect(master, k, at, parameter);
+        made.push_back({k, at, master, effect});
+        return effect;
+      });
+    }
+    kestest::GatFile gat;
+    gat.width = gat.height = 20;
+    gat.cells.assign(400, {{0, 0, 0, 0}, 0});
+    const kestest::Bytes bytes = kestest::MakeGat(gat);
+    attr = std::make_unique<C3dAttr>();
+    attr->Parse(bytes.data(), bytes.size());
+    mode->GetWorld()->m_attr = attr.get();
+    context->m_isMinEffect = 0;
+  }
+  void TearDown() override {
+    for (auto& [kind, maker] : previous) ReplaceEffectClass(kind, maker);
+    InstanceCEffectMgr()->ClearAll();
+    if (madeEffects) CEffectMgr::DestroyInstance();
+    mode->GetWorld()->m_attr = nullptr;
+    SkillUsePackets::TearDown();
+  }
+  std::vector<int32_t> MadeKinds() const {
+    std::vector<int32_t> kinds;
+    for (const Made& m : made) kinds.push_back(m.kind);
+    return kinds;
+  }
+
+  struct Made {
+    int32_t kind;
+    CVec3 at;
+    void* master;
+    PlacedEffect* effect;
+  };
+  std::map<int32_t, EffectClassMaker> previous;
+  std::vector<Made> made;
+  bool madeEffects = false;
+  std::unique_ptr<C3dAttr> attr;
+};
+
+TEST_F(SkillUseEffects, GroundSkillsFaceTheirCellAndCellsOffTheGridTurnNothing) {
+  kestest::TracedActor* source = AddTracedActor(static_cast<int32_t>(kSourceId));
+  source->m_direction = 45.0f;
+  Feed(SkillUse32(12, 1, (30u << 16) | 4u, kSourceId, 1));
+  EXPECT_EQ(source->m_direction, 45.0f) << "a cell off the grid";
+  float x = 0, z = 0;
+  ASSERT_TRUE(mode->CellToWorld(15, 4, x, z));
+  Feed(SkillUse32(12, 1, (15u << 16) | 4u, kSourceId, 1));
+  CRenderObject facing;
+  facing.m_pos = source->m_pos;
+  facing.FaceToward(x, z);
+  EXPECT_EQ(source->m_direction, facing.m_direction);
+  EXPECT_TRUE(LaunchedIds(*source).empty()) << "an empty row";
+}
+
+TEST_F(SkillUseEffects, TheGridSpacesNineEffectsByTheCellSizeAndLevel) {
+  kestest::TracedActor* source = AddTracedActor(static_cast<int32_t>(kSourceId));
+  source->m_pos = CVec3{100, 7, 200};
+  attr->SetCellSize(10);
+  Feed(SkillUse32(5007, 3, 0, kSourceId, 1));
+  ASSERT_EQ(made.size(), 9u);
+  size_t i = 0;
+  for (int r = 1; r >= -1; --r) {
+    for (int c = -1; c <= 1; ++c, ++i) {
+      EXPECT_EQ(made[i].at.x, 100.0f + c * 50.0f) << i;
+      EXPECT_EQ(made[i].at.y, 7.0f) << i;
+      EXPECT_EQ(made[i].at.z, 200.0f + r * 50.0f) << i;
+      EXPECT_EQ(made[i].master, nullptr) << i;
+    }
+  }
+  // A level that would carry the spacing past any map stays a finite spacing.
+  made.clear();
+  Feed(SkillUse32(5007, INT32_MAX, 0, kSourceId, 1));
+  ASSERT_EQ(made.size(), 9u);
+  for (const Made& m : made) EXPECT_TRUE(std::isfinite(m.at.x) && std::isfinite(m.at.z));
+}
+
+TEST_F(SkillUseEffects, TheMeteorScattersOneEffectInEachQuadrant) {
+  kestest::TracedActor* target = AddTracedActor(static_cast<int32_t>(kTargetId));
+  target->m_pos = CVec3{100, 0, 100};
+  SRand(7);
+  Feed(SkillUse32(2218, 1, kTargetId, kSourceId, 1));
+  EXPECT_EQ(MadeKinds(), (std::vector<int32_t>{1270, 1266, 1278, 1278, 1278, 1278}));
+  ASSERT_EQ(made.size(), 6u);
+  const int xSign[] = {1, 1, -1, -1}, zSign[] = {1, -1, -1, 1};
+  for (size_t i = 0; i < 4; ++i) {
+    const float dx = made[2 + i].at.x - 100.0f;
+    const float dz = made[2 + i].at.z - (100.0f - 5.0f);
+    EXPECT_GE(dx * xSign[i], 10.0f) << i;
+    EXPECT_LE(dx * xSign[i], 34.0f) << i;
+    EXPECT_GE(dz * zSign[i], 10.0f) << i;
+    EXPECT_LE(dz * zSign[i], 34.0f) << i;
+  }
+  made.clear();
+  context->m_isMinEffect = 1;
+  Feed(SkillUse32(2218, 1, kTargetId, kSourceId, 1));
+  EXPECT_EQ(MadeKinds(), (std::vector<int32_t>{1436, 1432, 1278, 1278, 1278, 1278}));
+}
+
+TEST_F(SkillUseEffects, TheKeyedValuesKeepTheFirstFacingAndCountTheUses) {
+  kestest::TracedActor* source = AddTracedActor(static_cast<int32_t>(kSourceId));
+  source->m_direction = 90.5f;
+  Feed(SkillUse32(2036, 1, 0, kSourceId, 1));
+  EXPECT_EQ(MadeKinds(), std::vector<int32_t>{1299});
+  EXPECT_EQ(source->m_instantVar.GetValue(1), 1);
+  EXPECT_EQ(source->m_instantVar.GetValue(0), 90500);
+  source->m_direction = 10.0f;
+  Feed(SkillUse32(2036, 1, 0, kSourceId, 1));
+  EXPECT_EQ(source->m_instantVar.GetValue(1), 2);
+  EXPECT_EQ(source->m_instantVar.GetValue(0), 90500);
+}
+
+TEST_F(SkillUseEffects, TheHeldKindTakesTheTargetAsMasterAtTheSource) {
+  kestest::TracedActor* source = AddTracedActor(static_cast<int32_t>(kSourceId));
+  kestest::TracedActor* target = AddTracedActor(static_cast<int32_t>(kTargetId));
+  source->m_pos = CVec3{3, 4, 5};
+  Feed(SkillUse32(2477, 1, kTargetId, kSourceId, 1));
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(made[0].master, target);
+  EXPECT_EQ(made[0].at.x, 3.0f);
+  EXPECT_EQ(made[0].effect->param, 200);
+}
+
+TEST_F(SkillUsePackets, TheGaugeShowsLevelTimesFourHundredAndStaysOnlyOverThePlayer) {
+  kestest::TracedActor* source = AddTracedActor(static_cast<int32_t>(kSourceId));
+  Feed(SkillUse32(61, 5, 0, kSourceId, 1));
+  const kestest::TracedMessage* gauge = Last(source->m_gid, kActorMsgProgressBarOn);
+  ASSERT_NE(gauge, nullptr);
+  EXPECT_EQ(gauge->a1, 2000);
+  EXPECT_NE(Last(source->m_gid, kActorMsgProgressBarOff), nullptr);
+  EXPECT_EQ(source->m_state, 13);
+  Feed(SkillUse32(61, INT32_MAX, 0, kPlayerId, 1));
+  ASSERT_NE(Last(static_cast<int32_t>(kPlayerId), kActorMsgProgressBarOn), nullptr);
+  EXPECT_EQ(Last(static_cast<int32_t>(kPlayerId), kActorMsgProgressBarOn)->a1, INT32_MAX);
+  EXPECT_EQ(Last(static_cast<int32_t>(kPlayerId), kActorMsgProgressBarOff), nullptr);
 }
 
 }  // namespace
