@@ -465,7 +465,7 @@ void RunAction(const Place& place, const SkillUseStep& step) {
     case SkillUseAction::kCompanionMove: CompanionMove(place, on); return;
     case SkillUseAction::kKindHeld:
       if (auto* master = dynamic_cast<CGameActor*>(on); master && place.source) {
-        if (CEffect* effect = CreateKind(master, v[0], place.source->m_pos, -1)) effect->SetIntParam(v[1]);
+        if (CEffect* effect = CreateKind(master, v[0], place.source->m_pos, -1)) effect->SetStartDelay(v[1]);
       }
       return;
     case SkillUseAction::kEffectUnlessShown:

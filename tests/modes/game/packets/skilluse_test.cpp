@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "network/packetids.h"
 #include "resources/attrres.h"
 #include "serverpackets/mappackets.h"
+#include "support/effect_class_scope.h"
 #include "support/game_packet_fixture.h"
 #include "support/map_writers.h"
 
@@ -184,9 +186,17 @@ TEST_F(SkillUsePackets, TheRingLaunchesTenAimedEffects) {
 // A class effect that notes where it stands and the value it was handed.
 class PlacedEffect : public CEffect {
  public:
-  using CEffect::CEffect;
-  void SetIntParam(int32_t value) override { param = value; }
+  PlacedEffect(int32_t kind, std::function<void(PlacedEffect&)> created)
+      : CEffect(kind), m_created(std::move(created)) {}
+  // The manager has placed the effect and named its master by now.
+  void OnCreate() override {
+    if (m_created) m_created(*this);
+  }
+  void SetStartDelay(int value) override { param = value; }
   int32_t param = -1;
+
+ private:
+  std::function<void(PlacedEffect&)> m_created;
 };
 
 // Class effects of the kinds the rows make are noted; the map has a grid of 20 x 20 cells.
@@ -198,11 +208,11 @@ class SkillUseEffects : public SkillUsePackets {
     SkillUsePackets::SetUp();
     if (!InstanceCEffectMgr()) madeEffects = CEffectMgr::CreateInstance();
     for (int32_t kind : kKinds) {
-      previous[kind] = ReplaceEffectClass(kind, [this](void* master, int32_t k, const CVec3& at, int32_t parameter) {
-        auto* effect = new PlacedEffect(master, k, at, parameter);
-        made.push_back({k, at, master, effect});
-        return effect;
-      });
+      scopes.push_back(std::make_unique<kestest::ScopedEffectClass>(kind, [this, kind] {
+        return new PlacedEffect(kind, [this, kind](PlacedEffect& effect) {
+          made.push_back({kind, effect.GetPosition(), effect.GetMasterId(), &effect});
+        });
+      }));
     }
     kestest::GatFile gat;
     gat.width = gat.height = 20;
@@ -214,7 +224,7 @@ class SkillUseEffects : public SkillUsePackets {
     context->m_isMinEffect = 0;
   }
   void TearDown() override {
-    for (auto& [kind, maker] : previous) ReplaceEffectClass(kind, maker);
+    scopes.clear();
     InstanceCEffectMgr()->ClearAll();
     if (madeEffects) CEffectMgr::DestroyInstance();
     mode->GetWorld()->m_attr = nullptr;
@@ -229,10 +239,10 @@ class SkillUseEffects : public SkillUsePackets {
   struct Made {
     int32_t kind;
     CVec3 at;
-    void* master;
+    int32_t master;
     PlacedEffect* effect;
   };
-  std::map<int32_t, EffectClassMaker> previous;
+  std::vector<std::unique_ptr<kestest::ScopedEffectClass>> scopes;
   std::vector<Made> made;
   bool madeEffects = false;
   std::unique_ptr<C3dAttr> attr;
@@ -265,7 +275,7 @@ TEST_F(SkillUseEffects, TheGridSpacesNineEffectsByTheCellSizeAndLevel) {
       EXPECT_EQ(made[i].at.x, 100.0f + c * 50.0f) << i;
       EXPECT_EQ(made[i].at.y, 7.0f) << i;
       EXPECT_EQ(made[i].at.z, 200.0f + r * 50.0f) << i;
-      EXPECT_EQ(made[i].master, nullptr) << i;
+      EXPECT_EQ(made[i].master, 0) << i;
     }
   }
   // A level that would carry the spacing past any map stays a finite spacing.
@@ -316,7 +326,7 @@ TEST_F(SkillUseEffects, TheHeldKindTakesTheTargetAsMasterAtTheSource) {
   source->m_pos = CVec3{3, 4, 5};
   Feed(SkillUse32(2477, 1, kTargetId, kSourceId, 1));
   ASSERT_EQ(made.size(), 1u);
-  EXPECT_EQ(made[0].master, target);
+  EXPECT_EQ(made[0].master, target->m_gid);
   EXPECT_EQ(made[0].at.x, 3.0f);
   EXPECT_EQ(made[0].effect->param, 200);
 }
