@@ -100,11 +100,12 @@ std::string CEZeffectRes::GetTextureFileName(int layer, int index, const char* f
 }
 
 CTexture* CEZeffectRes::GetTextureFrom(int layer, int index, const char* folder) {
-  const std::string name = GetTextureFileName(layer, index, folder);
-  if (name.empty()) return &DefaultTexture;
+  const Layer* l = FindLayer(layer);
+  if (!l || index < 0 || index >= l->textureCount) return &DefaultTexture;
+  // Every drawn layer asks each frame: the name is made only for the first.
   CTexture*& slot = m_layers[static_cast<size_t>(layer)].textures[static_cast<size_t>(index)];
   if (!slot) {
-    slot = InstanceCTextureCache()->GetTexture(name.c_str(), 1, 0);
+    slot = InstanceCTextureCache()->GetTexture(GetTextureFileName(layer, index, folder).c_str(), 1, 0);
     slot->AddLock();
   }
   return slot;
