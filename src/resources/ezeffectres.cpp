@@ -90,6 +90,13 @@ bool CEZeffectRes::GetKeyFrame(int layer, int index, CEZKeyFrame& out) const {
   return true;
 }
 
+bool CEZeffectRes::GetKeyFrameNumber(int layer, int index, int32_t& frame) const {
+  const Layer* l = FindLayer(layer);
+  if (!l || index < 0 || index >= l->keyFrameCount) return false;
+  frame = static_cast<int32_t>(LoadLE32(l->keyFrames + static_cast<size_t>(index) * kKeyFrameSize));
+  return true;
+}
+
 std::string CEZeffectRes::GetTextureFileName(int layer, int index, const char* folder) const {
   const Layer* l = FindLayer(layer);
   if (!l || index < 0 || index >= l->textureCount) return std::string();
