@@ -15,10 +15,12 @@
 #include "core/shell/moderunner.h"
 #include "core/shell/shellstate.h"
 #include "core/sound/soundmgr.h"
+#include "effects/manager/effectmgr.h"
 #include "modes/login/loginmode.h"
 #include "platform/files.h"
 #include "platform/process.h"
 #include "platform/registry.h"
+#include "support/effect_class_scope.h"
 #include "support/platform_fixture.h"
 #include "windows/content/ksdexsystemmgr.h"
 #include "windows/shop/roullettemgr.h"
@@ -166,6 +168,28 @@ TEST_F(WinMainTest, AiFolderUpdateSwapsOnlyWhenBothExist) {
   EXPECT_TRUE(plat::PathExists("AI_backup/old.lua"));
   EXPECT_FALSE(plat::PathExists("AI_backup/older.lua"));
   EXPECT_FALSE(plat::PathExists("AI_patch"));
+}
+
+// The effect manager counts the hat kinds when it is made: the data scripts have run by then.
+TEST_F(WinMainTest, TheHatKindsAreThoseOfTheDataScriptsRunBeforeTheManagers) {
+  kestest::EnsureHatEffectClass();
+  ASSERT_TRUE(plat::CreateDirectory("SaveData"));
+  ASSERT_TRUE(kestest::WriteTextFile("SaveData/UserKeys.lua",
+                                     "hatEffectTable = {1, 2, 3}\n"
+                                     "function GetTableSizeForC(name) return #_G[name] end\n"));
+  struct HatProbe : CLoginMode {
+    explicit HatProbe(std::vector<bool>& seen) : m_seen(seen) {}
+    void Initialize(const char* scene) override {
+      const CEffectMgr* effects = InstanceCEffectMgr();
+      m_seen = {effects && effects->IsRegisteredKind(1603), effects && effects->IsRegisteredKind(1604)};
+      CLoginMode::Initialize(scene);
+    }
+    std::vector<bool>& m_seen;
+  };
+  std::vector<bool> seen;
+  CModeRunner::SetModeFactory([&](int) -> CMode* { return new HatProbe(seen); });
+  EXPECT_EQ(Run("talon"), 0);
+  EXPECT_EQ(seen, (std::vector<bool>{true, false}));
 }
 
 TEST_F(WinMainTest, RunProgramRefusesOverlongLines) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "effects/classes/effect.h"
+#include "effects/classes/effectkinds.h"
 #include "effects/manager/effectmgr.h"
 
 namespace kestest {
@@ -56,5 +57,14 @@ class ScopedClassKinds {
  private:
   std::vector<std::unique_ptr<ScopedEffectClass>> m_scopes;
 };
+
+// The hat kinds are served by the str-animation class; a build without it stands a plain effect in
+// (for the rest of the process: a class registers once).
+inline void EnsureHatEffectClass() {
+  if (FindEffectClass("CEZ2STREffect")) return;
+  RegisterEffectClass("CEZ2STREffect", []() -> std::unique_ptr<CAllocator> {
+    return std::make_unique<FunctionAllocator>([] { return new CEffect(0); });
+  });
+}
 
 }  // namespace kestest

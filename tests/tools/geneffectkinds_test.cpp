@@ -37,14 +37,14 @@ TEST_P(GenEffectKindsFaults, AreRefused) {
   EXPECT_NE(result.errors.find(GetParam().message), std::string::npos) << result.errors;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, GenEffectKindsFaults,
-    testing::Values(KindsFault{"KindTwice", "CA\t1-3\nCB\t3\n", ":2: kind 3 of CB is a kind of CA already"},
-                    KindsFault{"ClassTwice", "CA\t1\nCA\t2\n", ":2: class CA has a row already"},
-                    KindsFault{"PastTheLargest", "CA\t60001\n", ":1: bad kind range"},
-                    KindsFault{"Backward", "CA\t5-3\n", ":1: bad kind range"},
-                    KindsFault{"NoKinds", "CA\n", ":1: expected a class name"},
-                    KindsFault{"NotANumber", "CA\tx\n", ":1: bad kinds"}),
-    [](const testing::TestParamInfo<KindsFault>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, GenEffectKindsFaults,
+                         testing::Values(KindsFault{"KindTwice", "CA\t1-3\nCB\t3\n",
+                                                    ":2: kind 3 of CB is a kind of CA already"},
+                                         KindsFault{"ClassTwice", "CA\t1\nCA\t2\n", ":2: class CA has a row already"},
+                                         KindsFault{"PastTheLargest", "CA\t60001\n", ":1: bad kind range"},
+                                         KindsFault{"Backward", "CA\t5-3\n", ":1: bad kind range"},
+                                         KindsFault{"NoKinds", "CA\n", ":1: expected a class name"},
+                                         KindsFault{"NotANumber", "CA\tx\n", ":1: bad kinds"}),
+                         [](const testing::TestParamInfo<KindsFault>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include "effects/classes/effect.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 
 #include "actors/actorhooks.h"
 #include "actors/grannygameactor.h"
+#include "actors/item.h"
 #include "actors/player.h"
 #include "context/interfacestate.h"
+#include "context/loginvalues.h"
 #include "context/optionbits.h"
 #include "context/playerstate.h"
 #include "core/shell/gamerequestids.h"
@@ -51,7 +55,9 @@ CGameObject* CEffect::FindMasterActor(int32_t id) {
   if (IsOwnId(id)) return world ? world->m_player : nullptr;
   if (!world || id == 0) return nullptr;
   if (CGameActor* actor = world->FindActor(id)) return actor;
-  return world->FindSkill(static_cast<uint32_t>(id));
+  if (CSkill* skill = world->FindSkill(static_cast<uint32_t>(id))) return skill;
+  // A dropped item is the master of its own effects too: they follow it and end when it is gone.
+  return world->FindItem(id);
 }
 
 bool CEffect::ObjectPosition(const CGameObject* object, CVec3& out) {
@@ -69,8 +75,15 @@ bool CEffect::ObjectPosition(const CGameObject* object, CVec3& out) {
 CVec3 CEffect::GetPlayerPosition() {
   const CWorld* world = ActorHooks.world();
   if (world && world->m_player) return world->m_player->m_pos;
-  // No player object yet: the world has no cell for it either, so the origin stands for it.
-  return CVec3{};
+  // No player object yet: the cell the map server placed the player on, on the ground.
+  CVec3 at;
+  const LoginContextValues* login = ContextLogin();
+  if (!login ||
+      !ActorHooks.cellToWorld(static_cast<float>(login->playerX), static_cast<float>(login->playerY), at.x, at.z)) {
+    return CVec3{};
+  }
+  if (world) world->GetGroundHeight(at.x, at.z, at.y);
+  return at;
 }
 
 bool CEffect::IsMasterAlive() const { return m_masterId == 0 || FindMasterActor(m_masterId) != nullptr; }
@@ -119,12 +132,21 @@ void CEffect::RenderIfVisible() {
   Render();
 }
 
+int32_t TruncToInt32(float value) {
+  if (std::isnan(value)) return 0;
+  // 2^31 as a float: every float below it and at or above its negative converts exactly.
+  constexpr float kLimit = 2147483648.0f;
+  if (value >= kLimit) return std::numeric_limits<int32_t>::max();
+  if (value < -kLimit) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(value);
+}
+
 float RandomRange(float a, float b) {
   if (a == b) return a;
-  const int lo = static_cast<int>(a * 10.0f);
-  const int hi = static_cast<int>(b * 10.0f);
-  const int span = std::abs(hi - lo) + 1;
-  return static_cast<float>(lo + Rand() % span) * 0.1f;
+  const int64_t lo = TruncToInt32(a * 10.0f);
+  const int64_t hi = TruncToInt32(b * 10.0f);
+  const int64_t span = std::llabs(hi - lo) + 1;
+  return static_cast<float>(lo + static_cast<int64_t>(Rand()) % span) * 0.1f;
 }
 
 float VectorAngleDegrees(float x, float y) {

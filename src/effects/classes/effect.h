@@ -74,7 +74,7 @@ class CEffect {
   bool IsMasterAlive() const;
 
   // The object an id names: the player for the player's own id (even when there is none yet), else
-  // an actor, else a ground skill object.
+  // an actor, else a ground skill object, else a dropped item.
   static CGameObject* FindMasterActor(int32_t id);
   static CVec3 GetPlayerPosition();
   // Where an object found by FindMasterActor stands; false for an object without a place.
@@ -121,6 +121,10 @@ class CEffect {
   bool m_emitterDistance = false;
   bool m_forceRender = false;
 };
+
+// A float from data as an integer: truncated toward zero and clamped to the int32 range (0 for a
+// value that is no number), so that no conversion runs past what an int32 holds.
+int32_t TruncToInt32(float value);
 
 // A number from a to b in steps of 0.1 (from a upward by the same span when b is below a); a when
 // both are equal, without a draw.

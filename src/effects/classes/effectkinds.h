@@ -44,8 +44,8 @@ AllocatorMaker FindEffectClass(const std::string& className);
 // not registered. Empty when the table is sound.
 std::vector<std::string> EffectKindFaults(std::span<const EffectKindRow> rows = kEffectKindRows);
 
-#define REGISTER_EFFECT_CLASS(Class)                                                  \
-  [[maybe_unused]] static const bool kEffectClassRegistered_##Class =                 \
-      RegisterEffectClass(#Class, []() -> std::unique_ptr<CAllocator> {               \
+#define REGISTER_EFFECT_CLASS(Class)                                                      \
+  [[maybe_unused]] static const bool kEffectClassRegistered_##Class =                     \
+      RegisterEffectClass(#Class, []() -> std::unique_ptr<CAllocator> {                   \
         return std::unique_ptr<CAllocator>(new (std::nothrow) CEffectAllocator<Class>()); \
       })

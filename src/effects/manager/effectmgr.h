@@ -90,6 +90,8 @@ class CEffectMgr : public CSingleton<CEffectMgr> {
   std::map<int32_t, std::vector<CEffect*>> m_kindIndex;  // not owning
   bool m_processing = false;
   bool m_sweepAfterProcess = false;
+  bool m_clearAfterProcess = false;
+  bool m_rendering = false;
 };
 
 inline CEffectMgr* InstanceCEffectMgr() { return CEffectMgr::GetInstance(); }

@@ -10,8 +10,8 @@ void CEffectMgr::QueueDelete(CEffect* effect, bool unlink) {
   m_queued.insert(effect);
   // The kind index must not hand out an effect on its way to deletion.
   if (auto it = m_kindIndex.find(effect->GetKind()); it != m_kindIndex.end()) std::erase(it->second, effect);
-  // Inside a tick the lists are being walked: the tick takes the effect off after its walk.
-  if (m_processing) {
+  // Inside a tick or a draw the lists are being walked: the walk takes the effect off after it.
+  if (m_processing || m_rendering) {
     m_sweepAfterProcess = true;
   } else if (unlink) {
     Unlink(effect);
@@ -35,7 +35,8 @@ void CEffectMgr::DeleteAllOfMaster(int32_t masterId) {
   for (CEffect* effect : it->second) {
     if (m_queued.insert(effect).second) {
       m_deleteList.push_back(effect);
-      if (auto kinds = m_kindIndex.find(effect->GetKind()); kinds != m_kindIndex.end()) std::erase(kinds->second, effect);
+      if (auto kinds = m_kindIndex.find(effect->GetKind()); kinds != m_kindIndex.end())
+        std::erase(kinds->second, effect);
     }
   }
   // A walk of this list inside the tick sees it end here.
@@ -50,6 +51,8 @@ void CEffectMgr::Destroy(CEffect* effect) {
 }
 
 void CEffectMgr::FlushDeleteList() {
+  // Inside a tick an effect being stepped may be among them: the frame's own flush deletes them.
+  if (m_processing) return;
   // A release may queue further effects: they go in the same flush.
   while (!m_deleteList.empty()) {
     std::vector<CEffect*> list;
@@ -64,7 +67,12 @@ void CEffectMgr::ClearAll() {
   std::vector<int32_t> masters;
   for (const auto& [master, list] : m_masterLists) masters.push_back(master);
   for (int32_t master : masters) DeleteAllOfMaster(master);
-  m_masterLists.clear();
   m_kindIndex.clear();
+  // Inside a tick the lists being walked stay (empty) until the tick ends, which finishes the clear.
+  if (m_processing) {
+    m_clearAfterProcess = true;
+    return;
+  }
+  m_masterLists.clear();
   FlushDeleteList();
 }

@@ -85,8 +85,7 @@ void CParticle::SubmitToRenderer(RenderPoly* polygon, uint32_t renderFlags) {
   if (CFrameRenderer* renderer = InstanceCFrameRenderer()) renderer->AddRenderPoly(polygon, renderFlags);
 }
 
-void CParticle::Render(bool localIsWorld, float vA, float vB, float uA, float uB, uint8_t polygonFlag,
-                       bool useDepth) {
+void CParticle::Render(bool localIsWorld, float vA, float vB, float uA, float uB, uint8_t polygonFlag, bool useDepth) {
   bool collapsed = true;
   for (const ScreenVertex& c : m_corners) collapsed = collapsed && c.x == 0.0f && c.y == 0.0f && c.z == 0.0f;
   if (collapsed) return;

@@ -26,6 +26,8 @@ class CParticle {
   static constexpr int32_t kInverseSrcAlpha = 6;
   static constexpr uint32_t kFlagOwnLayerColour = 0x200;
   static constexpr float kEndedLife = -1.0f;
+  // The render flags of the effects' additive particles: translucent, blended per polygon.
+  static constexpr int32_t kEffectRenderFlags = static_cast<int32_t>(kRenderTranslucent | kRenderPerPolyBlend);
   static constexpr int kEffectValueCount = 30;
 
   // How a particle files a polygon: the renderer's AddRenderPoly unless an effect draws elsewhere.

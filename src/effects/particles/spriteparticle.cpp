@@ -1,5 +1,10 @@
 #include "effects/particles/spriteparticle.h"
 
+#include <algorithm>
+
+#include "3dlib/renderer.h"
+#include "3dlib/texture.h"
+#include "effects/particles/particleview.h"
 #include "resources/actres.h"
 #include "resources/resourcecache.h"
 #include "resources/sprres.h"
@@ -60,7 +65,89 @@ bool CSpriteParticle::AdvanceMotion() {
   return true;
 }
 
+namespace {
+
+constexpr float kLayerDepthStep = 0.00001f;
+
+// The image's place in a texture: its own texture, else a cell of the renderer's sprite pages.
+CTexture* ImageTexture(CFrameRenderer& renderer, const SprImg& image, const CSprRes& spr, SpriteTexCoords& rect) {
+  if (CTexture* own = image.texture.get()) {
+    const float w = static_cast<float>(std::max<uint32_t>(own->GetWidth(), 1));
+    const float h = static_cast<float>(std::max<uint32_t>(own->GetHeight(), 1));
+    rect = {0.0f, 0.0f, static_cast<float>(own->GetUsedWidth()) / w, static_cast<float>(own->GetUsedHeight()) / h};
+    return own;
+  }
+  if (CTexture* page = renderer.FindSpriteTexture(&image, spr.m_pal, &rect)) return page;
+  return renderer.GetSpriteTexture(&image, spr.m_pal, &rect);
+}
+
+}  // namespace
+
 void CSpriteParticle::Render() {
   if (!m_sprRes || !m_actRes) return;
   if (!AdvanceMotion()) return;
+  CFrameRenderer* renderer = InstanceCFrameRenderer();
+  const ParticleCamera camera = CurrentParticleCamera();
+  if (!renderer || !camera.view) return;
+  float sx0 = 0.0f, sy0 = 0.0f, r = 0.0f;
+  renderer->ProjectPoint(m_position, *camera.view, sx0, sy0, r);
+  if (r == 0.0f || renderer->GetXScale() == 0.0f || renderer->GetYScale() == 0.0f) return;
+  const float s = renderer->ScaleByScreen(r);
+  // The particle's own turn, the camera's latitude and heading, its place and its local matrix.
+  CMatrix world, step, part;
+  world.MakeScale(m_scale, m_scale, 1.0f);
+  step.MakeZRotation(DegreesToRadians(m_angle));
+  part.Multiply(world, step);
+  step.MakeXRotation(DegreesToRadians(camera.latitude));
+  world.Multiply(part, step);
+  step.MakeYRotation(DegreesToRadians(camera.heading));
+  part.Multiply(world, step);
+  step.MakeTranslation(m_position.x, m_position.y, m_position.z);
+  world.Multiply(part, step);
+  part.Multiply(world, m_localMatrix);
+  world = part;
+  const CActFrame& motion = m_actRes->GetMotion(m_actionIndex, m_motionIndex);
+  for (int i = 0; i < motion.GetLayerCount(); ++i) {
+    const CSpriteLayer& clip = motion.GetSprClip(i);
+    if (clip.m_sprIndex == -1) continue;
+    const SprImg* image = m_sprRes->GetSprite(clip.m_sprType, clip.m_sprIndex);
+    if (!image) continue;
+    SpriteTexCoords rect;
+    CTexture* texture = ImageTexture(*renderer, *image, *m_sprRes, rect);
+    const bool mirrored = (clip.m_flags & 1) != 0;
+    SetVertexColorAndUV(m_corners, rect.v1, rect.v0, mirrored ? rect.u1 : rect.u0, mirrored ? rect.u0 : rect.u1);
+    RenderPoly* polygon = renderer->AllocRenderPoly();
+    if (!polygon || polygon->vertexCount < 4) continue;
+    for (int v = 0; v < 4; ++v) polygon->vertices[v] = m_corners[v];
+    polygon->texture = texture;
+    if (m_flags & kFlagOwnLayerColour) {
+      const float a = static_cast<float>(m_alpha) / 255.0f * (static_cast<float>(clip.m_a) / 255.0f) * 255.0f;
+      const uint32_t colour =
+          (static_cast<uint32_t>(static_cast<int32_t>(a)) & 0xFFu) << 24 | (clip.GetArgb() & 0x00FFFFFFu);
+      for (int v = 0; v < 4; ++v) polygon->vertices[v].diffuse = colour;
+    }
+    const float sx = clip.m_xScale * s / (renderer->GetXScale() * r);
+    const float sy = clip.m_yScale * s / (renderer->GetYScale() * r);
+    const float w = static_cast<float>(image->width), h = static_cast<float>(image->height);
+    CMatrix layer, turn, place, both;
+    layer.MakeScale(sx * w / 2.0f, sy * h / 2.0f, 1.0f);
+    turn.MakeZRotation(DegreesToRadians(static_cast<float>(clip.m_angle)));
+    both.Multiply(layer, turn);
+    place.MakeTranslation((static_cast<float>(clip.m_x) + w / 2.0f) * sx,
+                          (static_cast<float>(clip.m_y) + h / 2.0f) * sy, 0.0f);
+    layer.Multiply(both, place);
+    both.Multiply(layer, world);
+    const float bias = static_cast<float>(i) * kLayerDepthStep + m_depthBias;
+    for (int v = 0; v < 4; ++v) {
+      ScreenVertex& out = polygon->vertices[v];
+      renderer->ProjectVertex(both.Transform(CVec3{m_corners[v].x, m_corners[v].y, m_corners[v].z}), *camera.view, out);
+      if (bias != 0.0f) {
+        out.rhw += bias;
+        out.z = ComputeDepthFromRhw(out.rhw);
+      }
+    }
+    polygon->srcBlend = kDefaultSrcBlend;
+    polygon->destBlend = m_renderFlags == kEffectRenderFlags ? kDefaultDestBlend : kInverseSrcAlpha;
+    m_submit(polygon, static_cast<uint32_t>(m_renderFlags));
+  }
 }

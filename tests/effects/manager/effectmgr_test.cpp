@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "effects/classes/effectkinds.h"
+#include "platform/log.h"
 #include "support/actor_fixture.h"
 #include "support/effect_class_scope.h"
+#include "support/log_text.h"
 
 namespace {
 
@@ -32,7 +34,13 @@ class ProbeEffect : public CEffect {
     Note("update");
     if (m_task) m_task();
   }
+  void Render() override {
+    Note("draw");
+    if (m_drawTask) m_drawTask();
+  }
   void Release() override { Note("release"); }
+  void SetTextureName(std::string name) override { m_texture = std::move(name); }
+  void SetTint(int r, int g, int b) override { m_tint = {r, g, b}; }
   bool IsAlive() override { return !m_ends && CEffect::IsAlive(); }
   void Note(const char* what) { m_notes.push_back(std::to_string(m_serial) + " " + what); }
 
@@ -41,6 +49,9 @@ class ProbeEffect : public CEffect {
   bool m_single;
   bool m_ends = false;
   std::function<void()> m_task;
+  std::function<void()> m_drawTask;
+  std::string m_texture;
+  std::vector<int> m_tint;
 };
 
 class EffectMgrTest : public kestest::ActorTest {
@@ -199,6 +210,35 @@ TEST_F(EffectMgrTest, AnUpdateThatDeletesASiblingAndCreatesOneKeepsTheWalkSound)
   EXPECT_EQ(notes, (Notes{"1 update", "3 update"}));
 }
 
+TEST_F(EffectMgrTest, ADrawThatDeletesItselfLeavesTheRestDrawn) {
+  ProbeEffect* a = Make(8, kPlain);
+  Make(8, kPlain);
+  a->SetForceRender(true);
+  made[1]->SetForceRender(true);
+  a->m_drawTask = [&] { manager->RequestDelete(a, true); };
+  notes.clear();
+  manager->Render();
+  EXPECT_EQ(notes, (Notes{"1 draw", "2 draw"}));
+  notes.clear();
+  manager->Render();
+  EXPECT_EQ(notes, (Notes{"2 draw"}));
+}
+
+TEST_F(EffectMgrTest, AClearOrAFlushAskedForInsideTheTickWaitsForItsEnd) {
+  ProbeEffect* a = Make(8, kPlain);
+  Make(9, kPlain);
+  a->m_task = [&] {
+    manager->FlushDeleteList();
+    manager->ClearAll();
+    a->Note("still here");
+  };
+  notes.clear();
+  manager->Process();
+  EXPECT_EQ(notes, (Notes{"1 update", "1 still here", "1 release", "1 deleted", "2 release", "2 deleted"}))
+      << "the later master is not stepped; the clear ends with the tick";
+  EXPECT_EQ(manager->EffectCount(), 0u);
+}
+
 TEST_F(EffectMgrTest, AClassThatIsNotBuiltServesNoKindAndATwiceListedKindIsAFault) {
   const EffectKindRow rows[] = {
       {"CTetraBallEffect", 1262, 1263}, {"CTetraBallEffect", 1263, 1263}, {"CNoSuchEffect", 5, 5}};
@@ -210,6 +250,38 @@ TEST_F(EffectMgrTest, AClassThatIsNotBuiltServesNoKindAndATwiceListedKindIsAFaul
   EXPECT_TRUE(EffectKindFaults().empty()) << "the committed table is sound";
   EXPECT_TRUE(manager->IsRegisteredKind(1262));
   EXPECT_FALSE(manager->IsRegisteredKind(1256));
+}
+
+TEST_F(EffectMgrTest, TheLightningComesOnAnActorWithItsTextureAndTint) {
+  kestest::TestActor& actor = AddWorldActor<kestest::TestActor>(21);
+  manager->CreateLightningOnActor(&actor, true, true);
+  manager->CreateLightningOnActor(nullptr, true, false);
+  EXPECT_TRUE(made.empty()) << "skipped, or no actor";
+  manager->CreateLightningOnActor(&actor, false, false);
+  EXPECT_TRUE(made.empty()) << "off: only the attached effects are reset";
+  manager->CreateLightningOnActor(&actor, true, false);
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(manager->FindEffect(21, 200), made[0]);
+  EXPECT_EQ(made[0]->m_texture,
+            "effect\\\xB9\xF8\xB0\xB3"
+            "3.bmp");
+  EXPECT_EQ(made[0]->m_tint, (std::vector<int>{80, 80, 255}));
+}
+
+TEST_F(EffectMgrTest, CreationAndTheEndAreTraced) {
+  const bool traced = plat::TraceEnabled();
+  plat::SetTraceEnabled(true);
+  plat::LogCapture capture;
+  ProbeEffect* effect = Make(31, kPlain);
+  manager->RequestDelete(effect, true);
+  manager->FlushDeleteList();
+  plat::SetTraceEnabled(traced);
+  const std::string text = kestest::LogText(capture);
+  const size_t made = text.find("effect: kind 59001 for 31\n");
+  const size_t ended = text.find("effect: kind 59001 for 31 ends\n");
+  ASSERT_NE(made, std::string::npos) << text;
+  ASSERT_NE(ended, std::string::npos) << text;
+  EXPECT_LT(made, ended);
 }
 
 }  // namespace
