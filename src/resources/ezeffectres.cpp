@@ -90,6 +90,13 @@ bool CEZeffectRes::GetKeyFrame(int layer, int index, CEZKeyFrame& out) const {
   return true;
 }
 
+bool CEZeffectRes::GetKeyFrameNumber(int layer, int index, int32_t& frame) const {
+  const Layer* l = FindLayer(layer);
+  if (!l || index < 0 || index >= l->keyFrameCount) return false;
+  frame = static_cast<int32_t>(LoadLE32(l->keyFrames + static_cast<size_t>(index) * kKeyFrameSize));
+  return true;
+}
+
 std::string CEZeffectRes::GetTextureFileName(int layer, int index, const char* folder) const {
   const Layer* l = FindLayer(layer);
   if (!l || index < 0 || index >= l->textureCount) return std::string();
@@ -100,11 +107,12 @@ std::string CEZeffectRes::GetTextureFileName(int layer, int index, const char* f
 }
 
 CTexture* CEZeffectRes::GetTextureFrom(int layer, int index, const char* folder) {
-  const std::string name = GetTextureFileName(layer, index, folder);
-  if (name.empty()) return &DefaultTexture;
+  const Layer* l = FindLayer(layer);
+  if (!l || index < 0 || index >= l->textureCount) return &DefaultTexture;
+  // Every drawn layer asks each frame: the name is made only for the first.
   CTexture*& slot = m_layers[static_cast<size_t>(layer)].textures[static_cast<size_t>(index)];
   if (!slot) {
-    slot = InstanceCTextureCache()->GetTexture(name.c_str(), 1, 0);
+    slot = InstanceCTextureCache()->GetTexture(GetTextureFileName(layer, index, folder).c_str(), 1, 0);
     slot->AddLock();
   }
   return slot;

@@ -61,6 +61,9 @@ class CEZeffectRes : public CRes {
   int32_t GetKeyFrameCount(int layer) const;
   // Key frame i of a layer; false outside the layer's key frames.
   bool GetKeyFrame(int layer, int index, CEZKeyFrame& out) const;
+  // The frame number of key frame i of a layer alone (a player looks ahead every frame); false
+  // outside the layer's key frames.
+  bool GetKeyFrameNumber(int layer, int index, int32_t& frame) const;
 
  private:
   struct Layer {

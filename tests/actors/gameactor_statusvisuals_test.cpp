@@ -275,7 +275,7 @@ TEST_F(StatusVisualTest, AnAuraAlreadyShownForTheMarkerOnlyMarksTheCheck) {
 
 TEST_F(StatusVisualTest, AuraPairsFollowTheJobAndTheOverrides) {
   View().m_generalMarkerNumber = -3;  // compared as a signed byte
-  InstanceCClientContext()->m_externalSettings.SecondHigh99LvAura_sub = 1500;
+  InstanceCClientContext()->m_externalSettings.SecondHigh99LvAura_sub = 1256;  // a scripted effect: no class serves it
   struct Case {
     int message;
     int32_t job;
@@ -283,7 +283,7 @@ TEST_F(StatusVisualTest, AuraPairsFollowTheJobAndTheOverrides) {
     int8_t flag;
   };
   for (const Case& c :
-       {Case{125, 4008, 200, 1500, -3}, Case{125, 1002, -1, -1, 0}, Case{125, 4000, -1, -1, -3},
+       {Case{125, 4008, 200, 1256, -3}, Case{125, 1002, -1, -1, 0}, Case{125, 4000, -1, -1, -3},
         Case{146, 4190, 1022, 1023, -3}, Case{147, 4190, 978, 979, -3}, Case{150, 4060, 1226, 1227, -3}}) {
     VisualActor& actor = Actor();
     actor.m_job = c.job;

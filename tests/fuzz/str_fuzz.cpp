@@ -1,10 +1,27 @@
-// Effect animations: layer and texture counts must fit the slots, and names and key frames the input.
+// Effect animations: layer and texture counts must fit the slots, and names and key frames the input;
+// every file that parses then plays as a str particle plays it (its layers stepped and drawn by the
+// same functions) for 500 updates, drawn each frame, with its start delay, end value and repeats
+// taken from the input's last bytes.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "effects/particles/strparticle.h"
+#include "fuzz/fuzz_frame.h"
 #include "fuzz/fuzz_quiet.h"
 #include "resources/ezeffectres.h"
+
+namespace {
+
+constexpr int kUpdates = 500;
+
+int32_t SignedAt(const uint8_t* data, size_t size, size_t fromEnd) {
+  if (size < fromEnd) return 0;
+  const uint8_t* p = data + size - fromEnd;
+  return static_cast<int16_t>(p[0] | p[1] << 8);
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SilenceMessageBoxes();
@@ -19,6 +36,37 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (!effect.GetKeyFrame(layer, i, key)) __builtin_trap();
       sum = sum + static_cast<size_t>(key.frame);
     }
+  }
+
+  // The layers stepped and drawn as a str particle plays them.
+  CFrameRenderer* renderer = FuzzFrameRenderer();
+  const CMatrix view = FuzzCameraView();
+  StrLayerState state;
+  RestartStrLayers(state, effect);
+  const int32_t delay = SignedAt(data, size, 2);
+  const int32_t end = SignedAt(data, size, 4);
+  int32_t repeats = SignedAt(data, size, 6) & 0x7;
+  int32_t frame = 0;
+  StrCanvas canvas;
+  renderer->ProjectPoint(CVec3{0, 0, 0}, view, canvas.pointX, canvas.pointY, canvas.rhw);
+  canvas.anchorX = canvas.pointX;
+  canvas.anchorY = canvas.pointY - 80.0f;
+  canvas.scale = renderer->ScaleByScreen(canvas.rhw);
+  canvas.extraRotation = static_cast<float>(end & 0x1FF);
+  for (int update = 0; update < kUpdates; ++update) {
+    if (update * CEZ2STRParticle::kTickMs < delay) continue;
+    if (end > 0 && frame * CEZ2STRParticle::kTickMs >= end) break;
+    if (state.IsRunOver()) {
+      if (repeats-- < 1) break;
+      RestartStrLayers(state, effect);
+      frame = 0;
+    }
+    StepStrLayers(state, effect, frame++);
+    canvas.altRenderMode = (update & 1) != 0;
+    // The polygons are made and filled, then dropped with the frame's lists.
+    RenderStrLayers(state, effect, canvas, (update & 2) ? "fuzz\\" : "",
+                    [&sum](RenderPolyQuad* p) { sum = sum + static_cast<size_t>(p->quad[0].diffuse & 1); });
+    renderer->ResetLists();
   }
   return 0;
 }

@@ -680,6 +680,7 @@ std::string LoginWalk::WatchTheDemoWorld() {
     return "the second character did not come back: " + wrong;
   }
   KeepPictureAfter("walker-back", 300);
+  if (std::string wrong = SeesPotionGlow(*wanderer); !wrong.empty()) return wrong;
   return WatchChatAndSkill();
 }
 
@@ -726,6 +727,12 @@ bool NewGreenInside(const std::vector<uint32_t>& before, const std::vector<uint3
   return false;
 }
 
+// A pixel of the potion's glow: strongly red.
+bool IsGlowRed(uint32_t p) {
+  const int r = static_cast<int>(p >> 16 & 0xFF), g = static_cast<int>(p >> 8 & 0xFF), b = static_cast<int>(p & 0xFF);
+  return r >= 140 && r > g + 60 && r > b + 60;
+}
+
 }  // namespace
 
 std::string LoginWalk::WatchChatAndSkill() {
@@ -767,6 +774,48 @@ std::string LoginWalk::WatchChatAndSkill() {
   });
   KeepPictureAfter("skill", 0);
   if (!green) return "no green number above the player after the heal" + Context();
+  return {};
+}
+
+// Back on his cell the second character drinks a red potion: its class effect starts on him (the
+// trace), a red glow shows over the characters' heads a quarter of a second on that the picture
+// before had not, and the effect ends with its animation.
+std::string LoginWalk::SeesPotionGlow(const demoserver::ActorData& drinker) {
+  constexpr int kGlowAfterMs = 250;
+  constexpr size_t kLeastGlowPixels = 20;
+  std::vector<uint32_t> calm, glowing;
+  int width = 0, height = 0;
+  const bool looked = !Blind() && m_xvfb.Capture(calm, width, height);
+  const std::string glow = "effect: kind 204 for " + std::to_string(drinker.id);
+  if (!WaitForWorldTrace(glow, kStepMs)) return "the second character's potion made no glow" + Context();
+  std::this_thread::sleep_for(std::chrono::milliseconds(kGlowAfterMs));
+  if (looked && m_xvfb.Capture(glowing, width, height) && glowing.size() == calm.size()) {
+    const std::optional<TracedPlayer> player = FindTracedPlayer(m_child.Stderr());
+    size_t count = 0;
+    int64_t sumX = 0, sumY = 0;
+    for (size_t i = 0; i < glowing.size(); ++i) {
+      if (!IsGlowRed(glowing[i]) || IsGlowRed(calm[i])) continue;
+      ++count;
+      sumX += static_cast<int64_t>(i % static_cast<size_t>(width));
+      sumY += static_cast<int64_t>(i / static_cast<size_t>(width));
+    }
+    if (!m_pictures.empty()) {
+      const Bytes png = MakePngRgb(width, height, glowing);
+      char file[16];
+      std::snprintf(file, sizeof(file), "%02d-", ++m_screenCount);
+      plat::WriteFileAtomically(m_pictures + "/" + file + "potion-glow.png", png.data(), png.size());
+    }
+    if (count < kLeastGlowPixels) return "no red glow on the screen after the potion" + Context();
+    // Over the second character, who stands to the player's right, at the height of the heads.
+    if (player && player->placed) {
+      const int64_t x = sumX / static_cast<int64_t>(count), y = sumY / static_cast<int64_t>(count);
+      if (x <= (player->left + player->right) / 2 || y >= player->bottom) {
+        return "the potion's glow is not over the second character (at " + std::to_string(x) + " " + std::to_string(y) +
+               ")" + Context();
+      }
+    }
+  }
+  if (!WaitForWorldTrace(glow + " ends", kStepMs)) return "the potion's glow did not end" + Context();
   return {};
 }
 

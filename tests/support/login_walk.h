@@ -19,6 +19,10 @@
 #include "support/temp_dir.h"
 #include "support/xvfb_display.h"
 
+namespace demoserver {
+struct ActorData;
+}
+
 namespace kestest {
 
 class LoginWalk {
@@ -47,8 +51,9 @@ class LoginWalk {
                               const std::string& character);
   // The demo's world around the player, as the client's trace tells it: the player carries what the
   // world file lists (the weapon worn); the server had the answer to the map's properties; the
-  // monster's attack reached the player; the second character left the view and came back. A
-  // picture of the attack, of the character gone and back. Empty, or what did not come.
+  // monster's attack reached the player; the second character left the view, came back and drank a
+  // potion that glowed over him. A picture of the attack, of the character gone and back, of the
+  // glow. Empty, or what did not come.
   std::string WatchTheDemoWorld();
   // A person clicks the ground three cells to the right of the player: the server's answer walks
   // the player there (by the trace), and the map moves under the camera that follows it (pictures
@@ -61,6 +66,9 @@ class LoginWalk {
   std::string SeesActorWalk(uint32_t id, int x, int y);
   // The trace says the actor of the id left the view for the reason (0 out of sight, 2 logged out).
   std::string SeesActorLeave(uint32_t id, int kind);
+  // The actor drinks a red potion: its glow's class effect starts on it, shows red over its head
+  // and ends (a picture of the glow).
+  std::string SeesPotionGlow(const demoserver::ActorData& drinker);
   // The account id of the demo road's player, once it is on the map (0 before).
   uint32_t PlayerId() const { return m_playerId; }
   // The cell WalkOnTheMap walked the player to.

@@ -102,27 +102,31 @@ float StepStrTextureIndex(float index, const CEZKeyFrame& key, int32_t textures,
 void StepStrLayers(StrLayerState& state, const CEZeffectRes& animation, int32_t frame) {
   const int32_t layers = StrPlayedLayers(animation);
   CEZKeyFrame key{};
-  CEZKeyFrame next{};
   for (int32_t layer = 0; layer < layers; ++layer) {
     state.active[layer] = false;
     const int32_t keys = animation.GetKeyFrameCount(layer);
     int32_t& index = state.keyIndex[layer];
-    if (keys <= 0 || index == -1 || !animation.GetKeyFrame(layer, index, key)) continue;
-    if (frame < key.frame) continue;
-    const int32_t sinceKey = ClampToInt32(static_cast<double>(frame) - key.frame);
-    if (sinceKey != 0 && animation.GetKeyFrame(layer, index + 1, next) && next.frame == frame) {
-      ++index;
+    if (keys <= 0 || index < 0 || index >= keys) continue;
+    int32_t keyFrame = 0;
+    animation.GetKeyFrameNumber(layer, index, keyFrame);
+    if (frame < keyFrame) continue;
+    const int32_t sinceKey = ClampToInt32(static_cast<double>(frame) - keyFrame);
+    int32_t at = index;  // the key frame applied
+    int32_t nextFrame = 0;
+    if (sinceKey != 0 && animation.GetKeyFrameNumber(layer, index + 1, nextFrame) && nextFrame == frame) {
+      at = ++index;
+      keyFrame = nextFrame;
       if (index >= keys - 1) {
         index = -1;
         ++state.finishedLayers;
       }
-      key = next;
     }
+    animation.GetKeyFrame(layer, at, key);
     StrLayerValues& look = state.values[layer];
     if (key.kind == 0) {
       CopyLook(look, key);
       // A delta frame that starts on the same frame follows at once.
-      if (index != -1 && animation.GetKeyFrame(layer, index + 1, next) && next.frame == key.frame) ++index;
+      if (index != -1 && animation.GetKeyFrameNumber(layer, index + 1, nextFrame) && nextFrame == keyFrame) ++index;
     } else {
       AddDelta(look, key, animation.GetTextureCount(layer), sinceKey);
     }

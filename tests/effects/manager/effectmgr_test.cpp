@@ -249,7 +249,7 @@ TEST_F(EffectMgrTest, AClassThatIsNotBuiltServesNoKindAndATwiceListedKindIsAFaul
   EXPECT_NE(faults[1].find("CNoSuchEffect"), std::string::npos) << faults[1];
   EXPECT_TRUE(EffectKindFaults().empty()) << "the committed table is sound";
   EXPECT_TRUE(manager->IsRegisteredKind(1262));
-  EXPECT_FALSE(manager->IsRegisteredKind(1261));
+  EXPECT_FALSE(manager->IsRegisteredKind(1256));
 }
 
 TEST_F(EffectMgrTest, TheLightningComesOnAnActorWithItsTextureAndTint) {

@@ -89,24 +89,24 @@ TEST_F(ItemUseEffects, AFailedUseOrAnActorNotOnTheMapShowsNothing) {
 }
 
 TEST_F(ItemUseEffects, ARunningCopyEndsBeforeTheNextSoOneShows) {
-  Feed(ItemUsed(3, 501, kOtherActor, 0, 1));
+  Feed(ItemUsed(3, 12250, kOtherActor, 0, 1));
   const CKesEffect* first = Other()->m_effectList.front();
-  Feed(ItemUsed(3, 501, kOtherActor, 0, 1));
-  ASSERT_EQ(AttachedEffects(*Other()), std::vector<int32_t>({204}));
+  Feed(ItemUsed(3, 12250, kOtherActor, 0, 1));
+  ASSERT_EQ(AttachedEffects(*Other()), std::vector<int32_t>({593}));
   EXPECT_NE(Other()->m_effectList.front(), first);
 }
 
 // An actor whose stop message ends nothing (the traced player notes it and goes on) would hold the
 // clean-up in its loop: one pass that ends nothing ends it, and the new copy still starts.
 TEST_F(ItemUseEffects, AStopThatEndsNothingIsAskedOnce) {
-  tracedPlayer->LaunchEffect(204, CVec3{}, 0.0f);
+  tracedPlayer->LaunchEffect(593, CVec3{}, 0.0f);
   trace.clear();
-  Feed(ItemUsed(3, 501, kPlayerId, 0, 1));
+  Feed(ItemUsed(3, 12250, kPlayerId, 0, 1));
   const auto stops = std::count_if(trace.begin(), trace.end(), [](const kestest::TracedMessage& m) {
-    return m.receiver == static_cast<int32_t>(kPlayerId) && m.message == kEffectMsgStop && m.a1 == 204;
+    return m.receiver == static_cast<int32_t>(kPlayerId) && m.message == kEffectMsgStop && m.a1 == 593;
   });
   EXPECT_EQ(stops, 1);
-  EXPECT_EQ(AttachedEffects(*tracedPlayer), std::vector<int32_t>({204, 204}));
+  EXPECT_EQ(AttachedEffects(*tracedPlayer), std::vector<int32_t>({593, 593}));
 }
 
 TEST_F(ItemUseEffects, AClassOfTheManagerTakesItsEffect) {
@@ -122,8 +122,11 @@ TEST_F(ItemUseEffects, EffectsAtOnceComeBeforeTheOthersAndTheSoundPlaysAtTheList
   Feed(ItemUsed(3, 522, kOtherActor, 0, 1));
   EXPECT_EQ(AttachedEffects(*Other()), std::vector<int32_t>({261, 220}));  // 522 only sounds
   EXPECT_EQ(TakeSounds(), std::vector<std::string>({"_heal_effect.wav"}));
+  // The aroma oil's two animations are class effects on the actor.
   Feed(ItemUsed(3, 100150, kOtherActor, 0, 1));
-  EXPECT_EQ(AttachedEffects(*Other()), std::vector<int32_t>({261, 220, 1595, 1596}));
+  EXPECT_EQ(AttachedEffects(*Other()), std::vector<int32_t>({261, 220}));
+  EXPECT_TRUE(InstanceCEffectMgr()->HasEffect(kOtherActor, 1595));
+  EXPECT_TRUE(InstanceCEffectMgr()->HasEffect(kOtherActor, 1596));
 }
 
 TEST_F(ItemUseEffects, TheExperiencePotionTellsThePlayerItsBonusByJob) {

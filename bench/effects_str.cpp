@@ -1,0 +1,127 @@
+// 300 str animations of 12 layers that show in every frame (the particles of as many str effects),
+// each stepped one tick and drawn once, against the floor of that drawing: a bare loop filing as
+// many layer quads from looks already stepped, in the same iterations. Target: at most 2 times.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "3dlib/texturecache.h"
+#include "actors/actorhooks.h"
+#include "bench_target.h"
+#include "effects/particles/strlayers.h"
+#include "effects/particles/strparticle.h"
+#include "recording_setup.h"
+#include "resources/resourcecache.h"
+#include "support/effect_writers.h"
+#include "support/temp_dir.h"
+#include "world/view.h"
+
+namespace {
+
+constexpr int kEffects = 300;
+constexpr int kShownLayers = 12;
+constexpr double kMostOverBare = 2.0;
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// An empty layer 0 and twelve layers that drift, turn and fade for far longer than the run.
+kestest::StrFile BenchAnimation() {
+  kestest::StrFile f;
+  f.frameCount = 100000;
+  f.layers.push_back({});
+  for (int i = 0; i < kShownLayers; ++i) {
+    CEZKeyFrame start = kestest::StrKey(0);
+    start.pos[0] = 300.0f + static_cast<float>(i) * 4;
+    start.pos[1] = 240.0f;
+    const float xs[4] = {-8, 8, -8, 8}, ys[4] = {-8, -8, 8, 8};
+    for (int c = 0; c < 4; ++c) {
+      start.cornerX[c] = xs[c];
+      start.cornerY[c] = ys[c];
+    }
+    start.uv[2] = start.uv[3] = 1;
+    start.color[0] = start.color[3] = 255;
+    CEZKeyFrame drift = kestest::StrKey(0, 1);
+    drift.pos[1] = -0.01f;
+    drift.angle = 0.5f;
+    drift.color[3] = -0.001f;
+    drift.texAnimKind = 3;
+    drift.texAnimStep = 0.25f;
+    CEZKeyFrame end = start;
+    end.frame = f.frameCount - 1;
+    f.layers.push_back({{"a", "b"}, {start, drift, end}});
+  }
+  return f;
+}
+
+void BM_StrEffectsTickAndDraw(benchmark::State& state) {
+  kestest::TempDir dir;
+  kestest::ScopedCwd cwd(dir.Path());
+  kestest::WriteDataFile(dir.Path(), "texture\\effect\\bench.str", kestest::MakeStr(BenchAnimation()));
+  RecordingSetup setup(800, 600);
+  CFrameRenderer* r = setup.renderer;
+  auto view = std::make_unique<CView>();
+  const auto savedView = ActorHooks.view;
+  CView* camera = view.get();
+  ActorHooks.view = [camera] { return camera; };
+  {
+    std::vector<std::unique_ptr<CEZ2STRParticle>> particles;
+    for (int i = 0; i < kEffects; ++i) {
+      auto p = std::make_unique<CEZ2STRParticle>(CVec3{static_cast<float>(i % 20) - 10, 0, 40.0f + i % 15}, 5);
+      p->LoadStr("bench.str");
+      p->m_loop = true;
+      particles.push_back(std::move(p));
+    }
+    const auto tickAndDraw = [&] {
+      for (auto& p : particles) {
+        p->Update(0.0f, -80.0f, 0.0f);
+        p->RenderLayers(camera->m_viewMatrix);
+      }
+    };
+    tickAndDraw();
+    r->ResetLists();
+    // The floor: the looks as the first particle has them, filed as quads on its canvas.
+    const StrLayerState prepared = particles.front()->GetLayers();
+    StrCanvas canvas;
+    r->ProjectPoint(particles.front()->m_position, camera->m_viewMatrix, canvas.pointX, canvas.pointY, canvas.rhw);
+    canvas.anchorX = canvas.pointX;
+    canvas.anchorY = canvas.pointY - 80.0f;
+    canvas.scale = r->ScaleByScreen(canvas.rhw);
+    CTexture* texture = InstanceCTextureCache()->GetTexture("bench.bmp", 0, 0);
+    double drawTotal = 0, bareTotal = 0;
+    for (auto _ : state) {
+      const auto t0 = Clock::now();
+      tickAndDraw();
+      const auto t1 = Clock::now();
+      const size_t quads = r->QueuedCount();
+      r->ResetLists();
+      const auto t2 = Clock::now();
+      for (size_t i = 0; i < quads; ++i) {
+        RenderPolyQuad* q = r->AllocQuad();
+        MakeStrLayerQuad(prepared.values[1 + i % kShownLayers], canvas, 1.0f, 1.0f, q->quad);
+        q->texture = texture;
+        r->AddRenderPoly(q, 5);
+      }
+      const auto t3 = Clock::now();
+      r->ResetLists();
+      if (quads != static_cast<size_t>(kEffects * kShownLayers)) state.SkipWithError("not every layer was drawn");
+      drawTotal += Seconds(t1 - t0);
+      bareTotal += Seconds(t3 - t2);
+      state.SetIterationTime(Seconds(t1 - t0));
+    }
+    TargetReport report(state);
+    report.Figure("frame_us", drawTotal / static_cast<double>(state.iterations()) * 1e6);
+    report.AtMost("x_bare", bareTotal > 0 ? drawTotal / bareTotal : 0, kMostOverBare);
+    for (auto& p : particles) p->ReleaseAnimation();
+  }
+  ActorHooks.view = savedView;
+  InstanceCTextureCache()->Clear();
+  InstanceCResourceCache()->UnloadAll();
+}
+BENCHMARK(BM_StrEffectsTickAndDraw)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
