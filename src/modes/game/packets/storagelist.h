@@ -1,6 +1,7 @@
 #pragma once
-// The single-packet storage lists: the storage window is opened, a name that came becomes its
-// title, every record adds to the storage list (merged by index) and the window refreshes.
+// The single-packet storage and cart lists. A storage list opens the storage window, a name that
+// came becomes its title, every record adds to the storage list (merged by index) and the window
+// refreshes; a cart list adds to the cart in the same way.
 #include <cstddef>
 
 #include "data/itemrecord.h"
@@ -18,3 +19,5 @@ struct StorageListShape {
 };
 
 void ApplyStorageList(const PacketView& packet, const StorageListShape& shape);
+// Records from offset 4 on.
+void ApplyCartList(const PacketView& packet, size_t recordSize, StorageRecordReader read);
