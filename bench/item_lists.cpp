@@ -1,9 +1,9 @@
-// The inventory lists into the client context: an equipment list 0x0A0D of 300 unworn 67-byte
-// records and a normal list 0x0991 of 600 34-byte records go through the game packet table (the
-// length check, the handler: each record read into an item record, the inventory half emptied and
-// filled by index), against a bare loop that fills as many item records from the same bytes into a
-// vector. Target: the handlers take at most 2 times the bare loop (counter "x_bare", the median
-// over runs taken in turns).
+// The inventory lists into the client context: an equipment list 0x0A0D (and its form in parts,
+// 0x0B0A) of 300 unworn 67-byte records and a normal list 0x0991 (0x0B09) of 600 34-byte records
+// go through the game packet table (the length check, the handler: each record read into an item
+// record, the inventory half emptied and filled by index), against a bare loop that fills as many
+// item records from the same bytes into a vector. Target: the handlers take at most 2 times the
+// bare loop (counter "x_bare", the median over runs taken in turns).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -29,12 +29,14 @@ constexpr double kLimit = 2.0;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-std::vector<uint8_t> ListPacket(uint16_t id, size_t records, size_t size, int16_t firstIndex) {
-  std::vector<uint8_t> p(4 + records * size, 0);
+// A list of records behind a header of `header` bytes (4 for the whole lists, 5 for the lists in
+// parts, whose fifth byte is the container: 0, the inventory).
+std::vector<uint8_t> ListPacket(uint16_t id, size_t records, size_t size, int16_t firstIndex, size_t header = 4) {
+  std::vector<uint8_t> p(header + records * size, 0);
   StoreLE16(p.data(), id);
   StoreLE16(p.data() + 2, static_cast<uint16_t>(p.size()));
   for (size_t i = 0; i < records; ++i) {
-    uint8_t* r = p.data() + 4 + i * size;
+    uint8_t* r = p.data() + header + i * size;
     StoreLE16(r, static_cast<uint16_t>(firstIndex + static_cast<int16_t>(i)));
     StoreLE32(r + 2, static_cast<uint32_t>(1000 + i));
     if (size == kEquipSize) {
@@ -52,10 +54,10 @@ std::vector<uint8_t> ListPacket(uint16_t id, size_t records, size_t size, int16_
 }
 
 // The same fields into item records, as a reader with no context would.
-void BareFill(const std::vector<uint8_t>& p, size_t size, std::vector<CItemRecord>& out) {
-  const size_t count = (p.size() - 4) / size;
+void BareFill(const std::vector<uint8_t>& p, size_t size, std::vector<CItemRecord>& out, size_t header = 4) {
+  const size_t count = (p.size() - header) / size;
   for (size_t i = 0; i < count; ++i) {
-    const uint8_t* r = p.data() + 4 + i * size;
+    const uint8_t* r = p.data() + header + i * size;
     CItemRecord record;
     record.m_index = static_cast<int16_t>(LoadLE16(r));
     record.SetItemNumber(static_cast<int32_t>(LoadLE32(r + 2)));
@@ -88,9 +90,10 @@ void BareFill(const std::vector<uint8_t>& p, size_t size, std::vector<CItemRecor
   }
 }
 
-void BM_InventoryLists(benchmark::State& state) {
-  static const std::vector<uint8_t> equipment = ListPacket(0x0A0D, kEquipRecords, kEquipSize, 0);
-  static const std::vector<uint8_t> normal = ListPacket(0x0991, kNormalRecords, kNormalSize, 1000);
+// Both lists of one shape family through the table into the emptied inventory, against the bare
+// loop over the same bytes.
+void RunInventoryLists(benchmark::State& state, const std::vector<uint8_t>& equipment,
+                       const std::vector<uint8_t>& normal, size_t header) {
   CClientContext* context = InstanceCClientContext();
   CGameMode mode;
   std::vector<double> ratios;
@@ -108,8 +111,8 @@ void BM_InventoryLists(benchmark::State& state) {
     auto viaBare = [&] {
       const auto start = Clock::now();
       bare.reserve(kEquipRecords + kNormalRecords);
-      BareFill(equipment, kEquipSize, bare);
-      BareFill(normal, kNormalSize, bare);
+      BareFill(equipment, kEquipSize, bare, header);
+      BareFill(normal, kNormalSize, bare, header);
       benchmark::DoNotOptimize(bare.data());
       return Seconds(Clock::now() - start);
     };
@@ -137,6 +140,22 @@ void BM_InventoryLists(benchmark::State& state) {
   TargetReport(state).AtMost("x_bare", ratios.empty() ? 0 : ratios[ratios.size() / 2], kLimit);
 }
 
+void BM_InventoryLists(benchmark::State& state) {
+  static const std::vector<uint8_t> equipment = ListPacket(0x0A0D, kEquipRecords, kEquipSize, 0);
+  static const std::vector<uint8_t> normal = ListPacket(0x0991, kNormalRecords, kNormalSize, 1000);
+  RunInventoryLists(state, equipment, normal, 4);
+}
+
+// The same records as the inventory's list in parts (0x0B0A, 0x0B09); the start and end packets
+// hold no records and are left out.
+void BM_InventoryListParts(benchmark::State& state) {
+  constexpr size_t kPartHeader = 5;
+  static const std::vector<uint8_t> equipment = ListPacket(0x0B0A, kEquipRecords, kEquipSize, 0, kPartHeader);
+  static const std::vector<uint8_t> normal = ListPacket(0x0B09, kNormalRecords, kNormalSize, 1000, kPartHeader);
+  RunInventoryLists(state, equipment, normal, kPartHeader);
+}
+
 BENCHMARK(BM_InventoryLists)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK(BM_InventoryListParts)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 }  // namespace

@@ -43,8 +43,8 @@
 #include "context/interfacestate.h"
 #include "context/itemlist.h"
 #include "context/itemliststate.h"
-#include "context/itemselectionstate.h"
 #include "context/itempaths.h"
+#include "context/itemselectionstate.h"
 #include "context/jobrulesset.h"
 #include "context/loginvalues.h"
 #include "context/mailstate.h"
@@ -72,6 +72,7 @@
 #include "context/storagewindowstate.h"
 #include "context/textrules.h"
 #include "context/textstore.h"
+#include "context/viewedcharacterstate.h"
 #include "core/lua/luabridge.h"
 #include "core/text/texttable.h"
 #include "core/text/xmlnode.h"
@@ -666,6 +667,8 @@ class CClientContext : public PlayerState,
   StorageWindowState m_storageWindow;
   // The item whose use opened the item selection list (itemselectionstate.h).
   ItemSelectionState m_itemSelection;
+  // The character whose equipment the player looks at (viewedcharacterstate.h).
+  ViewedCharacterState m_viewedCharacter;
   // The six id fields of the mail windows become 0 (a map change).
   void ResetIdFields();
 };

@@ -2,19 +2,46 @@
 // The item packets' tests: the game packet pass with windows of the test's own behind window ids
 // (given back when the test ends) and items put straight into the context's lists.
 #include <cstdint>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "context/clientcontext.h"
+#include "data/msgstringtable.h"
 #include "support/game_packet_fixture.h"
+#include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 
 namespace kestest {
+
+// A window that notes the messages it is sent.
+class MessageNotingWindow : public UIWindow {
+ public:
+  int64_t HandleMessage(UIWindow*, int message, intptr_t, intptr_t, intptr_t, intptr_t) override {
+    messages.push_back(message);
+    return 0;
+  }
+  int Count(int message) const {
+    int n = 0;
+    for (int m : messages) n += m == message ? 1 : 0;
+    return n;
+  }
+  std::vector<int> messages;
+};
 
 class ItemPacketTest : public GamePacketTest {
  protected:
   void TearDown() override {
     for (int id : m_openedIds) Windows().SetWindowOfId(id, nullptr);
+    for (int id : m_textIds) SetMsgStringForTest(id, nullptr);
     GamePacketTest::TearDown();
+  }
+  // The message table's texts the test reads its lines by, until it ends.
+  void UseTexts(std::span<const std::pair<int, const char*>> texts) {
+    for (const auto& [id, text] : texts) {
+      SetMsgStringForTest(id, text);
+      m_textIds.push_back(id);
+    }
   }
   UIWindowMgr& Windows() const { return *InstanceUIWindowMgr(); }
   // A window of the test's class, open as the window of the id.
@@ -42,6 +69,7 @@ class ItemPacketTest : public GamePacketTest {
 
  private:
   std::vector<int> m_openedIds;
+  std::vector<int> m_textIds;
 };
 
 }  // namespace kestest

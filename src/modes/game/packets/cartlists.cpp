@@ -11,31 +11,31 @@
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/equipresults.h"
 #include "modes/game/packets/itemrecords.h"
+#include "modes/game/packets/storagelist.h"
 #include "network/packetids.h"
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 
-namespace {
-
-using namespace itemrecords;
-using RecordReader = void (*)(const PacketView&, size_t, CItemRecord&);
-
-// ---- Cart lists ----
-
-// A list adds to what the cart holds; the cart window refreshes once after it.
-void ApplyCartList(const PacketView& packet, size_t recordSize, RecordReader read) {
+// A list adds to what the cart holds; the cart window refreshes after it.
+void ApplyCartList(const PacketView& packet, size_t recordSize, StorageRecordReader read) {
   CClientContext* context = InstanceCClientContext();
   if (!context) return;
   const size_t count = ListRecordCount(packet, recordSize);
   CItemRecord record;
   for (size_t i = 0; i < count; ++i) {
-    read(packet, kListRecordsAt + i * recordSize, record);
+    read(packet, itemrecords::kListRecordsAt + i * recordSize, record);
     context->AddMerchantItem(record);
   }
   context->RefreshCartWindow();
 }
+
+namespace {
+
+using namespace itemrecords;
+
+// ---- Cart lists ----
 
 void HandleCartEquipListBasic(CGameMode&, const PacketView& p) { ApplyCartList(p, kEquip30, ReadEquipItem30); }
 void HandleCartEquipList(CGameMode&, const PacketView& p) { ApplyCartList(p, kEquip34, ReadEquipItem34); }

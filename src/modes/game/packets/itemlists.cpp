@@ -10,6 +10,7 @@
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/inventorysteps.h"
 #include "modes/game/packets/itemrecords.h"
+#include "modes/game/packets/storagelist.h"
 #include "network/packetids.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
@@ -136,14 +137,7 @@ void HandleItemListEnd(CGameMode&, const PacketView& packet) {
   }
 }
 
-using RecordReader = void (*)(const PacketView&, size_t, CItemRecord&);
-
-// What tells the older storage lists apart.
-struct StorageListShape {
-  size_t recordSize;
-  RecordReader read;
-  bool named;
-};
+}  // namespace
 
 void ApplyStorageList(const PacketView& packet, const StorageListShape& shape) {
   CClientContext* context = InstanceCClientContext();
@@ -158,34 +152,36 @@ void ApplyStorageList(const PacketView& packet, const StorageListShape& shape) {
   CItemRecord record;
   for (size_t i = 0; i < count; ++i) {
     shape.read(packet, recordsAt + i * shape.recordSize, record);
-    context->AddStorageItem(record, false);
+    context->AddStorageItem(record, shape.refreshEach);
   }
   context->RefreshStorageWindow();
 }
 
+namespace {
+
 void HandleStorageEquipListA(CGameMode&, const PacketView& p) {
-  ApplyStorageList(p, {kEquip34, ReadEquipItem34, false});
+  ApplyStorageList(p, {kEquip34, ReadEquipItem34, false, false});
 }
 void HandleStorageEquipListB(CGameMode&, const PacketView& p) {
-  ApplyStorageList(p, {kEquip38, ReadEquipItem38, false});
+  ApplyStorageList(p, {kEquip38, ReadEquipItem38, false, false});
 }
 void HandleStorageEquipListC(CGameMode&, const PacketView& p) {
-  ApplyStorageList(p, {kEquip37, ReadEquipItem37, false});
+  ApplyStorageList(p, {kEquip37, ReadEquipItem37, false, false});
 }
 void HandleNamedStorageItemListA(CGameMode&, const PacketView& p) {
-  ApplyStorageList(p, {kNormal32, ReadNormalItem32F, true});
+  ApplyStorageList(p, {kNormal32, ReadNormalItem32F, true, false});
 }
 void HandleNamedStorageItemListB(CGameMode&, const PacketView& p) {
-  ApplyStorageList(p, {kNormal34, ReadNormalItem34, true});
+  ApplyStorageList(p, {kNormal34, ReadNormalItem34, true, false});
 }
 void HandleNamedStorageEquipListA(CGameMode&, const PacketView& p) {
-  ApplyStorageList(p, {kEquip37, ReadEquipItem37, true});
+  ApplyStorageList(p, {kEquip37, ReadEquipItem37, true, false});
 }
 void HandleNamedStorageEquipListB(CGameMode&, const PacketView& p) {
-  ApplyStorageList(p, {kEquip41, ReadEquipItem41, true});
+  ApplyStorageList(p, {kEquip41, ReadEquipItem41, true, false});
 }
 void HandleNamedStorageEquipListC(CGameMode&, const PacketView& p) {
-  ApplyStorageList(p, {kEquip67, ReadEquipItem67, true});
+  ApplyStorageList(p, {kEquip67, ReadEquipItem67, true, false});
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/equipresults.h"
 #include "modes/game/packets/itemrecords.h"
+#include "modes/game/packets/storagelist.h"
 #include "network/packetids.h"
 #include "platform/clock.h"
 #include "ui/uiwindow.h"
@@ -96,19 +97,6 @@ void ApplyStorageList(const PacketView& packet, size_t recordSize, ItemListReade
     context->AddStorageItem(record, false);
   }
   TellOpenWindow(kWindowIdStore, kWndMsgRefreshData);
-}
-
-// Cart lists add to the cart in the same way.
-void ApplyCartList(const PacketView& packet, size_t recordSize, ItemListReader read) {
-  CClientContext* context = InstanceCClientContext();
-  if (!context) return;
-  const size_t count = ListRecordCount(packet, recordSize);
-  CItemRecord record;
-  for (size_t i = 0; i < count; ++i) {
-    read(packet, kListRecordsAt + i * recordSize, record);
-    context->AddMerchantItem(record);
-  }
-  TellOpenWindow(kWindowIdMerchantItem, kWndMsgRefreshData);
 }
 
 void HandleInventoryList12(CGameMode&, const PacketView& p) { ApplyInventoryList(p, kNormal12, ReadNormalItem12); }

@@ -8,7 +8,6 @@
 
 #include "context/clientcontext.h"
 #include "core/shell/messagenumbers.h"
-#include "data/msgstringtable.h"
 #include "network/packetids.h"
 #include "platform/clock.h"
 #include "serverpackets/packetbytes.h"
@@ -81,10 +80,9 @@ class CartLists : public kestest::ItemPacketTest {
   void SetUp() override {
     ItemPacketTest::SetUp();
     plat::SetClock(&clock);
-    for (const auto& [id, text] : kTexts) SetMsgStringForTest(id, text);
+    UseTexts(kTexts);
   }
   void TearDown() override {
-    for (const auto& [id, text] : kTexts) SetMsgStringForTest(id, nullptr);
     plat::SetClock(nullptr);
     ItemPacketTest::TearDown();
   }

@@ -29,20 +29,7 @@ constexpr uint8_t kCart = 1;
 constexpr uint8_t kStorage = 2;
 constexpr uint8_t kSecondStorage = 3;
 
-// A window that notes the messages it is sent.
-class NotingWindow : public UIWindow {
- public:
-  int64_t HandleMessage(UIWindow*, int message, intptr_t, intptr_t, intptr_t, intptr_t) override {
-    messages.push_back(message);
-    return 0;
-  }
-  int Count(int message) const {
-    int n = 0;
-    for (int m : messages) n += m == message ? 1 : 0;
-    return n;
-  }
-  std::vector<int> messages;
-};
+using NotingWindow = kestest::MessageNotingWindow;
 
 ItemEntry Stack(int16_t index, int32_t number, int16_t count) {
   ItemEntry item;

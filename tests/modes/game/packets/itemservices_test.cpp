@@ -12,7 +12,6 @@
 #include "context/clientcontext.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgformat.h"
-#include "data/msgstringtable.h"
 #include "effects/scripted/keseffect.h"
 #include "modes/game/packets/itemservices.h"
 #include "network/packetids.h"
@@ -88,11 +87,7 @@ class ItemServices : public kestest::ItemPacketTest {
  protected:
   void SetUp() override {
     ItemPacketTest::SetUp();
-    for (const auto& [id, text] : kTexts) SetMsgStringForTest(id, text);
-  }
-  void TearDown() override {
-    for (const auto& [id, text] : kTexts) SetMsgStringForTest(id, nullptr);
-    ItemPacketTest::TearDown();
+    UseTexts(kTexts);
   }
   NotingWindow* Open(int id) { return OpenAs<NotingWindow>(id); }
   void Hold(int16_t index, int32_t number, int32_t count) { HoldInInventory(index, number, count); }
