@@ -3,12 +3,16 @@
 // they hold the mode by reference and reach it through these functions, so a change to the mode's
 // members rebuilds the mode's own files only (gamemodeapi.cpp).
 #include <cstdint>
+#include <span>
 #include <string>
+
+#include "modes/game/skilllistentry.h"
 
 class CGameActor;
 class CGameMode;
 class CView;
 class CWorld;
+class PacketView;
 
 // The mode's message, as CGameMode::HandleMessage answers it.
 intptr_t SendGameModeMsg(CGameMode& mode, int message, intptr_t a1 = 0, intptr_t a2 = 0, intptr_t a3 = 0,
@@ -16,6 +20,16 @@ intptr_t SendGameModeMsg(CGameMode& mode, int message, intptr_t a1 = 0, intptr_t
 // The map's world and the camera over it; null before a map gives them.
 CWorld* GameModeWorld(CGameMode& mode);
 CView* GameModeView(CGameMode& mode);
+// The packets' notices, as the mode's members of the same names take them.
+void GameModeWhisperResult(CGameMode& mode, int32_t result, uint32_t characterId);
+void GameModeShopItemSold(CGameMode& mode, int32_t index, int32_t count, uint32_t valueA, uint32_t valueB,
+                          uint32_t valueC);
+void GameModeShopItemSoldByNumber(CGameMode& mode, int32_t itemNumber, int32_t count, uint32_t valueC, uint32_t valueD,
+                                  uint32_t valueA, uint32_t valueB);
+void GameModeSkillList(CGameMode& mode, uint16_t packetId, std::span<const SkillListEntry> entries);
+void GameModeSwitchMapServer(CGameMode& mode, const std::string& mapFileName, int32_t x, int32_t y, uint32_t address,
+                             int32_t port, const std::string& hostText);
+void GameModeMoveToServerHost(CGameMode& mode, const PacketView& packet);
 
 // The actor object of a job: a character NPC for player jobs, a model actor for ".gr2" names, else
 // an NPC; not yet in any list (actorfactories.cpp).
