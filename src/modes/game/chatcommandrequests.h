@@ -5,7 +5,7 @@
 #include <string>
 
 #include "context/chatstate.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 
 namespace chatcommands {
 
@@ -15,17 +15,17 @@ inline intptr_t TextArg(const char* text) { return reinterpret_cast<intptr_t>(te
 
 template <int Request>
 void RunRequest(CGameMode& mode, const ChatCommandArgs&) {
-  mode.HandleMessage(Request, 0, 0, 0, 0);
+  SendGameModeMsg(mode, Request, 0, 0, 0, 0);
 }
 
 template <int Request, int Value>
 void RunRequestWithValue(CGameMode& mode, const ChatCommandArgs&) {
-  mode.HandleMessage(Request, Value, 0, 0, 0);
+  SendGameModeMsg(mode, Request, Value, 0, 0, 0);
 }
 
 template <int Request>
 void RunRequestWithText(CGameMode& mode, const ChatCommandArgs& args) {
-  mode.HandleMessage(Request, TextArg(args.arg1), 0, 0, 0);
+  SendGameModeMsg(mode, Request, TextArg(args.arg1), 0, 0, 0);
 }
 
 }  // namespace chatcommands

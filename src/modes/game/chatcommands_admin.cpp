@@ -7,7 +7,7 @@
 #include "core/text/numbertext.h"
 #include "modes/game/chatcommandrequests.h"
 #include "modes/game/chatcommands.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 
 namespace {
 
@@ -21,21 +21,21 @@ constexpr int kLevelUps = 32;
 constexpr int kSkillPointRounds = 5;
 
 void RunMapMove(CGameMode& mode, const ChatCommandArgs& args) {
-  mode.HandleMessage(kReqMapMove, TextArg(args.arg1), TextToInt32(args.arg2), TextToInt32(args.arg3), 0);
+  SendGameModeMsg(mode, kReqMapMove, TextArg(args.arg1), TextToInt32(args.arg2), TextToInt32(args.arg3), 0);
 }
 
 void RunChangeMapType(CGameMode& mode, const ChatCommandArgs& args) {
-  mode.HandleMessage(kReqSetCellType, TextToInt32(args.arg1), TextToInt32(args.arg2), TextToInt32(args.arg3), 0);
+  SendGameModeMsg(mode, kReqSetCellType, TextToInt32(args.arg1), TextToInt32(args.arg2), TextToInt32(args.arg3), 0);
 }
 
 void RunLevelUps(CGameMode& mode, const ChatCommandArgs&) {
-  for (int i = 0; i < kLevelUps; ++i) mode.HandleMessage(kReqItemCommand, TextArg("LEVEL"), 0, 0, 0);
+  for (int i = 0; i < kLevelUps; ++i) SendGameModeMsg(mode, kReqItemCommand, TextArg("LEVEL"), 0, 0, 0);
 }
 
 void RunSkillPoints(CGameMode& mode, const ChatCommandArgs&) {
   for (int i = 0; i < kSkillPointRounds; ++i) {
-    mode.HandleMessage(kReqItemCommand, TextArg("SPPOINT"), 0, 0, 0);
-    mode.HandleMessage(kReqItemCommand, TextArg("JOBLEVEL"), 0, 0, 0);
+    SendGameModeMsg(mode, kReqItemCommand, TextArg("SPPOINT"), 0, 0, 0);
+    SendGameModeMsg(mode, kReqItemCommand, TextArg("JOBLEVEL"), 0, 0, 0);
   }
 }
 

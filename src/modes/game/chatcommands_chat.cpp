@@ -10,7 +10,7 @@
 #include "core/config/servicetypes.h"
 #include "core/shell/gamerequestids.h"
 #include "modes/game/chatcommands.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/requests/requestservices.h"
 #include "ui/language.h"
 #include "ui/uiwindowmgr.h"
@@ -23,13 +23,13 @@ constexpr const char* kHiDefault = "*^_^*";
 
 template <int Kind>
 void RunBroadcast(CGameMode& mode, const ChatCommandArgs&) {
-  mode.HandleMessage(kReqBroadcast, Kind, 0, 0, 0);
+  SendGameModeMsg(mode, kReqBroadcast, Kind, 0, 0, 0);
 }
 
 template <int Request>
 void RunChatOfText(CGameMode& mode, const ChatCommandArgs& args) {
   if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->SetChatInputText(args.arg1.c_str());
-  mode.HandleMessage(Request, 0, 0, 0, 0);
+  SendGameModeMsg(mode, Request, 0, 0, 0, 0);
 }
 
 // The whispers change the outgoing text: the greeting's own text is copied first.

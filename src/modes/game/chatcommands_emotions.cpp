@@ -7,7 +7,7 @@
 #include "core/shell/gamerequestids.h"
 #include "core/syslib/random.h"
 #include "modes/game/chatcommands.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 
 namespace {
 
@@ -16,13 +16,13 @@ constexpr int kDiceFaces = 6;
 
 template <int32_t Emotion>
 void RunEmotion(CGameMode& mode, const ChatCommandArgs&) {
-  mode.HandleMessage(kReqEmotion, Emotion, 0, 0, 0);
+  SendGameModeMsg(mode, kReqEmotion, Emotion, 0, 0, 0);
 }
 
 // A negative remainder counts as face 0.
 void RunDice(CGameMode& mode, const ChatCommandArgs&) {
   const int face = Rand() % kDiceFaces;
-  mode.HandleMessage(kReqEmotion, kDiceFirstFace + (face < 0 ? 0 : face), 0, 0, 0);
+  SendGameModeMsg(mode, kReqEmotion, kDiceFirstFace + (face < 0 ? 0 : face), 0, 0, 0);
 }
 
 template <int32_t First, int32_t FirstEmotion, size_t... I>

@@ -9,7 +9,7 @@
 #include "core/lebytes.h"
 #include "core/text/numbertext.h"
 #include "modes/game/chatcommands.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/requests/requestservices.h"
 #include "network/packetids.h"
 #include "world/view.h"
@@ -36,7 +36,7 @@ void RunAskCamera(CGameMode&, const ChatCommandArgs&) { SendCamera(kCameraAsk, 0
 
 // One value by its name ("range", "rotation", "latitude" within the first word), or all three.
 void RunSetCamera(CGameMode& mode, const ChatCommandArgs& args) {
-  const CView* view = mode.GetView();
+  const CView* view = GameModeView(mode);
   if (!view) return;
   float distance = view->m_distance;
   float rotation = view->m_longitude;

@@ -8,7 +8,7 @@
 #include "core/text/numbertext.h"
 #include "modes/game/chatcommandrequests.h"
 #include "modes/game/chatcommands.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/requests/requestservices.h"
 #include "navigation/navimgr.h"
 #include "platform/process.h"

@@ -17,6 +17,7 @@
 #include "context/chatcommandswitch.h"
 #include "core/shell/mode.h"
 #include "modes/game/flatidmap.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/skilllistentry.h"
 #include "modes/game/weightstate.h"
 #include "ui/chatroomvalues.h"
@@ -824,20 +825,3 @@ class CGameMode : public CMode {
   int32_t m_notedCellX = -1;
   int32_t m_notedCellY = -1;
 };
-
-// The actor object of a job: a character NPC for player jobs, a model actor for ".gr2" names, else
-// an NPC; not yet in any list (actorfactories.cpp).
-CGameActor* CreateNpcActor(int32_t job);
-
-// The running mode when it is the game mode, else null.
-CGameMode* GetGameMode();
-
-// A skill's attack range in cells: 5 for skill 10000, 1 for a skill the client does not know,
-// else the level's range as the data scripts' "GetSkillAttackRange" adjusts it.
-int32_t GetSkillAttackRange(int32_t skillId, int32_t level);
-// The map a scene name is a copy of: an instance copy's three-digit number before "<digit>@" goes;
-// at most 15 characters.
-std::string GetBaseMapName(std::string name);
-// The eight-way direction of an angle in degrees: 0 for -180 up to -136, counting up every 45
-// degrees; any angle is first brought into -180..179.
-int32_t AngleToDirection8(float angle);

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "3dlib/math3d.h"
 #include "3dlib/renderer.h"
 #include "actors/player.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/screenservices.h"
 #include "world/modelinstance.h"
 #include "world/scenequadnode.h"
@@ -23,8 +23,8 @@ constexpr float kSeeThroughShortfall = 16.0f;
 }  // namespace
 
 void FadeModelsBeforePlayer(CGameMode& mode) {
-  CWorld* world = mode.GetWorld();
-  const CView* view = mode.GetView();
+  CWorld* world = GameModeWorld(mode);
+  const CView* view = GameModeView(mode);
   const CFrameRenderer* renderer = InstanceCFrameRenderer();
   if (!world || !world->m_player || !view || !renderer) return;
   const CPlayer& player = *world->m_player;

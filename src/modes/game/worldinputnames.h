@@ -8,7 +8,6 @@
 #include "actors/actormessages.h"
 #include "core/shell/mouse.h"
 #include "modes/game/chatswitches.h"
-#include "modes/game/gamemode.h"
 
 namespace worldinput {
 

@@ -2,7 +2,7 @@
 
 #include "actors/gameactor.h"
 #include "context/playerstate.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 #include "world/world.h"
 
 namespace packetactors {
@@ -13,7 +13,7 @@ bool IsOwnId(uint32_t id) {
 }
 
 CGameActor* FindActorOf(CGameMode& mode, uint32_t id) {
-  const CWorld* world = mode.GetWorld();
+  const CWorld* world = GameModeWorld(mode);
   return world ? world->FindActorOrPlayer(static_cast<int32_t>(id)) : nullptr;
 }
 

@@ -3,7 +3,7 @@
 // With the window closed an answer has nobody to tell and is dropped.
 #include <cstdint>
 
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
 #include "network/packetids.h"
 #include "ui/uiwindowmgr.h"

@@ -6,7 +6,7 @@
 #include "actors/gameactor.h"
 #include "actors/player.h"
 #include "core/shell/messagenumbers.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/screenservices.h"
 #include "network/packetids.h"

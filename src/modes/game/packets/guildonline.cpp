@@ -7,7 +7,7 @@
 #include "context/guildinfo.h"
 #include "core/shell/gamerequestids.h"
 #include "data/playernamedictionary.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/screenservices.h"
 #include "network/packetids.h"
@@ -25,12 +25,12 @@ void TellGuildMemberOnline(CGameMode& mode, int32_t accountId, int32_t character
   const auto id = static_cast<uint32_t>(characterId);
   if (IsPlayerNameKnown(id)) {
     const std::string name = GetPlayerNameById(id);
-    mode.HandleMessage(kReqGuildMemberOnline, reinterpret_cast<intptr_t>(name.c_str()), online, 0, 0);
+    SendGameModeMsg(mode, kReqGuildMemberOnline, reinterpret_cast<intptr_t>(name.c_str()), online, 0, 0);
   } else {
     ScreenServiceState.pendingOnlineNotices[characterId] = online;
     if (CPlayerNameDictionary* names = InstanceCPlayerNameDictionary()) names->RequestName(id);
   }
-  if (online == 0) mode.HandleMessage(kReqClearGuildMark, accountId, 0, 0, 0);
+  if (online == 0) SendGameModeMsg(mode, kReqClearGuildMark, accountId, 0, 0, 0);
 }
 
 void HandleGuildMemberOnline(CGameMode& mode, const PacketView& packet) {

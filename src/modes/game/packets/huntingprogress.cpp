@@ -9,7 +9,7 @@
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
 #include "data/renewquestmgr.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/screenservices.h"
 #include "network/packetids.h"

@@ -10,7 +10,7 @@
 #include "core/file/safefilename.h"
 #include "core/shell/moderunner.h"
 #include "core/shell/modetypes.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/packedmoves.h"
 #include "network/connection.h"
@@ -33,10 +33,10 @@ constexpr size_t kPackedCellAt = 6;
 
 void HandleChangeMapServer(CGameMode& mode, const PacketView& packet) {
   const MapServerMove move = DecodeMapServerMove(packet, false);
-  mode.SwitchMapServer(move.mapFileName, move.x, move.y, move.address, move.port, std::string());
+  GameModeSwitchMapServer(mode, move.mapFileName, move.x, move.y, move.address, move.port, std::string());
 }
 
-void HandleChangeMapServerByHost(CGameMode& mode, const PacketView& packet) { mode.OnMoveToServerHost(packet); }
+void HandleChangeMapServerByHost(CGameMode& mode, const PacketView& packet) { GameModeMoveToServerHost(mode, packet); }
 
 // The airship's travel picture on the loading screen has no owner yet; the switch is the same.
 void HandleAirshipServerChange(CGameMode& mode, const PacketView& packet) { HandleChangeMapServer(mode, packet); }

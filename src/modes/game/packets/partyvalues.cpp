@@ -3,7 +3,7 @@
 
 #include "context/contextaccess.h"
 #include "context/partyqueries.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
 #include "network/packetids.h"
 

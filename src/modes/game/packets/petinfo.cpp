@@ -5,7 +5,7 @@
 #include <string>
 
 #include "context/companionstate.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
 #include "network/packetids.h"
 #include "ui/controls/editvariants.h"

@@ -5,7 +5,7 @@
 
 #include "context/clientcontext.h"
 #include "modes/game/cooltimermgr.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
 #include "network/packetids.h"
 #include "platform/clock.h"

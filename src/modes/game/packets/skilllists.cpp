@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
 #include "network/packetids.h"
 
@@ -40,11 +40,11 @@ std::vector<SkillListEntry> ReadSkillRecords(const PacketView& packet, const Ski
 }
 
 void HandleLongSkillList(CGameMode& mode, const PacketView& packet) {
-  mode.ApplySkillList(packet.Id(), ReadSkillRecords(packet, kLongSkillShape));
+  GameModeSkillList(mode, packet.Id(), ReadSkillRecords(packet, kLongSkillShape));
 }
 
 void HandleShortSkillList(CGameMode& mode, const PacketView& packet) {
-  mode.ApplySkillList(packet.Id(), ReadSkillRecords(packet, kShortSkillShape));
+  GameModeSkillList(mode, packet.Id(), ReadSkillRecords(packet, kShortSkillShape));
 }
 
 }  // namespace

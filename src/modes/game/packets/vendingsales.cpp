@@ -2,7 +2,7 @@
 // 0x09E6 by its item number.
 #include <cstdint>
 
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
 #include "network/packetids.h"
 
@@ -23,13 +23,14 @@ constexpr size_t kTradedValueAAt = 16;
 constexpr size_t kTradedValueBAt = 20;
 
 void HandleSaleLogged(CGameMode& mode, const PacketView& packet) {
-  mode.OnShopItemSold(packet.U16(kSoldIndexAt), packet.U16(kSoldCountAt), packet.U32(kSoldValueAAt),
-                      packet.U32(kSoldValueBAt), packet.U32(kSoldValueCAt));
+  GameModeShopItemSold(mode, packet.U16(kSoldIndexAt), packet.U16(kSoldCountAt), packet.U32(kSoldValueAAt),
+                       packet.U32(kSoldValueBAt), packet.U32(kSoldValueCAt));
 }
 
 void HandleTradeLogged(CGameMode& mode, const PacketView& packet) {
-  mode.OnShopItemSoldByNumber(packet.I32(kTradedNumberAt), packet.I16(kTradedCountAt), packet.U32(kTradedValueCAt),
-                              packet.U32(kTradedValueDAt), packet.U32(kTradedValueAAt), packet.U32(kTradedValueBAt));
+  GameModeShopItemSoldByNumber(mode, packet.I32(kTradedNumberAt), packet.I16(kTradedCountAt),
+                               packet.U32(kTradedValueCAt), packet.U32(kTradedValueDAt), packet.U32(kTradedValueAAt),
+                               packet.U32(kTradedValueBAt));
 }
 
 }  // namespace

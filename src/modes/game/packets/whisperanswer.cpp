@@ -1,7 +1,7 @@
 // 0x09DF: how the last whisper sent fared.
 #include <cstdint>
 
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
 #include "network/packetids.h"
 
@@ -11,7 +11,7 @@ constexpr size_t kWhisperResultAt = 2;
 constexpr size_t kWhisperCharacterAt = 3;
 
 void HandleWhisperAnswer(CGameMode& mode, const PacketView& packet) {
-  mode.OnWhisperResult(packet.U8(kWhisperResultAt), packet.U32(kWhisperCharacterAt));
+  GameModeWhisperResult(mode, packet.U8(kWhisperResultAt), packet.U32(kWhisperCharacterAt));
 }
 
 }  // namespace

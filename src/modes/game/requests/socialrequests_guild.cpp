@@ -15,7 +15,7 @@
 #include "core/shell/messagenumbers.h"
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/playerguildstatus.h"
 #include "modes/game/requests/gamerequests.h"
 #include "modes/game/requests/menupackets.h"
@@ -161,7 +161,7 @@ A ReqGuildCreate(CGameMode& mode, A a1, A, A, A) {
     requests::MessageBox(GetMsgString(kMsgNameTooLong));
     return 0;
   }
-  const CWorld* world = mode.GetWorld();
+  const CWorld* world = GameModeWorld(mode);
   if (world && world->m_player && world->m_player->m_hasClanEmblem) {
     requests::ChatMessage(kMsgInClan, kColourNotice);
     return 0;
@@ -181,7 +181,7 @@ A SendWithOwnIds(uint16_t id, A a1) {
 }
 
 A ReqGuildInvite(CGameMode& mode, A a1, A, A, A) {
-  const CWorld* world = mode.GetWorld();
+  const CWorld* world = GameModeWorld(mode);
   const CGameActor* actor = world ? world->FindActor(static_cast<int32_t>(a1)) : nullptr;
   if (!actor || actor->m_hasClanEmblem) return 0;
   return SendWithOwnIds(kPacket0168, a1);

@@ -12,7 +12,7 @@
 #include "data/itemrecord.h"
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/requests/gamerequests.h"
 #include "modes/game/requests/itempackets.h"
 #include "modes/game/requests/menupackets.h"
@@ -110,7 +110,7 @@ A ReqMercenaryCommand(CGameMode&, A a1, A, A, A) {
 // The homunculus whose script host runs is told to hold still.
 A ReqHomunStandby(CGameMode& mode, A, A, A, A) {
   const CClientContext* context = InstanceCClientContext();
-  CWorld* world = mode.GetWorld();
+  CWorld* world = GameModeWorld(mode);
   if (!context || !world) return 0;
   auto* homunculus = dynamic_cast<CNpc*>(world->FindActor(context->m_homunId));
   if (!homunculus) return 0;

@@ -1,0 +1,36 @@
+#include "modes/game/gamemodeapi.h"
+
+#include "modes/game/gamemode.h"
+
+intptr_t SendGameModeMsg(CGameMode& mode, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
+  return mode.HandleMessage(message, a1, a2, a3, a4);
+}
+
+CWorld* GameModeWorld(CGameMode& mode) { return mode.GetWorld(); }
+
+CView* GameModeView(CGameMode& mode) { return mode.GetView(); }
+
+void GameModeWhisperResult(CGameMode& mode, int32_t result, uint32_t characterId) {
+  mode.OnWhisperResult(result, characterId);
+}
+
+void GameModeShopItemSold(CGameMode& mode, int32_t index, int32_t count, uint32_t valueA, uint32_t valueB,
+                          uint32_t valueC) {
+  mode.OnShopItemSold(index, count, valueA, valueB, valueC);
+}
+
+void GameModeShopItemSoldByNumber(CGameMode& mode, int32_t itemNumber, int32_t count, uint32_t valueC, uint32_t valueD,
+                                  uint32_t valueA, uint32_t valueB) {
+  mode.OnShopItemSoldByNumber(itemNumber, count, valueC, valueD, valueA, valueB);
+}
+
+void GameModeSkillList(CGameMode& mode, uint16_t packetId, std::span<const SkillListEntry> entries) {
+  mode.ApplySkillList(packetId, entries);
+}
+
+void GameModeSwitchMapServer(CGameMode& mode, const std::string& mapFileName, int32_t x, int32_t y, uint32_t address,
+                             int32_t port, const std::string& hostText) {
+  mode.SwitchMapServer(mapFileName, x, y, address, port, hostText);
+}
+
+void GameModeMoveToServerHost(CGameMode& mode, const PacketView& packet) { mode.OnMoveToServerHost(packet); }

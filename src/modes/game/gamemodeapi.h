@@ -1,0 +1,49 @@
+#pragma once
+// What packet handlers, chat commands and requests call on the game mode without its whole class:
+// they hold the mode by reference and reach it through these functions, so a change to the mode's
+// members rebuilds the mode's own files only (gamemodeapi.cpp).
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "modes/game/skilllistentry.h"
+
+class CGameActor;
+class CGameMode;
+class CView;
+class CWorld;
+class PacketView;
+
+// The mode's message, as CGameMode::HandleMessage answers it.
+intptr_t SendGameModeMsg(CGameMode& mode, int message, intptr_t a1 = 0, intptr_t a2 = 0, intptr_t a3 = 0,
+                         intptr_t a4 = 0);
+// The map's world and the camera over it; null before a map gives them.
+CWorld* GameModeWorld(CGameMode& mode);
+CView* GameModeView(CGameMode& mode);
+// The packets' notices, as the mode's members of the same names take them.
+void GameModeWhisperResult(CGameMode& mode, int32_t result, uint32_t characterId);
+void GameModeShopItemSold(CGameMode& mode, int32_t index, int32_t count, uint32_t valueA, uint32_t valueB,
+                          uint32_t valueC);
+void GameModeShopItemSoldByNumber(CGameMode& mode, int32_t itemNumber, int32_t count, uint32_t valueC, uint32_t valueD,
+                                  uint32_t valueA, uint32_t valueB);
+void GameModeSkillList(CGameMode& mode, uint16_t packetId, std::span<const SkillListEntry> entries);
+void GameModeSwitchMapServer(CGameMode& mode, const std::string& mapFileName, int32_t x, int32_t y, uint32_t address,
+                             int32_t port, const std::string& hostText);
+void GameModeMoveToServerHost(CGameMode& mode, const PacketView& packet);
+
+// The actor object of a job: a character NPC for player jobs, a model actor for ".gr2" names, else
+// an NPC; not yet in any list (actorfactories.cpp).
+CGameActor* CreateNpcActor(int32_t job);
+
+// The running mode when it is the game mode, else null.
+CGameMode* GetGameMode();
+
+// A skill's attack range in cells: 5 for skill 10000, 1 for a skill the client does not know,
+// else the level's range as the data scripts' "GetSkillAttackRange" adjusts it.
+int32_t GetSkillAttackRange(int32_t skillId, int32_t level);
+// The map a scene name is a copy of: an instance copy's three-digit number before "<digit>@" goes;
+// at most 15 characters.
+std::string GetBaseMapName(std::string name);
+// The eight-way direction of an angle in degrees: 0 for -180 up to -136, counting up every 45
+// degrees; any angle is first brought into -180..179.
+int32_t AngleToDirection8(float angle);
