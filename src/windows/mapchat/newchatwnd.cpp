@@ -144,6 +144,13 @@ int64_t UINewChatWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, 
     case kWndMsgCommand:
       if (a1 == kBtnOk) SendLine();
       return 0;
+    case kWndMsgBeforeDraw:
+      // The history is transparent and copied onto this surface with its colour key: what lies
+      // under it is cleared first, or the rows it drew before would show through the new ones.
+      if (sender && sender == m_history) {
+        FillRect(m_history->GetX(), m_history->GetY(), m_history->GetWidth(), m_history->GetHeight(), kColorKey);
+      }
+      return 0;
     default: return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
   }
 }

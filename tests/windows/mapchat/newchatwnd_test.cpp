@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "3dlib/dc.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/modetypes.h"
@@ -64,6 +65,21 @@ TEST_F(NewChat, ALongLineWrapsIntoRowsThatFitTheBox) {
   EXPECT_EQ(joined, longLine);
   EXPECT_EQ(rows.back(), "next");
   EXPECT_EQ(history.m_rowColors.size(), rows.size());
+}
+
+// The history is copied onto the window with its colour key: before it draws again the window
+// clears what lies under it, so that rows drawn earlier (scrolled since) do not show through.
+TEST_F(NewChat, TheHistoryRedrawsOnAClearedArea) {
+  CDCBitmap* surface = chat->GetSurface();
+  ASSERT_NE(surface, nullptr);
+  UIChatHisBox& history = *chat->m_history;
+  chat->FillRect(history.GetX(), history.GetY(), history.GetWidth(), history.GetHeight(), 0x00123456);
+  history.Invalidate();
+  chat->Render(false);
+  // The bottom right corner of the box holds no row text.
+  const int x = history.GetX() + history.GetWidth() - 2, y = history.GetY() + history.GetHeight() - 2;
+  EXPECT_EQ(surface->GetPixels()[static_cast<size_t>(y) * surface->GetWidth() + static_cast<size_t>(x)],
+            UIWindow::kColorKey);
 }
 
 TEST_F(NewChat, HotKey131ShowsAndHidesTheInputLine) {
