@@ -27,6 +27,9 @@ class UIMessageBox : public UIFrameWnd {
   // "메시지", the caption of the game's boxes, and what stands for it where texts are not CP949.
   static constexpr const char* kKoreanCaption = "\xB8\xDE\xBD\xC3\xC1\xF6";
   static constexpr const char* kPlainCaption = "Message";
+  // The size of the game's plain notice boxes.
+  static constexpr int kNoticeWidth = 280;
+  static constexpr int kNoticeHeight = 120;
   // The caption as the box draws it in the service's code page.
   static const char* CaptionForText(const char* caption);
 

@@ -8,11 +8,19 @@
 
 #include "context/clientcontext.h"
 #include "data/msgstringtable.h"
+#include "serverpackets/packetbytes.h"
 #include "support/game_packet_fixture.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 
 namespace kestest {
+
+// A packet that is only its id, for the fields a test appends.
+inline serverpackets::Bytes Fixed(uint16_t id) {
+  serverpackets::Bytes p;
+  serverpackets::Put16(p, id);
+  return p;
+}
 
 // A window that notes the messages it is sent.
 class MessageNotingWindow : public UIWindow {

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr const char* kRowsGenerator = "gen-status-object-rows.py";
+constexpr const char* kStatusRowsGenerator = "gen-status-object-rows.py";
 
 // Kinds 0 to 64 of a plain row each, the first `kinds` of them.
 std::string PlainRows(int kinds, const std::string& first = "0\ta.spr\ta.act\t0\t2\n") {
@@ -19,7 +19,7 @@ std::string PlainRows(int kinds, const std::string& first = "0\ta.spr\ta.act\t0\
 }
 
 TEST(GenStatusObjectRows, TheCommittedFileIsWhatTheListGives) {
-  const kestest::GeneratorResult result = kestest::RunGenerator(kRowsGenerator);
+  const kestest::GeneratorResult result = kestest::RunGenerator(kStatusRowsGenerator);
   ASSERT_EQ(result.exitCode, 0) << result.errors;
   EXPECT_EQ(result.out, kestest::SourceFileText("src/modes/game/statusobjectrowdata.cpp"))
       << "run scripts/gen-status-object-rows.py --write after editing src/modes/game/statusobjectrows.tsv";
@@ -27,8 +27,8 @@ TEST(GenStatusObjectRows, TheCommittedFileIsWhatTheListGives) {
 
 TEST(GenStatusObjectRows, NamesAreWrittenInCp949) {
   // "이팩트\mvp.spr": the folder's CP949 bytes as octal escapes, the backslash too.
-  const kestest::GeneratorResult result =
-      kestest::RunGeneratorOn(kRowsGenerator, "# comment\n\n" + PlainRows(65, "0\t이팩트\\mvp.spr\tb.act\t7\t2\n"));
+  const kestest::GeneratorResult result = kestest::RunGeneratorOn(
+      kStatusRowsGenerator, "# comment\n\n" + PlainRows(65, "0\t이팩트\\mvp.spr\tb.act\t7\t2\n"));
   ASSERT_EQ(result.exitCode, 0) << result.errors;
   EXPECT_NE(result.out.find("{\"\\300\\314\\306\\321\\306\\256\\134mvp.spr\", \"b.act\", 7, 2},  // 0\n"),
             std::string::npos)
@@ -50,7 +50,7 @@ struct RowsFault {
 class GenStatusObjectRowsFaults : public testing::TestWithParam<RowsFault> {};
 
 TEST_P(GenStatusObjectRowsFaults, AreRefused) {
-  const kestest::GeneratorResult result = kestest::RunGeneratorOn(kRowsGenerator, GetParam().data);
+  const kestest::GeneratorResult result = kestest::RunGeneratorOn(kStatusRowsGenerator, GetParam().data);
   EXPECT_NE(result.exitCode, 0);
   EXPECT_NE(result.errors.find(GetParam().message), std::string::npos) << result.errors;
 }

@@ -28,11 +28,11 @@ struct Filed {
   ScreenVertex vertices[4];
   uint32_t flags;
 };
-std::vector<Filed> g_filed;
+std::vector<Filed> g_strFiled;
 void Record(RenderPoly* polygon, uint32_t flags) {
   Filed f{*polygon, {}, flags};
   for (int i = 0; i < 4; ++i) f.vertices[i] = polygon->vertices[i];
-  g_filed.push_back(f);
+  g_strFiled.push_back(f);
 }
 std::vector<RenderPoly*> g_called;
 void Call(RenderPoly* polygon) { g_called.push_back(polygon); }
@@ -64,7 +64,7 @@ class StrParticleTest : public kestest::ActorTest {
  protected:
   void SetUp() override {
     ActorTest::SetUp();
-    g_filed.clear();
+    g_strFiled.clear();
     g_called.clear();
     particle.m_submit = Record;
   }
@@ -135,7 +135,7 @@ TEST_F(StrParticleTest, NoAnimationPlaysAndDrawsNothing) {
   EXPECT_EQ(particle.GetAnimation(), nullptr);
   EXPECT_FALSE(particle.Update(0, 0, 0));
   particle.RenderLayers(view.m_viewMatrix);
-  EXPECT_TRUE(g_filed.empty());
+  EXPECT_TRUE(g_strFiled.empty());
   particle.SkipAhead(0.5f);
   EXPECT_EQ(particle.GetFrame(), 0);
 }
@@ -149,8 +149,8 @@ TEST_F(StrParticleTest, LayersFromOneOnAreFiledAroundTheAnchor) {
   EXPECT_FLOAT_EQ(particle.GetAnchor()[0], px + 3);
   EXPECT_FLOAT_EQ(particle.GetAnchor()[1], py - 80);
   particle.RenderLayers(view.m_viewMatrix);
-  ASSERT_EQ(g_filed.size(), 1u) << "layer 0 is never drawn";
-  const Filed& f = g_filed[0];
+  ASSERT_EQ(g_strFiled.size(), 1u) << "layer 0 is never drawn";
+  const Filed& f = g_strFiled[0];
   EXPECT_EQ(f.flags, 5u);
   const float k = InstanceCFrameRenderer()->ScaleByScreen(rhw);
   // Vertex 1 is corner 0, (-10, -10).
@@ -167,13 +167,13 @@ TEST_F(StrParticleTest, LayersFromOneOnAreFiledAroundTheAnchor) {
   RenderOptions.Overlays.distortionMode = 2;
   particle.RenderLayers(view.m_viewMatrix);
   RenderOptions.Overlays.distortionCount = 0;
-  ASSERT_EQ(g_filed.size(), 2u);
-  for (int i = 0; i < 4; ++i) EXPECT_NEAR(g_filed[1].vertices[i].y, 2 * py - f.vertices[i].y, 1e-3f) << i;
+  ASSERT_EQ(g_strFiled.size(), 2u);
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(g_strFiled[1].vertices[i].y, 2 * py - f.vertices[i].y, 1e-3f) << i;
 
   // An owner's window takes the polygons instead.
   particle.m_layerCallback = Call;
   particle.RenderLayers(view.m_viewMatrix);
-  EXPECT_EQ(g_filed.size(), 2u);
+  EXPECT_EQ(g_strFiled.size(), 2u);
   EXPECT_EQ(g_called.size(), 1u);
 }
 
@@ -187,9 +187,9 @@ TEST_F(StrParticleTest, AShrunkMasterShrinksTheLayersWhenAsked) {
   particle.RenderLayers(view.m_viewMatrix);
   particle.m_scaleByMaster = true;
   particle.RenderLayers(view.m_viewMatrix);
-  ASSERT_EQ(g_filed.size(), 2u);
-  const float whole = g_filed[0].vertices[3].x - g_filed[0].vertices[1].x;
-  const float shrunk = g_filed[1].vertices[3].x - g_filed[1].vertices[1].x;
+  ASSERT_EQ(g_strFiled.size(), 2u);
+  const float whole = g_strFiled[0].vertices[3].x - g_strFiled[0].vertices[1].x;
+  const float shrunk = g_strFiled[1].vertices[3].x - g_strFiled[1].vertices[1].x;
   EXPECT_NEAR(shrunk, whole * ShrinkFactor(45), 1e-3f);
 }
 
@@ -201,9 +201,9 @@ TEST_F(StrParticleTest, TexturesComeFromTheFilesFolder) {
   EXPECT_EQ(particle.GetFileName(), "fx\\a.str");
   ASSERT_TRUE(particle.Update(0, 0, 0));
   particle.RenderLayers(view.m_viewMatrix);
-  ASSERT_EQ(g_filed.size(), 1u);
-  EXPECT_NE(g_filed[0].poly.texture, &DefaultTexture);
-  EXPECT_EQ(g_filed[0].poly.texture, InstanceCTextureCache()->Find("effect\\fx\\t.bmp"));
+  ASSERT_EQ(g_strFiled.size(), 1u);
+  EXPECT_NE(g_strFiled[0].poly.texture, &DefaultTexture);
+  EXPECT_EQ(g_strFiled[0].poly.texture, InstanceCTextureCache()->Find("effect\\fx\\t.bmp"));
 }
 
 TEST_F(StrParticleTest, OneUseOfTheAnimationPerLoadGivenBack) {

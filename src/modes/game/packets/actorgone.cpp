@@ -63,10 +63,6 @@ constexpr int32_t kServiceTypeDeathBox = 4;
 constexpr int kWindowsClosedAtDeath[] = {kWindowIdQuit,          kWindowIdSayDialog, kWindowIdChoose,
                                          kWindowIdChooseSellBuy, kWindowIdItemShop,  kWindowIdItemPurchase,
                                          kWindowIdItemSell};
-// "메시지"
-constexpr const char* kBoxCaption = "\xB8\xDE\xBD\xC3\xC1\xF6";
-constexpr int kBoxWidth = 280;
-constexpr int kBoxHeight = 120;
 
 // The actor leaves the world's list; the mode hears of it, and for the kinds that say so the open
 // messenger window too.
@@ -111,8 +107,8 @@ void PlayerDied(CGameMode& mode) {
   if (ClientInfo.ServiceType == kServiceTypeDeathBox) {
     // The box runs frames of its own; the pass's re-entry guard keeps their passes out.
     if (windows) {
-      windows->MessageBox(GetMsgString(kMsgDeathOnService4), UIMessageBox::kKindOk, 1, 1, 0, kBoxCaption, kBoxWidth,
-                          kBoxHeight, 0);
+      windows->MessageBox(GetMsgString(kMsgDeathOnService4), UIMessageBox::kKindOk, 1, 1, 0,
+                          UIMessageBox::kKoreanCaption, UIMessageBox::kNoticeWidth, UIMessageBox::kNoticeHeight, 0);
     }
   } else if (windows) {
     if (windows->FindWindowById(kWindowIdEscOption)) {

@@ -34,14 +34,11 @@ constexpr int kWeaponRefineWindow = 111;  // UIWeaponRefineWnd
 constexpr int kWndMsgCardToInsert = 77;
 
 constexpr uint32_t kRed = 0xFF;
-constexpr uint32_t kCyan = 0xFFFF00;
+constexpr uint32_t kServiceCyan = 0xFFFF00;
 constexpr uint32_t kPaleYellow = 0xFFFF64;
-constexpr uint32_t kDarkCyan = 0xCDCD00;
+constexpr uint32_t kServiceDarkCyan = 0xCDCD00;
 constexpr uint32_t kPaleRed = 0xC8C8FF;
 
-constexpr const char* kBoxCaption = "\xB8\xDE\xBD\xC3\xC1\xF6";  // "메시지"
-constexpr int kBoxWidth = 280;
-constexpr int kBoxHeight = 120;
 constexpr int kMsgNothingToMake = 424;
 
 constexpr int kMsgIdentified = 491;
@@ -91,8 +88,8 @@ UIWindow* ReopenWindow(int id) {
 // manager bounds instead of nesting frame loops.
 void ShowNothingToMake() {
   if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
-    windows->QueueMessageBox(GetMsgString(kMsgNothingToMake), UIMessageBox::kKindOk, 1, 0, kBoxCaption, kBoxWidth,
-                             kBoxHeight, nullptr);
+    windows->QueueMessageBox(GetMsgString(kMsgNothingToMake), UIMessageBox::kKindOk, 1, 0, UIMessageBox::kKoreanCaption,
+                             UIMessageBox::kNoticeWidth, UIMessageBox::kNoticeHeight, nullptr);
   }
 }
 
@@ -178,7 +175,7 @@ void HandleIdentifyResult(CGameMode&, const PacketView& packet) {
   const uint8_t result = packet.U8(kIdentifyResultAt);
   if (result == kFailed) ChatLine(kMsgIdentifyFailed, kRed);
   if (result != kSucceeded) return;
-  ChatLine(kMsgIdentified, kCyan);
+  ChatLine(kMsgIdentified, kServiceCyan);
   CClientContext* context = InstanceCClientContext();
   const CItemRecord* entry = context ? context->m_inventoryList.FindIndex(packet.I16(kResultIndexAt)) : nullptr;
   if (!entry) return;
@@ -196,7 +193,7 @@ void HandleCardInsertResult(CGameMode&, const PacketView& packet) {
   const uint8_t result = packet.U8(kCardResultAt);
   if (result == kFailed) ChatLine(kMsgCardFailed, kRed);
   if (result != kSucceeded) return;
-  ChatLine(kMsgCardInserted, kCyan);
+  ChatLine(kMsgCardInserted, kServiceCyan);
   CClientContext* context = InstanceCClientContext();
   if (!context) return;
   const int16_t cardIndex = packet.I16(kCardAt);
@@ -255,7 +252,7 @@ void HandleRefineResult(CGameMode& mode, const PacketView& packet) {
   for (const RefineOutcomeRow& row : kRefineOutcomes) {
     if (row.result != result) continue;
     if (CPlayer* player = Player(mode)) player->LaunchEffect(row.effect, CVec3{}, 0.0f);
-    ChatLine(row.message, kCyan);
+    ChatLine(row.message, kServiceCyan);
     return;
   }
 }
@@ -288,10 +285,10 @@ struct WeaponOutcomeRow {
   uint32_t colour;
 };
 constexpr WeaponOutcomeRow kWeaponOutcomes[] = {
-    {0, 911, kCyan},      // made
-    {1, 912, kDarkCyan},  // failed
-    {2, 913, kPaleRed},   // the skill's level is too low
-    {3, 914, kPaleRed},   // a material is missing
+    {0, 911, kServiceCyan},      // made
+    {1, 912, kServiceDarkCyan},  // failed
+    {2, 913, kPaleRed},          // the skill's level is too low
+    {3, 914, kPaleRed},          // a material is missing
 };
 
 // 0x0223.
@@ -333,7 +330,7 @@ constexpr size_t kRepairResultAt = 4;
 // 0x01FE.
 void HandleRepairResult(CGameMode&, const PacketView& packet) {
   const uint8_t result = packet.U8(kRepairResultAt);
-  if (result == kSucceeded) ChatLine(kMsgRepaired, kCyan);
+  if (result == kSucceeded) ChatLine(kMsgRepaired, kServiceCyan);
   else if (result == kFailed) ChatLine(kMsgRepairFailed, kRed);
 }
 

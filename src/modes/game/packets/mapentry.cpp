@@ -58,10 +58,6 @@ void HandleMapServerAccept(CGameMode&, const PacketView& packet) {
 }
 
 // ---- 0x0081 ----
-// "메시지"
-constexpr const char* kBoxCaption = "\xB8\xDE\xBD\xC3\xC1\xF6";
-constexpr int kBoxWidth = 280;
-constexpr int kBoxHeight = 120;
 
 void HandleDisconnectNotice(CGameMode& mode, const PacketView& packet) {
   if (CKesConnection* connection = InstanceCKesConnection()) connection->Disconnect();
@@ -71,7 +67,8 @@ void HandleDisconnectNotice(CGameMode& mode, const PacketView& packet) {
   if (said.withNumber) text += "(" + FormatNumberGrouped(reason, false, false) + ")";
   // The box runs frames of its own; the pass's re-entry guard keeps their passes out.
   if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
-    windows->MessageBox(text.c_str(), UIMessageBox::kKindOk, 1, 1, 0, kBoxCaption, kBoxWidth, kBoxHeight, 0);
+    windows->MessageBox(text.c_str(), UIMessageBox::kKindOk, 1, 1, 0, UIMessageBox::kKoreanCaption,
+                        UIMessageBox::kNoticeWidth, UIMessageBox::kNoticeHeight, 0);
   }
   mode.HandleMessage(kModeMsgQuit, 0, 0, 0, 0);
 }

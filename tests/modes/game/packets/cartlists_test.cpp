@@ -36,11 +36,7 @@ class NotingWindow : public UIWindow {
   std::vector<std::pair<int, intptr_t>> messages;
 };
 
-Bytes Fixed(uint16_t id) {
-  Bytes p;
-  Put16(p, id);
-  return p;
-}
+using kestest::Fixed;
 
 // 0x01C5 and 0x01C4; with options for 0x0A0B and 0x0A0A.
 Bytes TypedItem(uint16_t id, int16_t index, int32_t count, int32_t number,

@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "serverpackets/mappackets.h"
 #include "support/game_packet_fixture.h"
+#include "support/item_packet_fixture.h"
 #include "ui/uiwindowmgr.h"
 
 namespace {
@@ -22,11 +23,7 @@ using serverpackets::Put16;
 using serverpackets::Put32;
 using serverpackets::Put8;
 
-Bytes Fixed(uint16_t id) {
-  Bytes p;
-  Put16(p, id);
-  return p;
-}
+using kestest::Fixed;
 
 // A 12-byte normal record.
 void PutNormal12(Bytes& p, int16_t index, int32_t number, int16_t count, uint8_t type = 0) {

@@ -37,7 +37,7 @@ constexpr int kRepairWindow = 107;
 constexpr int kWeaponRefineWindow = 111;
 
 // A window that notes its messages with their first two values (a text's copy when a1 is one).
-class NotingWindow : public UIWindow, public IRefiningState {
+class RefiningNotingWindow : public UIWindow, public IRefiningState {
  public:
   struct Noted {
     int message;
@@ -64,11 +64,7 @@ class NotingWindow : public UIWindow, public IRefiningState {
   std::vector<std::pair<int32_t, int32_t>> states;
 };
 
-Bytes Fixed(uint16_t id) {
-  Bytes p;
-  Put16(p, id);
-  return p;
-}
+using kestest::Fixed;
 
 Bytes Indexes(uint16_t id, const std::vector<int16_t>& indexes) {
   Bytes p = Fixed(id);
@@ -89,7 +85,7 @@ class ItemServices : public kestest::ItemPacketTest {
     ItemPacketTest::SetUp();
     UseTexts(kTexts);
   }
-  NotingWindow* Open(int id) { return OpenAs<NotingWindow>(id); }
+  RefiningNotingWindow* Open(int id) { return OpenAs<RefiningNotingWindow>(id); }
   void Hold(int16_t index, int32_t number, int32_t count) { HoldInInventory(index, number, count); }
   const CItemRecord* Entry(int16_t index) const { return context->m_inventoryList.FindIndex(index); }
   size_t Lines() const { return Windows().ChatLines().size(); }
@@ -129,7 +125,7 @@ TEST_F(ItemServices, TheAmmunitionNoticeNamesWhatTheJobThrows) {
     }
   }
   // The other notices show the chat window first, which then takes the line.
-  NotingWindow* chat = Open(kWindowIdNewChat);
+  RefiningNotingWindow* chat = Open(kWindowIdNewChat);
   for (const auto& [kind, line, colour] : std::vector<std::tuple<int16_t, std::string, uint32_t>>{
            {0, "equip arrows", 0xFFu}, {1, "too heavy", 0xFFFF64u}, {2, "too heavy for skills", 0xFFFF64u}}) {
     Bytes p = Fixed(kPacketAmmoMessage);
@@ -148,7 +144,7 @@ TEST_F(ItemServices, TheAmmunitionNoticeNamesWhatTheJobThrows) {
 TEST_F(ItemServices, TheIdentifyListSkipsIndexesNotHeldAndEndsTheList) {
   Hold(3, 1101, 1);
   Hold(5, 1102, 1);
-  NotingWindow* window = Open(kIdentifyWindow);
+  RefiningNotingWindow* window = Open(kIdentifyWindow);
   window->textRows = true;
   Feed(Indexes(kPacketIdentifyList, {3, 4, 5}));
   ASSERT_GE(window->messages.size(), 2u);
@@ -156,7 +152,7 @@ TEST_F(ItemServices, TheIdentifyListSkipsIndexesNotHeldAndEndsTheList) {
   EXPECT_EQ(window->messages.back().message, kWndMsgRefresh);
   EXPECT_EQ(window->texts, (std::vector<std::string>{"1101", "1102"}));
   std::vector<intptr_t> rows;
-  for (const NotingWindow::Noted& m : window->messages) {
+  for (const RefiningNotingWindow::Noted& m : window->messages) {
     if (m.message == kWndMsgAddEntry) rows.push_back(m.a2);
   }
   EXPECT_EQ(rows, (std::vector<intptr_t>{3, 5}));
@@ -169,11 +165,11 @@ TEST_F(ItemServices, AStoredCopyOfACandidateListGivesTheLiveRows) {
   for (const uint16_t id : {kPacketIdentifyList, kPacketCardTargetList}) {
     SCOPED_TRACE(id);
     const int windowId = id == kPacketIdentifyList ? kIdentifyWindow : kCompositionWindow;
-    NotingWindow* window = Open(windowId);
+    RefiningNotingWindow* window = Open(windowId);
     window->textRows = true;
     const Bytes list = Indexes(id, {6, 2, 3});
     Feed(list);
-    const std::vector<NotingWindow::Noted> live = window->messages;
+    const std::vector<RefiningNotingWindow::Noted> live = window->messages;
     const std::vector<std::string> liveTexts = window->texts;
     window->messages.clear();
     window->texts.clear();
@@ -190,11 +186,11 @@ TEST_F(ItemServices, AStoredCopyOfACandidateListGivesTheLiveRows) {
 
 TEST_F(ItemServices, TheCardListNamesTheCardTheRequestChose) {
   mode->m_selectedArrowItem = 17;
-  NotingWindow* window = Open(kCompositionWindow);
+  RefiningNotingWindow* window = Open(kCompositionWindow);
   Feed(Indexes(kPacketCardTargetList, {}));
   ASSERT_EQ(window->messages.size(), 3u);
   EXPECT_EQ(window->messages[0].message, kWndMsgRemoveAll);
-  EXPECT_EQ(window->messages[1], (NotingWindow::Noted{77, 17, 0}));
+  EXPECT_EQ(window->messages[1], (RefiningNotingWindow::Noted{77, 17, 0}));
   EXPECT_EQ(window->messages[2].message, kWndMsgRefresh);
 }
 
@@ -261,7 +257,7 @@ Bytes RefineResult(int16_t result, int16_t index, int16_t level) {
 
 TEST_F(ItemServices, AnOpenRefiningWindowTakesTheResultAndPrintsItself) {
   Hold(2, 1201, 1);
-  NotingWindow* refining = Open(kWindowIdRefining);
+  RefiningNotingWindow* refining = Open(kWindowIdRefining);
   const size_t before = Lines();
   for (int16_t result = 0; result <= 4; ++result) Feed(RefineResult(result, 2, static_cast<int16_t>(5 + result)));
   EXPECT_EQ(refining->states, (std::vector<std::pair<int32_t, int32_t>>{{2, 3}, {2, 4}, {2, 5}, {2, 6}}));
@@ -318,7 +314,7 @@ TEST_F(ItemServices, ListsWithoutAWholeEntryQueueTheNothingToMakeBox) {
 }
 
 TEST_F(ItemServices, TheWeaponListSendsNumberAndIndexOfEachEntry) {
-  NotingWindow* window = Open(kWeaponRefineWindow);
+  RefiningNotingWindow* window = Open(kWeaponRefineWindow);
   Bytes p = Fixed(kPacketWeaponRefineList);
   Put16(p, 0);
   for (const auto& [index, number] : std::vector<std::pair<int16_t, int32_t>>{{4, 1301}, {-2, 1302}}) {
@@ -328,7 +324,7 @@ TEST_F(ItemServices, TheWeaponListSendsNumberAndIndexOfEachEntry) {
   }
   Feed(serverpackets::SetLength(p));
   EXPECT_EQ(window->messages,
-            (std::vector<NotingWindow::Noted>{{kWndMsgAddEntry, 1301, 4}, {kWndMsgAddEntry, 1302, -2}}));
+            (std::vector<RefiningNotingWindow::Noted>{{kWndMsgAddEntry, 1301, 4}, {kWndMsgAddEntry, 1302, -2}}));
 }
 
 // The windows the manager makes for an id while the test runs.
@@ -336,7 +332,7 @@ class MadeWindows {
  public:
   explicit MadeWindows(int id, size_t rowBytes) : m_id(id) {
     m_old = ReplaceWindowMaker(id, [this, rowBytes]() -> UIWindow* {
-      auto* w = new NotingWindow();
+      auto* w = new RefiningNotingWindow();
       w->rowBytes = rowBytes;
       made.push_back(w);
       return w;
@@ -345,7 +341,7 @@ class MadeWindows {
   ~MadeWindows() { ReplaceWindowMaker(m_id, m_old); }
   MadeWindows(const MadeWindows&) = delete;
   MadeWindows& operator=(const MadeWindows&) = delete;
-  std::vector<NotingWindow*> made;
+  std::vector<RefiningNotingWindow*> made;
 
  private:
   int m_id;
@@ -375,7 +371,7 @@ TEST_F(ItemServices, TheRepairAndCraftingListsAreRebuiltFromScratch) {
   ASSERT_EQ(crafting.made.size(), 2u);
   EXPECT_EQ(Windows().FindWindowById(kWindowIdMakeTargetList), crafting.made[1]);
   EXPECT_EQ(crafting.made[1]->messages,
-            (std::vector<NotingWindow::Noted>{{kWndMsgAddEntry, 1001, 0}, {kWndMsgAddEntry, 1002, 0}}));
+            (std::vector<RefiningNotingWindow::Noted>{{kWndMsgAddEntry, 1001, 0}, {kWndMsgAddEntry, 1002, 0}}));
   Windows().CloseWindowById(kRepairWindow);
   Windows().CloseWindowById(kWindowIdMakeTargetList);
 }
