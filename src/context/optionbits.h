@@ -3,6 +3,7 @@
 // own copy is the context's option word): one test per bit, and for the bits whose change the
 // actors answer, a test of whether it changed between the old and the new word.
 #include <cstdint>
+#include <initializer_list>
 
 constexpr bool IsStateBitSet(uint32_t word, int bit) { return (word >> bit & 1u) != 0; }
 constexpr bool StateBitChanged(uint32_t newWord, uint32_t oldWord, int bit) {
