@@ -750,6 +750,7 @@ std::string LoginWalk::WatchChatAndSkill() {
   int width = 0, height = 0;
   std::vector<uint32_t> before, after;
   if (!m_xvfb.Capture(before, width, height)) return "no picture before the line";
+  // The heal may land in the line's own beat: its number is looked for against this picture too.
   size_t from = m_child.Stderr().size();
   if (!WaitForTrace("game: chat of " + std::to_string(wanderer->id) + ": " + say->text, kStepMs)) {
     return "the second character's line did not arrive" + Context();
@@ -762,7 +763,6 @@ std::string LoginWalk::WatchChatAndSkill() {
   }
   const std::string used = "game: skill " + std::to_string(skill->skill) + " of " + std::to_string(bloblet->id) +
                            " on " + std::to_string(m_playerId) + ", level " + std::to_string(skill->level);
-  if (!m_xvfb.Capture(before, width, height)) return "no picture before the heal";
   if (!WaitForTrace(used, kStepMs)) return "the monster's skill did not reach the player" + Context();
   // The number rises above the player's face for a moment: look a few times.
   const std::optional<TracedPlayer> player = FindTracedPlayer(m_child.Stderr());

@@ -95,7 +95,9 @@ TEST_F(ParticlePoolTest, PoolsMadeOutOfTheirOrderAreRefusedWithABox) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "Input sequence is incorrect.");
   EXPECT_EQ(boxes[0].caption, "CEffectMemoryMgr error");
-  EXPECT_NE(pools->NewParticle(CVec3{}, 1), nullptr) << "the pools made first still serve";
+  CParticle* served = pools->NewParticle(CVec3{}, 1);
+  EXPECT_NE(served, nullptr) << "the pools made first still serve";
+  CEffectMemoryMgr::FreeParticle(served);
 }
 
 TEST_F(ParticlePoolTest, SetRgbKeepsTheComponentsGivenAsMinusOne) {

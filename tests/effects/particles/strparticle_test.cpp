@@ -150,7 +150,7 @@ TEST_F(StrParticleTest, LayersFromOneOnAreFiledAroundTheAnchor) {
   EXPECT_FLOAT_EQ(particle.GetAnchor()[1], py - 80);
   particle.RenderLayers(view.m_viewMatrix);
   ASSERT_EQ(g_strFiled.size(), 1u) << "layer 0 is never drawn";
-  const Filed& f = g_strFiled[0];
+  const Filed f = g_strFiled[0];  // a copy: later drawings grow the list
   EXPECT_EQ(f.flags, 5u);
   const float k = InstanceCFrameRenderer()->ScaleByScreen(rhw);
   // Vertex 1 is corner 0, (-10, -10).
