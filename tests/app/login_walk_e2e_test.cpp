@@ -23,8 +23,9 @@ using kestest::road::RoadCase;
 
 // How long the client must stay on the map with the connection open.
 constexpr int kStayMs = 3000;
-// How long the replay walk records: the second character walks, leaves and comes back meanwhile.
-constexpr int kRecordMs = 10000;
+// How long the replay walk records: a whole round of the second character's six beats of 3 s and one
+// more, so that it leaves and comes back meanwhile whatever beat the recording starts on.
+constexpr int kRecordMs = 21000;
 
 class LoginWalk : public ::testing::TestWithParam<RoadCase> {
  protected:
