@@ -213,6 +213,29 @@ double TimeQueues(CKesConnection& connection, const std::vector<uint8_t>& bytes,
   return pass;
 }
 
+// Every iteration times the pass and the bare loop over the same queues; the counters both
+// benchmarks report are set, and the median of the per-queue ratios comes back.
+template <typename Pass, typename Bare>
+double TimePassAgainstBare(benchmark::State& state, CKesConnection& connection, const std::vector<uint8_t>& bytes,
+                           const std::vector<std::pair<size_t, size_t>>& cuts, Pass&& viaPass, Bare&& viaBare,
+                           size_t packets) {
+  std::vector<double> ratios;
+  double passTotal = 0, bareTotal = 0;
+  for (auto _ : state) {
+    const double pass = TimeQueues(connection, bytes, cuts, viaPass, viaBare, bareTotal, ratios);
+    passTotal += pass;
+    state.SetIterationTime(pass);
+  }
+  connection.ResetQueues();
+  const double n = static_cast<double>(state.iterations());
+  state.counters["bare_ms"] = bareTotal / n * 1000;
+  state.counters["pass_over_bare_sums"] = bareTotal > 0 ? passTotal / bareTotal : 0;
+  state.counters["packets"] = static_cast<double>(packets);
+  if (ratios.empty()) return 0;
+  std::nth_element(ratios.begin(), ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2), ratios.end());
+  return ratios[ratios.size() / 2];
+}
+
 // A pass takes a bounded number of packets: the queue goes through as many as it needs, as the
 // bare loop reads all of it.
 void DispatchWholeQueue(CGameMode& mode, CKesConnection& connection) {
@@ -240,25 +263,14 @@ void BM_GamePacketPass(benchmark::State& state) {
   mode.SetWorld(WorldOf<CountingActor>(kActors, kFirstActorId));
   CKesConnection& connection = *InstanceCKesConnection();
   std::vector<uint8_t> buffer(net::kPacketBufferSize);
-  std::vector<double> ratios;
   CountingActor::s_stands = 0;
-  double passTotal = 0, bareTotal = 0;
-  for (auto _ : state) {
-    const double pass = TimeQueues(
-        connection, bytes, cuts, [&] { DispatchWholeQueue(mode, connection); },
-        [&] { BareLoop(mode, connection, buffer.data()); }, bareTotal, ratios);
-    passTotal += pass;
-    state.SetIterationTime(pass);
-  }
-  connection.ResetQueues();
-  const double n = static_cast<double>(state.iterations());
-  state.counters["bare_ms"] = bareTotal / n * 1000;
-  state.counters["pass_over_bare_sums"] = bareTotal > 0 ? passTotal / bareTotal : 0;
-  state.counters["packets"] = static_cast<double>(kPackets);
+  const double ratio = TimePassAgainstBare(
+      state, connection, bytes, cuts, [&] { DispatchWholeQueue(mode, connection); },
+      [&] { BareLoop(mode, connection, buffer.data()); }, kPackets);
   state.counters["stands"] = static_cast<double>(kStands);
-  state.counters["stands_handed_per_loop"] = static_cast<double>(CountingActor::s_stands) / n / 2;
-  std::nth_element(ratios.begin(), ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2), ratios.end());
-  TargetReport(state).AtMost("x_bare", ratios.empty() ? 0 : ratios[ratios.size() / 2], kLimit);
+  state.counters["stands_handed_per_loop"] =
+      static_cast<double>(CountingActor::s_stands) / static_cast<double>(state.iterations()) / 2;
+  TargetReport(state).AtMost("x_bare", ratio, kLimit);
 }
 
 BENCHMARK(BM_GamePacketPass)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
@@ -393,22 +405,10 @@ void BM_ChatAndSkillUsePass(benchmark::State& state) {
   mode.SetWorld(WorldOf<NotingActor>(kSkillActors, kFirstSpeakerId));
   CKesConnection& connection = *InstanceCKesConnection();
   std::vector<uint8_t> buffer(net::kPacketBufferSize);
-  std::vector<double> ratios;
-  double passTotal = 0, bareTotal = 0;
-  const auto viaPass = [&] { DispatchWholeQueue(mode, connection); };
-  const auto viaBare = [&] { BareChatAndSkillLoop(mode, connection, buffer.data()); };
-  for (auto _ : state) {
-    const double pass = TimeQueues(connection, stream.first, cuts, viaPass, viaBare, bareTotal, ratios);
-    passTotal += pass;
-    state.SetIterationTime(pass);
-  }
-  connection.ResetQueues();
-  const double n = static_cast<double>(state.iterations());
-  state.counters["bare_ms"] = bareTotal / n * 1000;
-  state.counters["pass_over_bare_sums"] = bareTotal > 0 ? passTotal / bareTotal : 0;
-  state.counters["packets"] = static_cast<double>(kChatLines + kSkillUses);
-  std::nth_element(ratios.begin(), ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2), ratios.end());
-  TargetReport(state).AtMost("x_bare", ratios.empty() ? 0 : ratios[ratios.size() / 2], kChatLimit);
+  const double ratio = TimePassAgainstBare(
+      state, connection, stream.first, cuts, [&] { DispatchWholeQueue(mode, connection); },
+      [&] { BareChatAndSkillLoop(mode, connection, buffer.data()); }, kChatLines + kSkillUses);
+  TargetReport(state).AtMost("x_bare", ratio, kChatLimit);
 }
 
 BENCHMARK(BM_ChatAndSkillUsePass)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);

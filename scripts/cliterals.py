@@ -12,3 +12,11 @@ def c_string(data):
         else:
             out += '\\%03o' % byte
     return '"' + out + '"'
+
+
+def optional_text(data, source):
+    """A text that a row may leave out: its literal (nullptr without one) and the end-of-line comment
+    that shows the source text when the literal is escaped beyond reading."""
+    if data is None:
+        return 'nullptr', ''
+    return c_string(data), '' if source.isascii() else f'  // {source}'

@@ -125,8 +125,7 @@ def render(rows):
     lines = []
     for _, (table, skill, enum, on, variant, values, text_bytes, wave) in ordered:
         shown = ', '.join(NO_VALUE if v is None else str(v) for v in values)
-        text = cliterals.c_string(text_bytes) if text_bytes is not None else 'nullptr'
-        comment = f'  // {wave}' if text_bytes is not None and not wave.isascii() else ''
+        text, comment = cliterals.optional_text(text_bytes, wave)
         lines.append(f"    {{'{table}', {skill}, SkillStep::{enum}, SkillStepOn::{on}, SkillStepVariant::{variant}, "
                      f'{{{shown}}}, {text}}},{comment}')
     lookup = ['',

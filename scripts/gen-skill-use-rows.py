@@ -158,8 +158,7 @@ def render(rows):
     lines = []
     for _, (skill, needs, enum, on, source, variant, values, wave_bytes, wave) in ordered:
         shown = ', '.join(values + [NO_VALUE] * (MAX_VALUES - len(values)))
-        text = cliterals.c_string(wave_bytes) if wave_bytes is not None else 'nullptr'
-        comment = f'  // {wave}' if wave_bytes is not None and not wave.isascii() else ''
+        text, comment = cliterals.optional_text(wave_bytes, wave)
         lines.append(f'    {{{skill}, SkillUseNeeds::{needs}, SkillUseAction::{enum}, SkillUseOn::{on}, '
                      f'SkillUseOn::{source}, SkillUseVariant::{variant}, {{{shown}}}, {text}}},{comment}')
     lookup = ['',
