@@ -35,9 +35,10 @@ ACTIONS = {
     'stop': ('kStop', True, 1, 1, False),
     'stop-if': ('kStopIf', True, 1, 1, False),
     'stop-all': ('kStopAll', True, 1, 1, False),
-    'kind': ('kKind', True, 1, 2, False),
-    'kind-at': ('kKindAt', True, 1, 2, False),
-    'kind-free': ('kKindFree', True, 1, 2, False),
+    # The class effects' third value, when given, is their position source (>#T or >#S).
+    'kind': ('kKind', True, 1, 3, False),
+    'kind-at': ('kKindAt', True, 1, 3, False),
+    'kind-free': ('kKindFree', True, 1, 3, False),
     'sound': ('kSound', False, 0, 3, True),
     'shake': ('kShake', False, 0, 0, False),
     'number': ('kNumber', True, 2, 2, False),
@@ -61,7 +62,7 @@ ACTIONS = {
     'effect-if-service': ('kEffectIfService', True, 2, 2, False),
     'ground-effect': ('kGroundEffect', True, 1, 1, False),
     'companion-move': ('kCompanionMove', True, 0, 0, False),
-    'kind-held': ('kKindHeld', True, 2, 2, False),
+    'kind-held': ('kKindHeld', True, 2, 3, False),
     'effect-unless-shown': ('kEffectUnlessShown', True, 3, 3, False),
 }
 NEEDS = {'-': 'kNone', 'S': 'kSource', 'T': 'kTarget', 'ST': 'kBoth'}
@@ -78,6 +79,8 @@ WORDS = {
     '>#S#T': 'kSkillUseAimBothIds',
     '>(2,0,0)': 'kSkillUseAimTwo',
 }
+# The actors a class effect may take its position from, by id.
+POSITION_SOURCES = ('>#T', '>#S')
 
 
 def number(path, line, text, what):
@@ -134,6 +137,8 @@ def parse(path, lines):
         if not fewest <= len(tokens) <= most:
             tsvgen.fail(path, line, f'{action} takes {fewest} to {most} values, found {len(tokens)}')
         values = [WORDS[t] if t in WORDS else str(number(path, line, t, 'a value')) for t in tokens]
+        if action.startswith('kind') and len(tokens) == 3 and tokens[2] not in POSITION_SOURCES:
+            tsvgen.fail(path, line, f'a position source is >#T or >#S, not {tokens[2]!r}')
         if takes_wave:
             if wave == '-':
                 tsvgen.fail(path, line, 'a sound needs its wave')

@@ -42,6 +42,7 @@ TEST(GenSkillUseRows, FaultyListsAreRefusedWithTheirLine) {
       {"7\tS\teffect\tS\talways\t-\t-\n", ":1: effect takes 1 to 2 values, found 0"},
       {"7\tS\tsound\t-\talways\t-\teffect\\\xF0\x9F\x98\x80.wav\n", ":1: a wave without a CP949 form"},
       {"7\tS\tsound\t-\talways\t-\t-\n", ":1: a sound needs its wave"},
+      {"7\tS\tkind-at\tS\talways\t1 2 3\t-\n", ":1: a position source is >#T or >#S, not '3'"},
   };
   for (const Case& c : cases) {
     const kestest::GeneratorResult result = kestest::RunGeneratorOn(kRowsGenerator, c.list);

@@ -233,9 +233,18 @@ void StopAll(CAbleToMakeEffect* on, int32_t effectId) {
   }
 }
 
-CEffect* CreateKind(CGameActor* master, int32_t kind, const CVec3& position, int32_t parameter) {
+CEffect* CreateKind(CGameActor* master, int32_t kind, const CVec3& position, int32_t parameter, int32_t sourceId = 0) {
   CEffectMgr* effects = InstanceCEffectMgr();
-  return effects ? effects->CreateEffect(master ? master->m_gid : 0, kind, position, 0, parameter, false) : nullptr;
+  return effects ? effects->CreateEffect(master ? master->m_gid : 0, kind, position, sourceId, parameter, false)
+                 : nullptr;
+}
+
+// A class effect's position source: the actor its row names by id, else none.
+int32_t PositionSourceOf(const Place& place, int32_t word) {
+  const CGameActor* actor = word == kSkillUseAimTargetId   ? place.target
+                            : word == kSkillUseAimSourceId ? place.source
+                                                           : nullptr;
+  return actor ? actor->m_gid : 0;
 }
 
 void PlayWave(const char* wave, const CVec3& relative) {
@@ -388,7 +397,7 @@ void RunAction(const Place& place, const SkillUseStep& step) {
       const int32_t parameter = v[1] == kSkillUseNoValue ? -1 : ValueOf(place, v[1]);
       auto* master = step.action == SkillUseAction::kKindFree ? nullptr : dynamic_cast<CGameActor*>(on);
       const CVec3 position = step.action == SkillUseAction::kKind ? CVec3() : on->m_pos;
-      CreateKind(master, v[0], position, parameter);
+      CreateKind(master, v[0], position, parameter, PositionSourceOf(place, v[2]));
       return;
     }
     case SkillUseAction::kSound: Sound(place, step); return;
@@ -465,7 +474,8 @@ void RunAction(const Place& place, const SkillUseStep& step) {
     case SkillUseAction::kCompanionMove: CompanionMove(place, on); return;
     case SkillUseAction::kKindHeld:
       if (auto* master = dynamic_cast<CGameActor*>(on); master && place.source) {
-        if (CEffect* effect = CreateKind(master, v[0], place.source->m_pos, -1)) effect->SetStartDelay(v[1]);
+        const int32_t source = PositionSourceOf(place, v[2]);
+        if (CEffect* effect = CreateKind(master, v[0], place.source->m_pos, -1, source)) effect->SetStartDelay(v[1]);
       }
       return;
     case SkillUseAction::kEffectUnlessShown:

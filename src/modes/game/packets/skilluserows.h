@@ -15,7 +15,7 @@ enum class SkillUseAction : uint8_t {
   kStop,            // the actor's effect v0 stopped once
   kStopIf,          // the same, when the actor carries it
   kStopAll,         // stopped while the actor carries it
-  kKind,            // class effect v0 with the actor as master, parameter v1
+  kKind,            // class effect v0 with the actor as master, parameter v1, position source v2
   kKindAt,          // the same at the actor's position
   kKindFree,        // class effect v0 of no master at the actor's position, parameter v1
   kSound,           // the wave, placed by two actors or by the values (x y z)
@@ -40,7 +40,7 @@ enum class SkillUseAction : uint8_t {
   kEffectIfService,    // effect v0 under service type v1
   kGroundEffect,       // effect v0 at the ground skill object
   kCompanionMove,      // the actor's companion moves toward the ground skill object
-  kKindHeld,           // class effect v0 with the actor as master at the source, handed v1
+  kKindHeld,           // class effect v0 with the actor as master at the source, handed v1; source v2
   kEffectUnlessShown,  // effect v0 unless carried, shown with the values v1 and v2 at the actor
 };
 

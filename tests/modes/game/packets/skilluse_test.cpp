@@ -202,7 +202,7 @@ class PlacedEffect : public CEffect {
 // Class effects of the kinds the rows make are noted; the map has a grid of 20 x 20 cells.
 class SkillUseEffects : public SkillUsePackets {
  protected:
-  static constexpr int32_t kKinds[] = {1059, 1266, 1270, 1278, 1299, 1357, 1432, 1436, 1466};
+  static constexpr int32_t kKinds[] = {1059, 1266, 1270, 1278, 1287, 1299, 1357, 1432, 1436, 1453, 1466};
 
   void SetUp() override {
     SkillUsePackets::SetUp();
@@ -210,7 +210,7 @@ class SkillUseEffects : public SkillUsePackets {
     for (int32_t kind : kKinds) {
       scopes.push_back(std::make_unique<kestest::ScopedEffectClass>(kind, [this, kind] {
         return new PlacedEffect(kind, [this, kind](PlacedEffect& effect) {
-          made.push_back({kind, effect.GetPosition(), effect.GetMasterId(), &effect});
+          made.push_back({kind, effect.GetPosition(), effect.GetMasterId(), effect.GetSourceId(), &effect});
         });
       }));
     }
@@ -240,6 +240,7 @@ class SkillUseEffects : public SkillUsePackets {
     int32_t kind;
     CVec3 at;
     int32_t master;
+    int32_t source;
     PlacedEffect* effect;
   };
   std::vector<std::unique_ptr<kestest::ScopedEffectClass>> scopes;
@@ -328,7 +329,25 @@ TEST_F(SkillUseEffects, TheHeldKindTakesTheTargetAsMasterAtTheSource) {
   ASSERT_EQ(made.size(), 1u);
   EXPECT_EQ(made[0].master, target->m_gid);
   EXPECT_EQ(made[0].at.x, 3.0f);
+  EXPECT_EQ(made[0].source, target->m_gid) << "the target is its position source";
   EXPECT_EQ(made[0].effect->param, 200);
+}
+
+TEST_F(SkillUseEffects, TheBlessingStandsOnItsTargetAsMasterAndPositionSource) {
+  AddTracedActor(static_cast<int32_t>(kSourceId));
+  kestest::TracedActor* target = AddTracedActor(static_cast<int32_t>(kTargetId));
+  target->m_pos = CVec3{7, 0, 9};
+  for (const auto& [minimal, kind] : {std::pair{0, 1287}, std::pair{1, 1453}}) {
+    made.clear();
+    context->m_isMinEffect = minimal;
+    Feed(SkillUse32(2515, 3, kTargetId, kSourceId, 1));
+    ASSERT_EQ(made.size(), 1u) << kind;
+    EXPECT_EQ(made[0].kind, kind);
+    EXPECT_EQ(made[0].master, target->m_gid);
+    EXPECT_EQ(made[0].source, target->m_gid);
+    EXPECT_EQ(made[0].at.z, 9.0f);
+    EXPECT_EQ(made[0].effect->GetParameter(), 3) << "the clamped level";
+  }
 }
 
 TEST_F(SkillUsePackets, TheGaugeShowsLevelTimesFourHundredAndStaysOnlyOverThePlayer) {
