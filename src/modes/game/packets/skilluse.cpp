@@ -112,7 +112,11 @@ void CloseHomunculusWindows() {
     windows->CloseWindowById(kWindowIdHomunInfo);
     windows->CloseWindowById(kWindowIdHomunSkillList);
   }
-  if (CClientContext* context = Context()) context->ResetHomunCounters();
+  if (CClientContext* context = Context()) {
+    context->ResetHomunCounters();
+    // The homunculus rests: it is no longer out, as when it dies.
+    context->m_homunActive = 0;
+  }
 }
 
 // A packed cell (x in the high half, y in the low one) off the ground's grid gives no point.

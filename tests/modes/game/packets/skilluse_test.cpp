@@ -350,6 +350,17 @@ TEST_F(SkillUseEffects, TheBlessingStandsOnItsTargetAsMasterAndPositionSource) {
   }
 }
 
+TEST_F(SkillUsePackets, TheOwnHomunculusRestClearsItsCountersAndPresence) {
+  AddTracedActor(static_cast<int32_t>(kSourceId));
+  for (const auto& [source, cleared] : {std::pair{kSourceId, false}, std::pair{kPlayerId, true}}) {
+    context->m_homunActive = 1;
+    context->m_homunCounters[2] = 5;
+    Feed(SkillUse32(244, 1, 0, source, 1));
+    EXPECT_EQ(context->m_homunActive, cleared ? 0 : 1) << source;
+    EXPECT_EQ(context->m_homunCounters[2], cleared ? 0 : 5) << source;
+  }
+}
+
 TEST_F(SkillUsePackets, TheGaugeShowsLevelTimesFourHundredAndStaysOnlyOverThePlayer) {
   kestest::TracedActor* source = AddTracedActor(static_cast<int32_t>(kSourceId));
   Feed(SkillUse32(61, 5, 0, kSourceId, 1));
