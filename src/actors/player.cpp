@@ -9,7 +9,6 @@
 #include "actors/playermodelink.h"
 #include "context/appearancequeries.h"
 #include "context/clockstate.h"
-#include "context/interfacestate.h"
 #include "context/loginvalues.h"
 #include "context/mapservicestate.h"
 #include "context/ownplayervalues.h"
@@ -153,8 +152,8 @@ bool CPlayer::Update() {
   // The player's own disguise shows the effect even while hidden or riding: only others' option
   // bits keep theirs away.
   UpdateMsgEffect(GetAppearanceJob() > 0);
-  const InterfaceState* context = ContextInterface();
-  if (context && context->m_cameraInfoShown) {
+  const MapServiceState* services = ContextMapServices();
+  if (services && services->m_isCameraInfoOn) {
     if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
       if (UIWindow* info = windows->FindWindowById(kWindowIdViewCameraInfo)) info->Invalidate();
     }

@@ -122,6 +122,8 @@ class CNaviMgr : public CSingleton<CNaviMgr> {
 
   // Drops the route, its state and the current target.
   void ResetRoute();
+  // Drops the current target alone.
+  void ClearTarget() { m_target = NaviTarget(); }
   NaviRouteState& GetRouteState() { return m_route; }
   // The navigation chunk of a recording: the route's state as tagged records 8000 to 8001.
   std::vector<uint8_t> BuildSnapshot() const;

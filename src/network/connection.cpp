@@ -8,6 +8,7 @@
 #include "core/shell/errorbox.h"
 #include "core/syslib/singleton.h"
 #include "network/packetidkeygen.h"
+#include "network/serveraddresscheck.h"
 #include "platform/clock.h"
 
 CConnection::CConnection() { ResetQueues(); }
@@ -23,7 +24,8 @@ bool ResolveHostText(const std::string& host, std::string& dottedAddress, uint16
   // Digits alone, 1 to 65535: "+1", " 1", "1x" or "70000" are no port.
   if (digits == end || error != std::errc() || stop != end || value < 1 || value > 0xFFFF) return false;
   std::string resolved;
-  if (name.empty() || !plat::ResolveHostIPv4(name, resolved)) return false;
+  // The lookup blocks the frame; only a plain name is worth it.
+  if (name.empty() || !IsPlainHostText(name) || !plat::ResolveHostIPv4(name, resolved)) return false;
   dottedAddress = resolved;
   port = static_cast<uint16_t>(value);
   return true;
@@ -48,6 +50,8 @@ bool CConnection::Connect(const ServerAddress& address) {
   uint16_t port = static_cast<uint16_t>(address.port & 0xFFFF);
   const std::string host(address.host, strnlen(address.host, sizeof(address.host)));
   if (host.find(':') != std::string::npos && !ResolveHostText(host, addressText, port)) return false;
+  // A name may resolve to this machine's any-address or to a group address: no server is there.
+  if (!IsUnicastIPv4(addressText) || port == 0) return false;
 
   if (!m_socket.Create()) return false;
   if (!m_socket.SetNonBlocking()) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "modes/game/packets/mapserver.h"
 #include "network/connection.h"
 #include "network/packetids.h"
+#include "network/serveraddresscheck.h"
 #include "platform/clock.h"
 #include "world/world.h"
 
@@ -57,6 +59,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   MapServerSwitchHooks.connect = [flags](const ServerAddress& address) {
     if (strnlen(address.ip, sizeof(address.ip)) == sizeof(address.ip)) __builtin_trap();
     if (strnlen(address.host, sizeof(address.host)) == sizeof(address.host)) __builtin_trap();
+    // Only a plain host text, or else an address of one machine elsewhere with a port, gets here.
+    const std::string_view host(address.host);
+    if (!IsPlainHostText(host)) __builtin_trap();
+    if (host.find(':') == std::string_view::npos && (!IsUnicastIPv4(address.ip) || (address.port & 0xFFFF) == 0)) {
+      __builtin_trap();
+    }
     return (flags & 0x01) != 0;
   };
   ShellState.ReplayPlaybackActive = (flags & 0x02) != 0;

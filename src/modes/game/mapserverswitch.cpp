@@ -5,6 +5,7 @@
 #include "modes/game/mapserverswitch.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "3dlib/renderoptions.h"
@@ -23,6 +24,7 @@
 #include "modes/game/requests/requestservices.h"
 #include "network/connection.h"
 #include "network/packetidkeygen.h"
+#include "network/serveraddresscheck.h"
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "ui/uiwindowmgr.h"
@@ -58,7 +60,24 @@ void DottedAddress(uint32_t address, char (&out)[16]) {
                 (address >> 24) & 0xFFu);
 }
 
+// A packet names where the client goes: a host text goes to the resolver only when it is a plain
+// name; an address used as it stands must be one machine elsewhere with a port.
+bool IsSoundSwitchTarget(const ServerAddress& address) {
+  const std::string host(address.host, strnlen(address.host, sizeof(address.host)));
+  if (!IsPlainHostText(host)) {
+    plat::LogInfo("map-server switch: the host text holds more than a plain name; no connect");
+    return false;
+  }
+  if (host.find(':') != std::string::npos) return true;
+  const uint16_t port = static_cast<uint16_t>(address.port & 0xFFFF);
+  if (IsUnicastIPv4(address.ip) && port != 0) return true;
+  plat::LogInfo("map-server switch: %s port %u is no server's address; no connect", address.ip,
+                static_cast<unsigned>(port));
+  return false;
+}
+
 bool ConnectTo(const ServerAddress& address) {
+  if (!IsSoundSwitchTarget(address)) return false;
   if (MapServerSwitchHooks.connect) return MapServerSwitchHooks.connect(address);
   CKesConnection* connection = InstanceCKesConnection();
   return connection && connection->Connect(address);

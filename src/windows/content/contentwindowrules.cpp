@@ -7,6 +7,7 @@
 #include "context/contextaccess.h"
 #include "context/interfacestate.h"
 #include "context/itemoperations.h"
+#include "context/mapservicestate.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
 #include "network/connection.h"
@@ -103,7 +104,7 @@ void PlaceMileage(UIWindowMgr& mgr, int, UIWindow&, WindowLayout& layout) {
 // The feature icons and the camera information show per the client context's flags.
 void ShowMileage(UIWindowMgr&, int, UIWindow& w) { w.SetShow(ContextInterface()->m_mileageIconShown); }
 void ShowRouletteIcon(UIWindowMgr&, int, UIWindow& w) { w.SetShow(ContextInterface()->m_rouletteIconShown); }
-void ShowCameraInfo(UIWindowMgr&, int, UIWindow& w) { w.SetShow(ContextInterface()->m_cameraInfoShown); }
+void ShowCameraInfo(UIWindowMgr&, int, UIWindow& w) { w.SetShow(ContextMapServices()->m_isCameraInfoOn); }
 
 // The mini map takes the size of its saved record.
 void SizeMiniMap(UIWindowMgr& mgr, int, UIWindow&, WindowLayout& layout) {

@@ -11,6 +11,8 @@
 #include "ui/controls/chateditctrl.h"
 #include "ui/controls/chathisbox.h"
 #include "ui/controls/itemtagctrl.h"
+#include "ui/controls/linklabels.h"
+#include "ui/controls/tagmgr.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
@@ -87,6 +89,12 @@ void UINewChatWnd::LayoutInputRow() {
   if (InstanceUIWindowMgr()->m_chatInputShown) m_edit->Move(kEditX, m_h - kEditRise);
   else m_edit->Move(kHiddenXY, kHiddenXY);
   Invalidate();
+}
+
+std::string UINewChatWnd::ConvertTagText(std::string_view text) const {
+  std::string shown = CTagMgr::ExpandNaviLinks(std::string(text));
+  if (m_history) shown = ReplaceItemLinks(*m_history, shown);
+  return shown;
 }
 
 void UINewChatWnd::ToggleInput() {

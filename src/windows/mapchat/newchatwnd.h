@@ -3,6 +3,8 @@
 // chat lines the window manager hands over, and the input line that the chat hot key opens and
 // closes. Tabs, filters, the whisper-name field and the layout levels are not part of it yet.
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "ui/chatwindows.h"
 #include "ui/uiframewnd.h"
@@ -32,6 +34,10 @@ class UINewChatWnd : public UIFrameWnd, public IChatInputWindow {
   void ToggleInput() override;
   // The input line in its place while the manager's input flag is set, else out of view.
   void LayoutInputRow();
+  // Link markup as the window shows it: the navigation link expanded, then every item link that
+  // names a known item turned into its label by the history (the whole client asks this while the
+  // chat window exists, for balloons, viewers and whispers).
+  std::string ConvertTagText(std::string_view text) const;
 
   UIChatHisBox* m_history = nullptr;  // children
   UIChatEditCtrl* m_edit = nullptr;

@@ -223,6 +223,55 @@ TEST_F(MapServerSwitch, AFailedConnectShowsTheBoxAndGoesBackToTheLogin) {
   }
 }
 
+// Where no server can be (this machine's any-address, a broadcast, a group, port 0) and host texts
+// that are no plain name end the switch as a failed connect, before anything connects or resolves.
+TEST_F(MapServerSwitch, AnAddressOfNoServerIsAFailedConnect) {
+  struct Case {
+    uint8_t address[4];
+    uint16_t port;
+    const char* host;
+    bool connects;
+  };
+  const Case cases[] = {
+      {{0, 0, 0, 0}, 6900, "", false},        {{255, 255, 255, 255}, 6900, "", false},
+      {{224, 0, 0, 1}, 6900, "", false},      {{239, 1, 2, 3}, 6900, "", false},
+      {{127, 0, 0, 1}, 0, "", false},         {{127, 0, 0, 1}, 6900, "a b:1", false},
+      {{127, 0, 0, 1}, 6900, "x\n:1", false}, {{127, 0, 0, 1}, 6900, "x%00:1", false},
+      {{127, 0, 0, 1}, 6900, "", true},       {{0, 0, 0, 0}, 0, "map-2.example:6900", true},
+  };
+  int connects = 0;
+  MapServerSwitchHooks.connect = [&](const ServerAddress&) {
+    ++connects;
+    return true;
+  };
+  for (const Case& c : cases) {
+    trace.clear();
+    connects = 0;
+    InstanceUIWindowMgr()->m_messageBox = nullptr;
+    const Bytes move = MovePacket(kPacketChangeMapServer0AC7, "payon.gat", 10, 20, c.port, c.host, c.address);
+    const std::string label =
+        std::to_string(c.address[0]) + "." + std::to_string(c.address[3]) + ":" + std::to_string(c.port) + " " + c.host;
+    EXPECT_EQ(Feed(move), GamePacketResult::kHandled) << label;
+    EXPECT_EQ(connects, c.connects ? 1 : 0) << label;
+    EXPECT_EQ(mode->m_connected, c.connects ? 1 : 0) << label;
+    EXPECT_EQ(BoxText(), c.connects ? "<no box>" : "connect failed") << label;
+    EXPECT_EQ(BackToLoginAsked(), !c.connects) << label;
+  }
+  InstanceCKesConnection()->SetHold(false);
+}
+
+// 0.0.0.0 reaches a server of this machine on Linux: the real connect never tries it.
+TEST_F(MapServerSwitch, TheAnyAddressReachesNoLocalServer) {
+  plat::TcpSocket local;
+  ASSERT_TRUE(local.Listen("127.0.0.1", 0));
+  EXPECT_EQ(Feed(MovePacket(kPacketChangeMapServer0092, "payon.gat", 1, 2, local.LocalPort(), "", {0, 0, 0, 0})),
+            GamePacketResult::kHandled);
+  EXPECT_EQ(mode->m_connected, 0);
+  EXPECT_EQ(BoxText(), "connect failed");
+  plat::TcpSocket accepted;
+  EXPECT_FALSE(local.Accept(accepted, 50));
+}
+
 TEST_F(MapServerSwitch, AMapNameThatIsNoPlainFileNameChangesNothing) {
   plat::TcpSocket b;
   ASSERT_TRUE(b.Listen("127.0.0.1", 0));

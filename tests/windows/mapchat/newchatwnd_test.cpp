@@ -11,10 +11,13 @@
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/modetypes.h"
+#include "data/itemrecord.h"
+#include "data/itemtexttables.h"
 #include "support/scripted_mode.h"
 #include "support/ui_harness.h"
 #include "ui/controls/chateditctrl.h"
 #include "ui/controls/chathisbox.h"
+#include "ui/controls/itemlinkcode.h"
 #include "ui/uiwindowmgr.h"
 
 namespace {
@@ -102,6 +105,34 @@ TEST_F(NewChat, HotKey131ShowsAndHidesTheInputLine) {
   EXPECT_FALSE(InputShown());
   EXPECT_EQ(Manager().GetFocus(), nullptr);
   EXPECT_EQ(chat->m_edit->GetX(), UINewChatWnd::kHiddenXY);
+}
+
+std::string ItemLinkOf(int32_t number) {
+  CItemRecord item;
+  item.SetItemNumber(number);
+  return "<ITEML>" + ItemLinkEncode(item) + "</ITEML>";
+}
+
+// What the rest of the client shows of a chat text: item links of known items as their labels, the
+// navigation link in its display form, anything unreadable as it came.
+TEST_F(NewChat, ConvertTagTextShowsLinksAsTheHistoryDoes) {
+  ItemTables().Reset();
+  ItemTables().items[1201].identifiedName = "Knife";
+  const struct {
+    std::string text;
+    std::string shown;
+  } cases[] = {
+      {"plain words", "plain words"},
+      {"buy " + ItemLinkOf(1201) + " now", "buy <Knife> now"},
+      {ItemLinkOf(1201) + ItemLinkOf(1201), "<Knife><Knife>"},
+      {"go <NAVIL>a0102</NAVIL> there", "go <a 1,2> there"},
+      {"go <NAVIL>a0102</NAVIL> with " + ItemLinkOf(1201), "go <a 1,2> with <Knife>"},
+      {"unknown " + ItemLinkOf(4444), "unknown " + ItemLinkOf(4444)},
+      {"open <ITEML>000000jn", "open <ITEML>000000jn"},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(chat->ConvertTagText(c.text), c.shown) << c.text;
+  ItemTables().Reset();
 }
 
 TEST_F(NewChat, TheManagerKnowsItsEditAndForgetsItWithTheWindow) {

@@ -1,0 +1,3 @@
+#include "context/storedvaluestate.h"
+
+StoredValueState StoredValues;
