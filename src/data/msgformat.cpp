@@ -38,8 +38,10 @@ std::string FormatMessageText(const char* format, std::initializer_list<MessageA
     ++p;
     std::string spec(start, lengthAt);  // without the length letters
     const bool numeric = std::strchr("diuxXc", conversion) != nullptr;
+    const bool real = conversion == 'f';
     const bool text = conversion == 's';
-    if ((!numeric && !text) || next >= values.size() || values[next].isText != text) {
+    if ((!numeric && !real && !text) || next >= values.size() || values[next].isText != text ||
+        values[next].isReal != real) {
       out.append(start, p);
       continue;
     }
@@ -52,6 +54,8 @@ std::string FormatMessageText(const char* format, std::initializer_list<MessageA
         out += value.text;
         continue;
       }
+    } else if (real) {
+      std::snprintf(buffer, sizeof(buffer), (spec + "f").c_str(), value.real);
     } else if (conversion == 'c') {
       std::snprintf(buffer, sizeof(buffer), (spec + "c").c_str(), static_cast<int>(value.number));
     } else {

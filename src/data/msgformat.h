@@ -11,12 +11,16 @@ struct MessageArg {
   MessageArg(int64_t n) : isText(false), number(n) {}                  // NOLINT: implicit on purpose
   MessageArg(int n) : isText(false), number(n) {}                      // NOLINT
   MessageArg(uint32_t n) : isText(false), number(n) {}                 // NOLINT
+  MessageArg(double r) : isText(false), isReal(true), real(r) {}       // NOLINT
   MessageArg(const char* t) : isText(true), text(t ? t : "") {}        // NOLINT
   MessageArg(const std::string& t) : isText(true), text(t.c_str()) {}  // NOLINT
   bool isText;
+  bool isReal = false;  // a number with a fraction, for the conversion f alone
   int64_t number = 0;
+  double real = 0;
   const char* text = "";
 };
 
-// Handles the printf conversions d, i, u, x, X, c and s with flags, width and precision, and "%%".
+// Handles the printf conversions d, i, u, x, X, c, f and s with flags, width and precision, and
+// "%%". The conversion f takes only a real value, the others never one.
 std::string FormatMessageText(const char* format, std::initializer_list<MessageArg> args);

@@ -15,4 +15,23 @@ TEST(FormatMessageTextTest, ConversionsTakeValuesOfTheirKindOnly) {
   EXPECT_EQ(FormatMessageText("%n%p", {1, 2}), "%n%p");
 }
 
+// The conversion f takes a real value and nothing else; no other conversion takes one.
+TEST(FormatMessageTextTest, FTakesARealValueOnly) {
+  struct Case {
+    const char* format;
+    std::initializer_list<MessageArg> args;
+    const char* out;
+  };
+  const Case cases[] = {
+      {"%.1f%%", {12.34}, "12.3%"},
+      {"%5.2f|", {2.5}, " 2.50|"},
+      {"%f", {7}, "%f"},
+      {"%f", {"seven"}, "%f"},
+      {"%d", {1.5}, "%d"},
+      {"%s", {1.5}, "%s"},
+      {"%.0f of %d", {99.6, 3}, "100 of 3"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FormatMessageText(c.format, c.args), c.out) << c.format;
+}
+
 }  // namespace
