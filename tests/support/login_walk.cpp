@@ -681,7 +681,8 @@ std::string LoginWalk::WatchTheDemoWorld() {
   }
   KeepPictureAfter("walker-back", 300);
   if (std::string wrong = SeesPotionGlow(*wanderer); !wrong.empty()) return wrong;
-  return WatchChatAndSkill();
+  if (std::string wrong = WatchChatAndSkill(); !wrong.empty()) return wrong;
+  return TalkToTheGuide();
 }
 
 namespace {
