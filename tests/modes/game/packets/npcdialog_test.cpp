@@ -19,6 +19,7 @@
 #include "serverpackets/packetbytes.h"
 #include "support/item_packet_fixture.h"
 #include "support/window_makers.h"
+#include "ui/forbiddenwordfilter.h"
 #include "ui/uiwindow.h"
 #include "ui/windowids.h"
 #include "windows/character/choosewarpwnd.h"
@@ -382,15 +383,28 @@ TEST_F(NpcDialogPackets, WarpDestinationsOfferTheNamedOnesAndCancel) {
   }
 }
 
-TEST_F(NpcDialogPackets, APartyInvitationKeepsTheNameWithinItsField) {
-  Bytes p = kestest::Fixed(kPacketPartyInvitation00FE);
-  Put32(p, 77);
-  serverpackets::PutText(p, std::string(24, 'P'), 24);
-  Feed(p);
-  EXPECT_EQ(mode->m_lastPartyInviteName, std::string(24, 'P'));
-  const std::vector<Heard> heard = HeardBy(kWindowIdJoinPartyAccept);
-  ASSERT_FALSE(heard.empty());
-  EXPECT_EQ(heard.back(), (Heard{kWindowIdJoinPartyAccept, kWndMsgPartyInvite, 77, 0, std::string(24, 'P')}));
+TEST_F(NpcDialogPackets, APartyInvitationKeepsTheNameWithinItsFieldAndStarsForbiddenWords) {
+  InstanceCForbiddenWordFilter()->AddWord("zqxparty");
+  struct Case {
+    uint16_t id;
+    std::string sent, kept;
+  };
+  const Case cases[] = {
+      {kPacketPartyInvitation00FE, std::string(24, 'P'), std::string(24, 'P')},  // a full field has no NUL
+      {kPacketPartyInvitation02C6, "our zqxparty", "our ********"},
+      {kPacketPartyInvitation00FE, "100%s", "100%s"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sent);
+    Bytes p = kestest::Fixed(c.id);
+    Put32(p, 77);
+    serverpackets::PutText(p, c.sent, 24);
+    Feed(p);
+    EXPECT_EQ(mode->m_lastPartyInviteName, c.kept);
+    const std::vector<Heard> heard = HeardBy(kWindowIdJoinPartyAccept);
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back(), (Heard{kWindowIdJoinPartyAccept, kWndMsgPartyInvite, 77, 0, c.kept}));
+  }
 }
 
 TEST_F(NpcDialogPackets, ACoupleProposalKeepsBothIdsAndNamesTheSecond) {
