@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,7 +16,9 @@
 #include "core/shell/messagenumbers.h"
 #include "data/bartermarketitemmgr.h"
 #include "modes/game/gamemode.h"
+#include "network/connection.h"
 #include "network/packetids.h"
+#include "platform/codepage.h"
 #include "serverpackets/mappackets.h"
 #include "serverpackets/packetbytes.h"
 #include "support/item_packet_fixture.h"
@@ -449,6 +453,43 @@ TEST_F(NpcDialogPackets, PartyAndWarpPointResultsShowTheirLines) {
     EXPECT_EQ(lines, c.lines);
     EXPECT_EQ(IsOpen(kWindowIdMessenger), c.partyWindow);
   }
+}
+
+// The text does not end in the lead byte of a character whose second byte was cut away.
+bool EndsInWholeCharacter(const std::string& text) {
+  const plat::CodePage& codePage = plat::ProcessCodePage();
+  const char* const end = text.data() + text.size();
+  for (const char* p = text.data(); p < end;) {
+    const char* next = codePage.Next(p, end);
+    if (next == end && next - p == 1 && codePage.IsLeadByte(static_cast<unsigned char>(*p))) return false;
+    p = next;
+  }
+  return true;
+}
+
+// The fuzz target's seed of these ids (long and cut pages and menus, part records, every result)
+// played as a stream: every text a window got fits its buffer and ends at a character boundary.
+TEST_F(NpcDialogPackets, TheFuzzSeedsStreamKeepsEveryTextWithinItsBuffer) {
+  std::ifstream in(std::string(KES_SOURCE_DIR) + "/tests/fuzz/seeds/gamepackets/npc_dialogs_shops_and_requests",
+                   std::ios::binary);
+  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  ASSERT_GT(bytes.size(), 1u);
+  InstanceCKesConnection()->PrependReceived(static_cast<int>(bytes.size() - 1), bytes.data() + 1);
+  for (int pass = 0; pass < 4; ++pass) mode->DispatchPackets();
+  EXPECT_EQ(InstanceCKesConnection()->ReceivedSize(), 0) << "every packet was read";
+  size_t pages = 0, options = 0;
+  for (const Heard& h : log) {
+    const bool page = h.window == kWindowIdSayDialog && h.message == kWndMsgDialogText;
+    const bool option = h.window == kWindowIdChoose && h.message == UIChooseWnd::kMsgAddOption;
+    if (!page && !option) continue;
+    (page ? pages : options) += 1;
+    EXPECT_LE(h.text.size(), page ? 2049u : 2046u);
+    EXPECT_TRUE(EndsInWholeCharacter(h.text)) << "no character is cut";
+    EXPECT_FALSE(option && h.text.empty());
+  }
+  EXPECT_GE(pages, 3u);
+  EXPECT_GE(options, 3u);
+  EXPECT_TRUE(mode->m_isNpcTalking == 0 || mode->m_isNpcTalking == 1);
 }
 
 }  // namespace
