@@ -375,6 +375,13 @@ int CLanguage::CharsetFromLangId(uint16_t langId) {
   }
 }
 
+int GetCharsetFromFontFlags(uint32_t flags) {
+  constexpr int kDefaultCharset = 1;
+  if (flags == 0) return kDefaultCharset;
+  const CLanguage* language = CurrentLanguage();
+  return CLanguage::CharsetFromLangId(language ? language->GetUserLangId() : plat::UserDefaultLangId());
+}
+
 int CLanguage::CharsetToCodePage(int charset) { return ::CharsetToCodePage(charset); }
 
 // The Chinese key mirror.

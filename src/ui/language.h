@@ -189,6 +189,10 @@ namespace uilang {
 inline CLanguage& Language() { return *CurrentLanguage(); }
 }  // namespace uilang
 
+// The GDI charset of text drawn with the font flags: any flag asks for the charset of the user's
+// language (the dialog pages of the multi-language service use 0x1F), no flag the default (1).
+int GetCharsetFromFontFlags(uint32_t flags);
+
 // Sets the process code page and makes the language object of a kind (0 plain, 1 Chinese, 2 Thai,
 // 3 Arabic) the active one.
 void SelectLanguage(int kind, int32_t codePage);

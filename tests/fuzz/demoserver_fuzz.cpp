@@ -15,14 +15,16 @@
 namespace {
 
 // A 16 x 16 map of open cells but one, and a world with a character, an item and actors that do
-// every step.
+// every step, one of which talks (a page, a menu, an answer and a line asked for).
 constexpr int32_t kSide = 16;
 constexpr const char* kWorld =
     "server\tFuzz\nmap\tfuzz\t4\t4\t6\nspeed\t150\nbeat\t50\n"
     "character\tA\t0\t0\t0\t0\t0\t1\nitem\t4\t501\t0\t2\nequip\t2\t1201\t5\t02\t02\t3\nvalue\t1\t5\n"
     "challenge\t085A\n"
     "actor\t150201\tW\tplayer\t0\t2\t1\t5\t5\t0\t1\nstep\tW\twalk\t9\t5\nstep\tW\tleave\nstep\tW\treturn\n"
-    "actor\t120001\tB\tmonster\t1002\t0\t0\t3\t5\t6\t3\nstep\tB\tattack\t3\nsays\tB\tblub\n";
+    "actor\t120001\tB\tmonster\t1002\t0\t0\t3\t5\t6\t3\nstep\tB\tattack\t3\nsays\tB\tblub\n"
+    "actor\t110001\tG\tnpc\t105\t0\t0\t6\t4\t4\t1\ntalk\tG\thi\nask\tG\twhat\nmenu\tG\ta:b:c\n"
+    "answer\tG\ta\tpond\nreply\tG\tb\t{text} it is.\n";
 
 std::vector<uint8_t> Map() {
   std::vector<uint8_t> bytes = {'H', 'V', 'A', 'T', 1, 2};

@@ -689,7 +689,8 @@ std::string LoginWalk::WatchTheDemoWorld() {
   KeepPictureAfter("walker-back", 300);
   if (std::string wrong = SeesPotionGlow(*wanderer); !wrong.empty()) return wrong;
   if (std::string wrong = WatchChatAndSkill(); !wrong.empty()) return wrong;
-  return SeesRoundWhisper(*wanderer, enteredAt);
+  if (std::string wrong = SeesRoundWhisper(*wanderer, enteredAt); !wrong.empty()) return wrong;
+  return TalkToTheGuide();
 }
 
 namespace {

@@ -140,6 +140,18 @@ class LoginWalk {
   // picture, the line's balloon drawn where traced and the heal's green number above the player.
   // Empty, or what is wrong.
   std::string WatchChatAndSkill();
+  // A person talks to Guide Maren (login_walk_npc.cpp): a click on her traced box shows her page
+  // with Next, Next her menu; the options are picked by their traced text (the pond's answer with
+  // Close, then the colour asked for in the text window, "blue" typed, her answer with Close), each
+  // window kept as a picture and checked drawn, each request checked by the server's log.
+  std::string TalkToTheGuide();
+  // Clicks the actor at the middle of its traced box and waits for its first page.
+  std::string ClickTheGuide(uint32_t id, const std::string& page);
+  // The menu's option of that text, picked by the arrow keys from the first row and Enter.
+  std::string PickOption(uint32_t id, const std::string& option);
+  // Waits for the game window to open and for the screen to settle, keeps the picture and checks
+  // that the window's traced region differs from the picture before it opened.
+  std::string KeepGameWindow(const std::string& name, int windowId, const std::vector<uint32_t>& before);
   // Three quarters of the screen or more are lit (a fade from black is not yet): the map is drawn.
   bool MapFillsTheScreen();
   bool PlayerFaceShown();

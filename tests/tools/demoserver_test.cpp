@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <memory>
 #include <ostream>
@@ -17,6 +18,7 @@
 #include "core/lebytes.h"
 #include "demoserver/handlers.h"
 #include "demoserver/server.h"
+#include "modes/game/requests/menupackets.h"
 #include "modes/game/requests/systempackets.h"
 #include "network/connection.h"
 #include "serverpackets/loginpackets.h"
@@ -311,6 +313,72 @@ TEST_F(DemoServerTest, NamesOfPlayersAndActorsAreAnswered) {
   EXPECT_EQ(a.Find(0x195), Bytes{});
 }
 
+template <size_t N>
+Bytes AsBytes(const std::array<uint8_t, N>& packet) {
+  return Bytes(packet.begin(), packet.end());
+}
+
+// The option's number on the guide's menu, from 1; 0 when it has none of that text.
+uint8_t OptionNumber(const demoserver::ActorData& guide, const std::string& option) {
+  const auto& menu = guide.talk.menu;
+  const auto found = std::find(menu.begin(), menu.end(), option);
+  return found == menu.end() ? 0 : static_cast<uint8_t>(found - menu.begin() + 1);
+}
+
+TEST_F(DemoServerTest, TheGuideTalksByHerMenusTextsAndAsksForAColour) {
+  WorldClient a(*world, "first");
+  ASSERT_TRUE(a.LogInAndEnter()) << Log();
+  a.Take();
+  const demoserver::ActorData& guide = *kestest::DemoWorldData().FindActor("Guide Maren");
+  const demoserver::TalkData& talk = guide.talk;
+  ASSERT_FALSE(talk.Empty());
+  // Next or a choice before a click talks to no one.
+  a.Send(AsBytes(requests::BuildIdValue(kPacket00B9, guide.id)));
+  EXPECT_TRUE(a.Take().empty());
+  a.Send(AsBytes(requests::BuildNpcClick(guide.id, 1)));
+  EXPECT_EQ(a.Take(), (std::vector<Bytes>{serverpackets::DialogTextPacket(guide.id, talk.page),
+                                          serverpackets::NextButtonPacket(guide.id)}));
+  a.Send(AsBytes(requests::BuildIdValue(kPacket00B9, guide.id)));
+  std::string menu;
+  for (const std::string& option : talk.menu) menu += (menu.empty() ? "" : ":") + option;
+  EXPECT_EQ(a.Take(), (std::vector<Bytes>{serverpackets::DialogTextPacket(guide.id, talk.ask),
+                                          serverpackets::ChoiceMenuPacket(guide.id, menu)}));
+  struct Case {
+    const char* option;  // by text; empty: cancel (255)
+    std::vector<Bytes> answer;
+  };
+  const Case cases[] = {
+      {"About the pond",
+       {serverpackets::DialogTextPacket(guide.id, talk.FindAnswer("About the pond")->page),
+        serverpackets::CloseButtonPacket(guide.id)}},
+      {"Goodbye", {serverpackets::CloseButtonPacket(guide.id)}},
+      {"", {serverpackets::CloseButtonPacket(guide.id)}},
+      {"Tell me your colour", {serverpackets::NpcTextInputPacket(guide.id)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.option);
+    a.Send(AsBytes(requests::BuildNpcClick(guide.id, 1)));
+    a.Take();
+    const uint8_t number = *c.option ? OptionNumber(guide, c.option) : 255;
+    ASSERT_NE(number, 0);
+    a.Send(AsBytes(requests::BuildNpcMenuChoice(guide.id, number)));
+    EXPECT_EQ(a.Take(), c.answer);
+  }
+  // The colour's line fills her page; a second line is not asked for.
+  a.Send(requests::BuildNpcText(guide.id, "blue"));
+  std::string page = talk.FindAnswer("Tell me your colour")->page;
+  page.replace(page.find("{text}"), std::string("{text}").size(), "Blue");
+  EXPECT_EQ(a.Take(), (std::vector<Bytes>{serverpackets::DialogTextPacket(guide.id, page),
+                                          serverpackets::CloseButtonPacket(guide.id)}));
+  EXPECT_NE(Log().find("answered " + std::to_string(guide.id) + ": blue"), std::string::npos);
+  a.Send(requests::BuildNpcText(guide.id, "red"));
+  EXPECT_TRUE(a.Take().empty());
+  // Close ends the talk: Next names no one any more.
+  a.Send(AsBytes(requests::BuildIdValue(kPacket0146, guide.id)));
+  a.Send(AsBytes(requests::BuildIdValue(kPacket00B9, guide.id)));
+  EXPECT_TRUE(a.Take().empty());
+}
+
 TEST_F(DemoServerTest, UsingAnItemSpendsOneOfTheServersOwnCount) {
   WorldClient a(*world, "first");
   ASSERT_TRUE(a.LogInAndEnter()) << Log();
@@ -558,6 +626,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "line 2: an actor's step is rest, walk, attack"},
         WorldFault{"SkillLevelNoNumber", "actor\t1\tA\tnpc\t0\t0\t0\t1\t1\t0\t1\nstep\tA\tskill\t28\tmuch\n",
                    "line 2: value 4 (\"much\") is no number"},
+        WorldFault{"MenuWithAnEmptyOption", "actor\t1\tA\tnpc\t0\t0\t0\t1\t1\t0\t1\nmenu\tA\ta::b\n",
+                   "line 2: a menu's options are not empty"},
+        WorldFault{"AnswerToNoOption", "actor\t1\tA\tnpc\t0\t0\t0\t1\t1\t0\t1\nmenu\tA\ta:b\nanswer\tA\tc\tpage\n",
+                   "line 3: the option \"c\" is not on the actor's menu above"},
+        WorldFault{"TwoAnswers", "actor\t1\tA\tnpc\t0\t0\t0\t1\t1\t0\t1\nmenu\tA\ta\nanswer\tA\ta\tp\nreply\tA\ta\tq\n",
+                   "line 4: a second answer to the option"},
         WorldFault{"NoMap", "server\tS\n", "no map row"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -577,6 +577,9 @@ bool WriteSkin(const std::string& interface) {
     // The agreement's buttons look like OK and cancel.
     put(interface + "/btn_agree" + suffixes[state], DialogButton(42, 20, state, true));
     put(interface + "/btn_disagree" + suffixes[state], DialogButton(42, 20, state, false));
+    // A character's conversation: Next goes on like OK, Close ends like cancel.
+    put(interface + "/btn_next" + suffixes[state], DialogButton(42, 20, state, true));
+    put(interface + "/btn_close" + suffixes[state], DialogButton(42, 20, state, false));
   }
   // Scroll bars: arrows, the track tile and the thumb pieces, vertical (0) and horizontal (1).
   put(interface + "/scroll0up.bmp", ArrowButton(13, 13, 0, 0xB8C4DE));

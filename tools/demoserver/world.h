@@ -65,6 +65,9 @@ struct Player {
   bool loaded = false;  // the client has loaded the map: it sees and is seen
   // The ids it has been shown (appeared, not yet gone).
   std::vector<uint32_t> seen;
+  // The actor it talks to (0 for none) and the option whose line of text it was asked for.
+  uint32_t talkPartner = 0;
+  std::string pendingReply;
 };
 
 struct LiveActor {

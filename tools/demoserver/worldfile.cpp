@@ -202,6 +202,58 @@ void ReadRoundWhisper(Row& r, WorldData& w) {
   if (actor) actor->roundWhisper = r.Text(1);
 }
 
+// The client's pages hold about 2,000 bytes and its menus as many; the demo's stay short.
+constexpr size_t kMaxTalkBytes = 400;
+constexpr char kOptionSeparator = ':';
+
+std::string TalkText(Row& r, size_t i) {
+  std::string text = r.Text(i);
+  if (text.empty() || text.size() > kMaxTalkBytes) r.Fail("a page or menu has 1 to 400 bytes");
+  return text;
+}
+
+void ReadTalk(Row& r, WorldData& w) {
+  ActorData* actor = NamedActor(r, w);
+  const std::string page = TalkText(r, 1);
+  if (actor) actor->talk.page = page;
+}
+
+void ReadAsk(Row& r, WorldData& w) {
+  ActorData* actor = NamedActor(r, w);
+  const std::string page = TalkText(r, 1);
+  if (actor) actor->talk.ask = page;
+}
+
+void ReadMenu(Row& r, WorldData& w) {
+  ActorData* actor = NamedActor(r, w);
+  const std::string menu = TalkText(r, 1);
+  std::vector<std::string> options;
+  for (size_t from = 0; from <= menu.size();) {
+    const size_t end = std::min(menu.find(kOptionSeparator, from), menu.size());
+    options.push_back(menu.substr(from, end - from));
+    from = end + 1;
+  }
+  for (size_t i = 0; i < options.size(); ++i) {
+    if (options[i].empty()) r.Fail("a menu's options are not empty");
+    if (std::count(options.begin(), options.end(), options[i]) > 1) r.Fail("a menu names an option twice");
+  }
+  if (actor) actor->talk.menu = options;
+}
+
+void ReadAnswer(Row& r, WorldData& w, bool asksText) {
+  ActorData* actor = NamedActor(r, w);
+  TalkData::Answer answer{r.Text(1), TalkText(r, 2), asksText};
+  if (!actor) return;
+  if (std::find(actor->talk.menu.begin(), actor->talk.menu.end(), answer.option) == actor->talk.menu.end()) {
+    r.Fail("the option \"" + answer.option + "\" is not on the actor's menu above");
+  }
+  if (actor->talk.FindAnswer(answer.option)) r.Fail("a second answer to the option");
+  actor->talk.answers.push_back(answer);
+}
+
+void ReadPageAnswer(Row& r, WorldData& w) { ReadAnswer(r, w, false); }
+void ReadTextAnswer(Row& r, WorldData& w) { ReadAnswer(r, w, true); }
+
 struct RowKind {
   const char* word;
   size_t values;  // how many values follow the kind (steps check their own)
@@ -224,6 +276,11 @@ constexpr RowKind kRowKinds[] = {
     {"step", 0, ReadStep},
     {"says", 2, ReadSays},
     {"whisper", 2, ReadRoundWhisper},
+    {"talk", 2, ReadTalk},
+    {"ask", 2, ReadAsk},
+    {"menu", 2, ReadMenu},
+    {"answer", 3, ReadPageAnswer},
+    {"reply", 3, ReadTextAnswer},
 };
 
 std::vector<std::string_view> SplitTabs(std::string_view line) {
@@ -237,6 +294,13 @@ std::vector<std::string_view> SplitTabs(std::string_view line) {
 }
 
 }  // namespace
+
+const TalkData::Answer* TalkData::FindAnswer(std::string_view option) const {
+  for (const Answer& a : answers) {
+    if (a.option == option) return &a;
+  }
+  return nullptr;
+}
 
 const ActorData* WorldData::FindActor(std::string_view name) const {
   for (const ActorData& a : actors) {

@@ -26,6 +26,23 @@ struct ActorStep {
   std::string text;  // a line said
 };
 
+// What an actor says when a player clicks it: a first page with Next, a second page with the menu,
+// and the answer to each option by its text. An option without an answer ends the talk.
+struct TalkData {
+  struct Answer {
+    std::string option;
+    std::string page;       // shown with Close; "{text}" stands for the line asked for
+    bool asksText = false;  // the option first asks the player for a line of text
+  };
+  std::string page;
+  std::string ask;
+  std::vector<std::string> menu;
+  std::vector<Answer> answers;
+
+  bool Empty() const { return page.empty(); }
+  const Answer* FindAnswer(std::string_view option) const;
+};
+
 struct ActorData {
   enum class Kind { kPlayer, kNpc, kMonster };
   uint32_t id = 0;
@@ -38,6 +55,7 @@ struct ActorData {
   std::vector<ActorStep> steps;
   std::string says;  // its whisper answer, empty for none
   std::string roundWhisper;  // whispered to every player with the first step of each round; empty for none
+  TalkData talk;     // empty for an actor that does not talk
 };
 
 struct WorldData {

@@ -433,4 +433,30 @@ Bytes ItemUsedPacket(int16_t index, int32_t itemNumber, uint32_t actorId, int16_
   return p;
 }
 
+namespace {
+
+Bytes NpcTextPacket(uint16_t id, uint32_t npcId, const std::string& text) {
+  Bytes p;
+  Put16(p, id);
+  Put16(p, 0);
+  Put32(p, npcId);
+  p.insert(p.end(), text.begin(), text.end());
+  return SetLength(p);
+}
+
+Bytes NpcIdPacket(uint16_t id, uint32_t npcId) {
+  Bytes p;
+  Put16(p, id);
+  Put32(p, npcId);
+  return p;
+}
+
+}  // namespace
+
+Bytes DialogTextPacket(uint32_t npcId, const std::string& text) { return NpcTextPacket(0x00B4, npcId, text); }
+Bytes NextButtonPacket(uint32_t npcId) { return NpcIdPacket(0x00B5, npcId); }
+Bytes CloseButtonPacket(uint32_t npcId) { return NpcIdPacket(0x00B6, npcId); }
+Bytes ChoiceMenuPacket(uint32_t npcId, const std::string& menu) { return NpcTextPacket(0x00B7, npcId, menu); }
+Bytes NpcTextInputPacket(uint32_t npcId) { return NpcIdPacket(0x01D4, npcId); }
+
 }  // namespace serverpackets

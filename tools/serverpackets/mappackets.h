@@ -120,4 +120,13 @@ Bytes ServerTimePacket(uint32_t tick);
 // 0x01C8: an actor used an item of its inventory: what is left of it, and whether it was used.
 Bytes ItemUsedPacket(int16_t index, int32_t itemNumber, uint32_t actorId, int16_t left, bool used);
 
+// A non-player character's dialog: 0x00B4 a page of text (written as given, no NUL added), 0x00B5
+// the next button, 0x00B6 the close button, 0x00B7 the choice menu (options joined by ':').
+Bytes DialogTextPacket(uint32_t npcId, const std::string& text);
+Bytes NextButtonPacket(uint32_t npcId);
+Bytes CloseButtonPacket(uint32_t npcId);
+Bytes ChoiceMenuPacket(uint32_t npcId, const std::string& menu);
+// 0x01D4: the character asks the player for a line of text.
+Bytes NpcTextInputPacket(uint32_t npcId);
+
 }  // namespace serverpackets

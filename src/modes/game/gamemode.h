@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
 #include <utility>
@@ -465,7 +466,11 @@ class CGameMode : public CMode {
   // keeps for skill 336's shout.
   uint32_t m_lastSkillShoutTime = 0;
   std::string m_shoutNameText;
+  // A non-player character's dialog or shop is open (packets/npcdialog.cpp), and with whom.
   int32_t m_isNpcTalking = 0;
+  uint32_t m_npcTalkPartnerId = 0;
+  // The party name of the last invitation, its forbidden words starred.
+  std::string m_lastPartyInviteName;
   // ---- Name balloons and the targeting balloons (nameballoons.cpp, nameballoonfill.cpp) ----
   // The name balloon of the object under the pointer; it shows on the next balloon step and goes
   // one step after the calls stop. 0 does nothing.
@@ -799,6 +804,9 @@ class CGameMode : public CMode {
   // Traces once where the player was first drawn (playerdrawnote.cpp).
   void NotePlayerDrawn();
   bool m_isPlayerDrawNoted = false;
+  // Each other actor's screen box, once per id on this map.
+  void NoteActorsDrawn();
+  std::set<int32_t> m_drawNotedActorIds;
   bool ChooseReportArea();
   bool PlaceStall();
   static bool IsPlacingStall();

@@ -1,7 +1,9 @@
 // The trace notes once where the player was first drawn on the game screen and which of its layers
-// have their sprites, so that a run under a display can find the character on its picture.
+// have their sprites, and where each other actor was first drawn, so that a run under a display
+// can find the characters on its picture and click them.
 #include <string>
 
+#include "actors/gameactor.h"
 #include "actors/player.h"
 #include "modes/game/gamemode.h"
 #include "platform/log.h"
@@ -22,4 +24,17 @@ void CGameMode::NotePlayerDrawn() {
                  static_cast<int>(drawn->top), static_cast<int>(drawn->right), static_cast<int>(drawn->bottom),
                  layers.c_str());
   m_isPlayerDrawNoted = true;
+}
+
+void CGameMode::NoteActorsDrawn() {
+  if (!m_world) return;
+  for (const CGameActor* actor : m_world->m_actorList) {
+    if (!actor || m_drawNotedActorIds.count(actor->m_gid)) continue;
+    const PickEntry* drawn =
+        ActorPickRoot().Pick(static_cast<float>(actor->m_screenX), static_cast<float>(actor->m_screenY) - 8.0f);
+    if (!drawn || drawn->objectId != actor->m_gid) continue;
+    m_drawNotedActorIds.insert(actor->m_gid);
+    plat::LogTrace("game: actor %d drawn at %d %d %d %d", actor->m_gid, static_cast<int>(drawn->left),
+                   static_cast<int>(drawn->top), static_cast<int>(drawn->right), static_cast<int>(drawn->bottom));
+  }
 }

@@ -23,6 +23,7 @@
 #include "modes/game/packets/actorlookup.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/screenoverlaystate.h"
+#include "modes/game/windowtrace.h"
 #include "network/packetids.h"
 #include "platform/clock.h"
 #include "platform/log.h"
@@ -281,8 +282,7 @@ void HandleActorRank(CGameMode& mode, const PacketView& packet) {
 void HandleNpcTextInput(CGameMode& mode, const PacketView& packet) {
   const uint32_t id = packet.U32(2);
   if (id != 0 && !FindActorOf(mode, id)) return;
-  UIWindowMgr* windows = InstanceUIWindowMgr();
-  UIWindow* dialog = windows ? windows->CreateWindowById(kWindowIdNpcTextEditDialog) : nullptr;
+  UIWindow* dialog = OpenGameWindow(kWindowIdNpcTextEditDialog);
   if (dialog) dialog->HandleMessage(nullptr, kWndMsgOwnerActor, static_cast<int32_t>(id), 0, 0, 0);
 }
 
