@@ -155,6 +155,13 @@ enum ObjectMsg : int {
   kObjectMsgStartSecond = 64,    // the second kind's set-up (a number's digits, an arrow at a point)
   kObjectMsgGroundUnit = 45,     // a ground skill unit: a1 the address of its GroundUnitRecord
   kObjectMsgGraffitiText = 117,  // a graffiti unit: a1 its text, a2 x, a3 y (cells)
+
+  // A ground skill unit changes its kind (a1 the kind), a hidden trap is revealed, a graffiti unit
+  // takes 115 and does nothing; 46 gives a scripted effect the address of four 32-bit parameters.
+  kObjectMsgGroundUnitKind = 47,
+  kObjectMsgGroundUnitReveal = 119,
+  kObjectMsgGraffitiTaken = 115,
+  kObjectMsgEffectParams = 46,
 };
 
 // The local player's own messages (actors/player.h); other actors take no notice of them.

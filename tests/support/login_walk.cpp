@@ -655,6 +655,14 @@ std::string LoginWalk::WatchTheDemoWorld() {
   for (const serverpackets::ItemEntry& item : world.items) parts.push_back(carried(item));
   if (!WaitForCarried(parts, kStepMs)) return "the player does not carry what the server listed" + Context();
   if (!WaitForDemoServer("0x0447")) return "the server had no answer to the map's properties" + Context();
+  // The ground units lying on the map: a unit of kind 133 shows its ring (class effect 141).
+  constexpr int32_t kRingUnitKind = 133;
+  for (const demoserver::GroundUnitData& unit : world.units) {
+    if (unit.kind != kRingUnitKind) continue;
+    const std::string ring = "effect: kind 141 for " + std::to_string(unit.id);
+    if (!WaitForWorldTrace(ring, kStepMs)) return "the ground unit beside the start shows no ring" + Context();
+    KeepPictureAfter("ground-ring", 300);
+  }
   // The monster's attack and the second character's leave and return, as the world file has them.
   const demoserver::ActorData* bloblet = world.FindActor("Bloblet");
   const demoserver::ActorData* wanderer = world.FindActor("Wanderer");

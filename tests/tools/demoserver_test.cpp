@@ -420,6 +420,21 @@ TEST_F(DemoServerTest, TheWandererDrinksAPotionWhenBackOnHisCell) {
   EXPECT_EQ(used, serverpackets::ItemUsedPacket(0, 501, wanderer.id, 0, true));
 }
 
+TEST_F(DemoServerTest, AnEnteringPlayerIsShownTheGroundUnitsOfTheWorld) {
+  const std::vector<demoserver::GroundUnitData>& units = kestest::DemoWorldData().units;
+  ASSERT_FALSE(units.empty());
+  WorldClient a(*world, "watcher");
+  ASSERT_TRUE(a.LogInAndEnter()) << Log();
+  std::vector<Bytes> shown;
+  for (Bytes& p : a.Take()) {
+    if (IdOf(p) == 0x011F) shown.push_back(p);
+  }
+  ASSERT_EQ(shown.size(), units.size());
+  for (size_t i = 0; i < units.size(); ++i) {
+    EXPECT_EQ(shown[i], serverpackets::GroundUnitPacket(units[i].id, 0, units[i].x, units[i].y, units[i].kind));
+  }
+}
+
 TEST_F(DemoServerTest, TheLoginRoadRefusesShortPasswordsAndForeignTokensAndIds) {
   WorldClient a(*world, "shorty");
   EXPECT_FALSE(a.LogIn("12345"));
@@ -632,6 +647,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "line 3: the option \"c\" is not on the actor's menu above"},
         WorldFault{"TwoAnswers", "actor\t1\tA\tnpc\t0\t0\t0\t1\t1\t0\t1\nmenu\tA\ta\nanswer\tA\ta\tp\nreply\tA\ta\tq\n",
                    "line 4: a second answer to the option"},
+        WorldFault{"UnitKindOffAByte", "unit\t1\t256\t1\t1\n", "line 1: value 2 (\"256\") is no number"},
         WorldFault{"NoMap", "server\tS\n", "no map row"}),
     [](const auto& info) { return std::string(info.param.name); });
 

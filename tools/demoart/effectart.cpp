@@ -76,7 +76,8 @@ CEZKeyFrame Square(int32_t frame, float x, float y, float half, float red, float
   key.pos[1] = y;
   key.uv[2] = 1;
   key.uv[3] = 1;
-  const float xs[4] = {-half, half, -half, half}, ys[4] = {-half, -half, half, half};
+  // The corners run round the square: top left, top right, bottom right, bottom left.
+  const float xs[4] = {-half, half, half, -half}, ys[4] = {-half, -half, half, half};
   for (int i = 0; i < 4; ++i) {
     key.cornerX[i] = xs[i];
     key.cornerY[i] = ys[i];
@@ -94,7 +95,7 @@ CEZKeyFrame Drift(int32_t frame, float dx, float dy, float grow, float fade, flo
   CEZKeyFrame key = StrKey(frame, 1);
   key.pos[0] = dx;
   key.pos[1] = dy;
-  const float xs[4] = {-grow, grow, -grow, grow}, ys[4] = {-grow, -grow, grow, grow};
+  const float xs[4] = {-grow, grow, grow, -grow}, ys[4] = {-grow, -grow, grow, grow};
   for (int i = 0; i < 4; ++i) {
     key.cornerX[i] = xs[i];
     key.cornerY[i] = ys[i];
@@ -126,6 +127,51 @@ StrFile RedPotion() {
   return file;
 }
 
+// A thin soft ring: bright on the circle at 0.8 of the radius, fading to black inside and out.
+std::vector<uint32_t> Ring(int size, float r, float g, float b) {
+  std::vector<uint32_t> pixels(static_cast<size_t>(size) * size);
+  const float c = size / 2.0f;
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const float d = std::hypot(x + 0.5f - c, y + 0.5f - c) / c;
+      const float f = std::max(0.0f, 1.0f - std::fabs(d - 0.8f) / 0.18f);
+      pixels[static_cast<size_t>(y) * size + x] = Rgb(r * f, g * f, b * f);
+    }
+  }
+  return pixels;
+}
+
+// The ring over a ground skill unit (class effect 141 picks one of the three at random): a pale
+// blue ring that swells and dims to its middle frame and comes back, over 40 frames; the three
+// differ in how far they swell.
+StrFile PneumaRing(int variant) {
+  constexpr int32_t kRingFrames = 40, kMiddle = kRingFrames / 2, kRingLast = kRingFrames - 1;
+  const float small = 26.0f + 2.0f * static_cast<float>(variant), wide = small + 8.0f;
+  const float grow = (wide - small) / kMiddle;
+  StrFile file;
+  file.frameCount = kRingFrames;
+  file.headerA = 60;
+  file.layers.push_back(StrLayer{});
+  StrLayer ring{{"pneuma_ring.bmp"}, {}};
+  ring.keyFrames = {Square(0, kCanvasX, kCanvasY, small, 170, 215, 255, 230), Drift(0, 0, 0, grow, -5, 0),
+                    Square(kMiddle, kCanvasX, kCanvasY, wide, 170, 215, 255, 130), Drift(kMiddle, 0, 0, -grow, 5, 0),
+                    Square(kRingLast, kCanvasX, kCanvasY, small, 170, 215, 255, 225)};
+  file.layers.push_back(ring);
+  return file;
+}
+
+bool WritePneumaArt(const std::string& dir) {
+  constexpr int kRingSize = 64;
+  if (!demoart::Write(dir + "/pneuma_ring.bmp",
+                      kestest::MakeBmp24(kRingSize, kRingSize, Ring(kRingSize, 170, 215, 255))))
+    return false;
+  for (int variant = 1; variant <= 3; ++variant) {
+    if (!demoart::Write(dir + "/Pneuma" + std::to_string(variant) + ".str", kestest::MakeStr(PneumaRing(variant))))
+      return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool WriteEffectArt(const std::string& data) {
@@ -136,5 +182,5 @@ bool WriteEffectArt(const std::string& data) {
          demoart::Write(dir + "/red_potion_glow.bmp", bmp(kGlowSize, Glow(kGlowSize, 255, 60, 50))) &&
          demoart::Write(dir + "/red_potion_spark1.bmp", bmp(kSparkSize, Star(kSparkSize, false))) &&
          demoart::Write(dir + "/red_potion_spark2.bmp", bmp(kSparkSize, Star(kSparkSize, true))) &&
-         demoart::Write(dir + "/\uBE68\uAC04\uD3EC\uC158.str", kestest::MakeStr(RedPotion()));
+         demoart::Write(dir + "/\uBE68\uAC04\uD3EC\uC158.str", kestest::MakeStr(RedPotion())) && WritePneumaArt(dir);
 }

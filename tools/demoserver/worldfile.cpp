@@ -117,6 +117,15 @@ void ReadProperty(Row& r, WorldData& w) {
 
 void ReadChallenge(Row& r, WorldData& w) { w.challengeId = static_cast<uint16_t>(r.Number(0, 1, 0xFFFF, 16)); }
 
+void ReadUnit(Row& r, WorldData& w) {
+  GroundUnitData u;
+  u.id = static_cast<uint32_t>(r.Number(0, 1, kInt32Max));
+  u.kind = static_cast<uint8_t>(r.Number(1, 0, 255));
+  u.x = static_cast<int16_t>(r.Number(2, 0, kInt16Max));
+  u.y = static_cast<int16_t>(r.Number(3, 0, kInt16Max));
+  w.units.push_back(u);
+}
+
 void ReadActor(Row& r, WorldData& w) {
   ActorData a;
   a.id = static_cast<uint32_t>(r.Number(0, 1, kInt32Max));
@@ -281,6 +290,7 @@ constexpr RowKind kRowKinds[] = {
     {"menu", 2, ReadMenu},
     {"answer", 3, ReadPageAnswer},
     {"reply", 3, ReadTextAnswer},
+    {"unit", 4, ReadUnit},
 };
 
 std::vector<std::string_view> SplitTabs(std::string_view line) {

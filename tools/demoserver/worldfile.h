@@ -58,6 +58,13 @@ struct ActorData {
   TalkData talk;     // empty for an actor that does not talk
 };
 
+// A ground skill unit that lies on the map from the start (0x011F at each player's entry).
+struct GroundUnitData {
+  uint32_t id = 0;
+  uint8_t kind = 0;
+  int16_t x = 0, y = 0;
+};
+
 struct WorldData {
   std::string serverName;
   std::string mapName;  // without ".gat"
@@ -75,6 +82,7 @@ struct WorldData {
   uint32_t propertyBits = 0;
   uint16_t challengeId = 0;  // 0: none
   std::vector<ActorData> actors;
+  std::vector<GroundUnitData> units;
 
   const ActorData* FindActor(std::string_view name) const;
   const ActorData* FindActor(uint32_t id) const;

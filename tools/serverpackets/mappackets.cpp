@@ -221,6 +221,18 @@ Bytes SkillCastPacket(uint32_t casterId, uint32_t targetId, uint16_t skill, uint
   return p;
 }
 
+Bytes GroundUnitPacket(uint32_t unitId, uint32_t creatorId, int16_t x, int16_t y, uint8_t kind) {
+  Bytes p;
+  Put16(p, 0x011F);
+  Put32(p, unitId);
+  Put32(p, creatorId);
+  Put16(p, static_cast<uint16_t>(x));
+  Put16(p, static_cast<uint16_t>(y));
+  Put8(p, kind);
+  Put8(p, 0);  // not used
+  return p;
+}
+
 Bytes GroundCastPacket(uint32_t casterId, uint16_t x, uint16_t y, uint16_t skill, uint32_t castMs) {
   Bytes p;
   Put16(p, 0x0B1A);

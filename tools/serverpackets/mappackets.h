@@ -91,6 +91,8 @@ Bytes ItemListEndPacket(uint8_t container, uint8_t result = 0);
 Bytes ActorActionPacket(uint32_t sourceId, uint32_t targetId, int32_t damage, uint16_t count, uint8_t actionType);
 // 0x07FB: the caster begins a skill at the target (with a chat line) for the cast time.
 Bytes SkillCastPacket(uint32_t casterId, uint32_t targetId, uint16_t skill, uint32_t castMs);
+// 0x011F: a ground skill unit of a kind on a cell, placed by the creator.
+Bytes GroundUnitPacket(uint32_t unitId, uint32_t creatorId, int16_t x, int16_t y, uint8_t kind);
 // 0x0B1A: the caster begins a skill at a cell for the cast time.
 Bytes GroundCastPacket(uint32_t casterId, uint16_t x, uint16_t y, uint16_t skill, uint32_t castMs);
 // 0x0080: the actor leaves the view (kind 0 out of sight, 1 dead, 2 logged out, 3 teleported).

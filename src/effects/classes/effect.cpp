@@ -65,10 +65,6 @@ bool CEffect::ObjectPosition(const CGameObject* object, CVec3& out) {
     out = render->m_pos;
     return true;
   }
-  if (const auto* skill = dynamic_cast<const CSkill*>(object)) {
-    out = skill->m_pos;
-    return true;
-  }
   return false;
 }
 
