@@ -353,6 +353,10 @@ class CClientContext : public PlayerState,
   // into the inventory with their counts, the slots empty and the item windows refresh. Nothing
   // when no own slot is used.
   void MergeTradeSlotsIntoInventory();
+  // A trade cancelled or failed: the items of the own slots go back into the inventory and the
+  // money offered back to the player (the item windows refresh when anything came back); then the
+  // own slots and the offered amount are always empty.
+  void ReturnTradeSlotsToInventory();
 
   CInstantVar m_instantVar;
 

@@ -38,7 +38,7 @@ int32_t CClientContext::SetNoticeValue(int32_t value) {
   return answer ? static_cast<int32_t>(*answer) : value;
 }
 
-void SocialState::NotifyWindow23A() { TellRefresh(contextwnd::kMessengerGroupWnd); }
+void SocialState::RefreshFriendWindow() { TellRefresh(contextwnd::kMessengerGroupWnd); }
 void ItemListState::NotifyWindow23B() { TellRefresh(contextwnd::kMerchantItemWnd); }
 void ItemListState::NotifyWindow23C() { TellRefresh(contextwnd::kItemStoreWnd); }
 void ItemListState::RefreshCartWindow() { TellRefresh(contextwnd::kMerchantItemWnd); }

@@ -36,7 +36,8 @@ struct SocialState {
   bool UpsertKeyedEntry(const SkillInfoRecord& record);
   SkillInfoRecord& FindKeyedEntry(SkillInfoRecord& out, int32_t id) const;
   void ClearGuildInfoFields();
-  void NotifyWindow23A();
+  // The friend (messenger) window rebuilds from the list, when it is open.
+  void RefreshFriendWindow();
   bool IsIdInAuxIdList(int32_t id) const;
   bool IsFriendName(const std::string& name) const;
   bool IsNameInSharedList(const std::string& name) const;

@@ -37,7 +37,7 @@ TEST_F(RefreshHelpers, EachNoticeTellsItsWindowToRebuild) {
     Told told;
   };
   const std::vector<Case> cases = {
-      {[](CClientContext& c) { c.NotifyWindow23A(); }, {34, 23, 0}},
+      {[](CClientContext& c) { c.RefreshFriendWindow(); }, {34, 23, 0}},
       {[](CClientContext& c) { c.NotifyWindow23B(); }, {40, 23, 0}},
       {[](CClientContext& c) { c.NotifyWindow23C(); }, {33, 23, 0}},
       {[](CClientContext& c) { c.NotifyMirrorWindow(1); }, {175, 23, 0}},

@@ -3,10 +3,12 @@
 // (given back when the test ends) and items put straight into the context's lists.
 #include <cstdint>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "context/clientcontext.h"
+#include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
 #include "serverpackets/packetbytes.h"
 #include "support/game_packet_fixture.h"
@@ -35,6 +37,19 @@ class MessageNotingWindow : public UIWindow {
     return n;
   }
   std::vector<int> messages;
+};
+
+// A window (the chat window, a list window) that notes the chat lines it is given with their
+// colours, and how often it is told to rebuild from the context.
+class LineNotingWindow : public UIWindow {
+ public:
+  int64_t HandleMessage(UIWindow*, int message, intptr_t a1, intptr_t a2, intptr_t, intptr_t) override {
+    if (message == kWndMsgAddChatLine && a1) lines.emplace_back(reinterpret_cast<const char*>(a1), a2);
+    if (message == kWndMsgRefreshData) ++refreshes;
+    return 0;
+  }
+  std::vector<std::pair<std::string, uint32_t>> lines;
+  int refreshes = 0;
 };
 
 class ItemPacketTest : public GamePacketTest {

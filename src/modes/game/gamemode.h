@@ -5,6 +5,7 @@
 // the login window comes back), Shutdown leaves the map and keeps its settings. Entering the map
 // notes the map name and cell for the crash report; leaving it notes none.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -421,18 +422,28 @@ class CGameMode : public CMode {
   ChatRoomValues m_chatRoomSettings;
   int32_t m_isChatRoomJoinPending = 0;
   uint32_t m_chatRoomJoinTime = 0;
-  // The owners of the chat rooms of this map by room id, as a replay's signs restore them.
+  // The owners of the chat rooms of this map by room id, as the signs and a replay's restore give
+  // them; a room's removal erases it, and at most kMaxChatRoomOwners are kept.
   std::map<uint32_t, uint32_t> m_chatRoomOwners;
+  static constexpr size_t kMaxChatRoomOwners = 4096;
   // Set by map kinds 5 and 6 (0x01D6) for the map shown.
   uint8_t m_mapKindMark = 0;
   // The party and guild members' marks on the mini map (m_partyMemberMarks, m_guildMemberMarks)
   // are kept with the mini map's values below; requests 63 to 65 and 170 to 172 set them.
   // The two ids of the last family proposal, sent back with the answer.
   uint32_t m_adoptRequesterIds[2] = {};
-  // ---- Trade and shops (requests/traderequests*.cpp) ----
+  // ---- Trade and shops (requests/traderequests*.cpp, packets/tradechat.cpp, tradebetween.cpp) ----
   int32_t m_isTradeAddPending = 0;
   int32_t m_tradeAddAmount = 0;
   std::string m_tradePartnerName;
+  // A trade was offered and not yet answered; the trade cancel clears it.
+  int32_t m_isTradePending = 0;
+  // The server accepted a trade: its items are under way until a handler ends the exchange.
+  uint8_t m_isExchanging = 0;
+  // An item answer arrived since the item windows sent their last request (they test and clear it).
+  uint8_t m_isItemRequestReady = 0;
+  // A chat room asked to be made or changed and not yet answered.
+  int32_t m_isChatRoomRequestPending = 0;
   uint32_t m_lastShopOpenTime = 0;
   // ---- Status, emotions and the illustration (requests/systemrequests*.cpp) ----
   int32_t m_isStatusRequestPending = 0;

@@ -21,6 +21,7 @@
 #include "effects/scripted/keseffect.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/packets/actorlookup.h"
+#include "modes/game/packets/chatroomsigns.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/screenoverlaystate.h"
 #include "modes/game/windowtrace.h"
@@ -287,27 +288,18 @@ void HandleNpcTextInput(CGameMode& mode, const PacketView& packet) {
 }
 
 // ---- records 201 and 203 ----
-constexpr size_t kSignTitleAt = 17;
-constexpr size_t kSignTitleMax = 60;
 constexpr size_t kTimerRecordLength = 10;
 
 }  // namespace actorgone
 
 void RestoreChatRoomSign(CGameMode& mode, const PacketView& record) {
-  // The title runs to the record's own length, which may not claim more than arrived.
-  const size_t total = record.U16(2);
-  if (record.Length() < actorgone::kSignTitleAt || total < actorgone::kSignTitleAt || total > record.Length()) return;
-  const uint32_t owner = record.U32(4);
-  ChatRoomRecord sign;
-  sign.roomId = record.I32(8);
-  sign.limit = record.I16(12);
-  sign.users = record.I16(14);
-  sign.type = record.U8(16);
-  const size_t titleBytes = total - actorgone::kSignTitleAt;
-  sign.title = std::string(record.FixedText(
-      actorgone::kSignTitleAt, titleBytes < actorgone::kSignTitleMax ? titleBytes : actorgone::kSignTitleMax));
-  mode.m_chatRoomOwners[static_cast<uint32_t>(sign.roomId)] = owner;
-  actorgone::Send(actorgone::FindActorOf(mode, owner), kActorMsgChatRoomTitleOn, reinterpret_cast<intptr_t>(&sign));
+  ChatRoomSign sign;
+  if (!ReadChatRoomSign(record, sign)) return;
+  KeepChatRoomOwner(mode, sign.room.roomId, sign.owner);
+  CGameActor* owner = actorgone::FindActorOf(mode, sign.owner);
+  if (!owner) return;
+  actorgone::Send(owner, kActorMsgChatRoomTitleOn, reinterpret_cast<intptr_t>(&sign.room));
+  plat::LogTrace("game: room sign over %u: %s", sign.owner, sign.room.title.c_str());
 }
 
 void RestorePlayerTimer(CGameMode& mode, const PacketView& record) {

@@ -6,8 +6,7 @@
 
 class CGameMode;
 
-// 2 total length (16 bits), 4 owner id, 8 room id, 12 user limit (16 bits), 14 current users (16
-// bits), 16 room type (8 bits), 17 the title to the total length (at most 60 bytes are kept).
+// The sign as 0x00D7 shows it (chatroomsigns.h): its owner is kept and the owner's actor shows it.
 void RestoreChatRoomSign(CGameMode& mode, const PacketView& record);
 // 6 the seconds left (32 bits, signed).
 void RestorePlayerTimer(CGameMode& mode, const PacketView& record);
