@@ -132,10 +132,15 @@ std::vector<uint32_t> ScreenPicture(const std::string& archive, const std::strin
 }
 
 // The last place the client traced for the window: "login: window <id> at x y width height".
+// The login screens trace the windows they open; the game traces the chat window where it shows a
+// line the walk looks for. The later trace is the window's place.
 bool TracedPlace(const std::string& log, int id, int& x, int& y, int& w, int& h) {
-  const std::string line = "kestrune: login: window " + std::to_string(id) + " at ";
-  const size_t at = log.rfind(line);
-  return at != std::string::npos && std::sscanf(log.c_str() + at + line.size(), "%d %d %d %d", &x, &y, &w, &h) == 4;
+  const std::string tail = " window " + std::to_string(id) + " at ";
+  const std::string login = "kestrune: login:" + tail, game = "kestrune: game:" + tail;
+  const size_t loginAt = log.rfind(login), gameAt = log.rfind(game);
+  const bool byGame = gameAt != std::string::npos && (loginAt == std::string::npos || gameAt > loginAt);
+  const size_t at = byGame ? gameAt + game.size() : loginAt == std::string::npos ? loginAt : loginAt + login.size();
+  return at != std::string::npos && std::sscanf(log.c_str() + at, "%d %d %d %d", &x, &y, &w, &h) == 4;
 }
 
 // The button of the selection's slot (of the first page) where the selection window stands now.
@@ -633,6 +638,8 @@ void LoginWalk::KeepPictureAfter(const std::string& name, int ms) {
 
 std::string LoginWalk::WatchTheDemoWorld() {
   const demoserver::WorldData& world = DemoWorldData();
+  // The round's whisper may come while the walk watches other steps: it is looked for from here.
+  const size_t enteredAt = m_child.Stderr().size();
   // The worn weapon takes the context's second slot (location 0x02); the rest is carried by index.
   constexpr int kWeaponSlot = 1;
   constexpr uint32_t kWeaponLocation = 0x02;
@@ -681,7 +688,8 @@ std::string LoginWalk::WatchTheDemoWorld() {
   }
   KeepPictureAfter("walker-back", 300);
   if (std::string wrong = SeesPotionGlow(*wanderer); !wrong.empty()) return wrong;
-  return WatchChatAndSkill();
+  if (std::string wrong = WatchChatAndSkill(); !wrong.empty()) return wrong;
+  return SeesRoundWhisper(*wanderer, enteredAt);
 }
 
 namespace {
@@ -774,6 +782,16 @@ std::string LoginWalk::WatchChatAndSkill() {
   });
   KeepPictureAfter("skill", 0);
   if (!green) return "no green number above the player after the heal" + Context();
+  return {};
+}
+
+// The second character whispers each round: the line stands in the chat window.
+std::string LoginWalk::SeesRoundWhisper(const demoserver::ActorData& sender, size_t from) {
+  const std::string line = "kestrune: game: whisper from " + sender.name + " (at ";
+  const bool came =
+      WaitUntil(kStepMs, [&] { return m_child.Stderr().find(line, from) != std::string::npos || RoadBroken(); });
+  if (!came || RoadBroken()) return "the second character's whisper did not arrive" + Context();
+  if (std::string wrong = KeepScreen("whisper", kWindowIdNewChat, true); !wrong.empty()) return wrong + Context();
   return {};
 }
 

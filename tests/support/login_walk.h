@@ -7,6 +7,7 @@
 // server list, open the creation on the selected empty slot, name the new character and start it;
 // the walk ends in the game mode on the map server, which the client keeps. The end-to-end test
 // checks every step and keeps a picture of every screen; the login-road benchmark times the walk.
+#include <cstddef>
 #include <map>
 #include <string>
 #include <utility>
@@ -69,6 +70,8 @@ class LoginWalk {
   // The actor drinks a red potion: its glow's class effect starts on it, shows red over its head
   // and ends (a picture of the glow).
   std::string SeesPotionGlow(const demoserver::ActorData& drinker);
+  // The sender's whisper of the round, traced after `from` in the client's log, in the chat window.
+  std::string SeesRoundWhisper(const demoserver::ActorData& sender, size_t from);
   // The account id of the demo road's player, once it is on the map (0 before).
   uint32_t PlayerId() const { return m_playerId; }
   // The cell WalkOnTheMap walked the player to.

@@ -225,8 +225,16 @@ void DemoWorld::RunBeat(int64_t beat) {
   for (LiveActor& actor : m_actors) {
     const std::vector<ActorStep>& steps = actor.data->steps;
     if (steps.empty()) continue;
-    const ActorStep& step = steps[static_cast<size_t>(beat % static_cast<int64_t>(steps.size()))];
+    const size_t stepIndex = static_cast<size_t>(beat % static_cast<int64_t>(steps.size()));
+    const ActorStep& step = steps[stepIndex];
     Mover& mover = actor.mover;
+    // The round's whisper reaches every player, in view or not.
+    if (stepIndex == 0 && !actor.data->roundWhisper.empty()) {
+      for (Player* player : Players()) {
+        if (player->connection)
+          player->connection->Send(serverpackets::WhisperPacket(actor.data->name, actor.data->roundWhisper));
+      }
+    }
     switch (step.action) {
       case ActorStep::Action::kRest: break;
       case ActorStep::Action::kWalk:

@@ -196,6 +196,12 @@ void ReadSays(Row& r, WorldData& w) {
   if (actor) actor->says = r.Text(1);
 }
 
+void ReadRoundWhisper(Row& r, WorldData& w) {
+  ActorData* actor = NamedActor(r, w);
+  if (r.Text(1).empty() || r.Text(1).size() > 200) r.Fail("what an actor whispers has 1 to 200 bytes");
+  if (actor) actor->roundWhisper = r.Text(1);
+}
+
 struct RowKind {
   const char* word;
   size_t values;  // how many values follow the kind (steps check their own)
@@ -203,13 +209,21 @@ struct RowKind {
 };
 
 constexpr RowKind kRowKinds[] = {
-    {"server", 1, ReadServer},       {"map", 4, ReadMap},
-    {"speed", 1, ReadSpeed},         {"beat", 1, ReadBeat},
-    {"character", 7, ReadCharacter}, {"headgear", 1, ReadHeadgear},
-    {"equip", 6, ReadEquip},         {"item", 4, ReadItem},
-    {"value", 2, ReadValue},         {"property", 2, ReadProperty},
-    {"challenge", 1, ReadChallenge}, {"actor", 10, ReadActor},
-    {"step", 0, ReadStep},           {"says", 2, ReadSays},
+    {"server", 1, ReadServer},
+    {"map", 4, ReadMap},
+    {"speed", 1, ReadSpeed},
+    {"beat", 1, ReadBeat},
+    {"character", 7, ReadCharacter},
+    {"headgear", 1, ReadHeadgear},
+    {"equip", 6, ReadEquip},
+    {"item", 4, ReadItem},
+    {"value", 2, ReadValue},
+    {"property", 2, ReadProperty},
+    {"challenge", 1, ReadChallenge},
+    {"actor", 10, ReadActor},
+    {"step", 0, ReadStep},
+    {"says", 2, ReadSays},
+    {"whisper", 2, ReadRoundWhisper},
 };
 
 std::vector<std::string_view> SplitTabs(std::string_view line) {

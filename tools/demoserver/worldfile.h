@@ -37,6 +37,7 @@ struct ActorData {
   int16_t level = 1;
   std::vector<ActorStep> steps;
   std::string says;  // its whisper answer, empty for none
+  std::string roundWhisper;  // whispered to every player with the first step of each round; empty for none
 };
 
 struct WorldData {

@@ -11,6 +11,7 @@
 #include "core/shell/messagenumbers.h"
 #include "effects/scripted/keseffect.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/noticeballoons.h"
 #include "modes/game/screenservices.h"
 #include "platform/clock.h"
 #include "ui/controls/balloontext.h"
@@ -29,15 +30,6 @@ constexpr int kNoticeBelowMiddle = 100;
 constexpr int32_t kInterfaceAllHidden = 2;
 // The mark effect's flash.
 
-UITransBalloonText* NoticeBalloon(CGameMode& mode) {
-  if (auto* kept = dynamic_cast<UITransBalloonText*>(mode.m_timedBalloon)) return kept;
-  auto* balloon = new UITransBalloonText();
-  balloon->Create(8, 8);
-  InstanceUIWindowMgr()->AddTopLevelWindow(balloon);
-  mode.m_timedBalloon = balloon;
-  return balloon;
-}
-
 void RefreshEmblem(UIWindow* emblem, int32_t guildId) {
   if (emblem) emblem->HandleMessage(nullptr, kWndMsgRefresh, guildId, 0, 0, 0);
 }
@@ -46,14 +38,15 @@ void RefreshEmblem(UIWindow* emblem, int32_t guildId) {
 
 void ShowCentredNotices(CGameMode& mode, const std::vector<std::string>& lines) {
   if (!InstanceUIWindowMgr()) return;
-  UITransBalloonText* balloon = NoticeBalloon(mode);
+  UITransBalloonText* balloon = GeneralNoticeBalloon(mode);
+  if (!balloon) return;
   balloon->SetLines(lines.empty() ? std::string() : lines.front(), 0);
   for (size_t i = 1; i < lines.size(); ++i) balloon->AddColoredLine(lines[i], 0);
   const int W = ScreenState.g_screenWidth, H = ScreenState.g_screenHeight;
   balloon->Move((W - 640) / 2 - balloon->GetWidth() / 2 + 320, (H - 480) / 2 + kNoticeBelowMiddle);
   balloon->m_textColor = kNoticeTextColor;
   balloon->m_shadowColor = 0;
-  mode.m_timedBalloonTime = timeGetTime() - kNoticeBackdateMs;
+  DateGeneralNoticeBalloon(mode, timeGetTime() - kNoticeBackdateMs);
 }
 
 // The emblem windows are the ones over the map's characters: each belongs to its actor, which

@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "context/loginvalues.h"
-#include "context/screenstate.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/noticeballoons.h"
 #include "modes/game/packets/dispatcher.h"
 #include "ui/controls/balloontext.h"
 #include "ui/uiwindowmgr.h"
@@ -33,19 +33,14 @@ void ShowPlayTimeNotice(CGameMode& mode, uint32_t now) {
   if (hours == 0 || hours == GamePacketPass.lastNotifiedHour) return;
   UIWindowMgr* windows = InstanceUIWindowMgr();
   if (!windows) return;
-  mode.m_noticeBalloonTime = now;
-  if (!mode.m_noticeBalloon) {
-    auto* balloon = new UITransBalloonText();
-    balloon->Create(8, 8);
-    windows->AddTopLevelWindow(balloon);
-    mode.m_noticeBalloon = balloon;
-  }
-  UITransBalloonText* balloon = mode.m_noticeBalloon;
+  UITransBalloonText* balloon = GeneralNoticeBalloon(mode);
+  if (!balloon) return;
+  DateGeneralNoticeBalloon(mode, now);
   char text[64];
   std::snprintf(text, sizeof(text), kHoursPassedFormat, hours);
   balloon->SetText(text, kPlayTimeLineBytes);
   balloon->AddLine(kPlayTimeWarning);
-  balloon->Move((ScreenState.g_screenWidth - 640) / 2 + 320 - balloon->GetWidth() / 2, kPlayTimeNoticeY);
+  CentreNoticeBalloon(*balloon, kPlayTimeNoticeY);
   balloon->m_textColor = kPlayTimeTextColour;
   balloon->m_shadowColor = 0;
   GamePacketPass.lastNotifiedHour = hours;

@@ -192,6 +192,17 @@ TEST_F(DemoWorldTest, TheSecondCharacterSpeaksTheMonsterHealsAndOwnLinesComeBack
   ASSERT_TRUE(PassUntil([&] { return player->m_chatBalloon != nullptr; }));
 }
 
+// Each round the second character whispers to the player, who is not in the block list.
+TEST_F(DemoWorldTest, TheSecondCharacterWhispersEachRound) {
+  const bool wasTracing = plat::TraceEnabled();
+  plat::SetTraceEnabled(true);
+  plat::LogCapture traces;
+  ASSERT_TRUE(EnterDemoWorld());
+  EXPECT_EQ(Actor("Wanderer").roundWhisper, "Meet me by the pond.");
+  EXPECT_TRUE(PassUntil([&] { return traces.Contains("game: whisper from Wanderer"); }));
+  plat::SetTraceEnabled(wasTracing);
+}
+
 TEST_F(DemoWorldTest, TheNamesAskedForComeBackAsNameCards) {
   ASSERT_TRUE(EnterDemoWorld());
   const demoserver::ActorData& bloblet = Actor("Bloblet");

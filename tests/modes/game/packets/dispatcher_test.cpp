@@ -201,7 +201,7 @@ TEST_F(GamePacketTest, PlaybackNeitherPollsNorSkipsNorNotices) {
   EXPECT_TRUE(mode->DispatchPackets());
   EXPECT_TRUE(context->m_login.expectRawAccountId);
   EXPECT_EQ(InstanceCKesConnection()->ReceivedSize(), 4);
-  EXPECT_EQ(mode->m_noticeBalloon, nullptr);
+  EXPECT_EQ(mode->m_timedBalloon, nullptr);
   EXPECT_EQ(GamePacketPass.lastNotifiedHour, 0u);
 }
 
@@ -219,7 +219,7 @@ TEST_F(GamePacketTest, ThePlayTimeNoticeComesOncePerHour) {
   const uint32_t now = clock.Milliseconds();
   context->m_login.loginTime = now - 7200001u;
   ShowPlayTimeNotice(*mode, now);
-  UITransBalloonText* balloon = mode->m_noticeBalloon;
+  auto* balloon = dynamic_cast<UITransBalloonText*>(mode->m_timedBalloon);
   ASSERT_NE(balloon, nullptr);
   ASSERT_EQ(balloon->Lines().size(), 2u);
   EXPECT_EQ(balloon->Lines()[0], "2 \xBD\xC3\xB0\xA3\xC0\xCC \xB0\xE6\xB0\xFA\xC7\xDF\xBD\xC0\xB4\xCF\xB4\xD9.");
@@ -231,23 +231,23 @@ TEST_F(GamePacketTest, ThePlayTimeNoticeComesOncePerHour) {
   EXPECT_EQ(balloon->m_shadowColor, 0u);
   EXPECT_EQ(balloon->GetY(), 51);
   EXPECT_EQ(balloon->GetX(), 192 + 320 - balloon->GetWidth() / 2);
-  EXPECT_EQ(mode->m_noticeBalloonTime, now);
+  EXPECT_EQ(mode->m_timedBalloonTime, now);
   // The same hour, in this mode or the next map's, fills nothing again.
   ShowPlayTimeNotice(*mode, now + 1000);
-  EXPECT_EQ(mode->m_noticeBalloonTime, now);
+  EXPECT_EQ(mode->m_timedBalloonTime, now);
   kestest::MessageTrace otherTrace;
   kestest::TracedGameMode next(otherTrace);
   ShowPlayTimeNotice(next, now + 2000);
-  EXPECT_EQ(next.m_noticeBalloon, nullptr);
+  EXPECT_EQ(next.m_timedBalloon, nullptr);
 }
 
 TEST_F(GamePacketTest, PlayTimeCountsAcrossTheClocksWrap) {
   context->m_login.loginTime = 0xFFFFFFFFu - 1000u;
   ShowPlayTimeNotice(*mode, 3600000u);
   EXPECT_EQ(GamePacketPass.lastNotifiedHour, 1u);
-  ASSERT_NE(mode->m_noticeBalloon, nullptr);
-  EXPECT_EQ(mode->m_noticeBalloon->Lines()[0],
-            "1 \xBD\xC3\xB0\xA3\xC0\xCC \xB0\xE6\xB0\xFA\xC7\xDF\xBD\xC0\xB4\xCF\xB4\xD9.");
+  auto* balloon = dynamic_cast<UITransBalloonText*>(mode->m_timedBalloon);
+  ASSERT_NE(balloon, nullptr);
+  EXPECT_EQ(balloon->Lines()[0], "1 \xBD\xC3\xB0\xA3\xC0\xCC \xB0\xE6\xB0\xFA\xC7\xDF\xBD\xC0\xB4\xCF\xB4\xD9.");
 }
 
 TEST(GamePacketRegistry, IsSound) {
