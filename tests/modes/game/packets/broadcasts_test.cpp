@@ -37,7 +37,8 @@ class BroadcastChatWindow : public UIWindow {
  public:
   int64_t HandleMessage(UIWindow*, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override {
     if (message == kWndMsgAddChatLine || message == kWndMsgAddChatLine2) {
-      lines.push_back({message, reinterpret_cast<const char*>(a1), a2, a3, a4 ? reinterpret_cast<const char*>(a4) : ""});
+      lines.push_back(
+          {message, reinterpret_cast<const char*>(a1), a2, a3, a4 ? reinterpret_cast<const char*>(a4) : ""});
     }
     return 0;
   }
@@ -166,8 +167,9 @@ TEST_F(BroadcastPackets, AnItemAnnouncementTakesOnlyNamesThatFit) {
     std::string starts;
   };
   const Case cases[] = {
-      {2, 3, -1, true, "Ann got "},     {1, 3, 4, true, "Ann from Boss got "}, {1, 3, 200, false, ""},
-      {2, 128, -1, false, ""},          {1, 3, 130, false, ""},               {2, 127, -1, false, ""},
+      {2, 3, -1, true, "Ann got "}, {1, 3, 4, true, "Ann from Boss got "},
+      {1, 3, 200, false, ""},       {2, 128, -1, false, ""},
+      {1, 3, 130, false, ""},       {2, 127, -1, false, ""},
   };
   for (const Case& c : cases) {
     chat->lines.clear();
