@@ -435,6 +435,24 @@ TEST_F(DemoServerTest, AnEnteringPlayerIsShownTheGroundUnitsOfTheWorld) {
   }
 }
 
+// The round's whisper reaches each player once a round, whether or not it sees the sender.
+TEST_F(DemoServerTest, TheWandererWhispersEachPlayerOnceARound) {
+  const demoserver::ActorData& wanderer = *kestest::DemoWorldData().FindActor("Wanderer");
+  ASSERT_FALSE(wanderer.roundWhisper.empty());
+  WorldClient a(*world, "listener");
+  ASSERT_TRUE(a.LogInAndEnter()) << Log();
+  a.Take();
+  constexpr uint32_t kBeat = 100;
+  world->SetBeatMs(kBeat);
+  const Bytes expected = serverpackets::WhisperPacket(wanderer.name, wanderer.roundWhisper);
+  size_t whispers = 0;
+  for (size_t beat = 0; beat < 2 * wanderer.steps.size(); ++beat) {
+    Advance(kBeat);
+    for (const Bytes& p : a.Take()) whispers += p == expected ? 1 : 0;
+  }
+  EXPECT_EQ(whispers, 2u);
+}
+
 TEST_F(DemoServerTest, TheLoginRoadRefusesShortPasswordsAndForeignTokensAndIds) {
   WorldClient a(*world, "shorty");
   EXPECT_FALSE(a.LogIn("12345"));
@@ -648,6 +666,13 @@ INSTANTIATE_TEST_SUITE_P(
         WorldFault{"TwoAnswers", "actor\t1\tA\tnpc\t0\t0\t0\t1\t1\t0\t1\nmenu\tA\ta\nanswer\tA\ta\tp\nreply\tA\ta\tq\n",
                    "line 4: a second answer to the option"},
         WorldFault{"UnitKindOffAByte", "unit\t1\t256\t1\t1\n", "line 1: value 2 (\"256\") is no number"},
+        WorldFault{"WhisperOfNoActor", "whisper\tNobody\thi\n", "line 1: no actor is named \"Nobody\""},
+        WorldFault{"WhisperTooLong",
+                   "actor\t1\tA\tnpc\t0\t0\t0\t1\t1\t0\t1\nwhisper\tA\t"
+                   "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww"
+                   "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww"
+                   "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww\n",
+                   "line 2: what an actor whispers has 1 to 200 bytes"},
         WorldFault{"NoMap", "server\tS\n", "no map row"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -17,17 +17,15 @@
 #include "data/msgstringtable.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/noticeballoons.h"
+#include "modes/game/packets/chattext.h"
 #include "modes/game/packets/dispatcher.h"
 #include "network/packetids.h"
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "ui/controls/balloontext.h"
 #include "ui/controls/tagmgr.h"
-#include "ui/forbiddenwordfilter.h"
 #include "ui/itemnumberlinks.h"
 #include "ui/uiwindowmgr.h"
-#include "ui/windowids.h"
-#include "windows/mapchat/newchatwnd.h"
 #include "world/world.h"
 
 namespace {
@@ -98,17 +96,6 @@ void BroadcastLine(int message, const std::string& text, uint32_t colour, int ki
   }
 }
 
-std::string ConvertBroadcastTags(const std::string& text) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
-  auto* chat = windows ? dynamic_cast<UINewChatWnd*>(windows->FindWindowById(kWindowIdNewChat)) : nullptr;
-  return chat ? chat->ConvertTagText(text) : text;
-}
-
-void FilterBroadcastWords(std::string& text) {
-  const CForbiddenWordFilter* filter = InstanceCForbiddenWordFilter();
-  if (filter && filter->HasForbiddenWord(text.c_str())) filter->Filter(text);
-}
-
 // Six hexadecimal digits 0xRRGGBB as the colour's 0xBBGGRR; digits stop at the first other byte.
 uint32_t SwappedHexColour(const std::string& text, size_t at) {
   const std::string digits = text.substr(at, kColourDigits);
@@ -153,7 +140,7 @@ bool ReadBroadcastForm(const std::string& text, BroadcastForm& form) {
     form.colour = SwappedHexColour(text, kMiccColourAt);
     form.kind = kMiccLineKind;
     form.generalBalloon = true;
-    FilterBroadcastWords(form.text);
+    FilterChatWords(form.text);
   } else if (word == "ssss") {
     form.text = text.substr(kBroadcastFormBytes);
     form.kind = kSsssLineKind;
@@ -172,8 +159,7 @@ void PlaceNoticeBalloons(CGameMode& mode) {
   auto* broadcast = dynamic_cast<UITransBalloonText*>(mode.m_broadcastBalloon);
   if (broadcast) CentreNoticeBalloon(*broadcast, kBalloonTop);
   if (general) {
-    CentreNoticeBalloon(*general,
-                        broadcast ? broadcast->GetY() + broadcast->GetHeight() + kBalloonGap : kBalloonTop);
+    CentreNoticeBalloon(*general, broadcast ? broadcast->GetY() + broadcast->GetHeight() + kBalloonGap : kBalloonTop);
   }
 }
 
@@ -186,7 +172,7 @@ void FillBroadcastBalloon(CGameMode& mode, const BroadcastForm& form) {
   } else {
     DateBroadcastBalloon(mode, now);
   }
-  const std::string shown = CTagMgr::ExpandNaviLinks(ConvertBroadcastTags(form.text));
+  const std::string shown = CTagMgr::ExpandNaviLinks(ConvertChatTags(form.text));
   std::vector<std::string> pieces;
   SplitTextLines(shown.c_str(), pieces, kBalloonPieceBytes);
   balloon->SetLines(pieces.empty() ? std::string() : pieces.front(), form.colour);
@@ -211,7 +197,7 @@ void HandleColorNotice(CGameMode& mode, const PacketView& packet) {
     plat::LogInfo("game packets: a coloured notice of %zu bytes is cut to %zu", text.size(), kNoticeTextLimit);
     text.resize(kNoticeTextLimit);
   }
-  FilterBroadcastWords(text);
+  FilterChatWords(text);
   CutNameTag(text);
   const uint32_t colour = static_cast<uint32_t>(packet.U8(kNoticeColourAt)) << 16 |
                           static_cast<uint32_t>(packet.U8(kNoticeColourAt + 1)) << 8 | packet.U8(kNoticeColourAt + 2);
@@ -219,7 +205,7 @@ void HandleColorNotice(CGameMode& mode, const PacketView& packet) {
     DateGeneralNoticeBalloon(mode, timeGetTime());
     balloon->m_textColor = colour;
     balloon->m_shadowColor = 0;
-    const std::string shown = ConvertBroadcastTags(CTagMgr::ExpandNaviLinks(text));
+    const std::string shown = ConvertChatTags(CTagMgr::ExpandNaviLinks(text));
     balloon->SetText(shown.c_str(), kBalloonPieceBytes);
     balloon->SetFontHeight(packet.I16(kNoticeFontHeightAt));
     CentreNoticeBalloon(*balloon, kBalloonTop);
@@ -290,7 +276,7 @@ void HandleBattlefieldChat(CGameMode& mode, const PacketView& packet) {
     return;
   }
   std::string text(packet.FixedText(kBattleTextAt, packet.Length() - kBattleTextAt));
-  FilterBroadcastWords(text);
+  FilterChatWords(text);
   if (!context->m_chatSwitches.m_isTalkHidden && !context->m_chatSwitches.m_isTalkHidden2) {
     BroadcastLine(kMgrMsgChatLine, text, kBattleColour, kBattleLineKind, std::string());
   }

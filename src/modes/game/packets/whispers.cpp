@@ -15,17 +15,16 @@
 #include "data/whisperblockmgr.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/noticeballoons.h"
+#include "modes/game/packets/chattext.h"
 #include "modes/game/packets/dispatcher.h"
 #include "network/packetids.h"
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "ui/controls/balloontext.h"
 #include "ui/controls/tagmgr.h"
-#include "ui/forbiddenwordfilter.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
-#include "windows/mapchat/newchatwnd.h"
 
 AwayReplySettings AwayReply;
 
@@ -40,9 +39,9 @@ constexpr size_t kCodedWhisperFlagAt = 32;
 constexpr size_t kCodedWhisperTextAt = 33;
 constexpr size_t kWhisperNameBytes = 23;
 
-constexpr uint32_t kWhisperWindowColour = 0x222222;
-constexpr uint32_t kWhisperLineColour = 0xFFFF;
-constexpr int kWhisperLineKind = 2;
+constexpr uint32_t kIncomingWhisperWindowColour = 0x222222;
+constexpr uint32_t kIncomingWhisperColour = 0xFFFF;
+constexpr int kIncomingWhisperLineKind = 2;
 constexpr int kFlaggedWhisperLineKind = 22;
 constexpr int kWhisperWarningLineKind = 0;
 constexpr int kWhisperBalloonLineBytes = 72;
@@ -64,19 +63,12 @@ void WhisperManagerLine(UIWindowMgr& windows, int message, const char* text, uin
                            reinterpret_cast<intptr_t>(name.c_str()));
 }
 
-// Item links as the chat window shows them; without the window the markup stays.
-std::string ConvertWhisperTags(const std::string& text) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
-  auto* chat = windows ? dynamic_cast<UINewChatWnd*>(windows->FindWindowById(kWindowIdNewChat)) : nullptr;
-  return chat ? chat->ConvertTagText(text) : text;
-}
-
 void FillWhisperBalloon(CGameMode& mode, const std::string& text) {
   UITransBalloonText* balloon = BroadcastBalloon(mode);
   if (!balloon) return;
   DateBroadcastBalloon(mode, timeGetTime());
   balloon->SetText(text.c_str(), kWhisperBalloonLineBytes);
-  balloon->m_textColor = kWhisperLineColour;
+  balloon->m_textColor = kIncomingWhisperColour;
   balloon->m_shadowColor = 0;
   CentreNoticeBalloon(*balloon, kWhisperBalloonY);
 }
@@ -93,8 +85,8 @@ void SendAwayReply(CGameMode& mode, const std::string& name, const std::string& 
 }
 
 // The chat window's line: the form by who the sender is, a warning first for a look-alike name.
-std::string WhisperChatLine(UIWindowMgr& windows, const CClientContext& context, uint32_t code,
-                            const std::string& name, const std::string& text, bool flagged) {
+std::string WhisperChatLine(UIWindowMgr& windows, const CClientContext& context, uint32_t code, const std::string& name,
+                            const std::string& text, bool flagged) {
   const std::string tail = " ] : " + text;
   if (windows.IsFriend(name)) return "[ Friend " + name + WhisperCodePart(code, " (", ")") + tail;
   if (flagged) return "[ " + name + WhisperCodePart(code, " (", ")") + tail;
@@ -108,8 +100,8 @@ std::string WhisperChatLine(UIWindowMgr& windows, const CClientContext& context,
   if (warning) {
     const char* said = GetMsgString(warning);
     const std::string none;
-    WhisperManagerLine(windows, kMgrMsgChatLine, said, kWhisperLineColour, kWhisperWarningLineKind, none);
-    WhisperManagerLine(windows, kMgrMsgChatLine2, said, kWhisperLineColour, kWhisperWarningLineKind, none);
+    WhisperManagerLine(windows, kMgrMsgChatLine, said, kIncomingWhisperColour, kWhisperWarningLineKind, none);
+    WhisperManagerLine(windows, kMgrMsgChatLine2, said, kIncomingWhisperColour, kWhisperWarningLineKind, none);
   }
   return "( From " + name + WhisperCodePart(code, " [", "]") + " ) : " + text;
 }
@@ -136,15 +128,13 @@ void HandleWhisper(CGameMode& mode, uint32_t code, const std::string& name, std:
   UIWindowMgr* windows = InstanceUIWindowMgr();
   if (!context || !windows) return;
   text.resize(std::string_view(text.c_str()).size());
-  if (const CForbiddenWordFilter* filter = InstanceCForbiddenWordFilter(); filter && filter->HasForbiddenWord(text.c_str())) {
-    filter->Filter(text);
-  }
+  FilterChatWords(text);
   const std::string windowLine = name + " : " + text;
-  if (windows->OnWhisper(name.c_str(), windowLine.c_str(), kWhisperWindowColour, static_cast<int32_t>(code))) {
+  if (windows->OnWhisper(name.c_str(), windowLine.c_str(), kIncomingWhisperWindowColour, static_cast<int32_t>(code))) {
     SendAwayReply(mode, name, text);
     if (flagged) {
       std::string shown = CTagMgr::ExpandNaviLinks(text);
-      if (shown.find(kItemLinkTag) != std::string::npos) shown = ConvertWhisperTags(shown);
+      if (shown.find(kItemLinkTag) != std::string::npos) shown = ConvertChatTags(shown);
       FillWhisperBalloon(mode, "[ " + name + " ] : " + shown);
     }
     return;
@@ -152,15 +142,15 @@ void HandleWhisper(CGameMode& mode, uint32_t code, const std::string& name, std:
   const std::string line = WhisperChatLine(*windows, *context, code, name, text, flagged);
   if (name != context->GetCharacterName()) {
     windows->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
-    WhisperManagerLine(*windows, kMgrMsgChatLine, line.c_str(), kWhisperLineColour,
-                       flagged ? kFlaggedWhisperLineKind : kWhisperLineKind, name);
+    WhisperManagerLine(*windows, kMgrMsgChatLine, line.c_str(), kIncomingWhisperColour,
+                       flagged ? kFlaggedWhisperLineKind : kIncomingWhisperLineKind, name);
     windows->AddWhisperName(name);
     if (const UIWindow* chat = windows->FindWindowById(kWindowIdNewChat)) {
       plat::LogTrace("game: window %d at %d %d %d %d", kWindowIdNewChat, chat->GetX(), chat->GetY(), chat->GetWidth(),
                      chat->GetHeight());
     }
     if (flagged) {
-      std::string shown = line.find(kItemLinkTag) != std::string::npos ? ConvertWhisperTags(line) : line;
+      std::string shown = line.find(kItemLinkTag) != std::string::npos ? ConvertChatTags(line) : line;
       FillWhisperBalloon(mode, CTagMgr::ExpandNaviLinks(shown));
     }
     if (context->m_mapServices.m_isChatAutoSaveOn) mode.AppendChatLogLine(line.c_str());

@@ -37,14 +37,15 @@ class BroadcastChatWindow : public UIWindow {
  public:
   int64_t HandleMessage(UIWindow*, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override {
     if (message == kWndMsgAddChatLine || message == kWndMsgAddChatLine2) {
-      lines.push_back({message, reinterpret_cast<const char*>(a1), a2, a3, a4 ? reinterpret_cast<const char*>(a4) : ""});
+      lines.push_back(
+          {message, reinterpret_cast<const char*>(a1), a2, a3, a4 ? reinterpret_cast<const char*>(a4) : ""});
     }
     return 0;
   }
   std::vector<BroadcastLineSeen> lines;
 };
 
-Bytes WithText(uint16_t id, const Bytes& head, const std::string& text) {
+Bytes BroadcastWithText(uint16_t id, const Bytes& head, const std::string& text) {
   Bytes p;
   Put16(p, id);
   Put16(p, 0);
@@ -54,7 +55,9 @@ Bytes WithText(uint16_t id, const Bytes& head, const std::string& text) {
   p[3] = static_cast<uint8_t>(p.size() >> 8);
   return p;
 }
-Bytes BroadcastOf(const std::string& text) { return WithText(kPacketBroadcast, {}, text + std::string(1, '\0')); }
+Bytes BroadcastOf(const std::string& text) {
+  return BroadcastWithText(kPacketBroadcast, {}, text + std::string(1, '\0'));
+}
 
 class BroadcastPackets : public kestest::GamePacketTest {
  protected:
@@ -143,7 +146,7 @@ TEST_F(BroadcastPackets, AColouredNoticeIsCutToItsBuffer) {
     Bytes head = {0x12, 0x34, 0x56, 0, 0, 0};
     Put16(head, 14);
     Put32(head, 0);
-    Feed(WithText(kPacketColorNotice, head, std::string(c.bytes, 'n')));
+    Feed(BroadcastWithText(kPacketColorNotice, head, std::string(c.bytes, 'n')));
     ASSERT_EQ(chat->lines.size(), 2u) << c.bytes;
     EXPECT_EQ(chat->lines[0].text.size(), c.shown) << c.bytes;
     EXPECT_EQ(chat->lines[0].colour, 0x123456);
@@ -164,8 +167,9 @@ TEST_F(BroadcastPackets, AnItemAnnouncementTakesOnlyNamesThatFit) {
     std::string starts;
   };
   const Case cases[] = {
-      {2, 3, -1, true, "Ann got "},     {1, 3, 4, true, "Ann from Boss got "}, {1, 3, 200, false, ""},
-      {2, 128, -1, false, ""},          {1, 3, 130, false, ""},               {2, 127, -1, false, ""},
+      {2, 3, -1, true, "Ann got "}, {1, 3, 4, true, "Ann from Boss got "},
+      {1, 3, 200, false, ""},       {2, 128, -1, false, ""},
+      {1, 3, 130, false, ""},       {2, 127, -1, false, ""},
   };
   for (const Case& c : cases) {
     chat->lines.clear();
@@ -178,7 +182,7 @@ TEST_F(BroadcastPackets, AnItemAnnouncementTakesOnlyNamesThatFit) {
       Put8(head, static_cast<uint8_t>(c.sourceLength));
       PutText(head, "Boss", 4);
     }
-    Feed(WithText(kPacketItemObtainedNotice, head, ""));
+    Feed(BroadcastWithText(kPacketItemObtainedNotice, head, ""));
     ASSERT_EQ(chat->lines.size(), c.shown ? 1u : 0u) << int{c.kind} << " " << c.nameLength << " " << c.sourceLength;
     if (c.shown) {
       EXPECT_EQ(chat->lines[0].text.rfind(c.starts, 0), 0u) << chat->lines[0].text;
@@ -198,7 +202,7 @@ TEST_F(BroadcastPackets, BattlefieldChatKeepsToItsLengths) {
     Bytes head;
     Put32(head, 150001);
     PutText(head, "Knight", 24);
-    Feed(WithText(kPacketBattlefieldChat, head, std::string(c.textBytes, 'b')));
+    Feed(BroadcastWithText(kPacketBattlefieldChat, head, std::string(c.textBytes, 'b')));
     ASSERT_EQ(chat->lines.size(), c.shown ? 1u : 0u) << c.textBytes;
     if (c.shown) {
       EXPECT_EQ(chat->lines[0].colour, 0x9B00FF);
