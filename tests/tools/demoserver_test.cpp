@@ -558,6 +558,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "line 2: an actor's step is rest, walk, attack"},
         WorldFault{"SkillLevelNoNumber", "actor\t1\tA\tnpc\t0\t0\t0\t1\t1\t0\t1\nstep\tA\tskill\t28\tmuch\n",
                    "line 2: value 4 (\"much\") is no number"},
+        WorldFault{"HealthAboveItsMaximum", "actor\t1\tA\tmonster\t0\t0\t0\t1\t1\t0\t1\nhealth\tA\t61\t60\n",
+                   "line 2: an actor's health is at most its maximum"},
         WorldFault{"NoMap", "server\tS\n", "no map row"}),
     [](const auto& info) { return std::string(info.param.name); });
 
