@@ -154,6 +154,7 @@ enum ObjectMsg : int {
   kObjectMsgEnd = 53,            // the object ends
   kObjectMsgStartSecond = 64,    // the second kind's set-up (a number's digits, an arrow at a point)
   kObjectMsgGroundUnit = 45,     // a ground skill unit: a1 the address of its GroundUnitRecord
+  kObjectMsgNewJob = 47,         // a ground skill object's look changes: a1 its new job
   kObjectMsgGraffitiText = 117,  // a graffiti unit: a1 its text, a2 x, a3 y (cells)
 
   // A ground skill unit changes its kind (a1 the kind), a hidden trap is revealed, a graffiti unit

@@ -28,7 +28,9 @@ class UIWindow;
 
 // Kinds of actor (m_objectType).
 enum ActorObjectType : uint8_t {
+  kObjectTypeCharacter = 0,
   kObjectTypeDefault = 4,
+  kObjectTypeMonster = 5,
   kObjectTypePet = 7,
   kObjectTypeHomunculus = 8,
   kObjectTypeMercenary = 9,
@@ -311,7 +313,8 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
   UIWindow* m_gauge = nullptr;
   // The gauge's display switch (1 shows it; the status visuals clear it while status 360 holds).
   int32_t m_gaugeSwitch = 1;
-  uint8_t m_showNameExtra = 0;
+  // Set once by the first appearance packet that asks for a health gauge; a replay keeps it.
+  uint8_t m_gaugeFlag = 0;
   uint8_t m_hasClanEmblem = 0;
   int32_t m_clanEmblemId = 0;
   ActorRecord m_records[4] = {};

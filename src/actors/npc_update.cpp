@@ -51,6 +51,7 @@ bool CNpc::Update() {
       break;
     case kJobClickArea:
       ProcessDelayedMessages();
+      UpdateStatusWindows();
       keep = ProcessState();
       break;
     default:
@@ -59,6 +60,8 @@ bool CNpc::Update() {
       ProcessDelayedMessages();
       // A tint fades back to white by 8 a channel each tick.
       if (m_color != 0xFFFFFFFF) AddArgb(8, 8, 8, 8);
+      // The balloon, the signs and the cast bar over it follow it and end on time.
+      UpdateStatusWindows();
       keep = ProcessState();
       break;
   }
@@ -70,6 +73,8 @@ bool CNpc::Update() {
     if (context->IsOwnPetId(m_gid)) HandleMessage(this, kActorMsgGaugeOn, 0, 0, 0, 0);
   }
   MoveGauges();
+  // The health gauge the appearance packets give it stands under it.
+  UpdateGauge();
   UpdateCompanionMark();
   if (IsNpcKind()) UpdateQuestMark();
   return keep;

@@ -102,9 +102,15 @@ void CPlayer::TakeContextLook() {
                             playerState->m_headStyle,
                             own.weapon,
                             own.leftHand,
-                            chosen ? login.selected.headgear1 : 0,
-                            chosen ? login.selected.headgear2 : 0,
-                            chosen ? login.selected.headgear3 : 0,
+                            own.headgearsTold ? own.headgearBottom
+                            : chosen          ? login.selected.headgear1
+                                              : 0,
+                            own.headgearsTold ? own.headgearTop
+                            : chosen          ? login.selected.headgear2
+                                              : 0,
+                            own.headgearsTold ? own.headgearMid
+                            : chosen          ? login.selected.headgear3
+                                              : 0,
                             playerState->m_headPalette,
                             playerState->m_bodyPalette,
                             static_cast<int32_t>(playerState->m_optionWord)};

@@ -11,6 +11,15 @@ struct OwnPlayerValues {
   int32_t costume = 0;
   int32_t weapon = 0;
   int32_t leftHand = 0;
+  int32_t shield = 0;  // the worn shield, kept apart from the left hand of the weapon pair
+  // The headgears the look changes gave; until one comes the chosen character's record gives them.
+  int32_t headgearBottom = 0, headgearTop = 0, headgearMid = 0;
+  bool headgearsTold = false;
+  // The status points left and the six base statuses with their bonuses (parameters 13 to 18);
+  // their raise costs and the derived values are the player state's.
+  int32_t statusPoints = 0;
+  int32_t baseStatuses[6] = {};
+  int32_t statusBonuses[6] = {};
   int32_t bodyState = 0;
   uint32_t healthState = 0;
   // The sprite-switch value of its status (0: none).

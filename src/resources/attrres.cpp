@@ -69,6 +69,12 @@ const CAttrCell* C3dAttr::GetCell(int x, int y) const {
   return &m_cells[static_cast<size_t>(x) + static_cast<size_t>(y) * static_cast<size_t>(m_width)];
 }
 
+bool C3dAttr::SetCellType(int x, int y, int32_t type) {
+  if (x < 0 || x >= m_width || y < 0 || y >= m_height) return false;
+  m_cells[static_cast<size_t>(x) + static_cast<size_t>(y) * static_cast<size_t>(m_width)].type = type;
+  return true;
+}
+
 bool C3dAttr::CellAt(float x, float z, int& column, int& row, float& offsetX, float& offsetZ) const {
   const float s = static_cast<float>(m_cellSize);
   const float a = static_cast<float>(m_height) * s * 0.5f + z;

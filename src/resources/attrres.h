@@ -39,6 +39,8 @@ class C3dAttr : public CRes {
   // empty rectangle leaves min 999999 and max -999999.
   void GetHeightRange(const int32_t rect[4], float& min, float& max) const;
   bool IsWalkableCell(int x, int y) const;
+  // The server changes a cell's type; false (nothing written) outside the grid.
+  bool SetCellType(int x, int y, int32_t type);
   // Distance along the ray to the nearer of the cell's two triangles; 999999 on a miss, 0 for a cell
   // outside the grid.
   float IntersectRayCell(const CRay& ray, int x, int y) const;

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "actors/actormessages.h"
 #include "actors/actortime.h"
 #include "effects/scripted/keseffect.h"
 #include "platform/files.h"
 #include "support/actor_fixture.h"
 #include "support/temp_dir.h"
+#include "ui/uiwindow.h"
 #include "world/actorpicknode.h"
 #include "world/worldstate.h"
 
@@ -123,6 +125,24 @@ TEST_F(NpcTest, ATintGoesBackToWhiteByEightAChannelATick) {
   EXPECT_NE(monster.m_color, 0xFFFFFFFFu);
   monster.Update();
   EXPECT_EQ(monster.m_color, 0xFFFFFFFFu);
+}
+
+// The windows over and under a monster follow it each tick: its health gauge stands under its
+// feet, and its cast bar goes when the cast ends.
+TEST_F(NpcTest, AMonstersGaugeAndCastBarFollowIt) {
+  CNpc& monster = MakeNpc(1002);
+  monster.HandleMessage(nullptr, kActorMsgMonsterGauge, 30, 60, 1, 0);
+  monster.HandleMessage(nullptr, kActorMsgProgressBarOn, 1, 0, 0, 0);
+  ASSERT_NE(monster.m_gauge, nullptr);
+  ASSERT_NE(monster.m_timedBar, nullptr);
+  monster.m_screenX = 300;
+  monster.m_screenY = 200;
+  monster.m_screenZoom = 1.0f;
+  WorldState.StepTime += 10;
+  monster.Update();
+  EXPECT_EQ(monster.m_gauge->GetX(), 300 - monster.m_gauge->GetWidth() / 2);
+  EXPECT_GT(monster.m_gauge->GetY(), 200) << "under the feet";
+  EXPECT_EQ(monster.m_timedBar, nullptr) << "a cast of 1 ms has ended";
 }
 
 TEST_F(NpcTest, TheUserScriptIsCopiedOnceAndNeverOverwritten) {

@@ -43,8 +43,8 @@ inline bool IsWalkingEntryMessage(int message) {
          message == kActorMsgEnterWalking2;
 }
 
-inline void TraceActorMessage(MessageTrace& trace, int32_t id, int message, intptr_t a1, intptr_t a2) {
-  TracedMessage m{id, message, a1, a2, 0, {}, {}, {}, {}, {}, {}, {}};
+inline void TraceActorMessage(MessageTrace& trace, int32_t id, int message, intptr_t a1, intptr_t a2, intptr_t a3 = 0) {
+  TracedMessage m{id, message, a1, a2, a3, {}, {}, {}, {}, {}, {}, {}};
   if (message == kActorMsgMove && a1) m.move = *reinterpret_cast<const MoveRecord*>(a1);
   if (message == kActorMsgAction && a1) m.action = *reinterpret_cast<const ActionRecord*>(a1);
   if (IsStandingEntryMessage(message) && a1) m.stand = *reinterpret_cast<const ActorStandRecord*>(a1);
@@ -61,8 +61,8 @@ template <class Base>
 class Traced : public Base {
  public:
   explicit Traced(MessageTrace& trace) : m_trace(trace) {}
-  intptr_t HandleMessage(CGameObject*, int message, intptr_t a1, intptr_t a2, intptr_t, intptr_t) override {
-    TraceActorMessage(m_trace, this->m_gid, message, a1, a2);
+  intptr_t HandleMessage(CGameObject*, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t) override {
+    TraceActorMessage(m_trace, this->m_gid, message, a1, a2, a3);
     return 0;
   }
   void ChangeState(int state, int) override { this->m_state = state; }

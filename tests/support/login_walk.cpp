@@ -636,6 +636,16 @@ void LoginWalk::KeepPictureAfter(const std::string& name, int ms) {
   plat::WriteFileAtomically(m_pictures + "/" + file + name + ".png", png.data(), png.size());
 }
 
+namespace {
+
+// The trace of an actor's health gauge as the world file gives its health.
+std::string GaugeTrace(const demoserver::ActorData& actor) {
+  return "game: gauge of " + std::to_string(actor.id) + " " + std::to_string(actor.hp) + "/" +
+         std::to_string(actor.maxHp);
+}
+
+}  // namespace
+
 std::string LoginWalk::WatchTheDemoWorld() {
   const demoserver::WorldData& world = DemoWorldData();
   // The round's whisper may come while the walk watches other steps: it is looked for from here.
@@ -667,6 +677,10 @@ std::string LoginWalk::WatchTheDemoWorld() {
   const demoserver::ActorData* bloblet = world.FindActor("Bloblet");
   const demoserver::ActorData* wanderer = world.FindActor("Wanderer");
   if (!bloblet || !wanderer) return "the world file has no Bloblet or Wanderer";
+  // The monster shows the health the world file gives it in a gauge under it.
+  if (const std::string gauge = GaugeTrace(*bloblet); !WaitForWorldTrace(gauge, kStepMs)) {
+    return "no trace \"" + gauge + "\"" + Context();
+  }
   const auto attackStep =
       std::find_if(bloblet->steps.begin(), bloblet->steps.end(),
                    [](const demoserver::ActorStep& s) { return s.action == demoserver::ActorStep::Action::kAttack; });
@@ -1047,6 +1061,13 @@ std::string LoginWalk::PlayTheRecording() {
   const std::string walker = "game: actor " + std::to_string(wanderer->id) + " comes into view on " +
                              std::to_string(wanderer->x) + " " + std::to_string(wanderer->y);
   if (!WaitForTrace(walker, kStepMs)) return "the recorded world did not come back" + Context();
+  // The monster in view when the recording started comes back with its gauge.
+  const demoserver::ActorData* bloblet = world.FindActor("Bloblet");
+  if (!bloblet) return "the world file has no Bloblet";
+  const std::string gauge = "kestrune: " + GaugeTrace(*bloblet);
+  if (!WaitUntil(kStepMs, [&] { return m_child.Stderr().find(gauge) != std::string::npos; })) {
+    return "the recorded monster came back without its gauge" + Context();
+  }
   KeepPictureAfter("replay-playing", 300);
   return {};
 }

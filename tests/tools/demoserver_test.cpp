@@ -673,6 +673,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww"
                    "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww\n",
                    "line 2: what an actor whispers has 1 to 200 bytes"},
+        WorldFault{"HealthAboveItsMaximum", "actor\t1\tA\tmonster\t0\t0\t0\t1\t1\t0\t1\nhealth\tA\t61\t60\n",
+                   "line 2: an actor's health is at most its maximum"},
         WorldFault{"NoMap", "server\tS\n", "no map row"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -20,6 +20,9 @@ using serverpackets::Bytes;
 constexpr uint8_t kTypePlayer = 0;
 constexpr uint8_t kTypeMonster = 5;
 constexpr uint8_t kTypeNpc = 6;
+// The appearance packets of an actor with a health gauge.
+constexpr uint16_t kActorMovingWithGauge = 0x09FD;
+constexpr uint16_t kActorStandingWithGauge = 0x09FF;
 // Why an actor leaves the view: out of sight, or its player logged out.
 constexpr uint8_t kGoneOutOfSight = 0;
 constexpr uint8_t kGoneLoggedOut = 2;
@@ -44,6 +47,9 @@ ActorLook LookOf(const ActorData& a) {
   look.sex = a.sex;
   look.level = a.level;
   look.name = a.name;
+  look.hp = a.hp;
+  look.maxHp = a.maxHp;
+  look.gaugeFlag = a.maxHp > 0 ? 1 : 0;
   return look;
 }
 
@@ -83,11 +89,13 @@ Bytes Mover::Appearance() const {
     shown.goalX = static_cast<uint32_t>(path.m_steps.back().x);
     shown.goalY = static_cast<uint32_t>(path.m_steps.back().y);
     shown.moveStart = path.m_steps.front().time;
-    return serverpackets::ActorMovingNamedPacket(shown);
+    return shown.gaugeFlag ? serverpackets::ActorGaugePacket(kActorMovingWithGauge, shown)
+                           : serverpackets::ActorMovingNamedPacket(shown);
   }
   shown.x = static_cast<uint32_t>(x);
   shown.y = static_cast<uint32_t>(y);
-  return serverpackets::ActorStandingNamedPacket(shown);
+  return shown.gaugeFlag ? serverpackets::ActorGaugePacket(kActorStandingWithGauge, shown)
+                         : serverpackets::ActorStandingNamedPacket(shown);
 }
 
 DemoWorld::DemoWorld(WorldData data, std::unique_ptr<DemoMap> map)

@@ -54,7 +54,8 @@ struct Mover {
   bool Walking() const { return !path.m_steps.empty(); }
   // Moves the cell along the walk to the time; a walk that has ended is forgotten.
   void Update(uint32_t now);
-  // The appearance packet for a viewer: walking (0x0856) or standing (0x0857).
+  // The appearance packet for a viewer: walking (0x0856) or standing (0x0857); with a health
+  // gauge walking 0x09FD or standing 0x09FF.
   serverpackets::Bytes Appearance() const;
 };
 

@@ -199,6 +199,16 @@ void ReadStep(Row& r, WorldData& w) {
   if (actor) actor->steps.push_back(step);
 }
 
+void ReadHealth(Row& r, WorldData& w) {
+  ActorData* actor = NamedActor(r, w);
+  const auto maxHp = static_cast<int32_t>(r.Number(2, 1, kInt32Max));
+  const auto hp = static_cast<int32_t>(r.Number(1, 0, kInt32Max));
+  if (hp > maxHp) r.Fail("an actor's health is at most its maximum");
+  if (!actor) return;
+  actor->hp = hp;
+  actor->maxHp = maxHp;
+}
+
 void ReadSays(Row& r, WorldData& w) {
   ActorData* actor = NamedActor(r, w);
   if (r.Text(1).empty() || r.Text(1).size() > 200) r.Fail("what an actor says has 1 to 200 bytes");
@@ -291,6 +301,7 @@ constexpr RowKind kRowKinds[] = {
     {"answer", 3, ReadPageAnswer},
     {"reply", 3, ReadTextAnswer},
     {"unit", 4, ReadUnit},
+    {"health", 3, ReadHealth},
 };
 
 std::vector<std::string_view> SplitTabs(std::string_view line) {

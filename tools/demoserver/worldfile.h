@@ -52,6 +52,7 @@ struct ActorData {
   uint8_t sex = 0;
   int x = 0, y = 0, dir = 0;  // its home cell and facing
   int16_t level = 1;
+  int32_t hp = 0, maxHp = 0;  // a health row's: shown with a gauge when maxHp is above 0
   std::vector<ActorStep> steps;
   std::string says;  // its whisper answer, empty for none
   std::string roundWhisper;  // whispered to every player with the first step of each round; empty for none

@@ -99,12 +99,17 @@ void PutNamedHead(Bytes& out, uint16_t id, const ActorLook& a) {
   Put16(out, static_cast<uint16_t>(a.lower));
 }
 
-Bytes FinishNamed(Bytes out, const ActorLook& a) {
-  Put16(out, static_cast<uint16_t>(a.titleStyle));
+// The name, then the whole length into the field at offset 2.
+Bytes PutNameAndLength(Bytes out, const ActorLook& a) {
   out.insert(out.end(), a.name.begin(), a.name.end());
   out[2] = static_cast<uint8_t>(out.size() & 0xFF);
   out[3] = static_cast<uint8_t>(out.size() >> 8);
   return out;
+}
+
+Bytes FinishNamed(Bytes out, const ActorLook& a) {
+  Put16(out, static_cast<uint16_t>(a.titleStyle));
+  return PutNameAndLength(std::move(out), a);
 }
 
 Bytes StandNamed(uint16_t id, const ActorLook& a, bool stance) {
@@ -190,6 +195,51 @@ Bytes ActorMovingNamedPacket(const ActorLook& a) {
 
 Bytes ActorStandingNamedPacket(const ActorLook& a) { return StandNamed(0x0857, a, true); }
 Bytes ActorSpawnedNamedPacket(const ActorLook& a) { return StandNamed(0x0858, a, false); }
+
+Bytes ActorGaugePacket(uint16_t id, const ActorLook& a) {
+  struct Form {
+    uint16_t id;
+    bool moving, stance, charId, bodyStyle;
+  };
+  constexpr Form kForms[] = {
+      {0x0915, false, true, false, false},  {0x09DD, false, true, true, false},  {0x09FF, false, true, true, true},
+      {0x090F, false, false, false, false}, {0x09DC, false, false, true, false}, {0x09FE, false, false, true, true},
+      {0x0914, true, false, false, false},  {0x09DB, true, false, true, false},  {0x09FD, true, false, true, true},
+  };
+  const Form* form = nullptr;
+  for (const Form& f : kForms) form = f.id == id ? &f : form;
+  if (!form) return {};
+  Bytes p;
+  Put16(p, id);
+  Put16(p, 0);  // the total length, written last
+  Put8(p, a.type);
+  Put32(p, a.id);
+  if (form->charId) Put32(p, a.charId);
+  Put16s(p, {a.speed, a.bodyState, a.healthState});
+  Put32(p, a.option);
+  Put16s(p, {a.job, a.head});
+  Put32(p, a.weapon);
+  Put32(p, a.shield);
+  Put16(p, static_cast<uint16_t>(a.lower));
+  if (form->moving) Put32(p, a.moveStart);
+  Put16s(p, {a.middle, a.upper});
+  PutPalettesAndHead(p, a);
+  Put16(p, static_cast<uint16_t>(a.garment));
+  PutGuildToFlags(p, a, true);
+  if (form->moving) {
+    PutPackedMove(p, a.x, a.y, a.goalX, a.goalY);
+    Put16(p, 0);  // two bytes no field names
+    Put16(p, static_cast<uint16_t>(a.level));
+  } else {
+    PutStandTail(p, a, form->stance);
+  }
+  Put16(p, static_cast<uint16_t>(a.titleStyle));
+  Put32(p, static_cast<uint32_t>(a.maxHp));
+  Put32(p, static_cast<uint32_t>(a.hp));
+  Put8(p, a.gaugeFlag);
+  if (form->bodyStyle) Put16(p, static_cast<uint16_t>(a.bodyStyle));
+  return PutNameAndLength(std::move(p), a);
+}
 
 Bytes ActorActionPacket(uint32_t sourceId, uint32_t targetId, int32_t damage, uint16_t count, uint8_t actionType) {
   Bytes p;

@@ -39,6 +39,10 @@ struct ActorLook {
   uint32_t moveStart = 0;          // the server tick a walk starts at
   uint8_t xSize = 0, ySize = 0, stance = 0;
   int16_t level = 0, titleStyle = 0;
+  int32_t maxHp = 0, hp = 0;  // the health gauge of the gauge generations
+  uint8_t gaugeFlag = 0;
+  uint32_t charId = 0;  // the newer gauge generations'
+  int16_t bodyStyle = 0;
   std::string name;
 };
 
@@ -55,6 +59,10 @@ Bytes ActorMovingNamedPacket(const ActorLook& look);
 // 0x0857 and 0x0858, an actor standing in view or just appeared, with its name.
 Bytes ActorStandingNamedPacket(const ActorLook& look);
 Bytes ActorSpawnedNamedPacket(const ActorLook& look);
+// The generations with a health gauge: standing 0x0915, 0x09DD, 0x09FF; just appeared 0x090F,
+// 0x09DC, 0x09FE; walking 0x0914, 0x09DB, 0x09FD (the second of each adds the character id, the
+// third also the body style). Any other id writes nothing.
+Bytes ActorGaugePacket(uint16_t id, const ActorLook& look);
 // One item of the inventory lists as a test or the demo server writes it.
 struct ItemEntry {
   struct Option {

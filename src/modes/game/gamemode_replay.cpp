@@ -76,7 +76,11 @@ constexpr StoredPacketTag kStoredPacketTags[] = {
     {207, kPacketGroundItem},
     {208, kPacketActorMovingNamed0856},
     {210, kPacketActorStandingNamed0857},
+    {212, kPacketActorMovingNamed2},
+    {213, kPacketActorMovingNamed3},
     {gamereplay::kRecordMovingActor, kPacketActorMovingNamed4},
+    {215, kPacketActorStandingNamed2},
+    {216, kPacketActorStandingNamed3},
     {gamereplay::kRecordStandingActor, kPacketActorStandingNamed4},
 };
 

@@ -15,6 +15,7 @@
 #include "modes/game/gamemodereplay.h"
 #include "modes/game/packets/packedmoves.h"
 #include "network/packetids.h"
+#include "ui/controls/gage.h"
 #include "ui/controls/signs.h"
 #include "windows/social/guildmgr.h"
 #include "world/world.h"
@@ -170,10 +171,12 @@ std::vector<uint8_t> CGameMode::BuildActorImage(const CGameActor& actor, uint16_
   if (!moving) w.U8(actor.m_state == kActorStateDead ? 1 : actor.m_state == kActorStateSit ? 2 : 0);
   w.U16(static_cast<uint16_t>(actor.m_level));
   w.U16(static_cast<uint16_t>(actor.m_titleStyle));
-  // The health gauge's values are not kept by the actor: the image carries none.
-  w.U32(0);
-  w.U32(0);
-  w.U8(actor.m_showNameExtra);
+  // The health gauge's maximum and current values as its window under the actor shows them; 0
+  // without one.
+  const auto* gauge = dynamic_cast<const UIMonsterGage*>(actor.m_gauge);
+  w.I32(gauge ? gauge->m_bar1Max : 0);
+  w.I32(gauge ? gauge->m_bar1Current : 0);
+  w.U8(actor.m_gaugeFlag);
   w.U16(static_cast<uint16_t>(pcValue(&CPc::m_costume)));
   w.Bytes(name.data(), nameBytes);
   return out;

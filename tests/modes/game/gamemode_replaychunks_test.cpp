@@ -175,7 +175,8 @@ TEST(StoredPacketTags, EachTagNamesOnePacket) {
     uint16_t tag;
     uint16_t id;
   } cases[] = {{201, 0x00D7}, {202, 0x0131}, {203, 0x02F0}, {204, 0x0814}, {205, 0x011F}, {206, 0x01C9}, {207, 0x009D},
-               {208, 0x0856}, {210, 0x0857}, {214, 0x09FD}, {217, 0x09FF}, {209, 0},      {211, 0},      {19011, 0}};
+               {208, 0x0856}, {210, 0x0857}, {212, 0x0914}, {213, 0x09DB}, {214, 0x09FD}, {215, 0x0915}, {216, 0x09DD},
+               {217, 0x09FF}, {209, 0},      {211, 0},      {218, 0},      {19011, 0}};
   for (const auto& c : cases) EXPECT_EQ(gamereplay::StoredPacketIdOfTag(c.tag), c.id) << c.tag;
 }
 

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "actors/actormessages.h"
 #include "actors/actortime.h"
 #include "actors/item.h"
 #include "actors/pc.h"
@@ -245,6 +246,23 @@ TEST_F(ReplayChunkWriters, ActorImagesHoldTheHeadgearWhereTheHandlersReadThem) {
   EXPECT_EQ(LoadLE16(moving.data() + 41), 7);
   EXPECT_EQ(LoadLE16(moving.data() + 43), 9);
   EXPECT_TRUE(mode->BuildActorImage(*pc, 0x0857).empty());
+}
+
+// The gauge under an actor is kept with its values and its flag; a character's own gauge of the
+// party is no health gauge of these packets.
+TEST_F(ReplayChunkWriters, ActorImagesHoldTheHealthGaugeItShows) {
+  CPc* pc = AddCharacter(150005, 12, 12);
+  const Bytes bare = mode->BuildActorImage(*pc, 0x09FF);
+  EXPECT_EQ(LoadLE32(bare.data() + 73), 0u);
+  pc->m_gaugeFlag = 1;
+  pc->CGameActor::HandleMessage(nullptr, kActorMsgMonsterGauge, 45, 60, 1, 0);
+  ASSERT_NE(pc->m_gauge, nullptr);
+  for (const auto& [id, at] : {std::pair<uint16_t, size_t>{0x09FF, 73}, std::pair<uint16_t, size_t>{0x09FD, 79}}) {
+    const Bytes image = mode->BuildActorImage(*pc, id);
+    EXPECT_EQ(LoadLE32(image.data() + at), 60u) << std::hex << id;
+    EXPECT_EQ(LoadLE32(image.data() + at + 4), 45u) << std::hex << id;
+    EXPECT_EQ(image[at + 8], 1) << std::hex << id;
+  }
 }
 
 TEST_F(ReplayChunkWriters, AWalkerStartsWhereItIsNow) {

@@ -1,7 +1,9 @@
 // Actors coming into view: standing, just spawned, or walking, in every generation of layout. Each
 // packet becomes an entry record for the actor found by its id, or for a new actor of the class its
 // job and type choose; then its pet accessory, its guild from the headgear fields, its emblem
-// window, the mini map's markers and, last, the effects its level and flags keep.
+// window, the mini map's markers and, last, the effects its level and flags keep. The latest
+// generations also carry a health gauge, which monsters, characters and companions show under them,
+// and a champion monster starts its effect as it comes into view.
 #include <span>
 #include <string>
 #include <string_view>
@@ -9,14 +11,18 @@
 #include "actors/gameactor.h"
 #include "actors/pc.h"
 #include "context/clientcontext.h"
+#include "context/jobrulesset.h"
 #include "context/optionbits.h"
 #include "context/servertimesync.h"
 #include "core/config/clientinfo.h"
+#include "data/championmonstermgr.h"
+#include "data/playernamedictionary.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/packets/actorappear.h"
 #include "modes/game/packets/actorappearlayouts.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/packedmoves.h"
+#include "platform/codepage.h"
 #include "platform/log.h"
 #include "world/world.h"
 
@@ -37,6 +43,7 @@ struct AppearFields {
   int32_t xSize = 0, ySize = 0, stance = 0;
   int16_t level = 0, titleStyle = 0;
   bool hasTitleStyle = false;
+  int32_t maxHp = 0, hp = 0, gaugeFlag = 0, charId = 0, bodyStyle = 0;
   uint32_t moveStart = 0;
   PackedPosition position;
   PackedMove move;
@@ -88,6 +95,11 @@ AppearFields ReadFields(const PacketView& p, const AppearLayout& l) {
   f.level = static_cast<int16_t>(ReadI16(p, l.level));
   f.hasTitleStyle = l.titleStyle >= 0;
   f.titleStyle = static_cast<int16_t>(ReadI16(p, l.titleStyle));
+  f.maxHp = ReadI32(p, l.maxHp);
+  f.hp = ReadI32(p, l.hp);
+  f.gaugeFlag = ReadU8(p, l.gaugeFlag);
+  f.charId = ReadI32(p, l.charId);
+  f.bodyStyle = ReadI16(p, l.bodyStyle);
   if (l.kind == AppearKind::kMove) {
     f.moveStart = static_cast<uint32_t>(ReadI32(p, l.moveStart));
     f.move = DecodePackedMove(p.Bytes(static_cast<size_t>(l.position), 6));
@@ -98,37 +110,12 @@ AppearFields ReadFields(const PacketView& p, const AppearLayout& l) {
 }
 
 ActorStandRecord StandRecordOf(const AppearFields& f) {
-  return ActorStandRecord{f.id,
-                          f.job,
-                          f.sex,
-                          f.position.x,
-                          f.position.y,
-                          f.position.dir,
-                          f.speed,
-                          f.xSize,
-                          f.ySize,
-                          f.head,
-                          f.weapon,
-                          f.shield,
-                          f.lower,
-                          f.stance,
-                          f.bodyState,
-                          f.healthState,
-                          f.option,
-                          f.actionMode,
-                          f.firstGarment,
-                          f.middle,
-                          f.upper,
-                          f.headPalette,
-                          f.bodyPalette,
-                          f.headDirection,
-                          f.guildId,
-                          f.emblemVersion,
-                          f.conduct,
-                          f.flags,
-                          f.garment,
-                          0,
-                          0};
+  return ActorStandRecord{f.id,           f.job,           f.sex,       f.position.x,  f.position.y,  f.position.dir,
+                          f.speed,        f.xSize,         f.ySize,     f.head,        f.weapon,      f.shield,
+                          f.lower,        f.stance,        f.bodyState, f.healthState, f.option,      f.actionMode,
+                          f.firstGarment, f.middle,        f.upper,     f.headPalette, f.bodyPalette, f.headDirection,
+                          f.guildId,      f.emblemVersion, f.conduct,   f.flags,       f.garment,     f.charId,
+                          f.bodyStyle};
 }
 
 ActorMoveRecord AppearMoveRecordOf(const AppearFields& f) {
@@ -163,8 +150,8 @@ ActorMoveRecord AppearMoveRecordOf(const AppearFields& f) {
                          f.conduct,
                          f.flags,
                          f.garment,
-                         0,
-                         0};
+                         f.charId,
+                         f.bodyStyle};
 }
 
 bool InRange(int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; }
@@ -423,7 +410,187 @@ void HandleAppearance(CGameMode& mode, const PacketView& packet) {
   plat::LogTrace("game: actor %d comes into view on %d %d", a.fields.id, a.actor->m_cellX, a.actor->m_cellY);
 }
 
+// ---- The gauge generations: 0x0915, 0x090F, 0x0914 and their newer forms with the character id
+// (0x09DD, 0x09DC, 0x09DB) and the body style (0x09FF, 0x09FE, 0x09FD) ----
+
+constexpr int32_t kGuildFlagJob = 722;
+constexpr int kNameCodePage = 949;
+constexpr size_t kShownNameBytes = 24;
+
+// The newer forms carry the character id.
+bool IsNewerGauged(const AppearLayout& l) { return l.charId >= 0; }
+
+// The name the packet ends in, up to a zero and at most 24 bytes cut at a character's start: a
+// server's name of any length grows neither a card nor the dictionary.
+std::string ShownName(const PacketView& packet, int16_t offset) {
+  if (packet.Length() <= static_cast<size_t>(offset)) return {};
+  const std::span<const uint8_t> tail = packet.Tail(static_cast<size_t>(offset));
+  std::string_view name(reinterpret_cast<const char*>(tail.data()), tail.size());
+  name = name.substr(0, name.find('\0'));
+  return std::string(
+      name.substr(0, plat::CodePageOf(kNameCodePage).FitBytes(name.data(), name.size(), kShownNameBytes)));
+}
+
+void GaugedNameStep(const Appearance& a, const std::string& name, bool hasName) {
+  const auto id = static_cast<uint32_t>(a.fields.id);
+  if (!IsNewerGauged(a.layout)) {
+    if (hasName) a.mode.m_nameCards.UpdateName(id, name);
+    return;
+  }
+  // A character's id names it in the dictionary even without a name.
+  if (a.fields.type == kObjectTypeCharacter && a.fields.charId != 0) {
+    if (CPlayerNameDictionary* names = InstanceCPlayerNameDictionary()) {
+      names->SetName(static_cast<uint32_t>(a.fields.charId), name);
+    }
+  }
+  if (!name.empty()) a.mode.m_nameCards.UpdateName(id, name);
+}
+
+// The non-player types of the newer forms that keep the sex of a player job.
+bool KeepsPlayerSex(const Appearance& a) {
+  if (!IsNewerGauged(a.layout) || !JobRules::IsPlayerJobRange(a.fields.job)) return false;
+  const int32_t type = a.fields.type;
+  if (a.layout.kind == AppearKind::kSpawn) return type == 1 || type == kObjectTypeMonster || type == 6;
+  return type == 1 || type == 6 || type == 12;
+}
+
+void GaugedExisting(Appearance& a) {
+  if (a.IsMove()) {
+    UpdateMarkers(a);
+    SendMessage(a, a.layout.existingMessage, 0);
+    return;
+  }
+  SendMessage(a, a.fields.type == kObjectTypeCharacter ? kNamedPlayerExisting : a.layout.existingMessage, 0);
+}
+
+bool CreateGaugedActor(Appearance& a) {
+  const bool character = a.fields.type == kObjectTypeCharacter;
+  a.actor = character ? new CPc() : CreateNpcActor(a.fields.job);
+  if (!a.actor) return false;
+  a.isNew = true;
+  a.isNpc = !character;
+  a.actor->m_objectType = static_cast<uint8_t>(a.fields.type);
+  AppendToWorld(a);
+  if (character) {
+    MarkNewActor(a);
+    const bool spawn = a.layout.kind == AppearKind::kSpawn;
+    SendMessage(a, a.IsMove() ? a.layout.newMessage : kNamedPlayerNew, spawn ? 2 : 0);
+  } else {
+    if (!KeepsPlayerSex(a)) a.SetRecordSex(0);
+    SendMessage(a, a.layout.newMessage, a.layout.newValue);
+  }
+  const CChampionMonsterMgr* champions = InstanceCChampionMonsterMgr();
+  if (champions && champions->IsChampion(a.fields.job)) {
+    champions->LaunchChampionEffect(a.fields.job, a.actor, a.fields.id);
+  }
+  return true;
+}
+
+// The packet's gauge flag is taken once; the first time the gauge is made afresh.
+int32_t GaugeFlagStep(const Appearance& a) {
+  if (a.fields.gaugeFlag == 0 || a.actor->m_gaugeFlag != 0) return 0;
+  a.actor->m_gaugeFlag = static_cast<uint8_t>(a.fields.gaugeFlag);
+  return 1;
+}
+
+// The own pet's accessory, the own companions seen, and the emblems of every other actor.
+void GaugedUnitStep(const Appearance& a) {
+  CClientContext* context = InstanceCClientContext();
+  if (!context) return;
+  const int32_t id = a.fields.id;
+  const int32_t lower = a.fields.lower;
+  switch (a.fields.type) {
+    case kObjectTypePet:
+      if (context->IsOwnPetId(id)) context->m_pet.accessory = lower;
+      if (lower != 0 && a.actor->GetGuildId() == 0) a.actor->SetActRes(context->GetPetAccActName(lower).c_str());
+      return;
+    case kObjectTypeHomunculus:
+      if (!context->IsOwnHomunId(id)) break;
+      NoteOwnUnitSeen(*context, true, false);
+      return;
+    case kObjectTypeMercenary:
+      if (!context->IsOwnMercenaryId(id)) break;
+      NoteOwnUnitSeen(*context, false, true);
+      return;
+    default: break;
+  }
+  if (!context->GetMapRuleFlagA() || a.actor->m_isEmblemSuppressed) return;
+  const int32_t job = a.actor->GetSpriteJob();
+  if (CClientContext::IsPlayerJob(job) || CClientContext::IsJob1285To1287(job)) {
+    a.mode.AttachEmblemWnd(a.actor, a.fields.guildId, a.fields.emblemVersion);
+  }
+}
+
+bool ShowsGauge(uint8_t type) {
+  return type == kObjectTypeCharacter || type == kObjectTypeMonster || type == kObjectTypeHomunculus ||
+         type == kObjectTypeMercenary || type == kObjectTypeOther;
+}
+
+void GaugeStep(const Appearance& a, int32_t recreate) {
+  if (!ShowsGauge(a.actor->m_objectType)) return;
+  a.actor->HandleMessage(nullptr, kActorMsgMonsterGauge, a.fields.hp, a.fields.maxHp, recreate, 0);
+  plat::LogTrace("game: gauge of %d %d/%d", a.fields.id, a.fields.hp, a.fields.maxHp);
+}
+
+// Non-player actors standing or spawned take a guild from their headgear fields while they have
+// none; a guild flag of the newer standing forms refreshes its guild's emblem version.
+void GaugedGuildStep(const Appearance& a) {
+  if (a.fields.type == kObjectTypeCharacter || a.IsMove()) return;
+  if (IsNewerGauged(a.layout) && a.layout.kind == AppearKind::kStand) {
+    if (a.fields.job == kGuildFlagJob) a.actor->SetGuildInfo(a.actor->GetGuildId(), a.fields.emblemVersion);
+    return;
+  }
+  // Two unsigned halves: a negative upper headgear never fills the middle's half.
+  const uint32_t guild =
+      (static_cast<uint32_t>(static_cast<uint16_t>(a.fields.middle)) << 16) | static_cast<uint16_t>(a.fields.upper);
+  if (guild != 0 && a.actor->GetGuildId() == 0)
+    a.actor->SetGuildInfo(static_cast<int32_t>(guild), a.fields.emblemVersion);
+}
+
+void ShowGaugedActor(CGameMode& mode, const PacketView& packet, const AppearLayout& layout) {
+  Appearance a{mode, layout, ReadFields(packet, layout)};
+  const std::string name = ShownName(packet, layout.name);
+  // A recording's walker without a name is none the playback shows.
+  if (a.IsMove() && IsNewerGauged(layout) && name.empty() && CGameMode::IsReplayPlaying()) return;
+  GaugedNameStep(a, name, packet.Length() > static_cast<size_t>(layout.name));
+  if (a.fields.type != kObjectTypeCharacter && !a.IsMove()) a.fields.firstGarment = a.fields.emblemVersion;
+  a.stand = StandRecordOf(a.fields);
+  a.walk = AppearMoveRecordOf(a.fields);
+  if (a.IsMove()) {
+    if (CClientContext* context = InstanceCClientContext()) SyncServerTime(*context, a.fields.moveStart);
+  }
+  CWorld* world = mode.GetWorld();
+  if (!world) return;
+  a.actor = world->FindActor(a.fields.id);
+  if (a.actor) {
+    GaugedExisting(a);
+  } else if (!CreateGaugedActor(a)) {
+    return;
+  }
+  const int32_t recreate = GaugeFlagStep(a);
+  a.actor->m_level = a.fields.level;
+  a.actor->m_titleStyle = a.fields.titleStyle;
+  GaugedUnitStep(a);
+  GaugeStep(a, recreate);
+  GaugedGuildStep(a);
+  ApplyState(a);
+  if (a.isNew) {
+    plat::LogTrace("game: actor %d comes into view on %d %d", a.fields.id, a.actor->m_cellX, a.actor->m_cellY);
+  }
+}
+
+void ShowActorOfKind(CGameMode& mode, const PacketView& packet, AppearKind kind) {
+  const AppearLayout* layout = FindAppearLayout(packet.Id());
+  if (layout && layout->generation == AppearGeneration::kGauge && layout->kind == kind) {
+    ShowGaugedActor(mode, packet, *layout);
+  }
+}
+
 }  // namespace
+
+void ShowStandingActor(CGameMode& mode, const PacketView& packet) { ShowActorOfKind(mode, packet, AppearKind::kStand); }
+void ShowSpawnedActor(CGameMode& mode, const PacketView& packet) { ShowActorOfKind(mode, packet, AppearKind::kSpawn); }
+void ShowMovingActor(CGameMode& mode, const PacketView& packet) { ShowActorOfKind(mode, packet, AppearKind::kMove); }
 
 void HandleActorMovingNamed(CGameMode& mode, const PacketView& packet) { HandleAppearance(mode, packet); }
 void HandleActorStandingNamed(CGameMode& mode, const PacketView& packet) { HandleAppearance(mode, packet); }
@@ -447,3 +614,12 @@ REGISTER_PACKET_HANDLER(kPacketActorStandingNamed07F9, HandleActorStandingNamed)
 REGISTER_PACKET_HANDLER(kPacketActorMovingNamed0856, HandleActorMovingNamed);
 REGISTER_PACKET_HANDLER(kPacketActorStandingNamed0857, HandleActorStandingNamed);
 REGISTER_PACKET_HANDLER(kPacketActorSpawnedNamed0858, HandleAppearance);
+REGISTER_PACKET_HANDLER(kPacketActorSpawnedNamed2, ShowSpawnedActor);
+REGISTER_PACKET_HANDLER(kPacketActorMovingNamed2, ShowMovingActor);
+REGISTER_PACKET_HANDLER(kPacketActorStandingNamed2, ShowStandingActor);
+REGISTER_PACKET_HANDLER(kPacketActorMovingNamed3, ShowMovingActor);
+REGISTER_PACKET_HANDLER(kPacketActorSpawnedNamed3, ShowSpawnedActor);
+REGISTER_PACKET_HANDLER(kPacketActorStandingNamed3, ShowStandingActor);
+REGISTER_PACKET_HANDLER(kPacketActorMovingNamed4, ShowMovingActor);
+REGISTER_PACKET_HANDLER(kPacketActorSpawnedNamed4, ShowSpawnedActor);
+REGISTER_PACKET_HANDLER(kPacketActorStandingNamed4, ShowStandingActor);

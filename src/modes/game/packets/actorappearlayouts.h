@@ -6,8 +6,9 @@
 
 enum class AppearKind : uint8_t { kStand, kSpawn, kMove };
 // Old: no shield and 16-bit weapons (0x0078, 0x0079, 0x007B, 0x007C); mid: the later fixed
-// generations; named: the variable generations that end in the actor's name.
-enum class AppearGeneration : uint8_t { kOld, kMid, kNamed };
+// generations; named: the variable generations that end in the actor's name; gauge: the named
+// generations that also carry a health gauge (0x090F and later).
+enum class AppearGeneration : uint8_t { kOld, kMid, kNamed, kGauge };
 
 struct AppearLayout {
   uint16_t id;
@@ -18,7 +19,8 @@ struct AppearLayout {
   int existingMessage, newMessage, newValue;
   int16_t objectType, actorId, speed, bodyState, healthState, option, job, head, weapon, shield, lower, firstGarment,
       middle, upper, headPalette, bodyPalette, headDirection, garment, guildId, emblemVersion, conduct, flags,
-      actionMode, sex, position, xSize, ySize, stance, level, titleStyle, name, moveStart;
+      actionMode, sex, position, xSize, ySize, stance, level, titleStyle, name, moveStart, maxHp, hp, gaugeFlag, charId,
+      bodyStyle;
   bool option32, weapon32, flags32;
 };
 

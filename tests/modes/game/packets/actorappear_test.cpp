@@ -14,6 +14,7 @@
 #include "core/config/clientinfo.h"
 #include "effects/scripted/keseffect.h"
 #include "modes/game/packets/actorappear.h"
+#include "network/packetids.h"
 #include "serverpackets/mappackets.h"
 #include "support/game_packet_fixture.h"
 #include "support/time_limit.h"
@@ -282,7 +283,7 @@ Bytes ActorChunk(const std::vector<std::pair<uint16_t, Bytes>>& records) {
   return chunk;
 }
 
-TEST_F(ActorAppearTest, ReplaySnapshotRecordsOfTheNamedFormsBringTheirActors) {
+TEST_F(ActorAppearTest, ReplaySnapshotRecordsOfTheNamedAndGaugedFormsBringTheirActors) {
   ActorLook look;
   look.job = 7;
   look.type = 0;
@@ -290,6 +291,10 @@ TEST_F(ActorAppearTest, ReplaySnapshotRecordsOfTheNamedFormsBringTheirActors) {
   auto make = [&look](uint32_t id, bool moving) {
     look.id = id;
     return moving ? serverpackets::ActorMovingNamedPacket(look) : serverpackets::ActorStandingNamedPacket(look);
+  };
+  auto gauged = [&look](uint32_t id, uint16_t packet) {
+    look.id = id;
+    return serverpackets::ActorGaugePacket(packet, look);
   };
   Bytes badLength = make(kOtherId + 3, false);
   badLength[2] = static_cast<uint8_t>(badLength[2] + 1);
@@ -310,6 +315,13 @@ TEST_F(ActorAppearTest, ReplaySnapshotRecordsOfTheNamedFormsBringTheirActors) {
       {210, make(kOtherId + 4, true), kOtherId + 4, false},   // a walking packet under the standing tag
       {208, cut, kOtherId + 5, false},                        // below the packet's minimum
       {209, make(kOtherId + 6, false), kOtherId + 6, false},  // a tag of no named form
+      {212, gauged(kOtherId + 7, kPacketActorMovingNamed2), kOtherId + 7, true},
+      {213, gauged(kOtherId + 8, kPacketActorMovingNamed3), kOtherId + 8, true},
+      {214, gauged(kOtherId + 9, kPacketActorMovingNamed4), kOtherId + 9, true},
+      {215, gauged(kOtherId + 10, kPacketActorStandingNamed2), kOtherId + 10, true},
+      {216, gauged(kOtherId + 11, kPacketActorStandingNamed3), kOtherId + 11, true},
+      {217, gauged(kOtherId + 12, kPacketActorStandingNamed4), kOtherId + 12, true},
+      {217, gauged(kOtherId + 13, kPacketActorStandingNamed3), kOtherId + 13, false},  // another form's image
   };
   std::vector<std::pair<uint16_t, Bytes>> records;
   for (const Row& row : rows) records.emplace_back(row.tag, row.record);

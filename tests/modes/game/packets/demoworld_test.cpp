@@ -19,6 +19,7 @@
 #include "support/demo_world.h"
 #include "support/game_packet_fixture.h"
 #include "support/map_writers.h"
+#include "ui/controls/gage.h"
 
 namespace {
 
@@ -139,6 +140,12 @@ TEST_F(DemoWorldTest, TheMonsterAttacksAndTheSecondCharacterLeavesAndComesBack) 
   ASSERT_TRUE(PassUntil([&] { return Find(wanderer.id) && Find(bloblet.id); }));
   CGameActor* walker = Find(wanderer.id);
   CGameActor* monster = Find(bloblet.id);
+  // The monster shows the health the world file gives it in a gauge under it.
+  const auto* gauge = dynamic_cast<const UIMonsterGage*>(monster->m_gauge);
+  ASSERT_NE(gauge, nullptr);
+  EXPECT_EQ(gauge->m_bar1Current, bloblet.hp);
+  EXPECT_EQ(gauge->m_bar1Max, bloblet.maxHp);
+  EXPECT_GT(bloblet.maxHp, 0);
   // The attack aims the monster at the player.
   ASSERT_TRUE(PassUntil([&] { return monster->m_targetGid == static_cast<int32_t>(accountId); }));
   // The character fades out (its id goes), then a new one of its id stands at its cell.
