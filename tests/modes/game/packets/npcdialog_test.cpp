@@ -19,6 +19,7 @@
 #include "network/connection.h"
 #include "network/packetids.h"
 #include "platform/codepage.h"
+#include "platform/log.h"
 #include "serverpackets/mappackets.h"
 #include "serverpackets/packetbytes.h"
 #include "support/item_packet_fixture.h"
@@ -492,6 +493,33 @@ TEST_F(NpcDialogPackets, TheFuzzSeedsStreamKeepsEveryTextWithinItsBuffer) {
   EXPECT_GE(pages, 3u);
   EXPECT_GE(options, 3u);
   EXPECT_TRUE(mode->m_isNpcTalking == 0 || mode->m_isNpcTalking == 1);
+}
+
+// What the trace says, for whoever drives the client from outside: a window the first time it
+// opens (with its place), the page, each option numbered as its answer counts it, the close.
+TEST_F(NpcDialogPackets, TheTraceNamesTheWindowsOnceAndThePagesMenusAndClose) {
+  const bool tracing = plat::TraceEnabled();
+  plat::SetTraceEnabled(true);
+  plat::LogCapture capture;
+  Feed(serverpackets::DialogTextPacket(kTalkingNpc, "Hello"));
+  Feed(serverpackets::NextButtonPacket(kTalkingNpc));  // the same window again: not opened anew
+  Feed(serverpackets::ChoiceMenuPacket(kTalkingNpc, "a::b"));
+  Windows().CloseWindowById(kWindowIdSayDialog);
+  Feed(serverpackets::CloseButtonPacket(kTalkingNpc));
+  plat::SetTraceEnabled(tracing);
+  // The places of the windows are the table's; each follows its window's line.
+  std::vector<std::string> traced;
+  for (const plat::LogLine& line : capture.Lines()) {
+    if (line.level != plat::LogLevel::kTrace || line.text.rfind("game: ", 0) != 0) continue;
+    const size_t place = line.text.find(" at ");
+    traced.push_back(place == std::string::npos ? line.text : line.text.substr(0, place) + " at");
+  }
+  const std::string npc = std::to_string(kTalkingNpc);
+  const std::vector<std::string> expected = {
+      "game: npc " + npc + " page Hello", "game: window 16 opened",         "game: window 16 at",
+      "game: npc " + npc + " page next",  "game: window 17 opened",         "game: window 17 at",
+      "game: npc " + npc + " menu 1 a",   "game: npc " + npc + " menu 2 b", "game: npc " + npc + " close"};
+  EXPECT_EQ(traced, expected);
 }
 
 }  // namespace
