@@ -727,19 +727,6 @@ bool TracedBalloon(const std::string& log, size_t from, uint32_t id, int& x, int
   return found && w > 0 && h > 0;
 }
 
-// Whether the two pictures differ anywhere inside the rectangle.
-bool RegionDiffers(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int x, int y, int w, int h) {
-  const size_t size = static_cast<size_t>(LoginWalk::kScreenW) * LoginWalk::kScreenH;
-  if (a.size() != size || b.size() != size) return false;
-  for (int row = std::max(0, y); row < std::min(LoginWalk::kScreenH, y + h); ++row) {
-    for (int col = std::max(0, x); col < std::min(LoginWalk::kScreenW, x + w); ++col) {
-      const size_t at = static_cast<size_t>(row) * LoginWalk::kScreenW + static_cast<size_t>(col);
-      if (a[at] != b[at]) return true;
-    }
-  }
-  return false;
-}
-
 // A pixel of the heal's number inside the rectangle: bright pure green (the grass is a darker,
 // duller green) where the picture before the heal had none.
 bool NewGreenInside(const std::vector<uint32_t>& before, const std::vector<uint32_t>& screen, int left, int top,
@@ -789,7 +776,7 @@ std::string LoginWalk::WatchChatAndSkill() {
   KeepPictureAfter("chat", 300);
   int x = 0, y = 0, w = 0, h = 0;
   if (!TracedBalloon(m_child.Stderr(), from, wanderer->id, x, y, w, h)) return "no balloon over the second character";
-  if (!m_xvfb.Capture(after, width, height) || !RegionDiffers(before, after, x, y, w, h)) {
+  if (!m_xvfb.Capture(after, width, height) || !RegionDiffers(before, after, kScreenW, kScreenH, x, y, w, h)) {
     return "the second character's balloon is not on the picture where traced";
   }
   const std::string used = "game: skill " + std::to_string(skill->skill) + " of " + std::to_string(bloblet->id) +

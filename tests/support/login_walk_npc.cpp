@@ -13,6 +13,7 @@
 #include "platform/display.h"
 #include "support/demo_world.h"
 #include "support/login_walk.h"
+#include "support/screen_stillness.h"
 #include "ui/windowids.h"
 
 namespace kestest {
@@ -36,19 +37,6 @@ bool NpcTracedRect(const std::string& log, const std::string& key, int& a, int& 
   return found;
 }
 
-// Whether the pictures differ anywhere inside the rectangle.
-bool NpcRegionDiffers(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int x, int y, int w, int h) {
-  const size_t size = static_cast<size_t>(LoginWalk::kScreenW) * LoginWalk::kScreenH;
-  if (a.size() != size || b.size() != size) return false;
-  for (int row = std::max(0, y); row < std::min(LoginWalk::kScreenH, y + h); ++row) {
-    for (int col = std::max(0, x); col < std::min(LoginWalk::kScreenW, x + w); ++col) {
-      const size_t at = static_cast<size_t>(row) * LoginWalk::kScreenW + static_cast<size_t>(col);
-      if (a[at] != b[at]) return true;
-    }
-  }
-  return false;
-}
-
 }  // namespace
 
 std::string LoginWalk::KeepGameWindow(const std::string& name, int windowId, const std::vector<uint32_t>& before) {
@@ -62,7 +50,7 @@ std::string LoginWalk::KeepGameWindow(const std::string& name, int windowId, con
   if (!NpcTracedRect(m_child.Stderr(), key, x, y, w, h)) return "no place of window " + std::to_string(windowId);
   std::vector<uint32_t> now;
   int width = 0, height = 0;
-  if (!m_xvfb.Capture(now, width, height) || !NpcRegionDiffers(before, now, x, y, w, h)) {
+  if (!m_xvfb.Capture(now, width, height) || !RegionDiffers(before, now, kScreenW, kScreenH, x, y, w, h)) {
     return "window " + std::to_string(windowId) + " drew nothing where traced" + Context();
   }
   return {};

@@ -17,4 +17,17 @@ size_t DifferingPixels(const std::vector<uint32_t>& a, const std::vector<uint32_
   return n;
 }
 
+bool RegionDiffers(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int width, int height, int x, int y,
+                   int w, int h) {
+  const size_t size = static_cast<size_t>(width) * static_cast<size_t>(height);
+  if (width <= 0 || height <= 0 || a.size() != size || b.size() != size) return false;
+  for (int row = std::max(0, y); row < std::min(height, y + h); ++row) {
+    for (int col = std::max(0, x); col < std::min(width, x + w); ++col) {
+      const size_t at = static_cast<size_t>(row) * static_cast<size_t>(width) + static_cast<size_t>(col);
+      if (a[at] != b[at]) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace kestest

@@ -20,4 +20,9 @@ struct MovingBox {
 size_t DifferingPixels(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int width,
                        const std::optional<MovingBox>& moving = std::nullopt);
 
+// Whether two screens of this size differ anywhere inside the rectangle (x, y, w, h); false when
+// either is not of the size.
+bool RegionDiffers(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int width, int height, int x, int y,
+                   int w, int h);
+
 }  // namespace kestest

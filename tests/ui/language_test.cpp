@@ -283,6 +283,15 @@ TEST(LanguageTables, CharsetsAndCodePages) {
   EXPECT_EQ(CLanguage::CharsetToCodePage(77), 1252);
 }
 
+TEST(LanguageTables, FontFlagsAskForTheUsersCharsetOrTheDefault) {
+  // The user's language: the active language object's, or without one the locale's (Turkish, 162).
+  kestest::ScopedEnv all("LC_ALL", "tr_TR.UTF-8");
+  const CLanguage* active = CurrentLanguage();
+  const int users = active ? CLanguage::CharsetFromLangId(active->GetUserLangId()) : 162;
+  for (uint32_t flags : {0x01u, 0x1Fu, 0x80000000u}) EXPECT_EQ(GetCharsetFromFontFlags(flags), users) << flags;
+  EXPECT_EQ(GetCharsetFromFontFlags(0), 1);
+}
+
 TEST(LanguageTables, UserLanguageFolders) {
   EXPECT_EQ(UserLanguageOfLangId(0x0407), 7);
   EXPECT_EQ(UserLanguageOfLangId(0x0816), 22);

@@ -2,7 +2,6 @@
 
 #include "core/shell/messagenumbers.h"
 #include "data/itemrecord.h"
-#include "platform/codepage.h"
 #include "ui/controls/itemtagctrl.h"
 #include "ui/language.h"
 #include "ui/uiwindowmgr.h"
@@ -82,9 +81,7 @@ void UIChatEditCtrl::InsertItemLink(const CItemRecord& item) {
     m_tagCtrl = std::make_unique<UIItemTagOnChat>();
     m_tagCtrl->SetHost(this);
   }
-  const std::string display = item.GetDisplayName();
-  const std::string name =
-      display.substr(0, plat::ProcessCodePage().FitBytes(display.data(), display.size(), ItemTagRecord::kMaxName));
+  const std::string name = UIItemTagCtrl::TagNameOf(item);
   if (!m_tagCtrl->CanAddTag(name, m_w)) return;
   m_tagCtrl->SetTagInfo(GetText(), m_w);
   const std::string text = m_tagCtrl->MakeTagText(name);

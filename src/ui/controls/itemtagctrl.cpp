@@ -313,6 +313,11 @@ void UIItemTagOnMail::OnTagsChanged(UIItemTagButton* button, const std::string&,
 
 // ---- megaphone ----
 
+std::string UIItemTagCtrl::TagNameOf(const CItemRecord& item) {
+  const std::string display = item.GetDisplayName();
+  return display.substr(0, plat::ProcessCodePage().FitBytes(display.data(), display.size(), ItemTagRecord::kMaxName));
+}
+
 bool UIItemTagOnMegaPhone::CanAddTag(const std::string& name, int width) {
   if (m_tags.size() >= kMaxTags) return false;
   m_tagWidth = width;

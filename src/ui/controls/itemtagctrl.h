@@ -76,6 +76,8 @@ class UIItemTagCtrl : public UIEditCtrl {
   // "<" + the name cut to half the tag width + ">", and the cut name alone.
   std::string TagTextOf(const std::string& name);
   std::string CutNameOf(const std::string& name);
+  // The item's display name as a tag takes it: cut at a character boundary to the record's field.
+  static std::string TagNameOf(const CItemRecord& item);
 
   void SetHost(UIEditCtrl* host) { m_host = host; }
   UIEditCtrl* GetHost() const { return m_host; }

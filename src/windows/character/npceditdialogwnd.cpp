@@ -13,7 +13,6 @@
 #include "data/itemrecord.h"
 #include "data/msgstringtable.h"
 #include "network/replaymgr.h"
-#include "platform/codepage.h"
 #include "ui/controls/editctrl.h"
 #include "ui/controls/tagmgr.h"
 #include "ui/forbiddenwordfilter.h"
@@ -142,9 +141,7 @@ void UINpcTextEditDialogWnd::MegaphoneInsertItemLink(const CItemRecord& item) {
     m_tagCtrl = std::make_unique<UIItemTagOnMegaPhone>();
     m_tagCtrl->SetHost(m_edit);
   }
-  const std::string display = item.GetDisplayName();
-  const std::string name =
-      display.substr(0, plat::ProcessCodePage().FitBytes(display.data(), display.size(), ItemTagRecord::kMaxName));
+  const std::string name = UIItemTagCtrl::TagNameOf(item);
   if (!m_tagCtrl->CanAddTag(name, m_edit->GetWidth())) return;
   m_tagCtrl->SetTagInfo(m_edit->GetText(), m_edit->GetWidth());
   m_edit->SetText(m_tagCtrl->MakeTagText(name).c_str());

@@ -30,13 +30,13 @@ std::vector<uint16_t> StateTagsOf(const std::vector<uint8_t>& block) {
   return tags;
 }
 
-std::vector<uint8_t> Record(uint16_t tag, const std::string& bytes) {
+std::vector<uint8_t> StateRecordOf(uint16_t tag, const std::string& bytes) {
   std::vector<uint8_t> one;
   MakeTaggedRecord(one, tag, reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<uint32_t>(bytes.size()));
   return one;
 }
 
-std::vector<uint8_t> Joined(const std::vector<std::vector<uint8_t>>& records) {
+std::vector<uint8_t> JoinedStateRecords(const std::vector<std::vector<uint8_t>>& records) {
   std::vector<uint8_t> block;
   for (const auto& r : records) block.insert(block.end(), r.begin(), r.end());
   return block;
@@ -112,17 +112,22 @@ TEST_F(NpcDialogState, MadeUpBlocksRestoreWhatTheyHoldWithinBounds) {
   };
   const std::string longRow(UISayDialogWnd::kRestoreRowBytes + 40, 'r');
   const Case cases[] = {
-      {"no start record", Joined({Record(UISayDialogWnd::kTagRow, "x"), Record(UISayDialogWnd::kTagEnd, "")}), {}},
+      {"no start record",
+       JoinedStateRecords({StateRecordOf(UISayDialogWnd::kTagRow, "x"), StateRecordOf(UISayDialogWnd::kTagEnd, "")}),
+       {}},
       {"a row beyond the buffer keeps its first bytes",
-       Joined({Record(UISayDialogWnd::kTagStart, ""), Record(UISayDialogWnd::kTagRow, longRow),
-               Record(UISayDialogWnd::kTagEnd, "")}),
+       JoinedStateRecords({StateRecordOf(UISayDialogWnd::kTagStart, ""),
+                           StateRecordOf(UISayDialogWnd::kTagRow, longRow),
+                           StateRecordOf(UISayDialogWnd::kTagEnd, "")}),
        {longRow.substr(0, UISayDialogWnd::kRestoreRowBytes)}},
       {"no end record",
-       Joined({Record(UISayDialogWnd::kTagStart, ""), Record(UISayDialogWnd::kTagRow, "kept")}),
+       JoinedStateRecords(
+           {StateRecordOf(UISayDialogWnd::kTagStart, ""), StateRecordOf(UISayDialogWnd::kTagRow, "kept")}),
        {"kept"}},
       {"a short clear flag is not read",
-       Joined({Record(UISayDialogWnd::kTagStart, ""), Record(UISayDialogWnd::kTagClearFlag, "\x01"),
-               Record(UISayDialogWnd::kTagEnd, "")}),
+       JoinedStateRecords({StateRecordOf(UISayDialogWnd::kTagStart, ""),
+                           StateRecordOf(UISayDialogWnd::kTagClearFlag, "\x01"),
+                           StateRecordOf(UISayDialogWnd::kTagEnd, "")}),
        {}},
   };
   for (const Case& c : cases) {

@@ -19,6 +19,7 @@
 #include "network/connection.h"
 #include "network/packetids.h"
 #include "platform/codepage.h"
+#include "platform/log.h"
 #include "serverpackets/mappackets.h"
 #include "serverpackets/packetbytes.h"
 #include "support/item_packet_fixture.h"
@@ -37,42 +38,42 @@ using serverpackets::Put16;
 using serverpackets::Put32;
 using serverpackets::Put8;
 
-constexpr uint32_t kNpc = 110001;
-constexpr int kWndMsgShopStock = 36;
-constexpr int kWndMsgPartyInvite = 56;
-constexpr int kWndMsgCoupleProposal = 90;
-constexpr int kWindowIdJoinPartyAccept = 35;
-constexpr int kWindowIdCoupleAccept = 104;
+constexpr uint32_t kTalkingNpc = 110001;
+constexpr int kNpcShopStockMsg = 36;
+constexpr int kNpcPartyInviteMsg = 56;
+constexpr int kNpcCoupleProposalMsg = 90;
+constexpr int kNpcJoinPartyWindow = 35;
+constexpr int kNpcCoupleWindow = 104;
 
 // One message a window of the test got; texts are copied where the message carries one.
-struct Heard {
+struct HeardMessage {
   int window;
   int message;
   intptr_t a1;
   intptr_t a2;
   std::string text;
-  bool operator==(const Heard&) const = default;
+  bool operator==(const HeardMessage&) const = default;
 };
 
-struct TextArg {
+struct HeardTextArg {
   int window, message, arg;  // arg 1 or 2: which value is the text
 };
-constexpr TextArg kTextArgs[] = {
+constexpr HeardTextArg kHeardTextArgs[] = {
     {kWindowIdSayDialog, kWndMsgDialogText, 1},
     {kWindowIdChoose, UIChooseWnd::kMsgAddOption, 1},
     {kWindowIdChooseWarp, UIChooseWarpWnd::kMsgAddDestination, 1},
     {kWindowIdNewChat, kWndMsgAddChatLine, 1},
     {kWindowIdNewChat, kWndMsgAddChatLine2, 1},
-    {kWindowIdJoinPartyAccept, kWndMsgPartyInvite, 2},
-    {kWindowIdCoupleAccept, kWndMsgCoupleProposal, 2},
+    {kNpcJoinPartyWindow, kNpcPartyInviteMsg, 2},
+    {kNpcCoupleWindow, kNpcCoupleProposalMsg, 2},
 };
 
 class HearingWindow : public UIWindow {
  public:
-  explicit HearingWindow(std::vector<Heard>& log) : m_log(log) {}
+  explicit HearingWindow(std::vector<HeardMessage>& log) : m_log(log) {}
   int64_t HandleMessage(UIWindow*, int message, intptr_t a1, intptr_t a2, intptr_t, intptr_t) override {
-    Heard h{GetId(), message, a1, a2, {}};
-    for (const TextArg& t : kTextArgs) {
+    HeardMessage h{GetId(), message, a1, a2, {}};
+    for (const HeardTextArg& t : kHeardTextArgs) {
       if (t.window != h.window || t.message != message) continue;
       const intptr_t text = t.arg == 1 ? a1 : a2;
       h.text = text ? reinterpret_cast<const char*>(text) : "";
@@ -83,14 +84,14 @@ class HearingWindow : public UIWindow {
   }
 
  private:
-  std::vector<Heard>& m_log;
+  std::vector<HeardMessage>& m_log;
 };
 
 constexpr int kHeardWindows[] = {kWindowIdNewChat,          kWindowIdSayDialog,     kWindowIdChoose,
                                  kWindowIdChooseWarp,       kWindowIdItemShop,      kWindowIdItemPurchase,
                                  kWindowIdItemSell,         kWindowIdChooseSellBuy, kWindowIdParaItemShop,
                                  kWindowIdParaItemPurchase, kWindowIdBartermarket,  kWindowIdBarterItemPurchase,
-                                 kWindowIdJoinPartyAccept,  kWindowIdCoupleAccept,  kWindowIdMessenger};
+                                 kNpcJoinPartyWindow,       kNpcCoupleWindow,       kWindowIdMessenger};
 
 class NpcDialogPackets : public kestest::ItemPacketTest {
  protected:
@@ -105,9 +106,9 @@ class NpcDialogPackets : public kestest::ItemPacketTest {
     ItemPacketTest::TearDown();
   }
   bool IsOpen(int id) { return Windows().FindWindowById(id) != nullptr; }
-  std::vector<Heard> HeardBy(int id) const {
-    std::vector<Heard> out;
-    for (const Heard& h : log) {
+  std::vector<HeardMessage> HeardBy(int id) const {
+    std::vector<HeardMessage> out;
+    for (const HeardMessage& h : log) {
       if (h.window == id) out.push_back(h);
     }
     return out;
@@ -115,7 +116,7 @@ class NpcDialogPackets : public kestest::ItemPacketTest {
   // The messages the window got, without the manager's own set-up and show messages.
   std::vector<int> MessagesOf(int id) const {
     std::vector<int> out;
-    for (const Heard& h : HeardBy(id)) {
+    for (const HeardMessage& h : HeardBy(id)) {
       if (h.message != kWndMsgSetUp && h.message != kWndMsgChatShown) out.push_back(h.message);
     }
     return out;
@@ -123,7 +124,7 @@ class NpcDialogPackets : public kestest::ItemPacketTest {
   // The last page the say window got.
   std::string PageText() const {
     std::string page = "<none>";
-    for (const Heard& h : HeardBy(kWindowIdSayDialog)) {
+    for (const HeardMessage& h : HeardBy(kWindowIdSayDialog)) {
       if (h.message == kWndMsgDialogText) page = h.text;
     }
     return page;
@@ -131,7 +132,7 @@ class NpcDialogPackets : public kestest::ItemPacketTest {
   static constexpr std::pair<int, const char*> kTexts[] = {
       {54, "deal done"}, {57, "deal failed"}, {77, "party made"}, {1387, "no party here"}, {217, "saved"}};
   kestest::ScopedWindowMakers makers;
-  std::vector<Heard> log;
+  std::vector<HeardMessage> log;
   int32_t savedService = ClientInfo.ServiceType;
 };
 
@@ -147,17 +148,18 @@ class PageTexts : public NpcDialogPackets, public ::testing::WithParamInterface<
 
 TEST_P(PageTexts, ThePageReachesTheSayWindowWithThePartner) {
   const PageCase& c = GetParam();
-  Feed(serverpackets::DialogTextPacket(kNpc, c.sent));
+  Feed(serverpackets::DialogTextPacket(kTalkingNpc, c.sent));
   EXPECT_EQ(mode->m_isNpcTalking, 1);
-  EXPECT_EQ(mode->m_npcTalkPartnerId, kNpc);
-  const std::vector<Heard> heard = HeardBy(kWindowIdSayDialog);
+  EXPECT_EQ(mode->m_npcTalkPartnerId, kTalkingNpc);
+  const std::vector<HeardMessage> heard = HeardBy(kWindowIdSayDialog);
   ASSERT_FALSE(heard.empty());
-  EXPECT_EQ(heard.back(), (Heard{kWindowIdSayDialog, kWndMsgDialogText, 0, static_cast<intptr_t>(kNpc), c.shown}));
+  EXPECT_EQ(heard.back(),
+            (HeardMessage{kWindowIdSayDialog, kWndMsgDialogText, 0, static_cast<intptr_t>(kTalkingNpc), c.shown}));
 }
 
 // Two bytes of ASCII, then double-byte characters: a cut at the buffer's last byte would split one.
-const std::string kHangul = "\xB0\xA1";
-std::string Repeat(const std::string& piece, size_t n) {
+const std::string kNpcHangul = "\xB0\xA1";
+std::string RepeatPiece(const std::string& piece, size_t n) {
   std::string out;
   for (size_t i = 0; i < n; ++i) out += piece;
   return out;
@@ -169,7 +171,8 @@ INSTANTIATE_TEST_SUITE_P(NpcDialog, PageTexts,
                                            PageCase{"a NUL ends the text", std::string("ab\0cd", 5), "ab"},
                                            PageCase{"empty", "", ""},
                                            PageCase{"long pages cut at a character boundary",
-                                                    "ab" + Repeat(kHangul, 1500), "ab" + Repeat(kHangul, 1023)}),
+                                                    "ab" + RepeatPiece(kNpcHangul, 1500),
+                                                    "ab" + RepeatPiece(kNpcHangul, 1023)}),
                          [](const auto& info) {
                            std::string name = info.param.name;
                            for (char& ch : name) ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
@@ -178,38 +181,38 @@ INSTANTIATE_TEST_SUITE_P(NpcDialog, PageTexts,
 
 TEST_F(NpcDialogPackets, TheMultiLanguageServiceSetsACharsetPrefixBeforeThePage) {
   ClientInfo.ServiceType = kServiceGermany;
-  Feed(serverpackets::DialogTextPacket(kNpc, "Hallo"));
+  Feed(serverpackets::DialogTextPacket(kTalkingNpc, "Hallo"));
   const std::string page = PageText();
   ASSERT_EQ(page.size(), 3 + 5u);
   EXPECT_EQ(page[0], '|');
   EXPECT_TRUE(std::isxdigit(static_cast<unsigned char>(page[1])) && std::isxdigit(static_cast<unsigned char>(page[2])));
   EXPECT_EQ(page.substr(3), "Hallo");
   // The prefix takes its three bytes from the page's buffer.
-  Feed(serverpackets::DialogTextPacket(kNpc, std::string(3000, 'x')));
+  Feed(serverpackets::DialogTextPacket(kTalkingNpc, std::string(3000, 'x')));
   EXPECT_EQ(PageText().size(), 2049u);
 }
 
 TEST_F(NpcDialogPackets, NextOpensTheSayWindowWithItsButton) {
-  Feed(serverpackets::NextButtonPacket(kNpc));
+  Feed(serverpackets::NextButtonPacket(kTalkingNpc));
   EXPECT_EQ(MessagesOf(kWindowIdSayDialog), std::vector<int>{UISayDialogWnd::kMsgOfferNext});
   EXPECT_EQ(mode->m_isNpcTalking, 1);
-  EXPECT_EQ(mode->m_npcTalkPartnerId, kNpc);
+  EXPECT_EQ(mode->m_npcTalkPartnerId, kTalkingNpc);
 }
 
 TEST_F(NpcDialogPackets, CloseOffersTheButtonWhileTheSayWindowIsOpenElseEndsTheTalk) {
-  Feed(serverpackets::DialogTextPacket(kNpc, "page"));
+  Feed(serverpackets::DialogTextPacket(kTalkingNpc, "page"));
   log.clear();
-  Feed(serverpackets::CloseButtonPacket(kNpc));
+  Feed(serverpackets::CloseButtonPacket(kTalkingNpc));
   EXPECT_EQ(MessagesOf(kWindowIdSayDialog),
             (std::vector<int>{UISayDialogWnd::kMsgWithdrawButton, UISayDialogWnd::kMsgOfferClose}));
   EXPECT_EQ(mode->m_isNpcTalking, 1) << "the talk goes on until the player closes";
 
   Windows().CloseWindowById(kWindowIdSayDialog);
-  Feed(serverpackets::ChoiceMenuPacket(kNpc, "a"));
+  Feed(serverpackets::ChoiceMenuPacket(kTalkingNpc, "a"));
   ASSERT_TRUE(IsOpen(kWindowIdChoose));
-  Feed(serverpackets::CloseButtonPacket(kNpc + 1));
+  Feed(serverpackets::CloseButtonPacket(kTalkingNpc + 1));
   EXPECT_EQ(mode->m_isNpcTalking, 0);
-  EXPECT_EQ(mode->m_npcTalkPartnerId, kNpc + 1);
+  EXPECT_EQ(mode->m_npcTalkPartnerId, kTalkingNpc + 1);
   EXPECT_FALSE(IsOpen(kWindowIdSayDialog));
   EXPECT_FALSE(IsOpen(kWindowIdChoose));
 }
@@ -226,14 +229,14 @@ class MenuTexts : public NpcDialogPackets, public ::testing::WithParamInterface<
 
 TEST_P(MenuTexts, EachNonEmptyPieceIsAnOptionThenThePartner) {
   const MenuCase& c = GetParam();
-  Feed(serverpackets::ChoiceMenuPacket(kNpc, c.menu));
-  std::vector<Heard> expected;
+  Feed(serverpackets::ChoiceMenuPacket(kTalkingNpc, c.menu));
+  std::vector<HeardMessage> expected;
   for (const std::string& option : c.options) {
     expected.push_back({kWindowIdChoose, UIChooseWnd::kMsgAddOption, 0, 0, option});
   }
-  expected.push_back({kWindowIdChoose, UIChooseWnd::kMsgNpcId, static_cast<intptr_t>(kNpc), 0, {}});
-  std::vector<Heard> got;
-  for (const Heard& h : HeardBy(kWindowIdChoose)) {
+  expected.push_back({kWindowIdChoose, UIChooseWnd::kMsgNpcId, static_cast<intptr_t>(kTalkingNpc), 0, {}});
+  std::vector<HeardMessage> got;
+  for (const HeardMessage& h : HeardBy(kWindowIdChoose)) {
     if (h.message != kWndMsgSetUp) got.push_back(h);
   }
   EXPECT_EQ(got, expected);
@@ -247,8 +250,8 @@ INSTANTIATE_TEST_SUITE_P(NpcDialog, MenuTexts,
                                            MenuCase{"only separators", ":::", {}},
                                            MenuCase{"a NUL ends the menu", std::string("a:b\0:c", 7), {"a", "b"}},
                                            MenuCase{"long menus cut at a character boundary",
-                                                    "a:b" + Repeat(kHangul, 1500),
-                                                    {"a", "b" + Repeat(kHangul, 1021)}}),
+                                                    "a:b" + RepeatPiece(kNpcHangul, 1500),
+                                                    {"a", "b" + RepeatPiece(kNpcHangul, 1021)}}),
                          [](const auto& info) {
                            std::string name = info.param.name;
                            for (char& ch : name) ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
@@ -256,18 +259,18 @@ INSTANTIATE_TEST_SUITE_P(NpcDialog, MenuTexts,
                          });
 
 TEST_F(NpcDialogPackets, AMenuReplacesTheOpenOneAndWithdrawsTheSayWindowsButton) {
-  Feed(serverpackets::DialogTextPacket(kNpc, "page"));
-  Feed(serverpackets::ChoiceMenuPacket(kNpc, "old"));
+  Feed(serverpackets::DialogTextPacket(kTalkingNpc, "page"));
+  Feed(serverpackets::ChoiceMenuPacket(kTalkingNpc, "old"));
   UIWindow* first = Windows().FindWindowById(kWindowIdChoose);
   log.clear();
-  Feed(serverpackets::ChoiceMenuPacket(kNpc, "new"));
+  Feed(serverpackets::ChoiceMenuPacket(kTalkingNpc, "new"));
   EXPECT_NE(Windows().FindWindowById(kWindowIdChoose), first) << "closed and opened anew";
   EXPECT_EQ(MessagesOf(kWindowIdSayDialog), std::vector<int>{UISayDialogWnd::kMsgWithdrawButton});
 }
 
 // ---- Shops ----
 
-Bytes Stock13(const std::vector<std::pair<int32_t, uint32_t>>& priceAndNumber) {
+Bytes NpcStock13(const std::vector<std::pair<int32_t, uint32_t>>& priceAndNumber) {
   Bytes p = kestest::Fixed(kPacketShopStock);
   Put16(p, 0);
   for (const auto& [price, number] : priceAndNumber) {
@@ -286,7 +289,7 @@ TEST_F(NpcDialogPackets, ShopStockFillsTheListAndOpensBothWindowsEvenWhenEmpty) 
     log.clear();
     std::vector<std::pair<int32_t, uint32_t>> records{{50, 501}, {200, 502}};
     records.resize(count);
-    Feed(Stock13(records));
+    Feed(NpcStock13(records));
     ASSERT_EQ(context->GetShopStockCount(), static_cast<int32_t>(count));
     for (size_t n = 0; n < count; ++n) {
       CItemRecord item;
@@ -294,7 +297,7 @@ TEST_F(NpcDialogPackets, ShopStockFillsTheListAndOpensBothWindowsEvenWhenEmpty) 
       EXPECT_EQ(item.GetItemNumber(), static_cast<int32_t>(records[n].second));
     }
     for (int id : {kWindowIdItemShop, kWindowIdItemPurchase}) {
-      EXPECT_EQ(MessagesOf(id), (std::vector<int>{kWndMsgShopStock, kWndMsgRefreshData})) << id;
+      EXPECT_EQ(MessagesOf(id), (std::vector<int>{kNpcShopStockMsg, kWndMsgRefreshData})) << id;
     }
   }
 }
@@ -314,7 +317,7 @@ TEST_F(NpcDialogPackets, SecondShopStockKeepsTheFirstValueAndATenthOfTheSecond) 
   EXPECT_EQ(item.GetItemNumber(), 601);
   EXPECT_EQ(item.m_count, 7);
   EXPECT_EQ(context->GetShopStockShortValueByNumber(item), 2);  // a copy leaves the list value out
-  EXPECT_EQ(MessagesOf(kWindowIdParaItemShop), (std::vector<int>{kWndMsgShopStock, kWndMsgRefreshData}));
+  EXPECT_EQ(MessagesOf(kWindowIdParaItemShop), (std::vector<int>{kNpcShopStockMsg, kWndMsgRefreshData}));
 }
 
 TEST_F(NpcDialogPackets, BarterStockTruncatesTheTenthsTowardZero) {
@@ -342,14 +345,14 @@ TEST_F(NpcDialogPackets, TheDealResultShowsItsLineClearsTheListsAndClosesTheShop
   };
   for (const Case& c : {Case{0, {"deal done"}}, Case{1, {"deal failed"}}, Case{2, {}}}) {
     SCOPED_TRACE(static_cast<int>(c.result));
-    Feed(Stock13({{50, 501}}));
+    Feed(NpcStock13({{50, 501}}));
     ASSERT_TRUE(IsOpen(kWindowIdItemShop));
     log.clear();
     Bytes p = kestest::Fixed(kPacketDealResult);
     Put8(p, c.result);
     Feed(p);
     std::vector<std::string> lines;
-    for (const Heard& h : HeardBy(kWindowIdNewChat)) {
+    for (const HeardMessage& h : HeardBy(kWindowIdNewChat)) {
       if (h.message == kWndMsgAddChatLine) lines.push_back(h.text);
     }
     EXPECT_EQ(lines, c.lines);
@@ -378,7 +381,7 @@ TEST_F(NpcDialogPackets, WarpDestinationsOfferTheNamedOnesAndCancel) {
     Feed(p);
     std::vector<std::string> offered;
     bool skillFirst = false;
-    for (const Heard& h : HeardBy(kWindowIdChooseWarp)) {
+    for (const HeardMessage& h : HeardBy(kWindowIdChooseWarp)) {
       if (h.message == UIChooseWarpWnd::kMsgSkillId) skillFirst = offered.empty() && h.a1 == 27;
       if (h.message == UIChooseWarpWnd::kMsgAddDestination) offered.push_back(h.text);
     }
@@ -405,9 +408,9 @@ TEST_F(NpcDialogPackets, APartyInvitationKeepsTheNameWithinItsFieldAndStarsForbi
     serverpackets::PutText(p, c.sent, 24);
     Feed(p);
     EXPECT_EQ(mode->m_lastPartyInviteName, c.kept);
-    const std::vector<Heard> heard = HeardBy(kWindowIdJoinPartyAccept);
+    const std::vector<HeardMessage> heard = HeardBy(kNpcJoinPartyWindow);
     ASSERT_FALSE(heard.empty());
-    EXPECT_EQ(heard.back(), (Heard{kWindowIdJoinPartyAccept, kWndMsgPartyInvite, 77, 0, c.kept}));
+    EXPECT_EQ(heard.back(), (HeardMessage{kNpcJoinPartyWindow, kNpcPartyInviteMsg, 77, 0, c.kept}));
   }
 }
 
@@ -419,9 +422,9 @@ TEST_F(NpcDialogPackets, ACoupleProposalKeepsBothIdsAndNamesTheSecond) {
   Feed(p);
   EXPECT_EQ(mode->m_adoptRequesterIds[0], 11u);
   EXPECT_EQ(mode->m_adoptRequesterIds[1], 22u);
-  const std::vector<Heard> heard = HeardBy(kWindowIdCoupleAccept);
+  const std::vector<HeardMessage> heard = HeardBy(kNpcCoupleWindow);
   ASSERT_FALSE(heard.empty());
-  EXPECT_EQ(heard.back(), (Heard{kWindowIdCoupleAccept, kWndMsgCoupleProposal, 22, 0, "Romeo"}));
+  EXPECT_EQ(heard.back(), (HeardMessage{kNpcCoupleWindow, kNpcCoupleProposalMsg, 22, 0, "Romeo"}));
 }
 
 TEST_F(NpcDialogPackets, PartyAndWarpPointResultsShowTheirLines) {
@@ -447,7 +450,7 @@ TEST_F(NpcDialogPackets, PartyAndWarpPointResultsShowTheirLines) {
     Put8(p, c.result);
     Feed(p);
     std::vector<std::pair<int, std::string>> lines;
-    for (const Heard& h : HeardBy(kWindowIdNewChat)) {
+    for (const HeardMessage& h : HeardBy(kWindowIdNewChat)) {
       if (h.message == kWndMsgAddChatLine || h.message == kWndMsgAddChatLine2) lines.emplace_back(h.message, h.text);
     }
     EXPECT_EQ(lines, c.lines);
@@ -478,7 +481,7 @@ TEST_F(NpcDialogPackets, TheFuzzSeedsStreamKeepsEveryTextWithinItsBuffer) {
   for (int pass = 0; pass < 4; ++pass) mode->DispatchPackets();
   EXPECT_EQ(InstanceCKesConnection()->ReceivedSize(), 0) << "every packet was read";
   size_t pages = 0, options = 0;
-  for (const Heard& h : log) {
+  for (const HeardMessage& h : log) {
     const bool page = h.window == kWindowIdSayDialog && h.message == kWndMsgDialogText;
     const bool option = h.window == kWindowIdChoose && h.message == UIChooseWnd::kMsgAddOption;
     if (!page && !option) continue;
@@ -490,6 +493,33 @@ TEST_F(NpcDialogPackets, TheFuzzSeedsStreamKeepsEveryTextWithinItsBuffer) {
   EXPECT_GE(pages, 3u);
   EXPECT_GE(options, 3u);
   EXPECT_TRUE(mode->m_isNpcTalking == 0 || mode->m_isNpcTalking == 1);
+}
+
+// What the trace says, for whoever drives the client from outside: a window the first time it
+// opens (with its place), the page, each option numbered as its answer counts it, the close.
+TEST_F(NpcDialogPackets, TheTraceNamesTheWindowsOnceAndThePagesMenusAndClose) {
+  const bool tracing = plat::TraceEnabled();
+  plat::SetTraceEnabled(true);
+  plat::LogCapture capture;
+  Feed(serverpackets::DialogTextPacket(kTalkingNpc, "Hello"));
+  Feed(serverpackets::NextButtonPacket(kTalkingNpc));  // the same window again: not opened anew
+  Feed(serverpackets::ChoiceMenuPacket(kTalkingNpc, "a::b"));
+  Windows().CloseWindowById(kWindowIdSayDialog);
+  Feed(serverpackets::CloseButtonPacket(kTalkingNpc));
+  plat::SetTraceEnabled(tracing);
+  // The places of the windows are the table's; each follows its window's line.
+  std::vector<std::string> traced;
+  for (const plat::LogLine& line : capture.Lines()) {
+    if (line.level != plat::LogLevel::kTrace || line.text.rfind("game: ", 0) != 0) continue;
+    const size_t place = line.text.find(" at ");
+    traced.push_back(place == std::string::npos ? line.text : line.text.substr(0, place) + " at");
+  }
+  const std::string npc = std::to_string(kTalkingNpc);
+  const std::vector<std::string> expected = {
+      "game: npc " + npc + " page Hello", "game: window 16 opened",         "game: window 16 at",
+      "game: npc " + npc + " page next",  "game: window 17 opened",         "game: window 17 at",
+      "game: npc " + npc + " menu 1 a",   "game: npc " + npc + " menu 2 b", "game: npc " + npc + " close"};
+  EXPECT_EQ(traced, expected);
 }
 
 }  // namespace
