@@ -3,10 +3,12 @@
 // (given back when the test ends) and items put straight into the context's lists.
 #include <cstdint>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "context/clientcontext.h"
+#include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
 #include "serverpackets/packetbytes.h"
 #include "support/game_packet_fixture.h"
@@ -35,6 +37,20 @@ class MessageNotingWindow : public UIWindow {
     return n;
   }
   std::vector<int> messages;
+};
+
+// A chat window that notes the lines it is given, of both kinds, with their colours.
+class ChatNotingWindow : public UIWindow {
+ public:
+  int64_t HandleMessage(UIWindow*, int message, intptr_t a1, intptr_t a2, intptr_t, intptr_t) override {
+    if ((message == kWndMsgAddChatLine || message == kWndMsgAddChatLine2) && a1) {
+      lines.emplace_back(reinterpret_cast<const char*>(a1));
+      colours.push_back(static_cast<uint32_t>(a2));
+    }
+    return 0;
+  }
+  std::vector<std::string> lines;
+  std::vector<uint32_t> colours;
 };
 
 class ItemPacketTest : public GamePacketTest {

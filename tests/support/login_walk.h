@@ -137,6 +137,10 @@ class LoginWalk {
   // picture, the line's balloon drawn where traced and the heal's green number above the player.
   // Empty, or what is wrong.
   std::string WatchChatAndSkill();
+  // The item the server dropped near the player is clicked where the client traced its box: the
+  // player walks there and takes it (0x0362 at the server), carries it at the next free index and
+  // gains the level it gives, with its light (pictures of the item and of the level-up).
+  std::string TakeTheDroppedItem();
   // Three quarters of the screen or more are lit (a fade from black is not yet): the map is drawn.
   bool MapFillsTheScreen();
   bool PlayerFaceShown();

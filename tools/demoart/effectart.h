@@ -1,6 +1,7 @@
 #pragma once
-// The class effects' animations of the demo: the red potion's glow that a character shows when it
-// drinks one, DATA_DIR/texture/effect/빨간포션.str with its textures beside it.
+// The effects' animations of the demo, with their textures beside them in DATA_DIR/texture/effect:
+// the red potion's glow that a character shows when it drinks one (빨간포션.str) and the light that
+// rises over the player at a new level (angel.str, effect 371).
 #include <string>
 
 bool WriteEffectArt(const std::string& data);

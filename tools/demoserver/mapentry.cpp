@@ -34,6 +34,7 @@ void HandleMapLoaded(DemoWorld& world, Connection& client, const PacketView&) {
   if (world.Data().challengeId != 0) client.Send(IdOnlyPacket(world.Data().challengeId));
   world.SendInventory(*player);
   client.Send(MapPropertyPacket(world.Data().propertyKind, world.Data().propertyBits));
+  world.DropItemsNear(*player);
 }
 
 void HandleServerTimeRequest(DemoWorld& world, Connection& client, const PacketView&) {

@@ -48,6 +48,9 @@ constexpr int64_t kInt32Max = std::numeric_limits<int32_t>::max();
 constexpr int64_t kUint16Max = std::numeric_limits<uint16_t>::max();
 // The longest line a character says (the client shows no longer one).
 constexpr size_t kMaxSaidBytes = 361;
+// A drop lies within the player's sight.
+constexpr int64_t kMaxDropCells = 5;
+constexpr int64_t kMaxLevel = 999;
 
 void ReadServer(Row& r, WorldData& w) { w.serverName = r.Text(0); }
 
@@ -116,6 +119,16 @@ void ReadProperty(Row& r, WorldData& w) {
 }
 
 void ReadChallenge(Row& r, WorldData& w) { w.challengeId = static_cast<uint16_t>(r.Number(0, 1, 0xFFFF, 16)); }
+
+void ReadDrop(Row& r, WorldData& w) {
+  DropData d;
+  d.item = static_cast<int32_t>(r.Number(0, 1, kInt32Max));
+  d.count = static_cast<int16_t>(r.Number(1, 1, kInt16Max));
+  d.dx = static_cast<int>(r.Number(2, -kMaxDropCells, kMaxDropCells));
+  d.dy = static_cast<int>(r.Number(3, -kMaxDropCells, kMaxDropCells));
+  d.level = static_cast<int32_t>(r.Number(4, 0, kMaxLevel));
+  w.drops.push_back(d);
+}
 
 void ReadActor(Row& r, WorldData& w) {
   ActorData a;
@@ -210,6 +223,7 @@ constexpr RowKind kRowKinds[] = {
     {"value", 2, ReadValue},         {"property", 2, ReadProperty},
     {"challenge", 1, ReadChallenge}, {"actor", 10, ReadActor},
     {"step", 0, ReadStep},           {"says", 2, ReadSays},
+    {"drop", 5, ReadDrop},
 };
 
 std::vector<std::string_view> SplitTabs(std::string_view line) {

@@ -39,6 +39,14 @@ struct ActorData {
   std::string says;  // its whisper answer, empty for none
 };
 
+// An item that drops near each player once it is on the map; whoever takes it reaches the level.
+struct DropData {
+  int32_t item = 0;
+  int16_t count = 1;
+  int dx = 0, dy = 0;  // cells from the player
+  int32_t level = 0;   // the base level it gives, 0 for none
+};
+
 struct WorldData {
   std::string serverName;
   std::string mapName;  // without ".gat"
@@ -56,6 +64,7 @@ struct WorldData {
   uint32_t propertyBits = 0;
   uint16_t challengeId = 0;  // 0: none
   std::vector<ActorData> actors;
+  std::vector<DropData> drops;
 
   const ActorData* FindActor(std::string_view name) const;
   const ActorData* FindActor(uint32_t id) const;

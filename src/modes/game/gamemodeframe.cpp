@@ -196,6 +196,7 @@ void CGameMode::DrawFrame() {
   // The scene of the map goes first, the windows over it.
   if (m_view) m_view->Render();
   NotePlayerDrawn();
+  NoteGroundItemsDrawn();
   DrawWorldOverlays();
   UIWindowMgr* windows = InstanceUIWindowMgr();
   windows->CenterLoginBackground();
