@@ -11,13 +11,13 @@
 #include "context/clientcontext.h"
 #include "context/jobrulesset.h"
 #include "context/loginvalues.h"
-#include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/sound/soundmgr.h"
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/packets/dispatcher.h"
+#include "modes/game/packets/petcomments.h"
 #include "network/packetids.h"
 #include "platform/log.h"
 #include "ui/uiwindow.h"
@@ -155,16 +155,6 @@ void OpenNotice(int windowId) {
   if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CreateWindowById(windowId);
 }
 
-// The own pet, when it is in the world, says something of the row's kind.
-void PetComments(CGameMode& mode, const CClientContext& context, int32_t row) {
-  const CWorld* world = mode.GetWorld();
-  if (context.m_petId == -1 || !world || !world->FindActor(context.m_petId)) return;
-  const int32_t hungerLevel = CClientContext::GetGaugeLevel(context.m_pet.fullness);
-  const int32_t intimacyLevel = CClientContext::GetGaugeLevelTenths(context.m_pet.intimacy);
-  mode.HandleMessage(kReqPetEmotion, context.GetTableCell3D(context.m_pet.job, row, hungerLevel), 0, 0, 0);
-  mode.HandleMessage(kReqPetEmotion, context.GetIndexedValue(hungerLevel, intimacyLevel, row), 0, 0, 0);
-}
-
 // The game mode's refresh after a level was gained; what it refreshes comes with its windows.
 void RefreshAfterLevelUp(CGameMode&, int32_t) {}
 
@@ -174,7 +164,7 @@ void RefreshDependentValues(CClientContext&) {}
 void ApplyHitPoints(CGameMode& mode, CClientContext& context, int32_t value) {
   if (context.m_maxHp > 0 && int64_t{value} * 100 / context.m_maxHp < kLowHpPercent &&
       std::rand() % 100 < kPetCommentChance && context.CheckFiveSecondInterval()) {
-    PetComments(mode, context, kPetRowLowHp);
+    OwnPetComments(mode, context, kPetRowLowHp);
   }
   if (context.m_hp == value) return;
   context.m_hp = value;
@@ -197,7 +187,7 @@ void ApplyBaseLevel(CGameMode& mode, CClientContext& context, int32_t value) {
   if (player) mode.LaunchEffectOnObject(effect, player, player, -1);
   plat::LogTrace("game: level %d, effect %d", value, effect);
   OpenNotice(kWindowIdNotifyLevelUp);
-  PetComments(mode, context, kPetRowLevelUp);
+  OwnPetComments(mode, context, kPetRowLevelUp);
   RefreshAfterLevelUp(mode, 1);
   TellOpenWindow(kWindowIdMenuIcon, kWndMsgCommand, kMenuIconLevelNote, kMenuIconBaseLevel, 1);
 }
