@@ -9,6 +9,7 @@
 
 #include "context/loginvalues.h"
 #include "core/shell/gamerequestids.h"
+#include "core/shell/messagenumbers.h"
 #include "network/packetids.h"
 #include "platform/clock.h"
 #include "platform/log.h"
@@ -156,6 +157,24 @@ TEST_F(PlayerStatus, ALevelGainedLightsTheEffectOfTheDisplayJob) {
     EXPECT_TRUE(log.Contains("game: level " + std::to_string(level) + ", effect " + std::to_string(c.effect)));
   }
   plat::SetTraceEnabled(traced);
+}
+
+TEST_F(PlayerStatus, ALevelGainedShowsItsNoticeAndTheMenuIconsHearOfIt) {
+  const struct {
+    uint16_t statusId;
+    int notice;
+    intptr_t level;
+  } cases[] = {{11, kWindowIdNotifyLevelUp, 175}, {55, kWindowIdNotifyJobLevelUp, 179}};
+  auto* icons = OpenAs<kestest::MessageNotingWindow>(kWindowIdMenuIcon);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.statusId);
+    auto* notice = OpenAs<kestest::MessageNotingWindow>(c.notice);
+    notice->SetShow(0);
+    icons->messages.clear();
+    Feed(Status(c.statusId, 12));
+    EXPECT_EQ(notice->GetShow(), 1);
+    EXPECT_EQ(icons->Count(kWndMsgCommand), 1);
+  }
 }
 
 TEST_F(PlayerStatus, ThePetCommentsOnLowHitPointsAtMostOnceInFiveSeconds) {
