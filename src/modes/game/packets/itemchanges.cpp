@@ -52,20 +52,20 @@ constexpr size_t kMakingEntryBytes = 4;
 
 UIWindowMgr* Windows() { return InstanceUIWindowMgr(); }
 
-void ChatLine(int managerMessage, const std::string& text, uint32_t colour, intptr_t kind = 0) {
+void ItemChangeLine(int managerMessage, const std::string& text, uint32_t colour, intptr_t kind = 0) {
   if (UIWindowMgr* windows = Windows()) {
     windows->OnManagerMessage(managerMessage, reinterpret_cast<intptr_t>(text.c_str()), colour, kind, 0);
   }
 }
 
-void ShowChatWindow() {
+void ShowChatForItemChange() {
   if (UIWindowMgr* windows = Windows()) windows->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
 }
 
 // The rental notes go to both chat line kinds.
 void RentalLine(const std::string& text) {
-  ChatLine(kMgrMsgChatLine, text, kRentalColour);
-  ChatLine(kMgrMsgChatLine2, text, kRentalColour);
+  ItemChangeLine(kMgrMsgChatLine, text, kRentalColour);
+  ItemChangeLine(kMgrMsgChatLine2, text, kRentalColour);
 }
 
 // The item table's name of an item number.
@@ -81,13 +81,13 @@ void MergeReturnedTradeItems(CGameMode& mode, CClientContext& context) {
 }
 
 // ---- 0x07FA ----
-void HandleItemRemoved(CGameMode& mode, const PacketView& packet) {
+void HandleItemRemoved07FA(CGameMode& mode, const PacketView& packet) {
   CClientContext* context = InstanceCClientContext();
   if (!context) return;
   UIWindowMgr* windows = Windows();
   if (windows && windows->FindWindowById(kWindowIdMailCompose)) {
     // The mail being written may have held the item: it goes, and the line says why.
-    ChatLine(kMgrMsgChatLine, GetMsgString(kMsgMailClosedByUse), kMailClosedColour);
+    ItemChangeLine(kMgrMsgChatLine, GetMsgString(kMsgMailClosedByUse), kMailClosedColour);
     mode.HandleMessage(kReqRequestA03, 0, 0, 0, 0);
     windows->CloseWindowById(kWindowIdMailCompose);
   }
@@ -109,7 +109,7 @@ void HandleRentalItemDeleted(CGameMode&, const PacketView& packet) {
   CClientContext* context = InstanceCClientContext();
   if (!context) return;
   context->RemoveInventoryItem(packet.I16(2), 1);
-  ShowChatWindow();
+  ShowChatForItemChange();
   RentalLine(FormatMessageText(GetMsgString(kMsgRentalDeleted), {ItemTableName(packet.U32(4))}));
 }
 
@@ -117,7 +117,7 @@ void HandleRentalItemTime(CGameMode&, const PacketView& packet) {
   const std::string name = ItemTableName(packet.U32(2));
   const uint32_t seconds = packet.U32(6);
   const uint32_t minutes = seconds / 60;
-  ShowChatWindow();
+  ShowChatForItemChange();
   if (minutes > 0) {
     RentalLine(FormatMessageText(GetMsgString(kMsgRentalMinutesLeft), {name, static_cast<int>(minutes)}));
   } else {
@@ -163,8 +163,8 @@ void HandleEquipDamaged(CGameMode&, const PacketView& packet) {
     if (part >= 0) line = FormatMessageText(GetMsgString(kMsgMemberEquipDamaged), {member.m_name, GetMsgString(part)});
   }
   if (line.empty()) return;
-  ShowChatWindow();
-  ChatLine(kMgrMsgChatLine, line, kDamagedColour, kDamagedLineKind);
+  ShowChatForItemChange();
+  ItemChangeLine(kMgrMsgChatLine, line, kDamagedColour, kDamagedLineKind);
 }
 
 // ---- 0x02B8 ----
@@ -182,9 +182,9 @@ void HandlePartyItemObtained(CGameMode&, const PacketView& packet) {
   record.m_isIdentified = packet.U8(10);
   record.m_isDamaged = packet.U8(11);
   record.m_refine = packet.U8(12);
-  ChatLine(kMgrMsgChatLine,
-           FormatMessageText(GetMsgString(kMsgMemberObtained), {member.m_name, record.GetDisplayName()}),
-           kPartyItemColour, kPartyItemLineKind);
+  ItemChangeLine(kMgrMsgChatLine,
+                 FormatMessageText(GetMsgString(kMsgMemberObtained), {member.m_name, record.GetDisplayName()}),
+                 kPartyItemColour, kPartyItemLineKind);
 }
 
 // ---- 0x0125, 0x012B ----
@@ -239,7 +239,7 @@ void HandleMakingList2(CGameMode&, const PacketView& packet) {
 
 }  // namespace
 
-REGISTER_PACKET_HANDLER(kPacketItemRemoved07FA, HandleItemRemoved);
+REGISTER_PACKET_HANDLER(kPacketItemRemoved07FA, HandleItemRemoved07FA);
 REGISTER_PACKET_HANDLER(kPacketRentalItemDeleted, HandleRentalItemDeleted);
 REGISTER_PACKET_HANDLER(kPacketRentalItemTime, HandleRentalItemTime);
 REGISTER_PACKET_HANDLER(kPacketItemFavourite, HandleItemFavourite);

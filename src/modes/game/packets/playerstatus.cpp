@@ -63,8 +63,8 @@ constexpr size_t kStatusIdAt = 2;
 constexpr size_t kStatusValueAt = 4;
 
 constexpr uint32_t kYellow = 0xFFFF;
-constexpr uint32_t kRed = 0xFF;
-constexpr uint32_t kCyan = 0xFFFF00;
+constexpr uint32_t kWeightRiseColour = 0xFF;
+constexpr uint32_t kWeightFallColour = 0xFFFF00;
 constexpr intptr_t kWeightLineKind = 7;
 constexpr int kMsgBadConduct = 664;
 constexpr int kMsgGoodConduct = 665;
@@ -123,7 +123,7 @@ int32_t LevelUpEffect(int32_t displayJob) {
   return kEffectLevelUp;
 }
 
-CPlayer* WorldPlayer(CGameMode& mode) {
+CPlayer* StatusPlayer(CGameMode& mode) {
   CWorld* world = mode.GetWorld();
   return world ? world->m_player : nullptr;
 }
@@ -143,7 +143,7 @@ void WeightLine(int message, uint32_t colour, int64_t threshold = 0) {
   StatusLine(text, colour, kWeightLineKind);
 }
 
-void TellOpenWindow(int windowId, int message, intptr_t a1 = 0, intptr_t a2 = 0, intptr_t a3 = 0) {
+void TellOpenStatusWindow(int windowId, int message, intptr_t a1 = 0, intptr_t a2 = 0, intptr_t a3 = 0) {
   UIWindowMgr* windows = InstanceUIWindowMgr();
   if (UIWindow* window = windows ? windows->FindWindowById(windowId) : nullptr) {
     window->HandleMessage(nullptr, message, a1, a2, a3, 0);
@@ -180,7 +180,7 @@ void StoreVital(CClientContext& context, int32_t& field, int32_t value) {
 void ApplyBaseLevel(CGameMode& mode, CClientContext& context, int32_t value) {
   context.m_baseLevel = value;
   context.RefreshItemWindows();
-  CPlayer* player = WorldPlayer(mode);
+  CPlayer* player = StatusPlayer(mode);
   if (player) player->m_level = static_cast<int16_t>(value);
   if (CSoundMgr* sound = InstanceCSoundMgr()) sound->PlaySound(kLevelUpWave, 0, 0, 0, kLevelUpFar, kLevelUpNear, 1.0f);
   const int32_t effect = LevelUpEffect(context.GetPlayerDisplayJob());
@@ -189,17 +189,17 @@ void ApplyBaseLevel(CGameMode& mode, CClientContext& context, int32_t value) {
   OpenNotice(kWindowIdNotifyLevelUp);
   OwnPetComments(mode, context, kPetRowLevelUp);
   RefreshAfterLevelUp(mode, 1);
-  TellOpenWindow(kWindowIdMenuIcon, kWndMsgCommand, kMenuIconLevelNote, kMenuIconBaseLevel, 1);
+  TellOpenStatusWindow(kWindowIdMenuIcon, kWndMsgCommand, kMenuIconLevelNote, kMenuIconBaseLevel, 1);
 }
 
 void ApplyJobLevel(CGameMode& mode, CClientContext& context, int32_t value) {
   context.m_statusVar55 = value;
   context.RefreshItemWindows();
-  if (CPlayer* player = WorldPlayer(mode)) {
+  if (CPlayer* player = StatusPlayer(mode)) {
     mode.LaunchEffectOnObject(value > kHighJobLevel ? kEffectHighJobLevelUp : kEffectJobLevelUp, player, player, -1);
   }
   OpenNotice(kWindowIdNotifyJobLevelUp);
-  TellOpenWindow(kWindowIdMenuIcon, kWndMsgCommand, kMenuIconLevelNote, kMenuIconJobLevel, 1);
+  TellOpenStatusWindow(kWindowIdMenuIcon, kWndMsgCommand, kMenuIconLevelNote, kMenuIconJobLevel, 1);
 }
 
 void ApplyWeight(CGameMode& mode, CClientContext& context, int32_t value) {
@@ -211,11 +211,11 @@ void ApplyWeight(CGameMode& mode, CClientContext& context, int32_t value) {
   if (weight.m_maxWeight == 0) return;
   const int64_t threshold = ContextLogin() ? ContextLogin()->overweightPercent : 0;
   if (after > before) {
-    if (after >= threshold && before < threshold) WeightLine(kMsgOverThreshold, kRed, threshold);
-    if (after >= kSecondWeightLimit && before < kSecondWeightLimit) WeightLine(kMsgOver90, kRed);
+    if (after >= threshold && before < threshold) WeightLine(kMsgOverThreshold, kWeightRiseColour, threshold);
+    if (after >= kSecondWeightLimit && before < kSecondWeightLimit) WeightLine(kMsgOver90, kWeightRiseColour);
   } else {
-    if (after < threshold && before >= threshold) WeightLine(kMsgUnderThreshold, kCyan);
-    if (after < kSecondWeightLimit && before >= kSecondWeightLimit) WeightLine(kMsgUnder90, kCyan);
+    if (after < threshold && before >= threshold) WeightLine(kMsgUnderThreshold, kWeightFallColour);
+    if (after < kSecondWeightLimit && before >= kSecondWeightLimit) WeightLine(kMsgUnder90, kWeightFallColour);
   }
 }
 
@@ -227,12 +227,12 @@ void ApplyMaxWeight(CGameMode& mode, CClientContext& context, int32_t value) {
   if (old.m_maxWeight == 0 || weight.m_maxWeight <= old.m_maxWeight) return;
   const int64_t before = old.Percent();
   const int64_t after = weight.Percent();
-  if (after < kMaxWeightFirstLimit && before >= kMaxWeightFirstLimit) WeightLine(kMsgUnderThreshold, kCyan);
-  if (after < kSecondWeightLimit && before >= kSecondWeightLimit) WeightLine(kMsgUnder90, kCyan);
+  if (after < kMaxWeightFirstLimit && before >= kMaxWeightFirstLimit) WeightLine(kMsgUnderThreshold, kWeightFallColour);
+  if (after < kSecondWeightLimit && before >= kSecondWeightLimit) WeightLine(kMsgUnder90, kWeightFallColour);
 }
 
 void ApplyConduct(CGameMode& mode, CClientContext& context, int32_t value) {
-  CPlayer* player = WorldPlayer(mode);
+  CPlayer* player = StatusPlayer(mode);
   if (value < 0) {
     StatusLine(FormatMessageText(GetMsgString(kMsgBadConduct), {static_cast<int>(-int64_t{value})}), kYellow);
     if (player) player->HandleMessage(nullptr, kActorMsgEmotion, kConductEmotion, 0, 0, 0);
@@ -263,13 +263,14 @@ void HandleStatusValue(CGameMode& mode, const PacketView& packet) {
     case kStatusHp: ApplyHitPoints(mode, *context, value); return;
     case kStatusMaxHp:
       StoreVital(*context, context->m_maxHp, value);
-      TellOpenWindow(kWindowIdMessenger, kWndMsgCommand, kMessengerMaxHp, static_cast<intptr_t>(context->m_accountId));
+      TellOpenStatusWindow(kWindowIdMessenger, kWndMsgCommand, kMessengerMaxHp,
+                           static_cast<intptr_t>(context->m_accountId));
       return;
     case kStatusSp: StoreVital(*context, context->m_snap.m_sp, value); return;
     case kStatusMaxSp: StoreVital(*context, context->m_snap.m_maxSp, value); return;
     case kStatus9:
       StoreAndRefresh(*context, kTagStatus9, value);
-      TellOpenWindow(kWindowIdStatus, kWndMsgRefreshStatus);
+      TellOpenStatusWindow(kWindowIdStatus, kWndMsgRefreshStatus);
       return;
     case kStatusBaseLevel: ApplyBaseLevel(mode, *context, value); return;
     case kStatus12:
