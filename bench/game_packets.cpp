@@ -8,6 +8,9 @@
 // forbidden word, and 20,000 skill uses (0x011A) over rows of the skill-use table on 300 actors that
 // note their messages, against a bare loop that copies the texts to the same sink and switches on
 // the id and the skill to the same calls. Target: at most 2 times the bare loop.
+// A third pass drops 1,000 items (0x009E) of 500 ground ids on an empty world, each id twice (made,
+// then told anew), against a bare loop that frames the same bytes and takes the same steps (the
+// record, the look-up, the new object, message 4). Target: at most 1.5 times the bare loop.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,6 +22,7 @@
 #include <vector>
 
 #include "actors/actormessages.h"
+#include "actors/item.h"
 #include "actors/player.h"
 #include "bench_target.h"
 #include "context/clientcontext.h"
@@ -412,5 +416,95 @@ void BM_ChatAndSkillUsePass(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ChatAndSkillUsePass)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// ---- items dropped on the ground ----
+constexpr size_t kDrops = 1000;
+constexpr int32_t kDroppedKinds = 500;  // each ground id drops twice: made, then told anew
+constexpr int32_t kFirstGroundId = 7000000;
+constexpr size_t kDropLength = 19;
+
+std::vector<uint8_t> DropStream() {
+  std::vector<uint8_t> bytes;
+  for (size_t i = 0; i < kDrops; ++i) {
+    uint8_t* p = &*bytes.insert(bytes.end(), kDropLength, 0);
+    StoreLE16(p, 0x009E);
+    StoreLE32(p + 2, static_cast<uint32_t>(kFirstGroundId + static_cast<int32_t>(i) % kDroppedKinds));
+    StoreLE32(p + 6, 909);
+    p[10] = 1;
+    StoreLE16(p + 11, static_cast<uint16_t>(i % 400));
+    StoreLE16(p + 13, static_cast<uint16_t>((i * 7) % 400));
+    p[15] = 8;
+    p[16] = 8;
+    StoreLE16(p + 17, static_cast<uint16_t>(1 + i % 30));
+  }
+  return bytes;
+}
+
+// The dropped item's steps without a table: the record, the look-up, the new object, message 4.
+void BareDrop(CGameMode& mode, const uint8_t* p) {
+  ItemAppearRecord record;
+  record.name = std::to_string(I32At(p, 6));
+  record.gid = I32At(p, 2);
+  record.cellX = I16At(p, 11);
+  record.cellY = I16At(p, 13);
+  record.subX = p[15];
+  record.subY = p[16];
+  record.isFalling = 1;
+  record.amount = static_cast<int16_t>(I16At(p, 17));
+  record.identified = p[10];
+  CWorld& world = *mode.GetWorld();
+  CItem* item = world.FindItem(record.gid);
+  if (!item) {
+    item = new CItem();
+    world.m_objectList.push_back(item);
+    world.m_itemList.push_back(item);
+  }
+  item->HandleMessage(nullptr, CItem::kMsgAppear, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
+}
+
+void BareDropLoop(CGameMode& mode, CKesConnection& connection, uint8_t* buffer) {
+  uint16_t length = 0;
+  while (connection.ReadPacket(buffer, &length, net::kPacketBufferSize)) {
+    if (LoadLE16(buffer) == 0x009E && length == kDropLength) {
+      BareDrop(mode, buffer);
+    } else {
+      connection.ResetQueues();
+    }
+  }
+}
+
+// The world's items go between the timed runs, so that each run makes its items anew.
+template <class Pass>
+double TimeFromNoItems(CGameMode& mode, CKesConnection& connection, const std::vector<uint8_t>& bytes, Pass&& pass) {
+  CWorld& world = *mode.GetWorld();
+  for (CItem* item : world.m_itemList) world.DeleteObject(item);
+  world.m_itemList.clear();
+  return RunQueue(connection, bytes, 0, bytes.size(), pass);
+}
+
+void BM_GroundItemPass(benchmark::State& state) {
+  static const std::vector<uint8_t> bytes = DropStream();
+  CGameMode mode;
+  mode.SetWorld(std::make_unique<CWorld>());
+  CKesConnection& connection = *InstanceCKesConnection();
+  std::vector<uint8_t> buffer(net::kPacketBufferSize);
+  std::vector<double> ratios;
+  double bareTotal = 0;
+  for (auto _ : state) {
+    const double pass = TimeFromNoItems(mode, connection, bytes, [&] { DispatchWholeQueue(mode, connection); });
+    const double bare =
+        TimeFromNoItems(mode, connection, bytes, [&] { BareDropLoop(mode, connection, buffer.data()); });
+    state.SetIterationTime(pass);
+    bareTotal += bare;
+    if (bare > 0) ratios.push_back(pass / bare);
+  }
+  connection.ResetQueues();
+  state.counters["bare_ms"] = bareTotal / static_cast<double>(state.iterations()) * 1000;
+  state.counters["items"] = static_cast<double>(mode.GetWorld()->m_itemList.size());
+  std::nth_element(ratios.begin(), ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2), ratios.end());
+  TargetReport(state).AtMost("x_bare", ratios.empty() ? 0 : ratios[ratios.size() / 2], kLimit);
+}
+
+BENCHMARK(BM_GroundItemPass)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
 
 }  // namespace

@@ -19,6 +19,7 @@ struct ItemAppearRecord {
   int16_t amount = 0;
   uint8_t showDropEffect = 0;  // 1: the drop and class effects play
   int32_t itemClass = 0;       // 1..5 pick the class effect
+  uint16_t itemType = 0;       // the item's type where the packet tells it, else 0
 };
 
 class CItem : public CAbleToMakeEffect {

@@ -28,6 +28,7 @@ struct PlayerState {
   int32_t m_money = 0;
   int32_t m_baseLevel = 0;
   int32_t m_statusVar55 = 0;
+  int32_t m_statusVar4 = 0;  // the conduct value
   int64_t m_expValues[4] = {};
   int32_t m_statusPointCosts[6] = {};
   int32_t m_statusValues[15] = {};

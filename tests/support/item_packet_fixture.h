@@ -50,6 +50,18 @@ class LineNotingWindow : public UIWindow {
   }
   std::vector<std::pair<std::string, uint32_t>> lines;
   int refreshes = 0;
+// A chat window that notes the lines it is given, of both kinds, with their colours.
+class ChatNotingWindow : public UIWindow {
+ public:
+  int64_t HandleMessage(UIWindow*, int message, intptr_t a1, intptr_t a2, intptr_t, intptr_t) override {
+    if ((message == kWndMsgAddChatLine || message == kWndMsgAddChatLine2) && a1) {
+      lines.emplace_back(reinterpret_cast<const char*>(a1));
+      colours.push_back(static_cast<uint32_t>(a2));
+    }
+    return 0;
+  }
+  std::vector<std::string> lines;
+  std::vector<uint32_t> colours;
 };
 
 class ItemPacketTest : public GamePacketTest {

@@ -712,7 +712,48 @@ std::string LoginWalk::WatchTheDemoWorld() {
   if (std::string wrong = SeesPotionGlow(*wanderer); !wrong.empty()) return wrong;
   if (std::string wrong = WatchChatAndSkill(); !wrong.empty()) return wrong;
   if (std::string wrong = SeesRoundWhisper(*wanderer, enteredAt); !wrong.empty()) return wrong;
+  if (std::string wrong = TakeTheDroppedItem(); !wrong.empty()) return wrong;
   return TalkToTheGuide();
+}
+
+std::string LoginWalk::TakeTheDroppedItem() {
+  const demoserver::WorldData& world = DemoWorldData();
+  if (world.drops.empty()) return "the world file drops no item";
+  const demoserver::DropData& drop = world.drops.front();
+  const std::string key = "kestrune: game: ground item ";
+  const std::string what = " (" + std::to_string(drop.item) + "x" + std::to_string(drop.count) + ") at ";
+  int left = 0, top = 0, right = 0, bottom = 0;
+  const bool drawn = WaitUntil(kStepMs, [&] {
+    const std::string log = m_child.Stderr();
+    for (size_t at = log.find(key, m_worldFrom); at != std::string::npos; at = log.find(key, at + 1)) {
+      const size_t named = log.find(what, at);
+      if (named == std::string::npos || named > log.find('\n', at)) continue;
+      int x = 0, y = 0;
+      if (std::sscanf(log.c_str() + named + what.size(), "%d %d, drawn at %d %d %d %d", &x, &y, &left, &top, &right,
+                      &bottom) == 6) {
+        return true;
+      }
+    }
+    return false;
+  });
+  if (!drawn) return "the dropped item was not drawn" + Context();
+  KeepPictureAfter("item", 0);
+  if (!plat::ClickOnDisplay(m_xvfb.Name(), (left + right) / 2, (top + bottom) / 2))
+    return "the item could not be clicked";
+  if (!WaitForDemoServer("0x0362")) return "the click on the item sent no pick-up" + Context();
+  // It goes to the index after every one the player carried.
+  int16_t index = 0;
+  for (const serverpackets::ItemEntry& item : world.equipment) index = std::max(index, item.index);
+  for (const serverpackets::ItemEntry& item : world.items) index = std::max(index, item.index);
+  const std::string carried =
+      " " + std::to_string(index + 1) + ":" + std::to_string(drop.item) + "x" + std::to_string(drop.count);
+  if (!WaitForCarried({carried}, kStepMs)) return "the player does not carry the item taken" + Context();
+  if (drop.level > 0) {
+    const std::string level = "game: level " + std::to_string(drop.level) + ", effect ";
+    if (!WaitForWorldTrace(level, kStepMs)) return "no trace \"" + level + "\"" + Context();
+    KeepPictureAfter("level-up", 300);
+  }
+  return {};
 }
 
 namespace {

@@ -152,6 +152,10 @@ class LoginWalk {
   // Waits for the game window to open and for the screen to settle, keeps the picture and checks
   // that the window's traced region differs from the picture before it opened.
   std::string KeepGameWindow(const std::string& name, int windowId, const std::vector<uint32_t>& before);
+  // The item the server dropped near the player is clicked where the client traced its box: the
+  // player walks there and takes it (0x0362 at the server), carries it at the next free index and
+  // gains the level it gives, with its light (pictures of the item and of the level-up).
+  std::string TakeTheDroppedItem();
   // Three quarters of the screen or more are lit (a fade from black is not yet): the map is drawn.
   bool MapFillsTheScreen();
   bool PlayerFaceShown();

@@ -172,6 +172,31 @@ bool WritePneumaArt(const std::string& dir) {
   return true;
 }
 
+// The level-up light (effect 371's "angel.str"): a golden glow that rises over the character for
+// 40 frames as it swells and fades, and six sparks that climb around it.
+StrFile LevelUpLight() {
+  constexpr int32_t kLightFrames = 40;
+  StrFile file;
+  file.frameCount = kLightFrames;
+  file.headerA = 60;
+  file.layers.push_back(StrLayer{});
+  StrLayer glow{{"levelup_glow.bmp"}, {}};
+  glow.keyFrames = {Square(0, kCanvasX, kCanvasY, 14, 255, 220, 120, 240), Drift(0, 0, -1.5f, 0.4f, -6, 0),
+                    Square(kLightFrames - 1, kCanvasX, kCanvasY - 58, 29.6f, 255, 220, 120, 0)};
+  file.layers.push_back(glow);
+  for (int i = 0; i < 6; ++i) {
+    const float side = static_cast<float>(i % 3 - 1) * 0.6f;
+    const float climb = -1.8f - 0.3f * static_cast<float>(i / 3);
+    const int32_t from = 2 + 3 * i;
+    StrLayer spark{{"red_potion_spark1.bmp", "red_potion_spark2.bmp"}, {}};
+    spark.keyFrames = {Square(from, kCanvasX, kCanvasY, 4, 255, 240, 170, 255), Drift(from, side, climb, 0, -9, 0.5f),
+                       Square(kLightFrames - 1, kCanvasX + side * static_cast<float>(kLightFrames - 1 - from),
+                              kCanvasY + climb * static_cast<float>(kLightFrames - 1 - from), 4, 255, 240, 170, 0)};
+    file.layers.push_back(spark);
+  }
+  return file;
+}
+
 }  // namespace
 
 bool WriteEffectArt(const std::string& data) {
@@ -182,5 +207,7 @@ bool WriteEffectArt(const std::string& data) {
          demoart::Write(dir + "/red_potion_glow.bmp", bmp(kGlowSize, Glow(kGlowSize, 255, 60, 50))) &&
          demoart::Write(dir + "/red_potion_spark1.bmp", bmp(kSparkSize, Star(kSparkSize, false))) &&
          demoart::Write(dir + "/red_potion_spark2.bmp", bmp(kSparkSize, Star(kSparkSize, true))) &&
-         demoart::Write(dir + "/\uBE68\uAC04\uD3EC\uC158.str", kestest::MakeStr(RedPotion())) && WritePneumaArt(dir);
+         demoart::Write(dir + "/\uBE68\uAC04\uD3EC\uC158.str", kestest::MakeStr(RedPotion())) &&
+         demoart::Write(dir + "/levelup_glow.bmp", bmp(kGlowSize, Glow(kGlowSize, 255, 210, 90))) &&
+         demoart::Write(dir + "/angel.str", kestest::MakeStr(LevelUpLight())) && WritePneumaArt(dir);
 }

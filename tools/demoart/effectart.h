@@ -1,7 +1,8 @@
 #pragma once
-// The class effects' animations of the demo: the red potion's glow that a character shows when it
-// drinks one, DATA_DIR/texture/effect/빨간포션.str with its textures beside it, and the pale blue
-// ring of a ground skill unit, Pneuma1.str to Pneuma3.str.
+// The effects' animations of the demo, with their textures beside them in DATA_DIR/texture/effect:
+// the red potion's glow that a character shows when it drinks one (빨간포션.str), the light that
+// rises over the player at a new level (angel.str, effect 371) and the pale blue ring of a ground
+// skill unit (Pneuma1.str to Pneuma3.str).
 #include <string>
 
 bool WriteEffectArt(const std::string& data);

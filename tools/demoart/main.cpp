@@ -14,9 +14,10 @@
 // characters of the creation screens with those screens' pictures (characterart.h); the title,
 // ribbon and marks over the tiled login background (loginmarkart.h); and the character selection's
 // pictures and the job icons (selectcharart.h); the map's headgear, weapon, guide and monster
-// (worldart.h); the glyphs of the damage numbers (digitart.h); the red potion's animation
-// (effectart.h); and DATA_DIR/msgStringTable.txt, the message table of the services other than
-// Korea, from the list MESSAGES (demomessages.h). Magenta is the transparent colour of the bitmaps.
+// (worldart.h); the glyphs of the damage numbers (digitart.h); the red potion's and the level-up's
+// animations (effectart.h); the dropped jellopy and the level-up chime (itemart.h); and DATA_DIR/msgStringTable.txt,
+// the message table of the services other than Korea, from the list MESSAGES (demomessages.h). Magenta is the
+// transparent colour of the bitmaps.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -30,6 +31,7 @@
 #include "digitart.h"
 #include "dither.h"
 #include "effectart.h"
+#include "itemart.h"
 #include "loginmarkart.h"
 #include "pixeltext.h"
 #include "platform/files.h"
@@ -801,6 +803,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteWorldArt(data);
   ok = ok && WriteDigitArt(data);
   ok = ok && WriteEffectArt(data);
+  ok = ok && WriteItemArt(data);
   ok = ok && WriteLoginPictures(interface);
   ok = ok && WriteLoginMarkArt(interface);
   ok = ok && WriteLoadingScreen(interface);

@@ -1,6 +1,8 @@
-// The player uses an item of its inventory (0x0439, as the hot keys send it): the server's own
-// count goes down by one and the answer (0x01C8) says what is left, to the player and to whoever
-// sees it; an index the player does not carry is answered as not used.
+// What the player does with items: it uses one of its inventory (0x0439, as the hot keys send it):
+// the server's own count goes down by one and the answer (0x01C8) says what is left, to the player
+// and to whoever sees it; an index the player does not carry is answered as not used. The world
+// file's drops fall near a player that came onto the map, and a pick-up (0x0362) of one moves it
+// into the inventory (0x00A1, 0x0A37) with the level it gives (0x00B0).
 #include <algorithm>
 
 #include "demoserver/handlers.h"
@@ -11,6 +13,11 @@ namespace demoserver {
 namespace {
 
 using namespace serverpackets;
+
+// The status value of the base level.
+constexpr uint16_t kStatusBaseLevel = 11;
+constexpr uint8_t kPickedNewEntry = 0;
+constexpr uint8_t kTypeEtc = 3;
 
 void HandleUseItem(DemoWorld& world, Connection& client, const PacketView& packet) {
   Player* player = world.PlayerOf(client);
@@ -31,8 +38,63 @@ void HandleUseItem(DemoWorld& world, Connection& client, const PacketView& packe
   world.SendToViewers(player->mover, answer, player);
 }
 
+void HandlePickUp(DemoWorld& world, Connection& client, const PacketView& packet) {
+  Player* player = world.PlayerOf(client);
+  if (player && player->loaded) world.PickUp(*player, packet.U32(2));
+}
+
+// The index after every one the character uses.
+int16_t NextFreeIndex(const Character& c) {
+  int16_t last = 0;
+  for (const ItemEntry& e : c.equipment) last = std::max(last, e.index);
+  for (const ItemEntry& e : c.items) last = std::max(last, e.index);
+  return static_cast<int16_t>(last + 1);
+}
+
 }  // namespace
 
+void DemoWorld::DropItemsNear(Player& player) {
+  for (const DropData& drop : m_data.drops) {
+    GroundItem item;
+    item.id = m_nextGroundItemId++;
+    item.ownerId = player.mover.id;
+    item.data = &drop;
+    item.x = player.mover.x + drop.dx;
+    item.y = player.mover.y + drop.dy;
+    m_groundItems.push_back(item);
+    player.connection->Send(
+        DroppedItemPacket(item.id, drop.item, static_cast<int16_t>(item.x), static_cast<int16_t>(item.y), drop.count));
+    LogLine("item " + std::to_string(drop.item) + " drops on " + std::to_string(item.x) + " " + std::to_string(item.y) +
+            " as " + std::to_string(item.id));
+  }
+}
+
+bool DemoWorld::PickUp(Player& player, uint32_t groundId) {
+  const auto found = std::find_if(m_groundItems.begin(), m_groundItems.end(), [&](const GroundItem& g) {
+    return g.id == groundId && g.ownerId == player.mover.id;
+  });
+  if (found == m_groundItems.end()) return false;
+  const GroundItem item = *found;
+  m_groundItems.erase(found);
+  Character& c = *player.character;
+  ItemEntry entry;
+  entry.index = NextFreeIndex(c);
+  entry.itemNumber = item.data->item;
+  entry.type = kTypeEtc;
+  entry.count = item.data->count;
+  c.items.push_back(entry);
+  player.connection->Send(GroundItemGonePacket(item.id));
+  player.connection->Send(PickupResultPacket(entry, kPickedNewEntry));
+  if (item.data->level > 0) {
+    c.info.baseLevel = static_cast<int16_t>(item.data->level);
+    player.connection->Send(PlayerStatusPacket(kStatusBaseLevel, item.data->level));
+  }
+  LogLine(c.info.name + " takes item " + std::to_string(entry.itemNumber) + " into index " +
+          std::to_string(entry.index));
+  return true;
+}
+
 REGISTER_DEMO_HANDLER(Role::kMap, kPacket0439, HandleUseItem);
+REGISTER_DEMO_HANDLER(Role::kMap, kPacket0362, HandlePickUp);
 
 }  // namespace demoserver

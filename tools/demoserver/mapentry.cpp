@@ -37,6 +37,7 @@ void HandleMapLoaded(DemoWorld& world, Connection& client, const PacketView&) {
   for (const GroundUnitData& unit : world.Data().units) {
     client.Send(GroundUnitPacket(unit.id, 0, unit.x, unit.y, unit.kind));
   }
+  world.DropItemsNear(*player);
 }
 
 void HandleServerTimeRequest(DemoWorld& world, Connection& client, const PacketView&) {

@@ -71,6 +71,14 @@ struct Player {
   std::string pendingReply;
 };
 
+// An item lying on the map for the player it dropped near.
+struct GroundItem {
+  uint32_t id = 0;
+  uint32_t ownerId = 0;  // the player who sees it
+  const DropData* data = nullptr;
+  int x = 0, y = 0;
+};
+
 struct LiveActor {
   Mover mover;
   const ActorData* data = nullptr;
@@ -142,6 +150,11 @@ class DemoWorld {
   bool StartWalk(Mover& mover, int goalX, int goalY, int msPerCell);
   // Sends the player what it carries and its values (the map's entry, after a change).
   void SendInventory(Player& player);
+  // The world file's drops fall near the player (items.cpp).
+  void DropItemsNear(Player& player);
+  // The player takes the ground item: it leaves the ground for the inventory, and its level comes
+  // with it. False when the player sees no item of the id.
+  bool PickUp(Player& player, uint32_t groundId);
 
  private:
   void LeaveMap(Player& player, uint8_t kind);
@@ -168,6 +181,8 @@ class DemoWorld {
   std::map<uint32_t, Character> m_characters;  // by character id
   std::vector<std::unique_ptr<Player>> m_players;
   std::vector<LiveActor> m_actors;
+  std::vector<GroundItem> m_groundItems;
+  uint32_t m_nextGroundItemId = 5000001;
 };
 
 }  // namespace demoserver

@@ -48,6 +48,9 @@ constexpr int64_t kInt32Max = std::numeric_limits<int32_t>::max();
 constexpr int64_t kUint16Max = std::numeric_limits<uint16_t>::max();
 // The longest line a character says (the client shows no longer one).
 constexpr size_t kMaxSaidBytes = 361;
+// A drop lies within the player's sight.
+constexpr int64_t kMaxDropCells = 5;
+constexpr int64_t kMaxLevel = 999;
 
 void ReadServer(Row& r, WorldData& w) { w.serverName = r.Text(0); }
 
@@ -124,6 +127,14 @@ void ReadUnit(Row& r, WorldData& w) {
   u.x = static_cast<int16_t>(r.Number(2, 0, kInt16Max));
   u.y = static_cast<int16_t>(r.Number(3, 0, kInt16Max));
   w.units.push_back(u);
+void ReadDrop(Row& r, WorldData& w) {
+  DropData d;
+  d.item = static_cast<int32_t>(r.Number(0, 1, kInt32Max));
+  d.count = static_cast<int16_t>(r.Number(1, 1, kInt16Max));
+  d.dx = static_cast<int>(r.Number(2, -kMaxDropCells, kMaxDropCells));
+  d.dy = static_cast<int>(r.Number(3, -kMaxDropCells, kMaxDropCells));
+  d.level = static_cast<int32_t>(r.Number(4, 0, kMaxLevel));
+  w.drops.push_back(d);
 }
 
 void ReadActor(Row& r, WorldData& w) {
@@ -302,6 +313,7 @@ constexpr RowKind kRowKinds[] = {
     {"reply", 3, ReadTextAnswer},
     {"unit", 4, ReadUnit},
     {"health", 3, ReadHealth},
+    {"drop", 5, ReadDrop},
 };
 
 std::vector<std::string_view> SplitTabs(std::string_view line) {

@@ -66,6 +66,14 @@ struct GroundUnitData {
   int16_t x = 0, y = 0;
 };
 
+// An item that drops near each player once it is on the map; whoever takes it reaches the level.
+struct DropData {
+  int32_t item = 0;
+  int16_t count = 1;
+  int dx = 0, dy = 0;  // cells from the player
+  int32_t level = 0;   // the base level it gives, 0 for none
+};
+
 struct WorldData {
   std::string serverName;
   std::string mapName;  // without ".gat"
@@ -84,6 +92,7 @@ struct WorldData {
   uint16_t challengeId = 0;  // 0: none
   std::vector<ActorData> actors;
   std::vector<GroundUnitData> units;
+  std::vector<DropData> drops;
 
   const ActorData* FindActor(std::string_view name) const;
   const ActorData* FindActor(uint32_t id) const;

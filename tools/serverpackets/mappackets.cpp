@@ -520,5 +520,59 @@ Bytes NextButtonPacket(uint32_t npcId) { return NpcIdPacket(0x00B5, npcId); }
 Bytes CloseButtonPacket(uint32_t npcId) { return NpcIdPacket(0x00B6, npcId); }
 Bytes ChoiceMenuPacket(uint32_t npcId, const std::string& menu) { return NpcTextPacket(0x00B7, npcId, menu); }
 Bytes NpcTextInputPacket(uint32_t npcId) { return NpcIdPacket(0x01D4, npcId); }
+Bytes DroppedItemPacket(uint32_t groundId, int32_t itemNumber, int16_t x, int16_t y, int16_t count, uint8_t subX,
+                        uint8_t subY) {
+  Bytes p;
+  Put16(p, 0x009E);
+  Put32(p, groundId);
+  Put32(p, static_cast<uint32_t>(itemNumber));
+  Put8(p, 1);  // identified
+  Put16(p, static_cast<uint16_t>(x));
+  Put16(p, static_cast<uint16_t>(y));
+  Put8(p, subX);
+  Put8(p, subY);
+  Put16(p, static_cast<uint16_t>(count));
+  return p;
+}
+
+Bytes GroundItemGonePacket(uint32_t groundId) {
+  Bytes p;
+  Put16(p, 0x00A1);
+  Put32(p, groundId);
+  return p;
+}
+
+Bytes PickupResultPacket(const ItemEntry& item, uint8_t result) {
+  Bytes p;
+  Put16(p, 0x0A37);
+  Put16(p, static_cast<uint16_t>(item.index));
+  Put16(p, static_cast<uint16_t>(item.count));
+  Put32(p, static_cast<uint32_t>(item.itemNumber));
+  Put8(p, item.identified ? 1 : 0);
+  Put8(p, item.damaged ? 1 : 0);
+  Put8(p, item.refine);
+  for (int32_t card : item.cards) Put32(p, static_cast<uint32_t>(card));
+  Put32(p, item.wearLocation);
+  Put8(p, item.type);
+  Put8(p, result);
+  Put32(p, item.expireTime);
+  Put16(p, item.extra2);
+  for (const ItemEntry::Option& option : item.options) {
+    Put16(p, option.id);
+    Put16(p, option.value);
+    Put8(p, option.parameter);
+  }
+  Put8(p, item.favourite ? 1 : 0);
+  Put16(p, item.viewNumber);
+  return p;
+}
+
+Bytes PlayerStatusPacket(uint16_t statusId, int32_t value) {
+  Bytes p;
+  Put16(p, 0x00B0);
+  Put16(p, statusId);
+  Put32(p, static_cast<uint32_t>(value));
+  return p;
+}
 
 }  // namespace serverpackets

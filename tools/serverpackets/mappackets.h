@@ -129,6 +129,15 @@ Bytes WhisperResultPacket(uint8_t result, uint32_t charId);
 Bytes ServerTimePacket(uint32_t tick);
 // 0x01C8: an actor used an item of its inventory: what is left of it, and whether it was used.
 Bytes ItemUsedPacket(int16_t index, int32_t itemNumber, uint32_t actorId, int16_t left, bool used);
+// 0x009E: an item dropped just now on the cell (its place within the cell in sixteenths).
+Bytes DroppedItemPacket(uint32_t groundId, int32_t itemNumber, int16_t x, int16_t y, int16_t count, uint8_t subX = 8,
+                        uint8_t subY = 8);
+// 0x00A1: the ground item is gone.
+Bytes GroundItemGonePacket(uint32_t groundId);
+// 0x0A37: the answer to a pick-up: the entry the item went to (result 0: a new one).
+Bytes PickupResultPacket(const ItemEntry& item, uint8_t result);
+// 0x00B0: one numbered status value of the player (11: the base level).
+Bytes PlayerStatusPacket(uint16_t statusId, int32_t value);
 
 // A non-player character's dialog: 0x00B4 a page of text (written as given, no NUL added), 0x00B5
 // the next button, 0x00B6 the close button, 0x00B7 the choice menu (options joined by ':').

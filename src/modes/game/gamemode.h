@@ -190,6 +190,18 @@ class CGameMode : public CMode {
   // (itemuseeffect.cpp).
   void PlayItemUseEffect(int32_t itemNumber, uint32_t actorId);
 
+  // The trace notes once where each new ground item was first drawn, with its cell, so that a run
+  // under a display can click it (grounditemnote.cpp). At most kMaxGroundItemNotes wait; the oldest
+  // goes first.
+  struct GroundItemNote {
+    int32_t gid = 0;
+    int32_t cellX = 0, cellY = 0;
+  };
+  static constexpr size_t kMaxGroundItemNotes = 64;
+  void NoteGroundItemOnFirstDraw(int32_t gid, int32_t cellX, int32_t cellY);
+  void NoteGroundItemsDrawn();
+  std::vector<GroundItemNote> m_groundItemNotes;
+
   // ---- Skill casting (packets/skillcast.cpp) ----
   // An actor begins a skill that takes time: the chat line of the own and the party's casts, the
   // caster's cast state and bar, its effects and holds, and the mark on the target or its cell.
@@ -253,6 +265,8 @@ class CGameMode : public CMode {
   uint8_t m_whisperBurstCount = 0;
   // An item use waits for the server's answer; a revival forgets it.
   uint8_t m_isItemUsePending = 0;
+  // Set when an item or cart change came in: the item windows may send their next item request.
+  uint8_t m_isItemRequestReady = 0;
   // Marks that an item 607 is in play; the player's confirmed use of one clears it.
   uint8_t m_item607Mark = 0;
   // Set when a skill is used; an actor's status change that frees it clears it.

@@ -197,6 +197,7 @@ void CGameMode::DrawFrame() {
   if (m_view) m_view->Render();
   NotePlayerDrawn();
   NoteActorsDrawn();
+  NoteGroundItemsDrawn();
   DrawWorldOverlays();
   UIWindowMgr* windows = InstanceUIWindowMgr();
   windows->CenterLoginBackground();

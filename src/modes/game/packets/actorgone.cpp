@@ -23,6 +23,7 @@
 #include "modes/game/packets/actorlookup.h"
 #include "modes/game/packets/chatroomsigns.h"
 #include "modes/game/packets/dispatcher.h"
+#include "modes/game/packets/petcomments.h"
 #include "modes/game/screenoverlaystate.h"
 #include "modes/game/windowtrace.h"
 #include "network/packetids.h"
@@ -80,15 +81,8 @@ void RemoveFromWorld(CGameMode& mode, uint32_t id, bool tellMessenger) {
   }
 }
 
-// The own pet comments on the player's death (the mode turns the two values into its requests).
-void PetCommentsOnDeath(CGameMode& mode, const CClientContext& context) {
-  const CWorld* world = mode.GetWorld();
-  if (context.m_petId == -1 || !world || !world->FindActor(context.m_petId)) return;
-  const int32_t hungerLevel = CClientContext::GetGaugeLevel(context.m_pet.fullness);
-  const int32_t intimacyLevel = CClientContext::GetGaugeLevelTenths(context.m_pet.intimacy);
-  TellMode(mode, kReqPetEmotion, context.GetTableCell3D(context.m_pet.job, 3, hungerLevel));
-  TellMode(mode, kReqPetEmotion, context.GetIndexedValue(hungerLevel, intimacyLevel, 3));
-}
+// The own pet's comments on the player's death.
+constexpr int32_t kPetRowDeath = 3;
 
 // The player's death sets two flags of the mode whose readers have not landed: this step stands
 // for them.
@@ -105,7 +99,7 @@ void PlayerDied(CGameMode& mode) {
   if (windows) {
     for (int id : kWindowsClosedAtDeath) windows->CloseWindowById(id);
   }
-  if (context) PetCommentsOnDeath(mode, *context);
+  if (context) OwnPetComments(mode, *context, kPetRowDeath);
   if (ClientInfo.ServiceType == kServiceTypeDeathBox) {
     // The box runs frames of its own; the pass's re-entry guard keeps their passes out.
     if (windows) {

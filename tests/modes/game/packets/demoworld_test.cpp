@@ -5,12 +5,14 @@
 // file's, on the test's small map, its beat shortened.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
 
 #include "actors/actorhooks.h"
+#include "actors/item.h"
 #include "actors/pc.h"
 #include "context/loginrequests.h"
 #include "demoserver/server.h"
@@ -207,6 +209,35 @@ TEST_F(DemoWorldTest, TheSecondCharacterWhispersEachRound) {
   ASSERT_TRUE(EnterDemoWorld());
   EXPECT_EQ(Actor("Wanderer").roundWhisper, "Meet me by the pond.");
   EXPECT_TRUE(PassUntil([&] { return traces.Contains("game: whisper from Wanderer"); }));
+  plat::SetTraceEnabled(wasTracing);
+}
+
+TEST_F(DemoWorldTest, TheItemDroppedAtEntryIsTakenWithTheLevelItGives) {
+  const bool wasTracing = plat::TraceEnabled();
+  plat::SetTraceEnabled(true);
+  plat::LogCapture traces;
+  ASSERT_TRUE(EnterDemoWorld());
+  const demoserver::WorldData& data = kestest::DemoWorldData();
+  ASSERT_FALSE(data.drops.empty());
+  const demoserver::DropData& drop = data.drops.front();
+  ASSERT_TRUE(PassUntil([&] { return !mode->GetWorld()->m_itemList.empty(); }));
+  const CItem* item = mode->GetWorld()->m_itemList.front();
+  EXPECT_EQ(item->m_itemId, drop.item);
+  EXPECT_EQ(item->m_isFalling, 1);
+  // The player asks for it as its pick-up plan does (0x0362 with the ground id).
+  const uint32_t groundId = static_cast<uint32_t>(item->m_itemGid);
+  std::vector<uint8_t> request = {0x62, 0x03, 0, 0, 0, 0};
+  for (int b = 0; b < 4; ++b) request[2 + b] = static_cast<uint8_t>(groundId >> (8 * b));
+  InstanceCKesConnection()->SendPacket(static_cast<int>(request.size()), request.data());
+  ASSERT_TRUE(PassUntil([&] { return mode->GetWorld()->m_itemList.empty() && context->m_baseLevel == drop.level; }));
+  int16_t index = 0;
+  for (const serverpackets::ItemEntry& e : data.equipment) index = std::max(index, e.index);
+  for (const serverpackets::ItemEntry& e : data.items) index = std::max(index, e.index);
+  const CItemRecord* taken = context->m_inventoryList.FindIndex(index + 1);
+  ASSERT_NE(taken, nullptr);
+  EXPECT_EQ(taken->GetItemNumber(), drop.item);
+  EXPECT_EQ(taken->m_count, drop.count);
+  EXPECT_TRUE(traces.Contains("game: level " + std::to_string(drop.level) + ", effect 371"));
   plat::SetTraceEnabled(wasTracing);
 }
 

@@ -1,0 +1,54 @@
+// The trace notes where each new ground item was first drawn lying on the game screen: its id,
+// what it is, its cell and the box the mouse takes it by, so that a run under a display can click
+// it.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+#include "actors/item.h"
+#include "modes/game/gamemode.h"
+#include "platform/log.h"
+#include "world/actorpicknode.h"
+#include "world/world.h"
+
+namespace {
+
+// The item's pick entry of this frame anywhere in the tree, or null.
+const PickEntry* FindItemPick(const CActorPickNode& node, int32_t gid) {
+  for (size_t i = 0; i < node.EntryCount(); ++i) {
+    const PickEntry& entry = node.Entry(i);
+    if (entry.objectId == gid && entry.kind == CItem::kPickKind) return &entry;
+  }
+  if (!node.HasChildren()) return nullptr;
+  for (int child = 0; child < 4; ++child) {
+    if (const PickEntry* found = FindItemPick(*node.Child(child), gid)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void CGameMode::NoteGroundItemOnFirstDraw(int32_t gid, int32_t cellX, int32_t cellY) {
+  if (!plat::TraceEnabled()) return;
+  if (m_groundItemNotes.size() >= kMaxGroundItemNotes) m_groundItemNotes.erase(m_groundItemNotes.begin());
+  m_groundItemNotes.push_back({gid, cellX, cellY});
+}
+
+void CGameMode::NoteGroundItemsDrawn() {
+  if (m_groundItemNotes.empty() || !m_world) return;
+  const auto noted = [this](const GroundItemNote& note) {
+    const CItem* item = m_world->FindItem(note.gid);
+    // An item taken away before it was drawn is forgotten.
+    if (!item) return true;
+    // A dropped item falls in first: its box counts once it lies on the ground.
+    if (item->m_isFalling) return false;
+    const PickEntry* drawn = FindItemPick(ActorPickRoot(), note.gid);
+    if (!drawn) return false;
+    plat::LogTrace("game: ground item %d (%dx%d) at %d %d, drawn at %d %d %d %d", note.gid, item->m_itemId,
+                   static_cast<int>(item->m_amount), note.cellX, note.cellY, static_cast<int>(drawn->left),
+                   static_cast<int>(drawn->top), static_cast<int>(drawn->right), static_cast<int>(drawn->bottom));
+    return true;
+  };
+  m_groundItemNotes.erase(std::remove_if(m_groundItemNotes.begin(), m_groundItemNotes.end(), noted),
+                          m_groundItemNotes.end());
+}
