@@ -50,6 +50,8 @@ class LineNotingWindow : public UIWindow {
   }
   std::vector<std::pair<std::string, uint32_t>> lines;
   int refreshes = 0;
+};
+
 // A chat window that notes the lines it is given, of both kinds, with their colours.
 class ChatNotingWindow : public UIWindow {
  public:

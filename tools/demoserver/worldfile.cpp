@@ -127,6 +127,8 @@ void ReadUnit(Row& r, WorldData& w) {
   u.x = static_cast<int16_t>(r.Number(2, 0, kInt16Max));
   u.y = static_cast<int16_t>(r.Number(3, 0, kInt16Max));
   w.units.push_back(u);
+}
+
 void ReadDrop(Row& r, WorldData& w) {
   DropData d;
   d.item = static_cast<int32_t>(r.Number(0, 1, kInt32Max));

@@ -265,7 +265,8 @@ class CGameMode : public CMode {
   uint8_t m_whisperBurstCount = 0;
   // An item use waits for the server's answer; a revival forgets it.
   uint8_t m_isItemUsePending = 0;
-  // Set when an item or cart change came in: the item windows may send their next item request.
+  // Set when an item answer or an item or cart change came in: the item windows may send their
+  // next item request (they test and clear it).
   uint8_t m_isItemRequestReady = 0;
   // Marks that an item 607 is in play; the player's confirmed use of one clears it.
   uint8_t m_item607Mark = 0;
@@ -454,8 +455,6 @@ class CGameMode : public CMode {
   int32_t m_isTradePending = 0;
   // The server accepted a trade: its items are under way until a handler ends the exchange.
   uint8_t m_isExchanging = 0;
-  // An item answer arrived since the item windows sent their last request (they test and clear it).
-  uint8_t m_isItemRequestReady = 0;
   // A chat room asked to be made or changed and not yet answered.
   int32_t m_isChatRoomRequestPending = 0;
   uint32_t m_lastShopOpenTime = 0;
