@@ -51,7 +51,6 @@ constexpr int kTopButtonGap = 2;
 constexpr int kLockIconInset = 20;
 constexpr int kGripWidthLess = 26;
 constexpr int kGripHeight = 6;
-constexpr int kStripX = 3;
 constexpr int kTabPadding = 10;
 constexpr uint32_t kTabText = 0x00FFFFFF;
 constexpr uint32_t kTabTextOff = 0x008E8E8E;

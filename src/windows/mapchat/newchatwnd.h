@@ -31,6 +31,7 @@ class UINewChatWnd : public UIFrameWnd, public IChatInputWindow {
   static constexpr int kMaxLevel = 15;
   static constexpr int kInputRowHeight = 24;
   static constexpr int kTabStripHeight = 16;
+  static constexpr int kStripX = 3;  // the tab strip's left edge
   static constexpr int kTabLimit = 10;
   static constexpr uint32_t kRed = 0x000000FF;
   static constexpr uint32_t kNameRefusalColor = 0x0064FFFF;

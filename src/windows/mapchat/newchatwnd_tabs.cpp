@@ -25,7 +25,6 @@ constexpr int kTargetListMaxHeight = 80;
 constexpr int kModeListHeight = 48;
 constexpr int kModeListInset = 114;
 constexpr int kModeListRise = 71;
-constexpr int kStripX = 3;
 constexpr int kNewTabReserve = 90;
 constexpr int32_t kChatModeAll = 0;
 constexpr int32_t kChatModeParty = 1;
