@@ -139,9 +139,6 @@ void BM_ChatLinesThroughTheTabsAgainstStraightAdds(benchmark::State& state) {
   TargetReport(state).AtMost("ratio", straightTotal > 0 ? routedTotal / straightTotal : 0, kLimit);
 }
 
-BENCHMARK(BM_ChatLinesThroughTheTabsAgainstStraightAdds)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
+BENCHMARK(BM_ChatLinesThroughTheTabsAgainstStraightAdds)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -36,7 +36,8 @@ bool PrepareChatLine(std::string_view text, uint32_t colour, int32_t kind, std::
   }
   if (!ownName.empty() && line.name == ownName) line.name.clear();
   // Most lines carry no colour code: a caret starts every one.
-  const std::string shown = text.find('^') == std::string_view::npos ? std::string(text) : StripColorCodes(std::string(text));
+  const std::string shown =
+      text.find('^') == std::string_view::npos ? std::string(text) : StripColorCodes(std::string(text));
   line.pieces.clear();
   line.wide.clear();
   line.measuredFor = -1;

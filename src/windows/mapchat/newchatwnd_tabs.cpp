@@ -130,7 +130,8 @@ void UINewChatWnd::OpenTargetList() {
   }
   UIWindow* list = manager->CreateWindowById(kWindowIdComboBox);
   if (!list) return;
-  for (const std::string& name : names) list->HandleMessage(this, kWndMsgAddEntry, wndparts::TextArg(name.c_str()), 0, 0, 0);
+  for (const std::string& name : names)
+    list->HandleMessage(this, kWndMsgAddEntry, wndparts::TextArg(name.c_str()), 0, 0, 0);
   list->HandleMessage(this, kWndMsgAddEntry, wndparts::TextArg(""), 0, 0, 0);
   list->HandleMessage(this, kWndMsgSelectRow, m_whisperEdit->GetNameIndex(), 0, 0, 0);
   const int height = std::min(kTargetListMaxHeight, static_cast<int>(names.size() + 1) * kListRowHeight);

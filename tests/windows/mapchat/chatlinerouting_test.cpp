@@ -61,9 +61,9 @@ TEST(ChatLineRouting, KindTwentyTwoAndRedGeneralLinesShowEverywhere) {
     bool inNone;
     bool inTalk;
   } cases[] = {
-      {22, 0xFFFFFF, true, true}, {0, kChatColorRed, true, true}, {1, kChatColorRed, false, true},
-      {0, 0xFFFFFF, false, false}, {1, 0xFFFFFF, false, true},    {4, 0xFFFFFF, false, true},
-      {5, 0xFFFFFF, false, false}, {21, 0xFFFFFF, false, false},  {23, 0xFFFFFF, false, false},
+      {22, 0xFFFFFF, true, true},   {0, kChatColorRed, true, true}, {1, kChatColorRed, false, true},
+      {0, 0xFFFFFF, false, false},  {1, 0xFFFFFF, false, true},     {4, 0xFFFFFF, false, true},
+      {5, 0xFFFFFF, false, false},  {21, 0xFFFFFF, false, false},   {23, 0xFFFFFF, false, false},
       {-1, 0xFFFFFF, false, false},
   };
   for (const auto& c : cases) {
@@ -88,8 +88,8 @@ TEST(ChatLineRouting, PlainLinesArePiecesOfAtMost94BytesLinkedOnesOnePiece) {
   }
   EXPECT_EQ(joined, words);
   // Colour codes go from the display text; a link keeps the line whole.
-  ASSERT_TRUE(PrepareChatLine("^FF0000red^000000 " + words + "<NAVIL>a0102</NAVIL>", 0xFFFFFF, 1, "", "",
-                              kServiceKorea, line));
+  ASSERT_TRUE(
+      PrepareChatLine("^FF0000red^000000 " + words + "<NAVIL>a0102</NAVIL>", 0xFFFFFF, 1, "", "", kServiceKorea, line));
   EXPECT_TRUE(line.linked);
   ASSERT_EQ(line.pieces.size(), 1u);
   EXPECT_EQ(line.pieces[0].rfind("red " + words, 0), 0u);
