@@ -28,6 +28,7 @@
 #include "ui/controls/itemlinkcode.h"
 #include "ui/controls/tab.h"
 #include "ui/controls/tabcontrol.h"
+#include "ui/language.h"
 #include "ui/uimessagebox.h"
 #include "ui/uiwindowmgr.h"
 
@@ -422,6 +423,34 @@ TEST_F(NewChat, TheManagerKnowsItsEditsAndForgetsThemWithTheWindow) {
   Frame();
   EXPECT_EQ(Manager().m_chatMessageEdit, nullptr);
   EXPECT_EQ(Manager().m_chatNameEdit, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The keys as the player presses them: Enter (bound to the chat input) opens the row with the
+// focus in the line, the typed text goes there, and Enter sends it.
+TEST_F(NewChat, EnterOpensTheRowAndSendsTheTypedLine) {
+  ASSERT_TRUE(kestest::UseContextScript(
+      *context, "function GetBehaviorOfHotKey(s, k, m) if k == 13 and m == 0 then return 131 end return -1 end"));
+  AddWindowOfId(kWindowIdBasicInfo, "basic", 0, 0, 10, 10);
+  Manager().m_chatInputShown = 0;
+  chat->LayoutInputRow();
+  const Messages sent = kestest::RunInMode(
+      kModeGame,
+      [&] {
+        KeyDown(VK_RETURN);
+        Frame();
+        EXPECT_TRUE(Manager().m_chatInputShown);
+        EXPECT_EQ(Manager().GetFocus(), chat->m_edit);
+        CurrentLanguage()->InsertText("hello");
+        KeyDown(VK_RETURN);
+        Frame();
+      },
+      nullptr);
+  EXPECT_EQ(sent, (Messages{{kReqChatCommand, 0}}));
+  EXPECT_EQ(Manager().GetChatInputText(), "hello");
 }
 
 }  // namespace
