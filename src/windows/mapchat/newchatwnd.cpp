@@ -367,9 +367,10 @@ void UINewChatWnd::SaveLayout() {
 }
 
 void UINewChatWnd::RestorePlacement() {
+  // The manager's saved placement (read with the window rectangles, bottom left by default).
   UIWindowMgr* manager = InstanceUIWindowMgr();
-  int32_t& x = manager->GetRectInfo("M_CHATWNDX").value;
-  int32_t& y = manager->GetRectInfo("M_CHATWNDY").value;
+  int32_t& x = manager->m_chatX;
+  int32_t& y = manager->m_chatY;
   const int screenW = manager->ScreenWidth(), screenH = manager->ScreenHeight();
   if (x < 0 || y < 0 || x > screenW - m_w || y > screenH - m_h) {
     x = 0;

@@ -229,15 +229,16 @@ TEST_F(NewChat, TheGripAndTheLevelsGiveTheirHeights) {
 }
 
 TEST_F(NewChat, APlacementOffTheScreenComesBackToTheBottomLeft) {
-  Manager().GetRectInfo("M_CHATWNDX").value = 5000;
-  Manager().GetRectInfo("M_CHATWNDY").value = 10;
+  Manager().m_chatX = 5000;
+  Manager().m_chatY = 10;
   Manager().GetRectInfo("M_CHATWNDSTATUS").value = 4;
   chat->HandleMessage(nullptr, kWndMsgSetUp, 0, 0, 0, 0);
   EXPECT_EQ(chat->GetLevel(), 4);
   EXPECT_EQ(chat->GetX(), 0);
   EXPECT_EQ(chat->GetY() + chat->GetHeight(), kScreenHeight);
-  EXPECT_EQ(Manager().GetRectInfo("M_CHATWNDX").value, 0);
-  EXPECT_EQ(Manager().GetRectInfo("M_CHATWNDY").value, chat->GetY());
+  EXPECT_EQ(Manager().m_chatX, 0);
+  EXPECT_EQ(Manager().m_chatY, chat->GetY());
+  EXPECT_EQ(Manager().GetRectInfo("M_CHATWNDY").value, chat->GetY()) << "saved";
 }
 
 TEST_F(NewChat, ANewTabJoinsTheStripUntilTenRecordsAreHeld) {
