@@ -27,6 +27,7 @@
 #include "context/bankstate.h"
 #include "context/chatbanlog.h"
 #include "context/chatcommandswitch.h"
+#include "context/chatlayout.h"
 #include "context/chatstate.h"
 #include "context/chatswitchstate.h"
 #include "context/clockstate.h"
@@ -664,6 +665,8 @@ class CClientContext : public PlayerState,
   LoginContextValues m_login;
   // The ping log of the map-server entries (context/pinglog.h).
   PingLogState m_pingLog;
+  // The chat tabs and detached chat windows with their options (context/chatlayout.h).
+  ChatLayoutState m_chatLayout;
 
   // ---- The map packets' property marks, timer and loading state (mapnoticestate.h) ----
   MapNoticeState m_mapNotices;

@@ -45,6 +45,7 @@ MonsterInfoState* ContextMonsterInfo() { return MemberOf(&CClientContext::m_mons
 HatEffectAnswers* ContextHatEffects() { return MemberOf(&CClientContext::m_hatEffects); }
 AchievementProgress* ContextAchievements() { return MemberOf(&CClientContext::m_achievements); }
 PingLogState* ContextPingLog() { return MemberOf(&CClientContext::m_pingLog); }
+ChatLayoutState* ContextChatLayout() { return MemberOf(&CClientContext::m_chatLayout); }
 MapKindMarks* ContextMapKindMarks() { return MemberOf(&CClientContext::m_mapKindMarks); }
 CombatValues* ContextCombatValues() { return MemberOf(&CClientContext::m_combatValues); }
 ExternalSettings* ContextExternalSettings() { return MemberOf(&CClientContext::m_externalSettings); }

@@ -34,17 +34,19 @@ void ExpectSentBeforeMarker(const std::vector<std::vector<uint8_t>>& packets, co
 }
 
 std::pair<std::string, uint32_t> LastChatLine(UIWindowMgr& manager) {
-  if (auto* chat = dynamic_cast<UINewChatWnd*>(manager.FindWindowById(kWindowIdNewChat))) {
-    const auto& rows = chat->m_history->GetRows();
-    if (!rows.empty()) return {rows.back(), chat->m_history->m_rowColors.back()};
+  auto* chat = dynamic_cast<UINewChatWnd*>(manager.FindWindowById(kWindowIdNewChat));
+  if (UIChatHisBox* history = chat ? chat->CurrentHistory() : nullptr) {
+    const auto& rows = history->GetRows();
+    if (!rows.empty()) return {rows.back(), history->m_rowColors.back()};
   }
   if (manager.ChatLines().empty()) return {"<none>", 0};
   return {manager.ChatLines().back(), manager.ChatLineColors().back()};
 }
 
 size_t ChatLineCount(UIWindowMgr& manager) {
-  if (auto* chat = dynamic_cast<UINewChatWnd*>(manager.FindWindowById(kWindowIdNewChat))) {
-    if (!chat->m_history->GetRows().empty()) return chat->m_history->GetRows().size();
+  auto* chat = dynamic_cast<UINewChatWnd*>(manager.FindWindowById(kWindowIdNewChat));
+  if (UIChatHisBox* history = chat ? chat->CurrentHistory() : nullptr) {
+    if (!history->GetRows().empty()) return history->GetRows().size();
   }
   return manager.ChatLines().size();
 }

@@ -65,9 +65,9 @@ class ManagerMessages : public kestest::UiHarness {
   // The chat's last line and its colour: the chat window's once it exists, else the manager's.
   std::pair<std::string, uint32_t> LastChatLine() {
     if (auto* chat = dynamic_cast<UINewChatWnd*>(Manager().FindWindowById(kWindowIdNewChat))) {
-      const auto& rows = chat->m_history->GetRows();
+      const auto& rows = chat->CurrentHistory()->GetRows();
       if (rows.empty()) return {"<none>", 0};
-      return {rows.back(), chat->m_history->m_rowColors.back()};
+      return {rows.back(), chat->CurrentHistory()->m_rowColors.back()};
     }
     if (Manager().ChatLines().empty()) return {"<none>", 0};
     return {Manager().ChatLines().back(), Manager().ChatLineColors().back()};

@@ -532,6 +532,54 @@ bool WriteBmp(const std::string& path, const Pixels& c) {
   return Write(path, kestest::MakeBmp24(c.width, c.height, argb));
 }
 
+// The chat window's pieces: the input row's strip and field back, the tab-strip buttons (detach,
+// options, new tab, close tab) in their normal and lit looks, the chat-mode and lock icons and the
+// whisper-target arrow's three looks.
+void WriteChatArt(const std::string& basic, const std::function<void(const std::string&, const Pixels&)>& put) {
+  put(basic + "/dialog_bg.bmp", Gradient(600, 24, 0x5A6478, 0x394256));
+  put(basic + "/dialog_mid.bmp", Gradient(594, 22, 0x7A8498, 0x5A6478));
+  const auto pin = [](Pixels& c, uint32_t ink) {
+    c.Line({3, 8}, {8, 3}, 0.9f, ink);
+    c.Line({6, 2}, {9, 5}, 0.9f, ink);
+  };
+  const auto gear = [](Pixels& c, uint32_t ink) {
+    c.Line({3, 5.5f}, {8, 5.5f}, 0.9f, ink);
+    c.Line({5.5f, 3}, {5.5f, 8}, 0.9f, ink);
+  };
+  const auto plus = [](Pixels& c, uint32_t ink) {
+    c.Line({2.5f, 5.5f}, {8.5f, 5.5f}, 1.0f, ink);
+    c.Line({5.5f, 2.5f}, {5.5f, 8.5f}, 1.0f, ink);
+  };
+  const auto minus = [](Pixels& c, uint32_t ink) { c.Line({2.5f, 5.5f}, {8.5f, 5.5f}, 1.0f, ink); };
+  for (int lit = 0; lit < 2; ++lit) {
+    const char* state = lit ? "_b.bmp" : "_a.bmp";
+    put(basic + "/stickoff" + state, SystemButton(11, lit, pin));
+    put(basic + "/battle_option2" + state, SystemButton(11, lit, gear));
+    put(basic + "/battle_option" + state, SystemButton(11, lit, plus));
+    put(basic + "/wnd_mini" + state, SystemButton(11, lit, minus));
+  }
+  for (int on = 0; on < 2; ++on) {
+    Pixels c = Gradient(12, 9, on ? 0xF6E2A8 : 0xB8C0D0, on ? kGold : 0x707A90);
+    for (int i = 0; i < 12; ++i) c.At(i, 0) = c.At(i, 8) = kFrameDark;
+    for (int i = 0; i < 9; ++i) c.At(0, i) = c.At(11, i) = kFrameDark;
+    c.Line({3, 4.5f}, {9, 4.5f}, 0.8f, on ? 0x3A2A08 : 0x1A2238);
+    put(basic + (on ? "/chatmode_on.bmp" : "/chatmode_off.bmp"), c);
+  }
+  for (int locked = 0; locked < 2; ++locked) {
+    Pixels c(9, 10, kMagenta);
+    for (int y = 4; y < 10; ++y) {
+      for (int x = 0; x < 9; ++x) c.At(x, y) = locked ? kGold : 0x9AB0D8;
+    }
+    // The shackle: closed over both sides, or open on the right.
+    for (int y = 0; y < 4; ++y) c.At(1, y) = kFrameDark;
+    for (int x = 1; x < 8; ++x) c.At(x, 0) = kFrameDark;
+    for (int y = 0; y < (locked ? 4 : 2); ++y) c.At(7, y) = kFrameDark;
+    put(basic + (locked ? "/lock_dragwnd.bmp" : "/unlock_dragwnd.bmp"), c);
+  }
+  const uint32_t faces[] = {0xB8C4DE, 0xE8C878, 0x8FA2C8};
+  for (int i = 0; i < 3; ++i) put(basic + "/dialog_btn" + std::to_string(i) + ".bmp", ArrowButton(12, 16, 0, faces[i]));
+}
+
 bool WriteSkin(const std::string& interface) {
   const std::string basic = interface + "/basic_interface";
   if (!plat::CreateDirectories(basic)) return false;
@@ -555,6 +603,7 @@ bool WriteSkin(const std::string& interface) {
     put(basic + "/sys_mini" + state, SystemButton(11, lit, bar));
   }
   // The button bar along the bottom, plain and the choosers' (style 2).
+  WriteChatArt(basic, put);
   put(basic + "/btnbar_left.bmp", BarPiece(10, 24, kFrameLight, kFrameMid, true, false));
   put(basic + "/btnbar_mid.bmp", BarPiece(8, 24, kFrameLight, kFrameMid, false, false));
   put(basic + "/btnbar_right.bmp", BarPiece(10, 24, kFrameLight, kFrameMid, false, true));

@@ -1,5 +1,7 @@
 #include "ui/controls/chateditctrl.h"
 
+#include <cstddef>
+
 #include "core/shell/messagenumbers.h"
 #include "data/itemrecord.h"
 #include "ui/controls/itemtagctrl.h"
@@ -109,12 +111,29 @@ void UIWhisperEditCtrl::UpdateNames() {
   for (const std::string& name : m_names) {
     if (name == current) return;
   }
-  // At most kNameLimit names, the oldest going first. (Dropping it only while the index stood at
-  // the end never happened: a new name moves the index onto itself.)
-  if (m_names.size() >= kNameLimit) m_names.erase(m_names.begin());
-  m_names.push_back(current);
-  m_nameIndex = static_cast<int>(m_names.size()) - 1;
+  // A new name moves the index onto itself.
+  m_nameIndex = AddName(current);
   SetText(current.c_str());
+}
+
+int UIWhisperEditCtrl::AddName(const std::string& name) {
+  if (name.empty()) return -1;
+  for (size_t i = 0; i < m_names.size(); ++i) {
+    if (m_names[i] == name) return static_cast<int>(i);
+  }
+  // At most kNameLimit names, the oldest going first.
+  if (m_names.size() >= kNameLimit) m_names.erase(m_names.begin());
+  m_names.push_back(name);
+  return static_cast<int>(m_names.size() - 1);
+}
+
+int UIWhisperEditCtrl::RemoveName(const std::string& name) {
+  for (size_t i = 0; i < m_names.size(); ++i) {
+    if (m_names[i] != name) continue;
+    m_names.erase(m_names.begin() + static_cast<std::ptrdiff_t>(i));
+    return static_cast<int>(i);
+  }
+  return -1;
 }
 
 void UIWhisperEditCtrl::OnKillFocus() {

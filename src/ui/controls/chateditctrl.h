@@ -52,6 +52,12 @@ class UIWhisperEditCtrl : public UIEditCtrl {
 
   const std::vector<std::string>& GetNames() const { return m_names; }
   int GetNameIndex() const { return m_nameIndex; }
+  // The chat window's target list: the index of the name (appended when absent; -1 for an empty
+  // name), the current index (the name count is the empty row), and a name leaving the list (its
+  // former index, or -1 when it was not there).
+  int AddName(const std::string& name);
+  void SetNameIndex(int index) { m_nameIndex = index; }
+  int RemoveName(const std::string& name);
 
  private:
   // The current name joins the list unless it is empty or already there.

@@ -52,9 +52,6 @@ UIChatHisBox::UIChatHisBox() {
   const auto limit = static_cast<size_t>(kLineLimit);
   m_rowColors.reserve(limit);
   m_rowExtras.reserve(limit);
-  m_sourceLines.reserve(limit);
-  m_sourceColors.reserve(limit);
-  m_sourceExtras.reserve(limit);
 }
 
 void UIChatHisBox::Init(int x, int y, int width, int height, int) {
@@ -124,9 +121,9 @@ void UIChatHisBox::AddChatLine(const char* text, uint32_t colour, const char* ex
 
 void UIChatHisBox::AppendLine(const char* text, uint32_t colour, const char* extra) {
   if (static_cast<int32_t>(m_sourceLines.size()) >= m_lineLimit) {
-    m_sourceLines.erase(m_sourceLines.begin());
-    m_sourceColors.erase(m_sourceColors.begin());
-    m_sourceExtras.erase(m_sourceExtras.begin());
+    m_sourceLines.pop_front();
+    m_sourceColors.pop_front();
+    m_sourceExtras.pop_front();
   }
   m_sourceLines.emplace_back(text ? text : "");
   m_sourceColors.push_back(colour);

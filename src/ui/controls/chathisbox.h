@@ -7,6 +7,7 @@
 // chat room's member list. A box that is scrolled to its bottom stays there as lines arrive; one
 // that the reader scrolled up keeps its view.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -78,10 +79,11 @@ class UIChatHisBox : public UIListBox {
   std::vector<uint32_t> m_rowColors;
   int32_t m_lineLimit = kLineLimit;
   std::vector<std::string> m_rowExtras;
-  // The lines as they were added: texts, colours, extra texts.
-  std::vector<std::string> m_sourceLines;
-  std::vector<uint32_t> m_sourceColors;
-  std::vector<std::string> m_sourceExtras;
+  // The lines as they were added: texts, colours, extra texts (the oldest leaves at every line
+  // once 240 are held, so they are kept where the front goes cheaply).
+  std::deque<std::string> m_sourceLines;
+  std::deque<uint32_t> m_sourceColors;
+  std::deque<std::string> m_sourceExtras;
 };
 
 class UIChatHisBox2 : public UIChatHisBox {

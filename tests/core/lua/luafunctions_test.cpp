@@ -147,20 +147,27 @@ TEST_F(ScriptFunctionsTest, SkillTreeLists) {
   EXPECT_EQ(fire.NeedSkillLevel(1), 4);
 }
 
-TEST_F(ScriptFunctionsTest, SubChatPresetsStopAtTenAcrossBothLists) {
+TEST_F(ScriptFunctionsTest, SubChatRecordsStopAtTenAcrossBothLists) {
+  ChatLayoutState& layout = InstanceCClientContext()->m_chatLayout;
+  layout.Reset();
   std::string numbers;
   for (int i = 0; i < 11; ++i) {
     numbers += Run(std::string("Result = SetSubChatWndList('") + (i % 2 ? "On" : "Off") + "', 'tab', 1, 2, 3, 4)") + ",";
   }
   EXPECT_EQ(numbers, "0,0,1,1,2,2,3,3,4,4,4,");  // the eleventh gets its last argument back
-  EXPECT_EQ(MapChatScriptTables.SubChatPresetLists.Count(), 10u);
-  Run("SetSubChatWndOption('On', 1, 3, 5) SetSubChatWndOption('On', 1, 23, 1) SetSubChatWndOption('On', 9, 1, 1)");
-  const SubChatPreset& preset = MapChatScriptTables.SubChatPresetLists.lists[0].at(1);
-  EXPECT_EQ(preset.options[2], 1);
-  EXPECT_EQ(preset.values[3], 4);
+  EXPECT_EQ(layout.Count(), 10u);
+  Run("SetSubChatWndOption('On', 1, 3, 5) SetSubChatWndOption('On', 1, 23, 1) SetSubChatWndOption('On', 9, 1, 1)"
+      " SetSubChatWndOption('Off', 1, 1, 0) SetSubChatWndOption('Off', 1, 0, 1)");
+  const ChatSubWndInfo& record = layout.attached.at(1);
+  EXPECT_EQ(record.options[2], 1);
+  EXPECT_EQ(record.height, 4);
   int set = 0;
-  for (auto flag : preset.options) set += flag;
+  for (auto flag : record.options) set += flag;
   EXPECT_EQ(set, 1);
+  for (const ChatSubWndInfo& other : layout.detached) {
+    for (auto flag : other.options) EXPECT_EQ(flag, 0);
+  }
+  layout.Reset();
 }
 
 // The option script reads a switch's first byte and sets switches through the command-option map;

@@ -69,9 +69,9 @@ class MapEntryWindows : public kestest::UiHarness {
     std::vector<uint32_t> colours;
     auto* chat = dynamic_cast<UINewChatWnd*>(Manager().FindWindowById(kWindowIdNewChat));
     if (!chat) return colours;
-    const auto& rows = chat->m_history->GetRows();
-    for (size_t i = 0; i < rows.size() && i < chat->m_history->m_rowColors.size(); ++i) {
-      if (rows[i] == text) colours.push_back(chat->m_history->m_rowColors[i]);
+    const auto& rows = chat->CurrentHistory()->GetRows();
+    for (size_t i = 0; i < rows.size() && i < chat->CurrentHistory()->m_rowColors.size(); ++i) {
+      if (rows[i] == text) colours.push_back(chat->CurrentHistory()->m_rowColors[i]);
     }
     return colours;
   }

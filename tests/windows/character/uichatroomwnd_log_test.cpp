@@ -102,9 +102,9 @@ TEST_F(ChatLog, SavesTheRowsNumberingLaterSavesAndNamesTheFileInGreen) {
   auto* chat = dynamic_cast<UINewChatWnd*>(Manager().FindWindowById(kWindowIdNewChat));
   ASSERT_NE(chat, nullptr);
   // The full path, on one row of the chat window.
-  ASSERT_FALSE(chat->m_history->GetRows().empty());
-  EXPECT_EQ(chat->m_history->GetRows().back(), ChatFile("a_b_c002.txt") + " is Saved.");
-  EXPECT_EQ(chat->m_history->m_rowColors.back(), 0x00FF00u);
+  ASSERT_FALSE(chat->CurrentHistory()->GetRows().empty());
+  EXPECT_EQ(chat->CurrentHistory()->GetRows().back(), ChatFile("a_b_c002.txt") + " is Saved.");
+  EXPECT_EQ(chat->CurrentHistory()->m_rowColors.back(), 0x00FF00u);
 }
 
 TEST_F(ChatLog, ATitleThatMakesNoPathSavesNothingAndSaysNothing) {

@@ -387,7 +387,7 @@ TEST_F(ChatRoom, ItsBlockRestoresTheRoomIntoAFreshWindow) {
   // The chat window comes up and hears that the room was made.
   auto* chat = dynamic_cast<UINewChatWnd*>(Manager().FindWindowById(kWindowIdNewChat));
   ASSERT_NE(chat, nullptr);
-  const auto& rows = chat->m_history->GetRows();
+  const auto& rows = chat->CurrentHistory()->GetRows();
   EXPECT_NE(std::find(rows.begin(), rows.end(), Cp949("방이 잘 만들어 졌습니다.")), rows.end());
 }
 

@@ -1,85 +1,373 @@
-// The chat window as far as it is built: the manager's chat lines land in its history (and no
-// longer in the manager's own list), the chat hot key opens and closes its input line, and a typed
-// line goes to the mode.
+// The chat window: its tabs from the context's chat layout, the lines the window manager hands over
+// routed by kind, the size levels, the typed line's way to the mode and its refusals.
 #include "windows/mapchat/newchatwnd.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "3dlib/dc.h"
+#include "context/chatlayout.h"
+#include "context/clientcontext.h"
+#include "core/config/clientinfo.h"
+#include "core/config/servicetypes.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/modetypes.h"
 #include "data/itemrecord.h"
 #include "data/itemtexttables.h"
+#include "data/msgstringtable.h"
+#include "data/whisperblockmgr.h"
+#include "support/context_fixture.h"
 #include "support/scripted_mode.h"
 #include "support/ui_harness.h"
 #include "ui/controls/chateditctrl.h"
 #include "ui/controls/chathisbox.h"
 #include "ui/controls/itemlinkcode.h"
+#include "ui/controls/tab.h"
+#include "ui/controls/tabcontrol.h"
+#include "ui/language.h"
+#include "ui/uimessagebox.h"
 #include "ui/uiwindowmgr.h"
 
 namespace {
+
+using Messages = std::vector<std::pair<int, intptr_t>>;
+
+ChatSubWndInfo Record(const std::string& name, int firstOption, int lastOption) {
+  ChatSubWndInfo record;
+  record.name = name;
+  for (int k = firstOption; k <= lastOption; ++k) record.options[static_cast<size_t>(k - 1)] = 1;
+  return record;
+}
+
+std::string ItemLinkOf(int32_t number) {
+  CItemRecord item;
+  item.SetItemNumber(number);
+  return "<ITEML>" + ItemLinkEncode(item) + "</ITEML>";
+}
 
 class NewChat : public kestest::UiHarness {
  protected:
   void SetUp() override {
     UiHarness::SetUp();
+    ASSERT_TRUE(CWhisperBlockMgr::CreateInstance());
+    context->BuildChatCommandTable();
+    context->SetCharacterName("Me");
+    ChatLayoutState& layout = context->m_chatLayout;
+    layout.attached = {Record("General", 1, 22), Record("Talk", 2, 5), Record("Quiet", 1, 0)};
     Manager().OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>("before"), 0xFF, 0, 0);
     chat = dynamic_cast<UINewChatWnd*>(Manager().CreateWindowById(kWindowIdNewChat));
     ASSERT_NE(chat, nullptr);
   }
-  bool InputShown() { return chat->m_edit->GetX() >= 0 && Manager().m_chatInputShown; }
+  void TearDown() override {
+    UiHarness::TearDown();
+    CWhisperBlockMgr::DestroyInstance();
+  }
+  UIChatHisBox& Box(size_t tab) { return *chat->HistoryBoxes().at(tab); }
+  void Line(const std::string& text, uint32_t colour, int32_t kind, const char* name = nullptr) {
+    Manager().OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(text.c_str()), colour, kind,
+                               reinterpret_cast<intptr_t>(name));
+  }
+  // Types the line and presses Enter (command 167) inside a mode; what the mode was told.
+  Messages Send(const std::string& typed) {
+    Manager().m_chatInputShown = 1;
+    chat->m_edit->SetText(typed.c_str());
+    return kestest::RunInMode(
+        kModeGame, [&] { chat->HandleMessage(nullptr, kWndMsgCommand, kBtnOk, 0, 0, 0); }, nullptr);
+  }
+  std::string LastLineOfTab(size_t tab) {
+    const auto& lines = Box(tab).m_sourceLines;
+    return lines.empty() ? "" : lines.back();
+  }
+  void Level(int level) { chat->HandleMessage(nullptr, UINewChatWnd::kMsgSetLevel, level, 0, 0, 0); }
+  void Step(bool grow) { chat->HandleMessage(nullptr, UINewChatWnd::kMsgSizeStep, grow ? 0 : 1, 0, 0, 0); }
+  void Grip(int height) { chat->HandleMessage(chat->m_topGrip, kWndMsgResize, 2, chat->GetWidth(), height, 0); }
 
+  kestest::ScopedClientContext context;
   UINewChatWnd* chat = nullptr;
 };
 
-TEST_F(NewChat, AManagerChatLineIsTheHistorysLastRowInItsColour) {
-  ASSERT_EQ(Manager().ChatLines().size(), 1u);
-  Manager().OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>("hello there"), 0x00FF00, 0, 0);
-  Manager().OnManagerMessage(kMgrMsgChatLine2, reinterpret_cast<intptr_t>("second kind"), 0x0000FF, 0, 0);
-  const auto& rows = chat->m_history->GetRows();
-  ASSERT_EQ(rows.size(), 2u);
-  EXPECT_EQ(rows.back(), "second kind");
-  EXPECT_EQ(chat->m_history->m_rowColors, (std::vector<uint32_t>{0x00FF00, 0x0000FF}));
+TEST_F(NewChat, TheTabsAreTheAttachedRecordsInKeyOrder) {
+  ASSERT_EQ(chat->HistoryBoxes().size(), 3u);
+  EXPECT_EQ(chat->m_tabControl->m_tabNames, (std::vector<std::string>{"General", "Talk", "Quiet"}));
+  EXPECT_EQ(chat->GetTabWidth(), chat->m_tabControl->GetWidth() / 3);
+  EXPECT_EQ(Manager().m_chatMessageEdit, chat->m_edit);
   // The manager keeps only what came before the window.
   EXPECT_EQ(Manager().ChatLines(), std::vector<std::string>{"before"});
-  // A line without a colour is white.
-  Manager().OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>("plain"), 0, 0, 0);
-  EXPECT_EQ(chat->m_history->m_rowColors.back(), 0xFFFFFFu);
 }
 
-// A line longer than the history is wide becomes rows that each fit the box, one under the other,
-// in order; the next line comes on a row of its own after them.
-TEST_F(NewChat, ALongLineWrapsIntoRowsThatFitTheBox) {
-  std::string longLine;
-  for (int i = 0; i < 60; ++i) longLine += "word" + std::to_string(i) + " ";
-  Manager().OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(longLine.c_str()), 0x00FF00, 0, 0);
-  Manager().OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>("next"), 0x00FF00, 0, 0);
-  UIChatHisBox& history = *chat->m_history;
-  const auto& rows = history.GetRows();
-  ASSERT_GT(rows.size(), 3u);
-  std::string joined;
-  for (size_t i = 0; i + 1 < rows.size(); ++i) {
-    joined += rows[i];
-    EXPECT_LE(history.GetTextWidth(rows[i].c_str(), 0, 0, 12, 0), history.GetWidth()) << i;
+// Every kind through manager message 1: the tab whose options hold it shows it, kind 22 and red
+// kind 0 every tab, red kind 1 only where kind 1 is shown.
+TEST_F(NewChat, LinesReachTheTabsThatShowTheirKind) {
+  for (int32_t kind = 0; kind <= 22; ++kind) {
+    const std::string text = "line of kind " + std::to_string(kind);
+    Line(text, 0xFFFFFF, kind);
+    EXPECT_EQ(LastLineOfTab(0), text) << kind;
+    EXPECT_EQ(LastLineOfTab(1) == text, (kind >= 1 && kind <= 4) || kind == 22) << kind;
+    EXPECT_EQ(LastLineOfTab(2) == text, kind == 22) << kind;
   }
-  EXPECT_EQ(joined, longLine);
-  EXPECT_EQ(rows.back(), "next");
-  EXPECT_EQ(history.m_rowColors.size(), rows.size());
+  Line("red general", UINewChatWnd::kRed, 0);
+  Line("red public", UINewChatWnd::kRed, 1);
+  EXPECT_EQ(LastLineOfTab(2), "red general");
+  EXPECT_EQ(LastLineOfTab(1), "red public");
+  // A kind outside 0..22 shows nowhere by option.
+  const size_t before = Box(0).m_sourceLines.size();
+  Line("beyond", 0xFFFFFF, 40);
+  Line("below", 0xFFFFFF, -3);
+  EXPECT_EQ(Box(0).m_sourceLines.size(), before);
+}
+
+TEST_F(NewChat, TheSendersNameGoesWithTheRowsAndTheOwnNameIsEmptied) {
+  Line("Bobby : hi", 0xFFFFFF, 1);
+  EXPECT_EQ(Box(0).m_sourceExtras.back(), "Bobby");
+  EXPECT_EQ(Box(0).m_rowExtras.back(), "Bobby");
+  Line("Me : mine", 0xFFFFFF, 1);
+  EXPECT_EQ(Box(0).m_sourceExtras.back(), "");
+  // A double click on the player's own row sets no whisper target.
+  chat->HandleMessage(&Box(0), kWndMsgCommand, UIChatHisBox::kMsgExtraText,
+                      reinterpret_cast<intptr_t>(Box(0).m_rowExtras.back().c_str()), 0, 0);
+  EXPECT_TRUE(chat->m_whisperEdit->GetNames().empty());
+  // On another's row it does: the name becomes the current target.
+  chat->HandleMessage(&Box(0), kWndMsgCommand, UIChatHisBox::kMsgExtraText, reinterpret_cast<intptr_t>("Bobby"), 0, 0);
+  EXPECT_EQ(std::string(chat->m_whisperEdit->GetText()), "Bobby");
+  EXPECT_EQ(chat->m_whisperEdit->GetNameIndex(), 0);
+}
+
+TEST_F(NewChat, ALongLineIsPiecesInEveryTabThatShowsItAndItsRawLineOnce) {
+  std::string words;
+  while (words.size() < 200) words += "word" + std::to_string(words.size()) + " ";
+  // Only what this line adds counts: the boxes may hold notices from their own making.
+  size_t before[3];
+  for (size_t tab = 0; tab < 3; ++tab) {
+    Box(tab).ResetContent();
+    before[tab] = Box(tab).m_sourceLines.size();
+  }
+  Line(words, 0xFFFFFF, 1);
+  for (size_t tab : {0u, 1u}) {
+    UIChatHisBox& box = Box(tab);
+    ASSERT_EQ(box.m_sourceLines.size(), before[tab] + 1) << tab;
+    EXPECT_EQ(box.m_sourceLines.back(), words) << tab;
+    const auto& rows = box.GetRows();
+    ASSERT_GE(rows.size(), 3u) << tab;
+    std::string joined;
+    for (const std::string& row : rows) {
+      EXPECT_LE(row.size(), 94u);
+      EXPECT_LE(box.GetTextWidth(row.c_str(), 0, 0, 12, 0), box.GetWidth());
+      joined += row;
+    }
+    EXPECT_EQ(joined, words);
+  }
+  EXPECT_EQ(Box(2).m_sourceLines.size(), before[2]);
+}
+
+// The same text also comes as manager message 19 (window message 115): shown once, not twice.
+TEST_F(NewChat, TheSecondKindOfLineAddsNothing) {
+  const size_t before = Box(0).m_sourceLines.size();
+  Manager().OnManagerMessage(kMgrMsgChatLine2, reinterpret_cast<intptr_t>("twice"), 0xFF, 0, 0);
+  chat->HandleMessage(nullptr, kWndMsgAddChatLine2, reinterpret_cast<intptr_t>("twice"), 0xFF, 22, 0);
+  EXPECT_EQ(Box(0).m_sourceLines.size(), before);
+}
+
+TEST_F(NewChat, ATabIndexBeyondTheTabsDoesNothing) {
+  chat->HandleMessage(chat->m_tabControl, kWndMsgTabChosen, 1, 0, 0, 0);
+  EXPECT_EQ(chat->GetCurrentTab(), 1);
+  for (intptr_t index : {3, 9, -1}) {
+    chat->HandleMessage(chat->m_tabControl, kWndMsgTabChosen, index, 0, 0, 0);
+    chat->HandleMessage(chat->m_tabControl, kWndMsgBeforeDraw, reinterpret_cast<intptr_t>("x"), index, 0, 0);
+    EXPECT_EQ(chat->GetCurrentTab(), 1);
+  }
+  EXPECT_EQ(context->m_chatLayout.attached[1].name, "Talk");
+  chat->HandleMessage(chat->m_tabControl, kWndMsgBeforeDraw, reinterpret_cast<intptr_t>("Chat"), 1, 0, 0);
+  EXPECT_EQ(context->m_chatLayout.attached[1].name, "Chat");
+}
+
+TEST_F(NewChat, GrowingAndShrinkingStepThroughTheLevels) {
+  Level(0);
+  std::vector<int> grown;
+  for (int i = 0; i < 6; ++i) {
+    Step(true);
+    grown.push_back(chat->GetLevel());
+  }
+  EXPECT_EQ(grown, (std::vector<int>{1, 4, 7, 10, 13, 0}));
+  const struct {
+    int from;
+    bool grow;
+    int to;
+  } steps[] = {{0, false, 15}, {1, false, 0}, {5, true, 7}, {5, false, 1}, {13, true, 0}, {15, true, 0}};
+  for (const auto& s : steps) {
+    Level(s.from);
+    Step(s.grow);
+    EXPECT_EQ(chat->GetLevel(), s.to) << s.from << (s.grow ? " grow" : " shrink");
+  }
+}
+
+TEST_F(NewChat, TheGripAndTheLevelsGiveTheirHeights) {
+  const std::pair<int, int> grips[] = {{71, 0}, {72, 1}, {85, 1}, {86, 2}, {300, 15}};
+  for (const auto& [height, level] : grips) {
+    Level(4);
+    Grip(height);
+    EXPECT_EQ(chat->GetLevel(), level) << height;
+  }
+  const std::pair<int, int> heights[] = {{0, 24}, {1, 96}, {4, 138}, {7, 180}, {10, 222}, {13, 264}, {15, 292}};
+  for (const auto& [level, height] : heights) {
+    const int bottom = chat->GetY() + chat->GetHeight();
+    Level(level);
+    EXPECT_EQ(chat->GetHeight(), height) << level;
+    EXPECT_EQ(chat->GetY() + chat->GetHeight(), bottom) << "the bottom edge stays";
+    if (level >= 1) {
+      EXPECT_EQ(Box(0).GetHeight(), height - 44);
+    }
+  }
+  // Out of range wraps round.
+  Level(16);
+  EXPECT_EQ(chat->GetLevel(), 0);
+  Level(-1);
+  EXPECT_EQ(chat->GetLevel(), 15);
+}
+
+TEST_F(NewChat, APlacementOffTheScreenComesBackToTheBottomLeft) {
+  Manager().m_chatX = 5000;
+  Manager().m_chatY = 10;
+  Manager().GetRectInfo("M_CHATWNDSTATUS").value = 4;
+  chat->HandleMessage(nullptr, kWndMsgSetUp, 0, 0, 0, 0);
+  EXPECT_EQ(chat->GetLevel(), 4);
+  EXPECT_EQ(chat->GetX(), 0);
+  EXPECT_EQ(chat->GetY() + chat->GetHeight(), kScreenHeight);
+  EXPECT_EQ(Manager().m_chatX, 0);
+  EXPECT_EQ(Manager().m_chatY, chat->GetY());
+  EXPECT_EQ(Manager().GetRectInfo("M_CHATWNDY").value, chat->GetY()) << "saved";
+}
+
+TEST_F(NewChat, ANewTabJoinsTheStripUntilTenRecordsAreHeld) {
+  chat->HandleMessage(nullptr, kWndMsgCommand, UINewChatWnd::kCmdNewTab, 0, 0, 0);
+  ASSERT_EQ(chat->HistoryBoxes().size(), 4u);
+  EXPECT_EQ(context->m_chatLayout.attached.back().name, "NewTab_4");
+  EXPECT_EQ(chat->GetCurrentTab(), 3);
+  EXPECT_EQ(chat->m_tabControl->GetTabCount(), 4);
+  for (int i = 0; i < 6; ++i) chat->HandleMessage(nullptr, kWndMsgCommand, UINewChatWnd::kCmdNewTab, 0, 0, 0);
+  EXPECT_EQ(context->m_chatLayout.Count(), 10u);
+  chat->HandleMessage(nullptr, kWndMsgCommand, UINewChatWnd::kCmdNewTab, 0, 0, 0);
+  EXPECT_EQ(context->m_chatLayout.Count(), 10u);
+  bool refused = false;
+  for (UIWindow* w : Manager().PendingDeletes()) {
+    if (auto* box = dynamic_cast<UIMessageBox*>(w); box && box->DisplayText() == GetMsgString(1578)) refused = true;
+  }
+  EXPECT_TRUE(refused);
+}
+
+TEST_F(NewChat, ClosingTheFirstOfThreeTabsRenumbersTheRest) {
+  Line("kept in talk", 0xFFFFFF, 1);
+  chat->HandleMessage(nullptr, kWndMsgCommand, UINewChatWnd::kCmdCloseTab, 0, 0, 0);
+  ASSERT_EQ(context->m_chatLayout.attached.size(), 2u);
+  EXPECT_EQ(context->m_chatLayout.attached[0].name, "Talk");
+  EXPECT_EQ(context->m_chatLayout.attached[1].name, "Quiet");
+  EXPECT_EQ(chat->m_tabControl->m_tabNames, (std::vector<std::string>{"Talk", "Quiet"}));
+  EXPECT_EQ(chat->GetCurrentTab(), 0);
+  EXPECT_EQ(LastLineOfTab(0), "kept in talk");
+  // The last tab stays.
+  chat->HandleMessage(nullptr, kWndMsgCommand, UINewChatWnd::kCmdCloseTab, 0, 0, 0);
+  chat->HandleMessage(nullptr, kWndMsgCommand, UINewChatWnd::kCmdCloseTab, 0, 0, 0);
+  EXPECT_EQ(chat->HistoryBoxes().size(), 1u);
+}
+
+TEST_F(NewChat, AWhisperTargetSendsTheLineAsAWhisperButNeverACommand) {
+  chat->m_whisperEdit->SetText("Bob");
+  const Messages whisper = Send("hello");
+  ASSERT_EQ(whisper.size(), 1u);
+  EXPECT_EQ(whisper[0].first, kReqWhisper);
+  EXPECT_STREQ(reinterpret_cast<const char*>(whisper[0].second), "Bob");
+  EXPECT_EQ(Manager().GetChatInputText(), "hello");
+  const Messages command = Send("/ex Bob");
+  ASSERT_EQ(command.size(), 1u);
+  EXPECT_EQ(command[0], (std::pair<int, intptr_t>{kReqChatCommand, 18}));
+  EXPECT_TRUE(InstanceCWhisperBlockMgr()->IsBlocked("Bob"));
+  Send("/in Bob");
+  EXPECT_FALSE(InstanceCWhisperBlockMgr()->IsBlocked("Bob"));
+}
+
+TEST_F(NewChat, RefusedLinesSendNothingAndSayWhy) {
+  SetMsgStringForTest(3042, "typed link");
+  SetMsgStringForTest(190, "ascii only");
+  EXPECT_TRUE(Send("look <ITEML>abc</ITEML>").empty());
+  EXPECT_EQ(LastLineOfTab(0), "typed link");
+  EXPECT_STREQ(chat->m_edit->GetText(), "");
+  EXPECT_TRUE(Send("go </NAVIL>").empty());
+  ClientInfo.ServiceType = kServiceAmerica;
+  EXPECT_TRUE(Send("caf\xE9").empty());
+  EXPECT_EQ(LastLineOfTab(0), "ascii only");
+  EXPECT_STREQ(chat->m_edit->GetText(), "caf\xE9") << "the edit keeps its text";
+  ClientInfo.ServiceType = kServiceKorea;
+  // Nothing typed, nothing sent; nor while the input row is off.
+  EXPECT_TRUE(Send("").empty());
+  Manager().m_chatInputShown = 0;
+  chat->m_edit->SetText("hidden");
+  EXPECT_TRUE(kestest::RunInMode(
+                  kModeGame, [&] { chat->HandleMessage(nullptr, kWndMsgCommand, kBtnOk, 0, 0, 0); }, nullptr)
+                  .empty());
+}
+
+TEST_F(NewChat, AnItemTagInANameArgumentIsRefused) {
+  ItemTables().Reset();
+  ItemTables().items[1201].identifiedName = "Knife";
+  SetMsgStringForTest(2812, "no links in names");
+  CItemRecord knife;
+  knife.SetItemNumber(1201);
+  knife.m_isIdentified = 1;
+  Manager().m_chatInputShown = 1;
+  chat->m_edit->SetText("/organize ");
+  Manager().SetFocus(chat->m_edit);
+  chat->m_edit->InsertItemLink(knife);
+  const Messages sent = kestest::RunInMode(
+      kModeGame, [&] { chat->HandleMessage(nullptr, kWndMsgCommand, kBtnOk, 0, 0, 0); }, nullptr);
+  ItemTables().Reset();
+  EXPECT_TRUE(sent.empty());
+  EXPECT_EQ(LastLineOfTab(0), "no links in names");
+}
+
+TEST_F(NewChat, APlainLineGoesAsCommandZeroWithItsText) {
+  EXPECT_EQ(Send("hi there"), (Messages{{kReqChatCommand, 0}}));
+  EXPECT_EQ(Manager().GetChatInputText(), "hi there");
+  EXPECT_EQ(chat->m_edit->GetHistory(), std::vector<std::string>{"hi there"});
+}
+
+TEST_F(NewChat, AnEmotionLineStopsBeforeTheCommands) {
+  ASSERT_TRUE(kestest::UseContextScript(*context,
+                                        "function ReqEmotionByMsgStr(word) "
+                                        "if word == '/lv' then return 3 end return -1 end"));
+  EXPECT_TRUE(Send("/lv").empty());
+  EXPECT_EQ(Send("/lvx").size(), 1u);
+}
+
+TEST_F(NewChat, TheEmptyLastTargetRowEmptiesTheWhisperEdit) {
+  chat->HandleMessage(&Box(0), kWndMsgCommand, UIChatHisBox::kMsgExtraText, reinterpret_cast<intptr_t>("Ann"), 0, 0);
+  chat->HandleMessage(&Box(0), kWndMsgCommand, UIChatHisBox::kMsgExtraText, reinterpret_cast<intptr_t>("Bob"), 0, 0);
+  EXPECT_STREQ(chat->m_whisperEdit->GetText(), "Bob");
+  chat->HandleMessage(nullptr, kWndMsgEntryPicked, 2, 0, 0, 0);
+  EXPECT_STREQ(chat->m_whisperEdit->GetText(), "");
+  EXPECT_EQ(Send("to everyone"), (Messages{{kReqChatCommand, 0}}));
+  // A row beyond the targets changes nothing.
+  chat->HandleMessage(nullptr, kWndMsgEntryPicked, 0, 0, 0, 0);
+  chat->HandleMessage(nullptr, kWndMsgEntryPicked, 7, 0, 0, 0);
+  EXPECT_STREQ(chat->m_whisperEdit->GetText(), "Ann");
+  // A target leaving the list moves the current index.
+  chat->HandleMessage(nullptr, UINewChatWnd::kMsgForgetTarget, reinterpret_cast<intptr_t>("Ann"), 0, 0, 0);
+  EXPECT_EQ(chat->m_whisperEdit->GetNames(), std::vector<std::string>{"Bob"});
+  EXPECT_EQ(chat->m_whisperEdit->GetNameIndex(), 1);
 }
 
 // The history is copied onto the window with its colour key: before it draws again the window
 // clears what lies under it, so that rows drawn earlier (scrolled since) do not show through.
 TEST_F(NewChat, TheHistoryRedrawsOnAClearedArea) {
+  Level(4);
   CDCBitmap* surface = chat->GetSurface();
   ASSERT_NE(surface, nullptr);
-  UIChatHisBox& history = *chat->m_history;
+  UIChatHisBox& history = Box(0);
   chat->FillRect(history.GetX(), history.GetY(), history.GetWidth(), history.GetHeight(), 0x00123456);
   history.Invalidate();
   chat->Render(false);
-  // The bottom right corner of the box holds no row text.
   const int x = history.GetX() + history.GetWidth() - 2, y = history.GetY() + history.GetHeight() - 2;
   EXPECT_EQ(surface->GetPixels()[static_cast<size_t>(y) * surface->GetWidth() + static_cast<size_t>(x)],
             UIWindow::kColorKey);
@@ -89,28 +377,22 @@ TEST_F(NewChat, HotKey131ShowsAndHidesTheInputLine) {
   AddWindowOfId(kWindowIdBasicInfo, "basic", 0, 0, 10, 10);
   Manager().m_chatInputShown = 0;
   chat->LayoutInputRow();
-  ASSERT_FALSE(InputShown());
+  auto shown = [&] { return chat->m_edit->GetX() >= 0 && Manager().m_chatInputShown; };
+  ASSERT_FALSE(shown());
   Manager().RunHotKeyCommand(131);
-  EXPECT_TRUE(InputShown());
+  EXPECT_TRUE(shown());
   EXPECT_EQ(Manager().GetFocus(), chat->m_edit);
-  // With a line typed the key sends it (the focused edit takes Enter) and the input stays.
+  EXPECT_EQ(Manager().GetLastClickedRoot(), chat) << "the chat window takes the page keys";
   chat->m_edit->SetText("hi");
-  auto messages = kestest::RunInMode(
+  const Messages messages = kestest::RunInMode(
       kModeGame, [&] { Manager().RunHotKeyCommand(131); }, nullptr);
-  EXPECT_EQ(messages, (std::vector<std::pair<int, intptr_t>>{{kReqPublicChat, 0}}));
+  EXPECT_EQ(messages, (Messages{{kReqChatCommand, 0}}));
   EXPECT_EQ(Manager().GetChatInputText(), "hi");
-  EXPECT_TRUE(InputShown());
-  // Empty, it closes, and the focus goes.
+  EXPECT_TRUE(shown());
   Manager().RunHotKeyCommand(131);
-  EXPECT_FALSE(InputShown());
+  EXPECT_FALSE(shown());
   EXPECT_EQ(Manager().GetFocus(), nullptr);
   EXPECT_EQ(chat->m_edit->GetX(), UINewChatWnd::kHiddenXY);
-}
-
-std::string ItemLinkOf(int32_t number) {
-  CItemRecord item;
-  item.SetItemNumber(number);
-  return "<ITEML>" + ItemLinkEncode(item) + "</ITEML>";
 }
 
 // What the rest of the client shows of a chat text: item links of known items as their labels, the
@@ -135,11 +417,41 @@ TEST_F(NewChat, ConvertTagTextShowsLinksAsTheHistoryDoes) {
   ItemTables().Reset();
 }
 
-TEST_F(NewChat, TheManagerKnowsItsEditAndForgetsItWithTheWindow) {
+TEST_F(NewChat, TheManagerKnowsItsEditsAndForgetsThemWithTheWindow) {
   EXPECT_EQ(Manager().m_chatMessageEdit, chat->m_edit);
+  EXPECT_EQ(Manager().m_chatNameEdit, chat->m_whisperEdit);
   Manager().CloseWindowById(kWindowIdNewChat);
   Frame();
   EXPECT_EQ(Manager().m_chatMessageEdit, nullptr);
+  EXPECT_EQ(Manager().m_chatNameEdit, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The keys as the player presses them: Enter (bound to the chat input) opens the row with the
+// focus in the line, the typed text goes there, and Enter sends it.
+TEST_F(NewChat, EnterOpensTheRowAndSendsTheTypedLine) {
+  ASSERT_TRUE(kestest::UseContextScript(
+      *context, "function GetBehaviorOfHotKey(s, k, m) if k == 13 and m == 0 then return 131 end return -1 end"));
+  AddWindowOfId(kWindowIdBasicInfo, "basic", 0, 0, 10, 10);
+  Manager().m_chatInputShown = 0;
+  chat->LayoutInputRow();
+  const Messages sent = kestest::RunInMode(
+      kModeGame,
+      [&] {
+        KeyDown(VK_RETURN);
+        Frame();
+        EXPECT_TRUE(Manager().m_chatInputShown);
+        EXPECT_EQ(Manager().GetFocus(), chat->m_edit);
+        CurrentLanguage()->InsertText("hello");
+        KeyDown(VK_RETURN);
+        Frame();
+      },
+      nullptr);
+  EXPECT_EQ(sent, (Messages{{kReqChatCommand, 0}}));
+  EXPECT_EQ(Manager().GetChatInputText(), "hello");
 }
 
 }  // namespace
