@@ -39,7 +39,9 @@ std::string FormatMessageText(const char* format, std::initializer_list<MessageA
     std::string spec(start, lengthAt);  // without the length letters
     const bool numeric = std::strchr("diuxXc", conversion) != nullptr;
     const bool text = conversion == 's';
-    if ((!numeric && !text) || next >= values.size() || values[next].isText != text) {
+    const bool real = conversion == 'f';
+    if ((!numeric && !text && !real) || next >= values.size() || values[next].isText != text ||
+        values[next].isReal != real) {
       out.append(start, p);
       continue;
     }
@@ -52,6 +54,9 @@ std::string FormatMessageText(const char* format, std::initializer_list<MessageA
         out += value.text;
         continue;
       }
+    } else if (real) {
+      // A width or precision that would not fit the buffer is cut by snprintf, never overrun.
+      std::snprintf(buffer, sizeof(buffer), (spec + "f").c_str(), value.real);
     } else if (conversion == 'c') {
       std::snprintf(buffer, sizeof(buffer), (spec + "c").c_str(), static_cast<int>(value.number));
     } else {

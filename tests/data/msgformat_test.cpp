@@ -15,4 +15,13 @@ TEST(FormatMessageTextTest, ConversionsTakeValuesOfTheirKindOnly) {
   EXPECT_EQ(FormatMessageText("%n%p", {1, 2}), "%n%p");
 }
 
+TEST(FormatMessageTextTest, ARealConversionTakesOnlyAReal) {
+  EXPECT_EQ(FormatMessageText("%d: x%.2f", {7, 1.5}), "7: x1.50");
+  // A number where a real belongs, or a real where a number belongs, stays as written.
+  EXPECT_EQ(FormatMessageText("%f %d", {3}), "%f 3");
+  EXPECT_EQ(FormatMessageText("%d %f", {2.5}), "%d 2.500000");
+  EXPECT_EQ(FormatMessageText("%s %f", {"a", "b"}), "a %f");
+  EXPECT_EQ(FormatMessageText("%999.999f", {1.0e300}).size(), 511u) << "cut at the buffer, never past it";
+}
+
 }  // namespace

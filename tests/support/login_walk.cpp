@@ -681,7 +681,8 @@ std::string LoginWalk::WatchTheDemoWorld() {
   }
   KeepPictureAfter("walker-back", 300);
   if (std::string wrong = SeesPotionGlow(*wanderer); !wrong.empty()) return wrong;
-  return WatchChatAndSkill();
+  if (std::string wrong = WatchChatAndSkill(); !wrong.empty()) return wrong;
+  return WatchStatusAndCooldown();
 }
 
 namespace {
@@ -774,6 +775,24 @@ std::string LoginWalk::WatchChatAndSkill() {
   });
   KeepPictureAfter("skill", 0);
   if (!green) return "no green number above the player after the heal" + Context();
+  return {};
+}
+
+std::string LoginWalk::WatchStatusAndCooldown() {
+  const demoserver::ActorData* guide = DemoWorldData().FindActor("Guide Maren");
+  if (!guide) return "the world file has no Guide Maren";
+  for (const demoserver::ActorStep& s : guide->steps) {
+    std::string line;
+    if (s.action == demoserver::ActorStep::Action::kStatus) {
+      line = "game: status " + std::to_string(s.status) + " on " + std::to_string(m_playerId) + ", " +
+             std::to_string(s.castMs) + " ms, timer";
+    } else if (s.action == demoserver::ActorStep::Action::kCooldown) {
+      line = "game: cooldown of skill " + std::to_string(s.skill) + ", " + std::to_string(s.castMs) + " ms, 1 bar slot";
+    } else {
+      continue;
+    }
+    if (!WaitForTrace(line, kStepMs)) return "no trace \"" + line + "\"" + Context();
+  }
   return {};
 }
 

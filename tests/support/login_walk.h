@@ -137,6 +137,8 @@ class LoginWalk {
   // picture, the line's balloon drawn where traced and the heal's green number above the player.
   // Empty, or what is wrong.
   std::string WatchChatAndSkill();
+  // The guide's status on the player with its timer, and the cooldown of the first bar slot.
+  std::string WatchStatusAndCooldown();
   // Three quarters of the screen or more are lit (a fade from black is not yet): the map is drawn.
   bool MapFillsTheScreen();
   bool PlayerFaceShown();

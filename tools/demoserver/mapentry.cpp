@@ -34,6 +34,11 @@ void HandleMapLoaded(DemoWorld& world, Connection& client, const PacketView&) {
   if (world.Data().challengeId != 0) client.Send(IdOnlyPacket(world.Data().challengeId));
   world.SendInventory(*player);
   client.Send(MapPropertyPacket(world.Data().propertyKind, world.Data().propertyBits));
+  // The bar the server keeps for the player: the world file's skill in the first slot.
+  if (world.Data().shortcutSkill != 0) {
+    std::vector<ShortcutEntry> bar(1, ShortcutEntry{1, world.Data().shortcutSkill, world.Data().shortcutLevel});
+    client.Send(ShortcutListPacket(0, 0, bar));
+  }
 }
 
 void HandleServerTimeRequest(DemoWorld& world, Connection& client, const PacketView&) {

@@ -268,6 +268,14 @@ class CGameMode : public CMode {
     int32_t values[5] = {};
   };
   std::vector<StatusIconEntry> m_statusIconList;
+  // A status of an actor turns on or off (statuschange.cpp): the actor's look, the player's status
+  // list with its timers and cooldowns, and for the player and present party members what the
+  // change table says. Status 64 stands for 897 + value 1; a remaining time of 9999 has no end.
+  // Value 3 and the enter flag are taken and not used.
+  void ApplyStatusChange(uint32_t actorId, uint8_t on, int32_t statusId, int32_t remaining, int32_t value1,
+                         int32_t value2, int32_t value3, int32_t enterFlag, int32_t total);
+  // The mini map shows the boss monsters (status 253 of the player).
+  uint8_t m_isBossMarkerOn = 0;
 
   // ---- Chat input and the flood guard (chatinput.cpp, chatflood.cpp, requests/chatrequests.cpp) ----
   // Runs a chat command id (0 to 249) with its arguments; none gives three empty texts.
