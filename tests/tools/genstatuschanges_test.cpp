@@ -55,8 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, GenStatusChangesFaults,
     testing::Values(
         StatusFault{"MissingColumn", "change\t1\ton\t-\t-\t-\t-\t-\n", ":1: expected 9 tab-separated columns"},
-        StatusFault{"IdTwice", "change\t1-5\ton\t-\t-\t-\t-\t-\t-\nold\t3\ton\t-\t-\t-\t-\t-\t-\n"
-                               "change\t3\ton\t9\t-\t-\t-\t-\t-\n",
+        StatusFault{"IdTwice",
+                    "change\t1-5\ton\t-\t-\t-\t-\t-\t-\nold\t3\ton\t-\t-\t-\t-\t-\t-\n"
+                    "change\t3\ton\t9\t-\t-\t-\t-\t-\n",
                     ":3: id 3 on of the change table stands in line 1 too"},
         StatusFault{"BackwardRange", "change\t9-3\ton\t-\t-\t-\t-\t-\t-\n", ":1: bad id range"},
         StatusFault{"UnknownAction", "change\t1\ton\t-\t-\t-\tdance\tplayer\t-\n", ":1: unknown action 'dance'"},
@@ -65,8 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         StatusFault{"ActionWithoutWho", "change\t1\ton\t-\t-\t-\tsound\t-\t-\n", ":1: who '-' does not fit"},
         StatusFault{"HoursWithOneNotice", "change\t1\ton\t5\t-\thours\t-\t-\t-\n", ":1: the 'hours' form names 2"},
         StatusFault{"ColourNotHex", "change\t1\ton\t5\tblue\t-\t-\t-\t-\n", ":1: the colour is not hexadecimal"},
-        StatusFault{"BackwardValues", "old\t1\toff\t-\t-\t-\tdrop-entries\tplayer\t906-897\n",
-                    ":1: bad value range"}),
+        StatusFault{"BackwardValues", "old\t1\toff\t-\t-\t-\tdrop-entries\tplayer\t906-897\n", ":1: bad value range"}),
     [](const testing::TestParamInfo<StatusFault>& info) { return std::string(info.param.name); });
 
 }  // namespace

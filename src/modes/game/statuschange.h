@@ -2,6 +2,7 @@
 // The steps that the status changes of the newer packets (CGameMode::ApplyStatusChange) and of
 // the old packet 0x0196 share: the player's status list, the notice line, and what a row of the
 // status tables does beyond its notice.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -15,9 +16,13 @@ inline constexpr size_t kStatusListLimit = 4096;
 inline constexpr int32_t kStatusUnlimitedEnd = 999999;
 
 // What the status changes keep for the whole run: status 260 is on the player (its sprites are
-// swapped).
+// swapped); the last body, health and effect states the player's state change applied, against
+// which its statuses are switched.
 struct StatusChangeStateData {
   uint8_t isStatus260On = 0;
+  int32_t lastBodyState = 0;
+  int32_t lastHealthState = 0;
+  int32_t lastEffectState = 0;
   void Reset() { *this = StatusChangeStateData(); }
 };
 extern StatusChangeStateData StatusChangeState;

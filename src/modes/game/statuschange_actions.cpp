@@ -39,11 +39,12 @@ constexpr int32_t kOrbKindBase = 1300;
 constexpr int32_t kSimpleOrbKindBase = 1467;
 // The poison burst of status 1125.
 constexpr int32_t kPoisonBurstKind = 1362;
-constexpr const char* kPoisonBurstWave = "effect\\s\xC6\xF7\xC0\xCC\xC1\xF0\xB9\xF6\xBD\xBA\xC5\xCD.wav";  // s포이즌버스터
+constexpr const char* kPoisonBurstWave =
+    "effect\\s\xC6\xF7\xC0\xCC\xC1\xF0\xB9\xF6\xBD\xBA\xC5\xCD.wav";  // s포이즌버스터
 constexpr const char* kLavaGolemWave = "lava_golem_move.wav";
 constexpr int kStatusSoundFar = 250;
 constexpr int kStatusSoundNear = 40;
-constexpr int32_t kStatusOverheat = 373;
+constexpr int32_t kOverheatStatus = 373;
 // The effect that stops for statuses 363 to 367 adds these bits of value 1.
 constexpr int32_t kStatusKindMask = 3;
 
@@ -99,7 +100,7 @@ void PoisonBurst(uint32_t actorId, bool on) {
 void RememberOverheat(CGameMode& mode, const StatusChangeValues& c) {
   ScreenServiceState.overheatTime = timeGetTime();
   ScreenServiceState.overheatValue = c.value2 == 0 ? c.value1 : 0;
-  if (c.value1 == 0) RemoveStatusEntries(mode, kStatusOverheat, nullptr);
+  if (c.value1 == 0) RemoveStatusEntries(mode, kOverheatStatus, nullptr);
 }
 
 // The actions on the player's actor.

@@ -34,7 +34,8 @@ struct StatusLine {
 class StatusLineWindow : public UIWindow {
  public:
   int64_t HandleMessage(UIWindow*, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t) override {
-    if (message == kWndMsgAddChatLine) lines.push_back({reinterpret_cast<const char*>(a1), static_cast<uint32_t>(a2), a3});
+    if (message == kWndMsgAddChatLine)
+      lines.push_back({reinterpret_cast<const char*>(a1), static_cast<uint32_t>(a2), a3});
     return 0;
   }
   std::vector<StatusLine> lines;
@@ -162,8 +163,8 @@ TEST_F(StatusChangeTest, AMembersNoticeHasThePrefixAndItsKindThePlayersNot) {
   Change(kMemberId, true, 241);
   Change(kPlayerId, true, 241);
   Change(kPlayerId, false, 1013);
-  EXPECT_EQ(chat->lines, (std::vector<StatusLine>{
-                             {"[Bo] m1231", 0xFFFF00, 9}, {"m1231", 0xFFFF00, 7}, {"m3248", 0xFFFF00, 7}}));
+  EXPECT_EQ(chat->lines,
+            (std::vector<StatusLine>{{"[Bo] m1231", 0xFFFF00, 9}, {"m1231", 0xFFFF00, 7}, {"m3248", 0xFFFF00, 7}}));
   EXPECT_EQ(VisualsOf(kMemberId), std::vector<intptr_t>{241}) << "once, before the party test";
   EXPECT_EQ(VisualsOf(kPlayerId), (std::vector<intptr_t>{241, 1013}));
   EXPECT_TRUE(ListedIds() == std::vector<int32_t>{241}) << "a member's status stays off the player's list";

@@ -1,6 +1,7 @@
 #pragma once
 // A shortcut list the server keeps for the player (0x0B20): kind 0 fills the first block and the
 // two extra slots, kind 1 the second block; the shortcut bar then turns to the page sent.
+#include <cstddef>
 #include <cstdint>
 #include <span>
 

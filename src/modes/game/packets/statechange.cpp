@@ -37,8 +37,7 @@ ShortcutSlot RecordAt(std::span<const uint8_t> records, size_t n) {
 }
 
 void HandleShortcutList(CGameMode&, const PacketView& packet) {
-  ApplyShortcutList(static_cast<int8_t>(packet.U8(kListPageAt)), packet.Tail(kListRecordsAt),
-                    packet.I16(kListKindAt));
+  ApplyShortcutList(static_cast<int8_t>(packet.U8(kListPageAt)), packet.Tail(kListRecordsAt), packet.I16(kListKindAt));
 }
 
 }  // namespace
@@ -52,7 +51,8 @@ void ApplyShortcutList(int32_t page, std::span<const uint8_t> records, int16_t k
     context->ClearShortRecords();
     for (size_t n = 0; n < kBlock; ++n) context->m_shortcutSlots[n] = RecordAt(records, n);
     context->ClearQuickSlots();
-    for (size_t n = 0; n < ShortcutState::kQuickSlotCount; ++n) context->m_quickSlots[n] = RecordAt(records, kBlock + n);
+    for (size_t n = 0; n < ShortcutState::kQuickSlotCount; ++n)
+      context->m_quickSlots[n] = RecordAt(records, kBlock + n);
     currentPage = context->m_shortcutRowOffset;
   } else if (kind == kListSecondBlock) {
     context->ClearStateBlock();

@@ -70,9 +70,9 @@ void HandleStatusOnEnter(CGameMode& mode, const PacketView& p) {
 }
 
 void HandleStatusChangeValues(CGameMode& mode, const PacketView& p) {
-  mode.ApplyStatusChange(p.U32(kChangeActorAt), p.U8(kChangeOnAt), p.I16(kChangeStatusAt),
-                         p.I32(kValuesRemainingAt), ValueAt(p, kValuesValuesAt, 0), ValueAt(p, kValuesValuesAt, 1),
-                         ValueAt(p, kValuesValuesAt, 2), 0, 0);
+  mode.ApplyStatusChange(p.U32(kChangeActorAt), p.U8(kChangeOnAt), p.I16(kChangeStatusAt), p.I32(kValuesRemainingAt),
+                         ValueAt(p, kValuesValuesAt, 0), ValueAt(p, kValuesValuesAt, 1), ValueAt(p, kValuesValuesAt, 2),
+                         0, 0);
 }
 
 void HandleStatusStart(CGameMode& mode, const PacketView& p) {
@@ -93,8 +93,8 @@ void HandleStatus895Values(CGameMode& mode, const PacketView& p) {
 
 void HandleStatus184Switch(CGameMode& mode, const PacketView& p) {
   if (p.U8(kSwitchOnAt) == 1) {
-    AppendStatusEntry(mode, CGameMode::StatusIconEntry{
-                                {kStatusSwitched, kStatusUnlimitedEnd, 0, kSwitchedTime, kSwitchedTime}});
+    AppendStatusEntry(
+        mode, CGameMode::StatusIconEntry{{kStatusSwitched, kStatusUnlimitedEnd, 0, kSwitchedTime, kSwitchedTime}});
     return;
   }
   auto& list = mode.m_statusIconList;
