@@ -122,8 +122,8 @@ void HandleRecoveryEffect(CGameMode& mode, const PacketView& p) {
       context->RefreshVitalsDisplay();
     }
   }
-  actor->HandleMessage(nullptr, kActorMsgShowNumber, amount, static_cast<intptr_t>(colour->colour),
-                       kRecoveryNumberKind, 0);
+  actor->HandleMessage(nullptr, kActorMsgShowNumber, amount, static_cast<intptr_t>(colour->colour), kRecoveryNumberKind,
+                       0);
   ShowEffectOn(*actor, effectId, effectId);
 }
 

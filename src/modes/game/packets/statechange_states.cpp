@@ -82,7 +82,8 @@ void HandleOpenUiPacket(CGameMode& mode, const PacketView& p) { mode.HandleOpenU
 void RefreshAfterOwnStateChange(CClientContext& context) {
   UIWindowMgr* windows = InstanceUIWindowMgr();
   if (!windows) return;
-  if (UIWindow* equip = windows->FindWindowById(kWindowIdEquip)) equip->HandleMessage(nullptr, kWndMsgRefresh, 0, 0, 0, 0);
+  if (UIWindow* equip = windows->FindWindowById(kWindowIdEquip))
+    equip->HandleMessage(nullptr, kWndMsgRefresh, 0, 0, 0, 0);
   if (context.m_snap.m_noticeValue <= 0) {
     context.ClearMerchantItemList();
     windows->CloseWindowById(kWindowIdMerchantItem);

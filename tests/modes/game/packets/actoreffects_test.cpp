@@ -98,7 +98,8 @@ struct TextCase {
 
 TEST_F(ActorEffectPackets, TheTextOverAnActorIsCutWithItsNul) {
   AddTracedActor(kOtherId);
-  const TextCase cases[] = {{"hi", "hi"}, {std::string("a\0b", 3), "a"}, {std::string(300, 'x'), std::string(255, 'x')}};
+  const TextCase cases[] = {
+      {"hi", "hi"}, {std::string("a\0b", 3), "a"}, {std::string(300, 'x'), std::string(255, 'x')}};
   for (const TextCase& c : cases) {
     trace.clear();
     Bytes p;
