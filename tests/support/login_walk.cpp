@@ -713,7 +713,8 @@ std::string LoginWalk::WatchTheDemoWorld() {
   if (std::string wrong = WatchChatAndSkill(); !wrong.empty()) return wrong;
   if (std::string wrong = SeesRoundWhisper(*wanderer, enteredAt); !wrong.empty()) return wrong;
   if (std::string wrong = TakeTheDroppedItem(); !wrong.empty()) return wrong;
-  return TalkToTheGuide();
+  if (std::string wrong = TalkToTheGuide(); !wrong.empty()) return wrong;
+  return WatchStatusAndCooldown();
 }
 
 std::string LoginWalk::TakeTheDroppedItem() {
@@ -843,6 +844,24 @@ std::string LoginWalk::SeesRoundWhisper(const demoserver::ActorData& sender, siz
       WaitUntil(kStepMs, [&] { return m_child.Stderr().find(line, from) != std::string::npos || RoadBroken(); });
   if (!came || RoadBroken()) return "the second character's whisper did not arrive" + Context();
   if (std::string wrong = KeepScreen("whisper", kWindowIdNewChat, true); !wrong.empty()) return wrong + Context();
+  return {};
+}
+
+std::string LoginWalk::WatchStatusAndCooldown() {
+  const demoserver::ActorData* guide = DemoWorldData().FindActor("Guide Maren");
+  if (!guide) return "the world file has no Guide Maren";
+  for (const demoserver::ActorStep& s : guide->steps) {
+    std::string line;
+    if (s.action == demoserver::ActorStep::Action::kStatus) {
+      line = "game: status " + std::to_string(s.status) + " on " + std::to_string(m_playerId) + ", " +
+             std::to_string(s.castMs) + " ms, timer";
+    } else if (s.action == demoserver::ActorStep::Action::kCooldown) {
+      line = "game: cooldown of skill " + std::to_string(s.skill) + ", " + std::to_string(s.castMs) + " ms, 1 bar slot";
+    } else {
+      continue;
+    }
+    if (!WaitForTrace(line, kStepMs)) return "no trace \"" + line + "\"" + Context();
+  }
   return {};
 }
 

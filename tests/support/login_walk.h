@@ -156,6 +156,8 @@ class LoginWalk {
   // player walks there and takes it (0x0362 at the server), carries it at the next free index and
   // gains the level it gives, with its light (pictures of the item and of the level-up).
   std::string TakeTheDroppedItem();
+  // The guide's status on the player with its timer, and the cooldown of the first bar slot.
+  std::string WatchStatusAndCooldown();
   // Three quarters of the screen or more are lit (a fade from black is not yet): the map is drawn.
   bool MapFillsTheScreen();
   bool PlayerFaceShown();

@@ -38,6 +38,11 @@ void HandleMapLoaded(DemoWorld& world, Connection& client, const PacketView&) {
     client.Send(GroundUnitPacket(unit.id, 0, unit.x, unit.y, unit.kind));
   }
   world.DropItemsNear(*player);
+  // The bar the server keeps for the player: the world file's skill in the first slot.
+  if (world.Data().shortcutSkill != 0) {
+    std::vector<ShortcutEntry> bar(1, ShortcutEntry{1, world.Data().shortcutSkill, world.Data().shortcutLevel});
+    client.Send(ShortcutListPacket(0, 0, bar));
+  }
 }
 
 void HandleServerTimeRequest(DemoWorld& world, Connection& client, const PacketView&) {

@@ -292,6 +292,18 @@ void DemoWorld::RunBeat(int64_t beat) {
         // Whoever sees the actor sees it use the item (a potion's glow over its head).
         if (mover.present) SendToViewers(mover, serverpackets::ItemUsedPacket(0, step.item, mover.id, 0, true));
         break;
+      case ActorStep::Action::kStatus:
+      case ActorStep::Action::kCooldown:
+        // The players in view are told of a status of their own, or of a skill that cools down.
+        for (Player* target : Players()) {
+          if (!mover.present || !InView(*target, mover)) continue;
+          const auto ms = static_cast<int32_t>(step.castMs);
+          target->connection->Send(
+              step.action == ActorStep::Action::kStatus
+                  ? serverpackets::StatusChangePacket(step.status, target->mover.id, true, ms, ms, step.value)
+                  : serverpackets::SkillCooldownPacket(step.skill, step.castMs));
+        }
+        break;
     }
   }
 }

@@ -119,6 +119,10 @@ void ReadProperty(Row& r, WorldData& w) {
 }
 
 void ReadChallenge(Row& r, WorldData& w) { w.challengeId = static_cast<uint16_t>(r.Number(0, 1, 0xFFFF, 16)); }
+void ReadShortcut(Row& r, WorldData& w) {
+  w.shortcutSkill = static_cast<uint16_t>(r.Number(0, 1, 0xFFFF));
+  w.shortcutLevel = static_cast<uint16_t>(r.Number(1, 0, 0xFFFF));
+}
 
 void ReadUnit(Row& r, WorldData& w) {
   GroundUnitData u;
@@ -205,8 +209,21 @@ void ReadStep(Row& r, WorldData& w) {
     step.action = ActorStep::Action::kUse;
     step.item = static_cast<int32_t>(r.Number(2, 1, kInt32Max));
     cells = 3;
+  } else if (action == "status") {
+    step.action = ActorStep::Action::kStatus;
+    step.status = static_cast<int16_t>(r.Number(2, 0, kInt16Max));
+    step.castMs = static_cast<uint32_t>(r.Number(3, 0, kInt32Max));
+    step.value = static_cast<int32_t>(r.Number(4, 0, kInt32Max));
+    cells = 5;
+  } else if (action == "cooldown") {
+    step.action = ActorStep::Action::kCooldown;
+    step.skill = static_cast<uint16_t>(r.Number(2, 1, kUint16Max));
+    step.castMs = static_cast<uint32_t>(r.Number(3, 0, kInt32Max));
+    cells = 4;
   } else if (action != "rest") {
-    r.Fail("an actor's step is rest, walk, attack, cast, castcell, say, skill, leave, return or use");
+    r.Fail(
+        "an actor's step is rest, walk, attack, cast, castcell, say, skill, leave, return, use, status or "
+        "cooldown");
   }
   if (r.Count() != cells) r.Fail("the step \"" + action + "\" takes " + std::to_string(cells) + " values");
   if (actor) actor->steps.push_back(step);
@@ -316,6 +333,7 @@ constexpr RowKind kRowKinds[] = {
     {"unit", 4, ReadUnit},
     {"health", 3, ReadHealth},
     {"drop", 5, ReadDrop},
+    {"shortcut", 2, ReadShortcut},
 };
 
 std::vector<std::string_view> SplitTabs(std::string_view line) {

@@ -15,7 +15,20 @@ namespace demoserver {
 
 // One step of an actor's routine, taken one a beat.
 struct ActorStep {
-  enum class Action { kRest, kWalk, kAttack, kCast, kCastAtCell, kLeave, kReturn, kUse, kSay, kSkill };
+  enum class Action {
+    kRest,
+    kWalk,
+    kAttack,
+    kCast,
+    kCastAtCell,
+    kLeave,
+    kReturn,
+    kUse,
+    kSay,
+    kSkill,
+    kStatus,
+    kCooldown
+  };
   Action action = Action::kRest;
   int x = 0, y = 0;    // a walk's goal
   int32_t damage = 0;  // an attack's
@@ -23,6 +36,8 @@ struct ActorStep {
   uint32_t castMs = 0;
   int32_t level = 0;
   int32_t item = 0;  // the number of the item a use takes
+  int16_t status = 0;  // a status put on every player in view for castMs, with its value
+  int32_t value = 0;
   std::string text;  // a line said
 };
 
@@ -90,6 +105,8 @@ struct WorldData {
   int16_t propertyKind = 0;
   uint32_t propertyBits = 0;
   uint16_t challengeId = 0;  // 0: none
+  uint16_t shortcutSkill = 0;  // the skill in the first slot of the bar, with its level; 0: none
+  uint16_t shortcutLevel = 0;
   std::vector<ActorData> actors;
   std::vector<GroundUnitData> units;
   std::vector<DropData> drops;

@@ -572,6 +572,37 @@ Bytes PlayerStatusPacket(uint16_t statusId, int32_t value) {
   Put16(p, 0x00B0);
   Put16(p, statusId);
   Put32(p, static_cast<uint32_t>(value));
+Bytes StatusChangePacket(int16_t status, uint32_t actorId, bool on, int32_t totalMs, int32_t remainingMs,
+                         int32_t value1, int32_t value2, int32_t value3) {
+  Bytes p;
+  Put16(p, 0x0983);
+  Put16(p, static_cast<uint16_t>(status));
+  Put32(p, actorId);
+  Put8(p, on ? 1 : 0);
+  for (int32_t v : {totalMs, remainingMs, value1, value2, value3}) Put32(p, static_cast<uint32_t>(v));
+  return p;
+}
+
+Bytes SkillCooldownPacket(uint16_t skill, uint32_t ms) {
+  Bytes p;
+  Put16(p, 0x043D);
+  Put16(p, skill);
+  Put32(p, ms);
+  return p;
+}
+
+Bytes ShortcutListPacket(int8_t page, uint16_t kind, const std::vector<ShortcutEntry>& entries) {
+  constexpr size_t kSlots = 38;
+  Bytes p;
+  Put16(p, 0x0B20);
+  Put8(p, static_cast<uint8_t>(page));
+  Put16(p, kind);
+  for (size_t n = 0; n < kSlots; ++n) {
+    const ShortcutEntry entry = n < entries.size() ? entries[n] : ShortcutEntry{};
+    Put8(p, entry.kind);
+    Put32(p, entry.id);
+    Put16(p, entry.count);
+  }
   return p;
 }
 

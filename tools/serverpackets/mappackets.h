@@ -147,5 +147,19 @@ Bytes CloseButtonPacket(uint32_t npcId);
 Bytes ChoiceMenuPacket(uint32_t npcId, const std::string& menu);
 // 0x01D4: the character asks the player for a line of text.
 Bytes NpcTextInputPacket(uint32_t npcId);
+// 0x0983: a status of the actor turns on or off, with its total and remaining time and three values.
+Bytes StatusChangePacket(int16_t status, uint32_t actorId, bool on, int32_t totalMs, int32_t remainingMs,
+                         int32_t value1, int32_t value2 = 0, int32_t value3 = 0);
+// 0x043D: the skill cools down on the shortcut bars for the time.
+Bytes SkillCooldownPacket(uint16_t skill, uint32_t ms);
+// One slot of a shortcut list: its kind (1 a skill), the id and the count or level.
+struct ShortcutEntry {
+  uint8_t kind = 0;
+  uint32_t id = 0;
+  uint16_t count = 0;
+};
+// 0x0B20: a shortcut list of the block kind (0 the first block and two extra slots, 1 the second),
+// the page to show; slots past the entries given are empty.
+Bytes ShortcutListPacket(int8_t page, uint16_t kind, const std::vector<ShortcutEntry>& entries);
 
 }  // namespace serverpackets

@@ -285,6 +285,26 @@ class CGameMode : public CMode {
     int32_t values[5] = {};
   };
   std::vector<StatusIconEntry> m_statusIconList;
+  // A status of an actor turns on or off (statuschange.cpp): the actor's look, the player's status
+  // list with its timers and cooldowns, and for the player and present party members what the
+  // change table says. Status 64 stands for 897 + value 1; a remaining time of 9999 has no end.
+  // Value 3 and the enter flag are taken and not used.
+  void ApplyStatusChange(uint32_t actorId, uint8_t on, int32_t statusId, int32_t remaining, int32_t value1,
+                         int32_t value2, int32_t value3, int32_t enterFlag, int32_t total);
+  // The mini map shows the boss monsters (status 253 of the player).
+  uint8_t m_isBossMarkerOn = 0;
+  // The player's state statuses after a state change of its own (packets/statechange_states.cpp):
+  // every health-state status but 887 to 889 on or off by its bit, the last body state's status
+  // off and the new one's on, all without time.
+  void ApplyOwnStateStatuses(int32_t bodyState, int32_t healthState);
+  // The mini-map marker flag of the actor; nothing for an id not in the world.
+  void SetActorMarked(uint32_t actorId, int32_t marked);
+  // The open mini map is told every shown quest mark again, in NPC id order
+  // (packets/questmarker.cpp).
+  void ResendMiniMapMarks();
+  // 0x0A38 and its callers: 0 asks for the bank, 1 opens the styling shop, 2 the captcha
+  // registration, 3 the macro reporter; other kinds nothing.
+  void HandleOpenUi(uint8_t kind);
 
   // ---- Chat input and the flood guard (chatinput.cpp, chatflood.cpp, requests/chatrequests.cpp) ----
   // Runs a chat command id (0 to 249) with its arguments; none gives three empty texts.

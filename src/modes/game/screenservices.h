@@ -76,6 +76,8 @@ void ShowCentredNotices(CGameMode& mode, const std::vector<std::string>& lines);
 void NotifyEmblemWindows(CGameMode& mode, int32_t guildId);
 // The player's own mark effect is told to flash (the id must be the player's own account).
 void NotifyPlayerEffect(CGameMode& mode, uint32_t accountId);
+// The same for the old status packet: for the player's own id, whatever the interface shows.
+void RefreshPlayerStatusEffect(CGameMode& mode, uint32_t accountId);
 
 // ---- Checks for the input and the windows (screenservices_checks.cpp) ----
 // True, with message 307 in the chat, while the player carries 90 % of the weight limit or more:

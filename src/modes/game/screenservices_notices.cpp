@@ -62,9 +62,13 @@ void NotifyEmblemWindows(CGameMode& mode, int32_t guildId) {
 
 void NotifyPlayerEffect(CGameMode& mode, uint32_t accountId) {
   const UIWindowMgr* windows = InstanceUIWindowMgr();
+  if (!windows || windows->m_interfaceState == kInterfaceAllHidden) return;
+  RefreshPlayerStatusEffect(mode, accountId);
+}
+
+void RefreshPlayerStatusEffect(CGameMode& mode, uint32_t accountId) {
   const PlayerState* context = ContextPlayer();
-  if (!windows || !context || windows->m_interfaceState == kInterfaceAllHidden) return;
-  if (accountId != context->m_accountId) return;
+  if (!context || accountId != context->m_accountId) return;
   CWorld* world = mode.GetWorld();
   CKesEffect* mark = world && world->m_player ? world->m_player->GetMarkEffect() : nullptr;
   if (mark) mark->HandleMessage(nullptr, kObjectMsgDisplayValues, 1, 0, 0, 0);

@@ -17,6 +17,7 @@
 #include "core/shell/messagenumbers.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/packets/dispatcher.h"
+#include "modes/game/packets/ownstaterefresh.h"
 #include "modes/game/packets/packedmoves.h"
 #include "modes/game/packets/petname.h"
 #include "platform/log.h"
@@ -201,17 +202,7 @@ void HandleStatusValues(CGameMode& mode, const PacketView& packet) {
   values[0] = record.bodyState;
   values[1] = record.option;
   values[2] = record.healthState;
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
-    if (UIWindow* equip = windows->FindWindowById(kWindowIdEquip)) {
-      equip->HandleMessage(nullptr, kWndMsgRefresh, 0, 0, 0, 0);
-    }
-    // Without a cart (the cart value of the cart status is 0 or less) the cart's list and window
-    // go.
-    if (context->m_snap.m_noticeValue <= 0) {
-      context->ClearMerchantItemList();
-      windows->CloseWindowById(kWindowIdMerchantItem);
-    }
-  }
+  RefreshAfterOwnStateChange(*context);
   Send(WorldPlayer(mode), kActorMsgChangeBodyState, reinterpret_cast<intptr_t>(&record));
 }
 

@@ -47,6 +47,8 @@ void HandleQuestMarker(CGameMode& mode, const PacketView& packet) {
 
 }  // namespace
 
+void CGameMode::ResendMiniMapMarks() { ReportMarksToMiniMap(m_npcMarks); }
+
 const CGameMode::NpcMark* CGameMode::FindNpcMark(int32_t npcId) const {
   const auto found = m_npcMarks.find(npcId);
   return found == m_npcMarks.end() ? nullptr : &found->second;

@@ -9,6 +9,7 @@
 #include "modes/game/packets/dispatcher.h"
 #include "network/packetids.h"
 #include "platform/clock.h"
+#include "platform/log.h"
 
 namespace {
 
@@ -33,7 +34,14 @@ void HandleSkillCooldownOnBars(CGameMode&, const PacketView& packet) {
   CClientContext* context = InstanceCClientContext();
   if (!context) return;
   const uint32_t duration = packet.U32(kBarDurationAt);
-  context->StartSlotCooldown(packet.U16(kBarSkillAt), CCooltimerMgr::Now() + duration, duration);
+  const uint16_t skill = packet.U16(kBarSkillAt);
+  context->StartSlotCooldown(skill, CCooltimerMgr::Now() + duration, duration);
+  size_t slots = 0;
+  for (const CooldownEntry& entry : context->m_cooldownList) {
+    if (entry.skillId == skill) slots += entry.overlayPositions.size();
+  }
+  plat::LogTrace("game: cooldown of skill %u, %u ms, %zu bar slot%s", unsigned{skill}, duration, slots,
+                 slots == 1 ? "" : "s");
 }
 
 void HandleCooldownList(CGameMode&, const PacketView& packet) {

@@ -241,6 +241,21 @@ TEST_F(DemoWorldTest, TheItemDroppedAtEntryIsTakenWithTheLevelItGives) {
   plat::SetTraceEnabled(wasTracing);
 }
 
+TEST_F(DemoWorldTest, TheGuidePutsAStatusOnThePlayerAndABarSkillCoolsDown) {
+  const bool wasTracing = plat::TraceEnabled();
+  plat::SetTraceEnabled(true);
+  plat::LogCapture traces;
+  ASSERT_TRUE(EnterDemoWorld());
+  context->m_accountId = accountId;
+  const std::string status = "game: status 252 on " + std::to_string(accountId) + ", 5400000 ms, timer";
+  const std::string cooldown = "game: cooldown of skill 28, 5000 ms, 1 bar slot";
+  EXPECT_TRUE(PassUntil([&] { return traces.Contains(status) && traces.Contains(cooldown); }));
+  bool listed = false;
+  for (const auto& entry : mode->m_statusIconList) listed = listed || (entry.values[0] == 252 && entry.values[2] == 0);
+  EXPECT_TRUE(listed);
+  plat::SetTraceEnabled(wasTracing);
+}
+
 TEST_F(DemoWorldTest, TheNamesAskedForComeBackAsNameCards) {
   ASSERT_TRUE(EnterDemoWorld());
   const demoserver::ActorData& bloblet = Actor("Bloblet");
