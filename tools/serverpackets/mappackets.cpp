@@ -572,6 +572,9 @@ Bytes PlayerStatusPacket(uint16_t statusId, int32_t value) {
   Put16(p, 0x00B0);
   Put16(p, statusId);
   Put32(p, static_cast<uint32_t>(value));
+  return p;
+}
+
 Bytes StatusChangePacket(int16_t status, uint32_t actorId, bool on, int32_t totalMs, int32_t remainingMs,
                          int32_t value1, int32_t value2, int32_t value3) {
   Bytes p;
