@@ -401,6 +401,28 @@ bool CTexture::CopyFromTexture(const CTexture& source, int srcX, int srcY, int s
   return true;
 }
 
+bool CTexture::StretchBlit(const CTexture& source, int srcX, int srcY, int srcWidth, int srcHeight, int dstX, int dstY,
+                           int dstWidth, int dstHeight) {
+  if (!m_surface || !source.m_surface || srcWidth <= 0 || srcHeight <= 0 || dstWidth <= 0 || dstHeight <= 0) {
+    return false;
+  }
+  // In 64 bits: the rectangles are callers' numbers, their ends may pass the int range.
+  const int64_t left = std::max<int64_t>(dstX, 0), top = std::max<int64_t>(dstY, 0);
+  const int64_t right = std::min<int64_t>(int64_t{dstX} + dstWidth, m_width);
+  const int64_t bottom = std::min<int64_t>(int64_t{dstY} + dstHeight, m_height);
+  if (left >= right || top >= bottom) return false;
+  // The source part that maps onto what is left, at least one texel each way.
+  const int64_t sx0 = srcX + (left - dstX) * srcWidth / dstWidth;
+  const int64_t sy0 = srcY + (top - dstY) * srcHeight / dstHeight;
+  const int64_t sx1 = std::max(sx0 + 1, srcX + (right - dstX) * srcWidth / dstWidth);
+  const int64_t sy1 = std::max(sy0 + 1, srcY + (bottom - dstY) * srcHeight / dstHeight);
+  RECT src{static_cast<LONG>(sx0), static_cast<LONG>(sy0), static_cast<LONG>(sx1), static_cast<LONG>(sy1)};
+  RECT dst{static_cast<LONG>(left), static_cast<LONG>(top), static_cast<LONG>(right), static_cast<LONG>(bottom)};
+  if (!gfx::Blit(*m_surface, 0, &dst, *source.m_surface, 0, &src, false)) return false;
+  UpdateMipLevels(dst);
+  return true;
+}
+
 void CTexture::QueueQuad(int x, int y, int width, int height, uint32_t texelsWide, uint32_t texelsHigh,
                          uint32_t color) {
   CFrameRenderer* renderer = InstanceCFrameRenderer();

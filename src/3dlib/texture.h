@@ -47,6 +47,11 @@ class CTexture : public CSurface {
   bool CopyFromSurface(const gfx::Surface& source, const RECT& rect);
   bool CopyFromTexture(const CTexture& source, int srcX, int srcY, int srcWidth, int srcHeight, int dstX, int dstY,
                        int dstWidth, int dstHeight);
+  // Scales the source rectangle into the destination rectangle of this texture; the part of the
+  // destination outside the texture is cut off together with the source part that would fill it.
+  // False when nothing is left, either has no surface or their pixel sizes differ.
+  bool StretchBlit(const CTexture& source, int srcX, int srcY, int srcWidth, int srcHeight, int dstX, int dstY,
+                   int dstWidth, int dstHeight);
   void UpdateMipLevels(const RECT& rect);
   void UploadRleSprite(int x, int y, int cellWidth, int cellHeight, const RleFrame& frame, const uint32_t* palette);
   void BuildWaterBumpMap(uint32_t width, uint32_t height);

@@ -65,7 +65,7 @@ struct ActorHooksData {
   // The game mode's coloured message sign at a point for an actor (null without a game mode).
   std::function<CGameObject*(const CVec3& position, uint32_t color, int32_t actorId)> createMessageSign =
       [](const CVec3&, uint32_t, int32_t) -> CGameObject* { return nullptr; };
-  // The game mode's timed effect launcher at a point (effect id, duration in ticks, value).
+  // The game mode's timed effect launcher at a point (effect id, lifetime in frames of 24 ms, value).
   std::function<void(const CVec3& position, int32_t effectId, int32_t duration, int32_t value)> createEffectLauncher =
       [](const CVec3&, int32_t, int32_t, int32_t) {};
   // The game mode's quest or event mark of an NPC: false when it keeps none for the id.

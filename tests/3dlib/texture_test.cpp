@@ -236,3 +236,54 @@ TEST(Palette, ConvertsToArgb1555WithMagentaTransparent) {
 }
 
 }  // namespace
+
+namespace {
+
+// A source of 4 x 4 texels, each its own value (0xFF000000 | y * 16 + x).
+CTexture& NumberedSource(CTexture& t) {
+  for (uint32_t y = 0; y < 4; ++y) {
+    for (uint32_t x = 0; x < 4; ++x) t.GetSurface()->WritePixel(0, x, y, 0xFF000000u | (y * 16 + x));
+  }
+  return t;
+}
+
+TEST(Texture, StretchBlitScalesAndCutsOffWhatLiesOutside) {
+  kestest::RecordingGraphics graphics(640, 480, false);
+  CTexture source(4, 4, kTextureA8R8G8B8);
+  ASSERT_NE(source.GetSurface(), nullptr);
+  NumberedSource(source);
+  struct Case {
+    int dstX, dstY, dstWidth, dstHeight;
+    bool drawn;
+    // A texel of the destination and the source texel expected in it.
+    uint32_t x, y, fromX, fromY;
+  };
+  const Case cases[] = {
+      {0, 0, 8, 8, true, 7, 7, 3, 3},              // doubled
+      {2, 2, 8, 8, true, 2, 2, 0, 0},              // doubled, inside
+      {-4, -4, 8, 8, true, 0, 0, 2, 2},            // the left and top half cut off: the rest keeps its scale
+      {4, 4, 8, 8, true, 7, 7, 1, 1},              // the right and bottom cut off
+      {8, 0, 8, 8, false, 0, 0, 0, 0},             // wholly to the right
+      {0, -9, 8, 8, false, 0, 0, 0, 0},            // wholly above
+      {0, 0, 0, 8, false, 0, 0, 0, 0},             // empty
+      {2147483600, 0, 100, 8, false, 0, 0, 0, 0},  // an end past the int range
+  };
+  for (const Case& c : cases) {
+    CTexture canvas(8, 8, kTextureA8R8G8B8);
+    ASSERT_NE(canvas.GetSurface(), nullptr);
+    for (uint32_t y = 0; y < 8; ++y) {
+      for (uint32_t x = 0; x < 8; ++x) canvas.GetSurface()->WritePixel(0, x, y, 0x11111111u);
+    }
+    EXPECT_EQ(canvas.StretchBlit(source, 0, 0, 4, 4, c.dstX, c.dstY, c.dstWidth, c.dstHeight), c.drawn) << c.dstX;
+    if (c.drawn) {
+      EXPECT_EQ(Texel(canvas, c.x, c.y), 0xFF000000u | (c.fromY * 16 + c.fromX)) << c.dstX << " " << c.dstY;
+    } else {
+      EXPECT_EQ(Texel(canvas, 0, 0), 0x11111111u) << c.dstX;
+    }
+  }
+  // Pixel sizes that differ are refused.
+  CTexture narrow(8, 8, kTextureA1R5G5B5);
+  EXPECT_FALSE(narrow.StretchBlit(source, 0, 0, 4, 4, 0, 0, 8, 8));
+}
+
+}  // namespace

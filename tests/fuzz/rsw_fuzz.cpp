@@ -1,11 +1,15 @@
 // Map descriptions: every field, object and quadtree node must come from inside the input. The
 // scene tree is then built from the saved bounds, the placed models go into it as the load puts
-// them, and the camera culls it and queues a recorded frame.
+// them, and the camera culls it and queues a recorded frame. The map's effect points start their
+// makers, which step 100 times beside the player.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "actors/actorhooks.h"
+#include "actors/player.h"
+#include "effects/classes/effectmaker.h"
 #include "fuzz/fuzz_frame.h"
 #include "fuzz/fuzz_quiet.h"
 #include "resources/worldquadtree.h"
@@ -13,6 +17,39 @@
 #include "world/modelinstance.h"
 #include "world/scenequadnode.h"
 #include "world/view.h"
+#include "world/world.h"
+
+namespace {
+
+constexpr size_t kRswFuzzMakers = 64;
+constexpr int kRswFuzzMakerSteps = 100;
+
+// The map's effect makers as the world makes them, stepped beside the player.
+void StepRswMakers(const C3dWorldRes& map) {
+  auto scene = std::make_unique<CWorld>();
+  ActorHooks.world = [&scene] { return scene.get(); };
+  auto* player = new CPlayer();
+  scene->m_objectList.push_back(player);
+  scene->m_player = player;
+  std::vector<CEffectMaker*> makers;
+  for (const RswEffect& source : map.GetEffects()) {
+    if (makers.size() >= kRswFuzzMakers) break;
+    auto* maker = new CEffectMaker();
+    maker->HandleMessage(nullptr, kObjectMsgStart, reinterpret_cast<intptr_t>(&source), 0, 0, 0);
+    scene->m_objectList.push_back(maker);
+    makers.push_back(maker);
+  }
+  for (int step = 0; step < kRswFuzzMakerSteps; ++step) {
+    for (CEffectMaker* maker : makers) {
+      player->m_pos = maker->m_pos;
+      maker->Update();
+    }
+  }
+  scene.reset();
+  ActorHooks.Reset();
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SilenceMessageBoxes();
@@ -61,5 +98,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   sum = sum + query.m_leaves.size();
   for (const auto& model : models) CSceneQuadNode::RemoveModel(&root, model.get(), 0);
   FuzzDrawFrame(renderer);
+  StepRswMakers(world);
   return 0;
 }

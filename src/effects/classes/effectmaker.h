@@ -1,18 +1,32 @@
 #pragma once
-// An effect source of the map whose effect kind has no class effect: created by the world for the
-// source and given its record with message 14. Spawning its effects comes with the effect classes.
+// A map effect point whose effect id is a scripted effect (the world makes one per such point at
+// map load and gives it the point's record with message 14): while the player is near it starts
+// the effect again and again, at the rate the map gives (effect 45 with a random phase and a
+// slightly random period), and hands each start the point's four parameters (message 46). It
+// draws nothing and lives as long as the map.
+#include <cstdint>
+
+#include "actors/abletomakeeffect.h"
 #include "actors/actormessages.h"
-#include "actors/gameobject.h"
 #include "resources/worldres.h"
 
-class CEffectMaker : public CGameObject {
+class CEffectMaker : public CAbleToMakeEffect {
  public:
-  intptr_t HandleMessage(CGameObject* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
-                         intptr_t a4) override {
-    (void)sender, (void)a2, (void)a3, (void)a4;
-    if (message == kObjectMsgStart && a1) m_source = *reinterpret_cast<const RswEffect*>(a1);
-    return 0;
-  }
+  static constexpr uint32_t kStartCount = 360;
+  static constexpr float kNearDistance = 130.0f;
+  static constexpr int32_t kRandomPhaseEffect = 45;
 
+  CEffectMaker() { m_drawsNothing = true; }
+  bool Update() override;
+  intptr_t HandleMessage(CGameObject* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
+  void Render(const CMatrix&) final {}
+
+  uint32_t m_counter = kStartCount;
+  uint32_t m_period = kStartCount;
+  int32_t m_effectId = -1;
+  uint32_t m_params[4] = {};
   RswEffect m_source;
+
+ private:
+  void Start(const RswEffect& source);
 };

@@ -23,9 +23,7 @@ namespace {
 
 constexpr int32_t kSpringingKind = 140;
 constexpr int32_t kPortalKind = 128;
-constexpr int32_t kOwnerImageKind = 209;
 constexpr int32_t kSpringEffectOf148 = 145;
-constexpr int32_t kTrapKinds[] = {139, 153};
 constexpr int32_t kBalloonSize = 8;
 constexpr int32_t kBalloonLift = 110;
 constexpr int32_t kRareSoundOdds = 8;

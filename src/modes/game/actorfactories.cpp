@@ -1,5 +1,6 @@
 // The scene objects the game mode makes for the packet handlers and the actors: the actor of a
 // non-player job, an effect launcher at a point, and the word display window over an actor.
+#include <new>
 #include <string>
 
 #include "actors/actormessages.h"
@@ -32,10 +33,11 @@ CGameActor* CreateNpcActor(int32_t job) {
   return new CNpc();
 }
 
-uint64_t CGameMode::CreateEffectLauncher(const CVec3& position, int32_t effectId, int32_t duration, int32_t value) {
+uint64_t CGameMode::CreateEffectLauncher(const CVec3& position, int32_t effectId, int32_t lifetime, int32_t value) {
   if (!m_world) return 0;
-  auto* launcher = new CDummyEffectLauncher();
-  launcher->HandleMessage(nullptr, kObjectMsgStart, reinterpret_cast<intptr_t>(&position), effectId, duration, value);
+  auto* launcher = new (std::nothrow) CDummyEffectLauncher();
+  if (!launcher) return 0;
+  launcher->HandleMessage(nullptr, kObjectMsgStart, reinterpret_cast<intptr_t>(&position), effectId, lifetime, value);
   m_world->m_objectList.push_back(launcher);
   return launcher->GetObjectId();
 }

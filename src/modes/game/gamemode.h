@@ -247,8 +247,9 @@ class CGameMode : public CMode {
   CGameObject* CreateStatusObject(int32_t kind, const CVec3& position, int32_t actorId, uint8_t visible);
   CMsgEffect* CreateEmotion(const CVec3& position, int32_t emotion, int32_t actorId);
   CMsgEffect* CreateMessageSign(const CVec3& position, uint32_t color, int32_t actorId);
-  // The launcher's object id; 0 without a world.
-  uint64_t CreateEffectLauncher(const CVec3& position, int32_t effectId, int32_t duration, int32_t value);
+  // A launcher of the effect at the point for a lifetime in frames of 24 ms; its object id, 0
+  // without a world.
+  uint64_t CreateEffectLauncher(const CVec3& position, int32_t effectId, int32_t lifetime, int32_t value);
   void AttachWordDisplayWnd(CGameActor* actor);
 
   // Windows over actors and their markers (gamemode_actorwindows.cpp).

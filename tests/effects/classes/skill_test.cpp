@@ -32,16 +32,16 @@
 
 namespace {
 
-constexpr uint32_t kAccount = 700;
-constexpr uint32_t kUnitId = 900100;
-constexpr uint32_t kStranger = 801;
+constexpr uint32_t kSkillTestAccount = 700;
+constexpr uint32_t kSkillTestUnit = 900100;
+constexpr uint32_t kSkillTestStranger = 801;
 // "외부소품\트랩03_3.rsm" in CP949.
 const std::string kTrap033 =
     "\xBF\xDC\xBA\xCE\xBC\xD2\xC7\xB0\\\xC6\xAE\xB7\xA6"
     "03_3.rsm";
 
 // A target that notes the hits it is told.
-class HitTarget : public CGameActor {
+class SkillHitTarget : public CGameActor {
  public:
   bool Update() override { return true; }
   intptr_t HandleMessage(CGameObject*, int message, intptr_t a1, intptr_t a2, intptr_t, intptr_t) override {
@@ -55,7 +55,7 @@ class HitTarget : public CGameActor {
   std::vector<Told> hits;
 };
 
-struct Launcher {
+struct SpreadLauncher {
   CVec3 at;
   int32_t effect, lifetime;
 };
@@ -66,8 +66,8 @@ class SkillUnitTest : public kestest::ActorTest {
     ActorTest::SetUp();
     BuildTrigTables();
     if (!InstanceCEffectMgr()) CEffectMgr::CreateInstance();
-    InstanceCClientContext()->m_accountId = kAccount;
-    AddWorldPlayer<CPlayer>(static_cast<int32_t>(kAccount));
+    InstanceCClientContext()->m_accountId = kSkillTestAccount;
+    AddWorldPlayer<CPlayer>(static_cast<int32_t>(kSkillTestAccount));
     ActorHooks.createEffectLauncher = [this](const CVec3& at, int32_t effect, int32_t lifetime, int32_t) {
       launchers.push_back({at, effect, lifetime});
     };
@@ -80,8 +80,8 @@ class SkillUnitTest : public kestest::ActorTest {
     ActorTest::TearDown();
   }
   // A unit placed by message 45 with that record.
-  CSkill& Unit(int32_t kind, uint32_t owner = kStranger, int32_t visible = 0, int32_t range = 0, int32_t param = 0,
-               uint32_t id = kUnitId) {
+  CSkill& Unit(int32_t kind, uint32_t owner = kSkillTestStranger, int32_t visible = 0, int32_t range = 0,
+               int32_t param = 0, uint32_t id = kSkillTestUnit) {
     auto* unit = new CSkill(id);
     unit->m_creatorId = owner;
     world->m_objectList.push_back(unit);
@@ -105,7 +105,7 @@ class SkillUnitTest : public kestest::ActorTest {
     kestest::WriteDataFile(dir.Path(), "model\\" + kTrap033, kestest::MakeRsm(model));
   }
 
-  std::vector<Launcher> launchers;
+  std::vector<SpreadLauncher> launchers;
 };
 
 TEST_F(SkillUnitTest, ATrapOfAStrangerIsHiddenUntilRevealedAndThenGetsItsModel) {
@@ -115,7 +115,7 @@ TEST_F(SkillUnitTest, ATrapOfAStrangerIsHiddenUntilRevealedAndThenGetsItsModel) 
   EXPECT_EQ(unit.m_effectId, 106);
   EXPECT_EQ(unit.m_isRevealed, 0);
   EXPECT_EQ(unit.m_trapModel, nullptr);
-  EXPECT_EQ(unit.m_gid, static_cast<int32_t>(kUnitId));
+  EXPECT_EQ(unit.m_gid, static_cast<int32_t>(kSkillTestUnit));
   EXPECT_FLOAT_EQ(unit.m_pos.x, 8.5f * kCellSize);
   EXPECT_FLOAT_EQ(unit.m_pos.z, 9.5f * kCellSize);
   unit.HandleMessage(nullptr, kObjectMsgGroundUnitReveal, 0, 0, 0, 0);
@@ -134,8 +134,9 @@ TEST_F(SkillUnitTest, ATrapIsRevealedByItsVisibleByteItsOwnerOrAPartyMember) {
     int32_t visible;
     uint8_t revealed;
   };
-  uint32_t id = kUnitId;
-  for (const Case& c : {Case{kStranger, 0, 0}, Case{kStranger, 1, 1}, Case{kAccount, 0, 1}, Case{802, 0, 1}}) {
+  uint32_t id = kSkillTestUnit;
+  for (const Case& c : {Case{kSkillTestStranger, 0, 0}, Case{kSkillTestStranger, 1, 1}, Case{kSkillTestAccount, 0, 1},
+                        Case{802, 0, 1}}) {
     CSkill& unit = Unit(143, c.owner, c.visible, 0, 0, ++id);
     EXPECT_EQ(unit.m_isRevealed, c.revealed) << c.owner;
     EXPECT_EQ(unit.m_trapModel != nullptr, c.revealed == 1) << c.owner;
@@ -146,8 +147,8 @@ TEST_F(SkillUnitTest, Kind260MakesItsClassEffectByTheParameter) {
   const kestest::ScopedClassKinds kinds({1069, 1070, 1071});
   const int32_t expected[] = {1069, 1070, 1070, 1071, 1071, kGroundUnitNone};
   for (int32_t param = 1; param <= 6; ++param) {
-    const uint32_t id = kUnitId + static_cast<uint32_t>(param);
-    Unit(260, kStranger, 0, 0, param, id);
+    const uint32_t id = kSkillTestUnit + static_cast<uint32_t>(param);
+    Unit(260, kSkillTestStranger, 0, 0, param, id);
     for (int32_t kind : {1069, 1070, 1071}) {
       EXPECT_EQ(InstanceCEffectMgr()->FindEffect(static_cast<int32_t>(id), kind) != nullptr,
                 kind == expected[param - 1])
@@ -159,12 +160,12 @@ TEST_F(SkillUnitTest, Kind260MakesItsClassEffectByTheParameter) {
 TEST_F(SkillUnitTest, PlacingAUnitAgainReusesItsClassEffect) {
   const kestest::ScopedClassKinds kinds({141});
   CSkill& unit = Unit(133);
-  CEffect* first = InstanceCEffectMgr()->FindEffect(static_cast<int32_t>(kUnitId), 141);
+  CEffect* first = InstanceCEffectMgr()->FindEffect(static_cast<int32_t>(kSkillTestUnit), 141);
   ASSERT_NE(first, nullptr);
-  const GroundUnitRecord again{static_cast<int32_t>(kUnitId), 0, 133, 8, 9, 0, 0, 0};
+  const GroundUnitRecord again{static_cast<int32_t>(kSkillTestUnit), 0, 133, 8, 9, 0, 0, 0};
   unit.HandleMessage(nullptr, kObjectMsgGroundUnit, reinterpret_cast<intptr_t>(&again), 0, 0, 0);
   EXPECT_EQ(InstanceCEffectMgr()->EffectCount(), 1u);
-  EXPECT_EQ(InstanceCEffectMgr()->FindEffect(static_cast<int32_t>(kUnitId), 141), first);
+  EXPECT_EQ(InstanceCEffectMgr()->FindEffect(static_cast<int32_t>(kSkillTestUnit), 141), first);
 }
 
 TEST_F(SkillUnitTest, ARenewalLaunchesAtOnceAndAgainItsLeadBeforeTheEnd) {
@@ -193,10 +194,10 @@ TEST_F(SkillUnitTest, TheGroundSpreadPlacesOneLauncherPerCellSixApart) {
     int32_t range;
     size_t launchers;
   };
-  uint32_t id = kUnitId;
+  uint32_t id = kSkillTestUnit;
   for (const Case& c : {Case{2, 25}, Case{0, 1}, Case{-3, 1}, Case{1000, 61 * 61}}) {
     launchers.clear();
-    CSkill& unit = Unit(245, kStranger, 0, c.range, 0, ++id);
+    CSkill& unit = Unit(245, kSkillTestStranger, 0, c.range, 0, ++id);
     unit.Update();
     ASSERT_EQ(launchers.size(), c.launchers) << c.range;
     const int32_t r = static_cast<int32_t>(std::lround(std::sqrt(static_cast<double>(c.launchers)))) / 2;
@@ -217,7 +218,7 @@ TEST_F(SkillUnitTest, TheGroundSpreadPlacesOneLauncherPerCellSixApart) {
 }
 
 TEST_F(SkillUnitTest, HitsAreToldOncePerHitTwoHundredMsApart) {
-  auto& target = AddWorldActor<HitTarget>(555);
+  auto& target = AddWorldActor<SkillHitTarget>(555);
   struct Case {
     int32_t count;
     size_t told;
@@ -250,7 +251,7 @@ TEST_F(SkillUnitTest, HitsAreToldOncePerHitTwoHundredMsApart) {
 
 TEST_F(SkillUnitTest, ATrapThatSpringsLaunchesItsEffectAndPlaysItsModelOnce) {
   WriteTrapModel();
-  CSkill& unit = Unit(143, kAccount);
+  CSkill& unit = Unit(143, kSkillTestAccount);
   ASSERT_NE(unit.m_trapModel, nullptr);
   unit.HandleMessage(nullptr, kObjectMsgGroundUnitKind, 140, 0, 0, 0);
   EXPECT_EQ(unit.m_job, 140);
@@ -278,8 +279,8 @@ TEST_F(SkillUnitTest, OnlyARevealedPickableUnitFilesAPickEntryWidenedToTheScreen
     uint32_t owner;
     size_t entries;
   };
-  uint32_t id = kUnitId;
-  for (const Case& c : {Case{kStranger, 0}, Case{kAccount, 1}}) {
+  uint32_t id = kSkillTestUnit;
+  for (const Case& c : {Case{kSkillTestStranger, 0}, Case{kSkillTestAccount, 1}}) {
     ActorPickRoot().Build(0, 0, 0, 800, 600);
     CSkill& unit = Unit(141, c.owner, 0, 0, 0, ++id);
     unit.m_screenX = unit.m_screenY = -12345;

@@ -57,9 +57,9 @@ void TellMode(CGameMode& mode, int message, intptr_t a1, intptr_t a2 = 0) { mode
 // ---- 0x0080 ----
 enum GoneKind : uint8_t { kOutOfSight = 0, kDead = 1, kLoggedOut = 2, kTeleported = 3 };
 constexpr int32_t kLoggedOutEffect = 314;
-constexpr int32_t kLoggedOutEffectMs = 600;
+constexpr int32_t kLoggedOutEffectFrames = 600;
 constexpr int32_t kTeleportEffect = 304;
-constexpr int32_t kTeleportEffectMs = 300;
+constexpr int32_t kTeleportEffectFrames = 300;
 constexpr int32_t kSpriteJobCountedAsMonster = 565;
 constexpr int kMsgDeathOnService4 = 695;
 constexpr int32_t kServiceTypeDeathBox = 4;
@@ -156,7 +156,7 @@ void HandleActorGone(CGameMode& mode, const PacketView& packet) {
       return;
     case kDead: ActorDied(mode, id, actor); return;
     case kLoggedOut:
-      if (actor) mode.CreateEffectLauncher(actor->m_pos, kLoggedOutEffect, kLoggedOutEffectMs, 0);
+      if (actor) mode.CreateEffectLauncher(actor->m_pos, kLoggedOutEffect, kLoggedOutEffectFrames, 0);
       if (ShowsShopOf(id)) {
         TellMode(mode, kReqCloseVendingWindows, 0);
         if (CClientContext* context = Context()) context->ClearVendorLists();
@@ -165,7 +165,7 @@ void HandleActorGone(CGameMode& mode, const PacketView& packet) {
       return;
     case kTeleported:
       if (actor && !IsOptionBit6(actor->m_option)) {
-        mode.CreateEffectLauncher(actor->m_pos, kTeleportEffect, kTeleportEffectMs, 0);
+        mode.CreateEffectLauncher(actor->m_pos, kTeleportEffect, kTeleportEffectFrames, 0);
       }
       RemoveFromWorld(mode, id, true);
       return;

@@ -8,6 +8,7 @@
 
 #include "actors/actormessages.h"
 #include "context/clientcontext.h"
+#include "effects/classes/graffiskill.h"
 #include "effects/classes/skill.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/packets/dispatcher.h"
@@ -52,8 +53,7 @@ std::string GraffitiText(const PacketView& p, size_t offset) {
 void PlaceGraffiti(CGameMode& mode, uint32_t id, const std::string& text, int32_t x, int32_t y) {
   CWorld* world = mode.GetWorld();
   if (!world) return;
-  auto* unit = new CSkill();
-  unit->m_key = id;
+  auto* unit = new CGraffiSkill();
   world->m_objectList.push_back(unit);
   world->m_skillList.push_back(unit);
   unit->HandleMessage(nullptr, kObjectMsgBind, static_cast<intptr_t>(id), 0, 0, 0);

@@ -152,7 +152,7 @@ constexpr int kLineKindSkillChat = 15;
 constexpr int kSoundFar = 250;
 constexpr int kSoundNear = 40;
 // A ground skill object carries no effect of its own: one stands at its place this long.
-constexpr int32_t kGroundEffectMs = 3000;
+constexpr int32_t kGroundEffectFrames = 3000;
 
 struct Place {
   CGameMode& mode;
@@ -473,7 +473,7 @@ void RunAction(const Place& place, const SkillUseStep& step) {
       if (ClientInfo.ServiceType == v[1]) Launch(place, on, v[0], kSkillUseNoValue);
       return;
     case SkillUseAction::kGroundEffect:
-      if (place.ground) place.mode.CreateEffectLauncher(place.ground->m_pos, v[0], kGroundEffectMs, 0);
+      if (place.ground) place.mode.CreateEffectLauncher(place.ground->m_pos, v[0], kGroundEffectFrames, 0);
       return;
     case SkillUseAction::kCompanionMove: CompanionMove(place, on); return;
     case SkillUseAction::kKindHeld:

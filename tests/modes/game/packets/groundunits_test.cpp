@@ -9,6 +9,7 @@
 
 #include "actors/actormessages.h"
 #include "context/clientcontext.h"
+#include "effects/classes/graffiskill.h"
 #include "effects/classes/skill.h"
 #include "network/packetids.h"
 #include "serverpackets/mappackets.h"
@@ -151,7 +152,13 @@ TEST_F(GroundUnitPackets, AGraffitiNeedsItsTextAndIsNeverLookedUp) {
   Feed(VariableUnit(kPacketGroundUnit3, kUnitId, kCreatorId, 176, 0, 1));
   EXPECT_EQ(World().m_skillList.size(), 1u) << "a graffiti without its text is no unit";
   Feed(VariableUnit(kPacketGroundUnit3, kUnitId, kCreatorId, 176, 0, 1, "x"));
-  EXPECT_EQ(World().m_skillList.size(), 2u);
+  ASSERT_EQ(World().m_skillList.size(), 2u);
+  const auto* graffiti = dynamic_cast<const CGraffiSkill*>(World().m_skillList.back());
+  ASSERT_NE(graffiti, nullptr);
+  EXPECT_EQ(graffiti->m_key, kUnitId);
+  EXPECT_STREQ(graffiti->m_text, "x");
+  EXPECT_EQ(graffiti->m_textCellX, 40);
+  EXPECT_EQ(graffiti->m_textCellY, 41);
   EXPECT_TRUE(known->messages.empty());
   EXPECT_TRUE(Listed().empty());
 }
