@@ -712,8 +712,10 @@ std::string LoginWalk::WatchTheDemoWorld() {
   if (std::string wrong = SeesPotionGlow(*wanderer); !wrong.empty()) return wrong;
   if (std::string wrong = WatchChatAndSkill(); !wrong.empty()) return wrong;
   if (std::string wrong = SeesRoundWhisper(*wanderer, enteredAt); !wrong.empty()) return wrong;
-  if (std::string wrong = TakeTheDroppedItem(); !wrong.empty()) return wrong;
+  // The guide is clicked where she was first drawn: before the pick-up walks the player (and the
+  // camera) away from the start.
   if (std::string wrong = TalkToTheGuide(); !wrong.empty()) return wrong;
+  if (std::string wrong = TakeTheDroppedItem(); !wrong.empty()) return wrong;
   return WatchStatusAndCooldown();
 }
 
