@@ -27,7 +27,6 @@ struct InterfaceState {
   uint8_t m_cashCallIconShown = 1;    // window 190
   uint8_t m_mileageIconShown = 1;     // window 267
   uint8_t m_rouletteIconShown = 1;    // window 268
-  uint8_t m_cameraInfoShown = 1;      // window 289
   int32_t m_mapPropertyType = 0;      // the current map's type: its row of the map property table
   void ResetSelectionState();
   // Cursor snap and effect options.

@@ -71,7 +71,7 @@ struct ActorData {
   std::vector<ActorStep> steps;
   std::string says;  // its whisper answer, empty for none
   std::string roundWhisper;  // whispered to every player with the first step of each round; empty for none
-  TalkData talk;     // empty for an actor that does not talk
+  TalkData talk;             // empty for an actor that does not talk
 };
 
 // A ground skill unit that lies on the map from the start (0x011F at each player's entry).

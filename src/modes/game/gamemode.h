@@ -395,10 +395,7 @@ class CGameMode : public CMode {
   int32_t m_keepAliveFlag = 0;
   // The server-time answers this mode received: the first sets the clock, the later ones adjust it.
   int32_t m_serverTimeAnswers = 0;
-  // The packet pass (packets/dispatcher.cpp): the notice balloon it fills (the window manager owns
-  // it) and the time of its last fill; whether this mode showed the missing-encryption box.
-  UITransBalloonText* m_noticeBalloon = nullptr;
-  uint32_t m_noticeBalloonTime = 0;
+  // The packet pass (packets/dispatcher.cpp): whether this mode showed the missing-encryption box.
   uint8_t m_encryptionBoxShown = 0;
   // One pass over every whole packet of the connection or the replay; false when the connection's
   // poll failed. A pass started inside a pass returns at once.

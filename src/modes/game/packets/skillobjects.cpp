@@ -46,9 +46,9 @@ struct NotUsableRow {
   uint32_t colour;
 };
 constexpr NotUsableRow kNotUsableRows[] = {
-    {0, 500, 0x0000FF},               // no teleport here
-    {1, 501, 0xFFFF00},               // this place cannot be memorized
-    {2, 1334, 0xFFFF00},              // the skill does not work here
+    {0, 500, 0x0000FF},                    // no teleport here
+    {1, 501, 0xFFFF00},                    // this place cannot be memorized
+    {2, 1334, 0xFFFF00},                   // the skill does not work here
     {kNotUsableItemKind, 1335, 0xFFFF00},  // the item does not work here
 };
 

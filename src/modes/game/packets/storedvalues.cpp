@@ -96,7 +96,9 @@ void StoreValuePair(int16_t (&pair)[2], const PacketView& packet) {
 
 void HandleWorldBuildPair(CGameMode&, const PacketView& packet) { StoreValuePair(StoredValues.worldBuildPair, packet); }
 
-void HandleStoreSearchMark(CGameMode&, const PacketView& packet) { StoreValuePair(StoredValues.storeSearchMark, packet); }
+void HandleStoreSearchMark(CGameMode&, const PacketView& packet) {
+  StoreValuePair(StoredValues.storeSearchMark, packet);
+}
 
 // The weights come in tenths; the window shows whole units, cut toward zero as C divides.
 void HandleCartCounts(CGameMode&, const PacketView& packet) {

@@ -141,7 +141,7 @@ TEST_F(SkillObjectPackets, NotUsableHereSaysWhyTwiceAndEndsAnItemUse) {
     bool endsItemUse;
   };
   const Case cases[] = {{0, 500, 0x0000FF, false}, {1, 501, 0xFFFF00, false}, {2, 1334, 0xFFFF00, false},
-                        {3, 1335, 0xFFFF00, true},  {4, 0, 0, false},           {-1, 0, 0, false}};
+                        {3, 1335, 0xFFFF00, true}, {4, 0, 0, false},          {-1, 0, 0, false}};
   for (const Case& c : cases) {
     chat->noted.clear();
     mode->m_isItemUsePending = 1;

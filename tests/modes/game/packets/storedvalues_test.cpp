@@ -118,8 +118,7 @@ TEST_F(StoredValuePackets, TheRestartAnswerClearsTheRouteAndTheClanAndOnlyOneLea
     EXPECT_TRUE(InstanceCClanInfoMgr()->clanName.empty()) << int{result};
     EXPECT_EQ(InstanceCClanInfoMgr()->hasClan, 0) << int{result};
     const bool leaves = result == 1;
-    EXPECT_EQ(CModeRunner::NextType() == kModeLogin && std::string(CModeRunner::NextSceneName()) == "login.rsw",
-              leaves)
+    EXPECT_EQ(CModeRunner::NextType() == kModeLogin && std::string(CModeRunner::NextSceneName()) == "login.rsw", leaves)
         << int{result};
     EXPECT_EQ(StartupState.LoginStartState, leaves ? 5 : 0) << int{result};
   }
@@ -223,7 +222,10 @@ TEST_F(StoredValuePackets, TheCameraAimsOnlyAtNumbers) {
     float range, rotation, latitude;
     bool taken;
   };
-  const Case cases[] = {{450, 30, -50, true}, {nan, 10, -40, false}, {400, inf, -40, false}, {400, 10, -inf, false},
+  const Case cases[] = {{450, 30, -50, true},
+                        {nan, 10, -40, false},
+                        {400, inf, -40, false},
+                        {400, 10, -inf, false},
                         {250, -90, -35, true}};
   for (const Case& c : cases) {
     view.m_targetDistance = 1;
