@@ -256,6 +256,33 @@ TEST_F(DemoWorldTest, TheGuidePutsAStatusOnThePlayerAndABarSkillCoolsDown) {
   plat::SetTraceEnabled(wasTracing);
 }
 
+// The guide's talk without a display: the click, Next, the pond's option by its place in the
+// world file's menu, Close; each answer reaches the dialog handlers (their traces).
+TEST_F(DemoWorldTest, TheGuideTalksPageMenuAnswerAndClose) {
+  const bool wasTracing = plat::TraceEnabled();
+  plat::SetTraceEnabled(true);
+  plat::LogCapture traces;
+  ASSERT_TRUE(EnterDemoWorld());
+  const demoserver::ActorData& guide = Actor("Guide Maren");
+  ASSERT_TRUE(PassUntil([&] { return Find(guide.id) != nullptr; }));
+  const auto send = [&](std::vector<uint8_t> request) {
+    for (int b = 0; b < 4; ++b) request[2 + b] = static_cast<uint8_t>(guide.id >> (8 * b));
+    InstanceCKesConnection()->SendPacket(static_cast<int>(request.size()), request.data());
+  };
+  const std::string npc = "game: npc " + std::to_string(guide.id);
+  send({0x90, 0x00, 0, 0, 0, 0, 1});
+  ASSERT_TRUE(PassUntil([&] { return traces.Contains(npc + " page " + guide.talk.page); }));
+  send({0xB9, 0x00, 0, 0, 0, 0});
+  ASSERT_TRUE(PassUntil([&] { return traces.Contains(npc + " menu 1 " + guide.talk.menu.front()); }));
+  const demoserver::TalkData::Answer* answer = guide.talk.FindAnswer(guide.talk.menu.front());
+  ASSERT_NE(answer, nullptr);
+  send({0xB8, 0x00, 0, 0, 0, 0, 1});
+  ASSERT_TRUE(PassUntil([&] { return traces.Contains(npc + " page " + answer->page); }));
+  send({0x46, 0x01, 0, 0, 0, 0});
+  EXPECT_TRUE(PassUntil([&] { return traces.Contains(npc + " close"); }));
+  plat::SetTraceEnabled(wasTracing);
+}
+
 TEST_F(DemoWorldTest, TheNamesAskedForComeBackAsNameCards) {
   ASSERT_TRUE(EnterDemoWorld());
   const demoserver::ActorData& bloblet = Actor("Bloblet");
