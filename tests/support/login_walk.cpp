@@ -871,37 +871,56 @@ std::string LoginWalk::WatchStatusAndCooldown() {
 // trace), a red glow shows over the characters' heads a quarter of a second on that the picture
 // before had not, and the effect ends with its animation.
 std::string LoginWalk::SeesPotionGlow(const demoserver::ActorData& drinker) {
-  constexpr int kGlowAfterMs = 250;
+  constexpr int kGlowLookMs = 3000;
+  constexpr int kLookEveryMs = 40;
   constexpr size_t kLeastGlowPixels = 20;
-  std::vector<uint32_t> calm, glowing;
+  std::vector<uint32_t> calm, glowing, best;
   int width = 0, height = 0;
   const bool looked = !Blind() && m_xvfb.Capture(calm, width, height);
   const std::string glow = "effect: kind 204 for " + std::to_string(drinker.id);
   if (!WaitForWorldTrace(glow, kStepMs)) return "the second character's potion made no glow" + Context();
-  std::this_thread::sleep_for(std::chrono::milliseconds(kGlowAfterMs));
-  if (looked && m_xvfb.Capture(glowing, width, height) && glowing.size() == calm.size()) {
-    const std::optional<TracedPlayer> player = FindTracedPlayer(m_child.Stderr());
-    size_t count = 0;
-    int64_t sumX = 0, sumY = 0;
-    for (size_t i = 0; i < glowing.size(); ++i) {
-      if (!IsGlowRed(glowing[i]) || IsGlowRed(calm[i])) continue;
-      ++count;
-      sumX += static_cast<int64_t>(i % static_cast<size_t>(width));
-      sumY += static_cast<int64_t>(i / static_cast<size_t>(width));
-    }
-    if (!m_pictures.empty()) {
-      const Bytes png = MakePngRgb(width, height, glowing);
-      char file[16];
-      std::snprintf(file, sizeof(file), "%02d-", ++m_screenCount);
-      plat::WriteFileAtomically(m_pictures + "/" + file + "potion-glow.png", png.data(), png.size());
-    }
-    if (count < kLeastGlowPixels) return "no red glow on the screen after the potion" + Context();
-    // Over the second character, who stands to the player's right, at the height of the heads.
-    if (player && player->placed) {
-      const int64_t x = sumX / static_cast<int64_t>(count), y = sumY / static_cast<int64_t>(count);
-      if (x <= (player->left + player->right) / 2 || y >= player->bottom) {
-        return "the potion's glow is not over the second character (at " + std::to_string(x) + " " + std::to_string(y) +
-               ")" + Context();
+  if (looked) {
+    // The glow lasts about half a second: the screen is looked at until it ends (a slow build may
+    // draw only a few of its frames), and the picture with the most glow is judged.
+    const auto redOf = [&calm](const std::vector<uint32_t>& shot, int64_t* sumX, int64_t* sumY, int w) {
+      size_t count = 0;
+      for (size_t i = 0; i < shot.size(); ++i) {
+        if (!IsGlowRed(shot[i]) || IsGlowRed(calm[i])) continue;
+        ++count;
+        if (sumX) *sumX += static_cast<int64_t>(i % static_cast<size_t>(w));
+        if (sumY) *sumY += static_cast<int64_t>(i / static_cast<size_t>(w));
+      }
+      return count;
+    };
+    size_t bestCount = 0;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kGlowLookMs);
+    do {
+      std::this_thread::sleep_for(std::chrono::milliseconds(kLookEveryMs));
+      if (!m_xvfb.Capture(glowing, width, height) || glowing.size() != calm.size()) continue;
+      if (const size_t count = redOf(glowing, nullptr, nullptr, width); count >= bestCount) {
+        bestCount = count;
+        best = glowing;
+      }
+    } while (std::chrono::steady_clock::now() < until &&
+             m_child.Stderr().find("kestrune: " + glow + " ends", m_worldFrom) == std::string::npos);
+    if (!best.empty()) {
+      const std::optional<TracedPlayer> player = FindTracedPlayer(m_child.Stderr());
+      int64_t sumX = 0, sumY = 0;
+      const size_t count = redOf(best, &sumX, &sumY, width);
+      if (!m_pictures.empty()) {
+        const Bytes png = MakePngRgb(width, height, best);
+        char file[16];
+        std::snprintf(file, sizeof(file), "%02d-", ++m_screenCount);
+        plat::WriteFileAtomically(m_pictures + "/" + file + "potion-glow.png", png.data(), png.size());
+      }
+      if (count < kLeastGlowPixels) return "no red glow on the screen after the potion" + Context();
+      // Over the second character, who stands to the player's right, at the height of the heads.
+      if (player && player->placed) {
+        const int64_t x = sumX / static_cast<int64_t>(count), y = sumY / static_cast<int64_t>(count);
+        if (x <= (player->left + player->right) / 2 || y >= player->bottom) {
+          return "the potion's glow is not over the second character (at " + std::to_string(x) + " " +
+                 std::to_string(y) + ")" + Context();
+        }
       }
     }
   }
