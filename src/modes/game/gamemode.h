@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <set>
 #include <span>
 #include <string>
 #include <utility>
@@ -18,6 +17,7 @@
 #include "actors/actornamecardholder.h"
 #include "context/chatcommandswitch.h"
 #include "core/shell/mode.h"
+#include "modes/game/drawnotes.h"
 #include "modes/game/flatidmap.h"
 #include "modes/game/gamemodeapi.h"
 #include "modes/game/skilllistentry.h"
@@ -191,16 +191,10 @@ class CGameMode : public CMode {
   void PlayItemUseEffect(int32_t itemNumber, uint32_t actorId);
 
   // The trace notes once where each new ground item was first drawn, with its cell, so that a run
-  // under a display can click it (grounditemnote.cpp). At most kMaxGroundItemNotes wait; the oldest
-  // goes first.
-  struct GroundItemNote {
-    int32_t gid = 0;
-    int32_t cellX = 0, cellY = 0;
-  };
-  static constexpr size_t kMaxGroundItemNotes = 64;
+  // under a display can click it (grounditemnote.cpp).
   void NoteGroundItemOnFirstDraw(int32_t gid, int32_t cellX, int32_t cellY);
   void NoteGroundItemsDrawn();
-  std::vector<GroundItemNote> m_groundItemNotes;
+  DrawNoteState m_drawNotes;
 
   // ---- Skill casting (packets/skillcast.cpp) ----
   // An actor begins a skill that takes time: the chat line of the own and the party's casts, the
@@ -843,12 +837,10 @@ class CGameMode : public CMode {
   // The choices on the map that windows wait for (worldgroundchoice.cpp): each true when it used
   // the click up.
   bool HandReportedActor(const PickEntry* object);
-  // Traces once where the player was first drawn (playerdrawnote.cpp).
+  // Traces once where the player was first drawn, and each other actor's screen box once per id
+  // on this map (playerdrawnote.cpp).
   void NotePlayerDrawn();
-  bool m_isPlayerDrawNoted = false;
-  // Each other actor's screen box, once per id on this map.
   void NoteActorsDrawn();
-  std::set<int32_t> m_drawNotedActorIds;
   bool ChooseReportArea();
   bool PlaceStall();
   static bool IsPlacingStall();

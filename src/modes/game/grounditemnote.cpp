@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "actors/item.h"
 #include "modes/game/gamemode.h"
@@ -30,13 +31,15 @@ const PickEntry* FindItemPick(const CActorPickNode& node, int32_t gid) {
 
 void CGameMode::NoteGroundItemOnFirstDraw(int32_t gid, int32_t cellX, int32_t cellY) {
   if (!plat::TraceEnabled()) return;
-  if (m_groundItemNotes.size() >= kMaxGroundItemNotes) m_groundItemNotes.erase(m_groundItemNotes.begin());
-  m_groundItemNotes.push_back({gid, cellX, cellY});
+  std::vector<DrawNoteState::GroundItem>& notes = m_drawNotes.groundItems;
+  if (notes.size() >= DrawNoteState::kMaxGroundItems) notes.erase(notes.begin());
+  notes.push_back({gid, cellX, cellY});
 }
 
 void CGameMode::NoteGroundItemsDrawn() {
-  if (m_groundItemNotes.empty() || !m_world) return;
-  const auto noted = [this](const GroundItemNote& note) {
+  std::vector<DrawNoteState::GroundItem>& notes = m_drawNotes.groundItems;
+  if (notes.empty() || !m_world) return;
+  const auto noted = [this](const DrawNoteState::GroundItem& note) {
     const CItem* item = m_world->FindItem(note.gid);
     // An item taken away before it was drawn is forgotten.
     if (!item) return true;
@@ -49,6 +52,5 @@ void CGameMode::NoteGroundItemsDrawn() {
                    static_cast<int>(drawn->top), static_cast<int>(drawn->right), static_cast<int>(drawn->bottom));
     return true;
   };
-  m_groundItemNotes.erase(std::remove_if(m_groundItemNotes.begin(), m_groundItemNotes.end(), noted),
-                          m_groundItemNotes.end());
+  notes.erase(std::remove_if(notes.begin(), notes.end(), noted), notes.end());
 }

@@ -10,7 +10,7 @@
 #include "world/actorpicknode.h"
 
 void CGameMode::NotePlayerDrawn() {
-  if (m_isPlayerDrawNoted || !m_world || !m_world->m_player) return;
+  if (m_drawNotes.playerNoted || !m_world || !m_world->m_player) return;
   const CPlayer& player = *m_world->m_player;
   // The feet are the screen point of the character; its picking box rises from just above them.
   const PickEntry* drawn =
@@ -23,17 +23,18 @@ void CGameMode::NotePlayerDrawn() {
   plat::LogTrace("game: player drawn at %d %d %d %d, layers%s", static_cast<int>(drawn->left),
                  static_cast<int>(drawn->top), static_cast<int>(drawn->right), static_cast<int>(drawn->bottom),
                  layers.c_str());
-  m_isPlayerDrawNoted = true;
+  m_drawNotes.playerNoted = true;
 }
 
 void CGameMode::NoteActorsDrawn() {
-  if (!m_world) return;
+  // Nothing to note for, and a pick per actor each frame, without the trace.
+  if (!m_world || !plat::TraceEnabled()) return;
   for (const CGameActor* actor : m_world->m_actorList) {
-    if (!actor || m_drawNotedActorIds.count(actor->m_gid)) continue;
+    if (!actor || m_drawNotes.actorIds.count(actor->m_gid)) continue;
     const PickEntry* drawn =
         ActorPickRoot().Pick(static_cast<float>(actor->m_screenX), static_cast<float>(actor->m_screenY) - 8.0f);
     if (!drawn || drawn->objectId != actor->m_gid) continue;
-    m_drawNotedActorIds.insert(actor->m_gid);
+    m_drawNotes.actorIds.insert(actor->m_gid);
     plat::LogTrace("game: actor %d drawn at %d %d %d %d", actor->m_gid, static_cast<int>(drawn->left),
                    static_cast<int>(drawn->top), static_cast<int>(drawn->right), static_cast<int>(drawn->bottom));
   }

@@ -266,7 +266,7 @@ TEST_F(ItemPick, ANewItemIsNotedOnceWhereItWasFirstDrawn) {
   entry.kind = CItem::kPickKind;
   ActorPickRoot().AddObject(entry);
   mode->NoteGroundItemsDrawn();  // still falling in
-  EXPECT_EQ(mode->m_groundItemNotes.size(), 1u);
+  EXPECT_EQ(mode->m_drawNotes.groundItems.size(), 1u);
   mode->GetWorld()->FindItem(7001)->m_isFalling = 0;
   mode->NoteGroundItemsDrawn();
   mode->NoteGroundItemsDrawn();
@@ -279,7 +279,7 @@ TEST_F(ItemPick, ANewItemIsNotedOnceWhereItWasFirstDrawn) {
     EXPECT_EQ(line.text, "game: ground item 7001 (909x1) at 12 10, drawn at 100 200 140 230");
   }
   EXPECT_EQ(notes, 1u);
-  EXPECT_TRUE(mode->m_groundItemNotes.empty());
+  EXPECT_TRUE(mode->m_drawNotes.groundItems.empty());
 }
 
 }  // namespace
