@@ -83,4 +83,7 @@ void InstallGetUIHooks() {
     if (CDelayTimerOverlay* pies = InstanceCDelayTimerOverlay()) pies->Flush();
   };
   hooks.modalLoopEnded = [] { ResetFrameClock(); };
+  hooks.startItemDrag = [](int32_t kind, const CItemRecord& record, int32_t count, int32_t source) {
+    if (CGameMode* mode = GetGameMode()) mode->StartItemDrag(kind, record, count, source);
+  };
 }

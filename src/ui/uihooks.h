@@ -13,6 +13,7 @@
 #include "ui/characterrender.h"
 
 class CEffect;
+class CItemRecord;
 class IHostedBrowser;
 class UIMiniPartyBase;
 class UIWindow;
@@ -78,6 +79,10 @@ struct UIHooks {
   std::function<bool()> snsServiceRunning = [] { return false; };
   // After each window's quads: the cooldown pies its drawing queued.
   std::function<void()> flushCooldownPies = [] {};
+  // A window lifts an item: the game mode's drag takes the item of the kind, its count and its
+  // source window; nothing outside the game.
+  std::function<void(int32_t kind, const CItemRecord& record, int32_t count, int32_t source)> startItemDrag =
+      [](int32_t, const CItemRecord&, int32_t, int32_t) {};
   // A modal loop returned: the frame timer starts again from now, so that the time the box stood
   // open yields no burst of logic ticks.
   std::function<void()> modalLoopEnded = [] {};
