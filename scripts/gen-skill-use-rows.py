@@ -52,7 +52,7 @@ ACTIONS = {
     'gauge': ('kGauge', True, 2, 2, False),
     'alternate': ('kAlternate', True, 3, 3, False),
     'level-effect': ('kLevelEffect', True, 1, 1, False),
-    'keyed-facing': ('kKeyedFacing', True, 1, 1, False),
+    'rolling-cutter': ('kRollingCutterSpin', True, 1, 1, False),
     'ring': ('kRing', True, 3, 3, False),
     'scatter': ('kScatter', True, 1, 1, False),
     'grid': ('kGrid', True, 1, 1, False),

@@ -12,6 +12,7 @@
 #include "core/lua/luabridge.h"
 #include "effects/manager/effectmgr.h"
 #include "effects/scripted/keseffect.h"
+#include "effects/scripted/rollingcutter.h"
 #include "world/world.h"
 
 namespace {

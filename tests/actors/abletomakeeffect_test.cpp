@@ -8,6 +8,7 @@
 #include "3dlib/mathtables.h"
 #include "core/crash/crashstate.h"
 #include "effects/scripted/keseffect.h"
+#include "effects/scripted/rollingcutter.h"
 #include "platform/crashreport.h"
 #include "support/actor_fixture.h"
 

@@ -66,6 +66,3 @@ class CKesEffect : public CGameObject {
   CVec3 m_offset;
   int32_t m_params[3] = {};
 };
-
-// The rolling cutter (effect 837) follows its master's turns; its own steps come with it.
-class CRollingCutterKesEffect : public CKesEffect {};

@@ -45,12 +45,17 @@ TEST(KesEffectMessages, EveryMessageIsKeptInOrderWhateverTheirNumber) {
   }
 }
 
+// A derived effect of a larger size, whose room is never one of the kept ones.
+class WiderKesEffect : public CKesEffect {
+ public:
+  int64_t extra[4] = {};
+};
+
 TEST(KesEffectRoom, EffectsMadeWhereEndedOnesWereStartAsNew) {
   for (int round = 0; round < 3; ++round) {
     std::vector<std::unique_ptr<CKesEffect>> effects;
     for (int i = 0; i < 6; ++i) {
-      auto effect =
-          i % 3 == 2 ? std::unique_ptr<CKesEffect>(new CRollingCutterKesEffect()) : std::make_unique<CKesEffect>();
+      auto effect = i % 3 == 2 ? std::unique_ptr<CKesEffect>(new WiderKesEffect()) : std::make_unique<CKesEffect>();
       EXPECT_TRUE(effect->m_messages.empty()) << "round " << round << ", effect " << i;
       EXPECT_EQ(effect->m_frameCounter, 0) << "round " << round << ", effect " << i;
       EXPECT_EQ(effect->GetMaster(), nullptr);

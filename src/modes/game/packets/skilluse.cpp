@@ -29,6 +29,7 @@
 #include "effects/classes/skill.h"
 #include "effects/manager/effectmgr.h"
 #include "effects/scripted/keseffect.h"
+#include "effects/scripted/rollingcutter.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/skilluserows.h"
@@ -334,21 +335,6 @@ void Gauge(const Place& place, CAbleToMakeEffect& on, const SkillUseStep& step) 
   if (&on != place.player) on.HandleMessage(nullptr, kActorMsgProgressBarOff, 0, 0, 0, 0);
 }
 
-// The uses of the skill count in the source's keyed values; the first after a pause also keeps the
-// facing it began with (degrees x 1000).
-void KeyedFacing(CAbleToMakeEffect& on, int32_t effectId) {
-  if (!on.LaunchEffect(effectId, CVec3(), 0.0f)) return;
-  constexpr uint32_t kKeyFacing = 0;
-  constexpr uint32_t kKeyUses = 1;
-  constexpr double kFacingScale = 1000.0;
-  CInstantVar& keys = on.m_instantVar;
-  if (keys.GetValue(kKeyUses) <= 0) {
-    keys.SetValue(kKeyUses, 0);
-    keys.SetValue(kKeyFacing, static_cast<int64_t>(on.m_direction * kFacingScale));
-  }
-  keys.SetValue(kKeyUses, keys.GetValue(kKeyUses) + 1);
-}
-
 // The source's companion (the bird some jobs keep) flies toward the ground skill object.
 void CompanionMove(const Place& place, CAbleToMakeEffect* on) {
   constexpr size_t kCompanionSlot = 0;
@@ -448,8 +434,8 @@ void RunAction(const Place& place, const SkillUseStep& step) {
       StopAll(on, v[0] + place.clamped);
       Launch(place, on, v[0] + place.clamped, kSkillUseNoValue);
       return;
-    case SkillUseAction::kKeyedFacing:
-      if (on) KeyedFacing(*on, v[0]);
+    case SkillUseAction::kRollingCutterSpin:
+      if (on) StartRollingCutterSpin(*on);
       return;
     case SkillUseAction::kRing:
       if (on) Ring(*on, step);

@@ -30,7 +30,7 @@ enum class SkillUseAction : uint8_t {
   kGauge,              // a timed gauge of level x v0 ms, in state v1, kept only over the player
   kAlternate,          // effect v2 while the actor carries v1, else v0 unless it carries v0
   kLevelEffect,        // effect v0 + clamped level, restarted
-  kKeyedFacing,        // effect v0; once made, the facing and the uses in the keyed values
+  kRollingCutterSpin,  // the rolling-cutter spin (effect v0, 837) with its cast light and keyed values
   kRing,               // v2 effects v0 aimed around the actor at v1 units
   kScatter,            // four class effects v0, one in each quadrant around the actor
   kGrid,               // nine class effects v0 around the actor, spaced by the cell size x (level + 2)
