@@ -163,6 +163,9 @@ enum ObjectMsg : int {
   kObjectMsgGroundUnitReveal = 119,
   kObjectMsgGraffitiTaken = 115,
   kObjectMsgEffectParams = 46,
+  // A ground cast marker: a1 the end time (ms), and a1 the skill it marks.
+  kObjectMsgEndTime = 115,
+  kObjectMsgSkillId = 117,
 };
 
 // The local player's own messages (actors/player.h); other actors take no notice of them.

@@ -23,6 +23,7 @@ using kestest::StrLayer;
 
 constexpr int kGlowSize = 64;
 constexpr int kSparkSize = 16;
+constexpr int kMagicTargetSize = 128;
 constexpr int32_t kFrames = 30;
 constexpr int32_t kLastFrame = kFrames - 1;
 // Direct3D blend factors: source alpha, one.
@@ -197,6 +198,24 @@ StrFile LevelUpLight() {
   return file;
 }
 
+// The ground cast marker: two rings and eight spokes of pale light on a clear ground, which the
+// marker turns under the cell a ground skill is cast on.
+std::vector<uint32_t> MagicTarget(int size) {
+  std::vector<uint32_t> pixels(static_cast<size_t>(size) * size);
+  const float c = size / 2.0f;
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const float dx = x + 0.5f - c, dy = y + 0.5f - c;
+      const float d = std::hypot(dx, dy) / c;
+      const float turn = std::atan2(dy, dx) * 4.0f / 3.141592f;
+      const bool ring = (d > 0.86f && d < 0.96f) || (d > 0.52f && d < 0.58f);
+      const bool spoke = d > 0.58f && d < 0.86f && std::fabs(turn - std::round(turn)) < 0.06f;
+      if (ring || spoke) pixels[static_cast<size_t>(y) * size + x] = 0xFF000000u | Rgb(200, 230, 255);
+    }
+  }
+  return pixels;
+}
+
 }  // namespace
 
 bool WriteEffectArt(const std::string& data) {
@@ -209,5 +228,7 @@ bool WriteEffectArt(const std::string& data) {
          demoart::Write(dir + "/red_potion_spark2.bmp", bmp(kSparkSize, Star(kSparkSize, true))) &&
          demoart::Write(dir + "/\uBE68\uAC04\uD3EC\uC158.str", kestest::MakeStr(RedPotion())) &&
          demoart::Write(dir + "/levelup_glow.bmp", bmp(kGlowSize, Glow(kGlowSize, 255, 210, 90))) &&
-         demoart::Write(dir + "/angel.str", kestest::MakeStr(LevelUpLight())) && WritePneumaArt(dir);
+         demoart::Write(dir + "/angel.str", kestest::MakeStr(LevelUpLight())) && WritePneumaArt(dir) &&
+         demoart::Write(dir + "/magic_target.tga",
+                        kestest::MakeTga(kMagicTargetSize, kMagicTargetSize, 32, MagicTarget(kMagicTargetSize), false));
 }

@@ -16,6 +16,7 @@
 #include "data/msgstringtable.h"
 #include "data/skillinforecord.h"
 #include "effects/classes/effect.h"
+#include "effects/classes/groundscope.h"
 #include "effects/manager/effectmgr.h"
 #include "effects/scripted/keseffect.h"
 #include "modes/game/gamemode.h"
@@ -294,6 +295,14 @@ void CGameMode::MarkCastTarget(CGameActor& caster, CGameActor* target, uint32_t 
 
 void CGameMode::StartGroundCastMarker(const CGameActor& caster, int32_t x, int32_t y, uint32_t until, int32_t skillId) {
   plat::LogTrace("game: cast marker at %d %d, skill %d of %d until %u", x, y, skillId, caster.m_gid, until);
+  CWorld* world = GetWorld();
+  if (!world) return;
+  auto* scope = new CGroundScope();
+  scope->HandleMessage(nullptr, kObjectMsgBind, caster.m_gid, 0, 0, 0);
+  scope->HandleMessage(nullptr, kObjectMsgStart, x, y, 0, 0);
+  scope->HandleMessage(nullptr, kObjectMsgEndTime, static_cast<intptr_t>(until), 0, 0, 0);
+  scope->HandleMessage(nullptr, kObjectMsgSkillId, skillId, 0, 0, 0);
+  world->m_objectList.push_back(scope);
 }
 
 namespace skillcast {

@@ -18,6 +18,7 @@
 #include "data/msgstringtable.h"
 #include "data/skillinforecord.h"
 #include "effects/classes/effect.h"
+#include "effects/classes/groundscope.h"
 #include "effects/manager/effectmgr.h"
 #include "network/packetids.h"
 #include "platform/clock.h"
@@ -138,6 +139,16 @@ TEST_F(SkillCastPackets, ACastAtACellMarksTheCellForTheCastTime) {
   EXPECT_TRUE(log.Contains("game: cast marker at 40 41, skill 28 of " + std::to_string(kCasterId) + " until " +
                            std::to_string(now + 1500)));
   EXPECT_TRUE(log.Contains("game: cast of 28 by " + std::to_string(kCasterId) + " on 0, 1500 ms"));
+  const CGroundScope* scope = nullptr;
+  for (CGameObject* object : mode->GetWorld()->m_objectList) {
+    if (auto* found = dynamic_cast<const CGroundScope*>(object)) scope = found;
+  }
+  ASSERT_NE(scope, nullptr) << "the turning circle lies on the cell";
+  EXPECT_EQ(scope->m_cellX, 40);
+  EXPECT_EQ(scope->m_cellY, 41);
+  EXPECT_EQ(scope->m_casterId, static_cast<int32_t>(kCasterId));
+  EXPECT_EQ(scope->m_skillId, 28);
+  EXPECT_EQ(scope->m_endTime, now + 1500);
 }
 
 TEST_F(SkillCastPackets, NoCasterShowsNothing) {
