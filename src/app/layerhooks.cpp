@@ -300,7 +300,7 @@ void InstallActorHooks() {
     if (CGameMode* game = GetGameMode()) game->CreateArrowEffect(from, targetGid, delay, job);
   };
   ActorHooks.createMandraAttack = [](int32_t targetGid, int32_t job, float delay) {
-    if (CGameMode* game = GetGameMode()) game->CreateMandraAttack(targetGid, job, delay);
+    if (CGameMode* game = GetGameMode()) game->CreateMandraAttackEffect(targetGid, job, delay);
   };
   ActorHooks.createStatusObject = [](int32_t kind, const CVec3& position, int32_t actorId,
                                      uint8_t visible) -> CGameObject* {

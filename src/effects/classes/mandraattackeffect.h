@@ -1,7 +1,7 @@
 #pragma once
 // The attack some monsters show at their target instead of a missile (roots, bursts): a sprite at
 // the target that plays its action once after its delay and is gone. The game mode makes it
-// (CGameMode::CreateMandraAttack) and starts it with message 14 (a1 target id, a2 address of the
+// (CGameMode::CreateMandraAttackEffect) and starts it with message 14 (a1 target id, a2 address of the
 // delay in frames of 24 ms or 0, a3 kind: the attacker's job, which picks the look).
 #include <cstdint>
 #include <span>

@@ -177,7 +177,7 @@ class CGameMode : public CMode {
   void CreateArrowEffect2(const CVec3& from, const CVec3& to, float delay);
   // The attack shown at the target of some monsters (the attacker's job picks its look), after the
   // delay in frames.
-  void CreateMandraAttack(int32_t targetGid, int32_t job, float delay);
+  void CreateMandraAttackEffect(int32_t targetGid, int32_t job, float delay);
   CRenderObject* CreateCorpse(const CVec3& position, const char* actName, const char* sprName, int32_t action,
                               int32_t frame, float direction);
   // The body of a 3D model actor at (x, height, z) with the model's yaw (grannycorpses.cpp); null

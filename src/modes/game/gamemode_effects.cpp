@@ -58,7 +58,7 @@ void CGameMode::CreateArrowEffect2(const CVec3& from, const CVec3& to, float del
                        reinterpret_cast<intptr_t>(&to), reinterpret_cast<intptr_t>(&delay), 0);
 }
 
-void CGameMode::CreateMandraAttack(int32_t targetGid, int32_t job, float delay) {
+void CGameMode::CreateMandraAttackEffect(int32_t targetGid, int32_t job, float delay) {
   if (!m_world) return;
   auto* attack = new CMandraAttackEffect();
   m_world->m_objectList.push_back(attack);

@@ -135,7 +135,7 @@ TEST_F(GameFactories, ALauncherStartsItsEffectAtThePointAndIsOnTheObjectList) {
 TEST_F(GameFactories, AnAttackAtTheTargetIsOnTheObjectListWithItsDelay) {
   kestest::TestActor* target = AddActor(150003);
   target->m_pos = {4, 0, 6};
-  mode->CreateMandraAttack(150003, 1068, 3.0f);
+  mode->CreateMandraAttackEffect(150003, 1068, 3.0f);
   CMandraAttackEffect* found = nullptr;
   for (CGameObject* object : mode->GetWorld()->m_objectList) {
     if (auto* attack = dynamic_cast<CMandraAttackEffect*>(object)) found = attack;
@@ -145,7 +145,7 @@ TEST_F(GameFactories, AnAttackAtTheTargetIsOnTheObjectListWithItsDelay) {
   EXPECT_FLOAT_EQ(found->m_pos.x, 4.0f);
   EXPECT_FLOAT_EQ(found->m_motionSpeed, CMandraAttackEffect::kHydraMotionSpeed);
   CGameMode empty;
-  empty.CreateMandraAttack(150003, 1068, 0.0f);  // no world: nothing made, nothing to crash
+  empty.CreateMandraAttackEffect(150003, 1068, 0.0f);  // no world: nothing made, nothing to crash
 }
 
 TEST_F(GameFactories, WordWindowsSkipHiddenActorsUnlessTheViewerIsAnAdministrator) {
