@@ -309,7 +309,7 @@ void InstallActorHooks() {
   };
   ActorHooks.createMessageSign = [](const CVec3& position, uint32_t color, int32_t actorId) -> CGameObject* {
     CGameMode* game = GetGameMode();
-    return game ? game->CreateMessageSign(position, color, actorId) : nullptr;
+    return game ? game->CreateMsgEffect(position, color, actorId) : nullptr;
   };
   ActorHooks.createEffectLauncher = [](const CVec3& position, int32_t effectId, int32_t duration, int32_t value) {
     if (CGameMode* game = GetGameMode()) game->CreateEffectLauncher(position, effectId, duration, value);
@@ -367,7 +367,7 @@ void InstallActorHooks() {
   };
   ActorHooks.createEmotion = [](const CVec3& position, int32_t emotion, int32_t actorId) -> CGameObject* {
     CGameMode* game = GetGameMode();
-    return game ? game->CreateEmotion(position, emotion, actorId) : nullptr;
+    return game ? game->CreateEmotionEffect(position, emotion, actorId) : nullptr;
   };
 }
 

@@ -11,6 +11,7 @@
 #include "context/clientcontext.h"
 #include "effects/classes/msgeffect.h"
 #include "support/actor_fixture.h"
+#include "world/worldstate.h"
 
 namespace {
 
@@ -53,8 +54,10 @@ class StatusObjectTest : public kestest::ActorTest {
     world->m_actorList.push_back(actor);
     return *actor;
   }
-  // One world step: ended objects leave the world (and report their end as they go).
+  // One world step with a due tick: ended objects leave the world (and report their end as they go).
   void Step() {
+    const int32_t ticks = WorldState.g_logicTickCount;
+    WorldState.g_logicTickCount = 1;
     for (auto it = world->m_objectList.begin(); it != world->m_objectList.end();) {
       if ((*it)->Update()) {
         ++it;
@@ -64,6 +67,7 @@ class StatusObjectTest : public kestest::ActorTest {
         delete ended;
       }
     }
+    WorldState.g_logicTickCount = ticks;
   }
   static CMsgEffect* Slot(const CGameActor& actor, int slot) {
     return dynamic_cast<CMsgEffect*>(actor.m_linkedObjects[slot]);

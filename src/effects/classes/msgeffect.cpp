@@ -1,8 +1,18 @@
 #include "effects/classes/msgeffect.h"
 
-#include "actors/actorhooks.h"
-#include "actors/gameactor.h"
-#include "world/world.h"
+#include "actors/actortime.h"
+#include "effects/classes/hitmarkstep.h"
+#include "resources/actres.h"
+#include "world/worldstate.h"
+
+namespace {
+
+// The types that never play their action's sounds: the numbers, the signs and the bird.
+bool IsSilentType(int32_t type) {
+  return (type >= 13 && type <= 18) || type == 21 || type == 22 || type == 25 || type == 114;
+}
+
+}  // namespace
 
 CMsgEffect::~CMsgEffect() { ReportEnd(); }
 
@@ -17,32 +27,51 @@ void CMsgEffect::ReportEnd() {
 
 bool CMsgEffect::Update() {
   if (m_isHitMark) return StepHitMark();
-  if (m_ended) return false;
-  const CWorld* world = ActorHooks.world();
-  if (const CGameActor* actor = world && m_actorId ? world->FindActorOrPlayer(m_actorId) : nullptr) {
-    m_pos = actor->m_pos;
+  // Frames without a due tick change nothing.
+  if (WorldState.g_logicTickCount <= 0) return true;
+  if (m_ended) {
+    // An ended bird still flying home finishes its flight first, then idles again.
+    if (m_kind != kTypeBird || !m_visibleFlag || !m_walking) return false;
+    if (m_stepCounter > 35) {
+      m_walking = false;
+      m_ended = false;
+      return true;
+    }
   }
-  return true;
+  FollowTarget();
+  if (!IsSilentType(m_kind)) PlayFrameSounds();
+  const float t = static_cast<float>(ActorNow() - m_startTime) / kHitMarkTickMs;
+  return StepType(t);
 }
 
-intptr_t CMsgEffect::HandleMessage(CGameObject* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t) {
+intptr_t CMsgEffect::HandleMessage(CGameObject* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
+                                   intptr_t a4) {
   switch (message) {
     case kMsgFollow:
       m_owner = sender;
       // A hit's digit or sign follows its owner's place; it goes on after its owner is gone.
-      m_followedBody = m_isHitMark ? dynamic_cast<const CRenderObject*>(sender) : nullptr;
-      break;
+      m_followedBody = dynamic_cast<const CRenderObject*>(sender);
+      if (m_followedBody && !m_isHitMark) StartFollowing(*m_followedBody);
+      return 0;
     case kMsgOwnerGone:
+      m_owner = nullptr;
+      m_followedBody = nullptr;
+      if (!m_isHitMark && EndsWithoutOwner()) m_ended = true;
+      return 0;
     case kMsgDeleted:
       m_owner = nullptr;
       m_followedBody = nullptr;
-      break;
+      return 0;
     case kMsgBind:
       m_actorId = static_cast<int32_t>(a1);
       m_kind = static_cast<int32_t>(a2);
-      break;
+      SetUpType();
+      return 0;
     case kMsgStart: {
-      if (a1) m_pos = *reinterpret_cast<const CVec3*>(a1);
+      const CVec3 at = a1 ? *reinterpret_cast<const CVec3*>(a1) : m_pos;
+      m_pos = at;
+      m_isVisible = 1;
+      m_startTime = ActorNow();
       if (a2) {
         const auto& names = *reinterpret_cast<const NamePair*>(a2);
         m_sprName = names.spr ? names.spr : "";
@@ -51,18 +80,30 @@ intptr_t CMsgEffect::HandleMessage(CGameObject* sender, int message, intptr_t a1
         SetActRes(m_actName.c_str());
       }
       m_action = static_cast<int32_t>(a3);
-      SetAction(m_action, 4, 0);
+      if (m_action == kMarkerAction) {
+        SetAction(10, 4, 0);
+        m_state = kMarkerState;
+        m_color = 0xFFFF0000;
+      } else {
+        SetAction(m_action, 4, 1);
+      }
       PlaceHitMark();
-      break;
+      if (!m_isHitMark) PlaceByType(at);
+      return 0;
     }
+    case kMsgFlyTo:
+      if (m_kind == 18 || m_kind == 27 || m_kind == 31) {
+        if (a1) StartFlight(*reinterpret_cast<const CVec3*>(a1));
+        return 0;
+      }
+      return CAbleToMakeEffect::HandleMessage(sender, message, a1, a2, a3, a4);
     case kMsgEnd:
       m_ended = true;
       ReportEnd();
-      break;
+      return 0;
     case kMsgDigit:
       if (a1) StartDigit(*reinterpret_cast<const CVec3*>(a1), static_cast<int32_t>(a2), static_cast<int32_t>(a3));
-      break;
-    default: break;
+      return 0;
+    default: return CAbleToMakeEffect::HandleMessage(sender, message, a1, a2, a3, a4);
   }
-  return 0;
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The small sprite objects that follow an actor: its cart, bird or wolf, status marks, emotions and
-// signs, and the digits of its damage numbers. Message 22 binds the object to an actor with its
-// behaviour kind, message 14 starts it at a position with its sprite, action file and action. Until
-// the kinds' own behaviours come, every kind stands at its actor and plays its action; message 53
-// ends it.
+// signs, and the digits of its damage numbers. Message 22 gives the object its value and its type
+// (0 to 36 and 114), which chooses its placement, motion, colour, zoom and end; message 14 starts it
+// at a position with its sprite, action file and action; message 50 names the actor it follows.
+// The types' steps and placements are in msgeffect_types.cpp; message 53 ends the object.
 //
 // Its owner is the actor that attached it (message 50, the actor as sender) and lists it among its
 // status objects: the object reports its end to the owner with message 48 (itself as sender) once,
@@ -17,10 +17,10 @@
 #include <cstdint>
 #include <string>
 
+#include "actors/abletomakeeffect.h"
 #include "actors/actormessages.h"
-#include "actors/renderobject.h"
 
-class CMsgEffect : public CRenderObject {
+class CMsgEffect : public CAbleToMakeEffect {
  public:
   static constexpr int kMsgBind = kObjectMsgBind;
   static constexpr int kMsgStart = kObjectMsgStart;
@@ -30,6 +30,11 @@ class CMsgEffect : public CRenderObject {
   static constexpr int kMsgEnded = kActorMsgStatusObjectGone;  // to the owner
   static constexpr int kMsgOwnerGone = kObjectMsgOwnerGone;    // from the owner
   static constexpr int kMsgDeleted = kEffectMsgMasterGone;     // the world deletes the object next
+  static constexpr int kMsgFlyTo = kObjectMsgMoveToward;       // a companion: a1 the target point
+  // Message 14's action that makes an emotion the kept marker (state 10000, drawn unmirrored).
+  static constexpr int32_t kMarkerAction = 1000;
+  static constexpr int32_t kMarkerState = 10000;
+  static constexpr int32_t kTypeBird = 18;
   // The glyphs of a number: the digits 0 to 9, then the thousands and millions symbols.
   static constexpr int32_t kGlyphThousands = 10;
   static constexpr int32_t kGlyphMillions = 11;
@@ -73,6 +78,18 @@ class CMsgEffect : public CRenderObject {
   std::string m_sprName;
   std::string m_actName;
 
+  // The walking and flying types (carts 3, companions 18, wolves 27 and 31).
+  float m_walked = 0;
+  int32_t m_stepCounter = 0;
+  bool m_arrived = true;
+  bool m_walking = false;
+  float m_flightStepY = 0;  // with the anchor pair as the x and z step of a flight
+  // The emotion marker draws the first layer of its motion 15 unmirrored, for this object alone.
+  bool m_unmirrored = false;
+
+  bool ComputeLayerQuad(const CActDrawRecord& record, const CSpriteLayer& layer, float anchorX, float anchorY,
+                        float rhw, float s, int layerIndex, bool flatDepth, LayerQuad& out) override;
+
  private:
   // The store of the hits' digits steps and draws its records through one message effect.
   friend class CHitMarkStore;
@@ -93,4 +110,25 @@ class CMsgEffect : public CRenderObject {
   // its own.
   void Jump(float t, float drift);
   void LoopOnce(float t, bool& ended);
+
+  // The types' own (msgeffect_types.cpp): message 22's set-up, message 14's placement, 29's flight,
+  // the follow step and each frame's step.
+  void SetUpType();
+  void PlaceByType(const CVec3& at);
+  void StartFlight(const CVec3& target);
+  void StartFollowing(const CRenderObject& followed);
+  bool EndsWithoutOwner() const;
+  void FollowTarget();
+  void FollowAsCart(const CRenderObject& followed);
+  void FollowAsCompanion(const CRenderObject& followed);
+  void FollowAsWalker(const CRenderObject& followed);
+  bool StepType(float t);
+  void StepCompanion();
+  void StepWalker();
+  bool StepEmotion(float t);
+  // The motion of one play of the action at t frames; false (and the motion left) without frames.
+  bool Loop(float t, float rate, bool& played);
+  int32_t MotionCount() const;
+  // The type's object the actor follows as a drawn object (null: none).
+  const CRenderObject* Followed() const { return m_followedBody; }
 };

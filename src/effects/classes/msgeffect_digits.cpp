@@ -172,6 +172,7 @@ bool CMsgEffect::StepHitMark() {
 }
 
 void CMsgEffect::Render(const CMatrix& view) {
+  if (!m_visibleFlag) return;
   if (m_offsetX == 0) {
     CRenderObject::Render(view);
     return;

@@ -239,8 +239,8 @@ class CGameMode : public CMode {
   // (actorfactories.cpp); the world's object list owns what they make, but for the jumping hit sign
   // (kind 12), which the store of the hits' marks owns (a CMsgEffect for every other kind).
   CGameObject* CreateStatusObject(int32_t kind, const CVec3& position, int32_t actorId, uint8_t visible);
-  CMsgEffect* CreateEmotion(const CVec3& position, int32_t emotion, int32_t actorId);
-  CMsgEffect* CreateMessageSign(const CVec3& position, uint32_t color, int32_t actorId);
+  CMsgEffect* CreateEmotionEffect(const CVec3& position, int32_t emotion, int32_t actorId);
+  CMsgEffect* CreateMsgEffect(const CVec3& position, uint32_t color, int32_t actorId);
   // A launcher of the effect at the point for a lifetime in frames of 24 ms; its object id, 0
   // without a world.
   uint64_t CreateEffectLauncher(const CVec3& position, int32_t effectId, int32_t lifetime, int32_t value);

@@ -44,7 +44,7 @@ CGameObject* CGameMode::CreateStatusObject(int32_t kind, const CVec3& position, 
   return MakeMsgEffect(position, row.spr, row.act, row.action, actorId, row.objectKind, visible);
 }
 
-CMsgEffect* CGameMode::CreateEmotion(const CVec3& position, int32_t emotion, int32_t actorId) {
+CMsgEffect* CGameMode::CreateEmotionEffect(const CVec3& position, int32_t emotion, int32_t actorId) {
   int32_t action = 0;
   const bool context = HasClientContext();
   CLuaBridge* luaBridge = ContextLuaBridge();
@@ -55,7 +55,7 @@ CMsgEffect* CGameMode::CreateEmotion(const CVec3& position, int32_t emotion, int
   return MakeMsgEffect(position, kEmotionSpr, kEmotionAct, action, actorId, kEmotionKind, 1);
 }
 
-CMsgEffect* CGameMode::CreateMessageSign(const CVec3& position, uint32_t color, int32_t actorId) {
+CMsgEffect* CGameMode::CreateMsgEffect(const CVec3& position, uint32_t color, int32_t actorId) {
   CMsgEffect* sign = MakeMsgEffect(position, kSignSpr, kSignAct, 0, actorId, kSignKind, 1);
   if (sign) {
     sign->m_color = color;

@@ -71,7 +71,7 @@ TEST_F(GameFactories, TheJumpingSignIsASignOfTheHitsMarkStore) {
 
 TEST_F(GameFactories, AnEmotionWithoutAnActionOfItsOwnShowsActionZero) {
   // No data script answers "GetEmotionAction": action 0.
-  CMsgEffect* emotion = mode->CreateEmotion({}, 5, 9);
+  CMsgEffect* emotion = mode->CreateEmotionEffect({}, 5, 9);
   ASSERT_NE(emotion, nullptr);
   EXPECT_EQ(emotion->m_action, 0);
   EXPECT_EQ(emotion->m_kind, 1);
@@ -79,7 +79,7 @@ TEST_F(GameFactories, AnEmotionWithoutAnActionOfItsOwnShowsActionZero) {
 }
 
 TEST_F(GameFactories, ASignKeepsItsColourAndIsNotLitByTheGround) {
-  CMsgEffect* sign = mode->CreateMessageSign({}, 0x80FF00FF, 9);
+  CMsgEffect* sign = mode->CreateMsgEffect({}, 0x80FF00FF, 9);
   ASSERT_NE(sign, nullptr);
   EXPECT_EQ(sign->m_color, 0x80FF00FFu);
   EXPECT_EQ(sign->m_isGroundLit, 0);
