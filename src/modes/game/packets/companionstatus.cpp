@@ -47,6 +47,24 @@ void RefreshCompanionWindow(int id) {
   if (UIWindow* window = OpenCompanionWindow(id)) window->HandleMessage(nullptr, kWndMsgRefreshData, 0, 0, 0, 0);
 }
 
+// A companion's news: its kind (a signed byte), the companion's id and the value, with the actor of
+// the id when it is on the map.
+struct CompanionNews {
+  int8_t kind = 0;
+  int32_t id = 0;
+  int32_t value = 0;
+  CGameActor* actor = nullptr;
+};
+
+CompanionNews ReadCompanionNews(CGameMode& mode, const PacketView& packet, size_t kindAt, size_t idAt, size_t valueAt) {
+  CompanionNews news;
+  news.kind = static_cast<int8_t>(packet.U8(kindAt));
+  news.id = static_cast<int32_t>(packet.U32(idAt));
+  news.value = packet.I32(valueAt);
+  news.actor = FindCompanionActor(mode, news.id);
+  return news;
+}
+
 void SayCompanionLine(int manager, const std::string& line, uint32_t colour) {
   if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
     windows->OnManagerMessage(manager, reinterpret_cast<intptr_t>(line.c_str()), colour, 0, 0);
@@ -101,10 +119,7 @@ void PutPetAway(CClientContext& context) {
 void HandlePetInfo(CGameMode& mode, const PacketView& packet) {
   CClientContext* context = InstanceCClientContext();
   if (!context) return;
-  const auto kind = static_cast<int8_t>(packet.U8(kPetKindAt));
-  const auto id = static_cast<int32_t>(packet.U32(kPetActorAt));
-  const int32_t value = packet.I32(kPetValueAt);
-  CGameActor* actor = FindCompanionActor(mode, id);
+  const auto [kind, id, value, actor] = ReadCompanionNews(mode, packet, kPetKindAt, kPetActorAt, kPetValueAt);
   PetBlock& pet = context->m_pet;
   switch (kind) {
     case kPetOut:
@@ -242,10 +257,7 @@ void RefreshBasicInfo() {
 void HandleHomunculusInfo(CGameMode& mode, const PacketView& packet) {
   CClientContext* context = InstanceCClientContext();
   if (!context) return;
-  const auto kind = static_cast<int8_t>(packet.U8(kHomunKindAt));
-  const auto id = static_cast<int32_t>(packet.U32(kHomunActorAt));
-  const int32_t value = packet.I32(kHomunValueAt);
-  CGameActor* actor = FindCompanionActor(mode, id);
+  const auto [kind, id, value, actor] = ReadCompanionNews(mode, packet, kHomunKindAt, kHomunActorAt, kHomunValueAt);
   HomunBlock& homun = context->m_homun;
   switch (kind) {
     case kHomunOut:
