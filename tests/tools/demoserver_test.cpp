@@ -453,6 +453,58 @@ TEST_F(DemoServerTest, TheWandererWhispersEachPlayerOnceARound) {
   EXPECT_EQ(whispers, 2u);
 }
 
+// After his first walk the Wanderer asks each player in view once to join his party; yes brings
+// the party and his name card with it, no or an answer for another party nothing.
+TEST_F(DemoServerTest, TheWandererInvitesEachPlayerOnceAndYesBringsTheParty) {
+  const demoserver::ActorData& wanderer = *kestest::DemoWorldData().FindActor("Wanderer");
+  ASSERT_EQ(wanderer.partyId, 7001u);
+  ASSERT_EQ(wanderer.partyName, "Wanderers");
+  WorldClient yes(*world, "joiner"), no(*world, "refuser");
+  ASSERT_TRUE(yes.LogInAndEnter() && no.LogInAndEnter()) << Log();
+  yes.Take();
+  no.Take();
+  constexpr uint32_t kBeat = 100;
+  world->SetBeatMs(kBeat);
+  const Bytes invitation = serverpackets::PartyInvitationPacket(7001, "Wanderers");
+  size_t invitations = 0;
+  for (size_t beat = 0; beat < 2 * wanderer.steps.size(); ++beat) {
+    Advance(kBeat);
+    for (const Bytes& p : yes.Take()) invitations += p == invitation ? 1 : 0;
+    no.Take();
+  }
+  ASSERT_EQ(invitations, 1u);
+  auto answer = [](uint32_t party, uint8_t value) {
+    Bytes p = serverpackets::IdOnlyPacket(kPacket02C7);
+    serverpackets::Put32(p, party);
+    serverpackets::Put8(p, value);
+    return p;
+  };
+  no.Send(answer(7001, 0));
+  EXPECT_TRUE(no.Take().empty());
+  yes.Send(answer(7002, 1));
+  EXPECT_TRUE(yes.Take().empty());
+  yes.Send(answer(7001, 1));
+  const std::vector<Bytes> answered = yes.Take();
+  ASSERT_EQ(answered.size(), 2u);
+  EXPECT_EQ(IdOf(answered[0]), 0x0AE5);
+  ASSERT_EQ(answered[0].size(), 28u + 2 * 54u);
+  EXPECT_EQ(LoadLE32(answered[0].data() + 28), wanderer.id);
+  EXPECT_EQ(answered[0][28 + 48], 0);  // he leads
+  EXPECT_EQ(LoadLE32(answered[0].data() + 28 + 54), yes.accountId);
+  EXPECT_EQ(answered[0][28 + 54 + 48], 1);
+  EXPECT_EQ(answered[1], serverpackets::PartyNameCardPacket(wanderer.id, wanderer.name, "Wanderers"));
+  // His name card shows the party to the one who joined and to nobody else.
+  Bytes request = serverpackets::IdOnlyPacket(kPacketNameRequest);
+  serverpackets::Put32(request, wanderer.id);
+  yes.Send(request);
+  EXPECT_EQ(yes.Find(0x195), serverpackets::PartyNameCardPacket(wanderer.id, wanderer.name, "Wanderers"));
+  no.Send(request);
+  EXPECT_EQ(no.Find(0x195), serverpackets::NameCardPacket(wanderer.id, wanderer.name));
+  // A second yes brings nothing more.
+  yes.Send(answer(7001, 1));
+  EXPECT_TRUE(yes.Take().empty());
+}
+
 TEST_F(DemoServerTest, TheLoginRoadRefusesShortPasswordsAndForeignTokensAndIds) {
   WorldClient a(*world, "shorty");
   EXPECT_FALSE(a.LogIn("12345"));

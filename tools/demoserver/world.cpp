@@ -243,6 +243,14 @@ void DemoWorld::RunBeat(int64_t beat) {
           player->connection->Send(serverpackets::WhisperPacket(actor.data->name, actor.data->roundWhisper));
       }
     }
+    // After its first step a party's leader asks each player in view, once, to join.
+    if (stepIndex == 1 && actor.data->partyId != 0) {
+      for (Player* player : Players()) {
+        if (!player->connection || player->invitedParty != 0 || !InView(*player, mover)) continue;
+        player->invitedParty = actor.data->partyId;
+        player->connection->Send(serverpackets::PartyInvitationPacket(actor.data->partyId, actor.data->partyName));
+      }
+    }
     switch (step.action) {
       case ActorStep::Action::kRest: break;
       case ActorStep::Action::kWalk:

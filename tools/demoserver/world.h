@@ -69,6 +69,9 @@ struct Player {
   // The actor it talks to (0 for none) and the option whose line of text it was asked for.
   uint32_t talkPartner = 0;
   std::string pendingReply;
+  // The party it was asked to join (0 for none yet) and the one it joined (0 for none).
+  uint32_t invitedParty = 0;
+  uint32_t joinedParty = 0;
 };
 
 // An item lying on the map for the player it dropped near.

@@ -251,6 +251,15 @@ void ReadRoundWhisper(Row& r, WorldData& w) {
   if (actor) actor->roundWhisper = r.Text(1);
 }
 
+void ReadParty(Row& r, WorldData& w) {
+  ActorData* actor = NamedActor(r, w);
+  const auto id = static_cast<uint32_t>(r.Number(1, 1, kInt32Max));
+  if (r.Text(2).empty() || r.Text(2).size() > 23) r.Fail("a party's name has 1 to 23 bytes");
+  if (!actor) return;
+  actor->partyId = id;
+  actor->partyName = r.Text(2);
+}
+
 // The client's pages hold about 2,000 bytes and its menus as many; the demo's stay short.
 constexpr size_t kMaxTalkBytes = 400;
 constexpr char kOptionSeparator = ':';
@@ -325,6 +334,7 @@ constexpr RowKind kRowKinds[] = {
     {"step", 0, ReadStep},
     {"says", 2, ReadSays},
     {"whisper", 2, ReadRoundWhisper},
+    {"party", 3, ReadParty},
     {"talk", 2, ReadTalk},
     {"ask", 2, ReadAsk},
     {"menu", 2, ReadMenu},

@@ -72,6 +72,9 @@ struct ActorData {
   std::string says;  // its whisper answer, empty for none
   std::string roundWhisper;  // whispered to every player with the first step of each round; empty for none
   TalkData talk;             // empty for an actor that does not talk
+  // The party it leads and asks each player in view to join after its first step; 0 for none.
+  uint32_t partyId = 0;
+  std::string partyName;
 };
 
 // A ground skill unit that lies on the map from the start (0x011F at each player's entry).

@@ -331,6 +331,42 @@ Bytes NameCardPacket(uint32_t actorId, const std::string& name) {
   return p;
 }
 
+Bytes PartyNameCardPacket(uint32_t actorId, const std::string& name, const std::string& party) {
+  Bytes p;
+  Put16(p, 0x0195);
+  Put32(p, actorId);
+  PutText(p, name, 24);
+  PutText(p, party, 24);
+  for (int i = 0; i < 2; ++i) PutText(p, "", 24);
+  return p;
+}
+
+Bytes PartyInvitationPacket(uint32_t partyId, const std::string& partyName) {
+  Bytes p;
+  Put16(p, 0x02C6);
+  Put32(p, partyId);
+  PutText(p, partyName, 24);
+  return p;
+}
+
+Bytes PartyListPacket(const std::string& partyName, const std::vector<PartyMemberInfo>& members) {
+  Bytes p;
+  Put16(p, 0x0AE5);
+  Put16(p, 0);
+  PutText(p, partyName, 24);
+  for (const PartyMemberInfo& m : members) {
+    Put32(p, m.accountId);
+    Put32(p, m.characterId);
+    PutText(p, m.name, 24);
+    PutText(p, m.mapName, 16);
+    Put8(p, m.role);
+    Put8(p, m.offline);
+    Put16(p, m.job);
+    Put16(p, m.level);
+  }
+  return SetLength(p);
+}
+
 void PutEquipItem67(Bytes& out, const ItemEntry& item) {
   Put16(out, static_cast<uint16_t>(item.index));
   Put32(out, static_cast<uint32_t>(item.itemNumber));

@@ -111,6 +111,23 @@ Bytes StatusValuePacket(uint16_t kind, int32_t value);
 Bytes MapPropertyPacket(int16_t mapKind, uint32_t bits);
 // 0x0195: an actor's whole name card, its name alone (no party, guild or position).
 Bytes NameCardPacket(uint32_t actorId, const std::string& name);
+// 0x0195 with the party's name beside the actor's.
+Bytes PartyNameCardPacket(uint32_t actorId, const std::string& name, const std::string& party);
+// 0x02C6: the player is asked to join the party of the id and name.
+Bytes PartyInvitationPacket(uint32_t partyId, const std::string& partyName);
+// One member of a whole party: ids, name, map, role (0 leads), offline flag, job and level.
+struct PartyMemberInfo {
+  uint32_t accountId = 0;
+  uint32_t characterId = 0;
+  std::string name;
+  std::string mapName;  // with its ".gat"
+  uint8_t role = 1;
+  uint8_t offline = 0;
+  uint16_t job = 0;
+  uint16_t level = 1;
+};
+// 0x0AE5: the whole party by its name.
+Bytes PartyListPacket(const std::string& partyName, const std::vector<PartyMemberInfo>& members);
 // 0x008D: a character near the player speaks (its id, the line); 0x008E: the player's own line
 // as the server repeats it.
 Bytes ActorChatPacket(uint32_t speakerId, const std::string& text);

@@ -1,0 +1,114 @@
+// Small forwards of the party and item packets: a member's news in the shorter form, one value of a
+// member, a new-item mark that goes, and the destinations a warp may take.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "context/clientcontext.h"
+#include "context/partymemberrecord.h"
+#include "modes/game/gamemode.h"
+#include "modes/game/itemmarkstate.h"
+#include "modes/game/packets/dispatcher.h"
+#include "modes/game/partymembers.h"
+#include "modes/game/windowtrace.h"
+#include "network/packetids.h"
+#include "ui/uiwindow.h"
+#include "ui/uiwindowmgr.h"
+#include "windows/character/choosewarpwnd.h"
+
+ItemMarkState ItemMarks;
+
+namespace partyupdates {
+
+// ---- A member's news, shorter form (0x0A43) ----
+
+constexpr size_t kShortNameBytes = 24;
+constexpr size_t kShortMapBytes = 16;
+constexpr size_t kShortAccountAt = 2;
+constexpr size_t kShortRoleAt = 6;
+constexpr size_t kShortJobAt = 10;
+constexpr size_t kShortLevelAt = 12;
+constexpr size_t kShortOfflineAt = 18;
+constexpr size_t kShortPartyNameAt = 19;
+constexpr size_t kShortMemberNameAt = 43;
+constexpr size_t kShortMapAt = 67;
+constexpr size_t kShortOption1At = 83;
+constexpr size_t kShortOption2At = 84;
+
+void HandlePartyMemberInfo2(CGameMode& mode, const PacketView& packet) {
+  PartyMemberEntry member;
+  member.accountId = packet.U32(kShortAccountAt);
+  member.characterId = 0;  // this form carries none
+  member.role = packet.I32(kShortRoleAt);
+  member.job = packet.U16(kShortJobAt);
+  member.level = packet.U16(kShortLevelAt);
+  member.offline = packet.U8(kShortOfflineAt);
+  member.name = std::string(packet.FixedText(kShortMemberNameAt, kShortNameBytes));
+  member.mapName = std::string(packet.FixedText(kShortMapAt, kShortMapBytes));
+  AddPartyMember(mode, member, packet.FixedText(kShortPartyNameAt, kShortNameBytes), packet.U8(kShortOption1At),
+                 packet.U8(kShortOption2At));
+}
+
+// ---- One value of a member (0x0AB2) ----
+
+constexpr size_t kValueAccountAt = 2;
+constexpr size_t kValueAt = 6;
+
+void HandlePartyMemberValue(CGameMode&, const PacketView& packet) {
+  CClientContext* context = InstanceCClientContext();
+  if (!context) return;
+  const uint32_t accountId = packet.U32(kValueAccountAt);
+  CPartyMemberRecord member;
+  context->FindPartyMemberById(member, accountId);
+  if (!member.m_isValid) return;
+  context->SetPartyMemberValue(accountId, packet.U8(kValueAt));
+  context->RefreshPartyWindows();
+}
+
+// ---- A new-item mark goes (0x0AA7) ----
+
+constexpr size_t kMarkIndexAt = 2;
+
+void HandleItemMarkClear(CGameMode&, const PacketView& packet) {
+  CClientContext* context = InstanceCClientContext();
+  if (!context) return;
+  const int32_t index = packet.U16(kMarkIndexAt);
+  context->ClearInventoryItemNew(index);
+  ItemMarks.m_isItemChanged = 1;
+  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->RefreshItemWindows();
+  context->ClearMerchantItemNew(index);
+  context->RefreshCartWindow();
+  context->ClearStorageItemNew(index);
+  context->RefreshStorageWindow();
+}
+
+// ---- The warp's destinations (0x0ABE) ----
+
+constexpr size_t kWarpListSkillAt = 4;
+constexpr size_t kWarpListNamesAt = 6;
+constexpr size_t kWarpListNameBytes = 16;
+constexpr size_t kWarpListNameChars = 15;  // the 16th byte always ends the name
+
+void TellWarpWindow(UIWindow* window, int message, const void* a1) {
+  if (window) window->HandleMessage(nullptr, message, reinterpret_cast<intptr_t>(a1), 0, 0, 0);
+}
+
+void HandleWarpDestinationList(CGameMode&, const PacketView& packet) {
+  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CloseWindowById(UIChooseWarpWnd::kWindowId);
+  UIWindow* warp = OpenGameWindow(UIChooseWarpWnd::kWindowId);
+  if (warp) warp->HandleMessage(nullptr, UIChooseWarpWnd::kMsgSkillId, packet.U16(kWarpListSkillAt), 0, 0, 0);
+  const size_t count =
+      packet.Length() > kWarpListNamesAt ? (packet.Length() - kWarpListNamesAt) / kWarpListNameBytes : 0;
+  for (size_t i = 0; i < count; ++i) {
+    const std::string name(packet.FixedText(kWarpListNamesAt + i * kWarpListNameBytes, kWarpListNameChars));
+    if (!name.empty()) TellWarpWindow(warp, UIChooseWarpWnd::kMsgAddDestination, name.c_str());
+  }
+  TellWarpWindow(warp, UIChooseWarpWnd::kMsgAddDestination, UIChooseWarpWnd::kCancel);
+}
+
+}  // namespace partyupdates
+
+REGISTER_PACKET_HANDLER(kPacketPartyMemberInfo2, partyupdates::HandlePartyMemberInfo2);
+REGISTER_PACKET_HANDLER(kPacketPartyMemberValue, partyupdates::HandlePartyMemberValue);
+REGISTER_PACKET_HANDLER(kPacketItemMarkClear, partyupdates::HandleItemMarkClear);
+REGISTER_PACKET_HANDLER(kPacketWarpDestinationList, partyupdates::HandleWarpDestinationList);
