@@ -24,6 +24,17 @@ constexpr float kEmitterMaxLife = 86400.0f;
 
 bool IsEmitterAmount(float value, float most) { return std::isfinite(value) && value >= 0.0f && value <= most; }
 
+// Speeds, sizes and distances of a fountain stay within what a map shows; a value past them (or no
+// number) reads its default.
+constexpr float kEmitterMaxMagnitude = 10000.0f;
+bool IsEmitterMagnitude(float value) { return std::isfinite(value) && std::fabs(value) <= kEmitterMaxMagnitude; }
+
+void CheckEmitterVector(CVec3& value, const CVec3& fallback, const char* what) {
+  if (IsEmitterMagnitude(value.x) && IsEmitterMagnitude(value.y) && IsEmitterMagnitude(value.z)) return;
+  plat::LogWarning("emitter: %s read as its default", what);
+  value = fallback;
+}
+
 // Both bounds of a pair kept when each is a sound amount, else both read the defaults.
 void CheckEmitterPair(float& low, float& high, float most, float lowDefault, float highDefault, const char* what) {
   if (IsEmitterAmount(low, most) && IsEmitterAmount(high, most)) return;
@@ -75,6 +86,11 @@ void CEmitterEffect::CheckSettings() {
   CheckEmitterPair(step, unused, 1.0f, defaults.m_timeStep, defaults.m_timeStep, "time step");
   m_timeStep = step;
   if (!std::isfinite(m_emissionCarry) || m_emissionCarry < 0.0f) m_emissionCarry = 0.0f;
+  CheckEmitterVector(m_speedMin, defaults.m_speedMin, "lowest speed");
+  CheckEmitterVector(m_speedMax, defaults.m_speedMax, "highest speed");
+  CheckEmitterVector(m_acceleration, defaults.m_acceleration, "acceleration");
+  CheckEmitterVector(m_spread, defaults.m_spread, "spread");
+  CheckEmitterPair(m_sizeMin, m_sizeMax, kEmitterMaxMagnitude, defaults.m_sizeMin, defaults.m_sizeMax, "sizes");
 }
 
 void CEmitterEffect::OnCreate() {
@@ -206,7 +222,7 @@ void CEmitterEffect::SetParticleCount(int32_t count) {
 }
 
 void CEmitterEffect::SetSpeedScale(float scale) {
-  if (scale == m_speedScale) return;
+  if (scale == m_speedScale || !IsEmitterMagnitude(scale)) return;
   m_speedScale = scale;
   for (CParticle* particle : m_particles) particle->m_speedScale = scale;
 }

@@ -56,8 +56,9 @@ class CEmitterEffect : public CEffect {
   void SetSpeedScale(float scale);
   bool IsNearPlayer() const;
   void AnimateParticle(CParticle& particle);
-  // Settings that no fountain can run on (rates and lives that are no number, negative or
-  // endless, a time step outside a second) read their defaults, with a note.
+  // Settings that no fountain can run on (rates, lives and sizes that are no number, negative or
+  // endless, a time step outside a second, speeds and spreads past what a map shows) read their
+  // defaults, with a note. A speed scale past them is not taken.
   void CheckSettings();
 
   const std::vector<CParticle*>& Particles() const { return m_particles; }

@@ -204,6 +204,29 @@ TEST_F(EmitterEffectTest, SettingsNoFountainCanRunOnReadTheirDefaults) {
   }
 }
 
+TEST_F(EmitterEffectTest, SpeedsSizesAndSpreadsPastWhatAMapShowsReadTheirDefaults) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const CEmitterEffect defaults;
+  CEmitterEffect& e = Add();
+  e.m_speedMin = CVec3{nan, 0, 0};
+  e.m_speedMax = CVec3{0, 0, 1e9f};
+  e.m_acceleration = CVec3{0, -std::numeric_limits<float>::infinity(), 0};
+  e.m_spread = CVec3{3, 3, 3};  // kept
+  e.m_sizeMin = -1.0f;
+  e.OnCreate();
+  EXPECT_EQ(e.m_speedMin.x, defaults.m_speedMin.x);
+  EXPECT_EQ(e.m_speedMax.z, defaults.m_speedMax.z);
+  EXPECT_EQ(e.m_acceleration.y, defaults.m_acceleration.y);
+  EXPECT_EQ(e.m_spread.y, 3.0f);
+  EXPECT_EQ(e.m_sizeMin, defaults.m_sizeMin);
+  for (float scale : {nan, 1e9f, -std::numeric_limits<float>::infinity()}) {
+    e.SetSpeedScale(scale);
+    EXPECT_EQ(e.m_speedScale, 1.0f) << scale;
+  }
+  e.SetSpeedScale(2.5f);
+  for (const CParticle* p : e.Particles()) EXPECT_EQ(p->m_speedScale, 2.5f);
+}
+
 TEST_F(EmitterEffectTest, AnEndFrameEndsTheFountainOnceTheCounterPassesIt) {
   for (const auto& [endFrame, aliveAt10] :
        {std::pair{-1, true}, std::pair{0, true}, std::pair{9, false}, std::pair{10, true}}) {
