@@ -46,22 +46,27 @@ void PlaceRingStripColumn(RingStripCursor& cursor, CParticle& particle, float he
   const CVec3 bottom{radius * EffectCos(theta), 0.0f, radius * EffectSin(theta)};
   const float reach = length * EffectCos(tilt);
   const CVec3 top{bottom.x + reach * EffectCos(theta), -length * EffectSin(tilt), bottom.z + reach * EffectSin(theta)};
+  PlaceRingStripPoints(cursor, particle, bottom, top);
+}
+
+void PlaceRingStripPoints(RingStripCursor& cursor, CParticle& particle, const CVec3& bottom, const CVec3& top) {
   SetRingStripCorner(particle.m_corners[kTopRight], top);
   SetRingStripCorner(particle.m_corners[kBottomRight], bottom);
-  if (column > 0) {
+  if (particle.m_tags[kRingStripColumnTag] > 0) {
     SetRingStripCorner(particle.m_corners[kTopLeft], cursor.top);
     SetRingStripCorner(particle.m_corners[kBottomLeft], cursor.bottom);
   }
   cursor = {bottom, top};
 }
 
-void DrawRingStrip(std::span<CParticle* const> particles) {
+void DrawRingStrip(std::span<CParticle* const> particles, uint8_t polygonFlag) {
   for (CParticle* particle : particles) {
     const int32_t column = particle->m_tags[kRingStripColumnTag];
     if (column < 1) continue;
     ParticleRenderParams params;
     params.uA = static_cast<float>(column - 1) / kRingStripSlices;
     params.uB = static_cast<float>(column) / kRingStripSlices;
+    params.polygonFlag = polygonFlag;
     params.useDepth = true;
     particle->RenderWith(params);
   }

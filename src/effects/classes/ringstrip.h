@@ -46,9 +46,12 @@ void SetRingStripColumn(CParticle& particle, const RingStripColumn& column);
 // the cursor holds. The cursor then holds this column's points. Columns go in list order in one pass.
 void PlaceRingStripColumn(RingStripCursor& cursor, CParticle& particle, float height, bool clamp = true);
 
+// A column whose points its class works out itself, joined to the cursor's as above.
+void PlaceRingStripPoints(RingStripCursor& cursor, CParticle& particle, const CVec3& bottom, const CVec3& top);
+
 // Every column from 1 on drawn with its slice of the texture, (c - 1) / 21 to c / 21 along the
 // ring and top to bottom across it; column 0 is never drawn.
-void DrawRingStrip(std::span<CParticle* const> particles);
+void DrawRingStrip(std::span<CParticle* const> particles, uint8_t polygonFlag = 0);
 
 // Four points of a flat square turned in place toward a camera of that pitch and yaw (degrees), or
 // toward the game's camera (no camera: pitch and yaw 0).
