@@ -673,6 +673,7 @@ std::string LoginWalk::WatchTheDemoWorld() {
     if (!WaitForWorldTrace(ring, kStepMs)) return "the ground unit beside the start shows no ring" + Context();
     KeepPictureAfter("ground-ring", 300);
   }
+
   // The monster's attack and the second character's leave and return, as the world file has them.
   const demoserver::ActorData* bloblet = world.FindActor("Bloblet");
   const demoserver::ActorData* wanderer = world.FindActor("Wanderer");
@@ -716,7 +717,11 @@ std::string LoginWalk::WatchTheDemoWorld() {
   // camera) away from the start.
   if (std::string wrong = TalkToTheGuide(); !wrong.empty()) return wrong;
   if (std::string wrong = TakeTheDroppedItem(); !wrong.empty()) return wrong;
-  return WatchStatusAndCooldown();
+  if (std::string wrong = WatchStatusAndCooldown(); !wrong.empty()) return wrong;
+  // The crate in the middle of the field smokes: the map's emitter effect (kind 974, no master)
+  // came with the map.
+  if (!WaitForWorldTrace("effect: kind 974 for 0", kStepMs)) return "the map's smoke made no emitter" + Context();
+  return {};
 }
 
 std::string LoginWalk::TakeTheDroppedItem() {
@@ -826,6 +831,7 @@ std::string LoginWalk::WatchChatAndSkill() {
   const std::string used = "game: skill " + std::to_string(skill->skill) + " of " + std::to_string(bloblet->id) +
                            " on " + std::to_string(m_playerId) + ", level " + std::to_string(skill->level);
   if (!WaitForTrace(used, kStepMs)) return "the monster's skill did not reach the player" + Context();
+  const auto healedAt = std::chrono::steady_clock::now();
   // The number rises above the player's face for a moment: look a few times.
   const std::optional<TracedPlayer> player = FindTracedPlayer(m_child.Stderr());
   if (!player || !player->placed) return "the player was not drawn";
@@ -836,6 +842,19 @@ std::string LoginWalk::WatchChatAndSkill() {
   });
   KeepPictureAfter("skill", 0);
   if (!green) return "no green number above the player after the heal" + Context();
+  return SeesHealRing(healedAt);
+}
+
+// The heal raises its ring of green walls and sparks round the player (class effect 312), kept on a
+// picture 700 ms after the heal arrived, and takes it down about 100 ticks later.
+std::string LoginWalk::SeesHealRing(std::chrono::steady_clock::time_point healedAt) {
+  constexpr int kRingPictureMs = 700;
+  const std::string ring = "effect: kind 312 for " + std::to_string(m_playerId);
+  if (!WaitForWorldTrace(ring + " (", kStepMs)) return "the heal raised no ring round the player" + Context();
+  const auto due = healedAt + std::chrono::milliseconds(kRingPictureMs);
+  const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(due - std::chrono::steady_clock::now());
+  KeepPictureAfter("heal-ring", static_cast<int>(std::max<int64_t>(0, wait.count())));
+  if (!WaitForWorldTrace(ring + " ends", kStepMs)) return "the heal's ring round the player did not end" + Context();
   return {};
 }
 

@@ -7,6 +7,7 @@
 // server list, open the creation on the selected empty slot, name the new character and start it;
 // the walk ends in the game mode on the map server, which the client keeps. The end-to-end test
 // checks every step and keeps a picture of every screen; the login-road benchmark times the walk.
+#include <chrono>
 #include <cstddef>
 #include <map>
 #include <string>
@@ -140,6 +141,7 @@ class LoginWalk {
   // picture, the line's balloon drawn where traced and the heal's green number above the player.
   // Empty, or what is wrong.
   std::string WatchChatAndSkill();
+  std::string SeesHealRing(std::chrono::steady_clock::time_point healedAt);
   // A person talks to Guide Maren (login_walk_npc.cpp): a click on her traced box shows her page
   // with Next, Next her menu; the options are picked by their traced text (the pond's answer with
   // Close, then the colour asked for in the text window, "blue" typed, her answer with Close), each

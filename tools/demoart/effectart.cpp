@@ -216,6 +216,37 @@ std::vector<uint32_t> MagicTarget(int size) {
   return pixels;
 }
 
+// The heal's wall texture: white, clear at the top and full at the bottom, so that walls rising from
+// the ground glow at their foot and fade upward.
+std::vector<uint32_t> AlphaDown(int width, int height) {
+  std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
+  for (int y = 0; y < height; ++y) {
+    const float f = (y + 0.5f) / static_cast<float>(height);
+    const uint32_t alpha = static_cast<uint32_t>(255 * f);
+    for (int x = 0; x < width; ++x) pixels[static_cast<size_t>(y) * width + x] = alpha << 24 | Rgb(255, 255, 255);
+  }
+  return pixels;
+}
+
+// The heal's spark: the star with its brightness as its alpha.
+std::vector<uint32_t> AlphaStar(int size) {
+  std::vector<uint32_t> pixels = Star(size, false);
+  for (uint32_t& p : pixels) p |= std::max({p >> 16 & 0xFF, p >> 8 & 0xFF, p & 0xFF}) << 24;
+  return pixels;
+}
+
+// The emitter's smoke puff: a soft grey disc on black (the puffs add their light).
+std::vector<uint32_t> SmokePuff(int size) { return Glow(size, 110, 110, 110); }
+
+bool WriteHealAndSmokeArt(const std::string& data, const std::string& effectDir) {
+  constexpr int kWallWidth = 16, kWallHeight = 64, kStarSize = 16, kPuffSize = 32;
+  return demoart::Write(effectDir + "/alpha_down.tga",
+                        kestest::MakeTga(kWallWidth, kWallHeight, 32, AlphaDown(kWallWidth, kWallHeight), false)) &&
+         demoart::Write(effectDir + "/pok1.tga",
+                        kestest::MakeTga(kStarSize, kStarSize, 32, AlphaStar(kStarSize), false)) &&
+         demoart::Write(data + "/texture/smoke2.bmp", kestest::MakeBmp24(kPuffSize, kPuffSize, SmokePuff(kPuffSize)));
+}
+
 }  // namespace
 
 bool WriteEffectArt(const std::string& data) {
@@ -230,5 +261,6 @@ bool WriteEffectArt(const std::string& data) {
          demoart::Write(dir + "/levelup_glow.bmp", bmp(kGlowSize, Glow(kGlowSize, 255, 210, 90))) &&
          demoart::Write(dir + "/angel.str", kestest::MakeStr(LevelUpLight())) && WritePneumaArt(dir) &&
          demoart::Write(dir + "/magic_target.tga",
-                        kestest::MakeTga(kMagicTargetSize, kMagicTargetSize, 32, MagicTarget(kMagicTargetSize), false));
+                        kestest::MakeTga(kMagicTargetSize, kMagicTargetSize, 32, MagicTarget(kMagicTargetSize), false)) &&
+         WriteHealAndSmokeArt(data, dir);
 }

@@ -216,11 +216,21 @@ bool AimVector(const Place& place, int32_t aim, CVec3& out) {
   }
 }
 
+// A number the effect manager registers is one of its class effects, made with the object as its
+// master; every other number is a scripted effect of the object.
+bool LaunchClassKind(const CAbleToMakeEffect& on, int32_t effectId) {
+  CEffectMgr* effects = InstanceCEffectMgr();
+  if (!effects || !effects->IsRegisteredKind(effectId)) return false;
+  effects->CreateEffect(on.m_gid, effectId, on.m_pos, 0, CEffect::kNoParam, false);
+  return true;
+}
+
 void Launch(const Place& place, CAbleToMakeEffect* on, int32_t effectId, int32_t aim) {
   if (!on) return;
   CVec3 vector;
   const bool aimed = aim != kSkillUseNoValue;
   if (aimed && !AimVector(place, aim, vector)) return;
+  if (!aimed && LaunchClassKind(*on, effectId)) return;
   CKesEffect* effect = on->LaunchEffect(effectId, CVec3(), 0.0f);
   if (aimed) Start(effect, vector);
 }

@@ -264,6 +264,24 @@ TEST_F(SkillUseEffects, GroundSkillsFaceTheirCellAndCellsOffTheGridTurnNothing) 
   EXPECT_TRUE(LaunchedIds(*source).empty()) << "an empty row";
 }
 
+TEST_F(SkillUseEffects, ABandOfAClassKindMakesTheClassEffectAndOthersStayScripted) {
+  constexpr int32_t kHealRing = 312;
+  kestest::ScopedEffectClass heal(kHealRing, [this] {
+    return new PlacedEffect(kHealRing, [this](PlacedEffect& effect) {
+      made.push_back({kHealRing, effect.GetPosition(), effect.GetMasterId(), effect.GetSourceId(), &effect});
+    });
+  });
+  kestest::TracedActor* target = AddTracedActor(static_cast<int32_t>(kTargetId));
+  target->m_pos = CVec3{30, 0, 40};
+  Feed(SkillUse32(28, 250, kTargetId, kSourceId, 1));
+  ASSERT_EQ(MadeKinds(), std::vector<int32_t>{kHealRing});
+  EXPECT_EQ(made[0].master, static_cast<int32_t>(kTargetId));
+  EXPECT_EQ(made[0].at.z, 40.0f);
+  EXPECT_TRUE(LaunchedIds(*target).empty());
+  Feed(SkillUse32(28, 199, kTargetId, kSourceId, 1));
+  EXPECT_EQ(LaunchedIds(*target), std::vector<int32_t>{7}) << "a kind of no class";
+}
+
 TEST_F(SkillUseEffects, TheGridSpacesNineEffectsByTheCellSizeAndLevel) {
   kestest::TracedActor* source = AddTracedActor(static_cast<int32_t>(kSourceId));
   source->m_pos = CVec3{100, 7, 200};

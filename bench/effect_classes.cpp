@@ -1,0 +1,142 @@
+// 40 heals of kind 325 with all their rings and sparks built, 10 smoke emitters emitting, 20 level
+// auras and 2 map chains (about 15,500 quads), one tick and one draw of each, against the floor of
+// that work: a bare loop moving as many plain particles and filing each with CParticle::Render, in
+// the same iterations. Target: at most 2 times.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "actors/actorhooks.h"
+#include "bench_target.h"
+#include "core/syslib/random.h"
+#include "effects/classes/auraeffects.h"
+#include "effects/classes/emittereffect.h"
+#include "effects/classes/groundfigures.h"
+#include "effects/classes/healeffect.h"
+#include "effects/manager/effectmemorymgr.h"
+#include "effects/particles/particle.h"
+#include "recording_setup.h"
+#include "world/view.h"
+
+namespace {
+
+constexpr int kHeals = 40;
+constexpr int kEmitters = 10;
+constexpr int kAuras = 20;
+constexpr int kChains = 2;
+constexpr int32_t kAuraKind = 978;
+constexpr size_t kMostQuads = 16000;
+constexpr int kHealKind = 325;
+// A heal is stepped this far before it is timed (every ring and spark built) and made anew before
+// its end.
+constexpr int kHealWarmTicks = 50;
+constexpr int kHealLastTimedTick = 95;
+constexpr int kEmitterWarmTicks = 120;
+constexpr double kMostOverBare = 2.0;
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+CVec3 BenchPlace(int i) { return CVec3{static_cast<float>(i % 8) * 6.0f - 24.0f, 0.0f, 30.0f + (i / 8) * 6.0f}; }
+
+std::unique_ptr<CHealEffect> WarmHeal(int i) {
+  auto heal = std::make_unique<CHealEffect>();
+  heal->SetKind(kHealKind);
+  heal->SetPosition(BenchPlace(i));
+  heal->OnCreate();
+  for (int tick = 0; tick < kHealWarmTicks; ++tick) heal->Step(0);
+  return heal;
+}
+
+void BM_EffectClassesTickAndDraw(benchmark::State& state) {
+  RecordingSetup setup(800, 600);
+  CFrameRenderer* r = setup.renderer;
+  CEffectMemoryMgr::CreateInstance();
+  auto view = std::make_unique<CView>();
+  const auto savedView = ActorHooks.view;
+  CView* camera = view.get();
+  ActorHooks.view = [camera] { return camera; };
+  SRand(3);
+  {
+    std::vector<std::unique_ptr<CHealEffect>> heals;
+    for (int i = 0; i < kHeals; ++i) heals.push_back(WarmHeal(i));
+    std::vector<std::unique_ptr<CEmitterEffect>> emitters;
+    for (int i = 0; i < kEmitters; ++i) {
+      auto e = std::make_unique<CEmitterEffect>();
+      e->SetPosition(BenchPlace(i));
+      e->OnCreate();
+      for (int tick = 0; tick < kEmitterWarmTicks; ++tick) e->Step(0);
+      emitters.push_back(std::move(e));
+    }
+    // The rest stay as they are made: they have no end.
+    std::vector<std::unique_ptr<CEffect>> lasting;
+    for (int i = 0; i < kAuras + kChains; ++i) {
+      std::unique_ptr<CEffect> e;
+      if (i < kAuras) e = std::make_unique<CLevel150Effect>();
+      else e = std::make_unique<CMapChainEffect>();
+      if (i < kAuras) e->SetKind(kAuraKind);
+      e->SetPosition(BenchPlace(i));
+      e->OnCreate();
+      lasting.push_back(std::move(e));
+    }
+    // The floor: plain particles with a quad each, moved and filed.
+    std::vector<std::unique_ptr<CParticle>> bare;
+    for (size_t i = 0; i < kMostQuads; ++i) {
+      auto p = std::make_unique<CParticle>(BenchPlace(static_cast<int>(i % kHeals)), CParticle::kEffectRenderFlags);
+      p->m_velocity = CVec3{0.0f, -0.01f, 0.0f};
+      p->m_alpha = 100;
+      bare.push_back(std::move(p));
+    }
+    double drawTotal = 0, bareTotal = 0;
+    size_t quads = 0;
+    for (auto _ : state) {
+      for (auto& heal : heals) {
+        if (heal->GetFrameCounter() >= kHealLastTimedTick) heal = WarmHeal(static_cast<int>(&heal - heals.data()));
+      }
+      const auto t0 = Clock::now();
+      for (auto& heal : heals) {
+        heal->Step(0);
+        heal->Render();
+      }
+      for (auto& e : emitters) {
+        e->Step(0);
+        e->Render();
+      }
+      for (auto& e : lasting) {
+        e->Step(0);
+        e->Render();
+      }
+      const auto t1 = Clock::now();
+      quads = r->QueuedCount();
+      r->ResetLists();
+      const auto t2 = Clock::now();
+      for (size_t i = 0; i < quads && i < bare.size(); ++i) {
+        CParticle& p = *bare[i];
+        p.m_position = p.m_position + p.m_velocity;
+        ++p.m_age;
+        p.Render(false, 0.0f, 1.0f, 0.0f, 1.0f, 0, true);
+      }
+      const auto t3 = Clock::now();
+      r->ResetLists();
+      drawTotal += Seconds(t1 - t0);
+      bareTotal += Seconds(t3 - t2);
+      state.SetIterationTime(Seconds(t1 - t0));
+    }
+    if (quads > bare.size()) state.SkipWithError("more quads than the floor holds");
+    TargetReport report(state);
+    report.Figure("quads", static_cast<double>(quads));
+    report.Figure("frame_us", drawTotal / static_cast<double>(state.iterations()) * 1e6);
+    report.AtMost("x_bare", bareTotal > 0 ? drawTotal / bareTotal : 0, kMostOverBare);
+    for (auto& heal : heals) heal->Release();
+    for (auto& e : emitters) e->Release();
+    for (auto& e : lasting) e->Release();
+  }
+  ActorHooks.view = savedView;
+  CEffectMemoryMgr::DestroyInstance();
+}
+BENCHMARK(BM_EffectClassesTickAndDraw)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

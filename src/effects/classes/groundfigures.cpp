@@ -1,0 +1,219 @@
+#include "effects/classes/groundfigures.h"
+
+#include <algorithm>
+
+#include "3dlib/texturecache.h"
+#include "actors/actorhooks.h"
+#include "effects/classes/effectkinds.h"
+#include "effects/classes/effectmath.h"
+#include "effects/classes/skill.h"
+#include "effects/manager/effectmemorymgr.h"
+#include "effects/particles/particle.h"
+#include "effects/particles/particleview.h"
+#include "resources/attrres.h"
+#include "world/world.h"
+
+REGISTER_EFFECT_CLASS(CCellRangeEffect);
+REGISTER_EFFECT_CLASS(CSquareRangeEffect);
+REGISTER_EFFECT_CLASS(CMapChainEffect);
+
+namespace {
+
+constexpr float kFigureHalfTurn = 3.141592f;
+constexpr float kFigureQuarterTurn = 1.570796f;
+constexpr int32_t kFigureInverseSrcAlpha = 6;
+constexpr int32_t kFigureDestAlpha = 7;
+constexpr int32_t kFigureSrcAlpha = 5;
+
+// Cell markers.
+constexpr float kMarkerFirstScale = 8.0f;
+constexpr float kMarkerScale = 2.5f;
+constexpr float kMarkerLift = 1.2f;
+constexpr const char* kMarkerTexture = "effect\\makibishi.bmp";
+
+// The square.
+constexpr float kSquareRange = 7.0f;
+constexpr float kSquareScalePerRange = 2.5f;
+constexpr int16_t kSquareGrey = 92;
+constexpr const char* kSquareTexture = "effect\\SquareRange.tga";
+
+// The chain.
+constexpr int32_t kChainAzimuths[CMapChainEffect::kRings] = {25, 50, 95, 120, 165};
+constexpr int kChainFirstPulsing = 6;
+constexpr int kChainStripStarts = 6;
+constexpr int32_t kChainStartStep = 60;
+constexpr float kChainHalfWidth = 10.0f;
+constexpr float kChainRadius = 14.0f;
+constexpr float kChainHeight = -14.0f;
+constexpr float kChainSpin = 1.0f;
+constexpr int32_t kChainArc = 60;
+constexpr int32_t kChainPulseCycle = 600;
+constexpr int32_t kChainPulseHold = 250;
+constexpr int32_t kChainPulseStep = 3;
+constexpr uint8_t kChainPolygonFlag = 1;
+constexpr const char* kChainTexture = "effect\\hero_005.tga";
+constexpr int kChainAzimuthValue = 1;
+constexpr int kChainArcValue = 2;
+constexpr int kChainHeightValue = 3;
+constexpr int kChainSpinValue = 4;
+
+CParticle* NewFigureParticle(const CVec3& at) {
+  CEffectMemoryMgr* pools = InstanceCEffectMemoryMgr();
+  return pools ? pools->NewParticle(at, CParticle::kEffectRenderFlags) : nullptr;
+}
+
+void FreeFigureParticles(std::vector<CParticle*>& list) {
+  for (CParticle* particle : list) CEffectMemoryMgr::FreeParticle(particle);
+  list.clear();
+}
+
+}  // namespace
+
+CCellRangeEffect::~CCellRangeEffect() { CCellRangeEffect::Release(); }
+
+void CCellRangeEffect::OnCreate() {
+  const auto* unit = dynamic_cast<const CSkill*>(FindMasterActor(m_masterId));
+  if (!unit) return;
+  const int32_t range = std::min(unit->m_range, kMostRange);
+  for (int32_t row = -range; row <= range; ++row) {
+    for (int32_t column = -range; column <= range; ++column) {
+      CParticle* particle = NewFigureParticle(m_position);
+      if (!particle) continue;
+      particle->m_tags[kRingStripColumnTag] = column;
+      particle->m_tags[kRingStripRingTag] = row;
+      particle->m_alpha = 255;
+      particle->SetRgb(255, 255, 255);
+      particle->m_scale = kMarkerFirstScale;
+      m_particles.push_back(particle);
+    }
+  }
+}
+
+void CCellRangeEffect::Update() {
+  const CWorld* world = ActorHooks.world();
+  const C3dAttr* attr = world ? world->m_attr : nullptr;
+  CMatrix turn;
+  turn.MakeXRotation(DegreesToRadians(CurrentParticleCamera().latitude));
+  turn.RotateX(kFigureHalfTurn);
+  for (CParticle* particle : m_particles) {
+    const float x = m_position.x + static_cast<float>(particle->m_tags[kRingStripColumnTag]) * m_cellSize;
+    const float z = m_position.z + static_cast<float>(particle->m_tags[kRingStripRingTag]) * m_cellSize;
+    const float ground = attr ? attr->GetHeight(x, z) : m_position.y;
+    particle->m_position = CVec3{x, ground - kMarkerLift, z};
+    CMatrix scale;
+    scale.MakeScale(particle->m_scale, particle->m_scale, 1.0f);
+    particle->m_localMatrix.Multiply(scale, turn);
+    ++particle->m_age;
+  }
+}
+
+void CCellRangeEffect::Render() {
+  if (!m_texture && !m_particles.empty()) {
+    if (CTextureCache* cache = InstanceCTextureCache()) m_texture = cache->GetTexture(kMarkerTexture, 0, 0);
+  }
+  for (CParticle* particle : m_particles) {
+    particle->m_texture = m_texture;
+    particle->m_scale = kMarkerScale;
+    particle->m_destBlend = kFigureInverseSrcAlpha;
+    particle->Render(false, 0.0f, 1.0f, 0.0f, 1.0f, 0, true);
+  }
+}
+
+void CCellRangeEffect::Release() { FreeFigureParticles(m_particles); }
+
+CSquareRangeEffect::~CSquareRangeEffect() { CSquareRangeEffect::Release(); }
+
+void CSquareRangeEffect::OnCreate() {
+  m_range = kSquareRange;
+  m_duration = kDuration;
+  CParticle* particle = NewFigureParticle(m_position);
+  if (!particle) return;
+  particle->m_alpha = 255;
+  particle->SetTexture(kSquareTexture);
+  particle->m_scale = m_range * kSquareScalePerRange;
+  particle->SetRgb(kSquareGrey, kSquareGrey, kSquareGrey);
+  particle->m_destBlend = kFigureInverseSrcAlpha;
+  m_particles.push_back(particle);
+}
+
+void CSquareRangeEffect::Update() {
+  for (CParticle* particle : m_particles) {
+    particle->m_position = m_position;
+    CMatrix scale, flat;
+    scale.MakeScale(particle->m_scale, particle->m_scale, 1.0f);
+    flat.MakeXRotation(kFigureQuarterTurn);
+    particle->m_localMatrix.Multiply(scale, flat);
+    ++particle->m_age;
+  }
+}
+
+void CSquareRangeEffect::Render() {
+  for (CParticle* particle : m_particles) particle->Render(false, 0.0f, 1.0f, 0.0f, 1.0f, 0, true);
+}
+
+void CSquareRangeEffect::Release() { FreeFigureParticles(m_particles); }
+
+CMapChainEffect::~CMapChainEffect() { CMapChainEffect::Release(); }
+
+void CMapChainEffect::OnCreate() {
+  CTexture* texture = nullptr;
+  if (CTextureCache* cache = InstanceCTextureCache()) texture = cache->GetTexture(kChainTexture, 0, 0);
+  for (int32_t azimuth : kChainAzimuths) {
+    for (int strip = 0; strip < kStripsPerRing; ++strip) {
+      const float start = static_cast<float>(strip % kChainStripStarts * kChainStartStep);
+      for (int link = 0; link < kRingStripColumns; ++link) {
+        CParticle* particle = NewFigureParticle(m_position);
+        if (!particle) continue;
+        particle->m_tags[kRingStripColumnTag] = link;
+        particle->m_tags[kRingStripRingTag] = strip;
+        particle->m_speedScale = kChainHalfWidth;
+        particle->m_scale = kChainRadius;
+        particle->m_angle = start;
+        particle->m_values[kChainAzimuthValue].i = azimuth;
+        particle->m_values[kChainArcValue].i = kChainArc;
+        particle->m_values[kChainHeightValue].f = kChainHeight;
+        particle->m_values[kChainSpinValue].f = kChainSpin;
+        particle->m_alpha = 255;
+        if (strip >= kChainFirstPulsing) {
+          particle->m_srcBlend = kFigureSrcAlpha;
+          particle->m_destBlend = kFigureDestAlpha;
+        } else {
+          particle->m_destBlend = kFigureInverseSrcAlpha;
+        }
+        CParticle::GetUnitQuad(particle->m_corners);
+        particle->m_texture = texture;
+        m_particles.push_back(particle);
+      }
+    }
+  }
+}
+
+void CMapChainEffect::Update() {
+  CMatrix unturn;
+  unturn.MakeYRotation(-DegreesToRadians(CurrentParticleCamera().heading));
+  for (CParticle* particle : m_particles) {
+    particle->m_position = m_position;
+    particle->m_angle += particle->m_values[kChainSpinValue].f;
+    if (particle->m_angle >= 360.0f) particle->m_angle -= 360.0f;
+    if (particle->m_tags[kRingStripRingTag] >= kChainFirstPulsing) {
+      const int32_t step = particle->m_age % kChainPulseCycle <= kChainPulseHold ? kChainPulseStep : -kChainPulseStep;
+      particle->m_alpha = std::clamp(particle->m_alpha + step, 0, 255);
+    }
+    particle->m_localMatrix = unturn;
+    const int32_t azimuth = particle->m_values[kChainAzimuthValue].i;
+    const float perLink = static_cast<float>(particle->m_values[kChainArcValue].i / 20);
+    const int32_t u = EffectDegree(
+        TruncToInt32(perLink * static_cast<float>(particle->m_tags[kRingStripColumnTag]) + particle->m_angle));
+    const float radius = particle->m_scale;
+    const CVec3 p{radius * EffectSin(azimuth) * EffectCos(u),
+                  radius * EffectSin(u) + particle->m_values[kChainHeightValue].f,
+                  radius * EffectCos(azimuth) * EffectCos(u)};
+    const CVec3 across = CVec3{EffectCos(azimuth), 0.0f, -EffectSin(azimuth)} * particle->m_speedScale;
+    PlaceRingStripPoints(m_cursor, *particle, p + across, p - across);
+    ++particle->m_age;
+  }
+}
+
+void CMapChainEffect::Render() { DrawRingStrip(m_particles, kChainPolygonFlag); }
+
+void CMapChainEffect::Release() { FreeFigureParticles(m_particles); }
