@@ -84,7 +84,8 @@ TEST_F(RotateLineTest, ArcsStopAtAHalfCircleAndBlueBandsAreWider) {
   EXPECT_EQ(Column(bands, 2, 0).m_blue, 255);
   EXPECT_EQ(Column(bands, 2, 0).m_destBlend, CParticle::kDefaultDestBlend);
   for (int i = 0; i < 55; ++i) bands.Step(0);
-  for (const CParticle* p : bands.Columns()) EXPECT_EQ(p->m_values[CRotateLineEffect::kArc].i, CRotateLineEffect::kMaxArc);
+  for (const CParticle* p : bands.Columns())
+    EXPECT_EQ(p->m_values[CRotateLineEffect::kArc].i, CRotateLineEffect::kMaxArc);
   // Thirteen updates raise column 0 to 63; from age 51 each update lowers it by one, and a column
   // c lies c + 1 below the column 0 it was seeded from: 59 and 39 after 55 updates.
   for (int c : {0, 1, 10, 20}) EXPECT_EQ(Column(bands, 1, c).m_alpha, 59 - c) << c;
