@@ -18,9 +18,11 @@ TEST(GenSpriteEffects, TheCommittedFileIsWhatTheListGives) {
 }
 
 TEST(GenSpriteEffects, RowsKeepTheirValuesAndNamesAreWrittenInCp949) {
-  const kestest::GeneratorResult result = kestest::RunGeneratorOn(
-      kSpriteEffectsGenerator,
-      "# comment\n7\t몬\\a\t4\t1\t0.0003\t257\t2\t1.5\tshadow\t25\tmaster\n8\t-\t2.0\t0\t0\t512\t0\t-\teffect\t0\toneplay\n");
+  const kestest::GeneratorResult result =
+      kestest::RunGeneratorOn(kSpriteEffectsGenerator,
+                              "# "
+                              "comment\n7\t몬\\a\t4\t1\t0.0003\t257\t2\t1.5\tshadow\t25\tmaster\n8\t-\t2."
+                              "0\t0\t0\t512\t0\t-\teffect\t0\toneplay\n");
   ASSERT_EQ(result.exitCode, 0) << result.errors;
   EXPECT_NE(result.out.find("{7, \"\\270\\363\\134a\", 4.0f, 1, 0.0003f, 257, 2, 1.5f, SpritePlacement::kOverShadow, "
                             "25.0f, SpriteEnd::kMaster},"),
@@ -50,13 +52,15 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, GenSpriteEffectsFaults,
     testing::Values(
         SpriteEffectsFault{"MissingCell", "7\ta\t4\t1\t0\t257\t2\t1.5\tshadow\t25\n", ":1: expected 11 cells"},
-        SpriteEffectsFault{"TwiceListed", "7\ta\t4\t1\t0\t1\t0\t-\teffect\t0\tmaster\n7\tb\t4\t1\t0\t1\t0\t-\teffect\t0\tmaster\n",
+        SpriteEffectsFault{"TwiceListed",
+                           "7\ta\t4\t1\t0\t1\t0\t-\teffect\t0\tmaster\n7\tb\t4\t1\t0\t1\t0\t-\teffect\t0\tmaster\n",
                            ":2: kind 7 is listed twice"},
         SpriteEffectsFault{"ZeroDelay", "7\ta\t0\t1\t0\t1\t0\t-\teffect\t0\tmaster\n", ":1: the delay outside"},
         SpriteEffectsFault{"BadMode", "7\ta\t4\t3\t0\t1\t0\t-\teffect\t0\tmaster\n", ":1: the play mode outside"},
         SpriteEffectsFault{"BadPlace", "7\ta\t4\t1\t0\t1\t0\t-\tabove\t0\tmaster\n", ":1: the placement is none of"},
         SpriteEffectsFault{"BadEnd", "7\ta\t4\t1\t0\t1\t0\t-\teffect\t0\tnever\n", ":1: the end is none of"},
-        SpriteEffectsFault{"NegativeHeight", "7\ta\t4\t1\t0\t1\t0\t-\teffect\t-3\tmaster\n", ":1: the height is not a decimal"},
+        SpriteEffectsFault{"NegativeHeight", "7\ta\t4\t1\t0\t1\t0\t-\teffect\t-3\tmaster\n",
+                           ":1: the height is not a decimal"},
         SpriteEffectsFault{"NoCp949Form", "7\ta\u00e9\u0301\t4\t1\t0\t1\t0\t-\teffect\t0\tmaster\n",
                            ":1: a base name without a CP949 form"}),
     [](const testing::TestParamInfo<SpriteEffectsFault>& info) { return std::string(info.param.name); });

@@ -17,7 +17,8 @@ constexpr int32_t kPuffFadeAge = 34;
 constexpr int32_t kPuffFade = 15;
 constexpr float kPuffSpin = 0.75f;
 constexpr float kPuffSink = 9.0f;
-constexpr const char* kPuffSprite = "\xC0\xCC\xC6\xD1\xC6\xAE\\\xB1\xBC\xB6\xD2\xBF\xAC\xB1\xE2.spr";  // "이팩트\굴뚝연기"
+constexpr const char* kPuffSprite =
+    "\xC0\xCC\xC6\xD1\xC6\xAE\\\xB1\xBC\xB6\xD2\xBF\xAC\xB1\xE2.spr";  // "이팩트\굴뚝연기"
 constexpr const char* kPuffAction = "\xC0\xCC\xC6\xD1\xC6\xAE\\\xB1\xBC\xB6\xD2\xBF\xAC\xB1\xE2.act";
 
 }  // namespace

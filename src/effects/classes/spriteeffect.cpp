@@ -29,7 +29,7 @@ bool ShadowLift(int32_t masterId, float lift, float& out) {
 
 const SpriteEffectRow* FindSpriteEffectRow(int32_t kind) {
   const auto row = std::find_if(kSpriteEffectRows.begin(), kSpriteEffectRows.end(),
-                                 [kind](const SpriteEffectRow& r) { return r.kind == kind; });
+                                [kind](const SpriteEffectRow& r) { return r.kind == kind; });
   return row == kSpriteEffectRows.end() ? nullptr : &*row;
 }
 

@@ -20,10 +20,10 @@ enum class SpritePlacement : int32_t {
 
 // What ends the effect.
 enum class SpriteEnd : int32_t {
-  kExpiry,   // its duration
-  kItemGone, // the dropped item its master id names is gone
-  kMaster,   // its master is gone
-  kOnePlay   // the animation has played once (never, for a kind without a sprite)
+  kExpiry,    // its duration
+  kItemGone,  // the dropped item its master id names is gone
+  kMaster,    // its master is gone
+  kOnePlay    // the animation has played once (never, for a kind without a sprite)
 };
 
 struct SpriteEffectRow {
