@@ -16,35 +16,58 @@ REGISTER_EFFECT_CLASS(CThrowItemEffect);
 
 namespace {
 
-enum class ThrowSetUp { kBottle, kPotion, kBlade, kOwn };
+// How a kind's items look and fly. A speed of kBySteps makes the flight 25 steps long whatever the
+// distance.
+struct ThrowLook {
+  int32_t duration;
+  float arcHeight;
+  float scale;
+  int16_t red, green, blue;  // -1 keeps the particle's own
+  float angle;
+  float speed;
+  float lift;    // how far above the effect position the items start
+  bool blended;  // drawn with ordinary alpha blending rather than added
+  bool potion;   // coloured by the effect's colour variant
+};
+
+constexpr float kBySteps = -1.0f;
+constexpr ThrowLook kBottleLook{300, 1.0f, 1.5f, 255, 255, 255, 0.0f, kBySteps, 8.0f, true, false};
+constexpr ThrowLook kPotionLook{300, 30.0f, 1.5f, -1, -1, -1, 0.0f, kBySteps, 8.0f, true, true};
+constexpr ThrowLook kBladeLook{200, 1.0f, 2.0f, 255, 200, 255, 330.0f, 3.0f, 8.0f, true, false};
+constexpr ThrowLook kEmptyBottleLook{300, 30.0f, 1.5f, 135, 255, 135, 0.0f, kBySteps, 8.0f, true, false};
+constexpr ThrowLook kStoneLook{300, 10.0f, 1.0f, 255, 255, 255, 0.0f, 2.0f, 8.0f, true, false};
+constexpr ThrowLook kKunaiStormLook{200, 1.0f, 3.0f, 255, 200, 255, 330.0f, 1.5f, 8.0f, true, false};
+constexpr ThrowLook kCoinShowerLook{200, 10.0f, 2.5f, 255, 200, 0, 330.0f, 2.0f, 8.0f, true, false};
+constexpr ThrowLook kFireKunaiLook{200, 1.0f, 2.0f, 255, 200, 255, 330.0f, 1.0f, 8.0f, true, false};
+constexpr ThrowLook kSphereLook{200, 0.0f, 2.0f, -1, -1, -1, 330.0f, 1.5f, 15.0f, false, false};
 
 struct ThrowKindRow {
   int32_t kind;
-  const char* itemImage;  // in the item folder of the interface; null: the effect's own image below
+  const char* itemImage;  // in the item folder of the interface; null: the effect image or none
   const char* effectImage;
-  ThrowSetUp setUp;
+  const ThrowLook* look;
   int32_t startDelay;
 };
 
 // The item names are CP949: 빈병, 빈포션병, 돌, 화염병, 버서크포션, 베넘나이프, 수리검, 쿠나이_독,
-// 풍마_열화, 폭탄버섯포자, 염산병, 쿠나이_화.
+// 풍마_열화, 폭탄버섯포자, 염산병, 쿠나이_화. The sphere throw's image is its master's sphere.
 constexpr ThrowKindRow kThrowKindRows[] = {
-    {CThrowItemEffect::kEmptyBottle, "\xBA\xF3\xBA\xB4.bmp", nullptr, ThrowSetUp::kOwn, 0},
-    {CThrowItemEffect::kPotion, "\xBA\xF3\xC6\xF7\xBC\xC7\xBA\xB4.bmp", nullptr, ThrowSetUp::kPotion, 0},
-    {CThrowItemEffect::kStone, "\xB5\xB9.bmp", nullptr, ThrowSetUp::kOwn, 0},
-    {CThrowItemEffect::kFireBottle, "\xC8\xAD\xBF\xB0\xBA\xB4.bmp", nullptr, ThrowSetUp::kBottle, 5},
-    {CThrowItemEffect::kBerserkPotion, "\xB9\xF6\xBC\xAD\xC5\xA9\xC6\xF7\xBC\xC7.bmp", nullptr, ThrowSetUp::kPotion, 0},
-    {CThrowItemEffect::kVenomKnife, "\xBA\xA3\xB3\xD1\xB3\xAA\xC0\xCC\xC7\xC1.bmp", nullptr, ThrowSetUp::kBlade, 0},
-    {CThrowItemEffect::kShuriken, "\xBC\xF6\xB8\xAE\xB0\xCB.bmp", nullptr, ThrowSetUp::kBlade, 0},
-    {CThrowItemEffect::kKunai, "\xC4\xED\xB3\xAA\xC0\xCC_\xB5\xB6.bmp", nullptr, ThrowSetUp::kBlade, 0},
-    {CThrowItemEffect::kFumaShuriken, "\xC7\xB3\xB8\xB6_\xBF\xAD\xC8\xAD.bmp", nullptr, ThrowSetUp::kBlade, 0},
-    {CThrowItemEffect::kCoin, nullptr, "effect\\coin_a.bmp", ThrowSetUp::kBlade, 0},
-    {CThrowItemEffect::kSporeBomb, "\xC6\xF8\xC5\xBA\xB9\xF6\xBC\xB8\xC6\xF7\xC0\xDA.bmp", nullptr, ThrowSetUp::kPotion, 0},
-    {CThrowItemEffect::kAcidBottle, "\xBF\xB0\xBB\xEA\xBA\xB4.bmp", nullptr, ThrowSetUp::kBottle, 10},
-    {CThrowItemEffect::kKunaiStorm, "\xC4\xED\xB3\xAA\xC0\xCC_\xB5\xB6.bmp", nullptr, ThrowSetUp::kOwn, 0},
-    {CThrowItemEffect::kCoinShower, nullptr, "effect\\coin_a.bmp", ThrowSetUp::kOwn, 0},
-    {CThrowItemEffect::kFireKunai, "\xC4\xED\xB3\xAA\xC0\xCC_\xC8\xAD.bmp", nullptr, ThrowSetUp::kBlade, 0},
-    {CThrowItemEffect::kSphereThrow, nullptr, nullptr, ThrowSetUp::kOwn, 0},
+    {CThrowItemEffect::kEmptyBottle, "\xBA\xF3\xBA\xB4.bmp", nullptr, &kEmptyBottleLook, 0},
+    {CThrowItemEffect::kPotion, "\xBA\xF3\xC6\xF7\xBC\xC7\xBA\xB4.bmp", nullptr, &kPotionLook, 0},
+    {CThrowItemEffect::kStone, "\xB5\xB9.bmp", nullptr, &kStoneLook, 0},
+    {CThrowItemEffect::kFireBottle, "\xC8\xAD\xBF\xB0\xBA\xB4.bmp", nullptr, &kBottleLook, 5},
+    {CThrowItemEffect::kBerserkPotion, "\xB9\xF6\xBC\xAD\xC5\xA9\xC6\xF7\xBC\xC7.bmp", nullptr, &kPotionLook, 0},
+    {CThrowItemEffect::kVenomKnife, "\xBA\xA3\xB3\xD1\xB3\xAA\xC0\xCC\xC7\xC1.bmp", nullptr, &kBladeLook, 0},
+    {CThrowItemEffect::kShuriken, "\xBC\xF6\xB8\xAE\xB0\xCB.bmp", nullptr, &kBladeLook, 0},
+    {CThrowItemEffect::kKunai, "\xC4\xED\xB3\xAA\xC0\xCC_\xB5\xB6.bmp", nullptr, &kBladeLook, 0},
+    {CThrowItemEffect::kFumaShuriken, "\xC7\xB3\xB8\xB6_\xBF\xAD\xC8\xAD.bmp", nullptr, &kBladeLook, 0},
+    {CThrowItemEffect::kCoin, nullptr, "effect\\coin_a.bmp", &kBladeLook, 0},
+    {CThrowItemEffect::kSporeBomb, "\xC6\xF8\xC5\xBA\xB9\xF6\xBC\xB8\xC6\xF7\xC0\xDA.bmp", nullptr, &kPotionLook, 0},
+    {CThrowItemEffect::kAcidBottle, "\xBF\xB0\xBB\xEA\xBA\xB4.bmp", nullptr, &kBottleLook, 10},
+    {CThrowItemEffect::kKunaiStorm, "\xC4\xED\xB3\xAA\xC0\xCC_\xB5\xB6.bmp", nullptr, &kKunaiStormLook, 0},
+    {CThrowItemEffect::kCoinShower, nullptr, "effect\\coin_a.bmp", &kCoinShowerLook, 0},
+    {CThrowItemEffect::kFireKunai, "\xC4\xED\xB3\xAA\xC0\xCC_\xC8\xAD.bmp", nullptr, &kFireKunaiLook, 0},
+    {CThrowItemEffect::kSphereThrow, nullptr, nullptr, &kSphereLook, 0},
 };
 
 // The orb image of a sphere kind, null for a kind without one.
@@ -66,8 +89,7 @@ const ThrowKindRow* FindThrowKind(int32_t kind) {
 
 constexpr int32_t kThrowGroupTag = 3;
 constexpr int32_t kThrowIndexTag = 2;
-constexpr float kThrowLift = 8.0f;
-constexpr float kSphereLift = 15.0f;
+constexpr float kKunaiStormBehind = 8.0f;
 constexpr float kThrowFlightSteps = 25.0f;
 constexpr int32_t kThrowRoll = 45;
 constexpr int32_t kFirstCopyFade = 150;
@@ -76,8 +98,6 @@ constexpr int32_t kLandedFade = 20;
 constexpr float kOverflight = 1.05f;
 constexpr int32_t kKunaiStormGroups = 8;
 constexpr int32_t kCoinShowerGroups = 10;
-constexpr int32_t kLongThrow = 300;
-constexpr int32_t kShortThrow = 200;
 
 CGameActor* FindMasterGameActor(int32_t masterId) {
   return dynamic_cast<CGameActor*>(CEffect::FindMasterActor(masterId));
@@ -120,9 +140,13 @@ void CThrowItemEffect::OnStart() {
     case kShuriken:
     case kKunai:
     case kFumaShuriken:
-    case kCoin: AddCue(kCueWave, "effect\\\xB4\xD1\xC0\xDA_\xB4\xF8\xC1\xF6\xB1\xE2.wav", 0, 0.0f); break;  // "닌자_던지기"
+    case kCoin:
+      // "닌자_던지기"
+      AddCue(kCueWave, "effect\\\xB4\xD1\xC0\xDA_\xB4\xF8\xC1\xF6\xB1\xE2.wav", 0, 0.0f);
+      break;
     case kSporeBomb:
-      AddCue(kCueWave, "effect\\G\xBD\xBA\xC6\xF7\xBE\xEE\xC0\xCD\xBD\xBA\xC7\xC3\xB7\xCE\xC1\xAF.wav", 0, 0.0f);  // "G스포어익스플로젼"
+      // "G스포어익스플로젼"
+      AddCue(kCueWave, "effect\\G\xBD\xBA\xC6\xF7\xBE\xEE\xC0\xCD\xBD\xBA\xC7\xC3\xB7\xCE\xC1\xAF.wav", 0, 0.0f);
       break;
     default: break;
   }
@@ -131,116 +155,48 @@ void CThrowItemEffect::OnStart() {
 void CThrowItemEffect::SetUpParticle(CParticle& particle) {
   const ThrowKindRow* row = FindThrowKind(m_kind);
   if (!row) return;
+  const ThrowLook& look = *row->look;
   m_startDelay = row->startDelay;
   if (row->itemImage) particle.SetTexture(std::string(kUIFolder) + "item\\" + row->itemImage);
   if (row->effectImage) particle.SetTexture(row->effectImage);
-  switch (row->setUp) {
-    case ThrowSetUp::kBottle: SetUpBottle(particle); break;
-    case ThrowSetUp::kPotion: SetUpPotion(particle); break;
-    case ThrowSetUp::kBlade: SetUpBlade(particle); break;
-    case ThrowSetUp::kOwn: break;
+  if (m_kind == kSphereThrow) {
+    if (const char* image = SphereImage(m_sphereKind)) particle.SetTexture(image);
   }
-  switch (m_kind) {
-    case kEmptyBottle:
-      m_duration = kLongThrow;
-      m_arcHeight = 30.0f;
-      Aim(particle);
-      particle.m_scale = 1.5f;
-      particle.SetRgb(135, 255, 135);
-      particle.m_angle = 0.0f;
-      particle.m_speedScale = particle.m_values[kDistance].f / kThrowFlightSteps;
-      particle.m_alpha = 255;
-      particle.m_offset = Start(kThrowLift);
-      particle.m_destBlend = CParticle::kInverseSrcAlpha;
-      break;
-    case kStone:
-      m_duration = kLongThrow;
-      m_arcHeight = 10.0f;
-      particle.m_scale = 1.0f;
-      particle.SetRgb(255, 255, 255);
-      particle.m_angle = 0.0f;
-      particle.m_speedScale = 2.0f;
-      particle.m_alpha = 255;
-      particle.m_offset = Start(kThrowLift);
-      particle.m_destBlend = CParticle::kInverseSrcAlpha;
-      break;
-    case kKunaiStorm:
-    case kCoinShower: {
-      const bool storm = m_kind == kKunaiStorm;
-      m_duration = kShortThrow;
-      m_arcHeight = storm ? 1.0f : 10.0f;
-      particle.m_scale = storm ? 3.0f : 2.5f;
-      particle.SetRgb(255, 200, storm ? 255 : 0);
-      particle.m_angle = 330.0f;
-      particle.m_speedScale = storm ? 1.5f : 2.0f;
-      particle.m_alpha = 255;
-      particle.m_offset = Start(kThrowLift);
-      particle.m_destBlend = CParticle::kInverseSrcAlpha;
-      // Without a target the kunai fly outward from a point just behind the thrower.
-      if (storm && m_sourceId == 0) m_sourcePosition = CVec3{m_position.x - kThrowLift, m_position.y, m_position.z};
-      break;
-    }
-    case kFireKunai: particle.m_speedScale = 1.0f; break;
-    case kSphereThrow:
-      if (const char* image = SphereImage(m_sphereKind)) particle.SetTexture(image);
-      m_duration = kShortThrow;
-      particle.m_scale = 2.0f;
-      particle.m_angle = 330.0f;
-      particle.m_speedScale = 1.5f;
-      particle.m_alpha = 255;
-      particle.m_offset = Start(kSphereLift);
-      break;
-    default: break;
-  }
-  Aim(particle);
-}
-
-void CThrowItemEffect::SetUpBottle(CParticle& particle) {
-  m_duration = kLongThrow;
-  m_arcHeight = 1.0f;
-  Aim(particle);
-  particle.m_scale = 1.5f;
-  particle.SetRgb(255, 255, 255);
-  particle.m_angle = 0.0f;
+  m_duration = look.duration;
+  m_arcHeight = look.arcHeight;
+  particle.m_scale = look.scale;
+  particle.SetRgb(look.red, look.green, look.blue);
+  particle.m_angle = look.angle;
   particle.m_alpha = 255;
-  particle.m_speedScale = particle.m_values[kDistance].f / kThrowFlightSteps;
-  particle.m_offset = Start(kThrowLift);
-  particle.m_destBlend = CParticle::kInverseSrcAlpha;
+  particle.m_offset = Start(look.lift);
+  if (look.blended) particle.m_destBlend = CParticle::kInverseSrcAlpha;
+  if (look.potion) ColourPotion(particle);
+  // Without a target the kunai fly outward from a point just behind the thrower.
+  if (m_kind == kKunaiStorm && m_sourceId == 0) {
+    m_sourcePosition = CVec3{m_position.x - kKunaiStormBehind, m_position.y, m_position.z};
+  }
+  if (look.speed == kBySteps) {
+    Aim(particle);  // the distance only: the speed is still 0
+    particle.m_speedScale = particle.m_values[kDistance].f / kThrowFlightSteps;
+  } else {
+    particle.m_speedScale = look.speed;
+  }
+  Aim(particle);
 }
 
-void CThrowItemEffect::SetUpPotion(CParticle& particle) {
+void CThrowItemEffect::ColourPotion(CParticle& particle) const {
   struct PotionColour {
     int16_t red, green, blue;
   };
-  constexpr PotionColour kPotionColours[] = {
-      {255, 135, 135}, {255, 205, 135}, {255, 255, 135}, {255, 255, 255}, {135, 135, 255}, {255, 255, 255}};
+  constexpr PotionColour kPotionColours[] = {{255, 135, 135}, {255, 205, 135}, {255, 255, 135},
+                                             {255, 255, 255}, {135, 135, 255}, {255, 255, 255}};
   constexpr int32_t kWhiteAdditive = 6;
   const int32_t variant = m_colorVariant == -1 ? 1 : m_colorVariant;
-  m_duration = kLongThrow;
-  m_arcHeight = 30.0f;
-  Aim(particle);
-  particle.m_scale = 1.5f;
-  particle.m_angle = 0.0f;
-  particle.m_alpha = 255;
-  particle.m_speedScale = particle.m_values[kDistance].f / kThrowFlightSteps;
-  particle.m_offset = Start(kThrowLift);
-  if (variant != kWhiteAdditive) particle.m_destBlend = CParticle::kInverseSrcAlpha;
+  if (variant == kWhiteAdditive) particle.m_destBlend = CParticle::kDefaultDestBlend;
   if (variant >= 1 && variant <= static_cast<int32_t>(std::size(kPotionColours))) {
     const PotionColour& c = kPotionColours[variant - 1];
     particle.SetRgb(c.red, c.green, c.blue);
   }
-}
-
-void CThrowItemEffect::SetUpBlade(CParticle& particle) {
-  m_duration = kShortThrow;
-  m_arcHeight = 1.0f;
-  particle.m_scale = 2.0f;
-  particle.SetRgb(255, 200, 255);
-  particle.m_angle = 330.0f;
-  particle.m_speedScale = 3.0f;
-  particle.m_alpha = 255;
-  particle.m_offset = Start(kThrowLift);
-  particle.m_destBlend = CParticle::kInverseSrcAlpha;
 }
 
 void CThrowItemEffect::Aim(CParticle& particle) {
@@ -284,8 +240,8 @@ void CThrowItemEffect::StepParticle(CParticle& p) {
   }
   // Without a flight (a target beyond the longest one, or nowhere to go) the throw counts as
   // landed from the first update: the items fade where they are.
-  const bool inFlight = m_flightFrames > 0 &&
-                        static_cast<float>(m_frameCounter) / static_cast<float>(m_flightFrames) <= kOverflight;
+  const bool inFlight =
+      m_flightFrames > 0 && static_cast<float>(m_frameCounter) / static_cast<float>(m_flightFrames) <= kOverflight;
   float arcOffset = 0.0f;
   if (inFlight) {
     const float progress = static_cast<float>(m_frameCounter) / static_cast<float>(m_flightFrames);
@@ -312,7 +268,8 @@ void CThrowItemEffect::StepParticle(CParticle& p) {
   p.m_localMatrix.Multiply(scaled, place);
   if (m_kind == kKunaiStorm && index == 0 && p.m_tags[kThrowGroupTag] == 0) {
     if (CGameActor* master = FindMasterGameActor(m_masterId)) {
-      master->m_direction = static_cast<float>(TruncToInt32(master->m_direction + static_cast<float>(kThrowRoll)) % 360);
+      master->m_direction =
+          static_cast<float>(TruncToInt32(master->m_direction + static_cast<float>(kThrowRoll)) % 360);
     }
   }
 }

@@ -52,9 +52,8 @@ class CThrowItemEffect : public CEffect {
 
  private:
   void SetUpParticle(CParticle& particle);
-  void SetUpBottle(CParticle& particle);
-  void SetUpPotion(CParticle& particle);
-  void SetUpBlade(CParticle& particle);
+  // A potion's colour and blend by the effect's colour variant.
+  void ColourPotion(CParticle& particle) const;
   void Aim(CParticle& particle);
   void StepParticle(CParticle& particle);
   // Where the throw starts: the effect position raised by the lift.

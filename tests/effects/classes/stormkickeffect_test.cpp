@@ -9,6 +9,7 @@
 #include "effects/classes/effectmath.h"
 #include "effects/particles/particle.h"
 #include "effects/particles/particleview.h"
+#include "support/gfx_fixture.h"
 #include "support/pooled_effects.h"
 
 namespace {
@@ -72,7 +73,8 @@ TEST_F(StormKickTest, CloudsFadeByKindAndOpenToAHalfCircle) {
     int peakAfter;
     int goneAfter;
   };
-  for (const Case& c : {Case{CStormKickEffect::kStormKick, 12, 12, 63}, Case{CStormKickEffect::kCloudsOnly, 93, 31, 62}}) {
+  for (const Case& c :
+       {Case{CStormKickEffect::kStormKick, 12, 12, 63}, Case{CStormKickEffect::kCloudsOnly, 93, 31, 62}}) {
     CStormKickEffect storm;
     Make(storm, c.kind);
     const CParticle& cloud = *storm.Clouds()[5];
@@ -117,6 +119,29 @@ TEST_F(StormKickTest, TheMasterTurnsThirtyDegreesForFortyEightSteps) {
   EXPECT_EQ(storm.GetFrameCounter(), 100);
   storm.Release();
   EXPECT_EQ(ParkedPlain(), 178u);
+}
+
+TEST_F(StormKickTest, BladesAndAllButTheFirstColumnOfEachBandAreDrawn) {
+  kestest::RecordingGraphics graphics;
+  view.m_viewMatrix.MakeTranslation(0.0f, 0.0f, 200.0f);
+  CStormKickEffect storm;
+  Make(storm, CStormKickEffect::kStormKick);
+  for (int i = 0; i < 30; ++i) storm.Update();
+  storm.Render();
+  for (const CParticle* blade : storm.Blades()) {
+    EXPECT_EQ(blade->m_polygon.quad[0].diffuse >> 24, static_cast<uint32_t>(blade->m_alpha));
+    EXPECT_GT(blade->m_polygon.quad[0].rhw, 0.0f);
+    EXPECT_EQ(blade->m_polygon.destBlend, static_cast<uint32_t>(CParticle::kDefaultDestBlend));
+  }
+  for (const CParticle* cloud : storm.Clouds()) {
+    const bool drawn = cloud->m_polygon.quad[0].rhw > 0.0f;
+    EXPECT_EQ(drawn, cloud->m_tags[CStormKickEffect::kColumnTag] > 0) << cloud->m_tags[CStormKickEffect::kColumnTag];
+    if (!drawn) continue;
+    const int c = cloud->m_tags[CStormKickEffect::kColumnTag];
+    EXPECT_FLOAT_EQ(cloud->m_polygon.quad[0].u, static_cast<float>(c - 1) / 21.0f);
+    EXPECT_FLOAT_EQ(cloud->m_polygon.quad[1].u, static_cast<float>(c) / 21.0f);
+  }
+  storm.Release();
 }
 
 }  // namespace

@@ -40,8 +40,10 @@ TEST_F(ThrowItemTest, PotionsTakeTheColourOfTheirVariant) {
     int16_t red, green, blue;
     int32_t blend;
   };
-  const Case cases[] = {{-1, 255, 135, 135, CParticle::kInverseSrcAlpha}, {2, 255, 205, 135, CParticle::kInverseSrcAlpha},
-                        {5, 135, 135, 255, CParticle::kInverseSrcAlpha},  {6, 255, 255, 255, CParticle::kDefaultDestBlend},
+  const Case cases[] = {{-1, 255, 135, 135, CParticle::kInverseSrcAlpha},
+                        {2, 255, 205, 135, CParticle::kInverseSrcAlpha},
+                        {5, 135, 135, 255, CParticle::kInverseSrcAlpha},
+                        {6, 255, 255, 255, CParticle::kDefaultDestBlend},
                         {9, 255, 255, 255, CParticle::kInverseSrcAlpha}};
   for (const Case& c : cases) {
     AimedThrow potion(CThrowItemEffect::kPotion, CVec3{100, 0, 0}, c.variant);
@@ -62,9 +64,12 @@ TEST_F(ThrowItemTest, AimFindsTheFlightFramesOfEachSetUp) {
     float speed;
     int32_t frames;
   };
-  const Case cases[] = {{CThrowItemEffect::kFireBottle, 100, 4.0f, 26}, {CThrowItemEffect::kPotion, 100, 4.0f, 26},
-                        {CThrowItemEffect::kEmptyBottle, 50, 2.0f, 26}, {CThrowItemEffect::kStone, 50, 2.0f, 26},
-                        {CThrowItemEffect::kShuriken, 100, 3.0f, 34},   {CThrowItemEffect::kFireKunai, 20, 1.0f, 21},
+  const Case cases[] = {{CThrowItemEffect::kFireBottle, 100, 4.0f, 26},
+                        {CThrowItemEffect::kPotion, 100, 4.0f, 26},
+                        {CThrowItemEffect::kEmptyBottle, 50, 2.0f, 26},
+                        {CThrowItemEffect::kStone, 50, 2.0f, 26},
+                        {CThrowItemEffect::kShuriken, 100, 3.0f, 34},
+                        {CThrowItemEffect::kFireKunai, 20, 1.0f, 21},
                         {CThrowItemEffect::kShuriken, 400, 3.0f, 0},
                         // 25 x 2.4 exceeds 60 in single precision.
                         {CThrowItemEffect::kEmptyBottle, 60, 2.4f, 25}};
@@ -147,7 +152,8 @@ TEST_F(ThrowItemTest, AThrowWithoutAFlightLandsAtOnceAndFades) {
     int32_t kind;
     CVec3 target;
   };
-  for (const Case& c : {Case{CThrowItemEffect::kKunai, CVec3{400, 0, 0}}, Case{CThrowItemEffect::kPotion, CVec3{0, -20, 0}}}) {
+  for (const Case& c :
+       {Case{CThrowItemEffect::kKunai, CVec3{400, 0, 0}}, Case{CThrowItemEffect::kPotion, CVec3{0, -20, 0}}}) {
     AimedThrow thrown(c.kind, c.target);
     ASSERT_EQ(thrown.GetFlightFrames(), 0) << c.kind;
     thrown.Step(0);
