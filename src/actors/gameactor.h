@@ -227,6 +227,10 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
   int32_t m_spriteSwitch = 0;
   int32_t m_guildId = 0;
   int32_t m_honorValue = 0;
+  // The summoned spheres the actor shows: their kind (1 water, 2 stone, 3 fire, 4 lightning) and
+  // how many.
+  int32_t m_sphereKind = 0;
+  int32_t m_sphereCount = 0;
   uint8_t m_keepDirection = 0;
   uint8_t m_objectType = kObjectTypeDefault;
   uint8_t m_isUnpickable = 0;

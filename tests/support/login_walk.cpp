@@ -710,7 +710,18 @@ std::string LoginWalk::WatchTheDemoWorld() {
     return "the second character did not come back: " + wrong;
   }
   KeepPictureAfter("walker-back", 300);
+  // On the same beat the monster spins in the whirlwind of its effect step; its end is looked for
+  // once the potion has been watched.
+  const auto effectStep =
+      std::find_if(bloblet->steps.begin(), bloblet->steps.end(),
+                   [](const demoserver::ActorStep& s) { return s.action == demoserver::ActorStep::Action::kEffect; });
+  if (effectStep == bloblet->steps.end()) return "the world file has Bloblet show no effect";
+  const std::string whirlwind =
+      "effect: kind " + std::to_string(effectStep->effect) + " for " + std::to_string(bloblet->id);
+  if (!WaitForWorldTrace(whirlwind, kStepMs)) return "the monster's whirlwind did not start" + Context();
+  KeepPictureAfter("whirlwind", 1000);
   if (std::string wrong = SeesPotionGlow(*wanderer); !wrong.empty()) return wrong;
+  if (!WaitForWorldTrace(whirlwind + " ends", kStepMs)) return "the monster's whirlwind did not end" + Context();
   if (std::string wrong = WatchChatAndSkill(); !wrong.empty()) return wrong;
   if (std::string wrong = SeesRoundWhisper(*wanderer, enteredAt); !wrong.empty()) return wrong;
   // The guide is clicked where she was first drawn: before the pick-up walks the player (and the

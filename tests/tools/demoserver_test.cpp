@@ -420,6 +420,29 @@ TEST_F(DemoServerTest, TheWandererDrinksAPotionWhenBackOnHisCell) {
   EXPECT_EQ(used, serverpackets::ItemUsedPacket(0, 501, wanderer.id, 0, true));
 }
 
+// The monster's whirlwind: an effect step shows the effect on the actor to whoever sees it.
+TEST_F(DemoServerTest, TheMonstersEffectStepShowsItsEffectOnIt) {
+  const demoserver::ActorData& bloblet = *kestest::DemoWorldData().FindActor("Bloblet");
+  const auto step = std::find_if(bloblet.steps.begin(), bloblet.steps.end(), [](const demoserver::ActorStep& s) {
+    return s.action == demoserver::ActorStep::Action::kEffect;
+  });
+  ASSERT_NE(step, bloblet.steps.end());
+  WorldClient a(*world, "watcher");
+  ASSERT_TRUE(a.LogInAndEnter()) << Log();
+  a.Take();
+  constexpr uint32_t kBeat = 100;
+  world->SetBeatMs(kBeat);
+  Bytes shown;
+  for (size_t beats = 0; beats <= bloblet.steps.size() && shown.empty(); ++beats) {
+    Advance(kBeat);
+    for (Bytes& p : a.Take()) {
+      if (IdOf(p) == 0x1F3 && LoadLE32(p.data() + 2) == bloblet.id) shown = p;
+    }
+  }
+  EXPECT_EQ(shown, serverpackets::ActorEffectPacket(bloblet.id, step->effect));
+  EXPECT_EQ(shown.size(), 10u);
+}
+
 TEST_F(DemoServerTest, AnEnteringPlayerIsShownTheGroundUnitsOfTheWorld) {
   const std::vector<demoserver::GroundUnitData>& units = kestest::DemoWorldData().units;
   ASSERT_FALSE(units.empty());
@@ -709,6 +732,10 @@ INSTANTIATE_TEST_SUITE_P(
         WorldFault{"StepOfNoActor", "step\tNobody\trest\n", "line 1: no actor is named \"Nobody\""},
         WorldFault{"UnknownStep", "actor\t1\tA\tnpc\t0\t0\t0\t1\t1\t0\t1\nstep\tA\tdance\n",
                    "line 2: an actor's step is rest, walk, attack"},
+        WorldFault{"EffectKindNoNumber", "actor\t1\tA\tnpc\t0\t0\t0\t1\t1\t0\t1\nstep\tA\teffect\tspin\n",
+                   "line 2: value 3 (\"spin\") is no number"},
+        WorldFault{"EffectWithTwoKinds", "actor\t1\tA\tnpc\t0\t0\t0\t1\t1\t0\t1\nstep\tA\teffect\t4\t5\n",
+                   "line 2: the step \"effect\" takes 3 values"},
         WorldFault{"SkillLevelNoNumber", "actor\t1\tA\tnpc\t0\t0\t0\t1\t1\t0\t1\nstep\tA\tskill\t28\tmuch\n",
                    "line 2: value 4 (\"much\") is no number"},
         WorldFault{"MenuWithAnEmptyOption", "actor\t1\tA\tnpc\t0\t0\t0\t1\t1\t0\t1\nmenu\tA\ta::b\n",

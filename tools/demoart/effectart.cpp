@@ -249,6 +249,42 @@ bool WriteHealAndSmokeArt(const std::string& data, const std::string& effectDir)
 
 }  // namespace
 
+// The storm kick's textures, white with their shape in the alpha (the effect tints them): a blade
+// streak, bright along the diagonal and fading to its sides, and a cloud band, soft at both ends of
+// its length and at its edges.
+std::vector<uint32_t> BladeStreak(int size) {
+  std::vector<uint32_t> pixels(static_cast<size_t>(size) * size);
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const float off = std::fabs(static_cast<float>(x - y)) / static_cast<float>(size) * 4.0f;
+      const float a = std::max(0.0f, 1.0f - off) * 255.0f;
+      pixels[static_cast<size_t>(y) * size + x] = static_cast<uint32_t>(a) << 24 | 0xFFFFFFu;
+    }
+  }
+  return pixels;
+}
+
+std::vector<uint32_t> CloudBand(int size) {
+  std::vector<uint32_t> pixels(static_cast<size_t>(size) * size);
+  const float c = size / 2.0f;
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const float across = std::fabs(y + 0.5f - c) / c, along = std::fabs(x + 0.5f - c) / c;
+      const float a = (1.0f - across * across) * (1.0f - along * along * along * along) * 255.0f;
+      pixels[static_cast<size_t>(y) * size + x] = static_cast<uint32_t>(std::max(a, 0.0f)) << 24 | 0xFFFFFFu;
+    }
+  }
+  return pixels;
+}
+
+bool WriteStormKickArt(const std::string& dir) {
+  constexpr int kStormSize = 32;
+  return demoart::Write(dir + "/storm2.tga",
+                        kestest::MakeTga(kStormSize, kStormSize, 32, BladeStreak(kStormSize), true)) &&
+         demoart::Write(dir + "/cloud11.tga",
+                        kestest::MakeTga(kStormSize, kStormSize, 32, CloudBand(kStormSize), true));
+}
+
 bool WriteEffectArt(const std::string& data) {
   const std::string dir = data + "/texture/effect";
   const auto bmp = [](int size, const std::vector<uint32_t>& pixels) { return kestest::MakeBmp24(size, size, pixels); };
@@ -262,5 +298,5 @@ bool WriteEffectArt(const std::string& data) {
          demoart::Write(dir + "/angel.str", kestest::MakeStr(LevelUpLight())) && WritePneumaArt(dir) &&
          demoart::Write(dir + "/magic_target.tga",
                         kestest::MakeTga(kMagicTargetSize, kMagicTargetSize, 32, MagicTarget(kMagicTargetSize), false)) &&
-         WriteHealAndSmokeArt(data, dir);
+         WriteHealAndSmokeArt(data, dir) && WriteStormKickArt(dir);
 }

@@ -300,6 +300,10 @@ void DemoWorld::RunBeat(int64_t beat) {
         // Whoever sees the actor sees it use the item (a potion's glow over its head).
         if (mover.present) SendToViewers(mover, serverpackets::ItemUsedPacket(0, step.item, mover.id, 0, true));
         break;
+      case ActorStep::Action::kEffect:
+        // Whoever sees the actor sees the effect on it.
+        if (mover.present) SendToViewers(mover, serverpackets::ActorEffectPacket(mover.id, step.effect));
+        break;
       case ActorStep::Action::kStatus:
       case ActorStep::Action::kCooldown:
         // The players in view are told of a status of their own, or of a skill that cools down.

@@ -531,6 +531,14 @@ Bytes ItemUsedPacket(int16_t index, int32_t itemNumber, uint32_t actorId, int16_
   return p;
 }
 
+Bytes ActorEffectPacket(uint32_t actorId, int32_t effect) {
+  Bytes p;
+  Put16(p, 0x01F3);
+  Put32(p, actorId);
+  Put32(p, static_cast<uint32_t>(effect));
+  return p;
+}
+
 namespace {
 
 Bytes NpcTextPacket(uint16_t id, uint32_t npcId, const std::string& text) {

@@ -144,6 +144,8 @@ Bytes WhisperPacket(const std::string& sender, const std::string& text);
 Bytes WhisperResultPacket(uint8_t result, uint32_t charId);
 // 0x007F: the server's clock.
 Bytes ServerTimePacket(uint32_t tick);
+// 0x01F3: an effect shown on the actor.
+Bytes ActorEffectPacket(uint32_t actorId, int32_t effect);
 // 0x01C8: an actor used an item of its inventory: what is left of it, and whether it was used.
 Bytes ItemUsedPacket(int16_t index, int32_t itemNumber, uint32_t actorId, int16_t left, bool used);
 // 0x009E: an item dropped just now on the cell (its place within the cell in sixteenths).

@@ -1,0 +1,37 @@
+#include "effects/classes/bandcolumns.h"
+
+#include "effects/particles/particle.h"
+
+namespace {
+
+constexpr float kBandSlices = 21.0f;
+
+void SetCorner(ScreenVertex& corner, const CVec3& point) {
+  corner.x = point.x;
+  corner.y = point.y;
+  corner.z = point.z;
+}
+
+}  // namespace
+
+void PlaceBandColumn(CParticle& particle, BandCursor& cursor, int column, const CVec3& bottom, const CVec3& top) {
+  // Corners run top-left, top-right, bottom-left, bottom-right.
+  SetCorner(particle.m_corners[1], top);
+  SetCorner(particle.m_corners[3], bottom);
+  if (column > 0) {
+    SetCorner(particle.m_corners[0], cursor.top);
+    SetCorner(particle.m_corners[2], cursor.bottom);
+  }
+  cursor.bottom = bottom;
+  cursor.top = top;
+}
+
+void DrawBandColumns(const std::vector<CParticle*>& columns, int columnTag) {
+  for (CParticle* particle : columns) {
+    const int column = particle->m_tags[columnTag];
+    if (column <= 0) continue;
+    const float uA = static_cast<float>(column - 1) / kBandSlices;
+    const float uB = static_cast<float>(column) / kBandSlices;
+    particle->Render(false, 0.0f, 1.0f, uA, uB, 0, true);
+  }
+}
