@@ -201,8 +201,7 @@ int64_t UIItemBaseWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1,
   }
 }
 
-void UIItemBaseWnd::DrawEdges() {
-  const int body = m_h - kFrameHeight;
+void UIItemBaseWnd::DrawEdges(int body) {
   const int copies = (body + kEdgeStep - 1) / kEdgeStep;
   CBitmapRes* left = GridBitmap(kGridLeftEdge);
   CBitmapRes* right = GridBitmap(kGridRightEdge);
@@ -241,7 +240,7 @@ void UIItemBaseWnd::DrawRecords() {
 void UIItemBaseWnd::OnDraw() {
   DrawTitleBar(false, "", m_w);
   if (m_h == kTitleHeight) return;
-  DrawEdges();
+  DrawEdges(m_h - kFrameHeight);
   DrawButtonBar(m_altButtonBar ? kButtonBarAlt : kButtonBarPlain, m_w, 1);
   const int columns = (m_w - kLeftMargin) / kCell;
   const int rows = (m_h - kFrameHeight) / kCell;

@@ -83,7 +83,8 @@ class UIItemBaseWnd : public UIFrameWnd {
   // Sets the first row to the value, clamped; the rows actually moved.
   int64_t ScrollTo(int32_t row);
   void ResizeFromGrip(int requestedWidth, int requestedHeight);
-  void DrawEdges();
+  // The edge bitmaps and the background fills over a body of that height below the title bar.
+  void DrawEdges(int body);
   void DrawRecords();
   // A record with the amount or the icon alone, as m_showCounts says.
   void DrawRecordAt(int x, int y, const CItemRecord& record);

@@ -1,0 +1,431 @@
+// The purchase list: drops from the shop's list within the limits, the total line, buying and
+// cancelling, its records, the grip and the drawing.
+#include "windows/item/itempurchasewnd.h"
+
+#include <algorithm>
+#include <span>
+#include <string>
+
+#include "context/clientcontext.h"
+#include "context/itemliststate.h"
+#include "context/playerstate.h"
+#include "core/config/clientinfo.h"
+#include "core/shell/gamerequestids.h"
+#include "core/shell/messagenumbers.h"
+#include "core/shell/mode.h"
+#include "core/shell/moderunner.h"
+#include "core/shell/shellstate.h"
+#include "data/msgformat.h"
+#include "data/msgstringtable.h"
+#include "platform/log.h"
+#include "ui/controls/editctrl.h"
+#include "ui/controls/scrollbar.h"
+#include "ui/controls/tab.h"
+#include "ui/controls/uibutton.h"
+#include "ui/controls/uistatictext.h"
+#include "ui/draggeditem.h"
+#include "ui/skinmgr.h"
+#include "ui/uipath.h"
+#include "ui/uirectinfo.h"
+#include "ui/uiwindowfactory.h"
+#include "ui/uiwindowmgr.h"
+#include "windows/item/itemdrag.h"
+#include "windows/item/itemdropcntwnd.h"
+#include "windows/item/shoplistparts.h"
+
+REGISTER_WINDOW(kWindowIdItemPurchase, UIItemPurchaseWnd);
+
+namespace {
+
+constexpr int kMsgPurchaseTitle = 166;
+constexpr int kMsgSecondEquipment = 119;
+constexpr int kMsgNotEnoughMoney = 55;
+constexpr int kMsgNotEnoughCash = 1254;
+constexpr int kMsgAmountLimit = 1704;
+constexpr const char* kTooManyCashEntries =
+    "\xC7\xD1 \xB9\xF8\xBF\xA1 10\xB0\xB3 \xC0\xCC\xBB\xF3 \xB1\xB8\xB8\xC5 \xC7\xD2 "
+    "\xBC\xF6 \xBE\xF8\xBD\xC0\xB4\xCF\xB4\xD9.";
+// More kinds than one purchase request carries: refused here so that nothing is lost.
+constexpr const char* kTooManyKinds = "Too many kinds of goods for one purchase: take some back first.";
+constexpr const char* kCashWordKorea = "\xC4\xB3\xBD\xC3";
+constexpr int kEditParkedAt = -100;
+constexpr int kEditX = 110;
+constexpr int kEditBottomLess = 50;
+constexpr int kEditWidth = 64;
+constexpr int kEditHeight = 16;
+constexpr int kEditGrey = 232;
+constexpr int kTotalX = 12;
+constexpr int kTotalBottomLess = 21;
+constexpr int kTotalMovedBottomLess = 20;
+constexpr int kTotalWidth = 160;
+constexpr int kLineHeight = 15;
+constexpr int kTitleX = 16;
+constexpr int kTitleY = 2;
+constexpr int kBuyRightLess = 106;
+constexpr int kCancelRightLess = 61;
+constexpr int kButtonBottomLess = 24;
+constexpr int kPurchaseBarTop = 14;
+constexpr int kNameX = 76;
+constexpr int kNameWidth = 95;
+constexpr int kTextRowY = 29;
+constexpr int kSelectionX = 72;
+constexpr int kSelectionRowY = 19;
+constexpr int kSelectionWidth = 191;
+constexpr int kSelectionHeight = 28;
+constexpr int kPriceRightLess = 18;
+constexpr int kPurchaseFont = 12;
+constexpr int kPurchaseDefaultX = 280;
+constexpr int kPurchaseDefaultY = 280;
+constexpr int kPurchaseDefaultWidth = 280;
+constexpr int kPurchaseDefaultHeight = 152;
+constexpr int kServiceKorea = 0;
+constexpr int kServicePublisher = 6;
+
+std::string PurchaseUiName(const char* name) { return std::string(kUIFolder) + name; }
+
+void SendPurchaseRequest(int message, intptr_t a1 = 0) {
+  if (CMode* mode = CModeRunner::CurrentMode()) mode->HandleMessage(message, a1, 0, 0, 0);
+}
+
+std::string GroupedTotal(int64_t total) {
+  std::string digits = std::to_string(total < 0 ? -total : total);
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), ",");
+  return total < 0 ? "-" + digits : digits;
+}
+
+}  // namespace
+
+UIItemPurchaseWnd::UIItemPurchaseWnd() { m_altButtonBar = 1; }
+
+bool UIItemPurchaseWnd::IsSingleEquipmentType(int32_t type) {
+  switch (type) {
+    case 4:
+    case 5:
+    case 8:
+    case 9:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15: return true;
+    default: return false;
+  }
+}
+
+void UIItemPurchaseWnd::OnCreate(int width, int height) {
+  m_pointsEdit = new UIEditCtrl();
+  m_pointsEdit->Create(kEditWidth, kEditHeight);
+  m_pointsEdit->m_maxLength = kPointsChars;
+  m_pointsEdit->Move(kEditParkedAt, kEditParkedAt);
+  m_pointsEdit->SetBackColor(kEditGrey, kEditGrey, kEditGrey);
+  m_pointsEdit->SetText("0");
+  AddChild(m_pointsEdit);
+  if (UIWindowMgr* mgr = InstanceUIWindowMgr()) mgr->SetFocus(m_pointsEdit);
+  m_enterCommandId = kCmdPointsEntered;
+  m_totalText = new UIStaticText();
+  m_totalText->Create(kTotalWidth, kLineHeight);
+  m_totalText->Move(kTotalX, height - kTotalBottomLess);
+  AddChild(m_totalText);
+  auto* title = new UIStaticText();
+  title->Create(kTotalWidth, kLineHeight);
+  title->Move(kTitleX, kTitleY);
+  title->SetText(GetMsgString(kMsgPurchaseTitle), 1);
+  AddChild(title);
+  m_resizer = new UIResizer();
+  m_resizer->Create(kCell / 2, kCell / 2);
+  m_resizer->SetEdge(UIResizer::kEdgeBottom);
+  m_resizer->SetBitmap(PurchaseUiName("btn_resize.bmp"));
+  m_resizer->SetColors(kColorKey, kColorKey);
+  m_resizer->Move(width - kBarWidth, height - kBarWidth);
+  AddChild(m_resizer);
+  m_scrollBar = new UIScrollBar();
+  m_scrollBar->Create(width - kBarWidth, kPurchaseBarTop, UIScrollBar::kVertical, height - kFrameHeight);
+  AddChild(m_scrollBar);
+  m_buttons[0] = AddNamedButton("btn_buy", kCmdBuy, width - kBuyRightLess, height - kButtonBottomLess);
+  m_buttons[1] = AddNamedButton("btn_cancel", kCmdCancel, width - kCancelRightLess, height - kButtonBottomLess);
+  m_columns = 1;
+  m_rows = (height - kFrameHeight) / kCell;
+  HandleMessage(nullptr, kWndMsgRefreshData, 0, 0, 0, 0);
+}
+
+std::string UIItemPurchaseWnd::TotalLine(const std::string& number) const {
+  if (!m_cashMode) return "Total : " + number + " Raru";
+  if (ClientInfo.ServiceType == kServiceKorea) return "Total : " + number + " " + kCashWordKorea;
+  if (ClientInfo.ServiceType == kServicePublisher) return "Total : " + number + " " + shoplist::CurrencyWord(true);
+  return "Total : " + number + " Point";
+}
+
+void UIItemPurchaseWnd::Rebuild() {
+  m_items.clear();
+  int64_t total = 0;
+  if (const ItemListState* lists = ContextItemLists()) {
+    const int count = lists->GetPurchaseCount();
+    for (int i = 0; i < count; ++i) {
+      CItemRecord record;
+      lists->GetPurchaseItemAt(record, i);
+      if (record.m_index == 0) continue;
+      total += static_cast<int64_t>(record.m_count) * record.m_price2;
+      m_items.push_back(record);
+    }
+  }
+  if (m_selected >= static_cast<int32_t>(m_items.size())) m_selected = -1;
+  m_total = TotalLine(GroupedTotal(total));
+  if (m_totalText) m_totalText->SetTextFitWidth(m_total.c_str());
+  plat::LogTrace("ui: purchase total %lld", static_cast<long long>(total));
+  Invalidate();
+  UpdateScrollBar();
+}
+
+void UIItemPurchaseWnd::SetCashMode(bool cash) {
+  m_cashMode = cash ? 1 : 0;
+  PlaceChildren();
+  m_total = TotalLine("0");
+  if (m_totalText) m_totalText->SetTextFitWidth(m_total.c_str());
+  Invalidate();
+}
+
+void UIItemPurchaseWnd::PlaceChildren() {
+  if (m_pointsEdit) {
+    if (m_cashMode) m_pointsEdit->Move(kEditX, m_h - kEditBottomLess);
+    else m_pointsEdit->Move(kEditParkedAt, kEditParkedAt);
+  }
+}
+
+void UIItemPurchaseWnd::TakeRect(UIRectInfo* rect) {
+  m_rectInfo = rect;
+  if (!rect) return;
+  shoplist::FixSavedRect(*rect, kPurchaseDefaultX, kPurchaseDefaultY, kPurchaseDefaultWidth, kPurchaseDefaultHeight);
+  ResizePurchase(rect->width, rect->height);
+  Move(rect->x, rect->y);
+}
+
+void UIItemPurchaseWnd::ResizePurchase(int requestedWidth, int requestedHeight) {
+  const int width = shoplist::GripWidth(requestedWidth);
+  const int height = shoplist::GripHeight(requestedHeight);
+  if (width != m_w || height != m_h) {
+    UIFrameWnd::Resize(width, height);
+    m_columns = 1;
+    m_rows = RowsFor(height);
+    if (m_resizer) m_resizer->Move(width - kBarWidth, height - kBarWidth);
+    if (m_scrollBar) {
+      m_scrollBar->Move(width - kBarWidth, kPurchaseBarTop);
+      m_scrollBar->Resize(m_scrollBar->GetWidth(), height - kRowsHeightLess);
+    }
+    UpdateScrollBar();
+  }
+  if (m_totalText) m_totalText->Move(kTotalX, m_h - kTotalMovedBottomLess);
+  PlaceChildren();
+  if (m_buttons[0]) m_buttons[0]->Move(m_w - kBuyRightLess, m_h - kButtonBottomLess);
+  if (m_buttons[1]) m_buttons[1]->Move(m_w - kCancelRightLess, m_h - kButtonBottomLess);
+  if (UIWindowMgr* mgr = InstanceUIWindowMgr()) mgr->RememberWindowRect(this);
+}
+
+void UIItemPurchaseWnd::SaveLayout() {
+  if (!m_rectInfo) return;
+  m_rectInfo->width = m_w;
+  m_rectInfo->height = m_h;
+  m_rectInfo->x = m_x;
+  m_rectInfo->y = m_y;
+}
+
+UIStateRecords UIItemPurchaseWnd::GetStateRecords() {
+  UIStateRecords records;
+  AddStateRecord(records, kRecordBegin);
+  AddStateRecord(records, kRecordEnd);
+  return records;
+}
+
+bool UIItemPurchaseWnd::Restore(const uint8_t* bytes, size_t length) {
+  if (!bytes) return false;
+  // Whole records only, up to the end marker; a block cut before it changes nothing.
+  bool ended = false;
+  constexpr uint16_t kNoEndTag = 0;
+  ReadStateBlock(std::span<const uint8_t>(bytes, length), kRecordBegin, kNoEndTag,
+                 [&](uint16_t tag, std::span<const uint8_t>) { ended = ended || tag == kRecordEnd; });
+  if (!ended) return false;
+  if (UIWindowMgr* mgr = InstanceUIWindowMgr()) {
+    if (UIWindow* shop = mgr->CreateWindowById(kWindowIdItemShop)) {
+      shop->HandleMessage(nullptr, shoplist::kMsgShopMode, 0, 0, 0, 0);
+      shop->HandleMessage(nullptr, kWndMsgRefreshData, 0, 0, 0, 0);
+    }
+  }
+  SetCashMode(false);
+  Rebuild();
+  return true;
+}
+
+void UIItemPurchaseWnd::OnDrop(int, int, const void* item) {
+  const auto* drag = static_cast<const UIDraggedItem*>(item);
+  if (RefuseDropDuringTrade()) return;
+  if (!drag || drag->Kind() != kDragFromShop) return EndItemDrag();
+  if (IsSingleEquipmentType(drag->fields.words[kDragWordType])) {
+    HandleMessage(nullptr, shoplist::kMsgTakeBack, 0, 0, 0, 0);
+    return;
+  }
+  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  if (!mgr) return EndItemDrag();
+  mgr->OpenAndRaise(kWindowIdItemDropCount, 1);
+  if (UIWindow* amount = mgr->FindWindowById(kWindowIdItemDropCount)) {
+    amount->HandleMessage(nullptr, kWndMsgStateChanged, UIItemDropCntWnd::kModePurchase, 0, 0, 0);
+  }
+}
+
+void UIItemPurchaseWnd::TakeDrop() {
+  UIDraggedItem* drag = ActiveDrag();
+  ItemListState* lists = ContextItemLists();
+  const PlayerState* player = ContextPlayer();
+  if (!drag || drag->Kind() == 0 || !lists) return EndItemDrag();
+  CItemRecord item = RecordOfDrag(*drag);
+  if (IsSingleEquipmentType(item.m_type) && lists->FindPurchaseValueByNumber(item.m_itemNumber) > 0) {
+    EndItemDrag();
+    shoplist::RedChatLine(kMsgSecondEquipment);
+    return;
+  }
+  int32_t amount = drag->Count();
+  // In 64 bits: a basket of dear goods passes 2^31 long before the checks would notice.
+  const int64_t cost = lists->GetPurchaseTotal() + static_cast<int64_t>(amount) * item.m_price2;
+  int64_t money = player ? player->m_money : 0;
+  if (m_cashMode) {
+    if (lists->GetPurchaseCount() >= kMaxCashEntries) {
+      shoplist::RedChatLine(0, kTooManyCashEntries);
+      return EndItemDrag();
+    }
+    money = 0;
+  }
+  int32_t existing = 0;
+  for (const CItemRecord& r : m_items) {
+    if (r.m_itemNumber == item.m_itemNumber) existing = r.m_count;
+  }
+  if (static_cast<int64_t>(existing) + amount > shoplist::kPurchaseLimit) {
+    amount = shoplist::kPurchaseLimit - existing;
+    shoplist::RedChatLine(0, FormatMessageText(GetMsgString(kMsgAmountLimit), {shoplist::kPurchaseLimit}).c_str());
+  }
+  if (amount > 0) {
+    if (money < cost) {
+      shoplist::RedChatLine(m_cashMode ? kMsgNotEnoughCash : kMsgNotEnoughMoney);
+    } else {
+      item.m_count = amount;
+      lists->AddPurchaseItem(item);
+      HandleMessage(nullptr, kWndMsgRefreshData, 0, 0, 0, 0);
+    }
+  }
+  EndItemDrag();
+}
+
+void UIItemPurchaseWnd::Buy() {
+  if (m_cashMode) return;
+  const ItemListState* lists = ContextItemLists();
+  if (lists && lists->GetPurchaseCount() > kMaxEntries) {
+    // The request could not carry them: the list and the windows stay for the player to trim.
+    shoplist::RedChatLine(0, kTooManyKinds);
+    return;
+  }
+  SendPurchaseRequest(kReqNpcBuy);
+  SendPurchaseRequest(kReqCloseShopWindows);
+  if (ItemListState* owned = ContextItemLists()) owned->ClearShopLists();
+}
+
+void UIItemPurchaseWnd::SelectAt(int x, int y) {
+  const int position = GetItemIndexAt(x, y);
+  if (position != m_selected) {
+    m_selected = position;
+    Invalidate();
+  }
+}
+
+void UIItemPurchaseWnd::OnLButtonDown(int x, int y) {
+  if (y <= kTitleHeight - 1) {
+    UIFrameWnd::OnLButtonDown(x, y);
+    return;
+  }
+  SelectAt(x, y);
+  if (ShellState.ReplayPlaybackActive || m_selected < 0) return;
+  const CItemRecord shown = GetItemByIndex(m_selected);
+  const ItemListState* lists = ContextItemLists();
+  if (!lists || shown.m_index == 0) return;
+  CItemRecord entry;
+  lists->FindPurchaseItemByName(entry, shown.m_itemNumber);
+  if (entry.m_index != 0) StartItemDrag(kDragFromPurchase, entry, entry.m_count);
+}
+
+void UIItemPurchaseWnd::OnRButtonDown(int x, int y) {
+  SelectAt(x, y);
+  const CItemRecord entry = GetItemByIndex(m_selected);
+  if (entry.m_index == 0) return;
+  if (UIWindowMgr* mgr = InstanceUIWindowMgr()) {
+    if (UIWindow* detail = mgr->CreateWindowById(kWindowIdItemCollection)) {
+      detail->HandleMessage(nullptr, kWndMsgShowItemDescription, reinterpret_cast<intptr_t>(&entry), 0, 0, 0);
+    }
+  }
+}
+
+void UIItemPurchaseWnd::OnMouseHover(int x, int y) {
+  const CItemRecord entry = GetItemAt(x, y);
+  CMode* mode = CModeRunner::CurrentMode();
+  if (entry.m_index == 0 || !mode) return;
+  int gx = 0, gy = 0;
+  GetGlobalPos(gx, gy);
+  gx += kLeftMargin + kCell * ((x - kLeftMargin) / kCell);
+  gy += 1 + kCell * ((y - kTitleHeight) / kCell);
+  const std::string text = shoplist::ListBalloonText(entry, m_cashMode != 0);
+  const CClientContext* context = InstanceCClientContext();
+  mode->ShowBalloonNotice(text.c_str(), gx, gy, context ? context->GetItemNameColor(entry) : 0, 0);
+}
+
+int64_t UIItemPurchaseWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
+                                         intptr_t a4) {
+  switch (message) {
+    case kWndMsgCommand:
+      RecordEvent(static_cast<int32_t>(a1), static_cast<int32_t>(a2), static_cast<int32_t>(a3),
+                  static_cast<int32_t>(a4));
+      if (a1 == kCmdBuy) {
+        Buy();
+      } else if (a1 == kCmdCancel) {
+        if (UIWindowMgr* mgr = InstanceUIWindowMgr()) {
+          mgr->CloseWindowById(kWindowIdItemShop);
+          mgr->CloseWindowById(kWindowIdItemPurchase);
+        }
+        SendPurchaseRequest(kReqCloseShopWindows);
+        if (ItemListState* lists = ContextItemLists()) lists->ClearShopLists();
+      }
+      return 0;
+    case kWndMsgResize:
+      if (a1 == UIResizer::kEdgeBottom) ResizePurchase(static_cast<int>(a2), static_cast<int>(a3));
+      return 0;
+    case kWndMsgRefreshData: Rebuild(); return 0;
+    case kWndMsgSetUp: TakeRect(reinterpret_cast<UIRectInfo*>(a1)); return 0;
+    case shoplist::kMsgShopMode: SetCashMode(a1 != 0); return 0;
+    case shoplist::kMsgTakeBack: TakeDrop(); return 0;
+    case kWndMsgRestoreState: Restore(reinterpret_cast<const uint8_t*>(a1), static_cast<size_t>(a2)); return 0;
+    default: return UIItemBaseWnd::HandleMessage(sender, message, a1, a2, a3, a4);
+  }
+}
+
+void UIItemPurchaseWnd::OnDraw() {
+  DrawTitleBar(false, "", m_w);
+  if (m_h == kTitleHeight) return;
+  const int body = m_h - kFrameHeight;
+  DrawEdges(body);
+  DrawButtonBar(m_altButtonBar ? 2 : 0, m_w, 1);
+  const uint32_t background = ColorChipRef(2, 2);
+  const uint32_t selection = ColorChipRef(6, 2);
+  FillRect(kLeftMargin, kTitleHeight, m_w - 50, kCell * (body / kCell), background);
+  const int rows = RowsFor(m_h);
+  for (int i = 0; i < rows; ++i) DrawSlotBackground(kLeftMargin, kTitleHeight + kCell * i);
+  const int64_t skipped = static_cast<int64_t>(m_firstRow) * m_columns;
+  int position = 0;
+  int r = 0;
+  for (const CItemRecord& entry : m_items) {
+    if (r >= m_rows * m_columns) break;
+    const int here = position++;
+    if (here < skipped || IsHiddenRecord(entry)) continue;
+    if (here == m_selected) {
+      FillRect(kSelectionX, kSelectionRowY + kCell * r, kSelectionWidth, kSelectionHeight, selection);
+    }
+    DrawItemIcon(kLeftMargin + kIconInset, kTitleHeight + kIconInset + kCell * r, entry, false, false);
+    DrawItemName(kNameX, kTextRowY + kCell * r, kNameWidth, entry, kPurchaseFont);
+    const std::string price = shoplist::PriceText(entry, m_cashMode != 0);
+    TextOutRight(m_w - kPriceRightLess, kTextRowY + kCell * r, price.c_str(), 0, 0, kPurchaseFont, 0, 0);
+    ++r;
+  }
+}
