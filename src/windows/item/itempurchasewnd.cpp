@@ -36,6 +36,14 @@
 REGISTER_WINDOW(kWindowIdItemPurchase, UIItemPurchaseWnd);
 
 namespace {
+// The purchase list brings the parameter-change display.
+void OpenParameterDisplay(UIWindowMgr& mgr, int, UIWindow&) { mgr.CreateWindowById(kWindowIdItemParamChange); }
+}  // namespace
+
+WINDOW_CLOSE_STEP(kWindowIdItemPurchase, shoplist::CloseShopList);
+WINDOW_SHOW_STEP(kWindowIdItemPurchase, OpenParameterDisplay);
+
+namespace {
 
 constexpr int kMsgPurchaseTitle = 166;
 constexpr int kMsgSecondEquipment = 119;
@@ -54,26 +62,12 @@ constexpr int kEditBottomLess = 50;
 constexpr int kEditWidth = 64;
 constexpr int kEditHeight = 16;
 constexpr int kEditGrey = 232;
-constexpr int kTotalX = 12;
-constexpr int kTotalBottomLess = 21;
-constexpr int kTotalMovedBottomLess = 20;
 constexpr int kTotalWidth = 160;
-constexpr int kLineHeight = 15;
-constexpr int kTitleX = 16;
-constexpr int kTitleY = 2;
-constexpr int kBuyRightLess = 106;
-constexpr int kCancelRightLess = 61;
-constexpr int kButtonBottomLess = 24;
-constexpr int kPurchaseBarTop = 14;
-constexpr int kNameX = 76;
 constexpr int kNameWidth = 95;
-constexpr int kTextRowY = 29;
-constexpr int kSelectionX = 72;
-constexpr int kSelectionRowY = 19;
-constexpr int kSelectionWidth = 191;
-constexpr int kSelectionHeight = 28;
-constexpr int kPriceRightLess = 18;
-constexpr int kPurchaseFont = 12;
+constexpr int kPurchaseChipColumn = 2;
+constexpr int kPurchaseChipRow = 2;
+constexpr int kPurchaseAltBar = 2;
+constexpr int kBodyFillRightLess = 50;
 constexpr int kPurchaseDefaultX = 280;
 constexpr int kPurchaseDefaultY = 280;
 constexpr int kPurchaseDefaultWidth = 280;
@@ -81,16 +75,8 @@ constexpr int kPurchaseDefaultHeight = 152;
 constexpr int kServiceKorea = 0;
 constexpr int kServicePublisher = 6;
 
-std::string PurchaseUiName(const char* name) { return std::string(kUIFolder) + name; }
-
 void SendPurchaseRequest(int message, intptr_t a1 = 0) {
   if (CMode* mode = CModeRunner::CurrentMode()) mode->HandleMessage(message, a1, 0, 0, 0);
-}
-
-std::string GroupedTotal(int64_t total) {
-  std::string digits = std::to_string(total < 0 ? -total : total);
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), ",");
-  return total < 0 ? "-" + digits : digits;
 }
 
 }  // namespace
@@ -122,27 +108,9 @@ void UIItemPurchaseWnd::OnCreate(int width, int height) {
   AddChild(m_pointsEdit);
   if (UIWindowMgr* mgr = InstanceUIWindowMgr()) mgr->SetFocus(m_pointsEdit);
   m_enterCommandId = kCmdPointsEntered;
-  m_totalText = new UIStaticText();
-  m_totalText->Create(kTotalWidth, kLineHeight);
-  m_totalText->Move(kTotalX, height - kTotalBottomLess);
-  AddChild(m_totalText);
-  auto* title = new UIStaticText();
-  title->Create(kTotalWidth, kLineHeight);
-  title->Move(kTitleX, kTitleY);
-  title->SetText(GetMsgString(kMsgPurchaseTitle), 1);
-  AddChild(title);
-  m_resizer = new UIResizer();
-  m_resizer->Create(kCell / 2, kCell / 2);
-  m_resizer->SetEdge(UIResizer::kEdgeBottom);
-  m_resizer->SetBitmap(PurchaseUiName("btn_resize.bmp"));
-  m_resizer->SetColors(kColorKey, kColorKey);
-  m_resizer->Move(width - kBarWidth, height - kBarWidth);
-  AddChild(m_resizer);
-  m_scrollBar = new UIScrollBar();
-  m_scrollBar->Create(width - kBarWidth, kPurchaseBarTop, UIScrollBar::kVertical, height - kFrameHeight);
-  AddChild(m_scrollBar);
-  m_buttons[0] = AddNamedButton("btn_buy", kCmdBuy, width - kBuyRightLess, height - kButtonBottomLess);
-  m_buttons[1] = AddNamedButton("btn_cancel", kCmdCancel, width - kCancelRightLess, height - kButtonBottomLess);
+  AddTotalTitleAndButtons(width, height, kMsgPurchaseTitle, kTotalWidth, "btn_buy");
+  AddGrip(width, height, UIResizer::kEdgeBottom);
+  AddBar(width, height - kFrameHeight);
   m_columns = 1;
   m_rows = (height - kFrameHeight) / kCell;
   HandleMessage(nullptr, kWndMsgRefreshData, 0, 0, 0, 0);
@@ -169,7 +137,7 @@ void UIItemPurchaseWnd::Rebuild() {
     }
   }
   if (m_selected >= static_cast<int32_t>(m_items.size())) m_selected = -1;
-  m_total = TotalLine(GroupedTotal(total));
+  m_total = TotalLine(shoplist::Grouped(total));
   if (m_totalText) m_totalText->SetTextFitWidth(m_total.c_str());
   plat::LogTrace("ui: purchase total %lld", static_cast<long long>(total));
   Invalidate();
@@ -191,41 +159,9 @@ void UIItemPurchaseWnd::PlaceChildren() {
   }
 }
 
-void UIItemPurchaseWnd::TakeRect(UIRectInfo* rect) {
-  m_rectInfo = rect;
-  if (!rect) return;
-  shoplist::FixSavedRect(*rect, kPurchaseDefaultX, kPurchaseDefaultY, kPurchaseDefaultWidth, kPurchaseDefaultHeight);
-  ResizePurchase(rect->width, rect->height);
-  Move(rect->x, rect->y);
-}
-
-void UIItemPurchaseWnd::ResizePurchase(int requestedWidth, int requestedHeight) {
-  const int width = shoplist::GripWidth(requestedWidth);
-  const int height = shoplist::GripHeight(requestedHeight);
-  if (width != m_w || height != m_h) {
-    UIFrameWnd::Resize(width, height);
-    m_columns = 1;
-    m_rows = RowsFor(height);
-    if (m_resizer) m_resizer->Move(width - kBarWidth, height - kBarWidth);
-    if (m_scrollBar) {
-      m_scrollBar->Move(width - kBarWidth, kPurchaseBarTop);
-      m_scrollBar->Resize(m_scrollBar->GetWidth(), height - kRowsHeightLess);
-    }
-    UpdateScrollBar();
-  }
-  if (m_totalText) m_totalText->Move(kTotalX, m_h - kTotalMovedBottomLess);
+void UIItemPurchaseWnd::PlaceAfterResize() {
+  PlaceTotalAndButtons(true);
   PlaceChildren();
-  if (m_buttons[0]) m_buttons[0]->Move(m_w - kBuyRightLess, m_h - kButtonBottomLess);
-  if (m_buttons[1]) m_buttons[1]->Move(m_w - kCancelRightLess, m_h - kButtonBottomLess);
-  if (UIWindowMgr* mgr = InstanceUIWindowMgr()) mgr->RememberWindowRect(this);
-}
-
-void UIItemPurchaseWnd::SaveLayout() {
-  if (!m_rectInfo) return;
-  m_rectInfo->width = m_w;
-  m_rectInfo->height = m_h;
-  m_rectInfo->x = m_x;
-  m_rectInfo->y = m_y;
 }
 
 UIStateRecords UIItemPurchaseWnd::GetStateRecords() {
@@ -325,14 +261,6 @@ void UIItemPurchaseWnd::Buy() {
   if (ItemListState* owned = ContextItemLists()) owned->ClearShopLists();
 }
 
-void UIItemPurchaseWnd::SelectAt(int x, int y) {
-  const int position = GetItemIndexAt(x, y);
-  if (position != m_selected) {
-    m_selected = position;
-    Invalidate();
-  }
-}
-
 void UIItemPurchaseWnd::OnLButtonDown(int x, int y) {
   if (y <= kTitleHeight - 1) {
     UIFrameWnd::OnLButtonDown(x, y);
@@ -350,26 +278,12 @@ void UIItemPurchaseWnd::OnLButtonDown(int x, int y) {
 
 void UIItemPurchaseWnd::OnRButtonDown(int x, int y) {
   SelectAt(x, y);
-  const CItemRecord entry = GetItemByIndex(m_selected);
-  if (entry.m_index == 0) return;
-  if (UIWindowMgr* mgr = InstanceUIWindowMgr()) {
-    if (UIWindow* detail = mgr->CreateWindowById(kWindowIdItemCollection)) {
-      detail->HandleMessage(nullptr, kWndMsgShowItemDescription, reinterpret_cast<intptr_t>(&entry), 0, 0, 0);
-    }
-  }
+  ShowEntry(GetItemByIndex(m_selected), 0);
 }
 
 void UIItemPurchaseWnd::OnMouseHover(int x, int y) {
   const CItemRecord entry = GetItemAt(x, y);
-  CMode* mode = CModeRunner::CurrentMode();
-  if (entry.m_index == 0 || !mode) return;
-  int gx = 0, gy = 0;
-  GetGlobalPos(gx, gy);
-  gx += kLeftMargin + kCell * ((x - kLeftMargin) / kCell);
-  gy += 1 + kCell * ((y - kTitleHeight) / kCell);
-  const std::string text = shoplist::ListBalloonText(entry, m_cashMode != 0);
-  const CClientContext* context = InstanceCClientContext();
-  mode->ShowBalloonNotice(text.c_str(), gx, gy, context ? context->GetItemNameColor(entry) : 0, 0);
+  if (entry.m_index != 0) ShowBalloon(x, y, entry, shoplist::ListBalloonText(entry, m_cashMode != 0));
 }
 
 int64_t UIItemPurchaseWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
@@ -390,10 +304,13 @@ int64_t UIItemPurchaseWnd::HandleMessage(UIWindow* sender, int message, intptr_t
       }
       return 0;
     case kWndMsgResize:
-      if (a1 == UIResizer::kEdgeBottom) ResizePurchase(static_cast<int>(a2), static_cast<int>(a3));
+      if (a1 == UIResizer::kEdgeBottom) ResizeList(static_cast<int>(a2), static_cast<int>(a3));
       return 0;
     case kWndMsgRefreshData: Rebuild(); return 0;
-    case kWndMsgSetUp: TakeRect(reinterpret_cast<UIRectInfo*>(a1)); return 0;
+    case kWndMsgSetUp:
+      TakeRect(reinterpret_cast<UIRectInfo*>(a1), kPurchaseDefaultX, kPurchaseDefaultY, kPurchaseDefaultWidth,
+               kPurchaseDefaultHeight);
+      return 0;
     case shoplist::kMsgShopMode: SetCashMode(a1 != 0); return 0;
     case shoplist::kMsgTakeBack: TakeDrop(); return 0;
     case kWndMsgRestoreState: Restore(reinterpret_cast<const uint8_t*>(a1), static_cast<size_t>(a2)); return 0;
@@ -406,26 +323,10 @@ void UIItemPurchaseWnd::OnDraw() {
   if (m_h == kTitleHeight) return;
   const int body = m_h - kFrameHeight;
   DrawEdges(body);
-  DrawButtonBar(m_altButtonBar ? 2 : 0, m_w, 1);
-  const uint32_t background = ColorChipRef(2, 2);
-  const uint32_t selection = ColorChipRef(6, 2);
-  FillRect(kLeftMargin, kTitleHeight, m_w - 50, kCell * (body / kCell), background);
+  DrawButtonBar(m_altButtonBar ? kPurchaseAltBar : 0, m_w, 1);
+  const uint32_t background = ColorChipRef(kPurchaseChipColumn, kPurchaseChipRow);
+  FillRect(kLeftMargin, kTitleHeight, m_w - kBodyFillRightLess, kCell * (body / kCell), background);
   const int rows = RowsFor(m_h);
   for (int i = 0; i < rows; ++i) DrawSlotBackground(kLeftMargin, kTitleHeight + kCell * i);
-  const int64_t skipped = static_cast<int64_t>(m_firstRow) * m_columns;
-  int position = 0;
-  int r = 0;
-  for (const CItemRecord& entry : m_items) {
-    if (r >= m_rows * m_columns) break;
-    const int here = position++;
-    if (here < skipped || IsHiddenRecord(entry)) continue;
-    if (here == m_selected) {
-      FillRect(kSelectionX, kSelectionRowY + kCell * r, kSelectionWidth, kSelectionHeight, selection);
-    }
-    DrawItemIcon(kLeftMargin + kIconInset, kTitleHeight + kIconInset + kCell * r, entry, false, false);
-    DrawItemName(kNameX, kTextRowY + kCell * r, kNameWidth, entry, kPurchaseFont);
-    const std::string price = shoplist::PriceText(entry, m_cashMode != 0);
-    TextOutRight(m_w - kPriceRightLess, kTextRowY + kCell * r, price.c_str(), 0, 0, kPurchaseFont, 0, 0);
-    ++r;
-  }
+  DrawRows(kNameWidth, true, m_cashMode != 0);
 }

@@ -7,17 +7,14 @@
 
 #include "ui/uistaterecords.h"
 #include "ui/windowids.h"
-#include "windows/item/itembasewnd.h"
+#include "windows/item/shoplistwnd.h"
 
 class UIEditCtrl;
-class UIStaticText;
-struct UIRectInfo;
 
-class UIItemPurchaseWnd : public UIItemBaseWnd {
+class UIItemPurchaseWnd : public UIShopListWnd {
  public:
   static constexpr int kWindowId = kWindowIdItemPurchase;
-  static constexpr int32_t kCmdBuy = 167;
-  static constexpr int32_t kCmdCancel = 168;
+  static constexpr int32_t kCmdBuy = kCmdConfirm;
   static constexpr int32_t kCmdPointsEntered = 254;
   static constexpr uint16_t kRecordBegin = 20700;
   static constexpr uint16_t kRecordEnd = 20701;
@@ -34,7 +31,6 @@ class UIItemPurchaseWnd : public UIItemBaseWnd {
   void OnLButtonDown(int x, int y) override;
   void OnRButtonDown(int x, int y) override;
   void OnMouseHover(int x, int y) override;
-  void SaveLayout() override;
   UIStateRecords GetStateRecords() override;
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
 
@@ -44,22 +40,18 @@ class UIItemPurchaseWnd : public UIItemBaseWnd {
   bool CashMode() const { return m_cashMode != 0; }
 
  protected:
-  int RowsFor(int height) const { return (height - kRowsHeightLess) / kCell; }
+  int RowsFor(int height) const override { return BarLengthFor(height) / kCell; }
+  int BarLengthFor(int height) const override { return height - kRowsHeightLess; }
+  void PlaceAfterResize() override;
   void Rebuild();
   void SetCashMode(bool cash);
-  void TakeRect(UIRectInfo* rect);
-  void ResizePurchase(int requestedWidth, int requestedHeight);
   void PlaceChildren();
   void TakeDrop();
   void Buy();
   bool Restore(const uint8_t* bytes, size_t length);
-  void SelectAt(int x, int y);
   std::string TotalLine(const std::string& number) const;
 
   static constexpr int kRowsHeightLess = 58;
-  UIStaticText* m_totalText = nullptr;  // child
-  UIRectInfo* m_rectInfo = nullptr;
-  int32_t m_selected = -1;
   int32_t m_cashMode = 0;
   UIEditCtrl* m_pointsEdit = nullptr;  // child
   std::string m_total;

@@ -31,6 +31,9 @@ REGISTER_WINDOW(kWindowIdItemShop2, UIItemShopWnd2);
 
 namespace {
 
+constexpr int kShopChipColumn = 2;
+constexpr int kShopChipRow = 2;
+constexpr int kShopAltBar = 2;
 constexpr int kMsgShopTitle = 167;
 constexpr int kMsgSellTitle = 185;
 constexpr int kMsgBuyTitle = 186;
@@ -44,21 +47,12 @@ constexpr int kCheckX = 12;
 constexpr int kCheckBottomLess = 20;
 constexpr int kCheckWidth = 200;
 constexpr int kCheckHeight = 12;
-constexpr int kShopBarTop = 14;
-constexpr int kNameX = 76;
-constexpr int kTextRowY = 29;
-constexpr int kSelectionX = 72;
-constexpr int kSelectionRowY = 19;
-constexpr int kSelectionHeight = 28;
-constexpr int kPriceRightLess = 18;
-constexpr int kFontHeight = 12;
 constexpr int kShopDefaultX = 0;
 constexpr int kShopDefaultY = 120;
 constexpr int kShopDefaultWidth = 280;
 constexpr int kShopDefaultHeight = 312;
 constexpr int32_t kTakeBackPurchase = 0;
 constexpr int32_t kTakeBackSell = 1;
-constexpr const char* kShopGrip = "btn_resize.bmp";
 
 std::string UiName(const char* name) { return std::string(kUIFolder) + name; }
 
@@ -77,13 +71,7 @@ void UIItemShopWnd::OnCreate(int width, int height) {
   m_caption->Move(kCaptionX, kCaptionY);
   m_caption->SetText(GetMsgString(kMsgShopTitle), 1);
   AddChild(m_caption);
-  m_resizer = new UIResizer();
-  m_resizer->Create(kCell / 2, kCell / 2);
-  m_resizer->SetEdge(UIResizer::kEdgeBottomRight);
-  m_resizer->SetBitmap(UiName(kShopGrip));
-  m_resizer->SetColors(kColorKey, kColorKey);
-  m_resizer->Move(width - kBarWidth, height - kBarWidth);
-  AddChild(m_resizer);
+  AddGrip(width, height, UIResizer::kEdgeBottomRight);
   m_skipAmountCheck = new UICheckBox();
   m_skipAmountCheck->Create(kCheckWidth, kCheckHeight);
   m_skipAmountCheck->SetBitmapsAndCaption(UiName("checkbox_1.bmp"), UiName("checkbox_0.bmp"),
@@ -91,10 +79,7 @@ void UIItemShopWnd::OnCreate(int width, int height) {
   m_skipAmountCheck->Move(kCheckX, height - kCheckBottomLess);
   m_skipAmountCheck->SetCheckQuiet(SkipShopAmountPrompt);
   AddChild(m_skipAmountCheck);
-  m_scrollBar = new UIScrollBar();
-  m_scrollBar->Create(width - kBarWidth, kShopBarTop, UIScrollBar::kVertical, RowsFor(height) * kCell);
-  m_scrollBar->Resize(m_scrollBar->GetWidth(), height - m_balanceHeight - m_footerHeight - kTitleHeight);
-  AddChild(m_scrollBar);
+  AddBar(width, BarLengthFor(height));
   m_columns = 1;
   m_rows = RowsFor(height);
   HandleMessage(nullptr, kWndMsgRefreshData, 0, 0, 0, 0);
@@ -112,7 +97,7 @@ void UIItemShopWnd::SetMode(bool sell, bool cash) {
   }
   m_balanceHeight = m_cashMode ? shoplist::kCashBalanceHeight : 0;
   m_rows = RowsFor(m_h);
-  if (m_scrollBar) m_scrollBar->Resize(m_scrollBar->GetWidth(), m_h - m_balanceHeight - m_footerHeight - kTitleHeight);
+  if (m_scrollBar) m_scrollBar->Resize(m_scrollBar->GetWidth(), BarLengthFor(m_h));
   UpdateScrollBar();
   Invalidate();
 }
@@ -132,38 +117,8 @@ void UIItemShopWnd::Rebuild() {
   UpdateScrollBar();
 }
 
-void UIItemShopWnd::TakeRect(UIRectInfo* rect) {
-  m_rectInfo = rect;
-  if (!rect) return;
-  shoplist::FixSavedRect(*rect, kShopDefaultX, kShopDefaultY, kShopDefaultWidth, kShopDefaultHeight);
-  ResizeShop(rect->width, rect->height);
-  Move(rect->x, rect->y);
-}
-
-void UIItemShopWnd::ResizeShop(int requestedWidth, int requestedHeight) {
-  const int width = shoplist::GripWidth(requestedWidth);
-  const int height = shoplist::GripHeight(requestedHeight);
-  if (width != m_w || height != m_h) {
-    UIFrameWnd::Resize(width, height);
-    m_columns = 1;
-    m_rows = RowsFor(height);
-    if (m_resizer) m_resizer->Move(width - kBarWidth, height - kBarWidth);
-    if (m_scrollBar) {
-      m_scrollBar->Move(width - kBarWidth, kShopBarTop);
-      m_scrollBar->Resize(m_scrollBar->GetWidth(), height - m_balanceHeight - m_footerHeight - kTitleHeight);
-    }
-    if (m_skipAmountCheck) m_skipAmountCheck->Move(kCheckX, height - kCheckBottomLess);
-    UpdateScrollBar();
-  }
-  if (UIWindowMgr* mgr = ShopWindows()) mgr->RememberWindowRect(this);
-}
-
-void UIItemShopWnd::SaveLayout() {
-  if (!m_rectInfo) return;
-  m_rectInfo->width = m_w;
-  m_rectInfo->height = m_h;
-  m_rectInfo->x = m_x;
-  m_rectInfo->y = m_y;
+void UIItemShopWnd::PlaceAfterResize() {
+  if (m_skipAmountCheck) m_skipAmountCheck->Move(kCheckX, m_h - kCheckBottomLess);
 }
 
 void UIItemShopWnd::TakeBack(int source) {
@@ -224,14 +179,6 @@ void UIItemShopWnd::OnDrop(int, int, const void* item) {
   EndItemDrag();
 }
 
-void UIItemShopWnd::SelectAt(int x, int y) {
-  const int position = GetItemIndexAt(x, y);
-  if (position != m_selected) {
-    m_selected = position;
-    Invalidate();
-  }
-}
-
 void UIItemShopWnd::DragSelected() {
   if (ShellState.ReplayPlaybackActive || m_selected < 0) return;
   const CItemRecord entry = GetItemByIndex(m_selected);
@@ -253,12 +200,7 @@ void UIItemShopWnd::OnLButtonDown(int x, int y) {
   SelectAt(x, y);
   if (m_secondKind && x >= kLeftMargin + kCell && m_selected >= 0) {
     // Over the rest of a row the entry is shown first.
-    const CItemRecord entry = GetItemByIndex(m_selected);
-    if (UIWindowMgr* mgr = ShopWindows()) {
-      if (UIWindow* detail = mgr->CreateWindowById(kWindowIdItemCollection)) {
-        detail->HandleMessage(nullptr, kWndMsgShowItemDescription, reinterpret_cast<intptr_t>(&entry), 1, 0, 0);
-      }
-    }
+    ShowEntry(GetItemByIndex(m_selected), 1);
   }
   DragSelected();
 }
@@ -282,12 +224,7 @@ void UIItemShopWnd::OnRButtonDown(int x, int y) {
     SelectAt(x, y);
     entry = GetItemByIndex(m_selected);
   }
-  if (entry.m_index == 0) return;
-  if (UIWindowMgr* mgr = ShopWindows()) {
-    if (UIWindow* detail = mgr->CreateWindowById(kWindowIdItemCollection)) {
-      detail->HandleMessage(nullptr, kWndMsgShowItemDescription, reinterpret_cast<intptr_t>(&entry), 0, 0, 0);
-    }
-  }
+  ShowEntry(entry, 0);
 }
 
 std::string UIItemShopWnd::BalloonTextAt(int x, int y) const {
@@ -296,20 +233,7 @@ std::string UIItemShopWnd::BalloonTextAt(int x, int y) const {
   return shoplist::BalloonText(entry, m_sellMode != 0, !m_secondKind && m_cashMode != 0, !m_secondKind);
 }
 
-void UIItemShopWnd::OnMouseHover(int x, int y) {
-  const std::string text = BalloonTextAt(x, y);
-  CMode* mode = CModeRunner::CurrentMode();
-  if (text.empty() || !mode) return;
-  int gx = kLeftMargin + kCell * ((x - kLeftMargin) / kCell);
-  int gy = 1 + kCell * ((y - kTitleHeight) / kCell);
-  int ox = 0, oy = 0;
-  GetGlobalPos(ox, oy);
-  gx += ox;
-  gy += oy;
-  const CItemRecord entry = GetItemAt(x, y);
-  const CClientContext* context = InstanceCClientContext();
-  mode->ShowBalloonNotice(text.c_str(), gx, gy, context ? context->GetItemNameColor(entry) : 0, 0);
-}
+void UIItemShopWnd::OnMouseHover(int x, int y) { ShowBalloon(x, y, GetItemAt(x, y), BalloonTextAt(x, y)); }
 
 int64_t UIItemShopWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                      intptr_t a4) {
@@ -327,10 +251,12 @@ int64_t UIItemShopWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1,
       SkipShopAmountPrompt = static_cast<int32_t>(a2);
       return 0;
     case kWndMsgResize:
-      if (a1 == UIResizer::kEdgeBottomRight) ResizeShop(static_cast<int>(a2), static_cast<int>(a3));
+      if (a1 == UIResizer::kEdgeBottomRight) ResizeList(static_cast<int>(a2), static_cast<int>(a3));
       return 0;
     case kWndMsgRefreshData: Rebuild(); return 0;
-    case kWndMsgSetUp: TakeRect(reinterpret_cast<UIRectInfo*>(a1)); return 0;
+    case kWndMsgSetUp:
+      TakeRect(reinterpret_cast<UIRectInfo*>(a1), kShopDefaultX, kShopDefaultY, kShopDefaultWidth, kShopDefaultHeight);
+      return 0;
     case shoplist::kMsgShopMode:
       if (m_secondKind) SetMode(true, false);
       else SetMode(a1 != 0, a2 != 0);
@@ -345,30 +271,13 @@ void UIItemShopWnd::OnDraw() {
   if (m_h == kTitleHeight) return;
   const int body = m_h - m_footerHeight - kTitleHeight;
   DrawEdges(body);
-  DrawButtonBar(m_altButtonBar ? 2 : 0, m_w, 1);
-  const uint32_t background = ColorChipRef(2, 2);
-  const uint32_t selection = ColorChipRef(6, 2);
+  DrawButtonBar(m_altButtonBar ? kShopAltBar : 0, m_w, 1);
+  const uint32_t background = ColorChipRef(kShopChipColumn, kShopChipRow);
   const int rows = RowsFor(m_h);
   for (int i = 0; i < rows; ++i) DrawSlotBackground(kLeftMargin, kTitleHeight + kCell * i);
   const int filled = m_cashMode ? body / kCell : rows;
-  FillRect(kSelectionX, kTitleHeight, kCell * ((m_w - kLeftMargin) / kCell) - kCell, kCell * filled, background);
+  FillRect(kLeftMargin + kCell, kTitleHeight, kCell * ((m_w - kLeftMargin) / kCell) - kCell, kCell * filled,
+           background);
   if (m_cashMode) FillRect(kLeftMargin, kCell * filled - kBarWidth, kCell, kCell, background);
-  const int64_t skipped = static_cast<int64_t>(m_firstRow) * m_columns;
-  int position = 0;
-  int r = 0;
-  for (const CItemRecord& entry : m_items) {
-    if (r >= m_rows * m_columns) break;
-    const int here = position++;
-    if (here < skipped || IsHiddenRecord(entry)) continue;
-    if (here == m_selected) {
-      FillRect(kSelectionX, kSelectionRowY + kCell * r, kSelectionWidth, kSelectionHeight, selection);
-    }
-    DrawItemIcon(kLeftMargin + kIconInset, kTitleHeight + kIconInset + kCell * r, entry, false, false);
-    DrawItemName(kNameX, kTextRowY + kCell * r, kNameWidth, entry, kFontHeight);
-    if (!m_secondKind) {
-      const std::string price = shoplist::PriceText(entry, m_cashMode != 0);
-      TextOutRight(m_w - kPriceRightLess, kTextRowY + kCell * r, price.c_str(), 0, 0, kFontHeight, 0, 0);
-    }
-    ++r;
-  }
+  DrawRows(kNameWidth, !m_secondKind, m_cashMode != 0);
 }

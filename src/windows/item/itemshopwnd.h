@@ -7,18 +7,16 @@
 #include <cstdint>
 
 #include "ui/windowids.h"
-#include "windows/item/itembasewnd.h"
+#include "windows/item/shoplistwnd.h"
 
 class UICheckBox;
 class UIStaticText;
 struct UIDraggedItem;
-struct UIRectInfo;
 
-class UIItemShopWnd : public UIItemBaseWnd {
+class UIItemShopWnd : public UIShopListWnd {
  public:
   static constexpr int kWindowId = kWindowIdItemShop;
   static constexpr int32_t kCmdSkipAmount = 196;
-  static constexpr int kSelectionWidth = 191;
   static constexpr int kNameWidth = 100;
 
   explicit UIItemShopWnd(bool secondKind = false);
@@ -30,24 +28,21 @@ class UIItemShopWnd : public UIItemBaseWnd {
   void OnLButtonDblClk(int x, int y) override;
   void OnRButtonDown(int x, int y) override;
   void OnMouseHover(int x, int y) override;
-  void SaveLayout() override;
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
 
   bool SellMode() const { return m_sellMode != 0; }
   bool CashMode() const { return m_cashMode != 0; }
-  int32_t Selected() const { return m_selected; }
   // The balloon over the entry (empty without one) as the hover shows it.
   std::string BalloonTextAt(int x, int y) const;
 
  protected:
   bool IsSecondKind() const { return m_secondKind; }
-  int RowsFor(int height) const { return (height - m_balanceHeight - m_footerHeight - kTitleHeight) / kCell; }
+  int RowsFor(int height) const override { return BarLengthFor(height) / kCell; }
+  int BarLengthFor(int height) const override { return height - m_balanceHeight - m_footerHeight - kTitleHeight; }
+  void PlaceAfterResize() override;
   void SetMode(bool sell, bool cash);
   void Rebuild();
-  void TakeRect(UIRectInfo* rect);
-  void ResizeShop(int requestedWidth, int requestedHeight);
   void TakeBack(int source);
-  void SelectAt(int x, int y);
   void DragSelected();
   // The list window this one sends to in sell mode (24, or 161 for the second kind).
   int SellListId() const { return m_secondKind ? kWindowIdItemSell2 : kWindowIdItemSell; }
@@ -56,8 +51,6 @@ class UIItemShopWnd : public UIItemBaseWnd {
   UIStaticText* m_caption = nullptr;        // child
   UICheckBox* m_skipAmountCheck = nullptr;  // child
   int32_t m_sellMode = 0;
-  UIRectInfo* m_rectInfo = nullptr;
-  int32_t m_selected = -1;
   int32_t m_footerHeight = 29;
   int32_t m_balanceHeight = 0;
   int32_t m_cashMode = 0;

@@ -5,7 +5,10 @@
 #include <cstdint>
 
 #include "core/config/clientinfo.h"
+#include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
+#include "core/shell/mode.h"
+#include "core/shell/moderunner.h"
 #include "data/itemrecord.h"
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
@@ -39,14 +42,18 @@ const PublisherCurrency* PublisherOf(int32_t serviceType) {
   return nullptr;
 }
 
-std::string Grouped(int64_t value) {
-  const bool negative = value < 0;
-  std::string digits = std::to_string(negative ? -value : value);
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), ",");
-  return negative ? "-" + digits : digits;
-}
-
 }  // namespace
+
+std::string Grouped(int64_t value) {
+  const std::string digits = std::to_string(value);
+  const size_t sign = digits[0] == '-' ? 1 : 0;
+  std::string out(digits, 0, sign);
+  for (size_t i = sign; i < digits.size(); ++i) {
+    if (i > sign && (digits.size() - i) % 3 == 0) out.push_back(',');
+    out.push_back(digits[i]);
+  }
+  return out;
+}
 
 int GripWidth(int requested) { return UIItemBaseWnd::GripWidth(requested); }
 
@@ -128,6 +135,11 @@ void RefreshWindow(int id) {
   if (UIWindow* window = mgr ? mgr->FindWindowById(id) : nullptr) {
     window->HandleMessage(nullptr, kWndMsgRefreshData, 0, 0, 0, 0);
   }
+}
+
+bool CloseShopList(UIWindowMgr& mgr, int id) {
+  if (CMode* mode = CModeRunner::CurrentMode()) mode->HandleMessage(kReqRequest9D4, 0, 0, 0, 0);
+  return mgr.RunUsualCloseStep(id);
 }
 
 }  // namespace shoplist

@@ -6,6 +6,7 @@
 #include <string>
 
 class CItemRecord;
+class UIWindowMgr;
 struct UIRectInfo;
 
 namespace shoplist {
@@ -25,6 +26,8 @@ int GripHeight(int requested);
 // A record narrower than 280 or lower than 120, or not wholly on the screen, takes the defaults.
 void FixSavedRect(UIRectInfo& rect, int x, int y, int width, int height);
 
+// The number with thousands separators.
+std::string Grouped(int64_t value);
 // The one-letter mark and the word of the currency: Raru ("Z", "Raru") unless in cash mode.
 std::string CurrencyMark(bool cashMode);
 std::string CurrencyWord(bool cashMode);
@@ -39,5 +42,7 @@ std::string ListBalloonText(const CItemRecord& entry, bool cashMode);
 void RedChatLine(int msgId, const char* literal = nullptr);
 // The open window of the id rebuilds from the context (message 23).
 void RefreshWindow(int id);
+// The purchase and sell lists' close step: the mode hears that the shop closed.
+bool CloseShopList(UIWindowMgr& mgr, int id);
 
 }  // namespace shoplist

@@ -18,12 +18,14 @@
 #include "data/msgstringtable.h"
 #include "ui/controls/tab.h"
 #include "ui/draggeditem.h"
+#include "ui/uihooks.h"
 #include "ui/uirectinfo.h"
 #include "ui/uistaterecords.h"
 #include "ui/windowids.h"
 #include "windows/character/dialog_fixture.h"
 #include "windows/item/itemdrag.h"
 #include "windows/item/itempurchasewnd.h"
+#include "windows/item/itemsellwnd.h"
 #include "windows/item/itemshopwnd.h"
 #include "windows/item/shoplistparts.h"
 
@@ -104,6 +106,17 @@ class ShopWindows : public kestest::DialogWindowTest {
     }
     return out;
   }
+  UIItemSellWnd* OpenSell(int id = kWindowIdItemSell) {
+    auto* w = Open<UIItemSellWnd>(id);
+    chat->lines.clear();
+    return w;
+  }
+  void HoldInInventory(int32_t index, int32_t count) {
+    CItemRecord r = Goods(index, kPotion, kUsableType, 10, 10, count);
+    context->m_inventoryList.Append(r);
+  }
+  // The player's item offered in the shop's sell list, dragged out of it.
+  void DragOffered(int32_t index, int32_t amount) { DragGoods(Goods(index, kPotion, kUsableType, 10, 8), amount); }
   int32_t Listed(int32_t number) const { return context->FindPurchaseValueByNumber(std::to_string(number)); }
 
   static constexpr intptr_t kRed = 0x0000FF;
@@ -382,6 +395,113 @@ TEST_F(ShopWindows, TheSkipAmountBoxIsOneValueForEveryShop) {
   EXPECT_TRUE(second->SellMode());  // always selling
   Command(second, UIItemShopWnd::kCmdSkipAmount, 0);
   EXPECT_EQ(SkipShopAmountPrompt, 0);
+}
+
+TEST_F(ShopWindows, TwoDropsOfOneItemMakeOneSellEntry) {
+  HoldInInventory(7, 10);
+  context->AddShopStockItem(Goods(7, kPotion, kUsableType, 10, 8, 10));
+  UIItemSellWnd* sell = OpenSell();
+  for (int amount : {3, 4}) {
+    DragOffered(7, amount);
+    EXPECT_EQ(InMode([&] { sell->HandleMessage(nullptr, shoplist::kMsgTakeBack, 0, 0, 0, 0); }),
+              (Messages{{kReqEndDrag, 0}}));
+  }
+  EXPECT_EQ(context->GetSellCount(), 1);
+  EXPECT_EQ(context->GetSellAmount(7), 7);
+  EXPECT_EQ(context->GetShopStockAmountByIndex(7), 3);
+  EXPECT_EQ(sell->TotalText(), "Total : 56 Raru");
+}
+
+TEST_F(ShopWindows, ADropWhoseEntryLeftTheStockOnlyEndsTheDrag) {
+  HoldInInventory(7, 10);
+  UIItemSellWnd* sell = OpenSell();
+  DragOffered(7, 3);
+  EXPECT_EQ(InMode([&] { sell->HandleMessage(nullptr, shoplist::kMsgTakeBack, 0, 0, 0, 0); }),
+            (Messages{{kReqEndDrag, 0}}));
+  EXPECT_EQ(context->GetSellCount(), 0);
+}
+
+TEST_F(ShopWindows, SellingAsksOnlyWhileTheInventoryCoversTheList) {
+  struct Case {
+    int32_t held;
+    Messages want;
+    bool kept;
+  };
+  // Closing the sell list tells the mode that the shop closed (289) before the shop ends (40).
+  const Case cases[] = {{5, {{kReqNpcSell, 0}, {kReqRequest9D4, 0}, {kReqCloseShopWindows, 0}}, false}, {2, {}, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.held);
+    context->m_inventoryList.Clear();
+    context->ClearShopLists();
+    HoldInInventory(7, 5);
+    context->AddSellItem(Goods(7, kPotion, kUsableType, 10, 8, 4));
+    context->m_inventoryList.FindIndex(7)->m_count = c.held;  // shrank after it was listed
+    UIItemSellWnd* sell = OpenSell();
+    const Messages messages = InMode([&] { Command(sell, UIItemSellWnd::kCmdConfirm); });
+    EXPECT_EQ(messages, c.want);
+    EXPECT_EQ(Manager().FindWindowById(kWindowIdItemSell) != nullptr, c.kept);
+    EXPECT_EQ(Lines().size(), c.kept ? 1u : 0u);
+    EXPECT_EQ(context->GetSellCount(), c.kept ? 1 : 0);
+    Manager().CloseWindowById(kWindowIdItemSell);
+  }
+}
+
+TEST_F(ShopWindows, TheSellRecordsReopenTheShopInSellMode) {
+  UIItemSellWnd* sell = OpenSell();
+  const std::vector<uint8_t> block = JoinStateRecords(sell->GetStateRecords());
+  ASSERT_EQ(block.size(), 12u);
+  EXPECT_EQ(block[0] | block[1] << 8, UIItemSellWnd::kRecordBegin);
+  sell->HandleMessage(nullptr, kWndMsgRestoreState, reinterpret_cast<intptr_t>(block.data()),
+                      static_cast<intptr_t>(block.size()), 0, 0);
+  auto* shop = dynamic_cast<UIItemShopWnd*>(Manager().FindWindowById(kWindowIdItemShop));
+  ASSERT_NE(shop, nullptr);
+  EXPECT_TRUE(shop->SellMode());
+}
+
+TEST_F(ShopWindows, TheExchangeKindRoundTripsAndAShortRecordKeepsItsOtherBytes) {
+  UIItemSellWnd* exchange = OpenSell(kWindowIdItemSell2);
+  ASSERT_NE(exchange, nullptr);
+  exchange->HandleMessage(nullptr, kWndMsgRefreshData, 0x01020304, 0, 0, 0);
+  const std::vector<uint8_t> block = JoinStateRecords(exchange->GetStateRecords());
+  exchange->HandleMessage(nullptr, kWndMsgRefreshData, 9, 0, 0, 0);
+  exchange->HandleMessage(nullptr, kWndMsgRestoreState, reinterpret_cast<intptr_t>(block.data()),
+                          static_cast<intptr_t>(block.size()), 0, 0);
+  EXPECT_EQ(exchange->ExchangeKind(), 0x01020304);
+  EXPECT_NE(Manager().FindWindowById(kWindowIdItemShop2), nullptr);
+  // {20800}, {20802, two bytes}, {20801}: the two bytes replace the kind's low half.
+  const std::vector<uint8_t> shortKind = {0x40, 0x51, 0,    0,    0,    0,    0x42, 0x51, 2, 0,
+                                          0,    0,    0xAA, 0xBB, 0x41, 0x51, 0,    0,    0, 0};
+  exchange->HandleMessage(nullptr, kWndMsgRestoreState, reinterpret_cast<intptr_t>(shortKind.data()),
+                          static_cast<intptr_t>(shortKind.size()), 0, 0);
+  EXPECT_EQ(exchange->ExchangeKind(), 0x0102BBAA);
+  // Cut before its end marker: nothing changes.
+  const std::vector<uint8_t> cut(shortKind.begin(), shortKind.begin() + 14);
+  exchange->HandleMessage(nullptr, kWndMsgRefreshData, 5, 0, 0, 0);
+  exchange->HandleMessage(nullptr, kWndMsgRestoreState, reinterpret_cast<intptr_t>(cut.data()),
+                          static_cast<intptr_t>(cut.size()), 0, 0);
+  EXPECT_EQ(exchange->ExchangeKind(), 5);
+}
+
+TEST_F(ShopWindows, ADoubleClickMovesBackOnlyWithTheSkipBoxSet) {
+  HoldInInventory(7, 5);
+  context->AddSellItem(Goods(7, kPotion, kUsableType, 10, 8, 4));
+  UIItemShopWnd* shop = OpenShop();
+  shop->HandleMessage(nullptr, shoplist::kMsgShopMode, 1, 0, 0, 0);
+  UIItemSellWnd* sell = OpenSell();
+  int lifts = 0;
+  GetUIHooks().startItemDrag = [&](int32_t kind, const CItemRecord& record, int32_t count, int32_t) {
+    ++lifts;
+    DragGoods(record, count);
+    drag.fields.words[kDragWordKind] = kind;
+  };
+  InMode([&] { sell->OnLButtonDblClk(45, 22); });
+  EXPECT_EQ(lifts, 0);
+  SkipShopAmountPrompt = 1;
+  InMode([&] { sell->OnLButtonDblClk(45, 22); });
+  EXPECT_EQ(lifts, 1);
+  EXPECT_EQ(context->GetSellCount(), 0);
+  EXPECT_EQ(context->GetShopStockAmountByIndex(7), 4);
+  ResetUIHooks();
 }
 
 }  // namespace
