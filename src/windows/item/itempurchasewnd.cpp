@@ -64,10 +64,6 @@ constexpr int kEditHeight = 16;
 constexpr int kEditGrey = 232;
 constexpr int kTotalWidth = 160;
 constexpr int kNameWidth = 95;
-constexpr int kPurchaseChipColumn = 2;
-constexpr int kPurchaseChipRow = 2;
-constexpr int kPurchaseAltBar = 2;
-constexpr int kBodyFillRightLess = 50;
 constexpr int kPurchaseDefaultX = 280;
 constexpr int kPurchaseDefaultY = 280;
 constexpr int kPurchaseDefaultWidth = 280;
@@ -124,19 +120,8 @@ std::string UIItemPurchaseWnd::TotalLine(const std::string& number) const {
 }
 
 void UIItemPurchaseWnd::Rebuild() {
-  m_items.clear();
-  int64_t total = 0;
-  if (const ItemListState* lists = ContextItemLists()) {
-    const int count = lists->GetPurchaseCount();
-    for (int i = 0; i < count; ++i) {
-      CItemRecord record;
-      lists->GetPurchaseItemAt(record, i);
-      if (record.m_index == 0) continue;
-      total += static_cast<int64_t>(record.m_count) * record.m_price2;
-      m_items.push_back(record);
-    }
-  }
-  if (m_selected >= static_cast<int32_t>(m_items.size())) m_selected = -1;
+  const ItemListState* lists = ContextItemLists();
+  const int64_t total = FillFromList(lists ? &lists->m_purchaseList : nullptr);
   m_total = TotalLine(shoplist::Grouped(total));
   if (m_totalText) m_totalText->SetTextFitWidth(m_total.c_str());
   plat::LogTrace("ui: purchase total %lld", static_cast<long long>(total));
@@ -198,12 +183,7 @@ void UIItemPurchaseWnd::OnDrop(int, int, const void* item) {
     HandleMessage(nullptr, shoplist::kMsgTakeBack, 0, 0, 0, 0);
     return;
   }
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
-  if (!mgr) return EndItemDrag();
-  mgr->OpenAndRaise(kWindowIdItemDropCount, 1);
-  if (UIWindow* amount = mgr->FindWindowById(kWindowIdItemDropCount)) {
-    amount->HandleMessage(nullptr, kWndMsgStateChanged, UIItemDropCntWnd::kModePurchase, 0, 0, 0);
-  }
+  AskAmount(UIItemDropCntWnd::kModePurchase);
 }
 
 void UIItemPurchaseWnd::TakeDrop() {
@@ -319,14 +299,5 @@ int64_t UIItemPurchaseWnd::HandleMessage(UIWindow* sender, int message, intptr_t
 }
 
 void UIItemPurchaseWnd::OnDraw() {
-  DrawTitleBar(false, "", m_w);
-  if (m_h == kTitleHeight) return;
-  const int body = m_h - kFrameHeight;
-  DrawEdges(body);
-  DrawButtonBar(m_altButtonBar ? kPurchaseAltBar : 0, m_w, 1);
-  const uint32_t background = ColorChipRef(kPurchaseChipColumn, kPurchaseChipRow);
-  FillRect(kLeftMargin, kTitleHeight, m_w - kBodyFillRightLess, kCell * (body / kCell), background);
-  const int rows = RowsFor(m_h);
-  for (int i = 0; i < rows; ++i) DrawSlotBackground(kLeftMargin, kTitleHeight + kCell * i);
-  DrawRows(kNameWidth, true, m_cashMode != 0);
+  if (DrawListFrame()) DrawRows(kNameWidth, true, m_cashMode != 0);
 }

@@ -44,10 +44,6 @@ constexpr int kSellDefaultHeight = 152;
 constexpr int kSellBoxWidth = 280;
 constexpr int kSellBoxHeight = 120;
 constexpr int kSellBoxYesNo = 2;
-constexpr int kSellChipColumn = 2;
-constexpr int kSellChipRow = 2;
-constexpr int kSellAltBar = 2;
-constexpr int kSellFillRightLess = 50;
 
 void SendSellRequest(int message, intptr_t a1 = 0) {
   if (CMode* mode = CModeRunner::CurrentMode()) mode->HandleMessage(message, a1, 0, 0, 0);
@@ -69,19 +65,8 @@ void UIItemSellWnd::OnCreate(int width, int height) {
 }
 
 void UIItemSellWnd::Rebuild() {
-  m_items.clear();
-  int64_t total = 0;
-  if (const ItemListState* lists = ContextItemLists()) {
-    const int count = lists->GetSellCount();
-    for (int i = 0; i < count; ++i) {
-      CItemRecord record;
-      lists->GetSellItemAt(record, i);
-      if (record.m_index == 0) continue;
-      total += static_cast<int64_t>(record.m_count) * record.m_price2;
-      m_items.push_back(record);
-    }
-  }
-  if (m_selected >= static_cast<int32_t>(m_items.size())) m_selected = -1;
+  const ItemListState* lists = ContextItemLists();
+  const int64_t total = FillFromList(lists ? &lists->m_sellList : nullptr);
   if (!m_exchange) {
     m_total = SellTotalLine(total);
     if (m_totalText) m_totalText->SetTextFitWidth(m_total.c_str());
@@ -181,13 +166,7 @@ void UIItemSellWnd::OnDrop(int, int, const void* item) {
     HandleMessage(nullptr, shoplist::kMsgTakeBack, 0, 0, 0, 0);
     return;
   }
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
-  if (!mgr) return EndItemDrag();
-  mgr->OpenAndRaise(kWindowIdItemDropCount, 1);
-  if (UIWindow* amount = mgr->FindWindowById(kWindowIdItemDropCount)) {
-    const int32_t mode = m_exchange ? UIItemDropCntWnd::kModeSell2 : UIItemDropCntWnd::kModeSell;
-    amount->HandleMessage(nullptr, kWndMsgStateChanged, mode, 0, 0, 0);
-  }
+  AskAmount(m_exchange ? UIItemDropCntWnd::kModeSell2 : UIItemDropCntWnd::kModeSell);
 }
 
 void UIItemSellWnd::OnLButtonDown(int x, int y) {
@@ -260,13 +239,5 @@ int64_t UIItemSellWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1,
 }
 
 void UIItemSellWnd::OnDraw() {
-  DrawTitleBar(false, "", m_w);
-  if (m_h == kTitleHeight) return;
-  const int body = m_h - kFrameHeight;
-  DrawEdges(body);
-  DrawButtonBar(m_altButtonBar ? kSellAltBar : 0, m_w, 1);
-  const uint32_t background = ColorChipRef(kSellChipColumn, kSellChipRow);
-  FillRect(kLeftMargin, kTitleHeight, m_w - kSellFillRightLess, kCell * (body / kCell), background);
-  for (int i = 0; i < RowsFor(m_h); ++i) DrawSlotBackground(kLeftMargin, kTitleHeight + kCell * i);
-  DrawRows(kSellNameWidth, !m_exchange, false);
+  if (DrawListFrame()) DrawRows(kSellNameWidth, !m_exchange, false);
 }

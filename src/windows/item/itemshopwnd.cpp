@@ -103,16 +103,8 @@ void UIItemShopWnd::SetMode(bool sell, bool cash) {
 }
 
 void UIItemShopWnd::Rebuild() {
-  m_items.clear();
-  if (const ItemListState* lists = ContextItemLists()) {
-    const int count = lists->GetShopStockCount();
-    for (int i = 0; i < count; ++i) {
-      CItemRecord record;
-      lists->GetShopStockItemAt(record, i);
-      if (record.m_index != 0) m_items.push_back(record);
-    }
-  }
-  if (m_selected >= static_cast<int32_t>(m_items.size())) m_selected = -1;
+  const ItemListState* lists = ContextItemLists();
+  FillFromList(lists ? &lists->m_shopStockList : nullptr);
   Invalidate();
   UpdateScrollBar();
 }
@@ -137,15 +129,6 @@ void UIItemShopWnd::TakeBack(int source) {
   }
   HandleMessage(nullptr, kWndMsgRefreshData, 0, 0, 0, 0);
   EndItemDrag();
-}
-
-void UIItemShopWnd::AskAmount(int32_t mode) {
-  UIWindowMgr* mgr = ShopWindows();
-  if (!mgr) return;
-  mgr->OpenAndRaise(kWindowIdItemDropCount, 1);
-  if (UIWindow* amount = mgr->FindWindowById(kWindowIdItemDropCount)) {
-    amount->HandleMessage(nullptr, kWndMsgStateChanged, mode, 0, 0, 0);
-  }
 }
 
 void UIItemShopWnd::OnDrop(int, int, const void* item) {

@@ -46,7 +46,6 @@ class UIItemShopWnd : public UIShopListWnd {
   void DragSelected();
   // The list window this one sends to in sell mode (24, or 161 for the second kind).
   int SellListId() const { return m_secondKind ? kWindowIdItemSell2 : kWindowIdItemSell; }
-  void AskAmount(int32_t mode);
 
   UIStaticText* m_caption = nullptr;        // child
   UICheckBox* m_skipAmountCheck = nullptr;  // child

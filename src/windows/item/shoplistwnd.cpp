@@ -2,6 +2,7 @@
 #include "windows/item/shoplistwnd.h"
 
 #include "context/clientcontext.h"
+#include "context/itemlist.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
@@ -29,6 +30,10 @@ constexpr int kListPriceRightLess = 18;
 constexpr int kListFontHeight = 12;
 constexpr int kSelectionChipColumn = 6;
 constexpr int kSelectionChipRow = 2;
+constexpr int kListChipColumn = 2;
+constexpr int kListChipRow = 2;
+constexpr int kListAltBar = 2;
+constexpr int kListFillRightLess = 50;
 constexpr int kListTotalX = 12;
 constexpr int kListTotalBottomLess = 21;
 constexpr int kListTotalMovedBottomLess = 20;
@@ -69,6 +74,42 @@ void UIShopListWnd::PlaceTotalAndButtons(bool moveTotal) {
   if (moveTotal && m_totalText) m_totalText->Move(kListTotalX, m_h - kListTotalMovedBottomLess);
   if (m_buttons[0]) m_buttons[0]->Move(m_w - kConfirmRightLess, m_h - kButtonBottomLess);
   if (m_buttons[1]) m_buttons[1]->Move(m_w - kCancelRightLess, m_h - kButtonBottomLess);
+}
+
+int64_t UIShopListWnd::FillFromList(const CItemList* list) {
+  m_items.clear();
+  int64_t total = 0;
+  if (list) {
+    for (const CItemRecord& record : *list) {
+      if (record.m_index == 0) continue;
+      total += static_cast<int64_t>(record.m_count) * record.m_price2;
+      m_items.push_back(record);
+    }
+  }
+  if (m_selected >= static_cast<int32_t>(m_items.size())) m_selected = -1;
+  return total;
+}
+
+void UIShopListWnd::AskAmount(int32_t mode) {
+  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  if (!mgr) return;
+  mgr->OpenAndRaise(kWindowIdItemDropCount, 1);
+  if (UIWindow* amount = mgr->FindWindowById(kWindowIdItemDropCount)) {
+    amount->HandleMessage(nullptr, kWndMsgStateChanged, mode, 0, 0, 0);
+  }
+}
+
+bool UIShopListWnd::DrawListFrame() {
+  DrawTitleBar(false, "", m_w);
+  if (m_h == kTitleHeight) return false;
+  const int body = m_h - kFrameHeight;
+  DrawEdges(body);
+  DrawButtonBar(m_altButtonBar ? kListAltBar : 0, m_w, 1);
+  const uint32_t background = ColorChipRef(kListChipColumn, kListChipRow);
+  FillRect(kLeftMargin, kTitleHeight, m_w - kListFillRightLess, kCell * (body / kCell), background);
+  const int rows = RowsFor(m_h);
+  for (int i = 0; i < rows; ++i) DrawSlotBackground(kLeftMargin, kTitleHeight + kCell * i);
+  return true;
 }
 
 void UIShopListWnd::AddGrip(int width, int height, int32_t edge) {

@@ -7,6 +7,7 @@
 
 #include "windows/item/itembasewnd.h"
 
+class CItemList;
 class UIStaticText;
 struct UIRectInfo;
 
@@ -33,6 +34,13 @@ class UIShopListWnd : public UIItemBaseWnd {
   void AddTotalTitleAndButtons(int width, int height, int titleMsg, int titleWidth, const char* confirmButton);
   // The total line and the two buttons at their places for the height.
   void PlaceTotalAndButtons(bool moveTotal);
+  // m_items becomes the list's entries with an index, in order (none without a list); the
+  // selection past the end goes. Answers the sum of amount x price in 64 bits.
+  int64_t FillFromList(const CItemList* list);
+  // The amount window asks how many, for the mode.
+  static void AskAmount(int32_t mode);
+  // The purchase and sell lists' frame: title bar, edges, fills and slots; false while minimised.
+  bool DrawListFrame();
   void AddGrip(int width, int height, int32_t edge);
   void AddBar(int width, int length);
   // A record that fails the manager's test takes the default rectangle first.
