@@ -86,4 +86,7 @@ void InstallGetUIHooks() {
   hooks.startItemDrag = [](int32_t kind, const CItemRecord& record, int32_t count, int32_t source) {
     if (CGameMode* mode = GetGameMode()) mode->StartItemDrag(kind, record, count, source);
   };
+  hooks.releaseReplayDrag = [] {
+    if (CGameMode* mode = GetGameMode()) mode->m_keepDragOnEnd = 0;
+  };
 }

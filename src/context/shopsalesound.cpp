@@ -1,3 +1,4 @@
 #include "context/shopsalesound.h"
 
 uint8_t ShopSaleSound = 0;
+int32_t SkipShopAmountPrompt = 0;

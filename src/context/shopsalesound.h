@@ -4,3 +4,8 @@
 #include <cstdint>
 
 extern uint8_t ShopSaleSound;
+
+// The skip-amount box of the shop windows: while it is set, whole amounts move between a shop's
+// lists without the amount prompt. One value for the process that every shop window shows and
+// sets, off at start and never saved.
+extern int32_t SkipShopAmountPrompt;

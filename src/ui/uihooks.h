@@ -83,6 +83,8 @@ struct UIHooks {
   // source window; nothing outside the game.
   std::function<void(int32_t kind, const CItemRecord& record, int32_t count, int32_t source)> startItemDrag =
       [](int32_t, const CItemRecord&, int32_t, int32_t) {};
+  // A replayed amount confirmation: the game mode's drag no longer outlives the end of the drag.
+  std::function<void()> releaseReplayDrag = [] {};
   // A modal loop returned: the frame timer starts again from now, so that the time the box stood
   // open yields no burst of logic ticks.
   std::function<void()> modalLoopEnded = [] {};

@@ -194,6 +194,8 @@ inline constexpr int kWindowIdBuyingStoreItemSell = 178;    // UIMerchantItemPur
 inline constexpr int kWindowIdBuyingStoreMirrorSell = 179;  // UIMerchantMirrorItemWnd of a buying store
 inline constexpr int kWindowIdPartyInvitationTo = 208;      // UIPartyInvitationToWnd
 inline constexpr int kWindowIdParaItemShop = 254;           // UIParaItemShopWnd: an alternative-currency shop
+inline constexpr int kWindowIdItemShop2 = 160;              // UIItemShopWnd2: a shop's goods, second kind
+inline constexpr int kWindowIdItemSell2 = 161;              // UIItemSellWnd2: a sell list, second kind
 
 // No window id: the default of every window.
 inline constexpr int kWindowIdNone = 545;

@@ -31,15 +31,6 @@ void ChatLine(UIWindowMgr& mgr, int msgId) {
   mgr.OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(GetMsgString(msgId)), kRefusalColor, 0, 0);
 }
 
-// The purchase and sell lists tell the mode that the shop closed.
-bool CloseShopList(UIWindowMgr& mgr, int id) {
-  SendModeMessage(kReqRequest9D4);
-  return mgr.RunUsualCloseStep(id);
-}
-
-// The purchase list brings the parameter-change display.
-void OpenParameterDisplay(UIWindowMgr& mgr, int, UIWindow&) { mgr.CreateWindowById(kWindowIdItemParamChange); }
-
 // The cart opens only on a map whose properties allow a shop; before the map properties exist no
 // map does.
 UIWindow* OpenCart(UIWindowMgr& mgr, int id) {
@@ -96,9 +87,6 @@ UIWindow* OpenRefining(UIWindowMgr& mgr, int id) {
 
 }  // namespace
 
-WINDOW_CLOSE_STEP(kWindowIdItemPurchase, CloseShopList);
-WINDOW_SHOW_STEP(kWindowIdItemPurchase, OpenParameterDisplay);
-WINDOW_CLOSE_STEP(kWindowIdItemSell, CloseShopList);
 WINDOW_OPEN_RULE(kWindowIdMerchantItem, OpenCart);
 WINDOW_SHOW_STEP(kWindowIdMerchantShopMake, OpenMirror);
 WINDOW_CLOSE_STEP(kWindowIdMerchantShopMake, CloseWithMirror);

@@ -240,6 +240,7 @@ void HandleStatusValue(CGameMode& mode, const PacketView& packet) {
         context->MergeTradeSlotsIntoInventory();
       }
       context->m_money = static_cast<int32_t>(value);
+      plat::LogTrace("game: money %d", context->m_money);
       context->RefreshItemWindows();
       return;
     default: return;

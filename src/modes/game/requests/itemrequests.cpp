@@ -73,6 +73,8 @@ void CGameMode::StartItemDrag(int32_t kind, const CItemRecord& record, int32_t c
   f.words[kDragWordValueB] = record.m_price2;
   f.words[kDragWordType] = record.m_type;
   f.flag = record.m_isIdentified;
+  // The refine level travels with the item, so a window it is dropped on rebuilds it whole.
+  f.value = record.m_refine;
   f.words[kDragWordExtra] = record.m_listValue1;
   static_assert(sizeof(f.bytes16) == sizeof(record.m_cards));
   std::memcpy(f.bytes16, record.m_cards, sizeof(f.bytes16));

@@ -245,6 +245,7 @@ TEST_F(ItemRequests, ItemDragCopiesTheRecordAndClampsItsOptions) {
   item.m_price2 = 12;
   item.m_isIdentified = 1;
   item.m_listValue1 = 99;
+  item.m_refine = 7;
   item.m_cards[0] = 4001;
   item.m_cards[3] = 4004;
   item.m_optionCount = 9;  // more than the record's five
@@ -261,6 +262,7 @@ TEST_F(ItemRequests, ItemDragCopiesTheRecordAndClampsItsOptions) {
   EXPECT_EQ(f.words[kDragWordExtra], 99);
   EXPECT_EQ(f.texts[kDragTextName], "2301");
   EXPECT_EQ(f.flag, 1);
+  EXPECT_EQ(f.value, 7);  // the refine level
   EXPECT_FALSE(mode.m_drag.IsSkill());
   int32_t cards[4];
   std::memcpy(cards, f.bytes16, sizeof(cards));

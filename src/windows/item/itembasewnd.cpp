@@ -1,0 +1,272 @@
+// The item grid: hidden records, hit testing, scrolling, the grip's sizes, drawing and favourites.
+#include "windows/item/itembasewnd.h"
+
+#include <algorithm>
+#include <string>
+
+#include "context/clientcontext.h"
+#include "context/idrules.h"
+#include "core/shell/messagenumbers.h"
+#include "resources/bitmapres.h"
+#include "ui/controls/controlbitmap.h"
+#include "ui/controls/scrollbar.h"
+#include "ui/controls/tab.h"
+#include "ui/skinmgr.h"
+#include "ui/uipath.h"
+#include "ui/uiwindowmgr.h"
+#include "windows/item/itemdrag.h"
+
+namespace {
+
+constexpr int kGridHitRightLess = 20;  // GetItemAt's grid ends this far inside the right edge
+constexpr int kEdgeStep = 8;           // the edge bitmaps are tiled in 8-pixel steps
+constexpr int kBodyFillX = 20;
+constexpr int kBodyFillRightLess = 24;
+constexpr int kBodyFillMarginLess = 60;
+constexpr int kGripSize = 16;
+constexpr int kChipColumn = 2;
+constexpr int kChipRow = 2;
+constexpr int kButtonBarPlain = 0;
+constexpr int kButtonBarAlt = 2;
+constexpr int kWheelPageRows = 4;  // below this many rows the wheel steps one row less than a page
+constexpr int kWheelStep = 3;
+constexpr const char* kGridLeftEdge = "basic_interface\\itemwin_left.bmp";
+constexpr const char* kGridRightEdge = "basic_interface\\itemwin_right.bmp";
+constexpr const char* kGridGrip = "btn_resize.bmp";
+
+struct TypeGroupRow {
+  int32_t type;
+  int32_t group;
+};
+
+// The order in which favourites are listed by item type; types not named here come last.
+constexpr TypeGroupRow kTypeSortGroups[] = {
+    {0, 0}, {1, 0}, {2, 0},  {18, 1}, {4, 2},  {11, 2}, {12, 2}, {13, 2}, {14, 2}, {5, 3},
+    {8, 3}, {9, 3}, {15, 3}, {10, 4}, {16, 4}, {17, 4}, {19, 4}, {6, 5},  {3, 6},  {7, 6},
+};
+constexpr int32_t kOtherTypeGroup = 10;
+
+int RoundDownToCells(int span) { return span / UIItemBaseWnd::kCell * UIItemBaseWnd::kCell; }
+
+// LoadUIBitmap goes through the skin.
+CBitmapRes* GridBitmap(const char* name) { return LoadUIBitmap(std::string(kUIFolder) + name); }
+
+}  // namespace
+
+int32_t ItemTypeSortGroup(int32_t type) {
+  for (const TypeGroupRow& row : kTypeSortGroups) {
+    if (row.type == type) return row.group;
+  }
+  return kOtherTypeGroup;
+}
+
+bool UIItemBaseWnd::IsHiddenRecord(const CItemRecord& record) {
+  return record.m_isDamaged != 0 && IdRules::IsPetEggItem(record.GetItemNumber());
+}
+
+int UIItemBaseWnd::GripWidth(int requested) {
+  const int w = std::clamp(requested, kMinGripWidth, kMaxGripWidth);
+  // Toward zero on both sides of the middle width.
+  const int offset = w - kMidGripWidth;
+  return kMidGripWidth + (offset < 0 ? -RoundDownToCells(-offset) : RoundDownToCells(offset));
+}
+
+int UIItemBaseWnd::GripHeight(int requested) {
+  const int h = std::clamp(requested, kMinGripHeight, kMaxGripHeight);
+  return kFrameHeight + RoundDownToCells(h - kFrameHeight);
+}
+
+void UIItemBaseWnd::OnDrop(int, int, const void*) { EndItemDrag(); }
+
+void UIItemBaseWnd::CreateGridChildren(int width, int height, bool withGrip) {
+  m_columns = (width - kLeftMargin) / kCell;
+  m_rows = (height - kFrameHeight) / kCell;
+  m_scrollBar = new UIScrollBar();
+  m_scrollBar->Create(width - kBarWidth, kTitleHeight, UIScrollBar::kVertical, height - kFrameHeight);
+  AddChild(m_scrollBar);
+  if (withGrip) {
+    m_resizer = new UIResizer();
+    m_resizer->Create(kGripSize, kGripSize);
+    m_resizer->SetEdge(UIResizer::kEdgeBottomRight);
+    m_resizer->SetBitmap(std::string(kUIFolder) + kGridGrip);
+    m_resizer->SetColors(UIWindow::kColorKey, UIWindow::kColorKey);
+    m_resizer->Move(width - kBarWidth, height - kBarWidth);
+    AddChild(m_resizer);
+  }
+}
+
+int UIItemBaseWnd::ShownPositionAtCell(int cell) const {
+  if (cell < 0 || m_columns <= 0) return -1;
+  const int64_t skipped = static_cast<int64_t>(m_firstRow) * m_columns;
+  int position = 0;
+  int shown = 0;
+  for (const CItemRecord& record : m_items) {
+    const int here = position++;
+    if (here < skipped) continue;
+    if (IsHiddenRecord(record)) continue;
+    if (shown++ == cell) return here;
+  }
+  return -1;
+}
+
+CItemRecord UIItemBaseWnd::GetItemAt(int x, int y) const {
+  if (x < kLeftMargin || x >= m_w - kGridHitRightLess) return {};
+  if (y <= kTitleHeight - 1 || y >= kTitleHeight + kCell * m_rows) return {};
+  const int column = (x - kLeftMargin) / kCell;
+  if (column > m_columns - 1) return {};
+  const int row = (y - kTitleHeight) / kCell;
+  return GetItemByIndex(ShownPositionAtCell(column + row * m_columns));
+}
+
+int UIItemBaseWnd::GetItemIndexAt(int x, int y) const {
+  if (x < kLeftMargin || m_columns <= 0) return -1;
+  if (y <= kTitleHeight - 1 || y >= kTitleHeight + kCell * m_rows) return -1;
+  const int column = std::min(m_columns - 1, (x - kLeftMargin) / kCell);
+  const int row = (y - kTitleHeight) / kCell;
+  return ShownPositionAtCell(column + row * m_columns);
+}
+
+CItemRecord UIItemBaseWnd::GetItemByIndex(int n) const {
+  if (n < 0 || static_cast<size_t>(n) >= m_items.size()) return {};
+  return *std::next(m_items.begin(), n);
+}
+
+void UIItemBaseWnd::UpdateScrollBar() {
+  if (!m_scrollBar) return;
+  const int columns = std::max(1, m_columns);
+  const int total = static_cast<int>((m_items.size() + static_cast<size_t>(columns) - 1) / columns);
+  const int maximum = std::max(0, total - m_rows);
+  m_canScroll = maximum > 0 ? 1 : 0;
+  if (m_canScroll) {
+    m_scrollBar->SetRange(maximum, m_rows, total);
+    m_firstRow = std::clamp(m_firstRow, 0, maximum);
+    m_scrollBar->SetPos(m_firstRow);
+  } else {
+    m_firstRow = 0;
+    m_scrollBar->SetRange(0, m_rows, total);
+  }
+  m_scrollBar->Invalidate();
+}
+
+int64_t UIItemBaseWnd::ScrollTo(int32_t row) {
+  const int32_t old = m_firstRow;
+  if (row == old) return 0;
+  m_firstRow = row;
+  UpdateScrollBar();
+  Invalidate();
+  return static_cast<int64_t>(m_firstRow) - old;
+}
+
+void UIItemBaseWnd::ResizeFromGrip(int requestedWidth, int requestedHeight) {
+  const int width = GripWidth(requestedWidth);
+  const int height = GripHeight(requestedHeight);
+  if (width != m_w || height != m_h) {
+    UIFrameWnd::Resize(width, height);
+    m_columns = (m_w - kLeftMargin) / kCell;
+    m_rows = (m_h - kFrameHeight) / kCell;
+    if (m_resizer) m_resizer->Move(m_w - kBarWidth, m_h - kBarWidth);
+    if (m_scrollBar) {
+      m_scrollBar->Move(m_w - kBarWidth, kTitleHeight);
+      m_scrollBar->Resize(m_scrollBar->GetWidth(), m_h - kFrameHeight);
+    }
+    UpdateScrollBar();
+  }
+  if (UIWindowMgr* mgr = InstanceUIWindowMgr()) mgr->RememberWindowRect(this);
+}
+
+void UIItemBaseWnd::OnMouseWheel(int delta) {
+  if (!m_canScroll) return;
+  const int step = m_rows < kWheelPageRows ? m_rows - 1 : kWheelStep;
+  HandleMessage(m_scrollBar, kWndMsgScrollVertical, delta < 0 ? step : -step, 0, 0, 0);
+}
+
+int64_t UIItemBaseWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
+                                     intptr_t a4) {
+  switch (message) {
+    case kWndMsgPageUp:
+      if (m_canScroll) HandleMessage(m_scrollBar, kWndMsgScrollVertical, -m_rows, 0, 0, 0);
+      return 0;
+    case kWndMsgPageDown:
+      if (m_canScroll) HandleMessage(m_scrollBar, kWndMsgScrollVertical, m_rows, 0, 0, 0);
+      return 0;
+    case kWndMsgCommand:
+    case kWndMsgRefreshData: return 0;
+    case kWndMsgScrollVertical: return ScrollTo(static_cast<int32_t>(m_firstRow + static_cast<int64_t>(a1)));
+    case kWndMsgScrollUp: return ScrollTo(m_firstRow - m_rows + 1);
+    case kWndMsgScrollDown: return ScrollTo(m_firstRow + m_rows - 1);
+    case kWndMsgResize:
+      if (a1 == UIResizer::kEdgeBottomRight) ResizeFromGrip(static_cast<int>(a2), static_cast<int>(a3));
+      return 0;
+    default: return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
+  }
+}
+
+void UIItemBaseWnd::DrawEdges(int body) {
+  const int copies = (body + kEdgeStep - 1) / kEdgeStep;
+  CBitmapRes* left = GridBitmap(kGridLeftEdge);
+  CBitmapRes* right = GridBitmap(kGridRightEdge);
+  for (int i = 0; i < copies; ++i) {
+    if (left) DrawBitmap(0, kTitleHeight + kEdgeStep * i, left, false);
+    if (right) DrawBitmap(m_w - right->GetWidth(), kTitleHeight + kEdgeStep * i, right, false);
+  }
+  const uint32_t colour = ColorChipRef(kChipColumn, kChipRow);
+  FillRect(kBodyFillX, kTitleHeight, (m_w - kBodyFillMarginLess) % kCell, body, colour);
+  FillRect(kBodyFillX, kTitleHeight + RoundDownToCells(body), m_w - kBodyFillRightLess, body % kCell, colour);
+}
+
+void UIItemBaseWnd::DrawRecordAt(int x, int y, const CItemRecord& record) {
+  if (m_showCounts) {
+    DrawItemIcon(x, y, record, false, false);
+  } else {
+    DrawItemIconByRecord(x, y, record, false);
+  }
+}
+
+void UIItemBaseWnd::DrawRecords() {
+  if (m_columns <= 0) return;
+  const int64_t skipped = static_cast<int64_t>(m_firstRow) * m_columns;
+  const int limit = m_rows * m_columns;
+  int position = 0;
+  int shown = 0;
+  for (const CItemRecord& record : m_items) {
+    if (shown >= limit) break;
+    if (position++ < skipped || IsHiddenRecord(record)) continue;
+    DrawRecordAt(kLeftMargin + kIconInset + kCell * (shown % m_columns),
+                 kTitleHeight + kIconInset + kCell * (shown / m_columns), record);
+    ++shown;
+  }
+}
+
+void UIItemBaseWnd::OnDraw() {
+  DrawTitleBar(false, "", m_w);
+  if (m_h == kTitleHeight) return;
+  DrawEdges(m_h - kFrameHeight);
+  DrawButtonBar(m_altButtonBar ? kButtonBarAlt : kButtonBarPlain, m_w, 1);
+  const int columns = (m_w - kLeftMargin) / kCell;
+  const int rows = (m_h - kFrameHeight) / kCell;
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < columns; ++c) DrawSlotBackground(kLeftMargin + kCell * c, kTitleHeight + kCell * r);
+  }
+  DrawRecords();
+}
+
+void UIItemBaseWnd::LoadFavoriteItems() {
+  m_items.clear();
+  if (const CClientContext* context = InstanceCClientContext()) {
+    const int count = context->GetInventoryCount();
+    for (int i = 0; i < count; ++i) {
+      CItemRecord record;
+      context->GetInventoryItemAt(record, i);
+      if (record.m_flagA == 1) m_items.push_back(record);
+    }
+  }
+  // Names are compared once each, as unsigned bytes (std::string's order), shorter prefix first.
+  m_items.sort([](const CItemRecord& a, const CItemRecord& b) {
+    const int32_t ga = ItemTypeSortGroup(a.m_type);
+    const int32_t gb = ItemTypeSortGroup(b.m_type);
+    if (ga != gb) return ga < gb;
+    return a.GetDisplayName() < b.GetDisplayName();
+  });
+  Invalidate();
+  UpdateScrollBar();
+}
