@@ -47,7 +47,7 @@ struct GuildRelationInfo {
 struct GuildLeftMemberInfo {
   int32_t charId = 0;
   std::string name;
-  std::vector<int32_t> values;  // what the leave or expel packet gave
+  std::string reason;  // why the member went, at most 40 bytes
 };
 
 class GuildInfoData {
