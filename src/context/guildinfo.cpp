@@ -36,7 +36,7 @@ void GuildInfoData::Reset() {
   isMaster = 0;
   infoValue4 = 0;
   selectedIndex = -1;
-  std::fill(std::begin(windowValues), std::end(windowValues), 0);
+  std::fill(std::begin(pageRequested), std::end(pageRequested), 0);
   guildName.clear();
   masterName.clear();
   noticeSubject.clear();
@@ -76,6 +76,17 @@ void GuildInfoData::RefreshWindows() const { ContextWindowNotices().RefreshStatu
 
 void GuildInfoData::AddMember(const GuildMemberInfo& member) {
   members.push_back(member);
+  GetContextHooks().setCharacterGuildId(member.charId, guildId);
+}
+
+void GuildInfoData::PutMember(const GuildMemberInfo& member) {
+  auto it =
+      std::find_if(members.begin(), members.end(), [&](const GuildMemberInfo& m) { return m.charId == member.charId; });
+  if (it == members.end()) {
+    AddMember(member);
+    return;
+  }
+  *it = member;
   GetContextHooks().setCharacterGuildId(member.charId, guildId);
 }
 
@@ -136,10 +147,10 @@ void GuildInfoData::RecountOnline() {
 }
 
 void GuildInfoData::RecomputeShares() {
-  double total = 0.0;
+  int64_t total = 0;
   for (const GuildMemberInfo& member : members) total += member.contribution;
   for (GuildMemberInfo& member : members) {
-    member.share = total == 0.0 ? 0.0f : static_cast<float>(member.contribution * 100.0 / total);
+    member.share = total == 0 ? 0.0f : static_cast<float>(member.contribution * 100.0 / static_cast<double>(total));
     member.positionName = positionNames[member.positionId];
   }
 }

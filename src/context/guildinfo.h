@@ -13,13 +13,13 @@ struct GuildMemberInfo {
   int32_t accountId = 0;
   int32_t charId = 0;
   std::string name;
-  int32_t memberValueA = 0;
-  int32_t memberValueB = 0;
-  int32_t memberValueC = 0;
-  int32_t memberValueD = 0;
+  int32_t memberValueA = 0;  // head style
+  int32_t memberValueB = 0;  // head colour
+  int32_t memberValueC = 0;  // job
+  int32_t memberValueD = 0;  // sex
   int32_t positionId = 0;
   std::string positionName;
-  int32_t memberValueE = 0;
+  int32_t memberValueE = 0;  // level
   std::string memberText;  // at most 50 bytes
   float share = 0.0f;      // percent of the guild's contribution
   int32_t contribution = 0;
@@ -47,12 +47,26 @@ struct GuildRelationInfo {
 struct GuildLeftMemberInfo {
   int32_t charId = 0;
   std::string name;
-  std::vector<int32_t> values;  // what the leave or expel packet gave
+  std::string reason;  // why the member went, at most 40 bytes
 };
 
 class GuildInfoData {
  public:
-  static constexpr size_t kOnlineCount = 2;  // infoValues1's third value
+  // infoValues1: the guild's level, member count, online member count, maximum members and average
+  // member level.
+  static constexpr size_t kLevel = 0;
+  static constexpr size_t kMemberCount = 1;
+  static constexpr size_t kOnlineCount = 2;
+  static constexpr size_t kMaxMembers = 3;
+  static constexpr size_t kAverageLevel = 4;
+  // infoValues2: the experience, then the four guild values the guild windows read.
+  static constexpr size_t kExperience = 0;
+  static constexpr size_t kGuildValuesAt = 1;
+  static constexpr size_t kGuildValueCount = 4;
+  // infoValues3: the player's rights, bits 0 and 4 of the rights word.
+  static constexpr size_t kRightBit0 = 0;
+  static constexpr size_t kRightBit4 = 1;
+  static constexpr size_t kPageCount = 5;
 
   // Empties the record for a player without guild, and the player's actor shows no guild; the
   // master's character id and the online count stay.
@@ -62,6 +76,9 @@ class GuildInfoData {
 
   // Members. The actor of a member who joins shows the guild; one who goes shows none.
   void AddMember(const GuildMemberInfo& member);
+  // AddMember, or the listed member of the same character id replaced (a repeated join would
+  // otherwise count the member's contribution twice).
+  void PutMember(const GuildMemberInfo& member);
   bool RemoveMemberById(int32_t charId);
   bool RemoveMemberByName(const std::string& name);
   void SetMemberPosition(int32_t accountId, int32_t charId, int32_t positionId);
@@ -70,7 +87,7 @@ class GuildInfoData {
   void SetMemberOnline(int32_t accountId, int32_t online);
   void RecountOnline();
   // Every member's share of the total contribution, in percent (0 when nobody contributed), and
-  // its position's name.
+  // its position's name. The total is summed in 64 bits.
   void RecomputeShares();
   void UpdatePosition(const GuildPositionInfo& position);
   void SetMasterCharId(int32_t charId);
@@ -99,14 +116,16 @@ class GuildInfoData {
   std::string noticeSubject;  // at most 60 bytes, filtered
   std::string noticeText;     // at most 120 bytes, filtered
   int32_t infoValues1[5] = {};
-  std::string guildText;
+  std::string guildText;  // the territory's name
   int32_t infoValues2[6] = {};
   int32_t selectedIndex = -1;
   int32_t guildId = 0;
   int32_t infoValues3[2] = {};
   int32_t isMaster = 0;
   int32_t infoValue4 = 0;
-  int32_t windowValues[5] = {};
+  // Whether each page of the guild windows (request 107) was asked for; the change packets of a
+  // list wait for its page.
+  int32_t pageRequested[kPageCount] = {};
   int32_t masterCharId = 0;
   std::vector<GuildPositionInfo> positions;
   std::vector<GuildMemberInfo> members;
@@ -123,8 +142,7 @@ class GuildInfoData {
   std::map<int32_t, GuildPositionInfo> pendingPositionEdits;
 
   int32_t OnlineCount() const { return infoValues1[kOnlineCount]; }
-
- private:
+  // The guild windows' refresh and the status windows' update.
   void RefreshWindows() const;
 };
 

@@ -109,7 +109,11 @@ A ReqGuildBreak(CGameMode&, A a1, A, A, A) {
 }
 
 using requests::SendIdValue;
-A ReqGuildPage(CGameMode&, A a1, A, A, A) { return SendIdValue(kPacket014F, a1); }
+// A page asked for once lets its change packets in (they would otherwise precede its list).
+A ReqGuildPage(CGameMode&, A a1, A, A, A) {
+  if (a1 >= 0 && static_cast<size_t>(a1) < GuildInfoData::kPageCount) GuildInfo.pageRequested[a1] = 1;
+  return SendIdValue(kPacket014F, a1);
+}
 A ReqGuildMemberInfo(CGameMode&, A a1, A, A, A) { return SendIdValue(kPacket0157, a1); }
 A ReqGuildOpposition(CGameMode&, A a1, A, A, A) { return SendIdValue(kPacket0180, a1); }
 
