@@ -11,6 +11,10 @@
 // A third pass drops 1,000 items (0x009E) of 500 ground ids on an empty world, each id twice (made,
 // then told anew), against a bare loop that frames the same bytes and takes the same steps (the
 // record, the look-up, the new object, message 4). Target: at most 1.5 times the bare loop.
+// A fourth pass shows 2,000 standing (0x09FF) and 2,000 walking (0x09FD) characters with their
+// health gauges over 200 actors in sight, against a bare loop that reads the same fields at their
+// offsets and takes the same steps (the names, the record, the look-up, the actor's message, the
+// gauge, the state effects). Target: at most 1.5 times the bare loop.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -28,7 +32,9 @@
 #include "context/clientcontext.h"
 #include "context/servertimesync.h"
 #include "core/lebytes.h"
+#include "data/playernamedictionary.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/packets/actorappearlayouts.h"
 #include "modes/game/packets/packedmoves.h"
 #include "network/connection.h"
 #include "network/netconstants.h"
@@ -506,5 +512,166 @@ void BM_GroundItemPass(benchmark::State& state) {
 }
 
 BENCHMARK(BM_GroundItemPass)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
+
+// ---- characters with health gauges ----
+constexpr size_t kGaugedStands = 2000;
+constexpr size_t kGaugedMoves = 2000;
+constexpr uint16_t kGaugedStandId = 0x09FF;
+constexpr uint16_t kGaugedMoveId = 0x09FD;
+constexpr int kGaugedMoveExisting = 123;
+constexpr int kGaugeMessage = 145;
+constexpr int32_t kFirstCharId = 300000;
+
+// A character seen by a gauged form: it notes its records and its gauge.
+class GaugedActor final : public CPlayer {
+ public:
+  intptr_t HandleMessage(CGameObject*, int message, intptr_t a1, intptr_t a2, intptr_t, intptr_t) override {
+    if (message == kStandExisting && a1) m_sum += reinterpret_cast<const ActorStandRecord*>(a1)->cellX;
+    if (message == kGaugedMoveExisting && a1) m_sum += reinterpret_cast<const ActorMoveRecord*>(a1)->goalX;
+    if (message == kGaugeMessage) m_sum += a1 + a2;
+    return 0;
+  }
+  int64_t m_sum = 0;
+};
+
+void PutField(uint8_t* p, int16_t offset, uint32_t value, size_t bytes) {
+  if (offset < 0) return;
+  if (bytes == 1) p[offset] = static_cast<uint8_t>(value);
+  if (bytes == 2) StoreLE16(p + offset, static_cast<uint16_t>(value));
+  if (bytes == 4) StoreLE32(p + offset, value);
+}
+
+// A character of job 7 with a gauge and a name, standing or walking, at the row's offsets.
+void PutGauged(std::vector<uint8_t>& bytes, const AppearLayout& l, size_t i) {
+  const std::string name = "Gauged" + std::to_string(i % 1000);
+  const size_t length = static_cast<size_t>(l.name) + name.size();
+  uint8_t* p = &*bytes.insert(bytes.end(), length, 0);
+  const uint32_t actor = static_cast<uint32_t>(kFirstActorId + static_cast<int32_t>(i % kActors));
+  StoreLE16(p, l.id);
+  StoreLE16(p + 2, static_cast<uint16_t>(length));
+  PutField(p, l.objectType, 0, 1);
+  PutField(p, l.actorId, actor, 4);
+  PutField(p, l.charId, static_cast<uint32_t>(kFirstCharId) + actor % 1000, 4);
+  PutField(p, l.speed, 150, 2);
+  PutField(p, l.job, 7, 2);
+  PutField(p, l.level, static_cast<uint32_t>(1 + i % 99), 2);
+  PutField(p, l.maxHp, 100, 4);
+  PutField(p, l.hp, static_cast<uint32_t>(1 + i % 100), 4);
+  PutField(p, l.gaugeFlag, 1, 1);
+  const uint32_t x = static_cast<uint32_t>(i % 400), y = static_cast<uint32_t>((i * 3) % 400);
+  if (l.kind == AppearKind::kMove) {
+    PutField(p, l.moveStart, static_cast<uint32_t>(1000 + i), 4);
+    const uint64_t bits =
+        (uint64_t{x} << 38) | (uint64_t{y} << 28) | (uint64_t{x + 3} << 18) | (uint64_t{y} << 8) | 0x88;
+    for (int b = 0; b < 6; ++b) p[l.position + b] = static_cast<uint8_t>(bits >> (40 - 8 * b));
+  } else {
+    p[l.position] = static_cast<uint8_t>(x >> 2);
+    p[l.position + 1] = static_cast<uint8_t>((x << 6) | ((y >> 4) & 0x3F));
+    p[l.position + 2] = static_cast<uint8_t>((y << 4) | 2);
+  }
+  std::copy(name.begin(), name.end(), p + l.name);
+}
+
+// Standing and walking characters in turn.
+std::pair<std::vector<uint8_t>, std::vector<size_t>> GaugedStream() {
+  std::pair<std::vector<uint8_t>, std::vector<size_t>> stream;
+  auto& [bytes, starts] = stream;
+  const AppearLayout& stand = *FindAppearLayout(kGaugedStandId);
+  const AppearLayout& move = *FindAppearLayout(kGaugedMoveId);
+  for (size_t i = 0; i < kGaugedStands + kGaugedMoves; ++i) {
+    starts.push_back(bytes.size());
+    PutGauged(bytes, i % 2 ? move : stand, i / 2);
+  }
+  return stream;
+}
+
+int32_t FieldAt(const uint8_t* p, int16_t offset, size_t bytes) {
+  if (offset < 0) return 0;
+  if (bytes == 1) return p[offset];
+  if (bytes == 2) return static_cast<int16_t>(LoadLE16(p + offset));
+  return static_cast<int32_t>(LoadLE32(p + offset));
+}
+
+// The gauged form's steps for a character in sight, read at the row's offsets.
+void BareGauged(CGameMode& mode, const AppearLayout& l, const uint8_t* p, uint16_t length) {
+  if (length < static_cast<size_t>(l.name) || LoadLE16(p + 2) != length) return;
+  const int32_t id = FieldAt(p, l.actorId, 4);
+  const int32_t charId = FieldAt(p, l.charId, 4);
+  std::string name(reinterpret_cast<const char*>(p + l.name), length - static_cast<size_t>(l.name));
+  name.resize(std::char_traits<char>::length(name.c_str()));
+  CPlayerNameDictionary* names = InstanceCPlayerNameDictionary();
+  if (names && charId != 0) names->SetName(static_cast<uint32_t>(charId), name);
+  if (!name.empty()) mode.m_nameCards.UpdateName(static_cast<uint32_t>(id), name);
+  const int32_t job = FieldAt(p, l.job, 2), speed = FieldAt(p, l.speed, 2), head = FieldAt(p, l.head, 2);
+  const int32_t option = FieldAt(p, l.option, 4), flags = FieldAt(p, l.flags, 4);
+  const int32_t sex = GetJobFixedSex(job, p[l.sex]);
+  const auto level = static_cast<int16_t>(FieldAt(p, l.level, 2));
+  // The looks and states both records carry, in the order of the stand record.
+  const int32_t looks[] = {
+      FieldAt(p, l.weapon, 4),       FieldAt(p, l.shield, 4),        FieldAt(p, l.lower, 2),
+      FieldAt(p, l.bodyState, 2),    FieldAt(p, l.healthState, 2),   FieldAt(p, l.actionMode, 1),
+      FieldAt(p, l.firstGarment, 2), FieldAt(p, l.middle, 2),        FieldAt(p, l.upper, 2),
+      FieldAt(p, l.headPalette, 2),  FieldAt(p, l.bodyPalette, 2),   FieldAt(p, l.headDirection, 2),
+      FieldAt(p, l.guildId, 4),      FieldAt(p, l.emblemVersion, 2), FieldAt(p, l.conduct, 2),
+      FieldAt(p, l.garment, 2),      FieldAt(p, l.bodyStyle, 2)};
+  CGameActor* actor = mode.GetWorld()->FindActor(id);
+  if (l.kind == AppearKind::kMove) {
+    const uint32_t start = static_cast<uint32_t>(FieldAt(p, l.moveStart, 4));
+    const PackedMove m = DecodePackedMove(std::span<const uint8_t>(p + l.position, 6));
+    SyncServerTime(*InstanceCClientContext(), start);
+    const ActorMoveRecord record{id,        job,       sex,       static_cast<int32_t>(start),
+                                 m.startX,  m.startY,  m.subX,    m.subY,
+                                 m.goalX,   m.goalY,   speed,     head,
+                                 looks[0],  looks[1],  looks[2],  looks[3],
+                                 looks[4],  option,    looks[5],  looks[6],
+                                 looks[7],  looks[8],  looks[9],  looks[10],
+                                 looks[11], looks[12], looks[13], looks[14],
+                                 flags,     looks[15], charId,    looks[16]};
+    if (!actor) return;
+    actor->HandleMessage(nullptr, kGaugedMoveExisting, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
+  } else {
+    const PackedPosition at = DecodePackedPosition(std::span<const uint8_t>(p + l.position, 3));
+    const ActorStandRecord record{id,         job,        sex,       at.x,      at.y,      at.dir,    speed,
+                                  p[l.xSize], p[l.ySize], head,      looks[0],  looks[1],  looks[2],  p[l.stance],
+                                  looks[3],   looks[4],   option,    looks[5],  looks[6],  looks[7],  looks[8],
+                                  looks[9],   looks[10],  looks[11], looks[12], looks[13], looks[14], flags,
+                                  looks[15],  charId,     looks[16]};
+    if (!actor) return;
+    actor->HandleMessage(nullptr, kStandExisting, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
+  }
+  actor->m_titleStyle = static_cast<int16_t>(FieldAt(p, l.titleStyle, 2));
+  if (p[l.gaugeFlag] != 0 && actor->m_gaugeFlag == 0) actor->m_gaugeFlag = p[l.gaugeFlag];
+  actor->m_level = level;
+  actor->HandleMessage(nullptr, kGaugeMessage, FieldAt(p, l.hp, 4), FieldAt(p, l.maxHp, 4), 0, 0);
+  mode.ApplyActorStateEffects(static_cast<uint32_t>(id), option, level, flags);
+}
+
+void BareGaugedLoop(CGameMode& mode, CKesConnection& connection, uint8_t* buffer) {
+  static const AppearLayout& stand = *FindAppearLayout(kGaugedStandId);
+  static const AppearLayout& move = *FindAppearLayout(kGaugedMoveId);
+  uint16_t length = 0;
+  while (connection.ReadPacket(buffer, &length, net::kPacketBufferSize)) {
+    switch (LoadLE16(buffer)) {
+      case kGaugedStandId: BareGauged(mode, stand, buffer, length); break;
+      case kGaugedMoveId: BareGauged(mode, move, buffer, length); break;
+      default: connection.ResetQueues(); break;
+    }
+  }
+}
+
+void BM_GaugedActorPass(benchmark::State& state) {
+  static const auto stream = GaugedStream();
+  static const auto cuts = QueueCuts(stream.second, stream.first.size());
+  CGameMode mode;
+  mode.SetWorld(WorldOf<GaugedActor>(kActors, kFirstActorId));
+  CKesConnection& connection = *InstanceCKesConnection();
+  std::vector<uint8_t> buffer(net::kPacketBufferSize);
+  const double ratio = TimePassAgainstBare(
+      state, connection, stream.first, cuts, [&] { DispatchWholeQueue(mode, connection); },
+      [&] { BareGaugedLoop(mode, connection, buffer.data()); }, kGaugedStands + kGaugedMoves);
+  TargetReport(state).AtMost("x_bare", ratio, kLimit);
+}
+
+BENCHMARK(BM_GaugedActorPass)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "actors/actormessages.h"
 #include "actors/delayedmsgqueue.h"
 #include "context/contextactor.h"
+#include "core/keyedvaluemap.h"
 #include "world/cellpath.h"
 
 class CHalluPC;
@@ -154,6 +155,8 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
   void CheckMarkerState();
   void StopEffect(int32_t effectId, bool senderSelf);
   void SetAura(int32_t kind, int32_t level);
+  // The server's orb kind and count: the orbs are the actor's aura record.
+  void SetOrbEffect(int32_t kind, int32_t count) { SetAura(kind, count); }
   // The effect of a headgear (the server's effect id) started or stopped on the actor, as the
   // scripts' "GetHatEffectID" maps it (gameactor_hat.cpp); ApplyHatEffect finds the actor by id.
   void SetHatEffect(int32_t effectId, bool on);
@@ -319,6 +322,7 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
   int32_t m_gaugeSwitch = 1;
   // Set once by the first appearance packet that asks for a health gauge; a replay keeps it.
   uint8_t m_gaugeFlag = 0;
+  // A clan member shows its clan's emblem by the clan id.
   uint8_t m_hasClanEmblem = 0;
   int32_t m_clanEmblemId = 0;
   ActorRecord m_records[4] = {};
@@ -434,6 +438,12 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
 
   // What the appearance and movement packets keep in the actor.
   void SetMarked(int32_t marked) { m_isMarked = marked ? 1 : 0; }
+  void SetClanMembership(int32_t member, int32_t clanId) {
+    m_hasClanEmblem = member ? 1 : 0;
+    m_clanEmblemId = clanId;
+  }
+  // Values kept per actor by key (key 3: linked to another actor by a server link).
+  KeyedValueMap m_keyedValues;
   // A held pose drawn in place of the state's action: the pair sequence of the action and frames,
   // ending after its duration when timed.
   void SetPoseOverride(int32_t action, int32_t firstFrame, int32_t lastFrame, int32_t secondAction, int32_t secondFrame,

@@ -409,10 +409,7 @@ void Effect909(CGameActor& actor, const OwnStatus& s) {
 void HideName(CGameActor& actor, const OwnStatus& s) { actor.m_hideNameMode = s.on ? 1 : 0; }
 
 // Status 696: the clan emblem of the second value.
-void ClanEmblem(CGameActor& actor, const OwnStatus& s) {
-  actor.m_hasClanEmblem = s.value2 != 0 ? 1 : 0;
-  actor.m_clanEmblemId = s.value2;
-}
+void ClanEmblem(CGameActor& actor, const OwnStatus& s) { actor.SetClanMembership(s.value2 != 0 ? 1 : 0, s.value2); }
 
 void Tint(CGameActor& actor, const OwnStatus& s) {
   if (s.on) actor.HandleMessage(nullptr, kActorMsgTintOn, 50, 150, 255, 0);

@@ -1,9 +1,11 @@
 // Yes-or-no questions over the context's lists and tables, and small tests of names and job ids.
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "3dlib/renderer.h"
 #include "context/clientcontext.h"
+#include "context/guildinfo.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
 #include "data/mapname.h"
@@ -13,6 +15,12 @@ namespace {
 bool Between(int32_t value, int32_t first, int32_t last) { return value >= first && value <= last; }
 
 constexpr size_t kComparedEmotionTexts = 10;
+
+template <class Test>
+bool AnyGuildMember(Test test) {
+  const std::vector<GuildMemberInfo>& members = GuildInfo.GetMemberList();
+  return std::any_of(members.begin(), members.end(), test);
+}
 
 }  // namespace
 
@@ -31,11 +39,26 @@ bool SocialState::IsFriendNameLike(const std::string& name) const {
   });
 }
 
-// The guild's member records come with the guild data; until it is kept, no one is a member.
-bool SocialState::IsNameInSharedList(const std::string&) const { return false; }
-bool SocialState::IsNameInGuildMemberCopy(const std::string&) const { return false; }
-bool SocialState::IsIdInSharedList(int32_t) const { return false; }
-bool SocialState::IsIdInGuildMemberCopy(int32_t) const { return false; }
+// The guild's members as the guild packets keep them (the master counts by name too); an empty
+// name or id 0 names no one.
+bool SocialState::IsNameInSharedList(const std::string& name) const {
+  if (name.empty()) return false;
+  return name == GuildInfo.masterName || AnyGuildMember([&](const GuildMemberInfo& m) { return m.name == name; });
+}
+
+bool SocialState::IsNameInGuildMemberCopy(const std::string& name) const {
+  if (name.empty()) return false;
+  return AnyGuildMember(
+      [&](const GuildMemberInfo& m) { return !m.name.empty() && TextRules::CompareLookAlikeNames(m.name, name) == 0; });
+}
+
+bool SocialState::IsIdInSharedList(int32_t id) const {
+  return id != 0 && AnyGuildMember([&](const GuildMemberInfo& m) { return m.accountId == id; });
+}
+
+bool SocialState::IsIdInGuildMemberCopy(int32_t id) const {
+  return id != 0 && AnyGuildMember([&](const GuildMemberInfo& m) { return m.charId == id; });
+}
 
 bool StartupTables::IsIndoorMap(const std::string& mapName) const {
   const std::string name = NormalizeInstancedMapName(mapName);

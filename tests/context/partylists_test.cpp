@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <tuple>
 
+#include "context/guildinfo.h"
 #include "context/partyworld.h"
 #include "support/context_fixture.h"
 #include "support/platform_fixture.h"
@@ -274,6 +276,38 @@ TEST_F(PartyListsTest, CountersNoteRaisesOfTreeSkillsAndFlushRemovals) {
   EXPECT_TRUE(context->m_skills.m_counterRemovals.empty());
   context->RemoveCounterRaisedId(9);
   EXPECT_TRUE(context->m_skills.m_counterRaisedIds.empty());
+}
+
+// The guild's members by exact name (the master too), by a look-alike name, by account and by
+// character id; nobody by an empty name or id 0.
+struct GuildMemberCase {
+  std::string name;
+  int32_t id;
+  bool exactName, likeName, account, character;
+};
+
+TEST_F(PartyListsTest, GuildMembersAreFoundByNameAndId) {
+  GuildMemberInfo member;
+  member.accountId = 2000050;
+  member.charId = 150001;
+  member.name = "Willow";
+  GuildInfo.AddMember(member);
+  GuildMemberInfo unnamed;
+  unnamed.accountId = 2000051;
+  GuildInfo.AddMember(unnamed);
+  GuildInfo.masterName = "Rowan";
+  const GuildMemberCase cases[] = {
+      {"Willow", 2000050, true, true, true, false}, {"WiIIow", 150001, false, true, false, true},
+      {"Rowan", 2000051, true, false, true, false}, {"Stranger", 7, false, false, false, false},
+      {"", 0, false, false, false, false},
+  };
+  for (const GuildMemberCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(context->IsNameInSharedList(c.name), c.exactName);
+    EXPECT_EQ(context->IsNameInGuildMemberCopy(c.name), c.likeName);
+    EXPECT_EQ(context->IsIdInSharedList(c.id), c.account);
+    EXPECT_EQ(context->IsIdInGuildMemberCopy(c.id), c.character);
+  }
 }
 
 }  // namespace

@@ -103,8 +103,7 @@ void ApplyOwnStatusList(CGameMode& mode, const StatusChangeValues& c, int32_t to
   }
   CWorld* world = mode.GetWorld();
   if (c.statusId == kStatusClan && world && world->m_player) {
-    world->m_player->m_hasClanEmblem = 1;
-    world->m_player->m_clanEmblemId = c.value2;
+    world->m_player->SetClanMembership(1, c.value2);
   }
   if (c.statusId == kStatusAllSkills || c.statusId == kStatusCooldown9999 || c.statusId == kStatusGuildSkills) {
     StartStatusCooldowns(c.statusId, CCooltimerMgr::Now(), c.remaining, total);

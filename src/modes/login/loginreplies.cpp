@@ -19,8 +19,12 @@
 #include "network/packethandlers.h"
 #include "platform/clock.h"
 #include "ui/windowids.h"
+#include "windows/character/dialogparts.h"
 
 namespace {
+
+// What goes back to whispers while away until the player writes an own text.
+constexpr int kMsgDefaultAwayReply = 940;
 
 // Fixed texts of the Korean service.
 // "비밀번호를 3회 잘못입력하였습니다. 비밀번호를 확인해주세요.              클라이언트 실행을 종료합니다."
@@ -248,6 +252,7 @@ void CLoginMode::AccountReplies::AcceptLogin(CLoginMode& mode, const PacketView&
   PlayerState* playerState = ContextPlayer();
   LoginContextValues& login = (*loginContextValues);
   login.loginTime = timeGetTime();
+  CharacterDialogs.autoReplyText = GetMsgString(kMsgDefaultAwayReply);
   login.loginId1 = p.U32(4);
   playerState->m_accountId = p.U32(8);
   login.loginId2 = p.U32(12);

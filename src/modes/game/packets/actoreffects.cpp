@@ -1,5 +1,5 @@
 // Effects the server shows on actors: a class effect or a scripted one by id, the recovery numbers
-// with their colours, the numbered effects, effect 347, the spheres of 0x0440, the values and the
+// with their colours, the numbered effects, effect 347, the values, the link of two actors and the
 // text over an actor, the end of an effect, the actor state word, and the player's path reset.
 #include <cstdint>
 #include <iterator>
@@ -10,10 +10,8 @@
 #include "context/clientcontext.h"
 #include "context/jobrulesset.h"
 #include "effects/manager/effectmgr.h"
-#include "effects/scripted/keseffect.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/packets/dispatcher.h"
-#include "modes/game/packets/skillplaces.h"
 #include "network/packetids.h"
 #include "world/world.h"
 
@@ -43,16 +41,20 @@ constexpr intptr_t kRecoveryNumberKind = 114;
 // The numbered effects of 0x019B by kind (0 none).
 constexpr int32_t kNumberedEffects[] = {371, 158, 155, 154, 0, 305, 306, 338, 337, 582};
 constexpr int32_t kEffect347 = 347;
-// 0x0440: the count and the mode of the sphere effect 228.
-constexpr size_t kSphereCountAt = 6;
-constexpr size_t kSphereModeAt = 8;
-constexpr int32_t kSphereEffect = 228;
-constexpr uint32_t kHiddenOptionBits = 0x2 | 0x4;
-constexpr int16_t kSphereModeRestart = 0;
-constexpr int16_t kSphereModeKeep = 1;
 // 0x08D2: two values for the actor.
 constexpr size_t kValuesFirstAt = 6;
 constexpr size_t kValuesSecondAt = 8;
+// 0x01D1: two actors linked (on non-zero) or let go; the first is held in a pose, the second on
+// its frame, both darkened while linked.
+constexpr size_t kLinkSecondAt = 6;
+constexpr size_t kLinkOnAt = 10;
+constexpr int32_t kLinkedKey = 3;
+constexpr int32_t kLinkPoseAction = 96;
+constexpr int32_t kLinkPoseFrame = 4;
+constexpr uint32_t kLinkHeldMs = 99999999;
+constexpr uint32_t kLinkReleasedMs = 1;
+constexpr int kLinkShade = 64;
+constexpr int kLinkFullColour = 255;
 // 0x028A: option word, level, appearance flags.
 constexpr size_t kStateOptionAt = 6;
 constexpr size_t kStateLevelAt = 10;
@@ -142,38 +144,9 @@ void HandleEffect347(CGameMode& mode, const PacketView& p) {
   if (EffectsShown() && actor && id != 0) actor->LaunchEffect(kEffect347, CVec3{}, 0.0f);
 }
 
-void LaunchSpheres(CGameActor& actor, int16_t count) {
-  if (CKesEffect* spheres = actor.LaunchEffect(kSphereEffect, CVec3{}, 0.0f)) {
-    spheres->HandleMessage(nullptr, kObjectMsgStart, skillplaces::FloatBits(static_cast<float>(count)),
-                           skillplaces::FloatBits(0.0f), skillplaces::FloatBits(0.0f), 0);
-  }
-}
-
-void HandleSphereCountMode(CGameMode& mode, const PacketView& p) {
-  if (!EffectsShown()) return;
-  CGameActor* actor = ActorOrPlayer(mode, p.U32(kEffectActorAt));
-  if (!actor) return;
-  const int16_t count = p.I16(kSphereCountAt);
-  const int16_t sphereMode = p.I16(kSphereModeAt);
-  if ((actor->m_option & kHiddenOptionBits) != 0) actor->HandleMessage(nullptr, kEffectMsgStop, kSphereEffect, 0, 0, 0);
-  if (sphereMode == kSphereModeRestart) {
-    actor->HandleMessage(nullptr, kEffectMsgStop, kSphereEffect, 0, 0, 0);
-    LaunchSpheres(*actor, count);
-  } else if (sphereMode == kSphereModeKeep && !actor->HasEffect(kSphereEffect)) {
-    LaunchSpheres(*actor, count);
-  }
-}
-
+// The player by the own id, any other actor of the world (the context's own lookup holds no actors).
 void HandleActorValues(CGameMode& mode, const PacketView& p) {
-  const uint32_t id = p.U32(kEffectActorAt);
-  const CClientContext* context = InstanceCClientContext();
-  CWorld* world = mode.GetWorld();
-  CGameActor* actor = nullptr;
-  if (context && id == context->m_accountId) {
-    actor = world ? world->m_player : nullptr;
-  } else if (context) {
-    actor = context->GetActorById(static_cast<int32_t>(id));
-  }
+  CGameActor* actor = ActorOrPlayer(mode, p.U32(kEffectActorAt));
   if (actor) actor->HandleMessage(nullptr, kActorMsgJumpToCell, p.I16(kValuesFirstAt), p.I16(kValuesSecondAt), 0, 0);
 }
 
@@ -194,6 +167,34 @@ void HandleRemoveEffect(CGameMode& mode, const PacketView& p) {
     const size_t before = effects->PendingDeletions();
     effects->DeleteEffect(static_cast<int32_t>(id), effectId);
     if (effects->PendingDeletions() <= before) break;
+  }
+}
+
+void SetLinkLook(CGameActor& actor, bool linked) {
+  const int colour = linked ? kLinkShade : kLinkFullColour;
+  actor.m_shadeFlags[1] = linked ? 1 : 0;
+  actor.SetArgb(-1, colour, colour, colour);
+  actor.m_keyedValues.Set(kLinkedKey, linked ? 1 : 0);
+}
+
+void HoldLinkPose(CGameActor& actor, uint32_t durationMs) {
+  actor.SetPoseOverride(kLinkPoseAction, kLinkPoseFrame, kLinkPoseFrame, kLinkPoseAction, kLinkPoseFrame, 1, durationMs,
+                        0);
+}
+
+// A link is made only between two actors that exist; a release lets go of whichever is there.
+void HandleActorLink(CGameMode& mode, const PacketView& p) {
+  CGameActor* first = ActorOrPlayer(mode, p.U32(kEffectActorAt));
+  CGameActor* second = ActorOrPlayer(mode, p.U32(kLinkSecondAt));
+  const bool on = p.U32(kLinkOnAt) != 0;
+  if (on && (!first || !second)) return;
+  if (first) {
+    HoldLinkPose(*first, on ? kLinkHeldMs : kLinkReleasedMs);
+    SetLinkLook(*first, on);
+  }
+  if (second) {
+    second->m_shadeFlags[0] = on ? 1 : 0;
+    SetLinkLook(*second, on);
   }
 }
 
@@ -223,9 +224,9 @@ REGISTER_PACKET_HANDLER(kPacketActorEffect, HandleActorEffect);
 REGISTER_PACKET_HANDLER(kPacketRecoveryEffect, HandleRecoveryEffect);
 REGISTER_PACKET_HANDLER(kPacketNumberedActorEffect, HandleNumberedActorEffect);
 REGISTER_PACKET_HANDLER(kPacketActorEffect347, HandleEffect347);
-REGISTER_PACKET_HANDLER(kPacketSphereCountMode, HandleSphereCountMode);
 REGISTER_PACKET_HANDLER(kPacketActorValues, HandleActorValues);
 REGISTER_PACKET_HANDLER(kPacketRemoveEffect, HandleRemoveEffect);
+REGISTER_PACKET_HANDLER(kPacketActorLink, HandleActorLink);
 REGISTER_PACKET_HANDLER(kPacketActorState, HandleActorState);
 REGISTER_PACKET_HANDLER(kPacketActorText, HandleActorText);
 REGISTER_PACKET_HANDLER(kPacketPlayerPathReset, HandlePlayerPathReset);

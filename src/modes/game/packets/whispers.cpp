@@ -25,8 +25,7 @@
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
-
-AwayReplySettings AwayReply;
+#include "windows/character/dialogparts.h"
 
 namespace {
 
@@ -80,7 +79,7 @@ void SendAwayReply(CGameMode& mode, const std::string& name, const std::string& 
   if (!chat || !chat->m_isAutoReplyOn || !windows) return;
   const std::string prefix = GetMsgString(kMsgAutoReplyPrefix);
   if (text.compare(0, prefix.size(), prefix) == 0) return;
-  windows->SetChatInputText((prefix + AwayReply.text).c_str());
+  windows->SetChatInputText((prefix + CharacterDialogs.autoReplyText).c_str());
   mode.HandleMessage(kReqWhisper, reinterpret_cast<intptr_t>(name.c_str()), 0, 0, 0);
 }
 

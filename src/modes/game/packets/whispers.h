@@ -1,17 +1,11 @@
 #pragma once
 // The whispers other characters send: the chat window's line by who the sender is, the sender's
-// whisper window when one shows it, the balloon of a flagged sender and the away reply.
+// whisper window when one shows it, the balloon of a flagged sender and the away reply (the text
+// of the auto-reply window, CharacterDialogs).
 #include <cstdint>
 #include <string>
 
 class CGameMode;
-
-// The text the away reply sends after the auto-reply marker while the away switch is on.
-struct AwayReplySettings {
-  std::string text;
-  void Reset() { *this = AwayReplySettings(); }
-};
-extern AwayReplySettings AwayReply;
 
 // One whisper: the sender's code number (0: none), name, text and whether the server flags the
 // sender (a flagged sender is shown even when blocked, and in the balloon).

@@ -113,4 +113,61 @@ TEST_F(ActorEffectPackets, TheTextOverAnActorIsCutWithItsNul) {
   }
 }
 
+TEST_F(ActorEffectPackets, ActorValuesReachAnActorOfTheWorldAndThePlayer) {
+  AddTracedActor(kOtherId);
+  for (uint32_t id : {static_cast<uint32_t>(kOtherId), kPlayerId}) {
+    trace.clear();
+    Bytes p;
+    Put16(p, kPacketActorValues);
+    Put32(p, id);
+    Put16(p, 7);
+    Put16(p, static_cast<uint16_t>(-3));
+    Feed(p);
+    ASSERT_EQ(trace.size(), 1u) << id;
+    EXPECT_EQ(trace[0].receiver, static_cast<int32_t>(id));
+    EXPECT_EQ(trace[0].message, kActorMsgJumpToCell);
+    EXPECT_EQ(trace[0].a1, 7);
+    EXPECT_EQ(trace[0].a2, -3);
+  }
+}
+
+// A link: made only between two actors there, let go of whichever is there.
+TEST_F(ActorEffectPackets, ALinkDarkensAndHoldsBothActorsAndLetsGo) {
+  auto link = [](uint32_t first, uint32_t second, uint32_t on) {
+    Bytes p = IdAndValue(kPacketActorLink, first, static_cast<int32_t>(second));
+    Put32(p, on);
+    return p;
+  };
+  kestest::TracedActor* first = AddTracedActor(kOtherId);
+  Feed(link(kOtherId, kOtherId + 1, 1));
+  EXPECT_EQ(first->m_keyedValues.Get(3), 0) << "the second actor is missing";
+  EXPECT_EQ(first->m_shadeFlags[1], 0);
+  EXPECT_EQ(first->m_scriptPairActive, 0);
+
+  Feed(link(kOtherId, kPlayerId, 1));
+  for (CGameActor* actor : {static_cast<CGameActor*>(first), static_cast<CGameActor*>(tracedPlayer)}) {
+    EXPECT_EQ(actor->m_keyedValues.Get(3), 1);
+    EXPECT_EQ(actor->m_shadeFlags[1], 1);
+    EXPECT_EQ(actor->GetArgb(), 0xFF404040u) << "darkened, the alpha kept";
+  }
+  EXPECT_EQ(first->m_scriptPairActive, 1) << "the first holds its pose";
+  EXPECT_EQ(first->m_scriptAction, 96);
+  const uint32_t heldUntil = first->m_scriptEndTime;
+  EXPECT_EQ(first->m_shadeFlags[0], 0);
+  EXPECT_EQ(tracedPlayer->m_shadeFlags[0], 1) << "the second holds its frame";
+  EXPECT_EQ(tracedPlayer->m_scriptPairActive, 0);
+
+  Feed(link(kOtherId, kOtherId + 1, 0));
+  EXPECT_EQ(first->m_keyedValues.Get(3), 0);
+  EXPECT_EQ(first->m_shadeFlags[1], 0);
+  EXPECT_EQ(first->GetArgb(), 0xFFFFFFFFu);
+  EXPECT_LT(first->m_scriptEndTime, heldUntil - 1000000u) << "the pose ends at once";
+  EXPECT_EQ(tracedPlayer->m_keyedValues.Get(3), 1) << "not named by the release";
+
+  Feed(link(kOtherId + 5, kPlayerId, 0));
+  EXPECT_EQ(tracedPlayer->m_keyedValues.Get(3), 0);
+  EXPECT_EQ(tracedPlayer->m_shadeFlags[0], 0);
+  EXPECT_EQ(tracedPlayer->GetArgb(), 0xFFFFFFFFu);
+}
+
 }  // namespace

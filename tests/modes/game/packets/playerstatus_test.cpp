@@ -11,10 +11,12 @@
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "network/packetids.h"
+#include "network/replaymgr.h"
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "serverpackets/packetbytes.h"
 #include "support/item_packet_fixture.h"
+#include "support/temp_dir.h"
 #include "ui/windowids.h"
 
 namespace {
@@ -175,6 +177,30 @@ TEST_F(PlayerStatus, ALevelGainedShowsItsNoticeAndTheMenuIconsHearOfIt) {
     EXPECT_EQ(notice->GetShow(), 1);
     EXPECT_EQ(icons->Count(kWndMsgCommand), 1);
   }
+}
+
+// A recording played back keeps the level it reached without showing the notice of a level
+// gained; the live game shows it.
+TEST_F(PlayerStatus, APlaybackShowsNoLevelNotice) {
+  kestest::TempDir files;
+  kestest::ScopedCwd cwd(files.Path());
+  {
+    CReplayMgr rec;
+    rec.ClearHeader();
+    ASSERT_TRUE(rec.OpenFile("level.rrf", CReplayMgr::kFileWrite));
+    ASSERT_EQ(rec.WriteHeader(CReplayMgr::kHeaderStart), 1);
+    rec.CloseFile();
+  }
+  auto* notice = OpenAs<kestest::MessageNotingWindow>(kWindowIdNotifyLevelUp);
+  notice->SetShow(0);
+  CReplayMgr* replay = InstanceCReplayMgr();
+  ASSERT_TRUE(replay->OpenFile("level.rrf", CReplayMgr::kFileRead));
+  Feed(Status(11, 12));
+  replay->CloseFile();
+  EXPECT_EQ(context->m_baseLevel, 12);
+  EXPECT_EQ(notice->GetShow(), 0) << "no notice in a playback";
+  Feed(Status(11, 13));
+  EXPECT_EQ(notice->GetShow(), 1);
 }
 
 TEST_F(PlayerStatus, ThePetCommentsOnLowHitPointsAtMostOnceInFiveSeconds) {

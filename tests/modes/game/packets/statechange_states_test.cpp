@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "actors/actormessages.h"
@@ -11,6 +12,11 @@
 #include "network/packetids.h"
 #include "serverpackets/mappackets.h"
 #include "support/game_packet_fixture.h"
+#include "support/request_checks.h"
+#include "support/window_makers.h"
+#include "ui/uiwindow.h"
+#include "ui/uiwindowmgr.h"
+#include "ui/windowids.h"
 
 namespace {
 
@@ -84,6 +90,46 @@ TEST_F(StateChangePackets, WithoutACartTheCartListGoes) {
   Feed(State(kPlayerId, 0, 0));
   EXPECT_TRUE(context->m_merchantItemList.Empty());
   EXPECT_EQ(MessagesTo(static_cast<int32_t>(kPlayerId)).back(), kActorMsgChangeBodyState);
+}
+
+// The windows the server opens, each made by its kind, and the bank, which asks the server unless
+// its window is open (the player's own id after the id); other kinds open nothing.
+TEST_F(StateChangePackets, EachInterfaceKindOpensItsWindow) {
+  constexpr int kStylingShop = 281, kCaptchaRegister = 284, kBank = 251;
+  std::map<int, int> made;
+  kestest::ScopedWindowMakers makers;
+  for (int id : {kStylingShop, kCaptchaRegister, kWindowIdMacroReporter}) {
+    makers.Set(id, [&made, id]() -> UIWindow* {
+      ++made[id];
+      return new UIWindow();
+    });
+  }
+  struct Case {
+    uint8_t kind;
+    int window;
+  };
+  const Case cases[] = {{1, kStylingShop}, {2, kCaptchaRegister}, {3, kWindowIdMacroReporter}, {1, kStylingShop}};
+  for (const Case& c : cases) {
+    Feed({0x38, 0x0A, c.kind});
+    EXPECT_EQ(made[c.window], 1) << "once, then kept: " << c.window;
+    EXPECT_NE(InstanceUIWindowMgr()->FindWindowById(c.window), nullptr);
+  }
+  Feed({0x38, 0x0A, 9});
+  EXPECT_EQ(made.size(), 3u);
+
+  Bytes bank;
+  Put16(bank, kPacketBankOpen);
+  Put32(bank, kPlayerId);
+  kestest::ExpectSentBeforeMarker(
+      {bank}, {0xC0, 0x01},
+      [&] {
+        Feed({0x38, 0x0A, 0});
+        UIWindow bankWindow;
+        InstanceUIWindowMgr()->SetWindowOfId(kBank, &bankWindow);
+        Feed({0x38, 0x0A, 0});
+        InstanceUIWindowMgr()->SetWindowOfId(kBank, nullptr);
+      },
+      [] { InstanceCKesConnection()->SendIdOnly(0x01C0); });
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "context/clientcontext.h"
+#include "context/guildinfo.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
+#include "data/msgstringids.h"
 #include "data/msgstringtable.h"
 #include "data/whisperblockmgr.h"
 #include "modes/game/packets/whispers.h"
@@ -20,6 +22,7 @@
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
+#include "windows/character/dialogparts.h"
 
 namespace {
 
@@ -71,12 +74,17 @@ class WhisperPackets : public kestest::GamePacketTest {
     CPartyMemberRecord pal;
     pal.m_name = "Pal";
     context->m_friendList.push_back(pal);
+    GuildInfoMember("Ally");
+  }
+  static void GuildInfoMember(const char* name) {
+    GuildMemberInfo member;
+    member.name = name;
+    GuildInfo.AddMember(member);
   }
   void TearDown() override {
     SetMsgStringForTest(kMsgAutoReply, nullptr);
     InstanceCWhisperBlockMgr()->Clear();
     if (madeBlocks) CWhisperBlockMgr::DestroyInstance();
-    AwayReply.Reset();
     GamePacketTest::TearDown();
   }
   int AwayReplies() const {
@@ -102,6 +110,8 @@ TEST_F(WhisperPackets, TheLineSaysWhoTheSenderIs) {
       {1234, "Pal", 0, "[ Friend Pal ({code}) ] : hi", 2},
       {0, "Boss", 1, "[ Boss ] : hi", 22},
       {1234, "Boss", 1, "[ Boss ({code}) ] : hi", 22},
+      {0, "Ally", 0, "[ Member Ally ] : hi", 2},
+      {1234, "Ally", 0, "[ Member Ally ({code}) ] : hi", 2},
       {0, "Stranger", 0, "( From Stranger ) : hi", 2},
       {1234, "Stranger", 0, "( From Stranger [{code}] ) : hi", 2},
   };
@@ -140,7 +150,7 @@ TEST_F(WhisperPackets, ABlockedSenderIsHeardOnlyWhenFlagged) {
 
 TEST_F(WhisperPackets, TheAwayReplyNeverAnswersAnAutomaticReply) {
   context->m_isAutoReplyOn = 1;
-  AwayReply.text = "back soon";
+  CharacterDialogs.autoReplyText = "back soon";
   struct Case {
     const char* name;
     std::string text;
@@ -176,6 +186,31 @@ TEST_F(WhisperPackets, TheTextEndsAtItsNulAndPassesTheWordFilter) {
   EXPECT_EQ(chat->lines[0].text, "( From Stranger ) : cut");
   EXPECT_EQ(chat->lines[1].text.find("zqxwhisper"), std::string::npos) << chat->lines[1].text;
   EXPECT_EQ(chat->lines[1].text.rfind("( From Stranger ) : say ", 0), 0u) << chat->lines[1].text;
+}
+
+// A name that only looks like a friend's or a guild member's is warned of before its line.
+TEST_F(WhisperPackets, ALookAlikeNameIsWarnedOf) {
+  SetMsgStringForTest(kMsgWhisperLikeFriend, "like a friend");
+  SetMsgStringForTest(kMsgWhisperLikeGuildMember, "like a member");
+  struct Case {
+    const char* name;
+    const char* warning;
+  };
+  GuildInfoMember("Brightwood");
+  const Case cases[] = {{"PaI", "like a friend"}, {"BrightwoodX", "like a member"}, {"Stranger", nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    chat->lines.clear();
+    Feed(CodedWhisper(0, c.name, 0, "hi"));
+    ASSERT_EQ(chat->lines.size(), c.warning ? 2u : 1u);
+    if (c.warning) {
+      EXPECT_EQ(chat->lines[0].text, c.warning);
+      EXPECT_EQ(chat->lines[0].kind, 0);
+    }
+    EXPECT_EQ(chat->lines.back().text, std::string("( From ") + c.name + " ) : hi");
+  }
+  SetMsgStringForTest(kMsgWhisperLikeFriend, nullptr);
+  SetMsgStringForTest(kMsgWhisperLikeGuildMember, nullptr);
 }
 
 }  // namespace
