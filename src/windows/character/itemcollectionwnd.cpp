@@ -88,7 +88,7 @@ constexpr uint32_t kComparisonCardTextColour = 0xFFF7DFC6;
 // Which pet-egg text the egg's third card value names.
 constexpr int kPetEggTexts[] = {672, 673, 669, 674, 675};
 // Location masks of the wearables the preview can show.
-constexpr uint32_t kPreviewMasks[] = {0x1,   0x4,   0x100, 0x101, 0x200,  0x201,  0x300,  0x301,
+constexpr uint32_t kPreviewMasks[] = {0x1,   0x4,   0x100, 0x101,  0x200,  0x201,  0x300,  0x301,
                                       0x400, 0x800, 0xC00, 0x1000, 0x1400, 0x1800, 0x1C00, 0x2000};
 
 std::string CollectionUiPath(const char* rest) { return std::string(kUIFolder) + rest; }
@@ -101,7 +101,8 @@ uint32_t CollectionChipColour(int x, int y) {
 }
 
 bool SameShownItem(const CItemRecord& a, const CItemRecord& b) {
-  return a.m_itemNumber == b.m_itemNumber && a.m_refine == b.m_refine && std::equal(a.m_cards, a.m_cards + 4, b.m_cards);
+  return a.m_itemNumber == b.m_itemNumber && a.m_refine == b.m_refine &&
+         std::equal(a.m_cards, a.m_cards + 4, b.m_cards);
 }
 
 bool PlayerHoldsItem(int32_t number) {
@@ -206,9 +207,8 @@ void UIItemCollectionWnd::OnCreate(int width, int height) {
   m_resizer = new UIResizer();
   m_resizer->Create(kGripSize, kGripSize);
   m_resizer->SetEdge(UIResizer::kEdgeBottomRight);
-  m_resizer->SetBitmap(CollectionUiPath(m_kind == kWindowIdItemCollectionComparison
-                                            ? "basic_interface\\btn_comparison_resize.bmp"
-                                            : "btn_resize.bmp"));
+  m_resizer->SetBitmap(CollectionUiPath(
+      m_kind == kWindowIdItemCollectionComparison ? "basic_interface\\btn_comparison_resize.bmp" : "btn_resize.bmp"));
   m_resizer->SetColors(kColorKey, kColorKey);
   m_resizer->Move(width - kGripInset, height - kGripInset);
   AddChild(m_resizer);
@@ -264,8 +264,8 @@ int64_t UIItemCollectionWnd::HandleMessage(UIWindow* sender, int message, intptr
       } else if (a1 == kCmdView) {
         if (UIWindow* illustration = manager ? manager->CreateWindowById(kCollectionCardIllustWindow) : nullptr)
           illustration->HandleMessage(this, kWindowMsgCardIllustration,
-                                      reinterpret_cast<intptr_t>(m_item.m_itemNumber.c_str()), m_item.m_isIdentified,
-                                      0, 0);
+                                      reinterpret_cast<intptr_t>(m_item.m_itemNumber.c_str()), m_item.m_isIdentified, 0,
+                                      0);
       } else if (a1 == kCmdBookRead || a1 == kCmdBookReadAloud) {
         OpenBook(static_cast<int32_t>(a1));
       } else if (a1 == kCmdPreview) {
@@ -299,8 +299,8 @@ void UIItemCollectionWnd::BuildOptionLines() {
         !*format)
       continue;
     // The format comes from a script: it is filled only when it asks for integers and no more.
-    const std::string text = FormatIntegers(format, {static_cast<int16_t>(m_item.GetOptionValue(i)),
-                                                     static_cast<int>(m_item.GetOptionParameter(i))});
+    const std::string text = FormatIntegers(
+        format, {static_cast<int16_t>(m_item.GetOptionValue(i)), static_cast<int>(m_item.GetOptionParameter(i))});
     std::vector<std::string> lines;
     WrapTextToWidth(text.c_str(), kOptionWrapWidth, lines);
     m_optionAreaHeight += static_cast<int>(lines.size()) * kOptionLineHeight + kOptionBoxPadding;
@@ -530,11 +530,10 @@ void UIItemCollectionWnd::OnDraw() {
   const int y0 = m_h - (hasOptions ? m_optionAreaHeight : 0);
   const int c = m_cardArea ? y0 - kCardStripHeight : y0;
   const bool comparisonLook = IsComparisonKind();
-  const std::string framePrefix =
-      CollectionUiPath(comparisonLook ? "basic_interface\\sysbox_comparison_" : "sysbox_");
+  const std::string framePrefix = CollectionUiPath(comparisonLook ? "basic_interface\\sysbox_comparison_" : "sysbox_");
   DrawSystemBoxFrame(*this, framePrefix.c_str(), 0, 0, m_w, c, true);
   if (CBitmapRes* back = dialogparts::InterfacePicture(comparisonLook ? "basic_interface\\collection_Comparison_bg.bmp"
-                                                                       : "basic_interface\\collection_bg.bmp"))
+                                                                      : "basic_interface\\collection_bg.bmp"))
     DrawBitmap(0, 0, back, true);
   if (!m_pictureName.empty()) {
     if (CBitmapRes* picture = dialogparts::InterfacePicture(m_pictureName.substr(kUIFolderLength)))
@@ -592,7 +591,8 @@ void UIItemCollectionWnd::OnMouseHover(int x, int y) {
   if (slot < 0) return;
   const CItemRecord card = CardRecord(slot);
   const uint32_t colour = slot < m_item.GetTableSlotCount() ? 0xFFFFFFFFu : m_item.GetCardCountColor();
-  if (CMode* mode = CModeRunner::CurrentMode()) mode->ShowBalloonNotice(card.GetDisplayName().c_str(), bx, by, colour, 0);
+  if (CMode* mode = CModeRunner::CurrentMode())
+    mode->ShowBalloonNotice(card.GetDisplayName().c_str(), bx, by, colour, 0);
 }
 
 void UIItemCollectionWnd::OnRButtonDown(int x, int y) {
@@ -605,7 +605,8 @@ void UIItemCollectionWnd::OnRButtonDown(int x, int y) {
     cardWnd->HandleMessage(this, kWndMsgShowItemDescription, reinterpret_cast<intptr_t>(&card),
                            slot >= m_item.GetTableSlotCount() ? 1 : 0, 0, 0);
   if (m_kind == kWindowIdItemCollectionComparison) return;
-  const auto* comparison = dynamic_cast<UIItemCollectionWnd*>(manager->GetOpenWindow(kWindowIdItemCollectionComparison));
+  const auto* comparison =
+      dynamic_cast<UIItemCollectionWnd*>(manager->GetOpenWindow(kWindowIdItemCollectionComparison));
   if (!comparison) return;
   const int32_t value = comparison->m_item.m_cards[slot];
   if (value == 0 || value == kNoCardsFirst || value == kNoCardsSecond) return;

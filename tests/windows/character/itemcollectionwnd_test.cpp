@@ -66,7 +66,9 @@ class ItemDetailWindow : public kestest::UiHarness {
     item.m_isIdentified = identified ? 1 : 0;
     return item;
   }
-  static void Describe(int32_t number, std::vector<const char*> lines) { ItemTables().items[number].identifiedDesc = lines; }
+  static void Describe(int32_t number, std::vector<const char*> lines) {
+    ItemTables().items[number].identifiedDesc = lines;
+  }
   kestest::ScopedClientContext context;
 };
 
@@ -243,13 +245,13 @@ TEST_P(WrapTextToWidth, NeverSplitsADoubleBytePair) {
 
 const std::string kGa = "\xB0\xA1";  // one CP949 character
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, WrapTextToWidth,
-    testing::Values(WrapCase{"abcd", 24, {"abcd"}, false}, WrapCase{"abcde", 24, {"abcd", "e"}, true},
-                    WrapCase{"a" + kGa + kGa, 24, {"a" + kGa, kGa}, true},
-                    WrapCase{"aaa" + kGa, 24, {"aaa", kGa}, true},
-                    WrapCase{"ab\ncd", 100, {"ab", "cd"}, true},
-                    // a character wider than the width stands alone instead of looping
-                    WrapCase{kGa + kGa, 6, {kGa, kGa}, true}));
+INSTANTIATE_TEST_SUITE_P(Texts, WrapTextToWidth,
+                         testing::Values(WrapCase{"abcd", 24, {"abcd"}, false},
+                                         WrapCase{"abcde", 24, {"abcd", "e"}, true},
+                                         WrapCase{"a" + kGa + kGa, 24, {"a" + kGa, kGa}, true},
+                                         WrapCase{"aaa" + kGa, 24, {"aaa", kGa}, true},
+                                         WrapCase{"ab\ncd", 100, {"ab", "cd"}, true},
+                                         // a character wider than the width stands alone instead of looping
+                                         WrapCase{kGa + kGa, 6, {kGa, kGa}, true}));
 
 }  // namespace
