@@ -23,18 +23,23 @@ bool UIWindow::WrapTextToWidth(const char* text, int width, std::vector<std::str
   const char* end = text + length;
   const char* lineStart = text;
   const char* at = text;
+  int lineWidth = 0;  // widths add up character by character
   while (at < end) {
     if (*at == '\n') {
       lines.emplace_back(lineStart, at);
       lineStart = ++at;
+      lineWidth = 0;
       continue;
     }
     const int step = IsDoubleByteLead(at, end) ? 2 : 1;
+    const int charWidth = MeasureTextWidth(at, step, font);
     // A character that alone is wider than the width still takes a line of its own.
-    if (at > lineStart && MeasureTextWidth(lineStart, static_cast<int>(at + step - lineStart), font) > width) {
+    if (at > lineStart && lineWidth + charWidth > width) {
       lines.emplace_back(lineStart, at);
       lineStart = at;
+      lineWidth = 0;
     }
+    lineWidth += charWidth;
     at += step;
   }
   if (lineStart < end) lines.emplace_back(lineStart, end);

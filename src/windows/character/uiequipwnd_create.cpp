@@ -107,10 +107,9 @@ void UIEquipWnd::OnCreate(int width, int height) {
   if (!m_secondSource) {
     const std::string off = EquipUiPath("basic_interface\\btn_off.bmp");
     m_releaseButton = wndparts::AddButton(this, new UIBitmapButton(), kCmdRelease, w / 2 - 18, 127, off, off, off);
-    m_cartButton = wndparts::AddButton(this, new UIBitmapButton(), kCmdCartItems, w / 2 - 14, 107,
-                                       EquipUiPath("basic_interface\\btn_items_off.bmp"),
-                                       EquipUiPath("basic_interface\\btn_items_on.bmp"),
-                                       EquipUiPath("basic_interface\\btn_items_on.bmp"));
+    m_cartButton = wndparts::AddButton(
+        this, new UIBitmapButton(), kCmdCartItems, w / 2 - 14, 107, EquipUiPath("basic_interface\\btn_items_off.bmp"),
+        EquipUiPath("basic_interface\\btn_items_on.bmp"), EquipUiPath("basic_interface\\btn_items_on.bmp"));
     PlaceReleaseButtons();
   }
   m_restoreHeight = m_h;
@@ -145,8 +144,8 @@ void UIEquipWnd::OnCreate(int width, int height) {
 bool UIEquipWnd::HasNothingToRelease() {
   const PlayerState* player = ContextPlayer();
   const uint32_t word = player ? player->m_optionWord : 0;
-  return !EquipHasCart() && !OptionBit(word, kBitFalcon) && !OptionBit(word, kBitMount) &&
-         !OptionBit(word, kBitMech) && !AnyOtherMount(word);
+  return !EquipHasCart() && !OptionBit(word, kBitFalcon) && !OptionBit(word, kBitMount) && !OptionBit(word, kBitMech) &&
+         !AnyOtherMount(word);
 }
 
 int UIEquipWnd::ReleaseKind(int choice, bool hasCart, uint32_t word) {
@@ -183,10 +182,10 @@ void UIEquipWnd::PlaceReleaseButtons() {
   const uint32_t word = player ? player->m_optionWord : 0;
   int tip = 0;
   if (OptionBit(word, kBitFalcon)) tip = kMsgFalconTip;
-  else if (OptionBit(word, kBitMount)) tip = player && MountText(word, player->GetPlayerDisplayJob()) ==
-                                                         GetMsgString(kMsgMountTipDragon)
-                                                  ? kMsgMountTipDragon
-                                                  : kMsgMountTip;
+  else if (OptionBit(word, kBitMount))
+    tip = player && MountText(word, player->GetPlayerDisplayJob()) == GetMsgString(kMsgMountTipDragon)
+              ? kMsgMountTipDragon
+              : kMsgMountTip;
   else if (OptionBit(word, kBitMech)) tip = kMsgMechTip;
   else if (AnyOtherMount(word)) tip = kMsgOtherMountTip;
   if (cart) tip = tip ? kMsgCartAndMoreTip : kMsgCartTip;

@@ -77,8 +77,8 @@ TEST_F(EquipWindow, TheOwnFormHasTheCheckRowAndItsButtonsTheViewedFormNone) {
   EXPECT_NE(viewed, own);
   EXPECT_EQ(viewed->m_secondSource, 1);
   EXPECT_EQ(viewed->GetHeight(), 167);
-  for (int32_t id : {UIEquipWnd::kCmdEquipOpenCheck, UIEquipWnd::kCmdRelease, UIEquipWnd::kCmdCartItems,
-                     UIEquipWnd::kCmdEquipSet}) {
+  for (int32_t id :
+       {UIEquipWnd::kCmdEquipOpenCheck, UIEquipWnd::kCmdRelease, UIEquipWnd::kCmdCartItems, UIEquipWnd::kCmdEquipSet}) {
     EXPECT_TRUE(HasChild(*own, id)) << id;
     EXPECT_FALSE(HasChild(*viewed, id)) << id;
   }
@@ -106,15 +106,15 @@ TEST_P(EquipHitTests, ColumnsAndRowsGiveTheSlot) {
 INSTANTIATE_TEST_SUITE_P(Points, EquipHitTests,
                          testing::Values(HitCase{10, 40, 8, 8}, HitCase{10, 70, 0, 0}, HitCase{10, 160, 3, 3},
                                          HitCase{60, 70, -1, 0}, HitCase{260, 40, 9, 9}, HitCase{274, 100, 5, -1},
-                                         HitCase{200, 130, -1, 6}, HitCase{127, 76, 15, 15},
-                                         HitCase{10, 36, -1, -1}, HitCase{10, 166, -1, -1},
-                                         HitCase{140, 100, -1, -1}));
+                                         HitCase{200, 130, -1, 6}, HitCase{127, 76, 15, 15}, HitCase{10, 36, -1, -1},
+                                         HitCase{10, 166, -1, -1}, HitCase{140, 100, -1, -1}));
 
 TEST_F(EquipWindow, DoubleClickOnTheAmmunitionTakesOffItsFirstSlot) {
   GiveAmmo(12);
   UIEquipWnd* w = Open(kWindowIdEquip);
   ASSERT_NE(w, nullptr);
-  const Messages sent = kestest::RunInMode(kModeGame, [&] { w->OnLButtonDblClk(127, 76); }, nullptr);
+  const Messages sent = kestest::RunInMode(
+      kModeGame, [&] { w->OnLButtonDblClk(127, 76); }, nullptr);
   EXPECT_EQ(sent, (Messages{{kReqUnequipItem, 15}}));
 }
 
@@ -151,8 +151,7 @@ TEST_F(EquipWindow, AnInventoryDragHighlightsEverySlotOfItsMaskAndNoOtherDragDoe
   drag.fields.words[kDragWordKind] = kDragKindInventory;
   drag.fields.words[kDragWordIndex] = 9;
   w->OnMouseHover(140, 100);
-  EXPECT_EQ(std::vector<int32_t>(w->GetHighlightSlots(), w->GetHighlightSlots() + 3),
-            (std::vector<int32_t>{1, 5, -1}));
+  EXPECT_EQ(std::vector<int32_t>(w->GetHighlightSlots(), w->GetHighlightSlots() + 3), (std::vector<int32_t>{1, 5, -1}));
   drag.fields.words[kDragWordKind] = kDragKindShortcut;
   w->OnMouseHover(140, 100);
   EXPECT_EQ(std::vector<int32_t>(w->GetHighlightSlots(), w->GetHighlightSlots() + 3),
@@ -183,8 +182,7 @@ TEST_P(EquipLift, APressOnAnIconLiftsTheItemFromItsFirstSlot) {
   EXPECT_EQ(lifted, (std::vector<std::pair<int32_t, int32_t>>{{kDragKindEquipped, 8}}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Presses, EquipLift,
-                         testing::Values(LiftCase{1, false}, LiftCase{1, true}, LiftCase{0, true}));
+INSTANTIATE_TEST_SUITE_P(Presses, EquipLift, testing::Values(LiftCase{1, false}, LiftCase{1, true}, LiftCase{0, true}));
 
 struct ReleaseCase {
   int choice;
