@@ -207,6 +207,10 @@ class UIWindow : public UIRPData {
 
   // The width of that many bytes in font 0 at height 12, normal weight; 0 for no bytes.
   int GetTextWidth12(const char* text, int length);
+  // Lines of at most the width in font 0 at height 12: a line feed ends a line (and is dropped),
+  // a double-byte character is never split, and a line takes at least one character. True when
+  // the text was split; a text that fits is the one line and false.
+  static bool WrapTextToWidth(const char* text, int width, std::vector<std::string>& lines);
 
   // Skinned child controls (uiwindow_skin.cpp): each is made, sized, placed, given its id and
   // tooltip and added as a child, which the window owns from then on.

@@ -62,24 +62,6 @@ void OpenBasicInfoCompanions(UIWindowMgr& mgr, int, UIWindow& basic) {
 // The status window closes the level-up notice.
 void CloseLevelUpNotice(UIWindowMgr& mgr, int, UIWindow&) { mgr.CloseWindowById(kWindowIdNotifyLevelUp); }
 
-// The item description and its comparison close each other; the second close finds the first one's
-// slot cleared already, so they stop after one round.
-bool CloseWithComparison(UIWindowMgr& mgr, int id) {
-  const bool result = mgr.RunUsualCloseStep(id);
-  const int other = id == kWindowIdItemCollection ? kWindowIdItemCollectionComparison : kWindowIdItemCollection;
-  if (mgr.GetOpenWindow(other)) mgr.CloseWindowById(other);
-  return result;
-}
-
-// An open comparison takes its set-up value again and shows.
-UIWindow* OpenComparison(UIWindowMgr& mgr, int id) {
-  UIWindow* open = mgr.GetOpenWindow(id);
-  if (!open) return mgr.CreateWindowByRow(id);
-  mgr.SendSetUp(id, *open);
-  open->SetShow(1);
-  return mgr.RegisterWindowOfId(id, open);
-}
-
 // The shop chooser tells the mode that the shop closed.
 bool CloseShopChooser(UIWindowMgr& mgr, int id) {
   SendModeMessage(kReqRequest9D4);
@@ -125,9 +107,6 @@ void ShowCashIcon(UIWindowMgr&, int, UIWindow& w) { w.SetShow(InstanceCClientCon
 
 WINDOW_SHOW_STEP(kWindowIdBasicInfo, OpenBasicInfoCompanions);
 WINDOW_SHOW_STEP(kWindowIdStatus, CloseLevelUpNotice);
-WINDOW_CLOSE_STEP(kWindowIdItemCollection, CloseWithComparison);
-WINDOW_OPEN_RULE(kWindowIdItemCollectionComparison, OpenComparison);
-WINDOW_CLOSE_STEP(kWindowIdItemCollectionComparison, CloseWithComparison);
 WINDOW_CLOSE_STEP(kWindowIdChooseSellBuy, CloseShopChooser);
 WINDOW_CLOSE_STEP(kWindowIdSkillDescribe, CloseSkillDescription);
 WINDOW_MADE(kWindowIdPartySetting, SizePartyWindow);

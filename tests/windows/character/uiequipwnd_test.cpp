@@ -64,10 +64,13 @@ TEST_F(EquipDrop, OtherKindsAndAnOpenTradeOnlyEndTheDrag) {
   EXPECT_EQ(Drop(UIEquipWnd::kDragInventory, 5), (Messages{{kReqEndDrag, 0}}));
 }
 
-TEST_F(EquipDrop, TheSecondSourceTakesNoDrop) {
+// Another character's equipment takes nothing, but leaves no drag hanging either.
+TEST_F(EquipDrop, TheViewedEquipmentTakesNoDropButEndsTheDrag) {
   Give(5, 10, 0x8000, 1);
   equip.m_secondSource = 1;
-  EXPECT_TRUE(Drop(UIEquipWnd::kDragInventory, 5).empty());
+  EXPECT_EQ(Drop(UIEquipWnd::kDragInventory, 5), (Messages{{kReqEndDrag, 0}}));
+  Give(7, 4, 0x100, 1);
+  EXPECT_EQ(Drop(UIEquipWnd::kDragInventory, 7), (Messages{{kReqEndDrag, 0}}));
 }
 
 }  // namespace
