@@ -8,8 +8,10 @@
 #include "actors/player.h"
 #include "contents/accountlinkeduserdata/accountlinkeduserdatamgr.h"
 #include "context/clientcontext.h"
+#include "context/companionextras.h"
 #include "context/guildinfo.h"
 #include "context/mapentrystate.h"
+#include "context/socialextras.h"
 #include "core/config/clientinfo.h"
 #include "core/config/clientinfodefaults.h"
 #include "core/config/servicetypes.h"
@@ -208,6 +210,10 @@ void CGameMode::ResetRequestState() {
 
 void CGameMode::GreetFirstMap() {
   GuildInfo.Reset();
+  // A new login's party and companions start without the last account's values.
+  SocialExtras.Reset();
+  CompanionExtras.Reset();
+  CompanionNotices.Reset();
   // The first-map answers of the server: the command list of the Korean service and packet 0x01C0.
   if (ClientInfo.ServiceType == kServiceKorea) {
     HandleMessage(kReqChatCommand, kChatCommandFirstMap, 0, 0, 0);

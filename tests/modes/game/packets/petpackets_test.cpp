@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,12 @@
 #include "context/clientcontext.h"
 #include "context/companionextras.h"
 #include "core/shell/messagenumbers.h"
+#include "core/text/textutil.h"
 #include "network/packetids.h"
 #include "serverpackets/packetbytes.h"
 #include "support/game_packet_fixture.h"
 #include "support/item_packet_fixture.h"
+#include "support/temp_dir.h"
 #include "support/window_makers.h"
 #include "ui/uiwindow.h"
 #include "ui/windowids.h"
@@ -116,6 +119,48 @@ TEST_F(PetPackets, ATalkCodeEndingInTwoIsAnEmotion) {
   Put32(p, 152);
   Feed(p);
   EXPECT_TRUE(trace.empty());
+}
+
+// <name>content</name> with the name in the data's scrambled form.
+std::string ScrambledTalk(std::string text) {
+  std::vector<char> bytes(text.begin(), text.end());
+  bytes.push_back('\0');
+  ScrambleLetters(bytes.data());
+  return bytes.data();
+}
+std::string TalkElement(const std::string& name, const std::string& content) {
+  const std::string key = ScrambledTalk(name);
+  return "<" + key + ">" + content + "</" + key + ">";
+}
+
+TEST_F(PetPackets, ATalkCodeAsksTheTalkTableByJobHungerAndSituation) {
+  // Code 1234: pet job 1 (no key of its own: "raroda"), hunger 3 ("full"), situation 2 ("danger").
+  std::filesystem::create_directories(dir.File("data"));
+  ASSERT_TRUE(kestest::WriteTextFile(
+      dir.File("data/PetTalkTable.xml"),
+      TalkElement("monster_talk_table",
+                  TalkElement("raroda", TalkElement("full", TalkElement("danger", ScrambledTalk("50% careful!")))))));
+  context->LoadPetAndMonsterXml();
+  context->m_petId = kPetId;
+  context->m_petName = "Poring";
+  AddTracedActor(kPetId);
+  for (const bool hidden : {false, true}) {
+    SCOPED_TRACE(hidden);
+    trace.clear();
+    chat->lines.clear();
+    context->m_chatSwitches.m_isTalkHidden = hidden ? 1 : 0;
+    Bytes p = Fixed(kPacketPetTalk);
+    Put32(p, static_cast<uint32_t>(kPetId));
+    Put32(p, 1234);
+    Feed(p);
+    ASSERT_EQ(MessagesTo(kPetId), std::vector<int>{kActorMsgShowChat});
+    EXPECT_EQ(trace.back().text, "Poring : 50% careful!");
+    EXPECT_EQ(chat->lines, hidden ? std::vector<std::string>{} : std::vector<std::string>{"Poring : 50% careful!"});
+    if (!hidden) {
+      EXPECT_EQ(chat->colours.back(), 0xFAFAFAu);
+    }
+  }
+  context->m_chatSwitches.m_isTalkHidden = 0;
 }
 
 TEST_F(PetPackets, BothLayoutsOfTheSameValuesGiveTheSameBlock) {
