@@ -220,10 +220,14 @@ void ReadStep(Row& r, WorldData& w) {
     step.skill = static_cast<uint16_t>(r.Number(2, 1, kUint16Max));
     step.castMs = static_cast<uint32_t>(r.Number(3, 0, kInt32Max));
     cells = 4;
+  } else if (action == "spheres") {
+    step.action = ActorStep::Action::kSpheres;
+    step.value = static_cast<int32_t>(r.Number(2, 1, kInt16Max));
+    cells = 3;
   } else if (action != "rest") {
     r.Fail(
-        "an actor's step is rest, walk, attack, cast, castcell, say, skill, leave, return, use, status or "
-        "cooldown");
+        "an actor's step is rest, walk, attack, cast, castcell, say, skill, leave, return, use, status, "
+        "cooldown or spheres");
   }
   if (r.Count() != cells) r.Fail("the step \"" + action + "\" takes " + std::to_string(cells) + " values");
   if (actor) actor->steps.push_back(step);

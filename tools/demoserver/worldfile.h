@@ -27,7 +27,8 @@ struct ActorStep {
     kSay,
     kSkill,
     kStatus,
-    kCooldown
+    kCooldown,
+    kSpheres
   };
   Action action = Action::kRest;
   int x = 0, y = 0;    // a walk's goal
@@ -37,7 +38,7 @@ struct ActorStep {
   int32_t level = 0;
   int32_t item = 0;  // the number of the item a use takes
   int16_t status = 0;  // a status put on every player in view for castMs, with its value
-  int32_t value = 0;
+  int32_t value = 0;   // also the count of spheres shown
   std::string text;  // a line said
 };
 
