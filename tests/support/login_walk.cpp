@@ -889,6 +889,8 @@ std::string LoginWalk::WatchStatusAndCooldown() {
              std::to_string(s.castMs) + " ms, timer";
     } else if (s.action == demoserver::ActorStep::Action::kCooldown) {
       line = "game: cooldown of skill " + std::to_string(s.skill) + ", " + std::to_string(s.castMs) + " ms, 1 bar slot";
+    } else if (s.action == demoserver::ActorStep::Action::kSpheres) {
+      line = "game: spheres of " + std::to_string(guide->id) + ", " + std::to_string(s.value);
     } else {
       continue;
     }

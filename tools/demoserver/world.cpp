@@ -316,6 +316,12 @@ void DemoWorld::RunBeat(int64_t beat) {
                   : serverpackets::SkillCooldownPacket(step.skill, step.castMs));
         }
         break;
+      case ActorStep::Action::kSpheres:
+        // Whoever sees the actor sees the spheres circle it.
+        if (mover.present) {
+          SendToViewers(mover, serverpackets::SphereCountPacket(mover.id, static_cast<int16_t>(step.value)));
+        }
+        break;
     }
   }
 }

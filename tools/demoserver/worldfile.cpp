@@ -224,10 +224,14 @@ void ReadStep(Row& r, WorldData& w) {
     step.action = ActorStep::Action::kEffect;
     step.effect = static_cast<int32_t>(r.Number(2, 0, kInt32Max));
     cells = 3;
+  } else if (action == "spheres") {
+    step.action = ActorStep::Action::kSpheres;
+    step.value = static_cast<int32_t>(r.Number(2, 1, kInt16Max));
+    cells = 3;
   } else if (action != "rest") {
     r.Fail(
         "an actor's step is rest, walk, attack, cast, castcell, say, skill, leave, return, use, status, "
-        "cooldown or effect");
+        "cooldown, effect or spheres");
   }
   if (r.Count() != cells) r.Fail("the step \"" + action + "\" takes " + std::to_string(cells) + " values");
   if (actor) actor->steps.push_back(step);

@@ -28,7 +28,8 @@ struct ActorStep {
     kSkill,
     kStatus,
     kCooldown,
-    kEffect
+    kEffect,
+    kSpheres
   };
   Action action = Action::kRest;
   int x = 0, y = 0;    // a walk's goal
@@ -38,7 +39,7 @@ struct ActorStep {
   int32_t level = 0;
   int32_t item = 0;  // the number of the item a use takes
   int16_t status = 0;  // a status put on every player in view for castMs, with its value
-  int32_t value = 0;
+  int32_t value = 0;   // also the count of spheres shown
   int32_t effect = 0;  // the effect an actor shows on itself
   std::string text;  // a line said
 };

@@ -638,6 +638,14 @@ Bytes SkillCooldownPacket(uint16_t skill, uint32_t ms) {
   return p;
 }
 
+Bytes SphereCountPacket(uint32_t actorId, int16_t count) {
+  Bytes p;
+  Put16(p, 0x01D0);
+  Put32(p, actorId);
+  Put16(p, static_cast<uint16_t>(count));
+  return p;
+}
+
 Bytes ShortcutListPacket(int8_t page, uint16_t kind, const std::vector<ShortcutEntry>& entries) {
   constexpr size_t kSlots = 38;
   Bytes p;

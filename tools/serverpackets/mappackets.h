@@ -171,6 +171,8 @@ Bytes StatusChangePacket(int16_t status, uint32_t actorId, bool on, int32_t tota
                          int32_t value1, int32_t value2 = 0, int32_t value3 = 0);
 // 0x043D: the skill cools down on the shortcut bars for the time.
 Bytes SkillCooldownPacket(uint16_t skill, uint32_t ms);
+// 0x01D0, the spheres an actor shows, started anew with their count.
+Bytes SphereCountPacket(uint32_t actorId, int16_t count);
 // One slot of a shortcut list: its kind (1 a skill), the id and the count or level.
 struct ShortcutEntry {
   uint8_t kind = 0;

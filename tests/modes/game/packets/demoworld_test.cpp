@@ -241,7 +241,7 @@ TEST_F(DemoWorldTest, TheItemDroppedAtEntryIsTakenWithTheLevelItGives) {
   plat::SetTraceEnabled(wasTracing);
 }
 
-TEST_F(DemoWorldTest, TheGuidePutsAStatusOnThePlayerAndABarSkillCoolsDown) {
+TEST_F(DemoWorldTest, TheGuidePutsAStatusOnThePlayerABarSkillCoolsDownAndSpheresCircleHer) {
   const bool wasTracing = plat::TraceEnabled();
   plat::SetTraceEnabled(true);
   plat::LogCapture traces;
@@ -249,7 +249,9 @@ TEST_F(DemoWorldTest, TheGuidePutsAStatusOnThePlayerAndABarSkillCoolsDown) {
   context->m_accountId = accountId;
   const std::string status = "game: status 252 on " + std::to_string(accountId) + ", 5400000 ms, timer";
   const std::string cooldown = "game: cooldown of skill 28, 5000 ms, 1 bar slot";
-  EXPECT_TRUE(PassUntil([&] { return traces.Contains(status) && traces.Contains(cooldown); }));
+  const std::string spheres = "game: spheres of " + std::to_string(Actor("Guide Maren").id) + ", 5";
+  EXPECT_TRUE(
+      PassUntil([&] { return traces.Contains(status) && traces.Contains(cooldown) && traces.Contains(spheres); }));
   bool listed = false;
   for (const auto& entry : mode->m_statusIconList) listed = listed || (entry.values[0] == 252 && entry.values[2] == 0);
   EXPECT_TRUE(listed);
