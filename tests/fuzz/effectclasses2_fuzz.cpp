@@ -30,16 +30,17 @@
 
 namespace {
 
-constexpr int32_t kFuzzOrbKinds[] = {
-    228,  735,  736,  737,  738,  1005, 984,  986,  1000, 990,  1130, 1147, 1151, 1155, 1160, 1184, 1192, 1211, 1213,
-    1231, 1242, 1419, 44,   1002, 298,  299,  308,  539,  541,  600,  613,  616,  914,  980,  981,  982,  983,  989,
-    435,  1223};
+constexpr int32_t kFuzzOrbKinds[] = {228,  735,  736,  737,  738,  1005, 984,  986,  1000, 990,  1130, 1147, 1151, 1155,
+                                     1160, 1184, 1192, 1211, 1213, 1231, 1242, 1419, 44,   1002, 298,  299,  308,  539,
+                                     541,  600,  613,  616,  914,  980,  981,  982,  983,  989,  435,  1223};
 constexpr int kFuzzTicks = 400;
 constexpr float kFuzzFarthest = 2000.0f;
 constexpr int32_t kFuzzMasterId = 500;
 constexpr int32_t kFuzzTargetId = 501;
 
-float FuzzPlace(float value) { return std::isfinite(value) ? std::fmax(-kFuzzFarthest, std::fmin(value, kFuzzFarthest)) : 0.0f; }
+float FuzzPlace(float value) {
+  return std::isfinite(value) ? std::fmax(-kFuzzFarthest, std::fmin(value, kFuzzFarthest)) : 0.0f;
+}
 
 CVec3 ReadPlace(LEReader& in) {
   float x = 0, y = 0, z = 0;

@@ -891,6 +891,12 @@ std::string LoginWalk::WatchStatusAndCooldown() {
       line = "game: cooldown of skill " + std::to_string(s.skill) + ", " + std::to_string(s.castMs) + " ms, 1 bar slot";
     } else if (s.action == demoserver::ActorStep::Action::kSpheres) {
       line = "game: spheres of " + std::to_string(guide->id) + ", " + std::to_string(s.value);
+    } else if (s.action == demoserver::ActorStep::Action::kEffect) {
+      // The guide's cloud bands: white arcs turning around her.
+      line = "effect: kind " + std::to_string(s.effect) + " for " + std::to_string(guide->id);
+      if (!WaitForWorldTrace(line, kStepMs)) return "no trace \"" + line + "\"" + Context();
+      KeepPictureAfter("cloud-bands", 700);
+      continue;
     } else {
       continue;
     }

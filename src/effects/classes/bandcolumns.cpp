@@ -6,7 +6,7 @@ namespace {
 
 constexpr float kBandSlices = 21.0f;
 
-void SetCorner(ScreenVertex& corner, const CVec3& point) {
+void SetBandCorner(ScreenVertex& corner, const CVec3& point) {
   corner.x = point.x;
   corner.y = point.y;
   corner.z = point.z;
@@ -16,11 +16,11 @@ void SetCorner(ScreenVertex& corner, const CVec3& point) {
 
 void PlaceBandColumn(CParticle& particle, BandCursor& cursor, int column, const CVec3& bottom, const CVec3& top) {
   // Corners run top-left, top-right, bottom-left, bottom-right.
-  SetCorner(particle.m_corners[1], top);
-  SetCorner(particle.m_corners[3], bottom);
+  SetBandCorner(particle.m_corners[1], top);
+  SetBandCorner(particle.m_corners[3], bottom);
   if (column > 0) {
-    SetCorner(particle.m_corners[0], cursor.top);
-    SetCorner(particle.m_corners[2], cursor.bottom);
+    SetBandCorner(particle.m_corners[0], cursor.top);
+    SetBandCorner(particle.m_corners[2], cursor.bottom);
   }
   cursor.bottom = bottom;
   cursor.top = top;

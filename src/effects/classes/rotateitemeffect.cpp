@@ -19,8 +19,8 @@ constexpr float kIconLift = -8.0f;
 constexpr float kIconTurnRate = 0.4f;
 constexpr float kIconTurnUnit = 45.0f;
 constexpr int32_t kIconTrail = 5;  // degrees from one image to the next
-constexpr int32_t kFirstCopyFade = 150;
-constexpr int32_t kLaterCopyFade = 25;
+constexpr int32_t kIconFirstCopyFade = 150;
+constexpr int32_t kIconLaterCopyFade = 25;
 
 }  // namespace
 
@@ -61,7 +61,7 @@ void CRotateItemEffect::UpdateIcon(CParticle& icon) {
   if (column == 0) {
     icon.m_angle = static_cast<float>(EffectDegree(TruncToInt32(icon.m_speedScale * kIconTurnUnit + icon.m_angle)));
   } else {
-    m_carriedAlpha -= column == 1 ? kFirstCopyFade : kLaterCopyFade;
+    m_carriedAlpha -= column == 1 ? kIconFirstCopyFade : kIconLaterCopyFade;
     icon.m_alpha = m_carriedAlpha;
     icon.m_angle = m_carriedAngle;
   }

@@ -41,7 +41,7 @@ CloudLayer CloudLayerOf(int32_t kind, int layer) {
   return storm ? CloudLayer{28.0f, 6.0f, 1.0f} : CloudLayer{18.0f, 5.0f, 1.0f};
 }
 
-void SetCorner(ScreenVertex& corner, float radius, int32_t degree, float y) {
+void SetBladeCorner(ScreenVertex& corner, float radius, int32_t degree, float y) {
   corner.x = radius * EffectCos(degree);
   corner.y = y;
   corner.z = radius * EffectSin(degree);
@@ -95,10 +95,10 @@ void CStormKickEffect::PlaceBlade(CParticle& blade) {
   for (int k = 1; k <= i; ++k) narrowing += 2.2f - 0.2f * static_cast<float>(k);
   const float r = blade.m_speedScale - blade.m_scale * narrowing;
   // Top-left, top-right, bottom-left, bottom-right: a flat square turned by a.
-  SetCorner(blade.m_corners[0], r, a + 270, y);
-  SetCorner(blade.m_corners[1], r, a + 180, y);
-  SetCorner(blade.m_corners[2], r, a, y);
-  SetCorner(blade.m_corners[3], r, a + 90, y);
+  SetBladeCorner(blade.m_corners[0], r, a + 270, y);
+  SetBladeCorner(blade.m_corners[1], r, a + 180, y);
+  SetBladeCorner(blade.m_corners[2], r, a, y);
+  SetBladeCorner(blade.m_corners[3], r, a + 90, y);
 }
 
 void CStormKickEffect::CreateClouds(int layer) {

@@ -92,8 +92,8 @@ constexpr int32_t kThrowIndexTag = 2;
 constexpr float kKunaiStormBehind = 8.0f;
 constexpr float kThrowFlightSteps = 25.0f;
 constexpr int32_t kThrowRoll = 45;
-constexpr int32_t kFirstCopyFade = 150;
-constexpr int32_t kLaterCopyFade = 25;
+constexpr int32_t kThrowFirstCopyFade = 150;
+constexpr int32_t kThrowLaterCopyFade = 25;
 constexpr int32_t kLandedFade = 20;
 constexpr float kOverflight = 1.05f;
 constexpr int32_t kKunaiStormGroups = 8;
@@ -233,7 +233,7 @@ void CThrowItemEffect::StepParticle(CParticle& p) {
   if (index == 0) {
     p.m_angle = static_cast<float>(TruncToInt32(p.m_angle + static_cast<float>(kThrowRoll)) % 360);
   } else {
-    m_trailAlpha -= index == 1 ? kFirstCopyFade : kLaterCopyFade;
+    m_trailAlpha -= index == 1 ? kThrowFirstCopyFade : kThrowLaterCopyFade;
     p.m_alpha = m_trailAlpha;
     p.m_offset = m_previousPosition;
     p.m_angle = m_previousRoll;
