@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 
 #include "3dlib/texturecache.h"
 #include "core/syslib/random.h"
 #include "effects/classes/effectkinds.h"
 #include "effects/classes/effectmath.h"
+#include "effects/classes/risingorb.h"
 #include "effects/manager/effectmemorymgr.h"
 #include "effects/particles/particle.h"
 #include "effects/particles/particleview.h"
@@ -61,9 +61,6 @@ constexpr int kSubHeightValue = 4;
 // Petals.
 constexpr float kPetalSpeed = 0.15f;
 constexpr float kPetalScale = 0.55f;
-constexpr float kPetalRestartHeight = -30.0f;
-constexpr float kPetalFadeHeight = -20.0f;
-constexpr int32_t kPetalFade = 4;
 constexpr int kPetalFirstAngle = 3;
 constexpr const char* kPetalTexture = "effect\\cherry_circle.bmp";
 
@@ -90,13 +87,6 @@ void FreeAuraParticles(std::vector<CParticle*>& list) {
 CTexture* AuraTexture(const char* name) {
   CTextureCache* cache = InstanceCTextureCache();
   return cache ? cache->GetTexture(name, 0, 0) : nullptr;
-}
-
-// A random whole degree below the bound, or at or above 359 minus it: a bound of 0 or less has no
-// degrees below it and reads 0 (or 359).
-int32_t PetalTarget(int32_t bound, bool below) {
-  if (bound <= 0) return below ? 0 : 359;
-  return below ? Rand() % bound : 359 - Rand() % bound;
 }
 
 }  // namespace
@@ -317,33 +307,17 @@ void CCherryBlossomEffect::OnCreate() {
   }
 }
 
+CVec3& CCherryBlossomEffect::OffsetOf(const CParticle& petal) {
+  return m_offsets[petal.m_tags[kRingStripColumnTag] + 4 * petal.m_tags[kRingStripRingTag]];
+}
+
 void CCherryBlossomEffect::RestartPetal(CParticle& petal) {
-  m_offsets[petal.m_tags[kRingStripColumnTag] + 4 * petal.m_tags[kRingStripRingTag]] =
-      CVec3{0.0f, static_cast<float>(Rand() % 100), 0.0f};
-  for (int k = 0; k < 4; ++k) petal.m_values[kPetalFirstAngle + k].f = static_cast<float>(Rand() % 360);
-  petal.m_alpha = 0;
+  RestartRisingOrb(petal, OffsetOf(petal), kPetalFirstAngle);
 }
 
 void CCherryBlossomEffect::StepPetal(CParticle& petal) {
-  CVec3& o = m_offsets[petal.m_tags[kRingStripColumnTag] + 4 * petal.m_tags[kRingStripRingTag]];
-  const float speed = petal.m_speedScale;
-  if (o.y < kPetalRestartHeight) {
-    RestartPetal(petal);
-  } else if (o.y < 0.0f) {
-    for (int pair = 0; pair < 2; ++pair) {
-      float& angle = petal.m_values[kPetalFirstAngle + pair].f;
-      float& target = petal.m_values[kPetalFirstAngle + 2 + pair].f;
-      const int32_t a = TruncToInt32(angle), t = TruncToInt32(target);
-      angle = static_cast<float>(t > a ? int64_t{a} + 3 : int64_t{a} - 2);
-      if (std::llabs(int64_t{t} - a) < 3) target = static_cast<float>(PetalTarget(a, t > a));
-    }
-    o.x += EffectSin(TruncToInt32(petal.m_values[kPetalFirstAngle].f)) * speed;
-    o.z += EffectSin(TruncToInt32(petal.m_values[kPetalFirstAngle + 1].f)) * speed;
-    petal.m_alpha = o.y < kPetalFadeHeight ? std::max(0, petal.m_alpha - kPetalFade) : 255;
-  } else {
-    petal.m_alpha = 0;
-  }
-  o.y -= speed;
+  CVec3& o = OffsetOf(petal);
+  StepRisingOrb(petal, o, kPetalFirstAngle);
   CMatrix scale, turn, place, turned;
   scale.MakeScale(kPetalScale, kPetalScale, 1.0f);
   turn.MakeXRotation(kAuraHalfTurn);
