@@ -38,6 +38,7 @@ constexpr int32_t kFuzzEffectKinds[] = {
     1007,  // cell markers of a ground skill unit
     991,   // square on the ground
     1024,  // map chain
+    1025,  // magic floor
     978,   // level aura, blue
     1022,  // level aura, yellow
     1226,  // level aura, red
