@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "3dlib/texturecache.h"
 #include "core/syslib/random.h"
 #include "effects/classes/effectkinds.h"
 #include "effects/classes/effectmath.h"
+#include "effects/classes/pooledparticles.h"
 #include "effects/classes/risingorb.h"
-#include "effects/manager/effectmemorymgr.h"
 #include "effects/particles/particle.h"
 #include "effects/particles/particleview.h"
 
@@ -74,21 +73,6 @@ void SetAuraColour(CParticle& particle, int32_t kind, int32_t h) {
   else particle.SetRgb(shade, shade, 255);
 }
 
-CParticle* NewAuraParticle(const CVec3& at, int32_t renderFlags) {
-  CEffectMemoryMgr* pools = InstanceCEffectMemoryMgr();
-  return pools ? pools->NewParticle(at, renderFlags) : nullptr;
-}
-
-void FreeAuraParticles(std::vector<CParticle*>& list) {
-  for (CParticle* particle : list) CEffectMemoryMgr::FreeParticle(particle);
-  list.clear();
-}
-
-CTexture* AuraTexture(const char* name) {
-  CTextureCache* cache = InstanceCTextureCache();
-  return cache ? cache->GetTexture(name, 0, 0) : nullptr;
-}
-
 }  // namespace
 
 void TintAuraParticles(std::vector<CParticle*>& particles, int red, int green, int blue) {
@@ -114,7 +98,7 @@ void CLevel150Effect::BuildBands(int32_t alphaBase) {
     const int32_t start = (180 + 90 * arm) % 360;
     const float length = static_cast<float>(30 - arm);
     for (int column = 0; column < kBandColumns; ++column) {
-      CParticle* particle = NewAuraParticle(m_position, kAuraRenderFlags);
+      CParticle* particle = NewPooledParticle(m_position, kAuraRenderFlags);
       if (!particle) continue;
       particle->m_tags[kRingStripColumnTag] = column;
       particle->m_tags[kRingStripRingTag] = arm;
@@ -138,9 +122,9 @@ void CLevel150Effect::BuildRings(int32_t style) {
   const bool wide = style == kRingWideStyle;
   const bool red = IsAuraKindOf(m_kind, kAuraRedKinds);
   const int32_t shade = red ? (wide ? 55 : 155) : (wide ? 35 : 105);
-  CTexture* texture = AuraTexture(wide ? kWideRingTexture : kShockTexture);
+  CTexture* texture = EffectTexture(wide ? kWideRingTexture : kShockTexture);
   for (int ring = 0; ring < 2; ++ring) {
-    CParticle* particle = NewAuraParticle(m_position, kAuraRenderFlags);
+    CParticle* particle = NewPooledParticle(m_position, kAuraRenderFlags);
     if (!particle) continue;
     particle->m_tags[kRingStripColumnTag] = ring;
     particle->m_values[kRingPhaseValue].i = ring * 180;
@@ -197,7 +181,7 @@ CTexture* CLevel150Effect::BubbleTexture(int32_t age) {
   if (!m_bubbles[frame]) {
     char name[40];
     std::snprintf(name, sizeof name, kBubbleName, frame + 1);
-    m_bubbles[frame] = AuraTexture(name);
+    m_bubbles[frame] = EffectTexture(name);
   }
   return m_bubbles[frame];
 }
@@ -217,8 +201,8 @@ void CLevel150Effect::Render() {
 }
 
 void CLevel150Effect::Release() {
-  FreeAuraParticles(m_bands);
-  FreeAuraParticles(m_rings);
+  FreePooledParticles(m_bands);
+  FreePooledParticles(m_rings);
 }
 
 void CLevel150Effect::SetTint(int red, int green, int blue) {
@@ -234,10 +218,10 @@ void CLevel150Effect::SetDestBlend(int destBlend) {
 CLevel150SubEffect::~CLevel150SubEffect() { CLevel150SubEffect::Release(); }
 
 void CLevel150SubEffect::OnCreate() {
-  CTexture* texture = AuraTexture(kShockTexture);
+  CTexture* texture = EffectTexture(kShockTexture);
   for (int layer = 0; layer < kLayers; ++layer) {
     for (int i = 0; i < 2; ++i) {
-      CParticle* particle = NewAuraParticle(m_position, kAuraRenderFlags);
+      CParticle* particle = NewPooledParticle(m_position, kAuraRenderFlags);
       if (!particle) continue;
       particle->m_texture = texture;
       particle->m_angle = static_cast<float>(Rand() % 360);
@@ -282,7 +266,7 @@ void CLevel150SubEffect::Render() {
   for (CParticle* ring : m_rings) ring->Render(false, 0.0f, 1.0f, 0.0f, 1.0f, 0, true);
 }
 
-void CLevel150SubEffect::Release() { FreeAuraParticles(m_rings); }
+void CLevel150SubEffect::Release() { FreePooledParticles(m_rings); }
 
 void CLevel150SubEffect::SetTint(int red, int green, int blue) { TintAuraParticles(m_rings, red, green, blue); }
 
@@ -291,10 +275,10 @@ void CLevel150SubEffect::SetDestBlend(int destBlend) { BlendAuraParticles(m_ring
 CCherryBlossomEffect::~CCherryBlossomEffect() { CCherryBlossomEffect::Release(); }
 
 void CCherryBlossomEffect::OnCreate() {
-  CTexture* texture = AuraTexture(kPetalTexture);
+  CTexture* texture = EffectTexture(kPetalTexture);
   for (int row = 0; row < 4; ++row) {
     for (int column = 0; column < 4; ++column) {
-      CParticle* particle = NewAuraParticle(m_position, CParticle::kEffectRenderFlags);
+      CParticle* particle = NewPooledParticle(m_position, CParticle::kEffectRenderFlags);
       if (!particle) continue;
       particle->m_tags[kRingStripColumnTag] = column;
       particle->m_tags[kRingStripRingTag] = row;
@@ -342,4 +326,4 @@ void CCherryBlossomEffect::Render() {
   }
 }
 
-void CCherryBlossomEffect::Release() { FreeAuraParticles(m_petals); }
+void CCherryBlossomEffect::Release() { FreePooledParticles(m_petals); }

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "3dlib/texturecache.h"
 #include "actors/actorhooks.h"
 #include "core/syslib/random.h"
 #include "effects/classes/effectkinds.h"
 #include "effects/classes/effectmath.h"
+#include "effects/classes/pooledparticles.h"
 #include "effects/classes/skill.h"
-#include "effects/manager/effectmemorymgr.h"
 #include "effects/particles/particle.h"
 #include "effects/particles/particleview.h"
 #include "resources/attrres.h"
@@ -86,16 +85,6 @@ constexpr int kChainArcValue = 2;
 constexpr int kChainHeightValue = 3;
 constexpr int kChainSpinValue = 4;
 
-CParticle* NewFigureParticle(const CVec3& at) {
-  CEffectMemoryMgr* pools = InstanceCEffectMemoryMgr();
-  return pools ? pools->NewParticle(at, CParticle::kEffectRenderFlags) : nullptr;
-}
-
-void FreeFigureParticles(std::vector<CParticle*>& list) {
-  for (CParticle* particle : list) CEffectMemoryMgr::FreeParticle(particle);
-  list.clear();
-}
-
 }  // namespace
 
 CCellRangeEffect::~CCellRangeEffect() { CCellRangeEffect::Release(); }
@@ -106,7 +95,7 @@ void CCellRangeEffect::OnCreate() {
   const int32_t range = std::min(unit->m_range, kMostRange);
   for (int32_t row = -range; row <= range; ++row) {
     for (int32_t column = -range; column <= range; ++column) {
-      CParticle* particle = NewFigureParticle(m_position);
+      CParticle* particle = NewPooledParticle(m_position, CParticle::kEffectRenderFlags);
       if (!particle) continue;
       particle->m_tags[kRingStripColumnTag] = column;
       particle->m_tags[kRingStripRingTag] = row;
@@ -138,7 +127,7 @@ void CCellRangeEffect::Update() {
 
 void CCellRangeEffect::Render() {
   if (!m_texture && !m_particles.empty()) {
-    if (CTextureCache* cache = InstanceCTextureCache()) m_texture = cache->GetTexture(kMarkerTexture, 0, 0);
+    m_texture = EffectTexture(kMarkerTexture);
   }
   for (CParticle* particle : m_particles) {
     particle->m_texture = m_texture;
@@ -148,14 +137,14 @@ void CCellRangeEffect::Render() {
   }
 }
 
-void CCellRangeEffect::Release() { FreeFigureParticles(m_particles); }
+void CCellRangeEffect::Release() { FreePooledParticles(m_particles); }
 
 CSquareRangeEffect::~CSquareRangeEffect() { CSquareRangeEffect::Release(); }
 
 void CSquareRangeEffect::OnCreate() {
   m_range = kSquareRange;
   m_duration = kDuration;
-  CParticle* particle = NewFigureParticle(m_position);
+  CParticle* particle = NewPooledParticle(m_position, CParticle::kEffectRenderFlags);
   if (!particle) return;
   particle->m_alpha = 255;
   particle->SetTexture(kSquareTexture);
@@ -180,13 +169,13 @@ void CSquareRangeEffect::Render() {
   for (CParticle* particle : m_particles) particle->Render(false, 0.0f, 1.0f, 0.0f, 1.0f, 0, true);
 }
 
-void CSquareRangeEffect::Release() { FreeFigureParticles(m_particles); }
+void CSquareRangeEffect::Release() { FreePooledParticles(m_particles); }
 
 CMagicFloorEffect::~CMagicFloorEffect() { CMagicFloorEffect::Release(); }
 
 void CMagicFloorEffect::OnCreate() {
   for (int i = 0; i < kDiscs; ++i) {
-    CParticle* disc = NewFigureParticle(m_position);
+    CParticle* disc = NewPooledParticle(m_position, CParticle::kEffectRenderFlags);
     if (!disc) continue;
     disc->m_tags[kRingStripColumnTag] = i;
     disc->SetTexture(kDiscTextures[i]);
@@ -201,12 +190,11 @@ void CMagicFloorEffect::OnCreate() {
 }
 
 void CMagicFloorEffect::BuildClouds(float lowestHeight, float radius) {
-  CTexture* texture = nullptr;
-  if (CTextureCache* cache = InstanceCTextureCache()) texture = cache->GetTexture(kCloudTexture, 0, 0);
+  CTexture* texture = EffectTexture(kCloudTexture);
   for (int ring = 0; ring < kCloudRings; ++ring) {
     const float start = static_cast<float>(Rand() % 360);
     for (int index = 0; index < kRingStripColumns; ++index) {
-      CParticle* cloud = NewFigureParticle(m_position);
+      CParticle* cloud = NewPooledParticle(m_position, CParticle::kEffectRenderFlags);
       if (!cloud) continue;
       cloud->m_tags[kRingStripColumnTag] = index;
       cloud->m_tags[kRingStripRingTag] = ring;
@@ -264,8 +252,8 @@ void CMagicFloorEffect::Render() {
 }
 
 void CMagicFloorEffect::Release() {
-  FreeFigureParticles(m_discs);
-  FreeFigureParticles(m_clouds);
+  FreePooledParticles(m_discs);
+  FreePooledParticles(m_clouds);
 }
 
 void CMagicFloorEffect::SetDiscToolValues(float size, int32_t angle, int32_t alpha) {
@@ -289,13 +277,12 @@ void CMagicFloorEffect::ReinitParticles() {
 CMapChainEffect::~CMapChainEffect() { CMapChainEffect::Release(); }
 
 void CMapChainEffect::OnCreate() {
-  CTexture* texture = nullptr;
-  if (CTextureCache* cache = InstanceCTextureCache()) texture = cache->GetTexture(kChainTexture, 0, 0);
+  CTexture* texture = EffectTexture(kChainTexture);
   for (int32_t azimuth : kChainAzimuths) {
     for (int strip = 0; strip < kStripsPerRing; ++strip) {
       const float start = static_cast<float>(strip % kChainStripStarts * kChainStartStep);
       for (int link = 0; link < kRingStripColumns; ++link) {
-        CParticle* particle = NewFigureParticle(m_position);
+        CParticle* particle = NewPooledParticle(m_position, CParticle::kEffectRenderFlags);
         if (!particle) continue;
         particle->m_tags[kRingStripColumnTag] = link;
         particle->m_tags[kRingStripRingTag] = strip;
@@ -349,4 +336,4 @@ void CMapChainEffect::Update() {
 
 void CMapChainEffect::Render() { DrawRingStrip(m_particles, kChainPolygonFlag); }
 
-void CMapChainEffect::Release() { FreeFigureParticles(m_particles); }
+void CMapChainEffect::Release() { FreePooledParticles(m_particles); }

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "3dlib/texturecache.h"
 #include "core/syslib/random.h"
 #include "effects/classes/effectkinds.h"
 #include "effects/classes/effectmath.h"
+#include "effects/classes/pooledparticles.h"
 #include "effects/classes/risingorb.h"
-#include "effects/manager/effectmemorymgr.h"
 #include "effects/particles/particle.h"
 #include "effects/particles/particleview.h"
 
@@ -70,20 +69,9 @@ const SphereColours& SphereColoursOf(int32_t kind) {
 }
 
 CParticle* NewHighParticle(const CVec3& at, int32_t renderFlags, int32_t kind) {
-  CEffectMemoryMgr* pools = InstanceCEffectMemoryMgr();
-  CParticle* particle = pools ? pools->NewParticle(at, renderFlags) : nullptr;
+  CParticle* particle = NewPooledParticle(at, renderFlags);
   if (particle) particle->m_tags[0] = kind;
   return particle;
-}
-
-void FreeHighParticles(std::vector<CParticle*>& list) {
-  for (CParticle* particle : list) CEffectMemoryMgr::FreeParticle(particle);
-  list.clear();
-}
-
-CTexture* HighTexture(const char* name) {
-  CTextureCache* cache = InstanceCTextureCache();
-  return cache ? cache->GetTexture(name, 0, 0) : nullptr;
 }
 
 void DrawHighParticles(const std::vector<CParticle*>& list) {
@@ -95,7 +83,7 @@ void DrawHighParticles(const std::vector<CParticle*>& list) {
 CLevel99Effect::~CLevel99Effect() { CLevel99Effect::Release(); }
 
 void CLevel99Effect::OnCreate() {
-  CTexture* sparkle = HighTexture(kSparkleTexture);
+  CTexture* sparkle = EffectTexture(kSparkleTexture);
   for (int i = 0; i < 2; ++i) {
     CParticle* particle = NewHighParticle(m_position, kHighRenderFlags, m_kind);
     if (!particle) continue;
@@ -109,7 +97,7 @@ void CLevel99Effect::OnCreate() {
     CParticle::GetUnitQuad(particle->m_corners);
     m_sparkles.push_back(particle);
   }
-  CTexture* ring = HighTexture(kLevelRingTexture);
+  CTexture* ring = EffectTexture(kLevelRingTexture);
   for (int n = 0; n < kRings; ++n) {
     const float height = static_cast<float>(15 - 2 * n);
     for (int column = 0; column < kRingColumns; ++column) {
@@ -157,8 +145,8 @@ void CLevel99Effect::Render() {
 }
 
 void CLevel99Effect::Release() {
-  FreeHighParticles(m_sparkles);
-  FreeHighParticles(m_rings);
+  FreePooledParticles(m_sparkles);
+  FreePooledParticles(m_rings);
 }
 
 void CLevel99Effect::SetTint(int red, int green, int blue) {
@@ -169,7 +157,7 @@ void CLevel99Effect::SetTint(int red, int green, int blue) {
 }
 
 void CLevel99Effect::SetTextureName(std::string name) {
-  CTexture* texture = HighTexture(name.c_str());
+  CTexture* texture = EffectTexture(name.c_str());
   for (auto* list : {&m_sparkles, &m_rings}) {
     for (CParticle* p : *list) p->m_texture = texture;
   }
@@ -187,7 +175,7 @@ CLevel99OrbEffect::OrbLook CLevel99Orb2Effect::Look() const {
 
 void CLevel99OrbEffect::OnCreate() {
   const OrbLook look = Look();
-  CTexture* texture = HighTexture(look.texture);
+  CTexture* texture = EffectTexture(look.texture);
   for (int ring = 0; ring < 4; ++ring) {
     for (int column = 0; column < 4; ++column) {
       CParticle* particle = NewHighParticle(m_position, look.renderFlags, m_kind);
@@ -233,7 +221,7 @@ void CLevel99OrbEffect::Render() {
   }
 }
 
-void CLevel99OrbEffect::Release() { FreeHighParticles(m_orbs); }
+void CLevel99OrbEffect::Release() { FreePooledParticles(m_orbs); }
 
 CLightSphereEffect::~CLightSphereEffect() { CLightSphereEffect::Release(); }
 
@@ -245,7 +233,7 @@ void CLightSphereEffect::OnCreate() {
 
 void CLightSphereEffect::BuildCores() {
   const SphereColours& colours = SphereColoursOf(m_kind);
-  CTexture* texture = HighTexture(kCoreTexture);
+  CTexture* texture = EffectTexture(kCoreTexture);
   for (int i = 0; i < kCores; ++i) {
     CParticle* core = NewHighParticle(m_position, CParticle::kEffectRenderFlags, m_kind);
     if (!core) continue;
@@ -263,7 +251,7 @@ void CLightSphereEffect::BuildCores() {
 
 void CLightSphereEffect::BuildRays(float baseOrientation) {
   const SphereColours& colours = SphereColoursOf(m_kind);
-  CTexture* texture = HighTexture(kRayTexture);
+  CTexture* texture = EffectTexture(kRayTexture);
   for (int group = 0; group < kRayGroups; ++group) {
     for (int i = 0; i < kRaysPerGroup; ++i) {
       CParticle* ray = NewHighParticle(m_position, CParticle::kEffectRenderFlags, m_kind);
@@ -340,8 +328,8 @@ void CLightSphereEffect::Render() {
 }
 
 void CLightSphereEffect::Release() {
-  FreeHighParticles(m_cores);
-  FreeHighParticles(m_rays);
+  FreePooledParticles(m_cores);
+  FreePooledParticles(m_rays);
 }
 
 bool CLightSphereEffect::IsAlive() {
