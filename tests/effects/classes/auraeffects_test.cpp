@@ -53,7 +53,8 @@ TEST_F(AuraEffectTest, TheBlueAuraIsRefusedOnAMasterWithTheLightningAndTheOthers
   ASSERT_NE(manager->CreateEffect(kAuraMaster, 200, CVec3{}, 0, CEffect::kNoParam, false), nullptr);
   for (const auto& [kind, allowed] : {std::pair{978, false}, std::pair{979, false}, std::pair{1022, true},
                                       std::pair{1023, true}, std::pair{1226, true}}) {
-    EXPECT_EQ(manager->CreateEffect(kAuraMaster, kind, CVec3{}, 0, CEffect::kNoParam, false) != nullptr, allowed) << kind;
+    EXPECT_EQ(manager->CreateEffect(kAuraMaster, kind, CVec3{}, 0, CEffect::kNoParam, false) != nullptr, allowed)
+        << kind;
   }
   manager->ClearAll();
   if (made) CEffectMgr::DestroyInstance();
