@@ -251,7 +251,19 @@ TEST_F(StatusVisualTest, ASecondTintKeepsTheColourTheFirstSaved) {
   EXPECT_EQ(actor.m_color, 0xFF3296FFu);
 }
 
+// The level-aura kinds served by no class while the scope lasts: the actor then launches them as
+// scripted effects.
+struct NoAuraClasses {
+  NoAuraClasses() {
+    for (int32_t kind : {200, 976, 977, 978, 979, 1022, 1023, 1226, 1227}) {
+      scopes.push_back(std::make_unique<kestest::ScopedEffectClass>(kind, kestest::EffectClassMaker{}));
+    }
+  }
+  std::vector<std::unique_ptr<kestest::ScopedEffectClass>> scopes;
+};
+
 TEST_F(StatusVisualTest, AnAuraAlreadyShownForTheMarkerOnlyMarksTheCheck) {
+  const NoAuraClasses unserved;
   VisualActor& actor = Actor();
   actor.m_job = 7;
   View().m_generalMarkerNumber = 99;
@@ -274,6 +286,7 @@ TEST_F(StatusVisualTest, AnAuraAlreadyShownForTheMarkerOnlyMarksTheCheck) {
 }
 
 TEST_F(StatusVisualTest, AuraPairsFollowTheJobAndTheOverrides) {
+  const NoAuraClasses unserved;
   View().m_generalMarkerNumber = -3;  // compared as a signed byte
   InstanceCClientContext()->m_externalSettings.SecondHigh99LvAura_sub = 1256;  // a scripted effect: no class serves it
   struct Case {

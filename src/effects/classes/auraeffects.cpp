@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 
-#include "3dlib/texturecache.h"
 #include "core/syslib/random.h"
 #include "effects/classes/effectkinds.h"
 #include "effects/classes/effectmath.h"
-#include "effects/manager/effectmemorymgr.h"
+#include "effects/classes/pooledparticles.h"
+#include "effects/classes/risingorb.h"
 #include "effects/particles/particle.h"
 #include "effects/particles/particleview.h"
 
@@ -61,9 +60,6 @@ constexpr int kSubHeightValue = 4;
 // Petals.
 constexpr float kPetalSpeed = 0.15f;
 constexpr float kPetalScale = 0.55f;
-constexpr float kPetalRestartHeight = -30.0f;
-constexpr float kPetalFadeHeight = -20.0f;
-constexpr int32_t kPetalFade = 4;
 constexpr int kPetalFirstAngle = 3;
 constexpr const char* kPetalTexture = "effect\\cherry_circle.bmp";
 
@@ -75,28 +71,6 @@ void SetAuraColour(CParticle& particle, int32_t kind, int32_t h) {
   if (IsAuraKindOf(kind, kAuraYellowKinds)) particle.SetRgb(255, 255, shade);
   else if (IsAuraKindOf(kind, kAuraRedKinds)) particle.SetRgb(255, shade, shade);
   else particle.SetRgb(shade, shade, 255);
-}
-
-CParticle* NewAuraParticle(const CVec3& at, int32_t renderFlags) {
-  CEffectMemoryMgr* pools = InstanceCEffectMemoryMgr();
-  return pools ? pools->NewParticle(at, renderFlags) : nullptr;
-}
-
-void FreeAuraParticles(std::vector<CParticle*>& list) {
-  for (CParticle* particle : list) CEffectMemoryMgr::FreeParticle(particle);
-  list.clear();
-}
-
-CTexture* AuraTexture(const char* name) {
-  CTextureCache* cache = InstanceCTextureCache();
-  return cache ? cache->GetTexture(name, 0, 0) : nullptr;
-}
-
-// A random whole degree below the bound, or at or above 359 minus it: a bound of 0 or less has no
-// degrees below it and reads 0 (or 359).
-int32_t PetalTarget(int32_t bound, bool below) {
-  if (bound <= 0) return below ? 0 : 359;
-  return below ? Rand() % bound : 359 - Rand() % bound;
 }
 
 }  // namespace
@@ -124,7 +98,7 @@ void CLevel150Effect::BuildBands(int32_t alphaBase) {
     const int32_t start = (180 + 90 * arm) % 360;
     const float length = static_cast<float>(30 - arm);
     for (int column = 0; column < kBandColumns; ++column) {
-      CParticle* particle = NewAuraParticle(m_position, kAuraRenderFlags);
+      CParticle* particle = NewPooledParticle(m_position, kAuraRenderFlags);
       if (!particle) continue;
       particle->m_tags[kRingStripColumnTag] = column;
       particle->m_tags[kRingStripRingTag] = arm;
@@ -148,9 +122,9 @@ void CLevel150Effect::BuildRings(int32_t style) {
   const bool wide = style == kRingWideStyle;
   const bool red = IsAuraKindOf(m_kind, kAuraRedKinds);
   const int32_t shade = red ? (wide ? 55 : 155) : (wide ? 35 : 105);
-  CTexture* texture = AuraTexture(wide ? kWideRingTexture : kShockTexture);
+  CTexture* texture = EffectTexture(wide ? kWideRingTexture : kShockTexture);
   for (int ring = 0; ring < 2; ++ring) {
-    CParticle* particle = NewAuraParticle(m_position, kAuraRenderFlags);
+    CParticle* particle = NewPooledParticle(m_position, kAuraRenderFlags);
     if (!particle) continue;
     particle->m_tags[kRingStripColumnTag] = ring;
     particle->m_values[kRingPhaseValue].i = ring * 180;
@@ -207,7 +181,7 @@ CTexture* CLevel150Effect::BubbleTexture(int32_t age) {
   if (!m_bubbles[frame]) {
     char name[40];
     std::snprintf(name, sizeof name, kBubbleName, frame + 1);
-    m_bubbles[frame] = AuraTexture(name);
+    m_bubbles[frame] = EffectTexture(name);
   }
   return m_bubbles[frame];
 }
@@ -227,8 +201,8 @@ void CLevel150Effect::Render() {
 }
 
 void CLevel150Effect::Release() {
-  FreeAuraParticles(m_bands);
-  FreeAuraParticles(m_rings);
+  FreePooledParticles(m_bands);
+  FreePooledParticles(m_rings);
 }
 
 void CLevel150Effect::SetTint(int red, int green, int blue) {
@@ -244,10 +218,10 @@ void CLevel150Effect::SetDestBlend(int destBlend) {
 CLevel150SubEffect::~CLevel150SubEffect() { CLevel150SubEffect::Release(); }
 
 void CLevel150SubEffect::OnCreate() {
-  CTexture* texture = AuraTexture(kShockTexture);
+  CTexture* texture = EffectTexture(kShockTexture);
   for (int layer = 0; layer < kLayers; ++layer) {
     for (int i = 0; i < 2; ++i) {
-      CParticle* particle = NewAuraParticle(m_position, kAuraRenderFlags);
+      CParticle* particle = NewPooledParticle(m_position, kAuraRenderFlags);
       if (!particle) continue;
       particle->m_texture = texture;
       particle->m_angle = static_cast<float>(Rand() % 360);
@@ -292,7 +266,7 @@ void CLevel150SubEffect::Render() {
   for (CParticle* ring : m_rings) ring->Render(false, 0.0f, 1.0f, 0.0f, 1.0f, 0, true);
 }
 
-void CLevel150SubEffect::Release() { FreeAuraParticles(m_rings); }
+void CLevel150SubEffect::Release() { FreePooledParticles(m_rings); }
 
 void CLevel150SubEffect::SetTint(int red, int green, int blue) { TintAuraParticles(m_rings, red, green, blue); }
 
@@ -301,10 +275,10 @@ void CLevel150SubEffect::SetDestBlend(int destBlend) { BlendAuraParticles(m_ring
 CCherryBlossomEffect::~CCherryBlossomEffect() { CCherryBlossomEffect::Release(); }
 
 void CCherryBlossomEffect::OnCreate() {
-  CTexture* texture = AuraTexture(kPetalTexture);
+  CTexture* texture = EffectTexture(kPetalTexture);
   for (int row = 0; row < 4; ++row) {
     for (int column = 0; column < 4; ++column) {
-      CParticle* particle = NewAuraParticle(m_position, CParticle::kEffectRenderFlags);
+      CParticle* particle = NewPooledParticle(m_position, CParticle::kEffectRenderFlags);
       if (!particle) continue;
       particle->m_tags[kRingStripColumnTag] = column;
       particle->m_tags[kRingStripRingTag] = row;
@@ -317,33 +291,17 @@ void CCherryBlossomEffect::OnCreate() {
   }
 }
 
+CVec3& CCherryBlossomEffect::OffsetOf(const CParticle& petal) {
+  return m_offsets[petal.m_tags[kRingStripColumnTag] + 4 * petal.m_tags[kRingStripRingTag]];
+}
+
 void CCherryBlossomEffect::RestartPetal(CParticle& petal) {
-  m_offsets[petal.m_tags[kRingStripColumnTag] + 4 * petal.m_tags[kRingStripRingTag]] =
-      CVec3{0.0f, static_cast<float>(Rand() % 100), 0.0f};
-  for (int k = 0; k < 4; ++k) petal.m_values[kPetalFirstAngle + k].f = static_cast<float>(Rand() % 360);
-  petal.m_alpha = 0;
+  RestartRisingOrb(petal, OffsetOf(petal), kPetalFirstAngle);
 }
 
 void CCherryBlossomEffect::StepPetal(CParticle& petal) {
-  CVec3& o = m_offsets[petal.m_tags[kRingStripColumnTag] + 4 * petal.m_tags[kRingStripRingTag]];
-  const float speed = petal.m_speedScale;
-  if (o.y < kPetalRestartHeight) {
-    RestartPetal(petal);
-  } else if (o.y < 0.0f) {
-    for (int pair = 0; pair < 2; ++pair) {
-      float& angle = petal.m_values[kPetalFirstAngle + pair].f;
-      float& target = petal.m_values[kPetalFirstAngle + 2 + pair].f;
-      const int32_t a = TruncToInt32(angle), t = TruncToInt32(target);
-      angle = static_cast<float>(t > a ? int64_t{a} + 3 : int64_t{a} - 2);
-      if (std::llabs(int64_t{t} - a) < 3) target = static_cast<float>(PetalTarget(a, t > a));
-    }
-    o.x += EffectSin(TruncToInt32(petal.m_values[kPetalFirstAngle].f)) * speed;
-    o.z += EffectSin(TruncToInt32(petal.m_values[kPetalFirstAngle + 1].f)) * speed;
-    petal.m_alpha = o.y < kPetalFadeHeight ? std::max(0, petal.m_alpha - kPetalFade) : 255;
-  } else {
-    petal.m_alpha = 0;
-  }
-  o.y -= speed;
+  CVec3& o = OffsetOf(petal);
+  StepRisingOrb(petal, o, kPetalFirstAngle);
   CMatrix scale, turn, place, turned;
   scale.MakeScale(kPetalScale, kPetalScale, 1.0f);
   turn.MakeXRotation(kAuraHalfTurn);
@@ -368,4 +326,4 @@ void CCherryBlossomEffect::Render() {
   }
 }
 
-void CCherryBlossomEffect::Release() { FreeAuraParticles(m_petals); }
+void CCherryBlossomEffect::Release() { FreePooledParticles(m_petals); }

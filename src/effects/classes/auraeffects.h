@@ -74,6 +74,7 @@ class CCherryBlossomEffect : public CEffect {
   const CVec3& PetalOffset(int petal) const { return m_offsets[petal]; }
 
  private:
+  CVec3& OffsetOf(const CParticle& petal);
   void StepPetal(CParticle& petal);
   void RestartPetal(CParticle& petal);
 

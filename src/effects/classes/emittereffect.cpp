@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "effects/classes/effectkinds.h"
+#include "effects/classes/pooledparticles.h"
 #include "effects/manager/effectmemorymgr.h"
 #include "effects/particles/particle.h"
 #include "effects/particles/particleview.h"
@@ -205,8 +206,7 @@ void CEmitterEffect::ReinitParticles() {
 }
 
 void CEmitterEffect::Release() {
-  for (CParticle* particle : m_particles) CEffectMemoryMgr::FreeParticle(particle);
-  m_particles.clear();
+  FreePooledParticles(m_particles);
   m_slots.Clear();
 }
 

@@ -1,13 +1,14 @@
 #include "effects/classes/groundfigures.h"
 
 #include <algorithm>
+#include <cmath>
 
-#include "3dlib/texturecache.h"
 #include "actors/actorhooks.h"
+#include "core/syslib/random.h"
 #include "effects/classes/effectkinds.h"
 #include "effects/classes/effectmath.h"
+#include "effects/classes/pooledparticles.h"
 #include "effects/classes/skill.h"
-#include "effects/manager/effectmemorymgr.h"
 #include "effects/particles/particle.h"
 #include "effects/particles/particleview.h"
 #include "resources/attrres.h"
@@ -15,6 +16,7 @@
 
 REGISTER_EFFECT_CLASS(CCellRangeEffect);
 REGISTER_EFFECT_CLASS(CSquareRangeEffect);
+REGISTER_EFFECT_CLASS(CMagicFloorEffect);
 REGISTER_EFFECT_CLASS(CMapChainEffect);
 
 namespace {
@@ -37,6 +39,32 @@ constexpr float kSquareScalePerRange = 2.5f;
 constexpr int16_t kSquareGrey = 92;
 constexpr const char* kSquareTexture = "effect\\SquareRange.tga";
 
+// The magic floor.
+constexpr const char* kDiscTextures[CMagicFloorEffect::kDiscs] = {"effect\\hero_011.tga", "effect\\hero_001.tga",
+                                                                  "effect\\hero_021.tga", "effect\\hero_002.tga",
+                                                                  "effect\\hero_031.tga", "effect\\hero_003.tga"};
+constexpr int32_t kDiscSpins[CMagicFloorEffect::kDiscs] = {1, 1, 2, 2, -1, -1};
+constexpr float kDiscScale = 30.0f;
+constexpr const char* kCloudTexture = "effect\\cloud11.tga";
+constexpr int32_t kCloudArc = 30;
+constexpr int32_t kCloudWidestArc = 180;
+constexpr int32_t kCloudArcStep = 3;
+constexpr int32_t kCloudTurn = 5;
+constexpr int32_t kCloudTilt = 80;
+constexpr int32_t kCloudTiltSpread = 21;
+constexpr int32_t kCloudCycle = 300;
+constexpr int32_t kCloudFadeFrom = 100;
+constexpr int32_t kCloudRiseUntil = 12;
+constexpr int32_t kCloudCycleAlpha = 50;
+constexpr float kCloudWidth = 1.0f;
+constexpr int kCloudTiltValue = 1;
+constexpr int kCloudArcValue = 2;
+constexpr int kCloudWidthValue = 3;
+// Where the effect tool keeps the values of ids 42, 17 and 19.
+constexpr int kToolSlotSize = 1;
+constexpr int kToolSlotAngle = 2;
+constexpr int kToolSlotAlpha = 4;
+
 // The chain.
 constexpr int32_t kChainAzimuths[CMapChainEffect::kRings] = {25, 50, 95, 120, 165};
 constexpr int kChainFirstPulsing = 6;
@@ -57,16 +85,6 @@ constexpr int kChainArcValue = 2;
 constexpr int kChainHeightValue = 3;
 constexpr int kChainSpinValue = 4;
 
-CParticle* NewFigureParticle(const CVec3& at) {
-  CEffectMemoryMgr* pools = InstanceCEffectMemoryMgr();
-  return pools ? pools->NewParticle(at, CParticle::kEffectRenderFlags) : nullptr;
-}
-
-void FreeFigureParticles(std::vector<CParticle*>& list) {
-  for (CParticle* particle : list) CEffectMemoryMgr::FreeParticle(particle);
-  list.clear();
-}
-
 }  // namespace
 
 CCellRangeEffect::~CCellRangeEffect() { CCellRangeEffect::Release(); }
@@ -77,7 +95,7 @@ void CCellRangeEffect::OnCreate() {
   const int32_t range = std::min(unit->m_range, kMostRange);
   for (int32_t row = -range; row <= range; ++row) {
     for (int32_t column = -range; column <= range; ++column) {
-      CParticle* particle = NewFigureParticle(m_position);
+      CParticle* particle = NewPooledParticle(m_position, CParticle::kEffectRenderFlags);
       if (!particle) continue;
       particle->m_tags[kRingStripColumnTag] = column;
       particle->m_tags[kRingStripRingTag] = row;
@@ -109,7 +127,7 @@ void CCellRangeEffect::Update() {
 
 void CCellRangeEffect::Render() {
   if (!m_texture && !m_particles.empty()) {
-    if (CTextureCache* cache = InstanceCTextureCache()) m_texture = cache->GetTexture(kMarkerTexture, 0, 0);
+    m_texture = EffectTexture(kMarkerTexture);
   }
   for (CParticle* particle : m_particles) {
     particle->m_texture = m_texture;
@@ -119,14 +137,14 @@ void CCellRangeEffect::Render() {
   }
 }
 
-void CCellRangeEffect::Release() { FreeFigureParticles(m_particles); }
+void CCellRangeEffect::Release() { FreePooledParticles(m_particles); }
 
 CSquareRangeEffect::~CSquareRangeEffect() { CSquareRangeEffect::Release(); }
 
 void CSquareRangeEffect::OnCreate() {
   m_range = kSquareRange;
   m_duration = kDuration;
-  CParticle* particle = NewFigureParticle(m_position);
+  CParticle* particle = NewPooledParticle(m_position, CParticle::kEffectRenderFlags);
   if (!particle) return;
   particle->m_alpha = 255;
   particle->SetTexture(kSquareTexture);
@@ -151,18 +169,120 @@ void CSquareRangeEffect::Render() {
   for (CParticle* particle : m_particles) particle->Render(false, 0.0f, 1.0f, 0.0f, 1.0f, 0, true);
 }
 
-void CSquareRangeEffect::Release() { FreeFigureParticles(m_particles); }
+void CSquareRangeEffect::Release() { FreePooledParticles(m_particles); }
+
+CMagicFloorEffect::~CMagicFloorEffect() { CMagicFloorEffect::Release(); }
+
+void CMagicFloorEffect::OnCreate() {
+  for (int i = 0; i < kDiscs; ++i) {
+    CParticle* disc = NewPooledParticle(m_position, CParticle::kEffectRenderFlags);
+    if (!disc) continue;
+    disc->m_tags[kRingStripColumnTag] = i;
+    disc->SetTexture(kDiscTextures[i]);
+    disc->m_alpha = 255;
+    disc->m_angle = 0.0f;
+    disc->m_scale = kDiscScale;
+    CParticle::GetUnitQuad(disc->m_corners);
+    m_discs.push_back(disc);
+  }
+  BuildClouds(48.0f, 11.0f);
+  BuildClouds(28.0f, 22.0f);
+}
+
+void CMagicFloorEffect::BuildClouds(float lowestHeight, float radius) {
+  CTexture* texture = EffectTexture(kCloudTexture);
+  for (int ring = 0; ring < kCloudRings; ++ring) {
+    const float start = static_cast<float>(Rand() % 360);
+    for (int index = 0; index < kRingStripColumns; ++index) {
+      CParticle* cloud = NewPooledParticle(m_position, CParticle::kEffectRenderFlags);
+      if (!cloud) continue;
+      cloud->m_tags[kRingStripColumnTag] = index;
+      cloud->m_tags[kRingStripRingTag] = ring;
+      cloud->m_texture = texture;
+      cloud->m_alpha = 200;
+      cloud->m_values[kCloudArcValue].i = kCloudArc;
+      cloud->m_angle = start;
+      cloud->m_values[kCloudTiltValue].i = kCloudTilt + Rand() % kCloudTiltSpread;
+      cloud->m_values[kCloudWidthValue].f = kCloudWidth;
+      cloud->SetRgb(255, 100, 100);
+      cloud->m_speedScale = lowestHeight - 5.0f * static_cast<float>(ring);
+      cloud->m_scale = radius;
+      CParticle::GetUnitQuad(cloud->m_corners);
+      m_clouds.push_back(cloud);
+    }
+  }
+}
+
+void CMagicFloorEffect::Update() {
+  for (CParticle* disc : m_discs) {
+    disc->m_position = m_position;
+    const int32_t spin = kDiscSpins[std::clamp(disc->m_tags[kRingStripColumnTag], 0, kDiscs - 1)];
+    disc->m_angle = static_cast<float>(EffectDegree(int64_t{TruncToInt32(disc->m_angle)} + spin));
+    CMatrix scale, turn;
+    scale.MakeScale(disc->m_scale, disc->m_scale, 1.0f);
+    turn.MakeZRotation(DegreesToRadians(disc->m_angle));
+    turn.RotateX(kFigureQuarterTurn);
+    disc->m_localMatrix.Multiply(scale, turn);
+    ++disc->m_age;
+  }
+  for (CParticle* cloud : m_clouds) {
+    cloud->m_position = m_position;
+    int32_t& arc = cloud->m_values[kCloudArcValue].i;
+    arc = std::min(arc + kCloudArcStep, kCloudWidestArc);
+    cloud->m_angle = static_cast<float>(EffectDegree(int64_t{TruncToInt32(cloud->m_angle)} + kCloudTurn));
+    const int32_t d = (cloud->m_age % kCloudCycle + kCloudCycle) % kCloudCycle;
+    if (d == 0) cloud->m_alpha = kCloudCycleAlpha;
+    else if (d > kCloudFadeFrom) cloud->m_alpha = std::max(0, cloud->m_alpha - 1);
+    if (d < kCloudRiseUntil) ++cloud->m_alpha;
+    const int32_t u =
+        EffectDegree(TruncToInt32(static_cast<float>(arc / 20 * cloud->m_tags[kRingStripColumnTag]) + cloud->m_angle));
+    const float r = cloud->m_scale, h = cloud->m_speedScale, w = cloud->m_values[kCloudWidthValue].f;
+    const int32_t tilt = cloud->m_values[kCloudTiltValue].i;
+    const float out = w * EffectCos(tilt) + r;
+    const CVec3 bottom{r * EffectCos(u), -h, r * EffectSin(u)};
+    const CVec3 top{EffectCos(u) * out, -h - w * EffectSin(tilt), EffectSin(u) * out};
+    PlaceRingStripPoints(m_cursor, *cloud, bottom, top);
+    ++cloud->m_age;
+  }
+}
+
+void CMagicFloorEffect::Render() {
+  for (CParticle* disc : m_discs) disc->Render(false, 0.0f, 1.0f, 0.0f, 1.0f, 0, true);
+  DrawRingStrip(m_clouds);
+}
+
+void CMagicFloorEffect::Release() {
+  FreePooledParticles(m_discs);
+  FreePooledParticles(m_clouds);
+}
+
+void CMagicFloorEffect::SetDiscToolValues(float size, int32_t angle, int32_t alpha) {
+  m_toolValues[kToolSlotSize].f = size;
+  m_toolValues[kToolSlotAngle].i = angle;
+  m_toolValues[kToolSlotAlpha].i = alpha;
+}
+
+void CMagicFloorEffect::ReinitParticles() {
+  const float size = m_toolValues[kToolSlotSize].f;
+  for (CParticle* disc : m_discs) {
+    // A size from the maps' scripts that is no number keeps the disc's size.
+    if (std::isfinite(size)) disc->m_scale = size;
+    disc->m_angle = static_cast<float>(m_toolValues[kToolSlotAngle].i);
+    disc->m_alpha = m_toolValues[kToolSlotAlpha].i;
+    disc->m_srcBlend = kFigureSrcAlpha;
+    disc->m_destBlend = kFigureDestAlpha;
+  }
+}
 
 CMapChainEffect::~CMapChainEffect() { CMapChainEffect::Release(); }
 
 void CMapChainEffect::OnCreate() {
-  CTexture* texture = nullptr;
-  if (CTextureCache* cache = InstanceCTextureCache()) texture = cache->GetTexture(kChainTexture, 0, 0);
+  CTexture* texture = EffectTexture(kChainTexture);
   for (int32_t azimuth : kChainAzimuths) {
     for (int strip = 0; strip < kStripsPerRing; ++strip) {
       const float start = static_cast<float>(strip % kChainStripStarts * kChainStartStep);
       for (int link = 0; link < kRingStripColumns; ++link) {
-        CParticle* particle = NewFigureParticle(m_position);
+        CParticle* particle = NewPooledParticle(m_position, CParticle::kEffectRenderFlags);
         if (!particle) continue;
         particle->m_tags[kRingStripColumnTag] = link;
         particle->m_tags[kRingStripRingTag] = strip;
@@ -216,4 +336,4 @@ void CMapChainEffect::Update() {
 
 void CMapChainEffect::Render() { DrawRingStrip(m_particles, kChainPolygonFlag); }
 
-void CMapChainEffect::Release() { FreeFigureParticles(m_particles); }
+void CMapChainEffect::Release() { FreePooledParticles(m_particles); }

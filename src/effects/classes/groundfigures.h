@@ -1,7 +1,8 @@
 #pragma once
 // Figures on and around a spot of the ground: camera-facing markers on every cell of a ground
-// skill unit's area, one flat square, and the map's chain decoration of five vertical rings of
-// turning links. Every quad comes from the plain particle pool.
+// skill unit's area, one flat square, the map's magic floor of six spinning discs under eight
+// turning cloud bands, and the map's chain decoration of five vertical rings of turning links.
+// Every quad comes from the plain particle pool.
 #include <cstdint>
 #include <vector>
 
@@ -48,6 +49,34 @@ class CSquareRangeEffect : public CEffect {
  private:
   float m_range = 1.0f;
   std::vector<CParticle*> m_particles;
+};
+
+// Six discs spinning flat on the ground under eight cloud bands that open, turn and fade in a cycle
+// of 300 steps. The effect tool sets the discs' size, angle and alpha (ReinitParticles).
+class CMagicFloorEffect : public CEffect {
+ public:
+  static constexpr int32_t kKind = 1025;
+  static constexpr int kDiscs = 6;
+  static constexpr int kCloudRings = 4;
+  CMagicFloorEffect() : CEffect(kKind) {}
+  ~CMagicFloorEffect() override;
+  void OnCreate() override;
+  void Update() override;
+  void Render() override;
+  void Release() override;
+  void ReinitParticles() override;
+  const std::vector<CParticle*>& Discs() const { return m_discs; }
+  const std::vector<CParticle*>& Clouds() const { return m_clouds; }
+  // The tool values the discs take, by the tool's value ids 42 (size, float), 17 (angle, int32) and
+  // 19 (alpha, int32).
+  void SetDiscToolValues(float size, int32_t angle, int32_t alpha);
+
+ private:
+  void BuildClouds(float lowestHeight, float radius);
+
+  RingStripCursor m_cursor;
+  std::vector<CParticle*> m_discs;
+  std::vector<CParticle*> m_clouds;
 };
 
 // Five vertical rings of chain links, each of six strips turning a degree a step, with a second

@@ -4,13 +4,12 @@
 #include <array>
 #include <cstring>
 
-#include "3dlib/texturecache.h"
 #include "actors/actorhooks.h"
 #include "core/shell/gamerequestids.h"
 #include "core/syslib/random.h"
 #include "effects/classes/effectkinds.h"
 #include "effects/classes/effectmath.h"
-#include "effects/manager/effectmemorymgr.h"
+#include "effects/classes/pooledparticles.h"
 #include "effects/particles/particle.h"
 
 REGISTER_EFFECT_CLASS(CHealEffect);
@@ -167,11 +166,6 @@ void FadeHealColumn(CParticle& particle, int32_t fadeFrame) {
   }
 }
 
-void FreeHealList(std::vector<CParticle*>& list) {
-  for (CParticle* particle : list) CEffectMemoryMgr::FreeParticle(particle);
-  list.clear();
-}
-
 }  // namespace
 
 CHealEffect::~CHealEffect() { Release(); }
@@ -203,8 +197,7 @@ void CHealEffect::RunSchedule() {
 }
 
 CParticle* CHealEffect::NewHealParticle() {
-  CEffectMemoryMgr* pools = InstanceCEffectMemoryMgr();
-  CParticle* particle = pools ? pools->NewParticle(m_position, CParticle::kEffectRenderFlags) : nullptr;
+  CParticle* particle = NewPooledParticle(m_position, CParticle::kEffectRenderFlags);
   if (!particle) return nullptr;
   particle->m_tags[0] = m_kind;
   particle->m_alpha = 0;
@@ -278,11 +271,7 @@ void CHealEffect::BuildSparks(int32_t variant) {
 
 CTexture* CHealEffect::SparkTexture(bool twinkling) {
   CTexture*& texture = twinkling ? m_twinkleTexture : m_sparkTexture;
-  if (!texture) {
-    if (CTextureCache* cache = InstanceCTextureCache()) {
-      texture = cache->GetTexture(twinkling ? kSparkTwinkle : kSparkStar, 0, 0);
-    }
-  }
+  if (!texture) texture = EffectTexture(twinkling ? kSparkTwinkle : kSparkStar);
   return texture;
 }
 
@@ -358,7 +347,7 @@ void CHealEffect::Render() {
 }
 
 void CHealEffect::Release() {
-  FreeHealList(m_wallRings);
-  FreeHealList(m_coneRings);
-  FreeHealList(m_sparks);
+  FreePooledParticles(m_wallRings);
+  FreePooledParticles(m_coneRings);
+  FreePooledParticles(m_sparks);
 }

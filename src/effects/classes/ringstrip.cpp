@@ -10,12 +10,12 @@
 namespace {
 
 constexpr float kRingStripSlices = 21.0f;
-constexpr int kTopLeft = 0;
-constexpr int kTopRight = 1;
-constexpr int kBottomLeft = 2;
-constexpr int kBottomRight = 3;
-constexpr int32_t kPitchTurnBase = 450;
-constexpr int32_t kFullTurn = 360;
+constexpr int kStripTopLeft = 0;
+constexpr int kStripTopRight = 1;
+constexpr int kStripBottomLeft = 2;
+constexpr int kStripBottomRight = 3;
+constexpr int32_t kStripPitchTurnBase = 450;
+constexpr int32_t kStripFullTurn = 360;
 
 void SetRingStripCorner(ScreenVertex& corner, const CVec3& at) {
   corner.x = at.x;
@@ -50,11 +50,11 @@ void PlaceRingStripColumn(RingStripCursor& cursor, CParticle& particle, float he
 }
 
 void PlaceRingStripPoints(RingStripCursor& cursor, CParticle& particle, const CVec3& bottom, const CVec3& top) {
-  SetRingStripCorner(particle.m_corners[kTopRight], top);
-  SetRingStripCorner(particle.m_corners[kBottomRight], bottom);
+  SetRingStripCorner(particle.m_corners[kStripTopRight], top);
+  SetRingStripCorner(particle.m_corners[kStripBottomRight], bottom);
   if (particle.m_tags[kRingStripColumnTag] > 0) {
-    SetRingStripCorner(particle.m_corners[kTopLeft], cursor.top);
-    SetRingStripCorner(particle.m_corners[kBottomLeft], cursor.bottom);
+    SetRingStripCorner(particle.m_corners[kStripTopLeft], cursor.top);
+    SetRingStripCorner(particle.m_corners[kStripBottomLeft], cursor.bottom);
   }
   cursor = {bottom, top};
 }
@@ -73,8 +73,8 @@ void DrawRingStrip(std::span<CParticle* const> particles, uint8_t polygonFlag) {
 }
 
 void TurnQuadToCamera(CVec3 (&points)[4], float pitch, float yaw) {
-  const int32_t a = EffectDegree(kPitchTurnBase - TruncToInt32(pitch));
-  const int32_t b = EffectDegree(kFullTurn - TruncToInt32(yaw));
+  const int32_t a = EffectDegree(kStripPitchTurnBase - TruncToInt32(pitch));
+  const int32_t b = EffectDegree(kStripFullTurn - TruncToInt32(yaw));
   const float cosA = EffectCos(a), sinA = EffectSin(a);
   const float cosB = EffectCos(b), sinB = EffectSin(b);
   for (CVec3& p : points) {

@@ -48,12 +48,13 @@ TEST_F(AuraEffectTest, TheBlueAuraIsRefusedOnAMasterWithTheLightningAndTheOthers
   CEffectMgr* manager = InstanceCEffectMgr();
   ASSERT_NE(manager, nullptr);
   kestest::ScopedClassKinds lightning({200});
-  constexpr int32_t kMaster = 4711;
-  AddWorldActor<kestest::TestActor>(kMaster);
-  ASSERT_NE(manager->CreateEffect(kMaster, 200, CVec3{}, 0, CEffect::kNoParam, false), nullptr);
+  constexpr int32_t kAuraMaster = 4711;
+  AddWorldActor<kestest::TestActor>(kAuraMaster);
+  ASSERT_NE(manager->CreateEffect(kAuraMaster, 200, CVec3{}, 0, CEffect::kNoParam, false), nullptr);
   for (const auto& [kind, allowed] : {std::pair{978, false}, std::pair{979, false}, std::pair{1022, true},
                                       std::pair{1023, true}, std::pair{1226, true}}) {
-    EXPECT_EQ(manager->CreateEffect(kMaster, kind, CVec3{}, 0, CEffect::kNoParam, false) != nullptr, allowed) << kind;
+    EXPECT_EQ(manager->CreateEffect(kAuraMaster, kind, CVec3{}, 0, CEffect::kNoParam, false) != nullptr, allowed)
+        << kind;
   }
   manager->ClearAll();
   if (made) CEffectMgr::DestroyInstance();

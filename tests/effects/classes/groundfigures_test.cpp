@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -123,6 +124,49 @@ TEST_F(GroundFigureTest, TheSquareLiesFlatAndEndsAfter300Steps) {
   EXPECT_NEAR(std::fabs(quad.m_localMatrix.m12), 17.5f, 1e-4f);
   square.Step(0);
   EXPECT_FALSE(square.IsAlive());
+}
+
+TEST_F(GroundFigureTest, MagicFloorDiscsSpinAndCloudsOpenTurnAndFadeInTheirCycle) {
+  auto& floor = Make<CMagicFloorEffect>();
+  ASSERT_EQ(floor.Discs().size(), 6u);
+  ASSERT_EQ(floor.Clouds().size(), 168u);
+  const CParticle& cloud = *floor.Clouds()[5];
+  const float start = cloud.m_angle;
+  floor.Step(0);
+  EXPECT_EQ(cloud.m_alpha, 51) << "the cycle's first step";
+  const int32_t spins[6] = {1, 1, 2, 2, 359, 359};
+  for (int i = 0; i < 6; ++i)
+    EXPECT_FLOAT_EQ(floor.Discs()[static_cast<size_t>(i)]->m_angle, static_cast<float>(spins[i]));
+  EXPECT_FLOAT_EQ(cloud.m_angle, std::fmod(start + 5.0f, 360.0f));
+  for (int step = 1; step < 300; ++step) {
+    floor.Step(0);
+    const int32_t want = step < 12 ? 51 + step : step <= 100 ? 62 : std::max(0, 62 - (step - 100));
+    ASSERT_EQ(cloud.m_alpha, want) << step;
+  }
+  EXPECT_EQ(cloud.m_values[2].i, 180) << "the arc stops widening at 180";
+  floor.Step(0);
+  EXPECT_EQ(cloud.m_alpha, 51) << "the next cycle";
+  // The bands hang at their heights: the right edge's bottom lies at -h on the ring's radius.
+  for (const CParticle* c : floor.Clouds()) {
+    ASSERT_FLOAT_EQ(c->m_corners[3].y, -c->m_speedScale);
+    const float r2 = c->m_corners[3].x * c->m_corners[3].x + c->m_corners[3].z * c->m_corners[3].z;
+    ASSERT_NEAR(r2, c->m_scale * c->m_scale, 0.05f * c->m_scale * c->m_scale);
+  }
+}
+
+TEST_F(GroundFigureTest, TheMagicFloorsDiscsTakeTheToolsValues) {
+  auto& floor = Make<CMagicFloorEffect>();
+  floor.SetDiscToolValues(12.5f, 40, 90);
+  floor.ReinitParticles();
+  for (const CParticle* disc : floor.Discs()) {
+    EXPECT_FLOAT_EQ(disc->m_scale, 12.5f);
+    EXPECT_FLOAT_EQ(disc->m_angle, 40.0f);
+    EXPECT_EQ(disc->m_alpha, 90);
+    EXPECT_EQ(disc->m_destBlend, 7);
+  }
+  floor.SetDiscToolValues(std::numeric_limits<float>::quiet_NaN(), 0, 0);
+  floor.ReinitParticles();
+  EXPECT_FLOAT_EQ(floor.Discs().front()->m_scale, 12.5f) << "a size that is no number is not taken";
 }
 
 TEST_F(GroundFigureTest, ChainStripsSixToElevenHoldFullThenFadeByThree) {

@@ -13,25 +13,25 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-constexpr float kNear = 1e-3f;
+constexpr float kStripPi = 3.14159265f;
+constexpr float kStripNear = 1e-3f;
 
-CVec3 CornerAt(const CParticle& p, int corner) {
+CVec3 StripCornerAt(const CParticle& p, int corner) {
   return {p.m_corners[corner].x, p.m_corners[corner].y, p.m_corners[corner].z};
 }
 
-void ExpectNear(const CVec3& got, const CVec3& want, const char* what, int column) {
-  EXPECT_NEAR(got.x, want.x, kNear) << what << " column " << column;
-  EXPECT_NEAR(got.y, want.y, kNear) << what << " column " << column;
-  EXPECT_NEAR(got.z, want.z, kNear) << what << " column " << column;
+void ExpectStripNear(const CVec3& got, const CVec3& want, const char* what, int column) {
+  EXPECT_NEAR(got.x, want.x, kStripNear) << what << " column " << column;
+  EXPECT_NEAR(got.y, want.y, kStripNear) << what << " column " << column;
+  EXPECT_NEAR(got.z, want.z, kStripNear) << what << " column " << column;
 }
 
-struct Strip {
+struct TestStrip {
   std::vector<CParticle*> list;
-  ~Strip() {
+  ~TestStrip() {
     for (CParticle* p : list) delete p;
   }
-  Strip(int columns, float radius, float start, int32_t tilt, int32_t arc) {
+  TestStrip(int columns, float radius, float start, int32_t tilt, int32_t arc) {
     for (int c = 0; c < columns; ++c) {
       auto* p = new CParticle(CVec3{}, CParticle::kEffectRenderFlags);
       SetRingStripColumn(*p, {c, 0, radius, 60.0f, start, tilt, arc});
@@ -45,17 +45,17 @@ struct Strip {
 };
 
 // Where a column's bottom and top stand, worked out from the geometry of the ring.
-CVec3 Bottom(float radius, float degrees) {
-  return {radius * std::cos(degrees * kPi / 180.0f), 0.0f, radius * std::sin(degrees * kPi / 180.0f)};
+CVec3 StripBottom(float radius, float degrees) {
+  return {radius * std::cos(degrees * kStripPi / 180.0f), 0.0f, radius * std::sin(degrees * kStripPi / 180.0f)};
 }
-CVec3 Top(float radius, float degrees, float tilt, float length) {
-  const CVec3 b = Bottom(radius, degrees);
-  const float reach = length * std::cos(tilt * kPi / 180.0f);
-  return {b.x + reach * std::cos(degrees * kPi / 180.0f), -length * std::sin(tilt * kPi / 180.0f),
-          b.z + reach * std::sin(degrees * kPi / 180.0f)};
+CVec3 StripTop(float radius, float degrees, float tilt, float length) {
+  const CVec3 b = StripBottom(radius, degrees);
+  const float reach = length * std::cos(tilt * kStripPi / 180.0f);
+  return {b.x + reach * std::cos(degrees * kStripPi / 180.0f), -length * std::sin(tilt * kStripPi / 180.0f),
+          b.z + reach * std::sin(degrees * kStripPi / 180.0f)};
 }
 
-struct StripCase {
+struct RingStripCase {
   const char* name;
   float start;
   int32_t tilt;
@@ -66,60 +66,61 @@ struct StripCase {
   float drawnLength;  // the wall's length after the clamp
 };
 
-class RingStripPlace : public ::testing::TestWithParam<StripCase> {};
+class RingStripPlace : public ::testing::TestWithParam<RingStripCase> {};
 
 TEST_P(RingStripPlace, ColumnsStandAtTheirStepsAndJoinTheirPredecessors) {
-  const StripCase& k = GetParam();
-  Strip strip(kRingStripColumns, 4.6f, k.start, k.tilt, k.arc);
+  const RingStripCase& k = GetParam();
+  TestStrip strip(kRingStripColumns, 4.6f, k.start, k.tilt, k.arc);
   strip.Place(k.height, k.clamp);
   for (int c = 0; c < kRingStripColumns; ++c) {
     const CParticle& p = *strip.list[static_cast<size_t>(c)];
     // Columns stand at whole degrees: the angle is truncated before it turns.
     const float degrees = std::fmod(std::trunc(k.stepDegrees * static_cast<float>(c) + k.start), 360.0f);
-    ExpectNear(CornerAt(p, 3), Bottom(4.6f, degrees), "bottom right", c);
-    ExpectNear(CornerAt(p, 1), Top(4.6f, degrees, static_cast<float>(k.tilt), k.drawnLength), "top right", c);
+    ExpectStripNear(StripCornerAt(p, 3), StripBottom(4.6f, degrees), "bottom right", c);
+    ExpectStripNear(StripCornerAt(p, 1), StripTop(4.6f, degrees, static_cast<float>(k.tilt), k.drawnLength),
+                    "top right", c);
     if (c == 0) {
       // Column 0 seeds the cursor and keeps its unit corners on the left.
-      ExpectNear(CornerAt(p, 0), CVec3{-1.0f, 1.0f, 1.0f}, "top left", c);
-      ExpectNear(CornerAt(p, 2), CVec3{-1.0f, -1.0f, 1.0f}, "bottom left", c);
+      ExpectStripNear(StripCornerAt(p, 0), CVec3{-1.0f, 1.0f, 1.0f}, "top left", c);
+      ExpectStripNear(StripCornerAt(p, 2), CVec3{-1.0f, -1.0f, 1.0f}, "bottom left", c);
       continue;
     }
     const CParticle& before = *strip.list[static_cast<size_t>(c - 1)];
-    ExpectNear(CornerAt(p, 0), CornerAt(before, 1), "top left", c);
-    ExpectNear(CornerAt(p, 2), CornerAt(before, 3), "bottom left", c);
+    ExpectStripNear(StripCornerAt(p, 0), StripCornerAt(before, 1), "top left", c);
+    ExpectStripNear(StripCornerAt(p, 2), StripCornerAt(before, 3), "bottom left", c);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Strips, RingStripPlace,
-                         ::testing::Values(StripCase{"upright", 0.0f, 90, 360, 60.0f, true, 18.0f, 60.0f},
-                                           StripCase{"leaning", 30.0f, 50, 360, 18.0f, true, 18.0f, 18.0f},
-                                           StripCase{"arc315", 0.0f, 90, 315, 60.0f, true, 15.0f, 60.0f},
-                                           StripCase{"negativeClamped", 0.0f, 90, 360, -20.0f, true, 18.0f, 0.0f},
-                                           StripCase{"negativeKept", 0.0f, 90, 360, -20.0f, false, 18.0f, -20.0f},
-                                           StripCase{"startPastATurn", 350.5f, 90, 360, 10.0f, true, 18.0f, 10.0f}),
+                         ::testing::Values(RingStripCase{"upright", 0.0f, 90, 360, 60.0f, true, 18.0f, 60.0f},
+                                           RingStripCase{"leaning", 30.0f, 50, 360, 18.0f, true, 18.0f, 18.0f},
+                                           RingStripCase{"arc315", 0.0f, 90, 315, 60.0f, true, 15.0f, 60.0f},
+                                           RingStripCase{"negativeClamped", 0.0f, 90, 360, -20.0f, true, 18.0f, 0.0f},
+                                           RingStripCase{"negativeKept", 0.0f, 90, 360, -20.0f, false, 18.0f, -20.0f},
+                                           RingStripCase{"startPastATurn", 350.5f, 90, 360, 10.0f, true, 18.0f, 10.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RingStrip, AFullArcClosesOnColumnZero) {
-  Strip strip(kRingStripColumns, 4.6f, 0.0f, 90, 360);
+  TestStrip strip(kRingStripColumns, 4.6f, 0.0f, 90, 360);
   strip.Place(60.0f);
   const CParticle& first = *strip.list.front();
   const CParticle& last = *strip.list.back();
-  ExpectNear(CornerAt(last, 1), CornerAt(first, 1), "top", 20);
-  ExpectNear(CornerAt(last, 3), CornerAt(first, 3), "bottom", 20);
+  ExpectStripNear(StripCornerAt(last, 1), StripCornerAt(first, 1), "top", 20);
+  ExpectStripNear(StripCornerAt(last, 3), StripCornerAt(first, 3), "bottom", 20);
 }
 
 TEST(RingStrip, AMissingColumnJoinsTheNextToTheOnePlacedBefore) {
-  Strip strip(kRingStripColumns, 4.6f, 0.0f, 90, 360);
+  TestStrip strip(kRingStripColumns, 4.6f, 0.0f, 90, 360);
   delete strip.list[5];
   strip.list.erase(strip.list.begin() + 5);
   strip.Place(60.0f);
-  ExpectNear(CornerAt(*strip.list[5], 0), CornerAt(*strip.list[4], 1), "top left", 6);
+  ExpectStripNear(StripCornerAt(*strip.list[5], 0), StripCornerAt(*strip.list[4], 1), "top left", 6);
 }
 
 class RingStripDraw : public kestest::ActorTest {};
 
 TEST_F(RingStripDraw, ColumnsFromOneDrawTheirSliceAndColumnZeroNone) {
-  Strip strip(kRingStripColumns, 4.6f, 0.0f, 90, 360);
+  TestStrip strip(kRingStripColumns, 4.6f, 0.0f, 90, 360);
   for (CParticle* p : strip.list) {
     p->m_position = CVec3{0.0f, 0.0f, 50.0f};
     p->m_alpha = 80;
@@ -140,9 +141,9 @@ TEST_F(RingStripDraw, ColumnsFromOneDrawTheirSliceAndColumnZeroNone) {
 }
 
 // The camera turn is a turn about x by 450 - pitch degrees, then about y by -yaw.
-CVec3 TurnedByHand(const CVec3& p, float pitch, float yaw) {
-  const float a = (450.0f - pitch) * kPi / 180.0f;
-  const float b = (360.0f - yaw) * kPi / 180.0f;
+CVec3 StripTurnedByHand(const CVec3& p, float pitch, float yaw) {
+  const float a = (450.0f - pitch) * kStripPi / 180.0f;
+  const float b = (360.0f - yaw) * kStripPi / 180.0f;
   const float y = std::cos(a) * p.y + std::sin(a) * p.z;
   const float z = std::cos(a) * p.z - std::sin(a) * p.y;
   return {std::cos(b) * p.x - std::sin(b) * z, y, std::cos(b) * z + std::sin(b) * p.x};
@@ -153,14 +154,14 @@ TEST(RingStrip, TurnQuadToCameraTurnsAFlatSquare) {
   for (const auto& [pitch, yaw] : {std::pair{-45.0f, 0.0f}, std::pair{-60.0f, 90.0f}, std::pair{-30.0f, 315.0f}}) {
     CVec3 points[4] = {square[0], square[1], square[2], square[3]};
     TurnQuadToCamera(points, pitch, yaw);
-    for (int k = 0; k < 4; ++k) ExpectNear(points[k], TurnedByHand(square[k], pitch, yaw), "turned", k);
+    for (int k = 0; k < 4; ++k) ExpectStripNear(points[k], StripTurnedByHand(square[k], pitch, yaw), "turned", k);
   }
   // At pitch -45 and yaw 0 the far edge of the square rises toward the camera and comes nearer.
   CVec3 points[4] = {square[0], square[1], square[2], square[3]};
   TurnQuadToCamera(points, -45.0f, 0.0f);
   const float half = 2.0f * std::sqrt(0.5f);
-  ExpectNear(points[1], CVec3{2.0f, half, -half}, "far right", 1);
-  ExpectNear(points[2], CVec3{-2.0f, -half, half}, "near left", 2);
+  ExpectStripNear(points[1], CVec3{2.0f, half, -half}, "far right", 1);
+  ExpectStripNear(points[2], CVec3{-2.0f, -half, half}, "near left", 2);
 }
 
 }  // namespace
