@@ -709,6 +709,12 @@ std::string LoginWalk::WatchTheDemoWorld() {
     return "the second character did not come back: " + wrong;
   }
   KeepPictureAfter("walker-back", 300);
+  // The second character keeps a shop: its sign comes back into view with it.
+  if (!wanderer->shopTitle.empty()) {
+    const std::string sign = "game: shop sign of " + std::to_string(wanderer->id) + ": " + wanderer->shopTitle;
+    if (!WaitForWorldTrace(sign, kStepMs)) return "no trace \"" + sign + "\"" + Context();
+    KeepPictureAfter("shop-sign", 300);
+  }
   if (std::string wrong = SeesPotionGlow(*wanderer); !wrong.empty()) return wrong;
   if (std::string wrong = WatchChatAndSkill(); !wrong.empty()) return wrong;
   if (std::string wrong = SeesRoundWhisper(*wanderer, enteredAt); !wrong.empty()) return wrong;

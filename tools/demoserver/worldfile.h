@@ -72,6 +72,9 @@ struct ActorData {
   std::string says;  // its whisper answer, empty for none
   std::string roundWhisper;  // whispered to every player with the first step of each round; empty for none
   TalkData talk;             // empty for an actor that does not talk
+  // Its vending shop: the sign over it (empty for none) and what it sells, looked into by 0x0130.
+  std::string shopTitle;
+  std::vector<serverpackets::VendorWare> wares;
 };
 
 // A ground skill unit that lies on the map from the start (0x011F at each player's entry).

@@ -151,9 +151,9 @@ struct PurchaseFailure {
   uint32_t colour;
 };
 constexpr PurchaseFailure kPurchaseFailures[] = {
-    {1, PurchaseFailure::kWithText, 55, kFailedColour},  {2, PurchaseFailure::kWithText, 56, kFailedColour},
-    {4, PurchaseFailure::kWithStock, 0, kFailedColour},  {5, PurchaseFailure::kOwnLine, 281, kFailedColour},
-    {6, PurchaseFailure::kOwnLine, 1695, kFailedColour}, {7, PurchaseFailure::kOwnLine, 1797, kNoSaleColour},
+    {1, PurchaseFailure::kWithText, 55, kFailedColour},   {2, PurchaseFailure::kWithText, 56, kFailedColour},
+    {4, PurchaseFailure::kWithStock, 0, kFailedColour},   {5, PurchaseFailure::kOwnLine, 281, kFailedColour},
+    {6, PurchaseFailure::kOwnLine, 1695, kFailedColour},  {7, PurchaseFailure::kOwnLine, 1797, kNoSaleColour},
     {8, PurchaseFailure::kWithText, 1878, kFailedColour},
 };
 // Reasons 6 and 7 say their line without looking for the item.
@@ -196,8 +196,7 @@ constexpr intptr_t kOpenShop = 1;
 void HandleMyShopStock(CGameMode& mode, const PacketView& packet) {
   // A replay has no set-up window to have sent the opening: its step runs here.
   if (CGameMode::IsReplayPlaying()) {
-    SendGameModeMsg(mode, kReqOpenVending, reinterpret_cast<intptr_t>(RequestValues.m_vendingTitle.c_str()),
-                    kOpenShop);
+    SendGameModeMsg(mode, kReqOpenVending, reinterpret_cast<intptr_t>(RequestValues.m_vendingTitle.c_str()), kOpenShop);
   }
   ItemListState* lists = ContextItemLists();
   if (!lists) return;

@@ -107,8 +107,8 @@ class GuildRelations : public kestest::GamePacketTest {
     int id;
     const char* text;
   };
-  static constexpr MessageText kTexts[] = {{394, "allied already"}, {396, "allied"},     {1717, "no alliance"},
-                                           {495, "hostile"},        {1718, "no hostility"}};
+  static constexpr MessageText kTexts[] = {
+      {394, "allied already"}, {396, "allied"}, {1717, "no alliance"}, {495, "hostile"}, {1718, "no hostility"}};
   kestest::WindowNoticeSpy windows;
   bool madeGuilds = false;
 };
@@ -206,7 +206,9 @@ TEST_F(GuildRelations, GuildChatIsTakenWithinItsLengths) {
 TEST_F(GuildRelations, EmblemsAreKeptWithinTheLimit) {
   InstanceCGuildMgr()->m_emblemSizeLimit = 16;
   context->m_snap.m_serverName = "North";
-  const auto kept = [&](const char* name) { return std::filesystem::exists(dir.File(std::string("_tmpEmblem/") + name)); };
+  const auto kept = [&](const char* name) {
+    return std::filesystem::exists(dir.File(std::string("_tmpEmblem/") + name));
+  };
   Feed(Emblem(88, 2, 17));
   EXPECT_FALSE(kept("North_88_2.ebm"));
   EXPECT_TRUE(windows.told.empty());

@@ -85,7 +85,8 @@ struct StockEntry {
 
 std::vector<StockEntry> VendorStockList(const ItemListState& lists) {
   std::vector<StockEntry> out;
-  for (const CItemRecord& r : lists.m_vendorStockList) out.push_back({r.m_index, r.GetItemNumber(), r.m_count, r.m_price});
+  for (const CItemRecord& r : lists.m_vendorStockList)
+    out.push_back({r.m_index, r.GetItemNumber(), r.m_count, r.m_price});
   return out;
 }
 
@@ -269,9 +270,16 @@ TEST_F(Vending, FailedPurchasesSayTheirReason) {
     const char* line;  // null: none
   };
   const Case cases[] = {
-      {3, 1, "failed: no money"}, {3, 2, "failed: too heavy"}, {3, 4, ": only 6 left"}, {3, 8, "failed: too rich"},
-      {3, 5, "trading"},          {9, 6, "wrong shop"},        {9, 7, "no sale"},       {9, 1, nullptr},
-      {3, 0, nullptr},            {3, 3, nullptr},
+      {3, 1, "failed: no money"},
+      {3, 2, "failed: too heavy"},
+      {3, 4, ": only 6 left"},
+      {3, 8, "failed: too rich"},
+      {3, 5, "trading"},
+      {9, 6, "wrong shop"},
+      {9, 7, "no sale"},
+      {9, 1, nullptr},
+      {3, 0, nullptr},
+      {3, 3, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(+c.reason);
