@@ -20,6 +20,7 @@
 #include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/itemrecords.h"
+#include "modes/game/packets/shopwindows.h"
 #include "modes/game/shopmodestate.h"
 #include "network/packetids.h"
 #include "platform/clock.h"
@@ -30,19 +31,6 @@
 #include "world/world.h"
 
 namespace vending {
-
-constexpr const char* kBoxCaption = "\xB8\xDE\xBD\xC3\xC1\xF6";  // "메시지"
-constexpr int kBoxWidth = 280;
-constexpr int kBoxHeight = 120;
-
-void TellWindow(UIWindow* window, int message, intptr_t a1 = 0, intptr_t a2 = 0) {
-  if (window) window->HandleMessage(nullptr, message, a1, a2, 0, 0);
-}
-
-UIWindow* OpenWindow(int id) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
-  return windows ? windows->CreateWindowById(id) : nullptr;
-}
 
 void VendingLine(const std::string& text, uint32_t colour) {
   if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
@@ -71,7 +59,8 @@ void HandleShopSetupAllowed(CGameMode& mode, const PacketView& packet) {
   if (ItemListState* lists = ContextItemLists()) lists->ClearShopSetupList();
   IContextWindowNotices& windows = ContextWindowNotices();
   if (windows.IsWindowOpen(kWindowIdChatRoom) || windows.IsWindowOpen(kWindowIdChatRoomMake)) {
-    windows.ShowMessageBox(GetMsgString(kMsgShopBesideChatRoom), kBoxCaption, kBoxWidth, kBoxHeight);
+    windows.ShowMessageBox(GetMsgString(kMsgShopBesideChatRoom), shopwindows::kBoxCaption, shopwindows::kBoxWidth,
+                           shopwindows::kBoxHeight);
     SendGameModeMsg(mode, kReqCloseVending);
     return;
   }
@@ -122,12 +111,12 @@ void HandleVendorStock(CGameMode&, const PacketView& packet) {
     ReadVendorEntry63(packet, kStockEntriesAt + i * kVendorEntry63, record);
     lists->AddVendorStockItem(record);
   }
-  UIWindow* stock = OpenWindow(kWindowIdMerchantItemShop);
-  TellWindow(stock, kWndMsgRefreshData);
-  TellWindow(stock, kWndMsgOwnerActor, owner);
-  UIWindow* purchase = OpenWindow(kWindowIdMerchantItemPurchase);
-  TellWindow(purchase, kWndMsgRefreshData);
-  TellWindow(purchase, kWndMsgOwnerActor, owner, packet.U32(kStockShopAt));
+  UIWindow* stock = shopwindows::Open(kWindowIdMerchantItemShop);
+  shopwindows::Tell(stock, kWndMsgRefreshData);
+  shopwindows::Tell(stock, kWndMsgOwnerActor, owner);
+  UIWindow* purchase = shopwindows::Open(kWindowIdMerchantItemPurchase);
+  shopwindows::Tell(purchase, kWndMsgRefreshData);
+  shopwindows::Tell(purchase, kWndMsgOwnerActor, owner, packet.U32(kStockShopAt));
   ShopModeState.isShopBrowsing = 1;
   plat::LogTrace("game: vendor %u, %zu items", owner, count);
 }
@@ -204,10 +193,8 @@ void HandleMyShopStock(CGameMode& mode, const PacketView& packet) {
   const size_t count = ListRecordCount(packet, kMyStockEntriesAt, kMyShopEntry57);
   if (count == 0) {
     SendGameModeMsg(mode, kReqCloseShopWindows);
-    if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
-      windows->CloseWindowById(kWindowIdMerchantItemShop);
-      windows->CloseWindowById(kWindowIdMerchantItemPurchase);
-    }
+    shopwindows::Close(kWindowIdMerchantItemShop);
+    shopwindows::Close(kWindowIdMerchantItemPurchase);
     lists->ClearVendorLists();
     return;
   }

@@ -18,6 +18,7 @@
 #include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/itemrecords.h"
+#include "modes/game/packets/shopwindows.h"
 #include "modes/game/shopmodestate.h"
 #include "network/packetids.h"
 #include "ui/uiwindow.h"
@@ -26,23 +27,6 @@
 #include "world/world.h"
 
 namespace vendingsetup {
-
-constexpr const char* kSetupBoxCaption = "\xB8\xDE\xBD\xC3\xC1\xF6";  // "메시지"
-constexpr int kSetupBoxWidth = 280;
-constexpr int kSetupBoxHeight = 120;
-
-void TellSetupWindow(UIWindow* window, int message, intptr_t a1 = 0, intptr_t a2 = 0) {
-  if (window) window->HandleMessage(nullptr, message, a1, a2, 0, 0);
-}
-
-UIWindow* OpenSetupWindow(int id) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
-  return windows ? windows->CreateWindowById(id) : nullptr;
-}
-
-void CloseSetupWindow(int id) {
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CloseWindowById(id);
-}
 
 // ---- 0x0A28: the own shop opened, or not ----
 
@@ -56,8 +40,8 @@ constexpr uint32_t kNoShopHereColour = 0xFF;
 
 void EndShopAttempt(CGameMode& mode) {
   SendGameModeMsg(mode, kReqCloseShopWindows);
-  CloseSetupWindow(kWindowIdMerchantItemShop);
-  CloseSetupWindow(kWindowIdMerchantItemPurchase);
+  shopwindows::Close(kWindowIdMerchantItemShop);
+  shopwindows::Close(kWindowIdMerchantItemPurchase);
   if (ItemListState* lists = ContextItemLists()) {
     lists->ClearVendorLists();
     lists->ClearMyShopList();
@@ -69,20 +53,20 @@ void HandleVendingOpenResult(CGameMode& mode, const PacketView& packet) {
   UIWindowMgr* windows = InstanceUIWindowMgr();
   switch (result) {
     case kShopOpened:
-      TellSetupWindow(OpenSetupWindow(kWindowIdMerchantItemMyShop), kWndMsgRefreshData);
+      shopwindows::Tell(shopwindows::Open(kWindowIdMerchantItemMyShop), kWndMsgRefreshData);
       // The set-up window prints its sale list as it closes; until its class lands it has none.
-      CloseSetupWindow(kWindowIdMerchantShopMake);
+      shopwindows::Close(kWindowIdMerchantShopMake);
       ShopModeState.isShopOpen = 1;
       break;
     case kShopFailed:
       EndShopAttempt(mode);
-      ContextWindowNotices().ShowMessageBox(GetMsgString(kMsgVendingFailed), kSetupBoxCaption, kSetupBoxWidth,
-                                            kSetupBoxHeight);
-      CloseSetupWindow(kWindowIdMerchantShopMake);
+      ContextWindowNotices().ShowMessageBox(GetMsgString(kMsgVendingFailed), shopwindows::kBoxCaption,
+                                            shopwindows::kBoxWidth, shopwindows::kBoxHeight);
+      shopwindows::Close(kWindowIdMerchantShopMake);
       break;
     case kShopNotHere:
       EndShopAttempt(mode);
-      CloseSetupWindow(kWindowIdMerchantShopMake);
+      shopwindows::Close(kWindowIdMerchantShopMake);
       if (windows) {
         windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(GetMsgString(kMsgNoShopHere)),
                                   kNoShopHereColour, 0, 0);
@@ -123,14 +107,14 @@ void HandleBuyingStoreItemList(CGameMode&, const PacketView& packet) {
     lists->AddVendorStockItem(record);
   }
   const uint32_t owner = packet.U32(kStoreOwnerAt);
-  UIWindow* shop = OpenSetupWindow(kWindowIdBuyingStoreItemShop);
-  TellSetupWindow(shop, kWndMsgRefreshData);
-  TellSetupWindow(shop, kWndMsgOwnerActor, owner);
-  TellSetupWindow(shop, kWndMsgShopValue, packet.U32(kStoreLimitAt));
-  UIWindow* sell = OpenSetupWindow(kWindowIdBuyingStoreItemSell);
-  TellSetupWindow(sell, kWndMsgRefreshData);
-  TellSetupWindow(sell, kWndMsgOwnerActor, owner, packet.U32(kStoreIdAt));
-  TellSetupWindow(OpenSetupWindow(kWindowIdBuyingStoreMirrorSell), kWndMsgRefreshData);
+  UIWindow* shop = shopwindows::Open(kWindowIdBuyingStoreItemShop);
+  shopwindows::Tell(shop, kWndMsgRefreshData);
+  shopwindows::Tell(shop, kWndMsgOwnerActor, owner);
+  shopwindows::Tell(shop, kWndMsgShopValue, packet.U32(kStoreLimitAt));
+  UIWindow* sell = shopwindows::Open(kWindowIdBuyingStoreItemSell);
+  shopwindows::Tell(sell, kWndMsgRefreshData);
+  shopwindows::Tell(sell, kWndMsgOwnerActor, owner, packet.U32(kStoreIdAt));
+  shopwindows::Tell(shopwindows::Open(kWindowIdBuyingStoreMirrorSell), kWndMsgRefreshData);
   ShopModeState.isShopOpen = 1;
 }
 
