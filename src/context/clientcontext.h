@@ -528,8 +528,9 @@ class CClientContext : public PlayerState,
   void SaveMiniPartyInfo();
   void LoadMiniPartyInfo();
   // Keeps the emblem as received in the emblem folder, in place of the guild's earlier version on
-  // this server.
-  void SaveGuildEmblem(std::span<const uint8_t> bytes, int32_t guildId, int32_t version);
+  // this server. The earlier version goes only once the new one is written: false, and nothing
+  // changed, when the name or the write fails.
+  bool SaveGuildEmblem(std::span<const uint8_t> bytes, int32_t guildId, int32_t version);
   void NoteCounterRaise(const SkillInfoRecord& record);
   void ClearCounters();
   void FlushCounterRemovals();

@@ -6,6 +6,7 @@
 #include "core/file/diskpath.h"
 #include "core/file/filesystem.h"
 #include "platform/files.h"
+#include "platform/log.h"
 
 void CClientContext::SaveMiniPartyInfo() {
   const std::string text = WriteMiniPartyLines(m_party.m_miniPartyList, GetCharacterName());
@@ -23,23 +24,28 @@ void CClientContext::LoadMiniPartyInfo() {
   files->FreeBuffer(bytes);
 }
 
-void CClientContext::SaveGuildEmblem(std::span<const uint8_t> bytes, int32_t guildId, int32_t version) {
-  if (guildId == m_guildId) GetContextHooks().setEmblemVersion(guildId, version);
+bool CClientContext::SaveGuildEmblem(std::span<const uint8_t> bytes, int32_t guildId, int32_t version) {
   // The server part is escaped already; the name still passes the one rule for names from outside.
   const std::string name = EmblemFileName(m_snap.m_serverName, guildId, version);
-  if (!AcceptConfinedName(name, "emblem")) return;
+  if (!AcceptConfinedName(name, "emblem")) return false;
   const std::string folder = DiskPathOf(kEmblemFolderName);
-  if (!plat::IsDirectory(folder) && !plat::CreateDirectory(folder)) return;
+  if (!plat::IsDirectory(folder) && !plat::CreateDirectory(folder)) return false;
+  const std::string diskName = DiskNameOf(name);
+  const std::string path = folder + "/" + diskName;
+  if (!plat::WriteFileAtomically(path, bytes.data(), bytes.size())) {
+    plat::LogWarning("emblem %d version %d could not be written: the earlier one stays", guildId, version);
+    return false;
+  }
   // Only the folder itself is searched: an emblem never lives in a subfolder.
   std::vector<plat::DirEntry> entries;
   plat::ListDirectory(folder, entries);
   const std::string& server = m_snap.m_serverName;
   for (const plat::DirEntry& entry : entries) {
-    if (entry.isDirectory || !IsEmblemFileOf(entry.name, server, guildId)) continue;
-    const std::string path = folder + "/" + entry.name;
-    plat::MakeWritable(path);
-    plat::DeleteFile(path);
+    if (entry.isDirectory || entry.name == diskName || !IsEmblemFileOf(entry.name, server, guildId)) continue;
+    const std::string older = folder + "/" + entry.name;
+    plat::MakeWritable(older);
+    plat::DeleteFile(older);
   }
-  const std::string path = folder + "/" + DiskNameOf(name);
-  plat::WriteFileAtomically(path, bytes.data(), bytes.size());
+  if (guildId == m_guildId) GetContextHooks().setEmblemVersion(guildId, version);
+  return true;
 }

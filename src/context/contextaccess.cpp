@@ -96,7 +96,7 @@ void ContextSaveMiniPartyInfo() { return InstanceCClientContext()->SaveMiniParty
 void ContextUpdateFriendEntry(uint32_t charId, const std::string& name) {
   return InstanceCClientContext()->UpdateFriendEntry(charId, name);
 }
-void ContextSaveGuildEmblem(std::span<const uint8_t> bytes, int32_t guildId, int32_t version) {
+bool ContextSaveGuildEmblem(std::span<const uint8_t> bytes, int32_t guildId, int32_t version) {
   return InstanceCClientContext()->SaveGuildEmblem(bytes, guildId, version);
 }
 void ContextGetEquipSlotOrAmmoItem(CItemRecord& out, int slot) {

@@ -12,6 +12,8 @@ struct RequestValuesData {
   int32_t m_guildNoticeOption = 1;
   int32_t m_isCameraShakeOn = 1;
   std::string m_vendingTitle;
+  // The slots the server allows the next vending shop (3 to 13).
+  int32_t m_shopSlotCount = 0;
   uint16_t m_lastMailValue = 0;
   // The name the party settings window will found the party with.
   std::string m_partyNameToCreate;

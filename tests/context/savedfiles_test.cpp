@@ -120,6 +120,20 @@ TEST_F(SavedFilesTest, ANewEmblemVersionReplacesTheOldOneOfThatServerOnly) {
   ResetContextHooks();
 }
 
+// A write that fails (its place is taken by a folder) keeps the earlier version and tells nobody.
+TEST_F(SavedFilesTest, AFailedEmblemWriteKeepsTheEarlierVersion) {
+  std::vector<std::pair<int32_t, int32_t>> told;
+  GetContextHooks().setEmblemVersion = [&](int32_t guild, int32_t version) { told.push_back({guild, version}); };
+  context->m_guildId = 12;
+  context->m_snap.m_serverName = "North";
+  EXPECT_TRUE(context->SaveGuildEmblem(BytesOf("v1"), 12, 1));
+  std::filesystem::create_directories(dir.File("_tmpEmblem/North_12_2.ebm"));
+  EXPECT_FALSE(context->SaveGuildEmblem(BytesOf("v2"), 12, 2));
+  EXPECT_EQ(kestest::ReadTextFile(dir.File("_tmpEmblem/North_12_1.ebm")), "v1");
+  EXPECT_EQ(told, (std::vector<std::pair<int32_t, int32_t>>{{12, 1}}));
+  ResetContextHooks();
+}
+
 TEST_F(SavedFilesTest, HostileServerNamesStayInsideTheEmblemFolder) {
   std::filesystem::create_directories(dir.File("_tmpEmblem/sub"));
   kestest::WriteTextFile(dir.File("_tmpEmblem/sub/a_5_1.ebm"), "deeper");

@@ -720,6 +720,12 @@ std::string LoginWalk::WatchTheDemoWorld() {
       "effect: kind " + std::to_string(effectStep->effect) + " for " + std::to_string(bloblet->id);
   if (!WaitForWorldTrace(whirlwind, kStepMs)) return "the monster's whirlwind did not start" + Context();
   KeepPictureAfter("whirlwind", 1000);
+  // The second character keeps a shop: its sign comes back into view with it.
+  if (!wanderer->shopTitle.empty()) {
+    const std::string sign = "game: shop sign of " + std::to_string(wanderer->id) + ": " + wanderer->shopTitle;
+    if (!WaitForWorldTrace(sign, kStepMs)) return "no trace \"" + sign + "\"" + Context();
+    KeepPictureAfter("shop-sign", 300);
+  }
   if (std::string wrong = SeesPotionGlow(*wanderer); !wrong.empty()) return wrong;
   if (!WaitForWorldTrace(whirlwind + " ends", kStepMs)) return "the monster's whirlwind did not end" + Context();
   if (std::string wrong = WatchChatAndSkill(); !wrong.empty()) return wrong;

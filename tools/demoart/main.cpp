@@ -580,6 +580,25 @@ void WriteChatArt(const std::string& basic, const std::function<void(const std::
   for (int i = 0; i < 3; ++i) put(basic + "/dialog_btn" + std::to_string(i) + ".bmp", ArrowButton(12, 16, 0, faces[i]));
 }
 
+// The vending sign's icon: a counter under a red and white awning, on the colour key.
+Pixels ShopSignIcon() {
+  constexpr int kSide = 16;
+  Pixels c(kSide, kSide, kMagenta);
+  for (int x = 1; x < kSide - 1; ++x) {
+    const uint32_t stripe = (x / 3) % 2 ? 0xF4F0E8 : 0xC83830;
+    for (int y = 1; y < 6; ++y) c.At(x, y) = stripe;
+    c.At(x, 6) = kFrameDark;
+  }
+  for (int y = 7; y < kSide - 1; ++y) {
+    c.At(2, y) = c.At(kSide - 3, y) = 0x6A4A2A;
+  }
+  for (int y = 10; y < kSide - 1; ++y) {
+    for (int x = 3; x < kSide - 3; ++x) c.At(x, y) = y == 10 ? 0x8A6238 : 0xB88850;
+  }
+  c.Polygon({{6, 8}, {9, 8}, {9, 10}, {6, 10}}, kGold);
+  return c;
+}
+
 bool WriteSkin(const std::string& interface) {
   const std::string basic = interface + "/basic_interface";
   if (!plat::CreateDirectories(basic)) return false;
@@ -620,6 +639,7 @@ bool WriteSkin(const std::string& interface) {
   put(interface + "/sysbox_md.bmp", BoxTile(8));
   put(interface + "/sysbox_rd.bmp", BoxTile(4 | 8));
   put(interface + "/sysbox_bg.bmp", BoxTile(0));
+  put(interface + "/shop.bmp", ShopSignIcon());
   // Dialog buttons and their hover and pressed looks.
   const char* suffixes[] = {".bmp", "_a.bmp", "_b.bmp"};
   for (int state = 0; state < 3; ++state) {

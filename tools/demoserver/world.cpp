@@ -221,6 +221,10 @@ void DemoWorld::UpdateViews() {
       if (shown && seen == viewer->seen.end()) {
         viewer->connection->Send(mover->Appearance());
         viewer->seen.push_back(mover->id);
+        // A vendor's sign comes with it each time it comes into view.
+        if (const LiveActor* actor = FindActor(mover->id); actor && !actor->data->shopTitle.empty()) {
+          viewer->connection->Send(serverpackets::ShopSignPacket(mover->id, actor->data->shopTitle));
+        }
       } else if (!shown && seen != viewer->seen.end()) {
         viewer->connection->Send(serverpackets::ActorGonePacket(mover->id, kGoneOutOfSight));
         viewer->seen.erase(seen);

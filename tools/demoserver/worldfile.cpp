@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <limits>
+#include <string>
 
 #include "platform/files.h"
 
@@ -268,6 +270,39 @@ void ReadParty(Row& r, WorldData& w) {
   actor->partyName = r.Text(2);
 }
 
+void ReadShop(Row& r, WorldData& w) {
+  ActorData* actor = NamedActor(r, w);
+  if (r.Text(1).empty() || r.Text(1).size() > 80) r.Fail("a shop's title has 1 to 80 bytes");
+  if (actor) actor->shopTitle = r.Text(1);
+}
+
+// ITEM TYPE PRICE COUNT OPTIONS: OPTIONS are the random option ids joined by ':' (each of value 1),
+// or "-" for none; the shop numbers its wares from 1.
+void ReadWare(Row& r, WorldData& w) {
+  ActorData* actor = NamedActor(r, w);
+  serverpackets::VendorWare ware;
+  ware.item.itemNumber = static_cast<int32_t>(r.Number(1, 1, kInt32Max));
+  ware.item.type = static_cast<uint8_t>(r.Number(2, 0, 255));
+  ware.price = static_cast<uint32_t>(r.Number(3, 0, kInt32Max));
+  ware.item.count = static_cast<int16_t>(r.Number(4, 1, kInt16Max));
+  const std::string options = r.Text(5);
+  size_t used = 0;
+  for (size_t at = 0; options != "-" && at <= options.size();) {
+    const size_t end = std::min(options.find(':', at), options.size());
+    const std::string id = options.substr(at, end - at);
+    if (id.empty() || id.find_first_not_of("0123456789") != std::string::npos || id.size() > 5 ||
+        used == std::size(ware.item.options)) {
+      r.Fail("a ware's options are at most five numbers joined by ':', or \"-\"");
+      return;
+    }
+    ware.item.options[used++] = {static_cast<uint16_t>(std::stoi(id)), 1, 0};
+    at = end + 1;
+  }
+  if (!actor) return;
+  ware.item.index = static_cast<int16_t>(actor->wares.size() + 1);
+  actor->wares.push_back(ware);
+}
+
 // The client's pages hold about 2,000 bytes and its menus as many; the demo's stay short.
 constexpr size_t kMaxTalkBytes = 400;
 constexpr char kOptionSeparator = ':';
@@ -350,6 +385,8 @@ constexpr RowKind kRowKinds[] = {
     {"reply", 3, ReadTextAnswer},
     {"unit", 4, ReadUnit},
     {"health", 3, ReadHealth},
+    {"shop", 2, ReadShop},
+    {"ware", 6, ReadWare},
     {"drop", 5, ReadDrop},
     {"shortcut", 2, ReadShortcut},
 };

@@ -78,6 +78,9 @@ struct ActorData {
   // The party it leads and asks each player in view to join after its first step; 0 for none.
   uint32_t partyId = 0;
   std::string partyName;
+  // Its vending shop: the sign over it (empty for none) and what it sells, looked into by 0x0130.
+  std::string shopTitle;
+  std::vector<serverpackets::VendorWare> wares;
 };
 
 // A ground skill unit that lies on the map from the start (0x011F at each player's entry).

@@ -661,4 +661,40 @@ Bytes ShortcutListPacket(int8_t page, uint16_t kind, const std::vector<ShortcutE
   return p;
 }
 
+Bytes ShopSignPacket(uint32_t ownerId, const std::string& title) {
+  Bytes p;
+  Put16(p, 0x0131);
+  Put32(p, ownerId);
+  PutText(p, title, 80);
+  return p;
+}
+
+Bytes VendorStockPacket(uint32_t ownerId, uint32_t shopId, const std::vector<VendorWare>& wares) {
+  Bytes p;
+  Put16(p, 0x0800);
+  Put16(p, 0);
+  Put32(p, ownerId);
+  Put32(p, shopId);
+  for (const VendorWare& w : wares) {
+    const ItemEntry& item = w.item;
+    Put32(p, w.price);
+    Put16(p, static_cast<uint16_t>(item.count));
+    Put16(p, static_cast<uint16_t>(item.index));
+    Put8(p, item.type);
+    Put32(p, static_cast<uint32_t>(item.itemNumber));
+    Put8(p, item.identified ? 1 : 0);
+    Put8(p, item.damaged ? 1 : 0);
+    Put8(p, item.refine);
+    for (int32_t card : item.cards) Put32(p, static_cast<uint32_t>(card));
+    for (const ItemEntry::Option& o : item.options) {
+      Put16(p, o.id);
+      Put16(p, o.value);
+      Put8(p, o.parameter);
+    }
+    Put32(p, item.wearLocation);
+    Put16(p, 0);  // extra value 3
+  }
+  return SetLength(p);
+}
+
 }  // namespace serverpackets

@@ -183,4 +183,14 @@ struct ShortcutEntry {
 // the page to show; slots past the entries given are empty.
 Bytes ShortcutListPacket(int8_t page, uint16_t kind, const std::vector<ShortcutEntry>& entries);
 
+// 0x0131: the vending shop's sign over its owner (the title in its 80 bytes, unterminated when full).
+Bytes ShopSignPacket(uint32_t ownerId, const std::string& title);
+// One item a vendor sells: an inventory entry with the shop's price.
+struct VendorWare {
+  ItemEntry item;
+  uint32_t price = 0;
+};
+// 0x0800: the vendor's stock, 63-byte entries behind the owner's and the shop's ids.
+Bytes VendorStockPacket(uint32_t ownerId, uint32_t shopId, const std::vector<VendorWare>& wares);
+
 }  // namespace serverpackets

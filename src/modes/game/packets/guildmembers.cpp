@@ -20,7 +20,7 @@ constexpr size_t kMemberLevelAt = 16;
 constexpr size_t kMemberContributionAt = 18;
 constexpr size_t kMemberOnlineAt = 22;
 constexpr size_t kMemberPositionAt = 26;
-constexpr size_t kMemberMemoAt = 30;
+constexpr size_t kMemberMemoAt = guildmembers::kHeadBytes;
 constexpr size_t kMemberMemoBytes = 50;
 constexpr const char* kNamelessMark = "<NAMELESS>";
 
@@ -41,7 +41,7 @@ std::string GuildMemberName(int32_t charId) {
   return std::string(unknown ? unknown : "") + kNamelessMark;
 }
 
-GuildMemberInfo ReadGuildMemberEntry(const PacketView& packet, size_t at) {
+GuildMemberInfo ReadGuildMemberHead(const PacketView& packet, size_t at) {
   GuildMemberInfo member;
   member.accountId = packet.I32(at + kMemberAccountAt);
   member.charId = packet.I32(at + kMemberCharacterAt);
@@ -53,6 +53,11 @@ GuildMemberInfo ReadGuildMemberEntry(const PacketView& packet, size_t at) {
   member.contribution = packet.I32(at + kMemberContributionAt);
   member.online = packet.I32(at + kMemberOnlineAt);
   member.positionId = packet.I32(at + kMemberPositionAt);
+  return member;
+}
+
+GuildMemberInfo ReadGuildMemberEntry(const PacketView& packet, size_t at) {
+  GuildMemberInfo member = ReadGuildMemberHead(packet, at);
   member.memberText = std::string(packet.FixedText(at + kMemberMemoAt, kMemberMemoBytes));
   return member;
 }

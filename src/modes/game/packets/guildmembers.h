@@ -15,6 +15,7 @@ inline constexpr size_t kEntryBytes = 80;
 inline constexpr size_t kNameBytes = 24;
 inline constexpr size_t kNamedEntryBytes = kEntryBytes + kNameBytes;
 inline constexpr size_t kNameAt = kEntryBytes;  // of a named entry
+inline constexpr size_t kHeadBytes = 30;
 
 }  // namespace guildmembers
 
@@ -22,8 +23,10 @@ inline constexpr size_t kNameAt = kEntryBytes;  // of a named entry
 // unknown-name text followed by "<NAMELESS>".
 std::string GuildMemberName(int32_t charId);
 
-// One member entry from `at`: ids, look, job, level, contribution, online state, position and memo.
-// The name and the position name stay empty, the share 0.
+// The 30 bytes every member entry begins with, from `at`: ids, look, job, level, contribution,
+// online state and position. The rest stays empty, the share 0.
+GuildMemberInfo ReadGuildMemberHead(const PacketView& packet, size_t at);
+// The head and the memo after it (the 80-byte entry).
 GuildMemberInfo ReadGuildMemberEntry(const PacketView& packet, size_t at);
 
 // Whether the character is the player's own.

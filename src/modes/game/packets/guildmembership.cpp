@@ -46,8 +46,7 @@ constexpr int kMsgOwnLeft = 489;
 constexpr int kMsgOwnExpelled = 490;
 
 void GuildLine(const std::string& text, uint32_t colour) {
-  ContextWindowNotices().ManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(text.c_str()), colour,
-                                        kGuildKind);
+  ContextWindowNotices().ManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(text.c_str()), colour, kGuildKind);
 }
 
 void GuildMessageLine(int message, uint32_t colour) {

@@ -114,6 +114,11 @@ size_t ListRecordCount(const PacketView& packet, size_t recordSize) {
   return (packet.Length() - kListRecordsAt) / recordSize;
 }
 
+size_t ListRecordCount(const PacketView& packet, size_t firstAt, size_t recordSize) {
+  if (recordSize == 0 || packet.Length() < firstAt) return 0;
+  return (packet.Length() - firstAt) / recordSize;
+}
+
 void ReadItemCards(const PacketView& packet, size_t at, CItemRecord& out) {
   for (int i = 0; i < CItemRecord::kCardSlots; ++i) {
     out.m_cards[i] = packet.I32(at + 4 * static_cast<size_t>(i));

@@ -36,6 +36,8 @@ inline constexpr size_t kOptionBlockBytes = 25;
 // field, which a packet above 32,767 bytes would turn negative): trailing bytes that make no whole
 // record are ignored.
 size_t ListRecordCount(const PacketView& packet, size_t recordSize);
+// The same for a list whose records begin at `firstAt`.
+size_t ListRecordCount(const PacketView& packet, size_t firstAt, size_t recordSize);
 
 void ReadEquipItem30(const PacketView& packet, size_t at, CItemRecord& out);
 void ReadEquipItem34(const PacketView& packet, size_t at, CItemRecord& out);
@@ -56,3 +58,10 @@ void ReadItemOptions(const PacketView& packet, size_t at, CItemRecord& out);
 
 // The four card slots at `at`.
 void ReadItemCards(const PacketView& packet, size_t at, CItemRecord& out);
+
+// A vending shop's entries (vendingentries.cpp): an item of another player's shop, 63 bytes, and
+// one of the player's own shop, its first 57 bytes. The price goes into both price members.
+inline constexpr size_t kVendorEntry63 = 63;
+inline constexpr size_t kMyShopEntry57 = 57;
+void ReadVendorEntry63(const PacketView& packet, size_t at, CItemRecord& out);
+void ReadMyShopEntry57(const PacketView& packet, size_t at, CItemRecord& out);

@@ -17,6 +17,7 @@
 #include "modes/game/requests/requestservices.h"
 #include "modes/game/requests/shoplists.h"
 #include "modes/game/requests/socialpackets.h"
+#include "modes/game/shopmodestate.h"
 #include "network/packetids.h"
 #include "network/replaymgr.h"
 #include "ui/uireplayrecords.h"
@@ -96,6 +97,7 @@ A ReqNpcChooseBuy(CGameMode& mode, A a1, A, A, A) { return ChooseSellBuy(mode, a
 
 A ReqCloseShopWindows(CGameMode& mode, A, A, A, A) {
   mode.m_isNpcTalking = 0;
+  ShopModeState.isShopOpen = 0;
   for (int id : kShopWindows) Windows().CloseWindowById(id);
   mode.HandleMessage(kReqShowIllustration, reinterpret_cast<A>(""), -1, 0, 0);
   return 0;

@@ -22,6 +22,7 @@
 #include "support/game_packet_fixture.h"
 #include "support/map_writers.h"
 #include "ui/controls/gage.h"
+#include "ui/controls/signs.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ class DemoWorldTest : public GamePacketTest {
     return true;
   }
   // Whether the server's log (read once it has stopped) names the packet id.
-  bool ServerTook(const char* id) const {
+  bool ServerTook(const std::string& id) const {
     for (const std::string& line : log) {
       if (line.find(id) != std::string::npos) return true;
     }
@@ -300,6 +301,36 @@ TEST_F(DemoWorldTest, TheNamesAskedForComeBackAsNameCards) {
   EXPECT_EQ(mode->m_nameCards.GetCard(bloblet.id).Text(1), bloblet.name);
   EXPECT_EQ(mode->m_nameCards.GetCard(guide.id).Text(1), guide.name);
   EXPECT_FALSE(mode->m_nameCards.GetCard(999999).m_isComplete);
+}
+
+// The second character keeps a shop: its sign comes with it into view, and a look into the shop
+// brings its wares with their options.
+TEST_F(DemoWorldTest, TheSecondCharacterShowsItsShopAndItsWares) {
+  ASSERT_TRUE(EnterDemoWorld());
+  const demoserver::ActorData& wanderer = Actor("Wanderer");
+  ASSERT_FALSE(wanderer.shopTitle.empty());
+  ASSERT_TRUE(PassUntil([&] { return Find(wanderer.id) && Find(wanderer.id)->m_titleWnd2; }));
+  const auto* sign = dynamic_cast<const UIMerchantShopTitle*>(Find(wanderer.id)->m_titleWnd2);
+  ASSERT_NE(sign, nullptr);
+  EXPECT_EQ(sign->ShownText(), wanderer.shopTitle);
+  // What a double click on the sign sends: 0x0130 with the owner's id.
+  uint8_t look[6] = {0x30,
+                     0x01,
+                     static_cast<uint8_t>(wanderer.id),
+                     static_cast<uint8_t>(wanderer.id >> 8),
+                     static_cast<uint8_t>(wanderer.id >> 16),
+                     static_cast<uint8_t>(wanderer.id >> 24)};
+  InstanceCKesConnection()->SendPacket(static_cast<int>(sizeof look), look);
+  ASSERT_TRUE(PassUntil([&] { return context->m_vendorStockList.Count() == 2; }));
+  const CItemRecord& armour = context->m_vendorStockList.Records()[1];
+  EXPECT_EQ(armour.GetItemNumber(), wanderer.wares[1].item.itemNumber);
+  EXPECT_EQ(armour.m_price, static_cast<int32_t>(wanderer.wares[1].price));
+  ASSERT_EQ(armour.m_optionCount, 2);
+  EXPECT_EQ(armour.m_options[0], 3);
+  EXPECT_EQ(armour.m_options[5], 7);
+  InstanceCKesConnection()->Disconnect();
+  server->Stop();
+  EXPECT_TRUE(ServerTook("shop of " + std::to_string(wanderer.id) + " looked into"));
 }
 
 }  // namespace

@@ -38,9 +38,9 @@ struct MessageText {
   const char* text;
 };
 constexpr MessageText kTexts[] = {
-    {374, "created"},  {375, "already"},   {376, "taken"},         {405, "no item"},     {2687, "not here"},
-    {378, "other"},    {379, "refused"},   {380, "accepted"},      {381, "full"},        {2090, "offline"},
-    {364, "%s left"},  {365, "why: %s"},   {370, "%s expelled"},   {371, "cause: %s"},   {489, "you left"},
+    {374, "created"},  {375, "already"}, {376, "taken"},       {405, "no item"},   {2687, "not here"},
+    {378, "other"},    {379, "refused"}, {380, "accepted"},    {381, "full"},      {2090, "offline"},
+    {364, "%s left"},  {365, "why: %s"}, {370, "%s expelled"}, {371, "cause: %s"}, {489, "you left"},
     {490, "you went"}, {581, "Unknown"},
 };
 
@@ -143,8 +143,8 @@ TEST_F(GuildMembership, FoundingResultsSayTheirLines) {
     intptr_t colour;
     bool closes;
   };
-  const Case cases[] = {{0, "created", 0xFFFF00, true}, {1, "already", 0x00FFFF, false},
-                        {2, "taken", 0x00FFFF, false},  {3, "no item", 0x00FFFF, false},
+  const Case cases[] = {{0, "created", 0xFFFF00, true},   {1, "already", 0x00FFFF, false},
+                        {2, "taken", 0x00FFFF, false},    {3, "no item", 0x00FFFF, false},
                         {4, "not here", 0x00FFFF, false}, {5, nullptr, 0, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(+c.result);
@@ -237,9 +237,9 @@ TEST_F(GuildMembership, AnExpelledMemberIsRecorded) {
   EXPECT_EQ(GuildInfo.leftMembers[0].charId, 0);
   EXPECT_EQ(GuildInfo.leftMembers[1].name, "Cy");
   EXPECT_EQ(Lines(), (LineList{{"Unknown<NAMELESS> expelled", 0x00FFFF},
-                            {"cause: rude", 0x00FFFF},
-                            {"Cy expelled", 0x00FFFF},
-                            {"cause: late", 0x00FFFF}}));
+                               {"cause: rude", 0x00FFFF},
+                               {"Cy expelled", 0x00FFFF},
+                               {"cause: late", 0x00FFFF}}));
 }
 
 TEST_F(GuildMembership, TheExpelledListsReplaceTheRecord) {

@@ -1,0 +1,4 @@
+// The game mode's shop standing.
+#include "modes/game/shopmodestate.h"
+
+ShopModeStateData ShopModeState;
