@@ -7,27 +7,34 @@
 #include <string>
 #include <vector>
 
+#include "context/clientcontext.h"
+#include "context/idrules.h"
 #include "context/itemliststate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
 #include "core/shell/shellstate.h"
+#include "data/msgformat.h"
 #include "data/msgstringtable.h"
 #include "network/packetids.h"
 #include "platform/log.h"
+#include "platform/window.h"
+#include "platform/wintypes.h"
 #include "ui/controls/scrollbar.h"
 #include "ui/controls/tab.h"
 #include "ui/controls/tabcontrol.h"
 #include "ui/controls/uibutton.h"
 #include "ui/draggeditem.h"
 #include "ui/skinmgr.h"
+#include "ui/uimessagebox.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
 #include "windows/character/dialogparts.h"
 #include "windows/item/itemdrag.h"
 #include "windows/item/itemdropcntwnd.h"
+#include "windows/item/shoplistparts.h"
 
 REGISTER_WINDOW(kWindowIdItem, UIItemWnd);
 
@@ -58,7 +65,19 @@ constexpr int32_t kMenuIconCommand = 269;
 constexpr int32_t kMenuIconInventory = 177;
 constexpr uint8_t kToOtherTab = 1;
 constexpr uint8_t kToFavorites = 0;
-constexpr int32_t kMsgMailAttach = 104;  // to the mail compose window: a1 index, a2 amount
+constexpr int32_t kMsgMailAttach = 104;
+constexpr int32_t kConfirmedUseItem = 12802;
+constexpr int kMsgConfirmUse = 2373;
+constexpr int kMsgConfirmOpen = 1226;
+constexpr int kMsgNoMagnifier = 2735;
+constexpr int kMsgHover = 183;
+constexpr int kMsgHoverWithOptions = 2551;
+constexpr int32_t kArrowType = 6;
+constexpr int32_t kBoxType = 18;
+constexpr int kYesNoBox = 2;
+constexpr int kBoxWidth = 280;
+constexpr int kBoxHeight = 120;
+constexpr int32_t kMagnifiers[] = {611, 12325};  // to the mail compose window: a1 index, a2 amount
 
 // The item types of the three ordinary tabs.
 bool IsOneOf(int32_t type, std::initializer_list<int32_t> types) {
@@ -286,6 +305,106 @@ void UIItemWnd::OnLButtonDown(int x, int y) {
   CItemRecord fresh;
   lists->GetInventoryItem(fresh, shown.m_index);
   if (fresh.m_index != 0) StartItemDrag(kDragFromInventory, fresh, fresh.m_count);
+}
+
+void UIItemWnd::OnLButtonDblClk(int x, int y) {
+  if (y <= kTitleHeight - 1) {
+    HandleMessage(nullptr, kWndMsgCommand, kCmdMinimize, 0, 0, 0);
+    return;
+  }
+  if (plat::Window().IsKeyDown(VK_SHIFT)) return;
+  const CItemRecord record = GetItemAt(x, y);
+  if (record.m_index != 0) UseOrWear(record);
+}
+
+void UIItemWnd::UseOrWear(const CItemRecord& record) {
+  const int32_t index = record.m_index;
+  const int32_t type = record.m_type;
+  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  if (IsOneOf(type, {0, 1, 2})) {
+    if (record.GetItemNumber() == kConfirmedUseItem && mgr &&
+        mgr->MessageBox(GetMsgString(kMsgConfirmUse), kYesNoBox, 1, 0, 0, UIMessageBox::kKoreanCaption, kBoxWidth,
+                        kBoxHeight, 0) == kBtnNo) {
+      return;
+    }
+    SendInventoryRequest(kReqUseItem, index);
+    return;
+  }
+  if (IsOneOf(type, {3, 7})) return;
+  if (type == kArrowType) {
+    SendInventoryRequest(kReqSelectArrowItem, index);
+    return;
+  }
+  if (IsOneOf(type, {10, 16, 17, 19})) {
+    if (record.m_wearState == 0) SendInventoryRequest(kReqEquipPlain, index, record.m_wearLocation);
+    return;
+  }
+  if (type == kBoxType) {
+    const std::string text = FormatMessageText(GetMsgString(kMsgConfirmOpen), {record.GetDisplayName()});
+    if (mgr && mgr->MessageBox(text.c_str(), kYesNoBox, 1, 0, 0, UIMessageBox::kKoreanCaption, kBoxWidth, kBoxHeight,
+                               0) == kBtnYes) {
+      SendInventoryRequest(kReqUseItem, index);
+    }
+    return;
+  }
+  if (!record.m_isIdentified || record.m_wearLocation == 0 || record.m_wearState != 0) return;
+  if (UIWindow* refining = mgr ? mgr->FindWindowById(kWindowIdRefining) : nullptr) {
+    refining->HandleMessage(this, kWndMsgRefreshData, index, 0, 0, 0);
+    return;
+  }
+  SendInventoryRequest(kReqEquipItem, index, record.m_wearLocation);
+}
+
+void UIItemWnd::Appraise(const CItemRecord& record) {
+  if (IdRules::IsPetEggItem(record.GetItemNumber())) return;
+  const ItemListState* lists = ContextItemLists();
+  int32_t magnifiers = 0;
+  if (lists) {
+    for (int32_t number : kMagnifiers) {
+      CItemRecord held;
+      lists->FindInventoryItemByNumber(held, number, false);
+      magnifiers += held.m_index != 0 ? held.m_count : 0;
+    }
+  }
+  if (magnifiers < 1) shoplist::RedChatLine(kMsgNoMagnifier);
+  // The server decides whether the appraisal goes through.
+  if (m_curTab != kEquipmentTab || record.m_isIdentified) return;
+  const auto index = static_cast<uint16_t>(record.m_index);
+  dialogparts::SendPacket({static_cast<uint8_t>(kPacket0A35 & 0xFF), static_cast<uint8_t>(kPacket0A35 >> 8),
+                           static_cast<uint8_t>(index & 0xFF), static_cast<uint8_t>(index >> 8)});
+}
+
+void UIItemWnd::OnRButtonDown(int x, int y) {
+  const CItemRecord record = GetItemAt(x, y);
+  if (record.m_index == 0) return;
+  const bool alt = plat::Window().IsKeyDown(VK_MENU);
+  const bool ctrl = plat::Window().IsKeyDown(VK_CONTROL);
+  if (ctrl) {
+    Appraise(record);
+    return;
+  }
+  if (alt) return;  // the quick move waits for the item windows' shared gate
+  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  if (UIWindow* detail = mgr ? mgr->CreateWindowById(kWindowIdItemCollection) : nullptr) {
+    detail->HandleMessage(nullptr, kWndMsgShowItemDescription, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
+  }
+}
+
+void UIItemWnd::OnMouseHover(int x, int y) {
+  const CItemRecord record = GetItemAt(x, y);
+  CMode* mode = CModeRunner::CurrentMode();
+  if (record.m_index == 0 || !mode) return;
+  const std::string name = record.GetDisplayName();
+  const std::string text =
+      record.m_isIdentified && record.m_optionCount != 0
+          ? FormatMessageText(GetMsgString(kMsgHoverWithOptions), {name, record.m_optionCount, record.m_count})
+          : FormatMessageText(GetMsgString(kMsgHover), {name, record.m_count});
+  int gx = 0, gy = 0;
+  GetGlobalPos(gx, gy);
+  gx += kLeftMargin + kCell * ((x - kLeftMargin) / kCell);
+  gy += 1 + kCell * ((y - kTitleHeight) / kCell);
+  const CClientContext* context = InstanceCClientContext();
+  mode->ShowBalloonNotice(text.c_str(), gx, gy, context ? context->GetItemNameColor(record) : 0, 0);
 }
 
 int64_t UIItemWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {

@@ -21,6 +21,7 @@ class UIItemWnd : public UIItemBaseWnd {
   static constexpr int32_t kCmdMinimize = 185;
   static constexpr int32_t kMsgFinishDrop = 38;
   static constexpr int32_t kBaseSlots = 100;
+  static constexpr int32_t kEquipmentTab = 1;
   // The filters every restore sets.
   static constexpr int32_t kRestoredRadio1 = 3;
   static constexpr int32_t kRestoredRadio2 = 3;
@@ -33,6 +34,9 @@ class UIItemWnd : public UIItemBaseWnd {
   void OnDraw() override;
   void OnDrop(int x, int y, const void* item) override;
   void OnLButtonDown(int x, int y) override;
+  void OnLButtonDblClk(int x, int y) override;
+  void OnRButtonDown(int x, int y) override;
+  void OnMouseHover(int x, int y) override;
   void SaveLayout() override;
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
 
@@ -53,6 +57,11 @@ class UIItemWnd : public UIItemBaseWnd {
   void ToggleMinimized();
   void FinishDrop();
   void SendTabMove(int32_t index, bool toFavorites);
+  // A double click by the record's type: use, arrows, wear.
+  void UseOrWear(const CItemRecord& record);
+  // Ctrl + right click: the magnifier's line when none is held, and the appraisal request on the
+  // equipment tab for an unidentified item.
+  void Appraise(const CItemRecord& record);
 
   UIRectInfo* m_savedInfo = nullptr;
   UIBitmapButton* m_baseButton = nullptr;      // child

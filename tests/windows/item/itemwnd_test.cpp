@@ -14,7 +14,9 @@
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "data/itemrecord.h"
+#include "data/msgstringtable.h"
 #include "platform/log.h"
+#include "platform/wintypes.h"
 #include "ui/controls/tab.h"
 #include "ui/controls/tabcontrol.h"
 #include "ui/draggeditem.h"
@@ -225,6 +227,74 @@ TEST_F(Inventory, ClosingClearsTheNewMarks) {
   OpenInventory();
   Manager().CloseWindowById(kWindowIdItem);
   EXPECT_EQ(context->m_inventoryList.FindIndex(2)->m_flagB, 0);
+}
+
+TEST_F(Inventory, ADoubleClickUsesOrWearsByType) {
+  CItemRecord sword = Held(6, 1201, 4, 1);
+  sword.m_wearLocation = 2;
+  CItemRecord worn = Held(7, 1202, 4, 1);
+  worn.m_wearLocation = 2;
+  worn.m_wearState = 2;
+  CItemRecord unknown = Held(8, 1203, 4, 1);
+  unknown.m_wearLocation = 2;
+  unknown.m_isIdentified = 0;
+  CItemRecord hat = Held(9, 5001, 10, 1);
+  hat.m_wearLocation = 256;
+  struct Case {
+    CItemRecord record;
+    int tab;
+    Messages want;
+  };
+  const Case cases[] = {
+      {Held(2, 501, 0, 3), 0, {{kReqUseItem, 2}}},
+      {Held(3, 1750, 6, 10), 2, {{kReqSelectArrowItem, 3}}},
+      {Held(10, 7001, 3, 1), 2, {}},
+      {hat, 2, {{kReqEquipPlain, 9}}},
+      {sword, 1, {{kReqEquipItem, 6}}},
+      {worn, 1, {}},
+      {unknown, 1, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.record.m_index);
+    context->m_inventoryList.Clear();
+    context->m_inventoryList.Append(c.record);
+    UIItemWnd* w = OpenInventory();
+    w->HandleMessage(nullptr, kWndMsgTabChosen, c.tab, 0, 0, 0);
+    EXPECT_EQ(InMode([&] { w->OnLButtonDblClk(45, 22); }), c.want);
+    Manager().CloseWindowById(kWindowIdItem);
+  }
+}
+
+TEST_F(Inventory, CtrlAndRightClickAppraisesOnTheEquipmentTabOnly) {
+  SetMsgStringForTest(2735, "no magnifier");
+  window.keysDown.insert(VK_CONTROL);
+  CItemRecord unknown = Held(0x0203, 1203, 4, 1);
+  unknown.m_isIdentified = 0;
+  context->m_inventoryList.Clear();
+  context->m_inventoryList.Append(unknown);
+  struct Case {
+    int tab;
+    std::vector<std::vector<uint8_t>> want;
+  };
+  // The line is shown even where the request then goes: the server decides.
+  const Case cases[] = {{1, {{0x35, 0x0A, 0x03, 0x02}}}, {0, {}}};
+  for (const Case& c : cases) {
+    sent.clear();
+    UIItemWnd* w = OpenInventory();
+    w->SetFilters(3, 3, 4);
+    w->HandleMessage(nullptr, kWndMsgTabChosen, c.tab, 0, 0, 0);
+    if (c.tab == 0) {
+      // Listed on tab 0 through its favourite flag's absence: an unidentified usable item.
+      context->m_inventoryList.FindIndex(0x0203)->m_type = 0;
+      w->HandleMessage(nullptr, kWndMsgRefreshData, 0, 0, 0, 0);
+    }
+    ASSERT_EQ(w->Items().size(), 1u) << c.tab;
+    InMode([&] { w->OnRButtonDown(45, 22); });
+    EXPECT_EQ(sent, c.want) << c.tab;
+    Manager().CloseWindowById(kWindowIdItem);
+  }
+  window.keysDown.clear();
+  SetMsgStringForTest(2735, nullptr);
 }
 
 }  // namespace
