@@ -16,6 +16,8 @@ inline constexpr int32_t kDragFromSell = 5;
 inline constexpr int32_t kDragFromStorage = 6;
 inline constexpr int32_t kDragFromCart = 9;
 inline constexpr int32_t kDragFromMail = 15;
+inline constexpr int32_t kDragFromSwapFirst = 17;
+inline constexpr int32_t kDragFromSwapSecond = 18;
 // The extra value of drags that come from no equipment slot.
 inline constexpr int32_t kDragNoSlot = -1;
 

@@ -37,16 +37,16 @@ using T = AmountTold;
 
 constexpr int32_t kPurchaseLimit = 30000;
 constexpr int32_t kCashShopLimit = 100;
-constexpr int kMsgAmountLimit = 1704;
+constexpr int kMsgAmountTooMany = 1704;
 constexpr int kMsgBarterTooMany = 807;
 constexpr int kMsgBarterEquipped = 3665;
 constexpr int kAmountBoxWidth = 280;
 constexpr int kAmountBoxHeight = 120;
-constexpr int kEditX = 15;
-constexpr int kEditY = 22;
-constexpr int kEditWidth = 80;
-constexpr int kEditHeight = 16;
-constexpr int kEditGrey = 232;
+constexpr int kAmountEditX = 15;
+constexpr int kAmountEditY = 22;
+constexpr int kAmountEditWidth = 80;
+constexpr int kAmountEditHeight = 16;
+constexpr int kAmountEditGrey = 232;
 constexpr int kNameX = 15;
 constexpr int kNameY = 6;
 constexpr int kNameWidthLess = 30;
@@ -98,7 +98,7 @@ void RefuseInChat(int msgId, const std::string& text) {
   shoplist::RedChatLine(msgId, text.empty() ? nullptr : text.c_str());
 }
 
-std::string LimitText(int32_t limit) { return FormatMessageText(GetMsgString(kMsgAmountLimit), {limit}); }
+std::string LimitText(int32_t limit) { return FormatMessageText(GetMsgString(kMsgAmountTooMany), {limit}); }
 
 // The most the source holds for this drag; -1: stop without telling anyone.
 int32_t SourceAmount(AmountSource source, const UIDraggedItem& drag) {
@@ -187,10 +187,10 @@ int32_t UIItemDropCntWnd::ParseAmount(const std::string& text) {
 
 void UIItemDropCntWnd::OnCreate(int width, int) {
   m_amountEdit = new UIEditCtrl();
-  m_amountEdit->Create(kEditWidth, kEditHeight);
-  m_amountEdit->Move(kEditX, kEditY);
+  m_amountEdit->Create(kAmountEditWidth, kAmountEditHeight);
+  m_amountEdit->Move(kAmountEditX, kAmountEditY);
   m_amountEdit->m_maxLength = kAmountChars;
-  m_amountEdit->SetBackColor(kEditGrey, kEditGrey, kEditGrey);
+  m_amountEdit->SetBackColor(kAmountEditGrey, kAmountEditGrey, kAmountEditGrey);
   AddChild(m_amountEdit);
   m_nameText = new UIStaticText();
   m_nameText->Create(width - kNameWidthLess, kNameHeight);
@@ -304,7 +304,7 @@ void UIItemDropCntWnd::MoveByRow(const AmountModeRow& row, int32_t v, UIDraggedI
   int32_t& count = drag.fields.words[kDragWordCount];
   if (row.source == S::kNone) {
     count = row.limit > 0 ? std::min(v, row.limit) : v;
-    if (row.limit > 0 && count == row.limit) RefuseInChat(kMsgAmountLimit, LimitText(row.limit));
+    if (row.limit > 0 && count == row.limit) RefuseInChat(kMsgAmountTooMany, LimitText(row.limit));
   } else {
     const int32_t m = SourceAmount(row.source, drag);
     if (m < 0) return;
@@ -320,7 +320,7 @@ void UIItemDropCntWnd::MoveToCashShop(int32_t mode, int32_t v, UIDraggedItem& dr
     if (v < 1) return;
     count = std::min(v, kCashShopLimit);
     if (count == kCashShopLimit) {
-      const std::string text = FormatMessageText(GetMsgString(kMsgAmountLimit), {kCashShopLimit});
+      const std::string text = FormatMessageText(GetMsgString(kMsgAmountTooMany), {kCashShopLimit});
       if (UIWindowMgr* mgr = Windows()) {
         mgr->MessageBox(text.c_str(), 0, 1, 0, 0, UIMessageBox::kKoreanCaption, kAmountBoxWidth, kAmountBoxHeight, 0);
       }

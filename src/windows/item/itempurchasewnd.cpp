@@ -49,19 +49,19 @@ constexpr int kMsgPurchaseTitle = 166;
 constexpr int kMsgSecondEquipment = 119;
 constexpr int kMsgNotEnoughMoney = 55;
 constexpr int kMsgNotEnoughCash = 1254;
-constexpr int kMsgAmountLimit = 1704;
+constexpr int kMsgPurchaseTooMany = 1704;
 constexpr const char* kTooManyCashEntries =
     "\xC7\xD1 \xB9\xF8\xBF\xA1 10\xB0\xB3 \xC0\xCC\xBB\xF3 \xB1\xB8\xB8\xC5 \xC7\xD2 "
     "\xBC\xF6 \xBE\xF8\xBD\xC0\xB4\xCF\xB4\xD9.";
 // More kinds than one purchase request carries: refused here so that nothing is lost.
 constexpr const char* kTooManyKinds = "Too many kinds of goods for one purchase: take some back first.";
 constexpr const char* kCashWordKorea = "\xC4\xB3\xBD\xC3";
-constexpr int kEditParkedAt = -100;
-constexpr int kEditX = 110;
-constexpr int kEditBottomLess = 50;
-constexpr int kEditWidth = 64;
-constexpr int kEditHeight = 16;
-constexpr int kEditGrey = 232;
+constexpr int kPointsEditParkedAt = -100;
+constexpr int kPointsEditX = 110;
+constexpr int kPointsEditBottomLess = 50;
+constexpr int kPointsEditWidth = 64;
+constexpr int kPointsEditHeight = 16;
+constexpr int kPointsEditGrey = 232;
 constexpr int kTotalWidth = 160;
 constexpr int kNameWidth = 95;
 constexpr int kPurchaseDefaultX = 280;
@@ -96,10 +96,10 @@ bool UIItemPurchaseWnd::IsSingleEquipmentType(int32_t type) {
 
 void UIItemPurchaseWnd::OnCreate(int width, int height) {
   m_pointsEdit = new UIEditCtrl();
-  m_pointsEdit->Create(kEditWidth, kEditHeight);
+  m_pointsEdit->Create(kPointsEditWidth, kPointsEditHeight);
   m_pointsEdit->m_maxLength = kPointsChars;
-  m_pointsEdit->Move(kEditParkedAt, kEditParkedAt);
-  m_pointsEdit->SetBackColor(kEditGrey, kEditGrey, kEditGrey);
+  m_pointsEdit->Move(kPointsEditParkedAt, kPointsEditParkedAt);
+  m_pointsEdit->SetBackColor(kPointsEditGrey, kPointsEditGrey, kPointsEditGrey);
   m_pointsEdit->SetText("0");
   AddChild(m_pointsEdit);
   if (UIWindowMgr* mgr = InstanceUIWindowMgr()) mgr->SetFocus(m_pointsEdit);
@@ -139,8 +139,8 @@ void UIItemPurchaseWnd::SetCashMode(bool cash) {
 
 void UIItemPurchaseWnd::PlaceChildren() {
   if (m_pointsEdit) {
-    if (m_cashMode) m_pointsEdit->Move(kEditX, m_h - kEditBottomLess);
-    else m_pointsEdit->Move(kEditParkedAt, kEditParkedAt);
+    if (m_cashMode) m_pointsEdit->Move(kPointsEditX, m_h - kPointsEditBottomLess);
+    else m_pointsEdit->Move(kPointsEditParkedAt, kPointsEditParkedAt);
   }
 }
 
@@ -214,7 +214,7 @@ void UIItemPurchaseWnd::TakeDrop() {
   }
   if (static_cast<int64_t>(existing) + amount > shoplist::kPurchaseLimit) {
     amount = shoplist::kPurchaseLimit - existing;
-    shoplist::RedChatLine(0, FormatMessageText(GetMsgString(kMsgAmountLimit), {shoplist::kPurchaseLimit}).c_str());
+    shoplist::RedChatLine(0, FormatMessageText(GetMsgString(kMsgPurchaseTooMany), {shoplist::kPurchaseLimit}).c_str());
   }
   if (amount > 0) {
     if (money < cost) {

@@ -32,8 +32,8 @@ WINDOW_CLOSE_STEP(kWindowIdItemSell, shoplist::CloseShopList);
 
 namespace {
 
-constexpr int kMsgSellTitle = 168;
-constexpr int kMsgExchangeTitle = 1569;
+constexpr int kMsgSellListTitle = 168;
+constexpr int kMsgExchangeListTitle = 1569;
 constexpr int kMsgExchangeConfirm = 1584;
 constexpr int kSellTitleWidth = 90;
 constexpr int kSellNameWidth = 100;
@@ -54,7 +54,7 @@ std::string SellTotalLine(int64_t total) { return "Total : " + shoplist::Grouped
 }  // namespace
 
 void UIItemSellWnd::OnCreate(int width, int height) {
-  AddTotalTitleAndButtons(width, height, m_exchange ? kMsgExchangeTitle : kMsgSellTitle, kSellTitleWidth,
+  AddTotalTitleAndButtons(width, height, m_exchange ? kMsgExchangeListTitle : kMsgSellListTitle, kSellTitleWidth,
                           m_exchange ? "btn_exchange" : "btn_sell");
   if (!m_exchange) m_totalText->SetText(SellTotalLine(0).c_str(), 0);
   AddGrip(width, height, UIResizer::kEdgeBottom);

@@ -35,9 +35,9 @@ constexpr int kShopChipColumn = 2;
 constexpr int kShopChipRow = 2;
 constexpr int kShopAltBar = 2;
 constexpr int kMsgShopTitle = 167;
-constexpr int kMsgSellTitle = 185;
-constexpr int kMsgBuyTitle = 186;
-constexpr int kMsgExchangeTitle = 1568;
+constexpr int kMsgShopSellTitle = 185;
+constexpr int kMsgShopBuyTitle = 186;
+constexpr int kMsgShopExchangeTitle = 1568;
 constexpr int kMsgSkipAmount = 295;
 constexpr int kCaptionX = 16;
 constexpr int kCaptionY = 2;
@@ -89,7 +89,7 @@ void UIItemShopWnd::SetMode(bool sell, bool cash) {
   m_cashMode = cash && !m_secondKind ? 1 : 0;
   m_sellMode = sell ? 1 : 0;
   m_showCounts = m_sellMode;
-  const int title = m_secondKind ? kMsgExchangeTitle : (sell ? kMsgSellTitle : kMsgBuyTitle);
+  const int title = m_secondKind ? kMsgShopExchangeTitle : (sell ? kMsgShopSellTitle : kMsgShopBuyTitle);
   if (m_caption) m_caption->SetTextFitWidth(GetMsgString(title));
   if (m_skipAmountCheck) {
     m_skipAmountCheck->SetHidden(sell ? 0 : 1);

@@ -1,0 +1,457 @@
+// The inventory: its tabs and filters, the refresh and its trace, the saved layout, minimising,
+// lifting, drops by source kind and their finish, and the count under the grid.
+#include "windows/item/itemwnd.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "context/clientcontext.h"
+#include "context/idrules.h"
+#include "context/itemliststate.h"
+#include "core/shell/gamerequestids.h"
+#include "core/shell/messagenumbers.h"
+#include "core/shell/mode.h"
+#include "core/shell/moderunner.h"
+#include "core/shell/shellstate.h"
+#include "data/msgformat.h"
+#include "data/msgstringtable.h"
+#include "network/packetids.h"
+#include "platform/log.h"
+#include "platform/window.h"
+#include "platform/wintypes.h"
+#include "ui/controls/scrollbar.h"
+#include "ui/controls/tab.h"
+#include "ui/controls/tabcontrol.h"
+#include "ui/controls/uibutton.h"
+#include "ui/draggeditem.h"
+#include "ui/skinmgr.h"
+#include "ui/uimessagebox.h"
+#include "ui/uirectinfo.h"
+#include "ui/uiwindowfactory.h"
+#include "ui/uiwindowmgr.h"
+#include "windows/character/dialogparts.h"
+#include "windows/item/itemdrag.h"
+#include "windows/item/itemdropcntwnd.h"
+#include "windows/item/shoplistparts.h"
+
+REGISTER_WINDOW(kWindowIdItem, UIItemWnd);
+
+namespace {
+
+constexpr int kMsgInventoryTitle = 106;
+constexpr int kTabTexts[UIItemWnd::kTabCount] = {1465, 2050, 1471, 2051};
+constexpr uint32_t kFavoritesTabColour = 0xFFDECE;
+constexpr int kTabThickness = 17;
+constexpr int kTabPadding = 10;
+constexpr int kTabX = 3;
+constexpr int kTabY = 18;
+constexpr int kCountX = 35;
+constexpr int kCountBottomLess = 15;
+constexpr int kCountFont = 11;
+constexpr uint32_t kCountGrey = 0x232323;
+constexpr uint32_t kCountRed = 0x0000FF;
+constexpr uint32_t kCountBlack = 0;
+constexpr int kInventoryDefaultX = 0;
+constexpr int kInventoryDefaultY = 120;
+constexpr int kInventoryDefaultWidth = 280;
+constexpr int kInventoryDefaultHeight = 120;
+constexpr int kTitleButtonX = 3;
+constexpr int kMinimizeRightLess = 28;
+constexpr int kCloseRightLess = 14;
+constexpr int kTitleButtonY = 3;
+constexpr int32_t kMenuIconCommand = 269;
+constexpr int32_t kMenuIconInventory = 177;
+constexpr uint8_t kToOtherTab = 1;
+constexpr uint8_t kToFavorites = 0;
+constexpr int32_t kMsgMailAttach = 104;
+constexpr int32_t kConfirmedUseItem = 12802;
+constexpr int kMsgConfirmUse = 2373;
+constexpr int kMsgConfirmOpen = 1226;
+constexpr int kMsgNoMagnifier = 2735;
+constexpr int kMsgHover = 183;
+constexpr int kMsgHoverWithOptions = 2551;
+constexpr int32_t kArrowType = 6;
+constexpr int32_t kBoxType = 18;
+constexpr int kYesNoBox = 2;
+constexpr int kBoxWidth = 280;
+constexpr int kBoxHeight = 120;
+constexpr int32_t kMagnifiers[] = {611, 12325};  // to the mail compose window: a1 index, a2 amount
+
+// The item types of the three ordinary tabs.
+bool IsOneOf(int32_t type, std::initializer_list<int32_t> types) {
+  return std::find(types.begin(), types.end(), type) != types.end();
+}
+
+void SendInventoryRequest(int message, intptr_t a1 = 0, intptr_t a2 = 0) {
+  if (CMode* mode = CModeRunner::CurrentMode()) mode->HandleMessage(message, a1, a2, 0, 0);
+}
+
+// Closing the inventory clears the marks of new items and tells the menu icons.
+bool CloseInventory(UIWindowMgr& mgr, int id) {
+  if (ItemListState* lists = ContextItemLists()) lists->ClearInventoryFlagB();
+  const bool closed = mgr.RunUsualCloseStep(id);
+  if (UIWindow* menu = mgr.FindWindowById(kWindowIdMenuIcon)) {
+    menu->HandleMessage(nullptr, kWndMsgCommand, kMenuIconCommand, kMenuIconInventory, 0, 0);
+  }
+  return closed;
+}
+
+}  // namespace
+
+WINDOW_CLOSE_STEP(kWindowIdItem, CloseInventory);
+
+bool UIItemWnd::IsListedOnTab(const CItemRecord& record, int tab, int32_t radio1, int32_t radio2, int32_t radio3) {
+  if (record.m_index == 0) return false;
+  if (record.m_flagA == 1) return tab == kFavoritesTab;
+  const int32_t type = record.m_type;
+  switch (tab) {
+    case 0:
+      if (radio1 == 0) return type == 0;
+      if (radio1 == 2) return type == 1 || type == 2;
+      if (radio1 == 3) return IsOneOf(type, {0, 1, 2, 18});
+      return false;
+    case 1:
+      if (radio2 == 0) return IsOneOf(type, {5, 8, 9});
+      if (radio2 == 1) return IsOneOf(type, {4, 11, 12, 13, 14});
+      if (radio2 == 3) return IsOneOf(type, {4, 5, 8, 9, 11, 12, 13, 14, 15});
+      return false;
+    case 2: return radio3 == 4 && IsOneOf(type, {3, 6, 7, 10, 16, 17, 19});
+    default: return false;
+  }
+}
+
+std::string UIItemWnd::CountText(int32_t held, int32_t limit) {
+  return std::to_string(held) + "/" + std::to_string(limit);
+}
+
+uint32_t UIItemWnd::CountColour(int32_t held, int32_t limit) { return held < limit ? kCountGrey : kCountRed; }
+
+void UIItemWnd::SetFilters(int32_t radio1, int32_t radio2, int32_t radio3) {
+  m_curRadio1 = radio1;
+  m_curRadio2 = radio2;
+  m_curRadio3 = radio3;
+}
+
+void UIItemWnd::OnCreate(int width, int height) {
+  CreateGridChildren(width, height, true);
+  m_baseButton = AddBaseButton();
+  m_minimizeButton = AddMinimizeButton("Ctrl+E", width);
+  m_closeButton = AddCloseButton("Alt+E", width);
+  m_orgHeight = height;
+  m_tabControl = new UITabControl();
+  m_tabControl->Create(0, kTabThickness, kTabPadding, 1, 0, 0, 0, 0, 0, 0, 0, 0);
+  for (int text : kTabTexts) m_tabControl->AddTab(GetMsgString(text));
+  if (m_tabControl->m_tabColors.size() > static_cast<size_t>(kFavoritesTab)) {
+    m_tabControl->m_tabColors[kFavoritesTab] = static_cast<int32_t>(kFavoritesTabColour);
+  }
+  m_tabControl->Move(kTabX, kTabY);
+  AddChild(m_tabControl);
+  HandleMessage(nullptr, kWndMsgRefreshData, 0, 0, 0, 0);
+}
+
+void UIItemWnd::Refresh() {
+  const ItemListState* lists = ContextItemLists();
+  m_items.clear();
+  if (lists) {
+    const int count = lists->GetInventoryCount();
+    for (int i = 0; i < count; ++i) {
+      CItemRecord record;
+      lists->GetInventoryItemAt(record, i);
+      if (IsListedOnTab(record, m_curTab, m_curRadio1, m_curRadio2, m_curRadio3)) m_items.push_back(record);
+    }
+  }
+  Invalidate();
+  UpdateScrollBar();
+  TraceTab();
+}
+
+void UIItemWnd::TraceTab() const {
+  std::string line;
+  for (const CItemRecord& r : m_items) line += " " + r.m_itemNumber + "x" + std::to_string(r.m_count);
+  plat::LogTrace("ui: inventory tab %d:%s", m_curTab, line.c_str());
+}
+
+void UIItemWnd::Restore(UIRectInfo* info) {
+  m_savedInfo = info;
+  if (!info) return;
+  const UIWindowMgr* mgr = InstanceUIWindowMgr();
+  const int screenWidth = mgr ? mgr->ScreenWidth() : 0;
+  const int screenHeight = mgr ? mgr->ScreenHeight() : 0;
+  const bool valid = info->x >= 0 && info->x <= screenWidth - info->width && info->y >= 0 &&
+                     info->y <= screenHeight - info->height && info->curTab >= 0 && info->curTab <= kFavoritesTab &&
+                     info->curRadio1 <= kRestoredRadio1 && info->curRadio2 <= kRestoredRadio2 &&
+                     info->curRadio3 <= kRestoredRadio3;
+  if (!valid) {
+    *info = UIRectInfo();
+    info->x = kInventoryDefaultX;
+    info->y = kInventoryDefaultY;
+    info->width = kInventoryDefaultWidth;
+    info->height = kInventoryDefaultHeight;
+    info->orgHeight = kInventoryDefaultHeight;
+    info->curRadio1 = kRestoredRadio1;
+    info->curRadio2 = kRestoredRadio2;
+    info->curRadio3 = kRestoredRadio3;
+  }
+  HandleMessage(nullptr, kWndMsgResize, UIResizer::kEdgeBottomRight, info->width, info->orgHeight, 0);
+  m_curTab = info->curTab;
+  SetFilters(kRestoredRadio1, kRestoredRadio2, kRestoredRadio3);
+  if (m_tabControl) m_tabControl->SetCurTab(m_curTab);
+  Invalidate();
+  HandleMessage(nullptr, kWndMsgRefreshData, 0, 0, 0, 0);
+  if (info->height != info->orgHeight) ToggleMinimized();
+  Move(info->x, info->y);
+}
+
+void UIItemWnd::SaveLayout() {
+  if (!m_savedInfo) return;
+  m_savedInfo->x = m_x;
+  m_savedInfo->y = m_y;
+  m_savedInfo->width = m_w;
+  m_savedInfo->height = m_h;
+  m_savedInfo->orgHeight = m_orgHeight;
+  m_savedInfo->curTab = m_curTab;
+  m_savedInfo->curRadio1 = m_curRadio1;
+  m_savedInfo->curRadio2 = m_curRadio2;
+  m_savedInfo->curRadio3 = m_curRadio3;
+}
+
+void UIItemWnd::ToggleMinimized() {
+  int height = m_orgHeight;
+  if (m_h != kTitleHeight) {
+    m_orgHeight = m_h;
+    height = kTitleHeight;
+  }
+  UIFrameWnd::Resize(m_w, height);
+  if (UIWindowMgr* mgr = InstanceUIWindowMgr()) {
+    mgr->RememberWindowRect(this);
+    mgr->BringToFront(this);
+  }
+}
+
+void UIItemWnd::SendTabMove(int32_t index, bool toFavorites) {
+  std::vector<uint8_t> packet = {static_cast<uint8_t>(kPacket0907 & 0xFF), static_cast<uint8_t>(kPacket0907 >> 8),
+                                 static_cast<uint8_t>(index & 0xFF), static_cast<uint8_t>((index >> 8) & 0xFF),
+                                 toFavorites ? kToFavorites : kToOtherTab};
+  dialogparts::SendPacket(std::move(packet));
+}
+
+void UIItemWnd::OnDrop(int x, int y, const void* item) {
+  const auto* drag = static_cast<const UIDraggedItem*>(item);
+  if (RefuseDropDuringTrade()) return;
+  if (!drag) return EndItemDrag();
+  switch (drag->Kind()) {
+    case kDragFromInventory:
+      if (drag->dropTarget == m_tabControl && m_tabControl) {
+        SendTabMove(drag->Index(), m_tabControl->GetTabAt(x, y) == kFavoritesTab);
+      }
+      return EndItemDrag();
+    case kDragFromStorage:
+    case kDragFromCart:
+    case kDragFromMail:
+      if (drag->Count() == 1) {
+        HandleMessage(nullptr, kMsgFinishDrop, 0, 0, 0, 0);
+        return;
+      }
+      if (UIWindowMgr* mgr = InstanceUIWindowMgr()) {
+        mgr->OpenAndRaise(kWindowIdItemDropCount, 1);
+        if (UIWindow* amount = mgr->FindWindowById(kWindowIdItemDropCount)) {
+          amount->HandleMessage(nullptr, kWndMsgStateChanged, UIItemDropCntWnd::kModeInventory, 0, 0, 0);
+        }
+      }
+      return;
+    case kDragKindEquipped:
+    case kDragKindSpecialEquipped:
+    case kDragFromSwapFirst:
+    case kDragFromSwapSecond: HandleMessage(nullptr, kMsgFinishDrop, 0, 0, 0, 0); return;
+    default: return EndItemDrag();
+  }
+}
+
+void UIItemWnd::FinishDrop() {
+  const UIDraggedItem* drag = ActiveDrag();
+  if (drag) {
+    const int32_t extra = drag->fields.words[kDragWordSource];
+    switch (drag->Kind()) {
+      case kDragKindEquipped: SendInventoryRequest(kReqUnequipItem, extra, 0); break;
+      case kDragKindSpecialEquipped: SendInventoryRequest(kReqUnequipItem, extra, 1); break;
+      case kDragFromSwapFirst: SendInventoryRequest(kReqSwapEquipRemove, extra, 0); break;
+      case kDragFromSwapSecond: SendInventoryRequest(kReqSwapEquipRemove, extra, 1); break;
+      case kDragFromStorage: SendInventoryRequest(kReqStorageTake, drag->Index(), drag->Count()); break;
+      case kDragFromCart: SendInventoryRequest(kReqCartTake, drag->Index(), drag->Count()); break;
+      case kDragFromMail:
+        if (UIWindowMgr* mgr = InstanceUIWindowMgr()) {
+          if (UIWindow* compose = mgr->FindWindowById(kWindowIdMailCompose)) {
+            compose->HandleMessage(nullptr, kMsgMailAttach, drag->Index(), drag->Count(), 0, 0);
+          }
+        }
+        break;
+      default: break;
+    }
+  }
+  EndItemDrag();
+}
+
+void UIItemWnd::OnLButtonDown(int x, int y) {
+  if (y <= kTitleHeight - 1) {
+    UIFrameWnd::OnLButtonDown(x, y);
+    return;
+  }
+  if (ShellState.ReplayPlaybackActive) return;
+  const CItemRecord shown = GetItemAt(x, y);
+  const ItemListState* lists = ContextItemLists();
+  if (shown.m_index == 0 || shown.m_listByte1 != 0 || !lists) return;
+  CItemRecord fresh;
+  lists->GetInventoryItem(fresh, shown.m_index);
+  if (fresh.m_index != 0) StartItemDrag(kDragFromInventory, fresh, fresh.m_count);
+}
+
+void UIItemWnd::OnLButtonDblClk(int x, int y) {
+  if (y <= kTitleHeight - 1) {
+    HandleMessage(nullptr, kWndMsgCommand, kCmdMinimize, 0, 0, 0);
+    return;
+  }
+  if (plat::Window().IsKeyDown(VK_SHIFT)) return;
+  const CItemRecord record = GetItemAt(x, y);
+  if (record.m_index != 0) UseOrWear(record);
+}
+
+void UIItemWnd::UseOrWear(const CItemRecord& record) {
+  const int32_t index = record.m_index;
+  const int32_t type = record.m_type;
+  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  if (IsOneOf(type, {0, 1, 2})) {
+    if (record.GetItemNumber() == kConfirmedUseItem && mgr &&
+        mgr->MessageBox(GetMsgString(kMsgConfirmUse), kYesNoBox, 1, 0, 0, UIMessageBox::kKoreanCaption, kBoxWidth,
+                        kBoxHeight, 0) == kBtnNo) {
+      return;
+    }
+    SendInventoryRequest(kReqUseItem, index);
+    return;
+  }
+  if (IsOneOf(type, {3, 7})) return;
+  if (type == kArrowType) {
+    SendInventoryRequest(kReqSelectArrowItem, index);
+    return;
+  }
+  if (IsOneOf(type, {10, 16, 17, 19})) {
+    if (record.m_wearState == 0) SendInventoryRequest(kReqEquipPlain, index, record.m_wearLocation);
+    return;
+  }
+  if (type == kBoxType) {
+    const std::string text = FormatMessageText(GetMsgString(kMsgConfirmOpen), {record.GetDisplayName()});
+    if (mgr && mgr->MessageBox(text.c_str(), kYesNoBox, 1, 0, 0, UIMessageBox::kKoreanCaption, kBoxWidth, kBoxHeight,
+                               0) == kBtnYes) {
+      SendInventoryRequest(kReqUseItem, index);
+    }
+    return;
+  }
+  if (!record.m_isIdentified || record.m_wearLocation == 0 || record.m_wearState != 0) return;
+  if (UIWindow* refining = mgr ? mgr->FindWindowById(kWindowIdRefining) : nullptr) {
+    refining->HandleMessage(this, kWndMsgRefreshData, index, 0, 0, 0);
+    return;
+  }
+  SendInventoryRequest(kReqEquipItem, index, record.m_wearLocation);
+}
+
+void UIItemWnd::Appraise(const CItemRecord& record) {
+  if (IdRules::IsPetEggItem(record.GetItemNumber())) return;
+  const ItemListState* lists = ContextItemLists();
+  int32_t magnifiers = 0;
+  if (lists) {
+    for (int32_t number : kMagnifiers) {
+      CItemRecord held;
+      lists->FindInventoryItemByNumber(held, number, false);
+      magnifiers += held.m_index != 0 ? held.m_count : 0;
+    }
+  }
+  if (magnifiers < 1) shoplist::RedChatLine(kMsgNoMagnifier);
+  // The server decides whether the appraisal goes through.
+  if (m_curTab != kEquipmentTab || record.m_isIdentified) return;
+  const auto index = static_cast<uint16_t>(record.m_index);
+  dialogparts::SendPacket({static_cast<uint8_t>(kPacket0A35 & 0xFF), static_cast<uint8_t>(kPacket0A35 >> 8),
+                           static_cast<uint8_t>(index & 0xFF), static_cast<uint8_t>(index >> 8)});
+}
+
+void UIItemWnd::OnRButtonDown(int x, int y) {
+  const CItemRecord record = GetItemAt(x, y);
+  if (record.m_index == 0) return;
+  const bool alt = plat::Window().IsKeyDown(VK_MENU);
+  const bool ctrl = plat::Window().IsKeyDown(VK_CONTROL);
+  if (ctrl) {
+    Appraise(record);
+    return;
+  }
+  if (alt) return;  // the quick move waits for the item windows' shared gate
+  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  if (UIWindow* detail = mgr ? mgr->CreateWindowById(kWindowIdItemCollection) : nullptr) {
+    detail->HandleMessage(nullptr, kWndMsgShowItemDescription, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
+  }
+}
+
+void UIItemWnd::OnMouseHover(int x, int y) {
+  const CItemRecord record = GetItemAt(x, y);
+  CMode* mode = CModeRunner::CurrentMode();
+  if (record.m_index == 0 || !mode) return;
+  const std::string name = record.GetDisplayName();
+  const std::string text =
+      record.m_isIdentified && record.m_optionCount != 0
+          ? FormatMessageText(GetMsgString(kMsgHoverWithOptions), {name, record.m_optionCount, record.m_count})
+          : FormatMessageText(GetMsgString(kMsgHover), {name, record.m_count});
+  int gx = 0, gy = 0;
+  GetGlobalPos(gx, gy);
+  gx += kLeftMargin + kCell * ((x - kLeftMargin) / kCell);
+  gy += 1 + kCell * ((y - kTitleHeight) / kCell);
+  const CClientContext* context = InstanceCClientContext();
+  mode->ShowBalloonNotice(text.c_str(), gx, gy, context ? context->GetItemNameColor(record) : 0, 0);
+}
+
+int64_t UIItemWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
+  switch (message) {
+    case kWndMsgCommand:
+      if (a1 == kCmdClose) {
+        if (UIWindowMgr* mgr = InstanceUIWindowMgr()) mgr->CloseWindowById(kWindowIdItem);
+      } else if (a1 == kCmdMinimize) {
+        ToggleMinimized();
+      }
+      return 0;
+    case kWndMsgResize:
+      if (a1 != UIResizer::kEdgeBottomRight) return 0;
+      UIItemBaseWnd::HandleMessage(sender, message, a1, a2, a3, a4);
+      m_orgHeight = m_h;
+      if (m_minimizeButton) m_minimizeButton->Move(m_w - kMinimizeRightLess, kTitleButtonY);
+      if (m_closeButton) m_closeButton->Move(m_w - kCloseRightLess, kTitleButtonY);
+      if (m_baseButton) m_baseButton->Move(kTitleButtonX, kTitleButtonY);
+      return 0;
+    case kWndMsgTabChosen:
+      m_curTab = static_cast<int32_t>(std::clamp<intptr_t>(a1, 0, kFavoritesTab));
+      HandleMessage(nullptr, kWndMsgRefreshData, 0, 0, 0, 0);
+      return 0;
+    case kWndMsgRefreshData: Refresh(); return 0;
+    case kWndMsgSetUp: Restore(reinterpret_cast<UIRectInfo*>(a1)); return 0;
+    case kMsgFinishDrop: FinishDrop(); return 0;
+    default: return UIItemBaseWnd::HandleMessage(sender, message, a1, a2, a3, a4);
+  }
+}
+
+void UIItemWnd::OnDraw() {
+  DrawTitleBar(true, GetMsgString(kMsgInventoryTitle), m_w);
+  if (m_h == kTitleHeight) return;
+  DrawEdges(m_h - kFrameHeight);
+  DrawButtonBar(0, m_w, 1);
+  const int columns = (m_w - kLeftMargin) / kCell;
+  const int rows = (m_h - kFrameHeight) / kCell;
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < columns; ++c) DrawSlotBackground(kLeftMargin + kCell * c, kTitleHeight + kCell * r);
+  }
+  DrawRecords();
+  const ItemListState* lists = ContextItemLists();
+  const int32_t held = lists ? lists->GetInventoryCount() : 0;
+  const int32_t limit = kBaseSlots;
+  const std::string number = std::to_string(held);
+  TextOut(kCountX, m_h - kCountBottomLess, number.c_str(), 0, 0, kCountFont, CountColour(held, limit), 0);
+  const int after = kCountX + GetTextWidth(number.c_str(), 0, 0, kCountFont, 0) + 1;
+  const std::string rest = "/" + std::to_string(limit);
+  TextOut(after, m_h - kCountBottomLess, rest.c_str(), 0, 0, kCountFont, kCountBlack, 0);
+}

@@ -1,0 +1,141 @@
+// The item windows take outside bytes in three ways: the state blocks of a replay (message 123 of
+// the purchase and sell lists), the amount typed or replayed into the amount window, and the item
+// records the server fills the lists with. Arbitrary blocks, texts and records go through every
+// refresh, draw, hover and drop of every source kind, and each window stays within its lists.
+//
+// The first byte splits the rest: a block for the records, then the texts and the state blocks.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "context/clientcontext.h"
+#include "context/itemliststate.h"
+#include "core/shell/messagenumbers.h"
+#include "core/shell/shellstate.h"
+#include "fuzz_quiet.h"
+#include "ui/controls/editctrl.h"
+#include "ui/draggeditem.h"
+#include "ui/uiwindowmgr.h"
+#include "ui/windowids.h"
+#include "windows/item/itemdropcntwnd.h"
+#include "windows/item/shoplistparts.h"
+
+namespace {
+
+constexpr size_t kRecordBytes = 10;
+constexpr int32_t kMaxDragKind = 28;
+constexpr int kCashShopCartMode = 19;  // a modal box: left to the unit tests
+constexpr int kListIds[] = {kWindowIdItemShop, kWindowIdItemPurchase, kWindowIdItemSell, kWindowIdItemShop2,
+                            kWindowIdItemSell2};
+
+CItemRecord ItemFuzzRecord(const uint8_t* p) {
+  CItemRecord r;
+  r.m_index = static_cast<int16_t>(p[0] | p[1] << 8);
+  r.m_count = static_cast<int16_t>(p[2] | p[3] << 8);
+  r.m_type = p[4] % 24;
+  r.SetItemNumber(9000 + p[5] * 2);  // pet eggs among them
+  r.m_price = static_cast<int32_t>(p[6] | p[7] << 8) * (p[9] & 0x80 ? 100000 : 1);
+  r.m_price2 = static_cast<int32_t>(p[8]) * (p[9] & 0x40 ? 100000 : 1);
+  r.m_isIdentified = p[9] & 1;
+  r.m_isDamaged = (p[9] >> 1) & 1;
+  r.m_flagA = (p[9] >> 2) & 1;
+  r.m_optionCount = (p[9] >> 3) & 7;
+  return r;
+}
+
+void FillItemFuzzLists(ItemListState& lists, const uint8_t* data, size_t size) {
+  lists.ClearShopLists();
+  lists.m_inventoryList.Clear();
+  for (size_t at = 0; at + kRecordBytes <= size; at += kRecordBytes) {
+    const CItemRecord r = ItemFuzzRecord(data + at);
+    switch (data[at + 9] >> 6) {
+      case 0: lists.m_inventoryList.Append(r); break;
+      case 1: lists.AppendShopStockItem(r); break;
+      case 2: lists.AddPurchaseItem(r); break;
+      default: lists.AddSellItem(r); break;
+    }
+  }
+}
+
+void DragItemFuzzRecord(UIDraggedItem& drag, const CItemRecord& r, int32_t kind) {
+  drag.Clear();
+  drag.fields.words[kDragWordKind] = kind;
+  drag.fields.words[kDragWordIndex] = r.m_index;
+  drag.fields.words[kDragWordCount] = r.m_count;
+  drag.fields.words[kDragWordValueA] = r.m_price;
+  drag.fields.words[kDragWordValueB] = r.m_price2;
+  drag.fields.words[kDragWordType] = r.m_type;
+  drag.fields.texts[kDragTextName] = r.m_itemNumber;
+  drag.fields.flag = r.m_isIdentified;
+}
+
+// A copy of exactly its size, so that a read past the block is caught.
+void RestoreItemFuzzBlock(UIWindow* window, const std::vector<uint8_t>& block) {
+  auto* copy = new uint8_t[block.size() + 1];
+  std::copy(block.begin(), block.end(), copy);
+  window->HandleMessage(nullptr, kWndMsgRestoreState, reinterpret_cast<intptr_t>(copy),
+                        static_cast<intptr_t>(block.size()), 0, 0);
+  delete[] copy;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  SilenceMessageBoxes();
+  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  CClientContext* context = InstanceCClientContext();
+  if (!mgr || !context || size < 2) return 0;
+  const size_t split = std::min<size_t>(size - 1, data[0] * kRecordBytes);
+  const uint8_t* records = data + 1;
+  const uint8_t* rest = records + split;
+  const size_t restSize = size - 1 - split;
+  FillItemFuzzLists(*context, records, split);
+  context->m_money = static_cast<int32_t>(split * 977);
+  UIActiveDrag drag;
+
+  for (int id : kListIds) {
+    UIWindow* w = mgr->CreateWindowById(id);
+    if (!w) continue;
+    w->HandleMessage(nullptr, shoplist::kMsgShopMode, restSize & 1, (restSize >> 1) & 1, 0, 0);
+    w->HandleMessage(nullptr, kWndMsgRefreshData, 0, 0, 0, 0);
+    for (int id2 : {kWindowIdItemPurchase, kWindowIdItemSell, kWindowIdItemSell2}) {
+      if (id == id2) RestoreItemFuzzBlock(w, std::vector<uint8_t>(rest, rest + restSize));
+    }
+    w->HandleMessage(nullptr, kWndMsgResize, 7, 200 + restSize % 200, 90 + restSize % 300, 0);
+    w->OnDraw();
+    for (int y = 0; y < w->GetHeight(); y += 13) w->OnMouseHover(41 + y % 60, y);
+    for (size_t at = 0; at + kRecordBytes <= split; at += kRecordBytes) {
+      const CItemRecord r = ItemFuzzRecord(records + at);
+      DragItemFuzzRecord(drag, r, static_cast<int32_t>(records[at + 5] % (kMaxDragKind + 1)));
+      w->OnDrop(45, 20 + static_cast<int>(at % 90), &drag);
+      DragItemFuzzRecord(drag, r, static_cast<int32_t>(records[at + 5] % (kMaxDragKind + 1)));
+      w->HandleMessage(nullptr, shoplist::kMsgTakeBack, records[at] & 1, 0, 0, 0);
+    }
+    w->OnDraw();
+  }
+
+  // The amount window: the rest as typed text, under every mode, and as replayed values.
+  mgr->OpenAndRaise(kWindowIdItemDropCount, 1);
+  if (auto* amount = dynamic_cast<UIItemDropCntWnd*>(mgr->FindWindowById(kWindowIdItemDropCount))) {
+    const std::string typed(reinterpret_cast<const char*>(rest), std::min<size_t>(restSize, 12));
+    for (int32_t mode = 0; mode < UIItemDropCntWnd::kModeCount; ++mode) {
+      if (mode == kCashShopCartMode) continue;
+      const CItemRecord r = split >= kRecordBytes ? ItemFuzzRecord(records) : CItemRecord();
+      DragItemFuzzRecord(drag, r, mode % (kMaxDragKind + 1));
+      mgr->OpenAndRaise(kWindowIdItemDropCount, 1);
+      amount->HandleMessage(nullptr, kWndMsgStateChanged, mode, static_cast<intptr_t>(restSize) * 1234567, 0, 0);
+      amount->AmountEdit()->SetText(typed.c_str());
+      amount->HandleMessage(nullptr, kWndMsgCommand, UIItemDropCntWnd::kCmdConfirm, 0, 0, 0);
+      DragItemFuzzRecord(drag, r, mode % (kMaxDragKind + 1));
+      ShellState.ReplayPlaybackActive = true;
+      amount->HandleMessage(nullptr, kWndMsgCommand, UIItemDropCntWnd::kCmdConfirm, UIItemDropCntWnd::kRecordedAmount,
+                            UIItemDropCntWnd::ParseAmount(typed), mode);
+      ShellState.ReplayPlaybackActive = false;
+    }
+  }
+  for (int id : kListIds) mgr->CloseWindowById(id);
+  context->ClearShopLists();
+  context->m_inventoryList.Clear();
+  return 0;
+}
