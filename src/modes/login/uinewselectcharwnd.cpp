@@ -37,7 +37,7 @@
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
-#include "windows/character/funcdrawwndchar.h"
+#include "ui/funcdrawwndchar.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "ui/controls/tabcontrol.h"
 #include "ui/controls/uibutton.h"
 #include "windows/character/dialogparts.h"
-#include "windows/character/funcdrawwndchar.h"
+#include "ui/funcdrawwndchar.h"
 #include "windows/character/uiequipwnd.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "support/platform_fixture.h"
 #include "ui/uipath.h"
 #include "ui/uiwindow.h"
-#include "windows/character/funcdrawwndchar.h"
+#include "ui/funcdrawwndchar.h"
 
 namespace {
 
