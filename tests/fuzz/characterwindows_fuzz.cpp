@@ -46,8 +46,9 @@ void UseFormats(const std::vector<std::string>& formats) {
   auto bridge = std::make_unique<CLuaBridge>();
   if (!bridge->Open()) return;
   lua_State* state = bridge->GetState();
-  if (luaL_dostring(state, "Formats = {} function GetVarOptionName(id) return Formats[id] end "
-                           "function IsEffectHatItem(id) return id % 2 == 0 end") != 0)
+  if (luaL_dostring(state,
+                    "Formats = {} function GetVarOptionName(id) return Formats[id] end "
+                    "function IsEffectHatItem(id) return id % 2 == 0 end") != 0)
     return;
   lua_getglobal(state, "Formats");
   for (size_t i = 0; i < formats.size(); ++i) {

@@ -97,10 +97,14 @@ Picture Knife(int w, int h) {
 // A 14-pixel tile of the comparison box: the normal box's shape in a warmer tone.
 Picture ComparisonTile(int mask) {
   Picture p(14, 14, 0xF7DFC6);
-  if (mask & 1) for (int y = 0; y < 14; ++y) p.At(0, y) = 0x9A6A40;
-  if (mask & 2) for (int x = 0; x < 14; ++x) p.At(x, 0) = 0x9A6A40;
-  if (mask & 4) for (int y = 0; y < 14; ++y) p.At(13, y) = 0x9A6A40;
-  if (mask & 8) for (int x = 0; x < 14; ++x) p.At(x, 13) = 0x9A6A40;
+  if (mask & 1)
+    for (int y = 0; y < 14; ++y) p.At(0, y) = 0x9A6A40;
+  if (mask & 2)
+    for (int x = 0; x < 14; ++x) p.At(x, 0) = 0x9A6A40;
+  if (mask & 4)
+    for (int y = 0; y < 14; ++y) p.At(13, y) = 0x9A6A40;
+  if (mask & 8)
+    for (int x = 0; x < 14; ++x) p.At(x, 13) = 0x9A6A40;
   return p;
 }
 

@@ -8,8 +8,8 @@
 #include "data/msgstringtable.h"
 #include "ui/controls/tabcontrol.h"
 #include "ui/controls/uibutton.h"
-#include "windows/character/dialogparts.h"
 #include "ui/funcdrawwndchar.h"
+#include "windows/character/dialogparts.h"
 #include "windows/character/uiequipwnd.h"
 
 namespace {
