@@ -49,10 +49,10 @@ constexpr int kMsgCartAndMoreTip = 3636;
 constexpr int kMsgCartTip = 223;
 constexpr int kMergeWindowId = 227;
 constexpr uint16_t kPacketChangeTitle = 0x0A2E;
-constexpr int kModeMsgChatLinePrepare = 3;
-constexpr int kModeMsgChatLine = 1;
+constexpr int kEquipChatLinePrepare = 3;
+constexpr int kEquipChatLine = 1;
 constexpr uint32_t kChatRed = 255;
-constexpr int kOutOfSight = -1000;
+constexpr int kEquipOutOfSight = -1000;
 // The option word's bits.
 constexpr int kBitFalcon = 4;
 constexpr int kBitMount = 5;
@@ -215,8 +215,8 @@ void UIEquipWnd::PlaceReleaseButtons() {
 void UIEquipWnd::Release() {
   UIWindowMgr* manager = InstanceUIWindowMgr();
   if (manager && manager->FindWindowById(kWindowIdMerchantItemMyShop)) {
-    wndparts::SendToMode(kModeMsgChatLinePrepare);
-    wndparts::SendToMode(kModeMsgChatLine, wndparts::TextArg(GetMsgString(kMsgCloseShopFirst)), kChatRed);
+    wndparts::SendToMode(kEquipChatLinePrepare);
+    wndparts::SendToMode(kEquipChatLine, wndparts::TextArg(GetMsgString(kMsgCloseShopFirst)), kChatRed);
     return;
   }
   const PlayerState* player = ContextPlayer();
@@ -275,7 +275,7 @@ void UIEquipWnd::ChangePage(int32_t page) {
     FillTitleList();
     if (m_equipSetButton) {
       m_equipSetButton->SetState(0);
-      m_equipSetButton->Move(kOutOfSight, kOutOfSight);
+      m_equipSetButton->Move(kEquipOutOfSight, kEquipOutOfSight);
     }
   } else if (m_equipSetButton) {
     m_equipSetButton->Move(m_w - m_equipSetButton->GetWidth() - 15, m_extraHeight + 147);
