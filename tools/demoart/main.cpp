@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "characterart.h"
+#include "characterwndart.h"
 #include "demomessages.h"
 #include "digitart.h"
 #include "dither.h"
@@ -878,6 +879,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteLoadingScreen(interface);
   ok = ok && WriteSelectCharacterArt(interface);
   ok = ok && WriteReplayArt(interface);
+  ok = ok && WriteCharacterWindowArt(interface);
   ok = ok && WriteDemoMessages(data, argv[2]);
   return ok ? 0 : 1;
 }

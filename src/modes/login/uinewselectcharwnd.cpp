@@ -34,10 +34,10 @@
 #include "ui/controls/uibutton.h"
 #include "ui/controls/uislotbuttons.h"
 #include "ui/controls/uistatictext.h"
+#include "ui/funcdrawwndchar.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
-#include "windows/character/funcdrawwndchar.h"
 
 namespace {
 

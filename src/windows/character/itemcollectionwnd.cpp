@@ -118,12 +118,18 @@ UIItemCollectionWnd* CollectionOf(int id) {
   return manager ? dynamic_cast<UIItemCollectionWnd*>(manager->FindWindowById(id)) : nullptr;
 }
 
-// The item description and its comparison close each other; the second close finds the first one's
-// slot cleared already, so they stop after one round.
+// The item description and its comparison close each other, a card's window closes its
+// comparison, and every one of them closes the round-box tool tip. The second close finds the first
+// one's slot cleared already, so they stop after one round. (The steps run on a close: a manager
+// that deletes every window at once asks no window, as those it would ask may be gone already.)
 bool CloseWithComparison(UIWindowMgr& mgr, int id) {
   const bool result = mgr.RunUsualCloseStep(id);
-  const int other = id == kWindowIdItemCollection ? kWindowIdItemCollectionComparison : kWindowIdItemCollection;
-  if (mgr.GetOpenWindow(other)) mgr.CloseWindowById(other);
+  const int other = id == kWindowIdItemCollection             ? kWindowIdItemCollectionComparison
+                    : id == kWindowIdItemCollectionComparison ? kWindowIdItemCollection
+                    : id == kWindowIdCombinedCardCollection   ? kWindowIdCombinedCardComparison
+                                                              : 0;
+  if (other && mgr.GetOpenWindow(other)) mgr.CloseWindowById(other);
+  if (mgr.GetOpenWindow(kWindowIdRoundBoxTooltip)) mgr.CloseWindowById(kWindowIdRoundBoxTooltip);
   return result;
 }
 
@@ -141,14 +147,10 @@ UIWindow* OpenComparison(UIWindowMgr& mgr, int id) {
 WINDOW_CLOSE_STEP(kWindowIdItemCollection, CloseWithComparison);
 WINDOW_OPEN_RULE(kWindowIdItemCollectionComparison, OpenComparison);
 WINDOW_CLOSE_STEP(kWindowIdItemCollectionComparison, CloseWithComparison);
+WINDOW_CLOSE_STEP(kWindowIdCombinedCardCollection, CloseWithComparison);
+WINDOW_CLOSE_STEP(kWindowIdCombinedCardComparison, CloseWithComparison);
 
-UIItemCollectionWnd::~UIItemCollectionWnd() {
-  UIWindowMgr* manager = InstanceUIWindowMgr();
-  if (!manager) return;
-  if (m_kind == kWindowIdCombinedCardCollection && manager->GetOpenWindow(kWindowIdCombinedCardComparison))
-    manager->CloseWindowById(kWindowIdCombinedCardComparison);
-  if (manager->GetOpenWindow(kWindowIdRoundBoxTooltip)) manager->CloseWindowById(kWindowIdRoundBoxTooltip);
-}
+UIItemCollectionWnd::~UIItemCollectionWnd() = default;
 
 int UIItemCollectionWnd::CompanionKind() const {
   if (m_kind == kWindowIdItemCollection) return kWindowIdItemCollectionComparison;

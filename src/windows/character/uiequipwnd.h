@@ -116,6 +116,12 @@ class UIEquipWnd : public UIFrameWnd {
   int32_t m_top = 20;  // the slot area's top
   int32_t m_restoreHeight = 0;
   int32_t m_extraHeight = 0;
+  // The equipment-set panel's room below the slots: shown by button 491. Process-wide, so that a
+  // window opened again opens with it.
+  static int32_t s_equipSetPanelFlag;
+  bool IsEquipSetShown() const { return m_equipSetShown; }
+  static constexpr int kEquipSetHeight = 325;
+  static constexpr int kRegularHeight = 167;
 
  private:
   // The item a drag of the kind names, or false when the kind names none.
@@ -129,6 +135,7 @@ class UIEquipWnd : public UIFrameWnd {
   void Refresh();
   void UpdateDragHighlight(int x, int y);
   void DrawPreview();
+  void ToggleEquipSet(bool fromButton);
 
   UIWindow* m_swapWnd = nullptr;
   int32_t m_highlight[3] = {-1, -1, -1};
@@ -141,4 +148,5 @@ class UIEquipWnd : public UIFrameWnd {
   Appearance m_look;
   UIListBoxTitle* m_titleList = nullptr;
   UIBasicButton* m_equipSetButton = nullptr;
+  bool m_equipSetShown = false;
 };

@@ -49,10 +49,10 @@ constexpr int kMsgCartAndMoreTip = 3636;
 constexpr int kMsgCartTip = 223;
 constexpr int kMergeWindowId = 227;
 constexpr uint16_t kPacketChangeTitle = 0x0A2E;
-constexpr int kModeMsgChatLinePrepare = 3;
-constexpr int kModeMsgChatLine = 1;
+constexpr int kEquipChatLinePrepare = 3;
+constexpr int kEquipChatLine = 1;
 constexpr uint32_t kChatRed = 255;
-constexpr int kOutOfSight = -1000;
+constexpr int kEquipOutOfSight = -1000;
 // The option word's bits.
 constexpr int kBitFalcon = 4;
 constexpr int kBitMount = 5;
@@ -78,6 +78,8 @@ void MakeViewedEquipWindow(UIWindowMgr&, int, UIWindow& window, WindowLayout&) {
 }
 
 }  // namespace
+
+int32_t UIEquipWnd::s_equipSetPanelFlag = 0;
 
 REGISTER_WINDOW(kWindowIdEquip, UIEquipWnd);
 REGISTER_WINDOW_WITH(kWindowIdViewedEquip, UIEquipWndViewed, UIEquipWnd());
@@ -138,7 +140,25 @@ void UIEquipWnd::OnCreate(int width, int height) {
     m_equipSetButton->SetId(kCmdEquipSet);
     m_equipSetButton->Move(w - buttonWidth - 15, h - 20);
     AddChild(m_equipSetButton);
+    if (s_equipSetPanelFlag == 1) ToggleEquipSet(false);
   }
+}
+
+// The panel itself has no class yet: the window makes and gives back its room. With no panel to
+// clear the process-wide flag when it closes, hiding the room clears it.
+void UIEquipWnd::ToggleEquipSet(bool fromButton) {
+  if (!m_equipSetShown) {
+    Resize(m_w, m_extraHeight + kEquipSetHeight);
+    m_equipSetShown = true;
+    if (fromButton) s_equipSetPanelFlag = 1;
+  } else {
+    Resize(m_w, m_extraHeight + kRegularHeight);
+    m_equipSetShown = false;
+    if (fromButton) s_equipSetPanelFlag = 0;
+  }
+  if (m_equipSetButton && m_page != kTitlePage)
+    m_equipSetButton->Move(m_w - m_equipSetButton->GetWidth() - 15, m_extraHeight + 147);
+  Invalidate();
 }
 
 bool UIEquipWnd::HasNothingToRelease() {
@@ -195,8 +215,8 @@ void UIEquipWnd::PlaceReleaseButtons() {
 void UIEquipWnd::Release() {
   UIWindowMgr* manager = InstanceUIWindowMgr();
   if (manager && manager->FindWindowById(kWindowIdMerchantItemMyShop)) {
-    wndparts::SendToMode(kModeMsgChatLinePrepare);
-    wndparts::SendToMode(kModeMsgChatLine, wndparts::TextArg(GetMsgString(kMsgCloseShopFirst)), kChatRed);
+    wndparts::SendToMode(kEquipChatLinePrepare);
+    wndparts::SendToMode(kEquipChatLine, wndparts::TextArg(GetMsgString(kMsgCloseShopFirst)), kChatRed);
     return;
   }
   const PlayerState* player = ContextPlayer();
@@ -255,7 +275,7 @@ void UIEquipWnd::ChangePage(int32_t page) {
     FillTitleList();
     if (m_equipSetButton) {
       m_equipSetButton->SetState(0);
-      m_equipSetButton->Move(kOutOfSight, kOutOfSight);
+      m_equipSetButton->Move(kEquipOutOfSight, kEquipOutOfSight);
     }
   } else if (m_equipSetButton) {
     m_equipSetButton->Move(m_w - m_equipSetButton->GetWidth() - 15, m_extraHeight + 147);
@@ -267,8 +287,8 @@ void UIEquipWnd::TakeSavedRect(UIRectInfo* record) {
   m_record = record;
   UIWindowMgr* manager = InstanceUIWindowMgr();
   if (!record || !manager) return;
-  CheckRectRule("UIEquipWnd", *record, manager->ScreenWidth(), manager->ScreenHeight());
-  if (record->height != record->orgHeight) {
+  CheckRectRule("UIEquipWnd", *record, manager->ScreenWidth(), manager->ScreenHeight(), s_equipSetPanelFlag);
+  if (record->height != record->orgHeight && s_equipSetPanelFlag == 0) {
     m_restoreHeight = m_h;
     HandleMessage(this, kWndMsgCommand, kMinimizeButtonId, 0, 0, 0);
   } else {
@@ -324,6 +344,9 @@ int64_t UIEquipWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, in
           return 0;
         case kCmdCartItems:
           if (!m_secondSource) ToggleCartItems();
+          return 0;
+        case kCmdEquipSet:
+          if (!m_secondSource) ToggleEquipSet(sender == m_equipSetButton || sender == nullptr);
           return 0;
         case kCmdTitleList: {
           std::vector<uint8_t> packet;

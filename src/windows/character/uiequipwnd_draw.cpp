@@ -8,8 +8,8 @@
 #include "data/msgstringtable.h"
 #include "ui/controls/tabcontrol.h"
 #include "ui/controls/uibutton.h"
+#include "ui/funcdrawwndchar.h"
 #include "windows/character/dialogparts.h"
-#include "windows/character/funcdrawwndchar.h"
 #include "windows/character/uiequipwnd.h"
 
 namespace {
@@ -18,9 +18,9 @@ constexpr int kMsgOwnCaption = 104;
 constexpr int kMsgViewedCaption = 1361;
 constexpr uint32_t kTabLineColour = 0xC3C3C3;
 constexpr uint32_t kTitleFrameColour = 0x646464;
-constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr uint32_t kEquipWhite = 0xFFFFFF;
 constexpr int kMechBit = 22;
-constexpr int kPreviewY = 149;
+constexpr int kEquipPreviewY = 149;
 
 }  // namespace
 
@@ -28,7 +28,7 @@ void UIEquipWnd::DrawPreview() {
   CollectAppearance();
   const PlayerState* player = ContextPlayer();
   const uint8_t mech = player && ((player->m_optionWord >> kMechBit) & 1) ? 1 : 0;
-  FuncDrawWNDChar character(this, m_w / 2 + 1, kPreviewY, static_cast<uint8_t>(m_look.sex),
+  FuncDrawWNDChar character(this, m_w / 2 + 1, kEquipPreviewY, static_cast<uint8_t>(m_look.sex),
                             static_cast<int16_t>(m_look.job), static_cast<int16_t>(m_look.bodyStyle),
                             static_cast<int16_t>(m_look.head), static_cast<int16_t>(m_look.bottomHeadgear),
                             static_cast<int16_t>(m_look.topHeadgear), static_cast<int16_t>(m_look.middleHeadgear),
@@ -48,7 +48,7 @@ void UIEquipWnd::OnDraw() {
     const CClientContext* context = InstanceCClientContext();
     caption = FormatMessageText(GetMsgString(kMsgViewedCaption), {context ? context->m_viewedCharacter.m_name : ""});
   }
-  TextOut(17, 4, caption.c_str(), static_cast<int>(caption.size()), 0, 12, kWhite, 0);
+  TextOut(17, 4, caption.c_str(), static_cast<int>(caption.size()), 0, 12, kEquipWhite, 0);
   TextOut(16, 3, caption.c_str(), static_cast<int>(caption.size()), 0, 12, 0, 0);
   if (m_h == kMinimisedHeight) return;
 
@@ -56,7 +56,7 @@ void UIEquipWnd::OnDraw() {
   if (CBitmapRes* picture = dialogparts::InterfacePicture(back)) DrawBitmap(0, m_top + 17, picture, true);
 
   if (m_page == kTitlePage) {
-    FillRect(1, m_top + 15, m_w - 2, 131, kWhite);
+    FillRect(1, m_top + 15, m_w - 2, 131, kEquipWhite);
     DrawRectFrame(2, m_top + 38, m_w - 4, 107, kTitleFrameColour);
     if (const CClientContext* context = InstanceCClientContext()) {
       const std::string title = context->GetTitleString(0);

@@ -16,9 +16,9 @@
 #include "support/gfx_fixture.h"
 #include "support/pack_fixture.h"
 #include "support/platform_fixture.h"
+#include "ui/funcdrawwndchar.h"
 #include "ui/uipath.h"
 #include "ui/uiwindow.h"
-#include "windows/character/funcdrawwndchar.h"
 
 namespace {
 

@@ -222,6 +222,23 @@ TEST_F(ItemDetailWindow, AWornShieldOpensTheComparisonToTheLeftAndItFollows) {
   EXPECT_EQ(Manager().FindWindowById(kWindowIdItemCollectionComparison), nullptr);
 }
 
+TEST_F(ItemDetailWindow, ACardsWindowClosesItsComparisonAndTheOtherWayNot) {
+  for (bool closeCard : {true, false}) {
+    ASSERT_NE(Manager().CreateWindowById(kWindowIdCombinedCardCollection), nullptr);
+    ASSERT_NE(Manager().CreateWindowById(kWindowIdCombinedCardComparison), nullptr);
+    Manager().CloseWindowById(closeCard ? kWindowIdCombinedCardCollection : kWindowIdCombinedCardComparison);
+    EXPECT_EQ(Manager().FindWindowById(kWindowIdCombinedCardComparison), nullptr);
+    EXPECT_EQ(Manager().FindWindowById(kWindowIdCombinedCardCollection) == nullptr, closeCard);
+    Frame();
+    Manager().CloseWindowById(kWindowIdCombinedCardCollection);
+    Frame();
+  }
+  // Every window deleted at once: none of them asks after the others.
+  Manager().CreateWindowById(kWindowIdCombinedCardCollection);
+  Manager().CreateWindowById(kWindowIdCombinedCardComparison);
+  Manager().RemoveAllWindows();
+}
+
 struct WrapCase {
   std::string text;
   int width;

@@ -9,6 +9,7 @@
 
 #include "context/clientcontext.h"
 #include "core/shell/gamerequestids.h"
+#include "core/shell/messagenumbers.h"
 #include "core/shell/moderunner.h"
 #include "data/itemrecord.h"
 #include "platform/wintypes.h"
@@ -29,6 +30,7 @@ class EquipWindow : public kestest::UiHarness {
  protected:
   void TearDown() override {
     ResetUIHooks();
+    UIEquipWnd::s_equipSetPanelFlag = 0;
     UiHarness::TearDown();
   }
   UIEquipWnd* Open(int id) { return dynamic_cast<UIEquipWnd*>(Manager().CreateWindowById(id)); }
@@ -83,6 +85,31 @@ TEST_F(EquipWindow, TheOwnFormHasTheCheckRowAndItsButtonsTheViewedFormNone) {
     EXPECT_FALSE(HasChild(*viewed, id)) << id;
   }
   Frame();  // both drawn, preview included
+}
+
+static UIWindow* ChildOf(const UIWindow& w, int32_t id) {
+  for (UIWindow* child : w.GetChildren()) {
+    if (child->GetId() == id) return child;
+  }
+  return nullptr;
+}
+
+TEST_F(EquipWindow, TheEquipmentSetButtonMakesRoomAndAReopenedWindowKeepsIt) {
+  UIEquipWnd* w = Open(kWindowIdEquip);
+  UIWindow* button = ChildOf(*w, UIEquipWnd::kCmdEquipSet);
+  ASSERT_NE(button, nullptr);
+  w->HandleMessage(button, kWndMsgCommand, UIEquipWnd::kCmdEquipSet, 0, 0, 0);
+  EXPECT_EQ(w->GetHeight(), 20 + 325);
+  EXPECT_EQ(UIEquipWnd::s_equipSetPanelFlag, 1);
+  Manager().CloseWindowById(kWindowIdEquip);
+  Frame();
+  UIEquipWnd* again = Open(kWindowIdEquip);
+  ASSERT_NE(again, nullptr);
+  EXPECT_TRUE(again->IsEquipSetShown());
+  EXPECT_EQ(again->GetHeight(), 20 + 325);
+  again->HandleMessage(ChildOf(*again, UIEquipWnd::kCmdEquipSet), kWndMsgCommand, UIEquipWnd::kCmdEquipSet, 0, 0, 0);
+  EXPECT_EQ(again->GetHeight(), 187);
+  EXPECT_EQ(UIEquipWnd::s_equipSetPanelFlag, 0);
 }
 
 struct HitCase {

@@ -1,6 +1,7 @@
 // The pet information the server sends for the player's pet and for pets the player looks at. Its
 // class is always kept; the own pet's name, fullness, intimacy and accessory go to the context's
-// pet block, and an open pet window takes the new name and redraws its intimacy word and bar.
+// pet block, and an open pet window takes the new name and redraws its intimacy word and bar. A pet
+// the player looks at (an egg's) goes to the item detail window.
 #include <cstdint>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "network/packetids.h"
 #include "ui/controls/editvariants.h"
 #include "ui/uiwindowmgr.h"
+#include "windows/character/itemcollectionwnd.h"
 #include "windows/character/uipetinfownd.h"
 
 namespace {
@@ -35,15 +37,29 @@ void RefreshPetWindow(const std::string& name) {
   window->Invalidate();
 }
 
+// The egg's pet in the item detail window, its name cut to the packet's field.
+void ShowEggPet(const PacketView& packet, int32_t level) {
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  auto* detail =
+      windows ? dynamic_cast<UIItemCollectionWnd*>(windows->CreateWindowById(kWindowIdItemCollection)) : nullptr;
+  if (!detail) return;
+  const std::string name(packet.FixedText(kPetNameAt, kPetNameBytes));
+  detail->SetPetEggStatus(static_cast<int16_t>(level - kOtherPetLevelBase), packet.I16(kPetFullnessAt),
+                          packet.I16(kPetIntimacyAt), name.c_str(), name.size(),
+                          static_cast<int16_t>(packet.U16(kPetAccessoryAt)), packet.U8(kPetNameFlagAt));
+  detail->HandleMessage(nullptr, UIItemCollectionWnd::kMsgShowPetStatus, 0, 0, 0, 0);
+}
+
 void HandlePetInfo(CGameMode&, const PacketView& packet) {
   CompanionState* context = ContextCompanions();
   if (!context) return;
   PetBlock& pet = context->m_pet;
   pet.job = packet.I16(kPetClassAt);
   const int32_t level = packet.I16(kPetLevelAt);
-  // Another player's pet is shown by the item description window, which is not built yet: only
-  // the class is kept, as for the own pet.
-  if (level >= kOtherPetLevelBase) return;
+  if (level >= kOtherPetLevelBase) {
+    ShowEggPet(packet, level);
+    return;
+  }
   context->m_petName = std::string(packet.FixedText(kPetNameAt, kPetNameBytes));
   pet.fullness = packet.I16(kPetFullnessAt);
   pet.intimacy = packet.I16(kPetIntimacyAt);

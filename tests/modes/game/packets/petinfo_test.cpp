@@ -1,5 +1,6 @@
 // The pet information: the own pet's values land in the context's pet block and an open pet
-// window shows the new name and intimacy word; another player's pet changes only the class.
+// window shows the new name and intimacy word; another player's pet changes only the class and
+// goes to the item detail window.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,7 +14,9 @@
 #include "network/packetids.h"
 #include "support/game_packet_fixture.h"
 #include "ui/controls/editvariants.h"
+#include "ui/controls/textviewer.h"
 #include "ui/uiwindowmgr.h"
+#include "windows/character/itemcollectionwnd.h"
 #include "windows/character/uipetinfownd.h"
 
 namespace {
@@ -88,13 +91,33 @@ TEST_F(PetInfoPacket, WithoutAnOpenWindowOnlyTheBlockChanges) {
   EXPECT_EQ(InstanceUIWindowMgr()->FindWindowById(UIPetInfoWnd::kWindowId), nullptr);
 }
 
-TEST_F(PetInfoPacket, AnotherPlayersPetChangesOnlyTheClass) {
+TEST_F(PetInfoPacket, AnotherPlayersPetChangesOnlyTheClassAndShowsInTheDetailWindow) {
   Feed(PetInfo({"Stranger", 1, 10025, 90, 999, 10020, 1031}));
   EXPECT_EQ(context->m_pet.job, 1031);
   EXPECT_EQ(context->m_pet.level, 3);
   EXPECT_EQ(context->m_pet.fullness, 40);
   EXPECT_EQ(context->m_pet.intimacy, 100);
   EXPECT_EQ(context->m_petName, "Poring");
+  auto* detail = dynamic_cast<UIItemCollectionWnd*>(InstanceUIWindowMgr()->FindWindowById(kWindowIdItemCollection));
+  ASSERT_NE(detail, nullptr);
+  const UIItemCollectionWnd::PetEggStatus& egg = detail->GetPetEggStatus();
+  EXPECT_EQ(egg.level, 25);
+  EXPECT_EQ(egg.hunger, 90);
+  EXPECT_EQ(egg.intimacy, 999);
+  EXPECT_EQ(egg.accessory, 10020);
+  EXPECT_EQ(egg.nameChanged, 1);
+  EXPECT_EQ(egg.name, "Stranger");
+  ASSERT_NE(detail->GetViewer(), nullptr);
+  EXPECT_EQ(detail->GetViewer()->GetRows().front(), "Stranger");
+  InstanceUIWindowMgr()->CloseWindowById(kWindowIdItemCollection);
+}
+
+TEST_F(PetInfoPacket, AnEggPetsNameOfTheWholeFieldIsCutAtIt) {
+  Feed(PetInfo({"ABCDEFGHIJKLMNOPQRSTUVWX", 0, 10001, 1, 2, 0, 1002}));
+  auto* detail = dynamic_cast<UIItemCollectionWnd*>(InstanceUIWindowMgr()->FindWindowById(kWindowIdItemCollection));
+  ASSERT_NE(detail, nullptr);
+  EXPECT_EQ(detail->GetPetEggStatus().name, "ABCDEFGHIJKLMNOPQRSTUVWX");
+  InstanceUIWindowMgr()->CloseWindowById(kWindowIdItemCollection);
 }
 
 TEST_F(PetInfoPacket, AShortPacketChangesNothing) {

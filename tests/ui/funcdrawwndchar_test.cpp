@@ -1,7 +1,7 @@
 // The character preview: its layer order from the priority script, the attach offsets of head and
 // headgear, the small-race offset script, palettes, the head hidden by a full mask, the rows cut at
 // the surface's top edge, the texture-quad form, and the garment drawn alone.
-#include "windows/character/funcdrawwndchar.h"
+#include "ui/funcdrawwndchar.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "windows/character/funcdrawwndchar.h"
+#include "ui/funcdrawwndchar.h"
 
 #include <algorithm>
 #include <cmath>
