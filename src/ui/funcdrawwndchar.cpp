@@ -33,7 +33,7 @@ constexpr int32_t kTallTopHeadgearLift = 7;
 constexpr int32_t kFemaleLiftedTopHeadgear = 200;
 constexpr int32_t kFemaleLiftedTopHeadgearLift = 4;
 
-CLuaBridge* Bridge() {
+CLuaBridge* WndCharBridge() {
   const bool context = HasClientContext();
   CLuaBridge* luaBridge = ContextLuaBridge();
   return context ? luaBridge : nullptr;
@@ -176,7 +176,7 @@ void FuncDrawWNDChar::SmallRaceOffset(int32_t layer, int32_t& ox, int32_t& oy) c
   PlayerState* context = ContextPlayer();
   const int32_t sex = context ? context->GetSex() : 0;
   int32_t x = 0, y = 0;
-  if (CallLuaFunction(Bridge(), kDoramOffsetFunction, "ddd>dd", ViewIdOfLayer(layer), direction, sex, &x, &y)) {
+  if (CallLuaFunction(WndCharBridge(), kDoramOffsetFunction, "ddd>dd", ViewIdOfLayer(layer), direction, sex, &x, &y)) {
     ox = x;
     oy = y;
   }

@@ -24,14 +24,14 @@
 
 namespace {
 
-constexpr int kActions = 16;
-constexpr int32_t kJob = 0;
+constexpr int kWndCharActions = 16;
+constexpr int32_t kWndCharJob = 0;
 constexpr int32_t kSmallRaceJob = 4218;
-constexpr int32_t kSex = 1;
-constexpr int32_t kHeadStyle = 1;
+constexpr int32_t kWndCharSex = 1;
+constexpr int32_t kWndCharHeadStyle = 1;
 constexpr int32_t kTop = 11;
 constexpr int32_t kBottom = 12;
-constexpr int32_t kGarment = 5;
+constexpr int32_t kWndCharGarment = 5;
 constexpr int32_t kFullMask = 1931;
 constexpr int kSpriteHeight = 40;
 constexpr int kSpriteWidth = 4;
@@ -43,7 +43,7 @@ kestest::Bytes ActionFile(const std::vector<kestest::ActLayerDesc>& layers, int 
   kestest::ActMotionDesc motion;
   motion.layers = layers;
   motion.attachPoints = {{attachX, attachY, 0}};
-  desc.actions.assign(kActions, {motion});
+  desc.actions.assign(kWndCharActions, {motion});
   return kestest::WriteAct(desc);
 }
 
@@ -89,9 +89,9 @@ class FuncDrawWNDCharTest : public kestest::PlatformTest {
         return 3, -2
       end)"));
     context->LoadJobNamesKorean();
-    context->SetSex(kSex);
+    context->SetSex(kWndCharSex);
     window.Create(120, 120);
-    for (int32_t job : {kJob, kSmallRaceJob}) WriteCharacter(job);
+    for (int32_t job : {kWndCharJob, kSmallRaceJob}) WriteCharacter(job);
   }
   void TearDown() override {
     InstanceCResourceCache()->UnloadAll();
@@ -107,23 +107,23 @@ class FuncDrawWNDCharTest : public kestest::PlatformTest {
   // headgears, the full mask and the garment, each drawing the row sprite.
   void WriteCharacter(int32_t job) {
     std::string path;
-    int32_t style = kHeadStyle;
-    Write(context->GetBodyActPath(path, job, kSex, 0, 0), ActionFile({{0, -30, 0}}, 0, kBodyAttachY), "sprite\\");
-    Write(context->GetBodySprPath(path, job, kSex, 0, 0), RowSprite(), "sprite\\");
-    Write(context->GetHeadActPath(path, job, kSex, &style), ActionFile({{0, 0, -1}, {20, 0, 0}}, 0, 0), "sprite\\");
-    style = kHeadStyle;
-    Write(context->GetHeadSprPath(path, job, kSex, &style), RowSprite(), "sprite\\");
+    int32_t style = kWndCharHeadStyle;
+    Write(context->GetBodyActPath(path, job, kWndCharSex, 0, 0), ActionFile({{0, -30, 0}}, 0, kBodyAttachY), "sprite\\");
+    Write(context->GetBodySprPath(path, job, kWndCharSex, 0, 0), RowSprite(), "sprite\\");
+    Write(context->GetHeadActPath(path, job, kWndCharSex, &style), ActionFile({{0, 0, -1}, {20, 0, 0}}, 0, 0), "sprite\\");
+    style = kWndCharHeadStyle;
+    Write(context->GetHeadSprPath(path, job, kWndCharSex, &style), RowSprite(), "sprite\\");
     for (int32_t id : {kTop, kBottom, kFullMask, 181, 197, 200}) {
-      Write(context->GetAccessoryActPath(path, job, kSex, kHeadStyle, id), ActionFile({{40, 0, 0}}, 0, 5), "sprite\\");
-      Write(context->GetAccessorySprPath(path, job, kSex, kHeadStyle, id), RowSprite(), "sprite\\");
+      Write(context->GetAccessoryActPath(path, job, kWndCharSex, kWndCharHeadStyle, id), ActionFile({{40, 0, 0}}, 0, 5), "sprite\\");
+      Write(context->GetAccessorySprPath(path, job, kWndCharSex, kWndCharHeadStyle, id), RowSprite(), "sprite\\");
     }
-    Write(context->GetRobeActPath(path, job, kSex, kGarment, 0), ActionFile({{60, 0, 0}}, 0, 0), "sprite\\");
-    Write(context->GetRobeSprPath(path, job, kSex, kGarment, 0), RowSprite(), "sprite\\");
+    Write(context->GetRobeActPath(path, job, kWndCharSex, kWndCharGarment, 0), ActionFile({{60, 0, 0}}, 0, 0), "sprite\\");
+    Write(context->GetRobeSprPath(path, job, kWndCharSex, kWndCharGarment, 0), RowSprite(), "sprite\\");
   }
   void Lua(const char* source) { ASSERT_EQ(luaL_dostring(context->m_luaBridge->GetState(), source), 0); }
 
   struct Look {
-    int32_t job = kJob;
+    int32_t job = kWndCharJob;
     int16_t bottom = 0, top = 0, middle = 0;
     int32_t garment = 0;
     int32_t scaledAttach = 0;
@@ -132,8 +132,8 @@ class FuncDrawWNDCharTest : public kestest::PlatformTest {
     int32_t x = 30, y = 60;
   };
   std::unique_ptr<FuncDrawWNDChar> Make(const Look& look) {
-    return std::make_unique<FuncDrawWNDChar>(&window, look.x, look.y, kSex, static_cast<int16_t>(look.job), 0,
-                                             kHeadStyle, look.bottom, look.top, look.middle, look.garment, 0,
+    return std::make_unique<FuncDrawWNDChar>(&window, look.x, look.y, kWndCharSex, static_cast<int16_t>(look.job), 0,
+                                             kWndCharHeadStyle, look.bottom, look.top, look.middle, look.garment, 0,
                                              look.scaledAttach, look.bodyPalette, 0, look.action, look.motion, 0);
   }
   static std::vector<int32_t> DrawnIds(const FuncDrawWNDChar& preview) {
@@ -164,7 +164,7 @@ TEST_F(FuncDrawWNDCharTest, LayerOrderFollowsTheScripts) {
     std::vector<int32_t> order;
   };
   Look garmentOnly;
-  garmentOnly.garment = kGarment;
+  garmentOnly.garment = kWndCharGarment;
   Look topAndBottom;
   topAndBottom.top = kTop;
   topAndBottom.bottom = kBottom;
@@ -315,11 +315,11 @@ TEST_F(FuncDrawWNDCharTest, ScaledAttachDividesByTheBodyScale) {
     std::string path;
     kestest::ActLayerDesc clip{0, -30, 0};
     clip.xScale = clip.yScale = c.scale;
-    Write(context->GetBodyActPath(path, kJob, kSex, 0, 1), ActionFile({clip}, 0, kBodyAttachY), "sprite\\");
-    Write(context->GetBodySprPath(path, kJob, kSex, 0, 1), RowSprite(), "sprite\\");
+    Write(context->GetBodyActPath(path, kWndCharJob, kWndCharSex, 0, 1), ActionFile({clip}, 0, kBodyAttachY), "sprite\\");
+    Write(context->GetBodySprPath(path, kWndCharJob, kWndCharSex, 0, 1), RowSprite(), "sprite\\");
     Look look;
     look.scaledAttach = 1;
-    look.garment = kGarment;  // never drawn with a scaled attach
+    look.garment = kWndCharGarment;  // never drawn with a scaled attach
     auto preview = Make(look);
     preview->Draw(false);
     EXPECT_EQ(preview->GetHeadOffsetY(), c.expectedY);
@@ -330,7 +330,7 @@ TEST_F(FuncDrawWNDCharTest, ScaledAttachDividesByTheBodyScale) {
 
 TEST_F(FuncDrawWNDCharTest, BodyPaletteReplacesTheSpriteColours) {
   std::string path;
-  context->GetBodyPalettePath(path, kJob, kSex, 2, 0, 0);
+  context->GetBodyPalettePath(path, kWndCharJob, kWndCharSex, 2, 0, 0);
   kestest::Bytes pal(1024, 0);
   for (int i = 0; i < 256; ++i) pal[i * 4 + 2] = 0xF8;  // every entry blue
   Write(path, pal, "palette\\");
@@ -348,7 +348,7 @@ TEST_F(FuncDrawWNDCharTest, BodyPaletteReplacesTheSpriteColours) {
 
 TEST_F(FuncDrawWNDCharTest, TextureQuadsGoToTheWindow) {
   Look look;
-  look.garment = kGarment;
+  look.garment = kWndCharGarment;
   auto preview = Make(look);
   preview->Draw(true);
   EXPECT_EQ(window.GetSpriteQuads().size(), 3u);  // garment, body, head
@@ -357,12 +357,12 @@ TEST_F(FuncDrawWNDCharTest, TextureQuadsGoToTheWindow) {
 }
 
 TEST_F(FuncDrawWNDCharTest, GarmentFrameAlone) {
-  window.DrawGarmentFrame(kJob, kSex, 0, 10, 50, false, 0, 0);
-  window.DrawGarmentFrame(kJob, kSex, 77, 10, 50, false, 0, 0);  // no such files
+  window.DrawGarmentFrame(kWndCharJob, kWndCharSex, 0, 10, 50, false, 0, 0);
+  window.DrawGarmentFrame(kWndCharJob, kWndCharSex, 77, 10, 50, false, 0, 0);  // no such files
   for (int y = 0; y < 120; ++y) EXPECT_EQ(At(70, y), 0xFFFF00FFu);
-  window.DrawGarmentFrame(kJob, kSex, kGarment, 10, 50, false, 0, 0);
+  window.DrawGarmentFrame(kWndCharJob, kWndCharSex, kWndCharGarment, 10, 50, false, 0, 0);
   EXPECT_EQ(At(70, 50), RowColour(0));  // its clip at 60, 0
-  window.DrawGarmentFrame(kJob, kSex, kGarment, 10, 50, true, 0, 0);
+  window.DrawGarmentFrame(kWndCharJob, kWndCharSex, kWndCharGarment, 10, 50, true, 0, 0);
   EXPECT_EQ(window.GetSpriteQuads().size(), 1u);
   window.FlushSpriteQuads();
 }

@@ -30,8 +30,8 @@ constexpr int32_t kTypeWolfTwo = 31;
 constexpr float kBehindOwner = 5.0f;
 constexpr int32_t kMarkerMotion = 15;
 constexpr float kFullTurn = 360.0f;
-constexpr int kSoundFar = 250;
-constexpr int kSoundNear = 40;
+constexpr int kMsgEffectSoundFar = 250;
+constexpr int kMsgEffectSoundNear = 40;
 constexpr const char* kShieldSound = "effect\\kyrie_guard.wav";
 
 bool IsFollower(int32_t type) { return type == kTypeCart || type == CMsgEffect::kTypeBird || type == kTypeWolf || type == kTypeWolfTwo; }
@@ -384,7 +384,7 @@ bool CMsgEffect::StepType(float t) {
         if (CSoundMgr* sound = InstanceCSoundMgr()) {
           CVec3 player;
           if (const CWorld* world = ActorHooks.world(); world && world->m_player) player = world->m_player->m_pos;
-          sound->PlaySound(kShieldSound, m_pos.x - player.x, 0, m_pos.z - player.z, kSoundFar, kSoundNear, 1.0f);
+          sound->PlaySound(kShieldSound, m_pos.x - player.x, 0, m_pos.z - player.z, kMsgEffectSoundFar, kMsgEffectSoundNear, 1.0f);
         }
       }
       if (const int32_t count = MotionCount(); count > 0 && m_curMotion + 1 < count) ++m_curMotion;

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr size_t kMemberAccountAt = 0;
+constexpr size_t kGuildMemberAccountAt = 0;
 constexpr size_t kMemberCharacterAt = 4;
 constexpr size_t kMemberHeadStyleAt = 8;
 constexpr size_t kMemberHeadColourAt = 10;
@@ -43,7 +43,7 @@ std::string GuildMemberName(int32_t charId) {
 
 GuildMemberInfo ReadGuildMemberHead(const PacketView& packet, size_t at) {
   GuildMemberInfo member;
-  member.accountId = packet.I32(at + kMemberAccountAt);
+  member.accountId = packet.I32(at + kGuildMemberAccountAt);
   member.charId = packet.I32(at + kMemberCharacterAt);
   member.memberValueA = packet.I16(at + kMemberHeadStyleAt);
   member.memberValueB = packet.I16(at + kMemberHeadColourAt);

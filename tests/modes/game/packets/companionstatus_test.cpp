@@ -30,7 +30,7 @@ using serverpackets::Put32;
 using serverpackets::Put8;
 using serverpackets::PutText;
 
-constexpr int32_t kPetId = 3000001;
+constexpr int32_t kCompanionPetId = 3000001;
 constexpr int32_t kHomunId = 3000002;
 constexpr int32_t kMercId = 3000003;
 
@@ -90,7 +90,7 @@ TEST_F(CompanionPackets, TheHungryLineNeedsTheJobLowFullnessAndLowIntimacy) {
     chat->lines.clear();
     context->m_job = c.job;
     context->m_pet.intimacy = c.intimacy;
-    Feed(PetInfo(1, kPetId, c.fullness));
+    Feed(PetInfo(1, kCompanionPetId, c.fullness));
     EXPECT_EQ(context->m_pet.fullness, c.fullness);
     EXPECT_EQ(chat->lines, c.line ? std::vector<std::string>{"hungry and resentful"} : std::vector<std::string>{});
     if (c.line) {
@@ -100,15 +100,15 @@ TEST_F(CompanionPackets, TheHungryLineNeedsTheJobLowFullnessAndLowIntimacy) {
 }
 
 TEST_F(CompanionPackets, ThePetComesOutAndItsIntimacyKeepsThePreviousOne) {
-  TracedActor* pet = AddTracedActor(kPetId);
+  TracedActor* pet = AddTracedActor(kCompanionPetId);
   pet->m_job = 1002;
-  Feed(PetInfo(0, kPetId, 0));
-  EXPECT_EQ(context->m_petId, kPetId);
+  Feed(PetInfo(0, kCompanionPetId, 0));
+  EXPECT_EQ(context->m_petId, kCompanionPetId);
   EXPECT_EQ(context->m_pet.job, 1002);
   EXPECT_EQ(pet->m_objectType, kObjectTypePet);
-  EXPECT_EQ(MessagesTo(kPetId), std::vector<int>{kActorMsgGaugeOn});
+  EXPECT_EQ(MessagesTo(kCompanionPetId), std::vector<int>{kActorMsgGaugeOn});
   context->m_pet.intimacy = 400;
-  Feed(PetInfo(2, kPetId, 420));
+  Feed(PetInfo(2, kCompanionPetId, 420));
   EXPECT_EQ(context->m_pet.intimacy, 420);
   EXPECT_EQ(CompanionExtras.m_petPrevIntimacy, 400);
 }
@@ -119,7 +119,7 @@ TEST_F(CompanionPackets, KindsOutsideTheListChangeNothing) {
   context->m_petId = 7;
   for (int8_t kind : {int8_t{-1}, int8_t{5}, int8_t{7}, int8_t{127}}) {
     SCOPED_TRACE(int{kind});
-    Feed(PetInfo(kind, kPetId, 99));
+    Feed(PetInfo(kind, kCompanionPetId, 99));
     EXPECT_EQ(context->m_pet.fullness, 33);
     EXPECT_EQ(context->m_pet.intimacy, 44);
     EXPECT_EQ(context->m_petId, 7);
@@ -129,19 +129,19 @@ TEST_F(CompanionPackets, KindsOutsideTheListChangeNothing) {
 TEST_F(CompanionPackets, PuttingAwayNeedsAnEggAtTheIndex) {
   context->m_pet.eggIndex = -1;
   context->m_pet.job = 1002;
-  Feed(PetInfo(6, kPetId, 0));
+  Feed(PetInfo(6, kCompanionPetId, 0));
   EXPECT_EQ(context->GetInventoryCount(), 0);
   EXPECT_EQ(context->m_pet.job, 1002);
   context->m_pet.eggIndex = 9;  // no item there
-  Feed(PetInfo(6, kPetId, 0));
+  Feed(PetInfo(6, kCompanionPetId, 0));
   EXPECT_EQ(context->GetInventoryCount(), 0);
 
   CItemRecord egg = Item(9, 9001, 1);
   egg.m_isDamaged = 1;
   context->UpdateInventoryItem(egg, false);
-  Feed(PetInfo(6, kPetId, 1));  // no egg list to choose from: nothing
+  Feed(PetInfo(6, kCompanionPetId, 1));  // no egg list to choose from: nothing
   EXPECT_EQ(context->m_pet.eggIndex, 9);
-  Feed(PetInfo(6, kPetId, 0));
+  Feed(PetInfo(6, kCompanionPetId, 0));
   CItemRecord kept;
   context->GetInventoryItem(kept, 9);
   EXPECT_EQ(kept.m_isDamaged, 0);
@@ -290,19 +290,19 @@ TEST_F(CompanionPackets, TheElementalsGaugesNeedAKnownElemental) {
   context->m_companionId4 = -1;
   Feed(Status(kPacketElementalStatus, 5, 10));
   EXPECT_EQ(CompanionExtras.m_elementalGauges[0], 0);
-  AddTracedActor(kPetId);
+  AddTracedActor(kCompanionPetId);
   Bytes info = Fixed(kPacketElementalInfo);
-  Put32(info, static_cast<uint32_t>(kPetId));
+  Put32(info, static_cast<uint32_t>(kCompanionPetId));
   for (uint32_t v : {1u, 2u, 3u, 4u}) Put32(info, v);
   Feed(info);
-  EXPECT_EQ(context->m_companionId4, kPetId);
+  EXPECT_EQ(context->m_companionId4, kCompanionPetId);
   EXPECT_EQ(
       std::vector<int32_t>(std::begin(CompanionExtras.m_elementalGauges), std::end(CompanionExtras.m_elementalGauges)),
       (std::vector<int32_t>{1, 2, 3, 4}));
   Feed(Status(kPacketElementalStatus, 8, 40));
   Feed(Status(kPacketElementalStatus, 9, 50));
   EXPECT_EQ(CompanionExtras.m_elementalGauges[3], 40);
-  EXPECT_EQ(MessagesTo(kPetId), (std::vector<int>{kActorMsgGaugeOn, kActorMsgGaugeOn, kActorMsgGaugeOn}));
+  EXPECT_EQ(MessagesTo(kCompanionPetId), (std::vector<int>{kActorMsgGaugeOn, kActorMsgGaugeOn, kActorMsgGaugeOn}));
 }
 
 }  // namespace

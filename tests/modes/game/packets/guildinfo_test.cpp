@@ -27,7 +27,7 @@ using serverpackets::Put32;
 using serverpackets::PutText;
 using serverpackets::SetLength;
 
-constexpr int32_t kOwnCharId = 150001;
+constexpr int32_t kGuildInfoOwnCharId = 150001;
 const char* const kOwnName = "Hana";
 const char* const kUnknownText = "Unknown";
 
@@ -114,7 +114,7 @@ class GuildPages : public kestest::GamePacketTest {
     GuildInfo.Reset();
     GuildInfo.members.clear();
     PlayerGuildStatus.Reset();
-    ContextLogin()->charId = kOwnCharId;
+    ContextLogin()->charId = kGuildInfoOwnCharId;
     context->SetCharacterName(kOwnName);
   }
   void TearDown() override {
@@ -171,7 +171,7 @@ TEST_F(GuildPages, OnlyTheOlderPageClearsTheMasterFlag) {
       {kPacketGuildInfoPage, "Other", 0, 0},
       {kPacketGuildInfoPage2, "Other", 42, 1},
       {kPacketGuildInfoPage, kOwnName, 0, 1},
-      {kPacketGuildInfoPage2, kOwnName, kOwnCharId, 1},
+      {kPacketGuildInfoPage2, kOwnName, kGuildInfoOwnCharId, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
@@ -220,7 +220,7 @@ TEST_F(GuildPages, LargeContributionsShareOutWhole) {
 
 TEST_F(GuildPages, TheNewerListNamesMembersFromTheCache) {
   InstanceCPlayerNameDictionary()->SetName(102, "Bo");
-  Feed(MemberList(kPacketGuildMemberList2, {{1, kOwnCharId, 0, 0, ""}, {2, 102, 0, 0, ""}, {3, 103, 0, 0, ""}}, false));
+  Feed(MemberList(kPacketGuildMemberList2, {{1, kGuildInfoOwnCharId, 0, 0, ""}, {2, 102, 0, 0, ""}, {3, 103, 0, 0, ""}}, false));
   ASSERT_EQ(GuildInfo.members.size(), 3u);
   EXPECT_EQ(GuildInfo.members[0].name, kOwnName);
   EXPECT_EQ(GuildInfo.members[1].name, "Bo");
@@ -293,12 +293,12 @@ TEST_F(GuildPages, PositionNamesAndChanges) {
 }
 
 TEST_F(GuildPages, PositionZeroMakesItsMemberTheMaster) {
-  Feed(MemberList(kPacketGuildMemberList, {{1, kOwnCharId, 0, 2, kOwnName}, {2, 102, 0, 0, "Bo"}}, true));
+  Feed(MemberList(kPacketGuildMemberList, {{1, kGuildInfoOwnCharId, 0, 2, kOwnName}, {2, 102, 0, 0, "Bo"}}, true));
   struct Case {
     int32_t account, character, position;
     int32_t master;
   };
-  const Case cases[] = {{1, kOwnCharId, 0, 1}, {2, 102, 0, 0}, {1, kOwnCharId, 4, 0}};
+  const Case cases[] = {{1, kGuildInfoOwnCharId, 0, 1}, {2, 102, 0, 0}, {1, kGuildInfoOwnCharId, 4, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.character);
     Bytes p;

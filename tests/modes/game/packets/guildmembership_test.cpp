@@ -30,14 +30,14 @@ using serverpackets::Put32;
 using serverpackets::PutText;
 using serverpackets::SetLength;
 
-constexpr int32_t kOwnCharId = 150001;
-const char* const kOwnName = "Hana";
+constexpr int32_t kMembershipOwnCharId = 150001;
+const char* const kMembershipOwnName = "Hana";
 
-struct MessageText {
+struct MembershipText {
   int id;
   const char* text;
 };
-constexpr MessageText kTexts[] = {
+constexpr MembershipText kMembershipTexts[] = {
     {374, "created"},  {375, "already"}, {376, "taken"},       {405, "no item"},   {2687, "not here"},
     {378, "other"},    {379, "refused"}, {380, "accepted"},    {381, "full"},      {2090, "offline"},
     {364, "%s left"},  {365, "why: %s"}, {370, "%s expelled"}, {371, "cause: %s"}, {489, "you left"},
@@ -80,11 +80,11 @@ class GuildMembership : public kestest::GamePacketTest {
   void SetUp() override {
     GamePacketTest::SetUp();
     madeNames = !InstanceCPlayerNameDictionary() && CPlayerNameDictionary::CreateInstance();
-    for (const auto& [id, text] : kTexts) SetMsgStringForTest(id, text);
+    for (const auto& [id, text] : kMembershipTexts) SetMsgStringForTest(id, text);
     GuildInfo.Reset();
     GuildInfo.members.clear();
-    ContextLogin()->charId = kOwnCharId;
-    context->SetCharacterName(kOwnName);
+    ContextLogin()->charId = kMembershipOwnCharId;
+    context->SetCharacterName(kMembershipOwnName);
     JoinGuild();
   }
   // The player in guild 88 with one other member, the member page asked for.
@@ -97,7 +97,7 @@ class GuildMembership : public kestest::GamePacketTest {
     GuildInfo.AddMarkedId(5);
     PlayerGuildStatus.guildId = 88;
     tracedPlayer->SetGuildId(88);
-    for (auto [account, character, name] : {std::tuple{1, kOwnCharId, kOwnName}, std::tuple{2, 102, "Bo"}}) {
+    for (auto [account, character, name] : {std::tuple{1, kMembershipOwnCharId, kMembershipOwnName}, std::tuple{2, 102, "Bo"}}) {
       GuildMemberInfo member;
       member.accountId = account;
       member.charId = character;
@@ -111,7 +111,7 @@ class GuildMembership : public kestest::GamePacketTest {
     GuildInfo.Reset();
     GuildInfo.members.clear();
     PlayerGuildStatus.Reset();
-    for (const auto& [id, text] : kTexts) SetMsgStringForTest(id, nullptr);
+    for (const auto& [id, text] : kMembershipTexts) SetMsgStringForTest(id, nullptr);
     if (madeNames) CPlayerNameDictionary::DestroyInstance();
     GamePacketTest::TearDown();
   }
@@ -185,10 +185,10 @@ TEST_F(GuildMembership, ThePlayersOwnLeaveTakesItsVariant) {
     size_t markedIds;
   };
   const Case cases[] = {
-      {"left by name", ByName(kPacketGuildMemberLeft, kOwnName, "bye"), true, "you left", false, 0, 0},
-      {"left by id", LeftById(kOwnCharId, "bye"), true, "you left", true, 0, 0},
-      {"expelled by name", ByName(kPacketGuildMemberExpelled, kOwnName, "out"), false, "you went", false, 88, 1},
-      {"expelled by id", ExpelledById(kOwnCharId, "out"), false, "you went", true, 0, 0},
+      {"left by name", ByName(kPacketGuildMemberLeft, kMembershipOwnName, "bye"), true, "you left", false, 0, 0},
+      {"left by id", LeftById(kMembershipOwnCharId, "bye"), true, "you left", true, 0, 0},
+      {"expelled by name", ByName(kPacketGuildMemberExpelled, kMembershipOwnName, "out"), false, "you went", false, 88, 1},
+      {"expelled by id", ExpelledById(kMembershipOwnCharId, "out"), false, "you went", true, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -214,7 +214,7 @@ TEST_F(GuildMembership, AnotherMemberLeavesWithItsReasonLine) {
   InstanceCPlayerNameDictionary()->SetName(102, "Bo");
   Feed(LeftById(102, "%d moved on"));
   ASSERT_EQ(GuildInfo.members.size(), 1u);
-  EXPECT_EQ(GuildInfo.members[0].charId, kOwnCharId);
+  EXPECT_EQ(GuildInfo.members[0].charId, kMembershipOwnCharId);
   EXPECT_EQ(Lines(), (LineList{{"Bo left", 0x00FFFF}, {"why: %d moved on", 0x00FFFF}}));
   EXPECT_EQ(nearby->GetGuildId(), 0) << "the member nearby shows no emblem";
   EXPECT_EQ(GuildInfo.guildId, 88);

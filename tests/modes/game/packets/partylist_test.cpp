@@ -32,7 +32,7 @@ using serverpackets::Put32;
 using serverpackets::Put8;
 using serverpackets::PutText;
 
-constexpr uint32_t kBriarId = 2000002;
+constexpr uint32_t kPartyListBriarId = 2000002;
 
 struct ListMember {
   uint32_t account;
@@ -113,24 +113,24 @@ class PartyListPackets : public kestest::ItemPacketTest {
   std::function<UIMiniPartyBase*()> m_keptMaker;
 };
 
-const ListMember kWanderer{kBriarId, 150002, "Wanderer", "demofield.gat", 0, 0, 1, 10};
+const ListMember kWanderer{kPartyListBriarId, 150002, "Wanderer", "demofield.gat", 0, 0, 1, 10};
 
 TEST_F(PartyListPackets, AWholePartyRebuildsTheListWithEveryField) {
-  context->m_party.m_miniPartyList.push_back(MiniPartyEntry{1, static_cast<int32_t>(kBriarId), 0});
+  context->m_party.m_miniPartyList.push_back(MiniPartyEntry{1, static_cast<int32_t>(kPartyListBriarId), 0});
   ListMember leadingSelf = Aster();
   leadingSelf.role = 0;
   Feed(PartyList("Wanderers", {kWanderer, leadingSelf}));
   ASSERT_EQ(context->m_party.m_partyList.size(), 2u);
   const CPartyMemberRecord& first = context->m_party.m_partyList[0];
   EXPECT_EQ(first.m_isValid, 1);
-  EXPECT_EQ(first.m_accountId, kBriarId);
+  EXPECT_EQ(first.m_accountId, kPartyListBriarId);
   EXPECT_EQ(first.m_charId, 150002u);
   EXPECT_EQ(first.m_name, "Wanderer");
   EXPECT_EQ(first.m_mapName, "demofield.rsw");
   EXPECT_EQ(first.m_role, 0);
   EXPECT_EQ(first.m_isOffline, 0);
-  EXPECT_EQ(SocialExtras.DetailOf(kBriarId).job, 1);
-  EXPECT_EQ(SocialExtras.DetailOf(kBriarId).level, 10);
+  EXPECT_EQ(SocialExtras.DetailOf(kPartyListBriarId).job, 1);
+  EXPECT_EQ(SocialExtras.DetailOf(kPartyListBriarId).level, 10);
   EXPECT_EQ(SocialExtras.DetailOf(kPlayerId).job, 4051);
   EXPECT_EQ(SocialExtras.DetailOf(kPlayerId).level, 99);
   EXPECT_EQ(context->m_party.m_partyName, "Wanderers");
@@ -182,7 +182,7 @@ TEST_F(PartyListPackets, AForbiddenWordInThePartyNameIsReplacedInBothPackets) {
   Feed(PartyList("our zqxband", {kWanderer}));
   EXPECT_EQ(context->m_party.m_partyName, "our *******");
   context->m_party.m_partyName.clear();
-  Feed(PartyMember(kBriarId, 1, 0, "zqxband!", "Briar", "demofield.gat"));
+  Feed(PartyMember(kPartyListBriarId, 1, 0, "zqxband!", "Briar", "demofield.gat"));
   EXPECT_EQ(context->m_party.m_partyName, "*******!");
 }
 
@@ -192,7 +192,7 @@ TEST_F(PartyListPackets, AMembersNewsMarksItOnlyOnTheSameMap) {
     uint8_t offline;
     bool cleared;  // mode message 64 with the member's id
   };
-  TracedActor* briar = AddTracedActor(static_cast<int32_t>(kBriarId));
+  TracedActor* briar = AddTracedActor(static_cast<int32_t>(kPartyListBriarId));
   for (const Case& c : std::vector<Case>{{"demofield.gat", 0, false},
                                          {"demofield.rsw", 0, false},
                                          {"demofielx.gat", 0, true},
@@ -200,19 +200,19 @@ TEST_F(PartyListPackets, AMembersNewsMarksItOnlyOnTheSameMap) {
     SCOPED_TRACE(c.map + " " + std::to_string(c.offline));
     trace.clear();
     briar->SetMarked(0);
-    Feed(PartyMember(kBriarId, 1, c.offline, "Wanderers", "Briar", c.map));
+    Feed(PartyMember(kPartyListBriarId, 1, c.offline, "Wanderers", "Briar", c.map));
     EXPECT_EQ(ModeMessages(), c.cleared ? std::vector<int>{kReqClearPartyMark} : std::vector<int>{});
     if (c.cleared) {
-      EXPECT_EQ(trace.back().a1, static_cast<intptr_t>(kBriarId));
+      EXPECT_EQ(trace.back().a1, static_cast<intptr_t>(kPartyListBriarId));
     }
     // The last step marks the member again whatever came before; only an actor in the world.
     EXPECT_EQ(briar->m_isMarked, 1);
   }
   ASSERT_EQ(context->m_party.m_partyList.size(), 1u);
   const CPartyMemberRecord& member = context->m_party.m_partyList[0];
-  EXPECT_EQ(member.m_charId, kBriarId + 100);
-  EXPECT_EQ(SocialExtras.DetailOf(kBriarId).job, 4051);
-  EXPECT_EQ(SocialExtras.DetailOf(kBriarId).level, 77);
+  EXPECT_EQ(member.m_charId, kPartyListBriarId + 100);
+  EXPECT_EQ(SocialExtras.DetailOf(kPartyListBriarId).job, 4051);
+  EXPECT_EQ(SocialExtras.DetailOf(kPartyListBriarId).level, 77);
   EXPECT_EQ(member.m_isOffline, 1);
   EXPECT_EQ(messenger->refreshes, 4);
 }
@@ -221,7 +221,7 @@ TEST_F(PartyListPackets, TheOwnNewsClearsNoMarkAndSetsTheLeaderFlagAsLeader) {
   Feed(PartyMember(kPlayerId, 1, 0, "Wanderers", "Aster", "otherfield.gat"));
   EXPECT_TRUE(ModeMessages().empty());
   EXPECT_EQ(RequestValues.m_isPartyLeader, 0);
-  Feed(PartyMember(kBriarId, 0, 0, "Wanderers", "Briar", "demofield.gat"));
+  Feed(PartyMember(kPartyListBriarId, 0, 0, "Wanderers", "Briar", "demofield.gat"));
   EXPECT_EQ(RequestValues.m_isPartyLeader, 0);
   Feed(PartyMember(kPlayerId, 0, 0, "Wanderers", "Aster", "demofield.gat"));
   EXPECT_EQ(RequestValues.m_isPartyLeader, 1);
@@ -234,7 +234,7 @@ TEST_F(PartyListPackets, TheOptionFlagsAreZeroOrOne) {
   };
   for (const Case& c : std::vector<Case>{{0, 0, 0, 0}, {1, 0, 1, 0}, {0, 7, 0, 1}, {255, 2, 1, 1}}) {
     SCOPED_TRACE(testing::Message() << int{c.first} << " " << int{c.second});
-    Feed(PartyMember(kBriarId, 1, 0, "Wanderers", "Briar", "demofield.gat", c.first, c.second));
+    Feed(PartyMember(kPartyListBriarId, 1, 0, "Wanderers", "Briar", "demofield.gat", c.first, c.second));
     EXPECT_EQ(SocialExtras.m_partyOption1, c.kept1);
     EXPECT_EQ(SocialExtras.m_partyOption2, c.kept2);
   }

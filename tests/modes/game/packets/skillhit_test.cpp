@@ -32,7 +32,7 @@ using serverpackets::Put16;
 using serverpackets::Put32;
 using serverpackets::Put8;
 
-constexpr int32_t kCasterId = 110001;
+constexpr int32_t kHitCasterId = 110001;
 constexpr int32_t kHitTargetId = 110002;
 
 // A class effect that keeps the value it was handed.
@@ -128,9 +128,9 @@ class SkillHitPackets : public kestest::GamePacketTest {
 };
 
 TEST_F(SkillHitPackets, TheRecordCarriesTheHitAndTheCellOfItsForm) {
-  AddTracedActor(kCasterId);
-  Feed(SkillHitAtCell(28, kCasterId, kHitTargetId, 40, 41));
-  ASSERT_EQ(MessagesTo(kCasterId), std::vector<int>{kActorMsgSkillOnActor});
+  AddTracedActor(kHitCasterId);
+  Feed(SkillHitAtCell(28, kHitCasterId, kHitTargetId, 40, 41));
+  ASSERT_EQ(MessagesTo(kHitCasterId), std::vector<int>{kActorMsgSkillOnActor});
   const SkillRecord& r = trace.front().skill;
   EXPECT_EQ(r.skill, 28);
   EXPECT_EQ(r.damage, -4);
@@ -148,7 +148,7 @@ TEST_F(SkillHitPackets, TheRecordCarriesTheHitAndTheCellOfItsForm) {
   EXPECT_EQ(trace.back().a1, 28);
   EXPECT_EQ(trace.back().a3, 3);
   trace.clear();
-  Feed(SkillHit(28, kCasterId, kHitTargetId, 70000, 5, 1));
+  Feed(SkillHit(28, kHitCasterId, kHitTargetId, 70000, 5, 1));
   ASSERT_FALSE(trace.empty());
   EXPECT_EQ(trace.front().skill.damage, 70000);
   EXPECT_EQ(trace.front().skill.cellX, -1);
@@ -156,21 +156,21 @@ TEST_F(SkillHitPackets, TheRecordCarriesTheHitAndTheCellOfItsForm) {
 }
 
 TEST_F(SkillHitPackets, SkillOnThePlayerThatChangesNothing) {
-  AddTracedActor(kCasterId);
-  Feed(SkillHit(2242, kCasterId, kPlayerId, 10, 1, 1));
+  AddTracedActor(kHitCasterId);
+  Feed(SkillHit(2242, kHitCasterId, kPlayerId, 10, 1, 1));
   EXPECT_TRUE(trace.empty());
-  Feed(SkillHit(2242, kCasterId, kHitTargetId, 10, 1, 1));
+  Feed(SkillHit(2242, kHitCasterId, kHitTargetId, 10, 1, 1));
   EXPECT_FALSE(trace.empty());
 }
 
 TEST_F(SkillHitPackets, Skill2203TurnsTheCasterWithoutATarget) {
-  kestest::TracedActor* caster = AddTracedActor(kCasterId);
-  Feed(SkillHit(2203, kCasterId, 999999, 10, 1, 1));
+  kestest::TracedActor* caster = AddTracedActor(kHitCasterId);
+  Feed(SkillHit(2203, kHitCasterId, 999999, 10, 1, 1));
   EXPECT_EQ(caster->m_state, 7);
 }
 
 TEST_F(SkillHitPackets, TheFacingQuarterPicksTheCastersKind) {
-  kestest::TracedActor* caster = AddTracedActor(kCasterId);
+  kestest::TracedActor* caster = AddTracedActor(kHitCasterId);
   AddTracedActor(kHitTargetId);
   struct Case {
     float facing;
@@ -181,30 +181,30 @@ TEST_F(SkillHitPackets, TheFacingQuarterPicksTheCastersKind) {
     made.clear();
     InstanceCEffectMgr()->ClearAll();
     caster->m_direction = c.facing;
-    Feed(SkillHit(731, kCasterId, kHitTargetId, 10, 1, 1));
+    Feed(SkillHit(731, kHitCasterId, kHitTargetId, 10, 1, 1));
     ASSERT_EQ(MadeKinds(), (std::vector<int32_t>{c.kind, 1378, 1379}));
-    EXPECT_EQ(made[0]->GetMasterId(), kCasterId);
+    EXPECT_EQ(made[0]->GetMasterId(), kHitCasterId);
     EXPECT_EQ(made[0]->param, 200);
     EXPECT_EQ(made[1]->GetMasterId(), kHitTargetId);
     EXPECT_EQ(made[1]->param, 350);
   }
   // The caster keeps the kind it has: only the target's are made again.
   made.clear();
-  Feed(SkillHit(731, kCasterId, kHitTargetId, 10, 1, 1));
+  Feed(SkillHit(731, kHitCasterId, kHitTargetId, 10, 1, 1));
   EXPECT_EQ(MadeKinds(), (std::vector<int32_t>{1378, 1379}));
 }
 
 TEST_F(SkillHitPackets, SimplifiedEffectsMakeTheirOwnKinds) {
-  AddTracedActor(kCasterId)->m_direction = 90;
+  AddTracedActor(kHitCasterId)->m_direction = 90;
   AddTracedActor(kHitTargetId);
-  Feed(SkillHit(2477, kCasterId, kHitTargetId, 10, 1, 1));
+  Feed(SkillHit(2477, kHitCasterId, kHitTargetId, 10, 1, 1));
   EXPECT_EQ(MadeKinds(), (std::vector<int32_t>{1360, 1361, 1358, 1359}));
   made.clear();
   context->m_isMinEffect = 1;
-  Feed(SkillHit(2477, kCasterId, kHitTargetId, 10, 1, 1));
+  Feed(SkillHit(2477, kHitCasterId, kHitTargetId, 10, 1, 1));
   EXPECT_EQ(MadeKinds(), (std::vector<int32_t>{1498, 1496, 1497}));
   made.clear();
-  Feed(SkillHit(5004, kCasterId, kHitTargetId, 10, 1, 1));
+  Feed(SkillHit(5004, kHitCasterId, kHitTargetId, 10, 1, 1));
   EXPECT_EQ(MadeKinds(), (std::vector<int32_t>{1388 + 139, 1526}));
 }
 
@@ -228,19 +228,19 @@ TEST_F(SkillHitPackets, ThePsychicWaveMakesLevelPlusTwoPassesAtMostTwenty) {
 }
 
 TEST_F(SkillHitPackets, AMonsterOnTheGroundIsNoCasterOfTheTable) {
-  kestest::TracedActor* monster = AddTracedActor(kCasterId);
+  kestest::TracedActor* monster = AddTracedActor(kHitCasterId);
   monster->m_job = 1002;
-  Feed(GroundSkill(541, kCasterId, 1, 5, 6));
+  Feed(GroundSkill(541, kHitCasterId, 1, 5, 6));
   EXPECT_EQ(LauncherCount(), 0u);
   EXPECT_TRUE(MessagesTo(-1).empty());
-  ASSERT_EQ(MessagesTo(kCasterId), std::vector<int>{kActorMsgSkillOnCell});
+  ASSERT_EQ(MessagesTo(kHitCasterId), std::vector<int>{kActorMsgSkillOnCell});
   EXPECT_EQ(trace.front().ground.skill, 541);
   EXPECT_EQ(trace.front().ground.startTime, 4321);
   EXPECT_EQ(trace.front().ground.cellX, 5);
   EXPECT_EQ(trace.front().ground.cellY, 6);
   EXPECT_EQ(trace.front().ground.level, 1);
   // Its own ground skill 712 shows effect 409; the player's does not.
-  Feed(GroundSkill(712, kCasterId, 1, 5, 6));
+  Feed(GroundSkill(712, kHitCasterId, 1, 5, 6));
   EXPECT_EQ(LaunchedIds(*monster), std::vector<int32_t>{409});
   Feed(GroundSkill(712, kPlayerId, 1, 5, 6));
   EXPECT_TRUE(LaunchedIds(*tracedPlayer).empty());
@@ -251,7 +251,7 @@ TEST_F(SkillHitPackets, AMonsterOnTheGroundIsNoCasterOfTheTable) {
 }
 
 TEST_F(SkillHitPackets, ScatteredEffectsStandWhereTheDrawsPutThem) {
-  AddTracedActor(kCasterId);
+  AddTracedActor(kHitCasterId);
   AddTracedActor(kHitTargetId)->m_pos = CVec3{100, 2, 50};
   SRand(77);
   const float step = static_cast<float>(Rand() % 5 + 8) * 10.0f;
@@ -267,7 +267,7 @@ TEST_F(SkillHitPackets, ScatteredEffectsStandWhereTheDrawsPutThem) {
     expected.push_back({kind, 100 + r * std::cos(a), 50 - r * std::sin(a)});
   }
   SRand(77);
-  Feed(SkillHit(2204, kCasterId, kHitTargetId, 10, 1, 1));
+  Feed(SkillHit(2204, kHitCasterId, kHitTargetId, 10, 1, 1));
   ASSERT_EQ(made.size(), 3u);
   for (size_t i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);

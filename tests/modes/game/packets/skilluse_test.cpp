@@ -31,7 +31,7 @@ using serverpackets::Put32;
 using serverpackets::Put8;
 
 constexpr uint32_t kSourceId = 120001;
-constexpr uint32_t kTargetId = 130001;
+constexpr uint32_t kUseTargetId = 130001;
 
 Bytes SkillUse32(uint16_t skill, int32_t level, uint32_t target, uint32_t source, uint8_t result) {
   Bytes p;
@@ -75,8 +75,8 @@ TEST_F(SkillUsePackets, HealingBandsFollowTheLevelAndShowItInGreen) {
     int32_t level, effect;
   };
   for (const Case c : {Case{199, 7}, Case{200, 312}, Case{2000, 313}, Case{4000, 325}}) {
-    kestest::TracedActor* target = AddTracedActor(static_cast<int32_t>(kTargetId + c.level));
-    Feed(SkillUse32(28, c.level, kTargetId + c.level, kSourceId, 1));
+    kestest::TracedActor* target = AddTracedActor(static_cast<int32_t>(kUseTargetId + c.level));
+    Feed(SkillUse32(28, c.level, kUseTargetId + c.level, kSourceId, 1));
     EXPECT_EQ(LaunchedIds(*target), std::vector<int32_t>{c.effect}) << c.level;
     const kestest::TracedMessage* number = Last(target->m_gid, kActorMsgShowNumber);
     ASSERT_NE(number, nullptr) << c.level;
@@ -86,9 +86,9 @@ TEST_F(SkillUsePackets, HealingBandsFollowTheLevelAndShowItInGreen) {
 }
 
 TEST_F(SkillUsePackets, TheClampedLevelKeepsLargeValuesOnlyForItsOwnSkill) {
-  kestest::TracedActor* target = AddTracedActor(static_cast<int32_t>(kTargetId));
+  kestest::TracedActor* target = AddTracedActor(static_cast<int32_t>(kUseTargetId));
   for (const auto& [level, shown] : {std::pair{0, 1}, std::pair{-1, 1}, std::pair{37, 37}}) {
-    Feed(SkillUse16(9, static_cast<int16_t>(level), kTargetId, kSourceId, 1));
+    Feed(SkillUse16(9, static_cast<int16_t>(level), kUseTargetId, kSourceId, 1));
     const kestest::TracedMessage* number = Last(target->m_gid, kActorMsgShowNumber);
     ASSERT_NE(number, nullptr);
     EXPECT_EQ(number->a1, shown) << level;
@@ -97,9 +97,9 @@ TEST_F(SkillUsePackets, TheClampedLevelKeepsLargeValuesOnlyForItsOwnSkill) {
 
 TEST_F(SkillUsePackets, AFailedUseAnnouncesAndTurnsButShowsNothing) {
   kestest::TracedActor* source = AddTracedActor(static_cast<int32_t>(kSourceId));
-  kestest::TracedActor* target = AddTracedActor(static_cast<int32_t>(kTargetId));
+  kestest::TracedActor* target = AddTracedActor(static_cast<int32_t>(kUseTargetId));
   target->m_pos = CVec3{50, 0, 0};
-  Feed(SkillUse32(28, 500, kTargetId, kSourceId, 0));
+  Feed(SkillUse32(28, 500, kUseTargetId, kSourceId, 0));
   EXPECT_TRUE(LaunchedIds(*target).empty());
   EXPECT_EQ(Last(target->m_gid, kActorMsgShowNumber), nullptr);
   ASSERT_NE(Last(-1, kReqSkillShout), nullptr);
@@ -108,18 +108,18 @@ TEST_F(SkillUsePackets, AFailedUseAnnouncesAndTurnsButShowsNothing) {
 }
 
 TEST_F(SkillUsePackets, ASourceOutOfViewIsNotAnnouncedAndTargetRowsStillRun) {
-  kestest::TracedActor* target = AddTracedActor(static_cast<int32_t>(kTargetId));
-  Feed(SkillUse32(28, 250, kTargetId, kSourceId, 1));
+  kestest::TracedActor* target = AddTracedActor(static_cast<int32_t>(kUseTargetId));
+  Feed(SkillUse32(28, 250, kUseTargetId, kSourceId, 1));
   EXPECT_EQ(Last(-1, kReqSkillShout), nullptr);
   EXPECT_EQ(LaunchedIds(*target), std::vector<int32_t>{312});
 }
 
 TEST_F(SkillUsePackets, TheAnnouncementOfTheTwoNumberSkillsCarriesTheTarget) {
   AddTracedActor(static_cast<int32_t>(kSourceId));
-  Feed(SkillUse32(334, 250, kTargetId, kSourceId, 1));
+  Feed(SkillUse32(334, 250, kUseTargetId, kSourceId, 1));
   ASSERT_NE(Last(-1, kReqSkillShout), nullptr);
-  EXPECT_EQ(Last(-1, kReqSkillShout)->a3, static_cast<intptr_t>(kTargetId));
-  Feed(SkillUse32(28, 250, kTargetId, kSourceId, 1));
+  EXPECT_EQ(Last(-1, kReqSkillShout)->a3, static_cast<intptr_t>(kUseTargetId));
+  Feed(SkillUse32(28, 250, kUseTargetId, kSourceId, 1));
   EXPECT_EQ(Last(-1, kReqSkillShout)->a3, 250);
 }
 
@@ -165,7 +165,7 @@ TEST_F(SkillUsePackets, TheShadowFormAimsOnlyWithBothIds) {
   kestest::TracedActor* source = AddTracedActor(static_cast<int32_t>(kSourceId));
   Feed(SkillUse32(2287, 1, 0, kSourceId, 1));
   EXPECT_EQ(LaunchedIds(*source), std::vector<int32_t>{826});
-  Feed(SkillUse32(2287, 1, kTargetId, kSourceId, 1));
+  Feed(SkillUse32(2287, 1, kUseTargetId, kSourceId, 1));
   EXPECT_EQ(LaunchedIds(*source), (std::vector<int32_t>{826, 826, 819}));
 }
 
@@ -177,9 +177,9 @@ TEST_F(SkillUsePackets, TheLevelPicksTheWindEffect) {
 
 TEST_F(SkillUsePackets, TheRingLaunchesTenAimedEffects) {
   kestest::TracedActor* source = AddTracedActor(static_cast<int32_t>(kSourceId));
-  AddTracedActor(static_cast<int32_t>(kTargetId));
+  AddTracedActor(static_cast<int32_t>(kUseTargetId));
   SRand(7);
-  Feed(SkillUse32(720, 1, kTargetId, kSourceId, 1));
+  Feed(SkillUse32(720, 1, kUseTargetId, kSourceId, 1));
   EXPECT_EQ(LaunchedIds(*source), std::vector<int32_t>(10, 801));
 }
 
@@ -271,14 +271,14 @@ TEST_F(SkillUseEffects, ABandOfAClassKindMakesTheClassEffectAndOthersStayScripte
       made.push_back({kHealRing, effect.GetPosition(), effect.GetMasterId(), effect.GetSourceId(), &effect});
     });
   });
-  kestest::TracedActor* target = AddTracedActor(static_cast<int32_t>(kTargetId));
+  kestest::TracedActor* target = AddTracedActor(static_cast<int32_t>(kUseTargetId));
   target->m_pos = CVec3{30, 0, 40};
-  Feed(SkillUse32(28, 250, kTargetId, kSourceId, 1));
+  Feed(SkillUse32(28, 250, kUseTargetId, kSourceId, 1));
   ASSERT_EQ(MadeKinds(), std::vector<int32_t>{kHealRing});
-  EXPECT_EQ(made[0].master, static_cast<int32_t>(kTargetId));
+  EXPECT_EQ(made[0].master, static_cast<int32_t>(kUseTargetId));
   EXPECT_EQ(made[0].at.z, 40.0f);
   EXPECT_TRUE(LaunchedIds(*target).empty());
-  Feed(SkillUse32(28, 199, kTargetId, kSourceId, 1));
+  Feed(SkillUse32(28, 199, kUseTargetId, kSourceId, 1));
   EXPECT_EQ(LaunchedIds(*target), std::vector<int32_t>{7}) << "a kind of no class";
 }
 
@@ -305,10 +305,10 @@ TEST_F(SkillUseEffects, TheGridSpacesNineEffectsByTheCellSizeAndLevel) {
 }
 
 TEST_F(SkillUseEffects, TheMeteorScattersOneEffectInEachQuadrant) {
-  kestest::TracedActor* target = AddTracedActor(static_cast<int32_t>(kTargetId));
+  kestest::TracedActor* target = AddTracedActor(static_cast<int32_t>(kUseTargetId));
   target->m_pos = CVec3{100, 0, 100};
   SRand(7);
-  Feed(SkillUse32(2218, 1, kTargetId, kSourceId, 1));
+  Feed(SkillUse32(2218, 1, kUseTargetId, kSourceId, 1));
   EXPECT_EQ(MadeKinds(), (std::vector<int32_t>{1270, 1266, 1278, 1278, 1278, 1278}));
   ASSERT_EQ(made.size(), 6u);
   const int xSign[] = {1, 1, -1, -1}, zSign[] = {1, -1, -1, 1};
@@ -322,7 +322,7 @@ TEST_F(SkillUseEffects, TheMeteorScattersOneEffectInEachQuadrant) {
   }
   made.clear();
   context->m_isMinEffect = 1;
-  Feed(SkillUse32(2218, 1, kTargetId, kSourceId, 1));
+  Feed(SkillUse32(2218, 1, kUseTargetId, kSourceId, 1));
   EXPECT_EQ(MadeKinds(), (std::vector<int32_t>{1436, 1432, 1278, 1278, 1278, 1278}));
 }
 
@@ -341,9 +341,9 @@ TEST_F(SkillUseEffects, TheKeyedValuesKeepTheFirstFacingAndCountTheUses) {
 
 TEST_F(SkillUseEffects, TheHeldKindTakesTheTargetAsMasterAtTheSource) {
   kestest::TracedActor* source = AddTracedActor(static_cast<int32_t>(kSourceId));
-  kestest::TracedActor* target = AddTracedActor(static_cast<int32_t>(kTargetId));
+  kestest::TracedActor* target = AddTracedActor(static_cast<int32_t>(kUseTargetId));
   source->m_pos = CVec3{3, 4, 5};
-  Feed(SkillUse32(2477, 1, kTargetId, kSourceId, 1));
+  Feed(SkillUse32(2477, 1, kUseTargetId, kSourceId, 1));
   ASSERT_EQ(made.size(), 1u);
   EXPECT_EQ(made[0].master, target->m_gid);
   EXPECT_EQ(made[0].at.x, 3.0f);
@@ -353,12 +353,12 @@ TEST_F(SkillUseEffects, TheHeldKindTakesTheTargetAsMasterAtTheSource) {
 
 TEST_F(SkillUseEffects, TheBlessingStandsOnItsTargetAsMasterAndPositionSource) {
   AddTracedActor(static_cast<int32_t>(kSourceId));
-  kestest::TracedActor* target = AddTracedActor(static_cast<int32_t>(kTargetId));
+  kestest::TracedActor* target = AddTracedActor(static_cast<int32_t>(kUseTargetId));
   target->m_pos = CVec3{7, 0, 9};
   for (const auto& [minimal, kind] : {std::pair{0, 1287}, std::pair{1, 1453}}) {
     made.clear();
     context->m_isMinEffect = minimal;
-    Feed(SkillUse32(2515, 3, kTargetId, kSourceId, 1));
+    Feed(SkillUse32(2515, 3, kUseTargetId, kSourceId, 1));
     ASSERT_EQ(made.size(), 1u) << kind;
     EXPECT_EQ(made[0].kind, kind);
     EXPECT_EQ(made[0].master, target->m_gid);
