@@ -86,4 +86,8 @@ void InstallGetUIHooks() {
   hooks.startItemDrag = [](int32_t kind, const CItemRecord& record, int32_t count, int32_t source) {
     if (CGameMode* mode = GetGameMode()) mode->StartItemDrag(kind, record, count, source);
   };
+  hooks.playerWeight = [] {
+    const CGameMode* mode = GetGameMode();
+    return mode ? UIPlayerWeight{mode->m_weight.m_weight, mode->m_weight.m_maxWeight} : UIPlayerWeight();
+  };
 }

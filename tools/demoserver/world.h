@@ -69,7 +69,13 @@ struct Player {
   // The actor it talks to (0 for none) and the option whose line of text it was asked for.
   uint32_t talkPartner = 0;
   std::string pendingReply;
+  // Its status sheet as the server keeps it: the map entry sends it, a raise changes it.
+  serverpackets::StatusSheet status;
 };
+
+// Sends the player the status sheet of a character new on the map: its free points, its stats with
+// their raise costs and its derived values (status.cpp).
+void SendStatusSheet(Connection& client, Player& player);
 
 // An item lying on the map for the player it dropped near.
 struct GroundItem {

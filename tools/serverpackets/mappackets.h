@@ -162,4 +162,20 @@ struct ShortcutEntry {
 // the page to show; slots past the entries given are empty.
 Bytes ShortcutListPacket(int8_t page, uint16_t kind, const std::vector<ShortcutEntry>& entries);
 
+// The player's status sheet: the free points, the six base stats (STR to LUK) with the points each
+// raise costs, and the derived values (attack, refine attack, the two magic attacks, defence and its
+// bonus, magic defence and its bonus, hit, flee and its bonus, critical, attack motion, one unused).
+struct StatusSheet {
+  int16_t points = 0;
+  uint8_t stats[6] = {};
+  uint8_t costs[6] = {};
+  int16_t derived[14] = {};
+};
+// 0x00BD: the whole sheet.
+Bytes StatusBlockPacket(const StatusSheet& sheet);
+// 0x00BE: the raise cost of one stat (status 32 to 37 for STR to LUK).
+Bytes StatusPointCostPacket(uint16_t statusId, uint8_t cost);
+// 0x00BC: the answer to a raise of the stat (status 13 to 18): done or refused, and its value now.
+Bytes StatusRaiseResultPacket(uint16_t statusId, bool done, uint8_t value);
+
 }  // namespace serverpackets
