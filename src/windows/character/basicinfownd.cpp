@@ -151,7 +151,7 @@ std::string UIBasicInfoWnd::CompactFirstLine(const BasicInfoValues& v, int servi
   const char* job = v.jobName.c_str();
   if (serviceType == kServicePortuguese) {
     return BasicFormatted("Nv. %2d / %s / Nv. %2d / Exp. %lld %%", v.baseLevel, job, v.jobLevel,
-                     static_cast<long long>(percent));
+                          static_cast<long long>(percent));
   }
   if (shortForm) return BasicFormatted("Lv%2d / %s / Lv%2d / Exp%.1lf%%", v.baseLevel, job, v.jobLevel, percent);
   return BasicFormatted("Lv.%2d / %s / Lv.%2d / Exp. %.1lf %%", v.baseLevel, job, v.jobLevel, percent);
@@ -439,18 +439,23 @@ void UIBasicInfoWnd::DrawFull(const BasicInfoValues& v) {
   TextOut(17, 51, "HP", 0, 1, 14, kBasicBlack, 0);
   TextOut(17, 65, "SP", 0, 1, 14, kBasicBlack, 0);
   if (v.maxHp != 0) {
-    TextOut(173, 51, BasicFormatted("%lld%%", static_cast<long long>(Percent(v.hp, v.maxHp))).c_str(), 0, 1, 14, kBasicBlack, 0);
+    TextOut(173, 51, BasicFormatted("%lld%%", static_cast<long long>(Percent(v.hp, v.maxHp))).c_str(), 0, 1, 14,
+            kBasicBlack, 0);
   }
   if (v.maxSp != 0) {
-    TextOut(173, 65, BasicFormatted("%lld%%", static_cast<long long>(Percent(v.sp, v.maxSp))).c_str(), 0, 1, 14, kBasicBlack, 0);
+    TextOut(173, 65, BasicFormatted("%lld%%", static_cast<long long>(Percent(v.sp, v.maxSp))).c_str(), 0, 1, 14,
+            kBasicBlack, 0);
   }
   const bool portuguese = service == kServicePortuguese;
-  TextOut(17, 84, BasicFormatted(portuguese ? "Base. %d" : "Base Lv. %d", v.baseLevel).c_str(), 0, 1, 14, kBasicBlack, 0);
-  TextOut(17, 96, BasicFormatted(portuguese ? "Classe. %d" : "Job Lv. %d", v.jobLevel).c_str(), 0, 1, 14, kBasicBlack, 0);
+  TextOut(17, 84, BasicFormatted(portuguese ? "Base. %d" : "Base Lv. %d", v.baseLevel).c_str(), 0, 1, 14, kBasicBlack,
+          0);
+  TextOut(17, 96, BasicFormatted(portuguese ? "Classe. %d" : "Job Lv. %d", v.jobLevel).c_str(), 0, 1, 14, kBasicBlack,
+          0);
   const std::string raru = RaruText(v.money);
   TextOutRight(m_w - 5, 116, raru.c_str(), 0, 1, 14, kBasicBlack, 0);
   const int raruWidth = GetTextWidth(raru.c_str(), 0, 1, 14, 0);
-  const std::string weight = BasicFormatted(portuguese ? "Peso : %3d / %3d" : "Weight : %3d / %3d", v.weight, v.maxWeight);
+  const std::string weight =
+      BasicFormatted(portuguese ? "Peso : %3d / %3d" : "Weight : %3d / %3d", v.weight, v.maxWeight);
   const bool heavy = IsOverweight(v.weight, v.maxWeight, v.overweightPercent);
   TextOutRight(m_w - raruWidth - 10, 116, weight.c_str(), 0, 1, 14, heavy ? kBasicRed : kBasicBlack, 0);
 }

@@ -44,12 +44,6 @@ bool CloseShopChooser(UIWindowMgr& mgr, int id) {
   return mgr.RunUsualCloseStep(id);
 }
 
-bool CloseSkillDescription(UIWindowMgr& mgr, int id) {
-  const bool result = mgr.RunUsualCloseStep(id);
-  mgr.m_shownFlag46 = 0;
-  return result;
-}
-
 // The party window is taller with a party to show.
 void SizePartyWindow(UIWindowMgr&, int, UIWindow&, WindowLayout& layout) {
   layout.height = InstanceCClientContext()->m_party.m_partyList.empty() ? kPartyWindowHeightAlone : kPartyWindowHeight;
@@ -85,7 +79,6 @@ WINDOW_CLOSE_STEP(kWindowIdItemCollection, CloseWithComparison);
 WINDOW_OPEN_RULE(kWindowIdItemCollectionComparison, OpenComparison);
 WINDOW_CLOSE_STEP(kWindowIdItemCollectionComparison, CloseWithComparison);
 WINDOW_CLOSE_STEP(kWindowIdChooseSellBuy, CloseShopChooser);
-WINDOW_CLOSE_STEP(kWindowIdSkillDescribe, CloseSkillDescription);
 WINDOW_MADE(kWindowIdPartySetting, SizePartyWindow);
 WINDOW_CLOSE_STEP(kWindowIdPartySetting2, ClosePartyWindow);
 WINDOW_CLOSE_STEP(kWindowIdPetEggList, ClosePetEggList);
