@@ -11,6 +11,7 @@
 
 #include "context/clientcontext.h"
 #include "core/shell/messagenumbers.h"
+#include "platform/log.h"
 #include "support/context_fixture.h"
 #include "support/ui_harness.h"
 #include "ui/controls/bargraph.h"
@@ -172,6 +173,28 @@ TEST_F(BasicInfoWindow, CloseAllClosesTheListInOrderAndLeavesItselfCompact) {
   EXPECT_EQ(destroyed, expected);
   EXPECT_EQ(Manager().FindWindowById(Basic::kWindowId), w);
   EXPECT_TRUE(w->IsCompact());
+}
+
+TEST_F(BasicInfoWindow, TheStatusCommandTogglesTheStatusWindowAndItsOpeningIsTraced) {
+  Record() = UIRectInfo{};
+  Basic* w = Open();
+  ASSERT_NE(w, nullptr);
+  const bool tracing = plat::TraceEnabled();
+  plat::SetTraceEnabled(true);
+  plat::LogCapture capture;
+  w->HandleMessage(nullptr, kWndMsgCommand, Basic::kCmdStatus, 0, 0, 0);
+  plat::SetTraceEnabled(tracing);
+  EXPECT_NE(Manager().FindWindowById(kWindowIdStatus), nullptr);
+  std::vector<std::string> traced;
+  for (const plat::LogLine& line : capture.Lines()) {
+    if (line.level == plat::LogLevel::kTrace && line.text.rfind("game: window 11 ", 0) == 0)
+      traced.push_back(line.text);
+  }
+  ASSERT_EQ(traced.size(), 2u);
+  EXPECT_EQ(traced[0], "game: window 11 opened");
+  EXPECT_EQ(traced[1].rfind("game: window 11 at ", 0), 0u);
+  w->HandleMessage(nullptr, kWndMsgCommand, Basic::kCmdStatus, 0, 0, 0);
+  EXPECT_EQ(Manager().FindWindowById(kWindowIdStatus), nullptr);
 }
 
 }  // namespace
