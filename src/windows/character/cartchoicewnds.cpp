@@ -101,10 +101,10 @@ void UISelectCartWnd::OnCreate(int, int) {
 
 void UISelectCartWnd::BuildLevelCartList() {
   for (int i = 0; i < m_levelCartCount; ++i) AddCartButton(i, i);
-  Resize(m_levelCartCount);
+  ResizeForCount(m_levelCartCount);
 }
 
-void UISelectCartWnd::Resize(int count) {
+void UISelectCartWnd::ResizeForCount(int count) {
   if (count > 0) UIFrameWnd::Resize(m_w, HeightFor(count));
 }
 
@@ -133,7 +133,7 @@ void UISelectCartWnd::SetCartList(std::span<const uint8_t> cartNumbers, int32_t 
   m_packetValue = packetValue;
   int index = 0;
   for (uint8_t number : cartNumbers) AddCartButton(index++, static_cast<int8_t>(number) - 1);
-  Resize(static_cast<int>(cartNumbers.size()));
+  ResizeForCount(static_cast<int>(cartNumbers.size()));
 }
 
 void UISelectCartWnd::Pick(int32_t id) {

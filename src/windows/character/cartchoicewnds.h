@@ -40,7 +40,7 @@ class UISelectCartWnd : public UIFrameWnd {
  private:
   void AddCartButton(int index, int32_t kind);
   void BuildLevelCartList();
-  void Resize(int count);
+  void ResizeForCount(int count);
   void Pick(int32_t id);
 
   int32_t m_levelCartCount = 0;
