@@ -89,4 +89,8 @@ void InstallGetUIHooks() {
   hooks.releaseReplayDrag = [] {
     if (CGameMode* mode = GetGameMode()) mode->m_keepDragOnEnd = 0;
   };
+  hooks.playerWeight = [] {
+    const CGameMode* mode = GetGameMode();
+    return mode ? UIPlayerWeight{mode->m_weight.m_weight, mode->m_weight.m_maxWeight} : UIPlayerWeight();
+  };
 }

@@ -19,6 +19,11 @@ class UIMiniPartyBase;
 class UIWindow;
 struct RenderPoly;
 
+struct UIPlayerWeight {
+  int32_t weight = 0;
+  int32_t maxWeight = 0;
+};
+
 struct UIHooks {
   // The links of texts.
   // A navigation link to a map cell.
@@ -88,6 +93,8 @@ struct UIHooks {
   // A modal loop returned: the frame timer starts again from now, so that the time the box stood
   // open yields no burst of logic ticks.
   std::function<void()> modalLoopEnded = [] {};
+  // The player's carried weight and its limit as the game keeps them; zeros outside the game.
+  std::function<UIPlayerWeight()> playerWeight = [] { return UIPlayerWeight(); };
 };
 
 // The process's one set of window framework hooks.

@@ -8,6 +8,7 @@
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowidtable.h"
+#include "ui/windowopentrace.h"
 
 namespace {
 
@@ -115,6 +116,7 @@ UIWindow* UIWindowMgr::CreateWindowByRow(int id) {
     UIWindow* w = MakeLuaWindow(id);
     if (!w) return nullptr;
     w->SetShow(1);
+    TraceWindowOpened(id, *w);
     return RegisterWindowOfId(id, w);
   }
   UIWindow* open = row->whenOpen == WindowWhenOpen::kAgain ? nullptr : GetOpenWindow(id);
@@ -163,5 +165,6 @@ UIWindow* UIWindowMgr::MakeNewWindow(const WindowIdRow& row, UIRectInfo* record)
   const bool showsItself = Has(row, kWindowNoShowCall) || Has(row, kWindowShownBeforeAdd);
   if (Has(row, kWindowHidden) || Has(row, kWindowShowPerFlag) || !showsItself) ShowByRow(row, record, *w);
   m_snapMgr.OnWindowCreated(w, id);
+  TraceWindowOpened(id, *w);
   return Has(row, kWindowNoMapEntry) ? nullptr : RegisterWindowOfId(id, w);
 }

@@ -74,6 +74,7 @@ inline constexpr int kWindowIdRestart = 19;             // UIRestartWnd
 inline constexpr int kWindowIdChatRoomMake = 27;        // UIChatRoomMakeWnd: a new chat room
 inline constexpr int kWindowIdChatRoom = 28;            // UIChatRoomWnd
 inline constexpr int kWindowIdChatRoomChange = 30;      // UIChatRoomChangeWnd: the room's settings
+inline constexpr int kWindowIdTipOfTheDay = 38;         // UITipOfTheDayWnd
 inline constexpr int kWindowIdChooseWarp = 39;          // UIChooseWarpWnd
 inline constexpr int kWindowIdSkillDescribe = 46;       // UISkillDescribeWnd
 inline constexpr int kWindowIdQuit = 48;                // UIQuitWnd
@@ -118,6 +119,7 @@ inline constexpr int kWindowIdNoGuild212 = 212;      // the window hot key 110 t
 inline constexpr int kWindowIdAchievement = 270;     // UIAchievementWnd
 inline constexpr int kWindowIdConnectTwitter = 282;  // UIConnectTwitterWnd
 inline constexpr int kWindowIdTipbox = 315;          // UITipboxWnd
+inline constexpr int kWindowIdMergeItem = 227;       // CMergeItemWnd: the item merge
 
 // Windows whose steps differ from the window manager's common protocol (their own files or their
 // family's rule files register the steps, ui/uiwindowfactory.h), and the windows those steps open,

@@ -160,6 +160,8 @@ class LoginWalk {
   std::string TakeTheDroppedItem();
   // The guide's status on the player with its timer, and the cooldown of the first bar slot.
   std::string WatchStatusAndCooldown();
+  // The basic window stands at the top left in its full layout (login_walk_status.cpp).
+  std::string SeesTheBasicWindow();
   // Three quarters of the screen or more are lit (a fade from black is not yet): the map is drawn.
   bool MapFillsTheScreen();
   bool PlayerFaceShown();

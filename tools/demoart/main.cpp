@@ -10,7 +10,8 @@
 // the windows read their colours from), and the skin of the framed windows and their controls in
 // that folder and its "basic_interface" folder: title bar, system buttons, button bars (plain and
 // the choosers' style 2), system box tiles, dialog buttons, scroll bar pieces, bar graph pieces,
-// combo box arrows and corners, check boxes and the auto-returning message box's picture; the
+// combo box arrows and corners, check boxes, the auto-returning message box's picture, the character
+// sheet's panels and the mini-map's picture of the demo field (map/demofield.bmp); the
 // characters of the creation screens with those screens' pictures (characterart.h); the title,
 // ribbon and marks over the tiled login background (loginmarkart.h); and the character selection's
 // pictures and the job icons (selectcharart.h); the map's headgear, weapon, guide and monster
@@ -600,6 +601,42 @@ Pixels ShopSignIcon() {
   return c;
 }
 
+// The character sheet: the basic window's full panel, the status window's title and value area
+// with its raise arrow, and the mini-map's picture of the demo field with the player's arrow.
+bool WriteCharacterSheetArt(const std::string& interface,
+                            const std::function<void(const std::string&, const Pixels&)>& put) {
+  const std::string basic = interface + "/basic_interface";
+  Pixels info = MessagePanel(220, 134);
+  // The gauge rows and the line of money and weight sit on a lighter band.
+  for (int y = 48; y < 112; ++y) {
+    for (int x = 4; x < 216; ++x) info.At(x, y) = 0xF8FAFD;
+  }
+  for (int x = 4; x < 216; ++x) info.At(x, 113) = kFrameLight;
+  put(basic + "/basewin_bg2.bmp", info);
+  put(basic + "/titlebar_fix.bmp", BarPiece(280, 17, kFrameLight, kFrameMid, true, true));
+  Pixels values(280, 103, kPanel);
+  for (int x = 0; x < 280; ++x) values.At(x, 102) = kFrameDark;
+  for (int y = 0; y < 103; ++y) {
+    values.At(0, y) = values.At(279, y) = kFrameDark;
+    values.At(118, y) = values.At(200, y) = kFrameLight;
+  }
+  for (int row = 1; row < 6; ++row) {
+    for (int x = 4; x < 114; ++x) values.At(x, 4 + 16 * row) = 0xDDE3EE;
+  }
+  put(basic + "/statwin_bg.bmp", values);
+  put(basic + "/arw_right.bmp", ArrowButton(11, 11, 3, kGold));
+  const std::string map = interface + "/map";
+  if (!plat::CreateDirectories(map)) return false;
+  Pixels field = Gradient(128, 128, 0x6FA04A, 0x4E7F36);
+  field.FillWhere([](float x, float y) { return std::abs(x - y) < 6; }, 0xC8B482);
+  for (int i = 0; i < 128; ++i) field.At(i, 0) = field.At(i, 127) = field.At(0, i) = field.At(127, i) = 0x2E4A20;
+  put(map + "/demofield.bmp", field);
+  Pixels arrow(11, 11, kMagenta);
+  arrow.Polygon({{5.5f, 0.5f}, {10, 10}, {5.5f, 7.5f}, {1, 10}}, 0xF0F0F0);
+  put(map + "/map_arrow.bmp", arrow);
+  return true;
+}
+
 bool WriteSkin(const std::string& interface) {
   const std::string basic = interface + "/basic_interface";
   if (!plat::CreateDirectories(basic)) return false;
@@ -697,6 +734,7 @@ bool WriteSkin(const std::string& interface) {
   put(interface + "/checkbox_0.bmp", CheckBox(false));
   put(interface + "/checkbox_1.bmp", CheckBox(true));
   put(interface + "/win_msgbox.bmp", MessagePanel(280, 120));
+  ok = ok && WriteCharacterSheetArt(interface, put);
   return ok;
 }
 

@@ -1,7 +1,7 @@
 // The map server takes the character the character server started (its login ids must match), puts
-// it on its cell, and once the client has loaded the map sends what the player carries, its values,
-// the map's properties and the challenge of the world file; the world around the player follows
-// with the next tick. The server's clock answers the client's time requests.
+// it on its cell, and once the client has loaded the map sends what the player carries, its values
+// and status sheet, the map's properties and the challenge of the world file; the world around the
+// player follows with the next tick. The server's clock answers the client's time requests.
 #include "demoserver/handlers.h"
 #include "demoserver/world.h"
 
@@ -33,6 +33,7 @@ void HandleMapLoaded(DemoWorld& world, Connection& client, const PacketView&) {
   player->loaded = true;
   if (world.Data().challengeId != 0) client.Send(IdOnlyPacket(world.Data().challengeId));
   world.SendInventory(*player);
+  SendStatusSheet(client, *player);
   client.Send(MapPropertyPacket(world.Data().propertyKind, world.Data().propertyBits));
   for (const GroundUnitData& unit : world.Data().units) {
     client.Send(GroundUnitPacket(unit.id, 0, unit.x, unit.y, unit.kind));

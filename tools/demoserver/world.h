@@ -72,7 +72,13 @@ struct Player {
   // The party it was asked to join (0 for none yet) and the one it joined (0 for none).
   uint32_t invitedParty = 0;
   uint32_t joinedParty = 0;
+  // Its status sheet as the server keeps it: the map entry sends it, a raise changes it.
+  serverpackets::StatusSheet status;
 };
+
+// Sends the player the status sheet of a character new on the map: its free points, its stats with
+// their raise costs and its derived values (status.cpp).
+void SendStatusSheet(Connection& client, Player& player);
 
 // An item lying on the map for the player it dropped near.
 struct GroundItem {

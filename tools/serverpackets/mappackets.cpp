@@ -697,4 +697,33 @@ Bytes VendorStockPacket(uint32_t ownerId, uint32_t shopId, const std::vector<Ven
   return SetLength(p);
 }
 
+Bytes StatusBlockPacket(const StatusSheet& sheet) {
+  Bytes p;
+  Put16(p, 0x00BD);
+  Put16(p, static_cast<uint16_t>(sheet.points));
+  for (size_t i = 0; i < 6; ++i) {
+    Put8(p, sheet.stats[i]);
+    Put8(p, sheet.costs[i]);
+  }
+  for (int16_t value : sheet.derived) Put16(p, static_cast<uint16_t>(value));
+  return p;
+}
+
+Bytes StatusPointCostPacket(uint16_t statusId, uint8_t cost) {
+  Bytes p;
+  Put16(p, 0x00BE);
+  Put16(p, statusId);
+  Put8(p, cost);
+  return p;
+}
+
+Bytes StatusRaiseResultPacket(uint16_t statusId, bool done, uint8_t value) {
+  Bytes p;
+  Put16(p, 0x00BC);
+  Put16(p, statusId);
+  Put8(p, done ? 1 : 0);
+  Put8(p, value);
+  return p;
+}
+
 }  // namespace serverpackets

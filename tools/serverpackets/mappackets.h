@@ -192,5 +192,20 @@ struct VendorWare {
 };
 // 0x0800: the vendor's stock, 63-byte entries behind the owner's and the shop's ids.
 Bytes VendorStockPacket(uint32_t ownerId, uint32_t shopId, const std::vector<VendorWare>& wares);
+// The player's status sheet: the free points, the six base stats (STR to LUK) with the points each
+// raise costs, and the derived values (attack, refine attack, the two magic attacks, defence and its
+// bonus, magic defence and its bonus, hit, flee and its bonus, critical, attack motion, one unused).
+struct StatusSheet {
+  int16_t points = 0;
+  uint8_t stats[6] = {};
+  uint8_t costs[6] = {};
+  int16_t derived[14] = {};
+};
+// 0x00BD: the whole sheet.
+Bytes StatusBlockPacket(const StatusSheet& sheet);
+// 0x00BE: the raise cost of one stat (status 32 to 37 for STR to LUK).
+Bytes StatusPointCostPacket(uint16_t statusId, uint8_t cost);
+// 0x00BC: the answer to a raise of the stat (status 13 to 18): done or refused, and its value now.
+Bytes StatusRaiseResultPacket(uint16_t statusId, bool done, uint8_t value);
 
 }  // namespace serverpackets

@@ -193,6 +193,8 @@ TEST_F(SchedulerTest, ShutdownNoticesAimAtTheNoticeTimes) {
     countdown->SetEndTime(end, now);
     EXPECT_EQ(countdown->GetInterval(), 200);
     scheduler->AddSchedule(countdown);
+    // Without the map's windows (the chat window among them) the notices stay in the manager's list.
+    windows->RemoveAllWindows();
     size_t lines = windows->ChatLines().size();
     for (int second = 0; second < 2100 && scheduler->Count() > 0; ++second) {
       clock.Advance(1000);

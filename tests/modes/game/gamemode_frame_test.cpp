@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "context/clientcontext.h"
+#include "context/partymemberrecord.h"
 #include "core/config/startupstate.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/messagepump.h"
@@ -29,6 +30,7 @@ class GameFrame : public kestest::UiHarness {
  protected:
   void TearDown() override {
     InstanceCClientContext()->ClearMiniPartyList();
+    InstanceCClientContext()->m_party.m_partyList.clear();
     UiHarness::TearDown();
   }
 };
@@ -37,6 +39,11 @@ TEST_F(GameFrame, EnteringAMapKeepsTheChatWindowAndMakesTheMiniPartyWindows) {
   AddWindowOfId(kWindowIdNewChat, "chat", 0, 500, 300, 100);
   AddWindow("map window", 0, 0, 10, 10);
   InstanceCClientContext()->AddMiniPartyEntry(7, 0);
+  // The basic window rebuilds the mini-party windows of the party's members.
+  CPartyMemberRecord member;
+  member.m_isValid = 1;
+  member.m_accountId = 7;
+  InstanceCClientContext()->m_party.m_partyList.push_back(member);
   CGameMode mode;
   mode.Initialize("prontera.rsw");
   EXPECT_TRUE(log.Has("map window Destroyed"));
