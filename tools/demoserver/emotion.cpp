@@ -19,6 +19,7 @@ void HandleEmotionRequest(DemoWorld& world, Connection& client, const PacketView
     world.LogLine(player->mover.look.name + " asked for emotion " + std::to_string(emotion) + ": not passed on");
     return;
   }
+  world.LogLine(player->mover.look.name + " shows emotion " + std::to_string(emotion));
   const serverpackets::Bytes shown = serverpackets::EmotionPacket(player->mover.id, emotion);
   client.Send(shown);
   world.SendToViewers(player->mover, shown, player);
