@@ -65,9 +65,5 @@ bool WriteEmotionArt(const std::string& data) {
       act.actions.back().push_back(motion);
     }
   }
-  // "이팩트" (the effect folder).
-  const std::string dir = data + "/sprite/\uC774\uD329\uD2B8";
-  const std::string base = dir + "/emotion";
-  return plat::CreateDirectories(dir) && demoart::Write(base + ".spr", kestest::WriteSpr(0x201, frames, {}, palette)) &&
-         demoart::Write(base + ".act", kestest::WriteAct(act));
+  return demoart::WriteEffectSprite(data, "emotion", frames, palette, act);
 }
