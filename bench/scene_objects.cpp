@@ -73,7 +73,7 @@ struct SceneLook {
 };
 
 CVec3 ScenePlace(int i) {
-  return CVec3{static_cast<float>(i % 20) * 4.0f - 40.0f, 0.0f, 100.0f + static_cast<float>(i / 20) * 6.0f};
+  return CVec3{static_cast<float>(i % 20) * 2.0f - 20.0f, 0.0f, 100.0f + static_cast<float>(i / 20) * 6.0f};
 }
 
 // A renewing unit on its own cell, placed as the ground-unit packets place one.
