@@ -72,8 +72,9 @@ struct SceneLook {
   }
 };
 
+// Far enough from the camera that an emotion over its owner's head stays on the screen.
 CVec3 ScenePlace(int i) {
-  return CVec3{static_cast<float>(i % 20) * 2.0f - 20.0f, 0.0f, 100.0f + static_cast<float>(i / 20) * 6.0f};
+  return CVec3{static_cast<float>(i % 20) * 6.0f - 60.0f, 0.0f, 300.0f + static_cast<float>(i / 20) * 12.0f};
 }
 
 // A renewing unit on its own cell, placed as the ground-unit packets place one.
