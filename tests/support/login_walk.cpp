@@ -728,6 +728,7 @@ std::string LoginWalk::WatchTheDemoWorld() {
     KeepPictureAfter("shop-sign", 300);
   }
   if (std::string wrong = SeesPotionGlow(*wanderer); !wrong.empty()) return wrong;
+  if (std::string wrong = SeesBackEmotion(*wanderer); !wrong.empty()) return wrong;
   if (!WaitForWorldTrace(whirlwind + " ends", kStepMs)) return "the monster's whirlwind did not end" + Context();
   if (std::string wrong = WatchChatAndSkill(); !wrong.empty()) return wrong;
   if (std::string wrong = SeesRoundWhisper(*wanderer, enteredAt); !wrong.empty()) return wrong;
@@ -739,6 +740,18 @@ std::string LoginWalk::WatchTheDemoWorld() {
   // The crate in the middle of the field smokes: the map's emitter effect (kind 974, no master)
   // came with the map.
   if (!WaitForWorldTrace("effect: kind 974 for 0", kStepMs)) return "the map's smoke made no emitter" + Context();
+  return {};
+}
+
+// The wanderer's emotion comes with the potion of the beat after his return and stays over him
+// about four seconds: still shown once the glow has been watched.
+std::string LoginWalk::SeesBackEmotion(const demoserver::ActorData& wanderer) {
+  if (wanderer.backEmotion < 0) return "the world file gives Wanderer no emotion";
+  const std::string emotion =
+      "game: emotion " + std::to_string(wanderer.backEmotion) + " of " + std::to_string(wanderer.id);
+  if (!WaitForWorldTrace(emotion + " shown", kStepMs)) return "no emotion over the second character" + Context();
+  KeepPictureAfter("emotion-back", 0);
+  if (!WaitForWorldTrace(emotion + " ends", kStepMs)) return "the second character's emotion did not end" + Context();
   return {};
 }
 

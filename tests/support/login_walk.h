@@ -71,6 +71,7 @@ class LoginWalk {
   // The actor drinks a red potion: its glow's class effect starts on it, shows red over its head
   // and ends (a picture of the glow).
   std::string SeesPotionGlow(const demoserver::ActorData& drinker);
+  std::string SeesBackEmotion(const demoserver::ActorData& wanderer);
   // The sender's whisper of the round, traced after `from` in the client's log, in the chat window.
   std::string SeesRoundWhisper(const demoserver::ActorData& sender, size_t from);
   // The account id of the demo road's player, once it is on the map (0 before).

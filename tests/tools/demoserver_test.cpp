@@ -420,6 +420,72 @@ TEST_F(DemoServerTest, TheWandererDrinksAPotionWhenBackOnHisCell) {
   EXPECT_EQ(used, serverpackets::ItemUsedPacket(0, 501, wanderer.id, 0, true));
 }
 
+// Back on his cell the wanderer shows his emotion once a round, with the step after the return.
+TEST_F(DemoServerTest, TheWandererShowsHisEmotionOnceARoundWhenBack) {
+  const demoserver::ActorData& wanderer = *kestest::DemoWorldData().FindActor("Wanderer");
+  ASSERT_GE(wanderer.backEmotion, 0);
+  const auto back = std::find_if(wanderer.steps.begin(), wanderer.steps.end(), [](const demoserver::ActorStep& s) {
+    return s.action == demoserver::ActorStep::Action::kReturn;
+  });
+  ASSERT_NE(back, wanderer.steps.end());
+  // The step after the return is the potion: the emotion comes on its beat.
+  const demoserver::ActorStep& after = *(back + 1 == wanderer.steps.end() ? wanderer.steps.begin() : back + 1);
+  ASSERT_EQ(after.action, demoserver::ActorStep::Action::kUse);
+
+  WorldClient a(*world, "watcher");
+  ASSERT_TRUE(a.LogInAndEnter()) << Log();
+  a.Take();
+  constexpr uint32_t kBeat = 100;
+  world->SetBeatMs(kBeat);
+  int shown = 0, withThePotion = 0;
+  for (size_t beat = 0; beat < 2 * wanderer.steps.size(); ++beat) {
+    Advance(kBeat);
+    bool emotion = false, potion = false;
+    for (Bytes& p : a.Take()) {
+      if (IdOf(p) == 0x1C8 && LoadLE32(p.data() + 8) == wanderer.id) potion = true;
+      if (IdOf(p) != 0x00C0) continue;
+      EXPECT_EQ(p, serverpackets::EmotionPacket(wanderer.id, static_cast<uint8_t>(wanderer.backEmotion)));
+      emotion = true;
+      ++shown;
+    }
+    if (emotion && potion) ++withThePotion;
+  }
+  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(withThePotion, 2);
+}
+
+struct EmotionCase {
+  const char* name;
+  uint8_t emotion;
+  bool shown;
+};
+void PrintTo(const EmotionCase& c, std::ostream* out) { *out << c.name; }
+
+class DemoServerEmotionTest : public DemoServerTest, public ::testing::WithParamInterface<EmotionCase> {};
+
+// A player's emotion goes back to it and to the player who sees it; one the client does not show
+// reaches no one.
+TEST_P(DemoServerEmotionTest, ReachesThePlayerAndThoseWhoSeeIt) {
+  WorldClient a(*world, "first");
+  WorldClient b(*world, "second");
+  ASSERT_TRUE(a.LogInAndEnter()) << Log();
+  ASSERT_TRUE(b.LogInAndEnter()) << Log();
+  Advance(10);
+  a.Take();
+  b.Take();
+  a.Send(Bytes{0xBF, 0x00, GetParam().emotion});
+  const Bytes expected = serverpackets::EmotionPacket(a.accountId, GetParam().emotion);
+  EXPECT_EQ(a.Find(0x00C0), GetParam().shown ? expected : Bytes{});
+  EXPECT_EQ(b.Find(0x00C0), GetParam().shown ? expected : Bytes{});
+  EXPECT_EQ(expected.size(), 7u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Emotions, DemoServerEmotionTest,
+                         ::testing::Values(EmotionCase{"Exclamation", 0, true}, EmotionCase{"Question", 1, true},
+                                           EmotionCase{"LastTheClientShows", 92, true},
+                                           EmotionCase{"OneTheClientDoesNotShow", 93, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The monster's whirlwind: an effect step shows the effect on the actor to whoever sees it.
 TEST_F(DemoServerTest, TheMonstersEffectStepShowsItsEffectOnIt) {
   const demoserver::ActorData& bloblet = *kestest::DemoWorldData().FindActor("Bloblet");
@@ -754,6 +820,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "line 2: what an actor whispers has 1 to 200 bytes"},
         WorldFault{"HealthAboveItsMaximum", "actor\t1\tA\tmonster\t0\t0\t0\t1\t1\t0\t1\nhealth\tA\t61\t60\n",
                    "line 2: an actor's health is at most its maximum"},
+        WorldFault{"EmotionTheClientDoesNotShow", "actor\t1\tA\tnpc\t0\t0\t0\t1\t1\t0\t1\nemotion\tA\t93\n",
+                   "line 2: value 2 (\"93\") is no number from 0 to 92"},
+        WorldFault{"EmotionOfNoActor", "emotion\tNobody\t1\n", "line 1: no actor is named \"Nobody\""},
         WorldFault{"NoMap", "server\tS\n", "no map row"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -74,9 +74,6 @@ bool WriteDigitArt(const std::string& data) {
     motion.layers.push_back(clip);
     act.actions[0].push_back(motion);
   }
-  // "이팩트" (the effect folder) and "숫자" (numbers).
-  const std::string dir = data + "/sprite/\uC774\uD329\uD2B8";
-  const std::string base = dir + "/\uC22B\uC790";
-  return plat::CreateDirectories(dir) && demoart::Write(base + ".spr", kestest::WriteSpr(0x201, frames, {}, palette)) &&
-         demoart::Write(base + ".act", kestest::WriteAct(act));
+  // "숫자" (numbers).
+  return demoart::WriteEffectSprite(data, "\uC22B\uC790", frames, palette, act);
 }

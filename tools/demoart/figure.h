@@ -66,6 +66,16 @@ inline kestest::SprFrameDesc Frame(const Grid<uint8_t>& g) {
   return frame;
 }
 
+// DATA/sprite/이팩트 (the effect folder) gets NAME.spr of the frames on the palette and NAME.act.
+inline bool WriteEffectSprite(const std::string& data, const std::string& name,
+                              const std::vector<kestest::SprFrameDesc>& frames,
+                              const std::vector<kestest::SprColor>& palette, const kestest::ActFileDesc& act) {
+  const std::string dir = data + "/sprite/\uC774\uD329\uD2B8";
+  const std::string base = dir + "/" + name;
+  return plat::CreateDirectories(dir) && Write(base + ".spr", kestest::WriteSpr(0x201, frames, {}, palette)) &&
+         Write(base + ".act", kestest::WriteAct(act));
+}
+
 // Facing: 0 front, 1 side, 2 back; the directions 5 to 7 are the mirror images of 1 to 3.
 inline int Facing(int direction) {
   if (direction == 0 || direction == 1 || direction == 7) return 0;

@@ -15,7 +15,8 @@
 // characters of the creation screens with those screens' pictures (characterart.h); the title,
 // ribbon and marks over the tiled login background (loginmarkart.h); and the character selection's
 // pictures and the job icons (selectcharart.h); the map's headgear, weapon, guide and monster
-// (worldart.h); the glyphs of the damage numbers (digitart.h); the red potion's and the level-up's
+// (worldart.h); the glyphs of the damage numbers (digitart.h); the emotions "!" and "?"
+// (emotionart.h); the red potion's and the level-up's
 // animations (effectart.h); the dropped jellopy and the level-up chime (itemart.h); and DATA_DIR/msgStringTable.txt,
 // the message table of the services other than Korea, from the list MESSAGES (demomessages.h). Magenta is the
 // transparent colour of the bitmaps.
@@ -33,6 +34,7 @@
 #include "digitart.h"
 #include "dither.h"
 #include "effectart.h"
+#include "emotionart.h"
 #include "itemart.h"
 #include "loginmarkart.h"
 #include "pixeltext.h"
@@ -910,6 +912,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteCharacterArt(data, interface);
   ok = ok && WriteWorldArt(data);
   ok = ok && WriteDigitArt(data);
+  ok = ok && WriteEmotionArt(data);
   ok = ok && WriteEffectArt(data);
   ok = ok && WriteItemArt(data);
   ok = ok && WriteLoginPictures(interface);

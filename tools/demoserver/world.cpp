@@ -255,6 +255,11 @@ void DemoWorld::RunBeat(int64_t beat) {
         player->connection->Send(serverpackets::PartyInvitationPacket(actor.data->partyId, actor.data->partyName));
       }
     }
+    // The first step after a return shows the actor's emotion to whoever sees it back.
+    const size_t before = (stepIndex + steps.size() - 1) % steps.size();
+    if (actor.data->backEmotion >= 0 && steps[before].action == ActorStep::Action::kReturn && mover.present) {
+      SendToViewers(mover, serverpackets::EmotionPacket(mover.id, static_cast<uint8_t>(actor.data->backEmotion)));
+    }
     switch (step.action) {
       case ActorStep::Action::kRest: break;
       case ActorStep::Action::kWalk:

@@ -261,6 +261,15 @@ void ReadRoundWhisper(Row& r, WorldData& w) {
   if (actor) actor->roundWhisper = r.Text(1);
 }
 
+// The client shows emotions 0 to 92 by number ("!" is 0, "?" is 1).
+constexpr int kLastDemoEmotion = 92;
+
+void ReadBackEmotion(Row& r, WorldData& w) {
+  ActorData* actor = NamedActor(r, w);
+  const auto emotion = static_cast<int>(r.Number(1, 0, kLastDemoEmotion));
+  if (actor) actor->backEmotion = emotion;
+}
+
 void ReadParty(Row& r, WorldData& w) {
   ActorData* actor = NamedActor(r, w);
   const auto id = static_cast<uint32_t>(r.Number(1, 1, kInt32Max));
@@ -378,6 +387,7 @@ constexpr RowKind kRowKinds[] = {
     {"says", 2, ReadSays},
     {"whisper", 2, ReadRoundWhisper},
     {"party", 3, ReadParty},
+    {"emotion", 2, ReadBackEmotion},
     {"talk", 2, ReadTalk},
     {"ask", 2, ReadAsk},
     {"menu", 2, ReadMenu},

@@ -73,6 +73,7 @@ struct ActorData {
   int32_t hp = 0, maxHp = 0;  // a health row's: shown with a gauge when maxHp is above 0
   std::vector<ActorStep> steps;
   std::string says;  // its whisper answer, empty for none
+  int backEmotion = -1;      // shown with the first step after each return; -1 for none
   std::string roundWhisper;  // whispered to every player with the first step of each round; empty for none
   TalkData talk;             // empty for an actor that does not talk
   // The party it leads and asks each player in view to join after its first step; 0 for none.

@@ -531,6 +531,14 @@ Bytes ItemUsedPacket(int16_t index, int32_t itemNumber, uint32_t actorId, int16_
   return p;
 }
 
+Bytes EmotionPacket(uint32_t actorId, uint8_t emotion) {
+  Bytes p;
+  Put16(p, 0x00C0);
+  Put32(p, actorId);
+  p.push_back(emotion);
+  return p;
+}
+
 Bytes ActorEffectPacket(uint32_t actorId, int32_t effect) {
   Bytes p;
   Put16(p, 0x01F3);

@@ -144,6 +144,8 @@ Bytes WhisperPacket(const std::string& sender, const std::string& text);
 Bytes WhisperResultPacket(uint8_t result, uint32_t charId);
 // 0x007F: the server's clock.
 Bytes ServerTimePacket(uint32_t tick);
+// 0x00C0: the actor shows an emotion over its head (0 "!", 1 "?").
+Bytes EmotionPacket(uint32_t actorId, uint8_t emotion);
 // 0x01F3: an effect shown on the actor.
 Bytes ActorEffectPacket(uint32_t actorId, int32_t effect);
 // 0x01C8: an actor used an item of its inventory: what is left of it, and whether it was used.

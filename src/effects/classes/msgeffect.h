@@ -72,6 +72,7 @@ class CMsgEffect : public CAbleToMakeEffect {
   float m_startZoom = 1.0f;
 
   int32_t m_actorId = 0;
+  int32_t m_emotion = -1;  // the emotion number of an emotion (type 1), named when its play ends
   int32_t m_kind = 0;
   int32_t m_action = 0;
   CGameObject* m_owner = nullptr;  // message 50's sender until 49 or 24; told of the end while set

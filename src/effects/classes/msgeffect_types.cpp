@@ -16,6 +16,7 @@
 #include "core/sound/soundmgr.h"
 #include "effects/classes/effectmath.h"
 #include "effects/classes/msgeffect.h"
+#include "platform/log.h"
 #include "resources/actdrawindex.h"
 #include "resources/actres.h"
 #include "world/world.h"
@@ -297,6 +298,7 @@ bool CMsgEffect::StepEmotion(float t) {
   Loop(t, m_motionSpeed > 0 ? 1.0f / m_motionSpeed : 1.0f, played);
   if (MotionCount() <= 0) played = true;
   if (!played) return true;
+  plat::LogTrace("game: emotion %d of %d ends", m_emotion, m_actorId);
   if (IsLocalPlayer(m_actorId)) ActorHooks.gameMessage(kReqEmotionDone, 0, 0, 0, 0);
   return false;
 }

@@ -9,6 +9,7 @@
 #include "effects/classes/hitmarkstore.h"
 #include "effects/classes/msgeffect.h"
 #include "modes/game/gamemode.h"
+#include "platform/log.h"
 
 namespace {
 
@@ -52,7 +53,12 @@ CMsgEffect* CGameMode::CreateEmotionEffect(const CVec3& position, int32_t emotio
     action = 0;
   }
   if (action == -1) action = 0;
-  return MakeMsgEffect(position, kEmotionSpr, kEmotionAct, action, actorId, kEmotionKind, 1);
+  CMsgEffect* shown = MakeMsgEffect(position, kEmotionSpr, kEmotionAct, action, actorId, kEmotionKind, 1);
+  if (shown) {
+    shown->m_emotion = emotion;
+    plat::LogTrace("game: emotion %d of %d shown", emotion, actorId);
+  }
+  return shown;
 }
 
 CMsgEffect* CGameMode::CreateMsgEffect(const CVec3& position, uint32_t color, int32_t actorId) {

@@ -74,6 +74,7 @@ TEST_F(GameFactories, AnEmotionWithoutAnActionOfItsOwnShowsActionZero) {
   CMsgEffect* emotion = mode->CreateEmotionEffect({}, 5, 9);
   ASSERT_NE(emotion, nullptr);
   EXPECT_EQ(emotion->m_action, 0);
+  EXPECT_EQ(emotion->m_emotion, 5);
   EXPECT_EQ(emotion->m_kind, 1);
   EXPECT_NE(emotion->m_sprName.find("emotion.spr"), std::string::npos);
 }

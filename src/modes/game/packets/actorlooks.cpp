@@ -199,7 +199,7 @@ void LookChangeOf(CGameMode& mode, const LookChange& c) {
   // A ground skill object drawn as a job takes only a new job.
   CWorld* world = mode.GetWorld();
   CSkill* object = world ? world->FindSkill(c.id) : nullptr;
-  if (object && c.type == kLookJob) object->HandleMessage(nullptr, kObjectMsgNewJob, c.value, 0, 0, 0);
+  if (object && c.type == kLookJob) object->HandleMessage(nullptr, kObjectMsgGroundUnitKind, c.value, 0, 0, 0);
 }
 
 void HandleLookChange(CGameMode& mode, const PacketView& p) {

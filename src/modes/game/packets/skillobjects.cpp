@@ -59,7 +59,6 @@ constexpr size_t kSkillObjectTextBytes = 21;
 constexpr int32_t kFirstTrapJob = 139;
 constexpr int32_t kLastTrapJob = 153;
 // A trap switches once to its sprung look.
-constexpr int kTrapObjectMsgSprung = 119;
 
 void HandleSpellChoiceList(CGameMode&, const PacketView& packet) {
   const size_t count = packet.Length() < kSpellListIdsAt ? 0 : (packet.Length() - kSpellListIdsAt) / kSpellListIdBytes;
@@ -111,7 +110,7 @@ CSkill* FindSkillObject(CGameMode& mode, const PacketView& packet) {
 void HandleTrapState(CGameMode& mode, const PacketView& packet) {
   CSkill* trap = FindSkillObject(mode, packet);
   if (trap && trap->m_job >= kFirstTrapJob && trap->m_job <= kLastTrapJob) {
-    trap->HandleMessage(nullptr, kTrapObjectMsgSprung, 0, 0, 0, 0);
+    trap->HandleMessage(nullptr, kObjectMsgGroundUnitReveal, 0, 0, 0, 0);
   }
 }
 

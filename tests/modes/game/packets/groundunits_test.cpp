@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,45 @@ class GroundUnitPackets : public kestest::GamePacketTest {
   CWorld& World() { return *mode->GetWorld(); }
   const std::deque<uint32_t>& Listed() const { return context->m_groundUnits.m_visibleUnits; }
 };
+
+// A stranger's hidden trap placed by the packets: the trap state reveals it, a look change of
+// type 0 turns it into another kind; neither reaches a unit of another id or a look of another type.
+TEST_F(GroundUnitPackets, ATrapPlacedByPacketsIsRevealedAndChangesItsKind) {
+  constexpr int32_t kHiddenTrap = 143;
+  constexpr int32_t kSprungTrap = 140;
+  Feed(VariableUnit(kPacketGroundUnit2, kUnitId, kCreatorId, kHiddenTrap, 0, 0));
+  CSkill* unit = World().FindSkill(kUnitId);
+  ASSERT_NE(unit, nullptr);
+  ASSERT_EQ(unit->m_job, kHiddenTrap);
+  ASSERT_EQ(unit->m_isRevealed, 0);
+  const auto keyed = [](uint16_t id, uint32_t key) {
+    Bytes p;
+    Put16(p, id);
+    Put32(p, key);
+    return p;
+  };
+  const auto look = [&keyed](uint32_t key, uint8_t type, uint8_t value) {
+    Bytes p = keyed(kPacketLookChange, key);
+    Put8(p, type);
+    Put8(p, value);
+    return p;
+  };
+  struct Step {
+    Bytes packet;
+    int32_t job;
+    uint8_t revealed;
+  };
+  const Step steps[] = {
+      {keyed(kPacketTrapState, kUnitId + 1), kHiddenTrap, 0}, {keyed(kPacketTrapState, kUnitId), kHiddenTrap, 1},
+      {look(kUnitId, 1, kSprungTrap), kHiddenTrap, 1},        {look(kUnitId + 1, 0, kSprungTrap), kHiddenTrap, 1},
+      {look(kUnitId, 0, kSprungTrap), kSprungTrap, 1},
+  };
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    Feed(steps[i].packet);
+    EXPECT_EQ(unit->m_job, steps[i].job) << "step " << i;
+    EXPECT_EQ(unit->m_isRevealed, steps[i].revealed) << "step " << i;
+  }
+}
 
 TEST_F(GroundUnitPackets, AKnownUnitTakesItsRecordAndItsCreator) {
   NotingUnit* unit = AddUnit(kUnitId);

@@ -14,3 +14,11 @@ function ReqEmotionByMsgStr(word)
 	c_ReqEmotion(id)
 	return id
 end
+-- The action of an emotion in "이팩트\emotion.act": the demo's holds "!" (0) and "?" (1); any other
+-- emotion answers -1 and shows the first.
+function GetEmotionAction(id)
+	if id == 0 or id == 1 then
+		return id
+	end
+	return -1
+end
