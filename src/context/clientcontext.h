@@ -46,6 +46,7 @@
 #include "context/itemliststate.h"
 #include "context/itempaths.h"
 #include "context/itemselectionstate.h"
+#include "context/itemwindowstate.h"
 #include "context/jobrulesset.h"
 #include "context/loginvalues.h"
 #include "context/mailstate.h"
@@ -560,6 +561,8 @@ class CClientContext : public PlayerState,
   MapServiceState m_mapServices;
   // The bank balance the server reported last (bankstate.h).
   BankState m_bank;
+  // The item windows' locks and quick-move gate (itemwindowstate.h).
+  ItemWindowState m_itemWindows;
   // The ground skill units in view (groundunitstate.h); a new map starts without any.
   GroundUnitState m_groundUnits;
   // The monster whose information the player asked for last (monsterinfostate.h).

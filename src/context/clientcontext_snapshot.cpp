@@ -235,4 +235,8 @@ bool CClientContext::ResetForReplayStart() {
   return true;
 }
 
-void ItemListState::RefreshItemWindows() { ContextWindowNotices().RefreshItemWindows(); }
+void ItemListState::RefreshItemWindows() {
+  // Every refresh opens the quick-move gate again: the server has answered the last move.
+  if (ItemWindowState* windows = ContextItemWindows()) windows->m_quickMoveReady = 1;
+  ContextWindowNotices().RefreshItemWindows();
+}

@@ -41,6 +41,7 @@ OptionValues* ContextOptions() { return MemberOf(&CClientContext::m_options); }
 MapNoticeState* ContextMapNotices() { return MemberOf(&CClientContext::m_mapNotices); }
 PlayerPacketValues* ContextPlayerPackets() { return MemberOf(&CClientContext::m_playerPackets); }
 BankState* ContextBank() { return MemberOf(&CClientContext::m_bank); }
+ItemWindowState* ContextItemWindows() { return MemberOf(&CClientContext::m_itemWindows); }
 MonsterInfoState* ContextMonsterInfo() { return MemberOf(&CClientContext::m_monsterInfo); }
 HatEffectAnswers* ContextHatEffects() { return MemberOf(&CClientContext::m_hatEffects); }
 AchievementProgress* ContextAchievements() { return MemberOf(&CClientContext::m_achievements); }

@@ -10,6 +10,7 @@
 #include "context/clientcontext.h"
 #include "context/idrules.h"
 #include "context/itemliststate.h"
+#include "context/itemwindowstate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mode.h"
@@ -21,6 +22,7 @@
 #include "platform/log.h"
 #include "platform/window.h"
 #include "platform/wintypes.h"
+#include "ui/controls/checkbox.h"
 #include "ui/controls/scrollbar.h"
 #include "ui/controls/tab.h"
 #include "ui/controls/tabcontrol.h"
@@ -28,6 +30,7 @@
 #include "ui/draggeditem.h"
 #include "ui/skinmgr.h"
 #include "ui/uimessagebox.h"
+#include "ui/uipath.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
@@ -77,7 +80,11 @@ constexpr int32_t kBoxType = 18;
 constexpr int kYesNoBox = 2;
 constexpr int kBoxWidth = 280;
 constexpr int kBoxHeight = 120;
-constexpr int32_t kMagnifiers[] = {611, 12325};  // to the mail compose window: a1 index, a2 amount
+constexpr int32_t kMagnifiers[] = {611, 12325};
+constexpr int kDropLockWidth = 14;
+constexpr int kDropLockHeight = 11;
+constexpr int kDropLockX = 79;
+constexpr int kDropLockBottomLess = 16;  // to the mail compose window: a1 index, a2 amount
 
 // The item types of the three ordinary tabs.
 bool IsOneOf(int32_t type, std::initializer_list<int32_t> types) {
@@ -148,10 +155,24 @@ void UIItemWnd::OnCreate(int width, int height) {
   }
   m_tabControl->Move(kTabX, kTabY);
   AddChild(m_tabControl);
+  m_dropLockCheck = new UICheckBox();
+  m_dropLockCheck->Create(kDropLockWidth, kDropLockHeight);
+  m_dropLockCheck->SetBitmaps(std::string(kUIFolder) + "inventory\\item_drop_lock_on.bmp",
+                              std::string(kUIFolder) + "inventory\\item_drop_lock_off.bmp");
+  m_dropLockCheck->Move(kDropLockX, height - kDropLockBottomLess);
+  const ItemWindowState* locks = ContextItemWindows();
+  m_dropLockCheck->SetCheckQuiet(locks ? locks->m_itemDropLock : 0);
+  AddChild(m_dropLockCheck);
   HandleMessage(nullptr, kWndMsgRefreshData, 0, 0, 0, 0);
 }
 
 void UIItemWnd::Refresh() {
+  const ItemWindowState* state = ContextItemWindows();
+  if (m_curTab == kFavoritesTab && state && state->m_favoritesSorted) {
+    LoadFavoriteItems();
+    TraceTab();
+    return;
+  }
   const ItemListState* lists = ContextItemLists();
   m_items.clear();
   if (lists) {
@@ -383,11 +404,36 @@ void UIItemWnd::OnRButtonDown(int x, int y) {
     Appraise(record);
     return;
   }
-  if (alt) return;  // the quick move waits for the item windows' shared gate
+  if (alt) {
+    QuickMove(record);
+    return;
+  }
   UIWindowMgr* mgr = InstanceUIWindowMgr();
   if (UIWindow* detail = mgr ? mgr->CreateWindowById(kWindowIdItemCollection) : nullptr) {
     detail->HandleMessage(nullptr, kWndMsgShowItemDescription, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
   }
+}
+
+void UIItemWnd::QuickMove(const CItemRecord& record) {
+  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  const ItemListState* lists = ContextItemLists();
+  if (!mgr || !lists) return;
+  // Not while an NPC talks.
+  if (mgr->FindWindowById(kWindowIdSayDialog) || mgr->FindWindowById(kWindowIdChoose)) return;
+  CItemRecord fresh;
+  lists->GetInventoryItem(fresh, record.m_index);
+  if (fresh.m_index == 0) return;
+  StartItemDrag(kDragFromInventory, fresh, fresh.m_count);
+  ItemWindowState* gate = ContextItemWindows();
+  // A refused move ends the drag it started: the worn ammunition, or a move still unanswered.
+  if (IsReservedItemDrag(fresh.m_index) || !gate || !gate->m_quickMoveReady) return EndItemDrag();
+  int request = 0;
+  if (mgr->FindWindowById(kWindowIdStore)) request = kReqStoragePut;
+  else if (mgr->FindWindowById(kWindowIdExchange)) request = kReqTradeAddItem;
+  else if (mgr->FindWindowById(kWindowIdMerchantItem)) request = kReqCartPut;
+  if (request == 0) return EndItemDrag();
+  gate->m_quickMoveReady = 0;
+  SendInventoryRequest(request, fresh.m_index, fresh.m_count);
 }
 
 void UIItemWnd::OnMouseHover(int x, int y) {
@@ -414,6 +460,11 @@ int64_t UIItemWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, int
         if (UIWindowMgr* mgr = InstanceUIWindowMgr()) mgr->CloseWindowById(kWindowIdItem);
       } else if (a1 == kCmdMinimize) {
         ToggleMinimized();
+      } else if (a1 == kCmdDropLock) {
+        if (ItemWindowState* locks = ContextItemWindows()) locks->m_itemDropLock = locks->m_itemDropLock ? 0 : 1;
+      } else if (a1 == kCmdSort && m_curTab == kFavoritesTab) {
+        if (ItemWindowState* state = ContextItemWindows()) state->m_favoritesSorted = 1;
+        LoadFavoriteItems();
       }
       return 0;
     case kWndMsgResize:
@@ -448,7 +499,8 @@ void UIItemWnd::OnDraw() {
   DrawRecords();
   const ItemListState* lists = ContextItemLists();
   const int32_t held = lists ? lists->GetInventoryCount() : 0;
-  const int32_t limit = kBaseSlots;
+  const ItemWindowState* state = ContextItemWindows();
+  const int32_t limit = kBaseSlots + (state ? state->m_extraInventorySlots : 0);
   const std::string number = std::to_string(held);
   TextOut(kCountX, m_h - kCountBottomLess, number.c_str(), 0, 0, kCountFont, CountColour(held, limit), 0);
   const int after = kCountX + GetTextWidth(number.c_str(), 0, 0, kCountFont, 0) + 1;

@@ -9,6 +9,7 @@
 #include "ui/windowids.h"
 #include "windows/item/itembasewnd.h"
 
+class UICheckBox;
 class UITabControl;
 struct UIRectInfo;
 
@@ -22,6 +23,8 @@ class UIItemWnd : public UIItemBaseWnd {
   static constexpr int32_t kMsgFinishDrop = 38;
   static constexpr int32_t kBaseSlots = 100;
   static constexpr int32_t kEquipmentTab = 1;
+  static constexpr int32_t kCmdDropLock = 196;
+  static constexpr int32_t kCmdSort = 347;
   // The filters every restore sets.
   static constexpr int32_t kRestoredRadio1 = 3;
   static constexpr int32_t kRestoredRadio2 = 3;
@@ -62,6 +65,8 @@ class UIItemWnd : public UIItemBaseWnd {
   // Ctrl + right click: the magnifier's line when none is held, and the appraisal request on the
   // equipment tab for an unidentified item.
   void Appraise(const CItemRecord& record);
+  // Alt + right click: the whole stack into the open storage, trade or cart, once per answer.
+  void QuickMove(const CItemRecord& record);
 
   UIRectInfo* m_savedInfo = nullptr;
   UIBitmapButton* m_baseButton = nullptr;      // child
@@ -73,4 +78,5 @@ class UIItemWnd : public UIItemBaseWnd {
   int32_t m_curTab = 0;
   int32_t m_orgHeight = 0;
   UITabControl* m_tabControl = nullptr;  // child
+  UICheckBox* m_dropLockCheck = nullptr;  // child
 };

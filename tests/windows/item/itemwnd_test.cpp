@@ -20,6 +20,7 @@
 #include "ui/controls/tab.h"
 #include "ui/controls/tabcontrol.h"
 #include "ui/draggeditem.h"
+#include "ui/uiframewnd.h"
 #include "ui/uirectinfo.h"
 #include "ui/windowids.h"
 #include "windows/character/dialog_fixture.h"
@@ -295,6 +296,53 @@ TEST_F(Inventory, CtrlAndRightClickAppraisesOnTheEquipmentTabOnly) {
   }
   window.keysDown.clear();
   SetMsgStringForTest(2735, nullptr);
+}
+
+TEST_F(Inventory, AltAndRightClickMovesTheStackOncePerAnswer) {
+  auto* storage = new UIFrameWnd();
+  storage->Create(10, 10);
+  Manager().AddWindow(storage);
+  Manager().SetWindowOfId(kWindowIdStore, storage);
+  UIItemWnd* w = OpenInventory();
+  window.keysDown.insert(VK_MENU);
+  struct Case {
+    uint8_t ready;
+    Messages want;
+    uint8_t readyAfter;
+  };
+  const Case cases[] = {{0, {{kReqEndDrag, 0}}, 0}, {1, {{kReqStoragePut, 2}}, 0}};
+  for (const Case& c : cases) {
+    context->m_itemWindows.m_quickMoveReady = c.ready;
+    EXPECT_EQ(InMode([&] { w->OnRButtonDown(45, 22); }), c.want) << int(c.ready);
+    EXPECT_EQ(context->m_itemWindows.m_quickMoveReady, c.readyAfter);
+  }
+  window.keysDown.clear();
+  Manager().SetWindowOfId(kWindowIdStore, nullptr);
+}
+
+TEST_F(Inventory, TheDropLockBoxTogglesTheLock) {
+  UIItemWnd* w = OpenInventory();
+  Command(w, UIItemWnd::kCmdDropLock, 1);
+  EXPECT_EQ(context->m_itemWindows.m_itemDropLock, 1);
+  Command(w, UIItemWnd::kCmdDropLock, 0);
+  EXPECT_EQ(context->m_itemWindows.m_itemDropLock, 0);
+}
+
+TEST_F(Inventory, TheSortButtonSortsOnlyTheFavouritesAndTheOrderStays) {
+  context->m_inventoryList.Append(Held(6, 503, 18, 1, true));  // group 1, after the usable 502
+  context->m_inventoryList.Append(Held(7, 504, 0, 1, true));
+  UIItemWnd* w = OpenInventory();
+  w->HandleMessage(nullptr, kWndMsgTabChosen, 2, 0, 0, 0);
+  Command(w, UIItemWnd::kCmdSort);
+  EXPECT_EQ(context->m_itemWindows.m_favoritesSorted, 0);
+  w->HandleMessage(nullptr, kWndMsgTabChosen, 3, 0, 0, 0);
+  EXPECT_EQ(Shown(w), (std::vector<int32_t>{5, 6, 7}));  // inventory order
+  Command(w, UIItemWnd::kCmdSort);
+  EXPECT_EQ(context->m_itemWindows.m_favoritesSorted, 1);
+  const std::vector<int32_t> sorted = Shown(w);
+  EXPECT_EQ(sorted.back(), 6);  // the type-18 entry sorts after both usable ones
+  w->HandleMessage(nullptr, kWndMsgRefreshData, 0, 0, 0, 0);
+  EXPECT_EQ(Shown(w), sorted);
 }
 
 }  // namespace

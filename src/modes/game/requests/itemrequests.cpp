@@ -8,6 +8,7 @@
 #include "context/itemliststate.h"
 #include "context/itemoperations.h"
 #include "context/itempaths.h"
+#include "context/itemwindowstate.h"
 #include "context/playerstate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
@@ -238,6 +239,12 @@ A ReqDropDragged(CGameMode& mode, A a1, A a2, A, A) {
   // The refining window learns of a drag ended outside once it has a message for it.
   if (kind == kDragKindRefining) mode.HandleMessage(kReqEndDrag, 0, 0, 0, 0);
   if (DropBlockedByWindow(mode)) return 0;
+  // The drop lock keeps inventory items off the ground; the drag ends and nothing is dropped.
+  const ItemWindowState* locks = ContextItemWindows();
+  if (kind == kDragKindInventory && locks && locks->m_itemDropLock) {
+    mode.HandleMessage(kReqEndDrag, 0, 0, 0, 0);
+    return 0;
+  }
   if (kind != kDragKindInventory) {
     mode.HandleMessage(kReqEndDrag, 0, 0, 0, 0);
     CloseDragSpecialWindow();

@@ -307,6 +307,18 @@ TEST_F(ItemRequests, SinglePieceDroppedOnTheGroundIsSentThenTheDragEnds) {
   EXPECT_EQ(mode.m_isItemDropPending, 1);
 }
 
+TEST_F(ItemRequests, TheDropLockKeepsTheItemOffTheGround) {
+  OpenWindow(kWindowIdItem);
+  AddItem(40, "909", 1);
+  context->m_itemWindows.m_itemDropLock = 1;
+  ExpectSent({}, [&] {
+    DragItem(40, 1);
+    Request(17, 100, 100);
+  });
+  EXPECT_EQ(mode.m_drag.Kind(), 0);
+  EXPECT_EQ(mode.m_isItemDropPending, 0);
+}
+
 TEST_F(ItemRequests, StackAsksForTheAmountThenDropsIt) {
   OpenWindow(kWindowIdItem);
   ItemNotingWindow* amount = OpenWindow(kWindowIdItemDropCount, 0, 0);

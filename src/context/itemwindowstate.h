@@ -1,0 +1,20 @@
+#pragma once
+// What the item windows share beyond the lists: the inventory's drop and deal locks, whether the
+// favourites are shown sorted, the extra inventory slots and the quick-move gate. Off at start.
+#include <cstdint>
+
+struct ItemWindowState {
+  // While set, an inventory item released over no window is not dropped on the ground.
+  uint8_t m_itemDropLock = 0;
+  uint8_t m_itemDealLock = 0;
+  uint8_t m_favoritesSorted = 0;
+  int32_t m_extraInventorySlots = 0;
+  // Set at map entry and by every refresh of the item windows; an Alt + right-click move clears it
+  // until the server's answer refreshes them, so that one stack is not sent twice.
+  uint8_t m_quickMoveReady = 0;
+
+  void Reset() { *this = ItemWindowState(); }
+};
+
+// The context's m_itemWindows, null before the context is made (contextaccess.cpp).
+ItemWindowState* ContextItemWindows();
