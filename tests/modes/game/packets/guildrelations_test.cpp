@@ -18,6 +18,8 @@
 #include "serverpackets/packetbytes.h"
 #include "support/context_fakes.h"
 #include "support/game_packet_fixture.h"
+#include "ui/uiwindowmgr.h"
+#include "windows/dialog/smalldialogs.h"
 #include "windows/social/guildmgr.h"
 
 namespace {
@@ -222,6 +224,20 @@ TEST_F(GuildRelations, EmblemsAreKeptWithinTheLimit) {
   EXPECT_TRUE(kept("North_88_3.ebm"));
   EXPECT_EQ(tracedPlayer->GetGuildId(), 88);
   EXPECT_EQ(windows.told, (std::vector<kestest::WindowNoticeSpy::Told>{{60, 60, 0}}));
+}
+
+// The alliance question opens with the asking guild's id, its name filtered.
+TEST_F(GuildRelations, AnAllianceRequestAsksThroughItsDialog) {
+  Bytes p;
+  Put16(p, kPacketGuildAllianceRequest);
+  Put32(p, 4242);
+  PutText(p, std::string(24, 'A'), 24);  // a name that fills its field
+  Feed(p);
+  UIWindowMgr& manager = *InstanceUIWindowMgr();
+  auto* dialog = dynamic_cast<UIAllyGuildAcceptWnd*>(manager.FindWindowById(UIAllyGuildAcceptWnd::kWindowId));
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->m_storedId, 4242);
+  manager.CloseWindowById(UIAllyGuildAcceptWnd::kWindowId);
 }
 
 }  // namespace
