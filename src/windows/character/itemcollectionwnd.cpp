@@ -56,7 +56,6 @@ constexpr int kMsgPetEggUnknown = 2866;
 constexpr int kWindowMsgCardIllustration = 62;
 constexpr int kWindowMsgParamChange = 64;
 constexpr int kWindowMsgPreviewItem = 23;
-constexpr int kWindowMsgOpenBook = 94;
 // The windows of the card illustration and the equipment preview.
 constexpr int kCollectionCardIllustWindow = 47;
 constexpr int kCollectionPreviewWindow = 294;
