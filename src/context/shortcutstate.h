@@ -44,7 +44,7 @@ struct ShortcutState {
   static constexpr int kQuickSlotCount = 2;
   void ClearShortRecords();
   void ClearStateBlock();
-  void ClearQuickSlots();
+  void ClearExtraShortcuts();
   // The labelled entries the window manager keeps with the shortcut layout ("nothing" and 0 when
   // empty): an entry replaces an equal one (text and value) in the shown row.
   void SetNameSlotEntry(const std::string& text, int32_t value, int32_t index);

@@ -264,14 +264,14 @@ constexpr const char* kHotKeyScript =
     "end\n";
 
 // The recording button's key does the button's work while no window holds the button: the
-// recording bar opens and closes while nothing is recorded, on a map just entered too.
+// recording bar opens and closes while nothing is recorded, while the skills' keys are held too.
 TEST_F(Keyboard, TheRecordKeyTogglesTheRecordingBarWithoutItsButtonsWindow) {
   ASSERT_TRUE(kestest::UseContextScript(
       *context, "function GetBehaviorOfHotKey(set, key, modifier) if key == 82 then return 138 end return -1 end"));
   kestest::ScopedWindowMakers makers;
   makers.Set(kWindowIdReplayRecControl, [this] { return new kestest::FakeWindow("recording bar", &log); });
   InMode(kModeGame, [&] {
-    // As on a map just entered: the skills' keys are held, the recording bar's is not.
+    // While the skills' keys are held, the recording bar's is not.
     InstanceCClientContext()->SetSkillUseLevel(5, 1);
     Press('R');
     Frame();

@@ -54,7 +54,8 @@ constexpr int kMsgCommandList = 22;
 constexpr uint32_t kCommandListColour = 0xFFE6E6;
 constexpr int kMsgAccountSettingsFailed = 3457;
 constexpr uint32_t kAccountSettingsColour = 0xFF;
-// The keyed value that map entry sets for the skills' first use on the map.
+// The keyed value whose hold (1 or more) refuses every hot key but the replay's, and the
+// shortcuts' double clicks.
 constexpr int32_t kSkillUseKeyMapEntry = 5;
 
 // The sign boards of the map, in the new world.
@@ -110,7 +111,9 @@ void CGameMode::EnterMap() {
   OpenTipBoxOnce();
   if (CKesConnection* connection = InstanceCKesConnection()) connection->SendIdOnly(kPacketMapLoaded);
   if (CKesConnection* connection = InstanceCKesConnection()) connection->ResetHeldQueue();
-  context->m_skills.m_skillUseLevels[kSkillUseKeyMapEntry] = 1;
+  // Entry used to set the hold here, and nothing ever released it: every hot key (the windows',
+  // the chat's, the skills') stayed dead on every map. A map starts with the keys free.
+  context->m_skills.m_skillUseLevels[kSkillUseKeyMapEntry] = 0;
   SendKeepAlive(true);
   StartMapWeather(*context);
   context->m_homunId = context->m_mercId = -1;

@@ -257,6 +257,13 @@ TEST_F(MapEntry, TheFirstMapAfterALoginGreetsOnce) {
   EXPECT_EQ(MapEntryState.firstMapAfterLogin, 0);
 }
 
+// A map starts with its hot keys free: a hold left over from before is released.
+TEST_F(MapEntry, AMapStartsWithItsHotKeysFree) {
+  InstanceCClientContext()->SetSkillUseLevel(5, 1);
+  Visit();
+  EXPECT_EQ(InstanceCClientContext()->GetSkillUseLevel(5), 0);
+}
+
 // Entry hands its weather to the weather manager of the new world: what the last map referenced is
 // forgotten, and without a player on the map nothing is launched or owned.
 TEST_F(MapEntry, EntryHandsTheWeatherToTheNewWorld) {

@@ -50,7 +50,7 @@ void ApplyShortcutList(int32_t page, std::span<const uint8_t> records, int16_t k
   if (kind == kListFirstBlock) {
     context->ClearShortRecords();
     for (size_t n = 0; n < kBlock; ++n) context->m_shortcutSlots[n] = RecordAt(records, n);
-    context->ClearQuickSlots();
+    context->ClearExtraShortcuts();
     for (size_t n = 0; n < ShortcutState::kQuickSlotCount; ++n)
       context->m_quickSlots[n] = RecordAt(records, kBlock + n);
     currentPage = context->m_shortcutRowOffset;
