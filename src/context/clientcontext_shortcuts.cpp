@@ -131,7 +131,9 @@ void ShortcutState::ClearStateBlock() {
   std::fill(std::begin(m_shortcutSlots2), std::end(m_shortcutSlots2), ShortcutSlot());
 }
 
-void ShortcutState::ClearExtraShortcuts() { std::fill(std::begin(m_quickSlots), std::end(m_quickSlots), ShortcutSlot()); }
+void ShortcutState::ClearExtraShortcuts() {
+  std::fill(std::begin(m_quickSlots), std::end(m_quickSlots), ShortcutSlot());
+}
 
 void ShortcutState::SetNameSlotEntry(const std::string& text, int32_t value, int32_t index) {
   if (index < 0 || index >= kNameSlotCount) return;

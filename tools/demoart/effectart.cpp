@@ -296,7 +296,7 @@ bool WriteEffectArt(const std::string& data) {
          demoart::Write(dir + "/\uBE68\uAC04\uD3EC\uC158.str", kestest::MakeStr(RedPotion())) &&
          demoart::Write(dir + "/levelup_glow.bmp", bmp(kGlowSize, Glow(kGlowSize, 255, 210, 90))) &&
          demoart::Write(dir + "/angel.str", kestest::MakeStr(LevelUpLight())) && WritePneumaArt(dir) &&
-         demoart::Write(dir + "/magic_target.tga",
-                        kestest::MakeTga(kMagicTargetSize, kMagicTargetSize, 32, MagicTarget(kMagicTargetSize), false)) &&
+         demoart::Write(dir + "/magic_target.tga", kestest::MakeTga(kMagicTargetSize, kMagicTargetSize, 32,
+                                                                    MagicTarget(kMagicTargetSize), false)) &&
          WriteHealAndSmokeArt(data, dir) && WriteStormKickArt(dir);
 }

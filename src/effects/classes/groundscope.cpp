@@ -105,5 +105,6 @@ void CGroundScope::Render(const CMatrix& view) {
 void CGroundScope::DrawCell(const CMatrix& view, int32_t x, int32_t y, uint32_t colour, CTexture* texture,
                             const float uv[4][2]) {
   CWorld* world = ActorHooks.world();
-  if (C3dGround15* ground = world ? world->GetGround() : nullptr) ground->RenderCellQuad(view, x, y, colour, texture, uv);
+  if (C3dGround15* ground = world ? world->GetGround() : nullptr)
+    ground->RenderCellQuad(view, x, y, colour, texture, uv);
 }

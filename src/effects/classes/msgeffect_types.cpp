@@ -35,7 +35,9 @@ constexpr int kMsgEffectSoundFar = 250;
 constexpr int kMsgEffectSoundNear = 40;
 constexpr const char* kShieldSound = "effect\\kyrie_guard.wav";
 
-bool IsFollower(int32_t type) { return type == kTypeCart || type == CMsgEffect::kTypeBird || type == kTypeWolf || type == kTypeWolfTwo; }
+bool IsFollower(int32_t type) {
+  return type == kTypeCart || type == CMsgEffect::kTypeBird || type == kTypeWolf || type == kTypeWolfTwo;
+}
 
 // The point a 2D step of one unit toward; nothing for a zero step.
 void Normalize2d(float& x, float& z) {
@@ -85,9 +87,7 @@ void CMsgEffect::SetUpType() {
       m_shadowFactor = m_kind == kTypeWolf ? 2.0f : 1.0f;
       return;
     case 4: SetArgb(127, 255, 0, 0); return;
-    case 7:
-      SetArgb(127, -1, -1, -1);
-      [[fallthrough]];
+    case 7: SetArgb(127, -1, -1, -1); [[fallthrough]];
     case 5:
     case 6:
       m_depthByPerspective = 0;
@@ -352,9 +352,7 @@ bool CMsgEffect::StepType(float t) {
   switch (m_kind) {
     case 0:
     case 2:
-    case 17:
-      Loop(t, rate, played);
-      return !played;
+    case 17: Loop(t, rate, played); return !played;
     case kTypeEmotion: return StepEmotion(t);
     case 4:
     case 5:
@@ -386,7 +384,8 @@ bool CMsgEffect::StepType(float t) {
         if (CSoundMgr* sound = InstanceCSoundMgr()) {
           CVec3 player;
           if (const CWorld* world = ActorHooks.world(); world && world->m_player) player = world->m_player->m_pos;
-          sound->PlaySound(kShieldSound, m_pos.x - player.x, 0, m_pos.z - player.z, kMsgEffectSoundFar, kMsgEffectSoundNear, 1.0f);
+          sound->PlaySound(kShieldSound, m_pos.x - player.x, 0, m_pos.z - player.z, kMsgEffectSoundFar,
+                           kMsgEffectSoundNear, 1.0f);
         }
       }
       if (const int32_t count = MotionCount(); count > 0 && m_curMotion + 1 < count) ++m_curMotion;
@@ -401,8 +400,8 @@ bool CMsgEffect::StepType(float t) {
   }
 }
 
-bool CMsgEffect::ComputeLayerQuad(const CActDrawRecord& record, const CSpriteLayer& layer, float anchorX,
-                                  float anchorY, float rhw, float s, int layerIndex, bool flatDepth, LayerQuad& out) {
+bool CMsgEffect::ComputeLayerQuad(const CActDrawRecord& record, const CSpriteLayer& layer, float anchorX, float anchorY,
+                                  float rhw, float s, int layerIndex, bool flatDepth, LayerQuad& out) {
   if (!m_unmirrored || layerIndex != 0 || m_curMotion != kMarkerMotion || !record.mirrored) {
     return CAbleToMakeEffect::ComputeLayerQuad(record, layer, anchorX, anchorY, rhw, s, layerIndex, flatDepth, out);
   }

@@ -77,6 +77,6 @@ class UIItemWnd : public UIItemBaseWnd {
   int32_t m_curRadio3 = 0;
   int32_t m_curTab = 0;
   int32_t m_orgHeight = 0;
-  UITabControl* m_tabControl = nullptr;  // child
+  UITabControl* m_tabControl = nullptr;   // child
   UICheckBox* m_dropLockCheck = nullptr;  // child
 };

@@ -220,7 +220,8 @@ TEST_F(GuildPages, LargeContributionsShareOutWhole) {
 
 TEST_F(GuildPages, TheNewerListNamesMembersFromTheCache) {
   InstanceCPlayerNameDictionary()->SetName(102, "Bo");
-  Feed(MemberList(kPacketGuildMemberList2, {{1, kGuildInfoOwnCharId, 0, 0, ""}, {2, 102, 0, 0, ""}, {3, 103, 0, 0, ""}}, false));
+  Feed(MemberList(kPacketGuildMemberList2, {{1, kGuildInfoOwnCharId, 0, 0, ""}, {2, 102, 0, 0, ""}, {3, 103, 0, 0, ""}},
+                  false));
   ASSERT_EQ(GuildInfo.members.size(), 3u);
   EXPECT_EQ(GuildInfo.members[0].name, kOwnName);
   EXPECT_EQ(GuildInfo.members[1].name, "Bo");

@@ -97,7 +97,8 @@ class GuildMembership : public kestest::GamePacketTest {
     GuildInfo.AddMarkedId(5);
     PlayerGuildStatus.guildId = 88;
     tracedPlayer->SetGuildId(88);
-    for (auto [account, character, name] : {std::tuple{1, kMembershipOwnCharId, kMembershipOwnName}, std::tuple{2, 102, "Bo"}}) {
+    for (auto [account, character, name] :
+         {std::tuple{1, kMembershipOwnCharId, kMembershipOwnName}, std::tuple{2, 102, "Bo"}}) {
       GuildMemberInfo member;
       member.accountId = account;
       member.charId = character;
@@ -187,7 +188,8 @@ TEST_F(GuildMembership, ThePlayersOwnLeaveTakesItsVariant) {
   const Case cases[] = {
       {"left by name", ByName(kPacketGuildMemberLeft, kMembershipOwnName, "bye"), true, "you left", false, 0, 0},
       {"left by id", LeftById(kMembershipOwnCharId, "bye"), true, "you left", true, 0, 0},
-      {"expelled by name", ByName(kPacketGuildMemberExpelled, kMembershipOwnName, "out"), false, "you went", false, 88, 1},
+      {"expelled by name", ByName(kPacketGuildMemberExpelled, kMembershipOwnName, "out"), false, "you went", false, 88,
+       1},
       {"expelled by id", ExpelledById(kMembershipOwnCharId, "out"), false, "you went", true, 0, 0},
   };
   for (const Case& c : cases) {
