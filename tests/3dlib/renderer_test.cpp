@@ -22,7 +22,7 @@ namespace {
 using List = CFrameRenderer::List;
 
 // A quad filed at depth 1 / rhw.
-RenderPoly* Quad(CFrameRenderer* r, CTexture* texture, float rhw, float x = 0) {
+RenderPoly* RendererQuad(CFrameRenderer* r, CTexture* texture, float rhw, float x = 0) {
   RenderPoly* p = r->AllocRenderPoly();
   p->texture = texture;
   for (int i = 0; i < 4; ++i) {
@@ -41,7 +41,7 @@ class RenderFlags : public testing::TestWithParam<FlagCase> {};
 TEST_P(RenderFlags, LandInTheirList) {
   kestest::RecordingGraphics graphics;
   CFrameRenderer* r = graphics.renderer;
-  r->AddRenderPoly(Quad(r, nullptr, 0.5f), GetParam().flags);
+  r->AddRenderPoly(RendererQuad(r, nullptr, 0.5f), GetParam().flags);
   EXPECT_EQ(r->ListSize(GetParam().list), 1u);
   EXPECT_EQ(r->QueuedCount(), 1u);
 }
@@ -74,29 +74,29 @@ class Flush : public testing::Test {
 };
 
 TEST_F(Flush, ListsDrawInTheirFixedOrderWithTheirStates) {
-  RenderPoly* screen1 = Quad(r, &a, 0.9f);
-  RenderPoly* screen2 = Quad(r, &b, 0.1f);
+  RenderPoly* screen1 = RendererQuad(r, &a, 0.9f);
+  RenderPoly* screen2 = RendererQuad(r, &b, 0.1f);
   r->AddRenderPoly(screen1, 0x201);
   r->AddRenderPoly(screen2, 0x201);
-  RenderPoly* late = Quad(r, &c, 0.5f, 200);
+  RenderPoly* late = RendererQuad(r, &c, 0.5f, 200);
   late->blendPreset = 14;
   late->srcBlend = gfx::BLEND_SRCALPHA;
   late->destBlend = gfx::BLEND_ONE;
   r->AddRenderPoly(late, 0x7);
-  RenderPoly* early = Quad(r, &c, 0.5f);
+  RenderPoly* early = RendererQuad(r, &c, 0.5f);
   early->blendPreset = 3;
   early->srcBlend = gfx::BLEND_ZERO;
   early->destBlend = gfx::BLEND_SRCCOLOR;
   r->AddRenderPoly(early, 0xF);
-  RenderPoly* additiveZ = Quad(r, &b, 0.3f);
+  RenderPoly* additiveZ = RendererQuad(r, &b, 0.3f);
   r->AddRenderPoly(additiveZ, 0x303);
-  RenderPoly* far = Quad(r, &a, 0.2f), *near = Quad(r, &a, 0.4f);
+  RenderPoly *far = RendererQuad(r, &a, 0.2f), *near = RendererQuad(r, &a, 0.4f);
   r->AddRenderPoly(near, 0x1);
   r->AddRenderPoly(far, 0x1);
-  RenderPoly* sortedNear = Quad(r, &b, 0.8f), *sortedFar = Quad(r, &b, 0.05f);
+  RenderPoly *sortedNear = RendererQuad(r, &b, 0.8f), *sortedFar = RendererQuad(r, &b, 0.05f);
   r->AddRenderPoly(sortedNear, 0x209);
   r->AddRenderPoly(sortedFar, 0x209);
-  RenderPoly* opaque = Quad(r, &a, 0.5f);
+  RenderPoly* opaque = RendererQuad(r, &a, 0.5f);
   r->AddRenderPoly(opaque, 0x0);
 
   auto draws = Run();
@@ -155,8 +155,8 @@ TEST_F(Flush, ListsDrawInTheirFixedOrderWithTheirStates) {
 }
 
 TEST_F(Flush, EqualKeysDrawInAddressOrderAndTexturesBindOnlyOnChange) {
-  RenderPoly* p1 = Quad(r, &a, 0.5f, 0);
-  RenderPoly* p2 = Quad(r, &a, 0.5f, 100);
+  RenderPoly* p1 = RendererQuad(r, &a, 0.5f, 0);
+  RenderPoly* p2 = RendererQuad(r, &a, 0.5f, 100);
   RenderPoly* first = std::min(p1, p2, std::less<RenderPoly*>());
   RenderPoly* second = first == p1 ? p2 : p1;
   r->AddRenderPoly(second, 0x1);
@@ -219,9 +219,9 @@ TEST_F(Flush, AQuadFiledStraightOnTheZWriteListDrawsAsOneFiledByItsFlags) {
 }
 
 TEST_F(Flush, OneFrameRunsThePassesInOrder) {
-  r->AddRenderPoly(Quad(r, &a, 0.5f), 0x0);
-  r->AddRenderPoly(Quad(r, &b, 0.25f), 0x1);
-  r->AddRenderPoly(Quad(r, &c, 0.99f), 0x201);
+  r->AddRenderPoly(RendererQuad(r, &a, 0.5f), 0x0);
+  r->AddRenderPoly(RendererQuad(r, &b, 0.25f), 0x1);
+  r->AddRenderPoly(RendererQuad(r, &c, 0.99f), 0x201);
   ASSERT_TRUE(r->DrawScene());
   const std::vector<std::string> expected = {
       "BEGIN",
@@ -266,8 +266,8 @@ TEST_F(Flush, OneFrameRunsThePassesInOrder) {
 
 TEST_F(Flush, LightMapsWithoutTwoStagesAndWithTheOptionOff) {
   GraphicsDeviceState.TwoStageLightmapSupported = 0;
-  r->AddRenderPoly(Quad(r, &a, 0.5f), 0x800);
-  r->AddRenderPoly(Quad(r, &b, 0.5f), 0x1000);
+  r->AddRenderPoly(RendererQuad(r, &a, 0.5f), 0x800);
+  r->AddRenderPoly(RendererQuad(r, &b, 0.5f), 0x1000);
   auto draws = Run();
   ASSERT_EQ(draws.size(), 2u);
   EXPECT_EQ(draws[1].rs[gfx::RS_SRCBLEND], gfx::BLEND_ONE);
@@ -275,8 +275,8 @@ TEST_F(Flush, LightMapsWithoutTwoStagesAndWithTheOptionOff) {
   EXPECT_EQ(draws[1].tss[0][gfx::TSS_COLOROP], gfx::TOP_SELECTARG1);
   graphics.device.ClearTrace();
   RenderOptions.LightmapOption = 0;
-  r->AddRenderPoly(Quad(r, &a, 0.5f), 0x800);
-  r->AddRenderPoly(Quad(r, &b, 0.5f), 0x1000);
+  r->AddRenderPoly(RendererQuad(r, &a, 0.5f), 0x800);
+  r->AddRenderPoly(RendererQuad(r, &b, 0.5f), 0x1000);
   draws = Run();
   RenderOptions.LightmapOption = 1;
   GraphicsDeviceState.TwoStageLightmapSupported = 1;
@@ -308,7 +308,7 @@ TEST_F(Flush, GroundAndMaskedPolygonsDrawWithTwoTextures) {
 }
 
 TEST_F(Flush, BeginSceneFailureDropsTheFrame) {
-  r->AddRenderPoly(Quad(r, &a, 0.5f), 0x1);
+  r->AddRenderPoly(RendererQuad(r, &a, 0.5f), 0x1);
   graphics.device.failBeginScene = true;
   EXPECT_FALSE(r->DrawScene());
   EXPECT_EQ(r->QueuedCount(), 0u);
@@ -337,7 +337,7 @@ TEST_F(Flush, ResetListsRunsTheDeferredDeletionsFirst) {
   CEffect* effect = InstanceCEffectMgr()->CreateEffect(0, 0, CVec3{}, 0, CEffect::kNoParam, false);
   ASSERT_NE(effect, nullptr);
   InstanceCEffectMgr()->RequestDelete(effect, true);
-  r->AddRenderPoly(Quad(r, &a, 0.5f), 0x1);
+  r->AddRenderPoly(RendererQuad(r, &a, 0.5f), 0x1);
   EXPECT_TRUE(r->DrawScene());
   EXPECT_TRUE(deleted);
   EXPECT_EQ(queuedAtDeletion, 1u);  // the lists were not emptied yet
@@ -405,7 +405,7 @@ TEST_F(Flush, FogFactorOfNonFiniteDepthsAndRangesIsDefined) {
 TEST_F(Flush, PoolsGrowOnceAndLaterFramesReuseThem) {
   EXPECT_EQ(r->RenderPolyPoolSize(), 512u);
   for (int frame = 0; frame < 3; ++frame) {
-    for (int i = 0; i < 600; ++i) r->AddRenderPoly(Quad(r, &a, 0.5f), 0x201);
+    for (int i = 0; i < 600; ++i) r->AddRenderPoly(RendererQuad(r, &a, 0.5f), 0x201);
     EXPECT_EQ(r->RenderPolyPoolSize(), 600u);
     ASSERT_TRUE(r->DrawScene());
   }
@@ -482,7 +482,7 @@ TEST_F(Flush, DirectionalLightPointsAgainstItsDirection) {
 
 TEST_F(Flush, DestroyedTextureIsUnboundFromTheDevice) {
   auto* temporary = new CTexture(4, 4, kTextureA8R8G8B8);
-  r->AddRenderPoly(Quad(r, temporary, 0.5f), 0x201);
+  r->AddRenderPoly(RendererQuad(r, temporary, 0.5f), 0x201);
   Run();
   EXPECT_EQ(graphics.device.GetTexture(0), temporary->GetSurface());
   delete temporary;

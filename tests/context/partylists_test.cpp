@@ -13,7 +13,8 @@
 
 namespace {
 
-CPartyMemberRecord Member(uint32_t accountId, const std::string& name, const std::string& map = "prt_fild01.gat") {
+CPartyMemberRecord PartylistsMember(uint32_t accountId, const std::string& name,
+                                    const std::string& map = "prt_fild01.gat") {
   CPartyMemberRecord r;
   r.m_isValid = 1;
   r.m_accountId = accountId;
@@ -58,7 +59,7 @@ struct MapNameCase {
 class PartyMapNames : public PartyListsTest, public testing::WithParamInterface<MapNameCase> {};
 
 TEST_P(PartyMapNames, AreKeptByTheirWorldFile) {
-  context->UpdatePartyMemberRecord(Member(1, "Ann", GetParam().given));
+  context->UpdatePartyMemberRecord(PartylistsMember(1, "Ann", GetParam().given));
   CPartyMemberRecord out;
   EXPECT_EQ(context->FindPartyMemberById(out, 1).m_mapName, GetParam().stored);
 }
@@ -70,14 +71,14 @@ INSTANTIATE_TEST_SUITE_P(Names, PartyMapNames,
 
 TEST_F(PartyListsTest, MembersGetTheirPositionsColourAndUpdatesKeepTheirPlace) {
   const uint32_t expected[] = {0xFF0A3278, 0xFF007878, 0xFF000000, 0xFF780000, 0xFF007800};
-  for (uint32_t i = 0; i < 5; ++i) context->UpdatePartyMemberRecord(Member(i + 1, "M" + std::to_string(i)));
+  for (uint32_t i = 0; i < 5; ++i) context->UpdatePartyMemberRecord(PartylistsMember(i + 1, "M" + std::to_string(i)));
   CPartyMemberRecord out;
   for (int i = 0; i < 5; ++i) EXPECT_EQ(context->GetPartyMemberAt(out, i).m_listColor, expected[i]) << i;
-  for (uint32_t i = 5; i < 17; ++i) context->UpdatePartyMemberRecord(Member(i + 1, "M" + std::to_string(i)));
+  for (uint32_t i = 5; i < 17; ++i) context->UpdatePartyMemberRecord(PartylistsMember(i + 1, "M" + std::to_string(i)));
   EXPECT_EQ(context->GetPartyMemberAt(out, 15).m_listColor, 0xFF780000u);
   EXPECT_EQ(context->GetPartyMemberAt(out, 16).m_listColor, 0xFF323232u);
 
-  CPartyMemberRecord update = Member(99, "M2", "moved.gat");
+  CPartyMemberRecord update = PartylistsMember(99, "M2", "moved.gat");
   update.m_isOffline = 1;
   context->UpdatePartyMemberRecord(update);
   EXPECT_EQ(context->GetPartyMemberCount(), 17);
@@ -92,7 +93,7 @@ TEST_F(PartyListsTest, MembersGetTheirPositionsColourAndUpdatesKeepTheirPlace) {
 }
 
 TEST_F(PartyListsTest, SettersChangeTheFirstMemberOfTheAccount) {
-  context->UpdatePartyMemberRecord(Member(7, "Ann"));
+  context->UpdatePartyMemberRecord(PartylistsMember(7, "Ann"));
   context->SetPartyMemberValue(7, 55);
   context->SetPartyMemberPair(7, 3, 4);
   context->SetPartyMemberState(7, 1);
@@ -109,18 +110,18 @@ TEST_F(PartyListsTest, ANewMemberOnAMarkedMapGetsTheMarkerOnce) {
   context->SetPartyWorld(&world);
   world.actors = {1, 2, 3};
   world.effects.insert({3, 160});
-  context->UpdatePartyMemberRecord(Member(1, "A"));
-  context->UpdatePartyMemberRecord(Member(1, "A"));  // an update launches nothing
-  context->UpdatePartyMemberRecord(Member(3, "C"));  // already marked
-  context->UpdatePartyMemberRecord(Member(4, "D"));  // no actor
+  context->UpdatePartyMemberRecord(PartylistsMember(1, "A"));
+  context->UpdatePartyMemberRecord(PartylistsMember(1, "A"));  // an update launches nothing
+  context->UpdatePartyMemberRecord(PartylistsMember(3, "C"));  // already marked
+  context->UpdatePartyMemberRecord(PartylistsMember(4, "D"));  // no actor
   world.markerRule = false;
-  context->UpdatePartyMemberRecord(Member(2, "B"));
+  context->UpdatePartyMemberRecord(PartylistsMember(2, "B"));
   EXPECT_EQ(world.launched, (std::vector<std::pair<uint32_t, int>>{{1, 160}}));
 }
 
 TEST_F(PartyListsTest, RemovingAMemberTakesItsMarkerOffOnlyWhileTheGameRuns) {
-  context->UpdatePartyMemberRecord(Member(1, "A"));
-  context->UpdatePartyMemberRecord(Member(2, "B"));
+  context->UpdatePartyMemberRecord(PartylistsMember(1, "A"));
+  context->UpdatePartyMemberRecord(PartylistsMember(2, "B"));
   context->RemovePartyMemberByName("A");
   EXPECT_EQ(context->GetPartyMemberCount(), 2) << "without a running game mode nothing changes";
 
@@ -141,9 +142,9 @@ TEST_F(PartyListsTest, RemovingAMemberTakesItsMarkerOffOnlyWhileTheGameRuns) {
 }
 
 TEST_F(PartyListsTest, AFriendsUpdateReplacesItsEntry) {
-  CPartyMemberRecord first = Member(1, "Ann");
+  CPartyMemberRecord first = PartylistsMember(1, "Ann");
   context->SetFriendEntry(first);
-  context->SetFriendEntry(Member(2, "Bob"));
+  context->SetFriendEntry(PartylistsMember(2, "Bob"));
   CPartyMemberRecord update = first;
   update.m_name = "Anna";
   update.m_isOffline = 1;

@@ -24,7 +24,7 @@ CItemRecord SnapshotItem(int32_t index, int32_t number, const char* name = "") {
   return item;
 }
 
-CPartyMemberRecord Member(uint32_t account, const char* name, const char* map) {
+CPartyMemberRecord SnapshotMember(uint32_t account, const char* name, const char* map) {
   CPartyMemberRecord record;
   record.m_isValid = 1;
   record.m_accountId = account;
@@ -83,8 +83,8 @@ void Fill(CClientContext& c) {
   c.m_snap.m_snapValue4012 = 4012;
   c.m_snap.m_snapValue4013 = "party string";
   c.m_party.m_partyName = "Lunch";
-  c.m_party.m_partyList = {Member(11, "Ayla", "prontera.rsw"), Member(12, "Bren", "geffen.rsw")};
-  c.m_friendList = {Member(21, "Cato", "payon.rsw")};
+  c.m_party.m_partyList = {SnapshotMember(11, "Ayla", "prontera.rsw"), SnapshotMember(12, "Bren", "geffen.rsw")};
+  c.m_friendList = {SnapshotMember(21, "Cato", "payon.rsw")};
   c.m_myExchangeAmount = 70;
   c.m_partnerExchangeAmount = 80;
   c.m_inventoryList.Append(SnapshotItem(2, 501, "Red Potion"));
@@ -319,7 +319,7 @@ TEST_F(Snapshot, AnElementThatReadsNothingEndsItsList) {
   context->ApplySnapshot8(Chunk(4500, {Record(4510, items)}));
   EXPECT_EQ(context->GetInventoryCount(), 1);
   std::vector<CPartyMemberRecord> party;
-  Bytes members = SerializePartyMemberRecord(Member(5, "Dax", "alberta.rsw"));
+  Bytes members = SerializePartyMemberRecord(SnapshotMember(5, "Dax", "alberta.rsw"));
   members.insert(members.end(), garbage.begin(), garbage.end());
   ParsePartyListRecord(party, members);
   ASSERT_EQ(party.size(), 1u);

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr size_t kRecordBytes = 10;
+constexpr size_t kItemwindowsRecordBytes = 10;
 constexpr int32_t kMaxDragKind = 28;
 constexpr int kCashShopCartMode = 19;  // a modal box: left to the unit tests
 constexpr int kListIds[] = {kWindowIdItemShop, kWindowIdItemPurchase, kWindowIdItemSell, kWindowIdItemShop2,
@@ -47,7 +47,7 @@ CItemRecord ItemFuzzRecord(const uint8_t* p) {
 void FillItemFuzzLists(ItemListState& lists, const uint8_t* data, size_t size) {
   lists.ClearShopLists();
   lists.m_inventoryList.Clear();
-  for (size_t at = 0; at + kRecordBytes <= size; at += kRecordBytes) {
+  for (size_t at = 0; at + kItemwindowsRecordBytes <= size; at += kItemwindowsRecordBytes) {
     const CItemRecord r = ItemFuzzRecord(data + at);
     switch (data[at + 9] >> 6) {
       case 0: lists.m_inventoryList.Append(r); break;
@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   UIWindowMgr* mgr = InstanceUIWindowMgr();
   CClientContext* context = InstanceCClientContext();
   if (!mgr || !context || size < 2) return 0;
-  const size_t split = std::min<size_t>(size - 1, data[0] * kRecordBytes);
+  const size_t split = std::min<size_t>(size - 1, data[0] * kItemwindowsRecordBytes);
   const uint8_t* records = data + 1;
   const uint8_t* rest = records + split;
   const size_t restSize = size - 1 - split;
@@ -105,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     w->HandleMessage(nullptr, kWndMsgResize, 7, 200 + restSize % 200, 90 + restSize % 300, 0);
     w->OnDraw();
     for (int y = 0; y < w->GetHeight(); y += 13) w->OnMouseHover(41 + y % 60, y);
-    for (size_t at = 0; at + kRecordBytes <= split; at += kRecordBytes) {
+    for (size_t at = 0; at + kItemwindowsRecordBytes <= split; at += kItemwindowsRecordBytes) {
       const CItemRecord r = ItemFuzzRecord(records + at);
       DragItemFuzzRecord(drag, r, static_cast<int32_t>(records[at + 5] % (kMaxDragKind + 1)));
       w->OnDrop(45, 20 + static_cast<int>(at % 90), &drag);
@@ -121,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string typed(reinterpret_cast<const char*>(rest), std::min<size_t>(restSize, 12));
     for (int32_t mode = 0; mode < UIItemDropCntWnd::kModeCount; ++mode) {
       if (mode == kCashShopCartMode) continue;
-      const CItemRecord r = split >= kRecordBytes ? ItemFuzzRecord(records) : CItemRecord();
+      const CItemRecord r = split >= kItemwindowsRecordBytes ? ItemFuzzRecord(records) : CItemRecord();
       DragItemFuzzRecord(drag, r, mode % (kMaxDragKind + 1));
       mgr->OpenAndRaise(kWindowIdItemDropCount, 1);
       amount->HandleMessage(nullptr, kWndMsgStateChanged, mode, static_cast<intptr_t>(restSize) * 1234567, 0, 0);

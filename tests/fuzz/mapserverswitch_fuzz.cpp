@@ -31,7 +31,7 @@
 
 namespace {
 
-class QuietFuzzGameMode final : public CGameMode {
+class MapserverswitchQuietFuzzGameMode final : public CGameMode {
  public:
   intptr_t HandleMessage(int, intptr_t, intptr_t, intptr_t, intptr_t) override { return 0; }
 };
@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   context->m_login.Reset();
   std::strcpy(context->m_login.mapName, "prontera");
   {
-    QuietFuzzGameMode mode;
+    MapserverswitchQuietFuzzGameMode mode;
     auto world = std::make_unique<CWorld>();
     auto* player = new CPlayer();
     world->m_objectList.push_back(player);

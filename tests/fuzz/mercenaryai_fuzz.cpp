@@ -44,7 +44,7 @@ function AI(me)
 end
 )";
 
-CNpc* AddFuzzActor(CWorld& world, int32_t id, int32_t job, int32_t x, int32_t y) {
+CNpc* MercenaryaiAddFuzzActor(CWorld& world, int32_t id, int32_t job, int32_t x, int32_t y) {
   auto* actor = new CNpc();
   actor->m_gid = id;
   actor->SetJob(job);
@@ -79,9 +79,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   context->m_mercId = kFuzzMerc;
   auto world = std::make_unique<CWorld>();
   ActorHooks.world = [&world] { return world.get(); };
-  CNpc* homunculus = AddFuzzActor(*world, kFuzzHomun, 6001, args[0] % 2000, args[1] % 2000);
-  CNpc* mercenary = AddFuzzActor(*world, kFuzzMerc, 6017, args[2] % 2000, args[3] % 2000);
-  CNpc* monster = AddFuzzActor(*world, kFuzzMonster, 1002, args[4] % 2000, args[5] % 2000);
+  CNpc* homunculus = MercenaryaiAddFuzzActor(*world, kFuzzHomun, 6001, args[0] % 2000, args[1] % 2000);
+  CNpc* mercenary = MercenaryaiAddFuzzActor(*world, kFuzzMerc, 6017, args[2] % 2000, args[3] % 2000);
+  CNpc* monster = MercenaryaiAddFuzzActor(*world, kFuzzMonster, 1002, args[4] % 2000, args[5] % 2000);
   monster->m_option = static_cast<uint32_t>(args[6]);
   homunculus->SetRecordA({args[7] % 10, args[8], args[9], args[10], args[11], args[12]}, 0);
   mercenary->SetRecordA({args[13] % 10, args[8], args[9], args[10], args[11], args[14]}, 1);

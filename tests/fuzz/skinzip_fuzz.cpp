@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 constexpr plat::ZipLimits kLimits{4096, 16384, 32};
 
-bool WriteRaw(const std::string& path, const uint8_t* data, size_t size) {
+bool SkinzipWriteRaw(const std::string& path, const uint8_t* data, size_t size) {
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (!file) return false;
   bool ok = size == 0 || std::fwrite(data, 1, size, file) == size;
@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string out = folder + "/out";
   fs::remove_all(out);
   fs::create_directory(out);
-  if (!WriteRaw(archive, data, size)) return 0;
+  if (!SkinzipWriteRaw(archive, data, size)) return 0;
 
   plat::LogCapture lines;  // the refusals' lines, dropped with each input
   plat::ZipExtractResult result;

@@ -17,12 +17,12 @@
 namespace {
 
 // Widths come from the font layer's fixed metrics: the viewer is the subject, not the fonts.
-void SetMetrics() {
+void TextviewerSetMetrics() {
   static const bool set = (plat::SetFixedTextMetrics(true), true);
   (void)set;
 }
 
-constexpr int kLimits[] = {0, 138, 1, 2, 35, 60, -3, 1000};
+constexpr int kTextviewerLimits[] = {0, 138, 1, 2, 35, 60, -3, 1000};
 
 }  // namespace
 
@@ -32,11 +32,11 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SilenceMessageBoxes();
-  SetMetrics();
+  TextviewerSetMetrics();
   if (size < 1) return 0;
   const uint8_t control = data[0];
   plat::SetProcessCodePage(control & 0x80 ? 932 : 949);
-  const int limit = kLimits[control & 7];
+  const int limit = kTextviewerLimits[control & 7];
   const int flag = (control >> 3) & 1;
   const int pixelWrap = (control >> 4) & 1;
   const int width = 40 + ((control >> 5) & 3) * 90;

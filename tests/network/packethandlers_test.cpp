@@ -103,7 +103,7 @@ REGISTER_PACKET_HANDLER(kPacketAction, OnAction, 20);    // fixed 23 bytes, read
 
 using TestTable = PacketHandlerTable<TestMode>;
 
-std::vector<uint8_t> Packet(uint16_t id, size_t length) {
+std::vector<uint8_t> PackethandlersPacket(uint16_t id, size_t length) {
   std::vector<uint8_t> bytes(length, 0);
   if (length >= 2) StoreLE16(bytes.data(), id);
   return bytes;
@@ -139,30 +139,31 @@ TEST_P(PacketDispatchCases, CheckTheLengthOnceBeforeAnyHandler) {
 }
 
 std::vector<uint8_t> Broadcast(const char* text, uint16_t lengthField) {
-  std::vector<uint8_t> bytes = Packet(kPacketBroadcast, 4 + std::strlen(text));
+  std::vector<uint8_t> bytes = PackethandlersPacket(kPacketBroadcast, 4 + std::strlen(text));
   StoreLE16(bytes.data() + 2, lengthField);
   std::memcpy(bytes.data() + 4, text, std::strlen(text));
   return bytes;
 }
 
 std::vector<uint8_t> Action(size_t length, int16_t damage) {
-  std::vector<uint8_t> bytes = Packet(kPacketAction, length);
+  std::vector<uint8_t> bytes = PackethandlersPacket(kPacketAction, length);
   if (length >= 20) StoreLE16(bytes.data() + 18, static_cast<uint16_t>(damage));
   return bytes;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Packets, PacketDispatchCases,
-    testing::Values(DispatchCase{"Fixed", Packet(kPacketMapLoaded, 2), PacketDispatch::kHandled, "map loaded 2"},
-                    DispatchCase{"Variable", Broadcast("hi", 6), PacketDispatch::kHandled, "broadcast hi"},
-                    DispatchCase{"GivenMinimum", Action(20, -7), PacketDispatch::kHandled, "action -7"},
-                    DispatchCase{"BelowTheGivenMinimum", Action(19, 0), PacketDispatch::kShort, ""},
-                    DispatchCase{"BelowTheListsMinimum", Packet(kPacketBroadcast, 3), PacketDispatch::kShort, ""},
-                    DispatchCase{"NoHandler", Packet(kPacketOtherActorMoves, 16), PacketDispatch::kNoHandler, ""},
-                    DispatchCase{"IdPastTheList", Packet(0xFFFF, 8), PacketDispatch::kNoHandler, ""},
-                    DispatchCase{"IdAlone", std::vector<uint8_t>{0x7D}, PacketDispatch::kNoHandler, ""},
-                    // The framing cut the packet: its length field is not looked at unless asked.
-                    DispatchCase{"LengthFieldTrusted", Broadcast("hi", 99), PacketDispatch::kHandled, "broadcast hi"}),
+    testing::Values(
+        DispatchCase{"Fixed", PackethandlersPacket(kPacketMapLoaded, 2), PacketDispatch::kHandled, "map loaded 2"},
+        DispatchCase{"Variable", Broadcast("hi", 6), PacketDispatch::kHandled, "broadcast hi"},
+        DispatchCase{"GivenMinimum", Action(20, -7), PacketDispatch::kHandled, "action -7"},
+        DispatchCase{"BelowTheGivenMinimum", Action(19, 0), PacketDispatch::kShort, ""},
+        DispatchCase{"BelowTheListsMinimum", PackethandlersPacket(kPacketBroadcast, 3), PacketDispatch::kShort, ""},
+        DispatchCase{"NoHandler", PackethandlersPacket(kPacketOtherActorMoves, 16), PacketDispatch::kNoHandler, ""},
+        DispatchCase{"IdPastTheList", PackethandlersPacket(0xFFFF, 8), PacketDispatch::kNoHandler, ""},
+        DispatchCase{"IdAlone", std::vector<uint8_t>{0x7D}, PacketDispatch::kNoHandler, ""},
+        // The framing cut the packet: its length field is not looked at unless asked.
+        DispatchCase{"LengthFieldTrusted", Broadcast("hi", 99), PacketDispatch::kHandled, "broadcast hi"}),
     [](const testing::TestParamInfo<DispatchCase>& info) { return std::string(info.param.name); });
 
 TEST(PacketHandlerTable, AskedToItHoldsAVariablePacketToItsLengthField) {
@@ -173,7 +174,7 @@ TEST(PacketHandlerTable, AskedToItHoldsAVariablePacketToItsLengthField) {
   std::vector<uint8_t> right = Broadcast("hi", 6);
   EXPECT_EQ(TestTable::Dispatch(mode, right.data(), right.size(), LengthField::kMustMatch), PacketDispatch::kHandled);
   // Fixed packets have no length field.
-  std::vector<uint8_t> fixed = Packet(kPacketMapLoaded, 2);
+  std::vector<uint8_t> fixed = PackethandlersPacket(kPacketMapLoaded, 2);
   EXPECT_EQ(TestTable::Dispatch(mode, fixed.data(), fixed.size(), LengthField::kMustMatch), PacketDispatch::kHandled);
   EXPECT_EQ(mode.calls.size(), 2u);
 }

@@ -26,7 +26,7 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-Bytes Packet(uint16_t id, size_t size, uint8_t fill) {
+Bytes ReplayPacket(uint16_t id, size_t size, uint8_t fill) {
   Bytes p(size, fill);
   StoreLE16(p.data(), id);
   if (size >= 4) StoreLE16(p.data() + 2, static_cast<uint16_t>(size));
@@ -94,11 +94,11 @@ class Replay : public testing::Test {
       rec.AdvanceClock();
       if (frame % 100 == 0) {
         uint8_t fill = static_cast<uint8_t>(frame / 100);
-        for (const Bytes& p : {Packet(0x8D, 20, fill),      // chat: dropped while its option is off
-                               Packet(0x8AE, 6, fill),      // the client's own action record: kept
-                               Packet(0x6F, 2, fill),       // not flagged: dropped
-                               Packet(0x7F, 6, fill),       // flagged: kept
-                               Packet(0xB12, 2, fill)}) {   // flag -1: kept
+        for (const Bytes& p : {ReplayPacket(0x8D, 20, fill),     // chat: dropped while its option is off
+                               ReplayPacket(0x8AE, 6, fill),     // the client's own action record: kept
+                               ReplayPacket(0x6F, 2, fill),      // not flagged: dropped
+                               ReplayPacket(0x7F, 6, fill),      // flagged: kept
+                               ReplayPacket(0xB12, 2, fill)}) {  // flag -1: kept
           uint32_t time = clock.Milliseconds() - startTime;
           if (rec.RecordPacket(static_cast<int>(p.size()), p.data(), '*', 0)) kept.push_back({p, time});
         }
@@ -151,7 +151,7 @@ class Replay : public testing::Test {
 };
 
 TEST_F(Replay, RecordingRoundTrip) {
-  Bytes lastState = Packet(0x99B, 8, 0x99);
+  Bytes lastState = ReplayPacket(0x99B, 8, 0x99);
   uint64_t recordedAt;
   {
     CReplayMgr rec;
@@ -329,7 +329,7 @@ TEST_F(Replay, EachFrameGivesOutABoundedShareOfTheDueRecords) {
     StartRecording(rec, 0);
     clock.Advance(10);
     for (int i = 0; i < kFlood; ++i) {
-      Bytes p = Packet(0x7F, 6, 0);
+      Bytes p = ReplayPacket(0x7F, 6, 0);
       StoreLE16(p.data() + 4, static_cast<uint16_t>(i));
       ASSERT_TRUE(rec.RecordPacket(static_cast<int>(p.size()), p.data(), '*', 0));
     }

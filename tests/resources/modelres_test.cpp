@@ -26,7 +26,7 @@ RsmNode Triangles(const std::string& name, const std::string& parent, const std:
   return node;
 }
 
-RsmFile Model(uint8_t minor) {
+RsmFile ModelresModel(uint8_t minor) {
   RsmFile f;
   f.minor = minor;
   f.animLength = 300;
@@ -50,7 +50,7 @@ class ModelTest : public kestest::PlatformTest {
 };
 
 TEST_F(ModelTest, VersionOneFiveModel) {
-  ASSERT_TRUE(Parse(Model(5)));
+  ASSERT_TRUE(Parse(ModelresModel(5)));
   EXPECT_EQ(model.GetAnimLength(), 300);
   EXPECT_EQ(model.GetShadeType(), 1);
   EXPECT_EQ(model.GetAlpha(), 128);
@@ -86,7 +86,7 @@ TEST_F(ModelTest, VersionOneFiveModel) {
 }
 
 TEST_F(ModelTest, VerticesAreBakedByTheOffsetMatrix) {
-  RsmFile f = Model(5);
+  RsmFile f = ModelresModel(5);
   CMatrix& m = f.nodes[0].offset;
   m.MakeZRotation(0.7f);
   m.Scale(2, 3, 4);
@@ -103,7 +103,7 @@ TEST_F(ModelTest, VerticesAreBakedByTheOffsetMatrix) {
 }
 
 TEST_F(ModelTest, VersionOneOneUsesTheShortRecordsAndDefaults) {
-  RsmFile f = Model(1);
+  RsmFile f = ModelresModel(1);
   f.volumeBoxCount = 3;  // counted, but 1.1 reads no boxes
   ASSERT_TRUE(Parse(f));
   EXPECT_EQ(model.GetAlpha(), 255);
@@ -118,12 +118,12 @@ TEST_F(ModelTest, VersionOneOneUsesTheShortRecordsAndDefaults) {
 }
 
 TEST_F(ModelTest, VersionOneFourAndOneTwo) {
-  RsmFile f = Model(4);
+  RsmFile f = ModelresModel(4);
   ASSERT_TRUE(Parse(f));
   EXPECT_EQ(model.GetAlpha(), 128);
   EXPECT_EQ(model.GetNodes()[0]->positionKeys.Keys().size(), 2u);
   EXPECT_EQ(model.GetVolumeBoxes()[0].size.x, 5.0f);
-  f = Model(2);  // 36-byte boxes without a flag: never enlarged
+  f = ModelresModel(2);  // 36-byte boxes without a flag: never enlarged
   ASSERT_TRUE(Parse(f));
   EXPECT_EQ(model.GetAlpha(), 255);
   ASSERT_EQ(model.GetVolumeBoxes().size(), 2u);
@@ -132,7 +132,7 @@ TEST_F(ModelTest, VersionOneFourAndOneTwo) {
 }
 
 TEST_F(ModelTest, NodeNamesAndTreeLinks) {
-  RsmFile f = Model(5);
+  RsmFile f = ModelresModel(5);
   f.nodes.push_back(Triangles("door", "nobody", {0}));  // a second "door", with a missing parent
   f.nodes.push_back(Triangles("a", "b", {0}));
   f.nodes.push_back(Triangles("b", "a", {0}));  // would close a loop
@@ -150,7 +150,7 @@ TEST_F(ModelTest, NodeNamesAndTreeLinks) {
 }
 
 TEST_F(ModelTest, VideoTexturesRegisterWithTheVideoCache) {
-  RsmFile f = Model(5);
+  RsmFile f = ModelresModel(5);
   f.textures = {"door.bik", "bik.bmp", "DOOR.BIK", "screen.bik", "gone.bik"};
   f.nodes[0].textures = {0};
   f.nodes[1].textures = {0};
@@ -173,7 +173,7 @@ TEST_F(ModelTest, VideoTexturesRegisterWithTheVideoCache) {
 }
 
 TEST_F(ModelTest, LoadsThroughTheCache) {
-  kestest::WriteDataFile(dir.Path(), "model\\house.rsm", kestest::MakeRsm(Model(3)));
+  kestest::WriteDataFile(dir.Path(), "model\\house.rsm", kestest::MakeRsm(ModelresModel(3)));
   auto* res = static_cast<C3dModelRes*>(InstanceCResourceCache()->GetRes("house.rsm"));
   ASSERT_NE(res, nullptr);
   EXPECT_EQ(res->GetFileName(), "model\\house.rsm");
@@ -189,13 +189,13 @@ TEST_F(ModelTest, RefusedFiles) {
   const std::string badFormat = "\xC0\xDF\xB8\xF8\xB5\xC8 \xC6\xF7\xB8\xCB\xC0\xC7 \xB8\xF0\xB5\xA8\xC6\xC4\xC0\xCF\xC0\xD3.";
   const std::string badVersion = "\xC1\xF6\xBF\xF8\xB5\xC7\xC1\xF6 ";
   auto with = [](auto change) {
-    RsmFile f = Model(5);
+    RsmFile f = ModelresModel(5);
     change(f);
     return kestest::MakeRsm(f);
   };
-  Bytes magic = kestest::MakeRsm(Model(5));
+  Bytes magic = kestest::MakeRsm(ModelresModel(5));
   magic[2] = 'X';
-  const Bytes complete = kestest::MakeRsm(Model(5));
+  const Bytes complete = kestest::MakeRsm(ModelresModel(5));
   struct Case {
     const char* what;
     Bytes bytes;

@@ -16,7 +16,7 @@ using kestest::Bytes;
 using kestest::RswFile;
 using kestest::RswObject;
 
-RswObject Model(const std::string& name, float speed) {
+RswObject WorldresModel(const std::string& name, float speed) {
   RswObject o;
   o.type = C3dWorldRes::kObjectModel;
   o.model.instanceName = name;
@@ -43,7 +43,7 @@ RswFile Full() {
   f.light.ambient[2] = 0.25f;
   f.extent[0] = -64;
   f.extent[3] = 77;
-  f.objects = {Model("tree", 0.5f)};
+  f.objects = {WorldresModel("tree", 0.5f)};
   f.quadTree = kestest::MakeQuadTree({-100, -10, -100}, {100, 50, 100});
   return f;
 }
@@ -109,7 +109,7 @@ TEST_F(WorldTest, VersionOneTwoGetsTheDefaults) {
   RswFile f = Full();
   f.major = 1;
   f.minor = 2;
-  f.objects = {Model("ignored", 7.0f), Model("ignored too", 7.0f)};
+  f.objects = {WorldresModel("ignored", 7.0f), WorldresModel("ignored too", 7.0f)};
   ASSERT_TRUE(Parse(f));
   EXPECT_EQ(world.GetAttrFileName(), "");
   EXPECT_EQ(world.GetExtraFileName(), "field.extra");
@@ -163,7 +163,9 @@ TEST_F(WorldTest, ObjectsOfEveryType) {
   effect.effect.emitSpeed = 2.5f;
   effect.effect.params[3] = 0xDEADBEEF;
   // Speeds of 0 and 250 become 1; 0.5 and 100 stay.
-  f.objects = {Model("a", 0.0f), light, Model("b", 250.0f), odd, Model("c", 0.5f), sound, effect, Model("d", 100.0f)};
+  f.objects = {
+      WorldresModel("a", 0.0f),  light, WorldresModel("b", 250.0f), odd, WorldresModel("c", 0.5f), sound, effect,
+      WorldresModel("d", 100.0f)};
   ASSERT_TRUE(Parse(f));
   ASSERT_EQ(world.GetModels().size(), 4u);
   const float speeds[] = {1.0f, 1.0f, 0.5f, 100.0f};
@@ -189,7 +191,7 @@ TEST_F(WorldTest, ObjectsOfEveryType) {
   // Version 2 sounds are 192 bytes with their cycle.
   f.major = 2;
   f.minor = 0;
-  f.objects = {sound, Model("e", 1.0f)};
+  f.objects = {sound, WorldresModel("e", 1.0f)};
   f.objects[0].sound.cycle = 12.0f;
   ASSERT_TRUE(Parse(f));
   EXPECT_EQ(world.GetSounds()[0].cycle, 12.0f);
@@ -199,7 +201,7 @@ TEST_F(WorldTest, ObjectsOfEveryType) {
 
 TEST_F(WorldTest, LoadingAgainLeavesNothingOfTheFirstLoad) {
   RswFile first = Full();
-  first.objects.push_back(Model("second", 1.0f));
+  first.objects.push_back(WorldresModel("second", 1.0f));
   kestest::WriteDataFile(dir.Path(), "one.rsw", kestest::MakeRsw(first));
   RswFile second = Full();
   second.major = 2;

@@ -36,7 +36,7 @@ namespace kestest {
 namespace {
 
 // Generous bounds for a slow machine that runs other tests beside this one.
-constexpr int kStartMs = 90000;
+constexpr int kLoginWalkStartMs = 90000;
 constexpr int kStepMs = 60000;
 constexpr int kScriptMs = 240000;
 // The corner where the pointer rests, with the cursor drawn at it.
@@ -366,7 +366,7 @@ std::string LoginWalk::WalkIntoTheGame(const road::RoadCase& c) {
 
   // The login window, with the remembered account and the focus on the password field. Without a
   // window manager the keyboard follows the pointer: it rests in a corner of the client's window.
-  if (!WaitForTrace("login: window " + std::to_string(kWindowIdLogin) + " opened", kStartMs)) {
+  if (!WaitForTrace("login: window " + std::to_string(kWindowIdLogin) + " opened", kLoginWalkStartMs)) {
     return "no login window" + Context();
   }
   if (!plat::WarpPointerOnDisplay(display, kScreenW - 8, 8)) return "the pointer could not be moved";
@@ -409,7 +409,7 @@ std::string LoginWalk::WalkIntoTheGame(const road::RoadCase& c) {
 // "btn_agree"; the pointer goes back to its corner.
 std::string LoginWalk::Agree() {
   const std::string& display = m_xvfb.Name();
-  if (!WaitForTrace("login: window " + std::to_string(kWindowIdSayDialog) + " opened", kStartMs)) {
+  if (!WaitForTrace("login: window " + std::to_string(kWindowIdSayDialog) + " opened", kLoginWalkStartMs)) {
     return "no agreement" + Context();
   }
   if (!plat::WarpPointerOnDisplay(display, kScreenW - 8, 8)) return "the pointer could not be moved";
@@ -560,7 +560,7 @@ std::string LoginWalk::WalkTheDemoRoad(const road::RoadCase& c, const DemoServer
   const std::string& display = m_xvfb.Name();
 
   // The warning: Enter is its OK.
-  if (!WaitForTrace("login: window " + std::to_string(kWindowIdNoticeConfirm) + " opened", kStartMs)) {
+  if (!WaitForTrace("login: window " + std::to_string(kWindowIdNoticeConfirm) + " opened", kLoginWalkStartMs)) {
     return "no warning" + Context();
   }
   if (!plat::WarpPointerOnDisplay(display, kScreenW - 8, 8)) return "the pointer could not be moved";
@@ -1156,7 +1156,7 @@ std::string LoginWalk::PlayTheRecording() {
   if (!StartClient("demo.xml", true)) return "the client did not start in replay mode";
   const std::string& display = m_xvfb.Name();
   // The warning first, as on every start of the Korean service: Enter is its OK.
-  if (!WaitForTrace("login: window " + std::to_string(kWindowIdNoticeConfirm) + " opened", kStartMs)) {
+  if (!WaitForTrace("login: window " + std::to_string(kWindowIdNoticeConfirm) + " opened", kLoginWalkStartMs)) {
     return "no warning before the replays" + Context();
   }
   if (!plat::WarpPointerOnDisplay(display, kScreenW - 8, 8)) return "the pointer could not be moved";

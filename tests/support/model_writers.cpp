@@ -7,7 +7,7 @@ namespace kestest {
 
 namespace {
 
-void PutVec3(LEWriter& w, const CVec3& v) {
+void ModelWritersPutVec3(LEWriter& w, const CVec3& v) {
   w.F32(v.x);
   w.F32(v.y);
   w.F32(v.z);
@@ -66,12 +66,12 @@ Bytes MakeRsm(const RsmFile& file) {
     PutNodeHead(out, node.name, node.parent, node.textures);
     const CMatrix& m = node.offset;
     for (float v : {m.m00, m.m01, m.m02, m.m10, m.m11, m.m12, m.m20, m.m21, m.m22, m.tx, m.ty, m.tz}) w.F32(v);
-    PutVec3(w, node.position);
+    ModelWritersPutVec3(w, node.position);
     w.F32(node.rotationAngle);
-    PutVec3(w, node.rotationAxis);
-    PutVec3(w, node.scale);
+    ModelWritersPutVec3(w, node.rotationAxis);
+    ModelWritersPutVec3(w, node.scale);
     w.I32(static_cast<int32_t>(node.vertices.size()));
-    for (const CVec3& v : node.vertices) PutVec3(w, v);
+    for (const CVec3& v : node.vertices) ModelWritersPutVec3(w, v);
     w.I32(static_cast<int32_t>(node.texVertices.size()));
     PutTexVertices(w, node.texVertices, !shortForms);
     PutFaces(w, node.faces, !shortForms);
@@ -92,9 +92,9 @@ Bytes MakeRsm(const RsmFile& file) {
   w.I32(file.volumeBoxCount >= 0 ? file.volumeBoxCount : static_cast<int32_t>(file.volumeBoxes.size()));
   if (file.minor >= 2) {
     for (const CVolumeBox& box : file.volumeBoxes) {
-      PutVec3(w, box.size);
-      PutVec3(w, box.position);
-      PutVec3(w, box.rotation);
+      ModelWritersPutVec3(w, box.size);
+      ModelWritersPutVec3(w, box.position);
+      ModelWritersPutVec3(w, box.rotation);
       if (file.minor >= 3) w.I32(box.flag);
     }
   }
@@ -137,7 +137,7 @@ Bytes MakeRsx(const RsxFile& file) {
     w.U32(node.startMarker);
     PutNodeHead(out, node.name, node.parent, node.textures);
     w.I32(node.vertexCount);
-    for (const CVec3& v : node.vertices) PutVec3(w, v);
+    for (const CVec3& v : node.vertices) ModelWritersPutVec3(w, v);
     w.I32(node.texVertexCount);
     w.I32(node.singleSet);
     PutTexVertices(w, node.texVertices, true);

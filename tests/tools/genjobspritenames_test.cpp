@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kJobSpriteNamesGenerator = "gen-job-sprite-names.py";
 
 // The five tables, the first with the given rows, the others with one row each.
-std::string DataFile(const std::string& firstRows) {
+std::string GenjobspritenamesDataFile(const std::string& firstRows) {
   return "# comment\n[body-sprites]\n" + firstRows +
          "[job-texts]\n1\tx\n\n[weapon-job-folders]\n1\ta\\b\n[body-palettes]\n1\tp\n[job-sprites]\n4265\tlast\n";
 }
@@ -26,8 +26,8 @@ TEST(GenJobSpriteNames, TheCommittedRowsAreWhatTheDataFileGives) {
 }
 
 TEST(GenJobSpriteNames, RowsBecomeCp949RowsOfTheirTable) {
-  const kestest::GeneratorResult result =
-      kestest::RunGeneratorOn(kJobSpriteNamesGenerator, DataFile("7\t\xEA\xB2\x80\xEC\x82\xAC\n30\tsummer2\n"));
+  const kestest::GeneratorResult result = kestest::RunGeneratorOn(
+      kJobSpriteNamesGenerator, GenjobspritenamesDataFile("7\t\xEA\xB2\x80\xEC\x82\xAC\n30\tsummer2\n"));
   ASSERT_EQ(result.exitCode, 0) << result.errors;
   EXPECT_NE(result.out.find("// 6 rows in 5 tables, texts in CP949."), std::string::npos) << result.out;
   // "검사" in CP949, with the text as it was written beside it.
@@ -57,18 +57,25 @@ TEST_P(GenJobSpriteNamesFaults, AreRefused) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, GenJobSpriteNamesFaults,
-    testing::Values(
-        JobSpriteNamesFault{"SpaceForTab", DataFile("1\tone\n2 two\n"), "input:4: expected an id, one tab and a text"},
-        JobSpriteNamesFault{"NoText", DataFile("1\t\n"), "input:3: expected an id, one tab and a text"},
-        JobSpriteNamesFault{"TwoTabs", DataFile("1\ta\tb\n"), "input:3: expected an id, one tab and a text"},
-        JobSpriteNamesFault{"RowBeforeTable", "1\tx\n" + DataFile(""), "input:1: a row before the first"},
-        JobSpriteNamesFault{"UnknownTable", "[head-sprites]\n", "input:1: unknown table: 'head-sprites'"},
-        JobSpriteNamesFault{"TableTwice", DataFile("") + "[job-texts]\n", "input:12: table 'job-texts' given twice"},
-        JobSpriteNamesFault{"IdTwice", DataFile("5\ta\n5\tb\n"), "input:4: id 5 listed twice in 'body-sprites'"},
-        JobSpriteNamesFault{"IdPastTheSlots", DataFile("28051\tx\n"), "input:3: id 28051 outside the 28051 slots"},
-        JobSpriteNamesFault{"MissingTable", "[body-sprites]\n1\tx\n", "no table 'job-texts'"},
-        JobSpriteNamesFault{"NotCp949", DataFile("1\t\xF0\x9F\x98\x80\n"), "input:3: '\xF0\x9F\x98\x80' has no CP949"},
-        JobSpriteNamesFault{"NotUtf8", DataFile("1\t\xB0\xCB\n"), "not UTF-8"}),
+    testing::Values(JobSpriteNamesFault{"SpaceForTab", GenjobspritenamesDataFile("1\tone\n2 two\n"),
+                                        "input:4: expected an id, one tab and a text"},
+                    JobSpriteNamesFault{"NoText", GenjobspritenamesDataFile("1\t\n"),
+                                        "input:3: expected an id, one tab and a text"},
+                    JobSpriteNamesFault{"TwoTabs", GenjobspritenamesDataFile("1\ta\tb\n"),
+                                        "input:3: expected an id, one tab and a text"},
+                    JobSpriteNamesFault{"RowBeforeTable", "1\tx\n" + GenjobspritenamesDataFile(""),
+                                        "input:1: a row before the first"},
+                    JobSpriteNamesFault{"UnknownTable", "[head-sprites]\n", "input:1: unknown table: 'head-sprites'"},
+                    JobSpriteNamesFault{"TableTwice", GenjobspritenamesDataFile("") + "[job-texts]\n",
+                                        "input:12: table 'job-texts' given twice"},
+                    JobSpriteNamesFault{"IdTwice", GenjobspritenamesDataFile("5\ta\n5\tb\n"),
+                                        "input:4: id 5 listed twice in 'body-sprites'"},
+                    JobSpriteNamesFault{"IdPastTheSlots", GenjobspritenamesDataFile("28051\tx\n"),
+                                        "input:3: id 28051 outside the 28051 slots"},
+                    JobSpriteNamesFault{"MissingTable", "[body-sprites]\n1\tx\n", "no table 'job-texts'"},
+                    JobSpriteNamesFault{"NotCp949", GenjobspritenamesDataFile("1\t\xF0\x9F\x98\x80\n"),
+                                        "input:3: '\xF0\x9F\x98\x80' has no CP949"},
+                    JobSpriteNamesFault{"NotUtf8", GenjobspritenamesDataFile("1\t\xB0\xCB\n"), "not UTF-8"}),
     [](const testing::TestParamInfo<JobSpriteNamesFault>& info) { return std::string(info.param.name); });
 
 }  // namespace

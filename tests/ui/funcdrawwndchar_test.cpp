@@ -38,7 +38,7 @@ constexpr int kSpriteWidth = 4;
 constexpr int kBodyAttachY = -30;
 
 // Every action holds one motion of the given layers and one attach point.
-kestest::Bytes ActionFile(const std::vector<kestest::ActLayerDesc>& layers, int attachX, int attachY) {
+kestest::Bytes FuncdrawwndcharActionFile(const std::vector<kestest::ActLayerDesc>& layers, int attachX, int attachY) {
   kestest::ActFileDesc desc;
   kestest::ActMotionDesc motion;
   motion.layers = layers;
@@ -108,20 +108,20 @@ class FuncDrawWNDCharTest : public kestest::PlatformTest {
   void WriteCharacter(int32_t job) {
     std::string path;
     int32_t style = kWndCharHeadStyle;
-    Write(context->GetBodyActPath(path, job, kWndCharSex, 0, 0), ActionFile({{0, -30, 0}}, 0, kBodyAttachY),
-          "sprite\\");
+    Write(context->GetBodyActPath(path, job, kWndCharSex, 0, 0),
+          FuncdrawwndcharActionFile({{0, -30, 0}}, 0, kBodyAttachY), "sprite\\");
     Write(context->GetBodySprPath(path, job, kWndCharSex, 0, 0), RowSprite(), "sprite\\");
-    Write(context->GetHeadActPath(path, job, kWndCharSex, &style), ActionFile({{0, 0, -1}, {20, 0, 0}}, 0, 0),
-          "sprite\\");
+    Write(context->GetHeadActPath(path, job, kWndCharSex, &style),
+          FuncdrawwndcharActionFile({{0, 0, -1}, {20, 0, 0}}, 0, 0), "sprite\\");
     style = kWndCharHeadStyle;
     Write(context->GetHeadSprPath(path, job, kWndCharSex, &style), RowSprite(), "sprite\\");
     for (int32_t id : {kTop, kBottom, kFullMask, 181, 197, 200}) {
-      Write(context->GetAccessoryActPath(path, job, kWndCharSex, kWndCharHeadStyle, id), ActionFile({{40, 0, 0}}, 0, 5),
-            "sprite\\");
+      Write(context->GetAccessoryActPath(path, job, kWndCharSex, kWndCharHeadStyle, id),
+            FuncdrawwndcharActionFile({{40, 0, 0}}, 0, 5), "sprite\\");
       Write(context->GetAccessorySprPath(path, job, kWndCharSex, kWndCharHeadStyle, id), RowSprite(), "sprite\\");
     }
-    Write(context->GetRobeActPath(path, job, kWndCharSex, kWndCharGarment, 0), ActionFile({{60, 0, 0}}, 0, 0),
-          "sprite\\");
+    Write(context->GetRobeActPath(path, job, kWndCharSex, kWndCharGarment, 0),
+          FuncdrawwndcharActionFile({{60, 0, 0}}, 0, 0), "sprite\\");
     Write(context->GetRobeSprPath(path, job, kWndCharSex, kWndCharGarment, 0), RowSprite(), "sprite\\");
   }
   void Lua(const char* source) { ASSERT_EQ(luaL_dostring(context->m_luaBridge->GetState(), source), 0); }
@@ -319,8 +319,8 @@ TEST_F(FuncDrawWNDCharTest, ScaledAttachDividesByTheBodyScale) {
     std::string path;
     kestest::ActLayerDesc clip{0, -30, 0};
     clip.xScale = clip.yScale = c.scale;
-    Write(context->GetBodyActPath(path, kWndCharJob, kWndCharSex, 0, 1), ActionFile({clip}, 0, kBodyAttachY),
-          "sprite\\");
+    Write(context->GetBodyActPath(path, kWndCharJob, kWndCharSex, 0, 1),
+          FuncdrawwndcharActionFile({clip}, 0, kBodyAttachY), "sprite\\");
     Write(context->GetBodySprPath(path, kWndCharJob, kWndCharSex, 0, 1), RowSprite(), "sprite\\");
     Look look;
     look.scaledAttach = 1;

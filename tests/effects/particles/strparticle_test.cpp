@@ -38,7 +38,7 @@ std::vector<RenderPoly*> g_called;
 void Call(RenderPoly* polygon) { g_called.push_back(polygon); }
 
 // A square of half size 10 centred on the canvas.
-CEZKeyFrame Square(int32_t frame) {
+CEZKeyFrame StrparticleSquare(int32_t frame) {
   CEZKeyFrame key = StrKey(frame);
   key.pos[0] = 320;
   key.pos[1] = 240;
@@ -56,7 +56,8 @@ CEZKeyFrame Square(int32_t frame) {
 StrFile Animation(int32_t last) {
   StrFile f;
   f.frameCount = last + 1;
-  f.layers = {StrLayer{{"t"}, {Square(0), Square(last)}}, StrLayer{{"t"}, {Square(0), Square(last)}}};
+  f.layers = {StrLayer{{"t"}, {StrparticleSquare(0), StrparticleSquare(last)}},
+              StrLayer{{"t"}, {StrparticleSquare(0), StrparticleSquare(last)}}};
   return f;
 }
 

@@ -247,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<SendCase>& info) { return info.param.name; });
 
 // The member menu: the entries by the player's role and the row selected.
-struct MenuCase {
+struct UichatroomwndMenuCase {
   const char* name;
   int32_t myRole;
   const char* selected;
@@ -256,10 +256,10 @@ struct MenuCase {
   std::vector<int> entries;
 };
 
-class ChatRoomMenu : public ChatRoom, public testing::WithParamInterface<MenuCase> {};
+class ChatRoomMenu : public ChatRoom, public testing::WithParamInterface<UichatroomwndMenuCase> {};
 
 TEST_P(ChatRoomMenu, OffersTheEntriesOfTheRole) {
-  const MenuCase& c = GetParam();
+  const UichatroomwndMenuCase& c = GetParam();
   ClientInfo.ServerType = c.serverType;
   ASSERT_TRUE(CWhisperBlockMgr::CreateInstance());
   if (c.blocked) InstanceCWhisperBlockMgr()->Add("Tom");
@@ -270,16 +270,17 @@ TEST_P(ChatRoomMenu, OffersTheEntriesOfTheRole) {
   CWhisperBlockMgr::DestroyInstance();
 }
 
-INSTANTIATE_TEST_SUITE_P(Roles, ChatRoomMenu,
-                         testing::Values(MenuCase{"OwnerOnOwnRow", 0, "Me", 0, false, {129, 126}},
-                                         MenuCase{"OwnerOnMember", 0, "Tom", 0, false, {127, 128, 129, 358, 126}},
-                                         MenuCase{"OwnerOnNothing", 0, nullptr, 0, false, {126, 312}},
-                                         MenuCase{"MemberOnNothing", 1, nullptr, 0, false, {312}},
-                                         MenuCase{"MemberOnOwner", 1, "Tom", 0, false, {129, 358}},
-                                         MenuCase{"MemberOnBlocked", 1, "Tom", 0, true, {129}},
-                                         MenuCase{"OwnerWithoutFriends", 0, "Tom", 3, false, {127, 128, 129, 126}},
-                                         MenuCase{"NotAMember", -1, nullptr, 0, false, {}}),
-                         [](const testing::TestParamInfo<MenuCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Roles, ChatRoomMenu,
+    testing::Values(UichatroomwndMenuCase{"OwnerOnOwnRow", 0, "Me", 0, false, {129, 126}},
+                    UichatroomwndMenuCase{"OwnerOnMember", 0, "Tom", 0, false, {127, 128, 129, 358, 126}},
+                    UichatroomwndMenuCase{"OwnerOnNothing", 0, nullptr, 0, false, {126, 312}},
+                    UichatroomwndMenuCase{"MemberOnNothing", 1, nullptr, 0, false, {312}},
+                    UichatroomwndMenuCase{"MemberOnOwner", 1, "Tom", 0, false, {129, 358}},
+                    UichatroomwndMenuCase{"MemberOnBlocked", 1, "Tom", 0, true, {129}},
+                    UichatroomwndMenuCase{"OwnerWithoutFriends", 0, "Tom", 3, false, {127, 128, 129, 126}},
+                    UichatroomwndMenuCase{"NotAMember", -1, nullptr, 0, false, {}}),
+    [](const testing::TestParamInfo<UichatroomwndMenuCase>& info) { return info.param.name; });
 
 TEST_F(ChatRoom, KickAndOwnershipGoToTheGameModeWithTheSelectedName) {
   AddMember("Me", 0);

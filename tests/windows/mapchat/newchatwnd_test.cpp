@@ -36,7 +36,7 @@ namespace {
 
 using Messages = std::vector<std::pair<int, intptr_t>>;
 
-ChatSubWndInfo Record(const std::string& name, int firstOption, int lastOption) {
+ChatSubWndInfo NewchatwndRecord(const std::string& name, int firstOption, int lastOption) {
   ChatSubWndInfo record;
   record.name = name;
   for (int k = firstOption; k <= lastOption; ++k) record.options[static_cast<size_t>(k - 1)] = 1;
@@ -57,7 +57,8 @@ class NewChat : public kestest::UiHarness {
     context->BuildChatCommandTable();
     context->SetCharacterName("Me");
     ChatLayoutState& layout = context->m_chatLayout;
-    layout.attached = {Record("General", 1, 22), Record("Talk", 2, 5), Record("Quiet", 1, 0)};
+    layout.attached = {NewchatwndRecord("General", 1, 22), NewchatwndRecord("Talk", 2, 5),
+                       NewchatwndRecord("Quiet", 1, 0)};
     Manager().OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>("before"), 0xFF, 0, 0);
     chat = dynamic_cast<UINewChatWnd*>(Manager().CreateWindowById(kWindowIdNewChat));
     ASSERT_NE(chat, nullptr);

@@ -62,7 +62,7 @@ Bytes MemberList(uint16_t id, const std::vector<MemberEntry>& members, bool name
   return SetLength(p);
 }
 
-Bytes Joined(uint16_t id, const MemberEntry& m, bool named) {
+Bytes GuildinfoJoined(uint16_t id, const MemberEntry& m, bool named) {
   Bytes p;
   Put16(p, id);
   PutMemberEntry(p, m, named);
@@ -240,11 +240,11 @@ TEST_F(GuildPages, JoinsWaitForTheMemberPageAndReplaceARepeat) {
     GuildInfo.members.clear();
     Feed(MemberList(kPacketGuildMemberList, {{1, 101, 1, 0, "Ari"}}, true));
     const MemberEntry joined{2, 102, 1, 0, "Bo"};
-    Feed(Joined(c.id, joined, c.named));
+    Feed(GuildinfoJoined(c.id, joined, c.named));
     EXPECT_EQ(GuildInfo.members.size(), 1u) << "before the page, nothing";
     GuildInfo.pageRequested[1] = 1;
-    Feed(Joined(c.id, joined, c.named));
-    Feed(Joined(c.id, {2, 102, 3, 0, "Bo"}, c.named));
+    Feed(GuildinfoJoined(c.id, joined, c.named));
+    Feed(GuildinfoJoined(c.id, {2, 102, 3, 0, "Bo"}, c.named));
     ASSERT_EQ(GuildInfo.members.size(), 2u);
     EXPECT_EQ(GuildInfo.members[1].contribution, 3);
     EXPECT_FLOAT_EQ(GuildInfo.members[1].share, 75.0f);

@@ -29,7 +29,7 @@ constexpr uint8_t kCart = 1;
 constexpr uint8_t kStorage = 2;
 constexpr uint8_t kSecondStorage = 3;
 
-using NotingWindow = kestest::MessageNotingWindow;
+using ItemlistsNotingWindow = kestest::MessageNotingWindow;
 
 ItemEntry Stack(int16_t index, int32_t number, int16_t count) {
   ItemEntry item;
@@ -55,7 +55,7 @@ ItemEntry Gear(int16_t index, int32_t number, uint32_t wornAt) {
 
 class ItemListParts : public kestest::ItemPacketTest {
  protected:
-  NotingWindow* Open(int id) { return OpenAs<NotingWindow>(id); }
+  ItemlistsNotingWindow* Open(int id) { return OpenAs<ItemlistsNotingWindow>(id); }
 };
 
 TEST_F(ItemListParts, TheInventoryStartEmptiesTheInventoryAndTheWornSlots) {
@@ -164,9 +164,9 @@ TEST_F(ItemListParts, TheStorageNameBecomesTheTitleUnlessEmptyOrTooLong) {
 }
 
 TEST_F(ItemListParts, TheEndRefreshesTheWindowsOfItsContainerWhenComplete) {
-  NotingWindow* inventory = Open(kWindowIdItem);
-  NotingWindow* cart = Open(kWindowIdMerchantItem);
-  NotingWindow* storage = Open(kWindowIdStore);
+  ItemlistsNotingWindow* inventory = Open(kWindowIdItem);
+  ItemlistsNotingWindow* cart = Open(kWindowIdMerchantItem);
+  ItemlistsNotingWindow* storage = Open(kWindowIdStore);
   Feed(serverpackets::ItemListEndPacket(kInventory, 1));
   Feed(serverpackets::ItemListEndPacket(kCart, 1));
   Feed(serverpackets::ItemListEndPacket(kStorage, 1));
@@ -227,7 +227,7 @@ class OlderStorageLists : public ItemListParts, public ::testing::WithParamInter
 
 TEST_P(OlderStorageLists, RecordsAddToTheStorageAndTheWindowRefreshes) {
   const StorageListCase& c = GetParam();
-  NotingWindow* storage = Open(kWindowIdStore);
+  ItemlistsNotingWindow* storage = Open(kWindowIdStore);
   context->m_storageWindow.m_title = "Before";
   const int16_t count = c.normal ? 6 : 1;
   Bytes list = List(

@@ -73,7 +73,7 @@ Bytes Indexes(uint16_t id, const std::vector<int16_t>& indexes) {
   return serverpackets::SetLength(p);
 }
 
-std::vector<int32_t> EffectIds(const CGameActor& actor) {
+std::vector<int32_t> ItemservicesEffectIds(const CGameActor& actor) {
   std::vector<int32_t> ids;
   for (const CKesEffect* e : actor.m_effectList) ids.push_back(e ? e->GetEffectId() : -1);
   return ids;
@@ -263,7 +263,7 @@ TEST_F(ItemServices, AnOpenRefiningWindowTakesTheResultAndPrintsItself) {
   EXPECT_EQ(refining->states, (std::vector<std::pair<int32_t, int32_t>>{{2, 3}, {2, 4}, {2, 5}, {2, 6}}));
   EXPECT_EQ(Lines(), before);
   EXPECT_EQ(Entry(2)->m_refine, 9);
-  EXPECT_TRUE(EffectIds(*tracedPlayer).empty());
+  EXPECT_TRUE(ItemservicesEffectIds(*tracedPlayer).empty());
 }
 
 TEST_F(ItemServices, WithoutTheWindowTheModeShowsTheResult) {
@@ -285,7 +285,7 @@ TEST_F(ItemServices, WithoutTheWindowTheModeShowsTheResult) {
       EXPECT_EQ(tracedPlayer->m_effectList.size(), effects);
     } else {
       EXPECT_EQ(Windows().ChatLines().back(), c.line);
-      EXPECT_EQ(EffectIds(*tracedPlayer).back(), c.effect);
+      EXPECT_EQ(ItemservicesEffectIds(*tracedPlayer).back(), c.effect);
     }
   }
   // An index not held changes no entry.
@@ -414,7 +414,7 @@ Bytes MakeResult(int16_t result) {
 
 TEST_F(ItemServices, ACraftingResultRestartsAnEffectAlreadyShown) {
   Feed(MakeResult(3));
-  EXPECT_EQ(EffectIds(*tracedPlayer), std::vector<int32_t>{306});
+  EXPECT_EQ(ItemservicesEffectIds(*tracedPlayer), std::vector<int32_t>{306});
   trace.clear();
   Feed(MakeResult(3));
   ASSERT_FALSE(MessagesTo(static_cast<int32_t>(kPlayerId)).empty());

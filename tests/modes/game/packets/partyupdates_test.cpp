@@ -30,7 +30,7 @@ using serverpackets::Put32;
 using serverpackets::Put8;
 using serverpackets::PutText;
 
-constexpr uint32_t kBriarId = 2000002;
+constexpr uint32_t kPartyupdatesBriarId = 2000002;
 
 // A warp window that notes its skill id and rows.
 class WarpNotingWindow : public UIWindow {
@@ -96,17 +96,17 @@ class PartyUpdatePackets : public kestest::ItemPacketTest {
 };
 
 TEST_F(PartyUpdatePackets, TheShorterMemberNewsCarriesNoCharacterId) {
-  TracedActor* briar = AddTracedActor(static_cast<int32_t>(kBriarId));
-  Feed(ShortMember(kBriarId, 0, "Briar", "otherfield.gat"));
+  TracedActor* briar = AddTracedActor(static_cast<int32_t>(kPartyupdatesBriarId));
+  Feed(ShortMember(kPartyupdatesBriarId, 0, "Briar", "otherfield.gat"));
   ASSERT_EQ(context->m_party.m_partyList.size(), 1u);
   const CPartyMemberRecord& member = context->m_party.m_partyList[0];
-  EXPECT_EQ(member.m_accountId, kBriarId);
+  EXPECT_EQ(member.m_accountId, kPartyupdatesBriarId);
   EXPECT_EQ(member.m_charId, 0u);
   EXPECT_EQ(member.m_name, "Briar");
   EXPECT_EQ(member.m_mapName, "otherfield.rsw");
   EXPECT_EQ(member.m_role, 1);
-  EXPECT_EQ(SocialExtras.DetailOf(kBriarId).job, 4051);
-  EXPECT_EQ(SocialExtras.DetailOf(kBriarId).level, 55);
+  EXPECT_EQ(SocialExtras.DetailOf(kPartyupdatesBriarId).job, 4051);
+  EXPECT_EQ(SocialExtras.DetailOf(kPartyupdatesBriarId).level, 55);
   EXPECT_EQ(context->m_party.m_partyName, "Wanderers");
   EXPECT_EQ(SocialExtras.m_partyOption1, 1);
   EXPECT_EQ(SocialExtras.m_partyOption2, 0);
@@ -116,9 +116,9 @@ TEST_F(PartyUpdatePackets, TheShorterMemberNewsCarriesNoCharacterId) {
 }
 
 TEST_F(PartyUpdatePackets, AMembersValueReachesOnlyAMember) {
-  Feed(ShortMember(kBriarId, 0, "Briar", "demofield.gat"));
+  Feed(ShortMember(kPartyupdatesBriarId, 0, "Briar", "demofield.gat"));
   const int refreshes = messenger->refreshes;
-  for (uint32_t account : {uint32_t{7777}, kBriarId}) {
+  for (uint32_t account : {uint32_t{7777}, kPartyupdatesBriarId}) {
     Bytes p = Fixed(kPacketPartyMemberValue);
     Put32(p, account);
     Put8(p, 200);

@@ -35,7 +35,7 @@ struct PetFields {
   int16_t job;
 };
 
-std::vector<uint8_t> PetInfo(const PetFields& f) {
+std::vector<uint8_t> PetinfoPetInfo(const PetFields& f) {
   std::vector<uint8_t> p(37, 0);
   PutLEAt(p, 0, kPacketPetInfo01A2, 2);
   std::memcpy(p.data() + 2, f.name, std::min<size_t>(std::strlen(f.name), 24));
@@ -71,7 +71,7 @@ TEST_F(PetInfoPacket, TheOwnPetFillsTheBlockAndTheOpenWindow) {
   ASSERT_NE(window, nullptr);
   ASSERT_NE(window->NameBox(), nullptr);
   EXPECT_EQ(window->IntimacyWord(), GetMsgString(672));
-  Feed(PetInfo({"Drops%s", 1, 7, 55, 950, 10013, 1113}));
+  Feed(PetinfoPetInfo({"Drops%s", 1, 7, 55, 950, 10013, 1113}));
   const PetBlock& pet = context->m_pet;
   EXPECT_EQ(pet.job, 1113);
   EXPECT_EQ(pet.level, 7);
@@ -85,14 +85,14 @@ TEST_F(PetInfoPacket, TheOwnPetFillsTheBlockAndTheOpenWindow) {
 }
 
 TEST_F(PetInfoPacket, WithoutAnOpenWindowOnlyTheBlockChanges) {
-  Feed(PetInfo({"Lunatic", 0, 2, 20, 300, 0, 1063}));
+  Feed(PetinfoPetInfo({"Lunatic", 0, 2, 20, 300, 0, 1063}));
   EXPECT_EQ(context->m_pet.intimacy, 300);
   EXPECT_EQ(context->m_petName, "Lunatic");
   EXPECT_EQ(InstanceUIWindowMgr()->FindWindowById(UIPetInfoWnd::kWindowId), nullptr);
 }
 
 TEST_F(PetInfoPacket, AnotherPlayersPetChangesOnlyTheClassAndShowsInTheDetailWindow) {
-  Feed(PetInfo({"Stranger", 1, 10025, 90, 999, 10020, 1031}));
+  Feed(PetinfoPetInfo({"Stranger", 1, 10025, 90, 999, 10020, 1031}));
   EXPECT_EQ(context->m_pet.job, 1031);
   EXPECT_EQ(context->m_pet.level, 3);
   EXPECT_EQ(context->m_pet.fullness, 40);
@@ -113,7 +113,7 @@ TEST_F(PetInfoPacket, AnotherPlayersPetChangesOnlyTheClassAndShowsInTheDetailWin
 }
 
 TEST_F(PetInfoPacket, AnEggPetsNameOfTheWholeFieldIsCutAtIt) {
-  Feed(PetInfo({"ABCDEFGHIJKLMNOPQRSTUVWX", 0, 10001, 1, 2, 0, 1002}));
+  Feed(PetinfoPetInfo({"ABCDEFGHIJKLMNOPQRSTUVWX", 0, 10001, 1, 2, 0, 1002}));
   auto* detail = dynamic_cast<UIItemCollectionWnd*>(InstanceUIWindowMgr()->FindWindowById(kWindowIdItemCollection));
   ASSERT_NE(detail, nullptr);
   EXPECT_EQ(detail->GetPetEggStatus().name, "ABCDEFGHIJKLMNOPQRSTUVWX");
@@ -121,7 +121,7 @@ TEST_F(PetInfoPacket, AnEggPetsNameOfTheWholeFieldIsCutAtIt) {
 }
 
 TEST_F(PetInfoPacket, AShortPacketChangesNothing) {
-  std::vector<uint8_t> packet = PetInfo({"Poporing", 0, 9, 80, 500, 0, 1031});
+  std::vector<uint8_t> packet = PetinfoPetInfo({"Poporing", 0, 9, 80, 500, 0, 1031});
   packet.pop_back();
   Feed(packet);
   EXPECT_EQ(context->m_pet.job, 1002);

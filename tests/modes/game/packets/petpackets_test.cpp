@@ -33,7 +33,7 @@ using serverpackets::Put32;
 using serverpackets::Put8;
 using serverpackets::PutText;
 
-constexpr int32_t kPetId = 3000001;
+constexpr int32_t kPetpacketsPetId = 3000001;
 
 // The values of one homunculus record, as both layouts carry them.
 struct HomunValues {
@@ -94,7 +94,7 @@ TEST_F(PetPackets, ATalkCodeEndingInTwoIsAnEmotion) {
     std::vector<int> messages;
     intptr_t emotion;
   };
-  AddTracedActor(kPetId);
+  AddTracedActor(kPetpacketsPetId);
   for (const Case& c : std::vector<Case>{{152, {kActorMsgEmotion}, 15},
                                          {2, {kActorMsgEmotion}, 0},
                                          {-152, {}, 0},
@@ -103,10 +103,10 @@ TEST_F(PetPackets, ATalkCodeEndingInTwoIsAnEmotion) {
     SCOPED_TRACE(c.code);
     trace.clear();
     Bytes p = Fixed(kPacketPetTalk);
-    Put32(p, static_cast<uint32_t>(kPetId));
+    Put32(p, static_cast<uint32_t>(kPetpacketsPetId));
     Put32(p, static_cast<uint32_t>(c.code));
     Feed(p);
-    EXPECT_EQ(MessagesTo(kPetId), c.messages);
+    EXPECT_EQ(MessagesTo(kPetpacketsPetId), c.messages);
     if (!c.messages.empty()) {
       EXPECT_EQ(trace.back().a1, c.emotion);
     }
@@ -141,19 +141,19 @@ TEST_F(PetPackets, ATalkCodeAsksTheTalkTableByJobHungerAndSituation) {
       TalkElement("monster_talk_table",
                   TalkElement("raroda", TalkElement("full", TalkElement("danger", ScrambledTalk("50% careful!")))))));
   context->LoadPetAndMonsterXml();
-  context->m_petId = kPetId;
+  context->m_petId = kPetpacketsPetId;
   context->m_petName = "Poring";
-  AddTracedActor(kPetId);
+  AddTracedActor(kPetpacketsPetId);
   for (const bool hidden : {false, true}) {
     SCOPED_TRACE(hidden);
     trace.clear();
     chat->lines.clear();
     context->m_chatSwitches.m_isTalkHidden = hidden ? 1 : 0;
     Bytes p = Fixed(kPacketPetTalk);
-    Put32(p, static_cast<uint32_t>(kPetId));
+    Put32(p, static_cast<uint32_t>(kPetpacketsPetId));
     Put32(p, 1234);
     Feed(p);
-    ASSERT_EQ(MessagesTo(kPetId), std::vector<int>{kActorMsgShowChat});
+    ASSERT_EQ(MessagesTo(kPetpacketsPetId), std::vector<int>{kActorMsgShowChat});
     EXPECT_EQ(trace.back().text, "Poring : 50% careful!");
     EXPECT_EQ(chat->lines, hidden ? std::vector<std::string>{} : std::vector<std::string>{"Poring : 50% careful!"});
     if (!hidden) {

@@ -23,7 +23,7 @@ namespace {
 
 using serverpackets::Bytes;
 
-Bytes Status(uint16_t id, int32_t value) {
+Bytes PlayerstatusStatus(uint16_t id, int32_t value) {
   Bytes p = kestest::Fixed(kPacketStatusValue00B0);
   serverpackets::Put16(p, id);
   serverpackets::Put32(p, static_cast<uint32_t>(value));
@@ -88,19 +88,19 @@ TEST_F(PlayerStatus, ValuesAreKeptWhereTheContextHoldsThem) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
-    Feed(Status(c.id, c.value));
+    Feed(PlayerstatusStatus(c.id, c.value));
     EXPECT_EQ(c.kept(*context), c.value);
   }
   // An id of no row changes nothing it could be taken for.
-  Feed(Status(19, 77));
+  Feed(PlayerstatusStatus(19, 77));
   EXPECT_EQ(context->m_snap.PlayerValue(1030), 0);
 }
 
 TEST_F(PlayerStatus, TheWeightIsKeptInTenthsAndWarnsAsItCrossesItsLimits) {
   ContextLogin()->overweightPercent = 50;
-  Feed(Status(25, 10000));
+  Feed(PlayerstatusStatus(25, 10000));
   EXPECT_EQ(mode->m_weight.m_maxWeight, 1000);
-  Feed(Status(24, 12345));
+  Feed(PlayerstatusStatus(24, 12345));
   EXPECT_EQ(mode->m_weight.m_weight, 1234);
   const struct {
     int32_t weight;  // as sent: ten times the kept value
@@ -118,7 +118,7 @@ TEST_F(PlayerStatus, TheWeightIsKeptInTenthsAndWarnsAsItCrossesItsLimits) {
   for (const auto& s : steps) {
     SCOPED_TRACE(s.weight);
     const size_t before = Lines();
-    Feed(Status(24, s.weight));
+    Feed(PlayerstatusStatus(24, s.weight));
     EXPECT_EQ(LinesSince(before), s.lines);
   }
 }
@@ -126,17 +126,17 @@ TEST_F(PlayerStatus, TheWeightIsKeptInTenthsAndWarnsAsItCrossesItsLimits) {
 TEST_F(PlayerStatus, NoWeightLineWithoutAMaximumAndOnlyFallingOnesWhenItGrows) {
   ContextLogin()->overweightPercent = 50;
   size_t before = Lines();
-  Feed(Status(24, 9500));
-  Feed(Status(24, 100));
+  Feed(PlayerstatusStatus(24, 9500));
+  Feed(PlayerstatusStatus(24, 100));
   EXPECT_TRUE(LinesSince(before).empty());
-  Feed(Status(25, 1000));  // from no maximum: nothing to compare
-  Feed(Status(24, 950));
+  Feed(PlayerstatusStatus(25, 1000));  // from no maximum: nothing to compare
+  Feed(PlayerstatusStatus(24, 950));
   before = Lines();
-  Feed(Status(25, 1500));  // 95 % to 63 %
+  Feed(PlayerstatusStatus(25, 1500));  // 95 % to 63 %
   EXPECT_EQ(LinesSince(before), (std::vector<std::string>{"under 90"}));
   before = Lines();
-  Feed(Status(25, 4000));  // 63 % to 23 %
-  Feed(Status(25, 2000));  // a smaller maximum says nothing
+  Feed(PlayerstatusStatus(25, 4000));  // 63 % to 23 %
+  Feed(PlayerstatusStatus(25, 2000));  // a smaller maximum says nothing
   EXPECT_EQ(LinesSince(before), (std::vector<std::string>{"under the limit"}));
 }
 
@@ -153,7 +153,7 @@ TEST_F(PlayerStatus, ALevelGainedLightsTheEffectOfTheDisplayJob) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.job);
     context->m_job = c.job;
-    Feed(Status(11, ++level));
+    Feed(PlayerstatusStatus(11, ++level));
     EXPECT_EQ(context->m_baseLevel, level);
     EXPECT_EQ(tracedPlayer->m_level, level);
     EXPECT_TRUE(log.Contains("game: level " + std::to_string(level) + ", effect " + std::to_string(c.effect)));
@@ -173,7 +173,7 @@ TEST_F(PlayerStatus, ALevelGainedShowsItsNoticeAndTheMenuIconsHearOfIt) {
     auto* notice = OpenAs<kestest::MessageNotingWindow>(c.notice);
     notice->SetShow(0);
     icons->messages.clear();
-    Feed(Status(c.statusId, 12));
+    Feed(PlayerstatusStatus(c.statusId, 12));
     EXPECT_EQ(notice->GetShow(), 1);
     EXPECT_EQ(icons->Count(kWndMsgCommand), 1);
   }
@@ -195,28 +195,28 @@ TEST_F(PlayerStatus, APlaybackShowsNoLevelNotice) {
   notice->SetShow(0);
   CReplayMgr* replay = InstanceCReplayMgr();
   ASSERT_TRUE(replay->OpenFile("level.rrf", CReplayMgr::kFileRead));
-  Feed(Status(11, 12));
+  Feed(PlayerstatusStatus(11, 12));
   replay->CloseFile();
   EXPECT_EQ(context->m_baseLevel, 12);
   EXPECT_EQ(notice->GetShow(), 0) << "no notice in a playback";
-  Feed(Status(11, 13));
+  Feed(PlayerstatusStatus(11, 13));
   EXPECT_EQ(notice->GetShow(), 1);
 }
 
 TEST_F(PlayerStatus, ThePetCommentsOnLowHitPointsAtMostOnceInFiveSeconds) {
   context->m_petId = 5001;
   AddTracedActor(5001);
-  Feed(Status(6, 1000));
+  Feed(PlayerstatusStatus(6, 1000));
   const auto feedLowUntilComment = [&] {
-    for (int i = 0; i < 200 && PetComments() == 0; ++i) Feed(Status(5, 200 + i % 2));
+    for (int i = 0; i < 200 && PetComments() == 0; ++i) Feed(PlayerstatusStatus(5, 200 + i % 2));
   };
   feedLowUntilComment();
   ASSERT_EQ(PetComments(), 2u);  // two values, one comment
-  for (int i = 0; i < 50; ++i) Feed(Status(5, 200 + i % 2));
+  for (int i = 0; i < 50; ++i) Feed(PlayerstatusStatus(5, 200 + i % 2));
   EXPECT_EQ(PetComments(), 2u);
   // A quarter or more says nothing, whenever.
   clock.Sleep(6000);
-  for (int i = 0; i < 50; ++i) Feed(Status(5, 250 + i % 2));
+  for (int i = 0; i < 50; ++i) Feed(PlayerstatusStatus(5, 250 + i % 2));
   EXPECT_EQ(PetComments(), 2u);
   trace.clear();
   feedLowUntilComment();
@@ -237,7 +237,7 @@ TEST_F(PlayerStatus, ConductAndTheChatBanLines) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
     const size_t before = Lines();
-    Feed(Status(c.id, c.value));
+    Feed(PlayerstatusStatus(c.id, c.value));
     EXPECT_EQ(LinesSince(before), c.lines);
   }
 }

@@ -37,13 +37,13 @@ using serverpackets::Put32;
 using serverpackets::Put8;
 
 constexpr int32_t kCasterId = 120001;
-constexpr int32_t kTargetId = 120002;
-constexpr int32_t kMonsterJob = 1002;
+constexpr int32_t kSkillcastTargetId = 120002;
+constexpr int32_t kSkillcastMonsterJob = 1002;
 constexpr int32_t kPlainSkill = 4999;  // a skill no cast table names
 
 struct Cast {
   uint32_t caster = kCasterId;
-  uint32_t target = kTargetId;
+  uint32_t target = kSkillcastTargetId;
   uint16_t x = 0, y = 0;
   uint16_t skill = kPlainSkill;
   int32_t time = 1500;
@@ -152,9 +152,9 @@ TEST_F(SkillCastPackets, ACastAtACellMarksTheCellForTheCastTime) {
 }
 
 TEST_F(SkillCastPackets, NoCasterShowsNothing) {
-  AddTracedActor(kTargetId);
+  AddTracedActor(kSkillcastTargetId);
   const size_t lines = ChatLineCount();
-  Feed(SkillCast({kCasterId, kTargetId, 0, 0, 28, 1500, 0}));
+  Feed(SkillCast({kCasterId, kSkillcastTargetId, 0, 0, 28, 1500, 0}));
   EXPECT_TRUE(trace.empty());
   EXPECT_EQ(ChatLineCount(), lines);
   EXPECT_FALSE(log.Contains("game: cast"));
@@ -162,11 +162,11 @@ TEST_F(SkillCastPackets, NoCasterShowsNothing) {
 
 TEST_F(SkillCastPackets, TheFacingSkillCallsTheModeBeforeAndAfterItsCast) {
   AddTracedActor(kCasterId);
-  AddTracedActor(kTargetId);
-  Feed(SkillCast({kCasterId, kTargetId, 0, 0, 73, 800, 0}));
+  AddTracedActor(kSkillcastTargetId);
+  Feed(SkillCast({kCasterId, kSkillcastTargetId, 0, 0, 73, 800, 0}));
   EXPECT_EQ(FirstValuesOf(-1, kReqSkillShout), (std::vector<intptr_t>{73, 73}));
   trace.clear();
-  Feed(SkillCast({kCasterId, kTargetId, 0, 0, 73, 0, 0}));
+  Feed(SkillCast({kCasterId, kSkillcastTargetId, 0, 0, 73, 0, 0}));
   EXPECT_EQ(FirstValuesOf(-1, kReqSkillShout), (std::vector<intptr_t>{73}));
 }
 
@@ -189,33 +189,33 @@ TEST_F(SkillCastPackets, ACastOfNoTimeShowsOnlyItsLineButForTheOneSkillThatGoesO
 
 TEST_F(SkillCastPackets, ANegativeCastTimeCountsAsNone) {
   AddTracedActor(kCasterId);
-  Feed(SkillCast({kCasterId, kTargetId, 0, 0, kPlainSkill, -500, 0}));
+  Feed(SkillCast({kCasterId, kSkillcastTargetId, 0, 0, kPlainSkill, -500, 0}));
   EXPECT_TRUE(MessagesTo(kCasterId).empty());
 }
 
 TEST_F(SkillCastPackets, TheLineNamesThePartyCasterAndTheTargetAndSomeoneWithoutAName) {
   AddTracedActor(kCasterId);
-  AddTracedActor(kTargetId);
-  mode->m_nameCards.UpdateName(kTargetId, "Wren");
+  AddTracedActor(kSkillcastTargetId);
+  mode->m_nameCards.UpdateName(kSkillcastTargetId, "Wren");
   const size_t lines = ChatLineCount();
-  Feed(SkillCast({kCasterId, kTargetId, 0, 0, kPlainSkill, 100, 0}));
+  Feed(SkillCast({kCasterId, kSkillcastTargetId, 0, 0, kPlainSkill, 100, 0}));
   EXPECT_EQ(ChatLineCount(), lines) << "a caster out of the party has no line";
   JoinParty(kCasterId);
-  Feed(SkillCast({kCasterId, kTargetId, 0, 0, kPlainSkill, 100, 0}));
+  Feed(SkillCast({kCasterId, kSkillcastTargetId, 0, 0, kPlainSkill, 100, 0}));
   ASSERT_EQ(ChatLineCount(), lines + 1);
   const std::string line = Windows().ChatLines().back();
   EXPECT_EQ(line, "[someone] casts at [Wren] [" + GetSkillName(kPlainSkill) + "].");
-  Feed(SkillCast({kCasterId, kTargetId, 0, 0, kPlainSkill, 100, 1}));
+  Feed(SkillCast({kCasterId, kSkillcastTargetId, 0, 0, kPlainSkill, 100, 1}));
   EXPECT_EQ(ChatLineCount(), lines + 1) << "a quiet cast has no line";
   context->m_party.m_partyList.back().m_isOffline = 1;
-  Feed(SkillCast({kCasterId, kTargetId, 0, 0, kPlainSkill, 100, 0}));
+  Feed(SkillCast({kCasterId, kSkillcastTargetId, 0, 0, kPlainSkill, 100, 0}));
   EXPECT_EQ(ChatLineCount(), lines + 1) << "an absent member's cast has no line";
 }
 
 TEST_F(SkillCastPackets, AnUnregisteredCastingEffectStartsOnTheCasterAndTheTargetIsMarked) {
   AddTracedActor(kCasterId);
-  AddTracedActor(kTargetId);
-  Feed(SkillCast({kCasterId, kTargetId, 0, 0, kPlainSkill, 1600, 0}));
+  AddTracedActor(kSkillcastTargetId);
+  Feed(SkillCast({kCasterId, kSkillcastTargetId, 0, 0, kPlainSkill, 1600, 0}));
   ASSERT_EQ(FirstValuesOf(kCasterId, kEffectMsgStartPrimary), (std::vector<intptr_t>{16}));
   for (const kestest::TracedMessage& m : trace) {
     if (m.message == kEffectMsgStartPrimary) {
@@ -223,12 +223,12 @@ TEST_F(SkillCastPackets, AnUnregisteredCastingEffectStartsOnTheCasterAndTheTarge
     }
   }
   EXPECT_EQ(FirstValuesOf(kCasterId, kActorMsgProgressBarOn), (std::vector<intptr_t>{1600}));
-  EXPECT_EQ(FirstValuesOf(kTargetId, kEffectMsgStartSecondary), (std::vector<intptr_t>{60}));
+  EXPECT_EQ(FirstValuesOf(kSkillcastTargetId, kEffectMsgStartSecondary), (std::vector<intptr_t>{60}));
   EXPECT_EQ(FirstValuesOf(-1, kReqSkillShout), (std::vector<intptr_t>{kPlainSkill}));
 }
 
 TEST_F(SkillCastPackets, AMonstersCastIsNoCallOut) {
-  AddTracedActor(kCasterId)->m_job = kMonsterJob;
+  AddTracedActor(kCasterId)->m_job = kSkillcastMonsterJob;
   Feed(SkillCast({kCasterId, kPlayerId, 0, 0, kPlainSkill, 900, 0}));
   EXPECT_TRUE(FirstValuesOf(-1, kReqSkillShout).empty());
   EXPECT_FALSE(FirstValuesOf(kCasterId, kActorMsgProgressBarOn).empty());
@@ -237,7 +237,7 @@ TEST_F(SkillCastPackets, AMonstersCastIsNoCallOut) {
 TEST_F(SkillCastPackets, TheHeldSkillsFreezeTheCasterWithoutABar) {
   CGameActor* caster = AddTracedActor(kCasterId);
   const uint32_t now = timeGetTime();
-  Feed(SkillCast({kCasterId, kTargetId, 0, 0, 57, 2000, 0}));
+  Feed(SkillCast({kCasterId, kSkillcastTargetId, 0, 0, 57, 2000, 0}));
   EXPECT_EQ(caster->m_isMotionFrozen, 1);
   EXPECT_EQ(caster->m_freezeUntil, now + 2000);
   EXPECT_TRUE(FirstValuesOf(kCasterId, kActorMsgProgressBarOn).empty());
@@ -247,7 +247,7 @@ TEST_F(SkillCastPackets, TheHeldSkillsFreezeTheCasterWithoutABar) {
 
 TEST_F(SkillCastPackets, TheFourValueSkillSendsItsValuesInOrder) {
   AddTracedActor(kCasterId);
-  Feed(SkillCast({kCasterId, kTargetId, 0, 0, 2217, 1000, 0}));
+  Feed(SkillCast({kCasterId, kSkillcastTargetId, 0, 0, 2217, 1000, 0}));
   EXPECT_EQ(FirstValuesOf(kCasterId, kEffectMsgValue), (std::vector<intptr_t>{735, 737, 736, 738}));
 }
 
@@ -255,11 +255,11 @@ TEST_F(SkillCastPackets, TheFacingEffectsFollowTheQuarterOnScreen) {
   mode->SetView(std::make_unique<CView>(mode->GetWorld()));
   mode->GetView()->m_longitude = 300.0f;
   AddTracedActor(kCasterId)->m_direction = 100.0f;  // 400 - 360 = 40: the first quarter
-  Feed(SkillCast({kCasterId, kTargetId, 0, 0, 2261, 1000, 0}));
+  Feed(SkillCast({kCasterId, kSkillcastTargetId, 0, 0, 2261, 1000, 0}));
   EXPECT_EQ(made, (std::vector<int32_t>{1349, 1350, 1384, 1385}));
   made.clear();
   context->m_isMinEffect = 1;
-  Feed(SkillCast({kCasterId, kTargetId, 0, 0, 2261, 1000, 0}));
+  Feed(SkillCast({kCasterId, kSkillcastTargetId, 0, 0, 2261, 1000, 0}));
   EXPECT_EQ(made, (std::vector<int32_t>{1487, 1492, 1493}));
 }
 

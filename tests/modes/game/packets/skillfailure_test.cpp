@@ -48,9 +48,9 @@ struct Noted {
   int message;
   intptr_t a1;
 };
-class NotingWindow : public UIWindow {
+class SkillfailureNotingWindow : public UIWindow {
  public:
-  explicit NotingWindow(std::vector<Noted>& notes) : m_notes(notes) {}
+  explicit SkillfailureNotingWindow(std::vector<Noted>& notes) : m_notes(notes) {}
   int64_t HandleMessage(UIWindow*, int message, intptr_t a1, intptr_t a2, intptr_t, intptr_t) override {
     m_notes.push_back({message, a1});
     if (message == kWndMsgAddChatLine) {
@@ -79,7 +79,7 @@ class SkillFailurePackets : public kestest::GamePacketTest {
     SetText(202, "m202");
     SetText(1561, "m1561 %d");
     SetText(2553, "m2553 %d");
-    chat = new NotingWindow(chatNotes);
+    chat = new SkillfailureNotingWindow(chatNotes);
     Windows().AddWindow(chat);
     Windows().SetWindowOfId(kWindowIdNewChat, chat);
   }
@@ -108,7 +108,7 @@ class SkillFailurePackets : public kestest::GamePacketTest {
 
   std::map<int, std::string> texts;
   std::vector<Noted> chatNotes;
-  NotingWindow* chat = nullptr;
+  SkillfailureNotingWindow* chat = nullptr;
 };
 
 TEST_F(SkillFailurePackets, ASilentRefusalOnlyLetsThePoseGo) {
@@ -122,7 +122,7 @@ TEST_F(SkillFailurePackets, ASilentRefusalOnlyLetsThePoseGo) {
 }
 
 // The causes' table: skill, detail, cause, the switch, and the messages of the lines.
-struct FailureCase {
+struct SkillfailureFailureCase {
   uint16_t skill;
   int32_t detail;
   uint8_t cause;
@@ -131,7 +131,7 @@ struct FailureCase {
 };
 
 TEST_F(SkillFailurePackets, EachCauseSaysItsMessages) {
-  const FailureCase cases[] = {
+  const SkillfailureFailureCase cases[] = {
       {1, 0, 0, false, {159}},    {1, 7, 0, false, {383, 1304}}, {1, 8, 0, false, {1304}},  {1, 9, 0, true, {}},
       {27, 4, 0, false, {214}},   {50, 0, 0, false, {205}},      {52, 0, 0, false, {207}},  {99, 0, 0, false, {}},
       {99, 0, 0, true, {204}},    {5, 0, 1, false, {202}},       {5, 0, 9, false, {580}},   {5, 0, 99, false, {3604}},
@@ -140,7 +140,7 @@ TEST_F(SkillFailurePackets, EachCauseSaysItsMessages) {
       {5, 14, 78, false, {1692}}, {5, 5, 78, false, {}},         {5, 0, 85, false, {2552}}, {5, -3, 85, false, {2552}},
       {5, 202, 86, false, {202}}, {5, 9999999, 86, false, {}},   {5, -1, 86, false, {}},
   };
-  for (const FailureCase& c : cases) {
+  for (const SkillfailureFailureCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "skill " << c.skill << ", detail " << c.detail << ", cause " << int{c.cause}
                                     << (c.switchOn ? ", switch on" : ""));
     SetSwitch(c.switchOn);
@@ -208,7 +208,7 @@ TEST_F(SkillFailurePackets, TheStatusLinesShowTheValuesInTheirOrder) {
 TEST_F(SkillFailurePackets, TheSpellListTakesOnlyItsNonZeroSkills) {
   // The list's window is made through its id: a window of the test's own stands in for it.
   std::vector<Noted> notes;
-  WindowMaker old = ReplaceWindowMaker(kWindowIdSpellList, [&notes] { return new NotingWindow(notes); });
+  WindowMaker old = ReplaceWindowMaker(kWindowIdSpellList, [&notes] { return new SkillfailureNotingWindow(notes); });
   Bytes p;
   Put16(p, kPacketAutoSpellList);
   for (uint32_t id : {0u, 5u, 0u, 0u, 0u, 0u, 9u}) Put32(p, id);

@@ -30,7 +30,7 @@ using serverpackets::Put16;
 using serverpackets::Put32;
 using serverpackets::Put8;
 
-constexpr uint32_t kSourceId = 120001;
+constexpr uint32_t kSkilluseSourceId = 120001;
 constexpr uint32_t kUseTargetId = 130001;
 
 Bytes SkillUse32(uint16_t skill, int32_t level, uint32_t target, uint32_t source, uint8_t result) {
@@ -76,7 +76,7 @@ TEST_F(SkillUsePackets, HealingBandsFollowTheLevelAndShowItInGreen) {
   };
   for (const Case c : {Case{199, 7}, Case{200, 312}, Case{2000, 313}, Case{4000, 325}}) {
     kestest::TracedActor* target = AddTracedActor(static_cast<int32_t>(kUseTargetId + c.level));
-    Feed(SkillUse32(28, c.level, kUseTargetId + c.level, kSourceId, 1));
+    Feed(SkillUse32(28, c.level, kUseTargetId + c.level, kSkilluseSourceId, 1));
     EXPECT_EQ(LaunchedIds(*target), std::vector<int32_t>{c.effect}) << c.level;
     const kestest::TracedMessage* number = Last(target->m_gid, kActorMsgShowNumber);
     ASSERT_NE(number, nullptr) << c.level;
@@ -88,7 +88,7 @@ TEST_F(SkillUsePackets, HealingBandsFollowTheLevelAndShowItInGreen) {
 TEST_F(SkillUsePackets, TheClampedLevelKeepsLargeValuesOnlyForItsOwnSkill) {
   kestest::TracedActor* target = AddTracedActor(static_cast<int32_t>(kUseTargetId));
   for (const auto& [level, shown] : {std::pair{0, 1}, std::pair{-1, 1}, std::pair{37, 37}}) {
-    Feed(SkillUse16(9, static_cast<int16_t>(level), kUseTargetId, kSourceId, 1));
+    Feed(SkillUse16(9, static_cast<int16_t>(level), kUseTargetId, kSkilluseSourceId, 1));
     const kestest::TracedMessage* number = Last(target->m_gid, kActorMsgShowNumber);
     ASSERT_NE(number, nullptr);
     EXPECT_EQ(number->a1, shown) << level;
@@ -96,10 +96,10 @@ TEST_F(SkillUsePackets, TheClampedLevelKeepsLargeValuesOnlyForItsOwnSkill) {
 }
 
 TEST_F(SkillUsePackets, AFailedUseAnnouncesAndTurnsButShowsNothing) {
-  kestest::TracedActor* source = AddTracedActor(static_cast<int32_t>(kSourceId));
+  kestest::TracedActor* source = AddTracedActor(static_cast<int32_t>(kSkilluseSourceId));
   kestest::TracedActor* target = AddTracedActor(static_cast<int32_t>(kUseTargetId));
   target->m_pos = CVec3{50, 0, 0};
-  Feed(SkillUse32(28, 500, kUseTargetId, kSourceId, 0));
+  Feed(SkillUse32(28, 500, kUseTargetId, kSkilluseSourceId, 0));
   EXPECT_TRUE(LaunchedIds(*target).empty());
   EXPECT_EQ(Last(target->m_gid, kActorMsgShowNumber), nullptr);
   ASSERT_NE(Last(-1, kReqSkillShout), nullptr);
@@ -109,52 +109,52 @@ TEST_F(SkillUsePackets, AFailedUseAnnouncesAndTurnsButShowsNothing) {
 
 TEST_F(SkillUsePackets, ASourceOutOfViewIsNotAnnouncedAndTargetRowsStillRun) {
   kestest::TracedActor* target = AddTracedActor(static_cast<int32_t>(kUseTargetId));
-  Feed(SkillUse32(28, 250, kUseTargetId, kSourceId, 1));
+  Feed(SkillUse32(28, 250, kUseTargetId, kSkilluseSourceId, 1));
   EXPECT_EQ(Last(-1, kReqSkillShout), nullptr);
   EXPECT_EQ(LaunchedIds(*target), std::vector<int32_t>{312});
 }
 
 TEST_F(SkillUsePackets, TheAnnouncementOfTheTwoNumberSkillsCarriesTheTarget) {
-  AddTracedActor(static_cast<int32_t>(kSourceId));
-  Feed(SkillUse32(334, 250, kUseTargetId, kSourceId, 1));
+  AddTracedActor(static_cast<int32_t>(kSkilluseSourceId));
+  Feed(SkillUse32(334, 250, kUseTargetId, kSkilluseSourceId, 1));
   ASSERT_NE(Last(-1, kReqSkillShout), nullptr);
   EXPECT_EQ(Last(-1, kReqSkillShout)->a3, static_cast<intptr_t>(kUseTargetId));
-  Feed(SkillUse32(28, 250, kUseTargetId, kSourceId, 1));
+  Feed(SkillUse32(28, 250, kUseTargetId, kSkilluseSourceId, 1));
   EXPECT_EQ(Last(-1, kReqSkillShout)->a3, 250);
 }
 
 TEST_F(SkillUsePackets, EmptyRowsShowNothingAndOwnIdsAreThePlayer) {
-  kestest::TracedActor* source = AddTracedActor(static_cast<int32_t>(kSourceId));
-  Feed(SkillUse32(2304, 5, kPlayerId, kSourceId, 1));
+  kestest::TracedActor* source = AddTracedActor(static_cast<int32_t>(kSkilluseSourceId));
+  Feed(SkillUse32(2304, 5, kPlayerId, kSkilluseSourceId, 1));
   EXPECT_TRUE(LaunchedIds(*source).empty());
   EXPECT_TRUE(LaunchedIds(*tracedPlayer).empty());
   // The player as target of a target row.
-  Feed(SkillUse32(6, 1, kPlayerId, kSourceId, 1));
+  Feed(SkillUse32(6, 1, kPlayerId, kSkilluseSourceId, 1));
   EXPECT_EQ(LaunchedIds(*tracedPlayer), std::vector<int32_t>{67});
 }
 
 TEST_F(SkillUsePackets, RowsThatLookAtWhatTheActorCarries) {
-  kestest::TracedActor* source = AddTracedActor(static_cast<int32_t>(kSourceId));
+  kestest::TracedActor* source = AddTracedActor(static_cast<int32_t>(kSkilluseSourceId));
   // 411: the first use launches 442; while 442 is carried without 443, nothing more.
-  Feed(SkillUse32(411, 1, 0, kSourceId, 1));
-  Feed(SkillUse32(411, 1, 0, kSourceId, 1));
+  Feed(SkillUse32(411, 1, 0, kSkilluseSourceId, 1));
+  Feed(SkillUse32(411, 1, 0, kSkilluseSourceId, 1));
   EXPECT_EQ(LaunchedIds(*source), std::vector<int32_t>{442});
   source->LaunchEffect(443, CVec3(), 0.0f);
-  Feed(SkillUse32(411, 1, 0, kSourceId, 1));
+  Feed(SkillUse32(411, 1, 0, kSkilluseSourceId, 1));
   EXPECT_EQ(LaunchedIds(*source), (std::vector<int32_t>{442, 443, 444}));
 
   // 395: once only.
-  kestest::TracedActor* other = AddTracedActor(static_cast<int32_t>(kSourceId + 1));
-  Feed(SkillUse32(395, 1, 0, kSourceId + 1, 1));
-  Feed(SkillUse32(395, 1, 0, kSourceId + 1, 1));
+  kestest::TracedActor* other = AddTracedActor(static_cast<int32_t>(kSkilluseSourceId + 1));
+  Feed(SkillUse32(395, 1, 0, kSkilluseSourceId + 1, 1));
+  Feed(SkillUse32(395, 1, 0, kSkilluseSourceId + 1, 1));
   EXPECT_EQ(LaunchedIds(*other), std::vector<int32_t>{394});
 }
 
 TEST_F(SkillUsePackets, AStopThatRemovesNothingEndsTheRemoval) {
   // The traced actor keeps its effects through message 109: the removal asks once and goes on.
-  kestest::TracedActor* source = AddTracedActor(static_cast<int32_t>(kSourceId));
+  kestest::TracedActor* source = AddTracedActor(static_cast<int32_t>(kSkilluseSourceId));
   source->LaunchEffect(1072, CVec3(), 0.0f);
-  Feed(SkillUse32(2564, 1, 0, kSourceId, 1));
+  Feed(SkillUse32(2564, 1, 0, kSkilluseSourceId, 1));
   EXPECT_EQ(LaunchedIds(*source), (std::vector<int32_t>{1072, 446}));
   size_t stops = 0;
   for (const kestest::TracedMessage& m : trace) stops += m.receiver == source->m_gid && m.message == kEffectMsgStop;
@@ -162,24 +162,24 @@ TEST_F(SkillUsePackets, AStopThatRemovesNothingEndsTheRemoval) {
 }
 
 TEST_F(SkillUsePackets, TheShadowFormAimsOnlyWithBothIds) {
-  kestest::TracedActor* source = AddTracedActor(static_cast<int32_t>(kSourceId));
-  Feed(SkillUse32(2287, 1, 0, kSourceId, 1));
+  kestest::TracedActor* source = AddTracedActor(static_cast<int32_t>(kSkilluseSourceId));
+  Feed(SkillUse32(2287, 1, 0, kSkilluseSourceId, 1));
   EXPECT_EQ(LaunchedIds(*source), std::vector<int32_t>{826});
-  Feed(SkillUse32(2287, 1, kUseTargetId, kSourceId, 1));
+  Feed(SkillUse32(2287, 1, kUseTargetId, kSkilluseSourceId, 1));
   EXPECT_EQ(LaunchedIds(*source), (std::vector<int32_t>{826, 826, 819}));
 }
 
 TEST_F(SkillUsePackets, TheLevelPicksTheWindEffect) {
-  kestest::TracedActor* source = AddTracedActor(static_cast<int32_t>(kSourceId));
-  Feed(SkillUse32(425, 3, 0, kSourceId, 1));
+  kestest::TracedActor* source = AddTracedActor(static_cast<int32_t>(kSkilluseSourceId));
+  Feed(SkillUse32(425, 3, 0, kSkilluseSourceId, 1));
   EXPECT_EQ(LaunchedIds(*source), (std::vector<int32_t>{461, 469}));
 }
 
 TEST_F(SkillUsePackets, TheRingLaunchesTenAimedEffects) {
-  kestest::TracedActor* source = AddTracedActor(static_cast<int32_t>(kSourceId));
+  kestest::TracedActor* source = AddTracedActor(static_cast<int32_t>(kSkilluseSourceId));
   AddTracedActor(static_cast<int32_t>(kUseTargetId));
   SRand(7);
-  Feed(SkillUse32(720, 1, kUseTargetId, kSourceId, 1));
+  Feed(SkillUse32(720, 1, kUseTargetId, kSkilluseSourceId, 1));
   EXPECT_EQ(LaunchedIds(*source), std::vector<int32_t>(10, 801));
 }
 
@@ -250,13 +250,13 @@ class SkillUseEffects : public SkillUsePackets {
 };
 
 TEST_F(SkillUseEffects, GroundSkillsFaceTheirCellAndCellsOffTheGridTurnNothing) {
-  kestest::TracedActor* source = AddTracedActor(static_cast<int32_t>(kSourceId));
+  kestest::TracedActor* source = AddTracedActor(static_cast<int32_t>(kSkilluseSourceId));
   source->m_direction = 45.0f;
-  Feed(SkillUse32(12, 1, (30u << 16) | 4u, kSourceId, 1));
+  Feed(SkillUse32(12, 1, (30u << 16) | 4u, kSkilluseSourceId, 1));
   EXPECT_EQ(source->m_direction, 45.0f) << "a cell off the grid";
   float x = 0, z = 0;
   ASSERT_TRUE(mode->CellToWorld(15, 4, x, z));
-  Feed(SkillUse32(12, 1, (15u << 16) | 4u, kSourceId, 1));
+  Feed(SkillUse32(12, 1, (15u << 16) | 4u, kSkilluseSourceId, 1));
   CRenderObject facing;
   facing.m_pos = source->m_pos;
   facing.FaceToward(x, z);
@@ -273,20 +273,20 @@ TEST_F(SkillUseEffects, ABandOfAClassKindMakesTheClassEffectAndOthersStayScripte
   });
   kestest::TracedActor* target = AddTracedActor(static_cast<int32_t>(kUseTargetId));
   target->m_pos = CVec3{30, 0, 40};
-  Feed(SkillUse32(28, 250, kUseTargetId, kSourceId, 1));
+  Feed(SkillUse32(28, 250, kUseTargetId, kSkilluseSourceId, 1));
   ASSERT_EQ(MadeKinds(), std::vector<int32_t>{kHealRing});
   EXPECT_EQ(made[0].master, static_cast<int32_t>(kUseTargetId));
   EXPECT_EQ(made[0].at.z, 40.0f);
   EXPECT_TRUE(LaunchedIds(*target).empty());
-  Feed(SkillUse32(28, 199, kUseTargetId, kSourceId, 1));
+  Feed(SkillUse32(28, 199, kUseTargetId, kSkilluseSourceId, 1));
   EXPECT_EQ(LaunchedIds(*target), std::vector<int32_t>{7}) << "a kind of no class";
 }
 
 TEST_F(SkillUseEffects, TheGridSpacesNineEffectsByTheCellSizeAndLevel) {
-  kestest::TracedActor* source = AddTracedActor(static_cast<int32_t>(kSourceId));
+  kestest::TracedActor* source = AddTracedActor(static_cast<int32_t>(kSkilluseSourceId));
   source->m_pos = CVec3{100, 7, 200};
   attr->SetCellSize(10);
-  Feed(SkillUse32(5007, 3, 0, kSourceId, 1));
+  Feed(SkillUse32(5007, 3, 0, kSkilluseSourceId, 1));
   ASSERT_EQ(made.size(), 9u);
   size_t i = 0;
   for (int r = 1; r >= -1; --r) {
@@ -299,7 +299,7 @@ TEST_F(SkillUseEffects, TheGridSpacesNineEffectsByTheCellSizeAndLevel) {
   }
   // A level that would carry the spacing past any map stays a finite spacing.
   made.clear();
-  Feed(SkillUse32(5007, INT32_MAX, 0, kSourceId, 1));
+  Feed(SkillUse32(5007, INT32_MAX, 0, kSkilluseSourceId, 1));
   ASSERT_EQ(made.size(), 9u);
   for (const Made& m : made) EXPECT_TRUE(std::isfinite(m.at.x) && std::isfinite(m.at.z));
 }
@@ -308,7 +308,7 @@ TEST_F(SkillUseEffects, TheMeteorScattersOneEffectInEachQuadrant) {
   kestest::TracedActor* target = AddTracedActor(static_cast<int32_t>(kUseTargetId));
   target->m_pos = CVec3{100, 0, 100};
   SRand(7);
-  Feed(SkillUse32(2218, 1, kUseTargetId, kSourceId, 1));
+  Feed(SkillUse32(2218, 1, kUseTargetId, kSkilluseSourceId, 1));
   EXPECT_EQ(MadeKinds(), (std::vector<int32_t>{1270, 1266, 1278, 1278, 1278, 1278}));
   ASSERT_EQ(made.size(), 6u);
   const int xSign[] = {1, 1, -1, -1}, zSign[] = {1, -1, -1, 1};
@@ -322,28 +322,28 @@ TEST_F(SkillUseEffects, TheMeteorScattersOneEffectInEachQuadrant) {
   }
   made.clear();
   context->m_isMinEffect = 1;
-  Feed(SkillUse32(2218, 1, kUseTargetId, kSourceId, 1));
+  Feed(SkillUse32(2218, 1, kUseTargetId, kSkilluseSourceId, 1));
   EXPECT_EQ(MadeKinds(), (std::vector<int32_t>{1436, 1432, 1278, 1278, 1278, 1278}));
 }
 
 TEST_F(SkillUseEffects, TheKeyedValuesKeepTheFirstFacingAndCountTheUses) {
-  kestest::TracedActor* source = AddTracedActor(static_cast<int32_t>(kSourceId));
+  kestest::TracedActor* source = AddTracedActor(static_cast<int32_t>(kSkilluseSourceId));
   source->m_direction = 90.5f;
-  Feed(SkillUse32(2036, 1, 0, kSourceId, 1));
+  Feed(SkillUse32(2036, 1, 0, kSkilluseSourceId, 1));
   EXPECT_EQ(MadeKinds(), std::vector<int32_t>{1299});
   EXPECT_EQ(source->m_instantVar.GetValue(1), 1);
   EXPECT_EQ(source->m_instantVar.GetValue(0), 90500);
   source->m_direction = 10.0f;
-  Feed(SkillUse32(2036, 1, 0, kSourceId, 1));
+  Feed(SkillUse32(2036, 1, 0, kSkilluseSourceId, 1));
   EXPECT_EQ(source->m_instantVar.GetValue(1), 2);
   EXPECT_EQ(source->m_instantVar.GetValue(0), 90500);
 }
 
 TEST_F(SkillUseEffects, TheHeldKindTakesTheTargetAsMasterAtTheSource) {
-  kestest::TracedActor* source = AddTracedActor(static_cast<int32_t>(kSourceId));
+  kestest::TracedActor* source = AddTracedActor(static_cast<int32_t>(kSkilluseSourceId));
   kestest::TracedActor* target = AddTracedActor(static_cast<int32_t>(kUseTargetId));
   source->m_pos = CVec3{3, 4, 5};
-  Feed(SkillUse32(2477, 1, kUseTargetId, kSourceId, 1));
+  Feed(SkillUse32(2477, 1, kUseTargetId, kSkilluseSourceId, 1));
   ASSERT_EQ(made.size(), 1u);
   EXPECT_EQ(made[0].master, target->m_gid);
   EXPECT_EQ(made[0].at.x, 3.0f);
@@ -352,13 +352,13 @@ TEST_F(SkillUseEffects, TheHeldKindTakesTheTargetAsMasterAtTheSource) {
 }
 
 TEST_F(SkillUseEffects, TheBlessingStandsOnItsTargetAsMasterAndPositionSource) {
-  AddTracedActor(static_cast<int32_t>(kSourceId));
+  AddTracedActor(static_cast<int32_t>(kSkilluseSourceId));
   kestest::TracedActor* target = AddTracedActor(static_cast<int32_t>(kUseTargetId));
   target->m_pos = CVec3{7, 0, 9};
   for (const auto& [minimal, kind] : {std::pair{0, 1287}, std::pair{1, 1453}}) {
     made.clear();
     context->m_isMinEffect = minimal;
-    Feed(SkillUse32(2515, 3, kUseTargetId, kSourceId, 1));
+    Feed(SkillUse32(2515, 3, kUseTargetId, kSkilluseSourceId, 1));
     ASSERT_EQ(made.size(), 1u) << kind;
     EXPECT_EQ(made[0].kind, kind);
     EXPECT_EQ(made[0].master, target->m_gid);
@@ -369,8 +369,8 @@ TEST_F(SkillUseEffects, TheBlessingStandsOnItsTargetAsMasterAndPositionSource) {
 }
 
 TEST_F(SkillUsePackets, TheOwnHomunculusRestClearsItsCountersAndPresence) {
-  AddTracedActor(static_cast<int32_t>(kSourceId));
-  for (const auto& [source, cleared] : {std::pair{kSourceId, false}, std::pair{kPlayerId, true}}) {
+  AddTracedActor(static_cast<int32_t>(kSkilluseSourceId));
+  for (const auto& [source, cleared] : {std::pair{kSkilluseSourceId, false}, std::pair{kPlayerId, true}}) {
     context->m_homunActive = 1;
     context->m_homunCounters[2] = 5;
     Feed(SkillUse32(244, 1, 0, source, 1));
@@ -380,8 +380,8 @@ TEST_F(SkillUsePackets, TheOwnHomunculusRestClearsItsCountersAndPresence) {
 }
 
 TEST_F(SkillUsePackets, TheGaugeShowsLevelTimesFourHundredAndStaysOnlyOverThePlayer) {
-  kestest::TracedActor* source = AddTracedActor(static_cast<int32_t>(kSourceId));
-  Feed(SkillUse32(61, 5, 0, kSourceId, 1));
+  kestest::TracedActor* source = AddTracedActor(static_cast<int32_t>(kSkilluseSourceId));
+  Feed(SkillUse32(61, 5, 0, kSkilluseSourceId, 1));
   const kestest::TracedMessage* gauge = Last(source->m_gid, kActorMsgProgressBarOn);
   ASSERT_NE(gauge, nullptr);
   EXPECT_EQ(gauge->a1, 2000);

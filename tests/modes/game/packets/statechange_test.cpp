@@ -55,15 +55,15 @@ class ShortcutListPackets : public kestest::GamePacketTest {
 };
 
 // The page sent, the block's page before, and the steps the bar is sent.
-struct PageCase {
+struct StatechangePageCase {
   int8_t page;
   int32_t current;
   intptr_t steps;
 };
 
 TEST_F(ShortcutListPackets, TheBarIsSentTheStepsToThePage) {
-  const PageCase cases[] = {{6, 0, 10}, {-1, 0, 3}, {2, 2, 4}, {0, 3, 1}};
-  for (const PageCase& c : cases) {
+  const StatechangePageCase cases[] = {{6, 0, 10}, {-1, 0, 3}, {2, 2, 4}, {0, 3, 1}};
+  for (const StatechangePageCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "page " << int{c.page} << " from " << c.current);
     bar->steps.clear();
     context->m_shortcutRowOffset2 = c.current;

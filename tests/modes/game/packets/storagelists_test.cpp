@@ -25,9 +25,9 @@ using serverpackets::Put16;
 using serverpackets::Put32;
 using serverpackets::Put8;
 
-using NotingWindow = kestest::MessageNotingWindow;
+using StoragelistsNotingWindow = kestest::MessageNotingWindow;
 
-ItemEntry Gear(int16_t index, int32_t number, uint32_t wornAt) {
+ItemEntry StoragelistsGear(int16_t index, int32_t number, uint32_t wornAt) {
   ItemEntry item;
   item.index = index;
   item.itemNumber = number;
@@ -63,14 +63,14 @@ class StorageAndViews : public kestest::ItemPacketTest {
     ItemPacketTest::SetUp();
     UseTexts(kTexts);
   }
-  NotingWindow* Open(int id) { return OpenAs<NotingWindow>(id); }
+  StoragelistsNotingWindow* Open(int id) { return OpenAs<StoragelistsNotingWindow>(id); }
   static constexpr std::pair<int, const char*> kTexts[] = {
       {1358, "equipment closed"}, {1359, "equipment open"},  {2978, "calls allowed"}, {2979, "calls refused"},
       {2579, "pet feeding on"},   {2580, "pet feeding off"}, {3282, "homun on"},      {3283, "homun off"}};
 };
 
 TEST_F(StorageAndViews, StorageListsAddByIndexAndKeepTheTitleWhenEmpty) {
-  NotingWindow* storage = Open(kWindowIdStore);
+  StoragelistsNotingWindow* storage = Open(kWindowIdStore);
   ItemEntry potion;
   potion.index = 4;
   potion.itemNumber = 501;
@@ -85,7 +85,7 @@ TEST_F(StorageAndViews, StorageListsAddByIndexAndKeepTheTitleWhenEmpty) {
   EXPECT_EQ(storage->Count(kWndMsgRefreshData), 2);
   // The equipment lists refresh after each record too.
   storage->messages.clear();
-  Feed(StorageEquipList("Guild", {Gear(7, 1201, 0), Gear(8, 1202, 0)}));
+  Feed(StorageEquipList("Guild", {StoragelistsGear(7, 1201, 0), StoragelistsGear(8, 1202, 0)}));
   EXPECT_EQ(context->GetStorageCount(), 3);
   EXPECT_EQ(context->m_storageWindow.m_title, "Guild");
   EXPECT_EQ(storage->Count(kWndMsgRefreshData), 3);
@@ -108,7 +108,8 @@ TEST_F(StorageAndViews, TheViewKeepsWornItemsAndTheCharactersLook) {
   for (uint16_t id : {kPacketViewEquipment4, kPacketViewEquipment5}) {
     SCOPED_TRACE(id);
     context->m_viewedCharacter.Reset();
-    Feed(View(id, "Maren", {Gear(2, 1201, 0x02), Gear(3, 1301, 0), Gear(4, 19001, 0x400)}));
+    Feed(View(id, "Maren",
+              {StoragelistsGear(2, 1201, 0x02), StoragelistsGear(3, 1301, 0), StoragelistsGear(4, 19001, 0x400)}));
     EXPECT_EQ(context->m_viewedEquipSlots[1].GetItemNumber(), 1201);
     CItemRecord costume;
     context->GetViewedCostumeSlotItem(costume, 8);
@@ -139,9 +140,9 @@ TEST_F(StorageAndViews, AShortOldViewReadsNoRecord) {
 }
 
 TEST_F(StorageAndViews, ASecondViewClosesTheWindowTheFirstOpened) {
-  std::vector<NotingWindow*> made;
+  std::vector<StoragelistsNotingWindow*> made;
   WindowMaker old = ReplaceWindowMaker(kWindowIdViewedEquip, [&made]() -> UIWindow* {
-    made.push_back(new NotingWindow());
+    made.push_back(new StoragelistsNotingWindow());
     return made.back();
   });
   Feed(View(kPacketViewEquipment4, "Maren", {}));
@@ -165,7 +166,7 @@ Bytes Setting(int32_t kind, int32_t value) {
 }
 
 TEST_F(StorageAndViews, SettingsStoreTheirValueAndSaySo) {
-  NotingWindow* equip = Open(kWindowIdEquip);
+  StoragelistsNotingWindow* equip = Open(kWindowIdEquip);
   struct Case {
     int32_t kind, value;
     std::string line;

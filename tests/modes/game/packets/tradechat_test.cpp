@@ -126,7 +126,7 @@ Bytes Member(uint16_t id, int16_t count, const std::string& name) {
   return p;
 }
 
-Bytes MemberLeft(int16_t count, const std::string& name, uint8_t kind) {
+Bytes TradechatMemberLeft(int16_t count, const std::string& name, uint8_t kind) {
   Bytes p = Member(kPacketMemberLeft, count, name);
   Put8(p, kind);
   return p;
@@ -369,7 +369,7 @@ TEST_F(TradeAndRooms, MembersComeAndGoWithTheirLines) {
     const std::string name = c.kind == 1 ? "Briar" : "100%s";
     Feed(Member(kPacketMemberEntered, 5, name));
     const size_t lines = room->lines.size();
-    Feed(MemberLeft(4, name, c.kind));
+    Feed(TradechatMemberLeft(4, name, c.kind));
     EXPECT_EQ(room->m_members.count(name), 0u);
     EXPECT_EQ(room->m_room.memberCount, 4);
     if (c.line.empty()) {
@@ -389,7 +389,7 @@ TEST_F(TradeAndRooms, ThePlayerLeavingClosesTheRoomWindowsOnly) {
   Feed(Member(kPacketMemberEntered, 2, "Briar"));
   room->messages.clear();
   const size_t lines = room->lines.size();
-  Feed(MemberLeft(1, "Aster", 0));
+  Feed(TradechatMemberLeft(1, "Aster", 0));
   EXPECT_EQ(Windows().FindWindowById(kWindowIdChatRoom), nullptr);
   EXPECT_EQ(Windows().FindWindowById(kWindowIdChatRoomChange), nullptr);
   EXPECT_EQ(Windows().FindWindowById(kWindowIdExchange), trade);
