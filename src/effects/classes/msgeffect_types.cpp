@@ -4,6 +4,7 @@
 // 31). Message 22 sets a type up, message 14 places it, message 50 puts the followers behind their
 // owner and 29 starts a bird's flight or a wolf's performance. Each frame with a due tick the object
 // follows its owner by its type, then steps; frames without one change nothing.
+#include <climits>
 #include <cmath>
 #include <cstdint>
 
@@ -47,6 +48,15 @@ void Normalize2d(float& x, float& z) {
   z /= length;
 }
 
+// A count of frames or motions as a whole number: values a fuzzed or far-off state can reach
+// (not finite, beyond the 32-bit range) read as 0 or the nearest bound.
+int32_t WholeCount(float value) {
+  if (!(value == value)) return 0;
+  if (value >= 2147483520.0f) return INT32_MAX;
+  if (value <= -2147483520.0f) return INT32_MIN;
+  return static_cast<int32_t>(value);
+}
+
 float GroundHeightAt(float x, float z, float fallback) {
   float y = fallback;
   if (const CWorld* world = ActorHooks.world()) world->GetGroundHeight(x, z, y);
@@ -71,7 +81,7 @@ bool CMsgEffect::Loop(float t, float rate, bool& played) {
   const int32_t count = MotionCount();
   if (count <= 0) return false;
   const float plays = rate * t;
-  m_curMotion = static_cast<int32_t>(plays) % count;
+  m_curMotion = WholeCount(plays) % count;
   played = !(plays / static_cast<float>(count) < 1);
   return true;
 }
@@ -148,7 +158,7 @@ void CMsgEffect::StartFlight(const CVec3& target) {
 
 void CMsgEffect::StartFollowing(const CRenderObject& followed) {
   if (IsFollower(m_kind)) {
-    const int32_t d = static_cast<int32_t>(followed.m_direction);
+    const int32_t d = WholeCount(followed.m_direction);
     m_pos.x = followed.m_pos.x - EffectSin(d) * kBehindOwner;
     m_pos.z = followed.m_pos.z + EffectCos(d) * kBehindOwner;
   } else if (m_kind == 6) {
@@ -225,7 +235,7 @@ void CMsgEffect::FollowAsCart(const CRenderObject& followed) {
     m_pos.x = x;
     m_pos.z = z;
     if (const int32_t count = MotionCount(); count > 0 && m_motionSpeed > 0) {
-      m_curMotion = static_cast<int32_t>(m_walked * 0.23f * 4 / m_motionSpeed) % count;
+      m_curMotion = WholeCount(m_walked * 0.23f * 4 / m_motionSpeed) % count;
     }
   }
   FaceToward(followed.m_pos.x, followed.m_pos.z);
@@ -321,7 +331,7 @@ void CMsgEffect::StepCompanion() {
     m_curMotion = 0;
     return;
   }
-  const int32_t every = static_cast<int32_t>(m_motionSpeed);
+  const int32_t every = WholeCount(m_motionSpeed);
   if (every <= 0 || m_stepCounter % every == 0) {
     if (m_arrived) ++m_curMotion;
     m_stepCounter = 0;
@@ -333,7 +343,7 @@ void CMsgEffect::StepCompanion() {
 void CMsgEffect::StepWalker() {
   const int32_t count = MotionCount();
   if (count > 0 && m_motionSpeed > 0) {
-    m_curMotion = static_cast<int32_t>(static_cast<float>(m_stepCounter) / m_motionSpeed) % count;
+    m_curMotion = WholeCount(static_cast<float>(m_stepCounter) / m_motionSpeed) % count;
   }
   if (m_walking) {
     if (count > 0 && m_curMotion == count - 1) m_walking = false;
@@ -374,7 +384,7 @@ bool CMsgEffect::StepType(float t) {
       return !played;
     case 11:
     case 12:
-      if (m_owner && static_cast<int32_t>(t) % 34 == 0) {
+      if (m_owner && WholeCount(t) % 34 == 0) {
         m_owner->HandleMessage(nullptr, kActorMsgSwallowed, 0, 0, 0, 0);
       }
       return true;

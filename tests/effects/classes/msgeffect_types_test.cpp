@@ -4,6 +4,8 @@
 // tick change nothing.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "actors/actorhooks.h"
@@ -109,6 +111,13 @@ TEST_F(MsgEffectTypes, ACartKeepsFiveUnitsBehindItsWalkingOwner) {
     EXPECT_NEAR(owner.DistanceTo(cart.m_pos.x, cart.m_pos.z), 5.0f, 1e-3) << step;
   }
   EXPECT_GT(cart.m_walked, 30.0f);
+  // An owner's facing far beyond a turn (or not a number) still puts a new cart at a finite place.
+  for (const float facing : {9.17e10f, -9.17e10f, std::numeric_limits<float>::quiet_NaN()}) {
+    owner.m_direction = facing;
+    CMsgEffect& another = Make(3, 78, owner.m_pos, {1});
+    another.HandleMessage(&owner, CMsgEffect::kMsgFollow, 0, 0, 0, 0);
+    EXPECT_TRUE(std::isfinite(another.m_pos.x) && std::isfinite(another.m_pos.z)) << facing;
+  }
 }
 
 TEST_F(MsgEffectTypes, ABirdFliesOutHoversAndClimbsHomeThenIdles) {
