@@ -43,6 +43,9 @@ std::string LoginWalk::TalkOnTheMap() {
     return false;
   });
   if (!back) return "the line typed on the map did not come back" + Context();
+  // The traces that came while the line went round are passed: the next steps wait for their own
+  // lines from here, not for ones their pictures would no longer show.
+  m_traceFrom = m_child.Stderr().size();
   KeepPictureAfter("own-chat", 300);
   return {};
 }
