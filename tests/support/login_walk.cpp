@@ -936,7 +936,13 @@ std::string LoginWalk::SeesPotionGlow(const demoserver::ActorData& drinker) {
   int width = 0, height = 0;
   const bool looked = !Blind() && m_xvfb.Capture(calm, width, height);
   const std::string glow = "effect: kind 204 for " + std::to_string(drinker.id);
-  if (!WaitForWorldTrace(glow, kStepMs)) return "the second character's potion made no glow" + Context();
+  // A walk that comes late finds the potion of a beat gone by in the log: the glow looked for is
+  // one that starts after the calm picture.
+  const size_t from = m_child.Stderr().size();
+  if (!WaitUntil(kStepMs,
+                 [&] { return m_child.Stderr().find("kestrune: " + glow + " (at ", from) != std::string::npos; })) {
+    return "the second character's potion made no glow" + Context();
+  }
   if (looked) {
     // The glow lasts about half a second: the screen is looked at until it ends (a slow build may
     // draw only a few of its frames), and the picture with the most glow is judged.
@@ -960,7 +966,7 @@ std::string LoginWalk::SeesPotionGlow(const demoserver::ActorData& drinker) {
         best = glowing;
       }
     } while (std::chrono::steady_clock::now() < until &&
-             m_child.Stderr().find("kestrune: " + glow + " ends", m_worldFrom) == std::string::npos);
+             m_child.Stderr().find("kestrune: " + glow + " ends", from) == std::string::npos);
     if (!best.empty()) {
       const std::optional<TracedPlayer> player = FindTracedPlayer(m_child.Stderr());
       int64_t sumX = 0, sumY = 0;
