@@ -850,6 +850,9 @@ std::string LoginWalk::WatchChatAndSkill() {
   if (!m_xvfb.Capture(before, width, height)) return "no picture before the line";
   // The heal may land in the line's own beat: its number is looked for against this picture too.
   size_t from = m_child.Stderr().size();
+  // The line and its balloon are looked for from here: a late walk would find a line of a beat
+  // gone by, whose balloon was traced before.
+  m_traceFrom = std::max(m_traceFrom, from);
   if (!WaitForTrace("game: chat of " + std::to_string(wanderer->id) + ": " + say->text, kStepMs)) {
     return "the second character's line did not arrive" + Context();
   }
