@@ -163,6 +163,8 @@ class LoginWalk {
   std::string WatchStatusAndCooldown();
   // The basic window stands at the top left in its full layout (login_walk_status.cpp).
   std::string SeesTheBasicWindow();
+  // Types a line on the map and sees it come back as the player's own.
+  std::string TalkOnTheMap();
   // Three quarters of the screen or more are lit (a fade from black is not yet): the map is drawn.
   bool MapFillsTheScreen();
   bool PlayerFaceShown();
