@@ -1,7 +1,8 @@
 // Showing items in the detail window: 2,000 right clicks on items with five random options and four
 // cards each (message 24 into window 12: the option texts asked of the script, filled and wrapped,
 // the lines, the card strip's state and the size), against the floor of that work done plainly:
-// filling the same five option formats with FormatIntegers and wrapping them with WrapPlainText.
+// asking the script for the same five option formats, filling them with FormatIntegers and
+// wrapping them with WrapPlainText.
 // One run; the target: the window takes at most 2 times the plain formatting ("show_over_format").
 #include <benchmark/benchmark.h>
 #include <lua.hpp>
@@ -34,10 +35,6 @@ constexpr double kTarget = 2.0;
 using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
-constexpr const char* kFormats[kOptions] = {"MaxHP + %d", "Attack + %d%% against race %d",
-                                            "Resistance to the water element + %d%%, for every %d refine",
-                                            "SP recovery + %d", "Critical + %d"};
 
 constexpr const char* kOptionScript = R"(
 Formats = { [1] = "MaxHP + %d", [2] = "Attack + %d%% against race %d",
@@ -97,8 +94,14 @@ void BM_ItemDetailShowAgainstFormat(benchmark::State& state) {
     std::vector<int> widths;
     for (const CItemRecord& item : items) {
       for (int i = 0; i < kOptions; ++i) {
+        const char* format = nullptr;
+        if (!CallLuaFunction(context->m_luaBridge.get(), "GetVarOptionName", "d>s", static_cast<int>(item.GetOptionId(i)),
+                             &format) ||
+            !format) {
+          continue;
+        }
         const std::string text =
-            FormatIntegers(kFormats[i], {static_cast<int16_t>(item.GetOptionValue(i)), item.GetOptionParameter(i)});
+            FormatIntegers(format, {static_cast<int16_t>(item.GetOptionValue(i)), item.GetOptionParameter(i)});
         lines.clear();
         widths.clear();
         WrapPlainText(text.c_str(), kWrapWidth, TextFont(), lines, widths);
