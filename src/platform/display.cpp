@@ -95,6 +95,19 @@ bool PressAll(const std::string& name, const std::vector<KeySym>& symbols) {
   return true;
 }
 
+constexpr unsigned kLeftButton = 1, kRightButton = 3;
+
+bool ClickButtonOnDisplay(const std::string& display, int x, int y, unsigned button) {
+  DisplayConnection connection(display);
+  if (!connection.HasTestExtension()) return false;
+  Display* d = connection.Get();
+  XTestFakeMotionEvent(d, DefaultScreen(d), x, y, CurrentTime);
+  XTestFakeButtonEvent(d, button, True, CurrentTime);
+  XTestFakeButtonEvent(d, button, False, CurrentTime);
+  XSync(d, False);
+  return true;
+}
+
 }  // namespace
 
 bool HasDisplay() {
@@ -115,14 +128,11 @@ bool WarpPointerOnDisplay(const std::string& display, int x, int y) {
 }
 
 bool ClickOnDisplay(const std::string& display, int x, int y) {
-  DisplayConnection connection(display);
-  if (!connection.HasTestExtension()) return false;
-  Display* d = connection.Get();
-  XTestFakeMotionEvent(d, DefaultScreen(d), x, y, CurrentTime);
-  XTestFakeButtonEvent(d, 1, True, CurrentTime);
-  XTestFakeButtonEvent(d, 1, False, CurrentTime);
-  XSync(d, False);
-  return true;
+  return ClickButtonOnDisplay(display, x, y, kLeftButton);
+}
+
+bool RightClickOnDisplay(const std::string& display, int x, int y) {
+  return ClickButtonOnDisplay(display, x, y, kRightButton);
 }
 
 bool PressKeyOnDisplay(const std::string& display, WPARAM virtualKey) {

@@ -18,6 +18,8 @@ bool WarpPointerOnDisplay(const std::string& display, int x, int y);
 // extension, as a user clicking would. False when the display cannot be opened or has no test
 // extension. Used in end-to-end runs.
 bool ClickOnDisplay(const std::string& display, int x, int y);
+// The same with the right button.
+bool RightClickOnDisplay(const std::string& display, int x, int y);
 
 // Presses and releases one key on an X display through its test extension, as a user at the
 // keyboard would: the window with the keyboard focus receives it (without a window manager, the

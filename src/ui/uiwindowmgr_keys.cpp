@@ -29,6 +29,7 @@
 #include "network/connection.h"
 #include "network/packetids.h"
 #include "network/replaymgr.h"
+#include "platform/log.h"
 #include "platform/window.h"
 #include "ui/chatwindows.h"
 #include "ui/controls/editctrl.h"
@@ -483,6 +484,9 @@ bool UIWindowMgr::RunOtherHotKey(int behavior, bool basic) {
         if (auto* chat = dynamic_cast<IChatInputWindow*>(FindWindowById(kWindowIdNewChat))) chat->ToggleInput();
         else m_chatInputShown = m_chatInputShown ? 0 : 1;
         if (focus) focus->HandleMessage(nullptr, kWndMsgEnter, 0, 0, 0, 0);
+        plat::LogTrace("game: chat input key, focus %d", focus ? focus->GetId() : -1);
+      } else {
+        plat::LogTrace("game: chat input key passed, focus %d", m_focus ? m_focus->GetId() : -1);
       }
       return true;
     case kHotKeyMenuIconRefresh:

@@ -4,10 +4,20 @@
 #include "platform/log.h"
 #include "ui/uiwindow.h"
 
+namespace {
+
+bool LoginModeTraces() { return CModeRunner::CurrentMode() && CModeRunner::CurrentType() == kModeLogin; }
+
+}  // namespace
+
 void TraceWindowOpened(int id, const UIWindow& window) {
-  if (CModeRunner::CurrentMode() && CModeRunner::CurrentType() == kModeLogin) return;
+  if (LoginModeTraces()) return;
   int x = 0, y = 0;
   window.GetGlobalPos(x, y);
   plat::LogTrace("game: window %d opened", id);
   plat::LogTrace("game: window %d at %d %d %d %d", id, x, y, window.GetWidth(), window.GetHeight());
+}
+
+void TraceWindowClosed(int id) {
+  if (!LoginModeTraces()) plat::LogTrace("game: window %d closed", id);
 }

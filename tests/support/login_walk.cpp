@@ -131,9 +131,8 @@ std::vector<uint32_t> ScreenPicture(const std::string& archive, const std::strin
   return pixels;
 }
 
-// The last place the client traced for the window: "login: window <id> at x y width height".
-// The login screens trace the windows they open; the game traces the chat window where it shows a
-// line the walk looks for. The later trace is the window's place.
+}  // namespace
+
 bool TracedPlace(const std::string& log, int id, int& x, int& y, int& w, int& h) {
   const std::string tail = " window " + std::to_string(id) + " at ";
   const std::string login = "kestrune: login:" + tail, game = "kestrune: game:" + tail;
@@ -142,6 +141,8 @@ bool TracedPlace(const std::string& log, int id, int& x, int& y, int& w, int& h)
   const size_t at = byGame ? gameAt + game.size() : loginAt == std::string::npos ? loginAt : loginAt + login.size();
   return at != std::string::npos && std::sscanf(log.c_str() + at, "%d %d %d %d", &x, &y, &w, &h) == 4;
 }
+
+namespace {
 
 // The button of the selection's slot (of the first page) where the selection window stands now.
 std::optional<MovingBox> SlotOnScreen(const std::string& log, int slot) {
@@ -666,7 +667,6 @@ std::string LoginWalk::WatchTheDemoWorld() {
   if (!WaitForCarried(parts, kStepMs)) return "the player does not carry what the server listed" + Context();
   if (!WaitForDemoServer("0x0447")) return "the server had no answer to the map's properties" + Context();
   if (std::string wrong = SeesTheBasicWindow(); !wrong.empty()) return wrong;
-  if (std::string wrong = TalkOnTheMap(); !wrong.empty()) return wrong;
   // The ground units lying on the map: a unit of kind 133 shows its ring (class effect 141).
   constexpr int32_t kRingUnitKind = 133;
   for (const demoserver::GroundUnitData& unit : world.units) {
@@ -738,6 +738,10 @@ std::string LoginWalk::WatchTheDemoWorld() {
   if (std::string wrong = TalkToTheGuide(); !wrong.empty()) return wrong;
   if (std::string wrong = TakeTheDroppedItem(); !wrong.empty()) return wrong;
   if (std::string wrong = WatchStatusAndCooldown(); !wrong.empty()) return wrong;
+  // Typing and the character sheet come last: the own line's balloon and the sheet's windows would
+  // cover what the steps before look for over the player and on the map.
+  if (std::string wrong = TalkOnTheMap(); !wrong.empty()) return wrong;
+  if (std::string wrong = OpensTheCharacterSheet(); !wrong.empty()) return wrong;
   // The crate in the middle of the field smokes: the map's emitter effect (kind 974, no master)
   // came with the map.
   if (!WaitForWorldTrace("effect: kind 974 for 0", kStepMs)) return "the map's smoke made no emitter" + Context();

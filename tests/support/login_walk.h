@@ -27,6 +27,11 @@ struct ActorData;
 
 namespace kestest {
 
+// The last place the client traced for the window: "login: window <id> at x y width height".
+// The login screens trace the windows they open; the game traces the windows it makes. The later
+// trace is the window's place.
+bool TracedPlace(const std::string& log, int id, int& x, int& y, int& w, int& h);
+
 class LoginWalk {
  public:
   // The client's window fills the screen: the default client size, centred on a screen of that size.
@@ -165,6 +170,9 @@ class LoginWalk {
   std::string SeesTheBasicWindow();
   // Types a line on the map and sees it come back as the player's own.
   std::string TalkOnTheMap();
+  // Alt+A opens the status window and its STR arrow raises the stat at the server; Alt+E opens the
+  // equipment window, and a right click on the worn weapon opens its description.
+  std::string OpensTheCharacterSheet();
   // Three quarters of the screen or more are lit (a fade from black is not yet): the map is drawn.
   bool MapFillsTheScreen();
   bool PlayerFaceShown();

@@ -108,6 +108,20 @@ Picture ComparisonTile(int mask) {
   return p;
 }
 
+// A piece of the plain text button (6 × 20): the left and right ends round off the rim, the
+// middle repeats; one face colour for each look.
+Picture ButtonPiece(int piece, uint32_t face) {
+  constexpr int kPieceW = 6, kPieceH = 20;
+  Picture p = Shaded(kPieceW, kPieceH, face, 0x8FA2C8);
+  for (int x = 0; x < kPieceW; ++x) p.At(x, 0) = p.At(x, kPieceH - 1) = 0x3A4660;
+  const int edge = piece == 0 ? 0 : piece == 2 ? kPieceW - 1 : -1;
+  if (edge >= 0) {
+    for (int y = 0; y < kPieceH; ++y) p.At(edge, y) = 0x3A4660;
+    p.At(edge, 0) = p.At(edge, kPieceH - 1) = kMagentaKey;
+  }
+  return p;
+}
+
 bool Put(const std::string& path, const Picture& p) {
   std::vector<uint32_t> argb(p.pixels.size());
   for (size_t i = 0; i < argb.size(); ++i) argb[i] = 0xFF000000 | p.pixels[i];
@@ -160,6 +174,14 @@ bool WriteCharacterWindowArt(const std::string& interface) {
   ok = ok && Put(interface + "/disable_card_slot.bmp", CardSlot(false));
   ok = ok && Put(basic + "/comparison_empty_card_slot.bmp", CardSlot(true));
   ok = ok && Put(basic + "/comparison_disable_card_slot.bmp", CardSlot(false));
+  const char* looks[] = {"out", "over", "press", "disable"};
+  const uint32_t lookFaces[] = {0xDCE2EE, 0xF0F4FC, 0xB8C4DE, 0xC8C8C8};
+  const char* pieces[] = {"left", "mid", "right"};
+  for (int look = 0; look < 4; ++look) {
+    for (int piece = 0; piece < 3; ++piece) {
+      ok = ok && Put(basic + "/btn_" + looks[look] + "_" + pieces[piece] + ".bmp", ButtonPiece(piece, lookFaces[look]));
+    }
+  }
   ok = ok && Put(collection + "/knife.bmp", Knife(75, 100));
   ok = ok && Put(items + "/knife.bmp", Knife(24, 24));
   return ok;

@@ -1,5 +1,6 @@
 // The jellopy: a small clear drop of jelly with a shine, the same from every side, standing on the
-// item's place; the chime: a rising pair of tones that fade, one channel of 8-bit samples.
+// item's place; the chime: a rising pair of tones that fade, one channel of 8-bit samples; the item
+// description's book button: an open book, brighter under the pointer and when pressed.
 #include "itemart.h"
 
 #include <cmath>
@@ -22,6 +23,10 @@ constexpr uint8_t kJellopyFill = 2, kJellopyShade = 3, kJellopyShine = 4;
 constexpr int kJellopyW = 16, kJellopyH = 14;
 // "아이템" (item).
 constexpr const char* kItemSpriteFolder = "\uC544\uC774\uD15C";
+constexpr uint8_t kPageFill = 5, kCoverFill = 6;
+constexpr int kBookW = 20, kBookH = 16;
+// "책읽기" (reading), in the book folder.
+constexpr const char* kBookSprite = "book/\uCC45\uC77D\uAE30";
 
 ItemFigure Jellopy() {
   ItemFigure g(kJellopyW, kJellopyH, kClear);
@@ -54,6 +59,38 @@ bool WriteJellopy(const std::string& sprite) {
          demoart::Write(dir + "/jellopy.act", kestest::WriteAct(desc));
 }
 
+// Two pages open on a cover, a line down the middle.
+ItemFigure Book() {
+  ItemFigure g(kBookW, kBookH, kClear);
+  g.Where([](float x, float y) { return y >= 3 && y < kBookH - 1 && x >= 1 && x < kBookW - 1; }, kCoverFill);
+  g.Where([](float x, float y) { return y >= 2 && y < kBookH - 3 && x >= 2 && x < kBookW - 2; }, kPageFill);
+  g.Where([](float x, float y) { return y >= 2 && y < kBookH - 2 && x >= kBookW / 2 - 0.5f && x < kBookW / 2 + 0.5f; },
+          kLine);
+  demoart::Outline(g);
+  return g;
+}
+
+// The button asks one action for each of its looks (normal, under the pointer, pressed): all three
+// show the book; the button shades them itself.
+bool WriteBookButton(const std::string& sprite) {
+  constexpr int kLooks = 3;
+  if (!plat::CreateDirectories(sprite + "/book")) return false;
+  std::vector<kestest::SprColor> palette(256);
+  palette[kLine] = {60, 30, 20};
+  palette[kPageFill] = {250, 245, 230};
+  palette[kCoverFill] = {150, 60, 40};
+  kestest::ActMotionDesc motion;
+  motion.layers.emplace_back();
+  kestest::ActFileDesc desc;
+  for (int look = 0; look < kLooks; ++look) {
+    desc.actions.push_back({motion});
+    desc.delays.push_back(4.0f);
+  }
+  const std::string base = sprite + "/" + kBookSprite;
+  return demoart::Write(base + ".spr", kestest::WriteSpr(0x201, {demoart::Frame(Book())}, {}, palette)) &&
+         demoart::Write(base + ".act", kestest::WriteAct(desc));
+}
+
 // Two tones a fifth apart, each fading out; 8-bit samples centre on 128.
 std::string Chime() {
   constexpr int kRate = 8000;
@@ -80,4 +117,6 @@ bool WriteChime(const std::string& data) {
 
 }  // namespace
 
-bool WriteItemArt(const std::string& data) { return WriteJellopy(data + "/sprite") && WriteChime(data); }
+bool WriteItemArt(const std::string& data) {
+  return WriteJellopy(data + "/sprite") && WriteBookButton(data + "/sprite") && WriteChime(data);
+}

@@ -625,6 +625,18 @@ bool WriteCharacterSheetArt(const std::string& interface,
   for (int row = 1; row < 6; ++row) {
     for (int x = 4; x < 114; ++x) values.At(x, 4 + 16 * row) = 0xDDE3EE;
   }
+  // The names of the values the window writes beside them: the six stats on the left, what they
+  // make in the other two columns (the last row of the right one holds the free points).
+  const char* const columns[3][6] = {{"STR", "AGI", "VIT", "INT", "DEX", "LUK"},
+                                     {"ATK", "MATK", "HIT", "CRI", "", ""},
+                                     {"DEF", "MDEF", "FLEE", "ASPD", "PTS", ""}};
+  const int columnX[3] = {5, 123, 205};
+  for (int column = 0; column < 3; ++column) {
+    for (int row = 0; row < 6; ++row) {
+      demoart::DrawPixelText(columns[column][row], columnX[column], 9 + 16 * row, 1,
+                             [&](int x, int y) { values.At(x, y) = kFrameDark; });
+    }
+  }
   put(basic + "/statwin_bg.bmp", values);
   put(basic + "/arw_right.bmp", ArrowButton(11, 11, 3, kGold));
   const std::string map = interface + "/map";

@@ -113,7 +113,8 @@ class UIEquipWnd : public UIFrameWnd {
   // Set while the window shows the second source's equipment (window 139): read-only.
   int32_t m_secondSource = 0;
   int32_t m_page = 0;  // 0 regular equipment, 1 special, 2 titles
-  int32_t m_top = 20;  // the slot area's top
+  static constexpr int32_t kSlotTop = 20;
+  int32_t m_top = kSlotTop;  // the slot area's top
   int32_t m_restoreHeight = 0;
   int32_t m_extraHeight = 0;
   // The equipment-set panel's room below the slots: shown by button 491. Process-wide, so that a

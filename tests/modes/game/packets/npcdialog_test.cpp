@@ -507,7 +507,8 @@ TEST_F(NpcDialogPackets, TheTraceNamesTheWindowsOnceAndThePagesMenusAndClose) {
   Windows().CloseWindowById(kWindowIdSayDialog);
   Feed(serverpackets::CloseButtonPacket(kTalkingNpc));
   plat::SetTraceEnabled(tracing);
-  // The places of the windows are the table's; each follows its window's line.
+  // The places of the windows are the table's; each follows its window's line, and each window
+  // that closes says so.
   std::vector<std::string> traced;
   for (const plat::LogLine& line : capture.Lines()) {
     if (line.level != plat::LogLevel::kTrace || line.text.rfind("game: ", 0) != 0) continue;
@@ -518,7 +519,8 @@ TEST_F(NpcDialogPackets, TheTraceNamesTheWindowsOnceAndThePagesMenusAndClose) {
   const std::vector<std::string> expected = {
       "game: npc " + npc + " page Hello", "game: window 16 opened",         "game: window 16 at",
       "game: npc " + npc + " page next",  "game: window 17 opened",         "game: window 17 at",
-      "game: npc " + npc + " menu 1 a",   "game: npc " + npc + " menu 2 b", "game: npc " + npc + " close"};
+      "game: npc " + npc + " menu 1 a",   "game: npc " + npc + " menu 2 b", "game: window 16 closed",
+      "game: npc " + npc + " close",      "game: window 17 closed"};
   EXPECT_EQ(traced, expected);
 }
 
