@@ -22,6 +22,7 @@
 #include "data/itemrecord.h"
 #include "fuzz_quiet.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/npcdialogstate.h"
 #include "modes/game/packets/dispatcher.h"
 #include "network/packetids.h"
 #include "platform/gdi.h"
@@ -153,7 +154,7 @@ void HandlerRoad(const std::vector<std::string>& texts, uint8_t control) {
     PutFuzzLE(button, control & 1 ? kPacketNextButton : kPacketCloseButton, 2);
     PutFuzzLE(button, partner, 4);
     DispatchGamePacket(mode, button.data(), button.size());
-    if (mode.m_isNpcTalking != 0 && mode.m_isNpcTalking != 1) __builtin_trap();
+    if (GameModeNpcDialog(mode).m_isNpcTalking != 0 && GameModeNpcDialog(mode).m_isNpcTalking != 1) __builtin_trap();
   }
   // A text asked for without an NPC opens the text window, whichever world there is.
   std::vector<uint8_t> ask;

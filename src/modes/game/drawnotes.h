@@ -7,6 +7,8 @@
 #include <set>
 #include <vector>
 
+#include "modes/game/gamemodeparts.h"
+
 struct DrawNoteState {
   // A new ground item waiting for its first drawn box, with its cell. At most kMaxGroundItems
   // wait; the oldest goes first.
@@ -22,3 +24,5 @@ struct DrawNoteState {
 
   void Reset() { *this = DrawNoteState(); }
 };
+
+inline DrawNoteState& GameModeDrawNotes(const CGameMode& mode) { return GameModePart<DrawNoteState>(mode); }

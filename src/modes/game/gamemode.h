@@ -17,9 +17,9 @@
 #include "actors/actornamecardholder.h"
 #include "context/chatcommandswitch.h"
 #include "core/shell/mode.h"
-#include "modes/game/drawnotes.h"
 #include "modes/game/flatidmap.h"
 #include "modes/game/gamemodeapi.h"
+#include "modes/game/gamemodeparts.h"
 #include "modes/game/skilllistentry.h"
 #include "modes/game/weightstate.h"
 #include "ui/chatroomvalues.h"
@@ -194,7 +194,6 @@ class CGameMode : public CMode {
   // under a display can click it (grounditemnote.cpp).
   void NoteGroundItemOnFirstDraw(int32_t gid, int32_t cellX, int32_t cellY);
   void NoteGroundItemsDrawn();
-  DrawNoteState m_drawNotes;
 
   // ---- Skill casting (packets/skillcast.cpp) ----
   // An actor begins a skill that takes time: the chat line of the own and the party's casts, the
@@ -260,9 +259,6 @@ class CGameMode : public CMode {
   uint8_t m_whisperBurstCount = 0;
   // An item use waits for the server's answer; a revival forgets it.
   uint8_t m_isItemUsePending = 0;
-  // Set when an item answer or an item or cart change came in: the item windows may send their
-  // next item request (they test and clear it).
-  uint8_t m_isItemRequestReady = 0;
   // Marks that an item 607 is in play; the player's confirmed use of one clears it.
   uint8_t m_item607Mark = 0;
   // Set when a skill is used; an actor's status change that frees it clears it.
@@ -280,26 +276,6 @@ class CGameMode : public CMode {
     int32_t values[5] = {};
   };
   std::vector<StatusIconEntry> m_statusIconList;
-  // A status of an actor turns on or off (statuschange.cpp): the actor's look, the player's status
-  // list with its timers and cooldowns, and for the player and present party members what the
-  // change table says. Status 64 stands for 897 + value 1; a remaining time of 9999 has no end.
-  // Value 3 and the enter flag are taken and not used.
-  void ApplyStatusChange(uint32_t actorId, uint8_t on, int32_t statusId, int32_t remaining, int32_t value1,
-                         int32_t value2, int32_t value3, int32_t enterFlag, int32_t total);
-  // The mini map shows the boss monsters (status 253 of the player).
-  uint8_t m_isBossMarkerOn = 0;
-  // The player's state statuses after a state change of its own (packets/statechange_states.cpp):
-  // every health-state status but 887 to 889 on or off by its bit, the last body state's status
-  // off and the new one's on, all without time.
-  void ApplyOwnStateStatuses(int32_t bodyState, int32_t healthState);
-  // The mini-map marker flag of the actor; nothing for an id not in the world.
-  void SetActorMarked(uint32_t actorId, int32_t marked);
-  // The open mini map is told every shown quest mark again, in NPC id order
-  // (packets/questmarker.cpp).
-  void ResendMiniMapMarks();
-  // 0x0A38 and its callers: 0 asks for the bank, 1 opens the styling shop, 2 the captcha
-  // registration, 3 the macro reporter; other kinds nothing.
-  void HandleOpenUi(uint8_t kind);
 
   // ---- Chat input and the flood guard (chatinput.cpp, chatflood.cpp, requests/chatrequests.cpp) ----
   // Runs a chat command id (0 to 249) with its arguments; none gives three empty texts.
@@ -467,8 +443,6 @@ class CGameMode : public CMode {
   int32_t m_isTradePending = 0;
   // The server accepted a trade: its items are under way until a handler ends the exchange.
   uint8_t m_isExchanging = 0;
-  // A chat room asked to be made or changed and not yet answered.
-  int32_t m_isChatRoomRequestPending = 0;
   uint32_t m_lastShopOpenTime = 0;
   // ---- Status, emotions and the illustration (requests/systemrequests*.cpp) ----
   int32_t m_isStatusRequestPending = 0;
@@ -502,9 +476,6 @@ class CGameMode : public CMode {
   // keeps for skill 336's shout.
   uint32_t m_lastSkillShoutTime = 0;
   std::string m_shoutNameText;
-  // A non-player character's dialog or shop is open (packets/npcdialog.cpp), and with whom.
-  int32_t m_isNpcTalking = 0;
-  uint32_t m_npcTalkPartnerId = 0;
   // The party name of the last invitation, its forbidden words starred.
   std::string m_lastPartyInviteName;
   // ---- Name balloons and the targeting balloons (nameballoons.cpp, nameballoonfill.cpp) ----
@@ -866,4 +837,7 @@ class CGameMode : public CMode {
   uint32_t m_nextSpritePurge = 0;
   int32_t m_notedCellX = -1;
   int32_t m_notedCellY = -1;
+  // The feature states kept beside the mode's members (gamemodeparts.h).
+  friend GameModePartStore& GameModeParts(const CGameMode& mode);
+  mutable GameModePartStore m_parts;
 };

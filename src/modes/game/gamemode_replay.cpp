@@ -17,6 +17,7 @@
 #include "modes/game/followstate.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/gamemodereplay.h"
+#include "modes/game/npcdialogstate.h"
 #include "modes/game/packets/actorgone.h"
 #include "modes/game/packets/dispatcher.h"
 #include "navigation/navimgr.h"
@@ -237,7 +238,8 @@ void CGameMode::RestoreStoredPacket(uint16_t tag, Chunk payload) {
 
 int32_t CGameMode::ReadNpcTalkChunk(Chunk chunk) {
   return gamereplay::WalkChunk(chunk, gamereplay::kChunk22Open, [this](uint16_t tag, Chunk payload) {
-    if (tag == kTagNpcTalk && payload.size() == 4) m_isNpcTalking = static_cast<int32_t>(LoadLE32(payload.data()));
+    if (tag == kTagNpcTalk && payload.size() == 4)
+      GameModeNpcDialog(*this).m_isNpcTalking = static_cast<int32_t>(LoadLE32(payload.data()));
   });
 }
 

@@ -1,6 +1,7 @@
 #include "modes/game/gamemodeapi.h"
 
 #include "modes/game/gamemode.h"
+#include "modes/game/gamemodeparts.h"
 
 intptr_t SendGameModeMsg(CGameMode& mode, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
   return mode.HandleMessage(message, a1, a2, a3, a4);
@@ -34,3 +35,5 @@ void GameModeSwitchMapServer(CGameMode& mode, const std::string& mapFileName, in
 }
 
 void GameModeMoveToServerHost(CGameMode& mode, const PacketView& packet) { mode.OnMoveToServerHost(packet); }
+
+GameModePartStore& GameModeParts(const CGameMode& mode) { return mode.m_parts; }

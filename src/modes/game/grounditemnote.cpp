@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "actors/item.h"
+#include "modes/game/drawnotes.h"
 #include "modes/game/gamemode.h"
 #include "platform/log.h"
 #include "world/actorpicknode.h"
@@ -31,13 +32,13 @@ const PickEntry* FindItemPick(const CActorPickNode& node, int32_t gid) {
 
 void CGameMode::NoteGroundItemOnFirstDraw(int32_t gid, int32_t cellX, int32_t cellY) {
   if (!plat::TraceEnabled()) return;
-  std::vector<DrawNoteState::GroundItem>& notes = m_drawNotes.groundItems;
+  std::vector<DrawNoteState::GroundItem>& notes = GameModeDrawNotes(*this).groundItems;
   if (notes.size() >= DrawNoteState::kMaxGroundItems) notes.erase(notes.begin());
   notes.push_back({gid, cellX, cellY});
 }
 
 void CGameMode::NoteGroundItemsDrawn() {
-  std::vector<DrawNoteState::GroundItem>& notes = m_drawNotes.groundItems;
+  std::vector<DrawNoteState::GroundItem>& notes = GameModeDrawNotes(*this).groundItems;
   if (notes.empty() || !m_world) return;
   const auto noted = [this](const DrawNoteState::GroundItem& note) {
     const CItem* item = m_world->FindItem(note.gid);

@@ -12,6 +12,7 @@
 #include "context/socialextras.h"
 #include "core/shell/gamerequestids.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/minimapmarks.h"
 #include "modes/game/partymembers.h"
 #include "platform/log.h"
 #include "ui/forbiddenwordfilter.h"
@@ -98,14 +99,14 @@ void AddPartyMember(CGameMode& mode, const PartyMemberEntry& member, std::string
   } else if (member.offline == kPartyMemberOffline || !SameMapStem(member.mapName, mode.SceneName())) {
     // Offline or on another map: its mini-map marker goes.
     mode.HandleMessage(kReqClearPartyMark, static_cast<intptr_t>(member.accountId), 0, 0, 0);
-    mode.SetActorMarked(member.accountId, 0);
+    SetActorMarked(mode, member.accountId, 0);
   } else {
-    mode.SetActorMarked(member.accountId, 1);
+    SetActorMarked(mode, member.accountId, 1);
   }
   SocialExtras.m_partyOption1 = option1 ? 1 : 0;
   SocialExtras.m_partyOption2 = option2 ? 1 : 0;
   KeepPartyMember(*context, member);
   context->RefreshPartyWindows();
   // An offline member has no actor, so this marks only a member on the map.
-  mode.SetActorMarked(member.accountId, 1);
+  SetActorMarked(mode, member.accountId, 1);
 }

@@ -15,6 +15,7 @@
 #include "effects/classes/skill.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/gamemodereplay.h"
+#include "modes/game/npcdialogstate.h"
 #include "network/packetids.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -60,7 +61,7 @@ std::vector<uint8_t> CGameMode::WriteNpcTalkChunk() const {
   Bytes chunk;
   OpenChunk(chunk, gamereplay::kChunk22Open);
   Bytes payload;
-  LEWriter(payload).I32(m_isNpcTalking);
+  LEWriter(payload).I32(GameModeNpcDialog(*this).m_isNpcTalking);
   PutChunkRecord(chunk, gamereplay::kRecordNpcTalk, payload);
   CloseChunk(chunk, gamereplay::kChunk22Open);
   return chunk;

@@ -14,6 +14,7 @@
 #include "modes/game/gamemode.h"
 #include "modes/game/packets/statuschangerows.h"
 #include "modes/game/screenservices.h"
+#include "modes/game/statusapply.h"
 #include "modes/game/statuschange.h"
 #include "platform/log.h"
 #include "windows/content/ksdexsystemmgr.h"
@@ -145,8 +146,8 @@ void SendStatusVisual(CGameActor& actor, const StatusChangeValues& c, int32_t va
 
 }  // namespace
 
-void CGameMode::ApplyStatusChange(uint32_t actorId, uint8_t on, int32_t statusId, int32_t remaining, int32_t value1,
-                                  int32_t value2, int32_t, int32_t, int32_t total) {
+void ApplyStatusChange(CGameMode& mode, uint32_t actorId, uint8_t on, int32_t statusId, int32_t remaining,
+                       int32_t value1, int32_t value2, int32_t, int32_t, int32_t total) {
   StatusChangeValues c{actorId, on != 0, statusId, remaining, value1, value2};
   if (!ResolveStatusId(statusId, value1, c.statusId)) {
     plat::LogWarning("game: status 64 with value %d stands for no status, dropped", value1);
@@ -154,7 +155,7 @@ void CGameMode::ApplyStatusChange(uint32_t actorId, uint8_t on, int32_t statusId
   }
   const CClientContext* context = InstanceCClientContext();
   const bool isPlayer = context && actorId == context->m_accountId;
-  CWorld* world = GetWorld();
+  CWorld* world = mode.GetWorld();
   if (!isPlayer && world) {
     if (CGameActor* actor = world->FindActor(static_cast<int32_t>(actorId))) SendStatusVisual(*actor, c, value2);
   }
@@ -162,25 +163,25 @@ void CGameMode::ApplyStatusChange(uint32_t actorId, uint8_t on, int32_t statusId
   if (!isPlayer && context) context->FindPartyMemberById(member, actorId);
   if (!isPlayer && (!member.m_isValid || member.m_isOffline)) return;
   const std::string prefix = StatusNoticePrefix(isPlayer, member.m_name);
-  if (isPlayer) ApplyOwnStatusList(*this, c, total);
+  if (isPlayer) ApplyOwnStatusList(mode, c, total);
 
   const StatusChangeRow* row = c.statusId < 0 ? nullptr : FindStatusChangeRow(StatusTable::kChange, c.on, c.statusId);
   CGameActor* player = world ? world->m_player : nullptr;
   if (!row) {
-    NotifyPlayerEffect(*this, actorId);
+    NotifyPlayerEffect(mode, actorId);
     return;
   }
   if (row->action == StatusAction::kOwnOnly) {
     if (isPlayer && player) SendStatusVisual(*player, c, 0);
-    if (isPlayer) NotifyPlayerEffect(*this, actorId);
+    if (isPlayer) NotifyPlayerEffect(mode, actorId);
     return;
   }
   if (row->action == StatusAction::kOwnFirst && isPlayer) {
     if (player) SendStatusVisual(*player, c, 0);
-    NotifyPlayerEffect(*this, actorId);
+    NotifyPlayerEffect(mode, actorId);
   }
-  RunStatusAction(*this, *row, c, isPlayer);
-  NotifyPlayerEffect(*this, actorId);
+  RunStatusAction(mode, *row, c, isPlayer);
+  NotifyPlayerEffect(mode, actorId);
   ShowStatusNotice(prefix, RowNotice(*row, c), row->colour);
   if (isPlayer && player) SendStatusVisual(*player, c, 0);
 }

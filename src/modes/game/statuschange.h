@@ -1,5 +1,5 @@
 #pragma once
-// The steps that the status changes of the newer packets (CGameMode::ApplyStatusChange) and of
+// The steps that the status changes of the newer packets (ApplyStatusChange) and of
 // the old packet 0x0196 share: the player's status list, the notice line, and what a row of the
 // status tables does beyond its notice.
 #include <cstddef>

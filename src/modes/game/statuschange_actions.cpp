@@ -13,6 +13,7 @@
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
 #include "effects/manager/effectmgr.h"
+#include "modes/game/bossmarkerstate.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/packets/statuschangerows.h"
 #include "modes/game/screenservices.h"
@@ -181,7 +182,7 @@ void RunStatusAction(CGameMode& mode, const StatusChangeRow& row, const StatusCh
   switch (row.action) {
     case StatusAction::kSound: PlayStatusSound(kLavaGolemWave); return;
     case StatusAction::kFlag260: StatusChangeState.isStatus260On = c.on ? 1 : 0; return;
-    case StatusAction::kBossMarker: mode.m_isBossMarkerOn = c.on ? 1 : 0; return;
+    case StatusAction::kBossMarker: GameModeBossMarker(mode).m_isBossMarkerOn = c.on ? 1 : 0; return;
     case StatusAction::kNoticeValue:
       if (context) context->SetNoticeValue(row.value == kStatusValueOfChange ? c.value1 : row.value);
       return;

@@ -9,6 +9,7 @@
 #include "core/shell/mouse.h"
 #include "core/shell/shellstate.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/npcdialogstate.h"
 #include "modes/game/screenservices.h"
 #include "modes/game/worldinputnames.h"
 #include "platform/clock.h"
@@ -104,8 +105,8 @@ void CGameMode::SnapCursor(const PickEntry* object) {
 
 void CGameMode::ClickOnWorld(int r, const PickEntry* object) {
   UIWindowMgr* windows = InstanceUIWindowMgr();
-  const bool blocked = m_isDead || m_isNpcTalking || windows->FindWindowById(kWindowIdExchange) ||
-                       windows->FindWindowById(kWindowIdStore);
+  const bool blocked = m_isDead || GameModeNpcDialog(*this).m_isNpcTalking ||
+                       windows->FindWindowById(kWindowIdExchange) || windows->FindWindowById(kWindowIdStore);
   if (blocked) {
     if (object && r == UIWindowMgr::kPointerOverNothing) ShowHoverName(static_cast<uint32_t>(object->objectId));
     return;

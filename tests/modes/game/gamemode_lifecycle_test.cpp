@@ -12,6 +12,7 @@
 #include "modes/game/gamemode.h"
 #include "modes/game/gamemodereplay.h"
 #include "modes/game/mapclearcolor.h"
+#include "modes/game/npcdialogstate.h"
 #include "platform/crashreport.h"
 #include "platform/registry.h"
 #include "support/ui_harness.h"
@@ -194,12 +195,12 @@ TEST(ReplayChunks, TheModesReadersAnswerWhereTheyStoppedOrMinusOne) {
 TEST(ReplayChunks, TheNpcDialogRecordSetsTheTalkFlagOnlyWhenWhole) {
   CGameMode mode;
   EXPECT_EQ(mode.ReadNpcTalkChunk(Chunk({{14000, {}}, {14011, {1, 0, 0, 0}}, {14001, {}}})), 22);
-  EXPECT_EQ(mode.m_isNpcTalking, 1);
+  EXPECT_EQ(GameModeNpcDialog(mode).m_isNpcTalking, 1);
   auto cut = Chunk({{14000, {}}, {14011, {2, 0, 0, 0}}});
   cut.resize(cut.size() - 1);
   EXPECT_EQ(mode.ReadNpcTalkChunk(cut), 6);
   EXPECT_EQ(mode.ReadNpcTalkChunk(Chunk({{14000, {}}, {14011, {3, 0}}, {14001, {}}})), 20);
-  EXPECT_EQ(mode.m_isNpcTalking, 1) << "a cut or short record is not read";
+  EXPECT_EQ(GameModeNpcDialog(mode).m_isNpcTalking, 1) << "a cut or short record is not read";
   EXPECT_EQ(mode.ReadNpcTalkChunk(mode.WriteNpcTalkChunk()), 22) << "what the writer makes reads back";
 }
 

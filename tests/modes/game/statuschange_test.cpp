@@ -14,6 +14,7 @@
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
 #include "modes/game/cooltimermgr.h"
+#include "modes/game/statusapply.h"
 #include "modes/game/statuschange.h"
 #include "platform/log.h"
 #include "support/game_packet_fixture.h"
@@ -79,7 +80,7 @@ class StatusChangeTest : public kestest::GamePacketTest {
   }
   void Change(uint32_t actor, bool on, int32_t status, int32_t remaining = 9999, int32_t v1 = 0, int32_t v2 = 0,
               int32_t total = 0) {
-    mode->ApplyStatusChange(actor, on ? 1 : 0, status, remaining, v1, v2, 0, 0, total);
+    ApplyStatusChange(*mode, actor, on ? 1 : 0, status, remaining, v1, v2, 0, 0, total);
   }
   // The status ids of the player's list, in order.
   std::vector<int32_t> ListedIds() const {

@@ -13,6 +13,7 @@
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/itemrequeststate.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/itemrecords.h"
 #include "network/packetids.h"
@@ -97,7 +98,7 @@ void HandleItemRemoved07FA(CGameMode& mode, const PacketView& packet) {
   // An amount of 0 or less removes nothing (a negative one would grow the stack).
   if (amount > 0) context->RemoveInventoryItem(index, amount);
   mode.m_isItemUsePending = 0;
-  mode.m_isItemRequestReady = 1;
+  GameModeItemRequest(mode).m_isItemRequestReady = 1;
   if (context->m_pet.job != -1 && index == context->m_pet.eggIndex) {
     context->m_pet.eggIndex = -1;
     context->m_pet.job = -1;
@@ -196,7 +197,7 @@ void HandleCartItemRemoved(CGameMode& mode, const PacketView& packet) {
   record.m_count = packet.I32(4);
   // An amount of 0 or less removes nothing.
   if (record.m_count > 0) context->RemoveMerchantItem(record);
-  mode.m_isItemRequestReady = 1;
+  GameModeItemRequest(mode).m_isItemRequestReady = 1;
 }
 
 void HandleCartClosed(CGameMode&, const PacketView&) {

@@ -19,6 +19,7 @@
 #include "data/itemrecord.h"
 #include "data/msgstringtable.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/npcdialogstate.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/windowtrace.h"
 #include "network/packetids.h"
@@ -101,8 +102,8 @@ std::string ServerText(const PacketView& packet, size_t offset, size_t bufferByt
 }
 
 void Talking(CGameMode& mode, uint32_t partner) {
-  mode.m_isNpcTalking = 1;
-  mode.m_npcTalkPartnerId = partner;
+  GameModeNpcDialog(mode).m_isNpcTalking = 1;
+  GameModeNpcDialog(mode).m_npcTalkPartnerId = partner;
 }
 
 // ---- Dialog ----
@@ -137,15 +138,15 @@ void HandleCloseButton(CGameMode& mode, const PacketView& packet) {
     Tell(say, UISayDialogWnd::kMsgOfferClose);
     return;
   }
-  mode.m_isNpcTalking = 0;
-  mode.m_npcTalkPartnerId = partner;
+  GameModeNpcDialog(mode).m_isNpcTalking = 0;
+  GameModeNpcDialog(mode).m_npcTalkPartnerId = partner;
   Close(kWindowIdSayDialog);
   Close(kWindowIdChoose);
   Close(kWindowIdDialogExtra);
 }
 
 void HandleChoiceMenu(CGameMode& mode, const PacketView& packet) {
-  mode.m_isNpcTalking = 1;
+  GameModeNpcDialog(mode).m_isNpcTalking = 1;
   const uint32_t partner = packet.U32(kPartnerAt);
   const std::string menu = ServerText(packet, kTextAt, kMenuBufferBytes, "menu");
   Close(kWindowIdChoose);
@@ -177,7 +178,7 @@ constexpr int32_t kStockIdentified = 1;
 constexpr int32_t kSecondValueScale = 10;
 
 void HandleBuySellChoice(CGameMode& mode, const PacketView& packet) {
-  mode.m_isNpcTalking = 1;
+  GameModeNpcDialog(mode).m_isNpcTalking = 1;
   Tell(OpenGameWindow(kWindowIdChooseSellBuy), kWndMsgOwnerActor, static_cast<int32_t>(packet.U32(kButtonPartnerAt)));
   Close(kWindowIdItemShop);
   Close(kWindowIdItemPurchase);

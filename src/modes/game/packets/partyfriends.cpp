@@ -21,7 +21,9 @@
 #include "data/msgstringtable.h"
 #include "data/playernamedictionary.h"
 #include "data/skillinforecord.h"
+#include "modes/game/chatroomrequeststate.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/minimapmarks.h"
 #include "modes/game/packets/actorlookup.h"
 #include "modes/game/packets/dispatcher.h"
 #include "network/packetids.h"
@@ -157,7 +159,7 @@ void HandlePartyMemberLeft(CGameMode& mode, const PacketView& packet) {
   }
   if (name == context->GetCharacterName()) LeaveOwnParty(mode, *context);
   context->RefreshPartyWindows();
-  mode.SetActorMarked(accountId, 0);
+  SetActorMarked(mode, accountId, 0);
 }
 
 // ---- A new leader (0x07FC) ----
@@ -330,7 +332,7 @@ ChatRoomValues RoomValuesOf(const ChatRoomRecord& room) {
 }
 
 void HandleChatRoomMembers(CGameMode& mode, const PacketView& packet) {
-  mode.m_isChatRoomRequestPending = 0;
+  GameModeChatRoomRequest(mode).m_isChatRoomRequestPending = 0;
   const int32_t roomId = packet.I32(kRoomIdAt);
   const auto owner = mode.m_chatRoomOwners.find(static_cast<uint32_t>(roomId));
   CGameActor* actor = owner == mode.m_chatRoomOwners.end() ? nullptr : packetactors::FindActorOf(mode, owner->second);

@@ -7,6 +7,7 @@
 #include "core/shell/messagenumbers.h"
 #include "modes/game/flatidmap.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/minimapmarks.h"
 #include "modes/game/packets/dispatcher.h"
 #include "network/packetids.h"
 #include "ui/uiwindow.h"
@@ -47,7 +48,7 @@ void HandleQuestMarker(CGameMode& mode, const PacketView& packet) {
 
 }  // namespace
 
-void CGameMode::ResendMiniMapMarks() { ReportMarksToMiniMap(m_npcMarks); }
+void ResendMiniMapMarks(CGameMode& mode) { ReportMarksToMiniMap(mode.m_npcMarks); }
 
 const CGameMode::NpcMark* CGameMode::FindNpcMark(int32_t npcId) const {
   const auto found = m_npcMarks.find(npcId);

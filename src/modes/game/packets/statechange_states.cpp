@@ -9,8 +9,11 @@
 #include "core/lebytes.h"
 #include "core/shell/messagenumbers.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/minimapmarks.h"
 #include "modes/game/packets/dispatcher.h"
+#include "modes/game/packets/openui.h"
 #include "modes/game/packets/ownstaterefresh.h"
+#include "modes/game/statusapply.h"
 #include "modes/game/statuschange.h"
 #include "network/connection.h"
 #include "network/packetids.h"
@@ -65,7 +68,7 @@ void HandleStateChange(CGameMode& mode, const PacketView& p) {
     if (actor) actor->HandleMessage(nullptr, kActorMsgChangeBodyState, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
     return;
   }
-  mode.ApplyOwnStateStatuses(record.bodyState, record.option);
+  ApplyOwnStateStatuses(mode, record.bodyState, record.option);
   StatusChangeState.lastBodyState = record.bodyState;
   StatusChangeState.lastHealthState = record.option;
   StatusChangeState.lastEffectState = record.healthState;
@@ -75,7 +78,7 @@ void HandleStateChange(CGameMode& mode, const PacketView& p) {
   }
 }
 
-void HandleOpenUiPacket(CGameMode& mode, const PacketView& p) { mode.HandleOpenUi(p.U8(kOpenUiKindAt)); }
+void HandleOpenUiPacket(CGameMode&, const PacketView& p) { HandleOpenUi(p.U8(kOpenUiKindAt)); }
 
 }  // namespace
 
@@ -90,30 +93,30 @@ void RefreshAfterOwnStateChange(CClientContext& context) {
   }
 }
 
-void CGameMode::ApplyOwnStateStatuses(int32_t bodyState, int32_t healthState) {
+void ApplyOwnStateStatuses(CGameMode& mode, int32_t bodyState, int32_t healthState) {
   const CClientContext* context = InstanceCClientContext();
   if (!context) return;
   const uint32_t own = context->m_accountId;
   for (const HealthBitStatus& h : kHealthBitStatuses) {
     if (h.status >= kFirstSkippedHealthStatus && h.status <= kLastSkippedHealthStatus) continue;
-    ApplyStatusChange(own, (healthState & h.bit) != 0 ? 1 : 0, h.status, kStateStatusTime, 0, 0, 0, 0,
+    ApplyStatusChange(mode, own, (healthState & h.bit) != 0 ? 1 : 0, h.status, kStateStatusTime, 0, 0, 0, 0,
                       kStateStatusTime);
   }
   // Body states without a status (0 and 5) switch nothing: status 0 is another status.
   if (const int32_t last = BodyStateStatus(StatusChangeState.lastBodyState); last != 0) {
-    ApplyStatusChange(own, 0, last, kStateStatusTime, 0, 0, 0, 0, kStateStatusTime);
+    ApplyStatusChange(mode, own, 0, last, kStateStatusTime, 0, 0, 0, 0, kStateStatusTime);
   }
   if (const int32_t next = BodyStateStatus(bodyState); next != 0) {
-    ApplyStatusChange(own, 1, next, kStateStatusTime, 0, 0, 0, 0, kStateStatusTime);
+    ApplyStatusChange(mode, own, 1, next, kStateStatusTime, 0, 0, 0, 0, kStateStatusTime);
   }
 }
 
-void CGameMode::SetActorMarked(uint32_t actorId, int32_t marked) {
-  CWorld* world = GetWorld();
+void SetActorMarked(CGameMode& mode, uint32_t actorId, int32_t marked) {
+  CWorld* world = mode.GetWorld();
   if (CGameActor* actor = world ? world->FindActor(static_cast<int32_t>(actorId)) : nullptr) actor->SetMarked(marked);
 }
 
-void CGameMode::HandleOpenUi(uint8_t kind) {
+void HandleOpenUi(uint8_t kind) {
   UIWindowMgr* windows = InstanceUIWindowMgr();
   switch (kind) {
     case kOpenUiBank: {

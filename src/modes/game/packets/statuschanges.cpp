@@ -1,4 +1,4 @@
-// The status packets: the newer forms hand their fields to CGameMode::ApplyStatusChange; the old
+// The status packets: the newer forms hand their fields to ApplyStatusChange; the old
 // form (0x0196) keeps its own table, and 0x0AF5 switches status 184's entry alone.
 #include <algorithm>
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/statuschangerows.h"
 #include "modes/game/screenservices.h"
+#include "modes/game/statusapply.h"
 #include "modes/game/statuschange.h"
 #include "network/packetids.h"
 #include "world/world.h"
@@ -58,27 +59,26 @@ constexpr size_t kValueBytes = 4;
 int32_t ValueAt(const PacketView& packet, size_t at, int n) { return packet.I32(at + kValueBytes * n); }
 
 void HandleStatusChange(CGameMode& mode, const PacketView& p) {
-  mode.ApplyStatusChange(p.U32(kChangeActorAt), p.U8(kChangeOnAt), p.I16(kChangeStatusAt), p.I32(kChangeRemainingAt),
-                         ValueAt(p, kChangeValuesAt, 0), ValueAt(p, kChangeValuesAt, 1), ValueAt(p, kChangeValuesAt, 2),
-                         0, p.I32(kChangeTotalAt));
+  ApplyStatusChange(mode, p.U32(kChangeActorAt), p.U8(kChangeOnAt), p.I16(kChangeStatusAt), p.I32(kChangeRemainingAt),
+                    ValueAt(p, kChangeValuesAt, 0), ValueAt(p, kChangeValuesAt, 1), ValueAt(p, kChangeValuesAt, 2), 0,
+                    p.I32(kChangeTotalAt));
 }
 
 void HandleStatusOnEnter(CGameMode& mode, const PacketView& p) {
-  mode.ApplyStatusChange(p.U32(kEnterActorAt), 1, p.I16(kEnterStatusAt), p.I32(kEnterRemainingAt),
-                         ValueAt(p, kEnterValuesAt, 0), ValueAt(p, kEnterValuesAt, 1), ValueAt(p, kEnterValuesAt, 2), 1,
-                         p.I32(kEnterTotalAt));
+  ApplyStatusChange(mode, p.U32(kEnterActorAt), 1, p.I16(kEnterStatusAt), p.I32(kEnterRemainingAt),
+                    ValueAt(p, kEnterValuesAt, 0), ValueAt(p, kEnterValuesAt, 1), ValueAt(p, kEnterValuesAt, 2), 1,
+                    p.I32(kEnterTotalAt));
 }
 
 void HandleStatusChangeValues(CGameMode& mode, const PacketView& p) {
-  mode.ApplyStatusChange(p.U32(kChangeActorAt), p.U8(kChangeOnAt), p.I16(kChangeStatusAt), p.I32(kValuesRemainingAt),
-                         ValueAt(p, kValuesValuesAt, 0), ValueAt(p, kValuesValuesAt, 1), ValueAt(p, kValuesValuesAt, 2),
-                         0, 0);
+  ApplyStatusChange(mode, p.U32(kChangeActorAt), p.U8(kChangeOnAt), p.I16(kChangeStatusAt), p.I32(kValuesRemainingAt),
+                    ValueAt(p, kValuesValuesAt, 0), ValueAt(p, kValuesValuesAt, 1), ValueAt(p, kValuesValuesAt, 2), 0,
+                    0);
 }
 
 void HandleStatusStart(CGameMode& mode, const PacketView& p) {
-  mode.ApplyStatusChange(p.U32(kStartActorAt), 1, p.I16(kStartStatusAt), p.I32(kStartRemainingAt),
-                         ValueAt(p, kStartValuesAt, 0), ValueAt(p, kStartValuesAt, 1), ValueAt(p, kStartValuesAt, 2), 1,
-                         0);
+  ApplyStatusChange(mode, p.U32(kStartActorAt), 1, p.I16(kStartStatusAt), p.I32(kStartRemainingAt),
+                    ValueAt(p, kStartValuesAt, 0), ValueAt(p, kStartValuesAt, 1), ValueAt(p, kStartValuesAt, 2), 1, 0);
 }
 
 // Every whole 16-bit value behind the header; an odd last byte is not read.
@@ -87,7 +87,7 @@ void HandleStatus895Values(CGameMode& mode, const PacketView& p) {
   const uint8_t on = p.U8(kRepeatOnAt);
   const size_t count = p.Length() > kRepeatValuesAt ? (p.Length() - kRepeatValuesAt) / 2 : 0;
   for (size_t n = 0; n < count; ++n) {
-    mode.ApplyStatusChange(actorId, on, kStatusRepeatable, 0, p.U16(kRepeatValuesAt + 2 * n), 0, 0, 0, 0);
+    ApplyStatusChange(mode, actorId, on, kStatusRepeatable, 0, p.U16(kRepeatValuesAt + 2 * n), 0, 0, 0, 0);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "core/shell/gamerequestids.h"
 #include "data/itemrecord.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/itemrequeststate.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/itemrecords.h"
 #include "modes/game/packets/socialoutcomes.h"
@@ -91,7 +92,7 @@ void HandleExchangeReplyEx(CGameMode& mode, const PacketView& packet) {
 // 0x00EA: the offer the player made (an inventory index, or 0 for money) was taken or refused.
 void HandleExchangeItemAck(CGameMode& mode, const PacketView& packet) {
   mode.m_isTradeAddPending = 0;
-  mode.m_isItemRequestReady = 1;
+  GameModeItemRequest(mode).m_isItemRequestReady = 1;
   const uint8_t result = packet.U8(kAckResultAt);
   if (result != kOfferTaken) {
     SayOutcome(SocialOutcomeTable::kExchangeOffer, result, mode.m_tradePartnerName);

@@ -13,6 +13,7 @@
 #include "core/shell/messagenumbers.h"
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
+#include "modes/game/chatroomrequeststate.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/packets/actorgone.h"
 #include "modes/game/packets/actorlookup.h"
@@ -209,7 +210,7 @@ void CloseChatRoomWindows() {
 
 // 0x00D6.
 void HandleRoomCreationResult(CGameMode& mode, const PacketView& packet) {
-  mode.m_isChatRoomRequestPending = 0;
+  GameModeChatRoomRequest(mode).m_isChatRoomRequestPending = 0;
   switch (packet.U8(kResultAt)) {
     case kRoomMade: {
       SayTradeLine(kMsgRoomMade, kCyan);

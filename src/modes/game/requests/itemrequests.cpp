@@ -15,6 +15,7 @@
 #include "data/itemrecord.h"
 #include "data/msgstringtable.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/npcdialogstate.h"
 #include "modes/game/requests/gamerequests.h"
 #include "modes/game/requests/itempackets.h"
 #include "modes/game/requests/itemrequeststate.h"
@@ -175,7 +176,7 @@ bool DropBlockedByWindow(CGameMode& mode) {
   static constexpr int kBlocking[] = {kWindowIdExchange,    kWindowIdEquip,       kWindowIdStore,
                                       kWindowIdMailCompose, kWindowIdRiveroBox,   kWindowIdRiveroUpgradeBox,
                                       kWindowIdRefining,    kWindowIdRefiningSub, kWindowIdBartermarket};
-  bool blocked = mode.m_isNpcTalking != 0;
+  bool blocked = GameModeNpcDialog(mode).m_isNpcTalking != 0;
   for (int id : kBlocking) blocked = blocked || IsDragWindowOpen(id);
   if (!blocked) return false;
   mode.HandleMessage(kReqEndDrag, 0, 0, 0, 0);

@@ -9,6 +9,7 @@
 #include "actors/player.h"
 #include "core/shell/gamerequestids.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/npcdialogstate.h"
 #include "modes/game/requests/gamerequests.h"
 #include "modes/game/requests/menupackets.h"
 #include "modes/game/requests/requestservices.h"
@@ -60,7 +61,7 @@ A ReqNpcMenuChoice(CGameMode&, A a1, A a2, A, A) {
 }
 
 A ReqNpcClose(CGameMode& mode, A a1, A, A, A) {
-  mode.m_isNpcTalking = 0;
+  GameModeNpcDialog(mode).m_isNpcTalking = 0;
   if (UIWindowMgr* manager = InstanceUIWindowMgr()) {
     manager->CloseWindowById(kWindowIdSayDialog);
     manager->CloseWindowById(kWindowIdChoose);

@@ -24,6 +24,7 @@
 #include "data/msgstringtable.h"
 #include "data/whisperblockmgr.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/npcdialogstate.h"
 #include "modes/game/requests/gamerequests.h"
 #include "modes/game/requests/menupackets.h"
 #include "modes/game/requests/requestsends.h"
@@ -109,7 +110,8 @@ void ToggleMenuWindow(int id) {
 }
 
 void CmdTrade(CGameMode& mode) {
-  if (mode.m_isNpcTalking == 1 || IsMenuWindowOpen(kWindowIdSayDialog) || IsMenuWindowOpen(kWindowIdChoose)) {
+  if (GameModeNpcDialog(mode).m_isNpcTalking == 1 || IsMenuWindowOpen(kWindowIdSayDialog) ||
+      IsMenuWindowOpen(kWindowIdChoose)) {
     requests::ChatMessage(kMsgTradeWhileTalking, kColourWhite);
     return;
   }

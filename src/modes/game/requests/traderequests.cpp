@@ -10,6 +10,7 @@
 #include "core/shell/messagenumbers.h"
 #include "data/bartermarketitemmgr.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/npcdialogstate.h"
 #include "modes/game/requests/gamerequests.h"
 #include "modes/game/requests/itempackets.h"
 #include "modes/game/requests/menupackets.h"
@@ -96,7 +97,7 @@ A ReqNpcChooseSell(CGameMode& mode, A a1, A, A, A) { return ChooseSellBuy(mode, 
 A ReqNpcChooseBuy(CGameMode& mode, A a1, A, A, A) { return ChooseSellBuy(mode, a1, 0); }
 
 A ReqCloseShopWindows(CGameMode& mode, A, A, A, A) {
-  mode.m_isNpcTalking = 0;
+  GameModeNpcDialog(mode).m_isNpcTalking = 0;
   ShopModeState.isShopOpen = 0;
   for (int id : kShopWindows) Windows().CloseWindowById(id);
   mode.HandleMessage(kReqShowIllustration, reinterpret_cast<A>(""), -1, 0, 0);

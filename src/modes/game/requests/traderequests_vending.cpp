@@ -7,6 +7,7 @@
 #include "context/requestvalues.h"
 #include "core/shell/gamerequestids.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/npcdialogstate.h"
 #include "modes/game/requests/gamerequests.h"
 #include "modes/game/requests/menupackets.h"
 #include "modes/game/requests/requestsends.h"
@@ -146,7 +147,7 @@ A ReqRequestA80(CGameMode&, A a1, A, A, A) {
 }
 
 A ReqCloseVendingWindows(CGameMode& mode, A, A, A, A) {
-  mode.m_isNpcTalking = 0;
+  GameModeNpcDialog(mode).m_isNpcTalking = 0;
   for (int id : {kWindowIdMerchantItemShop, kWindowIdMerchantItemPurchase, kWindowIdItemCollection,
                  kWindowIdBuyingStoreItemShop, kWindowIdBuyingStoreItemSell, kWindowIdBuyingStoreMirrorSell}) {
     Windows().CloseWindowById(id);

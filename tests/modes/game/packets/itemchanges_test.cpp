@@ -10,6 +10,7 @@
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "data/itemtexttables.h"
+#include "modes/game/itemrequeststate.h"
 #include "network/packetids.h"
 #include "serverpackets/packetbytes.h"
 #include "support/item_packet_fixture.h"
@@ -89,7 +90,7 @@ TEST_F(ItemChanges, AnItemUsedUpClosesTheMailBeingWrittenFirst) {
   EXPECT_EQ(Windows().FindWindowById(kWindowIdMailCompose), nullptr);
   EXPECT_EQ(CountOf(4), 2);
   EXPECT_EQ(mode->m_isItemUsePending, 0);
-  EXPECT_EQ(mode->m_isItemRequestReady, 1);
+  EXPECT_EQ(GameModeItemRequest(*mode).m_isItemRequestReady, 1);
   // Without the mail window nothing is said.
   Feed(ItemRemoved(4, 1));
   EXPECT_EQ(Lines(), before + 1);

@@ -9,6 +9,7 @@
 
 #include "actors/item.h"
 #include "core/shell/messagenumbers.h"
+#include "modes/game/drawnotes.h"
 #include "network/packetids.h"
 #include "platform/log.h"
 #include "serverpackets/packetbytes.h"
@@ -266,7 +267,7 @@ TEST_F(ItemPick, ANewItemIsNotedOnceWhereItWasFirstDrawn) {
   entry.kind = CItem::kPickKind;
   ActorPickRoot().AddObject(entry);
   mode->NoteGroundItemsDrawn();  // still falling in
-  EXPECT_EQ(mode->m_drawNotes.groundItems.size(), 1u);
+  EXPECT_EQ(GameModeDrawNotes(*mode).groundItems.size(), 1u);
   mode->GetWorld()->FindItem(7001)->m_isFalling = 0;
   mode->NoteGroundItemsDrawn();
   mode->NoteGroundItemsDrawn();
@@ -279,7 +280,7 @@ TEST_F(ItemPick, ANewItemIsNotedOnceWhereItWasFirstDrawn) {
     EXPECT_EQ(line.text, "game: ground item 7001 (909x1) at 12 10, drawn at 100 200 140 230");
   }
   EXPECT_EQ(notes, 1u);
-  EXPECT_TRUE(mode->m_drawNotes.groundItems.empty());
+  EXPECT_TRUE(GameModeDrawNotes(*mode).groundItems.empty());
 }
 
 }  // namespace

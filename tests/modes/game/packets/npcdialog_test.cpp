@@ -16,6 +16,7 @@
 #include "core/shell/messagenumbers.h"
 #include "data/bartermarketitemmgr.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/npcdialogstate.h"
 #include "network/connection.h"
 #include "network/packetids.h"
 #include "platform/codepage.h"
@@ -149,8 +150,8 @@ class PageTexts : public NpcDialogPackets, public ::testing::WithParamInterface<
 TEST_P(PageTexts, ThePageReachesTheSayWindowWithThePartner) {
   const PageCase& c = GetParam();
   Feed(serverpackets::DialogTextPacket(kTalkingNpc, c.sent));
-  EXPECT_EQ(mode->m_isNpcTalking, 1);
-  EXPECT_EQ(mode->m_npcTalkPartnerId, kTalkingNpc);
+  EXPECT_EQ(GameModeNpcDialog(*mode).m_isNpcTalking, 1);
+  EXPECT_EQ(GameModeNpcDialog(*mode).m_npcTalkPartnerId, kTalkingNpc);
   const std::vector<HeardMessage> heard = HeardBy(kWindowIdSayDialog);
   ASSERT_FALSE(heard.empty());
   EXPECT_EQ(heard.back(),
@@ -195,8 +196,8 @@ TEST_F(NpcDialogPackets, TheMultiLanguageServiceSetsACharsetPrefixBeforeThePage)
 TEST_F(NpcDialogPackets, NextOpensTheSayWindowWithItsButton) {
   Feed(serverpackets::NextButtonPacket(kTalkingNpc));
   EXPECT_EQ(MessagesOf(kWindowIdSayDialog), std::vector<int>{UISayDialogWnd::kMsgOfferNext});
-  EXPECT_EQ(mode->m_isNpcTalking, 1);
-  EXPECT_EQ(mode->m_npcTalkPartnerId, kTalkingNpc);
+  EXPECT_EQ(GameModeNpcDialog(*mode).m_isNpcTalking, 1);
+  EXPECT_EQ(GameModeNpcDialog(*mode).m_npcTalkPartnerId, kTalkingNpc);
 }
 
 TEST_F(NpcDialogPackets, CloseOffersTheButtonWhileTheSayWindowIsOpenElseEndsTheTalk) {
@@ -205,14 +206,14 @@ TEST_F(NpcDialogPackets, CloseOffersTheButtonWhileTheSayWindowIsOpenElseEndsTheT
   Feed(serverpackets::CloseButtonPacket(kTalkingNpc));
   EXPECT_EQ(MessagesOf(kWindowIdSayDialog),
             (std::vector<int>{UISayDialogWnd::kMsgWithdrawButton, UISayDialogWnd::kMsgOfferClose}));
-  EXPECT_EQ(mode->m_isNpcTalking, 1) << "the talk goes on until the player closes";
+  EXPECT_EQ(GameModeNpcDialog(*mode).m_isNpcTalking, 1) << "the talk goes on until the player closes";
 
   Windows().CloseWindowById(kWindowIdSayDialog);
   Feed(serverpackets::ChoiceMenuPacket(kTalkingNpc, "a"));
   ASSERT_TRUE(IsOpen(kWindowIdChoose));
   Feed(serverpackets::CloseButtonPacket(kTalkingNpc + 1));
-  EXPECT_EQ(mode->m_isNpcTalking, 0);
-  EXPECT_EQ(mode->m_npcTalkPartnerId, kTalkingNpc + 1);
+  EXPECT_EQ(GameModeNpcDialog(*mode).m_isNpcTalking, 0);
+  EXPECT_EQ(GameModeNpcDialog(*mode).m_npcTalkPartnerId, kTalkingNpc + 1);
   EXPECT_FALSE(IsOpen(kWindowIdSayDialog));
   EXPECT_FALSE(IsOpen(kWindowIdChoose));
 }
@@ -240,7 +241,7 @@ TEST_P(MenuTexts, EachNonEmptyPieceIsAnOptionThenThePartner) {
     if (h.message != kWndMsgSetUp) got.push_back(h);
   }
   EXPECT_EQ(got, expected);
-  EXPECT_EQ(mode->m_isNpcTalking, 1);
+  EXPECT_EQ(GameModeNpcDialog(*mode).m_isNpcTalking, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(NpcDialog, MenuTexts,
@@ -492,7 +493,7 @@ TEST_F(NpcDialogPackets, TheFuzzSeedsStreamKeepsEveryTextWithinItsBuffer) {
   }
   EXPECT_GE(pages, 3u);
   EXPECT_GE(options, 3u);
-  EXPECT_TRUE(mode->m_isNpcTalking == 0 || mode->m_isNpcTalking == 1);
+  EXPECT_TRUE(GameModeNpcDialog(*mode).m_isNpcTalking == 0 || GameModeNpcDialog(*mode).m_isNpcTalking == 1);
 }
 
 // What the trace says, for whoever drives the client from outside: a window the first time it

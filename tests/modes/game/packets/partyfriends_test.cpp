@@ -15,6 +15,7 @@
 #include "context/socialextras.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
+#include "modes/game/chatroomrequeststate.h"
 #include "network/packetids.h"
 #include "serverpackets/packetbytes.h"
 #include "support/game_packet_fixture.h"
@@ -369,7 +370,7 @@ class RoomMembers : public SocialListPackets {
     sign->m_room.users = 2;
     sign->m_room.limit = 5;
     owner->m_titleWnd1 = sign;
-    mode->m_isChatRoomRequestPending = 1;
+    GameModeChatRoomRequest(*mode).m_isChatRoomRequestPending = 1;
   }
   void TearDown() override {
     owner->m_titleWnd1 = nullptr;
@@ -397,7 +398,7 @@ TEST_F(RoomMembers, AnotherRoomsSignGoesAndNoWindowOpens) {
   Feed(Members(77));
   EXPECT_EQ(MessagesTo(static_cast<int32_t>(kBriarId)), std::vector<int>{kActorMsgChatRoomTitleOff});
   EXPECT_EQ(Windows().FindWindowById(kWindowIdChatRoom), nullptr);
-  EXPECT_EQ(mode->m_isChatRoomRequestPending, 0);
+  EXPECT_EQ(GameModeChatRoomRequest(*mode).m_isChatRoomRequestPending, 0);
   EXPECT_EQ(GameChatRoom.m_chatRoom.roomId, 0);
 }
 
@@ -418,7 +419,7 @@ TEST_F(RoomMembers, TheRoomOfTheSignListsItsMembersInOrder) {
 TEST_F(RoomMembers, ARoomWithoutAKnownOwnerDoesNothing) {
   Feed(Members(99));
   EXPECT_TRUE(MessagesTo(static_cast<int32_t>(kBriarId)).empty());
-  EXPECT_EQ(mode->m_isChatRoomRequestPending, 0);
+  EXPECT_EQ(GameModeChatRoomRequest(*mode).m_isChatRoomRequestPending, 0);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "context/clientcontext.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
+#include "modes/game/itemrequeststate.h"
 #include "network/packetids.h"
 #include "serverpackets/packetbytes.h"
 #include "support/game_packet_fixture.h"
@@ -164,7 +165,7 @@ TEST_F(BetweenPlayers, OfferedMoneyLeavesThePlayerOncePerConfirmation) {
   EXPECT_EQ(context->m_money, 700);
   EXPECT_EQ(context->m_myExchangeAmount, 300);
   EXPECT_EQ(mode->m_isTradeAddPending, 0);
-  EXPECT_EQ(mode->m_isItemRequestReady, 1);
+  EXPECT_EQ(GameModeItemRequest(*mode).m_isItemRequestReady, 1);
   mode->m_tradeAddAmount = 200;
   Feed(Ack(0, 0));
   EXPECT_EQ(context->m_money, 500);
@@ -195,11 +196,11 @@ TEST_F(BetweenPlayers, ARefusedOfferSaysWhyAndKeepsEverything) {
   for (const Case& c : std::vector<Case>{{1, "too heavy"}, {3, "too many kinds"}, {4, "too many"}, {2, ""}}) {
     SCOPED_TRACE(int{c.result});
     mode->m_isTradeAddPending = 1;
-    mode->m_isItemRequestReady = 0;
+    GameModeItemRequest(*mode).m_isItemRequestReady = 0;
     const size_t lines = chat->lines.size();
     Feed(Ack(0, c.result));
     EXPECT_EQ(mode->m_isTradeAddPending, 0);
-    EXPECT_EQ(mode->m_isItemRequestReady, 1);
+    EXPECT_EQ(GameModeItemRequest(*mode).m_isItemRequestReady, 1);
     if (c.line.empty()) {
       EXPECT_EQ(chat->lines.size(), lines);
     } else {

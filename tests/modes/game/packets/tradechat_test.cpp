@@ -14,6 +14,7 @@
 #include "context/clientcontext.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
+#include "modes/game/chatroomrequeststate.h"
 #include "modes/game/packets/chatroomsigns.h"
 #include "network/packetids.h"
 #include "serverpackets/packetbytes.h"
@@ -313,12 +314,12 @@ TEST_F(TradeAndRooms, TheOwnersMapIsBounded) {
 }
 
 TEST_F(TradeAndRooms, AMadeRoomOpensWithThePlayerAsItsOwner) {
-  mode->m_isChatRoomRequestPending = 1;
+  GameModeChatRoomRequest(*mode).m_isChatRoomRequestPending = 1;
   mode->m_chatRoomSettings.title = "Tea";
   mode->m_chatRoomSettings.memberLimit = 5;
   auto* room = OpenAs<NotingChatRoom>(kWindowIdChatRoom);
   Feed(WithByte(kPacketRoomCreationResult, 0));
-  EXPECT_EQ(mode->m_isChatRoomRequestPending, 0);
+  EXPECT_EQ(GameModeChatRoomRequest(*mode).m_isChatRoomRequestPending, 0);
   EXPECT_EQ(GameChatRoom.m_chatRoomJoined, 1);
   EXPECT_EQ(room->m_room.title, "Tea");
   EXPECT_EQ(room->m_room.memberLimit, 5);
@@ -330,9 +331,9 @@ TEST_F(TradeAndRooms, AMadeRoomOpensWithThePlayerAsItsOwner) {
   };
   for (const Case& c : std::vector<Case>{{1, "too many rooms"}, {2, "title taken"}, {3, ""}}) {
     const size_t lines = chat->lines.size();
-    mode->m_isChatRoomRequestPending = 1;
+    GameModeChatRoomRequest(*mode).m_isChatRoomRequestPending = 1;
     Feed(WithByte(kPacketRoomCreationResult, c.result));
-    EXPECT_EQ(mode->m_isChatRoomRequestPending, 0);
+    EXPECT_EQ(GameModeChatRoomRequest(*mode).m_isChatRoomRequestPending, 0);
     if (c.line.empty()) {
       EXPECT_EQ(chat->lines.size(), lines);
     } else {

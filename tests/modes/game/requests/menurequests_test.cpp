@@ -22,6 +22,7 @@
 #include "data/msgstringtable.h"
 #include "data/whisperblockmgr.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/npcdialogstate.h"
 #include "modes/game/requests/menupackets.h"
 #include "network/connection.h"
 #include "platform/files.h"
@@ -320,10 +321,10 @@ TEST_F(MenuRequests, AWarpNpcIsClickedOnceWhileTheInputLockHolds) {
 }
 
 TEST_F(MenuRequests, ClosingTheDialogEndsTheTalk) {
-  mode.m_isNpcTalking = 1;
+  GameModeNpcDialog(mode).m_isNpcTalking = 1;
   ASSERT_NE(AddWindowOfId(kWindowIdSayDialog, "say", 0, 0, 50, 50), nullptr);
   ExpectSent({Fixed(0x0146, {kNpcId})}, [&] { Request(89, kNpcId); });
-  EXPECT_EQ(mode.m_isNpcTalking, 0);
+  EXPECT_EQ(GameModeNpcDialog(mode).m_isNpcTalking, 0);
   EXPECT_EQ(Manager().FindWindowById(kWindowIdSayDialog), nullptr);
 }
 
@@ -480,7 +481,7 @@ TEST_F(MenuRequests, BlockAndUnblockKeepTheTargetOnceInBothLists) {
 
 TEST_F(MenuRequests, TradeWhileTalkingToAnNpcIsRefusedInWhite) {
   SetMessage(1923, "not while talking");
-  mode.m_isNpcTalking = 1;
+  GameModeNpcDialog(mode).m_isNpcTalking = 1;
   ExpectSent({}, [&] { RunCommand(4); });
   EXPECT_EQ(LastChatLine(), (std::pair<std::string, uint32_t>{"not while talking", 0xFFFFFF}));
 }
