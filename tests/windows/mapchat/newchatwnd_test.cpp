@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "context/clientcontext.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
+#include "core/lua/luabridge.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/modetypes.h"
@@ -340,6 +342,32 @@ TEST_F(NewChat, AnEmotionLineStopsBeforeTheCommands) {
                                         "if word == '/lv' then return 3 end return -1 end"));
   EXPECT_TRUE(Send("/lv").empty());
   EXPECT_EQ(Send("/lvx").size(), 1u);
+}
+
+// The demo's own emotion scripts, loaded as the data files are: a typed emotion word reaches the
+// mode as an emotion request and nothing else.
+bool UseDemoEmotionScripts(CClientContext& context) {
+  auto bridge = std::make_unique<CLuaBridge>();
+  if (!bridge->Open()) return false;
+  for (const char* file : {"EmotionList_F.lua", "EmotionList.lua"}) {
+    const std::string path = std::string(KES_SOURCE_DIR "/demo/pack/data/LuaFiles514/Lua Files/Emotion/") + file;
+    if (luaL_dofile(bridge->GetState(), path.c_str()) != 0) return false;
+  }
+  context.m_luaBridge = std::move(bridge);
+  return true;
+}
+
+TEST_F(NewChat, TheDemosEmotionWordsGoAsEmotionRequests) {
+  ASSERT_TRUE(UseDemoEmotionScripts(*context));
+  struct Case {
+    const char* typed;
+    Messages sent;
+  };
+  const Case cases[] = {
+      {"/!", {{kReqEmotion, 0}}},          {"/?", {{kReqEmotion, 1}}},        {"/...", {{kReqEmotion, 9}}},
+      {"/! and more", {{kReqEmotion, 0}}}, {"/\xB5\xB7", {{kReqEmotion, 8}}}, {"hello!", {{kReqChatCommand, 0}}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Send(c.typed), c.sent) << c.typed;
 }
 
 TEST_F(NewChat, TheEmptyLastTargetRowEmptiesTheWhisperEdit) {
