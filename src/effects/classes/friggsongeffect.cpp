@@ -63,8 +63,9 @@ void CFriggSongEffect::PlaceColumn(CParticle& p) {
   p.m_age = values.ring;
   const int32_t c = values.column;
   const int32_t step = TruncToInt32(static_cast<float>(values.arc) / 20.0f);
-  const int32_t theta = c == kSongRingClosingColumn ? TruncToInt32(p.m_angle)
-                                                    : EffectDegree(TruncToInt32(static_cast<float>(step * c) + p.m_angle));
+  const int32_t theta = c == kSongRingClosingColumn
+                            ? TruncToInt32(p.m_angle)
+                            : EffectDegree(TruncToInt32(static_cast<float>(step * c) + p.m_angle));
   const float r = p.m_scale, h = p.m_speedScale;
   const int32_t t = values.tilt;
   const CVec3 bottom{r * EffectCos(theta), 0.0f, r * EffectSin(theta)};
@@ -92,7 +93,8 @@ void CFriggSongEffect::Update() {
     const float v = ShownHeight(column->m_age, column->m_speedScale);
     column->m_values[kShownHeightValue].f = v;
     CMatrix turn, stretch;
-    turn.MakeYRotation(DegreesToRadians(static_cast<float>(TruncToInt32(column->m_angle - static_cast<float>(column->m_age)))));
+    turn.MakeYRotation(
+        DegreesToRadians(static_cast<float>(TruncToInt32(column->m_angle - static_cast<float>(column->m_age)))));
     stretch.MakeScale(1.0f, v * kSongRingStretch, 1.0f);
     column->m_localMatrix.Multiply(turn, stretch);
     ++column->m_age;

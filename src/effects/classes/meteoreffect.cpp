@@ -44,7 +44,8 @@ int32_t CMeteorEffect::RainSizeForParameter(int32_t parameter) {
 
 CSpriteParticle* CMeteorEffect::NewDrop(int32_t index, const char* spr, const char* act, bool faint) {
   CEffectMemoryMgr* pools = InstanceCEffectMemoryMgr();
-  auto* drop = pools ? static_cast<CSpriteParticle*>(pools->NewSpriteParticle(m_position, kMeteorRenderFlags)) : nullptr;
+  auto* drop =
+      pools ? static_cast<CSpriteParticle*>(pools->NewSpriteParticle(m_position, kMeteorRenderFlags)) : nullptr;
   if (!drop) return nullptr;
   drop->m_tags[0] = m_kind;
   drop->m_tags[1] = 1;

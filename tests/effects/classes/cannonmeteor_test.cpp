@@ -93,8 +93,8 @@ TEST_F(CannonMeteorTest, TheRainsDropsStartOneAfterAnotherWithinTheirSquare) {
     int32_t gap;
     float reach;
   };
-  for (const Case& c : {Case{5, 14, -7, 17}, Case{1, 6, -17, 7}, Case{3, 10, -10, 12}, Case{0, 2, -52, 2},
-                        Case{6, 2, -52, 2}}) {
+  for (const Case& c :
+       {Case{5, 14, -7, 17}, Case{1, 6, -17, 7}, Case{3, 10, -10, 12}, Case{0, 2, -52, 2}, Case{6, 2, -52, 2}}) {
     CMeteorEffect rain;
     rain.SetKind(CMeteorEffect::kRainKind);
     rain.SetParameter(c.parameter);

@@ -22,8 +22,8 @@ TEST_F(DecorationsTest, AnAnimatedParticleShowsEachPictureForEightTicks) {
     int32_t age;
     int picture;
   };
-  for (const Case& c : {Case{0, 0}, Case{7, 0}, Case{8, 1}, Case{39, 4}, Case{40, 0}, Case{87, 0}, Case{-1, 0},
-                        Case{-9, 4}}) {
+  for (const Case& c :
+       {Case{0, 0}, Case{7, 0}, Case{8, 1}, Case{39, 4}, Case{40, 0}, Case{87, 0}, Case{-1, 0}, Case{-9, 4}}) {
     EXPECT_EQ(CAnimatedEmitterEffect::PictureForAge(c.age), c.picture) << c.age;
   }
 }
@@ -139,8 +139,7 @@ TEST_F(DecorationsTest, ADriftWalkTurnsBackAtItsTargetAndDrawsANewOne) {
     int32_t angle, target, angleAfter, lowest, highest;
   };
   for (const Case& c : {Case{359, 359, 358, 2, 359}, Case{10, 50, 11, 50, 50}, Case{0, 0, 0, 359, 359},
-                        Case{50, 51, 51, 51, 51}, Case{100, 20, 99, 20, 20},
-                        Case{1, 1, 0, 358, 359}}) {
+                        Case{50, 51, 51, 51, 51}, Case{100, 20, 99, 20, 20}, Case{1, 1, 0, 358, 359}}) {
     for (int draw = 0; draw < 20; ++draw) {
       int32_t angle = c.angle, target = c.target;
       CCloud::Drift(angle, target);

@@ -32,9 +32,8 @@ TEST_F(GroundUnitFxTest, TheCloudSpawnsARisingPuffEveryFiveStepsAndAGridEveryNin
   CCloudKillEffect cloud;
   cloud.SetMaster(AddUnit());
   const auto madeNow = [](const std::vector<CSpriteParticle*>& puffs) {
-    return static_cast<size_t>(std::count_if(puffs.begin(), puffs.end(), [](const CSpriteParticle* p) {
-      return p->m_age == 1;
-    }));
+    return static_cast<size_t>(
+        std::count_if(puffs.begin(), puffs.end(), [](const CSpriteParticle* p) { return p->m_age == 1; }));
   };
   for (int f = 0; f < 46; ++f) {
     cloud.Step(kUnitId);
@@ -147,8 +146,8 @@ TEST_F(GroundUnitFxTest, TheGrassFieldIsCentredAndSizedByTheParameter) {
     int32_t parameter;
     size_t side;
   };
-  for (const Case& c : {Case{1, 5}, Case{2, 5}, Case{3, 7}, Case{4, 7}, Case{5, 9}, Case{0, 0}, Case{-1, 0},
-                        Case{6, 0}}) {
+  for (const Case& c :
+       {Case{1, 5}, Case{2, 5}, Case{3, 7}, Case{4, 7}, Case{5, 9}, Case{0, 0}, Case{-1, 0}, Case{6, 0}}) {
     CNyanggrassEffect grass;
     grass.SetPosition({100.0f, 2.0f, 200.0f});
     grass.SetParameter(c.parameter);
