@@ -154,6 +154,7 @@ class C3dGround15 : public C3dGround {
   void RenderTexturedCell(const CMatrix& view, int32_t x, int32_t y, uint32_t colour, CTexture* texture,
                           const float uv[4][2]) override;
   void RenderCellSprite(const CMatrix& view, int32_t x, int32_t y, uint32_t colour, CTexture* texture) override;
+  // The quarter of its ground cell that attribute cell (x, y) covers, at the attribute heights.
   bool GetSubCellCorners(CVec3 out[4], int32_t x, int32_t y) const override;
 
   // Not virtual: actors and ground effects lay a coloured or textured quad on one half cell.

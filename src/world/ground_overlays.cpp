@@ -14,20 +14,6 @@ constexpr uint32_t kBlendSourceAlpha = 5;
 constexpr uint32_t kBlendInverseSourceAlpha = 6;
 constexpr float kWholeTexture[4][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
 
-// The corners of the cell under half cell (x, y), shrunk to the quarter that is the half cell.
-bool HalfCellCorners(const C3dGround15& ground, int32_t x, int32_t y, CVec3 c[4]) {
-  if (!ground.GetSubCellQuad(x, y, c)) return false;
-  const float right = c[1].x, left = c[0].x, bottom = c[2].z, top = c[0].z;
-  for (int k = 0; k < 4; ++k) {
-    CVec3& corner = c[k];
-    if (x % 2 == 1 && corner.x < right) corner.x = (corner.x + right) / 2;
-    if (x % 2 == 0 && corner.x > left) corner.x = (corner.x + left) / 2;
-    if (y % 2 == 1 && corner.z < bottom) corner.z = (corner.z + bottom) / 2;
-    if (y % 2 == 0 && corner.z > top) corner.z = (corner.z + top) / 2;
-  }
-  return true;
-}
-
 }  // namespace
 
 void C3dGround15::FileCellQuad(const CMatrix& view, const CVec3 corners[4], uint32_t colour, CTexture* texture,
@@ -58,7 +44,7 @@ void C3dGround15::FileCellQuad(const CMatrix& view, const CVec3 corners[4], uint
 void C3dGround15::RenderCellQuad(const CMatrix& view, int32_t x, int32_t y, uint32_t colour, CTexture* texture,
                                  const float uv[4][2]) {
   CVec3 c[4];
-  if (HalfCellCorners(*this, x, y, c)) FileCellQuad(view, c, colour, texture, uv, true, kQuadDepthBias);
+  if (GetSubCellCorners(c, x, y)) FileCellQuad(view, c, colour, texture, uv, true, kQuadDepthBias);
 }
 
 void C3dGround15::RenderGridCell(const CMatrix& view, int32_t x, int32_t y, uint32_t colour) {
@@ -68,7 +54,7 @@ void C3dGround15::RenderGridCell(const CMatrix& view, int32_t x, int32_t y, uint
 void C3dGround15::RenderTexturedCell(const CMatrix& view, int32_t x, int32_t y, uint32_t colour, CTexture* texture,
                                      const float uv[4][2]) {
   CVec3 c[4];
-  if (HalfCellCorners(*this, x, y, c)) FileCellQuad(view, c, colour, texture, uv, true, kTexturedDepthBias);
+  if (GetSubCellCorners(c, x, y)) FileCellQuad(view, c, colour, texture, uv, true, kTexturedDepthBias);
 }
 
 void C3dGround15::RenderCellSprite(const CMatrix& view, int32_t x, int32_t y, uint32_t colour, CTexture* texture) {

@@ -87,11 +87,17 @@ void C3dGround15::MarkSurfacesHitByRay(const CRay& ray, int32_t column, int32_t 
 }
 
 bool C3dGround15::GetSubCellCorners(CVec3 out[4], int32_t x, int32_t y) const {
-  if (x < 0 || y < 0) return false;
-  const GroundCell* cell = GetCell(x / 2, y / 2);
-  if (!cell || !cell->top) return false;
-  for (int k = 0; k < 4; ++k) out[k] = cell->top->vertices[k].position;
-  AttrHeights(m_attr, x, y, out);
+  // The quarter of the ground cell under attribute cell (x, y), corners 0 to 3 at (x, y),
+  // (x + 1, y), (x, y + 1) and (x + 1, y + 1), each at the attribute cell's own height.
+  if (!GetSubCellQuad(x, y, out)) return false;
+  const float right = out[1].x, left = out[0].x, bottom = out[2].z, top = out[0].z;
+  for (int k = 0; k < 4; ++k) {
+    CVec3& corner = out[k];
+    if (x % 2 == 1 && corner.x < right) corner.x = (corner.x + right) / 2;
+    if (x % 2 == 0 && corner.x > left) corner.x = (corner.x + left) / 2;
+    if (y % 2 == 1 && corner.z < bottom) corner.z = (corner.z + bottom) / 2;
+    if (y % 2 == 0 && corner.z > top) corner.z = (corner.z + top) / 2;
+  }
   return true;
 }
 

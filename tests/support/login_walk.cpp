@@ -675,6 +675,10 @@ std::string LoginWalk::WatchTheDemoWorld() {
     if (!WaitForWorldTrace(ring, kStepMs)) return "the ground unit beside the start shows no ring" + Context();
     KeepPictureAfter("ground-ring", 300);
   }
+  // The crate beside the start smokes: the map's emitter effect (kind 974, no master) came with the
+  // map and has been emitting since.
+  if (!WaitForWorldTrace("effect: kind 974 for 0", kStepMs)) return "the map's smoke made no emitter" + Context();
+  KeepPictureAfter("crate-smoke", 0);
 
   // The monster's attack and the second character's leave and return, as the world file has them.
   const demoserver::ActorData* bloblet = world.FindActor("Bloblet");
@@ -742,9 +746,6 @@ std::string LoginWalk::WatchTheDemoWorld() {
   // cover what the steps before look for over the player and on the map.
   if (std::string wrong = TalkOnTheMap(); !wrong.empty()) return wrong;
   if (std::string wrong = OpensTheCharacterSheet(); !wrong.empty()) return wrong;
-  // The crate in the middle of the field smokes: the map's emitter effect (kind 974, no master)
-  // came with the map.
-  if (!WaitForWorldTrace("effect: kind 974 for 0", kStepMs)) return "the map's smoke made no emitter" + Context();
   return {};
 }
 

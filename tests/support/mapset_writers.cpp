@@ -243,14 +243,14 @@ std::vector<DataFile> MakeDemoMap() {
       for (int x = cx - 1; x <= cx; ++x) gat.cells[static_cast<size_t>(y * kCells + x)].type = 1;
     }
   }
-  // Smoke rises from the crate in the middle of the field: a map effect of the particle emitter
-  // (kind 974), which emits while the player is near.
+  // Smoke rises from the first crate beside the start: a map effect of the particle emitter (kind
+  // 974), which emits only while the player is nearer than 130 units.
   constexpr int32_t kDemoSmokeKind = 974;
   RswObject smoke;
   smoke.type = 4;
   smoke.effect.name = "smoke";
   smoke.effect.id = kDemoSmokeKind;
-  smoke.effect.position = {places[2][0], DemoGround(places[2][0], places[2][1]), places[2][1]};
+  smoke.effect.position = {places[0][0], DemoGround(places[0][0], places[0][1]), places[0][1]};
   rsw.objects.push_back(smoke);
   std::vector<DataFile> files = {
       {"demofield.rsw", MakeRsw(rsw)},

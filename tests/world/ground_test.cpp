@@ -195,4 +195,34 @@ TEST_F(GroundTest, SubCellCornersTakeTheAttributeHeights) {
   EXPECT_EQ(colour[1], 255);
 }
 
+TEST_F(GroundTest, AttributeCellCornersAreTheQuarterOfTheirGroundCell) {
+  Build(FlatGround(5, 3, 10.0f));
+  auto attr = kestest::FlatAttr(10, 6, -3.0f);
+  ground.SetAttr(attr.get());
+  // Ground cell (1, 0) spans x -10 to 0; its four attribute cells are its quarters, corners 0 to 3
+  // at (x, y), (x + 1, y), (x, y + 1), (x + 1, y + 1).
+  CVec3 whole[4];
+  ASSERT_TRUE(ground.GetSubCellQuad(2, 0, whole));
+  const float left = whole[0].x, top = whole[0].z;
+  ASSERT_FLOAT_EQ(left, -10.0f);
+  ASSERT_FLOAT_EQ(whole[1].x - left, 10.0f);
+  ASSERT_FLOAT_EQ(whole[2].z - top, 10.0f);
+  struct Case {
+    int32_t x, y;
+    float dx, dz;
+  };
+  for (const Case& c : {Case{2, 0, 0, 0}, Case{3, 0, 5, 0}, Case{2, 1, 0, 5}, Case{3, 1, 5, 5}}) {
+    CVec3 corners[4];
+    ASSERT_TRUE(ground.GetSubCellCorners(corners, c.x, c.y)) << c.x << " " << c.y;
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_FLOAT_EQ(corners[k].x, left + c.dx + 5.0f * static_cast<float>(k % 2)) << c.x << " " << c.y << " " << k;
+      EXPECT_FLOAT_EQ(corners[k].z, top + c.dz + 5.0f * static_cast<float>(k / 2)) << c.x << " " << c.y << " " << k;
+      EXPECT_FLOAT_EQ(corners[k].y, -3.0f);
+    }
+  }
+  CVec3 corners[4];
+  EXPECT_FALSE(ground.GetSubCellCorners(corners, -1, 0));
+  EXPECT_FALSE(ground.GetSubCellCorners(corners, 10, 0));
+}
+
 }  // namespace
