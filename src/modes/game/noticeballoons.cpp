@@ -22,8 +22,10 @@ UITransBalloonText* NoticeBalloonIn(UIWindow*& slot) {
 
 UITransBalloonText* GeneralNoticeBalloon(CGameMode& mode) { return NoticeBalloonIn(mode.m_timedBalloon); }
 UITransBalloonText* BroadcastBalloon(CGameMode& mode) { return NoticeBalloonIn(mode.m_broadcastBalloon); }
+UITransBalloonText* AnnouncementBalloon(CGameMode& mode) { return NoticeBalloonIn(mode.m_achievementBalloon); }
 void DateGeneralNoticeBalloon(CGameMode& mode, uint32_t now) { mode.m_timedBalloonTime = now; }
 void DateBroadcastBalloon(CGameMode& mode, uint32_t now) { mode.m_broadcastBalloonTime = now; }
+void DateAnnouncementBalloon(CGameMode& mode, uint32_t now) { mode.m_achievementBalloonTime = now; }
 
 void CentreNoticeBalloon(UITransBalloonText& balloon, int y) {
   balloon.Move((ScreenState.g_screenWidth - 640) / 2 + 320 - balloon.GetWidth() / 2, y);

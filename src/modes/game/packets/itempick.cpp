@@ -11,6 +11,7 @@
 #include "data/msgstringtable.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/packets/dispatcher.h"
+#include "modes/game/packets/grounditems.h"
 #include "modes/game/packets/inventorysteps.h"
 #include "modes/game/packets/itemrecords.h"
 #include "network/packetids.h"
@@ -37,8 +38,6 @@ constexpr size_t kGroundItemIdAt = 2;
 constexpr size_t kGroundItemNumberAt = 6;
 
 void ApplyGroundItem(CGameMode& mode, const PacketView& packet, const GroundItemLayout& layout) {
-  CWorld* world = mode.GetWorld();
-  if (!world) return;
   ItemAppearRecord record;
   record.name = std::to_string(packet.I32(kGroundItemNumberAt));
   record.gid = packet.I32(kGroundItemIdAt);
@@ -50,14 +49,7 @@ void ApplyGroundItem(CGameMode& mode, const PacketView& packet, const GroundItem
   record.amount = packet.I16(layout.countAt);
   record.identified = packet.U8(layout.identifiedAt);
   record.itemType = layout.typeAt ? packet.U16(layout.typeAt) : 0;
-  CItem* item = world->FindItem(record.gid);
-  if (!item) {
-    item = new CItem();
-    world->m_objectList.push_back(item);
-    world->m_itemList.push_back(item);
-    mode.NoteGroundItemOnFirstDraw(record.gid, record.cellX, record.cellY);
-  }
-  item->HandleMessage(nullptr, CItem::kMsgAppear, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
+  PlaceGroundItem(mode, record);
 }
 
 void HandleGroundItem(CGameMode& mode, const PacketView& p) { ApplyGroundItem(mode, p, kGroundItem); }
@@ -217,6 +209,19 @@ void HandlePickupResult5(CGameMode& mode, const PacketView& p) { ApplyPickupResu
 void HandlePickupResult6(CGameMode& mode, const PacketView& p) { ApplyPickupResult(mode, p, kPickup6); }
 
 }  // namespace
+
+void PlaceGroundItem(CGameMode& mode, const ItemAppearRecord& record) {
+  CWorld* world = mode.GetWorld();
+  if (!world) return;
+  CItem* item = world->FindItem(record.gid);
+  if (!item) {
+    item = new CItem();
+    world->m_objectList.push_back(item);
+    world->m_itemList.push_back(item);
+    mode.NoteGroundItemOnFirstDraw(record.gid, record.cellX, record.cellY);
+  }
+  item->HandleMessage(nullptr, CItem::kMsgAppear, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
+}
 
 REGISTER_PACKET_HANDLER(kPacketGroundItem, HandleGroundItem);
 REGISTER_PACKET_HANDLER(kPacketDroppedItem, HandleDroppedItem);
