@@ -1,0 +1,84 @@
+#pragma once
+// The shortcut bar: one to four rows of nine skill and item slots over the set in use, which the
+// player fills by dragging and uses by a double click or a hot key. The slots live in the client
+// context (ShortcutState); the bar shows them, changes them through the context (which reports each
+// change to the game mode) and draws the cooldown pies of the skills it shows.
+#include <cstdint>
+#include <vector>
+
+#include "context/shortcutslots.h"
+#include "ui/uiframewnd.h"
+#include "ui/windowids.h"
+
+class UIBitmapButton;
+class UICheckBox;
+struct UIRectInfo;
+
+class UIShortCutWnd : public UIFrameWnd {
+ public:
+  static constexpr int kWindowId = kWindowIdShortCut;
+  static constexpr int kWidth = 290;
+  static constexpr int kRowHeight = 33;
+  static constexpr int kColumns = 9;
+  static constexpr int kMaxRows = 4;
+  static constexpr int kSlots = kColumns * kMaxRows;
+  static constexpr int kMaxHeight = 136;
+  static constexpr int kIconSize = 24;
+  static constexpr int kSlotStride = 29;
+  static constexpr int kIconLeft = 16;
+  static constexpr int kIconTop = 4;
+  static constexpr int32_t kCmdPlus = 199;
+  static constexpr int32_t kCmdMinus = 200;
+  static constexpr int32_t kCmdSet = 532;
+  // The state value that holds the set in use (0 or 1).
+  static constexpr int32_t kSetInUseKey = 10;
+
+  UIShortCutWnd() = default;
+
+  // A saved record is used when it is the bar's width, at most four rows high and on the screen;
+  // anything else goes back to the default place at two rows' height.
+  static bool IsValidLayout(const UIRectInfo& record, int screenWidth, int screenHeight);
+  static void ResetLayout(UIRectInfo& record);
+
+  bool WantsDataRefresh() override { return true; }
+  void Move(int x, int y) override;
+  void SaveLayout() override;
+  void SetShow(int visible) override;
+  void OnCreate(int width, int height) override;
+  void OnProcess() override;
+  int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
+
+  // The column under (x, y) in window coordinates, or -1. Sets the hover row (-1 over the gap
+  // under a row) and the context's current shortcut row (kept over the gap).
+  int HitTestSlot(int x, int y);
+
+  int32_t RowCount() const { return m_rowCount; }
+  int32_t HoverColumn() const { return m_hoverColumn; }
+  int32_t HoverRow() const { return m_hoverRow; }
+  const ShortcutSlot* SlotAt(int displaySlot) const {
+    return displaySlot >= 0 && displaySlot < kSlots ? m_slots[displaySlot] : nullptr;
+  }
+  UIBitmapButton* PlusButton() const { return m_plusButton; }
+  UIBitmapButton* MinusButton() const { return m_minusButton; }
+  UICheckBox* SetCheckBox() const { return m_setCheck; }
+
+  // The set in use (state value 10): 1 for any value but 0.
+  static int32_t SetInUse();
+
+ private:
+  void Relayout();
+  void UpdateButtonStates();
+  void Refresh();
+  void ApplyLayout(UIRectInfo* record);
+  void PressPlus();
+  void ToggleSet();
+
+  UICheckBox* m_setCheck = nullptr;  // child
+  UIRectInfo* m_layout = nullptr;    // the window manager's record for window 36
+  UIBitmapButton* m_minusButton = nullptr;  // child
+  UIBitmapButton* m_plusButton = nullptr;   // child
+  const ShortcutSlot* m_slots[kSlots] = {};
+  int32_t m_hoverColumn = -1;
+  int32_t m_hoverRow = -1;
+  int32_t m_rowCount = 1;
+};
