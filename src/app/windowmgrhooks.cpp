@@ -69,6 +69,9 @@ void InstallGetUIHooks() {
     if (auto* roulette = dynamic_cast<UIRoulletteWnd*>(&window)) roulette->m_marked = 1;
   };
   hooks.resetCompanionActor = ResetCompanionActor;
+  hooks.resumeNpcConversation = [] {
+    if (CGameMode* mode = GetGameMode()) mode->m_isNpcTalking = 1;
+  };
   hooks.actorName = [](int32_t actorId) {
     std::string name;
     if (const CGameMode* mode = GetGameMode()) mode->SetChatText(name, actorId);

@@ -76,6 +76,8 @@ struct UIHooks {
   // Hot keys 126 and 127: the companion actor of the id starts its state over (the homunculus's also
   // empties the world's id list).
   std::function<void(int32_t actorId, bool homunculus)> resetCompanionActor = [](int32_t, bool) {};
+  // A restored shop chooser: the game mode is in an NPC conversation again; nothing outside the game.
+  std::function<void()> resumeNpcConversation = [] {};
   // The name on the card of the actor of the id (empty when there is none), and the line that names
   // the player's map and cell; both empty outside the game.
   std::function<std::string(int32_t actorId)> actorName = [](int32_t) { return std::string(); };

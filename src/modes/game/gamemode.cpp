@@ -13,6 +13,7 @@
 #include "actors/mousepointer.h"
 #include "actors/player.h"
 #include "context/clientcontext.h"
+#include "context/tradestate.h"
 #include "core/config/clientinfo.h"
 #include "core/crash/crashstate.h"
 #include "core/lebytes.h"
@@ -109,6 +110,7 @@ void CGameMode::Initialize(const char* sceneName) {
   m_nameCards.UpdateName(context->m_accountId, login.selected.name);
   if (CPlayerNameDictionary* names = InstanceCPlayerNameDictionary()) names->SetName(login.charId, login.selected.name);
   m_isCopyNameOn = 0;
+  TradeState.Reset();
   if (IsReplayPlaying()) ReadReplayCooldowns();
   context->ResetCachedIds(1, 0, 0);
   m_world = std::make_unique<CWorld>();

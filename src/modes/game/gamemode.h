@@ -438,11 +438,6 @@ class CGameMode : public CMode {
   // ---- Trade and shops (requests/traderequests*.cpp, packets/tradechat.cpp, tradebetween.cpp) ----
   int32_t m_isTradeAddPending = 0;
   int32_t m_tradeAddAmount = 0;
-  std::string m_tradePartnerName;
-  // A trade was offered and not yet answered; the trade cancel clears it.
-  int32_t m_isTradePending = 0;
-  // The server accepted a trade: its items are under way until a handler ends the exchange.
-  uint8_t m_isExchanging = 0;
   uint32_t m_lastShopOpenTime = 0;
   // ---- Status, emotions and the illustration (requests/systemrequests*.cpp) ----
   int32_t m_isStatusRequestPending = 0;

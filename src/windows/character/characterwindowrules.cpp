@@ -20,12 +20,6 @@ void SendModeMessage(int message, intptr_t a1 = 0) {
   if (CMode* mode = CModeRunner::CurrentMode()) mode->HandleMessage(message, a1, 0, 0, 0);
 }
 
-// The shop chooser tells the mode that the shop closed.
-bool CloseShopChooser(UIWindowMgr& mgr, int id) {
-  SendModeMessage(kReqRequest9D4);
-  return mgr.RunUsualCloseStep(id);
-}
-
 // The party window is taller with a party to show.
 void SizePartyWindow(UIWindowMgr&, int, UIWindow&, WindowLayout& layout) {
   layout.height = InstanceCClientContext()->m_party.m_partyList.empty() ? kPartyWindowHeightAlone : kPartyWindowHeight;
@@ -57,7 +51,6 @@ void ShowCashIcon(UIWindowMgr&, int, UIWindow& w) { w.SetShow(InstanceCClientCon
 
 }  // namespace
 
-WINDOW_CLOSE_STEP(kWindowIdChooseSellBuy, CloseShopChooser);
 WINDOW_MADE(kWindowIdPartySetting, SizePartyWindow);
 WINDOW_CLOSE_STEP(kWindowIdPartySetting2, ClosePartyWindow);
 WINDOW_CLOSE_STEP(kWindowIdPetEggList, ClosePetEggList);

@@ -9,14 +9,12 @@
 #include "core/shell/modetypes.h"
 #include "data/msgstringtable.h"
 #include "ui/controls/editctrl.h"
-#include "ui/controls/textviewer.h"
 #include "ui/controls/uistatictext.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowparts.h"
 
 REGISTER_WINDOW(UITalkboxTrapInputWnd::kWindowId, UITalkboxTrapInputWnd);
-REGISTER_WINDOW(UIAllyGuildAcceptWnd::kWindowId, UIAllyGuildAcceptWnd);
 
 namespace {
 
@@ -105,46 +103,6 @@ int64_t UITalkboxTrapInputWnd::HandleMessage(UIWindow* sender, int message, intp
   if (message == kMsgSetTrap) {
     if (const auto* values = reinterpret_cast<const int32_t*>(a1)) {
       for (int i = 0; i < 4; ++i) m_trapValues[i] = values[i];
-    }
-    return 0;
-  }
-  return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
-}
-
-// The alliance question.
-
-void UIAllyGuildAcceptWnd::OnCreate(int width, int height) {
-  m_textViewer = new UITextViewer();
-  m_textViewer->Init(10, 22, width - 20, height - 60, 0);
-  AddChild(m_textViewer);
-  AddNamedButton("btn_ok", kBtnOk, width - 91, height - 26);
-  AddNamedButton("btn_cancel", kBtnCancel, width - 46, height - 26);
-  m_enterCommandId = kBtnOk;
-}
-
-void UIAllyGuildAcceptWnd::OnDraw() {
-  const int top = DrawTitleBar(false, "", GetWidth());
-  DrawBackground(top, GetWidth(), nullptr);
-  DrawButtonBar(2, GetWidth(), 1);
-}
-
-int64_t UIAllyGuildAcceptWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
-                                            intptr_t a4) {
-  if (message == kWndMsgCommand) {
-    if (a1 != kBtnOk && a1 != kBtnCancel) return 0;
-    // The id outlives the window that closes first.
-    const int32_t id = m_storedId;
-    InstanceUIWindowMgr()->CloseWindowById(kWindowId);
-    wndparts::SendToMode(kReqGuildAllyAnswer, id, a1 == kBtnOk ? 1 : 0);
-    return 0;
-  }
-  if (message == kMsgAsk) {
-    m_storedId = static_cast<int32_t>(a1);
-    const char* name = reinterpret_cast<const char*>(a2);
-    const std::string text = "(" + std::string(name ? name : "") + ")" + GetMsgString(kMsgQuestion);
-    if (m_textViewer) {
-      m_textViewer->ResetContent();
-      m_textViewer->HandleMessage(this, kWndMsgSetText, reinterpret_cast<intptr_t>(text.c_str()), kRowBytes, 0, 0);
     }
     return 0;
   }

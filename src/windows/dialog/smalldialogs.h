@@ -1,8 +1,7 @@
 #pragma once
-// Three small framed dialogs and the line of a pop-up menu: UICntWnd asks for a number and hands
-// it to the current mode under the message its opener chose; UITalkboxTrapInputWnd takes the text a
-// talk-box trap shows and sends it with the trap's values to the game mode; UIAllyGuildAcceptWnd
-// asks whether to accept a guild alliance.
+// Two small framed dialogs and the line of a pop-up menu: UICntWnd asks for a number and hands it
+// to the current mode under the message its opener chose; UITalkboxTrapInputWnd takes the text a
+// talk-box trap shows and sends it with the trap's values to the game mode.
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -11,7 +10,6 @@
 
 class UIEditCtrl;
 class UIStaticText;
-class UITextViewer;
 
 struct PopupMenuEntry {
   PopupMenuEntry() = default;
@@ -55,21 +53,4 @@ class UITalkboxTrapInputWnd : public UIFrameWnd {
 
   int32_t m_trapValues[4] = {};
   UIEditCtrl* m_edit = nullptr;
-};
-
-// The exchange-accept dialog it shares its layout with is another family's; until it lands the
-// alliance question keeps the fields it uses from it (the stored id and the text viewer) itself.
-class UIAllyGuildAcceptWnd : public UIFrameWnd {
- public:
-  static constexpr int kWindowId = 72;
-  static constexpr int kMsgAsk = 74;
-  static constexpr int kMsgQuestion = 393;
-  static constexpr int kRowBytes = 38;
-
-  void OnCreate(int width, int height) override;
-  void OnDraw() override;
-  int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
-
-  int32_t m_storedId = 0;
-  UITextViewer* m_textViewer = nullptr;
 };

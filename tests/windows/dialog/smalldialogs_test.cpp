@@ -1,5 +1,5 @@
 // The small dialogs: the count input's reply (the edit read as a decimal number, none on Esc), the
-// talk-box trap text that reaches only a game mode, and the alliance question with its answer.
+// talk-box trap text that reaches only a game mode.
 #include "windows/dialog/smalldialogs.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,6 @@
 #include "data/msgstringtable.h"
 #include "support/ui_harness.h"
 #include "ui/controls/editctrl.h"
-#include "ui/controls/textviewer.h"
 #include "ui/controls/uistatictext.h"
 #include "ui/uiwindowmgr.h"
 
@@ -159,27 +158,6 @@ INSTANTIATE_TEST_SUITE_P(
                     TrapCase{"OtherButton", kModeGame, kWndMsgCommand, 201, {}, false},
                     TrapCase{"OkOutsideTheGame", kModeLogin, kWndMsgCommand, kBtnOk, {}, true}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(SmallDialogs, TheAllianceQuestionShowsTheNameAndAnswers) {
-  SetMsgStringForTest(UIAllyGuildAcceptWnd::kMsgQuestion, " asks for an alliance.");
-  for (const auto& [button, answer] : {std::pair{kBtnOk, 1}, std::pair{kBtnCancel, 0}}) {
-    const auto log = InMode(kModeGame, [&, button = button] {
-      auto* w = dynamic_cast<UIAllyGuildAcceptWnd*>(Manager().CreateWindowById(UIAllyGuildAcceptWnd::kWindowId));
-      ASSERT_NE(w, nullptr);
-      Send(w, UIAllyGuildAcceptWnd::kMsgAsk, 4242, reinterpret_cast<intptr_t>("Foo"));
-      Send(w, UIAllyGuildAcceptWnd::kMsgAsk, 77, reinterpret_cast<intptr_t>("Foo"));
-      std::string shown;
-      for (const std::string& row : w->m_textViewer->GetRows()) shown += row;
-      EXPECT_EQ(shown, "(Foo) asks for an alliance.");
-      Send(w, kWndMsgCommand, 229);  // not an answer
-      EXPECT_EQ(Manager().FindWindowById(UIAllyGuildAcceptWnd::kWindowId), w);
-      Send(w, kWndMsgCommand, button);
-      EXPECT_EQ(Manager().FindWindowById(UIAllyGuildAcceptWnd::kWindowId), nullptr);
-    });
-    EXPECT_EQ(log, std::vector<std::string>{"120 77 " + std::to_string(answer)});
-  }
-  SetMsgStringForTest(UIAllyGuildAcceptWnd::kMsgQuestion, nullptr);
-}
 
 TEST(PopupMenuEntries, KeepTheirTextAndId) {
   const std::vector<PopupMenuEntry> menu{{"Kick", 126}, {"Whisper", 129}};

@@ -23,7 +23,7 @@
 #include "ui/forbiddenwordfilter.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
-#include "windows/dialog/smalldialogs.h"
+#include "windows/character/acceptwnds.h"
 #include "windows/social/guildmgr.h"
 #include "world/world.h"
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "context/clientcontext.h"
+#include "context/tradestate.h"
 #include "core/shell/gamerequestids.h"
 #include "data/itemrecord.h"
 #include "modes/game/gamemode.h"
@@ -50,7 +51,7 @@ int32_t ClampToInt32(int64_t value) {
 
 void OpenTradeWindow(CGameMode& mode, intptr_t partnerId, intptr_t partnerLevel) {
   mode.HandleMessage(kReqCloseShopWindows, 0, 0, 0, 0);
-  mode.m_isExchanging = 1;
+  TradeState.m_isExchanging = 1;
   if (CClientContext* context = InstanceCClientContext()) {
     context->ClearMyExchangeSlots();
     context->ClearPartnerExchangeSlots();
@@ -60,7 +61,7 @@ void OpenTradeWindow(CGameMode& mode, intptr_t partnerId, intptr_t partnerLevel)
   // Rebuilt from scratch for every trade.
   windows->CloseWindowById(kWindowIdExchange);
   if (UIWindow* trade = windows->CreateWindowById(kWindowIdExchange)) {
-    trade->HandleMessage(nullptr, kWndMsgTradeOpened, reinterpret_cast<intptr_t>(mode.m_tradePartnerName.c_str()),
+    trade->HandleMessage(nullptr, kWndMsgTradeOpened, reinterpret_cast<intptr_t>(TradeState.m_partnerName.c_str()),
                          partnerId, partnerLevel, 0);
   }
 }
@@ -76,7 +77,7 @@ void SayOutcome(SocialOutcomeTable table, int32_t outcome, const std::string& na
 void HandleExchangeReply(CGameMode& mode, const PacketView& packet) {
   const uint8_t result = packet.U8(kReplyResultAt);
   if (result == kTradeAccepted) OpenTradeWindow(mode, 0, 0);
-  else SayOutcome(SocialOutcomeTable::kExchangeReply, result, mode.m_tradePartnerName);
+  else SayOutcome(SocialOutcomeTable::kExchangeReply, result, TradeState.m_partnerName);
 }
 
 // 0x01F5: the level is signed.
@@ -85,7 +86,7 @@ void HandleExchangeReplyEx(CGameMode& mode, const PacketView& packet) {
   if (result == kTradeAccepted) {
     OpenTradeWindow(mode, static_cast<intptr_t>(packet.U32(kReplyPartnerIdAt)), packet.I16(kReplyPartnerLevelAt));
   } else {
-    SayOutcome(SocialOutcomeTable::kExchangeReplyEx, result, mode.m_tradePartnerName);
+    SayOutcome(SocialOutcomeTable::kExchangeReplyEx, result, TradeState.m_partnerName);
   }
 }
 
@@ -95,7 +96,7 @@ void HandleExchangeItemAck(CGameMode& mode, const PacketView& packet) {
   GameModeItemRequest(mode).m_isItemRequestReady = 1;
   const uint8_t result = packet.U8(kAckResultAt);
   if (result != kOfferTaken) {
-    SayOutcome(SocialOutcomeTable::kExchangeOffer, result, mode.m_tradePartnerName);
+    SayOutcome(SocialOutcomeTable::kExchangeOffer, result, TradeState.m_partnerName);
     return;
   }
   CClientContext* context = InstanceCClientContext();

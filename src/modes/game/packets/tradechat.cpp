@@ -9,6 +9,7 @@
 #include "actors/actormessages.h"
 #include "actors/gameactor.h"
 #include "context/clientcontext.h"
+#include "context/tradestate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgformat.h"
@@ -97,7 +98,7 @@ void OfferTrade(CGameMode& mode, const PacketView& packet, bool withDetails) {
   const intptr_t id = withDetails ? static_cast<intptr_t>(packet.U32(kRequesterIdAt)) : 0;
   const intptr_t level = withDetails ? packet.I16(kRequesterLevelAt) : 0;
   Tell(OpenWindow(kWindowIdExchangeAccept), kWndMsgTradeOffered, reinterpret_cast<intptr_t>(name.c_str()), id, level);
-  mode.m_tradePartnerName = name;
+  TradeState.m_partnerName = name;
 }
 
 void HandleTradeRequest(CGameMode& mode, const PacketView& packet) { OfferTrade(mode, packet, false); }
@@ -121,8 +122,8 @@ void ReturnOffer(CGameMode& mode) {
 
 // 0x00EE.
 void HandleTradeCancelled(CGameMode& mode, const PacketView&) {
-  mode.m_isTradePending = 0;
-  mode.m_isExchanging = 0;
+  TradeState.m_isTradePending = 0;
+  TradeState.m_isExchanging = 0;
   mode.HandleMessage(kReqEndDrag, 0, 0, 0, 0);
   CloseWindow(kWindowIdExchange);
   CloseWindow(kWindowIdExchangeAccept);
@@ -134,7 +135,7 @@ enum TradeEnd : uint8_t { kTradeDone = 0, kTradeFailed = 1 };
 
 // 0x00F0.
 void HandleTradeFinished(CGameMode& mode, const PacketView& packet) {
-  mode.m_isExchanging = 0;
+  TradeState.m_isExchanging = 0;
   mode.HandleMessage(kReqEndDrag, 0, 0, 0, 0);
   CloseWindow(kWindowIdExchange);
   ShowChatWindow();

@@ -63,7 +63,8 @@ A ReqEquipItem(CGameMode& mode, A a1, A a2, A, A) {
   }
   CItemRecord item;
   context->GetInventoryItem(item, static_cast<int32_t>(a1));
-  mode.m_lastEquipRequestTime = timeGetTime();
+  // An item bound on equipping asks first; its OK comes back as the plain equip, whose wait this
+  // question must not have started.
   if (item.m_flagA == 1) {
     UIWindowMgr* windows = InstanceUIWindowMgr();
     if (UIWindow* confirm = windows ? windows->CreateWindowById(kWindowIdYourItem) : nullptr) {
@@ -71,6 +72,7 @@ A ReqEquipItem(CGameMode& mode, A a1, A a2, A, A) {
     }
     return 0;
   }
+  mode.m_lastEquipRequestTime = timeGetTime();
   requests::SendBuilt(requests::BuildIdShortLong(kPacket0998, static_cast<uint16_t>(a1), mask));
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "context/tradestate.h"
 #include "core/config/clientinfo.h"
 #include "core/lebytes.h"
 #include "core/shell/gamerequestids.h"
@@ -115,7 +116,7 @@ A ReqTradeRequest(CGameMode& mode, A a1, A, A, A) {
   std::string name;
   mode.SetChatText(name, static_cast<int32_t>(a1));
   if (name.empty()) return 0;
-  mode.m_tradePartnerName = name;
+  TradeState.m_partnerName = name;
   requests::SendBuilt(requests::BuildIdValue(kPacket00E4, static_cast<uint32_t>(a1)));
   return 0;
 }

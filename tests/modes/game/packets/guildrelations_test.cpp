@@ -19,7 +19,7 @@
 #include "support/context_fakes.h"
 #include "support/game_packet_fixture.h"
 #include "ui/uiwindowmgr.h"
-#include "windows/dialog/smalldialogs.h"
+#include "windows/character/acceptwnds.h"
 #include "windows/social/guildmgr.h"
 
 namespace {
@@ -236,7 +236,7 @@ TEST_F(GuildRelations, AnAllianceRequestAsksThroughItsDialog) {
   UIWindowMgr& manager = *InstanceUIWindowMgr();
   auto* dialog = dynamic_cast<UIAllyGuildAcceptWnd*>(manager.FindWindowById(UIAllyGuildAcceptWnd::kWindowId));
   ASSERT_NE(dialog, nullptr);
-  EXPECT_EQ(dialog->m_storedId, 4242);
+  EXPECT_EQ(dialog->m_subjectId, 4242);
   manager.CloseWindowById(UIAllyGuildAcceptWnd::kWindowId);
 }
 

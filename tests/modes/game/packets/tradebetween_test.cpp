@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "context/clientcontext.h"
+#include "context/tradestate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "modes/game/itemrequeststate.h"
@@ -92,10 +93,11 @@ class BetweenPlayers : public kestest::ItemPacketTest {
     UseTexts(kTexts);
     chat = OpenAs<LineNotingWindow>(kWindowIdNewChat);
     m_oldMaker = ReplaceWindowMaker(kWindowIdExchange, [this]() -> UIWindow* { return new TradeWindow(opened); });
-    mode->m_tradePartnerName = "Wan%derer";
+    TradeState.m_partnerName = "Wan%derer";
   }
   void TearDown() override {
     ReplaceWindowMaker(kWindowIdExchange, m_oldMaker);
+    TradeState.Reset();
     ItemPacketTest::TearDown();
   }
   static constexpr std::pair<int, const char*> kTexts[] = {
@@ -116,7 +118,7 @@ TEST_F(BetweenPlayers, AnAcceptedRequestOpensAFreshTradeWindow) {
   EXPECT_EQ(opened[0].name, "Wan%derer");
   EXPECT_EQ(opened[0].id, 150201);
   EXPECT_EQ(opened[0].level, -2);
-  EXPECT_EQ(mode->m_isExchanging, 1);
+  EXPECT_EQ(TradeState.m_isExchanging, 1);
   EXPECT_EQ(context->CountPartnerExchangeSlots(), 0);
   EXPECT_EQ(context->m_partnerExchangeAmount, 0);
   EXPECT_EQ(MessagesTo(-1), std::vector<int>{kReqCloseShopWindows});
@@ -154,7 +156,7 @@ TEST_F(BetweenPlayers, ARefusedRequestSaysWhy) {
     }
   }
   EXPECT_TRUE(opened.empty());
-  EXPECT_EQ(mode->m_isExchanging, 0);
+  EXPECT_EQ(TradeState.m_isExchanging, 0);
 }
 
 TEST_F(BetweenPlayers, OfferedMoneyLeavesThePlayerOncePerConfirmation) {

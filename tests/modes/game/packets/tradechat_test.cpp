@@ -12,6 +12,7 @@
 
 #include "actors/actormessages.h"
 #include "context/clientcontext.h"
+#include "context/tradestate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "modes/game/chatroomrequeststate.h"
@@ -141,9 +142,11 @@ class TradeAndRooms : public kestest::ItemPacketTest {
     chat = OpenAs<kestest::LineNotingWindow>(kWindowIdNewChat);
     context->SetCharacterName("Aster");
     GameChatRoom.Reset();
+    TradeState.Reset();
   }
   void TearDown() override {
     GameChatRoom.Reset();
+    TradeState.Reset();
     ItemPacketTest::TearDown();
   }
   std::vector<int> ModeMessages() const { return MessagesTo(-1); }
@@ -173,7 +176,7 @@ TEST_F(TradeAndRooms, ARequestOpensTheAskingWindowUnlessTradesAreRefused) {
   EXPECT_EQ(asking->noted[0].message, 50);
   EXPECT_EQ(asking->noted[0].text, "Wanderer");
   EXPECT_EQ(asking->noted[0].a2, 0);
-  EXPECT_EQ(mode->m_tradePartnerName, "Wanderer");
+  EXPECT_EQ(TradeState.m_partnerName, "Wanderer");
   // The newer form carries the requester's id and its level, signed.
   Feed(TradeRequestWithDetails("Briar", 150002, -3));
   ASSERT_EQ(asking->noted.size(), 2u);
@@ -189,7 +192,7 @@ TEST_F(TradeAndRooms, ARequestOpensTheAskingWindowUnlessTradesAreRefused) {
     EXPECT_EQ(trace.back().a1, 4);
   }
   EXPECT_EQ(asking->noted.size(), 2u);
-  EXPECT_EQ(mode->m_tradePartnerName, "Briar");
+  EXPECT_EQ(TradeState.m_partnerName, "Briar");
 }
 
 TEST_F(TradeAndRooms, ThePartnersAnswerReachesOnlyAnOpenTradeWindow) {
@@ -205,8 +208,8 @@ TEST_F(TradeAndRooms, ACancelledTradeGivesBackTheOfferAndClosesItsWindows) {
   ASSERT_EQ(context->m_money, 700);
   OpenAs<TradeNotingWindow>(kWindowIdExchange);
   OpenAs<TradeNotingWindow>(kWindowIdExchangeAccept);
-  mode->m_isTradePending = 1;
-  mode->m_isExchanging = 1;
+  TradeState.m_isTradePending = 1;
+  TradeState.m_isExchanging = 1;
   mode->m_isReturnPending = 1;
   Feed(Fixed(kPacketTradeCancelled));
   EXPECT_EQ(ModeMessages(), std::vector<int>{kReqEndDrag});
@@ -216,8 +219,8 @@ TEST_F(TradeAndRooms, ACancelledTradeGivesBackTheOfferAndClosesItsWindows) {
   EXPECT_EQ(context->m_money, 1000);
   EXPECT_EQ(context->CountMyExchangeSlots(), 0);
   EXPECT_EQ(context->m_myExchangeAmount, 0);
-  EXPECT_EQ(mode->m_isTradePending, 0);
-  EXPECT_EQ(mode->m_isExchanging, 0);
+  EXPECT_EQ(TradeState.m_isTradePending, 0);
+  EXPECT_EQ(TradeState.m_isExchanging, 0);
   EXPECT_EQ(mode->m_isReturnPending, 0);
   ASSERT_FALSE(chat->lines.empty());
   EXPECT_EQ(chat->lines.back(), std::make_pair(std::string("trade cancelled"), kRed));

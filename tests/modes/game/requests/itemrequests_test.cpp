@@ -424,6 +424,8 @@ TEST_F(ItemRequests, ConfirmFlagAsksTheConfirmWindowInstead) {
   ItemNotingWindow* confirm = OpenWindow(kWindowIdYourItem);
   ExpectSent({}, [&] { Request(19, 62, 0x10); });
   EXPECT_EQ(confirm->messages, (std::vector<ItemNotingWindow::Seen>{{91, 62, 0x10}}));
+  // Asking started no wait: the question's OK, the plain equip, sends at once.
+  ExpectSent({ItemShortLong(0x0998, 62, 0x10)}, [&] { Request(87, 62, 0x10); });
 }
 
 TEST_F(ItemRequests, UnequipSendsTheWornItemsIndex) {

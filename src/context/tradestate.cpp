@@ -1,0 +1,3 @@
+#include "context/tradestate.h"
+
+TradeFamilyState TradeState;
