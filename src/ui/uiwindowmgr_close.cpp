@@ -10,6 +10,7 @@
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
 #include "ui/windowidtable.h"
+#include "ui/windowopentrace.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ bool UIWindowMgr::CloseWindowById(int id) {
   if (open && open == m_lastClickedRoot) m_lastClickedRoot = nullptr;
   if (RowHas(FindWindowIdRow(id), kWindowRecordsClose)) uirecord::RecordWindowClose(id);
   const bool result = RunCloseStep(id);
+  if (open && result) TraceWindowClosed(id);
   m_byId.erase(id);
   if (result) ForgetWindowId(id);
   return result;

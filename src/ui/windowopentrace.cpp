@@ -11,3 +11,8 @@ void TraceWindowOpened(int id, const UIWindow& window) {
   plat::LogTrace("game: window %d opened", id);
   plat::LogTrace("game: window %d at %d %d %d %d", id, x, y, window.GetWidth(), window.GetHeight());
 }
+
+void TraceWindowClosed(int id) {
+  if (CModeRunner::CurrentMode() && CModeRunner::CurrentType() == kModeLogin) return;
+  plat::LogTrace("game: window %d closed", id);
+}

@@ -1,7 +1,10 @@
 #pragma once
 // The windows the window manager makes, for whoever drives or watches the client from outside: a
-// new window of an id is traced with the place it takes. The login mode traces its screens itself.
+// new window of an id is traced with the place it takes, and traced again when it is closed. The login mode traces its
+// screens itself.
 class UIWindow;
 
 // "game: window N opened" and "game: window N at X Y W H"; nothing while the login mode runs.
 void TraceWindowOpened(int id, const UIWindow& window);
+// "game: window N closed" for an open window the manager closes by its id; nothing in the login mode.
+void TraceWindowClosed(int id);

@@ -735,12 +735,14 @@ std::string LoginWalk::WatchTheDemoWorld() {
   // The guide is clicked where she was first drawn: before the pick-up walks the player (and the
   // camera) away from the start.
   if (std::string wrong = TalkToTheGuide(); !wrong.empty()) return wrong;
+  if (std::string wrong = BuyFromTheGuide(); !wrong.empty()) return wrong;
   if (std::string wrong = TakeTheDroppedItem(); !wrong.empty()) return wrong;
   if (std::string wrong = WatchStatusAndCooldown(); !wrong.empty()) return wrong;
   // The crate in the middle of the field smokes: the map's emitter effect (kind 974, no master)
   // came with the map.
   if (!WaitForWorldTrace("effect: kind 974 for 0", kStepMs)) return "the map's smoke made no emitter" + Context();
-  return {};
+  // Last, as the inventory stays open over the field.
+  return LookIntoTheInventory();
 }
 
 // The wanderer's emotion comes with the potion of the beat after his return and stays over him

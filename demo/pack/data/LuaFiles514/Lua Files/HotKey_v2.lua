@@ -82,9 +82,10 @@ function GetOriginalHotKeyListSize(group)
 end
 
 -- Keys of behaviours that the layout's groups do not list: the recording bar (138), the replay's
--- play and pause (139), faster (140) and slower (141), the equipment window (101, Alt+E) and the
--- status window (147, Alt+A). Each: key code, modifier code, behaviour, key text, action text. The
--- replay bar's tool tips read the first four as keys 38 to 41 of group 2.
+-- play and pause (139), faster (140) and slower (141), the equipment window (101, Alt+E), the
+-- status window (147, Alt+A) and the inventory (109, Alt+I). Each: key code, modifier code,
+-- behaviour, key text, action text. The replay bar's tool tips read the first four as keys 38 to
+-- 41 of group 2.
 BehaviorKeys = {
 	{ 82, 18, 138, "Alt+R", "Record" },
 	{ 80, 18, 139, "Alt+P", "Play / pause" },
@@ -92,6 +93,7 @@ BehaviorKeys = {
 	{ 189, 18, 141, "Alt+-", "Slower" },
 	{ 69, 18, 101, "Alt+E", "Equipment" },
 	{ 65, 18, 147, "Alt+A", "Status" },
+	{ 73, 18, 109, "Alt+I", "Items" },
 }
 
 -- The behaviour of a key with its modifier in the active hot-key set; -1 for none.
