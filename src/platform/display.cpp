@@ -5,8 +5,10 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 namespace plat {
@@ -133,6 +135,27 @@ bool ClickOnDisplay(const std::string& display, int x, int y) {
 
 bool RightClickOnDisplay(const std::string& display, int x, int y) {
   return ClickButtonOnDisplay(display, x, y, kRightButton);
+}
+
+bool DragOnDisplay(const std::string& display, int fromX, int fromY, int toX, int toY) {
+  constexpr int kDragSteps = 8;
+  constexpr auto kDragPause = std::chrono::milliseconds(60);
+  DisplayConnection connection(display);
+  if (!connection.HasTestExtension()) return false;
+  Display* d = connection.Get();
+  XTestFakeMotionEvent(d, DefaultScreen(d), fromX, fromY, CurrentTime);
+  XTestFakeButtonEvent(d, 1, True, CurrentTime);
+  XSync(d, False);
+  for (int step = 1; step <= kDragSteps; ++step) {
+    std::this_thread::sleep_for(kDragPause);
+    XTestFakeMotionEvent(d, DefaultScreen(d), fromX + (toX - fromX) * step / kDragSteps,
+                         fromY + (toY - fromY) * step / kDragSteps, CurrentTime);
+    XSync(d, False);
+  }
+  std::this_thread::sleep_for(kDragPause);
+  XTestFakeButtonEvent(d, 1, False, CurrentTime);
+  XSync(d, False);
+  return true;
 }
 
 bool PressKeyOnDisplay(const std::string& display, WPARAM virtualKey) {

@@ -21,6 +21,11 @@ bool ClickOnDisplay(const std::string& display, int x, int y);
 // The same with the right button.
 bool RightClickOnDisplay(const std::string& display, int x, int y);
 
+// Presses the left button at one position, moves the pointer to the other in a few steps with a
+// pause between them (the client sees the drag over several frames) and releases it there, as a
+// user dragging would. False as for ClickOnDisplay.
+bool DragOnDisplay(const std::string& display, int fromX, int fromY, int toX, int toY);
+
 // Presses and releases one key on an X display through its test extension, as a user at the
 // keyboard would: the window with the keyboard focus receives it (without a window manager, the
 // one under the pointer). The key is a VK_* code: Enter, Escape, Tab, Backspace, Space, the arrows,

@@ -1,7 +1,7 @@
 #pragma once
 // The windows the window manager makes, for whoever drives or watches the client from outside: a
-// new window of an id is traced with the place it takes, and traced again when it closes. The login mode traces its
-// screens itself.
+// new window of an id is traced with the place it takes, and traced again when it closes. The login
+// mode traces its screens itself.
 class UIWindow;
 
 // "game: window N opened" and "game: window N at X Y W H"; nothing while the login mode runs.

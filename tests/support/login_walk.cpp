@@ -740,13 +740,15 @@ std::string LoginWalk::WatchTheDemoWorld() {
   // The guide is clicked where she was first drawn: before the pick-up walks the player (and the
   // camera) away from the start.
   if (std::string wrong = TalkToTheGuide(); !wrong.empty()) return wrong;
+  if (std::string wrong = BuyFromTheGuide(); !wrong.empty()) return wrong;
   if (std::string wrong = TakeTheDroppedItem(); !wrong.empty()) return wrong;
   if (std::string wrong = WatchStatusAndCooldown(); !wrong.empty()) return wrong;
-  // Typing and the character sheet come last: the own line's balloon and the sheet's windows would
+  // Typing and the character sheet come late: the own line's balloon and the sheet's windows would
   // cover what the steps before look for over the player and on the map.
   if (std::string wrong = TalkOnTheMap(); !wrong.empty()) return wrong;
   if (std::string wrong = OpensTheCharacterSheet(); !wrong.empty()) return wrong;
-  return {};
+  // Last, as the inventory stays open over the field.
+  return LookIntoTheInventory();
 }
 
 // The wanderer's emotion comes with the potion of the beat after his return and stays over him

@@ -160,6 +160,14 @@ class LoginWalk {
   // Waits for the game window to open and for the screen to settle, keeps the picture and checks
   // that the window's traced region differs from the picture before it opened.
   std::string KeepGameWindow(const std::string& name, int windowId, const std::vector<uint32_t>& before);
+  // Guide Maren's "Buy potions" (login_walk_shop.cpp): her shop and the purchase list open, her
+  // first good dragged onto the list, one taken (Enter), Buy pressed where traced: the server got
+  // the request's bytes, the money and the stack bought into come back.
+  std::string BuyFromTheGuide();
+  // Alt+I opens the inventory: its first tab lists the potions with the one bought (a picture).
+  std::string LookIntoTheInventory();
+  // Waits for a trace line holding the text after the log's position.
+  bool WaitForTraceAfter(const std::string& text, size_t from, int timeoutMs);
   // The item the server dropped near the player is clicked where the client traced its box: the
   // player walks there and takes it (0x0362 at the server), carries it at the next free index and
   // gains the level it gives, with its light (pictures of the item and of the level-up).

@@ -99,8 +99,10 @@ std::string LoginWalk::TalkToTheGuide() {
   const demoserver::ActorData* guide = DemoWorldData().FindActor("Guide Maren");
   if (!guide || guide->talk.Empty() || guide->talk.menu.size() < 2) return "the world file has Guide Maren not talk";
   const demoserver::TalkData& talk = guide->talk;
-  const auto answerWithPage = std::find_if(talk.answers.begin(), talk.answers.end(),
-                                           [](const demoserver::TalkData::Answer& a) { return !a.asksText; });
+  const auto answerWithPage =
+      std::find_if(talk.answers.begin(), talk.answers.end(), [](const demoserver::TalkData::Answer& a) {
+        return !a.asksText && a.opens == demoserver::TalkData::Answer::Opens::kNothing;
+      });
   const auto answerWithText = std::find_if(talk.answers.begin(), talk.answers.end(),
                                            [](const demoserver::TalkData::Answer& a) { return a.asksText; });
   if (answerWithPage == talk.answers.end() || answerWithText == talk.answers.end()) {

@@ -20,6 +20,7 @@
 #include "demoserver/server.h"
 #include "modes/game/requests/menupackets.h"
 #include "modes/game/requests/systempackets.h"
+#include "modes/game/requests/tradepackets.h"
 #include "network/connection.h"
 #include "serverpackets/loginpackets.h"
 #include "serverpackets/mappackets.h"
@@ -768,6 +769,135 @@ TEST(DemoServerMap, TheDemoMapComesFromTheBuildsPack) {
     EXPECT_TRUE(world->Map().IsWalkable(actor.x, actor.y)) << actor.name;
 }
 
+// Opens the guide's menu and picks the option of that text; true when she offered it.
+bool PickGuideOption(WorldClient& c, const demoserver::ActorData& guide, const std::string& option) {
+  c.Send(AsBytes(requests::BuildNpcClick(guide.id, 1)));
+  c.Send(AsBytes(requests::BuildIdValue(kPacket00B9, guide.id)));
+  const uint8_t number = OptionNumber(guide, option);
+  if (number == 0) return false;
+  c.Take();
+  c.Send(AsBytes(requests::BuildNpcMenuChoice(guide.id, number)));
+  return true;
+}
+
+int32_t ShopMoneyOf(demoserver::Player& player) {
+  for (const auto& [kind, value] : player.character->values) {
+    if (kind == 20) return value;
+  }
+  return -1;
+}
+
+struct ShopBuyCase {
+  const char* name;
+  std::vector<requests::ShopListEntry> bought;  // count and item number
+  uint8_t result;                               // 0x00CA's, or 255 for no answer at all
+  int32_t spent;
+  int16_t potionsAfter;  // the Red Potion stack the player carries after
+};
+void PrintTo(const ShopBuyCase& c, std::ostream* out) { *out << c.name; }
+
+class DemoServerShopTest : public DemoServerTest, public ::testing::WithParamInterface<ShopBuyCase> {};
+
+TEST_P(DemoServerShopTest, APurchaseIsPaidFromTheMoneyOrRefused) {
+  const ShopBuyCase& c = GetParam();
+  WorldClient a(*world, "first");
+  ASSERT_TRUE(a.LogInAndEnter()) << Log();
+  a.Take();
+  const demoserver::ActorData& guide = *kestest::DemoWorldData().FindActor("Guide Maren");
+  ASSERT_TRUE(PickGuideOption(a, guide, "Buy potions"));
+  std::vector<serverpackets::ShopStockEntry> stock;
+  for (const auto& item : guide.stock) stock.push_back({item.itemNumber, item.type, item.price});
+  EXPECT_EQ(a.Take(),
+            (std::vector<Bytes>{serverpackets::CloseButtonPacket(guide.id), serverpackets::ShopStockPacket(stock)}));
+  const int32_t money = ShopMoneyOf(*a.Player());
+  a.Send(requests::BuildNpcBuy(c.bought));
+  const std::vector<Bytes> answer = a.Take();
+  if (c.result == 255) {
+    EXPECT_TRUE(answer.empty());
+  } else {
+    ASSERT_FALSE(answer.empty());
+    EXPECT_EQ(answer.front(), serverpackets::NpcBuyResultPacket(c.result));
+  }
+  EXPECT_EQ(ShopMoneyOf(*a.Player()), money - c.spent);
+  const auto& items = a.Player()->character->items;
+  const auto potions = std::find_if(items.begin(), items.end(), [](const auto& e) { return e.itemNumber == 501; });
+  ASSERT_NE(potions, items.end());
+  EXPECT_EQ(potions->count, c.potionsAfter);
+  // The shop was open for one purchase only.
+  a.Send(requests::BuildNpcBuy(std::vector<requests::ShopListEntry>{{0, 1, 501, 0, 0}}));
+  EXPECT_TRUE(a.Take().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Purchases, DemoServerShopTest,
+    ::testing::Values(ShopBuyCase{"OnePotion", {{0, 1, 501, 0, 0}}, 0, 50, 4},
+                      ShopBuyCase{"TwoKinds", {{0, 2, 501, 0, 0}, {0, 1, 502, 0, 0}}, 0, 300, 5},
+                      ShopBuyCase{"AboveTheMoney", {{0, 21, 501, 0, 0}}, 1, 0, 3},
+                      ShopBuyCase{"AGoodSheDoesNotSell", {{0, 1, 501, 0, 0}, {0, 1, 909, 0, 0}}, 255, 0, 3},
+                      ShopBuyCase{"NoneOfAGood", {{0, 0, 501, 0, 0}}, 255, 0, 3},
+                      ShopBuyCase{"MoreThanAStack", {{0, 40000, 501, 0, 0}}, 255, 0, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DemoServerTest, APurchaseWithoutTheShopOpenGetsNoAnswer) {
+  WorldClient a(*world, "first");
+  ASSERT_TRUE(a.LogInAndEnter()) << Log();
+  a.Take();
+  a.Send(requests::BuildNpcBuy(std::vector<requests::ShopListEntry>{{0, 1, 501, 0, 0}}));
+  EXPECT_TRUE(a.Take().empty());
+}
+
+TEST_F(DemoServerTest, TheStorageOpensWithItsListsAndTakesFromTheInventory) {
+  WorldClient a(*world, "first");
+  ASSERT_TRUE(a.LogInAndEnter()) << Log();
+  a.Take();
+  const demoserver::ActorData& guide = *kestest::DemoWorldData().FindActor("Guide Maren");
+  ASSERT_FALSE(guide.stored.empty());
+  ASSERT_TRUE(PickGuideOption(a, guide, "Storage"));
+  const auto capacity = static_cast<int16_t>(guide.storageCapacity);
+  const auto held = static_cast<int16_t>(guide.stored.size());
+  EXPECT_EQ(a.Take(),
+            (std::vector<Bytes>{
+                serverpackets::CloseButtonPacket(guide.id), serverpackets::StorageCountsPacket(held, capacity),
+                serverpackets::ItemListStartPacket(2, guide.storageTitle),
+                serverpackets::ItemListNormalPartPacket(2, guide.stored), serverpackets::ItemListEndPacket(2)}));
+  struct Move {
+    int16_t index;
+    int32_t count;
+    std::vector<uint16_t> answered;  // the ids of the answer
+    int16_t storedCount;             // entries stored after
+  };
+  const serverpackets::ItemEntry potions = kestest::DemoWorldData().items.front();
+  const Move moves[] = {
+      {potions.index, 2, {0x00AF, 0x0A0A, 0x00F2}, static_cast<int16_t>(held + 1)},
+      // Onto the stack just made: no new entry.
+      {potions.index, 1, {0x00AF, 0x0A0A, 0x00F2}, static_cast<int16_t>(held + 1)},
+      // The stack is gone from the inventory now; an index the player does not carry, none at all.
+      {potions.index, 1, {}, static_cast<int16_t>(held + 1)},
+      {999, 1, {}, static_cast<int16_t>(held + 1)},
+      {static_cast<int16_t>(potions.index + 1), 0, {}, static_cast<int16_t>(held + 1)},
+  };
+  for (const Move& m : moves) {
+    SCOPED_TRACE(std::to_string(m.index) + "x" + std::to_string(m.count));
+    Bytes move = serverpackets::IdOnlyPacket(kPacket0364);
+    serverpackets::Put16(move, static_cast<uint16_t>(m.index));
+    serverpackets::Put32(move, static_cast<uint32_t>(m.count));
+    a.Send(move);
+    std::vector<uint16_t> ids;
+    for (const Bytes& p : a.Take()) ids.push_back(IdOf(p));
+    EXPECT_EQ(ids, m.answered);
+    EXPECT_EQ(a.Player()->character->storage.size(), static_cast<size_t>(m.storedCount));
+  }
+  EXPECT_EQ(a.Player()->character->storage.back().count, potions.count);
+  a.Send(serverpackets::IdOnlyPacket(kPacket0193));
+  EXPECT_EQ(a.Take(), (std::vector<Bytes>{serverpackets::StorageClosedPacket()}));
+  // Closed: a move is not taken.
+  Bytes move = serverpackets::IdOnlyPacket(kPacket0364);
+  serverpackets::Put16(move, static_cast<uint16_t>(potions.index + 1));
+  serverpackets::Put32(move, 1);
+  a.Send(move);
+  EXPECT_TRUE(a.Take().empty());
+}
+
 struct WorldFault {
   const char* name;
   const char* text;
@@ -823,6 +953,14 @@ INSTANTIATE_TEST_SUITE_P(
         WorldFault{"EmotionTheClientDoesNotShow", "actor\t1\tA\tnpc\t0\t0\t0\t1\t1\t0\t1\nemotion\tA\t93\n",
                    "line 2: value 2 (\"93\") is no number from 0 to 92"},
         WorldFault{"EmotionOfNoActor", "emotion\tNobody\t1\n", "line 1: no actor is named \"Nobody\""},
+        WorldFault{"ShopOfNoOption", "actor\t1\tA\tnpc\t0\t0\t0\t1\t1\t0\t1\nmenu\tA\ta\nsells\tA\tb\n",
+                   "line 3: the option \"b\" is not on the actor's menu above"},
+        WorldFault{"StockOfNoActor", "stock\tNobody\t501\t0\t50\n", "line 1: no actor is named \"Nobody\""},
+        WorldFault{"StorageTitleTooLong",
+                   "actor\t1\tA\tnpc\t0\t0\t0\t1\t1\t0\t1\nmenu\tA\ta\nstorage\tA\ta\t0123456789012345678901234\t600\n",
+                   "line 3: a storage's title has 1 to 24 bytes"},
+        WorldFault{"StorageWithoutRoom", "actor\t1\tA\tnpc\t0\t0\t0\t1\t1\t0\t1\nmenu\tA\ta\nstorage\tA\ta\tBox\t0\n",
+                   "line 3: value 4 (\"0\") is no number"},
         WorldFault{"NoMap", "server\tS\n", "no map row"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -36,6 +36,7 @@
 #include "effectart.h"
 #include "emotionart.h"
 #include "itemart.h"
+#include "itemwndart.h"
 #include "loginmarkart.h"
 #include "pixeltext.h"
 #include "platform/files.h"
@@ -933,6 +934,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteSelectCharacterArt(interface);
   ok = ok && WriteReplayArt(interface);
   ok = ok && WriteCharacterWindowArt(interface);
+  ok = ok && WriteItemWindowArt(interface);
   ok = ok && WriteDemoMessages(data, argv[2]);
   return ok ? 0 : 1;
 }

@@ -43,15 +43,14 @@ void HandlePickUp(DemoWorld& world, Connection& client, const PacketView& packet
   if (player && player->loaded) world.PickUp(*player, packet.U32(2));
 }
 
-// The index after every one the character uses.
+}  // namespace
+
 int16_t NextFreeIndex(const Character& c) {
   int16_t last = 0;
   for (const ItemEntry& e : c.equipment) last = std::max(last, e.index);
   for (const ItemEntry& e : c.items) last = std::max(last, e.index);
   return static_cast<int16_t>(last + 1);
 }
-
-}  // namespace
 
 void DemoWorld::DropItemsNear(Player& player) {
   for (const DropData& drop : m_data.drops) {

@@ -1,6 +1,7 @@
 // A player talks to one of the demo's actors as the world file has it talk: the click (0x0090)
 // shows its first page with Next; Next (0x00B9) its second page and the menu; a choice (0x00B8) is
-// answered by the option's text: its page with Close, or first a request for a line of text
+// answered by the option's text: its page with Close, the talk ended and the actor's shop or
+// storage opened, or first a request for a line of text
 // (0x01D4) whose answer (0x01D5) fills the page. Choice 255 (cancel), an option without answer and
 // Close (0x0146) end the talk. A packet for an actor the player is not talking to is let be.
 #include <cctype>
@@ -79,6 +80,12 @@ void HandleNpcChoice(DemoWorld& world, Connection& client, const PacketView& pac
   const TalkData::Answer* answer = listed ? actor->talk.FindAnswer(option) : nullptr;
   if (!answer) {
     EndTalk(*player, client, npcId);
+  } else if (answer->opens == TalkData::Answer::Opens::kShop) {
+    EndTalk(*player, client, npcId);
+    OpenShopOfTalk(client, *player, *actor);
+  } else if (answer->opens == TalkData::Answer::Opens::kStorage) {
+    EndTalk(*player, client, npcId);
+    OpenStorageOfTalk(world, client, *player, *actor);
   } else if (answer->asksText) {
     player->pendingReply = option;
     client.Send(NpcTextInputPacket(npcId));

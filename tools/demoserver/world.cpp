@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <span>
 
 #include "core/lebytes.h"
 #include "demoserver/handlers.h"
@@ -114,6 +115,17 @@ DemoWorld::DemoWorld(WorldData data, std::unique_ptr<DemoMap> map)
 
 void DemoWorld::LogLine(const std::string& line) const {
   if (m_log) m_log(line);
+}
+
+void DemoWorld::LogRequestBytes(const PacketView& packet) const {
+  std::string line = "got";
+  const std::span<const uint8_t> bytes = packet.Tail(0);
+  for (const uint8_t b : bytes) {
+    char hex[4];
+    std::snprintf(hex, sizeof hex, " %02X", b);
+    line += hex;
+  }
+  LogLine(line);
 }
 
 void DemoWorld::SetNow(uint32_t now) { m_now = now; }

@@ -13,6 +13,7 @@
 #include "demoserver/connection.h"
 #include "demoserver/demomap.h"
 #include "demoserver/worldfile.h"
+#include "network/packetview.h"
 #include "serverpackets/loginpackets.h"
 #include "serverpackets/mappackets.h"
 
@@ -32,6 +33,9 @@ struct Character {
   std::vector<serverpackets::ItemEntry> equipment;
   std::vector<serverpackets::ItemEntry> items;
   std::vector<std::pair<uint16_t, int32_t>> values;
+  // Its storage: filled from the world file the first time it is opened, kept after.
+  std::vector<serverpackets::ItemEntry> storage;
+  bool storageFilled = false;
 };
 
 struct Account {
@@ -74,11 +78,21 @@ struct Player {
   uint32_t joinedParty = 0;
   // Its status sheet as the server keeps it: the map entry sends it, a raise changes it.
   serverpackets::StatusSheet status;
+  // The actor whose shop (from its talk) or storage the player has open (0 for none).
+  uint32_t shopOf = 0;
+  uint32_t storageOf = 0;
 };
 
 // Sends the player the status sheet of a character new on the map: its free points, its stats with
 // their raise costs and its derived values (status.cpp).
 void SendStatusSheet(Connection& client, Player& player);
+class DemoWorld;
+
+// The inventory index after every one the character uses (items.cpp).
+int16_t NextFreeIndex(const Character& c);
+// An option of the talk ended it and opens the actor's shop (npcshop.cpp) or storage (storage.cpp).
+void OpenShopOfTalk(Connection& client, Player& player, const ActorData& actor);
+void OpenStorageOfTalk(DemoWorld& world, Connection& client, Player& player, const ActorData& actor);
 
 // An item lying on the map for the player it dropped near.
 struct GroundItem {
@@ -106,6 +120,8 @@ class DemoWorld {
   uint16_t Port() const { return m_port; }
   void SetLog(Log log) { m_log = std::move(log); }
   void LogLine(const std::string& line) const;
+  // Logs the request's bytes as "got 64 03 …" (only for requests that carry no secret).
+  void LogRequestBytes(const PacketView& packet) const;
   // The server's clock in milliseconds.
   void SetNow(uint32_t now);
   uint32_t Now() const { return m_now; }

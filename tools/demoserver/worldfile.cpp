@@ -364,6 +364,60 @@ void ReadAnswer(Row& r, WorldData& w, bool asksText) {
 void ReadPageAnswer(Row& r, WorldData& w) { ReadAnswer(r, w, false); }
 void ReadTextAnswer(Row& r, WorldData& w) { ReadAnswer(r, w, true); }
 
+// An option of the menu above that ends the talk and opens what the actor keeps.
+void AddOpeningAnswer(Row& r, ActorData* actor, const std::string& option, TalkData::Answer::Opens opens) {
+  if (!actor) return;
+  if (std::find(actor->talk.menu.begin(), actor->talk.menu.end(), option) == actor->talk.menu.end()) {
+    r.Fail("the option \"" + option + "\" is not on the actor's menu above");
+  }
+  if (actor->talk.FindAnswer(option)) r.Fail("a second answer to the option");
+  TalkData::Answer answer;
+  answer.option = option;
+  answer.opens = opens;
+  actor->talk.answers.push_back(answer);
+}
+
+void ReadSellsAnswer(Row& r, WorldData& w) {
+  AddOpeningAnswer(r, NamedActor(r, w), r.Text(1), TalkData::Answer::Opens::kShop);
+}
+
+// ITEM TYPE PRICE: one row of the shop the talk opens.
+void ReadStock(Row& r, WorldData& w) {
+  ActorData* actor = NamedActor(r, w);
+  ActorData::StockItem item;
+  item.itemNumber = static_cast<int32_t>(r.Number(1, 1, kInt32Max));
+  item.type = static_cast<uint8_t>(r.Number(2, 0, 255));
+  item.price = static_cast<int32_t>(r.Number(3, 0, kInt32Max));
+  if (actor) actor->stock.push_back(item);
+}
+
+// The storage keeps its title in 24 bytes on the client; the lists count up to 65,535 entries.
+constexpr size_t kMaxStorageTitleBytes = 24;
+
+// OPTION TITLE CAPACITY: the option opens the actor's storage under the title.
+void ReadStorageAnswer(Row& r, WorldData& w) {
+  ActorData* actor = NamedActor(r, w);
+  const std::string title = r.Text(2);
+  if (title.empty() || title.size() > kMaxStorageTitleBytes) r.Fail("a storage's title has 1 to 24 bytes");
+  const auto capacity = static_cast<uint16_t>(r.Number(3, 1, 0xFFFF));
+  AddOpeningAnswer(r, actor, r.Text(1), TalkData::Answer::Opens::kStorage);
+  if (!actor) return;
+  actor->storageTitle = title;
+  actor->storageCapacity = capacity;
+}
+
+// ITEM TYPE COUNT: a stack the storage holds when a player first opens it; numbered from 1.
+void ReadStored(Row& r, WorldData& w) {
+  ActorData* actor = NamedActor(r, w);
+  serverpackets::ItemEntry item;
+  item.itemNumber = static_cast<int32_t>(r.Number(1, 1, kInt32Max));
+  item.type = static_cast<uint8_t>(r.Number(2, 0, 255));
+  item.count = static_cast<int16_t>(r.Number(3, 1, kInt16Max));
+  if (!actor) return;
+  item.index = static_cast<int16_t>(actor->stored.size() + 1);
+  actor->stored.push_back(item);
+}
+
 struct RowKind {
   const char* word;
   size_t values;  // how many values follow the kind (steps check their own)
@@ -393,6 +447,10 @@ constexpr RowKind kRowKinds[] = {
     {"menu", 2, ReadMenu},
     {"answer", 3, ReadPageAnswer},
     {"reply", 3, ReadTextAnswer},
+    {"sells", 2, ReadSellsAnswer},
+    {"stock", 4, ReadStock},
+    {"storage", 4, ReadStorageAnswer},
+    {"stored", 4, ReadStored},
     {"unit", 4, ReadUnit},
     {"health", 3, ReadHealth},
     {"shop", 2, ReadShop},

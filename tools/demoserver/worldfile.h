@@ -51,6 +51,10 @@ struct TalkData {
     std::string option;
     std::string page;       // shown with Close; "{text}" stands for the line asked for
     bool asksText = false;  // the option first asks the player for a line of text
+    // What the option opens once the talk is ended (no page then): nothing, the actor's shop of
+    // stock rows (0x00C6) or its storage (0x00F2 and the storage lists).
+    enum class Opens { kNothing, kShop, kStorage };
+    Opens opens = Opens::kNothing;
   };
   std::string page;
   std::string ask;
@@ -82,6 +86,17 @@ struct ActorData {
   // Its vending shop: the sign over it (empty for none) and what it sells, looked into by 0x0130.
   std::string shopTitle;
   std::vector<serverpackets::VendorWare> wares;
+  // What it sells as a shop of its talk (0x00C6): the item's number, type and price.
+  struct StockItem {
+    int32_t itemNumber = 0;
+    uint8_t type = 0;
+    int32_t price = 0;
+  };
+  std::vector<StockItem> stock;
+  // Its storage's title and what a player's storage holds when it is first opened.
+  std::string storageTitle;
+  std::vector<serverpackets::ItemEntry> stored;
+  uint16_t storageCapacity = 0;
 };
 
 // A ground skill unit that lies on the map from the start (0x011F at each player's entry).

@@ -594,6 +594,67 @@ Bytes GroundItemGonePacket(uint32_t groundId) {
   return p;
 }
 
+Bytes ItemRemovedPacket(int16_t index, int16_t count) {
+  Bytes p;
+  Put16(p, 0x00AF);
+  Put16(p, static_cast<uint16_t>(index));
+  Put16(p, static_cast<uint16_t>(count));
+  return p;
+}
+
+Bytes ShopStockPacket(const std::vector<ShopStockEntry>& stock) {
+  Bytes p;
+  Put16(p, 0x00C6);
+  Put16(p, 0);
+  for (const ShopStockEntry& row : stock) {
+    Put32(p, static_cast<uint32_t>(row.price));
+    Put32(p, static_cast<uint32_t>(row.price));
+    Put8(p, row.type);
+    Put32(p, static_cast<uint32_t>(row.itemNumber));
+  }
+  return SetLength(p);
+}
+
+Bytes NpcBuyResultPacket(uint8_t result) {
+  Bytes p;
+  Put16(p, 0x00CA);
+  Put8(p, result);
+  return p;
+}
+
+Bytes StorageCountsPacket(int16_t count, int16_t capacity) {
+  Bytes p;
+  Put16(p, 0x00F2);
+  Put16(p, static_cast<uint16_t>(count));
+  Put16(p, static_cast<uint16_t>(capacity));
+  return p;
+}
+
+Bytes StorageItemAddedPacket(const ItemEntry& item) {
+  Bytes p;
+  Put16(p, 0x0A0A);
+  Put16(p, static_cast<uint16_t>(item.index));
+  Put32(p, static_cast<uint32_t>(item.count));
+  Put32(p, static_cast<uint32_t>(item.itemNumber));
+  Put8(p, item.type);
+  Put8(p, item.identified ? 1 : 0);
+  Put8(p, item.damaged ? 1 : 0);
+  Put8(p, item.refine);
+  for (int32_t card : item.cards) Put32(p, static_cast<uint32_t>(card));
+  for (const ItemEntry::Option& option : item.options) {
+    Put16(p, option.id);
+    Put16(p, option.value);
+    Put8(p, option.parameter);
+  }
+  return p;
+}
+
+Bytes StorageClosedPacket() {
+  Bytes p;
+  Put16(p, 0x00F8);
+  return p;
+}
+
 Bytes PickupResultPacket(const ItemEntry& item, uint8_t result) {
   Bytes p;
   Put16(p, 0x0A37);

@@ -157,6 +157,25 @@ Bytes DroppedItemPacket(uint32_t groundId, int32_t itemNumber, int16_t x, int16_
 Bytes GroundItemGonePacket(uint32_t groundId);
 // 0x0A37: the answer to a pick-up: the entry the item went to (result 0: a new one).
 Bytes PickupResultPacket(const ItemEntry& item, uint8_t result);
+// 0x00AF: an amount of the inventory entry is gone (moved or spent).
+Bytes ItemRemovedPacket(int16_t index, int16_t count);
+// One row of a non-player character's shop: the item's number, its type and price.
+struct ShopStockEntry {
+  int32_t itemNumber = 0;
+  uint8_t type = 0;
+  int32_t price = 0;
+};
+// 0x00C6: the shop's rows, 13 bytes each (price, the price after the player's discount, type,
+// number); the demo gives no discount.
+Bytes ShopStockPacket(const std::vector<ShopStockEntry>& stock);
+// 0x00CA: how a purchase from the shop fared (0 bought, 1 too little money, 2 too heavy).
+Bytes NpcBuyResultPacket(uint8_t result);
+// 0x00F2: how many entries the storage holds, and how many it can.
+Bytes StorageCountsPacket(int16_t count, int16_t capacity);
+// 0x0A0A: the entry the storage took, with its options (57 bytes; the count is the amount added).
+Bytes StorageItemAddedPacket(const ItemEntry& item);
+// 0x00F8: the storage is closed.
+Bytes StorageClosedPacket();
 // 0x00B0: one numbered status value of the player (11: the base level).
 Bytes PlayerStatusPacket(uint16_t statusId, int32_t value);
 

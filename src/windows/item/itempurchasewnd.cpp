@@ -125,6 +125,12 @@ void UIItemPurchaseWnd::Rebuild() {
   m_total = TotalLine(shoplist::Grouped(total));
   if (m_totalText) m_totalText->SetTextFitWidth(m_total.c_str());
   plat::LogTrace("ui: purchase total %lld", static_cast<long long>(total));
+  // Where Buy stands on the screen, so that a walk from outside can press it.
+  if (const UIBitmapButton* buy = m_buttons[0]) {
+    int x = 0, y = 0;
+    buy->GetGlobalPos(x, y);
+    plat::LogTrace("ui: purchase buy at %d %d %d %d", x, y, buy->GetWidth(), buy->GetHeight());
+  }
   Invalidate();
   UpdateScrollBar();
 }

@@ -1,0 +1,177 @@
+// The item windows' pictures: the grid's left and right edges (tiled in 8-pixel steps) and the
+// slot behind each cell, the lists' word buttons in their three states, 24-pixel icons of the
+// demo's goods (magenta shows the window through), the inventory's drop lock and the storage's tabs, category boxes,
+// search and close buttons and the picture of its waiting panel.
+#include "itemwndart.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "figure.h"
+#include "pixeltext.h"
+#include "platform/files.h"
+#include "support/image_writers.h"
+
+namespace {
+
+using Picture = demoart::Grid<uint32_t>;
+
+constexpr uint32_t kIconKey = 0xFF00FF;
+constexpr uint32_t kEdgeFace = 0xD6DCEA;
+constexpr uint32_t kEdgeRim = 0x8A96B4;
+constexpr uint32_t kSlotFace = 0xF2F4F9;
+constexpr uint32_t kSlotRim = 0xB4BCCE;
+constexpr int kIconSize = 24;
+
+bool PutPicture(const std::string& path, const Picture& p) {
+  std::vector<uint32_t> argb(p.cells.size());
+  for (size_t i = 0; i < argb.size(); ++i) argb[i] = 0xFF000000 | p.cells[i];
+  return demoart::Write(path, kestest::MakeBmp24(p.width, p.height, argb));
+}
+
+// A strip of the edge colour with its rim on the side that faces out.
+Picture Edge(int w, bool rimLeft) {
+  Picture p(w, 8, kEdgeFace);
+  p.Box(rimLeft ? 0 : static_cast<float>(w - 1), 0, rimLeft ? 1 : static_cast<float>(w), 8, kEdgeRim);
+  return p;
+}
+
+Picture Slot() {
+  Picture p(32, 32, kSlotFace);
+  p.Box(0, 31, 32, 32, kSlotRim);
+  p.Box(31, 0, 32, 32, kSlotRim);
+  return p;
+}
+
+// A word button: a lighter face when hovered, a darker one pressed, the word in the block font.
+Picture WordButton(const std::string& word, int w, int h, int state) {
+  const uint32_t faces[] = {0xE4EAF6, 0xFFF0C8, 0xB8C4DE};
+  Picture p(w, h, faces[state]);
+  p.Box(0, 0, static_cast<float>(w), 1, 0x42506E);
+  p.Box(0, static_cast<float>(h - 1), static_cast<float>(w), static_cast<float>(h), 0x42506E);
+  p.Box(0, 0, 1, static_cast<float>(h), 0x42506E);
+  p.Box(static_cast<float>(w - 1), 0, static_cast<float>(w), static_cast<float>(h), 0x42506E);
+  const int x0 = (w - demoart::PixelTextWidth(word, 1)) / 2;
+  const int y0 = (h - demoart::kGlyphHeight) / 2 + (state == 2 ? 1 : 0);
+  demoart::DrawPixelText(word, x0, y0, 1, [&](int x, int y) {
+    if (x >= 0 && y >= 0 && x < w && y < h) p.cells[static_cast<size_t>(y) * w + x] = 0x202838;
+  });
+  return p;
+}
+
+// A potion: a round flask of the colour with a cork and a shine.
+Picture Potion(uint32_t colour) {
+  Picture p(kIconSize, kIconSize, kIconKey);
+  p.Ellipse(12, 15, 7, 7, 0x303848);
+  p.Ellipse(12, 15, 6, 6, colour);
+  p.Box(10, 4, 14, 9, 0x303848);
+  p.Box(11, 3, 13, 6, 0xB08050);
+  p.Ellipse(9.5f, 12.5f, 1.6f, 1.6f, 0xFFFFFF);
+  return p;
+}
+
+Picture Apple() {
+  Picture p(kIconSize, kIconSize, kIconKey);
+  p.Ellipse(12, 14, 8, 7.5f, 0x701818);
+  p.Ellipse(12, 14, 7, 6.5f, 0xD83030);
+  p.Box(11.5f, 3, 13, 8, 0x604020);
+  p.Ellipse(16, 5.5f, 3, 1.5f, 0x40A040);
+  p.Ellipse(9, 11, 1.5f, 1.5f, 0xFFD0D0);
+  return p;
+}
+
+Picture Jelly() {
+  Picture p(kIconSize, kIconSize, kIconKey);
+  p.Ellipse(12, 14, 8, 6.5f, 0x784018);
+  p.Ellipse(12, 14, 7, 5.5f, 0xF0B850);
+  p.Ellipse(9, 12, 1.8f, 1.3f, 0xFFF8E0);
+  return p;
+}
+
+// An arrow lying from bottom left to top right: shaft, head and feathers.
+Picture Arrow() {
+  Picture p(kIconSize, kIconSize, kIconKey);
+  p.Where(
+      [](float x, float y) {
+        const float d = x + y - 24;
+        return d > -1.2f && d < 1.2f && x > 4 && x < 19;
+      },
+      0x8A5A28);
+  p.Where([](float x, float y) { return x >= 16 && y <= 8 && x - y >= 10 && x - y <= 16 && x + y <= 27; }, 0x707888);
+  p.Where([](float x, float y) { return x <= 8 && y >= 16 && x + y >= 22 && x + y <= 27; }, 0xE8E8F0);
+  return p;
+}
+
+// The storage's pictures: a tab in its two states, a category box with a mark of its own colour,
+// the search and close buttons and the waiting panel's picture.
+Picture CategoryBox(uint32_t mark, bool on) {
+  Picture p(24, 24, on ? 0xFFF0C8 : 0xE4EAF6);
+  p.Box(0, 0, 24, 1, 0x42506E);
+  p.Box(0, 23, 24, 24, 0x42506E);
+  p.Box(0, 0, 1, 24, 0x42506E);
+  p.Box(23, 0, 24, 24, 0x42506E);
+  p.Ellipse(12, 12, 6, 6, mark);
+  return p;
+}
+
+// The inventory's drop lock: a small padlock, shut and gold when on, open and grey when off.
+Picture DropLock(bool on) {
+  Picture p(16, 16, kIconKey);
+  const uint32_t body = on ? 0xE0B040 : 0xA0A8B8;
+  p.Box(3, 7, 13, 15, 0x42506E);
+  p.Box(4, 8, 12, 14, body);
+  p.Where(
+      [&](float x, float y) {
+        const float dx = x - 8, dy = y - 7;
+        const float r = dx * dx + dy * dy;
+        return r >= 9 && r <= 16 && y <= 7 && (on || x < 8);
+      },
+      0x42506E);
+  return p;
+}
+
+Picture WaitingPicture() {
+  Picture p(64, 48, 0xE8ECF4);
+  p.Box(8, 14, 56, 44, 0x9A6A40);
+  p.Box(8, 10, 56, 16, 0x7A4A28);
+  p.Box(28, 20, 36, 30, 0xE8C878);
+  return p;
+}
+
+}  // namespace
+
+bool WriteItemWindowArt(const std::string& interface) {
+  const std::string basic = interface + "/basic_interface";
+  const std::string items = interface + "/item";
+  const std::string store = basic + "/storage";
+  const std::string inventory = interface + "/inventory";
+  if (!plat::CreateDirectories(basic) || !plat::CreateDirectories(items) || !plat::CreateDirectories(store) ||
+      !plat::CreateDirectories(inventory)) {
+    return false;
+  }
+  bool ok = PutPicture(inventory + "/item_drop_lock_on.bmp", DropLock(true));
+  ok = ok && PutPicture(inventory + "/item_drop_lock_off.bmp", DropLock(false));
+  ok = ok && PutPicture(basic + "/itemwin_left.bmp", Edge(20, true));
+  ok = ok && PutPicture(basic + "/itemwin_right.bmp", Edge(16, false));
+  ok = ok && PutPicture(basic + "/itemwin_mid.bmp", Slot());
+  const char* suffixes[] = {".bmp", "_a.bmp", "_b.bmp"};
+  for (int state = 0; state < 3; ++state) {
+    ok = ok && PutPicture(interface + "/btn_buy" + suffixes[state], WordButton("BUY", 42, 20, state));
+    ok = ok && PutPicture(interface + "/btn_sell" + suffixes[state], WordButton("SELL", 42, 20, state));
+    ok = ok && PutPicture(interface + "/btn_exchange" + suffixes[state], WordButton("SWAP", 42, 20, state));
+  }
+  ok = ok && PutPicture(items + "/red_potion.bmp", Potion(0xE02828));
+  ok = ok && PutPicture(items + "/orange_potion.bmp", Potion(0xF08820));
+  ok = ok && PutPicture(items + "/apple.bmp", Apple());
+  ok = ok && PutPicture(items + "/jellopy.bmp", Jelly());
+  ok = ok && PutPicture(items + "/arrow.bmp", Arrow());
+  const uint32_t marks[] = {0x808080, 0xE02828, 0x3080E0, 0x40A040, 0xC060C0, 0xE0A020, 0x40C0C0, 0x805030};
+  for (int box = 0; box < 8; ++box) {
+    const std::string name = store + "/category_" + std::to_string(box);
+    ok = ok && PutPicture(name + ".bmp", CategoryBox(marks[box], false));
+    ok = ok && PutPicture(name + "_on.bmp", CategoryBox(marks[box], true));
+  }
+  ok = ok && PutPicture(store + "/waiting.bmp", WaitingPicture());
+  return ok;
+}

@@ -1,0 +1,6 @@
+#pragma once
+#include <string>
+
+// The item windows' pictures under the interface folder: the grid's edges and slot, the list
+// buttons (Buy, Sell, Exchange), the item icons of the demo's goods and the storage's pictures.
+bool WriteItemWindowArt(const std::string& interface);
