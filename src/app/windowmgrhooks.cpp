@@ -11,6 +11,7 @@
 #include "core/shell/moderunner.h"
 #include "modes/game/delaytimeroverlay.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/npcdialogstate.h"
 #include "navigation/navigationv4wnd.h"
 #include "ui/uihooks.h"
 #include "windows/dialog/uiemailaddresswnd.h"
@@ -70,7 +71,7 @@ void InstallGetUIHooks() {
   };
   hooks.resetCompanionActor = ResetCompanionActor;
   hooks.resumeNpcConversation = [] {
-    if (CGameMode* mode = GetGameMode()) mode->m_isNpcTalking = 1;
+    if (CGameMode* mode = GetGameMode()) GameModeNpcDialog(*mode).m_isNpcTalking = 1;
   };
   hooks.actorName = [](int32_t actorId) {
     std::string name;
