@@ -15,7 +15,7 @@
 #include "core/shell/moderunner.h"
 #include "core/shell/mouse.h"
 #include "core/shell/shellstate.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
 #include "platform/process.h"

@@ -1,6 +1,10 @@
 // The narrow accessors: each feature's state as the one context owns it, for code that includes
 // only that feature's header. Each is null while there is no context, as InstanceCClientContext is.
 #include "context/contextaccess.h"
+
+#include <string>
+#include <utility>
+
 #include "context/appearancequeries.h"
 #include "context/clientcontext.h"
 #include "context/contextlua.h"
@@ -52,6 +56,10 @@ CombatValues* ContextCombatValues() { return MemberOf(&CClientContext::m_combatV
 ExternalSettings* ContextExternalSettings() { return MemberOf(&CClientContext::m_externalSettings); }
 ChatBanState* ContextChatBans() { return MemberOf(&CClientContext::m_chatBans); }
 CInstantVar* ContextInstantVar() { return MemberOf(&CClientContext::m_instantVar); }
+GroundUnitState* ContextGroundUnits() { return MemberOf(&CClientContext::m_groundUnits); }
+ItemSelectionState* ContextItemSelection() { return MemberOf(&CClientContext::m_itemSelection); }
+StorageWindowState* ContextStorageWindow() { return MemberOf(&CClientContext::m_storageWindow); }
+ViewedCharacterState* ContextViewedCharacter() { return MemberOf(&CClientContext::m_viewedCharacter); }
 
 CLuaBridge* ContextLuaBridge() {
   CClientContext* context = InstanceCClientContext();
@@ -195,4 +203,23 @@ int32_t ContextGetOriginalHotKeyListSize(int32_t group) {
 }
 void ContextRemoveChatBanRecord(int32_t targetId, uint32_t minutes) {
   return InstanceCClientContext()->RemoveChatBanRecord(targetId, minutes);
+}
+uint32_t ContextGetItemNameColor(const CItemRecord& record) {
+  return InstanceCClientContext()->GetItemNameColor(record);
+}
+bool ContextAreSellItemsValid() { return InstanceCClientContext()->AreSellItemsValid(); }
+void ContextMergeTradeSlotsIntoInventory() { return InstanceCClientContext()->MergeTradeSlotsIntoInventory(); }
+void ContextUpdatePartyMemberRecord(CPartyMemberRecord record) {
+  return InstanceCClientContext()->UpdatePartyMemberRecord(std::move(record));
+}
+void ContextSetPartyMemberValue(uint32_t accountId, int32_t value) {
+  return InstanceCClientContext()->SetPartyMemberValue(accountId, value);
+}
+void ContextGetPetTalk(int32_t petJob, int32_t hungerState, int32_t situation, std::string& out) {
+  return InstanceCClientContext()->GetPetTalk(petJob, hungerState, situation, out);
+}
+int32_t ContextSetNoticeValue(int32_t value) { return InstanceCClientContext()->SetNoticeValue(value); }
+int32_t ContextGetMaxJobLevelForJob(int32_t job) { return InstanceCClientContext()->GetMaxJobLevelForJob(job); }
+void ContextStartSlotCooldown(int32_t skillId, uint32_t endTime, uint32_t total) {
+  return InstanceCClientContext()->StartSlotCooldown(skillId, endTime, total);
 }

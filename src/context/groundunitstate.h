@@ -29,3 +29,6 @@ struct GroundUnitState {
     return std::find(m_visibleUnits.begin(), m_visibleUnits.end(), id) != m_visibleUnits.end();
   }
 };
+
+// The context's m_groundUnits, null before the context is made (contextaccess.cpp).
+GroundUnitState* ContextGroundUnits();

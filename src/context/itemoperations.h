@@ -21,3 +21,10 @@ void ContextResetIdFields();
 // when neither.
 void ContextGetItemForSlot(CItemRecord& out, int32_t index, int32_t location);
 bool ContextIsEquippedOrAmmo(int32_t index);
+// The name colour of an item record by its kind and options.
+uint32_t ContextGetItemNameColor(const CItemRecord& record);
+// Every sell entry is backed by an inventory record of its index holding at least its count.
+bool ContextAreSellItemsValid();
+// An exchange that ends before it went through: the items still offered in the own slots go back
+// into the inventory with their counts, the slots empty and the item windows refresh.
+void ContextMergeTradeSlotsIntoInventory();

@@ -8,3 +8,6 @@ struct ItemSelectionState {
 
   void Reset() { *this = ItemSelectionState(); }
 };
+
+// The context's m_itemSelection, null before the context is made (contextaccess.cpp).
+ItemSelectionState* ContextItemSelection();

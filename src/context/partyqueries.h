@@ -28,3 +28,5 @@ void ContextUpdateFriendEntry(uint32_t charId, const std::string& name);
 // Keeps the emblem as received in the emblem folder, in place of the guild's earlier version on
 // this server; false when it could not be written (the earlier version stays).
 bool ContextSaveGuildEmblem(std::span<const uint8_t> bytes, int32_t guildId, int32_t version);
+void ContextUpdatePartyMemberRecord(CPartyMemberRecord record);
+void ContextSetPartyMemberValue(uint32_t accountId, int32_t value);

@@ -31,3 +31,8 @@ int32_t ContextGetOriginalHotKeyListSize(int32_t group);
 // Removes the target's last record when the shortening covers its minutes, rewrites the log and
 // tells the outcome in a message box.
 void ContextRemoveChatBanRecord(int32_t targetId, uint32_t minutes);
+// A pet's line for its job, hunger state and situation; empty when the table has none.
+void ContextGetPetTalk(int32_t petJob, int32_t hungerState, int32_t situation, std::string& out);
+// Stored (m_snap.m_noticeValue, which recordings carry) and shown by the equipment window; its
+// answer when it is open, else the value.
+int32_t ContextSetNoticeValue(int32_t value);

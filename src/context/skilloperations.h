@@ -50,3 +50,7 @@ int32_t ContextGetMaxBaseLevelForJob(int32_t job);
 bool ContextAddCharSkill(const SkillInfoRecord& record, bool refresh);
 // The same as a new record, whether or not the skill has one.
 void ContextAppendSkillCooldown(int32_t skillId, uint32_t endTime, uint32_t total);
+int32_t ContextGetMaxJobLevelForJob(int32_t job);
+// A cooldown started for the skill: an overlay on each slot of the shown row of set 0 that holds
+// it, in the skill's record or in a new one.
+void ContextStartSlotCooldown(int32_t skillId, uint32_t endTime, uint32_t total);

@@ -13,3 +13,6 @@ struct StorageWindowState {
 
   void Reset() { *this = StorageWindowState(); }
 };
+
+// The context's m_storageWindow, null before the context is made (contextaccess.cpp).
+StorageWindowState* ContextStorageWindow();

@@ -22,3 +22,6 @@ struct ViewedCharacterState {
 
   void Reset() { *this = ViewedCharacterState(); }
 };
+
+// The context's m_viewedCharacter, null before the context is made (contextaccess.cpp).
+ViewedCharacterState* ContextViewedCharacter();

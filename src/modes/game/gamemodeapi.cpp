@@ -36,4 +36,21 @@ void GameModeSwitchMapServer(CGameMode& mode, const std::string& mapFileName, in
 
 void GameModeMoveToServerHost(CGameMode& mode, const PacketView& packet) { mode.OnMoveToServerHost(packet); }
 
+const std::string& GameModeSceneName(const CGameMode& mode) { return mode.SceneName(); }
+
+void GameModeAppendChatLogLine(CGameMode& mode, const char* text) { mode.AppendChatLogLine(text); }
+
+bool GameModeCellToWorld(const CGameMode& mode, int32_t x, int32_t y, float& worldX, float& worldZ) {
+  return mode.CellToWorld(x, y, worldX, worldZ);
+}
+
+void GameModeApplyActorStateEffects(CGameMode& mode, uint32_t actorId, int32_t option, int16_t level, int32_t flags) {
+  mode.ApplyActorStateEffects(actorId, option, level, flags);
+}
+
+void GameModeStartSkillCast(CGameMode& mode, uint32_t casterId, uint32_t targetId, int32_t x, int32_t y,
+                            uint16_t skillId, int32_t property, int32_t castTime, uint8_t quiet, int32_t unused) {
+  mode.StartSkillCast(casterId, targetId, x, y, skillId, property, castTime, quiet, unused);
+}
+
 GameModePartStore& GameModeParts(const CGameMode& mode) { return mode.m_parts; }

@@ -30,6 +30,17 @@ void GameModeSkillList(CGameMode& mode, uint16_t packetId, std::span<const Skill
 void GameModeSwitchMapServer(CGameMode& mode, const std::string& mapFileName, int32_t x, int32_t y, uint32_t address,
                              int32_t port, const std::string& hostText);
 void GameModeMoveToServerHost(CGameMode& mode, const PacketView& packet);
+// The map's scene name as the mode runner gave it.
+const std::string& GameModeSceneName(const CGameMode& mode);
+// A shown chat line joins the administrators' chat log (the mode's AppendChatLogLine).
+void GameModeAppendChatLogLine(CGameMode& mode, const char* text);
+// The world x, z of a cell of the map's grid; false (nothing written) without a usable grid.
+bool GameModeCellToWorld(const CGameMode& mode, int32_t x, int32_t y, float& worldX, float& worldZ);
+// The level and the flag-kept effects of an actor (the mode's ApplyActorStateEffects).
+void GameModeApplyActorStateEffects(CGameMode& mode, uint32_t actorId, int32_t option, int16_t level, int32_t flags);
+// An actor begins a skill that takes time (the mode's StartSkillCast).
+void GameModeStartSkillCast(CGameMode& mode, uint32_t casterId, uint32_t targetId, int32_t x, int32_t y,
+                            uint16_t skillId, int32_t property, int32_t castTime, uint8_t quiet, int32_t unused);
 
 // The actor object of a job: a character NPC for player jobs, a model actor for ".gr2" names, else
 // an NPC; not yet in any list (actorfactories.cpp).

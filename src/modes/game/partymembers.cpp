@@ -11,7 +11,7 @@
 #include "context/requestvalues.h"
 #include "context/socialextras.h"
 #include "core/shell/gamerequestids.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/minimapmarks.h"
 #include "modes/game/partymembers.h"
 #include "platform/log.h"
@@ -96,9 +96,9 @@ void AddPartyMember(CGameMode& mode, const PartyMemberEntry& member, std::string
   KeepPartyName(*context, partyName);
   if (member.accountId == context->m_accountId) {
     if (member.role == kPartyLeaderRole) RequestValues.m_isPartyLeader = 1;
-  } else if (member.offline == kPartyMemberOffline || !SameMapStem(member.mapName, mode.SceneName())) {
+  } else if (member.offline == kPartyMemberOffline || !SameMapStem(member.mapName, GameModeSceneName(mode))) {
     // Offline or on another map: its mini-map marker goes.
-    mode.HandleMessage(kReqClearPartyMark, static_cast<intptr_t>(member.accountId), 0, 0, 0);
+    SendGameModeMsg(mode, kReqClearPartyMark, static_cast<intptr_t>(member.accountId), 0, 0, 0);
     SetActorMarked(mode, member.accountId, 0);
   } else {
     SetActorMarked(mode, member.accountId, 1);

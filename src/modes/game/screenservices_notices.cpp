@@ -10,7 +10,7 @@
 #include "context/screenstate.h"
 #include "core/shell/messagenumbers.h"
 #include "effects/scripted/keseffect.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/noticeballoons.h"
 #include "modes/game/screenservices.h"
 #include "platform/clock.h"
@@ -52,7 +52,7 @@ void ShowCentredNotices(CGameMode& mode, const std::vector<std::string>& lines) 
 // The emblem windows are the ones over the map's characters: each belongs to its actor, which
 // hands it back when it goes, so no list of them can outlive a window.
 void NotifyEmblemWindows(CGameMode& mode, int32_t guildId) {
-  CWorld* world = mode.GetWorld();
+  CWorld* world = GameModeWorld(mode);
   if (!world) return;
   if (world->m_player) RefreshEmblem(world->m_player->m_emblemWnd, guildId);
   for (CGameActor* actor : world->m_actorList) {
@@ -69,7 +69,7 @@ void NotifyPlayerEffect(CGameMode& mode, uint32_t accountId) {
 void RefreshPlayerStatusEffect(CGameMode& mode, uint32_t accountId) {
   const PlayerState* context = ContextPlayer();
   if (!context || accountId != context->m_accountId) return;
-  CWorld* world = mode.GetWorld();
+  CWorld* world = GameModeWorld(mode);
   CKesEffect* mark = world && world->m_player ? world->m_player->GetMarkEffect() : nullptr;
   if (mark) mark->HandleMessage(nullptr, kObjectMsgDisplayValues, 1, 0, 0, 0);
 }

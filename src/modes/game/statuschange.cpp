@@ -7,7 +7,9 @@
 
 #include "actors/actormessages.h"
 #include "actors/player.h"
-#include "context/clientcontext.h"
+#include "context/partyqueries.h"
+#include "context/playerstate.h"
+#include "context/shortcutstate.h"
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
 #include "modes/game/cooltimermgr.h"
@@ -62,7 +64,7 @@ int32_t StatusEntryValue(int32_t statusId, int32_t value1) {
 
 // The cooldowns of 46, 684 and 175; the records of 46 and 684 stop at the list's limit.
 void StartStatusCooldowns(int32_t statusId, uint32_t now, int32_t remaining, int32_t total) {
-  CClientContext* context = InstanceCClientContext();
+  ShortcutState* context = ContextShortcuts();
   if (!context) return;
   const bool grows = statusId == kStatusAllSkills || statusId == kStatusCooldown9999;
   if (grows && context->m_cooldownList.size() >= kStatusCooldownLimit) {
@@ -153,14 +155,14 @@ void ApplyStatusChange(CGameMode& mode, uint32_t actorId, uint8_t on, int32_t st
     plat::LogWarning("game: status 64 with value %d stands for no status, dropped", value1);
     return;
   }
-  const CClientContext* context = InstanceCClientContext();
+  const PlayerState* context = ContextPlayer();
   const bool isPlayer = context && actorId == context->m_accountId;
   CWorld* world = mode.GetWorld();
   if (!isPlayer && world) {
     if (CGameActor* actor = world->FindActor(static_cast<int32_t>(actorId))) SendStatusVisual(*actor, c, value2);
   }
   CPartyMemberRecord member;
-  if (!isPlayer && context) context->FindPartyMemberById(member, actorId);
+  if (!isPlayer && context) ContextFindPartyMemberById(member, actorId);
   if (!isPlayer && (!member.m_isValid || member.m_isOffline)) return;
   const std::string prefix = StatusNoticePrefix(isPlayer, member.m_name);
   if (isPlayer) ApplyOwnStatusList(mode, c, total);

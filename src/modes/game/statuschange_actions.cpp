@@ -7,7 +7,9 @@
 #include "actors/actormessages.h"
 #include "actors/actorstates.h"
 #include "actors/player.h"
-#include "context/clientcontext.h"
+#include "context/contextaccess.h"
+#include "context/interfacestate.h"
+#include "context/playeroperations.h"
 #include "core/shell/messagenumbers.h"
 #include "core/sound/soundmgr.h"
 #include "data/msgformat.h"
@@ -77,7 +79,7 @@ void DeleteOrbKinds(int32_t masterId) {
 
 // The orb kind of value 1: from 1467 with the simplified effects, else from 1300.
 void MakeOrbKind(int32_t masterId, int32_t value1) {
-  const CClientContext* context = InstanceCClientContext();
+  const InterfaceState* context = ContextInterface();
   const bool simplified = context && context->m_isMinEffect == 1;
   const int64_t kind = int64_t{simplified ? kSimpleOrbKindBase : kOrbKindBase} - 1 + value1;
   if (kind < 0 || kind > CEffectMgr::kLargestKind) return;
@@ -178,13 +180,13 @@ void ShowStatusNotice(const std::string& prefix, const std::string& notice, uint
 void RunStatusAction(CGameMode& mode, const StatusChangeRow& row, const StatusChangeValues& c, bool isPlayer) {
   if (row.action == StatusAction::kNone || (row.playerOnly && !isPlayer)) return;
   CWorld* world = mode.GetWorld();
-  CClientContext* context = InstanceCClientContext();
+  const bool hasContext = HasClientContext();
   switch (row.action) {
     case StatusAction::kSound: PlayStatusSound(kLavaGolemWave); return;
     case StatusAction::kFlag260: StatusChangeState.isStatus260On = c.on ? 1 : 0; return;
     case StatusAction::kBossMarker: GameModeBossMarker(mode).m_isBossMarkerOn = c.on ? 1 : 0; return;
     case StatusAction::kNoticeValue:
-      if (context) context->SetNoticeValue(row.value == kStatusValueOfChange ? c.value1 : row.value);
+      if (hasContext) ContextSetNoticeValue(row.value == kStatusValueOfChange ? c.value1 : row.value);
       return;
     case StatusAction::kDropEntries:
       for (int32_t id = row.value; id <= row.value2; ++id) RemoveStatusEntries(mode, id, nullptr);

@@ -4,9 +4,13 @@
 #include <cstdio>
 #include <string>
 
-#include "context/clientcontext.h"
+#include "context/achievementprogress.h"
+#include "context/appearancequeries.h"
 #include "context/itemliststate.h"
 #include "context/loginvalues.h"
+#include "context/playerstate.h"
+#include "context/skilloperations.h"
+#include "context/snapshotstate.h"
 #include "core/config/clientinfo.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mode.h"
@@ -116,7 +120,7 @@ void OpenBasicInfoCompanions(UIWindowMgr& mgr, int, UIWindow& basic) {
   mgr.OpenAndRaise(kWindowIdShortCut, mgr.GetRectInfo("SHORTCUTWNDINFO").show);
   mgr.OpenAndRaise(kWindowIdItemDropCount, 0);
   reopen("MESSENGERGROUPWNDINFO", kWindowIdMessengerGroup);
-  if (InstanceCClientContext()->HasTrackedAchievements()) mgr.CreateWindowById(kWindowIdAchTracing);
+  if (!ContextAchievements()->m_trackedAchievements.empty()) mgr.CreateWindowById(kWindowIdAchTracing);
   if (mgr.m_macroReporterReopen == 1) mgr.CreateWindowById(kWindowIdMacroReporter);
   mgr.RebuildMiniPartyWindows();
 }
@@ -172,21 +176,22 @@ std::string UIBasicInfoWnd::RaruText(int32_t money) {
 
 BasicInfoValues UIBasicInfoWnd::CurrentValues() {
   BasicInfoValues v;
-  CClientContext* context = InstanceCClientContext();
+  PlayerState* context = ContextPlayer();
+  SnapshotValues* snapshot = ContextSnapshot();
   if (!context) return v;
   v.name = context->GetCharacterName();
   v.displayJob = context->GetPlayerDisplayJob();
-  const char* jobName = context->GetJobName(v.displayJob, -1);
+  const char* jobName = ContextGetJobName(v.displayJob, -1);
   v.jobName = jobName ? jobName : "";
   v.baseLevel = context->m_baseLevel;
   v.jobLevel = context->m_statusVar55;
   v.baseExp = context->m_expValues[kExpBaseSlot];
   v.baseExpNext = context->m_expValues[kExpBaseNextSlot];
-  v.atMaxBaseLevel = v.baseLevel == context->GetMaxBaseLevelForJob(v.displayJob);
+  v.atMaxBaseLevel = v.baseLevel == ContextGetMaxBaseLevelForJob(v.displayJob);
   v.hp = context->m_hp;
   v.maxHp = context->m_maxHp;
-  v.sp = context->m_snap.m_sp;
-  v.maxSp = context->m_snap.m_maxSp;
+  v.sp = snapshot->m_sp;
+  v.maxSp = snapshot->m_maxSp;
   v.money = context->m_money;
   const UIPlayerWeight weight = GetUIHooks().playerWeight();
   v.weight = weight.weight;
@@ -198,7 +203,8 @@ BasicInfoValues UIBasicInfoWnd::CurrentValues() {
 void UIBasicInfoWnd::OnCreate(int width, int height) {
   AddBaseButton();
   if (UIBitmapButton* minimise = AddMinimizeButton("Alt+V, Ctrl+V", 0)) minimise->Move(width - kSystemButtonStep, 3);
-  CClientContext* context = InstanceCClientContext();
+  PlayerState* context = ContextPlayer();
+  SnapshotValues* snapshot = ContextSnapshot();
   m_nameText = new UIStaticText();
   m_nameText->Create(width - 20, 15);
   m_nameText->Move(9, 23);
@@ -214,7 +220,7 @@ void UIBasicInfoWnd::OnCreate(int width, int height) {
     return bar;
   };
   m_hpGauge = gauge(context ? &context->m_hp : nullptr, context ? &context->m_maxHp : nullptr);
-  m_spGauge = gauge(context ? &context->m_snap.m_sp : nullptr, context ? &context->m_snap.m_maxSp : nullptr);
+  m_spGauge = gauge(context ? &snapshot->m_sp : nullptr, context ? &snapshot->m_maxSp : nullptr);
   auto expBar = [&](int y, int currentSlot, int nextSlot) {
     auto* bar = new UIINT64BarGraph();
     bar->m_keepColor = 1;
@@ -253,10 +259,10 @@ void UIBasicInfoWnd::SetMode(int height) {
     m_nameText->Resize(m_w - 20, 15);
     m_nameText->Move(9, 22);
     m_nameText->SetTextEllipsis(m_nameText->m_fullText.c_str());
-    CClientContext* context = InstanceCClientContext();
+    PlayerState* context = ContextPlayer();
     const int32_t job = context ? context->GetPlayerDisplayJob() : 0;
-    const bool baseAtMax = context && context->m_baseLevel == context->GetMaxBaseLevelForJob(job);
-    const bool jobBelowMax = !context || context->m_statusVar55 < context->GetMaxJobLevelForJob(job);
+    const bool baseAtMax = context && context->m_baseLevel == ContextGetMaxBaseLevelForJob(job);
+    const bool jobBelowMax = !context || context->m_statusVar55 < ContextGetMaxJobLevelForJob(job);
     if (baseAtMax) m_baseBar->Move(kBarHiddenX, 78);
     else m_baseBar->Move(85, 89);
     if (jobBelowMax) m_jobBar->Move(85, 101);

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "context/clientcontext.h"
 #include "context/contextlua.h"
 #include "context/playerstate.h"
 #include "core/lua/luabridge.h"

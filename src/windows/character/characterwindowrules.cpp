@@ -1,7 +1,8 @@
 // The steps in which the character and dialog windows differ from the window manager's common
 // protocol, for the windows whose classes have not landed yet: each moves into its class's file
 // when the class lands.
-#include "context/clientcontext.h"
+#include "context/interfacestate.h"
+#include "context/partystate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mode.h"
@@ -22,7 +23,7 @@ void SendModeMessage(int message, intptr_t a1 = 0) {
 
 // The party window is taller with a party to show.
 void SizePartyWindow(UIWindowMgr&, int, UIWindow&, WindowLayout& layout) {
-  layout.height = InstanceCClientContext()->m_party.m_partyList.empty() ? kPartyWindowHeightAlone : kPartyWindowHeight;
+  layout.height = ContextParty()->m_partyList.empty() ? kPartyWindowHeightAlone : kPartyWindowHeight;
 }
 
 // 207 shares 53's window: closing it closes 53 and always succeeds.
@@ -47,7 +48,7 @@ UIWindow* OpenSpellList(UIWindowMgr& mgr, int id) {
 }
 
 // The cash icon shows per the client context's flag.
-void ShowCashIcon(UIWindowMgr&, int, UIWindow& w) { w.SetShow(InstanceCClientContext()->m_cashCallIconShown); }
+void ShowCashIcon(UIWindowMgr&, int, UIWindow& w) { w.SetShow(ContextInterface()->m_cashCallIconShown); }
 
 }  // namespace
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "context/clientcontext.h"
 #include "context/guildinfo.h"
 #include "context/ownplayervalues.h"
+#include "context/playerstate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mode.h"
@@ -106,7 +106,7 @@ void UIStatusWnd::OnCreate(int, int) {
 }
 
 void UIStatusWnd::PlaceRaiseButtons() {
-  const CClientContext* context = InstanceCClientContext();
+  const PlayerState* context = ContextPlayer();
   for (int i = 0; i < kStatCount; ++i) {
     UIBitmapButton* button = m_raiseButtons[static_cast<size_t>(i)];
     const int32_t cost = context ? context->m_statusPointCosts[i] : 0;
@@ -116,7 +116,7 @@ void UIStatusWnd::PlaceRaiseButtons() {
 }
 
 void UIStatusWnd::Raise(int stat) {
-  const CClientContext* context = InstanceCClientContext();
+  const PlayerState* context = ContextPlayer();
   const int32_t cost = context ? context->m_statusPointCosts[stat] : 0;
   // A stat that cannot be raised (cost 0) asks nothing, whatever the points.
   if (cost <= 0 || OwnPlayer.statusPoints < cost) return;
@@ -205,7 +205,7 @@ void UIStatusWnd::OnDraw() {
 }
 
 void UIStatusWnd::DrawStats() {
-  const CClientContext* context = InstanceCClientContext();
+  const PlayerState* context = ContextPlayer();
   for (int i = 0; i < kStatCount; ++i) {
     const int y = kValueTop - 1 + kRowOffsets[static_cast<size_t>(i)];
     const int32_t base = OwnPlayer.baseStatuses[i];
@@ -222,7 +222,7 @@ void UIStatusWnd::DrawStats() {
 }
 
 void UIStatusWnd::DrawDerivedValues() {
-  const CClientContext* context = InstanceCClientContext();
+  const PlayerState* context = ContextPlayer();
   if (!context) return;
   const int32_t* v = context->m_statusValues;
   auto middle = [&](int row, const std::string& text) {

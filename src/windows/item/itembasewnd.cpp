@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <string>
 
-#include "context/clientcontext.h"
 #include "context/idrules.h"
+#include "context/itemliststate.h"
 #include "core/shell/messagenumbers.h"
 #include "resources/bitmapres.h"
 #include "ui/controls/controlbitmap.h"
@@ -252,7 +252,7 @@ void UIItemBaseWnd::OnDraw() {
 
 void UIItemBaseWnd::LoadFavoriteItems() {
   m_items.clear();
-  if (const CClientContext* context = InstanceCClientContext()) {
+  if (const ItemListState* context = ContextItemLists()) {
     const int count = context->GetInventoryCount();
     for (int i = 0; i < count; ++i) {
       CItemRecord record;

@@ -6,7 +6,6 @@
 #include <span>
 #include <string>
 
-#include "context/clientcontext.h"
 #include "context/itemliststate.h"
 #include "context/playerstate.h"
 #include "core/config/clientinfo.h"

@@ -5,8 +5,9 @@
 #include <span>
 #include <string>
 
-#include "context/clientcontext.h"
+#include "context/contextaccess.h"
 #include "context/itemliststate.h"
+#include "context/itemoperations.h"
 #include "context/shopsalesound.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
@@ -98,8 +99,8 @@ void UIItemSellWnd::EndShop() {
 }
 
 void UIItemSellWnd::Sell() {
-  const CClientContext* context = InstanceCClientContext();
-  if (context && !context->AreSellItemsValid()) {
+  const bool hasContext = HasClientContext();
+  if (hasContext && !ContextAreSellItemsValid()) {
     // An entry left the inventory or shrank: nothing is sold, and the player is told so.
     shoplist::RedChatLine(0, "Nothing was sold: an item of the list is no longer held.");
     return;

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "context/clientcontext.h"
 #include "context/itemliststate.h"
 #include "context/shopsalesound.h"
 #include "core/shell/messagenumbers.h"

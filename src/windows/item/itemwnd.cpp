@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "context/clientcontext.h"
+#include "context/contextaccess.h"
 #include "context/idrules.h"
 #include "context/itemliststate.h"
+#include "context/itemoperations.h"
 #include "context/itemwindowstate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
@@ -449,8 +450,8 @@ void UIItemWnd::OnMouseHover(int x, int y) {
   GetGlobalPos(gx, gy);
   gx += kLeftMargin + kCell * ((x - kLeftMargin) / kCell);
   gy += 1 + kCell * ((y - kTitleHeight) / kCell);
-  const CClientContext* context = InstanceCClientContext();
-  mode->ShowBalloonNotice(text.c_str(), gx, gy, context ? context->GetItemNameColor(record) : 0, 0);
+  const bool hasContext = HasClientContext();
+  mode->ShowBalloonNotice(text.c_str(), gx, gy, hasContext ? ContextGetItemNameColor(record) : 0, 0);
 }
 
 int64_t UIItemWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {

@@ -1,8 +1,9 @@
 // The shop lists' shared rectangle, grip, selection, description, balloon and rows.
 #include "windows/item/shoplistwnd.h"
 
-#include "context/clientcontext.h"
+#include "context/contextaccess.h"
 #include "context/itemlist.h"
+#include "context/itemoperations.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
@@ -176,8 +177,8 @@ void UIShopListWnd::ShowBalloon(int x, int y, const CItemRecord& entry, const st
   GetGlobalPos(gx, gy);
   gx += kLeftMargin + kCell * ((x - kLeftMargin) / kCell);
   gy += 1 + kCell * ((y - kTitleHeight) / kCell);
-  const CClientContext* context = InstanceCClientContext();
-  mode->ShowBalloonNotice(text.c_str(), gx, gy, context ? context->GetItemNameColor(entry) : 0, 0);
+  const bool hasContext = HasClientContext();
+  mode->ShowBalloonNotice(text.c_str(), gx, gy, hasContext ? ContextGetItemNameColor(entry) : 0, 0);
 }
 
 void UIShopListWnd::DrawRows(int nameWidth, bool withPrice, bool cashPrice) {

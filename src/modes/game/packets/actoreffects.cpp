@@ -7,10 +7,13 @@
 
 #include "actors/actormessages.h"
 #include "actors/player.h"
-#include "context/clientcontext.h"
+#include "context/interfacestate.h"
 #include "context/jobrulesset.h"
+#include "context/playeroperations.h"
+#include "context/playerstate.h"
+#include "context/snapshotstate.h"
 #include "effects/manager/effectmgr.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
 #include "network/packetids.h"
 #include "world/world.h"
@@ -65,12 +68,12 @@ constexpr size_t kTextAt = 8;
 constexpr size_t kActorTextBufferSize = 256;
 
 bool EffectsShown() {
-  const CClientContext* context = InstanceCClientContext();
+  const InterfaceState* context = ContextInterface();
   return context && context->m_isEffectOn != 0;
 }
 
 CGameActor* ActorOrPlayer(CGameMode& mode, uint32_t id) {
-  CWorld* world = mode.GetWorld();
+  CWorld* world = GameModeWorld(mode);
   return world ? world->FindActorOrPlayer(static_cast<int32_t>(id)) : nullptr;
 }
 
@@ -87,7 +90,7 @@ void HandleActorEffect(CGameMode& mode, const PacketView& p) {
   if (!actor) return;
   const int32_t effectId = p.I32(kEffectIdAt);
   int32_t kind = effectId;
-  const CClientContext* context = InstanceCClientContext();
+  const InterfaceState* context = ContextInterface();
   if (context && context->m_isMinEffect == 1) {
     for (const SimplifiedKind& s : kSimplifiedKinds) kind = s.effectId == effectId ? s.kind : kind;
   }
@@ -115,13 +118,14 @@ void HandleRecoveryEffect(CGameMode& mode, const PacketView& p) {
   const RecoveryColour* colour = nullptr;
   for (const RecoveryColour& c : kRecoveryColours) colour = c.effectId == effectId ? &c : colour;
   if (!colour) return;
-  CClientContext* context = InstanceCClientContext();
+  PlayerState* context = ContextPlayer();
+  SnapshotValues* snapshot = ContextSnapshot();
   if (context && id == context->m_accountId && (effectId == kRecoveryHpEffect || effectId == kRecoverySpEffect)) {
-    int32_t& stored = effectId == kRecoveryHpEffect ? context->m_hp : context->m_snap.m_sp;
+    int32_t& stored = effectId == kRecoveryHpEffect ? context->m_hp : snapshot->m_sp;
     const int32_t now = AddSaturated(stored, amount);
     if (now != stored) {
       stored = now;
-      context->RefreshVitalsDisplay();
+      ContextRefreshVitalsDisplay();
     }
   }
   actor->HandleMessage(nullptr, kActorMsgShowNumber, amount, static_cast<intptr_t>(colour->colour), kRecoveryNumberKind,
@@ -131,7 +135,7 @@ void HandleRecoveryEffect(CGameMode& mode, const PacketView& p) {
 
 // Only actors of the world: the player's own id finds nothing.
 void HandleNumberedActorEffect(CGameMode& mode, const PacketView& p) {
-  CWorld* world = mode.GetWorld();
+  CWorld* world = GameModeWorld(mode);
   CGameActor* actor = world ? world->FindActor(static_cast<int32_t>(p.U32(kEffectActorAt))) : nullptr;
   const int32_t kind = p.I32(kEffectIdAt);
   if (!actor || kind < 0 || kind >= static_cast<int32_t>(std::size(kNumberedEffects))) return;
@@ -199,8 +203,8 @@ void HandleActorLink(CGameMode& mode, const PacketView& p) {
 }
 
 void HandleActorState(CGameMode& mode, const PacketView& p) {
-  mode.ApplyActorStateEffects(p.U32(kEffectActorAt), p.I32(kStateOptionAt), static_cast<int16_t>(p.I32(kStateLevelAt)),
-                              p.I32(kStateFlagsAt));
+  GameModeApplyActorStateEffects(mode, p.U32(kEffectActorAt), p.I32(kStateOptionAt),
+                                 static_cast<int16_t>(p.I32(kStateLevelAt)), p.I32(kStateFlagsAt));
 }
 
 // The text is cut to the buffer with its NUL and read up to its first NUL.
@@ -214,7 +218,7 @@ void HandleActorText(CGameMode& mode, const PacketView& p) {
 }
 
 void HandlePlayerPathReset(CGameMode& mode, const PacketView&) {
-  CWorld* world = mode.GetWorld();
+  CWorld* world = GameModeWorld(mode);
   if (world && world->m_player) world->m_player->HandleMessage(nullptr, kActorMsgPlayerClearPath, 0, 0, 0, 0);
 }
 

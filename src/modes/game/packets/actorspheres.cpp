@@ -5,11 +5,11 @@
 
 #include "actors/actormessages.h"
 #include "actors/gameactor.h"
-#include "context/clientcontext.h"
+#include "context/interfacestate.h"
 #include "effects/classes/effect.h"
 #include "effects/manager/effectmgr.h"
 #include "effects/scripted/keseffect.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/skillplaces.h"
 #include "network/packetids.h"
@@ -59,14 +59,14 @@ SphereLook SphereLookOf(const CGameActor& actor, bool shownForm) {
 }
 
 bool SpheresShown() {
-  const CClientContext* context = InstanceCClientContext();
+  const InterfaceState* context = ContextInterface();
   return context && context->m_isEffectOn != 0;
 }
 
 bool IsSphereHidden(const CGameActor& actor) { return (actor.m_option & kSphereHiddenOptionBits) != 0; }
 
 CGameActor* SphereActor(CGameMode& mode, uint32_t id) {
-  CWorld* world = mode.GetWorld();
+  CWorld* world = GameModeWorld(mode);
   return world ? world->FindActorOrPlayer(static_cast<int32_t>(id)) : nullptr;
 }
 

@@ -10,7 +10,9 @@
 
 #include "actors/actormessages.h"
 #include "actors/gameactor.h"
-#include "context/clientcontext.h"
+#include "context/chatstate.h"
+#include "context/mapservicestate.h"
+#include "context/socialstate.h"
 #include "core/shell/messagenumbers.h"
 #include "data/itemrecord.h"
 #include "data/msgformat.h"
@@ -270,8 +272,10 @@ void HandleColorChatLine(CGameMode&, const PacketView& packet) {
 
 void HandleBattlefieldChat(CGameMode& mode, const PacketView& packet) {
   const uint32_t speaker = packet.U32(kBattleSpeakerAt);
-  CClientContext* context = InstanceCClientContext();
-  if (!context || context->IsIdInAuxIdList(static_cast<int32_t>(speaker)) || packet.Length() < kBattleLeastLength ||
+  ChatState* context = ContextChat();
+  SocialState* social = ContextSocial();
+  MapServiceState* mapServices = ContextMapServices();
+  if (!context || social->IsIdInAuxIdList(static_cast<int32_t>(speaker)) || packet.Length() < kBattleLeastLength ||
       packet.Length() > kBattleMostLength) {
     return;
   }
@@ -284,7 +288,7 @@ void HandleBattlefieldChat(CGameMode& mode, const PacketView& packet) {
   if (CGameActor* actor = world ? world->FindActor(static_cast<int32_t>(speaker)) : nullptr) {
     actor->HandleMessage(nullptr, kActorMsgShowChat, reinterpret_cast<intptr_t>(text.c_str()), 0, 0, 0);
   }
-  if (context->m_mapServices.m_isChatAutoSaveOn) mode.AppendChatLogLine(text.c_str());
+  if (mapServices->m_isChatAutoSaveOn) mode.AppendChatLogLine(text.c_str());
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "core/shell/messagenumbers.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
 #include "network/packetids.h"
 #include "ui/uiwindow.h"

@@ -4,10 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "context/clientcontext.h"
+#include "context/itemliststate.h"
+#include "context/itemselectionstate.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/equipresults.h"
 #include "modes/game/packets/itemrecords.h"
@@ -20,7 +21,7 @@
 
 // A list adds to what the cart holds; the cart window refreshes after it.
 void ApplyCartList(const PacketView& packet, size_t recordSize, StorageRecordReader read) {
-  CClientContext* context = InstanceCClientContext();
+  ItemListState* context = ContextItemLists();
   if (!context) return;
   const size_t count = ListRecordCount(packet, recordSize);
   CItemRecord record;
@@ -100,13 +101,13 @@ bool ReadAddedItem(const PacketView& packet, SingleReader read, CItemRecord& rec
 }
 
 void AddToCart(const PacketView& packet, SingleReader read) {
-  CClientContext* context = InstanceCClientContext();
+  ItemListState* context = ContextItemLists();
   CItemRecord record;
   if (context && ReadAddedItem(packet, read, record)) context->AddMerchantItem(record);
 }
 
 void AddToStorage(const PacketView& packet, SingleReader read) {
-  CClientContext* context = InstanceCClientContext();
+  ItemListState* context = ContextItemLists();
   CItemRecord record;
   if (context && ReadAddedItem(packet, read, record)) context->AddStorageItem(record, true);
 }
@@ -175,7 +176,8 @@ bool KindKeeps(int32_t kind, int32_t itemNumber) {
 }
 
 void HandleItemSelectListOpen(CGameMode&, const PacketView& packet) {
-  CClientContext* context = InstanceCClientContext();
+  ItemListState* context = ContextItemLists();
+  ItemSelectionState* itemSelection = ContextItemSelection();
   if (!context) return;
   const int32_t kind = packet.I32(kSelectKindAt);
   context->ClearShopLists();
@@ -184,7 +186,7 @@ void HandleItemSelectListOpen(CGameMode&, const PacketView& packet) {
     context->GetInventoryItemAt(entry, n);
     if (entry.m_index == 0 || !KindKeeps(kind, entry.GetItemNumber())) continue;
     // The item whose use opened the list is never offered.
-    if (entry.m_index == context->m_itemSelection.m_selectedItemIndex) continue;
+    if (entry.m_index == itemSelection->m_selectedItemIndex) continue;
     ItemCartEntry offer;
     offer.index = entry.m_index;
     offer.price = kSelectPrice;

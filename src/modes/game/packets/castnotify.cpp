@@ -7,8 +7,10 @@
 #include "actors/actormessages.h"
 #include "actors/gameactor.h"
 #include "actors/player.h"
-#include "context/clientcontext.h"
-#include "modes/game/gamemode.h"
+#include "context/playeroperations.h"
+#include "context/playerstate.h"
+#include "context/snapshotstate.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
 #include "network/packetids.h"
 #include "world/world.h"
@@ -25,13 +27,13 @@ constexpr int32_t kHpRecoveryEffect = 331;
 constexpr int32_t kSpRecoveryEffect = 332;
 
 void HandleSkillCastNotify(CGameMode& mode, const PacketView& p) {
-  mode.StartSkillCast(p.U32(2), p.U32(6), p.U16(10), p.U16(12), p.U16(14), static_cast<int32_t>(p.U32(16)),
-                      static_cast<int32_t>(p.U32(20)), 0, 0);
+  GameModeStartSkillCast(mode, p.U32(2), p.U32(6), p.U16(10), p.U16(12), p.U16(14), static_cast<int32_t>(p.U32(16)),
+                         static_cast<int32_t>(p.U32(20)), 0, 0);
 }
 
 void HandleSkillCastNotifyQuiet(CGameMode& mode, const PacketView& p) {
-  mode.StartSkillCast(p.U32(2), p.U32(6), p.U16(10), p.U16(12), p.U16(14), static_cast<int32_t>(p.U32(16)),
-                      static_cast<int32_t>(p.U32(20)), p.U8(24), 0);
+  GameModeStartSkillCast(mode, p.U32(2), p.U32(6), p.U16(10), p.U16(12), p.U16(14), static_cast<int32_t>(p.U32(16)),
+                         static_cast<int32_t>(p.U32(20)), p.U8(24), 0);
 }
 
 // The sum of a stored value and an amount, held to what a value can be: a long run of large
@@ -44,15 +46,16 @@ int32_t AddClamped(int32_t value, int32_t amount) {
 }
 
 void Recover(CGameMode& mode, int16_t type, int32_t amount) {
-  CClientContext* context = InstanceCClientContext();
+  PlayerState* context = ContextPlayer();
+  SnapshotValues* snapshot = ContextSnapshot();
   if (!context || (type != kRecoveryHp && type != kRecoverySp)) return;
-  int32_t& stored = type == kRecoveryHp ? context->m_hp : context->m_snap.m_sp;
+  int32_t& stored = type == kRecoveryHp ? context->m_hp : snapshot->m_sp;
   const int32_t now = AddClamped(stored, amount);
   if (now != stored) {
     stored = now;
-    context->RefreshVitalsDisplay();
+    ContextRefreshVitalsDisplay();
   }
-  CWorld* world = mode.GetWorld();
+  CWorld* world = GameModeWorld(mode);
   CGameActor* player = world ? world->m_player : nullptr;
   if (!player) return;
   const bool hp = type == kRecoveryHp;

@@ -11,14 +11,17 @@
 #include "actors/actormessages.h"
 #include "actors/gameactor.h"
 #include "actors/player.h"
-#include "context/clientcontext.h"
+#include "context/chatstate.h"
+#include "context/mapservicestate.h"
+#include "context/playerstate.h"
+#include "context/socialstate.h"
 #include "core/config/clientinfo.h"
 #include "core/shell/messagenumbers.h"
 #include "data/itemrecord.h"
 #include "data/itemtexttables.h"
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/actorlookup.h"
 #include "modes/game/packets/dispatcher.h"
 #include "network/packetids.h"
@@ -31,8 +34,6 @@
 
 // Named apart: the unity build compiles the folder's files together.
 namespace chatlines {
-
-CClientContext* Context() { return InstanceCClientContext(); }
 
 using packetactors::IsOwnId;
 using packetactors::Send;
@@ -71,8 +72,8 @@ bool IsChatRoomOpen() {
 }
 
 void AutoSave(CGameMode& mode, const std::string& text) {
-  const CClientContext* context = Context();
-  if (context && context->m_mapServices.m_isChatAutoSaveOn) mode.AppendChatLogLine(text.c_str());
+  const MapServiceState* context = ContextMapServices();
+  if (context && context->m_isChatAutoSaveOn) GameModeAppendChatLogLine(mode, text.c_str());
 }
 
 void FilterWords(std::string& text) {
@@ -81,11 +82,11 @@ void FilterWords(std::string& text) {
 }
 
 CGameActor* PlayerActor(CGameMode& mode) {
-  CWorld* world = mode.GetWorld();
+  CWorld* world = GameModeWorld(mode);
   return world ? world->m_player : nullptr;
 }
 CGameActor* FindInWorld(CGameMode& mode, uint32_t id) {
-  CWorld* world = mode.GetWorld();
+  CWorld* world = GameModeWorld(mode);
   return world ? world->FindActor(static_cast<int32_t>(id)) : nullptr;
 }
 
@@ -111,8 +112,9 @@ uint32_t YellowListedColour() {
 // ---- 0x008D ----
 void HandleActorChat(CGameMode& mode, const PacketView& packet) {
   const uint32_t speaker = packet.U32(4);
-  CClientContext* context = Context();
-  if (context && context->IsIdInAuxIdList(static_cast<int32_t>(speaker))) return;
+  ChatState* context = ContextChat();
+  SocialState* social = ContextSocial();
+  if (context && social->IsIdInAuxIdList(static_cast<int32_t>(speaker))) return;
   std::string text;
   if (!SpokenText(packet, 8, text)) return;
   // Players' texts are filtered; a speaker out of view is taken for one, as only the actors the
@@ -388,7 +390,7 @@ constexpr size_t kPartnerBytes = 24;
 constexpr size_t kDivorceLineBytes = 68;
 
 void HandleDivorceNotice(CGameMode&, const PacketView& packet) {
-  const CClientContext* context = Context();
+  const PlayerState* context = ContextPlayer();
   const std::string own = context ? context->GetCharacterName() : std::string();
   const std::string partner(packet.FixedText(kPartnerAt, kPartnerBytes));
   std::string line = FormatMessageText(GetMsgString(kMsgDivorced), {own, partner});

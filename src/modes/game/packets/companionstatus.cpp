@@ -18,7 +18,7 @@
 #include "data/itemrecord.h"
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
 #include "network/packetids.h"
 #include "platform/log.h"
@@ -30,7 +30,7 @@
 namespace companionstatus {
 
 CGameActor* FindCompanionActor(CGameMode& mode, int32_t id) {
-  CWorld* world = mode.GetWorld();
+  CWorld* world = GameModeWorld(mode);
   return world ? world->FindActor(id) : nullptr;
 }
 
@@ -226,9 +226,9 @@ void HandleFeedResult(CGameMode& mode, const PacketView& packet) {
   if (isPet) {
     const int32_t intimacyLevel = IdRules::GetGaugeLevel(CompanionExtras.m_petPrevIntimacy);
     const int32_t fullnessLevel = IdRules::GetGaugeLevelTenths(context->m_pet.fullness);
-    mode.HandleMessage(kReqPetEmotion, context->GetTableCell3D(context->m_pet.job, kPetReactionRow, intimacyLevel), 0,
-                       0, 0);
-    mode.HandleMessage(kReqPetEmotion, context->GetIndexedValue(intimacyLevel, fullnessLevel, 0), 0, 0, 0);
+    SendGameModeMsg(mode, kReqPetEmotion, context->GetTableCell3D(context->m_pet.job, kPetReactionRow, intimacyLevel),
+                    0, 0, 0);
+    SendGameModeMsg(mode, kReqPetEmotion, context->GetIndexedValue(intimacyLevel, fullnessLevel, 0), 0, 0, 0);
     SayFoodLeft(*context, kMsgPetFed, food);
   } else {
     CompanionExtras.m_homunPendingAction = kHomunAteAction;

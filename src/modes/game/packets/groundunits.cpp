@@ -7,10 +7,11 @@
 #include <string_view>
 
 #include "actors/actormessages.h"
-#include "context/clientcontext.h"
+#include "context/groundunitstate.h"
+#include "context/playerstate.h"
 #include "effects/classes/graffiskill.h"
 #include "effects/classes/skill.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
 #include "network/packetids.h"
 #include "platform/codepage.h"
@@ -51,7 +52,7 @@ std::string GraffitiText(const PacketView& p, size_t offset) {
 }
 
 void PlaceGraffiti(CGameMode& mode, uint32_t id, const std::string& text, int32_t x, int32_t y) {
-  CWorld* world = mode.GetWorld();
+  CWorld* world = GameModeWorld(mode);
   if (!world) return;
   auto* unit = new CGraffiSkill();
   world->m_objectList.push_back(unit);
@@ -70,9 +71,9 @@ bool IsMadeType(const Unit& u) {
 }
 
 void ListUnit(const Unit& u) {
-  CClientContext* context = InstanceCClientContext();
+  const PlayerState* context = ContextPlayer();
   if (!context) return;
-  GroundUnitState& units = context->m_groundUnits;
+  GroundUnitState& units = *ContextGroundUnits();
   const uint32_t id = static_cast<uint32_t>(u.record.unitId);
   const bool visible = u.rule == Rule::kAlwaysListed || u.record.visible != 0;
   if (visible) {
@@ -85,7 +86,7 @@ void ListUnit(const Unit& u) {
 
 void ShowUnit(CGameMode& mode, const Unit& u) {
   ListUnit(u);
-  CWorld* world = mode.GetWorld();
+  CWorld* world = GameModeWorld(mode);
   if (!world) return;
   CSkill* unit = world->FindSkill(static_cast<uint32_t>(u.record.unitId));
   if (!unit) {

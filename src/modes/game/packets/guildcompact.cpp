@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "context/clientcontext.h"
 #include "context/guildinfo.h"
+#include "context/playerstate.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/guildmembers.h"
 #include "modes/game/packets/itemrecords.h"
@@ -28,7 +28,7 @@ void HandleGuildMemberList3(CGameMode&, const PacketView& packet) {
   const size_t count = ListRecordCount(packet, kCompactEntryBytes);
   GuildInfo.infoValues1[GuildInfoData::kMemberCount] = static_cast<int32_t>(count);
   GuildInfo.members.clear();
-  const CClientContext* context = InstanceCClientContext();
+  const PlayerState* context = ContextPlayer();
   for (size_t i = 0; i < count; ++i) {
     GuildMemberInfo member = ReadCompactMember(packet, itemrecords::kListRecordsAt + i * kCompactEntryBytes);
     if (context && IsOwnGuildCharacter(member.charId)) member.name = context->GetCharacterName();

@@ -7,12 +7,11 @@
 #include <string>
 
 #include "actors/player.h"
-#include "context/clientcontext.h"
 #include "context/guildinfo.h"
+#include "context/playerstate.h"
 #include "context/windownotices.h"
 #include "core/shell/gamerequestids.h"
 #include "data/playernamedictionary.h"
-#include "modes/game/gamemode.h"
 #include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/guildmembers.h"
@@ -43,7 +42,7 @@ void FilterGuildText(std::string& text) {
 }
 
 std::string OwnCharacterName() {
-  const CClientContext* context = InstanceCClientContext();
+  const PlayerState* context = ContextPlayer();
   return context ? context->GetCharacterName() : std::string();
 }
 
@@ -70,7 +69,7 @@ void HandleGuildAffiliation(CGameMode& mode, const PacketView& packet) {
   PlayerGuildStatus.guildId = guildId;
   PlayerGuildStatus.inviteRight = (rights & kRightBit0) ? 1 : 0;
   PlayerGuildStatus.expelRight = (rights & kRightBit4) ? 1 : 0;
-  if (CWorld* world = mode.GetWorld(); world && world->m_player) {
+  if (CWorld* world = GameModeWorld(mode); world && world->m_player) {
     world->m_player->SetGuildInfo(static_cast<int32_t>(guildId), packet.I32(kAffiliationEmblemAt));
   }
   AskPageOnce(mode, kPageAffiliation);

@@ -1,8 +1,8 @@
 // The guild member entry, the member name fallback and the player's master flag.
 #include "modes/game/packets/guildmembers.h"
 
-#include "context/clientcontext.h"
 #include "context/loginvalues.h"
+#include "context/playerstate.h"
 #include "data/msgstringids.h"
 #include "data/msgstringtable.h"
 #include "data/playernamedictionary.h"
@@ -33,7 +33,7 @@ bool IsOwnGuildCharacter(int32_t charId) {
 
 std::string GuildMemberName(int32_t charId) {
   if (IsOwnGuildCharacter(charId)) {
-    if (const CClientContext* context = InstanceCClientContext()) return context->GetCharacterName();
+    if (const PlayerState* context = ContextPlayer()) return context->GetCharacterName();
   }
   const auto id = static_cast<uint32_t>(charId);
   if (IsPlayerNameKnown(id)) return GetPlayerNameById(id);

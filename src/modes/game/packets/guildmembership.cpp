@@ -7,15 +7,14 @@
 #include <string_view>
 
 #include "actors/player.h"
-#include "context/clientcontext.h"
 #include "context/guildinfo.h"
+#include "context/playerstate.h"
 #include "context/shortcutstate.h"
 #include "context/windownotices.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
-#include "modes/game/gamemode.h"
 #include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/guildmembers.h"
@@ -157,14 +156,14 @@ void LeaveOwnGuild(CGameMode& mode, const OwnLeave& steps) {
   GuildMessageLine(steps.message, kRed);
   SendGameModeMsg(mode, kReqClearGuildMarks);
   if (steps.clearCharacterGuild) {
-    CWorld* world = mode.GetWorld();
+    CWorld* world = GameModeWorld(mode);
     ClearActorGuild(world ? world->m_player : nullptr);
   }
   if (steps.clearMarkedIds) GuildInfo.ClearMarkedIds();
 }
 
 bool IsOwnName(const std::string& name) {
-  const CClientContext* context = InstanceCClientContext();
+  const PlayerState* context = ContextPlayer();
   return context && name == context->GetCharacterName();
 }
 
@@ -195,7 +194,7 @@ void HandleGuildMemberLeft2(CGameMode& mode, const PacketView& packet) {
   if (GuildInfo.pageRequested[kPageMembers]) GuildInfo.RemoveMemberById(charId);
   GuildLine(FormatGuildLine(kMsgLeft, GuildMemberName(charId)), kCyan);
   ReasonLine(kMsgLeftReason, std::string(packet.FixedText(kLeftIdReasonAt, kReasonBytes)));
-  if (CWorld* world = mode.GetWorld()) ClearActorGuild(world->FindActor(charId));
+  if (CWorld* world = GameModeWorld(mode)) ClearActorGuild(world->FindActor(charId));
 }
 
 // ---- 0x0839, 0x0A82: a member expelled ----

@@ -8,14 +8,15 @@
 
 #include "actors/player.h"
 #include "context/chatstate.h"
-#include "context/clientcontext.h"
+#include "context/contextaccess.h"
 #include "context/guildinfo.h"
 #include "context/mapservicestate.h"
+#include "context/partyqueries.h"
 #include "context/requestvalues.h"
 #include "context/windownotices.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/itemrecords.h"
 #include "network/packetids.h"
@@ -176,10 +177,10 @@ void HandleGuildEmblem(CGameMode& mode, const PacketView& packet) {
                      data.size(), limit);
     return;
   }
-  CClientContext* context = InstanceCClientContext();
-  if (!context || !context->SaveGuildEmblem(data, guildId, version)) return;
+  const bool hasContext = HasClientContext();
+  if (!hasContext || !ContextSaveGuildEmblem(data, guildId, version)) return;
   if (guildId == 0 || guildId != GuildInfo.guildId) return;
-  if (CWorld* world = mode.GetWorld(); world && world->m_player) world->m_player->SetGuildInfo(guildId, version);
+  if (CWorld* world = GameModeWorld(mode); world && world->m_player) world->m_player->SetGuildInfo(guildId, version);
   ContextWindowNotices().Tell(kWindowIdGuildFirst, kWndMsgRefreshGuildInfo, 0);
 }
 
@@ -195,11 +196,11 @@ void HandleGuildChat(CGameMode& mode, const PacketView& packet) {
   if (length < kChatShortest || length > kChatLongest) return;
   std::string text(packet.FixedText(kChatTextAt, length - kChatTextAt));
   FilterRelationText(text);
-  const CClientContext* context = InstanceCClientContext();
+  const ChatState* context = ContextChat();
   if (context && context->m_chatSwitches.m_isTalkHidden2) return;
   RelationLine(text, kGuildChatColour, kGuildKind);
   const MapServiceState* services = ContextMapServices();
-  if (services && services->m_isChatAutoSaveOn) mode.AppendChatLogLine(text.c_str());
+  if (services && services->m_isChatAutoSaveOn) GameModeAppendChatLogLine(mode, text.c_str());
 }
 
 }  // namespace guildrelations

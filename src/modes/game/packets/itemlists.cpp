@@ -6,7 +6,7 @@
 #include <string>
 
 #include "context/clientcontext.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/inventorysteps.h"
 #include "modes/game/packets/itemrecords.h"

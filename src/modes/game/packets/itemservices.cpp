@@ -10,7 +10,8 @@
 
 #include "actors/actormessages.h"
 #include "actors/player.h"
-#include "context/clientcontext.h"
+#include "context/itemliststate.h"
+#include "context/playerstate.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
@@ -142,7 +143,7 @@ void HandleAmmoMessage(CGameMode&, const PacketView& packet) {
     return;
   }
   if (kind != kAmmoEquippedKind) return;
-  const CClientContext* context = InstanceCClientContext();
+  const PlayerState* context = ContextPlayer();
   const int message = AmmoEquippedMessage(context ? context->GetPlayerDisplayJob() : 0);
   if (message != 0) ChatLine(message, kPaleYellow);
 }
@@ -154,7 +155,7 @@ constexpr size_t kIndexBytes = 2;
 
 // The rows of a candidate list: the indexes the inventory holds, in order.
 void AddHeldIndexes(UIWindow* window, const PacketView& packet) {
-  const CClientContext* context = InstanceCClientContext();
+  const ItemListState* context = ContextItemLists();
   if (!context || packet.Length() < kIndexesAt) return;
   const size_t count = (packet.Length() - kIndexesAt) / kIndexBytes;
   for (size_t i = 0; i < count; ++i) {
@@ -176,7 +177,7 @@ void HandleIdentifyResult(CGameMode&, const PacketView& packet) {
   if (result == kFailed) ChatLine(kMsgIdentifyFailed, kRed);
   if (result != kSucceeded) return;
   ChatLine(kMsgIdentified, kServiceCyan);
-  CClientContext* context = InstanceCClientContext();
+  ItemListState* context = ContextItemLists();
   const CItemRecord* entry = context ? context->m_inventoryList.FindIndex(packet.I16(kResultIndexAt)) : nullptr;
   if (!entry) return;
   CItemRecord record = *entry;
@@ -194,7 +195,7 @@ void HandleCardInsertResult(CGameMode&, const PacketView& packet) {
   if (result == kFailed) ChatLine(kMsgCardFailed, kRed);
   if (result != kSucceeded) return;
   ChatLine(kMsgCardInserted, kServiceCyan);
-  CClientContext* context = InstanceCClientContext();
+  ItemListState* context = ContextItemLists();
   if (!context) return;
   const int16_t cardIndex = packet.I16(kCardAt);
   const CItemRecord* card = context->m_inventoryList.FindIndex(cardIndex);
@@ -233,7 +234,7 @@ constexpr RefineOutcomeRow kRefineOutcomes[] = {
 // 0x0188.
 void HandleRefineResult(CGameMode& mode, const PacketView& packet) {
   const int16_t result = packet.I16(kRefineResultAt);
-  if (CClientContext* context = InstanceCClientContext()) {
+  if (ItemListState* context = ContextItemLists()) {
     if (const CItemRecord* entry = context->m_inventoryList.FindIndex(packet.I16(kRefineIndexAt))) {
       CItemRecord record = *entry;
       record.m_refine = packet.I16(kRefineLevelAt);

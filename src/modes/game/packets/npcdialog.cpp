@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "context/clientcontext.h"
+#include "context/itemliststate.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
 #include "core/shell/messagenumbers.h"
@@ -210,7 +210,7 @@ ItemCartEntry StockEntry(int32_t price, int32_t discounted, int32_t type, const 
 }
 
 void HandleShopStock(CGameMode&, const PacketView& packet) {
-  CClientContext* context = InstanceCClientContext();
+  ItemListState* context = ContextItemLists();
   if (!context) return;
   context->ClearShopLists();
   const size_t count = StockRecords(packet, kStock13Bytes);
@@ -223,7 +223,7 @@ void HandleShopStock(CGameMode&, const PacketView& packet) {
 }
 
 void HandleSecondShopStock(CGameMode&, const PacketView& packet) {
-  CClientContext* context = InstanceCClientContext();
+  ItemListState* context = ContextItemLists();
   if (!context) return;
   context->ClearShopLists();
   const size_t count = StockRecords(packet, kStock15Bytes);
@@ -263,7 +263,7 @@ void HandleDealResult(CGameMode&, const PacketView& packet) {
   const uint8_t result = packet.U8(2);
   if (result == kDealDone) ChatLine(kMsgDealDone, kColourDone);
   else if (result == kDealFailed) ChatLine(kMsgDealFailed, kColourFailed);
-  if (CClientContext* context = InstanceCClientContext()) context->ClearShopLists();
+  if (ItemListState* context = ContextItemLists()) context->ClearShopLists();
   Close(kWindowIdItemShop);
   Close(kWindowIdItemSell);
 }

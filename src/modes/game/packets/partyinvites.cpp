@@ -6,11 +6,14 @@
 #include <string_view>
 #include <utility>
 
-#include "context/clientcontext.h"
 #include "context/partymemberrecord.h"
+#include "context/partyqueries.h"
+#include "context/partystate.h"
+#include "context/playerstate.h"
 #include "context/requestvalues.h"
+#include "context/socialstate.h"
 #include "core/shell/gamerequestids.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/socialoutcomes.h"
 #include "network/packetids.h"
@@ -62,12 +65,13 @@ std::string_view MapStem(std::string_view name) {
 }
 
 void HandlePartyMemberInfo(CGameMode& mode, const PacketView& packet) {
-  CClientContext* context = InstanceCClientContext();
+  PlayerState* context = ContextPlayer();
+  PartyState* party = ContextParty();
   if (!context) return;
   std::string partyName(packet.FixedText(kPartyNameAt, kSocialNameBytes));
   const CForbiddenWordFilter* filter = InstanceCForbiddenWordFilter();
   if (filter && filter->HasForbiddenWord(partyName.c_str())) filter->Filter(partyName);
-  context->m_party.m_partyName = partyName;
+  party->m_partyName = partyName;
 
   CPartyMemberRecord record;
   record.m_isValid = 1;
@@ -79,13 +83,13 @@ void HandlePartyMemberInfo(CGameMode& mode, const PacketView& packet) {
   if (record.m_accountId != context->m_accountId) {
     // A member gone offline or on another map has no place on this map's mini map.
     if (record.m_isOffline == kMemberOffline || MapStem(record.m_mapName) != MapStem(context->m_currentMapName)) {
-      mode.HandleMessage(kReqClearPartyMark, static_cast<intptr_t>(record.m_accountId), 0, 0, 0);
+      SendGameModeMsg(mode, kReqClearPartyMark, static_cast<intptr_t>(record.m_accountId), 0, 0, 0);
     }
   } else if (record.m_role == kLeaderRole) {
     RequestValues.m_isPartyLeader = 1;
   }
-  context->UpdatePartyMemberRecord(std::move(record));
-  context->RefreshPartyWindows();
+  ContextUpdatePartyMemberRecord(std::move(record));
+  ContextRefreshPartyWindows();
 }
 
 // ---- The friend request's outcome (0x0209) ----
@@ -104,7 +108,7 @@ void HandleFriendAddResult(CGameMode&, const PacketView& packet) {
   if (!row) return;
   SaySocialOutcome(*row, name);
   if (outcome != kFriendAdded) return;
-  CClientContext* context = InstanceCClientContext();
+  SocialState* context = ContextSocial();
   if (!context) return;
   CPartyMemberRecord added;
   added.m_isValid = 1;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/partymembers.h"
 #include "network/packetids.h"

@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <string>
 
-#include "context/clientcontext.h"
+#include "context/contextaccess.h"
+#include "context/itemliststate.h"
 #include "context/partymemberrecord.h"
-#include "modes/game/gamemode.h"
+#include "context/partyqueries.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/itemmarkstate.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/partymembers.h"
@@ -55,14 +57,14 @@ constexpr size_t kValueAccountAt = 2;
 constexpr size_t kValueAt = 6;
 
 void HandlePartyMemberValue(CGameMode&, const PacketView& packet) {
-  CClientContext* context = InstanceCClientContext();
-  if (!context) return;
+  const bool hasContext = HasClientContext();
+  if (!hasContext) return;
   const uint32_t accountId = packet.U32(kValueAccountAt);
   CPartyMemberRecord member;
-  context->FindPartyMemberById(member, accountId);
+  ContextFindPartyMemberById(member, accountId);
   if (!member.m_isValid) return;
-  context->SetPartyMemberValue(accountId, packet.U8(kValueAt));
-  context->RefreshPartyWindows();
+  ContextSetPartyMemberValue(accountId, packet.U8(kValueAt));
+  ContextRefreshPartyWindows();
 }
 
 // ---- A new-item mark goes (0x0AA7) ----
@@ -70,7 +72,7 @@ void HandlePartyMemberValue(CGameMode&, const PacketView& packet) {
 constexpr size_t kMarkIndexAt = 2;
 
 void HandleItemMarkClear(CGameMode&, const PacketView& packet) {
-  CClientContext* context = InstanceCClientContext();
+  ItemListState* context = ContextItemLists();
   if (!context) return;
   const int32_t index = packet.U16(kMarkIndexAt);
   context->ClearInventoryItemNew(index);

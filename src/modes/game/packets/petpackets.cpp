@@ -7,13 +7,15 @@
 
 #include "actors/actormessages.h"
 #include "actors/gameactor.h"
-#include "context/clientcontext.h"
+#include "context/chatstate.h"
 #include "context/companionextras.h"
 #include "context/companionstate.h"
+#include "context/itemliststate.h"
+#include "context/playeroperations.h"
 #include "core/shell/messagenumbers.h"
 #include "data/itemrecord.h"
 #include "data/msgstringtable.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
 #include "network/packetids.h"
 #include "ui/uiwindow.h"
@@ -32,8 +34,9 @@ constexpr int32_t kTalkSubstituteKind = 1;
 constexpr uint32_t kPetTalkColour = 0xFAFAFA;
 
 void HandlePetTalk(CGameMode& mode, const PacketView& packet) {
-  CClientContext* context = InstanceCClientContext();
-  CWorld* world = mode.GetWorld();
+  ChatState* context = ContextChat();
+  CompanionState* companions = ContextCompanions();
+  CWorld* world = GameModeWorld(mode);
   const auto id = static_cast<int32_t>(packet.U32(kTalkActorAt));
   CGameActor* pet = world ? world->FindActor(id) : nullptr;
   const int32_t code = packet.I32(kTalkCodeAt);
@@ -44,10 +47,10 @@ void HandlePetTalk(CGameMode& mode, const PacketView& packet) {
     return;
   }
   std::string talk;
-  context->GetPetTalk(code / 1000, (code / 10) % 10, (code / 100) % 10, talk);
+  ContextGetPetTalk(code / 1000, (code / 10) % 10, (code / 100) % 10, talk);
   if (talk.empty()) return;
   std::string line;
-  context->FormatMonsterTalkLine(talk.c_str(), line, id, code % 10 != kTalkSubstituteKind);
+  companions->FormatMonsterTalkLine(talk.c_str(), line, id, code % 10 != kTalkSubstituteKind);
   if (line.empty()) return;
   pet->HandleMessage(nullptr, kActorMsgShowChat, reinterpret_cast<intptr_t>(line.c_str()), 0, 0, 0);
   const bool hidden = context->m_chatSwitches.m_isTalkHidden || context->m_chatSwitches.m_isTalkHidden2;
@@ -65,7 +68,7 @@ constexpr int kEggListClear = 75;
 constexpr int kEggListAdd = 31;
 
 void HandlePetEggList(CGameMode&, const PacketView& packet) {
-  CClientContext* context = InstanceCClientContext();
+  ItemListState* context = ContextItemLists();
   UIWindowMgr* windows = InstanceUIWindowMgr();
   UIWindow* list = windows ? windows->CreateWindowById(kWindowIdPetEggList) : nullptr;
   if (!context || !list) return;
@@ -127,7 +130,7 @@ void RedrawBasicInfo() {
 bool IsStarvingHunger(int32_t hunger) { return hunger == 1 || hunger == 5 || hunger == 10; }
 
 void ReadHomunculus(const PacketView& packet, const HomunLayout& layout) {
-  CClientContext* context = InstanceCClientContext();
+  CompanionState* context = ContextCompanions();
   if (!context) return;
   HomunBlock& homun = context->m_homun;
   context->m_homunName = std::string(packet.FixedText(kHomunNameAt, kHomunNameBytes));

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "context/loginvalues.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/noticeballoons.h"
 #include "modes/game/packets/dispatcher.h"
 #include "ui/controls/balloontext.h"

@@ -3,7 +3,9 @@
 // pies of the slots that hold the skill.
 #include <cstdint>
 
-#include "context/clientcontext.h"
+#include "context/contextaccess.h"
+#include "context/shortcutstate.h"
+#include "context/skilloperations.h"
 #include "modes/game/cooltimermgr.h"
 #include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
@@ -31,11 +33,11 @@ size_t EntryCount(const PacketView& packet, size_t entryBytes) {
 }
 
 void HandleSkillCooldownOnBars(CGameMode&, const PacketView& packet) {
-  CClientContext* context = InstanceCClientContext();
+  ShortcutState* context = ContextShortcuts();
   if (!context) return;
   const uint32_t duration = packet.U32(kBarDurationAt);
   const uint16_t skill = packet.U16(kBarSkillAt);
-  context->StartSlotCooldown(skill, CCooltimerMgr::Now() + duration, duration);
+  ContextStartSlotCooldown(skill, CCooltimerMgr::Now() + duration, duration);
   size_t slots = 0;
   for (const CooldownEntry& entry : context->m_cooldownList) {
     if (entry.skillId == skill) slots += entry.overlayPositions.size();
@@ -45,7 +47,7 @@ void HandleSkillCooldownOnBars(CGameMode&, const PacketView& packet) {
 }
 
 void HandleCooldownList(CGameMode&, const PacketView& packet) {
-  CClientContext* context = InstanceCClientContext();
+  ShortcutState* context = ContextShortcuts();
   if (!context) return;
   context->ClearCooldownList();
   const uint32_t now = CCooltimerMgr::Now();
@@ -53,13 +55,13 @@ void HandleCooldownList(CGameMode&, const PacketView& packet) {
     const size_t at = kCooldownEntriesAt + n * kCooldownEntryBytes;
     const uint32_t total = packet.U32(at + 2);
     const uint32_t remaining = packet.U32(at + 6);
-    context->AppendSkillCooldown(packet.U16(at), now + remaining, total);
+    ContextAppendSkillCooldown(packet.U16(at), now + remaining, total);
   }
 }
 
 // Bare delays run on the system clock, without pies.
 void HandleSkillDelayList(CGameMode&, const PacketView& packet) {
-  CClientContext* context = InstanceCClientContext();
+  ShortcutState* context = ContextShortcuts();
   if (!context) return;
   for (size_t n = 0; n < EntryCount(packet, kDelayEntryBytes); ++n) {
     const size_t at = kCooldownEntriesAt + n * kDelayEntryBytes;
@@ -68,10 +70,10 @@ void HandleSkillDelayList(CGameMode&, const PacketView& packet) {
 }
 
 void HandleSkillCooldown(CGameMode&, const PacketView& packet) {
-  CClientContext* context = InstanceCClientContext();
-  if (!context) return;
+  const bool hasContext = HasClientContext();
+  if (!hasContext) return;
   const uint32_t remaining = packet.U32(kSkillRemainingAt);
-  context->AddSkillCooldown(packet.U16(kSkillIdAt), CCooltimerMgr::Now() + remaining, packet.U32(kSkillTotalAt));
+  ContextAddSkillCooldown(packet.U16(kSkillIdAt), CCooltimerMgr::Now() + remaining, packet.U32(kSkillTotalAt));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "actors/actormessages.h"
 #include "actors/gameactor.h"
 #include "actors/player.h"
-#include "context/clientcontext.h"
+#include "context/chatstate.h"
 #include "core/shell/messagenumbers.h"
 #include "data/itemrecord.h"
 #include "data/msgformat.h"
@@ -99,7 +99,7 @@ void HandleSkillFailed(CGameMode& mode, const PacketView& p) {
   if (row->also == SkillFailureAlso::kEffects && player) {
     for (int32_t effect : kEndedEffects) player->HandleMessage(nullptr, kEffectMsgValue, effect, 0, 0, 0);
   }
-  const CClientContext* context = InstanceCClientContext();
+  const ChatState* context = ContextChat();
   const bool switchOn = context && context->m_chatSwitches.m_isSkillFailShown != 0;
   if (row->onlyWithSwitch && !switchOn) return;
   Say(*row, r);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "actors/actormessages.h"
-#include "context/clientcontext.h"
+#include "context/socialstate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
@@ -84,7 +84,7 @@ void HandleItemSkill(CGameMode& mode, const PacketView& packet) {
   record.upgradable = packet.U8(kItemSkillUpgradableAt);
   record.range = packet.I16(kItemSkillRangeAt);
   record.name = GetSkillIdNameOf(record);
-  if (CClientContext* context = InstanceCClientContext()) context->UpsertKeyedEntry(record);
+  if (SocialState* context = ContextSocial()) context->UpsertKeyedEntry(record);
   mode.HandleMessage(kReqUseSkillFromList, reinterpret_cast<intptr_t>(&record), record.level, kItemSkillChosen, 0);
 }
 

@@ -2,16 +2,15 @@
 
 #include <bit>
 
-#include "context/clientcontext.h"
-
-#include "modes/game/gamemode.h"
+#include "context/interfacestate.h"
+#include "modes/game/gamemodeapi.h"
 #include "resources/attrres.h"
 #include "world/world.h"
 
 namespace skillplaces {
 
 bool IsSimplified() {
-  const CClientContext* context = InstanceCClientContext();
+  const InterfaceState* context = ContextInterface();
   return context && context->m_isMinEffect == 1;
 }
 
@@ -19,8 +18,8 @@ intptr_t FloatBits(float value) { return static_cast<intptr_t>(std::bit_cast<uin
 
 CVec3 CellPosition(CGameMode& mode, int32_t x, int32_t y) {
   float wx = 0, wz = 0;
-  if (!mode.CellToWorld(x, y, wx, wz)) return CVec3();
-  const CWorld* world = mode.GetWorld();
+  if (!GameModeCellToWorld(mode, x, y, wx, wz)) return CVec3();
+  const CWorld* world = GameModeWorld(mode);
   const float height = world && world->m_attr ? world->m_attr->GetHeight(wx, wz) : 0.0f;
   return CVec3{wx, height, wz};
 }

@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <span>
 
-#include "context/clientcontext.h"
+#include "context/shortcutstate.h"
 #include "core/lebytes.h"
 #include "core/shell/messagenumbers.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/shortcutlist.h"
 #include "network/packetids.h"
@@ -43,7 +43,7 @@ void HandleShortcutList(CGameMode&, const PacketView& packet) {
 }  // namespace
 
 void ApplyShortcutList(int32_t page, std::span<const uint8_t> records, int16_t kind) {
-  CClientContext* context = InstanceCClientContext();
+  ShortcutState* context = ContextShortcuts();
   if (!context) return;
   int32_t currentPage = 0;
   constexpr size_t kBlock = ShortcutState::kShortcutSlots;

@@ -8,7 +8,7 @@
 #include "context/clientcontext.h"
 #include "core/lebytes.h"
 #include "core/shell/messagenumbers.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/minimapmarks.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/openui.h"
@@ -62,7 +62,7 @@ void HandleStateChange(CGameMode& mode, const PacketView& p) {
   const uint32_t actorId = p.U32(kStateActorAt);
   BodyStateRecord record{p.I16(kStateBodyAt), p.I16(kStateHealthAt), p.I32(kStateEffectAt), p.U8(kStateFlagAt)};
   CClientContext* context = InstanceCClientContext();
-  CWorld* world = mode.GetWorld();
+  CWorld* world = GameModeWorld(mode);
   if (!context || actorId != context->m_accountId) {
     CGameActor* actor = world ? world->FindActor(static_cast<int32_t>(actorId)) : nullptr;
     if (actor) actor->HandleMessage(nullptr, kActorMsgChangeBodyState, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
@@ -112,7 +112,7 @@ void ApplyOwnStateStatuses(CGameMode& mode, int32_t bodyState, int32_t healthSta
 }
 
 void SetActorMarked(CGameMode& mode, uint32_t actorId, int32_t marked) {
-  CWorld* world = mode.GetWorld();
+  CWorld* world = GameModeWorld(mode);
   if (CGameActor* actor = world ? world->FindActor(static_cast<int32_t>(actorId)) : nullptr) actor->SetMarked(marked);
 }
 

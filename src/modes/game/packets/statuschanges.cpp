@@ -6,7 +6,8 @@
 
 #include "actors/actormessages.h"
 #include "actors/player.h"
-#include "context/clientcontext.h"
+#include "context/partyqueries.h"
+#include "context/playerstate.h"
 #include "data/msgstringtable.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/packets/dispatcher.h"
@@ -114,7 +115,7 @@ void ApplyOldStatusList(CGameMode& mode, int32_t statusId, bool on) {
 
 void HandleStatusChangeOld(CGameMode& mode, const PacketView& p) {
   const StatusChangeValues c{p.U32(kOldActorAt), p.U8(kOldOnAt) != 0, p.I16(kOldStatusAt), 0, 0, 0};
-  const CClientContext* context = InstanceCClientContext();
+  const PlayerState* context = ContextPlayer();
   const bool isPlayer = context && c.actorId == context->m_accountId;
   CWorld* world = mode.GetWorld();
   if (!isPlayer && world) {
@@ -123,7 +124,7 @@ void HandleStatusChangeOld(CGameMode& mode, const PacketView& p) {
     }
   }
   CPartyMemberRecord member;
-  if (!isPlayer && context) context->FindPartyMemberById(member, c.actorId);
+  if (!isPlayer && context) ContextFindPartyMemberById(member, c.actorId);
   if (!isPlayer && (!member.m_isValid || member.m_isOffline)) return;
   const std::string prefix = StatusNoticePrefix(isPlayer, member.m_name);
   if (isPlayer) ApplyOldStatusList(mode, c.statusId, c.on);

@@ -7,7 +7,7 @@
 #include "context/clientcontext.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/itemrecords.h"
 #include "modes/game/packets/storagelist.h"

@@ -5,8 +5,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "context/clientcontext.h"
+#include "context/itemliststate.h"
 #include "context/mapservicestate.h"
+#include "context/playerstate.h"
 #include "context/storedvaluestate.h"
 #include "core/config/startupstate.h"
 #include "core/shell/messagenumbers.h"
@@ -102,7 +103,7 @@ void HandleStoreSearchMark(CGameMode&, const PacketView& packet) {
 
 // The weights come in tenths; the window shows whole units, cut toward zero as C divides.
 void HandleCartCounts(CGameMode&, const PacketView& packet) {
-  if (CClientContext* context = InstanceCClientContext()) context->m_cartItemCount = packet.I16(kCartItemsAt);
+  if (ItemListState* context = ContextItemLists()) context->m_cartItemCount = packet.I16(kCartItemsAt);
   StoredValueState& values = StoredValues;
   values.cartCapacity = packet.I16(kCartCapacityAt);
   values.cartWeight = packet.I32(kCartWeightAt) / kCartWeightScale;
@@ -112,10 +113,11 @@ void HandleCartCounts(CGameMode&, const PacketView& packet) {
 
 void HandleStatusPointCost(CGameMode&, const PacketView& packet) {
   const uint16_t status = packet.U16(kCostStatusAt);
-  CClientContext* context = InstanceCClientContext();
+  PlayerState* context = ContextPlayer();
+  ItemListState* itemLists = ContextItemLists();
   if (context && status >= kFirstCostStatus && status <= kLastCostStatus) {
     context->m_statusPointCosts[status - kFirstCostStatus] = packet.U8(kCostValueAt);
-    context->RefreshItemWindows();
+    itemLists->RefreshItemWindows();
   }
   StoredValuesNotifyWindow(kWindowIdStatus, kStoredWndMsgStatusValues);
 }

@@ -8,7 +8,6 @@
 
 #include "actors/actormessages.h"
 #include "actors/gameactor.h"
-#include "context/clientcontext.h"
 #include "context/itemliststate.h"
 #include "context/requestvalues.h"
 #include "context/windownotices.h"

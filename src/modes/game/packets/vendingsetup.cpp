@@ -14,7 +14,6 @@
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
-#include "modes/game/gamemode.h"
 #include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/itemrecords.h"
@@ -174,7 +173,7 @@ void HandleBuyingStoreTitle(CGameMode& mode, const PacketView& packet) {
   constexpr size_t kTitleAt = 6;
   constexpr size_t kTitleBytes = 80;
   const std::string title(packet.FixedText(kTitleAt, kTitleBytes));
-  CWorld* world = mode.GetWorld();
+  CWorld* world = GameModeWorld(mode);
   CGameActor* actor = world ? world->FindActor(packet.I32(kOwnerAt)) : nullptr;
   if (actor) actor->HandleMessage(nullptr, kActorMsgBuyingTitleOn, reinterpret_cast<intptr_t>(title.c_str()), 0, 0, 0);
 }

@@ -7,13 +7,17 @@
 #include <string>
 #include <string_view>
 
-#include "context/clientcontext.h"
+#include "context/chatstate.h"
+#include "context/mapservicestate.h"
+#include "context/playerstate.h"
+#include "context/socialstate.h"
+#include "context/textrules.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringids.h"
 #include "data/msgstringtable.h"
 #include "data/whisperblockmgr.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/noticeballoons.h"
 #include "modes/game/packets/chattext.h"
 #include "modes/game/packets/dispatcher.h"
@@ -80,11 +84,11 @@ void SendAwayReply(CGameMode& mode, const std::string& name, const std::string& 
   const std::string prefix = GetMsgString(kMsgAutoReplyPrefix);
   if (text.compare(0, prefix.size(), prefix) == 0) return;
   windows->SetChatInputText((prefix + CharacterDialogs.autoReplyText).c_str());
-  mode.HandleMessage(kReqWhisper, reinterpret_cast<intptr_t>(name.c_str()), 0, 0, 0);
+  SendGameModeMsg(mode, kReqWhisper, reinterpret_cast<intptr_t>(name.c_str()), 0, 0, 0);
 }
 
 // The chat window's line: the form by who the sender is, a warning first for a look-alike name.
-std::string WhisperChatLine(UIWindowMgr& windows, const CClientContext& context, uint32_t code, const std::string& name,
+std::string WhisperChatLine(UIWindowMgr& windows, const SocialState& context, uint32_t code, const std::string& name,
                             const std::string& text, bool flagged) {
   const std::string tail = " ] : " + text;
   if (windows.IsFriend(name)) return "[ Friend " + name + WhisperCodePart(code, " (", ")") + tail;
@@ -123,7 +127,9 @@ void HandleWhisper(CGameMode& mode, uint32_t code, const std::string& name, std:
   CWhisperBlockMgr* blocks = InstanceCWhisperBlockMgr();
   if (!flagged && blocks && blocks->IsBlocked(name)) return;
   plat::LogTrace("game: whisper from %s", name.c_str());
-  CClientContext* context = InstanceCClientContext();
+  const SocialState* context = ContextSocial();
+  const PlayerState* player = ContextPlayer();
+  const MapServiceState* mapServices = ContextMapServices();
   UIWindowMgr* windows = InstanceUIWindowMgr();
   if (!context || !windows) return;
   text.resize(std::string_view(text.c_str()).size());
@@ -139,7 +145,7 @@ void HandleWhisper(CGameMode& mode, uint32_t code, const std::string& name, std:
     return;
   }
   const std::string line = WhisperChatLine(*windows, *context, code, name, text, flagged);
-  if (name != context->GetCharacterName()) {
+  if (name != player->GetCharacterName()) {
     windows->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
     WhisperManagerLine(*windows, kMgrMsgChatLine, line.c_str(), kIncomingWhisperColour,
                        flagged ? kFlaggedWhisperLineKind : kIncomingWhisperLineKind, name);
@@ -152,7 +158,7 @@ void HandleWhisper(CGameMode& mode, uint32_t code, const std::string& name, std:
       std::string shown = line.find(kItemLinkTag) != std::string::npos ? ConvertChatTags(line) : line;
       FillWhisperBalloon(mode, CTagMgr::ExpandNaviLinks(shown));
     }
-    if (context->m_mapServices.m_isChatAutoSaveOn) mode.AppendChatLogLine(line.c_str());
+    if (mapServices->m_isChatAutoSaveOn) GameModeAppendChatLogLine(mode, line.c_str());
   }
   SendAwayReply(mode, name, text);
 }
