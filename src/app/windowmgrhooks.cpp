@@ -7,8 +7,10 @@
 #include "app/wiring.h"
 #include "contents/connectsnsmgr.h"
 #include "contents/webbrowser.h"
+#include "context/shortcutslots.h"
 #include "core/shell/framepacing.h"
 #include "core/shell/moderunner.h"
+#include "modes/game/cooltimermgr.h"
 #include "modes/game/delaytimeroverlay.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/npcdialogstate.h"
@@ -53,6 +55,18 @@ void ResetCompanionActor(int32_t actorId, bool homunculus) {
   if (homunculus) world->m_idList.clear();
 }
 
+// A shortcut window's pie is made afresh each frame: a first sweep finds the sector it has reached,
+// so that the fan starts from there.
+void QueueShortcutPie(const ShortcutPieEntry& pie, int32_t screenX, int32_t screenY, int32_t limit) {
+  constexpr float kShortcutPieHalf = 12;
+  CCooltimerMgr* timers = InstanceCCooltimerMgr();
+  if (!timers) return;
+  CDelayTimerOverlay::TimerEntry entry(pie.slot, pie.x, pie.y, pie.duration, pie.start, 0, 0);
+  const uint32_t now = CCooltimerMgr::Now();
+  entry.UpdateSweep(now, now);
+  timers->BuildFan(0, 0, kShortcutPieHalf, kShortcutPieHalf, entry, limit, screenX, screenY);
+}
+
 }  // namespace
 
 void InstallGetUIHooks() {
@@ -90,6 +104,10 @@ void InstallGetUIHooks() {
   hooks.startItemDrag = [](int32_t kind, const CItemRecord& record, int32_t count, int32_t source) {
     if (CGameMode* mode = GetGameMode()) mode->StartItemDrag(kind, record, count, source);
   };
+  hooks.startSkillDrag = [](int32_t kind, int32_t skillId, const std::string& name, int32_t level, int32_t source) {
+    if (CGameMode* mode = GetGameMode()) mode->StartSkillDrag(kind, skillId, name.c_str(), level, source);
+  };
+  hooks.queueCooldownPie = QueueShortcutPie;
   hooks.releaseReplayDrag = [] {
     if (CGameMode* mode = GetGameMode()) mode->m_keepDragOnEnd = 0;
   };

@@ -1,10 +1,15 @@
 // The data scripts: the context's Lua state, every script run into it in a fixed order (later
 // scripts use what earlier ones defined), and the values read back at once.
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "context/clientcontext.h"
 #include "core/file/diskpath.h"
+#include "core/lua/luabridge.h"
+#include "core/lua/savedscript.h"
 #include "core/shell/shellstate.h"
+#include "data/userhotkeymgr.h"
 #include "data/worldviewdata.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -142,6 +147,11 @@ bool LoadDataScript(CLuaBridge& bridge, const DataScript& script) {
                                          : bridge.LoadScript(script.name, false, true);
 }
 
+bool LoadUserKeyFile(CLuaBridge& bridge) {
+  return bridge.LoadSavedScript(CUserHotkeyMgr::kUserKeyScript,
+                                savedscript::KeptNames(bridge.GetState(), CUserHotkeyMgr::kKeyScriptNamesKey));
+}
+
 }  // namespace
 
 void CClientContext::LoadLuaDataFiles() {
@@ -155,7 +165,14 @@ void CClientContext::LoadLuaDataFiles() {
   for (int step = 1; step <= static_cast<int>(std::size(kDataScripts)); ++step) {
     if (step == kDefaultChatLayout && savedChatLayout) continue;
     if (step > kNewLayerDirections && step <= kLastNewLayerTable && !newLayerTables) continue;
-    const bool loaded = LoadDataScript(bridge, kDataScripts[step - 1]);
+    // The user key file may read only what the key script defined: its names are recorded at its step.
+    const std::vector<std::string> namesBefore =
+        step == kHotKeyScript ? savedscript::GlobalNames(bridge.GetState()) : std::vector<std::string>();
+    const bool loaded = step == kUserKeys ? LoadUserKeyFile(bridge) : LoadDataScript(bridge, kDataScripts[step - 1]);
+    if (step == kHotKeyScript) {
+      savedscript::KeepNames(bridge.GetState(), CUserHotkeyMgr::kKeyScriptNamesKey,
+                             savedscript::NewNames(namesBefore, savedscript::GlobalNames(bridge.GetState())));
+    }
     switch (step) {
       case kHotKeyScript:
         // The saved files below are written into it.

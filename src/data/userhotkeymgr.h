@@ -20,6 +20,10 @@ struct UserHotKeyEntry {
 class CUserHotkeyMgr : public CSingleton<CUserHotkeyMgr> {
  public:
   static constexpr const char* kUserKeyFile = "SaveData\\UserKeys.lua";
+  // The saved script's name as the bridge loads it, and the registry key under which the Lua state
+  // keeps the names the key script defined (the only names the user key file may read).
+  static constexpr const char* kUserKeyScript = "SaveData\\UserKeys";
+  static constexpr const char* kKeyScriptNamesKey = "kes.keyscript.names";
   static constexpr int32_t kGroupCount = 4;
 
   CUserHotkeyMgr();

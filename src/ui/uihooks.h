@@ -18,6 +18,7 @@ class IHostedBrowser;
 class UIMiniPartyBase;
 class UIWindow;
 struct RenderPoly;
+struct ShortcutPieEntry;
 
 struct UIPlayerWeight {
   int32_t weight = 0;
@@ -90,6 +91,14 @@ struct UIHooks {
   // source window; nothing outside the game.
   std::function<void(int32_t kind, const CItemRecord& record, int32_t count, int32_t source)> startItemDrag =
       [](int32_t, const CItemRecord&, int32_t, int32_t) {};
+  // A shortcut window lifts a skill: the game mode's drag takes the skill of the id with its
+  // resource name and level, from the window's kind and slot; nothing outside the game.
+  std::function<void(int32_t kind, int32_t skillId, const std::string& name, int32_t level, int32_t source)>
+      startSkillDrag = [](int32_t, int32_t, const std::string&, int32_t, int32_t) {};
+  // A shortcut window's cooldown pie over a slot (its place inside the window at screenX, screenY),
+  // drawn by the next flush while its icon lies above the limit (0: the default limit).
+  std::function<void(const ShortcutPieEntry& pie, int32_t screenX, int32_t screenY, int32_t limit)> queueCooldownPie =
+      [](const ShortcutPieEntry&, int32_t, int32_t, int32_t) {};
   // A replayed amount confirmation: the game mode's drag no longer outlives the end of the drag.
   std::function<void()> releaseReplayDrag = [] {};
   // A modal loop returned: the frame timer starts again from now, so that the time the box stood

@@ -26,6 +26,11 @@ class RecordingBridge final : public CLuaBridge {
     requests.push_back({name, useDataPath, looseOnly});
     return CLuaBridge::LoadScript(name, useDataPath, looseOnly);
   }
+  // A saved script is a loose file outside the data folder, as LoadScript would be asked for it.
+  bool LoadSavedScript(const char* name, const std::vector<std::string>& readable) override {
+    requests.push_back({name, false, true});
+    return CLuaBridge::LoadSavedScript(name, readable);
+  }
   bool Asked(const std::string& name) const {
     for (const Request& r : requests) {
       if (r.name == name) return true;

@@ -5,8 +5,10 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/lua/luabridge.h"
+#include "core/lua/savedscript.h"
 #include "data/achievementmgr.h"
 #include "data/championmonstermgr.h"
 #include "data/checkattendancemgr.h"
@@ -64,8 +66,12 @@ class DemoHotKeyScriptTest : public kestest::PlatformTest {
   void SetUp() override {
     PlatformTest::SetUp();
     ASSERT_TRUE(bridge.Open());
+    // The names the key script defines are the ones its user key file may read, as at start-up.
+    const std::vector<std::string> before = savedscript::GlobalNames(bridge.GetState());
     ASSERT_EQ(luaL_dofile(bridge.GetState(), KES_SOURCE_DIR "/demo/pack/data/LuaFiles514/Lua Files/HotKey_v2.lua"), 0)
         << lua_tostring(bridge.GetState(), -1);
+    savedscript::KeepNames(bridge.GetState(), CUserHotkeyMgr::kKeyScriptNamesKey,
+                           savedscript::NewNames(before, savedscript::GlobalNames(bridge.GetState())));
     GetDataHooks().dataScripts = [this] { return &bridge; };
     GetDataHooks().hotKeyListSize = [](int32_t group) { return group == 2 ? 3 : 0; };
     GetDataHooks().hotKeyIndex = [](int32_t, int32_t position) { return position; };
@@ -90,7 +96,8 @@ TEST_F(DemoHotKeyScriptTest, SavedBindingsComeBackWithTheirDescriptions) {
   keys.ReadUserHotKeys();
   EXPECT_TRUE(keys.GetEntries().empty());
 
-  ASSERT_TRUE(bridge.LoadScript("SaveData\\UserKeys", false, true));
+  ASSERT_TRUE(bridge.LoadSavedScript(CUserHotkeyMgr::kUserKeyScript,
+                                     savedscript::KeptNames(bridge.GetState(), CUserHotkeyMgr::kKeyScriptNamesKey)));
   keys.ReadUserHotKeys();
   ASSERT_EQ(keys.GetEntries().size(), 1u) << "only the interface keys are in this layout";
   EXPECT_EQ(keys.GetEntries()[0].description, tricky);

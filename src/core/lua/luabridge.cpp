@@ -11,6 +11,7 @@
 #include "core/file/filesystem.h"
 #include "core/lua/luafunctions.h"
 #include "core/lua/luastringlib.h"
+#include "core/lua/savedscript.h"
 #include "core/lua/scriptbudget.h"
 #include "platform/log.h"
 #include "platform/msgbox.h"
@@ -161,6 +162,22 @@ bool CLuaBridge::LoadScript(const char* name, bool useDataPath, bool looseOnly) 
     return false;
   }
   lua_settop(m_state, 0);
+  return true;
+}
+
+bool CLuaBridge::LoadSavedScript(const char* name, const std::vector<std::string>& readable) {
+  if (!m_state || !name) return false;
+  const std::string path = std::string(name) + ".lua";
+  if (!InstanceCFileSystem()->IsExist(path.c_str(), true)) return false;
+  CFile file;
+  if (!file.Open(path.c_str(), 0, false, true)) return false;
+  const std::string text(reinterpret_cast<const char*>(file.GetBuffer()), file.GetSize());
+  file.Close();
+  std::string error;
+  if (!savedscript::RunSandboxed(m_state, text.data(), text.size(), readable, path.c_str(), error)) {
+    plat::LogError("%s: %s", path.c_str(), error.c_str());
+    return false;
+  }
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 struct lua_State;
 
@@ -60,6 +61,12 @@ class CLuaBridge {
   // anyone who can write its folder) runs as source text only; a compiled chunk there is refused
   // with its box. Virtual: a bridge that watches which scripts are asked for can stand in.
   virtual bool LoadScript(const char* name, bool useDataPath, bool looseOnly);
+  // Runs the saved file name + ".lua" (a loose file of the client's folder, never the packs) as
+  // source text in an environment of its own whose reads see only the names given and whose writes
+  // stay there, under the budget (savedscript.h). A failure is logged, not shown in a box, and what
+  // the file did before it stays done; a missing file answers false without a line. Virtual as
+  // LoadScript is.
+  virtual bool LoadSavedScript(const char* name, const std::vector<std::string>& readable);
 
   // Calls the function stored in a field of a global table.
   template <class... Args>

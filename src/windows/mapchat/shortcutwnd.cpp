@@ -231,6 +231,10 @@ int64_t UIShortCutWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1,
     case kWndMsgResize: Relayout(); return 0;
     case kWndMsgRefreshData: Refresh(); return 0;
     case kWndMsgSetUp: ApplyLayout(reinterpret_cast<UIRectInfo*>(a1)); return 0;
+    case kWndMsgUseShortcutSlot:
+      if (a1 >= 0 && a1 < kColumns && a2 >= 0 && a2 < kMaxRows) UseSlot(static_cast<int>(a2 * kColumns + a1));
+      return 0;
+    case kWndMsgHotKeySet: TurnSet(a1, a2); return 0;
     default: break;
   }
   return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);

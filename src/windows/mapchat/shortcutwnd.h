@@ -4,6 +4,7 @@
 // context (ShortcutState); the bar shows them, changes them through the context (which reports each
 // change to the game mode) and draws the cooldown pies of the skills it shows.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "context/shortcutslots.h"
@@ -12,6 +13,7 @@
 
 class UIBitmapButton;
 class UICheckBox;
+struct UIDraggedItem;
 struct UIRectInfo;
 
 class UIShortCutWnd : public UIFrameWnd {
@@ -32,6 +34,16 @@ class UIShortCutWnd : public UIFrameWnd {
   static constexpr int32_t kCmdSet = 532;
   // The state value that holds the set in use (0 or 1).
   static constexpr int32_t kSetInUseKey = 10;
+  // While this state value is above 0 no slot can be used.
+  static constexpr int32_t kUseLockKey = 5;
+
+  // A skill icon the last draw showed: the pies are laid over these.
+  struct VisibleSkillIcon {
+    int32_t skillId = 0;
+    int32_t slot = 0;
+    int32_t x = 0;
+    int32_t y = 0;
+  };
 
   UIShortCutWnd() = default;
 
@@ -46,6 +58,12 @@ class UIShortCutWnd : public UIFrameWnd {
   void SetShow(int visible) override;
   void OnCreate(int width, int height) override;
   void OnProcess() override;
+  void OnDraw() override;
+  void OnDrop(int x, int y, const void* item) override;
+  void OnLButtonDown(int x, int y) override;
+  void OnLButtonDblClk(int x, int y) override;
+  void OnMouseHover(int x, int y) override;
+  void OnRButtonDown(int x, int y) override;
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
 
   // The column under (x, y) in window coordinates, or -1. Sets the hover row (-1 over the gap
@@ -61,6 +79,12 @@ class UIShortCutWnd : public UIFrameWnd {
   UIBitmapButton* PlusButton() const { return m_plusButton; }
   UIBitmapButton* MinusButton() const { return m_minusButton; }
   UICheckBox* SetCheckBox() const { return m_setCheck; }
+  const std::vector<VisibleSkillIcon>& VisibleSkills() const { return m_visibleSkills; }
+  // The tooltip of a display slot: the key, then the skill's level and SP or the item's name and
+  // count.
+  std::string TooltipText(int displaySlot) const;
+  // The context's current shortcut row: the row the last hit test found.
+  static int CurrentRow();
 
   // The set in use (state value 10): 1 for any value but 0.
   static int32_t SetInUse();
@@ -72,13 +96,20 @@ class UIShortCutWnd : public UIFrameWnd {
   void ApplyLayout(UIRectInfo* record);
   void PressPlus();
   void ToggleSet();
+  void UseSlot(int displaySlot);
+  void DropOnBar(const UIDraggedItem& drag, int x, int y);
+  void TurnSet(intptr_t rows, intptr_t set);
+  void DrawSlot(int displaySlot, const ShortcutSlot& slot);
+  void DrawCount(int x, int y, int32_t count);
+  void QueuePies();
 
-  UICheckBox* m_setCheck = nullptr;  // child
-  UIRectInfo* m_layout = nullptr;    // the window manager's record for window 36
+  UICheckBox* m_setCheck = nullptr;         // child
+  UIRectInfo* m_layout = nullptr;           // the window manager's record for window 36
   UIBitmapButton* m_minusButton = nullptr;  // child
   UIBitmapButton* m_plusButton = nullptr;   // child
   const ShortcutSlot* m_slots[kSlots] = {};
   int32_t m_hoverColumn = -1;
   int32_t m_hoverRow = -1;
   int32_t m_rowCount = 1;
+  std::vector<VisibleSkillIcon> m_visibleSkills;
 };

@@ -32,11 +32,11 @@ TEST(ShortcutLayout, ARecordIsUsedOnlyAtTheBarsWidthAndOnTheScreen) {
     bool valid;
   };
   const Case cases[] = {
-      {ShortcutRect(0, 0, 290, 33), true},       {ShortcutRect(510, 0, 290, 33), true},
-      {ShortcutRect(511, 0, 290, 33), false},    {ShortcutRect(-1, 0, 290, 33), false},
-      {ShortcutRect(0, -1, 290, 33), false},     {ShortcutRect(0, 0, 291, 33), false},
-      {ShortcutRect(0, 0, 290, 136), true},      {ShortcutRect(0, 0, 290, 137), false},
-      {ShortcutRect(0, 464, 290, 136), true},    {ShortcutRect(0, 465, 290, 136), false},
+      {ShortcutRect(0, 0, 290, 33), true},    {ShortcutRect(510, 0, 290, 33), true},
+      {ShortcutRect(511, 0, 290, 33), false}, {ShortcutRect(-1, 0, 290, 33), false},
+      {ShortcutRect(0, -1, 290, 33), false},  {ShortcutRect(0, 0, 291, 33), false},
+      {ShortcutRect(0, 0, 290, 136), true},   {ShortcutRect(0, 0, 290, 137), false},
+      {ShortcutRect(0, 464, 290, 136), true}, {ShortcutRect(0, 465, 290, 136), false},
       {ShortcutRect(0, 0, 289, 33), false},
   };
   for (const Case& c : cases) {
@@ -127,13 +127,11 @@ TEST_F(ShortcutBar, TheHitTestFindsTheColumnAndKeepsTheRowOverTheGap) {
     int currentRow;  // -1: left as it was
   };
   const Case cases[] = {
-      {16, 5, 0, 0, 0},      {14, 5, -1, -1, -1},   {15, 5, 0, 0, 0},      {273, 5, 8, 0, 0},
-      {275, 5, -1, 0, 0},
-      {276, 5, -1, -1, -1},  {16, 3, -1, -1, -1},   {16, 4, 0, 0, 0},      {45, 20, 1, 0, 0},
-      {16, 30, 0, 0, 0},     {16, 31, 0, -1, 0},    {16, 36, 0, -1, 0},    {16, 37, 0, 1, 1},
-      {16, 129, 0, 3, 3},    {16, 131, 0, -1, 3},   {16, 132, -1, -1, -1}, {16, 67, 0, -1, 1},
-      {250, 96, 8, 2, 2},    {250, 100, 8, -1, 2},  {41, 5, 0, 0, 0},      {42, 5, -1, 0, 0},
-      {43, 5, -1, 0, 0},     {44, 5, 1, 0, 0},
+      {16, 5, 0, 0, 0},      {14, 5, -1, -1, -1}, {15, 5, 0, 0, 0},   {273, 5, 8, 0, 0},    {275, 5, -1, 0, 0},
+      {276, 5, -1, -1, -1},  {16, 3, -1, -1, -1}, {16, 4, 0, 0, 0},   {45, 20, 1, 0, 0},    {16, 30, 0, 0, 0},
+      {16, 31, 0, -1, 0},    {16, 36, 0, -1, 0},  {16, 37, 0, 1, 1},  {16, 129, 0, 3, 3},   {16, 131, 0, -1, 3},
+      {16, 132, -1, -1, -1}, {16, 67, 0, -1, 1},  {250, 96, 8, 2, 2}, {250, 100, 8, -1, 2}, {41, 5, 0, 0, 0},
+      {42, 5, -1, 0, 0},     {43, 5, -1, 0, 0},   {44, 5, 1, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
