@@ -69,7 +69,7 @@ class UIExchangeWnd : public UIFrameWnd {
   UIStateRecords GetStateRecords() override;
 
   // The item under a point of the window (the rows as drawn), or null.
-  const CItemRecord* HitTest(int x, int y) const;
+  const CItemRecord* ItemAt(int x, int y) const;
   // The rows drawn of a side: its items but the damaged pet eggs, at most ten.
   static std::vector<const CItemRecord*> ShownRows(const std::vector<CItemRecord>& items);
   // Where a button stands below its place: OK, Trade and Cancel by the offer's state.

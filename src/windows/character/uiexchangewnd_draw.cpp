@@ -82,7 +82,7 @@ std::vector<const CItemRecord*> UIExchangeWnd::ShownRows(const std::vector<CItem
   return rows;
 }
 
-const CItemRecord* UIExchangeWnd::HitTest(int x, int y) const {
+const CItemRecord* UIExchangeWnd::ItemAt(int x, int y) const {
   if (x <= 3 || x >= GetWidth() - 3 || y < kTradeRowTop || y >= GetHeight() - kTradeHitBottom) return nullptr;
   const auto row = static_cast<size_t>((y - kTradeHitTop) / kRowHeight);
   const std::vector<const CItemRecord*> rows = ShownRows(x >= kTradeSideSplit ? m_partnerItems : m_ownItems);
@@ -145,7 +145,7 @@ void UIExchangeWnd::OnDraw() {
 }
 
 void UIExchangeWnd::OnMouseHover(int x, int y) {
-  const CItemRecord* item = HitTest(x, y);
+  const CItemRecord* item = ItemAt(x, y);
   CMode* mode = CModeRunner::CurrentMode();
   if (!item || !mode) return;
   std::string text = item->GetDisplayName();
@@ -161,7 +161,7 @@ void UIExchangeWnd::OnMouseHover(int x, int y) {
 }
 
 void UIExchangeWnd::OnRButtonDown(int x, int y) {
-  const CItemRecord* item = HitTest(x, y);
+  const CItemRecord* item = ItemAt(x, y);
   UIWindowMgr* windows = InstanceUIWindowMgr();
   if (!item || !windows) return;
   const CItemRecord shown = *item;  // the detail window may change the lists while it opens

@@ -211,7 +211,7 @@ TEST_F(TradeWindowTest, TheRowsUnderThePointerAreTheRowsDrawn) {
   const HitCase cases[] = {{300, 20, 1201}, {300, 46, 1201}, {300, 47, 2301}, {300, 77, 0},   {20, 20, 501},
                            {20, 47, 0},     {3, 20, 0},      {300, 19, 0},    {279, 20, 501}, {300, 336, 0}};
   for (const HitCase& c : cases) {
-    const CItemRecord* item = trade->HitTest(c.x, c.y);
+    const CItemRecord* item = trade->ItemAt(c.x, c.y);
     EXPECT_EQ(item ? item->GetItemNumber() : 0, c.number) << c.x << " " << c.y;
   }
   context->ClearMyExchangeSlots();
