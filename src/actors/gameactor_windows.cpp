@@ -56,7 +56,12 @@ void CGameActor::UpdateStatusWindows() {
   }
   if (m_titleWnd1) m_titleWnd1->Move(m_screenX - 70, m_screenY - head - kTitleStep);
   for (UIWindow* title : {m_titleWnd2, m_titleWnd3}) {
-    if (title) title->Move(m_screenX - 70, m_screenY - head - 2 * kTitleStep);
+    if (!title) continue;
+    const int x = m_screenX - 70, y = m_screenY - head - 2 * kTitleStep;
+    // Traced where it lands, as the balloon: once for a standing vendor, each step of a walking one.
+    if (x != title->GetX() || y != title->GetY())
+      plat::LogTrace("game: shop sign of %d at %d %d %d %d", m_gid, x, y, title->GetWidth(), title->GetHeight());
+    title->Move(x, y);
   }
   if (m_timedBar) {
     m_timedBar->Move(m_screenX - 30, m_screenY - head);

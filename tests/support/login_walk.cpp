@@ -498,6 +498,7 @@ bool LoginWalk::PlayerFaceShown() {
   int width = 0, height = 0;
   if (player && player->placed && m_xvfb.Capture(pixels, width, height) &&
       SkinInside(pixels, player->left, player->top, player->right, player->bottom)) {
+    m_facePicture = std::move(pixels);
     return true;
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(150));
@@ -516,8 +517,11 @@ std::string LoginWalk::CheckPlayerDrawn() {
   std::set<int> layers;
   for (int id = 0; ids >> id;) layers.insert(id);
   if (!layers.count(0) || !layers.count(1)) return "the player was drawn without its body and head layers";
-  if (m_lastScreen.size() != static_cast<size_t>(kScreenW) * kScreenH) return "no picture of the game screen";
-  if (!SkinInside(m_lastScreen, left, top, right, bottom)) {
+  // The picture on which the face was first seen: a box the server opens soon after entry (the
+  // party invitation) may stand over the middle of the screen by the time it settles.
+  const std::vector<uint32_t>& screen = m_facePicture.empty() ? m_lastScreen : m_facePicture;
+  if (screen.size() != static_cast<size_t>(kScreenW) * kScreenH) return "no picture of the game screen";
+  if (!SkinInside(screen, left, top, right, bottom)) {
     return "no face on the picture where the player was drawn (" + std::to_string(left) + ", " + std::to_string(top) +
            ", " + std::to_string(right) + ", " + std::to_string(bottom) + ")";
   }
@@ -684,6 +688,9 @@ std::string LoginWalk::WatchTheDemoWorld() {
   const demoserver::ActorData* bloblet = world.FindActor("Bloblet");
   const demoserver::ActorData* wanderer = world.FindActor("Wanderer");
   if (!bloblet || !wanderer) return "the world file has no Bloblet or Wanderer";
+  // His invitation comes after his first step: answered at once, so that its box covers nothing
+  // the walk clicks later.
+  if (std::string wrong = JoinWanderersParty(*wanderer); !wrong.empty()) return wrong;
   // The monster shows the health the world file gives it in a gauge under it.
   if (const std::string gauge = GaugeTrace(*bloblet); !WaitForWorldTrace(gauge, kStepMs)) {
     return "no trace \"" + gauge + "\"" + Context();
@@ -731,6 +738,7 @@ std::string LoginWalk::WatchTheDemoWorld() {
     const std::string sign = "game: shop sign of " + std::to_string(wanderer->id) + ": " + wanderer->shopTitle;
     if (!WaitForWorldTrace(sign, kStepMs)) return "no trace \"" + sign + "\"" + Context();
     KeepPictureAfter("shop-sign", 300);
+    if (std::string wrong = LookIntoWanderersShop(*wanderer); !wrong.empty()) return wrong;
   }
   if (std::string wrong = SeesPotionGlow(*wanderer); !wrong.empty()) return wrong;
   if (std::string wrong = SeesBackEmotion(*wanderer); !wrong.empty()) return wrong;
@@ -1059,6 +1067,8 @@ std::string LoginWalk::WalkOnTheMap() {
   int width = 0, height = 0;
   if (!m_xvfb.Capture(before, width, height)) return "no picture before the walk";
   KeepPictureAfter("walk-before", 0);
+  // A party invitation left open stands over the middle of the screen: it is refused first.
+  if (std::string wrong = RefuseOpenPartyInvitation(); !wrong.empty()) return wrong;
   // The player's feet, the middle of its cell, are the bottom middle of its traced place.
   const int feetX = (player->left + player->right) / 2, feetY = player->bottom;
   const size_t traced = m_child.Stderr().size();

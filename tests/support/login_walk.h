@@ -134,6 +134,8 @@ class LoginWalk {
   // Waits for a trace line holding the text, anywhere after the walk entered the world.
   bool WaitForWorldTrace(const std::string& text, int timeoutMs);
   bool WaitForTrace(const std::string& line, int timeoutMs);
+  // Waits for a trace line holding the text after the client's output stood at from.
+  bool WaitForTraceAfter(const std::string& text, size_t from, int timeoutMs);
   bool WaitForWindow(int id);
   bool WaitForRequests(size_t count);
   // Waits for the screen to settle and keeps its picture; with a window named, checks that the
@@ -172,6 +174,15 @@ class LoginWalk {
   // player walks there and takes it (0x0362 at the server), carries it at the next free index and
   // gains the level it gives, with its light (pictures of the item and of the level-up).
   std::string TakeTheDroppedItem();
+  // The leader's party invitation (login_walk_accept.cpp): its box opens and is kept as a picture,
+  // OK is clicked, the server gets the yes and the party is listed with both members.
+  std::string JoinWanderersParty(const demoserver::ActorData& leader);
+  // The vendor standing on his cell: the pointer on him shows his name card (a picture), a double
+  // click on his shop's sign looks into it (the server's log) and its stock arrives (the trace).
+  std::string LookIntoWanderersShop(const demoserver::ActorData& vendor);
+  // An invitation box still open (traced opened, never answered) is answered with Cancel, and the
+  // server gets the no. Empty, or what went wrong.
+  std::string RefuseOpenPartyInvitation();
   // The guide's status on the player with its timer, and the cooldown of the first bar slot.
   std::string WatchStatusAndCooldown();
   // The basic window stands at the top left in its full layout (login_walk_status.cpp).
@@ -195,6 +206,8 @@ class LoginWalk {
   ScriptedServer m_server;
   std::string m_pictures;
   std::vector<uint32_t> m_lastScreen;
+  // The game screen on which the player's face was seen (empty before).
+  std::vector<uint32_t> m_facePicture;
   // The pictures behind the windows, decoded once.
   std::map<std::string, std::vector<uint32_t>> m_behindPictures;
   int m_screenCount = 0;

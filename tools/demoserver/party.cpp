@@ -27,6 +27,8 @@ void HandlePartyAnswer(DemoWorld& world, Connection& client, const PacketView& p
   Player* player = world.PlayerOf(client);
   if (!player || player->invitedParty == 0 || player->joinedParty != 0) return;
   const uint32_t partyId = packet.U32(kAnswerPartyAt);
+  world.LogLine(player->mover.look.name + " answers party " + std::to_string(partyId) + ": " +
+                std::to_string(packet.U8(kAnswerAt)));
   if (partyId != player->invitedParty || packet.U8(kAnswerAt) == 0) return;
   const ActorData* leader = PartyLeader(world, partyId);
   if (!leader || !player->character) return;

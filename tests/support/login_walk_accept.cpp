@@ -1,0 +1,125 @@
+// The demo walk's answers to the second character: his party's invitation box, OK pressed and the
+// party listed, his name card then naming the party; and his shop's sign, double-clicked, with the
+// stock the server answers. Each step is checked by the server's log and the client's trace.
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+
+#include "platform/display.h"
+#include "support/demo_world.h"
+#include "support/login_walk.h"
+#include "windows/character/acceptwnds.h"
+
+namespace kestest {
+
+namespace {
+
+constexpr int kAcceptWalkStepMs = 60000;
+// Where a click lands inside the OK button of the accept boxes (its place, plus half its size).
+constexpr int kAcceptOkX = 189 + 21;
+constexpr int kAcceptOkY = 96 + 10;
+// The pointer rests on the character this long before the picture of its name card.
+constexpr int kNameCardMs = 700;
+// Two presses closer than this make a double click.
+constexpr int kDoubleClickGapMs = 80;
+constexpr int kDoubleClickTries = 3;
+constexpr int kLookIntoMs = 3000;
+// The returned vendor's sign is placed over him within a few frames.
+constexpr int kSignSettleMs = 300;
+// Where a click lands inside the Cancel button of the accept boxes.
+constexpr int kAcceptCancelX = 234 + 21;
+
+// The last rectangle a trace line of that key gives after from; false without one.
+bool AcceptTracedRect(const std::string& log, const std::string& key, size_t from, int& a, int& b, int& c, int& d) {
+  bool found = false;
+  for (size_t at = log.find(key, from); at != std::string::npos; at = log.find(key, at + 1)) {
+    found = std::sscanf(log.c_str() + at + key.size(), "%d %d %d %d", &a, &b, &c, &d) == 4;
+  }
+  return found;
+}
+
+}  // namespace
+
+bool LoginWalk::WaitForTraceAfter(const std::string& text, size_t from, int timeoutMs) {
+  return WaitUntil(timeoutMs, [&] { return m_child.Stderr().find("kestrune: " + text, from) != std::string::npos; });
+}
+
+std::string LoginWalk::JoinWanderersParty(const demoserver::ActorData& leader) {
+  if (leader.partyId == 0) return "the world file gives " + leader.name + " no party";
+  const int window = UIJoinPartyAcceptWnd::kWindowId;
+  if (!WaitForWorldTrace("game: window " + std::to_string(window) + " opened", kAcceptWalkStepMs))
+    return "the party invitation opened no box" + Context();
+  int x = 0, y = 0, w = 0, h = 0;
+  const std::string place = "kestrune: game: window " + std::to_string(window) + " at ";
+  if (!AcceptTracedRect(m_child.Stderr(), place, m_worldFrom, x, y, w, h)) return "no place of the party box";
+  KeepPictureAfter("party-invitation", 300);
+  // The walk's other checks keep their own place in the trace: the party is looked for from here.
+  const size_t from = m_child.Stderr().size();
+  if (!plat::ClickOnDisplay(m_xvfb.Name(), x + kAcceptOkX, y + kAcceptOkY)) return "OK could not be clicked";
+  const std::string answer = "answers party " + std::to_string(leader.partyId) + ": 1";
+  if (!WaitForDemoServer(answer)) return "the server did not get \"" + answer + "\"" + Context();
+  const std::string party = "game: party " + leader.partyName + ", 2 members, leader " + leader.name;
+  if (!WaitForTraceAfter(party, from, kAcceptWalkStepMs)) return "no trace \"" + party + "\"" + Context();
+  return {};
+}
+
+std::string LoginWalk::LookIntoWanderersShop(const demoserver::ActorData& vendor) {
+  if (vendor.shopTitle.empty() || vendor.wares.empty()) return "the world file gives " + vendor.name + " no shop";
+  const std::string& display = m_xvfb.Name();
+  // He stands on his cell again once his sign came back with him after he left the view.
+  const std::string gone = "kestrune: game: actor " + std::to_string(vendor.id) + " leaves the view";
+  const size_t leftAt = m_child.Stderr().rfind(gone);
+  const std::string back = "game: shop sign of " + std::to_string(vendor.id) + ": " + vendor.shopTitle;
+  if (leftAt == std::string::npos || !WaitForTraceAfter(back, leftAt, kAcceptWalkStepMs))
+    return "the sign did not come back with " + vendor.name + Context();
+  std::this_thread::sleep_for(std::chrono::milliseconds(kSignSettleMs));
+  // The pointer on him shows his name card with the party's name.
+  int left = 0, top = 0, right = 0, bottom = 0;
+  const std::string drawn = "kestrune: game: actor " + std::to_string(vendor.id) + " drawn at ";
+  if (!AcceptTracedRect(m_child.Stderr(), drawn, m_worldFrom, left, top, right, bottom))
+    return vendor.name + " was not drawn" + Context();
+  if (!plat::WarpPointerOnDisplay(display, (left + right) / 2, (top + bottom) / 2))
+    return "the pointer could not be moved onto " + vendor.name;
+  KeepPictureAfter("party-name-card", kNameCardMs);
+  // The sign where it was last placed, double-clicked: a busy machine may take a double click
+  // as two clicks, so it is tried a few times.
+  const size_t from = m_child.Stderr().size();
+  const std::string sign = "kestrune: game: shop sign of " + std::to_string(vendor.id) + " at ";
+  const std::string looked = "shop of " + std::to_string(vendor.id) + " looked into";
+  bool lookedInto = false;
+  for (int attempt = 0; attempt < kDoubleClickTries && !lookedInto; ++attempt) {
+    int x = 0, y = 0, w = 0, h = 0;
+    if (!AcceptTracedRect(m_child.Stderr(), sign, m_worldFrom, x, y, w, h)) return "no place of the shop sign";
+    if (!plat::ClickOnDisplay(display, x + w / 2, y + h / 2)) return "the sign could not be clicked";
+    std::this_thread::sleep_for(std::chrono::milliseconds(kDoubleClickGapMs));
+    if (!plat::ClickOnDisplay(display, x + w / 2, y + h / 2)) return "the sign could not be clicked again";
+    lookedInto = m_demoServer && m_demoServer->WaitForOutput(looked, kLookIntoMs, m_demoFrom);
+  }
+  if (!lookedInto) return "the double click sent no look into the shop" + Context();
+  const std::string stock =
+      "game: vendor " + std::to_string(vendor.id) + ", " + std::to_string(vendor.wares.size()) + " items";
+  if (!WaitForTraceAfter(stock, from, kAcceptWalkStepMs)) return "no trace \"" + stock + "\"" + Context();
+  KeepPictureAfter("shop-looked-into", 300);
+  // The pointer leaves the field, so that it names nothing in the pictures after.
+  plat::WarpPointerOnDisplay(display, kScreenW / 2, kScreenH - 1);
+  return {};
+}
+
+std::string LoginWalk::RefuseOpenPartyInvitation() {
+  if (Blind()) return {};
+  const int window = UIJoinPartyAcceptWnd::kWindowId;
+  const std::string log = m_child.Stderr();
+  const size_t opened = log.find("kestrune: game: window " + std::to_string(window) + " opened", m_worldFrom);
+  if (opened == std::string::npos) return {};
+  // Answered already on this road: the server logged the answer.
+  if (!m_demoServer || m_demoServer->Output().find("answers party ", m_demoFrom) != std::string::npos) return {};
+  int x = 0, y = 0, w = 0, h = 0;
+  const std::string place = "kestrune: game: window " + std::to_string(window) + " at ";
+  if (!AcceptTracedRect(log, place, m_worldFrom, x, y, w, h)) return "no place of the party box";
+  if (!plat::ClickOnDisplay(m_xvfb.Name(), x + kAcceptCancelX, y + kAcceptOkY)) return "Cancel could not be clicked";
+  if (!WaitForDemoServer("answers party ")) return "the server did not get the refusal" + Context();
+  return {};
+}
+
+}  // namespace kestest
