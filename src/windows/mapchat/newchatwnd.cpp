@@ -519,6 +519,8 @@ int64_t UINewChatWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, 
       if (attached && m_level == 0) SetLevel(1);
       return 0;
     case kWndMsgTabChosen: PickTab(a1); return 0;
+    case kWndMsgTabIndex: DetachTab(sender, a1); return 0;
+    case kMsgAttachWindow: AttachWindow(sender); return 0;
     case kWndMsgSetUp: RestorePlacement(); return 0;
     case kWndMsgAddChatLine:
       AddChatLine(reinterpret_cast<const char*>(a1), static_cast<uint32_t>(a2), static_cast<int32_t>(a3),
