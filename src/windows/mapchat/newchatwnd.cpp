@@ -24,6 +24,7 @@
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowparts.h"
+#include "windows/mapchat/chatlayoutfile.h"
 
 namespace {
 
@@ -116,6 +117,9 @@ UINewChatWnd::UINewChatWnd() {
 }
 
 UINewChatWnd::~UINewChatWnd() {
+  // The layout as it is now (tabs, detached windows, their names and options) is what the next
+  // start reads.
+  if (const ChatLayoutState* layout = ContextChatLayout()) SaveChatWndInfo(*layout);
   UIWindowMgr* manager = InstanceUIWindowMgr();
   if (!manager) return;
   if (manager->m_chatMessageEdit == m_edit) manager->m_chatMessageEdit = nullptr;

@@ -264,8 +264,7 @@ void UISubChatHisWnd::AddLine(const char* text, uint32_t colour, const char* nam
   m_history->AppendLine(text, colour, sender.c_str());
   if (std::string_view(text).find(kSubChatItemLink) != std::string_view::npos)
     m_history->AddChatLine(text, colour, sender.c_str());
-  else
-    m_history->AddLineEx(text, colour, sender.c_str());
+  else m_history->AddLineEx(text, colour, sender.c_str());
   Invalidate();
 }
 
@@ -382,8 +381,8 @@ int64_t UISubChatHisWnd::HandleMessage(UIWindow* sender, int message, intptr_t a
       return 0;
     case kWndMsgBeforeDraw:
       if (sender && sender == m_history && m_h > kTitleHeight) {
-        FillRect(m_history->GetX(), m_history->GetY(), m_w - 3 - m_history->GetX(), m_h - kBottomMargin - m_history->GetY(),
-                 kColorKey);
+        FillRect(m_history->GetX(), m_history->GetY(), m_w - 3 - m_history->GetX(),
+                 m_h - kBottomMargin - m_history->GetY(), kColorKey);
       }
       return 0;
     default: return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
