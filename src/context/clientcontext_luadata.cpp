@@ -2,12 +2,18 @@
 // scripts use what earlier ones defined), and the values read back at once.
 #include <cstdio>
 
+#include "context/chatlayout.h"
+#include "context/chatlayoutpath.h"
 #include "context/clientcontext.h"
 #include "core/file/diskpath.h"
+#include "core/file/file.h"
+#include "core/file/filesystem.h"
+#include "core/lua/sandboxedscript.h"
 #include "core/shell/shellstate.h"
 #include "data/worldviewdata.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/log.h"
 #include "platform/msgbox.h"
 
 namespace {
@@ -142,6 +148,25 @@ bool LoadDataScript(CLuaBridge& bridge, const DataScript& script) {
                                          : bridge.LoadScript(script.name, false, true);
 }
 
+// The layout file runs on its own (no library, a small budget): only its ChatSubWnd_n tables of
+// numbers and strings and its CanDragWnd number reach the data scripts' state. A file that fails is
+// logged and the default layout runs instead.
+bool LoadSavedChatLayout(CLuaBridge& bridge) {
+  if (!InstanceCFileSystem()->IsExist(kChatLayoutFileName, true)) return false;
+  CFile file;
+  if (!file.Open(kChatLayoutFileName, 0, false, true)) return false;
+  const std::string source(reinterpret_cast<const char*>(file.GetBuffer()), file.GetSize());
+  file.Close();
+  SandboxCopyRules rules;
+  rules.tablePrefix = "ChatSubWnd_";
+  rules.maxTables = static_cast<int>(ChatLayoutState::kMaxRecords);
+  rules.numbers = {"CanDragWnd"};
+  std::string error;
+  if (RunSandboxedScript(bridge.GetState(), source, kChatLayoutFileName, rules, error)) return true;
+  plat::LogWarning("chat layout: %s is not used (%s); the default layout runs", kChatLayoutFileName, error.c_str());
+  return false;
+}
+
 }  // namespace
 
 void CClientContext::LoadLuaDataFiles() {
@@ -155,7 +180,8 @@ void CClientContext::LoadLuaDataFiles() {
   for (int step = 1; step <= static_cast<int>(std::size(kDataScripts)); ++step) {
     if (step == kDefaultChatLayout && savedChatLayout) continue;
     if (step > kNewLayerDirections && step <= kLastNewLayerTable && !newLayerTables) continue;
-    const bool loaded = LoadDataScript(bridge, kDataScripts[step - 1]);
+    const bool loaded =
+        step == kSavedChatLayout ? LoadSavedChatLayout(bridge) : LoadDataScript(bridge, kDataScripts[step - 1]);
     switch (step) {
       case kHotKeyScript:
         // The saved files below are written into it.

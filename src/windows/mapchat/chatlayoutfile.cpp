@@ -4,6 +4,7 @@
 #include <string>
 
 #include "context/chatlayout.h"
+#include "context/chatlayoutpath.h"
 #include "core/file/diskpath.h"
 #include "platform/files.h"
 #include "platform/log.h"

@@ -10,7 +10,6 @@
 
 struct ChatLayoutState;
 
-inline constexpr const char* kChatLayoutFileName = "SaveData\\ChatWndInfo_U.lua";
 // A name is cut to this many bytes before it is written.
 inline constexpr size_t kChatLayoutNameBytes = 100;
 // Each piece of the file is formatted into a line of this size.

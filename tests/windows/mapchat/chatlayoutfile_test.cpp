@@ -5,10 +5,16 @@
 #include <gtest/gtest.h>
 #include <lua.hpp>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "context/chatlayout.h"
+#include "context/clientcontext.h"
+#include "core/lua/luabridge.h"
+#include "core/lua/sandboxedscript.h"
 #include "platform/files.h"
+#include "support/context_fixture.h"
 #include "support/platform_fixture.h"
 #include "support/temp_dir.h"
 
@@ -69,8 +75,8 @@ std::string NameReadBack(const std::string& text, int block) {
 
 TEST(ChatLayoutFile, EveryNameLoadsBackAsItWas) {
   const std::string names[] = {
-      "General", "a\"b", "x]]y", "z]", "line\nfeed", "\nfirst", "back\\slash", "cr\r\nlf", "\xB4\xEB\xC8\xAD",
-      "",        "[[",   "tab\t", "\x7F", "[a", "a[", "a[b]c", "]"};
+      "General", "a\"b", "x]]y",  "z]",   "line\nfeed", "\nfirst", "back\\slash", "cr\r\nlf", "\xB4\xEB\xC8\xAD",
+      "",        "[[",   "tab\t", "\x7F", "[a",         "a[",      "a[b]c",       "]"};
   for (const std::string& name : names) {
     ChatLayoutState layout;
     layout.attached = {LayoutFileRecord(name, 1)};
@@ -100,8 +106,8 @@ TEST(ChatLayoutFile, PlainNamesKeepTheirPlainForms) {
     const char* literal;
   };
   const Case cases[] = {
-      {"Talk", true, "[[Talk]]"},      {"Talk", false, "\"Talk\""}, {"a]b", true, "[[a]b]]"},
-      {"z]", true, "\"z]\""},          {"x]]y", true, "\"x]]y\""},  {"a\"b", true, "[[a\"b]]"},
+      {"Talk", true, "[[Talk]]"},     {"Talk", false, "\"Talk\""},  {"a]b", true, "[[a]b]]"},
+      {"z]", true, "\"z]\""},         {"x]]y", true, "\"x]]y\""},   {"a\"b", true, "[[a\"b]]"},
       {"a\"b", false, "\"a\\034b\""}, {"a\\", false, "\"a\\092\""}, {"a\nb", true, "\"a\\010b\""},
   };
   for (const Case& c : cases) EXPECT_EQ(ChatLayoutNameLiteral(c.name, c.longBrackets), c.literal) << c.name;
@@ -123,6 +129,50 @@ TEST_F(ChatLayoutFileOnDisk, TheFileIsReplacedWholeAndAFailedWriteKeepsNothingHa
   ASSERT_TRUE(kestest::WriteTextFile(dir.File("SaveData/ChatWndInfo_U.lua"), "old"));
   EXPECT_TRUE(SaveChatWndInfo(layout));
   EXPECT_EQ(kestest::ReadTextFile(dir.File("SaveData/ChatWndInfo_U.lua")), FormatChatWndInfo(layout));
+}
+
+}  // namespace
+
+namespace {
+
+// What the next start makes of a written file: the sandboxed run, then the demo's rules script,
+// which turns the tables into the context's records.
+TEST(ChatLayoutFileReload, TheDemosRulesGiveBackTheRecordsAndRefuseAnEleventh) {
+  kestest::ScopedClientContext context;
+  ChatLayoutState written;
+  written.canDragWnd = 1;
+  for (int i = 0; i < 6; ++i) written.attached.push_back(LayoutFileRecord("tab \"" + std::to_string(i) + "]]", i % 2));
+  for (int i = 0; i < 5; ++i) {
+    ChatSubWndInfo record = LayoutFileRecord("away\\" + std::to_string(i), 1);
+    record.x = 10 * i, record.y = 20 * i, record.width = 300, record.height = 95 + i;
+    written.detached.push_back(record);
+  }
+  auto bridge = std::make_unique<CLuaBridge>();
+  ASSERT_TRUE(bridge->Open());
+  std::string error;
+  SandboxCopyRules rules;
+  rules.tablePrefix = "ChatSubWnd_";
+  rules.maxTables = 11;  // one more than the client keeps: the rules refuse it
+  rules.numbers = {"CanDragWnd"};
+  ASSERT_TRUE(RunSandboxedScript(bridge->GetState(), FormatChatWndInfo(written), "layout", rules, error)) << error;
+  const std::string rulesFile =
+      std::string(KES_SOURCE_DIR "/demo/pack/data/LuaFiles514/Lua Files/ChatWndInfo/ChatWndInfo_F.lua");
+  ASSERT_EQ(luaL_dofile(bridge->GetState(), rulesFile.c_str()), 0);
+  EXPECT_EQ(bridge->GetGlobalNumber("CanDragWnd"), 1);
+  const ChatLayoutState& read = context->m_chatLayout;
+  ASSERT_EQ(read.attached.size(), 6u);
+  ASSERT_EQ(read.detached.size(), 4u) << "the eleventh record is refused";
+  for (size_t i = 0; i < read.attached.size(); ++i) {
+    EXPECT_EQ(read.attached[i].name, written.attached[i].name);
+    EXPECT_EQ(read.attached[i].options, written.attached[i].options);
+  }
+  for (size_t i = 0; i < read.detached.size(); ++i) {
+    EXPECT_EQ(read.detached[i].name, written.detached[i].name);
+    EXPECT_EQ(
+        (std::vector<int32_t>{read.detached[i].x, read.detached[i].y, read.detached[i].width, read.detached[i].height}),
+        (std::vector<int32_t>{written.detached[i].x, written.detached[i].y, written.detached[i].width,
+                              written.detached[i].height}));
+  }
 }
 
 }  // namespace
