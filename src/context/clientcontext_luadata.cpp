@@ -4,15 +4,21 @@
 #include <string>
 #include <vector>
 
+#include "context/chatlayout.h"
+#include "context/chatlayoutpath.h"
 #include "context/clientcontext.h"
 #include "core/file/diskpath.h"
+#include "core/file/file.h"
+#include "core/file/filesystem.h"
 #include "core/lua/luabridge.h"
+#include "core/lua/sandboxedscript.h"
 #include "core/lua/savedscript.h"
 #include "core/shell/shellstate.h"
 #include "data/userhotkeymgr.h"
 #include "data/worldviewdata.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/log.h"
 #include "platform/msgbox.h"
 
 namespace {
@@ -152,6 +158,25 @@ bool LoadUserKeyFile(CLuaBridge& bridge) {
                                 savedscript::KeptNames(bridge.GetState(), CUserHotkeyMgr::kKeyScriptNamesKey));
 }
 
+// The layout file runs on its own (no library, a small budget): only its ChatSubWnd_n tables of
+// numbers and strings and its CanDragWnd number reach the data scripts' state. A file that fails is
+// logged and the default layout runs instead.
+bool LoadSavedChatLayout(CLuaBridge& bridge) {
+  if (!InstanceCFileSystem()->IsExist(kChatLayoutFileName, true)) return false;
+  CFile file;
+  if (!file.Open(kChatLayoutFileName, 0, false, true)) return false;
+  const std::string source(reinterpret_cast<const char*>(file.GetBuffer()), file.GetSize());
+  file.Close();
+  SandboxCopyRules rules;
+  rules.tablePrefix = "ChatSubWnd_";
+  rules.maxTables = static_cast<int>(ChatLayoutState::kMaxRecords);
+  rules.numbers = {"CanDragWnd"};
+  std::string error;
+  if (RunSandboxedScript(bridge.GetState(), source, kChatLayoutFileName, rules, error)) return true;
+  plat::LogWarning("chat layout: %s is not used (%s); the default layout runs", kChatLayoutFileName, error.c_str());
+  return false;
+}
+
 }  // namespace
 
 void CClientContext::LoadLuaDataFiles() {
@@ -168,7 +193,9 @@ void CClientContext::LoadLuaDataFiles() {
     // The user key file may read only what the key script defined: its names are recorded at its step.
     const std::vector<std::string> namesBefore =
         step == kHotKeyScript ? savedscript::GlobalNames(bridge.GetState()) : std::vector<std::string>();
-    const bool loaded = step == kUserKeys ? LoadUserKeyFile(bridge) : LoadDataScript(bridge, kDataScripts[step - 1]);
+    const bool loaded = step == kUserKeys          ? LoadUserKeyFile(bridge)
+                        : step == kSavedChatLayout ? LoadSavedChatLayout(bridge)
+                                                   : LoadDataScript(bridge, kDataScripts[step - 1]);
     if (step == kHotKeyScript) {
       savedscript::KeepNames(bridge.GetState(), CUserHotkeyMgr::kKeyScriptNamesKey,
                              savedscript::NewNames(namesBefore, savedscript::GlobalNames(bridge.GetState())));

@@ -422,6 +422,13 @@ void UIWindowMgr::PostDeleteSubChatWindow(int index) {
   m_subChatWindows.erase(it);
 }
 
+void UIWindowMgr::RenumberSubChatWindows() {
+  std::map<int, UIWindow*> renumbered;
+  int key = 0;
+  for (const auto& [former, window] : m_subChatWindows) renumbered[key++] = window;
+  m_subChatWindows = std::move(renumbered);
+}
+
 void UIWindowMgr::RememberWindowRect(UIWindow* window) {
   if (!window || dynamic_cast<UIMiniPartyBase*>(window)) return;
   if (!ContextInterface()->m_rectTracking) return;

@@ -126,6 +126,9 @@ class UIWindowMgr {
   // Sub-chat and whisper windows.
   UIWindow* OpenSubChatWindow(int index, int x, int y, int width, int height);
   void PostDeleteSubChatWindow(int index);
+  // After a detached window went: the open windows take the keys 0.. in their order (the list of
+  // detached records is renumbered the same way); the new key of each, old key order kept.
+  void RenumberSubChatWindows();
   const std::map<int, UIWindow*>& SubChatWindows() const { return m_subChatWindows; }
   std::map<std::string, UIWindow*> m_whisperWindows;
 

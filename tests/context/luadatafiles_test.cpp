@@ -110,7 +110,7 @@ TEST_F(LuaDataFilesTest, AsksForTheScriptsInOrderWithTheirFlags) {
       data("Lua Files\\DataInfo\\accName_F"),
       data("Lua Files\\DataInfo\\accName"),
       data("xofyldas"),
-      saved("SaveData\\ChatWndInfo_U"),
+      // "SaveData\\ChatWndInfo_U" runs in a state of its own (LoadSavedChatLayout), not here.
       data("Lua Files\\ChatWndInfo\\ChatWndInfo"),
       data("Lua Files\\ChatWndInfo\\ChatWndInfo_F"),
       data("Lua Files\\SkillInfoz\\jobinheritlist"),
@@ -197,10 +197,12 @@ TEST_F(LuaDataFilesTest, AsksForTheScriptsInOrderWithTheirFlags) {
 TEST_F(LuaDataFilesTest, ASavedChatLayoutWithItsFirstWindowReplacesTheDefault) {
   const char* defaultLayout = "Lua Files\\ChatWndInfo\\ChatWndInfo";
   WriteData(defaultLayout, "DefaultLayout = 1");
-  WriteSaved("SaveData\\ChatWndInfo_U", "ChatSubWnd_1 = { x = 1 }\nSavedLayout = 1");
+  WriteSaved("SaveData\\ChatWndInfo_U", "ChatSubWnd_1 = { x = 1 }\nSavedLayout = 1\nCanDragWnd = 1");
   context->LoadLuaDataFiles();
   EXPECT_FALSE(bridge->Asked(defaultLayout));
-  EXPECT_EQ(Global("SavedLayout"), 1);
+  EXPECT_TRUE(bridge->IsGlobalTable("ChatSubWnd_1"));
+  EXPECT_EQ(Global("CanDragWnd"), 1);
+  EXPECT_EQ(Global("SavedLayout"), -1) << "only the layout's tables and flag come over";
   EXPECT_EQ(Global("DefaultLayout"), -1);
 
   // A saved layout without that table: both run.
@@ -210,6 +212,13 @@ TEST_F(LuaDataFilesTest, ASavedChatLayoutWithItsFirstWindowReplacesTheDefault) {
   EXPECT_TRUE(bridge->Asked(defaultLayout));
   EXPECT_EQ(Global("DefaultLayout"), 1);
   EXPECT_TRUE(TakeBoxes().empty());
+
+  // A layout that reaches for the system fails on its own: the default runs, nothing came over.
+  WriteSaved("SaveData\\ChatWndInfo_U", "ChatSubWnd_1 = { x = 2 }\nos.execute('true')");
+  bridge->requests.clear();
+  context->LoadLuaDataFiles();
+  EXPECT_TRUE(bridge->Asked(defaultLayout));
+  EXPECT_FALSE(bridge->IsGlobalTable("ChatSubWnd_1"));
 }
 
 TEST_F(LuaDataFilesTest, OnlyExactlyOneLetsTheWindowsBeDragged) {

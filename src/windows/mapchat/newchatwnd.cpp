@@ -24,6 +24,7 @@
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowparts.h"
+#include "windows/mapchat/chatlayoutfile.h"
 
 namespace {
 
@@ -116,6 +117,9 @@ UINewChatWnd::UINewChatWnd() {
 }
 
 UINewChatWnd::~UINewChatWnd() {
+  // The layout as it is now (tabs, detached windows, their names and options) is what the next
+  // start reads.
+  if (const ChatLayoutState* layout = ContextChatLayout()) SaveChatWndInfo(*layout);
   UIWindowMgr* manager = InstanceUIWindowMgr();
   if (!manager) return;
   if (manager->m_chatMessageEdit == m_edit) manager->m_chatMessageEdit = nullptr;
@@ -519,6 +523,8 @@ int64_t UINewChatWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, 
       if (attached && m_level == 0) SetLevel(1);
       return 0;
     case kWndMsgTabChosen: PickTab(a1); return 0;
+    case kWndMsgTabIndex: DetachTab(sender, a1); return 0;
+    case kMsgAttachWindow: AttachWindow(sender); return 0;
     case kWndMsgSetUp: RestorePlacement(); return 0;
     case kWndMsgAddChatLine:
       AddChatLine(reinterpret_cast<const char*>(a1), static_cast<uint32_t>(a2), static_cast<int32_t>(a3),

@@ -102,6 +102,11 @@ class UINewChatWnd : public UIFrameWnd, public IChatInputWindow {
   void SendLine();
   void AddNewTab();
   void CloseCurrentTab();
+  // Message 117: the current tab becomes a detached window (a sender other than this window dragged
+  // it out, and the window follows the mouse).
+  void DetachTab(UIWindow* sender, intptr_t draggedIndex);
+  // Message 118: the detached window becomes a tab again, when the strip has room for its name.
+  void AttachWindow(UIWindow* sender);
 
   int GetLevel() const { return m_level; }
   int GetCurrentTab() const { return m_curTab; }

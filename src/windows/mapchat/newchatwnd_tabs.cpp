@@ -214,7 +214,7 @@ void UINewChatWnd::RunCommand(intptr_t command, intptr_t a2) {
     case UIChatHisBox::kMsgExtraText:
       if (a2) SetTargetByName(reinterpret_cast<const char*>(a2));
       return;
-    case kCmdDetach: return;  // detaching a tab belongs to the detached chat windows
+    case kCmdDetach: DetachTab(this, m_curTab); return;
     case kCmdNewTab: AddNewTab(); return;
     default: return;
   }
