@@ -723,8 +723,10 @@ std::string LoginWalk::WatchTheDemoWorld() {
   if (effectStep == bloblet->steps.end()) return "the world file has Bloblet show no effect";
   const std::string whirlwind =
       "effect: kind " + std::to_string(effectStep->effect) + " for " + std::to_string(bloblet->id);
-  if (!WaitForWorldTrace(whirlwind, kStepMs)) return "the monster's whirlwind did not start" + Context();
-  KeepPictureAfter("whirlwind", 1000);
+  // A whirlwind of an earlier round has long ended: the picture waits for one that starts from
+  // here, and is taken while its blades are at their brightest (it lasts about 1.6 s).
+  if (!WaitForFreshWorldTrace(whirlwind, kStepMs)) return "the monster's whirlwind did not start" + Context();
+  KeepPictureAfter("whirlwind", 600);
   // The second character keeps a shop: its sign comes back into view with it.
   if (!wanderer->shopTitle.empty()) {
     const std::string sign = "game: shop sign of " + std::to_string(wanderer->id) + ": " + wanderer->shopTitle;
@@ -918,8 +920,10 @@ std::string LoginWalk::WatchStatusAndCooldown() {
     } else if (s.action == demoserver::ActorStep::Action::kEffect) {
       // The guide's cloud bands: white arcs turning around her.
       line = "effect: kind " + std::to_string(s.effect) + " for " + std::to_string(guide->id);
-      if (!WaitForWorldTrace(line, kStepMs)) return "no trace \"" + line + "\"" + Context();
-      KeepPictureAfter("cloud-bands", 700);
+      // The bands of an earlier round are gone: they are looked for from here, and kept near their
+      // brightest, half a second into their second.
+      if (!WaitForFreshWorldTrace(line, kStepMs)) return "no trace \"" + line + "\"" + Context();
+      KeepPictureAfter("cloud-bands", 350);
       continue;
     } else {
       continue;
@@ -1003,6 +1007,11 @@ bool LoginWalk::WaitForDemoServer(const std::string& text) {
 bool LoginWalk::WaitForWorldTrace(const std::string& text, int timeoutMs) {
   return WaitUntil(timeoutMs,
                    [&] { return m_child.Stderr().find("kestrune: " + text, m_worldFrom) != std::string::npos; });
+}
+
+bool LoginWalk::WaitForFreshWorldTrace(const std::string& text, int timeoutMs) {
+  const size_t from = m_child.Stderr().size();
+  return WaitUntil(timeoutMs, [&] { return m_child.Stderr().find("kestrune: " + text, from) != std::string::npos; });
 }
 
 std::string LoginWalk::SeesActor(uint32_t id, int x, int y) {

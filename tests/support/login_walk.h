@@ -128,6 +128,8 @@ class LoginWalk {
   bool WaitForDemoServer(const std::string& text);
   // Waits for a trace line holding the text, anywhere after the walk entered the world.
   bool WaitForWorldTrace(const std::string& text, int timeoutMs);
+  // The same, for a line that comes after this call (not one of an earlier round).
+  bool WaitForFreshWorldTrace(const std::string& text, int timeoutMs);
   bool WaitForTrace(const std::string& line, int timeoutMs);
   bool WaitForWindow(int id);
   bool WaitForRequests(size_t count);
