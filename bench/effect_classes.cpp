@@ -56,6 +56,47 @@ std::unique_ptr<CHealEffect> WarmHeal(int i) {
   return heal;
 }
 
+// Every iteration: `prepare` (untimed), then `frame` (one tick and one draw, timed), then the floor
+// for as many quads as the frame queued plus `unqueued` filed on other lists: a bare loop moving
+// that many plain particles and filing each with CParticle::Render. Reports the ratio.
+template <class Prepare, class Frame>
+void RunAgainstBareFloor(benchmark::State& state, CFrameRenderer* r, size_t unqueued, Prepare prepare, Frame frame) {
+  std::vector<std::unique_ptr<CParticle>> bare;
+  for (size_t i = 0; i < kMostQuads; ++i) {
+    auto p = std::make_unique<CParticle>(BenchPlace(static_cast<int>(i % kHeals)), CParticle::kEffectRenderFlags);
+    p->m_velocity = CVec3{0.0f, -0.01f, 0.0f};
+    p->m_alpha = 100;
+    bare.push_back(std::move(p));
+  }
+  double drawTotal = 0, bareTotal = 0;
+  size_t quads = 0;
+  for (auto _ : state) {
+    prepare();
+    const auto t0 = Clock::now();
+    frame();
+    const auto t1 = Clock::now();
+    quads = r->QueuedCount() + unqueued;
+    r->ResetLists();
+    const auto t2 = Clock::now();
+    for (size_t i = 0; i < quads && i < bare.size(); ++i) {
+      CParticle& p = *bare[i];
+      p.m_position = p.m_position + p.m_velocity;
+      ++p.m_age;
+      p.Render(false, 0.0f, 1.0f, 0.0f, 1.0f, 0, true);
+    }
+    const auto t3 = Clock::now();
+    r->ResetLists();
+    drawTotal += Seconds(t1 - t0);
+    bareTotal += Seconds(t3 - t2);
+    state.SetIterationTime(Seconds(t1 - t0));
+  }
+  if (quads > bare.size()) state.SkipWithError("more quads than the floor holds");
+  TargetReport report(state);
+  report.Figure("quads", static_cast<double>(quads));
+  report.Figure("frame_us", drawTotal / static_cast<double>(state.iterations()) * 1e6);
+  report.AtMost("x_bare", bareTotal > 0 ? drawTotal / bareTotal : 0, kMostOverBare);
+}
+
 void BM_EffectClassesTickAndDraw(benchmark::State& state) {
   RecordingSetup setup(800, 600);
   CFrameRenderer* r = setup.renderer;
@@ -87,54 +128,27 @@ void BM_EffectClassesTickAndDraw(benchmark::State& state) {
       e->OnCreate();
       lasting.push_back(std::move(e));
     }
-    // The floor: plain particles with a quad each, moved and filed.
-    std::vector<std::unique_ptr<CParticle>> bare;
-    for (size_t i = 0; i < kMostQuads; ++i) {
-      auto p = std::make_unique<CParticle>(BenchPlace(static_cast<int>(i % kHeals)), CParticle::kEffectRenderFlags);
-      p->m_velocity = CVec3{0.0f, -0.01f, 0.0f};
-      p->m_alpha = 100;
-      bare.push_back(std::move(p));
-    }
-    double drawTotal = 0, bareTotal = 0;
-    size_t quads = 0;
-    for (auto _ : state) {
-      for (auto& heal : heals) {
-        if (heal->GetFrameCounter() >= kHealLastTimedTick) heal = WarmHeal(static_cast<int>(&heal - heals.data()));
-      }
-      const auto t0 = Clock::now();
-      for (auto& heal : heals) {
-        heal->Step(0);
-        heal->Render();
-      }
-      for (auto& e : emitters) {
-        e->Step(0);
-        e->Render();
-      }
-      for (auto& e : lasting) {
-        e->Step(0);
-        e->Render();
-      }
-      const auto t1 = Clock::now();
-      quads = r->QueuedCount();
-      r->ResetLists();
-      const auto t2 = Clock::now();
-      for (size_t i = 0; i < quads && i < bare.size(); ++i) {
-        CParticle& p = *bare[i];
-        p.m_position = p.m_position + p.m_velocity;
-        ++p.m_age;
-        p.Render(false, 0.0f, 1.0f, 0.0f, 1.0f, 0, true);
-      }
-      const auto t3 = Clock::now();
-      r->ResetLists();
-      drawTotal += Seconds(t1 - t0);
-      bareTotal += Seconds(t3 - t2);
-      state.SetIterationTime(Seconds(t1 - t0));
-    }
-    if (quads > bare.size()) state.SkipWithError("more quads than the floor holds");
-    TargetReport report(state);
-    report.Figure("quads", static_cast<double>(quads));
-    report.Figure("frame_us", drawTotal / static_cast<double>(state.iterations()) * 1e6);
-    report.AtMost("x_bare", bareTotal > 0 ? drawTotal / bareTotal : 0, kMostOverBare);
+    RunAgainstBareFloor(
+        state, r, 0,
+        [&] {
+          for (auto& heal : heals) {
+            if (heal->GetFrameCounter() >= kHealLastTimedTick) heal = WarmHeal(static_cast<int>(&heal - heals.data()));
+          }
+        },
+        [&] {
+          for (auto& heal : heals) {
+            heal->Step(0);
+            heal->Render();
+          }
+          for (auto& e : emitters) {
+            e->Step(0);
+            e->Render();
+          }
+          for (auto& e : lasting) {
+            e->Step(0);
+            e->Render();
+          }
+        });
     for (auto& heal : heals) heal->Release();
     for (auto& e : emitters) e->Release();
     for (auto& e : lasting) e->Release();
@@ -219,43 +233,15 @@ void BM_GroundAndMapEffectsTickAndDraw(benchmark::State& state) {
       if (auto* land = dynamic_cast<CEvilLandEffect*>(e.get())) cells += land->Cells().size();
       effects.push_back(std::move(e));
     }
-    std::vector<std::unique_ptr<CParticle>> bare;
-    for (size_t i = 0; i < kMostQuads; ++i) {
-      auto p = std::make_unique<CParticle>(BenchPlace(static_cast<int>(i % kHeals)), CParticle::kEffectRenderFlags);
-      p->m_velocity = CVec3{0.0f, -0.01f, 0.0f};
-      p->m_alpha = 100;
-      bare.push_back(std::move(p));
-    }
-    double drawTotal = 0, bareTotal = 0;
-    size_t quads = 0;
-    for (auto _ : state) {
-      const auto t0 = Clock::now();
-      for (auto& e : effects) {
-        e->Step(0);
-        e->Render();
-      }
-      const auto t1 = Clock::now();
-      // The evil lands' cells go to the two-texture list: they count as quads of the floor too.
-      quads = r->QueuedCount() + cells;
-      r->ResetLists();
-      const auto t2 = Clock::now();
-      for (size_t i = 0; i < quads && i < bare.size(); ++i) {
-        CParticle& p = *bare[i];
-        p.m_position = p.m_position + p.m_velocity;
-        ++p.m_age;
-        p.Render(false, 0.0f, 1.0f, 0.0f, 1.0f, 0, true);
-      }
-      const auto t3 = Clock::now();
-      r->ResetLists();
-      drawTotal += Seconds(t1 - t0);
-      bareTotal += Seconds(t3 - t2);
-      state.SetIterationTime(Seconds(t1 - t0));
-    }
-    if (quads > bare.size()) state.SkipWithError("more quads than the floor holds");
-    TargetReport report(state);
-    report.Figure("quads", static_cast<double>(quads));
-    report.Figure("frame_us", drawTotal / static_cast<double>(state.iterations()) * 1e6);
-    report.AtMost("x_bare", bareTotal > 0 ? drawTotal / bareTotal : 0, kMostOverBare);
+    // The evil lands' cells go to the two-texture list: they count as quads of the floor too.
+    RunAgainstBareFloor(
+        state, r, cells, [] {},
+        [&] {
+          for (auto& e : effects) {
+            e->Step(0);
+            e->Render();
+          }
+        });
     for (auto& e : effects) e->Release();
   }
   ActorHooks.view = savedView;
