@@ -678,6 +678,7 @@ std::string LoginWalk::WatchTheDemoWorld() {
   // map and has been emitting since.
   if (!WaitForWorldTrace("effect: kind 974 for 0", kStepMs)) return "the map's smoke made no emitter" + Context();
   KeepPictureAfter("crate-smoke", 0);
+  if (std::string wrong = SeesPondSparks(); !wrong.empty()) return wrong;
 
   // The monster's attack and the second character's leave and return, as the world file has them.
   const demoserver::ActorData* bloblet = world.FindActor("Bloblet");
@@ -743,6 +744,41 @@ std::string LoginWalk::WatchTheDemoWorld() {
   if (std::string wrong = TalkToTheGuide(); !wrong.empty()) return wrong;
   if (std::string wrong = TakeTheDroppedItem(); !wrong.empty()) return wrong;
   if (std::string wrong = WatchStatusAndCooldown(); !wrong.empty()) return wrong;
+  return {};
+}
+
+namespace {
+
+// Pixels of the sparks' orange (red above 200, blue below 100) on the pond's side of the screen,
+// right of the characters and their signs.
+size_t PondSparkPixels(const std::vector<uint32_t>& pixels, int width, int height) {
+  constexpr uint32_t kRedAbove = 200, kBlueBelow = 100;
+  size_t count = 0;
+  for (int y = height / 3; y < height * 4 / 5; ++y) {
+    for (int x = width * 4 / 5; x < width; ++x) {
+      const uint32_t p = pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+      if (((p >> 16) & 0xFFu) > kRedAbove && (p & 0xFFu) < kBlueBelow) ++count;
+    }
+  }
+  return count;
+}
+
+}  // namespace
+
+std::string LoginWalk::SeesPondSparks() {
+  const std::string tool = "effect tool: demofield version 2, 9 settings, 0 without effect";
+  if (!WaitForWorldTrace(tool, kStepMs)) return "no trace \"" + tool + "\"" + Context();
+  // Nothing else on that side of the screen is orange: grass, dirt, the pond and the smoke.
+  constexpr size_t kLeastSparkPixels = 20;
+  int width = 0, height = 0;
+  std::vector<uint32_t> pixels;
+  KeepPictureAfter("pond-sparks", 0);
+  if (!m_xvfb.Capture(pixels, width, height) || pixels.size() < static_cast<size_t>(width) * height) {
+    return "no picture of the pond's sparks";
+  }
+  if (const size_t sparks = PondSparkPixels(pixels, width, height); sparks < kLeastSparkPixels) {
+    return "no orange sparks over the pond (" + std::to_string(sparks) + " orange pixels)" + Context();
+  }
   return {};
 }
 

@@ -262,4 +262,27 @@ end)");
   EXPECT_FALSE(EffectToolNow().readersRunning);
 }
 
+TEST_F(EffectToolTest, TheDemoFieldsDataTurnsItsSecondEmitterIntoOrangeSparks) {
+  auto* smoke = dynamic_cast<CEmitterEffect*>(Make(CEmitterEffect::kKind));
+  auto* sparks = dynamic_cast<CEmitterEffect*>(Make(CEmitterEffect::kKind, {-180.0f, 0.0f, -252.0f}));
+  ASSERT_TRUE(smoke && sparks);
+  const std::string folder = KES_SOURCE_DIR "/demo/pack/data/LuaFiles514/Lua Files/EffectTool/";
+  for (const char* file : {"EffectToolUtil_ver_2.lua", "demofield.lua"}) {
+    const std::string to = dir.File(std::string("data/LuaFiles514/Lua Files/EffectTool/") + file);
+    std::filesystem::create_directories(std::filesystem::path(to).parent_path());
+    std::filesystem::copy_file(folder + file, to, std::filesystem::copy_options::overwrite_existing);
+  }
+  ASSERT_TRUE(bridge.LoadScript("Lua Files\\EffectTool\\EffectToolUtil_ver_2", true, false));
+  EXPECT_EQ(LoadEffectToolData(&bridge, "demofield.rsw"), 2);
+  EXPECT_EQ(EffectToolNow().settings, 9);
+  EXPECT_EQ(EffectToolNow().withoutEffect, 0);
+  EXPECT_EQ(sparks->m_textureName, "effect\\pok1.tga");
+  EXPECT_EQ(sparks->m_red, 255);
+  EXPECT_EQ(sparks->m_green, 140);
+  EXPECT_EQ(sparks->m_blue, 40);
+  EXPECT_LT(sparks->m_speedMax.y, 0.0f) << "rising";
+  EXPECT_FLOAT_EQ(sparks->GetPosition().x, -230.0f) << "on the bank by the water";
+  EXPECT_EQ(smoke->m_textureName, "smoke2.bmp") << "the smoke keeps its settings";
+}
+
 }  // namespace
