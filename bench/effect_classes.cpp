@@ -11,13 +11,18 @@
 #include "actors/actorhooks.h"
 #include "bench_target.h"
 #include "core/syslib/random.h"
+#include "effects/classes/animatedemittereffect.h"
 #include "effects/classes/auraeffects.h"
+#include "effects/classes/cloudkilleffect.h"
 #include "effects/classes/emittereffect.h"
+#include "effects/classes/evillandeffect.h"
 #include "effects/classes/groundfigures.h"
 #include "effects/classes/healeffect.h"
+#include "effects/classes/newcloudkilleffect.h"
 #include "effects/manager/effectmemorymgr.h"
 #include "effects/particles/particle.h"
 #include "recording_setup.h"
+#include "world/ground.h"
 #include "world/view.h"
 
 namespace {
@@ -51,6 +56,47 @@ std::unique_ptr<CHealEffect> WarmHeal(int i) {
   return heal;
 }
 
+// Every iteration: `prepare` (untimed), then `frame` (one tick and one draw, timed), then the floor
+// for as many quads as the frame queued plus `unqueued` filed on other lists: a bare loop moving
+// that many plain particles and filing each with CParticle::Render. Reports the ratio.
+template <class Prepare, class Frame>
+void RunAgainstBareFloor(benchmark::State& state, CFrameRenderer* r, size_t unqueued, Prepare prepare, Frame frame) {
+  std::vector<std::unique_ptr<CParticle>> bare;
+  for (size_t i = 0; i < kMostQuads; ++i) {
+    auto p = std::make_unique<CParticle>(BenchPlace(static_cast<int>(i % kHeals)), CParticle::kEffectRenderFlags);
+    p->m_velocity = CVec3{0.0f, -0.01f, 0.0f};
+    p->m_alpha = 100;
+    bare.push_back(std::move(p));
+  }
+  double drawTotal = 0, bareTotal = 0;
+  size_t quads = 0;
+  for (auto _ : state) {
+    prepare();
+    const auto t0 = Clock::now();
+    frame();
+    const auto t1 = Clock::now();
+    quads = r->QueuedCount() + unqueued;
+    r->ResetLists();
+    const auto t2 = Clock::now();
+    for (size_t i = 0; i < quads && i < bare.size(); ++i) {
+      CParticle& p = *bare[i];
+      p.m_position = p.m_position + p.m_velocity;
+      ++p.m_age;
+      p.Render(false, 0.0f, 1.0f, 0.0f, 1.0f, 0, true);
+    }
+    const auto t3 = Clock::now();
+    r->ResetLists();
+    drawTotal += Seconds(t1 - t0);
+    bareTotal += Seconds(t3 - t2);
+    state.SetIterationTime(Seconds(t1 - t0));
+  }
+  if (quads > bare.size()) state.SkipWithError("more quads than the floor holds");
+  TargetReport report(state);
+  report.Figure("quads", static_cast<double>(quads));
+  report.Figure("frame_us", drawTotal / static_cast<double>(state.iterations()) * 1e6);
+  report.AtMost("x_bare", bareTotal > 0 ? drawTotal / bareTotal : 0, kMostOverBare);
+}
+
 void BM_EffectClassesTickAndDraw(benchmark::State& state) {
   RecordingSetup setup(800, 600);
   CFrameRenderer* r = setup.renderer;
@@ -82,54 +128,27 @@ void BM_EffectClassesTickAndDraw(benchmark::State& state) {
       e->OnCreate();
       lasting.push_back(std::move(e));
     }
-    // The floor: plain particles with a quad each, moved and filed.
-    std::vector<std::unique_ptr<CParticle>> bare;
-    for (size_t i = 0; i < kMostQuads; ++i) {
-      auto p = std::make_unique<CParticle>(BenchPlace(static_cast<int>(i % kHeals)), CParticle::kEffectRenderFlags);
-      p->m_velocity = CVec3{0.0f, -0.01f, 0.0f};
-      p->m_alpha = 100;
-      bare.push_back(std::move(p));
-    }
-    double drawTotal = 0, bareTotal = 0;
-    size_t quads = 0;
-    for (auto _ : state) {
-      for (auto& heal : heals) {
-        if (heal->GetFrameCounter() >= kHealLastTimedTick) heal = WarmHeal(static_cast<int>(&heal - heals.data()));
-      }
-      const auto t0 = Clock::now();
-      for (auto& heal : heals) {
-        heal->Step(0);
-        heal->Render();
-      }
-      for (auto& e : emitters) {
-        e->Step(0);
-        e->Render();
-      }
-      for (auto& e : lasting) {
-        e->Step(0);
-        e->Render();
-      }
-      const auto t1 = Clock::now();
-      quads = r->QueuedCount();
-      r->ResetLists();
-      const auto t2 = Clock::now();
-      for (size_t i = 0; i < quads && i < bare.size(); ++i) {
-        CParticle& p = *bare[i];
-        p.m_position = p.m_position + p.m_velocity;
-        ++p.m_age;
-        p.Render(false, 0.0f, 1.0f, 0.0f, 1.0f, 0, true);
-      }
-      const auto t3 = Clock::now();
-      r->ResetLists();
-      drawTotal += Seconds(t1 - t0);
-      bareTotal += Seconds(t3 - t2);
-      state.SetIterationTime(Seconds(t1 - t0));
-    }
-    if (quads > bare.size()) state.SkipWithError("more quads than the floor holds");
-    TargetReport report(state);
-    report.Figure("quads", static_cast<double>(quads));
-    report.Figure("frame_us", drawTotal / static_cast<double>(state.iterations()) * 1e6);
-    report.AtMost("x_bare", bareTotal > 0 ? drawTotal / bareTotal : 0, kMostOverBare);
+    RunAgainstBareFloor(
+        state, r, 0,
+        [&] {
+          for (auto& heal : heals) {
+            if (heal->GetFrameCounter() >= kHealLastTimedTick) heal = WarmHeal(static_cast<int>(&heal - heals.data()));
+          }
+        },
+        [&] {
+          for (auto& heal : heals) {
+            heal->Step(0);
+            heal->Render();
+          }
+          for (auto& e : emitters) {
+            e->Step(0);
+            e->Render();
+          }
+          for (auto& e : lasting) {
+            e->Step(0);
+            e->Render();
+          }
+        });
     for (auto& heal : heals) heal->Release();
     for (auto& e : emitters) e->Release();
     for (auto& e : lasting) e->Release();
@@ -138,5 +157,97 @@ void BM_EffectClassesTickAndDraw(benchmark::State& state) {
   CEffectMemoryMgr::DestroyInstance();
 }
 BENCHMARK(BM_EffectClassesTickAndDraw)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
+
+// The ground and map effects: 20 lasting poison clouds, 20 ground-unit poison clouds at their
+// steady state, 10 evil lands of side 10 on a flat ground (1,000 two-texture cells) and 10
+// animated emitters, one tick and one draw each, against the same bare floor for as many quads.
+constexpr int kPoisonClouds = 20;
+constexpr int kCloudKills = 20;
+constexpr int kEvilLands = 10;
+constexpr int32_t kEvilLandSide = 10;
+constexpr int kAnimatedEmitters = 10;
+constexpr int kCloudKillWarmTicks = 60;
+constexpr float kBenchGroundCell = 5.0f;
+
+// A flat ground of 5-unit attribute cells without bounds.
+class BenchFlatGround final : public C3dGround {
+ public:
+  bool GetSubCellCorners(CVec3 out[4], int32_t x, int32_t y) const override {
+    for (int k = 0; k < 4; ++k) {
+      out[k] = {static_cast<float>(x + k % 2) * kBenchGroundCell, 0.0f,
+                static_cast<float>(y + k / 2) * kBenchGroundCell};
+    }
+    return true;
+  }
+};
+
+class BenchEvilLand final : public CEvilLandEffect {
+ public:
+  explicit BenchEvilLand(const C3dGround* ground) : m_ground(ground) {}
+
+ protected:
+  const C3dGround* Ground() const override { return m_ground; }
+
+ private:
+  const C3dGround* m_ground;
+};
+
+void BM_GroundAndMapEffectsTickAndDraw(benchmark::State& state) {
+  RecordingSetup setup(800, 600);
+  CFrameRenderer* r = setup.renderer;
+  CEffectMemoryMgr::CreateInstance();
+  auto view = std::make_unique<CView>();
+  const auto savedView = ActorHooks.view;
+  const auto savedCells = ActorHooks.worldToCellWithOffset;
+  CView* camera = view.get();
+  ActorHooks.view = [camera] { return camera; };
+  ActorHooks.worldToCellWithOffset = [](float x, float z, int32_t& cx, int32_t& cy, int32_t& sx, int32_t& sy) {
+    cx = static_cast<int32_t>(x / kBenchGroundCell);
+    cy = static_cast<int32_t>(z / kBenchGroundCell);
+    sx = sy = 0;
+    return true;
+  };
+  SRand(5);
+  {
+    BenchFlatGround ground;
+    std::vector<std::unique_ptr<CEffect>> effects;
+    size_t cells = 0;
+    for (int i = 0; i < kPoisonClouds + kCloudKills + kEvilLands + kAnimatedEmitters; ++i) {
+      std::unique_ptr<CEffect> e;
+      int warm = 0;
+      if (i < kPoisonClouds) {
+        e = std::make_unique<CNewCloudKillEffect>();
+      } else if (i < kPoisonClouds + kCloudKills) {
+        e = std::make_unique<CCloudKillEffect>();
+        warm = kCloudKillWarmTicks;
+      } else if (i < kPoisonClouds + kCloudKills + kEvilLands) {
+        e = std::make_unique<BenchEvilLand>(&ground);
+        e->SetParameter(kEvilLandSide);
+      } else {
+        e = std::make_unique<CAnimatedEmitterEffect>();
+        warm = kEmitterWarmTicks;
+      }
+      e->SetPosition(BenchPlace(i));
+      e->OnCreate();
+      for (int tick = 0; tick < warm; ++tick) e->Step(0);
+      if (auto* land = dynamic_cast<CEvilLandEffect*>(e.get())) cells += land->Cells().size();
+      effects.push_back(std::move(e));
+    }
+    // The evil lands' cells go to the two-texture list: they count as quads of the floor too.
+    RunAgainstBareFloor(
+        state, r, cells, [] {},
+        [&] {
+          for (auto& e : effects) {
+            e->Step(0);
+            e->Render();
+          }
+        });
+    for (auto& e : effects) e->Release();
+  }
+  ActorHooks.view = savedView;
+  ActorHooks.worldToCellWithOffset = savedCells;
+  CEffectMemoryMgr::DestroyInstance();
+}
+BENCHMARK(BM_GroundAndMapEffectsTickAndDraw)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "actors/item.h"
 #include "actors/player.h"
 #include "actors/soundmaker.h"
+#include "context/contextlua.h"
 #include "context/playerstate.h"
 #include "core/config/startupstate.h"
 #include "core/shell/gamerequestids.h"
@@ -17,6 +18,7 @@
 #include "effects/classes/hitmarkstore.h"
 #include "effects/classes/skill.h"
 #include "effects/manager/effectmgr.h"
+#include "effects/manager/effecttool.h"
 #include "resources/attrres.h"
 #include "resources/resourcecache.h"
 #include "resources/worldres.h"
@@ -169,7 +171,8 @@ void CWorld::CreateMapObjects() {
     maker->HandleMessage(nullptr, kObjectMsgStart, reinterpret_cast<intptr_t>(&source), 0, 0, 0);
     m_objectList.push_back(maker);
   }
-  if (effects) effects->LoadEffectToolData(1);
+  // The map's effect-tool script tunes the effects just made.
+  if (const char* mapName = MapFileName(); effects && mapName) LoadEffectToolData(ContextLuaBridge(), mapName);
   if (StartupState.SetupSettings.soundMode == 0) return;
   for (const RswSound& source : map->GetSounds()) {
     auto* maker = new CSoundMaker();

@@ -52,7 +52,25 @@ constexpr int32_t kFuzzEffectKinds[] = {
     1197,  // light sphere, red
     1198,  // light sphere, yellow
     1199,  // light sphere, blue
+    1555,  // evil land: a patch of two-texture ground cells
+    1080,  // poison cloud of a ground unit
+    1069,  // trap mark, small
+    1070,  // trap mark
+    1071,  // trap mark, large
+    1125,  // grass field
+    1056,  // floor circles
+    1059,  // song ring
+    1357,  // cannonball (the input's count as its start delay)
+    1099,  // meteor rain
+    1106,  // meteor
+    1111,  // meteor rain, bright
+    1112,  // meteor, bright
+    1073,  // animated emitter
+    1039,  // evil's paw
+    1146,  // drifting cloud
+    1196,  // lasting poison cloud
 };
+constexpr int32_t kFuzzCannonKind = 1357;
 constexpr int32_t kFuzzCellRangeKind = 1007;
 constexpr uint32_t kFuzzUnitId = 900001;
 
@@ -157,6 +175,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     effect->SetTint(v.tint[0], v.tint[1], v.tint[2]);
     effect->SetDestBlend(v.destBlend);
     if (auto* emitter = dynamic_cast<CEmitterEffect*>(effect)) ConfigureFuzzEmitter(*emitter, v);
+    if (kind == kFuzzCannonKind) effect->SetStartDelay(v.count);
     for (int tick = 0; tick < kFuzzEffectTicks; ++tick) {
       if (device) device->ClearTrace();
       effects->Process();

@@ -683,6 +683,7 @@ std::string LoginWalk::WatchTheDemoWorld() {
   // map and has been emitting since.
   if (!WaitForWorldTrace("effect: kind 974 for 0", kStepMs)) return "the map's smoke made no emitter" + Context();
   KeepPictureAfter("crate-smoke", 0);
+  if (std::string wrong = SeesPondSparks(); !wrong.empty()) return wrong;
 
   // The monster's attack and the second character's leave and return, as the world file has them.
   const demoserver::ActorData* bloblet = world.FindActor("Bloblet");
@@ -731,8 +732,10 @@ std::string LoginWalk::WatchTheDemoWorld() {
   if (effectStep == bloblet->steps.end()) return "the world file has Bloblet show no effect";
   const std::string whirlwind =
       "effect: kind " + std::to_string(effectStep->effect) + " for " + std::to_string(bloblet->id);
-  if (!WaitForWorldTrace(whirlwind, kStepMs)) return "the monster's whirlwind did not start" + Context();
-  KeepPictureAfter("whirlwind", 1000);
+  // A whirlwind of an earlier round has long ended: the picture waits for one that starts from
+  // here, and is taken while its blades are at their brightest (it lasts about 1.6 s).
+  if (!WaitForFreshWorldTrace(whirlwind, kStepMs)) return "the monster's whirlwind did not start" + Context();
+  KeepPictureAfter("whirlwind", 600);
   // The second character keeps a shop: its sign comes back into view with it.
   if (!wanderer->shopTitle.empty()) {
     const std::string sign = "game: shop sign of " + std::to_string(wanderer->id) + ": " + wanderer->shopTitle;
@@ -757,6 +760,41 @@ std::string LoginWalk::WatchTheDemoWorld() {
   if (std::string wrong = OpensTheCharacterSheet(); !wrong.empty()) return wrong;
   // Last, as the inventory stays open over the field.
   return LookIntoTheInventory();
+}
+
+namespace {
+
+// Pixels of the sparks' orange (red above 200, blue below 100) on the pond's side of the screen,
+// right of the characters and their signs.
+size_t PondSparkPixels(const std::vector<uint32_t>& pixels, int width, int height) {
+  constexpr uint32_t kRedAbove = 200, kBlueBelow = 100;
+  size_t count = 0;
+  for (int y = height / 3; y < height * 4 / 5; ++y) {
+    for (int x = width * 4 / 5; x < width; ++x) {
+      const uint32_t p = pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+      if (((p >> 16) & 0xFFu) > kRedAbove && (p & 0xFFu) < kBlueBelow) ++count;
+    }
+  }
+  return count;
+}
+
+}  // namespace
+
+std::string LoginWalk::SeesPondSparks() {
+  const std::string tool = "effect tool: demofield version 2, 9 settings, 0 without effect";
+  if (!WaitForWorldTrace(tool, kStepMs)) return "no trace \"" + tool + "\"" + Context();
+  // Nothing else on that side of the screen is orange: grass, dirt, the pond and the smoke.
+  constexpr size_t kLeastSparkPixels = 20;
+  int width = 0, height = 0;
+  std::vector<uint32_t> pixels;
+  KeepPictureAfter("pond-sparks", 0);
+  if (!m_xvfb.Capture(pixels, width, height) || pixels.size() < static_cast<size_t>(width) * height) {
+    return "no picture of the pond's sparks";
+  }
+  if (const size_t sparks = PondSparkPixels(pixels, width, height); sparks < kLeastSparkPixels) {
+    return "no orange sparks over the pond (" + std::to_string(sparks) + " orange pixels)" + Context();
+  }
+  return {};
 }
 
 // The wanderer's emotion comes with the potion of the beat after his return and stays over him
@@ -933,8 +971,10 @@ std::string LoginWalk::WatchStatusAndCooldown() {
     } else if (s.action == demoserver::ActorStep::Action::kEffect) {
       // The guide's cloud bands: white arcs turning around her.
       line = "effect: kind " + std::to_string(s.effect) + " for " + std::to_string(guide->id);
-      if (!WaitForWorldTrace(line, kStepMs)) return "no trace \"" + line + "\"" + Context();
-      KeepPictureAfter("cloud-bands", 700);
+      // The bands of an earlier round are gone: they are looked for from here, and kept near their
+      // brightest, half a second into their second.
+      if (!WaitForFreshWorldTrace(line, kStepMs)) return "no trace \"" + line + "\"" + Context();
+      KeepPictureAfter("cloud-bands", 350);
       continue;
     } else {
       continue;
@@ -1018,6 +1058,11 @@ bool LoginWalk::WaitForDemoServer(const std::string& text) {
 bool LoginWalk::WaitForWorldTrace(const std::string& text, int timeoutMs) {
   return WaitUntil(timeoutMs,
                    [&] { return m_child.Stderr().find("kestrune: " + text, m_worldFrom) != std::string::npos; });
+}
+
+bool LoginWalk::WaitForFreshWorldTrace(const std::string& text, int timeoutMs) {
+  const size_t from = m_child.Stderr().size();
+  return WaitUntil(timeoutMs, [&] { return m_child.Stderr().find("kestrune: " + text, from) != std::string::npos; });
 }
 
 std::string LoginWalk::SeesActor(uint32_t id, int x, int y) {

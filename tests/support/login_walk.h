@@ -77,6 +77,8 @@ class LoginWalk {
   // and ends (a picture of the glow).
   std::string SeesPotionGlow(const demoserver::ActorData& drinker);
   std::string SeesBackEmotion(const demoserver::ActorData& wanderer);
+  // The map's effect-tool data made orange sparks over the pond beside the start (a picture).
+  std::string SeesPondSparks();
   // The sender's whisper of the round, traced after `from` in the client's log, in the chat window.
   std::string SeesRoundWhisper(const demoserver::ActorData& sender, size_t from);
   // The account id of the demo road's player, once it is on the map (0 before).
@@ -133,6 +135,8 @@ class LoginWalk {
   bool WaitForDemoServer(const std::string& text);
   // Waits for a trace line holding the text, anywhere after the walk entered the world.
   bool WaitForWorldTrace(const std::string& text, int timeoutMs);
+  // The same, for a line that comes after this call (not one of an earlier round).
+  bool WaitForFreshWorldTrace(const std::string& text, int timeoutMs);
   bool WaitForTrace(const std::string& line, int timeoutMs);
   // Waits for a trace line holding the text after the client's output stood at from.
   bool WaitForTraceAfter(const std::string& text, size_t from, int timeoutMs);

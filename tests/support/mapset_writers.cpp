@@ -252,6 +252,12 @@ std::vector<DataFile> MakeDemoMap() {
   smoke.effect.id = kDemoSmokeKind;
   smoke.effect.position = {places[0][0], DemoGround(places[0][0], places[0][1]), places[0][1]};
   rsw.objects.push_back(smoke);
+  // A second emitter on the pond's north bank: the map's effect-tool data (demofield.lua) makes it
+  // orange sparks rising from the water's edge nearest the start.
+  RswObject sparks = smoke;
+  sparks.effect.name = "pond sparks";
+  sparks.effect.position = {kPondX, DemoGround(kPondX, kPondZ + 48.0f), kPondZ + 48.0f};
+  rsw.objects.push_back(sparks);
   std::vector<DataFile> files = {
       {"demofield.rsw", MakeRsw(rsw)},
       {"demofield.gnd", MakeGnd(Cubes(kCells / 2, {"demo\\grass.bmp", "demo\\dirt.bmp"}, false, DemoGround))},

@@ -16,7 +16,7 @@ REGISTER_EFFECT_CLASS(CCloud);
 namespace {
 
 constexpr int32_t kCloudLastDegree = 359;
-constexpr int32_t kCloudTurn = 360;
+constexpr int32_t kCloudFullTurn = 360;
 constexpr int kCloudPictures = 4;
 constexpr float kCloudDrift = 0.05f;
 
@@ -40,12 +40,12 @@ void CCloud::OnCreate() {
 void CCloud::Respawn() {
   m_cloud->m_age = 0;
   m_cloud->m_alpha = 0;
-  m_driftA = Rand() % kCloudTurn;
-  m_driftTargetA = Rand() % kCloudTurn;
-  m_driftB = Rand() % kCloudTurn;
+  m_driftA = Rand() % kCloudFullTurn;
+  m_driftTargetA = Rand() % kCloudFullTurn;
+  m_driftB = Rand() % kCloudFullTurn;
   m_alpha = 0.0f;
-  m_driftTargetB = Rand() % kCloudTurn;
-  m_pulsePhase = Rand() % kCloudTurn;
+  m_driftTargetB = Rand() % kCloudFullTurn;
+  m_pulsePhase = Rand() % kCloudFullTurn;
   char name[32];
   std::snprintf(name, sizeof(name), "effect\\cloud%d.tga", Rand() % kCloudPictures + 1);
   m_cloud->SetTexture(name);
@@ -86,7 +86,7 @@ void CCloud::Update() {
   offset.z += EffectSin(m_driftB) * kCloudDrift;
   // The height is the offset's alone, not relative to the spot.
   m_cloud->m_position = {m_position.x + offset.x, offset.y, m_position.z + offset.z};
-  if (++m_pulsePhase >= kCloudTurn) m_pulsePhase -= kCloudTurn;
+  if (++m_pulsePhase >= kCloudFullTurn) m_pulsePhase -= kCloudFullTurn;
   if (m_pulsePhase < 0) m_pulsePhase = 0;
   m_cloud->m_scale = m_baseScale + EffectSin(m_pulsePhase) * m_baseScale * m_pulseAmount;
   CMatrix scale, pitch;

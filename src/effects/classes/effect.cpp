@@ -128,6 +128,32 @@ void CEffect::RenderIfVisible() {
   Render();
 }
 
+int CEffect::ToolSlotForId(int32_t id) {
+  constexpr int32_t kFirst = 16, kLast = 42, kSecond = 17;
+  if (id == kFirst) return 0;
+  if (id == kLast) return 1;
+  if (id >= kSecond && id < kLast) return id - kSecond + 2;
+  return -1;
+}
+
+void CEffect::SetToolFloat(int32_t id, float value) {
+  if (const int slot = ToolSlotForId(id); slot >= 0) m_toolValues[slot].f = value;
+}
+
+void CEffect::SetToolInt(int32_t id, int32_t value) {
+  if (const int slot = ToolSlotForId(id); slot >= 0) m_toolValues[slot].i = value;
+}
+
+float CEffect::GetToolFloat(int32_t id) const {
+  const int slot = ToolSlotForId(id);
+  return slot >= 0 ? m_toolValues[slot].f : 0.0f;
+}
+
+int32_t CEffect::GetToolInt(int32_t id) const {
+  const int slot = ToolSlotForId(id);
+  return slot >= 0 ? m_toolValues[slot].i : 0;
+}
+
 int32_t TruncToInt32(float value) {
   if (std::isnan(value)) return 0;
   // 2^31 as a float: every float below it and at or above its negative converts exactly.

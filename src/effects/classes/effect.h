@@ -99,6 +99,13 @@ class CEffect {
   bool IsForceRender() const { return m_forceRender; }
   void SetForceRender(bool force) { m_forceRender = force; }
   const std::vector<EffectCue>& GetCues() const { return m_cues; }
+  // The effect tool's values by setting id (16 to 42), kept in the order 16, 42, 17 to 41; -1 for
+  // an id that names none.
+  static int ToolSlotForId(int32_t id);
+  void SetToolFloat(int32_t id, float value);
+  void SetToolInt(int32_t id, int32_t value);
+  float GetToolFloat(int32_t id) const;
+  int32_t GetToolInt(int32_t id) const;
 
  protected:
   int32_t m_kind;

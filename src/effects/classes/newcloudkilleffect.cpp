@@ -1,6 +1,7 @@
 #include "effects/classes/newcloudkilleffect.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "core/syslib/random.h"
 #include "effects/classes/effectkinds.h"

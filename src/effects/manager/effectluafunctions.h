@@ -1,7 +1,8 @@
 #pragma once
-// The data-script functions that set properties of running class effects.
-//
-// Missing: class effects do not run yet, so each function checks its effect id and applies nothing.
+// The effect tool's setting functions: global Lua functions that a map's effect-tool readers call
+// back to set one setting of the n-th map effect of a kind (effecttool.h). They act only while the
+// readers run; a number that is not finite or a texture name that leaves the data folder is an
+// argument error.
 struct lua_State;
 
 int SetEmitterInfo(lua_State* state);

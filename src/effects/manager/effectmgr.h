@@ -69,9 +69,6 @@ class CEffectMgr : public CSingleton<CEffectMgr> {
   // Inside Process: the tick unlinks the effects that end in it itself.
   bool IsProcessing() const { return m_processing; }
 
-  // The effect-tool tables of the map's effects: nothing to adjust before the tool's classes exist.
-  void LoadEffectToolData(int32_t) {}
-
   bool Owns(const CEffect* effect) const;
   size_t EffectCount() const;
   size_t PendingDeletions() const { return m_deleteList.size(); }

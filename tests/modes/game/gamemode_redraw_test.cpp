@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "core/shell/framepacing.h"
 #include "core/shell/frameredraw.h"
 #include "core/shell/framewake.h"
+#include "effects/classes/effectmaker.h"
 #include "modes/game/gamemode.h"
 #include "support/demo_map_mode.h"
 #include "support/mapset_writers.h"
@@ -54,6 +56,16 @@ class GameRedraw : public kestest::PcTest {
     C3dGround15& ground = *mode->GetWorld()->GetGround();
     constexpr int32_t kNeverSteps = 1 << 24;
     ground.SetWater(ground.GetWaterLevel(), ground.GetWaterType(), kNeverSteps, ground.GetWavePitch(), 0, 0.0f);
+    // The map's smoke and sparks beside the start never stop moving: their makers are taken off.
+    std::list<CGameObject*>& objects = mode->GetWorld()->m_objectList;
+    for (auto it = objects.begin(); it != objects.end();) {
+      if (dynamic_cast<CEffectMaker*>(*it)) {
+        delete *it;
+        it = objects.erase(it);
+      } else {
+        ++it;
+      }
+    }
     AddNeighbour();
     WorldState.FixedCamera = 1;
     mode->GetView()->Update();
