@@ -61,8 +61,8 @@ void HandlePartyShareOption(CGameMode&, const PacketView& packet) {
     return;
   }
   if (option > 1) return;
-  const std::string line = std::string(GetMsgString(kMsgPartySettings)) + " - " + GetMsgString(kMsgExpSharing) +
-                           " : " + GetMsgString(option == 0 ? kMsgEachTakes : kMsgEvenShare);
+  const std::string line = std::string(GetMsgString(kMsgPartySettings)) + " - " + GetMsgString(kMsgExpSharing) + " : " +
+                           GetMsgString(option == 0 ? kMsgEachTakes : kMsgEvenShare);
   PartyShareLine(line, kShareColour, kShareLineKind);
 }
 
@@ -100,9 +100,7 @@ void ShowIllustration(CGameMode& mode, const PacketView& packet, size_t nameByte
   SendGameModeMsg(mode, kReqShowIllustration, reinterpret_cast<intptr_t>(name.c_str()), position);
 }
 
-void HandleIllustration(CGameMode& mode, const PacketView& packet) {
-  ShowIllustration(mode, packet, kIllustShortName);
-}
+void HandleIllustration(CGameMode& mode, const PacketView& packet) { ShowIllustration(mode, packet, kIllustShortName); }
 void HandleIllustration2(CGameMode& mode, const PacketView& packet) { ShowIllustration(mode, packet, kIllustLongName); }
 
 // ---- 0x0144: a mark on the mini-map ----
@@ -163,7 +161,8 @@ struct ConductNotice {
   int message;
   uint32_t colour;
 };
-constexpr ConductNotice kConductNotices[] = {{0, 854, kConductSentColour}, {3, 830, kChatBanColour}, {4, 833, kChatBanColour}};
+constexpr ConductNotice kConductNotices[] = {
+    {0, 854, kConductSentColour}, {3, 830, kChatBanColour}, {4, 833, kChatBanColour}};
 
 void HandleConductResult(CGameMode&, const PacketView& packet) {
   const uint32_t result = packet.U32(kConductResultAt);
@@ -198,13 +197,13 @@ constexpr int kDesignationSoundNear = 40;
 
 // What a type's text is made of.
 enum class DesignationText : uint8_t {
-  kPlayerAndName,    // the player's name and the packet's, one message per index
-  kPlayerAndJob,     // the same; an empty name is the job name of the id
-  kNameAndPercent,   // the packet's name and the percentage in the index byte
-  kName,             // the packet's name
-  kItemName,         // the item table's name of the id
-  kPlain,            // the message alone
-  kTargetHp,         // "Target HP : %d" with the id
+  kPlayerAndName,   // the player's name and the packet's, one message per index
+  kPlayerAndJob,    // the same; an empty name is the job name of the id
+  kNameAndPercent,  // the packet's name and the percentage in the index byte
+  kName,            // the packet's name
+  kItemName,        // the item table's name of the id
+  kPlain,           // the message alone
+  kTargetHp,        // "Target HP : %d" with the id
 };
 
 struct DesignationRow {
@@ -215,10 +214,10 @@ struct DesignationRow {
   bool sound;
 };
 constexpr DesignationRow kDesignationRows[] = {
-    {0, DesignationText::kPlayerAndName, 837, 0, false},  {1, DesignationText::kPlayerAndName, 840, 543, true},
-    {10, DesignationText::kPlayerAndJob, 843, 0, false},  {11, DesignationText::kPlayerAndJob, 846, 543, true},
+    {0, DesignationText::kPlayerAndName, 837, 0, false},     {1, DesignationText::kPlayerAndName, 840, 543, true},
+    {10, DesignationText::kPlayerAndJob, 843, 0, false},     {11, DesignationText::kPlayerAndJob, 846, 543, true},
     {20, DesignationText::kNameAndPercent, 927, 543, false}, {21, DesignationText::kName, 1190, 543, false},
-    {22, DesignationText::kItemName, 1265, 543, false},   {30, DesignationText::kPlain, 1033, 432, false},
+    {22, DesignationText::kItemName, 1265, 543, false},      {30, DesignationText::kPlain, 1033, 432, false},
     {40, DesignationText::kTargetHp, 0, 0, false},
 };
 

@@ -59,8 +59,8 @@ TEST_F(PartyShare, TheShareOptionSaysItsLine) {
     uint32_t option;
     std::vector<std::string> lines;
   };
-  for (const Case& c : {Case{0, {"Party - EXP : each"}}, Case{1, {"Party - EXP : even"}}, Case{2, {"cannot change"}},
-                        Case{7, {}}}) {
+  for (const Case& c :
+       {Case{0, {"Party - EXP : each"}}, Case{1, {"Party - EXP : even"}}, Case{2, {"cannot change"}}, Case{7, {}}}) {
     SCOPED_TRACE(c.option);
     windows.Reset();
     Bytes p = kestest::Fixed(kPacketPartyShareOption);
@@ -129,8 +129,8 @@ TEST_F(PartyShare, MiniMapMarksAreSetOpaqueAndRemovedByType2) {
 
 TEST_F(PartyShare, ConductAndQuitLinesFollowTheirTable) {
   kestest::WindowNoticeSpy windows;
-  const std::pair<int, const char*> texts[] = {{854, "sent"}, {830, "banned by op"}, {833, "banned auto"},
-                                               {387, "from %s"}, {502, "not now"}};
+  const std::pair<int, const char*> texts[] = {
+      {854, "sent"}, {830, "banned by op"}, {833, "banned auto"}, {387, "from %s"}, {502, "not now"}};
   UseTexts(texts);
   struct Case {
     Bytes packet;
@@ -152,8 +152,8 @@ TEST_F(PartyShare, ConductAndQuitLinesFollowTheirTable) {
   Bytes notNow = kestest::Fixed(kPacketQuitAnswer);
   Put16(notNow, 1);
   const Case cases[] = {
-      {result(0), {"sent"}},         {result(3), {"banned by op"}}, {result(4), {"banned auto"}},
-      {result(1), {}},               {received(0), {"from Maren"}}, {received(1), {}},
+      {result(0), {"sent"}}, {result(3), {"banned by op"}}, {result(4), {"banned auto"}},
+      {result(1), {}},       {received(0), {"from Maren"}}, {received(1), {}},
       {notNow, {"not now"}},
   };
   for (const Case& c : cases) {
@@ -173,8 +173,8 @@ Bytes Designation(uint8_t type, const std::string& name, uint32_t id, uint8_t in
 }
 
 TEST_F(PartyShare, DesignationNoticesFollowTheirTypeRows) {
-  const std::pair<int, const char*> texts[] = {{837, "%s: place %s"}, {839, "%s: third place %s"},
-                                               {840, "%s: target %s"}, {927, "%s at %d%%"}, {1033, "feel"}};
+  const std::pair<int, const char*> texts[] = {
+      {837, "%s: place %s"}, {839, "%s: third place %s"}, {840, "%s: target %s"}, {927, "%s at %d%%"}, {1033, "feel"}};
   UseTexts(texts);
   struct Case {
     uint8_t type;
