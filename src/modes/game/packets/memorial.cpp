@@ -147,7 +147,8 @@ constexpr intptr_t kQuestLineKind = 18;
 
 void RefreshQuestDetail() {
   IContextWindowNotices& notices = ContextWindowNotices();
-  if (notices.IsWindowOpen(kWindowIdRenewDetailQuestInfo)) notices.Tell(kWindowIdRenewDetailQuestInfo, kWndMsgRefreshData, 0);
+  if (notices.IsWindowOpen(kWindowIdRenewDetailQuestInfo))
+    notices.Tell(kWindowIdRenewDetailQuestInfo, kWndMsgRefreshData, 0);
 }
 
 void HandleQuestDeleted(CGameMode&, const PacketView& packet) {

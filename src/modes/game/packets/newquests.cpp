@@ -118,9 +118,9 @@ constexpr size_t kPointsTotalAt = 8;
 void HandleRankingPoints(CGameMode&, const PacketView& packet) {
   const RankingKind& kind = RankingKindOf(packet.I16(kPointsKindAt));
   if (kind.pointsMessage == 0) return;
-  NewQuestLine(FormatMessageText(GetMsgString(kind.pointsMessage),
-                                 {packet.I32(kPointsGainedAt), packet.I32(kPointsTotalAt)}),
-               kind.entryColour);
+  NewQuestLine(
+      FormatMessageText(GetMsgString(kind.pointsMessage), {packet.I32(kPointsGainedAt), packet.I32(kPointsTotalAt)}),
+      kind.entryColour);
 }
 
 // ---- 0x0AF6: the ranking display ----

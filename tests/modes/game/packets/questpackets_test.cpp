@@ -243,7 +243,8 @@ TEST_F(QuestPackets, TheEndTimeIsTheLocalDateWithHoursOnlyWhenSet) {
     int32_t end;
     int16_t year, month, day, hour, minute;
   };
-  for (const Case& c : {Case{0, 1970, 1, 1, 0, 0}, Case{-50, 1970, 1, 1, 0, 0}, Case{86400 + 3600 * 5 + 60 * 7, 1970, 1, 2, 5, 7}}) {
+  for (const Case& c :
+       {Case{0, 1970, 1, 1, 0, 0}, Case{-50, 1970, 1, 1, 0, 0}, Case{86400 + 3600 * 5 + 60 * 7, 1970, 1, 2, 5, 7}}) {
     SCOPED_TRACE(c.end);
     Quests().ClearOngoingQuests();
     Feed(QuestAdded(kPacketQuestAdded, 1001, c.end, 0, {}));
