@@ -30,8 +30,8 @@ namespace mail {
 constexpr uint32_t kMailColour = 0x64FFFF;
 
 void MailNotice(int message) {
-  ContextWindowNotices().ManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(GetMsgString(message)),
-                                        kMailColour, 0);
+  ContextWindowNotices().ManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(GetMsgString(message)), kMailColour,
+                                        0);
 }
 
 void TellIfOpen(int window, int message) {
@@ -185,8 +185,8 @@ void HandleMailContents(CGameMode&, const PacketView& packet) {
   const size_t bodyLength = packet.U16(kContentsBodyLengthAt);
   const size_t bodyEnd = std::min(kContentsBodyAt + bodyLength, std::max(packet.Length(), kContentsBodyAt));
   mail->body = std::string(packet.FixedText(kContentsBodyAt, bodyEnd - kContentsBodyAt));
-  mail->money = static_cast<int64_t>(uint64_t{packet.U32(kContentsMoneyAt)} |
-                                     uint64_t{packet.U32(kContentsMoneyAt + 4)} << 32);
+  mail->money =
+      static_cast<int64_t>(uint64_t{packet.U32(kContentsMoneyAt)} | uint64_t{packet.U32(kContentsMoneyAt + 4)} << 32);
   mail->itemCount = packet.U8(kContentsItemCountAt);
   mail->opened = 1;
   mail->items.clear();

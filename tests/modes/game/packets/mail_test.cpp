@@ -222,8 +222,8 @@ TEST_F(Mail, TakingClearsItsBitAndSaysSo) {
     std::string line;
   };
   const Case cases[] = {
-      {kPacketMailItemsTaken, 6, 2, 0, "items taken"}, {kPacketMailItemsTaken, 2, 2, 0, "items taken"},
-      {kPacketMailMoneyTaken, 6, 4, 0, "money taken"}, {kPacketMailMoneyTaken, 4, 4, 0, "money taken"},
+      {kPacketMailItemsTaken, 6, 2, 0, "items taken"},   {kPacketMailItemsTaken, 2, 2, 0, "items taken"},
+      {kPacketMailMoneyTaken, 6, 4, 0, "money taken"},   {kPacketMailMoneyTaken, 4, 4, 0, "money taken"},
       {kPacketMailItemsTaken, 4, 4, 1, "items refused"},
   };
   for (const Case& c : cases) {
