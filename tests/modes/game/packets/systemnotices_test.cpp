@@ -29,8 +29,8 @@ class SystemNotices : public kestest::ItemPacketTest {
     ItemPacketTest::SetUp();
     savedService = ClientInfo.ServiceType;
     const std::pair<int, const char*> texts[] = {
-        {178, "%d online"}, {825, "quiet"}, {826, "some"}, {827, "busy"}, {828, "crowded"}, {829, "packed"},
-        {3395, "no block list"}, {3396, "blocked:"}, {3427, "refuse done"}, {3430, "allow failed"}};
+        {178, "%d online"}, {825, "quiet"},          {826, "some"},      {827, "busy"},         {828, "crowded"},
+        {829, "packed"},    {3395, "no block list"}, {3396, "blocked:"}, {3427, "refuse done"}, {3430, "allow failed"}};
     UseTexts(texts);
   }
   void TearDown() override {
@@ -55,8 +55,9 @@ TEST_F(SystemNotices, TheUserCountIsACrowdWordUnderOneService) {
     std::string line;
   };
   const Case cases[] = {
-      {kServiceChina, 70000, "busy"},   // the low 16 bits, 4,464
-      {kServiceChina, 500, "quiet"},    {kServiceChina, 10001, "packed"},
+      {kServiceChina, 70000, "busy"},  // the low 16 bits, 4,464
+      {kServiceChina, 500, "quiet"},
+      {kServiceChina, 10001, "packed"},
       {0, 70000, "70000 online"},
   };
   for (const Case& c : cases) {
