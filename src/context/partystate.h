@@ -17,6 +17,8 @@ struct PartyState {
   std::vector<CPartyMemberRecord> m_partyList;  // keyed by account id, in the order of joining
   std::string m_partyName;
   int32_t m_partyValue = 0;
+  // How the party shares experience (0 each takes, 1 even share, 2 cannot change), as last told.
+  int32_t m_expShareOption = 0;
   // The world of the running game mode, which the party list asks about the members' actors; null
   // without a game mode (partyworld.h).
   IPartyWorld* m_partyWorld = nullptr;

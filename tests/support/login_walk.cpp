@@ -751,6 +751,7 @@ std::string LoginWalk::WatchTheDemoWorld() {
   // The guide is clicked where she was first drawn: before the pick-up walks the player (and the
   // camera) away from the start.
   if (std::string wrong = TalkToTheGuide(); !wrong.empty()) return wrong;
+  if (std::string wrong = SeesTheQuestAndMail(); !wrong.empty()) return wrong;
   if (std::string wrong = BuyFromTheGuide(); !wrong.empty()) return wrong;
   if (std::string wrong = TakeTheDroppedItem(); !wrong.empty()) return wrong;
   if (std::string wrong = WatchStatusAndCooldown(); !wrong.empty()) return wrong;

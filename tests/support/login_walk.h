@@ -159,6 +159,9 @@ class LoginWalk {
   // Close, then the colour asked for in the text window, "blue" typed, her answer with Close), each
   // window kept as a picture and checked drawn, each request checked by the server's log.
   std::string TalkToTheGuide();
+  // The letter of the map entry (its header and the mail icon) and the quest the guide's talk gave
+  // (login_walk_quest.cpp).
+  std::string SeesTheQuestAndMail();
   // Clicks the actor at the middle of its traced box and waits for its first page.
   std::string ClickTheGuide(uint32_t id, const std::string& page);
   // The menu's option of that text, picked by the arrow keys from the first row and Enter.

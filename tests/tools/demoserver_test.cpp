@@ -18,6 +18,7 @@
 #include "core/lebytes.h"
 #include "demoserver/handlers.h"
 #include "demoserver/server.h"
+#include "demoserver/world.h"
 #include "modes/game/requests/menupackets.h"
 #include "modes/game/requests/systempackets.h"
 #include "modes/game/requests/tradepackets.h"
@@ -374,9 +375,23 @@ TEST_F(DemoServerTest, TheGuideTalksByHerMenusTextsAndAsksForAColour) {
   EXPECT_NE(Log().find("answered " + std::to_string(guide.id) + ": blue"), std::string::npos);
   a.Send(requests::BuildNpcText(guide.id, "red"));
   EXPECT_TRUE(a.Take().empty());
-  // Close ends the talk: Next names no one any more.
+  // Close ends the talk: Next names no one any more. The first close gives the demo's quest and
+  // marks the hunted monster's cell; a second gives nothing.
+  const demoserver::ActorData& hunted = *kestest::DemoWorldData().FindActor(demoserver::DemoQuest::kHunted);
   a.Send(AsBytes(requests::BuildIdValue(kPacket0146, guide.id)));
+  EXPECT_EQ(
+      a.Take(),
+      (std::vector<Bytes>{
+          serverpackets::QuestAddedPacket(demoserver::DemoQuest::kQuestId, demoserver::DemoQuest::kHuntId,
+                                          static_cast<uint32_t>(hunted.job),
+                                          static_cast<uint16_t>(demoserver::DemoQuest::kGoal), hunted.name),
+          serverpackets::MiniMapMarkPacket(guide.id, demoserver::DemoQuest::kMarkId, static_cast<uint32_t>(hunted.x),
+                                           static_cast<uint32_t>(hunted.y), demoserver::DemoQuest::kMarkColour)}));
   a.Send(AsBytes(requests::BuildIdValue(kPacket00B9, guide.id)));
+  EXPECT_TRUE(a.Take().empty());
+  a.Send(AsBytes(requests::BuildNpcClick(guide.id, 1)));
+  a.Take();
+  a.Send(AsBytes(requests::BuildIdValue(kPacket0146, guide.id)));
   EXPECT_TRUE(a.Take().empty());
 }
 

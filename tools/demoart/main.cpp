@@ -604,6 +604,23 @@ Pixels ShopSignIcon() {
   return c;
 }
 
+// The mail icon: a sealed letter on a round blue badge, on the colour key.
+Pixels MailIcon() {
+  constexpr int kSide = 43;
+  Pixels c(kSide, kSide, kMagenta);
+  c.FillWhere([](float x, float y) { return (x - 21) * (x - 21) + (y - 21) * (y - 21) < 400; }, 0x3A6EC8);
+  c.FillWhere([](float x, float y) { return (x - 21) * (x - 21) + (y - 21) * (y - 21) < 340; }, 0x5A8EE0);
+  for (int y = 13; y < 30; ++y) {
+    for (int x = 9; x < 34; ++x) c.At(x, y) = 0xF8F4EA;
+  }
+  for (int x = 9; x < 34; ++x) c.At(x, 13) = c.At(x, 29) = kFrameDark;
+  for (int y = 13; y < 30; ++y) c.At(9, y) = c.At(33, y) = kFrameDark;
+  c.Line({9.5f, 13.5f}, {21.5f, 23.5f}, 0.9f, kFrameDark);
+  c.Line({33.5f, 13.5f}, {21.5f, 23.5f}, 0.9f, kFrameDark);
+  c.Polygon({{19, 21}, {24, 21}, {24, 26}, {19, 26}}, 0xC83830);
+  return c;
+}
+
 // The character sheet: the basic window's full panel, the status window's title and value area
 // with its raise arrow, and the mini-map's picture of the demo field with the player's arrow.
 bool WriteCharacterSheetArt(const std::string& interface,
@@ -693,6 +710,7 @@ bool WriteSkin(const std::string& interface) {
   put(interface + "/sysbox_rd.bmp", BoxTile(4 | 8));
   put(interface + "/sysbox_bg.bmp", BoxTile(0));
   put(interface + "/shop.bmp", ShopSignIcon());
+  put(basic + "/icon_noti_gotmail.bmp", MailIcon());
   // Dialog buttons and their hover and pressed looks.
   const char* suffixes[] = {".bmp", "_a.bmp", "_b.bmp"};
   for (int state = 0; state < 3; ++state) {

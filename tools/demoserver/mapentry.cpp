@@ -44,6 +44,9 @@ void HandleMapLoaded(DemoWorld& world, Connection& client, const PacketView&) {
     std::vector<ShortcutEntry> bar(1, ShortcutEntry{1, world.Data().shortcutSkill, world.Data().shortcutLevel});
     client.Send(ShortcutListPacket(0, 0, bar));
   }
+  // A letter waits: the mail icon and the box's one header.
+  client.Send(MailBoxOpenPacket(1));
+  client.Send(MailListPacket(DemoQuest::kMailId, DemoQuest::kGiver, DemoQuest::kMailTitle, DemoQuest::kMailSeconds));
 }
 
 void HandleServerTimeRequest(DemoWorld& world, Connection& client, const PacketView&) {

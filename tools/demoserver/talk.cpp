@@ -120,11 +120,25 @@ void HandleNpcText(DemoWorld& world, Connection& client, const PacketView& packe
   client.Send(CloseButtonPacket(npcId));
 }
 
+// The first close of the guide's talk gives the hunting quest and marks the hunted monster's cell.
+void GiveTheQuest(DemoWorld& world, Connection& client, Player& player, uint32_t npcId) {
+  const ActorData* giver = world.Data().FindActor(DemoQuest::kGiver);
+  const ActorData* hunted = world.Data().FindActor(DemoQuest::kHunted);
+  if (player.questGiven || !giver || giver->id != npcId || !hunted) return;
+  player.questGiven = true;
+  client.Send(QuestAddedPacket(DemoQuest::kQuestId, DemoQuest::kHuntId, static_cast<uint32_t>(hunted->job),
+                               static_cast<uint16_t>(DemoQuest::kGoal), hunted->name));
+  client.Send(MiniMapMarkPacket(npcId, DemoQuest::kMarkId, static_cast<uint32_t>(hunted->x),
+                                static_cast<uint32_t>(hunted->y), DemoQuest::kMarkColour));
+  world.LogLine(player.mover.look.name + " was given quest " + std::to_string(DemoQuest::kQuestId));
+}
+
 void HandleNpcClose(DemoWorld& world, Connection& client, const PacketView& packet) {
   Player* player = world.PlayerOf(client);
   if (!player || player->talkPartner != packet.U32(kTalkNpcAt)) return;
   player->talkPartner = 0;
   player->pendingReply.clear();
+  GiveTheQuest(world, client, *player, packet.U32(kTalkNpcAt));
 }
 
 }  // namespace

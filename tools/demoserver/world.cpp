@@ -287,6 +287,12 @@ void DemoWorld::RunBeat(int64_t beat) {
         for (Player* target : Players()) {
           if (!InView(*target, mover)) continue;
           SendToViewers(mover, serverpackets::ActorActionPacket(mover.id, target->mover.id, step.damage, 1, 0));
+          // The hunted monster's blows count for the quest of whoever holds it.
+          if (target->questGiven && target->questHunted < DemoQuest::kGoal && actor.data->name == DemoQuest::kHunted) {
+            ++target->questHunted;
+            target->connection->Send(serverpackets::HuntingProgressPacket(DemoQuest::kQuestId, DemoQuest::kHuntId,
+                                                                          DemoQuest::kGoal, target->questHunted));
+          }
         }
         break;
       case ActorStep::Action::kCast:

@@ -81,6 +81,25 @@ struct Player {
   // The actor whose shop (from its talk) or storage the player has open (0 for none).
   uint32_t shopOf = 0;
   uint32_t storageOf = 0;
+  // The demo's hunting quest: given when the guide's talk first closes, then counted by the
+  // hunted monster's blows.
+  bool questGiven = false;
+  int16_t questHunted = 0;
+};
+
+// The hunting quest the guide gives (a quest of the client's quest list script) and the welcome
+// mail of the map entry.
+struct DemoQuest {
+  static constexpr uint32_t kQuestId = 1001;
+  static constexpr uint32_t kHuntId = 100101;
+  static constexpr int16_t kGoal = 3;
+  static constexpr const char* kGiver = "Guide Maren";
+  static constexpr const char* kHunted = "Bloblet";
+  static constexpr uint8_t kMarkId = 1;
+  static constexpr uint32_t kMarkColour = 0xFF3030;
+  static constexpr int64_t kMailId = 7001;
+  static constexpr const char* kMailTitle = "Welcome";
+  static constexpr int32_t kMailSeconds = 30 * 24 * 3600;
 };
 
 // Sends the player the status sheet of a character new on the map: its free points, its stats with

@@ -795,4 +795,72 @@ Bytes StatusRaiseResultPacket(uint16_t statusId, bool done, uint8_t value) {
   return p;
 }
 
+Bytes QuestAddedPacket(uint32_t questId, uint32_t huntId, uint32_t monster, uint16_t goal, const std::string& name) {
+  Bytes p;
+  Put16(p, 0x0B0C);
+  Put32(p, questId);
+  Put8(p, 1);
+  Put32(p, 0);
+  Put32(p, 0);
+  Put16(p, 1);
+  Put32(p, huntId);
+  Put32(p, 0);
+  Put32(p, 0);  // kind
+  Put32(p, monster);
+  Put16(p, 0xFFFF);
+  Put16(p, 0xFFFF);
+  Put16(p, goal);
+  PutText(p, name, 24);
+  p.resize(155, 0);
+  return p;
+}
+
+Bytes MiniMapMarkPacket(uint32_t npcId, uint8_t markId, uint32_t x, uint32_t y, uint32_t colour) {
+  Bytes p;
+  Put16(p, 0x0144);
+  Put32(p, npcId);
+  Put32(p, 1);
+  Put32(p, x);
+  Put32(p, y);
+  Put8(p, markId);
+  Put32(p, colour);
+  return p;
+}
+
+Bytes HuntingProgressPacket(uint32_t questId, uint32_t huntId, int16_t needed, int16_t reached) {
+  Bytes p;
+  Put16(p, 0x09FA);
+  Put16(p, 0);
+  Put16(p, 0);
+  Put32(p, questId);
+  Put32(p, huntId);
+  Put16(p, static_cast<uint16_t>(needed));
+  Put16(p, static_cast<uint16_t>(reached));
+  return SetLength(p);
+}
+
+Bytes MailBoxOpenPacket(uint8_t result) {
+  Bytes p;
+  Put16(p, 0x09E7);
+  Put8(p, result);
+  return p;
+}
+
+Bytes MailListPacket(int64_t mailId, const std::string& sender, const std::string& title, int32_t seconds) {
+  Bytes p;
+  Put16(p, 0x0AC2);
+  Put16(p, 0);
+  Put8(p, 1);
+  Put8(p, 0);  // box kind
+  Put32(p, static_cast<uint32_t>(mailId));
+  Put32(p, static_cast<uint32_t>(static_cast<uint64_t>(mailId) >> 32));
+  Put8(p, 0);
+  Put8(p, 0);
+  PutText(p, sender, 24);
+  Put32(p, static_cast<uint32_t>(seconds));
+  Put16(p, static_cast<uint16_t>(title.size()));
+  p.insert(p.end(), title.begin(), title.end());
+  return SetLength(p);
+}
+
 }  // namespace serverpackets

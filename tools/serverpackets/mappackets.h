@@ -229,4 +229,16 @@ Bytes StatusPointCostPacket(uint16_t statusId, uint8_t cost);
 // 0x00BC: the answer to a raise of the stat (status 13 to 18): done or refused, and its value now.
 Bytes StatusRaiseResultPacket(uint16_t statusId, bool done, uint8_t value);
 
+// 0x0B0C: a quest received, active, without a time limit, with one hunt (its id, the monster, the
+// count needed, the monster's name); the packet keeps room for three.
+Bytes QuestAddedPacket(uint32_t questId, uint32_t huntId, uint32_t monster, uint16_t goal, const std::string& name);
+// 0x0144: a mark on the mini-map, kept until removed (type 1), colour 0x00RRGGBB.
+Bytes MiniMapMarkPacket(uint32_t npcId, uint8_t markId, uint32_t x, uint32_t y, uint32_t colour);
+// 0x09FA: one hunt's progress (the hunt id is its key).
+Bytes HuntingProgressPacket(uint32_t questId, uint32_t huntId, int16_t needed, int16_t reached);
+// 0x09E7: whether the mail box may be opened (the mail icon).
+Bytes MailBoxOpenPacket(uint8_t result);
+// 0x0AC2: one box kind 0 mail header, the list complete.
+Bytes MailListPacket(int64_t mailId, const std::string& sender, const std::string& title, int32_t seconds);
+
 }  // namespace serverpackets

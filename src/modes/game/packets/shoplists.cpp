@@ -330,8 +330,7 @@ constexpr size_t kReformedOptionsAt = 22;
 constexpr intptr_t kDescribeWorn = 1;
 
 void DescribeChangedItem(const CItemRecord& record) {
-  ContextWindowNotices().Tell(kWindowIdItemCollection, kWndMsgShowItemDescription,
-                              reinterpret_cast<intptr_t>(&record));
+  ContextWindowNotices().Tell(kWindowIdItemCollection, kWndMsgShowItemDescription, reinterpret_cast<intptr_t>(&record));
 }
 
 void HandleItemUpgraded(CGameMode&, const PacketView& packet) {
@@ -398,8 +397,8 @@ void HandleRefineAnnouncement(CGameMode& mode, const PacketView& packet) {
   item.SetItemNumber(packet.I32(kRefinedNumberAt));
   const std::string name(packet.FixedText(kRefinerNameAt, kRefinerNameBytes));
   const int message = packet.U8(kRefineSuccessAt) == 1 ? kMsgRefineSucceeded : kMsgRefineFailed;
-  const std::string text = FormatMessageText(GetMsgString(message),
-                                             {name, static_cast<int>(packet.U8(kRefinedLevelAt)), item.GetDisplayName()});
+  const std::string text = FormatMessageText(
+      GetMsgString(message), {name, static_cast<int>(packet.U8(kRefinedLevelAt)), item.GetDisplayName()});
   DateAnnouncementBalloon(mode, timeGetTime());
   if (UITransBalloonText* balloon = AnnouncementBalloon(mode)) {
     balloon->SetText(text, kAnnouncementLineBytes);

@@ -179,8 +179,8 @@ TEST_F(ShopLists, SetUpSlotsAreClampedPerShopKind) {
     int window;
   };
   const Case cases[] = {
-      {kPacket0A93, 9, 5, kWindowIdBuyingStoreMake},   {kPacket0A93, 1, 2, kWindowIdBuyingStoreMake},
-      {kPacket0A93, 3, 3, kWindowIdBuyingStoreMake},   {kPacket0A7E, 1, 3, kWindowIdMerchantShopMake},
+      {kPacket0A93, 9, 5, kWindowIdBuyingStoreMake},    {kPacket0A93, 1, 2, kWindowIdBuyingStoreMake},
+      {kPacket0A93, 3, 3, kWindowIdBuyingStoreMake},    {kPacket0A7E, 1, 3, kWindowIdMerchantShopMake},
       {kPacket0A7E, 20, 13, kWindowIdMerchantShopMake}, {kPacket0A7E, 8, 8, kWindowIdMerchantShopMake},
   };
   for (const Case& c : cases) {
@@ -439,8 +439,8 @@ TEST_F(ShopLists, TheExpansionValueIsKeptOnlyWithinItsRange) {
 
 TEST_F(ShopLists, ExpansionAnswersSayTheirLines) {
   kestest::WindowNoticeSpy windows;
-  const std::pair<int, const char*> texts[] = {{3562, "e1"}, {3563, "e2"}, {3564, "e3"},
-                                               {3565, "e4"}, {3566, "expanded"}};
+  const std::pair<int, const char*> texts[] = {
+      {3562, "e1"}, {3563, "e2"}, {3564, "e3"}, {3565, "e4"}, {3566, "expanded"}};
   UseTexts(texts);
   struct Case {
     uint16_t id;

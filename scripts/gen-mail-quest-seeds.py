@@ -1,0 +1,122 @@
+#!/usr/bin/env python3
+# Writes the game-packet fuzz target's seeds of the shop, prompt, quest, memorial and mail packets
+# into tests/fuzz/seeds/gamepackets/ (the files are committed; the unit test
+# tests/modes/game/packets/mailqueststreams_test.cpp plays them too): each id once with a plain body,
+# then the mail and quest lists with hostile lengths and counts. The first byte of a seed is the
+# fuzz target's flags (0). Usage: scripts/gen-mail-quest-seeds.py
+import os
+import struct
+
+root = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
+out = os.path.join(root, 'tests/fuzz/seeds/gamepackets')
+
+
+def fixed(pid, body, size):
+    data = struct.pack('<H', pid) + body
+    return data[:size] + bytes(max(0, size - len(data)))
+
+
+def variable(pid, body, length=None):
+    size = 4 + len(body) if length is None else length
+    return struct.pack('<HH', pid, size & 0xFFFF) + body
+
+
+def name(text, size=24):
+    raw = text.encode('ascii')[:size]
+    return raw + bytes(size - len(raw))
+
+
+def mail_entry(kind, mail_id, title_length, title):
+    return (struct.pack('<Bq', kind, mail_id) + b'\x00\x04' + name('Guide Maren') + struct.pack('<ih', 600, title_length)
+            + title)
+
+
+def old_mail_entry(mail_id, title_length, title):
+    return struct.pack('<q', mail_id) + b'\x00\x06' + name('Maren') + bytes(4) + struct.pack('<ih', 60, title_length) + title
+
+
+def quest_entry(quest, hunts, wide, claimed=None):
+    body = struct.pack('<IBIih', quest, 1, 0, 0, len(hunts) if claimed is None else claimed)
+    for target, goal in hunts:
+        hid = struct.pack('<q', 77) if wide else struct.pack('<i', 77)
+        body += hid + struct.pack('<IIHHHH', 0, target, 0xFFFF, 0xFFFF, 1, goal) + name('Bloblet')
+    return body
+
+
+def quest_added(pid, quest, count, hunts):
+    wide = pid == 0x0B0C
+    body = struct.pack('<IBiih', quest, 1, 0, 0, count)
+    for target in hunts:
+        hid = struct.pack('<q', 9) if wide else struct.pack('<i', 9)
+        body += hid + struct.pack('<IIHHH', 0, target, 1, 2, 3) + name('Bloblet')
+    return fixed(pid, body, 155 if wide else 143)
+
+
+def write(seed, packets):
+    with open(os.path.join(out, seed), 'wb') as f:
+        f.write(b'\x00' + b''.join(packets))
+
+
+mail_hostile = []
+for t in (-41, -100, 30000):
+    mail_hostile.append(variable(0x0AC2, b'\x01' + mail_entry(0, 1, 3, b'One') + mail_entry(0, 2, t, b'Two')
+                                 + mail_entry(0, 3, 5, b'Three')))
+mail_hostile += [
+    variable(0x0AC2, b'\x00'),
+    variable(0x09F0, bytes([1, 200, 1]) + old_mail_entry(4, 2, b'Hi') + old_mail_entry(5, -44, b'')),
+    variable(0x0A7D, bytes([1, 3, 1]) + old_mail_entry(6, 30000, b'x')),
+    variable(0x09EB, bytes([1]) + struct.pack('<qHqB', 4, 60000, -1, 7) + b'Body'),
+    variable(0x09EB, bytes([1]) + struct.pack('<qHqB', 4, 4, 5000, 7) + b'Body' + bytes(59 * 3)),
+    fixed(0x09F6, bytes([9]) + struct.pack('<q', 4), 11),
+    fixed(0x09F4, struct.pack('<qBB', 4, 1, 0), 12),
+    fixed(0x09F2, struct.pack('<qBB', 999, 1, 0), 12),
+    fixed(0x09ED, bytes([4]), 3), fixed(0x09ED, bytes([200]), 3),
+    fixed(0x0A12, name('Maren') + bytes([1]), 27), fixed(0x09E7, bytes([1]), 3), fixed(0x09E7, bytes([0]), 3),
+    fixed(0x0A51, bytes(32), 34), fixed(0x0A07, struct.pack('<BhHH', 1, -1, 65535, 65535), 9),
+]
+write('mail_lists_of_hostile_lengths', mail_hostile)
+
+quest_hostile = [
+    variable(0x09F8, struct.pack('<i', 2) + quest_entry(700, [(1002, 3)], False) + quest_entry(701, [], False, -1)),
+    variable(0x09F8, struct.pack('<i', 2) + quest_entry(702, [(1002, 3)], False) + quest_entry(703, [], False, 30000)),
+    variable(0x09F8, struct.pack('<i', 90000) + quest_entry(704, [(1002, 3)] * 5, False)),
+    variable(0x0AFF, struct.pack('<i', -5) + quest_entry(705, [(4250, 3)], True)),
+    variable(0x0AFF, struct.pack('<i', 1) + quest_entry(706, [(3999, 3), (4249, 1)], True)),
+    quest_added(0x0B0C, 1001, 5, [1002, 31999, 4250]), quest_added(0x09F9, 1002, -2, []),
+    variable(0x0A23, struct.pack('<iIHII', 200, 9, 1, 2, 3) + struct.pack('<IB', 120001, 1) + bytes(44) + b'\x01'),
+    fixed(0x097D, struct.pack('<h', 7) + name('A' * 24) * 10, 288), fixed(0x097E, struct.pack('<hii', 4, 5, 6), 12),
+    fixed(0x0AF6, bytes(86), 88), fixed(0x0AF6, bytes(86), 88),
+    # The system error first, while the memorial window is closed (open, it asks in a modal box).
+    fixed(0x02D5, b'', 2),
+    fixed(0x02CB, name('Crypt', 61) + struct.pack('<h', 3), 65), fixed(0x02CC, struct.pack('<h', -1), 4),
+    fixed(0x02CD, name('Crypt' * 20, 61) + struct.pack('<ii', 3600, 0), 71),
+    fixed(0x02CE, struct.pack('<ii', 4, 0), 10), fixed(0x02B4, struct.pack('<I', 700), 6),
+    variable(0x08FE, struct.pack('<IIHH', 700, 1002, 10, 4) * 4 + b'\x01'),
+]
+write('quest_lists_of_hostile_counts', quest_hostile)
+
+shops = [
+    variable(0x0A8D, struct.pack('<IIBI', 1, 2, 1, 0) + bytes(63 * 2 + 5)),
+    variable(0x0A91, struct.pack('<IIBII', 1, 2, 0, 0, 9) + bytes(4) + struct.pack('<IhBI', 50, -3, 3, 501) * 3),
+    fixed(0x0A81, bytes([101, 6]), 4), fixed(0x0A81, bytes([100, 2]), 4), fixed(0x0A93, bytes([9]), 3),
+    variable(0x0A7E, bytes([200]) + struct.pack('<H', 7) * 3), variable(0x0AA9, bytes(34 * 3 + 7)),
+    variable(0x0AAB, bytes([0]) + bytes(29 * 4)), fixed(0x0ADD, struct.pack('<IIHBhh', 9, 909, 3, 1, -5, 30000), 24),
+    fixed(0x0B13, struct.pack('<HBH', 77, 1, 10), 48), fixed(0x0AB9, struct.pack('<HH', 77, 10), 47),
+    fixed(0x0ADA, name('R' * 24) + struct.pack('<IBB', 1201, 10, 1), 32),
+    fixed(0x0A96, struct.pack('<IBi', 0, 0, -5), 61), fixed(0x0A96, struct.pack('<IBi', 1201, 4, -1), 61),
+    fixed(0x096F, struct.pack('<HHB', 5, 30, 0), 7), variable(0x096D, struct.pack('<H', 4) * 3 + b'\x01'),
+    variable(0x096D, b''), fixed(0x0B15, struct.pack('<BI', 2, 6961), 7), fixed(0x0B17, bytes([0]), 3),
+    fixed(0x0B18, struct.pack('<h', -1), 4), fixed(0x0B18, struct.pack('<h', 101), 4),
+    fixed(0x0A4E, struct.pack('<I', 12345), 6), fixed(0x0A50, struct.pack('<H', 5), 4),
+    fixed(0x0AB4, struct.pack('<I', 12346), 6), fixed(0x0AB7, struct.pack('<H', 0), 4),
+]
+prompts = [
+    fixed(0x0101, struct.pack('<I', 1), 6), fixed(0x0101, struct.pack('<I', 0xFFFFFFFF), 6),
+    fixed(0x0142, struct.pack('<I', 110001), 6), fixed(0x0145, name('..\\..\\x', 16) + b'\x02', 19),
+    fixed(0x01B3, name('P' * 64, 64) + b'\xff', 67), fixed(0x0144, struct.pack('<IIIIBI', 1, 0, 40, 41, 255, 0xFF), 23),
+    fixed(0x0144, struct.pack('<IIIIBI', 1, 2, 0, 0, 9, 0), 23), fixed(0x018B, struct.pack('<h', 1), 4),
+    fixed(0x014A, struct.pack('<I', 3), 6), fixed(0x014B, b'\x00' + name('Z' * 24), 27),
+]
+for kind in (0, 1, 10, 11, 20, 21, 22, 30, 40, 99):
+    prompts.append(fixed(0x020E, name('' if kind in (10, 11) else 'F' * 24) + struct.pack('<IBB', 1002, 7, kind), 32))
+write('shop_lists_and_prompts_every_id', shops + prompts)

@@ -1,0 +1,3 @@
+#include "context/achievementsummary.h"
+
+AchievementSummary AchievementTotals;

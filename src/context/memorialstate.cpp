@@ -1,0 +1,3 @@
+#include "context/memorialstate.h"
+
+MemorialState Memorial;

@@ -1,0 +1,3 @@
+#include "network/connectionflags.h"
+
+ConnectionFlagState ConnectionFlags;
