@@ -11,7 +11,9 @@
 #include "core/shell/moderunner.h"
 #include "modes/game/delaytimeroverlay.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/packets/dispatcher.h"
 #include "navigation/navigationv4wnd.h"
+#include "ui/listpackethook.h"
 #include "ui/uihooks.h"
 #include "windows/dialog/uiemailaddresswnd.h"
 #include "windows/mapchat/subchathiswnd.h"
@@ -88,6 +90,9 @@ void InstallGetUIHooks() {
   };
   hooks.releaseReplayDrag = [] {
     if (CGameMode* mode = GetGameMode()) mode->m_keepDragOnEnd = 0;
+  };
+  ListPacketHook.restoreListPacket = [](std::span<const uint8_t> packet) {
+    if (CGameMode* mode = GetGameMode()) DispatchStoredPacket(*mode, packet.data(), packet.size());
   };
   hooks.playerWeight = [] {
     const CGameMode* mode = GetGameMode();

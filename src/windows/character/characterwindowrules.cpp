@@ -37,21 +37,6 @@ bool ClosePartyWindow(UIWindowMgr& mgr, int) {
   return true;
 }
 
-bool ClosePetEggList(UIWindowMgr& mgr, int id) {
-  const bool result = mgr.RunUsualCloseStep(id);
-  SendModeMessage(kReqSelectPetEgg, -1);
-  return result;
-}
-
-// A new spell list always replaces an open one.
-UIWindow* OpenSpellList(UIWindowMgr& mgr, int id) {
-  if (UIWindow* open = mgr.GetOpenWindow(id)) {
-    mgr.PostDeleteWindow(open);
-    mgr.SetKept(id, nullptr);
-  }
-  return mgr.CreateWindowByRow(id);
-}
-
 // The cash icon shows per the client context's flag.
 void ShowCashIcon(UIWindowMgr&, int, UIWindow& w) { w.SetShow(InstanceCClientContext()->m_cashCallIconShown); }
 
@@ -60,6 +45,4 @@ void ShowCashIcon(UIWindowMgr&, int, UIWindow& w) { w.SetShow(InstanceCClientCon
 WINDOW_CLOSE_STEP(kWindowIdChooseSellBuy, CloseShopChooser);
 WINDOW_MADE(kWindowIdPartySetting, SizePartyWindow);
 WINDOW_CLOSE_STEP(kWindowIdPartySetting2, ClosePartyWindow);
-WINDOW_CLOSE_STEP(kWindowIdPetEggList, ClosePetEggList);
-WINDOW_OPEN_RULE(kWindowIdSpellList, OpenSpellList);
 WINDOW_SHOW_STEP(kWindowIdCashCall, ShowCashIcon);
