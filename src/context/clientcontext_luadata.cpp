@@ -5,12 +5,16 @@
 #include "context/clientcontext.h"
 #include "core/file/diskpath.h"
 #include "core/shell/shellstate.h"
+#include "data/msgstringtable.h"
 #include "data/worldviewdata.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
 
 namespace {
+
+// "알 수 없는곳": the display name of a map the tables do not name.
+constexpr int kMsgUnknownPlace = 187;
 
 enum class ScriptKind {
   Data,   // "LuaFiles514\" in the data archives
@@ -173,7 +177,12 @@ void CClientContext::LoadLuaDataFiles() {
         break;
       case kLastNewLayerTable: m_newLayerRules = 1; break;
       case kKafraMoveMapFunctions: LoadNavigationScripts(); break;
-      case kShadowTableFunctions: LoadWorldViewData(m_luaBridge.get()); break;
+      case kShadowTableFunctions:
+        // A map without a display name of its own stays off the world view.
+        LoadWorldViewData(m_luaBridge.get(), [this](const std::string& map) {
+          return GetMapDisplayName(map) != GetMsgString(kMsgUnknownPlace);
+        });
+        break;
       case kTransparentItemFunctions:
         QueryTransparentItemInfo();
         LoadExternalSettings();
