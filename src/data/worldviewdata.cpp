@@ -16,8 +16,8 @@ constexpr const char* kWorldViewScripts[] = {
 constexpr const char* kSearchIconPrefix =
     "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\worldview_interface\\wv_Sreach";
 constexpr const char* kSearchIconFiles[CWorldViewData::kSearchSlots] = {
-    "Map.bmp",     "Mob1.bmp",     "Mob2.bmp",     "Mob3.bmp",     "Mob4.bmp",     "Mob5.bmp",
-    "NoImage.bmp", "NoImage.bmp",  "NoImage.bmp",  "NoImage.bmp",  "Npc.bmp",      "Npc_Mob1.bmp",
+    "Map.bmp",      "Mob1.bmp",     "Mob2.bmp",     "Mob3.bmp",     "Mob4.bmp", "Mob5.bmp",
+    "NoImage.bmp",  "NoImage.bmp",  "NoImage.bmp",  "NoImage.bmp",  "Npc.bmp",  "Npc_Mob1.bmp",
     "Npc_Mob2.bmp", "Npc_Mob3.bmp", "Npc_Mob4.bmp", "Npc_Mob5.bmp",
 };
 constexpr uint32_t kSearchColourStart = 0xEEFFFFFF;
@@ -43,7 +43,8 @@ int32_t ScaleWorldViewCoordinate(int32_t value, double scale, int32_t margin) {
 }
 WorldViewRect ScaledWorldViewRect(const WorldViewRect& r, double sx, double sy) {
   return {ScaleWorldViewCoordinate(r.left, sx, 0), ScaleWorldViewCoordinate(r.top, sy, CWorldViewData::kTitleStrip),
-          ScaleWorldViewCoordinate(r.right, sx, 0), ScaleWorldViewCoordinate(r.bottom, sy, CWorldViewData::kTitleStrip)};
+          ScaleWorldViewCoordinate(r.right, sx, 0),
+          ScaleWorldViewCoordinate(r.bottom, sy, CWorldViewData::kTitleStrip)};
 }
 
 // Two colour references from six script numbers.
@@ -171,7 +172,8 @@ void CWorldViewData::Reset() {
   m_resultMarks.clear();
   m_settings = WorldViewSettings();
   m_searchColours.fill(kSearchColourStart);
-  for (int slot = 0; slot < kSearchSlots; ++slot) m_searchIconNames[slot] = std::string(kSearchIconPrefix) + kSearchIconFiles[slot];
+  for (int slot = 0; slot < kSearchSlots; ++slot)
+    m_searchIconNames[slot] = std::string(kSearchIconPrefix) + kSearchIconFiles[slot];
 }
 
 CWorldViewData& InstanceCWorldViewData() {
@@ -261,7 +263,8 @@ void CWorldViewData::LoadSettings(CLuaBridge& bridge) {
   ReadWorldViewFour(bridge, "Get_Worldview_info_Mob_font", s.mobFont);
   ReadWorldViewColours(bridge, "Get_Worldview_info_MobLv_Color", s.mobLevelColours);
   ReadWorldViewFour(bridge, "Get_Worldview_info_MobLv_font", s.mobLevelFont);
-  if (CallLuaFunction(&bridge, "Get_Worldview_info_BoxLine_Color", ">ddd", &r, &g, &b)) s.boxLineColour = WorldViewArgb(0, r, g, b);
+  if (CallLuaFunction(&bridge, "Get_Worldview_info_BoxLine_Color", ">ddd", &r, &g, &b))
+    s.boxLineColour = WorldViewArgb(0, r, g, b);
   int32_t alphas[7] = {};
   if (CallLuaFunction(&bridge, "Get_Worldview_info_Sreach_Alpha", ">ddddddd", &alphas[0], &alphas[1], &alphas[2],
                       &alphas[3], &alphas[4], &alphas[5], &alphas[6])) {
@@ -276,7 +279,8 @@ void CWorldViewData::LoadSettings(CLuaBridge& bridge) {
       const int slot = kAlphaSlots[n];
       m_searchColours[slot] = WorldViewArgb(alphas[n], rgb[slot][0], rgb[slot][1], rgb[slot][2]);
     }
-    for (int n = 0; n < kCopiedSlotCount; ++n) m_searchColours[kCopiedSlotsTo + n] = m_searchColours[kCopiedSlotsFrom + n];
+    for (int n = 0; n < kCopiedSlotCount; ++n)
+      m_searchColours[kCopiedSlotsTo + n] = m_searchColours[kCopiedSlotsFrom + n];
   }
   ReadWorldViewArgb(bridge, "Get_Worldview_info_Run", s.runColour);
   ReadWorldViewColours(bridge, "Get_Worldview_info_Run_fontColor", s.runFontColours);
@@ -381,7 +385,7 @@ const CWorldViewMark* FindWorldViewMark(const std::vector<CWorldViewMark>& marks
 }
 
 const CWorldViewMark* WorldViewMarkAt(const std::vector<CWorldViewMark>& marks, int32_t index, bool currentOnly,
-                             int32_t currentWorld) {
+                                      int32_t currentWorld) {
   if (index < 0 || static_cast<size_t>(index) >= marks.size()) return nullptr;
   const CWorldViewMark& mark = marks[static_cast<size_t>(index)];
   return currentOnly && mark.world != currentWorld ? nullptr : &mark;

@@ -130,10 +130,10 @@ TEST_F(WorldView, HitTestsAreStrictAndDungeonsSkipRegions) {
     const char* dungeon;
   };
   const Case cases[] = {
-      {15, 15, "a.rsw", "a.rsw"}, {10, 15, nullptr, nullptr},  // the left edge
-      {35, 10, nullptr, nullptr},                              // field 7's test is its first map
-      {150, 150, "c.rsw", nullptr},                            // a region: passed over as a dungeon
-      {305, 305, "d.rsw", "d.rsw"},   {95, 95, nullptr, nullptr},
+      {15, 15, "a.rsw", "a.rsw"},   {10, 15, nullptr, nullptr},  // the left edge
+      {35, 10, nullptr, nullptr},                                // field 7's test is its first map
+      {150, 150, "c.rsw", nullptr},                              // a region: passed over as a dungeon
+      {305, 305, "d.rsw", "d.rsw"}, {95, 95, nullptr, nullptr},
   };
   for (const Case& c : cases) {
     const CWorldViewMap* map = FindWorldViewMapAt(fields, c.x, c.y, nullptr);
@@ -170,8 +170,12 @@ TEST_F(WorldView, MarksNeedARegionAndResultValuesMerge) {
     int32_t slotIn, slot;
   };
   const Case cases[] = {
-      {{30, 10000, 60}, 10060, 0, 14}, {{10003}, 10003, 0, 11}, {{120}, 120, 0, 5},
-      {{60, 30}, 60, 0, 4},           {{0}, 0, 3, 3},          {{10000, 10000}, 10000, 0, 10},
+      {{30, 10000, 60}, 10060, 0, 14},
+      {{10003}, 10003, 0, 11},
+      {{120}, 120, 0, 5},
+      {{60, 30}, 60, 0, 4},
+      {{0}, 0, 3, 3},
+      {{10000, 10000}, 10000, 0, 10},
   };
   for (const Case& c : cases) {
     data.ClearResultMarks();
