@@ -18,7 +18,7 @@ struct UIRectInfo;
 
 class UIItemIdentifyWnd : public UIFrameWnd {
  public:
-  static constexpr int kWindowId = 73;
+  static constexpr int kWindowId = kWindowIdItemIdentify;
   static constexpr int32_t kOkId = 167;
   static constexpr int32_t kCancelId = 168;
   static constexpr int kWidth = 200;
@@ -94,7 +94,7 @@ class UIItemIdentifyWnd : public UIFrameWnd {
 
 class UIItemCompositionWnd : public UIItemIdentifyWnd {
  public:
-  static constexpr int kWindowId = 74;
+  static constexpr int kWindowId = kWindowIdItemComposition;
   static constexpr int kMsgCardToInsert = 77;
   static constexpr uint16_t kRecordBegin = 22350;
   static constexpr uint16_t kRecordEnd = 22351;

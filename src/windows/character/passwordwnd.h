@@ -11,7 +11,7 @@ class UIEditCtrl;
 
 class UIPasswordWnd : public UIFrameWnd {
  public:
-  static constexpr int kWindowId = 29;
+  static constexpr int kWindowId = kWindowIdPassword;
   static constexpr int kMsgRoomId = 47;  // a1: the room to join
   static constexpr int32_t kOkId = 167;
   static constexpr int32_t kEscId = 168;

@@ -109,7 +109,8 @@ void CFlyingShipRouteInfo::Reset() {
 }
 
 bool CFlyingShipRouteInfo::BuildRoute(const CWorldViewMap* hovered) {
-  const std::vector<std::string> names = hovered ? RouteNamesFrom(m_kind, hovered->m_mapName) : std::vector<std::string>();
+  const std::vector<std::string> names =
+      hovered ? RouteNamesFrom(m_kind, hovered->m_mapName) : std::vector<std::string>();
   if (names.empty()) {
     if (m_active) Reset();
     return false;

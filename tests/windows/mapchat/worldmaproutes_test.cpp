@@ -25,8 +25,8 @@ class WorldMapRoutes : public testing::Test {
     InstanceCWorldViewData().Reset();
     auto world = std::make_unique<CWorldViewWorld>("Demo Land", "demo.bmp");
     int32_t x = 0;
-    for (const char* name : {"einbroch.rsw", "lighthalzen.rsw", "hugel.rsw", "yuno.rsw", "izlude.rsw",
-                             "ra_fild12.rsw", "prontera.rsw", "geffen.rsw"}) {
+    for (const char* name : {"einbroch.rsw", "lighthalzen.rsw", "hugel.rsw", "yuno.rsw", "izlude.rsw", "ra_fild12.rsw",
+                             "prontera.rsw", "geffen.rsw"}) {
       world->AddMap(150, name, std::make_unique<CWorldViewMap>(WorldViewRect{x, 10, x + 20, 30}, name, "", ""));
       x += 40;
     }
