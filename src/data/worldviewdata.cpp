@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/lua/luabridge.h"
+#include "platform/log.h"
 
 namespace {
 
@@ -423,5 +424,12 @@ const WorldViewRect* CWorldViewData::GetResultMarkIcon(int32_t index, int32_t& s
 }
 
 void LoadWorldViewData(CLuaBridge* bridge, const std::function<bool(const std::string&)>& isKnownMapName) {
-  if (bridge) InstanceCWorldViewData().Load(*bridge, isKnownMapName);
+  CWorldViewData& view = InstanceCWorldViewData();
+  if (!bridge || !view.Load(*bridge, isKnownMapName)) return;
+  size_t fields = 0, maps = 0;
+  for (const auto& world : view.m_worlds) {
+    fields += world->m_fields.size();
+    for (const auto& field : world->m_fields) maps += field->m_maps.size();
+  }
+  plat::LogInfo("world view: %zu worlds, %zu fields, %zu maps", view.m_worlds.size(), fields, maps);
 }

@@ -62,7 +62,11 @@ void PushWorldViewRows(lua_State* state, WorldViewFuzzBytes& bytes) {
     for (int j = 1; j <= count; ++j) {
       lua_newtable(state);
       const int32_t values[6] = {bytes.Next8() % 2 ? 150 : static_cast<int32_t>(bytes.Next8() % 120),
-                                 bytes.Next8() % 8, bytes.Next16(), bytes.Next16(), bytes.Next16(), bytes.Next16()};
+                                 bytes.Next8() % 8,
+                                 bytes.Next16(),
+                                 bytes.Next16(),
+                                 bytes.Next16(),
+                                 bytes.Next16()};
       for (int k = 0; k < 6; ++k) {
         lua_pushnumber(state, values[k]);
         lua_rawseti(state, -2, k + 1);
