@@ -148,8 +148,9 @@ TEST_F(PartyWindows, AMemberWhoDoesNotLeadChangesNothing) {
       Click(*w, pair, 0);
       EXPECT_EQ(w->Option(pair), pair == 1 ? 0 : 1) << "unchanged";
     }
-    // The refusal brings the chat window up, which then shows the line.
-    EXPECT_EQ(SaidSince(lines, UIPartySettingWnd::kMsgNotLeader) > 0 || IsOpen(kWindowIdNewChat), true);
+    // The refusal brings the chat window up, which from then on takes the lines itself.
+    EXPECT_TRUE(IsOpen(kWindowIdNewChat));
+    EXPECT_EQ(SaidSince(lines, UIPartySettingWnd::kMsgNotLeader), 0);
     Ok(*w);
     EXPECT_FALSE(IsOpen(kWindowIdPartySetting));
   });
