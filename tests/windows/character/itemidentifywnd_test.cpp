@@ -22,7 +22,7 @@
 
 namespace {
 
-using Heard = std::tuple<int, intptr_t, intptr_t>;
+using ChooserHeard = std::tuple<int, intptr_t, intptr_t>;
 
 class ItemChoosers : public kestest::DialogWindowTest {
  protected:
@@ -56,7 +56,7 @@ class ItemChoosers : public kestest::DialogWindowTest {
   }
   bool IsOpen(int id) { return Manager().FindWindowById(id) != nullptr; }
 
-  std::vector<Heard> answers;
+  std::vector<ChooserHeard> answers;
 };
 
 TEST_F(ItemChoosers, SixEntriesScrollTwoRowsAndTheWheelStopsAtTheEnd) {
@@ -102,7 +102,7 @@ TEST_F(ItemChoosers, ADoubleClickIdentifiesTheRowAndClosesTheWindow) {
     w->OnLButtonDblClk(20, UIItemIdentifyWnd::kRowsTop + UIItemIdentifyWnd::kRowHeight + 3);
     EXPECT_FALSE(IsOpen(UIItemIdentifyWnd::kWindowId));
   });
-  EXPECT_EQ(answers, (std::vector<Heard>{{kReqIdentifyItem, 6, 0}}));
+  EXPECT_EQ(answers, (std::vector<ChooserHeard>{{kReqIdentifyItem, 6, 0}}));
 }
 
 TEST_F(ItemChoosers, OkAfterAClickOnNoRowDoesNothing) {
@@ -127,7 +127,7 @@ TEST_F(ItemChoosers, CancelAnswersMinusOneInEveryChooser) {
   struct Case {
     int window;
     int32_t kind;  // the making list's kind, the spell list's mode
-    Heard answer;
+    ChooserHeard answer;
   };
   const Case cases[] = {
       {UIItemIdentifyWnd::kWindowId, 0, {kReqIdentifyItem, -1, 0}},
@@ -148,16 +148,16 @@ TEST_F(ItemChoosers, CancelAnswersMinusOneInEveryChooser) {
       Command(w, UIItemIdentifyWnd::kCancelId);
       EXPECT_FALSE(IsOpen(c.window)) << c.window;
     });
-    std::vector<Heard> own;
-    for (const Heard& h : answers) {
+    std::vector<ChooserHeard> own;
+    for (const ChooserHeard& h : answers) {
       if (std::get<0>(h) == std::get<0>(c.answer)) own.push_back(h);
     }
-    EXPECT_EQ(own, (std::vector<Heard>{c.answer})) << c.window << " kind " << c.kind;
+    EXPECT_EQ(own, (std::vector<ChooserHeard>{c.answer})) << c.window << " kind " << c.kind;
   }
 }
 
 TEST_F(ItemChoosers, TheMakingListAnswersByItsKind) {
-  const std::pair<int32_t, Heard> cases[] = {
+  const std::pair<int32_t, ChooserHeard> cases[] = {
       {2, {kReqMakeArrow, 1750, 0}},
       {0, {kReqMakeItemB, 1750, 0}},
       {1, {kReqMakeItemB, 1750, 1}},
@@ -175,7 +175,7 @@ TEST_F(ItemChoosers, TheMakingListAnswersByItsKind) {
       Command(w, UIItemIdentifyWnd::kOkId);
       EXPECT_FALSE(IsOpen(UIMakingArrowListWnd::kWindowId));
     });
-    EXPECT_EQ(answers, (std::vector<Heard>{answer})) << "kind " << kind;
+    EXPECT_EQ(answers, (std::vector<ChooserHeard>{answer})) << "kind " << kind;
   }
 }
 
@@ -196,11 +196,11 @@ TEST_F(ItemChoosers, TheCompositionTitleNamesTheCardAndOkSendsBothIndexes) {
     ClickRow(*w, 0);
     Command(w, UIItemIdentifyWnd::kOkId);
   });
-  EXPECT_EQ(answers, (std::vector<Heard>{{kReqInsertCard, 5, 11}}));
+  EXPECT_EQ(answers, (std::vector<ChooserHeard>{{kReqInsertCard, 5, 11}}));
 }
 
 TEST_F(ItemChoosers, TheSpellListAnswersTheChosenSkillInItsMode) {
-  const std::pair<int16_t, Heard> cases[] = {{0, {kReqAutoSpell, 14, 0}}, {4, {kReqSpellChoice, 14, 4}}};
+  const std::pair<int16_t, ChooserHeard> cases[] = {{0, {kReqAutoSpell, 14, 0}}, {4, {kReqSpellChoice, 14, 4}}};
   for (const auto& [mode, answer] : cases) {
     answers.clear();
     InMode([&, mode = mode] {
@@ -214,7 +214,7 @@ TEST_F(ItemChoosers, TheSpellListAnswersTheChosenSkillInItsMode) {
       Command(w, UIItemIdentifyWnd::kOkId);
       EXPECT_FALSE(IsOpen(UISpellListWnd::kWindowId));
     });
-    EXPECT_EQ(answers, (std::vector<Heard>{answer})) << "mode " << mode;
+    EXPECT_EQ(answers, (std::vector<ChooserHeard>{answer})) << "mode " << mode;
   }
 }
 
@@ -233,7 +233,7 @@ TEST_F(ItemChoosers, TheEggListStaysOpenForTheServersAnswer) {
     EXPECT_EQ(w->EntryCount(), 0u);
     EXPECT_EQ(w->GetSelectedItem(), nullptr);
   });
-  EXPECT_EQ(answers, (std::vector<Heard>{{kReqSelectPetEgg, 7, 0}}));
+  EXPECT_EQ(answers, (std::vector<ChooserHeard>{{kReqSelectPetEgg, 7, 0}}));
 }
 
 TEST_F(ItemChoosers, TheSavedPlaceIsUsedOnlyAtItsSizeOnTheScreen) {
