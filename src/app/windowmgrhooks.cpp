@@ -14,7 +14,9 @@
 #include "modes/game/delaytimeroverlay.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/npcdialogstate.h"
+#include "modes/game/packets/dispatcher.h"
 #include "navigation/navigationv4wnd.h"
+#include "ui/listpackethook.h"
 #include "ui/uihooks.h"
 #include "windows/dialog/uiemailaddresswnd.h"
 #include "windows/mapchat/subchathiswnd.h"
@@ -110,6 +112,9 @@ void InstallGetUIHooks() {
   hooks.queueCooldownPie = QueueShortcutPie;
   hooks.releaseReplayDrag = [] {
     if (CGameMode* mode = GetGameMode()) mode->m_keepDragOnEnd = 0;
+  };
+  ListPacketHook.restoreListPacket = [](std::span<const uint8_t> packet) {
+    if (CGameMode* mode = GetGameMode()) DispatchStoredPacket(*mode, packet.data(), packet.size());
   };
   hooks.playerWeight = [] {
     const CGameMode* mode = GetGameMode();

@@ -14,6 +14,7 @@
 #include "core/lua/sandboxedscript.h"
 #include "core/lua/savedscript.h"
 #include "core/shell/shellstate.h"
+#include "data/msgstringtable.h"
 #include "data/userhotkeymgr.h"
 #include "data/worldviewdata.h"
 #include "platform/clock.h"
@@ -22,6 +23,9 @@
 #include "platform/msgbox.h"
 
 namespace {
+
+// "알 수 없는곳": the display name of a map the tables do not name.
+constexpr int kMsgUnknownPlace = 187;
 
 enum class ScriptKind {
   Data,   // "LuaFiles514\" in the data archives
@@ -217,7 +221,12 @@ void CClientContext::LoadLuaDataFiles() {
         break;
       case kLastNewLayerTable: m_newLayerRules = 1; break;
       case kKafraMoveMapFunctions: LoadNavigationScripts(); break;
-      case kShadowTableFunctions: LoadWorldViewData(m_luaBridge.get()); break;
+      case kShadowTableFunctions:
+        // A map without a display name of its own stays off the world view.
+        LoadWorldViewData(m_luaBridge.get(), [this](const std::string& map) {
+          return GetMapDisplayName(map) != GetMsgString(kMsgUnknownPlace);
+        });
+        break;
       case kTransparentItemFunctions:
         QueryTransparentItemInfo();
         LoadExternalSettings();

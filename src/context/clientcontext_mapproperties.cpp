@@ -1,4 +1,5 @@
 // The current map's properties, read from the map property table by the map's type.
+#include "context/chatroommaprule.h"
 #include "context/contexthooks.h"
 #include "context/interfacestate.h"
 
@@ -18,3 +19,8 @@ const int32_t* InterfaceState::GetMapProperty16() const { return CurrentMapPrope
 const int32_t* InterfaceState::GetMapProperty17() const { return CurrentMapProperty(m_mapPropertyType, 17); }
 const int32_t* InterfaceState::GetMapProperty18() const { return CurrentMapProperty(m_mapPropertyType, 18); }
 const int32_t* InterfaceState::GetCurrentMapProperty() const { return CurrentMapProperty(m_mapPropertyType, 19); }
+
+bool IsNoChatRoomMap(const InterfaceState& state) {
+  const int32_t* value = CurrentMapProperty(state.m_mapPropertyType, 29);
+  return value && *value != 0;
+}

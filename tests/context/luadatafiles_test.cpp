@@ -161,6 +161,7 @@ TEST_F(LuaDataFilesTest, AsksForTheScriptsInOrderWithTheirFlags) {
       data("Lua Files\\DataInfo\\JobIdentity"),
       data("Lua Files\\DataInfo\\ShadowTable"),
       data("Lua Files\\DataInfo\\ShadowTable_F"),
+      data("Lua Files\\worldviewdata\\worldviewdata_Language"),  // absent: the other world view scripts are not asked
       data("Lua Files\\DataInfo\\EnumVAR"),
       data("Lua Files\\DataInfo\\AddRandomOptionNameTable"),
       data("Lua Files\\DataInfo\\AddRandomOption_F"),

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <lua.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@
 #include "data/privateairplanemgr.h"
 #include "data/towninfomgr.h"
 #include "data/userhotkeymgr.h"
+#include "data/worldviewdata.h"
+#include "support/pack_fixture.h"
 #include "support/platform_fixture.h"
 
 namespace {
@@ -109,4 +112,36 @@ TEST_F(DemoHotKeyScriptTest, SavedBindingsComeBackWithTheirDescriptions) {
   ASSERT_TRUE(CallLuaFunction(&bridge, "GetUserHotKeyInfo", "dd>ddss", 1, 4, &key1, &key2, &unused, &description));
   EXPECT_STREQ(description, "first");
   EXPECT_TRUE(TakeBoxes().empty());
+}
+
+// The demo's world view: one world with the demo field's box, read from its five scripts in order.
+class DemoWorldViewTest : public testing::Test {
+ protected:
+  // The scripts run from the source folder in the order the load asks for them.
+  class SourceScriptBridge : public CLuaBridge {
+   public:
+    bool LoadScript(const char* name, bool, bool) override {
+      std::string path = std::string(KES_SOURCE_DIR "/demo/pack/data/LuaFiles514/") + name + ".lua";
+      std::replace(path.begin(), path.end(), '\\', '/');
+      return luaL_dofile(GetState(), path.c_str()) == 0;
+    }
+  };
+  void SetUp() override { ASSERT_TRUE(bridge.Open()); }
+  SourceScriptBridge bridge;
+  kestest::ScopedMessageBoxes boxes;
+};
+
+TEST_F(DemoWorldViewTest, DemoLandHoldsTheDemoFieldInField120) {
+  CWorldViewData view;
+  ASSERT_TRUE(view.Load(bridge, [](const std::string&) { return true; }));
+  ASSERT_EQ(view.m_worlds.size(), 1u);
+  EXPECT_EQ(view.m_worlds[0]->m_name, "Demo Land");
+  const CWorldViewField* field = view.m_worlds[0]->FindField(120);
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->m_name, "Demo Fields");
+  ASSERT_EQ(field->m_maps.size(), 1u);
+  EXPECT_EQ(field->m_maps[0]->m_mapName, "demofield.rsw");
+  EXPECT_TRUE(view.SelectMap("demofield.rsw"));
+  EXPECT_EQ(view.m_settings.boxLineColour, 0x282828u);
+  EXPECT_TRUE(boxes.TakeTexts().empty());
 }

@@ -3,14 +3,18 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <span>
 
+#include "core/lebytes.h"
 #include "core/shell/messagenumbers.h"
+#include "ui/listpackethook.h"
 #include "ui/uiedittext.h"
 #include "ui/uistaterecords.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
+#include "windows/character/itemidentifywnd.h"
 #include "windows/character/uichatroomwnd.h"
 
 namespace {
@@ -70,6 +74,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const auto& [name, role] : room->m_members) {
     if (name.size() > kStateTextLimit || (role != 0 && role != 1)) __builtin_trap();
   }
+  // The choosers' blocks, as they are and behind each chooser's start record: a list record goes
+  // on only as one whole packet, and the making list takes whole numbers only.
+  ListPacketHook.restoreListPacket = [](std::span<const uint8_t> packet) {
+    if (packet.size() < 4 || LoadLE16(packet.data() + 2) != packet.size()) __builtin_trap();
+  };
+  UIItemIdentifyWnd* choosers[] = {new UIItemIdentifyWnd(), new UIItemCompositionWnd(), new UIMakingArrowListWnd()};
+  const uint16_t starts[] = {UIItemIdentifyWnd::kRecordBegin, UIItemCompositionWnd::kRecordBegin,
+                             UIMakingArrowListWnd::kRecordBegin};
+  for (size_t n = 0; n < std::size(choosers); ++n) {
+    choosers[n]->Create(200, 200);
+    manager->AddWindow(choosers[n]);
+    std::vector<uint8_t> block = {
+        static_cast<uint8_t>(starts[n] & 0xFF), static_cast<uint8_t>(starts[n] >> 8), 0, 0, 0, 0};
+    block.insert(block.end(), data, data + size);
+    for (const std::vector<uint8_t>& bytes : {std::vector<uint8_t>(data, data + size), block}) {
+      choosers[n]->HandleMessage(nullptr, kWndMsgRestoreState, reinterpret_cast<intptr_t>(bytes.data()),
+                                 static_cast<intptr_t>(bytes.size()), 0, 0);
+    }
+    if (choosers[n]->EntryCount() > size / 6 + 1) __builtin_trap();
+  }
+  ListPacketHook.Reset();
   manager->RemoveAllWindows();
   return 0;
 }

@@ -11,8 +11,14 @@ REGISTER_WINDOW(UIChatRoomChangeWnd::kWindowId, UIChatRoomChangeWnd);
 
 void UIChatRoomChangeWnd::Fill(const ChatRoomValues& room) {
   m_limit = room.memberLimit;
-  // The size text stays the list's last, as the room was made with.
-  if (m_limitText && !m_sizeTexts.empty()) m_limitText->SetText(m_sizeTexts.back().c_str(), 0);
+  // The size text is the room's own limit (the list's last only for a limit it does not hold).
+  if (m_limitText && !m_sizeTexts.empty()) {
+    size_t row = m_sizeTexts.size() - 1;
+    for (size_t i = 0; i < m_sizeValues.size() && i < m_sizeTexts.size(); ++i) {
+      if (m_sizeValues[i] == room.memberLimit) row = i;
+    }
+    m_limitText->SetText(m_sizeTexts[row].c_str(), 0);
+  }
   if (m_passwordEdit) m_passwordEdit->SetText(room.password.c_str());
   if (m_titleEdit) {
     m_titleEdit->SetText(room.title.c_str());

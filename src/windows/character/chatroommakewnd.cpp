@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "context/chatroommaprule.h"
+#include "context/interfacestate.h"
 #include "context/textrules.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
@@ -26,6 +28,7 @@ constexpr int kListWidth = 74;
 constexpr int kListRowHeight = 16;
 constexpr int kListMaxHeight = 48;
 constexpr uint32_t kFieldColour = 0xF2F2F2;  // (242, 242, 242) in either byte order
+constexpr uint32_t kNoChatRoomColour = 0x0000FF;
 
 UIStaticText* AddChoiceText(UIWindow& parent, int x, const std::string& text) {
   auto* label = new UIStaticText();
@@ -182,3 +185,19 @@ int64_t UIChatRoomMakeWnd::HandleMessage(UIWindow* sender, int message, intptr_t
     default: return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
   }
 }
+
+namespace {
+
+// A map without chat rooms refuses the make window with a line, before any of it is built.
+UIWindow* OpenChatRoomMake(UIWindowMgr& mgr, int id) {
+  const InterfaceState* state = ContextInterface();
+  if (state && IsNoChatRoomMap(*state)) {
+    dialogparts::ChatLine(GetMsgString(UIChatRoomMakeWnd::kMsgNoChatRoomMap), kNoChatRoomColour);
+    return nullptr;
+  }
+  return mgr.CreateWindowByRow(id);
+}
+
+}  // namespace
+
+WINDOW_OPEN_RULE(UIChatRoomMakeWnd::kWindowId, OpenChatRoomMake);

@@ -39,6 +39,7 @@ class UIChatRoomMakeWnd : public UIFrameWnd {
   static constexpr int kMsgRoomType = 130;
   static constexpr int kMsgPublic = 201;
   static constexpr int kMsgPrivate = 200;
+  static constexpr int kMsgNoChatRoomMap = 661;
 
   void OnCreate(int width, int height) override;
   void OnDraw() override;

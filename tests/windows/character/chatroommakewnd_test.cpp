@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "context/contexthooks.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
 #include "core/shell/gamerequestids.h"
@@ -140,6 +141,8 @@ TEST_F(ChatRoomMake, TheSettingsWindowTakesTheRoomAndAsksForAChange) {
   EXPECT_EQ(w->m_radios[1]->IsChecked(), 1);
   EXPECT_EQ(w->m_radios[0]->IsChecked(), 0);
   EXPECT_EQ(w->m_limit, 10);
+  EXPECT_EQ(w->m_limitText->m_fullText, "10 " + std::string(GetMsgString(UIChatRoomMakeWnd::kMsgPeople)))
+      << "the room's own size";
   InMode([&] { Command(w, kBtnOk); });
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(requests[0].first, kReqChangeChatRoom);
@@ -147,6 +150,20 @@ TEST_F(ChatRoomMake, TheSettingsWindowTakesTheRoomAndAsksForAChange) {
   EXPECT_EQ(requests[0].second.publicFlag, 0);
   EXPECT_EQ(requests[0].second.memberLimit, 10);
   EXPECT_EQ(Manager().FindWindowById(UIChatRoomChangeWnd::kWindowId), nullptr);
+}
+
+TEST_F(ChatRoomMake, AMapWithoutChatRoomsRefusesTheMakeWindow) {
+  SetMsgStringForTest(UIChatRoomMakeWnd::kMsgNoChatRoomMap, "no chat rooms here");
+  static const int32_t kNoRooms = 1;
+  GetContextHooks().mapProperty = [](int32_t, int32_t index) -> const int32_t* {
+    return index == 29 ? &kNoRooms : nullptr;
+  };
+  EXPECT_EQ(Manager().CreateWindowById(UIChatRoomMakeWnd::kWindowId), nullptr);
+  ASSERT_FALSE(Manager().ChatLines().empty());
+  EXPECT_EQ(Manager().ChatLines().back(), "no chat rooms here");
+  ResetContextHooks();
+  SetMsgStringForTest(UIChatRoomMakeWnd::kMsgNoChatRoomMap, nullptr);
+  EXPECT_NE(Manager().CreateWindowById(UIChatRoomMakeWnd::kWindowId), nullptr);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
+#include "windows/character/itemidentifywnd.h"
 #include "world/world.h"
 
 namespace companionstatus {
@@ -98,6 +99,22 @@ void KeepPetJob(PetBlock& pet, const CGameActor* actor) {
   if (actor) pet.job = actor->GetSpriteJob();
 }
 
+// The egg the list window has selected hatches: it stays in the inventory marked as out.
+void TakeChosenEgg(CClientContext& context) {
+  const auto* list = dynamic_cast<UIPetEggListWnd*>(OpenCompanionWindow(kWindowIdPetEggList));
+  const CItemRecord* chosen = list ? list->GetSelectedItem() : nullptr;
+  if (!chosen) {
+    plat::LogWarning("game: pet egg chosen without an egg selected in the list");
+    return;
+  }
+  CItemRecord egg = *chosen;
+  egg.m_isDamaged = 1;
+  context.UpdateInventoryItem(egg, true);
+  context.m_pet.eggIndex = egg.m_index;
+  InvalidateCompanionWindow(kWindowIdItem);
+  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CloseWindowById(kWindowIdPetEggList);
+}
+
 void PutPetAway(CClientContext& context) {
   PetBlock& pet = context.m_pet;
   CItemRecord egg;
@@ -168,8 +185,7 @@ void HandlePetInfo(CGameMode& mode, const PacketView& packet) {
       break;
     case kPetEggChoice:
       if (value == kEggChosen) {
-        // The egg list window names the chosen egg; until it is built no egg can be chosen.
-        if (!OpenCompanionWindow(kWindowIdPetEggList)) plat::LogWarning("game: pet egg chosen without the egg list");
+        TakeChosenEgg(*context);
       } else if (value == kEggPutAway) {
         PutPetAway(*context);
       }

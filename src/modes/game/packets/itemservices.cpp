@@ -27,8 +27,8 @@
 
 namespace {
 
-constexpr int kIdentifyWindow = 73;       // UIItemIdentifyWnd
-constexpr int kCompositionWindow = 74;    // UIItemCompositionWnd
+constexpr int kIdentifyWindow = kWindowIdItemIdentify;
+constexpr int kCompositionWindow = kWindowIdItemComposition;
 constexpr int kRepairWindow = 107;        // UIItemRepairWnd
 constexpr int kWeaponRefineWindow = 111;  // UIWeaponRefineWnd
 // The composition window's message that names the card to insert.

@@ -78,9 +78,9 @@ void HandlePetEggList(CGameMode&, const PacketView& packet) {
     CItemRecord egg;
     context->GetInventoryItem(egg, packet.I16(kEggsAt + i * kEggBytes));
     if (egg.GetItemNumber() == 0) continue;
+    // The list takes its own copy of the inventory entry of the index.
     const std::string name = egg.GetDisplayName();
-    list->HandleMessage(nullptr, kEggListAdd, reinterpret_cast<intptr_t>(name.c_str()),
-                        reinterpret_cast<intptr_t>(&egg), 0, 0);
+    list->HandleMessage(nullptr, kEggListAdd, reinterpret_cast<intptr_t>(name.c_str()), egg.m_index, 0, 0);
   }
   list->HandleMessage(nullptr, kWndMsgRefresh, 0, 0, 0, 0);
 }

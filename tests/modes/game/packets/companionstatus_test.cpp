@@ -17,7 +17,9 @@
 #include "serverpackets/packetbytes.h"
 #include "support/game_packet_fixture.h"
 #include "support/item_packet_fixture.h"
+#include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
+#include "windows/character/itemidentifywnd.h"
 
 namespace {
 
@@ -147,6 +149,30 @@ TEST_F(CompanionPackets, PuttingAwayNeedsAnEggAtTheIndex) {
   EXPECT_EQ(kept.m_isDamaged, 0);
   EXPECT_EQ(context->m_pet.eggIndex, -1);
   EXPECT_EQ(context->m_pet.job, -1);
+}
+
+TEST_F(CompanionPackets, TheChosenEggIsTheOneTheListSelected) {
+  HoldInInventory(4, 9001, 1);
+  HoldInInventory(6, 9002, 1);
+  Bytes list = Fixed(kPacketPetEggList);
+  Put16(list, 0);
+  for (uint16_t index : {uint16_t{4}, uint16_t{6}}) Put16(list, index);
+  list[2] = static_cast<uint8_t>(list.size());
+  Feed(list);
+  auto* eggs = dynamic_cast<UIPetEggListWnd*>(Windows().FindWindowById(kWindowIdPetEggList));
+  ASSERT_NE(eggs, nullptr);
+  ASSERT_EQ(eggs->EntryCount(), 2u);
+  const int32_t before = context->m_pet.eggIndex;
+  Feed(PetInfo(6, kCompanionPetId, 1));  // nothing selected: nothing taken
+  EXPECT_EQ(context->m_pet.eggIndex, before);
+  EXPECT_NE(Windows().FindWindowById(kWindowIdPetEggList), nullptr);
+  eggs->OnLButtonDown(20, UIItemIdentifyWnd::kRowsTop + UIItemIdentifyWnd::kRowHeight + 4);
+  Feed(PetInfo(6, kCompanionPetId, 1));
+  EXPECT_EQ(context->m_pet.eggIndex, 6);
+  CItemRecord taken;
+  context->GetInventoryItem(taken, 6);
+  EXPECT_EQ(taken.m_isDamaged, 1);
+  EXPECT_EQ(Windows().FindWindowById(kWindowIdPetEggList), nullptr);
 }
 
 TEST_F(CompanionPackets, FeedingThePetTellsItsTwoReactionsAndTheFoodLeft) {

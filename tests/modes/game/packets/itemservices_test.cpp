@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -13,15 +14,19 @@
 #include "core/shell/messagenumbers.h"
 #include "data/msgformat.h"
 #include "effects/scripted/keseffect.h"
+#include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/itemservices.h"
 #include "network/packetids.h"
 #include "serverpackets/packetbytes.h"
 #include "support/game_packet_fixture.h"
 #include "support/item_packet_fixture.h"
+#include "ui/listpackethook.h"
+#include "ui/uistaterecords.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
+#include "windows/character/itemidentifywnd.h"
 #include "windows/item/refiningstate.h"
 
 namespace {
@@ -182,6 +187,28 @@ TEST_F(ItemServices, AStoredCopyOfACandidateListGivesTheLiveRows) {
     EXPECT_EQ(window->texts, liveTexts);
     EXPECT_EQ(liveTexts, (std::vector<std::string>{"1103", "1101"}));
   }
+}
+
+// The identify window's own records, restored after the inventory changed, list only the
+// indexes still held: the stored packet goes through the list's handler again.
+TEST_F(ItemServices, TheIdentifyWindowRestoresOnlyIndexesStillHeld) {
+  ListPacketHook.restoreListPacket = [this](std::span<const uint8_t> p) {
+    DispatchStoredPacket(*mode, p.data(), p.size());
+  };
+  for (int16_t index : {3, 5, 6}) Hold(index, 1100 + index, 1);
+  Feed(Indexes(kPacketIdentifyList, {3, 5, 6}));
+  auto* window = Windows().GetKept<UIItemIdentifyWnd>(kIdentifyWindow);
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(window->EntryCount(), 3u);
+  const std::vector<uint8_t> records = JoinStateRecords(window->GetStateRecords());
+  context->m_inventoryList.Erase(context->m_inventoryList.FindIndex(5));
+  window->HandleMessage(nullptr, kWndMsgRestoreState, reinterpret_cast<intptr_t>(records.data()),
+                        static_cast<intptr_t>(records.size()), 0, 0);
+  std::vector<int32_t> listed;
+  for (size_t n = 0; n < window->EntryCount(); ++n) listed.push_back(window->EntryAt(n).m_index);
+  EXPECT_EQ(listed, (std::vector<int32_t>{3, 6}));
+  Windows().CloseWindowById(kIdentifyWindow);
+  ListPacketHook.Reset();
 }
 
 TEST_F(ItemServices, TheCardListNamesTheCardTheRequestChose) {

@@ -108,8 +108,8 @@ TEST_F(PartyUpdatePackets, TheShorterMemberNewsCarriesNoCharacterId) {
   EXPECT_EQ(SocialExtras.DetailOf(kPartyupdatesBriarId).job, 4051);
   EXPECT_EQ(SocialExtras.DetailOf(kPartyupdatesBriarId).level, 55);
   EXPECT_EQ(context->m_party.m_partyName, "Wanderers");
-  EXPECT_EQ(SocialExtras.m_partyOption1, 1);
-  EXPECT_EQ(SocialExtras.m_partyOption2, 0);
+  EXPECT_EQ(SocialExtras.m_partyOption2, 1);
+  EXPECT_EQ(SocialExtras.m_partyOption3, 0);
   EXPECT_EQ(MessagesTo(-1), std::vector<int>{kReqClearPartyMark});
   EXPECT_EQ(briar->m_isMarked, 1);
   EXPECT_EQ(messenger->refreshes, 1);

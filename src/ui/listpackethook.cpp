@@ -1,0 +1,3 @@
+#include "ui/listpackethook.h"
+
+UIListPacketHook ListPacketHook;
