@@ -758,6 +758,7 @@ std::string LoginWalk::WatchTheDemoWorld() {
   // Typing and the character sheet come late: the own line's balloon and the sheet's windows would
   // cover what the steps before look for over the player and on the map.
   if (std::string wrong = TalkOnTheMap(); !wrong.empty()) return wrong;
+  if (std::string wrong = ShowsAnEmotion(); !wrong.empty()) return wrong;
   if (std::string wrong = OpensTheCharacterSheet(); !wrong.empty()) return wrong;
   // Last, as the inventory stays open over the field.
   return LookIntoTheInventory();
@@ -1062,7 +1063,10 @@ bool LoginWalk::WaitForWorldTrace(const std::string& text, int timeoutMs) {
 }
 
 bool LoginWalk::WaitForFreshWorldTrace(const std::string& text, int timeoutMs) {
-  const size_t from = m_child.Stderr().size();
+  return WaitForTraceAfter(text, m_child.Stderr().size(), timeoutMs);
+}
+
+bool LoginWalk::WaitForTraceAfter(const std::string& text, size_t from, int timeoutMs) {
   return WaitUntil(timeoutMs, [&] { return m_child.Stderr().find("kestrune: " + text, from) != std::string::npos; });
 }
 

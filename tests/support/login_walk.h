@@ -175,8 +175,6 @@ class LoginWalk {
   std::string BuyFromTheGuide();
   // Alt+I opens the inventory: its first tab lists the potions with the one bought (a picture).
   std::string LookIntoTheInventory();
-  // Waits for a trace line holding the text after the log's position.
-  bool WaitForTraceAfter(const std::string& text, size_t from, int timeoutMs);
   // The item the server dropped near the player is clicked where the client traced its box: the
   // player walks there and takes it (0x0362 at the server), carries it at the next free index and
   // gains the level it gives, with its light (pictures of the item and of the level-up).
@@ -196,6 +194,9 @@ class LoginWalk {
   std::string SeesTheBasicWindow();
   // Types a line on the map and sees it come back as the player's own.
   std::string TalkOnTheMap();
+  // "/!" typed into the open chat row goes to the server as an emotion, which shows over the player
+  // and ends.
+  std::string ShowsAnEmotion();
   // Alt+A opens the status window and its STR arrow raises the stat at the server; Alt+E opens the
   // equipment window, and a right click on the worn weapon opens its description.
   std::string OpensTheCharacterSheet();

@@ -41,10 +41,6 @@ bool AcceptTracedRect(const std::string& log, const std::string& key, size_t fro
 
 }  // namespace
 
-bool LoginWalk::WaitForTraceAfter(const std::string& text, size_t from, int timeoutMs) {
-  return WaitUntil(timeoutMs, [&] { return m_child.Stderr().find("kestrune: " + text, from) != std::string::npos; });
-}
-
 std::string LoginWalk::JoinWanderersParty(const demoserver::ActorData& leader) {
   if (leader.partyId == 0) return "the world file gives " + leader.name + " no party";
   const int window = UIJoinPartyAcceptWnd::kWindowId;

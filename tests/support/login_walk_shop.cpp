@@ -49,10 +49,6 @@ bool ShopTracedBox(const std::string& log, size_t from, const std::string& key, 
 
 }  // namespace
 
-bool LoginWalk::WaitForTraceAfter(const std::string& text, size_t from, int timeoutMs) {
-  return WaitUntil(timeoutMs, [&] { return m_child.Stderr().find("kestrune: " + text, from) != std::string::npos; });
-}
-
 std::string LoginWalk::BuyFromTheGuide() {
   const demoserver::ActorData* guide = DemoWorldData().FindActor("Guide Maren");
   if (!guide || guide->stock.empty()) return "the world file has Guide Maren sell nothing";

@@ -18,6 +18,9 @@ namespace {
 
 constexpr int kBasicWalkStepMs = 60000;
 constexpr const char* kTypedLine = "hello";
+// The demo's emotion list turns "/!" into emotion 0.
+constexpr const char* kTypedEmotion = "/!";
+constexpr int kTypedEmotionId = 0;
 constexpr int kChatRowAttempts = 4;
 constexpr int kChatRowWaitMs = 8000;
 // The demo's weapon is worn in the right hand, the second slot of the left column; STR is the
@@ -68,6 +71,23 @@ std::string LoginWalk::TalkOnTheMap() {
   // lines from here, not for ones their pictures would no longer show.
   m_traceFrom = m_child.Stderr().size();
   KeepPictureAfter("own-chat", 300);
+  return {};
+}
+
+std::string LoginWalk::ShowsAnEmotion() {
+  const std::string& display = m_xvfb.Name();
+  // The row stays open after a line was sent: the emotion is typed straight into it.
+  m_traceFrom = m_child.Stderr().size();
+  if (!plat::TypeTextOnDisplay(display, kTypedEmotion) || !plat::PressKeyOnDisplay(display, VK_RETURN)) {
+    return "the emotion could not be typed";
+  }
+  if (!WaitForDemoServer(" shows emotion " + std::to_string(kTypedEmotionId))) {
+    return "the typed emotion reached no server" + Context();
+  }
+  const std::string emotion = "game: emotion " + std::to_string(kTypedEmotionId) + " of " + std::to_string(m_playerId);
+  if (!WaitForTrace(emotion + " shown", kBasicWalkStepMs)) return "the own emotion was not shown" + Context();
+  KeepPictureAfter("own-emotion", 200);
+  if (!WaitForTrace(emotion + " ends", kBasicWalkStepMs)) return "the own emotion did not end" + Context();
   return {};
 }
 
