@@ -305,3 +305,22 @@ TEST_F(SubChatDetach, ADropBelowTheChatWindowDoesNotAttach) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SubChat, WindowsOneThirtyAndOneThirtyOneAreBuiltHiddenWithoutARecord) {
+  for (int id : {kWindowIdSubChatSt, kWindowIdSubChatBt}) {
+    auto* window = dynamic_cast<UISubChatHisWnd*>(Manager().CreateWindowById(id));
+    ASSERT_NE(window, nullptr) << id;
+    EXPECT_EQ(window->GetShow(), 0) << id;
+    EXPECT_EQ(window->GetKey(), -1) << id;
+    EXPECT_TRUE(window->GetTitle().empty()) << id;
+    EXPECT_EQ((std::vector<int>{window->GetWidth(), window->GetHeight()}), (std::vector<int>{300, 95})) << id;
+    // A second request hides it again.
+    window->SetShow(1);
+    Manager().CreateWindowById(id);
+    EXPECT_EQ(window->GetShow(), 0) << id;
+  }
+}
+
+}  // namespace
