@@ -28,15 +28,20 @@ void UINewChatWnd::DetachTab(UIWindow* sender, intptr_t draggedIndex) {
     return;
   }
   const auto at = static_cast<std::ptrdiff_t>(m_curTab);
-  // The window opens under the record's own key, so that the lines of that record reach it.
+  // The window opens under the record's own key, so that the lines of that record reach it. It
+  // opens before the tab goes: when it cannot, the record goes back and the tab stays as it was
+  // (no tab without its box, no record without its window).
   const int key = static_cast<int>(layout->detached.size());
   layout->detached.push_back(layout->attached[static_cast<size_t>(m_curTab)]);
+  auto* window = dynamic_cast<UISubChatHisWnd*>(manager->OpenSubChatWindow(key, -1, -1, 0, 0));
+  if (!window) {
+    if (manager->SubChatWindows().count(key) == 0) layout->detached.pop_back();
+    return;
+  }
   layout->attached.erase(layout->attached.begin() + at);
   const int stripWidth = m_tabControl->GetWidth();
   m_tabControl->RemoveTab(m_curTab);
   RecomputeTabWidth();
-  auto* window = dynamic_cast<UISubChatHisWnd*>(manager->OpenSubChatWindow(key, -1, -1, 0, 0));
-  if (!window) return;
   UIChatHisBox* box = m_hisBoxes[static_cast<size_t>(m_curTab)];
   window->TakeLinesOf(*box);
   m_hisBoxes.erase(m_hisBoxes.begin() + at);

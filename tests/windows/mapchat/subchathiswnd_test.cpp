@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -236,10 +237,12 @@ TEST_F(SubChatDetach, TheLastOfThreeTabsLeavesWithItsLinesAndTabOneIsCurrent) {
   UISubChatHisWnd* window = Window(0);
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->GetTitle(), "Quiet");
-  // Lines of the tab (the last one added here) go with it.
-  ASSERT_FALSE(window->History()->m_sourceLines.empty());
-  EXPECT_EQ(window->History()->m_sourceLines.back(), "kept line");
-  EXPECT_EQ(window->History()->m_sourceExtras.back(), "Ann");
+  // Lines of the tab go with it, their names with them (the missing bitmaps of this build add
+  // lines of their own around it).
+  const auto& lines = window->History()->m_sourceLines;
+  const auto it = std::find(lines.begin(), lines.end(), "kept line");
+  ASSERT_NE(it, lines.end());
+  EXPECT_EQ(window->History()->m_sourceExtras.at(static_cast<size_t>(it - lines.begin())), "Ann");
 }
 
 TEST_F(SubChatDetach, OneTabOrALockedLayoutStaysAttached) {
@@ -302,6 +305,38 @@ TEST_F(SubChatDetach, ADropBelowTheChatWindowDoesNotAttach) {
   window->OnLButtonUp(5, 5);
   EXPECT_EQ(context->m_chatLayout.detached.size(), 0u);
   EXPECT_EQ(context->m_chatLayout.attached.size(), 3u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SubChat, WindowsOneThirtyAndOneThirtyOneAreBuiltHiddenWithoutARecord) {
+  for (int id : {kWindowIdSubChatSt, kWindowIdSubChatBt}) {
+    auto* window = dynamic_cast<UISubChatHisWnd*>(Manager().CreateWindowById(id));
+    ASSERT_NE(window, nullptr) << id;
+    EXPECT_EQ(window->GetShow(), 0) << id;
+    EXPECT_EQ(window->GetKey(), -1) << id;
+    EXPECT_TRUE(window->GetTitle().empty()) << id;
+    EXPECT_EQ((std::vector<int>{window->GetWidth(), window->GetHeight()}), (std::vector<int>{300, 95})) << id;
+    // A second request hides it again.
+    window->SetShow(1);
+    Manager().CreateWindowById(id);
+    EXPECT_EQ(window->GetShow(), 0) << id;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SubChatDetach, WithoutAWindowToOpenTheTabStays) {
+  GetUIHooks().makeSubChatWindow = [](int) -> UIWindow* { return nullptr; };
+  Detach();
+  EXPECT_EQ(context->m_chatLayout.attached.size(), 3u);
+  EXPECT_TRUE(context->m_chatLayout.detached.empty());
+  EXPECT_EQ(chat->HistoryBoxes().size(), 3u);
+  EXPECT_EQ(chat->m_tabControl->GetTabCount(), 3);
 }
 
 }  // namespace
