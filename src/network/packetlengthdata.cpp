@@ -2600,7 +2600,7 @@ const PacketIdRow kPacketIdRows[] = {
     {0x0AC9, 1, "kPacketAcceptLogin"},
     {0x0ACA, 1, "kPacketLoginRefused"},
     {0x0ACB, 0, "kPacketPlayerValue64"},
-    {0x0ACC, 0, "kPacketExperienceGained"},
+    {0x0ACC, 2, "kPacketExperienceGained"},
     {0x0ACD, 0, "kPacket0ACD"},
     {0x0ACE, 0, "kPacket0ACE"},
     {0x0ACF, 0, "kPacketFirstStageLogin"},

@@ -1,13 +1,17 @@
-// Characters and travel: the guild marks of the castles (one pair or the whole list) and a
-// navigation the server starts by a link.
+// Characters and travel: the guild marks of the castles (one pair or the whole list), a
+// navigation the server starts by a link, and the experience the player gained or lost.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "context/clientcontext.h"
 #include "context/guildinfo.h"
 #include "context/socialstate.h"
 #include "context/windownotices.h"
 #include "core/shell/messagenumbers.h"
+#include "data/msgformat.h"
+#include "data/msgstringtable.h"
+#include "modes/game/packets/chatnoticeline.h"
 #include "modes/game/packets/dispatcher.h"
 #include "navigation/navimgr.h"
 #include "network/packetids.h"
@@ -75,8 +79,41 @@ void HandleNavigationStart(CGameMode&, const PacketView& packet) {
                         packet.U16(kNaviTargetsAt + 2), packet.U16(kNaviTargetsAt + 4));
 }
 
+// ---- 0x0ACC: experience gained ----
+
+constexpr size_t kGainedActorAt = 2;
+constexpr size_t kGainedAmountAt = 6;
+constexpr size_t kGainedKindAt = 14;
+constexpr size_t kGainedSourceAt = 16;
+constexpr int16_t kBaseExperience = 1;
+constexpr int16_t kJobExperience = 2;
+constexpr int kMsgBaseExperience = 3220;
+constexpr int kMsgJobExperience = 3227;
+constexpr int kMsgGained = 1615;
+constexpr int kMsgLost = 1616;
+constexpr int16_t kSourceOfPurple = 1;
+constexpr uint32_t kPurpleColour = 0xBE58BE;
+constexpr uint32_t kExperienceColour = 0xFFFF;
+constexpr intptr_t kExperienceLineKind = 17;
+
+void HandleExperienceGained(CGameMode&, const PacketView& packet) {
+  const CClientContext* context = InstanceCClientContext();
+  const int64_t amount =
+      static_cast<int64_t>(uint64_t{packet.U32(kGainedAmountAt)} | uint64_t{packet.U32(kGainedAmountAt + 4)} << 32);
+  if (!context || packet.U32(kGainedActorAt) != context->m_accountId || amount == 0) return;
+  const int16_t kind = packet.I16(kGainedKindAt);
+  std::string text;
+  if (kind == kBaseExperience || kind == kJobExperience) {
+    text = FormatMessageText(GetMsgString(kind == kBaseExperience ? kMsgBaseExperience : kMsgJobExperience), {amount});
+  }
+  text += GetMsgString(amount < 0 ? kMsgLost : kMsgGained);
+  ChatNoticeLine(text, packet.I16(kGainedSourceAt) == kSourceOfPurple ? kPurpleColour : kExperienceColour,
+                 kExperienceLineKind);
+}
+
 }  // namespace characters
 
 REGISTER_PACKET_HANDLER(kPacketGuildMarkPair, characters::HandleGuildMarkPair);
 REGISTER_PACKET_HANDLER(kPacketGuildMarkList, characters::HandleGuildMarkList);
 REGISTER_PACKET_HANDLER(kPacketNavigationStart, characters::HandleNavigationStart);
+REGISTER_PACKET_HANDLER(kPacketExperienceGained, characters::HandleExperienceGained);

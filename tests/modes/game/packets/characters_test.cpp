@@ -8,9 +8,11 @@
 
 #include "context/guildinfo.h"
 #include "context/socialstate.h"
+#include "data/msgstringtable.h"
 #include "navigation/navimgr.h"
 #include "network/packetids.h"
 #include "serverpackets/packetbytes.h"
+#include "support/context_fakes.h"
 #include "support/game_packet_fixture.h"
 #include "support/item_packet_fixture.h"
 
@@ -92,6 +94,39 @@ TEST_F(CharacterPackets, GuildMarksFollowTheOwnGuild) {
   Feed(empty);
   EXPECT_EQ(GuildInfo.GetMarkedId(0), 0);
   ContextSocial()->m_guildId = 0;
+}
+
+TEST_F(CharacterPackets, ExperienceLinesAreTheOwnOnly) {
+  kestest::WindowNoticeSpy windows;
+  SetMsgStringForTest(3220, "Base %d");
+  SetMsgStringForTest(1615, " gained");
+  SetMsgStringForTest(1616, " lost");
+  struct Case {
+    uint32_t actor;
+    int64_t amount;
+    int16_t kind;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {kPlayerId, 5000000000, 1, {"Base 5000000000 gained"}},
+      {kPlayerId, -20, 1, {"Base -20 lost"}},
+      {kPlayerId, 7, 9, {" gained"}},
+      {kPlayerId, 0, 1, {}},
+      {kPlayerId + 1, 7, 1, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.amount);
+    windows.Reset();
+    Bytes p = kestest::Fixed(kPacketExperienceGained);
+    Put32(p, c.actor);
+    Put32(p, static_cast<uint32_t>(c.amount));
+    Put32(p, static_cast<uint32_t>(static_cast<uint64_t>(c.amount) >> 32));
+    Put16(p, static_cast<uint16_t>(c.kind));
+    Put16(p, 0);
+    Feed(p);
+    EXPECT_EQ(windows.ChatLineTexts(), c.lines);
+  }
+  for (int id : {3220, 1615, 1616}) SetMsgStringForTest(id, nullptr);
 }
 
 }  // namespace
