@@ -60,6 +60,15 @@ class WindowNoticeSpy final : public IContextWindowNotices {
     managerMessages.push_back({message, a1, a2, a3, text ? reinterpret_cast<const char*>(a1) : ""});
   }
 
+  // The texts of the chat lines (manager message 1) in order.
+  std::vector<std::string> ChatLineTexts() const {
+    std::vector<std::string> out;
+    for (const ManagerCall& m : managerMessages) {
+      if (m.message == 1) out.push_back(m.text);
+    }
+    return out;
+  }
+
   // Forgets what was recorded so far.
   void Reset() {
     told.clear();

@@ -15,6 +15,7 @@
 #include "data/itemrecord.h"
 #include "data/msgstringtable.h"
 #include "modes/game/gamemodeapi.h"
+#include "modes/game/packets/chatnoticeline.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/itemrecords.h"
 #include "network/packetids.h"
@@ -29,10 +30,7 @@ namespace mail {
 
 constexpr uint32_t kMailColour = 0x64FFFF;
 
-void MailNotice(int message) {
-  ContextWindowNotices().ManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(GetMsgString(message)), kMailColour,
-                                        0);
-}
+void MailNotice(int message) { ChatNoticeLine(GetMsgString(message), kMailColour); }
 
 void TellIfOpen(int window, int message) {
   IContextWindowNotices& windows = ContextWindowNotices();

@@ -13,6 +13,7 @@
 #include "data/msgstringtable.h"
 #include "data/renewquestmgr.h"
 #include "modes/game/gamemodeapi.h"
+#include "modes/game/packets/chatnoticeline.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/itemrecords.h"
 #include "network/connection.h"
@@ -27,10 +28,6 @@ namespace memorial {
 constexpr uint32_t kMemorialColour = 0x64FFFF;
 constexpr size_t kMemorialNameAt = 2;
 constexpr size_t kMemorialNameBytes = 61;
-
-void MemorialLine(const std::string& text, uint32_t colour, intptr_t kind = 0) {
-  ContextWindowNotices().ManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(text.c_str()), colour, kind);
-}
 
 UIWindow* MemorialWindow() {
   UIWindowMgr* windows = InstanceUIWindowMgr();
@@ -72,7 +69,7 @@ void HandleMemorialWaitRank(CGameMode&, const PacketView& packet) {
   if (!window) return;
   if (Memorial.m_waitRank <= -1) {
     CloseMemorialWindow();
-    MemorialLine(GetMsgString(kMsgReservationCancelled), kMemorialColour);
+    ChatNoticeLine(GetMsgString(kMsgReservationCancelled), kMemorialColour);
     return;
   }
   Memorial.m_state = MemorialState::kWaiting;
@@ -114,7 +111,7 @@ void HandleMemorialState(CGameMode&, const PacketView& packet) {
   }
   CloseMemorialWindow();
   for (const MemorialEnd& end : kMemorialEnds) {
-    if (end.result == result) MemorialLine(GetMsgString(end.message), kMemorialColour);
+    if (end.result == result) ChatNoticeLine(GetMsgString(end.message), kMemorialColour);
   }
 }
 
@@ -158,7 +155,7 @@ void HandleQuestDeleted(CGameMode&, const PacketView& packet) {
   const std::string title = quests->FindQuest(questId).title;
   quests->RemoveQuest(questId);
   quests->RefreshQuestWindows();
-  MemorialLine(FormatMessageText(GetMsgString(kMsgQuestDeleted), {title}), kQuestLineColour, kQuestLineKind);
+  ChatNoticeLine(FormatMessageText(GetMsgString(kMsgQuestDeleted), {title}), kQuestLineColour, kQuestLineKind);
 }
 
 constexpr size_t kCountsRecordsAt = 4;

@@ -11,6 +11,7 @@
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
 #include "data/renewquestmgr.h"
+#include "modes/game/packets/chatnoticeline.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/questentries.h"
 #include "network/packetids.h"
@@ -19,10 +20,6 @@
 #include "ui/windowids.h"
 
 namespace newquests {
-
-void NewQuestLine(const std::string& text, uint32_t colour, intptr_t kind = 0) {
-  ContextWindowNotices().ManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(text.c_str()), colour, kind);
-}
 
 // ---- 0x0B0C, 0x09F9: a quest received ----
 
@@ -57,7 +54,7 @@ void AddQuest(const PacketView& packet, const questentries::HuntLayout& layout) 
   quests->QueryOngoingQuestInfo(questId, record);
   quests->RefreshQuestWindows();
   if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CreateWindowById(kWindowIdNotifyQuest);
-  NewQuestLine(GetMsgString(kMsgNewQuest), kNewQuestColour, kNewQuestLineKind);
+  ChatNoticeLine(GetMsgString(kMsgNewQuest), kNewQuestColour, kNewQuestLineKind);
   plat::LogTrace("game: quest %u added", questId);
 }
 
@@ -99,16 +96,16 @@ constexpr int kRankingPlaces = 10;
 
 void HandleRankingList(CGameMode&, const PacketView& packet) {
   const RankingKind& kind = RankingKindOf(packet.I16(kRankingKindAt));
-  NewQuestLine(kind.title, kind.titleColour);
+  ChatNoticeLine(kind.title, kind.titleColour);
   for (int place = 0; place < kRankingPlaces; ++place) {
     const std::string name(
         packet.FixedText(kRankingNamesAt + static_cast<size_t>(place) * kRankingNameBytes, kRankingNameBytes));
     const int32_t points = packet.I32(kRankingPointsAt + static_cast<size_t>(place) * 4);
-    NewQuestLine(FormatMessageText("[ %2d ] %-18s  :  %4d POINT", {place + 1, name, points}), kind.entryColour);
+    ChatNoticeLine(FormatMessageText("[ %2d ] %-18s  :  %4d POINT", {place + 1, name, points}), kind.entryColour);
   }
-  NewQuestLine(kRankingRule, kind.titleColour);
-  NewQuestLine(FormatMessageText("MY POINT    :  %4d POINT ", {packet.I32(kRankingOwnAt)}), kind.entryColour);
-  NewQuestLine(kRankingRule, kind.titleColour);
+  ChatNoticeLine(kRankingRule, kind.titleColour);
+  ChatNoticeLine(FormatMessageText("MY POINT    :  %4d POINT ", {packet.I32(kRankingOwnAt)}), kind.entryColour);
+  ChatNoticeLine(kRankingRule, kind.titleColour);
 }
 
 constexpr size_t kPointsKindAt = 2;
@@ -118,7 +115,7 @@ constexpr size_t kPointsTotalAt = 8;
 void HandleRankingPoints(CGameMode&, const PacketView& packet) {
   const RankingKind& kind = RankingKindOf(packet.I16(kPointsKindAt));
   if (kind.pointsMessage == 0) return;
-  NewQuestLine(
+  ChatNoticeLine(
       FormatMessageText(GetMsgString(kind.pointsMessage), {packet.I32(kPointsGainedAt), packet.I32(kPointsTotalAt)}),
       kind.entryColour);
 }

@@ -21,6 +21,7 @@
 #include "modes/game/gamemode.h"
 #include "modes/game/gamemodeapi.h"
 #include "modes/game/noticeballoons.h"
+#include "modes/game/packets/chatnoticeline.h"
 #include "modes/game/packets/dispatcher.h"
 #include "network/connection.h"
 #include "network/packetids.h"
@@ -33,10 +34,6 @@
 #include "world/world.h"
 
 namespace partyshare {
-
-void PartyShareLine(const std::string& text, uint32_t colour, intptr_t kind = 0) {
-  ContextWindowNotices().ManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(text.c_str()), colour, kind);
-}
 
 // ---- 0x0101: the party's experience share ----
 
@@ -57,13 +54,13 @@ void HandlePartyShareOption(CGameMode&, const PacketView& packet) {
   if (windows.IsWindowOpen(kWindowIdPartySetting)) windows.Tell(kWindowIdPartySetting, kWndMsgRefresh, 0);
   windows.ManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0);
   if (option == kShareCannotChange) {
-    PartyShareLine(GetMsgString(kMsgCannotChangeSettings), kShareColour, kShareLineKind);
+    ChatNoticeLine(GetMsgString(kMsgCannotChangeSettings), kShareColour, kShareLineKind);
     return;
   }
   if (option > 1) return;
   const std::string line = std::string(GetMsgString(kMsgPartySettings)) + " - " + GetMsgString(kMsgExpSharing) + " : " +
                            GetMsgString(option == 0 ? kMsgEachTakes : kMsgEvenShare);
-  PartyShareLine(line, kShareColour, kShareLineKind);
+  ChatNoticeLine(line, kShareColour, kShareLineKind);
 }
 
 // ---- 0x0142: an NPC's number prompt ----
@@ -141,7 +138,7 @@ void HandleQuitAnswer(CGameMode& mode, const PacketView& packet) {
       if (CKesConnection* connection = InstanceCKesConnection()) connection->Disconnect();
       SendGameModeMsg(mode, kModeMsgQuit);
       break;
-    case 1: PartyShareLine(GetMsgString(kMsgCannotQuitNow), kCannotQuitColour); break;
+    case 1: ChatNoticeLine(GetMsgString(kMsgCannotQuitNow), kCannotQuitColour); break;
     default: break;
   }
 }
@@ -167,14 +164,14 @@ constexpr ConductNotice kConductNotices[] = {
 void HandleConductResult(CGameMode&, const PacketView& packet) {
   const uint32_t result = packet.U32(kConductResultAt);
   for (const ConductNotice& notice : kConductNotices) {
-    if (notice.result == result) PartyShareLine(GetMsgString(notice.message), notice.colour);
+    if (notice.result == result) ChatNoticeLine(GetMsgString(notice.message), notice.colour);
   }
 }
 
 void HandleConductReceived(CGameMode&, const PacketView& packet) {
   if (packet.U8(kConductKindAt) != 0) return;
   const std::string sender(packet.FixedText(kConductSenderAt, kConductSenderBytes));
-  PartyShareLine(FormatMessageText(GetMsgString(kMsgConductReceived), {sender}), kConductSentColour);
+  ChatNoticeLine(FormatMessageText(GetMsgString(kMsgConductReceived), {sender}), kConductSentColour);
 }
 
 // ---- 0x020E: designation notices ----

@@ -22,6 +22,7 @@
 #include "data/msgstringtable.h"
 #include "modes/game/gamemodeapi.h"
 #include "modes/game/noticeballoons.h"
+#include "modes/game/packets/chatnoticeline.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/grounditems.h"
 #include "modes/game/packets/itemrecords.h"
@@ -41,10 +42,7 @@ namespace shoplists {
 
 constexpr uint32_t kShopNoticeColour = 0xFF;
 
-void ShopListLine(const std::string& text, uint32_t colour) {
-  ContextWindowNotices().ManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(text.c_str()), colour, 0);
-}
-void ShopListNotice(int message, uint32_t colour = kShopNoticeColour) { ShopListLine(GetMsgString(message), colour); }
+void ShopListNotice(int message, uint32_t colour = kShopNoticeColour) { ChatNoticeLine(GetMsgString(message), colour); }
 
 bool IsShopWindowOpen(int id) { return ContextWindowNotices().IsWindowOpen(id); }
 
@@ -405,7 +403,7 @@ void HandleRefineAnnouncement(CGameMode& mode, const PacketView& packet) {
     CentreNoticeBalloon(*balloon, kAnnouncementTop);
     balloon->m_textColor = kAnnouncementColour;
   }
-  ShopListLine(text, kAnnouncementColour);
+  ChatNoticeLine(text, kAnnouncementColour);
 }
 
 // ---- 0x0A96: an item the trade partner put in ----

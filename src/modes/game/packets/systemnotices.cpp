@@ -17,15 +17,12 @@
 #include "data/msgstringtable.h"
 #include "data/skillinforecord.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/packets/chatnoticeline.h"
 #include "modes/game/packets/dispatcher.h"
 #include "network/packetids.h"
 #include "ui/windowids.h"
 
 namespace systemnotices {
-
-void NoticeLine(const std::string& text, uint32_t colour, intptr_t kind = 0) {
-  ContextWindowNotices().ManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(text.c_str()), colour, kind);
-}
 
 void ShowChat() { ContextWindowNotices().ManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0); }
 
@@ -59,7 +56,7 @@ void HandleUserCount(CGameMode&, const PacketView& packet) {
     text = FormatMessageText(GetMsgString(kMsgUserCount), {static_cast<int>(count)});
   }
   ShowChat();
-  NoticeLine(text, kUserCountColour);
+  ChatNoticeLine(text, kUserCountColour);
 }
 
 // ---- 0x00CD, 0x00D2: request answers ----
@@ -71,8 +68,8 @@ constexpr int kMsgDisconnected = 151;
 
 void HandleDisconnectResult(CGameMode&, const PacketView& packet) {
   ShowChat();
-  NoticeLine(GetMsgString(packet.U8(kDisconnectResultAt) == 0 ? kMsgDisconnectFailed : kMsgDisconnected),
-             kDisconnectColour);
+  ChatNoticeLine(GetMsgString(packet.U8(kDisconnectResultAt) == 0 ? kMsgDisconnectFailed : kMsgDisconnected),
+                 kDisconnectColour);
 }
 
 constexpr size_t kWhisperAllKindAt = 2;
@@ -86,7 +83,7 @@ void HandleWhisperAllSettingResult(CGameMode& mode, const PacketView& packet) {
   const uint8_t kind = packet.U8(kWhisperAllKindAt);
   const uint8_t result = packet.U8(kWhisperAllResultAt);
   if (kind > 1 || result > 1) return;
-  NoticeLine(GetMsgString(kWhisperAllMessages[kind][result]), kWhisperAllColour);
+  ChatNoticeLine(GetMsgString(kWhisperAllMessages[kind][result]), kWhisperAllColour);
 }
 
 // ---- 0x00D4: the whisper-block list ----
@@ -102,12 +99,12 @@ void HandleWhisperBlockList(CGameMode&, const PacketView& packet) {
   // The names that arrived whole, whatever the length field says.
   const size_t count = packet.Length() < kBlockNamesAt ? 0 : (packet.Length() - kBlockNamesAt) / kBlockNameBytes;
   if (count == 0) {
-    NoticeLine(GetMsgString(kMsgNoBlockList), kBlockColour);
+    ChatNoticeLine(GetMsgString(kMsgNoBlockList), kBlockColour);
     return;
   }
-  NoticeLine(GetMsgString(kMsgBlockListHeading), kBlockColour);
+  ChatNoticeLine(GetMsgString(kMsgBlockListHeading), kBlockColour);
   for (size_t i = 0; i < count; ++i) {
-    NoticeLine(std::string(packet.FixedText(kBlockNamesAt + i * kBlockNameBytes, kBlockNameBytes)), kBlockColour);
+    ChatNoticeLine(std::string(packet.FixedText(kBlockNamesAt + i * kBlockNameBytes, kBlockNameBytes)), kBlockColour);
   }
 }
 
@@ -124,17 +121,17 @@ constexpr int kMsgRewardTooHeavy = 147;
 
 void HandleAdoptionResult(CGameMode&, const PacketView& packet) {
   const uint32_t result = packet.U32(kAdoptionResultAt);
-  if (result < std::size(kAdoptionMessages)) NoticeLine(GetMsgString(kAdoptionMessages[result]), kAdoptionColour);
+  if (result < std::size(kAdoptionMessages)) ChatNoticeLine(GetMsgString(kAdoptionMessages[result]), kAdoptionColour);
 }
 
 void HandleSpecialRewardExperience(CGameMode&, const PacketView&) {
   ShowChat();
-  NoticeLine(std::string(GetMsgString(kMsgRewardFirst)) + GetMsgString(kMsgRewardSecond), kRewardColour);
+  ChatNoticeLine(std::string(GetMsgString(kMsgRewardFirst)) + GetMsgString(kMsgRewardSecond), kRewardColour);
 }
 
 void HandleSpecialRewardTooHeavy(CGameMode&, const PacketView&) {
   ShowChat();
-  NoticeLine(GetMsgString(kMsgRewardTooHeavy), kTooHeavyColour);
+  ChatNoticeLine(GetMsgString(kMsgRewardTooHeavy), kTooHeavyColour);
 }
 
 // ---- 0x07DD: a party looking for members ----
@@ -160,7 +157,7 @@ void HandlePartyRecruitment(CGameMode& mode, const PacketView& packet) {
   if (windows.IsWindowOpen(kWindowIdChatRoom)) {
     windows.ManagerMessage(kMgrMsgChatRoomLine, reinterpret_cast<intptr_t>(text.c_str()), kRecruitRoomColour, 0);
   } else if (!context->m_chatSwitches.m_isTalkHidden && !context->m_chatSwitches.m_isTalkHidden2) {
-    NoticeLine(text, kRecruitColour, kRecruitLineKind);
+    ChatNoticeLine(text, kRecruitColour, kRecruitLineKind);
   }
   const MapServiceState* services = ContextMapServices();
   if (services && services->m_isChatAutoSaveOn) mode.AppendChatLogLine(text.c_str());
@@ -175,8 +172,8 @@ constexpr intptr_t kSkillMessageLineKind = 10;
 
 void HandleSkillMessage(CGameMode&, const PacketView& packet) {
   const std::string detail = GetMsgString(packet.I32(kSkillMessageNumberAt));
-  NoticeLine(FormatMessageText("[%s] %s", {GetSkillName(packet.U16(kSkillMessageSkillAt)), detail}),
-             kSkillMessageColour, kSkillMessageLineKind);
+  ChatNoticeLine(FormatMessageText("[%s] %s", {GetSkillName(packet.U16(kSkillMessageSkillAt)), detail}),
+                 kSkillMessageColour, kSkillMessageLineKind);
 }
 
 // ---- 0x0ADB, 0x0B55: free texts ----
@@ -192,12 +189,12 @@ std::string TextFrom(const PacketView& packet, size_t at) {
 }
 
 void HandleColouredText(CGameMode&, const PacketView& packet) {
-  NoticeLine(TextFrom(packet, kColouredTextAt), packet.U32(kColouredColourAt));
+  ChatNoticeLine(TextFrom(packet, kColouredTextAt), packet.U32(kColouredColourAt));
 }
 
 void HandleNoticeText(CGameMode&, const PacketView& packet) {
   ShowChat();
-  NoticeLine(TextFrom(packet, kPlainTextAt), kPlainTextColour);
+  ChatNoticeLine(TextFrom(packet, kPlainTextAt), kPlainTextColour);
 }
 
 }  // namespace systemnotices

@@ -110,13 +110,13 @@ TEST_F(GamePacketTest, IdsOutsideTheDispatchedRangeEmptyTheQueues) {
 
 TEST_F(GamePacketTest, ACodedIdOfAFamilyNotYetBuiltIsDroppedAndTheNextHandled) {
   AddTracedActor(kWalkerId);
-  ASSERT_NE(CodedPacketFamily(0x0B55), nullptr);
-  ASSERT_EQ(GamePacketTable::Find(0x0B55), nullptr);
-  Queue({ZeroPacket(0x0B55, 12, true), OtherActorMovesPacket(kWalkerId, 1, 1, 2, 2, 1), ZeroPacket(0x0B55, 9, true)});
+  ASSERT_NE(CodedPacketFamily(0x0B4E), nullptr);
+  ASSERT_EQ(GamePacketTable::Find(0x0B4E), nullptr);
+  Queue({ZeroPacket(0x0B4E, 12, true), OtherActorMovesPacket(kWalkerId, 1, 1, 2, 2, 1), ZeroPacket(0x0B4E, 9, true)});
   mode->DispatchPackets();
   EXPECT_EQ(CountMessages(trace, kWalkerId, kActorMsgMove), 1);
-  EXPECT_TRUE(GamePacketPass.notedDrops.test(0x0B55));
-  EXPECT_EQ(Feed(ZeroPacket(0x0B55, 4, true)), GamePacketResult::kDropped);
+  EXPECT_TRUE(GamePacketPass.notedDrops.test(0x0B4E));
+  EXPECT_EQ(Feed(ZeroPacket(0x0B4E, 6, true)), GamePacketResult::kDropped);
 }
 
 TEST_F(GamePacketTest, APacketBelowItsMinimumIsDroppedWithoutItsHandler) {

@@ -78,13 +78,6 @@ class Mail : public kestest::ItemPacketTest {
     ItemPacketTest::TearDown();
   }
   CKsdexSystemMgr& Mails() { return *InstanceCKsdexSystemMgr(); }
-  std::vector<std::string> MailLines(const kestest::WindowNoticeSpy& windows) const {
-    std::vector<std::string> out;
-    for (const auto& m : windows.managerMessages) {
-      if (m.message == kMgrMsgChatLine) out.push_back(m.text);
-    }
-    return out;
-  }
   bool MailModeGot(int message) const {
     for (const kestest::TracedMessage& m : trace) {
       if (m.receiver == -1 && m.message == message) return true;
@@ -235,13 +228,13 @@ TEST_F(Mail, TakingClearsItsBitAndSaysSo) {
     Mails().AddMail(0, 51, mail);
     Feed(Taken(c.id, 51, c.result));
     EXPECT_EQ(Mails().FindMail(0, 51)->attachFlags, c.flagsAfter);
-    EXPECT_EQ(MailLines(windows), std::vector<std::string>{c.line});
+    EXPECT_EQ(windows.ChatLineTexts(), std::vector<std::string>{c.line});
   }
   // An absent mail still says the items were taken and refreshes the inbox.
   windows.Reset();
   windows.openWindows = {kWindowIdMailInbox};
   Feed(Taken(kPacketMailItemsTaken, 999, 0));
-  EXPECT_EQ(MailLines(windows), std::vector<std::string>{"items taken"});
+  EXPECT_EQ(windows.ChatLineTexts(), std::vector<std::string>{"items taken"});
   ASSERT_EQ(windows.told.size(), 1u);
   EXPECT_EQ(windows.told[0].message, kWndMsgRefresh);
 }
@@ -263,7 +256,7 @@ TEST_F(Mail, ASendRefusedCancelsTheLetter) {
     Put8(p, c.result);
     Feed(p);
     EXPECT_EQ(MailModeGot(kReqRequestA03), c.cancels);
-    EXPECT_EQ(MailLines(windows), c.lines);
+    EXPECT_EQ(windows.ChatLineTexts(), c.lines);
   }
 }
 

@@ -26,13 +26,6 @@ using serverpackets::Put8;
 
 class PartyShare : public kestest::ItemPacketTest {
  protected:
-  std::vector<std::string> PartyShareLines(const kestest::WindowNoticeSpy& windows) const {
-    std::vector<std::string> out;
-    for (const auto& m : windows.managerMessages) {
-      if (m.message == kMgrMsgChatLine) out.push_back(m.text);
-    }
-    return out;
-  }
   std::vector<const kestest::TracedMessage*> ToMode(int message) const {
     std::vector<const kestest::TracedMessage*> out;
     for (const kestest::TracedMessage& m : trace) {
@@ -66,7 +59,7 @@ TEST_F(PartyShare, TheShareOptionSaysItsLine) {
     Bytes p = kestest::Fixed(kPacketPartyShareOption);
     Put32(p, c.option);
     Feed(p);
-    EXPECT_EQ(PartyShareLines(windows), c.lines);
+    EXPECT_EQ(windows.ChatLineTexts(), c.lines);
     EXPECT_EQ(ContextParty()->m_expShareOption, static_cast<int32_t>(c.option));
   }
 }
@@ -159,7 +152,7 @@ TEST_F(PartyShare, ConductAndQuitLinesFollowTheirTable) {
   for (const Case& c : cases) {
     windows.Reset();
     Feed(c.packet);
-    EXPECT_EQ(PartyShareLines(windows), c.lines);
+    EXPECT_EQ(windows.ChatLineTexts(), c.lines);
   }
   EXPECT_TRUE(ToMode(kModeMsgQuit).empty());
 }

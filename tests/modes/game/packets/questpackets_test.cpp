@@ -116,13 +116,6 @@ class QuestPackets : public kestest::ItemPacketTest {
   }
   CRenewQuestMgr& Quests() { return *InstanceCRenewQuestMgr(); }
   bool Holds(uint32_t quest) { return Quests().GetQuests().contains(quest); }
-  std::vector<std::string> QuestLines(const kestest::WindowNoticeSpy& windows) const {
-    std::vector<std::string> out;
-    for (const auto& m : windows.managerMessages) {
-      if (m.message == kMgrMsgChatLine) out.push_back(m.text);
-    }
-    return out;
-  }
   std::vector<uint32_t> QuestModeColours(const kestest::WindowNoticeSpy& windows) const {
     std::vector<uint32_t> out;
     for (const auto& m : windows.managerMessages) {
@@ -230,12 +223,12 @@ TEST_F(QuestPackets, AReceivedQuestIsAnnouncedOnceAndBoundsItsHunts) {
     Feed(QuestAdded(kPacketQuestAddedEx, 1001, 0, c.count, {{1002, "a", 1}, {1003, "b", 2}, {1004, "c", 3}}));
     ASSERT_TRUE(Holds(1001));
     EXPECT_EQ(Quests().GetQuests().at(1001).objectiveCount, c.kept);
-    EXPECT_EQ(QuestLines(windows), std::vector<std::string>{"new quest"});
+    EXPECT_EQ(windows.ChatLineTexts(), std::vector<std::string>{"new quest"});
   }
   // Known already: the active flag only, no line.
   windows.Reset();
   Feed(QuestAdded(kPacketQuestAddedEx, 1001, 0, 1, {{1002, "a", 1}}));
-  EXPECT_TRUE(QuestLines(windows).empty());
+  EXPECT_TRUE(windows.ChatLineTexts().empty());
 }
 
 TEST_F(QuestPackets, TheEndTimeIsTheLocalDateWithHoursOnlyWhenSet) {
@@ -265,7 +258,7 @@ TEST_F(QuestPackets, TheRankingTablesChooseTitlesAndPointLines) {
   Put16(list, 7);
   list.resize(288, 0);
   Feed(list);
-  const auto lines = QuestLines(windows);
+  const auto lines = windows.ChatLineTexts();
   ASSERT_EQ(lines.size(), 14u);
   EXPECT_EQ(lines.front(), "===========================================");
   EXPECT_EQ(QuestModeColours(windows).front(), 0u);
@@ -281,7 +274,7 @@ TEST_F(QuestPackets, TheRankingTablesChooseTitlesAndPointLines) {
     Put32(points, 5);
     Put32(points, 40);
     Feed(points);
-    EXPECT_EQ(QuestLines(windows), c.lines);
+    EXPECT_EQ(windows.ChatLineTexts(), c.lines);
   }
 }
 
@@ -320,7 +313,7 @@ TEST_F(QuestPackets, TheMemorialWindowFollowsTheDungeonsState) {
   Put16(rank, 0xFFFF);
   Feed(rank);
   EXPECT_EQ(windows.closedWindows, std::vector<int>{kWindowIdMemorialDun});
-  EXPECT_EQ(QuestLines(windows), std::vector<std::string>{"cancelled"});
+  EXPECT_EQ(windows.ChatLineTexts(), std::vector<std::string>{"cancelled"});
 
   // Twice with entry time 0: in progress already the second time, so one refresh.
   window->messages.clear();
@@ -345,7 +338,7 @@ TEST_F(QuestPackets, TheMemorialWindowFollowsTheDungeonsState) {
     Put32(state, 0);
     Feed(state);
     EXPECT_EQ(windows.closedWindows, std::vector<int>{kWindowIdMemorialDun});
-    EXPECT_EQ(QuestLines(windows), c.lines);
+    EXPECT_EQ(windows.ChatLineTexts(), c.lines);
   }
   // A system error with the window closed does nothing: the mode is not sent back to the login.
   windows.Reset();

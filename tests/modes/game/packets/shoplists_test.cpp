@@ -54,13 +54,6 @@ class ShopLists : public kestest::ItemPacketTest {
     }
     return false;
   }
-  std::vector<std::string> ShopLines(const kestest::WindowNoticeSpy& windows) const {
-    std::vector<std::string> out;
-    for (const auto& m : windows.managerMessages) {
-      if (m.message == kMgrMsgChatLine) out.push_back(m.text);
-    }
-    return out;
-  }
   ItemListState& Lists() { return *ContextItemLists(); }
 };
 
@@ -257,7 +250,7 @@ TEST_F(ShopLists, OpenResultsCloseTheSetUpOrSayWhy) {
     Lists().m_shopSetupList.Append(Item(4, 501, 1));
     Feed(ShopPacket(kPacketShopOpenResult, {c.type, c.result}));
     EXPECT_EQ(windows.closedWindows, c.closed);
-    EXPECT_EQ(ShopLines(windows), c.lines);
+    EXPECT_EQ(windows.ChatLineTexts(), c.lines);
     EXPECT_EQ(Lists().m_shopSetupList.Count() == 0, c.listCleared);
     Lists().ClearShopSetupList();
   }
@@ -330,7 +323,7 @@ TEST_F(ShopLists, TheParaResultWindowGrowsFromThreeEntries) {
     for (size_t i = 0; i < c.entries; ++i) p.insert(p.end(), 29, 0);
     Feed(SetLength(p));
     EXPECT_EQ(result->heights, std::vector<int>{c.height});
-    EXPECT_EQ(ShopLines(windows).size(), c.lines);
+    EXPECT_EQ(windows.ChatLineTexts().size(), c.lines);
   }
 }
 
@@ -459,7 +452,7 @@ TEST_F(ShopLists, ExpansionAnswersSayTheirLines) {
     Put8(p, c.result);
     if (c.id == kPacketInventoryExpansionAsk) Put32(p, 6961);
     Feed(p);
-    EXPECT_EQ(ShopLines(windows), c.lines);
+    EXPECT_EQ(windows.ChatLineTexts(), c.lines);
   }
 }
 
@@ -492,7 +485,7 @@ TEST_F(ShopLists, MergeResultsSayTheirLinesAndCloseTheMergeWindow) {
     Put16(p, 30);
     Put8(p, c.result);
     Feed(p);
-    EXPECT_EQ(ShopLines(windows), c.lines);
+    EXPECT_EQ(windows.ChatLineTexts(), c.lines);
     EXPECT_EQ(windows.closedWindows, std::vector<int>{kWindowIdMergeItem});
   }
 }

@@ -37,13 +37,6 @@ class SystemNotices : public kestest::ItemPacketTest {
     ClientInfo.ServiceType = savedService;
     ItemPacketTest::TearDown();
   }
-  std::vector<std::string> SystemLines(const kestest::WindowNoticeSpy& windows) const {
-    std::vector<std::string> out;
-    for (const auto& m : windows.managerMessages) {
-      if (m.message == kMgrMsgChatLine) out.push_back(m.text);
-    }
-    return out;
-  }
   int32_t savedService = 0;
 };
 
@@ -67,7 +60,7 @@ TEST_F(SystemNotices, TheUserCountIsACrowdWordUnderOneService) {
     Bytes p = kestest::Fixed(kPacketUserCount);
     Put32(p, c.count);
     Feed(p);
-    EXPECT_EQ(SystemLines(windows), std::vector<std::string>{c.line});
+    EXPECT_EQ(windows.ChatLineTexts(), std::vector<std::string>{c.line});
   }
 }
 
@@ -88,7 +81,7 @@ TEST_F(SystemNotices, TheBlockListCountsTheNamesThatArrived) {
       p.push_back(static_cast<uint8_t>(i % 24 < name.size() ? name[i % 24] : 0));
     }
     Feed(SetLength(p));
-    EXPECT_EQ(SystemLines(windows), c.lines);
+    EXPECT_EQ(windows.ChatLineTexts(), c.lines);
   }
 }
 
@@ -104,7 +97,7 @@ TEST_F(SystemNotices, WhisperSettingAnswersFollowTheirTable) {
     Put8(p, c.kind);
     Put8(p, c.result);
     Feed(p);
-    EXPECT_EQ(SystemLines(windows), c.lines);
+    EXPECT_EQ(windows.ChatLineTexts(), c.lines);
   }
 }
 
@@ -118,7 +111,7 @@ TEST_F(SystemNotices, FreeTextsEndAtTheirFirstNul) {
   Bytes empty = kestest::Fixed(kPacketNoticeText);
   Put16(empty, 0);
   Feed(SetLength(empty));
-  EXPECT_EQ(SystemLines(windows), (std::vector<std::string>{"Hi", ""}));
+  EXPECT_EQ(windows.ChatLineTexts(), (std::vector<std::string>{"Hi", ""}));
   ASSERT_FALSE(windows.managerMessages.empty());
 }
 
