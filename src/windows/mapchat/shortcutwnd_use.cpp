@@ -164,7 +164,9 @@ void UIShortCutWnd::TurnSet(intptr_t rows, intptr_t set) {
   if (turn <= 0) return;
   ShortcutState* shortcuts = ContextShortcuts();
   if (!shortcuts) return;
-  int32_t* rotation = set == 0 ? &shortcuts->m_shortcutRowOffset : set == 1 ? &shortcuts->m_shortcutRowOffset2 : nullptr;
+  int32_t* rotation = set == 0   ? &shortcuts->m_shortcutRowOffset
+                      : set == 1 ? &shortcuts->m_shortcutRowOffset2
+                                 : nullptr;
   if (rotation) *rotation = static_cast<int32_t>(((*rotation + turn) % kMaxRows + kMaxRows) % kMaxRows);
   shortcutrules::DropRunOutTimers(*shortcuts, shortcutrules::PieClock());
   for (CooldownEntry& timer : shortcuts->m_cooldownList) {

@@ -167,10 +167,11 @@ TEST_F(ShortcutBarUse, ItemDropsTakeTheirTypesOnly) {
     bool stored;
   };
   const Case cases[] = {
-      {0, 0, kDragKindInventory, true},  {2, 0, kDragKindInventory, true},    {10, 0, kDragKindInventory, true},
-      {19, 0, kDragKindInventory, true}, {18, 0, kDragKindInventory, false},  {4, 0, kDragKindInventory, false},
-      {4, 2, kDragKindInventory, true},  {15, 0x100, kDragKindInventory, true}, {6, 2, kDragKindInventory, false},
-      {0, 0, shortcutrules::kDragFromStorageKind, false},
+      {0, 0, kDragKindInventory, true},   {2, 0, kDragKindInventory, true},
+      {10, 0, kDragKindInventory, true},  {19, 0, kDragKindInventory, true},
+      {18, 0, kDragKindInventory, false}, {4, 0, kDragKindInventory, false},
+      {4, 2, kDragKindInventory, true},   {15, 0x100, kDragKindInventory, true},
+      {6, 2, kDragKindInventory, false},  {0, 0, shortcutrules::kDragFromStorageKind, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "type " << c.type << " location " << c.location << " kind " << c.kind);
