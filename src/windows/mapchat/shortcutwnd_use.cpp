@@ -139,8 +139,7 @@ std::string UIShortCutWnd::TooltipText(int displaySlot) const {
   }
   CItemRecord entry;
   if (const ItemListState* lists = ContextItemLists()) lists->FindInventoryItemByNumber(entry, slot->id, true);
-  return FormatMessageText(GetMsgString(kMsgShortcutItemTip),
-                           {key, entry.GetDisplayName(), std::to_string(entry.m_count)});
+  return FormatMessageText(GetMsgString(kMsgShortcutItemTip), {key, entry.GetDisplayName(), entry.m_count});
 }
 
 void UIShortCutWnd::OnMouseHover(int x, int y) {
