@@ -737,6 +737,7 @@ std::string LoginWalk::WatchTheDemoWorld() {
   if (std::string wrong = TalkToTheGuide(); !wrong.empty()) return wrong;
   if (std::string wrong = TakeTheDroppedItem(); !wrong.empty()) return wrong;
   if (std::string wrong = WatchStatusAndCooldown(); !wrong.empty()) return wrong;
+  if (std::string wrong = UseThePotionByKey(); !wrong.empty()) return wrong;
   // The crate in the middle of the field smokes: the map's emitter effect (kind 974, no master)
   // came with the map.
   if (!WaitForWorldTrace("effect: kind 974 for 0", kStepMs)) return "the map's smoke made no emitter" + Context();
@@ -925,6 +926,34 @@ std::string LoginWalk::WatchStatusAndCooldown() {
     }
     if (!WaitForTrace(line, kStepMs)) return "no trace \"" + line + "\"" + Context();
   }
+  return {};
+}
+
+std::string LoginWalk::UseThePotionByKey() {
+  const demoserver::WorldData& world = DemoWorldData();
+  if (world.barItems.empty()) return "the world file puts no item on the bar";
+  const int32_t potion = world.barItems.front();
+  const auto held = std::find_if(world.items.begin(), world.items.end(),
+                                 [potion](const serverpackets::ItemEntry& e) { return e.itemNumber == potion; });
+  if (held == world.items.end()) return "the player carries no item of the bar's first slot";
+  // The answers are looked for from the press on: the monster's heal of each round rings the
+  // player too.
+  m_traceFrom = std::max(m_traceFrom, m_child.Stderr().size());
+  m_demoFrom = m_demoServer ? m_demoServer->Output().size() : m_demoFrom;
+  plat::PressKeyOnDisplay(m_xvfb.Name(), VK_F1);
+  const auto pressedAt = std::chrono::steady_clock::now();
+  const std::string asked =
+      "uses inventory index " + std::to_string(held->index) + " as account " + std::to_string(m_playerId);
+  if (!WaitForDemoServer(asked)) return "F1 sent the server no use of the potion (" + asked + ")" + Context();
+  const std::string left =
+      " " + std::to_string(held->index) + ":" + std::to_string(potion) + "x" + std::to_string(held->count - 1);
+  if (!WaitForCarried({left}, kStepMs)) return "the player does not carry" + left + " after F1" + Context();
+  const std::string ring = "effect: kind 312 for " + std::to_string(m_playerId);
+  if (!WaitForTrace(ring, kStepMs)) return "the potion's heal raised no ring round the player" + Context();
+  const auto due = pressedAt + std::chrono::milliseconds(700);
+  const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(due - std::chrono::steady_clock::now());
+  KeepPictureAfter("f1-heal", static_cast<int>(std::max<int64_t>(0, wait.count())));
+  if (std::string wrong = KeepScreen("shortcut-bar", kWindowIdShortCut); !wrong.empty()) return wrong + Context();
   return {};
 }
 
