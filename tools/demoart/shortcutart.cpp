@@ -72,6 +72,20 @@ BarPicture FallbackIcon() {
   return icon;
 }
 
+// The red potion the demo's bar holds first: a round red flask with a cork.
+BarPicture PotionIcon() {
+  BarPicture icon(24, 24, 0xFF00FF);
+  for (int y = 0; y < 24; ++y) {
+    for (int x = 0; x < 24; ++x) {
+      const int dx = x - 12, dy = y - 14;
+      if (dx * dx + dy * dy <= 64) icon.pixels[static_cast<size_t>(y) * 24 + x] = 0xD02020;
+    }
+  }
+  icon.Box(10, 2, 14, 7, 0xA07040);
+  icon.Box(9, 11, 11, 13, 0xFFC0C0);
+  return icon;
+}
+
 }  // namespace
 
 bool WriteShortcutArt(const std::string& interface) {
@@ -88,5 +102,6 @@ bool WriteShortcutArt(const std::string& interface) {
   ok = ok && PutBar(interface + "/shortcut_1_bts.bmp", SetBox(0xB8C4DE));
   ok = ok && PutBar(interface + "/shortcut_2_bts.bmp", SetBox(0xE8C878));
   ok = ok && PutBar(items + "/am_berserkpitcher.bmp", FallbackIcon());
+  ok = ok && PutBar(items + "/red_potion.bmp", PotionIcon());
   return ok;
 }
