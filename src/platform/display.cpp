@@ -59,6 +59,8 @@ KeySym KeySymOfVirtualKey(WPARAM vk) {
   // The virtual keys of letters and digits are their upper-case ASCII codes.
   if (vk >= '0' && vk <= '9') return XK_0 + static_cast<KeySym>(vk - '0');
   if (vk >= 'A' && vk <= 'Z') return XK_a + static_cast<KeySym>(vk - 'A');
+  constexpr WPARAM kFunctionKeys = 12;
+  if (vk >= VK_F1 && vk < VK_F1 + kFunctionKeys) return XK_F1 + static_cast<KeySym>(vk - VK_F1);
   return NoSymbol;
 }
 

@@ -89,11 +89,21 @@ TEST_F(KestruneProcess, ARunawaySavedScriptNeitherHangsTheStartNorIgnoresSigterm
   std::filesystem::copy(KES_DEMO_DIR, dir.Path(),
                         std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
   std::filesystem::create_directories(dir.File("SaveData"));
-  for (const char* script : {"while true do end",
-                             "local t, pad, tail = {}, string.rep('y', 991), string.rep('z', 25) "
-                             "for i = 1, 1e9 do t[i] = pad .. string.format('%08d', i) .. tail end"}) {
+  // The user key file reads no library (its own environment): the string script goes in the saved
+  // chat layout, which the data scripts' libraries serve.
+  struct SavedRunaway {
+    const char* file;
+    const char* script;
+  };
+  const SavedRunaway runaways[] = {{"UserKeys.lua", "while true do end"},
+                                   {"ChatWndInfo_U.lua",
+                                    "local t, pad, tail = {}, string.rep('y', 991), string.rep('z', 25) "
+                                    "for i = 1, 1e9 do t[i] = pad .. string.format('%08d', i) .. tail end"}};
+  for (const SavedRunaway& runaway : runaways) {
+    const char* script = runaway.script;
     SCOPED_TRACE(script);
-    ASSERT_TRUE(kestest::WriteTextFile(dir.File("SaveData/UserKeys.lua"), script));
+    std::filesystem::remove(dir.File("SaveData/UserKeys.lua"));
+    ASSERT_TRUE(kestest::WriteTextFile(dir.File(std::string("SaveData/") + runaway.file), script));
     ASSERT_TRUE(child.Start({KES_EXE_PATH, "plume"}, dir.Path(), Env()));
     ASSERT_TRUE(child.WaitForOutput("startup: configuration read", kestest::kClientQuietMs)) << child.Stderr();
     child.Signal(SIGTERM);
@@ -101,7 +111,7 @@ TEST_F(KestruneProcess, ARunawaySavedScriptNeitherHangsTheStartNorIgnoresSigterm
     ASSERT_TRUE(child.Wait(60000, exitCode)) << "still running after SIGTERM:\n" << child.Stderr();
     EXPECT_EQ(exitCode, 0);
     const std::string log = child.Stderr();
-    EXPECT_NE(log.find("UserKeys.lua stopped: "), std::string::npos) << log;
+    EXPECT_NE(log.find(std::string(runaway.file) + " stopped: "), std::string::npos) << log;
     EXPECT_NE(log.find("shutdown: done"), std::string::npos) << log;
   }
 }

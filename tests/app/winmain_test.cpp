@@ -174,7 +174,8 @@ TEST_F(WinMainTest, AiFolderUpdateSwapsOnlyWhenBothExist) {
 TEST_F(WinMainTest, TheHatKindsAreThoseOfTheDataScriptsRunBeforeTheManagers) {
   kestest::EnsureHatEffectClass();
   ASSERT_TRUE(plat::CreateDirectory("SaveData"));
-  ASSERT_TRUE(kestest::WriteTextFile("SaveData/UserKeys.lua",
+  // A saved file that may define globals (the user key file may not: it runs in its own environment).
+  ASSERT_TRUE(kestest::WriteTextFile("SaveData/ChatWndInfo_U.lua",
                                      "hatEffectTable = {1, 2, 3}\n"
                                      "function GetTableSizeForC(name) return #_G[name] end\n"));
   struct HatProbe : CLoginMode {

@@ -104,7 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   bar->HandleMessage(nullptr, kWndMsgRefreshData, 0, 0, 0, 0);
   bar->OnDraw();
   bar->HandleMessage(nullptr, kWndMsgHotKeySet, static_cast<int8_t>(control >> 1), control >> 7, 0, 0);
-  for (int slot = 0; slot < 45; slot += 4) bar->HandleMessage(nullptr, kWndMsgUseShortcutSlot, slot % 9, slot / 9, 0, 0);
+  for (int slot = 0; slot < 45; slot += 4)
+    bar->HandleMessage(nullptr, kWndMsgUseShortcutSlot, slot % 9, slot / 9, 0, 0);
   UIActiveDrag drag;
   drag.fields.flag2 = control & 2 ? 1 : 0;
   drag.fields.words[kDragWordIndex] = static_cast<int32_t>(in.U16());

@@ -94,7 +94,7 @@ TEST_F(KeysOnDisplay, TypedTextArrivesAsCharactersWithShiftWhereNeeded) {
 
 TEST_F(KeysOnDisplay, RefusesWhatItCannotTypeAndTypesNothingOfIt) {
   received.clear();
-  EXPECT_FALSE(plat::PressKeyOnDisplay(xvfb.Name(), VK_F12)) << "a key outside the supported set";
+  EXPECT_FALSE(plat::PressKeyOnDisplay(xvfb.Name(), VK_F1 + 12)) << "a key outside the supported set (F13)";
   EXPECT_FALSE(plat::TypeTextOnDisplay(xvfb.Name(), "ab\tc")) << "a control character";
   EXPECT_FALSE(plat::TypeTextOnDisplay(xvfb.Name(), "ab\xC7\xD1")) << "a character outside ASCII";
   EXPECT_FALSE(plat::PressKeyOnDisplay(":no-such-display", VK_RETURN));

@@ -755,6 +755,7 @@ std::string LoginWalk::WatchTheDemoWorld() {
   if (std::string wrong = BuyFromTheGuide(); !wrong.empty()) return wrong;
   if (std::string wrong = TakeTheDroppedItem(); !wrong.empty()) return wrong;
   if (std::string wrong = WatchStatusAndCooldown(); !wrong.empty()) return wrong;
+  if (std::string wrong = UseThePotionByKey(); !wrong.empty()) return wrong;
   // Typing and the character sheet come late: the own line's balloon and the sheet's windows would
   // cover what the steps before look for over the player and on the map.
   if (std::string wrong = TalkOnTheMap(); !wrong.empty()) return wrong;
@@ -983,6 +984,36 @@ std::string LoginWalk::WatchStatusAndCooldown() {
     }
     if (!WaitForTrace(line, kStepMs)) return "no trace \"" + line + "\"" + Context();
   }
+  return {};
+}
+
+std::string LoginWalk::UseThePotionByKey() {
+  const demoserver::WorldData& world = DemoWorldData();
+  if (world.barItems.empty()) return "the world file puts no item on the bar";
+  const int32_t potion = world.barItems.front();
+  const auto held = std::find_if(world.items.begin(), world.items.end(),
+                                 [potion](const serverpackets::ItemEntry& e) { return e.itemNumber == potion; });
+  if (held == world.items.end()) return "the player carries no item of the bar's first slot";
+  // The answers are looked for from the press on: the monster's heal of each round rings the
+  // player too.
+  m_traceFrom = std::max(m_traceFrom, m_child.Stderr().size());
+  m_demoFrom = m_demoServer ? m_demoServer->Output().size() : m_demoFrom;
+  plat::PressKeyOnDisplay(m_xvfb.Name(), VK_F1);
+  const auto pressedAt = std::chrono::steady_clock::now();
+  const std::string asked =
+      "uses inventory index " + std::to_string(held->index) + " as account " + std::to_string(m_playerId);
+  if (!WaitForDemoServer(asked)) return "F1 sent the server no use of the potion (" + asked + ")" + Context();
+  const std::string left =
+      " " + std::to_string(held->index) + ":" + std::to_string(potion) + "x" + std::to_string(held->count - 1);
+  if (!WaitForCarried({left}, kStepMs)) return "the player does not carry" + left + " after F1" + Context();
+  const std::string ring = "effect: kind 312 for " + std::to_string(m_playerId);
+  if (!WaitForTrace(ring, kStepMs)) return "the potion's heal raised no ring round the player" + Context();
+  const auto due = pressedAt + std::chrono::milliseconds(700);
+  const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(due - std::chrono::steady_clock::now());
+  KeepPictureAfter("f1-heal", static_cast<int>(std::max<int64_t>(0, wait.count())));
+  if (std::string wrong = KeepScreen("shortcut-bar", kWindowIdShortCut); !wrong.empty()) return wrong + Context();
+  // The player's own heal holds it in its cast until the ring is gone: the walk after waits for that.
+  if (!WaitForTrace(ring + " ends", kStepMs)) return "the potion's heal ring did not end" + Context();
   return {};
 }
 

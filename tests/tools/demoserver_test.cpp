@@ -405,9 +405,20 @@ TEST_F(DemoServerTest, UsingAnItemSpendsOneOfTheServersOwnCount) {
   serverpackets::Put16(use, static_cast<uint16_t>(potions.index));
   serverpackets::Put32(use, a.accountId);
   a.Send(use);
-  EXPECT_EQ(a.Find(0x1C8), serverpackets::ItemUsedPacket(potions.index, potions.itemNumber, a.accountId,
-                                                         static_cast<int16_t>(potions.count - 1), true));
+  // The world file has every use heal the player too: the heal follows the answer.
+  const int32_t heal = kestest::DemoWorldData().healOnUseAmount;
+  ASSERT_GT(heal, 0);
+  std::vector<Bytes> answers;
+  for (Bytes& p : a.Take()) {
+    if (IdOf(p) == 0x1C8 || IdOf(p) == 0x9CB) answers.push_back(std::move(p));
+  }
+  EXPECT_EQ(answers, (std::vector<Bytes>{serverpackets::ItemUsedPacket(potions.index, potions.itemNumber, a.accountId,
+                                                                       static_cast<int16_t>(potions.count - 1), true),
+                                         serverpackets::SkillUsePacket(28, heal, a.accountId, a.accountId, 1)}));
   EXPECT_EQ(a.Player()->character->items.front().count, potions.count - 1);
+  EXPECT_NE(Log().find("uses inventory index " + std::to_string(potions.index) + " as account " +
+                       std::to_string(a.accountId)),
+            std::string::npos);
 }
 
 TEST_F(DemoServerTest, TheWandererDrinksAPotionWhenBackOnHisCell) {

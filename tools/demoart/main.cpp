@@ -42,6 +42,7 @@
 #include "platform/files.h"
 #include "replayart.h"
 #include "selectcharart.h"
+#include "shortcutart.h"
 #include "support/image_writers.h"
 #include "support/sprite_writers.h"
 #include "worldart.h"
@@ -953,6 +954,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteReplayArt(interface);
   ok = ok && WriteCharacterWindowArt(interface);
   ok = ok && WriteItemWindowArt(interface);
+  ok = ok && WriteShortcutArt(interface);
   ok = ok && WriteDemoMessages(data, argv[2]);
   return ok ? 0 : 1;
 }

@@ -1,8 +1,8 @@
 // What the player does with items: it uses one of its inventory (0x0439, as the hot keys send it):
 // the server's own count goes down by one and the answer (0x01C8) says what is left, to the player
-// and to whoever sees it; an index the player does not carry is answered as not used. The world
-// file's drops fall near a player that came onto the map, and a pick-up (0x0362) of one moves it
-// into the inventory (0x00A1, 0x0A37) with the level it gives (0x00B0).
+// and to whoever sees it, with the heal the world file may give each use (0x09CB); an index the player does not carry
+// is answered as not used. The world file's drops fall near a player that came onto the map, and a pick-up (0x0362) of
+// one moves it into the inventory (0x00A1, 0x0A37) with the level it gives (0x00B0).
 #include <algorithm>
 
 #include "demoserver/handlers.h"
@@ -18,11 +18,19 @@ using namespace serverpackets;
 constexpr uint16_t kStatusBaseLevel = 11;
 constexpr uint8_t kPickedNewEntry = 0;
 constexpr uint8_t kTypeEtc = 3;
+constexpr uint16_t kSkillHeal = 28;
+
+// What the use asked for, byte by byte: the index and the account it names.
+void LogUse(const DemoWorld& world, const Player& player, int16_t index, uint32_t account) {
+  world.LogLine(player.mover.look.name + " uses inventory index " + std::to_string(index) + " as account " +
+                std::to_string(account));
+}
 
 void HandleUseItem(DemoWorld& world, Connection& client, const PacketView& packet) {
   Player* player = world.PlayerOf(client);
   if (!player || !player->loaded) return;
   const int16_t index = packet.I16(2);
+  LogUse(world, *player, index, packet.U32(4));
   std::vector<ItemEntry>& items = player->character->items;
   const auto item = std::find_if(items.begin(), items.end(), [index](const ItemEntry& e) { return e.index == index; });
   if (item == items.end()) {
@@ -36,6 +44,12 @@ void HandleUseItem(DemoWorld& world, Connection& client, const PacketView& packe
   const Bytes answer = ItemUsedPacket(index, used.itemNumber, player->mover.id, left, true);
   client.Send(answer);
   world.SendToViewers(player->mover, answer, player);
+  // The world file may have every use heal the player too: the heal's ring shows round it.
+  if (world.Data().healOnUseAmount != 0) {
+    const Bytes heal = SkillUsePacket(kSkillHeal, world.Data().healOnUseAmount, player->mover.id, player->mover.id, 1);
+    client.Send(heal);
+    world.SendToViewers(player->mover, heal, player);
+  }
 }
 
 void HandlePickUp(DemoWorld& world, Connection& client, const PacketView& packet) {

@@ -39,11 +39,13 @@ void HandleMapLoaded(DemoWorld& world, Connection& client, const PacketView&) {
     client.Send(GroundUnitPacket(unit.id, 0, unit.x, unit.y, unit.kind));
   }
   world.DropItemsNear(*player);
-  // The bar the server keeps for the player: the world file's skill in the first slot.
+  // The bar the server keeps for the player: the world file's items, then its skill.
+  std::vector<ShortcutEntry> bar;
+  for (int32_t item : world.Data().barItems) bar.push_back(ShortcutEntry{0, static_cast<uint32_t>(item), 0});
   if (world.Data().shortcutSkill != 0) {
-    std::vector<ShortcutEntry> bar(1, ShortcutEntry{1, world.Data().shortcutSkill, world.Data().shortcutLevel});
-    client.Send(ShortcutListPacket(0, 0, bar));
+    bar.push_back(ShortcutEntry{1, world.Data().shortcutSkill, world.Data().shortcutLevel});
   }
+  if (!bar.empty()) client.Send(ShortcutListPacket(0, 0, bar));
   // A letter waits: the mail icon and the box's one header.
   client.Send(MailBoxOpenPacket(1));
   client.Send(MailListPacket(DemoQuest::kMailId, DemoQuest::kGiver, DemoQuest::kMailTitle, DemoQuest::kMailSeconds));

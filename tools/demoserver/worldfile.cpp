@@ -126,6 +126,10 @@ void ReadShortcut(Row& r, WorldData& w) {
   w.shortcutLevel = static_cast<uint16_t>(r.Number(1, 0, 0xFFFF));
 }
 
+void ReadBarItem(Row& r, WorldData& w) { w.barItems.push_back(static_cast<int32_t>(r.Number(0, 1, kInt32Max))); }
+
+void ReadHealOnUse(Row& r, WorldData& w) { w.healOnUseAmount = static_cast<int32_t>(r.Number(0, 1, kInt32Max)); }
+
 void ReadUnit(Row& r, WorldData& w) {
   GroundUnitData u;
   u.id = static_cast<uint32_t>(r.Number(0, 1, kInt32Max));
@@ -457,6 +461,8 @@ constexpr RowKind kRowKinds[] = {
     {"ware", 6, ReadWare},
     {"drop", 5, ReadDrop},
     {"shortcut", 2, ReadShortcut},
+    {"baritem", 1, ReadBarItem},
+    {"healonuse", 1, ReadHealOnUse},
 };
 
 std::vector<std::string_view> SplitTabs(std::string_view line) {

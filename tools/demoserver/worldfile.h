@@ -130,8 +130,10 @@ struct WorldData {
   int16_t propertyKind = 0;
   uint32_t propertyBits = 0;
   uint16_t challengeId = 0;  // 0: none
-  uint16_t shortcutSkill = 0;  // the skill in the first slot of the bar, with its level; 0: none
+  uint16_t shortcutSkill = 0;  // the skill on the bar after its items, with its level; 0: none
   uint16_t shortcutLevel = 0;
+  std::vector<int32_t> barItems;  // the items in the first slots of the bar, in order
+  int32_t healOnUseAmount = 0;    // the heal (skill 28) each item use casts on the player; 0: none
   std::vector<ActorData> actors;
   std::vector<GroundUnitData> units;
   std::vector<DropData> drops;

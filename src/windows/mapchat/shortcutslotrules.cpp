@@ -74,7 +74,8 @@ ItemUse ItemUseOf(const CItemRecord& entry, SlotUser user) {
   if (IsOneOfTypes(type, {0, 1, 2})) {
     use.request = kReqUseItem;
     use.a1 = entry.m_index;
-    if (user == kUserBar && entry.GetItemNumber() == kConfirmedItem) use.question = GetMsgString(kMsgConfirmShortcutUse);
+    if (user == kUserBar && entry.GetItemNumber() == kConfirmedItem)
+      use.question = GetMsgString(kMsgConfirmShortcutUse);
   } else if (IsOneOfTypes(type, {10, 16, 17, 19})) {
     if (entry.m_wearState != kSpecialWornState) return use;
     use.request = kReqEquipPlain;

@@ -20,8 +20,8 @@ enum SlotUser { kUserBar, kUserQuickSlot };
 inline constexpr int32_t kMarkedSkill = 2036;  // a double click on it counts (state value 4)
 inline constexpr int32_t kMarkCountKey = 4;
 inline constexpr int32_t kDragFromStorageKind = 6;
-inline constexpr int32_t kAnySkillTimer = 577;     // holds back every skill but the homunculus's
-inline constexpr int32_t kCompanionTimer = 9999;   // holds back the homunculus and mercenary skills
+inline constexpr int32_t kAnySkillTimer = 577;    // holds back every skill but the homunculus's
+inline constexpr int32_t kCompanionTimer = 9999;  // holds back the homunculus and mercenary skills
 inline constexpr uint32_t kSpecialWornState = 0x8000;
 
 // A skill the slot can use: known, learned, and (for the bar) learned up to the slot's level.

@@ -139,8 +139,7 @@ std::string UIShortCutWnd::TooltipText(int displaySlot) const {
   }
   CItemRecord entry;
   if (const ItemListState* lists = ContextItemLists()) lists->FindInventoryItemByNumber(entry, slot->id, true);
-  return FormatMessageText(GetMsgString(kMsgShortcutItemTip),
-                           {key, entry.GetDisplayName(), std::to_string(entry.m_count)});
+  return FormatMessageText(GetMsgString(kMsgShortcutItemTip), {key, entry.GetDisplayName(), entry.m_count});
 }
 
 void UIShortCutWnd::OnMouseHover(int x, int y) {
@@ -164,7 +163,9 @@ void UIShortCutWnd::TurnSet(intptr_t rows, intptr_t set) {
   if (turn <= 0) return;
   ShortcutState* shortcuts = ContextShortcuts();
   if (!shortcuts) return;
-  int32_t* rotation = set == 0 ? &shortcuts->m_shortcutRowOffset : set == 1 ? &shortcuts->m_shortcutRowOffset2 : nullptr;
+  int32_t* rotation = set == 0   ? &shortcuts->m_shortcutRowOffset
+                      : set == 1 ? &shortcuts->m_shortcutRowOffset2
+                                 : nullptr;
   if (rotation) *rotation = static_cast<int32_t>(((*rotation + turn) % kMaxRows + kMaxRows) % kMaxRows);
   shortcutrules::DropRunOutTimers(*shortcuts, shortcutrules::PieClock());
   for (CooldownEntry& timer : shortcuts->m_cooldownList) {

@@ -79,8 +79,8 @@ TEST_F(SavedKeyFile, TheNamesAreWhatTheKeyScriptDefined) {
 }
 
 TEST_F(SavedKeyFile, DescriptionsComeBackAsTheyWereTyped) {
-  const std::vector<std::string> typed = {"say \"hi\"", "close ]] here", "two\nlines", "os.execute(\"x\")",
-                                          "back\\slash", ""};
+  const std::vector<std::string> typed = {"say \"hi\"",        "close ]] here", "two\nlines",
+                                          "os.execute(\"x\")", "back\\slash",   ""};
   for (size_t n = 0; n < typed.size(); ++n) {
     ASSERT_TRUE(CallLuaFunction(&bridge, "ChangeUserHotKey", "ddsdd", 1, static_cast<int32_t>(n), typed[n].c_str(),
                                 65 + static_cast<int32_t>(n), 0));

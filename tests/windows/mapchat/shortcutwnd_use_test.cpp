@@ -167,10 +167,11 @@ TEST_F(ShortcutBarUse, ItemDropsTakeTheirTypesOnly) {
     bool stored;
   };
   const Case cases[] = {
-      {0, 0, kDragKindInventory, true},  {2, 0, kDragKindInventory, true},    {10, 0, kDragKindInventory, true},
-      {19, 0, kDragKindInventory, true}, {18, 0, kDragKindInventory, false},  {4, 0, kDragKindInventory, false},
-      {4, 2, kDragKindInventory, true},  {15, 0x100, kDragKindInventory, true}, {6, 2, kDragKindInventory, false},
-      {0, 0, shortcutrules::kDragFromStorageKind, false},
+      {0, 0, kDragKindInventory, true},   {2, 0, kDragKindInventory, true},
+      {10, 0, kDragKindInventory, true},  {19, 0, kDragKindInventory, true},
+      {18, 0, kDragKindInventory, false}, {4, 0, kDragKindInventory, false},
+      {4, 2, kDragKindInventory, true},   {15, 0x100, kDragKindInventory, true},
+      {6, 2, kDragKindInventory, false},  {0, 0, shortcutrules::kDragFromStorageKind, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "type " << c.type << " location " << c.location << " kind " << c.kind);
@@ -346,7 +347,7 @@ TEST_F(ShortcutBarUse, TheTooltipNamesTheSkillsLevelAndTheItemsCount) {
     ASSERT_NE(bar, nullptr);
     // The item's count is the inventory's (3), not the slot record's (0).
     const CItemRecord potion = BarCarried(4, 501, 0, 3);
-    EXPECT_EQ(bar->TooltipText(0), FormatMessageText(GetMsgString(184), {"", potion.GetDisplayName(), "3"}));
+    EXPECT_EQ(bar->TooltipText(0), FormatMessageText(GetMsgString(184), {"", potion.GetDisplayName(), 3}));
     EXPECT_NE(bar->TooltipText(1).find("Use Lv 2 (Sp : "), std::string::npos) << bar->TooltipText(1);
     EXPECT_EQ(bar->TooltipText(2).find("Use Lv"), std::string::npos);  // above the learned level
     EXPECT_EQ(bar->TooltipText(3).find("Use Lv"), std::string::npos);  // an empty slot: the key alone

@@ -2,11 +2,13 @@
 // next use may be asked for; whoever used it, a success shows the item's look on the actor.
 #include <cstdint>
 
+#include "context/clientcontext.h"
 #include "context/itemliststate.h"
 #include "context/itemoperations.h"
 #include "context/playerstate.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/packets/dispatcher.h"
+#include "modes/game/packets/inventorysteps.h"
 #include "network/packetids.h"
 
 namespace {
@@ -35,6 +37,7 @@ void HandleItemUsed(CGameMode& mode, const PacketView& packet) {
       if (spent > 0) ContextItemLists()->RemoveInventoryItem(index, spent);
       if (marked) mode.m_item607Mark = 0;
     }
+    if (const CClientContext* context = InstanceCClientContext()) TraceCarriedItems(*context);
   }
   if (used) mode.PlayItemUseEffect(packet.I32(kItemUsedNumberAt), actorId);
 }

@@ -97,8 +97,12 @@ BehaviorKeys = {
 	{ 73, 18, 109, "Alt+I", "Items" },
 }
 
--- The behaviour of a key with its modifier in the active hot-key set; -1 for none.
+-- The behaviour of a key with its modifier in the active hot-key set; -1 for none. In set 0, F1 to
+-- F9 (112 to 120) use the bar's first row (behaviours 0 to 8).
 function GetBehaviorOfHotKey(set, key, modifier)
+	if set == 0 and modifier == 0 and key >= 112 and key <= 120 then
+		return key - 112
+	end
 	for _, entry in ipairs(BehaviorKeys) do
 		if entry[1] == key and entry[2] == modifier then
 			return entry[3]
