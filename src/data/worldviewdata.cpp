@@ -183,6 +183,8 @@ CWorldViewData& InstanceCWorldViewData() {
 }
 
 bool CWorldViewData::Load(CLuaBridge& bridge, const std::function<bool(const std::string&)>& isKnownMapName) {
+  // The data scripts run again on a new start of the data: the worlds are read anew, not added.
+  Reset();
   for (const char* script : kWorldViewScripts) {
     if (!bridge.LoadScript(script, true, false)) return false;
   }

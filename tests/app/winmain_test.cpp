@@ -174,8 +174,9 @@ TEST_F(WinMainTest, AiFolderUpdateSwapsOnlyWhenBothExist) {
 TEST_F(WinMainTest, TheHatKindsAreThoseOfTheDataScriptsRunBeforeTheManagers) {
   kestest::EnsureHatEffectClass();
   ASSERT_TRUE(plat::CreateDirectory("SaveData"));
-  // A saved file that may define globals (the user key file may not: it runs in its own environment).
-  ASSERT_TRUE(kestest::WriteTextFile("SaveData/ChatWndInfo_U.lua",
+  // A saved file that may define globals (the user key file and the chat layout may not: each runs
+  // apart and hands over only its own names).
+  ASSERT_TRUE(kestest::WriteTextFile("SaveData/OptionInfo.lua",
                                      "hatEffectTable = {1, 2, 3}\n"
                                      "function GetTableSizeForC(name) return #_G[name] end\n"));
   struct HatProbe : CLoginMode {

@@ -994,6 +994,15 @@ std::string LoginWalk::UseThePotionByKey() {
   const auto held = std::find_if(world.items.begin(), world.items.end(),
                                  [potion](const serverpackets::ItemEntry& e) { return e.itemNumber == potion; });
   if (held == world.items.end()) return "the player carries no item of the bar's first slot";
+  // The steps before may have bought or stored potions: the count is the last one the client traced.
+  int carriedBefore = held->count;
+  {
+    const std::string log = m_child.Stderr();
+    const std::string stack = " " + std::to_string(held->index) + ":" + std::to_string(potion) + "x";
+    const size_t line = log.rfind("kestrune: game: carried, ");
+    const size_t at = line == std::string::npos ? line : log.find(stack, line);
+    if (at != std::string::npos && at < log.find('\n', line)) carriedBefore = std::atoi(log.c_str() + at + stack.size());
+  }
   // The answers are looked for from the press on: the monster's heal of each round rings the
   // player too.
   m_traceFrom = std::max(m_traceFrom, m_child.Stderr().size());
@@ -1004,7 +1013,7 @@ std::string LoginWalk::UseThePotionByKey() {
       "uses inventory index " + std::to_string(held->index) + " as account " + std::to_string(m_playerId);
   if (!WaitForDemoServer(asked)) return "F1 sent the server no use of the potion (" + asked + ")" + Context();
   const std::string left =
-      " " + std::to_string(held->index) + ":" + std::to_string(potion) + "x" + std::to_string(held->count - 1);
+      " " + std::to_string(held->index) + ":" + std::to_string(potion) + "x" + std::to_string(carriedBefore - 1);
   if (!WaitForCarried({left}, kStepMs)) return "the player does not carry" + left + " after F1" + Context();
   const std::string ring = "effect: kind 312 for " + std::to_string(m_playerId);
   if (!WaitForTrace(ring, kStepMs)) return "the potion's heal raised no ring round the player" + Context();

@@ -24,7 +24,7 @@
 
 namespace guildpages {
 
-constexpr int kPageInformation = 0;
+// The guild window's pages past the first (0, the information page, reads no list of its own).
 constexpr int kPageMembers = 1;
 constexpr int kPagePositions = 2;
 constexpr int kPageAffiliation = 3;
