@@ -9,6 +9,7 @@
 #include "core/shell/messagenumbers.h"
 #include "core/shell/shellstate.h"
 #include "data/msgstringtable.h"
+#include "platform/clock.h"
 #include "ui/controls/checkbox.h"
 #include "ui/controls/uibutton.h"
 #include "ui/uipath.h"
@@ -141,8 +142,20 @@ void UIShortCutWnd::OnProcess() {
   const int mx = ShellState.Mouse.GetXPos(), my = ShellState.Mouse.GetYPos();
   int gx = 0, gy = 0;
   GetGlobalPos(gx, gy);
-  m_hoverColumn = HitTestSlot(mx - gx, my - gy);
-  Invalidate();
+  const int column = HitTestSlot(mx - gx, my - gy);
+  const bool moved = column != m_hoverColumn;
+  m_hoverColumn = column;
+  // A redraw every frame would remake the bar's surface for nothing: only a new hover mark or a
+  // running cooldown (its pie sweeps) needs one.
+  if (moved || CooldownRuns()) Invalidate();
+}
+
+bool UIShortCutWnd::CooldownRuns() {
+  const ShortcutState* shortcuts = ContextShortcuts();
+  if (!shortcuts) return false;
+  const uint32_t now = timeGetTime();
+  return std::any_of(shortcuts->m_cooldownList.begin(), shortcuts->m_cooldownList.end(),
+                     [now](const CooldownEntry& timer) { return static_cast<int32_t>(timer.endTime - now) > 0; });
 }
 
 void UIShortCutWnd::Refresh() {

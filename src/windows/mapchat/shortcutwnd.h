@@ -102,6 +102,8 @@ class UIShortCutWnd : public UIFrameWnd {
   void DrawSlot(int displaySlot, const ShortcutSlot& slot);
   void DrawCount(int x, int y, int32_t count);
   void QueuePies();
+  // Whether a skill timer runs now.
+  static bool CooldownRuns();
 
   UICheckBox* m_setCheck = nullptr;         // child
   UIRectInfo* m_layout = nullptr;           // the window manager's record for window 36
