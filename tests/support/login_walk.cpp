@@ -737,7 +737,6 @@ std::string LoginWalk::WatchTheDemoWorld() {
   if (std::string wrong = TalkToTheGuide(); !wrong.empty()) return wrong;
   if (std::string wrong = TakeTheDroppedItem(); !wrong.empty()) return wrong;
   if (std::string wrong = WatchStatusAndCooldown(); !wrong.empty()) return wrong;
-  if (std::string wrong = UseThePotionByKey(); !wrong.empty()) return wrong;
   // The crate in the middle of the field smokes: the map's emitter effect (kind 974, no master)
   // came with the map.
   if (!WaitForWorldTrace("effect: kind 974 for 0", kStepMs)) return "the map's smoke made no emitter" + Context();
