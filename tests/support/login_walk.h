@@ -190,9 +190,13 @@ class LoginWalk {
   std::string RefuseOpenPartyInvitation();
   // The guide's status on the player with its timer, and the cooldown of the first bar slot.
   std::string WatchStatusAndCooldown();
+
+ public:
   // F1 uses the bar's first slot, the potion: the server gets its index and the account, two are
   // left, the heal it brings rings the player, and the bar stands drawn.
   std::string UseThePotionByKey();
+
+ private:
   // The basic window stands at the top left in its full layout (login_walk_status.cpp).
   std::string SeesTheBasicWindow();
   // Types a line on the map and sees it come back as the player's own.
