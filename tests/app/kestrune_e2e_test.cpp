@@ -89,14 +89,14 @@ TEST_F(KestruneProcess, ARunawaySavedScriptNeitherHangsTheStartNorIgnoresSigterm
   std::filesystem::copy(KES_DEMO_DIR, dir.Path(),
                         std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
   std::filesystem::create_directories(dir.File("SaveData"));
-  // The user key file reads no library (its own environment): the string script goes in the saved
-  // chat layout, which the data scripts' libraries serve.
+  // The user key file and the chat layout read no library (each runs apart): the string script goes
+  // in the saved options, which the data scripts' libraries serve.
   struct SavedRunaway {
     const char* file;
     const char* script;
   };
   const SavedRunaway runaways[] = {{"UserKeys.lua", "while true do end"},
-                                   {"ChatWndInfo_U.lua",
+                                   {"OptionInfo.lua",
                                     "local t, pad, tail = {}, string.rep('y', 991), string.rep('z', 25) "
                                     "for i = 1, 1e9 do t[i] = pad .. string.format('%08d', i) .. tail end"}};
   for (const SavedRunaway& runaway : runaways) {

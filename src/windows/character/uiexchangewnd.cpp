@@ -29,10 +29,7 @@ namespace {
 constexpr int kTradeDragKind = 0;
 constexpr int kTradeDragCount = 4;
 
-constexpr int kTradeOkX = 3;
-constexpr int kTradeTradeX = 260;
 constexpr int kTradeCancelX = 510;
-constexpr int kTradeButtonRise = 23;
 constexpr int kTradeMoneyX = 145;
 constexpr int kTradeMoneyY = 330;
 constexpr int kTradeMoneyWidth = 88;
@@ -53,9 +50,9 @@ constexpr int32_t kTradeEnterCommand = 545;
 void UIExchangeWnd::OnCreate(int, int height) {
   HandleMessage(this, kWndMsgRefreshData, 0, 0, 0, 0);
   m_ownLocked = m_partnerLocked = m_okPressed = m_tradePressed = m_cancelPressed = 0;
-  const int y = height - kTradeButtonRise;
-  m_okButton = dialogparts::AddDialogButton(*this, kBtnOk, kTradeOkX, y, "btn_ok");
-  m_tradeButton = dialogparts::AddDialogButton(*this, kBtnTrade, kTradeTradeX, y, "btn_exchange");
+  const int y = height - kButtonRise;
+  m_okButton = dialogparts::AddDialogButton(*this, kBtnOk, kOkButtonX, y, "btn_ok");
+  m_tradeButton = dialogparts::AddDialogButton(*this, kBtnTrade, kTradeButtonX, y, "btn_exchange");
   m_cancelButton = dialogparts::AddDialogButton(*this, kBtnCancel, kTradeCancelX, y, "btn_cancel");
   LayoutButtons();
   m_moneyEdit = new UIEditCtrl();
@@ -84,9 +81,9 @@ int UIExchangeWnd::ButtonOffset(int32_t id) const {
 }
 
 void UIExchangeWnd::LayoutButtons() {
-  const int y = GetHeight() - kTradeButtonRise;
-  if (m_okButton) m_okButton->Move(kTradeOkX, y + ButtonOffset(kBtnOk));
-  if (m_tradeButton) m_tradeButton->Move(kTradeTradeX, y + ButtonOffset(kBtnTrade));
+  const int y = GetHeight() - kButtonRise;
+  if (m_okButton) m_okButton->Move(kOkButtonX, y + ButtonOffset(kBtnOk));
+  if (m_tradeButton) m_tradeButton->Move(kTradeButtonX, y + ButtonOffset(kBtnTrade));
   if (m_cancelButton) m_cancelButton->Move(kTradeCancelX, y + ButtonOffset(kBtnCancel));
 }
 

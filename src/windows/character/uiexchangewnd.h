@@ -25,6 +25,11 @@ class UIEditCtrl;
 class UIExchangeWnd : public UIFrameWnd {
  public:
   static constexpr int kWindowId = kWindowIdExchange;
+  // The OK and Trade buttons' columns and their height above the bottom, shared by the buttons and
+  // the disabled pictures drawn in their place.
+  static constexpr int kOkButtonX = 3;
+  static constexpr int kTradeButtonX = 260;
+  static constexpr int kButtonRise = 23;
   static constexpr int32_t kDragInventory = 1;
   // The window's own message: offer the dragged item (the game mode holds the drag).
   static constexpr int kMsgOfferDragged = 38;

@@ -60,9 +60,6 @@ constexpr int kTradeCaptionRise = 20;
 constexpr int kTradeTitleX = 13;
 constexpr int kTradeTitleY = 4;
 constexpr int kTradePartnerX = 63;
-constexpr int kTradeButtonRise = 23;
-constexpr int kTradeOkX = 3;
-constexpr int kTradeTradeX = 260;
 
 std::string TradeMoneyShown(int32_t amount) {
   char buffer[32] = {};
@@ -118,8 +115,8 @@ void UIExchangeWnd::OnDraw() {
   }
   TextOut(kTradePartnerX, kTradeTitleY, partner.c_str(), 0, 0, kTradeFontHeight, kTradePartnerColour, 0);
   TextOut(kTradePartnerX - 1, kTradeTitleY - 1, partner.c_str(), 0, 0, kTradeFontHeight, kTradeBlack, 0);
-  DrawBitmap(kTradeOkX, h - kTradeButtonRise, dialogparts::InterfacePicture("btn_ok_dis.bmp"), false);
-  DrawBitmap(kTradeTradeX, h - kTradeButtonRise, dialogparts::InterfacePicture("btn_exchange_dis.bmp"), false);
+  DrawBitmap(kOkButtonX, h - kButtonRise, dialogparts::InterfacePicture("btn_ok_dis.bmp"), false);
+  DrawBitmap(kTradeButtonX, h - kButtonRise, dialogparts::InterfacePicture("btn_exchange_dis.bmp"), false);
   for (int j = 0; j < kRows; ++j) {
     DrawSlotBackground(kTradeOwnSlotX, kTradeRowTop + kRowHeight * j);
     DrawSlotBackground(kTradePartnerSlotX, kTradeRowTop + kRowHeight * j);
