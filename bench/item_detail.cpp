@@ -95,8 +95,8 @@ void BM_ItemDetailShowAgainstFormat(benchmark::State& state) {
     for (const CItemRecord& item : items) {
       for (int i = 0; i < kOptions; ++i) {
         const char* format = nullptr;
-        if (!CallLuaFunction(context->m_luaBridge.get(), "GetVarOptionName", "d>s", static_cast<int>(item.GetOptionId(i)),
-                             &format) ||
+        if (!CallLuaFunction(context->m_luaBridge.get(), "GetVarOptionName", "d>s",
+                             static_cast<int>(item.GetOptionId(i)), &format) ||
             !format) {
           continue;
         }

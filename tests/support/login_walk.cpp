@@ -1000,7 +1000,8 @@ std::string LoginWalk::UseThePotionByKey() {
     const std::string stack = " " + std::to_string(held->index) + ":" + std::to_string(potion) + "x";
     const size_t line = log.rfind("kestrune: game: carried, ");
     const size_t at = line == std::string::npos ? line : log.find(stack, line);
-    if (at != std::string::npos && at < log.find('\n', line)) carriedBefore = std::atoi(log.c_str() + at + stack.size());
+    if (at != std::string::npos && at < log.find('\n', line))
+      carriedBefore = std::atoi(log.c_str() + at + stack.size());
   }
   // The answers are looked for from the press on: the monster's heal of each round rings the
   // player too.

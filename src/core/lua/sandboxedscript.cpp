@@ -58,8 +58,8 @@ bool RunSandboxedScript(lua_State* target, std::string_view source, const char* 
     error = "no Lua state";
     return false;
   }
-  const bool ran = luaL_loadbuffer(sandbox, source.data(), source.size(), what) == 0 &&
-                   BudgetedPCall(sandbox, 0, 0, what) == 0;
+  const bool ran =
+      luaL_loadbuffer(sandbox, source.data(), source.size(), what) == 0 && BudgetedPCall(sandbox, 0, 0, what) == 0;
   if (!ran) {
     const char* text = lua_tostring(sandbox, -1);
     error = text ? text : "the script failed";
