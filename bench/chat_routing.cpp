@@ -1,9 +1,10 @@
 // Chat lines through the chat window: 10,000 lines of about 80 bytes, their kinds over 0..22, as
 // message 37 into a window of five tabs with different option sets (the sender name read from the
 // text, colour codes stripped, the raw line kept, each piece added to every tab that shows the
-// kind), against the plain way of the same work in the same run: the line cut into its pieces and
-// each piece added with AddChatLine straight into the boxes of the tabs that show its kind, as
-// bench/chat_history.cpp adds them. The target: the window takes at most 1.3 times the plain way.
+// kind), against the plain way of the same work in the same run: the line cut into its pieces, each
+// piece measured once against the box's width (a wide one is added by AddLineEx), and in each box of
+// a tab that shows its kind the raw line kept and the pieces added, as bench/chat_history.cpp adds
+// them. The target: the window takes at most 1.3 times the plain way.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -21,6 +22,7 @@
 #include "ui/itemnumberlinks.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
+#include "windows/mapchat/chatlinerouting.h"
 #include "windows/mapchat/newchatwnd.h"
 
 namespace {
@@ -100,14 +102,24 @@ void BM_ChatLinesThroughTheTabsAgainstStraightAdds(benchmark::State& state) {
     boxes.push_back(box);
   }
   const std::vector<ChatLine> lines = ChatLines();
+  const int wideAbove = boxWidth - PreparedChatLine::kWideMargin;
   auto straight = [&] {
     std::vector<std::string> pieces;
+    std::vector<char> wide;
     for (const ChatLine& line : lines) {
       pieces.clear();
       SplitTextLines(line.text.c_str(), pieces, kPieceBytes);
+      wide.assign(pieces.size(), 0);
+      for (size_t i = 0; i < pieces.size(); ++i) {
+        wide[i] = boxes.front()->GetTextWidth(pieces[i].c_str(), 0, 0, PreparedChatLine::kFontHeight, 0) > wideAbove;
+      }
       for (size_t t = 0; t < tabs.size(); ++t) {
         if (!tabs[t].ShowsKind(line.kind) && line.kind != 22) continue;
-        for (const std::string& piece : pieces) boxes[t]->AddChatLine(piece.c_str(), 0xFFFFFF, "Speaker");
+        boxes[t]->AppendLine(line.text.c_str(), 0xFFFFFF, "Speaker");
+        for (size_t i = 0; i < pieces.size(); ++i) {
+          if (wide[i]) boxes[t]->AddLineEx(pieces[i].c_str(), 0xFFFFFF, "Speaker");
+          else boxes[t]->AddChatLine(pieces[i].c_str(), 0xFFFFFF, "Speaker");
+        }
       }
     }
   };

@@ -12,6 +12,7 @@
 #include "context/skilloperations.h"
 #include "context/snapshotstate.h"
 #include "core/config/clientinfo.h"
+#include "core/config/servicetypes.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
@@ -41,10 +42,8 @@ constexpr int kBasicTitleBarHeight = 16;
 constexpr int kBasicHiddenAt = -100;
 constexpr int kBarHiddenX = -200;
 constexpr int kSnapBelow = 3;
-constexpr int kServiceKorea = 0;
-constexpr int kServiceEnglish = 1;
-constexpr int kServicePortuguese = 12;
-constexpr int kServiceSmallJobFont = 14;
+// The service whose job names are drawn in the small font.
+constexpr int32_t kServiceSmallJobFont = kServiceRussia;
 constexpr uint32_t kBasicRed = 255;
 constexpr uint32_t kBasicBlack = 0;
 constexpr uint32_t kBasicWhite = 0xFFFFFF;
@@ -153,7 +152,7 @@ bool UIBasicInfoWnd::IsOverweight(int32_t weight, int32_t maximum, int32_t thres
 std::string UIBasicInfoWnd::CompactFirstLine(const BasicInfoValues& v, int serviceType, bool shortForm) {
   const double percent = ExperiencePercent(v.baseExp, v.baseExpNext, v.atMaxBaseLevel);
   const char* job = v.jobName.c_str();
-  if (serviceType == kServicePortuguese) {
+  if (serviceType == kServiceBrazil) {
     return BasicFormatted("Nv. %2d / %s / Nv. %2d / Exp. %lld %%", v.baseLevel, job, v.jobLevel,
                           static_cast<long long>(percent));
   }
@@ -414,7 +413,7 @@ void UIBasicInfoWnd::DrawCompact(const BasicInfoValues& v) {
   std::string first = CompactFirstLine(v, service, false);
   int x = 9;
   bool shortForm = false;
-  if (service != kServicePortuguese && GetTextWidth(first.c_str(), 0, fontKind, fontHeight, 0) > m_w - 9) {
+  if (service != kServiceBrazil && GetTextWidth(first.c_str(), 0, fontKind, fontHeight, 0) > m_w - 9) {
     first = CompactFirstLine(v, service, true);
     shortForm = true;
     x = (m_w - GetTextWidth(first.c_str(), 0, fontKind, fontHeight, 0)) / 2;
@@ -439,7 +438,7 @@ void UIBasicInfoWnd::DrawFull(const BasicInfoValues& v) {
   const int service = ClientInfo.ServiceType;
   const bool smallJob = service == kServiceKorea || service == kServiceSmallJobFont;
   TextOut(9, 36, v.jobName.c_str(), 0, smallJob ? 0 : 1, smallJob ? 12 : 14, kBasicBlack, 0);
-  const char* caption = service == kServiceEnglish ? "Basic Info" : GetMsgString(kMsgBasicCaption);
+  const char* caption = service == kServiceAmerica ? "Basic Info" : GetMsgString(kMsgBasicCaption);
   TextOut(18, 3, caption, 0, 0, 12, kBasicWhite, 0);
   TextOut(17, 2, caption, 0, 0, 12, kBasicBlack, 0);
   TextOut(17, 51, "HP", 0, 1, 14, kBasicBlack, 0);
@@ -452,7 +451,7 @@ void UIBasicInfoWnd::DrawFull(const BasicInfoValues& v) {
     TextOut(173, 65, BasicFormatted("%lld%%", static_cast<long long>(Percent(v.sp, v.maxSp))).c_str(), 0, 1, 14,
             kBasicBlack, 0);
   }
-  const bool portuguese = service == kServicePortuguese;
+  const bool portuguese = service == kServiceBrazil;
   TextOut(17, 84, BasicFormatted(portuguese ? "Base. %d" : "Base Lv. %d", v.baseLevel).c_str(), 0, 1, 14, kBasicBlack,
           0);
   TextOut(17, 96, BasicFormatted(portuguese ? "Classe. %d" : "Job Lv. %d", v.jobLevel).c_str(), 0, 1, 14, kBasicBlack,

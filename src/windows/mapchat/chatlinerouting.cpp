@@ -48,8 +48,8 @@ bool PrepareChatLine(std::string_view text, uint32_t colour, int32_t kind, std::
   return true;
 }
 
-void AddPreparedLine(UIChatHisBox& box, const std::string& raw, uint32_t colour, PreparedChatLine& line) {
-  box.AppendLine(raw.c_str(), colour, line.name.c_str());
+void AddPreparedLine(UIChatHisBox& box, const char* raw, uint32_t colour, PreparedChatLine& line) {
+  box.AppendLine(raw, colour, line.name.c_str());
   const int wide = box.GetWidth() - PreparedChatLine::kWideMargin;
   if (line.measuredFor != wide) {
     line.measuredFor = wide;

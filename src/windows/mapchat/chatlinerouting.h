@@ -47,4 +47,4 @@ bool PrepareChatLine(std::string_view text, uint32_t colour, int32_t kind, std::
 
 // The raw line into the box's line store, then each piece as a row (a piece wider than the box, of
 // a line without links, through the wrapping append).
-void AddPreparedLine(UIChatHisBox& box, const std::string& raw, uint32_t colour, PreparedChatLine& line);
+void AddPreparedLine(UIChatHisBox& box, const char* raw, uint32_t colour, PreparedChatLine& line);

@@ -55,11 +55,11 @@ void UINewChatWnd::AddChatLine(const char* text, uint32_t colour, int32_t kind, 
   if (!PrepareChatLine(text, colour, kind, name ? name : "", ownName, ClientInfo.ServiceType, line)) return;
   const ChatLayoutState* layout = ContextChatLayout();
   if (!layout) return;
-  const std::string raw = text;
+  const bool traced = plat::TraceEnabled();
   for (size_t i = 0; i < layout->attached.size() && i < m_hisBoxes.size(); ++i) {
     if (!line.ShownBy(layout->attached[i])) continue;
-    AddPreparedLine(*m_hisBoxes[i], raw, colour, line);
-    plat::LogTrace("game: chat tab %zu kind %d", i, static_cast<int>(kind));
+    AddPreparedLine(*m_hisBoxes[i], text, colour, line);
+    if (traced) plat::LogTrace("game: chat tab %zu kind %d", i, static_cast<int>(kind));
   }
   const auto& windows = InstanceUIWindowMgr()->SubChatWindows();
   for (size_t j = 0; j < layout->detached.size(); ++j) {
