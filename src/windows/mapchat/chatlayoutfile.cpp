@@ -1,5 +1,6 @@
 #include "windows/mapchat/chatlayoutfile.h"
 
+#include <cstdarg>
 #include <cstdio>
 #include <string>
 
@@ -52,9 +53,12 @@ std::string EscapedLiteral(std::string_view name) {
 }
 
 // One piece through the line buffer, as the file is written: a piece that would not fit is cut.
-void AppendPiece(std::string& text, const char* format, auto... values) {
+__attribute__((format(printf, 2, 3))) void AppendPiece(std::string& text, const char* format, ...) {
   char line[kChatLayoutLineBytes];
-  const int length = std::snprintf(line, sizeof(line), format, values...);
+  va_list values;
+  va_start(values, format);
+  const int length = std::vsnprintf(line, sizeof(line), format, values);
+  va_end(values);
   if (length <= 0) return;
   text.append(line, std::min(static_cast<size_t>(length), sizeof(line) - 1));
 }

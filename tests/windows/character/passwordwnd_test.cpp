@@ -37,7 +37,9 @@ class PasswordWindow : public kestest::DialogWindowTest {
 
 TEST_F(PasswordWindow, OkJoinsWithTheTypedTextCutToEightBytes) {
   const std::pair<const char*, const char*> cases[] = {{"", ""}, {"secret", "secret"}, {"123456789", "12345678"}};
-  for (const auto& [typed, sent] : cases) {
+  for (const auto& [typedText, sent] : cases) {
+    // Older compilers cannot capture a structured binding in a lambda.
+    const char* const typed = typedText;
     rooms.clear();
     passwords.clear();
     InMode([&] {

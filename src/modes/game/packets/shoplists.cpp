@@ -325,7 +325,6 @@ constexpr size_t kUpgradedOptionsAt = 23;
 constexpr size_t kReformedRefineAt = 4;
 constexpr size_t kReformedCardsAt = 6;
 constexpr size_t kReformedOptionsAt = 22;
-constexpr intptr_t kDescribeWorn = 1;
 
 void DescribeChangedItem(const CItemRecord& record) {
   ContextWindowNotices().Tell(kWindowIdItemCollection, kWndMsgShowItemDescription, reinterpret_cast<intptr_t>(&record));
