@@ -111,16 +111,16 @@ TEST_F(ShortcutBarUse, ASkillDroppedInItsOwnRowMovesAndInAnotherRowIsCopied) {
     bar->HandleMessage(nullptr, kWndMsgRefreshData, 0, 0, 0, 0);
     DragSkill(28, 5, 2);
     bar->OnDrop(SlotX(6), SlotY(0), &drag);
-    EXPECT_EQ(context->m_shortcutSlots[2].id, 0);
-    EXPECT_EQ(context->m_shortcutSlots[6].id, 28);
+    EXPECT_EQ(+context->m_shortcutSlots[2].id, 0);
+    EXPECT_EQ(+context->m_shortcutSlots[6].id, 28);
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports[0], std::make_pair(intptr_t{2}, intptr_t{0}));  // the clear first
     EXPECT_EQ(reports[1], std::make_pair(intptr_t{6}, intptr_t{0}));
     reports.clear();
     DragSkill(28, 5, 6);
     bar->OnDrop(SlotX(1), SlotY(2), &drag);
-    EXPECT_EQ(context->m_shortcutSlots[6].id, 28);  // kept: another row
-    EXPECT_EQ(context->m_shortcutSlots[19].id, 28);
+    EXPECT_EQ(+context->m_shortcutSlots[6].id, 28);  // kept: another row
+    EXPECT_EQ(+context->m_shortcutSlots[19].id, 28);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0], std::make_pair(intptr_t{19}, intptr_t{0}));
   });
@@ -134,13 +134,13 @@ TEST_F(ShortcutBarUse, ASkillDroppedOffTheBarClearsItsSourceSlotOnly) {
     context->m_shortcutSlots[3] = ShortcutSlot{1, 29, 3};
     DragSkill(29, 3, 3);
     bar->OnDrop(5, 40, &drag);  // below the one row
-    EXPECT_EQ(context->m_shortcutSlots[3].id, 0);
+    EXPECT_EQ(+context->m_shortcutSlots[3].id, 0);
     ASSERT_EQ(reports.size(), 1u);
     context->m_shortcutSlots[4] = ShortcutSlot{1, 29, 3};
     reports.clear();
     DragSkill(29, 3, -1);  // from the skill list: nothing to clear
     bar->OnDrop(5, 40, &drag);
-    EXPECT_EQ(context->m_shortcutSlots[4].id, 29);
+    EXPECT_EQ(+context->m_shortcutSlots[4].id, 29);
     EXPECT_TRUE(reports.empty());
   });
 }
@@ -153,7 +153,7 @@ TEST_F(ShortcutBarUse, AnUnknownSkillIsRefusedAndEveryDropEndsTheDrag) {
     DragSkill(77, 1, -1);
     bar->OnDrop(SlotX(0), SlotY(0), &drag);
   });
-  EXPECT_EQ(context->m_shortcutSlots[0].id, 0);
+  EXPECT_EQ(+context->m_shortcutSlots[0].id, 0);
   EXPECT_TRUE(reports.empty());
   ASSERT_FALSE(heard.empty());
   EXPECT_EQ(heard.back().first, kReqEndDrag);
@@ -184,8 +184,8 @@ TEST_F(ShortcutBarUse, ItemDropsTakeTheirTypesOnly) {
       DragItem(c.kind, 7);
       bar->OnDrop(SlotX(0), SlotY(0), &drag);
     });
-    EXPECT_EQ(context->m_shortcutSlots[0].id, c.stored ? 1201 : 0);
-    EXPECT_EQ(context->m_shortcutSlots[0].isSkill, 0);
+    EXPECT_EQ(+context->m_shortcutSlots[0].id, c.stored ? 1201 : 0);
+    EXPECT_EQ(+context->m_shortcutSlots[0].isSkill, 0);
   }
 }
 
