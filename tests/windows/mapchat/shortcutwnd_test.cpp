@@ -154,16 +154,16 @@ TEST_F(ShortcutBar, TheSetBoxSwitchesTheSetInUseAndEmptiesTheBarPies) {
   context->m_cooldownList.push_back(cooling);
   bar->HandleMessage(nullptr, kWndMsgRefreshData, 0, 0, 0, 0);
   ASSERT_NE(bar->SlotAt(0), nullptr);
-  EXPECT_EQ(bar->SlotAt(0)->id, 28);
+  EXPECT_EQ(+bar->SlotAt(0)->id, 28);
   bar->HandleMessage(nullptr, kWndMsgCommand, UIShortCutWnd::kCmdSet, 0, 0, 0);
   EXPECT_EQ(context->GetSkillUseLevel(UIShortCutWnd::kSetInUseKey), 1);
   EXPECT_EQ(bar->SetCheckBox()->IsChecked(), 1);
-  EXPECT_EQ(bar->SlotAt(0)->id, 501);
+  EXPECT_EQ(+bar->SlotAt(0)->id, 501);
   EXPECT_TRUE(context->m_cooldownList.front().barOverlays.empty());
   EXPECT_EQ(context->m_cooldownList.front().quickOverlays.size(), 1u);
   bar->HandleMessage(nullptr, kWndMsgCommand, UIShortCutWnd::kCmdSet, 0, 0, 0);
   EXPECT_EQ(context->GetSkillUseLevel(UIShortCutWnd::kSetInUseKey), 0);
-  EXPECT_EQ(bar->SlotAt(0)->id, 28);
+  EXPECT_EQ(+bar->SlotAt(0)->id, 28);
 }
 
 TEST_F(ShortcutBar, RefreshFollowsTheSetsRotation) {
@@ -173,8 +173,8 @@ TEST_F(ShortcutBar, RefreshFollowsTheSetsRotation) {
   context->m_shortcutSlots[0] = ShortcutSlot{0, 501, 0};
   context->m_shortcutRowOffset = 1;
   bar->HandleMessage(nullptr, kWndMsgRefreshData, 0, 0, 0, 0);
-  EXPECT_EQ(bar->SlotAt(0)->id, 502);
-  EXPECT_EQ(bar->SlotAt(27)->id, 501);
+  EXPECT_EQ(+bar->SlotAt(0)->id, 502);
+  EXPECT_EQ(+bar->SlotAt(27)->id, 501);
 }
 
 }  // namespace

@@ -299,7 +299,7 @@ TEST_F(ShortcutBarUse, ASkillIsUsedUpToItsLearnedLevelAndNotWhileLocked) {
       {ShortcutSlot{1, 28, 1}, 0, 9, 0, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "skill " << c.slot.id << " level " << c.slot.count << " at " << c.column << ","
+    SCOPED_TRACE(testing::Message() << "skill " << +c.slot.id << " level " << +c.slot.count << " at " << c.column << ","
                                     << c.row);
     context->m_shortcutSlots[0] = c.slot;
     context->SetSkillUseLevel(UIShortCutWnd::kUseLockKey, c.lock);
