@@ -92,7 +92,8 @@ TEST_F(GroundUnitFxTest, TheCloudStopsWithItsUnitAndEndsFiftyStepsLater) {
   CCloudKillEffect cloud;
   cloud.SetMaster(AddUnit());
   for (int f = 0; f < 100; ++f) cloud.Step(kUnitId);
-  // The unit is gone by the update of frame 100.
+  // The unit is gone by the update of frame 100: the world lets it go as a leaving actor does.
+  for (auto* object : world->m_objectList) delete object;
   world->m_actorList.clear();
   world->m_objectList.clear();
   const CSpriteParticle* before = cloud.RisingPuffs().empty() ? nullptr : cloud.RisingPuffs().back();
