@@ -6,8 +6,10 @@
 // marked "<name>_figure" and reads "figure frame_us 412".
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 class TargetReport {
  public:
@@ -43,3 +45,16 @@ class TargetReport {
   benchmark::State& m_state;
   std::string m_label;
 };
+
+// The work and its floor timed in turns: which runs first alternates from call to call, so that
+// neither gains from the caches the other warmed. Each run returns its seconds; the pair is the
+// work's, then the floor's.
+template <class WorkRun, class FloorRun>
+std::pair<double, double> TimedInTurns(size_t& turn, WorkRun work, FloorRun floor) {
+  if (turn++ % 2) {
+    const double floorTime = floor();
+    return {work(), floorTime};
+  }
+  const double workTime = work();
+  return {workTime, floor()};
+}

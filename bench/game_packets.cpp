@@ -208,14 +208,10 @@ double TimeQueues(CKesConnection& connection, const std::vector<uint8_t>& bytes,
   double pass = 0;
   size_t turn = 0;
   for (const auto& [first, end] : cuts) {
-    double passTime, bareTime;
-    if (turn++ % 2) {
-      bareTime = RunQueue(connection, bytes, first, end - first, viaBare);
-      passTime = RunQueue(connection, bytes, first, end - first, viaPass);
-    } else {
-      passTime = RunQueue(connection, bytes, first, end - first, viaPass);
-      bareTime = RunQueue(connection, bytes, first, end - first, viaBare);
-    }
+    const size_t from = first, count = end - first;
+    const auto [passTime, bareTime] = TimedInTurns(
+        turn, [&] { return RunQueue(connection, bytes, from, count, viaPass); },
+        [&] { return RunQueue(connection, bytes, from, count, viaBare); });
     pass += passTime;
     bareTotal += bareTime;
     if (bareTime > 0) ratios.push_back(passTime / bareTime);

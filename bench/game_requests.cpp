@@ -159,14 +159,8 @@ void BM_GameRequests(benchmark::State& state) {
   for (auto _ : state) {
     auto viaMode = [&] { ThroughMode(list, mode); };
     auto viaBare = [&] { BareRequests(list, context, connection, bytes); };
-    double passTime, bareTime;
-    if (turn++ % 2) {
-      bareTime = timed(viaBare, heldByBare);
-      passTime = timed(viaMode, heldByMode);
-    } else {
-      passTime = timed(viaMode, heldByMode);
-      bareTime = timed(viaBare, heldByBare);
-    }
+    const auto [passTime, bareTime] = TimedInTurns(
+        turn, [&] { return timed(viaMode, heldByMode); }, [&] { return timed(viaBare, heldByBare); });
     passTotal += passTime;
     bareTotal += bareTime;
     if (bareTime > 0) ratios.push_back(passTime / bareTime);

@@ -138,14 +138,7 @@ void BM_GuildMembers(benchmark::State& state) {
       benchmark::DoNotOptimize(bare.data());
       return Seconds(Clock::now() - start);
     };
-    double passTime, bareTime;
-    if (turn++ % 2) {
-      bareTime = viaBare();
-      passTime = viaTable();
-    } else {
-      passTime = viaTable();
-      bareTime = viaBare();
-    }
+    const auto [passTime, bareTime] = TimedInTurns(turn, viaTable, viaBare);
     passTotal += passTime;
     bareTotal += bareTime;
     if (bareTime > 0) ratios.push_back(passTime / bareTime);

@@ -116,14 +116,7 @@ void RunInventoryLists(benchmark::State& state, const std::vector<uint8_t>& equi
       benchmark::DoNotOptimize(bare.data());
       return Seconds(Clock::now() - start);
     };
-    double passTime, bareTime;
-    if (turn++ % 2) {
-      bareTime = viaBare();
-      passTime = viaTable();
-    } else {
-      passTime = viaTable();
-      bareTime = viaBare();
-    }
+    const auto [passTime, bareTime] = TimedInTurns(turn, viaTable, viaBare);
     passTotal += passTime;
     bareTotal += bareTime;
     if (bareTime > 0) ratios.push_back(passTime / bareTime);

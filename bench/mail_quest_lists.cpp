@@ -158,14 +158,7 @@ void BM_MailAndQuestLists(benchmark::State& state) {
       benchmark::DoNotOptimize(bareQuests.size());
       return Seconds(Clock::now() - start);
     };
-    double passTime, bareTime;
-    if (turn++ % 2) {
-      bareTime = viaBare();
-      passTime = viaTable();
-    } else {
-      passTime = viaTable();
-      bareTime = viaBare();
-    }
+    const auto [passTime, bareTime] = TimedInTurns(turn, viaTable, viaBare);
     if (bareTime > 0) ratios.push_back(passTime / bareTime);
     state.SetIterationTime(passTime);
     if (InstanceCRenewQuestMgr()->GetQuests().size() != kQuests || InstanceCKsdexSystemMgr()->Box(0)->size() != 100) {

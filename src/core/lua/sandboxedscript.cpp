@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/lua/savedscript.h"
 #include "core/lua/scriptbudget.h"
 
 namespace {
@@ -49,7 +50,7 @@ void CopyPlainFields(lua_State* sandbox, lua_State* target) {
 bool RunSandboxedScript(lua_State* target, std::string_view source, const char* what, const SandboxCopyRules& rules,
                         std::string& error) {
   if (!target) return false;
-  if (!source.empty() && source[0] == LUA_SIGNATURE[0]) {
+  if (savedscript::IsCompiledChunk(source.data(), source.size())) {
     error = "a compiled chunk is not run";
     return false;
   }
