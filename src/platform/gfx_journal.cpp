@@ -466,16 +466,36 @@ std::vector<RECT> FrameJournal::Damage() const {
     // Many small boxes are merged as they come, so that the list stays short.
     if (rects.size() > 4 * kMaxDamageRects) MergeRects(rects, kMaxDamageRects);
   };
-  const size_t shared = std::min(m_marks.size(), m_lastMarks.size());
-  for (size_t i = 0; i < shared; ++i) {
-    const Mark& now = m_marks[i];
-    const Mark& before = m_lastMarks[i];
-    if (now.key == before.key && now.box == before.box) continue;
-    add(now.box);
-    add(before.box);
+  // The two frames' marks are paired along a common run in order, so that a draw added or left
+  // out (a particle born, one gone) damages its own box only and not every draw after it. Any such
+  // pairing keeps the rule above: outside the boxes of the unpaired marks, a pixel sees the paired
+  // draws in the same order in both frames.
+  const std::vector<Mark>& now = m_marks;
+  const std::vector<Mark>& before = m_lastMarks;
+  const auto same = [&](size_t i, size_t j) { return now[i].key == before[j].key && now[i].box == before[j].box; };
+  size_t i = 0, j = 0;
+  while (i < now.size() && j < before.size()) {
+    if (same(i, j)) {
+      ++i, ++j;
+      continue;
+    }
+    // The nearest place where the two frames agree again, within a short look ahead in each.
+    size_t skipNow = 1, skipBefore = 1;
+    bool found = false;
+    for (size_t reach = 1; reach <= 2 * kMarkLookAhead && !found; ++reach) {
+      for (size_t a = reach > kMarkLookAhead ? reach - kMarkLookAhead : 0; a <= std::min(reach, kMarkLookAhead); ++a) {
+        const size_t b = reach - a;
+        if (i + a < now.size() && j + b < before.size() && same(i + a, j + b)) {
+          skipNow = a, skipBefore = b, found = true;
+          break;
+        }
+      }
+    }
+    for (size_t k = 0; k < skipNow && i < now.size(); ++k) add(now[i++].box);
+    for (size_t k = 0; k < skipBefore && j < before.size(); ++k) add(before[j++].box);
   }
-  for (size_t i = shared; i < m_marks.size(); ++i) add(m_marks[i].box);
-  for (size_t i = shared; i < m_lastMarks.size(); ++i) add(m_lastMarks[i].box);
+  for (; i < now.size(); ++i) add(now[i].box);
+  for (; j < before.size(); ++j) add(before[j].box);
   for (RECT& rect : rects) rect = JournalIntersect(rect, Screen());
   std::erase_if(rects, [](const RECT& r) { return Empty(r); });
   MergeRects(rects, kMaxDamageRects);

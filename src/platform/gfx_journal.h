@@ -7,9 +7,9 @@
 // on.
 //
 // The rectangle is exact in what it leaves out: the journal pairs the frame's draws, clears and
-// writes with the last frame's in order; every pair that differs in anything (states, textures and
-// their pixels, vertices) adds the boxes of both to the rectangle, and so does every draw without a
-// partner. A pixel outside the rectangle is then touched by the same draws, in the same order, from
+// writes with the last frame's in order, passing over draws added or left out; every pair that
+// differs in anything (states, textures and their pixels, vertices) adds the boxes of both to the
+// rectangle, and so does every draw without a partner. A pixel outside the rectangle is then touched by the same draws, in the same order, from
 // the same start, in both frames. The device keeps its last picture (the OpenGL backend draws into
 // a buffer of its own), so the journal has it draw the whole frame again cut to the rectangle.
 //
@@ -120,6 +120,9 @@ class FrameJournal final : public DeviceBase {
   // The most rectangles a changed frame is redrawn in: changes far apart (an animation at one edge,
   // water at another) redraw each where it is, not the box around both.
   static constexpr size_t kMaxDamageRects = 4;
+  // How far ahead in each frame's marks a pairing looks for where the frames agree again after a
+  // difference: enough for a burst of particles born or gone in one frame.
+  static constexpr size_t kMarkLookAhead = 24;
 
   bool Holding() const { return !m_direct && !m_target; }
   // Draws what is held, whole, and lets the rest of the frame through.

@@ -144,6 +144,31 @@ TEST_F(Journal, ChangesFarApartAreRedrawnEachInItsOwnRectangle) {
   EXPECT_EQ(journal->LastDamage().right, calls[clips[1]].rect.right);
 }
 
+// A particle born between two windows shifts every draw after it by one: only its own box is
+// redrawn, not the windows drawn after it; and one gone again redraws only where it was.
+TEST_F(Journal, ADrawAddedOrLeftOutDamagesOnlyItsOwnBox) {
+  const auto frame = [this](bool withParticle) {
+    journal->Clear({0, 0, kJournalWidth, kJournalHeight}, gfx::CLEAR_TARGET, 0, 1, 0);
+    ASSERT_TRUE(journal->BeginScene());
+    Quad(*journal, 2, 2, 10, 0xFF808080);
+    if (withParticle) Quad(*journal, 30, 20, 3, 0xFFFFFFFF);
+    for (int w = 0; w < 5; ++w) Quad(*journal, 4.0f + 10.0f * static_cast<float>(w), 36, 8, 0xFF404040);
+    journal->EndScene();
+    journal->Present(false);
+  };
+  frame(false);
+  frame(true);
+  RECT damage = journal->LastDamage();
+  EXPECT_EQ(damage.left, 29);
+  EXPECT_EQ(damage.top, 19);
+  EXPECT_EQ(damage.right, 35);
+  EXPECT_EQ(damage.bottom, 25);
+  frame(false);
+  damage = journal->LastDamage();
+  EXPECT_EQ(damage.left, 29);
+  EXPECT_EQ(damage.bottom, 25);
+}
+
 TEST_F(Journal, TheFrameAfterAForgottenPictureIsDrawnWhole) {
   CursorFrame(40, 30);
   journal->ForgetPresentedFrame();
@@ -253,6 +278,15 @@ TEST(JournalPictures, EqualThoseOfTheBareDeviceOverManyFrames) {
       box.color = 0xFF000000 | static_cast<uint32_t>(random());
     }
     if (what == 9) frame.push_back({{5, 5, 9, 9}, 0xFF123456});
+    // Boxes born and gone in the middle of the list, as particles are.
+    if (what >= 2 && random() % 4 == 0) {
+      const LONG x = static_cast<LONG>(random() % kJournalWidth), y = static_cast<LONG>(random() % kJournalHeight);
+      frame.insert(frame.begin() + static_cast<long>(random() % (frame.size() + 1)),
+                   {{x, y, x + 3, y + 3}, 0xFF000000 | static_cast<uint32_t>(random())});
+    }
+    if (what >= 2 && frame.size() > 2 && random() % 4 == 0) {
+      frame.erase(frame.begin() + static_cast<long>(random() % frame.size()));
+    }
     for (gfx::IDevice* device : {static_cast<gfx::IDevice*>(&bare), static_cast<gfx::IDevice*>(&journal)}) {
       device->Clear({0, 0, kJournalWidth, kJournalHeight}, gfx::CLEAR_TARGET, 0xFF000000, 1, 0);
       for (const Box& box : frame) device->Clear(box.rect, gfx::CLEAR_TARGET, box.color, 1, 0);
