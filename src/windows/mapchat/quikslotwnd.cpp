@@ -139,8 +139,7 @@ void UIQuikSlotWnd::Refresh() {
         skill = ContextGetSkillInfo(held.id);
       }
       if (!QuickSlotSkillUsable(skill)) continue;
-      const int16_t count =
-          ContextGetSkillUseValue(held.id) != 0 ? held.count : static_cast<int16_t>(skill.level);
+      const int16_t count = ContextGetSkillUseValue(held.id) != 0 ? held.count : static_cast<int16_t>(skill.level);
       m_slots[i] = ShortcutSlot{1, held.id, count};
     } else if (QuickSlotEntry(held.id).m_index != 0) {
       m_slots[i] = ShortcutSlot{0, held.id, 0};

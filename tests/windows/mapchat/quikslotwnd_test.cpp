@@ -101,8 +101,8 @@ TEST_F(QuickSlotWindow, TheHitTestFindsTwoSlotsAndNothingRightOrBelowThem) {
     int x, y, slot;
   };
   // x 80 lies past the 77-pixel window, where the division alone would name a third slot.
-  const Case cases[] = {{0, 0, 0},   {5, 5, 0},    {30, 23, 0}, {31, 5, -1}, {34, 5, 1}, {58, 5, 1},
-                        {59, 5, -1}, {76, 5, -1},  {5, 24, -1}, {80, 5, -1}, {120, 5, -1}};
+  const Case cases[] = {{0, 0, 0},   {5, 5, 0},   {30, 23, 0}, {31, 5, -1}, {34, 5, 1},  {58, 5, 1},
+                        {59, 5, -1}, {76, 5, -1}, {5, 24, -1}, {80, 5, -1}, {120, 5, -1}};
   InMode([&] {
     UIQuikSlotWnd* w = OpenQuickSlots();
     ASSERT_NE(w, nullptr);
@@ -119,7 +119,7 @@ TEST_F(QuickSlotWindow, ARecordWithoutASizeOrOffTheScreenGoesToTheTopRightCorner
     bool kept;
   };
   const Case cases[] = {{100, 200, 77, 34, true}, {100, 200, 0, 34, false}, {100, 200, 77, 0, false},
-                        {-1, 0, 77, 34, false},  {5000, 0, 77, 34, false}, {0, 5000, 77, 34, false}};
+                        {-1, 0, 77, 34, false},   {5000, 0, 77, 34, false}, {0, 5000, 77, 34, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " " << c.width << "x" << c.height);
     InMode([&] {
