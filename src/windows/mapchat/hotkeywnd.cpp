@@ -17,8 +17,8 @@
 #include "data/msgstringtable.h"
 #include "data/userhotkeymgr.h"
 #include "ui/controls/balloontext.h"
-#include "ui/controls/checkbox.h"
 #include "ui/controls/chateditctrl.h"
+#include "ui/controls/checkbox.h"
 #include "ui/controls/itemtagctrl.h"
 #include "ui/controls/tabcontrol.h"
 #include "ui/controls/uibutton.h"
@@ -92,7 +92,8 @@ UIBitmapButton* AddHotKeyButton(UIWindow* parent, const char* name, int id, int 
 
 UIBitmapButton* AddHotKeyArrow(UIWindow* parent, const char* name, int id, int x, int tip) {
   const std::string bitmap = std::string(kUIFolder) + "basic_interface\\" + name;
-  UIBitmapButton* arrow = wndparts::AddButton(parent, new UIBitmapButton(), id, x, kHotKeyArrowY, bitmap, bitmap, bitmap);
+  UIBitmapButton* arrow =
+      wndparts::AddButton(parent, new UIBitmapButton(), id, x, kHotKeyArrowY, bitmap, bitmap, bitmap);
   arrow->SetActive(false);
   arrow->SetToolTip(GetMsgString(tip));
   return arrow;
@@ -156,8 +157,8 @@ void UIHotKeyWnd::OnCreate(int width, int height) {
   const OptionValues* options = ContextOptions();
   m_chatModeCheck->SetCheckQuiet(options && options->m_bCanSetChatMode ? 1 : 0);
   AddChild(m_chatModeCheck);
-  m_leftArrow = AddHotKeyArrow(this, "arw_left.bmp", kCmdPagePrevious, width - kHotKeyLeftArrowRight,
-                               kMsgHotKeyPagePrevious);
+  m_leftArrow =
+      AddHotKeyArrow(this, "arw_left.bmp", kCmdPagePrevious, width - kHotKeyLeftArrowRight, kMsgHotKeyPagePrevious);
   m_rightArrow =
       AddHotKeyArrow(this, "arw_right.bmp", kCmdPageNext, width - kHotKeyRightArrowRight, kMsgHotKeyPageNext);
 }
@@ -462,8 +463,7 @@ void UIHotKeyWnd::OnMouseHover(int x, int y) {
 
 void UIHotKeyWnd::OnRButtonDown(int, int) {}
 
-int64_t UIHotKeyWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
-                                   intptr_t a4) {
+int64_t UIHotKeyWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
   switch (message) {
     case kWndMsgCommand:
       switch (a1) {

@@ -82,7 +82,9 @@ class UIHotKeyWnd : public UIFrameWnd {
   int32_t Page() const { return m_page; }
   int32_t PageCount() const { return m_pageCount; }
   bool Paged() const { return m_paged; }
-  const std::map<int32_t, HotKeyBinding>& Pending(int group) const { return m_pending[group >= 0 && group < kGroups ? group : 0]; }
+  const std::map<int32_t, HotKeyBinding>& Pending(int group) const {
+    return m_pending[group >= 0 && group < kGroups ? group : 0];
+  }
   UIBitmapButton* LeftArrow() const { return m_leftArrow; }
   UIBitmapButton* RightArrow() const { return m_rightArrow; }
   UITransBalloonText* Hint() const { return m_hint; }

@@ -59,9 +59,9 @@ function GetLog() return Log end
 )lua";
 
 // Texts of their own, so that each hint and box is told apart.
-const std::pair<int, const char*> kHotKeyTestTexts[] = {{1486, "press a key"},     {1487, "a modifier alone"},
-                                                        {1488, "not supported"},   {1489, "%s has that key"},
-                                                        {1518, "unbound"},         {1700, "a key"}};
+const std::pair<int, const char*> kHotKeyTestTexts[] = {{1486, "press a key"},   {1487, "a modifier alone"},
+                                                        {1488, "not supported"}, {1489, "%s has that key"},
+                                                        {1518, "unbound"},       {1700, "a key"}};
 
 constexpr int32_t kF1 = 112, kF5 = 116, kF6 = 117, kF11 = 122, kKeyA = 65, kSpace = 32;
 constexpr int32_t kAlt = 18, kShift = 16, kTab = 9;
@@ -175,7 +175,15 @@ TEST_F(HotKeyWindow, KeysAreStoredCheckedOrRefusedByTheirKindAndConflicts) {
   };
   const int hint = 1486;
   const Case cases[] = {
-      {"FirstBarKeyOnTheSecondBar", 1, 0, UIWindowMgr::kKeyMayBeHotKey, kF1 + 1, 0, kBtnYes, {{1, 0, kF1 + 1}}, 0,
+      {"FirstBarKeyOnTheSecondBar",
+       1,
+       0,
+       UIWindowMgr::kKeyMayBeHotKey,
+       kF1 + 1,
+       0,
+       kBtnYes,
+       {{1, 0, kF1 + 1}},
+       0,
        hint},
       {"FirstBarKeyTakenByTheInterfaceYes",
        2,
@@ -198,7 +206,15 @@ TEST_F(HotKeyWindow, KeysAreStoredCheckedOrRefusedByTheirKindAndConflicts) {
       {"RestrictedShiftedKey", 2, 29, UIWindowMgr::kKeyMayBeHotKey, kF5, kShift, kBtnYes, {}, 0, 1488},
       {"RestrictedFunctionKey", 2, 29, UIWindowMgr::kKeyMayBeHotKey, kF11, 0, kBtnYes, {{2, 31, kF11}}, 0, hint},
       {"RestrictedSpaceAlone", 2, 29, UIWindowMgr::kKeyMayBeHotKey, kSpace, 0, kBtnYes, {}, 0, 1487},
-      {"RestrictedSpaceWithTab", 2, 29, UIWindowMgr::kKeyMayBeHotKey, kSpace, kTab, kBtnYes, {{2, 31, kSpace}}, 0,
+      {"RestrictedSpaceWithTab",
+       2,
+       29,
+       UIWindowMgr::kKeyMayBeHotKey,
+       kSpace,
+       kTab,
+       kBtnYes,
+       {{2, 31, kSpace}},
+       0,
        hint},
   };
   for (const Case& c : cases) {
