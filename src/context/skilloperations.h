@@ -17,6 +17,8 @@ void ContextSetMercSkillValue(int32_t skillId, int32_t value);
 // Setters for the ranges each vector covers; other ids are ignored.
 void ContextSetSkillUseValue(int32_t skillId, int32_t value);
 void ContextSetSkillUseLevel(int32_t key, int32_t value);
+// The use value of a skill (0 for an id outside the ranges kept).
+int32_t ContextGetSkillUseValue(int32_t skillId);
 int32_t ContextGetSkillUseLevel(int32_t key);
 // A cooldown the server names with its length: an overlay on every slot that holds the skill
 // (the shown row of set 0 and the quick slots), added to the skill's record (each slot once) or

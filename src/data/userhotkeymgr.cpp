@@ -11,14 +11,14 @@ CLuaBridge* HotKeyScripts() { return GetDataHooks().dataScripts(); }
 // false when the call fails or the description is empty.
 bool ReadHotKeyInfo(const char* function, int32_t group, int32_t keyIndex, UserHotKeyEntry& out) {
   int32_t key1 = 0, key2 = 0;
-  const char* unused = nullptr;
+  const char* keyText = nullptr;
   const char* description = nullptr;
-  if (!CallLuaFunction(HotKeyScripts(), function, "dd>ddss", group + 1, keyIndex, &key1, &key2, &unused,
+  if (!CallLuaFunction(HotKeyScripts(), function, "dd>ddss", group + 1, keyIndex, &key1, &key2, &keyText,
                        &description) ||
       !description || !*description) {
     return false;
   }
-  out = {group, keyIndex, key1, key2, description};
+  out = {group, keyIndex, key1, key2, description, keyText ? keyText : ""};
   return true;
 }
 
@@ -49,6 +49,21 @@ bool CUserHotkeyMgr::ChangeUserHotKey(int32_t group, int32_t keyIndex, int32_t k
                                       const std::string& description) {
   return CallLuaFunction(HotKeyScripts(), "ChangeUserHotKey", "ddsdd", group + 1, keyIndex, description.c_str(), key1,
                          key2);
+}
+
+bool CUserHotkeyMgr::ReadUserHotKeyInfo(int32_t group, int32_t keyIndex, UserHotKeyEntry& out) {
+  return ReadHotKeyInfo("GetUserHotKeyInfo", group, keyIndex, out);
+}
+
+bool CUserHotkeyMgr::ReadOriginalHotKeyInfo(int32_t group, int32_t keyIndex, UserHotKeyEntry& out) {
+  return ReadHotKeyInfo("GetOriginalHotKeyInfo", group, keyIndex, out);
+}
+
+bool CUserHotkeyMgr::DescribeKey(int32_t key, int32_t modifier, std::string& out) {
+  const char* text = nullptr;
+  if (!CallLuaFunction(HotKeyScripts(), "GetKeyDes", "dd>s", key, modifier, &text) || !text) return false;
+  out = text;
+  return true;
 }
 
 void CUserHotkeyMgr::ReadUserHotKeys() {

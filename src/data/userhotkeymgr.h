@@ -15,6 +15,7 @@ struct UserHotKeyEntry {
   int32_t key1 = 0;
   int32_t key2 = 0;
   std::string description;
+  std::string keyText;  // the script's readable key
 };
 
 class CUserHotkeyMgr : public CSingleton<CUserHotkeyMgr> {
@@ -33,6 +34,12 @@ class CUserHotkeyMgr : public CSingleton<CUserHotkeyMgr> {
   void SaveUserHotKeys();
   // The scripts number the groups from 1. False when the call failed.
   bool ChangeUserHotKey(int32_t group, int32_t keyIndex, int32_t key1, int32_t key2, const std::string& description);
+  // One binding of the user table ("GetUserHotKeyInfo") or of the defaults ("GetOriginalHotKeyInfo");
+  // false when the call fails or the binding has no description.
+  static bool ReadUserHotKeyInfo(int32_t group, int32_t keyIndex, UserHotKeyEntry& out);
+  static bool ReadOriginalHotKeyInfo(int32_t group, int32_t keyIndex, UserHotKeyEntry& out);
+  // The script's text of a key with its modifier ("GetKeyDes"); false when the call fails.
+  static bool DescribeKey(int32_t key, int32_t modifier, std::string& out);
   // The user table's bindings with a description, in layout order.
   void ReadUserHotKeys();
   // Whether the user table binds a key the default layout also describes (key codes not compared).

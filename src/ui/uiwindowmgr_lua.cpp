@@ -29,6 +29,8 @@ UIWindow* UIWindowMgr::MakeLuaWindow(int id) {
   if (!CallLuaFunction(context, "GetWindowInfo", "d>dddd", id, &width, &height, &x, &y)) {
     return nullptr;
   }
+  // A script that gives no size at all describes no such window.
+  if (width <= 0 && height <= 0) return nullptr;
   // The size is no more than the screen's and not negative.
   width = std::clamp(width, 0, std::max(m_screenWidth, 0));
   height = std::clamp(height, 0, std::max(m_screenHeight, 0));

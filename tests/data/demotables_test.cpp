@@ -114,6 +114,20 @@ TEST_F(DemoHotKeyScriptTest, SavedBindingsComeBackWithTheirDescriptions) {
   EXPECT_TRUE(TakeBoxes().empty());
 }
 
+TEST_F(DemoHotKeyScriptTest, ANewBindingsKeyIsNamedWithItsModifier) {
+  struct Case {
+    int32_t key, modifier;
+    const char* text;
+  };
+  const Case cases[] = {{65, 18, "Alt+A"},    {112, 0, "F1"},      {123, 17, "Ctrl+F12"},
+                        {32, 9, "Tab+Space"}, {57, 16, "Shift+9"}, {186, 0, "#186"}};
+  for (const Case& c : cases) {
+    std::string text;
+    ASSERT_TRUE(CUserHotkeyMgr::DescribeKey(c.key, c.modifier, text)) << c.key;
+    EXPECT_EQ(text, c.text) << c.key << "+" << c.modifier;
+  }
+}
+
 // The demo's world view: one world with the demo field's box, read from its five scripts in order.
 class DemoWorldViewTest : public testing::Test {
  protected:

@@ -1021,6 +1021,8 @@ std::string LoginWalk::UseThePotionByKey() {
   const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(due - std::chrono::steady_clock::now());
   KeepPictureAfter("f1-heal", static_cast<int>(std::max<int64_t>(0, wait.count())));
   if (std::string wrong = KeepScreen("shortcut-bar", kWindowIdShortCut); !wrong.empty()) return wrong + Context();
+  // The quick slots beside the bar hold the same potion: its count follows the use too.
+  if (std::string wrong = KeepScreen("quick-slots", kWindowIdQuikSlot); !wrong.empty()) return wrong + Context();
   // The player's own heal holds it in its cast until the ring is gone: the walk after waits for that.
   if (!WaitForTrace(ring + " ends", kStepMs)) return "the potion's heal ring did not end" + Context();
   return {};

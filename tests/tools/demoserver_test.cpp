@@ -987,6 +987,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "line 3: a storage's title has 1 to 24 bytes"},
         WorldFault{"StorageWithoutRoom", "actor\t1\tA\tnpc\t0\t0\t0\t1\t1\t0\t1\nmenu\tA\ta\nstorage\tA\ta\tBox\t0\n",
                    "line 3: value 4 (\"0\") is no number"},
+        WorldFault{"ThirdQuickItem", "quickitem\t501\nquickitem\t502\nquickitem\t503\n",
+                   "line 3: the quick slots hold two items"},
         WorldFault{"NoMap", "server\tS\n", "no map row"}),
     [](const auto& info) { return std::string(info.param.name); });
 

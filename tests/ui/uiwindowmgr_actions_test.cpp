@@ -126,6 +126,25 @@ TEST_P(LuaWindowPlaces, StayOnTheScreen) {
   EXPECT_EQ(w->GetY(), c.y);
 }
 
+// A script that answers for every id describes the windows it has no size for with none.
+class LuaWindowSizes : public kestest::UiHarness {};
+
+TEST_F(LuaWindowSizes, AScriptThatGivesAWindowNoSizeAtAllMakesNone) {
+  struct Case {
+    const char* results;
+    bool made;
+  };
+  const Case cases[] = {{"0, 0, 10, 10", false}, {"-1, -5, 10, 10", false}, {"0, 5, 10, 10", true}};
+  for (const Case& c : cases) {
+    const std::string script = std::string("function GetWindowInfo(id) return ") + c.results + " end";
+    ASSERT_TRUE(kestest::UseContextScript(*InstanceCClientContext(), script.c_str()));
+    kestest::ScopedWindowMakers makers;
+    makers.Set(kWindowIdQuikSlot, [this] { return new FakeWindow("quickslot", &log); });
+    EXPECT_EQ(Manager().CreateWindowById(kWindowIdQuikSlot) != nullptr, c.made) << c.results;
+    Manager().CloseWindowById(kWindowIdQuikSlot);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Hostile, LuaWindowPlaces,
                          testing::Values(LuaPlaceCase{"NegativeHeight", "200, -50, 512, 384", 200, 0, 400, 300},
                                          LuaPlaceCase{"NegativeWidth", "-10, 20, 512, 384", 0, 20, 400, 300},

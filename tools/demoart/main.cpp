@@ -425,6 +425,23 @@ Pixels DialogButton(int w, int h, int state, bool ok) {
   return c;
 }
 
+// The reset button of the key-binding window: a turning arrow (three quarters of a ring and its head).
+Pixels ResetButton(int w, int h, int state) {
+  const uint32_t tops[] = {0xF4F6FB, 0xFFF4D6, 0xC8D4EC};
+  const uint32_t bottoms[] = {0xB8C4DE, 0xE8C878, 0x8FA2C8};
+  Pixels c = BarPiece(w, h, tops[state], bottoms[state], true, true);
+  const float cx = w / 2.0f, cy = h / 2.0f + (state == 2 ? 1.0f : 0.0f), r = 5.0f;
+  constexpr int kSteps = 12;
+  constexpr float kQuarter = 1.5707964f;
+  for (int i = 0; i < kSteps; ++i) {
+    const float a0 = kQuarter + 3 * kQuarter * i / kSteps, a1 = kQuarter + 3 * kQuarter * (i + 1) / kSteps;
+    c.Line({cx + r * std::cos(a0), cy - r * std::sin(a0)}, {cx + r * std::cos(a1), cy - r * std::sin(a1)}, 1.3f,
+           0x204878);
+  }
+  c.Polygon({{cx + 1, cy - r - 3}, {cx + 4, cy - r}, {cx + 1, cy - r + 3}}, 0x204878);
+  return c;
+}
+
 // An arrow head in a square: direction 0 up, 1 down, 2 left, 3 right.
 Pixels ArrowButton(int w, int h, int direction, uint32_t face) {
   Pixels c = Gradient(w, h, Blend(face, 0xFFFFFF, 0.4f), face);
@@ -658,6 +675,7 @@ bool WriteCharacterSheetArt(const std::string& interface,
   }
   put(basic + "/statwin_bg.bmp", values);
   put(basic + "/arw_right.bmp", ArrowButton(11, 11, 3, kGold));
+  put(basic + "/arw_left.bmp", ArrowButton(11, 11, 2, kGold));
   const std::string map = interface + "/map";
   if (!plat::CreateDirectories(map)) return false;
   Pixels field = Gradient(128, 128, 0x6FA04A, 0x4E7F36);
@@ -723,6 +741,7 @@ bool WriteSkin(const std::string& interface) {
     // A character's conversation: Next goes on like OK, Close ends like cancel.
     put(interface + "/btn_next" + suffixes[state], DialogButton(42, 20, state, true));
     put(interface + "/btn_close" + suffixes[state], DialogButton(42, 20, state, false));
+    put(interface + "/btn_reset" + suffixes[state], ResetButton(42, 20, state));
   }
   // Scroll bars: arrows, the track tile and the thumb pieces, vertical (0) and horizontal (1).
   put(interface + "/scroll0up.bmp", ArrowButton(13, 13, 0, 0xB8C4DE));

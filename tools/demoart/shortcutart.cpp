@@ -50,6 +50,19 @@ BarPicture RowFrame() {
   return row;
 }
 
+// The quick slot window: two wells at x 5 and 34 and a plain grip on the right, where it is dragged.
+BarPicture QuickSlotFrame() {
+  BarPicture frame(77, 34, kBarFace);
+  frame.Frame(0, 0, 77, 34, kBarRim);
+  for (int s = 0; s < 2; ++s) {
+    const int x = 5 + 29 * s;
+    frame.Box(x - 1, 4, x + 25, 30, kWellFace);
+    frame.Frame(x - 1, 4, x + 25, 30, kWellRim);
+  }
+  for (int y = 8; y < 27; y += 4) frame.Box(64, y, 72, y + 1, kBarRim);
+  return frame;
+}
+
 // A 12 x 12 button: a square with a bar (and a post for plus) in the rim colour.
 BarPicture StepButton(bool plus, uint32_t face) {
   BarPicture b(12, 12, face);
@@ -103,5 +116,7 @@ bool WriteShortcutArt(const std::string& interface) {
   ok = ok && PutBar(interface + "/shortcut_2_bts.bmp", SetBox(0xE8C878));
   ok = ok && PutBar(items + "/am_berserkpitcher.bmp", FallbackIcon());
   ok = ok && PutBar(items + "/red_potion.bmp", PotionIcon());
+  ok = ok && plat::CreateDirectories(interface + "/basic_interface") &&
+       PutBar(interface + "/basic_interface/quickslot.bmp", QuickSlotFrame());
   return ok;
 }

@@ -11,6 +11,8 @@ namespace {
 
 using namespace serverpackets;
 
+constexpr size_t kDemoBarSlots = 36;  // the bar's records of the shortcut list, before the quick slots
+
 void HandleMapServerLogin(DemoWorld& world, Connection& client, const PacketView& packet) {
   Account* account = world.FindAccount(packet.U32(2));
   const uint32_t charId = packet.U32(6);
@@ -45,6 +47,9 @@ void HandleMapLoaded(DemoWorld& world, Connection& client, const PacketView&) {
   if (world.Data().shortcutSkill != 0) {
     bar.push_back(ShortcutEntry{1, world.Data().shortcutSkill, world.Data().shortcutLevel});
   }
+  // The quick slots follow the bar's 36 slots.
+  if (!world.Data().quickItems.empty()) bar.resize(kDemoBarSlots);
+  for (int32_t item : world.Data().quickItems) bar.push_back(ShortcutEntry{0, static_cast<uint32_t>(item), 0});
   if (!bar.empty()) client.Send(ShortcutListPacket(0, 0, bar));
   // A letter waits: the mail icon and the box's one header.
   client.Send(MailBoxOpenPacket(1));

@@ -128,6 +128,13 @@ void ReadShortcut(Row& r, WorldData& w) {
 
 void ReadBarItem(Row& r, WorldData& w) { w.barItems.push_back(static_cast<int32_t>(r.Number(0, 1, kInt32Max))); }
 
+constexpr size_t kQuickSlotItems = 2;
+
+void ReadQuickItem(Row& r, WorldData& w) {
+  if (w.quickItems.size() == kQuickSlotItems) r.Fail("the quick slots hold two items");
+  w.quickItems.push_back(static_cast<int32_t>(r.Number(0, 1, kInt32Max)));
+}
+
 void ReadHealOnUse(Row& r, WorldData& w) { w.healOnUseAmount = static_cast<int32_t>(r.Number(0, 1, kInt32Max)); }
 
 void ReadUnit(Row& r, WorldData& w) {
@@ -462,6 +469,7 @@ constexpr RowKind kRowKinds[] = {
     {"drop", 5, ReadDrop},
     {"shortcut", 2, ReadShortcut},
     {"baritem", 1, ReadBarItem},
+    {"quickitem", 1, ReadQuickItem},
     {"healonuse", 1, ReadHealOnUse},
 };
 

@@ -133,6 +133,7 @@ struct WorldData {
   uint16_t shortcutSkill = 0;  // the skill on the bar after its items, with its level; 0: none
   uint16_t shortcutLevel = 0;
   std::vector<int32_t> barItems;  // the items in the first slots of the bar, in order
+  std::vector<int32_t> quickItems;  // the items in the two quick slots beside the bar, in order
   int32_t healOnUseAmount = 0;    // the heal (skill 28) each item use casts on the player; 0: none
   std::vector<ActorData> actors;
   std::vector<GroundUnitData> units;

@@ -14,10 +14,12 @@
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
 #include "core/config/startupstate.h"
+#include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/moderunner.h"
 #include "data/msgstringtable.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/login/loginmode.h"
 #include "modes/login/loginscreens.h"
 #include "network/cipherkeys.h"
@@ -26,6 +28,7 @@
 #include "platform/files.h"
 #include "platform/socket.h"
 #include "support/demo_server_process.h"
+#include "support/demo_world.h"
 #include "support/login_road.h"
 #include "support/login_screens.h"
 #include "support/platform_fixture.h"
@@ -33,6 +36,7 @@
 #include "ui/uimessagebox.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
+#include "windows/character/acceptwnds.h"
 
 namespace {
 
@@ -397,6 +401,102 @@ TEST_F(DemoLoginServerTest, CarriesTheClientToTheDemoMap) {
             std::string::npos)
       << output;
   EXPECT_EQ(output.find(kPassword), std::string::npos) << "the log holds no password";
+}
+
+// On the demo map the user answers the party leader's invitation with OK, then looks into the
+// leader's shop; the mode ends once the party and the shop's stock have come, or after 30 s.
+class DemoAnswersGameMode final : public CGameMode {
+ public:
+  DemoAnswersGameMode(uint32_t vendorId, size_t wares) : m_vendorId(vendorId), m_wares(wares) {}
+  void UpdateFrame() override {
+    CGameMode::UpdateFrame();
+    CClientContext& context = *InstanceCClientContext();
+    if (UIWindow* invitation = InstanceUIWindowMgr()->FindWindowById(UIJoinPartyAcceptWnd::kWindowId);
+        invitation && !m_answered) {
+      m_answered = true;
+      invitation->HandleMessage(nullptr, kWndMsgCommand, kBtnOk, 0, 0, 0);
+    }
+    if (context.GetPartyMemberCount() > 0 && !m_lookedIn) {
+      m_lookedIn = true;
+      SendGameModeMsg(*this, kReqVendingList, static_cast<intptr_t>(m_vendorId));
+    }
+    const bool done = m_lookedIn && static_cast<size_t>(context.GetVendorStockCount()) >= m_wares;
+    if (done || std::chrono::steady_clock::now() - m_start > std::chrono::seconds(30)) CModeRunner::Quit();
+  }
+  bool m_answered = false;
+  bool m_lookedIn = false;
+
+ private:
+  uint32_t m_vendorId;
+  size_t m_wares;
+  std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
+};
+
+std::vector<uint16_t> UsedOptionIds(const CItemRecord& record) {
+  std::vector<uint16_t> ids;
+  for (int i = 0; i < CItemRecord::kOptionCount; ++i) {
+    if (record.GetOptionId(i) != 0) ids.push_back(record.GetOptionId(i));
+  }
+  return ids;
+}
+
+std::vector<uint16_t> UsedOptionIds(const serverpackets::ItemEntry& item) {
+  std::vector<uint16_t> ids;
+  for (const serverpackets::ItemEntry::Option& option : item.options) {
+    if (option.id != 0) ids.push_back(option.id);
+  }
+  return ids;
+}
+
+// The answer reaches the server as 0x02C7 with the party's id and 1 at their places (the server
+// reads them back into its line), and the shop look as 0x0130 with the vendor's id; the party and
+// the stock the server sends back arrive whole, the options of each ware in their order.
+TEST_F(DemoLoginServerTest, AnswersTheInvitationAndLooksIntoTheLeadersShop) {
+  const demoserver::ActorData* leader = kestest::DemoWorldData().FindActor("Wanderer");
+  ASSERT_NE(leader, nullptr);
+  ASSERT_NE(leader->partyId, 0u);
+  ASSERT_GE(leader->wares.size(), 2u);
+  kestest::DemoServerProcess tool;
+  std::string why;
+  ASSERT_TRUE(tool.Start(KES_DEMOSERVER_PATH, dir.Path(), why)) << why;
+  ClientInfo.ServiceType = kServiceKorea;
+  ClientInfo.SecondServerAddress = ClientInfo.ServerAddressText = "127.0.0.1";
+  ClientInfo.SecondServerPort = tool.Port();
+  ClientInfo.ServerPort = std::to_string(tool.Port());
+  ClientInfo.ServerDomain.clear();
+  DemoAnswersGameMode* game = nullptr;
+  CModeRunner::SetModeFactory([&game, leader](int type) -> CMode* {
+    if (type != kModeGame) return new WatchedLoginMode();
+    game = new DemoAnswersGameMode(leader->id, leader->wares.size());
+    return game;
+  });
+  CModeRunner::Run(kModeLogin, "login.rsw");
+  ASSERT_NE(game, nullptr);
+  const std::string player = kestest::road::NewCharacterRequest().name;
+  const std::string answer = player + " answers party " + std::to_string(leader->partyId) + ": 1";
+  const std::string looked = "shop of " + std::to_string(leader->id) + " looked into";
+  const bool heard = tool.WaitForOutput(answer, 5000) && tool.WaitForOutput(looked, 5000);
+  InstanceCKesConnection()->Disconnect();
+  EXPECT_TRUE(tool.WaitForOutput("connection 4 closed", 10000)) << tool.Output();
+  const std::string output = tool.Output();
+  EXPECT_EQ(tool.Stop(), 0) << output;
+  EXPECT_TRUE(heard) << output;
+  EXPECT_NE(output.find("connection 4 (map, " + player + "): 0x02C7"), std::string::npos) << output;
+  EXPECT_NE(output.find("connection 4 (map, " + player + "): 0x0130"), std::string::npos) << output;
+
+  const CClientContext& context = *InstanceCClientContext();
+  EXPECT_EQ(context.m_party.m_partyName, leader->partyName);
+  EXPECT_EQ(context.GetPartyMemberCount(), 2);
+  ASSERT_EQ(static_cast<size_t>(context.GetVendorStockCount()), leader->wares.size());
+  for (size_t i = 0; i < leader->wares.size(); ++i) {
+    CItemRecord record;
+    context.GetVendorStockItemAt(record, static_cast<int>(i));
+    const serverpackets::ItemEntry& ware = leader->wares[i].item;
+    EXPECT_EQ(record.GetItemNumber(), ware.itemNumber) << "ware " << i;
+    EXPECT_EQ(UsedOptionIds(record), UsedOptionIds(ware)) << "ware " << i;
+  }
+  // The second ware carries two options: the check above saw both of them come through.
+  EXPECT_EQ(UsedOptionIds(leader->wares[1].item).size(), 2u);
 }
 
 }  // namespace

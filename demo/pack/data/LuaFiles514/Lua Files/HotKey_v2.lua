@@ -133,3 +133,26 @@ function ResetTheHotKey(group, index, key, modifier)
 		keys[index] = { key, modifier, keys[index][3], keys[index][4] }
 	end
 end
+
+-- The readable text of a key with its modifier, for a binding the player makes in the key window.
+KeyNames = { [9] = "Tab", [13] = "Enter", [16] = "Shift", [17] = "Ctrl", [18] = "Alt", [27] = "Esc", [32] = "Space" }
+
+local function KeyName(code)
+	if KeyNames[code] ~= nil then
+		return KeyNames[code]
+	end
+	if code >= 112 and code <= 123 then
+		return "F" .. (code - 111)
+	end
+	if (code >= 48 and code <= 57) or (code >= 65 and code <= 90) then
+		return string.char(code)
+	end
+	return "#" .. code
+end
+
+function GetKeyDes(key, modifier)
+	if modifier == 0 then
+		return KeyName(key)
+	end
+	return KeyName(modifier) .. "+" .. KeyName(key)
+end

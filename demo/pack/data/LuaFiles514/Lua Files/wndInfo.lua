@@ -1,2 +1,15 @@
--- Window placement defaults of the demo.
-WndInfo = {}
+-- Window placement defaults of the demo: for the windows the client places by script, the width,
+-- height, x and y on a 1024 x 768 screen. An id without a row is described with no size, which the
+-- client takes as no window.
+WndInfo = {
+	[156] = { 440, 460, 292, 150 }, -- the key-binding window
+	[159] = { 77, 34, 900, 0 }, -- the quick slots
+}
+
+function GetWindowInfo(id)
+	local info = WndInfo[id]
+	if info == nil then
+		return 0, 0, 0, 0
+	end
+	return info[1], info[2], info[3], info[4]
+end
