@@ -43,7 +43,7 @@ void FillBarBench(CClientContext& context) {
       skill.id = 100 + slot;
       skill.level = 10;
       skill.name = "AL_HEAL";
-      context.AddCharSkill(skill, false);
+      context.m_skills.AddCharSkill(skill, false);
       shortcuts.m_shortcutSlots[slot] = ShortcutSlot{1, skill.id, static_cast<int16_t>(1 + slot % 9)};
     } else {
       CItemRecord item;

@@ -187,8 +187,8 @@ void SkillSteps::OnActor(const SkillRecord& r) {
   if (job == 1016 || job == 1420) delay += 192;
   if (!target) return;
 
-  const int32_t effectA = context ? context->GetSkillTableValueA(skill) : -1;
-  int32_t effectB = context ? context->GetSkillTableValueB(skill) : -1;
+  const int32_t effectA = context ? context->m_skills.GetSkillTableValueA(skill) : -1;
+  int32_t effectB = context ? context->m_skills.GetSkillTableValueB(skill) : -1;
   if (effectB == 186 && total >= 2 && total <= 5) effectB = 185 + total;
   if (CKesEffect* e = m_self.LaunchEffect(effectA, {}, 0)) {
     e->HandleMessage(nullptr, kObjectMsgDisplayValues, n, 0, 0, 0);

@@ -274,8 +274,6 @@ class CClientContext : public PlayerState,
   static constexpr int kCommonSpriteCount = 6;
   bool m_commonSpritePinned[kCommonSpriteCount] = {};
 
-  int32_t GetSkillUseLevel(int32_t key) const { return m_skills.GetSkillUseLevel(key); }
-  void SetSkillUseLevel(int32_t key, int32_t value) { m_skills.m_skillUseLevels[key] = value; }
   // The script's key; false (and an empty record) when the script does not answer.
   bool GetHotKey(HotKeyDef& out, int32_t group, int32_t index) const;
   // The visible positions of a group; 0 when the script does not answer.
@@ -383,39 +381,6 @@ class CClientContext : public PlayerState,
 
   std::string m_currentRswName;
 
-  // ---- Skill records: the character's, the companions' and the guild's skills, the three pages of
-  // the skill tree and the known skills that sit on no page. Look-ups answer copies, an empty
-  // record for an absent id or position.
-  SkillInfoRecord GetSkillInfo(int32_t skillId) const;  // routed to the list that owns the id
-  SkillInfoRecord GetCharSkill(int32_t skillId) const;
-  SkillInfoRecord GetHomunSkill(int32_t skillId) const;
-  SkillInfoRecord GetMercenarySkill(int32_t skillId) const;
-  SkillInfoRecord GetGuildSkill(int32_t skillId) const;
-  SkillInfoRecord GetCharSkillAt(int32_t position) const;
-  SkillInfoRecord GetHomunSkillAt(int32_t position) const;
-  SkillInfoRecord GetMercSkillAt(int32_t position) const;
-  SkillInfoRecord GetGuildSkillAt(int32_t position) const;
-  // The first record of the id on page 0, 1, then 2; valid until that page changes. Null when none.
-  SkillInfoRecord* FindTreeSkill(int32_t skillId);
-  // The stored per-skill value, routed by owner (the skill list window reads it).
-  int32_t GetSkillUseValueFor(int32_t skillId) const;
-  // Each answers true when the record was appended, false when a listed one was updated.
-  bool AddCharSkill(const SkillInfoRecord& record, bool refresh);
-  bool AddOrUpdateCharSkill(const SkillInfoRecord& record, bool refresh);  // keeps the listed type
-  bool UpdateHomunSkill(const SkillInfoRecord& record, bool refresh);
-  bool UpdateMercenarySkill(const SkillInfoRecord& record, bool refresh);
-  bool UpdateGuildSkill(const SkillInfoRecord& record, int32_t unused);
-  // Brings the tree page (or the extra list) up to the record's values; a known skill on no page
-  // joins the extra list.
-  void SyncSkillTree(SkillInfoRecord record, bool refresh);
-  void SyncExtraSkill(SkillInfoRecord& record, bool refresh = false);
-  void RemoveCharSkill(int32_t skillId);
-  void RemoveExtraSkill(int32_t skillId);
-  // Message 23 to the skill windows that are open.
-  void RefreshCharSkillWindows();
-  void RefreshHomunSkillWindows();
-  void RefreshMercSkillWindows();
-
   // The records, the per-skill values, the use levels and the waiting raises (skillstate.h).
   SkillState m_skills;
 
@@ -436,18 +401,6 @@ class CClientContext : public PlayerState,
   void SaveChatBanLog() const;
   ChatBanState m_chatBans;
 
-  // ---- Per-skill values, the server clock and small value operations.
-  int32_t GetSkillUseValue(int32_t skillId) const;
-  int32_t GetSkillTableValueA(int32_t skillId) const;
-  int32_t GetSkillTableValueB(int32_t skillId) const;
-  int32_t GetHomunSkillValue(int32_t skillId) const;
-  int32_t GetMercSkillValue(int32_t skillId) const;
-  int32_t GetGuildSkillValue(int32_t skillId) const;
-  // Setters for the ranges each vector covers; other ids are ignored.
-  void SetSkillUseValue(int32_t skillId, int32_t value);
-  void SetHomunSkillValue(int32_t skillId, int32_t value);
-  void SetMercSkillValue(int32_t skillId, int32_t value);
-  void SetGuildSkillValue(int32_t skillId, int32_t value);
   uint32_t GetItemNameColor(const CItemRecord& record) const;
 
   // ---- Friend notices and recent values (clientcontext_friendnotices.cpp) ----
@@ -459,18 +412,6 @@ class CClientContext : public PlayerState,
   int32_t SetFriendOnlineState(uint32_t accountId, uint32_t charId, int32_t state);
   // The skill tree is built anew for the job, then the status windows update.
   void RefreshStatusWindows();
-  // ---- Raised levels waiting for the skill tree (clientcontext_counters.cpp) ----
-  // A raised skill's record: a level at the old one or past the new one drops the entry; a level
-  // in between becomes the entry's old level and the record shows the new one. Then the noted
-  // removals go from both maps.
-  void ApplyCounterUpdate(SkillInfoRecord& record);
-  // The tree's context record takes the old level; the working record at the new level notes the
-  // id for removal.
-  void ApplyCounterUpdateB(const SkillInfoRecord& working, SkillInfoRecord& stored);
-  // The old level of skillId into level: for the target itself only once after its raise.
-  void TakeCounterChange(int32_t& level, int32_t targetId, int32_t skillId);
-  // The smallest id's old level becomes 0.
-  void ClearFirstCounterValue();
 
   // ---- Window refresh helpers and notices (clientcontext_refresh.cpp) ----
   void RefreshPartyWindows();
@@ -532,11 +473,6 @@ class CClientContext : public PlayerState,
   // this server. The earlier version goes only once the new one is written: false, and nothing
   // changed, when the name or the write fails.
   bool SaveGuildEmblem(std::span<const uint8_t> bytes, int32_t guildId, int32_t version);
-  void NoteCounterRaise(const SkillInfoRecord& record);
-  void ClearCounters();
-  void FlushCounterRemovals();
-  void RemoveCounterEntry(int32_t id);
-  void RemoveCounterRaisedId(int32_t id);
 
   // Kind 0, 1 or 2; the latest kind set wins in GetCachedId (-1 when none is).
   void SetCachedId(int32_t id, int32_t kind);

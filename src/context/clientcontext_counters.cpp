@@ -1,13 +1,13 @@
 // The raised levels of tree skills that wait until the tree shows them: the skill packets and the
 // skill tree take them, and a level the server confirms drops its entry.
-#include "context/clientcontext.h"
+#include "context/skillstate.h"
 
-void CClientContext::ApplyCounterUpdate(SkillInfoRecord& record) {
-  auto& raised = m_skills.m_counterRaiseMap;
+void SkillState::ApplyCounterUpdate(SkillInfoRecord& record) {
+  auto& raised = m_counterRaiseMap;
   if (auto it = raised.find(record.id); it != raised.end()) {
     auto& [oldLevel, newLevel] = it->second;
     if (record.level == oldLevel || record.level >= newLevel) {
-      m_skills.m_counterRemovals.push_back(record.id);
+      m_counterRemovals.push_back(record.id);
     } else if (record.level > oldLevel) {
       oldLevel = record.level;
       record.level = newLevel;
@@ -16,26 +16,26 @@ void CClientContext::ApplyCounterUpdate(SkillInfoRecord& record) {
   FlushCounterRemovals();
 }
 
-void CClientContext::ApplyCounterUpdateB(const SkillInfoRecord& working, SkillInfoRecord& stored) {
-  const auto it = m_skills.m_counterRaiseMap.find(stored.id);
-  if (it == m_skills.m_counterRaiseMap.end()) return;
+void SkillState::ApplyCounterUpdateB(const SkillInfoRecord& working, SkillInfoRecord& stored) {
+  const auto it = m_counterRaiseMap.find(stored.id);
+  if (it == m_counterRaiseMap.end()) return;
   stored.level = it->second.first;
-  if (working.level == it->second.second) m_skills.m_counterRemovals.push_back(working.id);
+  if (working.level == it->second.second) m_counterRemovals.push_back(working.id);
 }
 
-void CClientContext::TakeCounterChange(int32_t& level, int32_t targetId, int32_t skillId) {
-  const auto it = m_skills.m_counterRaiseMap.find(skillId);
-  if (it == m_skills.m_counterRaiseMap.end()) return;
+void SkillState::TakeCounterChange(int32_t& level, int32_t targetId, int32_t skillId) {
+  const auto it = m_counterRaiseMap.find(skillId);
+  if (it == m_counterRaiseMap.end()) return;
   if (targetId != skillId) {
     level = it->second.first;
     return;
   }
-  uint8_t& fresh = m_skills.m_counterRaisedIds[targetId];
+  uint8_t& fresh = m_counterRaisedIds[targetId];
   if (fresh == 0) return;
-  level = m_skills.m_counterRaiseMap[targetId].first;
+  level = m_counterRaiseMap[targetId].first;
   fresh = 0;
 }
 
-void CClientContext::ClearFirstCounterValue() {
-  if (!m_skills.m_counterRaiseMap.empty()) m_skills.m_counterRaiseMap.begin()->second.first = 0;
+void SkillState::ClearFirstCounterValue() {
+  if (!m_counterRaiseMap.empty()) m_counterRaiseMap.begin()->second.first = 0;
 }

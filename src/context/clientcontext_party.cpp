@@ -212,37 +212,37 @@ SkillInfoRecord& SocialState::FindKeyedEntry(SkillInfoRecord& out, int32_t id) c
   return out;
 }
 
-void CClientContext::NoteCounterRaise(const SkillInfoRecord& record) {
+void SkillState::NoteCounterRaise(const SkillInfoRecord& record) {
   const int32_t newLevel = record.level;
   if (newLevel == 0) return;
-  for (const auto& page : m_skills.m_skillTreeLists) {
+  for (const auto& page : m_skillTreeLists) {
     auto it = std::find_if(page.begin(), page.end(), [&](const SkillInfoRecord& r) { return r.id == record.id; });
     if (it == page.end()) continue;
     if (it->level < newLevel) {
-      m_skills.m_counterRaiseMap[record.id] = {it->level, newLevel};
-      m_skills.m_counterRaisedIds[record.id] = 1;
+      m_counterRaiseMap[record.id] = {it->level, newLevel};
+      m_counterRaisedIds[record.id] = 1;
     }
     return;
   }
 }
 
-void CClientContext::ClearCounters() {
-  m_skills.m_counterRaiseMap.clear();
-  m_skills.m_counterRaisedIds.clear();
-  m_skills.m_counterRemovals.clear();
+void SkillState::ClearCounters() {
+  m_counterRaiseMap.clear();
+  m_counterRaisedIds.clear();
+  m_counterRemovals.clear();
 }
 
-void CClientContext::FlushCounterRemovals() {
-  for (int32_t id : m_skills.m_counterRemovals) RemoveCounterEntry(id);
-  m_skills.m_counterRemovals.clear();
+void SkillState::FlushCounterRemovals() {
+  for (int32_t id : m_counterRemovals) RemoveCounterEntry(id);
+  m_counterRemovals.clear();
 }
 
-void CClientContext::RemoveCounterEntry(int32_t id) {
+void SkillState::RemoveCounterEntry(int32_t id) {
   // An id the raise map lacks stays in the flag map.
-  if (m_skills.m_counterRaiseMap.erase(id) != 0) m_skills.m_counterRaisedIds.erase(id);
+  if (m_counterRaiseMap.erase(id) != 0) m_counterRaisedIds.erase(id);
 }
 
-void CClientContext::RemoveCounterRaisedId(int32_t id) { m_skills.m_counterRaisedIds.erase(id); }
+void SkillState::RemoveCounterRaisedId(int32_t id) { m_counterRaisedIds.erase(id); }
 
 void ShortcutState::ResetNameSlots() {
   for (int i = 0; i < 9; ++i) m_nameSlots[i] = kEmptyNameSlot;

@@ -2,8 +2,9 @@
 // list, the insert and update rules, the skill tree's extra list and the window refreshes.
 #include <algorithm>
 
-#include "context/clientcontext.h"
+#include "context/idrules.h"
 #include "context/listcopies.h"
+#include "context/skillstate.h"
 #include "context/windownotices.h"
 
 namespace {
@@ -47,83 +48,67 @@ bool EraseFirst(SkillList& list, int32_t id) {
 
 }  // namespace
 
-SkillInfoRecord CClientContext::GetSkillInfo(int32_t skillId) const {
-  if (IsHomunSkillId(skillId)) return GetHomunSkill(skillId);
-  if (IsMercenarySkillId(skillId)) return GetMercenarySkill(skillId);
-  if (IsGuildSkillId(skillId)) return GetGuildSkill(skillId);
+SkillInfoRecord SkillState::GetSkillInfo(int32_t skillId) const {
+  if (IdRules::IsHomunSkillId(skillId)) return GetHomunSkill(skillId);
+  if (IdRules::IsMercenarySkillId(skillId)) return GetMercenarySkill(skillId);
+  if (IdRules::IsGuildSkillId(skillId)) return GetGuildSkill(skillId);
   return GetCharSkill(skillId);
 }
 
-SkillInfoRecord CClientContext::GetCharSkill(int32_t skillId) const {
-  return CopyById(m_skills.m_charSkillList, skillId);
-}
-SkillInfoRecord CClientContext::GetHomunSkill(int32_t skillId) const {
-  return CopyById(m_skills.m_homunSkillList, skillId);
-}
-SkillInfoRecord CClientContext::GetMercenarySkill(int32_t skillId) const {
-  return CopyById(m_skills.m_mercSkillList, skillId);
-}
-SkillInfoRecord CClientContext::GetGuildSkill(int32_t skillId) const {
-  return CopyById(m_skills.m_guildSkillList, skillId);
-}
-SkillInfoRecord CClientContext::GetCharSkillAt(int32_t position) const {
-  return CopyAt(m_skills.m_charSkillList, position);
-}
-SkillInfoRecord CClientContext::GetHomunSkillAt(int32_t position) const {
-  return CopyAt(m_skills.m_homunSkillList, position);
-}
-SkillInfoRecord CClientContext::GetMercSkillAt(int32_t position) const {
-  return CopyAt(m_skills.m_mercSkillList, position);
-}
-SkillInfoRecord CClientContext::GetGuildSkillAt(int32_t position) const {
-  return CopyAt(m_skills.m_guildSkillList, position);
-}
+SkillInfoRecord SkillState::GetCharSkill(int32_t skillId) const { return CopyById(m_charSkillList, skillId); }
+SkillInfoRecord SkillState::GetHomunSkill(int32_t skillId) const { return CopyById(m_homunSkillList, skillId); }
+SkillInfoRecord SkillState::GetMercenarySkill(int32_t skillId) const { return CopyById(m_mercSkillList, skillId); }
+SkillInfoRecord SkillState::GetGuildSkill(int32_t skillId) const { return CopyById(m_guildSkillList, skillId); }
+SkillInfoRecord SkillState::GetCharSkillAt(int32_t position) const { return CopyAt(m_charSkillList, position); }
+SkillInfoRecord SkillState::GetHomunSkillAt(int32_t position) const { return CopyAt(m_homunSkillList, position); }
+SkillInfoRecord SkillState::GetMercSkillAt(int32_t position) const { return CopyAt(m_mercSkillList, position); }
+SkillInfoRecord SkillState::GetGuildSkillAt(int32_t position) const { return CopyAt(m_guildSkillList, position); }
 
-SkillInfoRecord* CClientContext::FindTreeSkill(int32_t skillId) {
-  for (SkillList& page : m_skills.m_skillTreeLists) {
+SkillInfoRecord* SkillState::FindTreeSkill(int32_t skillId) {
+  for (SkillList& page : m_skillTreeLists) {
     auto it = FindById(page, skillId);
     if (it != page.end()) return &*it;
   }
   return nullptr;
 }
 
-int32_t CClientContext::GetSkillUseValueFor(int32_t skillId) const {
-  if (IsHomunSkillId(skillId)) return GetHomunSkillValue(skillId);
-  if (IsMercenarySkillId(skillId)) return GetMercSkillValue(skillId);
+int32_t SkillState::GetSkillUseValueFor(int32_t skillId) const {
+  if (IdRules::IsHomunSkillId(skillId)) return GetHomunSkillValue(skillId);
+  if (IdRules::IsMercenarySkillId(skillId)) return GetMercSkillValue(skillId);
   return GetSkillUseValue(skillId);
 }
 
-bool CClientContext::AddCharSkill(const SkillInfoRecord& record, bool refresh) {
+bool SkillState::AddCharSkill(const SkillInfoRecord& record, bool refresh) {
   SyncSkillTree(record, false);
-  const bool appended = UpdateOrAppend(m_skills.m_charSkillList, record, true);
+  const bool appended = UpdateOrAppend(m_charSkillList, record, true);
   if (refresh) RefreshCharSkillWindows();
   return appended;
 }
 
-bool CClientContext::AddOrUpdateCharSkill(const SkillInfoRecord& record, bool refresh) {
+bool SkillState::AddOrUpdateCharSkill(const SkillInfoRecord& record, bool refresh) {
   SyncSkillTree(record, false);
-  const bool appended = UpdateOrAppend(m_skills.m_charSkillList, record, false);
+  const bool appended = UpdateOrAppend(m_charSkillList, record, false);
   if (refresh) RefreshCharSkillWindows();
   return appended;
 }
 
-bool CClientContext::UpdateHomunSkill(const SkillInfoRecord& record, bool refresh) {
-  const bool appended = UpdateOrAppend(m_skills.m_homunSkillList, record, true);
+bool SkillState::UpdateHomunSkill(const SkillInfoRecord& record, bool refresh) {
+  const bool appended = UpdateOrAppend(m_homunSkillList, record, true);
   if (refresh) RefreshHomunSkillWindows();
   return appended;
 }
 
-bool CClientContext::UpdateMercenarySkill(const SkillInfoRecord& record, bool refresh) {
-  const bool appended = UpdateOrAppend(m_skills.m_mercSkillList, record, true);
+bool SkillState::UpdateMercenarySkill(const SkillInfoRecord& record, bool refresh) {
+  const bool appended = UpdateOrAppend(m_mercSkillList, record, true);
   if (refresh) RefreshMercSkillWindows();
   return appended;
 }
 
-bool CClientContext::UpdateGuildSkill(const SkillInfoRecord& record, int32_t) {
-  return UpdateOrAppend(m_skills.m_guildSkillList, record, false);
+bool SkillState::UpdateGuildSkill(const SkillInfoRecord& record, int32_t) {
+  return UpdateOrAppend(m_guildSkillList, record, false);
 }
 
-void CClientContext::SyncSkillTree(SkillInfoRecord record, bool refresh) {
+void SkillState::SyncSkillTree(SkillInfoRecord record, bool refresh) {
   if (SkillInfoRecord* onPage = FindTreeSkill(record.id)) {
     TakeValues(*onPage, record, true);
     // A skill usable at lower levels keeps the chosen use level unless it no longer fits.
@@ -138,30 +123,30 @@ void CClientContext::SyncSkillTree(SkillInfoRecord record, bool refresh) {
   SyncExtraSkill(record, refresh);
 }
 
-void CClientContext::SyncExtraSkill(SkillInfoRecord& record, bool refresh) {
-  auto it = FindById(m_skills.m_extraSkillList, record.id);
-  if (it != m_skills.m_extraSkillList.end()) {
+void SkillState::SyncExtraSkill(SkillInfoRecord& record, bool refresh) {
+  auto it = FindById(m_extraSkillList, record.id);
+  if (it != m_extraSkillList.end()) {
     TakeValues(*it, record, true);
     if (refresh) RefreshCharSkillWindows();
     return;
   }
   record.pageSlot = -1;
   record.pageFlag = 0;
-  m_skills.m_extraSkillList.push_back(record);
+  m_extraSkillList.push_back(record);
   if (record.level != 0 && CallIsLevelUseSkill(record.id)) {
     const int32_t useLevel = GetSkillUseValue(record.id);
     if (useLevel <= 0 || useLevel > record.level) SetSkillUseValue(record.id, record.level);
   }
 }
 
-void CClientContext::RemoveCharSkill(int32_t skillId) {
-  for (SkillList& page : m_skills.m_skillTreeLists) {
+void SkillState::RemoveCharSkill(int32_t skillId) {
+  for (SkillList& page : m_skillTreeLists) {
     auto it = FindById(page, skillId);
     if (it == page.end()) continue;
     // The skill stays in the tree, at the end of its page, back at the level it had before a raise
     // that is still waiting.
     SkillInfoRecord moved = *it;
-    if (auto raised = m_skills.m_counterRaiseMap.find(skillId); raised != m_skills.m_counterRaiseMap.end()) {
+    if (auto raised = m_counterRaiseMap.find(skillId); raised != m_counterRaiseMap.end()) {
       moved.level = raised->second.first;
     }
     page.erase(it);
@@ -169,13 +154,13 @@ void CClientContext::RemoveCharSkill(int32_t skillId) {
     RefreshCharSkillWindows();
     return;
   }
-  EraseFirst(m_skills.m_charSkillList, skillId);
-  if (EraseFirst(m_skills.m_extraSkillList, skillId)) RefreshCharSkillWindows();
+  EraseFirst(m_charSkillList, skillId);
+  if (EraseFirst(m_extraSkillList, skillId)) RefreshCharSkillWindows();
 }
 
-void CClientContext::RemoveExtraSkill(int32_t skillId) {
-  EraseFirst(m_skills.m_charSkillList, skillId);
-  if (EraseFirst(m_skills.m_extraSkillList, skillId)) RefreshCharSkillWindows();
+void SkillState::RemoveExtraSkill(int32_t skillId) {
+  EraseFirst(m_charSkillList, skillId);
+  if (EraseFirst(m_extraSkillList, skillId)) RefreshCharSkillWindows();
 }
 
 namespace {
@@ -184,18 +169,18 @@ void Refresh(int windowId) { ContextWindowNotices().Tell(windowId, contextwnd::k
 
 }  // namespace
 
-void CClientContext::RefreshCharSkillWindows() {
+void SkillState::RefreshCharSkillWindows() {
   Refresh(contextwnd::kNewSkillListWnd);
   Refresh(contextwnd::kShortCutWnd);
   Refresh(contextwnd::kQuickSlotWnd);
 }
 
-void CClientContext::RefreshHomunSkillWindows() {
+void SkillState::RefreshHomunSkillWindows() {
   Refresh(contextwnd::kHomunSkillListWnd);
   Refresh(contextwnd::kShortCutWnd);
 }
 
-void CClientContext::RefreshMercSkillWindows() {
+void SkillState::RefreshMercSkillWindows() {
   Refresh(contextwnd::kMercSkillListWnd);
   Refresh(contextwnd::kShortCutWnd);
 }

@@ -30,49 +30,49 @@ constexpr char kIdCodeDigits[10] = {'7', '3', '9', '0', '5', '1', '8', '2', '6',
 
 }  // namespace
 
-int32_t CClientContext::GetSkillUseValue(int32_t skillId) const {
-  if (skillId >= 1 && skillId <= kLastPlainSkillId) return EntryOr(m_skills.m_skillUseValues, skillId, 0);
-  if (skillId > kGuildSkillBase) return EntryOr(m_skills.m_guildSkillValues, int64_t{skillId} - kGuildSkillBase, 0);
-  if (IsHomunSkillId(skillId)) return EntryOr(m_skills.m_homunSkillValues, skillId - kHomunSkillBase, 0);
+int32_t SkillState::GetSkillUseValue(int32_t skillId) const {
+  if (skillId >= 1 && skillId <= kLastPlainSkillId) return EntryOr(m_skillUseValues, skillId, 0);
+  if (skillId > kGuildSkillBase) return EntryOr(m_guildSkillValues, int64_t{skillId} - kGuildSkillBase, 0);
+  if (IdRules::IsHomunSkillId(skillId)) return EntryOr(m_homunSkillValues, skillId - kHomunSkillBase, 0);
   return 0;
 }
 
-int32_t CClientContext::GetSkillTableValueA(int32_t skillId) const {
+int32_t SkillState::GetSkillTableValueA(int32_t skillId) const {
   if (static_cast<uint32_t>(skillId) > kLastPlainSkillId) return -1;
-  return EntryOr(m_skills.m_skillTableA, skillId, -1);
+  return EntryOr(m_skillTableA, skillId, -1);
 }
 
-int32_t CClientContext::GetSkillTableValueB(int32_t skillId) const {
+int32_t SkillState::GetSkillTableValueB(int32_t skillId) const {
   if (static_cast<uint32_t>(skillId) > kLastPlainSkillId) return -1;
-  return EntryOr(m_skills.m_skillTableB, skillId, -1);
+  return EntryOr(m_skillTableB, skillId, -1);
 }
 
-int32_t CClientContext::GetHomunSkillValue(int32_t skillId) const {
-  return skillId >= kHomunSkillBase ? EntryOr(m_skills.m_homunSkillValues, int64_t{skillId} - kHomunSkillBase, 0) : 0;
+int32_t SkillState::GetHomunSkillValue(int32_t skillId) const {
+  return skillId >= kHomunSkillBase ? EntryOr(m_homunSkillValues, int64_t{skillId} - kHomunSkillBase, 0) : 0;
 }
 
-int32_t CClientContext::GetMercSkillValue(int32_t skillId) const {
-  return skillId >= kMercSkillBase ? EntryOr(m_skills.m_mercSkillValues, int64_t{skillId} - kMercSkillBase, 0) : 0;
+int32_t SkillState::GetMercSkillValue(int32_t skillId) const {
+  return skillId >= kMercSkillBase ? EntryOr(m_mercSkillValues, int64_t{skillId} - kMercSkillBase, 0) : 0;
 }
 
-int32_t CClientContext::GetGuildSkillValue(int32_t skillId) const {
-  return skillId >= kGuildSkillBase ? EntryOr(m_skills.m_guildSkillValues, int64_t{skillId} - kGuildSkillBase, 0) : 0;
+int32_t SkillState::GetGuildSkillValue(int32_t skillId) const {
+  return skillId >= kGuildSkillBase ? EntryOr(m_guildSkillValues, int64_t{skillId} - kGuildSkillBase, 0) : 0;
 }
 
-void CClientContext::SetSkillUseValue(int32_t skillId, int32_t value) {
-  if (skillId >= 1 && skillId <= kLastPlainSkillId) SetEntry(m_skills.m_skillUseValues, skillId, value);
+void SkillState::SetSkillUseValue(int32_t skillId, int32_t value) {
+  if (skillId >= 1 && skillId <= kLastPlainSkillId) SetEntry(m_skillUseValues, skillId, value);
 }
 
-void CClientContext::SetHomunSkillValue(int32_t skillId, int32_t value) {
-  if (skillId >= kHomunSkillBase) SetEntry(m_skills.m_homunSkillValues, int64_t{skillId} - kHomunSkillBase, value);
+void SkillState::SetHomunSkillValue(int32_t skillId, int32_t value) {
+  if (skillId >= kHomunSkillBase) SetEntry(m_homunSkillValues, int64_t{skillId} - kHomunSkillBase, value);
 }
 
-void CClientContext::SetMercSkillValue(int32_t skillId, int32_t value) {
-  if (skillId >= kMercSkillBase) SetEntry(m_skills.m_mercSkillValues, int64_t{skillId} - kMercSkillBase, value);
+void SkillState::SetMercSkillValue(int32_t skillId, int32_t value) {
+  if (skillId >= kMercSkillBase) SetEntry(m_mercSkillValues, int64_t{skillId} - kMercSkillBase, value);
 }
 
-void CClientContext::SetGuildSkillValue(int32_t skillId, int32_t value) {
-  if (skillId >= kGuildSkillBase) SetEntry(m_skills.m_guildSkillValues, int64_t{skillId} - kGuildSkillBase, value);
+void SkillState::SetGuildSkillValue(int32_t skillId, int32_t value) {
+  if (skillId >= kGuildSkillBase) SetEntry(m_guildSkillValues, int64_t{skillId} - kGuildSkillBase, value);
 }
 
 uint32_t ClockState::GetServerElapsed() const { return timeGetTime() - m_serverTimeOffset - 72u; }

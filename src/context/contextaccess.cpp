@@ -125,58 +125,68 @@ void ContextGetItemForSlot(CItemRecord& out, int32_t index, int32_t location) {
   return InstanceCClientContext()->GetItemForSlot(out, index, location);
 }
 bool ContextIsEquippedOrAmmo(int32_t index) { return InstanceCClientContext()->IsEquippedOrAmmo(index); }
-SkillInfoRecord ContextGetCharSkill(int32_t skillId) { return InstanceCClientContext()->GetCharSkill(skillId); }
-SkillInfoRecord ContextGetSkillInfo(int32_t skillId) { return InstanceCClientContext()->GetSkillInfo(skillId); }
-SkillInfoRecord ContextGetHomunSkill(int32_t skillId) { return InstanceCClientContext()->GetHomunSkill(skillId); }
-SkillInfoRecord ContextGetMercenarySkill(int32_t skillId) {
-  return InstanceCClientContext()->GetMercenarySkill(skillId);
+SkillInfoRecord ContextGetCharSkill(int32_t skillId) {
+  return InstanceCClientContext()->m_skills.GetCharSkill(skillId);
 }
-void ContextRemoveCharSkill(int32_t skillId) { return InstanceCClientContext()->RemoveCharSkill(skillId); }
+SkillInfoRecord ContextGetSkillInfo(int32_t skillId) {
+  return InstanceCClientContext()->m_skills.GetSkillInfo(skillId);
+}
+SkillInfoRecord ContextGetHomunSkill(int32_t skillId) {
+  return InstanceCClientContext()->m_skills.GetHomunSkill(skillId);
+}
+SkillInfoRecord ContextGetMercenarySkill(int32_t skillId) {
+  return InstanceCClientContext()->m_skills.GetMercenarySkill(skillId);
+}
+void ContextRemoveCharSkill(int32_t skillId) { return InstanceCClientContext()->m_skills.RemoveCharSkill(skillId); }
 void ContextSetHomunSkillValue(int32_t skillId, int32_t value) {
-  return InstanceCClientContext()->SetHomunSkillValue(skillId, value);
+  return InstanceCClientContext()->m_skills.SetHomunSkillValue(skillId, value);
 }
 void ContextSetMercSkillValue(int32_t skillId, int32_t value) {
-  return InstanceCClientContext()->SetMercSkillValue(skillId, value);
+  return InstanceCClientContext()->m_skills.SetMercSkillValue(skillId, value);
 }
 void ContextSetSkillUseValue(int32_t skillId, int32_t value) {
-  return InstanceCClientContext()->SetSkillUseValue(skillId, value);
+  return InstanceCClientContext()->m_skills.SetSkillUseValue(skillId, value);
 }
 void ContextSetSkillUseLevel(int32_t key, int32_t value) {
-  return InstanceCClientContext()->SetSkillUseLevel(key, value);
+  return InstanceCClientContext()->m_skills.SetSkillUseLevel(key, value);
 }
-int32_t ContextGetSkillUseLevel(int32_t key) { return InstanceCClientContext()->GetSkillUseLevel(key); }
-int32_t ContextGetSkillUseValue(int32_t skillId) { return InstanceCClientContext()->GetSkillUseValue(skillId); }
+int32_t ContextGetSkillUseLevel(int32_t key) { return InstanceCClientContext()->m_skills.GetSkillUseLevel(key); }
+int32_t ContextGetSkillUseValue(int32_t skillId) { return InstanceCClientContext()->m_skills.GetSkillUseValue(skillId); }
 void ContextAddSkillCooldown(int32_t skillId, uint32_t endTime, uint32_t total) {
   return InstanceCClientContext()->AddSkillCooldown(skillId, endTime, total);
 }
-void ContextClearFirstCounterValue() { return InstanceCClientContext()->ClearFirstCounterValue(); }
+void ContextClearFirstCounterValue() { return InstanceCClientContext()->m_skills.ClearFirstCounterValue(); }
 int32_t ContextGetHotKeyIndex(int32_t group, int32_t position) {
   return InstanceCClientContext()->GetHotKeyIndex(group, position);
 }
 bool ContextUpdateHomunSkill(const SkillInfoRecord& record, bool refresh) {
-  return InstanceCClientContext()->UpdateHomunSkill(record, refresh);
+  return InstanceCClientContext()->m_skills.UpdateHomunSkill(record, refresh);
 }
 bool ContextUpdateMercenarySkill(const SkillInfoRecord& record, bool refresh) {
-  return InstanceCClientContext()->UpdateMercenarySkill(record, refresh);
+  return InstanceCClientContext()->m_skills.UpdateMercenarySkill(record, refresh);
 }
 bool ContextAddOrUpdateCharSkill(const SkillInfoRecord& record, bool refresh) {
-  return InstanceCClientContext()->AddOrUpdateCharSkill(record, refresh);
+  return InstanceCClientContext()->m_skills.AddOrUpdateCharSkill(record, refresh);
 }
-void ContextApplyCounterUpdate(SkillInfoRecord& record) { return InstanceCClientContext()->ApplyCounterUpdate(record); }
+void ContextApplyCounterUpdate(SkillInfoRecord& record) {
+  return InstanceCClientContext()->m_skills.ApplyCounterUpdate(record);
+}
 void ContextInitSkillTreeView() { return InstanceCClientContext()->InitSkillTreeView(); }
-void ContextRefreshCharSkillWindows() { return InstanceCClientContext()->RefreshCharSkillWindows(); }
-void ContextRefreshHomunSkillWindows() { return InstanceCClientContext()->RefreshHomunSkillWindows(); }
-void ContextRefreshMercSkillWindows() { return InstanceCClientContext()->RefreshMercSkillWindows(); }
+void ContextRefreshCharSkillWindows() { return InstanceCClientContext()->m_skills.RefreshCharSkillWindows(); }
+void ContextRefreshHomunSkillWindows() { return InstanceCClientContext()->m_skills.RefreshHomunSkillWindows(); }
+void ContextRefreshMercSkillWindows() { return InstanceCClientContext()->m_skills.RefreshMercSkillWindows(); }
 SkillInfoRecord& ContextFindKeyedEntry(SkillInfoRecord& out, int32_t id) {
   return InstanceCClientContext()->FindKeyedEntry(out, id);
 }
-SkillInfoRecord* ContextFindTreeSkill(int32_t skillId) { return InstanceCClientContext()->FindTreeSkill(skillId); }
+SkillInfoRecord* ContextFindTreeSkill(int32_t skillId) {
+  return InstanceCClientContext()->m_skills.FindTreeSkill(skillId);
+}
 void ContextNoteCounterRaise(const SkillInfoRecord& record) {
-  return InstanceCClientContext()->NoteCounterRaise(record);
+  return InstanceCClientContext()->m_skills.NoteCounterRaise(record);
 }
 int32_t ContextGetMaxBaseLevelForJob(int32_t job) { return InstanceCClientContext()->GetMaxBaseLevelForJob(job); }
 bool ContextAddCharSkill(const SkillInfoRecord& record, bool refresh) {
-  return InstanceCClientContext()->AddCharSkill(record, refresh);
+  return InstanceCClientContext()->m_skills.AddCharSkill(record, refresh);
 }
 void ContextAppendSkillCooldown(int32_t skillId, uint32_t endTime, uint32_t total) {
   return InstanceCClientContext()->AppendSkillCooldown(skillId, endTime, total);

@@ -36,7 +36,7 @@ TEST_F(RaisedCounters, AConfirmedLevelKeepsMovesOrDropsTheEntry) {
     context->m_skills.m_counterRaiseMap[40] = {2, 6};
     context->m_skills.m_counterRaisedIds[40] = 1;
     SkillInfoRecord record = RaisedSkill(40, c.level);
-    context->ApplyCounterUpdate(record);
+    context->m_skills.ApplyCounterUpdate(record);
     EXPECT_EQ(Has40(), c.kept) << c.level;
     EXPECT_EQ(context->m_skills.m_counterRaisedIds.count(40) == 1, c.kept) << c.level;
     EXPECT_EQ(record.level, c.recordAfter) << c.level;
@@ -51,7 +51,7 @@ TEST_F(RaisedCounters, AnUnknownSkillOnlyFlushesTheNotedRemovals) {
   context->m_skills.m_counterRaiseMap[50] = {1, 3};
   context->m_skills.m_counterRemovals.push_back(50);
   SkillInfoRecord record = RaisedSkill(77, 5);
-  context->ApplyCounterUpdate(record);
+  context->m_skills.ApplyCounterUpdate(record);
   EXPECT_EQ(record.level, 5);
   EXPECT_EQ(context->m_skills.m_counterRaiseMap.count(50), 0u);
   EXPECT_TRUE(Has40());
@@ -59,41 +59,41 @@ TEST_F(RaisedCounters, AnUnknownSkillOnlyFlushesTheNotedRemovals) {
 
 TEST_F(RaisedCounters, TheTreeShowsTheOldLevelUntilTheNewOneArrives) {
   SkillInfoRecord stored = RaisedSkill(40, 6);
-  context->ApplyCounterUpdateB(RaisedSkill(40, 5), stored);
+  context->m_skills.ApplyCounterUpdateB(RaisedSkill(40, 5), stored);
   EXPECT_EQ(stored.level, 2);
   EXPECT_TRUE(context->m_skills.m_counterRemovals.empty());
-  context->ApplyCounterUpdateB(RaisedSkill(40, 6), stored);
+  context->m_skills.ApplyCounterUpdateB(RaisedSkill(40, 6), stored);
   EXPECT_EQ(context->m_skills.m_counterRemovals, std::vector<int32_t>{40});
 
   SkillInfoRecord other = RaisedSkill(41, 3);
-  context->ApplyCounterUpdateB(RaisedSkill(41, 3), other);
+  context->m_skills.ApplyCounterUpdateB(RaisedSkill(41, 3), other);
   EXPECT_EQ(other.level, 3);
   EXPECT_EQ(context->m_skills.m_counterRemovals.size(), 1u);
 }
 
 TEST_F(RaisedCounters, TheTargetTakesItsOldLevelOnceOtherSkillsAlways) {
   int32_t level = 6;
-  context->TakeCounterChange(level, 40, 40);
+  context->m_skills.TakeCounterChange(level, 40, 40);
   EXPECT_EQ(level, 2);
   EXPECT_EQ(context->m_skills.m_counterRaisedIds[40], 0);
   level = 6;
-  context->TakeCounterChange(level, 40, 40);
+  context->m_skills.TakeCounterChange(level, 40, 40);
   EXPECT_EQ(level, 6);
-  context->TakeCounterChange(level, 12, 40);
+  context->m_skills.TakeCounterChange(level, 12, 40);
   EXPECT_EQ(level, 2);
   level = 9;
-  context->TakeCounterChange(level, 41, 41);
+  context->m_skills.TakeCounterChange(level, 41, 41);
   EXPECT_EQ(level, 9);
   EXPECT_EQ(context->m_skills.m_counterRaisedIds.count(41), 0u);
 }
 
 TEST_F(RaisedCounters, TheSmallestIdLosesItsOldLevel) {
   context->m_skills.m_counterRaiseMap[12] = {3, 4};
-  context->ClearFirstCounterValue();
+  context->m_skills.ClearFirstCounterValue();
   EXPECT_EQ(context->m_skills.m_counterRaiseMap[12].first, 0);
   EXPECT_EQ(context->m_skills.m_counterRaiseMap[40].first, 2);
   context->m_skills.m_counterRaiseMap.clear();
-  context->ClearFirstCounterValue();
+  context->m_skills.ClearFirstCounterValue();
   EXPECT_TRUE(context->m_skills.m_counterRaiseMap.empty());
 }
 

@@ -72,7 +72,7 @@ TEST_F(DemoNamesTest, TheSkillEffectAndStatusIconScriptsAnswer) {
   int32_t motion = 0;
   context->GetSkillActionType(28, effect, motion);
   EXPECT_EQ(effect, 16);
-  EXPECT_EQ(context->GetSkillTableValueB(171), 186) << "the start-up fills the effect tables";
+  EXPECT_EQ(context->m_skills.GetSkillTableValueB(171), 186) << "the start-up fills the effect tables";
   EXPECT_STREQ(context->GetEFSTImgFileName(700, 2), "effect\\demo_exp.tga");
   EXPECT_STREQ(context->GetEFSTImgFileName(250, 1), "effect\\exp.tga") << "the client's own image";
   EXPECT_TRUE(TakeBoxes().empty());

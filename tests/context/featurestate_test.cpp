@@ -88,7 +88,7 @@ TEST(FeatureState, TheProcessResetLeavesTheContextsPartyAndSkillsEmpty) {
   ExpectEmptyParty(InstanceCClientContext()->m_party);
   ExpectEmptySkills(InstanceCClientContext()->m_skills);
   EXPECT_EQ(InstanceCClientContext()->GetPartyMemberCount(), 0);
-  EXPECT_EQ(InstanceCClientContext()->GetSkillUseLevel(10), 0);
+  EXPECT_EQ(InstanceCClientContext()->m_skills.GetSkillUseLevel(10), 0);
 }
 
 }  // namespace

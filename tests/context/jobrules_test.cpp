@@ -219,29 +219,29 @@ TEST(OptionBits, TestAndChangeOneBitEach) {
 }
 
 TEST_F(JobRulesTest, PerSkillValuesStayInsideTheirTables) {
-  EXPECT_EQ(context->GetSkillUseValue(10003), 0) << "not sized yet";
+  EXPECT_EQ(context->m_skills.GetSkillUseValue(10003), 0) << "not sized yet";
   context->LoadJobNamesEnglish();
-  context->SetGuildSkillValue(10003, 9);
-  context->SetGuildSkillValue(10020, 5);  // past the 20 guild entries: ignored
-  context->SetSkillUseValue(5236, 4);
-  context->SetSkillUseValue(5237, 4);
-  context->SetHomunSkillValue(8044, 3);
-  context->SetMercSkillValue(8442, 2);
-  EXPECT_EQ(context->GetSkillUseValue(10003), 9);
-  EXPECT_EQ(context->GetSkillUseValue(10020), 0);
-  EXPECT_EQ(context->GetGuildSkillValue(10020), 0);
-  EXPECT_EQ(context->GetSkillUseValue(0), 0);
-  EXPECT_EQ(context->GetSkillUseValue(5236), 4);
-  EXPECT_EQ(context->GetSkillUseValue(8044), 3);
-  EXPECT_EQ(context->GetHomunSkillValue(8045), 0);
-  EXPECT_EQ(context->GetHomunSkillValue(7000), 0);
-  EXPECT_EQ(context->GetMercSkillValue(8442), 2);
-  EXPECT_EQ(context->GetMercSkillValue(8443), 0);
-  EXPECT_EQ(context->GetSkillTableValueA(-1), -1);
-  EXPECT_EQ(context->GetSkillTableValueB(3), -1) << "the effect tables are not filled";
+  context->m_skills.SetGuildSkillValue(10003, 9);
+  context->m_skills.SetGuildSkillValue(10020, 5);  // past the 20 guild entries: ignored
+  context->m_skills.SetSkillUseValue(5236, 4);
+  context->m_skills.SetSkillUseValue(5237, 4);
+  context->m_skills.SetHomunSkillValue(8044, 3);
+  context->m_skills.SetMercSkillValue(8442, 2);
+  EXPECT_EQ(context->m_skills.GetSkillUseValue(10003), 9);
+  EXPECT_EQ(context->m_skills.GetSkillUseValue(10020), 0);
+  EXPECT_EQ(context->m_skills.GetGuildSkillValue(10020), 0);
+  EXPECT_EQ(context->m_skills.GetSkillUseValue(0), 0);
+  EXPECT_EQ(context->m_skills.GetSkillUseValue(5236), 4);
+  EXPECT_EQ(context->m_skills.GetSkillUseValue(8044), 3);
+  EXPECT_EQ(context->m_skills.GetHomunSkillValue(8045), 0);
+  EXPECT_EQ(context->m_skills.GetHomunSkillValue(7000), 0);
+  EXPECT_EQ(context->m_skills.GetMercSkillValue(8442), 2);
+  EXPECT_EQ(context->m_skills.GetMercSkillValue(8443), 0);
+  EXPECT_EQ(context->m_skills.GetSkillTableValueA(-1), -1);
+  EXPECT_EQ(context->m_skills.GetSkillTableValueB(3), -1) << "the effect tables are not filled";
   context->m_skills.m_skillTableA.assign(5237, 0);
   context->m_skills.m_skillTableA[3] = 12;
-  EXPECT_EQ(context->GetSkillTableValueA(3), 12);
+  EXPECT_EQ(context->m_skills.GetSkillTableValueA(3), 12);
 }
 
 TEST(IdCodes, AreFixedDigitsWithADashBeforeTheLastThree) {

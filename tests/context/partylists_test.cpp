@@ -257,25 +257,25 @@ TEST_F(PartyListsTest, CountersNoteRaisesOfTreeSkillsAndFlushRemovals) {
   context->m_skills.m_skillTreeLists[1].push_back(onPage);
   SkillInfoRecord raise = onPage;
   raise.level = 0;
-  context->NoteCounterRaise(raise);
+  context->m_skills.NoteCounterRaise(raise);
   EXPECT_TRUE(context->m_skills.m_counterRaiseMap.empty()) << "a new level of 0 notes nothing";
   raise.level = 4;
-  context->NoteCounterRaise(raise);
+  context->m_skills.NoteCounterRaise(raise);
   EXPECT_EQ(context->m_skills.m_counterRaiseMap.at(7), (std::pair<int32_t, int32_t>{2, 4}));
   EXPECT_EQ(context->m_skills.m_counterRaisedIds.at(7), 1);
   raise.level = 1;
   raise.id = 8;
-  context->NoteCounterRaise(raise);
+  context->m_skills.NoteCounterRaise(raise);
   EXPECT_EQ(context->m_skills.m_counterRaiseMap.count(8), 0u) << "not on a page";
 
   context->m_skills.m_counterRaisedIds[9] = 1;
   context->m_skills.m_counterRemovals = {7, 9};
-  context->FlushCounterRemovals();
+  context->m_skills.FlushCounterRemovals();
   EXPECT_TRUE(context->m_skills.m_counterRaiseMap.empty());
   EXPECT_EQ(context->m_skills.m_counterRaisedIds.count(7), 0u);
   EXPECT_EQ(context->m_skills.m_counterRaisedIds.count(9), 1u) << "an id the raise map lacks stays";
   EXPECT_TRUE(context->m_skills.m_counterRemovals.empty());
-  context->RemoveCounterRaisedId(9);
+  context->m_skills.RemoveCounterRaisedId(9);
   EXPECT_TRUE(context->m_skills.m_counterRaisedIds.empty());
 }
 

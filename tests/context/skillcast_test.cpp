@@ -28,9 +28,9 @@ TEST(SkillEffectTables, FillBothTablesOverEverySkillId) {
   int listedB = 0;
   int plainHits = 0;
   for (int32_t id = 0; id < 5237; ++id) {
-    listedA += context->GetSkillTableValueA(id) != -1;
-    listedB += context->GetSkillTableValueB(id) != -1;
-    plainHits += context->GetSkillTableValueB(id) == 1;
+    listedA += context->m_skills.GetSkillTableValueA(id) != -1;
+    listedB += context->m_skills.GetSkillTableValueB(id) != -1;
+    plainHits += context->m_skills.GetSkillTableValueB(id) == 1;
   }
   EXPECT_EQ(listedA, 39);
   EXPECT_EQ(listedB, 140);
@@ -40,8 +40,8 @@ TEST(SkillEffectTables, FillBothTablesOverEverySkillId) {
   };
   for (const Case& c : {Case{0, -1, 0}, Case{5236, -1, -1}, Case{5237, -1, -1}, Case{171, -1, 186}, Case{7, 16, 17},
                         Case{84, 93, 94}, Case{341, 93, 452}, Case{724, 1053, -1}, Case{2210, -1, 216}}) {
-    EXPECT_EQ(context->GetSkillTableValueA(c.skill), c.a) << c.skill;
-    EXPECT_EQ(context->GetSkillTableValueB(c.skill), c.b) << c.skill;
+    EXPECT_EQ(context->m_skills.GetSkillTableValueA(c.skill), c.a) << c.skill;
+    EXPECT_EQ(context->m_skills.GetSkillTableValueB(c.skill), c.b) << c.skill;
   }
 }
 

@@ -54,7 +54,7 @@ TEST_P(SkillRouting, LooksInTheOwnersList) {
   context->m_skills.m_mercSkillList.push_back(Skill(c.id, 3));
   context->m_skills.m_guildSkillList.push_back(Skill(c.id, 4));
   const int32_t expected[] = {1, 2, 3, 4};
-  EXPECT_EQ(context->GetSkillInfo(c.id).level, expected[static_cast<int>(c.owner)]);
+  EXPECT_EQ(context->m_skills.GetSkillInfo(c.id).level, expected[static_cast<int>(c.owner)]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bounds, SkillRouting,
@@ -69,9 +69,10 @@ INSTANTIATE_TEST_SUITE_P(Bounds, SkillRouting,
 
 TEST_F(SkillRecordsTest, AbsentIdsAndPositionsGiveTheEmptyRecord) {
   context->m_skills.m_charSkillList.push_back(Skill(5, 3));
-  EXPECT_EQ(context->GetCharSkillAt(0).id, 5);
-  for (const SkillInfoRecord& r : {context->GetCharSkill(6), context->GetCharSkillAt(1), context->GetCharSkillAt(-1),
-                                   context->GetHomunSkillAt(0), context->GetGuildSkill(10001)}) {
+  EXPECT_EQ(context->m_skills.GetCharSkillAt(0).id, 5);
+  for (const SkillInfoRecord& r :
+       {context->m_skills.GetCharSkill(6), context->m_skills.GetCharSkillAt(1), context->m_skills.GetCharSkillAt(-1),
+        context->m_skills.GetHomunSkillAt(0), context->m_skills.GetGuildSkill(10001)}) {
     EXPECT_EQ(r.known, 0);
     EXPECT_EQ(r.id, 0);
     EXPECT_EQ(r.name, "Unknown-Skill");
@@ -79,33 +80,33 @@ TEST_F(SkillRecordsTest, AbsentIdsAndPositionsGiveTheEmptyRecord) {
 }
 
 TEST_F(SkillRecordsTest, AddOrUpdateKeepsTheTypeAndAddReplacesIt) {
-  EXPECT_TRUE(context->AddCharSkill(Skill(5, 1, 4), false));
+  EXPECT_TRUE(context->m_skills.AddCharSkill(Skill(5, 1, 4), false));
   SkillInfoRecord update = Skill(5, 3, 9);
   update.range = 7;
   update.upgradable = 1;
-  EXPECT_FALSE(context->AddOrUpdateCharSkill(update, false));
-  SkillInfoRecord kept = context->GetCharSkill(5);
+  EXPECT_FALSE(context->m_skills.AddOrUpdateCharSkill(update, false));
+  SkillInfoRecord kept = context->m_skills.GetCharSkill(5);
   EXPECT_EQ(kept.type, 4);
   EXPECT_EQ(kept.level, 3);
   EXPECT_EQ(kept.spCost, 6);
   EXPECT_EQ(kept.range, 7);
   EXPECT_EQ(kept.upgradable, 1);
-  EXPECT_FALSE(context->AddCharSkill(update, false));
-  EXPECT_EQ(context->GetCharSkill(5).type, 9);
+  EXPECT_FALSE(context->m_skills.AddCharSkill(update, false));
+  EXPECT_EQ(context->m_skills.GetCharSkill(5).type, 9);
   EXPECT_EQ(context->m_skills.m_charSkillList.size(), 1u);
 }
 
 TEST_F(SkillRecordsTest, CompanionAndGuildUpdatesAppendOnceAndKeepTheirRules) {
-  EXPECT_TRUE(context->UpdateHomunSkill(Skill(8001, 1, 2), false));
-  EXPECT_FALSE(context->UpdateHomunSkill(Skill(8001, 4, 3), false));
-  EXPECT_EQ(context->GetHomunSkill(8001).type, 3);
-  EXPECT_TRUE(context->UpdateMercenarySkill(Skill(8401, 1), false));
-  EXPECT_FALSE(context->UpdateMercenarySkill(Skill(8401, 2), false));
-  EXPECT_EQ(context->GetMercenarySkill(8401).level, 2);
-  EXPECT_TRUE(context->UpdateGuildSkill(Skill(10003, 1, 5), 0));
-  EXPECT_FALSE(context->UpdateGuildSkill(Skill(10003, 2, 8), 0));
-  EXPECT_EQ(context->GetGuildSkill(10003).type, 5) << "a guild skill keeps its type";
-  EXPECT_EQ(context->GetGuildSkill(10003).level, 2);
+  EXPECT_TRUE(context->m_skills.UpdateHomunSkill(Skill(8001, 1, 2), false));
+  EXPECT_FALSE(context->m_skills.UpdateHomunSkill(Skill(8001, 4, 3), false));
+  EXPECT_EQ(context->m_skills.GetHomunSkill(8001).type, 3);
+  EXPECT_TRUE(context->m_skills.UpdateMercenarySkill(Skill(8401, 1), false));
+  EXPECT_FALSE(context->m_skills.UpdateMercenarySkill(Skill(8401, 2), false));
+  EXPECT_EQ(context->m_skills.GetMercenarySkill(8401).level, 2);
+  EXPECT_TRUE(context->m_skills.UpdateGuildSkill(Skill(10003, 1, 5), 0));
+  EXPECT_FALSE(context->m_skills.UpdateGuildSkill(Skill(10003, 2, 8), 0));
+  EXPECT_EQ(context->m_skills.GetGuildSkill(10003).type, 5) << "a guild skill keeps its type";
+  EXPECT_EQ(context->m_skills.GetGuildSkill(10003).level, 2);
 }
 
 struct UseLevelCase {
@@ -118,10 +119,10 @@ TEST_P(UseLevels, ALevelUseSkillKeepsAUseLevelThatStillFits) {
   UseLevelScript();
   context->LoadJobNamesEnglish();  // sizes the per-skill values
   context->m_skills.m_skillTreeLists[1].push_back(Skill(42, 1));
-  context->SetSkillUseValue(42, GetParam().stored);
-  context->SyncSkillTree(Skill(42, GetParam().newLevel), false);
-  EXPECT_EQ(context->GetSkillUseValue(42), GetParam().expected);
-  EXPECT_EQ(context->FindTreeSkill(42)->level, GetParam().newLevel);
+  context->m_skills.SetSkillUseValue(42, GetParam().stored);
+  context->m_skills.SyncSkillTree(Skill(42, GetParam().newLevel), false);
+  EXPECT_EQ(context->m_skills.GetSkillUseValue(42), GetParam().expected);
+  EXPECT_EQ(context->m_skills.FindTreeSkill(42)->level, GetParam().newLevel);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stored, UseLevels,
@@ -133,30 +134,30 @@ TEST_F(SkillRecordsTest, AKnownSkillOnNoPageJoinsTheExtraListOnce) {
   context->LoadJobNamesEnglish();
   SkillInfoRecord unknown = Skill(50, 2);
   unknown.known = 0;
-  context->SyncSkillTree(unknown, true);
+  context->m_skills.SyncSkillTree(unknown, true);
   EXPECT_TRUE(context->m_skills.m_extraSkillList.empty()) << "an unknown skill on no page changes nothing";
 
   SkillInfoRecord record = Skill(50, 2);
   record.pageSlot = 12;
   record.pageFlag = 1;
-  EXPECT_TRUE(context->AddCharSkill(record, false));
+  EXPECT_TRUE(context->m_skills.AddCharSkill(record, false));
   ASSERT_EQ(context->m_skills.m_extraSkillList.size(), 1u);
   EXPECT_EQ(context->m_skills.m_extraSkillList[0].pageSlot, -1);
   EXPECT_EQ(context->m_skills.m_extraSkillList[0].pageFlag, 0);
-  EXPECT_EQ(context->GetSkillUseValue(50), 2) << "the use level is set on joining";
-  EXPECT_EQ(context->GetCharSkill(50).pageSlot, 12) << "the character's copy keeps what was passed";
+  EXPECT_EQ(context->m_skills.GetSkillUseValue(50), 2) << "the use level is set on joining";
+  EXPECT_EQ(context->m_skills.GetCharSkill(50).pageSlot, 12) << "the character's copy keeps what was passed";
 
-  context->SyncSkillTree(Skill(50, 4), true);
+  context->m_skills.SyncSkillTree(Skill(50, 4), true);
   ASSERT_EQ(context->m_skills.m_extraSkillList.size(), 1u);
   EXPECT_EQ(context->m_skills.m_extraSkillList[0].level, 4);
-  EXPECT_EQ(context->GetSkillUseValue(50), 2) << "an update of the extra list leaves the use level";
+  EXPECT_EQ(context->m_skills.GetSkillUseValue(50), 2) << "an update of the extra list leaves the use level";
 }
 
 TEST_F(SkillRecordsTest, RemovingATreeSkillMovesItToTheEndOfItsPage) {
   context->m_skills.m_skillTreeLists[0] = {Skill(1, 5), Skill(2, 6), Skill(3, 7)};
   context->m_skills.m_charSkillList.push_back(Skill(2, 6));
   context->m_skills.m_counterRaiseMap[2] = {4, 6};
-  context->RemoveCharSkill(2);
+  context->m_skills.RemoveCharSkill(2);
   const auto& page = context->m_skills.m_skillTreeLists[0];
   ASSERT_EQ(page.size(), 3u);
   EXPECT_EQ(page[2].id, 2);
@@ -165,27 +166,27 @@ TEST_F(SkillRecordsTest, RemovingATreeSkillMovesItToTheEndOfItsPage) {
   EXPECT_EQ(context->m_skills.m_charSkillList.size(), 1u) << "the character's list is left alone";
   EXPECT_EQ(Refreshes(contextwnd::kNewSkillListWnd), 1);
 
-  context->RemoveCharSkill(3);
+  context->m_skills.RemoveCharSkill(3);
   EXPECT_EQ(context->m_skills.m_skillTreeLists[0].back().level, 7) << "no waiting raise: the level stays";
 }
 
 TEST_F(SkillRecordsTest, RemovingASkillOnNoPageRefreshesOnlyWhenTheExtraListChanged) {
   context->m_skills.m_charSkillList = {Skill(9, 1), Skill(9, 2)};
-  context->RemoveCharSkill(9);
+  context->m_skills.RemoveCharSkill(9);
   EXPECT_EQ(context->m_skills.m_charSkillList.size(), 1u);
   EXPECT_EQ(Refreshes(contextwnd::kShortCutWnd), 0);
   context->m_skills.m_extraSkillList.push_back(Skill(9, 2));
-  context->RemoveExtraSkill(9);
+  context->m_skills.RemoveExtraSkill(9);
   EXPECT_TRUE(context->m_skills.m_charSkillList.empty());
   EXPECT_TRUE(context->m_skills.m_extraSkillList.empty());
   EXPECT_EQ(Refreshes(contextwnd::kShortCutWnd), 1);
 }
 
 TEST_F(SkillRecordsTest, RefreshesTellTheWindowsOfTheOwner) {
-  context->AddCharSkill(Skill(5, 1), true);
-  context->UpdateHomunSkill(Skill(8001, 1), true);
-  context->UpdateMercenarySkill(Skill(8201, 1), true);
-  context->UpdateHomunSkill(Skill(8002, 1), false);
+  context->m_skills.AddCharSkill(Skill(5, 1), true);
+  context->m_skills.UpdateHomunSkill(Skill(8001, 1), true);
+  context->m_skills.UpdateMercenarySkill(Skill(8201, 1), true);
+  context->m_skills.UpdateHomunSkill(Skill(8002, 1), false);
   std::vector<int> windows;
   for (const auto& told : notices.told) {
     EXPECT_EQ(told.message, contextwnd::kRefreshMessage);
@@ -200,13 +201,13 @@ TEST_F(SkillRecordsTest, RefreshesTellTheWindowsOfTheOwner) {
 
 TEST_F(SkillRecordsTest, UseValuesRouteByOwner) {
   context->LoadJobNamesEnglish();
-  context->SetSkillUseValue(30, 1);
-  context->SetHomunSkillValue(8010, 2);
-  context->SetMercSkillValue(8410, 3);
-  EXPECT_EQ(context->GetSkillUseValueFor(30), 1);
-  EXPECT_EQ(context->GetSkillUseValueFor(8010), 2);
-  EXPECT_EQ(context->GetSkillUseValueFor(8410), 3);
-  EXPECT_EQ(context->GetSkillUseValue(8410), 0) << "the plain value knows no mercenary skill";
+  context->m_skills.SetSkillUseValue(30, 1);
+  context->m_skills.SetHomunSkillValue(8010, 2);
+  context->m_skills.SetMercSkillValue(8410, 3);
+  EXPECT_EQ(context->m_skills.GetSkillUseValueFor(30), 1);
+  EXPECT_EQ(context->m_skills.GetSkillUseValueFor(8010), 2);
+  EXPECT_EQ(context->m_skills.GetSkillUseValueFor(8410), 3);
+  EXPECT_EQ(context->m_skills.GetSkillUseValue(8410), 0) << "the plain value knows no mercenary skill";
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ShortcutState& shortcuts = *ContextShortcuts();
   shortcuts.Reset();
   FillBarState(shortcuts, in);
-  context->SetSkillUseLevel(UIShortCutWnd::kSetInUseKey, control & 1);
+  context->m_skills.SetSkillUseLevel(UIShortCutWnd::kSetInUseKey, control & 1);
   auto* bar = dynamic_cast<UIShortCutWnd*>(manager->CreateWindowById(kWindowIdShortCut));
   if (!bar) return 0;
   UIRectInfo record;

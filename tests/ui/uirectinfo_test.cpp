@@ -244,9 +244,9 @@ TEST_F(ShortcutSlots, OlderSkillUseLevelsCountOnlyForSkillsWithLevels) {
   Store().SetDword(HKEY_LOCAL_MACHINE, key, "SK_80102", 3);
   Store().SetDword(HKEY_LOCAL_MACHINE, key, "SK_281", 9);  // another character
   manager().LoadSkillUseLevelInfo();
-  EXPECT_EQ(Context().GetSkillUseValue(28), 5);
-  EXPECT_EQ(Context().GetSkillUseValue(30), 0);
-  EXPECT_EQ(Context().GetHomunSkillValue(8010), 3);
+  EXPECT_EQ(Context().m_skills.GetSkillUseValue(28), 5);
+  EXPECT_EQ(Context().m_skills.GetSkillUseValue(30), 0);
+  EXPECT_EQ(Context().m_skills.GetHomunSkillValue(8010), 3);
 }
 
 }  // namespace

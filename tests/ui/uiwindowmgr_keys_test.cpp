@@ -272,7 +272,7 @@ TEST_F(Keyboard, TheRecordKeyTogglesTheRecordingBarWithoutItsButtonsWindow) {
   makers.Set(kWindowIdReplayRecControl, [this] { return new kestest::FakeWindow("recording bar", &log); });
   InMode(kModeGame, [&] {
     // While the skills' keys are held, the recording bar's is not.
-    InstanceCClientContext()->SetSkillUseLevel(5, 1);
+    InstanceCClientContext()->m_skills.SetSkillUseLevel(5, 1);
     Press('R');
     Frame();
     EXPECT_NE(Manager().FindWindowById(kWindowIdReplayRecControl), nullptr);

@@ -194,7 +194,7 @@ TEST_F(MapEntry, AVendingViewChangeIsReportedOnceWithItsState) {
     context->m_skills.m_skillUseLevels[6] = 1;
     Visit();
     EXPECT_EQ(LastChatLine(), (std::pair<std::string, uint32_t>{text, 0xFF}));
-    EXPECT_EQ(context->GetSkillUseLevel(6), 0);
+    EXPECT_EQ(context->m_skills.GetSkillUseLevel(6), 0);
   }
   Visit();
   EXPECT_EQ(LastChatLine().first.find("vending view"), 0u) << "still the last line: nothing new";
@@ -259,9 +259,9 @@ TEST_F(MapEntry, TheFirstMapAfterALoginGreetsOnce) {
 
 // A map starts with its hot keys free: a hold left over from before is released.
 TEST_F(MapEntry, AMapStartsWithItsHotKeysFree) {
-  InstanceCClientContext()->SetSkillUseLevel(5, 1);
+  InstanceCClientContext()->m_skills.SetSkillUseLevel(5, 1);
   Visit();
-  EXPECT_EQ(InstanceCClientContext()->GetSkillUseLevel(5), 0);
+  EXPECT_EQ(InstanceCClientContext()->m_skills.GetSkillUseLevel(5), 0);
 }
 
 // Entry hands its weather to the weather manager of the new world: what the last map referenced is

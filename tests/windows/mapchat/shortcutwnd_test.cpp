@@ -156,13 +156,13 @@ TEST_F(ShortcutBar, TheSetBoxSwitchesTheSetInUseAndEmptiesTheBarPies) {
   ASSERT_NE(bar->SlotAt(0), nullptr);
   EXPECT_EQ(+bar->SlotAt(0)->id, 28);
   bar->HandleMessage(nullptr, kWndMsgCommand, UIShortCutWnd::kCmdSet, 0, 0, 0);
-  EXPECT_EQ(context->GetSkillUseLevel(UIShortCutWnd::kSetInUseKey), 1);
+  EXPECT_EQ(context->m_skills.GetSkillUseLevel(UIShortCutWnd::kSetInUseKey), 1);
   EXPECT_EQ(bar->SetCheckBox()->IsChecked(), 1);
   EXPECT_EQ(+bar->SlotAt(0)->id, 501);
   EXPECT_TRUE(context->m_cooldownList.front().barOverlays.empty());
   EXPECT_EQ(context->m_cooldownList.front().quickOverlays.size(), 1u);
   bar->HandleMessage(nullptr, kWndMsgCommand, UIShortCutWnd::kCmdSet, 0, 0, 0);
-  EXPECT_EQ(context->GetSkillUseLevel(UIShortCutWnd::kSetInUseKey), 0);
+  EXPECT_EQ(context->m_skills.GetSkillUseLevel(UIShortCutWnd::kSetInUseKey), 0);
   EXPECT_EQ(+bar->SlotAt(0)->id, 28);
 }
 

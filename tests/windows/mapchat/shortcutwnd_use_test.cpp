@@ -57,8 +57,8 @@ class ShortcutBarUse : public kestest::DialogWindowTest {
     DialogWindowTest::SetUp();
     // The context reports each slot it changes to the running mode, here the test's.
     GetContextHooks().gameMode = [] { return CModeRunner::CurrentMode(); };
-    context->AddCharSkill(BarSkill(28, 5), false);
-    context->AddCharSkill(BarSkill(29, 3), false);
+    context->m_skills.AddCharSkill(BarSkill(28, 5), false);
+    context->m_skills.AddCharSkill(BarSkill(29, 3), false);
   }
   void TearDown() override {
     ResetContextHooks();
@@ -302,7 +302,7 @@ TEST_F(ShortcutBarUse, ASkillIsUsedUpToItsLearnedLevelAndNotWhileLocked) {
     SCOPED_TRACE(testing::Message() << "skill " << +c.slot.id << " level " << +c.slot.count << " at " << c.column << ","
                                     << c.row);
     context->m_shortcutSlots[0] = c.slot;
-    context->SetSkillUseLevel(UIShortCutWnd::kUseLockKey, c.lock);
+    context->m_skills.SetSkillUseLevel(UIShortCutWnd::kUseLockKey, c.lock);
     const Messages heard = InMode([&] {
       UIShortCutWnd* bar = OpenBar(4);
       ASSERT_NE(bar, nullptr);
@@ -326,7 +326,7 @@ TEST_F(ShortcutBarUse, ADoubleClickOnTheGapUsesTheRowAbove) {
 }
 
 TEST_F(ShortcutBarUse, ADoubleClickOnTheMarkedSkillCountsIt) {
-  context->AddCharSkill(BarSkill(shortcutrules::kMarkedSkill, 1), false);
+  context->m_skills.AddCharSkill(BarSkill(shortcutrules::kMarkedSkill, 1), false);
   context->m_shortcutSlots[0] = ShortcutSlot{1, shortcutrules::kMarkedSkill, 1};
   InMode([&] {
     UIShortCutWnd* bar = OpenBar(1);
@@ -334,7 +334,7 @@ TEST_F(ShortcutBarUse, ADoubleClickOnTheMarkedSkillCountsIt) {
     bar->OnLButtonDblClk(SlotX(0), SlotY(0));
     bar->OnLButtonDblClk(SlotX(0), SlotY(0));
   });
-  EXPECT_EQ(context->GetSkillUseLevel(shortcutrules::kMarkCountKey), 2);
+  EXPECT_EQ(context->m_skills.GetSkillUseLevel(shortcutrules::kMarkCountKey), 2);
 }
 
 TEST_F(ShortcutBarUse, TheTooltipNamesTheSkillsLevelAndTheItemsCount) {

@@ -293,7 +293,7 @@ void HandleGuildSkillList(CGameMode&, const PacketView& packet) {
     record.spCost = packet.I16(at + kGuildSkillCostAt);
     record.upgradable = packet.U8(at + kGuildSkillUpgradableAt);
     record.name = GetSkillIdNameOf(record);
-    if (record.id >= kFirstGuildSkill && record.id <= kLastGuildSkill) context->UpdateGuildSkill(record, 0);
+    if (record.id >= kFirstGuildSkill && record.id <= kLastGuildSkill) context->m_skills.UpdateGuildSkill(record, 0);
   }
   SocialExtras.m_guildSkillPoints = packet.I16(kGuildSkillPointsAt);
   if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->RefreshItemWindows();

@@ -79,7 +79,7 @@ bool IsCompanionSkill(int32_t skillId) {
 // The level asked for, else the player's (or the keyed entry's) level of the skill, else 0.
 int32_t SkillUseLevel(const CClientContext& context, int32_t skillId, A asked) {
   if (asked != 0) return static_cast<int32_t>(asked);
-  const SkillInfoRecord own = context.GetSkillInfo(skillId);
+  const SkillInfoRecord own = context.m_skills.GetSkillInfo(skillId);
   if (own.id != 0) return own.level;
   SkillInfoRecord keyed;
   return context.FindKeyedEntry(keyed, skillId).id != 0 ? keyed.level : 0;
@@ -139,15 +139,15 @@ bool CartSkillReady(const CClientContext& context, int32_t skillId) {
 void UseQuickSpell(CClientContext& context, int32_t level, A target) {
   requests::SendBuilt(requests::BuildSkillOnTarget(kPacket0B10, requests::kQuickSpellSkillId,
                                                    static_cast<uint16_t>(level), static_cast<uint32_t>(target)));
-  if (context.GetSkillUseLevel(requests::kQuickSpellLevelKey) != 0) {
+  if (context.m_skills.GetSkillUseLevel(requests::kQuickSpellLevelKey) != 0) {
     requests::SendBuilt(requests::BuildIdShort(kPacketPendingShortcutNotice, requests::kQuickSpellSkillId));
-    context.SetSkillUseLevel(requests::kQuickSpellLevelKey, 0);
+    context.m_skills.SetSkillUseLevel(requests::kQuickSpellLevelKey, 0);
     return;
   }
   const int32_t kept = context.GetInstantVarPair(requests::kQuickSpellSkillId).second;
   context.SetInstantVar(requests::kQuickSpellSkillId, kept, kept);
-  const int32_t count = context.GetSkillUseLevel(requests::kQuickSpellUseCountKey);
-  context.SetSkillUseLevel(requests::kQuickSpellUseCountKey, count < INT32_MAX ? count + 1 : count);
+  const int32_t count = context.m_skills.GetSkillUseLevel(requests::kQuickSpellUseCountKey);
+  context.m_skills.SetSkillUseLevel(requests::kQuickSpellUseCountKey, count < INT32_MAX ? count + 1 : count);
 }
 
 A ReqUseSkill(CGameMode& mode, A a1, A a2, A a3, A a4) {
@@ -197,7 +197,7 @@ A ReqBeginTargeting(CGameMode& mode, A a1, A a2, A a3, A) {
     mode.m_targetingSkillLevel = static_cast<int32_t>(a3);
   } else {
     const CClientContext* context = InstanceCClientContext();
-    mode.m_targetingSkillLevel = context ? context->GetSkillInfo(f.skillId).level : 0;
+    mode.m_targetingSkillLevel = context ? context->m_skills.GetSkillInfo(f.skillId).level : 0;
   }
   return 0;
 }
@@ -206,7 +206,7 @@ A ReqBeginTargeting(CGameMode& mode, A a1, A a2, A a3, A) {
 A StepTargetingLevel(CGameMode& mode, int64_t step) {
   const CClientContext* context = InstanceCClientContext();
   if (!context || !CallIsLevelUseSkill(mode.m_targetingSkillId)) return 0;
-  const SkillInfoRecord skill = context->GetCharSkill(mode.m_targetingSkillId);
+  const SkillInfoRecord skill = context->m_skills.GetCharSkill(mode.m_targetingSkillId);
   if (skill.id == 0) return 0;
   int64_t level = static_cast<int64_t>(mode.m_targetingSkillLevel) + step;
   level = std::max<int64_t>(std::min<int64_t>(level, skill.level), 1);

@@ -73,12 +73,12 @@ TEST_F(SkillPackets, ARaisedSkillShowsTheRaisedLevelUntilItArrives) {
   struct Case {
     uint16_t packet;
     uint16_t skill;
-    SkillInfoRecord (CClientContext::*get)(int32_t) const;
+    SkillInfoRecord (SkillState::*get)(int32_t) const;
   };
   const Case cases[] = {
-      {kPacketSkillRaised010E, 40, &CClientContext::GetCharSkill},
-      {kPacketSkillRaised0239, 8010, &CClientContext::GetHomunSkill},
-      {kPacketSkillRaised029E, 8210, &CClientContext::GetMercenarySkill},
+      {kPacketSkillRaised010E, 40, &SkillState::GetCharSkill},
+      {kPacketSkillRaised0239, 8010, &SkillState::GetHomunSkill},
+      {kPacketSkillRaised029E, 8210, &SkillState::GetMercenarySkill},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.skill);
@@ -86,7 +86,7 @@ TEST_F(SkillPackets, ARaisedSkillShowsTheRaisedLevelUntilItArrives) {
     context->m_skills.m_counterRaiseMap[c.skill] = {2, 6};
     ASSERT_EQ(Feed(SkillRaised(c.packet, c.skill, 4)), GamePacketResult::kHandled);
     EXPECT_EQ(mode->m_isSkillRaisePending, 0);
-    const SkillInfoRecord stored = ((*context).*c.get)(c.skill);
+    const SkillInfoRecord stored = (context->m_skills.*c.get)(c.skill);
     EXPECT_EQ(stored.id, c.skill);
     EXPECT_EQ(stored.level, 6);  // between old and new: the tree keeps showing the new level
     EXPECT_EQ(stored.spCost, 15);
@@ -102,17 +102,17 @@ TEST_F(SkillPackets, AChangedSkillGoesToTheListOfItsIdRange) {
   context->m_skills.m_counterRaiseMap[8220] = {1, 3};
   Feed(SkillChanged(8220, 4, 3));
   EXPECT_EQ(context->m_skills.m_counterRaiseMap.count(8220), 0u);
-  const SkillInfoRecord merc = context->GetMercenarySkill(8220);
+  const SkillInfoRecord merc = context->m_skills.GetMercenarySkill(8220);
   EXPECT_EQ(merc.level, 3);
   EXPECT_EQ(merc.type, 4);
   EXPECT_EQ(merc.range, 9);
   Feed(SkillChanged(8005, 1, 2));
-  EXPECT_EQ(context->GetHomunSkill(8005).level, 2);
+  EXPECT_EQ(context->m_skills.GetHomunSkill(8005).level, 2);
   Feed(SkillChanged(77, 16, 5));
-  const SkillInfoRecord own = context->GetCharSkill(77);
+  const SkillInfoRecord own = context->m_skills.GetCharSkill(77);
   EXPECT_EQ(own.level, 5);
   EXPECT_EQ(own.spCost, 20);
-  EXPECT_EQ(context->GetHomunSkill(77).id, 0);
+  EXPECT_EQ(context->m_skills.GetHomunSkill(77).id, 0);
 }
 
 TEST_F(SkillPackets, AnAddedSkillNotesItsRaiseForTheTreeAndARemovedOneGoes) {
@@ -122,7 +122,7 @@ TEST_F(SkillPackets, AnAddedSkillNotesItsRaiseForTheTreeAndARemovedOneGoes) {
   context->m_skills.m_skillTreeLists[0].push_back(inTree);
   ASSERT_EQ(Feed(SkillAdded(28, 3)), GamePacketResult::kHandled);
   EXPECT_EQ(context->m_skills.m_counterRaiseMap[28], (std::pair<int32_t, int32_t>{1, 3}));
-  const SkillInfoRecord added = context->GetCharSkill(28);
+  const SkillInfoRecord added = context->m_skills.GetCharSkill(28);
   EXPECT_EQ(added.level, 3);
   EXPECT_EQ(added.type, 2);
   EXPECT_EQ(added.spCost, 12);
@@ -132,7 +132,7 @@ TEST_F(SkillPackets, AnAddedSkillNotesItsRaiseForTheTreeAndARemovedOneGoes) {
   Feed(SkillAdded(336, 1));
   EXPECT_EQ(context->m_snapValue1099, 1);
   Feed(PacketBytes(kPacketSkillRemoved).Put(336, 2).Bytes());
-  EXPECT_EQ(context->GetCharSkill(336).id, 0);
+  EXPECT_EQ(context->m_skills.GetCharSkill(336).id, 0);
 }
 
 TEST_F(SkillPackets, ACooldownOnTheBarsPutsPiesOnlyWhereTheSkillIs) {

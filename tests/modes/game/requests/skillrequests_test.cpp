@@ -235,20 +235,20 @@ TEST_F(SkillRequests, EstimationKeepsItsTarget) {
 }
 
 TEST_F(SkillRequests, QuickSpellSpendsAChosenLevelOrCountsTheUse) {
-  context->SetSkillUseLevel(4, 3);
+  context->m_skills.SetSkillUseLevel(4, 3);
   ExpectSent({OnTarget(0x0B10, 2036, 5, 900), Packet(0x0B11, {{2036, 2}})}, [&] { Request(69, 2036, 900, 5); });
-  EXPECT_EQ(context->GetSkillUseLevel(4), 0);
+  EXPECT_EQ(context->m_skills.GetSkillUseLevel(4), 0);
   context->SetInstantVar(2036, 1, 8);
-  context->SetSkillUseLevel(2, 6);
+  context->m_skills.SetSkillUseLevel(2, 6);
   ExpectSent({OnTarget(0x0B10, 2036, 5, 900)}, [&] { Request(69, 2036, 900, 5); });
   EXPECT_EQ(context->GetInstantVarPair(2036), (std::pair<int32_t, int32_t>{8, 8}));
-  EXPECT_EQ(context->GetSkillUseLevel(2), 7);
+  EXPECT_EQ(context->m_skills.GetSkillUseLevel(2), 7);
 }
 
 TEST_F(SkillRequests, MountedPlayerCastsOnlyCompanionSkillsOrWhenTheCheckIsSkipped) {
   Mount();
   ASSERT_NE(player->GetMountKind(), 0);
-  context->SetSkillUseLevel(4, 2);
+  context->m_skills.SetSkillUseLevel(4, 2);
   const CellRecord ground{28, 1, 2, 3, nullptr};
   ExpectSent({}, [&] {
     Request(69, 2036, 1, 1, 0);
@@ -256,7 +256,7 @@ TEST_F(SkillRequests, MountedPlayerCastsOnlyCompanionSkillsOrWhenTheCheckIsSkipp
     Request(113, ListRecord(28, 4, 0).Arg(), 1, 0);
   });
   EXPECT_EQ(LastChatLine(), (Line{"msg1886", 0xFF}));
-  EXPECT_EQ(context->GetSkillUseLevel(4), 0) << "a refused quick spell forgets its chosen level";
+  EXPECT_EQ(context->m_skills.GetSkillUseLevel(4), 0) << "a refused quick spell forgets its chosen level";
   ExpectSent({OnTarget(0x0438, 1, 28, 5), OnTarget(0x0438, 2, 8001, 6)}, [&] {
     Request(69, 28, 5, 1, 1);
     Request(69, 8001, 6, 2, 0);
@@ -279,12 +279,12 @@ TEST_F(SkillRequests, SituationsThatStopASkill) {
 
 TEST_F(SkillRequests, CollectionWindowEndsEverySkill) {
   OpenWindow(kWindowIdCollection);
-  context->SetSkillUseLevel(4, 2);
+  context->m_skills.SetSkillUseLevel(4, 2);
   ExpectSent({}, [&] {
     Request(69, 28, 1, 1);
     Request(69, 2036, 1, 1);
   });
-  EXPECT_EQ(context->GetSkillUseLevel(4), 0);
+  EXPECT_EQ(context->m_skills.GetSkillUseLevel(4), 0);
 }
 
 TEST_F(SkillRequests, WindowSkillsOpenTheirWindowForOthersOnly) {
