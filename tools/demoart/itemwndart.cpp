@@ -5,6 +5,7 @@
 #include "itemwndart.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -103,15 +104,41 @@ Picture Arrow() {
   return p;
 }
 
-// The storage's pictures: a tab in its two states, a category box with a mark of its own colour,
-// the search and close buttons and the waiting panel's picture.
+// The storage's pictures: the category strip with one tab raised, a category box with a mark of
+// its own colour, the search field, the search and close buttons and the waiting panel's picture.
+constexpr int kStoreTabs = 8;
+constexpr int kStoreTabHeight = 29;
+constexpr uint32_t kStoreRim = 0x42506E;
+constexpr uint32_t kStoreMarks[kStoreTabs] = {0x808080, 0xE02828, 0x3080E0, 0x40A040,
+                                              0xC060C0, 0xE0A020, 0x40C0C0, 0x805030};
+
 Picture CategoryBox(uint32_t mark, bool on) {
-  Picture p(24, 24, on ? 0xFFF0C8 : 0xE4EAF6);
-  p.Box(0, 0, 24, 1, 0x42506E);
-  p.Box(0, 23, 24, 24, 0x42506E);
-  p.Box(0, 0, 1, 24, 0x42506E);
-  p.Box(23, 0, 24, 24, 0x42506E);
-  p.Ellipse(12, 12, 6, 6, mark);
+  Picture p(23, 23, on ? 0xFFF0C8 : 0xE4EAF6);
+  p.Box(0, 0, 23, 1, kStoreRim);
+  p.Box(0, 22, 23, 23, kStoreRim);
+  p.Box(0, 0, 1, 23, kStoreRim);
+  p.Box(22, 0, 23, 23, kStoreRim);
+  p.Ellipse(11.5F, 11.5F, on ? 7 : 5, on ? 7 : 5, mark);
+  return p;
+}
+
+Picture CategoryStrip(int raised) {
+  Picture p(20, 235, 0xD6DCEA);
+  for (int tab = 0; tab < kStoreTabs; ++tab) {
+    const auto top = static_cast<float>(tab * kStoreTabHeight);
+    p.Box(1, top + 1, 19, top + kStoreTabHeight - 1, tab == raised ? 0xFFFFFF : 0xE4EAF6);
+    p.Box(1, top + kStoreTabHeight - 1, 19, top + kStoreTabHeight, kStoreRim);
+    p.Ellipse(10, top + kStoreTabHeight / 2.0F, 5, 5, kStoreMarks[tab]);
+  }
+  return p;
+}
+
+Picture SearchField() {
+  Picture p(122, 18, 0xFFFFFF);
+  p.Box(0, 0, 122, 1, kStoreRim);
+  p.Box(0, 17, 122, 18, kStoreRim);
+  p.Box(0, 0, 1, 18, kStoreRim);
+  p.Box(121, 0, 122, 18, kStoreRim);
   return p;
 }
 
@@ -144,10 +171,8 @@ Picture WaitingPicture() {
 bool WriteItemWindowArt(const std::string& interface) {
   const std::string basic = interface + "/basic_interface";
   const std::string items = interface + "/item";
-  const std::string store = basic + "/storage";
   const std::string inventory = interface + "/inventory";
-  if (!plat::CreateDirectories(basic) || !plat::CreateDirectories(items) || !plat::CreateDirectories(store) ||
-      !plat::CreateDirectories(inventory)) {
+  if (!plat::CreateDirectories(basic) || !plat::CreateDirectories(items) || !plat::CreateDirectories(inventory)) {
     return false;
   }
   bool ok = PutPicture(inventory + "/item_drop_lock_on.bmp", DropLock(true));
@@ -166,12 +191,22 @@ bool WriteItemWindowArt(const std::string& interface) {
   ok = ok && PutPicture(items + "/apple.bmp", Apple());
   ok = ok && PutPicture(items + "/jellopy.bmp", Jelly());
   ok = ok && PutPicture(items + "/arrow.bmp", Arrow());
-  const uint32_t marks[] = {0x808080, 0xE02828, 0x3080E0, 0x40A040, 0xC060C0, 0xE0A020, 0x40C0C0, 0x805030};
-  for (int box = 0; box < 8; ++box) {
-    const std::string name = store + "/category_" + std::to_string(box);
-    ok = ok && PutPicture(name + ".bmp", CategoryBox(marks[box], false));
-    ok = ok && PutPicture(name + "_on.bmp", CategoryBox(marks[box], true));
+  // The category boxes' bitmap names: consumables, cash, armour, weapons, costumes, ammunition,
+  // cards, the rest.
+  const char* boxes[kStoreTabs] = {"\uC18C\uBE44", "\uCE90\uC2DC",       "\uBC29\uC5B4\uAD6C", "\uBB34\uAE30",
+                                   "\uC758\uC0C1", "\uD22C\uC0AC\uCCB4", "\uCE74\uB4DC",       "\uAE30\uD0C0"};
+  char tabName[32];
+  for (int box = 0; box < kStoreTabs; ++box) {
+    ok = ok && PutPicture(basic + "/" + boxes[box] + "-1.bmp", CategoryBox(kStoreMarks[box], true));
+    ok = ok && PutPicture(basic + "/" + boxes[box] + "-2.bmp", CategoryBox(kStoreMarks[box], false));
+    std::snprintf(tabName, sizeof tabName, "/tab_item_%02d.bmp", box + 1);
+    ok = ok && PutPicture(basic + tabName, CategoryStrip(box));
   }
-  ok = ok && PutPicture(store + "/waiting.bmp", WaitingPicture());
+  ok = ok && PutPicture(interface + "/bg_search.bmp", SearchField());
+  const char* searchStates[] = {"normal", "over", "press"};
+  for (int state = 0; state < 3; ++state) {
+    ok = ok && PutPicture(interface + "/bt_search_" + searchStates[state] + ".bmp", WordButton("FIND", 32, 18, state));
+  }
+  ok = ok && PutPicture(basic + "/notice_raroda.bmp", WaitingPicture());
   return ok;
 }

@@ -65,6 +65,7 @@ class UIItemDropCntWnd : public UIFrameWnd {
   static constexpr int32_t kModeShopFromSell = 4;
   static constexpr int32_t kModeTrade = 5;
   static constexpr int32_t kModeInventory = 6;
+  static constexpr int32_t kModeStorage = 7;
   static constexpr int32_t kModeNothing = 14;
   static constexpr int32_t kModeShop2FromSell = 15;
   static constexpr int32_t kModeSell2 = 16;

@@ -154,6 +154,8 @@ void ApplyStorageList(const PacketView& packet, const StorageListShape& shape) {
     shape.read(packet, recordsAt + i * shape.recordSize, record);
     context->AddStorageItem(record, shape.refreshEach);
   }
+  // These lists have no end message: each is the whole list, so the window shows it at once.
+  context->m_storageWindow.m_isListComplete = 1;
   context->RefreshStorageWindow();
 }
 

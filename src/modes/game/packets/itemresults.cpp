@@ -96,6 +96,8 @@ void ApplyStorageList(const PacketView& packet, size_t recordSize, ItemListReade
     read(packet, kListRecordsAt + i * recordSize, record);
     context->AddStorageItem(record, false);
   }
+  // These lists have no end message: each is the whole list, so the window shows it at once.
+  context->m_storageWindow.m_isListComplete = 1;
   TellOpenWindow(kWindowIdStore, kWndMsgRefreshData);
 }
 

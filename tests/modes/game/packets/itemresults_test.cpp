@@ -138,6 +138,12 @@ TEST_F(ItemResults, StorageListsAddUpAndOnlyTheCloseEmpties) {
   EXPECT_EQ(context->GetStorageCount(), 0);
 }
 
+TEST_F(ItemResults, AListWithoutAnEndMarksTheStorageListWhole) {
+  ASSERT_EQ(context->m_storageWindow.m_isListComplete, 0);
+  Feed(List12(kPacketStorageList12, {{1, 3}}));
+  EXPECT_EQ(context->m_storageWindow.m_isListComplete, 1);
+}
+
 TEST_F(ItemResults, StorageRemovalsOfNothingOrLessRemoveNothing) {
   Feed(List12(kPacketStorageList12, {{1, 3}}));
   for (int32_t count : {0, -5}) {

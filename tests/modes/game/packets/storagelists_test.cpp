@@ -91,6 +91,21 @@ TEST_F(StorageAndViews, StorageListsAddByIndexAndKeepTheTitleWhenEmpty) {
   EXPECT_EQ(storage->Count(kWndMsgRefreshData), 3);
 }
 
+TEST_F(StorageAndViews, ListsWithoutAnEndMarkTheListWhole) {
+  Open(kWindowIdStore);
+  ItemEntry potion;
+  potion.index = 4;
+  potion.itemNumber = 501;
+  potion.count = 3;
+  const Bytes lists[] = {StorageNormalList("Kafra", {potion}),
+                         StorageEquipList("Guild", {StoragelistsGear(7, 1201, 0)})};
+  for (const Bytes& list : lists) {
+    context->m_storageWindow.m_isListComplete = 0;
+    Feed(list);
+    EXPECT_EQ(context->m_storageWindow.m_isListComplete, 1);
+  }
+}
+
 // An equipment view with the 45-byte header, or the 47-byte one with the body style.
 Bytes View(uint16_t id, const std::string& name, const std::vector<ItemEntry>& items) {
   Bytes p;
