@@ -11,7 +11,6 @@
 #include "core/file/file.h"
 #include "core/file/filesystem.h"
 #include "core/lua/luabridge.h"
-#include "core/lua/sandboxedscript.h"
 #include "core/lua/savedscript.h"
 #include "core/shell/shellstate.h"
 #include "data/msgstringtable.h"
@@ -158,27 +157,20 @@ bool LoadDataScript(CLuaBridge& bridge, const DataScript& script) {
 }
 
 bool LoadUserKeyFile(CLuaBridge& bridge) {
-  return bridge.LoadSavedScript(CUserHotkeyMgr::kUserKeyScript,
-                                savedscript::KeptNames(bridge.GetState(), CUserHotkeyMgr::kKeyScriptNamesKey));
+  SavedScriptRules rules;
+  rules.readable = savedscript::KeptNames(bridge.GetState(), CUserHotkeyMgr::kKeyScriptNamesKey);
+  return bridge.LoadSavedScript(CUserHotkeyMgr::kUserKeyScript, rules);
 }
 
-// The layout file runs on its own (no library, a small budget): only its ChatSubWnd_n tables of
-// numbers and strings and its CanDragWnd number reach the data scripts' state. A file that fails is
-// logged and the default layout runs instead.
+// The layout file reads nothing: only its ChatSubWnd_n tables of numbers and strings and its
+// CanDragWnd number reach the data scripts. A file that fails is logged and the default layout
+// runs instead.
 bool LoadSavedChatLayout(CLuaBridge& bridge) {
-  if (!InstanceCFileSystem()->IsExist(kChatLayoutFileName, true)) return false;
-  CFile file;
-  if (!file.Open(kChatLayoutFileName, 0, false, true)) return false;
-  const std::string source(reinterpret_cast<const char*>(file.GetBuffer()), file.GetSize());
-  file.Close();
-  SandboxCopyRules rules;
-  rules.tablePrefix = "ChatSubWnd_";
+  SavedScriptRules rules;
+  rules.tablePrefix = kChatLayoutTablePrefix;
   rules.maxTables = static_cast<int>(ChatLayoutState::kMaxRecords);
-  rules.numbers = {"CanDragWnd"};
-  std::string error;
-  if (RunSandboxedScript(bridge.GetState(), source, kChatLayoutFileName, rules, error)) return true;
-  plat::LogWarning("chat layout: %s is not used (%s); the default layout runs", kChatLayoutFileName, error.c_str());
-  return false;
+  rules.numbers = {kChatLayoutDragFlag};
+  return bridge.LoadSavedScript(kChatLayoutScript, rules);
 }
 
 }  // namespace
@@ -211,7 +203,7 @@ void CClientContext::LoadLuaDataFiles() {
         break;
       case kUserKeys: ResetTheHotKey(); break;
       case kSavedChatLayout: savedChatLayout = loaded && bridge.IsGlobalTable("ChatSubWnd_1"); break;
-      case kChatLayoutFunctions: m_canDragWnd = bridge.GetGlobalNumber("CanDragWnd") == 1 ? 1 : 0; break;
+      case kChatLayoutFunctions: m_canDragWnd = bridge.GetGlobalNumber(kChatLayoutDragFlag) == 1 ? 1 : 0; break;
       case kPartyBookingFunctions: m_party.m_seekPartyInfo.LoadMapList(); break;
       case kNewLayerDirections:
         if (!loaded) {

@@ -27,9 +27,9 @@ class RecordingBridge final : public CLuaBridge {
     return CLuaBridge::LoadScript(name, useDataPath, looseOnly);
   }
   // A saved script is a loose file outside the data folder, as LoadScript would be asked for it.
-  bool LoadSavedScript(const char* name, const std::vector<std::string>& readable) override {
+  bool LoadSavedScript(const char* name, const SavedScriptRules& rules) override {
     requests.push_back({name, false, true});
-    return CLuaBridge::LoadSavedScript(name, readable);
+    return CLuaBridge::LoadSavedScript(name, rules);
   }
   bool Asked(const std::string& name) const {
     for (const Request& r : requests) {
@@ -110,7 +110,7 @@ TEST_F(LuaDataFilesTest, AsksForTheScriptsInOrderWithTheirFlags) {
       data("Lua Files\\DataInfo\\accName_F"),
       data("Lua Files\\DataInfo\\accName"),
       data("xofyldas"),
-      // "SaveData\\ChatWndInfo_U" runs in a state of its own (LoadSavedChatLayout), not here.
+      saved("SaveData\\ChatWndInfo_U"),
       data("Lua Files\\ChatWndInfo\\ChatWndInfo"),
       data("Lua Files\\ChatWndInfo\\ChatWndInfo_F"),
       data("Lua Files\\SkillInfoz\\jobinheritlist"),

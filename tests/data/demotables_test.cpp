@@ -99,8 +99,9 @@ TEST_F(DemoHotKeyScriptTest, SavedBindingsComeBackWithTheirDescriptions) {
   keys.ReadUserHotKeys();
   EXPECT_TRUE(keys.GetEntries().empty());
 
-  ASSERT_TRUE(bridge.LoadSavedScript(CUserHotkeyMgr::kUserKeyScript,
-                                     savedscript::KeptNames(bridge.GetState(), CUserHotkeyMgr::kKeyScriptNamesKey)));
+  SavedScriptRules rules;
+  rules.readable = savedscript::KeptNames(bridge.GetState(), CUserHotkeyMgr::kKeyScriptNamesKey);
+  ASSERT_TRUE(bridge.LoadSavedScript(CUserHotkeyMgr::kUserKeyScript, rules));
   keys.ReadUserHotKeys();
   ASSERT_EQ(keys.GetEntries().size(), 1u) << "only the interface keys are in this layout";
   EXPECT_EQ(keys.GetEntries()[0].description, tricky);

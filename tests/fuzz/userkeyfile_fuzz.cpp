@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/lua/luabridge.h"
@@ -43,7 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const char* text = reinterpret_cast<const char*>(data);
   std::string error;
   const bool checked = savedscript::CheckText(text, size, keys.names, error);
-  const bool ran = savedscript::RunSandboxed(state, text, size, keys.names, "fuzz", error);
+  SavedScriptRules rules;
+  rules.readable = keys.names;
+  const bool ran = savedscript::RunSandboxed(state, std::string_view(text, size), "fuzz", rules, error);
   // The checker's stand-ins do nothing that can fail, so what it takes the real functions take too
   // (unless the real state's larger budget is the difference, which only helps).
   if (checked && !ran) __builtin_trap();

@@ -165,7 +165,7 @@ bool CLuaBridge::LoadScript(const char* name, bool useDataPath, bool looseOnly) 
   return true;
 }
 
-bool CLuaBridge::LoadSavedScript(const char* name, const std::vector<std::string>& readable) {
+bool CLuaBridge::LoadSavedScript(const char* name, const SavedScriptRules& rules) {
   if (!m_state || !name) return false;
   const std::string path = std::string(name) + ".lua";
   if (!InstanceCFileSystem()->IsExist(path.c_str(), true)) return false;
@@ -174,7 +174,7 @@ bool CLuaBridge::LoadSavedScript(const char* name, const std::vector<std::string
   const std::string text(reinterpret_cast<const char*>(file.GetBuffer()), file.GetSize());
   file.Close();
   std::string error;
-  if (!savedscript::RunSandboxed(m_state, text.data(), text.size(), readable, path.c_str(), error)) {
+  if (!savedscript::RunSandboxed(m_state, text, path.c_str(), rules, error)) {
     plat::LogError("%s: %s", path.c_str(), error.c_str());
     return false;
   }

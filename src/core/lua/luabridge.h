@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+struct SavedScriptRules;
 struct lua_State;
 
 // One argument, or one result place, of a call by signature.
@@ -62,11 +63,12 @@ class CLuaBridge {
   // with its box. Virtual: a bridge that watches which scripts are asked for can stand in.
   virtual bool LoadScript(const char* name, bool useDataPath, bool looseOnly);
   // Runs the saved file name + ".lua" (a loose file of the client's folder, never the packs) as
-  // source text in an environment of its own whose reads see only the names given and whose writes
-  // stay there, under the budget (savedscript.h). A failure is logged, not shown in a box, and what
-  // the file did before it stays done; a missing file answers false without a line. Virtual as
-  // LoadScript is.
-  virtual bool LoadSavedScript(const char* name, const std::vector<std::string>& readable);
+  // source text in an environment of its own under the rules: its reads see only their readable
+  // names, and of its writes only what they name comes over, under the budget (savedscript.h). A
+  // failure is logged, not shown in a box: nothing of its writes came over, what it did through
+  // the readable functions before it stays done; a missing file answers false without a line.
+  // Virtual as LoadScript is.
+  virtual bool LoadSavedScript(const char* name, const SavedScriptRules& rules);
 
   // Calls the function stored in a field of a global table.
   template <class... Args>

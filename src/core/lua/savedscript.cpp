@@ -1,11 +1,12 @@
-// Saved scripts in an environment of their own: the names they may read, the sandboxed run, and the
-// check a writer makes before the text reaches the disk.
+// Saved scripts in an environment of their own: the names they may read, the sandboxed run, what of
+// its writes comes over, and the check a writer makes before the text reaches the disk.
 #include "core/lua/savedscript.h"
 
 #include <lua.hpp>
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 
 #include "core/lua/scriptbudget.h"
 
@@ -31,6 +32,63 @@ void PushSandbox(lua_State* state, const std::vector<std::string>& names) {
   }
   lua_setfield(state, -2, "__index");
   lua_setmetatable(state, -2);
+}
+
+// The table on top of the stack into a new table pushed above it (string keys, number and string
+// values only): functions, tables and metatables the text made stay behind.
+void PushPlainCopy(lua_State* state) {
+  const int source = lua_gettop(state);
+  lua_newtable(state);
+  const int copy = source + 1;
+  int copied = 0;
+  lua_pushnil(state);
+  while (copied < SavedScriptRules::kMaxFields && lua_next(state, source) != 0) {
+    // lua_tolstring on a number key would turn it into a string under lua_next: only real strings.
+    const int valueType = lua_type(state, -1);
+    if (lua_type(state, -2) == LUA_TSTRING && (valueType == LUA_TNUMBER || valueType == LUA_TSTRING)) {
+      lua_pushvalue(state, -2);
+      if (valueType == LUA_TNUMBER) {
+        lua_pushnumber(state, lua_tonumber(state, -2));
+      } else {
+        size_t length = 0;
+        const char* text = lua_tolstring(state, -2, &length);
+        lua_pushlstring(state, text, std::min(length, SavedScriptRules::kMaxStringBytes));
+      }
+      lua_rawset(state, copy);
+      ++copied;
+    }
+    lua_pop(state, 1);
+  }
+  // A walk cut short leaves its key on the stack.
+  lua_settop(state, copy);
+}
+
+// What the rules name, from the environment on top of the stack into the globals.
+void CopyNamedWrites(lua_State* state, const SavedScriptRules& rules) {
+  const int environment = lua_gettop(state);
+  for (int n = 1; n <= rules.maxTables; ++n) {
+    lua_pushnil(state);
+    lua_setfield(state, LUA_GLOBALSINDEX, (rules.tablePrefix + std::to_string(n)).c_str());
+  }
+  for (int n = 1; n <= rules.maxTables; ++n) {
+    const std::string name = rules.tablePrefix + std::to_string(n);
+    lua_pushstring(state, name.c_str());
+    lua_rawget(state, environment);
+    if (!lua_istable(state, -1)) break;
+    PushPlainCopy(state);
+    lua_setfield(state, LUA_GLOBALSINDEX, name.c_str());
+    lua_pop(state, 1);
+  }
+  lua_settop(state, environment);
+  for (const std::string& name : rules.numbers) {
+    lua_pushstring(state, name.c_str());
+    lua_rawget(state, environment);
+    if (lua_type(state, -1) == LUA_TNUMBER) {
+      lua_setfield(state, LUA_GLOBALSINDEX, name.c_str());
+    } else {
+      lua_pop(state, 1);
+    }
+  }
 }
 
 int RecordStandInCall(lua_State* state) {
@@ -92,28 +150,34 @@ std::vector<std::string> KeptNames(lua_State* state, const char* key) {
 
 bool IsCompiledChunk(const char* bytes, size_t size) { return bytes && size > 0 && bytes[0] == kLuaSignatureByte; }
 
-bool RunSandboxed(lua_State* state, const char* text, size_t size, const std::vector<std::string>& names,
-                  const char* what, std::string& error) {
+bool RunSandboxed(lua_State* state, std::string_view text, const char* what, const SavedScriptRules& rules,
+                  std::string& error) {
   error.clear();
   if (!state) {
     error = "no Lua state";
     return false;
   }
-  if (IsCompiledChunk(text, size)) {
+  if (IsCompiledChunk(text.data(), text.size())) {
     error = "a compiled chunk is not run from a saved file";
     return false;
   }
   const int top = lua_gettop(state);
-  if (luaL_loadbuffer(state, text ? text : "", text ? size : 0, what ? what : "saved") != 0) {
+  const char* name = what ? what : "saved";
+  if (luaL_loadbuffer(state, text.data(), text.size(), name) != 0) {
     const char* message = lua_tostring(state, -1);
     error = message ? message : "the text does not compile";
     lua_settop(state, top);
     return false;
   }
-  PushSandbox(state, names);
+  PushSandbox(state, rules.readable);
+  // The environment stays below the chunk, so that its writes can be read once the chunk ran.
+  lua_pushvalue(state, -1);
+  lua_insert(state, -3);
   lua_setfenv(state, -2);
-  const bool ran = BudgetedPCall(state, 0, 0, what ? what : "saved") == 0;
-  if (!ran) {
+  const bool ran = BudgetedPCall(state, 0, 0, name) == 0;
+  if (ran) {
+    CopyNamedWrites(state, rules);
+  } else {
     const char* message = lua_tostring(state, -1);
     error = message ? message : "the script failed";
   }
@@ -132,7 +196,9 @@ bool CheckText(const char* text, size_t size, const std::vector<std::string>& na
     lua_pushcfunction(state, RecordStandInCall);
     lua_setfield(state, LUA_GLOBALSINDEX, name.c_str());
   }
-  const bool ran = RunSandboxed(state, text, size, names, "check", error);
+  SavedScriptRules rules;
+  rules.readable = names;
+  const bool ran = RunSandboxed(state, std::string_view(text ? text : "", text ? size : 0), "check", rules, error);
   if (calls) {
     lua_getfield(state, LUA_REGISTRYINDEX, kStandInCalls);
     *calls = static_cast<size_t>(lua_tonumber(state, -1));

@@ -1,15 +1,34 @@
 #pragma once
-// Saved scripts: Lua text the client writes into its folder (the user's key bindings) and reads back
-// at every start. Anyone who can write the folder can change such a file, so it runs as source text
-// only, in an environment of its own: its reads see only the names the script it serves defined,
-// its writes stay in that environment, and it runs under the bridge's budget. What writes such a
-// file first runs the text the same way against recording stand-ins, so that a text the loader
-// would refuse is never written.
+// Saved scripts: Lua text the client writes into its folder (the user's key bindings, the chat
+// layout) and reads back at every start. Anyone who can write the folder can change such a file, so
+// it runs as source text only, in an environment of its own, under the state's budget: its reads
+// see only the names the rules make readable, its writes stay in that environment, and of those
+// writes only what the rules name comes over into the state's globals, as plain tables of numbers
+// and strings or plain numbers, and only when the whole text ran. What writes such a file first
+// runs the text the same way against recording stand-ins, so that a text the loader would refuse
+// is never written.
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct lua_State;
+
+// What one kind of saved script may read and what of its writes reach the state.
+struct SavedScriptRules {
+  // Globals the text may read (their values when it starts); a missing one reads as nil.
+  std::vector<std::string> readable;
+  // Tables prefix1, prefix2, … in order until one is missing, at most maxTables of them, each as a
+  // new table of its string-keyed number and string fields (at most kMaxFields, strings cut to
+  // kMaxStringBytes). The globals prefix1 … prefixMax are the text's alone: when it ran, the state's
+  // former ones go.
+  std::string tablePrefix;
+  int maxTables = 0;
+  // Globals that come over when the text left numbers in them.
+  std::vector<std::string> numbers;
+  static constexpr int kMaxFields = 64;
+  static constexpr size_t kMaxStringBytes = 1024;
+};
 
 namespace savedscript {
 
@@ -23,12 +42,11 @@ std::vector<std::string> KeptNames(lua_State* state, const char* key);
 
 // A compiled chunk (Lua's signature byte first), which a saved file may not hold.
 bool IsCompiledChunk(const char* bytes, size_t size);
-// Runs the source text on the state in a new environment that reads only the named globals (their
-// values at the call) and keeps its own writes; under the state's budget. False with the error in
-// `error` when the text does not compile, is compiled, or fails while it runs; what it did before
-// the failure stays done.
-bool RunSandboxed(lua_State* state, const char* text, size_t size, const std::vector<std::string>& names,
-                  const char* what, std::string& error);
+// Runs the source text on the state under the rules. False with the error in `error` when the text
+// does not compile, is compiled, or fails while it runs: then nothing of its writes comes over,
+// while what it did through the readable functions before the failure stays done.
+bool RunSandboxed(lua_State* state, std::string_view text, const char* what, const SavedScriptRules& rules,
+                  std::string& error);
 // Whether the text would load: it runs on a state of its own (a small budget) against stand-ins
 // of the named functions that only record their calls. The number of calls they recorded is
 // `calls`.

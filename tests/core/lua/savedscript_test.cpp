@@ -51,7 +51,11 @@ class SavedKeyFile : public kestest::PlatformTest {
   std::vector<std::string> Names() {
     return savedscript::KeptNames(bridge.GetState(), CUserHotkeyMgr::kKeyScriptNamesKey);
   }
-  bool LoadKeys() { return bridge.LoadSavedScript(CUserHotkeyMgr::kUserKeyScript, Names()); }
+  bool LoadKeys() {
+    SavedScriptRules rules;
+    rules.readable = Names();
+    return bridge.LoadSavedScript(CUserHotkeyMgr::kUserKeyScript, rules);
+  }
   int BindingCount() {
     lua_State* state = bridge.GetState();
     lua_getglobal(state, "Bindings");

@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "context/chatlayout.h"
+#include "context/chatlayoutpath.h"
 #include "context/clientcontext.h"
 #include "core/lua/luabridge.h"
-#include "core/lua/sandboxedscript.h"
+#include "core/lua/savedscript.h"
 #include "platform/files.h"
 #include "support/context_fixture.h"
 #include "support/platform_fixture.h"
@@ -150,11 +151,12 @@ TEST(ChatLayoutFileReload, TheDemosRulesGiveBackTheRecordsAndRefuseAnEleventh) {
   auto bridge = std::make_unique<CLuaBridge>();
   ASSERT_TRUE(bridge->Open());
   std::string error;
-  SandboxCopyRules rules;
-  rules.tablePrefix = "ChatSubWnd_";
+  SavedScriptRules rules;
+  rules.tablePrefix = kChatLayoutTablePrefix;
   rules.maxTables = 11;  // one more than the client keeps: the rules refuse it
-  rules.numbers = {"CanDragWnd"};
-  ASSERT_TRUE(RunSandboxedScript(bridge->GetState(), FormatChatWndInfo(written), "layout", rules, error)) << error;
+  rules.numbers = {kChatLayoutDragFlag};
+  ASSERT_TRUE(savedscript::RunSandboxed(bridge->GetState(), FormatChatWndInfo(written), "layout", rules, error))
+      << error;
   const std::string rulesFile =
       std::string(KES_SOURCE_DIR "/demo/pack/data/LuaFiles514/Lua Files/ChatWndInfo/ChatWndInfo_F.lua");
   ASSERT_EQ(luaL_dofile(bridge->GetState(), rulesFile.c_str()), 0);
