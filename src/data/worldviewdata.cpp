@@ -307,7 +307,8 @@ int32_t CWorldViewData::UpdateScreenClass(int32_t displayWidth) {
 
 void CWorldViewData::ScaleToScreen(int32_t screenWidth, int32_t screenHeight) {
   for (const auto& world : m_worlds) {
-    if (world->m_imageWidth <= 0 || world->m_imageHeight <= 0) continue;
+    // A missing picture is the cache's one-pixel stand-in: its world keeps the script's pixels.
+    if (world->m_imageWidth <= 1 || world->m_imageHeight <= 1) continue;
     const double sx = static_cast<double>(screenWidth) / world->m_imageWidth;
     const double sy = static_cast<double>(screenHeight - kTitleStrip) / world->m_imageHeight;
     for (const auto& field : world->m_fields) {
