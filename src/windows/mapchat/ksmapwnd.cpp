@@ -444,6 +444,7 @@ int64_t UIKsMapWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, in
 
 void UIKsMapWnd::OnDraw() {
   ClearDC(kColorKey);
+  m_surfaceMarkers.clear();
   const CWorldViewWorld* world = ShownWorld();
   if (world) {
     DrawRegionLabels(*world);

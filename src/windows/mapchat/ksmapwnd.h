@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -78,13 +79,17 @@ class UIKsMapWnd : public UIFrameWnd {
   void LayoutSearchBar();
   // The quads under the surface, once a frame while the map is drawn.
   void RenderQuadLayer();
+  // Texture names are whole (the interface folder included).
   void DrawRouteArrow(ScreenPoint a, ScreenPoint b, const WorldViewRect& ra, const WorldViewRect& rb, float bodyWidth,
-                      const char* bodyTexture, float headSize, const char* headTexture, float progress,
+                      const std::string& bodyTexture, float headSize, const std::string& headTexture, float progress,
                       uint32_t colour);
-  void DrawAirship(ScreenPoint a, ScreenPoint b, float dashLength, float dashWidth, const char* trailTexture,
-                   float iconSize, const char* iconTexture, float fraction, uint32_t iconColour, float offset);
+  void DrawAirship(ScreenPoint a, ScreenPoint b, float dashLength, float dashWidth, const std::string& trailTexture,
+                   float iconSize, const std::string& iconTexture, float fraction, uint32_t iconColour, float offset);
   void DrawServiceNpc(int x, int y);
   void DrawDestinationMarker(const RouteLeg& leg, bool skipHovered);
+  // A texture by its whole name, fetched from the texture cache once a frame: the layer asks for
+  // the same few names many times a frame, and the name's string object stays put during it.
+  CTexture* FrameTexture(const std::string& name, uint8_t colorKey, uint8_t fullResolution);
   void DrawHighlightChain();
   void DrawPartyFaces();
   void DrawDungeonMarkers();
@@ -144,4 +149,12 @@ class UIKsMapWnd : public UIFrameWnd {
   UIBitmapButton* m_listButton = nullptr;
   UIEditCtrl* m_searchField = nullptr;
   int32_t m_tracedWorld = -1;
+  struct FrameTextureEntry {
+    const std::string* name;
+    uint8_t colorKey;
+    uint8_t fullResolution;
+    CTexture* texture;
+  };
+  std::vector<FrameTextureEntry> m_frameTextures;  // emptied at the start of each layer frame
+  std::set<std::string> m_surfaceMarkers;          // destination boxes on the surface since it was last drawn
 };

@@ -3,7 +3,6 @@
 // airships, re-queued every frame with every texture fetched by name.
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <string>
 
 #include "3dlib/renderer.h"
@@ -35,30 +34,22 @@ constexpr uint32_t kLayerArrowColour = 0xAAFFFFFF;
 constexpr uint32_t kLayerMarkerOutline = 0xFFFFFF;
 constexpr uint32_t kLayerMarkerName = 0x00D2FF;
 constexpr float kLayerChainHalfWidth = 5;
-constexpr const char* kLayerChainLine = "worldview_interface\\wv_Airf2.bmp";
-constexpr const char* kLayerEndFlag = "worldview_interface\\wv_End.bmp";
-constexpr const char* kLayerSelected = "worldview_interface\\wv_Select.bmp";
-constexpr const char* kLayerFace = "worldview_interface\\wv_face.bmp";
-constexpr const char* kLayerOwnFace = "worldview_interface\\wv_face1.bmp";
-constexpr const char* kLayerDungeonPos = "worldview_interface\\wv_dunPos.bmp";
-constexpr const char* kLayerDungeonSelect = "worldview_interface\\wv_dunSelect.bmp";
-constexpr const char* kLayerArrowBody = "mapArrow_body.bmp";
-constexpr const char* kLayerArrowHead = "mapArrow_head.bmp";
-constexpr const char* kLayerTrail = "worldview_interface\\wv_Airf.bmp";
-constexpr const char* kLayerAirship = "worldview_interface\\wv_airplen32.bmp";
+const std::string kLayerChainLine = std::string(kUIFolder) + "worldview_interface\\wv_Airf2.bmp";
+const std::string kLayerEndFlag = std::string(kUIFolder) + "worldview_interface\\wv_End.bmp";
+const std::string kLayerSelected = std::string(kUIFolder) + "worldview_interface\\wv_Select.bmp";
+const std::string kLayerFace = std::string(kUIFolder) + "worldview_interface\\wv_face.bmp";
+const std::string kLayerOwnFace = std::string(kUIFolder) + "worldview_interface\\wv_face1.bmp";
+const std::string kLayerDungeonPos = std::string(kUIFolder) + "worldview_interface\\wv_dunPos.bmp";
+const std::string kLayerDungeonSelect = std::string(kUIFolder) + "worldview_interface\\wv_dunSelect.bmp";
+const std::string kLayerArrowBody = std::string(kUIFolder) + "mapArrow_body.bmp";
+const std::string kLayerArrowHead = std::string(kUIFolder) + "mapArrow_head.bmp";
+const std::string kLayerTrail = std::string(kUIFolder) + "worldview_interface\\wv_Airf.bmp";
+const std::string kLayerAirship = std::string(kUIFolder) + "worldview_interface\\wv_airplen32.bmp";
 constexpr const char* kLayerServiceSpr = "npc\\4_f_kafra6.spr";
 constexpr const char* kLayerServiceAct = "npc\\4_f_kafra6.act";
 constexpr const char* kLayerIzlude = "izlude.rsw";
 constexpr const char* kLayerRsw = ".rsw";
 constexpr uint32_t kServiceLoopMs = 4000;
-
-CTexture* LayerTexture(const std::string& name, uint8_t colorKey, uint8_t full) {
-  CTextureCache* cache = InstanceCTextureCache();
-  return cache ? cache->GetTexture(name.c_str(), colorKey, full) : nullptr;
-}
-CTexture* UiTexture(const char* name, uint8_t colorKey = 0, uint8_t full = 0) {
-  return LayerTexture(std::string(kUIFolder) + name, colorKey, full);
-}
 
 ScreenPoint CentreOf(const WorldViewRect& r) {
   return {static_cast<float>(r.left) + static_cast<float>(r.right - r.left) * 0.5f,
@@ -67,6 +58,14 @@ ScreenPoint CentreOf(const WorldViewRect& r) {
 
 void BoxOver(const WorldViewRect& r, uint32_t colour, CTexture* texture) {
   DrawTextureRect(r.left, r.top, r.right - r.left, r.bottom - r.top, colour, texture);
+}
+
+// The leg joins the list unless a leg of its name is there already (lists of a few legs).
+void CollectLegOnce(std::vector<const RouteLeg*>& legs, const RouteLeg& leg) {
+  for (const RouteLeg* held : legs) {
+    if (held->name == leg.name) return;
+  }
+  legs.push_back(&leg);
 }
 
 void QueueQuads(const std::vector<WorldMapQuad>& quads, CTexture* texture) {
@@ -81,7 +80,19 @@ std::string NaviTargetRsw() {
 
 }  // namespace
 
+CTexture* UIKsMapWnd::FrameTexture(const std::string& name, uint8_t colorKey, uint8_t fullResolution) {
+  for (const FrameTextureEntry& entry : m_frameTextures) {
+    if (entry.name == &name && entry.colorKey == colorKey && entry.fullResolution == fullResolution)
+      return entry.texture;
+  }
+  CTextureCache* cache = InstanceCTextureCache();
+  CTexture* texture = cache ? cache->GetTexture(name.c_str(), colorKey, fullResolution) : nullptr;
+  m_frameTextures.push_back({&name, colorKey, fullResolution, texture});
+  return texture;
+}
+
 void UIKsMapWnd::RenderQuadLayer() {
+  m_frameTextures.clear();
   CWorldViewData& view = InstanceCWorldViewData();
   view.DrawWorldImage(0, kLayerTitleStrip, m_w, m_h - kLayerTitleStrip);
   const int32_t shown = view.m_currentWorld;
@@ -91,11 +102,11 @@ void UIKsMapWnd::RenderQuadLayer() {
     if (!r || slot < 0 || slot >= CWorldViewData::kSearchSlots) continue;
     const int x = r->left + 1, y = r->top + 1, w = r->right - r->left - 2, h = r->bottom - r->top - 2;
     DrawFilledRect(x, y, w, h, view.m_searchColours[static_cast<size_t>(slot)]);
-    DrawTextureRect(x, y, w, h, kLayerWhite, LayerTexture(view.m_searchIconNames[static_cast<size_t>(slot)], 0, 0));
+    DrawTextureRect(x, y, w, h, kLayerWhite, FrameTexture(view.m_searchIconNames[static_cast<size_t>(slot)], 0, 0));
   }
   DrawHighlightChain();
   if (!view.m_selection.mapName.empty() && view.m_selection.world == shown)
-    BoxOver(view.m_selection.rect, kLayerSelectColour, UiTexture(kLayerSelected));
+    BoxOver(view.m_selection.rect, kLayerSelectColour, FrameTexture(kLayerSelected, 0, 0));
   DrawPartyFaces();
   DrawDungeonMarkers();
   if (m_hoveredMap && m_previewBox) {
@@ -125,15 +136,16 @@ void UIKsMapWnd::RenderQuadLayer() {
 
 void UIKsMapWnd::DrawHighlightChain() {
   const CWorldViewData& view = InstanceCWorldViewData();
-  CTexture* flag = view.GetRouteMarkCount() > 0 ? UiTexture(kLayerEndFlag) : nullptr;
+  CTexture* flag = view.GetRouteMarkCount() > 0 ? FrameTexture(kLayerEndFlag, 0, 0) : nullptr;
   const int fw = flag ? static_cast<int>(flag->GetUsedWidth()) : 0;
   const int fh = flag ? static_cast<int>(flag->GetUsedHeight()) : 0;
   const HighlightChainPlan plan = PlanHighlightChain(view, NaviTargetRsw(), fw, fh);
   for (const WorldViewRect& box : plan.boxes)
     DrawFilledRect(box.left, box.top, box.right, box.bottom, view.m_settings.runColour);
   if (!plan.lines.empty()) {
-    CTexture* line = UiTexture(kLayerChainLine);
-    for (const auto& [a, b] : plan.lines) DrawThickLine(a.x, a.y, b.x, b.y, kLayerChainHalfWidth, line, kLayerLineColour);
+    CTexture* line = FrameTexture(kLayerChainLine, 0, 0);
+    for (const auto& [a, b] : plan.lines)
+      DrawThickLine(a.x, a.y, b.x, b.y, kLayerChainHalfWidth, line, kLayerLineColour);
   }
   if (plan.endFlag) DrawTextureRect(plan.endX, plan.endY, fw, fh, kLayerEndColour, flag);
 }
@@ -146,15 +158,17 @@ void UIKsMapWnd::DrawPartyFaces() {
     if (mark.world != view.m_currentWorld) continue;
     const ScreenPoint c = CentreOf(mark.rect);
     DrawTextureRect(static_cast<int>(c.x - static_cast<float>(a)), static_cast<int>(c.y - static_cast<float>(a)), 2 * a,
-                    2 * a, kLayerSelectColour, UiTexture(mark.mapName == current ? kLayerOwnFace : kLayerFace));
+                    2 * a, kLayerSelectColour,
+                    FrameTexture(mark.mapName == current ? kLayerOwnFace : kLayerFace, 0, 0));
   }
 }
 
 void UIKsMapWnd::DrawDungeonMarkers() {
   const CWorldViewData& view = InstanceCWorldViewData();
-  const CWorldViewWorld* world = view.m_currentWorld >= 0 && static_cast<size_t>(view.m_currentWorld) < view.m_worlds.size()
-                                     ? view.m_worlds[static_cast<size_t>(view.m_currentWorld)].get()
-                                     : nullptr;
+  const CWorldViewWorld* world =
+      view.m_currentWorld >= 0 && static_cast<size_t>(view.m_currentWorld) < view.m_worlds.size()
+          ? view.m_worlds[static_cast<size_t>(view.m_currentWorld)].get()
+          : nullptr;
   if (!world) return;
   const WorldViewSettings& s = view.m_settings;
   for (const auto& field : world->m_fields) {
@@ -162,31 +176,31 @@ void UIKsMapWnd::DrawDungeonMarkers() {
     const bool lit = m_hoveredMap && m_hoveredMap->mapRect == field->TestRect();
     const uint32_t colour = lit ? kLayerWhite : s.dungeonWhite;
     if (field->m_maps.empty()) {
-      BoxOver(field->m_rect, colour, UiTexture(kLayerDungeonSelect, 0, 1));
+      BoxOver(field->m_rect, colour, FrameTexture(kLayerDungeonSelect, 0, 1));
       continue;
     }
     const ScreenPoint a = CentreOf(field->m_maps.front()->m_rect);
     const ScreenPoint b = CentreOf(field->m_rect);
     DrawThickLine(a.x, a.y, b.x, b.y + 1, 1, nullptr, lit ? (s.dungeonSelectColour | 0xFF000000) : s.dungeonColour);
-    BoxOver(field->m_rect, colour, UiTexture(kLayerDungeonPos, 0, 1));
-    BoxOver(field->m_maps.front()->m_rect, colour, UiTexture(kLayerDungeonSelect, 0, 1));
+    BoxOver(field->m_rect, colour, FrameTexture(kLayerDungeonPos, 0, 1));
+    BoxOver(field->m_maps.front()->m_rect, colour, FrameTexture(kLayerDungeonSelect, 0, 1));
   }
 }
 
 void UIKsMapWnd::DrawRouteArrow(ScreenPoint a, ScreenPoint b, const WorldViewRect& ra, const WorldViewRect& rb,
-                                float bodyWidth, const char* bodyTexture, float headSize, const char* headTexture,
-                                float progress, uint32_t colour) {
+                                float bodyWidth, const std::string& bodyTexture, float headSize,
+                                const std::string& headTexture, float progress, uint32_t colour) {
   const RouteArrowQuads quads = MakeRouteArrow(a, b, ra, rb, bodyWidth, headSize, progress, colour);
-  QueueQuads(quads.body, UiTexture(bodyTexture, 1, 1));
-  if (!quads.head.empty()) QueueQuads(quads.head, UiTexture(headTexture, 0, 1));
+  QueueQuads(quads.body, FrameTexture(bodyTexture, 1, 1));
+  if (!quads.head.empty()) QueueQuads(quads.head, FrameTexture(headTexture, 0, 1));
 }
 
-void UIKsMapWnd::DrawAirship(ScreenPoint a, ScreenPoint b, float dashLength, float dashWidth, const char* trailTexture,
-                             float iconSize, const char* iconTexture, float fraction, uint32_t iconColour,
-                             float offset) {
+void UIKsMapWnd::DrawAirship(ScreenPoint a, ScreenPoint b, float dashLength, float dashWidth,
+                             const std::string& trailTexture, float iconSize, const std::string& iconTexture,
+                             float fraction, uint32_t iconColour, float offset) {
   const AirshipQuads quads = MakeAirship(a, b, dashLength, dashWidth, iconSize, fraction, iconColour, offset);
-  if (!quads.trail.empty()) QueueQuads(quads.trail, UiTexture(trailTexture, 0, 1));
-  if (!quads.icon.empty()) QueueQuads(quads.icon, UiTexture(iconTexture, 0, 1));
+  if (!quads.trail.empty()) QueueQuads(quads.trail, FrameTexture(trailTexture, 0, 1));
+  if (!quads.icon.empty()) QueueQuads(quads.icon, FrameTexture(iconTexture, 0, 1));
 }
 
 void UIKsMapWnd::DrawServiceNpc(int x, int y) {
@@ -221,8 +235,10 @@ void UIKsMapWnd::DrawServiceNpc(int x, int y) {
 void UIKsMapWnd::DrawDestinationMarker(const RouteLeg& leg, bool skipHovered) {
   if (skipHovered && m_hoveredMap && leg.rect == m_hoveredMap->mapRect) return;
   const int w = static_cast<int>(leg.width), h = static_cast<int>(leg.height);
-  DrawRectFrame(leg.rect.left, leg.rect.top, w, h, kLayerMarkerOutline);
   DrawFilledRect(leg.rect.left, leg.rect.top, w, h, kLayerBoxBack);
+  // The surface keeps what is drawn on it until it is drawn anew: once is enough.
+  if (!m_surfaceMarkers.insert(leg.name).second) return;
+  DrawRectFrame(leg.rect.left, leg.rect.top, w, h, kLayerMarkerOutline);
   if (!HasClientContext()) return;
   const std::string name = ContextStartupTables()->GetMapDisplayName(leg.name);
   TextOutOutlined(leg.rect.left + 2, leg.rect.top + 5, name.c_str(), static_cast<int>(name.size()), kLayerMarkerName, 0,
@@ -232,7 +248,6 @@ void UIKsMapWnd::DrawDestinationMarker(const RouteLeg& leg, bool skipHovered) {
 void CKafraMoveMapServiceInfo::Draw(UIKsMapWnd& window) const {
   window.m_serviceSpriteRect = WorldViewRect();
   if (m_destinations.empty()) return;
-  std::set<std::string> seen;
   std::vector<const RouteLeg*> collected;
   const ScreenPoint origin{m_origin.centreX, m_origin.centreY};
   for (const RouteLeg& leg : m_destinations) {
@@ -244,7 +259,7 @@ void CKafraMoveMapServiceInfo::Draw(UIKsMapWnd& window) const {
     }
     window.DrawRouteArrow(a, b, m_origin.rect, leg.rect, 10, kLayerArrowBody, 20, kLayerArrowHead, m_progress,
                           kLayerArrowColour);
-    if (seen.insert(leg.name).second) collected.push_back(&leg);
+    CollectLegOnce(collected, leg);
   }
   window.DrawServiceNpc(m_origin.rect.right, m_origin.rect.top);
   std::sort(collected.begin(), collected.end(), [](const RouteLeg* l, const RouteLeg* r) { return l->name < r->name; });
@@ -253,19 +268,18 @@ void CKafraMoveMapServiceInfo::Draw(UIKsMapWnd& window) const {
 
 void CFlyingShipRouteInfo::Draw(UIKsMapWnd& window) const {
   if (m_lineBitmap.empty() || m_legs.size() < 2) return;
-  CTexture* line = LayerTexture(m_lineBitmap, 0, 1);
-  std::set<std::string> seen;
+  CTexture* line = window.FrameTexture(m_lineBitmap, 0, 1);
   std::vector<const RouteLeg*> collected;
   for (size_t k = 0; k + 1 < m_legs.size(); ++k) {
     const RouteLeg& from = m_legs[k];
     const RouteLeg& to = m_legs[k + 1];
     DrawThickLine(from.centreX, from.centreY, to.centreX, to.centreY, 2, line, m_lineColour);
-    if (seen.insert(to.name).second) collected.push_back(&to);
+    CollectLegOnce(collected, to);
   }
   const auto segment = static_cast<size_t>(std::clamp<int32_t>(m_segment, 0, static_cast<int32_t>(m_legs.size()) - 2));
   const RouteLeg& a = m_legs[segment];
   const RouteLeg& b = m_legs[segment + 1];
-  window.DrawAirship({a.centreX, a.centreY}, {b.centreX, b.centreY}, 16, 16, kLayerTrail, 20, kLayerAirship,
-                     m_fraction, kLayerWhite, 6);
+  window.DrawAirship({a.centreX, a.centreY}, {b.centreX, b.centreY}, 16, 16, kLayerTrail, 20, kLayerAirship, m_fraction,
+                     kLayerWhite, 6);
   for (const RouteLeg* leg : collected) window.DrawDestinationMarker(*leg, true);
 }

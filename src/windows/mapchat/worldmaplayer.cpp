@@ -25,7 +25,21 @@ bool StrictlyInside(const WorldViewRect& r, ScreenPoint p) {
          p.y < static_cast<float>(r.bottom);
 }
 
+// Whole steps that surely stay inside along one axis: those before the edge the step heads for.
+float StepsInsideAlong(float p, float step, int32_t low, int32_t high) {
+  if (step > 0) return (static_cast<float>(high) - p) / step;
+  if (step < 0) return (static_cast<float>(low) - p) / step;
+  return static_cast<float>(kMaxBoxSteps);
+}
+
+// Steps the point by the unit step while it lies strictly inside; the steps that surely stay
+// inside are taken at once, the last ones one by one.
 ScreenPoint StepOut(ScreenPoint p, ScreenPoint step, const WorldViewRect& r) {
+  if (!StrictlyInside(r, p)) return p;
+  const float sure =
+      std::min(StepsInsideAlong(p.x, step.x, r.left, r.right), StepsInsideAlong(p.y, step.y, r.top, r.bottom));
+  const float jump = std::clamp(std::floor(sure) - 1, 0.0f, static_cast<float>(kMaxBoxSteps));
+  p = Plus(p, Times(step, jump));
   for (int n = 0; n < kMaxBoxSteps && StrictlyInside(r, p); ++n) p = Plus(p, step);
   return p;
 }
@@ -54,8 +68,8 @@ WorldMapQuad Quad(ScreenPoint p0, ScreenPoint p1, ScreenPoint p2, ScreenPoint p3
 
 }  // namespace
 
-RouteArrowQuads MakeRouteArrow(ScreenPoint a, ScreenPoint b, const WorldViewRect& ra, const WorldViewRect& rb,
-                               float w, float z, float v, uint32_t colour) {
+RouteArrowQuads MakeRouteArrow(ScreenPoint a, ScreenPoint b, const WorldViewRect& ra, const WorldViewRect& rb, float w,
+                               float z, float v, uint32_t colour) {
   RouteArrowQuads quads;
   ScreenPoint u, n;
   float length = 0;

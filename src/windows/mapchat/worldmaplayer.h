@@ -22,8 +22,8 @@ struct RouteArrowQuads {
   std::vector<WorldMapQuad> body;
   std::vector<WorldMapQuad> head;
 };
-RouteArrowQuads MakeRouteArrow(ScreenPoint a, ScreenPoint b, const WorldViewRect& ra, const WorldViewRect& rb,
-                               float w, float z, float v, uint32_t colour);
+RouteArrowQuads MakeRouteArrow(ScreenPoint a, ScreenPoint b, const WorldViewRect& ra, const WorldViewRect& rb, float w,
+                               float z, float v, uint32_t colour);
 
 // The trail's dashes (length l, width e, offset d from the line, at most 100 pixels behind the
 // ship, from faint to opaque) and the icon of size k while fraction f is below 1. Empty when a and b

@@ -53,6 +53,7 @@ class CFlyingShipRouteInfo {
   // The names from a member map round the kind's cycle back to it; empty for a map that is no
   // member (or a kind without a cycle).
   static std::vector<std::string> RouteNamesFrom(int32_t kind, const std::string& mapName);
+  static bool IsRouteMember(int32_t kind, const std::string& mapName);
   // Builds the route when the hovered map is a member (kept while the hover stays on members);
   // resets it off the members. True while there is a route.
   bool BuildRoute(const CWorldViewMap* hovered);

@@ -46,13 +46,16 @@ class WorldMapWindow : public kestest::UiHarness {
     CWorldViewData& view = InstanceCWorldViewData();
     view.Reset();
     auto world = std::make_unique<CWorldViewWorld>("Demo Land", "demoland.bmp");
-    world->AddMap(150, "demofield.rsw",
-                  std::make_unique<CWorldViewMap>(WorldViewRect{120, 120, 220, 220}, "demofield.rsw", "Demo Fields", ""));
-    world->AddMap(150, "prt.rsw", std::make_unique<CWorldViewMap>(WorldViewRect{240, 120, 340, 220}, "prt.rsw", "P", ""));
+    world->AddMap(
+        150, "demofield.rsw",
+        std::make_unique<CWorldViewMap>(WorldViewRect{120, 120, 220, 220}, "demofield.rsw", "Demo Fields", ""));
+    world->AddMap(150, "prt.rsw",
+                  std::make_unique<CWorldViewMap>(WorldViewRect{240, 120, 340, 220}, "prt.rsw", "P", ""));
     for (int floor = 0; floor < floors; ++floor) {
       const std::string name = "dun0" + std::to_string(floor) + ".rsw";
-      world->AddMap(5, name,
-                    std::make_unique<CWorldViewMap>(WorldViewRect{500, 100, 540, 140}, name, "F" + std::to_string(floor), ""));
+      world->AddMap(
+          5, name,
+          std::make_unique<CWorldViewMap>(WorldViewRect{500, 100, 540, 140}, name, "F" + std::to_string(floor), ""));
     }
     view.m_worlds.push_back(std::move(world));
     view.m_worlds.push_back(std::make_unique<CWorldViewWorld>("Far Isle", "isle.bmp"));
