@@ -40,6 +40,7 @@
 #include "windows/character/uiequipwnd.h"
 #include "windows/character/uitipboxwnd.h"
 #include "windows/mapchat/seekpartylistwnd.h"
+#include "windows/mapchat/worldmaphooks.h"
 #include "windows/social/guildmgr.h"
 #include "world/mappropertymgr.h"
 #include "world/world.h"
@@ -274,6 +275,51 @@ void InstallUIHooks() {
   };
 }
 
+// The world map reaches the navigation: its target, route and results, and the navigation
+// window's compact and hidden flags. Until the navigation window lists result groups, showing one
+// raises the window.
+void InstallWorldMapHooks() {
+  WorldMapHooks& hooks = GetWorldMapHooks();
+  hooks.targetMapName = [] {
+    CNaviMgr* navigation = InstanceCNaviMgr();
+    return navigation ? navigation->GetTargetMapName() : std::string();
+  };
+  hooks.setTargetFromMap = [](const std::string& name, int32_t kind, int32_t flag) {
+    CNaviMgr* navigation = InstanceCNaviMgr();
+    if (!navigation) return false;
+    navigation->SetTargetFromMap(name, kind, flag);
+    return true;
+  };
+  hooks.routeSteps = [] {
+    std::vector<WorldMapRouteStep> steps;
+    if (CNaviMgr* navigation = InstanceCNaviMgr()) {
+      for (const std::string& name : navigation->GetRouteMapNames()) steps.push_back({name, 0});
+    }
+    return steps;
+  };
+  hooks.resultMapNames = [] {
+    CNaviMgr* navigation = InstanceCNaviMgr();
+    return navigation ? navigation->GetRouteMapNames() : std::vector<std::string>();
+  };
+  hooks.viewMode = [] {
+    CNaviMgr* navigation = InstanceCNaviMgr();
+    return navigation ? navigation->GetViewMode() : 0;
+  };
+  hooks.compact = [] {
+    CNaviMgr* navigation = InstanceCNaviMgr();
+    return navigation && navigation->IsCompact();
+  };
+  hooks.setCompact = [](bool compact) {
+    if (CNaviMgr* navigation = InstanceCNaviMgr()) navigation->SetCompact(compact);
+  };
+  hooks.setHiddenForWorldMap = [](bool hidden) {
+    if (CNaviMgr* navigation = InstanceCNaviMgr()) navigation->SetHiddenForWorldMap(hidden);
+  };
+  hooks.showResultGroup = [](int32_t) {
+    if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CreateWindowById(kWindowIdNavigationV4);
+  };
+}
+
 // The actors reach the game mode that runs them: its camera, world, cell conversion and requests.
 void InstallActorHooks() {
   ActorHooks.createCorpse = [](const CVec3& position, const char* actName, const char* sprName, int32_t action,
@@ -398,6 +444,7 @@ void InstallLayerHooks() {
   InstallDataHooks();
   InstallContextHooks();
   InstallUIHooks();
+  InstallWorldMapHooks();
   InstallActorHooks();
   InstallMercenaryAIHooks();
 }

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "3dlib/screenquads.h"
+#include "3dlib/texture.h"
+#include "3dlib/texturecache.h"
 #include "core/lua/luabridge.h"
 #include "platform/log.h"
 
@@ -13,6 +16,8 @@ constexpr const char* kWorldViewScripts[] = {
     "Lua Files\\worldviewdata\\worldviewdata_table",    "Lua Files\\worldviewdata\\worldviewdata_f",
     "Lua Files\\worldviewdata\\worldviewdata_Info",
 };
+// "유저인터페이스\": the folder of the world pictures.
+constexpr const char* kWorldViewPictureFolder = "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\";
 // "유저인터페이스\worldview_interface\wv_Sreach": the search icons' common start.
 constexpr const char* kSearchIconPrefix =
     "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\worldview_interface\\wv_Sreach";
@@ -168,6 +173,8 @@ void CWorldViewData::Reset() {
   m_worlds.clear();
   m_currentWorld = 0;
   m_screenClass = 0;
+  m_scaledWidth = 0;
+  m_scaledHeight = 0;
   m_selection = CWorldViewMark();
   m_routeMarks.clear();
   m_resultMarks.clear();
@@ -300,7 +307,8 @@ int32_t CWorldViewData::UpdateScreenClass(int32_t displayWidth) {
 
 void CWorldViewData::ScaleToScreen(int32_t screenWidth, int32_t screenHeight) {
   for (const auto& world : m_worlds) {
-    if (world->m_imageWidth <= 0 || world->m_imageHeight <= 0) continue;
+    // A missing picture is the cache's one-pixel stand-in: its world keeps the script's pixels.
+    if (world->m_imageWidth <= 1 || world->m_imageHeight <= 1) continue;
     const double sx = static_cast<double>(screenWidth) / world->m_imageWidth;
     const double sy = static_cast<double>(screenHeight - kTitleStrip) / world->m_imageHeight;
     for (const auto& field : world->m_fields) {
@@ -308,6 +316,38 @@ void CWorldViewData::ScaleToScreen(int32_t screenWidth, int32_t screenHeight) {
       for (const auto& map : field->m_maps) map->m_rect = ScaledWorldViewRect(map->m_imageRect, sx, sy);
     }
   }
+}
+
+namespace {
+
+CTexture* WorldPicture(const CWorldViewWorld& world) {
+  CTextureCache* cache = InstanceCTextureCache();
+  const std::string name = kWorldViewPictureFolder + world.m_imageName;
+  return cache ? cache->GetTexture(name.c_str(), 0, 1) : nullptr;
+}
+
+}  // namespace
+
+void CWorldViewData::PrepareImages(int32_t displayWidth, int32_t displayHeight) {
+  UpdateScreenClass(displayWidth);
+  for (const auto& world : m_worlds) {
+    world->m_image = WorldPicture(*world);
+    world->m_imageWidth = world->m_image ? static_cast<int32_t>(world->m_image->GetUsedWidth()) : 0;
+    world->m_imageHeight = world->m_image ? static_cast<int32_t>(world->m_image->GetUsedHeight()) : 0;
+  }
+  // Scaled once for a display: another display size scales the kept image pixels again, never the
+  // rectangles already scaled.
+  if (displayWidth == m_scaledWidth && displayHeight == m_scaledHeight) return;
+  ScaleToScreen(displayWidth, displayHeight);
+  m_scaledWidth = displayWidth;
+  m_scaledHeight = displayHeight;
+}
+
+int32_t CWorldViewData::DrawWorldImage(int x, int y, int width, int height) {
+  const int32_t world = ClampCurrentWorld();
+  if (world < 0) return -1;
+  DrawTextureRect(x, y, width, height, 0xFFFFFFFF, WorldPicture(*m_worlds[static_cast<size_t>(world)]));
+  return world;
 }
 
 int32_t CWorldViewData::FindWorldOfMap(const std::string& mapName) const {

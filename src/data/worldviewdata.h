@@ -12,6 +12,7 @@
 #include <vector>
 
 class CLuaBridge;
+class CTexture;
 
 struct WorldViewRect {
   int32_t left = 0;
@@ -78,6 +79,7 @@ class CWorldViewWorld {
   std::string m_imageName;
   int32_t m_imageWidth = 0;  // the picture's size once known (PrepareImages); 0 before
   int32_t m_imageHeight = 0;
+  CTexture* m_image = nullptr;  // from the texture cache, which owns it (PrepareImages)
   std::vector<std::unique_ptr<CWorldViewField>> m_fields;
 };
 
@@ -133,6 +135,14 @@ class CWorldViewData {
   // Every rectangle from its image pixels to the screen of that size; each world's picture size
   // must be known. Done again for another size, always from the image pixels.
   void ScaleToScreen(int32_t screenWidth, int32_t screenHeight);
+  // The screen class, every world's picture from the texture cache, and the rectangles scaled to
+  // the display when they were not scaled to a display of this size yet.
+  void PrepareImages(int32_t displayWidth, int32_t displayHeight);
+  // The current world's picture over the rectangle, with the current world held within the worlds
+  // (stored); the index drawn, or -1 without a world.
+  int32_t DrawWorldImage(int x, int y, int width, int height);
+  // The index of the fonts and sizes that come in fours: the screen class.
+  int32_t FontIndex() const { return m_screenClass; }
 
   int32_t FindWorldOfMap(const std::string& mapName) const;
   int32_t SelectCurrentWorld(const std::string& currentMapName);
@@ -167,6 +177,8 @@ class CWorldViewData {
   WorldViewSettings m_settings;
   std::array<uint32_t, kSearchSlots> m_searchColours{};
   std::array<std::string, kSearchSlots> m_searchIconNames;
+  int32_t m_scaledWidth = 0;  // the display the rectangles were scaled to last (0: none yet)
+  int32_t m_scaledHeight = 0;
 
  private:
   bool MakeMark(const std::string& mapName, int32_t value, CWorldViewMark& mark) const;

@@ -5,6 +5,9 @@
 #include "core/lua/luabridge.h"
 #include "core/shell/shellstate.h"
 #include "platform/msgbox.h"
+#include "ui/uiwindowmgr.h"
+#include "ui/windowids.h"
+#include "windows/mapchat/worldviewsync.h"
 
 namespace {
 
@@ -59,4 +62,18 @@ void CNaviMgr::StartNaviByLink(const std::string& mapName, int32_t kind, int32_t
 void CNaviMgr::SetTargetFromMap(const std::string& name, int32_t kind, int32_t value) {
   m_target = NaviTarget{NaviTarget::kFromMap, name, kind, 0, 0, value, 0, 0};
   ++m_targetCount;
+  // An open world map shows the new target at once.
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  if (UIWindow* map = windows ? windows->GetOpenWindow(kWindowIdKsMap) : nullptr) {
+    ShowTargetMap(map);
+    ShowSearchHighlights(map);
+  }
+}
+
+std::vector<std::string> CNaviMgr::GetRouteMapNames() const {
+  std::vector<std::string> names;
+  for (const NaviStateTarget& target : m_route.targets) {
+    if (target.map) names.push_back(target.map->name);
+  }
+  return names;
 }

@@ -125,6 +125,15 @@ class CNaviMgr : public CSingleton<CNaviMgr> {
   // Drops the current target alone.
   void ClearTarget() { m_target = NaviTarget(); }
   NaviRouteState& GetRouteState() { return m_route; }
+  // What the world map reads and sets: the target's map name, the route's maps in order, the
+  // preview kind the results are shown in, the compact (simple) window and the window's stepping
+  // aside for the world map (docked).
+  const std::string& GetTargetMapName() const { return m_target.name; }
+  std::vector<std::string> GetRouteMapNames() const;
+  int32_t GetViewMode() const { return m_route.previewKind; }
+  bool IsCompact() const { return m_route.simpleMode != 0; }
+  void SetCompact(bool compact) { m_route.simpleMode = compact ? 1 : 0; }
+  void SetHiddenForWorldMap(bool hidden) { m_route.docked = hidden ? 1 : 0; }
   // The navigation chunk of a recording: the route's state as tagged records 8000 to 8001.
   std::vector<uint8_t> BuildSnapshot() const;
   // The target list as the replay's result-list event carries it: a count, then per target that

@@ -217,4 +217,16 @@ TEST(WorldViewRules, ScreenClassesAndTheClampedWorld) {
   EXPECT_EQ(data.m_currentWorld, 2);
 }
 
+TEST(WorldViewRules, TheWorldPictureDrawnIsTheClampedWorlds) {
+  CWorldViewData data;
+  EXPECT_EQ(data.DrawWorldImage(0, 17, 800, 583), -1) << "nothing without a world";
+  for (int i = 0; i < 3; ++i) data.m_worlds.push_back(std::make_unique<CWorldViewWorld>("W", "w.bmp"));
+  const std::pair<int32_t, int32_t> worlds[] = {{9, 2}, {-4, 0}, {1, 1}};
+  for (const auto& [current, drawn] : worlds) {
+    data.m_currentWorld = current;
+    EXPECT_EQ(data.DrawWorldImage(0, 17, 800, 583), drawn) << current;
+    EXPECT_EQ(data.m_currentWorld, drawn) << "stored";
+  }
+}
+
 }  // namespace

@@ -108,7 +108,19 @@ void CFlyingShipRouteInfo::Reset() {
   m_built = 0;
 }
 
+bool CFlyingShipRouteInfo::IsRouteMember(int32_t kind, const std::string& mapName) {
+  for (const AirshipCycle& cycle : kAirshipCycles) {
+    if (cycle.kind != kind) continue;
+    for (const AirshipMember& member : cycle.members) {
+      if (mapName == member.name) return true;
+    }
+  }
+  return false;
+}
+
 bool CFlyingShipRouteInfo::BuildRoute(const CWorldViewMap* hovered) {
+  // Every frame asks: a route already built for a member stays without naming its calls again.
+  if (m_built && hovered && IsRouteMember(m_kind, hovered->m_mapName)) return true;
   const std::vector<std::string> names =
       hovered ? RouteNamesFrom(m_kind, hovered->m_mapName) : std::vector<std::string>();
   if (names.empty()) {

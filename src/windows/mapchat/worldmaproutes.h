@@ -10,6 +10,7 @@
 #include "data/worldviewdata.h"
 
 class CLuaBridge;
+class UIKsMapWnd;
 
 struct RouteLeg {
   std::string name;
@@ -33,6 +34,8 @@ class CKafraMoveMapServiceInfo {
   void BuildDestinations(const std::string& origin);
   // One frame: follows the hovered map (null: none) and grows the arrows by dt seconds.
   void Update(const CWorldViewMap* hovered, float dt);
+  // The arrows to the destinations, the service's sprite and the destinations' boxes (ksmapwnd_layer.cpp).
+  void Draw(UIKsMapWnd& window) const;
 
   std::vector<RouteLeg> m_destinations;
   RouteLeg m_origin;
@@ -50,11 +53,15 @@ class CFlyingShipRouteInfo {
   // The names from a member map round the kind's cycle back to it; empty for a map that is no
   // member (or a kind without a cycle).
   static std::vector<std::string> RouteNamesFrom(int32_t kind, const std::string& mapName);
+  static bool IsRouteMember(int32_t kind, const std::string& mapName);
   // Builds the route when the hovered map is a member (kept while the hover stays on members);
   // resets it off the members. True while there is a route.
   bool BuildRoute(const CWorldViewMap* hovered);
   void SetLegs(const std::vector<std::string>& names);
   void Reset();
+  // The route's line, the airship on its segment and the calls' boxes, from two legs on
+  // (ksmapwnd_layer.cpp).
+  void Draw(UIKsMapWnd& window) const;
 
   std::vector<RouteLeg> m_legs;
   int32_t m_segment = 0;
