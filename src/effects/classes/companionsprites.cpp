@@ -81,6 +81,4 @@ void StepCompanionFlight(CSpriteParticle& sprite, const CVec3& effectAt, const C
   if (frameCounter >= kCompanionFadeFrom) sprite.m_alpha = std::max(0, sprite.m_alpha - kCompanionFadeStep);
 }
 
-int32_t CompanionFlightDirection(const CSpriteParticle& sprite) {
-  return sprite.m_values[kCompanionDirectionValue].i;
-}
+int32_t CompanionFlightDirection(const CSpriteParticle& sprite) { return sprite.m_values[kCompanionDirectionValue].i; }

@@ -77,9 +77,9 @@ void CSpriteMableEffect::Update() {
     float& b = marble->m_values[kBobValue].f;
     a += kMableOrbitStep;
     b += kMableBobStep;
-    marble->m_position = CVec3{m_position.x + std::sin(a) * kMableRadius,
-                               m_position.y + std::sin(b) * kMableBob - kMableDrop,
-                               m_position.z + std::cos(a) * kMableRadius};
+    marble->m_position =
+        CVec3{m_position.x + std::sin(a) * kMableRadius, m_position.y + std::sin(b) * kMableBob - kMableDrop,
+              m_position.z + std::cos(a) * kMableRadius};
     marble->m_motionIndex = MotionFor(a, heading);
     ++marble->m_age;
   }

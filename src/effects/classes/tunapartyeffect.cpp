@@ -37,7 +37,8 @@ int32_t CTunaPartyEffect::MotionFor(float orbitRadians, float cameraHeading) {
 }
 
 void CTunaPartyEffect::OnCreate() {
-  CSpriteParticle* tuna = TakeCompanionSprite(m_kind, kTunaIndex, m_position, kTunaRenderFlags, kTunaSprite, kTunaAction);
+  CSpriteParticle* tuna =
+      TakeCompanionSprite(m_kind, kTunaIndex, m_position, kTunaRenderFlags, kTunaSprite, kTunaAction);
   if (!tuna) return;
   tuna->m_values[kOrbitValue].f = 0.0f;
   tuna->m_playMode = CSpriteParticle::kFrozen;

@@ -69,8 +69,8 @@ TEST(CompanionMotion, TheMarblesPictureIsOneOfTwelveFromSeventyFiveDegrees) {
     float degrees, heading;
     int32_t motion;
   };
-  const Case cases[] = {{1.2f, 0, 10},  {15.5f, 0, 10}, {16.5f, 0, 11}, {45.5f, 0, 11}, {46.5f, 0, 0},
-                        {75.5f, 0, 0},  {104.5f, 0, 0}, {105.5f, 0, 1}, {345.5f, 0, 9}, {105.5f, 30, 0},
+  const Case cases[] = {{1.2f, 0, 10},  {15.5f, 0, 10},  {16.5f, 0, 11}, {45.5f, 0, 11}, {46.5f, 0, 0},
+                        {75.5f, 0, 0},  {104.5f, 0, 0},  {105.5f, 0, 1}, {345.5f, 0, 9}, {105.5f, 30, 0},
                         {10.5f, 30, 8}, {45.5f, 30, 10}, {370.5f, 0, 10}};
   for (const Case& c : cases) {
     EXPECT_EQ(CSpriteMableEffect::MotionFor(Radians(c.degrees), c.heading), c.motion) << c.degrees << " " << c.heading;
@@ -82,7 +82,8 @@ TEST(CompanionMotion, TheTunasPictureIsOneOfEightFromAHundredFiftySevenAndAHalf)
     float degrees, heading;
     int32_t motion;
   };
-  const Case cases[] = {{2.9f, 0, 5}, {157.6f, 0, 0}, {202.6f, 0, 1}, {157.4f, 0, 0}, {112.4f, 0, 7}, {517.6f, 0, 0}, {0.5f, 90, 2}};
+  const Case cases[] = {{2.9f, 0, 5},   {157.6f, 0, 0}, {202.6f, 0, 1}, {157.4f, 0, 0},
+                        {112.4f, 0, 7}, {517.6f, 0, 0}, {0.5f, 90, 2}};
   for (const Case& c : cases) {
     EXPECT_EQ(CTunaPartyEffect::MotionFor(Radians(c.degrees), c.heading), c.motion) << c.degrees << " " << c.heading;
   }

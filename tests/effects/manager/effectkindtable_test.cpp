@@ -67,8 +67,8 @@ TEST_F(EffectKindTable, KindsBetweenTheRunsAndBeforeTheHatsAreNoClassEffects) {
     int32_t kind;
     bool registered;
   };
-  const Case cases[] = {{1244, true}, {1253, true}, {1256, false}, {1257, false}, {1599, false},
-                        {1600, false}, {-1, false}, {60000, false}};
+  const Case cases[] = {{1244, true},  {1253, true},  {1256, false}, {1257, false},
+                        {1599, false}, {1600, false}, {-1, false},   {60000, false}};
   for (const Case& c : cases) EXPECT_EQ(Manager().IsRegisteredKind(c.kind), c.registered) << c.kind;
   EXPECT_EQ(Manager().CreateEffect(0, 1256, CVec3{}, 0, CEffect::kNoParam, false), nullptr);
 }
