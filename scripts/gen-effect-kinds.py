@@ -3,8 +3,10 @@
 
 Input: src/effects/classes/effectkinds.tsv: a row is a class name and its kinds, separated by a
 single tab; lines that begin with '#' and blank lines hold no row. Kinds are a comma-separated list
-of kinds and inclusive ranges ("978,1022,1226", "1262-1265"), each 0 to 60000. A class has one row,
-and no kind is in two rows.
+of kinds and inclusive ranges ("978,1022,1226", "1262-1265"), each 0 to 1599 (the hat kinds from
+1601 on are counted at start-up). A class has one row, no kind is in two rows, and a class is one of
+the classes below. The fixed kinds number 488 once every class has its row; a class lands with its
+row, so a table still short of classes holds fewer.
 
 Usage: scripts/gen-effect-kinds.py [--write] [src/effects/classes/effectkinds.tsv]
 
@@ -19,7 +21,21 @@ import tsvgen  # noqa: E402
 
 DEFAULT_INPUT = tsvgen.source_path('effects', 'classes', 'effectkinds.tsv')
 OUTPUT = tsvgen.source_path('effects', 'classes', 'effectkinddata.cpp')
-LARGEST_KIND = 60000
+LARGEST_KIND = 1599
+FIXED_KINDS = 488
+CLASSES = frozenset("""
+    CAnimatedEmitterEffect CBindTrapEffect CCartCannon CCellRangeEffect CCherryBlossomEffect CCloud
+    CCloudKillEffect CCommonFloorEffect CEZ2STREffect CEmitterEffect CEnergyOrbEffect CEvilLandEffect
+    CEvilsPawEffect CFallenAngelEffect CFriggSongEffect CHalvornControlEffect CHealEffect
+    CJupitelThunderHit CLevel150Effect CLevel150SubEffect CLevel99Effect CLevel99Orb1Effect
+    CLevel99Orb2Effect CLightSphereEffect CMagicFloorEffect CMapChainEffect CMeteorEffect
+    CNewCloudKillEffect CNyanggrassEffect CPowderingEffect CRandomOptEffect CRectUpEffect
+    CRichsCoinEffect CRootTwistEffect CRotateItemEffect CRotateLineEffect CScatterEffect
+    CSevereRainStorm CSmokeEffect CSoulCollectEffect CSoulUnityEffect CSpriteEffect CSpriteMableEffect
+    CSquareRangeEffect CStarEmperorEffect CStemSpearEffect CStormKickEffect CSunStanceEffect
+    CSvgSpiritEffect CTetraBallEffect CThrowItemEffect CTriangleShotArrow CTunaPartyEffect
+    CWarningPlaneEffect
+""".split())
 
 
 def ranges(kinds):
@@ -41,6 +57,8 @@ def parse(path, lines):
         if not row:
             tsvgen.fail(path, number, f'expected a class name and its kinds: {line!r}')
         name = row.group(1)
+        if name not in CLASSES:
+            tsvgen.fail(path, number, f'class {name} is no effect class')
         if any(name == other for other, _ in rows):
             tsvgen.fail(path, number, f'class {name} has a row already')
         kinds = tsvgen.id_ranges(row.group(2), LARGEST_KIND, 'kinds', 'kind',
@@ -50,6 +68,11 @@ def parse(path, lines):
                 tsvgen.fail(path, number, f'kind {kind} of {name} is a kind of {owner[kind]} already')
             owner[kind] = name
         rows.append((name, kinds))
+    total = len(owner)
+    if len(rows) == len(CLASSES) and total != FIXED_KINDS:
+        tsvgen.fail(path, len(lines), f'every class has its row but the kinds number {total}, not {FIXED_KINDS}')
+    if len(rows) < len(CLASSES) and total >= FIXED_KINDS:
+        tsvgen.fail(path, len(lines), f'{total} kinds before every class has its row; all of them number {FIXED_KINDS}')
     return rows
 
 

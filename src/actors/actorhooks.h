@@ -22,6 +22,12 @@ struct PlayerStatus {
   int32_t value = 0;
 };
 
+// The game camera's zoom: its distance from the look-at point and the nearest it may come.
+struct CameraZoom {
+  float distance = 0.0f;
+  float nearest = 0.0f;
+};
+
 struct ActorHooksData {
   std::function<CView*()> view = []() -> CView* { return nullptr; };
   std::function<CWorld*()> world = []() -> CWorld* { return nullptr; };
@@ -92,6 +98,9 @@ struct ActorHooksData {
   // game mode).
   std::function<CGameObject*(const CVec3& position, int32_t emotion, int32_t actorId)> createEmotion =
       [](const CVec3&, int32_t, int32_t) -> CGameObject* { return nullptr; };
+
+  // The game mode's camera zoom; both 0 without a game mode.
+  std::function<CameraZoom()> cameraZoom = [] { return CameraZoom{}; };
 
   void Reset() { *this = ActorHooksData(); }
 };

@@ -8,6 +8,7 @@
 #include "actors/gameactor.h"
 #include "context/companionstate.h"
 #include "context/optionbits.h"
+#include "effects/classes/fallenangeleffect.h"
 #include "effects/manager/effectmgr.h"
 #include "effects/scripted/keseffect.h"
 #include "network/replaymgr.h"
@@ -23,7 +24,6 @@ constexpr int kEntryStyleTeleported = 2;
 constexpr uint32_t kTranslucentColor = 0x44FFFFFF;
 constexpr int32_t kTeleportInEffect = 344;
 constexpr int32_t kJumpEffect = 166;
-constexpr int32_t kJumpTrailEffect = 1140;
 constexpr int32_t kJumpSpeed = 15;
 constexpr int32_t kArrivalSlideSpeed = 55;
 constexpr int32_t kDefaultSlideSpeed = 2;
@@ -253,9 +253,10 @@ void CGameActor::JumpToCell(int32_t x, int32_t y) {
     }
     float wx = 0, wz = 0;
     CEffectMgr* effects = InstanceCEffectMgr();
-    CEffect* trail = effects ? effects->FindEffect(m_gid, kJumpTrailEffect) : nullptr;
-    if (trail && ActorHooks.cellToWorld(static_cast<float>(x), static_cast<float>(y), wx, wz)) {
-      trail->SetPosition({wx, m_pos.y, wz});
+    auto* angel =
+        effects ? dynamic_cast<CFallenAngelEffect*>(effects->FindEffect(m_gid, CFallenAngelEffect::kKind)) : nullptr;
+    if (angel && ActorHooks.cellToWorld(static_cast<float>(x), static_cast<float>(y), wx, wz)) {
+      angel->SetPosition(wx, m_pos.y, wz);
     }
   }
   HandleMessage(this, kActorMsgSlideToCell, x, y, kJumpSpeed, 0);

@@ -14,6 +14,7 @@
 #include "context/externalsettings.h"
 #include "context/playeroperations.h"
 #include "context/savedfiles.h"
+#include "context/screenstate.h"
 #include "context/skilloperations.h"
 #include "context/snapshotstate.h"
 #include "core/shell/messagenumbers.h"
@@ -43,6 +44,7 @@
 #include "windows/mapchat/worldmaphooks.h"
 #include "windows/social/guildmgr.h"
 #include "world/mappropertymgr.h"
+#include "world/view.h"
 #include "world/world.h"
 
 namespace {
@@ -375,6 +377,12 @@ void InstallActorHooks() {
   ActorHooks.world = []() -> CWorld* {
     CGameMode* game = GetGameMode();
     return game ? game->GetWorld() : nullptr;
+  };
+  ActorHooks.cameraZoom = [] {
+    CGameMode* game = GetGameMode();
+    const CView* view = game ? game->GetView() : nullptr;
+    if (!view) return CameraZoom{};
+    return CameraZoom{view->m_distance, ScreenStateData::kMinViewDistance};
   };
   ActorHooks.gameMessage = [](int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) -> intptr_t {
     CGameMode* game = GetGameMode();

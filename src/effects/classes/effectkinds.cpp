@@ -1,5 +1,6 @@
 #include "effects/classes/effectkinds.h"
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -17,6 +18,8 @@ bool RegisterEffectClass(const char* className, AllocatorMaker maker) {
   return className && maker && Classes().emplace(className, maker).second;
 }
 
+bool UnregisterEffectClass(const std::string& className) { return Classes().erase(className) != 0; }
+
 AllocatorMaker FindEffectClass(const std::string& className) {
   auto it = Classes().find(className);
   return it == Classes().end() ? nullptr : it->second;
@@ -25,6 +28,12 @@ AllocatorMaker FindEffectClass(const std::string& className) {
 std::vector<std::string> EffectKindFaults(std::span<const EffectKindRow> rows) {
   std::vector<std::string> faults;
   std::map<int32_t, const char*> owners;
+  // A class built but given no row would never be made: its kinds fell out of the table.
+  for (const auto& entry : Classes()) {
+    const bool listed =
+        std::any_of(rows.begin(), rows.end(), [&](const EffectKindRow& row) { return entry.first == row.className; });
+    if (!listed) faults.push_back("effect class " + entry.first + " is registered but has no kinds");
+  }
   for (const EffectKindRow& row : rows) {
     if (!FindEffectClass(row.className)) {
       faults.push_back(std::string("effect class ") + row.className + " has kinds but is not registered");

@@ -38,10 +38,12 @@ using AllocatorMaker = std::unique_ptr<CAllocator> (*)();
 
 // Registers the class under its name; false when a class of that name is registered already.
 bool RegisterEffectClass(const char* className, AllocatorMaker maker);
+// Forgets the class (a test that stands a class in or takes one out for a while); false when none.
+bool UnregisterEffectClass(const std::string& className);
 // The registered class's allocator maker, or null.
 AllocatorMaker FindEffectClass(const std::string& className);
 // What is wrong with the kind rows: a kind in two rows (naming both classes), a row whose class is
-// not registered. Empty when the table is sound.
+// not registered, a registered class without a row. Empty when the table is sound.
 std::vector<std::string> EffectKindFaults(std::span<const EffectKindRow> rows = kEffectKindRows);
 
 #define REGISTER_EFFECT_CLASS(Class)                                                      \

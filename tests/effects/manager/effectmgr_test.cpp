@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -243,10 +244,15 @@ TEST_F(EffectMgrTest, AClassThatIsNotBuiltServesNoKindAndATwiceListedKindIsAFaul
   const EffectKindRow rows[] = {
       {"CTetraBallEffect", 1262, 1263}, {"CTetraBallEffect", 1263, 1263}, {"CNoSuchEffect", 5, 5}};
   const std::vector<std::string> faults = EffectKindFaults(rows);
-  ASSERT_EQ(faults.size(), 2u);
-  EXPECT_NE(faults[0].find("1263 is registered twice: CTetraBallEffect and CTetraBallEffect"), std::string::npos)
-      << faults[0];
-  EXPECT_NE(faults[1].find("CNoSuchEffect"), std::string::npos) << faults[1];
+  const auto named = [&faults](const std::string& text) {
+    return std::count_if(faults.begin(), faults.end(),
+                         [&text](const std::string& fault) { return fault.find(text) != std::string::npos; });
+  };
+  EXPECT_EQ(named("1263 is registered twice: CTetraBallEffect and CTetraBallEffect"), 1);
+  EXPECT_EQ(named("effect class CNoSuchEffect has kinds but is not registered"), 1);
+  // The other classes are built but these rows give them no kinds.
+  EXPECT_EQ(named("effect class CSmokeEffect is registered but has no kinds"), 1);
+  EXPECT_EQ(named("effect class CTetraBallEffect is registered but"), 0);
   EXPECT_TRUE(EffectKindFaults().empty()) << "the committed table is sound";
   EXPECT_TRUE(manager->IsRegisteredKind(1262));
   EXPECT_FALSE(manager->IsRegisteredKind(1256));
