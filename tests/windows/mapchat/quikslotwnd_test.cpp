@@ -57,7 +57,7 @@ class QuickSlotWindow : public kestest::DialogWindowTest {
     GetContextHooks().gameMode = [] { return CModeRunner::CurrentMode(); };
     // The window is described by the data scripts, as the demo's wndInfo.lua does.
     ASSERT_TRUE(kestest::UseContextScript(*context, "function GetWindowInfo(id) return 77, 34, 900, 0 end"));
-    context->AddCharSkill(QuickSkill(28, 5), false);
+    context->m_skills.AddCharSkill(QuickSkill(28, 5), false);
     observed = [this](int message, intptr_t a1, intptr_t a2) {
       if (message == kReqSaveShortcutSlot) reports.emplace_back(a1, a2);
     };
@@ -164,7 +164,7 @@ TEST_F(QuickSlotWindow, ARefreshShowsKnownSkillsAtTheirUseOrLearnedLevelAndCarri
       ASSERT_NE(w, nullptr);
       // The table the job data sizes at start-up.
       context->m_skills.m_skillUseValues.assign(29, 0);
-      context->SetSkillUseValue(28, c.useValue);
+      context->m_skills.SetSkillUseValue(28, c.useValue);
       w->HandleMessage(nullptr, kWndMsgRefreshData, 0, 0, 0, 0);
       const ShortcutSlot shown = w->SlotCopy(1);
       EXPECT_EQ(+shown.isSkill, +c.shown.isSkill);
