@@ -71,9 +71,9 @@ class DemoLoginWalk : public LoginWalk {
 TEST_P(DemoLoginWalk, WalksTheDemosRoadFromTheWarning) {
   ASSERT_EQ(walk.WalkTheDemoRoad(GetParam(), server, kestest::road::kAccount, "Newcomer"), "");
   EXPECT_EQ(walk.WatchTheDemoWorld(), "");
-  ASSERT_EQ(walk.WalkOnTheMap(), "");
-  // F1 after the walk: the player's own heal holds it in place for a while.
+  // F1 before the walk: the heal of the player by itself does not keep it from walking.
   EXPECT_EQ(walk.UseThePotionByKey(), "");
+  ASSERT_EQ(walk.WalkOnTheMap(), "");
   // A second client on a display of its own, with another account and character.
   kestest::LoginWalk second{KES_EXE_PATH, KES_DEMO_DIR, KES_SOURCE_DIR "/demo"};
   std::string why;

@@ -1023,7 +1023,7 @@ std::string LoginWalk::UseThePotionByKey() {
   if (std::string wrong = KeepScreen("shortcut-bar", kWindowIdShortCut); !wrong.empty()) return wrong + Context();
   // The quick slots beside the bar hold the same potion: its count follows the use too.
   if (std::string wrong = KeepScreen("quick-slots", kWindowIdQuikSlot); !wrong.empty()) return wrong + Context();
-  // The player's own heal holds it in its cast until the ring is gone: the walk after waits for that.
+  // The ring ends with its animation.
   if (!WaitForTrace(ring + " ends", kStepMs)) return "the potion's heal ring did not end" + Context();
   return {};
 }

@@ -106,10 +106,13 @@ std::string LoginWalk::RefuseOpenPartyInvitation() {
   if (Blind()) return {};
   const int window = UIJoinPartyAcceptWnd::kWindowId;
   const std::string log = m_child.Stderr();
-  const size_t opened = log.find("kestrune: game: window " + std::to_string(window) + " opened", m_worldFrom);
-  if (opened == std::string::npos) return {};
-  // Answered already on this road: the server logged the answer.
-  if (!m_demoServer || m_demoServer->Output().find("answers party ", m_demoFrom) != std::string::npos) return {};
+  const std::string named = "kestrune: game: window " + std::to_string(window);
+  const size_t opened = log.rfind(named + " opened");
+  if (opened == std::string::npos || opened < m_worldFrom) return {};
+  // Answered already on this road: the box closed after it last opened. (The server's answer line
+  // may lie before the place later steps look from.)
+  const size_t closed = log.rfind(named + " closed");
+  if (!m_demoServer || (closed != std::string::npos && closed > opened)) return {};
   int x = 0, y = 0, w = 0, h = 0;
   const std::string place = "kestrune: game: window " + std::to_string(window) + " at ";
   if (!AcceptTracedRect(log, place, m_worldFrom, x, y, w, h)) return "no place of the party box";

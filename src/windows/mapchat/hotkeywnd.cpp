@@ -99,13 +99,13 @@ UIBitmapButton* AddHotKeyArrow(UIWindow* parent, const char* name, int id, int x
   return arrow;
 }
 
-bool IsOneOfModifiers(int32_t code) { return code == kHotKeyShift || code == kHotKeyCtrl || code == kHotKeyAlt; }
+bool IsHotKeyModifier(int32_t code) { return code == kHotKeyShift || code == kHotKeyCtrl || code == kHotKeyAlt; }
 
 // What the restricted entry makes of a bindable key: only function keys and keys with Tab; Space and
 // Num Lock need a modifier.
-int RestrictedCode(int code, int32_t key, int32_t modifier) {
+int RestrictedHotKeyCode(int code, int32_t key, int32_t modifier) {
   if (code != UIWindowMgr::kKeyMayBeHotKey) return code;
-  if (IsOneOfModifiers(key) || IsOneOfModifiers(modifier)) return UIWindowMgr::kKeyNeverHotKey;
+  if (IsHotKeyModifier(key) || IsHotKeyModifier(modifier)) return UIWindowMgr::kKeyNeverHotKey;
   if (key == kHotKeySpace || key == kHotKeyNumLock) {
     return modifier == 0 ? UIWindowMgr::kKeyLone : UIWindowMgr::kKeyMayBeHotKey;
   }
@@ -240,7 +240,7 @@ void UIHotKeyWnd::CaptureKey(int code, int32_t key, int32_t modifier) {
   Invalidate();
   int32_t position = 0, keyIndex = -1;
   if (!SelectedEntry(position, keyIndex)) return;
-  if (m_group == kRestrictedGroup && keyIndex == kRestrictedIndex) code = RestrictedCode(code, key, modifier);
+  if (m_group == kRestrictedGroup && keyIndex == kRestrictedIndex) code = RestrictedHotKeyCode(code, key, modifier);
   if (code == UIWindowMgr::kKeyMayBeHotKey && CheckConflict(key, modifier) != 0) return;
   switch (code) {
     case UIWindowMgr::kKeyGrabbed: return;

@@ -63,8 +63,9 @@ const std::pair<int, const char*> kHotKeyTestTexts[] = {{1486, "press a key"},  
                                                         {1488, "not supported"}, {1489, "%s has that key"},
                                                         {1518, "unbound"},       {1700, "a key"}};
 
-constexpr int32_t kF1 = 112, kF5 = 116, kF6 = 117, kF11 = 122, kKeyA = 65, kSpace = 32;
-constexpr int32_t kAlt = 18, kShift = 16, kTab = 9;
+constexpr int32_t kHotKeyF1 = 112, kHotKeyF5 = 116, kHotKeyF6 = 117, kHotKeyF11 = 122, kHotKeyLetterA = 65,
+                  kHotKeySpaceBar = 32;
+constexpr int32_t kHotKeyAltKey = 18, kHotKeyShiftKey = 16, kHotKeyTabKey = 9;
 
 class HotKeyWindow : public kestest::DialogWindowTest {
  protected:
@@ -116,9 +117,9 @@ TEST_F(HotKeyWindow, AGroupOfThirtySevenEntriesHasTwoPagesAndTheArrowsFollowTheP
     EXPECT_EQ(w->Page(), 2);
     // A key pressed on page 2 goes to the position after the first page's 36.
     w->Select(0);
-    Press(*w, UIWindowMgr::kKeyMayBeHotKey, kF5, 0);
+    Press(*w, UIWindowMgr::kKeyMayBeHotKey, kHotKeyF5, 0);
     ASSERT_EQ(w->Pending(3).count(36), 1u);
-    EXPECT_EQ(w->Pending(3).at(36).key, kF5);
+    EXPECT_EQ(w->Pending(3).at(36).key, kHotKeyF5);
     w->SelectGroup(0);
     EXPECT_FALSE(w->Paged());
     EXPECT_FALSE(w->RightArrow()->GetShow());
@@ -134,7 +135,7 @@ TEST_F(HotKeyWindow, AnEntryWithoutAnActionTakesNoRowAndTheRowsKeyGoesToItsOwnEn
     EXPECT_EQ(rows[0], 0);
     EXPECT_EQ(rows[1], 2);  // position 1 has no action
     w->Select(1);
-    Press(*w, UIWindowMgr::kKeyMayBeHotKey, kF6, 0);
+    Press(*w, UIWindowMgr::kKeyMayBeHotKey, kHotKeyF6, 0);
     EXPECT_EQ(w->Pending(2).count(1), 0u);
     ASSERT_EQ(w->Pending(2).count(2), 1u);
     EXPECT_EQ(w->Pending(2).at(2).actionText, "Interface 2");
@@ -179,41 +180,50 @@ TEST_F(HotKeyWindow, KeysAreStoredCheckedOrRefusedByTheirKindAndConflicts) {
        1,
        0,
        UIWindowMgr::kKeyMayBeHotKey,
-       kF1 + 1,
+       kHotKeyF1 + 1,
        0,
        kBtnYes,
-       {{1, 0, kF1 + 1}},
+       {{1, 0, kHotKeyF1 + 1}},
        0,
        hint},
       {"FirstBarKeyTakenByTheInterfaceYes",
        2,
        0,
        UIWindowMgr::kKeyMayBeHotKey,
-       kF1,
+       kHotKeyF1,
        0,
        kBtnYes,
-       {{0, 0, 0}, {1, 2, 0}, {2, 0, kF1}},
+       {{0, 0, 0}, {1, 2, 0}, {2, 0, kHotKeyF1}},
        1,
        hint},
-      {"FirstBarKeyTakenByTheInterfaceNo", 2, 0, UIWindowMgr::kKeyMayBeHotKey, kF1, 0, kBtnNo, {}, 1, hint},
-      {"TheEntrysOwnKey", 2, 0, UIWindowMgr::kKeyMayBeHotKey, 73, kAlt, kBtnYes, {}, 0, hint},
+      {"FirstBarKeyTakenByTheInterfaceNo", 2, 0, UIWindowMgr::kKeyMayBeHotKey, kHotKeyF1, 0, kBtnNo, {}, 1, hint},
+      {"TheEntrysOwnKey", 2, 0, UIWindowMgr::kKeyMayBeHotKey, 73, kHotKeyAltKey, kBtnYes, {}, 0, hint},
       {"EscapeUnbinds", 2, 0, UIWindowMgr::kKeyEsc, 0, 0, kBtnYes, {{2, 0, 0}}, 0, hint},
-      {"ShiftAlone", 2, 0, UIWindowMgr::kKeyLone, kShift, 0, kBtnYes, {}, 0, 1487},
-      {"TabWithShift", 2, 0, UIWindowMgr::kKeyNeverHotKey, kTab, kShift, kBtnYes, {}, 0, 1488},
-      {"NothingSelected", 2, -1, UIWindowMgr::kKeyMayBeHotKey, kF5, 0, kBtnYes, {}, 0, hint},
+      {"ShiftAlone", 2, 0, UIWindowMgr::kKeyLone, kHotKeyShiftKey, 0, kBtnYes, {}, 0, 1487},
+      {"TabWithShift", 2, 0, UIWindowMgr::kKeyNeverHotKey, kHotKeyTabKey, kHotKeyShiftKey, kBtnYes, {}, 0, 1488},
+      {"NothingSelected", 2, -1, UIWindowMgr::kKeyMayBeHotKey, kHotKeyF5, 0, kBtnYes, {}, 0, hint},
       // The restricted entry (key index 31, shown in row 29): function keys and keys with Tab only.
-      {"RestrictedPlainLetter", 2, 29, UIWindowMgr::kKeyMayBeHotKey, kKeyA, 0, kBtnYes, {}, 0, 1488},
-      {"RestrictedShiftedKey", 2, 29, UIWindowMgr::kKeyMayBeHotKey, kF5, kShift, kBtnYes, {}, 0, 1488},
-      {"RestrictedFunctionKey", 2, 29, UIWindowMgr::kKeyMayBeHotKey, kF11, 0, kBtnYes, {{2, 31, kF11}}, 0, hint},
-      {"RestrictedSpaceAlone", 2, 29, UIWindowMgr::kKeyMayBeHotKey, kSpace, 0, kBtnYes, {}, 0, 1487},
+      {"RestrictedPlainLetter", 2, 29, UIWindowMgr::kKeyMayBeHotKey, kHotKeyLetterA, 0, kBtnYes, {}, 0, 1488},
+      {"RestrictedShiftedKey", 2, 29, UIWindowMgr::kKeyMayBeHotKey, kHotKeyF5, kHotKeyShiftKey, kBtnYes, {}, 0, 1488},
+      {"RestrictedFunctionKey",
+       2,
+       29,
+       UIWindowMgr::kKeyMayBeHotKey,
+       kHotKeyF11,
+       0,
+       kBtnYes,
+       {{2, 31, kHotKeyF11}},
+       0,
+       hint},
+      {"RestrictedSpaceAlone", 2, 29, UIWindowMgr::kKeyMayBeHotKey, kHotKeySpaceBar, 0, kBtnYes, {}, 0, 1487},
       {"RestrictedSpaceWithTab",
        2,
        29,
        UIWindowMgr::kKeyMayBeHotKey,
-       kSpace,
-       kTab,
+       kHotKeySpaceBar,
+       kHotKeyTabKey,
        kBtnYes,
-       {{2, 31, kSpace}},
+       {{2, 31, kHotKeySpaceBar}},
        0,
        hint},
   };
@@ -250,8 +260,8 @@ TEST_F(HotKeyWindow, AnUnboundRowShowsTheUnboundText) {
     Press(*w, UIWindowMgr::kKeyEsc, 0, 0);
     ASSERT_EQ(w->Pending(2).count(0), 1u);
     EXPECT_EQ(UIHotKeyWnd::KeyCellText(w->Pending(2).at(0)), GetMsgString(1518));
-    EXPECT_EQ(UIHotKeyWnd::KeyCellText(HotKeyBinding{kF1, 0, "", "x"}), GetMsgString(1700));
-    EXPECT_EQ(UIHotKeyWnd::KeyCellText(HotKeyBinding{kF1, 0, "F1", "x"}), "F1");
+    EXPECT_EQ(UIHotKeyWnd::KeyCellText(HotKeyBinding{kHotKeyF1, 0, "", "x"}), GetMsgString(1700));
+    EXPECT_EQ(UIHotKeyWnd::KeyCellText(HotKeyBinding{kHotKeyF1, 0, "F1", "x"}), "F1");
   });
 }
 
@@ -261,12 +271,12 @@ TEST_F(HotKeyWindow, OkHandsThePendingChangesToTheScriptInGroupAndIndexOrderThen
     UIHotKeyWnd* w = OpenKeys(2);
     ASSERT_NE(w, nullptr);
     w->Select(1);  // key index 2
-    Press(*w, UIWindowMgr::kKeyMayBeHotKey, kF6, 0);
+    Press(*w, UIWindowMgr::kKeyMayBeHotKey, kHotKeyF6, 0);
     w->Select(0);
     Press(*w, UIWindowMgr::kKeyEsc, 0, 0);
     w->SelectGroup(0);
     w->Select(2);
-    Press(*w, UIWindowMgr::kKeyMayBeHotKey, kF5, 0);
+    Press(*w, UIWindowMgr::kKeyMayBeHotKey, kHotKeyF5, 0);
     Command(w, kBtnOk);
     EXPECT_EQ(Manager().FindWindowById(kWindowIdKeyBinding), nullptr);
   });
@@ -283,13 +293,13 @@ TEST_F(HotKeyWindow, CancelDropsThePendingChangesAndCloseSendsNone) {
     UIHotKeyWnd* w = OpenKeys(2);
     ASSERT_NE(w, nullptr);
     w->Select(0);
-    Press(*w, UIWindowMgr::kKeyMayBeHotKey, kF6, 0);
+    Press(*w, UIWindowMgr::kKeyMayBeHotKey, kHotKeyF6, 0);
     Command(w, kBtnCancel);
     EXPECT_TRUE(w->Pending(2).empty());
     EXPECT_EQ(w->Selection(), -1);
     EXPECT_NE(Manager().FindWindowById(kWindowIdKeyBinding), nullptr);
     w->Select(0);
-    Press(*w, UIWindowMgr::kKeyMayBeHotKey, kF6, 0);
+    Press(*w, UIWindowMgr::kKeyMayBeHotKey, kHotKeyF6, 0);
     Command(w, kBtnClose);
   });
   EXPECT_EQ(ScriptLog(), "");
@@ -305,7 +315,7 @@ TEST_F(HotKeyWindow, ResetPendsTheDefaultOfEveryChangedEntryThatHasOne) {
     ASSERT_EQ(w->Pending(2).size(), 1u);
     const HotKeyBinding& items = w->Pending(2).at(0);
     EXPECT_EQ(items.key, 73);
-    EXPECT_EQ(items.modifier, kAlt);
+    EXPECT_EQ(items.modifier, kHotKeyAltKey);
     EXPECT_EQ(items.keyText, "Alt+I");
     EXPECT_EQ(items.actionText, "Items");
   });
