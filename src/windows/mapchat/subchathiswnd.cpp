@@ -49,7 +49,7 @@ constexpr uint32_t kSubChatWhite = 0x00FFFFFF;
 constexpr uint32_t kSubChatGrey = 0x008E8E8E;
 constexpr uint32_t kSubChatBlack = 0x00000000;
 constexpr uint32_t kSubChatGripColor = 0xFFFF00FF;
-constexpr int kSubChatOptionsWindowId = 132;
+constexpr int kSubChatOptionsWindowId = kWindowIdBattleMsgOption;
 // Modes of the options window's message 6 (176, key, 0, mode): show this window's kinds, or the
 // window went.
 constexpr int32_t kSubChatOptionsShow = 2;
