@@ -208,6 +208,24 @@ bool AppendToFile(const std::string& path, const void* data, size_t size, NewFil
   return closed && done == size;
 }
 
+NewFileResult CreateNewFile(const std::string& path, const void* data, size_t size, NewFileAccess access) {
+  const mode_t mode = access == NewFileAccess::kOwnerOnly ? 0600 : 0644;
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+  if (fd < 0) return errno == EEXIST ? NewFileResult::kExists : NewFileResult::kFailed;
+  const auto* p = static_cast<const uint8_t*>(data);
+  size_t done = 0;
+  while (done < size) {
+    const ssize_t n = write(fd, p + done, size - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  const bool closed = close(fd) == 0;
+  if (closed && done == size) return NewFileResult::kCreated;
+  unlink(path.c_str());
+  return NewFileResult::kFailed;
+}
+
 namespace {
 constexpr size_t kWriterBuffer = size_t{1} << 20;
 }  // namespace
