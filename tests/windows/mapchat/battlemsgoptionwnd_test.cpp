@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,11 @@
 #include "support/ui_harness.h"
 #include "ui/controls/checkbox.h"
 #include "ui/controls/scrollbar.h"
+#include "ui/uihooks.h"
 #include "ui/uiwindowmgr.h"
 #include "windows/mapchat/chatlinerouting.h"
 #include "windows/mapchat/newchatwnd.h"
+#include "windows/mapchat/subchathiswnd.h"
 
 namespace {
 
@@ -196,6 +199,25 @@ TEST_F(KindOptions, TheChatWindowsButtonOpensShowsAndClosesIt) {
   EXPECT_EQ(window->ShownList(), UIBattleMsgOptionWnd::kListTabs);
   chat->HandleMessage(nullptr, kWndMsgCommand, UINewChatWnd::kCmdOptions, 0, 0, 0);
   EXPECT_FALSE(IsOpen()) << "the same tab's button again closes it";
+}
+
+TEST_F(KindOptions, ADetachedWindowShowsItsKindsAndClosingItClosesThem) {
+  Manager().CloseWindowById(UIBattleMsgOptionWnd::kWindowId);
+  const std::function<UIWindow*(int)> formerMaker = GetUIHooks().makeSubChatWindow;
+  GetUIHooks().makeSubChatWindow = [](int key) -> UIWindow* { return new UISubChatHisWnd(key); };
+  UIWindow* away = Manager().OpenSubChatWindow(0, -1, -1, 0, 0);
+  ASSERT_NE(away, nullptr);
+  away->HandleMessage(nullptr, kWndMsgCommand, UISubChatHisWnd::kCmdOptions, 0, 0, 0);
+  window = dynamic_cast<UIBattleMsgOptionWnd*>(Manager().FindWindowById(UIBattleMsgOptionWnd::kWindowId));
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->ShownList(), UIBattleMsgOptionWnd::kListDetached);
+  EXPECT_EQ(window->ShownKey(), 0);
+  window->OnLButtonDown(30, RowY(1));
+  EXPECT_EQ(Layout().detached[0].options[1], 0) << "the toggle reached the detached record";
+  EXPECT_EQ(Layout().attached[0].options[1], 1);
+  away->HandleMessage(nullptr, kWndMsgCommand, UISubChatHisWnd::kCmdClose, 0, 0, 0);
+  EXPECT_FALSE(IsOpen()) << "the shown window went, and the options with it";
+  GetUIHooks().makeSubChatWindow = formerMaker;
 }
 
 }  // namespace
