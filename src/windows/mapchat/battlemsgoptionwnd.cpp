@@ -59,7 +59,7 @@ constexpr int kKindOptionsLineChipY = 6;
 
 std::string KindOptionsBitmap(const char* name) { return std::string(kUIFolder) + "basic_interface\\" + name; }
 
-int CeilDiv(int value, int step) { return value <= 0 ? 0 : (value + step - 1) / step; }
+int KindOptionsTileCount(int value, int step) { return value <= 0 ? 0 : (value + step - 1) / step; }
 
 }  // namespace
 
@@ -225,11 +225,11 @@ int64_t UIBattleMsgOptionWnd::HandleMessage(UIWindow* sender, int message, intpt
 
 void UIBattleMsgOptionWnd::DrawEdges() {
   if (CBitmapRes* left = LoadUIBitmap(KindOptionsBitmap("itemwin_left.bmp"))) {
-    const int count = CeilDiv(m_h - kKindOptionsLeftShorter, kKindOptionsTileStep);
+    const int count = KindOptionsTileCount(m_h - kKindOptionsLeftShorter, kKindOptionsTileStep);
     for (int k = 0; k < count; ++k) DrawBitmap(0, kKindOptionsLeftTop + kKindOptionsTileStep * k, left, false);
   }
   if (CBitmapRes* right = LoadUIBitmap(KindOptionsBitmap("itemwin_right.bmp"))) {
-    const int count = CeilDiv(m_h - kKindOptionsRowsShorter, kKindOptionsTileStep);
+    const int count = KindOptionsTileCount(m_h - kKindOptionsRowsShorter, kKindOptionsTileStep);
     for (int k = 0; k < count; ++k)
       DrawBitmap(m_w - right->GetWidth(), kRowsTop + kKindOptionsTileStep * k, right, false);
   }
