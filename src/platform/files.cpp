@@ -192,10 +192,12 @@ bool WriteFileAtomically(const std::string& path, const void* data, size_t size,
   return true;
 }
 
-bool AppendToFile(const std::string& path, const void* data, size_t size, NewFileAccess access) {
-  const mode_t mode = access == NewFileAccess::kOwnerOnly ? 0600 : 0644;
-  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, mode);
-  if (fd < 0) return false;
+namespace {
+
+mode_t NewFileMode(NewFileAccess access) { return access == NewFileAccess::kOwnerOnly ? 0600 : 0644; }
+
+// Writes all bytes to the open file and closes it; false when a write or the close failed.
+bool WriteAllAndClose(int fd, const void* data, size_t size) {
   const auto* p = static_cast<const uint8_t*>(data);
   size_t done = 0;
   while (done < size) {
@@ -206,6 +208,21 @@ bool AppendToFile(const std::string& path, const void* data, size_t size, NewFil
   }
   const bool closed = close(fd) == 0;
   return closed && done == size;
+}
+
+}  // namespace
+
+bool AppendToFile(const std::string& path, const void* data, size_t size, NewFileAccess access) {
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, NewFileMode(access));
+  return fd >= 0 && WriteAllAndClose(fd, data, size);
+}
+
+NewFileResult CreateNewFile(const std::string& path, const void* data, size_t size, NewFileAccess access) {
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, NewFileMode(access));
+  if (fd < 0) return errno == EEXIST ? NewFileResult::kExists : NewFileResult::kFailed;
+  if (WriteAllAndClose(fd, data, size)) return NewFileResult::kCreated;
+  unlink(path.c_str());
+  return NewFileResult::kFailed;
 }
 
 namespace {

@@ -61,6 +61,12 @@ bool WriteFileAtomically(const std::string& path, const void* data, size_t size,
 enum class NewFileAccess { kShared, kOwnerOnly };
 bool AppendToFile(const std::string& path, const void* data, size_t size,
                   NewFileAccess access = NewFileAccess::kShared);
+// Creates the file with the bytes only when nothing of that name is there, a link included (none is
+// followed): what is there is never touched. kExists when the name is taken; a write that fails
+// removes the file it made.
+enum class NewFileResult { kCreated, kExists, kFailed };
+NewFileResult CreateNewFile(const std::string& path, const void* data, size_t size,
+                            NewFileAccess access = NewFileAccess::kShared);
 
 // The same in pieces, for files too large to build in memory first: appends are buffered into the
 // temporary file, Commit flushes it to disk and renames it over the target. A writer that is

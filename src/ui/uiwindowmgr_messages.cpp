@@ -91,7 +91,9 @@ int UIWindowMgr::OnManagerMessage(int message, intptr_t value, intptr_t a1, intp
       if (UIWindow* w = FindWindowById(kWindowIdChatRoom))
         w->HandleMessage(nullptr, kWndMsgAddChatLine, value, a1, 0, 0);
       return 0;
-    case kMgrMsgSaveChatLog: return 0;  // the chat window keeps no log of its own yet
+    case kMgrMsgSaveChatLog:
+      if (auto* chat = dynamic_cast<IChatLogWindow*>(FindWindowById(kWindowIdNewChat))) chat->SaveLog();
+      return 0;
     case kMgrMsgChatRoomUpdate:
       if (auto* room = dynamic_cast<IChatLogWindow*>(FindWindowById(kWindowIdChatRoom))) room->SaveLog();
       return 0;

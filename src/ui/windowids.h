@@ -31,6 +31,7 @@ inline constexpr int kWindowIdSelCharForUServer = 127;         // UISelCharForUS
 inline constexpr int kWindowIdChangeName = 128;                // UIChangeNameWnd
 inline constexpr int kWindowIdSubChatSt = 130;                 // UISubChatHisWnd: the first sub-chat window
 inline constexpr int kWindowIdSubChatBt = 131;                 // UISubChatHisWnd: the second sub-chat window
+inline constexpr int kWindowIdBattleMsgOption = 132;           // UIBattleMsgOptionWnd: a chat tab's kinds
 inline constexpr int kWindowIdSubChatMini = 133;               // UISubChatMiniWnd
 inline constexpr int kWindowIdMemorialDun = 137;               // UIMemorialDunWnd: keeps its place across maps
 inline constexpr int kWindowIdViewedEquip = 139;               // UIEquipWnd: another character's equipment

@@ -1,8 +1,9 @@
 // Every chat line of the client reaches the chat window as message 37: server texts of any length
 // and bytes, any colour, any kind (also outside 0..22) and any sender name (long, empty, unending
 // bytes cut by the reader before). Over up to ten tabs with arbitrary options the window routes,
-// cuts and stores them within bounds; the send pipeline takes arbitrary typed texts (markup,
-// commands, high bytes) without a mode and ends.
+// cuts and stores them within bounds, also into the detached windows of the records that are not
+// tabs (one of which may close on the way, the keys renumbered); the send pipeline takes arbitrary
+// typed texts (markup, commands, high bytes) without a mode and ends.
 //
 // The first two bytes pick the tabs and their options; the rest splits at zero bytes into texts,
 // taken in turns as a line's text, its sender name and a typed line.
@@ -18,9 +19,11 @@
 #include "platform/gdi.h"
 #include "ui/controls/chateditctrl.h"
 #include "ui/controls/chathisbox.h"
+#include "ui/uihooks.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
 #include "windows/mapchat/newchatwnd.h"
+#include "windows/mapchat/subchathiswnd.h"
 
 namespace {
 
@@ -64,6 +67,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FillChatFuzzLayout(context->m_chatLayout, data[0], data[1]);
   auto* chat = dynamic_cast<UINewChatWnd*>(manager->CreateWindowById(kWindowIdNewChat));
   if (!chat) return 0;
+  // The client's own maker (the fuzz process wires no hooks).
+  GetUIHooks().makeSubChatWindow = [](int key) -> UIWindow* { return new UISubChatHisWnd(key); };
+  for (size_t key = 0; key < context->m_chatLayout.detached.size(); ++key)
+    manager->OpenSubChatWindow(static_cast<int>(key), -1, -1, 0, 0);
   const std::vector<std::string> texts = ChatFuzzTexts(data + 2, size - 2);
   for (size_t i = 0; i + 1 < texts.size(); i += 3) {
     const std::string& text = texts[i];
@@ -79,10 +86,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       chat->HandleMessage(nullptr, kWndMsgCommand, kBtnOk, 0, 0, 0);
     }
     chat->HandleMessage(nullptr, kWndMsgTabChosen, pick % 12, 0, 0, 0);
+    if (pick % 17 == 0 && !manager->SubChatWindows().empty()) {
+      UIWindow* away = manager->SubChatWindows().begin()->second;
+      away->HandleMessage(nullptr, kWndMsgCommand, UISubChatHisWnd::kCmdClose, 0, 0, 0);
+    }
     chat->HandleMessage(nullptr, kWndMsgEntryPicked, pick % 5, 0, 0, 0);
   }
   for (UIChatHisBox* box : chat->HistoryBoxes()) {
     if (box->m_sourceLines.size() > static_cast<size_t>(UIChatHisBox::kLineLimit)) __builtin_trap();
+  }
+  // The windows and the records keep one key each, in step.
+  if (manager->SubChatWindows().size() > context->m_chatLayout.detached.size()) __builtin_trap();
+  for (const auto& entry : manager->SubChatWindows()) {
+    const auto* away = dynamic_cast<const UISubChatHisWnd*>(entry.second);
+    if (!away || away->GetKey() != entry.first) __builtin_trap();
+    if (away->History() && away->History()->m_sourceLines.size() > static_cast<size_t>(UIChatHisBox::kLineLimit))
+      __builtin_trap();
   }
   chat->OnDraw();
   manager->RemoveAllWindows();

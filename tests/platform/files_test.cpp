@@ -65,6 +65,34 @@ TEST(Files, AnOwnerOnlyAppendMakesAFileNoOtherUserCanRead) {
   EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "ab");
 }
 
+// A new file is made only where nothing is: a file, a folder or a link (even one to nowhere) of the
+// name stays as it was and is not written through.
+TEST(Files, ANewFileNeverReplacesOrFollowsWhatIsThere) {
+  kestest::TempDir dir;
+  ASSERT_TRUE(kestest::WriteTextFile(dir.File("old.txt"), "old"));
+  ASSERT_TRUE(kestest::WriteTextFile(dir.File("target.txt"), "target"));
+  ASSERT_EQ(symlink(dir.File("target.txt").c_str(), dir.File("link.txt").c_str()), 0);
+  ASSERT_EQ(symlink(dir.File("nowhere.txt").c_str(), dir.File("dangling.txt").c_str()), 0);
+  struct Case {
+    const char* name;
+    plat::NewFileResult result;
+  } cases[] = {{"old.txt", plat::NewFileResult::kExists},
+               {"link.txt", plat::NewFileResult::kExists},
+               {"dangling.txt", plat::NewFileResult::kExists},
+               {"no/folder.txt", plat::NewFileResult::kFailed},
+               {"new.txt", plat::NewFileResult::kCreated}};
+  for (const Case& c : cases) EXPECT_EQ(plat::CreateNewFile(dir.File(c.name), "new", 3), c.result) << c.name;
+  EXPECT_EQ(kestest::ReadTextFile(dir.File("old.txt")), "old");
+  EXPECT_EQ(kestest::ReadTextFile(dir.File("target.txt")), "target");
+  EXPECT_FALSE(plat::PathExists(dir.File("nowhere.txt")));
+  EXPECT_EQ(kestest::ReadTextFile(dir.File("new.txt")), "new");
+  ASSERT_EQ(plat::CreateNewFile(dir.File("private.txt"), "p", 1, plat::NewFileAccess::kOwnerOnly),
+            plat::NewFileResult::kCreated);
+  struct stat info {};
+  ASSERT_EQ(stat(dir.File("private.txt").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0077, 0u);
+}
+
 TEST(Files, TheHeadOfAFileComesWithItsWholeSize) {
   kestest::TempDir dir;
   const std::string path = dir.File("f.bin");

@@ -199,6 +199,9 @@ class LoginWalk {
  private:
   // The basic window stands at the top left in its full layout (login_walk_status.cpp).
   std::string SeesTheBasicWindow();
+  // The chat window's options button opens the message-kind options; Esc closes them
+  // (login_walk_chatwin.cpp).
+  std::string OpensTheKindOptions();
   // Types a line on the map and sees it come back as the player's own.
   std::string TalkOnTheMap();
   // "/!" typed into the open chat row goes to the server as an emotion, which shows over the player

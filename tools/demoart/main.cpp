@@ -538,6 +538,15 @@ Pixels CheckBox(bool checked) {
   return c;
 }
 
+// The mark of a message kind shown (a green lamp) or not (a grey one), on the colour key.
+Pixels KindLamp(bool on) {
+  Pixels c(12, 12, kMagenta);
+  c.Disc(5.5f, 5.5f, 5, kFrameDark);
+  c.Disc(5.5f, 5.5f, 4, on ? 0x40C050u : 0xA0A4AC);
+  c.Disc(4, 4, 1.5f, on ? 0xB8F0C0u : 0xE0E2E8);
+  return c;
+}
+
 // The auto-returning box: a framed panel with a title band.
 Pixels MessagePanel(int w, int h) {
   Pixels c(w, h, kPanel);
@@ -786,6 +795,8 @@ bool WriteSkin(const std::string& interface) {
   // Check boxes and the auto-returning message box.
   put(interface + "/checkbox_0.bmp", CheckBox(false));
   put(interface + "/checkbox_1.bmp", CheckBox(true));
+  put(basic + "/grp_online.bmp", KindLamp(true));
+  put(basic + "/grp_offline.bmp", KindLamp(false));
   put(interface + "/win_msgbox.bmp", MessagePanel(280, 120));
   ok = ok && WriteCharacterSheetArt(interface, put);
   return ok;

@@ -29,15 +29,6 @@ std::string ChatRoomSpeakerName(const std::string& text, const std::string& ownN
 // The line the input hands on: cut to 255 bytes without splitting a character.
 std::string ChatRoomOutgoingLine(const std::string& text);
 
-// The room title as one file name of the log folder: the nine characters that paths and shells
-// treat specially and every control byte become '_'.
-std::string ChatLogFileStem(const std::string& title);
-
-// The log's path in that folder (a disk path): stem + ".txt", else stem + "001.txt", "002.txt" ...,
-// the first that does not exist. Empty when the stem would leave the folder or the path would pass
-// 2,047 bytes.
-std::string ChatLogPathIn(const std::string& folder, const std::string& title);
-
 class UIChatRoomWnd : public UIFrameWnd, public IChatLogWindow {
  public:
   static constexpr int kWindowId = kWindowIdChatRoom;

@@ -1,17 +1,12 @@
 // What outlives the chat room on screen: its conversation as a file of the "Chat" folder, and the
 // state block a replay recording keeps of it.
-#include <cstdio>
 #include <string>
+#include <vector>
 
-#include "core/file/confinedname.h"
-#include "core/file/diskpath.h"
-#include "core/file/safefilename.h"
 #include "core/lebytes.h"
 #include "core/shell/messagenumbers.h"
-#include "core/shell/shellstate.h"
 #include "data/msgstringtable.h"
-#include "platform/codepage.h"
-#include "platform/files.h"
+#include "ui/chatlogfiles.h"
 #include "ui/controls/chathisbox.h"
 #include "ui/uirectinfo.h"
 #include "ui/uistaterecords.h"
@@ -22,64 +17,17 @@ GameChatRoomState GameChatRoom;
 
 namespace {
 
-constexpr size_t kPathBufferBytes = 2048;
-constexpr int kLastLogNumber = 99999;
-constexpr uint32_t kSavedLineColor = 0x00FF00;
 constexpr uint32_t kRoomMadeColor = 0xFFFF00;
 constexpr int kMsgRoomMade = 64;
 
-// The disk name of one file of the folder, or empty when it would be anything else.
-std::string DiskFileName(const std::string& dataName) {
-  const std::string name = DiskNameOf(dataName);
-  if (name.empty() || name.find('/') != std::string::npos || !IsConfinedName(name)) return {};
-  return name;
-}
-
-std::string WorkingFolder() {
-  return ShellState.CurrentDirectory.empty() ? plat::CurrentDirectory() : ShellState.CurrentDirectory;
-}
-
 }  // namespace
 
-std::string ChatLogFileStem(const std::string& title) {
-  std::string stem = title;
-  MakeSafeFileName(stem);
-  for (char& c : stem) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F) c = '_';
-  }
-  return stem;
-}
-
-std::string ChatLogPathIn(const std::string& folder, const std::string& title) {
-  const std::string stem = ChatLogFileStem(title);
-  for (int n = 0; n <= kLastLogNumber; ++n) {
-    char number[16] = "";
-    if (n > 0) std::snprintf(number, sizeof(number), "%03d", n);
-    const std::string name = DiskFileName(stem + number + ".txt");
-    if (name.empty()) return {};
-    const std::string path = folder + "/" + name;
-    // The path buffer holds 2,047 bytes and its terminator: a longer path is no save at all.
-    if (path.size() >= kPathBufferBytes) return {};
-    if (!plat::PathExists(path)) return path;
-  }
-  return {};
-}
-
 void UIChatRoomWnd::SaveLog() {
-  const std::string folder = WorkingFolder() + "/Chat";
-  if (!plat::IsDirectory(folder) && !plat::CreateDirectory(folder)) return;
-  const std::string path = ChatLogPathIn(folder, m_room.title);
-  if (path.empty()) return;
-  std::string bytes;
-  if (m_history) {
-    for (const std::string& row : m_history->GetRows()) bytes += row + "\r\n";
-  }
-  if (!plat::WriteFileAtomically(path, bytes.data(), bytes.size())) return;
-  UIWindowMgr* manager = InstanceUIWindowMgr();
-  manager->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
-  const std::string line = plat::Utf8ToCp949(path) + " is Saved.";
-  manager->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(line.c_str()), kSavedLineColor, 0, 0);
+  const std::string folder = ChatLogFolder();
+  if (folder.empty()) return;
+  const std::string path = WriteChatLog(folder, ChatLogKind::kChatRoom, m_room.title,
+                                        m_history ? m_history->GetRows() : std::vector<std::string>());
+  if (!path.empty()) AnnounceSavedChatLog(path);
 }
 
 UIStateRecords UIChatRoomWnd::GetStateRecords() {

@@ -22,7 +22,7 @@ class UITabControl;
 class UIWhisperEditCtrl;
 struct ChatSubWndInfo;
 
-class UINewChatWnd : public UIFrameWnd, public IChatInputWindow {
+class UINewChatWnd : public UIFrameWnd, public IChatInputWindow, public IChatLogWindow {
  public:
   static constexpr int kWindowId = kWindowIdNewChat;
   static constexpr int32_t kEditId = 473;
@@ -91,6 +91,9 @@ class UINewChatWnd : public UIFrameWnd, public IChatInputWindow {
   // An open input row with nothing typed closes; otherwise the row opens with the focus, emptied.
   // The item tags of the line go either way.
   void ToggleInput() override;
+  // The save-chat command: each named tab's box, then each open detached window's, into a new log
+  // of the "Chat" folder (newchatwnd_log.cpp).
+  void SaveLog() override;
   // Link markup as the window shows it: the navigation link expanded, then every item link that
   // names a known item turned into its label by the history (the whole client asks this while the
   // chat window exists, for balloons, viewers and whispers).

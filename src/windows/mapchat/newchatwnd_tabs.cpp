@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kOptionsWindowId = 132;
+constexpr int kOptionsWindowId = kWindowIdBattleMsgOption;
 constexpr int kListWidth = 112;
 constexpr int kListRowHeight = 16;
 constexpr int kTargetListMaxHeight = 80;
@@ -200,10 +200,7 @@ void UINewChatWnd::RunCommand(intptr_t command, intptr_t a2) {
   switch (command) {
     case kBtnOk: SendLine(); return;
     case kCmdOptions:
-      if (InstanceUIWindowMgr()->FindWindowById(kOptionsWindowId)) {
-        InstanceUIWindowMgr()->CloseWindowById(kOptionsWindowId);
-        return;
-      }
+      // The options window closes itself when it shows this tab already.
       if (UIWindow* options = InstanceUIWindowMgr()->CreateWindowById(kOptionsWindowId))
         options->HandleMessage(this, kWndMsgCommand, kCmdOptions, m_curTab, 1, 0);
       return;

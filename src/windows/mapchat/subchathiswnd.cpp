@@ -21,6 +21,7 @@
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
 #include "ui/windowparts.h"
+#include "windows/mapchat/battlemsgoptionwnd.h"
 #include "windows/mapchat/newchatwnd.h"
 
 namespace {
@@ -49,12 +50,12 @@ constexpr uint32_t kSubChatWhite = 0x00FFFFFF;
 constexpr uint32_t kSubChatGrey = 0x008E8E8E;
 constexpr uint32_t kSubChatBlack = 0x00000000;
 constexpr uint32_t kSubChatGripColor = 0xFFFF00FF;
-constexpr int kSubChatOptionsWindowId = 132;
+constexpr int kSubChatOptionsWindowId = UIBattleMsgOptionWnd::kWindowId;
 // Modes of the options window's message 6 (176, key, 0, mode): show this window's kinds, or the
 // window went.
-constexpr int32_t kSubChatOptionsShow = 2;
-constexpr int32_t kSubChatOptionsClosed = 1;
-constexpr int32_t kSubChatOptionsOpened = 0;
+constexpr int32_t kSubChatOptionsShow = UIBattleMsgOptionWnd::kModeTargetChosen;
+constexpr int32_t kSubChatOptionsClosed = UIBattleMsgOptionWnd::kModeTargetClosed;
+constexpr int32_t kSubChatOptionsOpened = UIBattleMsgOptionWnd::kModeOpened;
 constexpr std::string_view kSubChatItemLink = "<ITEML>";
 
 std::string SubChatBasicFolder() { return std::string(kUIFolder) + "basic_interface\\"; }
@@ -255,7 +256,7 @@ void UISubChatHisWnd::OnLButtonUp(int x, int y) {
 
 void UISubChatHisWnd::TellOptionsWindow(int32_t mode) {
   if (UIWindow* options = InstanceUIWindowMgr()->FindWindowById(kSubChatOptionsWindowId))
-    options->HandleMessage(this, kWndMsgCommand, kCmdOptions, m_key, 0, mode);
+    options->HandleMessage(this, kWndMsgCommand, kCmdOptions, m_key, UIBattleMsgOptionWnd::kListDetached, mode);
 }
 
 void UISubChatHisWnd::AddLine(const char* text, uint32_t colour, const char* name) {
@@ -352,7 +353,8 @@ int64_t UISubChatHisWnd::HandleMessage(UIWindow* sender, int message, intptr_t a
       switch (a1) {
         case kCmdOptions:
           if (UIWindow* options = manager->CreateWindowById(kSubChatOptionsWindowId))
-            options->HandleMessage(this, kWndMsgCommand, kCmdOptions, m_key, 0, kSubChatOptionsOpened);
+            options->HandleMessage(this, kWndMsgCommand, kCmdOptions, m_key, UIBattleMsgOptionWnd::kListDetached,
+                                   kSubChatOptionsOpened);
           return 0;
         case kCmdClose: Close(); return 0;
         case UIChatHisBox::kMsgExtraText:

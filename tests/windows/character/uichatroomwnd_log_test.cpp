@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "support/temp_dir.h"
 #include "support/ui_harness.h"
+#include "ui/chatlogfiles.h"
 #include "ui/controls/chathisbox.h"
 #include "ui/uiwindowmgr.h"
 #include "windows/character/uichatroomwnd.h"
