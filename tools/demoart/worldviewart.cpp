@@ -132,8 +132,8 @@ bool WriteWorldViewArt(const std::string& interface) {
   ok = ok && PutView(view + "/wv_Airf2.bmp", Solid(8, 8, 0xFFE070, 0xFFE070));
   ok = ok && PutView(view + "/wv_Airf3.bmp", Solid(8, 8, 0xA0D0FF, 0xA0D0FF));
   ok = ok && PutView(view + "/wv_airplen32.bmp", Airship());
-  const char* icons[] = {"Map", "Mob1", "Mob2", "Mob3", "Mob4", "Mob5", "NoImage", "Npc",
-                         "Npc_Mob1", "Npc_Mob2", "Npc_Mob3", "Npc_Mob4", "Npc_Mob5"};
+  const char* icons[] = {"Map", "Mob1",     "Mob2",     "Mob3",     "Mob4",     "Mob5",    "NoImage",
+                         "Npc", "Npc_Mob1", "Npc_Mob2", "Npc_Mob3", "Npc_Mob4", "Npc_Mob5"};
   for (int i = 0; i < 13; ++i) {
     const uint32_t shade = 0x40A040 + static_cast<uint32_t>(i) * 0x0C0800;
     ok = ok && PutView(view + "/wv_Sreach" + icons[i] + ".bmp", Solid(16, 16, shade, 0x203020));

@@ -36,8 +36,8 @@ float LayerStepsInsideAlong(float p, float step, int32_t low, int32_t high) {
 // inside are taken at once, the last ones one by one.
 ScreenPoint LayerStepOut(ScreenPoint p, ScreenPoint step, const WorldViewRect& r) {
   if (!LayerStrictlyInside(r, p)) return p;
-  const float sure =
-      std::min(LayerStepsInsideAlong(p.x, step.x, r.left, r.right), LayerStepsInsideAlong(p.y, step.y, r.top, r.bottom));
+  const float sure = std::min(LayerStepsInsideAlong(p.x, step.x, r.left, r.right),
+                              LayerStepsInsideAlong(p.y, step.y, r.top, r.bottom));
   const float jump = std::clamp(std::floor(sure) - 1, 0.0f, static_cast<float>(kMaxBoxSteps));
   p = LayerPlus(p, LayerTimes(step, jump));
   for (int n = 0; n < kMaxBoxSteps && LayerStrictlyInside(r, p); ++n) p = LayerPlus(p, step);
@@ -108,7 +108,8 @@ AirshipQuads MakeAirship(ScreenPoint a, ScreenPoint b, float l, float e, float k
     end = LayerPlus(s, LayerTimes(u, l));
     if (LayerLength(LayerMinus(end, a)) >= travelled) break;
     if (LayerLength(LayerMinus(ship, s)) < kTrailReach) {
-      quads.trail.push_back(LayerQuad(s, LayerPlus(s, LayerTimes(n, e)), end, LayerPlus(end, LayerTimes(n, e)), colour));
+      quads.trail.push_back(
+          LayerQuad(s, LayerPlus(s, LayerTimes(n, e)), end, LayerPlus(end, LayerTimes(n, e)), colour));
       if ((colour >> 24) <= 0xFF - (kTrailAlphaStep >> 24)) colour += kTrailAlphaStep;
     }
     s = LayerPlus(end, LayerTimes(u, l / 2));
@@ -118,7 +119,8 @@ AirshipQuads MakeAirship(ScreenPoint a, ScreenPoint b, float l, float e, float k
     const ScreenPoint q = LayerMinus(LayerPlus(end, LayerTimes(n, e / 2)), LayerTimes(u, e));
     const ScreenPoint h = LayerTimes(n, k);
     const ScreenPoint ahead = LayerTimes(u, 2 * k);
-    quads.icon.push_back(LayerQuad(LayerPlus(LayerPlus(q, h), ahead), LayerPlus(LayerMinus(q, h), ahead), LayerPlus(q, h), LayerMinus(q, h), iconColour));
+    quads.icon.push_back(LayerQuad(LayerPlus(LayerPlus(q, h), ahead), LayerPlus(LayerMinus(q, h), ahead),
+                                   LayerPlus(q, h), LayerMinus(q, h), iconColour));
   }
   return quads;
 }
