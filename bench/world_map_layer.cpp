@@ -88,11 +88,11 @@ void MarkLayerBenchRoute() {
 // The names the layer fetches, for the floor's one look-up each.
 std::vector<std::string> LayerBenchTextureNames() {
   std::vector<std::string> names;
-  for (const char* name : {"worldview_interface\\wv_Airf2.bmp", "worldview_interface\\wv_End.bmp",
-                           "worldview_interface\\wv_Select.bmp", "worldview_interface\\wv_face.bmp",
-                           "worldview_interface\\wv_face1.bmp", "mapArrow_body.bmp", "mapArrow_head.bmp",
-                           "worldview_interface\\wv_Airf.bmp", "worldview_interface\\wv_airplen32.bmp",
-                           "worldview_interface\\wv_Airf3.bmp", "bench.bmp"})
+  for (const char* name :
+       {"worldview_interface\\wv_Airf2.bmp", "worldview_interface\\wv_End.bmp", "worldview_interface\\wv_Select.bmp",
+        "worldview_interface\\wv_face.bmp", "worldview_interface\\wv_face1.bmp", "mapArrow_body.bmp",
+        "mapArrow_head.bmp", "worldview_interface\\wv_Airf.bmp", "worldview_interface\\wv_airplen32.bmp",
+        "worldview_interface\\wv_Airf3.bmp", "bench.bmp"})
     names.push_back(std::string(kUIFolder) + name);
   for (const std::string& icon : InstanceCWorldViewData().m_searchIconNames) names.push_back(icon);
   return names;
@@ -133,7 +133,8 @@ void BM_WorldMapLayer(benchmark::State& state) {
         r->ResetLists();
         const auto t2 = LayerBenchClock::now();
         std::vector<CTexture*> textures;
-        for (const std::string& name : names) textures.push_back(InstanceCTextureCache()->GetTexture(name.c_str(), 0, 0));
+        for (const std::string& name : names)
+          textures.push_back(InstanceCTextureCache()->GetTexture(name.c_str(), 0, 0));
         for (size_t i = 0; i < quads; ++i) DrawQuadCorners(corners, textures[i % textures.size()], 0xFFFFFFFF);
         const auto t3 = LayerBenchClock::now();
         r->ResetLists();

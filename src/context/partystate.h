@@ -19,6 +19,11 @@ struct PartyState {
   int32_t m_partyValue = 0;
   // How the party shares experience (0 each takes, 1 even share, 2 cannot change), as last told.
   int32_t m_expShareOption = 0;
+  // The party's options as the settings window shows them: experience sharing, then the two item
+  // options the party list carries (each 0 or 1).
+  int32_t m_partyOption1 = 0;
+  int32_t m_partyOption2 = 0;
+  int32_t m_partyOption3 = 0;
   // The world of the running game mode, which the party list asks about the members' actors; null
   // without a game mode (partyworld.h).
   IPartyWorld* m_partyWorld = nullptr;

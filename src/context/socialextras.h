@@ -1,7 +1,7 @@
 #pragma once
 // What the party and guild packets keep beside the context's lists: each party member's job and
-// level (by account id) as the party packets last gave them, the party's three options, and the
-// guild's points left to raise its skills. One for the process, as the lists outlive a map.
+// level (by account id) as the party packets last gave them, and the guild's points left to raise
+// its skills. One for the process, as the lists outlive a map.
 #include <cstdint>
 #include <map>
 
@@ -12,11 +12,6 @@ struct PartyMemberDetail {
 
 struct SocialExtraState {
   std::map<uint32_t, PartyMemberDetail> m_partyMemberDetails;
-  // The party's options as the settings window shows them: experience sharing, then the two item
-  // options the party list carries (each 0 or 1).
-  int32_t m_partyOption1 = 0;
-  int32_t m_partyOption2 = 0;
-  int32_t m_partyOption3 = 0;
   int32_t m_guildSkillPoints = 0;
 
   // The member's detail; zeros for an account without one.

@@ -346,7 +346,9 @@ void CWorldViewData::PrepareImages(int32_t displayWidth, int32_t displayHeight) 
 int32_t CWorldViewData::DrawWorldImage(int x, int y, int width, int height) {
   const int32_t world = ClampCurrentWorld();
   if (world < 0) return -1;
-  DrawTextureRect(x, y, width, height, 0xFFFFFFFF, WorldPicture(*m_worlds[static_cast<size_t>(world)]));
+  // The picture's own area of its texture, which may be larger (a power of two).
+  DrawTexturedRect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(width), static_cast<float>(height),
+                   0xFFFFFFFF, WorldPicture(*m_worlds[static_cast<size_t>(world)]));
   return world;
 }
 

@@ -54,6 +54,7 @@ KeySym KeySymOfVirtualKey(WPARAM vk) {
     case VK_HOME: return XK_Home;
     case VK_END: return XK_End;
     case VK_DELETE: return XK_Delete;
+    case VK_OEM_3: return XK_grave;
     default: break;
   }
   // The virtual keys of letters and digits are their upper-case ASCII codes.

@@ -190,6 +190,9 @@ class LoginWalk {
   std::string RefuseOpenPartyInvitation();
   // The guide's status on the player with its timer, and the cooldown of the first bar slot.
   std::string WatchStatusAndCooldown();
+  // Ctrl+` opens the world map with the demo field's box and the player's face on Demo Land, the
+  // pointer on the field shows its preview, Ctrl+` closes it (login_walk_worldmap.cpp).
+  std::string OpensTheWorldMap();
 
  public:
   // F1 uses the bar's first slot, the potion: the server gets its index and the account, two are

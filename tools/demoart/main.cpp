@@ -15,11 +15,10 @@
 // characters of the creation screens with those screens' pictures (characterart.h); the title,
 // ribbon and marks over the tiled login background (loginmarkart.h); and the character selection's
 // pictures and the job icons (selectcharart.h); the map's headgear, weapon, guide and monster
-// (worldart.h); the glyphs of the damage numbers (digitart.h); the emotions "!" and "?"
-// (emotionart.h); the red potion's and the level-up's
-// animations (effectart.h); the dropped jellopy and the level-up chime (itemart.h); and DATA_DIR/msgStringTable.txt,
-// the message table of the services other than Korea, from the list MESSAGES (demomessages.h). Magenta is the
-// transparent colour of the bitmaps.
+// (worldart.h); the world map's picture and marks (worldviewart.h); the glyphs of the damage numbers (digitart.h); the
+// emotions "!" and "?" (emotionart.h); the red potion's and the level-up's animations (effectart.h); the dropped
+// jellopy and the level-up chime (itemart.h); and DATA_DIR/msgStringTable.txt, the message table of the services other
+// than Korea, from the list MESSAGES (demomessages.h). Magenta is the transparent colour of the bitmaps.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -46,6 +45,7 @@
 #include "support/image_writers.h"
 #include "support/sprite_writers.h"
 #include "worldart.h"
+#include "worldviewart.h"
 
 namespace {
 
@@ -985,6 +985,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteCharacterWindowArt(interface);
   ok = ok && WriteItemWindowArt(interface);
   ok = ok && WriteShortcutArt(interface);
+  ok = ok && WriteWorldViewArt(interface);
   ok = ok && WriteDemoMessages(data, argv[2]);
   return ok ? 0 : 1;
 }

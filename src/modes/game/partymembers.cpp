@@ -103,8 +103,8 @@ void AddPartyMember(CGameMode& mode, const PartyMemberEntry& member, std::string
   } else {
     SetActorMarked(mode, member.accountId, 1);
   }
-  SocialExtras.m_partyOption2 = option1 ? 1 : 0;
-  SocialExtras.m_partyOption3 = option2 ? 1 : 0;
+  context->m_party.m_partyOption2 = option1 ? 1 : 0;
+  context->m_party.m_partyOption3 = option2 ? 1 : 0;
   KeepPartyMember(*context, member);
   context->RefreshPartyWindows();
   // An offline member has no actor, so this marks only a member on the map.

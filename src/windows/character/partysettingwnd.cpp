@@ -4,7 +4,6 @@
 
 #include "context/partystate.h"
 #include "context/requestvalues.h"
-#include "context/socialextras.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
 #include "core/shell/gamerequestids.h"
@@ -62,9 +61,10 @@ int32_t PartyMemberCount() {
 }
 
 void CurrentOptions(int32_t out[3]) {
-  out[0] = SocialExtras.m_partyOption1;
-  out[1] = SocialExtras.m_partyOption2;
-  out[2] = SocialExtras.m_partyOption3;
+  const PartyState* party = ContextParty();
+  out[0] = party ? party->m_partyOption1 : 0;
+  out[1] = party ? party->m_partyOption2 : 0;
+  out[2] = party ? party->m_partyOption3 : 0;
 }
 
 void PartyChatLine(int message, uint32_t colour, int kind) {

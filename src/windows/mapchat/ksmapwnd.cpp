@@ -60,7 +60,7 @@ constexpr int kMsgListTip = 3213;
 constexpr int kMsgSearchFieldTip = 2210;
 constexpr int kSearchFieldWidth = 200;
 constexpr int kSearchFieldMaxLength = 60;
-constexpr int kParked = -100;
+constexpr int kWorldMapParked = -100;
 constexpr uint32_t kWorldMapTitleLine = 0xF7DFC6;
 constexpr uint32_t kPreviewNameOutline = 0x5C5C5C;
 constexpr uint32_t kDisplayNameColour = 0x00D2FF;
@@ -178,16 +178,16 @@ void UIKsMapWnd::OnCreate(int width, int height) {
                             3, m_showInfo, "Tab", UICheckBox::kDefaultCaptionHeight, UICheckBox::kDefaultCaptionColor,
                             nullptr, nullptr);
   m_searchButton =
-      AddWorldMapButton(*this, kSearchButtonId, kParked, kParked,
+      AddWorldMapButton(*this, kSearchButtonId, kWorldMapParked, kWorldMapParked,
                         {{"navigation_interface\\NaviSearch_A.bmp", "navigation_interface\\NaviSearch_B.bmp",
                           "navigation_interface\\NaviSearch_C.bmp"}},
                         GetMsgString(kMsgSearchTip));
   m_listButton =
-      AddWorldMapButton(*this, kListButtonId, kParked, kParked,
+      AddWorldMapButton(*this, kListButtonId, kWorldMapParked, kWorldMapParked,
                         {{"scroll0down.bmp", "scroll0down.bmp", "scroll0down.bmp"}}, GetMsgString(kMsgListTip));
   m_searchField = new UIEditCtrl();
   m_searchField->Create(kSearchFieldWidth, kComboHeight);
-  m_searchField->Move(kParked, kParked);
+  m_searchField->Move(kWorldMapParked, kWorldMapParked);
   m_searchField->m_maxLength = kSearchFieldMaxLength;
   m_searchField->m_frameless = 0;
   m_searchField->SetBackColor(232, 232, 232);
@@ -373,7 +373,7 @@ void UIKsMapWnd::LayoutSearchBar() {
   if (mgr && mgr->GetOpenWindow(kWindowIdNavigationV4) && !compact) {
     for (UIWindow* child : {static_cast<UIWindow*>(m_searchButton), static_cast<UIWindow*>(m_listButton),
                             static_cast<UIWindow*>(m_searchField)}) {
-      if (child) child->Move(kParked, kParked);
+      if (child) child->Move(kWorldMapParked, kWorldMapParked);
     }
   } else {
     if (m_searchButton) m_searchButton->Move(335, 0);

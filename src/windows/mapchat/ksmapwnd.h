@@ -104,6 +104,7 @@ class UIKsMapWnd : public UIFrameWnd {
   const std::optional<WorldMapHover>& GetHoveredMap() const { return m_hoveredMap; }
   const std::optional<WorldMapBox>& GetNamesBox() const { return m_namesBox; }
   const std::optional<WorldMapBox>& GetPreviewBox() const { return m_previewBox; }
+  CTexture* GetPreviewTexture() const { return m_previewTexture; }
   const std::vector<std::string>& GetFloorCaptions() const { return m_floorCaptions; }
   int32_t GetFloorListField() const { return m_floorListField; }
   uint8_t GetShowInfo() const { return m_showInfo; }

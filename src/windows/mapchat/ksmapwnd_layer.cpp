@@ -114,7 +114,9 @@ void UIKsMapWnd::RenderQuadLayer() {
     DrawFilledRect(r.left, r.top, r.right - r.left, r.bottom - r.top, view.m_settings.selectBoxColour);
     if (m_previewTexture) {
       DrawFilledRect(m_previewBox->a, m_previewBox->b, kPreviewSize, kPreviewSize, kLayerPreviewBack);
-      DrawTextureRect(m_previewBox->a, m_previewBox->b, kPreviewSize, kPreviewSize, kLayerWhite, m_previewTexture);
+      DrawTexturedRect(static_cast<float>(m_previewBox->a), static_cast<float>(m_previewBox->b),
+                       static_cast<float>(kPreviewSize), static_cast<float>(kPreviewSize), kLayerWhite,
+                       m_previewTexture);
     }
   }
   if (m_namesBox) DrawFilledRect(m_namesBox->a, m_namesBox->b, m_namesBox->c, m_namesBox->d, kLayerBoxBack);

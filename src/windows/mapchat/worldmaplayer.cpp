@@ -15,18 +15,18 @@ constexpr int kServiceSpriteTop = 23;
 // A point steps out of a box of a screen's size in fewer steps than this.
 constexpr int kMaxBoxSteps = 1 << 16;
 
-ScreenPoint Plus(ScreenPoint p, ScreenPoint q) { return {p.x + q.x, p.y + q.y}; }
-ScreenPoint Minus(ScreenPoint p, ScreenPoint q) { return {p.x - q.x, p.y - q.y}; }
-ScreenPoint Times(ScreenPoint p, float k) { return {p.x * k, p.y * k}; }
-float Length(ScreenPoint p) { return std::sqrt(p.x * p.x + p.y * p.y); }
+ScreenPoint LayerPlus(ScreenPoint p, ScreenPoint q) { return {p.x + q.x, p.y + q.y}; }
+ScreenPoint LayerMinus(ScreenPoint p, ScreenPoint q) { return {p.x - q.x, p.y - q.y}; }
+ScreenPoint LayerTimes(ScreenPoint p, float k) { return {p.x * k, p.y * k}; }
+float LayerLength(ScreenPoint p) { return std::sqrt(p.x * p.x + p.y * p.y); }
 
-bool StrictlyInside(const WorldViewRect& r, ScreenPoint p) {
+bool LayerStrictlyInside(const WorldViewRect& r, ScreenPoint p) {
   return static_cast<float>(r.left) < p.x && p.x < static_cast<float>(r.right) && static_cast<float>(r.top) < p.y &&
          p.y < static_cast<float>(r.bottom);
 }
 
 // Whole steps that surely stay inside along one axis: those before the edge the step heads for.
-float StepsInsideAlong(float p, float step, int32_t low, int32_t high) {
+float LayerStepsInsideAlong(float p, float step, int32_t low, int32_t high) {
   if (step > 0) return (static_cast<float>(high) - p) / step;
   if (step < 0) return (static_cast<float>(low) - p) / step;
   return static_cast<float>(kMaxBoxSteps);
@@ -34,29 +34,29 @@ float StepsInsideAlong(float p, float step, int32_t low, int32_t high) {
 
 // Steps the point by the unit step while it lies strictly inside; the steps that surely stay
 // inside are taken at once, the last ones one by one.
-ScreenPoint StepOut(ScreenPoint p, ScreenPoint step, const WorldViewRect& r) {
-  if (!StrictlyInside(r, p)) return p;
-  const float sure =
-      std::min(StepsInsideAlong(p.x, step.x, r.left, r.right), StepsInsideAlong(p.y, step.y, r.top, r.bottom));
+ScreenPoint LayerStepOut(ScreenPoint p, ScreenPoint step, const WorldViewRect& r) {
+  if (!LayerStrictlyInside(r, p)) return p;
+  const float sure = std::min(LayerStepsInsideAlong(p.x, step.x, r.left, r.right),
+                              LayerStepsInsideAlong(p.y, step.y, r.top, r.bottom));
   const float jump = std::clamp(std::floor(sure) - 1, 0.0f, static_cast<float>(kMaxBoxSteps));
-  p = Plus(p, Times(step, jump));
-  for (int n = 0; n < kMaxBoxSteps && StrictlyInside(r, p); ++n) p = Plus(p, step);
+  p = LayerPlus(p, LayerTimes(step, jump));
+  for (int n = 0; n < kMaxBoxSteps && LayerStrictlyInside(r, p); ++n) p = LayerPlus(p, step);
   return p;
 }
 
 // The unit direction from a to b and its normal; false when they meet.
-bool DirectionOf(ScreenPoint a, ScreenPoint b, ScreenPoint& u, ScreenPoint& n, float& length) {
-  const ScreenPoint d = Minus(b, a);
-  length = Length(d);
+bool LayerDirectionOf(ScreenPoint a, ScreenPoint b, ScreenPoint& u, ScreenPoint& n, float& length) {
+  const ScreenPoint d = LayerMinus(b, a);
+  length = LayerLength(d);
   if (!(length > 0) || !std::isfinite(length)) return false;
-  u = Times(d, 1 / length);
+  u = LayerTimes(d, 1 / length);
   float phi = std::acos(std::clamp(u.x, -1.0f, 1.0f));
   if (u.y < 0) phi = kWorldMapTwoPi - phi;
   n = {std::cos(phi + kWorldMapHalfPi), std::sin(phi + kWorldMapHalfPi)};
   return true;
 }
 
-WorldMapQuad Quad(ScreenPoint p0, ScreenPoint p1, ScreenPoint p2, ScreenPoint p3, uint32_t colour) {
+WorldMapQuad LayerQuad(ScreenPoint p0, ScreenPoint p1, ScreenPoint p2, ScreenPoint p3, uint32_t colour) {
   WorldMapQuad quad;
   quad.corners[0] = p0;
   quad.corners[1] = p1;
@@ -73,18 +73,18 @@ RouteArrowQuads MakeRouteArrow(ScreenPoint a, ScreenPoint b, const WorldViewRect
   RouteArrowQuads quads;
   ScreenPoint u, n;
   float length = 0;
-  if (!DirectionOf(a, b, u, n, length)) return quads;
-  const ScreenPoint s0 = StepOut(a, u, ra);
-  const ScreenPoint e0 = StepOut(b, Times(u, -1), rb);
-  const ScreenPoint o = Times(n, w);
-  const ScreenPoint s1 = StepOut(Plus(a, o), u, ra);
-  const ScreenPoint p = Plus(s0, Times(Minus(e0, s0), v));
-  const ScreenPoint c = StepOut(Plus(b, o), Times(u, -1), rb);
-  quads.body.push_back(Quad(s0, s1, p, v == 1 ? c : Plus(p, o), colour));
+  if (!LayerDirectionOf(a, b, u, n, length)) return quads;
+  const ScreenPoint s0 = LayerStepOut(a, u, ra);
+  const ScreenPoint e0 = LayerStepOut(b, LayerTimes(u, -1), rb);
+  const ScreenPoint o = LayerTimes(n, w);
+  const ScreenPoint s1 = LayerStepOut(LayerPlus(a, o), u, ra);
+  const ScreenPoint p = LayerPlus(s0, LayerTimes(LayerMinus(e0, s0), v));
+  const ScreenPoint c = LayerStepOut(LayerPlus(b, o), LayerTimes(u, -1), rb);
+  quads.body.push_back(LayerQuad(s0, s1, p, v == 1 ? c : LayerPlus(p, o), colour));
   if (v < 1) {
-    const ScreenPoint h0 = Minus(Plus(p, Times(o, 0.5f)), Times(u, w));
-    const ScreenPoint h = Times(n, z / 2);
-    quads.head.push_back(Quad(h0, Minus(h0, h), Plus(h0, h), Plus(h0, Times(u, z)), colour));
+    const ScreenPoint h0 = LayerMinus(LayerPlus(p, LayerTimes(o, 0.5f)), LayerTimes(u, w));
+    const ScreenPoint h = LayerTimes(n, z / 2);
+    quads.head.push_back(LayerQuad(h0, LayerMinus(h0, h), LayerPlus(h0, h), LayerPlus(h0, LayerTimes(u, z)), colour));
   }
   return quads;
 }
@@ -94,31 +94,33 @@ AirshipQuads MakeAirship(ScreenPoint a, ScreenPoint b, float l, float e, float k
   AirshipQuads quads;
   ScreenPoint u, n;
   float length = 0;
-  if (!DirectionOf(a, b, u, n, length) || !(l > 0) || !std::isfinite(f)) return quads;
+  if (!LayerDirectionOf(a, b, u, n, length) || !(l > 0) || !std::isfinite(f)) return quads;
   const float travelled = length * std::max(f, 0.0f);
-  const ScreenPoint ship = Plus(a, Times(u, travelled));
+  const ScreenPoint ship = LayerPlus(a, LayerTimes(u, travelled));
   const auto maxDashes = static_cast<size_t>(travelled / kTrailStep) + 1;
   // Dashes wholly further behind than the reach are never drawn: the walk starts just before it.
   const float step = l * 1.5f;
   const float skipped = std::floor(std::max(travelled - kTrailReach - step, 0.0f) / step);
-  ScreenPoint s = Plus(Minus(a, Times(n, d)), Times(u, skipped * step));
-  ScreenPoint end = Plus(s, Times(u, l));
+  ScreenPoint s = LayerPlus(LayerMinus(a, LayerTimes(n, d)), LayerTimes(u, skipped * step));
+  ScreenPoint end = LayerPlus(s, LayerTimes(u, l));
   uint32_t colour = kTrailFirstColour;
   for (auto dash = static_cast<size_t>(skipped); dash < maxDashes; ++dash) {
-    end = Plus(s, Times(u, l));
-    if (Length(Minus(end, a)) >= travelled) break;
-    if (Length(Minus(ship, s)) < kTrailReach) {
-      quads.trail.push_back(Quad(s, Plus(s, Times(n, e)), end, Plus(end, Times(n, e)), colour));
+    end = LayerPlus(s, LayerTimes(u, l));
+    if (LayerLength(LayerMinus(end, a)) >= travelled) break;
+    if (LayerLength(LayerMinus(ship, s)) < kTrailReach) {
+      quads.trail.push_back(
+          LayerQuad(s, LayerPlus(s, LayerTimes(n, e)), end, LayerPlus(end, LayerTimes(n, e)), colour));
       if ((colour >> 24) <= 0xFF - (kTrailAlphaStep >> 24)) colour += kTrailAlphaStep;
     }
-    s = Plus(end, Times(u, l / 2));
-    end = Plus(s, Times(u, l));
+    s = LayerPlus(end, LayerTimes(u, l / 2));
+    end = LayerPlus(s, LayerTimes(u, l));
   }
   if (f < 1) {
-    const ScreenPoint q = Minus(Plus(end, Times(n, e / 2)), Times(u, e));
-    const ScreenPoint h = Times(n, k);
-    const ScreenPoint ahead = Times(u, 2 * k);
-    quads.icon.push_back(Quad(Plus(Plus(q, h), ahead), Plus(Minus(q, h), ahead), Plus(q, h), Minus(q, h), iconColour));
+    const ScreenPoint q = LayerMinus(LayerPlus(end, LayerTimes(n, e / 2)), LayerTimes(u, e));
+    const ScreenPoint h = LayerTimes(n, k);
+    const ScreenPoint ahead = LayerTimes(u, 2 * k);
+    quads.icon.push_back(LayerQuad(LayerPlus(LayerPlus(q, h), ahead), LayerPlus(LayerMinus(q, h), ahead),
+                                   LayerPlus(q, h), LayerMinus(q, h), iconColour));
   }
   return quads;
 }

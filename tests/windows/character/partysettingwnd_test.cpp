@@ -94,9 +94,9 @@ class PartyWindows : public kestest::UiHarness {
       context->m_party.m_partyList.push_back(member);
     }
     RequestValues.m_isPartyLeader = leader ? 1 : 0;
-    SocialExtras.m_partyOption1 = options[0];
-    SocialExtras.m_partyOption2 = options[1];
-    SocialExtras.m_partyOption3 = options[2];
+    context->m_party.m_partyOption1 = options[0];
+    context->m_party.m_partyOption2 = options[1];
+    context->m_party.m_partyOption3 = options[2];
   }
   UIPartySettingWnd* Open(int id) { return dynamic_cast<UIPartySettingWnd*>(Manager().CreateWindowById(id)); }
   static void Click(UIPartySettingWnd& w, int pair, int index) {
@@ -227,9 +227,9 @@ TEST_F(PartyWindows, ANamedPartyIsFoundedOnlyWithAnAcceptedName) {
 TEST_F(PartyWindows, ARefreshOfTheNamedWindowSetsOnlyItsRadios) {
   UIPartySettingWnd* w = Open(kWindowIdPartySetting2);
   ASSERT_NE(w, nullptr);
-  SocialExtras.m_partyOption1 = 1;
-  SocialExtras.m_partyOption2 = 1;
-  SocialExtras.m_partyOption3 = 0;
+  context->m_party.m_partyOption1 = 1;
+  context->m_party.m_partyOption2 = 1;
+  context->m_party.m_partyOption3 = 0;
   w->HandleMessage(nullptr, kWndMsgRefresh, 0, 0, 0, 0);
   EXPECT_TRUE(IsOpen(kWindowIdPartySetting2));
   EXPECT_EQ(w->Radio(0, 0), nullptr);

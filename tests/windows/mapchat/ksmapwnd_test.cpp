@@ -192,6 +192,24 @@ TEST_F(WorldMapWindow, TheHoverFollowsTheMouseOnlyWhenItMoves) {
   EXPECT_FALSE(map->GetHoveredMap().has_value());
 }
 
+// The preview's file name comes from script data: a map name that climbs out of the folder forms
+// no path.
+TEST_F(WorldMapWindow, OnlyAPlainMapNameFormsThePreviewsPath) {
+  InstanceCWorldViewData().m_worlds[0]->AddMap(
+      150, "..\\up.rsw", std::make_unique<CWorldViewMap>(WorldViewRect{120, 300, 220, 400}, "..\\up.rsw", "Up", ""));
+  UIKsMapWnd* map = Open();
+  ASSERT_NE(map, nullptr);
+  const std::pair<int, bool> hovers[] = {{150 + kMapTestStrip, true}, {350 + kMapTestStrip, false}};
+  for (const auto& [y, previewed] : hovers) {
+    MoveTo(150, y);
+    Frame();
+    ASSERT_TRUE(map->GetHoveredMap().has_value()) << y;
+    map->Invalidate();
+    map->Render(false);
+    EXPECT_EQ(map->GetPreviewTexture() != nullptr, previewed) << map->GetHoveredMap()->mapName;
+  }
+}
+
 TEST_F(WorldMapWindow, AClickOnAMapGivesTheNavigationItsShortName) {
   UIKsMapWnd* map = Open();
   ASSERT_NE(map, nullptr);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "context/clientcontext.h"
+#include "context/partystate.h"
 #include "context/requestvalues.h"
 #include "context/socialextras.h"
 #include "core/shell/gamerequestids.h"
@@ -235,8 +236,8 @@ TEST_F(PartyListPackets, TheOptionFlagsAreZeroOrOne) {
   for (const Case& c : std::vector<Case>{{0, 0, 0, 0}, {1, 0, 1, 0}, {0, 7, 0, 1}, {255, 2, 1, 1}}) {
     SCOPED_TRACE(testing::Message() << int{c.first} << " " << int{c.second});
     Feed(PartyMember(kPartyListBriarId, 1, 0, "Wanderers", "Briar", "demofield.gat", c.first, c.second));
-    EXPECT_EQ(SocialExtras.m_partyOption2, c.kept1);
-    EXPECT_EQ(SocialExtras.m_partyOption3, c.kept2);
+    EXPECT_EQ(ContextParty()->m_partyOption2, c.kept1);
+    EXPECT_EQ(ContextParty()->m_partyOption3, c.kept2);
   }
 }
 

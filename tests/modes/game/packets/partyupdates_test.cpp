@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "context/clientcontext.h"
+#include "context/partystate.h"
 #include "context/socialextras.h"
 #include "core/shell/gamerequestids.h"
 #include "modes/game/itemmarkstate.h"
@@ -108,8 +109,8 @@ TEST_F(PartyUpdatePackets, TheShorterMemberNewsCarriesNoCharacterId) {
   EXPECT_EQ(SocialExtras.DetailOf(kPartyupdatesBriarId).job, 4051);
   EXPECT_EQ(SocialExtras.DetailOf(kPartyupdatesBriarId).level, 55);
   EXPECT_EQ(context->m_party.m_partyName, "Wanderers");
-  EXPECT_EQ(SocialExtras.m_partyOption2, 1);
-  EXPECT_EQ(SocialExtras.m_partyOption3, 0);
+  EXPECT_EQ(ContextParty()->m_partyOption2, 1);
+  EXPECT_EQ(ContextParty()->m_partyOption3, 0);
   EXPECT_EQ(MessagesTo(-1), std::vector<int>{kReqClearPartyMark});
   EXPECT_EQ(briar->m_isMarked, 1);
   EXPECT_EQ(messenger->refreshes, 1);

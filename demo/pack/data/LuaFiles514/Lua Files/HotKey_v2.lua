@@ -83,9 +83,9 @@ end
 
 -- Keys of behaviours that the layout's groups do not list: the recording bar (138), the replay's
 -- play and pause (139), faster (140) and slower (141), the equipment window (101, Alt+E), the
--- status window (147, Alt+A), the chat window's input line (131, Enter) and the inventory (109,
--- Alt+I). Each: key code, modifier code, behaviour, key text, action text. The replay bar's tool
--- tips read the first four as keys 38 to 41 of group 2.
+-- status window (147, Alt+A), the chat window's input line (131, Enter), the inventory (109,
+-- Alt+I) and the world map (108, Ctrl+`). Each: key code, modifier code, behaviour, key text,
+-- action text. The replay bar's tool tips read the first four as keys 38 to 41 of group 2.
 BehaviorKeys = {
 	{ 82, 18, 138, "Alt+R", "Record" },
 	{ 80, 18, 139, "Alt+P", "Play / pause" },
@@ -95,6 +95,7 @@ BehaviorKeys = {
 	{ 65, 18, 147, "Alt+A", "Status" },
 	{ 13, 0, 131, "Enter", "Chat" },
 	{ 73, 18, 109, "Alt+I", "Items" },
+	{ 192, 17, 108, "Ctrl+`", "World map" },
 }
 
 -- The behaviour of a key with its modifier in the active hot-key set; -1 for none. In set 0, F1 to
