@@ -120,3 +120,26 @@ prompts = [
 for kind in (0, 1, 10, 11, 20, 21, 22, 30, 40, 99):
     prompts.append(fixed(0x020E, name('' if kind in (10, 11) else 'F' * 24) + struct.pack('<IBB', 1002, 7, kind), 32))
 write('shop_lists_and_prompts_every_id', shops + prompts)
+
+characters = [
+    fixed(0x0A89, struct.pack('<IIhhBhII', 150301, 0, 12, 11, 1, 2, 0, 0) + bytes(12) + name('N' * 24), 61),
+    fixed(0x0B05, struct.pack('<IIhhBhII', 150302, 4012, -1, 30000, 9, -5, 1, 1) + bytes(12) + name('') + b'\xff\xff', 63),
+    variable(0x0B30, struct.pack('<III', 150302, 110001, 99) + b'\x01\x02'), variable(0x0B30, b''),
+    fixed(0x0A8A, struct.pack('<I', 150301), 6),
+    variable(0x0A44, name('P' * 24) + (struct.pack('<I', 7) + name('M') + name('x.gat', 16) + bytes(6)) * 2 + b'\x01'),
+    variable(0x0A44, name('')),
+    fixed(0x0A4B, name('..\\..\\x.gat', 16) + struct.pack('<HH', 1, 1), 22),
+    fixed(0x019E, b'', 2), fixed(0x01E4, b'', 2), fixed(0x01F8, b'', 2), fixed(0x08B4, b'', 2),
+    fixed(0x0A2F, struct.pack('<BI', 0, 0xFFFFFFFF), 7), fixed(0x0A2F, struct.pack('<BI', 1, 5), 7),
+    fixed(0x0ACB, struct.pack('<Hq', 20, -1), 12), fixed(0x0ACB, struct.pack('<Hq', 1, 2 ** 62), 12),
+    fixed(0x0ACB, struct.pack('<Hq', 999, 5), 12),
+    fixed(0x0A30, struct.pack('<I', 150301) + name('T' * 24) * 4 + struct.pack('<I', 77), 106),
+]
+entry_queue = [fixed(0x08D8, bytes([r]) + name('Q' * 24), 27) for r in (1, 2, 10, 15, 200)]
+entry_queue += [fixed(0x08DB, bytes([r]) + name('Q'), 27) for r in (1, 3, 14, 0)]
+entry_queue += [fixed(0x08DC, name('Q'), 26), fixed(0x08DE, bytes([11]) + name('Q'), 27),
+                fixed(0x08DF, name('Q' * 24) + name('R' * 24), 50), fixed(0x08DF, name('Q') + name('R'), 50),
+                fixed(0x08E1, bytes([1]) + name('Q') + name('R'), 51), fixed(0x090E, b'', 2)]
+refining = [variable(0x0AA2, struct.pack('<hB', 2, 1) + struct.pack('<IBI', 984, 90, 5000) * 3 + b'\x07'),
+            variable(0x0AA2, struct.pack('<hB', -1, 0)), variable(0x0AA2, b'\x02')]
+write('characters_entry_queue_and_refining', characters + entry_queue + refining)

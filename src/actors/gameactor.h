@@ -452,6 +452,7 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
   void SetPoseFramePeriod(int32_t frames);
   int16_t m_titleStyle = 0;
   uint8_t m_isMarked = 0;            // a mini-map marker follows the actor's moves
+  uint8_t m_isNamedPlacement = 0;    // placed by a named-character packet, not an appearance
   uint8_t m_isEmblemSuppressed = 0;  // no guild emblem window over it
   uint8_t m_isAway = 0;              // a party or guild member on another map
   uint8_t m_groupByte = 0;           // others than the player's group show a word window

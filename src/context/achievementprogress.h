@@ -53,6 +53,8 @@ struct AchievementProgress {
   std::vector<int32_t> m_titleIds;     // sorted by title text
   std::vector<int32_t> m_newTitleIds;  // earned since the client started
   std::vector<TrackedAchievement> m_trackedAchievements;
+  int32_t m_titleId = 0;              // the player's own title, as the server last changed it
+  int32_t m_lastReceivedTitleId = 0;  // the title of the last name card the server sent
 
   void Reset() { *this = AchievementProgress(); }
 };

@@ -19,6 +19,7 @@
 #include "core/file/memmapfile.h"
 #include "core/pack/hpak.h"
 #include "core/shell/modetypes.h"
+#include "demoserver/world.h"
 #include "modes/login/uinewselectcharwnd.h"
 #include "platform/display.h"
 #include "platform/files.h"
@@ -685,6 +686,9 @@ std::string LoginWalk::WatchTheDemoWorld() {
   if (!WaitForWorldTrace("effect: kind 974 for 0", kStepMs)) return "the map's smoke made no emitter" + Context();
   KeepPictureAfter("crate-smoke", 0);
   if (std::string wrong = SeesPondSparks(); !wrong.empty()) return wrong;
+  // The cartographer the server placed by name at the entry stands beside the start.
+  const std::string named = "game: named character " + std::to_string(demoserver::DemoQuest::kCartographerId);
+  if (!WaitForWorldTrace(named + " placed on", kStepMs)) return "no trace \"" + named + "\"" + Context();
 
   // The monster's attack and the second character's leave and return, as the world file has them.
   const demoserver::ActorData* bloblet = world.FindActor("Bloblet");
@@ -761,6 +765,7 @@ std::string LoginWalk::WatchTheDemoWorld() {
   // cover what the steps before look for over the player and on the map.
   if (std::string wrong = TalkOnTheMap(); !wrong.empty()) return wrong;
   if (std::string wrong = ShowsAnEmotion(); !wrong.empty()) return wrong;
+  if (std::string wrong = HidesThePondsSparks(); !wrong.empty()) return wrong;
   if (std::string wrong = OpensTheCharacterSheet(); !wrong.empty()) return wrong;
   // Last, as the inventory stays open over the field.
   return LookIntoTheInventory();
@@ -797,6 +802,35 @@ std::string LoginWalk::SeesPondSparks() {
   }
   if (const size_t sparks = PondSparkPixels(pixels, width, height); sparks < kLeastSparkPixels) {
     return "no orange sparks over the pond (" + std::to_string(sparks) + " orange pixels)" + Context();
+  }
+  return {};
+}
+
+std::string LoginWalk::HidesThePondsSparks() {
+  const std::string& display = m_xvfb.Name();
+  constexpr const char* kEffectSwitch = "/effect";
+  constexpr int kSettleMs = 400;
+  int width = 0, height = 0;
+  std::vector<uint32_t> shown, hidden;
+  if (!m_xvfb.Capture(shown, width, height) || shown.size() < static_cast<size_t>(width) * height) {
+    return "no picture of the pond before \"/effect\"";
+  }
+  const size_t before = PondSparkPixels(shown, width, height);
+  // The row stays open after the emotion: the switch is typed straight into it.
+  if (!plat::TypeTextOnDisplay(display, kEffectSwitch) || !plat::PressKeyOnDisplay(display, VK_RETURN)) {
+    return "\"/effect\" could not be typed";
+  }
+  KeepPictureAfter("pond-no-effects", kSettleMs);
+  const bool captured = m_xvfb.Capture(hidden, width, height) && hidden.size() >= static_cast<size_t>(width) * height;
+  // The effects come back for the steps after this one.
+  if (!plat::TypeTextOnDisplay(display, kEffectSwitch) || !plat::PressKeyOnDisplay(display, VK_RETURN)) {
+    return "\"/effect\" could not be typed again";
+  }
+  if (!captured) return "no picture of the pond after \"/effect\"";
+  const size_t after = PondSparkPixels(hidden, width, height);
+  if (after >= before) {
+    return "\"/effect\" hid no sparks (" + std::to_string(before) + " orange pixels before, " + std::to_string(after) +
+           " after)" + Context();
   }
   return {};
 }

@@ -210,6 +210,8 @@ class LoginWalk {
   // "/!" typed into the open chat row goes to the server as an emotion, which shows over the player
   // and ends.
   std::string ShowsAnEmotion();
+  // "/effect" typed into the open chat row hides the pond's sparks; typed again, they come back.
+  std::string HidesThePondsSparks();
   // Alt+A opens the status window and its STR arrow raises the stat at the server; Alt+E opens the
   // equipment window, and a right click on the worn weapon opens its description.
   std::string OpensTheCharacterSheet();

@@ -51,6 +51,9 @@ void HandleMapLoaded(DemoWorld& world, Connection& client, const PacketView&) {
   if (!world.Data().quickItems.empty()) bar.resize(kDemoBarSlots);
   for (int32_t item : world.Data().quickItems) bar.push_back(ShortcutEntry{0, static_cast<uint32_t>(item), 0});
   if (!bar.empty()) client.Send(ShortcutListPacket(0, 0, bar));
+  // The cartographer stands by the start, placed by name rather than by an appearance.
+  client.Send(NamedCharacterPacket(DemoQuest::kCartographerId, DemoQuest::kCartographerJob, player->mover.x + 2,
+                                   player->mover.y - 2, 1, DemoQuest::kCartographerHead, DemoQuest::kCartographer));
   // A letter waits: the mail icon and the box's one header.
   client.Send(MailBoxOpenPacket(1));
   client.Send(MailListPacket(DemoQuest::kMailId, DemoQuest::kGiver, DemoQuest::kMailTitle, DemoQuest::kMailSeconds));

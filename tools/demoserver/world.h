@@ -100,6 +100,11 @@ struct DemoQuest {
   static constexpr int64_t kMailId = 7001;
   static constexpr const char* kMailTitle = "Welcome";
   static constexpr int32_t kMailSeconds = 30 * 24 * 3600;
+  // A character the server places by name (0x0A89) beside the start.
+  static constexpr uint32_t kCartographerId = 150301;
+  static constexpr uint32_t kCartographerJob = 0;
+  static constexpr int16_t kCartographerHead = 2;
+  static constexpr const char* kCartographer = "Ilse";
 };
 
 // Sends the player the status sheet of a character new on the map: its free points, its stats with

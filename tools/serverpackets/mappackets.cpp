@@ -863,4 +863,21 @@ Bytes MailListPacket(int64_t mailId, const std::string& sender, const std::strin
   return SetLength(p);
 }
 
+Bytes NamedCharacterPacket(uint32_t id, uint32_t job, int16_t x, int16_t y, uint8_t sex, int16_t head,
+                           const std::string& name) {
+  Bytes p;
+  Put16(p, 0x0A89);
+  Put32(p, id);
+  Put32(p, job);
+  Put16(p, static_cast<uint16_t>(x));
+  Put16(p, static_cast<uint16_t>(y));
+  Put8(p, sex);
+  Put16(p, static_cast<uint16_t>(head));
+  Put32(p, 0);                              // weapon
+  Put32(p, 0);                              // shield
+  for (int i = 0; i < 6; ++i) Put16(p, 0);  // headgear, palettes, garment
+  PutText(p, name, 24);
+  return p;
+}
+
 }  // namespace serverpackets

@@ -240,5 +240,8 @@ Bytes HuntingProgressPacket(uint32_t questId, uint32_t huntId, int16_t needed, i
 Bytes MailBoxOpenPacket(uint8_t result);
 // 0x0AC2: one box kind 0 mail header, the list complete.
 Bytes MailListPacket(int64_t mailId, const std::string& sender, const std::string& title, int32_t seconds);
+// 0x0A89: a player character placed by name (no weapon, shield or headgear), facing direction 4.
+Bytes NamedCharacterPacket(uint32_t id, uint32_t job, int16_t x, int16_t y, uint8_t sex, int16_t head,
+                           const std::string& name);
 
 }  // namespace serverpackets

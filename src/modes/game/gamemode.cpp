@@ -42,6 +42,7 @@
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
+#include "windows/character/dialogparts.h"
 #include "world/actorpicknode.h"
 #include "world/weathermgr.h"
 #include "world/worldstate.h"
@@ -126,6 +127,8 @@ void CGameMode::Initialize(const char* sceneName) {
   WorldState.StartCellX = login.playerX;
   WorldState.StartCellY = login.playerY;
   m_world->LoadMap();
+  // The airship's own loading picture was for this load only.
+  CharacterDialogs.airplaneLoading = 0;
   SetUpMapCamera();
   CreateMousePointer();
   if (CSoundMgr* sound = InstanceCSoundMgr()) {

@@ -3,8 +3,73 @@
 #include <lua.hpp>
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 
+#include "context/windownotices.h"
 #include "core/lua/luabridge.h"
+#include "core/shell/messagenumbers.h"
+#include "core/sound/soundmgr.h"
+#include "data/msgstringtable.h"
+#include "ui/uimessagebox.h"
+#include "ui/windowids.h"
+#include "ui/windowparts.h"
+
+namespace {
+
+constexpr size_t kEntryResultAt = 2;
+constexpr size_t kEntryNameAt = 3;
+constexpr size_t kEntryNameBytes = 24;
+constexpr size_t kReadyFirstNameAt = 2;
+constexpr size_t kReadySecondNameAt = 26;
+constexpr uint32_t kEntryQueueColour = 0x4763FF;
+constexpr uint32_t kEntryCancelColour = 0x0000FF;
+constexpr int kMsgEntryApplied = 2099;
+constexpr int kMsgEntryCancelled = 2114;
+constexpr int kMsgEntryReady = 2115;
+constexpr const char* kSoundRequest = "se_btg_request.wav";
+constexpr const char* kSoundReady = "se_btg_ready.wav";
+constexpr const char* kSoundForward = "se_btg_forward.wav";
+constexpr uint8_t kResultDone = 1;
+
+// The refusals of an application and their boxes.
+struct EntryResultBox {
+  uint8_t result;
+  int message;
+};
+constexpr EntryResultBox kApplyRefusals[] = {{2, 2100}, {3, 2101}, {4, 2102}, {5, 2103},  {6, 2104},
+                                             {7, 2105}, {8, 2106}, {9, 2108}, {10, 2107}, {15, 2109}};
+// The answers to a cancel and to an open request that explain themselves in a box.
+constexpr EntryResultBox kCancelBoxes[] = {{1, 2110}, {14, 2113}, {3, 2111}, {11, 2112}};
+constexpr EntryResultBox kNoticeBoxes[] = {{3, 2111}, {11, 2112}};
+constexpr uint8_t kCancelEndsWaiting[] = {1, 14};
+
+template <size_t N>
+void ShowEntryResultBox(const EntryResultBox (&boxes)[N], uint8_t result) {
+  const auto it = std::find_if(std::begin(boxes), std::end(boxes),
+                               [result](const EntryResultBox& b) { return b.result == result; });
+  if (it == std::end(boxes)) return;
+  ContextWindowNotices().ShowMessageBox(GetMsgString(it->message), UIMessageBox::kKoreanCaption, wndparts::kBoxWidth,
+                                        wndparts::kBoxHeight);
+}
+
+void PlayEntrySound(const char* name) {
+  constexpr int kFar = 250, kNear = 40;
+  if (CSoundMgr* sound = InstanceCSoundMgr()) sound->PlaySound(name, 0, 0, 0, kFar, kNear, 1.0f);
+}
+
+// Opens the window, or closes it when it is open; true when it was opened.
+bool ToggleEntryWindow(int windowId) {
+  IContextWindowNotices& windows = ContextWindowNotices();
+  if (windows.IsWindowOpen(windowId)) {
+    windows.CloseWindow(windowId);
+    return false;
+  }
+  windows.OpenWindow(windowId);
+  return true;
+}
+
+}  // namespace
 
 int AddEntryQueue(lua_State* state) {
   EntryQueueRecord record;
@@ -27,4 +92,55 @@ bool CEntryQueueMgr::SelectEntryById(int32_t id) {
 std::string CEntryQueueMgr::FieldText(std::string_view name) {
   const std::string_view text = name.substr(0, std::min(name.find('\0'), kNameBytes));
   return std::string(text);
+}
+
+void CEntryQueueMgr::EntryChatLine(int messageId, uint32_t colour) const {
+  const std::string text =
+      "[" + (m_currentEntry ? m_currentEntry->displayName : std::string()) + "]" + GetMsgString(messageId);
+  ContextWindowNotices().ManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(text.c_str()), colour, 0);
+}
+
+void CEntryQueueMgr::OnApplyResult(const PacketView& packet) {
+  const uint8_t result = packet.U8(kEntryResultAt);
+  if (result != kResultDone) {
+    ShowEntryResultBox(kApplyRefusals, result);
+    return;
+  }
+  ToggleEntryWindow(kWindowIdEntryQueueStandBy);
+  SetQueueName(packet.FixedText(kEntryNameAt, kEntryNameBytes));
+  PlayEntrySound(kSoundRequest);
+  EntryChatLine(kMsgEntryApplied, kEntryQueueColour);
+  m_inQueue = 1;
+}
+
+void CEntryQueueMgr::OnCancelResult(const PacketView& packet) {
+  const uint8_t result = packet.U8(kEntryResultAt);
+  ShowEntryResultBox(kCancelBoxes, result);
+  if (std::find(std::begin(kCancelEndsWaiting), std::end(kCancelEndsWaiting), result) != std::end(kCancelEndsWaiting)) {
+    ContextWindowNotices().CloseWindow(kWindowIdEntryQueueStandBy);
+    m_inQueue = 0;
+  }
+  EntryChatLine(kMsgEntryCancelled, kEntryCancelColour);
+  m_currentEntry = nullptr;
+}
+
+void CEntryQueueMgr::OnEntryNotice(const PacketView& packet) {
+  ShowEntryResultBox(kNoticeBoxes, packet.U8(kEntryResultAt));
+}
+
+void CEntryQueueMgr::OnReady(const PacketView& packet) {
+  SetQueueName(packet.FixedText(kReadyFirstNameAt, kEntryNameBytes));
+  SetSecondName(packet.FixedText(kReadySecondNameAt, kEntryNameBytes));
+  if (!ToggleEntryWindow(kWindowIdEntryQueueRequest)) return;
+  PlayEntrySound(kSoundReady);
+  EntryChatLine(kMsgEntryReady, kEntryQueueColour);
+}
+
+void CEntryQueueMgr::OnMoved(const PacketView& packet) {
+  if (packet.U8(kEntryResultAt) == kResultDone) PlayEntrySound(kSoundForward);
+}
+
+void CEntryQueueMgr::ResetState() {
+  m_currentEntry = nullptr;
+  m_inQueue = 0;
 }

@@ -2,14 +2,15 @@
 // The entry queue: the battlefields that the entry-queue script declares, by id, and the player's
 // side of a queue: the entry dealt with, whether the player waits, and the names the server gave.
 //
-// The packets and the list, request and help windows are still missing; what is here is what the
-// replay snapshot and the entry-queue and stand-by windows use.
+// The server's answers and notices come here whole from the game's packet pass (the queue's status
+// packet waits for its reader); the list, request and help windows are still missing.
 #include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
 
 #include "core/syslib/singleton.h"
+#include "network/packetview.h"
 
 struct lua_State;
 
@@ -45,8 +46,31 @@ class CEntryQueueMgr : public CSingleton<CEntryQueueMgr> {
   const std::string& GetQueueName() const { return m_queueName; }
   const std::string& GetSecondName() const { return m_secondName; }
 
+  // The server's answers, each with its whole packet (id at 0). Message boxes, chat lines and
+  // windows go through the context's window notices.
+  // 0x08D8: result 1 opens (or closes, when open) the stand-by window, keeps the queue name,
+  // plays the request sound, says so in the chat and marks the player as waiting; results 2 to 10
+  // and 15 explain a refusal in a box.
+  void OnApplyResult(const PacketView& packet);
+  // 0x08DB: results 1 and 14 end the waiting (the stand-by window closes), 3 and 11 explain; every
+  // result says so in the chat and leaves no current entry.
+  void OnCancelResult(const PacketView& packet);
+  // 0x08DC: nothing is read.
+  void OnUnusedNotice(const PacketView&) {}
+  // 0x08DE: results 3 and 11 explain in a box.
+  void OnEntryNotice(const PacketView& packet);
+  // 0x08DF: keeps both names; an open request window closes, else it opens with the ready sound and
+  // a chat line.
+  void OnReady(const PacketView& packet);
+  // 0x08E1: result 1 plays the forward sound.
+  void OnMoved(const PacketView& packet);
+  // 0x090E: no current entry, not waiting.
+  void ResetState();
+
  private:
   static std::string FieldText(std::string_view name);
+  // "[" + the current entry's display name + "]" + the message's text, in the colour.
+  void EntryChatLine(int messageId, uint32_t colour) const;
 
   std::map<int32_t, EntryQueueRecord> m_records;
   // Points into m_records, whose records stay in place until the manager goes.

@@ -1,9 +1,14 @@
-// Characters and travel: the guild marks of the castles (one pair or the whole list), a
-// navigation the server starts by a link, and the experience the player gained or lost.
+// Characters and travel: the party list in its older form, the airship's map change, the skill
+// targeting the server starts, the player's title, the guild marks of the castles (one pair or the
+// whole list), a navigation the server starts by a link, and the experience the player gained or
+// lost.
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "context/achievementprogress.h"
 #include "context/clientcontext.h"
 #include "context/guildinfo.h"
 #include "context/socialstate.h"
@@ -11,13 +16,117 @@
 #include "core/shell/messagenumbers.h"
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
+#include "modes/game/gamemode.h"
 #include "modes/game/packets/chatnoticeline.h"
 #include "modes/game/packets/dispatcher.h"
+#include "modes/game/packets/mapchange.h"
+#include "modes/game/partymembers.h"
 #include "navigation/navimgr.h"
 #include "network/packetids.h"
 #include "ui/windowids.h"
+#include "windows/character/dialogparts.h"
 
 namespace characters {
+
+// ---- 0x0A44: the party list, older form ----
+
+constexpr size_t kOldPartyNameAt = 4;
+constexpr size_t kOldPartyNameBytes = 24;
+constexpr size_t kOldEntriesAt = 28;
+constexpr size_t kOldEntryBytes = 50;
+constexpr size_t kOldAccountAt = 0;
+constexpr size_t kOldNameAt = 4;
+constexpr size_t kOldNameBytes = 24;
+constexpr size_t kOldMapAt = 28;
+constexpr size_t kOldMapBytes = 16;
+constexpr size_t kOldRoleAt = 44;
+constexpr size_t kOldOfflineAt = 45;
+constexpr size_t kOldJobAt = 46;
+constexpr size_t kOldLevelAt = 48;
+
+void HandlePartyListOld(CGameMode& mode, const PacketView& packet) {
+  // The count comes from the bytes that arrived; a partial last entry is left out.
+  const size_t count = packet.Length() > kOldEntriesAt ? (packet.Length() - kOldEntriesAt) / kOldEntryBytes : 0;
+  std::vector<PartyMemberEntry> entries(count);
+  for (size_t i = 0; i < count; ++i) {
+    const size_t at = kOldEntriesAt + i * kOldEntryBytes;
+    PartyMemberEntry& entry = entries[i];
+    entry.accountId = packet.U32(at + kOldAccountAt);
+    entry.name = std::string(packet.FixedText(at + kOldNameAt, kOldNameBytes));
+    entry.mapName = std::string(packet.FixedText(at + kOldMapAt, kOldMapBytes));
+    entry.role = packet.U8(at + kOldRoleAt);
+    entry.offline = packet.U8(at + kOldOfflineAt);
+    entry.job = packet.U16(at + kOldJobAt);
+    entry.level = packet.U16(at + kOldLevelAt);
+  }
+  RebuildPartyList(mode, packet.FixedText(kOldPartyNameAt, kOldPartyNameBytes), entries);
+}
+
+// ---- 0x0A4B: the airship's map change on the same server ----
+
+constexpr size_t kAirshipMapAt = 2;
+constexpr size_t kAirshipMapBytes = 16;
+constexpr size_t kAirshipXAt = 18;
+constexpr size_t kAirshipYAt = 20;
+constexpr size_t kMapChangeBytes = 22;  // 0x0091
+
+void HandleAirshipMapChange(CGameMode& mode, const PacketView& packet) {
+  CharacterDialogs.airplaneLoading = 1;
+  uint8_t record[kMapChangeBytes] = {};
+  record[0] = static_cast<uint8_t>(kPacketMapChange & 0xFF);
+  record[1] = static_cast<uint8_t>(kPacketMapChange >> 8);
+  const std::string_view name = packet.FixedText(kAirshipMapAt, kAirshipMapBytes);
+  for (size_t i = 0; i < name.size(); ++i) record[kAirshipMapAt + i] = static_cast<uint8_t>(name[i]);
+  for (size_t at : {kAirshipXAt, kAirshipYAt}) {
+    const uint16_t v = packet.U16(at);
+    record[at] = static_cast<uint8_t>(v & 0xFF);
+    record[at + 1] = static_cast<uint8_t>(v >> 8);
+  }
+  HandleMapChange(mode, PacketView(record, sizeof record));
+}
+
+// ---- 0x019E, 0x01E4, 0x01F8, 0x08B4: the server asks for a target ----
+
+constexpr int32_t kTargetingActor = 2;
+
+struct ServerTargeting {
+  uint16_t packetId;
+  int32_t skillId;
+  int32_t level;
+};
+constexpr ServerTargeting kServerTargetings[] = {
+    {kPacketTargetMode10000, 10000, 5},
+    {kPacketTargetMode20000, 20000, 5},
+    {kPacketTargetMode20001, 20001, 5},
+    {kPacketTargetMode40000, 40000, 1},
+};
+
+void HandleTargetMode(CGameMode& mode, const PacketView& packet) {
+  for (const ServerTargeting& t : kServerTargetings) {
+    if (t.packetId != packet.Id()) continue;
+    mode.m_targetingMode = kTargetingActor;
+    mode.m_targetingSkillId = t.skillId;
+    mode.m_targetingSkillLevel = t.level;
+    mode.m_targetingSkillRange = 0;
+  }
+}
+
+// ---- 0x0A2F: the player's title changed ----
+
+constexpr size_t kTitleResultAt = 2;
+constexpr size_t kTitleIdAt = 3;
+constexpr uint8_t kTitleChanged = 0;
+
+void HandleTitleChanged(CGameMode& mode, const PacketView& packet) {
+  if (packet.U8(kTitleResultAt) != kTitleChanged) return;
+  const CClientContext* context = InstanceCClientContext();
+  AchievementProgress* achievements = ContextAchievements();
+  if (!context || !achievements) return;
+  achievements->m_titleId = packet.I32(kTitleIdAt);
+  mode.m_nameCards.SetTitleText(context->m_accountId, context->GetTitleString(achievements->m_titleId));
+  IContextWindowNotices& windows = ContextWindowNotices();
+  if (windows.IsWindowOpen(kWindowIdEquip)) windows.Tell(kWindowIdEquip, kWndMsgRefresh, 0);
+}
 
 // ---- 0x0B2B, 0x0B27: guild marks ----
 
@@ -113,6 +222,13 @@ void HandleExperienceGained(CGameMode&, const PacketView& packet) {
 
 }  // namespace characters
 
+REGISTER_PACKET_HANDLER(kPacketPartyListOld, characters::HandlePartyListOld);
+REGISTER_PACKET_HANDLER(kPacketAirshipMapChange, characters::HandleAirshipMapChange);
+REGISTER_PACKET_HANDLER(kPacketTargetMode10000, characters::HandleTargetMode);
+REGISTER_PACKET_HANDLER(kPacketTargetMode20000, characters::HandleTargetMode);
+REGISTER_PACKET_HANDLER(kPacketTargetMode20001, characters::HandleTargetMode);
+REGISTER_PACKET_HANDLER(kPacketTargetMode40000, characters::HandleTargetMode);
+REGISTER_PACKET_HANDLER(kPacketTitleChanged, characters::HandleTitleChanged);
 REGISTER_PACKET_HANDLER(kPacketGuildMarkPair, characters::HandleGuildMarkPair);
 REGISTER_PACKET_HANDLER(kPacketGuildMarkList, characters::HandleGuildMarkList);
 REGISTER_PACKET_HANDLER(kPacketNavigationStart, characters::HandleNavigationStart);

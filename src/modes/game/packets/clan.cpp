@@ -12,6 +12,7 @@
 #include "actors/actormessages.h"
 #include "actors/gameactor.h"
 #include "actors/player.h"
+#include "context/achievementprogress.h"
 #include "context/actornamecard.h"
 #include "context/clientcontext.h"
 #include "context/windownotices.h"
@@ -124,6 +125,7 @@ void HandleActorNameTexts(CGameMode& mode, const PacketView& packet) {
         std::string(packet.FixedText(kTextsAt + static_cast<size_t>(i) * kTextBytes, kTextBytes));
   }
   const int32_t title = packet.I32(kTextsTitleAt);
+  if (AchievementProgress* achievements = ContextAchievements()) achievements->m_lastReceivedTitleId = title;
   if (CClientContext* context = InstanceCClientContext()) {
     texts[CActorNameCard::kTitleText] = context->GetTitleString(title);
   }

@@ -250,6 +250,37 @@ void HandleStatusValue(CGameMode& mode, const PacketView& packet) {
   ShowExperience(*context, slot == kExpJob || slot == kExpJobNext);
 }
 
+// ---- 0x0ACB: a 64-bit value of the player ----
+
+constexpr size_t kValue64KindAt = 2;
+constexpr size_t kValue64At = 4;
+
+void HandlePlayerValue64(CGameMode& mode, const PacketView& packet) {
+  CClientContext* context = Context();
+  if (!context) return;
+  const int64_t value =
+      static_cast<int64_t>(uint64_t{packet.U32(kValue64At)} | uint64_t{packet.U32(kValue64At + 4)} << 32);
+  bool stored = true;
+  switch (packet.U16(kValue64KindAt)) {
+    case kValueBaseExp: context->m_expValues[kExpBase] = value; break;
+    case kValueJobExp: context->m_expValues[kExpJob] = value; break;
+    case kValueBaseExpNext: context->m_expValues[kExpBaseNext] = value; break;
+    case kValueJobExpNext: context->m_expValues[kExpJobNext] = value; break;
+    case kValueMoney:
+      if (mode.m_isReturnPending) {
+        mode.m_isReturnPending = 0;
+        context->MergeTradeSlotsIntoInventory();
+      }
+      context->m_money = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(value)));
+      break;
+    default: stored = false; break;
+  }
+  if (stored) context->RefreshItemWindows();
+  // Both bars show what the context holds, whatever the kind.
+  ShowExperience(*context, false);
+  ShowExperience(*context, true);
+}
+
 // ---- 0x01D6, 0x0199 ----
 enum WorldFlag : int { kWorldFlag1 = 0, kWorldFlag2 = 1, kWorldFlag3 = 2, kWorldFlag4 = 3 };
 constexpr int kMsgPlayerKilling = 855;
@@ -320,5 +351,6 @@ REGISTER_PACKET_HANDLER(kPacketCastCancel, combat::HandleCastCancel);
 REGISTER_PACKET_HANDLER(kPacketProtectiveLinks, combat::HandleProtectiveLinks);
 REGISTER_PACKET_HANDLER(kPacketActorDelay, combat::HandleActorDelay);
 REGISTER_PACKET_HANDLER(kPacketStatusValue00B1, combat::HandleStatusValue);
+REGISTER_PACKET_HANDLER(kPacketPlayerValue64, combat::HandlePlayerValue64);
 REGISTER_PACKET_HANDLER(kPacketMapKind, combat::HandleMapKind);
 REGISTER_PACKET_HANDLER(kPacketMapKind2, combat::HandleMapKind2);

@@ -16,6 +16,7 @@
 #include "network/connection.h"
 #include "network/packetids.h"
 #include "platform/log.h"
+#include "windows/character/dialogparts.h"
 
 namespace {
 
@@ -38,8 +39,11 @@ void HandleChangeMapServer(CGameMode& mode, const PacketView& packet) {
 
 void HandleChangeMapServerByHost(CGameMode& mode, const PacketView& packet) { GameModeMoveToServerHost(mode, packet); }
 
-// The airship's travel picture on the loading screen has no owner yet; the switch is the same.
-void HandleAirshipServerChange(CGameMode& mode, const PacketView& packet) { HandleChangeMapServer(mode, packet); }
+// The airship's travel shows its own picture on the next loading screen; the switch is the same.
+void HandleAirshipServerChange(CGameMode& mode, const PacketView& packet) {
+  CharacterDialogs.airplaneLoading = 1;
+  HandleChangeMapServer(mode, packet);
+}
 
 void HandleMapEntered(CGameMode&, const PacketView& packet) {
   CClientContext* context = InstanceCClientContext();

@@ -1,6 +1,7 @@
 // Short server packets that put a line into the chat window: the user count, the answers to the
 // disconnect and whisper-setting requests, the whisper-block list, adoption and special rewards, a
-// party-recruitment line, a skill's message and free texts with or without a colour.
+// party-recruitment line, a skill's message and free texts with or without a colour; and the entry
+// queue's answers, handed whole to its manager.
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -21,6 +22,7 @@
 #include "modes/game/packets/dispatcher.h"
 #include "network/packetids.h"
 #include "ui/windowids.h"
+#include "windows/social/entryqueuemgr.h"
 
 namespace systemnotices {
 
@@ -197,6 +199,17 @@ void HandleNoticeText(CGameMode&, const PacketView& packet) {
   ChatNoticeLine(TextFrom(packet, kPlainTextAt), kPlainTextColour);
 }
 
+// ---- 0x08D8 to 0x090E: the entry queue's answers ----
+
+template <void (CEntryQueueMgr::*Operation)(const PacketView&)>
+void ForwardToEntryQueue(CGameMode&, const PacketView& packet) {
+  if (CEntryQueueMgr* queue = InstanceCEntryQueueMgr()) (queue->*Operation)(packet);
+}
+
+void HandleEntryReset(CGameMode&, const PacketView&) {
+  if (CEntryQueueMgr* queue = InstanceCEntryQueueMgr()) queue->ResetState();
+}
+
 }  // namespace systemnotices
 
 REGISTER_PACKET_HANDLER(kPacketUserCount, systemnotices::HandleUserCount);
@@ -210,3 +223,10 @@ REGISTER_PACKET_HANDLER(kPacketPartyRecruitment, systemnotices::HandlePartyRecru
 REGISTER_PACKET_HANDLER(kPacketSkillMessage, systemnotices::HandleSkillMessage);
 REGISTER_PACKET_HANDLER(kPacketColouredText, systemnotices::HandleColouredText);
 REGISTER_PACKET_HANDLER(kPacketNoticeText, systemnotices::HandleNoticeText);
+REGISTER_PACKET_HANDLER(kPacketEntryApplied, systemnotices::ForwardToEntryQueue<&CEntryQueueMgr::OnApplyResult>);
+REGISTER_PACKET_HANDLER(kPacketEntryCancelled, systemnotices::ForwardToEntryQueue<&CEntryQueueMgr::OnCancelResult>);
+REGISTER_PACKET_HANDLER(kPacketEntryUnused, systemnotices::ForwardToEntryQueue<&CEntryQueueMgr::OnUnusedNotice>);
+REGISTER_PACKET_HANDLER(kPacketEntryNotice, systemnotices::ForwardToEntryQueue<&CEntryQueueMgr::OnEntryNotice>);
+REGISTER_PACKET_HANDLER(kPacketEntryReady, systemnotices::ForwardToEntryQueue<&CEntryQueueMgr::OnReady>);
+REGISTER_PACKET_HANDLER(kPacketEntryMoved, systemnotices::ForwardToEntryQueue<&CEntryQueueMgr::OnMoved>);
+REGISTER_PACKET_HANDLER(kPacketEntryReset, systemnotices::HandleEntryReset);

@@ -1,6 +1,6 @@
-// The fuzz seeds of the shop, prompt, quest, memorial and mail packets played through the packet
-// pass: every pass ends, hostile title lengths and hunt counts end their lists with the entries
-// before them kept, and texts stay within their fields.
+// The fuzz seeds of the shop, prompt, quest, memorial, mail, character, entry-queue and refining
+// packets played through the packet pass: every pass ends, hostile title lengths and hunt counts end
+// their lists with the entries before them kept, and texts stay within their fields.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,11 +11,14 @@
 
 #include "context/memorialstate.h"
 #include "context/requestvalues.h"
+#include "core/shell/moderunner.h"
 #include "data/renewquestmgr.h"
 #include "modes/game/shopmodestate.h"
 #include "network/connection.h"
 #include "support/game_packet_fixture.h"
 #include "windows/content/ksdexsystemmgr.h"
+#include "windows/social/entryqueuemgr.h"
+#include "world/world.h"
 
 namespace {
 
@@ -92,6 +95,22 @@ TEST_F(MailQuestStreams, EveryShopAndPromptIdEnds) {
   EXPECT_GE(RequestValues.m_shopSlotCount, 2);
   EXPECT_LE(RequestValues.m_shopSlotCount, 13);
   EXPECT_FALSE(mode->m_compassMarks.contains(9));
+}
+
+TEST_F(MailQuestStreams, CharactersEntryQueueAndRefiningEnd) {
+  const bool madeQueue = !InstanceCEntryQueueMgr() && CEntryQueueMgr::CreateInstance();
+  CModeRunner::Reset();
+  Play("characters_entry_queue_and_refining");
+  // Both named characters were placed and are gone again, with the actor listed beside them.
+  for (int32_t id : {150301, 150302, 110001}) EXPECT_EQ(mode->GetWorld()->FindActor(id), nullptr) << id;
+  // The airship's map that would leave its folder changes nothing.
+  EXPECT_STREQ(CModeRunner::NextSceneName(), "");
+  EXPECT_EQ(mode->m_targetingSkillId, 40000);
+  EXPECT_FALSE(InstanceCEntryQueueMgr()->IsInQueue());
+  EXPECT_LE(InstanceCEntryQueueMgr()->GetSecondName().size(), CEntryQueueMgr::kNameBytes);
+  InstanceCEntryQueueMgr()->ResetState();
+  if (madeQueue) CEntryQueueMgr::DestroyInstance();
+  CModeRunner::Reset();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // System notices: the user count's crowd words under one service, the whisper-block list counted
-// from what arrived, the request answers' tables and free texts cut at their first NUL.
+// from what arrived, the request answers' tables and free texts cut at their first NUL; the entry
+// queue's answers handed to its manager.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -14,6 +15,8 @@
 #include "serverpackets/packetbytes.h"
 #include "support/context_fakes.h"
 #include "support/item_packet_fixture.h"
+#include "ui/windowids.h"
+#include "windows/social/entryqueuemgr.h"
 
 namespace {
 
@@ -113,6 +116,139 @@ TEST_F(SystemNotices, FreeTextsEndAtTheirFirstNul) {
   Feed(SetLength(empty));
   EXPECT_EQ(windows.ChatLineTexts(), (std::vector<std::string>{"Hi", ""}));
   ASSERT_FALSE(windows.managerMessages.empty());
+}
+
+class EntryQueueAnswers : public SystemNotices {
+ protected:
+  void SetUp() override {
+    SystemNotices::SetUp();
+    if (!InstanceCEntryQueueMgr()) {
+      ASSERT_TRUE(CEntryQueueMgr::CreateInstance());
+      madeQueue = true;
+    }
+    queue = InstanceCEntryQueueMgr();
+    EntryQueueRecord record;
+    record.id = 3;
+    record.name = "Flag_Field";
+    record.displayName = "Flag Field";
+    queue->Add(record);
+    const std::pair<int, const char*> texts[] = {{2099, " applied"},     {2100, "full"},       {2107, "wrong job"},
+                                                 {2108, "leaders only"}, {2109, "busy"},       {2110, "cancelled"},
+                                                 {2111, "bad name"},     {2112, "not queued"}, {2113, "closed"},
+                                                 {2114, " withdrawn"},   {2115, " ready?"}};
+    UseTexts(texts);
+  }
+  void TearDown() override {
+    queue->ResetState();
+    if (madeQueue) CEntryQueueMgr::DestroyInstance();
+    SystemNotices::TearDown();
+  }
+  static Bytes Answer(uint16_t id, uint8_t result, const std::string& name = "Flag_Field") {
+    Bytes p = kestest::Fixed(id);
+    Put8(p, result);
+    std::string field = name;
+    field.resize(24, '\0');
+    p.insert(p.end(), field.begin(), field.end());
+    p.resize(id == kPacketEntryMoved ? 51 : 27, 0);
+    return p;
+  }
+  std::vector<std::string> BoxTexts() const {
+    std::vector<std::string> out;
+    for (const auto& box : windows.boxes) out.push_back(box.text);
+    return out;
+  }
+  kestest::WindowNoticeSpy windows;
+  CEntryQueueMgr* queue = nullptr;
+  bool madeQueue = false;
+};
+
+TEST_F(EntryQueueAnswers, AnApplicationDoneWaitsAndARefusalExplains) {
+  struct Case {
+    uint8_t result;
+    std::vector<std::string> boxes;
+    std::vector<std::string> lines;
+    bool waiting;
+  };
+  const Case cases[] = {
+      {1, {}, {"[Flag Field] applied"}, true},
+      {2, {"full"}, {}, false},
+      {9, {"leaders only"}, {}, false},
+      {10, {"wrong job"}, {}, false},
+      {15, {"busy"}, {}, false},
+      {11, {}, {}, false},
+      {0, {}, {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int{c.result});
+    windows.Reset();
+    queue->ResetState();
+    ASSERT_TRUE(queue->SelectEntryById(3));
+    Feed(Answer(kPacketEntryApplied, c.result, "Flag_Field_2"));
+    EXPECT_EQ(BoxTexts(), c.boxes);
+    EXPECT_EQ(windows.ChatLineTexts(), c.lines);
+    EXPECT_EQ(queue->IsInQueue(), c.waiting);
+    EXPECT_EQ(windows.madeWindows, c.waiting ? std::vector<int>{kWindowIdEntryQueueStandBy} : std::vector<int>{});
+    if (c.waiting) {
+      EXPECT_EQ(queue->GetQueueName(), "Flag_Field_2");
+    }
+  }
+  // An open stand-by window closes on a second application.
+  windows.Reset();
+  windows.openWindows = {kWindowIdEntryQueueStandBy};
+  Feed(Answer(kPacketEntryApplied, 1));
+  EXPECT_EQ(windows.closedWindows, std::vector<int>{kWindowIdEntryQueueStandBy});
+  EXPECT_TRUE(windows.madeWindows.empty());
+}
+
+TEST_F(EntryQueueAnswers, ACancelEndsTheWaitingOnlyForItsResults) {
+  struct Case {
+    uint8_t result;
+    std::vector<std::string> boxes;
+    bool stillWaiting;
+  };
+  for (const Case& c : {Case{1, {"cancelled"}, false}, Case{14, {"closed"}, false}, Case{3, {"bad name"}, true},
+                        Case{11, {"not queued"}, true}, Case{7, {}, true}}) {
+    SCOPED_TRACE(int{c.result});
+    windows.Reset();
+    ASSERT_TRUE(queue->SelectEntryById(3));
+    queue->SetInQueue(true);
+    Feed(Answer(kPacketEntryCancelled, c.result));
+    EXPECT_EQ(BoxTexts(), c.boxes);
+    EXPECT_EQ(windows.ChatLineTexts(), std::vector<std::string>{"[Flag Field] withdrawn"});
+    EXPECT_EQ(queue->IsInQueue(), c.stillWaiting);
+    EXPECT_EQ(queue->GetCurrentEntry(), nullptr);
+  }
+}
+
+TEST_F(EntryQueueAnswers, NoticesReadinessMovesAndTheReset) {
+  Feed(Answer(kPacketEntryNotice, 3));
+  Feed(Answer(kPacketEntryNotice, 5));
+  Feed(Answer(kPacketEntryNotice, 11));
+  Feed(Answer(kPacketEntryUnused, 3));
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"bad name", "not queued"}));
+  // Ready: both names kept, the request window opened with a line; an open one closes quietly.
+  ASSERT_TRUE(queue->SelectEntryById(3));
+  Bytes ready = kestest::Fixed(kPacketEntryReady);
+  for (std::string name : {"Flag_Field", "Team_Blue"}) {
+    name.resize(24, '\0');
+    ready.insert(ready.end(), name.begin(), name.end());
+  }
+  windows.Reset();
+  Feed(ready);
+  EXPECT_EQ(queue->GetQueueName(), "Flag_Field");
+  EXPECT_EQ(queue->GetSecondName(), "Team_Blue");
+  EXPECT_EQ(windows.madeWindows, std::vector<int>{kWindowIdEntryQueueRequest});
+  EXPECT_EQ(windows.ChatLineTexts(), std::vector<std::string>{"[Flag Field] ready?"});
+  windows.Reset();
+  windows.openWindows = {kWindowIdEntryQueueRequest};
+  Feed(ready);
+  EXPECT_EQ(windows.closedWindows, std::vector<int>{kWindowIdEntryQueueRequest});
+  EXPECT_TRUE(windows.ChatLineTexts().empty());
+  // The reset leaves no entry and no waiting.
+  queue->SetInQueue(true);
+  EXPECT_EQ(Feed(kestest::Fixed(kPacketEntryReset)), GamePacketResult::kHandled);
+  EXPECT_FALSE(queue->IsInQueue());
+  EXPECT_EQ(queue->GetCurrentEntry(), nullptr);
 }
 
 }  // namespace
