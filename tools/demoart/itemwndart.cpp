@@ -173,5 +173,6 @@ bool WriteItemWindowArt(const std::string& interface) {
     ok = ok && PutPicture(name + "_on.bmp", CategoryBox(marks[box], true));
   }
   ok = ok && PutPicture(store + "/waiting.bmp", WaitingPicture());
+  ok = ok && WriteInventoryLockArt(inventory);
   return ok;
 }
