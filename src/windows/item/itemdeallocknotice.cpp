@@ -37,7 +37,8 @@ void UINoticeMessageBox_LockSellItem::OnProcess() {
 }
 
 void UINoticeMessageBox_LockSellItem::OnDraw() {
-  if (CBitmapRes* picture = LoadUIBitmap(InventoryPicturePath("popup_itemDeal_lock.bmp"))) DrawBitmap(0, 0, picture, true);
+  if (CBitmapRes* picture = LoadUIBitmap(InventoryPicturePath("popup_itemDeal_lock.bmp")))
+    DrawBitmap(0, 0, picture, true);
   TextOutCentered(0, kNoticeTextY, GetMsgString(kMsgNotice), m_w, 0, kNoticeFont, kNoticeWhite, 0);
 }
 

@@ -23,8 +23,8 @@ struct NpcBuyResultRow {
 };
 
 constexpr NpcBuyResultRow kNpcBuyResults[] = {
-    {0, 54, kNpcBuyDoneColour},      {1, 55, kNpcBuyRefusedColour},    {2, 56, kNpcBuyRefusedColour},
-    {3, 221, kNpcBuyRefusedColour},  {9, 1940, kNpcBuyRefusedColour},  {10, 2917, kNpcBuyDoneColour},
+    {0, 54, kNpcBuyDoneColour},       {1, 55, kNpcBuyRefusedColour},   {2, 56, kNpcBuyRefusedColour},
+    {3, 221, kNpcBuyRefusedColour},   {9, 1940, kNpcBuyRefusedColour}, {10, 2917, kNpcBuyDoneColour},
     {11, 3554, kNpcBuyRefusedColour}, {12, 3555, kNpcBuyDoneColour},   {13, 3557, kNpcBuyRefusedColour},
     {14, 3556, kNpcBuyRefusedColour},
 };
@@ -34,7 +34,8 @@ void HandleNpcBuyResult(CGameMode&, const PacketView& packet) {
   for (const NpcBuyResultRow& row : kNpcBuyResults) {
     if (row.result != result) continue;
     ContextWindowNotices().ManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0);
-    ContextWindowNotices().ManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(GetMsgString(row.message)), row.colour, 0);
+    ContextWindowNotices().ManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(GetMsgString(row.message)),
+                                          row.colour, 0);
     break;
   }
   IContextWindowNotices& windows = ContextWindowNotices();

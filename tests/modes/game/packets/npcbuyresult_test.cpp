@@ -20,8 +20,8 @@ using NpcBuyResultTest = kestest::ItemPacketTest;
 
 TEST_F(NpcBuyResultTest, EachResultShowsItsLineAndTheShopCloses) {
   kestest::WindowNoticeSpy windows;
-  const std::pair<int, const char*> texts[] = {{54, "done"},    {55, "money"},  {56, "weight"}, {221, "kinds"},
-                                               {1940, "limit"}, {2917, "r10"},  {3554, "r11"},  {3555, "r12"},
+  const std::pair<int, const char*> texts[] = {{54, "done"},    {55, "money"}, {56, "weight"}, {221, "kinds"},
+                                               {1940, "limit"}, {2917, "r10"}, {3554, "r11"},  {3555, "r12"},
                                                {3557, "r13"},   {3556, "r14"}};
   UseTexts(texts);
   const struct {
@@ -29,9 +29,9 @@ TEST_F(NpcBuyResultTest, EachResultShowsItsLineAndTheShopCloses) {
     std::string line;
     uint32_t colour;
   } cases[] = {
-      {0, "done", 0xFFFF00},  {1, "money", 0xFF}, {2, "weight", 0xFF}, {3, "kinds", 0xFF},
-      {9, "limit", 0xFF},     {10, "r10", 0xFFFF00}, {11, "r11", 0xFF}, {12, "r12", 0xFFFF00},
-      {13, "r13", 0xFF},      {14, "r14", 0xFF},  {4, "", 0},          {255, "", 0},
+      {0, "done", 0xFFFF00}, {1, "money", 0xFF},    {2, "weight", 0xFF}, {3, "kinds", 0xFF},
+      {9, "limit", 0xFF},    {10, "r10", 0xFFFF00}, {11, "r11", 0xFF},   {12, "r12", 0xFFFF00},
+      {13, "r13", 0xFF},     {14, "r14", 0xFF},     {4, "", 0},          {255, "", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(int{c.result});
