@@ -42,7 +42,7 @@ LockPicture CompareBox(bool on) {
 
 // A padlock on a button face: gold and shut when locked, grey and open when not; hover lighter,
 // pressed darker.
-LockPicture DealLockButton(bool locked, int state) {
+LockPicture DealLockLook(bool locked, int state) {
   const uint32_t faces[] = {0xE4EAF6, 0xFFF0C8, 0xB8C4DE};
   LockPicture p = FramedFace(28, 16, faces[state]);
   const uint32_t body = locked ? 0xE0B040 : 0xA0A8B8;
@@ -59,7 +59,7 @@ LockPicture DealLockButton(bool locked, int state) {
 }
 
 // Three bars of falling length: the favourites sorted.
-LockPicture SortButton(int state) {
+LockPicture SortLook(int state) {
   const uint32_t faces[] = {0xE4EAF6, 0xFFF0C8, 0xB8C4DE};
   LockPicture p = FramedFace(28, 16, faces[state]);
   for (int bar = 0; bar < 3; ++bar) {
@@ -93,7 +93,7 @@ LockPicture NoticePanel() {
 }
 
 // A slot of the locked favourites: greyed, with a small padlock in its corner.
-LockPicture LockedSlot() {
+LockPicture LockedFavouriteSlot() {
   LockPicture p(32, 32, 0xD8DCE4);
   p.Box(0, 31, 32, 32, 0x9AA2B4);
   p.Box(31, 0, 32, 32, 0x9AA2B4);
@@ -111,12 +111,12 @@ bool WriteInventoryLockArt(const std::string& inventory) {
   const char* openNames[] = {"bt_itemDeal_lock_off", "bt_itemDeal_lock_over", "bt_itemDeal_lock_press"};
   const char* sortNames[] = {"bt_sort", "bt_sort_over", "bt_sort_press"};
   for (int state = 0; state < 3; ++state) {
-    ok = ok && PutLockPicture(inventory + "/" + lockedNames[state] + ".bmp", DealLockButton(true, state));
-    ok = ok && PutLockPicture(inventory + "/" + openNames[state] + ".bmp", DealLockButton(false, state));
-    ok = ok && PutLockPicture(inventory + "/" + sortNames[state] + ".bmp", SortButton(state));
+    ok = ok && PutLockPicture(inventory + "/" + lockedNames[state] + ".bmp", DealLockLook(true, state));
+    ok = ok && PutLockPicture(inventory + "/" + openNames[state] + ".bmp", DealLockLook(false, state));
+    ok = ok && PutLockPicture(inventory + "/" + sortNames[state] + ".bmp", SortLook(state));
   }
   ok = ok && PutLockPicture(inventory + "/bt_close.bmp", CloseCross());
   ok = ok && PutLockPicture(inventory + "/popup_itemDeal_lock.bmp", NoticePanel());
-  ok = ok && PutLockPicture(inventory + "/itemwin_mid_lock.bmp", LockedSlot());
+  ok = ok && PutLockPicture(inventory + "/itemwin_mid_lock.bmp", LockedFavouriteSlot());
   return ok;
 }

@@ -65,8 +65,8 @@ constexpr int kPointsFillWidth = 66;
 constexpr int kPointsFillHeight = 18;
 constexpr uint32_t kPointsFillGrey = 0x8E8E8E;
 constexpr int kPointsFont = 12;
-constexpr int kOkBox = 0;
-constexpr int kYesNoBox = 2;
+constexpr int kPurchaseOkBox = 0;
+constexpr int kPurchaseYesNoBox = 2;
 constexpr int kPurchaseBoxWidth = 280;
 constexpr int kPurchaseBoxHeight = 120;
 constexpr const char* kTooManyCashEntries =
@@ -283,14 +283,14 @@ void UIItemPurchaseWnd::BuyWithPoints() {
     return;
   }
   if (spend == 0 && cash < total) {
-    mgr->MessageBox(GetMsgString(kMsgCashNotCovered), kOkBox, 1, 0, 0, UIMessageBox::kKoreanCaption, kPurchaseBoxWidth,
-                    kPurchaseBoxHeight, 0);
+    mgr->MessageBox(GetMsgString(kMsgCashNotCovered), kPurchaseOkBox, 1, 0, 0, UIMessageBox::kKoreanCaption,
+                    kPurchaseBoxWidth, kPurchaseBoxHeight, 0);
     return;
   }
   const std::string question = spend > 0
                                    ? FormatMessageText(GetMsgString(kMsgConfirmCashAndPoints), {total - spend, spend})
                                    : FormatMessageText(GetMsgString(kMsgConfirmCash), {total});
-  if (mgr->MessageBox(question.c_str(), kYesNoBox, 1, 0, 0, UIMessageBox::kKoreanCaption, kPurchaseBoxWidth,
+  if (mgr->MessageBox(question.c_str(), kPurchaseYesNoBox, 1, 0, 0, UIMessageBox::kKoreanCaption, kPurchaseBoxWidth,
                       kPurchaseBoxHeight, 0) != kBtnYes) {
     return;
   }
