@@ -1,6 +1,7 @@
 #pragma once
 // What the item windows share beyond the lists: the inventory's drop and deal locks, whether the
-// favourites are shown sorted, the extra inventory slots and the quick-move gate. Off at start.
+// favourites are shown sorted, the extra inventory slots, the quick-move gate and the
+// cash-point balances. Off at start.
 #include <cstdint>
 
 struct ItemWindowState {
@@ -12,6 +13,9 @@ struct ItemWindowState {
   // Set at map entry and by every refresh of the item windows; an Alt + right-click move clears it
   // until the server's answer refreshes them, so that one stack is not sent twice.
   uint8_t m_quickMoveReady = 0;
+  // The cash-point shop's balances, both set by its list: cash points and free points.
+  uint32_t m_cashPoints = 0;
+  uint32_t m_freePoints = 0;
 
   void Reset() { *this = ItemWindowState(); }
 };

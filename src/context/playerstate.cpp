@@ -38,3 +38,12 @@ std::string PlayerState::GetCharacterName() const {
   }
   return name;
 }
+
+bool PlayerState::IsCharacterName(std::string_view name) const {
+  if (name.size() > kCharacterNameBytes) return false;
+  for (size_t i = 0; i < name.size(); ++i) {
+    const auto plain = static_cast<char>(m_characterName[i] ^ kNameMask[i]);
+    if (plain == '\0' || plain != name[i]) return false;
+  }
+  return name.size() == kCharacterNameBytes || (m_characterName[name.size()] ^ kNameMask[name.size()]) == 0;
+}

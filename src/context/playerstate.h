@@ -15,6 +15,8 @@ struct PlayerState {
   static constexpr size_t kCharacterNameBytes = 64;
   void SetCharacterName(std::string_view name);
   std::string GetCharacterName() const;
+  // Whether the name is the character's, compared in place (every chat line asks).
+  bool IsCharacterName(std::string_view name) const;
   uint8_t m_characterName[kCharacterNameBytes] = {};
   int32_t m_identityValue = 0;
   uint32_t m_snapValue1010 = 0;      // the player's id as the status packet carries it

@@ -53,6 +53,8 @@ KeySym KeySymOfVirtualKey(WPARAM vk) {
     case VK_DOWN: return XK_Down;
     case VK_HOME: return XK_Home;
     case VK_END: return XK_End;
+    case VK_PRIOR: return XK_Prior;
+    case VK_NEXT: return XK_Next;
     case VK_DELETE: return XK_Delete;
     case VK_OEM_3: return XK_grave;
     default: break;

@@ -276,7 +276,7 @@ void UIWindowMgr::ResetMembers() {
   m_keptWindows.clear();
   SetKept(kWindowIdMacroDetector, macroDetector);
   m_subChatWindows.clear();
-  m_lastClickedRoot = nullptr;
+  m_activeTopWindow = nullptr;
   m_macroDetectorControl = nullptr;
   m_miniPartyDrag = nullptr;
   m_messageBox = nullptr;
@@ -304,7 +304,7 @@ void UIWindowMgr::ClearReferencesInto(UIWindow* window, bool subtree) {
   if (subtree && window->GetChildren().empty()) subtree = false;
   auto hit = [&](const UIWindow* ref) { return subtree ? InSubtree(ref, window) : ref == window; };
   for (UIWindow** ref :
-       {&m_capture, &m_focus, &m_modal, &m_hovered, &m_lastClickedRoot, &m_modalOwner, &m_messageBox, &m_routeTarget,
+       {&m_capture, &m_focus, &m_modal, &m_hovered, &m_activeTopWindow, &m_modalOwner, &m_messageBox, &m_routeTarget,
         &m_enteredWindow, &m_leaveTarget, &m_chatMessageEdit, &m_chatNameEdit, &m_chatPanel}) {
     if (*ref && hit(*ref)) *ref = nullptr;
   }
@@ -612,7 +612,7 @@ void UIWindowMgr::SetFocus(UIWindow* window) {
   if (window) window->OnSetFocus();
 }
 
-void UIWindowMgr::SetLastClickedRoot(UIWindow* window) { m_lastClickedRoot = GetRootWindow(window); }
+void UIWindowMgr::SetActiveTopWindow(UIWindow* window) { m_activeTopWindow = GetRootWindow(window); }
 
 void UIWindowMgr::BeginModal(UIWindow* window) {
   m_modalOwner = GetRootWindow(m_capture);

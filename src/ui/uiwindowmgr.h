@@ -196,8 +196,10 @@ class UIWindowMgr {
   void SetCapture(UIWindow* window) { m_capture = window; }
   UIWindow* GetCapture() const { return m_capture; }
   void ReleaseCapture() { m_capture = nullptr; }
-  void SetLastClickedRoot(UIWindow* window);
-  UIWindow* GetLastClickedRoot() const { return m_lastClickedRoot; }
+  // The top-level ancestor of the window (null clears it) takes the Page Up and Page Down keys; a
+  // left press makes the window under the pointer the active one.
+  void SetActiveTopWindow(UIWindow* window);
+  UIWindow* GetActiveTopWindow() const { return m_activeTopWindow; }
   UIWindow* GetHovered() const { return m_hovered; }
 
   // Focus and modal windows (the keyboard and message-box parts build on these).
@@ -572,7 +574,7 @@ class UIWindowMgr {
   bool TakeFocusLook();
   UIWindow* m_modal = nullptr;
   UIWindow* m_hovered = nullptr;
-  UIWindow* m_lastClickedRoot = nullptr;
+  UIWindow* m_activeTopWindow = nullptr;
   UIWindow* m_modalOwner = nullptr;
   bool m_modalOwnerKept = false;
   int32_t m_curHoverSerial = 0;

@@ -67,7 +67,7 @@ UIWindow* UIWindowMgr::GetOpenWindow(int id) {
 UIWindow* UIWindowMgr::RegisterWindowOfId(int id, UIWindow* window) {
   window->SetId(id);
   m_byId[id] = window;
-  SetLastClickedRoot(window);
+  SetActiveTopWindow(window);
   return window;
 }
 

@@ -58,7 +58,7 @@ bool UIWindowMgr::CloseWindowById(int id) {
   UIWindow* open = FindWindowById(id);
   if (open) m_closedRects[id] = {open->GetX(), open->GetY(), open->GetWidth(), open->GetHeight()};
   if (m_modal) return false;
-  if (open && open == m_lastClickedRoot) m_lastClickedRoot = nullptr;
+  if (open && open == m_activeTopWindow) m_activeTopWindow = nullptr;
   if (RowHas(FindWindowIdRow(id), kWindowRecordsClose)) uirecord::RecordWindowClose(id);
   const bool result = RunCloseStep(id);
   if (open) TraceWindowClosed(id);

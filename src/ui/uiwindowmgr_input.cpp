@@ -94,7 +94,7 @@ void UIWindowMgr::RouteCaptured(int x, int y, uint32_t left, int wheel) {
 int UIWindowMgr::RouteToPointer(int x, int y, uint32_t left, uint32_t right, int wheel) {
   UIWindow* t = HitTest(x, y);
   if (m_modal && t && t != m_modal && !t->IsDescendantOf(m_modal)) t = nullptr;
-  if (left == CMouse::BUTTON_PRESSED) m_lastClickedRoot = t ? t->GetRootWindow() : nullptr;
+  if (left == CMouse::BUTTON_PRESSED) m_activeTopWindow = t ? t->GetRootWindow() : nullptr;
   int result = kPointerOverNothing;
   if (t) {
     result = t->IsClickThrough() ? kPointerClickThrough : kPointerTaken;

@@ -812,8 +812,8 @@ bool UIWindowMgr::OnSpecialKey(WPARAM virtualKey, bool firstPress) {
       return false;
     case VK_PRIOR:
     case VK_NEXT:
-      if (m_lastClickedRoot)
-        m_lastClickedRoot->SendMessageToChildren(virtualKey == VK_PRIOR ? kWndMsgPageUp : kWndMsgPageDown);
+      if (m_activeTopWindow)
+        m_activeTopWindow->SendMessageToChildren(virtualKey == VK_PRIOR ? kWndMsgPageUp : kWndMsgPageDown);
       return false;
     case VK_LEFT:
     case VK_RIGHT:

@@ -19,6 +19,8 @@
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
 #include "windows/item/itemdropcntwnd.h"
+#include "windows/item/itempurchasewnd.h"
+#include "windows/item/itemwnd.h"
 #include "windows/item/shoplistparts.h"
 
 namespace {
@@ -26,8 +28,8 @@ namespace {
 constexpr size_t kItemwindowsRecordBytes = 10;
 constexpr int32_t kMaxDragKind = 28;
 constexpr int kCashShopCartMode = 19;  // a modal box: left to the unit tests
-constexpr int kListIds[] = {kWindowIdItemShop, kWindowIdItemPurchase, kWindowIdItemSell, kWindowIdItemShop2,
-                            kWindowIdItemSell2};
+constexpr int kListIds[] = {kWindowIdItemShop,  kWindowIdItemPurchase, kWindowIdItemSell,
+                            kWindowIdItemShop2, kWindowIdItemSell2,    kWindowIdItem};
 
 CItemRecord ItemFuzzRecord(const uint8_t* p) {
   CItemRecord r;
@@ -92,6 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const size_t restSize = size - 1 - split;
   FillItemFuzzLists(*context, records, split);
   context->m_money = static_cast<int32_t>(split * 977);
+  context->m_itemWindows.m_cashPoints = static_cast<uint32_t>(restSize * 31);
+  context->m_itemWindows.m_freePoints = static_cast<uint32_t>(split * 7);
   UIActiveDrag drag;
 
   for (int id : kListIds) {
@@ -111,6 +115,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       w->OnDrop(45, 20 + static_cast<int>(at % 90), &drag);
       DragItemFuzzRecord(drag, r, static_cast<int32_t>(records[at + 5] % (kMaxDragKind + 1)));
       w->HandleMessage(nullptr, shoplist::kMsgTakeBack, records[at] & 1, 0, 0, 0);
+    }
+    if (auto* purchase = dynamic_cast<UIItemPurchaseWnd*>(w); purchase && purchase->CashMode()) {
+      // The free points typed, cut by Enter to the balance.
+      purchase->PointsEdit()->SetText(
+          std::string(reinterpret_cast<const char*>(rest), std::min<size_t>(restSize, 9)).c_str());
+      purchase->HandleMessage(nullptr, kWndMsgCommand, UIItemPurchaseWnd::kCmdPointsEntered, 0, 0, 0);
+    }
+    if (auto* inventory = dynamic_cast<UIItemWnd*>(w)) {
+      // The deal lock on every tab, its notice drawn and processed.
+      for (int tab = 0; tab < UIItemWnd::kTabCount; ++tab) {
+        inventory->HandleMessage(nullptr, kWndMsgTabChosen, tab, 0, 0, 0);
+        inventory->HandleMessage(nullptr, kWndMsgCommand, UIItemWnd::kCmdDealLock, 0, 0, 0);
+        inventory->OnDraw();
+        inventory->OnProcess();
+      }
     }
     w->OnDraw();
   }
@@ -137,5 +156,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int id : kListIds) mgr->CloseWindowById(id);
   context->ClearShopLists();
   context->m_inventoryList.Clear();
+  context->m_itemWindows.Reset();
   return 0;
 }

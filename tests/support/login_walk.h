@@ -175,6 +175,7 @@ class LoginWalk {
   std::string BuyFromTheGuide();
   // Alt+I opens the inventory: its first tab lists the potions with the one bought (a picture).
   std::string LookIntoTheInventory();
+  std::string LookAtTheThirdInventoryTab(size_t from);
   // The item the server dropped near the player is clicked where the client traced its box: the
   // player walks there and takes it (0x0362 at the server), carries it at the next free index and
   // gains the level it gives, with its light (pictures of the item and of the level-up).

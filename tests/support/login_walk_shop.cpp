@@ -143,7 +143,23 @@ std::string LoginWalk::LookIntoTheInventory() {
     return false;
   });
   if (!listed) return "the inventory's first tab does not list " + potions + Context();
-  return KeepScreen("inventory", kWindowIdItem);
+  if (std::string wrong = KeepScreen("inventory", kWindowIdItem); !wrong.empty()) return wrong;
+  return LookAtTheThirdInventoryTab(from);
+}
+
+// The third tab, picked at the place the inventory traced for it, lists the demo's arrows.
+std::string LoginWalk::LookAtTheThirdInventoryTab(size_t from) {
+  constexpr int kThirdTab = 2;
+  int x = 0, y = 0, width = 0, height = 0;
+  const std::string place = "kestrune: ui: inventory tab " + std::to_string(kThirdTab) + " at ";
+  if (!ShopTracedBox(m_child.Stderr(), from, place, x, y, width, height))
+    return "no place of the third tab" + Context();
+  const size_t clicked = m_child.Stderr().size();
+  if (!plat::ClickOnDisplay(m_xvfb.Name(), x + width / 2, y + height / 2)) return "the third tab could not be clicked";
+  const std::string arrows = "ui: inventory tab " + std::to_string(kThirdTab) + ": 1750x10";
+  if (!WaitForTraceAfter(arrows, clicked, kShopWalkStepMs)) return "the third tab does not list 1750x10" + Context();
+  plat::WarpPointerOnDisplay(m_xvfb.Name(), kScreenW - 8, 8);
+  return {};
 }
 
 }  // namespace kestest

@@ -2,6 +2,7 @@
 // in its full layout; the status and equipment windows open by their keys, a stat is raised and the
 // weapon described; and a line typed on the map comes back from the server as the player's own.
 #include <string>
+#include <utility>
 
 #include "platform/display.h"
 #include "platform/wintypes.h"
@@ -71,6 +72,14 @@ std::string LoginWalk::TalkOnTheMap() {
   // lines from here, not for ones their pictures would no longer show.
   m_traceFrom = m_child.Stderr().size();
   KeepPictureAfter("own-chat", 300);
+  // The open row makes the chat window the one the page keys scroll.
+  for (const auto& [key, name] : {std::pair<WPARAM, const char*>{VK_PRIOR, "up"}, {VK_NEXT, "down"}}) {
+    m_traceFrom = m_child.Stderr().size();
+    if (!plat::PressKeyOnDisplay(display, key)) return std::string("Page ") + name + " could not be pressed";
+    if (!WaitForTrace(std::string("game: chat page ") + name + ", tab 0", kChatRowWaitMs)) {
+      return std::string("Page ") + name + " did not reach the chat window" + Context();
+    }
+  }
   return {};
 }
 

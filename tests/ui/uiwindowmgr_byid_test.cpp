@@ -77,7 +77,7 @@ TEST_F(WindowsById, AWindowIsCreatedPlacedListedShownAndRegistered) {
   EXPECT_EQ(w->GetId(), 38);
   EXPECT_EQ(Manager().FindWindowById(38), w);
   EXPECT_EQ(Manager().Windows().back(), w);
-  EXPECT_EQ(Manager().GetLastClickedRoot(), w);
+  EXPECT_EQ(Manager().GetActiveTopWindow(), w);
   // Shown: asked again it is the same window.
   EXPECT_EQ(Manager().CreateWindowById(38), w);
   EXPECT_EQ(Count(38), 1);

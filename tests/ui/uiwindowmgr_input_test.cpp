@@ -41,10 +41,10 @@ TEST_F(MouseRouting, PointsArriveRelativeToTheWindowAndTheAnswerSaysWhoTookThem)
   EXPECT_EQ(Clicks("child"),
             (std::vector<std::string>{"child OnMouseEnter", "child OnLButtonDown 5 5", "child OnLButtonUp 5 5"}));
   EXPECT_TRUE(Clicks("top").empty());
-  EXPECT_EQ(Manager().GetLastClickedRoot(), top);
+  EXPECT_EQ(Manager().GetActiveTopWindow(), top);
   EXPECT_EQ(Manager().GetHovered(), child);
   EXPECT_EQ(Click(700, 500), UIWindowMgr::kPointerOverNothing);
-  EXPECT_EQ(Manager().GetLastClickedRoot(), nullptr);
+  EXPECT_EQ(Manager().GetActiveTopWindow(), nullptr);
   EXPECT_GT(top->trackCount, 0);  // every window follows the pointer every step
 }
 

@@ -208,5 +208,6 @@ bool WriteItemWindowArt(const std::string& interface) {
     ok = ok && PutPicture(interface + "/bt_search_" + searchStates[state] + ".bmp", WordButton("FIND", 32, 18, state));
   }
   ok = ok && PutPicture(basic + "/notice_raroda.bmp", WaitingPicture());
+  ok = ok && WriteInventoryLockArt(inventory);
   return ok;
 }

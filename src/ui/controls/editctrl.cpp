@@ -478,8 +478,9 @@ void UIEditCtrl::GuardCaretFromLabel(int labelOffset, const std::string& label) 
 void UIEditCtrl::LayoutLinkButtons() {
   const bool any =
       std::any_of(m_linkButtons.begin(), m_linkButtons.end(), [](UIWindow* b) { return b->GetId() == kNaviLinkId; });
-  if (!any) return;
+  // Without a navigation button there is no markup form: an old one would send an old line.
   m_sendText.clear();
+  if (!any) return;
   std::string rest = m_text;
   std::string shownPrefix;
   const std::vector<UIWindow*> buttons(m_linkButtons.begin(), m_linkButtons.end());

@@ -45,6 +45,8 @@ class UIEditCtrl : public UIWindow, public UIEditTextAccess {
   int GetTextLength() const;
   // The text with every navigation-link label replaced by its markup.
   std::string GetTextCopy() const { return m_sendText; }
+  // A sent line leaves no markup behind for the next one.
+  void ClearTextCopy() { m_sendText.clear(); }
   void SetCaretPos(int pos);
   void MoveCaretToEnd();
   void SelectAll();

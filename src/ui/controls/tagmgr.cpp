@@ -115,6 +115,13 @@ bool CTagMgr::HasItemLink(const std::string& text) {
   return Contains(text, kTagItemOpen) || Contains(text, kTagItemClose);
 }
 
+bool CTagMgr::StartsLinkTag(std::string_view at) {
+  for (const char* tag : {kTagItemOpen, kTagItemClose, kTagNaviOpen, kTagNaviClose}) {
+    if (at.substr(0, std::char_traits<char>::length(tag)) == tag) return true;
+  }
+  return false;
+}
+
 bool CTagMgr::HasNaviLink(const std::string& text) {
   return Contains(text, kTagNaviOpen) || Contains(text, kTagNaviClose);
 }

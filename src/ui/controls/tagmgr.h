@@ -5,6 +5,7 @@
 // and navigation links share. Every operation takes its text by value and returns a new one.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,9 @@ class CTagMgr : public CSingleton<CTagMgr> {
   static bool HasLinkTag(const std::string& text);
   static bool HasItemLink(const std::string& text);
   static bool HasNaviLink(const std::string& text);
+  // Whether the text at this point starts one of the four link tags (a scan that already stands
+  // on a '<' asks).
+  static bool StartsLinkTag(std::string_view at);
 
   // Every message reference replaced by its filled message text, the outermost first; the input
   // unchanged when a reference is not closed.

@@ -158,8 +158,10 @@ int64_t UIItemBaseWnd::ScrollTo(int32_t row) {
 }
 
 void UIItemBaseWnd::ResizeFromGrip(int requestedWidth, int requestedHeight) {
-  const int width = GripWidth(requestedWidth);
-  const int height = GripHeight(requestedHeight);
+  ApplyGridSize(GripWidth(requestedWidth), GripHeight(requestedHeight));
+}
+
+void UIItemBaseWnd::ApplyGridSize(int width, int height) {
   if (width != m_w || height != m_h) {
     UIFrameWnd::Resize(width, height);
     m_columns = (m_w - kLeftMargin) / kCell;

@@ -83,6 +83,8 @@ class UIItemBaseWnd : public UIFrameWnd {
   // Sets the first row to the value, clamped; the rows actually moved.
   int64_t ScrollTo(int32_t row);
   void ResizeFromGrip(int requestedWidth, int requestedHeight);
+  // The window at exactly this size, its counts of cells, grip and scroll bar following.
+  void ApplyGridSize(int width, int height);
   // The edge bitmaps and the background fills over a body of that height below the title bar.
   void DrawEdges(int body);
   void DrawRecords();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "context/itemliststate.h"
+#include "context/itemwindowstate.h"
 #include "context/playerstate.h"
 #include "core/config/clientinfo.h"
 #include "core/shell/gamerequestids.h"
@@ -24,6 +25,7 @@
 #include "ui/controls/uistatictext.h"
 #include "ui/draggeditem.h"
 #include "ui/skinmgr.h"
+#include "ui/uimessagebox.h"
 #include "ui/uipath.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
@@ -49,6 +51,24 @@ constexpr int kMsgSecondEquipment = 119;
 constexpr int kMsgNotEnoughMoney = 55;
 constexpr int kMsgNotEnoughCash = 1254;
 constexpr int kMsgPurchaseTooMany = 1704;
+constexpr int kMsgCashNotCovered = 1329;
+constexpr int kMsgConfirmCashAndPoints = 1312;
+constexpr int kMsgConfirmCash = 1253;
+constexpr int kMsgPointsLabel = 1306;
+constexpr int kMsgPointsUnit = 1307;
+constexpr int kPointsLabelX = 12;
+constexpr int kPointsUnitX = 179;
+constexpr int kPointsTextBottomLess = 48;
+constexpr int kPointsFillX = 109;
+constexpr int kPointsFillBottomLess = 51;
+constexpr int kPointsFillWidth = 66;
+constexpr int kPointsFillHeight = 18;
+constexpr uint32_t kPointsFillGrey = 0x8E8E8E;
+constexpr int kPointsFont = 12;
+constexpr int kPurchaseOkBox = 0;
+constexpr int kPurchaseYesNoBox = 2;
+constexpr int kPurchaseBoxWidth = 280;
+constexpr int kPurchaseBoxHeight = 120;
 constexpr const char* kTooManyCashEntries =
     "\xC7\xD1 \xB9\xF8\xBF\xA1 10\xB0\xB3 \xC0\xCC\xBB\xF3 \xB1\xB8\xB8\xC5 \xC7\xD2 "
     "\xBC\xF6 \xBE\xF8\xBD\xC0\xB4\xCF\xB4\xD9.";
@@ -211,7 +231,8 @@ void UIItemPurchaseWnd::TakeDrop() {
       shoplist::RedChatLine(0, kTooManyCashEntries);
       return EndItemDrag();
     }
-    money = 0;
+    const ItemWindowState* balances = ContextItemWindows();
+    money = balances ? static_cast<int64_t>(balances->m_cashPoints) + balances->m_freePoints : 0;
   }
   int32_t existing = 0;
   for (const CItemRecord& r : m_items) {
@@ -233,8 +254,53 @@ void UIItemPurchaseWnd::TakeDrop() {
   EndItemDrag();
 }
 
+int64_t UIItemPurchaseWnd::ClampedPoints(bool withinTotal) {
+  const ItemWindowState* balances = ContextItemWindows();
+  const ItemListState* lists = ContextItemLists();
+  const char* typed = m_pointsEdit ? m_pointsEdit->GetText() : nullptr;
+  int64_t spend = std::max<int64_t>(0, UIItemDropCntWnd::ParseAmount(typed ? typed : ""));
+  spend = std::min<int64_t>(spend, balances ? balances->m_freePoints : 0);
+  if (withinTotal) spend = std::min<int64_t>(spend, lists ? lists->GetPurchaseTotal() : 0);
+  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  if (m_pointsEdit) {
+    if (mgr) mgr->SetFocus(m_pointsEdit);
+    m_pointsEdit->SetText(std::to_string(spend).c_str());
+  }
+  if (mgr) mgr->SetFocus(nullptr);
+  return spend;
+}
+
+void UIItemPurchaseWnd::BuyWithPoints() {
+  const ItemListState* lists = ContextItemLists();
+  const ItemWindowState* balances = ContextItemWindows();
+  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  if (!lists || !balances || !mgr || lists->GetPurchaseCount() == 0) return;
+  const int64_t spend = ClampedPoints(true);
+  const int64_t total = lists->GetPurchaseTotal();
+  const int64_t cash = balances->m_cashPoints;
+  if (cash + balances->m_freePoints < total) {
+    shoplist::RedChatLine(kMsgNotEnoughCash);
+    return;
+  }
+  if (spend == 0 && cash < total) {
+    mgr->MessageBox(GetMsgString(kMsgCashNotCovered), kPurchaseOkBox, 1, 0, 0, UIMessageBox::kKoreanCaption,
+                    kPurchaseBoxWidth, kPurchaseBoxHeight, 0);
+    return;
+  }
+  const std::string question = spend > 0
+                                   ? FormatMessageText(GetMsgString(kMsgConfirmCashAndPoints), {total - spend, spend})
+                                   : FormatMessageText(GetMsgString(kMsgConfirmCash), {total});
+  if (mgr->MessageBox(question.c_str(), kPurchaseYesNoBox, 1, 0, 0, UIMessageBox::kKoreanCaption, kPurchaseBoxWidth,
+                      kPurchaseBoxHeight, 0) != kBtnYes) {
+    return;
+  }
+  if (m_pointsEdit) m_pointsEdit->SetText("0");
+  SendPurchaseRequest(kReqPointShopBuy, static_cast<intptr_t>(spend));
+  HandleMessage(nullptr, kWndMsgRefreshData, 0, 0, 0, 0);
+}
+
 void UIItemPurchaseWnd::Buy() {
-  if (m_cashMode) return;
+  if (m_cashMode) return BuyWithPoints();
   const ItemListState* lists = ContextItemLists();
   if (lists && lists->GetPurchaseCount() > kMaxEntries) {
     // The request could not carry them: the list and the windows stay for the player to trim.
@@ -279,6 +345,8 @@ int64_t UIItemPurchaseWnd::HandleMessage(UIWindow* sender, int message, intptr_t
                   static_cast<int32_t>(a4));
       if (a1 == kCmdBuy) {
         Buy();
+      } else if (a1 == kCmdPointsEntered) {
+        if (m_cashMode) ClampedPoints(false);
       } else if (a1 == kCmdCancel) {
         if (UIWindowMgr* mgr = InstanceUIWindowMgr()) {
           mgr->CloseWindowById(kWindowIdItemShop);
@@ -304,5 +372,13 @@ int64_t UIItemPurchaseWnd::HandleMessage(UIWindow* sender, int message, intptr_t
 }
 
 void UIItemPurchaseWnd::OnDraw() {
-  if (DrawListFrame()) DrawRows(kNameWidth, true, m_cashMode != 0);
+  if (!DrawListFrame()) return;
+  DrawRows(kNameWidth, true, m_cashMode != 0);
+  if (m_cashMode) DrawPointsRow();
+}
+
+void UIItemPurchaseWnd::DrawPointsRow() {
+  TextOut(kPointsLabelX, m_h - kPointsTextBottomLess, GetMsgString(kMsgPointsLabel), 0, 0, kPointsFont, 0, 0);
+  TextOut(kPointsUnitX, m_h - kPointsTextBottomLess, GetMsgString(kMsgPointsUnit), 0, 0, kPointsFont, 0, 0);
+  FillRect(kPointsFillX, m_h - kPointsFillBottomLess, kPointsFillWidth, kPointsFillHeight, kPointsFillGrey);
 }

@@ -38,6 +38,7 @@ class UIItemPurchaseWnd : public UIShopListWnd {
   static bool IsSingleEquipmentType(int32_t type);
   std::string TotalText() const { return m_total; }
   bool CashMode() const { return m_cashMode != 0; }
+  UIEditCtrl* PointsEdit() const { return m_pointsEdit; }
 
  protected:
   int RowsFor(int height) const override { return BarLengthFor(height) / kCell; }
@@ -48,6 +49,11 @@ class UIItemPurchaseWnd : public UIShopListWnd {
   void PlaceChildren();
   void TakeDrop();
   void Buy();
+  // Cash-point mode: the free points to spend, from the edit, within the balance (and the total
+  // when buying), written back to the edit.
+  int64_t ClampedPoints(bool withinTotal);
+  void BuyWithPoints();
+  void DrawPointsRow();
   bool Restore(const uint8_t* bytes, size_t length);
   std::string TotalLine(const std::string& number) const;
 

@@ -5,11 +5,14 @@
 #include <string>
 
 #include "context/itemliststate.h"
+#include "context/itemwindowstate.h"
+#include "context/playerstate.h"
 #include "context/shopsalesound.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
 #include "core/shell/shellstate.h"
+#include "data/msgformat.h"
 #include "data/msgstringtable.h"
 #include "ui/controls/checkbox.h"
 #include "ui/controls/scrollbar.h"
@@ -50,6 +53,12 @@ constexpr int kShopDefaultX = 0;
 constexpr int kShopDefaultY = 120;
 constexpr int kShopDefaultWidth = 280;
 constexpr int kShopDefaultHeight = 312;
+constexpr int kMsgCashBalance = 1210;
+constexpr int kMsgFreeBalance = 1305;
+constexpr int kBalanceX = 12;
+constexpr int kBalanceRise = 21;
+constexpr int kBalanceNameWidth = 100;
+constexpr int kBalanceFont = 12;
 constexpr int32_t kTakeBackPurchase = 0;
 constexpr int32_t kTakeBackSell = 1;
 
@@ -262,4 +271,15 @@ void UIItemShopWnd::OnDraw() {
            background);
   if (m_cashMode) FillRect(kLeftMargin, kCell * filled - kBarWidth, kCell, kCell, background);
   DrawRows(kNameWidth, !m_secondKind, m_cashMode != 0);
+  if (!m_cashMode) return;
+  // Whose points these are and how many of each are left.
+  const ItemWindowState* balances = ContextItemWindows();
+  const PlayerState* player = ContextPlayer();
+  const std::string name = FitPlainTextToWidth(player ? player->GetCharacterName() : std::string(), kBalanceNameWidth);
+  const std::string cash =
+      FormatMessageText(GetMsgString(kMsgCashBalance), {name, balances ? balances->m_cashPoints : 0u});
+  const std::string free =
+      FormatMessageText(GetMsgString(kMsgFreeBalance), {name, balances ? balances->m_freePoints : 0u});
+  TextOut(kBalanceX, m_h - kBalanceRise, cash.c_str(), 0, 0, kBalanceFont, 0, 0);
+  TextOut(kBalanceX, m_h - m_footerHeight - kBalanceRise, free.c_str(), 0, 0, kBalanceFont, 0, 0);
 }

@@ -24,6 +24,7 @@
 #include "platform/window.h"
 #include "platform/wintypes.h"
 #include "ui/controls/checkbox.h"
+#include "ui/controls/controlbitmap.h"
 #include "ui/controls/scrollbar.h"
 #include "ui/controls/tab.h"
 #include "ui/controls/tabcontrol.h"
@@ -35,7 +36,9 @@
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
+#include "ui/windowparts.h"
 #include "windows/character/dialogparts.h"
+#include "windows/item/itemdeallocknotice.h"
 #include "windows/item/itemdrag.h"
 #include "windows/item/itemdropcntwnd.h"
 #include "windows/item/shoplistparts.h"
@@ -85,7 +88,27 @@ constexpr int32_t kMagnifiers[] = {611, 12325};
 constexpr int kDropLockWidth = 14;
 constexpr int kDropLockHeight = 11;
 constexpr int kDropLockX = 79;
-constexpr int kDropLockBottomLess = 16;  // to the mail compose window: a1 index, a2 amount
+constexpr int kDropLockBottomLess = 16;
+constexpr int kMsgDropLockTip = 2843;
+constexpr int kCompareSize = 12;
+constexpr int kCompareX = 103;
+constexpr int kCompareBottomLess = 17;
+constexpr int kMsgCompareTip = 2842;
+constexpr int kIconNumX = 23;
+constexpr int kIconNumBottomLess = 17;
+constexpr int kMsgIconNumTip = 3560;
+constexpr int kDealLockX = 124;
+constexpr int kDealLockBottomLess = 19;
+constexpr int kMsgDealLockTip = 2952;
+constexpr int kSortX = 157;
+constexpr int kSortBottomLess = 19;
+constexpr int kMsgSortTip = 3007;
+// The deal-lock button's normal, hover and pressed looks: open, then locked.
+constexpr const char* kDealLockLooks[2][3] = {
+    {"bt_itemDeal_lock_off.bmp", "bt_itemDeal_lock_over.bmp", "bt_itemDeal_lock_press.bmp"},
+    {"bt_itemDeal_lock_on.bmp", "bt_itemDeal_lock_on_over.bmp", "bt_itemDeal_lock_on_press.bmp"}};
+constexpr int kNoticeX = 30;
+constexpr int kNoticeBottomLess = 50;
 
 // The item types of the three ordinary tabs.
 bool IsOneOf(int32_t type, std::initializer_list<int32_t> types) {
@@ -156,18 +179,112 @@ void UIItemWnd::OnCreate(int width, int height) {
   }
   m_tabControl->Move(kTabX, kTabY);
   AddChild(m_tabControl);
-  m_dropLockCheck = new UICheckBox();
-  m_dropLockCheck->Create(kDropLockWidth, kDropLockHeight);
-  m_dropLockCheck->SetBitmaps(std::string(kUIFolder) + "inventory\\item_drop_lock_on.bmp",
-                              std::string(kUIFolder) + "inventory\\item_drop_lock_off.bmp");
-  m_dropLockCheck->Move(kDropLockX, height - kDropLockBottomLess);
-  const ItemWindowState* locks = ContextItemWindows();
-  m_dropLockCheck->SetCheckQuiet(locks ? locks->m_itemDropLock : 0);
-  AddChild(m_dropLockCheck);
+  BuildBottomControls(height);
   HandleMessage(nullptr, kWndMsgRefreshData, 0, 0, 0, 0);
 }
 
+int UIItemWnd::HeightWithTabs(int requested) const {
+  // The grid is never lower than the tabs stacked along its left edge.
+  const int tabs = m_tabControl ? m_tabControl->GetHeight() : 0;
+  const int h = std::clamp(requested, kMinGripHeight, kMaxGripHeight);
+  const int rows = (std::max(h, tabs + kFrameHeight) - tabs - kFrameHeight) / kCell;
+  return tabs + kFrameHeight + kCell * rows;
+}
+
+void UIItemWnd::BuildBottomControls(int height) {
+  const ItemWindowState* locks = ContextItemWindows();
+  const UIWindowMgr* mgr = InstanceUIWindowMgr();
+  m_dropLockCheck = new UICheckBox();
+  m_dropLockCheck->Create(kDropLockWidth, kDropLockHeight);
+  m_dropLockCheck->SetBitmaps(InventoryPicturePath("item_drop_lock_on.bmp"),
+                              InventoryPicturePath("item_drop_lock_off.bmp"));
+  m_dropLockCheck->SetCheckQuiet(locks ? locks->m_itemDropLock : 0);
+  m_dropLockCheck->SetToolTip(GetMsgString(kMsgDropLockTip));
+  AddChild(m_dropLockCheck);
+  m_compareCheck = new UICheckBox();
+  m_compareCheck->Create(kCompareSize, kCompareSize);
+  m_compareCheck->SetBitmaps(InventoryPicturePath("item_compare_on.bmp"), InventoryPicturePath("item_compare_off.bmp"));
+  m_compareCheck->SetId(kCmdCompare);
+  m_compareCheck->SetCheckQuiet(mgr ? mgr->m_itemCompareOn : 0);
+  m_compareCheck->SetToolTip(GetMsgString(kMsgCompareTip));
+  AddChild(m_compareCheck);
+  const std::string icons = InventoryPicturePath("icon_num.bmp");
+  m_iconNumButton = wndparts::AddButton(this, new UIBitmapButton(), kCmdIconNumbers, kIconNumX,
+                                        height - kIconNumBottomLess, icons, icons, icons);
+  m_iconNumButton->SetToolTip(GetMsgString(kMsgIconNumTip));
+  m_dealLockButton =
+      wndparts::AddButton(this, new UIBitmapButton(), kCmdDealLock, kDealLockX, height - kDealLockBottomLess,
+                          InventoryPicturePath(kDealLockLooks[0][0]), InventoryPicturePath(kDealLockLooks[0][1]),
+                          InventoryPicturePath(kDealLockLooks[0][2]));
+  if (locks && locks->m_itemDealLock) TakeDealLockBitmaps(true);
+  m_dealLockButton->SetToolTip(GetMsgString(kMsgDealLockTip));
+  m_sortButton = wndparts::AddButton(this, new UIBitmapButton(), kCmdSort, kSortX, height - kSortBottomLess,
+                                     InventoryPicturePath("bt_sort.bmp"), InventoryPicturePath("bt_sort_over.bmp"),
+                                     InventoryPicturePath("bt_sort_press.bmp"));
+  m_sortButton->SetToolTip(GetMsgString(kMsgSortTip));
+  PlaceBottomControls(height);
+}
+
+void UIItemWnd::PlaceBottomControls(int height) {
+  if (m_dropLockCheck) m_dropLockCheck->Move(kDropLockX, height - kDropLockBottomLess);
+  if (m_compareCheck) m_compareCheck->Move(kCompareX, height - kCompareBottomLess);
+  if (m_iconNumButton) m_iconNumButton->Move(kIconNumX, height - kIconNumBottomLess);
+  if (m_dealLockButton) m_dealLockButton->Move(kDealLockX, height - kDealLockBottomLess);
+  if (m_lockNotice) m_lockNotice->Move(kNoticeX, height - kNoticeBottomLess);
+  if (m_sortButton) m_sortButton->Move(kSortX, height - kSortBottomLess);
+}
+
+void UIItemWnd::TakeDealLockBitmaps(bool locked) {
+  if (!m_dealLockButton) return;
+  for (int state = 0; state < 3; ++state) {
+    m_dealLockButton->SetBitmapName(InventoryPicturePath(kDealLockLooks[locked ? 1 : 0][state]).c_str(), state);
+  }
+  m_dealLockButton->Resize(m_dealLockButton->m_bitmapWidth, m_dealLockButton->m_bitmapHeight);
+}
+
+bool UIItemWnd::LockedView() const {
+  const ItemWindowState* locks = ContextItemWindows();
+  return m_curTab == kFavoritesTab && locks && locks->m_itemDealLock == 1;
+}
+
+void UIItemWnd::ToggleDealLock() {
+  ItemWindowState* locks = ContextItemWindows();
+  if (!locks) return;
+  if (locks->m_itemDealLock == 1) {
+    CloseLockNotice();
+    locks->m_itemDealLock = 0;
+  } else {
+    if (!m_lockNotice) {
+      m_lockNotice = new UINoticeMessageBox_LockSellItem();
+      m_lockNotice->Create(UINoticeMessageBox_LockSellItem::kWidth, UINoticeMessageBox_LockSellItem::kHeight);
+      m_lockNotice->Move(kNoticeX, m_h - kNoticeBottomLess);
+      AddChild(m_lockNotice);
+    }
+    locks->m_itemDealLock = 1;
+  }
+  TakeDealLockBitmaps(locks->m_itemDealLock == 1);
+  if (m_dealLockButton) m_dealLockButton->Invalidate();
+  Refresh();
+}
+
+void UIItemWnd::CloseLockNotice() {
+  if (!m_lockNotice) return;
+  UIWindow* notice = m_lockNotice;
+  m_lockNotice = nullptr;
+  RemoveChild(notice, true);
+  Invalidate();
+}
+
+void UIItemWnd::OnProcess() {
+  if (m_lockNotice) m_lockNotice->OnProcess();
+}
+
 void UIItemWnd::Refresh() {
+  // The notice shows over the favourites it guards; the lock and the sort work on that tab only.
+  if (m_lockNotice) m_lockNotice->SetShow(LockedView() ? 1 : 0);
+  const bool favorites = m_curTab == kFavoritesTab;
+  if (m_dealLockButton && (m_dealLockButton->m_disabled != 0) == favorites) m_dealLockButton->SetActive(favorites);
+  if (m_sortButton && (m_sortButton->m_disabled != 0) == favorites) m_sortButton->SetActive(favorites);
   const ItemWindowState* state = ContextItemWindows();
   if (m_curTab == kFavoritesTab && state && state->m_favoritesSorted) {
     LoadFavoriteItems();
@@ -187,12 +304,29 @@ void UIItemWnd::Refresh() {
   Invalidate();
   UpdateScrollBar();
   TraceTab();
+  TraceTabPlaces();
 }
 
 void UIItemWnd::TraceTab() const {
   std::string line;
   for (const CItemRecord& r : m_items) line += " " + r.m_itemNumber + "x" + std::to_string(r.m_count);
   plat::LogTrace("ui: inventory tab %d:%s", m_curTab, line.c_str());
+}
+
+void UIItemWnd::TraceTabPlaces() const {
+  if (!m_tabControl || !plat::TraceEnabled()) return;
+  int gx = 0, gy = 0;
+  m_tabControl->GetGlobalPos(gx, gy);
+  for (int tab = 0; tab < m_tabControl->GetTabCount() && tab < static_cast<int>(m_tabControl->m_tabSizes.size());
+       ++tab) {
+    const int along = m_tabControl->TabStart(tab);
+    const int size = m_tabControl->m_tabSizes[static_cast<size_t>(tab)];
+    if (m_tabControl->IsHorizontal()) {
+      plat::LogTrace("ui: inventory tab %d at %d %d %d %d", tab, gx + along, gy, size, m_tabControl->GetHeight());
+    } else {
+      plat::LogTrace("ui: inventory tab %d at %d %d %d %d", tab, gx, gy + along, m_tabControl->GetWidth(), size);
+    }
+  }
 }
 
 void UIItemWnd::Restore(UIRectInfo* info) {
@@ -224,6 +358,7 @@ void UIItemWnd::Restore(UIRectInfo* info) {
   HandleMessage(nullptr, kWndMsgRefreshData, 0, 0, 0, 0);
   if (info->height != info->orgHeight) ToggleMinimized();
   Move(info->x, info->y);
+  TraceTabPlaces();
 }
 
 void UIItemWnd::SaveLayout() {
@@ -457,8 +592,16 @@ void UIItemWnd::OnMouseHover(int x, int y) {
 int64_t UIItemWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
   switch (message) {
     case kWndMsgCommand:
-      if (a1 == kCmdClose) {
+      if (a1 == kCmdClose && sender && sender == m_lockNotice) {
+        CloseLockNotice();
+      } else if (a1 == kCmdClose) {
         if (UIWindowMgr* mgr = InstanceUIWindowMgr()) mgr->CloseWindowById(kWindowIdItem);
+      } else if (a1 == kCmdCompare) {
+        if (UIWindowMgr* mgr = InstanceUIWindowMgr()) mgr->m_itemCompareOn = a2 != 0 ? 1 : 0;
+      } else if (a1 == kCmdDealLock) {
+        ToggleDealLock();
+      } else if (a1 == kCmdIconNumbers) {
+        SendInventoryRequest(kReqRequestB14);
       } else if (a1 == kCmdMinimize) {
         ToggleMinimized();
       } else if (a1 == kCmdDropLock) {
@@ -470,11 +613,12 @@ int64_t UIItemWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, int
       return 0;
     case kWndMsgResize:
       if (a1 != UIResizer::kEdgeBottomRight) return 0;
-      UIItemBaseWnd::HandleMessage(sender, message, a1, a2, a3, a4);
+      ApplyGridSize(GripWidth(static_cast<int>(a2)), HeightWithTabs(static_cast<int>(a3)));
       m_orgHeight = m_h;
       if (m_minimizeButton) m_minimizeButton->Move(m_w - kMinimizeRightLess, kTitleButtonY);
       if (m_closeButton) m_closeButton->Move(m_w - kCloseRightLess, kTitleButtonY);
       if (m_baseButton) m_baseButton->Move(kTitleButtonX, kTitleButtonY);
+      PlaceBottomControls(m_h);
       return 0;
     case kWndMsgTabChosen:
       m_curTab = static_cast<int32_t>(std::clamp<intptr_t>(a1, 0, kFavoritesTab));
@@ -492,10 +636,14 @@ void UIItemWnd::OnDraw() {
   if (m_h == kTitleHeight) return;
   DrawEdges(m_h - kFrameHeight);
   DrawButtonBar(0, m_w, 1);
+  CBitmapRes* lockedSlot = LockedView() ? LoadUIBitmap(InventoryPicturePath("itemwin_mid_lock.bmp")) : nullptr;
   const int columns = (m_w - kLeftMargin) / kCell;
   const int rows = (m_h - kFrameHeight) / kCell;
   for (int r = 0; r < rows; ++r) {
-    for (int c = 0; c < columns; ++c) DrawSlotBackground(kLeftMargin + kCell * c, kTitleHeight + kCell * r);
+    for (int c = 0; c < columns; ++c) {
+      if (lockedSlot) DrawBitmap(kLeftMargin + kCell * c, kTitleHeight + kCell * r, lockedSlot, true);
+      else DrawSlotBackground(kLeftMargin + kCell * c, kTitleHeight + kCell * r);
+    }
   }
   DrawRecords();
   const ItemListState* lists = ContextItemLists();

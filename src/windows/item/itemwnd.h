@@ -10,6 +10,7 @@
 #include "windows/item/itembasewnd.h"
 
 class UICheckBox;
+class UINoticeMessageBox_LockSellItem;
 class UITabControl;
 struct UIRectInfo;
 
@@ -25,6 +26,9 @@ class UIItemWnd : public UIItemBaseWnd {
   static constexpr int32_t kEquipmentTab = 1;
   static constexpr int32_t kCmdDropLock = 196;
   static constexpr int32_t kCmdSort = 347;
+  static constexpr int32_t kCmdCompare = 439;
+  static constexpr int32_t kCmdDealLock = 490;
+  static constexpr int32_t kCmdIconNumbers = 528;
   // The filters every restore sets.
   static constexpr int32_t kRestoredRadio1 = 3;
   static constexpr int32_t kRestoredRadio2 = 3;
@@ -52,10 +56,26 @@ class UIItemWnd : public UIItemBaseWnd {
   int32_t CurTab() const { return m_curTab; }
   void SetFilters(int32_t radio1, int32_t radio2, int32_t radio3);
   UITabControl* TabControl() const { return m_tabControl; }
+  UINoticeMessageBox_LockSellItem* LockNotice() const { return m_lockNotice; }
+  UICheckBox* CompareCheck() const { return m_compareCheck; }
+  UIBitmapButton* DealLockButton() const { return m_dealLockButton; }
+  UIBitmapButton* SortButton() const { return m_sortButton; }
+  void OnProcess() override;
 
  protected:
   void Refresh();
   void TraceTab() const;
+  // Where each tab lies on the screen, so that a walk from outside can pick one.
+  void TraceTabPlaces() const;
+  // The grip's height with the grid's rows below the four tabs' strip.
+  int HeightWithTabs(int requested) const;
+  void BuildBottomControls(int height);
+  void PlaceBottomControls(int height);
+  void ToggleDealLock();
+  void CloseLockNotice();
+  void TakeDealLockBitmaps(bool locked);
+  // The locked view: the favourites tab while the deal lock is on.
+  bool LockedView() const;
   void Restore(UIRectInfo* info);
   void ToggleMinimized();
   void FinishDrop();
@@ -79,4 +99,9 @@ class UIItemWnd : public UIItemBaseWnd {
   int32_t m_orgHeight = 0;
   UITabControl* m_tabControl = nullptr;   // child
   UICheckBox* m_dropLockCheck = nullptr;  // child
+  UICheckBox* m_compareCheck = nullptr;   // child
+  UIBitmapButton* m_iconNumButton = nullptr;                // child
+  UIBitmapButton* m_dealLockButton = nullptr;               // child
+  UINoticeMessageBox_LockSellItem* m_lockNotice = nullptr;  // child while shown
+  UIBitmapButton* m_sortButton = nullptr;                   // child
 };

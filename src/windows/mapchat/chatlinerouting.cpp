@@ -1,6 +1,7 @@
 #include "windows/mapchat/chatlinerouting.h"
 
 #include "context/chatlayout.h"
+#include "context/playerstate.h"
 #include "core/config/servicetypes.h"
 #include "ui/colorcodes.h"
 #include "ui/controls/chathisbox.h"
@@ -21,29 +22,51 @@ void TakeNameFromText(std::string_view text, std::string& name) {
   name.assign(text.substr(0, space));
 }
 
+struct TextMarks {
+  bool caret = false;
+  bool link = false;
+};
+
+TextMarks ScanMarks(std::string_view text) {
+  TextMarks marks;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '^') marks.caret = true;
+    else if (text[i] == '<' && !marks.link) marks.link = CTagMgr::StartsLinkTag(text.substr(i));
+  }
+  return marks;
+}
+
 }  // namespace
 
 bool PreparedChatLine::ShownBy(const ChatSubWndInfo& record) const { return everywhere || record.ShowsKind(kind); }
 
-bool PrepareChatLine(std::string_view text, uint32_t colour, int32_t kind, std::string_view senderName,
-                     std::string_view ownName, int32_t serviceType, PreparedChatLine& line) {
+bool PrepareChatLine(const char* text, uint32_t colour, int32_t kind, std::string_view senderName,
+                     const PlayerState* player, int32_t serviceType, PreparedChatLine& line) {
+  if (!text) text = "";
+  const std::string_view raw(text);
   line.kind = kind;
   line.name.assign(senderName);
-  if (SpeakerKind(kind)) TakeNameFromText(text, line.name);
+  if (SpeakerKind(kind)) TakeNameFromText(raw, line.name);
   if (line.name.size() > PreparedChatLine::kNameBytes) {
     if (serviceType == kServiceGermany) return false;
     line.name.resize(PreparedChatLine::kNameBytes);
   }
-  if (!ownName.empty() && line.name == ownName) line.name.clear();
-  // Most lines carry no colour code: a caret starts every one.
-  const std::string shown =
-      text.find('^') == std::string_view::npos ? std::string(text) : StripColorCodes(std::string(text));
+  if (player && !line.name.empty() && player->IsCharacterName(line.name)) line.name.clear();
+  // One pass finds both marks; most lines have neither.
+  const TextMarks marks = ScanMarks(raw);
+  const char* shown = text;
+  line.linked = marks.link;
+  if (marks.caret) {
+    // A link may only appear once its colour codes are gone.
+    line.stripped = StripColorCodes(std::string(raw));
+    shown = line.stripped.c_str();
+    line.linked = ScanMarks(line.stripped).link;
+  }
   line.pieces.clear();
   line.wide.clear();
   line.measuredFor = -1;
-  line.linked = CTagMgr::HasLinkTag(shown);
-  if (line.linked) line.pieces.push_back(shown);
-  else SplitTextLines(shown.c_str(), line.pieces, PreparedChatLine::kPieceBytes);
+  if (line.linked) line.pieces.emplace_back(shown);
+  else if (*shown) SplitTextLines(shown, line.pieces, PreparedChatLine::kPieceBytes);
   line.everywhere = kind == kChatKindEverywhere || (kind == kChatKindGeneral && colour == kChatColorRed);
   return true;
 }

@@ -12,6 +12,7 @@
 
 class UIChatHisBox;
 struct ChatSubWndInfo;
+struct PlayerState;
 
 inline constexpr int32_t kChatKindGeneral = 0;
 inline constexpr int32_t kChatKindPublic = 1;
@@ -36,14 +37,18 @@ struct PreparedChatLine {
   // pieces are measured once per line.
   std::vector<uint8_t> wide;
   int measuredFor = -1;
+  // The display text of a line with colour codes; a line without any is cut where it lies. A
+  // window keeps one PreparedChatLine for all its lines, so these buffers are made once.
+  std::string stripped;
 
   // Whether a record with these options shows the line.
   bool ShownBy(const ChatSubWndInfo& record) const;
 };
 
-// False when the line is dropped (a name over 24 bytes where the service allows none).
-bool PrepareChatLine(std::string_view text, uint32_t colour, int32_t kind, std::string_view senderName,
-                     std::string_view ownName, int32_t serviceType, PreparedChatLine& line);
+// False when the line is dropped (a name over 24 bytes where the service allows none). The player's
+// own name (of player, when given) is emptied.
+bool PrepareChatLine(const char* text, uint32_t colour, int32_t kind, std::string_view senderName,
+                     const PlayerState* player, int32_t serviceType, PreparedChatLine& line);
 
 // The raw line into the box's line store, then each piece as a row (a piece wider than the box, of
 // a line without links, through the wrapping append).

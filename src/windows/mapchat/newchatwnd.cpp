@@ -8,6 +8,7 @@
 #include "context/contextaccess.h"
 #include "context/optionstate.h"
 #include "core/shell/messagenumbers.h"
+#include "data/msgstringtable.h"
 #include "platform/log.h"
 #include "resources/bitmapres.h"
 #include "ui/controls/chateditctrl.h"
@@ -225,6 +226,9 @@ void UINewChatWnd::BuildInputRow(int height) {
   m_chatModeButton =
       wndparts::AddButton(this, new UIBitmapButton(), kCmdChatMode, kChatModeButtonX, height - kSmallButtonRise,
                           base + "sys_base_off.bmp", base + "sys_base_on.bmp", base + "sys_base_on.bmp");
+  m_setRecipientButton->SetToolTip(GetMsgString(kMsgTipSetRecipient));
+  m_sizeButton->SetToolTip(GetMsgString(kMsgTipSize));
+  m_chatModeButton->SetToolTip(GetMsgString(kMsgTipChatMode));
 }
 
 UIChatHisBox* UINewChatWnd::MakeHistoryBox() {
@@ -337,7 +341,7 @@ void UINewChatWnd::ToggleInput() {
       manager->m_chatInputShown = 0;
       LayoutInputRow();
       if (manager->GetFocus() == m_edit || manager->GetFocus() == m_whisperEdit) manager->SetFocus(nullptr);
-      manager->SetLastClickedRoot(nullptr);
+      manager->SetActiveTopWindow(nullptr);
     }
   } else {
     manager->m_chatInputShown = 1;
@@ -346,7 +350,7 @@ void UINewChatWnd::ToggleInput() {
     manager->SetFocus(edit);
     if (auto* field = dynamic_cast<UIEditCtrl*>(edit)) field->SetText("");
     if (!CanSetChatMode()) SetLevel(m_level);
-    manager->SetLastClickedRoot(edit);
+    manager->SetActiveTopWindow(edit);
   }
   if (UIItemTagCtrl* tags = m_edit->GetItemTagCtrl()) tags->RemoveAllTags();
 }
@@ -508,8 +512,10 @@ int64_t UINewChatWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, 
     case kMsgSizeStep: StepSize(a1 == 0); return 0;
     case kWndMsgPageUp:
     case kWndMsgPageDown:
-      if (UIChatHisBox* box = CurrentHistory())
+      if (UIChatHisBox* box = CurrentHistory()) {
         box->HandleMessage(this, message == kWndMsgPageUp ? kWndMsgScrollUp : kWndMsgScrollDown, 0, 0, 0, 0);
+        plat::LogTrace("game: chat page %s, tab %d", message == kWndMsgPageUp ? "up" : "down", m_curTab);
+      }
       return 0;
     case kWndMsgCommand: RunCommand(a1, a2); return 0;
     case kWndMsgResize:

@@ -13,6 +13,7 @@
 #include "ui/uiframewnd.h"
 #include "ui/uiwindow.h"
 #include "ui/windowids.h"
+#include "windows/mapchat/chatlinerouting.h"
 
 class UIBitmapButton;
 class UIChatEditCtrl;
@@ -62,6 +63,9 @@ class UINewChatWnd : public UIFrameWnd, public IChatInputWindow, public IChatLog
   static constexpr int kMsgModeParty = 86;
   static constexpr int kMsgModeGuild = 437;
   static constexpr int kMsgModeClan = 2361;
+  static constexpr int kMsgTipSetRecipient = 3187;
+  static constexpr int kMsgTipChatMode = 3188;
+  static constexpr int kMsgTipSize = 3189;
 
   UINewChatWnd();
   ~UINewChatWnd() override;
@@ -157,6 +161,7 @@ class UINewChatWnd : public UIFrameWnd, public IChatInputWindow, public IChatLog
   void NoteOutOfRange(const char* what, intptr_t index);
 
   UIBackPanel m_backPanel;
+  PreparedChatLine m_preparedLine;  // every line's pieces, in buffers made once
   int32_t m_dropDownMode = 0;
   std::vector<UIChatHisBox*> m_hisBoxes;
   int m_lockIconX = 0;

@@ -49,10 +49,8 @@ bool HasHighByte(std::string_view text) {
 
 void UINewChatWnd::AddChatLine(const char* text, uint32_t colour, int32_t kind, const char* name) {
   if (!text) return;
-  const PlayerState* player = ContextPlayer();
-  const std::string ownName = player ? player->GetCharacterName() : std::string();
-  PreparedChatLine line;
-  if (!PrepareChatLine(text, colour, kind, name ? name : "", ownName, ClientInfo.ServiceType, line)) return;
+  PreparedChatLine& line = m_preparedLine;
+  if (!PrepareChatLine(text, colour, kind, name ? name : "", ContextPlayer(), ClientInfo.ServiceType, line)) return;
   const ChatLayoutState* layout = ContextChatLayout();
   if (!layout) return;
   const bool traced = plat::TraceEnabled();
@@ -61,6 +59,7 @@ void UINewChatWnd::AddChatLine(const char* text, uint32_t colour, int32_t kind, 
     AddPreparedLine(*m_hisBoxes[i], text, colour, line);
     if (traced) plat::LogTrace("game: chat tab %zu kind %d", i, static_cast<int>(kind));
   }
+  if (layout->detached.empty()) return;
   const auto& windows = InstanceUIWindowMgr()->SubChatWindows();
   for (size_t j = 0; j < layout->detached.size(); ++j) {
     if (!line.ShownBy(layout->detached[j])) continue;
@@ -87,20 +86,32 @@ void UINewChatWnd::SendLine() {
   const char* typedText = m_edit->GetText();
   const std::string typed = typedText ? typedText : "";
   std::string line = typed.substr(0, typed.find('\n'));
-  if (HasAny(typed, kItemLinkOpen, kItemLinkClose) || HasAny(typed, kNaviOpen, kNaviClose)) {
+  // Links come only from the item tags and the navigation buttons, never typed by hand.
+  auto refuseTyped = [&] {
     m_edit->SetText("");
     Refuse(kMsgTypedLink, kRed);
-    return;
-  }
+  };
+  if (HasAny(typed, kItemLinkOpen, kItemLinkClose)) return refuseTyped();
+  // The navigation buttons' markup form of the line; the item tags' one wins, and both at once
+  // are refused.
+  const std::string naviText = m_edit->GetTextCopy();
+  bool prepared = false;
   if (UIItemTagCtrl* tags = m_edit->GetItemTagCtrl(); tags && !tags->Tags().empty()) {
     tags->SyncTags();
-    if (!tags->GetOutgoingText().empty()) line = tags->GetOutgoingText();
+    prepared = !tags->GetOutgoingText().empty();
+    if (prepared) line = tags->GetOutgoingText();
     tags->RemoveAllTags();
   }
+  if (!naviText.empty()) {
+    if (prepared) return refuseTyped();
+    line = naviText;
+  }
+  if (HasAny(typed, kNaviOpen, kNaviClose)) return refuseTyped();
   if (line.size() >= kSendBufferBytes) line.resize(kSendBufferBytes - 1);
   m_edit->AddToHistory();
   m_lastFocusEdit = m_edit;
   manager->SetFocus(m_edit);
+  m_edit->ClearTextCopy();
   if (line.empty()) return;
   if (ClientInfo.ServiceType == kServiceAmerica && HasHighByte(line)) {
     // The player mends the line rather than typing it again.

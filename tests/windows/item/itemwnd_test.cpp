@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,13 +18,17 @@
 #include "data/msgstringtable.h"
 #include "platform/log.h"
 #include "platform/wintypes.h"
+#include "ui/controls/checkbox.h"
 #include "ui/controls/tab.h"
 #include "ui/controls/tabcontrol.h"
+#include "ui/controls/uibutton.h"
 #include "ui/draggeditem.h"
 #include "ui/uiframewnd.h"
 #include "ui/uirectinfo.h"
+#include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
 #include "windows/character/dialog_fixture.h"
+#include "windows/item/itemdeallocknotice.h"
 #include "windows/item/itemdrag.h"
 #include "windows/item/itemdropcntwnd.h"
 
@@ -343,6 +348,94 @@ TEST_F(Inventory, TheSortButtonSortsOnlyTheFavouritesAndTheOrderStays) {
   EXPECT_EQ(sorted.back(), 6);  // the type-18 entry sorts after both usable ones
   w->HandleMessage(nullptr, kWndMsgRefreshData, 0, 0, 0, 0);
   EXPECT_EQ(Shown(w), sorted);
+}
+
+// The deal lock's notice lives two seconds on the client's clock, also when the clock wraps while
+// it is up; it shows only over the favourites, and switching the lock off takes it away at once.
+TEST_F(Inventory, TheDealLockNoticeGoesAfterTwoSecondsAcrossTheWrapToo) {
+  const uint32_t starts[] = {1000000u, 0xFFFFFF00u};
+  for (const uint32_t start : starts) {
+    SCOPED_TRACE(start);
+    clock.Set(start);
+    UIItemWnd* w = OpenInventory();
+    w->HandleMessage(nullptr, kWndMsgTabChosen, UIItemWnd::kFavoritesTab, 0, 0, 0);
+    Command(w, UIItemWnd::kCmdDealLock);
+    EXPECT_EQ(context->m_itemWindows.m_itemDealLock, 1);
+    ASSERT_NE(w->LockNotice(), nullptr);
+    EXPECT_EQ(w->LockNotice()->GetShow(), 1);
+    EXPECT_EQ(w->LockNotice()->CreatedAt(), start);
+    clock.Set(start + UINoticeMessageBox_LockSellItem::kLifeMs);
+    w->OnProcess();
+    EXPECT_NE(w->LockNotice(), nullptr) << "still up at exactly two seconds";
+    clock.Set(start + UINoticeMessageBox_LockSellItem::kLifeMs + 1);
+    w->OnProcess();
+    EXPECT_EQ(w->LockNotice(), nullptr);
+    EXPECT_EQ(context->m_itemWindows.m_itemDealLock, 1) << "the lock outlives its notice";
+    Command(w, UIItemWnd::kCmdDealLock);
+    EXPECT_EQ(context->m_itemWindows.m_itemDealLock, 0);
+    Manager().CloseWindowById(kWindowIdItem);
+    Frame();
+  }
+}
+
+TEST_F(Inventory, TheNoticeHidesOffTheFavouritesAndGoesWithTheLockOrItsButton) {
+  UIItemWnd* w = OpenInventory();
+  w->HandleMessage(nullptr, kWndMsgTabChosen, UIItemWnd::kFavoritesTab, 0, 0, 0);
+  EXPECT_EQ(w->DealLockButton()->m_disabled, 0);
+  Command(w, UIItemWnd::kCmdDealLock);
+  ASSERT_NE(w->LockNotice(), nullptr);
+  w->HandleMessage(nullptr, kWndMsgTabChosen, 0, 0, 0, 0);
+  ASSERT_NE(w->LockNotice(), nullptr);
+  EXPECT_EQ(w->LockNotice()->GetShow(), 0);
+  EXPECT_EQ(w->DealLockButton()->m_disabled, 1) << "the lock and the sort work on the favourites only";
+  EXPECT_EQ(w->SortButton()->m_disabled, 1);
+  w->HandleMessage(nullptr, kWndMsgTabChosen, UIItemWnd::kFavoritesTab, 0, 0, 0);
+  EXPECT_EQ(w->LockNotice()->GetShow(), 1);
+  // Its own close button: the notice goes, the lock stays.
+  w->LockNotice()->HandleMessage(nullptr, kWndMsgCommand, UINoticeMessageBox_LockSellItem::kCmdClose, 0, 0, 0);
+  EXPECT_EQ(w->LockNotice(), nullptr);
+  EXPECT_EQ(context->m_itemWindows.m_itemDealLock, 1);
+  EXPECT_NE(Manager().FindWindowById(kWindowIdItem), nullptr) << "the inventory itself stays";
+  // Off and on again: a new notice; off while it is up: gone.
+  Command(w, UIItemWnd::kCmdDealLock);
+  Command(w, UIItemWnd::kCmdDealLock);
+  ASSERT_NE(w->LockNotice(), nullptr);
+  Command(w, UIItemWnd::kCmdDealLock);
+  EXPECT_EQ(w->LockNotice(), nullptr);
+}
+
+TEST_F(Inventory, TheCompareBoxIsTheManagersFlagAndTheIconButtonAsksTheMode) {
+  Manager().m_itemCompareOn = 1;
+  UIItemWnd* w = OpenInventory();
+  ASSERT_NE(w->CompareCheck(), nullptr);
+  EXPECT_EQ(w->CompareCheck()->GetId(), UIItemWnd::kCmdCompare);
+  EXPECT_EQ(w->CompareCheck()->IsChecked(), 1);
+  w->CompareCheck()->OnLButtonDown(1, 1);
+  EXPECT_EQ(Manager().m_itemCompareOn, 0);
+  w->CompareCheck()->OnLButtonDown(1, 1);
+  EXPECT_EQ(Manager().m_itemCompareOn, 1);
+  EXPECT_EQ(InMode([&] { Command(w, UIItemWnd::kCmdIconNumbers); }), (Messages{{kReqRequestB14, 0}}));
+}
+
+// Every tab's place on the screen is traced, and a click there picks that tab.
+TEST_F(Inventory, TheTracedTabPlacesPickTheirTabs) {
+  plat::LogCapture lines;
+  UIItemWnd* w = OpenInventory();
+  int gx = 0, gy = 0;
+  w->TabControl()->GetGlobalPos(gx, gy);
+  for (int tab = 0; tab < UIItemWnd::kTabCount; ++tab) {
+    SCOPED_TRACE(tab);
+    const std::string key = "ui: inventory tab " + std::to_string(tab) + " at ";
+    std::string last;
+    for (const plat::LogLine& line : lines.Lines()) {
+      if (line.text.rfind(key, 0) == 0) last = line.text.substr(key.size());
+    }
+    int x = 0, y = 0, width = 0, height = 0;
+    ASSERT_EQ(std::sscanf(last.c_str(), "%d %d %d %d", &x, &y, &width, &height), 4) << last;
+    EXPECT_GT(width, 0);
+    EXPECT_GT(height, 0);
+    EXPECT_EQ(w->TabControl()->GetTabAt(x + width / 2 - gx, y + height / 2 - gy), tab);
+  }
 }
 
 }  // namespace

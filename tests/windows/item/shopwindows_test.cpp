@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "context/clientcontext.h"
+#include "context/itemwindowstate.h"
 #include "context/shopsalesound.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "data/itemrecord.h"
 #include "data/itemtexttables.h"
 #include "data/msgstringtable.h"
+#include "ui/controls/editctrl.h"
 #include "ui/controls/tab.h"
 #include "ui/draggeditem.h"
 #include "ui/uihooks.h"
@@ -502,6 +504,117 @@ TEST_F(ShopWindows, ADoubleClickMovesBackOnlyWithTheSkipBoxSet) {
   EXPECT_EQ(context->GetSellCount(), 0);
   EXPECT_EQ(context->GetShopStockAmountByIndex(7), 4);
   ResetUIHooks();
+}
+
+// Cash-point mode: the drop's money is both balances, the spend is cut to the free points and the
+// total, and buying asks first, refuses what the balances do not cover, and leaves the list open.
+class CashPointShop : public ShopWindows {
+ protected:
+  void SetUp() override {
+    ShopWindows::SetUp();
+    for (const auto& [id, text] : kCashTexts) SetMsgStringForTest(id, text);
+    purchase = OpenPurchase();
+    ASSERT_NE(purchase, nullptr);
+    purchase->HandleMessage(nullptr, shoplist::kMsgShopMode, 1, 0, 0, 0);
+  }
+  void TearDown() override {
+    for (const auto& [id, text] : kCashTexts) SetMsgStringForTest(id, nullptr);
+    context->m_itemWindows.Reset();
+    ShopWindows::TearDown();
+  }
+  void Balances(uint32_t cash, uint32_t free) {
+    context->m_itemWindows.m_cashPoints = cash;
+    context->m_itemWindows.m_freePoints = free;
+  }
+  std::string Spend() const { return purchase->PointsEdit()->GetText(); }
+  // The red lines of the purchase's own texts (a modal box also reports its missing pictures).
+  std::vector<std::string> RefusalLines() const {
+    std::vector<std::string> out;
+    for (const std::string& line : Lines()) {
+      for (const auto& [id, text] : kCashTexts) {
+        if (line == text) out.push_back(line);
+      }
+    }
+    return out;
+  }
+
+  static constexpr std::pair<int, const char*> kCashTexts[] = {
+      {1254, "not enough cash"}, {1329, "cash alone is short"}, {1312, "%d cash and %d points?"}, {1253, "%d cash?"}};
+  UIItemPurchaseWnd* purchase = nullptr;
+};
+
+TEST_F(CashPointShop, ADropIsPaidFromBothBalances) {
+  Balances(30, 20);
+  const struct {
+    int32_t price;
+    int32_t listed;
+    std::vector<std::string> lines;
+  } cases[] = {{50, 1, {}}, {51, 0, {"not enough cash"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.price);
+    context->ClearShopLists();
+    chat->lines.clear();
+    DragGoods(Goods(-1, kPotion, kUsableType, c.price, c.price), 1);
+    const Messages messages = InMode([&] { purchase->HandleMessage(nullptr, shoplist::kMsgTakeBack, 0, 0, 0, 0); });
+    EXPECT_EQ(Listed(kPotion), c.listed);
+    EXPECT_EQ(Lines(), c.lines);
+    EXPECT_EQ(messages, (Messages{{kReqEndDrag, 0}}));
+  }
+}
+
+TEST_F(CashPointShop, EnterCutsTheSpendToTheFreePoints) {
+  Balances(0, 100);
+  const std::pair<const char*, const char*> cases[] = {{"250", "100"}, {"40", "40"}, {"40x", "40"},       {"-5", "0"},
+                                                       {"abc", "0"},   {"", "0"},    {"999999999", "100"}};
+  for (const auto& [typed, kept] : cases) {
+    purchase->PointsEdit()->SetText(typed);
+    Command(purchase, UIItemPurchaseWnd::kCmdPointsEntered);
+    EXPECT_EQ(Spend(), kept) << typed;
+    EXPECT_EQ(Manager().GetFocus(), nullptr);
+  }
+}
+
+TEST_F(CashPointShop, BuyingAsksThenSendsTheSpendAndKeepsTheWindow) {
+  struct Case {
+    uint32_t cash, free;
+    const char* typed;
+    int answer;
+    std::vector<std::string> boxes;
+    Messages sent;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {30, 20, "20", kBtnYes, {"30 cash and 20 points?"}, {{kReqPointShopBuy, 20}}, {}},
+      {30, 100, "80", kBtnYes, {"0 cash and 50 points?"}, {{kReqPointShopBuy, 50}}, {}},  // cut to the total
+      {60, 0, "0", kBtnYes, {"50 cash?"}, {{kReqPointShopBuy, 0}}, {}},
+      {60, 0, "0", kBtnNo, {"50 cash?"}, {}, {}},
+      {30, 20, "0", kBtnYes, {"cash alone is short"}, {}, {}},
+      {30, 10, "10", kBtnYes, {}, {}, {"not enough cash"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.cash << "/" << c.free << " " << c.typed);
+    context->ClearShopLists();
+    context->AddPurchaseItem(Goods(-1, kPotion, kUsableType, 25, 25, 2));
+    Balances(c.cash, c.free);
+    boxes.clear();
+    chat->lines.clear();
+    boxAnswer = c.answer;
+    purchase->PointsEdit()->SetText(c.typed);
+    const Messages messages = InMode([&] { Command(purchase, UIItemPurchaseWnd::kCmdBuy); });
+    EXPECT_EQ(boxes, c.boxes);
+    EXPECT_EQ(messages, c.sent);
+    EXPECT_EQ(RefusalLines(), c.lines);
+    if (!c.sent.empty()) {
+      EXPECT_EQ(Spend(), "0");
+    }
+    EXPECT_NE(Manager().FindWindowById(kWindowIdItemPurchase), nullptr);
+  }
+  boxAnswer = kBtnYes;
+  // An empty list buys nothing and asks nothing.
+  context->ClearShopLists();
+  boxes.clear();
+  EXPECT_TRUE(InMode([&] { Command(purchase, UIItemPurchaseWnd::kCmdBuy); }).empty());
+  EXPECT_TRUE(boxes.empty());
 }
 
 }  // namespace

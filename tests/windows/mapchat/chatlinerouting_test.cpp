@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "context/chatlayout.h"
+#include "context/playerstate.h"
 #include "core/config/servicetypes.h"
 
 namespace {
@@ -40,10 +42,15 @@ TEST(ChatLineRouting, TheSenderNameComesFromTheTalkKindsAndFitsItsField) {
       {2, "hi", longName, kServiceGermany, false, ""},
       {2, "hi", std::string(24, 'n'), kServiceGermany, true, std::string(24, 'n')},
       {1, "Me : hello", "", kServiceKorea, true, ""},  // the player's own line carries no name
+      {1, "Mex : hello", "", kServiceKorea, true, "Mex"},
+      {1, "M : hello", "", kServiceKorea, true, "M"},
+      {2, "hello", "Me", kServiceKorea, true, ""},
   };
+  PlayerState me;
+  me.SetCharacterName("Me");
   for (const NameCase& c : cases) {
     PreparedChatLine line;
-    const bool kept = PrepareChatLine(c.text, 0xFFFFFF, c.kind, c.senderName, "Me", c.service, line);
+    const bool kept = PrepareChatLine(c.text.c_str(), 0xFFFFFF, c.kind, c.senderName, &me, c.service, line);
     EXPECT_EQ(kept, c.kept) << c.kind << " " << c.text;
     if (kept) {
       EXPECT_EQ(line.name, c.name) << c.kind << " " << c.text;
@@ -68,7 +75,7 @@ TEST(ChatLineRouting, KindTwentyTwoAndRedGeneralLinesShowEverywhere) {
   };
   for (const auto& c : cases) {
     PreparedChatLine line;
-    ASSERT_TRUE(PrepareChatLine("text", c.colour, c.kind, "", "", kServiceKorea, line));
+    ASSERT_TRUE(PrepareChatLine("text", c.colour, c.kind, "", nullptr, kServiceKorea, line));
     EXPECT_EQ(line.ShownBy(none), c.inNone) << c.kind;
     EXPECT_EQ(line.ShownBy(talk), c.inTalk) << c.kind;
   }
@@ -78,7 +85,7 @@ TEST(ChatLineRouting, PlainLinesArePiecesOfAtMost94BytesLinkedOnesOnePiece) {
   std::string words;
   while (words.size() < 200) words += "word" + std::to_string(words.size()) + " ";
   PreparedChatLine line;
-  ASSERT_TRUE(PrepareChatLine(words, 0xFFFFFF, 1, "", "", kServiceKorea, line));
+  ASSERT_TRUE(PrepareChatLine(words.c_str(), 0xFFFFFF, 1, "", nullptr, kServiceKorea, line));
   EXPECT_FALSE(line.linked);
   EXPECT_GE(line.pieces.size(), 3u);
   std::string joined;
@@ -88,11 +95,33 @@ TEST(ChatLineRouting, PlainLinesArePiecesOfAtMost94BytesLinkedOnesOnePiece) {
   }
   EXPECT_EQ(joined, words);
   // Colour codes go from the display text; a link keeps the line whole.
-  ASSERT_TRUE(
-      PrepareChatLine("^FF0000red^000000 " + words + "<NAVIL>a0102</NAVIL>", 0xFFFFFF, 1, "", "", kServiceKorea, line));
+  ASSERT_TRUE(PrepareChatLine(("^FF0000red^000000 " + words + "<NAVIL>a0102</NAVIL>").c_str(), 0xFFFFFF, 1, "", nullptr,
+                              kServiceKorea, line));
   EXPECT_TRUE(line.linked);
   ASSERT_EQ(line.pieces.size(), 1u);
   EXPECT_EQ(line.pieces[0].rfind("red " + words, 0), 0u);
+}
+
+// One line record serves every line of a window: nothing of the line before stays in it.
+TEST(ChatLineRouting, AReusedLineTakesEachTextAfresh) {
+  const struct {
+    std::string text;
+    bool linked;
+    std::vector<std::string> pieces;
+  } cases[] = {
+      {"^FF0000red <ITEML>x</ITEML>", true, {"red <ITEML>x</ITEML>"}},
+      {"plain", false, {"plain"}},
+      {"<IT^00FF00EML>joined by the strip", true, {"<ITEML>joined by the strip"}},
+      {"a < b ^ c", false, {"a < b ^ c"}},
+      {"", false, {}},
+      {"</NAVIL>", true, {"</NAVIL>"}},
+  };
+  PreparedChatLine line;
+  for (const auto& c : cases) {
+    ASSERT_TRUE(PrepareChatLine(c.text.c_str(), 0xFFFFFF, 1, "", nullptr, kServiceKorea, line));
+    EXPECT_EQ(line.linked, c.linked) << c.text;
+    EXPECT_EQ(line.pieces, c.pieces) << c.text;
+  }
 }
 
 }  // namespace

@@ -28,8 +28,10 @@
 #include "ui/controls/chateditctrl.h"
 #include "ui/controls/chathisbox.h"
 #include "ui/controls/itemlinkcode.h"
+#include "ui/controls/scrollbar.h"
 #include "ui/controls/tab.h"
 #include "ui/controls/tabcontrol.h"
+#include "ui/controls/uibutton.h"
 #include "ui/language.h"
 #include "ui/uimessagebox.h"
 #include "ui/uiwindowmgr.h"
@@ -411,7 +413,7 @@ TEST_F(NewChat, HotKey131ShowsAndHidesTheInputLine) {
   Manager().RunHotKeyCommand(131);
   EXPECT_TRUE(shown());
   EXPECT_EQ(Manager().GetFocus(), chat->m_edit);
-  EXPECT_EQ(Manager().GetLastClickedRoot(), chat) << "the chat window takes the page keys";
+  EXPECT_EQ(Manager().GetActiveTopWindow(), chat) << "the chat window takes the page keys";
   chat->m_edit->SetText("hi");
   const Messages messages = kestest::RunInMode(
       kModeGame, [&] { Manager().RunHotKeyCommand(131); }, nullptr);
@@ -444,6 +446,87 @@ TEST_F(NewChat, ConvertTagTextShowsLinksAsTheHistoryDoes) {
   };
   for (const auto& c : cases) EXPECT_EQ(chat->ConvertTagText(c.text), c.shown) << c.text;
   ItemTables().Reset();
+}
+
+// The page keys reach the window the row opened in: its current tab scrolls a page; once the row
+// closes again the keys reach no window.
+TEST_F(NewChat, ThePageKeysScrollTheCurrentTabWhileTheRowIsOpen) {
+  Level(4);
+  for (int i = 0; i < 40; ++i) Line("line " + std::to_string(i), 0xFFFFFF, 1);
+  UIScrollBar* bar = Box(0).GetVertScrollBar();
+  ASSERT_NE(bar, nullptr);
+  Manager().m_chatInputShown = 0;
+  chat->ToggleInput();
+  ASSERT_EQ(Manager().GetActiveTopWindow(), chat);
+  const int bottom = bar->GetPos();
+  KeyDown(VK_PRIOR);
+  Frame();
+  const int pageUp = bar->GetPos();
+  EXPECT_EQ(pageUp, std::max(0, bottom - (Box(0).GetVisibleRows() - 1)));
+  EXPECT_LT(pageUp, bottom);
+  KeyDown(VK_NEXT);
+  Frame();
+  EXPECT_EQ(bar->GetPos(), bottom);
+  chat->m_edit->SetText("");
+  chat->ToggleInput();
+  EXPECT_EQ(Manager().GetActiveTopWindow(), nullptr);
+  KeyDown(VK_PRIOR);
+  Frame();
+  EXPECT_EQ(bar->GetPos(), bottom) << "no window takes the keys";
+}
+
+TEST_F(NewChat, TheInputRowButtonsNameWhatTheyDo) {
+  const std::pair<int, const char*> tips[] = {{UINewChatWnd::kMsgTipSetRecipient, "targets"},
+                                              {UINewChatWnd::kMsgTipSize, "size"},
+                                              {UINewChatWnd::kMsgTipChatMode, "mode"}};
+  for (const auto& [id, text] : tips) SetMsgStringForTest(id, text);
+  Manager().CloseWindowById(kWindowIdNewChat);
+  Frame();
+  chat = dynamic_cast<UINewChatWnd*>(Manager().CreateWindowById(kWindowIdNewChat));
+  ASSERT_NE(chat, nullptr);
+  const UIBitmapButton* buttons[] = {chat->m_setRecipientButton, chat->m_sizeButton, chat->m_chatModeButton};
+  for (size_t i = 0; i < std::size(tips); ++i) {
+    ASSERT_NE(buttons[i], nullptr);
+    EXPECT_EQ(buttons[i]->m_toolTip, tips[i].second) << tips[i].first;
+  }
+  for (const auto& [id, text] : tips) SetMsgStringForTest(id, nullptr);
+}
+
+// A navigation link the player placed goes out in its markup form; the next line, typed plainly,
+// goes as typed; a line with both a navigation link and an item tag is refused.
+TEST_F(NewChat, ANavigationLinkGoesInItsMarkupFormAndNeverWithAnItemTag) {
+  constexpr const char* kLink = "<NAVIL>abc2s2U</NAVIL>";
+  Manager().m_chatInputShown = 1;
+  auto placeLink = [&] {
+    chat->m_edit->SetText("meet ");
+    chat->m_edit->HandleMessage(nullptr, kWndMsgNaviLinkText, reinterpret_cast<intptr_t>(kLink), 0, 0, 0);
+    chat->m_edit->Invalidate();
+    Frame();
+  };
+  auto press = [&] {
+    return kestest::RunInMode(
+        kModeGame, [&] { chat->HandleMessage(nullptr, kWndMsgCommand, kBtnOk, 0, 0, 0); }, nullptr);
+  };
+  placeLink();
+  ASSERT_FALSE(chat->m_edit->GetTextCopy().empty());
+  EXPECT_EQ(press(), (Messages{{kReqChatCommand, 0}}));
+  EXPECT_EQ(Manager().GetChatInputText(), std::string("meet ") + kLink);
+  EXPECT_TRUE(chat->m_edit->GetTextCopy().empty());
+  EXPECT_EQ(Send("plain now"), (Messages{{kReqChatCommand, 0}}));
+  EXPECT_EQ(Manager().GetChatInputText(), "plain now");
+  ItemTables().Reset();
+  ItemTables().items[1201].identifiedName = "Knife";
+  SetMsgStringForTest(3042, "typed link");
+  CItemRecord knife;
+  knife.SetItemNumber(1201);
+  knife.m_isIdentified = 1;
+  placeLink();
+  Manager().SetFocus(chat->m_edit);
+  chat->m_edit->InsertItemLink(knife);
+  EXPECT_TRUE(press().empty());
+  ItemTables().Reset();
+  EXPECT_EQ(LastLineOfTab(0), "typed link");
+  EXPECT_STREQ(chat->m_edit->GetText(), "");
 }
 
 TEST_F(NewChat, TheManagerKnowsItsEditsAndForgetsThemWithTheWindow) {
