@@ -53,7 +53,7 @@ bool NameTooLong(const std::string& name) {
 }
 
 A ReqPartyCreateDialog(CGameMode&, A a1, A, A, A) {
-  if (!Text(a1) || PartiesForbiddenHere() || Context().GetPartyMemberCount() != 0) return 0;
+  if (!Text(a1) || PartiesForbiddenHere() || Context().m_party.GetPartyMemberCount() != 0) return 0;
   const std::string name = Text(a1);
   if (name.find('#') != std::string::npos) {
     requests::MessageBox(GetMsgString(kMsgSpecialSign));
@@ -68,7 +68,7 @@ A ReqPartyCreateDialog(CGameMode&, A a1, A, A, A) {
 }
 
 A ReqPartyNameDialog(CGameMode&, A a1, A, A, A) {
-  if (!Text(a1) || PartiesForbiddenHere() || Context().GetPartyMemberCount() != 0) return 0;
+  if (!Text(a1) || PartiesForbiddenHere() || Context().m_party.GetPartyMemberCount() != 0) return 0;
   InstanceUIWindowMgr()->CloseWindowById(kWindowIdPartySetting2);
   RequestValues.m_partyNameToCreate = Text(a1);
   return 0;
@@ -104,9 +104,9 @@ A ReqPartyInviteAnswer(CGameMode&, A a1, A a2, A, A) {
 bool HandOverLeadership(CGameMode& mode) {
   const CClientContext& context = Context();
   bool anyCandidate = false;
-  for (int32_t n = 0; n < context.GetPartyMemberCount(); ++n) {
+  for (int32_t n = 0; n < context.m_party.GetPartyMemberCount(); ++n) {
     CPartyMemberRecord member;
-    context.GetPartyMemberAt(member, n);
+    context.m_party.GetPartyMemberAt(member, n);
     if (member.m_accountId == context.m_accountId || member.m_isOffline) continue;
     anyCandidate = true;
     if (member.m_mapName == mode.m_mapName) {
@@ -127,7 +127,7 @@ A ReqPartyLeave(CGameMode& mode, A, A, A, A) {
   if (memorial == kMemorialEntered || memorial == kMemorialWaiting) {
     requests::ChatMessage(kMsgInMemorialDungeon, kColourRed);
   }
-  if (RequestValues.m_isPartyLeader && context.GetPartyMemberCount() > 1 && !HandOverLeadership(mode)) {
+  if (RequestValues.m_isPartyLeader && context.m_party.GetPartyMemberCount() > 1 && !HandOverLeadership(mode)) {
     return 0;
   }
   InstanceUIWindowMgr()->CloseWindowById(kWindowIdPartyInvitationTo);
@@ -139,7 +139,7 @@ A ReqPartyExpel(CGameMode&, A a1, A, A, A) {
   if (!Text(a1) || !RequestValues.m_isPartyLeader) return 0;
   const std::string name = Text(a1);
   CPartyMemberRecord member;
-  Context().FindPartyMemberByName(member, name);
+  Context().m_party.FindPartyMemberByName(member, name);
   requests::SendBuilt(requests::BuildIdValueName(kPacket0103, member.m_accountId, name));
   return 0;
 }
