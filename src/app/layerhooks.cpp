@@ -28,6 +28,7 @@
 #include "modes/game/playermodelink.h"
 #include "modes/game/schedules.h"
 #include "modes/game/skilleffectstage.h"
+#include "modes/game/usewaitstate.h"
 #include "navigation/navimgr.h"
 #include "resources/resourcecache.h"
 #include "ui/embedfont.h"
@@ -404,10 +405,10 @@ void InstallActorHooks() {
     game->AttachEmblemWnd(actor, actor->GetGuildId(), guilds ? guilds->GetEmblemVersion(actor->GetGuildId()) : 0);
   };
   ActorHooks.clearItemUsePending = [] {
-    if (CGameMode* game = GetGameMode()) game->m_isItemUsePending = 0;
+    if (CGameMode* game = GetGameMode()) GameModeUseWait(*game).m_isItemUsePending = 0;
   };
   ActorHooks.clearSkillUsePending = [] {
-    if (CGameMode* game = GetGameMode()) game->m_isSkillUsePending = 0;
+    if (CGameMode* game = GetGameMode()) GameModeUseWait(*game).m_isSkillUsePending = 0;
   };
   ActorHooks.playerMode = [] { return PlayerModeLinkOf(GetGameMode()); };
   ActorHooks.playerStatuses = [] {

@@ -1,7 +1,7 @@
 #pragma once
 // The player's side of the achievements (CClientContext::m_achievements): the state of each
 // achievement as the server reports it, the achievements pinned to the tracker with their lines,
-// and the titles earned. The context's achievement operations work on it.
+// and the titles earned, with the operations on them.
 #include <cstdint>
 #include <map>
 #include <span>
@@ -55,6 +55,20 @@ struct AchievementProgress {
   std::vector<TrackedAchievement> m_trackedAchievements;
   int32_t m_titleId = 0;              // the player's own title, as the server last changed it
   int32_t m_lastReceivedTitleId = 0;  // the title of the last name card the server sent
+
+  // The operations on them (clientcontext_achievements.cpp).
+  void UpdateAchievementState(const AchievementStateEntry& entry);
+  AchievementState GetAchievementState(int32_t id) const;  // all 0 for an id without a state
+  AchievementState* GetOrCreateAchievementState(int32_t id);
+  // The ids of the two latest completions; outputs the walk never sets keep their values.
+  void GetTwoLatestAchievements(int32_t& second, int32_t& latest) const;
+  // Pins or unpins; false (with message 2680) for a fourth pin, and false when none is left
+  // pinned (the tracker window then closes).
+  bool ToggleTrackedAchievement(int32_t id);
+  void RefreshTrackedAchievement(int32_t id);
+  bool IsAchievementTracked(int32_t id) const;
+  bool HasTrackedAchievements() const { return !m_trackedAchievements.empty(); }
+  void AddNewTitle(int32_t titleId);
 
   void Reset() { *this = AchievementProgress(); }
 };

@@ -224,21 +224,9 @@ class CClientContext : public PlayerState,
   std::unique_ptr<CXmlNode> m_monsterSkillInfoXml = std::make_unique<CXmlNode>();
   std::unique_ptr<CXmlNode> m_monsterTalkXml = std::make_unique<CXmlNode>();
 
-  // ---- Achievement progress, the tracker and titles (clientcontext_achievements.cpp) ----
-  void UpdateAchievementState(const AchievementStateEntry& entry);
-  AchievementState GetAchievementState(int32_t id) const;  // all 0 for an id without a state
-  AchievementState* GetOrCreateAchievementState(int32_t id);
-  // The ids of the two latest completions; outputs the walk never sets keep their values.
-  void GetTwoLatestAchievements(int32_t& second, int32_t& latest) const;
-  // Pins or unpins; false (with message 2680) for a fourth pin, and false when none is left
-  // pinned (the tracker window then closes).
-  bool ToggleTrackedAchievement(int32_t id);
-  void RefreshTrackedAchievement(int32_t id);
-  bool IsAchievementTracked(int32_t id) const;
-  bool HasTrackedAchievements() const { return !m_achievements.m_trackedAchievements.empty(); }
+  // ---- Achievement reward titles (clientcontext_achievements.cpp) ----
   // The achievement's reward title added to the earned titles; -1 without one or when earned.
   int32_t AddTitleFromAchievement(int32_t id);
-  void AddNewTitle(int32_t titleId);
   bool CompareTitlesByText(int32_t a, int32_t b) const;
   int32_t GetPetFood(int32_t petJob) const;               // -1 when unknown
   int32_t GetPetJTIDByPetEggITID(int32_t eggItem) const;  // -1 when unknown
@@ -442,29 +430,6 @@ class CClientContext : public PlayerState,
   void OnRegistryOptionsLoaded() {}
 
   // ---- Party, friend and small lists.
-  void UpdatePartyMemberRecord(CPartyMemberRecord record);
-  void SetPartyMemberValue(uint32_t accountId, int32_t value);
-  void SetPartyMemberPair(uint32_t accountId, uint16_t a, uint16_t b);
-  void SetPartyMemberState(uint32_t accountId, int32_t value);
-  void RemovePartyMemberByName(const std::string& name);
-  void ClearPartyList();
-  CPartyMemberRecord& FindPartyMemberById(CPartyMemberRecord& out, uint32_t accountId) const;
-  CPartyMemberRecord& FindPartyMemberByName(CPartyMemberRecord& out, const std::string& name) const;
-  CPartyMemberRecord& GetPartyMemberAt(CPartyMemberRecord& out, int32_t n) const;
-  uint32_t FindPartyMemberIdByName(const std::string& name) const;
-  int32_t GetPartyMemberCount() const { return static_cast<int32_t>(m_party.m_partyList.size()); }
-  int32_t CountOnlinePartyMembers() const;
-  // The world of the running game mode, which the party list asks about the members' actors; null
-  // without a game mode.
-  IPartyWorld* GetPartyWorld() const { return m_party.m_partyWorld; }
-  void SetPartyWorld(IPartyWorld* world) { m_party.m_partyWorld = world; }
-  void ClearMiniPartyList() { m_party.m_miniPartyList.clear(); }
-  MiniPartyEntry& FindMiniPartyInfo(MiniPartyEntry& out, int32_t id) const;
-  // Appends {1, member, value}; an entry the member already has stays as it is.
-  void AddMiniPartyEntry(int32_t memberId, int32_t value);
-  void RemoveMiniPartyEntry(int32_t memberId);
-  // Sets the first entry of the member; nothing when it has none.
-  void SetMiniPartyValue(int32_t memberId, int32_t value);
   // The mini-party file of the playing character (clientcontext_savedfiles.cpp): saved whole when
   // the game mode shuts down, its lines of this character appended when the party arrives.
   void SaveMiniPartyInfo();
@@ -477,21 +442,6 @@ class CClientContext : public PlayerState,
   // Kind 0, 1 or 2; the latest kind set wins in GetCachedId (-1 when none is).
   void SetCachedId(int32_t id, int32_t kind);
   int32_t GetCachedId() const;
-  // ---- The cooldown list (clientcontext_cooldowns.cpp): the skill packets and statuses fill it,
-  //      the shortcut operations move its overlays. Overlay positions are those of the shown row
-  //      (page x 9 + column); the quick slots' are 36 and 37.
-  // Appends a cooldown without overlays.
-  // A cooldown started for the skill: an overlay on each slot of the shown row of set 0 that
-  // holds it (one per slot), in the skill's record or in a new one; the quick slots get theirs
-  // only when the skill had no record. A skill on no slot adds nothing.
-  void StartSlotCooldown(int32_t skillId, uint32_t endTime, uint32_t total);
-  // A cooldown the server names with its length: an overlay on every slot that holds the skill
-  // (the shown row of set 0 and the quick slots), added to the skill's record (each slot once) or
-  // in a new record.
-  void AddSkillCooldown(int32_t skillId, uint32_t endTime, uint32_t total);
-  // The same as a new record, whether or not the skill has one.
-  void AppendSkillCooldown(int32_t skillId, uint32_t endTime, uint32_t total);
-
   // The party: members, name and value, mini-party placements, recruitment store (partystate.h).
   PartyState m_party;
   MapServiceState m_mapServices;
@@ -557,7 +507,6 @@ class CClientContext : public PlayerState,
   bool CheckAmmoForAttack(int32_t itemNumber) const;
   bool UsesAlternateAttackMotion(int32_t job, int32_t stance, uint64_t weapon) const;
   bool IsMinimapShown() const;
-  bool HasMiniPartyEntries() const { return !m_party.m_miniPartyList.empty(); }
 
   // ---- Replay snapshot chunks (clientcontext_snapshot.cpp, clientcontext_snapshotlists.cpp) ----
   // A recording starts with chunks 3, 4 and 6 to 13 built from the context; playback applies them

@@ -85,26 +85,26 @@ void RuntimeRules::TimeToLocalDate(int32_t time, int16_t& year, int16_t& month, 
   day = static_cast<int16_t>(local.tm_mday);
 }
 
-void CClientContext::UpdateAchievementState(const AchievementStateEntry& entry) {
-  auto [it, inserted] = m_achievements.m_achievementStates.try_emplace(static_cast<int32_t>(entry.id));
+void AchievementProgress::UpdateAchievementState(const AchievementStateEntry& entry) {
+  auto [it, inserted] = m_achievementStates.try_emplace(static_cast<int32_t>(entry.id));
   if (inserted) it->second.stored = 1;
   CopyAchievementEntry(it->second, entry);
 }
 
-AchievementState CClientContext::GetAchievementState(int32_t id) const {
-  auto it = m_achievements.m_achievementStates.find(id);
-  return it == m_achievements.m_achievementStates.end() ? AchievementState{} : it->second;
+AchievementState AchievementProgress::GetAchievementState(int32_t id) const {
+  auto it = m_achievementStates.find(id);
+  return it == m_achievementStates.end() ? AchievementState{} : it->second;
 }
 
-AchievementState* CClientContext::GetOrCreateAchievementState(int32_t id) {
-  auto [it, inserted] = m_achievements.m_achievementStates.try_emplace(id);
+AchievementState* AchievementProgress::GetOrCreateAchievementState(int32_t id) {
+  auto [it, inserted] = m_achievementStates.try_emplace(id);
   if (inserted) it->second.stored = 1;
   return &it->second;
 }
 
-void CClientContext::GetTwoLatestAchievements(int32_t& second, int32_t& latest) const {
+void AchievementProgress::GetTwoLatestAchievements(int32_t& second, int32_t& latest) const {
   int32_t latestTime = -1, secondTime = -1;
-  for (const auto& [id, state] : m_achievements.m_achievementStates) {
+  for (const auto& [id, state] : m_achievementStates) {
     if (!state.completed) continue;
     if (state.completedAt > latestTime) {
       second = latest;
@@ -118,13 +118,13 @@ void CClientContext::GetTwoLatestAchievements(int32_t& second, int32_t& latest) 
   }
 }
 
-bool CClientContext::IsAchievementTracked(int32_t id) const {
-  const auto& tracked = m_achievements.m_trackedAchievements;
+bool AchievementProgress::IsAchievementTracked(int32_t id) const {
+  const auto& tracked = m_trackedAchievements;
   return std::any_of(tracked.begin(), tracked.end(), [id](const TrackedAchievement& t) { return t.id == id; });
 }
 
-bool CClientContext::ToggleTrackedAchievement(int32_t id) {
-  auto& tracked = m_achievements.m_trackedAchievements;
+bool AchievementProgress::ToggleTrackedAchievement(int32_t id) {
+  auto& tracked = m_trackedAchievements;
   auto pinned = std::find_if(tracked.begin(), tracked.end(), [id](const TrackedAchievement& t) { return t.id == id; });
   const AchievementState state = *GetOrCreateAchievementState(id);
   if (pinned != tracked.end()) {
@@ -148,8 +148,8 @@ bool CClientContext::ToggleTrackedAchievement(int32_t id) {
   return false;
 }
 
-void CClientContext::RefreshTrackedAchievement(int32_t id) {
-  auto& tracked = m_achievements.m_trackedAchievements;
+void AchievementProgress::RefreshTrackedAchievement(int32_t id) {
+  auto& tracked = m_trackedAchievements;
   auto pinned = std::find_if(tracked.begin(), tracked.end(), [id](const TrackedAchievement& t) { return t.id == id; });
   if (pinned == tracked.end()) return;
   const AchievementState state = GetAchievementState(id);
@@ -176,7 +176,7 @@ int32_t CClientContext::AddTitleFromAchievement(int32_t id) {
   return title;
 }
 
-void CClientContext::AddNewTitle(int32_t titleId) {
-  std::vector<int32_t>& titles = m_achievements.m_newTitleIds;
+void AchievementProgress::AddNewTitle(int32_t titleId) {
+  std::vector<int32_t>& titles = m_newTitleIds;
   if (std::find(titles.begin(), titles.end(), titleId) == titles.end()) titles.push_back(titleId);
 }

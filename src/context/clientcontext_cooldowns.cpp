@@ -2,11 +2,11 @@
 // the overlays (cooldown pies) drawn over the slots that hold the skill.
 #include <algorithm>
 
-#include "context/clientcontext.h"
+#include "context/shortcutstate.h"
 
 namespace {
 
-constexpr int32_t kFirstQuickSlotPosition = CClientContext::kShortcutSlots;
+constexpr int32_t kFirstQuickSlotPosition = ShortcutState::kShortcutSlots;
 
 void AddOverlayOnce(CooldownEntry& entry, int32_t position) {
   auto& overlays = entry.overlayPositions;
@@ -31,7 +31,7 @@ bool ShortcutState::HasCooldownRecord(int32_t skillId) const {
                      [skillId](const CooldownEntry& entry) { return entry.skillId == skillId; });
 }
 
-void CClientContext::StartSlotCooldown(int32_t skillId, uint32_t endTime, uint32_t total) {
+void ShortcutState::StartSlotCooldown(int32_t skillId, uint32_t endTime, uint32_t total) {
   auto record = [this, skillId]() -> CooldownEntry* {
     for (CooldownEntry& entry : m_cooldownList) {
       if (entry.skillId == skillId) return &entry;
@@ -58,15 +58,15 @@ void CClientContext::StartSlotCooldown(int32_t skillId, uint32_t endTime, uint32
 
 namespace {
 
-std::list<int32_t> SlotsHoldingSkill(const CClientContext& context, int32_t skillId) {
+std::list<int32_t> SlotsHoldingSkill(const ShortcutState& context, int32_t skillId) {
   std::list<int32_t> positions;
   const int32_t rowStart = context.ShownRowStart(0);
-  for (int32_t column = 0; column < CClientContext::kShortcutPageSlots; ++column) {
+  for (int32_t column = 0; column < ShortcutState::kShortcutPageSlots; ++column) {
     const ShortcutSlot& slot = context.m_shortcutSlots[rowStart + column];
     if (slot.isSkill != 0 && slot.id == skillId)
-      positions.push_back(context.m_shortcutPage * CClientContext::kShortcutPageSlots + column);
+      positions.push_back(context.m_shortcutPage * ShortcutState::kShortcutPageSlots + column);
   }
-  for (int32_t q = 0; q < CClientContext::kQuickSlotCount; ++q) {
+  for (int32_t q = 0; q < ShortcutState::kQuickSlotCount; ++q) {
     const ShortcutSlot& slot = context.m_quickSlots[q];
     if (slot.isSkill != 0 && slot.id == skillId) positions.push_back(kFirstQuickSlotPosition + q);
   }
@@ -85,7 +85,7 @@ constexpr int32_t kGuildCooldownSkillCount = 20;
 
 }  // namespace
 
-void CClientContext::AddSkillCooldown(int32_t skillId, uint32_t endTime, uint32_t total) {
+void ShortcutState::AddSkillCooldown(int32_t skillId, uint32_t endTime, uint32_t total) {
   for (CooldownEntry& entry : m_cooldownList) {
     if (entry.skillId != skillId) continue;
     for (int32_t position : SlotsHoldingSkill(*this, skillId)) AddOverlayOnce(entry, position);
@@ -94,7 +94,7 @@ void CClientContext::AddSkillCooldown(int32_t skillId, uint32_t endTime, uint32_
   AppendSkillCooldown(skillId, endTime, total);
 }
 
-void CClientContext::AppendSkillCooldown(int32_t skillId, uint32_t endTime, uint32_t total) {
+void ShortcutState::AppendSkillCooldown(int32_t skillId, uint32_t endTime, uint32_t total) {
   m_cooldownList.push_back(CooldownEntry{skillId, endTime, SlotsHoldingSkill(*this, skillId), total});
 }
 

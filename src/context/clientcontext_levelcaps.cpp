@@ -89,7 +89,7 @@ bool CClientContext::CanOfferAdoption(int32_t actorId) const {
   WorldActorInfo actor;
   if (!GetContextHooks().findWorldActor(actorId, actor)) return false;
   CPartyMemberRecord member;
-  if (FindPartyMemberByName(member, actor.name).m_isValid == 0) return false;
+  if (m_party.FindPartyMemberByName(member, actor.name).m_isValid == 0) return false;
   return actor.level <= kAdoptableLevel;
 }
 

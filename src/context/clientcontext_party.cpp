@@ -2,9 +2,12 @@
 // by id, the raised-level counters, the shortcut name slots and the guild values of the player.
 #include <algorithm>
 
-#include "context/clientcontext.h"
 #include "context/listcopies.h"
+#include "context/partystate.h"
 #include "context/partyworld.h"
+#include "context/shortcutstate.h"
+#include "context/skillstate.h"
+#include "context/socialstate.h"
 
 namespace {
 
@@ -36,9 +39,9 @@ constexpr const char* kEmptyNameSlot = "nothing";
 
 }  // namespace
 
-void CClientContext::UpdatePartyMemberRecord(CPartyMemberRecord record) {
+void PartyState::UpdatePartyMemberRecord(CPartyMemberRecord record) {
   ToRswForm(record.m_mapName);
-  std::vector<CPartyMemberRecord>& list = m_party.m_partyList;
+  std::vector<CPartyMemberRecord>& list = m_partyList;
   auto it =
       std::find_if(list.begin(), list.end(), [&](const CPartyMemberRecord& m) { return m.m_name == record.m_name; });
   if (it != list.end()) {
@@ -57,8 +60,8 @@ void CClientContext::UpdatePartyMemberRecord(CPartyMemberRecord record) {
   }
 }
 
-void CClientContext::SetPartyMemberValue(uint32_t accountId, int32_t value) {
-  for (CPartyMemberRecord& m : m_party.m_partyList) {
+void PartyState::SetPartyMemberValue(uint32_t accountId, int32_t value) {
+  for (CPartyMemberRecord& m : m_partyList) {
     if (m.m_accountId == accountId) {
       m.m_value = value;
       return;
@@ -66,8 +69,8 @@ void CClientContext::SetPartyMemberValue(uint32_t accountId, int32_t value) {
   }
 }
 
-void CClientContext::SetPartyMemberPair(uint32_t accountId, uint16_t a, uint16_t b) {
-  for (CPartyMemberRecord& m : m_party.m_partyList) {
+void PartyState::SetPartyMemberPair(uint32_t accountId, uint16_t a, uint16_t b) {
+  for (CPartyMemberRecord& m : m_partyList) {
     if (m.m_accountId == accountId) {
       m.m_pairA = a;
       m.m_pairB = b;
@@ -76,8 +79,8 @@ void CClientContext::SetPartyMemberPair(uint32_t accountId, uint16_t a, uint16_t
   }
 }
 
-void CClientContext::SetPartyMemberState(uint32_t accountId, int32_t value) {
-  for (CPartyMemberRecord& m : m_party.m_partyList) {
+void PartyState::SetPartyMemberState(uint32_t accountId, int32_t value) {
+  for (CPartyMemberRecord& m : m_partyList) {
     if (m.m_accountId == accountId) {
       m.m_role = value;
       return;
@@ -85,49 +88,49 @@ void CClientContext::SetPartyMemberState(uint32_t accountId, int32_t value) {
   }
 }
 
-void CClientContext::RemovePartyMemberByName(const std::string& name) {
+void PartyState::RemovePartyMemberByName(const std::string& name) {
   IPartyWorld* world = GetPartyWorld();
   if (!world) return;  // the list follows the world: without a running game mode nothing changes
-  std::vector<CPartyMemberRecord>& list = m_party.m_partyList;
+  std::vector<CPartyMemberRecord>& list = m_partyList;
   auto it = std::find_if(list.begin(), list.end(), [&](const CPartyMemberRecord& m) { return m.m_name == name; });
   if (it == list.end()) return;
   RemoveMarker(*world, it->m_accountId);
   list.erase(it);
 }
 
-void CClientContext::ClearPartyList() {
+void PartyState::ClearPartyList() {
   if (IPartyWorld* world = GetPartyWorld()) {
-    for (const CPartyMemberRecord& m : m_party.m_partyList) RemoveMarker(*world, m.m_accountId);
+    for (const CPartyMemberRecord& m : m_partyList) RemoveMarker(*world, m.m_accountId);
   }
-  m_party.m_partyList.clear();
-  m_party.m_partyValue = 0;
-  m_party.m_partyName.clear();
+  m_partyList.clear();
+  m_partyValue = 0;
+  m_partyName.clear();
 }
 
-CPartyMemberRecord& CClientContext::FindPartyMemberById(CPartyMemberRecord& out, uint32_t accountId) const {
-  out = CopyFirst(m_party.m_partyList, [accountId](const CPartyMemberRecord& m) { return m.m_accountId == accountId; });
+CPartyMemberRecord& PartyState::FindPartyMemberById(CPartyMemberRecord& out, uint32_t accountId) const {
+  out = CopyFirst(m_partyList, [accountId](const CPartyMemberRecord& m) { return m.m_accountId == accountId; });
   return out;
 }
 
-CPartyMemberRecord& CClientContext::FindPartyMemberByName(CPartyMemberRecord& out, const std::string& name) const {
-  out = CopyFirst(m_party.m_partyList, [&name](const CPartyMemberRecord& m) { return m.m_name == name; });
+CPartyMemberRecord& PartyState::FindPartyMemberByName(CPartyMemberRecord& out, const std::string& name) const {
+  out = CopyFirst(m_partyList, [&name](const CPartyMemberRecord& m) { return m.m_name == name; });
   return out;
 }
 
-CPartyMemberRecord& CClientContext::GetPartyMemberAt(CPartyMemberRecord& out, int32_t n) const {
-  out = CopyAt(m_party.m_partyList, n);
+CPartyMemberRecord& PartyState::GetPartyMemberAt(CPartyMemberRecord& out, int32_t n) const {
+  out = CopyAt(m_partyList, n);
   return out;
 }
 
-uint32_t CClientContext::FindPartyMemberIdByName(const std::string& name) const {
-  for (const CPartyMemberRecord& m : m_party.m_partyList) {
+uint32_t PartyState::FindPartyMemberIdByName(const std::string& name) const {
+  for (const CPartyMemberRecord& m : m_partyList) {
     if (m.m_name == name) return m.m_accountId;
   }
   return 0;
 }
 
-int32_t CClientContext::CountOnlinePartyMembers() const {
-  const std::vector<CPartyMemberRecord>& list = m_party.m_partyList;
+int32_t PartyState::CountOnlinePartyMembers() const {
+  const std::vector<CPartyMemberRecord>& list = m_partyList;
   return static_cast<int32_t>(
       std::count_if(list.begin(), list.end(), [](const CPartyMemberRecord& m) { return m.m_isOffline == 0; }));
 }
@@ -159,25 +162,25 @@ CPartyMemberRecord& SocialState::GetFriendAt(CPartyMemberRecord& out, int32_t n)
   return out;
 }
 
-void CClientContext::AddMiniPartyEntry(int32_t memberId, int32_t value) {
-  std::vector<MiniPartyEntry>& list = m_party.m_miniPartyList;
+void PartyState::AddMiniPartyEntry(int32_t memberId, int32_t value) {
+  std::vector<MiniPartyEntry>& list = m_miniPartyList;
   const bool known =
       std::any_of(list.begin(), list.end(), [memberId](const MiniPartyEntry& e) { return e.id == memberId; });
   if (!known) list.push_back({1, memberId, value});
 }
 
-void CClientContext::RemoveMiniPartyEntry(int32_t memberId) {
-  std::erase_if(m_party.m_miniPartyList, [memberId](const MiniPartyEntry& e) { return e.id == memberId; });
+void PartyState::RemoveMiniPartyEntry(int32_t memberId) {
+  std::erase_if(m_miniPartyList, [memberId](const MiniPartyEntry& e) { return e.id == memberId; });
 }
 
-void CClientContext::SetMiniPartyValue(int32_t memberId, int32_t value) {
-  std::vector<MiniPartyEntry>& list = m_party.m_miniPartyList;
+void PartyState::SetMiniPartyValue(int32_t memberId, int32_t value) {
+  std::vector<MiniPartyEntry>& list = m_miniPartyList;
   auto it = std::find_if(list.begin(), list.end(), [memberId](const MiniPartyEntry& e) { return e.id == memberId; });
   if (it != list.end()) it->value = value;
 }
 
-MiniPartyEntry& CClientContext::FindMiniPartyInfo(MiniPartyEntry& out, int32_t id) const {
-  const std::vector<MiniPartyEntry>& list = m_party.m_miniPartyList;
+MiniPartyEntry& PartyState::FindMiniPartyInfo(MiniPartyEntry& out, int32_t id) const {
+  const std::vector<MiniPartyEntry>& list = m_miniPartyList;
   auto it = std::find_if(list.begin(), list.end(), [id](const MiniPartyEntry& e) { return e.id == id; });
   if (it == list.end()) {
     out.flag = 0;

@@ -64,7 +64,7 @@ void CClientContext::ResetCharacterLists() {
   m_storageList.Clear();
   m_skills.m_charSkillList.clear();
   m_friendList.clear();
-  ClearPartyList();
+  m_party.ClearPartyList();
   ClearMailAttachments();
 }
 

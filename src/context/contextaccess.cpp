@@ -86,20 +86,22 @@ bool ContextIsPartyMemberAccount(int32_t accountId, int32_t onlineOnly) {
   return InstanceCClientContext()->IsPartyMemberAccount(accountId, onlineOnly);
 }
 CPartyMemberRecord& ContextFindPartyMemberById(CPartyMemberRecord& out, uint32_t accountId) {
-  return InstanceCClientContext()->FindPartyMemberById(out, accountId);
+  return InstanceCClientContext()->m_party.FindPartyMemberById(out, accountId);
 }
-int32_t ContextGetPartyMemberCount() { return InstanceCClientContext()->GetPartyMemberCount(); }
+int32_t ContextGetPartyMemberCount() { return InstanceCClientContext()->m_party.GetPartyMemberCount(); }
 void ContextRefreshPartyWindows() { return InstanceCClientContext()->RefreshPartyWindows(); }
 void ContextSetPartyMemberPair(uint32_t accountId, uint16_t a, uint16_t b) {
-  return InstanceCClientContext()->SetPartyMemberPair(accountId, a, b);
+  return InstanceCClientContext()->m_party.SetPartyMemberPair(accountId, a, b);
 }
 void ContextAddMiniPartyEntry(int32_t memberId, int32_t value) {
-  return InstanceCClientContext()->AddMiniPartyEntry(memberId, value);
+  return InstanceCClientContext()->m_party.AddMiniPartyEntry(memberId, value);
 }
-void ContextClearMiniPartyList() { return InstanceCClientContext()->ClearMiniPartyList(); }
-void ContextRemoveMiniPartyEntry(int32_t memberId) { return InstanceCClientContext()->RemoveMiniPartyEntry(memberId); }
+void ContextClearMiniPartyList() { return InstanceCClientContext()->m_party.ClearMiniPartyList(); }
+void ContextRemoveMiniPartyEntry(int32_t memberId) {
+  return InstanceCClientContext()->m_party.RemoveMiniPartyEntry(memberId);
+}
 void ContextSetMiniPartyValue(int32_t memberId, int32_t value) {
-  return InstanceCClientContext()->SetMiniPartyValue(memberId, value);
+  return InstanceCClientContext()->m_party.SetMiniPartyValue(memberId, value);
 }
 void ContextSaveMiniPartyInfo() { return InstanceCClientContext()->SaveMiniPartyInfo(); }
 void ContextUpdateFriendEntry(uint32_t charId, const std::string& name) {
@@ -221,10 +223,10 @@ uint32_t ContextGetItemNameColor(const CItemRecord& record) {
 bool ContextAreSellItemsValid() { return InstanceCClientContext()->AreSellItemsValid(); }
 void ContextMergeTradeSlotsIntoInventory() { return InstanceCClientContext()->MergeTradeSlotsIntoInventory(); }
 void ContextUpdatePartyMemberRecord(CPartyMemberRecord record) {
-  return InstanceCClientContext()->UpdatePartyMemberRecord(std::move(record));
+  return InstanceCClientContext()->m_party.UpdatePartyMemberRecord(std::move(record));
 }
 void ContextSetPartyMemberValue(uint32_t accountId, int32_t value) {
-  return InstanceCClientContext()->SetPartyMemberValue(accountId, value);
+  return InstanceCClientContext()->m_party.SetPartyMemberValue(accountId, value);
 }
 void ContextGetPetTalk(int32_t petJob, int32_t hungerState, int32_t situation, std::string& out) {
   return InstanceCClientContext()->GetPetTalk(petJob, hungerState, situation, out);

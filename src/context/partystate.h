@@ -1,8 +1,8 @@
 #pragma once
 // The player's party as the client context keeps it (CClientContext::m_party): the members, the
 // party's name and value, the mini-party placements, the recruitment store and the booking
-// window's flag, and the world the list asks about the members' actors. The context's party
-// operations work on it; a handler that writes only the party includes this header.
+// window's flag, and the world the list asks about the members' actors, with the list operations; a
+// handler that reads or writes only the party includes this header.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -30,6 +30,32 @@ struct PartyState {
   std::vector<MiniPartyEntry> m_miniPartyList;
   SeekPartyInfo m_seekPartyInfo;   // the party recruitment store
   uint8_t m_partyBookingFlag = 0;  // window 164 is open
+
+  // The list operations (clientcontext_party.cpp).
+  void UpdatePartyMemberRecord(CPartyMemberRecord record);
+  void SetPartyMemberValue(uint32_t accountId, int32_t value);
+  void SetPartyMemberPair(uint32_t accountId, uint16_t a, uint16_t b);
+  void SetPartyMemberState(uint32_t accountId, int32_t value);
+  void RemovePartyMemberByName(const std::string& name);
+  void ClearPartyList();
+  CPartyMemberRecord& FindPartyMemberById(CPartyMemberRecord& out, uint32_t accountId) const;
+  CPartyMemberRecord& FindPartyMemberByName(CPartyMemberRecord& out, const std::string& name) const;
+  CPartyMemberRecord& GetPartyMemberAt(CPartyMemberRecord& out, int32_t n) const;
+  uint32_t FindPartyMemberIdByName(const std::string& name) const;
+  int32_t GetPartyMemberCount() const { return static_cast<int32_t>(m_partyList.size()); }
+  int32_t CountOnlinePartyMembers() const;
+  // The world of the running game mode, which the party list asks about the members' actors; null
+  // without a game mode.
+  IPartyWorld* GetPartyWorld() const { return m_partyWorld; }
+  void SetPartyWorld(IPartyWorld* world) { m_partyWorld = world; }
+  void ClearMiniPartyList() { m_miniPartyList.clear(); }
+  MiniPartyEntry& FindMiniPartyInfo(MiniPartyEntry& out, int32_t id) const;
+  // Appends {1, member, value}; an entry the member already has stays as it is.
+  void AddMiniPartyEntry(int32_t memberId, int32_t value);
+  void RemoveMiniPartyEntry(int32_t memberId);
+  // Sets the first entry of the member; nothing when it has none.
+  void SetMiniPartyValue(int32_t memberId, int32_t value);
+  bool HasMiniPartyEntries() const { return !m_miniPartyList.empty(); }
 
   void Reset() { *this = PartyState(); }
 };

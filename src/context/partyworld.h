@@ -1,7 +1,7 @@
 #pragma once
 // What the party list asks of the running game mode's world: its marker rule, the members' actors
 // and their attached effects. The game mode puts its world into the client context
-// (CClientContext::SetPartyWorld) while a map runs; without one (no game mode) the party list
+// (PartyState::SetPartyWorld) while a map runs; without one (no game mode) the party list
 // leaves actors alone.
 #include <cstdint>
 

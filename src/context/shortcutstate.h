@@ -71,6 +71,18 @@ struct ShortcutState {
   bool StartStatusCooldown(int32_t statusId, uint32_t now, uint32_t remaining, uint32_t total);
   // Drops the cooldowns whose end lies at or before now.
   void DropEndedCooldowns(uint32_t now);
+  // The skill cooldowns with their overlays (clientcontext_cooldowns.cpp). Overlay positions are
+  // those of the shown row (page x 9 + column); the quick slots' are 36 and 37.
+  // A cooldown started for the skill: an overlay on each slot of the shown row of set 0 that
+  // holds it (one per slot), in the skill's record or in a new one; the quick slots get theirs
+  // only when the skill had no record. A skill on no slot adds nothing.
+  void StartSlotCooldown(int32_t skillId, uint32_t endTime, uint32_t total);
+  // A cooldown the server names with its length: an overlay on every slot that holds the skill
+  // (the shown row of set 0 and the quick slots), added to the skill's record (each slot once) or
+  // in a new record.
+  void AddSkillCooldown(int32_t skillId, uint32_t endTime, uint32_t total);
+  // The same as a new record, whether or not the skill has one.
+  void AppendSkillCooldown(int32_t skillId, uint32_t endTime, uint32_t total);
   void ResetNameSlots();
   const std::string& GetStringArrayText(int32_t n) const;
   int32_t MapShortcutPosition(int32_t position, int32_t set) const;

@@ -91,16 +91,16 @@ TEST(AchievementLocalDate, ANegativeTimeIsTheEpochInTheLocalZone) {
 
 TEST_F(AchievementProgressTest, EntriesAreStoredAndOverwritten) {
   ScopedZone zone("UTC0");
-  EXPECT_EQ(context->GetAchievementState(5).stored, 0);
+  EXPECT_EQ(context->m_achievements.GetAchievementState(5).stored, 0);
   EXPECT_TRUE(context->m_achievements.m_achievementStates.empty()) << "asking adds nothing";
-  context->UpdateAchievementState(Entry(5, 1, 86400, 3));
-  AchievementState state = context->GetAchievementState(5);
+  context->m_achievements.UpdateAchievementState(Entry(5, 1, 86400, 3));
+  AchievementState state = context->m_achievements.GetAchievementState(5);
   EXPECT_EQ(state.stored, 1);
   EXPECT_EQ(state.counts[0], 3);
   EXPECT_EQ(state.completedYear, 1970);
   EXPECT_EQ(state.completedDay, 2);
-  context->UpdateAchievementState(Entry(5, 0, 0xFFFFFFFFu, 4));
-  state = context->GetAchievementState(5);
+  context->m_achievements.UpdateAchievementState(Entry(5, 0, 0xFFFFFFFFu, 4));
+  state = context->m_achievements.GetAchievementState(5);
   EXPECT_EQ(state.completed, 0);
   EXPECT_EQ(state.counts[0], 4);
   EXPECT_EQ(state.completedAt, -1);
@@ -109,15 +109,15 @@ TEST_F(AchievementProgressTest, EntriesAreStoredAndOverwritten) {
 
 TEST_F(AchievementProgressTest, TheTwoLatestCompletions) {
   int32_t second = -7, latest = -8;
-  context->GetTwoLatestAchievements(second, latest);
+  context->m_achievements.GetTwoLatestAchievements(second, latest);
   EXPECT_EQ(second, -7) << "unset outputs keep the caller's values";
   EXPECT_EQ(latest, -8);
-  context->UpdateAchievementState(Entry(1, 1, 300));
-  context->UpdateAchievementState(Entry(2, 1, 500));
-  context->UpdateAchievementState(Entry(3, 0, 900));
-  context->UpdateAchievementState(Entry(4, 1, 400));
-  context->UpdateAchievementState(Entry(5, 1, 500));
-  context->GetTwoLatestAchievements(second, latest);
+  context->m_achievements.UpdateAchievementState(Entry(1, 1, 300));
+  context->m_achievements.UpdateAchievementState(Entry(2, 1, 500));
+  context->m_achievements.UpdateAchievementState(Entry(3, 0, 900));
+  context->m_achievements.UpdateAchievementState(Entry(4, 1, 400));
+  context->m_achievements.UpdateAchievementState(Entry(5, 1, 500));
+  context->m_achievements.GetTwoLatestAchievements(second, latest);
   EXPECT_EQ(latest, 2) << "an equal time does not replace the latest: the lower id stays";
   EXPECT_EQ(second, 5) << "but it beats the earlier second";
 }
@@ -157,12 +157,12 @@ TEST_F(AchievementProgressTest, AtMostThreePinsAndTheLastUnpinClosesTheTracker) 
   table->InsertResource(10, "Walk", 5, 0);
   table->InsertResource(10, "Run", 2, 0);
   table->SetUIType(10, 1, "");
-  context->UpdateAchievementState([&] {
+  context->m_achievements.UpdateAchievementState([&] {
     AchievementStateEntry e = Entry(10, 0, 0, 5);
     e.counts[1] = 1;
     return e;
   }());
-  EXPECT_TRUE(context->ToggleTrackedAchievement(10));
+  EXPECT_TRUE(context->m_achievements.ToggleTrackedAchievement(10));
   ASSERT_EQ(context->m_achievements.m_trackedAchievements.size(), 1u);
   const TrackedAchievement& pinned = context->m_achievements.m_trackedAchievements[0];
   EXPECT_EQ(pinned.name, "Ten");
@@ -172,20 +172,20 @@ TEST_F(AchievementProgressTest, AtMostThreePinsAndTheLastUnpinClosesTheTracker) 
   EXPECT_EQ(pinned.lines[1].text, "- Run (1/2)");
   EXPECT_EQ(pinned.lines[1].done, 0);
 
-  EXPECT_TRUE(context->ToggleTrackedAchievement(11));
-  EXPECT_EQ(context->GetAchievementState(11).stored, 1) << "pinning makes a state";
-  EXPECT_TRUE(context->ToggleTrackedAchievement(12));
-  EXPECT_FALSE(context->ToggleTrackedAchievement(13));
-  EXPECT_FALSE(context->IsAchievementTracked(13));
+  EXPECT_TRUE(context->m_achievements.ToggleTrackedAchievement(11));
+  EXPECT_EQ(context->m_achievements.GetAchievementState(11).stored, 1) << "pinning makes a state";
+  EXPECT_TRUE(context->m_achievements.ToggleTrackedAchievement(12));
+  EXPECT_FALSE(context->m_achievements.ToggleTrackedAchievement(13));
+  EXPECT_FALSE(context->m_achievements.IsAchievementTracked(13));
   ASSERT_EQ(notices.managerMessages.size(), 1u);
   EXPECT_EQ(notices.managerMessages[0].text, "Three at most");
   EXPECT_EQ(notices.managerMessages[0].a2, 0x64FFFF);
 
-  EXPECT_TRUE(context->ToggleTrackedAchievement(11));
-  EXPECT_TRUE(context->ToggleTrackedAchievement(10));
+  EXPECT_TRUE(context->m_achievements.ToggleTrackedAchievement(11));
+  EXPECT_TRUE(context->m_achievements.ToggleTrackedAchievement(10));
   EXPECT_TRUE(notices.closedWindows.empty());
-  EXPECT_FALSE(context->ToggleTrackedAchievement(12));
-  EXPECT_FALSE(context->HasTrackedAchievements());
+  EXPECT_FALSE(context->m_achievements.ToggleTrackedAchievement(12));
+  EXPECT_FALSE(context->m_achievements.HasTrackedAchievements());
   EXPECT_EQ(notices.closedWindows, std::vector<int>{271});
 }
 
@@ -193,16 +193,16 @@ TEST_F(AchievementProgressTest, RefreshRebuildsThePinnedLines) {
   table->InsertInfo(10, "Ten", "", "", 1);
   table->InsertResource(10, "Walk", 5, 0);
   table->SetUIType(10, 1, "");
-  ASSERT_TRUE(context->ToggleTrackedAchievement(10));
+  ASSERT_TRUE(context->m_achievements.ToggleTrackedAchievement(10));
   EXPECT_EQ(context->m_achievements.m_trackedAchievements[0].lines[0].text, "- Walk (0/5)");
-  context->UpdateAchievementState(Entry(10, 1, 100, 5));
-  context->RefreshTrackedAchievement(10);
-  context->RefreshTrackedAchievement(99);
+  context->m_achievements.UpdateAchievementState(Entry(10, 1, 100, 5));
+  context->m_achievements.RefreshTrackedAchievement(10);
+  context->m_achievements.RefreshTrackedAchievement(99);
   const TrackedAchievement& pinned = context->m_achievements.m_trackedAchievements[0];
   EXPECT_EQ(pinned.completed, 1);
   EXPECT_EQ(pinned.lines[0].text, "- Walk (5/5)");
   EXPECT_EQ(pinned.lines[0].done, 1);
-  EXPECT_EQ(context->GetAchievementState(99).stored, 0) << "refreshing an unpinned id adds nothing";
+  EXPECT_EQ(context->m_achievements.GetAchievementState(99).stored, 0) << "refreshing an unpinned id adds nothing";
 }
 
 TEST_F(AchievementProgressTest, TitlesAreKeptOnceInTheOrderOfTheirTexts) {
@@ -223,8 +223,8 @@ TEST_F(AchievementProgressTest, TitlesAreKeptOnceInTheOrderOfTheirTexts) {
   EXPECT_EQ(context->m_achievements.m_titleIds, (std::vector<int32_t>{2, 3, 1, 4})) << "bytes compare unsigned";
   EXPECT_EQ(notices.told.size(), 4u);
   EXPECT_EQ(notices.told[0], (kestest::WindowNoticeSpy::Told{10, 60, 0}));
-  context->AddNewTitle(3);
-  context->AddNewTitle(3);
+  context->m_achievements.AddNewTitle(3);
+  context->m_achievements.AddNewTitle(3);
   EXPECT_EQ(context->m_achievements.m_newTitleIds, std::vector<int32_t>{3});
 }
 

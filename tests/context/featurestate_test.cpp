@@ -87,7 +87,7 @@ TEST(FeatureState, TheProcessResetLeavesTheContextsPartyAndSkillsEmpty) {
   ASSERT_NE(InstanceCClientContext(), nullptr);
   ExpectEmptyParty(InstanceCClientContext()->m_party);
   ExpectEmptySkills(InstanceCClientContext()->m_skills);
-  EXPECT_EQ(InstanceCClientContext()->GetPartyMemberCount(), 0);
+  EXPECT_EQ(InstanceCClientContext()->m_party.GetPartyMemberCount(), 0);
   EXPECT_EQ(InstanceCClientContext()->m_skills.GetSkillUseLevel(10), 0);
 }
 

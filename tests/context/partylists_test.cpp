@@ -59,9 +59,9 @@ struct MapNameCase {
 class PartyMapNames : public PartyListsTest, public testing::WithParamInterface<MapNameCase> {};
 
 TEST_P(PartyMapNames, AreKeptByTheirWorldFile) {
-  context->UpdatePartyMemberRecord(PartylistsMember(1, "Ann", GetParam().given));
+  context->m_party.UpdatePartyMemberRecord(PartylistsMember(1, "Ann", GetParam().given));
   CPartyMemberRecord out;
-  EXPECT_EQ(context->FindPartyMemberById(out, 1).m_mapName, GetParam().stored);
+  EXPECT_EQ(context->m_party.FindPartyMemberById(out, 1).m_mapName, GetParam().stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, PartyMapNames,
@@ -71,35 +71,37 @@ INSTANTIATE_TEST_SUITE_P(Names, PartyMapNames,
 
 TEST_F(PartyListsTest, MembersGetTheirPositionsColourAndUpdatesKeepTheirPlace) {
   const uint32_t expected[] = {0xFF0A3278, 0xFF007878, 0xFF000000, 0xFF780000, 0xFF007800};
-  for (uint32_t i = 0; i < 5; ++i) context->UpdatePartyMemberRecord(PartylistsMember(i + 1, "M" + std::to_string(i)));
+  for (uint32_t i = 0; i < 5; ++i)
+    context->m_party.UpdatePartyMemberRecord(PartylistsMember(i + 1, "M" + std::to_string(i)));
   CPartyMemberRecord out;
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(context->GetPartyMemberAt(out, i).m_listColor, expected[i]) << i;
-  for (uint32_t i = 5; i < 17; ++i) context->UpdatePartyMemberRecord(PartylistsMember(i + 1, "M" + std::to_string(i)));
-  EXPECT_EQ(context->GetPartyMemberAt(out, 15).m_listColor, 0xFF780000u);
-  EXPECT_EQ(context->GetPartyMemberAt(out, 16).m_listColor, 0xFF323232u);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(context->m_party.GetPartyMemberAt(out, i).m_listColor, expected[i]) << i;
+  for (uint32_t i = 5; i < 17; ++i)
+    context->m_party.UpdatePartyMemberRecord(PartylistsMember(i + 1, "M" + std::to_string(i)));
+  EXPECT_EQ(context->m_party.GetPartyMemberAt(out, 15).m_listColor, 0xFF780000u);
+  EXPECT_EQ(context->m_party.GetPartyMemberAt(out, 16).m_listColor, 0xFF323232u);
 
   CPartyMemberRecord update = PartylistsMember(99, "M2", "moved.gat");
   update.m_isOffline = 1;
-  context->UpdatePartyMemberRecord(update);
-  EXPECT_EQ(context->GetPartyMemberCount(), 17);
-  EXPECT_EQ(context->FindPartyMemberByName(out, "M2").m_accountId, 99u);
+  context->m_party.UpdatePartyMemberRecord(update);
+  EXPECT_EQ(context->m_party.GetPartyMemberCount(), 17);
+  EXPECT_EQ(context->m_party.FindPartyMemberByName(out, "M2").m_accountId, 99u);
   EXPECT_EQ(out.m_mapName, "moved.rsw");
   EXPECT_EQ(out.m_listColor, 0xFF000000u);
-  EXPECT_EQ(context->CountOnlinePartyMembers(), 16);
-  EXPECT_EQ(context->FindPartyMemberIdByName("M4"), 5u);
-  EXPECT_EQ(context->FindPartyMemberIdByName("nobody"), 0u);
-  EXPECT_EQ(context->FindPartyMemberById(out, 1234).m_isValid, 0);
+  EXPECT_EQ(context->m_party.CountOnlinePartyMembers(), 16);
+  EXPECT_EQ(context->m_party.FindPartyMemberIdByName("M4"), 5u);
+  EXPECT_EQ(context->m_party.FindPartyMemberIdByName("nobody"), 0u);
+  EXPECT_EQ(context->m_party.FindPartyMemberById(out, 1234).m_isValid, 0);
   EXPECT_TRUE(out.m_name.empty());
 }
 
 TEST_F(PartyListsTest, SettersChangeTheFirstMemberOfTheAccount) {
-  context->UpdatePartyMemberRecord(PartylistsMember(7, "Ann"));
-  context->SetPartyMemberValue(7, 55);
-  context->SetPartyMemberPair(7, 3, 4);
-  context->SetPartyMemberState(7, 1);
-  context->SetPartyMemberValue(8, 99);
+  context->m_party.UpdatePartyMemberRecord(PartylistsMember(7, "Ann"));
+  context->m_party.SetPartyMemberValue(7, 55);
+  context->m_party.SetPartyMemberPair(7, 3, 4);
+  context->m_party.SetPartyMemberState(7, 1);
+  context->m_party.SetPartyMemberValue(8, 99);
   CPartyMemberRecord out;
-  context->FindPartyMemberById(out, 7);
+  context->m_party.FindPartyMemberById(out, 7);
   EXPECT_EQ(out.m_value, 55);
   EXPECT_EQ(out.m_pairA, 3);
   EXPECT_EQ(out.m_pairB, 4);
@@ -107,35 +109,35 @@ TEST_F(PartyListsTest, SettersChangeTheFirstMemberOfTheAccount) {
 }
 
 TEST_F(PartyListsTest, ANewMemberOnAMarkedMapGetsTheMarkerOnce) {
-  context->SetPartyWorld(&world);
+  context->m_party.SetPartyWorld(&world);
   world.actors = {1, 2, 3};
   world.effects.insert({3, 160});
-  context->UpdatePartyMemberRecord(PartylistsMember(1, "A"));
-  context->UpdatePartyMemberRecord(PartylistsMember(1, "A"));  // an update launches nothing
-  context->UpdatePartyMemberRecord(PartylistsMember(3, "C"));  // already marked
-  context->UpdatePartyMemberRecord(PartylistsMember(4, "D"));  // no actor
+  context->m_party.UpdatePartyMemberRecord(PartylistsMember(1, "A"));
+  context->m_party.UpdatePartyMemberRecord(PartylistsMember(1, "A"));  // an update launches nothing
+  context->m_party.UpdatePartyMemberRecord(PartylistsMember(3, "C"));  // already marked
+  context->m_party.UpdatePartyMemberRecord(PartylistsMember(4, "D"));  // no actor
   world.markerRule = false;
-  context->UpdatePartyMemberRecord(PartylistsMember(2, "B"));
+  context->m_party.UpdatePartyMemberRecord(PartylistsMember(2, "B"));
   EXPECT_EQ(world.launched, (std::vector<std::pair<uint32_t, int>>{{1, 160}}));
 }
 
 TEST_F(PartyListsTest, RemovingAMemberTakesItsMarkerOffOnlyWhileTheGameRuns) {
-  context->UpdatePartyMemberRecord(PartylistsMember(1, "A"));
-  context->UpdatePartyMemberRecord(PartylistsMember(2, "B"));
-  context->RemovePartyMemberByName("A");
-  EXPECT_EQ(context->GetPartyMemberCount(), 2) << "without a running game mode nothing changes";
+  context->m_party.UpdatePartyMemberRecord(PartylistsMember(1, "A"));
+  context->m_party.UpdatePartyMemberRecord(PartylistsMember(2, "B"));
+  context->m_party.RemovePartyMemberByName("A");
+  EXPECT_EQ(context->m_party.GetPartyMemberCount(), 2) << "without a running game mode nothing changes";
 
-  context->SetPartyWorld(&world);
+  context->m_party.SetPartyWorld(&world);
   world.effects = {{1, 160}};
-  context->RemovePartyMemberByName("A");
-  EXPECT_EQ(context->GetPartyMemberCount(), 1);
+  context->m_party.RemovePartyMemberByName("A");
+  EXPECT_EQ(context->m_party.GetPartyMemberCount(), 1);
   EXPECT_EQ(world.messages, (std::vector<std::tuple<uint32_t, int, int>>{{1, 109, 160}}));
 
   world.effects = {{2, 160}};
   context->m_party.m_partyName = "Band";
   context->m_party.m_partyValue = 3;
-  context->ClearPartyList();
-  EXPECT_EQ(context->GetPartyMemberCount(), 0);
+  context->m_party.ClearPartyList();
+  EXPECT_EQ(context->m_party.GetPartyMemberCount(), 0);
   EXPECT_TRUE(context->m_party.m_partyName.empty());
   EXPECT_EQ(context->m_party.m_partyValue, 0);
   EXPECT_EQ(world.messages.size(), 2u);
@@ -189,24 +191,24 @@ INSTANTIATE_TEST_SUITE_P(Names, LookAlikeNames,
 TEST_F(PartyListsTest, SmallListsAndSlots) {
   context->m_party.m_miniPartyList = {{1, 10, 100}, {1, 11, 110}};
   MiniPartyEntry entry;
-  EXPECT_EQ(context->FindMiniPartyInfo(entry, 11).value, 110);
+  EXPECT_EQ(context->m_party.FindMiniPartyInfo(entry, 11).value, 110);
   entry.flag = 5;
-  EXPECT_EQ(context->FindMiniPartyInfo(entry, 12).flag, 0);
-  EXPECT_TRUE(context->HasMiniPartyEntries());
+  EXPECT_EQ(context->m_party.FindMiniPartyInfo(entry, 12).flag, 0);
+  EXPECT_TRUE(context->m_party.HasMiniPartyEntries());
   // Adding keeps a member's existing entry; setting changes the first one; removing takes all.
-  context->AddMiniPartyEntry(11, 999);
-  context->AddMiniPartyEntry(12, 120);
-  context->SetMiniPartyValue(10, 7);
-  context->SetMiniPartyValue(13, 7);
+  context->m_party.AddMiniPartyEntry(11, 999);
+  context->m_party.AddMiniPartyEntry(12, 120);
+  context->m_party.SetMiniPartyValue(10, 7);
+  context->m_party.SetMiniPartyValue(13, 7);
   context->m_party.m_miniPartyList.push_back({1, 10, 8});
   ASSERT_EQ(context->m_party.m_miniPartyList.size(), 4u);
-  EXPECT_EQ(context->FindMiniPartyInfo(entry, 11).value, 110);
+  EXPECT_EQ(context->m_party.FindMiniPartyInfo(entry, 11).value, 110);
   EXPECT_EQ(context->m_party.m_miniPartyList[0].value, 7);
   EXPECT_EQ(context->m_party.m_miniPartyList[2].flag, 1);
-  context->RemoveMiniPartyEntry(10);
+  context->m_party.RemoveMiniPartyEntry(10);
   EXPECT_EQ(context->m_party.m_miniPartyList.size(), 2u);
-  context->ClearMiniPartyList();
-  EXPECT_FALSE(context->HasMiniPartyEntries());
+  context->m_party.ClearMiniPartyList();
+  EXPECT_FALSE(context->m_party.HasMiniPartyEntries());
 
   context->AddAuxId(4);
   context->AddAuxId(5);

@@ -86,14 +86,14 @@ TEST_F(SavedFilesTest, TheMiniPartyListSurvivesARestartOfTheSameCharacter) {
   context->SetCharacterName("Bob");
   context->SaveMiniPartyInfo();
   EXPECT_EQ(kestest::ReadTextFile(dir.File("savedata/MiniPartyInfo.lua")), "") << "an empty list, an empty file";
-  context->AddMiniPartyEntry(7, 3);
-  context->AddMiniPartyEntry(8, 1);
+  context->m_party.AddMiniPartyEntry(7, 3);
+  context->m_party.AddMiniPartyEntry(8, 1);
   context->SaveMiniPartyInfo();
   EXPECT_EQ(kestest::ReadTextFile(dir.File("savedata/MiniPartyInfo.lua")), "{Bob,1,7,3}\r\n{Bob,1,8,1}\r\n");
-  context->ClearMiniPartyList();
+  context->m_party.ClearMiniPartyList();
   context->SetCharacterName("Bobby");
   context->LoadMiniPartyInfo();
-  EXPECT_FALSE(context->HasMiniPartyEntries()) << "another character's lines";
+  EXPECT_FALSE(context->m_party.HasMiniPartyEntries()) << "another character's lines";
   context->SetCharacterName("Bob");
   context->LoadMiniPartyInfo();
   EXPECT_TRUE(SameEntries(context->m_party.m_miniPartyList, {{1, 7, 3}, {1, 8, 1}}));

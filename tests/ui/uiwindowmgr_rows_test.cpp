@@ -146,7 +146,7 @@ TEST_F(WindowRowsInUse, WithoutTheFeaturesTheManagerMakesNoneOfTheirWindows) {
   EXPECT_EQ(Manager().AskEmailAddress(), kBtnCancel);
   EXPECT_EQ(Manager().CreateWebBrowser(1, 0), nullptr);
   EXPECT_EQ(Manager().CreateExtraWebBrowser(1, 0), nullptr);
-  InstanceCClientContext()->AddMiniPartyEntry(7, 0);
+  InstanceCClientContext()->m_party.AddMiniPartyEntry(7, 0);
   Manager().CreateMiniPartyWindows();
   EXPECT_TRUE(Manager().MiniPartyWindows().empty());
   EXPECT_TRUE(Manager().Windows().empty());

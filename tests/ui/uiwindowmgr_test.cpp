@@ -26,7 +26,7 @@ class WindowManager : public kestest::UiHarness {
  protected:
   void TearDown() override {
     CClientContext* context = InstanceCClientContext();
-    context->ClearMiniPartyList();
+    context->m_party.ClearMiniPartyList();
     context->m_party.m_partyList.clear();
     context->m_rectTracking = 0;
     context->m_memorialWndPosFlag = 0;
@@ -173,8 +173,8 @@ TEST_F(WindowManager, MiniPartySlotsFillColumnsUnderTheMenuIcons) {
 
 TEST_F(WindowManager, MiniPartyWindowsComeFromTheSavedEntriesAndGoByMember) {
   CClientContext* context = InstanceCClientContext();
-  context->AddMiniPartyEntry(1001, 0);
-  context->AddMiniPartyEntry(1002, 1);
+  context->m_party.AddMiniPartyEntry(1001, 0);
+  context->m_party.AddMiniPartyEntry(1002, 1);
   SetParty({1001, 1002});
   Manager().CreateMiniPartyWindows();
   ASSERT_EQ(Manager().MiniPartyWindows().size(), 2u);
@@ -185,16 +185,16 @@ TEST_F(WindowManager, MiniPartyWindowsComeFromTheSavedEntriesAndGoByMember) {
   EXPECT_EQ(Manager().FindMiniPartyWindowByMember(1001)->m_slot, 1);
   EXPECT_EQ(Manager().FindMiniPartyWindowByMember(1002)->m_slot, 2);
   MiniPartyEntry found;
-  EXPECT_EQ(context->FindMiniPartyInfo(found, 1002).value, 2);
+  EXPECT_EQ(context->m_party.FindMiniPartyInfo(found, 1002).value, 2);
   EXPECT_EQ(Manager().FindFreeMiniPartySlot(), 0);
   Manager().QueueMiniPartyRemoval(1001);
-  EXPECT_EQ(context->FindMiniPartyInfo(found, 1001).flag, 0);
+  EXPECT_EQ(context->m_party.FindMiniPartyInfo(found, 1001).flag, 0);
   EXPECT_TRUE(Manager().HasMiniPartyWindow(1001));
   Frame();
   EXPECT_FALSE(Manager().HasMiniPartyWindow(1001));
   EXPECT_EQ(Manager().Windows().size(), 1u);
   // A rebuild keeps the members still in the party.
-  context->AddMiniPartyEntry(1004, 3);
+  context->m_party.AddMiniPartyEntry(1004, 3);
   SetParty({1002});
   Manager().RebuildMiniPartyWindows();
   Frame();

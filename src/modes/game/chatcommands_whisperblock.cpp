@@ -8,8 +8,9 @@
 #include "core/lebytes.h"
 #include "data/whisperblockmgr.h"
 #include "modes/game/chatcommands.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/requests/requestservices.h"
+#include "modes/game/whisperblockstate.h"
 #include "network/packetids.h"
 
 namespace {
@@ -25,7 +26,7 @@ void RunAskBlockList(CGameMode&, const ChatCommandArgs&) {
 }
 
 void SendBlockAll(CGameMode& mode, uint8_t blockMode) {
-  mode.m_isWhisperBlockPending = 1;
+  GameModeWhisperBlock(mode).m_isWhisperBlockPending = 1;
   std::array<uint8_t, 3> packet{};
   StoreLE16(packet.data(), kPacket00D0);
   packet[2] = blockMode;
@@ -43,8 +44,8 @@ void RunAcceptAll(CGameMode& mode, const ChatCommandArgs&) {
 // A name too long for the packet's field is remembered but not sent: cut, it would name someone
 // else.
 void SendBlockName(CGameMode& mode, const ChatCommandArgs& args, uint8_t blockMode) {
-  mode.m_isWhisperBlockPending = 1;
-  mode.m_whisperBlockName = args.arg1;
+  GameModeWhisperBlock(mode).m_isWhisperBlockPending = 1;
+  GameModeWhisperBlock(mode).m_whisperBlockName = args.arg1;
   if (args.arg1.size() > kBlockNameBytes) return;
   std::array<uint8_t, 27> packet{};
   StoreLE16(packet.data(), kPacket00CF);

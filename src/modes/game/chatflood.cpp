@@ -15,6 +15,7 @@
 #include "core/lebytes.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
+#include "modes/game/chatfloodstate.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/requests/menupackets.h"
 #include "modes/game/requests/requestservices.h"
@@ -70,29 +71,32 @@ void CGameMode::SendFloodPenalty() {
 }
 
 void CGameMode::RecordFloodStrike(uint32_t now) {
-  if (m_floodStrikeCount == 3) {
-    m_floodStrikeTime[0] = m_floodStrikeTime[1];
-    m_floodStrikeTime[1] = m_floodStrikeTime[2];
-    m_floodStrikeCount = 2;
+  ChatFloodState& flood = GameModeChatFlood(*this);
+  if (flood.m_floodStrikeCount == 3) {
+    flood.m_floodStrikeTime[0] = flood.m_floodStrikeTime[1];
+    flood.m_floodStrikeTime[1] = flood.m_floodStrikeTime[2];
+    flood.m_floodStrikeCount = 2;
   }
-  m_floodStrikeTime[static_cast<size_t>(m_floodStrikeCount)] = now;
-  if (m_floodStrikeCount >= 2 &&
-      m_floodStrikeTime[static_cast<size_t>(m_floodStrikeCount)] - m_floodStrikeTime[0] < kStrikeWindowMs) {
+  flood.m_floodStrikeTime[static_cast<size_t>(flood.m_floodStrikeCount)] = now;
+  if (flood.m_floodStrikeCount >= 2 &&
+      flood.m_floodStrikeTime[static_cast<size_t>(flood.m_floodStrikeCount)] - flood.m_floodStrikeTime[0] <
+          kStrikeWindowMs) {
     SendFloodPenalty();
-    m_floodStrikeCount = 0;
-  } else if (m_floodStrikeCount < 3) {
-    ++m_floodStrikeCount;
+    flood.m_floodStrikeCount = 0;
+  } else if (flood.m_floodStrikeCount < 3) {
+    ++flood.m_floodStrikeCount;
   }
 }
 
 void CGameMode::CheckGuardianPhrase() {
+  ChatFloodState& flood = GameModeChatFlood(*this);
   const PlayerState* context = ContextPlayer();
   const int32_t job = ContextPlayer()->GetPlayerDisplayJob();
   if (!JobRules::IsSpecialLevelJob(job)) return;
   const std::string name = context->GetCharacterName();
-  if (m_chatHistory[7] != GuardianText(790)) return;
-  if (m_chatHistory[8] != GuardianText(791) + " " + name + GuardianText(792)) return;
-  if (m_chatHistory[9] != GuardianText(793)) return;
+  if (flood.m_chatHistory[7] != GuardianText(790)) return;
+  if (flood.m_chatHistory[8] != GuardianText(791) + " " + name + GuardianText(792)) return;
+  if (flood.m_chatHistory[9] != GuardianText(793)) return;
   const CGameActor* player = m_world ? m_world->m_player : nullptr;
   if (!player || player->m_state == kActorStateDead) return;
   if (context->m_baseLevel >= ContextGetMaxBaseLevelForJob(job)) {
@@ -107,19 +111,21 @@ void CGameMode::CheckGuardianPhrase() {
 // At the full history: eleven lines within 10 s draw the penalty (and end the walk), eleven long
 // lines within 30 s say so first; then the guardian phrase.
 bool CGameMode::CheckFullChatHistory(uint32_t now) {
-  const uint32_t oldest = m_chatHistoryTime[0];
+  ChatFloodState& flood = GameModeChatFlood(*this);
+  const uint32_t oldest = flood.m_chatHistoryTime[0];
   if (oldest != now && now - oldest < kBurstWindowMs) {
     SendFloodPenalty();
-    m_floodStrikeCount = 0;
+    flood.m_floodStrikeCount = 0;
     return false;
   }
   if (now - oldest < kSimilarWindowMs) {
     bool allLong = true;
-    for (int32_t i = 0; i < m_chatHistoryCount; ++i) allLong = allLong && m_chatHistory[i].size() >= kLongLineBytes;
+    for (int32_t i = 0; i < flood.m_chatHistoryCount; ++i)
+      allLong = allLong && flood.m_chatHistory[i].size() >= kLongLineBytes;
     if (allLong) {
       requests::ChatLine(kTooFastText, kTooFastColour);
       SendFloodPenalty();
-      m_floodStrikeCount = 0;
+      flood.m_floodStrikeCount = 0;
     }
   }
   CheckGuardianPhrase();
@@ -127,6 +133,7 @@ bool CGameMode::CheckFullChatHistory(uint32_t now) {
 }
 
 void CGameMode::CheckChatHistory(const std::string& line) {
+  ChatFloodState& flood = GameModeChatFlood(*this);
   const uint32_t now = timeGetTime();
   std::array<std::string, 4> variants;
   const bool long_ = line.size() >= kSimilarMinBytes;
@@ -138,24 +145,25 @@ void CGameMode::CheckChatHistory(const std::string& line) {
     variants[3] = line.substr(0, n - 2);
   }
   // Eleven slots, oldest first: once all hold a line, each new line pushes the oldest out.
-  const int32_t newest = m_chatHistoryCount;
-  if (newest == kChatHistoryFull && !m_chatHistory[kChatHistorySlots - 1].empty()) {
-    for (size_t i = 0; i + 1 < kChatHistorySlots; ++i) {
-      m_chatHistory[i] = std::move(m_chatHistory[i + 1]);
-      m_chatHistoryTime[i] = m_chatHistoryTime[i + 1];
+  const int32_t newest = flood.m_chatHistoryCount;
+  if (newest == ChatFloodState::kChatHistoryFull &&
+      !flood.m_chatHistory[ChatFloodState::kChatHistorySlots - 1].empty()) {
+    for (size_t i = 0; i + 1 < ChatFloodState::kChatHistorySlots; ++i) {
+      flood.m_chatHistory[i] = std::move(flood.m_chatHistory[i + 1]);
+      flood.m_chatHistoryTime[i] = flood.m_chatHistoryTime[i + 1];
     }
   }
-  m_chatHistory[static_cast<size_t>(newest)] = line;
-  m_chatHistoryTime[static_cast<size_t>(newest)] = now;
-  if (m_chatHistoryCount < kChatHistoryFull) ++m_chatHistoryCount;
+  flood.m_chatHistory[static_cast<size_t>(newest)] = line;
+  flood.m_chatHistoryTime[static_cast<size_t>(newest)] = now;
+  if (flood.m_chatHistoryCount < ChatFloodState::kChatHistoryFull) ++flood.m_chatHistoryCount;
   int32_t similar = 0;
   for (int32_t i = 0; i <= newest; ++i) {
-    if (i == kChatHistoryFull && !CheckFullChatHistory(now)) return;
-    const std::string& entry = m_chatHistory[static_cast<size_t>(i)];
+    if (i == ChatFloodState::kChatHistoryFull && !CheckFullChatHistory(now)) return;
+    const std::string& entry = flood.m_chatHistory[static_cast<size_t>(i)];
     const bool alike = entry == line || (!entry.empty() && (entry == variants[0] || entry == variants[1] ||
                                                             entry == variants[2] || entry == variants[3]));
-    if (!long_ || !alike || now - m_chatHistoryTime[static_cast<size_t>(i)] >= kSimilarWindowMs) continue;
-    if (m_chatHistoryTime[0] == now) continue;
+    if (!long_ || !alike || now - flood.m_chatHistoryTime[static_cast<size_t>(i)] >= kSimilarWindowMs) continue;
+    if (flood.m_chatHistoryTime[0] == now) continue;
     if (++similar >= kSimilarForStrike) {
       RecordFloodStrike(now);
       return;

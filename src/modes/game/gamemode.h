@@ -257,16 +257,8 @@ class CGameMode : public CMode {
   // one burst.
   std::string m_whisperText;
   uint8_t m_whisperBurstCount = 0;
-  // An item use waits for the server's answer; a revival forgets it.
-  uint8_t m_isItemUsePending = 0;
-  // Marks that an item 607 is in play; the player's confirmed use of one clears it.
-  uint8_t m_item607Mark = 0;
-  // Set when a skill is used; an actor's status change that frees it clears it.
-  uint8_t m_isSkillUsePending = 0;
-  // Set while a skill raise waits for the server's answer (a raised or changed skill).
-  uint8_t m_isSkillRaisePending = 0;
-  // When the last item or skill use was asked for; the next waits until 2,000 ms after it.
-  uint32_t m_lastUseTime = 0;
+  // What waits for the server's answer to an item or skill use is the mode part UseWaitState
+  // (usewaitstate.h).
   // Whispers the text to the name (message 11 with the text as m_whisperText), counted in the
   // burst, which stops counting at 40. The whisper answers count it down: an answer to a greeting
   // of the burst shows no line.
@@ -296,15 +288,7 @@ class CGameMode : public CMode {
   void SendFloodPenalty();
   // Hands a sent whisper to a replay being recorded.
   void RecordWhisperEvent(const char* name, const std::string& text);
-  static constexpr int32_t kChatHistoryFull = 10;
-  static constexpr size_t kChatHistorySlots = 11;
-  std::string m_lastChatText;
-  int32_t m_chatRepeatCount = 0;
-  int32_t m_chatHistoryCount = 0;
-  std::array<std::string, kChatHistorySlots> m_chatHistory;
-  std::array<uint32_t, kChatHistorySlots> m_chatHistoryTime{};
-  int32_t m_floodStrikeCount = 0;
-  std::array<uint32_t, 3> m_floodStrikeTime{};
+  // What the guard remembers is the mode part ChatFloodState (chatfloodstate.h).
   std::string m_lastWhisperTarget;
   std::string m_lastWhisperText;
 
@@ -360,11 +344,7 @@ class CGameMode : public CMode {
   uint32_t m_headShakeTimes[6] = {};
   int32_t m_chatLogLineCount = 0;
   uint8_t m_isCopyNameOn = 0;
-  // The server-time keep-alive: when it was last sent, and a flag the packet handlers read.
-  uint32_t m_keepAliveTime = 0;
-  int32_t m_keepAliveFlag = 0;
-  // The server-time answers this mode received: the first sets the clock, the later ones adjust it.
-  int32_t m_serverTimeAnswers = 0;
+  // The keep-alive and the server-time answers are the mode part KeepAliveState (keepalivestate.h).
   // The packet pass (packets/dispatcher.cpp): whether this mode showed the missing-encryption box.
   uint8_t m_encryptionBoxShown = 0;
   // One pass over every whole packet of the connection or the replay; false when the connection's
@@ -443,9 +423,7 @@ class CGameMode : public CMode {
   int32_t m_isStatusRequestPending = 0;
   int32_t m_isEmotionPending = 0;
   uint32_t m_lastEmotionTime = 0;
-  // Where the NPC illustration shows (-1 nowhere) and its file name in lower case.
-  int32_t m_illustrationKind = -1;
-  std::string m_illustrationName;
+  // The NPC illustration is the mode part IllustrationState (illustrationstate.h).
   // Quest and event marks over non-player characters by NPC id (packets/questmarker.cpp; map entry
   // empties them): the mark kind the NPC shows (9999 none) and its value, and the point of the
   // minimap's mark (-1 and -1 for none).
@@ -529,10 +507,7 @@ class CGameMode : public CMode {
   std::vector<int32_t> m_menuCommands;
   uint32_t m_menuTargetId = 0;
   std::string m_menuTargetName;
-  // A whisper block asked of the server and not yet answered, and the last name asked for
-  // (chatcommands_whisperblock.cpp).
-  int32_t m_isWhisperBlockPending = 0;
-  std::string m_whisperBlockName;
+  // A whisper block waiting for its answer is the mode part WhisperBlockState (whisperblockstate.h).
   int32_t m_isDead = 0;
   // The cell under the pointer as the ground draws it highlighted (its switch is a hot key's).
   struct CellHighlight {

@@ -26,9 +26,11 @@
 #include "modes/game/chatcommands.h"
 #include "modes/game/followstate.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/keepalivestate.h"
 #include "modes/game/mapentryweather.h"
 #include "modes/game/mapweather.h"
 #include "modes/game/screenservices.h"
+#include "modes/game/usewaitstate.h"
 #include "navigation/navimgr.h"
 #include "network/connection.h"
 #include "network/packetids.h"
@@ -201,7 +203,7 @@ void CGameMode::FinishMapEntry(CClientContext& context) {
 
 void CGameMode::ResetRequestState() {
   const uint32_t now = timeGetTime();
-  m_isItemUsePending = 0;
+  GameModeUseWait(*this).m_isItemUsePending = 0;
   m_isInputLocked = 0;
   m_inputLockTime = now;
   m_isActionHeld = 0;
@@ -280,9 +282,9 @@ void CGameMode::ResetWorldObjects() {
 
 void CGameMode::SendKeepAlive(bool force) {
   const uint32_t now = timeGetTime();
-  if (!force && now - m_keepAliveTime <= kKeepAliveMs) return;
-  m_keepAliveFlag = 0;
-  m_keepAliveTime = now;
+  if (!force && now - GameModeKeepAlive(*this).m_keepAliveTime <= kKeepAliveMs) return;
+  GameModeKeepAlive(*this).m_keepAliveFlag = 0;
+  GameModeKeepAlive(*this).m_keepAliveTime = now;
   uint8_t packet[6];
   StoreLE16(packet, kPacketServerTimeRequest);
   StoreLE32(packet + 2, timeGetTime());

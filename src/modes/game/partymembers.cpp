@@ -46,7 +46,7 @@ CPartyMemberRecord PartyRecordOf(const PartyMemberEntry& member) {
 
 void KeepPartyMember(CClientContext& context, const PartyMemberEntry& member) {
   SocialExtras.m_partyMemberDetails[member.accountId] = PartyMemberDetail{member.job, member.level};
-  context.UpdatePartyMemberRecord(PartyRecordOf(member));
+  context.m_party.UpdatePartyMemberRecord(PartyRecordOf(member));
 }
 
 std::string_view MapStemOf(const std::string& name) {
@@ -74,7 +74,7 @@ bool SameMapStem(const std::string& a, const std::string& b) { return MapStemOf(
 void RebuildPartyList(CGameMode&, std::string_view partyName, std::span<const PartyMemberEntry> entries) {
   CClientContext* context = InstanceCClientContext();
   if (!context) return;
-  context->ClearPartyList();
+  context->m_party.ClearPartyList();
   SocialExtras.m_partyMemberDetails.clear();
   KeepPartyName(*context, partyName);
   for (const PartyMemberEntry& member : entries) {

@@ -6,7 +6,8 @@
 #include <cstring>
 
 #include "context/screenstate.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
+#include "modes/game/illustrationstate.h"
 #include "modes/game/screenservices.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
@@ -24,22 +25,24 @@ constexpr int32_t kIllustPlain = -1;
 constexpr int32_t kIllustTitled = -2;
 
 bool IsSameIllustration(const CGameMode& mode) {
-  return ScreenServiceState.lastIllustrationKind == mode.m_illustrationKind &&
-         mode.m_illustrationName == ScreenServiceState.lastIllustrationName;
+  return ScreenServiceState.lastIllustrationKind == GameModeIllustration(mode).m_illustrationKind &&
+         GameModeIllustration(mode).m_illustrationName == ScreenServiceState.lastIllustrationName;
 }
 
 void KeepIllustration(const CGameMode& mode) {
-  ScreenServiceState.lastIllustrationKind = mode.m_illustrationKind;
+  ScreenServiceState.lastIllustrationKind = GameModeIllustration(mode).m_illustrationKind;
   char* kept = ScreenServiceState.lastIllustrationName;
-  const size_t n = std::min(mode.m_illustrationName.size(), ScreenServiceStateData::kIllustrationNameSize - 1);
-  std::memcpy(kept, mode.m_illustrationName.data(), n);
+  const size_t n =
+      std::min(GameModeIllustration(mode).m_illustrationName.size(), ScreenServiceStateData::kIllustrationNameSize - 1);
+  std::memcpy(kept, GameModeIllustration(mode).m_illustrationName.data(), n);
   kept[n] = '\0';
 }
 
 void SendIllust(UIWindow& window, int message, intptr_t a1) { window.HandleMessage(nullptr, message, a1, 0, 0, 0); }
 
 void GivePicture(UIWindow& window, const CGameMode& mode) {
-  SendIllust(window, kIllustMsgPicture, reinterpret_cast<intptr_t>(mode.m_illustrationName.c_str()));
+  SendIllust(window, kIllustMsgPicture,
+             reinterpret_cast<intptr_t>(GameModeIllustration(mode).m_illustrationName.c_str()));
 }
 
 // The picture by kind, then the place: along the bottom edge for 0 to 2, centred for 3 and 4, and
@@ -48,7 +51,7 @@ void PlaceIllustration(UIWindow& window, const CGameMode& mode) {
   const int W = ScreenState.g_screenWidth;
   const int H = ScreenState.g_screenHeight;
   const int cx = W / 2, cy = H / 2;
-  const int kind = mode.m_illustrationKind;
+  const int kind = GameModeIllustration(mode).m_illustrationKind;
   if (kind >= 0 && kind <= 2) {
     GivePicture(window, mode);
     const int w = window.GetWidth(), h = window.GetHeight();
@@ -69,11 +72,11 @@ void PlaceIllustration(UIWindow& window, const CGameMode& mode) {
 void UpdateIllustration(CGameMode& mode) {
   UIWindowMgr* windows = InstanceUIWindowMgr();
   if (!windows) return;
-  if (mode.m_illustrationKind == -1) {
+  if (GameModeIllustration(mode).m_illustrationKind == -1) {
     if (windows->FindWindowById(kWindowIdIllust)) windows->CloseWindowById(kWindowIdIllust);
     return;
   }
-  if (mode.m_illustrationName.empty()) return;
+  if (GameModeIllustration(mode).m_illustrationName.empty()) return;
   UIWindow* window = windows->FindWindowById(kWindowIdIllust);
   if (window && IsSameIllustration(mode)) return;
   if (!window) window = windows->CreateWindowById(kWindowIdIllust);

@@ -4,7 +4,7 @@
 #include <ctime>
 #include <string>
 
-#include "context/clientcontext.h"
+#include "context/companionstate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
@@ -35,7 +35,8 @@ UIWindow* OpenWithMercenary(UIWindowMgr& mgr, int id) {
   return companion::OpenWhileKnown(mgr, id, &CompanionState::m_mercId);
 }
 
-using companion::Context;
+// The mercenary's values, as the context keeps them.
+CompanionState& MerInfoCompanions() { return *ContextCompanions(); }
 
 }  // namespace
 
@@ -63,21 +64,21 @@ std::string UIMerInfoWnd::ContractEndText(int32_t end) {
 void UIMerInfoWnd::OnCreate(int, int) {
   AddCloseButton("", 0);
   companion::AddPictureButtons(*this, kMerButtons);
-  MercBlock& merc = Context().m_merc;
+  MercBlock& merc = MerInfoCompanions().m_merc;
   m_hpBar = companion::AddValueBar(*this, new UIBarGraphPlayer(), 85, 9, 117, 73, &merc.hp, &merc.maxHp);
   m_spBar = companion::AddValueBar(*this, new UIBarGraphPlayer(), 85, 9, 117, 88, &merc.sp, &merc.maxSp);
   m_enterCommandId = kCloseButtonId;
 }
 
 void UIMerInfoWnd::OnDraw() {
-  const MercBlock& merc = Context().m_merc;
+  const MercBlock& merc = MerInfoCompanions().m_merc;
   companion::DrawCompanionBackground(*this);
   companion::DrawCompanionBase(*this, GetMsgString(TitleMessage(merc.job)), merc.combat, merc.attackDelay);
   TextOut(100, 111, GetMsgString(kMsgContractLabel), 0, 0, 12, 0, 0);
   TextOut(100, 135, GetMsgString(kMsgTrustLabel), 0, 0, 12, 0, 0);
   TextOut(100, 159, GetMsgString(kMsgSummonLabel), 0, 0, 12, 0, 0);
   TextOut(230, 133, GetMsgString(kMsgKillLabel), 0, 0, 12, 0, 0);
-  const std::string& name = Context().m_mercName;
+  const std::string& name = MerInfoCompanions().m_mercName;
   TextOut(136, 24, name.c_str(), 0, 0, 12, 0x646464, 0);
   TextOut(135, 24, name.c_str(), 0, 0, 12, 0, 0);
   TextOut(135, 47, std::to_string(merc.level).c_str(), 0, 0, 12, 0, 0);
@@ -86,7 +87,7 @@ void UIMerInfoWnd::OnDraw() {
 }
 
 void UIMerInfoWnd::DrawDetails() {
-  const MercBlock& merc = Context().m_merc;
+  const MercBlock& merc = MerInfoCompanions().m_merc;
   char line[128];
   std::snprintf(line, sizeof(line), "%d / %d", merc.hp, merc.maxHp);
   TextOut(218, 70, line, 0, 1, 14, 0, 0);
@@ -117,7 +118,7 @@ int64_t UIMerInfoWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, 
 void UIMerInfoWnd::Dismiss() {
   if (!companion::AskYesNo(GetMsgString(kMsgDismissQuestion))) return;
   companion::SendToMode(kReqMercenaryCommand, kActionDismiss);
-  Context().ResetMercCounters();
+  MerInfoCompanions().ResetMercCounters();
   UIWindowMgr* manager = InstanceUIWindowMgr();
   // No mercenary now: its hot key opens nothing until the server sends one again.
   manager->m_hasMercenary = 0;

@@ -12,6 +12,7 @@
 #include "context/clientcontext.h"
 #include "data/whisperblockmgr.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/whisperblockstate.h"
 #include "network/connection.h"
 #include "support/context_fixture.h"
 #include "support/platform_fixture.h"
@@ -67,8 +68,8 @@ TEST_F(WhisperBlockCommands, EachCommandSendsItsPacket) {
                Run(18, "Bob Two");
                Run(19, name24);
              });
-  EXPECT_EQ(mode.m_isWhisperBlockPending, 1);
-  EXPECT_EQ(mode.m_whisperBlockName, name24);
+  EXPECT_EQ(GameModeWhisperBlock(mode).m_isWhisperBlockPending, 1);
+  EXPECT_EQ(GameModeWhisperBlock(mode).m_whisperBlockName, name24);
 }
 
 // Typed, the name is the whole rest of the line, blanks and all.
@@ -85,8 +86,8 @@ TEST_F(WhisperBlockCommands, ATypedBlockNamesTheRestOfTheLine) {
 TEST_F(WhisperBlockCommands, ANameTooLongForItsFieldIsRememberedButNotSent) {
   const std::string name25(25, 'n');
   ExpectSent({}, [&] { Run(18, name25); });
-  EXPECT_EQ(mode.m_whisperBlockName, name25);
-  EXPECT_EQ(mode.m_isWhisperBlockPending, 1);
+  EXPECT_EQ(GameModeWhisperBlock(mode).m_whisperBlockName, name25);
+  EXPECT_EQ(GameModeWhisperBlock(mode).m_isWhisperBlockPending, 1);
 }
 
 TEST_F(WhisperBlockCommands, AcceptingEveryoneEmptiesBothBlockLists) {

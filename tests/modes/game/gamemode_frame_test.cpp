@@ -29,7 +29,7 @@ using kestest::FakeWindow;
 class GameFrame : public kestest::UiHarness {
  protected:
   void TearDown() override {
-    InstanceCClientContext()->ClearMiniPartyList();
+    InstanceCClientContext()->m_party.ClearMiniPartyList();
     InstanceCClientContext()->m_party.m_partyList.clear();
     UiHarness::TearDown();
   }
@@ -38,7 +38,7 @@ class GameFrame : public kestest::UiHarness {
 TEST_F(GameFrame, EnteringAMapKeepsTheChatWindowAndMakesTheMiniPartyWindows) {
   AddWindowOfId(kWindowIdNewChat, "chat", 0, 500, 300, 100);
   AddWindow("map window", 0, 0, 10, 10);
-  InstanceCClientContext()->AddMiniPartyEntry(7, 0);
+  InstanceCClientContext()->m_party.AddMiniPartyEntry(7, 0);
   // The basic window rebuilds the mini-party windows of the party's members.
   CPartyMemberRecord member;
   member.m_isValid = 1;

@@ -18,6 +18,7 @@
 #include "effects/manager/effectmgr.h"
 #include "modes/game/followstate.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/keepalivestate.h"
 #include "modes/game/packets/dispatcher.h"
 #include "network/connection.h"
 #include "platform/audio.h"
@@ -329,7 +330,7 @@ TEST_F(GameFrameSteps, AFloodIsReadOverFramesThatKeepSendingTheKeepAlive) {
     const int before = connection.ReceivedSize();
     FrameOfMode(CGameMode::kKeepAliveMs + 1);
     ++frames;
-    EXPECT_EQ(mode.m_keepAliveTime, now) << "frame " << frames;
+    EXPECT_EQ(GameModeKeepAlive(mode).m_keepAliveTime, now) << "frame " << frames;
     EXPECT_EQ(before - connection.ReceivedSize(), std::min(before, kMaxPacketsPerPass * size)) << "frame " << frames;
   }
   EXPECT_EQ(frames, 3) << "read over three frames";

@@ -11,6 +11,7 @@
 #include "modes/game/followstate.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/gamemodereplay.h"
+#include "modes/game/keepalivestate.h"
 #include "modes/game/mapclearcolor.h"
 #include "modes/game/npcdialogstate.h"
 #include "platform/crashreport.h"
@@ -88,19 +89,19 @@ TEST_F(GameModeLife, AnUnopenableKeyLeavesTheSavedPosition) {
 TEST_F(GameModeLife, TheKeepAliveGoesOutOnlyAfterTwelveSecondsUnlessForced) {
   CGameMode mode;
   mode.SendKeepAlive(true);
-  const uint32_t first = mode.m_keepAliveTime;
+  const uint32_t first = GameModeKeepAlive(mode).m_keepAliveTime;
   EXPECT_EQ(first, clock.Milliseconds());
-  mode.m_keepAliveFlag = 1;
+  GameModeKeepAlive(mode).m_keepAliveFlag = 1;
   clock.Advance(12000);
   mode.SendKeepAlive(false);
-  EXPECT_EQ(mode.m_keepAliveTime, first);
-  EXPECT_EQ(mode.m_keepAliveFlag, 1);
+  EXPECT_EQ(GameModeKeepAlive(mode).m_keepAliveTime, first);
+  EXPECT_EQ(GameModeKeepAlive(mode).m_keepAliveFlag, 1);
   clock.Advance(1);
   mode.SendKeepAlive(false);
-  EXPECT_EQ(mode.m_keepAliveTime, first + 12001);
-  EXPECT_EQ(mode.m_keepAliveFlag, 0);
+  EXPECT_EQ(GameModeKeepAlive(mode).m_keepAliveTime, first + 12001);
+  EXPECT_EQ(GameModeKeepAlive(mode).m_keepAliveFlag, 0);
   mode.SendKeepAlive(true);
-  EXPECT_EQ(mode.m_keepAliveTime, first + 12001);
+  EXPECT_EQ(GameModeKeepAlive(mode).m_keepAliveTime, first + 12001);
 }
 
 TEST_F(GameModeLife, PickUpListAndFollowTimes) {

@@ -12,6 +12,7 @@
 #include "data/msgstringtable.h"
 #include "effects/manager/effectmgr.h"
 #include "effects/scripted/keseffect.h"
+#include "modes/game/usewaitstate.h"
 #include "network/packetids.h"
 #include "serverpackets/mappackets.h"
 #include "support/effect_class_scope.h"
@@ -149,9 +150,9 @@ TEST_F(ItemUseEffects, ThePlayersUseKeepsWhatIsLeftAndFreesTheNextUse) {
   potion.m_itemNumber = "501";
   potion.m_count = 5;
   context->AddInventoryItem(potion, false);
-  mode->m_isItemUsePending = 1;
+  GameModeUseWait(*mode).m_isItemUsePending = 1;
   Feed(ItemUsed(3, 501, kPlayerId, 2, 0));
-  EXPECT_EQ(mode->m_isItemUsePending, 0);
+  EXPECT_EQ(GameModeUseWait(*mode).m_isItemUsePending, 0);
   EXPECT_EQ(HeldPotions(), 5);
   EXPECT_TRUE(AttachedEffects(*tracedPlayer).empty());
   Feed(ItemUsed(3, 501, kPlayerId, 2, 1));
@@ -175,13 +176,13 @@ TEST_F(ItemUseEffects, ThePlayersUseOfItem607ClearsItsMark) {
   potion.m_itemNumber = "501";
   potion.m_count = 5;
   context->AddInventoryItem(potion, false);
-  mode->m_item607Mark = 1;
+  GameModeUseWait(*mode).m_item607Mark = 1;
   Feed(ItemUsed(4, 607, kOtherActor, 0, 1));
   Feed(ItemUsed(4, 607, kPlayerId, 0, 0));
   Feed(ItemUsed(3, 501, kPlayerId, 4, 1));
-  EXPECT_EQ(mode->m_item607Mark, 1);
+  EXPECT_EQ(GameModeUseWait(*mode).m_item607Mark, 1);
   Feed(ItemUsed(4, 607, kPlayerId, 0, 1));
-  EXPECT_EQ(mode->m_item607Mark, 0);
+  EXPECT_EQ(GameModeUseWait(*mode).m_item607Mark, 0);
   EXPECT_EQ(context->m_inventoryList.FindIndex(4), nullptr);
 }
 

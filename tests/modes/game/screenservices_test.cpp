@@ -18,6 +18,7 @@
 #include "data/msgstringtable.h"
 #include "data/renewquestmgr.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/illustrationstate.h"
 #include "modes/game/screenservices.h"
 #include "network/replayfilemgr.h"
 #include "network/replayformat.h"
@@ -86,8 +87,8 @@ class ScreenServices : public kestest::GameModeTest {
     return dynamic_cast<ServiceNotingWindow*>(Windows().FindWindowById(kWindowIdIllust));
   }
   void Illustrate(int32_t kind, const std::string& name) {
-    mode->m_illustrationKind = kind;
-    mode->m_illustrationName = name;
+    GameModeIllustration(*mode).m_illustrationKind = kind;
+    GameModeIllustration(*mode).m_illustrationName = name;
     UpdateIllustration(*mode);
   }
   void AddIcon(int32_t statusId, uint32_t end) {

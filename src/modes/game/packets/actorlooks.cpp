@@ -327,8 +327,8 @@ void HandleResurrection(CGameMode& mode, const PacketView& p) {
   CClientContext* context = InstanceCClientContext();
   if (!context) return;
   CPartyMemberRecord member;
-  if (context->FindPartyMemberById(member, id).m_accountId != id) return;
-  context->SetPartyMemberValue(id, 0);
+  if (context->m_party.FindPartyMemberById(member, id).m_accountId != id) return;
+  context->m_party.SetPartyMemberValue(id, 0);
   context->RefreshPartyWindows();
 }
 

@@ -5,8 +5,9 @@
 #include "context/contextaccess.h"
 #include "context/itemoperations.h"
 #include "context/playerstate.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
+#include "modes/game/usewaitstate.h"
 #include "network/packetids.h"
 #include "platform/clock.h"
 
@@ -18,7 +19,7 @@ constexpr uint32_t kUseHoldMs = 2000;
 
 void HandleAmmoEquipped(CGameMode& mode, const PacketView& packet) {
   if (HasClientContext()) ContextPlayer()->SetAmmoIndex(packet.I16(kAmmoIndexAt));
-  mode.m_lastUseTime = timeGetTime() - kUseHoldMs;
+  GameModeUseWait(mode).m_lastUseTime = timeGetTime() - kUseHoldMs;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "context/achievementprogress.h"
 #include "context/clientcontext.h"
 #include "context/guildinfo.h"
+#include "context/playerstate.h"
 #include "context/socialstate.h"
 #include "context/windownotices.h"
 #include "core/shell/messagenumbers.h"
@@ -206,7 +207,7 @@ constexpr uint32_t kExperienceColour = 0xFFFF;
 constexpr intptr_t kExperienceLineKind = 17;
 
 void HandleExperienceGained(CGameMode&, const PacketView& packet) {
-  const CClientContext* context = InstanceCClientContext();
+  const PlayerState* context = ContextPlayer();
   const int64_t amount =
       static_cast<int64_t>(uint64_t{packet.U32(kGainedAmountAt)} | uint64_t{packet.U32(kGainedAmountAt + 4)} << 32);
   if (!context || packet.U32(kGainedActorAt) != context->m_accountId || amount == 0) return;

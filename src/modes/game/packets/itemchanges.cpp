@@ -16,6 +16,7 @@
 #include "modes/game/itemrequeststate.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/itemrecords.h"
+#include "modes/game/usewaitstate.h"
 #include "network/packetids.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
@@ -97,7 +98,7 @@ void HandleItemRemoved07FA(CGameMode& mode, const PacketView& packet) {
   const int32_t amount = packet.I16(6);
   // An amount of 0 or less removes nothing (a negative one would grow the stack).
   if (amount > 0) context->RemoveInventoryItem(index, amount);
-  mode.m_isItemUsePending = 0;
+  GameModeUseWait(mode).m_isItemUsePending = 0;
   GameModeItemRequest(mode).m_isItemRequestReady = 1;
   if (context->m_pet.job != -1 && index == context->m_pet.eggIndex) {
     context->m_pet.eggIndex = -1;
@@ -141,7 +142,7 @@ void HandleItemFavourite(CGameMode&, const PacketView& packet) {
 // ---- 0x02BB ----
 // The member of the party with the account id, or false.
 bool FindMember(const CClientContext& context, uint32_t accountId, CPartyMemberRecord& out) {
-  context.FindPartyMemberById(out, accountId);
+  context.m_party.FindPartyMemberById(out, accountId);
   return accountId != 0 && out.m_accountId == accountId;
 }
 

@@ -16,6 +16,7 @@
 #include "modes/game/packets/equipresults.h"
 #include "modes/game/packets/itemrecords.h"
 #include "modes/game/packets/storagelist.h"
+#include "modes/game/usewaitstate.h"
 #include "network/packetids.h"
 #include "platform/clock.h"
 #include "ui/uiwindow.h"
@@ -119,7 +120,7 @@ void HandleCartEquipList(CGameMode&, const PacketView& p) { ApplyCartList(p, kEq
 
 // 0x00A8: index, count left, result.
 void HandleUseItemResult(CGameMode& mode, const PacketView& packet) {
-  mode.m_isItemUsePending = 0;
+  GameModeUseWait(mode).m_isItemUsePending = 0;
   CClientContext* context = InstanceCClientContext();
   if (!context || packet.U8(6) == 0) return;
   const int32_t index = packet.U16(2);

@@ -9,6 +9,7 @@
 #include "modes/game/gamemode.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/inventorysteps.h"
+#include "modes/game/usewaitstate.h"
 #include "network/packetids.h"
 
 namespace {
@@ -26,7 +27,7 @@ void HandleItemUsed(CGameMode& mode, const PacketView& packet) {
   PlayerState* playerState = ContextPlayer();
   ItemListState* itemLists = ContextItemLists();
   if (playerState && actorId == playerState->m_accountId) {
-    mode.m_isItemUsePending = 0;
+    GameModeUseWait(mode).m_isItemUsePending = 0;
     if (!used) return;
     const int32_t index = packet.U16(kItemUsedIndexAt);
     if (const CItemRecord* entry = itemLists->m_inventoryList.FindIndex(index)) {
@@ -35,7 +36,7 @@ void HandleItemUsed(CGameMode& mode, const PacketView& packet) {
       // More left than held (a count that would grow the stack) removes nothing.
       const int32_t spent = entry->m_count - packet.I16(kItemUsedLeftAt);
       if (spent > 0) ContextItemLists()->RemoveInventoryItem(index, spent);
-      if (marked) mode.m_item607Mark = 0;
+      if (marked) GameModeUseWait(mode).m_item607Mark = 0;
     }
     if (const CClientContext* context = InstanceCClientContext()) TraceCarriedItems(*context);
   }

@@ -90,7 +90,7 @@ constexpr size_t kOldEntryStateAt = 45;
 void HandlePartyList(CGameMode&, const PacketView& packet) {
   CClientContext* context = InstanceCClientContext();
   if (!context) return;
-  context->ClearPartyList();
+  context->m_party.ClearPartyList();
   SocialExtras.m_partyMemberDetails.clear();
   std::string partyName = SocialText(packet, kOldListNameAt, kSocialNameBytes);
   FilterSocialName(partyName);
@@ -109,7 +109,7 @@ void HandlePartyList(CGameMode&, const PacketView& packet) {
     if (record.m_accountId == context->m_accountId && record.m_role == kSocialLeaderRole) {
       RequestValues.m_isPartyLeader = 1;
     }
-    context->UpdatePartyMemberRecord(std::move(record));
+    context->m_party.UpdatePartyMemberRecord(std::move(record));
   }
   context->RefreshPartyWindows();
 }
@@ -129,7 +129,7 @@ constexpr int kMsgYouLeftTheParty = 84;
 
 void LeaveOwnParty(CGameMode& mode, CClientContext& context) {
   RequestValues.m_isPartyLeader = 0;
-  context.ClearPartyList();
+  context.m_party.ClearPartyList();
   SocialExtras.m_partyMemberDetails.clear();
   context.m_party.m_partyName.clear();
   SaySocialLine(GetMsgString(kMsgYouLeftTheParty), kSocialYellow);
@@ -137,7 +137,7 @@ void LeaveOwnParty(CGameMode& mode, CClientContext& context) {
   if (windows) windows->CloseWindowById(kWindowIdPartySetting);
   mode.HandleMessage(kReqClearPartyMarks, 0, 0, 0, 0);
   if (windows && windows->FindWindowById(kWindowIdMemorialDun)) windows->CloseWindowById(kWindowIdMemorialDun);
-  context.ClearMiniPartyList();
+  context.m_party.ClearMiniPartyList();
 }
 
 void HandlePartyMemberLeft(CGameMode& mode, const PacketView& packet) {
@@ -152,10 +152,10 @@ void HandlePartyMemberLeft(CGameMode& mode, const PacketView& packet) {
   }
   if (result == kLeftByChoice || result == kLeftExpelled) {
     // A name the list does not hold has no mark to clear (id 0 names nobody).
-    if (const uint32_t memberId = context->FindPartyMemberIdByName(name); memberId != 0) {
+    if (const uint32_t memberId = context->m_party.FindPartyMemberIdByName(name); memberId != 0) {
       mode.HandleMessage(kReqClearPartyMark, static_cast<intptr_t>(memberId), 0, 0, 0);
     }
-    context->RemovePartyMemberByName(name);
+    context->m_party.RemovePartyMemberByName(name);
   }
   if (name == context->GetCharacterName()) LeaveOwnParty(mode, *context);
   context->RefreshPartyWindows();
@@ -175,10 +175,10 @@ void HandlePartyLeaderChanged(CGameMode&, const PacketView& packet) {
   const uint32_t oldLeader = packet.U32(kOldLeaderAt);
   const uint32_t newLeader = packet.U32(kNewLeaderAt);
   CPartyMemberRecord member;
-  context->FindPartyMemberById(member, newLeader);
+  context->m_party.FindPartyMemberById(member, newLeader);
   if (!member.m_isValid) return;
-  context->SetPartyMemberState(oldLeader, kSocialMemberRole);
-  context->SetPartyMemberState(newLeader, kSocialLeaderRole);
+  context->m_party.SetPartyMemberState(oldLeader, kSocialMemberRole);
+  context->m_party.SetPartyMemberState(newLeader, kSocialLeaderRole);
   RequestValues.m_isPartyLeader = newLeader == context->m_accountId ? 1 : 0;
   SaySocialLine(FormatMessageText(GetMsgString(kMsgNewPartyLeader), {member.m_name}), kSocialCyan, kLeaderLineKind);
   context->RefreshPartyWindows();

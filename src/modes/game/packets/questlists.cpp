@@ -91,7 +91,7 @@ void HandleAchievementList(CGameMode&, const PacketView& packet) {
   for (size_t i = 0; i < count; ++i) {
     AchievementStateEntry entry;
     if (!entry.Read(bytes.subspan(i * AchievementStateEntry::kSize))) break;
-    context->UpdateAchievementState(entry);
+    context->m_achievements.UpdateAchievementState(entry);
     if (entry.rewardTaken == 1) context->AddTitleFromAchievement(static_cast<int32_t>(entry.id));
   }
   IContextWindowNotices& windows = ContextWindowNotices();

@@ -4,7 +4,8 @@
 
 #include "context/clientcontext.h"
 #include "context/servertimesync.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
+#include "modes/game/keepalivestate.h"
 #include "modes/game/packets/dispatcher.h"
 #include "network/packetids.h"
 #include "platform/clock.h"
@@ -17,12 +18,12 @@ void HandleServerTime(CGameMode& mode, const PacketView& packet) {
   CClientContext* context = InstanceCClientContext();
   if (!context) return;
   const uint32_t tick = packet.U32(kServerTimeTickAt);
-  if (mode.m_serverTimeAnswers == 0) SetServerTime(*context, tick);
+  if (GameModeKeepAlive(mode).m_serverTimeAnswers == 0) SetServerTime(*context, tick);
   else SyncServerTime(*context, tick);
-  if (mode.m_serverTimeAnswers < INT32_MAX) ++mode.m_serverTimeAnswers;
-  mode.m_keepAliveFlag = 1;
+  if (GameModeKeepAlive(mode).m_serverTimeAnswers < INT32_MAX) ++GameModeKeepAlive(mode).m_serverTimeAnswers;
+  GameModeKeepAlive(mode).m_keepAliveFlag = 1;
   // The round trip since the request went out, on the wrapping clock.
-  context->PushRecentValue(timeGetTime() - mode.m_keepAliveTime);
+  context->PushRecentValue(timeGetTime() - GameModeKeepAlive(mode).m_keepAliveTime);
 }
 
 }  // namespace

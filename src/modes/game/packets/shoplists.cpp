@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "actors/item.h"
-#include "context/clientcontext.h"
 #include "context/equipslotstate.h"
 #include "context/itemliststate.h"
 #include "context/itemwindowstate.h"

@@ -8,8 +8,9 @@
 #include "context/playerstate.h"
 #include "context/skilloperations.h"
 #include "data/skillinforecord.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
+#include "modes/game/usewaitstate.h"
 #include "network/packetids.h"
 
 namespace {
@@ -42,7 +43,7 @@ constexpr int32_t kRememberedSkill = 336;
 enum class SkillOwner : uint8_t { kPlayer, kHomunculus, kMercenary };
 
 void HandleSkillRaised(CGameMode& mode, const PacketView& packet, SkillOwner owner) {
-  mode.m_isSkillRaisePending = 0;
+  GameModeUseWait(mode).m_isSkillRaisePending = 0;
   const bool context = HasClientContext();
   if (!context) return;
   const int32_t id = packet.U16(kRaisedIdAt);
@@ -74,7 +75,7 @@ void HandleMercSkillRaised(CGameMode& mode, const PacketView& packet) {
 
 // The list is chosen by the id's range; an id of neither companion is the player's and is added.
 void HandleSkillChanged(CGameMode& mode, const PacketView& packet) {
-  mode.m_isSkillRaisePending = 0;
+  GameModeUseWait(mode).m_isSkillRaisePending = 0;
   const bool context = HasClientContext();
   if (!context) return;
   const int32_t id = packet.U16(kChangedIdAt);

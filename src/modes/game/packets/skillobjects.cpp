@@ -13,6 +13,7 @@
 #include "effects/classes/skill.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/packets/dispatcher.h"
+#include "modes/game/usewaitstate.h"
 #include "network/packetids.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
@@ -92,7 +93,7 @@ void HandleNotUsableHere(CGameMode& mode, const PacketView& packet) {
   const int16_t kind = packet.I16(kNotUsableKindAt);
   for (const NotUsableRow& row : kNotUsableRows) {
     if (row.kind != kind) continue;
-    if (kind == kNotUsableItemKind) mode.m_isItemUsePending = 0;
+    if (kind == kNotUsableItemKind) GameModeUseWait(mode).m_isItemUsePending = 0;
     UIWindowMgr* windows = InstanceUIWindowMgr();
     if (!windows) return;
     const auto text = reinterpret_cast<intptr_t>(GetMsgString(row.message));

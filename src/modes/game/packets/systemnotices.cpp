@@ -8,8 +8,9 @@
 #include <string>
 
 #include "context/appearancequeries.h"
-#include "context/clientcontext.h"
+#include "context/chatstate.h"
 #include "context/mapservicestate.h"
+#include "context/playerstate.h"
 #include "context/windownotices.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
@@ -20,6 +21,7 @@
 #include "modes/game/gamemode.h"
 #include "modes/game/packets/chatnoticeline.h"
 #include "modes/game/packets/dispatcher.h"
+#include "modes/game/whisperblockstate.h"
 #include "network/packetids.h"
 #include "ui/windowids.h"
 #include "windows/social/entryqueuemgr.h"
@@ -44,7 +46,7 @@ constexpr CrowdWord kCrowdWords[] = {{1000, 825}, {3000, 826}, {6000, 827}, {100
 void HandleUserCount(CGameMode&, const PacketView& packet) {
   const uint32_t count = packet.U32(kUserCountAt);
   std::string text;
-  const CClientContext* context = InstanceCClientContext();
+  const PlayerState* context = ContextPlayer();
   const int32_t account = context ? static_cast<int32_t>(context->m_accountId) : 0;
   if (ClientInfo.ServiceType == kServiceChina && !IsAdminAccountId(account)) {
     const uint32_t low = count & 0xFFFF;
@@ -81,7 +83,7 @@ constexpr int kWhisperAllMessages[2][2] = {{3427, 3428}, {3429, 3430}};  // [kin
 
 void HandleWhisperAllSettingResult(CGameMode& mode, const PacketView& packet) {
   ShowChat();
-  mode.m_isWhisperBlockPending = 0;
+  GameModeWhisperBlock(mode).m_isWhisperBlockPending = 0;
   const uint8_t kind = packet.U8(kWhisperAllKindAt);
   const uint8_t result = packet.U8(kWhisperAllResultAt);
   if (kind > 1 || result > 1) return;
@@ -149,7 +151,7 @@ constexpr intptr_t kRecruitLineKind = 1;
 constexpr int32_t kOwnSex = -1;
 
 void HandlePartyRecruitment(CGameMode& mode, const PacketView& packet) {
-  CClientContext* context = InstanceCClientContext();
+  const ChatState* context = ContextChat();
   if (!context) return;
   const std::string name(packet.FixedText(kRecruitNameAt, kRecruitNameBytes));
   const char* job = ContextGetJobName(packet.I32(kRecruitJobAt), kOwnSex);

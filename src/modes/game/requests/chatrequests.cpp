@@ -20,6 +20,7 @@
 #include "core/syslib/random.h"
 #include "data/claninfomgr.h"
 #include "data/msgstringtable.h"
+#include "modes/game/chatfloodstate.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/requests/gamerequests.h"
 #include "modes/game/requests/requestservices.h"
@@ -89,9 +90,10 @@ bool TakeChatLine(std::string& copy, size_t bytes) {
 bool PrepareChat(CGameMode& mode, bool publicChat, std::string& formatted) {
   std::string copy;
   if (!TakeChatLine(copy, kChatCopyBytes)) return false;
-  mode.m_chatRepeatCount = copy == mode.m_lastChatText ? mode.m_chatRepeatCount + 1 : 0;
-  if (mode.RefuseRepeatedChat(mode.m_chatRepeatCount)) return false;
-  mode.m_lastChatText = copy;
+  GameModeChatFlood(mode).m_chatRepeatCount =
+      copy == GameModeChatFlood(mode).m_lastChatText ? GameModeChatFlood(mode).m_chatRepeatCount + 1 : 0;
+  if (mode.RefuseRepeatedChat(GameModeChatFlood(mode).m_chatRepeatCount)) return false;
+  GameModeChatFlood(mode).m_lastChatText = copy;
   if (publicChat) mode.CheckChatHistory(copy);
   formatted = CutChat(
       ContextPlayer()->GetCharacterName() + " : " + ChatFontPrefix() + InstanceUIWindowMgr()->GetChatInputText(),
@@ -141,10 +143,11 @@ A ReqWhisper(CGameMode& mode, A a1, A, A, A) {
   ChatState* chatState = ContextChat();
   PlayerState* playerState = ContextPlayer();
   if (mode.m_whisperBurstCount == 0) {
-    mode.m_chatRepeatCount = copy == mode.m_lastChatText ? mode.m_chatRepeatCount + 1 : 0;
+    GameModeChatFlood(mode).m_chatRepeatCount =
+        copy == GameModeChatFlood(mode).m_lastChatText ? GameModeChatFlood(mode).m_chatRepeatCount + 1 : 0;
   }
-  if (!chatState->m_isAutoReplyOn && mode.RefuseRepeatedChat(mode.m_chatRepeatCount)) return 0;
-  mode.m_lastChatText = copy;
+  if (!chatState->m_isAutoReplyOn && mode.RefuseRepeatedChat(GameModeChatFlood(mode).m_chatRepeatCount)) return 0;
+  GameModeChatFlood(mode).m_lastChatText = copy;
   const std::string name(target, strnlen(target, kChatNameBytes));
   mode.m_lastWhisperTarget = name;
   if (name == playerState->GetCharacterName()) {

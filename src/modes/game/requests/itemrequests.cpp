@@ -20,6 +20,7 @@
 #include "modes/game/requests/itempackets.h"
 #include "modes/game/requests/itemrequeststate.h"
 #include "modes/game/requests/requestservices.h"
+#include "modes/game/usewaitstate.h"
 #include "network/packetids.h"
 #include "platform/clock.h"
 #include "ui/uireplayrecords.h"
@@ -132,8 +133,8 @@ bool ClampDropAmount(int32_t index, A& amount) {
 }
 
 A ReqDropItem(CGameMode& mode, A a1, A a2, A, A) {
-  if (EquipGateOpen(mode.m_lastEquipRequestTime) && !mode.m_isItemUsePending && !mode.m_isItemDropPending && a1 != 0 &&
-      !IsPlayerDead(mode) && ClampDropAmount(static_cast<int32_t>(a1), a2)) {
+  if (EquipGateOpen(mode.m_lastEquipRequestTime) && !GameModeUseWait(mode).m_isItemUsePending &&
+      !mode.m_isItemDropPending && a1 != 0 && !IsPlayerDead(mode) && ClampDropAmount(static_cast<int32_t>(a1), a2)) {
     mode.m_isItemDropPending = 1;
     requests::SendBuilt(requests::BuildIdShortPair(kPacket0363, static_cast<uint16_t>(a1), static_cast<uint16_t>(a2)));
   }

@@ -12,6 +12,7 @@
 #include "modes/game/requests/gamerequests.h"
 #include "modes/game/requests/itempackets.h"
 #include "modes/game/requests/requestservices.h"
+#include "modes/game/usewaitstate.h"
 #include "network/packetids.h"
 #include "platform/clock.h"
 #include "ui/uiwindow.h"
@@ -107,7 +108,7 @@ bool IsRefusedWhileSeated(int32_t itemNumber) {
 
 A ReqUseItem(CGameMode& mode, A a1, A, A, A) {
   if (RefusedWhileTrading()) return 0;
-  if (mode.m_isItemUsePending || mode.m_isItemDropPending || a1 == 0 || mode.m_isDead) return 0;
+  if (GameModeUseWait(mode).m_isItemUsePending || mode.m_isItemDropPending || a1 == 0 || mode.m_isDead) return 0;
   const ItemListState* itemLists = ContextItemLists();
   const PlayerState* playerState = ContextPlayer();
   CPlayer* player = EquipPlayer(mode);
@@ -123,7 +124,7 @@ A ReqUseItem(CGameMode& mode, A a1, A, A, A) {
       return 0;
     }
   }
-  mode.m_isItemUsePending = 1;
+  GameModeUseWait(mode).m_isItemUsePending = 1;
   requests::SendBuilt(requests::BuildIdShortLong(kPacket0439, static_cast<uint16_t>(a1), playerState->m_accountId));
   return 0;
 }

@@ -3,8 +3,10 @@
 // and the leader.
 #include <string>
 
-#include "context/clientcontext.h"
+#include "context/partystate.h"
+#include "context/playerstate.h"
 #include "context/requestvalues.h"
+#include "context/snapshotstate.h"
 #include "core/shell/gamerequestids.h"
 #include "data/msgstringtable.h"
 #include "modes/game/gamemode.h"
@@ -53,7 +55,7 @@ bool NameTooLong(const std::string& name) {
 }
 
 A ReqPartyCreateDialog(CGameMode&, A a1, A, A, A) {
-  if (!Text(a1) || PartiesForbiddenHere() || Context().GetPartyMemberCount() != 0) return 0;
+  if (!Text(a1) || PartiesForbiddenHere() || ContextParty()->GetPartyMemberCount() != 0) return 0;
   const std::string name = Text(a1);
   if (name.find('#') != std::string::npos) {
     requests::MessageBox(GetMsgString(kMsgSpecialSign));
@@ -68,7 +70,7 @@ A ReqPartyCreateDialog(CGameMode&, A a1, A, A, A) {
 }
 
 A ReqPartyNameDialog(CGameMode&, A a1, A, A, A) {
-  if (!Text(a1) || PartiesForbiddenHere() || Context().GetPartyMemberCount() != 0) return 0;
+  if (!Text(a1) || PartiesForbiddenHere() || ContextParty()->GetPartyMemberCount() != 0) return 0;
   InstanceUIWindowMgr()->CloseWindowById(kWindowIdPartySetting2);
   RequestValues.m_partyNameToCreate = Text(a1);
   return 0;
@@ -102,12 +104,13 @@ A ReqPartyInviteAnswer(CGameMode&, A a1, A a2, A, A) {
 // The leader hands the party on before leaving: to the first online member on this map. False
 // when the leaving stops here.
 bool HandOverLeadership(CGameMode& mode) {
-  const CClientContext& context = Context();
+  const PartyState& party = *ContextParty();
+  const uint32_t ownAccount = ContextPlayer()->m_accountId;
   bool anyCandidate = false;
-  for (int32_t n = 0; n < context.GetPartyMemberCount(); ++n) {
+  for (int32_t n = 0; n < party.GetPartyMemberCount(); ++n) {
     CPartyMemberRecord member;
-    context.GetPartyMemberAt(member, n);
-    if (member.m_accountId == context.m_accountId || member.m_isOffline) continue;
+    party.GetPartyMemberAt(member, n);
+    if (member.m_accountId == ownAccount || member.m_isOffline) continue;
     anyCandidate = true;
     if (member.m_mapName == mode.m_mapName) {
       mode.HandleMessage(kReqPartyLeader, static_cast<A>(member.m_accountId), 0, 0, 0);
@@ -122,12 +125,11 @@ bool HandOverLeadership(CGameMode& mode) {
 }
 
 A ReqPartyLeave(CGameMode& mode, A, A, A, A) {
-  CClientContext& context = Context();
-  const int32_t memorial = context.m_snap.DungeonValue(SnapshotValues::kDungeonFirstTag);
+  const int32_t memorial = ContextSnapshot()->DungeonValue(SnapshotValues::kDungeonFirstTag);
   if (memorial == kMemorialEntered || memorial == kMemorialWaiting) {
     requests::ChatMessage(kMsgInMemorialDungeon, kColourRed);
   }
-  if (RequestValues.m_isPartyLeader && context.GetPartyMemberCount() > 1 && !HandOverLeadership(mode)) {
+  if (RequestValues.m_isPartyLeader && ContextParty()->GetPartyMemberCount() > 1 && !HandOverLeadership(mode)) {
     return 0;
   }
   InstanceUIWindowMgr()->CloseWindowById(kWindowIdPartyInvitationTo);
@@ -139,7 +141,7 @@ A ReqPartyExpel(CGameMode&, A a1, A, A, A) {
   if (!Text(a1) || !RequestValues.m_isPartyLeader) return 0;
   const std::string name = Text(a1);
   CPartyMemberRecord member;
-  Context().FindPartyMemberByName(member, name);
+  ContextParty()->FindPartyMemberByName(member, name);
   requests::SendBuilt(requests::BuildIdValueName(kPacket0103, member.m_accountId, name));
   return 0;
 }

@@ -12,6 +12,7 @@
 #include "core/shell/gamerequestids.h"
 #include "core/sound/soundmgr.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/illustrationstate.h"
 #include "modes/game/requests/gamerequests.h"
 #include "modes/game/screenservices.h"
 #include "ui/controls/gage.h"
@@ -81,8 +82,8 @@ std::string IllustrationFileName(const char* name) {
 A ReqShowIllustration(CGameMode& mode, A a1, A a2, A, A) {
   const char* name = reinterpret_cast<const char*>(a1);
   if (!name) return 0;
-  mode.m_illustrationKind = static_cast<int32_t>(a2);
-  mode.m_illustrationName = IllustrationFileName(name);
+  GameModeIllustration(mode).m_illustrationKind = static_cast<int32_t>(a2);
+  GameModeIllustration(mode).m_illustrationName = IllustrationFileName(name);
   UpdateIllustration(mode);
   return 0;
 }

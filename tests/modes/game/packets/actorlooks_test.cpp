@@ -350,7 +350,7 @@ TEST_F(ActorLookPackets, AResurrectionStandsUpTheActorAndClearsAMembersValue) {
   member.m_isValid = 1;
   member.m_accountId = kActorId;
   context->m_party.m_partyList.push_back(member);
-  context->SetPartyMemberValue(kActorId, 5);
+  context->m_party.SetPartyMemberValue(kActorId, 5);
   Bytes p;
   Put16(p, kPacketResurrection);
   Put32(p, kActorId);

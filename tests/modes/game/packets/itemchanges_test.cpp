@@ -11,6 +11,7 @@
 #include "core/shell/messagenumbers.h"
 #include "data/itemtexttables.h"
 #include "modes/game/itemrequeststate.h"
+#include "modes/game/usewaitstate.h"
 #include "network/packetids.h"
 #include "serverpackets/packetbytes.h"
 #include "support/item_packet_fixture.h"
@@ -81,7 +82,7 @@ TEST_F(ItemChanges, AnItemUsedUpClosesTheMailBeingWrittenFirst) {
   OpenAs<ValueNotingWindow>(kWindowIdMailCompose);
   HoldInInventory(4, 501, 3);
   const size_t before = Lines();
-  mode->m_isItemUsePending = 1;
+  GameModeUseWait(*mode).m_isItemUsePending = 1;
   Feed(ItemRemoved(4, 1));
   EXPECT_EQ(LinesSince(before), (std::vector<std::string>{"mail closed"}));
   ASSERT_FALSE(trace.empty());
@@ -89,7 +90,7 @@ TEST_F(ItemChanges, AnItemUsedUpClosesTheMailBeingWrittenFirst) {
   EXPECT_EQ(trace.front().message, kReqRequestA03);
   EXPECT_EQ(Windows().FindWindowById(kWindowIdMailCompose), nullptr);
   EXPECT_EQ(CountOf(4), 2);
-  EXPECT_EQ(mode->m_isItemUsePending, 0);
+  EXPECT_EQ(GameModeUseWait(*mode).m_isItemUsePending, 0);
   EXPECT_EQ(GameModeItemRequest(*mode).m_isItemRequestReady, 1);
   // Without the mail window nothing is said.
   Feed(ItemRemoved(4, 1));

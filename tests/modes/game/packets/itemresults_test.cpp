@@ -9,6 +9,7 @@
 #include "actors/actormessages.h"
 #include "context/clientcontext.h"
 #include "data/msgstringtable.h"
+#include "modes/game/usewaitstate.h"
 #include "network/packetids.h"
 #include "platform/clock.h"
 #include "serverpackets/mappackets.h"
@@ -176,11 +177,11 @@ TEST_F(ItemResults, UseResultsHealOnlyBetween500And600) {
     SCOPED_TRACE(c.number);
     trace.clear();
     Hold(7, c.number, 5);
-    mode->m_isItemUsePending = 1;
+    GameModeUseWait(*mode).m_isItemUsePending = 1;
     Feed(UseResult(7, 4, 1));
     EXPECT_EQ(CountOf(7), 4);
     EXPECT_EQ(HealingEffects(), c.effects);
-    EXPECT_EQ(mode->m_isItemUsePending, 0);
+    EXPECT_EQ(GameModeUseWait(*mode).m_isItemUsePending, 0);
   }
 }
 
@@ -189,10 +190,10 @@ TEST_F(ItemResults, MoreLeftThanHeldRemovesNothing) {
   Feed(UseResult(7, 7, 1));
   EXPECT_EQ(CountOf(7), 5);
   // A failed use changes nothing but the pending flag.
-  mode->m_isItemUsePending = 1;
+  GameModeUseWait(*mode).m_isItemUsePending = 1;
   Feed(UseResult(7, 0, 0));
   EXPECT_EQ(CountOf(7), 5);
-  EXPECT_EQ(mode->m_isItemUsePending, 0);
+  EXPECT_EQ(GameModeUseWait(*mode).m_isItemUsePending, 0);
   Feed(UseResult(7, 0, 1));
   EXPECT_EQ(CountOf(7), -1);
 }

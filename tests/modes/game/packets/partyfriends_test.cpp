@@ -110,7 +110,7 @@ class SocialListPackets : public kestest::ItemPacketTest {
  protected:
   void SetUp() override {
     ItemPacketTest::SetUp();
-    context->SetPartyWorld(&partyWorld);
+    context->m_party.SetPartyWorld(&partyWorld);
     RequestValues.Reset();
     SocialExtras.Reset();
     GuildInfo.Reset();
@@ -121,7 +121,7 @@ class SocialListPackets : public kestest::ItemPacketTest {
     context->SetCharacterName("Aster");
   }
   void TearDown() override {
-    context->SetPartyWorld(nullptr);
+    context->m_party.SetPartyWorld(nullptr);
     RequestValues.Reset();
     SocialExtras.Reset();
     GuildInfo.Reset();
@@ -175,7 +175,7 @@ TEST_F(SocialListPackets, TheOlderPartyListsHeaderAloneEmptiesThePartyWithoutRef
 TEST_F(SocialListPackets, TheOwnLeaveEmptiesThePartyAndClosesItsWindows) {
   SeedParty();
   RequestValues.m_isPartyLeader = 1;
-  context->AddMiniPartyEntry(static_cast<int32_t>(kBriarId), 0);
+  context->m_party.AddMiniPartyEntry(static_cast<int32_t>(kBriarId), 0);
   auto* settings = OpenAs<MessageNotingWindow>(kWindowIdPartySetting);
   (void)settings;
   trace.clear();

@@ -37,10 +37,10 @@ TEST_F(PartyValues, AMemberTakesBothValuesAndThePartyWindowsRefresh) {
   CPartyMemberRecord member;
   member.m_accountId = 5001;
   member.m_name = "Rika";
-  context->UpdatePartyMemberRecord(member);
+  context->m_party.UpdatePartyMemberRecord(member);
   ASSERT_EQ(Feed(MemberValues(5001, 0xFFFF, 12)), GamePacketResult::kHandled);
   CPartyMemberRecord found;
-  context->FindPartyMemberById(found, 5001);
+  context->m_party.FindPartyMemberById(found, 5001);
   EXPECT_EQ(found.m_pairA, 0xFFFF);
   EXPECT_EQ(found.m_pairB, 12);
   EXPECT_TRUE(PartyWindowTold());
@@ -50,10 +50,10 @@ TEST_F(PartyValues, AnUnknownMemberChangesNoOne) {
   CPartyMemberRecord member;
   member.m_accountId = 5001;
   member.m_name = "Rika";
-  context->UpdatePartyMemberRecord(member);
+  context->m_party.UpdatePartyMemberRecord(member);
   Feed(MemberValues(5002, 3, 4));
   CPartyMemberRecord found;
-  context->FindPartyMemberById(found, 5001);
+  context->m_party.FindPartyMemberById(found, 5001);
   EXPECT_EQ(found.m_pairA, 0);
   EXPECT_EQ(found.m_pairB, 0);
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "modes/game/keepalivestate.h"
 #include "network/packetids.h"
 #include "support/game_packet_fixture.h"
 
@@ -20,12 +21,12 @@ class ServerTimeAnswer : public kestest::GamePacketTest {};
 
 TEST_F(ServerTimeAnswer, TheFirstAnswerSetsTheClockLaterOnesAdjustIt) {
   const uint32_t now = clock.Milliseconds();
-  mode->m_keepAliveTime = now - 40;
+  GameModeKeepAlive(*mode).m_keepAliveTime = now - 40;
   context->m_serverTimeOffset = 0;
   // The first answer is taken even though it runs 5 s behind the estimate.
   ASSERT_EQ(Feed(ServerTime(now - 5000)), GamePacketResult::kHandled);
   EXPECT_EQ(context->m_serverTimeOffset, 5000u);
-  EXPECT_EQ(mode->m_keepAliveFlag, 1);
+  EXPECT_EQ(GameModeKeepAlive(*mode).m_keepAliveFlag, 1);
   EXPECT_EQ(context->m_recentAverage, 40u);
   // Later answers 150 ms behind the estimate move it back by 144 ms on the fourth.
   for (int i = 0; i < 3; ++i) Feed(ServerTime(now - 5150));

@@ -12,6 +12,7 @@
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
 #include "effects/classes/skill.h"
+#include "modes/game/usewaitstate.h"
 #include "network/packetids.h"
 #include "serverpackets/mappackets.h"
 #include "support/game_packet_fixture.h"
@@ -144,7 +145,7 @@ TEST_F(SkillObjectPackets, NotUsableHereSaysWhyTwiceAndEndsAnItemUse) {
                         {3, 1335, 0xFFFF00, true}, {4, 0, 0, false},          {-1, 0, 0, false}};
   for (const Case& c : cases) {
     chat->noted.clear();
-    mode->m_isItemUsePending = 1;
+    GameModeUseWait(*mode).m_isItemUsePending = 1;
     if (c.message) SetMsgStringForTest(c.message, "not here");
     Bytes p;
     Put16(p, kPacketNotUsableHere);
@@ -155,7 +156,7 @@ TEST_F(SkillObjectPackets, NotUsableHereSaysWhyTwiceAndEndsAnItemUse) {
       expected = {{kWndMsgAddChatLine, 0, "not here", c.colour}, {kWndMsgAddChatLine2, 0, "not here", c.colour}};
     }
     EXPECT_EQ(chat->noted, expected) << c.kind;
-    EXPECT_EQ(mode->m_isItemUsePending, c.endsItemUse ? 0 : 1) << c.kind;
+    EXPECT_EQ(GameModeUseWait(*mode).m_isItemUsePending, c.endsItemUse ? 0 : 1) << c.kind;
     if (c.message) SetMsgStringForTest(c.message, nullptr);
   }
 }

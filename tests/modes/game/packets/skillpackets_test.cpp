@@ -6,6 +6,7 @@
 #include <list>
 #include <vector>
 
+#include "modes/game/usewaitstate.h"
 #include "network/packetids.h"
 #include "support/game_packet_fixture.h"
 
@@ -82,10 +83,10 @@ TEST_F(SkillPackets, ARaisedSkillShowsTheRaisedLevelUntilItArrives) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.skill);
-    mode->m_isSkillRaisePending = 1;
+    GameModeUseWait(*mode).m_isSkillRaisePending = 1;
     context->m_skills.m_counterRaiseMap[c.skill] = {2, 6};
     ASSERT_EQ(Feed(SkillRaised(c.packet, c.skill, 4)), GamePacketResult::kHandled);
-    EXPECT_EQ(mode->m_isSkillRaisePending, 0);
+    EXPECT_EQ(GameModeUseWait(*mode).m_isSkillRaisePending, 0);
     const SkillInfoRecord stored = (context->m_skills.*c.get)(c.skill);
     EXPECT_EQ(stored.id, c.skill);
     EXPECT_EQ(stored.level, 6);  // between old and new: the tree keeps showing the new level
@@ -200,10 +201,10 @@ TEST_F(SkillPackets, ANamedCooldownOfAListedSkillAddsPiesButNoSecondRecord) {
 
 TEST_F(SkillPackets, EquippedAmmunitionIsKeptAndFreesTheNextUse) {
   const uint32_t now = clock.Milliseconds();
-  mode->m_lastUseTime = now;
+  GameModeUseWait(*mode).m_lastUseTime = now;
   Feed(PacketBytes(kPacketAmmoEquipped).Put(12, 2).Bytes());
   EXPECT_EQ(context->m_ammoInventoryIndex, 12);
-  EXPECT_EQ(mode->m_lastUseTime, now - 2000);
+  EXPECT_EQ(GameModeUseWait(*mode).m_lastUseTime, now - 2000);
 }
 
 }  // namespace

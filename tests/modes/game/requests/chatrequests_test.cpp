@@ -17,6 +17,7 @@
 #include "core/syslib/random.h"
 #include "data/claninfomgr.h"
 #include "data/msgstringtable.h"
+#include "modes/game/chatfloodstate.h"
 #include "modes/game/gamemode.h"
 #include "network/connection.h"
 #include "support/context_fixture.h"
@@ -115,7 +116,7 @@ TEST_F(ChatRequests, EachKindOfChatSendsItsPacket) {
                Say(287, "clan");
              });
   EXPECT_EQ(Manager().GetChatInputText(), "");
-  EXPECT_EQ(mode.m_lastChatText, "clan");
+  EXPECT_EQ(GameModeChatFlood(mode).m_lastChatText, "clan");
 }
 
 TEST_F(ChatRequests, RefusedChatSendsNothing) {
@@ -148,7 +149,7 @@ TEST_F(ChatRequests, ServerType3AndService10NeverRefuseRepeats) {
     RestoreClientInfo();
     if (which == 0) ClientInfo.ServerType = 3;
     if (which == 1) ClientInfo.ServiceType = 10;
-    mode.m_lastChatText.clear();
+    GameModeChatFlood(mode).m_lastChatText.clear();
     ExpectSent({ChatPacket(0x0108, "Hero : x", false), ChatPacket(0x0108, "Hero : x", false),
                 ChatPacket(0x0108, "Hero : x", false)},
                [&] {
@@ -165,9 +166,9 @@ TEST_F(ChatRequests, ElevenLinesWithinTenSecondsDrawThePenaltyAndStillGo) {
   ExpectSent(sent, [&] {
     for (int i = 0; i <= 10; ++i) Say(6, "l" + std::to_string(i), 0, 900);
   });
-  EXPECT_EQ(mode.m_chatHistoryCount, 10);
-  EXPECT_EQ(mode.m_chatHistory[10], "l10");
-  EXPECT_EQ(mode.m_chatHistory[0], "l0");
+  EXPECT_EQ(GameModeChatFlood(mode).m_chatHistoryCount, 10);
+  EXPECT_EQ(GameModeChatFlood(mode).m_chatHistory[10], "l10");
+  EXPECT_EQ(GameModeChatFlood(mode).m_chatHistory[0], "l0");
 }
 
 TEST_F(ChatRequests, ElevenLinesOverMoreThanTenSecondsPass) {
@@ -177,8 +178,8 @@ TEST_F(ChatRequests, ElevenLinesOverMoreThanTenSecondsPass) {
     for (int i = 0; i <= 11; ++i) Say(6, "l" + std::to_string(i), 0, 1001);
   });
   // The history keeps the last eleven lines, oldest first.
-  EXPECT_EQ(mode.m_chatHistory[0], "l1");
-  EXPECT_EQ(mode.m_chatHistory[10], "l11");
+  EXPECT_EQ(GameModeChatFlood(mode).m_chatHistory[0], "l1");
+  EXPECT_EQ(GameModeChatFlood(mode).m_chatHistory[10], "l11");
 }
 
 TEST_F(ChatRequests, AdministratorsAreNeverPenalised) {
@@ -201,7 +202,7 @@ TEST_F(ChatRequests, AlikeLinesMakeStrikesAndThreeStrikesThePenalty) {
   ExpectSent(sent, [&] {
     for (const std::string& line : lines) {
       Say(6, line, 0, 2000);
-      strikes.push_back(mode.m_floodStrikeCount);
+      strikes.push_back(GameModeChatFlood(mode).m_floodStrikeCount);
     }
   });
   EXPECT_EQ(strikes, (std::vector<int32_t>{0, 0, 0, 1, 2, 2, 0}));
@@ -224,7 +225,7 @@ TEST_F(ChatRequests, LinesAlikeOnlyCountWithin30SecondsAndAbove6Bytes) {
       fresh.HandleMessage(6, 0, 0, 0, 0);
       clock.Advance(c.gapMs);
     }
-    EXPECT_EQ(fresh.m_floodStrikeCount, 0) << c.name;
+    EXPECT_EQ(GameModeChatFlood(fresh).m_floodStrikeCount, 0) << c.name;
   }
 }
 

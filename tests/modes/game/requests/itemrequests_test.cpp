@@ -18,6 +18,7 @@
 #include "data/msgstringtable.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/requests/itemrequeststate.h"
+#include "modes/game/usewaitstate.h"
 #include "network/connection.h"
 #include "support/context_fixture.h"
 #include "support/request_checks.h"
@@ -453,12 +454,12 @@ TEST_F(ItemRequests, UseItemChecksTheBodyAndTheSeat) {
     Request(27, 91);  // but this item
     player->m_bodyState = 0;
     Request(27, 92);  // the first use is still unanswered
-    mode.m_isItemUsePending = 0;
+    GameModeUseWait(mode).m_isItemUsePending = 0;
     player->m_option = 2;
     Request(27, 92);
     player->m_option = 0;
     Request(27, 92);
-    mode.m_isItemUsePending = 0;
+    GameModeUseWait(mode).m_isItemUsePending = 0;
     Request(27, 0);
   });
   EXPECT_EQ(Manager().ChatLines().front(), "msg663");

@@ -87,7 +87,7 @@ class SocialRequests : public kestest::UiHarness {
     member.m_name = name;
     member.m_mapName = map;
     member.m_isOffline = offline ? 1 : 0;
-    context->UpdatePartyMemberRecord(member);
+    context->m_party.UpdatePartyMemberRecord(member);
   }
   // Runs the steps in a mode whose frames press Enter on each modal box; answers the boxes' texts.
   std::vector<std::string> AnsweringBoxes(const std::function<void()>& steps) {
@@ -252,7 +252,7 @@ TEST_F(SocialRequests, AMemberInTheMemorialDungeonIsWarnedButLeaves) {
 
 TEST_F(SocialRequests, MemberMarksFollowTheirRequests) {
   AddMember(2000500, "Far", "geffen.rsw");
-  context->SetPartyMemberValue(2000500, 7);
+  context->m_party.SetPartyMemberValue(2000500, 7);
   Request(63, 2000500, 10, 20);
   Request(63, 2000501, 1, 2);
   Request(170, 600, 3, 4);

@@ -15,6 +15,7 @@
 #include "core/config/clientinfo.h"
 #include "data/msgstringtable.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/illustrationstate.h"
 #include "modes/game/packets/packedmoves.h"
 #include "support/context_fixture.h"
 #include "support/request_checks.h"
@@ -233,11 +234,11 @@ TEST_F(SystemRequests, IllustrationNamesAreLowerCaseBitmapsUnlessTheySayOtherwis
   const Case cases[] = {{"Kafra.BMP", "kafra.bmp"}, {"Guide", "guide.bmp"}, {"Face.png", "face.png"}};
   for (const Case& c : cases) {
     Request(100, reinterpret_cast<A>(c.name), 2);
-    EXPECT_EQ(mode.m_illustrationName, c.kept);
-    EXPECT_EQ(mode.m_illustrationKind, 2);
+    EXPECT_EQ(GameModeIllustration(mode).m_illustrationName, c.kept);
+    EXPECT_EQ(GameModeIllustration(mode).m_illustrationKind, 2);
   }
   Request(100, 0, 3);
-  EXPECT_EQ(mode.m_illustrationKind, 2);
+  EXPECT_EQ(GameModeIllustration(mode).m_illustrationKind, 2);
 }
 
 }  // namespace
