@@ -753,6 +753,7 @@ std::string LoginWalk::WatchTheDemoWorld() {
   if (std::string wrong = TalkToTheGuide(); !wrong.empty()) return wrong;
   if (std::string wrong = SeesTheQuestAndMail(); !wrong.empty()) return wrong;
   if (std::string wrong = BuyFromTheGuide(); !wrong.empty()) return wrong;
+  if (std::string wrong = UseTheGuidesStorage(); !wrong.empty()) return wrong;
   if (std::string wrong = TakeTheDroppedItem(); !wrong.empty()) return wrong;
   if (std::string wrong = WatchStatusAndCooldown(); !wrong.empty()) return wrong;
   // Typing and the character sheet come late: the own line's balloon and the sheet's windows would

@@ -175,6 +175,10 @@ class LoginWalk {
   std::string BuyFromTheGuide();
   // Alt+I opens the inventory: its first tab lists the potions with the one bought (a picture).
   std::string LookIntoTheInventory();
+  // Guide Maren's "Storage" (login_walk_storage.cpp): the storage opens with her chest's list (a
+  // picture), its first category box opens the consumables' window, a search opens the search
+  // window with the match, and Close asks the server, whose answer closes the storage.
+  std::string UseTheGuidesStorage();
   // The item the server dropped near the player is clicked where the client traced its box: the
   // player walks there and takes it (0x0362 at the server), carries it at the next free index and
   // gains the level it gives, with its light (pictures of the item and of the level-up).

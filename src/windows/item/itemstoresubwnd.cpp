@@ -137,6 +137,7 @@ void UIItemStoreListBase::FillFromStorage(int category) {
 }
 
 void UIItemStoreListBase::TraceShown(const char* name) const {
+  if (!plat::TraceEnabled()) return;
   std::string line;
   for (const CItemRecord& r : m_items) line += " " + r.m_itemNumber + "x" + std::to_string(r.m_count);
   plat::LogTrace("ui: %s:%s", name, line.c_str());

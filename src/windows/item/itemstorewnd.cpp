@@ -212,7 +212,12 @@ void UIItemStoreWnd::ForEachSatellite(Fn&& fn) const {
 }
 
 void UIItemStoreWnd::Refresh() {
+  // The list's first part names the storage after the counts opened the window.
+  if (const StorageWindowState* state = ContextStorageWindow(); state && !state->m_title.empty()) {
+    SetTitle(state->m_title);
+  }
   m_items.clear();
+  const bool tracing = plat::TraceEnabled();
   std::string line;
   if (const ItemListState* lists = ContextItemLists()) {
     const int count = lists->GetStorageCount();
@@ -220,14 +225,14 @@ void UIItemStoreWnd::Refresh() {
       CItemRecord record;
       lists->GetStorageItemAt(record, i);
       if (record.m_index == 0) continue;
-      line += " " + record.m_itemNumber + "x" + std::to_string(record.m_count);
+      if (tracing) line += " " + record.m_itemNumber + "x" + std::to_string(record.m_count);
       if (storelists::IsInCategory(record.m_type, storelists::IsCostumeRecord(record), m_curCategory)) {
         m_items.push_back(record);
       }
     }
   }
   ApplySortChoice();
-  plat::LogTrace("ui: storage lists%s", line.c_str());
+  if (tracing) plat::LogTrace("ui: storage lists%s", line.c_str());
   ForEachSatellite([](UIWindow& w) { w.HandleMessage(nullptr, kWndMsgRefreshData, 0, 0, 0, 0); });
   Invalidate();
   UpdateScrollBar();
