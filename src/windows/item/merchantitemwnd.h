@@ -1,0 +1,93 @@
+#pragma once
+// The cart (40): the merchant's second store beside the inventory, as a grid with its item and
+// weight counters under it. Items come in from the inventory and the storage and go back out by a
+// drag or Alt + right click; the window opens only on maps that allow shops.
+//
+// The mirror (42, 175, 179): a working copy of what may still be placed in a shop being set up (the
+// cart for a vending shop, the inventory for a buying store or for selling to another's), from
+// which goods move into the set-up or sell list and back.
+#include <cstdint>
+#include <string>
+
+#include "ui/uistaterecords.h"
+#include "ui/windowids.h"
+#include "windows/item/itembasewnd.h"
+
+class UIStaticText;
+struct UIRectInfo;
+
+class UIMerchantItemWnd : public UIItemBaseWnd {
+ public:
+  static constexpr int kWindowId = kWindowIdMerchantItem;
+  static constexpr int32_t kCmdClose = 184;
+  static constexpr int32_t kMsgFinishDrop = 38;
+  static constexpr int kDefaultWidth = 280;
+  static constexpr int kDefaultHeight = 120;
+
+  UIMerchantItemWnd() { m_altButtonBar = 1; }
+
+  void OnCreate(int width, int height) override;
+  void OnDraw() override;
+  void OnDrop(int x, int y, const void* item) override;
+  void OnLButtonDown(int x, int y) override;
+  void OnRButtonDown(int x, int y) override;
+  void OnMouseHover(int x, int y) override;
+  void SaveLayout() override;
+  int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
+
+  // The size the grip gives: 248, 280 or 312 wide; 120 to 216 high in steps of a cell.
+  static int ResizedWidth(int requested);
+  static int ResizedHeight(int requested);
+  // A counter's first number is grey below its limit and red at it.
+  static uint32_t CounterColour(int32_t value, int32_t limit);
+  // "Num: %d/%d Weight: %d/%d" of the four counters.
+  static std::string CounterText();
+
+  const std::string& CountText() const;
+
+ private:
+  void Refresh();
+  void Restore(UIRectInfo* info);
+  void ResizeTo(int requestedWidth, int requestedHeight);
+  void FinishDrop();
+  // The counter's number and "/limit" after it from x; answers nothing.
+  void DrawCounter(int x, int y, int32_t value, int32_t limit);
+
+  UIRectInfo* m_rectInfo = nullptr;
+  UIBitmapButton* m_closeButton = nullptr;  // child
+  UIStaticText* m_countText = nullptr;      // child, hidden: the counters are drawn
+};
+
+class UIMerchantMirrorItemWnd : public UIItemBaseWnd {
+ public:
+  static constexpr int32_t kModeVending = 0;
+  static constexpr int32_t kModeBuyingStore = 1;
+  static constexpr int32_t kModeSellToStore = 2;
+  static constexpr int32_t kMsgFinishDrop = 38;
+  static constexpr uint16_t kRecordBegin = 21400;
+  static constexpr uint16_t kRecordEnd = 21401;
+
+  explicit UIMerchantMirrorItemWnd(int32_t mode) : m_mirrorMode(mode) { m_altButtonBar = 1; }
+
+  void OnCreate(int width, int height) override;
+  void OnDrop(int x, int y, const void* item) override;
+  void OnLButtonDown(int x, int y) override;
+  void OnRButtonDown(int x, int y) override;
+  void OnMouseHover(int x, int y) override;
+  void SaveLayout() override;
+  int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
+  UIStateRecords GetStateRecords() override;
+
+  int32_t MirrorMode() const { return m_mirrorMode; }
+  // The drag kind of an entry lifted from the mirror of the mode.
+  static int32_t DragKindOf(int32_t mode);
+
+ private:
+  void Refresh();
+  void Restore(UIRectInfo* info);
+  void ResizeTo(int requestedWidth, int requestedHeight);
+  void FinishDrop();
+
+  UIRectInfo* m_rectInfo = nullptr;
+  int32_t m_mirrorMode;
+};
