@@ -81,8 +81,6 @@ constexpr int kStoreDefaultX = 360;
 constexpr int kStoreDefaultY = 200;
 constexpr int kStoreMinHeight = 120;
 constexpr int kStoreScreenTenths = 7;
-constexpr int kChipColumn = 2;
-constexpr int kChipRow = 2;
 // The notice panel while the list has not come.
 constexpr int kPanelX = 55, kPanelY = 131, kPanelW = 187, kPanelH = 139;
 constexpr int kNoticeTextX = 20, kNoticeTextWidth = 257;
@@ -417,7 +415,7 @@ int64_t UIItemStoreWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1
 }
 
 void UIItemStoreWnd::DrawNoticePanel() {
-  FillRect(kLeftMargin, kTitleHeight, kCell * m_columns, kCell * m_rows, ColorChipRef(kChipColumn, kChipRow));
+  FillRect(kLeftMargin, kTitleHeight, kCell * m_columns, kCell * m_rows, ColorChipRef(kStoreChipColumn, kStoreChipRow));
   DrawRoundedFrame(kPanelX, kPanelY, kPanelW, kPanelH, uicolor::Rgb(132, 148, 206));
   DrawFrameBox(kPanelX + 1, kPanelY + 1, kPanelW - 2, kPanelH - 2, uicolor::Rgb(222, 231, 255));
   DrawFrameBox(kPanelX + 6, kPanelY + 6, kPanelW - 12, kPanelH - 12, uicolor::Rgb(255, 255, 255));
