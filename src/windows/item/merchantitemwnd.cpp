@@ -66,6 +66,8 @@ constexpr int kCartWeightIconX = 75, kCartWeightIconBottomLess = 20;
 constexpr int kCartWeightX = 90;
 constexpr uint32_t kCartGrey = 0x232323;
 constexpr uint32_t kCartRed = 0x0000FF;
+constexpr int kCartDefaultX = 200;
+constexpr int kCartDefaultY = 120;
 
 void SendCartRequest(int message, intptr_t a1 = 0, intptr_t a2 = 0) {
   if (CMode* mode = CModeRunner::CurrentMode()) mode->HandleMessage(message, a1, a2, 0, 0);
@@ -93,14 +95,14 @@ int32_t CartItemCount() {
 
 WINDOW_OPEN_RULE(kWindowIdMerchantItem, OpenCart);
 
-int UIMerchantItemWnd::ResizedWidth(int requested) {
+int UIMerchantGridBase::ResizedWidth(int requested) {
   const int w = std::clamp(requested, kCartMinWidth, kCartMaxWidth);
   const int offset = w - kDefaultWidth;
   // Toward zero on both sides of the default width.
   return kDefaultWidth + (offset < 0 ? -(-offset / kCell * kCell) : offset / kCell * kCell);
 }
 
-int UIMerchantItemWnd::ResizedHeight(int requested) {
+int UIMerchantGridBase::ResizedHeight(int requested) {
   const int h = std::clamp(requested, kDefaultHeight, kCartMaxHeight);
   return kDefaultHeight + (h - kDefaultHeight) / kCell * kCell;
 }
@@ -139,13 +141,14 @@ void UIMerchantItemWnd::OnCreate(int width, int height) {
   m_countText->SetShow(0);
 }
 
-void UIMerchantItemWnd::Refresh() {
+void UIMerchantGridBase::RefillFrom(int32_t (ItemListState::*count)() const,
+                                    void (ItemListState::*at)(CItemRecord&, int) const) {
   m_items.clear();
   if (const ItemListState* lists = ContextItemLists()) {
-    const int count = lists->GetMerchantItemCount();
-    for (int i = 0; i < count; ++i) {
+    const int n = (lists->*count)();
+    for (int i = 0; i < n; ++i) {
       CItemRecord record;
-      lists->GetMerchantItemAt(record, i);
+      (lists->*at)(record, i);
       if (record.m_index != 0) m_items.push_back(record);
     }
   }
@@ -153,7 +156,7 @@ void UIMerchantItemWnd::Refresh() {
   UpdateScrollBar();
 }
 
-void UIMerchantItemWnd::Restore(UIRectInfo* info) {
+void UIMerchantGridBase::RestoreRect(UIRectInfo* info, int defaultX, int defaultY) {
   m_rectInfo = info;
   if (!info) return;
   const UIWindowMgr* mgr = InstanceUIWindowMgr();
@@ -162,8 +165,8 @@ void UIMerchantItemWnd::Restore(UIRectInfo* info) {
   if (info->width < kDefaultWidth || info->height < kDefaultHeight || info->x < 0 || info->y < 0 ||
       info->x + info->width > sw || info->y + info->height > sh) {
     *info = UIRectInfo();
-    info->x = 200;
-    info->y = 120;
+    info->x = defaultX;
+    info->y = defaultY;
     info->width = kDefaultWidth;
     info->height = kDefaultHeight;
   }
@@ -171,31 +174,57 @@ void UIMerchantItemWnd::Restore(UIRectInfo* info) {
   Move(info->x, info->y);
 }
 
-void UIMerchantItemWnd::ResizeTo(int requestedWidth, int requestedHeight) {
+bool UIMerchantGridBase::ResizeGrid(int requestedWidth, int requestedHeight) {
   const int width = ResizedWidth(requestedWidth);
   const int height = ResizedHeight(requestedHeight);
-  if (width != m_w || height != m_h) {
-    UIFrameWnd::Resize(width, height);
-    m_columns = (m_w - kLeftMargin) / kCell;
-    m_rows = (m_h - kFrameHeight) / kCell;
-    if (m_resizer) m_resizer->Move(m_w - kBarWidth, m_h - kBarWidth);
-    if (m_scrollBar) {
-      m_scrollBar->Move(m_w - kBarWidth, kCartScrollY);
-      m_scrollBar->Resize(m_scrollBar->GetWidth(), m_h - kFrameHeight);
-    }
-    UpdateScrollBar();
+  if (width == m_w && height == m_h) return false;
+  UIFrameWnd::Resize(width, height);
+  m_columns = (m_w - kLeftMargin) / kCell;
+  m_rows = (m_h - kFrameHeight) / kCell;
+  if (m_resizer) m_resizer->Move(m_w - kBarWidth, m_h - kBarWidth);
+  if (m_scrollBar) {
+    m_scrollBar->Move(m_w - kBarWidth, kCartScrollY);
+    m_scrollBar->Resize(m_scrollBar->GetWidth(), m_h - kFrameHeight);
   }
-  if (m_countText) m_countText->Move(kCartTitleX, m_h - kCartCountBottomLess);
-  if (m_closeButton) m_closeButton->Move(m_w - kCartCloseRightLess, kCartCloseY);
-  if (UIWindowMgr* mgr = InstanceUIWindowMgr()) mgr->RememberWindowRect(this);
+  UpdateScrollBar();
+  return true;
 }
 
-void UIMerchantItemWnd::SaveLayout() {
+void UIMerchantGridBase::SaveLayout() {
   if (!m_rectInfo) return;
   m_rectInfo->x = m_x;
   m_rectInfo->y = m_y;
   m_rectInfo->width = m_w;
   m_rectInfo->height = m_h;
+}
+
+void UIMerchantGridBase::ShowDescription(const CItemRecord& record) {
+  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  if (UIWindow* detail = mgr ? mgr->CreateWindowById(kWindowIdItemCollection) : nullptr) {
+    detail->HandleMessage(nullptr, kWndMsgShowItemDescription, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
+  }
+}
+
+void UIMerchantGridBase::ShowRecordBalloon(const CItemRecord& record, int x, int y, int optionsMsg) {
+  CMode* mode = CModeRunner::CurrentMode();
+  if (record.m_index == 0 || !mode) return;
+  const std::string name = record.GetDisplayName();
+  const std::string text =
+      record.m_isIdentified && record.m_optionCount != 0
+          ? FormatMessageText(GetMsgString(optionsMsg), {name, record.m_optionCount, record.m_count})
+          : name + " " + std::to_string(record.m_count) + " " + GetMsgString(kCartPiecesMsg);
+  int gx = 0, gy = 0;
+  GetGlobalPos(gx, gy);
+  gx += kLeftMargin + kCell * ((x - kLeftMargin) / kCell);
+  gy += 1 + kCell * ((y - kTitleHeight) / kCell);
+  mode->ShowBalloonNotice(text.c_str(), gx, gy, HasClientContext() ? ContextGetItemNameColor(record) : 0, 0);
+}
+
+void UIMerchantItemWnd::ResizeTo(int requestedWidth, int requestedHeight) {
+  ResizeGrid(requestedWidth, requestedHeight);
+  if (m_countText) m_countText->Move(kCartTitleX, m_h - kCartCountBottomLess);
+  if (m_closeButton) m_closeButton->Move(m_w - kCartCloseRightLess, kCartCloseY);
+  if (UIWindowMgr* mgr = InstanceUIWindowMgr()) mgr->RememberWindowRect(this);
 }
 
 void UIMerchantItemWnd::OnDrop(int, int, const void* item) {
@@ -244,12 +273,7 @@ void UIMerchantItemWnd::OnRButtonDown(int x, int y) {
   const CItemRecord record = GetItemAt(x, y);
   UIWindowMgr* mgr = InstanceUIWindowMgr();
   if (record.m_index == 0 || !mgr) return;
-  if (!plat::Window().IsKeyDown(VK_MENU)) {
-    if (UIWindow* detail = mgr->CreateWindowById(kWindowIdItemCollection)) {
-      detail->HandleMessage(nullptr, kWndMsgShowItemDescription, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
-    }
-    return;
-  }
+  if (!plat::Window().IsKeyDown(VK_MENU)) return ShowDescription(record);
   if (mgr->FindWindowById(kWindowIdExchange) || mgr->FindWindowById(kWindowIdMerchantShopMake)) return;
   ItemWindowState* gate = ContextItemWindows();
   if (!gate || !gate->m_quickMoveReady) return;
@@ -261,21 +285,7 @@ void UIMerchantItemWnd::OnRButtonDown(int x, int y) {
   SendCartRequest(request, record.m_index, record.m_count);
 }
 
-void UIMerchantItemWnd::OnMouseHover(int x, int y) {
-  const CItemRecord record = GetItemAt(x, y);
-  CMode* mode = CModeRunner::CurrentMode();
-  if (record.m_index == 0 || !mode) return;
-  const std::string name = record.GetDisplayName();
-  const std::string text =
-      record.m_isIdentified && record.m_optionCount != 0
-          ? FormatMessageText(GetMsgString(kCartHoverMsg), {name, record.m_optionCount, record.m_count})
-          : name + " " + std::to_string(record.m_count) + " " + GetMsgString(kCartPiecesMsg);
-  int gx = 0, gy = 0;
-  GetGlobalPos(gx, gy);
-  gx += kLeftMargin + kCell * ((x - kLeftMargin) / kCell);
-  gy += 1 + kCell * ((y - kTitleHeight) / kCell);
-  mode->ShowBalloonNotice(text.c_str(), gx, gy, HasClientContext() ? ContextGetItemNameColor(record) : 0, 0);
-}
+void UIMerchantItemWnd::OnMouseHover(int x, int y) { ShowRecordBalloon(GetItemAt(x, y), x, y, kCartHoverMsg); }
 
 int64_t UIMerchantItemWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                          intptr_t a4) {
@@ -288,8 +298,10 @@ int64_t UIMerchantItemWnd::HandleMessage(UIWindow* sender, int message, intptr_t
     case kWndMsgResize:
       if (a1 == UIResizer::kEdgeBottomRight) ResizeTo(static_cast<int>(a2), static_cast<int>(a3));
       return 0;
-    case kWndMsgRefreshData: Refresh(); return 0;
-    case kWndMsgSetUp: Restore(reinterpret_cast<UIRectInfo*>(a1)); return 0;
+    case kWndMsgRefreshData:
+      RefillFrom(&ItemListState::GetMerchantItemCount, &ItemListState::GetMerchantItemAt);
+      return 0;
+    case kWndMsgSetUp: RestoreRect(reinterpret_cast<UIRectInfo*>(a1), kCartDefaultX, kCartDefaultY); return 0;
     case kMsgFinishDrop: FinishDrop(); return 0;
     case kWndMsgStorageCounts:
       if (m_countText) m_countText->SetText(CounterText().c_str(), 0);

@@ -35,7 +35,6 @@ namespace {
 
 constexpr int kMirrorTitleTexts[3] = {232, 1733, 1738};
 constexpr int kMirrorHoverMsg = 2756;
-constexpr int kMirrorPiecesMsg = 588;
 constexpr int kMirrorTitleWidth = 150;
 constexpr int kMirrorTitleX = 16, kMirrorTitleY = 2, kMirrorTitleHeight = 15;
 constexpr int kMirrorScrollY = 14;
@@ -71,59 +70,7 @@ void UIMerchantMirrorItemWnd::OnCreate(int width, int height) {
 }
 
 void UIMerchantMirrorItemWnd::Refresh() {
-  m_items.clear();
-  if (const ItemListState* lists = ContextItemLists()) {
-    const int count = lists->GetMirrorItemCount();
-    for (int i = 0; i < count; ++i) {
-      CItemRecord record;
-      lists->GetMirrorItemAt(record, i);
-      if (record.m_index != 0) m_items.push_back(record);
-    }
-  }
-  Invalidate();
-  UpdateScrollBar();
-}
-
-void UIMerchantMirrorItemWnd::Restore(UIRectInfo* info) {
-  m_rectInfo = info;
-  if (!info) return;
-  const UIWindowMgr* mgr = InstanceUIWindowMgr();
-  const int sw = mgr ? mgr->ScreenWidth() : 0;
-  const int sh = mgr ? mgr->ScreenHeight() : 0;
-  if (info->width < UIMerchantItemWnd::kDefaultWidth || info->height < UIMerchantItemWnd::kDefaultHeight ||
-      info->x < 0 || info->y < 0 || info->x + info->width > sw || info->y + info->height > sh) {
-    *info = UIRectInfo();
-    info->y = kMirrorDefaultY;
-    info->width = UIMerchantItemWnd::kDefaultWidth;
-    info->height = UIMerchantItemWnd::kDefaultHeight;
-  }
-  HandleMessage(nullptr, kWndMsgResize, UIResizer::kEdgeBottomRight, info->width, info->height, 0);
-  Move(info->x, info->y);
-}
-
-void UIMerchantMirrorItemWnd::ResizeTo(int requestedWidth, int requestedHeight) {
-  const int width = UIMerchantItemWnd::ResizedWidth(requestedWidth);
-  const int height = UIMerchantItemWnd::ResizedHeight(requestedHeight);
-  if (width != m_w || height != m_h) {
-    UIFrameWnd::Resize(width, height);
-    m_columns = (m_w - kLeftMargin) / kCell;
-    m_rows = (m_h - kFrameHeight) / kCell;
-    if (m_resizer) m_resizer->Move(m_w - kBarWidth, m_h - kBarWidth);
-    if (m_scrollBar) {
-      m_scrollBar->Move(m_w - kBarWidth, kMirrorScrollY);
-      m_scrollBar->Resize(m_scrollBar->GetWidth(), m_h - kFrameHeight);
-    }
-    UpdateScrollBar();
-  }
-  if (UIWindowMgr* mgr = InstanceUIWindowMgr()) mgr->RememberWindowRect(this);
-}
-
-void UIMerchantMirrorItemWnd::SaveLayout() {
-  if (!m_rectInfo) return;
-  m_rectInfo->x = m_x;
-  m_rectInfo->y = m_y;
-  m_rectInfo->width = m_w;
-  m_rectInfo->height = m_h;
+  RefillFrom(&ItemListState::GetMirrorItemCount, &ItemListState::GetMirrorItemAt);
 }
 
 void UIMerchantMirrorItemWnd::OnLButtonDown(int x, int y) {
@@ -141,12 +88,7 @@ void UIMerchantMirrorItemWnd::OnRButtonDown(int x, int y) {
   const CItemRecord record = GetItemAt(x, y);
   UIWindowMgr* mgr = InstanceUIWindowMgr();
   if (record.m_index == 0 || !mgr) return;
-  if (!plat::Window().IsKeyDown(VK_MENU)) {
-    if (UIWindow* detail = mgr->CreateWindowById(kWindowIdItemCollection)) {
-      detail->HandleMessage(nullptr, kWndMsgShowItemDescription, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
-    }
-    return;
-  }
+  if (!plat::Window().IsKeyDown(VK_MENU)) return ShowDescription(record);
   const ItemListState* lists = ContextItemLists();
   CItemRecord fresh;
   if (lists) lists->FindMirrorItem(fresh, record.m_index);
@@ -162,21 +104,7 @@ void UIMerchantMirrorItemWnd::OnRButtonDown(int x, int y) {
   }
 }
 
-void UIMerchantMirrorItemWnd::OnMouseHover(int x, int y) {
-  const CItemRecord record = GetItemAt(x, y);
-  CMode* mode = CModeRunner::CurrentMode();
-  if (record.m_index == 0 || !mode) return;
-  const std::string name = record.GetDisplayName();
-  const std::string text =
-      record.m_isIdentified && record.m_optionCount != 0
-          ? FormatMessageText(GetMsgString(kMirrorHoverMsg), {name, record.m_optionCount, record.m_count})
-          : name + " " + std::to_string(record.m_count) + " " + GetMsgString(kMirrorPiecesMsg);
-  int gx = 0, gy = 0;
-  GetGlobalPos(gx, gy);
-  gx += kLeftMargin + kCell * ((x - kLeftMargin) / kCell);
-  gy += 1 + kCell * ((y - kTitleHeight) / kCell);
-  mode->ShowBalloonNotice(text.c_str(), gx, gy, HasClientContext() ? ContextGetItemNameColor(record) : 0, 0);
-}
+void UIMerchantMirrorItemWnd::OnMouseHover(int x, int y) { ShowRecordBalloon(GetItemAt(x, y), x, y, kMirrorHoverMsg); }
 
 void UIMerchantMirrorItemWnd::OnDrop(int, int, const void* item) {
   const auto* drag = static_cast<const UIDraggedItem*>(item);
@@ -238,10 +166,13 @@ int64_t UIMerchantMirrorItemWnd::HandleMessage(UIWindow* sender, int message, in
   switch (message) {
     case kWndMsgCommand: return 0;
     case kWndMsgResize:
-      if (a1 == UIResizer::kEdgeBottomRight) ResizeTo(static_cast<int>(a2), static_cast<int>(a3));
+      if (a1 == UIResizer::kEdgeBottomRight) {
+        ResizeGrid(static_cast<int>(a2), static_cast<int>(a3));
+        if (UIWindowMgr* mgr = InstanceUIWindowMgr()) mgr->RememberWindowRect(this);
+      }
       return 0;
     case kWndMsgRefreshData: Refresh(); return 0;
-    case kWndMsgSetUp: Restore(reinterpret_cast<UIRectInfo*>(a1)); return 0;
+    case kWndMsgSetUp: RestoreRect(reinterpret_cast<UIRectInfo*>(a1), 0, kMirrorDefaultY); return 0;
     case kMsgFinishDrop: FinishDrop(); return 0;
     case kWndMsgRestoreState:
       if (a1) {
