@@ -1,8 +1,12 @@
 // The demo walk's look into Guide Maren's storage: "Storage" ends her talk, the server's counts
-// open the window and its list in parts fills it; the first category box opens the consumables'
-// window, a search for a part of a stored name opens the search window with that entry alone,
-// and Close sends the request whose answer closes the storage.
+// open the window and its list in parts fills it; the potions are dragged in from the inventory and
+// two of them stored; the first category box opens the consumables' window, a search for a part of
+// a stored name opens the search window with that entry alone, and Close sends the request whose
+// answer closes the storage.
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,6 +34,23 @@ constexpr int kCloseButtonX = 220 + 10;
 // The item number of the part searched for, and the part of its demo name.
 constexpr int32_t kSearchedItem = 909;
 constexpr const char* kSearchedText = "Jel";
+// The potions that the walk stores.
+constexpr int32_t kStoredPotion = 501;
+
+// The cell of the item number on the inventory's first tab as the client traced it, counted from
+// 0; -1 when the tab does not list it.
+int StorageTabCell(const std::string& log, size_t from, int32_t itemNumber) {
+  const std::string key = "kestrune: ui: inventory tab 0:";
+  const size_t at = log.rfind(key);
+  if (at == std::string::npos || at < from) return -1;
+  std::istringstream line(log.substr(at + key.size(), log.find('\n', at) - at - key.size()));
+  const std::string wanted = std::to_string(itemNumber) + "x";
+  std::string word;
+  for (int cell = 0; line >> word; ++cell) {
+    if (word.compare(0, wanted.size(), wanted) == 0) return cell;
+  }
+  return -1;
+}
 
 // " NUMBERxCOUNT" for each stored entry of the actor, in the world file's order.
 std::string StorageStacks(const demoserver::ActorData& keeper) {
@@ -41,6 +62,56 @@ std::string StorageStacks(const demoserver::ActorData& keeper) {
 }
 
 }  // namespace
+
+std::string LoginWalk::StoreTwoPotions(int toX, int toY) {
+  const std::string& display = m_xvfb.Name();
+  int index = 0;
+  for (const serverpackets::ItemEntry& item : DemoWorldData().items) {
+    if (item.itemNumber == kStoredPotion) index = item.index;
+  }
+  if (index == 0) return "the world file gives the player no potion to store";
+  const size_t from = m_child.Stderr().size();
+  if (!plat::PressKeyWithModifierOnDisplay(display, VK_MENU, 'I')) return "Alt+I could not be pressed";
+  const std::string opened = "game: window " + std::to_string(kWindowIdItem) + " opened";
+  if (!WaitForTraceAfter(opened, from, kStorageWalkStepMs) ||
+      !WaitForTraceAfter("ui: inventory tab 0:", from, kStorageWalkStepMs)) {
+    return "Alt+I opened no inventory beside the storage" + Context();
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(kStorageKeyPauseMs));
+  const std::string log = m_child.Stderr();
+  int ix = 0, iy = 0, iw = 0, ih = 0;
+  const int cell = StorageTabCell(log, from, kStoredPotion);
+  if (cell < 0 || !TracedPlace(log, kWindowIdItem, ix, iy, iw, ih))
+    return "no potion cell in the inventory" + Context();
+  const int columns = std::max(1, (iw - 40 - 16) / 32);
+  const int cx = ix + 40 + 32 * (cell % columns) + 16, cy = iy + 17 + 32 * (cell / columns) + 16;
+  const size_t dragged = m_child.Stderr().size();
+  if (!plat::DragOnDisplay(display, cx, cy, toX, toY)) return "the potions could not be dragged";
+  KeepPictureAfter("storage-amount", kStorageKeyPauseMs);
+  plat::TypeTextOnDisplay(display, std::to_string(kPotionsStored));
+  std::this_thread::sleep_for(std::chrono::milliseconds(kStorageKeyPauseMs));
+  plat::PressKeyOnDisplay(display, VK_RETURN);
+  char bytes[64];
+  std::snprintf(bytes, sizeof bytes, "got 64 03 %02X %02X %02X 00 00 00", index & 0xFF, (index >> 8) & 0xFF,
+                kPotionsStored);
+  if (!WaitForDemoServer(bytes)) return "the server did not get \"" + std::string(bytes) + "\"" + Context();
+  const std::string stored = " " + std::to_string(kStoredPotion) + "x" + std::to_string(kPotionsStored);
+  const std::string key = "kestrune: ui: storage lists";
+  const bool listed = WaitUntil(kStorageWalkStepMs, [&] {
+    const std::string now = m_child.Stderr();
+    for (size_t at = now.find(key, dragged); at != std::string::npos; at = now.find(key, at + 1)) {
+      if (now.substr(at, now.find('\n', at) - at).find(stored) != std::string::npos) return true;
+    }
+    return false;
+  });
+  if (!listed) return "the storage does not list" + stored + Context();
+  // The inventory goes again, as the walk's own look into it opens it later.
+  const size_t closing = m_child.Stderr().size();
+  plat::PressKeyWithModifierOnDisplay(display, VK_MENU, 'I');
+  const std::string closed = "game: window " + std::to_string(kWindowIdItem) + " closed";
+  if (!WaitForTraceAfter(closed, closing, kStorageWalkStepMs)) return "Alt+I left the inventory open" + Context();
+  return {};
+}
 
 std::string LoginWalk::UseTheGuidesStorage() {
   const demoserver::ActorData* guide = DemoWorldData().FindActor("Guide Maren");
@@ -71,6 +142,7 @@ std::string LoginWalk::UseTheGuidesStorage() {
   int x = 0, y = 0, w = 0, h = 0;
   if (!TracedPlace(m_child.Stderr(), kStorageWindowId, x, y, w, h)) return "no place of the storage" + Context();
   const int bottom = y + h;
+  if (std::string wrong = StoreTwoPotions(x + w / 2, y + h / 2); !wrong.empty()) return wrong;
   const size_t boxed = m_child.Stderr().size();
   if (!plat::ClickOnDisplay(display, x + kFirstBoxX, bottom - kBoxesAbove)) return "the box could not be clicked";
   const std::string subOpened = "game: window " + std::to_string(kConsumablesWindowId) + " opened";
