@@ -5,6 +5,7 @@
 // drop of every source kind, and each window stays within its lists.
 //
 // The first byte splits the rest: a block for the records, then the texts and the state blocks.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -133,7 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int32_t choice = 0; choice < 3; ++choice) {
       storage->HandleMessage(nullptr, kWndMsgTabChosen, (restSize + static_cast<size_t>(choice)) % 9, 0, 0, 0);
       storage->HandleMessage(storage->SortCombo(), kWndMsgEntryPicked, choice, 0, 0, 0);
-      storage->SearchEdit()->SetText(text.substr(static_cast<size_t>(choice)).c_str());
+      storage->SearchEdit()->SetText(text.substr(std::min(text.size(), static_cast<size_t>(choice))).c_str());
       storage->HandleMessage(nullptr, kWndMsgCommand, UIItemStoreWnd::kCmdSearch, 0, 0, 0);
     }
     storage->HandleMessage(nullptr, kWndMsgResize, 3, 280, 300 + restSize % 600, 0);
