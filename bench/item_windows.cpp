@@ -3,17 +3,31 @@
 // the window's drawing onto its surface, against a bare loop that filters the same entries into a
 // vector and draws the icons of the visible rows with the same call, measured in turns. Counter
 // "x_bare" is the ratio (target: at most 2).
+//
+// The storage over 600 entries: 200 times its refresh in list order, the ascending sort (message
+// 39) and a search of the search window, against a bare loop that copies the same entries, composes
+// each name once, sorts them stably by bytes and scans every name by CP949 characters for the
+// same text. Counter "x_bare" is the ratio (target: at most 2).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <list>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "bench_target.h"
 #include "context/clientcontext.h"
 #include "core/shell/messagenumbers.h"
 #include "data/itemrecord.h"
+#include "platform/codepage.h"
+#include "ui/controls/combobox.h"
+#include "ui/itemnameruns.h"
+#include "ui/uiwindowmgr.h"
 #include "windows/item/itemshopwnd.h"
+#include "windows/item/itemstorewnd.h"
+#include "windows/item/storelists.h"
 
 namespace {
 
@@ -88,5 +102,97 @@ void BM_ShopListRefreshAndDraw(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ShopListRefreshAndDraw)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+constexpr int kStoredEntries = 600;
+constexpr int kStorePasses = 200;
+constexpr const char* kStoreSearched = "50";
+
+void FillStoreBenchList(CClientContext& context) {
+  context.m_storageList.Clear();
+  for (int i = 0; i < kStoredEntries; ++i) {
+    CItemRecord r;
+    r.m_index = i + 1;
+    r.SetItemNumber(501 + (i * 37) % 400);
+    r.m_type = 0;
+    r.m_count = 1 + i % 30;
+    r.m_isIdentified = 1;
+    context.m_storageList.Append(r);
+  }
+}
+
+// The same work in plain steps: the entries copied, each name composed once, a stable sort by
+// bytes, and every name scanned for the text by CP949 characters.
+size_t BareStorePass(const CClientContext& context, std::vector<CItemRecord>& kept) {
+  kept.clear();
+  const int count = context.GetStorageCount();
+  for (int i = 0; i < count; ++i) {
+    CItemRecord r;
+    context.GetStorageItemAt(r, i);
+    if (r.m_index == 0) continue;
+    ItemNameRuns runs;
+    ComposeItemNameRuns(r, runs, false);
+    r.m_name = runs.Text();
+    kept.push_back(std::move(r));
+  }
+  std::stable_sort(kept.begin(), kept.end(), [](const CItemRecord& a, const CItemRecord& b) {
+    return std::lexicographical_compare(
+        a.m_name.begin(), a.m_name.end(), b.m_name.begin(), b.m_name.end(),
+        [](char x, char y) { return static_cast<unsigned char>(x) < static_cast<unsigned char>(y); });
+  });
+  size_t found = 0;
+  const std::string word = kStoreSearched;
+  const plat::CodePage& page = plat::ProcessCodePage();
+  for (const CItemRecord& r : kept) {
+    const char* end = r.m_name.data() + r.m_name.size();
+    for (const char* p = r.m_name.data(); p < end; p = page.Next(p, end)) {
+      if (static_cast<size_t>(end - p) >= word.size() && std::equal(word.begin(), word.end(), p)) {
+        ++found;
+        break;
+      }
+    }
+  }
+  return found;
+}
+
+void BM_StorageSortAndSearch(benchmark::State& state) {
+  CClientContext* context = InstanceCClientContext();
+  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  if (!context || !mgr) {
+    state.SkipWithError("no client context or window manager");
+    return;
+  }
+  FillStoreBenchList(*context);
+  auto* storage = dynamic_cast<UIItemStoreWnd*>(mgr->CreateWindowById(kWindowIdStore));
+  if (!storage) {
+    state.SkipWithError("no storage window");
+    return;
+  }
+  std::vector<CItemRecord> kept;
+  std::vector<double> ratios;
+  size_t found = 0;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    for (int i = 0; i < kStorePasses; ++i) {
+      storage->HandleMessage(storage->SortCombo(), kWndMsgEntryPicked, UIItemStoreWnd::kSortListOrder, 0, 0, 0);
+      storage->HandleMessage(storage->SortCombo(), kWndMsgEntryPicked, UIItemStoreWnd::kSortAscending, 0, 0, 0);
+      std::list<CItemRecord> searched = storage->Items();
+      storelists::FilterByName(searched, kStoreSearched);
+      found += searched.size();
+    }
+    const auto t1 = Clock::now();
+    for (int i = 0; i < kStorePasses; ++i) found += BareStorePass(*context, kept);
+    const auto t2 = Clock::now();
+    benchmark::DoNotOptimize(found);
+    ratios.push_back(ItemBenchSeconds(t1 - t0) / std::max(1e-9, ItemBenchSeconds(t2 - t1)));
+  }
+  std::sort(ratios.begin(), ratios.end());
+  TargetReport report(state);
+  report.AtMost("x_bare", ratios.empty() ? 0 : ratios[ratios.size() / 2], kLimit);
+  mgr->CloseWindowById(kWindowIdStore);
+  StoreChoices().Reset();
+  context->m_storageList.Clear();
+}
+
+BENCHMARK(BM_StorageSortAndSearch)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -1,9 +1,11 @@
 // The item windows take outside bytes in three ways: the state blocks of a replay (message 123 of
-// the purchase and sell lists), the amount typed or replayed into the amount window, and the item
-// records the server fills the lists with. Arbitrary blocks, texts and records go through every
-// refresh, draw, hover and drop of every source kind, and each window stays within its lists.
+// the purchase and sell lists and of the storage), the amount typed or replayed into the amount
+// window, the storage's title and search texts, and the item records the server fills the lists
+// with. Arbitrary blocks, texts and records go through every refresh, sort, search, draw, hover and
+// drop of every source kind, and each window stays within its lists.
 //
 // The first byte splits the rest: a block for the records, then the texts and the state blocks.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -14,13 +16,16 @@
 #include "core/shell/messagenumbers.h"
 #include "core/shell/shellstate.h"
 #include "fuzz_quiet.h"
+#include "ui/controls/combobox.h"
 #include "ui/controls/editctrl.h"
+#include "ui/controls/editvariants.h"
 #include "ui/draggeditem.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
 #include "windows/item/itemdropcntwnd.h"
 #include "windows/item/itempurchasewnd.h"
 #include "windows/item/itemwnd.h"
+#include "windows/item/itemstorewnd.h"
 #include "windows/item/shoplistparts.h"
 
 namespace {
@@ -49,8 +54,10 @@ CItemRecord ItemFuzzRecord(const uint8_t* p) {
 void FillItemFuzzLists(ItemListState& lists, const uint8_t* data, size_t size) {
   lists.ClearShopLists();
   lists.m_inventoryList.Clear();
+  lists.m_storageList.Clear();
   for (size_t at = 0; at + kItemwindowsRecordBytes <= size; at += kItemwindowsRecordBytes) {
     const CItemRecord r = ItemFuzzRecord(data + at);
+    lists.m_storageList.Append(r);
     switch (data[at + 9] >> 6) {
       case 0: lists.m_inventoryList.Append(r); break;
       case 1: lists.AppendShopStockItem(r); break;
@@ -134,6 +141,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     w->OnDraw();
   }
 
+  // The storage and its satellites: the rest as its state block, its title and a search text,
+  // under every category and sort choice.
+  if (auto* storage = dynamic_cast<UIItemStoreWnd*>(mgr->CreateWindowById(kWindowIdStore))) {
+    const std::string text(reinterpret_cast<const char*>(rest), std::min<size_t>(restSize, 40));
+    RestoreItemFuzzBlock(storage, std::vector<uint8_t>(rest, rest + restSize));
+    storage->SetTitle(text);
+    for (int category = 0; category < storelists::kCategoryCount; ++category) {
+      storage->HandleMessage(nullptr, kWndMsgCommand, storelists::CategoryWindowId(category), 1, 0, 0);
+    }
+    for (int32_t choice = 0; choice < 3; ++choice) {
+      storage->HandleMessage(nullptr, kWndMsgTabChosen, (restSize + static_cast<size_t>(choice)) % 9, 0, 0, 0);
+      storage->HandleMessage(storage->SortCombo(), kWndMsgEntryPicked, choice, 0, 0, 0);
+      storage->SearchEdit()->SetText(text.substr(std::min(text.size(), static_cast<size_t>(choice))).c_str());
+      storage->HandleMessage(nullptr, kWndMsgCommand, UIItemStoreWnd::kCmdSearch, 0, 0, 0);
+    }
+    storage->HandleMessage(nullptr, kWndMsgResize, 3, 280, 300 + restSize % 600, 0);
+    storage->OnDraw();
+    for (int y = 0; y < storage->GetHeight(); y += 13) storage->OnMouseHover(41 + y % 40, y);
+    for (size_t at = 0; at + kItemwindowsRecordBytes <= split; at += kItemwindowsRecordBytes) {
+      DragItemFuzzRecord(drag, ItemFuzzRecord(records + at),
+                         static_cast<int32_t>(records[at + 5] % (kMaxDragKind + 1)));
+      storage->OnDrop(45, 30, &drag);
+    }
+    storage->HandleMessage(nullptr, kWndMsgCommand, UIItemStoreWnd::kCmdClose, 0, 0, 0);
+    mgr->CloseWindowById(kWindowIdStore);
+  }
+
   // The amount window: the rest as typed text, under every mode, and as replayed values.
   mgr->OpenAndRaise(kWindowIdItemDropCount, 1);
   if (auto* amount = dynamic_cast<UIItemDropCntWnd*>(mgr->FindWindowById(kWindowIdItemDropCount))) {
@@ -157,5 +191,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   context->ClearShopLists();
   context->m_inventoryList.Clear();
   context->m_itemWindows.Reset();
+  context->m_storageList.Clear();
+  StoreChoices().Reset();
   return 0;
 }

@@ -36,6 +36,8 @@ class LoginWalk {
  public:
   // The client's window fills the screen: the default client size, centred on a screen of that size.
   static constexpr int kScreenW = 1024, kScreenH = 768;
+  // The potions the walk stores with Guide Maren out of those it carries.
+  static constexpr int kPotionsStored = 2;
 
   // The client program, the demo data folder of the build and the demo's sources (demo/).
   LoginWalk(std::string program, std::string demoFolder, std::string demoSource = "")
@@ -176,6 +178,14 @@ class LoginWalk {
   // Alt+I opens the inventory: its first tab lists the potions with the one bought (a picture).
   std::string LookIntoTheInventory();
   std::string LookAtTheThirdInventoryTab(size_t from);
+  // Guide Maren's "Storage" (login_walk_storage.cpp): the storage opens with her chest's list (a
+  // picture); two potions dragged in from the inventory (Alt+I) are stored; its first category box
+  // opens the consumables' window, a search opens the search window with the match, and Close asks
+  // the server, whose answer closes the storage.
+  std::string UseTheGuidesStorage();
+  // Alt+I, the potions' cell dragged to the point, the amount typed and Enter: the server got the
+  // move and the storage lists the stack; Alt+I closes the inventory again.
+  std::string StoreTwoPotions(int toX, int toY);
   // The item the server dropped near the player is clicked where the client traced its box: the
   // player walks there and takes it (0x0362 at the server), carries it at the next free index and
   // gains the level it gives, with its light (pictures of the item and of the level-up).

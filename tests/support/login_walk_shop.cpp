@@ -131,8 +131,8 @@ std::string LoginWalk::LookIntoTheInventory() {
   if (!plat::PressKeyWithModifierOnDisplay(m_xvfb.Name(), VK_MENU, 'I')) return "Alt+I could not be pressed";
   const std::string opened = "game: window " + std::to_string(kWindowIdItem) + " opened";
   if (!WaitForTraceAfter(opened, from, kShopWalkStepMs)) return "Alt+I opened no inventory" + Context();
-  // The first tab lists the potions, the one bought among them.
-  const std::string stack = ShopCarriedStack(guide->stock.front().itemNumber, 1);
+  // The first tab lists the potions, the one bought among them, less those stored.
+  const std::string stack = ShopCarriedStack(guide->stock.front().itemNumber, 1 - kPotionsStored);
   const std::string potions = stack.substr(stack.find(':') + 1);
   const std::string key = "kestrune: ui: inventory tab 0:";
   const bool listed = WaitUntil(kShopWalkStepMs, [&] {

@@ -133,12 +133,14 @@ Picture CategoryStrip(int raised) {
   return p;
 }
 
-Picture SearchField() {
-  Picture p(122, 18, 0xFFFFFF);
-  p.Box(0, 0, 122, 1, kStoreRim);
-  p.Box(0, 17, 122, 18, kStoreRim);
-  p.Box(0, 0, 1, 18, kStoreRim);
-  p.Box(121, 0, 122, 18, kStoreRim);
+// A white field in a one-pixel rim.
+Picture Field(int w, int h) {
+  const auto fw = static_cast<float>(w), fh = static_cast<float>(h);
+  Picture p(w, h, 0xFFFFFF);
+  p.Box(0, 0, fw, 1, kStoreRim);
+  p.Box(0, fh - 1, fw, fh, kStoreRim);
+  p.Box(0, 0, 1, fh, kStoreRim);
+  p.Box(fw - 1, 0, fw, fh, kStoreRim);
   return p;
 }
 
@@ -155,6 +157,20 @@ Picture DropLock(bool on) {
         return r >= 9 && r <= 16 && y <= 7 && (on || x < 8);
       },
       0x42506E);
+  return p;
+}
+
+// The counters' marks under a grid: a stack of boxes for the count, a weight for the weight.
+Picture CounterIcon(bool weight) {
+  Picture p(14, 14, kIconKey);
+  if (weight) {
+    p.Box(2, 5, 12, 13, 0x6A7488);
+    p.Box(5, 2, 9, 5, 0x6A7488);
+  } else {
+    p.Box(1, 7, 7, 13, 0x9A6A40);
+    p.Box(7, 7, 13, 13, 0x9A6A40);
+    p.Box(4, 1, 10, 7, 0xB8864E);
+  }
   return p;
 }
 
@@ -202,12 +218,15 @@ bool WriteItemWindowArt(const std::string& interface) {
     std::snprintf(tabName, sizeof tabName, "/tab_item_%02d.bmp", box + 1);
     ok = ok && PutPicture(basic + tabName, CategoryStrip(box));
   }
-  ok = ok && PutPicture(interface + "/bg_search.bmp", SearchField());
+  ok = ok && PutPicture(interface + "/bg_search.bmp", Field(122, 18));
+  // The sort box's face, below its list when it opens upward.
+  ok = ok && PutPicture(basic + "/bg_setting.bmp", Field(62, 18));
   const char* searchStates[] = {"normal", "over", "press"};
   for (int state = 0; state < 3; ++state) {
     ok = ok && PutPicture(interface + "/bt_search_" + searchStates[state] + ".bmp", WordButton("FIND", 32, 18, state));
   }
   ok = ok && PutPicture(basic + "/notice_raroda.bmp", WaitingPicture());
   ok = ok && WriteInventoryLockArt(inventory);
+  ok = ok && PutPicture(inventory + "/icon_weight.bmp", CounterIcon(true));
   return ok;
 }

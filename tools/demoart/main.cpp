@@ -727,6 +727,10 @@ bool WriteSkin(const std::string& interface) {
   put(basic + "/btnbar_left2.bmp", ChooserBarPiece(10, 24, true, false));
   put(basic + "/btnbar_mid2.bmp", ChooserBarPiece(8, 24, false, false));
   put(basic + "/btnbar_right2.bmp", ChooserBarPiece(10, 24, false, true));
+  // The storage's taller bar (style 3) under its two rows of boxes, field and buttons.
+  put(basic + "/btnbar_left3.bmp", BarPiece(10, 57, kFrameLight, kFrameMid, true, false));
+  put(basic + "/btnbar_mid3.bmp", BarPiece(8, 57, kFrameLight, kFrameMid, false, false));
+  put(basic + "/btnbar_right3.bmp", BarPiece(10, 57, kFrameLight, kFrameMid, false, true));
   // The system box: corners, edges and the interior.
   put(interface + "/sysbox_lu.bmp", BoxTile(1 | 2));
   put(interface + "/sysbox_mu.bmp", BoxTile(2));

@@ -53,8 +53,6 @@ constexpr int kSubNameRightLess = 76;
 constexpr int kSubNameX = 50;
 constexpr int kFindCloseRightLess = 16;
 constexpr int kFindCloseY = 3;
-constexpr int kChipColumn = 2;
-constexpr int kChipRow = 2;
 constexpr int kFindDefaultX = 510;
 constexpr int kFindDefaultY = 360;
 constexpr int kFindDefaultWidth = 280;
@@ -137,6 +135,7 @@ void UIItemStoreListBase::FillFromStorage(int category) {
 }
 
 void UIItemStoreListBase::TraceShown(const char* name) const {
+  if (!plat::TraceEnabled()) return;
   std::string line;
   for (const CItemRecord& r : m_items) line += " " + r.m_itemNumber + "x" + std::to_string(r.m_count);
   plat::LogTrace("ui: %s:%s", name, line.c_str());
@@ -243,7 +242,7 @@ void UIItemStoreListBase::DrawRows(int nameX, int nameWidth) {
   const int rows = m_rows;
   for (int k = 0; k < rows; ++k) DrawSlotBackground(m_iconX, kTitleHeight + kCell * k);
   FillRect(kLeftMargin + kCell, kTitleHeight, kCell * columns - kCell, kCell * rows,
-           ColorChipRef(kChipColumn, kChipRow));
+           ColorChipRef(kStoreChipColumn, kStoreChipRow));
   int position = 0;
   int shown = 0;
   for (const CItemRecord& record : m_items) {
@@ -371,7 +370,7 @@ int64_t UIItemStoreSubWnd::HandleMessage(UIWindow* sender, int message, intptr_t
 
 void UIItemStoreSubWnd::OnDraw() {
   DrawTitleBar(true, "", m_w);
-  FillRect(0, kTitleHeight, m_w, m_h - kSubBottomRows, ColorChipRef(kChipColumn, kChipRow));
+  FillRect(0, kTitleHeight, m_w, m_h - kSubBottomRows, ColorChipRef(kStoreChipColumn, kStoreChipRow));
   DrawButtonBar(0, m_w, 1);
   DrawRows(kSubNameX, m_w - kSubNameRightLess);
   TextOut(kSubCountX, m_h - kSubCountBottomLess, m_countText.c_str(), 0, 0, kStoreRowNameFont, 0, 0);

@@ -81,8 +81,6 @@ constexpr int kStoreDefaultX = 360;
 constexpr int kStoreDefaultY = 200;
 constexpr int kStoreMinHeight = 120;
 constexpr int kStoreScreenTenths = 7;
-constexpr int kChipColumn = 2;
-constexpr int kChipRow = 2;
 // The notice panel while the list has not come.
 constexpr int kPanelX = 55, kPanelY = 131, kPanelW = 187, kPanelH = 139;
 constexpr int kNoticeTextX = 20, kNoticeTextWidth = 257;
@@ -212,7 +210,12 @@ void UIItemStoreWnd::ForEachSatellite(Fn&& fn) const {
 }
 
 void UIItemStoreWnd::Refresh() {
+  // The list's first part names the storage after the counts opened the window.
+  if (const StorageWindowState* state = ContextStorageWindow(); state && !state->m_title.empty()) {
+    SetTitle(state->m_title);
+  }
   m_items.clear();
+  const bool tracing = plat::TraceEnabled();
   std::string line;
   if (const ItemListState* lists = ContextItemLists()) {
     const int count = lists->GetStorageCount();
@@ -220,14 +223,14 @@ void UIItemStoreWnd::Refresh() {
       CItemRecord record;
       lists->GetStorageItemAt(record, i);
       if (record.m_index == 0) continue;
-      line += " " + record.m_itemNumber + "x" + std::to_string(record.m_count);
+      if (tracing) line += " " + record.m_itemNumber + "x" + std::to_string(record.m_count);
       if (storelists::IsInCategory(record.m_type, storelists::IsCostumeRecord(record), m_curCategory)) {
         m_items.push_back(record);
       }
     }
   }
   ApplySortChoice();
-  plat::LogTrace("ui: storage lists%s", line.c_str());
+  if (tracing) plat::LogTrace("ui: storage lists%s", line.c_str());
   ForEachSatellite([](UIWindow& w) { w.HandleMessage(nullptr, kWndMsgRefreshData, 0, 0, 0, 0); });
   Invalidate();
   UpdateScrollBar();
@@ -412,7 +415,7 @@ int64_t UIItemStoreWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1
 }
 
 void UIItemStoreWnd::DrawNoticePanel() {
-  FillRect(kLeftMargin, kTitleHeight, kCell * m_columns, kCell * m_rows, ColorChipRef(kChipColumn, kChipRow));
+  FillRect(kLeftMargin, kTitleHeight, kCell * m_columns, kCell * m_rows, ColorChipRef(kStoreChipColumn, kStoreChipRow));
   DrawRoundedFrame(kPanelX, kPanelY, kPanelW, kPanelH, uicolor::Rgb(132, 148, 206));
   DrawFrameBox(kPanelX + 1, kPanelY + 1, kPanelW - 2, kPanelH - 2, uicolor::Rgb(222, 231, 255));
   DrawFrameBox(kPanelX + 6, kPanelY + 6, kPanelW - 12, kPanelH - 12, uicolor::Rgb(255, 255, 255));

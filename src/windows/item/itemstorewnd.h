@@ -50,6 +50,10 @@ class UIItemStoreListBase : public UIItemBaseWnd {
   void TraceShown(const char* name) const;
 
  protected:
+  // The colour-chip cell that fills the lists' bodies.
+  static constexpr int kStoreChipColumn = 2;
+  static constexpr int kStoreChipRow = 2;
+
   explicit UIItemStoreListBase(int iconX) : m_iconX(iconX) {}
   // Kind 1 (inventory) into storage, kind 9 (cart) into storage; then the drag ends.
   static void FinishDrop();

@@ -1,6 +1,5 @@
 // The steps in which the item windows differ from the window manager's common protocol, for the
 // windows whose classes have not landed yet: each moves into its class's file when the class lands.
-#include "context/interfacestate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mode.h"
@@ -11,13 +10,10 @@
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
-#include "world/mappropertymgr.h"
 
 namespace {
 
-constexpr int kMerchantMapProperty = 40;
 constexpr uint32_t kRefusalColor = 255;  // the chat colour of refusals
-constexpr int kMsgMerchantRefused = 2380;
 constexpr int kMsgRefiningClosesMail = 2991;
 constexpr int kMsgRefiningClosesBank = 3013;
 // The mail inbox's close button.
@@ -29,18 +25,6 @@ void SendModeMessage(int message) {
 
 void ChatLine(UIWindowMgr& mgr, int msgId) {
   mgr.OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(GetMsgString(msgId)), kRefusalColor, 0, 0);
-}
-
-// The cart opens only on a map whose properties allow a shop; before the map properties exist no
-// map does.
-UIWindow* OpenCart(UIWindowMgr& mgr, int id) {
-  const CMapPropertyMgr* properties = InstanceCMapPropertyMgr();
-  if (!properties || !properties->GetProperty(ContextInterface()->m_mapPropertyType, kMerchantMapProperty)) {
-    mgr.OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
-    ChatLine(mgr, kMsgMerchantRefused);
-    return nullptr;
-  }
-  return mgr.CreateWindowByRow(id);
 }
 
 // The shop set-up windows (vending and buying store) bring their mirror lists and close them first.
@@ -87,7 +71,6 @@ UIWindow* OpenRefining(UIWindowMgr& mgr, int id) {
 
 }  // namespace
 
-WINDOW_OPEN_RULE(kWindowIdMerchantItem, OpenCart);
 WINDOW_SHOW_STEP(kWindowIdMerchantShopMake, OpenMirror);
 WINDOW_CLOSE_STEP(kWindowIdMerchantShopMake, CloseWithMirror);
 WINDOW_SHOW_STEP(kWindowIdBuyingStoreMake, OpenMirror);
