@@ -29,15 +29,11 @@ CPowderingEffect::~CPowderingEffect() { CPowderingEffect::Release(); }
 int32_t CPowderingEffect::FieldSide(int32_t parameter) {
   switch (parameter) {
     case 1:
-    case 2:
-      return 3;
+    case 2: return 3;
     case 3:
-    case 4:
-      return 5;
-    case 5:
-      return 7;
-    default:
-      return 0;
+    case 4: return 5;
+    case 5: return 7;
+    default: return 0;
   }
 }
 

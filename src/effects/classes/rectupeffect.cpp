@@ -40,7 +40,8 @@ void CRectUpEffect::OnCreate() {
       for (int c = 0; c < kColumnsPerWall; ++c) {
         CParticle* column = pools->NewParticle(m_position, kRectUpRenderFlags);
         if (!column) continue;
-        column->m_offset = CVec3{kRectUpWallGap * static_cast<float>(col), 0.0f, kRectUpWallGap * static_cast<float>(row)};
+        column->m_offset =
+            CVec3{kRectUpWallGap * static_cast<float>(col), 0.0f, kRectUpWallGap * static_cast<float>(row)};
         column->m_tags[0] = m_kind;
         column->m_tags[1] = 1;
         column->m_tags[kRingStripColumnTag] = c;

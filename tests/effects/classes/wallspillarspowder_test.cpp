@@ -148,8 +148,8 @@ TEST_F(WallsPillarsPowderTest, ThePowderFieldsSizeAndPlacesFollowTheParameter) {
     size_t count;
     float low, high;
   };
-  const Case cases[] = {{0, 0, 0, 0},    {1, 9, -6, 8},   {2, 9, -6, 8},   {3, 25, -11, 13},
-                        {4, 25, -11, 13}, {5, 49, -16, 18}, {6, 0, 0, 0}, {-1, 0, 0, 0}};
+  const Case cases[] = {{0, 0, 0, 0},     {1, 9, -6, 8},    {2, 9, -6, 8}, {3, 25, -11, 13},
+                        {4, 25, -11, 13}, {5, 49, -16, 18}, {6, 0, 0, 0},  {-1, 0, 0, 0}};
   for (const Case& c : cases) {
     CPowderingEffect powder;
     powder.SetParameter(c.parameter);
