@@ -22,7 +22,7 @@ TEST_F(CoinsPlasmaTest, TheCountBuildsUpToFiveCoinsAndAGlowForEachAbove) {
     size_t coins, glows;
     int32_t coinStep;
   };
-  const Case cases[] = {{-3, 0, 0, 0}, {0, 0, 0, 0},    {1, 1, 0, 360}, {3, 3, 0, 120},
+  const Case cases[] = {{-3, 0, 0, 0}, {0, 0, 0, 0},       {1, 1, 0, 360},  {3, 3, 0, 120},
                         {8, 5, 3, 72}, {30000, 5, 95, 72}, {100, 5, 95, 72}};
   for (const Case& c : cases) {
     CRichsCoinEffect coins;
@@ -63,7 +63,7 @@ TEST_F(CoinsPlasmaTest, ACoinsFaceFollowsItsSectorOfThirtySixDegrees) {
     float degrees, heading;
     int32_t picture;
   };
-  const Case cases[] = {{10, 0, 1},  {37, 0, 2},  {71, 0, 2},   {150, 0, 5}, {181, 0, 1},
+  const Case cases[] = {{10, 0, 1},  {37, 0, 2},  {71, 0, 2},  {150, 0, 5}, {181, 0, 1},
                         {215, 0, 1}, {400, 0, 2}, {10, 20, 5}, {-30, 0, 5}, {721, 0, 1}};
   for (const Case& c : cases) {
     EXPECT_EQ(CRichsCoinEffect::PictureFor(CoinRadians(c.degrees), c.heading), c.picture)
