@@ -27,16 +27,13 @@ CSunStanceEffect::~CSunStanceEffect() { CSunStanceEffect::Release(); }
 
 const char* CSunStanceEffect::TextureFor(int32_t kind, int quad) {
   switch (kind) {
-    case kMoonKind:
-      return kStanceMoon;
-    case kStarKind:
-      return kStanceStar;
+    case kMoonKind: return kStanceMoon;
+    case kStarKind: return kStanceStar;
     case kAllKind: {
       constexpr const char* kEach[kQuads] = {kStanceSun, kStanceMoon, kStanceStar};
       return kEach[quad % kQuads];
     }
-    default:
-      return kStanceSun;
+    default: return kStanceSun;
   }
 }
 

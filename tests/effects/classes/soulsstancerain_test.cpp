@@ -21,7 +21,8 @@ using SoulsStanceRainTest = kestest::PooledEffectTest;
 
 // The soul's place on its ring of radius 10 around the effect, in whole degrees from +z toward +x.
 int RingDegrees(const CParticle& soul, const CVec3& centre) {
-  const double degrees = std::atan2(soul.m_position.x - centre.x, soul.m_position.z - centre.z) * 180.0 / 3.141592653589793;
+  const double degrees =
+      std::atan2(soul.m_position.x - centre.x, soul.m_position.z - centre.z) * 180.0 / 3.141592653589793;
   return static_cast<int>(std::lround(degrees < 0 ? degrees + 360.0 : degrees)) % 360;
 }
 
@@ -99,7 +100,7 @@ TEST_F(SoulsStanceRainTest, SoulsFadeInToTheirTiersHighestAlpha) {
     int steps;
     int32_t alpha;
   };
-  const Case cases[] = {{1, 0, 74, 148}, {1, 0, 75, 150}, {1, 0, 200, 150}, {1, 1, 127, 254},
+  const Case cases[] = {{1, 0, 74, 148},  {1, 0, 75, 150},    {1, 0, 200, 150},  {1, 1, 127, 254},
                         {1, 1, 128, 255}, {11, 20, 128, 255}, {11, 20, 127, 254}};
   for (const Case& c : cases) {
     CSoulCollectEffect souls;
@@ -142,7 +143,8 @@ TEST_F(SoulsStanceRainTest, TheUnitedSoulFloatsHigherOverAStyledBody) {
 
 TEST_F(SoulsStanceRainTest, StanceKindsShowTheirImagesAndCircleEightOut) {
   std::set<std::string> all;
-  for (int i = 0; i < CSunStanceEffect::kQuads; ++i) all.insert(CSunStanceEffect::TextureFor(CSunStanceEffect::kAllKind, i));
+  for (int i = 0; i < CSunStanceEffect::kQuads; ++i)
+    all.insert(CSunStanceEffect::TextureFor(CSunStanceEffect::kAllKind, i));
   EXPECT_EQ(all.size(), 3u) << "1217 shows sun, moon and star once each";
   for (int32_t kind : {CSunStanceEffect::kSunKind, CSunStanceEffect::kMoonKind, CSunStanceEffect::kStarKind, 1300}) {
     std::set<std::string> one;
