@@ -19,6 +19,10 @@
 #include "effects/classes/groundfigures.h"
 #include "effects/classes/healeffect.h"
 #include "effects/classes/newcloudkilleffect.h"
+#include "effects/classes/randomopteffect.h"
+#include "effects/classes/rectupeffect.h"
+#include "effects/classes/richscoineffect.h"
+#include "effects/classes/soulcollecteffect.h"
 #include "effects/manager/effectmemorymgr.h"
 #include "effects/particles/particle.h"
 #include "recording_setup.h"
@@ -32,7 +36,7 @@ constexpr int kEmitters = 10;
 constexpr int kAuras = 20;
 constexpr int kChains = 2;
 constexpr int32_t kAuraKind = 978;
-constexpr size_t kMostQuads = 16000;
+constexpr size_t kMostQuads = 20000;
 constexpr int kHealKind = 325;
 // A heal is stepped this far before it is timed (every ring and spark built) and made anew before
 // its end.
@@ -249,5 +253,62 @@ void BM_GroundAndMapEffectsTickAndDraw(benchmark::State& state) {
   CEffectMemoryMgr::DestroyInstance();
 }
 BENCHMARK(BM_GroundAndMapEffectsTickAndDraw)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
+
+// The second classes: 200 item pillars (three rings of 22 columns), 50 light-wall grids, 100 coin
+// rings of 8 (five coins and three glows) and 100 soul rings of 5 (two quads a soul), about 16,200
+// quads, one tick and one draw each, against the same bare floor for as many quads.
+constexpr int kPillars = 200;
+constexpr int kWallGrids = 50;
+constexpr int kCoinRings = 100;
+constexpr int32_t kCoinsPerRing = 8;
+constexpr int kSoulRings = 100;
+constexpr int32_t kSoulsPerRing = 5;
+constexpr int32_t kPillarKind = 1189;
+
+void BM_SecondEffectClassesTickAndDraw(benchmark::State& state) {
+  RecordingSetup setup(800, 600);
+  CFrameRenderer* r = setup.renderer;
+  CEffectMemoryMgr::CreateInstance();
+  auto view = std::make_unique<CView>();
+  const auto savedView = ActorHooks.view;
+  CView* camera = view.get();
+  ActorHooks.view = [camera] { return camera; };
+  SRand(5);
+  {
+    std::vector<std::unique_ptr<CEffect>> effects;
+    for (int i = 0; i < kPillars; ++i) {
+      auto pillars = std::make_unique<CRandomOptEffect>();
+      pillars->SetKind(kPillarKind);
+      effects.push_back(std::move(pillars));
+    }
+    for (int i = 0; i < kWallGrids; ++i) effects.push_back(std::make_unique<CRectUpEffect>());
+    for (int i = 0; i < kCoinRings; ++i) {
+      auto coins = std::make_unique<CRichsCoinEffect>();
+      coins->SetCount(kCoinsPerRing);
+      effects.push_back(std::move(coins));
+    }
+    for (int i = 0; i < kSoulRings; ++i) {
+      auto souls = std::make_unique<CSoulCollectEffect>();
+      souls->SetParameter(kSoulsPerRing);
+      effects.push_back(std::move(souls));
+    }
+    for (size_t i = 0; i < effects.size(); ++i) {
+      effects[i]->SetPosition(BenchPlace(static_cast<int>(i % kHeals)));
+      effects[i]->OnCreate();
+    }
+    RunAgainstBareFloor(
+        state, r, 0, [] {},
+        [&] {
+          for (auto& e : effects) {
+            e->Step(0);
+            e->Render();
+          }
+        });
+    for (auto& e : effects) e->Release();
+  }
+  ActorHooks.view = savedView;
+  CEffectMemoryMgr::DestroyInstance();
+}
+BENCHMARK(BM_SecondEffectClassesTickAndDraw)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -313,6 +313,8 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
   int32_t m_bodyState = 0;
   uint32_t m_healthState = 0;
   int32_t m_isBaby = 0;
+  // The body style the server set: a styled body floats its overhead soul higher.
+  int32_t m_bodyStyle = 0;
   float m_slideTo[2] = {};
   int32_t m_statusCounter = 3600;
   int32_t m_hideNameMode = 0;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "3dlib/mathtables.h"
 #include "actors/actorhooks.h"
@@ -14,7 +15,9 @@
 #include "context/clientcontext.h"
 #include "context/contexthooks.h"
 #include "effects/classes/tetraballeffect.h"
+#include "effects/manager/effectmemorymgr.h"
 #include "effects/manager/effectmgr.h"
+#include "effects/particles/strparticle.h"
 #include "effects/scripted/keseffect.h"
 #include "support/actor_fixture.h"
 #include "world/actorpicknode.h"
@@ -322,6 +325,13 @@ TEST_F(GameActorTest, LocationRadiusWithoutTheScriptFunctionIsZero) {
 TEST_F(GameActorTest, TetraBallsShareOneEffectThatGoesWithTheLastBall) {
   const bool made = InstanceCEffectMgr() == nullptr;
   if (made) CEffectMgr::CreateInstance();
+  const bool madePools = InstanceCEffectMemoryMgr() == nullptr;
+  if (madePools) CEffectMemoryMgr::CreateInstance();
+  const auto file = [](const CTetraBallEffect* balls, int slot) {
+    const CEZ2STRParticle* ball = balls->Ball(slot);
+    return ball ? ball->GetFileName() : std::string();
+  };
+  const auto animation = [](int32_t kind) { return std::string(CTetraBallEffect::AnimationOf(kind)); };
   CEffectMgr* effects = InstanceCEffectMgr();
   ASSERT_NE(effects, nullptr);
   TestActor& actor = Actor();
@@ -336,12 +346,12 @@ TEST_F(GameActorTest, TetraBallsShareOneEffectThatGoesWithTheLastBall) {
   CTetraBallEffect* balls = ballEffect();
   ASSERT_NE(balls, nullptr);
   EXPECT_EQ(balls->GetKind(), 1264);
-  EXPECT_EQ(balls->BallAt(0), 0);
-  EXPECT_EQ(balls->BallAt(2), 1264);
+  EXPECT_EQ(balls->Ball(0), nullptr);
+  EXPECT_EQ(file(balls, 2), animation(1264));
   EXPECT_EQ(actor.m_tetraBallKinds[2], 5);
   actor.SetTetraBall(3, 1, 2);  // water joins the same effect
   EXPECT_EQ(ballEffect(), balls);
-  EXPECT_EQ(balls->BallAt(3), 1263);
+  EXPECT_EQ(file(balls, 3), animation(1263));
   actor.SetTetraBall(3, 1, 2);  // the same value again: nothing
   actor.SetTetraBall(4, 1, 0);  // no value: nothing
   EXPECT_EQ(balls->CountBalls(), 2);
@@ -356,10 +366,11 @@ TEST_F(GameActorTest, TetraBallsShareOneEffectThatGoesWithTheLastBall) {
   EXPECT_EQ(actor.m_tetraBallKinds[3], 0);
   actor.SetTetraBall(3, 1, 3);  // earth, in a new effect
   ASSERT_NE(ballEffect(), nullptr);
-  EXPECT_EQ(ballEffect()->BallAt(3), 1265);
+  EXPECT_EQ(file(ballEffect(), 3), animation(1265));
   effects->FlushDeleteList();
   effects->ClearAll();
   if (made) CEffectMgr::DestroyInstance();
+  if (madePools) CEffectMemoryMgr::DestroyInstance();
 }
 
 }  // namespace

@@ -15,7 +15,9 @@
 #include "context/clientcontext.h"
 #include "effects/classes/effect.h"
 #include "effects/classes/tetraballeffect.h"
+#include "effects/manager/effectmemorymgr.h"
 #include "effects/manager/effectmgr.h"
+#include "effects/particles/strparticle.h"
 #include "effects/scripted/keseffect.h"
 #include "support/actor_fixture.h"
 #include "support/effect_class_scope.h"
@@ -31,6 +33,7 @@ class PlayerRestoreTest : public kestest::ActorTest {
     ActorTest::SetUp();
     BuildTrigTables();
     if (!InstanceCEffectMgr()) madeEffects = CEffectMgr::CreateInstance();
+    if (!InstanceCEffectMemoryMgr()) madePools = CEffectMemoryMgr::CreateInstance();
     context = InstanceCClientContext();
     context->m_accountId = 1;
     ActorHooks.playerStatuses = [this] {
@@ -41,6 +44,7 @@ class PlayerRestoreTest : public kestest::ActorTest {
   void TearDown() override {
     world.reset();
     if (madeEffects) CEffectMgr::DestroyInstance();
+    if (madePools) CEffectMemoryMgr::DestroyInstance();
     ActorTest::TearDown();
   }
   // A new local player on the world's list; it restores while it is built unless the flag is set.
@@ -61,6 +65,7 @@ class PlayerRestoreTest : public kestest::ActorTest {
   std::vector<PlayerStatus> statuses;
   int listReads = 0;
   bool madeEffects = false;
+  bool madePools = false;
 };
 
 TEST_F(PlayerRestoreTest, WithTheFlagSetANewPlayerShowsNothing) {
@@ -129,8 +134,10 @@ TEST_F(PlayerRestoreTest, TwoTetraStatusesMakeOneClassEffectThenSetABall) {
   }
   ASSERT_EQ(made, 1);
   EXPECT_EQ(balls->GetKind(), CTetraBallEffect::kFire);
-  EXPECT_EQ(balls->BallAt(0), CTetraBallEffect::kFire);
-  EXPECT_EQ(balls->BallAt(2), CTetraBallEffect::kWater);
+  ASSERT_NE(balls->Ball(0), nullptr);
+  ASSERT_NE(balls->Ball(2), nullptr);
+  EXPECT_EQ(balls->Ball(0)->GetFileName(), CTetraBallEffect::AnimationOf(CTetraBallEffect::kFire));
+  EXPECT_EQ(balls->Ball(2)->GetFileName(), CTetraBallEffect::AnimationOf(CTetraBallEffect::kWater));
   EXPECT_EQ(InstanceCEffectMgr()->EffectCount(), 1u);
 }
 
@@ -140,7 +147,7 @@ TEST_F(PlayerRestoreTest, BallsThePlayerHadAlreadyAreLeftAsTheyAre) {
   NewPlayer();
   auto* balls = dynamic_cast<CTetraBallEffect*>(InstanceCEffectMgr()->FindEffect(1, CTetraBallEffect::kEarth));
   ASSERT_NE(balls, nullptr);
-  EXPECT_EQ(balls->BallAt(1), 0);
+  EXPECT_EQ(balls->Ball(1), nullptr);
   EXPECT_EQ(InstanceCEffectMgr()->EffectCount(), 1u);
 }
 

@@ -751,6 +751,7 @@ std::string LoginWalk::WatchTheDemoWorld() {
   if (std::string wrong = SeesPotionGlow(*wanderer); !wrong.empty()) return wrong;
   if (std::string wrong = SeesBackEmotion(*wanderer); !wrong.empty()) return wrong;
   if (!WaitForWorldTrace(whirlwind + " ends", kStepMs)) return "the monster's whirlwind did not end" + Context();
+  if (std::string wrong = SeesStarBurst(); !wrong.empty()) return wrong;
   if (std::string wrong = WatchChatAndSkill(); !wrong.empty()) return wrong;
   if (std::string wrong = SeesRoundWhisper(*wanderer, enteredAt); !wrong.empty()) return wrong;
   // The guide is clicked where she was first drawn: before the pick-up walks the player (and the
@@ -789,6 +790,60 @@ size_t PondSparkPixels(const std::vector<uint32_t>& pixels, int width, int heigh
 }
 
 }  // namespace
+
+namespace {
+
+// Pixels of the field whose every channel is above 230, below the bars at the top and above the
+// chat at the bottom (their white frames would count too): the star burst's glow and ring.
+size_t StarBurstWhitePixels(const std::vector<uint32_t>& pixels, int width, int height) {
+  constexpr uint32_t kAbove = 230;
+  size_t count = 0;
+  for (int y = height / 5; y < height * 7 / 8; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const uint32_t p = pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+      if (((p >> 16) & 0xFFu) > kAbove && ((p >> 8) & 0xFFu) > kAbove && (p & 0xFFu) > kAbove) ++count;
+    }
+  }
+  return count;
+}
+
+}  // namespace
+
+std::string LoginWalk::SeesStarBurst() {
+  const demoserver::ActorData* bloblet = DemoWorldData().FindActor("Bloblet");
+  if (!bloblet) return "the world file has no Bloblet";
+  const auto step = std::find_if(bloblet->steps.begin(), bloblet->steps.end(), [](const demoserver::ActorStep& s) {
+    return s.action == demoserver::ActorStep::Action::kSelfSkill;
+  });
+  if (step == bloblet->steps.end()) return "the world file has Bloblet use no skill on itself";
+  const std::string id = std::to_string(bloblet->id);
+  // Bursts of earlier rounds are over: the use is looked for from here on.
+  m_traceFrom = std::max(m_traceFrom, m_child.Stderr().size());
+  const std::string use = "game: skill " + std::to_string(step->skill) + " of " + id + " on " + id + ", level " +
+                          std::to_string(step->level);
+  if (!WaitForTrace(use, kStepMs)) return "no trace \"" + use + "\"" + Context();
+  const std::string burst = "effect: kind 1203 for " + id;
+  if (!WaitForTrace(burst, kStepMs)) return "no trace \"" + burst + "\"" + Context();
+  int width = 0, height = 0;
+  std::vector<uint32_t> shown, gone;
+  KeepPictureAfter("star-burst", 250);
+  if (!m_xvfb.Capture(shown, width, height) || shown.size() < static_cast<size_t>(width) * height) {
+    return "no picture of the star burst";
+  }
+  const size_t bright = StarBurstWhitePixels(shown, width, height);
+  if (!WaitForTrace(burst + " ends", kStepMs)) return "the star burst did not end" + Context();
+  // Kept well after the end, so that no frame of the burst is still on the screen.
+  KeepPictureAfter("star-burst-gone", 1500);
+  if (!m_xvfb.Capture(gone, width, height) || gone.size() < static_cast<size_t>(width) * height) {
+    return "no picture after the star burst";
+  }
+  const size_t after = StarBurstWhitePixels(gone, width, height);
+  if (bright <= after) {
+    return "the star burst shows no bright glow (" + std::to_string(bright) + " near-white pixels, " +
+           std::to_string(after) + " once it ended)" + Context();
+  }
+  return {};
+}
 
 std::string LoginWalk::SeesPondSparks() {
   const std::string tool = "effect tool: demofield version 2, 9 settings, 0 without effect";

@@ -81,6 +81,8 @@ class LoginWalk {
   std::string SeesBackEmotion(const demoserver::ActorData& wanderer);
   // The map's effect-tool data made orange sparks over the pond beside the start (a picture).
   std::string SeesPondSparks();
+  // The monster's star burst on itself: a bright ball and ring, gone about a second later.
+  std::string SeesStarBurst();
   // The sender's whisper of the round, traced after `from` in the client's log, in the chat window.
   std::string SeesRoundWhisper(const demoserver::ActorData& sender, size_t from);
   // The account id of the demo road's player, once it is on the map (0 before).

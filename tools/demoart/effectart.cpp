@@ -285,6 +285,46 @@ bool WriteStormKickArt(const std::string& dir) {
                         kestest::MakeTga(kStormSize, kStormSize, 32, CloudBand(kStormSize), true));
 }
 
+// The star burst's sphere: an orange-white glow in each of its 12 x 6 cells, brightest in the middle
+// of the cell, so that the swelling ball reads as one bright mass.
+std::vector<uint32_t> StarBoom(int cell) {
+  constexpr int kColumns = 12, kRows = 6;
+  const int width = cell * kColumns, height = cell * kRows;
+  std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
+  const float c = cell / 2.0f;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const float d = std::hypot(x % cell + 0.5f - c, y % cell + 0.5f - c) / (c * 1.5f);
+      const float f = std::clamp(1.0f - d * d, 0.3f, 1.0f);
+      pixels[static_cast<size_t>(y) * width + x] = static_cast<uint32_t>(f * 255.0f) << 24 | Rgb(255, 246, 236);
+    }
+  }
+  return pixels;
+}
+
+// The star burst's ring: a white band in the left quarter (the part the ring quads show), soft at
+// its outer and inner edges, nothing in the rest.
+std::vector<uint32_t> StarRing(int width, int height) {
+  std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
+  for (int y = 0; y < height; ++y) {
+    const float across = std::fabs(y + 0.5f - height / 2.0f) / (height / 2.0f);
+    const auto a = static_cast<uint32_t>((1.0f - across * across) * 255.0f);
+    for (int x = 0; x < width / 4; ++x) pixels[static_cast<size_t>(y) * width + x] = a << 24 | 0xFFFFFFu;
+  }
+  return pixels;
+}
+
+bool WriteStarEmperorArt(const std::string& dir) {
+  constexpr int kBoomCell = 8;
+  constexpr int kRingWidth = 64, kRingHeight = 16;
+  const std::string star = dir + "/star_emperor";
+  return plat::CreateDirectories(star) &&
+         demoart::Write(star + "/boom.tga",
+                        kestest::MakeTga(kBoomCell * 12, kBoomCell * 6, 32, StarBoom(kBoomCell), false)) &&
+         demoart::Write(star + "/ring_white.tga",
+                        kestest::MakeTga(kRingWidth, kRingHeight, 32, StarRing(kRingWidth, kRingHeight), false));
+}
+
 bool WriteEffectArt(const std::string& data) {
   const std::string dir = data + "/texture/effect";
   const auto bmp = [](int size, const std::vector<uint32_t>& pixels) { return kestest::MakeBmp24(size, size, pixels); };
@@ -298,5 +338,5 @@ bool WriteEffectArt(const std::string& data) {
          demoart::Write(dir + "/angel.str", kestest::MakeStr(LevelUpLight())) && WritePneumaArt(dir) &&
          demoart::Write(dir + "/magic_target.tga", kestest::MakeTga(kMagicTargetSize, kMagicTargetSize, 32,
                                                                     MagicTarget(kMagicTargetSize), false)) &&
-         WriteHealAndSmokeArt(data, dir) && WriteStormKickArt(dir);
+         WriteHealAndSmokeArt(data, dir) && WriteStormKickArt(dir) && WriteStarEmperorArt(dir);
 }

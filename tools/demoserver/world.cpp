@@ -343,6 +343,12 @@ void DemoWorld::RunBeat(int64_t beat) {
                   : serverpackets::SkillCooldownPacket(step.skill, step.castMs));
         }
         break;
+      case ActorStep::Action::kSelfSkill:
+        // Whoever sees the actor sees it use the skill on itself.
+        if (mover.present) {
+          SendToViewers(mover, serverpackets::SkillUsePacket(step.skill, step.level, mover.id, mover.id, 1));
+        }
+        break;
       case ActorStep::Action::kSpheres:
         // Whoever sees the actor sees the spheres circle it.
         if (mover.present) {

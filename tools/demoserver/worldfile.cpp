@@ -237,6 +237,11 @@ void ReadStep(Row& r, WorldData& w) {
     step.action = ActorStep::Action::kEffect;
     step.effect = static_cast<int32_t>(r.Number(2, 0, kInt32Max));
     cells = 3;
+  } else if (action == "selfskill") {
+    step.action = ActorStep::Action::kSelfSkill;
+    step.skill = static_cast<uint16_t>(r.Number(2, 1, kUint16Max));
+    step.level = static_cast<int32_t>(r.Number(3, 0, kInt32Max));
+    cells = 4;
   } else if (action == "spheres") {
     step.action = ActorStep::Action::kSpheres;
     step.value = static_cast<int32_t>(r.Number(2, 1, kInt16Max));
@@ -244,7 +249,7 @@ void ReadStep(Row& r, WorldData& w) {
   } else if (action != "rest") {
     r.Fail(
         "an actor's step is rest, walk, attack, cast, castcell, say, skill, leave, return, use, status, "
-        "cooldown, effect or spheres");
+        "cooldown, effect, spheres or selfskill");
   }
   if (r.Count() != cells) r.Fail("the step \"" + action + "\" takes " + std::to_string(cells) + " values");
   if (actor) actor->steps.push_back(step);

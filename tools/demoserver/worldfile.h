@@ -29,7 +29,8 @@ struct ActorStep {
     kStatus,
     kCooldown,
     kEffect,
-    kSpheres
+    kSpheres,
+    kSelfSkill
   };
   Action action = Action::kRest;
   int x = 0, y = 0;    // a walk's goal

@@ -71,8 +71,8 @@ void CHalvornControlEffect::Release() {
       master->m_pos.y = ground->GetHeight(master->m_pos.x, master->m_pos.z);
       if (CSoundMgr* sound = InstanceCSoundMgr()) {
         const CVec3 player = GetPlayerPosition();
-        sound->PlaySound(kHalvornSetDownWave, m_position.x - player.x, 0.0f, m_position.z - player.z,
-                         kHalvornSoundFar, kHalvornSoundNear, 1.0f);
+        sound->PlaySound(kHalvornSetDownWave, m_position.x - player.x, 0.0f, m_position.z - player.z, kHalvornSoundFar,
+                         kHalvornSoundNear, 1.0f);
       }
     }
   }

@@ -2,11 +2,13 @@
 // The elemental balls (fire, water, wind, earth) that circle an actor: one effect of kinds 1262 to
 // 1265 holds all of the actor's balls, up to five, whatever their elements; its kind is the element
 // of the ball it was made with. Actors add and remove balls slot by slot (CGameActor::SetTetraBall).
-// Each ball's looping animation comes with the drawing of the class effects; until then a slot keeps
-// its ball's kind and the point of the loop it starts from.
+// Each ball is a looping animation; after every change the balls restart spread over the loop by
+// their slot numbers.
 #include <cstdint>
 
 #include "effects/classes/effect.h"
+
+class CEZ2STRParticle;
 
 class CTetraBallEffect : public CEffect {
  public:
@@ -16,11 +18,18 @@ class CTetraBallEffect : public CEffect {
   static constexpr int32_t kWind = 1264;
   static constexpr int32_t kEarth = 1265;
 
-  CTetraBallEffect() : CEffect(kFire) {}
-  // Made with one ball of its kind in slot 0.
-  void OnCreate() override;
+  CTetraBallEffect();
+  ~CTetraBallEffect() override;
 
-  // A ball of the kind into the slot, in place of the one there. Slots outside 0..4 hold nothing.
+  // Made with one ball of its kind in slot 0; a second creation for its master returns it.
+  void OnCreate() override;
+  void Update() override;
+  void Render() override;
+  void Release() override;
+  bool IsAlive() override { return IsMasterAlive(); }
+
+  // A ball of the kind into the slot, in place of the one there; a ball the pool cannot give
+  // leaves the slot as it was. Slots outside 0..4 hold nothing.
   void SetBall(int32_t kind, int slot);
   // The slot emptied (an empty slot changes nothing).
   void FreeBall(int slot);
@@ -28,16 +37,15 @@ class CTetraBallEffect : public CEffect {
   // The ball of slot 0 moved into the slot (nothing for slot 0): the creator puts the first ball
   // where it belongs.
   void MoveFirstBall(int slot);
-  // The kind of the slot's ball, 0 when it is empty.
-  int32_t BallAt(int slot) const;
-  // Where in its loop the slot's ball started: the slot's number over the number of balls, so that
-  // balls of one animation stand apart (0 for a lone ball).
-  float BallPhase(int slot) const;
+  // The slot's ball, null when it is empty.
+  const CEZ2STRParticle* Ball(int slot) const { return IsSlot(slot) ? m_balls[slot] : nullptr; }
+  // The animation a ball of the kind plays; null for a kind without one.
+  static const char* AnimationOf(int32_t kind);
 
  private:
   static bool IsSlot(int slot) { return slot >= 0 && slot < kSlots; }
-  // The balls spread over their loop after every change.
+  CEZ2STRParticle* MakeBall(int32_t kind);
+  // The balls restart spread over their loop after every change.
   void ArrangeBalls();
-  int32_t m_balls[kSlots] = {};
-  float m_phases[kSlots] = {};
+  CEZ2STRParticle* m_balls[kSlots] = {};
 };

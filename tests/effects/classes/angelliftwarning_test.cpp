@@ -19,7 +19,6 @@ namespace {
 
 using AngelLiftWarningTest = kestest::PooledEffectTest;
 
-
 TEST_F(AngelLiftWarningTest, TheAngelLivesWhileItsAnimationsLifeCoversItsAge) {
   struct Case {
     float life;
@@ -165,7 +164,7 @@ TEST_F(WarningPlaneTest, AnEndAheadLivesEvenAcrossTheClocksWrapAndAPastEndEndsAt
     uint32_t now, end;
     bool alive;
   };
-  const Case cases[] = {{100000, 99999, false},   {100000, 100000, true},         {100000, 100500, true},
+  const Case cases[] = {{100000, 99999, false},      {100000, 100000, true},       {100000, 100500, true},
                         {0xFFFFFF00u, 0x100u, true}, {0x100u, 0xFFFFFF00u, false}, {200, 100, false}};
   for (const Case& c : cases) {
     clock.Set(c.now);

@@ -7,6 +7,7 @@
 #include "actors/gameactor.h"
 #include "context/interfacestate.h"
 #include "effects/classes/effect.h"
+#include "effects/classes/richscoineffect.h"
 #include "effects/manager/effectmgr.h"
 #include "effects/scripted/keseffect.h"
 #include "modes/game/gamemodeapi.h"
@@ -101,7 +102,12 @@ void ShowClassSpheres(CGameActor& actor, int32_t kind, int16_t count) {
     effects->CreateEffect(actor.m_gid, kind, CVec3{}, 0, count, false);
     return;
   }
-  effects->CreateEffect(actor.m_gid, kind, actor.m_pos, 0, count, false);
+  CEffect* spirits = effects->CreateEffect(actor.m_gid, kind, actor.m_pos, 0, count, false);
+  // The coins are built by a second OnCreate once their count is written.
+  if (auto* coins = dynamic_cast<CRichsCoinEffect*>(spirits)) {
+    coins->SetCount(count);
+    coins->OnCreate();
+  }
 }
 
 void HandleSphereCount(CGameMode& mode, const PacketView& p) {
