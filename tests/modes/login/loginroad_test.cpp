@@ -416,7 +416,7 @@ class DemoAnswersGameMode final : public CGameMode {
       m_answered = true;
       invitation->HandleMessage(nullptr, kWndMsgCommand, kBtnOk, 0, 0, 0);
     }
-    if (context.GetPartyMemberCount() > 0 && !m_lookedIn) {
+    if (context.m_party.GetPartyMemberCount() > 0 && !m_lookedIn) {
       m_lookedIn = true;
       SendGameModeMsg(*this, kReqVendingList, static_cast<intptr_t>(m_vendorId));
     }
@@ -486,7 +486,7 @@ TEST_F(DemoLoginServerTest, AnswersTheInvitationAndLooksIntoTheLeadersShop) {
 
   const CClientContext& context = *InstanceCClientContext();
   EXPECT_EQ(context.m_party.m_partyName, leader->partyName);
-  EXPECT_EQ(context.GetPartyMemberCount(), 2);
+  EXPECT_EQ(context.m_party.GetPartyMemberCount(), 2);
   ASSERT_EQ(static_cast<size_t>(context.GetVendorStockCount()), leader->wares.size());
   for (size_t i = 0; i < leader->wares.size(); ++i) {
     CItemRecord record;

@@ -136,9 +136,9 @@ TEST_F(KindOptions, TheAllOnBoxFollowsTheRowsAndSetsThemAll) {
   EXPECT_EQ(window->AllOnBox()->IsChecked(), 0);
   EXPECT_EQ(Layout().attached[0].options, KindOptionsRecord("", 0).options);
   PreparedChatLine line;
-  ASSERT_TRUE(PrepareChatLine("to all", 0, kChatKindEverywhere, "", "Me", 0, line));
+  ASSERT_TRUE(PrepareChatLine("to all", 0, kChatKindEverywhere, "", nullptr, 0, line));
   EXPECT_TRUE(line.ShownBy(Layout().attached[0]));
-  ASSERT_TRUE(PrepareChatLine("talk", 0, 0, "", "Me", 0, line));
+  ASSERT_TRUE(PrepareChatLine("talk", 0, 0, "", nullptr, 0, line));
   EXPECT_FALSE(line.ShownBy(Layout().attached[0]));
   window->HandleMessage(nullptr, kWndMsgCommand, UIBattleMsgOptionWnd::kCmdAllOn, 1, 0, 0);
   EXPECT_EQ(Layout().attached[0].options, KindOptionsRecord("", 1).options);
