@@ -63,6 +63,9 @@ void ApplyShortcutList(int32_t page, std::span<const uint8_t> records, int16_t k
   if (UIWindow* bar = windows ? windows->FindWindowById(kWindowIdShortCut) : nullptr) {
     bar->HandleMessage(nullptr, kWndMsgHotKeySet, int64_t{page} - currentPage + kShortcutBarPages, kind, 0, 0);
   }
+  // The quick slots are made at map entry, before the list comes: they show what it holds now.
+  UIWindow* quick = windows && kind == kListFirstBlock ? windows->FindWindowById(kWindowIdQuikSlot) : nullptr;
+  if (quick) quick->HandleMessage(nullptr, kWndMsgRefreshData, 0, 0, 0, 0);
 }
 
 REGISTER_PACKET_HANDLER(kPacketShortcutList, HandleShortcutList);

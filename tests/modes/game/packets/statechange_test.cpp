@@ -19,14 +19,16 @@ namespace {
 using serverpackets::ShortcutEntry;
 using serverpackets::ShortcutListPacket;
 
-// The bar's messages: the steps and the block kind.
+// The bar's messages: the steps and the block kind; and the refreshes the quick slots are told.
 class StepNotingBar : public UIWindow {
  public:
   int64_t HandleMessage(UIWindow*, int message, intptr_t a1, intptr_t a2, intptr_t, intptr_t) override {
     if (message == kWndMsgHotKeySet) steps.push_back({a1, a2});
+    if (message == kWndMsgRefreshData) ++refreshes;
     return 0;
   }
   std::vector<std::pair<intptr_t, intptr_t>> steps;
+  int refreshes = 0;
 };
 
 // The fields of a packed slot, by value.
@@ -40,9 +42,13 @@ class ShortcutListPackets : public kestest::GamePacketTest {
     bar = new StepNotingBar();
     InstanceUIWindowMgr()->AddWindow(bar);
     InstanceUIWindowMgr()->SetWindowOfId(kWindowIdShortCut, bar);
+    quick = new StepNotingBar();
+    InstanceUIWindowMgr()->AddWindow(quick);
+    InstanceUIWindowMgr()->SetWindowOfId(kWindowIdQuikSlot, quick);
   }
   void TearDown() override {
     InstanceUIWindowMgr()->SetWindowOfId(kWindowIdShortCut, nullptr);
+    InstanceUIWindowMgr()->SetWindowOfId(kWindowIdQuikSlot, nullptr);
     GamePacketTest::TearDown();
   }
   // A list of the kind whose slots n hold skill 100 + n with count n, all 38 of them.
@@ -52,6 +58,7 @@ class ShortcutListPackets : public kestest::GamePacketTest {
     return ShortcutListPacket(page, kind, entries);
   }
   StepNotingBar* bar = nullptr;
+  StepNotingBar* quick = nullptr;
 };
 
 // The page sent, the block's page before, and the steps the bar is sent.
@@ -78,12 +85,14 @@ TEST_F(ShortcutListPackets, OnlyTheFirstBlockReplacesTheExtraSlots) {
   Feed(FullList(0, 1));
   EXPECT_EQ(ListedSlotId(context->m_shortcutSlots2[35]), 135);
   EXPECT_EQ(ListedSlotId(context->m_quickSlots[1]), 7) << "kind 1 leaves the extra slots";
+  EXPECT_EQ(quick->refreshes, 0);
   EXPECT_EQ(ListedSlotId(context->m_shortcutSlots[0]), 0);
   Feed(FullList(0, 0));
   EXPECT_EQ(ListedSlotId(context->m_shortcutSlots[0]), 100);
   EXPECT_EQ(ListedSlotCount(context->m_shortcutSlots[35]), 35);
   EXPECT_EQ(ListedSlotId(context->m_quickSlots[0]), 136);
   EXPECT_EQ(ListedSlotId(context->m_quickSlots[1]), 137);
+  EXPECT_EQ(quick->refreshes, 1) << "the quick slots show the list's two";
   Feed(ShortcutListPacket(0, 0, {{1, 28, 5}}));
   EXPECT_EQ(ListedSlotId(context->m_shortcutSlots[0]), 28);
   EXPECT_EQ(ListedSlotId(context->m_shortcutSlots[1]), 0) << "the block is cleared first";
