@@ -795,16 +795,34 @@ namespace {
 
 // Pixels of the field whose every channel is above 230, below the bars at the top and above the
 // chat at the bottom (their white frames would count too): the star burst's glow and ring.
-size_t StarBurstWhitePixels(const std::vector<uint32_t>& pixels, int width, int height) {
+// The near-white pixels within reach of the burst's centre (and of the field's rows): the dome and
+// its ring spread about that far, while other white light on the field (an item's pillar, which
+// pulses) stays out of the count.
+size_t StarBurstWhitePixels(const std::vector<uint32_t>& pixels, int width, int height, int centreX, int centreY) {
   constexpr uint32_t kAbove = 230;
+  constexpr int kReach = 170;
   size_t count = 0;
-  for (int y = height / 5; y < height * 7 / 8; ++y) {
-    for (int x = 0; x < width; ++x) {
+  for (int y = std::max(height / 5, centreY - kReach); y < std::min(height * 7 / 8, centreY + kReach); ++y) {
+    for (int x = std::max(0, centreX - kReach); x < std::min(width, centreX + kReach); ++x) {
       const uint32_t p = pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
       if (((p >> 16) & 0xFFu) > kAbove && ((p >> 8) & 0xFFu) > kAbove && (p & 0xFFu) > kAbove) ++count;
     }
   }
   return count;
+}
+
+// The centre of the box the client last traced for the actor ("game: actor ID drawn at L T R B").
+bool StarBurstActorCentre(const std::string& log, const std::string& id, int& x, int& y) {
+  const std::string key = "kestrune: game: actor " + id + " drawn at ";
+  const size_t at = log.rfind(key);
+  int left = 0, top = 0, right = 0, bottom = 0;
+  if (at == std::string::npos ||
+      std::sscanf(log.c_str() + at + key.size(), "%d %d %d %d", &left, &top, &right, &bottom) != 4) {
+    return false;
+  }
+  x = (left + right) / 2;
+  y = (top + bottom) / 2;
+  return true;
 }
 
 }  // namespace
@@ -830,14 +848,16 @@ std::string LoginWalk::SeesStarBurst() {
   if (!m_xvfb.Capture(shown, width, height) || shown.size() < static_cast<size_t>(width) * height) {
     return "no picture of the star burst";
   }
-  const size_t bright = StarBurstWhitePixels(shown, width, height);
+  int centreX = 0, centreY = 0;
+  if (!StarBurstActorCentre(m_child.Stderr(), id, centreX, centreY)) return "no box of Bloblet" + Context();
+  const size_t bright = StarBurstWhitePixels(shown, width, height, centreX, centreY);
   if (!WaitForTrace(burst + " ends", kStepMs)) return "the star burst did not end" + Context();
   // Kept well after the end, so that no frame of the burst is still on the screen.
   KeepPictureAfter("star-burst-gone", 1500);
   if (!m_xvfb.Capture(gone, width, height) || gone.size() < static_cast<size_t>(width) * height) {
     return "no picture after the star burst";
   }
-  const size_t after = StarBurstWhitePixels(gone, width, height);
+  const size_t after = StarBurstWhitePixels(gone, width, height, centreX, centreY);
   if (bright <= after) {
     return "the star burst shows no bright glow (" + std::to_string(bright) + " near-white pixels, " +
            std::to_string(after) + " once it ended)" + Context();
