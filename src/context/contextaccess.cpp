@@ -153,7 +153,9 @@ void ContextSetSkillUseLevel(int32_t key, int32_t value) {
   return InstanceCClientContext()->m_skills.SetSkillUseLevel(key, value);
 }
 int32_t ContextGetSkillUseLevel(int32_t key) { return InstanceCClientContext()->m_skills.GetSkillUseLevel(key); }
-int32_t ContextGetSkillUseValue(int32_t skillId) { return InstanceCClientContext()->m_skills.GetSkillUseValue(skillId); }
+int32_t ContextGetSkillUseValue(int32_t skillId) {
+  return InstanceCClientContext()->m_skills.GetSkillUseValue(skillId);
+}
 void ContextAddSkillCooldown(int32_t skillId, uint32_t endTime, uint32_t total) {
   return InstanceCClientContext()->AddSkillCooldown(skillId, endTime, total);
 }

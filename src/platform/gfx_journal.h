@@ -9,9 +9,9 @@
 // The rectangle is exact in what it leaves out: the journal pairs the frame's draws, clears and
 // writes with the last frame's in order, passing over draws added or left out; every pair that
 // differs in anything (states, textures and their pixels, vertices) adds the boxes of both to the
-// rectangle, and so does every draw without a partner. A pixel outside the rectangle is then touched by the same draws, in the same order, from
-// the same start, in both frames. The device keeps its last picture (the OpenGL backend draws into
-// a buffer of its own), so the journal has it draw the whole frame again cut to the rectangle.
+// rectangle, and so does every draw without a partner. A pixel outside the rectangle is then touched by the same draws,
+// in the same order, from the same start, in both frames. The device keeps its last picture (the OpenGL backend draws
+// into a buffer of its own), so the journal has it draw the whole frame again cut to the rectangle.
 //
 // A write of a surface to the screen (the login background) is held like a draw, the surface
 // watched as a texture is: its key is the surface's pixels and both boxes.

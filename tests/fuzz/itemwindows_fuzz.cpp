@@ -24,8 +24,8 @@
 #include "ui/windowids.h"
 #include "windows/item/itemdropcntwnd.h"
 #include "windows/item/itempurchasewnd.h"
-#include "windows/item/itemwnd.h"
 #include "windows/item/itemstorewnd.h"
+#include "windows/item/itemwnd.h"
 #include "windows/item/shoplistparts.h"
 
 namespace {

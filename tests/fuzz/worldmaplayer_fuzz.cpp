@@ -57,8 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CheckWorldMapLayerQuads(ship.icon);
   if (ship.trail.size() > 200) __builtin_trap();
   const int32_t h0 = bytes.Next16() & 0xFFF;
-  const WorldViewRect sprite =
-      ServiceSpriteRect(bytes.Next16(), bytes.Next16(), bytes.Next16() & 0xFFF, h0, h0, 0.5f + 0.2f * (bytes.Next16() & 3));
+  const WorldViewRect sprite = ServiceSpriteRect(bytes.Next16(), bytes.Next16(), bytes.Next16() & 0xFFF, h0, h0,
+                                                 0.5f + 0.2f * (bytes.Next16() & 3));
   if (sprite.top < 23) __builtin_trap();
 
   CWorldViewData view;
