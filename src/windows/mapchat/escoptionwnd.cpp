@@ -14,13 +14,14 @@
 #include "ui/uiwindowmgr.h"
 #include "windows/character/companionwndparts.h"
 #include "windows/character/dialogparts.h"
+#include "windows/character/restartwnd.h"
 
 REGISTER_WINDOW(UIEscOptionWnd::kWindowId, UIEscOptionWnd);
 REGISTER_WINDOW(UIRebirthWnd::kWindowId, UIRebirthWnd);
 
 namespace {
 
-constexpr int kEscMsgTitle = 1483;           // the menu's title, before the character's id code
+constexpr int kEscMsgTitle = 1483;            // the menu's title, before the character's id code
 constexpr int kEscMsgRestartQuestion = 1548;  // asks before restarting at the save point
 constexpr int kEscButtonX = 29;
 constexpr int kEscUnusedPlace = -100;
@@ -50,10 +51,8 @@ constexpr EscButtonRow kEscButtons[UIEscOptionWnd::kButtonCount] = {
 constexpr int kEscBodyHeights[3] = {kEscBodyAlive, kEscBodyDead, kEscBodyRevivable};
 
 constexpr dialogparts::LetterButtonRow kRebirthButtons[] = {
-    {UIRebirthWnd::kCmdReviveHere, "esc_05", 29, 22},
-    {UIRebirthWnd::kCmdRestartAtSavePoint, "esc_04", 29, 45},
-    {UIRebirthWnd::kCmdCharacterSelect, "esc_01", 29, 68},
-    {UIRebirthWnd::kCmdLeaveGame, "esc_03", 29, 91},
+    {UIRebirthWnd::kCmdReviveHere, "esc_05", 29, 22},      {UIRebirthWnd::kCmdRestartAtSavePoint, "esc_04", 29, 45},
+    {UIRebirthWnd::kCmdCharacterSelect, "esc_01", 29, 68}, {UIRebirthWnd::kCmdLeaveGame, "esc_03", 29, 91},
     {UIRebirthWnd::kCmdClose, "esc_02", 29, 119},
 };
 
@@ -86,8 +85,8 @@ UIEscOptionWnd::UIEscOptionWnd() {
 
 void UIEscOptionWnd::OnCreate(int, int) {
   for (int i = 0; i < kButtonCount; ++i) {
-    m_buttons[i] = dialogparts::AddLetterButton(*this, kEscButtons[i].id, kEscUnusedPlace, kEscUnusedPlace,
-                                                kEscButtons[i].base);
+    m_buttons[i] =
+        dialogparts::AddLetterButton(*this, kEscButtons[i].id, kEscUnusedPlace, kEscUnusedPlace, kEscButtons[i].base);
   }
   Resize(kWidth, kDefaultTitleHeight + kEscBodyHeights[m_menuMode]);
   for (int i = 0; i < kButtonCount; ++i) {
@@ -153,27 +152,12 @@ void UIRebirthWnd::OnDraw() { DrawBitmap(0, 0, dialogparts::InterfacePicture("wi
 
 int64_t UIRebirthWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
   if (message != kWndMsgCommand) return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
-  UIWindowMgr* manager = InstanceUIWindowMgr();
-  switch (a1) {
-    case kCmdReviveHere:
-      dialogparts::SendToMode(kReqRequest292);
-      manager->CloseWindowById(kWindowId);
-      break;
-    case kCmdRestartAtSavePoint:
-      dialogparts::SendToMode(kReqRestart, 0);
-      manager->CloseWindowById(kWindowId);
-      break;
-    case kCmdCharacterSelect:
-      dialogparts::SendToMode(kReqRestart, 1);
-      manager->CloseWindowById(kWindowId);
-      manager->CloseWindowById(kWindowIdRoullette);
-      break;
-    case kCmdLeaveGame:
-      manager->CloseWindowById(kWindowId);
-      dialogparts::SendToMode(kReqQuitRequest);
-      break;
-    case kCmdClose: manager->CloseWindowById(kWindowId); break;
-    default: break;
+  if (a1 == kCmdReviveHere) {
+    dialogparts::SendToMode(kReqRequest292);
+    InstanceUIWindowMgr()->CloseWindowById(kWindowId);
+    return 0;
   }
+  // The rest are the restart menu's own choices, without a question.
+  RunRestartChoice(kWindowId, a1);
   return 0;
 }

@@ -68,6 +68,7 @@ class UIRebirthWnd : public UIFrameWnd {
  public:
   static constexpr int kWindowId = kWindowIdRebirth;
   static constexpr int32_t kCmdReviveHere = 336;
+  // The restart menu's (window 19) commands.
   static constexpr int32_t kCmdRestartAtSavePoint = 203;
   static constexpr int32_t kCmdCharacterSelect = 235;
   static constexpr int32_t kCmdLeaveGame = 234;
