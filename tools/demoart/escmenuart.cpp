@@ -21,8 +21,14 @@ struct EscArtButton {
 };
 // The names the menus ask for, with the words the demo's pictures carry.
 constexpr EscArtButton kEscArtButtons[] = {
-    {"esc_01", "CHARACTER SELECT"}, {"esc_001", "GRAPHICS"},   {"esc_08", "KEY SETTING"}, {"esc_09", "EXIT"},
-    {"esc_02", "CLOSE"},            {"esc_05", "REVIVE HERE"}, {"esc_10", "SAVE POINT"},  {"esc_03", "EXIT"},
+    {"esc_01", "CHARACTER SELECT"},
+    {"esc_001", "GRAPHICS"},
+    {"esc_08", "KEY SETTING"},
+    {"esc_09", "EXIT"},
+    {"esc_02", "CLOSE"},
+    {"esc_05", "REVIVE HERE"},
+    {"esc_10", "SAVE POINT"},
+    {"esc_03", "EXIT"},
     {"esc_04", "RESTART"},
 };
 
