@@ -1,6 +1,8 @@
 // The features behind the window manager's hooks: the windows of the families it makes itself, the
 // browser host, two feature windows' state, the names and place the game mode knows, and the game
 // services of two hot keys and the cooldown pies.
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "actors/gameactor.h"
@@ -15,10 +17,12 @@
 #include "modes/game/gamemode.h"
 #include "modes/game/npcdialogstate.h"
 #include "modes/game/packets/dispatcher.h"
+#include "modes/game/screenservices.h"
 #include "navigation/navigationv4wnd.h"
 #include "ui/listpackethook.h"
 #include "ui/uihooks.h"
 #include "windows/dialog/uiemailaddresswnd.h"
+#include "windows/mapchat/escoptionwnd.h"
 #include "windows/mapchat/subchathiswnd.h"
 #include "windows/shop/roullettewnd.h"
 #include "windows/social/minipartywnd.h"
@@ -71,7 +75,28 @@ void QueueShortcutPie(const ShortcutPieEntry& pie, int32_t screenX, int32_t scre
 
 }  // namespace
 
+namespace {
+
+// The status under which a dead character may rise on the spot.
+constexpr int32_t kEscStatusRevives = 580;
+
+// The escape menus' view of the game mode: dead, and whether the revival on the spot is offered.
+std::optional<EscMenuFacts> EscMenuGameFacts() {
+  CGameMode* mode = GetGameMode();
+  if (!mode) return std::nullopt;
+  EscMenuFacts facts;
+  facts.dead = mode->m_isDead != 0;
+  facts.canRevive = CanUseReturnItem(*mode) || std::any_of(mode->m_statusIconList.begin(), mode->m_statusIconList.end(),
+                                                           [](const CGameMode::StatusIconEntry& entry) {
+                                                             return entry.values[0] == kEscStatusRevives;
+                                                           });
+  return facts;
+}
+
+}  // namespace
+
 void InstallGetUIHooks() {
+  GetEscOptionHooks().gameFacts = EscMenuGameFacts;
   UIHooks& hooks = GetUIHooks();
   hooks.makeSubChatWindow = [](int index) -> UIWindow* { return new UISubChatHisWnd(index); };
   hooks.makeWhisperWindow = MakeWhisperWindow;

@@ -29,6 +29,7 @@ inline constexpr int kWindowIdKeyStroke = 85;                  // UIKeyStrokeWnd
 inline constexpr int kWindowIdNotice = 93;                     // UINoticeWnd: the notice over the login screens
 inline constexpr int kWindowIdSelCharForUServer = 127;         // UISelCharForUServerWnd
 inline constexpr int kWindowIdChangeName = 128;                // UIChangeNameWnd
+inline constexpr int kWindowIdRebirth = 129;                   // UIRebirthWnd: the older death dialog
 inline constexpr int kWindowIdSubChatSt = 130;                 // UISubChatHisWnd: the first sub-chat window
 inline constexpr int kWindowIdSubChatBt = 131;                 // UISubChatHisWnd: the second sub-chat window
 inline constexpr int kWindowIdBattleMsgOption = 132;           // UIBattleMsgOptionWnd: a chat tab's kinds

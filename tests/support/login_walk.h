@@ -218,6 +218,7 @@ class LoginWalk {
   // The chat window's options button opens the message-kind options; Esc closes them
   // (login_walk_chatwin.cpp).
   std::string OpensTheKindOptions();
+  std::string OpensTheEscapeMenu();
   // Types a line on the map and sees it come back as the player's own.
   std::string TalkOnTheMap();
   // "/!" typed into the open chat row goes to the server as an emotion, which shows over the player

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -30,6 +31,7 @@
 #include "ui/controls/editctrl.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
+#include "windows/mapchat/escoptionwnd.h"
 #include "world/world.h"
 
 namespace {
@@ -325,6 +327,8 @@ TEST_F(Keyboard, EmotionHotKeySendsTheServicesEmotion) {
 TEST_F(Keyboard, EscWithAnEmptyActivationOrderTogglesTheEscapeOptions) {
   kestest::ScopedWindowMakers makers;  // a plain window stands behind the options' id
   makers.Set(kWindowIdEscOption, [] { return new UIWindow(); });
+  // The menu opens only where a game mode answers.
+  GetEscOptionHooks().gameFacts = [] { return std::optional<EscMenuFacts>(EscMenuFacts()); };
   InMode(kModeGame, [&] {
     Press(VK_ESCAPE);
     Frame();
@@ -333,6 +337,7 @@ TEST_F(Keyboard, EscWithAnEmptyActivationOrderTogglesTheEscapeOptions) {
     Frame();
     EXPECT_EQ(Manager().FindWindowById(kWindowIdEscOption), nullptr);
   });
+  GetEscOptionHooks().Reset();
 }
 
 TEST_F(Keyboard, EscWithAModalBoxAnswersNoAndClosesNothingElse) {

@@ -34,6 +34,7 @@
 #include "dither.h"
 #include "effectart.h"
 #include "emotionart.h"
+#include "escmenuart.h"
 #include "itemart.h"
 #include "itemwndart.h"
 #include "loginmarkart.h"
@@ -990,6 +991,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteItemWindowArt(interface);
   ok = ok && WriteShortcutArt(interface);
   ok = ok && WriteWorldViewArt(interface);
+  ok = ok && WriteEscMenuArt(interface);
   ok = ok && WriteDemoMessages(data, argv[2]);
   return ok ? 0 : 1;
 }

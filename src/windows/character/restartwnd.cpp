@@ -28,24 +28,28 @@ void UIRestartWnd::OnDraw() { dialogparts::DrawMessagePanel(*this); }
 
 int64_t UIRestartWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
   if (message != kWndMsgCommand) return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
-  UIWindowMgr* manager = InstanceUIWindowMgr();
-  switch (a1) {
-    case kCmdRestart:
-      dialogparts::SendToMode(kReqRestart, 0);
-      manager->CloseWindowById(kWindowId);
-      break;
-    case kCmdCharacterSelect:
-      dialogparts::SendToMode(kReqRestart, 1);
-      manager->CloseWindowById(kWindowId);
-      manager->CloseWindowById(kWindowIdRoullette);
-      break;
-    case kCmdLeaveGame:
-      // The window goes before the mode hears of it.
-      manager->CloseWindowById(kWindowId);
-      dialogparts::SendToMode(kReqQuitRequest);
-      break;
-    case kBtnCancel: manager->CloseWindowById(kWindowId); break;
-    default: break;
-  }
+  RunRestartChoice(kWindowId, a1);
   return 0;
+}
+
+bool RunRestartChoice(int windowId, intptr_t command) {
+  UIWindowMgr* manager = InstanceUIWindowMgr();
+  switch (command) {
+    case UIRestartWnd::kCmdRestart:
+      dialogparts::SendToMode(kReqRestart, 0);
+      manager->CloseWindowById(windowId);
+      return true;
+    case UIRestartWnd::kCmdCharacterSelect:
+      dialogparts::SendToMode(kReqRestart, 1);
+      manager->CloseWindowById(windowId);
+      manager->CloseWindowById(kWindowIdRoullette);
+      return true;
+    case UIRestartWnd::kCmdLeaveGame:
+      // The window goes before the mode hears of it.
+      manager->CloseWindowById(windowId);
+      dialogparts::SendToMode(kReqQuitRequest);
+      return true;
+    case kBtnCancel: manager->CloseWindowById(windowId); return true;
+    default: return false;
+  }
 }

@@ -16,3 +16,8 @@ class UIRestartWnd : public UIFrameWnd {
   void OnDraw() override;
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
 };
+
+// The choices the restart menu shares with the death dialog (window 129): restart here, back to
+// the character selection, leave the game and cancel, each closing the window of the id; false for
+// another command.
+bool RunRestartChoice(int windowId, intptr_t command);

@@ -38,12 +38,6 @@ bool CloseMemorial(UIWindowMgr& mgr, int id) {
   return result;
 }
 
-// No escape menu while the macro detector asks its question.
-UIWindow* OpenEscapeMenu(UIWindowMgr& mgr, int id) {
-  if (mgr.FindWindowById(kWindowIdMacroDetector)) return nullptr;
-  return mgr.CreateWindowByRow(id);
-}
-
 void MarkBookingShown(UIWindowMgr&, int, UIWindow&) { ContextParty()->m_partyBookingFlag = 1; }
 
 bool CloseBooking(UIWindowMgr& mgr, int id) {
@@ -83,7 +77,6 @@ WINDOW_OPEN_RULE(kWindowIdMemorialDun, OpenMemorial);
 WINDOW_MADE(kWindowIdMemorialDun, PlaceMemorial);
 WINDOW_SHOW_STEP(kWindowIdMemorialDun, MarkMemorialShown);
 WINDOW_CLOSE_STEP(kWindowIdMemorialDun, CloseMemorial);
-WINDOW_OPEN_RULE(kWindowIdEscOption, OpenEscapeMenu);
 WINDOW_SHOW_STEP(kWindowIdSeekParty, MarkBookingShown);
 WINDOW_CLOSE_STEP(kWindowIdSeekParty, CloseBooking);
 WINDOW_OPEN_RULE(kWindowIdSeekPartyMB, OpenRecruitment);
