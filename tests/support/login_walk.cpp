@@ -828,6 +828,14 @@ bool StarBurstActorCentre(const std::string& log, const std::string& id, int& x,
 
 }  // namespace
 
+void LoginWalk::KeepShot(const std::string& name, int width, int height, const std::vector<uint32_t>& pixels) {
+  if (m_pictures.empty()) return;
+  const Bytes png = MakePngRgb(width, height, pixels);
+  char file[16];
+  std::snprintf(file, sizeof(file), "%02d-", ++m_screenCount);
+  plat::WriteFileAtomically(m_pictures + "/" + file + name + ".png", png.data(), png.size());
+}
+
 std::string LoginWalk::SeesStarBurst() {
   const demoserver::ActorData* bloblet = DemoWorldData().FindActor("Bloblet");
   if (!bloblet) return "the world file has no Bloblet";
@@ -843,15 +851,26 @@ std::string LoginWalk::SeesStarBurst() {
   if (!WaitForTrace(use, kStepMs)) return "no trace \"" + use + "\"" + Context();
   const std::string burst = "effect: kind 1203 for " + id;
   if (!WaitForTrace(burst, kStepMs)) return "no trace \"" + burst + "\"" + Context();
-  int width = 0, height = 0;
-  std::vector<uint32_t> shown, gone;
-  KeepPictureAfter("star-burst", 250);
-  if (!m_xvfb.Capture(shown, width, height) || shown.size() < static_cast<size_t>(width) * height) {
-    return "no picture of the star burst";
-  }
   int centreX = 0, centreY = 0;
   if (!StarBurstActorCentre(m_child.Stderr(), id, centreX, centreY)) return "no box of Bloblet" + Context();
-  const size_t bright = StarBurstWhitePixels(shown, width, height, centreX, centreY);
+  // The burst lasts about a second: the screen is looked at until it ends (a slow build may draw
+  // only a few of its frames), and the brightest picture is judged and kept.
+  int width = 0, height = 0;
+  std::vector<uint32_t> shot, shown, gone;
+  size_t bright = 0;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepMs);
+  do {
+    constexpr int kStarLookEveryMs = 40;
+    std::this_thread::sleep_for(std::chrono::milliseconds(kStarLookEveryMs));
+    if (!m_xvfb.Capture(shot, width, height) || shot.size() < static_cast<size_t>(width) * height) continue;
+    if (const size_t count = StarBurstWhitePixels(shot, width, height, centreX, centreY); count >= bright) {
+      bright = count;
+      shown = shot;
+    }
+  } while (std::chrono::steady_clock::now() < until &&
+           m_child.Stderr().find("kestrune: " + burst + " ends", m_traceFrom) == std::string::npos);
+  if (shown.empty()) return "no picture of the star burst";
+  KeepShot("star-burst", width, height, shown);
   if (!WaitForTrace(burst + " ends", kStepMs)) return "the star burst did not end" + Context();
   // Kept well after the end, so that no frame of the burst is still on the screen.
   KeepPictureAfter("star-burst-gone", 1500);
@@ -1187,12 +1206,7 @@ std::string LoginWalk::SeesPotionGlow(const demoserver::ActorData& drinker) {
       const std::optional<TracedPlayer> player = FindTracedPlayer(m_child.Stderr());
       int64_t sumX = 0, sumY = 0;
       const size_t count = redOf(best, &sumX, &sumY, width);
-      if (!m_pictures.empty()) {
-        const Bytes png = MakePngRgb(width, height, best);
-        char file[16];
-        std::snprintf(file, sizeof(file), "%02d-", ++m_screenCount);
-        plat::WriteFileAtomically(m_pictures + "/" + file + "potion-glow.png", png.data(), png.size());
-      }
+      KeepShot("potion-glow", width, height, best);
       if (count < kLeastGlowPixels) return "no red glow on the screen after the potion" + Context();
       // Over the second character, who stands to the player's right, at the height of the heads.
       if (player && player->placed) {

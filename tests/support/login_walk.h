@@ -129,6 +129,8 @@ class LoginWalk {
   bool WaitForCarried(const std::vector<std::string>& parts, int timeoutMs);
   // Keeps a picture of the screen as it is, ms after now.
   void KeepPictureAfter(const std::string& name, int ms);
+  // A picture already taken, kept under the next number as NAME.png.
+  void KeepShot(const std::string& name, int width, int height, const std::vector<uint32_t>& pixels);
   std::string CheckPlayerDrawn();
   void WriteClientInfo(const road::RoadCase& c, uint16_t port);
   void WriteDemoClientInfo(uint16_t port);
