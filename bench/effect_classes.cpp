@@ -101,14 +101,28 @@ void RunAgainstBareFloor(benchmark::State& state, CFrameRenderer* r, size_t unqu
   report.AtMost("x_bare", bareTotal > 0 ? drawTotal / bareTotal : 0, kMostOverBare);
 }
 
+// What every case draws on: a recording renderer, the particle pools and a camera the actors'
+// hook answers with; the hook and the pools are given back when the case ends.
+struct EffectBenchScene {
+  EffectBenchScene() : setup(800, 600), savedView(ActorHooks.view) {
+    CEffectMemoryMgr::CreateInstance();
+    CView* camera = view.get();
+    ActorHooks.view = [camera] { return camera; };
+  }
+  ~EffectBenchScene() {
+    ActorHooks.view = savedView;
+    CEffectMemoryMgr::DestroyInstance();
+  }
+  EffectBenchScene(const EffectBenchScene&) = delete;
+  EffectBenchScene& operator=(const EffectBenchScene&) = delete;
+  RecordingSetup setup;
+  std::unique_ptr<CView> view = std::make_unique<CView>();
+  decltype(ActorHooks.view) savedView;
+};
+
 void BM_EffectClassesTickAndDraw(benchmark::State& state) {
-  RecordingSetup setup(800, 600);
-  CFrameRenderer* r = setup.renderer;
-  CEffectMemoryMgr::CreateInstance();
-  auto view = std::make_unique<CView>();
-  const auto savedView = ActorHooks.view;
-  CView* camera = view.get();
-  ActorHooks.view = [camera] { return camera; };
+  EffectBenchScene scene;
+  CFrameRenderer* r = scene.setup.renderer;
   SRand(3);
   {
     std::vector<std::unique_ptr<CHealEffect>> heals;
@@ -157,8 +171,6 @@ void BM_EffectClassesTickAndDraw(benchmark::State& state) {
     for (auto& e : emitters) e->Release();
     for (auto& e : lasting) e->Release();
   }
-  ActorHooks.view = savedView;
-  CEffectMemoryMgr::DestroyInstance();
 }
 BENCHMARK(BM_EffectClassesTickAndDraw)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
 
@@ -197,14 +209,9 @@ class BenchEvilLand final : public CEvilLandEffect {
 };
 
 void BM_GroundAndMapEffectsTickAndDraw(benchmark::State& state) {
-  RecordingSetup setup(800, 600);
-  CFrameRenderer* r = setup.renderer;
-  CEffectMemoryMgr::CreateInstance();
-  auto view = std::make_unique<CView>();
-  const auto savedView = ActorHooks.view;
+  EffectBenchScene scene;
+  CFrameRenderer* r = scene.setup.renderer;
   const auto savedCells = ActorHooks.worldToCellWithOffset;
-  CView* camera = view.get();
-  ActorHooks.view = [camera] { return camera; };
   ActorHooks.worldToCellWithOffset = [](float x, float z, int32_t& cx, int32_t& cy, int32_t& sx, int32_t& sy) {
     cx = static_cast<int32_t>(x / kBenchGroundCell);
     cy = static_cast<int32_t>(z / kBenchGroundCell);
@@ -248,9 +255,7 @@ void BM_GroundAndMapEffectsTickAndDraw(benchmark::State& state) {
         });
     for (auto& e : effects) e->Release();
   }
-  ActorHooks.view = savedView;
   ActorHooks.worldToCellWithOffset = savedCells;
-  CEffectMemoryMgr::DestroyInstance();
 }
 BENCHMARK(BM_GroundAndMapEffectsTickAndDraw)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
 
@@ -266,13 +271,8 @@ constexpr int32_t kSoulsPerRing = 5;
 constexpr int32_t kPillarKind = 1189;
 
 void BM_SecondEffectClassesTickAndDraw(benchmark::State& state) {
-  RecordingSetup setup(800, 600);
-  CFrameRenderer* r = setup.renderer;
-  CEffectMemoryMgr::CreateInstance();
-  auto view = std::make_unique<CView>();
-  const auto savedView = ActorHooks.view;
-  CView* camera = view.get();
-  ActorHooks.view = [camera] { return camera; };
+  EffectBenchScene scene;
+  CFrameRenderer* r = scene.setup.renderer;
   SRand(5);
   {
     std::vector<std::unique_ptr<CEffect>> effects;
@@ -306,8 +306,6 @@ void BM_SecondEffectClassesTickAndDraw(benchmark::State& state) {
         });
     for (auto& e : effects) e->Release();
   }
-  ActorHooks.view = savedView;
-  CEffectMemoryMgr::DestroyInstance();
 }
 BENCHMARK(BM_SecondEffectClassesTickAndDraw)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
 
