@@ -1052,15 +1052,29 @@ std::string LoginWalk::WatchChatAndSkill() {
   }
   const std::string used = "game: skill " + std::to_string(skill->skill) + " of " + std::to_string(bloblet->id) +
                            " on " + std::to_string(m_playerId) + ", level " + std::to_string(skill->level);
-  if (!WaitForTrace(used, kStepMs)) return "the monster's skill did not reach the player" + Context();
+  // The heal comes seconds after the line: the number is looked for against the last picture taken
+  // before its trace, not one of an earlier beat (whose effects may have left green there).
+  std::vector<uint32_t> beforeHeal = before, shot;
+  const bool healed = WaitUntil(kStepMs, [&] {
+    if (m_child.Stderr().find("kestrune: " + used, m_traceFrom) != std::string::npos) return true;
+    if (m_xvfb.Capture(shot, width, height) && shot.size() == beforeHeal.size() &&
+        m_child.Stderr().find("kestrune: " + used, m_traceFrom) == std::string::npos) {
+      beforeHeal.swap(shot);
+    }
+    return false;
+  });
+  if (!healed || !WaitForTrace(used, kStepMs)) return "the monster's skill did not reach the player" + Context();
   const auto healedAt = std::chrono::steady_clock::now();
-  // The number rises above the player's face for a moment: look a few times.
+  // The number rises above the player's face for a moment: look a few times (a slow build draws
+  // few frames of it).
   const std::optional<TracedPlayer> player = FindTracedPlayer(m_child.Stderr());
   if (!player || !player->placed) return "the player was not drawn";
   constexpr int kRise = 120;
-  const bool green = WaitUntil(2000, [&] {
+  constexpr int kGreenLookMs = 4000;
+  const bool green = WaitUntil(kGreenLookMs, [&] {
     return m_xvfb.Capture(after, width, height) &&
-           NewGreenInside(before, after, player->left - kRise, player->top - kRise, player->right + kRise, player->top);
+           NewGreenInside(beforeHeal, after, player->left - kRise, player->top - kRise, player->right + kRise,
+                          player->top);
   });
   KeepPictureAfter("skill", 0);
   if (!green) return "no green number above the player after the heal" + Context();
