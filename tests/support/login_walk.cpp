@@ -1050,6 +1050,13 @@ std::string LoginWalk::WatchChatAndSkill() {
   if (!m_xvfb.Capture(after, width, height) || !RegionDiffers(before, after, kScreenW, kScreenH, x, y, w, h)) {
     return "the second character's balloon is not on the picture where traced";
   }
+  // A heal in the line's own beat shows its number on this picture already; a slow build may have
+  // let it fade before the look below begins.
+  constexpr int kRise = 120;
+  const std::optional<TracedPlayer> drawnPlayer = FindTracedPlayer(m_child.Stderr());
+  const bool greenAtLine = drawnPlayer && drawnPlayer->placed &&
+                           NewGreenInside(before, after, drawnPlayer->left - kRise, drawnPlayer->top - kRise,
+                                          drawnPlayer->right + kRise, drawnPlayer->top);
   const std::string used = "game: skill " + std::to_string(skill->skill) + " of " + std::to_string(bloblet->id) +
                            " on " + std::to_string(m_playerId) + ", level " + std::to_string(skill->level);
   // The heal comes seconds after the line: the number is looked for against the last picture taken
@@ -1069,13 +1076,12 @@ std::string LoginWalk::WatchChatAndSkill() {
   // few frames of it).
   const std::optional<TracedPlayer> player = FindTracedPlayer(m_child.Stderr());
   if (!player || !player->placed) return "the player was not drawn";
-  constexpr int kRise = 120;
   constexpr int kGreenLookMs = 4000;
-  const bool green = WaitUntil(kGreenLookMs, [&] {
-    return m_xvfb.Capture(after, width, height) &&
-           NewGreenInside(beforeHeal, after, player->left - kRise, player->top - kRise, player->right + kRise,
-                          player->top);
-  });
+  const bool green = greenAtLine || WaitUntil(kGreenLookMs, [&] {
+                       return m_xvfb.Capture(after, width, height) &&
+                              NewGreenInside(beforeHeal, after, player->left - kRise, player->top - kRise,
+                                             player->right + kRise, player->top);
+                     });
   KeepPictureAfter("skill", 0);
   if (!green) return "no green number above the player after the heal" + Context();
   return SeesHealRing(healedAt);
