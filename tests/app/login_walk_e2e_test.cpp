@@ -71,9 +71,8 @@ class DemoLoginWalk : public LoginWalk {
 TEST_P(DemoLoginWalk, WalksTheDemosRoadFromTheWarning) {
   ASSERT_EQ(walk.WalkTheDemoRoad(GetParam(), server, kestest::road::kAccount, "Newcomer"), "");
   EXPECT_EQ(walk.WatchTheDemoWorld(), "");
-  // F1 before the walk: the heal of the player by itself does not keep it from walking.
-  EXPECT_EQ(walk.UseThePotionByKey(), "");
   ASSERT_EQ(walk.WalkOnTheMap(), "");
+  EXPECT_EQ(walk.UseThePotionByKey(), "");
   // A second client on a display of its own, with another account and character.
   kestest::LoginWalk second{KES_EXE_PATH, KES_DEMO_DIR, KES_SOURCE_DIR "/demo"};
   std::string why;

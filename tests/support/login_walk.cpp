@@ -751,9 +751,10 @@ std::string LoginWalk::WatchTheDemoWorld() {
   if (std::string wrong = SeesPotionGlow(*wanderer); !wrong.empty()) return wrong;
   if (std::string wrong = SeesBackEmotion(*wanderer); !wrong.empty()) return wrong;
   if (!WaitForWorldTrace(whirlwind + " ends", kStepMs)) return "the monster's whirlwind did not end" + Context();
-  if (std::string wrong = SeesStarBurst(); !wrong.empty()) return wrong;
   if (std::string wrong = WatchChatAndSkill(); !wrong.empty()) return wrong;
   if (std::string wrong = SeesRoundWhisper(*wanderer, enteredAt); !wrong.empty()) return wrong;
+  // After the line and the heal, so that its wait to the burst's end does not shift their beat.
+  if (std::string wrong = SeesStarBurst(); !wrong.empty()) return wrong;
   // The guide is clicked where she was first drawn: before the pick-up walks the player (and the
   // camera) away from the start.
   if (std::string wrong = TalkToTheGuide(); !wrong.empty()) return wrong;
