@@ -248,6 +248,19 @@ CharacterRenderView GameView() {
   return state;
 }
 
+UICameraValues CameraValues() {
+  UICameraValues values;
+  CGameMode* mode = GetGameMode();
+  const CWorld* world = mode ? mode->GetWorld() : nullptr;
+  const CView* view = mode ? mode->GetView() : nullptr;
+  if (!world || !world->m_player || !view) return values;
+  values.present = true;
+  values.distance = view->m_distance;
+  values.rotation = view->m_longitude;
+  values.latitude = view->m_pitch;
+  return values;
+}
+
 void InstallUIHooks() {
   UIHooks& hooks = GetUIHooks();
   hooks.startNaviToMap = [](const std::string& mapName, int32_t x, int32_t y) {
@@ -267,6 +280,7 @@ void InstallUIHooks() {
     if (CGameMode* game = GetGameMode()) game->OpenLinkWindow(CGameMode::kLinkQuest, quest);
   };
   hooks.gameView = GameView;
+  hooks.cameraValues = CameraValues;
   hooks.createWindowEffect = [](int32_t kind, const CVec3& position, UIHooks::PolygonSink sink) -> CEffect* {
     CEffectMgr* effects = InstanceCEffectMgr();
     CEffect* effect = effects ? effects->CreateEffect(0, kind, position, 0, CEffect::kNoParam, false) : nullptr;

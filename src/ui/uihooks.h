@@ -25,6 +25,15 @@ struct UIPlayerWeight {
   int32_t maxWeight = 0;
 };
 
+// The game camera's current distance, rotation and latitude; present only while a world has its
+// local player.
+struct UICameraValues {
+  bool present = false;
+  float distance = 0.0f;
+  float rotation = 0.0f;
+  float latitude = 0.0f;
+};
+
 struct UIHooks {
   // The links of texts.
   // A navigation link to a map cell.
@@ -44,6 +53,8 @@ struct UIHooks {
 
   // The running game's camera and ground, for character renders that follow the game's view.
   std::function<CharacterRenderView()> gameView = [] { return CharacterRenderView(); };
+  // The camera's values for the camera information window.
+  std::function<UICameraValues()> cameraValues = [] { return UICameraValues(); };
 
   // A class effect of the kind at the position whose polygons go to the sink instead of the scene
   // (a window shows it); null when none can be made. The effect manager owns it.

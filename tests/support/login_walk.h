@@ -175,6 +175,8 @@ class LoginWalk {
   // Waits for the game window to open and for the screen to settle, keeps the picture and checks
   // that the window's traced region differs from the picture before it opened.
   std::string KeepGameWindow(const std::string& name, int windowId, const std::vector<uint32_t>& before);
+  // The talk's picture, traced where the game placed it, drew there; kept as "npc-illustration".
+  std::string KeepIllustration(const std::string& name, const std::vector<uint32_t>& before);
   // Guide Maren's "Buy potions" (login_walk_shop.cpp): her shop and the purchase list open, her
   // first good dragged onto the list, one taken (Enter), Buy pressed where traced: the server got
   // the request's bytes, the money and the stack bought into come back.

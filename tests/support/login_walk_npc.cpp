@@ -56,6 +56,21 @@ std::string LoginWalk::KeepGameWindow(const std::string& name, int windowId, con
   return {};
 }
 
+std::string LoginWalk::KeepIllustration(const std::string& name, const std::vector<uint32_t>& before) {
+  const std::string key = "game: illustration " + name + " at ";
+  if (!WaitForWorldTrace(key, kNpcWalkStepMs)) return "the talk showed no picture " + name + Context();
+  if (std::string wrong = KeepScreen("npc-illustration"); !wrong.empty()) return wrong;
+  if (Blind()) return {};
+  int x = 0, y = 0, w = 0, h = 0;
+  if (!NpcTracedRect(m_child.Stderr(), "kestrune: " + key, x, y, w, h)) return "no place of the picture " + name;
+  std::vector<uint32_t> now;
+  int width = 0, height = 0;
+  if (!m_xvfb.Capture(now, width, height) || !RegionDiffers(before, now, kScreenW, kScreenH, x, y, w, h)) {
+    return "the picture " + name + " drew nothing where traced" + Context();
+  }
+  return {};
+}
+
 std::string LoginWalk::ClickTheGuide(uint32_t id, const std::string& page) {
   const std::string drawn = "game: actor " + std::to_string(id) + " drawn at ";
   if (!WaitForWorldTrace(drawn, kNpcWalkStepMs)) return "the guide was not drawn" + Context();
@@ -116,6 +131,9 @@ std::string LoginWalk::TalkToTheGuide() {
   if (std::string wrong = ClickTheGuide(guide->id, talk.page); !wrong.empty()) return wrong;
   plat::WarpPointerOnDisplay(display, kScreenW - 8, 8);
   if (std::string wrong = KeepGameWindow("npc-page", kWindowIdSayDialog, before); !wrong.empty()) return wrong;
+  if (!talk.illustration.empty()) {
+    if (std::string wrong = KeepIllustration(talk.illustration, before); !wrong.empty()) return wrong;
+  }
   // Next: the second page and the menu.
   plat::PressKeyOnDisplay(display, VK_RETURN);
   if (!WaitForDemoServer("0x00B9")) return "Next sent nothing" + Context();
@@ -126,8 +144,15 @@ std::string LoginWalk::TalkToTheGuide() {
     return "the answer to \"" + answerWithPage->option + "\" did not come with Close" + Context();
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(kNpcKeyPauseMs));
+  const size_t beforeClose = m_child.Stderr().size();
   plat::PressKeyOnDisplay(display, VK_RETURN);
   if (!WaitForDemoServer("0x0146")) return "Close sent nothing" + Context();
+  const std::string pictureClosed = "kestrune: game: window " + std::to_string(kWindowIdIllust) + " closed";
+  if (!talk.illustration.empty() && !WaitUntil(kNpcWalkStepMs, [&] {
+        return m_child.Stderr().find(pictureClosed, beforeClose) != std::string::npos;
+      })) {
+    return "the picture stayed after the talk" + Context();
+  }
   // Again, for the colour: the text window asks for it, the typed word goes back in 0x01D5.
   std::this_thread::sleep_for(std::chrono::milliseconds(kNpcKeyPauseMs));
   const size_t beforeSecond = m_child.Stderr().size();

@@ -35,6 +35,7 @@
 #include "effectart.h"
 #include "emotionart.h"
 #include "escmenuart.h"
+#include "illustart.h"
 #include "itemart.h"
 #include "itemwndart.h"
 #include "loginmarkart.h"
@@ -992,6 +993,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteShortcutArt(interface);
   ok = ok && WriteWorldViewArt(interface);
   ok = ok && WriteEscMenuArt(interface);
+  ok = ok && WriteIllustArt(interface);
   ok = ok && WriteDemoMessages(data, argv[2]);
   return ok ? 0 : 1;
 }

@@ -33,10 +33,20 @@ const ActorData* TalkingTo(DemoWorld& world, Player& player, uint32_t npcId) {
   return actor && !actor->talk.Empty() ? actor : nullptr;
 }
 
-void EndTalk(Player& player, Connection& client, uint32_t npcId) {
+constexpr uint8_t kIllustrationLowerRight = 2;
+constexpr uint8_t kIllustrationDown = 255;
+
+// The actor's picture goes when its talk ends.
+void TakeDownIllustration(DemoWorld& world, Connection& client, uint32_t npcId) {
+  const ActorData* actor = world.Data().FindActor(npcId);
+  if (actor && !actor->talk.illustration.empty()) client.Send(IllustrationPacket("", kIllustrationDown));
+}
+
+void EndTalk(DemoWorld& world, Player& player, Connection& client, uint32_t npcId) {
   player.talkPartner = 0;
   player.pendingReply.clear();
   client.Send(CloseButtonPacket(npcId));
+  TakeDownIllustration(world, client, npcId);
 }
 
 void HandleNpcClick(DemoWorld& world, Connection& client, const PacketView& packet) {
@@ -49,6 +59,9 @@ void HandleNpcClick(DemoWorld& world, Connection& client, const PacketView& pack
   world.LogLine(player->mover.look.name + " talks to " + actor->name);
   client.Send(DialogTextPacket(npcId, actor->talk.page));
   client.Send(NextButtonPacket(npcId));
+  if (!actor->talk.illustration.empty()) {
+    client.Send(IllustrationPacket(actor->talk.illustration, kIllustrationLowerRight));
+  }
 }
 
 void HandleNpcNext(DemoWorld& world, Connection& client, const PacketView& packet) {
@@ -57,7 +70,7 @@ void HandleNpcNext(DemoWorld& world, Connection& client, const PacketView& packe
   const ActorData* actor = player ? TalkingTo(world, *player, npcId) : nullptr;
   if (!actor) return;
   if (actor->talk.menu.empty()) {
-    EndTalk(*player, client, npcId);
+    EndTalk(world, *player, client, npcId);
     return;
   }
   std::string menu;
@@ -79,12 +92,12 @@ void HandleNpcChoice(DemoWorld& world, Connection& client, const PacketView& pac
                 (listed ? option : std::string("cancel")) + ") of " + std::to_string(npcId));
   const TalkData::Answer* answer = listed ? actor->talk.FindAnswer(option) : nullptr;
   if (!answer) {
-    EndTalk(*player, client, npcId);
+    EndTalk(world, *player, client, npcId);
   } else if (answer->opens == TalkData::Answer::Opens::kShop) {
-    EndTalk(*player, client, npcId);
+    EndTalk(world, *player, client, npcId);
     OpenShopOfTalk(client, *player, *actor);
   } else if (answer->opens == TalkData::Answer::Opens::kStorage) {
-    EndTalk(*player, client, npcId);
+    EndTalk(world, *player, client, npcId);
     OpenStorageOfTalk(world, client, *player, *actor);
   } else if (answer->asksText) {
     player->pendingReply = option;
@@ -138,6 +151,7 @@ void HandleNpcClose(DemoWorld& world, Connection& client, const PacketView& pack
   if (!player || player->talkPartner != packet.U32(kTalkNpcAt)) return;
   player->talkPartner = 0;
   player->pendingReply.clear();
+  TakeDownIllustration(world, client, packet.U32(kTalkNpcAt));
   GiveTheQuest(world, client, *player, packet.U32(kTalkNpcAt));
 }
 

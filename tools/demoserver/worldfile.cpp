@@ -330,6 +330,7 @@ void ReadWare(Row& r, WorldData& w) {
 
 // The client's pages hold about 2,000 bytes and its menus as many; the demo's stay short.
 constexpr size_t kMaxTalkBytes = 400;
+constexpr size_t kMaxIllustrationBytes = 63;
 constexpr char kOptionSeparator = ':';
 
 std::string TalkText(Row& r, size_t i) {
@@ -342,6 +343,15 @@ void ReadTalk(Row& r, WorldData& w) {
   ActorData* actor = NamedActor(r, w);
   const std::string page = TalkText(r, 1);
   if (actor) actor->talk.page = page;
+}
+
+void ReadIllustration(Row& r, WorldData& w) {
+  ActorData* actor = NamedActor(r, w);
+  const std::string name = r.Text(1);
+  if (name.empty() || name.size() > kMaxIllustrationBytes || name.find_first_of("/\\") != std::string::npos) {
+    r.Fail("a picture is a file name of 1 to 63 bytes");
+  }
+  if (actor) actor->talk.illustration = name;
 }
 
 void ReadAsk(Row& r, WorldData& w) {
@@ -460,6 +470,7 @@ constexpr RowKind kRowKinds[] = {
     {"emotion", 2, ReadBackEmotion},
     {"talk", 2, ReadTalk},
     {"ask", 2, ReadAsk},
+    {"illust", 2, ReadIllustration},
     {"menu", 2, ReadMenu},
     {"answer", 3, ReadPageAnswer},
     {"reply", 3, ReadTextAnswer},

@@ -59,6 +59,7 @@ struct TalkData {
   };
   std::string page;
   std::string ask;
+  std::string illustration;  // the picture the talk shows at the lower right while it lasts
   std::vector<std::string> menu;
   std::vector<Answer> answers;
 

@@ -572,6 +572,13 @@ Bytes NextButtonPacket(uint32_t npcId) { return NpcIdPacket(0x00B5, npcId); }
 Bytes CloseButtonPacket(uint32_t npcId) { return NpcIdPacket(0x00B6, npcId); }
 Bytes ChoiceMenuPacket(uint32_t npcId, const std::string& menu) { return NpcTextPacket(0x00B7, npcId, menu); }
 Bytes NpcTextInputPacket(uint32_t npcId) { return NpcIdPacket(0x01D4, npcId); }
+Bytes IllustrationPacket(const std::string& name, uint8_t place) {
+  Bytes p;
+  Put16(p, 0x01B3);
+  PutText(p, name, 64);
+  Put8(p, place);
+  return p;
+}
 Bytes DroppedItemPacket(uint32_t groundId, int32_t itemNumber, int16_t x, int16_t y, int16_t count, uint8_t subX,
                         uint8_t subY) {
   Bytes p;

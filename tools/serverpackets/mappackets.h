@@ -187,6 +187,8 @@ Bytes CloseButtonPacket(uint32_t npcId);
 Bytes ChoiceMenuPacket(uint32_t npcId, const std::string& menu);
 // 0x01D4: the character asks the player for a line of text.
 Bytes NpcTextInputPacket(uint32_t npcId);
+// 0x01B3: the picture of the name (64 bytes) shown at the place (0 to 4; 255 takes it down).
+Bytes IllustrationPacket(const std::string& name, uint8_t place);
 // 0x0983: a status of the actor turns on or off, with its total and remaining time and three values.
 Bytes StatusChangePacket(int16_t status, uint32_t actorId, bool on, int32_t totalMs, int32_t remainingMs,
                          int32_t value1, int32_t value2 = 0, int32_t value3 = 0);

@@ -9,6 +9,7 @@
 #include "modes/game/gamemodeapi.h"
 #include "modes/game/illustrationstate.h"
 #include "modes/game/screenservices.h"
+#include "platform/log.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
@@ -84,4 +85,8 @@ void UpdateIllustration(CGameMode& mode) {
   KeepIllustration(mode);
   SendIllust(*window, kIllustMsgPresentation, kIllustPlain);
   PlaceIllustration(*window, mode);
+  int x = 0, y = 0;
+  window->GetGlobalPos(x, y);
+  plat::LogTrace("game: illustration %s at %d %d %d %d", GameModeIllustration(mode).m_illustrationName.c_str(), x, y,
+                 window->GetWidth(), window->GetHeight());
 }

@@ -3,13 +3,28 @@
 #include <algorithm>
 #include <cstring>
 
+#include "context/contextaccess.h"
+#include "context/startuptables.h"
 #include "core/shell/messagenumbers.h"
 #include "core/taggedrecord.h"
+#include "data/msgstringtable.h"
 #include "ui/controls/listbox.h"
 #include "ui/uiframewnd.h"
 #include "windows/character/dialogparts.h"
 
 namespace chooserparts {
+
+namespace {
+constexpr int kMsgWarpRandom = 212;
+constexpr int kMsgWarpCancel = 218;
+}  // namespace
+
+std::string WarpDestinationRow(const std::string& destination) {
+  if (destination == "Random") return GetMsgString(kMsgWarpRandom);
+  if (destination == "cancel") return GetMsgString(kMsgWarpCancel);
+  if (!HasClientContext()) return destination;
+  return ContextStartupTables()->GetMapDisplayName(ContextStartupTables()->ToRswName(destination));
+}
 
 UIListBox* AddListAndButtons(UIFrameWnd& window, int width, int height) {
   auto* list = new UIListBox();

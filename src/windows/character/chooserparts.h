@@ -14,6 +14,10 @@ class UIListBox;
 
 namespace chooserparts {
 
+// The row a warp destination shows: "Random" and "cancel" (exactly) as their texts, any other name
+// as its map's display name.
+std::string WarpDestinationRow(const std::string& destination);
+
 // The longest row a state record gives back.
 inline constexpr size_t kRestoreRowBytes = 259;
 

@@ -1,7 +1,5 @@
 #include "windows/character/choosewarpwnd.h"
 
-#include "context/contextaccess.h"
-#include "context/startuptables.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
@@ -30,12 +28,7 @@ void UIChooseWarpWnd::OnDraw() { DrawTiledBackground(0, 0, m_w, m_h); }
 void UIChooseWarpWnd::AddDestination(const char* text) {
   if (!text || !m_list) return;
   const std::string raw = text;
-  std::string row;
-  if (raw == kRandom) row = GetMsgString(kMsgRandom);
-  else if (raw == kCancel) row = GetMsgString(kMsgCancel);
-  else if (HasClientContext()) row = ContextStartupTables()->GetMapDisplayName(ContextStartupTables()->ToRswName(raw));
-  else row = raw;
-  m_list->AddString(row.c_str());
+  m_list->AddString(chooserparts::WarpDestinationRow(raw).c_str());
   m_entries.push_back(raw);
 }
 

@@ -1,0 +1,174 @@
+#include "windows/content/featureicons.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "context/interfacestate.h"
+#include "context/mapservicestate.h"
+#include "core/shell/messagenumbers.h"
+#include "core/shell/mode.h"
+#include "core/shell/moderunner.h"
+#include "data/msgformat.h"
+#include "data/msgstringtable.h"
+#include "network/connection.h"
+#include "network/packetids.h"
+#include "platform/clock.h"
+#include "resources/bitmapres.h"
+#include "resources/resourcecache.h"
+#include "ui/controls/uibutton.h"
+#include "ui/uipath.h"
+#include "ui/uiwindowfactory.h"
+#include "ui/uiwindowmgr.h"
+
+REGISTER_WINDOW(UIMileageWnd::kWindowId, UIMileageWnd);
+REGISTER_WINDOW(UIOpenRoulletteWnd::kWindowId, UIOpenRoulletteWnd);
+
+namespace {
+
+constexpr int kMsgMileageTooltip = 2619;
+constexpr uint32_t kMileageStepMs = 1000;
+constexpr uint32_t kMileageWhite = 0xFFFFFF;
+constexpr int kMileageFontHeight = 12;
+constexpr int kMileageTimerY = 15;
+constexpr int kMileagePointsFromRight = 9;
+constexpr int kMileagePointsFromBottom = 16;
+constexpr int kMileageBalloonDx = 10;
+constexpr int kMileageBalloonDy = -20;
+constexpr size_t kMileageServiceBytes = 24;
+// Without its background the icon is 150 x 70.
+constexpr int kMileageWidth = 150;
+constexpr int kMileageHeight = 70;
+
+CBitmapRes* MileageBitmap(int number) {
+  char name[96];
+  std::snprintf(name, sizeof name, "%sbasic_interface\\mileage_bg%d.bmp", kUIFolder, number);
+  CResourceCache* cache = InstanceCResourceCache();
+  const char* path = GetUIPath(name);
+  if (!cache || !path || !cache->IsResExist(path)) return nullptr;
+  return dynamic_cast<CBitmapRes*>(cache->GetRes(path));
+}
+
+// The icon takes its background's size; it stands left of the cash icon's place.
+void PlaceMileage(UIWindowMgr& mgr, int, UIWindow&, WindowLayout& layout) {
+  const CBitmapRes* background = MileageBitmap(1);
+  layout.width = background ? background->GetWidth() : kMileageWidth;
+  layout.height = background ? background->GetHeight() : kMileageHeight;
+  const int w = mgr.ScreenWidth();
+  if (!background) layout.x = w - 480, layout.y = 12;
+  else if (mgr.FindWindowById(kWindowIdCashCall)) layout.x = w - 292, layout.y = 11;
+  else layout.x = w - std::max(layout.width, 0) - 340, layout.y = 12;
+}
+
+// Both icons show per the flags a chat command switches.
+void ShowMileage(UIWindowMgr&, int, UIWindow& w) {
+  const InterfaceState* state = ContextInterface();
+  w.SetShow(state && state->m_mileageIconShown);
+}
+void ShowRouletteIcon(UIWindowMgr&, int, UIWindow& w) {
+  const InterfaceState* state = ContextInterface();
+  w.SetShow(state && state->m_rouletteIconShown);
+}
+
+}  // namespace
+
+WINDOW_MADE(UIMileageWnd::kWindowId, PlaceMileage);
+WINDOW_SHOW_STEP(UIMileageWnd::kWindowId, ShowMileage);
+WINDOW_SHOW_STEP(UIOpenRoulletteWnd::kWindowId, ShowRouletteIcon);
+
+void UIMileageWnd::OnCreate(int, int) {
+  m_tooltip = FormatMessageText(GetMsgString(kMsgMileageTooltip), {kMostPoints});
+}
+
+int64_t UIMileageWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
+  if (message != kWndMsgSetUp) return UIWindow::HandleMessage(sender, message, a1, a2, a3, a4);
+  MapServiceState* kept = ContextMapServices();
+  const bool shown = a1 != 0;
+  SetShow(shown);
+  if (kept) {
+    kept->m_hasMileage = shown;
+    kept->m_mileage[0] = shown;
+  }
+  if (shown) {
+    m_points = static_cast<int32_t>(a2);
+    m_background = static_cast<int32_t>(a4);
+    m_secondsLeft = std::max<int32_t>(0, kHourSeconds - static_cast<int32_t>(a3));
+    m_lastStep = timeGetTime();
+    if (kept) {
+      kept->m_mileage[1] = m_points;
+      kept->m_mileage[2] = kHourSeconds - m_secondsLeft;
+      kept->m_mileage[3] = m_background;
+    }
+    const InterfaceState* state = ContextInterface();
+    SetShow(!state || state->m_mileageIconShown);
+  }
+  Invalidate();
+  return 0;
+}
+
+void UIMileageWnd::OnProcess() {
+  if (!GetShow() || m_points >= kMostPoints || m_secondsLeft <= 0) return;
+  const uint32_t now = timeGetTime();
+  // Unsigned: the difference holds across the millisecond counter's wrap.
+  const uint32_t passed = now - m_lastStep;
+  if (passed < kMileageStepMs) return;
+  m_secondsLeft = std::max<int32_t>(0, m_secondsLeft - static_cast<int32_t>(passed / kMileageStepMs));
+  m_lastStep = now - passed % kMileageStepMs;
+  Invalidate();
+  if (MapServiceState* kept = ContextMapServices()) kept->m_mileage[2] = kHourSeconds - m_secondsLeft;
+}
+
+std::string UIMileageWnd::TimerText() const {
+  if (m_points >= kMostPoints) return "-- : --";
+  char text[32];
+  std::snprintf(text, sizeof text, "%02d : %02d", m_secondsLeft / 60, m_secondsLeft % 60);
+  return text;
+}
+
+void UIMileageWnd::OnDraw() {
+  ClearDC(kColorKey);
+  if (CBitmapRes* background = MileageBitmap(m_background)) DrawBitmap(0, 0, background, true);
+  const std::string timer = TimerText();
+  const int timerWidth = GetTextWidth(timer.c_str(), 0, 0, kMileageFontHeight, 0);
+  TextOut((m_w - timerWidth) / 2, kMileageTimerY, timer.c_str(), 0, 0, kMileageFontHeight, kMileageWhite, 0);
+  const std::string points = std::to_string(m_points);
+  const int pointsWidth = GetTextWidth(points.c_str(), 0, 0, kMileageFontHeight, 0);
+  TextOut(m_w - pointsWidth - kMileagePointsFromRight, m_h - kMileagePointsFromBottom, points.c_str(), 0, 0,
+          kMileageFontHeight, kMileageWhite, 0);
+}
+
+void UIMileageWnd::OnMouseHover(int, int) {
+  CMode* mode = CModeRunner::CurrentMode();
+  if (m_tooltip.empty() || !mode) return;
+  int x = 0, y = 0;
+  GetGlobalPos(x, y);
+  mode->ShowBalloonNotice(m_tooltip.c_str(), x + kMileageBalloonDx, y + kMileageBalloonDy, kMileageWhite, 0);
+}
+
+void UIMileageWnd::OnLButtonUp(int, int) {
+  uint8_t packet[2 + kMileageServiceBytes] = {};
+  packet[0] = static_cast<uint8_t>(kPacketMileageService & 0xFF);
+  packet[1] = static_cast<uint8_t>(kPacketMileageService >> 8);
+  std::strncpy(reinterpret_cast<char*>(packet + 2), kServiceName, kMileageServiceBytes - 1);
+  if (CKesConnection* connection = InstanceCKesConnection()) connection->SendPacket(sizeof packet, packet);
+}
+
+void UIOpenRoulletteWnd::OnCreate(int, int) {
+  auto* button = new UIBitmapButton();
+  const std::string name = std::string(kUIFolder) + kIconName;
+  for (int state = 0; state < 3; ++state) button->SetBitmapName(name.c_str(), state);
+  button->Create(button->m_bitmapWidth, button->m_bitmapHeight);
+  button->Move(0, 0);
+  button->SetId(kButtonId);
+  AddChild(button);
+}
+
+int64_t UIOpenRoulletteWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
+                                          intptr_t a4) {
+  if (message != kWndMsgCommand) return UIWindow::HandleMessage(sender, message, a1, a2, a3, a4);
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  if (a1 == kButtonId && windows && !windows->GetOpenWindow(kWindowIdRoullette)) {
+    if (CKesConnection* connection = InstanceCKesConnection()) connection->SendIdOnly(kPacketRouletteOpenRequest);
+  }
+  return 0;
+}
