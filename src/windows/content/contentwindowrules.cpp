@@ -25,9 +25,6 @@ namespace {
 
 // The quest tracker stands this far from the screen's right edge.
 constexpr int kQuestDisplayFromRight = 320;
-// The menu icons' button that tells them the mail is read.
-constexpr int kMenuIconMailButton = 269;
-constexpr int kMenuIconMailValue = 459;
 // The mileage icon's background, which gives its size; without it the icon is 150 x 70.
 constexpr const char* kMileageBackground =
     "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\basic_interface\\mileage_bg1.bmp";
@@ -64,16 +61,6 @@ void PlaceQuestDetail(UIWindowMgr& mgr, int, UIWindow&, WindowLayout& layout) {
     layout.x = (mgr.ScreenWidth() - layout.width) / 2;
     layout.y = (mgr.ScreenHeight() - layout.height) / 2;
   }
-}
-
-// The inbox closes the mail icon and tells the menu icons that the mail is read.
-bool CloseMailInbox(UIWindowMgr& mgr, int id) {
-  const bool result = mgr.RunUsualCloseStep(id);
-  if (mgr.GetOpenWindow(kWindowIdOpenMailBox)) mgr.CloseWindowById(kWindowIdOpenMailBox);
-  if (UIWindow* icons = mgr.FindWindowById(kWindowIdMenuIcon)) {
-    icons->HandleMessage(nullptr, kWndMsgCommand, kMenuIconMailButton, kMenuIconMailValue, 0, 0);
-  }
-  return result;
 }
 
 // The letter is given up: the server hears it, and what was attached goes back to the inventory.
@@ -152,7 +139,6 @@ WINDOW_OPEN_RULE(kWindowIdIllust, OpenIllustration);
 WINDOW_MADE(kWindowIdQuestDisplay, PlaceQuestDisplay);
 WINDOW_SHOW_STEP(kWindowIdRenewQuest, CloseQuestNotice);
 WINDOW_MADE(kWindowIdRenewDetailQuestInfo, PlaceQuestDetail);
-WINDOW_CLOSE_STEP(kWindowIdMailInbox, CloseMailInbox);
 WINDOW_CLOSE_STEP(kWindowIdMailCompose, CloseMailCompose);
 WINDOW_MADE(kWindowIdMileage, PlaceMileage);
 WINDOW_SHOW_STEP(kWindowIdMileage, ShowMileage);

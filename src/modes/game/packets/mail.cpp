@@ -24,6 +24,7 @@
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
+#include "windows/content/ksdexinboxwnd.h"
 #include "windows/content/ksdexsystemmgr.h"
 
 namespace mail {
@@ -81,7 +82,7 @@ void NoteBadMailEntry(const PacketView& packet, size_t at) {
 void TraceMailBoxes(const CKsdexSystemMgr& mails, const bool (&touched)[CKsdexSystemMgr::kBoxCount]) {
   for (int kind = 0; kind < CKsdexSystemMgr::kBoxCount; ++kind) {
     if (!touched[kind]) continue;
-    auto* box = const_cast<CKsdexSystemMgr&>(mails).Box(kind);
+    auto* box = const_cast<CKsdexSystemMgr&>(mails).GetMailList(kind);
     plat::LogTrace("game: mail box %d: %zu mails", kind, box->size());
   }
 }
@@ -104,7 +105,8 @@ void HandleMailList(CGameMode&, const PacketView& packet) {
       break;
     }
     const uint8_t kind = packet.U8(at);
-    if (mails->AddMail(kind, id, header) || mails->Box(kind)) touched[kind] = mails->Box(kind) != nullptr;
+    if (mails->AddMail(kind, id, header) || mails->GetMailList(kind))
+      touched[kind] = mails->GetMailList(kind) != nullptr;
     at = next;
   }
   TraceMailBoxes(*mails, touched);
@@ -124,7 +126,7 @@ void ReadOldMailList(const PacketView& packet, bool replace) {
   const uint8_t kind = packet.U8(kOldKindAt);
   mails->m_currentTab = kind;
   mails->m_isListComplete = packet.U8(kOldCompleteAt);
-  CKsdexSystemMgr::MailMap* box = mails->Box(kind);
+  CKsdexSystemMgr::MailMap* box = mails->GetMailList(kind);
   if (replace && box) box->clear();
   const uint8_t count = packet.U8(kOldCountAt);
   size_t at = kOldEntriesAt;
@@ -139,7 +141,15 @@ void ReadOldMailList(const PacketView& packet, bool replace) {
     mails->AddMail(kind, id, header);
     at = next;
   }
-  TellIfOpen(kWindowIdMailInbox, kWndMsgRefreshData);
+  if (UIKsdexInboxWnd* inbox = OpenKsdexInbox()) {
+    if (replace) {
+      inbox->ResetPage();
+      inbox->SetButtonsDisabled(false);
+    } else {
+      inbox->SetButtonsDisabled(false);
+      inbox->NextPage();
+    }
+  }
 }
 
 void HandleMailListOld(CGameMode&, const PacketView& packet) { ReadOldMailList(packet, false); }
@@ -213,7 +223,8 @@ constexpr size_t kMarkIdAt = 3;
 void HandleMailMark(CGameMode&, const PacketView& packet) {
   CKsdexSystemMgr* mails = InstanceCKsdexSystemMgr();
   if (!mails) return;
-  if (CKsdexMailRecord* mail = mails->FindMail(packet.U8(kMarkKindAt), ReadMailId(packet, kMarkIdAt))) mail->marked = 1;
+  if (CKsdexMailRecord* mail = mails->FindMail(packet.U8(kMarkKindAt), ReadMailId(packet, kMarkIdAt)))
+    mail->deleted = 1;
   ContextWindowNotices().RedrawWindow(kWindowIdMailInbox);
 }
 
