@@ -43,14 +43,14 @@ bool CloseMailInbox(UIWindowMgr& mgr, int id) {
   return result;
 }
 
-constexpr uint32_t kInboxCountColour = 0xC89482;  // RGB(130,148,200)
-constexpr uint32_t kInboxGreyColour = 0xC8C8C8;   // RGB(200,200,200)
-constexpr uint32_t kInboxSenderColour = 0x844A42;  // RGB(66,74,132)
-constexpr uint32_t kInboxLateColour = 0x0A0AE9;    // RGB(233,10,10)
+constexpr uint32_t kInboxCountColour = 0xC89482;     // RGB(130,148,200)
+constexpr uint32_t kInboxGreyColour = 0xC8C8C8;      // RGB(200,200,200)
+constexpr uint32_t kInboxSenderColour = 0x844A42;    // RGB(66,74,132)
+constexpr uint32_t kInboxLateColour = 0x0A0AE9;      // RGB(233,10,10)
 constexpr uint32_t kInboxReturnedColour = 0x666673;  // RGB(115,102,102)
-constexpr uint32_t kInboxTabColour = 0xCCB5AD;      // RGB(173,181,204)
-constexpr uint32_t kInboxTabLitColour = 0x9C3E1F;   // RGB(31,62,156)
-constexpr uint32_t kInboxByColour = 0x654939;       // RGB(57,73,101)
+constexpr uint32_t kInboxTabColour = 0xCCB5AD;       // RGB(173,181,204)
+constexpr uint32_t kInboxTabLitColour = 0x9C3E1F;    // RGB(31,62,156)
+constexpr uint32_t kInboxByColour = 0x654939;        // RGB(57,73,101)
 constexpr int kInboxBold = 700;
 constexpr int kInboxTextWidth = 140;
 

@@ -45,8 +45,8 @@ const char* InboxCommandText(int id) {
 
 void InboxNotice(int id) {
   if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
-    windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(InboxCommandText(id)), kInboxNoticeColour,
-                              0, 0);
+    windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(InboxCommandText(id)), kInboxNoticeColour, 0,
+                              0);
   }
 }
 

@@ -159,8 +159,7 @@ TEST_F(KsdexInbox, DeleteAllAsksWithTheTabCaptionAndSkipsCarriers) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_NE(boxes[0].find(GetMsgString(3546)), std::string::npos) << boxes[0];
   EXPECT_EQ(boxes[0].find("%s"), std::string::npos);
-  EXPECT_EQ(Requests(kReqMailDelete),
-            (std::vector<InboxRequest>{{kReqMailDelete, 5, 1}, {kReqMailDelete, 3, 1}}));
+  EXPECT_EQ(Requests(kReqMailDelete), (std::vector<InboxRequest>{{kReqMailDelete, 5, 1}, {kReqMailDelete, 3, 1}}));
   EXPECT_EQ(CountChatLines(2612), 1u);
 }
 

@@ -24,6 +24,7 @@
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
+#include "windows/content/ksdexcontentswnd.h"
 #include "windows/content/ksdexinboxwnd.h"
 #include "windows/content/ksdexsystemmgr.h"
 
@@ -243,6 +244,9 @@ constexpr TakenForm kItemsTaken{CKsdexMailRecord::kItemsAttached, 2588, 2589, 25
 constexpr TakenForm kMoneyTaken{CKsdexMailRecord::kMoneyAttached, 2591, 2592, 2593, false};
 
 void ApplyTaken(const PacketView& packet, const TakenForm& form) {
+  UIKsdexContentsWnd* letter = OpenKsdexContents();
+  if (letter && form.refreshesInbox) letter->SetTakeItemsDisabled(false);
+  if (letter && !form.refreshesInbox) letter->SetTakeRaruDisabled(false);
   switch (packet.U8(kTakenResultAt)) {
     case 0: break;
     case 1: MailNotice(form.refused1); return;
@@ -255,7 +259,12 @@ void ApplyTaken(const PacketView& packet, const TakenForm& form) {
   CKsdexMailRecord* mail = mails ? mails->FindMail(packet.U8(kTakenKindAt), ReadMailId(packet, kTakenIdAt)) : nullptr;
   // The bit is cleared, not subtracted: a mail without it would wrap round.
   if (mail) mail->attachFlags = static_cast<uint8_t>(mail->attachFlags & ~form.bit);
-  TellIfOpen(kWindowIdMailContents, kWndMsgRefreshData);
+  if (letter && form.refreshesInbox) {
+    letter->HandleMessage(nullptr, kWndMsgRefreshData, 0, 0, 0, 0);
+    letter->OnItemsTaken();
+  } else if (letter) {
+    letter->OnRaruTaken();
+  }
   if (form.refreshesInbox) TellIfOpen(kWindowIdMailInbox, kWndMsgRefresh);
 }
 

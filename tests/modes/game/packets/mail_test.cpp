@@ -178,14 +178,16 @@ Bytes MailContents(int64_t id, const std::string& body, uint8_t itemCount, size_
 TEST_F(Mail, ContentsAreBoundedAndReplaceTheBody) {
   Mails().AddMail(0, 41, CKsdexMailRecord{});
   Feed(MailContents(41, "Welcome", 7, 7));
+  EXPECT_EQ(ContextMail()->CountMailAttachments(), 5) << "five slots hold what they can";
+  // The second read closes the letter the first opened, and its slots with it.
   Feed(MailContents(41, "Welcome", 7, 7));
+  EXPECT_EQ(ContextMail()->CountMailAttachments(), 0);
   const CKsdexMailRecord* mail = Mails().FindMail(0, 41);
   ASSERT_NE(mail, nullptr);
   EXPECT_EQ(mail->body, "Welcome") << "a second read replaces the body";
   EXPECT_EQ(mail->opened, 1);
   EXPECT_EQ(mail->money, 5000);
   EXPECT_EQ(mail->items.size(), 7u);
-  EXPECT_EQ(ContextMail()->CountMailAttachments(), 5) << "five slots hold what they can";
 
   // Items promised but not sent are not read.
   ContextMail()->Reset();
