@@ -37,6 +37,7 @@
 #include "escmenuart.h"
 #include "itemart.h"
 #include "itemwndart.h"
+#include "ksdexart.h"
 #include "loginmarkart.h"
 #include "pixeltext.h"
 #include "platform/files.h"
@@ -992,6 +993,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteShortcutArt(interface);
   ok = ok && WriteWorldViewArt(interface);
   ok = ok && WriteEscMenuArt(interface);
+  ok = ok && WriteKsdexArt(interface);
   ok = ok && WriteDemoMessages(data, argv[2]);
   return ok ? 0 : 1;
 }

@@ -105,15 +105,15 @@ TEST_P(KsdexLetterButtons, ButtonsFollowWhatTheMailCarriesAndAllows) {
   EXPECT_EQ(replies.size(), c.replyEnabled ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Mails, KsdexLetterButtons,
-    testing::Values(LetterButtonsCase{"nothingAttached", 0, 0, "Hi", 0, 0, false, false, true, true},
-                    LetterButtonsCase{"itemsAndRaru", 0, 6, "Hi", 2, 500, true, true, true, true},
-                    LetterButtonsCase{"noticeTab", 1, 0, "Hi", 0, 0, false, false, false, false},
-                    LetterButtonsCase{"returnedTab", 2, 0, "Hi", 0, 0, false, false, false, false},
-                    LetterButtonsCase{"noReplyFlag", 0, 8, "Hi", 0, 0, false, false, false, false},
-                    LetterButtonsCase{"nrTitle", 0, 0, "<NR>Hi", 0, 0, false, false, true, false}),
-    [](const testing::TestParamInfo<LetterButtonsCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Mails, KsdexLetterButtons,
+                         testing::Values(LetterButtonsCase{"nothingAttached", 0, 0, "Hi", 0, 0, false, false, true,
+                                                           true},
+                                         LetterButtonsCase{"itemsAndRaru", 0, 6, "Hi", 2, 500, true, true, true, true},
+                                         LetterButtonsCase{"noticeTab", 1, 0, "Hi", 0, 0, false, false, false, false},
+                                         LetterButtonsCase{"returnedTab", 2, 0, "Hi", 0, 0, false, false, false, false},
+                                         LetterButtonsCase{"noReplyFlag", 0, 8, "Hi", 0, 0, false, false, false, false},
+                                         LetterButtonsCase{"nrTitle", 0, 0, "<NR>Hi", 0, 0, false, false, true, false}),
+                         [](const testing::TestParamInfo<LetterButtonsCase>& info) { return info.param.name; });
 
 TEST_F(KsdexLetter, TakingTwiceBeforeTheAnswerSendsOneRequest) {
   Read(0, 0x100000005, 6, "Hi", 1, 500);
@@ -129,8 +129,8 @@ TEST_F(KsdexLetter, TakingTwiceBeforeTheAnswerSendsOneRequest) {
     Command(letter, UIKsdexContentsWnd::kCmdTakeRaru);
     EXPECT_EQ(letter->Raru(), 0);
   });
-  const std::vector<std::vector<uint8_t>> expected = {
-      kestest::Packet(kPacket09F3, {{0x100000005, 8}, {0, 1}}), kestest::Packet(kPacket09F1, {{0x100000005, 8}, {0, 1}})};
+  const std::vector<std::vector<uint8_t>> expected = {kestest::Packet(kPacket09F3, {{0x100000005, 8}, {0, 1}}),
+                                                      kestest::Packet(kPacket09F1, {{0x100000005, 8}, {0, 1}})};
   EXPECT_EQ(sent, expected);
 }
 
