@@ -63,13 +63,6 @@ void PlaceQuestDetail(UIWindowMgr& mgr, int, UIWindow&, WindowLayout& layout) {
   }
 }
 
-// The letter is given up: the server hears it, and what was attached goes back to the inventory.
-bool CloseMailCompose(UIWindowMgr& mgr, int id) {
-  InstanceCKesConnection()->SendIdOnly(kPacketMailComposeClose);
-  if (HasClientContext()) ContextReleaseMailAttachments();
-  return mgr.RunUsualCloseStep(id);
-}
-
 CBitmapRes* MileageBackground() {
   CResourceCache* cache = InstanceCResourceCache();
   const char* name = GetUIPath(kMileageBackground);
@@ -139,7 +132,6 @@ WINDOW_OPEN_RULE(kWindowIdIllust, OpenIllustration);
 WINDOW_MADE(kWindowIdQuestDisplay, PlaceQuestDisplay);
 WINDOW_SHOW_STEP(kWindowIdRenewQuest, CloseQuestNotice);
 WINDOW_MADE(kWindowIdRenewDetailQuestInfo, PlaceQuestDetail);
-WINDOW_CLOSE_STEP(kWindowIdMailCompose, CloseMailCompose);
 WINDOW_MADE(kWindowIdMileage, PlaceMileage);
 WINDOW_SHOW_STEP(kWindowIdMileage, ShowMileage);
 WINDOW_SHOW_STEP(kWindowIdOpenRoullette, ShowRouletteIcon);

@@ -157,13 +157,16 @@ void UIKsdexContentsWnd::OnDraw() {
   for (int i = 0; i < kItemSlots; ++i) {
     const bool filled = static_cast<size_t>(i) < m_items.size();
     const char* shadow = filled ? "shadow_item_on.bmp" : "shadow_item_off.bmp";
-    if (CBitmapRes* picture = ksdexpictures::Picture(shadow)) DrawBitmap(kShadowX + kLetterItemStep * i, kShadowY, picture, true);
-    if (filled) DrawItemIcon(kLetterItemX + kLetterItemStep * i, kLetterItemTop, m_items[static_cast<size_t>(i)], false, true);
+    if (CBitmapRes* picture = ksdexpictures::Picture(shadow))
+      DrawBitmap(kShadowX + kLetterItemStep * i, kShadowY, picture, true);
+    if (filled)
+      DrawItemIcon(kLetterItemX + kLetterItemStep * i, kLetterItemTop, m_items[static_cast<size_t>(i)], false, true);
   }
 }
 
 int UIKsdexContentsWnd::GetItemAt(int x, int y) const {
-  if (x < kLetterItemX || x > kLetterItemX + kLetterItemStep * kItemSlots || y < kLetterItemTop || y > kLetterItemBottom) {
+  if (x < kLetterItemX || x > kLetterItemX + kLetterItemStep * kItemSlots || y < kLetterItemTop ||
+      y > kLetterItemBottom) {
     return -1;
   }
   for (int i = 0; i < kItemSlots; ++i) {
@@ -200,7 +203,8 @@ int64_t UIKsdexContentsWnd::HandleMessage(UIWindow* sender, int message, intptr_
         case kCmdClose: Close(); return 0;
         case kCmdDelete: Delete(); return 0;
         case kCmdReply:
-          if (m_reply && !m_reply->m_disabled && !m_noReply) wndparts::SendToMode(kReqNameLookup, wndparts::TextArg(m_sender.c_str()));
+          if (m_reply && !m_reply->m_disabled && !m_noReply)
+            wndparts::SendToMode(kReqNameLookup, wndparts::TextArg(m_sender.c_str()));
           return 0;
         default: return 0;
       }

@@ -24,6 +24,7 @@
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
+#include "windows/content/ksdexcomposewnd.h"
 #include "windows/content/ksdexcontentswnd.h"
 #include "windows/content/ksdexinboxwnd.h"
 #include "windows/content/ksdexsystemmgr.h"
@@ -292,7 +293,11 @@ void HandleMailSent(CGameMode& mode, const PacketView& packet) {
 
 constexpr size_t kComposeResultAt = 26;
 constexpr int kMsgComposeRefused = 2604;
+constexpr size_t kComposeNameAt = 2;
 constexpr size_t kRecipientIdAt = 2;
+constexpr size_t kRecipientJobAt = 6;
+constexpr size_t kRecipientLevelAt = 8;
+constexpr size_t kRecipientNameAt = 10;
 constexpr int kMsgNoRecipient = 2615;
 constexpr size_t kRemovedResultAt = 2;
 constexpr size_t kRemovedIndexAt = 3;
@@ -310,10 +315,22 @@ void HandleMailComposeOpen(CGameMode&, const PacketView& packet) {
   ContextReturnAllMailAttachments();
   ContextResetIdFields();
   windows.OpenWindow(kWindowIdMailCompose);
+  if (UIKsdexComposeWnd* letter = OpenKsdexCompose()) {
+    letter->SetReceiverName(std::string(packet.FixedText(kComposeNameAt, kSenderBytes)));
+  }
 }
 
 void HandleMailRecipient(CGameMode&, const PacketView& packet) {
-  if (packet.U32(kRecipientIdAt) == 0) MailNotice(kMsgNoRecipient);
+  const uint32_t characterId = packet.U32(kRecipientIdAt);
+  if (characterId == 0) {
+    MailNotice(kMsgNoRecipient);
+    return;
+  }
+  if (UIKsdexComposeWnd* letter = OpenKsdexCompose()) {
+    letter->SetReceiverInfo(static_cast<int32_t>(characterId), packet.U16(kRecipientJobAt),
+                            packet.U16(kRecipientLevelAt),
+                            std::string(packet.FixedText(kRecipientNameAt, kSenderBytes)));
+  }
 }
 
 void HandleMailAttachmentRemoved(CGameMode&, const PacketView& packet) {
