@@ -71,7 +71,8 @@ std::string LoginWalk::ReadsTheWelcomeMail() {
   if (!TracedPlace(m_child.Stderr(), kWindowIdMailInbox, x, y, w, h)) return "the mailbox has no place";
   const int inboxX = x, inboxY = y, inboxW = w;
   m_traceFrom = m_child.Stderr().size();
-  if (!plat::ClickOnDisplay(display, inboxX + kMailTitleX, inboxY + kMailTitleY)) return "the title could not be clicked";
+  if (!plat::ClickOnDisplay(display, inboxX + kMailTitleX, inboxY + kMailTitleY))
+    return "the title could not be clicked";
   const std::string read = MailRequestLine(kPacket09EA, demoserver::DemoQuest::kMailId, 0);
   if (!WaitForDemoServer(read)) return "no \"" + read + "\" at the server" + Context();
   if (!WaitForTraceAfter(MailWindowTrace(kWindowIdMailContents, "opened"), m_traceFrom, kMailWalkStepMs)) {
@@ -86,7 +87,8 @@ std::string LoginWalk::ReadsTheWelcomeMail() {
   std::this_thread::sleep_for(std::chrono::milliseconds(kMailWalkPauseMs));
   KeepPictureAfter("mail-raru-taken", 300);
   m_traceFrom = m_child.Stderr().size();
-  if (!plat::ClickOnDisplay(display, x + w - kMailCloseDx, y + kMailCloseY)) return "the letter's close could not be clicked";
+  if (!plat::ClickOnDisplay(display, x + w - kMailCloseDx, y + kMailCloseY))
+    return "the letter's close could not be clicked";
   if (!WaitForTraceAfter(MailWindowTrace(kWindowIdMailContents, "closed"), m_traceFrom, kMailWalkStepMs)) {
     return "the letter did not close" + Context();
   }

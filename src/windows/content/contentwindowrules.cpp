@@ -86,13 +86,6 @@ void ShowMileage(UIWindowMgr&, int, UIWindow& w) { w.SetShow(ContextInterface()-
 void ShowRouletteIcon(UIWindowMgr&, int, UIWindow& w) { w.SetShow(ContextInterface()->m_rouletteIconShown); }
 void ShowCameraInfo(UIWindowMgr&, int, UIWindow& w) { w.SetShow(ContextMapServices()->m_isCameraInfoOn); }
 
-// The mini map takes the size of its saved record.
-void SizeMiniMap(UIWindowMgr& mgr, int, UIWindow&, WindowLayout& layout) {
-  const UIRectInfo& minimap = mgr.GetRectInfo("MINIMAPWNDINFO");
-  layout.width = minimap.width;
-  layout.height = minimap.height;
-}
-
 // A memo opens where the pointer was last.
 void PlaceAtPointer(UIWindowMgr& mgr, int, UIWindow&, WindowLayout& layout) {
   layout.x = mgr.m_lastMouseX;
@@ -135,7 +128,6 @@ WINDOW_MADE(kWindowIdRenewDetailQuestInfo, PlaceQuestDetail);
 WINDOW_MADE(kWindowIdMileage, PlaceMileage);
 WINDOW_SHOW_STEP(kWindowIdMileage, ShowMileage);
 WINDOW_SHOW_STEP(kWindowIdOpenRoullette, ShowRouletteIcon);
-WINDOW_MADE(kWindowIdMiniMap, SizeMiniMap);
 WINDOW_MADE(kWindowIdEditCtrl, PlaceAtPointer);
 WINDOW_MADE(kWindowIdViewCameraInfo, PlaceCameraInfo);
 WINDOW_SHOW_STEP(kWindowIdViewCameraInfo, ShowCameraInfo);

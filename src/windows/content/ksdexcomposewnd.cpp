@@ -48,10 +48,10 @@ constexpr int kMsgComposeHiddenJob = 3388;
 constexpr int32_t kComposeHiddenJobs[] = {4046, 4225};
 constexpr uint32_t kComposeNoticeColour = 0x64FFFF;  // RGB(255,255,100)
 constexpr uint32_t kComposeRed = 0x0000FF;
-constexpr uint32_t kComposeGrey = 0x737373;      // RGB(115,115,115)
-constexpr uint32_t kComposeCounter = 0xD66E44;   // RGB(68,110,214)
-constexpr uint32_t kComposeOverFee = 0x4E71CF;   // RGB(207,113,78)
-constexpr uint32_t kComposeFrame = 0xA6A6A6;     // RGB(166,166,166)
+constexpr uint32_t kComposeGrey = 0x737373;     // RGB(115,115,115)
+constexpr uint32_t kComposeCounter = 0xD66E44;  // RGB(68,110,214)
+constexpr uint32_t kComposeOverFee = 0x4E71CF;  // RGB(207,113,78)
+constexpr uint32_t kComposeFrame = 0xA6A6A6;    // RGB(166,166,166)
 constexpr int kComposeBold = 700;
 constexpr size_t kComposeNameLimit = 24;
 constexpr size_t kComposeTitleMin = 4;
@@ -315,7 +315,8 @@ void UIKsdexComposeWnd::OnDraw() {
     if (CBitmapRes* picture = ksdexpictures::Picture(shadow)) DrawBitmap(26 + kComposeItemStep * i, 319, picture, true);
     if (!filled) continue;
     const CItemRecord& item = m_attachments[static_cast<size_t>(i)];
-    if (m_fee > money) DrawItemIconStretched(1, kComposeItemX + kComposeItemStep * i, kComposeItemTop, item, false, true);
+    if (m_fee > money)
+      DrawItemIconStretched(1, kComposeItemX + kComposeItemStep * i, kComposeItemTop, item, false, true);
     else DrawItemIcon(kComposeItemX + kComposeItemStep * i, kComposeItemTop, item, false, true);
   }
 }

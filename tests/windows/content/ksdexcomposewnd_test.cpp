@@ -91,15 +91,14 @@ TEST_P(KsdexComposeSend, ChecksRefuseInOrderAndSendNothing) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Checks, KsdexComposeSend,
-    testing::Values(SendCheckCase{"titleOfThree", "abc", "hi", "0", 0, true, 2596},
-                    SendCheckCase{"titleOfFour", "abcd", "hi", "0", 0, true, 0},
-                    SendCheckCase{"moreThanTheMoney", "abcd", "hi", "10,001", 0, true, 2613},
-                    SendCheckCase{"amountPlusFee", "abcd", "hi", "9,900", 0, true, 2643},
-                    SendCheckCase{"feeAloneTooHigh", "abcd", "hi", "0", 5, true, 2643},
-                    SendCheckCase{"noIdCode", "abcd", "hi", "0", 0, false, 2611}),
-    [](const testing::TestParamInfo<SendCheckCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Checks, KsdexComposeSend,
+                         testing::Values(SendCheckCase{"titleOfThree", "abc", "hi", "0", 0, true, 2596},
+                                         SendCheckCase{"titleOfFour", "abcd", "hi", "0", 0, true, 0},
+                                         SendCheckCase{"moreThanTheMoney", "abcd", "hi", "10,001", 0, true, 2613},
+                                         SendCheckCase{"amountPlusFee", "abcd", "hi", "9,900", 0, true, 2643},
+                                         SendCheckCase{"feeAloneTooHigh", "abcd", "hi", "0", 5, true, 2643},
+                                         SendCheckCase{"noIdCode", "abcd", "hi", "0", 0, false, 2611}),
+                         [](const testing::TestParamInfo<SendCheckCase>& info) { return info.param.name; });
 
 TEST_F(KsdexCompose, FeeIsPerAttachmentAndTwoPercent) {
   Attach(1);
@@ -173,12 +172,12 @@ TEST_P(KsdexComposeName, NameCheckAsksOnlyForAPlainNameOfOneTo23Bytes) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, KsdexComposeName,
-    testing::Values(NameCheckCase{"plain", "Ann", {}, true}, NameCheckCase{"of23", std::string(23, 'a'), {}, true},
-                    NameCheckCase{"of24", std::string(24, 'a'), {2599, 2595}, false},
-                    NameCheckCase{"empty", "", {2595}, false},
-                    NameCheckCase{"linkTag", "<NAVIL>x", {2812}, false}),
-    [](const testing::TestParamInfo<NameCheckCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Names, KsdexComposeName,
+                         testing::Values(NameCheckCase{"plain", "Ann", {}, true},
+                                         NameCheckCase{"of23", std::string(23, 'a'), {}, true},
+                                         NameCheckCase{"of24", std::string(24, 'a'), {2599, 2595}, false},
+                                         NameCheckCase{"empty", "", {2595}, false},
+                                         NameCheckCase{"linkTag", "<NAVIL>x", {2812}, false}),
+                         [](const testing::TestParamInfo<NameCheckCase>& info) { return info.param.name; });
 
 }  // namespace
