@@ -126,8 +126,8 @@ bool WriteKsdexArt(const std::string& interface) {
     const char* caption;
   };
   const KsdexArtButton buttons[] = {{"btn_listtab_empty", 66, 24, ""}, {"btn_refresh", 24, 20, "R"},
-                                    {"btn_write", 26, 24, "W"},         {"btn_search", 30, 18, "GO"},
-                                    {"btn_prev", 22, 20, "<"},          {"btn_next", 22, 20, ">"},
+                                    {"btn_write", 26, 24, "W"},        {"btn_search", 30, 18, "GO"},
+                                    {"btn_prev", 22, 20, "<"},         {"btn_next", 22, 20, ">"},
                                     {"btn_receive", 40, 24, "TAKE"}};
   for (const KsdexArtButton& b : buttons) {
     for (int look = 0; look < 3; ++look) put(std::string(b.name) + looks[look], KsdexButton(b.w, b.h, look, b.caption));

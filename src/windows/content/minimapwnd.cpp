@@ -24,6 +24,8 @@
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
+#include "ui/windowparts.h"
+#include "windows/content/memownds.h"
 
 REGISTER_WINDOW(UIMiniMapWnd::kWindowId, UIMiniMapWnd);
 
@@ -53,6 +55,7 @@ constexpr int kMsgMiniMapFacility = 2744, kMsgMiniMapFacilityTip = 2745;
 constexpr int kMsgMiniMapMember = 2746, kMsgMiniMapMemberTip = 2747;
 constexpr int kMsgMiniMapClose = 2741, kMsgMiniMapMemo = 2748, kMsgMiniMapBoss = 2749;
 constexpr int kMsgMiniMapQuestNpc = 2752;
+constexpr int kMsgMiniMapDeleteMemo = 2751;
 
 const char* MiniMapText(int id) {
   const char* text = GetMsgString(id);
@@ -146,8 +149,15 @@ void UIMiniMapWnd::OnCreate(int width, int height) {
   memoButton->Move(width - 120, height - 23);
   AddTownMarks();
   const std::string boss = MiniMapPicture("boss");
-  m_boss = AddMarkButton(this, kCmdBoss, boss + "_1.bmp", boss + "_2.bmp", boss + "_3.bmp", MiniMapText(kMsgMiniMapBoss));
+  m_boss =
+      AddMarkButton(this, kCmdBoss, boss + "_1.bmp", boss + "_2.bmp", boss + "_3.bmp", MiniMapText(kMsgMiniMapBoss));
   GetUIHooks().sendQuestMarks();
+  const std::string point = MiniMapPicture("memopoint");
+  for (int i = 0; i < kMemoButtons; ++i) {
+    m_memoButtons[static_cast<size_t>(i)] =
+        AddMarkButton(this, kMemoBase + i, point + "_1.bmp", point + "_2.bmp", point + "_3.bmp", "");
+  }
+  LoadMemoFile();
   auto* head = new UIHeadsprButton();
   head->Create(2, 2);
   head->Move(kOffWindow, kOffWindow);
@@ -217,8 +227,7 @@ void UIMiniMapWnd::StartNavigation(int32_t cellX, int32_t cellY) {
 
 // ---- messages ----
 
-int64_t UIMiniMapWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
-                                    intptr_t a4) {
+int64_t UIMiniMapWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
   switch (message) {
     case kWndMsgCommand:
       if (a1 == kCmdFacilityBox) {
@@ -229,9 +238,14 @@ int64_t UIMiniMapWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, 
         Invalidate();
       } else if (a1 == kCmdClose) {
         if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CloseWindowById(kWindowId);
+      } else if (a1 == kCmdMemo) {
+        ArmMemo(true);
+      } else if (a1 >= kMemoBase && a1 < kMemoBase + kMemoButtons) {
+        DeleteMemo(static_cast<int>(a1 - kMemoBase));
       } else if (a1 >= kFacilityBase && a1 <= kFacilityLast) {
         const CTownInfoMgr* towns = InstanceCTownInfoMgr();
-        const TownInfo entry = towns ? towns->GetTownInfo(MapName(), static_cast<int32_t>(a1 - kFacilityBase)) : TownInfo();
+        const TownInfo entry =
+            towns ? towns->GetTownInfo(MapName(), static_cast<int32_t>(a1 - kFacilityBase)) : TownInfo();
         if (!entry.iconPath.empty()) StartNavigation(entry.x, entry.y);
       } else if (a1 >= kQuestBase) {
         if (auto it = m_questCells.find(static_cast<int32_t>(a1)); it != m_questCells.end()) {
@@ -323,7 +337,54 @@ void UIMiniMapWnd::SaveLayout() {
 
 void UIMiniMapWnd::OnLButtonDown(int x, int y) {
   constexpr int kDragBand = 17;
-  if (y <= kDragBand) UIFrameWnd::OnLButtonDown(x, y);
+  constexpr int kMemoEdge = 2;
+  constexpr int kMemoBand = 19;
+  if (y <= kDragBand) {
+    UIFrameWnd::OnLButtonDown(x, y);
+    return;
+  }
+  if (!m_memoArmed || x < kMemoEdge || x > m_w - kMemoEdge || y < kMemoBand || y > m_h - kMemoBand) return;
+  ArmMemo(false);
+  // A point at the left edge would be written as x 0, which no reader takes back: it starts at 1.
+  MemoEntry().pendingX = std::max(1, x - kMemoHalf);
+  MemoEntry().pendingY = y - kMemoHalf;
+  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CreateWindowById(kWindowIdEditCtrl);
+}
+
+void UIMiniMapWnd::ArmMemo(bool armed) {
+  m_memoArmed = armed;
+  if (CMode* mode = CModeRunner::CurrentMode()) mode->SetCursor(armed ? 1 : 0);
+}
+
+// ---- memo points ----
+
+int32_t UIMiniMapWnd::LoadMemoFile() {
+  for (UIBitmapButton* button : m_memoButtons) {
+    button->Move(kOffWindow, kOffWindow);
+    button->SetToolTip("");
+  }
+  m_memos = memofile::Load(memofile::PathOf(MemoFolder(), MapName()), m_w, m_h);
+  for (size_t i = 0; i < m_memos.points.size(); ++i) {
+    m_memoButtons[i]->Move(m_memos.points[i].x, m_memos.points[i].y);
+    m_memoButtons[i]->SetToolTip(m_memos.points[i].text.c_str());
+  }
+  Invalidate();
+  return static_cast<int32_t>(m_memos.points.size());
+}
+
+bool UIMiniMapWnd::SaveMemoFile() { return memofile::Save(memofile::PathOf(MemoFolder(), MapName()), m_memos); }
+
+void UIMiniMapWnd::DeleteMemo(int index) {
+  if (static_cast<size_t>(index) >= m_memos.points.size()) return;
+  if (!wndparts::AskYesNo(MiniMapText(kMsgMiniMapDeleteMemo))) return;
+  MemoFileContents kept = m_memos;
+  m_memos.points.erase(m_memos.points.begin() + index);
+  if (!SaveMemoFile()) {
+    plat::LogInfo("memo: the memo file could not be written: the note stays");
+    m_memos = kept;
+    return;
+  }
+  LoadMemoFile();
 }
 
 // ---- drawing ----

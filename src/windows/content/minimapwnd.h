@@ -4,6 +4,7 @@
 // characters on it. Facility and quest marks are buttons that start navigation to their cell; three
 // check boxes at the foot show or hide the quest, facility and member marks. The game mode feeds
 // the moving marks through messages 464 to 469 whenever they change.
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "ui/uiframewnd.h"
 #include "ui/windowids.h"
+#include "windows/content/memofile.h"
 
 class CBitmapRes;
 class UIBitmapButton;
@@ -46,6 +48,9 @@ class UIMiniMapWnd : public UIFrameWnd {
   static constexpr int32_t kFacilityBase = 1000;
   static constexpr int32_t kFacilityLast = 1999;
   static constexpr int32_t kQuestBase = 2001;
+  static constexpr int32_t kMemoBase = 546;
+  static constexpr int kMemoButtons = 20;
+  static constexpr int kMemoHalf = 6;
   static constexpr int kLists = 3;
   static constexpr int kWarpList = 2;
   // More points than this in a list are refused (logged): the game never has that many members.
@@ -75,6 +80,15 @@ class UIMiniMapWnd : public UIFrameWnd {
   UICheckBox* MemberBox() const { return m_memberBox; }
   UIBitmapButton* BossButton() const { return m_boss; }
   UIWindow* HeadButton() const;
+  // The map's memo file read into the 20 point buttons: the number of points made.
+  int32_t LoadMemoFile();
+  // The shown points and the lines not read, written back whole: false when it cannot be written.
+  bool SaveMemoFile();
+  // The current map's name.
+  std::string MapName() const;
+  bool MemoArmed() const { return m_memoArmed; }
+  UIBitmapButton* MemoButton(int i) const { return m_memoButtons[static_cast<size_t>(i)]; }
+  const MemoFileContents& Memos() const { return m_memos; }
   // How often the map picture was darkened (once per map).
   int32_t DarkenedPictures() const { return m_darkenings; }
 
@@ -87,7 +101,8 @@ class UIMiniMapWnd : public UIFrameWnd {
   void MoveMark(UIWindow* mark, int32_t cellX, int32_t cellY, int half);
   void TakeRecord(UIRectInfo* record);
   void DrawMapPicture();
-  std::string MapName() const;
+  void ArmMemo(bool armed);
+  void DeleteMemo(int index);
 
   UIRectInfo* m_record = nullptr;
   MiniMapTransform m_transform;
@@ -100,6 +115,9 @@ class UIMiniMapWnd : public UIFrameWnd {
   std::map<int32_t, UIBitmapButton*> m_quests;
   std::map<int32_t, std::pair<int32_t, int32_t>> m_questCells;
   std::vector<Point> m_points[kLists];
+  std::array<UIBitmapButton*, kMemoButtons> m_memoButtons{};
+  MemoFileContents m_memos;
+  bool m_memoArmed = false;
   // The darkened copy of the map picture, made once per map name.
   std::string m_darkenedMap;
   std::vector<uint32_t> m_darkened;

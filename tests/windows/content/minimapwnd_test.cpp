@@ -66,8 +66,8 @@ class MiniMapWindow : public kestest::UiHarness {
       h = 400;
       return true;
     };
-    GetUIHooks().startNaviByLink = [this](const std::string& map, int32_t a, int32_t b, int32_t c, int32_t d,
-                                          int32_t e, int32_t f) {
+    GetUIHooks().startNaviByLink = [this](const std::string& map, int32_t a, int32_t b, int32_t c, int32_t d, int32_t e,
+                                          int32_t f) {
       navigations.push_back({map, a, b, c, d, e, f});
     };
   }
