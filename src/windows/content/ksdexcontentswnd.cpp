@@ -62,7 +62,7 @@ UIBitmapButton* AddTakeButton(UIWindow* parent, int id, int y) {
                              name + "_press.bmp");
 }
 
-UIBasicButton* AddLetterButton(UIWindow* parent, int id, int x, int width, int caption) {
+UIBasicButton* AddReadingButton(UIWindow* parent, int id, int x, int width, int caption) {
   constexpr int kLetterButtonY = 376;
   auto* button = new UIBasicButton();
   button->Create(width, UIBasicButton::kHeight);
@@ -102,7 +102,7 @@ void UIKsdexContentsWnd::OnCreate(int width, int) {
   if (const CKsdexMailRecord* mail = mails ? mails->FindMail(mails->m_currentBox, mails->m_currentMailId) : nullptr) {
     SetMail(mail->sender, mail->title, mail->body, mail->itemCount, mail->money, mail->attachFlags);
   }
-  m_delete = AddLetterButton(this, kCmdDelete, 6, 50, kMsgLetterDelete);
+  m_delete = AddReadingButton(this, kCmdDelete, 6, 50, kMsgLetterDelete);
 }
 
 void UIKsdexContentsWnd::SetMail(const std::string& sender, const std::string& title, const std::string& body,
@@ -133,7 +133,7 @@ void UIKsdexContentsWnd::SetMail(const std::string& sender, const std::string& t
   }
   const CKsdexSystemMgr* mails = InstanceCKsdexSystemMgr();
   if (mails && mails->m_currentBox == 0 && !(flags & kLetterNoReply)) {
-    m_reply = AddLetterButton(this, kCmdReply, 224, 70, kMsgLetterReply);
+    m_reply = AddReadingButton(this, kCmdReply, 224, 70, kMsgLetterReply);
   }
   if (m_noReply) HandleMessage(this, kMsgDisableReply, 0, 0, 0, 0);
 }

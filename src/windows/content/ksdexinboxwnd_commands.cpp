@@ -64,7 +64,7 @@ void SendTakeRequest(uint16_t packetId, int32_t tab, int64_t id) {
   dialogparts::SendPacket(std::move(packet));
 }
 
-void CloseMailContents() {
+void CloseOpenLetter() {
   if (UIWindowMgr* windows = InstanceUIWindowMgr(); windows && windows->GetOpenWindow(kWindowIdMailContents)) {
     windows->CloseWindowById(kWindowIdMailContents);
   }
@@ -324,7 +324,7 @@ bool UIKsdexInboxWnd::DeleteMail(int32_t tab, int64_t id) {
   const CKsdexMailRecord* mail = mails ? mails->FindMail(tab, id) : nullptr;
   if (!mail || CarriesSomething(*mail)) return false;
   wndparts::SendToMode(kReqMailDelete, static_cast<intptr_t>(id), tab);
-  CloseMailContents();
+  CloseOpenLetter();
   return true;
 }
 
@@ -361,7 +361,7 @@ void UIKsdexInboxWnd::DeleteAllMails() {
     wndparts::SendToMode(kReqMailDelete, static_cast<intptr_t>(ref.id), ref.tab);
     requested = true;
   }
-  if (requested) CloseMailContents();
+  if (requested) CloseOpenLetter();
   if (refused) InboxNotice(kMsgInboxStillCarries);
 }
 
