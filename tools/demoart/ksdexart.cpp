@@ -166,3 +166,34 @@ bool WriteKsdexArt(const std::string& interface) {
   put("shadow_item_off.bmp", shadowOff);
   return ok;
 }
+
+bool WriteMiniMapArt(const std::string& interface) {
+  const std::string dir = interface + "/minimap";
+  if (!plat::CreateDirectories(dir)) return false;
+  bool ok = true;
+  auto put = [&](const std::string& name, const KsdexArtPicture& p) {
+    ok = ok && demoart::Write(dir + "/" + name, p.Bmp());
+  };
+  const char* states[] = {"_1.bmp", "_2.bmp", "_3.bmp"};
+  for (int look = 0; look < 3; ++look) {
+    put(std::string("memo_ready") + states[look], KsdexButton(40, 18, look, "MEMO"));
+    put(std::string("memo_ok") + states[look], KsdexButton(40, 18, look, "OK"));
+    // A pin: a round head on a short needle.
+    put(std::string("memopoint") + states[look], KsdexIcon(12, [look](KsdexArtPicture& p) {
+          p.Fill(3, 0, 9, 6, look == 1 ? 0x60D0FF : 0x3050F0);
+          p.Frame(3, 0, 9, 6, kKsdexArtInk);
+          p.Fill(5, 6, 7, 12, kKsdexArtInk);
+        }));
+    put(std::string("boss") + states[look], KsdexIcon(24, [](KsdexArtPicture& p) {
+          p.Fill(4, 4, 20, 20, 0x2020C0);
+          p.Frame(4, 4, 20, 20, kKsdexArtInk);
+        }));
+  }
+  put("warp.bmp", KsdexIcon(16, [](KsdexArtPicture& p) {
+        p.Frame(2, 2, 14, 14, 0xF060C0);
+        p.Frame(5, 5, 11, 11, 0xF060C0);
+      }));
+  put("guild.bmp", KsdexIcon(12, [](KsdexArtPicture& p) { p.Fill(2, 2, 10, 10, 0x30B030); }));
+  put("Party.bmp", KsdexIcon(12, [](KsdexArtPicture& p) { p.Fill(2, 2, 10, 10, 0xF0A030); }));
+  return ok;
+}

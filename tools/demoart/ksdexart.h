@@ -6,3 +6,6 @@
 
 // False when a file cannot be written.
 bool WriteKsdexArt(const std::string& interface);
+// The separate mini map's pictures under "minimap/": the memo and save buttons, the memo pin, the
+// boss, warp, guild and party marks.
+bool WriteMiniMapArt(const std::string& interface);

@@ -994,6 +994,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteWorldViewArt(interface);
   ok = ok && WriteEscMenuArt(interface);
   ok = ok && WriteKsdexArt(interface);
+  ok = ok && WriteMiniMapArt(interface);
   ok = ok && WriteDemoMessages(data, argv[2]);
   return ok ? 0 : 1;
 }
