@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   const std::string path = memofile::PathOf(FuzzScratchFolder(), stem);
   if (!path.empty()) {
-    if (path.rfind(FuzzScratchFolder() + "/", 0) != 0 || path.find('/', FuzzScratchFolder().size() + 1) != std::string::npos) {
+    if (path.rfind(FuzzScratchFolder() + "/", 0) != 0 ||
+        path.find('/', FuzzScratchFolder().size() + 1) != std::string::npos) {
       __builtin_trap();
     }
     if (memofile::Save(path, read)) {

@@ -46,7 +46,6 @@ constexpr int kMsgComposeBadBody = 3042;
 constexpr int kMsgComposeOfWeight = 3035;
 constexpr int kMsgComposeHiddenJob = 3388;
 constexpr int32_t kComposeHiddenJobs[] = {4046, 4225};
-constexpr uint32_t kComposeNoticeColour = 0x64FFFF;  // RGB(255,255,100)
 constexpr uint32_t kComposeRed = 0x0000FF;
 constexpr uint32_t kComposeGrey = 0x737373;     // RGB(115,115,115)
 constexpr uint32_t kComposeCounter = 0xD66E44;  // RGB(68,110,214)
@@ -57,14 +56,6 @@ constexpr size_t kComposeNameLimit = 24;
 constexpr size_t kComposeTitleMin = 4;
 constexpr size_t kComposeTitleMax = 51;
 constexpr size_t kComposeBodyMax = 1001;
-constexpr int kComposeItemX = 30;
-constexpr int kComposeItemStep = 34;
-constexpr int kComposeItemTop = 309;
-
-const char* ComposeText(int id) {
-  const char* text = GetMsgString(id);
-  return text ? text : "";
-}
 
 std::string GroupedDigits(int64_t value) {
   char digits[32];
@@ -119,7 +110,7 @@ void UIKsdexComposeWnd::OnCreate(int width, int) {
   wndparts::AddButton(this, m_nameCheck, kCmdNameCheck, 162, 26, check + "_out.bmp", check + "_over.bmp",
                       check + "_press.bmp");
   m_nameCheck->SetBitmapName((check + "_press.bmp").c_str(), UIButton::kLookDisabled);
-  m_nameCheck->m_bmpCaption = ComposeText(kMsgComposeNameCheck);
+  m_nameCheck->m_bmpCaption = ksdexpictures::Text(kMsgComposeNameCheck);
   m_nameCheck->AddCaption(UIButton::kStateNormal, 12, 0x313131, 0, 0, UIBmpTextButton::kCentred,
                           UIBmpTextButton::kCentred);
   m_level = AddReceiverLine(this, 25, 256);
@@ -143,7 +134,7 @@ void UIKsdexComposeWnd::OnCreate(int width, int) {
   m_raru->SetText("0");
   m_send = new UIBasicButton();
   m_send->Create(70, UIBasicButton::kHeight);
-  m_send->SetText(70, ComposeText(kMsgComposeSend));
+  m_send->SetText(70, ksdexpictures::Text(kMsgComposeSend));
   m_send->SetId(kCmdSend);
   m_send->Move(226, 376);
   AddChild(m_send);
@@ -159,7 +150,7 @@ void UIKsdexComposeWnd::SetReceiverInfo(int32_t characterId, int32_t job, int32_
   m_level->SetShow(1);
   bool hidden = false;
   for (int32_t j : kComposeHiddenJobs) hidden = hidden || j == job;
-  const char* jobName = hidden ? ComposeText(kMsgComposeHiddenJob) : ContextGetJobName(job, -1);
+  const char* jobName = hidden ? ksdexpictures::Text(kMsgComposeHiddenJob) : ContextGetJobName(job, -1);
   m_job->SetText(jobName ? jobName : "", 0);
   m_job->SetShow(1);
   m_receiverId = characterId;
@@ -192,11 +183,7 @@ int64_t UIKsdexComposeWnd::ComputeFee() const {
   return kFeePerAttachment * attached + GetRaruAmount() * 2 / 100;
 }
 
-void UIKsdexComposeWnd::Notice(int message, uint32_t colour) const {
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
-    windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(ComposeText(message)), colour, 0, 0);
-  }
-}
+void UIKsdexComposeWnd::Notice(int message, uint32_t colour) const { ksdexpictures::Notice(message, colour); }
 
 // ---- commands ----
 
@@ -222,7 +209,7 @@ void UIKsdexComposeWnd::NameCheck() {
   const bool linkTag = CTagMgr::HasLinkTag(name);
   if (!name.empty() && name.size() < kComposeNameLimit) {
     if (linkTag) {
-      Notice(kMsgComposeBadName, kComposeNoticeColour);
+      Notice(kMsgComposeBadName, ksdexpictures::kNoticeColour);
       return;
     }
     std::vector<uint8_t> packet = {static_cast<uint8_t>(kPacket0A13), static_cast<uint8_t>(kPacket0A13 >> 8)};
@@ -231,8 +218,8 @@ void UIKsdexComposeWnd::NameCheck() {
     dialogparts::SendPacket(std::move(packet));
     return;
   }
-  if (name.size() >= kComposeNameLimit) Notice(kMsgComposeNoReceiverInfo, kComposeNoticeColour);
-  Notice(linkTag ? kMsgComposeBadName : kMsgComposeNoReceiver, kComposeNoticeColour);
+  if (name.size() >= kComposeNameLimit) Notice(kMsgComposeNoReceiverInfo, ksdexpictures::kNoticeColour);
+  Notice(linkTag ? kMsgComposeBadName : kMsgComposeNoReceiver, ksdexpictures::kNoticeColour);
 }
 
 void UIKsdexComposeWnd::Send() {
@@ -244,17 +231,17 @@ void UIKsdexComposeWnd::Send() {
   const int64_t money = player ? player->m_money : 0;
   const int64_t amount = GetRaruAmount();
   m_fee = ComputeFee();
-  if (receiver.empty() && confirmed.empty()) return Notice(kMsgComposeNoReceiver, kComposeNoticeColour);
+  if (receiver.empty() && confirmed.empty()) return Notice(kMsgComposeNoReceiver, ksdexpictures::kNoticeColour);
   if (title.size() < kComposeTitleMin || title.size() > kComposeTitleMax) {
-    return Notice(kMsgComposeTitleLength, kComposeNoticeColour);
+    return Notice(kMsgComposeTitleLength, ksdexpictures::kNoticeColour);
   }
-  if (body.size() > kComposeBodyMax) return Notice(kMsgComposeBodyLength, kComposeNoticeColour);
+  if (body.size() > kComposeBodyMax) return Notice(kMsgComposeBodyLength, ksdexpictures::kNoticeColour);
   if (amount > 0) {
-    if (amount > money) return Notice(kMsgComposeTooMuchRaru, kComposeNoticeColour);
-    if (amount + m_fee > money) return Notice(kMsgComposeCheckFee, kComposeNoticeColour);
+    if (amount > money) return Notice(kMsgComposeTooMuchRaru, ksdexpictures::kNoticeColour);
+    if (amount + m_fee > money) return Notice(kMsgComposeCheckFee, ksdexpictures::kNoticeColour);
   }
-  if (m_fee > 0 && m_fee > money) return Notice(kMsgComposeCheckFee, kComposeNoticeColour);
-  if (m_idCode->m_fullText.empty()) return Notice(kMsgComposeNoIdCode, kComposeNoticeColour);
+  if (m_fee > 0 && m_fee > money) return Notice(kMsgComposeCheckFee, ksdexpictures::kNoticeColour);
+  if (m_idCode->m_fullText.empty()) return Notice(kMsgComposeNoIdCode, ksdexpictures::kNoticeColour);
   if (CTagMgr::HasLinkTag(body)) {
     m_body->SetText("");
     return Notice(kMsgComposeBadBody, kComposeRed);
@@ -270,12 +257,7 @@ void UIKsdexComposeWnd::Send() {
 }
 
 void UIKsdexComposeWnd::RebuildAttachments() {
-  m_attachments.clear();
-  if (const MailState* slots = ContextMail()) {
-    for (const CItemRecord& slot : slots->m_mailAttachSlots) {
-      if (slot.m_count > 0) m_attachments.push_back(slot);
-    }
-  }
+  m_attachments = ksdexpictures::FilledMailSlots();
   Invalidate();
 }
 
@@ -292,7 +274,7 @@ void UIKsdexComposeWnd::OnDraw() {
   const std::string length = std::to_string(m_body && m_body->GetText() ? std::string(m_body->GetText()).size() : 0);
   TextOutRight(258, 276, length.c_str(), 0, 0, 10, kComposeCounter, 0);
   if (CBitmapRes* weight = ksdexpictures::Picture("bg_weight.bmp")) DrawBitmap(199, 305, weight, true);
-  TextOut(245, 316, ComposeText(kMsgComposeOfWeight), 0, 0, 11, kComposeGrey, 0);
+  TextOut(245, 316, ksdexpictures::Text(kMsgComposeOfWeight), 0, 0, 11, kComposeGrey, 0);
   const MailState* slots = ContextMail();
   const std::string carried = std::to_string(slots ? slots->m_mailAttachTotal : 0);
   TextOutRight(244, 316, carried.c_str(), 0, 0, 11, kComposeGrey, 0);
@@ -309,16 +291,7 @@ void UIKsdexComposeWnd::OnDraw() {
   if (CBitmapRes* tax = ksdexpictures::Picture("bg_tax.bmp")) DrawBitmap(9, 377, tax, true);
   const bool over = amount + m_fee > money;
   TextOutRight(104, 382, GroupedDigits(m_fee).c_str(), 0, 0, 11, over ? kComposeOverFee : 0, 0);
-  for (int i = 0; i < 5; ++i) {
-    const bool filled = static_cast<size_t>(i) < m_attachments.size();
-    const char* shadow = filled ? "shadow_item_on.bmp" : "shadow_item_off.bmp";
-    if (CBitmapRes* picture = ksdexpictures::Picture(shadow)) DrawBitmap(26 + kComposeItemStep * i, 319, picture, true);
-    if (!filled) continue;
-    const CItemRecord& item = m_attachments[static_cast<size_t>(i)];
-    if (m_fee > money)
-      DrawItemIconStretched(1, kComposeItemX + kComposeItemStep * i, kComposeItemTop, item, false, true);
-    else DrawItemIcon(kComposeItemX + kComposeItemStep * i, kComposeItemTop, item, false, true);
-  }
+  ksdexpictures::DrawItemRow(*this, m_attachments, m_fee > money);
 }
 
 void UIKsdexComposeWnd::OnLButtonDown(int x, int y) {

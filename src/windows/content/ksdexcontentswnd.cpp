@@ -30,23 +30,12 @@ constexpr int kMsgLetterReply = 3543;
 constexpr int kMsgLetterDelete = 3542;
 constexpr int kMsgLetterAskDelete = 356;
 constexpr int kMsgLetterStillCarries = 2612;
-constexpr uint32_t kLetterNoticeColour = 0x64FFFF;  // RGB(255,255,100)
 constexpr uint32_t kLetterSenderColour = 0x95330F;  // RGB(15,51,149)
 constexpr uint32_t kLetterTextColour = 0x313131;    // RGB(49,49,49)
 constexpr uint32_t kLetterRaruColour = 0x737373;    // RGB(115,115,115)
 constexpr uint32_t kLetterLinkColour = 0xD630A9;    // RGB(169,48,214)
 constexpr int kLetterBold = 700;
 constexpr uint8_t kLetterNoReply = 8;
-constexpr int kLetterItemX = 30;
-constexpr int kLetterItemStep = 34;
-constexpr int kLetterItemTop = 309;
-constexpr int kLetterItemBottom = 333;
-constexpr int kLetterItemWidth = 24;
-
-const char* LetterText(int id) {
-  const char* text = GetMsgString(id);
-  return text ? text : "";
-}
 
 // The letter's attachments are copies for reading: the slots empty when it closes.
 bool CloseMailContents(UIWindowMgr& mgr, int id) {
@@ -66,7 +55,7 @@ UIBasicButton* AddReadingButton(UIWindow* parent, int id, int x, int width, int 
   constexpr int kLetterButtonY = 376;
   auto* button = new UIBasicButton();
   button->Create(width, UIBasicButton::kHeight);
-  button->SetText(width, LetterText(caption));
+  button->SetText(width, ksdexpictures::Text(caption));
   button->SetId(id);
   button->Move(x, kLetterButtonY);
   parent->AddChild(button);
@@ -74,16 +63,9 @@ UIBasicButton* AddReadingButton(UIWindow* parent, int id, int x, int width, int 
 }
 
 void SendLetterTake(uint16_t packetId) {
-  const CKsdexSystemMgr* mails = InstanceCKsdexSystemMgr();
-  if (!mails) return;
-  std::vector<uint8_t> packet;
-  LEWriter out(packet);
-  out.U16(packetId);
-  const auto id = static_cast<uint64_t>(mails->m_currentMailId);
-  out.U32(static_cast<uint32_t>(id));
-  out.U32(static_cast<uint32_t>(id >> 32));
-  out.U8(static_cast<uint8_t>(mails->m_currentBox));
-  dialogparts::SendPacket(std::move(packet));
+  if (const CKsdexSystemMgr* mails = InstanceCKsdexSystemMgr()) {
+    ksdexpictures::SendMailRequest(packetId, mails->m_currentMailId, mails->m_currentBox);
+  }
 }
 
 }  // namespace
@@ -143,7 +125,7 @@ void UIKsdexContentsWnd::SetMail(const std::string& sender, const std::string& t
 void UIKsdexContentsWnd::OnDraw() {
   ClearDC(ksdexpictures::kColourKey);
   if (CBitmapRes* background = ksdexpictures::Picture("bg_ksdex_read.bmp")) DrawBitmap(0, 0, background, true);
-  DrawTitleBar(true, LetterText(kMsgLetterTitleBar), m_w);
+  DrawTitleBar(true, ksdexpictures::Text(kMsgLetterTitleBar), m_w);
   TextOut(8, 29, m_sender.c_str(), 0, 0, 12, kLetterSenderColour, kLetterBold);
   TextOut(9, 52, m_title.c_str(), 0, 0, 12, kLetterTextColour, 0);
   if (CBitmapRes* icon = ksdexpictures::Picture("icon_raru.bmp")) DrawBitmap(19, 342, icon, true);
@@ -152,29 +134,10 @@ void UIKsdexContentsWnd::OnDraw() {
     const std::string shown = FormatMessageText("%s Raru", {FormatInt64WithCommas(m_raru, digits, sizeof digits)});
     TextOut(50, 350, shown.c_str(), 0, 0, 11, kLetterRaruColour, kLetterBold);
   }
-  constexpr int kShadowX = 26;
-  constexpr int kShadowY = 319;
-  for (int i = 0; i < kItemSlots; ++i) {
-    const bool filled = static_cast<size_t>(i) < m_items.size();
-    const char* shadow = filled ? "shadow_item_on.bmp" : "shadow_item_off.bmp";
-    if (CBitmapRes* picture = ksdexpictures::Picture(shadow))
-      DrawBitmap(kShadowX + kLetterItemStep * i, kShadowY, picture, true);
-    if (filled)
-      DrawItemIcon(kLetterItemX + kLetterItemStep * i, kLetterItemTop, m_items[static_cast<size_t>(i)], false, true);
-  }
+  ksdexpictures::DrawItemRow(*this, m_items, false);
 }
 
-int UIKsdexContentsWnd::GetItemAt(int x, int y) const {
-  if (x < kLetterItemX || x > kLetterItemX + kLetterItemStep * kItemSlots || y < kLetterItemTop ||
-      y > kLetterItemBottom) {
-    return -1;
-  }
-  for (int i = 0; i < kItemSlots; ++i) {
-    const int left = kLetterItemX + kLetterItemStep * i;
-    if (x > left && x < left + kLetterItemWidth) return static_cast<size_t>(i) < m_items.size() ? i : -1;
-  }
-  return -1;
-}
+int UIKsdexContentsWnd::GetItemAt(int x, int y) const { return ksdexpictures::ItemAt(x, y, m_items.size()); }
 
 void UIKsdexContentsWnd::OnLButtonDown(int x, int y) {
   constexpr int kDragBand = 16;
@@ -220,12 +183,7 @@ int64_t UIKsdexContentsWnd::HandleMessage(UIWindow* sender, int message, intptr_
 }
 
 void UIKsdexContentsWnd::RebuildItems() {
-  m_items.clear();
-  if (const MailState* slots = ContextMail()) {
-    for (const CItemRecord& slot : slots->m_mailAttachSlots) {
-      if (slot.m_count > 0) m_items.push_back(slot);
-    }
-  }
+  m_items = ksdexpictures::FilledMailSlots();
   Invalidate();
 }
 
@@ -282,13 +240,10 @@ void UIKsdexContentsWnd::Delete() {
   const CKsdexMailRecord* mail = mails ? mails->FindMail(mails->m_currentBox, mails->m_currentMailId) : nullptr;
   if (!mail) return;
   if (mail->attachFlags & (CKsdexMailRecord::kMoneyAttached | CKsdexMailRecord::kItemsAttached)) {
-    if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
-      windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(LetterText(kMsgLetterStillCarries)),
-                                kLetterNoticeColour, 0, 0);
-    }
+    ksdexpictures::Notice(kMsgLetterStillCarries);
     return;
   }
-  if (!wndparts::AskYesNo(LetterText(kMsgLetterAskDelete))) return;
+  if (!wndparts::AskYesNo(ksdexpictures::Text(kMsgLetterAskDelete))) return;
   const int64_t id = mails->m_currentMailId;
   const int32_t tab = mails->m_currentBox;
   wndparts::SendToMode(kReqMailDelete, static_cast<intptr_t>(id), tab);

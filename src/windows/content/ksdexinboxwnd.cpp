@@ -81,16 +81,11 @@ constexpr int64_t kInboxDay = 86400;
 constexpr int64_t kInboxHour = 3600;
 constexpr int64_t kInboxMinute = 60;
 
-const char* InboxText(int id) {
-  const char* text = GetMsgString(id);
-  return text ? text : "";
-}
-
 UIBitmapButton* AddInboxButton(UIWindow* parent, int id, int x, int y, const char* base, int tip) {
   const std::string name = ksdexpictures::Path(base);
   UIBitmapButton* button = wndparts::AddButton(parent, new UIBitmapButton(), id, x, y, name + "_out.bmp",
                                                name + "_over.bmp", name + "_press.bmp");
-  if (tip) button->SetToolTip(InboxText(tip));
+  if (tip) button->SetToolTip(ksdexpictures::Text(tip));
   return button;
 }
 
@@ -99,7 +94,7 @@ UIBasicButton* AddInboxBulkButton(UIWindow* parent, int x, int caption, int id) 
   constexpr int kBulkY = 392;
   auto* button = new UIBasicButton();
   button->Create(kBulkWidth, UIBasicButton::kHeight);
-  button->SetText(kBulkWidth, InboxText(caption));
+  button->SetText(kBulkWidth, ksdexpictures::Text(caption));
   button->SetId(id);
   button->Move(x, kBulkY);
   parent->AddChild(button);
@@ -113,7 +108,7 @@ UIRadioBtn* AddSearchByButton(UIWindow* parent, int x, int caption) {
   auto* radio = new UIRadioBtn();
   radio->Create(kByWidth, kByHeight);
   radio->Move(x, kByY);
-  radio->m_caption = InboxText(caption);
+  radio->m_caption = ksdexpictures::Text(caption);
   radio->m_captionColor = kInboxByColour;
   radio->m_checkedName = ksdexpictures::Path("checkbox_search_on.bmp");
   radio->m_uncheckedName = ksdexpictures::Path("checkbox_search_off.bmp");
@@ -169,7 +164,7 @@ void UIKsdexInboxWnd::AddControls() {
     tab->SetBitmapName((base + "_out.bmp").c_str(), 0);
     tab->SetBitmapName((base + "_over.bmp").c_str(), 1);
     tab->SetBitmapName((base + "_press.bmp").c_str(), 2);
-    tab->m_caption = InboxText(kInboxTabCaptions[t]);
+    tab->m_caption = ksdexpictures::Text(kInboxTabCaptions[t]);
     constexpr int kTabFont = 12;
     tab->AddCaptionLayer(UICaptionLayer::kNormal, kTabFont, kInboxTabColour, kInboxBold, 0, UIBmpRadioBtn::kCentred,
                          UIBmpRadioBtn::kCentred);
@@ -214,7 +209,7 @@ void UIKsdexInboxWnd::AddRow(int row) {
   title->SetText("", 0, 0, 12, 0, 0);
   title->Move(69, y);
   title->SetId(kCmdOpenMail);
-  title->SetToolTip(InboxText(kMsgInboxTitleTip));
+  title->SetToolTip(ksdexpictures::Text(kMsgInboxTitleTip));
   AddChild(title);
   title->SetActive(false);
   m_rowTitles[r] = title;
@@ -222,7 +217,7 @@ void UIKsdexInboxWnd::AddRow(int row) {
   sender->SetText("", kInboxSenderColour, 0, 11, 0, 0);
   sender->Move(71, y + 20);
   sender->SetId(kCmdReply);
-  sender->SetToolTip(InboxText(kMsgInboxSenderTip));
+  sender->SetToolTip(ksdexpictures::Text(kMsgInboxSenderTip));
   AddChild(sender);
   sender->SetActive(false);
   m_rowSenders[r] = sender;
@@ -245,8 +240,8 @@ void UIKsdexInboxWnd::OnDraw() {
 
 void UIKsdexInboxWnd::DrawLoading() {
   if (CBitmapRes* notice = ksdexpictures::Picture("img_notice.bmp")) DrawBitmap(31, 154, notice, true);
-  TextOutMarkup(31, 229, InboxText(kMsgInboxLoadingText), 248, 0, 0, 0, 12, 0, 0);
-  TextOutCentered(31, 270, InboxText(kMsgInboxLoading), 248, 0, 18, kInboxCountColour, kInboxBold);
+  TextOutMarkup(31, 229, ksdexpictures::Text(kMsgInboxLoadingText), 248, 0, 0, 0, 12, 0, 0);
+  TextOutCentered(31, 270, ksdexpictures::Text(kMsgInboxLoading), 248, 0, 18, kInboxCountColour, kInboxBold);
 }
 
 // Expired mails are collected during the walk and erased after it, so the walk never steps
@@ -298,7 +293,7 @@ void UIKsdexInboxWnd::DrawCount() {
   const CKsdexSystemMgr* mails = InstanceCKsdexSystemMgr();
   const std::string count = std::to_string(mails ? mails->GetInboxNumber() : 0);
   TextOutRight(273, 46, count.c_str(), static_cast<int>(count.size()), 0, 11, kInboxCountColour, kInboxBold);
-  const char* ofHundred = InboxText(kMsgInboxOfHundred);
+  const char* ofHundred = ksdexpictures::Text(kMsgInboxOfHundred);
   TextOut(273, 46, ofHundred, static_cast<int>(std::string(ofHundred).size()), 0, 11, kInboxCountColour, kInboxBold);
 }
 
@@ -320,14 +315,14 @@ bool UIKsdexInboxWnd::DrawRowExpiry(int row, int64_t expiry, bool returned) {
   const int64_t left = expiry - plat::Clock().UnixTime();
   if (left < 1) return false;
   std::string text;
-  if (left >= kInboxDay) text = FormatMessageText(InboxText(kMsgInboxDays), {left / kInboxDay});
-  else if (left >= kInboxHour) text = FormatMessageText(InboxText(kMsgInboxHours), {left / kInboxHour});
-  else text = FormatMessageText(InboxText(kMsgInboxMinutes), {left / kInboxMinute});
+  if (left >= kInboxDay) text = FormatMessageText(ksdexpictures::Text(kMsgInboxDays), {left / kInboxDay});
+  else if (left >= kInboxHour) text = FormatMessageText(ksdexpictures::Text(kMsgInboxHours), {left / kInboxHour});
+  else text = FormatMessageText(ksdexpictures::Text(kMsgInboxMinutes), {left / kInboxMinute});
   const int y = kRowStep * row;
   constexpr int kExpiryCentre = 260;
   constexpr int kExpiryBox = 60;
   if (returned) {
-    TextOutCentered(kExpiryCentre - kExpiryBox / 2, 125 + y, InboxText(kMsgInboxReturned), kExpiryBox, 0, 11,
+    TextOutCentered(kExpiryCentre - kExpiryBox / 2, 125 + y, ksdexpictures::Text(kMsgInboxReturned), kExpiryBox, 0, 11,
                     kInboxReturnedColour, 0);
     TextOutCentered(kExpiryCentre - kExpiryBox / 2, 138 + y, text.c_str(), kExpiryBox, 0, 11, kInboxReturnedColour, 0);
   } else {
@@ -344,7 +339,7 @@ void UIKsdexInboxWnd::SetRow(int row, const MailRef& mail, const std::string& ti
   const auto [noReply, plainTitle] = CTagMgr::StripNR(title);
   UITextButton* senderButton = m_rowSenders[r];
   UITextButton* titleButton = m_rowTitles[r];
-  senderButton->m_toolTip = noReply ? "" : InboxText(kMsgInboxSenderTip);
+  senderButton->m_toolTip = noReply ? "" : ksdexpictures::Text(kMsgInboxSenderTip);
   const std::string shownSender = CTagMgr::ExpandMsgTags(sender);
   const std::string shownTitle = CTagMgr::ExpandMsgTags(plainTitle);
   const auto low = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(mail.id)));
@@ -354,7 +349,7 @@ void UIKsdexInboxWnd::SetRow(int row, const MailRef& mail, const std::string& ti
   senderButton->FitToText(kInboxTextWidth, 13);
   senderButton->m_textUserValue = low;
   senderButton->SetActive(!deleted);
-  const std::string& titleText = deleted ? std::string(InboxText(kMsgInboxGone)) : shownTitle;
+  const std::string& titleText = deleted ? std::string(ksdexpictures::Text(kMsgInboxGone)) : shownTitle;
   titleButton->SetText(titleText.c_str(), read || deleted ? kInboxGreyColour : 0, 0, 12, 0, 0);
   titleButton->FitToText(kInboxTextWidth, 14);
   titleButton->m_textUserValue = deleted ? -1 : low;

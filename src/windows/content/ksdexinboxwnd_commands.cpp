@@ -18,6 +18,7 @@
 #include "ui/windowparts.h"
 #include "windows/character/dialogparts.h"
 #include "windows/content/ksdexinboxwnd.h"
+#include "windows/content/ksdexpictures.h"
 #include "windows/content/ksdexsystemmgr.h"
 
 static_assert(sizeof(intptr_t) >= sizeof(int64_t), "the mail requests carry the whole 64-bit id in a1");
@@ -34,34 +35,11 @@ constexpr int kMsgInboxDeleteAll = 3589;
 constexpr int kMsgInboxTakeChecked = 3591;
 constexpr int kMsgInboxTakeAll = 3592;
 constexpr int kInboxTabCaptionIds[UIKsdexInboxWnd::kTabButtons] = {3547, 3546, 3548, 3549};
-constexpr uint32_t kInboxNoticeColour = 0x64FFFF;  // RGB(255,255,100)
 constexpr uint8_t kInboxNoReply = 8;
 constexpr int kInboxBulkWidth = 70;
 
-const char* InboxCommandText(int id) {
-  const char* text = GetMsgString(id);
-  return text ? text : "";
-}
-
-void InboxNotice(int id) {
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
-    windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(InboxCommandText(id)), kInboxNoticeColour, 0,
-                              0);
-  }
-}
-
 bool CarriesSomething(const CKsdexMailRecord& mail) {
   return (mail.attachFlags & (CKsdexMailRecord::kMoneyAttached | CKsdexMailRecord::kItemsAttached)) != 0;
-}
-
-void SendTakeRequest(uint16_t packetId, int32_t tab, int64_t id) {
-  std::vector<uint8_t> packet;
-  LEWriter out(packet);
-  out.U16(packetId);
-  out.U32(static_cast<uint32_t>(static_cast<uint64_t>(id)));
-  out.U32(static_cast<uint32_t>(static_cast<uint64_t>(id) >> 32));
-  out.U8(static_cast<uint8_t>(tab));
-  dialogparts::SendPacket(std::move(packet));
 }
 
 void CloseOpenLetter() {
@@ -183,11 +161,11 @@ void UIKsdexInboxWnd::UpdateBulkButtons() {
   bool any = false;
   for (UICheckBox* check : m_rowChecks) any = any || (check && !check->m_hidden && check->IsChecked());
   if (m_bulkDelete) {
-    m_bulkDelete->SetText(kInboxBulkWidth, InboxCommandText(any ? kMsgInboxDeleteChecked : kMsgInboxDeleteAll));
+    m_bulkDelete->SetText(kInboxBulkWidth, ksdexpictures::Text(any ? kMsgInboxDeleteChecked : kMsgInboxDeleteAll));
     m_bulkDelete->SetId(any ? kCmdDeleteChecked : kCmdDeleteAll);
   }
   if (m_bulkTake) {
-    m_bulkTake->SetText(kInboxBulkWidth, InboxCommandText(any ? kMsgInboxTakeChecked : kMsgInboxTakeAll));
+    m_bulkTake->SetText(kInboxBulkWidth, ksdexpictures::Text(any ? kMsgInboxTakeChecked : kMsgInboxTakeAll));
     m_bulkTake->SetId(any ? kCmdTakeChecked : kCmdTakeAll);
   }
   Invalidate();
@@ -242,7 +220,7 @@ std::vector<UIKsdexInboxWnd::MailRef> UIKsdexInboxWnd::CheckedMails() const {
 std::string UIKsdexInboxWnd::TabCaption() const {
   const CKsdexSystemMgr* mails = InstanceCKsdexSystemMgr();
   const int32_t tab = m_searchView ? kTabSearch : (mails ? mails->m_currentTab : 0);
-  return tab >= 0 && tab < kTabButtons ? InboxCommandText(kInboxTabCaptionIds[tab]) : "";
+  return tab >= 0 && tab < kTabButtons ? ksdexpictures::Text(kInboxTabCaptionIds[tab]) : "";
 }
 
 // ---- tabs and search ----
@@ -332,18 +310,18 @@ void UIKsdexInboxWnd::TakeAttachments(int32_t tab, int64_t id) {
   CKsdexSystemMgr* mails = InstanceCKsdexSystemMgr();
   const CKsdexMailRecord* mail = mails ? mails->FindMail(tab, id) : nullptr;
   const uint8_t flags = mail ? mail->attachFlags : 0;
-  if (flags & CKsdexMailRecord::kItemsAttached) SendTakeRequest(kPacket09F3, tab, id);
-  if (flags & CKsdexMailRecord::kMoneyAttached) SendTakeRequest(kPacket09F1, tab, id);
+  if (flags & CKsdexMailRecord::kItemsAttached) ksdexpictures::SendMailRequest(kPacket09F3, id, tab);
+  if (flags & CKsdexMailRecord::kMoneyAttached) ksdexpictures::SendMailRequest(kPacket09F1, id, tab);
 }
 
 void UIKsdexInboxWnd::DeleteChecked() {
   const std::vector<MailRef> checked = CheckedMails();
   if (checked.empty()) return;
-  if (!wndparts::AskYesNo(InboxCommandText(kMsgInboxAskDeleteChecked))) return;
+  if (!wndparts::AskYesNo(ksdexpictures::Text(kMsgInboxAskDeleteChecked))) return;
   ClearRowChecks();
   bool refused = false;
   for (const MailRef& mail : checked) refused = !DeleteMail(mail.tab, mail.id) || refused;
-  if (refused) InboxNotice(kMsgInboxStillCarries);
+  if (refused) ksdexpictures::Notice(kMsgInboxStillCarries);
 }
 
 void UIKsdexInboxWnd::DeleteAllMails() {
@@ -362,18 +340,18 @@ void UIKsdexInboxWnd::DeleteAllMails() {
     requested = true;
   }
   if (requested) CloseOpenLetter();
-  if (refused) InboxNotice(kMsgInboxStillCarries);
+  if (refused) ksdexpictures::Notice(kMsgInboxStillCarries);
 }
 
 void UIKsdexInboxWnd::AskDeleteAll() {
-  const std::string question = FormatMessageText(InboxCommandText(kMsgInboxAskDeleteAll), {TabCaption()});
+  const std::string question = FormatMessageText(ksdexpictures::Text(kMsgInboxAskDeleteAll), {TabCaption()});
   if (wndparts::AskYesNo(question)) DeleteAllMails();
 }
 
 void UIKsdexInboxWnd::TakeChecked() {
   const std::vector<MailRef> checked = CheckedMails();
   if (checked.empty()) return;
-  if (!wndparts::AskYesNo(InboxCommandText(kMsgInboxAskTakeChecked))) return;
+  if (!wndparts::AskYesNo(ksdexpictures::Text(kMsgInboxAskTakeChecked))) return;
   for (const MailRef& mail : checked) TakeAttachments(mail.tab, mail.id);
   ClearRowChecks();
 }
@@ -383,6 +361,6 @@ void UIKsdexInboxWnd::TakeAllAttachments() {
 }
 
 void UIKsdexInboxWnd::AskTakeAll() {
-  const std::string question = FormatMessageText(InboxCommandText(kMsgInboxAskTakeAll), {TabCaption()});
+  const std::string question = FormatMessageText(ksdexpictures::Text(kMsgInboxAskTakeAll), {TabCaption()});
   if (wndparts::AskYesNo(question)) TakeAllAttachments();
 }

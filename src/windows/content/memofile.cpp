@@ -54,8 +54,8 @@ MemoFileContents Parse(const std::string& bytes, int32_t width, int32_t height) 
     at = end;
     std::string bare = line;
     while (!bare.empty() && (bare.back() == '\n' || bare.back() == '\r')) bare.pop_back();
-    const bool readable = !stopped && lines < kMostLines && contents.points.size() < kMostPoints &&
-                          line.size() <= kLineBytes;
+    const bool readable =
+        !stopped && lines < kMostLines && contents.points.size() < kMostPoints && line.size() <= kLineBytes;
     if (!readable) {
       contents.keptLines.push_back(bare);
       continue;

@@ -90,8 +90,7 @@ void UIEditctrlWnd::Save() {
   if (!minimap) return;
   MemoFileContents contents = minimap->Memos();
   if (contents.points.size() >= memofile::kMostPoints) {
-    windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(kMemoFullText),
-                              kMemoRefusalColour, 0, 0);
+    windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(kMemoFullText), kMemoRefusalColour, 0, 0);
     return;
   }
   const MemoEntryState& entry = MemoEntry();

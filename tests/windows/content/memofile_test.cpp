@@ -38,7 +38,8 @@ void WriteMemoText(const std::string& path, const std::string& text) {
 
 std::string ValidMemoLines(int count) {
   std::string text;
-  for (int i = 1; i <= count; ++i) text += std::to_string(10 + i) + "\t" + std::to_string(20 + i) + "\tn" + std::to_string(i) + "\r\n";
+  for (int i = 1; i <= count; ++i)
+    text += std::to_string(10 + i) + "\t" + std::to_string(20 + i) + "\tn" + std::to_string(i) + "\r\n";
   return text;
 }
 
