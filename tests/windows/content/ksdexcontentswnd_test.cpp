@@ -202,4 +202,27 @@ TEST_F(KsdexLetter, ItemHitTestCoversEachSlotsIcon) {
   });
 }
 
+TEST_F(KsdexLetter, OtherPlayersTextsNeverReachAFormatter) {
+  struct Hostile {
+    const char* title;
+    const char* body;
+    const char* shownTitle;
+  };
+  for (const Hostile& h : {Hostile{"%s%s%n<NR>", "%n%n%s%s", "%s%s%n"}, Hostile{"<MSG>12,%s%n", "<MSG>", nullptr},
+                           Hostile{"<NR><NR>", "<NAVIL>prt%s</NAVIL>", "<NR>"}}) {
+    Mails().Clear();
+    Read(0, 77, 0, h.title, 0, 0);
+    InMode([&] {
+      UIKsdexContentsWnd* letter = OpenLetter();
+      ASSERT_NE(letter, nullptr);
+      Frame();
+      EXPECT_TRUE(letter->NoReply() == (std::string(h.title).find("<NR>") != std::string::npos)) << h.title;
+      if (h.shownTitle) {
+        EXPECT_EQ(letter->Title(), h.shownTitle) << h.title;
+      }
+      letter->HandleMessage(nullptr, kWndMsgCommand, UIKsdexContentsWnd::kCmdClose, 0, 0, 0);
+    });
+  }
+}
+
 }  // namespace
