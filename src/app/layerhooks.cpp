@@ -25,6 +25,7 @@
 #include "effects/classes/msgeffect.h"
 #include "effects/manager/effectmgr.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/minimapmarks.h"
 #include "modes/game/playermodelink.h"
 #include "modes/game/schedules.h"
 #include "modes/game/skilleffectstage.h"
@@ -281,6 +282,16 @@ void InstallUIHooks() {
   };
   hooks.gameView = GameView;
   hooks.cameraValues = CameraValues;
+  hooks.mapCells = [](int32_t& width, int32_t& height) {
+    const CGameMode* mode = GetGameMode();
+    if (!mode) return false;
+    width = mode->GetMapCellWidth();
+    height = mode->GetMapCellHeight();
+    return true;
+  };
+  hooks.sendQuestMarks = [] {
+    if (CGameMode* mode = GetGameMode()) ResendMiniMapMarks(*mode);
+  };
   hooks.createWindowEffect = [](int32_t kind, const CVec3& position, UIHooks::PolygonSink sink) -> CEffect* {
     CEffectMgr* effects = InstanceCEffectMgr();
     CEffect* effect = effects ? effects->CreateEffect(0, kind, position, 0, CEffect::kNoParam, false) : nullptr;

@@ -115,6 +115,10 @@ struct UIHooks {
   // A modal loop returned: the frame timer starts again from now, so that the time the box stood
   // open yields no burst of logic ticks.
   std::function<void()> modalLoopEnded = [] {};
+  // The current map's size in cells; false outside the game (the mini map window's transform).
+  std::function<bool(int32_t& width, int32_t& height)> mapCells = [](int32_t&, int32_t&) { return false; };
+  // The mini map window asks for the quest marks of the map (message 468 for each).
+  std::function<void()> sendQuestMarks = [] {};
   // The player's carried weight and its limit as the game keeps them; zeros outside the game.
   std::function<UIPlayerWeight()> playerWeight = [] { return UIPlayerWeight(); };
 };

@@ -38,6 +38,7 @@
 #include "illustart.h"
 #include "itemart.h"
 #include "itemwndart.h"
+#include "ksdexart.h"
 #include "loginmarkart.h"
 #include "pixeltext.h"
 #include "platform/files.h"
@@ -994,6 +995,8 @@ int main(int argc, char** argv) {
   ok = ok && WriteWorldViewArt(interface);
   ok = ok && WriteEscMenuArt(interface);
   ok = ok && WriteIllustArt(interface);
+  ok = ok && WriteKsdexArt(interface);
+  ok = ok && WriteMiniMapArt(interface);
   ok = ok && WriteDemoMessages(data, argv[2]);
   return ok ? 0 : 1;
 }

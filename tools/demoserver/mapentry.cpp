@@ -56,7 +56,8 @@ void HandleMapLoaded(DemoWorld& world, Connection& client, const PacketView&) {
                                    player->mover.y - 2, 1, DemoQuest::kCartographerHead, DemoQuest::kCartographer));
   // A letter waits: the mail icon and the box's one header.
   client.Send(MailBoxOpenPacket(1));
-  client.Send(MailListPacket(DemoQuest::kMailId, DemoQuest::kGiver, DemoQuest::kMailTitle, DemoQuest::kMailSeconds));
+  client.Send(MailListPacket(DemoQuest::kMailId, DemoQuest::kGiver, DemoQuest::kMailTitle, DemoQuest::kMailSeconds,
+                             DemoQuest::kMailRaruFlag | DemoQuest::kMailItemsFlag));
 }
 
 void HandleServerTimeRequest(DemoWorld& world, Connection& client, const PacketView&) {

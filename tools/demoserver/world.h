@@ -85,6 +85,9 @@ struct Player {
   // hunted monster's blows.
   bool questGiven = false;
   int16_t questHunted = 0;
+  // What the welcome mail still carries.
+  bool mailRaruTaken = false;
+  bool mailItemsTaken = false;
 };
 
 // The hunting quest the guide gives (a quest of the client's quest list script) and the welcome
@@ -100,6 +103,12 @@ struct DemoQuest {
   static constexpr int64_t kMailId = 7001;
   static constexpr const char* kMailTitle = "Welcome";
   static constexpr int32_t kMailSeconds = 30 * 24 * 3600;
+  static constexpr const char* kMailBody =
+      "Welcome to the village!\r\nTake this potion for the road.\r\nCome and see me by the pond.";
+  static constexpr int64_t kMailRaru = 500;
+  static constexpr uint32_t kMailItem = 501;
+  static constexpr uint8_t kMailRaruFlag = 2;
+  static constexpr uint8_t kMailItemsFlag = 4;
   // A character the server places by name (0x0A89) beside the start.
   static constexpr uint32_t kCartographerId = 150301;
   static constexpr uint32_t kCartographerJob = 0;

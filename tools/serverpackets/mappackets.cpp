@@ -853,21 +853,60 @@ Bytes MailBoxOpenPacket(uint8_t result) {
   return p;
 }
 
-Bytes MailListPacket(int64_t mailId, const std::string& sender, const std::string& title, int32_t seconds) {
+namespace {
+
+void PutMailId64(Bytes& p, int64_t id) {
+  Put32(p, static_cast<uint32_t>(id));
+  Put32(p, static_cast<uint32_t>(static_cast<uint64_t>(id) >> 32));
+}
+
+}  // namespace
+
+Bytes MailListPacket(int64_t mailId, const std::string& sender, const std::string& title, int32_t seconds,
+                     uint8_t flags) {
   Bytes p;
   Put16(p, 0x0AC2);
   Put16(p, 0);
   Put8(p, 1);
   Put8(p, 0);  // box kind
-  Put32(p, static_cast<uint32_t>(mailId));
-  Put32(p, static_cast<uint32_t>(static_cast<uint64_t>(mailId) >> 32));
+  PutMailId64(p, mailId);
   Put8(p, 0);
-  Put8(p, 0);
+  Put8(p, flags);
   PutText(p, sender, 24);
   Put32(p, static_cast<uint32_t>(seconds));
   Put16(p, static_cast<uint16_t>(title.size()));
   p.insert(p.end(), title.begin(), title.end());
   return SetLength(p);
+}
+
+Bytes MailContentsPacket(int64_t mailId, const std::string& body, int64_t raru, const std::vector<MailItem>& items) {
+  constexpr size_t kMailItemBytes = 59;
+  Bytes p;
+  Put16(p, 0x09EB);
+  Put16(p, 0);
+  Put8(p, 0);  // box kind
+  PutMailId64(p, mailId);
+  Put16(p, static_cast<uint16_t>(body.size()));
+  PutMailId64(p, raru);
+  Put8(p, static_cast<uint8_t>(items.size()));
+  p.insert(p.end(), body.begin(), body.end());
+  for (const MailItem& item : items) {
+    const size_t start = p.size();
+    Put16(p, item.count);
+    Put32(p, item.itemNumber);
+    Put8(p, 1);  // identified
+    p.resize(start + kMailItemBytes, 0);
+  }
+  return SetLength(p);
+}
+
+Bytes MailTakenPacket(uint16_t id, int64_t mailId, uint8_t kind, uint8_t result) {
+  Bytes p;
+  Put16(p, id);
+  PutMailId64(p, mailId);
+  Put8(p, kind);
+  Put8(p, result);
+  return p;
 }
 
 Bytes NamedCharacterPacket(uint32_t id, uint32_t job, int16_t x, int16_t y, uint8_t sex, int16_t head,

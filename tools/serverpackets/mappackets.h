@@ -240,8 +240,17 @@ Bytes MiniMapMarkPacket(uint32_t npcId, uint8_t markId, uint32_t x, uint32_t y, 
 Bytes HuntingProgressPacket(uint32_t questId, uint32_t huntId, int16_t needed, int16_t reached);
 // 0x09E7: whether the mail box may be opened (the mail icon).
 Bytes MailBoxOpenPacket(uint8_t result);
-// 0x0AC2: one box kind 0 mail header, the list complete.
-Bytes MailListPacket(int64_t mailId, const std::string& sender, const std::string& title, int32_t seconds);
+// 0x0AC2: one box kind 0 mail header, the list complete; flags 2 raru, 4 items attached.
+Bytes MailListPacket(int64_t mailId, const std::string& sender, const std::string& title, int32_t seconds,
+                     uint8_t flags = 0);
+// 0x09EB: a mail's text, raru and attached items (number and count each) in box kind 0.
+struct MailItem {
+  uint32_t itemNumber;
+  uint16_t count;
+};
+Bytes MailContentsPacket(int64_t mailId, const std::string& body, int64_t raru, const std::vector<MailItem>& items);
+// 0x09F2 / 0x09F4: the answer to taking a mail's raru or items (result 0: taken).
+Bytes MailTakenPacket(uint16_t id, int64_t mailId, uint8_t kind, uint8_t result);
 // 0x0A89: a player character placed by name (no weapon, shield or headgear), facing direction 4.
 Bytes NamedCharacterPacket(uint32_t id, uint32_t job, int16_t x, int16_t y, uint8_t sex, int16_t head,
                            const std::string& name);

@@ -1,14 +1,14 @@
 #include "windows/content/ksdexsystemmgr.h"
 
 CKsdexMailRecord* CKsdexSystemMgr::FindMail(int32_t kind, int64_t id) {
-  MailMap* box = Box(kind);
+  MailMap* box = GetMailList(kind);
   if (!box) return nullptr;
   auto it = box->find(id);
   return it == box->end() ? nullptr : &it->second;
 }
 
 bool CKsdexSystemMgr::AddMail(int32_t kind, int64_t id, const CKsdexMailRecord& record) {
-  MailMap* box = Box(kind);
+  MailMap* box = GetMailList(kind);
   return box && box->emplace(id, record).second;
 }
 
@@ -17,5 +17,13 @@ void CKsdexSystemMgr::Clear() {
   m_currentBox = 0;
   m_currentMailId = 0;
   m_currentTab = 0;
-  m_isListComplete = 0;
+}
+
+int64_t CKsdexSystemMgr::SmallestMailId(int32_t kind) {
+  MailMap* box = GetMailList(kind);
+  return box && !box->empty() ? box->rbegin()->first : 0;
+}
+
+void CKsdexSystemMgr::RemoveDeletedMails() {
+  for (MailMap& box : m_boxes) std::erase_if(box, [](const auto& entry) { return entry.second.deleted != 0; });
 }

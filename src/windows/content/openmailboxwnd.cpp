@@ -1,5 +1,7 @@
 #include "windows/content/openmailboxwnd.h"
 
+#include "core/shell/messagenumbers.h"
+#include "data/msgstringtable.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
 #include "windows/character/dialogparts.h"
@@ -10,13 +12,14 @@ void UIOpenMailBoxWnd::OnDraw() {
   if (CBitmapRes* icon = dialogparts::InterfacePicture(kIconName)) DrawBitmap(0, 0, icon, true);
 }
 
-// The inbox has no window class yet: the click opens nothing until it has one.
+// The mail cannot be used while an item is being refined.
 void UIOpenMailBoxWnd::OnLButtonUp(int, int) {
   UIWindowMgr* windows = InstanceUIWindowMgr();
   if (!windows) return;
-  if (windows->GetOpenWindow(kWindowIdMailInbox)) {
-    windows->CloseWindowById(kWindowIdMailInbox);
-  } else {
-    windows->CreateWindowById(kWindowIdMailInbox);
+  if (windows->GetOpenWindow(kWindowIdRefining)) {
+    windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(GetMsgString(kMsgNoMailWhileRefining)),
+                              kRefusalColour, 0, 0);
+    return;
   }
+  if (!windows->CloseWindowById(kWindowIdMailInbox)) windows->CreateWindowById(kWindowIdMailInbox);
 }

@@ -24,6 +24,9 @@
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
+#include "windows/content/ksdexcomposewnd.h"
+#include "windows/content/ksdexcontentswnd.h"
+#include "windows/content/ksdexinboxwnd.h"
 #include "windows/content/ksdexsystemmgr.h"
 
 namespace mail {
@@ -81,7 +84,7 @@ void NoteBadMailEntry(const PacketView& packet, size_t at) {
 void TraceMailBoxes(const CKsdexSystemMgr& mails, const bool (&touched)[CKsdexSystemMgr::kBoxCount]) {
   for (int kind = 0; kind < CKsdexSystemMgr::kBoxCount; ++kind) {
     if (!touched[kind]) continue;
-    auto* box = const_cast<CKsdexSystemMgr&>(mails).Box(kind);
+    auto* box = const_cast<CKsdexSystemMgr&>(mails).GetMailList(kind);
     plat::LogTrace("game: mail box %d: %zu mails", kind, box->size());
   }
 }
@@ -104,7 +107,8 @@ void HandleMailList(CGameMode&, const PacketView& packet) {
       break;
     }
     const uint8_t kind = packet.U8(at);
-    if (mails->AddMail(kind, id, header) || mails->Box(kind)) touched[kind] = mails->Box(kind) != nullptr;
+    if (mails->AddMail(kind, id, header) || mails->GetMailList(kind))
+      touched[kind] = mails->GetMailList(kind) != nullptr;
     at = next;
   }
   TraceMailBoxes(*mails, touched);
@@ -124,7 +128,7 @@ void ReadOldMailList(const PacketView& packet, bool replace) {
   const uint8_t kind = packet.U8(kOldKindAt);
   mails->m_currentTab = kind;
   mails->m_isListComplete = packet.U8(kOldCompleteAt);
-  CKsdexSystemMgr::MailMap* box = mails->Box(kind);
+  CKsdexSystemMgr::MailMap* box = mails->GetMailList(kind);
   if (replace && box) box->clear();
   const uint8_t count = packet.U8(kOldCountAt);
   size_t at = kOldEntriesAt;
@@ -139,7 +143,15 @@ void ReadOldMailList(const PacketView& packet, bool replace) {
     mails->AddMail(kind, id, header);
     at = next;
   }
-  TellIfOpen(kWindowIdMailInbox, kWndMsgRefreshData);
+  if (UIKsdexInboxWnd* inbox = OpenKsdexInbox()) {
+    if (replace) {
+      inbox->ResetPage();
+      inbox->SetButtonsDisabled(false);
+    } else {
+      inbox->SetButtonsDisabled(false);
+      inbox->NextPage();
+    }
+  }
 }
 
 void HandleMailListOld(CGameMode&, const PacketView& packet) { ReadOldMailList(packet, false); }
@@ -213,7 +225,8 @@ constexpr size_t kMarkIdAt = 3;
 void HandleMailMark(CGameMode&, const PacketView& packet) {
   CKsdexSystemMgr* mails = InstanceCKsdexSystemMgr();
   if (!mails) return;
-  if (CKsdexMailRecord* mail = mails->FindMail(packet.U8(kMarkKindAt), ReadMailId(packet, kMarkIdAt))) mail->marked = 1;
+  if (CKsdexMailRecord* mail = mails->FindMail(packet.U8(kMarkKindAt), ReadMailId(packet, kMarkIdAt)))
+    mail->deleted = 1;
   ContextWindowNotices().RedrawWindow(kWindowIdMailInbox);
 }
 
@@ -232,6 +245,9 @@ constexpr TakenForm kItemsTaken{CKsdexMailRecord::kItemsAttached, 2588, 2589, 25
 constexpr TakenForm kMoneyTaken{CKsdexMailRecord::kMoneyAttached, 2591, 2592, 2593, false};
 
 void ApplyTaken(const PacketView& packet, const TakenForm& form) {
+  UIKsdexContentsWnd* letter = OpenKsdexContents();
+  if (letter && form.refreshesInbox) letter->SetTakeItemsDisabled(false);
+  if (letter && !form.refreshesInbox) letter->SetTakeRaruDisabled(false);
   switch (packet.U8(kTakenResultAt)) {
     case 0: break;
     case 1: MailNotice(form.refused1); return;
@@ -244,7 +260,12 @@ void ApplyTaken(const PacketView& packet, const TakenForm& form) {
   CKsdexMailRecord* mail = mails ? mails->FindMail(packet.U8(kTakenKindAt), ReadMailId(packet, kTakenIdAt)) : nullptr;
   // The bit is cleared, not subtracted: a mail without it would wrap round.
   if (mail) mail->attachFlags = static_cast<uint8_t>(mail->attachFlags & ~form.bit);
-  TellIfOpen(kWindowIdMailContents, kWndMsgRefreshData);
+  if (letter && form.refreshesInbox) {
+    letter->HandleMessage(nullptr, kWndMsgRefreshData, 0, 0, 0, 0);
+    letter->OnItemsTaken();
+  } else if (letter) {
+    letter->OnRaruTaken();
+  }
   if (form.refreshesInbox) TellIfOpen(kWindowIdMailInbox, kWndMsgRefresh);
 }
 
@@ -272,7 +293,11 @@ void HandleMailSent(CGameMode& mode, const PacketView& packet) {
 
 constexpr size_t kComposeResultAt = 26;
 constexpr int kMsgComposeRefused = 2604;
+constexpr size_t kComposeNameAt = 2;
 constexpr size_t kRecipientIdAt = 2;
+constexpr size_t kRecipientJobAt = 6;
+constexpr size_t kRecipientLevelAt = 8;
+constexpr size_t kRecipientNameAt = 10;
 constexpr int kMsgNoRecipient = 2615;
 constexpr size_t kRemovedResultAt = 2;
 constexpr size_t kRemovedIndexAt = 3;
@@ -290,10 +315,22 @@ void HandleMailComposeOpen(CGameMode&, const PacketView& packet) {
   ContextReturnAllMailAttachments();
   ContextResetIdFields();
   windows.OpenWindow(kWindowIdMailCompose);
+  if (UIKsdexComposeWnd* letter = OpenKsdexCompose()) {
+    letter->SetReceiverName(std::string(packet.FixedText(kComposeNameAt, kSenderBytes)));
+  }
 }
 
 void HandleMailRecipient(CGameMode&, const PacketView& packet) {
-  if (packet.U32(kRecipientIdAt) == 0) MailNotice(kMsgNoRecipient);
+  const uint32_t characterId = packet.U32(kRecipientIdAt);
+  if (characterId == 0) {
+    MailNotice(kMsgNoRecipient);
+    return;
+  }
+  if (UIKsdexComposeWnd* letter = OpenKsdexCompose()) {
+    letter->SetReceiverInfo(static_cast<int32_t>(characterId), packet.U16(kRecipientJobAt),
+                            packet.U16(kRecipientLevelAt),
+                            std::string(packet.FixedText(kRecipientNameAt, kSenderBytes)));
+  }
 }
 
 void HandleMailAttachmentRemoved(CGameMode&, const PacketView& packet) {

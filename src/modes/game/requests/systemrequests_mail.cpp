@@ -53,9 +53,10 @@ A ReqRequest246(CGameMode&, A a1, A, A, A) {
   return 0;
 }
 
-// The mail id arrives as 32 bits and goes out sign-extended to 64.
+// The mail id arrives whole in a1: a cut to 32 bits would reach another mail.
+static_assert(sizeof(A) >= sizeof(int64_t), "a1 carries a whole 64-bit mail id");
 A SendMailBox(uint16_t id, A a1, A a2) {
-  requests::SendBuilt(requests::BuildMailBox(id, static_cast<uint8_t>(a2), static_cast<int32_t>(a1)));
+  requests::SendBuilt(requests::BuildMailBox(id, static_cast<uint8_t>(a2), static_cast<int64_t>(a1)));
   return 0;
 }
 A ReqMailOpen(CGameMode&, A a1, A a2, A, A) { return SendMailBox(kPacket09EA, a1, a2); }

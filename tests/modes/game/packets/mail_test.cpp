@@ -102,7 +102,7 @@ TEST_F(Mail, AHeaderListKeepsKnownKindsWithTheirExpiry) {
   EXPECT_EQ(Mails().FindMail(1, 12)->sender, "Guide Maren");
   EXPECT_EQ(Mails().FindMail(0, 11)->expiry, 1700000000 + 60);
   size_t held = 0;
-  for (int kind = 0; kind < CKsdexSystemMgr::kBoxCount; ++kind) held += Mails().Box(kind)->size();
+  for (int kind = 0; kind < CKsdexSystemMgr::kBoxCount; ++kind) held += Mails().GetMailList(kind)->size();
   EXPECT_EQ(held, 2u) << "the entry of kind 5 is skipped";
   EXPECT_EQ(Mails().m_isListComplete, 1);
   EXPECT_EQ(windows.told.size(), 1u);
@@ -129,7 +129,7 @@ TEST_F(Mail, HostileTitleLengthsEndTheListAndKeepWhatCameBefore) {
   Mails().Clear();
   Bytes bare = MailList(0);
   Feed(SetLength(bare));
-  EXPECT_EQ(Mails().Box(0)->size(), 0u);
+  EXPECT_EQ(Mails().GetMailList(0)->size(), 0u);
   EXPECT_TRUE(windows.told.empty());
 }
 
@@ -178,14 +178,16 @@ Bytes MailContents(int64_t id, const std::string& body, uint8_t itemCount, size_
 TEST_F(Mail, ContentsAreBoundedAndReplaceTheBody) {
   Mails().AddMail(0, 41, CKsdexMailRecord{});
   Feed(MailContents(41, "Welcome", 7, 7));
+  EXPECT_EQ(ContextMail()->CountMailAttachments(), 5) << "five slots hold what they can";
+  // The second read closes the letter the first opened, and its slots with it.
   Feed(MailContents(41, "Welcome", 7, 7));
+  EXPECT_EQ(ContextMail()->CountMailAttachments(), 0);
   const CKsdexMailRecord* mail = Mails().FindMail(0, 41);
   ASSERT_NE(mail, nullptr);
   EXPECT_EQ(mail->body, "Welcome") << "a second read replaces the body";
   EXPECT_EQ(mail->opened, 1);
   EXPECT_EQ(mail->money, 5000);
   EXPECT_EQ(mail->items.size(), 7u);
-  EXPECT_EQ(ContextMail()->CountMailAttachments(), 5) << "five slots hold what they can";
 
   // Items promised but not sent are not read.
   ContextMail()->Reset();

@@ -73,7 +73,7 @@ TEST_F(MailQuestStreams, HostileMailLengthsKeepTheEntriesBefore) {
   // The older list's second entry claims a negative title: only the first is kept; the
   // replacement's one entry ends past the packet, so the box it emptied stays empty.
   EXPECT_EQ(mails.FindMail(1, 4), nullptr);
-  EXPECT_EQ(mails.Box(1)->size(), 0u);
+  EXPECT_EQ(mails.GetMailList(1)->size(), 0u);
 }
 
 TEST_F(MailQuestStreams, HostileQuestCountsKeepTheEntriesBefore) {

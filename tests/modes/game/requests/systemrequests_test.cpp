@@ -107,6 +107,8 @@ TEST_F(SystemRequests, FixedLayoutsCarryTheirFields) {
       {194, -2, 1, 0, Packet(0x09EA, {{1, 1}, {0xFFFFFFFFFFFFFFFEull, 8}})},
       {195, 3, 0x12345, 0, Packet(0x0A04, {{3, 2}, {0x2345, 2}})},
       {196, 9, 0, 0, Packet(0x09F5, {{0, 1}, {9, 8}})},
+      {196, 0x100000005, 2, 0, Packet(0x09F5, {{2, 1}, {0x100000005ull, 8}})},
+      {194, 0x100000005, 0, 0, Packet(0x09EA, {{0, 1}, {0x100000005ull, 8}})},
       {197, 12, TextArg("Bob"), 0, mailReturn},
       {198, 6, 0, 0, Packet(0x0244, {{6, 4}})},
       {246, 0, 0, 0, Packet(0x0279, {})},

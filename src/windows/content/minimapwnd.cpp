@@ -1,0 +1,445 @@
+#include "windows/content/minimapwnd.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "3dlib/dc.h"
+#include "context/playerstate.h"
+#include "core/shell/messagenumbers.h"
+#include "core/shell/mode.h"
+#include "core/shell/moderunner.h"
+#include "data/msgstringtable.h"
+#include "data/towninfomgr.h"
+#include "platform/log.h"
+#include "resources/bitmapres.h"
+#include "ui/controls/checkbox.h"
+#include "ui/controls/controlbitmap.h"
+#include "ui/controls/uibutton.h"
+#include "ui/controls/uispritebutton.h"
+#include "ui/uihooks.h"
+#include "ui/uipath.h"
+#include "ui/uirectinfo.h"
+#include "ui/uiwindowfactory.h"
+#include "ui/uiwindowmgr.h"
+#include "ui/windowparts.h"
+#include "windows/content/memownds.h"
+
+REGISTER_WINDOW(UIMiniMapWnd::kWindowId, UIMiniMapWnd);
+
+namespace {
+
+constexpr const char* kMiniMapRecord = "MINIMAPWNDINFO";
+constexpr int kMiniMapDefaultWidth = 516;
+constexpr int kMiniMapDefaultHeight = 559;
+constexpr int kMiniMapFromRight = 536;
+constexpr int kMiniMapDefaultY = 190;
+constexpr int kMiniMapBoxWidth = 100;
+constexpr int kMiniMapBoxHeight = 12;
+constexpr int kMiniMapBoxUp = 19;
+constexpr int kMiniMapMarkHalf = 6;
+constexpr int kMiniMapMemberHalf = 8;
+constexpr int kMiniMapBossHalf = 12;
+constexpr int kMiniMapHeadHalf = 13;
+constexpr int kMiniMapPictureX = 2;
+constexpr int kMiniMapPictureY = 19;
+constexpr int kMiniMapPictureSide = 512;
+constexpr uint32_t kMiniMapEmpty = 0xFFAAAAAA;
+constexpr uint32_t kMiniMapKey = 0xFFFF00FF;
+constexpr int kMiniMapDarken = 50;
+constexpr int kWarpKind = 8;
+constexpr int kMsgMiniMapQuest = 2742, kMsgMiniMapQuestTip = 2743;
+constexpr int kMsgMiniMapFacility = 2744, kMsgMiniMapFacilityTip = 2745;
+constexpr int kMsgMiniMapMember = 2746, kMsgMiniMapMemberTip = 2747;
+constexpr int kMsgMiniMapClose = 2741, kMsgMiniMapMemo = 2748, kMsgMiniMapBoss = 2749;
+constexpr int kMsgMiniMapQuestNpc = 2752;
+constexpr int kMsgMiniMapDeleteMemo = 2751;
+
+const char* MiniMapText(int id) {
+  const char* text = GetMsgString(id);
+  return text ? text : "";
+}
+
+std::string MiniMapPicture(const std::string& name) { return std::string(kUIFolder) + "minimap\\" + name; }
+
+UIBitmapButton* AddMarkButton(UIWindow* parent, int32_t id, const std::string& normal, const std::string& over,
+                              const std::string& pressed, const char* tip) {
+  auto* button = new UIBitmapButton();
+  button->SetBitmapName(normal.c_str(), UIButton::kStateNormal);
+  button->SetBitmapName(over.c_str(), UIButton::kStateHover);
+  button->SetBitmapName(pressed.c_str(), UIButton::kStatePressed);
+  button->Create(button->m_bitmapWidth, button->m_bitmapHeight);
+  button->Move(UIMiniMapWnd::kOffWindow, UIMiniMapWnd::kOffWindow);
+  button->SetId(id);
+  button->SetToolTip(tip);
+  parent->AddChild(button);
+  return button;
+}
+
+UICheckBox* AddMiniMapBox(UIWindow* parent, int32_t id, int x, int y, int caption, int tip) {
+  auto* box = new UICheckBox();
+  box->SetBitmapsAndCaption(std::string(kUIFolder) + "checkbox_1.bmp", std::string(kUIFolder) + "checkbox_0.bmp",
+                            MiniMapText(caption));
+  box->Create(kMiniMapBoxWidth, kMiniMapBoxHeight);
+  box->Move(x, y);
+  box->SetId(id);
+  box->SetToolTip(MiniMapText(tip));
+  parent->AddChild(box);
+  box->SetCheckQuiet(1);
+  return box;
+}
+
+// The saved record's size, or the default one while the record is not valid.
+void SizeMiniMap(UIWindowMgr& mgr, int, UIWindow&, WindowLayout& layout) {
+  const UIRectInfo& record = mgr.GetRectInfo(kMiniMapRecord);
+  const bool valid = record.width > 0 && record.height > 0;
+  layout.width = valid ? record.width : kMiniMapDefaultWidth;
+  layout.height = valid ? record.height : kMiniMapDefaultHeight;
+}
+
+}  // namespace
+
+WINDOW_MADE(kWindowIdMiniMap, SizeMiniMap);
+
+// ---- the transform ----
+
+MiniMapTransform MiniMapTransform::Of(int32_t width, int32_t height) {
+  MiniMapTransform t;
+  if (width <= 0 || height <= 0) return t;
+  t.valid = true;
+  t.scale = kPicture / static_cast<float>(std::max(width, height));
+  const float half = static_cast<float>(std::abs(width - height)) * 0.5f * t.scale;
+  if (width < height) t.xOffset = kLeft + half;
+  if (width > height) t.yBase = kBase - half;
+  return t;
+}
+
+void MiniMapTransform::Place(int32_t cellX, int32_t cellY, int half, int& x, int& y) const {
+  if (!valid) {
+    x = y = UIMiniMapWnd::kOffWindow;
+    return;
+  }
+  x = static_cast<int>(static_cast<float>(cellX) * scale - static_cast<float>(half) + xOffset);
+  y = static_cast<int>(yBase - (static_cast<float>(cellY) * scale + static_cast<float>(half)));
+}
+
+// ---- creation ----
+
+std::string UIMiniMapWnd::MapName() const {
+  const PlayerState* player = ContextPlayer();
+  return player ? player->m_currentMapName : std::string();
+}
+
+UIWindow* UIMiniMapWnd::HeadButton() const { return m_head; }
+
+void UIMiniMapWnd::OnCreate(int width, int height) {
+  int32_t cellsWide = 0, cellsHigh = 0;
+  if (!GetUIHooks().mapCells(cellsWide, cellsHigh)) cellsWide = cellsHigh = 0;
+  m_transform = MiniMapTransform::Of(cellsWide, cellsHigh);
+  const int boxY = height - kMiniMapBoxUp;
+  m_questBox = AddMiniMapBox(this, kCmdQuestBox, 20, boxY, kMsgMiniMapQuest, kMsgMiniMapQuestTip);
+  m_facilityBox = AddMiniMapBox(this, kCmdFacilityBox, 120, boxY, kMsgMiniMapFacility, kMsgMiniMapFacilityTip);
+  m_memberBox = AddMiniMapBox(this, kCmdMemberBox, 220, boxY, kMsgMiniMapMember, kMsgMiniMapMemberTip);
+  AddCloseButton(MiniMapText(kMsgMiniMapClose), width);
+  const std::string memo = MiniMapPicture("memo_ready");
+  UIBitmapButton* memoButton =
+      AddMarkButton(this, kCmdMemo, memo + "_1.bmp", memo + "_2.bmp", memo + "_3.bmp", MiniMapText(kMsgMiniMapMemo));
+  memoButton->Move(width - 120, height - 23);
+  AddTownMarks();
+  const std::string boss = MiniMapPicture("boss");
+  m_boss =
+      AddMarkButton(this, kCmdBoss, boss + "_1.bmp", boss + "_2.bmp", boss + "_3.bmp", MiniMapText(kMsgMiniMapBoss));
+  GetUIHooks().sendQuestMarks();
+  const std::string point = MiniMapPicture("memopoint");
+  for (int i = 0; i < kMemoButtons; ++i) {
+    m_memoButtons[static_cast<size_t>(i)] =
+        AddMarkButton(this, kMemoBase + i, point + "_1.bmp", point + "_2.bmp", point + "_3.bmp", "");
+  }
+  LoadMemoFile();
+  auto* head = new UIHeadsprButton();
+  head->Create(2, 2);
+  head->Move(kOffWindow, kOffWindow);
+  head->SetId(kCmdHead);
+  head->SetToolTip(MiniMapText(2750));
+  AddChild(head);
+  m_head = head;
+}
+
+void UIMiniMapWnd::AddTownMarks() {
+  const CTownInfoMgr* towns = InstanceCTownInfoMgr();
+  if (!towns) return;
+  const std::string map = MapName();
+  for (int32_t index = 0;; ++index) {
+    const TownInfo entry = towns->GetTownInfo(map, index);
+    if (entry.iconPath.empty()) break;
+    if (entry.type == kWarpKind) {
+      Point warp;
+      m_transform.Place(entry.x, entry.y, kMiniMapMarkHalf, warp.x, warp.y);
+      m_points[kWarpList].push_back(warp);
+      continue;
+    }
+    UIBitmapButton* button =
+        AddMarkButton(this, kFacilityBase + index, entry.iconPath, entry.iconPath, entry.iconPath, entry.name.c_str());
+    MoveMark(button, entry.x, entry.y, kMiniMapMarkHalf);
+    m_facilities[index] = button;
+  }
+}
+
+void UIMiniMapWnd::MoveMark(UIWindow* mark, int32_t cellX, int32_t cellY, int half) {
+  if (!mark) return;
+  int x = 0, y = 0;
+  m_transform.Place(cellX, cellY, half, x, y);
+  mark->Move(x, y);
+}
+
+// ---- quest marks ----
+
+void UIMiniMapWnd::AddQuestMark(int32_t icon1, int32_t icon2, int32_t cellX, int32_t cellY) {
+  char name[64];
+  std::snprintf(name, sizeof name, "Quest_%d_%d.bmp", icon1, icon2);
+  const std::string picture = MiniMapPicture(name);
+  const auto id = static_cast<int32_t>(kQuestBase + m_quests.size());
+  UIBitmapButton* button = AddMarkButton(this, id, picture, picture, picture, MiniMapText(kMsgMiniMapQuestNpc));
+  MoveMark(button, cellX, cellY, kMiniMapMarkHalf);
+  if (m_questBox && !m_questBox->IsChecked()) button->SetActive(false);
+  m_quests[id] = button;
+  m_questCells[id] = {cellX, cellY};
+}
+
+void UIMiniMapWnd::RemoveQuestMarks() {
+  for (const auto& entry : m_quests) RemoveChild(entry.second, true);
+  m_quests.clear();
+  m_questCells.clear();
+}
+
+void UIMiniMapWnd::ShowButtons(const std::map<int32_t, UIBitmapButton*>& buttons, bool shown) {
+  for (const auto& entry : buttons) entry.second->SetActive(shown);
+  Invalidate();
+}
+
+void UIMiniMapWnd::StartNavigation(int32_t cellX, int32_t cellY) {
+  std::string map = MapName();
+  map = map.substr(0, map.find('.'));
+  GetUIHooks().startNaviByLink(map, kNaviKind, kNaviOptions, kNaviFlag, cellX, cellY, kNaviLink);
+}
+
+// ---- messages ----
+
+int64_t UIMiniMapWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
+  switch (message) {
+    case kWndMsgCommand:
+      if (a1 == kCmdFacilityBox) {
+        ShowButtons(m_facilities, m_facilityBox && m_facilityBox->IsChecked());
+      } else if (a1 == kCmdQuestBox) {
+        ShowButtons(m_quests, m_questBox && m_questBox->IsChecked());
+      } else if (a1 == kCmdMemberBox) {
+        Invalidate();
+      } else if (a1 == kCmdClose) {
+        if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CloseWindowById(kWindowId);
+      } else if (a1 == kCmdMemo) {
+        ArmMemo(true);
+      } else if (a1 >= kMemoBase && a1 < kMemoBase + kMemoButtons) {
+        DeleteMemo(static_cast<int>(a1 - kMemoBase));
+      } else if (a1 >= kFacilityBase && a1 <= kFacilityLast) {
+        const CTownInfoMgr* towns = InstanceCTownInfoMgr();
+        const TownInfo entry =
+            towns ? towns->GetTownInfo(MapName(), static_cast<int32_t>(a1 - kFacilityBase)) : TownInfo();
+        if (!entry.iconPath.empty()) StartNavigation(entry.x, entry.y);
+      } else if (a1 >= kQuestBase) {
+        if (auto it = m_questCells.find(static_cast<int32_t>(a1)); it != m_questCells.end()) {
+          StartNavigation(it->second.first, it->second.second);
+        }
+      }
+      return 0;
+    case kWndMsgSetUp: TakeRecord(reinterpret_cast<UIRectInfo*>(a1)); return 0;
+    case kWndMsgMinimapPlayerCell:
+      MoveMark(m_head, static_cast<int32_t>(a1), static_cast<int32_t>(a2), kMiniMapHeadHalf);
+      Invalidate();
+      return 0;
+    case kWndMsgMinimapBossCell:
+      MoveMark(m_boss, static_cast<int32_t>(a1), static_cast<int32_t>(a2), kMiniMapBossHalf);
+      Invalidate();
+      return 0;
+    case kWndMsgMinimapMemberCell: {
+      if (a1 < 0 || a1 >= kLists) return 0;
+      std::vector<Point>& list = m_points[a1];
+      if (a2 < 0 || static_cast<size_t>(a2) >= list.size()) return 0;
+      Point point;
+      m_transform.Place(static_cast<int32_t>(a3), static_cast<int32_t>(a4),
+                        a1 == kWarpList ? kMiniMapMemberHalf : kMiniMapMarkHalf, point.x, point.y);
+      // Sent every frame: only a change is drawn again.
+      if (list[static_cast<size_t>(a2)] == point) return 0;
+      list[static_cast<size_t>(a2)] = point;
+      Invalidate();
+      return 0;
+    }
+    case kWndMsgMinimapMemberCount: {
+      if (a1 < 0 || a1 >= kLists || a2 < 0) return 0;
+      std::vector<Point>& list = m_points[a1];
+      intptr_t count = a2;
+      if (count > kMostPoints) {
+        plat::LogInfo("mini map: list %d of %ld points cut to %d", static_cast<int>(a1), static_cast<long>(count),
+                      kMostPoints);
+        count = kMostPoints;
+      }
+      if (static_cast<size_t>(count) == list.size()) return 0;
+      list.resize(static_cast<size_t>(count), Point{});
+      Invalidate();
+      return 0;
+    }
+    case kWndMsgMinimapQuestMark:
+      AddQuestMark(static_cast<int32_t>(a1), static_cast<int32_t>(a2), static_cast<int32_t>(a3),
+                   static_cast<int32_t>(a4));
+      Invalidate();
+      return 0;
+    case kWndMsgMinimapNewMap:
+      RemoveQuestMarks();
+      Invalidate();
+      return 0;
+    default: return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
+  }
+}
+
+void UIMiniMapWnd::TakeRecord(UIRectInfo* record) {
+  if (!record) return;
+  m_record = record;
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  const int screenW = windows ? windows->ScreenWidth() : 0;
+  const int screenH = windows ? windows->ScreenHeight() : 0;
+  const bool valid = record->width > 0 && record->height > 0 && record->x >= 0 && record->y >= 0 &&
+                     record->x + record->width <= screenW && record->y + record->height <= screenH;
+  if (!valid) {
+    *record = UIRectInfo{};
+    record->x = screenW - kMiniMapFromRight;
+    record->y = kMiniMapDefaultY;
+    record->width = kMiniMapDefaultWidth;
+    record->height = kMiniMapDefaultHeight;
+    record->showQuest = record->showNpc = record->showMember = 1;
+  }
+  Move(record->x, record->y);
+  if (m_questBox) m_questBox->SetCheck(record->showQuest ? 1 : 0);
+  if (m_facilityBox) m_facilityBox->SetCheck(record->showNpc ? 1 : 0);
+  if (m_memberBox) m_memberBox->SetCheck(record->showMember ? 1 : 0);
+}
+
+void UIMiniMapWnd::SaveLayout() {
+  if (!m_record) return;
+  m_record->x = GetX();
+  m_record->y = GetY();
+  m_record->width = GetWidth();
+  m_record->height = GetHeight();
+  m_record->showQuest = m_questBox && m_questBox->IsChecked();
+  m_record->showNpc = m_facilityBox && m_facilityBox->IsChecked();
+  m_record->showMember = m_memberBox && m_memberBox->IsChecked();
+}
+
+void UIMiniMapWnd::OnLButtonDown(int x, int y) {
+  constexpr int kDragBand = 17;
+  constexpr int kMemoEdge = 2;
+  constexpr int kMemoBand = 19;
+  if (y <= kDragBand) {
+    UIFrameWnd::OnLButtonDown(x, y);
+    return;
+  }
+  if (!m_memoArmed || x < kMemoEdge || x > m_w - kMemoEdge || y < kMemoBand || y > m_h - kMemoBand) return;
+  ArmMemo(false);
+  // A point at the left edge would be written as x 0, which no reader takes back: it starts at 1.
+  MemoEntry().pendingX = std::max(1, x - kMemoHalf);
+  MemoEntry().pendingY = y - kMemoHalf;
+  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CreateWindowById(kWindowIdEditCtrl);
+}
+
+void UIMiniMapWnd::ArmMemo(bool armed) {
+  m_memoArmed = armed;
+  if (CMode* mode = CModeRunner::CurrentMode()) mode->SetCursor(armed ? 1 : 0);
+}
+
+// ---- memo points ----
+
+int32_t UIMiniMapWnd::LoadMemoFile() {
+  for (UIBitmapButton* button : m_memoButtons) {
+    button->Move(kOffWindow, kOffWindow);
+    button->SetToolTip("");
+  }
+  m_memos = memofile::Load(memofile::PathOf(MemoFolder(), MapName()), m_w, m_h);
+  for (size_t i = 0; i < m_memos.points.size(); ++i) {
+    m_memoButtons[i]->Move(m_memos.points[i].x, m_memos.points[i].y);
+    m_memoButtons[i]->SetToolTip(m_memos.points[i].text.c_str());
+  }
+  Invalidate();
+  return static_cast<int32_t>(m_memos.points.size());
+}
+
+bool UIMiniMapWnd::SaveMemoFile() { return memofile::Save(memofile::PathOf(MemoFolder(), MapName()), m_memos); }
+
+void UIMiniMapWnd::DeleteMemo(int index) {
+  if (static_cast<size_t>(index) >= m_memos.points.size()) return;
+  if (!wndparts::AskYesNo(MiniMapText(kMsgMiniMapDeleteMemo))) return;
+  MemoFileContents kept = m_memos;
+  m_memos.points.erase(m_memos.points.begin() + index);
+  if (!SaveMemoFile()) {
+    plat::LogInfo("memo: the memo file could not be written: the note stays");
+    m_memos = kept;
+    return;
+  }
+  LoadMemoFile();
+}
+
+// ---- drawing ----
+
+// The map picture is darkened once per map into a copy: the draw of every frame only copies it.
+void UIMiniMapWnd::DrawMapPicture() {
+  const std::string map = MapName();
+  if (map != m_darkenedMap) {
+    m_darkenedMap = map;
+    m_darkened.clear();
+    m_darkenedWidth = m_darkenedHeight = 0;
+    const CBitmapRes* picture = LoadUIBitmap(std::string(kUIFolder) + "map\\" + map + ".bmp");
+    if (picture && picture->GetData()) {
+      m_darkenedWidth = std::min(picture->GetWidth(), kMiniMapPictureSide);
+      m_darkenedHeight = std::min(picture->GetHeight(), kMiniMapPictureSide);
+      m_darkened.resize(static_cast<size_t>(m_darkenedWidth) * static_cast<size_t>(m_darkenedHeight));
+      for (int y = 0; y < m_darkenedHeight; ++y) {
+        for (int x = 0; x < m_darkenedWidth; ++x) {
+          uint32_t p = picture->GetData()[static_cast<size_t>(y) * static_cast<size_t>(picture->GetWidth()) +
+                                          static_cast<size_t>(x)];
+          if ((p | 0xFF000000u) != kMiniMapKey) {
+            uint32_t out = p & 0xFF000000u;
+            for (int shift = 0; shift < 24; shift += 8) {
+              const int channel = static_cast<int>((p >> shift) & 0xFFu);
+              out |= static_cast<uint32_t>(std::max(channel - kMiniMapDarken, 0)) << shift;
+            }
+            p = out;
+          }
+          m_darkened[static_cast<size_t>(y) * static_cast<size_t>(m_darkenedWidth) + static_cast<size_t>(x)] = p;
+        }
+      }
+      ++m_darkenings;
+    }
+  }
+  if (!m_darkened.empty() && GetSurface()) {
+    GetSurface()->PutPixels(kMiniMapPictureX, kMiniMapPictureY, m_darkenedWidth, m_darkenedHeight, m_darkened.data(),
+                            true);
+  }
+}
+
+void UIMiniMapWnd::OnDraw() {
+  DrawTitleBar(true, MapName().c_str(), m_w);
+  DrawBackground(kMiniMapPictureY, m_w, nullptr);
+  DrawButtonBar(1, m_w, 1);
+  FillRect(kMiniMapPictureX, kMiniMapPictureY, kMiniMapPictureSide, kMiniMapPictureSide, kMiniMapEmpty);
+  DrawMapPicture();
+  CBitmapRes* warp = LoadUIBitmap(MiniMapPicture("warp.bmp"));
+  for (const Point& p : m_points[kWarpList]) DrawBitmap(p.x, p.y, warp, true);
+  if (!m_memberBox || !m_memberBox->IsChecked()) return;
+  CBitmapRes* guild = LoadUIBitmap(MiniMapPicture("guild.bmp"));
+  for (const Point& p : m_points[1]) {
+    if (p.x > 0 && p.y > 0) DrawBitmap(p.x, p.y, guild, true);
+  }
+  CBitmapRes* party = LoadUIBitmap(MiniMapPicture("Party.bmp"));
+  for (const Point& p : m_points[0]) {
+    if (p.x > 0 && p.y > 0) DrawBitmap(p.x, p.y, party, true);
+  }
+}

@@ -1,0 +1,183 @@
+// The letter being written: the send checks refuse in their order with their notices and send
+// nothing, the fee counts every attachment and 2 % of the amount, the name check's lengths, and a
+// letter that passes hands the game mode the confirmed receiver, title, text and amount.
+#include "windows/content/ksdexcomposewnd.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "context/mailstate.h"
+#include "core/shell/gamerequestids.h"
+#include "core/shell/messagenumbers.h"
+#include "data/msgstringtable.h"
+#include "network/packetids.h"
+#include "support/request_checks.h"
+#include "ui/controls/editctrl3.h"
+#include "ui/controls/editvariants.h"
+#include "ui/mailsendvalues.h"
+#include "windows/character/dialog_fixture.h"
+
+namespace {
+
+class KsdexCompose : public kestest::DialogWindowTest {
+ protected:
+  void SetUp() override {
+    DialogWindowTest::SetUp();
+    LoadMsgStringTable();
+    context->m_money = 10000;
+    observed = [this](int message, intptr_t a1, intptr_t) {
+      if (message == kReqSendMail && a1) sentMails.push_back(*reinterpret_cast<const MailSendValues*>(a1));
+    };
+  }
+  void TearDown() override {
+    if (MailState* slots = ContextMail()) slots->Reset();
+    DialogWindowTest::TearDown();
+  }
+  void Attach(int count) {
+    for (int i = 0; i < count; ++i) {
+      CItemRecord item;
+      item.m_count = 1;
+      item.SetItemNumber(501 + i);
+      ContextMail()->PutMailAttachment(item);
+    }
+  }
+  // Opened, the receiver confirmed unless told otherwise, the fields typed.
+  UIKsdexComposeWnd* Write(const char* title, const char* body, const char* raru, bool confirmed = true) {
+    auto* letter = Open<UIKsdexComposeWnd>(kWindowIdMailCompose);
+    if (!letter) return nullptr;
+    letter->SetReceiverName("Ann");
+    if (confirmed) letter->SetReceiverInfo(150001, 0, 12, "Ann");
+    letter->TitleEdit()->SetText(title);
+    letter->BodyEdit()->SetText(body);
+    letter->RaruEdit()->SetText(raru);
+    return letter;
+  }
+  std::string LastLine() { return Manager().ChatLines().empty() ? "" : Manager().ChatLines().back(); }
+
+  std::vector<MailSendValues> sentMails;
+};
+
+struct SendCheckCase {
+  const char* name;
+  const char* title;
+  const char* body;
+  const char* raru;
+  int attachments;
+  bool confirmed;
+  int notice;  // 0: sent
+};
+void PrintTo(const SendCheckCase& c, std::ostream* os) { *os << c.name; }
+
+class KsdexComposeSend : public KsdexCompose, public testing::WithParamInterface<SendCheckCase> {};
+
+TEST_P(KsdexComposeSend, ChecksRefuseInOrderAndSendNothing) {
+  const SendCheckCase& c = GetParam();
+  Attach(c.attachments);
+  InMode([&] {
+    UIKsdexComposeWnd* letter = Write(c.title, c.body, c.raru, c.confirmed);
+    ASSERT_NE(letter, nullptr);
+    letter->HandleMessage(nullptr, kWndMsgCommand, UIKsdexComposeWnd::kCmdSend, 0, 0, 0);
+  });
+  if (c.notice == 0) {
+    EXPECT_EQ(sentMails.size(), 1u);
+  } else {
+    EXPECT_TRUE(sentMails.empty());
+    EXPECT_EQ(LastLine(), GetMsgString(c.notice));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Checks, KsdexComposeSend,
+                         testing::Values(SendCheckCase{"titleOfThree", "abc", "hi", "0", 0, true, 2596},
+                                         SendCheckCase{"titleOfFour", "abcd", "hi", "0", 0, true, 0},
+                                         SendCheckCase{"moreThanTheMoney", "abcd", "hi", "10,001", 0, true, 2613},
+                                         SendCheckCase{"amountPlusFee", "abcd", "hi", "9,900", 0, true, 2643},
+                                         SendCheckCase{"feeAloneTooHigh", "abcd", "hi", "0", 5, true, 2643},
+                                         SendCheckCase{"noIdCode", "abcd", "hi", "0", 0, false, 2611}),
+                         [](const testing::TestParamInfo<SendCheckCase>& info) { return info.param.name; });
+
+TEST_F(KsdexCompose, FeeIsPerAttachmentAndTwoPercent) {
+  Attach(1);
+  InMode([&] {
+    UIKsdexComposeWnd* letter = Write("abcd", "hi", "1,000");
+    ASSERT_NE(letter, nullptr);
+    EXPECT_EQ(letter->GetRaruAmount(), 1000);
+    EXPECT_EQ(letter->ComputeFee(), 2520);
+    letter->RaruEdit()->SetText("0");
+    EXPECT_EQ(letter->ComputeFee(), 2500) << "the fee per attachment stays";
+  });
+}
+
+TEST_F(KsdexCompose, ALinkTagInTheBodyEmptiesItInRed) {
+  InMode([&] {
+    UIKsdexComposeWnd* letter = Write("abcd", "see <ITEML>x</ITEML>", "0");
+    ASSERT_NE(letter, nullptr);
+    letter->HandleMessage(nullptr, kWndMsgCommand, UIKsdexComposeWnd::kCmdSend, 0, 0, 0);
+    EXPECT_STREQ(letter->BodyEdit()->GetText(), "");
+  });
+  EXPECT_TRUE(sentMails.empty());
+  EXPECT_EQ(LastLine(), GetMsgString(3042));
+  EXPECT_EQ(Manager().ChatLineColors().back(), 0x0000FFu);
+}
+
+TEST_F(KsdexCompose, AValidLetterCarriesTheConfirmedReceiverAndTheAmount) {
+  InMode([&] {
+    UIKsdexComposeWnd* letter = Write("Lunch?", "At noon", "1,234");
+    ASSERT_NE(letter, nullptr);
+    letter->HandleMessage(nullptr, kWndMsgCommand, UIKsdexComposeWnd::kCmdSend, 0, 0, 0);
+  });
+  ASSERT_EQ(sentMails.size(), 1u);
+  EXPECT_EQ(sentMails[0].firstValue, 150001);
+  EXPECT_EQ(sentMails[0].receiver, "Ann");
+  EXPECT_EQ(sentMails[0].title, "Lunch?");
+  EXPECT_EQ(sentMails[0].text, "At noon");
+  EXPECT_EQ(sentMails[0].raru, 1234);
+}
+
+struct NameCheckCase {
+  const char* name;
+  std::string typed;
+  std::vector<int> notices;
+  bool asks;
+};
+void PrintTo(const NameCheckCase& c, std::ostream* os) { *os << c.name; }
+
+class KsdexComposeName : public KsdexCompose, public testing::WithParamInterface<NameCheckCase> {};
+
+TEST_P(KsdexComposeName, NameCheckAsksOnlyForAPlainNameOfOneTo23Bytes) {
+  const NameCheckCase& c = GetParam();
+  size_t before = 0;
+  InMode([&] {
+    auto* letter = Open<UIKsdexComposeWnd>(kWindowIdMailCompose);
+    ASSERT_NE(letter, nullptr);
+    sent.clear();
+    before = Manager().ChatLines().size();
+    letter->ReceiverEdit()->SetText(c.typed.c_str());
+    letter->HandleMessage(nullptr, kWndMsgCommand, UIKsdexComposeWnd::kCmdNameCheck, 0, 0, 0);
+  });
+  std::vector<std::string> expected;
+  for (int id : c.notices) expected.push_back(GetMsgString(id));
+  const std::vector<std::string>& lines = Manager().ChatLines();
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(before), lines.end()), expected);
+  if (c.asks) {
+    std::vector<uint8_t> packet = kestest::Packet(kPacket0A13, {});
+    kestest::Field(packet, c.typed, 24);
+    EXPECT_EQ(sent, (std::vector<std::vector<uint8_t>>{packet}));
+  } else {
+    EXPECT_TRUE(sent.empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, KsdexComposeName,
+                         testing::Values(NameCheckCase{"plain", "Ann", {}, true},
+                                         NameCheckCase{"of23", std::string(23, 'a'), {}, true},
+                                         NameCheckCase{"of24", std::string(24, 'a'), {2599, 2595}, false},
+                                         NameCheckCase{"empty", "", {2595}, false},
+                                         NameCheckCase{"linkTag", "<NAVIL>x", {2812}, false}),
+                         [](const testing::TestParamInfo<NameCheckCase>& info) { return info.param.name; });
+
+}  // namespace

@@ -1,0 +1,144 @@
+// The separate mini map: the cell-to-pixel transform of square, tall and wide maps (none for a map
+// of no cells), quest marks numbered again after a new map, member lists that ignore a list or
+// index outside them and cap their size, the facility box hiding only the facilities, and a
+// facility click handing the navigation its seven values.
+#include "windows/content/minimapwnd.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "context/playerstate.h"
+#include "core/shell/messagenumbers.h"
+#include "data/towninfomgr.h"
+#include "support/context_fixture.h"
+#include "support/ui_harness.h"
+#include "ui/controls/checkbox.h"
+#include "ui/controls/uibutton.h"
+#include "ui/uihooks.h"
+
+namespace {
+
+struct TransformCase {
+  int32_t width, height;
+  float scale, xOffset, yBase;
+  int32_t cellX, cellY;
+  int x, y;
+};
+void PrintTo(const TransformCase& c, std::ostream* os) { *os << c.width << "x" << c.height; }
+
+class MiniMapTransformTable : public testing::TestWithParam<TransformCase> {};
+
+TEST_P(MiniMapTransformTable, CellsLandWhereThePictureShowsThem) {
+  const TransformCase& c = GetParam();
+  const MiniMapTransform t = MiniMapTransform::Of(c.width, c.height);
+  EXPECT_FLOAT_EQ(t.scale, c.scale);
+  EXPECT_FLOAT_EQ(t.xOffset, c.xOffset);
+  EXPECT_FLOAT_EQ(t.yBase, c.yBase);
+  int x = 0, y = 0;
+  t.Place(c.cellX, c.cellY, 0, x, y);
+  EXPECT_EQ(x, c.x);
+  EXPECT_EQ(y, c.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, MiniMapTransformTable,
+                         testing::Values(TransformCase{200, 400, 1.28f, 130, 531, 0, 0, 130, 531},
+                                         TransformCase{200, 400, 1.28f, 130, 531, 200, 400, 386, 19},
+                                         TransformCase{256, 256, 2.0f, 2, 531, 128, 128, 258, 275},
+                                         TransformCase{400, 200, 1.28f, 2, 403, 400, 200, 514, 147},
+                                         TransformCase{0, 0, 0.0f, 2, 531, 5, 5, -100, -100},
+                                         TransformCase{0, 300, 0.0f, 2, 531, 0, 0, -100, -100}));
+
+class MiniMapWindow : public kestest::UiHarness {
+ protected:
+  void SetUp() override {
+    UiHarness::SetUp();
+    if (!InstanceCTownInfoMgr()) {
+      ASSERT_TRUE(CTownInfoMgr::CreateInstance());
+      madeTowns = true;
+    }
+    context->m_currentMapName = "village";
+    GetUIHooks().mapCells = [](int32_t& w, int32_t& h) {
+      w = 200;
+      h = 400;
+      return true;
+    };
+    GetUIHooks().startNaviByLink = [this](const std::string& map, int32_t a, int32_t b, int32_t c, int32_t d, int32_t e,
+                                          int32_t f) {
+      navigations.push_back({map, a, b, c, d, e, f});
+    };
+  }
+  void TearDown() override {
+    ResetUIHooks();
+    if (madeTowns) CTownInfoMgr::DestroyInstance();
+    UiHarness::TearDown();
+  }
+  UIMiniMapWnd* Open() { return dynamic_cast<UIMiniMapWnd*>(Manager().CreateWindowById(kWindowIdMiniMap)); }
+
+  struct Navigation {
+    std::string map;
+    int32_t kind, options, flag, x, y, link;
+    bool operator==(const Navigation&) const = default;
+  };
+  kestest::ScopedClientContext context;
+  bool madeTowns = false;
+  std::vector<Navigation> navigations;
+};
+
+TEST_F(MiniMapWindow, QuestMarksAreNumberedAgainAfterANewMap) {
+  UIMiniMapWnd* map = Open();
+  ASSERT_NE(map, nullptr);
+  map->HandleMessage(nullptr, kWndMsgMinimapQuestMark, 1, 2, 10, 20);
+  map->HandleMessage(nullptr, kWndMsgMinimapQuestMark, 1, 3, 30, 40);
+  EXPECT_EQ(map->QuestButtons().size(), 2u);
+  map->HandleMessage(nullptr, kWndMsgMinimapNewMap, 0, 0, 0, 0);
+  EXPECT_TRUE(map->QuestButtons().empty());
+  map->HandleMessage(nullptr, kWndMsgMinimapQuestMark, 1, 2, 50, 60);
+  ASSERT_EQ(map->QuestButtons().size(), 1u);
+  EXPECT_EQ(map->QuestButtons().begin()->first, UIMiniMapWnd::kQuestBase);
+  map->HandleMessage(nullptr, kWndMsgCommand, UIMiniMapWnd::kQuestBase, 0, 0, 0);
+  EXPECT_EQ(navigations, (std::vector<Navigation>{{"village", 0, 5, 1, 50, 60, 1002}}));
+}
+
+TEST_F(MiniMapWindow, MemberListsIgnoreWhatLiesOutsideThem) {
+  UIMiniMapWnd* map = Open();
+  ASSERT_NE(map, nullptr);
+  map->HandleMessage(nullptr, kWndMsgMinimapMemberCount, 0, 2, 0, 0);
+  map->HandleMessage(nullptr, kWndMsgMinimapMemberCount, 3, 2, 0, 0);
+  map->HandleMessage(nullptr, kWndMsgMinimapMemberCell, 3, 0, 10, 10);
+  map->HandleMessage(nullptr, kWndMsgMinimapMemberCell, 0, 2, 10, 10);
+  map->HandleMessage(nullptr, kWndMsgMinimapMemberCell, 0, 1, 0, 0);
+  ASSERT_EQ(map->Points(0).size(), 2u);
+  EXPECT_EQ(map->Points(0)[0], (UIMiniMapWnd::Point{}));
+  EXPECT_EQ(map->Points(0)[1], (UIMiniMapWnd::Point{130 - 6, 531 - 6}));
+  map->HandleMessage(nullptr, kWndMsgMinimapMemberCount, 1, 5000, 0, 0);
+  EXPECT_EQ(map->Points(1).size(), static_cast<size_t>(UIMiniMapWnd::kMostPoints));
+  map->HandleMessage(nullptr, kWndMsgMinimapMemberCount, 1, -1, 0, 0);
+  EXPECT_EQ(map->Points(1).size(), static_cast<size_t>(UIMiniMapWnd::kMostPoints));
+}
+
+TEST_F(MiniMapWindow, TheFacilityBoxHidesOnlyTheFacilitiesAndAClickNavigates) {
+  InstanceCTownInfoMgr()->AddEntry("village", "Tool Dealer", 40, 80, 0);
+  InstanceCTownInfoMgr()->AddEntry("village", "Gate", 100, 390, 8);
+  UIMiniMapWnd* map = Open();
+  ASSERT_NE(map, nullptr);
+  ASSERT_EQ(map->FacilityButtons().size(), 1u);
+  ASSERT_EQ(map->Points(UIMiniMapWnd::kWarpList).size(), 1u);
+  UIBitmapButton* dealer = map->FacilityButtons().begin()->second;
+  EXPECT_EQ(dealer->GetX(), static_cast<int>(40 * 1.28f - 6 + 130));
+  map->HandleMessage(nullptr, kWndMsgMinimapQuestMark, 1, 2, 10, 20);
+  map->FacilityBox()->SetCheck(0);
+  EXPECT_EQ(dealer->GetShow(), 0);
+  EXPECT_EQ(map->QuestButtons().begin()->second->GetShow(), 1);
+  map->FacilityBox()->SetCheck(1);
+  map->HandleMessage(nullptr, kWndMsgMinimapNewMap, 0, 0, 0, 0);
+  EXPECT_EQ(map->FacilityButtons().size(), 1u) << "a new map takes only the quest marks";
+  EXPECT_EQ(dealer->GetShow(), 1);
+  map->HandleMessage(nullptr, kWndMsgCommand, UIMiniMapWnd::kFacilityBase, 0, 0, 0);
+  EXPECT_EQ(navigations, (std::vector<Navigation>{{"village", 0, 5, 1, 40, 80, 1002}}));
+}
+
+}  // namespace
