@@ -205,5 +205,11 @@ inline constexpr int kWindowIdParaItemShop = 254;           // UIParaItemShopWnd
 inline constexpr int kWindowIdItemShop2 = 160;              // UIItemShopWnd2: a shop's goods, second kind
 inline constexpr int kWindowIdItemSell2 = 161;              // UIItemSellWnd2: a sell list, second kind
 
+// Windows the server's feature and check packets open or tell; no class yet.
+inline constexpr int kWindowIdStylingShop = 281;      // UIStylingShopWnd
+inline constexpr int kWindowIdCaptchaRegister = 284;  // UICaptchaRegisterWnd
+inline constexpr int kWindowIdCaptchaPreview = 288;   // UICaptchaPreviewWnd
+inline constexpr int kWindowIdAttendance = 328;       // UIAttendanceWnd
+
 // No window id: the default of every window.
 inline constexpr int kWindowIdNone = 545;

@@ -19,12 +19,15 @@
 #include "actors/player.h"
 #include "context/clientcontext.h"
 #include "core/shell/moderunner.h"
+#include "core/shell/shellstate.h"
 #include "fuzz_pc.h"
 #include "fuzz_quiet.h"
+#include "fuzz_scratch.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/mapserverswitch.h"
 #include "modes/game/packets/actorgone.h"
 #include "modes/game/packets/dispatcher.h"
+#include "modes/game/packets/packagedump.h"
 #include "network/connection.h"
 #include "platform/clock.h"
 #include "resources/attrres.h"
@@ -140,6 +143,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SilenceMessageBoxes();
   CModeRunner::Reset();
   GamePacketPass.Reset();
+  // The package dump writes files below the client's folder: the scratch folder, a fresh count.
+  InFuzzScratchFolder scratch;
+  ShellState.CurrentDirectory = FuzzScratchFolder();
+  PackageDumps.Reset();
 
   const uint8_t flags = data[0];
   CClientContext* context = InstanceCClientContext();

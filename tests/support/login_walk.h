@@ -171,6 +171,9 @@ class LoginWalk {
   // The mail icon opens the mailbox, the welcome mail's title the letter, whose raru is taken; both
   // are closed again (login_walk_mail.cpp).
   std::string ReadsTheWelcomeMail();
+  // The server's rates of the map entry: the trace of the three rates and a picture of the notice
+  // balloon that shows them (login_walk_rates.cpp).
+  std::string SeesTheRates();
   // Clicks the actor at the middle of its traced box and waits for its first page.
   std::string ClickTheGuide(uint32_t id, const std::string& page);
   // The menu's option of that text, picked by the arrow keys from the first row and Enter.

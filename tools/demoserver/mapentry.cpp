@@ -12,6 +12,9 @@ namespace {
 using namespace serverpackets;
 
 constexpr size_t kDemoBarSlots = 36;  // the bar's records of the shortcut list, before the quick slots
+constexpr int32_t kDemoRate = 100000;  // thousandths of a percent
+constexpr uint8_t kDemoRateBase = 0;
+constexpr uint8_t kDemoRateServer = 2;
 
 void HandleMapServerLogin(DemoWorld& world, Connection& client, const PacketView& packet) {
   Account* account = world.FindAccount(packet.U32(2));
@@ -58,6 +61,9 @@ void HandleMapLoaded(DemoWorld& world, Connection& client, const PacketView&) {
   client.Send(MailBoxOpenPacket(1));
   client.Send(MailListPacket(DemoQuest::kMailId, DemoQuest::kGiver, DemoQuest::kMailTitle, DemoQuest::kMailSeconds,
                              DemoQuest::kMailRaruFlag | DemoQuest::kMailItemsFlag));
+  // The world's rates: 100 % each, the base part and the server's part.
+  client.Send(RateInfoPacket(kDemoRate, kDemoRate, kDemoRate,
+                             {{kDemoRateBase, kDemoRate, kDemoRate, kDemoRate}, {kDemoRateServer, 0, 0, 0}}));
 }
 
 void HandleServerTimeRequest(DemoWorld& world, Connection& client, const PacketView&) {

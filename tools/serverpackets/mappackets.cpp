@@ -926,4 +926,22 @@ Bytes NamedCharacterPacket(uint32_t id, uint32_t job, int16_t x, int16_t y, uint
   return p;
 }
 
+Bytes RateInfoPacket(int32_t exp, int32_t death, int32_t drop, const std::vector<RateEntryFields>& entries) {
+  constexpr size_t kRateHeadBytes = 16;
+  constexpr size_t kRateEntryBytes = 13;
+  Bytes p;
+  Put16(p, 0x097B);
+  Put16(p, static_cast<uint32_t>(kRateHeadBytes + kRateEntryBytes * entries.size()));
+  Put32(p, static_cast<uint32_t>(exp));
+  Put32(p, static_cast<uint32_t>(death));
+  Put32(p, static_cast<uint32_t>(drop));
+  for (const RateEntryFields& entry : entries) {
+    Put8(p, entry.source);
+    Put32(p, static_cast<uint32_t>(entry.exp));
+    Put32(p, static_cast<uint32_t>(entry.death));
+    Put32(p, static_cast<uint32_t>(entry.drop));
+  }
+  return p;
+}
+
 }  // namespace serverpackets

@@ -254,5 +254,14 @@ Bytes MailTakenPacket(uint16_t id, int64_t mailId, uint8_t kind, uint8_t result)
 // 0x0A89: a player character placed by name (no weapon, shield or headgear), facing direction 4.
 Bytes NamedCharacterPacket(uint32_t id, uint32_t job, int16_t x, int16_t y, uint8_t sex, int16_t head,
                            const std::string& name);
+// One source's rates of 0x097B, in thousandths: its source (0, 2 or 3) and its three values.
+struct RateEntryFields {
+  uint8_t source = 0;
+  int32_t exp = 0;
+  int32_t death = 0;
+  int32_t drop = 0;
+};
+// 0x097B: the server's rates in thousandths and each source's part.
+Bytes RateInfoPacket(int32_t exp, int32_t death, int32_t drop, const std::vector<RateEntryFields>& entries);
 
 }  // namespace serverpackets

@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr int kAchievementBalloonHeight = 50;
+
 UITransBalloonText* NoticeBalloonIn(UIWindow*& slot) {
   if (auto* kept = dynamic_cast<UITransBalloonText*>(slot)) return kept;
   UIWindowMgr* windows = InstanceUIWindowMgr();
@@ -19,6 +21,17 @@ UITransBalloonText* NoticeBalloonIn(UIWindow*& slot) {
 }
 
 }  // namespace
+
+UITransBalloonText* AchievementBalloon(CGameMode& mode) {
+  if (auto* kept = dynamic_cast<UITransBalloonText*>(mode.m_achievementBalloon)) return kept;
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  if (!windows) return nullptr;
+  auto* balloon = new UIAchBalloonText();
+  balloon->Create(ScreenState.g_screenWidth, kAchievementBalloonHeight);
+  windows->AddTopLevelWindow(balloon);
+  mode.m_achievementBalloon = balloon;
+  return balloon;
+}
 
 UITransBalloonText* GeneralNoticeBalloon(CGameMode& mode) { return NoticeBalloonIn(mode.m_timedBalloon); }
 UITransBalloonText* BroadcastBalloon(CGameMode& mode) { return NoticeBalloonIn(mode.m_broadcastBalloon); }

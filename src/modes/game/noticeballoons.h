@@ -14,6 +14,9 @@ class UITransBalloonText;
 UITransBalloonText* GeneralNoticeBalloon(CGameMode& mode);
 UITransBalloonText* BroadcastBalloon(CGameMode& mode);
 UITransBalloonText* AnnouncementBalloon(CGameMode& mode);
+// The announcement balloon as an achievement shows in it: made as an achievement balloon of the
+// screen's width and height 50 when missing.
+UITransBalloonText* AchievementBalloon(CGameMode& mode);
 // Dates the balloon's fill at the time.
 void DateGeneralNoticeBalloon(CGameMode& mode, uint32_t now);
 void DateBroadcastBalloon(CGameMode& mode, uint32_t now);

@@ -5,11 +5,13 @@
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/uiwindowrenderhooks.h"
+#include "windows/shop/roullettemgr.h"
 
 namespace {
 
 bool CloseRoulette(UIWindowMgr& mgr, int id) {
   InstanceCKesConnection()->SendIdOnly(kPacketRouletteCloseRequest);
+  if (CRoulletteMgr* roulette = InstanceCRoulletteMgr()) roulette->Reset();
   return mgr.RunUsualCloseStep(id);
 }
 

@@ -13,4 +13,6 @@ class UIRoulletteWnd : public UIWindow {
   // Drawn after the window's quad in the window manager's frame.
   void DrawOverlay() {}
   int32_t m_marked = 0;
+  // The wheel takes a spin request: cleared while a spin is shown, set when the server refuses one.
+  int32_t m_isReady = 1;
 };
