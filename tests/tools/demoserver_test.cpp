@@ -338,8 +338,12 @@ TEST_F(DemoServerTest, TheGuideTalksByHerMenusTextsAndAsksForAColour) {
   a.Send(AsBytes(requests::BuildIdValue(kPacket00B9, guide.id)));
   EXPECT_TRUE(a.Take().empty());
   a.Send(AsBytes(requests::BuildNpcClick(guide.id, 1)));
+  // Her picture comes with her first page, at the lower right, and goes when the talk ends.
+  ASSERT_FALSE(talk.illustration.empty());
+  const Bytes pictureDown = serverpackets::IllustrationPacket("", 255);
   EXPECT_EQ(a.Take(), (std::vector<Bytes>{serverpackets::DialogTextPacket(guide.id, talk.page),
-                                          serverpackets::NextButtonPacket(guide.id)}));
+                                          serverpackets::NextButtonPacket(guide.id),
+                                          serverpackets::IllustrationPacket(talk.illustration, 2)}));
   a.Send(AsBytes(requests::BuildIdValue(kPacket00B9, guide.id)));
   std::string menu;
   for (const std::string& option : talk.menu) menu += (menu.empty() ? "" : ":") + option;
@@ -353,8 +357,8 @@ TEST_F(DemoServerTest, TheGuideTalksByHerMenusTextsAndAsksForAColour) {
       {"About the pond",
        {serverpackets::DialogTextPacket(guide.id, talk.FindAnswer("About the pond")->page),
         serverpackets::CloseButtonPacket(guide.id)}},
-      {"Goodbye", {serverpackets::CloseButtonPacket(guide.id)}},
-      {"", {serverpackets::CloseButtonPacket(guide.id)}},
+      {"Goodbye", {serverpackets::CloseButtonPacket(guide.id), pictureDown}},
+      {"", {serverpackets::CloseButtonPacket(guide.id), pictureDown}},
       {"Tell me your colour", {serverpackets::NpcTextInputPacket(guide.id)}},
   };
   for (const Case& c : cases) {
@@ -382,6 +386,7 @@ TEST_F(DemoServerTest, TheGuideTalksByHerMenusTextsAndAsksForAColour) {
   EXPECT_EQ(
       a.Take(),
       (std::vector<Bytes>{
+          pictureDown,
           serverpackets::QuestAddedPacket(demoserver::DemoQuest::kQuestId, demoserver::DemoQuest::kHuntId,
                                           static_cast<uint32_t>(hunted.job),
                                           static_cast<uint16_t>(demoserver::DemoQuest::kGoal), hunted.name),
@@ -392,7 +397,7 @@ TEST_F(DemoServerTest, TheGuideTalksByHerMenusTextsAndAsksForAColour) {
   a.Send(AsBytes(requests::BuildNpcClick(guide.id, 1)));
   a.Take();
   a.Send(AsBytes(requests::BuildIdValue(kPacket0146, guide.id)));
-  EXPECT_TRUE(a.Take().empty());
+  EXPECT_EQ(a.Take(), std::vector<Bytes>{pictureDown});
 }
 
 TEST_F(DemoServerTest, UsingAnItemSpendsOneOfTheServersOwnCount) {
@@ -834,7 +839,8 @@ TEST_P(DemoServerShopTest, APurchaseIsPaidFromTheMoneyOrRefused) {
   std::vector<serverpackets::ShopStockEntry> stock;
   for (const auto& item : guide.stock) stock.push_back({item.itemNumber, item.type, item.price});
   EXPECT_EQ(a.Take(),
-            (std::vector<Bytes>{serverpackets::CloseButtonPacket(guide.id), serverpackets::ShopStockPacket(stock)}));
+            (std::vector<Bytes>{serverpackets::CloseButtonPacket(guide.id), serverpackets::IllustrationPacket("", 255),
+                                serverpackets::ShopStockPacket(stock)}));
   const int32_t money = ShopMoneyOf(*a.Player());
   a.Send(requests::BuildNpcBuy(c.bought));
   const std::vector<Bytes> answer = a.Take();
@@ -883,7 +889,8 @@ TEST_F(DemoServerTest, TheStorageOpensWithItsListsAndTakesFromTheInventory) {
   const auto held = static_cast<int16_t>(guide.stored.size());
   EXPECT_EQ(a.Take(),
             (std::vector<Bytes>{
-                serverpackets::CloseButtonPacket(guide.id), serverpackets::StorageCountsPacket(held, capacity),
+                serverpackets::CloseButtonPacket(guide.id), serverpackets::IllustrationPacket("", 255),
+                serverpackets::StorageCountsPacket(held, capacity),
                 serverpackets::ItemListStartPacket(2, guide.storageTitle),
                 serverpackets::ItemListNormalPartPacket(2, guide.stored), serverpackets::ItemListEndPacket(2)}));
   struct Move {
