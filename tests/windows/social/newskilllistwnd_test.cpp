@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "3dlib/dc.h"
 #include "context/optionstate.h"
 #include "context/playerstate.h"
 #include "context/shortcutstate.h"
@@ -270,8 +271,8 @@ TEST_F(SkillTreeWindow, TheTreeHitsACellOnlyInsideItsIconBox) {
   List(0) = {TreeSkill(3, 0, 1, 10, 1)};
   UINewSkillListWnd* w = OpenSkills(false);
   const SkillHitCase cases[] = {
-      {76, 20, 0},  {100, 58, 0},  {101, 58, -1}, {75, 30, -1},  {76, 59, -1}, {76, 19, -1},
-      {144, 44, 1}, {168, 58, 1},  {169, 44, -1}, {76, 100, 7},  {76, 99, -1}, {504, 20, 6},
+      {76, 20, 0},   {100, 58, 0},  {101, 58, -1},  {75, 30, -1},  {76, 59, -1},  {76, 19, -1},
+      {144, 44, 1},  {168, 58, 1},  {169, 44, -1},  {76, 100, 7},  {76, 99, -1},  {504, 20, 6},
       {505, 20, -1}, {76, 324, 35}, {100, 338, 35}, {76, 379, -1}, {76, 380, -1},
   };
   for (const SkillHitCase& c : cases) EXPECT_EQ(w->EntryAt(c.x, c.y), c.index) << c.x << "," << c.y;
@@ -293,8 +294,8 @@ TEST_F(SkillTreeWindow, TheListHeightSnapsToStepsAndNeverHidesTheStrip) {
 }
 
 TEST(SkillTreeTabJobs, JobsShareTheTabsOfTheirLine) {
-  const std::pair<int32_t, int32_t> cases[] = {{4252, 7},     {4226, 4047}, {4001, 0}, {4030, 7},
-                                               {4, 4},        {4999, 4999}, {4242, 4049}, {4190, 23}};
+  const std::pair<int32_t, int32_t> cases[] = {{4252, 7}, {4226, 4047}, {4001, 0},    {4030, 7},
+                                               {4, 4},    {4999, 4999}, {4242, 4049}, {4190, 23}};
   for (const auto& c : cases) EXPECT_EQ(SkillTreeTabJob(c.first), c.second) << c.first;
 }
 
@@ -340,8 +341,8 @@ TEST_F(SkillTreeWindow, UseLevelArrowsStayBetweenOneAndTheLearnedLevel) {
   // Skill 7 is level-selectable, learned at level 3, in cell 2.
   List(0) = {TreeSkill(7, 2, 3, 10, 1)};
   const SkillArrowCase cases[] = {
-      {"left at 1", 1, true, 1},  {"left at 3", 3, true, 2},   {"right at 3", 3, false, 3},
-      {"right at 1", 1, false, 2}, {"left at 0", 0, true, 1},  {"right past the level", 9, false, 3},
+      {"left at 1", 1, true, 1},   {"left at 3", 3, true, 2}, {"right at 3", 3, false, 3},
+      {"right at 1", 1, false, 2}, {"left at 0", 0, true, 1}, {"right past the level", 9, false, 3},
   };
   UINewSkillListWnd* w = OpenSkills(false);
   ASSERT_GT(w->LeftArrow(2)->GetX(), 0);
@@ -357,6 +358,107 @@ TEST_F(SkillTreeWindow, UseLevelArrowsStayBetweenOneAndTheLearnedLevel) {
   ContextShortcuts()->SetKeyedValue(kSkillTreeUseLevelsKey, 0);
   Command(w, UINewSkillListWnd::kCmdFirstLeftArrow + 40);
   EXPECT_EQ(ContextShortcuts()->GetKeyedValue(kSkillTreeUseLevelsKey), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The skill tree drawn into its own surface: each colour is compared as the surface holds it.
+class SkillTreeDrawing : public SkillTreeWindow {
+ protected:
+  void SetUp() override {
+    SkillTreeWindow::SetUp();
+    probe = new UIWindow();
+    probe->Create(1, 1);
+    Manager().AddWindow(probe);
+  }
+  // A COLORREF as the surface stores it.
+  uint32_t AsDrawn(uint32_t colour) {
+    probe->FillRect(0, 0, 1, 1, colour);
+    return probe->GetSurface()->GetPixel(0, 0);
+  }
+  // Pixels of the colour in the rectangle of the window's surface.
+  static int CountColour(const UIWindow& w, uint32_t drawn, int x, int y, int width, int height) {
+    int count = 0;
+    for (int j = y; j < y + height; ++j) {
+      for (int i = x; i < x + width; ++i) count += w.GetSurface()->GetPixel(i, j) == drawn ? 1 : 0;
+    }
+    return count;
+  }
+  UIWindow* probe = nullptr;
+};
+
+struct SkillDrawCase {
+  const char* name;
+  bool listLayout;
+  int32_t points;
+  bool plan;
+  uint32_t colour;
+  // Where the colour is looked for: the points line or the first entry's level.
+  bool onPointsLine;
+  bool expected;
+};
+
+TEST_F(SkillTreeDrawing, PlannedLevelsAndSpentPointsShowInTheirColours) {
+  const SkillDrawCase cases[] = {
+      {"tree, planned level", false, 2, true, 0xFF3C7F, false, true},
+      {"tree, no plan", false, 2, false, 0xFF3C7F, false, false},
+      {"list, planned level", true, 2, true, 0xFF0000, false, true},
+      {"list, no plan", true, 2, false, 0xFF0000, false, false},
+      {"remaining below the total", false, 2, true, 0xFF0000, true, true},
+      {"all points left", false, 2, false, 0xFF0000, true, false},
+  };
+  for (const SkillDrawCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Skill 3 is learned at 1 in cell 0 (first in the list).
+    List(0) = {TreeSkill(3, 0, 1, 10, 1)};
+    SetPoints(c.points);
+    UINewSkillListWnd* w = OpenSkills(c.listLayout);
+    ASSERT_NE(w, nullptr);
+    if (c.plan) {
+      if (c.listLayout) Command(w, UINewSkillListWnd::kCmdFirstRaise);
+      else ClickCell(w, 0);
+      ASSERT_TRUE(w->PlanPending());
+    }
+    w->OnDraw();
+    const int found = c.onPointsLine ? CountColour(*w, AsDrawn(c.colour), 80, w->GetHeight() - 23, 200, 14)
+                      : c.listLayout ? CountColour(*w, AsDrawn(c.colour), 113, 47, 120, 14)
+                                     : CountColour(*w, AsDrawn(c.colour), 72, 70, 40, 14);
+    EXPECT_EQ(found > 0, c.expected) << found;
+    Manager().CloseWindowById(kWindowIdNewSkillList);
+    Frame();
+  }
+}
+
+TEST_F(SkillTreeDrawing, WithoutPointsNoCellGetsTheRaisableBack) {
+  for (int32_t points : {0, 1}) {
+    List(0) = {TreeSkill(3, 0, 1, 10, 1), TreeSkill(5, 8, 0, 10, 1)};
+    SetPoints(points);
+    UINewSkillListWnd* w = OpenSkills(false);
+    ASSERT_NE(w, nullptr);
+    w->OnDraw();
+    // The back of cell 8 (row 1, column 1).
+    const int raisable = CountColour(*w, AsDrawn(0xF0C4AF), 68 + 72 + 3, 56 + 43, 26, 26);
+    EXPECT_EQ(raisable > 0, points > 0) << points;
+    Manager().CloseWindowById(kWindowIdNewSkillList);
+    Frame();
+  }
+}
+
+TEST_F(SkillTreeDrawing, AFrameWithoutFullRedrawRepaintsOnlyTheCharacter) {
+  List(0) = {TreeSkill(3, 0, 1, 10, 1)};
+  UINewSkillListWnd* w = OpenSkills(false);
+  ASSERT_NE(w, nullptr);
+  w->OnDraw();
+  ASSERT_FALSE(w->FullRedraw());
+  const uint32_t mark = AsDrawn(0x123456);
+  w->FillRect(0, 0, w->GetWidth(), w->GetHeight(), 0x123456);
+  w->OnDraw();
+  const int b = w->Tabs()->GetWidth();
+  const int area = 45 * 60;
+  EXPECT_EQ(CountColour(*w, mark, b + 10, 302, 45, 60), 0);
+  EXPECT_EQ(CountColour(*w, mark, 0, 0, w->GetWidth(), w->GetHeight()), w->GetWidth() * w->GetHeight() - area);
 }
 
 }  // namespace
