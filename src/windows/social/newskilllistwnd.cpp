@@ -210,7 +210,10 @@ int64_t UINewSkillListWnd::HandleMessage(UIWindow* sender, int message, intptr_t
       }
       return 0;
     }
-    case kWndMsgRefresh: SetUpTabs(); Relayout(); return 0;
+    case kWndMsgRefresh:
+      SetUpTabs();
+      Relayout();
+      return 0;
     default: return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
   }
 }

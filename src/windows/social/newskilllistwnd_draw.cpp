@@ -125,7 +125,8 @@ void UINewSkillListWnd::DrawPointsLine(int x, int y) {
 
 void UINewSkillListWnd::DrawTreeLayout() {
   CBitmapRes* empty = SkillDrawBasic("no_skill.bmp");
-  for (int i = 0; empty && i < kTreeCells; ++i) DrawBitmap(68 * (i % kColumns) + 76, 56 * (i / kColumns) + 44, empty, true);
+  for (int i = 0; empty && i < kTreeCells; ++i)
+    DrawBitmap(68 * (i % kColumns) + 76, 56 * (i / kColumns) + 44, empty, true);
   for (const SkillInfoRecord& e : TabEntries()) {
     const int cell = e.pageSlot - kColumns * m_scrollPos;
     if (e.pageSlot < 0 || cell < 0 || cell >= kTreeCells) continue;
@@ -136,7 +137,8 @@ void UINewSkillListWnd::DrawTreeLayout() {
 void UINewSkillListWnd::DrawTreeCell(const SkillInfoRecord& e, int cell) {
   const int x0 = 68 * (cell % kColumns) + 72;
   const int y0 = 56 * (cell / kColumns);
-  auto highlighted = std::find_if(m_highlight.begin(), m_highlight.end(), [&e](const SkillLevel& s) { return s.id == e.id; });
+  auto highlighted =
+      std::find_if(m_highlight.begin(), m_highlight.end(), [&e](const SkillLevel& s) { return s.id == e.id; });
   const bool marked = !IsEtcTab() && highlighted != m_highlight.end();
   const bool raisable = m_remainingPoints != 0 && e.known && e.upgradable;
   if (marked || raisable) {
@@ -152,8 +154,8 @@ void UINewSkillListWnd::DrawTreeCell(const SkillInfoRecord& e, int cell) {
     else DrawBitmap(x0 + 4, y0 + 44, icon, true);
   }
   if (marked && highlighted->level > 0) {
-    TextOutOutlined(x0 + 30, y0 + 58, SkillDrawFormatted("%d", highlighted->level).c_str(), 0, kSkillDrawWhite, kSkillDrawBlack,
-                    0, 11, 0);
+    TextOutOutlined(x0 + 30, y0 + 58, SkillDrawFormatted("%d", highlighted->level).c_str(), 0, kSkillDrawWhite,
+                    kSkillDrawBlack, 0, 11, 0);
   }
   const uint32_t g = SkillDrawGrey(e.level == 0 ? 120 : 102);
   if (e.level != 0) {
@@ -179,8 +181,8 @@ void UINewSkillListWnd::DrawTreeCell(const SkillInfoRecord& e, int cell) {
     }
   }
   const std::string name = GetSkillNameOf(e);
-  TextOutCentered(x0 - 8, y0 + 30, EllipsizeText(name.c_str(), kSkillDrawNameWidth, 0, 11, 0), kSkillDrawNameWidth, 0, 11,
-                  g, 0);
+  TextOutCentered(x0 - 8, y0 + 30, EllipsizeText(name.c_str(), kSkillDrawNameWidth, 0, 11, 0), kSkillDrawNameWidth, 0,
+                  11, g, 0);
 }
 
 void UINewSkillListWnd::DrawListLayout() {
@@ -221,8 +223,8 @@ void UINewSkillListWnd::DrawListRow(const SkillInfoRecord& e, int ordinal, int r
     TextOut(x, y0 + 47, useText.c_str(), 0, 0, 12, use == e.level ? g : kSkillDrawUseLevelList, 0);
     const int slash = x + GetTextWidth(useText.c_str(), 0, 0, 12, 0) + 7;
     TextOut(slash, y0 + 47, "/ ", 0, 0, 12, g, 0);
-    TextOut(slash + GetTextWidth("/ ", 0, 0, 12, 0), y0 + 47, SkillDrawFormatted("%2d", e.level).c_str(), 0, 0, 12, levelColour,
-            0);
+    TextOut(slash + GetTextWidth("/ ", 0, 0, 12, 0), y0 + 47, SkillDrawFormatted("%2d", e.level).c_str(), 0, 0, 12,
+            levelColour, 0);
   }
   std::string sp;
   if (e.type == 0) {

@@ -163,8 +163,7 @@ void UINewSkillListWnd::SetUpTabs() {
   SkillState* skills = ContextSkills();
   PlayerState* player = ContextPlayer();
   if (!skills || !m_tabs) return;
-  const int32_t tabJob =
-      SkillTreeTabJob(JobRules::GetBaseJobForSprite(player ? player->GetPlayerDisplayJob() : 0));
+  const int32_t tabJob = SkillTreeTabJob(JobRules::GetBaseJobForSprite(player ? player->GetPlayerDisplayJob() : 0));
   // Texts of the script are copied at once: the next call may collect them.
   std::string defaults[kJobLists];
   std::string names[kJobLists];
@@ -209,7 +208,8 @@ void UINewSkillListWnd::ResetPlan() {
   SkillState* skills = ContextSkills();
   m_planPending = false;
   m_remainingPoints = ContextPoints();
-  for (int k = 0; k < kJobLists; ++k) m_working[k] = skills ? skills->m_skillTreeLists[k] : std::vector<SkillInfoRecord>();
+  for (int k = 0; k < kJobLists; ++k)
+    m_working[k] = skills ? skills->m_skillTreeLists[k] : std::vector<SkillInfoRecord>();
   m_plan.clear();
   if (skills) {
     for (auto& raised : skills->m_counterRaisedIds) raised.second = 1;
@@ -343,7 +343,8 @@ void UINewSkillListWnd::BuildPrerequisiteHighlight() {
         list < static_cast<int>(m_tabs->m_tabColors.size())) {
       m_tabs->m_tabColors[list] = kSkillTreeTabTint;
     }
-    auto it = std::find_if(m_highlight.begin(), m_highlight.end(), [needId](const SkillLevel& s) { return s.id == needId; });
+    auto it =
+        std::find_if(m_highlight.begin(), m_highlight.end(), [needId](const SkillLevel& s) { return s.id == needId; });
     if (it != m_highlight.end()) {
       level = std::max(level, it->level);
       m_highlight.erase(it);
@@ -457,7 +458,8 @@ void UINewSkillListWnd::ApplyPlan() {
     const std::vector<SkillInfoRecord>& working = TabEntries();
     for (size_t i = 0; i < stored.size() && i < working.size(); ++i) {
       if (!stored[i].known || stored[i].id != working[i].id) continue;
-      for (int32_t n = stored[i].level; n < working[i].level; ++n) SendSkillTreeModeMessage(kReqSkillUp, stored[i].id, 0);
+      for (int32_t n = stored[i].level; n < working[i].level; ++n)
+        SendSkillTreeModeMessage(kReqSkillUp, stored[i].id, 0);
     }
   }
   m_planPending = false;

@@ -330,6 +330,29 @@ TEST_F(SkillTreeWindow, ATabWhoseWorkingCopyIsEmptyCannotBeChosen) {
   EXPECT_EQ(w->Tabs()->GetCurTab(), 0);
 }
 
+TEST_F(SkillTreeWindow, APinnedHighlightStaysAndRefusesRaisesUntilUnpinned) {
+  List(0) = {TreeSkill(3, 0, 1, 10, 1), TreeSkill(5, 1, 0, 10, 1, {{3, 2}})};
+  SetPoints(3);
+  UINewSkillListWnd* w = OpenSkills(false);
+  const auto [x1, y1] = CellPoint(1);
+  const auto [x0, y0] = CellPoint(0);
+  w->OnRButtonUp(x1, y1);
+  EXPECT_TRUE(w->Pinned());
+  // The pointer moves on: the pinned list stays that of skill 5.
+  w->OnMouseHover(x0, y0);
+  EXPECT_EQ(w->Highlight(), (Plan{{5, 0}, {3, 2}}));
+  EXPECT_FALSE(w->PlanRaise(5));
+  // The second right click on the pinned cell unpins it.
+  w->OnRButtonUp(x1, y1);
+  EXPECT_FALSE(w->Pinned());
+  w->OnMouseHover(x1, y1);
+  EXPECT_TRUE(w->PlanRaise(5));
+  // A right click beside every cell clears the list.
+  w->OnRButtonUp(10, 300);
+  EXPECT_FALSE(w->Pinned());
+  EXPECT_TRUE(w->Highlight().empty());
+}
+
 struct SkillArrowCase {
   const char* name;
   int32_t stored;
