@@ -43,6 +43,7 @@
 #include "replayart.h"
 #include "selectcharart.h"
 #include "shortcutart.h"
+#include "skilltreeart.h"
 #include "support/image_writers.h"
 #include "support/sprite_writers.h"
 #include "worldart.h"
@@ -992,6 +993,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteShortcutArt(interface);
   ok = ok && WriteWorldViewArt(interface);
   ok = ok && WriteEscMenuArt(interface);
+  ok = ok && WriteSkillTreeArt(interface);
   ok = ok && WriteDemoMessages(data, argv[2]);
   return ok ? 0 : 1;
 }

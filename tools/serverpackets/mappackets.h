@@ -244,4 +244,19 @@ Bytes MailListPacket(int64_t mailId, const std::string& sender, const std::strin
 Bytes NamedCharacterPacket(uint32_t id, uint32_t job, int16_t x, int16_t y, uint8_t sex, int16_t head,
                            const std::string& name);
 
+// One skill of the player's skill list as the server knows it.
+struct SkillEntry {
+  uint16_t id = 0;
+  int32_t kind = 0;  // 0: passive
+  uint16_t level = 0;
+  uint16_t spCost = 0;
+  uint16_t range = 0;
+  std::string name;  // the skill's id name
+  uint8_t raisable = 0;
+};
+// 0x010F: the player's skills, 37 bytes each.
+Bytes SkillListPacket(const std::vector<SkillEntry>& skills);
+// 0x010E: a skill's new level after a raise.
+Bytes SkillRaisedPacket(const SkillEntry& skill);
+
 }  // namespace serverpackets
