@@ -353,6 +353,23 @@ TEST_F(SkillTreeWindow, APinnedHighlightStaysAndRefusesRaisesUntilUnpinned) {
   EXPECT_TRUE(w->Highlight().empty());
 }
 
+TEST_F(SkillTreeWindow, AJobChangeRebuildsTheStripAndKeepsTheShownList) {
+  List(0) = {TreeSkill(3, 0, 1, 10, 1)};
+  List(1) = {TreeSkill(60, 0, 1, 10, 1)};
+  UINewSkillListWnd* w = OpenSkills(false);
+  ASSERT_EQ(w->TabCount(), 3);
+  w->Tabs()->SetCurTab(0);
+  ASSERT_EQ(w->ListOfTab(w->CurrentTab()), 0);
+  // The third list fills: a tab joins before the Etc tab, and the first list stays shown.
+  List(2) = {TreeSkill(2000, 0, 1, 10, 1)};
+  w->HandleMessage(nullptr, kWndMsgRefresh, 0, 0, 0, 0);
+  EXPECT_EQ(w->TabCount(), 4);
+  EXPECT_EQ(w->Tabs()->m_tabNames[2], "Third");
+  EXPECT_EQ(w->ListOfTab(w->CurrentTab()), 0);
+  EXPECT_EQ(w->Tabs()->GetCurTab(), w->CurrentTab());
+  EXPECT_TRUE(w->ListOfTab(3) < 0);
+}
+
 struct SkillArrowCase {
   const char* name;
   int32_t stored;
