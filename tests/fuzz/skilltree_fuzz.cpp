@@ -74,9 +74,7 @@ void ActOnSkillTree(UINewSkillListWnd& w, uint8_t action) {
     case 9: w.OnMouseWheel(action & 1 ? 120 : -120); break;
     case 10: w.ApplyPlan(); break;
     case 11: w.OnDraw(); break;
-    default:
-      w.HandleMessage(nullptr, kWndMsgCommand, UIFrameWnd::kMinimizeButtonId, 0, 0, 0);
-      break;
+    default: w.HandleMessage(nullptr, kWndMsgCommand, UIFrameWnd::kMinimizeButtonId, 0, 0, 0); break;
   }
 }
 

@@ -38,14 +38,14 @@ struct SkillArtPicture {
 };
 
 // A bar piece: light above, the bar's slate below, its rim at the outer edge.
-SkillArtPicture BarPiece(int width, int height, bool top) {
+SkillArtPicture SkillArtBarPiece(int width, int height, bool top) {
   SkillArtPicture p(width, height, 0xFF000000u | 0xD6DCEA);
   p.Box(0, top ? height / 2 : 0, width, top ? height : height / 2, 0xB4C0DA);
   p.Box(0, top ? 0 : height - 1, width, top ? 1 : height, kSkillArtRim);
   return p;
 }
 
-SkillArtPicture RaiseButton(uint32_t face) {
+SkillArtPicture SkillArtRaiseButton(uint32_t face) {
   SkillArtPicture p(kSkillArtRaise, kSkillArtRaise, 0xFF000000u | face);
   p.Frame(kSkillArtRim);
   p.Box(3, 5, 9, 7, kSkillArtInk);
@@ -53,19 +53,20 @@ SkillArtPicture RaiseButton(uint32_t face) {
   return p;
 }
 
-SkillArtPicture ApplyButton(uint32_t face, int shift) {
+SkillArtPicture SkillArtApplyButton(uint32_t face, int shift) {
   SkillArtPicture p(42, 20, 0xFF000000u | face);
   p.Frame(kSkillArtRim);
   const std::string caption = "APPLY";
   const int left = (p.width - demoart::PixelTextWidth(caption, 1)) / 2;
   demoart::DrawPixelText(caption, left, (p.height - demoart::kGlyphHeight) / 2 + shift, 1, [&](int x, int y) {
-    if (x >= 0 && y >= 0 && x < p.width && y < p.height) p.pixels[static_cast<size_t>(y) * p.width + x] = 0xFF000000u | kSkillArtInk;
+    if (x >= 0 && y >= 0 && x < p.width && y < p.height)
+      p.pixels[static_cast<size_t>(y) * p.width + x] = 0xFF000000u | kSkillArtInk;
   });
   return p;
 }
 
 // The basic skill: a small open book on a warm ground.
-SkillArtPicture BasicSkillIcon() {
+SkillArtPicture SkillArtBasicIcon() {
   SkillArtPicture p(kSkillArtCell, kSkillArtCell, 0xFF000000u | 0xF0D890);
   p.Frame(0x8A6A30);
   p.Box(4, 7, 11, 18, 0xFFFFFF);
@@ -84,20 +85,20 @@ bool WriteSkillTreeArt(const std::string& interface) {
   const std::string basic = interface + "/basic_interface";
   const std::string items = interface + "/item";
   if (!plat::CreateDirectories(basic) || !plat::CreateDirectories(items)) return false;
-  bool ok = BarPiece(12, kSkillArtBarTop, true).Put(basic + "/skill_upbar_left.bmp");
-  ok = ok && BarPiece(12, kSkillArtBarTop, true).Put(basic + "/skill_upbar_right.bmp");
-  ok = ok && BarPiece(5, kSkillArtBarTop, true).Put(basic + "/skill_upbar_mid.bmp");
-  ok = ok && BarPiece(12, kSkillArtBarBottom, false).Put(basic + "/skill_botbar_left.bmp");
-  ok = ok && BarPiece(12, kSkillArtBarBottom, false).Put(basic + "/skill_botbar_right.bmp");
-  ok = ok && BarPiece(5, kSkillArtBarBottom, false).Put(basic + "/skill_botbar_mid.bmp");
+  bool ok = SkillArtBarPiece(12, kSkillArtBarTop, true).Put(basic + "/skill_upbar_left.bmp");
+  ok = ok && SkillArtBarPiece(12, kSkillArtBarTop, true).Put(basic + "/skill_upbar_right.bmp");
+  ok = ok && SkillArtBarPiece(5, kSkillArtBarTop, true).Put(basic + "/skill_upbar_mid.bmp");
+  ok = ok && SkillArtBarPiece(12, kSkillArtBarBottom, false).Put(basic + "/skill_botbar_left.bmp");
+  ok = ok && SkillArtBarPiece(12, kSkillArtBarBottom, false).Put(basic + "/skill_botbar_right.bmp");
+  ok = ok && SkillArtBarPiece(5, kSkillArtBarBottom, false).Put(basic + "/skill_botbar_mid.bmp");
   SkillArtPicture empty(kSkillArtCell, kSkillArtCell, 0xFF000000u | 0xE6E9F0);
   empty.Frame(0xB0B8C8);
   ok = ok && empty.Put(basic + "/no_skill.bmp");
-  ok = ok && RaiseButton(0xE4EAF6).Put(basic + "/skill_up_a.bmp");
-  ok = ok && RaiseButton(0xFFF4D0).Put(basic + "/skill_up_b.bmp");
-  ok = ok && RaiseButton(0xB8C4DE).Put(basic + "/skill_up_c.bmp");
-  ok = ok && ApplyButton(0xE4EAF6, 0).Put(interface + "/btn_apply.bmp");
-  ok = ok && ApplyButton(0xFFF4D0, 0).Put(interface + "/btn_apply_a.bmp");
-  ok = ok && ApplyButton(0xB8C4DE, 1).Put(interface + "/btn_apply_b.bmp");
-  return ok && BasicSkillIcon().Put(items + "/nv_basic.bmp");
+  ok = ok && SkillArtRaiseButton(0xE4EAF6).Put(basic + "/skill_up_a.bmp");
+  ok = ok && SkillArtRaiseButton(0xFFF4D0).Put(basic + "/skill_up_b.bmp");
+  ok = ok && SkillArtRaiseButton(0xB8C4DE).Put(basic + "/skill_up_c.bmp");
+  ok = ok && SkillArtApplyButton(0xE4EAF6, 0).Put(interface + "/btn_apply.bmp");
+  ok = ok && SkillArtApplyButton(0xFFF4D0, 0).Put(interface + "/btn_apply_a.bmp");
+  ok = ok && SkillArtApplyButton(0xB8C4DE, 1).Put(interface + "/btn_apply_b.bmp");
+  return ok && SkillArtBasicIcon().Put(items + "/nv_basic.bmp");
 }

@@ -126,12 +126,12 @@ class SkillTreeWindow : public kestest::DialogWindowTest {
   SkillTreeChatSink* chat = nullptr;
 };
 
-using Plan = std::vector<UINewSkillListWnd::SkillLevel>;
+using SkillTreePlan = std::vector<UINewSkillListWnd::SkillLevel>;
 
 struct SkillPlanCase {
   const char* name;
   int32_t points;
-  Plan plan;
+  SkillTreePlan plan;
   int32_t targetLevel;
   int32_t neededLevel;
   int32_t remaining;
@@ -179,7 +179,7 @@ TEST_F(SkillTreeWindow, ANoToTheConfirmationSendsNothingAndKeepsThePlan) {
     ClickCell(w, 1);
     Command(w, UINewSkillListWnd::kCmdApply);
     EXPECT_TRUE(w->PlanPending());
-    EXPECT_EQ(w->Plan(), (Plan{{5, 1}, {3, 3}}));
+    EXPECT_EQ(w->Plan(), (SkillTreePlan{{5, 1}, {3, 3}}));
     Manager().CloseWindowById(kWindowIdNewSkillList);
   });
   EXPECT_TRUE(Raises(messages).empty());
@@ -211,7 +211,7 @@ TEST_F(SkillTreeWindow, APrerequisiteListedTwiceKeepsTheLargerLevel) {
   UINewSkillListWnd* w = OpenSkills(false);
   const auto [x, y] = CellPoint(1);
   w->OnMouseHover(x, y);
-  EXPECT_EQ(w->Highlight(), (Plan{{5, 0}, {3, 4}}));
+  EXPECT_EQ(w->Highlight(), (SkillTreePlan{{5, 0}, {3, 4}}));
 }
 
 TEST_F(SkillTreeWindow, RefreshedSkillDataDiscardsAnUnappliedPlan) {
@@ -340,7 +340,7 @@ TEST_F(SkillTreeWindow, APinnedHighlightStaysAndRefusesRaisesUntilUnpinned) {
   EXPECT_TRUE(w->Pinned());
   // The pointer moves on: the pinned list stays that of skill 5.
   w->OnMouseHover(x0, y0);
-  EXPECT_EQ(w->Highlight(), (Plan{{5, 0}, {3, 2}}));
+  EXPECT_EQ(w->Highlight(), (SkillTreePlan{{5, 0}, {3, 2}}));
   EXPECT_FALSE(w->PlanRaise(5));
   // The second right click on the pinned cell unpins it.
   w->OnRButtonUp(x1, y1);
