@@ -773,6 +773,7 @@ std::string LoginWalk::WatchTheDemoWorld() {
   if (std::string wrong = HidesThePondsSparks(); !wrong.empty()) return wrong;
   if (std::string wrong = OpensTheEscapeMenu(); !wrong.empty()) return wrong;
   if (std::string wrong = OpensTheCharacterSheet(); !wrong.empty()) return wrong;
+  if (std::string wrong = OpensTheSkillTree(); !wrong.empty()) return wrong;
   // Last, as the inventory stays open over the field.
   return LookIntoTheInventory();
 }

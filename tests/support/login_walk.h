@@ -239,6 +239,9 @@ class LoginWalk {
   // Alt+A opens the status window and its STR arrow raises the stat at the server; Alt+E opens the
   // equipment window, and a right click on the worn weapon opens its description.
   std::string OpensTheCharacterSheet();
+  // Alt+S opens the skill tree, a click plans the basic skill's first level and Apply with Yes
+  // raises it at the server (login_walk_skills.cpp).
+  std::string OpensTheSkillTree();
   // Three quarters of the screen or more are lit (a fade from black is not yet): the map is drawn.
   bool MapFillsTheScreen();
   bool PlayerFaceShown();

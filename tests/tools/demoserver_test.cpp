@@ -1009,3 +1009,43 @@ TEST(DemoWorldFile, TheCommittedWorldReads) {
 }
 
 }  // namespace
+
+namespace {
+
+// The packets of the ids among those taken, in order.
+std::vector<Bytes> DemoSkillPackets(std::vector<Bytes> taken) {
+  std::vector<Bytes> kept;
+  for (Bytes& p : taken) {
+    const uint16_t id = IdOf(p);
+    const bool points = id == 0x00B0 && p.size() >= 4 && LoadLE16(p.data() + 2) == 12;
+    if (id == 0x010F || id == 0x010E || points) kept.push_back(std::move(p));
+  }
+  return kept;
+}
+
+Bytes DemoSkillRaise(uint16_t skill) {
+  Bytes raise = serverpackets::IdOnlyPacket(kPacket0112);
+  serverpackets::Put16(raise, skill);
+  return raise;
+}
+
+}  // namespace
+
+TEST_F(DemoServerTest, TheBasicSkillIsRaisedOnceByTheOnePoint) {
+  WorldClient a(*world, "first");
+  ASSERT_TRUE(a.LogInAndEnter()) << Log();
+  serverpackets::SkillEntry basic{.id = 1, .name = "NV_BASIC", .raisable = 1};
+  EXPECT_EQ(DemoSkillPackets(a.Take()),
+            (std::vector<Bytes>{serverpackets::SkillListPacket({basic}), serverpackets::PlayerStatusPacket(12, 1)}));
+  // Another skill is not the player's: nothing happens, and the point stays.
+  a.Send(DemoSkillRaise(2));
+  EXPECT_TRUE(DemoSkillPackets(a.Take()).empty());
+  a.Send(DemoSkillRaise(1));
+  basic.level = 1;
+  EXPECT_EQ(DemoSkillPackets(a.Take()),
+            (std::vector<Bytes>{serverpackets::PlayerStatusPacket(12, 0), serverpackets::SkillRaisedPacket(basic)}));
+  EXPECT_NE(Log().find("raises skill 1 to 1"), std::string::npos);
+  // No point is left for a second raise.
+  a.Send(DemoSkillRaise(1));
+  EXPECT_TRUE(DemoSkillPackets(a.Take()).empty());
+}

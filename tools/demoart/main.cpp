@@ -45,6 +45,7 @@
 #include "replayart.h"
 #include "selectcharart.h"
 #include "shortcutart.h"
+#include "skilltreeart.h"
 #include "support/image_writers.h"
 #include "support/sprite_writers.h"
 #include "worldart.h"
@@ -997,6 +998,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteIllustArt(interface);
   ok = ok && WriteKsdexArt(interface);
   ok = ok && WriteMiniMapArt(interface);
+  ok = ok && WriteSkillTreeArt(interface);
   ok = ok && WriteDemoMessages(data, argv[2]);
   return ok ? 0 : 1;
 }

@@ -88,6 +88,9 @@ struct Player {
   // What the welcome mail still carries.
   bool mailRaruTaken = false;
   bool mailItemsTaken = false;
+  // The skill points left and the basic skill's level (skills.cpp).
+  int32_t skillPoints = 0;
+  uint16_t basicSkillLevel = 0;
 };
 
 // The hunting quest the guide gives (a quest of the client's quest list script) and the welcome
@@ -119,6 +122,8 @@ struct DemoQuest {
 // Sends the player the status sheet of a character new on the map: its free points, its stats with
 // their raise costs and its derived values (status.cpp).
 void SendStatusSheet(Connection& client, Player& player);
+// The player's skills and skill points (skills.cpp), sent at map entry.
+void SendSkillTree(Connection& client, Player& player);
 class DemoWorld;
 
 // The inventory index after every one the character uses (items.cpp).

@@ -944,4 +944,31 @@ Bytes RateInfoPacket(int32_t exp, int32_t death, int32_t drop, const std::vector
   return p;
 }
 
+Bytes SkillListPacket(const std::vector<SkillEntry>& skills) {
+  Bytes p;
+  Put16(p, 0x010F);
+  Put16(p, 0);
+  for (const SkillEntry& skill : skills) {
+    Put16(p, skill.id);
+    Put32(p, static_cast<uint32_t>(skill.kind));
+    Put16(p, skill.level);
+    Put16(p, skill.spCost);
+    Put16(p, skill.range);
+    PutText(p, skill.name, 24);
+    Put8(p, skill.raisable);
+  }
+  return SetLength(p);
+}
+
+Bytes SkillRaisedPacket(const SkillEntry& skill) {
+  Bytes p;
+  Put16(p, 0x010E);
+  Put16(p, skill.id);
+  Put16(p, skill.level);
+  Put16(p, skill.spCost);
+  Put16(p, skill.range);
+  Put8(p, skill.raisable);
+  return p;
+}
+
 }  // namespace serverpackets

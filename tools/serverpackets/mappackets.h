@@ -264,4 +264,19 @@ struct RateEntryFields {
 // 0x097B: the server's rates in thousandths and each source's part.
 Bytes RateInfoPacket(int32_t exp, int32_t death, int32_t drop, const std::vector<RateEntryFields>& entries);
 
+// One skill of the player's skill list as the server knows it.
+struct SkillEntry {
+  uint16_t id = 0;
+  int32_t kind = 0;  // 0: passive
+  uint16_t level = 0;
+  uint16_t spCost = 0;
+  uint16_t range = 0;
+  std::string name;  // the skill's id name
+  uint8_t raisable = 0;
+};
+// 0x010F: the player's skills, 37 bytes each.
+Bytes SkillListPacket(const std::vector<SkillEntry>& skills);
+// 0x010E: a skill's new level after a raise.
+Bytes SkillRaisedPacket(const SkillEntry& skill);
+
 }  // namespace serverpackets

@@ -53,14 +53,6 @@ bool CloseMessengerOnSavedTab(UIWindowMgr& mgr, int) {
   return result;
 }
 
-// The skill tree closes the job-level-up notice when shown, and the skill description before it goes.
-void CloseJobLevelUpNotice(UIWindowMgr& mgr, int, UIWindow&) { mgr.CloseWindowById(kWindowIdNotifyJobLevelUp); }
-
-bool CloseSkillTree(UIWindowMgr& mgr, int id) {
-  mgr.CloseWindowById(kWindowIdSkillDescribe);
-  return mgr.RunUsualCloseStep(id);
-}
-
 // The guild window of the saved tab is that tab's window, registered under both ids; a tab above
 // the last (after the guild record's check) opens nothing.
 UIWindow* OpenGuildOfSavedTab(UIWindowMgr& mgr, int id) {
@@ -87,8 +79,6 @@ WINDOW_OPEN_RULE(kWindowIdMessenger, OpenMessenger);
 WINDOW_CLOSE_STEP(kWindowIdMessenger, CloseMessenger);
 WINDOW_OPEN_RULE(kWindowIdMessengerGroup, OpenMessengerOnSavedTab);
 WINDOW_CLOSE_STEP(kWindowIdMessengerGroup, CloseMessengerOnSavedTab);
-WINDOW_SHOW_STEP(kWindowIdNewSkillList, CloseJobLevelUpNotice);
-WINDOW_CLOSE_STEP(kWindowIdNewSkillList, CloseSkillTree);
 WINDOW_OPEN_RULE(kWindowIdGuildOfTab, OpenGuildOfSavedTab);
 WINDOW_CLOSE_STEP(kWindowIdGuildOfTab, CloseGuildOfSavedTab);
 WINDOW_MADE(kWindowIdEntryQueueRequest, LeaveInPlace);

@@ -32,3 +32,18 @@ function IsLevelUseSkill(id)
 	local info = SKILL_INFO_LIST[id]
 	return info ~= nil and info.bSeperateLv == true
 end
+
+-- The names of a job's three skill tabs (its job lists 0, 1 and 2); a missing name is job 0's.
+local SkillTabNames = {
+	[0] = { "Novice", "Second Job", "Third Job" },
+	[1] = { "Novice", "Swordman", "Third Job" },
+	[7] = { "Novice", "Swordman", "Knight" },
+}
+
+function JobSkillTab_GetTabName(job)
+	local names = SkillTabNames[job]
+	if names == nil then
+		return nil, nil, nil
+	end
+	return names[1], names[2], names[3]
+end

@@ -1,6 +1,6 @@
 -- The skill tree pages of each job: { skill id, name, page slot, tree value, page flag }.
 SKILL_TREEVIEW_FOR_JOB = {
-	[0] = { { 1, "NV_BASIC", 0, 0, 0 } },
+	[0] = { { 1, "NV_BASIC", 0, 9, 1 } },
 	[1] = { { 2, "SM_SWORD", 0, 0, 0 }, { 5, "SM_BASH", 1, 0, 0 } },
 	[7] = { { 56, "KN_PIERCE", 0, 0, 0 } },
 }
