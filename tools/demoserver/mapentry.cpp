@@ -36,6 +36,7 @@ void HandleMapLoaded(DemoWorld& world, Connection& client, const PacketView&) {
   if (world.Data().challengeId != 0) client.Send(IdOnlyPacket(world.Data().challengeId));
   world.SendInventory(*player);
   SendStatusSheet(client, *player);
+  SendDemoGuild(client, *player);
   client.Send(MapPropertyPacket(world.Data().propertyKind, world.Data().propertyBits));
   for (const GroundUnitData& unit : world.Data().units) {
     client.Send(GroundUnitPacket(unit.id, 0, unit.x, unit.y, unit.kind));

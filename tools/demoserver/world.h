@@ -110,6 +110,8 @@ struct DemoQuest {
 // Sends the player the status sheet of a character new on the map: its free points, its stats with
 // their raise costs and its derived values (status.cpp).
 void SendStatusSheet(Connection& client, Player& player);
+// Tells the player of the guild it masters (guild.cpp).
+void SendDemoGuild(Connection& client, const Player& player);
 class DemoWorld;
 
 // The inventory index after every one the character uses (items.cpp).
