@@ -70,9 +70,7 @@ std::string UIGuildWnd::StripNameless(const std::string& text) {
   return mark == std::string::npos ? text : text.substr(0, mark);
 }
 
-uint32_t UIGuildWnd::TabRightMask(int tab) {
-  return tab >= 0 && tab < kTabCount ? kGuildTabRightMasks[tab] : 0;
-}
+uint32_t UIGuildWnd::TabRightMask(int tab) { return tab >= 0 && tab < kTabCount ? kGuildTabRightMasks[tab] : 0; }
 
 bool UIGuildWnd::IsTabAllowed(int tab) {
   if (tab < 0 || tab >= kTabCount || tab == kTotalInfoTab) return false;
@@ -113,8 +111,7 @@ void UIGuildWnd::OnLButtonDown(int x, int y) {
   if (tab < kLabelCount && tab != GetTabIndex()) HandleMessage(this, kWndMsgShowTab, tab, 0, 0, 0);
 }
 
-int64_t UIGuildWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
-                                  intptr_t a4) {
+int64_t UIGuildWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
   switch (message) {
     case kWndMsgSetUp: TakeRecord(reinterpret_cast<UIRectInfo*>(a1)); return 0;
     case kWndMsgRefresh: InvalidateTree(); return 0;

@@ -67,9 +67,9 @@ struct GuildTabClickCase {
 
 TEST_F(GuildWindowFrame, AClickOnALabelOpensOnlyWhatTheRightsAllow) {
   const GuildTabClickCase cases[] = {
-      {false, 0, 1 * 66 + 10, 0},  {false, 0, 3 * 66 + 10, 3},  {true, 0, 1 * 66 + 10, 0},
-      {true, 0, 2 * 66 + 10, 0},   {true, 0, 4 * 66 + 10, 0},   {true, 0, 5 * 66 + 10, 0},
-      {true, 0, 3 * 66 + 10, 3},   {true, 0x11, 1 * 66 + 10, 1}, {true, 0x11, 4 * 66 + 10, 4},
+      {false, 0, 1 * 66 + 10, 0},   {false, 0, 3 * 66 + 10, 3},   {true, 0, 1 * 66 + 10, 0},
+      {true, 0, 2 * 66 + 10, 0},    {true, 0, 4 * 66 + 10, 0},    {true, 0, 5 * 66 + 10, 0},
+      {true, 0, 3 * 66 + 10, 3},    {true, 0x11, 1 * 66 + 10, 1}, {true, 0x11, 4 * 66 + 10, 4},
       {true, 0x11, 2 * 66 + 10, 0}, {true, 0x11, 5 * 66 + 10, 0}, {true, 0xFF, 396, 0},
       {true, 0xFF, 5 * 66 + 10, 5}, {true, 0xFF, 2 * 66 + 10, 2},
   };
@@ -112,8 +112,8 @@ TEST_F(GuildWindowFrame, UnknownRightsAreAskedForByEachNewTab) {
       Frame();
       CloseGuild();
     });
-    const auto asked = std::count_if(messages.begin(), messages.end(),
-                                     [](const auto& m) { return m.first == kReqGuildCheckMaster; });
+    const auto asked =
+        std::count_if(messages.begin(), messages.end(), [](const auto& m) { return m.first == kReqGuildCheckMaster; });
     EXPECT_EQ(asked, known ? 0 : 1) << known;
   }
 }
@@ -173,8 +173,13 @@ struct GuildPagesCase {
 
 TEST_F(GuildWindowFrame, EachTabAsksForItsPages) {
   const GuildPagesCase cases[] = {
-      {0, {{4, true}, {0, true}, {1, true}}}, {1, {{1, true}}}, {2, {{2, true}}}, {3, {{3, true}}},
-      {4, {{4, true}}},                       {5, {}},          {6, {{5, true}}},
+      {0, {{4, true}, {0, true}, {1, true}}},
+      {1, {{1, true}}},
+      {2, {{2, true}}},
+      {3, {{3, true}}},
+      {4, {{4, true}}},
+      {5, {}},
+      {6, {{5, true}}},
   };
   GuildRights.Set(0xFF);
   InMode([&] {
