@@ -15,9 +15,7 @@ constexpr int kGuildWalkStepMs = 60000;
 // The information tab asks for the expelled members, the information and the members, in order.
 constexpr int kGuildInfoPages[] = {4, 0, 1};
 
-std::string GuildWalkWindowTrace(int id, const char* what) {
-  return "game: window " + std::to_string(id) + " " + what;
-}
+std::string GuildWalkWindowTrace(int id, const char* what) { return "game: window " + std::to_string(id) + " " + what; }
 
 }  // namespace
 
