@@ -13,10 +13,8 @@
 #include "context/contextlua.h"
 #include "context/externalsettings.h"
 #include "context/playeroperations.h"
-#include "context/savedfiles.h"
 #include "context/screenstate.h"
 #include "context/skilloperations.h"
-#include "context/snapshotstate.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mode.h"
 #include "data/datahooks.h"
@@ -31,7 +29,6 @@
 #include "modes/game/skilleffectstage.h"
 #include "modes/game/usewaitstate.h"
 #include "navigation/navimgr.h"
-#include "resources/resourcecache.h"
 #include "ui/embedfont.h"
 #include "ui/forbiddenwordfilter.h"
 #include "ui/language.h"
@@ -362,13 +359,7 @@ void InstallActorHooks() {
   };
   ActorHooks.emblemResName = [](int32_t guildId) -> std::string {
     CGuildMgr* guilds = InstanceCGuildMgr();
-    const SnapshotValues* context = ContextSnapshot();
-    const int32_t version = guilds && context && guildId != 0 ? guilds->GetEmblemVersion(guildId) : 0;
-    if (version == 0) return std::string();
-    std::string name = EmblemFileName(context->m_serverName, guildId, version);
-    CResourceCache* cache = InstanceCResourceCache();
-    if (cache && !cache->IsResExist(name)) guilds->m_emblemRequests.AddRequest(guildId, version);
-    return name;
+    return guilds ? guilds->GetEmblemResName(guildId) : std::string();
   };
   ActorHooks.createArrow = [](const CVec3& from, int32_t targetGid, float delay, int32_t job) {
     if (CGameMode* game = GetGameMode()) game->CreateArrowEffect(from, targetGid, delay, job);

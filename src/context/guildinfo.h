@@ -66,7 +66,8 @@ class GuildInfoData {
   // infoValues3: the player's rights, bits 0 and 4 of the rights word.
   static constexpr size_t kRightBit0 = 0;
   static constexpr size_t kRightBit4 = 1;
-  static constexpr size_t kPageCount = 5;
+  // The guild windows' six data pages (request 107).
+  static constexpr size_t kPageCount = 6;
 
   // Empties the record for a player without guild, and the player's actor shows no guild; the
   // master's character id and the online count stay.

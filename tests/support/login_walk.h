@@ -228,6 +228,9 @@ class LoginWalk {
   // The chat window's options button opens the message-kind options; Esc closes them
   // (login_walk_chatwin.cpp).
   std::string OpensTheKindOptions();
+  // Alt+G opens the guild window of the demo character's guild on its information tab, which asks
+  // for its pages; Alt+G closes it (login_walk_guild.cpp).
+  std::string OpensTheGuildWindow();
   std::string OpensTheEscapeMenu();
   // Types a line on the map and sees it come back as the player's own.
   std::string TalkOnTheMap();

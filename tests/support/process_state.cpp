@@ -10,6 +10,7 @@
 #include "app/singletons.h"
 #include "app/wiring.h"
 #include "context/guildinfo.h"
+#include "context/guildrights.h"
 #include "context/layerpriority.h"
 #include "context/mapentrystate.h"
 #include "context/minimapvalues.h"
@@ -96,6 +97,7 @@ void ClearProcessState() {
   CameraState.Reset();
   ChatLogState.Reset();
   MapEntryState.Reset();
+  GuildRights.Reset();
   // What a crash report would tell of the client (a game mode's map, launched effects).
   ClearCrashState();
   // What another test's threads queued for the main thread and no pump ran.

@@ -124,6 +124,8 @@ struct DemoQuest {
 void SendStatusSheet(Connection& client, Player& player);
 // The player's skills and skill points (skills.cpp), sent at map entry.
 void SendSkillTree(Connection& client, Player& player);
+// Tells the player of the guild it masters (guild.cpp).
+void SendDemoGuild(Connection& client, const Player& player);
 class DemoWorld;
 
 // The inventory index after every one the character uses (items.cpp).

@@ -55,6 +55,7 @@ inline constexpr int kWndMsgCandidates = 65;       // a1: nine candidate texts, 
 inline constexpr int kWndMsgComposition = 66;      // a1: text
 inline constexpr int kWndMsgReplaceFormat = 67;    // a1: text (a message box's countdown text with its "%d")
 inline constexpr int kWndMsgSkillRecord = 68;      // a1: the record of the skill that opens the window
+inline constexpr int kWndMsgShowTab = 69;          // a1: the tab the guild window switches to
 inline constexpr int kWndMsgAddSeparator = 72;     // the pop-up menu's "-" entry
 inline constexpr int kWndMsgRemoveAll = 75;
 inline constexpr int kWndMsgIdentified = 76;     // a1: the item's identified byte

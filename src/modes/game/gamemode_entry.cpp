@@ -10,6 +10,7 @@
 #include "context/clientcontext.h"
 #include "context/companionextras.h"
 #include "context/guildinfo.h"
+#include "context/guildrights.h"
 #include "context/mapentrystate.h"
 #include "context/socialextras.h"
 #include "core/config/clientinfo.h"
@@ -215,6 +216,7 @@ void CGameMode::ResetRequestState() {
 
 void CGameMode::GreetFirstMap() {
   GuildInfo.Reset();
+  GuildRights.Reset();
   // A new login's party and companions start without the last account's values.
   SocialExtras.Reset();
   CompanionExtras.Reset();

@@ -121,9 +121,10 @@ std::vector<uint8_t> CGameMode::WriteSkillObjectChunk() const {
 
 bool CGameMode::AppendEmblemRecord(std::vector<uint8_t>& out, std::vector<std::string>& writtenNames, int32_t guildId) {
   if (guildId < 1) return false;
-  const CGuildMgr* guilds = InstanceCGuildMgr();
+  CGuildMgr* guilds = InstanceCGuildMgr();
   if (!guilds) return false;
   const std::string name = guilds->GetEmblemResName(guildId);
+  if (name.empty()) return false;
   for (const std::string& written : writtenNames) {
     if (written == name) return false;
   }

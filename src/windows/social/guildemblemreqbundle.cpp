@@ -5,9 +5,7 @@
 #include "platform/clock.h"
 
 void CGuildEmblemReqBundle::AddRequest(int32_t guildId, int32_t version) {
-  const bool queued = std::any_of(m_pending.begin(), m_pending.end(),
-                                  [&](const Pair& pair) { return pair.guildId == guildId && pair.version == version; });
-  if (!queued) m_pending.push_back({guildId, version});
+  if (m_pendingSet.emplace(guildId, version).second) m_pending.push_back({guildId, version});
 }
 
 bool CGuildEmblemReqBundle::WasSent(const Pair& pair) const {
@@ -21,6 +19,7 @@ void CGuildEmblemReqBundle::Process() {
   while (!m_pending.empty()) {
     const Pair pair = m_pending.front();
     m_pending.pop_front();
+    m_pendingSet.erase({pair.guildId, pair.version});
     if (WasSent(pair)) continue;
     if (pair.guildId == 0) return;
     if (m_download) m_download(pair.guildId, pair.version);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <set>
 #include <utility>
 
 class CGuildEmblemReqBundle {
@@ -35,6 +36,8 @@ class CGuildEmblemReqBundle {
   bool WasSent(const Pair& pair) const;
 
   std::deque<Pair> m_pending;
+  // The queued pairs again, so that an emblem drawn every frame is found queued without a scan.
+  std::set<std::pair<int32_t, int32_t>> m_pendingSet;
   std::deque<Sent> m_sent;
   Download m_download;
 };

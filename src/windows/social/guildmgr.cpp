@@ -5,6 +5,8 @@
 #include "context/savedfiles.h"
 #include "context/snapshotstate.h"
 #include "core/pack/hpakwriter.h"
+#include "core/shell/shellstate.h"
+#include "resources/resourcecache.h"
 
 CGuildMgr::CGuildMgr() {
   m_emblemRequests.SetDownload([](int32_t guildId, int32_t version) {
@@ -53,8 +55,13 @@ bool CGuildMgr::StoreEmblemFile(std::span<const uint8_t> bytes, int32_t guildId,
   return true;
 }
 
-std::string CGuildMgr::GetEmblemResName(int32_t guildId) const {
+std::string CGuildMgr::GetEmblemResName(int32_t guildId) {
+  const int32_t version = GetEmblemVersion(guildId);
+  if (version <= 0) return std::string();
   const SnapshotValues* context = ContextSnapshot();
-  const std::string server = context ? context->m_serverName : std::string();
-  return EmblemFileName(server, guildId, GetEmblemVersion(guildId));
+  std::string name = EmblemFileName(context ? context->m_serverName : std::string(), guildId, version);
+  if (ShellState.ReplayPlaybackActive || IsBadEmblem(name)) return name;
+  CResourceCache* cache = InstanceCResourceCache();
+  if (!cache || !cache->IsResExist(name)) m_emblemRequests.AddRequest(guildId, version);
+  return name;
 }

@@ -31,9 +31,11 @@ class CGuildMgr : public CSingleton<CGuildMgr> {
     return it == m_emblemVersions.end() ? 0 : it->second;
   }
 
-  // The file name of the guild's emblem in the emblem folder, for its latest version and the
-  // server played on.
-  std::string GetEmblemResName(int32_t guildId) const;
+  // The one way a display names a guild's emblem: the file name in the emblem folder for the
+  // guild's latest version and the server played on, or "" for a guild without a version above 0.
+  // A file not in the folder is queued for download, unless a replay plays back or the name was
+  // counted bad (it would never come).
+  std::string GetEmblemResName(int32_t guildId);
 
   // The frame's step: at most one missing emblem is asked for.
   void Process() { m_emblemRequests.Process(); }

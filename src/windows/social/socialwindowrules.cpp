@@ -1,4 +1,4 @@
-// The steps in which the messenger, skill tree, guild and entry queue windows differ from the window
+// The steps in which the messenger, skill tree and entry queue windows differ from the window
 // manager's common protocol, for the windows whose classes have not landed yet: each moves into its
 // class's file when the class lands.
 #include "core/shell/messagenumbers.h"
@@ -18,7 +18,6 @@ constexpr int kReplayMessengerOption = 5;
 constexpr int kMessengerTabButton = 198;
 constexpr int kFriendTab = 1;
 constexpr int kPartyTab = 2;
-constexpr int kGuildTabs = kWindowIdGuildLast - kWindowIdGuildFirst;
 
 // The messenger replaces the messenger of the saved tab; a replay shows it only when it allows it.
 UIWindow* OpenMessenger(UIWindowMgr& mgr, int id) {
@@ -53,21 +52,6 @@ bool CloseMessengerOnSavedTab(UIWindowMgr& mgr, int) {
   return result;
 }
 
-// The guild window of the saved tab is that tab's window, registered under both ids; a tab above
-// the last (after the guild record's check) opens nothing.
-UIWindow* OpenGuildOfSavedTab(UIWindowMgr& mgr, int id) {
-  UIRectInfo& guild = mgr.GetRectInfo("GUILD");
-  CheckRectRule("UIGuildWnd", guild, mgr.ScreenWidth(), mgr.ScreenHeight());
-  if (guild.curTab < 0 || guild.curTab > kGuildTabs) return nullptr;
-  UIWindow* w = mgr.CreateWindowById(kWindowIdGuildFirst + guild.curTab);
-  return w ? mgr.RegisterWindowOfId(id, w) : nullptr;
-}
-
-// Whichever tab is open goes; true when one did.
-bool CloseGuildOfSavedTab(UIWindowMgr& mgr, int) {
-  bool result = false;
-  for (int tab = kWindowIdGuildFirst; tab <= kWindowIdGuildLast; ++tab) result = mgr.CloseWindowById(tab) || result;
-  return result;
 }
 
 // The request window places itself.
@@ -79,6 +63,4 @@ WINDOW_OPEN_RULE(kWindowIdMessenger, OpenMessenger);
 WINDOW_CLOSE_STEP(kWindowIdMessenger, CloseMessenger);
 WINDOW_OPEN_RULE(kWindowIdMessengerGroup, OpenMessengerOnSavedTab);
 WINDOW_CLOSE_STEP(kWindowIdMessengerGroup, CloseMessengerOnSavedTab);
-WINDOW_OPEN_RULE(kWindowIdGuildOfTab, OpenGuildOfSavedTab);
-WINDOW_CLOSE_STEP(kWindowIdGuildOfTab, CloseGuildOfSavedTab);
 WINDOW_MADE(kWindowIdEntryQueueRequest, LeaveInPlace);

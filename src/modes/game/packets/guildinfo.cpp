@@ -9,6 +9,7 @@
 #include "actors/player.h"
 #include "context/guildinfo.h"
 #include "context/playerstate.h"
+#include "context/socialstate.h"
 #include "context/windownotices.h"
 #include "core/shell/gamerequestids.h"
 #include "data/playernamedictionary.h"
@@ -67,6 +68,8 @@ void HandleGuildAffiliation(CGameMode& mode, const PacketView& packet) {
   GuildInfo.infoValues3[GuildInfoData::kRightBit4] = (rights & kRightBit4) ? 1 : 0;
   SetGuildMasterFlag(packet.U8(kAffiliationMasterAt));
   PlayerGuildStatus.guildId = guildId;
+  // The guild key and the guild chat ask the context whether the player has a guild.
+  if (SocialState* social = ContextSocial()) social->m_guildId = static_cast<int32_t>(guildId);
   PlayerGuildStatus.inviteRight = (rights & kRightBit0) ? 1 : 0;
   PlayerGuildStatus.expelRight = (rights & kRightBit4) ? 1 : 0;
   if (CWorld* world = GameModeWorld(mode); world && world->m_player) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "context/guildrights.h"
 #include "context/itemliststate.h"
 #include "context/mapservicestate.h"
 #include "context/playerstate.h"
@@ -88,7 +89,7 @@ void HandleAutoActionValue(CGameMode&, const PacketView& packet) {
   StoredValues.autoActionValue = packet.I16(kStoredValueAt);
 }
 
-void HandleGuildRights(CGameMode&, const PacketView& packet) { StoredValues.guildRights = packet.U32(kStoredValueAt); }
+void HandleGuildRights(CGameMode&, const PacketView& packet) { GuildRights.Set(packet.U32(kStoredValueAt)); }
 
 void StoreValuePair(int16_t (&pair)[2], const PacketView& packet) {
   pair[0] = packet.I16(kStoredValueAt);

@@ -4,6 +4,7 @@
 
 #include "core/lebytes.h"
 #include "network/packetids.h"
+#include "platform/codepage.h"
 #include "ui/chatroomvalues.h"
 #include "ui/language.h"
 
@@ -174,7 +175,8 @@ std::string PrefixedFieldText(std::string_view text, size_t field) {
   std::string out = prefix ? prefix : "";
   if (out.size() >= field) out.clear();
   const size_t room = field - 1 - out.size();
-  out.append(text.substr(0, std::min(text.size(), room)));
+  // Cut on a character boundary: half a double-byte character would join the zero after it.
+  out.append(text.substr(0, plat::ProcessCodePage().FitBytes(text.data(), text.size(), room)));
   return out;
 }
 

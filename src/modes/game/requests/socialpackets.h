@@ -67,7 +67,7 @@ std::array<uint8_t, 28> BuildPartyCreate(std::string_view partyName, uint8_t fir
 std::array<uint8_t, 8> BuildPartyOptions(uint32_t value, uint8_t first, uint8_t second);
 
 // The text of a field that ends in a zero: with the font prefix (when the option gives one) the
-// prefix and field - 4 bytes of the text, else field - 1 bytes.
+// prefix and field - 4 bytes of the text, else field - 1 bytes, ended on a character boundary.
 std::string PrefixedFieldText(std::string_view text, size_t field);
 
 }  // namespace requests

@@ -1,5 +1,8 @@
 // Chat-room, member-mark, friend and family requests, and the small one-packet requests of the
 // castle windows. The party and guild requests have their own files.
+#include <cstdint>
+#include <limits>
+
 #include "context/contextaccess.h"
 #include "context/partyqueries.h"
 #include "core/shell/gamerequestids.h"
@@ -11,6 +14,7 @@
 #include "modes/game/requests/socialpackets.h"
 #include "network/packetids.h"
 #include "platform/clock.h"
+#include "platform/log.h"
 #include "ui/chatroomvalues.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
@@ -160,9 +164,15 @@ A ReqOpenSeekPartyList(CGameMode&, A, A, A, A) {
   return 0;
 }
 
-// The castle windows send a choice; 0 means none was made.
+// The castle windows send a choice; 0 means none was made. The packet holds the castle's id in one
+// byte: a larger id would name another castle if cut, so it is not sent.
 A SendCastleChoice(uint16_t id, A a1) {
-  if (a1 != 0) requests::SendBuilt(requests::BuildIdByte(id, static_cast<uint8_t>(a1)));
+  if (a1 == 0) return 0;
+  if (a1 < 0 || a1 > std::numeric_limits<uint8_t>::max()) {
+    plat::LogWarning("castle %ld does not fit the choice's byte: not sent", static_cast<long>(a1));
+    return 0;
+  }
+  requests::SendBuilt(requests::BuildIdByte(id, static_cast<uint8_t>(a1)));
   return 0;
 }
 A ReqRequestB28(CGameMode&, A a1, A, A, A) { return SendCastleChoice(kPacket0B28, a1); }

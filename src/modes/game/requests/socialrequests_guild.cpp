@@ -109,9 +109,11 @@ A ReqGuildBreak(CGameMode&, A a1, A, A, A) {
 }
 
 using requests::SendIdValue;
-// A page asked for once lets its change packets in (they would otherwise precede its list).
-A ReqGuildPage(CGameMode&, A a1, A, A, A) {
-  if (a1 >= 0 && static_cast<size_t>(a1) < GuildInfoData::kPageCount) GuildInfo.pageRequested[a1] = 1;
+// A page asked for once lets its change packets in (they would otherwise precede its list); a2 set
+// asks without the flag (the guild windows' first ask for page 0 when the master is not known).
+A ReqGuildPage(CGameMode&, A a1, A a2, A, A) {
+  if (!a2 && a1 >= 0 && static_cast<size_t>(a1) < GuildInfoData::kPageCount) GuildInfo.pageRequested[a1] = 1;
+  plat::LogTrace("game: guild page %d requested", static_cast<int>(a1));
   return SendIdValue(kPacket014F, a1);
 }
 A ReqGuildMemberInfo(CGameMode&, A a1, A, A, A) { return SendIdValue(kPacket0157, a1); }

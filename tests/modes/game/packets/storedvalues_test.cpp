@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "context/clientcontext.h"
+#include "context/guildrights.h"
 #include "context/mapservicestate.h"
 #include "context/storedvaluestate.h"
 #include "core/config/startupstate.h"
@@ -82,6 +83,7 @@ class StoredValuePackets : public kestest::GamePacketTest {
   void SetUp() override {
     GamePacketTest::SetUp();
     StoredValues.Reset();
+    GuildRights.Reset();
     CNaviMgr::DestroyInstance();
     ASSERT_TRUE(CNaviMgr::CreateInstance());
     CClanInfoMgr::DestroyInstance();
@@ -95,6 +97,7 @@ class StoredValuePackets : public kestest::GamePacketTest {
     CClanInfoMgr::DestroyInstance();
     CNaviMgr::DestroyInstance();
     StoredValues.Reset();
+    GuildRights.Reset();
     GamePacketTest::TearDown();
   }
   StoredValueWindow* Open(int id) {
@@ -167,6 +170,7 @@ TEST_F(StoredValuePackets, SingleValuesReplaceTheLastOnes) {
   Put16(wait, kPacketWaitingOver);
   Feed(wait);
   EXPECT_EQ(mode->m_isInputLocked, 0);
+  EXPECT_FALSE(GuildRights.known) << "unknown until the first packet";
   for (int round = 1; round <= 2; ++round) {
     Bytes a, b, c, d;
     Put16(a, kPacket013A), Put16(a, static_cast<uint16_t>(-round));
@@ -175,7 +179,8 @@ TEST_F(StoredValuePackets, SingleValuesReplaceTheLastOnes) {
     Put16(d, kPacket083D), Put16(d, static_cast<uint16_t>(10 * round)), Put16(d, static_cast<uint16_t>(20 * round));
     for (const Bytes& p : {a, b, c, d}) EXPECT_EQ(Feed(p), GamePacketResult::kHandled);
     EXPECT_EQ(StoredValues.autoActionValue, -round);
-    EXPECT_EQ(StoredValues.guildRights, 0x80000000u + static_cast<uint32_t>(round));
+    EXPECT_EQ(GuildRights.value, 0x80000000u + static_cast<uint32_t>(round));
+    EXPECT_TRUE(GuildRights.known);
     EXPECT_EQ(StoredValues.worldBuildPair[0], round);
     EXPECT_EQ(StoredValues.worldBuildPair[1], -round);
     EXPECT_EQ(StoredValues.storeSearchMark[0], 10 * round);

@@ -147,6 +147,10 @@ TEST_F(SocialRequests, FixedLayoutsCarryTheirFields) {
       {313, 4, 0, 0, Packet(0x0B28, {{4, 1}})},
       {314, 0, 0, 0, {}},
       {314, 2, 0, 0, Packet(0x0B2C, {{2, 1}})},
+      {313, 255, 0, 0, Packet(0x0B28, {{255, 1}})},
+      {313, 256, 0, 0, {}},
+      {314, 300, 0, 0, {}},
+      {314, -1, 0, 0, {}},
   };
   std::vector<Bytes> expected;
   for (const Case& c : cases) {
@@ -341,6 +345,27 @@ TEST_F(SocialRequests, ReasonsAndNoticesEndInAZeroInsideTheirFields) {
   });
 }
 
+// A double-byte character across a field's last text byte goes whole, never its lead byte alone.
+TEST_F(SocialRequests, ReasonsAreCutOnACharacterBoundary) {
+  PlayerGuildStatus.guildId = 600;
+  const std::string hangul = "\xB0\xA1";  // one CP949 character
+  struct CutCase {
+    std::string text;
+    std::string sent;
+  };
+  const CutCase cases[] = {
+      {std::string(38, 'r') + hangul, std::string(38, 'r')},
+      {std::string(37, 'r') + hangul, std::string(37, 'r') + hangul},
+      {std::string(39, 'r') + hangul, std::string(39, 'r')},
+      {hangul + std::string(40, 'r'), hangul + std::string(37, 'r')},
+  };
+  for (const CutCase& c : cases) {
+    Bytes leave = Packet(0x0159, {{600, 4}, {kOwnAccount, 4}, {kOwnChar, 4}});
+    Field(leave, c.sent, 40);
+    ExpectSent({leave}, [&] { Request(110, TextArg(c.text)); });
+  }
+}
+
 TEST_F(SocialRequests, InvitingByNameNeedsTheRightAndSaysWhoWasInvited) {
   Bytes invite = Packet(0x0916, {});
   Field(invite, "Bob", 24);
@@ -360,6 +385,25 @@ TEST_F(SocialRequests, MemberLogInLinesFollowTheNoticeOption) {
   RequestValues.m_guildNoticeOption = 0;
   Request(140, TextArg("Dave"), 1);
   EXPECT_EQ(LastChatLine(), (std::pair<std::string, uint32_t>{"Carol logged in", 0xFFFF00}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SocialRequests, APageAskedWithoutItsFlagLeavesTheFlagAlone) {
+  struct PageCase {
+    intptr_t page;
+    intptr_t unflagged;
+    bool flagged;
+  };
+  const PageCase cases[] = {{0, 1, false}, {0, 0, true}, {5, 0, true}, {2, 1, false}, {6, 0, false}};
+  for (const PageCase& c : cases) {
+    GuildInfo.Reset();
+    ExpectSent({Packet(0x014F, {{static_cast<uint64_t>(c.page), 4}})}, [&] { Request(107, c.page, c.unflagged); });
+    const bool inRange = c.page >= 0 && static_cast<size_t>(c.page) < GuildInfoData::kPageCount;
+    EXPECT_EQ(inRange && GuildInfo.pageRequested[c.page] != 0, c.flagged) << c.page << " " << c.unflagged;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,3 @@
+#include "context/guildrights.h"
+
+GuildRightsState GuildRights;
