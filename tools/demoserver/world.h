@@ -85,6 +85,8 @@ struct Player {
   // hunted monster's blows.
   bool questGiven = false;
   int16_t questHunted = 0;
+  // The actors whose whisper it has been sent (each whispers a player once).
+  std::vector<uint32_t> whispersHeard;
 };
 
 // The hunting quest the guide gives (a quest of the client's quest list script) and the welcome
