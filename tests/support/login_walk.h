@@ -87,6 +87,9 @@ class LoginWalk {
   // typed and sent (the server gets it), the own echo and the sender's answer shown, then "/q"
   // closes it.
   std::string TalksInTheWhisperWindow(const demoserver::ActorData& sender);
+  // Alt+M opens the emotion macros and Alt+L the emotion list, each kept as a picture; the same
+  // keys close them again (login_walk_whisper.cpp).
+  std::string OpensTheEmotionWindows();
   // The sender's whisper window, when it came, closed by "/q" before keys are typed elsewhere.
   std::string ClosesTheWhisperWindow(const demoserver::ActorData& sender);
   // The account id of the demo road's player, once it is on the map (0 before).

@@ -1,6 +1,7 @@
 // The demo walk's whisper window: the second character's whisper opens it with his line, the
 // person answers "hi" (the server gets the whisper, the own echo comes back in yellow and his
-// answer after it), and "/q" closes it again.
+// answer after it), and "/q" closes it again. Then the chat's other small windows: the emotion
+// macros and the emotion list by their hot keys.
 #include <string>
 
 #include "platform/display.h"
@@ -75,6 +76,33 @@ std::string LoginWalk::ClosesTheWhisperWindow(const demoserver::ActorData& sende
     return "\"/q\" could not be typed into the whisper window";
   if (!WaitForTraceAfter(WhisperWindowTrace("closed"), from, kWhisperWalkStepMs))
     return "\"/q\" left the whisper window open" + Context();
+  return {};
+}
+
+std::string LoginWalk::OpensTheEmotionWindows() {
+  const std::string& display = m_xvfb.Name();
+  struct Step {
+    int windowId;
+    int key;
+    const char* picture;
+  } const steps[] = {{kWindowIdEmotion, 'M', "emotion-macros"}, {kWindowIdEmotionList, 'L', "emotion-list"}};
+  const auto trace = [](int id, const char* what) { return "game: window " + std::to_string(id) + " " + what; };
+  for (const Step& step : steps) {
+    const size_t from = m_child.Stderr().size();
+    if (!plat::PressKeyWithModifierOnDisplay(display, VK_MENU, step.key)) return "Alt+key could not be pressed";
+    if (!WaitForTraceAfter(trace(step.windowId, "opened"), from, kWhisperWalkStepMs) ||
+        !WaitForTraceAfter(trace(step.windowId, "at"), from, kWhisperWalkStepMs)) {
+      return "its hot key opened no window " + std::to_string(step.windowId) + Context();
+    }
+    if (std::string wrong = KeepScreen(step.picture, step.windowId); !wrong.empty()) return wrong + Context();
+  }
+  // The list closes first: the macro window's key would leave it open.
+  for (const Step* step : {&steps[1], &steps[0]}) {
+    const size_t from = m_child.Stderr().size();
+    if (!plat::PressKeyWithModifierOnDisplay(display, VK_MENU, step->key)) return "Alt+key could not be pressed";
+    if (!WaitForTraceAfter(trace(step->windowId, "closed"), from, kWhisperWalkStepMs))
+      return "its hot key left window " + std::to_string(step->windowId) + " open" + Context();
+  }
   return {};
 }
 

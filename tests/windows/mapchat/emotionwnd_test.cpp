@@ -38,13 +38,14 @@ class EmotionWindows : public kestest::UiHarness {
   // The data scripts' four functions for a list of count emotions; each icon's action is its
   // index + 100, its command "/e<index>", and a performed one is remembered in "performed".
   void Emotions(int count) {
-    const std::string script = "performed = -1\n"
-                               "function GetEmotionOrderListSize() return " +
-                               std::to_string(count) +
-                               " end\n"
-                               "function GetEmotionActionByWndIdx(i) return i + 100 end\n"
-                               "function GetEmotionMsg(i) return '/e' .. i end\n"
-                               "function ReqEmotionByIndex(i) performed = i end\n";
+    const std::string script =
+        "performed = -1\n"
+        "function GetEmotionOrderListSize() return " +
+        std::to_string(count) +
+        " end\n"
+        "function GetEmotionActionByWndIdx(i) return i + 100 end\n"
+        "function GetEmotionMsg(i) return '/e' .. i end\n"
+        "function ReqEmotionByIndex(i) performed = i end\n";
     ASSERT_EQ(luaL_dostring(InstanceCClientContext()->m_luaBridge->GetState(), script.c_str()), 0);
   }
   int Performed() {
@@ -191,8 +192,8 @@ TEST_F(EmotionWindows, ASavedPlaceOffTheScreenGivesWayToTheDefault) {
     int x, y, width, height;
     int placedX, placedY;
   } cases[] = {
-      {kWindowIdEmotionList, 30, 40, 246, 330, 30, 40},    {kWindowIdEmotionList, -5, 40, 246, 330, 200, 200},
-      {kWindowIdEmotionList, 30, 40, 0, 330, 200, 200},    {kWindowIdEmotion, 30, 40, 375, 260, 30, 40},
+      {kWindowIdEmotionList, 30, 40, 246, 330, 30, 40},  {kWindowIdEmotionList, -5, 40, 246, 330, 200, 200},
+      {kWindowIdEmotionList, 30, 40, 0, 330, 200, 200},  {kWindowIdEmotion, 30, 40, 375, 260, 30, 40},
       {kWindowIdEmotion, 30, 40, 375, 100000, 200, 150},
   };
   for (const Case& c : cases) {

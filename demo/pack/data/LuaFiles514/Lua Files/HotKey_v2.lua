@@ -84,7 +84,8 @@ end
 -- Keys of behaviours that the layout's groups do not list: the recording bar (138), the replay's
 -- play and pause (139), faster (140) and slower (141), the equipment window (101, Alt+E), the
 -- status window (147, Alt+A), the chat window's input line (131, Enter), the inventory (109,
--- Alt+I) and the world map (108, Ctrl+`). Each: key code, modifier code, behaviour, key text,
+-- Alt+I), the world map (108, Ctrl+`), the emotion list (111, Alt+L) and the emotion macros (114,
+-- Alt+M). Each: key code, modifier code, behaviour, key text,
 -- action text. The replay bar's tool tips read the first four as keys 38 to 41 of group 2.
 BehaviorKeys = {
 	{ 82, 18, 138, "Alt+R", "Record" },
@@ -96,6 +97,8 @@ BehaviorKeys = {
 	{ 13, 0, 131, "Enter", "Chat" },
 	{ 73, 18, 109, "Alt+I", "Items" },
 	{ 192, 17, 108, "Ctrl+`", "World map" },
+	{ 76, 18, 111, "Alt+L", "Emotion list" },
+	{ 77, 18, 114, "Alt+M", "Emotion macros" },
 }
 
 -- The behaviour of a key with its modifier in the active hot-key set; -1 for none. In set 0, F1 to
