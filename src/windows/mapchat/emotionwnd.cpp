@@ -168,7 +168,8 @@ void UIEmotionListWnd::LayoutPage() {
     }
   }
   if (m_nextButton) {
-    if (m_page < m_pageCount) m_nextButton->Move(textX + textWidth + kEmotionPageButtonGap, m_h - kEmotionPageButtonBottom);
+    if (m_page < m_pageCount)
+      m_nextButton->Move(textX + textWidth + kEmotionPageButtonGap, m_h - kEmotionPageButtonBottom);
     else m_nextButton->Move(kHidden, kHidden);
   }
   m_hovered = -1;
@@ -354,8 +355,7 @@ void UIEmotionWnd::TakeSavedRect(UIRectInfo* record) {
   PlaceByEmotionRect(record, *this, kEmotionMacroFallback);
 }
 
-int64_t UIEmotionWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
-                                    intptr_t a4) {
+int64_t UIEmotionWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
   UIWindowMgr* manager = InstanceUIWindowMgr();
   switch (message) {
     case kWndMsgEnter: SaveMacros(); return 0;
