@@ -21,22 +21,22 @@
 #include "navigation/navigationv4wnd.h"
 #include "ui/listpackethook.h"
 #include "ui/uihooks.h"
+#include "windows/character/whisperwnd.h"
 #include "windows/dialog/uiemailaddresswnd.h"
 #include "windows/mapchat/escoptionwnd.h"
 #include "windows/mapchat/subchathiswnd.h"
 #include "windows/shop/roullettewnd.h"
 #include "windows/social/minipartywnd.h"
-#include "windows/social/whisperwnd.h"
 #include "world/world.h"
 
 namespace {
 
-UIWindow* MakeWhisperWindow(const std::string& partner, const std::string& title, const char* pendingLine) {
+UIWindow* MakeWhisperWindow(const std::string& partner, const std::string& title, const char* code) {
   auto* window = new UIWhisperWnd();
   window->Create(UIWhisperWnd::kWidth, UIWhisperWnd::kHeight);
   window->SetPartnerName(partner);
   window->SetTitle(title);
-  if (pendingLine) window->SetPendingLine(pendingLine);
+  if (code) window->SetPartnerCode(code);
   return window;
 }
 

@@ -18,6 +18,7 @@ constexpr size_t kChatLogPathBufferBytes = 2048;
 constexpr int kLastChatLogNumber = 99999;
 constexpr uint32_t kChatLogSavedColor = 0x00FF00;
 constexpr const char* kChatLogFolderName = "/Chat";
+constexpr const char* kWhisperLogFolderName = "/Whisper";
 constexpr const char* kChatTabLogPrefix = "Chat_";
 constexpr const char* kChatLogExtension = ".txt";
 
@@ -70,13 +71,21 @@ std::string ChatLogPathIn(const std::string& folder, const std::string& name, Ch
   return {};
 }
 
-std::string ChatLogFolder() {
+namespace {
+
+std::string LogFolderBelowStart(const char* name) {
   const std::string start =
       ShellState.CurrentDirectory.empty() ? plat::CurrentDirectory() : ShellState.CurrentDirectory;
-  const std::string folder = start + kChatLogFolderName;
+  const std::string folder = start + name;
   if (!plat::IsDirectory(folder) && !plat::CreateDirectory(folder)) return {};
   return folder;
 }
+
+}  // namespace
+
+std::string ChatLogFolder() { return LogFolderBelowStart(kChatLogFolderName); }
+
+std::string WhisperLogFolder() { return LogFolderBelowStart(kWhisperLogFolderName); }
 
 std::string WriteChatLog(const std::string& folder, ChatLogKind kind, const std::string& name,
                          const std::vector<std::string>& rows, plat::NewFileAccess access) {

@@ -24,6 +24,8 @@ std::string ChatLogPathIn(const std::string& folder, const std::string& name,
                           ChatLogKind kind = ChatLogKind::kChatRoom);
 // "<start folder>/Chat", made when missing; empty when it cannot be made.
 std::string ChatLogFolder();
+// "<start folder>/Whisper", made when missing; empty when it cannot be made.
+std::string WhisperLogFolder();
 // The rows, each followed by CR LF, into a new file of the first free name; the path written, or
 // empty when the name makes none (logged) or no file could be made.
 std::string WriteChatLog(const std::string& folder, ChatLogKind kind, const std::string& name,

@@ -69,10 +69,10 @@ struct UIHooks {
   // frame's cooldown pies.
   // A new sub-chat window of an index, not yet created.
   std::function<UIWindow*(int index)> makeSubChatWindow = [](int) -> UIWindow* { return nullptr; };
-  // A new whisper window with one partner, its title and its first line (null: none), created at its
-  // size.
-  std::function<UIWindow*(const std::string& partner, const std::string& title, const char* pendingLine)>
-      makeWhisperWindow = [](const std::string&, const std::string&, const char*) -> UIWindow* { return nullptr; };
+  // A new whisper window with one partner, its title and the partner's character code (null: none),
+  // created at its size.
+  std::function<UIWindow*(const std::string& partner, const std::string& title, const char* code)> makeWhisperWindow =
+      [](const std::string&, const std::string&, const char*) -> UIWindow* { return nullptr; };
   // The modal question for an e-mail address, created at its size.
   std::function<UIWindow*()> makeEmailAddressWindow = []() -> UIWindow* { return nullptr; };
   // A new mini-party window, not yet created.

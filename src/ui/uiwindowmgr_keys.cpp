@@ -284,7 +284,7 @@ struct ToggleRow {
 };
 constexpr ToggleRow kToggleRows[] = {
     {kHotKeyWorldMap, kWindowIdKsMap, true},          {kHotKeyEmotionList, kWindowIdEmotionList, true},
-    {kHotKeyWindow86, kWindowIdOptionToggle86, true}, {kHotKeyCommandList, kWindowIdCommandList, true},
+    {kHotKeyWindow86, kWindowIdEmotion, true},        {kHotKeyCommandList, kWindowIdCommandList, true},
     {kHotKeyPetInfo, kWindowIdPetInfo, true},         {kHotKeyFriendOption, kWindowIdFriendOption, true},
     {kHotKeyClanInfo, kWindowIdClanInfoManage, true}, {kHotKeyAchievement, kWindowIdAchievement, false},
     {kHotKeyTipBox, kWindowIdTipbox, false},

@@ -32,6 +32,7 @@
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
+#include "ui/windowopentrace.h"
 
 namespace {
 
@@ -247,7 +248,8 @@ bool UIWindowMgr::OnWhisper(const char* senderName, const char* text, intptr_t a
 }
 
 int UIWindowMgr::OpenWhisperWindow(const char* name, const char* label, const char* text) {
-  const std::string partner = name ? name : "";
+  // The map's key is the name as the window keeps it: the 24 bytes of a name.
+  const std::string partner = std::string(name ? name : "").substr(0, kNameBytes);
   if (m_whisperWindows.count(partner)) return 0;
   const int registered = static_cast<int>(m_whisperWindows.size());
   UIWindow* window =
@@ -269,6 +271,7 @@ int UIWindowMgr::OpenWhisperWindow(const char* name, const char* label, const ch
   }
   m_whisperWindows[partner] = window;
   AddWhisperName(partner);
+  TraceWindowOpened(kWindowIdWhisper, *window);
   return 1;
 }
 

@@ -73,6 +73,7 @@ TEST_P(DemoLoginWalk, WalksTheDemosRoadFromTheWarning) {
   EXPECT_EQ(walk.WatchTheDemoWorld(), "");
   ASSERT_EQ(walk.WalkOnTheMap(), "");
   EXPECT_EQ(walk.UseThePotionByKey(), "");
+  EXPECT_EQ(walk.OpensTheEmotionWindows(), "");
   // A second client on a display of its own, with another account and character.
   kestest::LoginWalk second{KES_EXE_PATH, KES_DEMO_DIR, KES_SOURCE_DIR "/demo"};
   std::string why;

@@ -654,8 +654,11 @@ std::string GaugeTrace(const demoserver::ActorData& actor) {
 
 std::string LoginWalk::WatchTheDemoWorld() {
   const demoserver::WorldData& world = DemoWorldData();
-  // The round's whisper may come while the walk watches other steps: it is looked for from here.
-  const size_t enteredAt = m_child.Stderr().size();
+  // The second character's whisper comes with the first round on the map and its window takes the
+  // keys: it is answered and closed before any other step types.
+  if (const demoserver::ActorData* sender = world.FindActor("Wanderer")) {
+    if (std::string wrong = TalksInTheWhisperWindow(*sender); !wrong.empty()) return wrong;
+  }
   // The worn weapon takes the context's second slot (location 0x02); the rest is carried by index.
   constexpr int kWeaponSlot = 1;
   constexpr uint32_t kWeaponLocation = 0x02;
@@ -753,7 +756,6 @@ std::string LoginWalk::WatchTheDemoWorld() {
   if (std::string wrong = SeesBackEmotion(*wanderer); !wrong.empty()) return wrong;
   if (!WaitForWorldTrace(whirlwind + " ends", kStepMs)) return "the monster's whirlwind did not end" + Context();
   if (std::string wrong = WatchChatAndSkill(); !wrong.empty()) return wrong;
-  if (std::string wrong = SeesRoundWhisper(*wanderer, enteredAt); !wrong.empty()) return wrong;
   // After the line and the heal, so that its wait to the burst's end does not shift their beat.
   if (std::string wrong = SeesStarBurst(); !wrong.empty()) return wrong;
   // The guide is clicked where she was first drawn: before the pick-up walks the player (and the
@@ -1106,16 +1108,6 @@ std::string LoginWalk::SeesHealRing(std::chrono::steady_clock::time_point healed
   return {};
 }
 
-// The second character whispers each round: the line stands in the chat window.
-std::string LoginWalk::SeesRoundWhisper(const demoserver::ActorData& sender, size_t from) {
-  const std::string line = "kestrune: game: whisper from " + sender.name + " (at ";
-  const bool came =
-      WaitUntil(kStepMs, [&] { return m_child.Stderr().find(line, from) != std::string::npos || RoadBroken(); });
-  if (!came || RoadBroken()) return "the second character's whisper did not arrive" + Context();
-  if (std::string wrong = KeepScreen("whisper", kWindowIdNewChat, true); !wrong.empty()) return wrong + Context();
-  return {};
-}
-
 std::string LoginWalk::WatchStatusAndCooldown() {
   const demoserver::ActorData* guide = DemoWorldData().FindActor("Guide Maren");
   if (!guide) return "the world file has no Guide Maren";
@@ -1405,6 +1397,10 @@ constexpr int kRecordButtonY = kRecordBarY + 5 + 12;
 // The bar asks for a file name first (the user-defined name is on by default): the walk types one.
 std::string LoginWalk::RecordOnTheMap(int recordMs) {
   const std::string& display = m_xvfb.Name();
+  // The whisper window of the first round would take the typed name: it goes first.
+  if (const demoserver::ActorData* sender = DemoWorldData().FindActor("Wanderer")) {
+    if (std::string wrong = ClosesTheWhisperWindow(*sender); !wrong.empty()) return wrong;
+  }
   if (!plat::PressKeyWithModifierOnDisplay(display, VK_MENU, 'R')) return "Alt+R could not be pressed";
   if (!WaitForTrace("replay: recording bar opened", kStepMs)) return "Alt+R opened no recording bar" + Context();
   KeepPictureAfter("recording-bar", 300);

@@ -83,8 +83,15 @@ class LoginWalk {
   std::string SeesPondSparks();
   // The monster's star burst on itself: a bright ball and ring, gone about a second later.
   std::string SeesStarBurst();
-  // The sender's whisper of the round, traced after `from` in the client's log, in the chat window.
-  std::string SeesRoundWhisper(const demoserver::ActorData& sender, size_t from);
+  // The sender's whisper opens a whisper window (login_walk_whisper.cpp): kept as a picture, "hi"
+  // typed and sent (the server gets it), the own echo and the sender's answer shown, then "/q"
+  // closes it.
+  std::string TalksInTheWhisperWindow(const demoserver::ActorData& sender);
+  // Alt+M opens the emotion macros and Alt+L the emotion list, each kept as a picture; the same
+  // keys close them again (login_walk_whisper.cpp).
+  std::string OpensTheEmotionWindows();
+  // The sender's whisper window, when it came, closed by "/q" before keys are typed elsewhere.
+  std::string ClosesTheWhisperWindow(const demoserver::ActorData& sender);
   // The account id of the demo road's player, once it is on the map (0 before).
   uint32_t PlayerId() const { return m_playerId; }
   // The cell WalkOnTheMap walked the player to.

@@ -63,9 +63,12 @@ std::string LoginWalk::JoinWanderersParty(const demoserver::ActorData& leader) {
 std::string LoginWalk::LookIntoWanderersShop(const demoserver::ActorData& vendor) {
   if (vendor.shopTitle.empty() || vendor.wares.empty()) return "the world file gives " + vendor.name + " no shop";
   const std::string& display = m_xvfb.Name();
-  // He stands on his cell again once his sign came back with him after he left the view.
-  const std::string gone = "kestrune: game: actor " + std::to_string(vendor.id) + " leaves the view";
-  const size_t leftAt = m_child.Stderr().rfind(gone);
+  // He stands on his cell again once his sign came back with him after he left the view: a leave
+  // from here on, so that his stand is not half over when he is clicked.
+  const std::string gone = "game: actor " + std::to_string(vendor.id) + " leaves the view";
+  const size_t lookFrom = m_child.Stderr().size();
+  if (!WaitForTraceAfter(gone, lookFrom, kAcceptWalkStepMs)) return vendor.name + " did not leave the view" + Context();
+  const size_t leftAt = m_child.Stderr().find("kestrune: " + gone, lookFrom);
   const std::string back = "game: shop sign of " + std::to_string(vendor.id) + ": " + vendor.shopTitle;
   if (leftAt == std::string::npos || !WaitForTraceAfter(back, leftAt, kAcceptWalkStepMs))
     return "the sign did not come back with " + vendor.name + Context();

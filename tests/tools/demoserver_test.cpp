@@ -556,8 +556,9 @@ TEST_F(DemoServerTest, AnEnteringPlayerIsShownTheGroundUnitsOfTheWorld) {
   }
 }
 
-// The round's whisper reaches each player once a round, whether or not it sees the sender.
-TEST_F(DemoServerTest, TheWandererWhispersEachPlayerOnceARound) {
+// The whisper reaches each player once, with its first round, whether or not it sees the sender;
+// a player entering later hears it as well.
+TEST_F(DemoServerTest, TheWandererWhispersEachPlayerOnce) {
   const demoserver::ActorData& wanderer = *kestest::DemoWorldData().FindActor("Wanderer");
   ASSERT_FALSE(wanderer.roundWhisper.empty());
   WorldClient a(*world, "listener");
@@ -566,12 +567,22 @@ TEST_F(DemoServerTest, TheWandererWhispersEachPlayerOnceARound) {
   constexpr uint32_t kBeat = 100;
   world->SetBeatMs(kBeat);
   const Bytes expected = serverpackets::WhisperPacket(wanderer.name, wanderer.roundWhisper);
-  size_t whispers = 0;
+  size_t whispers = 0, laterWhispers = 0;
   for (size_t beat = 0; beat < 2 * wanderer.steps.size(); ++beat) {
     Advance(kBeat);
     for (const Bytes& p : a.Take()) whispers += p == expected ? 1 : 0;
   }
-  EXPECT_EQ(whispers, 2u);
+  EXPECT_EQ(whispers, 1u);
+  WorldClient b(*world, "latecomer");
+  ASSERT_TRUE(b.LogInAndEnter()) << Log();
+  b.Take();
+  for (size_t beat = 0; beat < 2 * wanderer.steps.size(); ++beat) {
+    Advance(kBeat);
+    for (const Bytes& p : a.Take()) whispers += p == expected ? 1 : 0;
+    for (const Bytes& p : b.Take()) laterWhispers += p == expected ? 1 : 0;
+  }
+  EXPECT_EQ(whispers, 1u);
+  EXPECT_EQ(laterWhispers, 1u);
 }
 
 // After his first walk the Wanderer asks each player in view once to join his party; yes brings

@@ -2,6 +2,7 @@
 // scripted input, queued boxes, whisper windows and the name packet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -19,11 +20,13 @@
 #include "data/msgstringtable.h"
 #include "network/connection.h"
 #include "network/replaymgr.h"
+#include "platform/files.h"
 #include "resources/bitmapres.h"
 #include "support/context_fixture.h"
 #include "support/image_writers.h"
 #include "support/scripted_mode.h"
 #include "support/scripted_server.h"
+#include "support/temp_dir.h"
 #include "support/ui_harness.h"
 #include "support/window_makers.h"
 #include "ui/controls/chathisbox.h"
@@ -32,8 +35,8 @@
 #include "ui/uireplaysink.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
+#include "windows/character/whisperwnd.h"
 #include "windows/mapchat/newchatwnd.h"
-#include "windows/social/whisperwnd.h"
 
 namespace {
 
@@ -230,10 +233,16 @@ class Whispers : public ManagerMessages {
 TEST_F(Whispers, StrangerNamedLikeAFriendIsWarned) {
   context->m_isShowWhisperWnd = 1;
   EXPECT_TRUE(Manager().OnWhisper("Bobbi", "hi", 0, 77));
-  EXPECT_EQ(LastChatLine(), (std::pair<std::string, uint32_t>{GetMsgString(kMsgWhisperLikeFriend), 0xFFFF}));
+  // The warning comes before the window is made (which may add lines of its own).
+  auto* chat = dynamic_cast<UINewChatWnd*>(Manager().FindWindowById(kWindowIdNewChat));
+  ASSERT_NE(chat, nullptr);
+  const auto& rows = chat->CurrentHistory()->GetRows();
+  const auto warning = std::find(rows.begin(), rows.end(), std::string(GetMsgString(kMsgWhisperLikeFriend)));
+  ASSERT_NE(warning, rows.end());
+  EXPECT_EQ(chat->CurrentHistory()->m_rowColors[static_cast<size_t>(warning - rows.begin())], 0xFFFFu);
   ASSERT_NE(WhisperOf("Bobbi"), nullptr);
   EXPECT_EQ(WhisperOf("Bobbi")->GetTitle(), "Bobbi");
-  EXPECT_EQ(WhisperOf("Bobbi")->GetLines(), std::vector<std::string>{"hi"});
+  EXPECT_EQ(WhisperOf("Bobbi")->m_history->GetRows(), std::vector<std::string>{"hi"});
   EXPECT_EQ(WhisperOf("Bobbi")->GetId(), kWindowIdWhisper);
   EXPECT_EQ(Manager().WhisperNames(), std::vector<std::string>{"Bobbi"});
 }
@@ -250,7 +259,7 @@ TEST_F(Whispers, OwnNameGetsAWindowButNoText) {
   context->m_isShowWhisperWnd = 1;
   EXPECT_FALSE(Manager().OnWhisper("Me", "echo", 0, 1));
   ASSERT_NE(WhisperOf("Me"), nullptr);
-  EXPECT_TRUE(WhisperOf("Me")->GetLines().empty());
+  EXPECT_TRUE(WhisperOf("Me")->m_history->GetRows().empty());
 }
 
 TEST_F(Whispers, WithoutAWindowTheWhisperIsNotDelivered) {
@@ -271,29 +280,43 @@ TEST_F(Whispers, WindowsCascadeSeventeenPixelsFromTheSavedPlace) {
 }
 
 TEST_F(Whispers, CascadeOffTheScreenStartsFromTheCorner) {
-  Manager().m_whisperPlacement = UIWindowRect{700, 100, 280, 120};
+  // A saved place near the right edge: the second window would pass it.
+  Manager().m_whisperPlacement = UIWindowRect{Manager().ScreenWidth() - 290, 100, 280, 120};
   Manager().OnManagerMessage(kMgrMsgOpenWhisper, reinterpret_cast<intptr_t>("a"), 0, 0, 0);
   Manager().OnManagerMessage(kMgrMsgOpenWhisper, reinterpret_cast<intptr_t>("b"), 0, 0, 0);
   EXPECT_EQ(WhisperOf("b")->GetX(), 17);
   EXPECT_EQ(WhisperOf("b")->GetY(), 17);
 }
 
-TEST_F(Whispers, BroadcastAndNoticesReachTheWhisperWindows) {
+TEST_F(Whispers, TheMenuPickSavesTheLogOfThatPartnerOnly) {
+  kestest::TempDir dir;
+  ShellState.CurrentDirectory = dir.Path();
   Manager().OnManagerMessage(kMgrMsgOpenWhisper, reinterpret_cast<intptr_t>("a"), 0, 0, 0);
   Manager().OnManagerMessage(kMgrMsgOpenWhisper, reinterpret_cast<intptr_t>("b"), 0, 0, 0);
-  Manager().OnManagerMessage(kMgrMsgWhisperBroadcast, reinterpret_cast<intptr_t>("server going down"), 0, 0, 0);
+  for (const char* name : {"a", "b"}) {
+    WhisperOf(name)->HandleMessage(nullptr, kWndMsgAddChatLine, reinterpret_cast<intptr_t>(name), 0, 0, 0);
+    WhisperOf(name)->HandleMessage(nullptr, kWndMsgContextMenu, 0, 0, 0, 0);
+  }
   Manager().NotifyWhisperWindow("b");
   Manager().NotifyWhisperWindow("nobody");
-  EXPECT_EQ(WhisperOf("a")->GetNoticeCount(), 1);
-  EXPECT_EQ(WhisperOf("b")->GetNoticeCount(), 2);
+  EXPECT_EQ(kestest::ReadTextFile(dir.Path() + "/Whisper/b.txt"), "b\r\n");
+  EXPECT_FALSE(plat::PathExists(dir.Path() + "/Whisper/a.txt"));
+  ShellState.CurrentDirectory.clear();
 }
 
-TEST_F(Whispers, PendingLineComesWithTheOpenMessage) {
+TEST_F(Whispers, TheCodeAndTagComeWithTheOpenMessageAndLongNamesAreCut) {
   Manager().OnManagerMessage(kMgrMsgOpenWhisper, reinterpret_cast<intptr_t>("a"), reinterpret_cast<intptr_t>("Guild"),
-                             reinterpret_cast<intptr_t>("first"), 0);
+                             reinterpret_cast<intptr_t>("0x1F"), 0);
   ASSERT_NE(WhisperOf("a"), nullptr);
   EXPECT_EQ(WhisperOf("a")->GetTitle(), "a  (Guild)  *^_^*");
-  EXPECT_EQ(WhisperOf("a")->GetPendingLine(), "first");
+  EXPECT_EQ(WhisperOf("a")->GetPartnerCode(), "0x1F");
+  EXPECT_EQ(WhisperOf("a")->TitleLine(), "With  a  (Guild)  *^_^* [0x1F]");
+  const std::string longName(40, 'n');
+  EXPECT_EQ(Manager().OnManagerMessage(kMgrMsgOpenWhisper, reinterpret_cast<intptr_t>(longName.c_str()), 0, 0, 0), 1);
+  ASSERT_NE(WhisperOf(longName.substr(0, 24)), nullptr);
+  EXPECT_EQ(WhisperOf(longName.substr(0, 24))->GetPartnerName(), longName.substr(0, 24));
+  // The same name again, whole or cut, opens nothing.
+  EXPECT_EQ(Manager().OnManagerMessage(kMgrMsgOpenWhisper, reinterpret_cast<intptr_t>(longName.c_str()), 0, 0, 0), 0);
 }
 
 TEST_F(Whispers, ClosedWhisperWindowIsForgotten) {

@@ -48,6 +48,7 @@ void HandleWhisper(DemoWorld& world, Connection& client, const PacketView& packe
   const std::string text = TextFrom(packet, kWhisperTextAt);
   if (text.empty() || text.size() > kMaxWhisperBytes) return;
   const std::string& sender = player->mover.look.name;
+  world.LogLine(sender + " whispers to " + target + ": " + text);
   if (Player* other = world.FindPlayerNamed(target)) {
     other->connection->Send(WhisperPacket(sender, text));
     client.Send(WhisperResultPacket(kWhisperDelivered, other->character->info.charId));

@@ -252,11 +252,14 @@ void DemoWorld::RunBeat(int64_t beat) {
     const size_t stepIndex = static_cast<size_t>(beat % static_cast<int64_t>(steps.size()));
     const ActorStep& step = steps[stepIndex];
     Mover& mover = actor.mover;
-    // The round's whisper reaches every player, in view or not.
+    // The whisper reaches every player once, in view or not, with the first round it is on the map
+    // for: a whisper window opens for it, and a new one every round would take the keys each time.
     if (stepIndex == 0 && !actor.data->roundWhisper.empty()) {
       for (Player* player : Players()) {
-        if (player->connection)
-          player->connection->Send(serverpackets::WhisperPacket(actor.data->name, actor.data->roundWhisper));
+        std::vector<uint32_t>& heard = player->whispersHeard;
+        if (!player->connection || std::find(heard.begin(), heard.end(), mover.id) != heard.end()) continue;
+        heard.push_back(mover.id);
+        player->connection->Send(serverpackets::WhisperPacket(actor.data->name, actor.data->roundWhisper));
       }
     }
     // After its first step a party's leader asks each player in view, once, to join.

@@ -91,6 +91,8 @@ struct Player {
   // The skill points left and the basic skill's level (skills.cpp).
   int32_t skillPoints = 0;
   uint16_t basicSkillLevel = 0;
+  // The actors whose whisper it has been sent (each whispers a player once).
+  std::vector<uint32_t> whispersHeard;
 };
 
 // The hunting quest the guide gives (a quest of the client's quest list script) and the welcome

@@ -62,7 +62,7 @@ constexpr int kBasicReplayInterfaceOption = 0;
 constexpr int kCloseAllOrder[] = {kWindowIdStatus,       kWindowIdOption,         kWindowIdItem,
                                   kWindowIdRenewQuest,   kWindowIdEquip,          kWindowIdMessengerGroup,
                                   kWindowIdChatRoomMake, kWindowIdChatRoomChange, kWindowIdNewSkillList,
-                                  kWindowIdTipOfTheDay,  kWindowIdPetInfo,        kWindowIdOptionToggle86,
+                                  kWindowIdTipOfTheDay,  kWindowIdPetInfo,        kWindowIdEmotion,
                                   kWindowIdEmotionList,  kWindowIdMerchantItem,   kWindowIdGuildOfTab};
 
 // Displayed jobs whose compact line uses the small font in the Korean service.

@@ -1,6 +1,6 @@
-// The steps in which the messenger, skill tree and entry queue windows differ from the window
-// manager's common protocol, for the windows whose classes have not landed yet: each moves into its
-// class's file when the class lands.
+// The steps in which the messenger and entry queue windows differ from the window manager's common
+// protocol, for the windows whose classes have not landed yet: each moves into its class's file when
+// the class lands.
 #include "core/shell/messagenumbers.h"
 #include "core/shell/shellstate.h"
 #include "network/replaymgr.h"

@@ -10,8 +10,8 @@ DefaultOptionInfoList = {
 	["SPRITEMODE"] = 2,
 	["TEXTUREMODE"] = 2,
 	["SkinName"] = "<Basic Skin>",
-	-- Whispers come into the chat window, not a window of their own.
-	["AutoOpen1to1Window"] = 0,
+	-- A whisper opens a window of its own for its partner.
+	["AutoOpen1to1Window"] = 1,
 }
 OptionInfoList = {}
 for name, value in pairs(DefaultOptionInfoList) do

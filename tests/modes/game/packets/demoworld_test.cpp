@@ -202,8 +202,8 @@ TEST_F(DemoWorldTest, TheSecondCharacterSpeaksTheMonsterHealsAndOwnLinesComeBack
   ASSERT_TRUE(PassUntil([&] { return player->m_chatBalloon != nullptr; }));
 }
 
-// Each round the second character whispers to the player, who is not in the block list.
-TEST_F(DemoWorldTest, TheSecondCharacterWhispersEachRound) {
+// The second character whispers to the player, who is not in the block list.
+TEST_F(DemoWorldTest, TheSecondCharacterWhispersToThePlayer) {
   const bool wasTracing = plat::TraceEnabled();
   plat::SetTraceEnabled(true);
   plat::LogCapture traces;

@@ -38,10 +38,10 @@
 #include "ui/uimessagebox.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
+#include "windows/character/whisperwnd.h"
 #include "windows/content/uinormalmb.h"
 #include "windows/dialog/smalldialogs.h"
 #include "windows/mapchat/newchatwnd.h"
-#include "windows/social/whisperwnd.h"
 #include "world/world.h"
 
 namespace {

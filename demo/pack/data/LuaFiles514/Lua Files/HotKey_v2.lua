@@ -84,7 +84,8 @@ end
 -- Keys of behaviours that the layout's groups do not list: the recording bar (138), the replay's
 -- play and pause (139), faster (140) and slower (141), the equipment window (101, Alt+E), the
 -- status window (147, Alt+A), the chat window's input line (131, Enter), the inventory (109,
--- Alt+I), the world map (108, Ctrl+`), the skill tree (102, Alt+S) and the guild window (110, Alt+G). Each: key code, modifier
+-- Alt+I), the world map (108, Ctrl+`), the skill tree (102, Alt+S), the guild window (110, Alt+G),
+-- the emotion list (111, Alt+L) and the emotion macros (114, Alt+M). Each: key code, modifier
 -- code, behaviour, key text, action text. The replay bar's tool tips read the first four as keys
 -- 38 to 41 of group 2.
 BehaviorKeys = {
@@ -99,6 +100,8 @@ BehaviorKeys = {
 	{ 192, 17, 108, "Ctrl+`", "World map" },
 	{ 83, 18, 102, "Alt+S", "Skills" },
 	{ 71, 18, 110, "Alt+G", "Guild" },
+	{ 76, 18, 111, "Alt+L", "Emotion list" },
+	{ 77, 18, 114, "Alt+M", "Emotion macros" },
 }
 
 -- The behaviour of a key with its modifier in the active hot-key set; -1 for none. In set 0, F1 to

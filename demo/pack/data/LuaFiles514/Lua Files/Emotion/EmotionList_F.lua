@@ -22,3 +22,25 @@ function GetEmotionAction(id)
 	end
 	return -1
 end
+-- The emotion list window's order: the demo's two emotions, "!" and "?", by window index.
+EmotionOrderList = { [0] = 0, [1] = 1 }
+EmotionOrderMsg = { [0] = "/!", [1] = "/?" }
+function GetEmotionOrderListSize()
+	return 2
+end
+function GetEmotionActionByWndIdx(index)
+	local id = EmotionOrderList[index]
+	if id == nil then
+		return -1
+	end
+	return GetEmotionAction(id)
+end
+function GetEmotionMsg(index)
+	return EmotionOrderMsg[index] or ""
+end
+function ReqEmotionByIndex(index)
+	local id = EmotionOrderList[index]
+	if id ~= nil then
+		c_ReqEmotion(id)
+	end
+end
