@@ -16,6 +16,7 @@
 #include "context/ownplayervalues.h"
 #include "context/screenstate.h"
 #include "context/shopsalesound.h"
+#include "context/storesearchstate.h"
 #include "context/taggedentries.h"
 #include "core/config/clientinfo.h"
 #include "core/config/startupstate.h"
@@ -84,6 +85,7 @@ void ClearProcessState() {
   ItemTables().Reset();
   GuildInfo = GuildInfoData();
   ShopSaleSound = 0;
+  StoreSearchState.Reset();
   // The game mode's process-wide lists.
   CGameMode::s_timedReplayEntries.clear();
   GamePacketPass.Reset();
