@@ -121,7 +121,6 @@ void HandleNpcBuyResultList(CGameMode& mode, const PacketView& packet) {
   shopwindows::Tell(list, kWndMsgRefreshData);
 }
 
-
 // ---- 0x0810: the own vending shop's set-up ----
 
 constexpr int32_t kFewestShopSlots = 2;

@@ -212,8 +212,8 @@ TEST_F(ShopCashPacket, ACashPurchaseSaysItsResultAndOnlySuccessStoresThePoints) 
     bool stored;
   };
   const Case cases[] = {
-      {1, "r1", 0xFF, false}, {2, "r2", 0xFF, false}, {3, "r3", 0xFF, false},   {4, "r4", 0xFF, false},
-      {5, "r5", 0xFF, false}, {6, "r6", 0xFF, false}, {7, "r7", 0xFF, false},   {9, "r9", 0xFF, false},
+      {1, "r1", 0xFF, false}, {2, "r2", 0xFF, false},  {3, "r3", 0xFF, false},      {4, "r4", 0xFF, false},
+      {5, "r5", 0xFF, false}, {6, "r6", 0xFF, false},  {7, "r7", 0xFF, false},      {9, "r9", 0xFF, false},
       {8, "r8", 0xFF, true},  {12, nullptr, 0, false}, {0, "done", 0xFFFF00, true},
   };
   for (const Case& c : cases) {
@@ -239,7 +239,7 @@ TEST_F(ShopCashPacket, TheCashShopsSecondResultTellsTheOpenShopItsPoints) {
   UseTexts(std::vector<std::pair<int, const char*>>{
       {1814, "r8"}, {1944, "r9"}, {1945, "r10"}, {1946, "r11"}, {1947, "r12"}, {57, "other"}});
   auto* shop = OpenAs<ShopCashArgWindow>(kWindowIdCashShop);
-  const std::pair<int16_t, const char*> cases[] = {{0, nullptr}, {8, "r8"},   {9, "r9"},  {10, "r10"},
+  const std::pair<int16_t, const char*> cases[] = {{0, nullptr}, {8, "r8"},   {9, "r9"},    {10, "r10"},
                                                    {11, "r11"},  {12, "r12"}, {3, "other"}, {-2, "other"}};
   for (const auto& [result, line] : cases) {
     SCOPED_TRACE(result);
