@@ -10,6 +10,7 @@
 #include "app/singletons.h"
 #include "app/wiring.h"
 #include "context/guildinfo.h"
+#include "context/guildstoragelog.h"
 #include "context/layerpriority.h"
 #include "context/mapentrystate.h"
 #include "context/minimapvalues.h"
@@ -86,6 +87,7 @@ void ClearProcessState() {
   GuildInfo = GuildInfoData();
   ShopSaleSound = 0;
   StoreSearchState.Reset();
+  GuildStorageLog.Reset();
   // The game mode's process-wide lists.
   CGameMode::s_timedReplayEntries.clear();
   GamePacketPass.Reset();
