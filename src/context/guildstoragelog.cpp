@@ -13,8 +13,9 @@ void GuildStorageLogState::AddPart(std::vector<GuildStorageLogEntry> entries) {
 
 void GuildStorageLogState::Finish() {
   // Compared byte by byte as unsigned values, as the time texts are written.
-  std::stable_sort(all.begin(), all.end(),
-                   [](const GuildStorageLogEntry& a, const GuildStorageLogEntry& b) { return a.timeText > b.timeText; });
+  std::stable_sort(all.begin(), all.end(), [](const GuildStorageLogEntry& a, const GuildStorageLogEntry& b) {
+    return a.timeText > b.timeText;
+  });
   // Made again from the whole log, so a log received twice never doubles its entries.
   putIn.clear();
   takenOut.clear();

@@ -759,6 +759,7 @@ std::string LoginWalk::WatchTheDemoWorld() {
   // camera) away from the start.
   if (std::string wrong = TalkToTheGuide(); !wrong.empty()) return wrong;
   if (std::string wrong = SeesTheQuestAndMail(); !wrong.empty()) return wrong;
+  if (std::string wrong = SeesTheShopNotices(); !wrong.empty()) return wrong;
   if (std::string wrong = BuyFromTheGuide(); !wrong.empty()) return wrong;
   if (std::string wrong = UseTheGuidesStorage(); !wrong.empty()) return wrong;
   if (std::string wrong = TakeTheDroppedItem(); !wrong.empty()) return wrong;

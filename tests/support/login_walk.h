@@ -168,6 +168,9 @@ class LoginWalk {
   // The letter of the map entry (its header and the mail icon) and the quest the guide's talk gave
   // (login_walk_quest.cpp).
   std::string SeesTheQuestAndMail();
+  // The shop, storage and party notices of the map entry, each by its trace
+  // (login_walk_shopnotices.cpp).
+  std::string SeesTheShopNotices();
   // Clicks the actor at the middle of its traced box and waits for its first page.
   std::string ClickTheGuide(uint32_t id, const std::string& page);
   // The menu's option of that text, picked by the arrow keys from the first row and Enter.

@@ -3,6 +3,7 @@
 // and status sheet, the map's properties and the challenge of the world file; the world around the
 // player follows with the next tick. The server's clock answers the client's time requests.
 #include "demoserver/handlers.h"
+#include "demoserver/shopnotices.h"
 #include "demoserver/world.h"
 
 namespace demoserver {
@@ -57,6 +58,7 @@ void HandleMapLoaded(DemoWorld& world, Connection& client, const PacketView&) {
   // A letter waits: the mail icon and the box's one header.
   client.Send(MailBoxOpenPacket(1));
   client.Send(MailListPacket(DemoQuest::kMailId, DemoQuest::kGiver, DemoQuest::kMailTitle, DemoQuest::kMailSeconds));
+  SendShopAndPartyNotices(client);
 }
 
 void HandleServerTimeRequest(DemoWorld& world, Connection& client, const PacketView&) {

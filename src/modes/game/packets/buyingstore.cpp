@@ -23,8 +23,9 @@
 #include "modes/game/packets/shopwindows.h"
 #include "modes/game/shopmodestate.h"
 #include "network/packetids.h"
-#include "platform/registry.h"
 #include "platform/clock.h"
+#include "platform/log.h"
+#include "platform/registry.h"
 #include "ui/controls/balloontext.h"
 #include "ui/windowids.h"
 #include "world/world.h"
@@ -180,8 +181,8 @@ void HandleBuyingStoreItemSold(CGameMode&, const PacketView& packet) {
   CItemRecord item;
   lists->GetInventoryItem(item, index);
   const int64_t total = static_cast<int64_t>(count) * packet.I32(6);
-  const std::string text = FormatMessageText(GetMsgString(kMsgSoldToStore),
-                                             {item.GetDisplayName(), static_cast<int>(count), total});
+  const std::string text =
+      FormatMessageText(GetMsgString(kMsgSoldToStore), {item.GetDisplayName(), static_cast<int>(count), total});
   IContextWindowNotices& windows = ContextWindowNotices();
   windows.ManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0);
   windows.ManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(text.c_str()), kSoldColour, 0);
@@ -230,6 +231,7 @@ CItemRecord* LimitedSaleEntry(uint32_t itemNumber) {
 }
 
 void HandleCashLimitedSaleStart(CGameMode& mode, const PacketView& packet) {
+  plat::LogTrace("game: limited sale of %u for %u s", packet.U32(2), packet.U32(6));
   if (CItemRecord* entry = LimitedSaleEntry(packet.U32(2))) {
     entry->m_equipWordA = kLimitedSaleTab;
     entry->m_equipWordB = kOnSale;

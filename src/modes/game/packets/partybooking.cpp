@@ -1,10 +1,10 @@
 // The party booking board's answers (registration, the list and its single changes, withdrawal)
 // and the social notices: the party's invitation setting and sharing rules, friend requests and
 // removals, refusals to join a chat room, and the results of blocking another player's chat.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <array>
 #include <span>
 #include <string>
 
@@ -199,8 +199,8 @@ void HandleFriendRequest(CGameMode& mode, const PacketView& packet) {
   const int32_t account = packet.I32(2);
   const int32_t character = packet.I32(6);
   const CClientContext* context = InstanceCClientContext();
-  const bool refused =
-      context && (IsYellowAccountId(static_cast<int32_t>(context->m_accountId)) || context->m_chatSwitches.m_isTradeRefused);
+  const bool refused = context && (IsYellowAccountId(static_cast<int32_t>(context->m_accountId)) ||
+                                   context->m_chatSwitches.m_isTradeRefused);
   if (refused) {
     SendGameModeMsg(mode, kReqFriendAnswer, account, character, kFriendRefused);
     return;

@@ -23,6 +23,7 @@
 #include "modes/game/shopmodestate.h"
 #include "network/connection.h"
 #include "network/packetids.h"
+#include "platform/log.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
@@ -293,6 +294,7 @@ void HandleShopSearchResults(CGameMode&, const PacketView& packet) {
     ReadItemOptions(packet, at + kSearchOptionsAt, result.item);
     StoreSearchState.results.push_back(std::move(result));
   }
+  plat::LogTrace("game: shop search %zu results", StoreSearchState.results.size());
   TellSearchWindow(kSearchPageDone);
 }
 

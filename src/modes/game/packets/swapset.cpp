@@ -139,7 +139,8 @@ void HandleEquipSwapResult(CGameMode& mode, const PacketView& packet) {
   CWorld* world = GameModeWorld(mode);
   const CPlayer* player = world ? world->m_player : nullptr;
   // A swap in the middle of an action goes on with that action toward its target.
-  if (player && player->m_state != kPlayerIdle) SendGameModeMsg(mode, kReqAction, kRepeatActionKind, player->m_targetGid);
+  if (player && player->m_state != kPlayerIdle)
+    SendGameModeMsg(mode, kReqAction, kRepeatActionKind, player->m_targetGid);
 }
 
 }  // namespace

@@ -162,8 +162,7 @@ TEST_F(BuyingStorePacket, AFailedSaleSaysWhyAndClosesTheOtherStore) {
     ContextItemLists()->GetInventoryItem(held, 4);
     name = held.GetDisplayName();
   }
-  const std::pair<int16_t, std::string> cases[] = {
-      {5, "failed"}, {6, name + ": too many"}, {7, "broke"}, {8, ""}};
+  const std::pair<int16_t, std::string> cases[] = {{5, "failed"}, {6, name + ": too many"}, {7, "broke"}, {8, ""}};
   for (const auto& [result, line] : cases) {
     SCOPED_TRACE(result);
     kestest::WindowNoticeSpy notices;

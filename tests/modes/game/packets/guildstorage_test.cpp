@@ -49,7 +49,7 @@ TEST_F(GuildStoragePacket, TheOpenResultSetsItsFlagsAndSaysWhy) {
     uint8_t inUse;
   };
   const Case cases[] = {
-      {0, 5, "refused", 0, 0}, {1, 5, nullptr, 1, 0}, {1, 0, "no permission", 1, 0},
+      {0, 5, "refused", 0, 0},  {1, 5, nullptr, 1, 0},  {1, 0, "no permission", 1, 0},
       {2, 5, "no guild", 0, 0}, {3, 5, "in use", 0, 1}, {4, 5, nullptr, 0, 0},
   };
   for (const Case& c : cases) {

@@ -150,8 +150,8 @@ TEST_F(PartyBookingPacket, WithdrawalClosesTheBoardByItsResult) {
     const char* box;
     bool closes;
   };
-  const Case cases[] = {{0, nullptr, true}, {1, nullptr, true}, {2, "none", false}, {3, "gone", true},
-                        {4, nullptr, false}};
+  const Case cases[] = {
+      {0, nullptr, true}, {1, nullptr, true}, {2, "none", false}, {3, "gone", true}, {4, nullptr, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.result);
     kestest::WindowNoticeSpy notices;
@@ -268,13 +268,12 @@ TEST_F(PartyBookingPacket, ARemovedFriendLeavesTheList) {
 }
 
 TEST_F(PartyBookingPacket, AChatRoomRefusalEndsTheRequestAndSaysWhy) {
-  const std::vector<std::pair<int, const char*>> texts = {{67, "full"},      {7, "password"}, {68, "expelled"},
-                                                          {55, "money"},     {432, "low"},    {433, "high"},
-                                                          {434, "job"}};
+  const std::vector<std::pair<int, const char*>> texts = {
+      {67, "full"}, {7, "password"}, {68, "expelled"}, {55, "money"}, {432, "low"}, {433, "high"}, {434, "job"}};
   UseTexts(texts);
-  const std::pair<uint8_t, const char*> cases[] = {{0, "full"}, {1, "password"}, {2, "expelled"}, {3, nullptr},
-                                                   {4, "money"}, {5, "low"},     {6, "high"},     {7, "job"},
-                                                   {8, nullptr}};
+  const std::pair<uint8_t, const char*> cases[] = {{0, "full"},  {1, "password"}, {2, "expelled"},
+                                                   {3, nullptr}, {4, "money"},    {5, "low"},
+                                                   {6, "high"},  {7, "job"},      {8, nullptr}};
   for (const auto& [reason, line] : cases) {
     SCOPED_TRACE(int{reason});
     kestest::WindowNoticeSpy notices;
@@ -287,9 +286,9 @@ TEST_F(PartyBookingPacket, AChatRoomRefusalEndsTheRequestAndSaysWhy) {
 
 TEST_F(PartyBookingPacket, BlockResultsNameTheirTarget) {
   const std::vector<std::pair<int, const char*>> texts = {
-      {194, " blocked"}, {195, " block failed"}, {196, " unblocked"}, {197, " unblock failed"}, {198, " unknown"},
-      {3389, " c0"},     {3390, " c1"},          {3391, " c2"},       {3392, " u0"},           {3393, " u1"},
-      {3394, " u2"}};
+      {194, " blocked"}, {195, " block failed"}, {196, " unblocked"}, {197, " unblock failed"},
+      {198, " unknown"}, {3389, " c0"},          {3390, " c1"},       {3391, " c2"},
+      {3392, " u0"},     {3393, " u1"},          {3394, " u2"}};
   UseTexts(texts);
   GameModeWhisperBlock(*mode).m_whisperBlockName = "Asked";
   struct Case {
@@ -299,11 +298,16 @@ TEST_F(PartyBookingPacket, BlockResultsNameTheirTarget) {
     const char* line;
   };
   const Case cases[] = {
-      {kPacketWhisperBlockResult, 0, 0, nullptr},       {kPacketWhisperBlockResult, 0, 1, "Asked blocked"},
-      {kPacketWhisperBlockResult, 0, 2, "Asked block failed"}, {kPacketWhisperBlockResult, 1, 0, "Asked unblocked"},
-      {kPacketWhisperBlockResult, 1, 2, "Asked unknown"},      {kPacketWhisperBlockResult, 2, 1, nullptr},
-      {kPacketChatBlockResult, 0, 0, "Target c0"},             {kPacketChatBlockResult, 0, 2, "Target c2"},
-      {kPacketChatBlockResult, 1, 1, "Target u1"},             {kPacketChatBlockResult, 1, 3, nullptr},
+      {kPacketWhisperBlockResult, 0, 0, nullptr},
+      {kPacketWhisperBlockResult, 0, 1, "Asked blocked"},
+      {kPacketWhisperBlockResult, 0, 2, "Asked block failed"},
+      {kPacketWhisperBlockResult, 1, 0, "Asked unblocked"},
+      {kPacketWhisperBlockResult, 1, 2, "Asked unknown"},
+      {kPacketWhisperBlockResult, 2, 1, nullptr},
+      {kPacketChatBlockResult, 0, 0, "Target c0"},
+      {kPacketChatBlockResult, 0, 2, "Target c2"},
+      {kPacketChatBlockResult, 1, 1, "Target u1"},
+      {kPacketChatBlockResult, 1, 3, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.id << " " << int{c.kind} << " " << int{c.result});

@@ -69,10 +69,8 @@ TEST_F(SwapSetPacket, PuttingInStoresBySetAndSaysSo) {
     std::vector<int32_t> set;
   };
   const std::vector<Case> cases = {
-      {2, kSwapTestWeapon, 3, "nothing to swap", {}},
-      {2, kSwapTestWeapon, 1, "cannot register", {}},
-      {2, kSwapTestWeapon, 2, "cannot register", {}},
-      {2, kSwapTestWeapon, 0, Name(2) + " put in", {2}},
+      {2, kSwapTestWeapon, 3, "nothing to swap", {}},        {2, kSwapTestWeapon, 1, "cannot register", {}},
+      {2, kSwapTestWeapon, 2, "cannot register", {}},        {2, kSwapTestWeapon, 0, Name(2) + " put in", {2}},
       {3, kSwapTestCostume, 0, Name(3) + " put in", {2, 3}},
   };
   for (const Case& c : cases) {
@@ -144,7 +142,10 @@ TEST_F(SwapSetPacket, ASwapGoesOnWithTheActionOnlyWhenThePlayerIsBusy) {
     bool repeats;
   };
   const Case cases[] = {
-      {0, 0, nullptr, false}, {0, 1, nullptr, true}, {1, 1, "nothing to swap", false}, {4, 1, "not now", false},
+      {0, 0, nullptr, false},
+      {0, 1, nullptr, true},
+      {1, 1, "nothing to swap", false},
+      {4, 1, "not now", false},
   };
   tracedPlayer->m_targetGid = 5005;
   for (const Case& c : cases) {
