@@ -30,6 +30,8 @@ struct PartyState {
   std::vector<MiniPartyEntry> m_miniPartyList;
   SeekPartyInfo m_seekPartyInfo;   // the party recruitment store
   uint8_t m_partyBookingFlag = 0;  // window 164 is open
+  // Every party invitation is refused (the server's setting, as it last told it).
+  uint8_t m_refuseAllInvitations = 0;
 
   // The list operations (clientcontext_party.cpp).
   void UpdatePartyMemberRecord(CPartyMemberRecord record);

@@ -763,6 +763,7 @@ std::string LoginWalk::WatchTheDemoWorld() {
   if (std::string wrong = TalkToTheGuide(); !wrong.empty()) return wrong;
   if (std::string wrong = SeesTheQuestAndMail(); !wrong.empty()) return wrong;
   if (std::string wrong = ReadsTheWelcomeMail(); !wrong.empty()) return wrong;
+  if (std::string wrong = SeesTheShopNotices(); !wrong.empty()) return wrong;
   if (std::string wrong = BuyFromTheGuide(); !wrong.empty()) return wrong;
   if (std::string wrong = UseTheGuidesStorage(); !wrong.empty()) return wrong;
   if (std::string wrong = TakeTheDroppedItem(); !wrong.empty()) return wrong;

@@ -181,6 +181,9 @@ class LoginWalk {
   // The server's rates of the map entry: the trace of the three rates and a picture of the notice
   // balloon that shows them (login_walk_rates.cpp).
   std::string SeesTheRates();
+  // The shop, storage and party notices of the map entry, each by its trace
+  // (login_walk_shopnotices.cpp).
+  std::string SeesTheShopNotices();
   // Clicks the actor at the middle of its traced box and waits for its first page.
   std::string ClickTheGuide(uint32_t id, const std::string& page);
   // The menu's option of that text, picked by the arrow keys from the first row and Enter.

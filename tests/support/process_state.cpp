@@ -11,12 +11,14 @@
 #include "app/wiring.h"
 #include "context/guildinfo.h"
 #include "context/guildrights.h"
+#include "context/guildstoragelog.h"
 #include "context/layerpriority.h"
 #include "context/mapentrystate.h"
 #include "context/minimapvalues.h"
 #include "context/ownplayervalues.h"
 #include "context/screenstate.h"
 #include "context/shopsalesound.h"
+#include "context/storesearchstate.h"
 #include "context/taggedentries.h"
 #include "core/config/clientinfo.h"
 #include "core/config/startupstate.h"
@@ -85,6 +87,8 @@ void ClearProcessState() {
   ItemTables().Reset();
   GuildInfo = GuildInfoData();
   ShopSaleSound = 0;
+  StoreSearchState.Reset();
+  GuildStorageLog.Reset();
   // The game mode's process-wide lists.
   CGameMode::s_timedReplayEntries.clear();
   GamePacketPass.Reset();

@@ -11,6 +11,7 @@
 #include <ostream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "context/loginrecords.h"
@@ -224,6 +225,29 @@ TEST_F(DemoServerTest, AWallAnUnreachableCellOrOneOffTheMapGetsNoAnswer) {
   Advance(1000);
   EXPECT_EQ(std::make_pair(a.Player()->mover.x, a.Player()->mover.y), std::make_pair(10, 10));
   EXPECT_FALSE(a.connection->Closing()) << "a walk nowhere is no fault";
+}
+
+TEST_F(DemoServerTest, TheMapEntryBringsTheShopAndPartyNotices) {
+  WorldClient a(*world, "first");
+  ASSERT_TRUE(a.LogInAndEnter()) << Log();
+  std::vector<std::pair<uint16_t, size_t>> got;
+  Bytes swap;
+  for (Bytes& p : a.Take()) {
+    got.emplace_back(IdOf(p), p.size());
+    if (IdOf(p) == kPacketSwapSetList) swap = p;
+  }
+  // Whole records each: a search page of one stall, a log of two entries, a set of one item.
+  const std::pair<uint16_t, size_t> wanted[] = {
+      {kPacketShopSearchResults, 7 + 141}, {kPacketCashLimitedSaleStart, 10}, {kPacketGuildStorageLog, 8 + 2 * 93},
+      {kPacketPartyInviteSetting, 3},      {kPacketPartySharing, 8},          {kPacketSwapSetList, 4 + 6},
+  };
+  for (const auto& w : wanted) {
+    EXPECT_NE(std::find(got.begin(), got.end(), w), got.end()) << std::hex << w.first;
+  }
+  // The swap set names the sword the world file's character wears.
+  ASSERT_EQ(swap.size(), 10u);
+  EXPECT_EQ(LoadLE16(swap.data() + 4), 2);
+  EXPECT_EQ(LoadLE32(swap.data() + 6), 2u);
 }
 
 TEST_F(DemoServerTest, ASecondPlayerAppearsOnTheFirstsMapAndItsWalkReachesTheFirst) {

@@ -3,6 +3,7 @@
 // and status sheet, the map's properties and the challenge of the world file; the world around the
 // player follows with the next tick. The server's clock answers the client's time requests.
 #include "demoserver/handlers.h"
+#include "demoserver/shopnotices.h"
 #include "demoserver/world.h"
 
 namespace demoserver {
@@ -66,6 +67,7 @@ void HandleMapLoaded(DemoWorld& world, Connection& client, const PacketView&) {
   // The world's rates: 100 % each, the base part and the server's part.
   client.Send(RateInfoPacket(kDemoRate, kDemoRate, kDemoRate,
                              {{kDemoRateBase, kDemoRate, kDemoRate, kDemoRate}, {kDemoRateServer, 0, 0, 0}}));
+  SendShopAndPartyNotices(client);
 }
 
 void HandleServerTimeRequest(DemoWorld& world, Connection& client, const PacketView&) {

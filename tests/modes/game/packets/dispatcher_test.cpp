@@ -12,6 +12,7 @@
 #include "context/screenstate.h"
 #include "core/shell/shellstate.h"
 #include "modes/game/packets/codedids.h"
+#include "network/packetlengthtable.h"
 #include "platform/signals.h"
 #include "serverpackets/mappackets.h"
 #include "support/game_packet_fixture.h"
@@ -108,15 +109,31 @@ TEST_F(GamePacketTest, IdsOutsideTheDispatchedRangeEmptyTheQueues) {
   }
 }
 
+// The first coded id whose family has no handler yet, with a packet of its length; 0 when every
+// family has landed.
+uint16_t FirstUnbuiltCodedId(Bytes& packet) {
+  for (size_t i = 0; i < kCodedPacketIdCount; ++i) {
+    const uint16_t id = kCodedPacketIds[i].id;
+    if (GamePacketTable::Find(id)) continue;
+    const auto [kind, length] = InstanceCPacketLengthTable()->Lookup(id);
+    if (kind == CPacketLengthTable::kUnknown) continue;
+    packet = ZeroPacket(id, static_cast<size_t>(length), kind == CPacketLengthTable::kVariable);
+    return id;
+  }
+  return 0;
+}
+
 TEST_F(GamePacketTest, ACodedIdOfAFamilyNotYetBuiltIsDroppedAndTheNextHandled) {
   AddTracedActor(kWalkerId);
-  ASSERT_NE(CodedPacketFamily(0x0B4E), nullptr);
-  ASSERT_EQ(GamePacketTable::Find(0x0B4E), nullptr);
-  Queue({ZeroPacket(0x0B4E, 12, true), OtherActorMovesPacket(kWalkerId, 1, 1, 2, 2, 1), ZeroPacket(0x0B4E, 9, true)});
+  Bytes unbuilt;
+  const uint16_t id = FirstUnbuiltCodedId(unbuilt);
+  if (id == 0) GTEST_SKIP() << "every coded family has its handlers";
+  ASSERT_NE(CodedPacketFamily(id), nullptr);
+  Queue({unbuilt, OtherActorMovesPacket(kWalkerId, 1, 1, 2, 2, 1), unbuilt});
   mode->DispatchPackets();
   EXPECT_EQ(CountMessages(trace, kWalkerId, kActorMsgMove), 1);
-  EXPECT_TRUE(GamePacketPass.notedDrops.test(0x0B4E));
-  EXPECT_EQ(Feed(ZeroPacket(0x0B4E, 6, true)), GamePacketResult::kDropped);
+  EXPECT_TRUE(GamePacketPass.notedDrops.test(id));
+  EXPECT_EQ(Feed(unbuilt), GamePacketResult::kDropped);
 }
 
 TEST_F(GamePacketTest, APacketBelowItsMinimumIsDroppedWithoutItsHandler) {

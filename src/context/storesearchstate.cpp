@@ -1,0 +1,4 @@
+// The shop search's standing.
+#include "context/storesearchstate.h"
+
+StoreSearchStateData StoreSearchState;
