@@ -52,8 +52,6 @@ bool CloseMessengerOnSavedTab(UIWindowMgr& mgr, int) {
   return result;
 }
 
-}
-
 // The request window places itself.
 void LeaveInPlace(UIWindowMgr&, int, UIWindow&, WindowLayout& layout) { layout.move = false; }
 
