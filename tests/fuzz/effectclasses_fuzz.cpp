@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <span>
 
 #include "actors/actorhooks.h"
@@ -108,8 +109,15 @@ constexpr int32_t kFuzzEffectKinds[] = {
 constexpr int32_t kFuzzCannonKind = 1357;
 constexpr int32_t kFuzzCellRangeKind = 1007;
 constexpr uint32_t kFuzzUnitId = 900001;
-// The later classes follow a master: an actor, or for the item pillars a dropped item.
+// The kinds from the root twist on follow a master: an actor, or for the item pillars a dropped
+// item.
 constexpr int32_t kFuzzFirstFollowerKind = 1110;
+constexpr size_t FuzzFollowersFrom() {
+  for (size_t i = 0; i < std::size(kFuzzEffectKinds); ++i) {
+    if (kFuzzEffectKinds[i] == kFuzzFirstFollowerKind) return i;
+  }
+  return std::size(kFuzzEffectKinds);
+}
 constexpr int32_t kFuzzMasterId = 900002;
 constexpr int32_t kFuzzItemId = 900003;
 constexpr int32_t kFuzzNobodyId = 900004;
@@ -290,7 +298,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   LEReader in(data, size);
   const FuzzEffectInput v = ReadFuzzEffectInput(in);
   SRand(v.seed);
-  const int32_t kind = kFuzzEffectKinds[v.kindIndex % std::size(kFuzzEffectKinds)];
+  const size_t kindAt = v.kindIndex % std::size(kFuzzEffectKinds);
+  const int32_t kind = kFuzzEffectKinds[kindAt];
   const CVec3 at{static_cast<float>(static_cast<int16_t>(v.x)) * 0.01f, 0.0f,
                  static_cast<float>(static_cast<int16_t>(v.z)) * 0.01f};
   // The cell markers belong to a ground skill unit of the input's range.
@@ -305,7 +314,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   CPlayer* follower = nullptr;
   int32_t source = 0;
-  if (kind >= kFuzzFirstFollowerKind) {
+  if (kindAt >= FuzzFollowersFrom()) {
     const uint8_t mode = v.sourceMode % kFuzzSources;
     follower = AddFuzzMaster(world, at, mode == kFuzzSourceOnPlace);
     master = kFuzzMasterId;
