@@ -14,6 +14,7 @@
 #include "network/connection.h"
 #include "network/packetids.h"
 #include "platform/clock.h"
+#include "platform/log.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
 #include "windows/item/itemdrag.h"
@@ -119,6 +120,7 @@ void UIRefiningWnd::SetMaterialList(int32_t index, std::span<const RefiningMater
   RestartFrames(kStateChoose);
   ShowChoiceButtons();
   m_requestSent = 0;
+  plat::LogTrace("ui: refining item %d with %zu materials", m_item.m_index, m_materials.size());
   Invalidate();
 }
 
@@ -132,6 +134,7 @@ void UIRefiningWnd::SetState(int32_t state, int32_t value) {
     if (line.state != state) continue;
     const std::string text = GetMsgString(line.message);
     ContextWindowNotices().ManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(text.c_str()), kResultColour, 0);
+    plat::LogTrace("ui: refining result %d: %s", state, text.c_str());
     printed = true;
   }
   if (!printed) {

@@ -75,9 +75,8 @@ struct RefiningWarning {
   int message;
 };
 constexpr RefiningWarning kRefiningWarnings[] = {
-    {984, 2988},  {985, 2988},  {1010, 2988}, {1011, 2988}, {7619, 2988}, {7620, 2988}, {6223, 2990},
-    {6224, 2990}, {6225, 2989}, {6226, 2989}, {6240, 2989}, {6241, 2989}, {6327, 2989}, {6906, 2989},
-    {6910, 2989}, {6911, 2989}};
+    {984, 2988},  {985, 2988},  {1010, 2988}, {1011, 2988}, {7619, 2988}, {7620, 2988}, {6223, 2990}, {6224, 2990},
+    {6225, 2989}, {6226, 2989}, {6240, 2989}, {6241, 2989}, {6327, 2989}, {6906, 2989}, {6910, 2989}, {6911, 2989}};
 
 int MaterialWarningOf(uint32_t itemNumber) {
   for (const RefiningWarning& w : kRefiningWarnings) {
@@ -175,23 +174,16 @@ void UIRefiningWnd::OnDraw() {
   DrawRectFrame(0, 17, 264, 302, kFrameColour);
   std::string background;
   switch (m_state) {
-    case kStateWait:
-      background = RefiningPicture("bg_refining_wait_%02d.bmp", nullptr, m_frame);
-      break;
+    case kStateWait: background = RefiningPicture("bg_refining_wait_%02d.bmp", nullptr, m_frame); break;
     case kStateChoose:
       background = RefiningPicture("bg_refining%s_ready_%02d.bmp", m_blessingNeeded > 0 ? "A" : "B", m_frame);
       break;
     case kStateProcess:
-      background = m_frame <= 8
-                       ? RefiningPicture("bg_refining%s_process_%02d.bmp", m_blessingOn ? "A" : "B", m_frame)
-                       : RefiningPicture("bg_refining_process_%02d.bmp", nullptr, m_frame);
+      background = m_frame <= 8 ? RefiningPicture("bg_refining%s_process_%02d.bmp", m_blessingOn ? "A" : "B", m_frame)
+                                : RefiningPicture("bg_refining_process_%02d.bmp", nullptr, m_frame);
       break;
-    case kStateSuccess:
-      background = RefiningPicture("bg_refining_success_%02d.bmp", nullptr, m_frame);
-      break;
-    default:
-      background = RefiningPicture("bg_refining_fail_%02d.bmp", nullptr, m_frame);
-      break;
+    case kStateSuccess: background = RefiningPicture("bg_refining_success_%02d.bmp", nullptr, m_frame); break;
+    default: background = RefiningPicture("bg_refining_fail_%02d.bmp", nullptr, m_frame); break;
   }
   DrawBitmap(1, 17, LoadUIBitmap(background), false);
   if (m_state == kStateChoose) DrawMaterialRow();
@@ -271,8 +263,7 @@ void UIRefiningWnd::ChooseColumn(int32_t column) {
     m_selection = column;
     if (m_refineButton) m_refineButton->m_cost = GetSelectedCost();
     if (entry.chance < 100 && !m_blessingOn && m_notice) {
-      if (const int warning = MaterialWarningOf(entry.itemNumber))
-        m_notice->ShowText(GetMsgString(warning), 0, false);
+      if (const int warning = MaterialWarningOf(entry.itemNumber)) m_notice->ShowText(GetMsgString(warning), 0, false);
     }
   } else if (column == kBlessingColumn && m_blessingNeeded >= 1) {
     if (HeldCount(kBlessingItem) < m_blessingNeeded) {

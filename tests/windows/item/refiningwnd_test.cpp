@@ -44,10 +44,10 @@ class RefiningWindow : public kestest::ItemPacketTest {
  protected:
   void SetUp() override {
     ItemPacketTest::SetUp();
-    const std::pair<int, const char*> texts[] = {{2970, "no materials"}, {498, "refined"},      {499, "failed"},
-                                                 {1537, "lowered"},      {2968, "raru short"},   {2988, "ore warning"},
+    const std::pair<int, const char*> texts[] = {{2970, "no materials"},  {498, "refined"},      {499, "failed"},
+                                                 {1537, "lowered"},       {2968, "raru short"},  {2988, "ore warning"},
                                                  {2969, "few blessings"}, {2967, "blessing on"}, {3243, "ore gone"},
-                                                 {3242, "list changed"}, {3244, "raru gone"}};
+                                                 {3242, "list changed"},  {3244, "raru gone"}};
     UseTexts(texts);
     HoldIdentified(kRefinedIndex, 1201, 1);
     HoldIdentified(kOreIndex, static_cast<int32_t>(kOre), 1);
@@ -248,7 +248,7 @@ TEST_F(RefiningWindow, ATimedNoticeGivesWayToThePermanentText) {
 TEST(RefiningMaterialRow, ColumnsByTheirBoxes) {
   const struct {
     int x, y, column;
-  } cases[] = {{10, 60, -1}, {11, 55, 0},  {57, 107, 0}, {58, 60, -1}, {60, 60, 1},  {106, 60, 1},
+  } cases[] = {{10, 60, -1}, {11, 55, 0},  {57, 107, 0},  {58, 60, -1}, {60, 60, 1},   {106, 60, 1},
                {207, 60, 4}, {253, 60, 4}, {254, 60, -1}, {11, 54, -1}, {11, 108, -1}, {109, 80, 2}};
   for (const auto& c : cases) {
     EXPECT_EQ(UIRefiningWnd::HitMaterialColumn(c.x, c.y), c.column) << c.x << ", " << c.y;
