@@ -60,8 +60,8 @@ std::string LoginWalk::RefineAtTheGuide() {
   if (std::string wrong = KeepScreen("refining", kWindowIdRefining); !wrong.empty()) return wrong;
   const size_t pressed = m_child.Stderr().size();
   if (!plat::ClickOnDisplay(display, x + kRefineButtonX, y + kRefineButtonY)) return "Refine could not be clicked";
-  const std::string refined = "refines item " + std::to_string(unworn->index) + " to +" +
-                              std::to_string(unworn->refine + 1);
+  const std::string refined =
+      "refines item " + std::to_string(unworn->index) + " to +" + std::to_string(unworn->refine + 1);
   if (!WaitForDemoServer(refined)) return "the server did not get the refine (\"" + refined + "\")" + Context();
   if (!WaitForTraceAfter("ui: refining result 3: ", pressed, kRefineWalkStepMs))
     return "the refine showed no result line" + Context();

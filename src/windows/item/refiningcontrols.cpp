@@ -15,34 +15,34 @@ namespace {
 
 constexpr const char* kRefiningFolder = "refining_renewal\\";
 // Texts of the message table.
-constexpr int kMsgRefineLabel = 2966;
-constexpr int kMsgReturnLabel = 2973;
-constexpr int kMsgAgainLabel = 3241;
-constexpr int kMsgAgainChance = 3285;
+constexpr int kRefineMsgRefineLabel = 2966;
+constexpr int kRefineMsgReturnLabel = 2973;
+constexpr int kRefineMsgAgainLabel = 3241;
+constexpr int kRefineMsgAgainChance = 3285;
 // Colours of the labels.
-constexpr uint32_t kLabelDark = 0x0E1C1F;
-constexpr uint32_t kLabelBrown = 0x3E1B12;
-constexpr uint32_t kLabelDisabled = 0x94644A;
-constexpr uint32_t kAgainDisabled = 0x6F4333;
-constexpr uint32_t kFigureWhite = 0xFFFFFF;
-constexpr uint32_t kNoticeAlert = 0x2E15CA;
-constexpr uint32_t kNoticePlain = 0xC4281C;
-constexpr int kBold = 1;
-constexpr int kNoticeTextX = 18;
-constexpr int kNoticeLineHeight = 11;
+constexpr uint32_t kRefineLabelDark = 0x0E1C1F;
+constexpr uint32_t kRefineLabelBrown = 0x3E1B12;
+constexpr uint32_t kRefineLabelDisabled = 0x94644A;
+constexpr uint32_t kRefineAgainDisabled = 0x6F4333;
+constexpr uint32_t kRefineFigureWhite = 0xFFFFFF;
+constexpr uint32_t kRefineNoticeAlert = 0x2E15CA;
+constexpr uint32_t kRefineNoticePlain = 0xC4281C;
+constexpr int kRefineControlBold = 1;
+constexpr int kRefineNoticeTextX = 18;
+constexpr int kRefineNoticeLineHeight = 11;
 
 std::string RefiningBitmapName(const std::string& name) { return std::string(kUIFolder) + kRefiningFolder + name; }
 
 // The pressed look moves every text one pixel down.
-int PressedShift(const UIButton& button) { return button.GetState() == UIButton::kStatePressed ? 1 : 0; }
+int RefinePressedShift(const UIButton& button) { return button.GetState() == UIButton::kStatePressed ? 1 : 0; }
 
-std::string CostText(uint32_t cost) {
+std::string RefineCostText(uint32_t cost) {
   char digits[32];
   return FormatInt64WithCommas(static_cast<int64_t>(cost), digits, sizeof(digits));
 }
 
 // The normal and hover states share the first bitmap; the button takes the largest size.
-void LoadLookBitmaps(UIBitmapButton& button, const std::string& prefix) {
+void LoadRefineLookBitmaps(UIBitmapButton& button, const std::string& prefix) {
   button.m_bitmapWidth = 0;
   button.m_bitmapHeight = 0;
   const std::string normal = RefiningBitmapName(prefix + "_normal.bmp");
@@ -53,7 +53,7 @@ void LoadLookBitmaps(UIBitmapButton& button, const std::string& prefix) {
   button.Invalidate();
 }
 
-void DeactivateReleasingCapture(UIButton& button, bool active) {
+void DeactivateRefineButton(UIButton& button, bool active) {
   UIWindowMgr* windows = InstanceUIWindowMgr();
   if (!active && windows && windows->GetCapture() == &button) windows->ReleaseCapture();
   button.m_disabled = active ? 0 : 1;
@@ -63,7 +63,7 @@ void DeactivateReleasingCapture(UIButton& button, bool active) {
 
 }  // namespace
 
-void UIRefining_BtnRefining::SetActive(bool active) { DeactivateReleasingCapture(*this, active); }
+void UIRefining_BtnRefining::SetActive(bool active) { DeactivateRefineButton(*this, active); }
 
 void UIRefining_BtnRefining::SetBitmaps() {
   const std::string normal = RefiningBitmapName("bt_refining_normal.bmp");
@@ -75,11 +75,13 @@ void UIRefining_BtnRefining::SetBitmaps() {
 
 void UIRefining_BtnRefining::OnDraw() {
   UIBitmapButton::OnDraw();
-  const int shift = PressedShift(*this);
-  const char* label = GetMsgString(kMsgRefineLabel);
-  const int width = GetTextWidth(label, 0, 0, 13, kBold);
-  TextOut((m_w - width) / 2, 11 + shift, label, 0, 0, 12, m_disabled ? kLabelDisabled : kLabelBrown, kBold);
-  if (!m_disabled) TextOutRight(83, 28 + shift, CostText(m_cost).c_str(), 0, 0, 12, kFigureWhite, kBold);
+  const int shift = RefinePressedShift(*this);
+  const char* label = GetMsgString(kRefineMsgRefineLabel);
+  const int width = GetTextWidth(label, 0, 0, 13, kRefineControlBold);
+  TextOut((m_w - width) / 2, 11 + shift, label, 0, 0, 12, m_disabled ? kRefineLabelDisabled : kRefineLabelBrown,
+          kRefineControlBold);
+  if (!m_disabled)
+    TextOutRight(83, 28 + shift, RefineCostText(m_cost).c_str(), 0, 0, 12, kRefineFigureWhite, kRefineControlBold);
 }
 
 void UIRefining_BtnReturn::SetSuccess(bool success) {
@@ -88,16 +90,16 @@ void UIRefining_BtnReturn::SetSuccess(bool success) {
 }
 
 void UIRefining_BtnReturn::UpdateBitmaps() {
-  LoadLookBitmaps(*this, std::string("bt_refining_return_") + (m_success ? "success" : "fail"));
+  LoadRefineLookBitmaps(*this, std::string("bt_refining_return_") + (m_success ? "success" : "fail"));
 }
 
 void UIRefining_BtnReturn::OnDraw() {
   UIBitmapButton::OnDraw();
-  TextOutCentered(0, 14 + PressedShift(*this), GetMsgString(kMsgReturnLabel), m_w, 0, 12,
-                  m_success ? kLabelDark : kLabelBrown, kBold);
+  TextOutCentered(0, 14 + RefinePressedShift(*this), GetMsgString(kRefineMsgReturnLabel), m_w, 0, 12,
+                  m_success ? kRefineLabelDark : kRefineLabelBrown, kRefineControlBold);
 }
 
-void UIRefining_BtnAgain::SetActive(bool active) { DeactivateReleasingCapture(*this, active); }
+void UIRefining_BtnAgain::SetActive(bool active) { DeactivateRefineButton(*this, active); }
 
 void UIRefining_BtnAgain::SetSuccess(bool success) {
   m_success = success ? 1 : 0;
@@ -105,21 +107,23 @@ void UIRefining_BtnAgain::SetSuccess(bool success) {
 }
 
 void UIRefining_BtnAgain::UpdateBitmaps() {
-  LoadLookBitmaps(*this, std::string("bt_refining_again_") + (m_success ? "success" : "fail"));
+  LoadRefineLookBitmaps(*this, std::string("bt_refining_again_") + (m_success ? "success" : "fail"));
 }
 
 void UIRefining_BtnAgain::OnDraw() {
   UIBitmapButton::OnDraw();
-  const int shift = PressedShift(*this);
-  const char* label = GetMsgString(kMsgAgainLabel);
+  const int shift = RefinePressedShift(*this);
+  const char* label = GetMsgString(kRefineMsgAgainLabel);
   if (m_disabled) {
-    TextOutCentered(0, 14 + shift, label, m_w, 0, 12, m_success ? kLabelDark : kAgainDisabled, kBold);
+    TextOutCentered(0, 14 + shift, label, m_w, 0, 12, m_success ? kRefineLabelDark : kRefineAgainDisabled,
+                    kRefineControlBold);
     return;
   }
-  TextOutCentered(0, 9 + shift, label, m_w, 0, 12, m_success ? kLabelDark : kLabelBrown, kBold);
-  const std::string chance = FormatMessageText(GetMsgString(kMsgAgainChance), {static_cast<int32_t>(m_chance)});
+  TextOutCentered(0, 9 + shift, label, m_w, 0, 12, m_success ? kRefineLabelDark : kRefineLabelBrown,
+                  kRefineControlBold);
+  const std::string chance = FormatMessageText(GetMsgString(kRefineMsgAgainChance), {static_cast<int32_t>(m_chance)});
   TextOutCentered(0, 22 + shift, chance.c_str(), m_w, 0, 11, 0, 0);
-  TextOutCentered(0, 38 + shift, CostText(m_cost).c_str(), m_w, 0, 11, kFigureWhite, kBold);
+  TextOutCentered(0, 38 + shift, RefineCostText(m_cost).c_str(), m_w, 0, 11, kRefineFigureWhite, kRefineControlBold);
 }
 
 void UIRefining_Notice::ShowText(const std::string& text, uint32_t durationMs, bool alert) {
@@ -166,11 +170,11 @@ void UIRefining_Notice::OnDraw() {
   DrawBitmap(0, 3, LoadUIBitmap(RefiningBitmapName("ico_notice.bmp")), true);
   std::vector<std::string> lines;
   std::vector<int> widths;
-  WrapMarkupText(m_text.c_str(), m_w - kNoticeTextX, 0, kNoticeLineHeight, 0, lines, widths);
-  const int top = (m_h - static_cast<int>(lines.size()) * kNoticeLineHeight) / 2;
+  WrapMarkupText(m_text.c_str(), m_w - kRefineNoticeTextX, 0, kRefineNoticeLineHeight, 0, lines, widths);
+  const int top = (m_h - static_cast<int>(lines.size()) * kRefineNoticeLineHeight) / 2;
   for (size_t i = 0; i < lines.size(); ++i) {
-    TextOut(kNoticeTextX, top + kNoticeLineHeight * static_cast<int>(i), lines[i].c_str(), 0, 0, kNoticeLineHeight,
-            m_alert ? kNoticeAlert : kNoticePlain, 0);
+    TextOut(kRefineNoticeTextX, top + kRefineNoticeLineHeight * static_cast<int>(i), lines[i].c_str(), 0, 0,
+            kRefineNoticeLineHeight, m_alert ? kRefineNoticeAlert : kRefineNoticePlain, 0);
   }
 }
 

@@ -35,21 +35,21 @@ constexpr RefiningResultLine kRefiningResultLines[] = {{UIRefiningWnd::kStateSuc
                                                        {UIRefiningWnd::kStateOther, 499}};
 
 // Notices: what was refused, and what the end of an attempt found.
-constexpr int kMsgRaruShort = 2968;
-constexpr int kMsgUnidentified = 2970;
-constexpr int kMsgBlessingText = 2967;
-constexpr int kMsgRoundRaruShort = 3244;
-constexpr int kMsgRoundChanged = 3242;
-constexpr int kMsgRoundBlessingShort = 3245;
-constexpr int kMsgRoundMaterialGone = 3243;
-constexpr uint32_t kRefusalMs = 3000;
-constexpr uint32_t kRoundMs = 5000;
+constexpr int kRefineMsgRaruShort = 2968;
+constexpr int kRefineMsgUnidentified = 2970;
+constexpr int kRefineMsgBlessingOn = 2967;
+constexpr int kRefineMsgRoundRaruShort = 3244;
+constexpr int kRefineMsgRoundChanged = 3242;
+constexpr int kRefineMsgRoundBlessingShort = 3245;
+constexpr int kRefineMsgRoundMaterialGone = 3243;
+constexpr uint32_t kRefineRefusalMs = 3000;
+constexpr uint32_t kRefineRoundMs = 5000;
 
-bool IsChoosingState(int32_t state) {
+bool IsRefineChoosingState(int32_t state) {
   return state == UIRefiningWnd::kStateWait || state == UIRefiningWnd::kStateChoose;
 }
 
-int64_t PlayerRaru() {
+int64_t RefinePlayerRaru() {
   const PlayerState* player = ContextPlayer();
   return player ? player->m_money : 0;
 }
@@ -98,7 +98,7 @@ void UIRefiningWnd::ShowChoiceButtons() {
 void UIRefiningWnd::SetMaterialList(int32_t index, std::span<const RefiningMaterial> entries, int32_t blessingNeeded) {
   const ItemListState* lists = ContextItemLists();
   const CItemRecord* record = lists ? lists->m_inventoryList.FindIndex(index) : nullptr;
-  if (!IsChoosingState(m_state)) {
+  if (!IsRefineChoosingState(m_state)) {
     // The next round, for the item being refined only.
     if (!HasItem() || index != m_item.m_index) return;
     if (record) m_nextItem = *record;
@@ -107,7 +107,7 @@ void UIRefiningWnd::SetMaterialList(int32_t index, std::span<const RefiningMater
     return;
   }
   if (index == kNoItemIndex || entries.empty()) {
-    ShowNotice(kMsgNoMaterials, kRefusalMs);
+    ShowNotice(kMsgNoMaterials, kRefineRefusalMs);
     return;
   }
   if (!record) return;
@@ -189,8 +189,8 @@ void UIRefiningWnd::ApplyNextRound() {
                                   [&](const RefiningMaterial& m) { return m.itemNumber == selectedNumber; });
   const int32_t position = static_cast<int32_t>(found - m_nextMaterials.begin());
   const uint32_t cost = validSelection ? m_materials[static_cast<size_t>(m_selection)].cost : 0;
-  if (PlayerRaru() < static_cast<int64_t>(cost)) {
-    ShowNotice(kMsgRoundRaruShort, kRoundMs);
+  if (RefinePlayerRaru() < static_cast<int64_t>(cost)) {
+    ShowNotice(kRefineMsgRoundRaruShort, kRefineRoundMs);
     againLive = false;
   } else if (m_againButton) {
     m_againButton->m_cost = cost;
@@ -199,13 +199,13 @@ void UIRefiningWnd::ApplyNextRound() {
   if (m_blessingOn) {
     if (m_nextBlessingNeeded == 0) {
       m_blessingOn = 0;
-      ShowNotice(kMsgRoundChanged, kRoundMs);
+      ShowNotice(kRefineMsgRoundChanged, kRefineRoundMs);
       againLive = false;
     } else {
-      if (m_notice) m_notice->ShowText(GetMsgString(kMsgBlessingText), 0, false);
+      if (m_notice) m_notice->ShowText(GetMsgString(kRefineMsgBlessingOn), 0, false);
       if (HeldCount(kBlessingItem) < m_nextBlessingNeeded) {
         m_blessingOn = 0;
-        ShowNotice(kMsgRoundBlessingShort, kRoundMs);
+        ShowNotice(kRefineMsgRoundBlessingShort, kRefineRoundMs);
         againLive = false;
       }
     }
@@ -213,7 +213,7 @@ void UIRefiningWnd::ApplyNextRound() {
   if (m_nextMaterials.empty()) {
     m_materials.clear();
     m_selection = -1;
-    ShowNotice(kMsgUnidentified, kRoundMs);
+    ShowNotice(kRefineMsgUnidentified, kRefineRoundMs);
     againLive = false;
   } else {
     bool same = m_materials.size() == m_nextMaterials.size();
@@ -234,12 +234,12 @@ void UIRefiningWnd::ApplyNextRound() {
       held.GetTableName(name);
       if (m_againButton) m_againButton->SetToolTip(name.c_str());
       if (held.m_index == 0 || held.m_count < 1) {
-        ShowNotice(kMsgRoundMaterialGone, kRoundMs);
+        ShowNotice(kRefineMsgRoundMaterialGone, kRefineRoundMs);
         againLive = false;
       }
     } else {
       m_selection = -1;
-      ShowNotice(kMsgRoundChanged, kRoundMs);
+      ShowNotice(kRefineMsgRoundChanged, kRefineRoundMs);
       againLive = false;
     }
   }
@@ -250,8 +250,8 @@ void UIRefiningWnd::ApplyNextRound() {
 
 void UIRefiningWnd::Refine() {
   if (m_requestSent || !HasItem() || !IsMaterialIndex(m_selection)) return;
-  if (PlayerRaru() < static_cast<int64_t>(GetSelectedCost())) {
-    ShowNotice(kMsgRaruShort, kRefusalMs);
+  if (RefinePlayerRaru() < static_cast<int64_t>(GetSelectedCost())) {
+    ShowNotice(kRefineMsgRaruShort, kRefineRefusalMs);
     return;
   }
   m_requestSent = 1;
@@ -275,7 +275,7 @@ void UIRefiningWnd::Return() {
 }
 
 int64_t UIRefiningWnd::PutItem(int32_t index) {
-  if (!IsChoosingState(m_state)) return 0;
+  if (!IsRefineChoosingState(m_state)) return 0;
   const ItemListState* lists = ContextItemLists();
   const CItemRecord* record = lists ? lists->m_inventoryList.FindIndex(index) : nullptr;
   const EquipSlotState* sets = ContextEquipSlots();
@@ -285,7 +285,7 @@ int64_t UIRefiningWnd::PutItem(int32_t index) {
   }
   if (!record) return 0;
   if (!record->m_isIdentified) {
-    ShowNotice(kMsgUnidentified, kRefusalMs);
+    ShowNotice(kRefineMsgUnidentified, kRefineRefusalMs);
     return 0;
   }
   std::vector<uint8_t> packet;

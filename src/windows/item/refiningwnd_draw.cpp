@@ -20,34 +20,36 @@
 
 namespace {
 
-constexpr int kMsgCloseLabel = 218;
-constexpr int kMsgTitle = 2966;
-constexpr int kMsgChanceLabel = 2974;
-constexpr int kMsgSuccessHeadline = 2971;
-constexpr int kMsgFailureHeadline = 2972;
-constexpr int kMsgFailureName = 3246;
-constexpr int kMsgBlessingText = 2967;
-constexpr int kMsgBlessingShort = 2969;
-constexpr uint32_t kBlessingShortMs = 3000;
-constexpr int kTitleBarBottom = 16;
-constexpr int kButtonBarStyle = 2;
-constexpr uint32_t kFrameColour = 0xC2C2C2;
-constexpr uint32_t kNameColour = 0x462117;
-constexpr uint32_t kHeadlineColour = 0x422B1F;
-constexpr uint32_t kChanceColour = 0xDE612A;
-constexpr int kBold = 1;
+constexpr int kRefineMsgCloseLabel = 218;
+constexpr int kRefineMsgTitle = 2966;
+constexpr int kRefineMsgChanceLabel = 2974;
+constexpr int kRefineMsgSuccessHeadline = 2971;
+constexpr int kRefineMsgFailureHeadline = 2972;
+constexpr int kRefineMsgFailureName = 3246;
+constexpr int kRefineMsgBlessingText = 2967;
+constexpr int kRefineMsgBlessingShort = 2969;
+constexpr uint32_t kRefineBlessingShortMs = 3000;
+constexpr int kRefineTitleBarBottom = 16;
+constexpr int kRefineButtonBarStyle = 2;
+constexpr uint32_t kRefineFrameColour = 0xC2C2C2;
+constexpr uint32_t kRefineNameColour = 0x462117;
+constexpr uint32_t kRefineHeadlineColour = 0x422B1F;
+constexpr uint32_t kRefineChanceColour = 0xDE612A;
+constexpr int kRefineDrawBold = 1;
 // The material row: five columns of 49 pixels from x 11, y 55 to 107; column 4 doubles as the
 // blessing slot.
-constexpr int kRowLeft = 11, kRowTop = 55, kRowBottom = 107, kColumnStep = 49, kColumnWidth = 46;
-constexpr int kRowRight = 253, kColumns = 5, kBlessingColumn = 4;
-constexpr int kItemSlotLeft = 109, kItemSlotRight = 155, kItemSlotTop = 201, kItemSlotBottom = 247;
+constexpr int kRefineRowLeft = 11, kRefineRowTop = 55, kRefineRowBottom = 107, kRefineColumnStep = 49,
+              kRefineColumnWidth = 46;
+constexpr int kRefineRowRight = 253, kRefineColumns = 5, kRefineBlessingColumn = 4;
+constexpr int kRefineItemSlotLeft = 109, kRefineItemSlotRight = 155, kRefineItemSlotTop = 201,
+              kRefineItemSlotBottom = 247;
 
 // The frame each state's animation ends at; the frame it goes on from there.
-int FrameLimitOf(int32_t state) {
+int RefineFrameLimitOf(int32_t state) {
   constexpr int kLimits[] = {4, 3, 14, 17, 20, 20, 20};
   return state >= 0 && state < static_cast<int32_t>(std::size(kLimits)) ? kLimits[state] : 0;
 }
-int LoopFrameOf(int32_t state, int limit) {
+int RefineLoopFrameOf(int32_t state, int limit) {
   if (state == UIRefiningWnd::kStateWait) return 0;
   if (state == UIRefiningWnd::kStateSuccess) return 13;
   if (state >= UIRefiningWnd::kStateFailure) return 18;
@@ -65,8 +67,8 @@ std::string RefiningPicture(const char* format, const char* variant, int frame) 
   return std::string(kUIFolder) + "refining_renewal\\" + name;
 }
 
-bool InItemSlot(int x, int y) {
-  return x >= kItemSlotLeft && x <= kItemSlotRight && y >= kItemSlotTop && y <= kItemSlotBottom;
+bool InRefineItemSlot(int x, int y) {
+  return x >= kRefineItemSlotLeft && x <= kRefineItemSlotRight && y >= kRefineItemSlotTop && y <= kRefineItemSlotBottom;
 }
 
 // The warning a material below 100 % brings while no blessing protects the item.
@@ -78,14 +80,14 @@ constexpr RefiningWarning kRefiningWarnings[] = {
     {984, 2988},  {985, 2988},  {1010, 2988}, {1011, 2988}, {7619, 2988}, {7620, 2988}, {6223, 2990}, {6224, 2990},
     {6225, 2989}, {6226, 2989}, {6240, 2989}, {6241, 2989}, {6327, 2989}, {6906, 2989}, {6910, 2989}, {6911, 2989}};
 
-int MaterialWarningOf(uint32_t itemNumber) {
+int RefineMaterialWarningOf(uint32_t itemNumber) {
   for (const RefiningWarning& w : kRefiningWarnings) {
     if (w.itemNumber == itemNumber) return w.message;
   }
   return 0;
 }
 
-CItemRecord RecordOfNumber(uint32_t itemNumber) {
+CItemRecord RefineRecordOfNumber(uint32_t itemNumber) {
   CItemRecord record;
   record.SetItemNumber(static_cast<int32_t>(itemNumber));
   record.m_isIdentified = 1;
@@ -99,7 +101,7 @@ void UIRefiningWnd::OnCreate(int, int) {
   AddCloseButton("", 0);
   auto* close = new UIBasicButton();
   close->Create(56, UIBasicButton::kHeight);
-  close->SetText(56, GetMsgString(kMsgCloseLabel));
+  close->SetText(56, GetMsgString(kRefineMsgCloseLabel));
   close->Move(204, 322);
   close->SetId(kCmdClose);
   AddChild(close);
@@ -140,7 +142,7 @@ void UIRefiningWnd::OnProcess() {
     m_refineButton->Invalidate();
     Invalidate();
   }
-  const int limit = FrameLimitOf(m_state);
+  const int limit = RefineFrameLimitOf(m_state);
   if (m_frame >= limit) return;
   const uint32_t now = timeGetTime();
   if (ElapsedMs(m_lastFrameTime, now) <= kFrameIntervalMs) return;
@@ -148,7 +150,7 @@ void UIRefiningWnd::OnProcess() {
   if (m_state == kStateProcess && m_frame == 7) PlayRefiningSound("effect\\refine\\bs_refine_1.wav");
   if (m_state == kStateProcess && m_frame == 12) PlayRefiningSound("effect\\refine\\bs_refine_2.wav");
   if (m_frame >= limit) {
-    m_frame = LoopFrameOf(m_state, limit);
+    m_frame = RefineLoopFrameOf(m_state, limit);
     if (m_state == kStateProcess) {
       PlayRefiningSound(m_pendingResult == kStateSuccess ? "effect\\refine\\bs_refine_success.wav"
                                                          : "effect\\refine\\bs_refine_failed.wav");
@@ -163,15 +165,15 @@ void UIRefiningWnd::OnProcess() {
 }
 
 int32_t UIRefiningWnd::HitMaterialColumn(int x, int y) {
-  if (x < kRowLeft || x > kRowRight || y < kRowTop || y > kRowBottom) return -1;
-  const int c = (x - kRowLeft) / kColumnStep;
-  if (c >= kColumns || x > c * kColumnStep + kRowLeft + kColumnWidth) return -1;
+  if (x < kRefineRowLeft || x > kRefineRowRight || y < kRefineRowTop || y > kRefineRowBottom) return -1;
+  const int c = (x - kRefineRowLeft) / kRefineColumnStep;
+  if (c >= kRefineColumns || x > c * kRefineColumnStep + kRefineRowLeft + kRefineColumnWidth) return -1;
   return c;
 }
 
 void UIRefiningWnd::OnDraw() {
   ClearDC(kColorKey);
-  DrawRectFrame(0, 17, 264, 302, kFrameColour);
+  DrawRectFrame(0, 17, 264, 302, kRefineFrameColour);
   std::string background;
   switch (m_state) {
     case kStateWait: background = RefiningPicture("bg_refining_wait_%02d.bmp", nullptr, m_frame); break;
@@ -190,70 +192,71 @@ void UIRefiningWnd::OnDraw() {
   if (HasItem()) DrawItemIconByRecord(120, 212, m_item, false);
   DrawItemName();
   DrawHeadline();
-  DrawButtonBar(kButtonBarStyle, m_w, 1);
-  DrawTitleBar(true, GetMsgString(kMsgTitle), m_w);
+  DrawButtonBar(kRefineButtonBarStyle, m_w, 1);
+  DrawTitleBar(true, GetMsgString(kRefineMsgTitle), m_w);
 }
 
 void UIRefiningWnd::DrawMaterialRow() {
   if (IsMaterialIndex(m_selection)) {
     char name[64];
     std::snprintf(name, sizeof(name), "slot_select_blue%d.bmp", m_selection);
-    DrawBitmap(m_selection * kColumnStep + kRowLeft, kRowTop,
+    DrawBitmap(m_selection * kRefineColumnStep + kRefineRowLeft, kRefineRowTop,
                LoadUIBitmap(std::string(kUIFolder) + "refining_renewal\\" + name), true);
   }
   if (m_blessingOn) {
-    DrawBitmap(207, kRowTop, LoadUIBitmap(std::string(kUIFolder) + "refining_renewal\\slot_select_red.bmp"), true);
+    DrawBitmap(207, kRefineRowTop, LoadUIBitmap(std::string(kUIFolder) + "refining_renewal\\slot_select_red.bmp"),
+               true);
   }
   auto countLine = [this](int left, const std::string& text) {
     uint32_t colour = 0;
     const int width = GetColorCodedTextWidth(text.c_str(), 0, 0, 12, 0);
     TextOutColorCodedAt(left + (48 - width) / 2, 107, text.c_str(), 0, colour, 0, 12, false);
   };
-  for (size_t i = 0; i < m_materials.size() && i < static_cast<size_t>(kColumns); ++i) {
+  for (size_t i = 0; i < m_materials.size() && i < static_cast<size_t>(kRefineColumns); ++i) {
     const int32_t number = static_cast<int32_t>(m_materials[i].itemNumber);
-    const int x = static_cast<int>(i) * kColumnStep;
-    DrawItemIconByRecord(x + 22, 69, RecordOfNumber(m_materials[i].itemNumber), true);
+    const int x = static_cast<int>(i) * kRefineColumnStep;
+    DrawItemIconByRecord(x + 22, 69, RefineRecordOfNumber(m_materials[i].itemNumber), true);
     const int32_t held = HeldCount(number);
     countLine(x + 10, std::string(held == 0 ? "^CA152E" : "") + std::to_string(held) + "^000000/1");
   }
   if (IsMaterialIndex(m_selection)) {
-    DrawItemIconByRecord(81, 150, RecordOfNumber(m_materials[static_cast<size_t>(m_selection)].itemNumber), true);
+    DrawItemIconByRecord(81, 150, RefineRecordOfNumber(m_materials[static_cast<size_t>(m_selection)].itemNumber), true);
   }
   if (m_blessingNeeded > 0) {
     const int32_t held = HeldCount(kBlessingItem);
-    DrawItemIconByRecord(218, 69, RecordOfNumber(kBlessingItem), true);
+    DrawItemIconByRecord(218, 69, RefineRecordOfNumber(kBlessingItem), true);
     countLine(206, std::string(held < m_blessingNeeded ? "^CA152E" : "") + std::to_string(held) + "^000000/" +
                        std::to_string(m_blessingNeeded));
-    if (m_blessingOn) DrawItemIconByRecord(161, 150, RecordOfNumber(kBlessingItem), true);
+    if (m_blessingOn) DrawItemIconByRecord(161, 150, RefineRecordOfNumber(kBlessingItem), true);
   }
 }
 
 void UIRefiningWnd::DrawItemName() {
   const std::string name = m_item.GetDisplayName();
   if (m_state == kStateChoose) {
-    TextOutCentered(0, 246, name.c_str(), m_w, 0, 12, kNameColour, kBold);
+    TextOutCentered(0, 246, name.c_str(), m_w, 0, 12, kRefineNameColour, kRefineDrawBold);
   } else if (m_state == kStateFailure) {
-    TextOutCentered(0, 249, GetMsgString(kMsgFailureName), m_w, 0, 12, kNameColour, kBold);
+    TextOutCentered(0, 249, GetMsgString(kRefineMsgFailureName), m_w, 0, 12, kRefineNameColour, kRefineDrawBold);
   } else if (m_state >= kStateSuccess) {
-    TextOutCentered(0, 249, name.c_str(), m_w, 0, 12, kNameColour, kBold);
+    TextOutCentered(0, 249, name.c_str(), m_w, 0, 12, kRefineNameColour, kRefineDrawBold);
   }
 }
 
 void UIRefiningWnd::DrawHeadline() {
   if (m_state == kStateSuccess || m_state >= kStateFailure) {
-    const int message = m_state == kStateSuccess ? kMsgSuccessHeadline : kMsgFailureHeadline;
-    TextOutCentered(0, 31, GetMsgString(message), m_w, 0, 12, kHeadlineColour, kBold);
+    const int message = m_state == kStateSuccess ? kRefineMsgSuccessHeadline : kRefineMsgFailureHeadline;
+    TextOutCentered(0, 31, GetMsgString(message), m_w, 0, 12, kRefineHeadlineColour, kRefineDrawBold);
     return;
   }
   if (m_state == kStateProcess && m_frame > 3) return;
-  const char* label = GetMsgString(kMsgChanceLabel);
+  const char* label = GetMsgString(kRefineMsgChanceLabel);
   char chance[16];
   std::snprintf(chance, sizeof(chance), "%d%%", static_cast<int>(GetSelectedChance()));
   const std::string whole = std::string(label) + " " + chance;
-  const int width = GetTextWidth(whole.c_str(), 0, 0, 12, kBold);
+  const int width = GetTextWidth(whole.c_str(), 0, 0, 12, kRefineDrawBold);
   const int left = (m_w - width) / 2;
-  TextOut(left, 31, label, 0, 0, 12, kHeadlineColour, kBold);
-  TextOutRight(left + width, 31, chance, 0, 0, 12, kChanceColour, kBold);
+  TextOut(left, 31, label, 0, 0, 12, kRefineHeadlineColour, kRefineDrawBold);
+  TextOutRight(left + width, 31, chance, 0, 0, 12, kRefineChanceColour, kRefineDrawBold);
 }
 
 void UIRefiningWnd::ChooseColumn(int32_t column) {
@@ -263,36 +266,37 @@ void UIRefiningWnd::ChooseColumn(int32_t column) {
     m_selection = column;
     if (m_refineButton) m_refineButton->m_cost = GetSelectedCost();
     if (entry.chance < 100 && !m_blessingOn && m_notice) {
-      if (const int warning = MaterialWarningOf(entry.itemNumber)) m_notice->ShowText(GetMsgString(warning), 0, false);
+      if (const int warning = RefineMaterialWarningOf(entry.itemNumber))
+        m_notice->ShowText(GetMsgString(warning), 0, false);
     }
-  } else if (column == kBlessingColumn && m_blessingNeeded >= 1) {
+  } else if (column == kRefineBlessingColumn && m_blessingNeeded >= 1) {
     if (HeldCount(kBlessingItem) < m_blessingNeeded) {
-      ShowNotice(kMsgBlessingShort, kBlessingShortMs);
+      ShowNotice(kRefineMsgBlessingShort, kRefineBlessingShortMs);
     } else {
       m_blessingOn = m_blessingOn ? 0 : 1;
-      if (m_notice) m_notice->ShowText(m_blessingOn ? GetMsgString(kMsgBlessingText) : "", 0, false);
+      if (m_notice) m_notice->ShowText(m_blessingOn ? GetMsgString(kRefineMsgBlessingText) : "", 0, false);
     }
   }
   Invalidate();
 }
 
 void UIRefiningWnd::OnLButtonDown(int x, int y) {
-  if (y <= kTitleBarBottom) return UIFrameWnd::OnLButtonDown(x, y);
-  if (m_state == kStateChoose && HasItem() && InItemSlot(x, y)) StartItemDrag(kDragKindRefining, m_item, 1, -1);
+  if (y <= kRefineTitleBarBottom) return UIFrameWnd::OnLButtonDown(x, y);
+  if (m_state == kStateChoose && HasItem() && InRefineItemSlot(x, y)) StartItemDrag(kDragKindRefining, m_item, 1, -1);
 }
 
 void UIRefiningWnd::OnLButtonUp(int x, int y) {
-  if (y <= kTitleBarBottom) return UIFrameWnd::OnLButtonUp(x, y);
+  if (y <= kRefineTitleBarBottom) return UIFrameWnd::OnLButtonUp(x, y);
   if (m_state == kStateChoose) ChooseColumn(HitMaterialColumn(x, y));
 }
 
 void UIRefiningWnd::OnLButtonDblClk(int x, int y) {
-  if (HasItem() && InItemSlot(x, y)) ResetAll();
+  if (HasItem() && InRefineItemSlot(x, y)) ResetAll();
 }
 
 void UIRefiningWnd::OnDrop(int x, int y, const void* item) {
   const auto* drag = static_cast<const UIDraggedItem*>(item);
-  if (drag && InItemSlot(x, y) && drag->Kind() == kDragFromInventory) {
+  if (drag && InRefineItemSlot(x, y) && drag->Kind() == kDragFromInventory) {
     HandleMessage(this, kWndMsgRefreshData, drag->Index(), 0, 0, 0);
   }
   EndItemDrag();

@@ -27,15 +27,15 @@ namespace {
 using serverpackets::Bytes;
 using serverpackets::Put16;
 
-constexpr int16_t kRefinedIndex = 2;
-constexpr int16_t kOreIndex = 3;
-constexpr int16_t kBlessingIndex = 4;
-constexpr uint32_t kOre = 984;
+constexpr int16_t kRefinedTestIndex = 2;
+constexpr int16_t kRefineOreIndex = 3;
+constexpr int16_t kRefineBlessingIndex = 4;
+constexpr uint32_t kRefineOre = 984;
 
 Bytes RefineResultOf(int16_t result) {
   Bytes p = kestest::Fixed(kPacketRefineResult);
   Put16(p, static_cast<uint16_t>(result));
-  Put16(p, static_cast<uint16_t>(kRefinedIndex));
+  Put16(p, static_cast<uint16_t>(kRefinedTestIndex));
   Put16(p, 5);
   return p;
 }
@@ -49,8 +49,8 @@ class RefiningWindow : public kestest::ItemPacketTest {
                                                  {2969, "few blessings"}, {2967, "blessing on"}, {3243, "ore gone"},
                                                  {3242, "list changed"},  {3244, "raru gone"}};
     UseTexts(texts);
-    HoldIdentified(kRefinedIndex, 1201, 1);
-    HoldIdentified(kOreIndex, static_cast<int32_t>(kOre), 1);
+    HoldIdentified(kRefinedTestIndex, 1201, 1);
+    HoldIdentified(kRefineOreIndex, static_cast<int32_t>(kRefineOre), 1);
     context->m_money = 100000;
     window = OpenAs<UIRefiningWnd>(kWindowIdRefining);
     window->Create(264, 346);
@@ -61,7 +61,7 @@ class RefiningWindow : public kestest::ItemPacketTest {
     context->UpdateInventoryItem(record, false);
   }
   void ChooseOre() {
-    Feed(kestest::RefineMaterialsPacket(kRefinedIndex, 0, ores));
+    Feed(kestest::RefineMaterialsPacket(kRefinedTestIndex, 0, ores));
     window->OnLButtonUp(20, 60);
   }
   // Frames of the clock, each a little more than the frame interval.
@@ -74,7 +74,7 @@ class RefiningWindow : public kestest::ItemPacketTest {
   void Press(int32_t command) { window->HandleMessage(nullptr, kWndMsgCommand, command, 0, 0, 0); }
 
   UIRefiningWnd* window = nullptr;
-  const std::vector<RefiningMaterial> ores{{kOre, 90, 5000}, {985, 60, 20000}};
+  const std::vector<RefiningMaterial> ores{{kRefineOre, 90, 5000}, {985, 60, 20000}};
 };
 
 // The processing animation runs 14 frames; its end prints the line and shows Return and Again.
@@ -96,7 +96,7 @@ TEST_F(RefiningWindow, AnAttemptEndsInItsResultLineAfterTheProcessing) {
     ChooseOre();
     Feed(RefineResultOf(c.result));
     ASSERT_EQ(window->GetState(), UIRefiningWnd::kStateProcess);
-    Feed(kestest::RefineMaterialsPacket(kRefinedIndex, 0, ores));  // the next round, kept for the end
+    Feed(kestest::RefineMaterialsPacket(kRefinedTestIndex, 0, ores));  // the next round, kept for the end
     Frames(13);
     EXPECT_TRUE(notices.ChatLineTexts().empty()) << "no line before the animation ends";
     EXPECT_EQ(window->GetState(), UIRefiningWnd::kStateProcess);
@@ -124,14 +124,14 @@ TEST_F(RefiningWindow, TheEndOfAnAttemptChecksTheNextRound) {
   };
   const Case cases[] = {{"no list came", {}, 100000, "no materials", -1},
                         {"another list", {{985, 60, 20000}, {1010, 50, 100}}, 100000, "list changed", -1},
-                        {"raru spent", {{kOre, 90, 5000}, {985, 60, 20000}}, 10, "raru gone", 0}};
+                        {"raru spent", {{kRefineOre, 90, 5000}, {985, 60, 20000}}, 10, "raru gone", 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     kestest::WindowNoticeSpy notices;
     window->ResetAll();
     ChooseOre();
     Feed(RefineResultOf(0));
-    if (!c.next.empty()) Feed(kestest::RefineMaterialsPacket(kRefinedIndex, 0, c.next));
+    if (!c.next.empty()) Feed(kestest::RefineMaterialsPacket(kRefinedTestIndex, 0, c.next));
     context->m_money = c.money;
     Frames(14);
     EXPECT_EQ(window->GetSelection(), c.selection);
@@ -149,7 +149,7 @@ TEST_F(RefiningWindow, ReturnEmptiesAfterAFailureAndChoosesAgainOtherwise) {
     window->ResetAll();
     ChooseOre();
     Feed(RefineResultOf(result));
-    Feed(kestest::RefineMaterialsPacket(kRefinedIndex, 0, ores));
+    Feed(kestest::RefineMaterialsPacket(kRefinedTestIndex, 0, ores));
     Frames(14);
     Press(UIRefiningWnd::kCmdReturn);
     EXPECT_EQ(window->GetState(), after);
@@ -172,7 +172,7 @@ TEST_F(RefiningWindow, TheRequestsGoOutByteForByteAndOnlyWhenAllowed) {
   kestest::ExpectSentBeforeMarker(
       expected, {0xCE, 0x00},
       [&] {
-        window->HandleMessage(nullptr, kWndMsgRefreshData, kRefinedIndex, 0, 0, 0);
+        window->HandleMessage(nullptr, kWndMsgRefreshData, kRefinedTestIndex, 0, 0, 0);
         window->HandleMessage(nullptr, kWndMsgRefreshData, 6, 0, 0, 0);  // unidentified: a notice only
         EXPECT_EQ(window->GetNoticeText(), "no materials");
         Press(UIRefiningWnd::kCmdRefine);  // no item yet: nothing
@@ -191,7 +191,7 @@ TEST_F(RefiningWindow, TheRequestsGoOutByteForByteAndOnlyWhenAllowed) {
 }
 
 TEST_F(RefiningWindow, AMaterialNeedsHoldingAndTheBlessingEnoughItems) {
-  Feed(kestest::RefineMaterialsPacket(kRefinedIndex, 2, ores));
+  Feed(kestest::RefineMaterialsPacket(kRefinedTestIndex, 2, ores));
   window->OnLButtonUp(60 + 10, 60);  // column 1: 985 is not held
   EXPECT_EQ(window->GetSelection(), -1);
   window->OnLButtonUp(20, 60);
@@ -200,7 +200,7 @@ TEST_F(RefiningWindow, AMaterialNeedsHoldingAndTheBlessingEnoughItems) {
   window->OnLButtonUp(220, 60);  // the blessing: one held, two needed
   EXPECT_FALSE(window->IsBlessingOn());
   EXPECT_EQ(window->GetNoticeText(), "few blessings");
-  HoldIdentified(kBlessingIndex, UIRefiningWnd::kBlessingItem, 2);
+  HoldIdentified(kRefineBlessingIndex, UIRefiningWnd::kBlessingItem, 2);
   window->OnLButtonUp(220, 60);
   EXPECT_TRUE(window->IsBlessingOn());
   EXPECT_EQ(window->GetNoticeText(), "blessing on");
@@ -212,7 +212,7 @@ TEST_F(RefiningWindow, AMaterialNeedsHoldingAndTheBlessingEnoughItems) {
 }
 
 TEST_F(RefiningWindow, TheRefineButtonWakesOnAChoiceWithItsCost) {
-  Feed(kestest::RefineMaterialsPacket(kRefinedIndex, 0, ores));
+  Feed(kestest::RefineMaterialsPacket(kRefinedTestIndex, 0, ores));
   window->OnProcess();
   EXPECT_NE(window->RefineButton()->m_disabled, 0);
   window->OnLButtonUp(20, 60);
