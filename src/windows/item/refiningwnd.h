@@ -59,6 +59,8 @@ class UIRefiningWnd : public UIFrameWnd, public IRefiningState {
   void OnLButtonUp(int x, int y) override;
   void OnLButtonDblClk(int x, int y) override;
   void OnRButtonDown(int, int) override {}
+  void OnRButtonUp(int x, int y) override;
+  void OnMouseHover(int x, int y) override;
   void OnDrop(int x, int y, const void* item) override;
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
 
@@ -77,6 +79,9 @@ class UIRefiningWnd : public UIFrameWnd, public IRefiningState {
   static int32_t HeldCount(int32_t itemNumber);
   // The column 0..4 of the material row under a window point, or -1.
   static int32_t HitMaterialColumn(int x, int y);
+  // While choosing: the item number the centre slots or the material row show under the point,
+  // and where its name's balloon goes; false over nothing.
+  bool HitChoiceSlot(int x, int y, uint32_t& itemNumber, int& tipX, int& tipY) const;
   // The end of the processing animation: the next round is taken over and checked against what
   // the player holds; the buttons say whether Again can go.
   void ApplyNextRound();

@@ -255,4 +255,40 @@ TEST(RefiningMaterialRow, ColumnsByTheirBoxes) {
   }
 }
 
+TEST_F(RefiningWindow, TheChoiceSlotsNameTheirItemsWhileChoosing) {
+  Feed(kestest::RefineMaterialsPacket(kRefinedTestIndex, 2, ores));
+  HoldIdentified(kRefineBlessingIndex, UIRefiningWnd::kBlessingItem, 2);
+  struct Case {
+    int x, y;
+    bool chosen;    // the first material chosen and the blessing on
+    uint32_t item;  // 0: nothing
+    int tipX, tipY;
+  };
+  const Case cases[] = {{20, 60, false, kRefineOre, 11, 35},
+                        {70, 60, false, 985, 60, 35},
+                        {120, 60, false, 0, 0, 0},
+                        {220, 60, false, UIRefiningWnd::kBlessingItem, 207, 35},
+                        {90, 160, false, 0, 0, 0},
+                        {90, 160, true, kRefineOre, 81, 130},
+                        {170, 160, false, 0, 0, 0},
+                        {170, 160, true, UIRefiningWnd::kBlessingItem, 161, 130},
+                        {58, 60, true, 0, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
+    window->SetSelection(c.chosen ? 0 : -1);
+    if (window->IsBlessingOn() != c.chosen) window->OnLButtonUp(220, 60);
+    uint32_t item = 0;
+    int tipX = 0, tipY = 0;
+    EXPECT_EQ(window->HitChoiceSlot(c.x, c.y, item, tipX, tipY), c.item != 0);
+    EXPECT_EQ(item, c.item);
+    EXPECT_EQ(tipX, c.tipX);
+    EXPECT_EQ(tipY, c.tipY);
+  }
+  // Only while choosing.
+  Feed(RefineResultOf(0));
+  uint32_t item = 0;
+  int tipX = 0, tipY = 0;
+  EXPECT_FALSE(window->HitChoiceSlot(20, 60, item, tipX, tipY));
+}
+
 }  // namespace
