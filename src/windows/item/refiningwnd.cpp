@@ -10,11 +10,13 @@
 #include "core/lebytes.h"
 #include "core/shell/messagenumbers.h"
 #include "core/sound/soundmgr.h"
+#include "data/msgformat.h"
 #include "data/msgstringtable.h"
 #include "network/connection.h"
 #include "network/packetids.h"
 #include "platform/clock.h"
 #include "platform/log.h"
+#include "ui/itemnameruns.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
 #include "windows/item/itemdrag.h"
@@ -42,6 +44,7 @@ constexpr int kRefineMsgRoundRaruShort = 3244;
 constexpr int kRefineMsgRoundChanged = 3242;
 constexpr int kRefineMsgRoundBlessingShort = 3245;
 constexpr int kRefineMsgRoundMaterialGone = 3243;
+constexpr int kRefineMsgOptions = 2600;
 constexpr uint32_t kRefineRefusalMs = 3000;
 constexpr uint32_t kRefineRoundMs = 5000;
 
@@ -67,6 +70,14 @@ int32_t UIRefiningWnd::HeldCount(int32_t itemNumber) {
   CItemRecord held;
   lists->FindInventoryItemByNumber(held, itemNumber, false);
   return held.m_index != 0 ? held.m_count : 0;
+}
+
+std::string UIRefiningWnd::ComposedName(const CItemRecord& record) {
+  ItemNameRuns runs;
+  ComposeItemNameRuns(record, runs, false);
+  const std::string name = runs.Text();
+  if (!record.m_isIdentified || record.m_optionCount == 0) return name;
+  return FormatMessageText(GetMsgString(kRefineMsgOptions), {name, static_cast<int32_t>(record.m_optionCount)});
 }
 
 const std::string& UIRefiningWnd::GetNoticeText() const {
@@ -101,7 +112,10 @@ void UIRefiningWnd::SetMaterialList(int32_t index, std::span<const RefiningMater
   if (!IsRefineChoosingState(m_state)) {
     // The next round, for the item being refined only.
     if (!HasItem() || index != m_item.m_index) return;
-    if (record) m_nextItem = *record;
+    if (record) {
+      m_nextItem = *record;
+      m_nextItemName = ComposedName(*record);
+    }
     m_nextMaterials.assign(entries.begin(), entries.end());
     m_nextBlessingNeeded = blessingNeeded;
     return;
@@ -112,6 +126,7 @@ void UIRefiningWnd::SetMaterialList(int32_t index, std::span<const RefiningMater
   }
   if (!record) return;
   m_item = *record;
+  m_itemName = ComposedName(*record);
   m_materials.assign(entries.begin(), entries.end());
   m_selection = -1;
   m_blessingNeeded = blessingNeeded;
@@ -147,6 +162,7 @@ void UIRefiningWnd::SetState(int32_t state, int32_t value) {
 void UIRefiningWnd::ResetAll() {
   m_requestSent = 0;
   m_item = CItemRecord();
+  m_itemName.clear();
   m_selection = -1;
   m_materials.clear();
   m_blessingOn = 0;
@@ -171,6 +187,7 @@ uint8_t UIRefiningWnd::GetSelectedChance() const {
 void UIRefiningWnd::ApplyNextRound() {
   if (m_notice) m_notice->Clear();
   m_item = m_nextItem;
+  m_itemName = m_nextItemName;
   if (m_refineButton) m_refineButton->SetShow(0);
   const bool success = m_pendingResult == kStateSuccess;
   if (m_returnButton) {

@@ -89,6 +89,9 @@ class UIRefiningWnd : public UIFrameWnd, public IRefiningState {
   int32_t GetState() const { return m_state; }
   int32_t GetPendingResult() const { return m_pendingResult; }
   const CItemRecord& GetItem() const { return m_item; }
+  // The item's name as shown: its composed name, with its option count when it has options.
+  const std::string& GetItemName() const { return m_itemName; }
+  static std::string ComposedName(const CItemRecord& record);
   bool HasItem() const { return m_item.m_index != 0; }
   const std::vector<RefiningMaterial>& GetMaterials() const { return m_materials; }
   const std::vector<RefiningMaterial>& GetNextMaterials() const { return m_nextMaterials; }
@@ -135,8 +138,10 @@ class UIRefiningWnd : public UIFrameWnd, public IRefiningState {
   uint8_t m_blessingOn = 0;
   int32_t m_blessingNeeded = 0;
   CItemRecord m_item;
+  std::string m_itemName;
   uint8_t m_requestSent = 0;
   std::vector<RefiningMaterial> m_nextMaterials;
   int32_t m_nextBlessingNeeded = 0;
   CItemRecord m_nextItem;
+  std::string m_nextItemName;
 };

@@ -232,7 +232,7 @@ void UIRefiningWnd::DrawMaterialRow() {
 }
 
 void UIRefiningWnd::DrawItemName() {
-  const std::string name = m_item.GetDisplayName();
+  const std::string& name = m_itemName;
   if (m_state == kStateChoose) {
     TextOutCentered(0, 246, name.c_str(), m_w, 0, 12, kRefineNameColour, kRefineDrawBold);
   } else if (m_state == kStateFailure) {

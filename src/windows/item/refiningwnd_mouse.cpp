@@ -73,7 +73,8 @@ void UIRefiningWnd::OnMouseHover(int x, int y) {
   record.GetTableName(name);
   if (name.empty() || name == " ") return;
   GetGlobalPos(tipX, tipY);
-  if (CMode* mode = CModeRunner::CurrentMode()) mode->ShowBalloonNotice(name.c_str(), tipX, tipY, uicolor::kBalloonWhite, 0);
+  if (CMode* mode = CModeRunner::CurrentMode())
+    mode->ShowBalloonNotice(name.c_str(), tipX, tipY, uicolor::kBalloonWhite, 0);
 }
 
 void UIRefiningWnd::OnRButtonUp(int x, int y) {

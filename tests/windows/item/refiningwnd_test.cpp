@@ -291,4 +291,26 @@ TEST_F(RefiningWindow, TheChoiceSlotsNameTheirItemsWhileChoosing) {
   EXPECT_FALSE(window->HitChoiceSlot(20, 60, item, tipX, tipY));
 }
 
+TEST_F(RefiningWindow, TheItemIsNamedWithItsOptionCount) {
+  const std::pair<int, const char*> texts[] = {{2600, "%s (%d options)"}};
+  UseTexts(texts);
+  struct Case {
+    uint8_t identified;
+    int32_t options;
+    const char* suffix;
+  };
+  const Case cases[] = {{1, 2, " (2 options)"}, {1, 0, ""}, {0, 2, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.identified) + " " + std::to_string(c.options));
+    CItemRecord record = Item(kRefinedTestIndex, 1201, 1);
+    const std::string plain = UIRefiningWnd::ComposedName(record);
+    record.m_isIdentified = c.identified;
+    record.m_optionCount = c.options;
+    context->UpdateInventoryItem(record, false);
+    window->ResetAll();
+    Feed(kestest::RefineMaterialsPacket(kRefinedTestIndex, 0, ores));
+    EXPECT_EQ(window->GetItemName(), plain + c.suffix);
+  }
+}
+
 }  // namespace
