@@ -23,6 +23,8 @@ constexpr const char* kRefineOption = "Refine";
 constexpr int kFirstMaterialX = 11 + 23, kFirstMaterialY = 55 + 26;
 constexpr int kRefineButtonX = 84 + 48, kRefineButtonY = 262 + 22;
 constexpr int kCloseX = 204 + 28, kCloseY = 322 + 10;
+// A point of the inventory's title bar.
+constexpr int kInventoryGripX = 120, kInventoryGripY = 8;
 
 }  // namespace
 
@@ -33,6 +35,10 @@ std::string LoginWalk::RefineAtTheGuide() {
                                    [](const serverpackets::ItemEntry& e) { return e.wornAt == 0; });
   if (unworn == DemoWorldData().equipment.end()) return "the world file gives the player nothing to refine";
   const std::string& display = m_xvfb.Name();
+  // Where the inventory stood when the walk last opened it: the refining moves it beside itself.
+  int homeX = 0, homeY = 0, homeW = 0, homeH = 0;
+  if (!TracedPlace(m_child.Stderr(), kWindowIdItem, homeX, homeY, homeW, homeH))
+    return "the inventory was not opened before the refining" + Context();
   if (std::string wrong = ClickTheGuide(guide->id, guide->talk.page); !wrong.empty()) return wrong;
   plat::WarpPointerOnDisplay(display, kScreenW - 8, 8);
   std::this_thread::sleep_for(std::chrono::milliseconds(kRefineKeyPauseMs));
@@ -71,12 +77,24 @@ std::string LoginWalk::RefineAtTheGuide() {
   if (!WaitForDemoServer("closes the refining")) return "the server did not get the refining's close" + Context();
   const std::string closed = "game: window " + std::to_string(kWindowIdRefining) + " closed";
   if (!WaitForTraceAfter(closed, closing, kRefineWalkStepMs)) return "the refining stayed after Close" + Context();
-  // The inventory that opened beside it goes again, as the walk's own look into it opens it later.
+  // The inventory that opened beside it (its left edge on the refining's right one, both bottoms
+  // level; traced before that move) goes back by its title bar to where it stood, as the later steps
+  // click the field it would cover, and closes: the walk's own look into it opens it later.
+  const int ix = x + w, iy = y + h - homeH;
+  if (!plat::DragOnDisplay(display, ix + kInventoryGripX, iy + kInventoryGripY, homeX + kInventoryGripX,
+                           homeY + kInventoryGripY))
+    return "the inventory could not be dragged back";
+  std::this_thread::sleep_for(std::chrono::milliseconds(kRefineKeyPauseMs));
   const std::string inventoryClosed = "game: window " + std::to_string(kWindowIdItem) + " closed";
-  const size_t shutting = m_child.Stderr().size();
-  plat::PressKeyWithModifierOnDisplay(display, VK_MENU, 'I');
-  if (!WaitForTraceAfter(inventoryClosed, shutting, kRefineWalkStepMs))
-    return "Alt+I left the inventory open" + Context();
+  const std::string inventoryHome = "game: window " + std::to_string(kWindowIdItem) + " at " + std::to_string(homeX) +
+                                    " " + std::to_string(homeY) + " ";
+  for (const std::string& traced : {inventoryClosed, inventoryHome, inventoryClosed}) {
+    const size_t pressed = m_child.Stderr().size();
+    plat::PressKeyWithModifierOnDisplay(display, VK_MENU, 'I');
+    if (!WaitForTraceAfter(traced, pressed, kRefineWalkStepMs))
+      return "Alt+I did not bring \"" + traced + "\"" + Context();
+    std::this_thread::sleep_for(std::chrono::milliseconds(kRefineKeyPauseMs));
+  }
   plat::WarpPointerOnDisplay(display, kScreenW - 8, 8);
   return {};
 }
