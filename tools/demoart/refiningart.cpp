@@ -110,6 +110,17 @@ RefinePicture RefineNoticeIcon() {
   return p;
 }
 
+// The icon of the armour the demo refines: a shirt in 24 x 24, magenta around it.
+RefinePicture CottonShirtIcon() {
+  RefinePicture p(24, 24, kRefineKey);
+  p.Box(7, 4, 17, 21, 0xE8E4D8);
+  p.Box(2, 4, 7, 11, 0xE8E4D8);
+  p.Box(17, 4, 22, 11, 0xE8E4D8);
+  p.Box(10, 4, 14, 6, 0x9C8A6A);
+  RefineFrame(p, 7, 4, 17, 21, 0x6E6250);
+  return p;
+}
+
 }  // namespace
 
 bool WriteRefiningArt(const std::string& interface) {
@@ -164,5 +175,8 @@ bool WriteRefiningArt(const std::string& interface) {
   for (int c = 0; c < 5; ++c) put("slot_select_blue%d.bmp", nullptr, c, RefineSelectMark(0x2060E0));
   ok = ok && PutRefinePicture(dir + "/slot_select_red.bmp", RefineSelectMark(0xE02020));
   ok = ok && PutRefinePicture(dir + "/ico_notice.bmp", RefineNoticeIcon());
+  // The item put in shows its icon in the item slot.
+  ok = ok && plat::CreateDirectories(interface + "/item") &&
+       PutRefinePicture(interface + "/item/cotton_shirt.bmp", CottonShirtIcon());
   return ok;
 }

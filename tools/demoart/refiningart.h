@@ -3,5 +3,5 @@
 
 // The refining window's pictures in the interface's "refining_renewal" folder: the animated
 // backgrounds of its states (waiting, ready, processing, success, failure), the refine, return and
-// again buttons, the choice marks and the notice's icon.
+// again buttons, the choice marks and the notice's icon; and the icon of the armour it refines.
 bool WriteRefiningArt(const std::string& interface);
