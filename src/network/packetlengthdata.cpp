@@ -2147,7 +2147,7 @@ const PacketIdRow kPacketIdRows[] = {
     {0x08D6, 2, "kPacketSayDialogSignal"},
     {0x08D7, 0, "kPacket08D7"},
     {0x08D8, 2, "kPacketEntryApplied"},
-    {0x08D9, 0, "kPacketEntryQueueState"},
+    {0x08D9, 2, "kPacketEntryQueueState"},
     {0x08DA, 0, "kPacket08DA"},
     {0x08DB, 2, "kPacketEntryCancelled"},
     {0x08DC, 2, "kPacketEntryUnused"},

@@ -1,22 +1,34 @@
 // The class effects take their numbers from the server and the maps: every kind of the table below,
 // made from input values (its place, parameter, colour variant, tint, destination blend, counts,
-// unit range, emitter settings), seeded, stepped 400 ticks and drawn every tick, must neither read
-// outside what it holds nor file a vertex that is no number.
+// unit range, emitter settings, its source: none, one naming nothing, or one on its own place),
+// seeded, stepped 400 ticks and drawn every tick while the rest of the input drives what their
+// creators do to them (coin and soul counts, balls of any slot and value, warning squares and end
+// times, the angel's jumps, the master moving or gone), must neither read outside what it holds
+// nor file a vertex that is no number.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <span>
 
 #include "actors/actorhooks.h"
+#include "actors/item.h"
 #include "actors/player.h"
 #include "core/lebytes.h"
 #include "core/syslib/random.h"
 #include "effects/classes/effect.h"
 #include "effects/classes/emittereffect.h"
+#include "effects/classes/fallenangeleffect.h"
+#include "effects/classes/richscoineffect.h"
 #include "effects/classes/skill.h"
+#include "effects/classes/soulcollecteffect.h"
+#include "effects/classes/tetraballeffect.h"
+#include "effects/classes/triangleshotarrow.h"
+#include "effects/classes/warningplaneeffect.h"
 #include "effects/manager/effectmemorymgr.h"
 #include "effects/manager/effectmgr.h"
 #include "fuzz/fuzz_frame.h"
+#include "platform/clock.h"
 #include "world/view.h"
 #include "world/world.h"
 
@@ -69,10 +81,64 @@ constexpr int32_t kFuzzEffectKinds[] = {
     1039,  // evil's paw
     1146,  // drifting cloud
     1196,  // lasting poison cloud
+    1110,  // root twist
+    1096,  // soul marble
+    1097,  // tuna party
+    1100,  // stem spears (flying from the source)
+    1128,  // spirit (flying from the source)
+    1140,  // fallen angel
+    1201,  // halvorn control
+    1114,  // warning planes
+    1088,  // rising rectangles
+    1186,  // item pillars, first ring
+    1191,  // item pillars, last ring
+    1104,  // powder smoke
+    1135,  // coins
+    1200,  // plasma hit
+    1276,  // rain storm
+    1225,  // soul collection
+    1222,  // soul unity
+    1214,  // sun stance, first
+    1217,  // sun stance, last
+    1202,  // star emperor
+    1203,  // star burst
+    1324,  // triangle shot (flying from the source)
+    1262,  // tetra balls, fire
+    1265,  // tetra balls, earth
 };
 constexpr int32_t kFuzzCannonKind = 1357;
 constexpr int32_t kFuzzCellRangeKind = 1007;
 constexpr uint32_t kFuzzUnitId = 900001;
+// The kinds from the root twist on follow a master: an actor, or for the item pillars a dropped
+// item.
+constexpr int32_t kFuzzFirstFollowerKind = 1110;
+constexpr size_t FuzzFollowersFrom() {
+  for (size_t i = 0; i < std::size(kFuzzEffectKinds); ++i) {
+    if (kFuzzEffectKinds[i] == kFuzzFirstFollowerKind) return i;
+  }
+  return std::size(kFuzzEffectKinds);
+}
+constexpr int32_t kFuzzMasterId = 900002;
+constexpr int32_t kFuzzItemId = 900003;
+constexpr int32_t kFuzzNobodyId = 900004;
+constexpr int32_t kFuzzFirstPillarKind = 1186, kFuzzLastPillarKind = 1191;
+// What the rest of the input does, one step a tick.
+enum FuzzEffectOp : uint8_t {
+  kFuzzOpCoinCount,
+  kFuzzOpSoulCount,
+  kFuzzOpSetBall,
+  kFuzzOpFreeBall,
+  kFuzzOpMoveFirstBall,
+  kFuzzOpAddPlane,
+  kFuzzOpEndTime,
+  kFuzzOpJump,
+  kFuzzOpMoveMaster,
+  kFuzzOpStartDelay,
+  kFuzzOpMasterGone,
+  kFuzzOpCount
+};
+// The source: none, an id naming nothing, the master on the effect's own place, the master beside.
+enum FuzzSourceMode : uint8_t { kFuzzNoSource, kFuzzLostSource, kFuzzSourceOnPlace, kFuzzSourceBeside, kFuzzSources };
 
 // The input's values, read in this order; what runs short keeps its default.
 struct FuzzEffectInput {
@@ -87,6 +153,12 @@ struct FuzzEffectInput {
   int32_t unitRange = 0;
   float settings[12] = {};
   bool hasSettings = false;
+  uint8_t sourceMode = kFuzzSourceBeside;
+};
+
+struct FuzzEffectStep {
+  uint8_t op = 0;
+  int32_t a = 0, b = 0;
 };
 
 FuzzEffectInput ReadFuzzEffectInput(LEReader& in) {
@@ -103,7 +175,77 @@ FuzzEffectInput ReadFuzzEffectInput(LEReader& in) {
   in.I32(v.unitRange);
   v.hasSettings = true;
   for (float& f : v.settings) v.hasSettings = in.F32(f) && v.hasSettings;
+  in.U8(v.sourceMode);
   return v;
+}
+
+// The master the later classes follow, standing beside the effect or on its place.
+CPlayer* AddFuzzMaster(CWorld& world, const CVec3& at, bool onPlace) {
+  auto* master = new CPlayer();
+  master->m_gid = kFuzzMasterId;
+  master->m_pos = onPlace ? at : CVec3{at.x + 25.0f, at.y, at.z - 10.0f};
+  world.m_objectList.push_back(master);
+  world.m_actorList.push_back(master);
+  return master;
+}
+
+void RemoveFuzzMaster(CWorld& world, CPlayer*& master) {
+  if (!master) return;
+  world.m_actorList.remove(master);
+  world.m_objectList.remove(master);
+  delete master;
+  master = nullptr;
+}
+
+// A value of the input as a place: hundredths of a unit.
+float FuzzPlace(int32_t v) { return static_cast<float>(static_cast<int16_t>(v)) * 0.01f; }
+
+void ApplyFuzzStep(CEffect& effect, const FuzzEffectStep& step, CWorld& world, CPlayer*& master) {
+  auto* coins = dynamic_cast<CRichsCoinEffect*>(&effect);
+  auto* balls = dynamic_cast<CTetraBallEffect*>(&effect);
+  auto* planes = dynamic_cast<CWarningPlaneEffect*>(&effect);
+  switch (step.op % kFuzzOpCount) {
+    case kFuzzOpCoinCount:
+      // The status packet's count, then the creator's second creation.
+      if (coins) {
+        coins->SetCount(step.a);
+        coins->OnCreate();
+      }
+      break;
+    case kFuzzOpSoulCount:
+      if (dynamic_cast<CSoulCollectEffect*>(&effect)) {
+        effect.SetParameter(step.a);
+        effect.OnCreate();
+      }
+      break;
+    case kFuzzOpSetBall:
+      if (balls) balls->SetBall(step.a, step.b);
+      break;
+    case kFuzzOpFreeBall:
+      if (balls) balls->FreeBall(step.a);
+      break;
+    case kFuzzOpMoveFirstBall:
+      if (balls) balls->MoveFirstBall(step.a);
+      break;
+    case kFuzzOpAddPlane:
+      if (planes) planes->AddPlane(FuzzPlace(step.a), FuzzPlace(step.b >> 16), FuzzPlace(step.b));
+      break;
+    case kFuzzOpEndTime:
+      if (planes) planes->SetEndTimeMs(timeGetTime() + static_cast<uint32_t>(step.a));
+      break;
+    case kFuzzOpJump:
+      if (auto* angel = dynamic_cast<CFallenAngelEffect*>(&effect))
+        angel->SetPosition(FuzzPlace(step.a), FuzzPlace(step.b >> 16), FuzzPlace(step.b));
+      break;
+    case kFuzzOpMoveMaster:
+      if (master) master->m_pos = CVec3{FuzzPlace(step.a), FuzzPlace(step.b >> 16), FuzzPlace(step.b)};
+      break;
+    case kFuzzOpStartDelay:
+      if (dynamic_cast<CTriangleShotArrow*>(&effect)) effect.SetStartDelay(step.a);
+      break;
+    case kFuzzOpMasterGone: RemoveFuzzMaster(world, master); break;
+    default: break;
+  }
 }
 
 void ConfigureFuzzEmitter(CEmitterEffect& e, const FuzzEffectInput& v) {
@@ -156,7 +298,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   LEReader in(data, size);
   const FuzzEffectInput v = ReadFuzzEffectInput(in);
   SRand(v.seed);
-  const int32_t kind = kFuzzEffectKinds[v.kindIndex % std::size(kFuzzEffectKinds)];
+  const size_t kindAt = v.kindIndex % std::size(kFuzzEffectKinds);
+  const int32_t kind = kFuzzEffectKinds[kindAt];
   const CVec3 at{static_cast<float>(static_cast<int16_t>(v.x)) * 0.01f, 0.0f,
                  static_cast<float>(static_cast<int16_t>(v.z)) * 0.01f};
   // The cell markers belong to a ground skill unit of the input's range.
@@ -169,7 +312,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     world.m_skillList.push_back(unit);
     master = static_cast<int32_t>(kFuzzUnitId);
   }
-  CEffect* effect = effects ? effects->CreateEffect(master, kind, at, 0, v.parameter, false) : nullptr;
+  CPlayer* follower = nullptr;
+  int32_t source = 0;
+  if (kindAt >= FuzzFollowersFrom()) {
+    const uint8_t mode = v.sourceMode % kFuzzSources;
+    follower = AddFuzzMaster(world, at, mode == kFuzzSourceOnPlace);
+    master = kFuzzMasterId;
+    if (mode == kFuzzLostSource) source = kFuzzNobodyId;
+    if (mode == kFuzzSourceOnPlace || mode == kFuzzSourceBeside) source = kFuzzMasterId;
+  }
+  if (kind >= kFuzzFirstPillarKind && kind <= kFuzzLastPillarKind) {
+    auto* item = new CItem();
+    item->m_itemGid = kFuzzItemId;
+    item->m_pos = at;
+    world.m_objectList.push_back(item);
+    world.m_itemList.push_back(item);
+    master = kFuzzItemId;
+  }
+  CEffect* effect = effects ? effects->CreateEffect(master, kind, at, source, v.parameter, false) : nullptr;
   if (effect) {
     effect->SetColor(v.colour);
     effect->SetTint(v.tint[0], v.tint[1], v.tint[2]);
@@ -177,6 +337,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (auto* emitter = dynamic_cast<CEmitterEffect*>(effect)) ConfigureFuzzEmitter(*emitter, v);
     if (kind == kFuzzCannonKind) effect->SetStartDelay(v.count);
     for (int tick = 0; tick < kFuzzEffectTicks; ++tick) {
+      FuzzEffectStep step;
+      // One step a tick while the input lasts; the effect may have ended and gone before it.
+      if (in.U8(step.op) && in.I32(step.a) && in.I32(step.b) && effects->FindEffect(master, kind) == effect)
+        ApplyFuzzStep(*effect, step, world, follower);
       if (device) device->ClearTrace();
       effects->Process();
       effects->Render();

@@ -208,6 +208,10 @@ class LoginWalk {
   // Alt+I, the potions' cell dragged to the point, the amount typed and Enter: the server got the
   // move and the storage lists the stack; Alt+I closes the inventory again.
   std::string StoreTwoPotions(int toX, int toY);
+  // Guide Maren's "Refine" (login_walk_refining.cpp): the refining window opens with her materials
+  // for the unworn armour; the first is chosen, Refine pressed, the result line comes after the
+  // animation (pictures before and after); Close ends it at the server.
+  std::string RefineAtTheGuide();
   // The item the server dropped near the player is clicked where the client traced its box: the
   // player walks there and takes it (0x0362 at the server), carries it at the next free index and
   // gains the level it gives, with its light (pictures of the item and of the level-up).

@@ -966,6 +966,47 @@ TEST_F(DemoServerTest, TheStorageOpensWithItsListsAndTakesFromTheInventory) {
   EXPECT_TRUE(a.Take().empty());
 }
 
+TEST_F(DemoServerTest, TheRefiningOffersItsMaterialsAndRaisesTheItem) {
+  WorldClient a(*world, "first");
+  ASSERT_TRUE(a.LogInAndEnter()) << Log();
+  a.Take();
+  const demoserver::ActorData& guide = *kestest::DemoWorldData().FindActor("Guide Maren");
+  ASSERT_FALSE(guide.refineMaterials.empty());
+  serverpackets::ItemEntry armour;
+  for (const serverpackets::ItemEntry& e : kestest::DemoWorldData().equipment) {
+    if (e.wornAt == 0 && armour.index == 0) armour = e;
+  }
+  ASSERT_NE(armour.index, 0) << "the world file gives nothing unworn to refine";
+  auto put = [](uint16_t id, int16_t index) {
+    Bytes p = serverpackets::IdOnlyPacket(id);
+    serverpackets::Put16(p, static_cast<uint16_t>(index));
+    return p;
+  };
+  const Bytes offered = serverpackets::RefineMaterialsPacket(armour.index, 0, guide.refineMaterials);
+  // A put or an attempt before the window is open is not answered.
+  a.Send(put(kPacket0AA1, armour.index));
+  EXPECT_TRUE(a.Take().empty());
+  ASSERT_TRUE(PickGuideOption(a, guide, "Refine"));
+  EXPECT_EQ(a.Take(), (std::vector<Bytes>{serverpackets::CloseButtonPacket(guide.id),
+                                          serverpackets::RefiningOpenPacket(), offered}));
+  a.Send(put(kPacket0AA1, armour.index));
+  EXPECT_EQ(a.Take(), std::vector<Bytes>{offered});
+  a.Send(put(kPacket0AA1, 999));  // an index the player does not carry
+  EXPECT_TRUE(a.Take().empty());
+  Bytes attempt = put(kPacket0AA3, armour.index);
+  serverpackets::Put32(attempt, guide.refineMaterials.front().itemNumber);
+  serverpackets::Put8(attempt, 0);
+  for (int level = armour.refine + 1; level <= armour.refine + 2; ++level) {
+    a.Send(attempt);
+    EXPECT_EQ(a.Take(), (std::vector<Bytes>{
+                            serverpackets::RefineResultPacket(0, armour.index, static_cast<int16_t>(level)), offered}));
+  }
+  a.Send(serverpackets::IdOnlyPacket(kPacket0AA4));
+  EXPECT_TRUE(a.Take().empty());
+  a.Send(attempt);  // closed: not taken
+  EXPECT_TRUE(a.Take().empty());
+}
+
 struct WorldFault {
   const char* name;
   const char* text;

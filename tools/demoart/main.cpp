@@ -17,8 +17,9 @@
 // pictures and the job icons (selectcharart.h); the map's headgear, weapon, guide and monster
 // (worldart.h); the world map's picture and marks (worldviewart.h); the glyphs of the damage numbers (digitart.h); the
 // emotions "!" and "?" (emotionart.h); the red potion's and the level-up's animations (effectart.h); the dropped
-// jellopy and the level-up chime (itemart.h); and DATA_DIR/msgStringTable.txt, the message table of the services other
-// than Korea, from the list MESSAGES (demomessages.h). Magenta is the transparent colour of the bitmaps.
+// jellopy and the level-up chime (itemart.h); the refining window's pictures (refiningart.h); and
+// DATA_DIR/msgStringTable.txt, the message table of the services other than Korea, from the list MESSAGES
+// (demomessages.h). Magenta is the transparent colour of the bitmaps.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -42,6 +43,7 @@
 #include "loginmarkart.h"
 #include "pixeltext.h"
 #include "platform/files.h"
+#include "refiningart.h"
 #include "replayart.h"
 #include "selectcharart.h"
 #include "shortcutart.h"
@@ -992,6 +994,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteReplayArt(interface);
   ok = ok && WriteCharacterWindowArt(interface);
   ok = ok && WriteItemWindowArt(interface);
+  ok = ok && WriteRefiningArt(interface);
   ok = ok && WriteShortcutArt(interface);
   ok = ok && WriteWorldViewArt(interface);
   ok = ok && WriteEscMenuArt(interface);

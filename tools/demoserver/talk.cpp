@@ -99,6 +99,9 @@ void HandleNpcChoice(DemoWorld& world, Connection& client, const PacketView& pac
   } else if (answer->opens == TalkData::Answer::Opens::kStorage) {
     EndTalk(world, *player, client, npcId);
     OpenStorageOfTalk(world, client, *player, *actor);
+  } else if (answer->opens == TalkData::Answer::Opens::kRefining) {
+    EndTalk(*player, client, npcId);
+    OpenRefiningOfTalk(world, client, *player, *actor);
   } else if (answer->asksText) {
     player->pendingReply = option;
     client.Send(NpcTextInputPacket(npcId));

@@ -81,6 +81,7 @@ struct Player {
   // The actor whose shop (from its talk) or storage the player has open (0 for none).
   uint32_t shopOf = 0;
   uint32_t storageOf = 0;
+  uint32_t refiningOf = 0;
   // The demo's hunting quest: given when the guide's talk first closes, then counted by the
   // hunted monster's blows.
   bool questGiven = false;
@@ -135,6 +136,9 @@ int16_t NextFreeIndex(const Character& c);
 // An option of the talk ended it and opens the actor's shop (npcshop.cpp) or storage (storage.cpp).
 void OpenShopOfTalk(Connection& client, Player& player, const ActorData& actor);
 void OpenStorageOfTalk(DemoWorld& world, Connection& client, Player& player, const ActorData& actor);
+// The same for the refining window (refining.cpp): its materials come at once for the first
+// unworn equipment item, so the person sees the choice without putting an item in.
+void OpenRefiningOfTalk(DemoWorld& world, Connection& client, Player& player, const ActorData& actor);
 
 // An item lying on the map for the player it dropped near.
 struct GroundItem {

@@ -444,6 +444,20 @@ void ReadStored(Row& r, WorldData& w) {
   actor->stored.push_back(item);
 }
 
+void ReadRefinesAnswer(Row& r, WorldData& w) {
+  AddOpeningAnswer(r, NamedActor(r, w), r.Text(1), TalkData::Answer::Opens::kRefining);
+}
+
+// ITEM CHANCE COST: a material the actor's refining offers.
+void ReadRefineMaterial(Row& r, WorldData& w) {
+  ActorData* actor = NamedActor(r, w);
+  serverpackets::RefineMaterialEntry entry;
+  entry.itemNumber = static_cast<uint32_t>(r.Number(1, 1, kInt32Max));
+  entry.chance = static_cast<uint8_t>(r.Number(2, 0, 100));
+  entry.cost = static_cast<uint32_t>(r.Number(3, 0, kInt32Max));
+  if (actor) actor->refineMaterials.push_back(entry);
+}
+
 struct RowKind {
   const char* word;
   size_t values;  // how many values follow the kind (steps check their own)
@@ -478,6 +492,8 @@ constexpr RowKind kRowKinds[] = {
     {"stock", 4, ReadStock},
     {"storage", 4, ReadStorageAnswer},
     {"stored", 4, ReadStored},
+    {"refines", 2, ReadRefinesAnswer},
+    {"refinewith", 4, ReadRefineMaterial},
     {"unit", 4, ReadUnit},
     {"health", 3, ReadHealth},
     {"shop", 2, ReadShop},

@@ -53,8 +53,9 @@ struct TalkData {
     std::string page;       // shown with Close; "{text}" stands for the line asked for
     bool asksText = false;  // the option first asks the player for a line of text
     // What the option opens once the talk is ended (no page then): nothing, the actor's shop of
-    // stock rows (0x00C6) or its storage (0x00F2 and the storage lists).
-    enum class Opens { kNothing, kShop, kStorage };
+    // stock rows (0x00C6), its storage (0x00F2 and the storage lists) or the refining window
+    // (0x0AA0).
+    enum class Opens { kNothing, kShop, kStorage, kRefining };
     Opens opens = Opens::kNothing;
   };
   std::string page;
@@ -97,6 +98,8 @@ struct ActorData {
   std::vector<StockItem> stock;
   // Its storage's title and what a player's storage holds when it is first opened.
   std::string storageTitle;
+  // The materials its refining offers for every item (refinewith rows).
+  std::vector<serverpackets::RefineMaterialEntry> refineMaterials;
   std::vector<serverpackets::ItemEntry> stored;
   uint16_t storageCapacity = 0;
 };

@@ -971,4 +971,33 @@ Bytes SkillRaisedPacket(const SkillEntry& skill) {
   return p;
 }
 
+Bytes RefiningOpenPacket() {
+  Bytes p;
+  Put16(p, 0x0AA0);
+  return p;
+}
+
+Bytes RefineMaterialsPacket(int16_t index, uint8_t blessingNeeded, const std::vector<RefineMaterialEntry>& entries) {
+  Bytes p;
+  Put16(p, 0x0AA2);
+  Put16(p, 0);
+  Put16(p, static_cast<uint16_t>(index));
+  Put8(p, blessingNeeded);
+  for (const RefineMaterialEntry& e : entries) {
+    Put32(p, e.itemNumber);
+    Put8(p, e.chance);
+    Put32(p, e.cost);
+  }
+  return SetLength(p);
+}
+
+Bytes RefineResultPacket(int16_t result, int16_t index, int16_t level) {
+  Bytes p;
+  Put16(p, 0x0188);
+  Put16(p, static_cast<uint16_t>(result));
+  Put16(p, static_cast<uint16_t>(index));
+  Put16(p, static_cast<uint16_t>(level));
+  return p;
+}
+
 }  // namespace serverpackets

@@ -279,4 +279,17 @@ Bytes SkillListPacket(const std::vector<SkillEntry>& skills);
 // 0x010E: a skill's new level after a raise.
 Bytes SkillRaisedPacket(const SkillEntry& skill);
 
+// 0x0AA0: the refining window opens.
+Bytes RefiningOpenPacket();
+// One material a refine may use: its item number, the chance of success in percent, the cost.
+struct RefineMaterialEntry {
+  uint32_t itemNumber = 0;
+  uint8_t chance = 0;
+  uint32_t cost = 0;
+};
+// 0x0AA2: the materials for the inventory item, with the blessing items protection needs.
+Bytes RefineMaterialsPacket(int16_t index, uint8_t blessingNeeded, const std::vector<RefineMaterialEntry>& entries);
+// 0x0188: the refine result (0 success) of the item and its refine level now.
+Bytes RefineResultPacket(int16_t result, int16_t index, int16_t level);
+
 }  // namespace serverpackets

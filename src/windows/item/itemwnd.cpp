@@ -41,6 +41,7 @@
 #include "windows/item/itemdeallocknotice.h"
 #include "windows/item/itemdrag.h"
 #include "windows/item/itemdropcntwnd.h"
+#include "windows/item/refiningwnd.h"
 #include "windows/item/shoplistparts.h"
 
 REGISTER_WINDOW(kWindowIdItem, UIItemWnd);
@@ -422,6 +423,12 @@ void UIItemWnd::OnDrop(int x, int y, const void* item) {
     case kDragKindSpecialEquipped:
     case kDragFromSwapFirst:
     case kDragFromSwapSecond: HandleMessage(nullptr, kMsgFinishDrop, 0, 0, 0, 0); return;
+    case kDragKindRefining:
+      // The item dragged back out of the refining window: the window empties.
+      if (UIWindowMgr* mgr = InstanceUIWindowMgr()) {
+        if (auto* refining = dynamic_cast<UIRefiningWnd*>(mgr->FindWindowById(kWindowIdRefining))) refining->ResetAll();
+      }
+      return EndItemDrag();
     default: return EndItemDrag();
   }
 }

@@ -12,14 +12,18 @@
 #include "core/sound/soundmgr.h"
 #include "data/msgstringtable.h"
 #include "ui/uimessagebox.h"
+#include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
 #include "ui/windowparts.h"
+#include "windows/social/uientryqueuestandbywnd.h"
 
 namespace {
 
 constexpr size_t kEntryResultAt = 2;
 constexpr size_t kEntryNameAt = 3;
 constexpr size_t kEntryNameBytes = 24;
+constexpr size_t kStateNameAt = 2;
+constexpr size_t kStateWaitingAt = 26;
 constexpr size_t kReadyFirstNameAt = 2;
 constexpr size_t kReadySecondNameAt = 26;
 constexpr uint32_t kEntryQueueColour = 0x4763FF;
@@ -111,6 +115,28 @@ void CEntryQueueMgr::OnApplyResult(const PacketView& packet) {
   PlayEntrySound(kSoundRequest);
   EntryChatLine(kMsgEntryApplied, kEntryQueueColour);
   m_inQueue = 1;
+}
+
+void CEntryQueueMgr::OnQueueState(const PacketView& packet) {
+  m_inQueue = 1;
+  IContextWindowNotices& windows = ContextWindowNotices();
+  if (!windows.IsWindowOpen(kWindowIdEntryQueueStandBy)) windows.OpenWindow(kWindowIdEntryQueueStandBy);
+  // The whole 24-byte field up to its NUL: a name filling it compares as sent.
+  const std::string name(packet.FixedText(kStateNameAt, kEntryNameBytes));
+  if (!m_currentEntry) {
+    const auto it = std::find_if(m_records.begin(), m_records.end(),
+                                 [&name](const auto& entry) { return entry.second.name == name; });
+    if (it != m_records.end()) m_currentEntry = &it->second;
+  }
+  UIWindowMgr* manager = InstanceUIWindowMgr();
+  auto* standBy =
+      manager ? dynamic_cast<UIEntryQueueStandByWnd*>(manager->FindWindowById(kWindowIdEntryQueueStandBy)) : nullptr;
+  if (standBy && m_currentEntry) {
+    const int32_t teamSize = m_currentEntry->numbers[EntryQueueRecord::kTeamSize];
+    const int32_t otherTeamSize = m_currentEntry->numbers[EntryQueueRecord::kOtherTeamSize];
+    standBy->SetStatus(name, teamSize + otherTeamSize, packet.I32(kStateWaitingAt));
+  }
+  windows.CloseWindow(kWindowIdEntryQueue);
 }
 
 void CEntryQueueMgr::OnCancelResult(const PacketView& packet) {

@@ -2,8 +2,8 @@
 // The entry queue: the battlefields that the entry-queue script declares, by id, and the player's
 // side of a queue: the entry dealt with, whether the player waits, and the names the server gave.
 //
-// The server's answers and notices come here whole from the game's packet pass (the queue's status
-// packet waits for its reader); the list, request and help windows are still missing.
+// The server's answers and notices come here whole from the game's packet pass; the list, request
+// and help windows are still missing.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -15,6 +15,9 @@
 struct lua_State;
 
 struct EntryQueueRecord {
+  // The numbers: the two team sizes first.
+  static constexpr int kTeamSize = 0;
+  static constexpr int kOtherTeamSize = 1;
   int32_t id = 0;
   std::string name;
   std::string displayName;
@@ -52,6 +55,10 @@ class CEntryQueueMgr : public CSingleton<CEntryQueueMgr> {
   // plays the request sound, says so in the chat and marks the player as waiting; results 2 to 10
   // and 15 explain a refusal in a box.
   void OnApplyResult(const PacketView& packet);
+  // 0x08D9: the player waits; the stand-by window opens if it is not open, the first record of the
+  // packet's name becomes current when none is, and the window shows the name, the players the
+  // entry needs and the waiting number; the entry list window closes.
+  void OnQueueState(const PacketView& packet);
   // 0x08DB: results 1 and 14 end the waiting (the stand-by window closes), 3 and 11 explain; every
   // result says so in the chat and leaves no current entry.
   void OnCancelResult(const PacketView& packet);

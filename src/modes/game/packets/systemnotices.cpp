@@ -226,6 +226,7 @@ REGISTER_PACKET_HANDLER(kPacketSkillMessage, systemnotices::HandleSkillMessage);
 REGISTER_PACKET_HANDLER(kPacketColouredText, systemnotices::HandleColouredText);
 REGISTER_PACKET_HANDLER(kPacketNoticeText, systemnotices::HandleNoticeText);
 REGISTER_PACKET_HANDLER(kPacketEntryApplied, systemnotices::ForwardToEntryQueue<&CEntryQueueMgr::OnApplyResult>);
+REGISTER_PACKET_HANDLER(kPacketEntryQueueState, systemnotices::ForwardToEntryQueue<&CEntryQueueMgr::OnQueueState>);
 REGISTER_PACKET_HANDLER(kPacketEntryCancelled, systemnotices::ForwardToEntryQueue<&CEntryQueueMgr::OnCancelResult>);
 REGISTER_PACKET_HANDLER(kPacketEntryUnused, systemnotices::ForwardToEntryQueue<&CEntryQueueMgr::OnUnusedNotice>);
 REGISTER_PACKET_HANDLER(kPacketEntryNotice, systemnotices::ForwardToEntryQueue<&CEntryQueueMgr::OnEntryNotice>);

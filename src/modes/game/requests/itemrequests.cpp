@@ -27,6 +27,7 @@
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
+#include "windows/item/refiningwnd.h"
 
 ItemRequestStateData ItemRequestState;
 
@@ -238,8 +239,12 @@ A ReqDropDragged(CGameMode& mode, A a1, A a2, A, A) {
     mode.HandleMessage(kReqEndDrag, 0, 0, 0, 0);
     return 0;
   }
-  // The refining window learns of a drag ended outside once it has a message for it.
-  if (kind == kDragKindRefining) mode.HandleMessage(kReqEndDrag, 0, 0, 0, 0);
+  // The item dragged out of the refining window and let go outside every window: it empties.
+  if (kind == kDragKindRefining) {
+    if (auto* refining = windows ? dynamic_cast<UIRefiningWnd*>(windows->FindWindowById(kWindowIdRefining)) : nullptr)
+      refining->ResetAll();
+    mode.HandleMessage(kReqEndDrag, 0, 0, 0, 0);
+  }
   if (DropBlockedByWindow(mode)) return 0;
   // The drop lock keeps inventory items off the ground; the drag ends and nothing is dropped.
   const ItemWindowState* locks = ContextItemWindows();

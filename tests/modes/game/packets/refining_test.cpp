@@ -12,29 +12,14 @@
 #include "serverpackets/packetbytes.h"
 #include "support/context_fakes.h"
 #include "support/item_packet_fixture.h"
+#include "support/refining_packets.h"
 #include "ui/windowids.h"
 #include "windows/item/refiningwnd.h"
 
 namespace {
 
 using serverpackets::Bytes;
-using serverpackets::Put16;
-using serverpackets::Put32;
-using serverpackets::Put8;
 using serverpackets::SetLength;
-
-Bytes RefineMaterials(int16_t index, uint8_t blessing, const std::vector<RefiningMaterial>& entries) {
-  Bytes p = kestest::Fixed(kPacketRefineMaterials);
-  Put16(p, 0);
-  Put16(p, static_cast<uint16_t>(index));
-  Put8(p, blessing);
-  for (const RefiningMaterial& m : entries) {
-    Put32(p, m.itemNumber);
-    Put8(p, m.chance);
-    Put32(p, m.cost);
-  }
-  return SetLength(p);
-}
 
 class RefiningPackets : public kestest::ItemPacketTest {
  protected:
@@ -46,13 +31,14 @@ class RefiningPackets : public kestest::ItemPacketTest {
     HoldInInventory(2, 1201, 1);
     HoldInInventory(3, 1202, 1);
     window = OpenAs<UIRefiningWnd>(kWindowIdRefining);
+    window->Create(264, 346);
   }
   UIRefiningWnd* window = nullptr;
   const std::vector<RefiningMaterial> ores{{984, 90, 5000}, {985, 60, 20000}};
 };
 
 TEST_F(RefiningPackets, AListForAnItemHeldIsTakenWhileChoosing) {
-  Feed(RefineMaterials(2, 3, ores));
+  Feed(kestest::RefineMaterialsPacket(2, 3, ores));
   EXPECT_EQ(window->GetState(), UIRefiningWnd::kStateChoose);
   EXPECT_EQ(window->GetItem().m_index, 2);
   EXPECT_EQ(window->GetMaterials(), ores);
@@ -75,7 +61,7 @@ TEST_F(RefiningPackets, NoIndexOrNoEntryIsANoticeOnly) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);
     window->ResetAll();
-    Feed(RefineMaterials(c.index, 0, c.entries));
+    Feed(kestest::RefineMaterialsPacket(c.index, 0, c.entries));
     EXPECT_EQ(window->GetState(), UIRefiningWnd::kStateWait);
     EXPECT_FALSE(window->HasItem());
     EXPECT_TRUE(window->GetMaterials().empty());
@@ -84,12 +70,12 @@ TEST_F(RefiningPackets, NoIndexOrNoEntryIsANoticeOnly) {
 }
 
 TEST_F(RefiningPackets, WhileAnAttemptPlaysTheListWaitsForTheSameItem) {
-  Feed(RefineMaterials(2, 1, ores));
+  Feed(kestest::RefineMaterialsPacket(2, 1, ores));
   window->SetState(UIRefiningWnd::kStateProcess, UIRefiningWnd::kStateSuccess);
   const std::vector<RefiningMaterial> next{{985, 50, 20000}};
-  Feed(RefineMaterials(3, 4, next));  // another item: ignored
+  Feed(kestest::RefineMaterialsPacket(3, 4, next));  // another item: ignored
   EXPECT_TRUE(window->GetNextMaterials().empty());
-  Feed(RefineMaterials(2, 4, next));
+  Feed(kestest::RefineMaterialsPacket(2, 4, next));
   EXPECT_EQ(window->GetNextMaterials(), next);
   EXPECT_EQ(window->GetNextBlessingNeeded(), 4);
   // The shown round is untouched.
@@ -99,7 +85,7 @@ TEST_F(RefiningPackets, WhileAnAttemptPlaysTheListWaitsForTheSameItem) {
 }
 
 TEST_F(RefiningPackets, APartialEntryIsNotRead) {
-  Bytes p = RefineMaterials(2, 0, ores);
+  Bytes p = kestest::RefineMaterialsPacket(2, 0, ores);
   p.insert(p.end(), {1, 2, 3, 4, 5});
   Feed(SetLength(p));
   EXPECT_EQ(window->GetMaterials(), ores);

@@ -17,6 +17,7 @@
 #include "support/item_packet_fixture.h"
 #include "ui/windowids.h"
 #include "windows/social/entryqueuemgr.h"
+#include "windows/social/uientryqueuestandbywnd.h"
 
 namespace {
 
@@ -131,6 +132,16 @@ class EntryQueueAnswers : public SystemNotices {
     record.id = 3;
     record.name = "Flag_Field";
     record.displayName = "Flag Field";
+    record.numbers[EntryQueueRecord::kTeamSize] = 5;
+    record.numbers[EntryQueueRecord::kOtherTeamSize] = 4;
+    queue->Add(record);
+    // A name that fills the whole field, and a second record of the first one's name.
+    record.id = 5;
+    record.name = std::string(24, 'L');
+    record.numbers[EntryQueueRecord::kOtherTeamSize] = 1;
+    queue->Add(record);
+    record.id = 7;
+    record.name = "Flag_Field";
     queue->Add(record);
     const std::pair<int, const char*> texts[] = {{2099, " applied"},     {2100, "full"},       {2107, "wrong job"},
                                                  {2108, "leaders only"}, {2109, "busy"},       {2110, "cancelled"},
@@ -249,6 +260,55 @@ TEST_F(EntryQueueAnswers, NoticesReadinessMovesAndTheReset) {
   EXPECT_EQ(Feed(kestest::Fixed(kPacketEntryReset)), GamePacketResult::kHandled);
   EXPECT_FALSE(queue->IsInQueue());
   EXPECT_EQ(queue->GetCurrentEntry(), nullptr);
+}
+
+// 0x08D9: the waiting number of a queue.
+Bytes QueueStateOf(const std::string& name, int32_t waiting) {
+  Bytes p = kestest::Fixed(kPacketEntryQueueState);
+  std::string field = name;
+  field.resize(24, '\0');
+  p.insert(p.end(), field.begin(), field.end());
+  Put32(p, static_cast<uint32_t>(waiting));
+  return p;
+}
+
+TEST_F(EntryQueueAnswers, AQueueStateWaitsAndShowsTheStandByWindow) {
+  struct Case {
+    const char* name;
+    std::string sent;
+    int32_t current;  // before; 0 none
+    bool windowOpen;
+    int32_t entryAfter;  // 0 none
+    int32_t players;     // shown; 0 when the window is not told
+  };
+  const Case cases[] = {
+      {"the first record of the name", "Flag_Field", 0, true, 3, 9},
+      {"no record of the name", "Nowhere", 0, true, 0, 0},
+      {"a current entry stays", "Flag_Field", 5, true, 5, 6},
+      {"a name filling the field", std::string(24, 'L'), 0, true, 5, 6},
+      {"a closed window is opened", "Flag_Field", 0, false, 3, 9},
+  };
+  auto* standBy = OpenAs<UIEntryQueueStandByWnd>(kWindowIdEntryQueueStandBy);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    queue->ResetState();
+    if (c.current) {
+      ASSERT_TRUE(queue->SelectEntryById(c.current));
+    }
+    windows.Reset();
+    standBy->SetStatus("", 0, 0);
+    windows.openWindows = {kWindowIdEntryQueue};
+    if (c.windowOpen) windows.openWindows.push_back(kWindowIdEntryQueueStandBy);
+    EXPECT_EQ(Feed(QueueStateOf(c.sent, 42)), GamePacketResult::kHandled);
+    EXPECT_TRUE(queue->IsInQueue());
+    EXPECT_EQ(windows.madeWindows, c.windowOpen ? std::vector<int>{} : std::vector<int>{kWindowIdEntryQueueStandBy});
+    EXPECT_EQ(windows.closedWindows, std::vector<int>{kWindowIdEntryQueue});
+    const EntryQueueRecord* entry = queue->GetCurrentEntry();
+    EXPECT_EQ(entry ? entry->id : 0, c.entryAfter);
+    EXPECT_EQ(standBy->GetRequiredPlayers(), c.players);
+    EXPECT_EQ(standBy->GetWaitingNumber(), c.players ? 42 : 0);
+    EXPECT_EQ(standBy->GetQueueName(), c.players ? c.sent : std::string());
+  }
 }
 
 }  // namespace

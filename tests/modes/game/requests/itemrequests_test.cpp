@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <thread>
 #include <utility>
@@ -28,6 +29,7 @@
 #include "ui/draggeditem.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
+#include "windows/item/refiningwnd.h"
 #include "windows/mapchat/newchatwnd.h"
 #include "world/world.h"
 
@@ -306,6 +308,25 @@ TEST_F(ItemRequests, SinglePieceDroppedOnTheGroundIsSentThenTheDragEnds) {
   });
   EXPECT_EQ(mode.m_drag.Kind(), 0);
   EXPECT_EQ(mode.m_isItemDropPending, 1);
+}
+
+TEST_F(ItemRequests, TheRefiningsItemLetGoOutsideEmptiesTheWindow) {
+  AddItem(42, "1201", 1);
+  auto* refining = new UIRefiningWnd();
+  refining->Create(264, 346);
+  refining->Move(400, 200);
+  Manager().AddWindow(refining);
+  Manager().SetWindowOfId(kWindowIdRefining, refining);
+  const RefiningMaterial ore{984, 100, 10};
+  refining->SetMaterialList(42, std::span<const RefiningMaterial>(&ore, 1), 0);
+  ASSERT_TRUE(refining->HasItem());
+  mode.StartItemDrag(kDragKindRefining, refining->GetItem(), 1, -1);
+  ExpectSent({}, [&] { Request(17, 100, 100); });
+  EXPECT_EQ(mode.m_drag.Kind(), 0);
+  EXPECT_FALSE(refining->HasItem());
+  EXPECT_EQ(refining->GetState(), UIRefiningWnd::kStateWait);
+  EXPECT_EQ(mode.m_isItemDropPending, 0);
+  Manager().SetWindowOfId(kWindowIdRefining, nullptr);
 }
 
 TEST_F(ItemRequests, TheDropLockKeepsTheItemOffTheGround) {
