@@ -198,6 +198,7 @@ inline constexpr int kWindowIdExchangeAccept = 32;          // UIExchangeAcceptW
 inline constexpr int kWindowIdMerchantItemShop = 43;        // UIMerchantItemShopWnd: a vendor's goods
 inline constexpr int kWindowIdBuyingStoreItemShop = 177;    // UIMerchantItemShopWnd of a buying store
 inline constexpr int kWindowIdBuyingStoreItemSell = 178;    // UIMerchantItemPurchaseWnd of a buying store
+inline constexpr int kWindowIdMerchantItemPurchaseMsg = 230;  // UIMerchantItemPurchaseMSGWnd: the last question
 inline constexpr int kWindowIdBuyingStoreMirrorSell = 179;  // UIMerchantMirrorItemWnd of a buying store
 inline constexpr int kWindowIdPartyInvitationTo = 208;      // UIPartyInvitationToWnd
 inline constexpr int kWindowIdParaItemShop = 254;           // UIParaItemShopWnd: an alternative-currency shop

@@ -9,11 +9,11 @@
 #include <string>
 
 #include "context/contextaccess.h"
-#include "context/windownotices.h"
 #include "context/itemliststate.h"
 #include "context/playerstate.h"
 #include "context/requestvalues.h"
 #include "context/textrules.h"
+#include "context/windownotices.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/shellstate.h"
@@ -207,7 +207,8 @@ void UIMerchantShopMakeWnd::OnCreate(int width, int height) {
   UIWindowMgr* mgr = InstanceUIWindowMgr();
   if (mgr) mgr->SetFocus(m_titleEdit);
   m_listScrollBar = new UIScrollBar();
-  m_listScrollBar->Create(width - kScrollBarRightLess, kScrollBarY, UIScrollBar::kVertical, height - kScrollBarHeightLess);
+  m_listScrollBar->Create(width - kScrollBarRightLess, kScrollBarY, UIScrollBar::kVertical,
+                          height - kScrollBarHeightLess);
   AddChild(m_listScrollBar);
   const int32_t slots =
       m_mode == kModeBuyingStore ? RequestValues.m_buyingStoreSlotCount : RequestValues.m_shopSlotCount;
@@ -242,8 +243,8 @@ void UIMerchantShopMakeWnd::OnCreate(int width, int height) {
   if (m_mode == kModeVending) {
     m_priceCheckBox = new UICheckBox();
     m_priceCheckBox->Create(kCheckWidth, kCheckHeight);
-    m_priceCheckBox->SetBitmapsAndCaption(std::string(kUIFolder) + "checkbox_1.bmp", std::string(kUIFolder) + "checkbox_0.bmp",
-                                          GetMsgString(kMsgPriceCheck));
+    m_priceCheckBox->SetBitmapsAndCaption(std::string(kUIFolder) + "checkbox_1.bmp",
+                                          std::string(kUIFolder) + "checkbox_0.bmp", GetMsgString(kMsgPriceCheck));
     m_priceCheckBox->Move(kCheckX, height - kCheckBottomLess);
     m_priceCheckBox->SetId(kCmdPriceCheck);
     AddChild(m_priceCheckBox);
@@ -285,7 +286,8 @@ void UIMerchantShopMakeWnd::OnDraw() {
       count->Move(shown ? m_w - kCountEditShownRightLess : m_w + kCountEditHiddenRightMore, y);
     }
   }
-  const int rows = m_mode == kModeBuyingStore ? std::max<int>(static_cast<int>(m_goods.size()), m_minRows) : m_shownRows;
+  const int rows =
+      m_mode == kModeBuyingStore ? std::max<int>(static_cast<int>(m_goods.size()), m_minRows) : m_shownRows;
   for (int k = 0; k < rows; ++k) {
     const int y = kRowLabelY + kRowHeight * k;
     DrawSlotBackground(kSlotX, y - kSlotAboveLabel);
@@ -694,7 +696,9 @@ void UIMerchantShopMakeWnd::FinishDrop() {
       const int last = std::max(0, std::min(lists->GetVendingSetupCount() - 1, kMaxBuyingRows - 1));
       UIEditCtrlWheel* price = PriceEdit(last);
       UIEditCtrlWheel* count = CountEdit(last);
-      UIEditCtrlWheel* empty = price && EditText(price).empty() ? price : count && EditText(count).empty() ? count : nullptr;
+      UIEditCtrlWheel* empty = price && EditText(price).empty()   ? price
+                               : count && EditText(count).empty() ? count
+                                                                  : nullptr;
       if (empty && mgr) {
         empty->SetText("0");
         mgr->SetFocus(empty);
@@ -749,7 +753,9 @@ void UIMerchantShopMakeWnd::ShiftPricesAfterRemoval(int32_t row) {
     past->SetBackColor(kBackDisabled, kBackDisabled, kBackDisabled);
   }
   if (mgr) {
-    UIWindow* focus = row < goods ? PriceEdit(row) : row == 0 ? static_cast<UIWindow*>(m_titleEdit) : PriceEdit(row - 1);
+    UIWindow* focus = row < goods ? PriceEdit(row)
+                      : row == 0  ? static_cast<UIWindow*>(m_titleEdit)
+                                  : PriceEdit(row - 1);
     mgr->SetFocus(focus);
   }
   InvalidateTree();
@@ -874,7 +880,8 @@ void UIMerchantShopMakeWnd::PrintList(bool buying) {
     }
     ChatLine("Commission : 1 EA = " + WithCommas(CommissionOn(buying ? good.m_price : p)) + " Raru", kListLineColour);
   }
-  ChatLine("                                          Current Raru : " + WithCommas(PlayerRaru()) + " Z", kListRaruColour);
+  ChatLine("                                          Current Raru : " + WithCommas(PlayerRaru()) + " Z",
+           kListRaruColour);
   ChatLine("============================ ============================", kListFrameColour);
 }
 
@@ -899,13 +906,14 @@ UIStateRecords UIMerchantShopMakeWnd::GetStateRecords() {
 
 void UIMerchantShopMakeWnd::Restore(const uint8_t* bytes, size_t length) {
   const uint16_t* tags = m_mode == kModeBuyingStore ? kRecordsBuying : kRecordsVending;
-  ReadStateBlock(std::span<const uint8_t>(bytes, length), tags[0], tags[0], [this](uint16_t tag, std::span<const uint8_t>) {
-    if (tag != kRecordsVending[1] && tag != kRecordsBuying[1]) return;
-    UIWindowMgr* mgr = InstanceUIWindowMgr();
-    const int id = tag == kRecordsVending[1] ? kWindowIdMerchantMirrorItem : kWindowIdBuyingStoreMirror;
-    UIWindow* mirror = mgr ? mgr->CreateWindowById(id) : nullptr;
-    if (mirror) mirror->HandleMessage(this, kWndMsgRefreshData, 0, 0, 0, 0);
-  });
+  ReadStateBlock(std::span<const uint8_t>(bytes, length), tags[0], tags[0],
+                 [this](uint16_t tag, std::span<const uint8_t>) {
+                   if (tag != kRecordsVending[1] && tag != kRecordsBuying[1]) return;
+                   UIWindowMgr* mgr = InstanceUIWindowMgr();
+                   const int id = tag == kRecordsVending[1] ? kWindowIdMerchantMirrorItem : kWindowIdBuyingStoreMirror;
+                   UIWindow* mirror = mgr ? mgr->CreateWindowById(id) : nullptr;
+                   if (mirror) mirror->HandleMessage(this, kWndMsgRefreshData, 0, 0, 0, 0);
+                 });
 }
 
 int64_t UIMerchantShopMakeWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,

@@ -22,8 +22,8 @@
 #include "ui/controls/editctrl.h"
 #include "ui/controls/editvariants.h"
 #include "ui/draggeditem.h"
-#include "ui/uiwindow.h"
 #include "ui/uimessagebox.h"
+#include "ui/uiwindow.h"
 #include "ui/windowids.h"
 #include "windows/character/dialog_fixture.h"
 
@@ -99,7 +99,8 @@ class ShopSetup : public kestest::DialogWindowTest {
     RequestValues.m_buyingStoreSlotCount = 3;
     context->m_money = 5000000;
     observed = [this](int message, intptr_t a1, intptr_t) {
-      if ((message == kReqOpenVending || message == kReqOpenBuyingStore) && a1) sentTitle = reinterpret_cast<const char*>(a1);
+      if ((message == kReqOpenVending || message == kReqOpenBuyingStore) && a1)
+        sentTitle = reinterpret_cast<const char*>(a1);
     };
   }
   void TearDown() override {
