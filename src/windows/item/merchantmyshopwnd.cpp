@@ -120,10 +120,11 @@ void UIMerchantItemMyShopWnd::OnDraw() {
   const uint32_t left = TimeLeft();
   if (left == 0) return;
   const int m = m_mode == kModeBuyingStore ? 1 : 0;
-  const std::string text = FormatMessageText(
-      GetMsgString(kMsgOwnTime),
-      {static_cast<int32_t>(left / kOwnMsPerDay), static_cast<int32_t>(left / kOwnMsPerHour % kOwnHours),
-       static_cast<int32_t>(left / kOwnMsPerMinute % kOwnSixty), static_cast<int32_t>(left / kOwnMsPerSecond % kOwnSixty)});
+  const std::string text =
+      FormatMessageText(GetMsgString(kMsgOwnTime), {static_cast<int32_t>(left / kOwnMsPerDay),
+                                                    static_cast<int32_t>(left / kOwnMsPerHour % kOwnHours),
+                                                    static_cast<int32_t>(left / kOwnMsPerMinute % kOwnSixty),
+                                                    static_cast<int32_t>(left / kOwnMsPerSecond % kOwnSixty)});
   TextOut(kOwnTimeX[m], m_h - kOwnTimeBottomLess[m], text.c_str(), 0, 0, kOwnTimeFont[m], ShopTimeColour(left), 1);
 }
 
@@ -220,9 +221,7 @@ int64_t UIMerchantItemMyShopWnd::HandleMessage(UIWindow* sender, int message, in
       if (ResizeGrid(static_cast<int>(a2), static_cast<int>(a3))) PlaceBottomChildren();
       if (UIWindowMgr* mgr = InstanceUIWindowMgr()) mgr->RememberWindowRect(this);
       return 0;
-    case kWndMsgRefreshData:
-      RefillFrom(&ItemListState::GetMyShopCount, &ItemListState::GetMyShopItemAt);
-      return 0;
+    case kWndMsgRefreshData: RefillFrom(&ItemListState::GetMyShopCount, &ItemListState::GetMyShopItemAt); return 0;
     case kWndMsgOwnerActor: m_ownerId = static_cast<uint32_t>(a1); return 0;
     case kWndMsgSetUp: RestoreRect(reinterpret_cast<UIRectInfo*>(a1), kOwnDefaultX, kOwnDefaultY); return 0;
     case kWndMsgItemCount: {
@@ -237,11 +236,8 @@ int64_t UIMerchantItemMyShopWnd::HandleMessage(UIWindow* sender, int message, in
         const uint16_t* tags = kOwnRecords[m_mode == kModeBuyingStore ? 1 : 0];
         ReadStateBlock(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(a1), static_cast<size_t>(a2)), tags[0],
                        tags[1], [this](uint16_t tag, std::span<const uint8_t> payload) {
-                         // A payload under four bytes keeps the limit.
-                         if (tag != kOwnLimitRecord || payload.size() < sizeof(uint32_t)) return;
-                         uint32_t limit = 0;
-                         for (size_t i = 0; i < sizeof limit; ++i) limit |= uint32_t{payload[i]} << (8 * i);
-                         SetLimit(limit);
+                         uint32_t limit = m_raruLimit;
+                         if (tag == kOwnLimitRecord && ReadShopLimitPayload(payload, limit)) SetLimit(limit);
                        });
         // The end record asks for the list and the title again.
         HandleMessage(nullptr, kWndMsgRefreshData, 0, 0, 0, 0);

@@ -40,6 +40,7 @@
 #include "ui/windowparts.h"
 #include "windows/item/itembasewnd.h"
 #include "windows/item/itemdrag.h"
+#include "windows/item/merchantvendorwnds.h"
 
 REGISTER_WINDOW_WITH(kWindowIdMerchantShopMake, ShopMakeVending, UIMerchantShopMakeWnd(0));
 REGISTER_WINDOW_WITH(kWindowIdBuyingStoreMake, ShopMakeBuying, UIMerchantShopMakeWnd(1));
@@ -888,13 +889,7 @@ void UIMerchantShopMakeWnd::PrintList(bool buying) {
 void UIMerchantShopMakeWnd::PrintSaleList() { PrintList(false); }
 void UIMerchantShopMakeWnd::PrintBuyList() { PrintList(true); }
 
-void UIMerchantShopMakeWnd::SaveLayout() {
-  if (!m_rectInfo) return;
-  m_rectInfo->x = m_x;
-  m_rectInfo->y = m_y;
-  m_rectInfo->width = m_w;
-  m_rectInfo->height = m_h;
-}
+void UIMerchantShopMakeWnd::SaveLayout() { SaveShopWindowRect(m_rectInfo, *this); }
 
 UIStateRecords UIMerchantShopMakeWnd::GetStateRecords() {
   const uint16_t* tags = m_mode == kModeBuyingStore ? kRecordsBuying : kRecordsVending;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <span>
 #include <string>
 
 #include "context/contextaccess.h"
@@ -144,6 +145,22 @@ int VendorHeightStep(int h) {
 
 }  // namespace
 
+void SaveShopWindowRect(UIRectInfo* info, const UIWindow& window) {
+  if (!info) return;
+  info->x = window.GetX();
+  info->y = window.GetY();
+  info->width = window.GetWidth();
+  info->height = window.GetHeight();
+}
+
+bool ReadShopLimitPayload(std::span<const uint8_t> payload, uint32_t& limit) {
+  // A payload under four bytes keeps the limit.
+  if (payload.size() < sizeof limit) return false;
+  limit = 0;
+  for (size_t i = 0; i < sizeof limit; ++i) limit |= uint32_t{payload[i]} << (8 * i);
+  return true;
+}
+
 uint32_t ShopTimeLeft(uint32_t setAt, uint32_t duration, uint32_t now) {
   const uint32_t elapsed = now - setAt;
   return elapsed < duration ? duration - elapsed : 0;
@@ -162,8 +179,8 @@ UIMerchantItemShopWnd::UIMerchantItemShopWnd(int32_t mode) : m_mode(mode) { m_al
 
 void UIMerchantItemShopWnd::OnCreate(int, int height) {
   if (m_mode == kModeBuyingStore) {
-    m_limitText = wndparts::AddText(this, kVendorTextX, height - kVendorTextBottomLess, kVendorTextWidth,
-                                    kVendorTextHeight, "");
+    m_limitText =
+        wndparts::AddText(this, kVendorTextX, height - kVendorTextBottomLess, kVendorTextWidth, kVendorTextHeight, "");
     m_limitText->SetTextFitWidth(FormatMessageText(GetMsgString(kMsgLimitLine), {0}).c_str());
   }
   m_columns = 1;
@@ -229,11 +246,11 @@ void UIMerchantItemShopWnd::OnDraw() {
   TextOut(kVendorTitleX, kVendorTitleY, head, 0, 0, kVendorFont, 0, 0);
   const uint32_t left = TimeLeft();
   if (left == 0) return;
-  const std::string text = FormatMessageText(
-      GetMsgString(kMsgTimeLeft), {static_cast<int32_t>(left / kMsPerDay),
-                                   static_cast<int32_t>(left / kMsPerHour % kHoursPerDay),
-                                   static_cast<int32_t>(left / kMsPerMinute % kMinutesPerHour),
-                                   static_cast<int32_t>(left / kMsPerSecond % kSecondsPerMinute)});
+  const std::string text =
+      FormatMessageText(GetMsgString(kMsgTimeLeft),
+                        {static_cast<int32_t>(left / kMsPerDay), static_cast<int32_t>(left / kMsPerHour % kHoursPerDay),
+                         static_cast<int32_t>(left / kMsPerMinute % kMinutesPerHour),
+                         static_cast<int32_t>(left / kMsPerSecond % kSecondsPerMinute)});
   TextOut(kVendorTimeX, m_h - kVendorTimeBottomLess, text.c_str(), 0, 0, kVendorFont, ShopTimeColour(left), 1);
   if (m_limitText) m_limitText->Move(kVendorLimitTimedX, m_h - kVendorTimeBottomLess);
 }
@@ -285,13 +302,7 @@ void UIMerchantItemShopWnd::FinishDrop() {
   EndItemDrag();
 }
 
-void UIMerchantItemShopWnd::SaveLayout() {
-  if (!m_rectInfo) return;
-  m_rectInfo->x = m_x;
-  m_rectInfo->y = m_y;
-  m_rectInfo->width = m_w;
-  m_rectInfo->height = m_h;
-}
+void UIMerchantItemShopWnd::SaveLayout() { SaveShopWindowRect(m_rectInfo, *this); }
 
 UIStateRecords UIMerchantItemShopWnd::GetStateRecords() {
   UIStateRecords records;
@@ -305,9 +316,7 @@ UIStateRecords UIMerchantItemShopWnd::GetStateRecords() {
 int64_t UIMerchantItemShopWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                              intptr_t a4) {
   switch (message) {
-    case kWndMsgResize:
-      ResizeFromRect(static_cast<int>(a2), static_cast<int>(a3));
-      return 0;
+    case kWndMsgResize: ResizeFromRect(static_cast<int>(a2), static_cast<int>(a3)); return 0;
     case kWndMsgRefreshData: Refresh(); return 0;
     case kWndMsgOwnerActor: m_vendorId = static_cast<uint32_t>(a1); return 0;
     case kWndMsgSetUp: {
@@ -326,7 +335,8 @@ int64_t UIMerchantItemShopWnd::HandleMessage(UIWindow* sender, int message, intp
     case kWndMsgShopValue:
       m_raruLimit = static_cast<uint32_t>(a1);
       if (m_limitText) {
-        m_limitText->SetTextFitWidth(FormatMessageText(GetMsgString(kMsgLimitLine), {VendorCommas(m_raruLimit)}).c_str());
+        m_limitText->SetTextFitWidth(
+            FormatMessageText(GetMsgString(kMsgLimitLine), {VendorCommas(m_raruLimit)}).c_str());
         m_limitText->Move(kVendorTextX, m_h - kVendorTextBottomLess);
       }
       return 0;
@@ -335,11 +345,7 @@ int64_t UIMerchantItemShopWnd::HandleMessage(UIWindow* sender, int message, intp
         const uint16_t* tags = kShopRecords[m_mode == kModeBuyingStore ? 1 : 0];
         ReadWindowStateBlock(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(a1), static_cast<size_t>(a2)),
                              tags[0], [this](uint16_t tag, std::span<const uint8_t> payload) {
-                               // A payload under four bytes keeps the limit.
-                               if (tag != kShopRecords[1][2] || payload.size() < sizeof m_raruLimit) return;
-                               uint32_t limit = 0;
-                               for (size_t i = 0; i < sizeof limit; ++i) limit |= uint32_t{payload[i]} << (8 * i);
-                               m_raruLimit = limit;
+                               if (tag == kShopRecords[1][2]) ReadShopLimitPayload(payload, m_raruLimit);
                              });
       }
       return 0;
@@ -367,7 +373,8 @@ void UIMerchantItemPurchaseWnd::OnCreate(int width, int height) {
   title->SetText(GetMsgString(m_mode == kModeSell ? kMsgSellListTitle : kMsgBuyListTitle), 1);
   m_buttons[0] = AddNamedButton(m_mode == kModeSell ? "btn_sell" : "btn_buy", kCmdTrade, width - kBuyRightLess,
                                 height - kVendorButtonBottomLess);
-  m_buttons[1] = AddNamedButton("btn_cancel", kCmdCancel, width - kVendorCancelRightLess, height - kVendorButtonBottomLess);
+  m_buttons[1] =
+      AddNamedButton("btn_cancel", kCmdCancel, width - kVendorCancelRightLess, height - kVendorButtonBottomLess);
   m_rows = (height - kFrameHeight) / kCell;
   m_columns = 1;
   m_extraHeight = height - kCell * m_rows;
@@ -421,7 +428,8 @@ void UIMerchantItemPurchaseWnd::OnLButtonDown(int x, int y) {
   m_selected = at;
   if (ShellState.ReplayPlaybackActive) return;
   const CItemRecord shown = GetItemByIndex(m_selected);
-  if (shown.m_index != 0) StartItemDrag(m_mode == kModeSell ? kDragFromSellList : kDragFromBuyList, shown, shown.m_count);
+  if (shown.m_index != 0)
+    StartItemDrag(m_mode == kModeSell ? kDragFromSellList : kDragFromBuyList, shown, shown.m_count);
 }
 
 void UIMerchantItemPurchaseWnd::OnRButtonDown(int x, int y) {
@@ -473,8 +481,8 @@ void UIMerchantItemPurchaseWnd::FinishDrop() {
     for (int i = 0; i < lists->GetVendorStockCount(); ++i) {
       CItemRecord entry;
       lists->GetVendorStockItemAt(entry, i);
-      const bool same = m_mode == kModeBuy ? entry.m_index == record.m_index
-                                           : entry.GetItemNumber() == record.GetItemNumber();
+      const bool same =
+          m_mode == kModeBuy ? entry.m_index == record.m_index : entry.GetItemNumber() == record.GetItemNumber();
       if (same) {
         stock = entry.m_count;
         break;
@@ -530,8 +538,8 @@ void UIMerchantItemPurchaseWnd::CloseTrade() {
 void UIMerchantItemPurchaseWnd::Trade() {
   if (m_mode == kModeBuy) {
     UIWindowMgr* mgr = InstanceUIWindowMgr();
-    auto* confirm =
-        dynamic_cast<UIMerchantItemPurchaseMSGWnd*>(mgr ? mgr->CreateWindowById(kWindowIdMerchantItemPurchaseMsg) : nullptr);
+    auto* confirm = dynamic_cast<UIMerchantItemPurchaseMSGWnd*>(
+        mgr ? mgr->CreateWindowById(kWindowIdMerchantItemPurchaseMsg) : nullptr);
     if (confirm) confirm->SetPurchase(m_vendorId, m_shopId);
     // The purchase list stays in the context until the confirmation is answered.
     CloseTrade();
@@ -548,13 +556,7 @@ void UIMerchantItemPurchaseWnd::Trade() {
   CloseTrade();
 }
 
-void UIMerchantItemPurchaseWnd::SaveLayout() {
-  if (!m_rectInfo) return;
-  m_rectInfo->x = m_x;
-  m_rectInfo->y = m_y;
-  m_rectInfo->width = m_w;
-  m_rectInfo->height = m_h;
-}
+void UIMerchantItemPurchaseWnd::SaveLayout() { SaveShopWindowRect(m_rectInfo, *this); }
 
 UIStateRecords UIMerchantItemPurchaseWnd::GetStateRecords() {
   UIStateRecords records;
@@ -624,7 +626,8 @@ void UIMerchantItemPurchaseMSGWnd::OnCreate(int width, int height) {
   m_titleStatic = wndparts::AddText(this, kVendorTitleX, kVendorTitleY, kConfirmTitleWidth, kVendorTextHeight, "");
   m_titleStatic->SetTextEllipsis(GetMsgString(kMsgConfirmTitle));
   m_buyButton = AddNamedButton("btn_buy", kCmdBuy, width - kBuyRightLess, height - kVendorButtonBottomLess);
-  m_cancelButton = AddNamedButton("btn_cancel", kCmdCancel, width - kVendorCancelRightLess, height - kVendorButtonBottomLess);
+  m_cancelButton =
+      AddNamedButton("btn_cancel", kCmdCancel, width - kVendorCancelRightLess, height - kVendorButtonBottomLess);
   m_textLine1 = wndparts::AddText(this, kConfirmLineX, kConfirmLine1Y, kConfirmLineWidth, kVendorTextHeight,
                                   GetMsgString(kMsgConfirmLine1));
   m_totalLine = wndparts::AddText(this, kConfirmLineX, kConfirmTotalY, kConfirmLineWidth, kVendorTextHeight, "");

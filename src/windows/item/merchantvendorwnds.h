@@ -3,6 +3,7 @@
 // store), the list of what the player picked to buy or sell (44, 178) and the last question before
 // a purchase is sent (230).
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "ui/uiframewnd.h"
@@ -12,8 +13,13 @@
 #include "windows/item/itembasewnd.h"
 
 class UIStaticText;
+class UIWindow;
 struct UIRectInfo;
 
+// The window's place and size into its saved record (nothing without one).
+void SaveShopWindowRect(UIRectInfo* info, const UIWindow& window);
+// The Raru limit of a state record's payload: false, the limit kept, for one under four bytes.
+bool ReadShopLimitPayload(std::span<const uint8_t> payload, uint32_t& limit);
 // The time a shop has left at now: counted from the unsigned time since it was set, so that the
 // clock's wrap changes nothing; 0 once the duration has passed.
 uint32_t ShopTimeLeft(uint32_t setAt, uint32_t duration, uint32_t now);
