@@ -31,15 +31,15 @@ TEST(ShopLogNames, CutAtTwentyFiveBytesOnACharacterBoundary) {
   struct Case {
     std::string name, shown;
   };
-  for (const Case& c : {Case{ascii30, std::string(25, 'a')}, Case{split, std::string(24, 'b')},
-                        Case{"Maren", "Maren"}, Case{"", ""}}) {
+  for (const Case& c :
+       {Case{ascii30, std::string(25, 'a')}, Case{split, std::string(24, 'b')}, Case{"Maren", "Maren"}, Case{"", ""}}) {
     EXPECT_EQ(UIMerchantItemLogWnd::ShownPartnerName(c.name), c.shown) << c.name;
   }
 }
 
 TEST(ShopLogHeight, StepsOfARowBetweenTwoAndEight) {
-  for (const auto& [requested, height] : {std::pair{500, 312}, std::pair{100, 120}, std::pair{170, 152},
-                                          std::pair{312, 312}, std::pair{336, 312}}) {
+  for (const auto& [requested, height] :
+       {std::pair{500, 312}, std::pair{100, 120}, std::pair{170, 152}, std::pair{312, 312}, std::pair{336, 312}}) {
     EXPECT_EQ(UIMerchantItemLogWnd::ResizedHeight(requested), height) << requested;
   }
 }

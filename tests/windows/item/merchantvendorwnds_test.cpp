@@ -32,7 +32,8 @@ TEST(VendorShopTime, CountedFromTheUnsignedElapsedTime) {
                         Case{0xFFFFF000u, 10000, 0x00000100u, 10000 - 0x1100}, Case{5000, 0, 5000, 0}}) {
     EXPECT_EQ(ShopTimeLeft(c.setAt, c.duration, c.now), c.left) << c.setAt << "+" << c.duration << " at " << c.now;
   }
-  for (const auto& [left, colour] : {std::pair{59000u, 0x0000FFu}, std::pair{60000u, 0x0000FFu}, std::pair{61000u, 0u}}) {
+  for (const auto& [left, colour] :
+       {std::pair{59000u, 0x0000FFu}, std::pair{60000u, 0x0000FFu}, std::pair{61000u, 0u}}) {
     EXPECT_EQ(ShopTimeColour(left), colour) << left;
   }
 }
@@ -66,9 +67,11 @@ class VendorChatProbe : public UIWindow {
   std::vector<std::string> lines;
 };
 
-constexpr std::pair<int, const char*> kVendorTexts[] = {
-    {1704, "At most %d."}, {1706, "Only %d in stock."}, {55, "Not enough Raru."}, {119, "Already listed."},
-    {2328, " Raru in all?"}};
+constexpr std::pair<int, const char*> kVendorTexts[] = {{1704, "At most %d."},
+                                                        {1706, "Only %d in stock."},
+                                                        {55, "Not enough Raru."},
+                                                        {119, "Already listed."},
+                                                        {2328, " Raru in all?"}};
 
 class VendorTrade : public kestest::DialogWindowTest {
  protected:
@@ -135,8 +138,8 @@ struct AddCase {
   int32_t stock, held, dragged;
   int32_t price;
   int32_t money;
-  int32_t want;        // the purchase entry's amount after the drop
-  int lastLineMsg;     // the chat line's text id, 0 for none
+  int32_t want;     // the purchase entry's amount after the drop
+  int lastLineMsg;  // the chat line's text id, 0 for none
 };
 
 class VendorAdds : public VendorTrade, public ::testing::WithParamInterface<AddCase> {};
@@ -153,7 +156,8 @@ TEST_P(VendorAdds, CutToStockCapAndPurse) {
   drag.fields.words[kDragWordIndex] = 4;
   drag.fields.words[kDragWordCount] = c.dragged;
   drag.fields.words[kDragWordValueB] = c.price;
-  const auto messages = InMode([&] { w->HandleMessage(nullptr, UIMerchantItemPurchaseWnd::kMsgFinishDrop, 0, 0, 0, 0); });
+  const auto messages =
+      InMode([&] { w->HandleMessage(nullptr, UIMerchantItemPurchaseWnd::kMsgFinishDrop, 0, 0, 0, 0); });
   EXPECT_EQ(context->GetVendorPurchaseAmount(4), c.want);
   if (c.lastLineMsg == 0) {
     EXPECT_TRUE(chat->lines.empty()) << LastLine();
