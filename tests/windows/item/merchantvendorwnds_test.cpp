@@ -151,6 +151,7 @@ TEST_P(VendorAdds, CutToStockCapAndPurse) {
   auto* w = Open<UIMerchantItemPurchaseWnd>(kWindowIdMerchantItemPurchase);
   ASSERT_NE(w, nullptr);
   if (c.held > 0) context->AddVendorPurchase(Good(4, 512, c.held, c.price));
+  chat->lines.clear();  // pictures missing here are reported as the window is made
   UIActiveDrag drag;
   drag.fields.words[kDragWordKind] = 12;
   drag.fields.words[kDragWordIndex] = 4;
@@ -185,6 +186,7 @@ TEST_F(VendorTrade, ASinglePieceGoodIsRefusedTwice) {
   const CItemRecord sword = Good(6, 1101, 1, 500, 4);
   context->AddVendorStockItem(sword);
   context->AddVendorPurchase(sword);
+  chat->lines.clear();
   DropOnBuyList(w, sword, 1);
   EXPECT_EQ(LastLine(), GetMsgString(119));
   EXPECT_EQ(context->GetVendorPurchaseAmount(6), 1);
