@@ -96,6 +96,11 @@ inline constexpr int kWindowIdBargainSaleTool = 252;    // UIBargainSaleToolWnd
 inline constexpr int kWindowIdMonsterInfo = 77;         // UIMonsterInfoWnd: one window per answer
 inline constexpr int kWindowIdExchange = 31;            // UIExchangeWnd: the trade
 inline constexpr int kWindowIdStore = 33;               // the shop; the world input stays out while open
+// The storage's category windows (categories 0 to 6, then 7) and its search window.
+inline constexpr int kWindowIdItemStoreSubFirst = 146;  // UIItemStoreSubWnd of category 0
+inline constexpr int kWindowIdItemStoreSubLast6 = 152;  // UIItemStoreSubWnd of category 6
+inline constexpr int kWindowIdItemStoreSubOther = 309;  // UIItemStoreSubWnd of category 7
+inline constexpr int kWindowIdItemStoreFind = 153;      // UIItemStoreFindWnd
 inline constexpr int kWindowIdCollection = 196;         // the collection view; no attack cursor while open
 inline constexpr int kWindowIdPetEvolution = 261;       // UIPetEvolutionWnd
 inline constexpr int kWindowIdRoundBoxTooltip = 276;    // UIRoundBoxTooltipWnd

@@ -290,6 +290,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   context->m_inventoryList.Clear();
   context->m_itemWindows.Reset();
   context->m_storageList.Clear();
-  StoreChoices().Reset();
   return 0;
 }
