@@ -1,8 +1,10 @@
 #pragma once
 // What the item windows share beyond the lists: the inventory's drop and deal locks, whether the
 // favourites are shown sorted, the extra inventory slots, the quick-move gate and the
-// cash-point balances. Off at start.
+// cash-point balances and the storage windows' choices. Off at start.
 #include <cstdint>
+
+#include "context/storagechoices.h"
 
 struct ItemWindowState {
   // While set, an inventory item released over no window is not dropped on the ground.
@@ -16,6 +18,8 @@ struct ItemWindowState {
   // The cash-point shop's balances, both set by its list: cash points and free points.
   uint32_t m_cashPoints = 0;
   uint32_t m_freePoints = 0;
+  // The storage windows' sort order and the second storage's answer.
+  StorageChoices m_storageChoices;
 
   void Reset() { *this = ItemWindowState(); }
 };

@@ -14,6 +14,8 @@ struct RequestValuesData {
   std::string m_vendingTitle;
   // The slots the server allows the next vending shop (3 to 13).
   int32_t m_shopSlotCount = 0;
+  // The slots the server allows the next buying store (2 to 5).
+  int32_t m_buyingStoreSlotCount = 0;
   uint16_t m_lastMailValue = 0;
   // The name the party settings window will found the party with.
   std::string m_partyNameToCreate;

@@ -77,7 +77,11 @@ bool CItemInfoMgr::Load() {
   return script.RunFile(kScriptName) && script.RunMain();
 }
 
-int32_t CItemInfoMgr::GetIsCostume(int32_t number) { return m_items[number].isCostume; }
+int32_t CItemInfoMgr::GetIsCostume(int32_t number) const {
+  // A lookup of a number the tables lack adds no entry for it.
+  auto it = m_items.find(number);
+  return it == m_items.end() ? 0 : it->second.isCostume;
+}
 
 int32_t CItemInfoMgr::GetEffectInfo(int32_t number) const {
   auto it = m_items.find(number);

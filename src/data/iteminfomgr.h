@@ -40,8 +40,8 @@ class CItemInfoMgr {
 
   // Runs the script; a failure is shown in a box captioned "CItemInfoMgr".
   bool Load();
-  // 0 for a number the script never named (an empty entry is made for it).
-  int32_t GetIsCostume(int32_t number);
+  // 0 for a number the script never named (the lookup adds nothing).
+  int32_t GetIsCostume(int32_t number) const;
   // -1 for a number the script never named.
   int32_t GetEffectInfo(int32_t number) const;
   // Every item into the text tables; their texts point at this manager's strings.

@@ -68,11 +68,11 @@ TEST_F(ItemInfoTest, ScriptFillsTheItems) {
   EXPECT_EQ(manager.GetIsCostume(1101), 1);
   EXPECT_EQ(manager.GetIsCostume(1201), 0);
 
-  // Numbers the script never named: no effect, not a costume (and an entry made for it).
+  // Numbers the script never named: no effect, not a costume, and no entry made by asking.
   EXPECT_EQ(manager.GetEffectInfo(5), -1);
   EXPECT_EQ(manager.GetItems().count(5), 0u);
   EXPECT_EQ(manager.GetIsCostume(5), 0);
-  EXPECT_EQ(manager.GetItems().count(5), 1u);
+  EXPECT_EQ(manager.GetItems().count(5), 0u);
 }
 
 // A row function's answer to a bad call: main hands it back, and the load fails with it.

@@ -4,6 +4,10 @@
 // with. Arbitrary blocks, texts and records go through every refresh, sort, search, draw, hover and
 // drop of every source kind, and each window stays within its lists.
 //
+// The merchant windows take the same: their state blocks, the set-up's typed prices, amounts and
+// title through its entry step and OK, the vendor's and the own shop's lists, and the log's
+// records with partner ids and times.
+//
 // The first byte splits the rest: a block for the records, then the texts and the state blocks.
 #include <algorithm>
 #include <cstddef>
@@ -13,6 +17,7 @@
 
 #include "context/clientcontext.h"
 #include "context/itemliststate.h"
+#include "context/requestvalues.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/shellstate.h"
 #include "fuzz_quiet.h"
@@ -26,6 +31,9 @@
 #include "windows/item/itempurchasewnd.h"
 #include "windows/item/itemstorewnd.h"
 #include "windows/item/itemwnd.h"
+#include "windows/item/merchantmyshopwnd.h"
+#include "windows/item/merchantshopmakewnd.h"
+#include "windows/item/merchantvendorwnds.h"
 #include "windows/item/shoplistparts.h"
 
 namespace {
@@ -86,6 +94,94 @@ void RestoreItemFuzzBlock(UIWindow* window, const std::vector<uint8_t>& block) {
   window->HandleMessage(nullptr, kWndMsgRestoreState, reinterpret_cast<intptr_t>(copy),
                         static_cast<intptr_t>(block.size()), 0, 0);
   delete[] copy;
+}
+
+constexpr int kMerchantFuzzIds[] = {
+    kWindowIdMerchantItem,         kWindowIdMerchantMirrorItem,  kWindowIdMerchantShopMake,
+    kWindowIdBuyingStoreMake,      kWindowIdMerchantItemShop,    kWindowIdBuyingStoreItemShop,
+    kWindowIdMerchantItemPurchase, kWindowIdBuyingStoreItemSell, kWindowIdMerchantItemMyShop,
+    kWindowIdBuyingStoreMyShop,    kWindowIdMerchantItemLog,     kWindowIdMerchantItemLog2};
+
+void FillMerchantFuzzLists(ItemListState& lists, const uint8_t* data, size_t size) {
+  for (size_t at = 0; at + kItemwindowsRecordBytes <= size; at += kItemwindowsRecordBytes) {
+    const CItemRecord r = ItemFuzzRecord(data + at);
+    switch (data[at + 8] & 3) {
+      case 0: lists.AddVendorStockItem(r); break;
+      case 1: lists.AddVendorPurchase(r); break;
+      case 2: lists.AddMyShopItem(r); break;
+      default: lists.AddShopSetupItem(r, (data[at + 8] & 4) != 0); break;
+    }
+  }
+}
+
+// The set-up's edits take the texts, the entry step runs on the focused price and OK checks them
+// (its boxes are silenced).
+void TypeIntoShopSetup(UIWindowMgr& mgr, UIMerchantShopMakeWnd& setup, const std::string& text) {
+  setup.TitleEdit()->SetText(text.substr(0, std::min<size_t>(text.size(), 36)).c_str());
+  for (int row = 0; row < setup.RowCount(); ++row) {
+    const std::string part = text.substr(std::min(text.size(), static_cast<size_t>(row)));
+    if (UIEditCtrlWheel* price = setup.PriceEdit(row)) {
+      mgr.SetFocus(price);
+      setup.OnProcess();
+      price->SetText(part.c_str());
+      setup.OnProcess();
+    }
+    if (UIEditCtrlWheel* count = setup.CountEdit(row)) count->SetText(part.c_str());
+  }
+  if (setup.LimitEdit()) setup.LimitEdit()->SetText(text.c_str());
+  mgr.SetFocus(nullptr);
+  setup.OnProcess();
+  setup.HandleMessage(nullptr, kWndMsgCommand, UIMerchantShopMakeWnd::kCmdOk, 0, 0, 0);
+}
+
+void RunMerchantFuzzWindows(UIWindowMgr& mgr, CClientContext& context, const uint8_t* records, size_t split,
+                            const uint8_t* rest, size_t restSize, UIActiveDrag& drag) {
+  FillMerchantFuzzLists(context, records, split);
+  RequestValues.m_shopSlotCount = static_cast<int32_t>(restSize % 20);
+  RequestValues.m_buyingStoreSlotCount = static_cast<int32_t>(restSize % 9);
+  const std::string text(reinterpret_cast<const char*>(rest), std::min<size_t>(restSize, 40));
+  const std::vector<uint8_t> block(rest, rest + restSize);
+  for (int id : kMerchantFuzzIds) {
+    UIWindow* w = mgr.CreateWindowById(id);
+    if (!w) continue;
+    RestoreItemFuzzBlock(w, block);
+    w->HandleMessage(nullptr, kWndMsgRefreshData, 0, 0, 0, 0);
+    w->HandleMessage(nullptr, kWndMsgShopValue, static_cast<intptr_t>(restSize) * 7919, 0, 0, 0);
+    w->HandleMessage(nullptr, kWndMsgResize, 7, 200 + restSize % 300, 90 + restSize % 600, 0);
+    if (auto* setup = dynamic_cast<UIMerchantShopMakeWnd*>(w)) TypeIntoShopSetup(mgr, *setup, text);
+    if (auto* log = dynamic_cast<UIMerchantItemLogWnd*>(w)) {
+      for (size_t at = 0; at + kItemwindowsRecordBytes <= split; at += kItemwindowsRecordBytes) {
+        const CItemRecord r = ItemFuzzRecord(records + at);
+        log->HandleMessage(nullptr, kWndMsgRefreshData, reinterpret_cast<intptr_t>(&r), records[at + 3],
+                           static_cast<intptr_t>(records[at + 6]) << 24, 0);
+      }
+      log->OnProcess();
+    }
+    if (auto* shop = dynamic_cast<UIMerchantItemShopWnd*>(w)) shop->SetRemainingTime(static_cast<uint32_t>(restSize));
+    if (auto* own = dynamic_cast<UIMerchantItemMyShopWnd*>(w)) {
+      own->SetRemainingTime(static_cast<uint32_t>(restSize) * 1000);
+      if (restSize & 1) own->ShowCloseShopButton();
+      own->HandleMessage(nullptr, kWndMsgItemCount, 0, 0, 0, 0);
+    }
+    w->OnDraw();
+    for (int y = 0; y < w->GetHeight(); y += 13) w->OnMouseHover(41 + y % 60, y);
+    for (size_t at = 0; at + kItemwindowsRecordBytes <= split; at += kItemwindowsRecordBytes) {
+      const CItemRecord r = ItemFuzzRecord(records + at);
+      const auto kind = static_cast<int32_t>(records[at + 5] % (kMaxDragKind + 1));
+      DragItemFuzzRecord(drag, r, kind);
+      w->OnDrop(45, 20 + static_cast<int>(at % 90), &drag);
+      DragItemFuzzRecord(drag, r, kind);
+      w->HandleMessage(nullptr, UIMerchantShopMakeWnd::kMsgFinishDrop, 0, 0, 0, 0);
+    }
+    w->OnDraw();
+  }
+  for (int id : kMerchantFuzzIds) mgr.CloseWindowById(id);
+  mgr.CloseWindowById(kWindowIdMerchantItemPurchaseMsg);
+  context.ClearShopSetupList();
+  context.ClearVendorLists();
+  context.ClearMyShopList();
+  context.ClearMirrorItemList();
+  RequestValues.Reset();
 }
 
 }  // namespace
@@ -168,6 +264,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     mgr->CloseWindowById(kWindowIdStore);
   }
 
+  RunMerchantFuzzWindows(*mgr, *context, records, split, rest, restSize, drag);
+
   // The amount window: the rest as typed text, under every mode, and as replayed values.
   mgr->OpenAndRaise(kWindowIdItemDropCount, 1);
   if (auto* amount = dynamic_cast<UIItemDropCntWnd*>(mgr->FindWindowById(kWindowIdItemDropCount))) {
@@ -192,6 +290,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   context->m_inventoryList.Clear();
   context->m_itemWindows.Reset();
   context->m_storageList.Clear();
-  StoreChoices().Reset();
   return 0;
 }

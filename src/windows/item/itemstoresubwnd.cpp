@@ -105,7 +105,8 @@ WINDOW_CLOSE_STEP(kWindowIdItemStoreSubOther, CloseCategoryWindow);
 // ---- the shared rows ----
 
 int32_t UIItemStoreListBase::SortChoice() {
-  const StorageChoices& choices = StoreChoices();
+  const ItemWindowState* windows = ContextItemWindows();
+  const StorageChoices choices = windows ? windows->m_storageChoices : StorageChoices();
   if (choices.m_storageSort[kSortAscending] == 1) return kSortAscending;
   if (choices.m_storageSort[kSortDescending] == 1) return kSortDescending;
   return kSortListOrder;

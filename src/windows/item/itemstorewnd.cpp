@@ -8,6 +8,7 @@
 
 #include "context/contextaccess.h"
 #include "context/itemliststate.h"
+#include "context/itemwindowstate.h"
 #include "context/storagewindowstate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
@@ -285,8 +286,10 @@ void UIItemStoreWnd::Search() {
 
 void UIItemStoreWnd::ChooseSort(int32_t choice) {
   choice = std::clamp<int32_t>(choice, kSortListOrder, kSortDescending);
-  StorageChoices& choices = StoreChoices();
-  for (int32_t i = kSortListOrder; i <= kSortDescending; ++i) choices.m_storageSort[i] = choice == i ? 1 : 0;
+  if (ItemWindowState* windows = ContextItemWindows()) {
+    StorageChoices& choices = windows->m_storageChoices;
+    for (int32_t i = kSortListOrder; i <= kSortDescending; ++i) choices.m_storageSort[i] = choice == i ? 1 : 0;
+  }
   if (choice == kSortListOrder) {
     Refresh();
     return;
@@ -370,7 +373,8 @@ void UIItemStoreWnd::RestoreState(const uint8_t* bytes, size_t length) {
 
 void UIItemStoreWnd::OnDrop(int, int, const void* item) {
   if (IsSecondStorage()) {
-    const StorageChoices& choices = StoreChoices();
+    const ItemWindowState* windows = ContextItemWindows();
+    const StorageChoices choices = windows ? windows->m_storageChoices : StorageChoices();
     const bool refused = choices.m_storageRefused == 1;
     if (refused || choices.m_storagePermission == 0) {
       shoplist::RedChatLine(refused ? kStoreRefusedMsg : kStoreNoPermissionMsg);

@@ -8,11 +8,6 @@
 #include "platform/codepage.h"
 #include "ui/itemnameruns.h"
 
-StorageChoices& StoreChoices() {
-  static StorageChoices choices;
-  return choices;
-}
-
 namespace storelists {
 
 namespace {

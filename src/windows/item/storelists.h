@@ -7,24 +7,7 @@
 #include <string>
 
 #include "data/itemrecord.h"
-
-// The storage's category windows (categories 0 to 6, then 7) and its search window.
-inline constexpr int kWindowIdItemStoreSubFirst = 146;  // UIItemStoreSubWnd of category 0
-inline constexpr int kWindowIdItemStoreSubLast6 = 152;  // UIItemStoreSubWnd of category 6
-inline constexpr int kWindowIdItemStoreSubOther = 309;  // UIItemStoreSubWnd of category 7
-inline constexpr int kWindowIdItemStoreFind = 153;      // UIItemStoreFindWnd
-
-// What the storage windows keep between openings: the sort order (list order, ascending names,
-// descending names; exactly one is 1), and the second storage's answer when it opened (refused,
-// and the permission it gave), which its packets set.
-struct StorageChoices {
-  uint8_t m_storageSort[3] = {1, 0, 0};
-  uint8_t m_storageRefused = 0;
-  int32_t m_storagePermission = 0;
-
-  void Reset() { *this = StorageChoices(); }
-};
-StorageChoices& StoreChoices();
+#include "ui/windowids.h"
 
 namespace storelists {
 

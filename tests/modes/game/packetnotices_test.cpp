@@ -201,6 +201,10 @@ TEST_F(PacketNotices, SellingTheLastEntryLogsItAndShowsBothLines) {
 TEST_F(PacketNotices, ASaleWithEntriesLeftOnlyRefreshesTheStall) {
   NoticeWindow* stall = Place(kWindowIdMerchantItemMyShop);
   ShopEntry(4, "501", 5);
+  // The sale log's pictures, missing here, are reported in the chat once: before lines are counted.
+  InstanceUIWindowMgr()->CreateWindowById(kWindowIdMerchantItemLog);
+  InstanceUIWindowMgr()->CloseWindowById(kWindowIdMerchantItemLog);
+  chat->messages.clear();
   Feed(SaleLogged(4, 2, 0, 0, 0));
   EXPECT_EQ(context->GetMyShopAmount(4), 3);
   ASSERT_EQ(chat->Lines().size(), 1u);

@@ -81,7 +81,6 @@ class Storage : public kestest::DialogWindowTest {
     Manager().SetWindowOfId(kWindowIdNewChat, nullptr);
     for (int id : {2498, 2501}) SetMsgStringForTest(id, nullptr);
     ItemTables().Reset();
-    StoreChoices().Reset();
     CItemInfoMgr::DestroyInstance();
     plat::SetTraceEnabled(false);
     DialogWindowTest::TearDown();
@@ -154,11 +153,11 @@ TEST_F(Storage, TheSortChoiceReachesTheOpenCategoryWindows) {
     EXPECT_EQ(Shown(w), c.shown) << c.choice;
     EXPECT_EQ(Shown(sub), c.shown) << c.choice;
     EXPECT_EQ(sub->IsSorted(), c.sorted) << c.choice;
-    EXPECT_EQ(StoreChoices().m_storageSort[c.choice], 1);
+    EXPECT_EQ(context->m_itemWindows.m_storageChoices.m_storageSort[c.choice], 1);
   }
   // A message from anyone else is no sort choice.
   w->HandleMessage(nullptr, kWndMsgEntryPicked, 2, 0, 0, 0);
-  EXPECT_EQ(StoreChoices().m_storageSort[0], 1);
+  EXPECT_EQ(context->m_itemWindows.m_storageChoices.m_storageSort[0], 1);
 }
 
 TEST_F(Storage, ASearchOpensTheSearchWindowAndEmptiesTheEdit) {
@@ -337,8 +336,8 @@ TEST_F(Storage, TheSecondStorageRefusesInTheChatAndEndsTheDrag) {
   };
   for (const Case& c : cases) {
     chat->lines.clear();
-    StoreChoices().m_storageRefused = c.refused;
-    StoreChoices().m_storagePermission = c.permission;
+    context->m_itemWindows.m_storageChoices.m_storageRefused = c.refused;
+    context->m_itemWindows.m_storageChoices.m_storagePermission = c.permission;
     Drag(kDragFromInventory, 7, 1);
     EXPECT_EQ(InMode([&] { w->OnDrop(50, 30, &drag); }), c.want) << int(c.refused) << " " << c.permission;
     EXPECT_EQ(RedLines(), c.lines);

@@ -62,6 +62,9 @@ TEST_F(VendingSetup, TheOpeningResultEndsOrKeepsTheShop) {
   };
   const Case cases[] = {
       {2, false, 0, nullptr, 0}, {1, true, 1, nullptr, 0}, {3, true, 0, "not here", 0}, {0, false, 0, nullptr, 1}};
+  // The own shop's pictures, missing here, are reported in the chat once: before lines are counted.
+  Windows().CreateWindowById(kWindowIdMerchantItemMyShop);
+  Windows().CloseWindowById(kWindowIdMerchantItemMyShop);
   for (const Case& c : cases) {
     SCOPED_TRACE(+c.result);
     trace.clear();

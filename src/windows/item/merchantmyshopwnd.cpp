@@ -1,0 +1,373 @@
+// The own open shop: the grid of what is left, the time left, the sale-sound box, closing into the
+// log; and the log itself, whose partner names come from the name cache as they arrive.
+#include "windows/item/merchantmyshopwnd.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <span>
+#include <string>
+
+#include "context/contextaccess.h"
+#include "context/itemliststate.h"
+#include "context/requestvalues.h"
+#include "context/shopsalesound.h"
+#include "core/shell/gamerequestids.h"
+#include "core/shell/messagenumbers.h"
+#include "core/text/textutil.h"
+#include "data/msgformat.h"
+#include "data/msgstringids.h"
+#include "data/msgstringtable.h"
+#include "data/playernamedictionary.h"
+#include "platform/clock.h"
+#include "platform/codepage.h"
+#include "ui/controls/checkbox.h"
+#include "ui/controls/scrollbar.h"
+#include "ui/controls/tab.h"
+#include "ui/controls/uibutton.h"
+#include "ui/controls/uistatictext.h"
+#include "ui/skinmgr.h"
+#include "ui/uipath.h"
+#include "ui/uiwindowfactory.h"
+#include "ui/uiwindowmgr.h"
+#include "ui/windowparts.h"
+#include "windows/item/merchantvendorwnds.h"
+
+REGISTER_WINDOW_WITH(kWindowIdMerchantItemMyShop, OwnVendingShop, UIMerchantItemMyShopWnd(0));
+REGISTER_WINDOW_WITH(kWindowIdBuyingStoreMyShop, OwnBuyingStore, UIMerchantItemMyShopWnd(1));
+REGISTER_WINDOW_WITH(kWindowIdMerchantItemLog, SalesLog, UIMerchantItemLogWnd(0));
+REGISTER_WINDOW_WITH(kWindowIdMerchantItemLog2, PurchasesLog, UIMerchantItemLogWnd(1));
+
+namespace {
+
+constexpr int kOwnTextX = 12, kOwnLimitBottomLess = 26, kOwnTextWidth = 160, kOwnTextHeight = 15;
+constexpr int kOwnTitleX = 16, kOwnTitleY = 2, kOwnTitleWidth = 240;
+constexpr int kOwnCheckWidth = 240, kOwnCheckHeight = 12;
+constexpr int kOwnCheckBottomLess[2] = {18, 12};
+constexpr int kOwnScrollY = 14;
+constexpr int kOwnCloseRightLess = 61, kOwnButtonBottomLess = 24, kOwnEndShopGap = 66, kOwnEndShopWidth = 42;
+constexpr int kOwnTimeX[2] = {20, 12}, kOwnTimeBottomLess[2] = {20, 12}, kOwnTimeFont[2] = {12, 11};
+constexpr int kOwnDefaultX = 200, kOwnDefaultY = 120;
+constexpr int kMsgOwnTitle[2] = {3237, 1734}, kMsgOwnTitleNamed[2] = {226, 1734};
+constexpr int kMsgOwnSound[2] = {2642, 2698};
+constexpr int kMsgOwnLimit = 1735, kMsgOwnTime = 2927, kMsgOwnEndShop = 2925, kMsgOwnEndShopAsk = 2926;
+constexpr int kMsgOwnHoverOptions = 2757, kMsgOwnHoverBuying = 1736;
+constexpr uint16_t kOwnRecords[2][2] = {{21000, 21001}, {21050, 21051}};
+constexpr uint16_t kOwnLimitRecord = 21052;
+constexpr uint32_t kOwnMsPerDay = 86400000, kOwnMsPerHour = 3600000, kOwnMsPerMinute = 60000, kOwnMsPerSecond = 1000;
+constexpr uint32_t kOwnHours = 24, kOwnSixty = 60;
+constexpr int kLogTitleTexts[2] = {2559, 2560};
+constexpr int kLogTitleWidth = 160, kLogTitleX = 16, kLogTitleY = 2, kLogLineHeight = 15;
+constexpr int kLogScrollY = 14, kLogCloseRightLess = 61, kLogButtonBottomLess = 24;
+constexpr int kLogNameRightLess = 370, kLogValueRightLess = 220, kLogTimeRightLess = 110;
+constexpr int kLogIconY = 21, kLogTextY = 29, kLogFont = 12;
+constexpr int kLogLeastHeight = 120, kLogMostHeight = 336;
+constexpr int kLogChipColumn = 2, kLogChipRow = 2, kLogButtonBarStyle = 2;
+constexpr int kCp949 = 949;
+
+std::string OwnCommas(int64_t value) {
+  char buffer[32];
+  FormatInt64WithCommas(value, buffer, sizeof buffer);
+  return buffer;
+}
+
+}  // namespace
+
+// ---- the own shop ----
+
+void UIMerchantItemMyShopWnd::OnCreate(int width, int height) {
+  const int m = m_mode == kModeBuyingStore ? 1 : 0;
+  if (m_mode == kModeBuyingStore) {
+    m_limitText = wndparts::AddText(this, kOwnTextX, height - kOwnLimitBottomLess, kOwnTextWidth, kOwnTextHeight, "");
+    m_limitText->SetTextFitWidth(FormatMessageText(GetMsgString(kMsgOwnLimit), {0}).c_str());
+  }
+  m_titleStatic = wndparts::AddText(this, kOwnTitleX, kOwnTitleY, kOwnTitleWidth, kOwnTextHeight, "");
+  m_titleStatic->SetText(GetMsgString(kMsgOwnTitle[m]), 1);
+  CreateGridChildren(width, height, true);
+  m_scrollBar->Move(width - kBarWidth, kOwnScrollY);
+  m_soundCheckBox = new UICheckBox();
+  m_soundCheckBox->Create(kOwnCheckWidth, kOwnCheckHeight);
+  m_soundCheckBox->SetBitmapsAndCaption(std::string(kUIFolder) + "checkbox_1.bmp",
+                                        std::string(kUIFolder) + "checkbox_0.bmp", GetMsgString(kMsgOwnSound[m]));
+  m_soundCheckBox->Move(kOwnTextX, height - kOwnCheckBottomLess[m]);
+  m_soundCheckBox->SetId(kCmdSaleSound);
+  AddChild(m_soundCheckBox);
+  m_soundCheckBox->SetCheckQuiet(ShopSaleSound);
+  m_buttons[0] = AddNamedButton("btn_close", kCmdClose, width - kOwnCloseRightLess, height - kOwnButtonBottomLess);
+  m_columns = (width - kLeftMargin) / kCell;
+  m_rows = (height - kFrameHeight) / kCell;
+  HandleMessage(nullptr, kWndMsgRefreshData, 0, 0, 0, 0);
+}
+
+void UIMerchantItemMyShopWnd::SetRemainingTime(uint32_t durationMs) {
+  m_openTime = plat::Clock().Milliseconds();
+  m_duration = durationMs;
+}
+
+uint32_t UIMerchantItemMyShopWnd::TimeLeft() const {
+  return m_duration == 0 ? 0 : ShopTimeLeft(m_openTime, m_duration, plat::Clock().Milliseconds());
+}
+
+const std::string& UIMerchantItemMyShopWnd::TitleText() const {
+  static const std::string kNone;
+  return m_titleStatic ? m_titleStatic->m_fullText : kNone;
+}
+
+void UIMerchantItemMyShopWnd::OnProcess() { Invalidate(); }
+
+void UIMerchantItemMyShopWnd::OnDraw() {
+  UIItemBaseWnd::OnDraw();
+  const uint32_t left = TimeLeft();
+  if (left == 0) return;
+  const int m = m_mode == kModeBuyingStore ? 1 : 0;
+  const std::string text =
+      FormatMessageText(GetMsgString(kMsgOwnTime), {static_cast<int32_t>(left / kOwnMsPerDay),
+                                                    static_cast<int32_t>(left / kOwnMsPerHour % kOwnHours),
+                                                    static_cast<int32_t>(left / kOwnMsPerMinute % kOwnSixty),
+                                                    static_cast<int32_t>(left / kOwnMsPerSecond % kOwnSixty)});
+  TextOut(kOwnTimeX[m], m_h - kOwnTimeBottomLess[m], text.c_str(), 0, 0, kOwnTimeFont[m], ShopTimeColour(left), 1);
+}
+
+void UIMerchantItemMyShopWnd::OnLButtonDown(int x, int y) {
+  if (y < kTitleHeight) UIFrameWnd::OnLButtonDown(x, y);
+}
+
+void UIMerchantItemMyShopWnd::OnRButtonDown(int x, int y) {
+  const CItemRecord record = GetItemAt(x, y);
+  if (record.m_index != 0) ShowDescription(record);
+}
+
+void UIMerchantItemMyShopWnd::OnMouseHover(int x, int y) {
+  const CItemRecord record = GetItemAt(x, y);
+  if (record.m_index == 0) return;
+  if (m_mode == kModeBuyingStore) {
+    ShowRecordBalloon(record, x, y, kMsgOwnHoverBuying);
+    return;
+  }
+  ShowRecordBalloon(record, x, y, kMsgOwnHoverOptions);
+}
+
+void UIMerchantItemMyShopWnd::ShowCloseShopButton() {
+  m_closed = 1;
+  auto* button = new UIBasicButton();
+  button->SetText(kOwnEndShopWidth, GetMsgString(kMsgOwnEndShop));
+  button->Move(m_w - button->GetWidth() - kOwnEndShopGap, m_h - kOwnButtonBottomLess);
+  button->SetId(kCmdEndShop);
+  AddChild(button);
+  ShopSaleSound = 0;
+  if (m_soundCheckBox) m_soundCheckBox->SetShow(0);
+  Invalidate();
+}
+
+void UIMerchantItemMyShopWnd::Close() {
+  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  ItemListState* lists = ContextItemLists();
+  if (!m_closed) wndparts::SendToMode(m_mode == kModeBuyingStore ? kReqCloseBuyingStore : kReqCloseVending);
+  wndparts::SendToMode(kReqCloseShopWindows);
+  const int x = m_x;
+  const int y = m_y;
+  const bool showLog = !m_closed;
+  const int logId = m_mode == kModeBuyingStore ? kWindowIdMerchantItemLog2 : kWindowIdMerchantItemLog;
+  if (lists) lists->ClearMyShopList();
+  // This window is gone after the close: nothing of it is touched below.
+  if (mgr) mgr->CloseWindowById(WindowId());
+  if (!showLog || !mgr) return;
+  if (UIWindow* log = mgr->CreateWindowById(logId)) {
+    log->SetShow(1);
+    log->Move(x, y);
+  }
+}
+
+void UIMerchantItemMyShopWnd::EndShop() {
+  if (!wndparts::AskYesNo(GetMsgString(kMsgOwnEndShopAsk))) return;
+  wndparts::SendToMode(kReqRequestA80, m_ownerId);
+  wndparts::SendToMode(kReqCloseShopWindows);
+  if (UIWindowMgr* mgr = InstanceUIWindowMgr()) mgr->CloseWindowById(WindowId());
+}
+
+void UIMerchantItemMyShopWnd::SetLimit(uint32_t raru) {
+  m_raruLimit = raru;
+  if (!m_limitText) return;
+  m_limitText->SetTextFitWidth(FormatMessageText(GetMsgString(kMsgOwnLimit), {OwnCommas(raru)}).c_str());
+  m_limitText->Move(kOwnTextX, m_h - kOwnLimitBottomLess);
+}
+
+void UIMerchantItemMyShopWnd::PlaceBottomChildren() {
+  const int m = m_mode == kModeBuyingStore ? 1 : 0;
+  if (m_soundCheckBox) m_soundCheckBox->Move(kOwnTextX, m_h - kOwnCheckBottomLess[m]);
+  if (m_buttons[0]) m_buttons[0]->Move(m_w - kOwnCloseRightLess, m_h - kOwnButtonBottomLess);
+  if (m_limitText) m_limitText->Move(kOwnTextX, m_h - kOwnLimitBottomLess);
+}
+
+UIStateRecords UIMerchantItemMyShopWnd::GetStateRecords() {
+  UIStateRecords records;
+  const uint16_t* tags = kOwnRecords[m_mode == kModeBuyingStore ? 1 : 0];
+  AddStateRecord(records, tags[0]);
+  AddStateRecord(records, tags[1]);
+  return records;
+}
+
+int64_t UIMerchantItemMyShopWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
+                                               intptr_t a4) {
+  switch (message) {
+    case kWndMsgCommand:
+      RecordEvent(static_cast<int32_t>(a1), static_cast<int32_t>(a2), static_cast<int32_t>(a3),
+                  static_cast<int32_t>(a4));
+      if (a1 == kCmdClose) Close();
+      else if (a1 == kCmdSaleSound) ShopSaleSound = ShopSaleSound ? 0 : 1;
+      else if (a1 == kCmdEndShop) EndShop();
+      return 0;
+    case kWndMsgResize:
+      if (ResizeGrid(static_cast<int>(a2), static_cast<int>(a3))) PlaceBottomChildren();
+      if (UIWindowMgr* mgr = InstanceUIWindowMgr()) mgr->RememberWindowRect(this);
+      return 0;
+    case kWndMsgRefreshData: RefillFrom(&ItemListState::GetMyShopCount, &ItemListState::GetMyShopItemAt); return 0;
+    case kWndMsgOwnerActor: m_ownerId = static_cast<uint32_t>(a1); return 0;
+    case kWndMsgSetUp: RestoreRect(reinterpret_cast<UIRectInfo*>(a1), kOwnDefaultX, kOwnDefaultY); return 0;
+    case kWndMsgItemCount: {
+      const int m = m_mode == kModeBuyingStore ? 1 : 0;
+      const std::string title = std::string(GetMsgString(kMsgOwnTitleNamed[m])) + " : " + RequestValues.m_vendingTitle;
+      if (m_titleStatic) m_titleStatic->SetTextEllipsis(title.c_str());
+      return 0;
+    }
+    case kWndMsgShopValue: SetLimit(static_cast<uint32_t>(a1)); return 0;
+    case kWndMsgRestoreState:
+      if (a1) {
+        const uint16_t* tags = kOwnRecords[m_mode == kModeBuyingStore ? 1 : 0];
+        ReadStateBlock(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(a1), static_cast<size_t>(a2)), tags[0],
+                       tags[1], [this](uint16_t tag, std::span<const uint8_t> payload) {
+                         uint32_t limit = m_raruLimit;
+                         if (tag == kOwnLimitRecord && ReadShopLimitPayload(payload, limit)) SetLimit(limit);
+                       });
+        // The end record asks for the list and the title again.
+        HandleMessage(nullptr, kWndMsgRefreshData, 0, 0, 0, 0);
+        HandleMessage(nullptr, kWndMsgItemCount, 0, 0, 0, 0);
+      }
+      return 0;
+    default: return UIItemBaseWnd::HandleMessage(sender, message, a1, a2, a3, a4);
+  }
+}
+
+// ---- the log ----
+
+std::string UIMerchantItemLogWnd::ShownPartnerName(const std::string& name) {
+  return name.substr(0, plat::CodePageOf(kCp949).FitBytes(name.c_str(), name.size(), kShownNameBytes));
+}
+
+std::string UIMerchantItemLogWnd::TradeTimeText(int32_t tradeTime) {
+  const time_t t = static_cast<time_t>(tradeTime);
+  struct tm local {};
+  if (!localtime_r(&t, &local)) return std::string();
+  char text[32];
+  std::snprintf(text, sizeof text, "%02d/%02d - %02d:%02d:%02d", local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                local.tm_min, local.tm_sec);
+  return text;
+}
+
+int UIMerchantItemLogWnd::ResizedHeight(int requested) {
+  const int h = std::min(requested, kLogMostHeight);
+  return kLogLeastHeight + std::max(0, h - kLogLeastHeight) / kCell * kCell;
+}
+
+void UIMerchantItemLogWnd::OnCreate(int width, int height) {
+  UIStaticText* title = wndparts::AddText(this, kLogTitleX, kLogTitleY, kLogTitleWidth, kLogLineHeight, "");
+  title->SetText(GetMsgString(kLogTitleTexts[m_logMode == kModePurchases ? 1 : 0]), 1);
+  CreateGridChildren(width, height, true);
+  m_scrollBar->Move(width - kBarWidth, kLogScrollY);
+  m_buttons[0] = AddNamedButton("btn_close", kCmdClose, width - kLogCloseRightLess, height - kLogButtonBottomLess);
+  m_columns = 1;
+  m_rows = (height - kFrameHeight) / kCell;
+}
+
+void UIMerchantItemLogWnd::OnProcess() {
+  // Only a name the cache holds now replaces the placeholder: no request goes out per frame.
+  const std::string unknown = GetMsgString(kMsgUnknownName);
+  bool replaced = false;
+  for (lcData& line : m_logLines) {
+    if (line.partnerName != unknown || !IsPlayerNameKnown(line.partnerId)) continue;
+    line.partnerName = GetPlayerNameById(line.partnerId);
+    replaced = true;
+  }
+  if (replaced) Invalidate();
+}
+
+void UIMerchantItemLogWnd::OnDraw() {
+  DrawTitleBar(false, "", m_w);
+  if (m_h <= kTitleHeight) return;
+  FillRect(0, kTitleHeight, m_w, m_h - kFrameHeight, ColorChipRef(kLogChipColumn, kLogChipRow));
+  DrawEdges(m_h - kFrameHeight);
+  int shown = 0;
+  int n = 0;
+  auto line = m_logLines.begin();
+  for (const CItemRecord& record : m_items) {
+    const auto current = line;
+    if (line != m_logLines.end()) ++line;
+    if (IsHiddenRecord(record)) continue;
+    if (n++ < m_firstRow) continue;
+    if (shown >= m_rows || current == m_logLines.end()) break;
+    const int y = kLogTextY + kCell * shown;
+    DrawItemIcon(kLeftMargin + kIconInset, kLogIconY + kCell * shown, record, false, false);
+    TextOut(m_w - kLogNameRightLess, y, ShownPartnerName(current->partnerName).c_str(), 0, 0, kLogFont, 0, 0);
+    char value[48];
+    std::snprintf(value, sizeof value, " %10s Raru", OwnCommas(record.m_price).c_str());
+    TextOut(m_w - kLogValueRightLess, y, value, 0, 0, kLogFont, 0, 0);
+    TextOut(m_w - kLogTimeRightLess, y, TradeTimeText(current->tradeTime).c_str(), 0, 0, kLogFont, 0, 0);
+    ++shown;
+  }
+  DrawButtonBar(kLogButtonBarStyle, m_w, 1);
+}
+
+void UIMerchantItemLogWnd::OnRButtonDown(int x, int y) {
+  const CItemRecord record = GetItemAt(x, y);
+  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  if (record.m_index == 0 || !mgr) return;
+  if (UIWindow* detail = mgr->CreateWindowById(kWindowIdItemCollection)) {
+    detail->HandleMessage(nullptr, kWndMsgShowItemDescription, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
+  }
+}
+
+int64_t UIMerchantItemLogWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
+                                            intptr_t a4) {
+  switch (message) {
+    case kWndMsgCommand:
+      if (a1 == kCmdClose) {
+        if (UIWindowMgr* mgr = InstanceUIWindowMgr()) {
+          mgr->CloseWindowById(m_logMode == kModePurchases ? kWindowIdMerchantItemLog2 : kWindowIdMerchantItemLog);
+        }
+      }
+      return 0;
+    case kWndMsgResize: {
+      const int h = ResizedHeight(static_cast<int>(a3));
+      if (h != m_h) {
+        Resize(m_w, h);
+        m_columns = 1;
+        m_rows = (h - kFrameHeight) / kCell;
+        if (m_resizer) m_resizer->Move(m_w - kBarWidth, m_h - kBarWidth);
+        if (m_scrollBar) {
+          m_scrollBar->Move(m_w - kBarWidth, kLogScrollY);
+          m_scrollBar->Resize(m_scrollBar->GetWidth(), m_h - kFrameHeight);
+        }
+        UpdateScrollBar();
+      }
+      if (m_buttons[0]) m_buttons[0]->Move(m_w - kLogCloseRightLess, m_h - kLogButtonBottomLess);
+      if (UIWindowMgr* mgr = InstanceUIWindowMgr()) mgr->RememberWindowRect(this);
+      return 0;
+    }
+    case kWndMsgRefreshData: {
+      if (!a1) return 0;
+      const auto& record = *reinterpret_cast<const CItemRecord*>(a1);
+      m_items.push_back(record);
+      lcData line;
+      line.partnerId = static_cast<uint32_t>(a2);
+      // One lookup when the line comes: an unknown name is asked for once by the cache.
+      line.partnerName = GetPlayerNameById(line.partnerId);
+      line.itemText = record.GetDisplayName();
+      line.tradeTime = static_cast<int32_t>(a3);
+      m_logLines.push_back(std::move(line));
+      Invalidate();
+      UpdateScrollBar();
+      return 0;
+    }
+    default: return UIItemBaseWnd::HandleMessage(sender, message, a1, a2, a3, a4);
+  }
+}

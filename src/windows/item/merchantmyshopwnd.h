@@ -1,0 +1,97 @@
+#pragma once
+// The player's own open shop (45 for a vending shop, 176 for a buying store): what is still on offer
+// and how long the shop has left; closing it closes the shop on the server and shows its log (257,
+// 258) at the same place, one line per trade with the partner, the value and the time.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ui/uistaterecords.h"
+#include "ui/windowids.h"
+#include "ui/windowviews.h"
+#include "windows/item/itembasewnd.h"
+#include "windows/item/merchantitemwnd.h"
+
+class UICheckBox;
+class UIStaticText;
+
+class UIMerchantItemMyShopWnd : public UIMerchantGridBase, public IShopTimeView, public IOwnShopView {
+ public:
+  static constexpr int32_t kModeVending = 0;
+  static constexpr int32_t kModeBuyingStore = 1;
+  static constexpr int32_t kCmdClose = 184;
+  static constexpr int32_t kCmdSaleSound = 196;
+  static constexpr int32_t kCmdEndShop = 489;
+
+  explicit UIMerchantItemMyShopWnd(int32_t mode) : m_mode(mode) {}
+
+  void OnCreate(int width, int height) override;
+  void OnProcess() override;
+  void OnDraw() override;
+  void OnLButtonDown(int x, int y) override;
+  void OnRButtonDown(int x, int y) override;
+  void OnMouseHover(int x, int y) override;
+  int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
+  UIStateRecords GetStateRecords() override;
+
+  void SetRemainingTime(uint32_t durationMs) override;
+  void ShowCloseShopButton() override;
+  uint32_t TimeLeft() const;
+  bool IsClosedShop() const { return m_closed != 0; }
+  uint32_t RaruLimit() const { return m_raruLimit; }
+  const std::string& TitleText() const;
+
+ private:
+  int WindowId() const { return m_mode == kModeBuyingStore ? kWindowIdBuyingStoreMyShop : kWindowIdMerchantItemMyShop; }
+  void Close();
+  void EndShop();
+  void SetLimit(uint32_t raru);
+  void PlaceBottomChildren();
+
+  uint32_t m_raruLimit = 0;
+  UIStaticText* m_titleStatic = nullptr;  // children
+  UIStaticText* m_limitText = nullptr;
+  int32_t m_mode;
+  UICheckBox* m_soundCheckBox = nullptr;
+  uint8_t m_closed = 0;
+  uint32_t m_ownerId = 0;
+  uint32_t m_openTime = 0;
+  uint32_t m_duration = 0;
+};
+
+class UIMerchantItemLogWnd : public UIItemBaseWnd {
+ public:
+  static constexpr int32_t kModeSales = 0;
+  static constexpr int32_t kModePurchases = 1;
+  static constexpr int32_t kCmdClose = 184;
+  static constexpr size_t kShownNameBytes = 25;
+
+  class lcData {
+   public:
+    virtual ~lcData() = default;
+    std::string partnerName;
+    std::string itemText;
+    int32_t tradeTime = 0;
+    uint32_t partnerId = 0;
+  };
+
+  explicit UIMerchantItemLogWnd(int32_t mode) : m_logMode(mode) {}
+
+  void OnCreate(int width, int height) override;
+  void OnProcess() override;
+  void OnDraw() override;
+  void OnRButtonDown(int x, int y) override;
+  int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
+
+  const std::vector<lcData>& LogLines() const { return m_logLines; }
+  // The partner's name as drawn: its first 25 bytes, never half a double-byte character.
+  static std::string ShownPartnerName(const std::string& name);
+  // "MM/DD - hh:mm:ss" of the trade time in local time.
+  static std::string TradeTimeText(int32_t tradeTime);
+  // The log's height for a requested one: 120 to 312 in steps of a row.
+  static int ResizedHeight(int requested);
+
+ private:
+  std::vector<lcData> m_logLines;
+  int32_t m_logMode;
+};
