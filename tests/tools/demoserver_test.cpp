@@ -922,12 +922,12 @@ TEST_F(DemoServerTest, TheStorageOpensWithItsListsAndTakesFromTheInventory) {
   ASSERT_TRUE(PickGuideOption(a, guide, "Storage"));
   const auto capacity = static_cast<int16_t>(guide.storageCapacity);
   const auto held = static_cast<int16_t>(guide.stored.size());
-  EXPECT_EQ(a.Take(),
-            (std::vector<Bytes>{
-                serverpackets::CloseButtonPacket(guide.id), serverpackets::IllustrationPacket("", 255),
-                serverpackets::StorageCountsPacket(held, capacity),
-                serverpackets::ItemListStartPacket(2, guide.storageTitle),
-                serverpackets::ItemListNormalPartPacket(2, guide.stored), serverpackets::ItemListEndPacket(2)}));
+  EXPECT_EQ(
+      a.Take(),
+      (std::vector<Bytes>{
+          serverpackets::CloseButtonPacket(guide.id), serverpackets::IllustrationPacket("", 255),
+          serverpackets::StorageCountsPacket(held, capacity), serverpackets::ItemListStartPacket(2, guide.storageTitle),
+          serverpackets::ItemListNormalPartPacket(2, guide.stored), serverpackets::ItemListEndPacket(2)}));
   struct Move {
     int16_t index;
     int32_t count;
@@ -987,8 +987,9 @@ TEST_F(DemoServerTest, TheRefiningOffersItsMaterialsAndRaisesTheItem) {
   a.Send(put(kPacket0AA1, armour.index));
   EXPECT_TRUE(a.Take().empty());
   ASSERT_TRUE(PickGuideOption(a, guide, "Refine"));
-  EXPECT_EQ(a.Take(), (std::vector<Bytes>{serverpackets::CloseButtonPacket(guide.id),
-                                          serverpackets::RefiningOpenPacket(), offered}));
+  EXPECT_EQ(a.Take(),
+            (std::vector<Bytes>{serverpackets::CloseButtonPacket(guide.id), serverpackets::IllustrationPacket("", 255),
+                                serverpackets::RefiningOpenPacket(), offered}));
   a.Send(put(kPacket0AA1, armour.index));
   EXPECT_EQ(a.Take(), std::vector<Bytes>{offered});
   a.Send(put(kPacket0AA1, 999));  // an index the player does not carry

@@ -19,7 +19,7 @@ constexpr uint32_t kDemoStallId = 7001;
 constexpr uint32_t kDemoStallOwner = 2000090;
 constexpr uint32_t kDemoSaleItem = 512;
 constexpr uint32_t kDemoSaleSeconds = 3600;
-constexpr uint16_t kDemoSwapIndex = 2;      // the worn sword of the world file
+constexpr uint16_t kDemoSwapIndex = 2;  // the worn sword of the world file
 constexpr uint32_t kDemoSwapLocation = 0x02;
 
 Bytes ShopSearchPage() {

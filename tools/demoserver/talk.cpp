@@ -100,7 +100,7 @@ void HandleNpcChoice(DemoWorld& world, Connection& client, const PacketView& pac
     EndTalk(world, *player, client, npcId);
     OpenStorageOfTalk(world, client, *player, *actor);
   } else if (answer->opens == TalkData::Answer::Opens::kRefining) {
-    EndTalk(*player, client, npcId);
+    EndTalk(world, *player, client, npcId);
     OpenRefiningOfTalk(world, client, *player, *actor);
   } else if (answer->asksText) {
     player->pendingReply = option;

@@ -8,8 +8,6 @@ struct ShopModeStateData {
   uint8_t isShopOpen = 0;
   uint8_t isShopBrowsing = 0;
   int32_t pendingAction = 0;
-  // The slots the server allows the own vending shop being set up (2 to 5).
-  int32_t vendingSlots = 0;
 
   void Reset() { *this = ShopModeStateData(); }
 };

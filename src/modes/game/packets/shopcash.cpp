@@ -9,6 +9,7 @@
 
 #include "context/itemliststate.h"
 #include "context/itemwindowstate.h"
+#include "context/requestvalues.h"
 #include "context/storesearchstate.h"
 #include "context/tradestate.h"
 #include "context/windownotices.h"
@@ -136,7 +137,7 @@ void HandleVendingSetup(CGameMode& mode, const PacketView& packet) {
   int32_t slots = packet.U8(2);
   if (slots < kFewestShopSlots) slots = kFewestShopSlots;
   if (slots > kMostShopSlots) slots = kMostShopSlots;
-  ShopModeState.vendingSlots = slots;
+  RequestValues.m_buyingStoreSlotCount = slots;
   if (ItemListState* lists = ContextItemLists()) lists->ClearShopSetupList();
   const bool trading = TradeState.m_isTradePending != 0 || TradeState.m_isExchanging != 0 || ShopModeState.isShopOpen;
   if (!trading) {

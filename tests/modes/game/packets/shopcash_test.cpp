@@ -10,6 +10,7 @@
 
 #include "context/itemliststate.h"
 #include "context/itemwindowstate.h"
+#include "context/requestvalues.h"
 #include "context/storesearchstate.h"
 #include "context/tradestate.h"
 #include "core/shell/gamerequestids.h"
@@ -58,6 +59,7 @@ class ShopCashPacket : public kestest::ItemPacketTest {
     ShopModeState.Reset();
     TradeState.Reset();
     StoreSearchState.Reset();
+    RequestValues.Reset();
     ItemPacketTest::TearDown();
   }
   std::vector<int> ModeMessages() const { return MessagesTo(-1); }
@@ -86,13 +88,14 @@ TEST_F(ShopCashPacket, TheVendingSetUpBoundsItsSlotsAndRefusesWhileTrading) {
     kestest::WindowNoticeSpy notices;
     trace.clear();
     ShopModeState.Reset();
+    RequestValues.m_buyingStoreSlotCount = 0;
     ShopModeState.pendingAction = c.pending;
     TradeState.m_isExchanging = c.exchanging;
     ContextItemLists()->AddShopSetupItem(Item(2, 501, 1), false);
     Bytes p = kestest::Fixed(kPacketVendingSetup);
     Put8(p, c.slots);
     Feed(p);
-    EXPECT_EQ(ShopModeState.vendingSlots, c.stored);
+    EXPECT_EQ(RequestValues.m_buyingStoreSlotCount, c.stored);
     EXPECT_EQ(ModeMessages(), c.modeMessages);
     EXPECT_EQ(notices.madeWindows, c.made ? std::vector<int>{kWindowIdBuyingStoreMake} : std::vector<int>{});
     EXPECT_EQ(notices.boxes.size(), c.exchanging ? 1u : 0u);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "context/guildstoragelog.h"
+#include "context/requestvalues.h"
 #include "context/storesearchstate.h"
 #include "context/tradestate.h"
 #include "modes/game/shopmodestate.h"
@@ -52,7 +53,7 @@ TEST_F(ShopPartyStreams, EveryIdOfTheFamiliesIsTaken) {
   EXPECT_EQ(GuildStorageLog.all[0].timeText, "2026-01-03");
   ASSERT_EQ(StoreSearchState.results.size(), 1u);
   EXPECT_EQ(StoreSearchState.results[0].item.m_optionCount, 2);
-  EXPECT_EQ(ShopModeState.vendingSlots, 5);
+  EXPECT_EQ(RequestValues.m_buyingStoreSlotCount, 5);
 }
 
 TEST_F(ShopPartyStreams, ListsThatClaimTooMuchKeepOnlyWholeRecords) {
