@@ -70,10 +70,6 @@ constexpr int kMsgInboxPreviousTip = 1297;
 constexpr int kMsgInboxNextTip = 1298;
 constexpr int kMsgInboxByTitle = 3192;
 constexpr int kMsgInboxBySender = 3193;
-constexpr int kMsgInboxDeleteAll = 3589;
-constexpr int kMsgInboxTakeAll = 3592;
-// The tab captions by tab: General, Notice, Returned, Search.
-constexpr int kInboxTabCaptions[UIKsdexInboxWnd::kTabButtons] = {3547, 3546, 3548, 3549};
 constexpr int kInboxTabX[UIKsdexInboxWnd::kTabButtons] = {87, 19, 155, 223};
 constexpr int kInboxTabY = 86;
 
@@ -164,7 +160,7 @@ void UIKsdexInboxWnd::AddControls() {
     tab->SetBitmapName((base + "_out.bmp").c_str(), 0);
     tab->SetBitmapName((base + "_over.bmp").c_str(), 1);
     tab->SetBitmapName((base + "_press.bmp").c_str(), 2);
-    tab->m_caption = ksdexpictures::Text(kInboxTabCaptions[t]);
+    tab->m_caption = ksdexpictures::Text(UIKsdexInboxWnd::kTabCaptions[t]);
     constexpr int kTabFont = 12;
     tab->AddCaptionLayer(UICaptionLayer::kNormal, kTabFont, kInboxTabColour, kInboxBold, 0, UIBmpRadioBtn::kCentred,
                          UIBmpRadioBtn::kCentred);
@@ -189,8 +185,8 @@ void UIKsdexInboxWnd::AddControls() {
   AddChild(m_searchEdit);
   AddInboxButton(this, kCmdSearch, 264, 65, "btn_search", 0);
   for (int r = 0; r < kRowCount; ++r) AddRow(r);
-  m_bulkDelete = AddInboxBulkButton(this, 4, kMsgInboxDeleteAll, kCmdDeleteAll);
-  m_bulkTake = AddInboxBulkButton(this, 84, kMsgInboxTakeAll, kCmdTakeAll);
+  m_bulkDelete = AddInboxBulkButton(this, 4, UIKsdexInboxWnd::kMsgDeleteAll, kCmdDeleteAll);
+  m_bulkTake = AddInboxBulkButton(this, 84, UIKsdexInboxWnd::kMsgTakeAll, kCmdTakeAll);
   m_previous = AddInboxButton(this, kCmdPreviousPage, 255, 390, "btn_prev", kMsgInboxPreviousTip);
   m_next = AddInboxButton(this, kCmdNextPage, 279, 390, "btn_next", kMsgInboxNextTip);
 }

@@ -35,6 +35,11 @@ class UIKsdexInboxWnd : public UIFrameWnd {
   static constexpr int32_t kTabReturned = 2;
   static constexpr int32_t kTabSearch = 3;
   static constexpr int kTabButtons = 4;
+  // The tab captions by tab (General, Notice, Returned, Search) and the two bulk buttons' captions
+  // when no row is checked.
+  static constexpr int kTabCaptions[kTabButtons] = {3547, 3546, 3548, 3549};
+  static constexpr int kMsgDeleteAll = 3589;
+  static constexpr int kMsgTakeAll = 3592;
   // Commands (message 6, a1).
   static constexpr int32_t kCmdClose = 184;
   static constexpr int32_t kCmdDeleteChecked = 194;

@@ -31,10 +31,7 @@ constexpr int kMsgInboxAskTakeChecked = 3593;
 constexpr int kMsgInboxAskTakeAll = 3594;
 constexpr int kMsgInboxStillCarries = 2612;
 constexpr int kMsgInboxDeleteChecked = 3588;
-constexpr int kMsgInboxDeleteAll = 3589;
 constexpr int kMsgInboxTakeChecked = 3591;
-constexpr int kMsgInboxTakeAll = 3592;
-constexpr int kInboxTabCaptionIds[UIKsdexInboxWnd::kTabButtons] = {3547, 3546, 3548, 3549};
 constexpr uint8_t kInboxNoReply = 8;
 constexpr int kInboxBulkWidth = 70;
 
@@ -161,11 +158,13 @@ void UIKsdexInboxWnd::UpdateBulkButtons() {
   bool any = false;
   for (UICheckBox* check : m_rowChecks) any = any || (check && !check->m_hidden && check->IsChecked());
   if (m_bulkDelete) {
-    m_bulkDelete->SetText(kInboxBulkWidth, ksdexpictures::Text(any ? kMsgInboxDeleteChecked : kMsgInboxDeleteAll));
+    m_bulkDelete->SetText(kInboxBulkWidth,
+                          ksdexpictures::Text(any ? kMsgInboxDeleteChecked : UIKsdexInboxWnd::kMsgDeleteAll));
     m_bulkDelete->SetId(any ? kCmdDeleteChecked : kCmdDeleteAll);
   }
   if (m_bulkTake) {
-    m_bulkTake->SetText(kInboxBulkWidth, ksdexpictures::Text(any ? kMsgInboxTakeChecked : kMsgInboxTakeAll));
+    m_bulkTake->SetText(kInboxBulkWidth,
+                        ksdexpictures::Text(any ? kMsgInboxTakeChecked : UIKsdexInboxWnd::kMsgTakeAll));
     m_bulkTake->SetId(any ? kCmdTakeChecked : kCmdTakeAll);
   }
   Invalidate();
@@ -220,7 +219,7 @@ std::vector<UIKsdexInboxWnd::MailRef> UIKsdexInboxWnd::CheckedMails() const {
 std::string UIKsdexInboxWnd::TabCaption() const {
   const CKsdexSystemMgr* mails = InstanceCKsdexSystemMgr();
   const int32_t tab = m_searchView ? kTabSearch : (mails ? mails->m_currentTab : 0);
-  return tab >= 0 && tab < kTabButtons ? ksdexpictures::Text(kInboxTabCaptionIds[tab]) : "";
+  return tab >= 0 && tab < kTabButtons ? ksdexpictures::Text(UIKsdexInboxWnd::kTabCaptions[tab]) : "";
 }
 
 // ---- tabs and search ----
