@@ -30,7 +30,6 @@ using serverpackets::Put16;
 using serverpackets::Put32;
 using serverpackets::Put8;
 using serverpackets::PutText;
-using serverpackets::SetLength;
 
 class PartyBookingPacket : public kestest::ItemPacketTest {
  protected:
@@ -55,7 +54,7 @@ class PartyBookingPacket : public kestest::ItemPacketTest {
     Put16(p, 0);
     Put8(p, more);
     for (const auto& [id, leader] : entries) PutBooking(p, id, leader);
-    return SetLength(p);
+    return serverpackets::SetLength(p);
   }
   static Bytes Short(uint16_t id, uint32_t value, int bytes) {
     Bytes p = kestest::Fixed(id);
@@ -111,7 +110,7 @@ TEST_F(PartyBookingPacket, TheListFillsTheOpenListWindowAndAnEmptyPageKeepsIt) {
   notices.openWindows = {kWindowIdSeekPartyList};
   Bytes page = BookingList(0, {{7, "Ann"}, {9, "Bo"}});
   page.resize(page.size() + 47);  // no third whole record
-  Feed(SetLength(page));
+  Feed(serverpackets::SetLength(page));
   EXPECT_EQ(ListedIds(), (std::vector<int32_t>{7, 9}));
   EXPECT_EQ(notices.redrawnWindows, std::vector<int>{kWindowIdSeekPartyList});
   Booking().m_moreAvailable = 1;
