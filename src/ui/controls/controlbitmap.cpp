@@ -17,6 +17,13 @@ CBitmapRes* LoadUIBitmap(const std::string& name) {
   return LoadControlBitmap(path ? path : name);
 }
 
+CBitmapRes* LoadUIBitmapIfPresent(const std::string& name) {
+  CResourceCache* cache = InstanceCResourceCache();
+  const char* path = name.empty() ? nullptr : GetUIPath(name.c_str());
+  if (!cache || !path || !cache->IsResExist(path)) return nullptr;
+  return LoadControlBitmap(path);
+}
+
 CBitmapRes* LoadServiceBitmap(const std::string& name) {
   return ClientInfo.ServiceType != 0 ? LoadUIBitmap(name) : LoadControlBitmap(name);
 }

@@ -8,6 +8,9 @@ class CBitmapRes;
 CBitmapRes* LoadControlBitmap(const std::string& name);
 // The same after GetUIPath (the skin's or the language folder's copy first).
 CBitmapRes* LoadUIBitmap(const std::string& name);
+// The same, but null without asking the cache for a file that is not there, so that a picture
+// found nowhere logs no load failure.
+CBitmapRes* LoadUIBitmapIfPresent(const std::string& name);
 // What the size setters use: through GetUIPath for service types other than 0, as given for 0.
 CBitmapRes* LoadServiceBitmap(const std::string& name);
 

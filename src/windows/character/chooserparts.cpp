@@ -10,18 +10,14 @@
 #include "data/msgstringtable.h"
 #include "ui/controls/listbox.h"
 #include "ui/uiframewnd.h"
+#include "windows/character/choosewarpwnd.h"
 #include "windows/character/dialogparts.h"
 
 namespace chooserparts {
 
-namespace {
-constexpr int kMsgWarpRandom = 212;
-constexpr int kMsgWarpCancel = 218;
-}  // namespace
-
 std::string WarpDestinationRow(const std::string& destination) {
-  if (destination == "Random") return GetMsgString(kMsgWarpRandom);
-  if (destination == "cancel") return GetMsgString(kMsgWarpCancel);
+  if (destination == UIChooseWarpWnd::kRandom) return GetMsgString(UIChooseWarpWnd::kMsgRandom);
+  if (destination == UIChooseWarpWnd::kCancel) return GetMsgString(UIChooseWarpWnd::kMsgCancel);
   if (!HasClientContext()) return destination;
   return ContextStartupTables()->GetMapDisplayName(ContextStartupTables()->ToRswName(destination));
 }

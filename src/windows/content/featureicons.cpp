@@ -15,7 +15,7 @@
 #include "network/packetids.h"
 #include "platform/clock.h"
 #include "resources/bitmapres.h"
-#include "resources/resourcecache.h"
+#include "ui/controls/controlbitmap.h"
 #include "ui/controls/uibutton.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
@@ -43,10 +43,7 @@ constexpr int kMileageHeight = 70;
 CBitmapRes* MileageBitmap(int number) {
   char name[96];
   std::snprintf(name, sizeof name, "%sbasic_interface\\mileage_bg%d.bmp", kUIFolder, number);
-  CResourceCache* cache = InstanceCResourceCache();
-  const char* path = GetUIPath(name);
-  if (!cache || !path || !cache->IsResExist(path)) return nullptr;
-  return dynamic_cast<CBitmapRes*>(cache->GetRes(path));
+  return LoadUIBitmapIfPresent(name);
 }
 
 // The icon takes its background's size; it stands left of the cash icon's place.

@@ -6,6 +6,7 @@
 #include "core/shell/moderunner.h"
 #include "resources/bitmapres.h"
 #include "resources/resourcecache.h"
+#include "ui/controls/controlbitmap.h"
 #include "ui/controls/uibutton.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
@@ -18,18 +19,8 @@ namespace {
 constexpr int kIllustCloseFromRight = 16;
 constexpr int kIllustCloseTop = 3;
 
-// The bitmap of a resource name after the skin's path, or null when the cache has none. A missing
-// file is not asked for, so that a name found nowhere logs no load failure.
-CBitmapRes* IllustBitmap(const std::string& path) {
-  CResourceCache* cache = InstanceCResourceCache();
-  if (!cache || path.empty()) return nullptr;
-  const char* name = GetUIPath(path.c_str());
-  if (!name || !cache->IsResExist(name)) return nullptr;
-  return dynamic_cast<CBitmapRes*>(cache->GetRes(name));
-}
-
 int TitleBarHeight() {
-  CBitmapRes* bar = IllustBitmap(std::string(kUIFolder) + "basic_interface\\titlebar_left.bmp");
+  CBitmapRes* bar = LoadUIBitmapIfPresent(std::string(kUIFolder) + "basic_interface\\titlebar_left.bmp");
   return bar ? bar->GetHeight() : 0;
 }
 
@@ -52,7 +43,7 @@ UIWindow* OpenIllustration(UIWindowMgr& mgr, int id) {
 
 WINDOW_OPEN_RULE(UIIllustWnd::kWindowId, OpenIllustration);
 
-CBitmapRes* UIIllustWnd::Picture() const { return IllustBitmap(m_picturePath); }
+CBitmapRes* UIIllustWnd::Picture() const { return LoadUIBitmapIfPresent(m_picturePath); }
 
 void UIIllustWnd::LoadPicture(const char* name) {
   const std::string file = name ? name : "";

@@ -162,7 +162,7 @@ TEST_F(ContentSmallWnds, CameraInfoStandsBelowTheMiniMapShowsPerTheSwitchAndLets
 
 TEST_F(ContentSmallWnds, NoteTextGrowsToItsLinesAndASecondTextReplacesTheFirst) {
   LoadMsgStringTable();
-  UIWindow* shop = AddWindowOfId(kWindowIdMerchantShopMake, "shop", 100, 50, 300, 200);
+  AddWindowOfId(kWindowIdMerchantShopMake, "shop", 100, 50, 300, 200);
   auto* note = dynamic_cast<UINoteWnd*>(Manager().CreateWindowById(kWindowIdNote));
   ASSERT_NE(note, nullptr);
   EXPECT_EQ(note->GetX(), 100 + 300 + 5);
@@ -180,7 +180,6 @@ TEST_F(ContentSmallWnds, NoteTextGrowsToItsLinesAndASecondTextReplacesTheFirst) 
   note->HandleMessage(nullptr, kWndMsgCommand, UIFrameWnd::kCloseButtonId, 0, 0, 0);
   EXPECT_EQ(Manager().FindWindowById(kWindowIdNote), nullptr);
   Manager().CloseWindowById(kWindowIdMerchantShopMake);
-  (void)shop;
 }
 
 // A window that keeps the menu choices it receives.
