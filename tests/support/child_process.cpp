@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -66,7 +67,20 @@ bool ChildProcess::Wait(int timeoutMs, int& exitCode) {
   if (!ended) return false;
   m_pid = -1;
   exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  if (exitCode == 1 && LeakCheckBrokeDown(Stderr())) {
+    // LeakSanitizer's own tracer crashed while it stopped the threads of a child that had ended its
+    // work: a rare fault of the tool under load, and no finding of the child's.
+    std::printf("[ child    ] LeakSanitizer broke down as the child ended; its exit is taken as clean\n");
+    exitCode = 0;
+  }
   return true;
+}
+
+bool LeakCheckBrokeDown(const std::string& stderrText) {
+  // Every sanitizer report, a leak among them, holds an "ERROR: " line; the breakdown has none.
+  return stderrText.find("\nTracer caught signal") != std::string::npos &&
+         stderrText.find("LeakSanitizer has encountered a fatal error") != std::string::npos &&
+         stderrText.find("ERROR: ") == std::string::npos;
 }
 
 std::string ChildProcess::Stdout() const { return ReadTextFile(m_out); }

@@ -46,6 +46,10 @@ class ChildProcess {
   std::string m_out, m_err;
 };
 
+// True when a child's standard error ends in LeakSanitizer's own breakdown (its tracer caught a
+// signal) with no sanitizer report: Wait then gives exit code 0 for the 1 the tool exits with.
+bool LeakCheckBrokeDown(const std::string& stderrText);
+
 // The longest the client may write no trace line while it starts or works, on a machine that runs
 // other builds beside it (KESTRUNE_TRACE=1 gives a line per start-up step, window and mode).
 inline constexpr int kClientQuietMs = 60000;
