@@ -2633,7 +2633,7 @@ const PacketIdRow kPacketIdRows[] = {
     {0x0AEC, 0, "kPacket0AEC"},
     {0x0AED, 0, "kPacket0AED"},
     {0x0AEE, 0, "kPacket0AEE"},
-    {0x0AEF, 0, "kPacket0AEF"},
+    {0x0AEF, 0, "kPacketAttendanceCheck"},
     {0x0AF0, 2, "kPacketAttendanceResult"},
     {0x0AF2, 0, "kPacket0AF2"},
     {0x0AF3, 0, "kPacket0AF3"},

@@ -216,7 +216,7 @@ inline constexpr int kWindowIdItemSell2 = 161;              // UIItemSellWnd2: a
 inline constexpr int kWindowIdStylingShop = 281;      // UIStylingShopWnd
 inline constexpr int kWindowIdCaptchaRegister = 284;  // UICaptchaRegisterWnd
 inline constexpr int kWindowIdCaptchaPreview = 288;   // UICaptchaPreviewWnd
-inline constexpr int kWindowIdAttendance = 328;       // UIAttendanceWnd
+inline constexpr int kWindowIdAttendance = 328;       // UICheckAttendanceWnd
 
 // No window id: the default of every window.
 inline constexpr int kWindowIdNone = 545;

@@ -212,6 +212,10 @@ class LoginWalk {
   // for the unworn armour; the first is chosen, Refine pressed, the result line comes after the
   // animation (pictures before and after); Close ends it at the server.
   std::string RefineAtTheGuide();
+  // Guide Maren's "Attendance" (login_walk_attendance.cpp): the attendance window opens with the
+  // world file's days checked and the next one open (a picture); a click on it checks it at the
+  // server, whose answer marks it done (a picture); OK closes the window.
+  std::string CheckAttendanceAtTheGuide();
   // The item the server dropped near the player is clicked where the client traced its box: the
   // player walks there and takes it (0x0362 at the server), carries it at the next free index and
   // gains the level it gives, with its light (pictures of the item and of the level-up).

@@ -17,7 +17,8 @@
 // pictures and the job icons (selectcharart.h); the map's headgear, weapon, guide and monster
 // (worldart.h); the world map's picture and marks (worldviewart.h); the glyphs of the damage numbers (digitart.h); the
 // emotions "!" and "?" (emotionart.h); the red potion's and the level-up's animations (effectart.h); the dropped
-// jellopy and the level-up chime (itemart.h); the refining window's pictures (refiningart.h); and
+// jellopy and the level-up chime (itemart.h); the refining window's pictures (refiningart.h); the attendance
+// window's (attendanceart.h); and
 // DATA_DIR/msgStringTable.txt, the message table of the services other than Korea, from the list MESSAGES
 // (demomessages.h). Magenta is the transparent colour of the bitmaps.
 #include <algorithm>
@@ -28,6 +29,7 @@
 #include <tuple>
 #include <vector>
 
+#include "attendanceart.h"
 #include "characterart.h"
 #include "characterwndart.h"
 #include "demomessages.h"
@@ -995,6 +997,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteCharacterWindowArt(interface);
   ok = ok && WriteItemWindowArt(interface);
   ok = ok && WriteRefiningArt(interface);
+  ok = ok && WriteAttendanceArt(interface);
   ok = ok && WriteShortcutArt(interface);
   ok = ok && WriteWorldViewArt(interface);
   ok = ok && WriteEscMenuArt(interface);

@@ -82,6 +82,10 @@ struct Player {
   uint32_t shopOf = 0;
   uint32_t storageOf = 0;
   uint32_t refiningOf = 0;
+  // The days checked of the attendance event last shown (0 before one); today once checked.
+  uint32_t attendanceDays = 0;
+  bool attendanceShown = false;
+  bool attendanceToday = false;
   // The demo's hunting quest: given when the guide's talk first closes, then counted by the
   // hunted monster's blows.
   bool questGiven = false;
@@ -139,6 +143,8 @@ void OpenStorageOfTalk(DemoWorld& world, Connection& client, Player& player, con
 // The same for the refining window (refining.cpp): its materials come at once for the first
 // unworn equipment item, so the person sees the choice without putting an item in.
 void OpenRefiningOfTalk(DemoWorld& world, Connection& client, Player& player, const ActorData& actor);
+// The actor's attendance event: its window with the days checked and today open (attendance.cpp).
+void OpenAttendanceOfTalk(DemoWorld& world, Connection& client, Player& player, const ActorData& actor);
 
 // An item lying on the map for the player it dropped near.
 struct GroundItem {

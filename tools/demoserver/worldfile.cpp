@@ -448,6 +448,15 @@ void ReadRefinesAnswer(Row& r, WorldData& w) {
   AddOpeningAnswer(r, NamedActor(r, w), r.Text(1), TalkData::Answer::Opens::kRefining);
 }
 
+// OPTION DAYS: the option ends the talk and shows the actor's attendance event, DAYS checked.
+void ReadAttendanceAnswer(Row& r, WorldData& w) {
+  ActorData* actor = NamedActor(r, w);
+  AddOpeningAnswer(r, actor, r.Text(1), TalkData::Answer::Opens::kAttendance);
+  constexpr int64_t kMostAttendanceDays = 19;
+  const auto days = static_cast<uint32_t>(r.Number(2, 0, kMostAttendanceDays));
+  if (actor) actor->attendanceDays = days;
+}
+
 // ITEM CHANCE COST: a material the actor's refining offers.
 void ReadRefineMaterial(Row& r, WorldData& w) {
   ActorData* actor = NamedActor(r, w);
@@ -494,6 +503,7 @@ constexpr RowKind kRowKinds[] = {
     {"stored", 4, ReadStored},
     {"refines", 2, ReadRefinesAnswer},
     {"refinewith", 4, ReadRefineMaterial},
+    {"attendance", 3, ReadAttendanceAnswer},
     {"unit", 4, ReadUnit},
     {"health", 3, ReadHealth},
     {"shop", 2, ReadShop},

@@ -55,7 +55,7 @@ struct TalkData {
     // What the option opens once the talk is ended (no page then): nothing, the actor's shop of
     // stock rows (0x00C6), its storage (0x00F2 and the storage lists) or the refining window
     // (0x0AA0).
-    enum class Opens { kNothing, kShop, kStorage, kRefining };
+    enum class Opens { kNothing, kShop, kStorage, kRefining, kAttendance };
     Opens opens = Opens::kNothing;
   };
   std::string page;
@@ -102,6 +102,8 @@ struct ActorData {
   std::vector<serverpackets::RefineMaterialEntry> refineMaterials;
   std::vector<serverpackets::ItemEntry> stored;
   uint16_t storageCapacity = 0;
+  // The days of its attendance event a player has checked before today (attendance row).
+  uint32_t attendanceDays = 0;
 };
 
 // A ground skill unit that lies on the map from the start (0x011F at each player's entry).
