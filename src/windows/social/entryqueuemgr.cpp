@@ -4,13 +4,20 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <iterator>
+#include <vector>
 
+#include "context/contextlua.h"
 #include "context/windownotices.h"
 #include "core/lua/luabridge.h"
 #include "core/shell/messagenumbers.h"
 #include "core/sound/soundmgr.h"
 #include "data/msgstringtable.h"
+#include "network/connection.h"
+#include "network/packetids.h"
+#include "platform/codepage.h"
+#include "platform/log.h"
 #include "ui/uimessagebox.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
@@ -73,17 +80,107 @@ bool ToggleEntryWindow(int windowId) {
   return true;
 }
 
+// A script's text as its record keeps it: whole characters of at most kTextBytes bytes.
+std::string EntryScriptText(lua_State* state, int index, int32_t id) {
+  size_t length = 0;
+  const char* text = luaL_checklstring(state, index, &length);
+  if (length <= EntryQueueRecord::kTextBytes) return std::string(text, length);
+  // The data scripts are written in CP949, as the rest of the game data.
+  constexpr int kEntryScriptCodePage = 949;
+  const size_t kept = plat::CodePage(kEntryScriptCodePage).FitBytes(text, length, EntryQueueRecord::kTextBytes);
+  plat::LogWarning("entry queue %d: text %d of %zu bytes cut to %zu", id, index, length, kept);
+  return std::string(text, kept);
+}
+
+// A request of the id followed by the fields, each name in a zeroed 24-byte field.
+class EntryRequest {
+ public:
+  explicit EntryRequest(uint16_t id) { Put16(id); }
+  EntryRequest& Put16(uint16_t v) {
+    m_bytes.push_back(static_cast<uint8_t>(v & 0xFF));
+    m_bytes.push_back(static_cast<uint8_t>(v >> 8));
+    return *this;
+  }
+  EntryRequest& Put8(uint8_t v) {
+    m_bytes.push_back(v);
+    return *this;
+  }
+  EntryRequest& PutName(std::string_view name) {
+    const size_t at = m_bytes.size();
+    m_bytes.resize(at + CEntryQueueMgr::kNameFieldBytes, 0);
+    const std::string_view kept = name.substr(0, std::min(name.find('\0'), CEntryQueueMgr::kNameBytes));
+    std::memcpy(m_bytes.data() + at, kept.data(), kept.size());
+    return *this;
+  }
+  bool Send() {
+    CKesConnection* connection = InstanceCKesConnection();
+    if (!connection) return false;
+    connection->SendPacket(static_cast<int>(m_bytes.size()), m_bytes.data());
+    return true;
+  }
+
+ private:
+  std::vector<uint8_t> m_bytes;
+};
+
 }  // namespace
 
 int AddEntryQueue(lua_State* state) {
   EntryQueueRecord record;
   record.id = LuaNumberToInt32(luaL_checknumber(state, 1));
-  record.name = luaL_checkstring(state, 2);
-  record.displayName = luaL_checkstring(state, 3);
+  record.name = EntryScriptText(state, 2, record.id);
+  record.displayName = EntryScriptText(state, 3, record.id);
   for (int i = 0; i < 9; ++i) record.numbers[i] = LuaNumberToInt32(luaL_checknumber(state, 4 + i));
-  for (int i = 0; i < 5; ++i) record.texts[i] = luaL_checkstring(state, 13 + i);
+  for (int i = 0; i < 5; ++i) record.texts[i] = EntryScriptText(state, 13 + i, record.id);
   if (CEntryQueueMgr* manager = InstanceCEntryQueueMgr()) manager->Add(record);
   return 0;
+}
+
+bool CEntryQueueMgr::CreateInstance() {
+  if (!CSingleton<CEntryQueueMgr>::CreateInstance()) return false;
+  // A missing function leaves the list empty: the windows then offer no battlefield.
+  if (!CallLuaFunction(ContextLuaBridge(), "ReadEntryQueueList", "")) plat::LogInfo("entry queue: no battlefields");
+  return true;
+}
+
+std::string CEntryQueueMgr::RequestName() const {
+  return m_currentEntry ? FieldText(m_currentEntry->name) : m_queueName;
+}
+
+bool CEntryQueueMgr::SendApply(uint16_t kind, std::string_view name) const {
+  return EntryRequest(kPacketEntryApply).Put16(kind).PutName(name).Send();
+}
+
+bool CEntryQueueMgr::SendCancel() const {
+  const std::string name = RequestName();
+  if (name.empty()) {
+    plat::LogInfo("entry queue: no entry to cancel");
+    return false;
+  }
+  return EntryRequest(kPacketEntryCancel).PutName(name).Send();
+}
+
+bool CEntryQueueMgr::SendNameFlag(std::string_view name, uint8_t flag) const {
+  return EntryRequest(kPacketEntryNameFlag).Put8(flag).PutName(name).Send();
+}
+
+bool CEntryQueueMgr::SendReply(uint8_t answer) {
+  if (answer == kReplyDecline) m_inQueue = 0;
+  const std::string name = RequestName();
+  if (name.empty()) {
+    plat::LogInfo("entry queue: no entry to answer");
+    return false;
+  }
+  return EntryRequest(kPacketEntryReply).Put8(answer).PutName(name).PutName(m_secondName).Send();
+}
+
+bool CEntryQueueMgr::SendOpen() const {
+  const std::string name = RequestName();
+  if (name.empty()) {
+    plat::LogInfo("entry queue: no entry to show");
+    return false;
+  }
+  return EntryRequest(kPacketEntryOpen).PutName(name).Send();
 }
 
 bool CEntryQueueMgr::SelectEntryById(int32_t id) {

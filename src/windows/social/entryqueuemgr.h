@@ -2,8 +2,8 @@
 // The entry queue: the battlefields that the entry-queue script declares, by id, and the player's
 // side of a queue: the entry dealt with, whether the player waits, and the names the server gave.
 //
-// The server's answers and notices come here whole from the game's packet pass; the list, request
-// and help windows are still missing.
+// The server's answers and notices come here whole from the game's packet pass; the requests go
+// out from here, with the names in 24-byte fields.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -15,6 +15,8 @@
 struct lua_State;
 
 struct EntryQueueRecord {
+  // A script's text keeps at most this many bytes (its 260-byte field and the NUL).
+  static constexpr size_t kTextBytes = 259;
   // The numbers: the two team sizes first.
   static constexpr int kTeamSize = 0;
   static constexpr int kOtherTeamSize = 1;
@@ -29,6 +31,15 @@ class CEntryQueueMgr : public CSingleton<CEntryQueueMgr> {
  public:
   // The server's names travel in 24-byte fields that end in a NUL.
   static constexpr size_t kNameBytes = 23;
+  static constexpr size_t kNameFieldBytes = 24;
+  // How a player applies: alone, with the party, with the guild.
+  static constexpr uint16_t kApplyAlone = 1, kApplyParty = 2, kApplyGuild = 4;
+  // The answers to a ready match.
+  static constexpr uint8_t kReplyAccept = 1, kReplyDecline = 2;
+
+  // Makes the manager and has the data scripts declare the battlefields ("ReadEntryQueueList" of
+  // the context's Lua state); false when it exists already.
+  static bool CreateInstance();
 
   // The first record of an id stays.
   void Add(const EntryQueueRecord& record) { m_records.emplace(record.id, record); }
@@ -48,6 +59,19 @@ class CEntryQueueMgr : public CSingleton<CEntryQueueMgr> {
   void SetSecondName(std::string_view name) { m_secondName = FieldText(name); }
   const std::string& GetQueueName() const { return m_queueName; }
   const std::string& GetSecondName() const { return m_secondName; }
+
+  // The requests. Cancel, reply and re-open name the current entry, or without one the queue the
+  // server last named; with neither nothing is sent (logged). False when nothing was sent.
+  // 0x08D7: apply with the kind and the name.
+  bool SendApply(uint16_t kind, std::string_view name) const;
+  // 0x08DA: stop waiting.
+  bool SendCancel() const;
+  // 0x08DD: the name with a flag.
+  bool SendNameFlag(std::string_view name, uint8_t flag) const;
+  // 0x08E0: accept or decline the ready match; a decline ends the waiting.
+  bool SendReply(uint8_t answer);
+  // 0x090A: show the waiting again (the entry button while queued).
+  bool SendOpen() const;
 
   // The server's answers, each with its whole packet (id at 0). Message boxes, chat lines and
   // windows go through the context's window notices.
@@ -76,6 +100,8 @@ class CEntryQueueMgr : public CSingleton<CEntryQueueMgr> {
 
  private:
   static std::string FieldText(std::string_view name);
+  // The name the cancel, reply and re-open requests carry; empty when there is none.
+  std::string RequestName() const;
   // "[" + the current entry's display name + "]" + the message's text, in the colour.
   void EntryChatLine(int messageId, uint32_t colour) const;
 
@@ -89,5 +115,6 @@ class CEntryQueueMgr : public CSingleton<CEntryQueueMgr> {
 
 inline CEntryQueueMgr* InstanceCEntryQueueMgr() { return CEntryQueueMgr::GetInstance(); }
 
-// The data-script function: an id, two texts, nine numbers and five texts.
+// The data-script function: an id, two texts, nine numbers and five texts. A text longer than its
+// field is cut at a character boundary (logged).
 int AddEntryQueue(lua_State* state);
