@@ -102,6 +102,9 @@ void HandleNpcChoice(DemoWorld& world, Connection& client, const PacketView& pac
   } else if (answer->opens == TalkData::Answer::Opens::kRefining) {
     EndTalk(world, *player, client, npcId);
     OpenRefiningOfTalk(world, client, *player, *actor);
+  } else if (answer->opens == TalkData::Answer::Opens::kStall) {
+    EndTalk(world, *player, client, npcId);
+    OpenStallOfTalk(world, client, *player, *actor);
   } else if (answer->asksText) {
     player->pendingReply = option;
     client.Send(NpcTextInputPacket(npcId));

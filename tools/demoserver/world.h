@@ -139,6 +139,7 @@ void OpenStorageOfTalk(DemoWorld& world, Connection& client, Player& player, con
 // The same for the refining window (refining.cpp): its materials come at once for the first
 // unworn equipment item, so the person sees the choice without putting an item in.
 void OpenRefiningOfTalk(DemoWorld& world, Connection& client, Player& player, const ActorData& actor);
+void OpenStallOfTalk(DemoWorld& world, Connection& client, Player& player, const ActorData& actor);
 
 // An item lying on the map for the player it dropped near.
 struct GroundItem {
