@@ -3,6 +3,7 @@
 // experience bars and the owner of the vending stall a shop window shows. A window class takes the
 // view it serves; a handler that finds the window without it changes nothing there.
 #include <cstdint>
+#include <string>
 
 class UIINT64BarGraph;
 
@@ -62,4 +63,15 @@ class IOwnShopView {
 
  protected:
   ~IOwnShopView() = default;
+};
+
+// The storage window as the storage lists see it: the name the server gives it, and the end of
+// the list, after which its notice panel gives way to the items.
+class IStorageView {
+ public:
+  virtual void SetTitle(const std::string& text) = 0;
+  virtual void SetItemsReceived() = 0;
+
+ protected:
+  ~IStorageView() = default;
 };

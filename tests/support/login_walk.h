@@ -216,6 +216,10 @@ class LoginWalk {
   // world file's days checked and the next one open (a picture); a click on it checks it at the
   // server, whose answer marks it done (a picture); OK closes the window.
   std::string CheckAttendanceAtTheGuide();
+  // Guide Maren's "Mind my stall" (login_walk_stall.cpp): the server lists the player's stall as
+  // open, the own-shop window opens with its time and a first sale (a picture), and its Close
+  // button closes it.
+  std::string MindsTheStall();
   // The item the server dropped near the player is clicked where the client traced its box: the
   // player walks there and takes it (0x0362 at the server), carries it at the next free index and
   // gains the level it gives, with its light (pictures of the item and of the level-up).

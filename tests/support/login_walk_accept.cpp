@@ -9,6 +9,7 @@
 #include "platform/display.h"
 #include "support/demo_world.h"
 #include "support/login_walk.h"
+#include "ui/windowids.h"
 #include "windows/character/acceptwnds.h"
 
 namespace kestest {
@@ -99,7 +100,13 @@ std::string LoginWalk::LookIntoWanderersShop(const demoserver::ActorData& vendor
   const std::string stock =
       "game: vendor " + std::to_string(vendor.id) + ", " + std::to_string(vendor.wares.size()) + " items";
   if (!WaitForTraceAfter(stock, from, kAcceptWalkStepMs)) return "no trace \"" + stock + "\"" + Context();
+  // The stock opens the shop's goods and the purchase list beside them.
+  for (int window : {kWindowIdMerchantItemShop, kWindowIdMerchantItemPurchase}) {
+    const std::string opened = "game: window " + std::to_string(window) + " opened";
+    if (!WaitForTraceAfter(opened, from, kAcceptWalkStepMs)) return "no trace \"" + opened + "\"" + Context();
+  }
   KeepPictureAfter("shop-looked-into", 300);
+  if (std::string wrong = KeepScreen("vendor-shop", kWindowIdMerchantItemShop); !wrong.empty()) return wrong;
   // The pointer leaves the field, so that it names nothing in the pictures after.
   plat::WarpPointerOnDisplay(display, kScreenW / 2, kScreenH - 1);
   return {};

@@ -1008,6 +1008,34 @@ TEST_F(DemoServerTest, TheRefiningOffersItsMaterialsAndRaisesTheItem) {
   EXPECT_TRUE(a.Take().empty());
 }
 
+TEST_F(DemoServerTest, TheStallIsListedAsTheOwnShopWithASaleAtOnce) {
+  WorldClient a(*world, "first");
+  ASSERT_TRUE(a.LogInAndEnter()) << Log();
+  a.Take();
+  const demoserver::ActorData& guide = *kestest::DemoWorldData().FindActor("Guide Maren");
+  const demoserver::ActorData::Stall& stall = guide.stall;
+  ASSERT_NE(stall.itemNumber, 0) << "the world file gives the guide no stall";
+  ASSERT_TRUE(PickGuideOption(a, guide, "Mind my stall"));
+  const std::vector<Bytes> got = a.Take();
+  ASSERT_EQ(got.size(), 4u);
+  // The listing names the player as owner and shop, of the own kind, with an hour left.
+  const Bytes& listing = got[2];
+  ASSERT_GE(listing.size(), 17u + 63u);
+  EXPECT_EQ(LoadLE16(listing.data()), 0x0A8D);
+  EXPECT_EQ(LoadLE16(listing.data() + 2), listing.size());
+  EXPECT_EQ(LoadLE32(listing.data() + 4), a.accountId);
+  EXPECT_EQ(LoadLE32(listing.data() + 8), a.accountId);
+  EXPECT_EQ(listing[12], 1);
+  EXPECT_EQ(LoadLE32(listing.data() + 13), 3600000u);
+  EXPECT_EQ(LoadLE32(listing.data() + 17), stall.price);
+  EXPECT_EQ(static_cast<int16_t>(LoadLE16(listing.data() + 21)), stall.count);
+  const int16_t index = static_cast<int16_t>(LoadLE16(listing.data() + 23));
+  EXPECT_EQ(static_cast<int32_t>(LoadLE32(listing.data() + 26)), stall.itemNumber);
+  // Fewer are sold than listed, so the stall stays open.
+  EXPECT_EQ(got[3], serverpackets::ShopItemSoldPacket(index, stall.sold));
+  EXPECT_LT(stall.sold, stall.count);
+}
+
 struct WorldFault {
   const char* name;
   const char* text;
@@ -1030,6 +1058,12 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, DemoWorldFileFaults,
     ::testing::Values(
         WorldFault{"UnknownKind", "# c\nweather\train\n", "line 2: no row kind \"weather\""},
+        WorldFault{"StallSellingAll",
+                   "actor\t1\tA\tnpc\t0\t0\t0\t1\t1\t0\t1\nmenu\tA\tStall\nstall\tA\tStall\t501\t3\t10\t3\n",
+                   "line 3: value 6 (\"3\") is no number from 1 to 2"},
+        WorldFault{"StallOffTheMenu",
+                   "actor\t1\tA\tnpc\t0\t0\t0\t1\t1\t0\t1\nmenu\tA\tBye\nstall\tA\tStall\t501\t3\t10\t1\n",
+                   "line 3: the option \"Stall\" is not on the actor's menu above"},
         WorldFault{"TooFewValues", "map\tfield\t1\t1\n", "line 1: a map row has 4 values, this one 3"},
         WorldFault{"NotANumber", "speed\tfast\n", "line 1: value 1 (\"fast\") is no number"},
         WorldFault{"MapNameWithAPath", "map\t..\\\\x\t1\t1\t14\n", "line 1: the map's name is not a plain name"},

@@ -467,6 +467,19 @@ void ReadRefineMaterial(Row& r, WorldData& w) {
   if (actor) actor->refineMaterials.push_back(entry);
 }
 
+// OPTION ITEM COUNT PRICE SOLD: the option opens the player's own stall with COUNT of the carried
+// ITEM at PRICE; SOLD of them (fewer than COUNT, so the stall stays) are bought at once.
+void ReadStallAnswer(Row& r, WorldData& w) {
+  ActorData* actor = NamedActor(r, w);
+  ActorData::Stall stall;
+  stall.itemNumber = static_cast<int32_t>(r.Number(2, 1, kInt32Max));
+  stall.count = static_cast<int16_t>(r.Number(3, 2, kInt16Max));
+  stall.price = static_cast<uint32_t>(r.Number(4, 1, kInt32Max));
+  stall.sold = static_cast<int16_t>(r.Number(5, 1, stall.count - 1));
+  AddOpeningAnswer(r, actor, r.Text(1), TalkData::Answer::Opens::kStall);
+  if (actor) actor->stall = stall;
+}
+
 struct RowKind {
   const char* word;
   size_t values;  // how many values follow the kind (steps check their own)
@@ -504,6 +517,7 @@ constexpr RowKind kRowKinds[] = {
     {"refines", 2, ReadRefinesAnswer},
     {"refinewith", 4, ReadRefineMaterial},
     {"attendance", 3, ReadAttendanceAnswer},
+    {"stall", 6, ReadStallAnswer},
     {"unit", 4, ReadUnit},
     {"health", 3, ReadHealth},
     {"shop", 2, ReadShop},

@@ -54,8 +54,9 @@ struct TalkData {
     bool asksText = false;  // the option first asks the player for a line of text
     // What the option opens once the talk is ended (no page then): nothing, the actor's shop of
     // stock rows (0x00C6), its storage (0x00F2 and the storage lists) or the refining window
-    // (0x0AA0).
-    enum class Opens { kNothing, kShop, kStorage, kRefining, kAttendance };
+    // (0x0AA0), the player's own stall (0x0A8D, then a sale 0x0137) or the attendance window
+    // (0x0AE2 kind 7).
+    enum class Opens { kNothing, kShop, kStorage, kRefining, kStall, kAttendance };
     Opens opens = Opens::kNothing;
   };
   std::string page;
@@ -104,6 +105,14 @@ struct ActorData {
   uint16_t storageCapacity = 0;
   // The days of its attendance event a player has checked before today (attendance row).
   uint32_t attendanceDays = 0;
+  // The player's stall its talk opens: which carried item, how many of it and at what price are
+  // on sale, and how many a passer-by buys at once (stall rows).
+  struct Stall {
+    int32_t itemNumber = 0;
+    int16_t count = 0;
+    uint32_t price = 0;
+    int16_t sold = 0;
+  } stall;
 };
 
 // A ground skill unit that lies on the map from the start (0x011F at each player's entry).

@@ -745,12 +745,9 @@ Bytes ShopSignPacket(uint32_t ownerId, const std::string& title) {
   return p;
 }
 
-Bytes VendorStockPacket(uint32_t ownerId, uint32_t shopId, const std::vector<VendorWare>& wares) {
-  Bytes p;
-  Put16(p, 0x0800);
-  Put16(p, 0);
-  Put32(p, ownerId);
-  Put32(p, shopId);
+namespace {
+
+void PutVendorWares(Bytes& p, const std::vector<VendorWare>& wares) {
   for (const VendorWare& w : wares) {
     const ItemEntry& item = w.item;
     Put32(p, w.price);
@@ -770,7 +767,39 @@ Bytes VendorStockPacket(uint32_t ownerId, uint32_t shopId, const std::vector<Ven
     Put32(p, item.wearLocation);
     Put16(p, 0);  // extra value 3
   }
+}
+
+}  // namespace
+
+Bytes VendorStockPacket(uint32_t ownerId, uint32_t shopId, const std::vector<VendorWare>& wares) {
+  Bytes p;
+  Put16(p, 0x0800);
+  Put16(p, 0);
+  Put32(p, ownerId);
+  Put32(p, shopId);
+  PutVendorWares(p, wares);
   return SetLength(p);
+}
+
+Bytes ShopListingPacket(uint32_t ownerId, uint32_t shopId, bool own, uint32_t leftMs,
+                        const std::vector<VendorWare>& wares) {
+  Bytes p;
+  Put16(p, 0x0A8D);
+  Put16(p, 0);
+  Put32(p, ownerId);
+  Put32(p, shopId);
+  Put8(p, own ? 1 : 0);
+  Put32(p, leftMs);
+  PutVendorWares(p, wares);
+  return SetLength(p);
+}
+
+Bytes ShopItemSoldPacket(int16_t index, int16_t amount) {
+  Bytes p;
+  Put16(p, 0x0137);
+  Put16(p, static_cast<uint16_t>(index));
+  Put16(p, static_cast<uint16_t>(amount));
+  return p;
 }
 
 Bytes StatusBlockPacket(const StatusSheet& sheet) {

@@ -215,6 +215,12 @@ struct VendorWare {
 };
 // 0x0800: the vendor's stock, 63-byte entries behind the owner's and the shop's ids.
 Bytes VendorStockPacket(uint32_t ownerId, uint32_t shopId, const std::vector<VendorWare>& wares);
+// 0x0A8D: a shop's listing with its kind (1: the player's own) and the time it has left, the
+// entries as 0x0800's.
+Bytes ShopListingPacket(uint32_t ownerId, uint32_t shopId, bool own, uint32_t leftMs,
+                        const std::vector<VendorWare>& wares);
+// 0x0137: an amount of the own shop's entry at that index sold.
+Bytes ShopItemSoldPacket(int16_t index, int16_t amount);
 // The player's status sheet: the free points, the six base stats (STR to LUK) with the points each
 // raise costs, and the derived values (attack, refine attack, the two magic attacks, defence and its
 // bonus, magic defence and its bonus, hit, flee and its bonus, critical, attack motion, one unused).

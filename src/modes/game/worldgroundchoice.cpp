@@ -2,6 +2,7 @@
 // cell of the vending stall, asked with a yes/no box. They come before every other ground rule and
 // use the click up when taken.
 #include <algorithm>
+#include <cstdint>
 
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mouse.h"
@@ -16,6 +17,7 @@
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
+#include "ui/windowviews.h"
 #include "world/actorpicknode.h"
 #include "world/worldstate.h"
 
@@ -31,11 +33,11 @@ IMacroReporterWindow* WaitingReporter(IMacroReporterWindow::Choice choice) {
   return reporter && reporter->IsWaiting() && reporter->GetChoice() == choice ? reporter : nullptr;
 }
 
-IStallPlacementWindow* StallWindow() {
+IShopSetupView* StallWindow() {
   UIWindowMgr* windows = InstanceUIWindowMgr();
   UIWindow* window = windows->FindWindowById(kWindowIdMerchantShopMake);
   if (!window) window = windows->FindWindowById(kWindowIdBuyingStoreMake);
-  return dynamic_cast<IStallPlacementWindow*>(window);
+  return dynamic_cast<IShopSetupView*>(window);
 }
 
 void MarkGroundCell(int32_t x, int32_t y, uint32_t color) { WorldState.GroundMarks.push_back({x, y, color}); }
@@ -74,28 +76,31 @@ bool CGameMode::ChooseReportArea() {
   return true;
 }
 
+// The set-up window is busy (hidden) while the player picks the stall's cell on the map.
 bool CGameMode::PlaceStall() {
-  IStallPlacementWindow* stall = StallWindow();
+  IShopSetupView* stall = StallWindow();
   if (!stall) return false;
-  int32_t x = 0, y = 0;
-  if (!stall->IsPlacing()) {
-    if (stall->GetPlaceCell(x, y)) MarkGroundCell(x, y, kStallCellColor);
+  if (!stall->IsBusy()) {
+    int16_t cx = 0, cy = 0;
+    if (stall->PlaceCell(cx, cy)) MarkGroundCell(cx, cy, kStallCellColor);
     return false;
   }
+  int32_t x = 0, y = 0;
   if (!GetCellUnderMouse(x, y)) return false;
   MarkGroundCell(x, y, kStallCellColor);
   if (!Pressed(ShellState.Mouse.GetLButton())) return false;
-  stall->SetBusy(true);
-  stall->SetPlaceCell(x, y);
+  // The window comes back with the cell while the question is asked; no sends it picking again.
+  stall->SetBusy(false);
+  stall->SetPlaceCell(static_cast<int16_t>(x), static_cast<int16_t>(y));
   if (requests::AskYesNo(GetMsgString(kMsgStallHere)) == kBtnYes) {
-    stall->ConfirmPlacement();
+    stall->SubmitPlacedShop();
     return true;
   }
-  stall->SetBusy(false);
-  return false;
+  stall->SetBusy(true);
+  return true;
 }
 
 bool CGameMode::IsPlacingStall() {
-  const IStallPlacementWindow* stall = StallWindow();
-  return stall && stall->IsPlacing();
+  const IShopSetupView* stall = StallWindow();
+  return stall && stall->IsBusy();
 }

@@ -189,6 +189,11 @@ void UIItemStoreWnd::SetTitle(const std::string& text) {
   if (m_titleText) m_titleText->SetText(text.substr(0, fit).c_str(), 0);
 }
 
+void UIItemStoreWnd::SetItemsReceived() {
+  if (StorageWindowState* state = ContextStorageWindow()) state->m_isListComplete = 1;
+  Invalidate();
+}
+
 std::string UIItemStoreWnd::Title() const { return m_titleText ? m_titleText->m_fullText : std::string(); }
 
 UICheckBox* UIItemStoreWnd::CategoryCheck(int category) const {

@@ -10,6 +10,7 @@
 
 #include "ui/uistaterecords.h"
 #include "ui/windowids.h"
+#include "ui/windowviews.h"
 #include "windows/item/itembasewnd.h"
 #include "windows/item/storelists.h"
 
@@ -68,7 +69,7 @@ class UIItemStoreListBase : public UIItemBaseWnd {
   int m_iconX;
 };
 
-class UIItemStoreWnd : public UIItemStoreListBase {
+class UIItemStoreWnd : public UIItemStoreListBase, public IStorageView {
  public:
   static constexpr int kWindowId = kWindowIdStore;
   static constexpr int kDefaultWidth = 280;
@@ -89,7 +90,9 @@ class UIItemStoreWnd : public UIItemStoreListBase {
   // The height a grip request gives on a screen of that height.
   static int ResizedHeight(int requested, int screenHeight);
   // The title the server named (24 bytes at most, cut on a character boundary).
-  void SetTitle(const std::string& text);
+  void SetTitle(const std::string& text) override;
+  // The list has ended: the items replace the notice panel.
+  void SetItemsReceived() override;
   // The storage's category check box i was unchecked by its window closing.
   void UncheckCategory(int category);
 

@@ -955,3 +955,24 @@ int64_t UIMerchantShopMakeWnd::HandleMessage(UIWindow* sender, int message, intp
     default: return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
   }
 }
+
+namespace {
+
+// The shop set-up windows (vending and buying store) bring their mirror lists and close them first.
+int ShopMakeMirrorOf(int id) {
+  return id == kWindowIdMerchantShopMake ? kWindowIdMerchantMirrorItem : kWindowIdBuyingStoreMirror;
+}
+
+void OpenShopMakeMirror(UIWindowMgr& mgr, int id, UIWindow&) { mgr.CreateWindowById(ShopMakeMirrorOf(id)); }
+
+bool CloseShopMakeWithMirror(UIWindowMgr& mgr, int id) {
+  mgr.CloseWindowById(ShopMakeMirrorOf(id));
+  return mgr.RunUsualCloseStep(id);
+}
+
+}  // namespace
+
+WINDOW_SHOW_STEP(kWindowIdMerchantShopMake, OpenShopMakeMirror);
+WINDOW_CLOSE_STEP(kWindowIdMerchantShopMake, CloseShopMakeWithMirror);
+WINDOW_SHOW_STEP(kWindowIdBuyingStoreMake, OpenShopMakeMirror);
+WINDOW_CLOSE_STEP(kWindowIdBuyingStoreMake, CloseShopMakeWithMirror);

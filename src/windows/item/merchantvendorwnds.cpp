@@ -9,9 +9,12 @@
 
 #include "context/contextaccess.h"
 #include "context/itemliststate.h"
+#include "context/itemoperations.h"
 #include "context/playerstate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
+#include "core/shell/mode.h"
+#include "core/shell/moderunner.h"
 #include "core/shell/shellstate.h"
 #include "core/text/textutil.h"
 #include "data/msgformat.h"
@@ -72,6 +75,23 @@ std::string VendorCommas(int64_t value) {
   FormatInt64WithCommas(value, buffer, sizeof buffer);
   return buffer;
 }
+
+constexpr int kMsgStockOptions = 2600, kMsgPickedPieces = 588;
+constexpr int kVendorIconCell = 32, kVendorIconLeft = 40, kVendorIconTop = 17;
+constexpr int kVendorRowBalloonX = 70, kVendorRowBalloonY = 25;
+
+// The balloon at a point of the window, in the name's colour.
+void ShowVendorBalloon(const UIWindow& window, const CItemRecord& record, const std::string& text, int x, int y) {
+  CMode* mode = CModeRunner::CurrentMode();
+  if (!mode) return;
+  int gx = 0, gy = 0;
+  window.GetGlobalPos(gx, gy);
+  mode->ShowBalloonNotice(text.c_str(), gx + x, gy + y, HasClientContext() ? ContextGetItemNameColor(record) : 0, 0);
+}
+
+// The top left of the icon cell under a point.
+int VendorIconX(int x) { return kVendorIconLeft + kVendorIconCell * ((x - kVendorIconLeft) / kVendorIconCell); }
+int VendorIconY(int y) { return 1 + kVendorIconCell * ((y - kVendorIconTop) / kVendorIconCell); }
 
 void VendorChatLine(const std::string& text) {
   UIWindowMgr* mgr = InstanceUIWindowMgr();
@@ -269,6 +289,32 @@ void UIMerchantItemShopWnd::OnLButtonDown(int x, int y) {
   if (record.m_index != 0) StartItemDrag(kDragFromVendorShop, record, 1);
 }
 
+std::string VendorStockBalloonText(const CItemRecord& record) {
+  const std::string name = record.GetDisplayName();
+  if (!record.m_isIdentified || record.m_optionCount == 0) return name;
+  return FormatMessageText(GetMsgString(kMsgStockOptions), {name, record.m_optionCount});
+}
+
+std::string VendorPickedBalloonText(const CItemRecord& record) {
+  return record.GetDisplayName() + " " + std::to_string(record.m_count) + " " + GetMsgString(kMsgPickedPieces) + " " +
+         VendorCommas(record.m_price2) + " Raru";
+}
+
+void UIMerchantItemShopWnd::OnMouseHover(int x, int y) {
+  // Over an icon the balloon stands on its cell; elsewhere on the row, beside the name.
+  const CItemRecord icon = GetItemAt(x, y);
+  if (icon.m_index != 0) {
+    ShowVendorBalloon(*this, icon, VendorStockBalloonText(icon), VendorIconX(x), VendorIconY(y));
+    return;
+  }
+  const int row = GetItemIndexAt(x, y);
+  if (row < 0) return;
+  const CItemRecord record = GetItemByIndex(row);
+  if (record.m_index == 0) return;
+  ShowVendorBalloon(*this, record, VendorStockBalloonText(record), kVendorRowBalloonX,
+                    kVendorRowBalloonY + kVendorIconCell * ((y - kVendorIconTop) / kVendorIconCell));
+}
+
 void UIMerchantItemShopWnd::OnRButtonDown(int x, int y) {
   Select(x, y);
   const CItemRecord record = GetItemByIndex(m_selected);
@@ -430,6 +476,12 @@ void UIMerchantItemPurchaseWnd::OnLButtonDown(int x, int y) {
   const CItemRecord shown = GetItemByIndex(m_selected);
   if (shown.m_index != 0)
     StartItemDrag(m_mode == kModeSell ? kDragFromSellList : kDragFromBuyList, shown, shown.m_count);
+}
+
+void UIMerchantItemPurchaseWnd::OnMouseHover(int x, int y) {
+  const CItemRecord icon = GetItemAt(x, y);
+  if (icon.m_index == 0) return;
+  ShowVendorBalloon(*this, icon, VendorPickedBalloonText(icon), VendorIconX(x), VendorIconY(y));
 }
 
 void UIMerchantItemPurchaseWnd::OnRButtonDown(int x, int y) {

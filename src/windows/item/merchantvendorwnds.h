@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "data/itemrecord.h"
 #include "ui/uiframewnd.h"
 #include "ui/uistaterecords.h"
 #include "ui/windowids.h"
@@ -28,6 +29,11 @@ uint32_t ShopTimeColour(uint32_t left);
 // Rows of a list that grows with its entries: at least 4, at most what fits the screen's height.
 int32_t GrowingListRows(int32_t entries, int32_t extraHeight, int32_t screenHeight);
 
+// The balloons over a vendor's goods (the name, with the count of random options when it has some)
+// and over the picked list (name, amount and price).
+std::string VendorStockBalloonText(const CItemRecord& record);
+std::string VendorPickedBalloonText(const CItemRecord& record);
+
 class UIMerchantItemShopWnd : public UIItemBaseWnd, public IVendingShopView, public IShopTimeView {
  public:
   static constexpr int32_t kModeVending = 0;
@@ -42,6 +48,7 @@ class UIMerchantItemShopWnd : public UIItemBaseWnd, public IVendingShopView, pub
   void OnDrop(int x, int y, const void* item) override;
   void OnLButtonDown(int x, int y) override;
   void OnRButtonDown(int x, int y) override;
+  void OnMouseHover(int x, int y) override;
   void SaveLayout() override;
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
   UIStateRecords GetStateRecords() override;
@@ -86,6 +93,7 @@ class UIMerchantItemPurchaseWnd : public UIItemBaseWnd {
   void OnDrop(int x, int y, const void* item) override;
   void OnLButtonDown(int x, int y) override;
   void OnRButtonDown(int x, int y) override;
+  void OnMouseHover(int x, int y) override;
   void SaveLayout() override;
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
   UIStateRecords GetStateRecords() override;

@@ -37,6 +37,7 @@
 #include "ui/uimessagebox.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
+#include "ui/windowviews.h"
 #include "world/actorpicknode.h"
 #include "world/worldstate.h"
 
@@ -442,26 +443,30 @@ TEST_F(GroundInput, APetOrOnesOwnCharacterTakesNoClick) {
   EXPECT_TRUE(Take(10).empty());
 }
 
-// The windows that wait for a choice on the map, as the world input sees them.
-class FakeStallWindow : public kestest::FakeWindow, public IStallPlacementWindow {
+// The windows that wait for a choice on the map, as the world input sees them: the set-up window is
+// busy (hidden) while its stall's cell is picked.
+class FakeStallWindow : public kestest::FakeWindow, public IShopSetupView {
  public:
   explicit FakeStallWindow(kestest::WindowLog* log) : kestest::FakeWindow("stall", log) {}
-  bool IsPlacing() const override { return placing; }
-  bool GetPlaceCell(int32_t& x, int32_t& y) const override {
+  bool IsBusy() const override { return placing; }
+  bool PlaceCell(int16_t& x, int16_t& y) const override {
     x = cell.first, y = cell.second;
     return hasCell;
   }
-  void SetBusy(bool value) override { busy.push_back(value); }
-  void SetPlaceCell(int32_t x, int32_t y) override {
+  void SetBusy(bool value) override {
+    busy.push_back(value);
+    placing = value;
+  }
+  void SetPlaceCell(int16_t x, int16_t y) override {
     cell = {x, y};
     hasCell = true;
   }
-  void ConfirmPlacement() override {
-    confirmed = true;
-    placing = false;
-  }
+  void SubmitPlacedShop() override { confirmed = true; }
+  void PreparePlacedShop(int32_t, const int16_t*) override {}
+  void PrintSaleList() override {}
+  void PrintBuyList() override {}
   bool placing = true, hasCell = false, confirmed = false;
-  std::pair<int32_t, int32_t> cell{0, 0};
+  std::pair<int16_t, int16_t> cell{0, 0};
   std::vector<bool> busy;
 };
 
@@ -534,8 +539,9 @@ TEST_F(GroundChoice, TheStallsCellIsAskedForAndSetUpOnYes) {
   const std::vector<std::string> asked = PressAnswering(kBtnYes);
   EXPECT_EQ(asked, (std::vector<std::string>{"stall here?"}));
   EXPECT_TRUE(stall->confirmed);
-  EXPECT_EQ(stall->cell, std::make_pair(12, 7));
-  EXPECT_EQ(stall->busy, (std::vector<bool>{true}));
+  EXPECT_EQ(stall->cell, (std::pair<int16_t, int16_t>{12, 7}));
+  // The window is shown again with the cell while the question is asked.
+  EXPECT_EQ(stall->busy, (std::vector<bool>{false}));
   // The click went to the stall: the player does not walk.
   EXPECT_TRUE(Take(17).empty());
   Post(WM_LBUTTONUP);
@@ -545,14 +551,17 @@ TEST_F(GroundChoice, TheStallsCellIsAskedForAndSetUpOnYes) {
   EXPECT_EQ(MarkedIn(kStallColor), (Cells{{12, 7}}));
 }
 
-TEST_F(GroundChoice, NoToTheStallsCellMakesTheWindowUsableAgain) {
+TEST_F(GroundChoice, NoToTheStallsCellSendsTheWindowBackToPicking) {
   // The buying store's set-up window places its stall the same way.
   FakeStallWindow* stall = Open<FakeStallWindow>(174);
   mode->m_isCellHighlightOn = 1;
   PressAnswering(kBtnNo);
   EXPECT_FALSE(stall->confirmed);
-  EXPECT_EQ(stall->busy, (std::vector<bool>{true, false}));
+  // No sends the window back to picking a cell.
+  EXPECT_EQ(stall->busy, (std::vector<bool>{false, true}));
   EXPECT_TRUE(stall->placing);
+  // The click was the choice's: the player does not walk.
+  EXPECT_TRUE(Take(17).empty());
   // While a stall is being placed the walking highlight is not shown.
   EXPECT_EQ(mode->m_cellHighlight.shown, 0);
 }

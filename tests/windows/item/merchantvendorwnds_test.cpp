@@ -58,6 +58,31 @@ CItemRecord Good(int32_t index, int32_t number, int32_t count, int32_t price, in
   return r;
 }
 
+TEST(VendorBalloons, NameTheOptionsOfIdentifiedGoodsAndThePickedAmountAndPrice) {
+  SetMsgStringForTest(2600, "%s [%d]");
+  SetMsgStringForTest(588, "pcs");
+  struct Case {
+    bool identified;
+    int32_t options, count, price;
+    std::string stockSuffix, pickedSuffix;
+  };
+  const Case cases[] = {
+      {true, 0, 1, 50, "", " 1 pcs 50 Raru"},
+      {true, 2, 3, 1234567, " [2]", " 3 pcs 1,234,567 Raru"},
+      {false, 2, 5, 2000000000, "", " 5 pcs 2,000,000,000 Raru"},  // unidentified: options unknown
+  };
+  for (const Case& c : cases) {
+    CItemRecord r = Good(2, 501, c.count, c.price);
+    r.m_isIdentified = c.identified ? 1 : 0;
+    r.m_optionCount = c.options;
+    const std::string name = r.GetDisplayName();
+    EXPECT_EQ(VendorStockBalloonText(r), name + c.stockSuffix) << c.options;
+    EXPECT_EQ(VendorPickedBalloonText(r), name + c.pickedSuffix) << c.price;
+  }
+  SetMsgStringForTest(2600, nullptr);
+  SetMsgStringForTest(588, nullptr);
+}
+
 class VendorChatProbe : public UIWindow {
  public:
   int64_t HandleMessage(UIWindow*, int message, intptr_t a1, intptr_t, intptr_t, intptr_t) override {

@@ -28,6 +28,7 @@
 #include "platform/registry.h"
 #include "ui/controls/balloontext.h"
 #include "ui/windowids.h"
+#include "ui/windowviews.h"
 #include "world/world.h"
 
 namespace {
@@ -96,8 +97,10 @@ constexpr size_t kOwnTypeAt = 6;
 constexpr size_t kOwnNumberAt = 7;
 
 void HandleBuyingStoreList(CGameMode&, const PacketView& packet) {
-  // The set-up window writes its buy list into the chat as it goes; until its class lands it has
-  // none to write.
+  // The set-up window writes its buy list into the chat as it goes (a replay wrote it then).
+  if (!CGameMode::IsReplayPlaying()) {
+    if (IShopSetupView* setup = shopwindows::SetupView(kWindowIdBuyingStoreMake)) setup->PrintBuyList();
+  }
   CloseBuyingStoreSetUp();
   ItemListState* lists = ContextItemLists();
   if (!lists) return;

@@ -12,8 +12,10 @@
 #include "modes/game/packets/itemrecords.h"
 #include "modes/game/packets/storagelist.h"
 #include "network/packetids.h"
+#include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
+#include "ui/windowviews.h"
 
 namespace {
 
@@ -56,14 +58,24 @@ UIWindow* OpenStorageWindow() {
   return windows ? windows->CreateWindowById(kWindowIdStore) : nullptr;
 }
 
-bool IsStorageWindowOpen() {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
-  return windows && windows->FindWindowById(kWindowIdStore);
+IStorageView* StorageViewOf(UIWindow* window) { return dynamic_cast<IStorageView*>(window); }
+
+// A name that is empty leaves the title as it was. The state keeps it for a window made later.
+void SetStorageTitle(CClientContext& context, std::string_view name, UIWindow* window) {
+  if (name.empty()) return;
+  context.m_storageWindow.m_title.assign(name);
+  if (IStorageView* view = StorageViewOf(window)) view->SetTitle(context.m_storageWindow.m_title);
 }
 
-// A name that is empty leaves the title as it was.
-void SetStorageTitle(CClientContext& context, std::string_view name) {
-  if (!name.empty()) context.m_storageWindow.m_title.assign(name);
+// The list is whole: the window shows its items in place of the notice panel.
+void MarkStorageReceived(CClientContext& context, UIWindow* window) {
+  context.m_storageWindow.m_isListComplete = 1;
+  if (IStorageView* view = StorageViewOf(window)) view->SetItemsReceived();
+}
+
+UIWindow* FindStorageWindow() {
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  return windows ? windows->FindWindowById(kWindowIdStore) : nullptr;
 }
 
 // 0x0B08.
@@ -82,8 +94,7 @@ void HandleItemListStart(CGameMode&, const PacketView& packet) {
   } else {
     // The storage list is not emptied here; the list that follows is not whole until its end.
     context->m_storageWindow.m_isListComplete = 0;
-    OpenStorageWindow();
-    SetStorageTitle(*context, packet.FixedText(kPartBodyAt, nameBytes));
+    SetStorageTitle(*context, packet.FixedText(kPartBodyAt, nameBytes), OpenStorageWindow());
   }
 }
 
@@ -131,9 +142,11 @@ void HandleItemListEnd(CGameMode&, const PacketView& packet) {
     TraceCarriedItems(*context);
   } else if (IsContainer(container, ListContainer::kCart)) {
     context->RefreshCartWindow();
-  } else if (IsStorage(container) && IsStorageWindowOpen()) {
+  } else if (IsStorage(container)) {
+    UIWindow* store = FindStorageWindow();
+    if (!store) return;
     context->RefreshStorageWindow();
-    context->m_storageWindow.m_isListComplete = 1;
+    MarkStorageReceived(*context, store);
   }
 }
 
@@ -142,10 +155,10 @@ void HandleItemListEnd(CGameMode&, const PacketView& packet) {
 void ApplyStorageList(const PacketView& packet, const StorageListShape& shape) {
   CClientContext* context = InstanceCClientContext();
   if (!context) return;
-  OpenStorageWindow();
+  UIWindow* store = OpenStorageWindow();
   size_t recordsAt = kListRecordsAt;
   if (shape.named) {
-    SetStorageTitle(*context, packet.FixedText(kStorageNameAt, StorageWindowState::kTitleBytes));
+    SetStorageTitle(*context, packet.FixedText(kStorageNameAt, StorageWindowState::kTitleBytes), store);
     recordsAt = kNamedRecordsAt;
   }
   const size_t count = RecordsBehind(packet, recordsAt, shape.recordSize);
@@ -155,8 +168,8 @@ void ApplyStorageList(const PacketView& packet, const StorageListShape& shape) {
     context->AddStorageItem(record, shape.refreshEach);
   }
   // These lists have no end message: each is the whole list, so the window shows it at once.
-  context->m_storageWindow.m_isListComplete = 1;
   context->RefreshStorageWindow();
+  MarkStorageReceived(*context, store);
 }
 
 namespace {

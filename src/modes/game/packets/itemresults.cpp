@@ -22,6 +22,7 @@
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
+#include "ui/windowviews.h"
 
 namespace {
 
@@ -90,7 +91,8 @@ void ApplyInventoryList(const PacketView& packet, size_t recordSize, ItemListRea
 void ApplyStorageList(const PacketView& packet, size_t recordSize, ItemListReader read) {
   CClientContext* context = InstanceCClientContext();
   if (!context) return;
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CreateWindowById(kWindowIdStore);
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindow* store = windows ? windows->CreateWindowById(kWindowIdStore) : nullptr;
   const size_t count = ListRecordCount(packet, recordSize);
   CItemRecord record;
   for (size_t i = 0; i < count; ++i) {
@@ -100,6 +102,7 @@ void ApplyStorageList(const PacketView& packet, size_t recordSize, ItemListReade
   // These lists have no end message: each is the whole list, so the window shows it at once.
   context->m_storageWindow.m_isListComplete = 1;
   TellOpenWindow(kWindowIdStore, kWndMsgRefreshData);
+  if (auto* view = dynamic_cast<IStorageView*>(store)) view->SetItemsReceived();
 }
 
 void HandleInventoryList12(CGameMode&, const PacketView& p) { ApplyInventoryList(p, kNormal12, ReadNormalItem12); }

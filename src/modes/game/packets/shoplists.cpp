@@ -35,6 +35,7 @@
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
+#include "ui/windowviews.h"
 #include "windows/shop/riveroboxwnd.h"
 
 namespace shoplists {
@@ -50,6 +51,7 @@ bool IsShopWindowOpen(int id) { return ContextWindowNotices().IsWindowOpen(id); 
 constexpr size_t kKindOwnerAt = 4;
 constexpr size_t kKindShopAt = 8;
 constexpr size_t kKindAt = 12;
+constexpr size_t kKindTimeAt = 13;
 constexpr uint8_t kOwnShopKind = 1;
 constexpr size_t kVendorKindEntriesAt = 17;
 constexpr size_t kBuyingLimitAt = 17;
@@ -73,6 +75,16 @@ void StoreShopEntries(bool own, const std::vector<CItemRecord>& entries) {
   }
 }
 
+// The own shop listed by the server (already open before this session): it gains the button that
+// ends the shop and counts its time down.
+void ShowOwnShop(UIWindow* shop) {
+  if (auto* own = dynamic_cast<IOwnShopView*>(shop)) own->ShowCloseShopButton();
+}
+
+void SetShopTime(UIWindow* shop, uint32_t durationMs) {
+  if (auto* timed = dynamic_cast<IShopTimeView*>(shop)) timed->SetRemainingTime(durationMs);
+}
+
 void HandleVendorStockEx(CGameMode&, const PacketView& packet) {
   std::vector<CItemRecord> entries(ListRecordCount(packet, kVendorKindEntriesAt, kVendorEntry63));
   for (size_t i = 0; i < entries.size(); ++i) {
@@ -80,15 +92,19 @@ void HandleVendorStockEx(CGameMode&, const PacketView& packet) {
   }
   const bool own = packet.U8(kKindAt) == kOwnShopKind;
   const uint32_t owner = packet.U32(kKindOwnerAt);
+  const uint32_t durationMs = packet.U32(kKindTimeAt);
   StoreShopEntries(own, entries);
   if (own) {
     UIWindow* shop = shopwindows::Open(kWindowIdMerchantItemMyShop);
+    ShowOwnShop(shop);
     shopwindows::Tell(shop, kWndMsgRefreshData);
     shopwindows::Tell(shop, kWndMsgOwnerActor, owner);
+    SetShopTime(shop, durationMs);
   } else {
     UIWindow* stock = shopwindows::Open(kWindowIdMerchantItemShop);
     shopwindows::Tell(stock, kWndMsgRefreshData);
     shopwindows::Tell(stock, kWndMsgOwnerActor, owner);
+    SetShopTime(stock, durationMs);
     UIWindow* purchase = shopwindows::Open(kWindowIdMerchantItemPurchase);
     shopwindows::Tell(purchase, kWndMsgRefreshData);
     shopwindows::Tell(purchase, kWndMsgOwnerActor, owner, packet.U32(kKindShopAt));
@@ -115,17 +131,21 @@ void HandleBuyingStoreStock(CGameMode&, const PacketView& packet) {
   const bool own = packet.U8(kKindAt) == kOwnShopKind;
   const uint32_t owner = packet.U32(kKindOwnerAt);
   const uint32_t limit = packet.U32(kBuyingLimitAt);
+  const uint32_t durationMs = packet.U32(kKindTimeAt);
   StoreShopEntries(own, entries);
   if (own) {
     UIWindow* shop = shopwindows::Open(kWindowIdBuyingStoreMyShop);
+    ShowOwnShop(shop);
     shopwindows::Tell(shop, kWndMsgRefreshData);
     shopwindows::Tell(shop, kWndMsgShopValue, limit);
     shopwindows::Tell(shop, kWndMsgOwnerActor, owner);
+    SetShopTime(shop, durationMs);
   } else {
     UIWindow* stock = shopwindows::Open(kWindowIdBuyingStoreItemShop);
     shopwindows::Tell(stock, kWndMsgRefreshData);
     shopwindows::Tell(stock, kWndMsgOwnerActor, owner);
     shopwindows::Tell(stock, kWndMsgShopValue, limit);
+    SetShopTime(stock, durationMs);
     UIWindow* sell = shopwindows::Open(kWindowIdBuyingStoreItemSell);
     shopwindows::Tell(sell, kWndMsgRefreshData);
     shopwindows::Tell(sell, kWndMsgOwnerActor, owner, packet.U32(kKindShopAt));
@@ -153,6 +173,14 @@ void CloseShopSetup(uint8_t type) {
   windows.CloseWindow(type == kBuyingShopType ? kWindowIdBuyingStoreMake : kWindowIdMerchantShopMake);
 }
 
+// The set-up window stays for another try: it is shown again and takes input.
+void ReleaseShopSetup(uint8_t type) {
+  if (IShopSetupView* setup =
+          shopwindows::SetupView(type == kBuyingShopType ? kWindowIdBuyingStoreMake : kWindowIdMerchantShopMake)) {
+    setup->SetBusy(false);
+  }
+}
+
 void HandleShopOpenResult(CGameMode&, const PacketView& packet) {
   const uint8_t type = packet.U8(kOpenShopTypeAt);
   if (type != kVendingShopType && type != kBuyingShopType) return;
@@ -165,10 +193,13 @@ void HandleShopOpenResult(CGameMode&, const PacketView& packet) {
       CloseShopSetup(type);
       if (type == kBuyingShopType) ContextWindowNotices().CloseWindow(kWindowIdBuyingStoreMirror);
       break;
-    default:
-      // Results 1-3 (and 8 for the buying store) leave the set-up window open for another try; it
-      // learns that it may take input again when its class gives it a busy state.
+    case 1:
+    case 2:
+    case 3: ReleaseShopSetup(type); break;
+    case 8:
+      if (type == kBuyingShopType) ReleaseShopSetup(type);
       break;
+    default: break;
   }
   for (const ShopOpenNotice& notice : kShopOpenNotices) {
     if (notice.result == result) ShopListNotice(notice.message);
@@ -186,7 +217,8 @@ constexpr int kMsgShopBesideChatRoom = 587;
 
 // Stores the slots and opens the set-up window, unless a chat room (or, for the buying store, the
 // vending set-up) stands in the way; the mode that waits for another action is told instead.
-void BeginShopSetup(CGameMode& mode, int32_t slots, int setupWindow, int waitingMessage) {
+void BeginShopSetup(CGameMode& mode, int32_t slots, int setupWindow, int waitingMessage,
+                    const std::vector<int16_t>& indexes) {
   if (ShopModeState.pendingAction != 0) {
     SendGameModeMsg(mode, waitingMessage);
     return;
@@ -199,21 +231,33 @@ void BeginShopSetup(CGameMode& mode, int32_t slots, int setupWindow, int waiting
   if (blocked) {
     windows.ShowMessageBox(GetMsgString(kMsgShopBesideChatRoom), shopwindows::kBoxCaption, shopwindows::kBoxWidth,
                            shopwindows::kBoxHeight);
+    // The server holds the placed set-up open until it hears the refusal.
+    SendGameModeMsg(mode, waitingMessage);
     return;
   }
   windows.OpenWindow(setupWindow);
+  if (IShopSetupView* setup = shopwindows::SetupView(setupWindow)) {
+    setup->PreparePlacedShop(static_cast<int32_t>(indexes.size()), indexes.data());
+  }
 }
 
 void HandleBuyingStoreSetup(CGameMode& mode, const PacketView& packet) {
   BeginShopSetup(mode, std::clamp<int32_t>(packet.U8(kSetupSlotsAt), kFewestBuyingSlots, kMostBuyingSlots),
-                 kWindowIdBuyingStoreMake, kReqRequestA94);
+                 kWindowIdBuyingStoreMake, kReqRequestA94, {});
 }
 
 constexpr size_t kVendingSetupSlotsAt = 4;
+constexpr size_t kVendingSetupIndexesAt = 5;
+constexpr size_t kVendingSetupIndexBytes = 2;
 
 void HandleVendingSetup(CGameMode& mode, const PacketView& packet) {
+  // The inventory indexes the shop may sell, as many as arrived.
+  std::vector<int16_t> indexes(ListRecordCount(packet, kVendingSetupIndexesAt, kVendingSetupIndexBytes));
+  for (size_t i = 0; i < indexes.size(); ++i) {
+    indexes[i] = packet.I16(kVendingSetupIndexesAt + i * kVendingSetupIndexBytes);
+  }
   BeginShopSetup(mode, std::clamp<int32_t>(packet.U8(kVendingSetupSlotsAt), kFewestVendingSlots, kMostVendingSlots),
-                 kWindowIdMerchantShopMake, kReqRequestA8C);
+                 kWindowIdMerchantShopMake, kReqRequestA8C, indexes);
 }
 
 // ---- 0x0AA9, 0x0AAB: the alternative-currency shop ----

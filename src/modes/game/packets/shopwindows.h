@@ -1,10 +1,11 @@
 #pragma once
 // What the vending handlers do alike with the shop windows: open or get one by id, hand it a
-// message, and the modal box they show (caption "메시지", 280 by 120).
+// message, the set-up window's view, and the modal box they show (caption "메시지", 280 by 120).
 #include <cstdint>
 
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
+#include "ui/windowviews.h"
 
 namespace shopwindows {
 
@@ -20,6 +21,12 @@ inline UIWindow* Open(int id) {
 
 inline void Tell(UIWindow* window, int message, intptr_t a1 = 0, intptr_t a2 = 0) {
   if (window) window->HandleMessage(nullptr, message, a1, a2, 0, 0);
+}
+
+// The set-up window of the id while it is open; null otherwise.
+inline IShopSetupView* SetupView(int id) {
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  return dynamic_cast<IShopSetupView*>(windows ? windows->FindWindowById(id) : nullptr);
 }
 
 inline void Close(int id) {

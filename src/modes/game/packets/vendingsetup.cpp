@@ -23,6 +23,7 @@
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
+#include "ui/windowviews.h"
 #include "world/world.h"
 
 namespace vendingsetup {
@@ -53,7 +54,8 @@ void HandleVendingOpenResult(CGameMode& mode, const PacketView& packet) {
   switch (result) {
     case kShopOpened:
       shopwindows::Tell(shopwindows::Open(kWindowIdMerchantItemMyShop), kWndMsgRefreshData);
-      // The set-up window prints its sale list as it closes; until its class lands it has none.
+      // The set-up window prints its sale list as it closes.
+      if (IShopSetupView* setup = shopwindows::SetupView(kWindowIdMerchantShopMake)) setup->PrintSaleList();
       shopwindows::Close(kWindowIdMerchantShopMake);
       ShopModeState.isShopOpen = 1;
       break;

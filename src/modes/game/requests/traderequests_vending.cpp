@@ -1,7 +1,9 @@
 // The vending and buying-store requests: opening a shop or a store from the set-up list (the title
 // is kept as the vending title unless a replay plays), buying from a vendor, selling to a buyer,
 // and looking into another's shop at most once a second.
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "context/requestvalues.h"
@@ -15,8 +17,10 @@
 #include "modes/game/requests/shoplists.h"
 #include "network/packetids.h"
 #include "platform/clock.h"
+#include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
+#include "ui/windowviews.h"
 
 namespace {
 
@@ -63,8 +67,14 @@ A ReqOpenBuyingStore(CGameMode&, A a1, A a2, A a3, A) {
   return 0;
 }
 
-// The place the set-up window keeps for the shop; the window keeps none yet, so 0 and 0.
-std::pair<uint16_t, uint16_t> ShopPlace(int) { return {0, 0}; }
+// The cell the set-up window keeps for the shop; 0 and 0 while it has none.
+std::pair<uint16_t, uint16_t> ShopPlace(int windowId) {
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  const auto* setup = dynamic_cast<const IShopSetupView*>(windows ? windows->FindWindowById(windowId) : nullptr);
+  int16_t x = 0, y = 0;
+  if (!setup || !setup->PlaceCell(x, y)) return {0, 0};
+  return {static_cast<uint16_t>(x), static_cast<uint16_t>(y)};
+}
 
 A ReqOpenVendingB(CGameMode&, A a1, A, A, A) {
   const auto [x, y] = ShopPlace(kWindowIdMerchantShopMake);

@@ -21,6 +21,7 @@
 #include "support/ui_harness.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
+#include "ui/windowviews.h"
 #include "world/world.h"
 
 namespace {
@@ -137,6 +138,64 @@ TEST_F(TradeRequests, AVendingShopOpenedWithoutTheFlagHasNoTitle) {
   });
   EXPECT_EQ(RequestValues.m_vendingTitle, longTitle.substr(0, 79));
   EXPECT_EQ(context->GetVendingSetupCount(), 0);
+}
+
+// A set-up window that keeps the cell the player picked for a placed shop (none below 0).
+class PlacedCellSetUpWindow : public kestest::FakeWindow, public IShopSetupView {
+ public:
+  PlacedCellSetUpWindow(std::string name, kestest::WindowLog* log, int16_t x, int16_t y)
+      : kestest::FakeWindowOf<UIWindow>(std::move(name), log), m_x(x), m_y(y) {}
+  void SetBusy(bool) override {}
+  bool IsBusy() const override { return false; }
+  void PreparePlacedShop(int32_t, const int16_t*) override {}
+  void SetPlaceCell(int16_t x, int16_t y) override { m_x = x, m_y = y; }
+  bool PlaceCell(int16_t& x, int16_t& y) const override {
+    if (m_x < 0) return false;
+    x = m_x, y = m_y;
+    return true;
+  }
+  void SubmitPlacedShop() override {}
+  void PrintSaleList() override {}
+  void PrintBuyList() override {}
+
+ private:
+  int16_t m_x, m_y;
+};
+
+TEST_F(TradeRequests, APlacedShopIsSentOnTheCellItsSetUpWindowKeeps) {
+  struct Case {
+    int request;
+    int window;  // 0: none open
+    int16_t x, y;
+    uint16_t wantX, wantY;
+  };
+  const Case cases[] = {
+      {294, kWindowIdMerchantShopMake, 12, 34, 12, 34},
+      {294, kWindowIdMerchantShopMake, -1, -1, 0, 0},  // no cell picked
+      {294, 0, 0, 0, 0, 0},
+      {294, kWindowIdBuyingStoreMake, 12, 34, 0, 0},  // the other shop kind's window
+      {296, kWindowIdBuyingStoreMake, 40, 7, 40, 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.request << " window " << c.window << " cell " << c.x);
+    if (c.window != 0) AddWindowOfId<PlacedCellSetUpWindow>(c.window, "setup", 0, 0, 20, 20, c.x, c.y);
+    ASSERT_TRUE(context->AddShopSetupItem(TradeItem(2, 501, 5, 100), false));
+    Bytes want;
+    if (c.request == 294) {
+      want = Packet(0x0A7F, {{96, 2}});
+      Field(want, "Stall", 80);
+      PutLE(want, c.wantX, 2), PutLE(want, c.wantY, 2);
+      PutLE(want, 2, 2), PutLE(want, 5, 2), PutLE(want, 100, 4);
+    } else {
+      want = Packet(0x0A92, {{106, 2}, {900, 4}, {0, 4}});
+      Field(want, "Stall", 80);
+      PutLE(want, c.wantX, 2), PutLE(want, c.wantY, 2);
+      PutLE(want, 501, 4), PutLE(want, 5, 2), PutLE(want, 100, 4);
+    }
+    ExpectSent({want}, [&] { Request(c.request, TextArg("Stall"), 900); });
+    context->ClearShopSetupList();
+    for (int id : {kWindowIdMerchantShopMake, kWindowIdBuyingStoreMake}) Manager().SetWindowOfId(id, nullptr);
+  }
 }
 
 TEST_F(TradeRequests, TheEmptyBuyerFormIsTwelveBytesWithFlagZero) {
