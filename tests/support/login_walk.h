@@ -242,6 +242,9 @@ class LoginWalk {
  private:
   // The basic window stands at the top left in its full layout (login_walk_status.cpp).
   std::string SeesTheBasicWindow();
+  // The button bar stands below the basic window; its status button opens and closes the status
+  // window (login_walk_buttonbar.cpp).
+  std::string SeesTheButtonBar();
   // The chat window's options button opens the message-kind options; Esc closes them
   // (login_walk_chatwin.cpp).
   std::string OpensTheKindOptions();

@@ -28,6 +28,7 @@
 #include <tuple>
 #include <vector>
 
+#include "basicbarart.h"
 #include "characterart.h"
 #include "characterwndart.h"
 #include "demomessages.h"
@@ -998,6 +999,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteShortcutArt(interface);
   ok = ok && WriteWorldViewArt(interface);
   ok = ok && WriteEscMenuArt(interface);
+  ok = ok && WriteBasicBarArt(interface);
   ok = ok && WriteIllustArt(interface);
   ok = ok && WriteKsdexArt(interface);
   ok = ok && WriteMiniMapArt(interface);

@@ -128,14 +128,22 @@ struct GfxLabelRow {
   int y;
 };
 constexpr GfxLabelRow kGfxLabels[] = {
-    {Wnd::kTabBasic, 1497, kGfxLabelX, 46},   {Wnd::kTabBasic, 278, kGfxLabelX, 79},
-    {Wnd::kTabBasic, 3179, kGfxLabelX, 111},  {Wnd::kTabBasic, 3180, kGfxLabelX, 175},
-    {Wnd::kTabBasic, 1485, kGfxLabelX, 209},  {Wnd::kTabBasic, 1495, 95, 207},
-    {Wnd::kTabBasic, 1496, 95, 239},          {Wnd::kTabBasic, 3509, kGfxLabelX, 271},
-    {Wnd::kTabAdvanced, 3181, kGfxLabelX, 43}, {Wnd::kTabAdvanced, 3182, kGfxLabelX, 75},
-    {Wnd::kTabAdvanced, 324, kGfxLabelX, 107}, {Wnd::kTabAdvanced, 325, kGfxLabelX, 139},
-    {Wnd::kTabAdvanced, 3183, kGfxLabelX, 171}, {Wnd::kTabAdvanced, 3184, kGfxLabelX, 203},
-    {Wnd::kTabAdvanced, 1998, kGfxLabelX, 235}, {Wnd::kTabAdvanced, 3526, kGfxLabelX, 267},
+    {Wnd::kTabBasic, 1497, kGfxLabelX, 46},
+    {Wnd::kTabBasic, 278, kGfxLabelX, 79},
+    {Wnd::kTabBasic, 3179, kGfxLabelX, 111},
+    {Wnd::kTabBasic, 3180, kGfxLabelX, 175},
+    {Wnd::kTabBasic, 1485, kGfxLabelX, 209},
+    {Wnd::kTabBasic, 1495, 95, 207},
+    {Wnd::kTabBasic, 1496, 95, 239},
+    {Wnd::kTabBasic, 3509, kGfxLabelX, 271},
+    {Wnd::kTabAdvanced, 3181, kGfxLabelX, 43},
+    {Wnd::kTabAdvanced, 3182, kGfxLabelX, 75},
+    {Wnd::kTabAdvanced, 324, kGfxLabelX, 107},
+    {Wnd::kTabAdvanced, 325, kGfxLabelX, 139},
+    {Wnd::kTabAdvanced, 3183, kGfxLabelX, 171},
+    {Wnd::kTabAdvanced, 3184, kGfxLabelX, 203},
+    {Wnd::kTabAdvanced, 1998, kGfxLabelX, 235},
+    {Wnd::kTabAdvanced, 3526, kGfxLabelX, 267},
 };
 
 int32_t GfxSwitchValue(int32_t commandId) {
@@ -228,8 +236,9 @@ void UIGraphicSettingWnd::LoadControls() {
       value = GfxSwitchValue(kGfxBoxes[i].commandId) != 0 ? 1 : 0;
       if (kGfxBoxes[i].inverted) value = 1 - value;
     } else if (options) {
-      value = i == kBoxZoomOut ? options->m_zoomOption : i == kBoxExtendDamage ? options->m_bExtendDamage
-                                                                               : options->m_bShowMapName;
+      value = i == kBoxZoomOut        ? options->m_zoomOption
+              : i == kBoxExtendDamage ? options->m_bExtendDamage
+                                      : options->m_bShowMapName;
     }
     m_boxes[i]->SetCheck(value != 0 ? 1 : 0);
   }
@@ -375,7 +384,8 @@ void UIGraphicSettingWnd::Apply() {
   if (trilinearChanged || divisorChanged) {
     if (CTextureCache* textures = InstanceCTextureCache()) textures->ReloadAll();
   }
-  if (OptionValues* options = ContextOptions()) options->m_bMouseExclusive = m_boxes[kBoxMouseLock]->IsChecked() ? 1 : 0;
+  if (OptionValues* options = ContextOptions())
+    options->m_bMouseExclusive = m_boxes[kBoxMouseLock]->IsChecked() ? 1 : 0;
   PlaceApplyButton();
   Invalidate();
 }
@@ -386,8 +396,7 @@ void UIGraphicSettingWnd::ResetToDefaults() {
   const CClientContext* context = InstanceCClientContext();
   for (const GfxBoxRow& row : kGfxBoxes) {
     if (!row.defaultKey) continue;
-    const int32_t value =
-        context ? context->GetDefaultOptionValue(row.defaultKey, row.fallback) : row.fallback;
+    const int32_t value = context ? context->GetDefaultOptionValue(row.defaultKey, row.fallback) : row.fallback;
     if (GfxSwitchValue(row.commandId) != value) GfxSetSwitch(row.commandId, value);
   }
   if (CSoundMgr* sound = InstanceCSoundMgr()) {
@@ -415,7 +424,8 @@ void UIGraphicSettingWnd::OnDraw() {
   }
   DrawButtonBar(2, m_w, 1);
   for (const GfxLabelRow& label : kGfxLabels) {
-    if (label.tab == m_tab) TextOut(label.x, label.y, GetMsgString(label.text), 0, 0, kGfxBoxHeight, kGfxLabelColour, 0);
+    if (label.tab == m_tab)
+      TextOut(label.x, label.y, GetMsgString(label.text), 0, 0, kGfxBoxHeight, kGfxLabelColour, 0);
   }
 }
 

@@ -62,7 +62,7 @@ struct GfxSwitchCase {
   bool inverted;
 };
 constexpr GfxSwitchCase kGfxSwitchCases[] = {
-    {Gfx::kBoxAttackSnap, 46, false}, {Gfx::kBoxSkillSnap, 45, false}, {Gfx::kBoxItemSnap, 47, false},
+    {Gfx::kBoxAttackSnap, 46, false}, {Gfx::kBoxSkillSnap, 45, false},  {Gfx::kBoxItemSnap, 47, false},
     {Gfx::kBoxFog, 60, false},        {Gfx::kBoxAuraSimple, 104, true}, {Gfx::kBoxAuraOn, 105, true},
     {Gfx::kBoxEffect, 8, false},      {Gfx::kBoxShading, 117, false},   {Gfx::kBoxNoCtrl, 107, false},
     {Gfx::kBoxNoShift, 103, false},   {Gfx::kBoxMusicOn, 7, false},     {Gfx::kBoxSoundOn, 11, false},
@@ -190,8 +190,8 @@ TEST_F(GraphicSettings, ResetWithoutScriptDefaultsTakesTheFallbacks) {
     EXPECT_EQ(w->BoxOf(Gfx::kBoxSoundOn)->IsChecked(), 1);
     Manager().CloseWindowById(kWindowIdGraphicSetting);
   });
-  const std::map<int32_t, int32_t> fallbacks = {{46, 0},  {45, 0},  {47, 0},  {60, 1},   {104, 1}, {105, 0},
-                                                {8, 1},   {117, 1}, {107, 1}, {103, 0}, {7, 1},   {11, 1}};
+  const std::map<int32_t, int32_t> fallbacks = {{46, 0}, {45, 0},  {47, 0},  {60, 1},  {104, 1}, {105, 0},
+                                                {8, 1},  {117, 1}, {107, 1}, {103, 0}, {7, 1},   {11, 1}};
   EXPECT_EQ(switches, fallbacks);
   EXPECT_EQ(sound->GetStreamVolume(), 100);
 }
