@@ -10,8 +10,11 @@
 #include "contents/connectsnsmgr.h"
 #include "contents/webbrowser.h"
 #include "context/shortcutslots.h"
+#include "core/config/startupstate.h"
 #include "core/shell/framepacing.h"
+#include "core/shell/messagenumbers.h"
 #include "core/shell/moderunner.h"
+#include "modes/game/chatswitches.h"
 #include "modes/game/cooltimermgr.h"
 #include "modes/game/delaytimeroverlay.h"
 #include "modes/game/gamemode.h"
@@ -19,12 +22,14 @@
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/screenservices.h"
 #include "navigation/navigationv4wnd.h"
+#include "network/connection.h"
 #include "ui/listpackethook.h"
 #include "ui/uihooks.h"
 #include "windows/character/whisperwnd.h"
 #include "windows/dialog/uiemailaddresswnd.h"
 #include "windows/mapchat/escoptionwnd.h"
 #include "windows/mapchat/subchathiswnd.h"
+#include "windows/shop/graphicsettingwnd.h"
 #include "windows/shop/roullettewnd.h"
 #include "windows/social/minipartywnd.h"
 #include "world/world.h"
@@ -93,10 +98,26 @@ std::optional<EscMenuFacts> EscMenuGameFacts() {
   return facts;
 }
 
+// The settings window's switches are the chat commands' own; a display change restarts the client.
+void InstallGraphicSettingHooks() {
+  GraphicSettingHooks& hooks = GetGraphicSettingHooks();
+  hooks.switchValue = [](int32_t id) {
+    const ChatCommandSwitch value = FindChatSwitch(id, GetGameMode());
+    return value ? value.Get() : 0;
+  };
+  hooks.setSwitch = [](int32_t id, int32_t value) { SetChatSwitchQuietly(GetGameMode(), id, value); };
+  hooks.quitForRestart = [] {
+    StartupState.RestartAfterExit = true;
+    if (CKesConnection* connection = InstanceCKesConnection()) connection->Disconnect();
+    if (CMode* mode = CModeRunner::CurrentMode()) mode->HandleMessage(kModeMsgQuit, 0, 0, 0, 0);
+  };
+}
+
 }  // namespace
 
 void InstallGetUIHooks() {
   GetEscOptionHooks().gameFacts = EscMenuGameFacts;
+  InstallGraphicSettingHooks();
   UIHooks& hooks = GetUIHooks();
   hooks.makeSubChatWindow = [](int index) -> UIWindow* { return new UISubChatHisWnd(index); };
   hooks.makeWhisperWindow = MakeWhisperWindow;

@@ -92,7 +92,8 @@ TEST_P(DemoLoginWalk, WalksTheDemosRoadFromTheWarning) {
   EXPECT_EQ(walk.SeesActorLeave(second.PlayerId(), 2), "");
   EXPECT_EQ(walk.StayOnTheMap(kStayMs), "");
   EXPECT_EQ(walk.LoadFailures(), "");
-  EXPECT_EQ(walk.Close(), "");
+  // The person leaves by the escape menu's exit: the server lets the client go.
+  EXPECT_EQ(walk.LeavesByTheEscapeMenu(), "");
   EXPECT_EQ(server.Output().find(kestest::road::kPassword), std::string::npos) << "the server's log holds no password";
 }
 

@@ -676,6 +676,7 @@ std::string LoginWalk::WatchTheDemoWorld() {
   if (!WaitForDemoServer("0x0447")) return "the server had no answer to the map's properties" + Context();
   if (std::string wrong = SeesTheRates(); !wrong.empty()) return wrong;
   if (std::string wrong = SeesTheBasicWindow(); !wrong.empty()) return wrong;
+  if (std::string wrong = SeesTheButtonBar(); !wrong.empty()) return wrong;
   if (std::string wrong = OpensTheKindOptions(); !wrong.empty()) return wrong;
   // The ground units lying on the map: a unit of kind 133 shows its ring (class effect 141).
   constexpr int32_t kRingUnitKind = 133;

@@ -114,6 +114,9 @@ class LoginWalk {
   std::string Close();
   // Ends a client that still runs, whatever state the walk is in.
   void Stop();
+  // The escape menu's exit button: 0x018A goes out, the server's answer 0 ends the client with exit
+  // code 0, and its chat layout file holds the demo's tabs (login_walk_escmenu.cpp).
+  std::string LeavesByTheEscapeMenu();
   // The device the client draws through ("gl", the default, or "null"), set before the walk. On the
   // null device the screen shows nothing: the walk then goes by the trace alone, a short pause in
   // place of each look at the screen.
@@ -247,6 +250,9 @@ class LoginWalk {
  private:
   // The basic window stands at the top left in its full layout (login_walk_status.cpp).
   std::string SeesTheBasicWindow();
+  // The button bar stands below the basic window; its status button opens and closes the status
+  // window (login_walk_buttonbar.cpp).
+  std::string SeesTheButtonBar();
   // The chat window's options button opens the message-kind options; Esc closes them
   // (login_walk_chatwin.cpp).
   std::string OpensTheKindOptions();
@@ -254,6 +260,9 @@ class LoginWalk {
   // for its pages; Alt+G closes it (login_walk_guild.cpp).
   std::string OpensTheGuildWindow();
   std::string OpensTheEscapeMenu();
+  // The escape menu's graphics button opens the game settings, kept as a picture; their title bar's
+  // close button closes them.
+  std::string OpensTheGameSettings();
   // Types a line on the map and sees it come back as the player's own.
   std::string TalkOnTheMap();
   // "/!" typed into the open chat row goes to the server as an emotion, which shows over the player

@@ -1160,3 +1160,13 @@ TEST_F(DemoServerTest, TheBasicSkillIsRaisedOnceByTheOnePoint) {
   a.Send(DemoSkillRaise(1));
   EXPECT_TRUE(DemoSkillPackets(a.Take()).empty());
 }
+
+TEST_F(DemoServerTest, LeavingTheGameIsLetGoByAnswerZero) {
+  WorldClient a(*world, "first");
+  ASSERT_TRUE(a.LogInAndEnter()) << Log();
+  a.Take();
+  a.Send(Bytes{0x8A, 0x01, 0x00, 0x00});
+  EXPECT_EQ(a.Find(0x018B), (Bytes{0x8B, 0x01, 0x00, 0x00}));
+  EXPECT_NE(Log().find("got 8A 01 00 00"), std::string::npos);
+  EXPECT_NE(Log().find("leaves the game"), std::string::npos);
+}

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "attendanceart.h"
+#include "basicbarart.h"
 #include "characterart.h"
 #include "characterwndart.h"
 #include "demomessages.h"
@@ -1001,6 +1002,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteShortcutArt(interface);
   ok = ok && WriteWorldViewArt(interface);
   ok = ok && WriteEscMenuArt(interface);
+  ok = ok && WriteBasicBarArt(interface);
   ok = ok && WriteIllustArt(interface);
   ok = ok && WriteKsdexArt(interface);
   ok = ok && WriteMiniMapArt(interface);

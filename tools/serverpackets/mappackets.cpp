@@ -662,6 +662,13 @@ Bytes StorageClosedPacket() {
   return p;
 }
 
+Bytes QuitAnswerPacket(int16_t result) {
+  Bytes p;
+  Put16(p, 0x018B);
+  Put16(p, static_cast<uint16_t>(result));
+  return p;
+}
+
 Bytes PickupResultPacket(const ItemEntry& item, uint8_t result) {
   Bytes p;
   Put16(p, 0x0A37);

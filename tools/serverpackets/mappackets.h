@@ -176,6 +176,8 @@ Bytes StorageCountsPacket(int16_t count, int16_t capacity);
 Bytes StorageItemAddedPacket(const ItemEntry& item);
 // 0x00F8: the storage is closed.
 Bytes StorageClosedPacket();
+// The answer to a player leaving the game (0x018B): 0 lets it go, 1 keeps it.
+Bytes QuitAnswerPacket(int16_t result);
 // 0x00B0: one numbered status value of the player (11: the base level).
 Bytes PlayerStatusPacket(uint16_t statusId, int32_t value);
 

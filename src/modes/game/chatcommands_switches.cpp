@@ -95,6 +95,20 @@ bool IsChatSwitchOn(int32_t id) {
   return value && value.Get() != 0;
 }
 
+void SetChatSwitchQuietly(CGameMode* mode, int32_t id, int32_t value) {
+  const ChatSwitchRow* row = FindChatSwitchRow(id);
+  if (!row || row->kind != ChatSwitchKind::kFlip) return;
+  const ChatCommandSwitch target = row->resolve(mode);
+  if (!target) return;
+  target.Set(value);
+  // The also actions act on the map's mode; without one only the value changes.
+  if (!mode || !row->also) return;
+  ChatSwitchRun run{*mode, *row, target, value};
+  row->also(ChatSwitchPhase::kFlipped, run);
+  run.printed = true;
+  row->also(ChatSwitchPhase::kPrinted, run);
+}
+
 void RunChatSwitch(CGameMode& mode, const ChatSwitchRow& row) {
   ChatSwitchRun run{mode, row, row.resolve(&mode)};
   if (!run.value || row.kind == ChatSwitchKind::kMapOnly) return;

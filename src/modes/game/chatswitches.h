@@ -76,3 +76,6 @@ const ChatSwitchRow* FindChatSwitchRow(int32_t id);
 ChatCommandSwitch FindChatSwitch(int32_t id, CGameMode* mode);
 // A switch of the chat commands is on; off when there is none.
 bool IsChatSwitchOn(int32_t id);
+// Sets a flip switch as the settings window does: the new value and what the command does besides
+// after its flip, with no gate and no chat line. Nothing without the switch or its owner.
+void SetChatSwitchQuietly(CGameMode* mode, int32_t id, int32_t value);

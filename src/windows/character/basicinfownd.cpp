@@ -97,6 +97,12 @@ void OpenBasicInfoCompanions(UIWindowMgr& mgr, int, UIWindow& basic) {
     basic.GetGlobalPos(x, y);
     icons->Move(x, y + basic.GetHeight());
   }
+  // The button bar comes with it where the window script describes the bar: below it, shown in
+  // the full layout and by the side-window flag in the compact one.
+  if (mgr.CreateWindowById(kWindowIdButtonsOfBasic)) {
+    const auto* info = dynamic_cast<const UIBasicInfoWnd*>(&basic);
+    PlaceBelowBasic(basic, kWindowIdButtonsOfBasic, !info || !info->IsCompact() || info->m_sideWindowFlag ? 1 : 0);
+  }
   if (ShellState.ReplayPlaybackActive) {
     const int shown = InstanceCReplayMgr()->Header().options[kBasicReplayInterfaceOption] ? 1 : 0;
     basic.SetShow(shown);

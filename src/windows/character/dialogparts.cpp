@@ -69,6 +69,16 @@ void SendPacket(std::vector<uint8_t> packet) {
     connection->SendPacket(static_cast<int>(packet.size()), packet.data());
 }
 
+void SendSecretPacket(std::vector<uint8_t>& packet) {
+  if (CharacterDialogs.packetSink) CharacterDialogs.packetSink(packet);
+  else if (CKesConnection* connection = InstanceCKesConnection())
+    connection->SendPacket(static_cast<int>(packet.size()), packet.data());
+  // Through a volatile pointer, so that the wipe of bytes about to be freed is not left out.
+  volatile uint8_t* bytes = packet.data();
+  for (size_t i = 0; i < packet.size(); ++i) bytes[i] = 0;
+  packet.clear();
+}
+
 bool TakeConversationPress() {
   const uint32_t now = timeGetTime();
   if (CharacterDialogs.conversationPressTaken && now - CharacterDialogs.lastConversationPress < kRepeatGuardMs) {

@@ -71,6 +71,8 @@ void AskItemAmount(int32_t purpose, intptr_t value);
 void ChatLine(const std::string& text, uint32_t colour);
 // Sends a packet the window built itself (its id scrambled on the connection).
 void SendPacket(std::vector<uint8_t> packet);
+// As SendPacket for a packet that carries a secret (a PIN): the bytes are wiped once sent.
+void SendSecretPacket(std::vector<uint8_t>& packet);
 // The repeat guard of the conversation buttons: true (and the time taken) when a press counts.
 bool TakeConversationPress();
 // While the mail compose window is open the NPC windows refuse every message with this line.

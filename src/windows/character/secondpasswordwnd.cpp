@@ -217,8 +217,14 @@ std::vector<uint8_t> UISecondPasswordInputWnd::PinPacket(uint16_t id, std::initi
   return packet;
 }
 
-void UISecondPasswordInputWnd::SendEnterPin() { dialogparts::SendPacket(PinPacket(kPacket08B8, {0})); }
-void UISecondPasswordInputWnd::SendNewPin() { dialogparts::SendPacket(PinPacket(kPacket08BE, {0, 2})); }
+void UISecondPasswordInputWnd::SendPinPacket(uint16_t id, std::initializer_list<int> buffers) {
+  std::vector<uint8_t> packet = PinPacket(id, buffers);
+  dialogparts::SendSecretPacket(packet);
+  EmptyAllBuffers();
+}
+
+void UISecondPasswordInputWnd::SendEnterPin() { SendPinPacket(kPacket08B8, {0}); }
+void UISecondPasswordInputWnd::SendNewPin() { SendPinPacket(kPacket08BE, {0, 2}); }
 
 void UISecondPasswordInputWnd::TooFew(int32_t stage, bool all) {
   dialogparts::Box(GetMsgString(kMsgTooFewDigits), dialogparts::kBoxOk);
@@ -349,7 +355,7 @@ int64_t UISecondPasswordInputWnd::HandleMessage(UIWindow* sender, int message, i
       HandleMessage(sender, kWndMsgCommand, kBtnOk, 0, 0, 0);
     } else if (command == kCmdUnused) {
       if (BufferLength(0) == m_requiredLength) {
-        dialogparts::SendPacket(PinPacket(kPacket08C3, {0}));
+        SendPinPacket(kPacket08C3, {0});
         DisableAllButtons();
       } else {
         TooFew(0, true);

@@ -73,6 +73,9 @@ class UISecondPasswordInputWnd : public UIStorePasswordInputWnd, public IKeypadW
   // Window 200 moves on from stage 1 without looking at the buffer.
   virtual bool ChecksCurrentPin() const { return true; }
   std::vector<uint8_t> PinPacket(uint16_t id, std::initializer_list<int> buffers) const;
+  // Sends the PIN packet of the buffers, then wipes the packet and every buffer: no PIN stays in
+  // memory after it left.
+  void SendPinPacket(uint16_t id, std::initializer_list<int> buffers);
 
  private:
   void Confirm();

@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/lebytes.h"
@@ -174,6 +177,124 @@ TEST_F(Keypad, TheKeypadLandsInTheLowerRightPartOfTheScreen) {
     Manager().CloseWindowById(kWindowIdSecondPasswordInput);
     Frame();
   }
+}
+
+TEST_F(Keypad, AFifthDigitIsRefusedAndTheFourStay) {
+  InMode([&] {
+    auto* w = Open<UISecondPasswordInputWnd>(kWindowIdSecondPasswordInput);
+    ASSERT_NE(w, nullptr);
+    Digits(w, "12345");
+    EXPECT_EQ(strnlen(w->GetBuffer(0), UIStorePasswordInputWnd::kBufferBytes), 4u);
+    Command(w, kBtnOk);
+  });
+  EXPECT_EQ(boxes, std::vector<std::string>{"too few"});
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Fields(sent[0]), std::to_string(0x08B8) + " " + std::to_string(kAccount) + " 5190");
+}
+
+TEST_F(Keypad, EveryPinPacketLeavesNoBufferBehind) {
+  struct Case {
+    const char* name;
+    int32_t id;
+    const char* command;  // "ok" or "unused"
+    uint16_t packet;
+  };
+  const Case cases[] = {
+      {"entering", kWindowIdSecondPasswordInput, "ok", 0x08B8},
+      {"no PIN from now on", kWindowIdSecondPasswordInput, "unused", 0x08C3},
+      {"entering on the first-PIN keypad", kWindowIdSecondPasswordEdit, "ok", 0x08BC},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sent.clear();
+    InMode([&] {
+      auto* w = Open<UISecondPasswordInputWnd>(c.id);
+      ASSERT_NE(w, nullptr);
+      Digits(w, "1234");
+      Command(w, std::string(c.command) == "ok" ? kBtnOk : UISecondPasswordInputWnd::kCmdUnused);
+      for (int b = 0; b < 3; ++b) {
+        const char* buffer = w->GetBuffer(b);
+        for (int i = 0; i < UIStorePasswordInputWnd::kBufferBytes; ++i) EXPECT_EQ(buffer[i], '\0') << b << " " << i;
+      }
+      Manager().CloseWindowById(c.id);
+    });
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Fields(sent[0]), std::to_string(c.packet) + " " + std::to_string(kAccount) + " 5190");
+  }
+}
+
+TEST_F(Keypad, NoPinFromNowOnNeedsTheWholePin) {
+  InMode([&] {
+    auto* w = Open<UISecondPasswordInputWnd>(kWindowIdSecondPasswordInput);
+    ASSERT_NE(w, nullptr);
+    Digits(w, "123");
+    Command(w, UISecondPasswordInputWnd::kCmdUnused);
+    EXPECT_EQ(strnlen(w->GetBuffer(0), UIStorePasswordInputWnd::kBufferBytes), 0u);
+  });
+  EXPECT_TRUE(sent.empty());
+  EXPECT_EQ(boxes, std::vector<std::string>{"too few"});
+}
+
+TEST_F(Keypad, AResetWhileChangingGoesBackToTheCurrentPin) {
+  InMode([&] {
+    auto* w = Open<UISecondPasswordInputWnd>(kWindowIdSecondPasswordInput);
+    ASSERT_NE(w, nullptr);
+    Command(w, UISecondPasswordInputWnd::kCmdChange);
+    Digits(w, "0000");
+    Command(w, UISecondPasswordInputWnd::kCmdNext);
+    Digits(w, "9876");
+    Command(w, UISecondPasswordInputWnd::kCmdNext);
+    ASSERT_EQ(w->GetStage(), 3);
+    Digits(w, "98");
+    Command(w, UISecondPasswordInputWnd::kCmdReset);
+    // Without the new-PIN flag the current PIN comes first again, every buffer empty.
+    EXPECT_EQ(w->GetStage(), 1);
+    for (int b = 0; b < 3; ++b) EXPECT_EQ(strnlen(w->GetBuffer(b), UIStorePasswordInputWnd::kBufferBytes), 0u) << b;
+  });
+  EXPECT_TRUE(sent.empty());
+}
+
+TEST_F(Keypad, OnlyTheEnteringKeypadChecksTheCurrentPinWhileChanging) {
+  struct Case {
+    int32_t id;
+    int32_t stage;
+    size_t boxes;
+  };
+  for (const Case& c : {Case{kWindowIdSecondPasswordInput, 1, 1}, Case{kWindowIdSecondPasswordEdit, 2, 0}}) {
+    SCOPED_TRACE(c.id);
+    boxes.clear();
+    InMode([&] {
+      auto* w = Open<UISecondPasswordInputWnd>(c.id);
+      ASSERT_NE(w, nullptr);
+      Command(w, UISecondPasswordInputWnd::kCmdChange);
+      Command(w, UISecondPasswordInputWnd::kCmdNext);  // no current PIN typed
+      EXPECT_EQ(w->GetStage(), c.stage);
+      Manager().CloseWindowById(c.id);
+    });
+    EXPECT_EQ(boxes.size(), c.boxes);
+  }
+}
+
+TEST_F(Keypad, CancelAsksAndYesQuits) {
+  SetMsgStringForTest(UISecondPasswordInputWnd::kMsgCancelQuestion, "cancel?");
+  for (int answer : {kBtnNo, kBtnYes}) {
+    SCOPED_TRACE(answer);
+    boxes.clear();
+    boxAnswer = answer;
+    const auto messages = InMode([&] {
+      auto* w = Open<UISecondPasswordInputWnd>(kWindowIdSecondPasswordInput);
+      ASSERT_NE(w, nullptr);
+      Command(w, kBtnCancel);
+      Frame();
+      EXPECT_EQ(Manager().FindWindowById(kWindowIdSecondPasswordInput) != nullptr, answer == kBtnNo);
+      Manager().CloseWindowById(kWindowIdSecondPasswordInput);
+    });
+    EXPECT_EQ(boxes, std::vector<std::string>{"cancel?"});
+    const bool quit =
+        std::find(messages.begin(), messages.end(), std::pair<int, intptr_t>{kModeMsgQuit, 0}) != messages.end();
+    EXPECT_EQ(quit, answer == kBtnYes);
+  }
+  SetMsgStringForTest(UISecondPasswordInputWnd::kMsgCancelQuestion, nullptr);
 }
 
 }  // namespace
