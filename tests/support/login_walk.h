@@ -245,6 +245,7 @@ class LoginWalk {
   // Alt+G opens the guild window of the demo character's guild on its information tab, which asks
   // for its pages; Alt+G closes it (login_walk_guild.cpp).
   std::string OpensTheGuildWindow();
+  std::string OpensTheCaptchaRegistration();
   std::string OpensTheEscapeMenu();
   // Types a line on the map and sees it come back as the player's own.
   std::string TalkOnTheMap();
