@@ -1,6 +1,7 @@
 // The captcha check against automated play: registration results for administrators, the
 // detector's picture and start for a suspected player, its outcome (a wrong answer or a time-out
 // ends the session), the preview of a stored captcha and the list of suspects to report.
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <span>
@@ -8,15 +9,18 @@
 
 #include "actors/gameactor.h"
 #include "context/windownotices.h"
+#include "core/schedule/timescheduler.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/chatnoticeline.h"
 #include "modes/game/packets/dispatcher.h"
+#include "modes/game/schedules.h"
 #include "network/connection.h"
 #include "network/packetids.h"
 #include "network/packetview.h"
+#include "platform/clock.h"
 #include "platform/log.h"
 #include "ui/uimessagebox.h"
 #include "ui/uiwindowmgr.h"
@@ -58,6 +62,7 @@ void CaptchaBox(int message) {
 constexpr int kMsgCaptchaNoWindow = 2881;
 constexpr int kMsgCaptchaAnswerFailed = 2882;
 constexpr int kMsgCaptchaRegistered = 2880;
+constexpr size_t kMostUploadBytes = 0xFFFF;
 
 void HandleCaptchaRegisterResult(CGameMode&, const PacketView& packet) {
   const uint32_t result = packet.U32(6);
@@ -66,7 +71,20 @@ void HandleCaptchaRegisterResult(CGameMode&, const PacketView& packet) {
   // The upload reads the registration window's picture; without the window there is none to send.
   UICaptchaRegisterWnd* window = FindCaptchaWindow<UICaptchaRegisterWnd>();
   if (!window) return CaptchaNotice(GetMsgString(kMsgCaptchaNoWindow));
-  plat::LogInfo("captcha: the registration window holds no picture to upload");
+  const std::span<const uint8_t> picture = window->PictureData();
+  // The window packs a picture only within the 16 bits its size travels in; nothing else is sent.
+  if (picture.empty() || picture.size() > kMostUploadBytes) {
+    plat::LogInfo("captcha: no picture of %zu bytes is uploaded", picture.size());
+    return;
+  }
+  CTimeScheduler* scheduler = InstanceCTimeScheduler();
+  if (!scheduler) return;
+  const std::span<const uint8_t> key = packet.Bytes(2, kCaptchaKeyBytes);
+  uint8_t uploadKey[kCaptchaKeyBytes] = {};
+  std::copy(key.begin(), key.end(), uploadKey);
+  scheduler->AddSchedule(new CCaptchaUploadSchedule(static_cast<int32_t>(plat::Clock().UnixTime()), uploadKey,
+                                                    static_cast<int32_t>(picture.size()), picture.data()));
+  plat::LogTrace("game: captcha upload of %zu bytes", picture.size());
 }
 
 void HandleCaptchaRegistered(CGameMode&, const PacketView&) {

@@ -5,18 +5,24 @@
 #include <zlib.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/lebytes.h"
+#include "core/schedule/timescheduler.h"
 #include "core/shell/messagenumbers.h"
+#include "core/shell/shellstate.h"
 #include "data/msgstringtable.h"
 #include "network/packetids.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "support/context_fakes.h"
 #include "support/game_packet_fixture.h"
 #include "support/image_writers.h"
 #include "support/request_checks.h"
+#include "support/temp_dir.h"
 #include "ui/controls/editctrl.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
@@ -313,6 +319,65 @@ TEST_F(CaptchaPackets, TheReporterListsThePlayersTheWorldShowsOnce) {
   std::vector<std::pair<uint32_t, std::string>> listed;
   for (const MacroSuspectRecord& s : window->Suspects()) listed.emplace_back(s.actorId, s.name);
   EXPECT_EQ(listed, (std::vector<std::pair<uint32_t, std::string>>{{7001, "Aria"}, {7004, "Bron"}}));
+}
+
+// The server took the answer: the chosen picture goes up in pieces of at most 1,024 bytes, each
+// with the server's key, and nothing goes without a picture.
+TEST_F(CaptchaPackets, ATakenAnswerUploadsTheChosenPictureInPieces) {
+  kestest::TempDir dir;
+  const std::string oldFolder = ShellState.CurrentDirectory;
+  ShellState.CurrentDirectory = dir.Path();
+  std::filesystem::create_directory(UICaptchaRegisterWnd::CaptchaFolder());
+  std::vector<uint8_t> indices(static_cast<size_t>(CaptchaPicture::kWidth) * CaptchaPicture::kHeight);
+  uint32_t noise = 12345;
+  for (uint8_t& index : indices) {
+    noise = noise * 1103515245u + 12345u;
+    index = static_cast<uint8_t>((noise >> 16) & 1);
+  }
+  kestest::BmpOptions bits8;
+  bits8.bits = 8;
+  const std::vector<uint8_t> bmp =
+      kestest::MakeBmp8(CaptchaPicture::kWidth, CaptchaPicture::kHeight,
+                        {kestest::Rgb(0, 0, 0), kestest::Rgb(255, 255, 255)}, indices, bits8);
+  ASSERT_TRUE(plat::WriteFileAtomically(UICaptchaRegisterWnd::CaptchaFolder() + "/noise.bmp", bmp.data(), bmp.size()));
+  const bool ownScheduler = CTimeScheduler::CreateInstance();
+  CTimeScheduler* scheduler = InstanceCTimeScheduler();
+  ASSERT_NE(scheduler, nullptr);
+  std::vector<std::vector<uint8_t>> uploaded;
+  CTimeScheduler::SetPacketSender([&uploaded](int length, uint8_t* packet) {
+    uploaded.emplace_back(packet, packet + length);
+    return true;
+  });
+  std::vector<uint8_t> taken;
+  PutLE(taken, kPacketCaptchaRegisterResult, 2);
+  taken.insert(taken.end(), {'U', 'P', 'L', 'D'});
+  PutLE(taken, 0, 4);
+  const size_t before = scheduler->Count();
+  auto* window = dynamic_cast<UICaptchaRegisterWnd*>(InstanceUIWindowMgr()->CreateWindowById(kWindowIdCaptchaRegister));
+  ASSERT_NE(window, nullptr);
+  Feed(taken);
+  EXPECT_EQ(scheduler->Count(), before) << "no picture chosen, nothing to upload";
+  ASSERT_TRUE(window->ChooseFile("noise.bmp"));
+  const std::vector<uint8_t> picture(window->PictureData().begin(), window->PictureData().end());
+  ASSERT_GT(picture.size(), 2u * 1024u);
+  Feed(taken);
+  EXPECT_EQ(scheduler->Count(), before + 1);
+  clock.Sleep(2000);
+  for (int frame = 0; frame < 10; ++frame) scheduler->Process();
+  std::vector<uint8_t> joined;
+  for (const std::vector<uint8_t>& p : uploaded) {
+    ASSERT_GE(p.size(), 8u);
+    EXPECT_EQ(LoadLE16(p.data()), kPacketCaptchaUpload);
+    EXPECT_EQ(LoadLE16(p.data() + 2), p.size());
+    EXPECT_LE(p.size(), 1024u + 8u);
+    EXPECT_EQ(std::string(p.begin() + 4, p.begin() + 8), "UPLD");
+    joined.insert(joined.end(), p.begin() + 8, p.end());
+  }
+  EXPECT_EQ(uploaded.size(), (picture.size() + 1023) / 1024);
+  EXPECT_EQ(joined, picture);
+  CTimeScheduler::SetPacketSender(nullptr);
+  if (ownScheduler) CTimeScheduler::DestroyInstance();
+  ShellState.CurrentDirectory = oldFolder;
 }
 
 }  // namespace
