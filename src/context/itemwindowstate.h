@@ -18,6 +18,8 @@ struct ItemWindowState {
   // The cash-point shop's balances, both set by its list: cash points and free points.
   uint32_t m_cashPoints = 0;
   uint32_t m_freePoints = 0;
+  // Set for a group of users that may not buy paid goods: the cash-point shop list then opens nothing.
+  uint8_t m_cashPurchaseRestricted = 0;
   // The storage windows' sort order and the second storage's answer.
   StorageChoices m_storageChoices;
 

@@ -259,6 +259,7 @@ class LoginWalk {
   // Alt+G opens the guild window of the demo character's guild on its information tab, which asks
   // for its pages; Alt+G closes it (login_walk_guild.cpp).
   std::string OpensTheGuildWindow();
+  std::string OpensTheCaptchaRegistration();
   std::string OpensTheEscapeMenu();
   // The escape menu's graphics button opens the game settings, kept as a picture; their title bar's
   // close button closes them.

@@ -93,6 +93,8 @@ struct Player {
   // What the welcome mail still carries.
   bool mailRaruTaken = false;
   bool mailItemsTaken = false;
+  // The captcha picture's bytes still to come after a registered answer (captcha.cpp).
+  uint32_t captchaUploadLeft = 0;
   // The skill points left and the basic skill's level (skills.cpp).
   int32_t skillPoints = 0;
   uint16_t basicSkillLevel = 0;

@@ -28,6 +28,7 @@
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
+#include "windows/item/pararesultwnd.h"
 
 namespace {
 
@@ -98,6 +99,8 @@ constexpr size_t kBoughtPriceAt = 6;
 constexpr int kParaResultBaseHeight = 120;
 constexpr int kParaResultRowHeight = 32;
 constexpr size_t kParaResultBaseRows = 2;
+// The short result's entries stand for no slot of the player's.
+constexpr int32_t kBoughtIndex = -1;
 
 void HandleNpcBuyResultList(CGameMode& mode, const PacketView& packet) {
   const int16_t result = packet.I16(4);
@@ -109,17 +112,20 @@ void HandleNpcBuyResultList(CGameMode& mode, const PacketView& packet) {
     SendGameModeMsg(mode, kReqRequest9D8);
     return;
   }
-  UIWindow* list = shopwindows::Open(kWindowIdParaResult);
+  auto* list = dynamic_cast<UIParaResultWnd*>(shopwindows::Open(kWindowIdParaResult));
+  if (!list) return;
   for (size_t i = 0; i < count; ++i) {
     const size_t at = kBoughtAt + i * kBoughtBytes;
-    const std::string number = std::to_string(packet.U32(at));
-    if (list) {
-      list->HandleMessage(nullptr, kWndMsgAddEntry, reinterpret_cast<intptr_t>(number.c_str()),
-                          packet.I16(at + kBoughtAmountAt), static_cast<int32_t>(packet.U32(at + kBoughtPriceAt)), 0);
-    }
+    CItemRecord entry;
+    entry.m_index = kBoughtIndex;
+    entry.SetItemNumber(static_cast<int32_t>(packet.U32(at)));
+    entry.m_price = entry.m_price2 = static_cast<int32_t>(packet.U32(at + kBoughtPriceAt));
+    entry.m_isIdentified = 1;
+    list->AddResultItem(entry, packet.I16(at + kBoughtAmountAt));
   }
   const size_t extraRows = count > kParaResultBaseRows ? count - kParaResultBaseRows : 0;
-  shopwindows::Tell(list, kWndMsgItemCount, kParaResultBaseHeight + kParaResultRowHeight * static_cast<int>(extraRows));
+  shopwindows::Tell(list, kWndMsgItemCount, 0,
+                    kParaResultBaseHeight + kParaResultRowHeight * static_cast<int>(extraRows));
   shopwindows::Tell(list, kWndMsgRefreshData);
 }
 

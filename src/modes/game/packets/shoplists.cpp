@@ -16,6 +16,7 @@
 #include "context/windownotices.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
+#include "data/itemrecord.h"
 #include "data/itemtexttables.h"
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
@@ -36,6 +37,7 @@
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
 #include "ui/windowviews.h"
+#include "windows/item/pararesultwnd.h"
 #include "windows/shop/riveroboxwnd.h"
 
 namespace shoplists {
@@ -306,6 +308,11 @@ void HandleParaShopStock(CGameMode&, const PacketView& packet) {
 constexpr size_t kParaResultAt = 4;
 constexpr size_t kParaResultEntriesAt = 5;
 constexpr size_t kParaResultEntry29 = 29;
+constexpr size_t kParaResultCountAt = 4;
+constexpr size_t kParaResultPriceAt = 6;
+constexpr size_t kParaResultRefineAt = 10;
+constexpr size_t kParaResultCardsAt = 11;
+constexpr size_t kParaResultIndexAt = 27;
 constexpr int32_t kParaResultBaseHeight = 120;
 constexpr int32_t kParaResultRowHeight = 32;
 constexpr size_t kParaResultRowsFrom = 3;
@@ -318,10 +325,21 @@ int32_t ParaResultHeight(size_t count) {
 }
 
 void HandleParaPurchaseResult(CGameMode&, const PacketView& packet) {
-  UIWindow* result = shopwindows::Open(kWindowIdParaResult);
+  auto* result = dynamic_cast<UIParaResultWnd*>(shopwindows::Open(kWindowIdParaResult));
   if (!result) return;
   const size_t count = ListRecordCount(packet, kParaResultEntriesAt, kParaResultEntry29);
-  // The window's class takes its records once it has one; the size and refresh go to it now.
+  for (size_t i = 0; i < count; ++i) {
+    const size_t at = kParaResultEntriesAt + i * kParaResultEntry29;
+    CItemRecord record;
+    record.SetItemNumber(static_cast<int32_t>(packet.U32(at)));
+    record.m_count = packet.I16(at + kParaResultCountAt);
+    record.m_price = record.m_price2 = static_cast<int32_t>(packet.U32(at + kParaResultPriceAt));
+    record.m_refine = packet.U8(at + kParaResultRefineAt);
+    ReadItemCards(packet, at + kParaResultCardsAt, record);
+    record.m_index = packet.U16(at + kParaResultIndexAt);
+    record.m_isIdentified = 1;
+    result->AddItem(record);
+  }
   shopwindows::Tell(result, kWndMsgItemCount, 0, ParaResultHeight(count));
   shopwindows::Tell(result, kWndMsgRefreshData);
   if (packet.U8(kParaResultAt) == 0) ShopListNotice(kMsgParaPurchaseFailed);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "context/itemliststate.h"
@@ -86,6 +87,38 @@ TEST_F(CashShopListTest, NothingWhileTheCashWindowsAreOpen) {
     Feed(CashList(300, 40, 1, 0));
     EXPECT_EQ(ContextItemWindows()->m_cashPoints, 0u);
     EXPECT_EQ(ContextItemLists()->m_shopStockList.Count(), 0);
+  }
+}
+
+// A group of users barred from paid goods gets one red result line and nothing else: no goods, no
+// balances, no window told (a window told the cash mode would offer what cannot be bought).
+TEST_F(CashShopListTest, ARestrictedGroupGetsOnlyTheNotice) {
+  struct Case {
+    uint8_t restricted;
+    int goods;
+    uint32_t cash;
+    size_t lines;
+    size_t shopTold;
+  };
+  const Case cases[] = {{0, 2, 300, 0, 2}, {1, 0, 0, 1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(+c.restricted);
+    kestest::WindowNoticeSpy windows;
+    ContextItemWindows()->Reset();
+    ContextItemWindows()->m_cashPurchaseRestricted = c.restricted;
+    ContextItemLists()->ClearShopLists();
+    auto* shop = OpenAs<CashListNotingWindow>(kWindowIdItemShop);
+    Feed(CashList(300, 40, 2, 0));
+    EXPECT_EQ(ContextItemLists()->m_shopStockList.Count(), c.goods);
+    EXPECT_EQ(ContextItemWindows()->m_cashPoints, c.cash);
+    EXPECT_EQ(shop->told.size(), c.shopTold);
+    const std::vector<std::string> lines = windows.ChatLineTexts();
+    ASSERT_EQ(lines.size(), c.lines);
+    if (c.lines == 0) continue;
+    EXPECT_FALSE(lines[0].empty());
+    ASSERT_EQ(windows.managerMessages.size(), 2u);
+    EXPECT_EQ(windows.managerMessages[0].message, kMgrMsgShowChatWindow) << "the chat window is raised first";
+    EXPECT_EQ(windows.managerMessages[1].a2, 0xFF) << "in red";
   }
 }
 

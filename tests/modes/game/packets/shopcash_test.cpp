@@ -20,7 +20,9 @@
 #include "serverpackets/packetbytes.h"
 #include "support/context_fakes.h"
 #include "support/item_packet_fixture.h"
+#include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
+#include "windows/item/pararesultwnd.h"
 
 namespace {
 
@@ -154,12 +156,11 @@ TEST_F(ShopCashPacket, TheSellListTakesHeldItemsOnlyAndGuardsDealLockedFavourite
 
 TEST_F(ShopCashPacket, ThePurchaseListSizesItsWindowByTheRecords) {
   UseTexts(std::vector<std::pair<int, const char*>>{{54, "done"}, {3043, "failed"}, {221, "kinds"}});
-  auto* list = OpenAs<ShopCashArgWindow>(kWindowIdParaResult);
   struct Case {
     int16_t result;
     size_t records;
     const char* line;  // null: none
-    intptr_t height;   // 0: no window
+    int height;        // 0: no window
   };
   const Case cases[] = {
       {0, 1, "done", 120}, {0, 2, "done", 120}, {3, 3, "kinds", 152}, {-1, 5, "failed", 216}, {4, 0, nullptr, 0},
@@ -168,31 +169,46 @@ TEST_F(ShopCashPacket, ThePurchaseListSizesItsWindowByTheRecords) {
     SCOPED_TRACE(c.records);
     kestest::WindowNoticeSpy notices;
     trace.clear();
-    list->got.clear();
+    Windows().CloseWindowById(kWindowIdParaResult);
+    trace.clear();
     Bytes p = kestest::Fixed(kPacketNpcBuyResultList);
     Put16(p, 0);
     Put16(p, static_cast<uint16_t>(c.result));
     for (size_t i = 0; i < c.records; ++i) {
       Put32(p, static_cast<uint32_t>(1200 + i));
       Put16(p, static_cast<uint16_t>(i + 1));
-      Put32(p, 10);
+      Put32(p, 10 + static_cast<uint32_t>(i));
     }
     Feed(SetLength(p));
     const std::vector<std::string> lines = notices.ChatLineTexts();
     EXPECT_EQ(lines, c.line ? std::vector<std::string>{c.line} : std::vector<std::string>{});
+    auto* list = dynamic_cast<UIParaResultWnd*>(Windows().FindWindowById(kWindowIdParaResult));
     if (c.height == 0) {
       EXPECT_EQ(ModeMessages(), std::vector<int>{kReqRequest9D8});
-      EXPECT_TRUE(list->got.empty());
+      EXPECT_EQ(list, nullptr);
       continue;
     }
     EXPECT_TRUE(ModeMessages().empty());
-    ASSERT_EQ(list->got.size(), c.records + 2);
-    EXPECT_EQ(list->got[0].text, "1200");
-    EXPECT_EQ(list->got[0].a2, 1);
-    EXPECT_EQ(list->got[c.records].message, kWndMsgItemCount);
-    EXPECT_EQ(list->got[c.records].a1, c.height);
-    EXPECT_EQ(list->got[c.records + 1].message, kWndMsgRefreshData);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetHeight(), c.height);
+    std::vector<std::pair<int32_t, int32_t>> bought;  // item, amount
+    int64_t total = 0;
+    for (const CItemRecord& r : list->Items()) {
+      bought.emplace_back(r.GetItemNumber(), r.m_count);
+      EXPECT_EQ(r.m_price, r.m_price2) << "the price stands for both";
+      total += static_cast<int64_t>(r.m_price2) * r.m_count;
+    }
+    std::vector<std::pair<int32_t, int32_t>> want;
+    int64_t wantTotal = 0;
+    for (size_t i = 0; i < c.records; ++i) {
+      want.emplace_back(1200 + static_cast<int32_t>(i), static_cast<int32_t>(i + 1));
+      wantTotal += static_cast<int64_t>(10 + i) * static_cast<int64_t>(i + 1);
+    }
+    EXPECT_EQ(bought, want);
+    EXPECT_EQ(total, wantTotal);
+    EXPECT_EQ(list->TotalText(), "Total : " + std::to_string(wantTotal) + " Raru");
   }
+  Windows().CloseWindowById(kWindowIdParaResult);
 }
 
 Bytes CashBuyResult(uint32_t points, uint32_t freePoints, uint16_t result) {

@@ -22,7 +22,9 @@
 #include "serverpackets/packetbytes.h"
 #include "support/context_fakes.h"
 #include "support/item_packet_fixture.h"
+#include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
+#include "windows/item/pararesultwnd.h"
 #include "windows/shop/riveroboxwnd.h"
 
 namespace {
@@ -292,21 +294,10 @@ TEST_F(ShopLists, TheParaShopListsOnlyWhatIsInStock) {
   EXPECT_EQ(shop->messages, (std::vector<int>{kWndMsgItemCount, kWndMsgRefreshData}));
 }
 
-// A window that keeps the height of message 36.
-class ParaResultNotingWindow : public UIWindow {
- public:
-  int64_t HandleMessage(UIWindow*, int message, intptr_t, intptr_t a2, intptr_t, intptr_t) override {
-    if (message == kWndMsgItemCount) heights.push_back(static_cast<int>(a2));
-    return 0;
-  }
-  std::vector<int> heights;
-};
-
 TEST_F(ShopLists, TheParaResultWindowGrowsFromThreeEntries) {
   kestest::WindowNoticeSpy windows;
   const std::pair<int, const char*> texts[] = {{3043, "purchase failed"}};
   UseTexts(texts);
-  auto* result = OpenAs<ParaResultNotingWindow>(kWindowIdParaResult);
   struct Case {
     uint8_t result;
     size_t entries;
@@ -316,15 +307,38 @@ TEST_F(ShopLists, TheParaResultWindowGrowsFromThreeEntries) {
   for (const Case& c : {Case{1, 2, 120, 0}, Case{1, 3, 216, 0}, Case{0, 0, 120, 1}, Case{1, 5, 280, 0}}) {
     SCOPED_TRACE(c.entries);
     windows.Reset();
-    result->heights.clear();
+    Windows().CloseWindowById(kWindowIdParaResult);
     Bytes p = kestest::Fixed(kPacketParaPurchaseResult);
     Put16(p, 0);
     Put8(p, c.result);
-    for (size_t i = 0; i < c.entries; ++i) p.insert(p.end(), 29, 0);
+    for (size_t i = 0; i < c.entries; ++i) {
+      Put32(p, 4000 + static_cast<uint32_t>(i));  // item
+      Put16(p, 2);                                // count
+      Put32(p, 50);                               // price
+      Put8(p, 7);                                 // refine
+      for (uint32_t card : {4001u, 0u, 0u, 4004u}) Put32(p, card);
+      Put16(p, 30 + static_cast<uint16_t>(i));  // index
+    }
+    p.insert(p.end(), 28, 0);  // a torn entry after them is not read
     Feed(SetLength(p));
-    EXPECT_EQ(result->heights, std::vector<int>{c.height});
+    auto* result = dynamic_cast<UIParaResultWnd*>(Windows().FindWindowById(kWindowIdParaResult));
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->GetHeight(), c.height);
     EXPECT_EQ(windows.ChatLineTexts().size(), c.lines);
+    ASSERT_EQ(result->Items().size(), c.entries);
+    int i = 0;
+    for (const CItemRecord& r : result->Items()) {
+      EXPECT_EQ(r.GetItemNumber(), 4000 + i);
+      EXPECT_EQ(r.m_index, 30 + i);
+      EXPECT_EQ(r.m_refine, 7) << "the full result keeps the refine level";
+      EXPECT_EQ(r.m_cards[0], 4001);
+      EXPECT_EQ(r.m_cards[3], 4004);
+      EXPECT_EQ(r.m_price2, 50);
+      ++i;
+    }
+    EXPECT_EQ(result->TotalText(), "Total : " + std::to_string(100 * c.entries) + " Raru");
   }
+  Windows().CloseWindowById(kWindowIdParaResult);
 }
 
 Bytes TradeItem(uint32_t number, int32_t count) {
