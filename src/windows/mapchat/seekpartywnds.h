@@ -1,0 +1,70 @@
+#pragma once
+// The player's own party booking (window 164): the level range as title, a small animation, the
+// time since the server took the recruitment, a cancel button that withdraws it and a rewrite
+// button for its jobs. The window comes back on every map while the booking stands.
+#include <cstdint>
+#include <string>
+
+#include "ui/uiframewnd.h"
+#include "ui/windowids.h"
+
+class UIBitmapButton;
+class UIStaticText;
+struct UIRectInfo;
+
+class UISeekPartyWnd : public UIFrameWnd {
+ public:
+  static constexpr int kWindowId = kWindowIdSeekParty;
+  static constexpr int32_t kCmdRewrite = 267;
+  static constexpr int kMinimizedHeight = 44;
+  static constexpr int kButtonsUp = 24;
+  static constexpr int kCancelFromRight = 46;
+  static constexpr int kRewriteFromRight = 92;
+  static constexpr uint32_t kFrameIntervalMs = 1000;
+  static constexpr int32_t kPictureTypes = 5;
+  static constexpr int kMsgTitle = 1754;
+  static constexpr int kDefaultWidth = 152;
+  static constexpr int kDefaultHeight = 199;
+
+  // The elapsed time starts from the registration time of the recruitment store.
+  UISeekPartyWnd();
+
+  void OnCreate(int width, int height) override;
+  void OnDraw() override;
+  void OnProcess() override;
+  void SaveLayout() override;
+  int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
+
+  // "%02d:%02d:%02d"; the hours are not wrapped, so that 60 hours read 60:00:00.
+  static std::string ElapsedText(uint32_t ms);
+  // The last frame of a picture type (0 to 4).
+  static int32_t LastFrame(int32_t type);
+  // The message's "%s - %d~%d" with the booked level and the top of its range.
+  static std::string TitleText();
+  std::string PictureName() const;
+
+  int32_t Frame() const { return m_frame; }
+  int32_t PictureType() const { return m_pictureType; }
+  uint32_t ElapsedMs() const { return m_elapsedMs; }
+  bool Minimized() const { return m_minimized != 0; }
+  UIBitmapButton* CancelButton() const { return m_cancelButton; }
+  UIBitmapButton* RewriteButton() const { return m_rewriteButton; }
+  UIStaticText* Title() const { return m_title; }
+
+ private:
+  void TakeSavedRect(UIRectInfo* record);
+  void ToggleMinimized();
+
+  UIStaticText* m_title = nullptr;
+  UIBitmapButton* m_cancelButton = nullptr;
+  UIBitmapButton* m_rewriteButton = nullptr;
+  int32_t m_frame = 1;
+  int32_t m_pictureType = 0;
+  uint32_t m_frameInterval = kFrameIntervalMs;
+  uint32_t m_elapsedMs = 0;
+  uint32_t m_lastStepLength = 0;
+  uint32_t m_lastStepTick = 0;
+  int32_t m_savedHeight = 0;
+  uint8_t m_minimized = 0;
+  UIRectInfo* m_savedRect = nullptr;
+};
