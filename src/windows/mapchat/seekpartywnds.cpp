@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <string>
 
 #include "context/externalsettings.h"
@@ -14,6 +15,7 @@
 #include "platform/clock.h"
 #include "resources/bitmapres.h"
 #include "resources/resourcecache.h"
+#include "ui/controls/checkbox.h"
 #include "ui/controls/controlbitmap.h"
 #include "ui/controls/uibutton.h"
 #include "ui/controls/uistatictext.h"
@@ -26,6 +28,7 @@
 #include "windows/mapchat/bookingrequests.h"
 
 REGISTER_WINDOW(UISeekPartyWnd::kWindowId, UISeekPartyWnd);
+REGISTER_WINDOW(UIJobListWnd::kWindowId, UIJobListWnd);
 
 namespace {
 
@@ -45,6 +48,10 @@ constexpr int32_t kBookingLastFrames[UISeekPartyWnd::kPictureTypes] = {5, 5, 17,
 constexpr const char* kBookingPictureNames[UISeekPartyWnd::kPictureTypes] = {
     "bibibic", "bibibic", "\xB4\xDE\xB1\xE2\xB8\xB0", "\xB4\xDE\xB1\xE2\xB8\xB0", "boya"};
 
+constexpr const char* kJobListTitle = "Job List";
+
+std::string BookingBasicName(const char* name) { return std::string(kUIFolder) + "basic_interface\\" + name; }
+
 std::string BookingButtonName(const char* name, const char* suffix) {
   return std::string(kUIFolder) + name + suffix + ".bmp";
 }
@@ -52,6 +59,32 @@ std::string BookingButtonName(const char* name, const char* suffix) {
 UIBitmapButton* AddBookingButton(UIWindow* parent, const char* name, int32_t id, int x, int y) {
   return wndparts::AddButton(parent, new UIBitmapButton(), id, x, y, BookingButtonName(name, ""),
                              BookingButtonName(name, "_a"), BookingButtonName(name, "_b"));
+}
+
+// A record smaller than the window or off the screen becomes the default first; the window goes
+// to the record's place, keeping its size.
+void PlaceBySmallBookingRect(UIWindow& window, UIRectInfo* record) {
+  if (!record) return;
+  UIWindowMgr* manager = InstanceUIWindowMgr();
+  const int screenWidth = manager ? manager->ScreenWidth() : 0, screenHeight = manager ? manager->ScreenHeight() : 0;
+  const bool valid = record->width >= UISeekPartyWnd::kDefaultWidth &&
+                     record->height >= UISeekPartyWnd::kDefaultHeight && record->x >= 0 && record->y >= 0 &&
+                     record->x + record->width <= screenWidth && record->y + record->height <= screenHeight;
+  if (!valid) {
+    record->x = kBookingDefaultRect.x;
+    record->y = kBookingDefaultRect.y;
+    record->width = kBookingDefaultRect.width;
+    record->height = kBookingDefaultRect.height;
+  }
+  window.Move(record->x, record->y);
+}
+
+void KeepBookingRect(const UIWindow& window, UIRectInfo* record) {
+  if (!record) return;
+  record->x = window.GetX();
+  record->y = window.GetY();
+  record->width = window.GetWidth();
+  record->height = window.GetHeight();
 }
 
 int32_t BookingMaxLevel() {
@@ -152,28 +185,10 @@ void UISeekPartyWnd::ToggleMinimized() {
 
 void UISeekPartyWnd::TakeSavedRect(UIRectInfo* record) {
   m_savedRect = record;
-  if (!record) return;
-  UIWindowMgr* manager = InstanceUIWindowMgr();
-  const int screenWidth = manager ? manager->ScreenWidth() : 0, screenHeight = manager ? manager->ScreenHeight() : 0;
-  const bool valid = record->width > kDefaultWidth - 1 && record->height > kDefaultHeight - 1 && record->x >= 0 &&
-                     record->y >= 0 && record->x + record->width <= screenWidth &&
-                     record->y + record->height <= screenHeight;
-  if (!valid) {
-    record->x = kBookingDefaultRect.x;
-    record->y = kBookingDefaultRect.y;
-    record->width = kBookingDefaultRect.width;
-    record->height = kBookingDefaultRect.height;
-  }
-  Move(record->x, record->y);
+  PlaceBySmallBookingRect(*this, record);
 }
 
-void UISeekPartyWnd::SaveLayout() {
-  if (!m_savedRect) return;
-  m_savedRect->x = m_x;
-  m_savedRect->y = m_y;
-  m_savedRect->width = m_w;
-  m_savedRect->height = m_h;
-}
+void UISeekPartyWnd::SaveLayout() { KeepBookingRect(*this, m_savedRect); }
 
 int64_t UISeekPartyWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                       intptr_t a4) {
@@ -191,7 +206,94 @@ int64_t UISeekPartyWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1
         return 0;
       }
       if (a1 == kCmdRewrite) {
-        if (manager) manager->CreateWindowById(kWindowIdJobList);
+        if (!manager) return 0;
+        // Asked while open, the factory refuses a second one: the open one is refilled.
+        manager->CreateWindowById(kWindowIdJobList);
+        if (auto* jobs = dynamic_cast<UIJobListWnd*>(manager->GetOpenWindow(kWindowIdJobList)))
+          jobs->FillFromBookedJobs();
+        return 0;
+      }
+      break;
+    case kWndMsgSetUp: TakeSavedRect(reinterpret_cast<UIRectInfo*>(a1)); return 0;
+    default: break;
+  }
+  return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
+}
+
+// The job update window.
+
+void UIJobListWnd::OnCreate(int width, int height) {
+  m_title = new UIStaticText();
+  m_title->Create(width - kBookingTitleNarrower, kBookingTitleHeight);
+  m_title->Move(kBookingTitleX, kBookingTitleY);
+  AddChild(m_title);
+  m_title->SetTextEllipsis(kJobListTitle);
+  AddCloseButton("", 0);
+  m_okButton = AddBookingButton(this, "btn_ok", kBtnOk, width - UISeekPartyWnd::kRewriteFromRight,
+                                height - UISeekPartyWnd::kButtonsUp);
+  m_boxes.fill(nullptr);
+}
+
+void UIJobListWnd::FillFromBookedJobs() {
+  for (UICheckBox*& box : m_boxes) {
+    if (box) RemoveChild(box, true);
+    box = nullptr;
+  }
+  size_t n = 0;
+  for (const auto& [key, checked] : BookedJobs().m_bookedJobs) {
+    if (n >= m_boxes.size()) break;
+    auto* box = new UICheckBox();
+    box->Create(kBoxWidth, kBoxHeight);
+    box->SetBitmapsAndCaption(BookingBasicName("grp_online.bmp"), BookingBasicName("grp_offline.bmp"),
+                              GetMsgString(BookingJobNameMessage(key)));
+    box->Move(kBoxX, kBoxFirstY + kBoxStep * static_cast<int>(n));
+    box->SetCheckQuiet(checked ? 1 : 0);
+    AddChild(box);
+    m_boxes[n++] = box;
+  }
+  Invalidate();
+}
+
+void UIJobListWnd::SendUpdate() {
+  std::map<int32_t, uint8_t>& booked = BookedJobs().m_bookedJobs;
+  bool any = false;
+  size_t n = 0;
+  for (auto& entry : booked) {
+    const UICheckBox* box = n < m_boxes.size() ? m_boxes[n] : nullptr;
+    entry.second = box && box->IsChecked() ? 1 : 0;
+    any = any || entry.second != 0;
+    ++n;
+  }
+  if (!any) {
+    wndparts::ShowOkBox(GetMsgString(kMsgNoneChecked));
+    return;
+  }
+  bookingrequests::SendUpdateJobs(booked);
+  if (UIWindowMgr* manager = InstanceUIWindowMgr()) manager->CloseWindowById(kWindowId);
+}
+
+void UIJobListWnd::OnDraw() {
+  DrawTitleBar(true, nullptr, 0);
+  FillRect(0, kBookingBodyTop, m_w, m_h - kBookingBodyShorter, ColorChipRef(kBookingBodyChipX, kBookingBodyChipY));
+  DrawButtonBar(kBookingButtonBarStyle, m_w, 1);
+}
+
+void UIJobListWnd::TakeSavedRect(UIRectInfo* record) {
+  m_savedRect = record;
+  PlaceBySmallBookingRect(*this, record);
+}
+
+void UIJobListWnd::SaveLayout() { KeepBookingRect(*this, m_savedRect); }
+
+int64_t UIJobListWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
+  switch (message) {
+    case kWndMsgCommand:
+      if (a1 == kBtnOk) {
+        SendUpdate();
+        return 0;
+      }
+      if (a1 == kCloseButtonId) {
+        if (UIWindowMgr* manager = InstanceUIWindowMgr()) manager->CloseWindowById(kWindowId);
         return 0;
       }
       break;

@@ -1,7 +1,9 @@
 #pragma once
 // The player's own party booking (window 164): the level range as title, a small animation, the
 // time since the server took the recruitment, a cancel button that withdraws it and a rewrite
-// button for its jobs. The window comes back on every map while the booking stands.
+// button for its jobs. The window comes back on every map while the booking stands. The job update
+// window (170) shows the booked jobs as check boxes and sends the checked ones.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -9,6 +11,7 @@
 #include "ui/windowids.h"
 
 class UIBitmapButton;
+class UICheckBox;
 class UIStaticText;
 struct UIRectInfo;
 
@@ -66,5 +69,32 @@ class UISeekPartyWnd : public UIFrameWnd {
   uint32_t m_lastStepTick = 0;
   int32_t m_savedHeight = 0;
   uint8_t m_minimized = 0;
+  UIRectInfo* m_savedRect = nullptr;
+};
+
+class UIJobListWnd : public UIFrameWnd {
+ public:
+  static constexpr int kWindowId = kWindowIdJobList;
+  static constexpr int kBoxCount = 6;
+  static constexpr int kBoxX = 10, kBoxFirstY = 25, kBoxStep = 25, kBoxWidth = 120, kBoxHeight = 15;
+  static constexpr int kMsgNoneChecked = 1767;
+
+  void OnCreate(int width, int height) override;
+  void OnDraw() override;
+  void SaveLayout() override;
+  int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
+
+  // One check box per booked job in key order (at most six), checked by its flag; the boxes of an
+  // earlier fill go.
+  void FillFromBookedJobs();
+  UICheckBox* Box(int n) const { return m_boxes[static_cast<size_t>(n)]; }
+
+ private:
+  void SendUpdate();
+  void TakeSavedRect(UIRectInfo* record);
+
+  UIStaticText* m_title = nullptr;
+  std::array<UICheckBox*, kBoxCount> m_boxes{};
+  UIBitmapButton* m_okButton = nullptr;
   UIRectInfo* m_savedRect = nullptr;
 };

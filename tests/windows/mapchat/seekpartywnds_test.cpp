@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,7 +15,9 @@
 #include "context/partybookedjobs.h"
 #include "context/partystate.h"
 #include "core/shell/messagenumbers.h"
+#include "data/bookingjobs.h"
 #include "data/msgstringtable.h"
+#include "ui/controls/checkbox.h"
 #include "ui/controls/uibutton.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
@@ -142,6 +146,82 @@ TEST_F(OwnBooking, CancelAsksTheServerAndTheWindowWaitsForItsAnswer) {
   Manager().CloseWindowById(kWindowIdSeekParty);
   Frame();
   EXPECT_EQ(ContextParty()->m_partyBookingFlag, 0);
+}
+
+class JobUpdate : public OwnBooking {
+ protected:
+  // Keys 7, 9 and 30 booked, all checked.
+  void SetUp() override {
+    OwnBooking::SetUp();
+    BookedJobs().SetBookedJobs(std::array<int16_t, 6>{7, 9, 30, -1, -1, -1});
+  }
+  UIJobListWnd* OpenJobs() {
+    auto* jobs = Open<UIJobListWnd>(kWindowIdJobList);
+    if (jobs) jobs->FillFromBookedJobs();
+    return jobs;
+  }
+};
+
+TEST_F(JobUpdate, OneBoxPerBookedJobByItsFlag) {
+  BookedJobs().m_bookedJobs[9] = 0;
+  UIJobListWnd* jobs = OpenJobs();
+  ASSERT_NE(jobs, nullptr);
+  const int32_t keys[] = {7, 9, 30};
+  for (int n = 0; n < UIJobListWnd::kBoxCount; ++n) {
+    if (n >= 3) {
+      EXPECT_EQ(jobs->Box(n), nullptr) << n;
+      continue;
+    }
+    ASSERT_NE(jobs->Box(n), nullptr) << n;
+    EXPECT_EQ(jobs->Box(n)->GetX(), UIJobListWnd::kBoxX);
+    EXPECT_EQ(jobs->Box(n)->GetY(), UIJobListWnd::kBoxFirstY + UIJobListWnd::kBoxStep * n);
+    EXPECT_EQ(jobs->Box(n)->IsChecked(), keys[n] == 9 ? 0 : 1) << n;
+    EXPECT_EQ(jobs->Box(n)->m_caption, GetMsgString(BookingJobNameMessage(keys[n]))) << n;
+  }
+  // A refill replaces the boxes: one box for one booked job.
+  BookedJobs().SetBookedJobs(std::array<int16_t, 6>{43, -1, -1, -1, -1, -1});
+  jobs->FillFromBookedJobs();
+  EXPECT_NE(jobs->Box(0), nullptr);
+  EXPECT_EQ(jobs->Box(1), nullptr);
+}
+
+TEST_F(JobUpdate, OkSendsTheCheckedKeysInTheirSlotsAndKeepsEveryEntry) {
+  UIJobListWnd* jobs = OpenJobs();
+  ASSERT_NE(jobs, nullptr);
+  jobs->Box(1)->SetCheckQuiet(0);
+  InMode([&] { Command(jobs, kBtnOk); });
+  Frame();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0], (std::vector<uint8_t>{0x08, 0x08, 7, 0, 0xFF, 0xFF, 30, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+  const std::map<int32_t, uint8_t> kept = {{7, 1}, {9, 0}, {30, 1}};
+  EXPECT_EQ(BookedJobs().m_bookedJobs, kept);
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(Manager().GetOpenWindow(kWindowIdJobList), nullptr);
+}
+
+TEST_F(JobUpdate, NothingCheckedAsksAgainAndSendsNothing) {
+  UIJobListWnd* jobs = OpenJobs();
+  ASSERT_NE(jobs, nullptr);
+  for (int n = 0; n < 3; ++n) jobs->Box(n)->SetCheckQuiet(0);
+  boxAnswer = kBtnOk;
+  InMode([&] { Command(jobs, kBtnOk); });
+  EXPECT_TRUE(sent.empty());
+  EXPECT_EQ(boxes, std::vector<std::string>{GetMsgString(UIJobListWnd::kMsgNoneChecked)});
+  EXPECT_EQ(Manager().GetOpenWindow(kWindowIdJobList), jobs);
+}
+
+TEST_F(JobUpdate, TheBookingsRewriteOpensAndRefillsTheJobList) {
+  UISeekPartyWnd* booking = OpenBooking();
+  ASSERT_NE(booking, nullptr);
+  Command(booking, UISeekPartyWnd::kCmdRewrite);
+  auto* jobs = dynamic_cast<UIJobListWnd*>(Manager().GetOpenWindow(kWindowIdJobList));
+  ASSERT_NE(jobs, nullptr);
+  ASSERT_NE(jobs->Box(2), nullptr);
+  BookedJobs().SetBookedJobs(std::array<int16_t, 6>{5, -1, -1, -1, -1, -1});
+  Command(booking, UISeekPartyWnd::kCmdRewrite);
+  EXPECT_EQ(Manager().GetOpenWindow(kWindowIdJobList), jobs);
+  EXPECT_NE(jobs->Box(0), nullptr);
+  EXPECT_EQ(jobs->Box(1), nullptr);
 }
 
 }  // namespace
