@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "context/externalsettings.h"
@@ -18,6 +19,8 @@
 #include "data/bookingjobs.h"
 #include "data/msgstringtable.h"
 #include "ui/controls/checkbox.h"
+#include "ui/controls/combobox.h"
+#include "ui/controls/editctrl.h"
 #include "ui/controls/uibutton.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
@@ -204,9 +207,11 @@ TEST_F(JobUpdate, NothingCheckedAsksAgainAndSendsNothing) {
   ASSERT_NE(jobs, nullptr);
   for (int n = 0; n < 3; ++n) jobs->Box(n)->SetCheckQuiet(0);
   boxAnswer = kBtnOk;
+  SetMsgStringForTest(UIJobListWnd::kMsgNoneChecked, "tick one");
   InMode([&] { Command(jobs, kBtnOk); });
+  SetMsgStringForTest(UIJobListWnd::kMsgNoneChecked, nullptr);
   EXPECT_TRUE(sent.empty());
-  EXPECT_EQ(boxes, std::vector<std::string>{GetMsgString(UIJobListWnd::kMsgNoneChecked)});
+  EXPECT_EQ(boxes, std::vector<std::string>{"tick one"});
   EXPECT_EQ(Manager().GetOpenWindow(kWindowIdJobList), jobs);
 }
 
@@ -222,6 +227,125 @@ TEST_F(JobUpdate, TheBookingsRewriteOpensAndRefillsTheJobList) {
   EXPECT_EQ(Manager().GetOpenWindow(kWindowIdJobList), jobs);
   EXPECT_NE(jobs->Box(0), nullptr);
   EXPECT_EQ(jobs->Box(1), nullptr);
+}
+
+// Texts of the refusals, each its own, so that a test tells them apart.
+const std::pair<int, const char*> kRegistrationTexts[] = {
+    {UISeekPartyMBWnd::kMsgNoJob, "no job"},
+    {UISeekPartyMBWnd::kMsgTooManyJobs, "%d jobs"},
+    {UISeekPartyMBWnd::kMsgNotDigits, "digits"},
+    {UISeekPartyMBWnd::kMsgLevelRange, "1 to %d"},
+};
+
+class Registration : public OwnBooking {
+ protected:
+  void SetUp() override {
+    OwnBooking::SetUp();
+    ContextExternalSettings()->BaseLevel3rd = 99;
+    SeekPartyInfo& store = ContextParty()->m_seekPartyInfo;
+    store.m_regionNames = {"North", "South"};
+    store.m_regionMaps[2] = {{"Harbour", 0x112233}};
+    store.m_regionMaps[3] = {{"Field", 0}, {"Cave", 0}, {"Ruins", 0}};
+    for (const auto& [id, text] : kRegistrationTexts) SetMsgStringForTest(id, text);
+    form = Open<UISeekPartyMBWnd>(kWindowIdSeekPartyMB);
+    ASSERT_NE(form, nullptr);
+  }
+  void TearDown() override {
+    SeekPartyInfo& store = ContextParty()->m_seekPartyInfo;
+    store.m_regionNames.clear();
+    store.m_regionMaps.clear();
+    for (const auto& entry : kRegistrationTexts) SetMsgStringForTest(entry.first, nullptr);
+    OwnBooking::TearDown();
+  }
+  // As the player does: the key's group is chosen, then its box checked.
+  void Check(const std::vector<int32_t>& keys) {
+    for (const int32_t key : keys) {
+      form->HandleMessage(form->GroupChooser(), kWndMsgEntryPicked, BookingJobGroupOf(key), 0, 0, 0);
+      form->JobBox(key)->SetCheckQuiet(1);
+    }
+  }
+  std::vector<std::string> Press() {
+    InMode([&] { Command(form, kBtnOk); });
+    return boxes;
+  }
+  UISeekPartyMBWnd* form = nullptr;
+};
+
+TEST_F(Registration, EveryKeyHasOneBoxAndOnlyTheShownGroupIsLive) {
+  for (int32_t key = kBookingFirstJobKey; key <= kBookingLastJobKey; ++key) {
+    UICheckBox* box = form->JobBox(key);
+    ASSERT_NE(box, nullptr) << key;
+    const bool shown = BookingJobGroupOf(key) == 0;
+    EXPECT_EQ(box->m_hidden, shown ? 0 : 1) << key;
+    EXPECT_EQ(box->m_inactive, shown ? 0 : 1) << key;
+  }
+  form->HandleMessage(form->GroupChooser(), kWndMsgEntryPicked, 6, 0, 0, 0);
+  EXPECT_EQ(form->ShownGroup(), 6);
+  EXPECT_EQ(form->JobBox(1)->m_hidden, 1);
+  EXPECT_EQ(form->JobBox(43)->m_hidden, 0);
+  // The ninth key of a group goes to the second column.
+  EXPECT_GT(form->JobBox(43 + 8)->GetX(), form->JobBox(43)->GetX());
+  EXPECT_EQ(form->JobBox(43 + 8)->GetY(), form->JobBox(43)->GetY());
+}
+
+struct RegistrationCase {
+  const char* name;
+  const char* level;
+  std::vector<int32_t> keys;
+  const char* box;  // the refusal shown
+};
+
+class RegistrationRefusals : public Registration, public testing::WithParamInterface<RegistrationCase> {};
+
+TEST_P(RegistrationRefusals, NothingIsSentAndTheReasonIsShown) {
+  const RegistrationCase& c = GetParam();
+  form->LevelEdit()->SetText(c.level);
+  Check(c.keys);
+  const std::vector<std::string> shown = Press();
+  EXPECT_TRUE(sent.empty());
+  EXPECT_EQ(shown, std::vector<std::string>{c.box});
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, RegistrationRefusals,
+                         testing::Values(RegistrationCase{"NoJob", "20", {}, "no job"},
+                                         RegistrationCase{"SevenJobs", "20", {1, 5, 11, 24, 30, 37, 43}, "7 jobs"},
+                                         RegistrationCase{"LevelZero", "0", {5}, "1 to 99"},
+                                         RegistrationCase{"LevelAboveTheHighest", "100", {5}, "1 to 99"},
+                                         RegistrationCase{"NotDigits", "12a", {5}, "digits"},
+                                         RegistrationCase{"Signed", "-3", {5}, "digits"}),
+                         [](const testing::TestParamInfo<RegistrationCase>& info) { return info.param.name; });
+
+TEST_F(Registration, SixKeysGoInGroupAndKeyOrderWithThePlace) {
+  form->LevelEdit()->SetText("45");
+  Check({63, 2, 30, 12, 5, 24});
+  form->HandleMessage(form->RegionChooser(), kWndMsgEntryPicked, 1, 0, 0, 0);
+  form->HandleMessage(form->MapChooser(), kWndMsgEntryPicked, 2, 0, 0, 0);
+  const std::vector<std::string> shown = Press();
+  EXPECT_TRUE(shown.empty()) << (shown.empty() ? "" : shown[0]);
+  ASSERT_EQ(sent.size(), 1u);
+  const std::array<int16_t, 6> ordered = {2, 5, 12, 24, 30, 63};
+  EXPECT_EQ(sent[0], bookingrequests::RegisterPacket(45, BookingPlaceId(3, 2), ordered));
+  EXPECT_EQ(form->LastRequest().jobs, ordered);
+  EXPECT_EQ(form->LastRequest().place, 0x0202);
+  EXPECT_EQ(BookedJobs().m_bookedLevel, 45);
+}
+
+TEST_F(Registration, ARegionFillsItsMapsFromTheStore) {
+  EXPECT_EQ(form->RegionChooser()->GetSelectedText(), "North");
+  EXPECT_EQ(form->MapChooser()->GetSelectedText(), "Harbour");
+  form->HandleMessage(form->MapChooser(), kWndMsgEntryPicked, 0, 0, 0, 0);
+  form->HandleMessage(form->RegionChooser(), kWndMsgEntryPicked, 1, 0, 0, 0);
+  EXPECT_EQ(form->RegionRow(), 1);
+  EXPECT_EQ(form->MapRow(), 0);
+  EXPECT_EQ(form->MapChooser()->GetSelectedText(), "Field");
+}
+
+TEST_F(Registration, CancelClosesTheFormAndTheJobList) {
+  AddWindowOfId(kWindowIdJobList, "jobs", 0, 0, 10, 10);
+  Command(form, kBtnCancel);
+  Frame();
+  EXPECT_EQ(Manager().GetOpenWindow(kWindowIdSeekPartyMB), nullptr);
+  EXPECT_EQ(Manager().GetOpenWindow(kWindowIdJobList), nullptr);
 }
 
 }  // namespace
