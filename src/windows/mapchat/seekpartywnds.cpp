@@ -91,6 +91,29 @@ void KeepBookingRect(const UIWindow& window, UIRectInfo* record) {
   record->height = window.GetHeight();
 }
 
+// The title text of the booking windows, cut with "..." to its width.
+UIStaticText* AddBookingTitle(UIWindow& parent, int width, const char* text, bool shadow) {
+  auto* title = new UIStaticText();
+  title->Create(width - kBookingTitleNarrower, kBookingTitleHeight);
+  title->Move(kBookingTitleX, kBookingTitleY);
+  title->m_shadow = shadow ? 1 : 0;
+  parent.AddChild(title);
+  title->SetTextEllipsis(text);
+  return title;
+}
+
+// Minimising keeps the height it had, to go back to it.
+void ToggleBookingHeight(UIWindow& window, uint8_t& minimized, int32_t& savedHeight, int minimizedHeight) {
+  if (minimized) {
+    window.Resize(window.GetWidth(), savedHeight);
+    minimized = 0;
+  } else {
+    savedHeight = window.GetHeight();
+    window.Resize(window.GetWidth(), minimizedHeight);
+    minimized = 1;
+  }
+}
+
 int32_t BookingMaxLevel() {
   const ExternalSettings* settings = ContextExternalSettings();
   return settings ? settings->BaseLevel3rd : 0;
@@ -132,12 +155,7 @@ std::string UISeekPartyWnd::PictureName() const {
 }
 
 void UISeekPartyWnd::OnCreate(int width, int height) {
-  m_title = new UIStaticText();
-  m_title->Create(width - kBookingTitleNarrower, kBookingTitleHeight);
-  m_title->Move(kBookingTitleX, kBookingTitleY);
-  m_title->m_shadow = 1;
-  AddChild(m_title);
-  m_title->SetTextEllipsis(TitleText().c_str());
+  m_title = AddBookingTitle(*this, width, TitleText().c_str(), true);
   AddCloseButton(nullptr, 0);
   AddMinimizeButton(nullptr, 0);
   m_cancelButton = AddBookingButton(this, "btn_cancel", kCloseButtonId, width - kCancelFromRight, height - kButtonsUp);
@@ -174,14 +192,7 @@ void UISeekPartyWnd::OnDraw() {
 }
 
 void UISeekPartyWnd::ToggleMinimized() {
-  if (m_minimized) {
-    Resize(m_w, m_savedHeight);
-    m_minimized = 0;
-  } else {
-    m_savedHeight = m_h;
-    Resize(m_w, kMinimizedHeight);
-    m_minimized = 1;
-  }
+  ToggleBookingHeight(*this, m_minimized, m_savedHeight, kMinimizedHeight);
   if (m_cancelButton) m_cancelButton->Move(m_w - kCancelFromRight, m_h - kButtonsUp);
   if (m_rewriteButton) m_rewriteButton->Move(m_w - kRewriteFromRight, m_h - kButtonsUp);
   Invalidate();
@@ -227,11 +238,7 @@ int64_t UISeekPartyWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1
 // The job update window.
 
 void UIJobListWnd::OnCreate(int width, int height) {
-  m_title = new UIStaticText();
-  m_title->Create(width - kBookingTitleNarrower, kBookingTitleHeight);
-  m_title->Move(kBookingTitleX, kBookingTitleY);
-  AddChild(m_title);
-  m_title->SetTextEllipsis(kJobListTitle);
+  m_title = AddBookingTitle(*this, width, kJobListTitle, false);
   AddCloseButton("", 0);
   m_okButton = AddBookingButton(this, "btn_ok", kBtnOk, width - UISeekPartyWnd::kRewriteFromRight,
                                 height - UISeekPartyWnd::kButtonsUp);
@@ -352,12 +359,7 @@ SeekPartyInfo* BookingStore() {
 }  // namespace
 
 void UISeekPartyMBWnd::OnCreate(int width, int height) {
-  m_title = new UIStaticText();
-  m_title->Create(width - kBookingTitleNarrower, kBookingTitleHeight);
-  m_title->Move(kBookingTitleX, kBookingTitleY);
-  m_title->m_shadow = 1;
-  AddChild(m_title);
-  m_title->SetTextEllipsis(GetMsgString(kMsgTitle));
+  m_title = AddBookingTitle(*this, width, GetMsgString(kMsgTitle), true);
   AddCloseButton(nullptr, 0);
   AddMinimizeButton(nullptr, 0);
   for (const auto& label : kMbLabels) {
@@ -482,14 +484,7 @@ void UISeekPartyMBWnd::Register() {
 }
 
 void UISeekPartyMBWnd::ToggleMinimized() {
-  if (m_minimized) {
-    Resize(m_w, m_savedHeight);
-    m_minimized = 0;
-  } else {
-    m_savedHeight = m_h;
-    Resize(m_w, kMinimizedHeight);
-    m_minimized = 1;
-  }
+  ToggleBookingHeight(*this, m_minimized, m_savedHeight, kMinimizedHeight);
   Invalidate();
 }
 
