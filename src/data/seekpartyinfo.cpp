@@ -10,6 +10,7 @@
 #include "core/schedule/timestamp.h"
 #include "core/shell/messagenumbers.h"
 #include "core/sound/soundmgr.h"
+#include "data/bookingjobs.h"
 #include "data/datahooks.h"
 #include "data/msgstringtable.h"
 
@@ -108,7 +109,7 @@ std::string SeekPartyInfo::JobsText(std::span<const int16_t, SeekPartyEntry::kJo
   std::string text;
   for (const int16_t job : jobs) {
     if (job < 0) continue;
-    text += GetMsgString(job <= 4 ? kMsgFirstBaseJob + job : kMsgJobBase + job);
+    text += GetMsgString(BookingJobNameMessage(job));
     text += ',';
   }
   if (text.size() > 2) text.pop_back();

@@ -780,6 +780,7 @@ std::string LoginWalk::WatchTheDemoWorld() {
   if (std::string wrong = HidesThePondsSparks(); !wrong.empty()) return wrong;
   if (std::string wrong = OpensTheCaptchaRegistration(); !wrong.empty()) return wrong;
   if (std::string wrong = OpensTheEscapeMenu(); !wrong.empty()) return wrong;
+  if (std::string wrong = OpensTheCommandList(); !wrong.empty()) return wrong;
   if (std::string wrong = OpensTheCharacterSheet(); !wrong.empty()) return wrong;
   if (std::string wrong = OpensTheSkillTree(); !wrong.empty()) return wrong;
   // Late, as the guild window covers the field's top left while it is open.

@@ -271,6 +271,9 @@ class LoginWalk {
   std::string ShowsAnEmotion();
   // "/effect" typed into the open chat row hides the pond's sparks; typed again, they come back.
   std::string HidesThePondsSparks();
+  // Alt+Y opens the command list, a click on "/bgm" turns the music off, Alt+Y closes the list
+  // (login_walk_cmdlist.cpp).
+  std::string OpensTheCommandList();
   // Alt+A opens the status window and its STR arrow raises the stat at the server; Alt+E opens the
   // equipment window, and a right click on the worn weapon opens its description.
   std::string OpensTheCharacterSheet();

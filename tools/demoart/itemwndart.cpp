@@ -133,6 +133,21 @@ Picture CategoryStrip(int raised) {
   return p;
 }
 
+// The command list's two-tab strip with one tab raised; the first tab's mark is a switch lamp.
+Picture CommandTabStrip(int raised) {
+  constexpr int kTabs = 2;
+  constexpr int kHeight = 89;
+  Picture p(20, kHeight, 0xD6DCEA);
+  for (int tab = 0; tab < kTabs; ++tab) {
+    const auto top = static_cast<float>(tab * kHeight / kTabs);
+    const auto bottom = static_cast<float>((tab + 1) * kHeight / kTabs);
+    p.Box(1, top + 1, 19, bottom - 1, tab == raised ? 0xFFFFFF : 0xE4EAF6);
+    p.Box(1, bottom - 1, 19, bottom, kStoreRim);
+    p.Ellipse(10, (top + bottom) / 2, 5, 5, tab == 0 ? 0x40C050 : 0x8090B0);
+  }
+  return p;
+}
+
 // A white field in a one-pixel rim.
 Picture Field(int w, int h) {
   const auto fw = static_cast<float>(w), fh = static_cast<float>(h);
@@ -218,6 +233,8 @@ bool WriteItemWindowArt(const std::string& interface) {
     std::snprintf(tabName, sizeof tabName, "/tab_item_%02d.bmp", box + 1);
     ok = ok && PutPicture(basic + tabName, CategoryStrip(box));
   }
+  ok = ok && PutPicture(basic + "/tab_cmd_01.bmp", CommandTabStrip(0));
+  ok = ok && PutPicture(basic + "/tab_cmd_02.bmp", CommandTabStrip(1));
   ok = ok && PutPicture(interface + "/bg_search.bmp", Field(122, 18));
   // The sort box's face, below its list when it opens upward.
   ok = ok && PutPicture(basic + "/bg_setting.bmp", Field(62, 18));

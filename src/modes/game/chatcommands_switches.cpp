@@ -16,6 +16,7 @@
 #include "modes/game/chatswitches.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/requests/requestservices.h"
+#include "platform/log.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
@@ -121,6 +122,10 @@ void RunChatSwitch(CGameMode& mode, const ChatSwitchRow& row) {
   }
   run.newValue = run.value.Get() == 0 ? 1 : 0;
   run.value.Set(run.newValue);
+  // The demo walk follows a switch by its first spelled word.
+  if (!row.words.empty() && row.words.front().text) {
+    plat::LogTrace("game: switch %s %d", row.words.front().text, run.newValue);
+  }
   if (row.also) row.also(ChatSwitchPhase::kFlipped, run);
   UIWindowMgr* windows = InstanceUIWindowMgr();
   if (!row.quiet && windows) windows->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);

@@ -149,7 +149,8 @@ void CGameMode::OpenMapWindows() {
   if (!context->m_memorialDunName.empty()) windows->CreateWindowById(kWindowIdMemorialDun);
   // The quick-slot bar goes with the shortcut bar, which playback keeps closed.
   if (!IsReplayPlaying()) windows->CreateWindowById(kWindowIdQuikSlot);
-  if (!context->m_party.m_seekPartyInfo.m_listedRows.empty()) windows->CreateWindowById(kWindowIdSeekParty);
+  // The player's own booking outlives the map: its window comes back by its one flag.
+  if (context->m_party.m_partyBookingFlag) windows->CreateWindowById(kWindowIdSeekParty);
   if (context->m_storeSearchFlag) windows->CreateWindowById(kWindowIdSearchStoreInfo);
   if (context->m_mapServices.m_isCameraInfoOn) windows->CreateWindowById(kWindowIdViewCameraInfo);
 }

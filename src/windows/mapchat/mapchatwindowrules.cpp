@@ -2,7 +2,6 @@
 // window manager's common protocol, for the windows whose classes have not landed yet: each moves
 // into its class's file when the class lands.
 #include "context/interfacestate.h"
-#include "context/partystate.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowfactory.h"
@@ -38,14 +37,6 @@ bool CloseMemorial(UIWindowMgr& mgr, int id) {
   return result;
 }
 
-void MarkBookingShown(UIWindowMgr&, int, UIWindow&) { ContextParty()->m_partyBookingFlag = 1; }
-
-bool CloseBooking(UIWindowMgr& mgr, int id) {
-  const bool result = mgr.RunUsualCloseStep(id);
-  ContextParty()->m_partyBookingFlag = 0;
-  return result;
-}
-
 // The recruitment window toggles, but neither opens nor closes beside an open booking window.
 UIWindow* OpenRecruitment(UIWindowMgr& mgr, int id) {
   const bool booking = mgr.GetKeptWindow(kWindowIdSeekParty) != nullptr;
@@ -77,8 +68,6 @@ WINDOW_OPEN_RULE(kWindowIdMemorialDun, OpenMemorial);
 WINDOW_MADE(kWindowIdMemorialDun, PlaceMemorial);
 WINDOW_SHOW_STEP(kWindowIdMemorialDun, MarkMemorialShown);
 WINDOW_CLOSE_STEP(kWindowIdMemorialDun, CloseMemorial);
-WINDOW_SHOW_STEP(kWindowIdSeekParty, MarkBookingShown);
-WINDOW_CLOSE_STEP(kWindowIdSeekParty, CloseBooking);
 WINDOW_OPEN_RULE(kWindowIdSeekPartyMB, OpenRecruitment);
 WINDOW_OPEN_RULE(kWindowIdJobList, OpenJobList);
 WINDOW_MADE(kWindowIdSearchStoreInfo, MarkStoreSearchOpen);

@@ -1,14 +1,23 @@
 #pragma once
 // The player's own party booking (window 164): the level range as title, a small animation, the
 // time since the server took the recruitment, a cancel button that withdraws it and a rewrite
-// button for its jobs. The window comes back on every map while the booking stands.
+// button for its jobs. The window comes back on every map while the booking stands. The job update
+// window (170) shows the booked jobs as check boxes and sends the checked ones. The registration
+// window (168) posts a recruitment: a level, a region and map, and up to six of 63 jobs.
+#include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 
+#include "data/bookingjobs.h"
+#include "data/seekpartyinfo.h"
 #include "ui/uiframewnd.h"
 #include "ui/windowids.h"
 
 class UIBitmapButton;
+class UICheckBox;
+class UIComboBoxDefWnd;
+class UIEditCtrl;
 class UIStaticText;
 struct UIRectInfo;
 
@@ -23,6 +32,8 @@ class UISeekPartyWnd : public UIFrameWnd {
   static constexpr uint32_t kFrameIntervalMs = 1000;
   static constexpr int32_t kPictureTypes = 5;
   static constexpr int kMsgTitle = 1754;
+  static constexpr int kDefaultWidth = 152;
+  static constexpr int kDefaultHeight = 199;
 
   // The elapsed time starts from the registration time of the recruitment store.
   UISeekPartyWnd();
@@ -64,5 +75,94 @@ class UISeekPartyWnd : public UIFrameWnd {
   uint32_t m_lastStepTick = 0;
   int32_t m_savedHeight = 0;
   uint8_t m_minimized = 0;
+  UIRectInfo* m_savedRect = nullptr;
+};
+
+class UIJobListWnd : public UIFrameWnd {
+ public:
+  static constexpr int kWindowId = kWindowIdJobList;
+  static constexpr int kBoxCount = 6;
+  static constexpr int kBoxX = 10, kBoxFirstY = 25, kBoxStep = 25, kBoxWidth = 120, kBoxHeight = 15;
+  static constexpr int kMsgNoneChecked = 1767;
+
+  void OnCreate(int width, int height) override;
+  void OnDraw() override;
+  void SaveLayout() override;
+  int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
+
+  // One check box per booked job in key order (at most six), checked by its flag; the boxes of an
+  // earlier fill go.
+  void FillFromBookedJobs();
+  UICheckBox* Box(int n) const { return m_boxes[static_cast<size_t>(n)]; }
+
+ private:
+  void SendUpdate();
+  void TakeSavedRect(UIRectInfo* record);
+
+  UIStaticText* m_title = nullptr;
+  std::array<UICheckBox*, kBoxCount> m_boxes{};
+  UIBitmapButton* m_okButton = nullptr;
+  UIRectInfo* m_savedRect = nullptr;
+};
+
+class UISeekPartyMBWnd : public UIFrameWnd {
+ public:
+  static constexpr int kWindowId = kWindowIdSeekPartyMB;
+  static constexpr int kMinimizedHeight = 17;
+  static constexpr int kMsgTitle = 1688;
+  static constexpr int kMsgInitialLevel = 1949;
+  static constexpr int kMsgNoJob = 1768;
+  static constexpr int kMsgTooManyJobs = 1769;
+  static constexpr int kMsgNotDigits = 1770;
+  static constexpr int kMsgLevelRange = 2601;
+  static constexpr int kJobSlots = SeekPartyEntry::kJobCount;
+  // The chooser's first row is this region: a registration always names a real one.
+  static constexpr int32_t kFirstRegion = 2;
+
+  // What the last registration asked for; the server's acknowledgement books its jobs.
+  struct Request {
+    int16_t level = 0;
+    uint16_t place = 0;
+    std::array<int16_t, kJobSlots> jobs{};
+  };
+
+  void OnCreate(int width, int height) override;
+  void OnDraw() override;
+  void SaveLayout() override;
+  int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
+
+  // Shows the boxes of one group, hiding and locking all others.
+  void ShowJobGroup(int32_t group);
+  // The registration (OK): the checked jobs, the level and the place, then the request unless the
+  // own booking window was open.
+  void Register();
+  const Request& LastRequest() const { return m_lastRequest; }
+  UICheckBox* JobBox(int32_t key) const;
+  UIEditCtrl* LevelEdit() const { return m_levelEdit; }
+  UIComboBoxDefWnd* RegionChooser() const { return m_regionChooser; }
+  UIComboBoxDefWnd* MapChooser() const { return m_mapChooser; }
+  UIComboBoxDefWnd* GroupChooser() const { return m_groupChooser; }
+  int32_t ShownGroup() const { return m_shownGroup; }
+  int32_t RegionRow() const { return m_regionRow; }
+  int32_t MapRow() const { return m_mapRow; }
+
+ private:
+  void CreateJobCheckBoxes();
+  void FillMaps(int32_t row);
+  void ToggleMinimized();
+  void Refuse(const std::string& text);
+
+  UIStaticText* m_title = nullptr;
+  UIEditCtrl* m_levelEdit = nullptr;
+  UIComboBoxDefWnd* m_groupChooser = nullptr;
+  UIComboBoxDefWnd* m_regionChooser = nullptr;
+  UIComboBoxDefWnd* m_mapChooser = nullptr;
+  std::array<std::map<int32_t, UICheckBox*>, kBookingJobGroupCount> m_jobBoxes;
+  int32_t m_shownGroup = -1;
+  int32_t m_regionRow = 0;
+  int32_t m_mapRow = 0;
+  int32_t m_savedHeight = 0;
+  uint8_t m_minimized = 0;
+  Request m_lastRequest;
   UIRectInfo* m_savedRect = nullptr;
 };

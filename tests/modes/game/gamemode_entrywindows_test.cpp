@@ -57,6 +57,7 @@ class MapEntryWindows : public kestest::UiHarness {
   }
   void TearDown() override {
     InstanceCClientContext()->m_party.m_seekPartyInfo.m_listedRows.clear();
+    InstanceCClientContext()->m_party.m_partyBookingFlag = 0;
     UiHarness::TearDown();
   }
   void Visit() {
@@ -91,10 +92,17 @@ TEST_F(MapEntryWindows, TheQuickSlotBarOnEveryMapAndTheStoreSearchAndBookingWhen
       {"store search was open",
        [context] { context->m_storeSearchFlag = 1; },
        {kWindowIdQuikSlot, kWindowIdSearchStoreInfo}},
+      // Search rows alone bring no booking window back: only the player's own booking does.
       {"bookings listed",
        [context] {
          context->m_storeSearchFlag = 0;
          context->m_party.m_seekPartyInfo.m_listedRows[7] = SeekPartyRow();
+       },
+       {kWindowIdQuikSlot}},
+      {"own booking",
+       [context] {
+         context->m_party.m_seekPartyInfo.m_listedRows.clear();
+         context->m_party.m_partyBookingFlag = 1;
        },
        {kWindowIdQuikSlot, kWindowIdSeekParty}},
   };

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "context/clientcontext.h"
+#include "context/partybookedjobs.h"
 #include "context/partystate.h"
 #include "context/socialstate.h"
 #include "context/windownotices.h"
@@ -30,6 +31,7 @@
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
 #include "windows/character/acceptwnds.h"
+#include "windows/mapchat/seekpartywnds.h"
 
 namespace {
 
@@ -58,11 +60,14 @@ void HandlePartyBookingRegistered(CGameMode&, const PacketView& packet) {
   if (SeekPartyInfo* list = BookingList()) list->m_registeredAt = timeGetTime();
   IContextWindowNotices& windows = ContextWindowNotices();
   windows.OpenWindow(kWindowIdSeekParty);
-  // The registration form gives way to the registered advertisement; its text moves over with
-  // the form's own hand-over once the two windows have their classes.
-  if (windows.IsWindowOpen(kWindowIdSeekParty) && windows.IsWindowOpen(kWindowIdSeekPartyMB)) {
-    windows.CloseWindow(kWindowIdSeekPartyMB);
+  // The registration form gives way to the registered advertisement: the jobs it asked for are
+  // booked.
+  if (!windows.IsWindowOpen(kWindowIdSeekPartyMB)) return;
+  UIWindowMgr* manager = InstanceUIWindowMgr();
+  if (auto* form = dynamic_cast<UISeekPartyMBWnd*>(manager ? manager->GetOpenWindow(kWindowIdSeekPartyMB) : nullptr)) {
+    BookedJobs().SetBookedJobs(form->LastRequest().jobs);
   }
+  windows.CloseWindow(kWindowIdSeekPartyMB);
 }
 
 // ---- 0x0805, 0x0809, 0x080A, 0x080B: the list ----

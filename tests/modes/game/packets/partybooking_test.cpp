@@ -5,10 +5,12 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "context/partybookedjobs.h"
 #include "context/partystate.h"
 #include "context/socialstate.h"
 #include "core/shell/gamerequestids.h"
@@ -20,8 +22,12 @@
 #include "serverpackets/packetbytes.h"
 #include "support/context_fakes.h"
 #include "support/item_packet_fixture.h"
+#include "ui/controls/checkbox.h"
+#include "ui/controls/editctrl.h"
 #include "ui/windowids.h"
 #include "windows/character/acceptwnds.h"
+#include "windows/character/dialogparts.h"
+#include "windows/mapchat/seekpartywnds.h"
 
 namespace {
 
@@ -98,6 +104,30 @@ TEST_F(PartyBookingPacket, RegistrationOpensTheBoardOrSaysWhyNot) {
     EXPECT_EQ(notices.madeWindows, std::vector<int>{kWindowIdSeekParty});
     EXPECT_EQ(notices.closedWindows, c.formOpen ? std::vector<int>{kWindowIdSeekPartyMB} : std::vector<int>{});
   }
+}
+
+// The form's last request names the jobs the acknowledgement books; an earlier booking goes.
+TEST_F(PartyBookingPacket, TheAcknowledgementBooksTheFormsJobs) {
+  context->m_externalSettings.BaseLevel3rd = 99;
+  BookedJobs().SetBookedJobs(std::array<int16_t, 6>{40, -1, -1, -1, -1, -1});
+  std::vector<Bytes> sent;
+  CharacterDialogs.packetSink = [&](const Bytes& packet) { sent.push_back(packet); };
+  auto* form = OpenAs<UISeekPartyMBWnd>(kWindowIdSeekPartyMB);
+  form->Create(360, 350);
+  form->LevelEdit()->SetText("30");
+  form->JobBox(2)->SetCheckQuiet(1);
+  form->JobBox(4)->SetCheckQuiet(1);
+  form->Register();
+  EXPECT_EQ(sent.size(), 1u);
+  kestest::WindowNoticeSpy notices;
+  notices.openWindows = {kWindowIdSeekPartyMB};
+  Feed(Short(kPacketPartyBookingRegistered, 0, 2));
+  CharacterDialogs.Reset();
+  const std::map<int32_t, uint8_t> booked = {{2, 1}, {4, 1}};
+  EXPECT_EQ(BookedJobs().m_bookedJobs, booked);
+  EXPECT_EQ(BookedJobs().m_bookedLevel, 30);
+  EXPECT_EQ(notices.closedWindows, std::vector<int>{kWindowIdSeekPartyMB});
+  BookedJobs().Reset();
 }
 
 TEST_F(PartyBookingPacket, TheListFillsTheOpenListWindowAndAnEmptyPageKeepsIt) {

@@ -102,6 +102,7 @@ BehaviorKeys = {
 	{ 71, 18, 110, "Alt+G", "Guild" },
 	{ 76, 18, 111, "Alt+L", "Emotion list" },
 	{ 77, 18, 114, "Alt+M", "Emotion macros" },
+	{ 89, 18, 115, "Alt+Y", "Command list" },
 }
 
 -- The behaviour of a key with its modifier in the active hot-key set; -1 for none. In set 0, F1 to

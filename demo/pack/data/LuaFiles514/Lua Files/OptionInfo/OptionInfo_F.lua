@@ -34,3 +34,20 @@ function SaveToFileCmdOnOffValueEx(unused)
 	text = text .. "}\r\n"
 	c_SaveOptionScriptPart(text)
 end
+
+-- The command list's help balloon: one line per switchable command; value is the current state of
+-- the one command that shows it, else -1.
+CmdHelpMsgList = {
+	["/effect"] = "Skill effects",
+	["/bgm"] = "Background music",
+	["/sound"] = "Sound effects",
+	["/lightmap"] = "Map light maps",
+}
+
+function l_GetCmdHelpMsg(command, value)
+	local text = CmdHelpMsgList[command]
+	if text == nil then
+		return ""
+	end
+	return text
+end
