@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "ui/chatwindows.h"
+#include "ui/popupmenuentry.h"
 #include "ui/uiframewnd.h"
 #include "windows/character/chatroomrecord.h"
-#include "windows/dialog/smalldialogs.h"
 
 class UIChatEditCtrl;
 class UIChatHisBox2;

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "ui/popupmenuentry.h"
 #include "ui/uiframewnd.h"
 #include "ui/uiwindow.h"
-#include "windows/dialog/smalldialogs.h"
 
 class UIBitmapButton;
 class UIChatEditCtrl;

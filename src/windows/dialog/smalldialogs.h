@@ -1,24 +1,13 @@
 #pragma once
-// Two small framed dialogs and the line of a pop-up menu: UICntWnd asks for a number and hands it
-// to the current mode under the message its opener chose; UITalkboxTrapInputWnd takes the text a
-// talk-box trap shows and sends it with the trap's values to the game mode.
+// Two small framed dialogs: UICntWnd asks for a number and hands it to the current mode under the
+// message its opener chose; UITalkboxTrapInputWnd takes the text a talk-box trap shows and sends it
+// with the trap's values to the game mode.
 #include <cstdint>
-#include <string>
-#include <utility>
 
 #include "ui/uiframewnd.h"
 
 class UIEditCtrl;
 class UIStaticText;
-
-struct PopupMenuEntry {
-  PopupMenuEntry() = default;
-  PopupMenuEntry(std::string text, int32_t id) : m_text(std::move(text)), m_id(id) {}
-  bool operator==(const PopupMenuEntry&) const = default;
-
-  std::string m_text;
-  int32_t m_id = 0;
-};
 
 class UICntWnd : public UIFrameWnd {
  public:

@@ -159,12 +159,4 @@ INSTANTIATE_TEST_SUITE_P(
                     TrapCase{"OkOutsideTheGame", kModeLogin, kWndMsgCommand, kBtnOk, {}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PopupMenuEntries, KeepTheirTextAndId) {
-  const std::vector<PopupMenuEntry> menu{{"Kick", 126}, {"Whisper", 129}};
-  EXPECT_EQ(menu[1].m_text, "Whisper");
-  EXPECT_EQ(menu[0].m_id, 126);
-  EXPECT_EQ(menu[0], PopupMenuEntry("Kick", 126));
-  EXPECT_FALSE(menu[0] == menu[1]);
-}
-
 }  // namespace
