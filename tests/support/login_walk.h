@@ -259,6 +259,9 @@ class LoginWalk {
   // Alt+S opens the skill tree, a click plans the basic skill's first level and Apply with Yes
   // raises it at the server (login_walk_skills.cpp).
   std::string OpensTheSkillTree();
+  // Alt+Z opens the party list on its party tab with the second character's party; Alt+Z closes it
+  // (login_walk_skills.cpp).
+  std::string OpensThePartyList();
   // Three quarters of the screen or more are lit (a fade from black is not yet): the map is drawn.
   bool MapFillsTheScreen();
   bool PlayerFaceShown();

@@ -41,6 +41,7 @@
 #include "itemwndart.h"
 #include "ksdexart.h"
 #include "loginmarkart.h"
+#include "messengerart.h"
 #include "pixeltext.h"
 #include "platform/files.h"
 #include "refiningart.h"
@@ -1002,6 +1003,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteKsdexArt(interface);
   ok = ok && WriteMiniMapArt(interface);
   ok = ok && WriteSkillTreeArt(interface);
+  ok = ok && WriteMessengerArt(interface);
   ok = ok && WriteDemoMessages(data, argv[2]);
   return ok ? 0 : 1;
 }

@@ -497,3 +497,25 @@ TEST_F(MessengerWindow, OutsideAGameTheHitPointMessageChangesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Window 69 is the list on its saved tab: what Alt+Z toggles.
+TEST_F(MessengerWindow, TheSavedTabWindowOpensTheListOnItsTabAndClosesIt) {
+  SetFriends({MessengerMember(8, "Pal", 1, 0)});
+  for (const int32_t radio : {1, 0}) {
+    SCOPED_TRACE(radio);
+    Manager().GetRectInfo("MESSENGERGROUPWNDINFO").radio = radio;
+    Manager().CreateWindowById(kWindowIdMessengerGroup);
+    auto* w = dynamic_cast<UIMessengerGroupWnd*>(Manager().FindWindowById(kWindowIdMessenger));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Mode(), radio == 0 ? UIMessengerGroupWnd::kModeFriends : UIMessengerGroupWnd::kModeParty);
+    Manager().CloseWindowById(kWindowIdMessengerGroup);
+    Frame();
+    EXPECT_EQ(Manager().FindWindowById(kWindowIdMessenger), nullptr);
+    // Closing saved the shown mode back into the record.
+    EXPECT_EQ(Manager().GetRectInfo("MESSENGERGROUPWNDINFO").radio, radio == 0 ? 0 : 1);
+  }
+}
+
+}  // namespace
