@@ -262,6 +262,9 @@ class LoginWalk {
   // Alt+Z opens the party list on its party tab with the second character's party; Alt+Z closes it
   // (login_walk_skills.cpp).
   std::string OpensThePartyList();
+  // Alt+U opens the quest book with the guide's quest; its row asks for the detail and its lock box
+  // asks the server to put it on hold; Alt+U closes the book (login_walk_quest.cpp).
+  std::string OpensTheQuestBook();
   // Three quarters of the screen or more are lit (a fade from black is not yet): the map is drawn.
   bool MapFillsTheScreen();
   bool PlayerFaceShown();

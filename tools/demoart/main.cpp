@@ -44,6 +44,7 @@
 #include "messengerart.h"
 #include "pixeltext.h"
 #include "platform/files.h"
+#include "questart.h"
 #include "refiningart.h"
 #include "replayart.h"
 #include "selectcharart.h"
@@ -1004,6 +1005,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteMiniMapArt(interface);
   ok = ok && WriteSkillTreeArt(interface);
   ok = ok && WriteMessengerArt(interface);
+  ok = ok && WriteQuestBookArt(interface);
   ok = ok && WriteDemoMessages(data, argv[2]);
   return ok ? 0 : 1;
 }

@@ -81,7 +81,8 @@ void CloseQuestNoticeForBook(UIWindowMgr& mgr, int, UIWindow&) { mgr.CloseWindow
 
 bool CloseQuestBook(UIWindowMgr& mgr, int id) {
   const bool result = mgr.RunUsualCloseStep(id);
-  mgr.CloseWindowById(kWindowIdRenewDetailQuestInfo);
+  // Only an open detail is closed: closing one records its closing in a replay.
+  if (mgr.FindWindowById(kWindowIdRenewDetailQuestInfo)) mgr.CloseWindowById(kWindowIdRenewDetailQuestInfo);
   return result;
 }
 
