@@ -7,12 +7,14 @@
 #include "actors/actorhooks.h"
 #include "actors/gameactor.h"
 #include "actors/mercenaryai.h"
+#include "actors/pc.h"
 #include "actors/player.h"
 #include "context/contextaccess.h"
 #include "context/contexthooks.h"
 #include "context/contextlua.h"
 #include "context/externalsettings.h"
 #include "context/playeroperations.h"
+#include "context/playerstate.h"
 #include "context/screenstate.h"
 #include "context/skilloperations.h"
 #include "core/shell/messagenumbers.h"
@@ -29,6 +31,7 @@
 #include "modes/game/skilleffectstage.h"
 #include "modes/game/usewaitstate.h"
 #include "navigation/navimgr.h"
+#include "ui/controls/gage.h"
 #include "ui/embedfont.h"
 #include "ui/forbiddenwordfilter.h"
 #include "ui/language.h"
@@ -259,6 +262,31 @@ UICameraValues CameraValues() {
   return values;
 }
 
+// A party member's actor on the map and its gauge: the player for the own account (the context's
+// values), else a player character the world knows.
+UIPartyMemberVitals PartyMemberVitals(uint32_t accountId) {
+  UIPartyMemberVitals vitals;
+  CGameMode* mode = GetGameMode();
+  const CWorld* world = mode ? mode->GetWorld() : nullptr;
+  if (!world) return vitals;
+  const PlayerState* player = ContextPlayer();
+  if (player && accountId == player->m_accountId) {
+    if (!world->m_player) return vitals;
+    vitals.present = true;
+    vitals.hp = player->m_hp;
+    vitals.maxHp = player->m_maxHp;
+    return vitals;
+  }
+  const auto* pc = dynamic_cast<const CPc*>(world->FindActor(static_cast<int32_t>(accountId)));
+  if (!pc) return vitals;
+  vitals.present = true;
+  if (const auto* gauge = dynamic_cast<const UIPcGage*>(pc->m_gauge)) {
+    vitals.hp = gauge->m_bar1Current;
+    vitals.maxHp = gauge->m_bar1Max;
+  }
+  return vitals;
+}
+
 void InstallUIHooks() {
   UIHooks& hooks = GetUIHooks();
   hooks.startNaviToMap = [](const std::string& mapName, int32_t x, int32_t y) {
@@ -279,6 +307,7 @@ void InstallUIHooks() {
   };
   hooks.gameView = GameView;
   hooks.cameraValues = CameraValues;
+  hooks.partyMemberVitals = PartyMemberVitals;
   hooks.mapCells = [](int32_t& width, int32_t& height) {
     const CGameMode* mode = GetGameMode();
     if (!mode) return false;

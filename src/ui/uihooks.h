@@ -34,6 +34,14 @@ struct UICameraValues {
   float latitude = 0.0f;
 };
 
+// A party member's hit points as the current map shows them; present only while the member has a
+// player actor there (the player's own account: the player).
+struct UIPartyMemberVitals {
+  bool present = false;
+  int32_t hp = 0;
+  int32_t maxHp = 0;
+};
+
 struct UIHooks {
   // The links of texts.
   // A navigation link to a map cell.
@@ -55,6 +63,10 @@ struct UIHooks {
   std::function<CharacterRenderView()> gameView = [] { return CharacterRenderView(); };
   // The camera's values for the camera information window.
   std::function<UICameraValues()> cameraValues = [] { return UICameraValues(); };
+  // A party member's actor on the current map and its gauge's values; without a game mode none.
+  std::function<UIPartyMemberVitals(uint32_t accountId)> partyMemberVitals = [](uint32_t) {
+    return UIPartyMemberVitals();
+  };
 
   // A class effect of the kind at the position whose polygons go to the sink instead of the scene
   // (a window shows it); null when none can be made. The effect manager owns it.

@@ -311,7 +311,9 @@ void Toggle(UIWindowMgr& mgr, int id) {
 
 // The messenger in one of its two modes: the other mode replaces an open one, the same one closes.
 void ToggleMessenger(UIWindowMgr& mgr, int32_t mode) {
-  const bool wasOpen = mgr.FindWindowById(kWindowIdMessengerGroup) != nullptr;
+  // Window 69 keeps no window of its own: the list it opens (34) is what is open.
+  const bool wasOpen =
+      mgr.FindWindowById(kWindowIdMessengerGroup) != nullptr || mgr.FindWindowById(kWindowIdMessenger) != nullptr;
   const bool sameMode = wasOpen && mgr.m_window69Mode == mode;
   mgr.m_window69Mode = mode;
   if (wasOpen) mgr.CloseWindowById(kWindowIdMessengerGroup);

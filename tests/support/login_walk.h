@@ -280,6 +280,12 @@ class LoginWalk {
   // Alt+S opens the skill tree, a click plans the basic skill's first level and Apply with Yes
   // raises it at the server (login_walk_skills.cpp).
   std::string OpensTheSkillTree();
+  // Alt+Z opens the party list on its party tab with the second character's party; Alt+Z closes it
+  // (login_walk_skills.cpp).
+  std::string OpensThePartyList();
+  // Alt+U opens the quest book with the guide's quest; its row asks for the detail and its lock box
+  // asks the server to put it on hold; Alt+U closes the book (login_walk_quest.cpp).
+  std::string OpensTheQuestBook();
   // Three quarters of the screen or more are lit (a fade from black is not yet): the map is drawn.
   bool MapFillsTheScreen();
   bool PlayerFaceShown();

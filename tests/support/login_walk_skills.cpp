@@ -1,6 +1,6 @@
 // The demo walk's look at the skill tree: Alt+S opens it with the basic skill raisable and one
 // point; a click on its cell plans level 1, Apply and Yes send the raise, the server raises it and
-// the points are spent. Alt+S closes the tree again.
+// the points are spent. Alt+S closes the tree again. Then Alt+Z opens and closes the party list.
 #include <chrono>
 #include <string>
 #include <thread>
@@ -10,6 +10,7 @@
 #include "support/child_process.h"
 #include "support/login_walk.h"
 #include "ui/windowids.h"
+#include "windows/social/messengerwnd.h"
 #include "windows/social/newskilllistwnd.h"
 
 namespace kestest {
@@ -72,6 +73,24 @@ std::string LoginWalk::OpensTheSkillTree() {
   if (!plat::PressKeyWithModifierOnDisplay(display, VK_MENU, 'S') ||
       !WaitForTrace("game: window " + std::to_string(id) + " closed", kSkillWalkStepMs)) {
     return "Alt+S left the skill tree open" + Context();
+  }
+  m_traceFrom = m_child.Stderr().size();
+  return {};
+}
+
+std::string LoginWalk::OpensThePartyList() {
+  const std::string& display = m_xvfb.Name();
+  const std::string window = "game: window " + std::to_string(UIMessengerGroupWnd::kWindowId);
+  m_traceFrom = m_child.Stderr().size();
+  if (!plat::PressKeyWithModifierOnDisplay(display, VK_MENU, 'Z') ||
+      !WaitForTrace(window + " opened", kSkillWalkStepMs)) {
+    return "Alt+Z opened no party list" + Context();
+  }
+  if (std::string wrong = KeepScreen("party-list", UIMessengerGroupWnd::kWindowId); !wrong.empty()) return wrong;
+  m_traceFrom = m_child.Stderr().size();
+  if (!plat::PressKeyWithModifierOnDisplay(display, VK_MENU, 'Z') ||
+      !WaitForTrace(window + " closed", kSkillWalkStepMs)) {
+    return "Alt+Z left the party list open" + Context();
   }
   m_traceFrom = m_child.Stderr().size();
   return {};

@@ -301,6 +301,21 @@ TEST_F(Keyboard, MinimapHotKeyCyclesOpaqueTranslucentClosed) {
   });
 }
 
+// The party list's key opens the list (window 34, through window 69) and closes it again.
+TEST_F(Keyboard, ThePartyListKeyOpensAndClosesTheList) {
+  ASSERT_TRUE(kestest::UseContextScript(
+      *context, "function GetBehaviorOfHotKey(set, key, modifier) if key == 90 then return 105 end return -1 end"));
+  // The key acts while the basic window is there.
+  AddWindowOfId(kWindowIdBasicInfo, "basic", 0, 0, 10, 10);
+  InMode(kModeGame, [&] {
+    for (const bool open : {true, false, true}) {
+      Press('Z');
+      Frame();
+      EXPECT_EQ(Manager().FindWindowById(kWindowIdMessenger) != nullptr, open);
+    }
+  });
+}
+
 TEST_F(Keyboard, RepeatedPressesRunNoCommand) {
   ASSERT_TRUE(kestest::UseContextScript(*context, kHotKeyScript));
   InMode(kModeGame, [&] {

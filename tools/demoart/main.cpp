@@ -44,8 +44,10 @@
 #include "itemwndart.h"
 #include "ksdexart.h"
 #include "loginmarkart.h"
+#include "messengerart.h"
 #include "pixeltext.h"
 #include "platform/files.h"
+#include "questart.h"
 #include "refiningart.h"
 #include "replayart.h"
 #include "selectcharart.h"
@@ -1007,6 +1009,8 @@ int main(int argc, char** argv) {
   ok = ok && WriteKsdexArt(interface);
   ok = ok && WriteMiniMapArt(interface);
   ok = ok && WriteSkillTreeArt(interface);
+  ok = ok && WriteMessengerArt(interface);
+  ok = ok && WriteQuestBookArt(interface);
   ok = ok && WriteDemoMessages(data, argv[2]);
   return ok ? 0 : 1;
 }

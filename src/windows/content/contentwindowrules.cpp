@@ -15,9 +15,6 @@ void PlaceQuestDisplay(UIWindowMgr& mgr, int, UIWindow&, WindowLayout& layout) {
   layout.x = mgr.ScreenWidth() - kQuestDisplayFromRight;
 }
 
-// The quest window closes the quest notice.
-void CloseQuestNotice(UIWindowMgr& mgr, int, UIWindow&) { mgr.CloseWindowById(kWindowIdNotifyQuest); }
-
 // The quest detail stands right of the quest window, or in the middle without it.
 void PlaceQuestDetail(UIWindowMgr& mgr, int, UIWindow&, WindowLayout& layout) {
   if (UIWindow* quest = mgr.FindWindowById(kWindowIdRenewQuest)) {
@@ -38,6 +35,5 @@ void PlaceAtPointer(UIWindowMgr& mgr, int, UIWindow&, WindowLayout& layout) {
 }  // namespace
 
 WINDOW_MADE(kWindowIdQuestDisplay, PlaceQuestDisplay);
-WINDOW_SHOW_STEP(kWindowIdRenewQuest, CloseQuestNotice);
 WINDOW_MADE(kWindowIdRenewDetailQuestInfo, PlaceQuestDetail);
 WINDOW_MADE(kWindowIdEditCtrl, PlaceAtPointer);

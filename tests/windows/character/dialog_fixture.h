@@ -68,8 +68,9 @@ class DialogWindowTest : public UiHarness {
     CharacterDialogs.Reset();
     UiHarness::TearDown();
   }
-  // Runs the body in the test's mode; returns the mode messages it received, in order.
-  std::vector<std::pair<int, intptr_t>> InMode(const std::function<void()>& body) {
+  // Runs the body in the test's mode (standing for a mode of that type); returns the mode messages
+  // it received, in order.
+  std::vector<std::pair<int, intptr_t>> InMode(const std::function<void()>& body, int type = kModeLogin) {
     std::vector<std::pair<int, intptr_t>> messages;
     CModeRunner::Reset();
     CModeRunner::SetModeFactory([&](int) -> CMode* {
@@ -81,7 +82,7 @@ class DialogWindowTest : public UiHarness {
           [this] { AnswerBox(); }, &records, &heard, &observed);
       return mode;
     });
-    CModeRunner::Run(kModeLogin, "scene.rsw");
+    CModeRunner::Run(type, "scene.rsw");
     CModeRunner::SetModeFactory(nullptr);
     CModeRunner::Reset();
     return messages;

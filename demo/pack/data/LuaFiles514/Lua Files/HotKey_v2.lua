@@ -87,7 +87,7 @@ end
 -- Alt+I), the world map (108, Ctrl+`), the skill tree (102, Alt+S), the guild window (110, Alt+G),
 -- the emotion list (111, Alt+L) and the emotion macros (114, Alt+M). Each: key code, modifier
 -- code, behaviour, key text, action text. The replay bar's tool tips read the first four as keys
--- 38 to 41 of group 2.
+-- 38 to 41 of group 2. The party list (105, Alt+Z) and the quest book (103, Alt+U) come last.
 BehaviorKeys = {
 	{ 82, 18, 138, "Alt+R", "Record" },
 	{ 80, 18, 139, "Alt+P", "Play / pause" },
@@ -103,6 +103,8 @@ BehaviorKeys = {
 	{ 76, 18, 111, "Alt+L", "Emotion list" },
 	{ 77, 18, 114, "Alt+M", "Emotion macros" },
 	{ 89, 18, 115, "Alt+Y", "Command list" },
+	{ 90, 18, 105, "Alt+Z", "Party" },
+	{ 85, 18, 103, "Alt+U", "Quests" },
 }
 
 -- The behaviour of a key with its modifier in the active hot-key set; -1 for none. In set 0, F1 to
