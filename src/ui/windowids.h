@@ -60,6 +60,7 @@ inline constexpr int kWindowIdMacroDetector = 285;             // UIMacroDetecto
 inline constexpr int kWindowIdRiveroBox = 290;                 // UIRiveroBoxWnd: box synthesis
 inline constexpr int kWindowIdRenderTarget = 293;              // UIRenderTargetWnd: a character drawn in a window
 inline constexpr int kWindowIdRiveroUpgradeBox = 302;          // UIRiveroUpgradeBoxWnd: box upgrade
+inline constexpr int kWindowIdHotkeyGuide = 303;               // UIHotkeyGuideWnd: the keyboard and the functions' keys
 inline constexpr int kWindowIdVideo = 304;                     // UIVideoWnd: takes the key-downs while open
 inline constexpr int kWindowIdMenuIcon = 307;                  // UIMenuIconWnd: the mini-party grid starts below it
 inline constexpr int kWindowIdMonsterDisplay = 201;            // UIMonsterDisplayWnd: a monster a quest names

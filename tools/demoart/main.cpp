@@ -39,6 +39,7 @@
 #include "effectart.h"
 #include "emotionart.h"
 #include "escmenuart.h"
+#include "hotkeyguideart.h"
 #include "illustart.h"
 #include "itemart.h"
 #include "itemwndart.h"
@@ -1008,6 +1009,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteIllustArt(interface);
   ok = ok && WriteKsdexArt(interface);
   ok = ok && WriteMiniMapArt(interface);
+  ok = ok && WriteHotkeyGuideArt(interface);
   ok = ok && WriteSkillTreeArt(interface);
   ok = ok && WriteMessengerArt(interface);
   ok = ok && WriteQuestBookArt(interface);
