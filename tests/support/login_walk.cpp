@@ -775,6 +775,7 @@ std::string LoginWalk::WatchTheDemoWorld() {
   if (std::string wrong = TalkOnTheMap(); !wrong.empty()) return wrong;
   if (std::string wrong = ShowsAnEmotion(); !wrong.empty()) return wrong;
   if (std::string wrong = HidesThePondsSparks(); !wrong.empty()) return wrong;
+  if (std::string wrong = ReadsTheGuildStorageLog(); !wrong.empty()) return wrong;
   if (std::string wrong = OpensTheEscapeMenu(); !wrong.empty()) return wrong;
   if (std::string wrong = OpensTheCharacterSheet(); !wrong.empty()) return wrong;
   if (std::string wrong = OpensTheSkillTree(); !wrong.empty()) return wrong;

@@ -253,6 +253,10 @@ class LoginWalk {
   std::string ShowsAnEmotion();
   // "/effect" typed into the open chat row hides the pond's sparks; typed again, they come back.
   std::string HidesThePondsSparks();
+  // "storage log" typed into the open chat row brings the guild storage's log: its window opens
+  // with the marked entry's row in red, kept as a picture, and its close button closes it
+  // (login_walk_storagelog.cpp).
+  std::string ReadsTheGuildStorageLog();
   // Alt+A opens the status window and its STR arrow raises the stat at the server; Alt+E opens the
   // equipment window, and a right click on the worn weapon opens its description.
   std::string OpensTheCharacterSheet();
