@@ -257,6 +257,9 @@ class LoginWalk {
   // with the marked entry's row in red, kept as a picture, and its close button closes it
   // (login_walk_storagelog.cpp).
   std::string ReadsTheGuildStorageLog();
+  // Ctrl+G opens the clan window of the demo clan with its emblem, kept as a picture; Ctrl+G again
+  // closes it (login_walk_clan.cpp).
+  std::string OpensTheClanWindow();
   // Alt+A opens the status window and its STR arrow raises the stat at the server; Alt+E opens the
   // equipment window, and a right click on the worn weapon opens its description.
   std::string OpensTheCharacterSheet();

@@ -307,6 +307,24 @@ TEST_F(DemoServerTest, PublicChatReachesTheSpeakerAndThoseWhoSeeIt) {
   EXPECT_EQ(b.Find(0x8D), Bytes{});
 }
 
+TEST_F(DemoServerTest, TheMapEntryBringsTheClanHoldingTheMap) {
+  WorldClient a(*world, "first");
+  ASSERT_TRUE(a.LogInAndEnter()) << Log();
+  Bytes info, counts;
+  for (Bytes& p : a.Take()) {
+    if (IdOf(p) == kPacketClanInfo) info = p;
+    if (IdOf(p) == kPacketClanCounts) counts = p;
+  }
+  // Three relation names after the fixed part; the length field says so.
+  ASSERT_EQ(info.size(), 74u + 3 * 24);
+  EXPECT_EQ(LoadLE16(info.data() + 2), info.size());
+  const std::string territory(reinterpret_cast<const char*>(info.data() + 56), 16);
+  EXPECT_EQ(territory.substr(0, territory.find('\0')), kestest::DemoWorldData().mapName + ".gat");
+  EXPECT_EQ(info[72] + info[73], 3);
+  ASSERT_EQ(counts.size(), 6u);
+  EXPECT_LE(LoadLE16(counts.data() + 2), LoadLE16(counts.data() + 4)) << "no more online than members";
+}
+
 TEST_F(DemoServerTest, TheLineStorageLogBringsTheLogToTheSpeakerOnly) {
   WorldClient a(*world, "first"), b(*world, "second");
   ASSERT_TRUE(a.LogInAndEnter() && b.LogInAndEnter()) << Log();

@@ -30,6 +30,7 @@
 
 #include "characterart.h"
 #include "characterwndart.h"
+#include "clanart.h"
 #include "demomessages.h"
 #include "digitart.h"
 #include "dither.h"
@@ -1008,6 +1009,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteWorldViewArt(interface);
   ok = ok && WriteEscMenuArt(interface);
   ok = ok && WriteIllustArt(interface);
+  ok = ok && WriteClanArt(interface);
   ok = ok && WriteKsdexArt(interface);
   ok = ok && WriteMiniMapArt(interface);
   ok = ok && WriteSkillTreeArt(interface);

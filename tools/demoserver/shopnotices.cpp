@@ -1,6 +1,6 @@
-// The shop, storage and party notices a player finds on entering the demo map: a shop search page
-// with one stall, a limited sale in the cash shop, the guild storage's log, the party's invitation
-// setting and sharing rules, and the swap set holding the worn weapon.
+// The shop and party notices a player finds on entering the demo map: a shop search page with one
+// stall, a limited sale in the cash shop, the party's invitation setting and sharing rules, and the
+// swap set holding the worn weapon; and the guild storage's log, sent when asked for.
 #include "demoserver/shopnotices.h"
 
 #include <cstdint>
