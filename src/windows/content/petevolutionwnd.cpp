@@ -46,24 +46,13 @@ constexpr const char* kPetEvoNoImage = "illust\\pet_noimage.bmp";
 
 std::string PetEvoUiPath(const char* name) { return std::string(kUIFolder) + name; }
 
-UIBitmapButton* PetEvoBigButton(UIWindow& parent, const char* base, int32_t command) {
-  const std::string path = PetEvoUiPath(base);
-  auto* button = new UIBitmapButton();
-  button->SetBitmapName((path + ".bmp").c_str(), UIButton::kStateNormal);
-  button->SetBitmapName((path + "_a.bmp").c_str(), UIButton::kStateHover);
-  button->SetBitmapName((path + "_b.bmp").c_str(), UIButton::kStatePressed);
-  button->Create(button->m_bitmapWidth, button->m_bitmapHeight);
-  button->SetId(command);
-  parent.AddChild(button);
-  return button;
-}
-
 }  // namespace
 
 void UIPetEvolutionWnd::OnCreate(int width, int height) {
   AddCloseButton("", width);
-  UIBitmapButton* ok = PetEvoBigButton(*this, "btn_big_ok", kCmdEvolve);
-  UIBitmapButton* cancel = PetEvoBigButton(*this, "btn_big_cancel", kCmdCancel);
+  // Placed once their pictures' sizes are known.
+  UIBitmapButton* ok = AddNamedButton("btn_big_ok", kCmdEvolve, 0, 0);
+  UIBitmapButton* cancel = AddNamedButton("btn_big_cancel", kCmdCancel, 0, 0);
   const int y = height - ok->GetHeight() - kPetEvoButtonGap;
   ok->Move(width - 2 * ok->GetWidth() - 2 * kPetEvoButtonGap, y);
   cancel->Move(width - cancel->GetWidth() - kPetEvoButtonGap, y);
