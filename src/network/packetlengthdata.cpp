@@ -2404,7 +2404,7 @@ const PacketIdRow kPacketIdRows[] = {
     {0x09F8, 2, "kPacketQuestList"},
     {0x09F9, 2, "kPacketQuestAdded"},
     {0x09FA, 2, "kPacketHuntingProgress2"},
-    {0x09FB, 0, "kPacket09FB"},
+    {0x09FB, 0, "kPacketPetEvolution"},
     {0x09FC, 2, "kPacketPetEvolutionResult"},
     {0x09FD, 2, "kPacketActorMovingNamed4"},
     {0x09FE, 2, "kPacketActorSpawnedNamed4"},

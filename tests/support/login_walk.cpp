@@ -779,6 +779,7 @@ std::string LoginWalk::WatchTheDemoWorld() {
   if (std::string wrong = ShowsAnEmotion(); !wrong.empty()) return wrong;
   if (std::string wrong = HidesThePondsSparks(); !wrong.empty()) return wrong;
   if (std::string wrong = OpensTheCaptchaRegistration(); !wrong.empty()) return wrong;
+  if (std::string wrong = ReadsTheGuildStorageLog(); !wrong.empty()) return wrong;
   if (std::string wrong = OpensTheEscapeMenu(); !wrong.empty()) return wrong;
   if (std::string wrong = OpensTheCommandList(); !wrong.empty()) return wrong;
   if (std::string wrong = OpensTheCharacterSheet(); !wrong.empty()) return wrong;
@@ -787,6 +788,7 @@ std::string LoginWalk::WatchTheDemoWorld() {
   if (std::string wrong = OpensTheQuestBook(); !wrong.empty()) return wrong;
   // Late, as the guild window covers the field's top left while it is open.
   if (std::string wrong = OpensTheGuildWindow(); !wrong.empty()) return wrong;
+  if (std::string wrong = OpensTheClanWindow(); !wrong.empty()) return wrong;
   // Last, as the inventory stays open over the field.
   return LookIntoTheInventory();
 }

@@ -274,6 +274,13 @@ class LoginWalk {
   // Alt+Y opens the command list, a click on "/bgm" turns the music off, Alt+Y closes the list
   // (login_walk_cmdlist.cpp).
   std::string OpensTheCommandList();
+  // "storage log" typed into the open chat row brings the guild storage's log: its window opens
+  // with the marked entry's row in red, kept as a picture, and its close button closes it
+  // (login_walk_storagelog.cpp).
+  std::string ReadsTheGuildStorageLog();
+  // Ctrl+G opens the clan window of the demo clan with its emblem, kept as a picture; Ctrl+G again
+  // closes it (login_walk_clan.cpp).
+  std::string OpensTheClanWindow();
   // Alt+A opens the status window and its STR arrow raises the stat at the server; Alt+E opens the
   // equipment window, and a right click on the worn weapon opens its description.
   std::string OpensTheCharacterSheet();

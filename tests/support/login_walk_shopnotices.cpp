@@ -1,6 +1,6 @@
-// The demo walk's shop, storage and party notices: the map entry brings a shop search page, a
-// limited sale, the guild storage's log, the party's invitation setting and sharing rules and the
-// swap set; each handler traces what it took.
+// The demo walk's shop and party notices: the map entry brings a shop search page, a limited sale,
+// the party's invitation setting and sharing rules and the swap set; each handler traces what it
+// took.
 #include <string>
 
 #include "support/login_walk.h"
@@ -13,12 +13,8 @@ constexpr int kShopNoticesStepMs = 30000;
 
 std::string LoginWalk::SeesTheShopNotices() {
   const char* const traces[] = {
-      "game: shop search 1 results",
-      "game: limited sale of 512 for 3600 s",
-      "game: guild storage log 2 entries, 1 put in",
-      "game: party invitations accepted",
-      "game: party sharing 1 0 1",
-      "game: swap set 1 of 1 items",
+      "game: shop search 1 results", "game: limited sale of 512 for 3600 s", "game: party invitations accepted",
+      "game: party sharing 1 0 1",   "game: swap set 1 of 1 items",
   };
   for (const char* trace : traces) {
     if (!WaitForWorldTrace(trace, kShopNoticesStepMs)) return std::string("no trace \"") + trace + "\"" + Context();

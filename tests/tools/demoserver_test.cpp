@@ -236,14 +236,17 @@ TEST_F(DemoServerTest, TheMapEntryBringsTheShopAndPartyNotices) {
     got.emplace_back(IdOf(p), p.size());
     if (IdOf(p) == kPacketSwapSetList) swap = p;
   }
-  // Whole records each: a search page of one stall, a log of two entries, a set of one item.
+  // Whole records each: a search page of one stall, a set of one item.
   const std::pair<uint16_t, size_t> wanted[] = {
-      {kPacketShopSearchResults, 7 + 141}, {kPacketCashLimitedSaleStart, 10}, {kPacketGuildStorageLog, 8 + 2 * 93},
-      {kPacketPartyInviteSetting, 3},      {kPacketPartySharing, 8},          {kPacketSwapSetList, 4 + 6},
+      {kPacketShopSearchResults, 7 + 141}, {kPacketCashLimitedSaleStart, 10},
+      {kPacketPartyInviteSetting, 3},      {kPacketPartySharing, 8},
+      {kPacketSwapSetList, 4 + 6},
   };
   for (const auto& w : wanted) {
     EXPECT_NE(std::find(got.begin(), got.end(), w), got.end()) << std::hex << w.first;
   }
+  // The storage log opens a window over the field: it comes only when asked for.
+  EXPECT_TRUE(std::none_of(got.begin(), got.end(), [](const auto& g) { return g.first == kPacketGuildStorageLog; }));
   // The swap set names the sword the world file's character wears.
   ASSERT_EQ(swap.size(), 10u);
   EXPECT_EQ(LoadLE16(swap.data() + 4), 2);
@@ -302,6 +305,45 @@ TEST_F(DemoServerTest, PublicChatReachesTheSpeakerAndThoseWhoSeeIt) {
   a.Send(TextPacket(kPacketPublicChatRequest, "Aster2 : it was not me"));
   EXPECT_EQ(a.Find(0x8E), Bytes{});
   EXPECT_EQ(b.Find(0x8D), Bytes{});
+}
+
+TEST_F(DemoServerTest, TheMapEntryBringsTheClanHoldingTheMap) {
+  WorldClient a(*world, "first");
+  ASSERT_TRUE(a.LogInAndEnter()) << Log();
+  Bytes info, counts;
+  for (Bytes& p : a.Take()) {
+    if (IdOf(p) == kPacketClanInfo) info = p;
+    if (IdOf(p) == kPacketClanCounts) counts = p;
+  }
+  // Three relation names after the fixed part; the length field says so.
+  ASSERT_EQ(info.size(), 74u + 3 * 24);
+  EXPECT_EQ(LoadLE16(info.data() + 2), info.size());
+  const std::string territory(reinterpret_cast<const char*>(info.data() + 56), 16);
+  EXPECT_EQ(territory.substr(0, territory.find('\0')), kestest::DemoWorldData().mapName + ".gat");
+  EXPECT_EQ(info[72] + info[73], 3);
+  ASSERT_EQ(counts.size(), 6u);
+  EXPECT_LE(LoadLE16(counts.data() + 2), LoadLE16(counts.data() + 4)) << "no more online than members";
+}
+
+TEST_F(DemoServerTest, TheLineStorageLogBringsTheLogToTheSpeakerOnly) {
+  WorldClient a(*world, "first"), b(*world, "second");
+  ASSERT_TRUE(a.LogInAndEnter() && b.LogInAndEnter()) << Log();
+  world->Tick();
+  a.Take();
+  b.Take();
+  struct Case {
+    const char* line;
+    size_t logBytes;  // 0: no log
+  };
+  // A log of two whole entries; a line that only holds the words is no request.
+  const Case cases[] = {
+      {"Aster : storage log", 8 + 2 * 93}, {"Aster : storage logs", 0}, {"Aster : the storage log", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    a.Send(TextPacket(kPacketPublicChatRequest, c.line));
+    EXPECT_EQ(a.Find(kPacketGuildStorageLog).size(), c.logBytes);
+    EXPECT_EQ(b.Find(kPacketGuildStorageLog), Bytes{});
+  }
 }
 
 TEST_F(DemoServerTest, WhispersReachAPlayerOrAnActorElseTheNameIsNotOnline) {

@@ -33,6 +33,7 @@
 #include "basicbarart.h"
 #include "characterart.h"
 #include "characterwndart.h"
+#include "clanart.h"
 #include "demomessages.h"
 #include "digitart.h"
 #include "dither.h"
@@ -768,6 +769,15 @@ bool WriteSkin(const std::string& interface) {
     put(interface + "/btn_close" + suffixes[state], DialogButton(42, 20, state, false));
     put(interface + "/btn_reset" + suffixes[state], ResetButton(42, 20, state));
   }
+  // The guild storage log's page arrows and close button, and its put-in and taken-out marks.
+  const uint32_t pageFaces[] = {0xB8C4DE, 0xE8C878, 0x8FA2C8};
+  for (int state = 0; state < 3; ++state) {
+    put(basic + "/stickon" + suffixes[state], ArrowButton(13, 13, 2, pageFaces[state]));
+    put(basic + "/stickoff" + suffixes[state], ArrowButton(13, 13, 3, pageFaces[state]));
+    put(basic + "/btn_close" + suffixes[state], DialogButton(42, 20, state, false));
+  }
+  put(basic + "/in.bmp", ArrowButton(12, 12, 1, 0x58B048));
+  put(basic + "/out.bmp", ArrowButton(12, 12, 0, 0xD06040));
   // Scroll bars: arrows, the track tile and the thumb pieces, vertical (0) and horizontal (1).
   put(interface + "/scroll0up.bmp", ArrowButton(13, 13, 0, 0xB8C4DE));
   put(interface + "/scroll0down.bmp", ArrowButton(13, 13, 1, 0xB8C4DE));
@@ -1007,6 +1017,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteEscMenuArt(interface);
   ok = ok && WriteBasicBarArt(interface);
   ok = ok && WriteIllustArt(interface);
+  ok = ok && WriteClanArt(interface);
   ok = ok && WriteKsdexArt(interface);
   ok = ok && WriteMiniMapArt(interface);
   ok = ok && WriteHotkeyGuideArt(interface);

@@ -2,10 +2,11 @@
 // sees it (0x008D); a line must carry its speaker's own name in front, as the client writes it, so
 // no one speaks in another's name. Whispers (0x0096) reach a player on the map by its character's
 // name, or one of the demo's actors, which may whisper back what the world file has it say; any
-// other name is not online.
+// other name is not online. The line "storage log" also brings the guild storage's log.
 #include <string>
 
 #include "demoserver/handlers.h"
+#include "demoserver/shopnotices.h"
 #include "demoserver/world.h"
 
 namespace demoserver {
@@ -20,6 +21,8 @@ constexpr size_t kWhisperNameAt = 4, kWhisperNameBytes = 24, kWhisperTextAt = 28
 constexpr size_t kMaxChatBytes = 400;
 constexpr size_t kMaxWhisperBytes = 255;
 constexpr uint8_t kWhisperDelivered = 0, kWhisperNoSuchName = 1;
+// The line that asks for the guild storage's log.
+constexpr const char* kStorageLogLine = "storage log";
 
 // The text from offset to the packet's end or its first NUL.
 std::string TextFrom(const PacketView& packet, size_t offset) {
@@ -39,6 +42,7 @@ void HandlePublicChat(DemoWorld& world, Connection& client, const PacketView& pa
   }
   client.Send(OwnChatPacket(text));
   world.SendToViewers(player->mover, ActorChatPacket(player->mover.id, text), player);
+  if (text.compare(speaker.size(), std::string::npos, kStorageLogLine) == 0) SendGuildStorageLog(client);
 }
 
 void HandleWhisper(DemoWorld& world, Connection& client, const PacketView& packet) {

@@ -2,6 +2,7 @@
 // it on its cell, and once the client has loaded the map sends what the player carries, its values
 // and status sheet, the map's properties and the challenge of the world file; the world around the
 // player follows with the next tick. The server's clock answers the client's time requests.
+#include "demoserver/clan.h"
 #include "demoserver/handlers.h"
 #include "demoserver/shopnotices.h"
 #include "demoserver/world.h"
@@ -68,6 +69,7 @@ void HandleMapLoaded(DemoWorld& world, Connection& client, const PacketView&) {
   client.Send(RateInfoPacket(kDemoRate, kDemoRate, kDemoRate,
                              {{kDemoRateBase, kDemoRate, kDemoRate, kDemoRate}, {kDemoRateServer, 0, 0, 0}}));
   SendShopAndPartyNotices(client);
+  SendClanInfo(client, world.Data().mapName);
 }
 
 void HandleServerTimeRequest(DemoWorld& world, Connection& client, const PacketView&) {

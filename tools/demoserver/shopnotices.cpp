@@ -1,6 +1,6 @@
-// The shop, storage and party notices a player finds on entering the demo map: a shop search page
-// with one stall, a limited sale in the cash shop, the guild storage's log, the party's invitation
-// setting and sharing rules, and the swap set holding the worn weapon.
+// The shop and party notices a player finds on entering the demo map: a shop search page with one
+// stall, a limited sale in the cash shop, the party's invitation setting and sharing rules, and the
+// swap set holding the worn weapon; and the guild storage's log, sent when asked for.
 #include "demoserver/shopnotices.h"
 
 #include <cstdint>
@@ -54,7 +54,8 @@ Bytes LimitedSale() {
   return p;
 }
 
-void PutLogRecord(Bytes& p, const std::string& name, const std::string& time, uint8_t action, uint32_t item) {
+void PutLogRecord(Bytes& p, const std::string& name, const std::string& time, uint8_t action, uint32_t item,
+                  uint8_t marked = 0) {
   Put32(p, 1);
   Put32(p, item);
   Put32(p, 1);
@@ -66,7 +67,7 @@ void PutLogRecord(Bytes& p, const std::string& name, const std::string& time, ui
   for (int i = 0; i < 4; ++i) Put32(p, 0);
   PutText(p, name, 24);
   PutText(p, time, 24);
-  Put8(p, 0);
+  Put8(p, marked);
 }
 
 Bytes GuildStorageLog() {
@@ -76,7 +77,7 @@ Bytes GuildStorageLog() {
   Put16(p, 1);  // the last part
   Put16(p, 2);
   PutLogRecord(p, "Briar", "2026-12-19 10:00", 1, 501);
-  PutLogRecord(p, "Aster", "2026-12-19 11:30", 2, 1750);
+  PutLogRecord(p, "Aster", "2026-12-19 11:30", 2, 1750, 1);  // shown in red
   return SetLength(p);
 }
 
@@ -107,10 +108,11 @@ Bytes SwapSet() {
 
 }  // namespace
 
+void SendGuildStorageLog(Connection& client) { client.Send(GuildStorageLog()); }
+
 void SendShopAndPartyNotices(Connection& client) {
   client.Send(ShopSearchPage());
   client.Send(LimitedSale());
-  client.Send(GuildStorageLog());
   client.Send(InviteSetting());
   client.Send(PartySharing());
   client.Send(SwapSet());

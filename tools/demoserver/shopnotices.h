@@ -5,5 +5,8 @@
 namespace demoserver {
 
 void SendShopAndPartyNotices(Connection& client);
+// The guild storage's log, which the client shows in its log window (the answer to the chat line
+// "storage log").
+void SendGuildStorageLog(Connection& client);
 
 }  // namespace demoserver

@@ -46,9 +46,9 @@ bool Rename(UIEditCtrl& box, std::string& name, int tooLongMessage, int question
   return true;
 }
 
-UINormalMB* OpenFeedBox(UIWindow* owner) {
+UINormalMB* OpenFeedBox(int ownerWindowId) {
   auto* box = new UINormalMB();
-  box->Setup(owner, GetMsgString(kMsgFeedQuestion), UIMessageBox::kKindYesNo, 1, kFeedBoxCaption, 280, 120, 0);
+  box->Setup(ownerWindowId, GetMsgString(kMsgFeedQuestion), UIMessageBox::kKindYesNo, 1, kFeedBoxCaption, 280, 120);
   InstanceUIWindowMgr()->AddWindow(box);
   return box;
 }

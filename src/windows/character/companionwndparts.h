@@ -93,7 +93,7 @@ bool Rename(UIEditCtrl& box, std::string& name, int tooLongMessage, int question
 
 // The feed question, a top-level window of its own owned by the window; the box's answer comes to
 // the window as its command.
-UINormalMB* OpenFeedBox(UIWindow* owner);
+UINormalMB* OpenFeedBox(int ownerWindowId);
 // Deletes an open feed box and forgets it.
 void ForgetFeedBox(UINormalMB*& box);
 // A yes to the feed question feeds (the mode's action request), unless an exchange is open: the

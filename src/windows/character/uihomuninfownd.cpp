@@ -132,7 +132,7 @@ void UIHomunInfoWnd::Rename() {
 }
 
 void UIHomunInfoWnd::Feed() {
-  if (!m_feedBox) m_feedBox = companion::OpenFeedBox(this);
+  if (!m_feedBox) m_feedBox = companion::OpenFeedBox(kWindowId);
 }
 
 void UIHomunInfoWnd::OnFeedAnswer(intptr_t button) {

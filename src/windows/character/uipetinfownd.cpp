@@ -280,7 +280,7 @@ void UIPetInfoWnd::OnCommand(int32_t command, intptr_t value) {
 }
 
 void UIPetInfoWnd::OpenFeedBox() {
-  if (!m_feedBox) m_feedBox = companion::OpenFeedBox(this);
+  if (!m_feedBox) m_feedBox = companion::OpenFeedBox(kWindowId);
 }
 
 void UIPetInfoWnd::OnFeedAnswer(intptr_t button) {

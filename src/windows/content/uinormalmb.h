@@ -1,7 +1,9 @@
 #pragma once
-// The normal message box: a box on screen, not modal, that belongs to a window. A press of one of
-// its buttons runs the function stored for that button, tells the owner (message 6 with 471 and
-// the button's id) and queues the box for deletion. The owner adds the box to the window manager.
+// The normal message box: a box on screen, not modal, centred, with an optional icon, its text and
+// one or two buttons. A command (a button, Enter or Esc) runs the function stored for it, or else
+// tells the owner window (message 6 with 471 and the command), and queues the box for deletion.
+// The owner is kept by its window id and looked up at the answer, so a box that outlives its
+// owner tells no one. Message 57 replaces the text. The caller adds the box to the window manager.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -10,20 +12,23 @@
 
 class UINormalMB : public UIMessageBox {
  public:
-  // The command id the owner is told with; a2 is the pressed button.
+  // The command id the owner is told with; a2 is the command.
   static constexpr int32_t kAnswerId = 471;
+  // No owner window.
+  static constexpr int kNoOwner = -1;
 
-  // The box's text and kind on its own frame; value is kept for the owner's use.
-  void Setup(UIWindow* owner, const char* text, int kind, int defaultFlag, const char* caption, int width, int height,
-             int32_t value);
-  // Stores the function for the button (or replaces the stored one).
-  void SetButtonCallback(int32_t buttonId, std::function<void()> callback);
+  // Kinds 0 (OK), 2 (OK and Cancel, Enter by the default flag) and 4 (Cancel); others have no
+  // button. The icon (under the interface folder, or null) stands at the left of the text.
+  void Setup(int ownerWindowId, const char* text, int kind, int defaultOk, const char* title, int width, int height,
+             const char* iconBitmap = nullptr);
+  // Stores the function for the command (or replaces the stored one).
+  void SetCommandCallback(int32_t command, std::function<void(int32_t)> callback);
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
 
-  int32_t Value() const { return m_value; }
+  int OwnerWindowId() const { return m_ownerWindowId; }
 
  private:
-  std::map<int32_t, std::function<void()>> m_callbacks;
-  int32_t m_value = 0;
+  std::map<int32_t, std::function<void(int32_t)>> m_callbacks;
+  int m_ownerWindowId = kNoOwner;
   bool m_answered = false;
 };

@@ -196,9 +196,9 @@ void CmdLengthenChatBan(CGameMode&) {
 // on a later map: it goes to the game mode running then, if any.
 void AskCompanionAction(int request, int tradeMessage) {
   auto* box = new UINormalMB();
-  box->Setup(nullptr, GetMsgString(kMsgFeedPetQuestion), UIMessageBox::kKindYesNo, 1, kCompanionBoxCaption,
-             requests::kBoxWidth, requests::kBoxHeight, 0);
-  box->SetButtonCallback(kBtnYes, [request, tradeMessage] {
+  box->Setup(UINormalMB::kNoOwner, GetMsgString(kMsgFeedPetQuestion), UIMessageBox::kKindYesNo, 1, kCompanionBoxCaption,
+             requests::kBoxWidth, requests::kBoxHeight);
+  box->SetCommandCallback(kBtnYes, [request, tradeMessage](int32_t) {
     if (IsMenuWindowOpen(kWindowIdExchange)) {
       requests::ChatMessage(tradeMessage, kColourRed);
     } else if (CGameMode* mode = GetGameMode()) {
