@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "ui/popupmenuentry.h"
 #include "ui/uiwindow.h"
 #include "ui/windowids.h"
-#include "windows/dialog/smalldialogs.h"
 
 struct QuestInfoRecord;
 struct QuestObjective;

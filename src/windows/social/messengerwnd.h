@@ -10,9 +10,9 @@
 
 #include "context/partymemberrecord.h"
 #include "ui/controls/uibutton.h"
+#include "ui/popupmenuentry.h"
 #include "ui/uiframewnd.h"
 #include "ui/windowids.h"
-#include "windows/dialog/smalldialogs.h"
 
 class UIPcGage;
 class UIRadioBtn;
