@@ -23,6 +23,7 @@
 #include "modes/game/screenservices.h"
 #include "navigation/navigationv4wnd.h"
 #include "network/connection.h"
+#include "platform/log.h"
 #include "ui/listpackethook.h"
 #include "ui/uihooks.h"
 #include "windows/character/whisperwnd.h"
@@ -42,6 +43,7 @@ UIWindow* MakeWhisperWindow(const std::string& partner, const std::string& title
   window->SetPartnerName(partner);
   window->SetTitle(title);
   if (code) window->SetPartnerCode(code);
+  plat::LogTrace("game: whisper window of %s titled %s", window->GetPartnerName().c_str(), window->TitleLine().c_str());
   return window;
 }
 

@@ -1,9 +1,10 @@
-// The demo walk's whisper window: the second character's whisper opens it with his line, the
-// person answers "hi" (the server gets the whisper, the own echo comes back in yellow and his
+// The demo walk's whisper window: the second character's whisper opens it with his line and his
+// code in its title, the person answers "hi" (the server gets the whisper, the own echo comes back in yellow and his
 // answer after it), and "/q" closes it again. Then the chat's other small windows: the emotion
 // macros and the emotion list by their hot keys.
 #include <string>
 
+#include "context/textrules.h"
 #include "platform/display.h"
 #include "platform/wintypes.h"
 #include "support/child_process.h"
@@ -41,6 +42,13 @@ std::string LoginWalk::TalksInTheWhisperWindow(const demoserver::ActorData& send
     return "the whisper of " + sender.name + " opened no whisper window" + Context();
   if (!WaitForTraceAfter(WhisperLineTrace(sender.name, kWhisperPartnerColour), 0, kWhisperWalkStepMs))
     return "the whisper window shows no line of " + sender.name + Context();
+  // The server's whisper carries the sender's code: the title names him and shows it.
+  std::string code;
+  TextRules::FormatIdCode(code, sender.id);
+  const std::string titled =
+      "game: whisper window of " + sender.name + " titled With  " + sender.name + " [" + code + "]";
+  if (!WaitForTraceAfter(titled, 0, kWhisperWalkStepMs))
+    return "the whisper window of " + sender.name + " shows no code in its title" + Context();
   if (std::string wrong = KeepScreen("whisper-window", kWindowIdWhisper); !wrong.empty()) return wrong + Context();
   int x = 0, y = 0, w = 0, h = 0;
   if (!TracedPlace(m_child.Stderr(), kWindowIdWhisper, x, y, w, h)) return "no place of the whisper window" + Context();

@@ -353,13 +353,13 @@ TEST_F(DemoServerTest, WhispersReachAPlayerOrAnActorElseTheNameIsNotOnline) {
   b.Take();
   a.Send(TextPacket(kPacketWhisper0096, "psst", 24, "Aster2"));
   EXPECT_EQ(a.Find(0x9DF), serverpackets::WhisperResultPacket(0, b.charId));
-  EXPECT_EQ(b.Find(0x97), serverpackets::WhisperPacket("Aster", "psst"));
+  EXPECT_EQ(b.Find(0x9DE), serverpackets::CodedWhisperPacket(a.charId, "Aster", "psst"));
   const demoserver::ActorData* guide = kestest::DemoWorldData().FindActor("Guide Maren");
   ASSERT_NE(guide, nullptr);
   a.Send(TextPacket(kPacketWhisper0096, "hello", 24, guide->name));
   const std::vector<Bytes> answers = a.Take();
   EXPECT_EQ(answers, (std::vector<Bytes>{serverpackets::WhisperResultPacket(0, guide->id),
-                                         serverpackets::WhisperPacket(guide->name, guide->says)}));
+                                         serverpackets::CodedWhisperPacket(guide->id, guide->name, guide->says)}));
   a.Send(TextPacket(kPacketWhisper0096, "hello", 24, "Nobody"));
   EXPECT_EQ(a.Find(0x9DF), serverpackets::WhisperResultPacket(1, 0));
 }
@@ -632,7 +632,7 @@ TEST_F(DemoServerTest, TheWandererWhispersEachPlayerOnce) {
   a.Take();
   constexpr uint32_t kBeat = 100;
   world->SetBeatMs(kBeat);
-  const Bytes expected = serverpackets::WhisperPacket(wanderer.name, wanderer.roundWhisper);
+  const Bytes expected = serverpackets::CodedWhisperPacket(wanderer.id, wanderer.name, wanderer.roundWhisper);
   size_t whispers = 0, laterWhispers = 0;
   for (size_t beat = 0; beat < 2 * wanderer.steps.size(); ++beat) {
     Advance(kBeat);

@@ -54,11 +54,12 @@ void HandleWhisper(DemoWorld& world, Connection& client, const PacketView& packe
   const std::string& sender = player->mover.look.name;
   world.LogLine(sender + " whispers to " + target + ": " + text);
   if (Player* other = world.FindPlayerNamed(target)) {
-    other->connection->Send(WhisperPacket(sender, text));
+    other->connection->Send(CodedWhisperPacket(player->character->info.charId, sender, text));
     client.Send(WhisperResultPacket(kWhisperDelivered, other->character->info.charId));
   } else if (const LiveActor* actor = world.FindActorNamed(target)) {
     client.Send(WhisperResultPacket(kWhisperDelivered, actor->mover.id));
-    if (!actor->data->says.empty()) client.Send(WhisperPacket(actor->data->name, actor->data->says));
+    if (!actor->data->says.empty())
+      client.Send(CodedWhisperPacket(actor->mover.id, actor->data->name, actor->data->says));
   } else {
     client.Send(WhisperResultPacket(kWhisperNoSuchName, 0));
   }

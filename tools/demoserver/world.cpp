@@ -259,7 +259,8 @@ void DemoWorld::RunBeat(int64_t beat) {
         std::vector<uint32_t>& heard = player->whispersHeard;
         if (!player->connection || std::find(heard.begin(), heard.end(), mover.id) != heard.end()) continue;
         heard.push_back(mover.id);
-        player->connection->Send(serverpackets::WhisperPacket(actor.data->name, actor.data->roundWhisper));
+        player->connection->Send(
+            serverpackets::CodedWhisperPacket(mover.id, actor.data->name, actor.data->roundWhisper));
       }
     }
     // After its first step a party's leader asks each player in view, once, to join.

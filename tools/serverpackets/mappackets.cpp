@@ -505,6 +505,17 @@ Bytes WhisperPacket(const std::string& sender, const std::string& text) {
   return SetLength(p);
 }
 
+Bytes CodedWhisperPacket(uint32_t code, const std::string& sender, const std::string& text) {
+  Bytes p;
+  Put16(p, 0x09DE);
+  Put16(p, 0);
+  Put32(p, code);
+  PutText(p, sender, 24);
+  Put8(p, 0);  // not a flagged sender
+  p.insert(p.end(), text.begin(), text.end());
+  return SetLength(p);
+}
+
 Bytes WhisperResultPacket(uint8_t result, uint32_t charId) {
   Bytes p;
   Put16(p, 0x09DF);

@@ -140,6 +140,8 @@ Bytes MsgNoticePacket(uint16_t messageId);
 Bytes SkillUsePacket(uint16_t skill, int32_t level, uint32_t targetId, uint32_t sourceId, uint8_t result);
 // 0x0097: a whisper from the named sender.
 Bytes WhisperPacket(const std::string& sender, const std::string& text);
+// 0x09DE: a whisper from the named sender with the sender's code number.
+Bytes CodedWhisperPacket(uint32_t code, const std::string& sender, const std::string& text);
 // 0x09DF: how the whisper sent fared (0 delivered, 1 no such character) and the target's character.
 Bytes WhisperResultPacket(uint8_t result, uint32_t charId);
 // 0x007F: the server's clock.

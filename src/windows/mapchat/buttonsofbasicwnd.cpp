@@ -25,7 +25,7 @@ REGISTER_WINDOW(UIButtonsOfBasicWnd::kWindowId, UIButtonsOfBasicWnd);
 
 namespace {
 
-using Bar = UIButtonsOfBasicWnd;
+using BasicBar = UIButtonsOfBasicWnd;
 
 [[maybe_unused]] const bool kBasicButtonsHooked = [] {
   RenderHooks().basicButtonsDraw = [](UIWindow& window) {
@@ -42,28 +42,29 @@ struct BasicButtonRow {
   const char* suffixes[3];
 };
 constexpr const char* kBasicFolder = "basic_interface\\";
-constexpr BasicButtonRow kBasicButtons[Bar::kButtonCount] = {
-    {Bar::kCmdInfo, kBasicFolder, "info", {"1", "2", "3"}},
-    {Bar::kCmdSkill, kBasicFolder, "skill", {"1", "2", "3"}},
-    {Bar::kCmdItem, kBasicFolder, "item", {"1", "2", "3"}},
-    {Bar::kCmdMap, kBasicFolder, "map", {"1", "2", "3"}},
-    {Bar::kCmdParty, kBasicFolder, "party", {"1", "2", "3"}},
-    {Bar::kCmdGuild, kBasicFolder, "guild", {"1", "2", "3"}},
-    {Bar::kCmdQuest, kBasicFolder, "quest", {"1", "2", "3"}},
-    {Bar::kCmdOption, kBasicFolder, "option", {"1", "2", "3"}},
-    {Bar::kCmdBooking, kBasicFolder, "booking", {"1", "2", "3"}},
-    {Bar::kCmdRec, "replay_interface\\", "rec", {"1", "2", "3"}},
-    {Bar::kCmdBattleField, kBasicFolder, "btn_battle_field", {"1", "2", "3"}},
-    {Bar::kCmdNavigation, "navigation_interface\\", "btn_Navigation", {"_a", "_b", "_c"}},
-    {Bar::kCmdBank, kBasicFolder, "btn_bank", {"_a", "_b", "_c"}},
-    {Bar::kCmdStatus, kBasicFolder, "btn_status", {"_a", "_b", "_c"}},
-    {Bar::kCmdMail, "basic_interface\\ksdexsystem\\renewal\\", "mail", {"_1", "_2", "_3"}},
-    {Bar::kCmdAchievement, "KS_menu_icon\\", "achievement", {"_1", "_2", "_3"}},
+constexpr BasicButtonRow kBasicButtons[BasicBar::kButtonCount] = {
+    {BasicBar::kCmdInfo, kBasicFolder, "info", {"1", "2", "3"}},
+    {BasicBar::kCmdSkill, kBasicFolder, "skill", {"1", "2", "3"}},
+    {BasicBar::kCmdItem, kBasicFolder, "item", {"1", "2", "3"}},
+    {BasicBar::kCmdMap, kBasicFolder, "map", {"1", "2", "3"}},
+    {BasicBar::kCmdParty, kBasicFolder, "party", {"1", "2", "3"}},
+    {BasicBar::kCmdGuild, kBasicFolder, "guild", {"1", "2", "3"}},
+    {BasicBar::kCmdQuest, kBasicFolder, "quest", {"1", "2", "3"}},
+    {BasicBar::kCmdOption, kBasicFolder, "option", {"1", "2", "3"}},
+    {BasicBar::kCmdBooking, kBasicFolder, "booking", {"1", "2", "3"}},
+    {BasicBar::kCmdRec, "replay_interface\\", "rec", {"1", "2", "3"}},
+    {BasicBar::kCmdBattleField, kBasicFolder, "btn_battle_field", {"1", "2", "3"}},
+    {BasicBar::kCmdNavigation, "navigation_interface\\", "btn_Navigation", {"_a", "_b", "_c"}},
+    {BasicBar::kCmdBank, kBasicFolder, "btn_bank", {"_a", "_b", "_c"}},
+    {BasicBar::kCmdStatus, kBasicFolder, "btn_status", {"_a", "_b", "_c"}},
+    {BasicBar::kCmdMail, "basic_interface\\ksdexsystem\\renewal\\", "mail", {"_1", "_2", "_3"}},
+    {BasicBar::kCmdAchievement, "KS_menu_icon\\", "achievement", {"_1", "_2", "_3"}},
 };
-constexpr Bar::Button kBasicLayoutOrder[Bar::kButtonCount] = {
-    Bar::kStatus, Bar::kInfo,        Bar::kSkill, Bar::kItem,        Bar::kBooking,    Bar::kParty,
-    Bar::kGuild,  Bar::kBattleField, Bar::kQuest, Bar::kMap,         Bar::kNavigation, Bar::kOption,
-    Bar::kBank,   Bar::kRec,         Bar::kMail,  Bar::kAchievement,
+constexpr BasicBar::Button kBasicLayoutOrder[BasicBar::kButtonCount] = {
+    BasicBar::kStatus,  BasicBar::kInfo,  BasicBar::kSkill,      BasicBar::kItem,
+    BasicBar::kBooking, BasicBar::kParty, BasicBar::kGuild,      BasicBar::kBattleField,
+    BasicBar::kQuest,   BasicBar::kMap,   BasicBar::kNavigation, BasicBar::kOption,
+    BasicBar::kBank,    BasicBar::kRec,   BasicBar::kMail,       BasicBar::kAchievement,
 };
 
 // The plain toggles: the command and the window it opens or closes.
@@ -72,17 +73,17 @@ struct BasicToggleRow {
   int windowId;
 };
 constexpr BasicToggleRow kBasicToggles[] = {
-    {Bar::kCmdInfo, kWindowIdEquip},
-    {Bar::kCmdSkill, kWindowIdNewSkillList},
-    {Bar::kCmdItem, kWindowIdItem},
-    {Bar::kCmdMap, kWindowIdKsMap},
-    {Bar::kCmdParty, kWindowIdMessengerGroup},
-    {Bar::kCmdQuest, kWindowIdRenewQuest},
-    {Bar::kCmdOption, kWindowIdEscOption},
-    {Bar::kCmdBooking, kWindowIdSeekPartyList},
-    {Bar::kCmdBattleField, kWindowIdEntryQueue},
-    {Bar::kCmdStatus, kWindowIdStatus},
-    {Bar::kCmdAchievement, kWindowIdAchievement},
+    {BasicBar::kCmdInfo, kWindowIdEquip},
+    {BasicBar::kCmdSkill, kWindowIdNewSkillList},
+    {BasicBar::kCmdItem, kWindowIdItem},
+    {BasicBar::kCmdMap, kWindowIdKsMap},
+    {BasicBar::kCmdParty, kWindowIdMessengerGroup},
+    {BasicBar::kCmdQuest, kWindowIdRenewQuest},
+    {BasicBar::kCmdOption, kWindowIdEscOption},
+    {BasicBar::kCmdBooking, kWindowIdSeekPartyList},
+    {BasicBar::kCmdBattleField, kWindowIdEntryQueue},
+    {BasicBar::kCmdStatus, kWindowIdStatus},
+    {BasicBar::kCmdAchievement, kWindowIdAchievement},
 };
 
 constexpr const char* kBasicRecEndText = "REC End please";
@@ -107,13 +108,13 @@ bool BasicButtonAllowedInReplay(int32_t command) {
   if (!ShellState.ReplayPlaybackActive) return true;
   const CReplayMgr* replay = InstanceCReplayMgr();
   if (!replay || replay->Header().options[kBasicReplayInterfaceByte] == 0) return false;
-  if (command == Bar::kCmdMap || command == Bar::kCmdQuest) return true;
+  if (command == BasicBar::kCmdMap || command == BasicBar::kCmdQuest) return true;
   switch (command) {
-    case Bar::kCmdInfo:
-    case Bar::kCmdItem:
-    case Bar::kCmdSkill:
-    case Bar::kCmdParty:
-    case Bar::kCmdStatus: return !replay->IsMenuBlocked(command);
+    case BasicBar::kCmdInfo:
+    case BasicBar::kCmdItem:
+    case BasicBar::kCmdSkill:
+    case BasicBar::kCmdParty:
+    case BasicBar::kCmdStatus: return !replay->IsMenuBlocked(command);
     default: return false;
   }
 }

@@ -31,7 +31,7 @@ GraphicSettingHooks& GetGraphicSettingHooks() {
 
 namespace {
 
-using Wnd = UIGraphicSettingWnd;
+using GfxWnd = UIGraphicSettingWnd;
 
 constexpr int kGfxMsgTitle = 2374;
 constexpr int kGfxMsgTabBasic = 3163;
@@ -85,7 +85,7 @@ struct GfxBoxRow {
   int32_t fallback;
 };
 constexpr int kGfxOn = 3089;
-constexpr GfxBoxRow kGfxBoxes[Wnd::kBoxCount] = {
+constexpr GfxBoxRow kGfxBoxes[GfxWnd::kBoxCount] = {
     {1999, 48, 95, 79, kSwitchSnap, false, "/snap", 0},
     {2000, 48, 195, 79, kSwitchSkillSnap, false, "/skillsnap", 0},
     {2001, 48, 295, 79, kSwitchItemSnap, false, "/itemsnap", 0},
@@ -113,11 +113,11 @@ struct GfxSliderRow {
   int range;
   int total;
 };
-constexpr GfxSliderRow kGfxSliders[Wnd::kSliderCount] = {
-    {145, 207, Wnd::kVolumeMax, Wnd::kVolumeMax + 1},
-    {145, 239, Wnd::kVolumeMax, Wnd::kVolumeMax + 1},
-    {150, 107, Wnd::kDetailMax, Wnd::kDetailMax + 1},
-    {150, 139, Wnd::kDetailMax, Wnd::kDetailMax + 1},
+constexpr GfxSliderRow kGfxSliders[GfxWnd::kSliderCount] = {
+    {145, 207, GfxWnd::kVolumeMax, GfxWnd::kVolumeMax + 1},
+    {145, 239, GfxWnd::kVolumeMax, GfxWnd::kVolumeMax + 1},
+    {150, 107, GfxWnd::kDetailMax, GfxWnd::kDetailMax + 1},
+    {150, 139, GfxWnd::kDetailMax, GfxWnd::kDetailMax + 1},
 };
 
 // The labels beside the controls: the tab, the text and the control whose row it names.
@@ -128,22 +128,22 @@ struct GfxLabelRow {
   int y;
 };
 constexpr GfxLabelRow kGfxLabels[] = {
-    {Wnd::kTabBasic, 1497, kGfxLabelX, 46},
-    {Wnd::kTabBasic, 278, kGfxLabelX, 79},
-    {Wnd::kTabBasic, 3179, kGfxLabelX, 111},
-    {Wnd::kTabBasic, 3180, kGfxLabelX, 175},
-    {Wnd::kTabBasic, 1485, kGfxLabelX, 209},
-    {Wnd::kTabBasic, 1495, 95, 207},
-    {Wnd::kTabBasic, 1496, 95, 239},
-    {Wnd::kTabBasic, 3509, kGfxLabelX, 271},
-    {Wnd::kTabAdvanced, 3181, kGfxLabelX, 43},
-    {Wnd::kTabAdvanced, 3182, kGfxLabelX, 75},
-    {Wnd::kTabAdvanced, 324, kGfxLabelX, 107},
-    {Wnd::kTabAdvanced, 325, kGfxLabelX, 139},
-    {Wnd::kTabAdvanced, 3183, kGfxLabelX, 171},
-    {Wnd::kTabAdvanced, 3184, kGfxLabelX, 203},
-    {Wnd::kTabAdvanced, 1998, kGfxLabelX, 235},
-    {Wnd::kTabAdvanced, 3526, kGfxLabelX, 267},
+    {GfxWnd::kTabBasic, 1497, kGfxLabelX, 46},
+    {GfxWnd::kTabBasic, 278, kGfxLabelX, 79},
+    {GfxWnd::kTabBasic, 3179, kGfxLabelX, 111},
+    {GfxWnd::kTabBasic, 3180, kGfxLabelX, 175},
+    {GfxWnd::kTabBasic, 1485, kGfxLabelX, 209},
+    {GfxWnd::kTabBasic, 1495, 95, 207},
+    {GfxWnd::kTabBasic, 1496, 95, 239},
+    {GfxWnd::kTabBasic, 3509, kGfxLabelX, 271},
+    {GfxWnd::kTabAdvanced, 3181, kGfxLabelX, 43},
+    {GfxWnd::kTabAdvanced, 3182, kGfxLabelX, 75},
+    {GfxWnd::kTabAdvanced, 324, kGfxLabelX, 107},
+    {GfxWnd::kTabAdvanced, 325, kGfxLabelX, 139},
+    {GfxWnd::kTabAdvanced, 3183, kGfxLabelX, 171},
+    {GfxWnd::kTabAdvanced, 3184, kGfxLabelX, 203},
+    {GfxWnd::kTabAdvanced, 1998, kGfxLabelX, 235},
+    {GfxWnd::kTabAdvanced, 3526, kGfxLabelX, 267},
 };
 
 int32_t GfxSwitchValue(int32_t commandId) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "3dlib/renderoptions.h"
 #include "actors/mercenaryai.h"
 #include "context/clientcontext.h"
 #include "context/screenstate.h"
@@ -271,6 +272,29 @@ TEST_F(ChatSwitches, EveryWordOfTheTableReachesItsRow) {
     EXPECT_EQ(FindChatCommandAction(row.id) != nullptr, row.kind != ChatSwitchKind::kMapOnly) << row.id;
   }
   if (ownsSound) CSoundMgr::DestroyInstance();
+}
+
+TEST_F(ChatSwitches, TheSettingsWindowSetsASwitchWithoutALine) {
+  const size_t before = Lines();
+  struct Case {
+    int32_t id;
+    int32_t value;
+    int32_t lightmapOption;
+  };
+  // "/lightmap" also turns the model shading the other way; "/itemsnap" only holds its value.
+  for (const Case& c : {Case{117, 1, 0}, Case{117, 0, 1}}) {
+    SCOPED_TRACE(c.value);
+    SetChatSwitchQuietly(&mode, c.id, c.value);
+    EXPECT_EQ(context->m_chatSwitches.m_isLightMapOff, c.value);
+    EXPECT_EQ(RenderOptions.LightmapOption, c.lightmapOption);
+  }
+  SetChatSwitchQuietly(&mode, 47, 1);
+  EXPECT_EQ(context->m_isItemSnap, 1);
+  // No mode: the value alone; an id without a flip switch changes nothing.
+  SetChatSwitchQuietly(nullptr, 47, 0);
+  EXPECT_EQ(context->m_isItemSnap, 0);
+  SetChatSwitchQuietly(&mode, 999, 1);
+  EXPECT_EQ(Lines(), before);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@
 
 namespace {
 
-using Bar = UIButtonsOfBasicWnd;
+using BarUnderTest = UIButtonsOfBasicWnd;
 
 // The bar's place and size on a 1024 x 768 screen.
 constexpr const char* kBarWindowScript = R"lua(
@@ -50,11 +50,12 @@ class ButtonBar : public kestest::DialogWindowTest {
     DialogWindowTest::TearDown();
   }
   // The bar with every button of one size (the test's data has no pictures), laid out for a width.
-  Bar* OpenBar(int width, bool battleField) {
+  BarUnderTest* OpenBar(int width, bool battleField) {
     ContextInterface()->m_bShowBattleFieldIcon = battleField ? 1 : 0;
-    Bar* bar = Open<Bar>(kWindowIdButtonsOfBasic);
+    BarUnderTest* bar = Open<BarUnderTest>(kWindowIdButtonsOfBasic);
     if (!bar) return nullptr;
-    for (int i = 0; i < Bar::kButtonCount; ++i) bar->ButtonOf(static_cast<Bar::Button>(i))->Resize(kBarButtonSide, kBarButtonSide);
+    for (int i = 0; i < BarUnderTest::kButtonCount; ++i)
+      bar->ButtonOf(static_cast<BarUnderTest::Button>(i))->Resize(kBarButtonSide, kBarButtonSide);
     bar->Resize(width, kBarButtonSide);
     bar->HandleMessage(nullptr, kWndMsgRefresh, 0, 0, 0, 0);
     return bar;
@@ -78,24 +79,24 @@ TEST_F(ButtonBar, ButtonsFlowIntoRowsAndTheBarGrowsForOneMore) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.width << (c.battleField ? " with" : " without") << " the battle field");
-    Bar* bar = OpenBar(c.width, c.battleField);
+    BarUnderTest* bar = OpenBar(c.width, c.battleField);
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->GetHeight(), c.height);
     // Status leads the flow; info follows it.
-    EXPECT_EQ(bar->ButtonOf(Bar::kStatus)->GetX(), 0);
-    EXPECT_EQ(bar->ButtonOf(Bar::kStatus)->GetY(), 0);
-    UIBitmapButton* info = bar->ButtonOf(Bar::kInfo);
+    EXPECT_EQ(bar->ButtonOf(BarUnderTest::kStatus)->GetX(), 0);
+    EXPECT_EQ(bar->ButtonOf(BarUnderTest::kStatus)->GetY(), 0);
+    UIBitmapButton* info = bar->ButtonOf(BarUnderTest::kInfo);
     const bool oneARow = c.width < 2 * kBarButtonSide;
     EXPECT_EQ(info->GetX(), oneARow ? 0 : kBarButtonSide);
     EXPECT_EQ(info->GetY(), oneARow ? kBarButtonSide : 0);
     // The quest button comes after the battle field, or takes its place.
-    UIBitmapButton* battle = bar->ButtonOf(Bar::kBattleField);
-    UIBitmapButton* quest = bar->ButtonOf(Bar::kQuest);
+    UIBitmapButton* battle = bar->ButtonOf(BarUnderTest::kBattleField);
+    UIBitmapButton* quest = bar->ButtonOf(BarUnderTest::kQuest);
     if (c.battleField) {
-      EXPECT_NE(battle->GetX(), Bar::kParked);
+      EXPECT_NE(battle->GetX(), BarUnderTest::kParked);
     } else {
-      EXPECT_EQ(battle->GetX(), Bar::kParked);
-      EXPECT_EQ(battle->GetY(), Bar::kParked);
+      EXPECT_EQ(battle->GetX(), BarUnderTest::kParked);
+      EXPECT_EQ(battle->GetY(), BarUnderTest::kParked);
     }
     const int questSlot = c.battleField ? 8 : 7;
     EXPECT_EQ(quest->GetY(), oneARow ? questSlot * kBarButtonSide : questSlot / 8 * kBarButtonSide);
@@ -109,9 +110,10 @@ TEST_F(ButtonBar, AButtonPressedTwiceOpensAndClosesItsWindow) {
     int32_t command;
     int window;
   };
-  for (const Case& c : {Case{Bar::kCmdStatus, kWindowIdStatus}, Case{Bar::kCmdInfo, kWindowIdEquip}}) {
+  for (const Case& c :
+       {Case{BarUnderTest::kCmdStatus, kWindowIdStatus}, Case{BarUnderTest::kCmdInfo, kWindowIdEquip}}) {
     SCOPED_TRACE(c.command);
-    Bar* bar = OpenBar(8 * kBarButtonSide, true);
+    BarUnderTest* bar = OpenBar(8 * kBarButtonSide, true);
     ASSERT_NE(bar, nullptr);
     Command(bar, c.command);
     EXPECT_NE(Manager().FindWindowById(c.window), nullptr);
@@ -123,9 +125,9 @@ TEST_F(ButtonBar, AButtonPressedTwiceOpensAndClosesItsWindow) {
 
 TEST_F(ButtonBar, TheBankButtonAsksTheServerWithTheOwnAccount) {
   ContextPlayer()->m_accountId = 0x01020304;
-  Bar* bar = OpenBar(8 * kBarButtonSide, true);
+  BarUnderTest* bar = OpenBar(8 * kBarButtonSide, true);
   ASSERT_NE(bar, nullptr);
-  Command(bar, Bar::kCmdBank);
+  Command(bar, BarUnderTest::kCmdBank);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0], (std::vector<uint8_t>{0xAB, 0x09, 0x04, 0x03, 0x02, 0x01}));
 }
@@ -139,15 +141,16 @@ TEST_F(ButtonBar, AReplayLetsThroughOnlyWhatItAllows) {
     std::array<uint8_t, 9> options;
     std::vector<int32_t> allowed;
   };
-  const std::vector<int32_t> all = {Bar::kCmdInfo,  Bar::kCmdSkill,   Bar::kCmdItem,  Bar::kCmdMap,
-                                    Bar::kCmdParty, Bar::kCmdGuild,   Bar::kCmdQuest, Bar::kCmdOption,
-                                    Bar::kCmdBank,  Bar::kCmdStatus,  Bar::kCmdMail,  Bar::kCmdRec};
+  const std::vector<int32_t> all = {BarUnderTest::kCmdInfo,   BarUnderTest::kCmdSkill,  BarUnderTest::kCmdItem,
+                                    BarUnderTest::kCmdMap,    BarUnderTest::kCmdParty,  BarUnderTest::kCmdGuild,
+                                    BarUnderTest::kCmdQuest,  BarUnderTest::kCmdOption, BarUnderTest::kCmdBank,
+                                    BarUnderTest::kCmdStatus, BarUnderTest::kCmdMail,   BarUnderTest::kCmdRec};
   const Case cases[] = {
       {"the interface hidden", {0, 1, 1, 1, 1, 1, 1, 1, 1}, {}},
-      {"the interface alone", {1, 0, 0, 0, 0, 0, 0, 0, 0}, {Bar::kCmdMap, Bar::kCmdQuest}},
+      {"the interface alone", {1, 0, 0, 0, 0, 0, 0, 0, 0}, {BarUnderTest::kCmdMap, BarUnderTest::kCmdQuest}},
       {"equipment and status",
        {1, 1, 0, 0, 0, 0, 0, 0, 1},
-       {Bar::kCmdMap, Bar::kCmdQuest, Bar::kCmdInfo, Bar::kCmdStatus}},
+       {BarUnderTest::kCmdMap, BarUnderTest::kCmdQuest, BarUnderTest::kCmdInfo, BarUnderTest::kCmdStatus}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -160,9 +163,9 @@ TEST_F(ButtonBar, AReplayLetsThroughOnlyWhatItAllows) {
   }
   // A refused command opens nothing.
   ASSERT_TRUE(replay->SetOptionBlock(cases[0].options.data(), static_cast<int>(cases[0].options.size())));
-  Bar* bar = OpenBar(8 * kBarButtonSide, true);
+  BarUnderTest* bar = OpenBar(8 * kBarButtonSide, true);
   ASSERT_NE(bar, nullptr);
-  EXPECT_FALSE(bar->RunCommand(Bar::kCmdStatus));
+  EXPECT_FALSE(bar->RunCommand(BarUnderTest::kCmdStatus));
   EXPECT_EQ(Manager().FindWindowById(kWindowIdStatus), nullptr);
 }
 
@@ -175,9 +178,9 @@ TEST_F(ButtonBar, TheGuildButtonChoosesByTheGuildId) {
   for (const Case& c : {Case{0, kWindowIdNoGuild212, kWindowIdGuildOfTab}, Case{7, kWindowIdGuildOfTab, kWindowIdNoGuild212}}) {
     SCOPED_TRACE(c.guildId);
     ContextSocial()->m_guildId = c.guildId;
-    Bar* bar = OpenBar(8 * kBarButtonSide, true);
+    BarUnderTest* bar = OpenBar(8 * kBarButtonSide, true);
     ASSERT_NE(bar, nullptr);
-    EXPECT_TRUE(bar->RunCommand(Bar::kCmdGuild));
+    EXPECT_TRUE(bar->RunCommand(BarUnderTest::kCmdGuild));
     // The manager puts every id it is asked to open at the front of its activation order, a class
     // or not: the id asked now stands before the other (which an earlier case may have asked).
     const std::list<int32_t>& order = Manager().GetActivationOrder();

@@ -26,7 +26,7 @@
 
 namespace {
 
-using Gfx = UIGraphicSettingWnd;
+using GfxUnderTest = UIGraphicSettingWnd;
 
 class GraphicSettings : public kestest::DialogWindowTest {
  protected:
@@ -46,9 +46,11 @@ class GraphicSettings : public kestest::DialogWindowTest {
     if (ownsSound) CSoundMgr::DestroyInstance();
     DialogWindowTest::TearDown();
   }
-  Gfx* OpenSettings() { return Open<Gfx>(kWindowIdGraphicSetting); }
-  void Advanced(Gfx* w) { w->HandleMessage(nullptr, kWndMsgTabChosen, Gfx::kTabAdvanced, 0, 0, 0); }
-  static bool Parked(UIWindow* control) { return control->GetX() == Gfx::kParked && control->GetY() == Gfx::kParked; }
+  GfxUnderTest* OpenSettings() { return Open<GfxUnderTest>(kWindowIdGraphicSetting); }
+  void Advanced(GfxUnderTest* w) { w->HandleMessage(nullptr, kWndMsgTabChosen, GfxUnderTest::kTabAdvanced, 0, 0, 0); }
+  static bool Parked(UIWindow* control) {
+    return control->GetX() == GfxUnderTest::kParked && control->GetY() == GfxUnderTest::kParked;
+  }
 
   std::map<int32_t, int32_t> switches;
   std::vector<std::pair<int32_t, int32_t>> sets;
@@ -57,15 +59,17 @@ class GraphicSettings : public kestest::DialogWindowTest {
 };
 
 struct GfxSwitchCase {
-  Gfx::Box box;
+  GfxUnderTest::Box box;
   int32_t commandId;
   bool inverted;
 };
 constexpr GfxSwitchCase kGfxSwitchCases[] = {
-    {Gfx::kBoxAttackSnap, 46, false}, {Gfx::kBoxSkillSnap, 45, false},  {Gfx::kBoxItemSnap, 47, false},
-    {Gfx::kBoxFog, 60, false},        {Gfx::kBoxAuraSimple, 104, true}, {Gfx::kBoxAuraOn, 105, true},
-    {Gfx::kBoxEffect, 8, false},      {Gfx::kBoxShading, 117, false},   {Gfx::kBoxNoCtrl, 107, false},
-    {Gfx::kBoxNoShift, 103, false},   {Gfx::kBoxMusicOn, 7, false},     {Gfx::kBoxSoundOn, 11, false},
+    {GfxUnderTest::kBoxAttackSnap, 46, false}, {GfxUnderTest::kBoxSkillSnap, 45, false},
+    {GfxUnderTest::kBoxItemSnap, 47, false},   {GfxUnderTest::kBoxFog, 60, false},
+    {GfxUnderTest::kBoxAuraSimple, 104, true}, {GfxUnderTest::kBoxAuraOn, 105, true},
+    {GfxUnderTest::kBoxEffect, 8, false},      {GfxUnderTest::kBoxShading, 117, false},
+    {GfxUnderTest::kBoxNoCtrl, 107, false},    {GfxUnderTest::kBoxNoShift, 103, false},
+    {GfxUnderTest::kBoxMusicOn, 7, false},     {GfxUnderTest::kBoxSoundOn, 11, false},
 };
 
 TEST_F(GraphicSettings, EachBoxShowsItsSwitchAndAPressSetsOnlyIt) {
@@ -75,7 +79,7 @@ TEST_F(GraphicSettings, EachBoxShowsItsSwitchAndAPressSetsOnlyIt) {
     sets.clear();
     // Every switch on: the inverted boxes show unchecked.
     for (const GfxSwitchCase& other : kGfxSwitchCases) switches[other.commandId] = 1;
-    Gfx* w = OpenSettings();
+    GfxUnderTest* w = OpenSettings();
     ASSERT_NE(w, nullptr);
     for (const GfxSwitchCase& other : kGfxSwitchCases) {
       EXPECT_EQ(w->BoxOf(other.box)->IsChecked(), other.inverted ? 0 : 1) << other.commandId;
@@ -97,33 +101,33 @@ TEST_F(GraphicSettings, TabsParkTheOtherTabsControlsAndApplyWaitsForAChange) {
   ScreenState.g_spriteMode = 2;
   ScreenState.g_textureMode = 2;
   for (int opening = 0; opening < 2; ++opening) {
-    Gfx* w = OpenSettings();
+    GfxUnderTest* w = OpenSettings();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->CurrentTab(), Gfx::kTabBasic);
-    EXPECT_TRUE(Parked(w->BoxOf(Gfx::kBoxFullScreen)));
-    EXPECT_FALSE(Parked(w->BoxOf(Gfx::kBoxFog)));
-    EXPECT_EQ(w->BoxOf(Gfx::kBoxFog)->GetX(), 95);
-    EXPECT_EQ(w->BoxOf(Gfx::kBoxFog)->GetY(), 111);
+    EXPECT_EQ(w->CurrentTab(), GfxUnderTest::kTabBasic);
+    EXPECT_TRUE(Parked(w->BoxOf(GfxUnderTest::kBoxFullScreen)));
+    EXPECT_FALSE(Parked(w->BoxOf(GfxUnderTest::kBoxFog)));
+    EXPECT_EQ(w->BoxOf(GfxUnderTest::kBoxFog)->GetX(), 95);
+    EXPECT_EQ(w->BoxOf(GfxUnderTest::kBoxFog)->GetY(), 111);
     EXPECT_EQ(w->ResetButton()->GetX(), 5);
     Advanced(w);
-    EXPECT_EQ(w->CurrentTab(), Gfx::kTabAdvanced);
-    EXPECT_TRUE(Parked(w->BoxOf(Gfx::kBoxFog)));
+    EXPECT_EQ(w->CurrentTab(), GfxUnderTest::kTabAdvanced);
+    EXPECT_TRUE(Parked(w->BoxOf(GfxUnderTest::kBoxFog)));
     EXPECT_TRUE(Parked(w->ResetButton()));
-    EXPECT_EQ(w->BoxOf(Gfx::kBoxTrilinear)->GetX(), 150);
-    EXPECT_EQ(w->BoxOf(Gfx::kBoxTrilinear)->GetY(), 235);
-    EXPECT_EQ(w->ApplyState(), Gfx::kApplyNothing);
+    EXPECT_EQ(w->BoxOf(GfxUnderTest::kBoxTrilinear)->GetX(), 150);
+    EXPECT_EQ(w->BoxOf(GfxUnderTest::kBoxTrilinear)->GetY(), 235);
+    EXPECT_EQ(w->ApplyState(), GfxUnderTest::kApplyNothing);
     EXPECT_TRUE(Parked(w->ApplyButton()));
     Manager().CloseWindowById(kWindowIdGraphicSetting);
     Frame();
   }
-  Gfx* w = OpenSettings();
+  GfxUnderTest* w = OpenSettings();
   ASSERT_NE(w, nullptr);
   Advanced(w);
-  w->BoxOf(Gfx::kBoxTrilinear)->OnLButtonDown(1, 1);
-  EXPECT_EQ(w->ApplyState(), Gfx::kApplyDetail);
+  w->BoxOf(GfxUnderTest::kBoxTrilinear)->OnLButtonDown(1, 1);
+  EXPECT_EQ(w->ApplyState(), GfxUnderTest::kApplyDetail);
   EXPECT_FALSE(Parked(w->ApplyButton()));
-  w->BoxOf(Gfx::kBoxFullScreen)->OnLButtonDown(1, 1);
-  EXPECT_EQ(w->ApplyState(), Gfx::kApplyRestart);
+  w->BoxOf(GfxUnderTest::kBoxFullScreen)->OnLButtonDown(1, 1);
+  EXPECT_EQ(w->ApplyState(), GfxUnderTest::kApplyRestart);
 }
 
 TEST_F(GraphicSettings, ApplyingTheTextureDetailQuartersTexturesWithoutARestart) {
@@ -138,16 +142,17 @@ TEST_F(GraphicSettings, ApplyingTheTextureDetailQuartersTexturesWithoutARestart)
     SCOPED_TRACE(c.answer);
     boxAnswer = c.answer;
     InMode([&] {
-      Gfx* w = OpenSettings();
+      GfxUnderTest* w = OpenSettings();
       ASSERT_NE(w, nullptr);
       Advanced(w);
       // Two steps down; a third is refused at 0.
       for (int step = 0; step < 3; ++step) {
-        const int64_t moved = w->HandleMessage(w->SliderOf(Gfx::kSliderTexture), kWndMsgScrollLeft, 0, 0, 0, 0);
+        const int64_t moved =
+            w->HandleMessage(w->SliderOf(GfxUnderTest::kSliderTexture), kWndMsgScrollLeft, 0, 0, 0, 0);
         EXPECT_EQ(moved, step < 2 ? -1 : 0);
       }
       EXPECT_EQ(w->TextureDetail(), 0);
-      w->HandleMessage(nullptr, kWndMsgCommand, Gfx::kCmdApply, 0, 0, 0);
+      w->HandleMessage(nullptr, kWndMsgCommand, GfxUnderTest::kCmdApply, 0, 0, 0);
       Manager().CloseWindowById(kWindowIdGraphicSetting);
     });
     EXPECT_EQ(RenderOptions.TextureDetailDivisor, c.divisor);
@@ -163,11 +168,11 @@ TEST_F(GraphicSettings, FullScreenAsksForARestartAndNoKeepsEverything) {
     restarts = 0;
     boxAnswer = answer;
     InMode([&] {
-      Gfx* w = OpenSettings();
+      GfxUnderTest* w = OpenSettings();
       ASSERT_NE(w, nullptr);
       Advanced(w);
-      w->BoxOf(Gfx::kBoxFullScreen)->OnLButtonDown(1, 1);
-      w->HandleMessage(nullptr, kWndMsgCommand, Gfx::kCmdApply, 0, 0, 0);
+      w->BoxOf(GfxUnderTest::kBoxFullScreen)->OnLButtonDown(1, 1);
+      w->HandleMessage(nullptr, kWndMsgCommand, GfxUnderTest::kCmdApply, 0, 0, 0);
       Manager().CloseWindowById(kWindowIdGraphicSetting);
     });
     const bool yes = answer == kBtnYes;
@@ -184,10 +189,10 @@ TEST_F(GraphicSettings, ResetWithoutScriptDefaultsTakesTheFallbacks) {
   sound->SetStreamVolume(20);
   boxAnswer = kBtnYes;
   InMode([&] {
-    Gfx* w = OpenSettings();
+    GfxUnderTest* w = OpenSettings();
     ASSERT_NE(w, nullptr);
-    w->HandleMessage(nullptr, kWndMsgCommand, Gfx::kCmdReset, 0, 0, 0);
-    EXPECT_EQ(w->BoxOf(Gfx::kBoxSoundOn)->IsChecked(), 1);
+    w->HandleMessage(nullptr, kWndMsgCommand, GfxUnderTest::kCmdReset, 0, 0, 0);
+    EXPECT_EQ(w->BoxOf(GfxUnderTest::kBoxSoundOn)->IsChecked(), 1);
     Manager().CloseWindowById(kWindowIdGraphicSetting);
   });
   const std::map<int32_t, int32_t> fallbacks = {{46, 0}, {45, 0},  {47, 0},  {60, 1},  {104, 1}, {105, 0},
@@ -200,9 +205,9 @@ TEST_F(GraphicSettings, TheMusicSliderClampsAndAnswersTheChange) {
   CSoundMgr* sound = InstanceCSoundMgr();
   ASSERT_NE(sound, nullptr);
   sound->SetStreamVolume(120);
-  Gfx* w = OpenSettings();
+  GfxUnderTest* w = OpenSettings();
   ASSERT_NE(w, nullptr);
-  UIScrollBar* music = w->SliderOf(Gfx::kSliderMusic);
+  UIScrollBar* music = w->SliderOf(GfxUnderTest::kSliderMusic);
   EXPECT_EQ(music->GetPos(), 120);
   EXPECT_EQ(w->HandleMessage(music, kWndMsgScrollHorizontal, 20, 0, 0, 0), 7);
   EXPECT_EQ(sound->GetStreamVolume(), 127);
@@ -224,22 +229,22 @@ TEST_F(GraphicSettings, TheSavedRecordPlacesItOnlyAtItsExactSize) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.record.width);
     Manager().GetRectInfo("DETAILLEVELWNDINFO") = c.record;
-    Gfx* w = OpenSettings();
+    GfxUnderTest* w = OpenSettings();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->GetX(), c.x);
     EXPECT_EQ(w->GetY(), c.y);
-    EXPECT_EQ(w->GetWidth(), Gfx::kWidth);
-    w->HandleMessage(nullptr, kWndMsgCommand, Gfx::kCmdClose, 0, 0, 0);
+    EXPECT_EQ(w->GetWidth(), GfxUnderTest::kWidth);
+    w->HandleMessage(nullptr, kWndMsgCommand, GfxUnderTest::kCmdClose, 0, 0, 0);
     EXPECT_EQ(Manager().FindWindowById(kWindowIdGraphicSetting), nullptr);
     Frame();
   }
 }
 
 TEST_F(GraphicSettings, ZoomOutSetsTheCameraLimitAndItsOption) {
-  Gfx* w = OpenSettings();
+  GfxUnderTest* w = OpenSettings();
   ASSERT_NE(w, nullptr);
   for (int press = 0; press < 2; ++press) {
-    w->BoxOf(Gfx::kBoxZoomOut)->OnLButtonDown(1, 1);
+    w->BoxOf(GfxUnderTest::kBoxZoomOut)->OnLButtonDown(1, 1);
     const bool on = press == 0;
     EXPECT_EQ(ContextOptions()->m_zoomOption, on ? 1 : 0);
     EXPECT_EQ(ScreenState.g_maxOutdoorViewDistance,

@@ -133,6 +133,11 @@ TEST_F(WhisperPackets, TheLineSaysWhoTheSenderIs) {
   Feed(serverpackets::WhisperPacket("Wanderer", "Meet me by the pond."));
   ASSERT_EQ(chat->lines.size(), 1u);
   EXPECT_EQ(chat->lines[0].text, "( From Wanderer ) : Meet me by the pond.");
+  // The demo server's second form reads as the client's own.
+  chat->lines.clear();
+  Feed(serverpackets::CodedWhisperPacket(1234, "Wanderer", "Meet me by the pond."));
+  ASSERT_EQ(chat->lines.size(), 1u);
+  EXPECT_EQ(chat->lines[0].text, "( From Wanderer [" + code + "] ) : Meet me by the pond.");
 }
 
 TEST_F(WhisperPackets, ABlockedSenderIsHeardOnlyWhenFlagged) {
