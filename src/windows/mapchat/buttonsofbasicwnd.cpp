@@ -20,6 +20,7 @@
 #include "ui/uiwindowrenderhooks.h"
 #include "ui/windowparts.h"
 #include "windows/character/dialogparts.h"
+#include "windows/social/entryqueuemgr.h"
 
 REGISTER_WINDOW(UIButtonsOfBasicWnd::kWindowId, UIButtonsOfBasicWnd);
 
@@ -182,6 +183,12 @@ bool UIButtonsOfBasicWnd::RunCommand(int32_t command) {
   if (!BasicButtonAllowedInReplay(command)) return false;
   UIWindowMgr* windows = InstanceUIWindowMgr();
   if (!windows) return false;
+  // While the player waits in a queue the battle-field button asks the server for the waiting
+  // window again instead of opening the list.
+  if (command == kCmdBattleField) {
+    const CEntryQueueMgr* queue = InstanceCEntryQueueMgr();
+    if (queue && queue->IsInQueue()) return queue->SendOpen();
+  }
   for (const BasicToggleRow& toggle : kBasicToggles) {
     if (toggle.command == command) {
       BasicToggle(*windows, toggle.windowId);

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstring>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "context/contextlua.h"
@@ -14,7 +15,6 @@
 #include "core/shell/messagenumbers.h"
 #include "core/sound/soundmgr.h"
 #include "data/msgstringtable.h"
-#include "network/connection.h"
 #include "network/packetids.h"
 #include "platform/codepage.h"
 #include "platform/log.h"
@@ -22,6 +22,7 @@
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
 #include "ui/windowparts.h"
+#include "windows/character/dialogparts.h"
 #include "windows/social/uientryqueuestandbywnd.h"
 
 namespace {
@@ -113,9 +114,7 @@ class EntryRequest {
     return *this;
   }
   bool Send() {
-    CKesConnection* connection = InstanceCKesConnection();
-    if (!connection) return false;
-    connection->SendPacket(static_cast<int>(m_bytes.size()), m_bytes.data());
+    dialogparts::SendPacket(std::move(m_bytes));
     return true;
   }
 

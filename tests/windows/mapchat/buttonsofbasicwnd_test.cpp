@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <iterator>
 #include <list>
+#include <string>
 #include <vector>
 
 #include "context/interfacestate.h"
@@ -23,6 +24,7 @@
 #include "ui/windowids.h"
 #include "windows/character/dialog_fixture.h"
 #include "windows/mapchat/buttonsofbasicwnd.h"
+#include "windows/social/entryqueuemgr.h"
 
 namespace {
 
@@ -130,6 +132,31 @@ TEST_F(ButtonBar, TheBankButtonAsksTheServerWithTheOwnAccount) {
   Command(bar, BarUnderTest::kCmdBank);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0], (std::vector<uint8_t>{0xAB, 0x09, 0x04, 0x03, 0x02, 0x01}));
+}
+
+TEST_F(ButtonBar, TheBattleFieldButtonShowsTheWaitingAgainWhileQueued) {
+  const bool made = CEntryQueueMgr::CreateInstance();
+  CEntryQueueMgr& queue = *InstanceCEntryQueueMgr();
+  BarUnderTest* bar = OpenBar(8 * kBarButtonSide, true);
+  ASSERT_NE(bar, nullptr);
+  queue.SetQueueName("demo_pond");
+  queue.SetInQueue(true);
+  Command(bar, BarUnderTest::kCmdBattleField);
+  EXPECT_EQ(Manager().FindWindowById(kWindowIdEntryQueue), nullptr);
+  ASSERT_EQ(sent.size(), 1u);
+  std::vector<uint8_t> open = {0x0A, 0x09};
+  const std::string name = "demo_pond";
+  open.insert(open.end(), name.begin(), name.end());
+  open.resize(2 + CEntryQueueMgr::kNameFieldBytes, 0);
+  EXPECT_EQ(sent[0], open);
+  // Not queued: the list opens and nothing is sent.
+  queue.SetInQueue(false);
+  sent.clear();
+  Command(bar, BarUnderTest::kCmdBattleField);
+  EXPECT_NE(Manager().FindWindowById(kWindowIdEntryQueue), nullptr);
+  EXPECT_TRUE(sent.empty());
+  queue.SetQueueName("");
+  if (made) CEntryQueueMgr::DestroyInstance();
 }
 
 TEST_F(ButtonBar, AReplayLetsThroughOnlyWhatItAllows) {
