@@ -17,6 +17,8 @@ namespace kestest {
 namespace {
 
 constexpr int kAcceptWalkStepMs = 60000;
+// How long an Escape may take to close the vendor's windows.
+constexpr int kVendorEscapeMs = 5000;
 // Where a click lands inside the OK button of the accept boxes (its place, plus half its size).
 constexpr int kAcceptOkX = 189 + 21;
 constexpr int kAcceptOkY = 96 + 10;
@@ -109,6 +111,19 @@ std::string LoginWalk::LookIntoWanderersShop(const demoserver::ActorData& vendor
   if (std::string wrong = KeepScreen("vendor-shop", kWindowIdMerchantItemShop); !wrong.empty()) return wrong;
   // The pointer leaves the field, so that it names nothing in the pictures after.
   plat::WarpPointerOnDisplay(display, kScreenW / 2, kScreenH - 1);
+  // Escape cancels the purchase list, which closes both; it may first take down the chat's input
+  // line, or close the goods window alone when that is in front, so it is pressed up to three
+  // times. The later steps look at the player these windows stand over.
+  const size_t closing = m_child.Stderr().size();
+  auto closedSince = [&](int window) {
+    return m_child.Stderr().find("game: window " + std::to_string(window) + " closed", closing) != std::string::npos;
+  };
+  for (int press = 0; press < 3 && !closedSince(kWindowIdMerchantItemPurchase); ++press) {
+    plat::PressKeyOnDisplay(display, VK_ESCAPE);
+    WaitUntil(kVendorEscapeMs, [&] { return closedSince(kWindowIdMerchantItemPurchase); });
+  }
+  if (!closedSince(kWindowIdMerchantItemPurchase) || !closedSince(kWindowIdMerchantItemShop))
+    return "Escape did not close the vendor's windows" + Context();
   return {};
 }
 
