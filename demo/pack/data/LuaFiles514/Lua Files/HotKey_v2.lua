@@ -85,9 +85,9 @@ end
 -- play and pause (139), faster (140) and slower (141), the equipment window (101, Alt+E), the
 -- status window (147, Alt+A), the chat window's input line (131, Enter), the inventory (109,
 -- Alt+I), the world map (108, Ctrl+`), the skill tree (102, Alt+S), the guild window (110, Alt+G),
--- the emotion list (111, Alt+L) and the emotion macros (114, Alt+M). Each: key code, modifier
--- code, behaviour, key text, action text. The replay bar's tool tips read the first four as keys
--- 38 to 41 of group 2.
+-- the emotion list (111, Alt+L), the emotion macros (114, Alt+M) and the mini map (150, Alt+N).
+-- Each: key code, modifier code, behaviour, key text, action text. The replay bar's tool tips
+-- read the first four as keys 38 to 41 of group 2.
 BehaviorKeys = {
 	{ 82, 18, 138, "Alt+R", "Record" },
 	{ 80, 18, 139, "Alt+P", "Play / pause" },
@@ -102,6 +102,7 @@ BehaviorKeys = {
 	{ 71, 18, 110, "Alt+G", "Guild" },
 	{ 76, 18, 111, "Alt+L", "Emotion list" },
 	{ 77, 18, 114, "Alt+M", "Emotion macros" },
+	{ 78, 18, 150, "Alt+N", "Mini map" },
 }
 
 -- The behaviour of a key with its modifier in the active hot-key set; -1 for none. In set 0, F1 to
