@@ -51,6 +51,7 @@ constexpr uint32_t kComposeGrey = 0x737373;     // RGB(115,115,115)
 constexpr uint32_t kComposeCounter = 0xD66E44;  // RGB(68,110,214)
 constexpr uint32_t kComposeOverFee = 0x4E71CF;  // RGB(207,113,78)
 constexpr uint32_t kComposeFrame = 0xA6A6A6;    // RGB(166,166,166)
+constexpr uint32_t kComposeTagColour = 0xD630A9;  // RGB(169,48,214)
 constexpr int kComposeBold = 700;
 constexpr size_t kComposeNameLimit = 24;
 constexpr size_t kComposeTitleMin = 4;
@@ -250,10 +251,38 @@ void UIKsdexComposeWnd::Send() {
   mail.firstValue = m_receiverId;
   mail.receiver = confirmed;
   mail.title = title;
-  mail.text = body;
+  mail.text = BodyToSend();
   // The request carries 32 bits: the checks above refused an amount past the money.
   mail.raru = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(amount)));
   wndparts::SendToMode(kReqSendMail, reinterpret_cast<intptr_t>(&mail));
+}
+
+void UIKsdexComposeWnd::InsertItemLink(const CItemRecord& item) {
+  if (!m_body) return;
+  if (!m_tags) {
+    m_tags = std::make_unique<UIItemTagOnMail>();
+    m_tags->SetHost(m_body);
+  }
+  const std::string name = UIItemTagCtrl::TagNameOf(item);
+  if (!m_tags->CanAddTag(name, m_body->GetWidth())) return;
+  m_tags->SetTagInfo(m_body->GetText() ? m_body->GetText() : "", m_body->GetWidth());
+  m_body->SetText(m_tags->MakeTagText(name).c_str());
+  m_body->MoveCaretToEnd();
+  m_tags->AddItemTag(item, kComposeTagColour);
+}
+
+std::string UIKsdexComposeWnd::BodyToSend() const {
+  if (m_tags && !m_tags->GetOutgoingText().empty()) return m_tags->GetOutgoingText();
+  return m_body && m_body->GetText() ? m_body->GetText() : "";
+}
+
+// The tags follow the body as it is edited; a tag whose text went goes with it.
+void UIKsdexComposeWnd::SyncItemTags() {
+  if (!m_tags || !m_body) return;
+  m_tags->SetLines(m_body->GetLines());
+  m_tags->SetTagInfo(m_body->GetText() ? m_body->GetText() : "", m_body->GetWidth());
+  m_tags->SyncTags();
+  if (m_tags->Tags().empty()) m_tags.reset();
 }
 
 void UIKsdexComposeWnd::RebuildAttachments() {
@@ -264,6 +293,7 @@ void UIKsdexComposeWnd::RebuildAttachments() {
 // ---- drawing and the mouse ----
 
 void UIKsdexComposeWnd::OnDraw() {
+  SyncItemTags();
   ClearDC(ksdexpictures::kColourKey);
   if (CBitmapRes* background = ksdexpictures::Picture("bg_ksdex_read.bmp")) DrawBitmap(0, 0, background, true);
   if (m_confirmed && m_confirmed->GetShow()) {

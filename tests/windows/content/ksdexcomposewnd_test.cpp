@@ -1,6 +1,7 @@
 // The letter being written: the send checks refuse in their order with their notices and send
 // nothing, the fee counts every attachment and 2 % of the amount, the name check's lengths, and a
-// letter that passes hands the game mode the confirmed receiver, title, text and amount.
+// letter that passes hands the game mode the confirmed receiver, title, text and amount; item links
+// go at the body's end (three at most), are sent as links and go when their text is deleted.
 #include "windows/content/ksdexcomposewnd.h"
 
 #include <gtest/gtest.h>
@@ -9,11 +10,13 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "context/mailstate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
+#include "data/itemtexttables.h"
 #include "data/msgstringtable.h"
 #include "network/packetids.h"
 #include "support/request_checks.h"
@@ -136,6 +139,44 @@ TEST_F(KsdexCompose, AValidLetterCarriesTheConfirmedReceiverAndTheAmount) {
   EXPECT_EQ(sentMails[0].title, "Lunch?");
   EXPECT_EQ(sentMails[0].text, "At noon");
   EXPECT_EQ(sentMails[0].raru, 1234);
+}
+
+TEST_F(KsdexCompose, ItemLinksGoAtTheBodysEndAreSentAsLinksAndAFourthIsRefused) {
+  const std::pair<int, const char*> names[] = {{1201, "Knife"}, {1101, "Sword"}, {1701, "Bow"}, {1750, "Arrow"}};
+  for (const auto& [id, name] : names) ItemTables().items[id].identifiedName = name;
+  std::string bodyAfterLinks;
+  size_t tagsAfterLinks = 0;
+  size_t tagsAfterOneWent = 0;
+  bool tagsGoWithTheirText = false;
+  InMode([&] {
+    UIKsdexComposeWnd* letter = Write("Lunch?", "Look", "");
+    ASSERT_NE(letter, nullptr);
+    for (const auto& [id, name] : names) {
+      CItemRecord item;
+      item.SetItemNumber(id);
+      item.m_isIdentified = 1;
+      letter->InsertItemLink(item);
+    }
+    bodyAfterLinks = letter->BodyEdit()->GetText();
+    tagsAfterLinks = letter->ItemTags() ? letter->ItemTags()->Tags().size() : 0;
+    letter->OnDraw();
+    letter->HandleMessage(nullptr, kWndMsgCommand, UIKsdexComposeWnd::kCmdSend, 0, 0, 0);
+    letter->BodyEdit()->SetText("Look<Knife><Sword>");
+    letter->OnDraw();
+    tagsAfterOneWent = letter->ItemTags() ? letter->ItemTags()->Tags().size() : 0;
+    // A draw drops one tag at most: the field draws again while tags are left to drop.
+    letter->BodyEdit()->SetText("Look");
+    for (int frame = 0; frame < 3 && letter->ItemTags(); ++frame) letter->OnDraw();
+    tagsGoWithTheirText = letter->ItemTags() == nullptr && letter->BodyToSend() == "Look";
+  });
+  for (const auto& [id, name] : names) ItemTables().items.erase(id);
+  EXPECT_EQ(bodyAfterLinks, "Look<Knife><Sword><Bow>");
+  EXPECT_EQ(tagsAfterLinks, 3u);
+  ASSERT_EQ(sentMails.size(), 1u);
+  EXPECT_NE(sentMails[0].text.find("<ITEML>"), std::string::npos) << sentMails[0].text;
+  EXPECT_EQ(sentMails[0].text.find("<Knife>"), std::string::npos) << sentMails[0].text;
+  EXPECT_EQ(tagsAfterOneWent, 2u);
+  EXPECT_TRUE(tagsGoWithTheirText);
 }
 
 struct NameCheckCase {
