@@ -24,9 +24,7 @@ constexpr int kMiniMapMemoDx = 120 - 10, kMiniMapMemoDy = 23 - 8;
 constexpr int kMiniMapNoteX = 360, kMiniMapNoteY = 250;
 constexpr int kMiniMapCloseDx = UIFrameWnd::kSystemButtonStep - 5, kMiniMapCloseY = UIFrameWnd::kSystemButtonTop + 5;
 
-std::string MiniMapWindowTrace(int id, const char* what) {
-  return "game: window " + std::to_string(id) + " " + what;
-}
+std::string MiniMapWindowTrace(int id, const char* what) { return "game: window " + std::to_string(id) + " " + what; }
 
 size_t MemoFileLines(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -328,3 +328,5 @@ void UIKsdexComposeWnd::OnLButtonDown(int x, int y) {
   constexpr int kDragBand = 16;
   if (y < kDragBand) UIFrameWnd::OnLButtonDown(x, y);
 }
+
+void UIKsdexComposeWnd::OnMouseHover(int x, int y) { ksdexpictures::ShowItemBalloon(*this, m_attachments, x, y); }

@@ -39,7 +39,8 @@ class UIKsdexComposeWnd : public UIFrameWnd, public IItemLinkReceiver {
   void OnCreate(int width, int height) override;
   void OnDraw() override;
   void OnLButtonDown(int x, int y) override;
-  void OnMouseHover(int, int) override {}
+  // Over an item of the row: its balloon.
+  void OnMouseHover(int x, int y) override;
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
 
   // A shift-clicked item: "<name>" at the body's end with its tag, while the tag control takes

@@ -16,10 +16,13 @@
 #include "context/mailstate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
+#include "core/shell/mode.h"
+#include "core/shell/moderunner.h"
 #include "data/itemtexttables.h"
 #include "data/msgstringtable.h"
 #include "network/packetids.h"
 #include "support/request_checks.h"
+#include "ui/controls/balloontext.h"
 #include "ui/controls/editctrl3.h"
 #include "ui/controls/editvariants.h"
 #include "ui/mailsendvalues.h"
@@ -177,6 +180,24 @@ TEST_F(KsdexCompose, ItemLinksGoAtTheBodysEndAreSentAsLinksAndAFourthIsRefused) 
   EXPECT_EQ(sentMails[0].text.find("<Knife>"), std::string::npos) << sentMails[0].text;
   EXPECT_EQ(tagsAfterOneWent, 2u);
   EXPECT_TRUE(tagsGoWithTheirText);
+}
+
+TEST_F(KsdexCompose, HoverOverAnAttachmentShowsItsBalloon) {
+  ItemTables().items[501].unidentifiedName = "Potion";
+  Attach(1);
+  std::string overItem, overEmpty = "unset";
+  InMode([&] {
+    auto* letter = Open<UIKsdexComposeWnd>(kWindowIdMailCompose);
+    ASSERT_NE(letter, nullptr);
+    CMode* mode = CModeRunner::CurrentMode();
+    letter->OnMouseHover(30 + 34 + 5, 320);  // the second slot holds nothing
+    overEmpty = mode->m_balloon ? mode->m_balloon->Text() : "";
+    letter->OnMouseHover(30 + 5, 320);
+    overItem = mode->m_balloon ? mode->m_balloon->Text() : "";
+  });
+  ItemTables().items.erase(501);
+  EXPECT_EQ(overEmpty, "");
+  EXPECT_EQ(overItem, "Potion");
 }
 
 struct NameCheckCase {
