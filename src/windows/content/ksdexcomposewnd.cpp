@@ -21,12 +21,14 @@
 #include "ui/controls/tagmgr.h"
 #include "ui/controls/uibutton.h"
 #include "ui/controls/uistatictext.h"
+#include "ui/draggeditem.h"
 #include "ui/mailsendvalues.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowparts.h"
 #include "windows/character/dialogparts.h"
 #include "windows/content/ksdexpictures.h"
+#include "windows/item/itemdrag.h"
 
 REGISTER_WINDOW(UIKsdexComposeWnd::kWindowId, UIKsdexComposeWnd);
 
@@ -52,6 +54,7 @@ constexpr uint32_t kComposeCounter = 0xD66E44;  // RGB(68,110,214)
 constexpr uint32_t kComposeOverFee = 0x4E71CF;  // RGB(207,113,78)
 constexpr uint32_t kComposeFrame = 0xA6A6A6;    // RGB(166,166,166)
 constexpr uint32_t kComposeTagColour = 0xD630A9;  // RGB(169,48,214)
+constexpr int32_t kComposeAmountMode = 13;        // the amount window's mode that attaches to a letter
 constexpr int kComposeBold = 700;
 constexpr size_t kComposeNameLimit = 24;
 constexpr size_t kComposeTitleMin = 4;
@@ -201,6 +204,16 @@ int64_t UIKsdexComposeWnd::HandleMessage(UIWindow* sender, int message, intptr_t
       }
       return 0;
     case kWndMsgRefreshData: RebuildAttachments(); return 0;
+    case kMsgAttachDragged:
+    case kMsgDetachDragged: {
+      // The drag's index and count, as the amount window left them.
+      if (const UIDraggedItem* drag = ActiveDrag()) {
+        wndparts::SendToMode(message == kMsgAttachDragged ? kReqMailItem : kReqRequestA06, drag->Index(),
+                             drag->Count());
+      }
+      EndItemDrag();
+      return 0;
+    }
     default: return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
   }
 }
@@ -324,9 +337,37 @@ void UIKsdexComposeWnd::OnDraw() {
   ksdexpictures::DrawItemRow(*this, m_attachments, m_fee > money);
 }
 
+void UIKsdexComposeWnd::OnDrop(int x, int y, const void* item) {
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  if (!windows || windows->FindWindowById(kWindowId) != this) {
+    UIFrameWnd::OnDrop(x, y, item);
+    return;
+  }
+  const auto* drag = static_cast<const UIDraggedItem*>(item);
+  if (!drag || drag->Kind() != kDragFromInventory) {
+    EndItemDrag();
+    return;
+  }
+  if (drag->Count() == 1) {
+    HandleMessage(nullptr, kMsgAttachDragged, 0, 0, 0, 0);
+    return;
+  }
+  windows->OpenAndRaise(kWindowIdItemDropCount, 1);
+  if (UIWindow* amount = windows->FindWindowById(kWindowIdItemDropCount)) {
+    amount->HandleMessage(nullptr, kWndMsgStateChanged, kComposeAmountMode, 0, 0, 0);
+  }
+}
+
 void UIKsdexComposeWnd::OnLButtonDown(int x, int y) {
   constexpr int kDragBand = 16;
-  if (y < kDragBand) UIFrameWnd::OnLButtonDown(x, y);
+  if (y < kDragBand) {
+    UIFrameWnd::OnLButtonDown(x, y);
+    return;
+  }
+  const int at = ksdexpictures::ItemAt(x, y, m_attachments.size());
+  if (at < 0) return;
+  const CItemRecord& item = m_attachments[static_cast<size_t>(at)];
+  if (item.m_index != 0) StartItemDrag(kDragFromMail, item, item.m_count, kDragNoSlot);
 }
 
 void UIKsdexComposeWnd::OnMouseHover(int x, int y) { ksdexpictures::ShowItemBalloon(*this, m_attachments, x, y); }

@@ -38,6 +38,9 @@ class UIKsdexComposeWnd : public UIFrameWnd, public IItemLinkReceiver {
 
   void OnCreate(int width, int height) override;
   void OnDraw() override;
+  // An inventory item dropped here: one is attached at once, more ask for the count first.
+  void OnDrop(int x, int y, const void* item) override;
+  // Over an attachment from the inventory: it is lifted to be put back.
   void OnLButtonDown(int x, int y) override;
   // Over an item of the row: its balloon.
   void OnMouseHover(int x, int y) override;

@@ -25,8 +25,11 @@
 #include "ui/controls/balloontext.h"
 #include "ui/controls/editctrl3.h"
 #include "ui/controls/editvariants.h"
+#include "ui/draggeditem.h"
 #include "ui/mailsendvalues.h"
+#include "ui/uihooks.h"
 #include "windows/character/dialog_fixture.h"
+#include "windows/item/itemdrag.h"
 
 namespace {
 
@@ -48,6 +51,7 @@ class KsdexCompose : public kestest::DialogWindowTest {
     for (int i = 0; i < count; ++i) {
       CItemRecord item;
       item.m_count = 1;
+      item.m_index = 20 + i;
       item.SetItemNumber(501 + i);
       ContextMail()->PutMailAttachment(item);
     }
@@ -198,6 +202,72 @@ TEST_F(KsdexCompose, HoverOverAnAttachmentShowsItsBalloon) {
   ItemTables().items.erase(501);
   EXPECT_EQ(overEmpty, "");
   EXPECT_EQ(overItem, "Potion");
+}
+
+struct ComposeDropCase {
+  const char* name;
+  int32_t kind;
+  int32_t count;
+  int message;  // 0: dropped; else the message the letter gets
+  std::vector<std::pair<int, intptr_t>> modeMessages;
+  bool asksTheAmount;
+};
+void PrintTo(const ComposeDropCase& c, std::ostream* os) { *os << c.name; }
+
+class KsdexComposeDrop : public KsdexCompose, public testing::WithParamInterface<ComposeDropCase> {};
+
+TEST_P(KsdexComposeDrop, ADropAttachesOneAskForMoreAndADetachPutsBack) {
+  const ComposeDropCase& c = GetParam();
+  bool asked = false;
+  const auto messages = InMode([&] {
+    auto* letter = Open<UIKsdexComposeWnd>(kWindowIdMailCompose);
+    ASSERT_NE(letter, nullptr);
+    UIActiveDrag drag;
+    drag.fields.words[kDragWordKind] = c.kind;
+    drag.fields.words[kDragWordIndex] = 7;
+    drag.fields.words[kDragWordCount] = c.count;
+    if (c.message == 0) letter->OnDrop(10, 200, &drag);
+    else letter->HandleMessage(nullptr, c.message, 0, 0, 0, 0);
+    asked = Manager().FindWindowById(kWindowIdItemDropCount) != nullptr;
+  });
+  EXPECT_EQ(messages, c.modeMessages);
+  EXPECT_EQ(asked, c.asksTheAmount);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drags, KsdexComposeDrop,
+    testing::Values(
+        ComposeDropCase{"OneFromTheInventory", kDragFromInventory, 1, 0, {{kReqMailItem, 7}, {kReqEndDrag, 0}}, false},
+        ComposeDropCase{"FiveAskTheAmount", kDragFromInventory, 5, 0, {}, true},
+        ComposeDropCase{"FromTheStorageEnds", kDragFromStorage, 1, 0, {{kReqEndDrag, 0}}, false},
+        ComposeDropCase{"TheAmountGiven",
+                        kDragFromInventory,
+                        3,
+                        UIKsdexComposeWnd::kMsgAttachDragged,
+                        {{kReqMailItem, 7}, {kReqEndDrag, 0}},
+                        false},
+        ComposeDropCase{"ADetach",
+                        kDragFromMail,
+                        2,
+                        UIKsdexComposeWnd::kMsgDetachDragged,
+                        {{kReqRequestA06, 7}, {kReqEndDrag, 0}},
+                        false}));
+
+TEST_F(KsdexCompose, APressOnAnAttachmentLiftsItAsTheMailsAndElsewhereNothing) {
+  Attach(2);
+  std::vector<std::pair<int32_t, int32_t>> lifted;  // kind, inventory index
+  GetUIHooks().startItemDrag = [&lifted](int32_t kind, const CItemRecord& record, int32_t, int32_t) {
+    lifted.push_back({kind, record.m_index});
+  };
+  InMode([&] {
+    auto* letter = Open<UIKsdexComposeWnd>(kWindowIdMailCompose);
+    ASSERT_NE(letter, nullptr);
+    letter->OnLButtonDown(30 + 34 * 1 + 5, 320);
+    letter->OnLButtonDown(30 + 34 * 3 + 5, 320);  // an empty slot
+    letter->OnLButtonDown(150, 200);              // the body
+  });
+  ResetUIHooks();
+  EXPECT_EQ(lifted, (std::vector<std::pair<int32_t, int32_t>>{{kDragFromMail, 21}}));
 }
 
 struct NameCheckCase {
