@@ -181,6 +181,10 @@ class LoginWalk {
   // The mail icon opens the mailbox, the welcome mail's title the letter, whose raru is taken; both
   // are closed again (login_walk_mail.cpp).
   std::string ReadsTheWelcomeMail();
+  // Alt+N opens the mini map (a picture), its memo button and a click by the pond leave a note
+  // "pond" that the map's memo file keeps (a picture with its point); the mini map is closed again
+  // (login_walk_minimap.cpp).
+  std::string OpensTheMiniMap();
   // The server's rates of the map entry: the trace of the three rates and a picture of the notice
   // balloon that shows them (login_walk_rates.cpp).
   std::string SeesTheRates();

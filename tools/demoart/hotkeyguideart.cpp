@@ -5,9 +5,8 @@
 #include <vector>
 
 #include "figure.h"
-#include "pixeltext.h"
+#include "flatpicture.h"
 #include "platform/files.h"
-#include "support/image_writers.h"
 #include "windows/content/hotkeyguidekeys.h"
 
 namespace {
@@ -20,30 +19,7 @@ constexpr uint32_t kGuideArtKeyEdge = 0x9C9384;
 constexpr uint32_t kGuideArtLit = 0x7FD4FF;
 constexpr uint32_t kGuideArtLitEdge = 0x2E7CC0;
 
-struct GuideArtPicture {
-  int width, height;
-  std::vector<uint32_t> argb;
-  GuideArtPicture(int w, int h, uint32_t fill) : width(w), height(h), argb(static_cast<size_t>(w) * h, fill) {}
-  void Fill(int x0, int y0, int x1, int y1, uint32_t colour) {
-    for (int y = y0 < 0 ? 0 : y0; y < y1 && y < height; ++y) {
-      for (int x = x0 < 0 ? 0 : x0; x < x1 && x < width; ++x) argb[static_cast<size_t>(y) * width + x] = colour;
-    }
-  }
-  void Frame(int x0, int y0, int x1, int y1, uint32_t colour) {
-    Fill(x0, y0, x1, y0 + 1, colour);
-    Fill(x0, y1 - 1, x1, y1, colour);
-    Fill(x0, y0, x0 + 1, y1, colour);
-    Fill(x1 - 1, y0, x1, y1, colour);
-  }
-  void Text(const std::string& text, int x, int y, uint32_t colour) {
-    demoart::DrawPixelText(text, x, y, 1, [&](int px, int py) { Fill(px, py, px + 1, py + 1, colour); });
-  }
-  std::vector<uint8_t> Bmp() const {
-    std::vector<uint32_t> opaque = argb;
-    for (uint32_t& p : opaque) p |= 0xFF000000u;
-    return kestest::MakeBmp24(width, height, opaque);
-  }
-};
+using GuideArtPicture = demoart::FlatPicture;
 
 // The keyboard: the title band, every key's face where the layout places it, the function list's
 // panel and the notes' strips.

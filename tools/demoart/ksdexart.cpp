@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "figure.h"
+#include "flatpicture.h"
 #include "pixeltext.h"
 #include "platform/files.h"
 #include "support/image_writers.h"
@@ -18,32 +19,7 @@ constexpr uint32_t kKsdexArtPaper = 0xEEF1F8;
 constexpr uint32_t kKsdexArtBand = 0x9AA8D0;
 constexpr uint32_t kKsdexArtInk = 0x1E2A4A;
 
-struct KsdexArtPicture {
-  int width, height;
-  std::vector<uint32_t> argb;
-  KsdexArtPicture(int w, int h, uint32_t fill) : width(w), height(h), argb(static_cast<size_t>(w) * h, fill) {}
-  void Fill(int x0, int y0, int x1, int y1, uint32_t colour) {
-    for (int y = y0; y < y1 && y < height; ++y) {
-      for (int x = x0; x < x1 && x < width; ++x) {
-        if (x >= 0 && y >= 0) argb[static_cast<size_t>(y) * width + x] = colour;
-      }
-    }
-  }
-  void Frame(int x0, int y0, int x1, int y1, uint32_t colour) {
-    Fill(x0, y0, x1, y0 + 1, colour);
-    Fill(x0, y1 - 1, x1, y1, colour);
-    Fill(x0, y0, x0 + 1, y1, colour);
-    Fill(x1 - 1, y0, x1, y1, colour);
-  }
-  void Text(const std::string& text, int x, int y, uint32_t colour) {
-    demoart::DrawPixelText(text, x, y, 1, [&](int px, int py) { Fill(px, py, px + 1, py + 1, colour); });
-  }
-  std::vector<uint8_t> Bmp() const {
-    std::vector<uint32_t> opaque = argb;
-    for (uint32_t& p : opaque) p |= 0xFF000000u;
-    return kestest::MakeBmp24(width, height, opaque);
-  }
-};
+using KsdexArtPicture = demoart::FlatPicture;
 
 // The list: a title band, the tab row's strip, six row panels and the bottom strip.
 KsdexArtPicture KsdexListBackground() {
@@ -195,5 +171,16 @@ bool WriteMiniMapArt(const std::string& interface) {
       }));
   put("guild.bmp", KsdexIcon(12, [](KsdexArtPicture& p) { p.Fill(2, 2, 10, 10, 0x30B030); }));
   put("Party.bmp", KsdexIcon(12, [](KsdexArtPicture& p) { p.Fill(2, 2, 10, 10, 0xF0A030); }));
+  // The town's facilities the demo lists: the tool dealer's shop and the guide.
+  const std::string facilities = interface + "/information";
+  if (!plat::CreateDirectories(facilities)) return false;
+  const auto facility = [&](const std::string& name, uint32_t colour) {
+    ok = ok && demoart::Write(facilities + "/" + name, KsdexIcon(12, [colour](KsdexArtPicture& p) {
+                                                         p.Fill(1, 1, 11, 11, colour);
+                                                         p.Frame(1, 1, 11, 11, kKsdexArtInk);
+                                                       }).Bmp());
+  };
+  facility("store.bmp", 0x30A0F0);
+  facility("guide.bmp", 0x40C060);
   return ok;
 }

@@ -7,5 +7,5 @@
 // False when a file cannot be written.
 bool WriteKsdexArt(const std::string& interface);
 // The separate mini map's pictures under "minimap/": the memo and save buttons, the memo pin, the
-// boss, warp, guild and party marks.
+// boss, warp, guild and party marks; and the demo town's facility icons under "information/".
 bool WriteMiniMapArt(const std::string& interface);

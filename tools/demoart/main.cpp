@@ -740,6 +740,10 @@ bool WriteSkin(const std::string& interface) {
   put(basic + "/btnbar_left2.bmp", ChooserBarPiece(10, 24, true, false));
   put(basic + "/btnbar_mid2.bmp", ChooserBarPiece(8, 24, false, false));
   put(basic + "/btnbar_right2.bmp", ChooserBarPiece(10, 24, false, true));
+  // The mini map's bar (style 1) under its check boxes and memo button.
+  put(basic + "/btnbar_left1.bmp", BarPiece(10, 24, kFrameLight, kFrameMid, true, false));
+  put(basic + "/btnbar_mid1.bmp", BarPiece(8, 24, kFrameLight, kFrameMid, false, false));
+  put(basic + "/btnbar_right1.bmp", BarPiece(10, 24, kFrameLight, kFrameMid, false, true));
   // The storage's taller bar (style 3) under its two rows of boxes, field and buttons.
   put(basic + "/btnbar_left3.bmp", BarPiece(10, 57, kFrameLight, kFrameMid, true, false));
   put(basic + "/btnbar_mid3.bmp", BarPiece(8, 57, kFrameLight, kFrameMid, false, false));

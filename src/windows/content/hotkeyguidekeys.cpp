@@ -8,9 +8,10 @@ namespace hotkeyguide {
 // 2859 world map, 2353 navigation, 265 options, 3135 bank, 2350 replay, 3136 mail, 2646
 // achievements, 3225 chat room, 3137 cash shop, 574 key list, 3138 sit.
 const HotkeyGuideFunction kFunctions[kFunctionCount] = {
-    {105, 47},   {104, 1},  {283, 2},   {106, 9},   {103, 5},    {3134, 10},
-    {1317, 3},   {2859, 8}, {2353, 42}, {kMsgOption, kFixedEsc}, {3135, 46}, {2350, 38},
-    {3136, 51},  {2646, 49}, {3225, 6}, {3137, 37}, {574, 17},   {3138, 12},
+    {105, 47},  {104, 1},   {283, 2},   {106, 9},   {103, 5},
+    {3134, 10}, {1317, 3},  {2859, 8},  {2353, 42}, {kMsgOption, kFixedEsc},
+    {3135, 46}, {2350, 38}, {3136, 51}, {2646, 49}, {3225, 6},
+    {3137, 37}, {574, 17},  {3138, 12},
 };
 
 namespace {
@@ -31,13 +32,8 @@ constexpr const char* kGuideArrowDown = "\xA1\xE9";
 constexpr const char* kGuideMenuKey = "\xA2\xC7";
 
 HotkeyGuideKeyPlace GuidePlace(int32_t x, int32_t y, int width, int height, uint8_t alignment, int inset) {
-  return {true,
-          x,
-          y,
-          alignment,
-          static_cast<uint8_t>(width),
-          static_cast<uint8_t>(inset),
-          static_cast<uint8_t>(height)};
+  return {
+      true, x, y, alignment, static_cast<uint8_t>(width), static_cast<uint8_t>(inset), static_cast<uint8_t>(height)};
 }
 
 class GuideLayoutBuilder {
@@ -130,7 +126,16 @@ std::map<int32_t, HotkeyGuideKey> MakeKeyLayout(const std::string& hanjaCaption)
 
   b.Odd(kKeyShift, "Shift", GuidePlace(21, 210, 94, 36, kGuideLeft, 15));
   b.Run(210, 118,
-        {{"Z", 90}, {"X", 88}, {"C", 67}, {"V", 86}, {"B", 66}, {"N", 78}, {"M", 77}, {",", 188}, {".", 190}, {"/", 191}});
+        {{"Z", 90},
+         {"X", 88},
+         {"C", 67},
+         {"V", 86},
+         {"B", 66},
+         {"N", 78},
+         {"M", 77},
+         {",", 188},
+         {".", 190},
+         {"/", 191}});
   b.Odd(kKeyShift, "Shift", GuidePlace(508, 210, 95, 36, kGuideRight, 20));
   b.Run(210, 663, {{kGuideArrowUp, 38}});
   b.Run(210, 759, {{"1", 97}, {"2", 98}, {"3", 99}});

@@ -121,9 +121,8 @@ void UIHotkeyGuideWnd::OnCreate(int, int) {
 }
 
 void UIHotkeyGuideWnd::OnProcess() {
-  const auto pressed = std::find_if(m_functionButtons.begin(), m_functionButtons.end(), [](const UIBasicButton* b) {
-    return b->GetState() == UIButton::kStatePressed;
-  });
+  const auto pressed = std::find_if(m_functionButtons.begin(), m_functionButtons.end(),
+                                    [](const UIBasicButton* b) { return b->GetState() == UIButton::kStatePressed; });
   if (pressed == m_functionButtons.end()) {
     if (m_highlighted == kNoFunction) return;
     m_highlightedKeys.clear();
@@ -134,8 +133,8 @@ void UIHotkeyGuideWnd::OnProcess() {
   const int32_t id = (*pressed)->GetId();
   if (id == m_highlighted) return;
   m_highlightedKeys.clear();
-  const auto entry = std::find_if(m_entries.begin(), m_entries.end(),
-                                  [id](const HotkeyGuideEntry& e) { return e.messageId == id; });
+  const auto entry =
+      std::find_if(m_entries.begin(), m_entries.end(), [id](const HotkeyGuideEntry& e) { return e.messageId == id; });
   if (entry != m_entries.end() && entry->keyCode != 0) {
     m_highlightedKeys.push_back(entry->keyCode);
     if (entry->modifierCode != 0) m_highlightedKeys.push_back(entry->modifierCode);
@@ -192,9 +191,8 @@ void UIHotkeyGuideWnd::DrawKeyCaption(const std::string& caption, const HotkeyGu
 
 void UIHotkeyGuideWnd::DrawAnnotations() {
   for (const GuideNote& note : kGuideNotes) {
-    const std::string text = note.second == 0
-                                 ? std::string(GuideText(note.first))
-                                 : FormatString("%s / %s", GuideText(note.first), GuideText(note.second));
+    const std::string text = note.second == 0 ? std::string(GuideText(note.first))
+                                              : FormatString("%s / %s", GuideText(note.first), GuideText(note.second));
     TextOutCentered(note.x, note.y, text.c_str(), note.width, 0, note.height, note.colour, 0);
   }
 }

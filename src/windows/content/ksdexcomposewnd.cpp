@@ -21,12 +21,14 @@
 #include "ui/controls/tagmgr.h"
 #include "ui/controls/uibutton.h"
 #include "ui/controls/uistatictext.h"
+#include "ui/draggeditem.h"
 #include "ui/mailsendvalues.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowparts.h"
 #include "windows/character/dialogparts.h"
 #include "windows/content/ksdexpictures.h"
+#include "windows/item/itemdrag.h"
 
 REGISTER_WINDOW(UIKsdexComposeWnd::kWindowId, UIKsdexComposeWnd);
 
@@ -51,6 +53,8 @@ constexpr uint32_t kComposeGrey = 0x737373;     // RGB(115,115,115)
 constexpr uint32_t kComposeCounter = 0xD66E44;  // RGB(68,110,214)
 constexpr uint32_t kComposeOverFee = 0x4E71CF;  // RGB(207,113,78)
 constexpr uint32_t kComposeFrame = 0xA6A6A6;    // RGB(166,166,166)
+constexpr uint32_t kComposeTagColour = 0xD630A9;  // RGB(169,48,214)
+constexpr int32_t kComposeAmountMode = 13;        // the amount window's mode that attaches to a letter
 constexpr int kComposeBold = 700;
 constexpr size_t kComposeNameLimit = 24;
 constexpr size_t kComposeTitleMin = 4;
@@ -200,6 +204,16 @@ int64_t UIKsdexComposeWnd::HandleMessage(UIWindow* sender, int message, intptr_t
       }
       return 0;
     case kWndMsgRefreshData: RebuildAttachments(); return 0;
+    case kMsgAttachDragged:
+    case kMsgDetachDragged: {
+      // The drag's index and count, as the amount window left them.
+      if (const UIDraggedItem* drag = ActiveDrag()) {
+        wndparts::SendToMode(message == kMsgAttachDragged ? kReqMailItem : kReqRequestA06, drag->Index(),
+                             drag->Count());
+      }
+      EndItemDrag();
+      return 0;
+    }
     default: return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
   }
 }
@@ -250,10 +264,38 @@ void UIKsdexComposeWnd::Send() {
   mail.firstValue = m_receiverId;
   mail.receiver = confirmed;
   mail.title = title;
-  mail.text = body;
+  mail.text = BodyToSend();
   // The request carries 32 bits: the checks above refused an amount past the money.
   mail.raru = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(amount)));
   wndparts::SendToMode(kReqSendMail, reinterpret_cast<intptr_t>(&mail));
+}
+
+void UIKsdexComposeWnd::InsertItemLink(const CItemRecord& item) {
+  if (!m_body) return;
+  if (!m_tags) {
+    m_tags = std::make_unique<UIItemTagOnMail>();
+    m_tags->SetHost(m_body);
+  }
+  const std::string name = UIItemTagCtrl::TagNameOf(item);
+  if (!m_tags->CanAddTag(name, m_body->GetWidth())) return;
+  m_tags->SetTagInfo(m_body->GetText() ? m_body->GetText() : "", m_body->GetWidth());
+  m_body->SetText(m_tags->MakeTagText(name).c_str());
+  m_body->MoveCaretToEnd();
+  m_tags->AddItemTag(item, kComposeTagColour);
+}
+
+std::string UIKsdexComposeWnd::BodyToSend() const {
+  if (m_tags && !m_tags->GetOutgoingText().empty()) return m_tags->GetOutgoingText();
+  return m_body && m_body->GetText() ? m_body->GetText() : "";
+}
+
+// The tags follow the body as it is edited; a tag whose text went goes with it.
+void UIKsdexComposeWnd::SyncItemTags() {
+  if (!m_tags || !m_body) return;
+  m_tags->SetLines(m_body->GetLines());
+  m_tags->SetTagInfo(m_body->GetText() ? m_body->GetText() : "", m_body->GetWidth());
+  m_tags->SyncTags();
+  if (m_tags->Tags().empty()) m_tags.reset();
 }
 
 void UIKsdexComposeWnd::RebuildAttachments() {
@@ -264,6 +306,7 @@ void UIKsdexComposeWnd::RebuildAttachments() {
 // ---- drawing and the mouse ----
 
 void UIKsdexComposeWnd::OnDraw() {
+  SyncItemTags();
   ClearDC(ksdexpictures::kColourKey);
   if (CBitmapRes* background = ksdexpictures::Picture("bg_ksdex_read.bmp")) DrawBitmap(0, 0, background, true);
   if (m_confirmed && m_confirmed->GetShow()) {
@@ -294,7 +337,37 @@ void UIKsdexComposeWnd::OnDraw() {
   ksdexpictures::DrawItemRow(*this, m_attachments, m_fee > money);
 }
 
+void UIKsdexComposeWnd::OnDrop(int x, int y, const void* item) {
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  if (!windows || windows->FindWindowById(kWindowId) != this) {
+    UIFrameWnd::OnDrop(x, y, item);
+    return;
+  }
+  const auto* drag = static_cast<const UIDraggedItem*>(item);
+  if (!drag || drag->Kind() != kDragFromInventory) {
+    EndItemDrag();
+    return;
+  }
+  if (drag->Count() == 1) {
+    HandleMessage(nullptr, kMsgAttachDragged, 0, 0, 0, 0);
+    return;
+  }
+  windows->OpenAndRaise(kWindowIdItemDropCount, 1);
+  if (UIWindow* amount = windows->FindWindowById(kWindowIdItemDropCount)) {
+    amount->HandleMessage(nullptr, kWndMsgStateChanged, kComposeAmountMode, 0, 0, 0);
+  }
+}
+
 void UIKsdexComposeWnd::OnLButtonDown(int x, int y) {
   constexpr int kDragBand = 16;
-  if (y < kDragBand) UIFrameWnd::OnLButtonDown(x, y);
+  if (y < kDragBand) {
+    UIFrameWnd::OnLButtonDown(x, y);
+    return;
+  }
+  const int at = ksdexpictures::ItemAt(x, y, m_attachments.size());
+  if (at < 0) return;
+  const CItemRecord& item = m_attachments[static_cast<size_t>(at)];
+  if (item.m_index != 0) StartItemDrag(kDragFromMail, item, item.m_count, kDragNoSlot);
 }
+
+void UIKsdexComposeWnd::OnMouseHover(int x, int y) { ksdexpictures::ShowItemBalloon(*this, m_attachments, x, y); }

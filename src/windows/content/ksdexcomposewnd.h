@@ -4,10 +4,12 @@
 // receiver, takes or refuses each attachment and answers the send; the attachments live in the
 // client context's mail slots and the window keeps a copy to draw.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "data/itemrecord.h"
+#include "ui/controls/itemtagctrl.h"
 #include "ui/uiframewnd.h"
 #include "ui/windowids.h"
 
@@ -18,7 +20,7 @@ class UIEditCtrl_Currency;
 class UIEditCtrl_Custom;
 class UIStaticText;
 
-class UIKsdexComposeWnd : public UIFrameWnd {
+class UIKsdexComposeWnd : public UIFrameWnd, public IItemLinkReceiver {
  public:
   static constexpr int kWindowId = kWindowIdMailCompose;
   static constexpr int32_t kCmdClose = 184;
@@ -36,9 +38,21 @@ class UIKsdexComposeWnd : public UIFrameWnd {
 
   void OnCreate(int width, int height) override;
   void OnDraw() override;
+  // An inventory item dropped here: one is attached at once, more ask for the count first.
+  void OnDrop(int x, int y, const void* item) override;
+  // Over an attachment from the inventory: it is lifted to be put back.
   void OnLButtonDown(int x, int y) override;
-  void OnMouseHover(int, int) override {}
+  // Over an item of the row: its balloon.
+  void OnMouseHover(int x, int y) override;
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
+
+  // A shift-clicked item: "<name>" at the body's end with its tag, while the tag control takes
+  // another (three at most, and only while the body keeps within its limit).
+  void InsertItemLink(const CItemRecord& item) override;
+  // The body's tags, or null before the first link and after the last tag went.
+  const UIItemTagOnMail* ItemTags() const { return m_tags.get(); }
+  // The body as it is sent: the tag control's text with the item links when it has one.
+  std::string BodyToSend() const;
 
   void SetReceiverName(const std::string& name);
   void SetReceiverInfo(int32_t characterId, int32_t job, int32_t level, const std::string& name);
@@ -60,6 +74,7 @@ class UIKsdexComposeWnd : public UIFrameWnd {
   void NameCheck();
   void Send();
   void RebuildAttachments();
+  void SyncItemTags();
   void Notice(int message, uint32_t colour) const;
 
   UIEditCtrl_Custom* m_receiver = nullptr;
@@ -75,6 +90,7 @@ class UIKsdexComposeWnd : public UIFrameWnd {
   UIEditCtrl_Currency* m_raru = nullptr;
   std::vector<CItemRecord> m_attachments;
   int64_t m_fee = 0;
+  std::unique_ptr<UIItemTagOnMail> m_tags;
 };
 
 // The letter being written now, or null.

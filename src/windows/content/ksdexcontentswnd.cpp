@@ -249,3 +249,5 @@ void UIKsdexContentsWnd::Delete() {
   wndparts::SendToMode(kReqMailDelete, static_cast<intptr_t>(id), tab);
   if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CloseWindowById(kWindowId);
 }
+
+void UIKsdexContentsWnd::OnMouseHover(int x, int y) { ksdexpictures::ShowItemBalloon(*this, m_items, x, y); }

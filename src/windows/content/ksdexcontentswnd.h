@@ -31,7 +31,8 @@ class UIKsdexContentsWnd : public UIFrameWnd {
   void OnCreate(int width, int height) override;
   void OnDraw() override;
   void OnLButtonDown(int x, int y) override;
-  void OnMouseHover(int, int) override {}
+  // Over an item of the row: its balloon.
+  void OnMouseHover(int x, int y) override;
   void OnRButtonDown(int x, int y) override;
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
 

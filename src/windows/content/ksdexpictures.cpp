@@ -1,8 +1,13 @@
 #include "windows/content/ksdexpictures.h"
 
+#include "context/contextaccess.h"
+#include "context/itemoperations.h"
 #include "context/mailstate.h"
 #include "core/lebytes.h"
 #include "core/shell/messagenumbers.h"
+#include "core/shell/mode.h"
+#include "core/shell/moderunner.h"
+#include "data/msgformat.h"
 #include "data/msgstringtable.h"
 #include "ui/controls/controlbitmap.h"
 #include "ui/uiframewnd.h"
@@ -21,6 +26,8 @@ constexpr int kRowItemStep = 34;
 constexpr int kRowItemTop = 309;
 constexpr int kRowItemBottom = 333;
 constexpr int kRowItemWidth = 24;
+constexpr int kRowBalloonY = 290;
+constexpr int kMsgItemWithOptions = 2600;
 
 }  // namespace
 
@@ -73,6 +80,24 @@ int ItemAt(int x, int y, size_t itemCount) {
     if (x > left && x < left + kRowItemWidth) return static_cast<size_t>(i) < itemCount ? i : -1;
   }
   return -1;
+}
+
+std::string ItemBalloonText(const CItemRecord& item) {
+  const std::string name = item.GetDisplayName();
+  if (!item.m_isIdentified || item.m_optionCount == 0) return name;
+  return FormatMessageText(Text(kMsgItemWithOptions), {name, item.m_optionCount});
+}
+
+void ShowItemBalloon(UIFrameWnd& window, const std::vector<CItemRecord>& items, int x, int y) {
+  const int at = ItemAt(x, y, items.size());
+  CMode* mode = CModeRunner::CurrentMode();
+  if (at < 0 || !mode) return;
+  const CItemRecord& item = items[static_cast<size_t>(at)];
+  if (item.GetItemNumber() == 0) return;
+  int gx = 0, gy = 0;
+  window.GetGlobalPos(gx, gy);
+  mode->ShowBalloonNotice(ItemBalloonText(item).c_str(), gx + kRowItemX + kRowItemStep * at, gy + kRowBalloonY,
+                          HasClientContext() ? ContextGetItemNameColor(item) : 0, 0);
 }
 
 std::vector<CItemRecord> FilledMailSlots() {

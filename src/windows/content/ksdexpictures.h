@@ -33,6 +33,12 @@ void SendMailRequest(uint16_t packetId, int64_t mailId, int32_t tab);
 void DrawItemRow(UIFrameWnd& window, const std::vector<CItemRecord>& items, bool faded);
 // The item of the row under a point, or -1.
 int ItemAt(int x, int y, size_t itemCount);
+// The balloon over the item of the row under a point (none for an empty place or an item without
+// a number): its display name, or with its option count for an identified item with options, in
+// the item's name colour, above its slot.
+void ShowItemBalloon(UIFrameWnd& window, const std::vector<CItemRecord>& items, int x, int y);
+// The balloon's text for an item.
+std::string ItemBalloonText(const CItemRecord& item);
 // The filled mail slots of the client context, in slot order.
 std::vector<CItemRecord> FilledMailSlots();
 

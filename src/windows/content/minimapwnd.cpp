@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "3dlib/dc.h"
+#include "context/itempaths.h"
 #include "context/playerstate.h"
+#include "context/startuptables.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
@@ -159,12 +161,44 @@ void UIMiniMapWnd::OnCreate(int width, int height) {
   }
   LoadMemoFile();
   auto* head = new UIHeadsprButton();
-  head->Create(2, 2);
+  SetHeadSprite(*head);
   head->Move(kOffWindow, kOffWindow);
   head->SetId(kCmdHead);
   head->SetToolTip(MiniMapText(2750));
   AddChild(head);
   m_head = head;
+}
+
+// The player's own head, sized to its first frame (2 x 2 when the sprite cannot be read).
+void UIMiniMapWnd::SetHeadSprite(UIHeadsprButton& head) {
+  int32_t width = 0, height = 0;
+  if (PlayerState* player = ContextPlayer()) {
+    std::string sprite, action, palette;
+    int32_t style = player->m_headStyle;
+    ItemPaths::GetHeadSprPath(sprite, player->GetPlayerDisplayJob(), player->GetSex(), &style);
+    ItemPaths::GetHeadActPath(action, player->GetPlayerDisplayJob(), player->GetSex(), &style);
+    head.SetSpriteName(sprite.c_str());
+    head.SetActName(action.c_str());
+    if (player->m_headPalette != 0) {
+      ItemPaths::GetHeadPalettePath(palette, player->m_headStyle, player->m_job, player->m_sexCopy,
+                                    player->m_headPalette);
+      head.SetPaletteName(palette.c_str());
+    }
+    width = head.GetFrameWidth(0, 0);
+    height = head.GetFrameHeight(0, 0);
+  }
+  head.Create(width > 0 ? width : 2, height > 0 ? height : 2);
+}
+
+std::string UIMiniMapWnd::TitleText() const {
+  const std::string map = MapName();
+  const StartupTables* tables = ContextStartupTables();
+  // The display names are kept under the world file's name.
+  const std::string shown = tables ? tables->GetMapDisplayName(map + ".rsw") : std::string();
+  char title[256];
+  std::snprintf(title, sizeof title, "%s ( %s ) %d %d", shown.c_str(), map.c_str(), m_playerCell.first,
+                m_playerCell.second);
+  return title;
 }
 
 void UIMiniMapWnd::AddTownMarks() {
@@ -254,10 +288,16 @@ int64_t UIMiniMapWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, 
       }
       return 0;
     case kWndMsgSetUp: TakeRecord(reinterpret_cast<UIRectInfo*>(a1)); return 0;
-    case kWndMsgMinimapPlayerCell:
-      MoveMark(m_head, static_cast<int32_t>(a1), static_cast<int32_t>(a2), kMiniMapHeadHalf);
+    case kWndMsgMinimapPlayerCell: {
+      // Sent every frame: only a new cell is drawn again (the title shows it).
+      const std::pair<int32_t, int32_t> cell{static_cast<int32_t>(a1), static_cast<int32_t>(a2)};
+      if (cell == m_playerCell && m_playerCellKnown) return 0;
+      m_playerCell = cell;
+      m_playerCellKnown = true;
+      MoveMark(m_head, cell.first, cell.second, kMiniMapHeadHalf);
       Invalidate();
       return 0;
+    }
     case kWndMsgMinimapBossCell:
       MoveMark(m_boss, static_cast<int32_t>(a1), static_cast<int32_t>(a2), kMiniMapBossHalf);
       Invalidate();
@@ -426,7 +466,7 @@ void UIMiniMapWnd::DrawMapPicture() {
 }
 
 void UIMiniMapWnd::OnDraw() {
-  DrawTitleBar(true, MapName().c_str(), m_w);
+  DrawTitleBar(true, TitleText().c_str(), m_w);
   DrawBackground(kMiniMapPictureY, m_w, nullptr);
   DrawButtonBar(1, m_w, 1);
   FillRect(kMiniMapPictureX, kMiniMapPictureY, kMiniMapPictureSide, kMiniMapPictureSide, kMiniMapEmpty);

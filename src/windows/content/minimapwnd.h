@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/uiframewnd.h"
@@ -92,7 +93,11 @@ class UIMiniMapWnd : public UIFrameWnd {
   // How often the map picture was darkened (once per map).
   int32_t DarkenedPictures() const { return m_darkenings; }
 
+  // "display name ( map ) x y": the player's cell as the last message 464 gave it.
+  std::string TitleText() const;
+
  private:
+  void SetHeadSprite(UIHeadsprButton& head);
   void AddTownMarks();
   void AddQuestMark(int32_t icon1, int32_t icon2, int32_t cellX, int32_t cellY);
   void RemoveQuestMarks();
@@ -110,6 +115,8 @@ class UIMiniMapWnd : public UIFrameWnd {
   UICheckBox* m_facilityBox = nullptr;
   UICheckBox* m_memberBox = nullptr;
   UIWindow* m_head = nullptr;
+  std::pair<int32_t, int32_t> m_playerCell{0, 0};
+  bool m_playerCellKnown = false;
   UIBitmapButton* m_boss = nullptr;
   std::map<int32_t, UIBitmapButton*> m_facilities;
   std::map<int32_t, UIBitmapButton*> m_quests;

@@ -54,9 +54,7 @@ class HotkeyGuide : public kestest::UiHarness {
     UiHarness::SetUp();
     ASSERT_TRUE(kestest::UseContextScript(*context, kGuideTestScript));
   }
-  UIHotkeyGuideWnd* Open() {
-    return dynamic_cast<UIHotkeyGuideWnd*>(Manager().CreateWindowById(kWindowIdHotkeyGuide));
-  }
+  UIHotkeyGuideWnd* Open() { return dynamic_cast<UIHotkeyGuideWnd*>(Manager().CreateWindowById(kWindowIdHotkeyGuide)); }
   static UIBasicButton* ButtonOf(const UIHotkeyGuideWnd& guide, int32_t id) {
     for (UIBasicButton* b : guide.FunctionButtons()) {
       if (b->GetId() == id) return b;

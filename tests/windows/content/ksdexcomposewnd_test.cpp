@@ -1,6 +1,7 @@
 // The letter being written: the send checks refuse in their order with their notices and send
 // nothing, the fee counts every attachment and 2 % of the amount, the name check's lengths, and a
-// letter that passes hands the game mode the confirmed receiver, title, text and amount.
+// letter that passes hands the game mode the confirmed receiver, title, text and amount; item links
+// go at the body's end (three at most), are sent as links and go when their text is deleted.
 #include "windows/content/ksdexcomposewnd.h"
 
 #include <gtest/gtest.h>
@@ -9,18 +10,26 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "context/mailstate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
+#include "core/shell/mode.h"
+#include "core/shell/moderunner.h"
+#include "data/itemtexttables.h"
 #include "data/msgstringtable.h"
 #include "network/packetids.h"
 #include "support/request_checks.h"
+#include "ui/controls/balloontext.h"
 #include "ui/controls/editctrl3.h"
 #include "ui/controls/editvariants.h"
+#include "ui/draggeditem.h"
 #include "ui/mailsendvalues.h"
+#include "ui/uihooks.h"
 #include "windows/character/dialog_fixture.h"
+#include "windows/item/itemdrag.h"
 
 namespace {
 
@@ -42,6 +51,7 @@ class KsdexCompose : public kestest::DialogWindowTest {
     for (int i = 0; i < count; ++i) {
       CItemRecord item;
       item.m_count = 1;
+      item.m_index = 20 + i;
       item.SetItemNumber(501 + i);
       ContextMail()->PutMailAttachment(item);
     }
@@ -136,6 +146,128 @@ TEST_F(KsdexCompose, AValidLetterCarriesTheConfirmedReceiverAndTheAmount) {
   EXPECT_EQ(sentMails[0].title, "Lunch?");
   EXPECT_EQ(sentMails[0].text, "At noon");
   EXPECT_EQ(sentMails[0].raru, 1234);
+}
+
+TEST_F(KsdexCompose, ItemLinksGoAtTheBodysEndAreSentAsLinksAndAFourthIsRefused) {
+  const std::pair<int, const char*> names[] = {{1201, "Knife"}, {1101, "Sword"}, {1701, "Bow"}, {1750, "Arrow"}};
+  for (const auto& [id, name] : names) ItemTables().items[id].identifiedName = name;
+  std::string bodyAfterLinks;
+  size_t tagsAfterLinks = 0;
+  size_t tagsAfterOneWent = 0;
+  bool tagsGoWithTheirText = false;
+  InMode([&] {
+    UIKsdexComposeWnd* letter = Write("Lunch?", "Look", "");
+    ASSERT_NE(letter, nullptr);
+    for (const auto& [id, name] : names) {
+      CItemRecord item;
+      item.SetItemNumber(id);
+      item.m_isIdentified = 1;
+      letter->InsertItemLink(item);
+    }
+    bodyAfterLinks = letter->BodyEdit()->GetText();
+    tagsAfterLinks = letter->ItemTags() ? letter->ItemTags()->Tags().size() : 0;
+    letter->OnDraw();
+    letter->HandleMessage(nullptr, kWndMsgCommand, UIKsdexComposeWnd::kCmdSend, 0, 0, 0);
+    letter->BodyEdit()->SetText("Look<Knife><Sword>");
+    letter->OnDraw();
+    tagsAfterOneWent = letter->ItemTags() ? letter->ItemTags()->Tags().size() : 0;
+    // A draw drops one tag at most: the field draws again while tags are left to drop.
+    letter->BodyEdit()->SetText("Look");
+    for (int frame = 0; frame < 3 && letter->ItemTags(); ++frame) letter->OnDraw();
+    tagsGoWithTheirText = letter->ItemTags() == nullptr && letter->BodyToSend() == "Look";
+  });
+  for (const auto& [id, name] : names) ItemTables().items.erase(id);
+  EXPECT_EQ(bodyAfterLinks, "Look<Knife><Sword><Bow>");
+  EXPECT_EQ(tagsAfterLinks, 3u);
+  ASSERT_EQ(sentMails.size(), 1u);
+  EXPECT_NE(sentMails[0].text.find("<ITEML>"), std::string::npos) << sentMails[0].text;
+  EXPECT_EQ(sentMails[0].text.find("<Knife>"), std::string::npos) << sentMails[0].text;
+  EXPECT_EQ(tagsAfterOneWent, 2u);
+  EXPECT_TRUE(tagsGoWithTheirText);
+}
+
+TEST_F(KsdexCompose, HoverOverAnAttachmentShowsItsBalloon) {
+  ItemTables().items[501].unidentifiedName = "Potion";
+  Attach(1);
+  std::string overItem, overEmpty = "unset";
+  InMode([&] {
+    auto* letter = Open<UIKsdexComposeWnd>(kWindowIdMailCompose);
+    ASSERT_NE(letter, nullptr);
+    CMode* mode = CModeRunner::CurrentMode();
+    letter->OnMouseHover(30 + 34 + 5, 320);  // the second slot holds nothing
+    overEmpty = mode->m_balloon ? mode->m_balloon->Text() : "";
+    letter->OnMouseHover(30 + 5, 320);
+    overItem = mode->m_balloon ? mode->m_balloon->Text() : "";
+  });
+  ItemTables().items.erase(501);
+  EXPECT_EQ(overEmpty, "");
+  EXPECT_EQ(overItem, "Potion");
+}
+
+struct ComposeDropCase {
+  const char* name;
+  int32_t kind;
+  int32_t count;
+  int message;  // 0: dropped; else the message the letter gets
+  std::vector<std::pair<int, intptr_t>> modeMessages;
+  bool asksTheAmount;
+};
+void PrintTo(const ComposeDropCase& c, std::ostream* os) { *os << c.name; }
+
+class KsdexComposeDrop : public KsdexCompose, public testing::WithParamInterface<ComposeDropCase> {};
+
+TEST_P(KsdexComposeDrop, ADropAttachesOneAskForMoreAndADetachPutsBack) {
+  const ComposeDropCase& c = GetParam();
+  bool asked = false;
+  const auto messages = InMode([&] {
+    auto* letter = Open<UIKsdexComposeWnd>(kWindowIdMailCompose);
+    ASSERT_NE(letter, nullptr);
+    UIActiveDrag drag;
+    drag.fields.words[kDragWordKind] = c.kind;
+    drag.fields.words[kDragWordIndex] = 7;
+    drag.fields.words[kDragWordCount] = c.count;
+    if (c.message == 0) letter->OnDrop(10, 200, &drag);
+    else letter->HandleMessage(nullptr, c.message, 0, 0, 0, 0);
+    asked = Manager().FindWindowById(kWindowIdItemDropCount) != nullptr;
+  });
+  EXPECT_EQ(messages, c.modeMessages);
+  EXPECT_EQ(asked, c.asksTheAmount);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drags, KsdexComposeDrop,
+    testing::Values(
+        ComposeDropCase{"OneFromTheInventory", kDragFromInventory, 1, 0, {{kReqMailItem, 7}, {kReqEndDrag, 0}}, false},
+        ComposeDropCase{"FiveAskTheAmount", kDragFromInventory, 5, 0, {}, true},
+        ComposeDropCase{"FromTheStorageEnds", kDragFromStorage, 1, 0, {{kReqEndDrag, 0}}, false},
+        ComposeDropCase{"TheAmountGiven",
+                        kDragFromInventory,
+                        3,
+                        UIKsdexComposeWnd::kMsgAttachDragged,
+                        {{kReqMailItem, 7}, {kReqEndDrag, 0}},
+                        false},
+        ComposeDropCase{"ADetach",
+                        kDragFromMail,
+                        2,
+                        UIKsdexComposeWnd::kMsgDetachDragged,
+                        {{kReqRequestA06, 7}, {kReqEndDrag, 0}},
+                        false}));
+
+TEST_F(KsdexCompose, APressOnAnAttachmentLiftsItAsTheMailsAndElsewhereNothing) {
+  Attach(2);
+  std::vector<std::pair<int32_t, int32_t>> lifted;  // kind, inventory index
+  GetUIHooks().startItemDrag = [&lifted](int32_t kind, const CItemRecord& record, int32_t, int32_t) {
+    lifted.push_back({kind, record.m_index});
+  };
+  InMode([&] {
+    auto* letter = Open<UIKsdexComposeWnd>(kWindowIdMailCompose);
+    ASSERT_NE(letter, nullptr);
+    letter->OnLButtonDown(30 + 34 * 1 + 5, 320);
+    letter->OnLButtonDown(30 + 34 * 3 + 5, 320);  // an empty slot
+    letter->OnLButtonDown(150, 200);              // the body
+  });
+  ResetUIHooks();
+  EXPECT_EQ(lifted, (std::vector<std::pair<int32_t, int32_t>>{{kDragFromMail, 21}}));
 }
 
 struct NameCheckCase {

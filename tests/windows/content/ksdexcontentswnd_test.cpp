@@ -1,7 +1,7 @@
 // The letter: take buttons only for what the mail carries, a reply only in the general box and
 // disabled for a no-reply title, one take request per press until the answer, a delete that asks
 // first and refuses a mail that still carries something, and a mail no longer held that leaves
-// only a delete that does nothing.
+// only a delete that does nothing; a balloon names the item under the pointer.
 #include "windows/content/ksdexcontentswnd.h"
 
 #include <gtest/gtest.h>
@@ -14,11 +14,16 @@
 #include "context/mailstate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
+#include "core/shell/mode.h"
+#include "core/shell/moderunner.h"
+#include "data/itemtexttables.h"
 #include "data/msgstringtable.h"
 #include "network/packetids.h"
 #include "support/request_checks.h"
+#include "ui/controls/balloontext.h"
 #include "ui/controls/uibutton.h"
 #include "windows/character/dialog_fixture.h"
+#include "windows/content/ksdexpictures.h"
 #include "windows/content/ksdexsystemmgr.h"
 
 namespace {
@@ -223,6 +228,45 @@ TEST_F(KsdexLetter, OtherPlayersTextsNeverReachAFormatter) {
       letter->HandleMessage(nullptr, kWndMsgCommand, UIKsdexContentsWnd::kCmdClose, 0, 0, 0);
     });
   }
+}
+
+TEST(KsdexItemBalloon, TheTextNamesTheItemAndItsOptionsOnlyWhenIdentified) {
+  SetMsgStringForTest(2600, "%s [%d options]");
+  ItemTables().items[1201].identifiedName = "Knife";
+  ItemTables().items[1201].unidentifiedName = "Blade";
+  struct BalloonCase {
+    uint8_t identified;
+    int32_t options;
+    std::string text;
+  };
+  const BalloonCase cases[] = {{1, 0, "Knife"}, {1, 2, "Knife [2 options]"}, {0, 2, "Blade"}};
+  for (const BalloonCase& c : cases) {
+    CItemRecord item;
+    item.SetItemNumber(1201);
+    item.m_isIdentified = c.identified;
+    item.m_optionCount = c.options;
+    EXPECT_EQ(ksdexpictures::ItemBalloonText(item), c.text) << +c.identified << " " << c.options;
+  }
+  ItemTables().items.erase(1201);
+  SetMsgStringForTest(2600, nullptr);
+}
+
+TEST_F(KsdexLetter, HoverOverAnItemShowsItsBalloonAndAnEmptySlotNone) {
+  ItemTables().items[502].unidentifiedName = "Potion";
+  Read(0, 7, CKsdexMailRecord::kItemsAttached, "Gifts", 2, 0);
+  std::string overEmpty = "unset", overItem;
+  InMode([&] {
+    UIKsdexContentsWnd* letter = OpenLetter();
+    ASSERT_NE(letter, nullptr);
+    CMode* mode = CModeRunner::CurrentMode();
+    letter->OnMouseHover(30 + 34 * 3 + 5, 320);  // the fourth slot holds nothing
+    overEmpty = mode->m_balloon ? mode->m_balloon->Text() : "";
+    letter->OnMouseHover(30 + 34 * 1 + 5, 320);
+    overItem = mode->m_balloon ? mode->m_balloon->Text() : "";
+  });
+  ItemTables().items.erase(502);
+  EXPECT_EQ(overEmpty, "");
+  EXPECT_EQ(overItem, "Potion");
 }
 
 }  // namespace

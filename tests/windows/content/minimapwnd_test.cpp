@@ -13,6 +13,7 @@
 
 #include "context/playerstate.h"
 #include "core/shell/messagenumbers.h"
+#include "data/mapinfomgr.h"
 #include "data/towninfomgr.h"
 #include "support/context_fixture.h"
 #include "support/ui_harness.h"
@@ -101,6 +102,22 @@ TEST_F(MiniMapWindow, QuestMarksAreNumberedAgainAfterANewMap) {
   EXPECT_EQ(map->QuestButtons().begin()->first, UIMiniMapWnd::kQuestBase);
   map->HandleMessage(nullptr, kWndMsgCommand, UIMiniMapWnd::kQuestBase, 0, 0, 0);
   EXPECT_EQ(navigations, (std::vector<Navigation>{{"village", 0, 5, 1, 50, 60, 1002}}));
+}
+
+TEST_F(MiniMapWindow, TheTitleNamesTheMapAndThePlayersCell) {
+  const bool madeMaps = !InstanceCMapInfoMgr() && CMapInfoMgr::CreateInstance();
+  InstanceCMapInfoMgr()->StoreMapNameEntry("village.rsw", "Quiet Village");
+  UIMiniMapWnd* map = Open();
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(map->TitleText(), "Quiet Village ( village ) 0 0");
+  ASSERT_NE(map->HeadButton(), nullptr);
+  EXPECT_EQ(map->HeadButton()->GetWidth(), 2) << "no head sprite: the smallest button";
+  map->HandleMessage(nullptr, kWndMsgMinimapPlayerCell, 100, 200, 0, 0);
+  EXPECT_EQ(map->TitleText(), "Quiet Village ( village ) 100 200");
+  // Cell (100, 200) of the 200 x 400 map lies at (258, 275); the head's half is 13.
+  EXPECT_EQ(map->HeadButton()->GetX(), 258 - 13);
+  EXPECT_EQ(map->HeadButton()->GetY(), 275 - 13);
+  if (madeMaps) CMapInfoMgr::DestroyInstance();
 }
 
 TEST_F(MiniMapWindow, MemberListsIgnoreWhatLiesOutsideThem) {

@@ -9,6 +9,7 @@
 #include "modes/game/gamemode.h"
 #include "modes/game/minimapmarks.h"
 #include "modes/game/packets/dispatcher.h"
+#include "modes/game/screenoverlaystate.h"
 #include "network/packetids.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
@@ -48,7 +49,13 @@ void HandleQuestMarker(CGameMode& mode, const PacketView& packet) {
 
 }  // namespace
 
-void ResendMiniMapMarks(CGameMode& mode) { ReportMarksToMiniMap(mode.m_npcMarks); }
+void ResendMiniMapMarks(CGameMode& mode) {
+  ReportMarksToMiniMap(mode.m_npcMarks);
+  // A mini map made now has no cell of the player nor of the boss: both are told again at the
+  // next frame, as if they had moved.
+  ScreenOverlayState.reportedPlayerX = ScreenOverlayState.reportedPlayerY = -1;
+  ScreenOverlayState.reportedBossX = ScreenOverlayState.reportedBossY = -1;
+}
 
 const CGameMode::NpcMark* CGameMode::FindNpcMark(int32_t npcId) const {
   const auto found = m_npcMarks.find(npcId);

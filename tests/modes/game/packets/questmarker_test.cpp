@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "modes/game/minimapmarks.h"
+#include "modes/game/screenoverlaystate.h"
 #include "network/packetids.h"
 #include "support/game_packet_fixture.h"
 
@@ -41,6 +43,20 @@ TEST_F(QuestMarkerPacket, TheLastMarkOfAnNpcIsKept) {
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(second->kind, 6);
   EXPECT_EQ(mode->FindNpcMark(110003), nullptr);
+}
+
+// The game mode tells the mini map a cell only when it changes: a mini map made later must be
+// told the cells it has not seen.
+TEST_F(QuestMarkerPacket, ANewMiniMapIsToldThePlayersAndTheBosssCellsAgain) {
+  ScreenOverlayState.reportedPlayerX = 40;
+  ScreenOverlayState.reportedPlayerY = 50;
+  ScreenOverlayState.reportedBossX = 7;
+  ScreenOverlayState.reportedBossY = 8;
+  ResendMiniMapMarks(*mode);
+  EXPECT_EQ(ScreenOverlayState.reportedPlayerX, -1);
+  EXPECT_EQ(ScreenOverlayState.reportedPlayerY, -1);
+  EXPECT_EQ(ScreenOverlayState.reportedBossX, -1);
+  EXPECT_EQ(ScreenOverlayState.reportedBossY, -1);
 }
 
 TEST_F(QuestMarkerPacket, ARemovedMarkStaysWithoutAPoint) {
