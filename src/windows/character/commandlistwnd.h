@@ -60,7 +60,6 @@ class UICommandListWnd : public UIFrameWnd {
   UITab* m_tab = nullptr;
   UIScrollBar* m_scrollBar = nullptr;
   int32_t m_hovered = -1;
-  int32_t m_columns = kColumns;
   int32_t m_visibleRows = 0;
   int32_t m_scrollable = 0;
   int32_t m_firstRow = 0;

@@ -68,7 +68,6 @@ constexpr int kMessengerSystemButtonLeft = 28;
 constexpr int kMessengerCloseLeft = 14;
 constexpr int kMessengerTitleX = 16;
 constexpr int kMessengerTitleSlack = 57;
-constexpr int kMessengerSideGap = 2;
 constexpr uint32_t kMessengerEmptyGauge = 0x444444;
 constexpr int32_t kMessengerDeadValue = 1;
 // The service types whose friend list keeps the party list's row count.
@@ -469,7 +468,7 @@ void UIMessengerGroupWnd::KeepSideWindowBeside(bool afterResize) {
   } else {
     side = windows->FindWindowById(kWindowIdFriendOption);
   }
-  if (side) side->Move(m_x + m_w + kMessengerSideGap, m_y);
+  if (side) side->Move(m_x + m_w + kSideGap, m_y);
 }
 
 void UIMessengerGroupWnd::FadeSideWindow(uint32_t alpha) {

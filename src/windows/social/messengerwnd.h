@@ -35,6 +35,8 @@ class UIJobIconButton : public UIBitmapButton {
 class UIMessengerGroupWnd : public UIFrameWnd {
  public:
   static constexpr int kWindowId = kWindowIdMessenger;
+  // The gap between the messenger and a window that opens beside it.
+  static constexpr int kSideGap = 2;
   static constexpr int kBigWidth = 273;
   static constexpr int kBigHeight = 326;
   static constexpr int kSmallWidth = 243;

@@ -42,7 +42,6 @@ constexpr int kMessengerMsgNameComing = 3041;
 constexpr int kMessengerMsgInviteFormat = 1330;
 constexpr const char* kMessengerNamelessTag = "<NAMELESS>";
 constexpr uint32_t kMessengerChatRed = 255;
-constexpr int kMessengerSideGap = 2;
 constexpr int kMessengerButtonRise = 40;
 constexpr int kMessengerButtonStep = 26;
 constexpr int kMessengerLimitButtonX = 135;
@@ -251,7 +250,7 @@ void UIMessengerGroupWnd::ToggleSideWindow() {
     windows->CloseWindowById(kWindowIdPartySetting);
   }
   const int sideId = m_mode == kModeParty ? kWindowIdPartySetting : kWindowIdFriendOption;
-  if (UIWindow* side = windows->FindWindowById(sideId)) side->Move(m_x + m_w + kMessengerSideGap, m_y);
+  if (UIWindow* side = windows->FindWindowById(sideId)) side->Move(m_x + m_w + kSideGap, m_y);
 }
 
 void UIMessengerGroupWnd::RemoveEntry() {
@@ -296,7 +295,7 @@ void UIMessengerGroupWnd::Invite() {
     return;
   }
   UIWindow* invitation = windows->CreateWindowById(kWindowIdPartyInvitationTo);
-  if (invitation && m_mode == kModeParty) invitation->Move(m_x + m_w + kMessengerSideGap, m_y);
+  if (invitation && m_mode == kModeParty) invitation->Move(m_x + m_w + kSideGap, m_y);
 }
 
 void UIMessengerGroupWnd::OpenMenu() {
