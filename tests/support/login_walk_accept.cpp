@@ -32,6 +32,8 @@ constexpr int kLookIntoMs = 3000;
 constexpr int kSignSettleMs = 300;
 // Where a click lands inside the Cancel button of the accept boxes.
 constexpr int kAcceptCancelX = 234 + 21;
+// Inside the party list's close button, from the list's top right.
+constexpr int kPartyListCloseLeftOfRight = 14 - 5, kPartyListCloseY = 3 + 5;
 
 // The last rectangle a trace line of that key gives after from; false without one.
 bool AcceptTracedRect(const std::string& log, const std::string& key, size_t from, int& a, int& b, int& c, int& d) {
@@ -60,6 +62,18 @@ std::string LoginWalk::JoinWanderersParty(const demoserver::ActorData& leader) {
   if (!WaitForDemoServer(answer)) return "the server did not get \"" + answer + "\"" + Context();
   const std::string party = "game: party " + leader.partyName + ", 2 members, leader " + leader.name;
   if (!WaitForTraceAfter(party, from, kAcceptWalkStepMs)) return "no trace \"" + party + "\"" + Context();
+  // The joined party opens its list over the middle of the field: its close button closes it, so
+  // that the clicks on the field later on reach the field.
+  const std::string listOpened = "game: window " + std::to_string(kWindowIdMessenger) + " opened";
+  if (!WaitForTraceAfter(listOpened, from, kAcceptWalkStepMs)) return "the joined party showed no list" + Context();
+  KeepPictureAfter("party-list", 300);
+  int lx = 0, ly = 0, lw = 0, lh = 0;
+  if (!TracedPlace(m_child.Stderr(), kWindowIdMessenger, lx, ly, lw, lh)) return "no place of the party list";
+  const size_t closing = m_child.Stderr().size();
+  if (!plat::ClickOnDisplay(m_xvfb.Name(), lx + lw - kPartyListCloseLeftOfRight, ly + kPartyListCloseY))
+    return "the party list's close button could not be clicked";
+  const std::string listClosed = "game: window " + std::to_string(kWindowIdMessenger) + " closed";
+  if (!WaitForTraceAfter(listClosed, closing, kAcceptWalkStepMs)) return "the party list stayed open" + Context();
   return {};
 }
 
