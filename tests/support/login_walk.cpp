@@ -769,6 +769,7 @@ std::string LoginWalk::WatchTheDemoWorld() {
   if (std::string wrong = UseTheGuidesStorage(); !wrong.empty()) return wrong;
   if (std::string wrong = RefineAtTheGuide(); !wrong.empty()) return wrong;
   if (std::string wrong = CheckAttendanceAtTheGuide(); !wrong.empty()) return wrong;
+  if (std::string wrong = OpensTheDressRoom(); !wrong.empty()) return wrong;
   if (std::string wrong = MindsTheStall(); !wrong.empty()) return wrong;
   if (std::string wrong = TakeTheDroppedItem(); !wrong.empty()) return wrong;
   if (std::string wrong = WatchStatusAndCooldown(); !wrong.empty()) return wrong;

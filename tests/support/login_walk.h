@@ -223,6 +223,9 @@ class LoginWalk {
   // world file's days checked and the next one open (a picture); a click on it checks it at the
   // server, whose answer marks it done (a picture); OK closes the window.
   std::string CheckAttendanceAtTheGuide();
+  // Guide Maren's "Dress room" (login_walk_dressroom.cpp): the preview opens (a picture), its right
+  // arrow turns the character (a picture) and the close button closes it.
+  std::string OpensTheDressRoom();
   // Guide Maren's "Mind my stall" (login_walk_stall.cpp): the server lists the player's stall as
   // open, the own-shop window opens with its time and a first sale (a picture), and its Close
   // button closes it.

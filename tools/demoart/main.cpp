@@ -828,6 +828,8 @@ bool WriteSkin(const std::string& interface) {
   put(basic + "/grp_online.bmp", KindLamp(true));
   put(basic + "/grp_offline.bmp", KindLamp(false));
   put(interface + "/win_msgbox.bmp", MessagePanel(280, 120));
+  // The dress room's stage behind the previewed character.
+  put(basic + "/dressroomback.bmp", Gradient(200, 180, 0xEDE6F4, 0xB4A6CE));
   ok = ok && WriteCharacterSheetArt(interface, put);
   return ok;
 }

@@ -105,6 +105,9 @@ void HandleNpcChoice(DemoWorld& world, Connection& client, const PacketView& pac
   } else if (answer->opens == TalkData::Answer::Opens::kAttendance) {
     EndTalk(world, *player, client, npcId);
     OpenAttendanceOfTalk(world, client, *player, *actor);
+  } else if (answer->opens == TalkData::Answer::Opens::kDressRoom) {
+    EndTalk(world, *player, client, npcId);
+    OpenDressRoomOfTalk(world, client, *player, *actor);
   } else if (answer->opens == TalkData::Answer::Opens::kStall) {
     EndTalk(world, *player, client, npcId);
     OpenStallOfTalk(world, client, *player, *actor);

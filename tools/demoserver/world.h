@@ -147,6 +147,8 @@ void OpenStorageOfTalk(DemoWorld& world, Connection& client, Player& player, con
 void OpenRefiningOfTalk(DemoWorld& world, Connection& client, Player& player, const ActorData& actor);
 // The actor's attendance event: its window with the days checked and today open (attendance.cpp).
 void OpenAttendanceOfTalk(DemoWorld& world, Connection& client, Player& player, const ActorData& actor);
+// The dress room the actor's talk opens (dressroom.cpp).
+void OpenDressRoomOfTalk(DemoWorld& world, Connection& client, Player& player, const ActorData& actor);
 void OpenStallOfTalk(DemoWorld& world, Connection& client, Player& player, const ActorData& actor);
 
 // An item lying on the map for the player it dropped near.

@@ -457,6 +457,11 @@ void ReadAttendanceAnswer(Row& r, WorldData& w) {
   if (actor) actor->attendanceDays = days;
 }
 
+// OPTION: the option ends the talk and opens the dress room.
+void ReadDressRoomAnswer(Row& r, WorldData& w) {
+  AddOpeningAnswer(r, NamedActor(r, w), r.Text(1), TalkData::Answer::Opens::kDressRoom);
+}
+
 // ITEM CHANCE COST: a material the actor's refining offers.
 void ReadRefineMaterial(Row& r, WorldData& w) {
   ActorData* actor = NamedActor(r, w);
@@ -517,6 +522,7 @@ constexpr RowKind kRowKinds[] = {
     {"refines", 2, ReadRefinesAnswer},
     {"refinewith", 4, ReadRefineMaterial},
     {"attendance", 3, ReadAttendanceAnswer},
+    {"dressroom", 2, ReadDressRoomAnswer},
     {"stall", 6, ReadStallAnswer},
     {"unit", 4, ReadUnit},
     {"health", 3, ReadHealth},

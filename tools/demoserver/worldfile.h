@@ -55,8 +55,8 @@ struct TalkData {
     // What the option opens once the talk is ended (no page then): nothing, the actor's shop of
     // stock rows (0x00C6), its storage (0x00F2 and the storage lists) or the refining window
     // (0x0AA0), the player's own stall (0x0A8D, then a sale 0x0137) or the attendance window
-    // (0x0AE2 kind 7).
-    enum class Opens { kNothing, kShop, kStorage, kRefining, kStall, kAttendance };
+    // (0x0AE2 kind 7) or the dress room (0x0A02).
+    enum class Opens { kNothing, kShop, kStorage, kRefining, kStall, kAttendance, kDressRoom };
     Opens opens = Opens::kNothing;
   };
   std::string page;

@@ -1,2 +1,3 @@
 -- Outfits shown in the dress room per job.
 JobDressList = {}
+JobDressList[0] = { { "Travel clothes", 0 } }
