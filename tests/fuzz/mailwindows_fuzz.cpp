@@ -66,9 +66,9 @@ void FillMails(CKsdexSystemMgr& mails, LEReader& in) {
 }
 
 constexpr int32_t kInboxFuzzCommands[] = {
-    UIKsdexInboxWnd::kCmdNextPage,     UIKsdexInboxWnd::kCmdPreviousPage, UIKsdexInboxWnd::kCmdDeleteChecked,
-    UIKsdexInboxWnd::kCmdTakeChecked,  UIKsdexInboxWnd::kCmdDeleteAll,    UIKsdexInboxWnd::kCmdTakeAll,
-    UIKsdexInboxWnd::kCmdRefresh,      UIKsdexInboxWnd::kCmdSearch,       UIKsdexInboxWnd::kCmdCheckChanged};
+    UIKsdexInboxWnd::kCmdNextPage,    UIKsdexInboxWnd::kCmdPreviousPage, UIKsdexInboxWnd::kCmdDeleteChecked,
+    UIKsdexInboxWnd::kCmdTakeChecked, UIKsdexInboxWnd::kCmdDeleteAll,    UIKsdexInboxWnd::kCmdTakeAll,
+    UIKsdexInboxWnd::kCmdRefresh,     UIKsdexInboxWnd::kCmdSearch,       UIKsdexInboxWnd::kCmdCheckChanged};
 constexpr size_t kInboxFuzzCommandCount = sizeof(kInboxFuzzCommands) / sizeof(kInboxFuzzCommands[0]);
 
 void ActOnInbox(UIKsdexInboxWnd& inbox, uint8_t action, LEReader& in) {
@@ -82,8 +82,7 @@ void ActOnInbox(UIKsdexInboxWnd& inbox, uint8_t action, LEReader& in) {
       if (UICheckBox* check = inbox.RowCheck(row)) check->OnLButtonDown(1, 1);
       break;
     case 2:
-      inbox.HandleMessage(nullptr, kWndMsgCommand, kInboxFuzzCommands[(action >> 3) % kInboxFuzzCommandCount], 0, 0,
-                          0);
+      inbox.HandleMessage(nullptr, kWndMsgCommand, kInboxFuzzCommands[(action >> 3) % kInboxFuzzCommandCount], 0, 0, 0);
       break;
     case 3: inbox.SearchBySender(MailFuzzText(in)); break;
     case 4: inbox.SearchByTitle(MailFuzzText(in)); break;

@@ -46,9 +46,11 @@ std::string LoginWalk::OpensTheDressRoom() {
   if (!WaitForTraceAfter(talkClosed, talked, kDressWalkStepMs)) return "Enter did not end her talk" + Context();
   if (std::string wrong = KeepScreen("dressroom", kWindowIdSecondCostume); !wrong.empty()) return wrong;
   int x = 0, y = 0, w = 0, h = 0;
-  if (!TracedPlace(m_child.Stderr(), kWindowIdSecondCostume, x, y, w, h)) return "no place of the dress room" + Context();
+  if (!TracedPlace(m_child.Stderr(), kWindowIdSecondCostume, x, y, w, h))
+    return "no place of the dress room" + Context();
   const size_t turning = m_child.Stderr().size();
-  if (!plat::ClickOnDisplay(display, x + kDressRightArrowX, y + kDressRightArrowY)) return "the arrow could not be clicked";
+  if (!plat::ClickOnDisplay(display, x + kDressRightArrowX, y + kDressRightArrowY))
+    return "the arrow could not be clicked";
   if (!WaitForTraceAfter("game: dress room turned to 7", turning, kDressWalkStepMs))
     return "the right arrow did not turn the character" + Context();
   plat::WarpPointerOnDisplay(display, kScreenW - 8, 8);

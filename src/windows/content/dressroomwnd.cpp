@@ -110,10 +110,9 @@ void UISecondCostumeWnd::LoadLists() {
       }
       const char* name = nullptr;
       int32_t id = 0;
-      const bool called = script.byJob ? CallLuaFunction(ContextLuaBridge(), script.function, "ddd>sd", sex, job,
-                                                         index, &name, &id)
-                                       : CallLuaFunction(ContextLuaBridge(), script.function, "dd>sd", sex, index,
-                                                         &name, &id);
+      const bool called =
+          script.byJob ? CallLuaFunction(ContextLuaBridge(), script.function, "ddd>sd", sex, job, index, &name, &id)
+                       : CallLuaFunction(ContextLuaBridge(), script.function, "dd>sd", sex, index, &name, &id);
       if (!called || !name) break;
       list.push_back({name, id});
     }
@@ -178,14 +177,12 @@ void UISecondCostumeWnd::DrawPreview(int x, int y) {
   const uint8_t sex = static_cast<uint8_t>(player ? player->GetSex() : 0);
   const int16_t job = static_cast<int16_t>(player ? player->GetPlayerDisplayJob() : 0);
   const uint8_t alternate = player && ((player->m_optionWord >> kDressRoomMechBit) & 1) ? 1 : 0;
-  FuncDrawWNDChar character(this, x, y, sex, job, static_cast<int16_t>(SelectedId(kListClothes)),
-                            static_cast<int16_t>(SelectedId(kListHairStyle)),
-                            static_cast<int16_t>(actor ? actor->m_accessoryBottom : 0),
-                            static_cast<int16_t>(actor ? actor->m_accessoryTop : 0),
-                            static_cast<int16_t>(actor ? actor->m_accessoryMid : 0),
-                            actor && actor->m_robe > 0 ? actor->m_robe : 0, alternate, 0,
-                            SelectedId(kListClothesColour), SelectedId(kListHairColour), m_direction, 0,
-                            static_cast<int32_t>(m_createdAt));
+  FuncDrawWNDChar character(
+      this, x, y, sex, job, static_cast<int16_t>(SelectedId(kListClothes)),
+      static_cast<int16_t>(SelectedId(kListHairStyle)), static_cast<int16_t>(actor ? actor->m_accessoryBottom : 0),
+      static_cast<int16_t>(actor ? actor->m_accessoryTop : 0), static_cast<int16_t>(actor ? actor->m_accessoryMid : 0),
+      actor && actor->m_robe > 0 ? actor->m_robe : 0, alternate, 0, SelectedId(kListClothesColour),
+      SelectedId(kListHairColour), m_direction, 0, static_cast<int32_t>(m_createdAt));
   character.Draw(false);
 }
 
