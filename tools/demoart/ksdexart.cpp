@@ -129,6 +129,15 @@ bool WriteKsdexArt(const std::string& interface) {
         KsdexCoins(p, 10, 4);
       }));
   put("icon_item.bmp", KsdexIcon(24, [](KsdexArtPicture& p) { KsdexBox(p, 6, 7); }));
+  // The body field's thin bar: a dark triangle on white at each end, five pixels square.
+  for (const bool up : {true, false}) {
+    KsdexArtPicture arrow(5, 5, 0xFFFFFF);
+    for (int row = 0; row < 3; ++row) {
+      const int y = up ? 1 + row : 3 - row;
+      arrow.Fill(2 - row, y, 3 + row, y + 1, kKsdexArtInk);
+    }
+    put(up ? "scrollbar_arrow_upper.bmp" : "scrollbar_arrow_down.bmp", arrow);
+  }
   put("icon_raru_n_item.bmp", KsdexIcon(24, [](KsdexArtPicture& p) {
         KsdexCoins(p, 1, 3);
         KsdexBox(p, 11, 11);

@@ -42,7 +42,7 @@ void UIEditCtrl3::Resize(int width, int height) {
   UIWindow::Resize(width, height);
   m_paintedSurface = nullptr;  // a new surface shows nothing yet
   if (m_scrollBar) {
-    m_scrollBar->Move(width - kBarOffset, 0);
+    m_scrollBar->Move(width - m_barOffset, 0);
     m_scrollBar->Resize(m_scrollBar->GetWidth(), height);
   }
   UpdateScrollRange();
@@ -52,7 +52,7 @@ void UIEditCtrl3::OnCreate(int width, int height) {
   m_paintedSurface = nullptr;
   if (m_scrollBar) RemoveChild(m_scrollBar, true);
   m_scrollBar = new UIScrollBar3();
-  m_scrollBar->Create(width - kBarOffset, 0, UIScrollBar::kVertical, height);
+  m_scrollBar->Create(width - m_barOffset, 0, UIScrollBar::kVertical, height);
   AddChild(m_scrollBar);
 }
 

@@ -13,7 +13,7 @@
 
 #include "ui/controls/editvariants.h"
 
-class UIScrollBar3;
+class UIScrollBar;
 class UITextButton;
 
 class UIEditCtrl3 : public UIEditCtrl2 {
@@ -57,13 +57,19 @@ class UIEditCtrl3 : public UIEditCtrl2 {
   int GetLineCount() const { return m_lineCount; }
   int GetCaretLine() const { return m_textTop; }
   bool IsScrollBarShown() const { return m_scrollBarShown != 0; }
-  UIScrollBar3* GetScrollBar() const { return m_scrollBar; }
+  UIScrollBar* GetScrollBar() const { return m_scrollBar; }
   const std::vector<std::string>& GetLines() const { return m_lines; }
   const std::vector<bool>& GetHardBreaks() const { return m_hardBreaks; }
   const std::vector<std::string>& GetLineSendTexts() const { return m_lineSendTexts; }
   const std::list<std::vector<UITextButton*>>& GetItemButtons() const { return m_itemButtons; }
 
   uint8_t m_enterSends = 0;  // Enter goes to the parent; Shift + Enter breaks the line
+
+ protected:
+  // A field of another look replaces the bar in its OnCreate and keeps it this far left of the
+  // right edge.
+  UIScrollBar* m_scrollBar = nullptr;  // a child
+  int32_t m_barOffset = kBarOffset;
 
  private:
   // What a draw writes into the surface, in order: selection fills and texts.
@@ -120,7 +126,6 @@ class UIEditCtrl3 : public UIEditCtrl2 {
 
   std::list<std::vector<UITextButton*>> m_itemButtons;  // children
   std::vector<std::string> m_lineSendTexts;
-  UIScrollBar3* m_scrollBar = nullptr;  // a child
   int32_t m_scrollBarShown = 0;
   int32_t m_lineHeight = kLineHeight;
   int32_t m_lineCount = 0;

@@ -27,6 +27,7 @@
 #include "ui/uiwindowmgr.h"
 #include "ui/windowparts.h"
 #include "windows/character/dialogparts.h"
+#include "windows/content/ksdexeditctrl.h"
 #include "windows/content/ksdexpictures.h"
 #include "windows/item/itemdrag.h"
 
@@ -122,7 +123,7 @@ void UIKsdexComposeWnd::OnCreate(int width, int) {
   m_idCode = AddReceiverLine(this, 49, 253);
   m_title = AddComposeEdit(this, 6, 50, 155, 14, kTitleMaxBytes);
   m_title->SetText("TITLE");
-  m_body = new UIEditCtrl3();
+  m_body = new UIKsdexEditCtrl3();
   m_body->Create(267, 192);
   m_body->Move(15, 81);
   m_body->SetId(kCmdBody);

@@ -18,6 +18,7 @@
 #include "ui/uiwindowmgr.h"
 #include "ui/windowparts.h"
 #include "windows/character/dialogparts.h"
+#include "windows/content/ksdexeditctrl.h"
 #include "windows/content/ksdexpictures.h"
 #include "windows/content/ksdexsystemmgr.h"
 
@@ -94,7 +95,7 @@ void UIKsdexContentsWnd::SetMail(const std::string& sender, const std::string& t
   m_sender = CTagMgr::ExpandMsgTags(sender);
   m_title = CTagMgr::ExpandMsgTags(plainTitle);
   const std::string text = CTagMgr::ExpandMsgTags(body);
-  m_body = new UIEditCtrl3();
+  m_body = new UIKsdexEditCtrl3();
   m_body->Create(267, 192);
   m_body->Move(15, 81);
   m_body->SetId(kCmdBody);
