@@ -22,6 +22,7 @@
 #include "platform/log.h"
 #include "resources/bitmapres.h"
 #include "ui/controls/checkbox.h"
+#include "ui/controls/combobox.h"
 #include "ui/controls/controlbitmap.h"
 #include "ui/controls/scrollbar.h"
 #include "ui/controls/uibutton.h"
@@ -351,6 +352,16 @@ void UIGuildMemberManageWnd::PressOk() {
   Invalidate();
 }
 
+UIGuildMemberManageWnd::~UIGuildMemberManageWnd() {
+  // The drop-down list must not report to a tab that is gone.
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  if (!windows) return;
+  auto* dropDown = dynamic_cast<IComboDropDown*>(windows->FindWindowById(kWindowIdComboBox));
+  if (!dropDown || dropDown->GetOwnerControl() != this) return;
+  dropDown->ForgetOwner(this);
+  windows->CloseWindowById(kWindowIdComboBox);
+}
+
 bool UIGuildMemberManageWnd::SendPending() {
   for (const auto& [charId, change] : m_pending) GuildInfo.pendingMemberPositions[charId] = change;
   wndparts::SendToMode(kReqGuildMemberPositions);
@@ -387,6 +398,7 @@ void UIGuildMemberManageWnd::OpenPositionDrop(const UIWindow* button) {
   const int tall = kGuildMemberListEntry * count;
   list->Resize(kGuildMemberListWidth, tall < kGuildMemberListShortBelow ? tall : kGuildMemberListTall);
   list->HandleMessage(this, kWndMsgSetOwner, kWindowId, 0, 0, 0);
+  if (auto* dropDown = dynamic_cast<IComboDropDown*>(list)) dropDown->SetOwnerControl(this);
   int gx = 0, gy = 0;
   GetGlobalPos(gx, gy);
   list->Move(gx + kGuildMemberListX + 1, gy + RowPitch() * slot + m_extra + kGuildMemberListY + 1);

@@ -54,6 +54,8 @@ class UIGuildMemberManageWnd : public UIGuildWnd {
   // The members' positions moved (0x0156): the list comes again, ordered by position.
   static constexpr int kMsgMembersMoved = 106;
 
+  ~UIGuildMemberManageWnd() override;
+
   int GetTabIndex() const override { return 1; }
   void OnCreate(int width, int height) override;
   void OnDraw() override;

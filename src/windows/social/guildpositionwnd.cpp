@@ -306,6 +306,7 @@ int64_t UIGuildPositionManageWnd::HandleMessage(UIWindow* sender, int message, i
     case kWndMsgScrollUp: return ScrollBy(1 - kRows);
     case kWndMsgScrollDown: return ScrollBy(kRows - 1);
     case kWndMsgRefresh:
+      m_pending.clear();
       m_positions = GuildInfo.positions;
       InvalidateTree();
       PlaceOk();

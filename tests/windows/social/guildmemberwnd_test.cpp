@@ -66,7 +66,7 @@ class GuildMemberTab : public kestest::DialogWindowTest {
   bool refuse = false;
 };
 
-using Names = std::vector<std::string>;
+using GuildNameList = std::vector<std::string>;
 
 TEST_F(GuildMemberTab, AHeaderSortsAscendingThenDescendingAndAnotherStartsAscending) {
   InMode([&] {
@@ -75,14 +75,14 @@ TEST_F(GuildMemberTab, AHeaderSortsAscendingThenDescendingAndAnotherStartsAscend
     const int levelX = 6 + 99 + 66 + 54 + 5;  // past the name, position and job columns
     ASSERT_EQ(UIGuildMemberManageWnd::ColumnAt(levelX), 3);
     w->OnLButtonDown(levelX, 55);
-    EXPECT_EQ(Names(*w), (Names{"Bob", "Dee", "Cid", "Ann"})) << "stable: equal levels keep their order";
+    EXPECT_EQ(Names(*w), (GuildNameList{"Bob", "Dee", "Cid", "Ann"})) << "stable: equal levels keep their order";
     w->OnLButtonDown(levelX, 55);
-    EXPECT_EQ(Names(*w), (Names{"Ann", "Cid", "Bob", "Dee"}));
+    EXPECT_EQ(Names(*w), (GuildNameList{"Ann", "Cid", "Bob", "Dee"}));
     w->SortByColumn(0);
     EXPECT_EQ(w->SortColumn(), 0);
-    EXPECT_EQ(Names(*w), (Names{"Ann", "Bob", "Cid", "Dee"}));
+    EXPECT_EQ(Names(*w), (GuildNameList{"Ann", "Bob", "Cid", "Dee"}));
     w->SortByColumn(1);
-    EXPECT_EQ(Names(*w), (Names{"Ann", "Cid", "Bob", "Dee"}));
+    EXPECT_EQ(Names(*w), (GuildNameList{"Ann", "Cid", "Bob", "Dee"}));
   });
 }
 
@@ -93,7 +93,7 @@ TEST_F(GuildMemberTab, OnlineFirstKeepsTheColumnsOrderInEachGroup) {
     w->SortByColumn(3);
     ContextOptions()->m_bGuildMemberListSort = 1;
     w->ArrangeRows();
-    EXPECT_EQ(Names(*w), (Names{"Dee", "Cid", "Ann", "Bob"}));
+    EXPECT_EQ(Names(*w), (GuildNameList{"Dee", "Cid", "Ann", "Bob"}));
     w->HandleMessage(nullptr, kWndMsgCommand, UIGuildMemberManageWnd::kCmdOnlineFirst, 0, 0, 0);
     EXPECT_EQ(ContextOptions()->m_bGuildMemberListSort, 0) << "the check box toggles the option";
   });
