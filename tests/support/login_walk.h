@@ -266,6 +266,10 @@ class LoginWalk {
   // Alt+G opens the guild window of the demo character's guild on its information tab, which asks
   // for its pages; Alt+G closes it (login_walk_guild.cpp).
   std::string OpensTheGuildWindow();
+  // Alt+G again, then a click on the member label: the member tab lists the guild's members, kept
+  // as a picture; the information tab is chosen again before Alt+G closes it
+  // (login_walk_guildtabs.cpp).
+  std::string SwitchesToTheGuildMembers();
   std::string OpensTheCaptchaRegistration();
   std::string OpensTheEscapeMenu();
   // The escape menu's graphics button opens the game settings, kept as a picture; their title bar's

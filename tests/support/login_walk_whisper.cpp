@@ -42,12 +42,17 @@ std::string LoginWalk::TalksInTheWhisperWindow(const demoserver::ActorData& send
     return "the whisper of " + sender.name + " opened no whisper window" + Context();
   if (!WaitForTraceAfter(WhisperLineTrace(sender.name, kWhisperPartnerColour), 0, kWhisperWalkStepMs))
     return "the whisper window shows no line of " + sender.name + Context();
-  // The server's whisper carries the sender's code: the title names him and shows it.
+  // The server's whisper carries the sender's code: the title names him and shows it (after the
+  // relation, a fellow guild member's, when the guild's member list came first).
   std::string code;
   TextRules::FormatIdCode(code, sender.id);
-  const std::string titled =
-      "game: whisper window of " + sender.name + " titled With  " + sender.name + " [" + code + "]";
+  const std::string titled = "game: whisper window of " + sender.name + " titled With  " + sender.name;
   if (!WaitForTraceAfter(titled, 0, kWhisperWalkStepMs))
+    return "the whisper window of " + sender.name + " has no title" + Context();
+  const std::string& log = m_child.Stderr();
+  const size_t titleAt = log.find(titled);
+  const std::string title = log.substr(titleAt, log.find('\n', titleAt) - titleAt);
+  if (title.find(" [" + code + "]") == std::string::npos)
     return "the whisper window of " + sender.name + " shows no code in its title" + Context();
   if (std::string wrong = KeepScreen("whisper-window", kWindowIdWhisper); !wrong.empty()) return wrong + Context();
   int x = 0, y = 0, w = 0, h = 0;

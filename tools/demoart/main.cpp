@@ -772,7 +772,12 @@ bool WriteSkin(const std::string& interface) {
     put(interface + "/btn_next" + suffixes[state], DialogButton(42, 20, state, true));
     put(interface + "/btn_close" + suffixes[state], DialogButton(42, 20, state, false));
     put(interface + "/btn_reset" + suffixes[state], ResetButton(42, 20, state));
+    // The guild tabs' use and send buttons.
+    put(interface + "/btn_use" + suffixes[state], DialogButton(42, 20, state, true));
+    put(interface + "/btn_send" + suffixes[state], DialogButton(42, 20, state, true));
   }
+  // OK's look while the guild tabs lock it.
+  put(interface + "/btn_ok_dis.bmp", DialogButton(42, 20, 0, false));
   // The guild storage log's page arrows and close button, and its put-in and taken-out marks.
   const uint32_t pageFaces[] = {0xB8C4DE, 0xE8C878, 0x8FA2C8};
   for (int state = 0; state < 3; ++state) {

@@ -25,6 +25,7 @@ void HandleGuildRightsRequest(DemoWorld& world, Connection& client, const Packet
 void HandleGuildPageRequest(DemoWorld& world, Connection& client, const PacketView& packet) {
   if (Player* player = world.PlayerOf(client)) {
     world.LogLine(player->mover.look.name + " asks for guild page " + std::to_string(packet.U32(kGuildPageAt)));
+    SendDemoGuildPage(world, client, *player, packet.U32(kGuildPageAt));
   }
 }
 

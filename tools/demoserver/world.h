@@ -136,6 +136,8 @@ void SendSkillTree(Connection& client, Player& player);
 // Tells the player of the guild it masters (guild.cpp).
 void SendDemoGuild(Connection& client, const Player& player);
 class DemoWorld;
+// Answers the guild window's member and position pages (guildpages.cpp); other pages get nothing.
+void SendDemoGuildPage(DemoWorld& world, Connection& client, const Player& player, uint32_t page);
 
 // The inventory index after every one the character uses (items.cpp).
 int16_t NextFreeIndex(const Character& c);

@@ -1,0 +1,4 @@
+// The guild list of the guild window's last tab, one for the process.
+#include "context/guildlist.h"
+
+GuildListState GuildList;

@@ -1,0 +1,75 @@
+// The demo server's guild list packets as the client reads them: the members with their names,
+// the position names and the positions with their rights and tax shares.
+#include "serverpackets/guildmemberpackets.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "context/guildinfo.h"
+#include "support/game_packet_fixture.h"
+
+namespace {
+
+class GuildMemberPackets : public kestest::GamePacketTest {
+ protected:
+  void SetUp() override {
+    GamePacketTest::SetUp();
+    GuildInfo.Reset();
+    GuildInfo.positionNames.clear();
+  }
+  void TearDown() override {
+    GuildInfo.Reset();
+    GuildInfo.positionNames.clear();
+    GamePacketTest::TearDown();
+  }
+  const std::vector<serverpackets::GuildPositionFields> positions = {{0, 0x111, 1, 0, "Guild Master"},
+                                                                     {2, 0x001, 3, 10, "Fledgling"}};
+};
+
+TEST_F(GuildMemberPackets, TheMembersArriveWithTheirNamesAndPositions) {
+  serverpackets::GuildMemberFields a;
+  a.accountId = 2000001;
+  a.charId = 150001;
+  a.job = 4;
+  a.level = 12;
+  a.contribution = 300;
+  a.online = true;
+  a.name = "Ann";
+  serverpackets::GuildMemberFields b = a;
+  b.accountId = 2000901;
+  b.charId = 150201;
+  b.online = false;
+  b.positionId = 2;
+  b.contribution = 100;
+  b.name = "Wanderer";
+  Feed(serverpackets::GuildPositionNamesPacket(positions));
+  Feed(serverpackets::GuildMemberListPacket({a, b}));
+  ASSERT_EQ(GuildInfo.members.size(), 2u);
+  EXPECT_EQ(GuildInfo.members[0].name, "Ann");
+  EXPECT_EQ(GuildInfo.members[0].memberValueC, 4);
+  EXPECT_EQ(GuildInfo.members[0].memberValueE, 12);
+  EXPECT_EQ(GuildInfo.members[0].online, 1);
+  EXPECT_EQ(GuildInfo.members[1].name, "Wanderer");
+  EXPECT_EQ(GuildInfo.members[1].charId, 150201);
+  EXPECT_EQ(GuildInfo.members[1].positionName, "Fledgling");
+  EXPECT_FLOAT_EQ(GuildInfo.members[0].share, 75.0f);
+}
+
+TEST_F(GuildMemberPackets, ThePositionsKeepTheirRightsAndTax) {
+  Feed(serverpackets::GuildPositionNamesPacket(positions));
+  Feed(serverpackets::GuildPositionListPacket(positions));
+  ASSERT_EQ(GuildInfo.positions.size(), 2u);
+  const GuildPositionInfo& master = GuildInfo.positions[0];
+  EXPECT_EQ(master.name, "Guild Master");
+  EXPECT_EQ((std::vector<int32_t>{master.rightBit0, master.rightBit4, master.rightBit8}),
+            (std::vector<int32_t>{1, 1, 1}));
+  const GuildPositionInfo& fledgling = GuildInfo.positions[1];
+  EXPECT_EQ(fledgling.positionId, 2);
+  EXPECT_EQ(fledgling.positionValue1, 3);
+  EXPECT_EQ(fledgling.positionValue2, 10);
+  EXPECT_EQ((std::vector<int32_t>{fledgling.rightBit0, fledgling.rightBit4, fledgling.rightBit8}),
+            (std::vector<int32_t>{1, 0, 0}));
+}
+
+}  // namespace

@@ -1,0 +1,216 @@
+// The guild member tab on the real window manager: its sorting by header, online members first,
+// the master's position changes sent with OK and its lock, and the right-click menu's rules.
+#include "windows/social/guildmemberwnd.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "context/guildinfo.h"
+#include "context/guildrights.h"
+#include "context/optionstate.h"
+#include "core/shell/gamerequestids.h"
+#include "core/shell/messagenumbers.h"
+#include "ui/uirectinfo.h"
+#include "windows/character/dialog_fixture.h"
+
+namespace {
+
+GuildMemberInfo GuildMemberOf(int32_t id, const std::string& name, int32_t level, int32_t position, bool online) {
+  GuildMemberInfo m;
+  m.accountId = 1000 + id;
+  m.charId = id;
+  m.name = name;
+  m.memberValueE = level;
+  m.positionId = position;
+  m.online = online ? 1 : 0;
+  return m;
+}
+
+class GuildMemberTab : public kestest::DialogWindowTest {
+ protected:
+  void SetUp() override {
+    DialogWindowTest::SetUp();
+    GuildRights.Set(0xFF);
+    GuildInfo.Reset();
+    GuildInfo.masterName = "Ann";
+    GuildInfo.isMaster = 1;
+    GuildInfo.positionNames = {{0, "Master"}, {1, "Officer"}, {2, "Member"}};
+    GuildInfo.members = {GuildMemberOf(1, "Ann", 30, 0, true), GuildMemberOf(2, "Bob", 10, 2, false),
+                         GuildMemberOf(3, "Cid", 20, 1, true), GuildMemberOf(4, "Dee", 10, 2, true)};
+    Manager().GetRectInfo(UIGuildWnd::kRecordName) = UIRectInfo{0, 34, UIGuildWnd::kWidth, UIGuildWnd::kHeight};
+    if (OptionValues* options = ContextOptions()) options->m_bGuildMemberListSort = 0;
+    // As the game mode: the changes that go out leave the guild's list; refused ones stay.
+    observed = [this](int message, intptr_t, intptr_t) {
+      asked.push_back(message);
+      if (message != kReqGuildMemberPositions || refuse) return;
+      sentPositions = GuildInfo.pendingMemberPositions;
+      GuildInfo.pendingMemberPositions.clear();
+    };
+  }
+  void TearDown() override {
+    GuildRights.Reset();
+    GuildInfo.Reset();
+    DialogWindowTest::TearDown();
+  }
+  static std::vector<std::string> Names(const UIGuildMemberManageWnd& w) {
+    std::vector<std::string> names;
+    for (const GuildMemberInfo& m : w.Members()) names.push_back(m.name);
+    return names;
+  }
+  std::vector<int> asked;
+  std::map<int32_t, std::array<int32_t, 3>> sentPositions;
+  bool refuse = false;
+};
+
+using GuildNameList = std::vector<std::string>;
+
+TEST_F(GuildMemberTab, AHeaderSortsAscendingThenDescendingAndAnotherStartsAscending) {
+  InMode([&] {
+    auto* w = Open<UIGuildMemberManageWnd>(UIGuildMemberManageWnd::kWindowId);
+    ASSERT_NE(w, nullptr);
+    const int levelX = 6 + 99 + 66 + 54 + 5;  // past the name, position and job columns
+    ASSERT_EQ(UIGuildMemberManageWnd::ColumnAt(levelX), 3);
+    w->OnLButtonDown(levelX, 55);
+    EXPECT_EQ(Names(*w), (GuildNameList{"Bob", "Dee", "Cid", "Ann"})) << "stable: equal levels keep their order";
+    w->OnLButtonDown(levelX, 55);
+    EXPECT_EQ(Names(*w), (GuildNameList{"Ann", "Cid", "Bob", "Dee"}));
+    w->SortByColumn(0);
+    EXPECT_EQ(w->SortColumn(), 0);
+    EXPECT_EQ(Names(*w), (GuildNameList{"Ann", "Bob", "Cid", "Dee"}));
+    w->SortByColumn(1);
+    EXPECT_EQ(Names(*w), (GuildNameList{"Ann", "Cid", "Bob", "Dee"}));
+  });
+}
+
+TEST_F(GuildMemberTab, OnlineFirstKeepsTheColumnsOrderInEachGroup) {
+  InMode([&] {
+    auto* w = Open<UIGuildMemberManageWnd>(UIGuildMemberManageWnd::kWindowId);
+    ASSERT_NE(w, nullptr);
+    w->SortByColumn(3);
+    ContextOptions()->m_bGuildMemberListSort = 1;
+    w->ArrangeRows();
+    EXPECT_EQ(Names(*w), (GuildNameList{"Dee", "Cid", "Ann", "Bob"}));
+    w->HandleMessage(nullptr, kWndMsgCommand, UIGuildMemberManageWnd::kCmdOnlineFirst, 0, 0, 0);
+    EXPECT_EQ(ContextOptions()->m_bGuildMemberListSort, 0) << "the check box toggles the option";
+  });
+}
+
+TEST_F(GuildMemberTab, OnlyRealPositionChangesArePendingAndOkSendsThemOnceIn400Ms) {
+  InMode([&] {
+    auto* w = Open<UIGuildMemberManageWnd>(UIGuildMemberManageWnd::kWindowId);
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->OkShown());
+    w->OnLButtonDown(100, 66 + 44 * 0 + 5);  // Ann, the master
+    ASSERT_EQ(w->Selected(), 0);
+    w->HandleMessage(nullptr, kWndMsgEntryPicked, 2, 0, 0, 0);
+    EXPECT_TRUE(w->Pending().empty()) << "the master's position 0 is never moved";
+    w->OnLButtonDown(100, 66 + 44 * 1 + 5);  // Bob
+    ASSERT_EQ(w->Selected(), 1);
+    w->HandleMessage(nullptr, kWndMsgEntryPicked, 0, 0, 0, 0);
+    w->HandleMessage(nullptr, kWndMsgEntryPicked, 2, 0, 0, 0);
+    EXPECT_TRUE(w->Pending().empty()) << "position 0 is never given, the same position changes nothing";
+    EXPECT_FALSE(w->OkShown());
+    w->HandleMessage(nullptr, kWndMsgEntryPicked, 1, 0, 0, 0);
+    ASSERT_EQ(w->Pending().size(), 1u);
+    EXPECT_EQ(w->Pending().at(2), (std::array<int32_t, 3>{1002, 2, 1}));
+    EXPECT_EQ(w->Members()[1].positionName, "Officer");
+    EXPECT_TRUE(w->OkShown());
+    asked.clear();
+    w->HandleMessage(nullptr, kWndMsgCommand, UIGuildMemberManageWnd::kCmdOk, 0, 0, 0);
+    EXPECT_EQ(asked, (std::vector<int>{kReqGuildMemberPositions}));
+    ASSERT_EQ(sentPositions.size(), 1u);
+    EXPECT_EQ(sentPositions.at(2), (std::array<int32_t, 3>{1002, 2, 1}));
+    EXPECT_TRUE(w->Pending().empty());
+    EXPECT_FALSE(w->OkShown());
+    EXPECT_TRUE(w->OkLocked());
+    w->HandleMessage(nullptr, kWndMsgEntryPicked, 2, 0, 0, 0);
+    asked.clear();
+    w->HandleMessage(nullptr, kWndMsgCommand, UIGuildMemberManageWnd::kCmdOk, 0, 0, 0);
+    EXPECT_TRUE(asked.empty()) << "locked";
+    for (int i = 0; i < 25 && w->OkLocked(); ++i) Frame();
+    EXPECT_FALSE(w->OkLocked()) << "the lock ends after 400 ms";
+    w->HandleMessage(nullptr, kWndMsgCommand, UIGuildMemberManageWnd::kCmdOk, 0, 0, 0);
+    EXPECT_EQ(asked, (std::vector<int>{kReqGuildMemberPositions}));
+  });
+}
+
+TEST_F(GuildMemberTab, ChangesTheRequestRefusesStayWithTheTab) {
+  refuse = true;
+  InMode([&] {
+    auto* w = Open<UIGuildMemberManageWnd>(UIGuildMemberManageWnd::kWindowId);
+    ASSERT_NE(w, nullptr);
+    w->OnLButtonDown(100, 66 + 44 * 1 + 5);
+    w->HandleMessage(nullptr, kWndMsgEntryPicked, 1, 0, 0, 0);
+    w->HandleMessage(nullptr, kWndMsgCommand, UIGuildMemberManageWnd::kCmdOk, 0, 0, 0);
+    EXPECT_EQ(asked.back(), kReqGuildMemberPositions);
+    EXPECT_EQ(w->Pending().size(), 1u);
+    EXPECT_TRUE(w->OkShown());
+    EXPECT_FALSE(w->OkLocked());
+    EXPECT_TRUE(GuildInfo.pendingMemberPositions.empty()) << "nothing stale for the next request";
+  });
+}
+
+TEST_F(GuildMemberTab, TheWheelScrollsThreeOfFiveVisibleRows) {
+  for (int i = 5; i < 12; ++i) GuildInfo.members.push_back(GuildMemberOf(i, "M" + std::to_string(i), 1, 2, false));
+  InMode([&] {
+    auto* w = Open<UIGuildMemberManageWnd>(UIGuildMemberManageWnd::kWindowId);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->VisibleRows(), 5);
+    w->OnMouseWheel(-120);
+    EXPECT_EQ(w->FirstRow(), 3);
+    w->OnMouseWheel(-120);
+    w->OnMouseWheel(-120);
+    EXPECT_EQ(w->FirstRow(), 11 - 5) << "clamped to the last page";
+    w->OnMouseWheel(120);
+    EXPECT_EQ(w->FirstRow(), 3);
+  });
+}
+
+TEST_F(GuildMemberTab, ANamelessMemberIsRefusedBeforeAnyAction) {
+  GuildInfo.members[1].name = "Bob<NAMELESS>";
+  GuildInfo.members[1].online = 1;
+  GuildInfo.isMaster = 0;
+  InMode([&] {
+    auto* w = Open<UIGuildMemberManageWnd>(UIGuildMemberManageWnd::kWindowId);
+    ASSERT_NE(w, nullptr);
+    w->OnRButtonDown(100, 66 + 44 + 5);
+    w->HandleMessage(nullptr, kWndMsgContextMenu, 0, 0, 0, 0);
+    ASSERT_FALSE(w->MenuEntries().empty());
+    asked.clear();
+    for (size_t i = 0; i < w->MenuEntries().size(); ++i) w->HandleMessage(nullptr, kWndMsgMenuChosen, i, 0, 0, 0);
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(Manager().FindWindowById(76), nullptr);
+  });
+}
+
+struct GuildMenuCase {
+  GuildMemberMenuFacts facts;
+  std::vector<int> commands;
+};
+
+TEST(GuildMemberMenu, EachLineFollowsItsRule) {
+  using W = UIGuildMemberManageWnd;
+  // own, master, member is master, expel right, online, invitable
+  const GuildMenuCase cases[] = {
+      {{true, false, false, false, true, false}, {W::kMenuLeave}},
+      {{true, true, true, true, true, false}, {}},
+      {{false, true, false, false, true, true}, {W::kMenuExpel, W::kMenuHandOver, W::kMenuParty, W::kMenuWhisper}},
+      {{false, true, false, false, false, false}, {W::kMenuExpel, W::kMenuHandOver, W::kMenuMail}},
+      {{false, false, false, true, true, false}, {W::kMenuExpel, W::kMenuWhisper}},
+      {{false, false, true, true, false, false}, {W::kMenuMail}},
+      {{false, false, false, false, true, true}, {W::kMenuParty, W::kMenuWhisper}},
+      {{false, false, false, false, false, true}, {W::kMenuMail}},
+  };
+  for (const GuildMenuCase& c : cases) {
+    std::vector<int> commands;
+    for (const PopupMenuEntry& e : GuildMemberMenuEntries(c.facts)) commands.push_back(e.m_id);
+    EXPECT_EQ(commands, c.commands) << c.facts.own << c.facts.playerIsMaster << c.facts.memberIsMaster
+                                    << c.facts.expelRight << c.facts.online << c.facts.invitable;
+  }
+}
+
+}  // namespace
