@@ -54,8 +54,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     reader.U8(kind);
     for (uint16_t& value : v) reader.U16(value);
     reader.U32(bits);
-    TipMark mark{kind % 8, static_cast<int16_t>(v[0]), static_cast<int16_t>(v[1]), static_cast<int16_t>(v[2]),
-                 static_cast<int16_t>(v[3]), static_cast<int16_t>(v[4]), 0};
+    TipMark mark{kind % 8,
+                 static_cast<int16_t>(v[0]),
+                 static_cast<int16_t>(v[1]),
+                 static_cast<int16_t>(v[2]),
+                 static_cast<int16_t>(v[3]),
+                 static_cast<int16_t>(v[4]),
+                 0};
     std::memcpy(&mark.value, &bits, sizeof(bits));
     mark.parameter = v[5] & 1;
     marks.push_back(mark);
@@ -66,8 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     else texts.back().push_back(static_cast<char>(data[i]));
   }
   texts.resize(4);
-  CheckPieces(UITipboxWnd::TitleLines(texts[0]), texts[0].substr(0, texts[0].find('#')),
-              UITipboxWnd::kTitleLineBytes);
+  CheckPieces(UITipboxWnd::TitleLines(texts[0]), texts[0].substr(0, texts[0].find('#')), UITipboxWnd::kTitleLineBytes);
   CheckPieces(UITipboxWnd::SplitWholeChars(texts[1], 7), texts[1], 7);
 
   const bool made = !InstanceCTipBoxMgr() && CTipBoxMgr::CreateInstance();
@@ -90,8 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       clock.Advance(static_cast<uint32_t>(control) * 7 + 1);
       box->OnProcess();
       box->OnDraw();
-      box->HandleMessage(nullptr, kWndMsgCommand, control & 1 ? UITipboxWnd::kCmdNextPage : UITipboxWnd::kCmdPreviousPage,
-                         0, 0, 0);
+      box->HandleMessage(nullptr, kWndMsgCommand,
+                         control & 1 ? UITipboxWnd::kCmdNextPage : UITipboxWnd::kCmdPreviousPage, 0, 0, 0);
     }
     box->GetSearchEdit()->SetText(texts[3].c_str());
     box->HandleMessage(nullptr, kWndMsgCommand, UITipboxWnd::kCmdSearch, 0, 0, 0);

@@ -90,9 +90,7 @@ int64_t UINotifyItemObtainWnd::HandleMessage(UIWindow* sender, int message, intp
         ComposeText();
       }
       return 0;
-    case kWndMsgItemCount:
-      TakeAmount(a1 != 0, static_cast<int32_t>(a2), reinterpret_cast<const char*>(a3));
-      return 0;
+    case kWndMsgItemCount: TakeAmount(a1 != 0, static_cast<int32_t>(a2), reinterpret_cast<const char*>(a3)); return 0;
     case kWndMsgIdentified: m_identified = a1 != 0 ? 1 : 0; return 0;
     default: return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
   }
@@ -128,8 +126,8 @@ void UINotifyItemObtainWnd::ComposeText() {
   }
   const int width = StripWidth(GetTextWidth(m_noticeText.c_str(), 0, 0, kTextHeight, 0));
   if (width != m_w) Resize(width, m_h);
-  plat::LogTrace("notice: %s%s x%d, %d wide", m_isMoney ? "money" : "item ", m_isMoney ? "" : m_item.m_itemNumber.c_str(),
-                 m_amount, width);
+  plat::LogTrace("notice: %s%s x%d, %d wide", m_isMoney ? "money" : "item ",
+                 m_isMoney ? "" : m_item.m_itemNumber.c_str(), m_amount, width);
   Invalidate();
 }
 

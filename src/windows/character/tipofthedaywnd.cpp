@@ -52,7 +52,8 @@ int32_t ShowTipsAtStartupValue() { return static_cast<int32_t>(StartupState.Setu
 void UITipOfTheDayWnd::OnCreate(int width, int height) {
   dialogparts::AddDialogButton(*this, kCmdBack, 144, height - kTipButtonsY, "btn_back");
   dialogparts::AddDialogButton(*this, kCmdNext, 189, height - kTipButtonsY, "btn_next");
-  if (UIBitmapButton* close = dialogparts::AddDialogButton(*this, kCloseButtonId, 234, height - kTipButtonsY, "btn_close")) {
+  if (UIBitmapButton* close =
+          dialogparts::AddDialogButton(*this, kCloseButtonId, 234, height - kTipButtonsY, "btn_close")) {
     close->SetToolTip(kTipCloseToolTip);
   }
   m_enterCommandId = kCmdBack;
@@ -90,8 +91,8 @@ int64_t UITipOfTheDayWnd::HandleMessage(UIWindow* sender, int message, intptr_t 
   if (message == kWndMsgSetText) {
     if (!m_viewer) return 0;
     m_viewer->ResetContent();
-    m_viewer->HandleMessage(nullptr, kWndMsgSetText, reinterpret_cast<intptr_t>(GetMsgString(kMsgHeading)),
-                            kLineBytes, 0, 0);
+    m_viewer->HandleMessage(nullptr, kWndMsgSetText, reinterpret_cast<intptr_t>(GetMsgString(kMsgHeading)), kLineBytes,
+                            0, 0);
     if (const auto* tip = reinterpret_cast<const TipLines*>(a1)) {
       for (const std::string& line : *tip) {
         m_viewer->HandleMessage(nullptr, kWndMsgSetText, reinterpret_cast<intptr_t>(line.c_str()), kLineBytes, 0, 0);

@@ -204,13 +204,13 @@ void UITipboxWnd::RebuildMarkers() {
     if (mark.kind == TipMark::kKindPath) {
       // A count beyond the cap (or no number) is held to it before it becomes an integer.
       int steps = mark.value >= static_cast<float>(kMaxPathPoints) ? kMaxPathPoints
-                  : mark.value > 0                                  ? static_cast<int>(mark.value)
-                                                                    : 0;
+                  : mark.value > 0                                 ? static_cast<int>(mark.value)
+                                                                   : 0;
       if (steps <= 0) steps = kDefaultPathSteps;
       // A path is a few points: a step count from the script cannot make the box draw thousands.
       for (int j = 0; j < steps && m_pathPoints.size() < static_cast<size_t>(kMaxPathPoints); ++j) {
-        m_pathPoints.push_back({PathCoordinate(mark.x1, mark.x2, j, steps), PathCoordinate(mark.y1, mark.y2, j, steps),
-                                false});
+        m_pathPoints.push_back(
+            {PathCoordinate(mark.x1, mark.x2, j, steps), PathCoordinate(mark.y1, mark.y2, j, steps), false});
       }
       continue;
     }
@@ -355,7 +355,8 @@ void UITipboxWnd::DrawMedia() {
   if (m_resultList->GetShow()) {
     const CTipBoxMgr* tips = InstanceCTipBoxMgr();
     const bool loading = tips && tips->IsSearchLoading();
-    DrawBitmap(1, 17, dialogparts::InterfacePicture(loading ? "tipbox\\img_loading.bmp" : "tipbox\\img_NoSearchResults.bmp"),
+    DrawBitmap(1, 17,
+               dialogparts::InterfacePicture(loading ? "tipbox\\img_loading.bmp" : "tipbox\\img_NoSearchResults.bmp"),
                true);
     return;
   }
@@ -383,7 +384,9 @@ void UITipboxWnd::DrawMedia() {
                       std::max(1, static_cast<int>(image.w)), std::max(1, static_cast<int>(image.h)), 0, false);
       return;
     }
-    case TipImageLayout::kKindNone: DrawBitmap(0, 17, dialogparts::InterfacePicture("tipbox\\img_noImage.bmp"), true); return;
+    case TipImageLayout::kKindNone:
+      DrawBitmap(0, 17, dialogparts::InterfacePicture("tipbox\\img_noImage.bmp"), true);
+      return;
     default: return;  // other kinds draw nothing
   }
 }

@@ -51,7 +51,8 @@ TEST_F(NoticeWindows, TwoItemsMakeOneStripThatShowsTheSecond) {
   Obtain(*notice, second, 2);
   EXPECT_EQ(notice->IconName(), "502");
   EXPECT_EQ(notice->Item().m_itemNumber, "502");
-  const std::string text = FormatMessageText(GetMsgString(UINotifyItemObtainWnd::kMsgItem), {second.GetDisplayName(), 2});
+  const std::string text =
+      FormatMessageText(GetMsgString(UINotifyItemObtainWnd::kMsgItem), {second.GetDisplayName(), 2});
   EXPECT_EQ(notice->NoticeText(), text) << "the name of the record that came last";
   EXPECT_EQ(notice->GetWidth(), UINotifyItemObtainWnd::StripWidth(notice->GetTextWidth(text.c_str(), 0, 0, 12, 0)));
   // It lives 5,000 ms from the second item.
@@ -103,7 +104,8 @@ TEST_F(NoticeWindows, TheLevelButtonRestoresAMinimisedStatusWindowAndRaisesIt) {
   Frame();
   EXPECT_EQ(Manager().FindWindowById(UINotifyLevelUpWnd::kWindowId), nullptr) << "the request closed the notice";
   // A normal one is only raised.
-  Manager().CreateWindowById(UINotifyLevelUpWnd::kWindowId)
+  Manager()
+      .CreateWindowById(UINotifyLevelUpWnd::kWindowId)
       ->HandleMessage(nullptr, kWndMsgCommand, UINotifyLevelUpWnd::kButtonId, 0, 0, 0);
   EXPECT_NE(status->GetHeight(), UINotifyLevelUpWnd::kMinimisedHeight);
 }

@@ -11,10 +11,10 @@
 #include "data/msgstringtable.h"
 #include "data/tipboxmgr.h"
 #include "platform/registry.h"
-#include "ui/controls/checkbox.h"
-#include "ui/controls/textviewer.h"
 #include "support/temp_dir.h"
 #include "support/ui_harness.h"
+#include "ui/controls/checkbox.h"
+#include "ui/controls/textviewer.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include "core/shell/messagenumbers.h"
 #include "data/tipboxmgr.h"
 #include "platform/registry.h"
+#include "support/ui_harness.h"
 #include "ui/controls/editvariants.h"
 #include "ui/controls/listbox.h"
 #include "ui/controls/textviewer.h"
 #include "ui/controls/uibutton.h"
 #include "ui/controls/uistatictext.h"
-#include "support/ui_harness.h"
 
 namespace {
 
@@ -123,9 +123,9 @@ TEST_F(TipboxWindow, APathOfNoStepsShowsFivePointsOneEveryThreeHundredMs) {
 
 TEST_F(TipboxWindow, MarksMoveBlinkAndAPathHasAtMostSixtyFourPoints) {
   Tips().AddTip(7, "Marks", true, "");
-  Tips().AddMark(7, TipMark{1, 0, 0, 0, 100, 0, 2.0f});   // moves over two seconds
+  Tips().AddMark(7, TipMark{1, 0, 0, 0, 100, 0, 2.0f});    // moves over two seconds
   Tips().AddMark(7, TipMark{2, 1, 10, 10, 10, 10, 1.0f});  // blinks in place
-  Tips().AddMark(7, TipMark{3, 0, 5, 5, 50, 50, 0.0f});   // no duration: stays put
+  Tips().AddMark(7, TipMark{3, 0, 5, 5, 50, 50, 0.0f});    // no duration: stays put
   Tips().AddMark(7, TipMark{TipMark::kKindPath, 0, 0, 0, 10, 10, 1.0e9f});
   UITipboxWnd* box = Open(7);
   ASSERT_NE(box, nullptr);
