@@ -34,18 +34,18 @@ bool CTipBoxMgr::Load() {
 
 namespace {
 
-constexpr int32_t kTipGridColumns = 3;
-constexpr float kTipCellWidth = 80.0f;
-constexpr float kTipCellHalfWidth = 40.0f;
-constexpr float kTipCellHeight = 106.666664f;
-constexpr float kTipCellTop = 70.33333f;
-constexpr float kTipPictureRight = 240.0f;
-constexpr float kTipPictureBottom = 320.0f;
-constexpr float kTipPictureLeft = 1.0f;
-constexpr float kTipPictureTop = 17.0f;
-constexpr const char* kTipSpriteFolder = "sprite\\";
+constexpr int32_t kTipBoxGridColumns = 3;
+constexpr float kTipBoxCellWidth = 80.0f;
+constexpr float kTipBoxCellHalfWidth = 40.0f;
+constexpr float kTipBoxCellHeight = 106.666664f;
+constexpr float kTipBoxCellTop = 70.33333f;
+constexpr float kTipBoxPictureRight = 240.0f;
+constexpr float kTipBoxPictureBottom = 320.0f;
+constexpr float kTipBoxPictureLeft = 1.0f;
+constexpr float kTipBoxPictureTop = 17.0f;
+constexpr const char* kTipBoxSpriteFolder = "sprite\\";
 // Bitmap tips name a path under the interface folder ("유저인터페이스\"); the others are sprites.
-constexpr const char* kTipInterfaceFolder = "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\";
+constexpr const char* kTipBoxInterfaceFolder = "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\";
 
 const TipRecord& EmptyTipRecord() {
   static const TipRecord empty;
@@ -126,28 +126,28 @@ const std::vector<int32_t>& CTipBoxMgr::SearchTitles(const std::string& keyword)
 TipImageLayout CTipBoxMgr::LayOutImage(int32_t cell, int32_t scale, bool sprite, int width, int height) {
   TipImageLayout layout;
   // The cell comes from the script: counted in 64 bits.
-  const int64_t row = (static_cast<int64_t>(cell) - 1) / kTipGridColumns;
-  const int64_t column = (static_cast<int64_t>(cell) - 1) % kTipGridColumns;
-  const float centreX = static_cast<float>(column) * kTipCellWidth + kTipCellHalfWidth;
-  const float centreY = static_cast<float>(row) * kTipCellHeight + kTipCellTop;
+  const int64_t row = (static_cast<int64_t>(cell) - 1) / kTipBoxGridColumns;
+  const int64_t column = (static_cast<int64_t>(cell) - 1) % kTipBoxGridColumns;
+  const float centreX = static_cast<float>(column) * kTipBoxCellWidth + kTipBoxCellHalfWidth;
+  const float centreY = static_cast<float>(row) * kTipBoxCellHeight + kTipBoxCellTop;
   const float s = static_cast<float>(scale) * 0.01f;
   const float w = static_cast<float>(width) * s, h = static_cast<float>(height) * s;
   layout.x = centreX - w * 0.5f;
   layout.y = centreY - h * 0.5f;
   if (sprite) {
     // A sprite is kept inside the picture's area on the right and at the bottom.
-    if (layout.x + w > kTipPictureRight) layout.x -= layout.x + w - kTipPictureRight;
-    if (layout.y + h > kTipPictureBottom) layout.y -= layout.y + h - kTipPictureBottom;
+    if (layout.x + w > kTipBoxPictureRight) layout.x -= layout.x + w - kTipBoxPictureRight;
+    if (layout.y + h > kTipBoxPictureBottom) layout.y -= layout.y + h - kTipBoxPictureBottom;
     layout.kind = TipImageLayout::kKindSprite;
   } else {
     // A bitmap is clipped where it would leave the box on the left or under the title bar.
-    if (layout.x < kTipPictureLeft) {
-      layout.clipLeft = static_cast<int32_t>(kTipPictureLeft - layout.x);
-      layout.x = kTipPictureLeft;
+    if (layout.x < kTipBoxPictureLeft) {
+      layout.clipLeft = static_cast<int32_t>(kTipBoxPictureLeft - layout.x);
+      layout.x = kTipBoxPictureLeft;
     }
-    if (layout.y < kTipPictureTop) {
-      layout.clipTop = static_cast<int32_t>(kTipPictureTop - layout.y);
-      layout.y = kTipPictureTop;
+    if (layout.y < kTipBoxPictureTop) {
+      layout.clipTop = static_cast<int32_t>(kTipBoxPictureTop - layout.y);
+      layout.y = kTipBoxPictureTop;
     }
     layout.kind = TipImageLayout::kKindBitmap;
   }
@@ -163,8 +163,8 @@ void CTipBoxMgr::LayOutCurrentImage() {
     m_image = TipImageLayout{};
     return;
   }
-  const bool sprite = image.find(kTipInterfaceFolder) == std::string::npos;
-  const std::string name = sprite ? kTipSpriteFolder + image : image + ".bmp";
+  const bool sprite = image.find(kTipBoxInterfaceFolder) == std::string::npos;
+  const std::string name = sprite ? kTipBoxSpriteFolder + image : image + ".bmp";
   int width = 0, height = 0;
   bool found = false;
   if (CResourceCache* cache = InstanceCResourceCache()) {
