@@ -234,6 +234,8 @@ class LoginWalk {
   // player walks there and takes it (0x0362 at the server), carries it at the next free index and
   // gains the level it gives, with its light (pictures of the item and of the level-up).
   std::string TakeTheDroppedItem();
+  // The strip of the item taken and the level's button (login_walk_tips.cpp).
+  std::string SeesTheItemNotice();
   // The leader's party invitation (login_walk_accept.cpp): its box opens and is kept as a picture,
   // OK is clicked, the server gets the yes and the party is listed with both members.
   std::string JoinWanderersParty(const demoserver::ActorData& leader);

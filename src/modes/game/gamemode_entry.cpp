@@ -24,6 +24,7 @@
 #include "core/shell/shellstate.h"
 #include "core/sound/soundmgr.h"
 #include "data/msgstringtable.h"
+#include "data/tipboxmgr.h"
 #include "modes/game/chatcommands.h"
 #include "modes/game/followstate.h"
 #include "modes/game/gamemode.h"
@@ -42,7 +43,6 @@
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
-#include "windows/character/uitipboxwnd.h"
 #include "windows/shop/signboardmgr.h"
 #include "world/gridpathsearch.h"
 #include "world/weathermgr.h"
@@ -242,7 +242,9 @@ void CGameMode::GreetFirstMap() {
 void CGameMode::OpenTipBoxOnce() {
   if (MapEntryState.tipBoxShown || IsReplayPlaying()) return;
   MapEntryState.tipBoxShown = 1;
-  if (StartupState.SetupSettings.showTipsAtStartup && UITipboxWnd::kShowsPages) {
+  // An empty box would only hide the middle of the map and take the player's clicks.
+  const CTipBoxMgr* tips = InstanceCTipBoxMgr();
+  if (StartupState.SetupSettings.showTipsAtStartup && tips && tips->HasTips()) {
     InstanceUIWindowMgr()->CreateWindowById(kWindowIdTipbox);
   }
 }

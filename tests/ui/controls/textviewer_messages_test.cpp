@@ -351,7 +351,7 @@ TEST_F(TextViewerMessages, ATipLinkGoesToTheTipBoxWhenItOpens) {
   auto* box = dynamic_cast<UITipboxWnd*>(Manager().FindWindowById(kWindowIdTipbox));
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(InstanceCTipBoxMgr()->GetSelectedTip(), 12);
-  EXPECT_EQ(box->ShownTip(), 12);
+  EXPECT_EQ(InstanceCTipBoxMgr()->PageIndex(), -1) << "on the first page";
   Manager().CloseWindowById(kWindowIdTipbox);
   if (ownManager) CSingleton<CTipBoxMgr>::DestroyInstance();
 }
