@@ -1,6 +1,7 @@
 // The demo walk's own stall at Guide Maren: "Mind my stall" ends her talk and the server lists the
 // player's stall as open, with a first sale; the own-shop window opens with the goods left and the
-// shop's time (a picture), and its Close button closes it again.
+// shop's time (a picture), and its Close button closes it again, into the sales log (a picture),
+// which its own Close closes.
 #include <chrono>
 #include <string>
 #include <thread>
@@ -17,7 +18,9 @@ namespace {
 constexpr int kStallWalkStepMs = 60000;
 constexpr int kStallKeyPauseMs = 500;
 constexpr const char* kStallOption = "Mind my stall";
-// A point inside the own-shop window's Close button, from the window's bottom right.
+// How long the sales log may take to follow the closed shop.
+constexpr int kStallLogWaitMs = 5000;
+// A point inside the Close button of the own-shop window and of its sales log, from the bottom right.
 constexpr int kStallCloseLeftOfRight = 61 - 12, kStallCloseAboveBottom = 24 - 8;
 
 }  // namespace
@@ -54,6 +57,19 @@ std::string LoginWalk::MindsTheStall() {
     return "the own shop's Close could not be clicked";
   const std::string closed = "game: window " + std::to_string(kWindowIdMerchantItemMyShop) + " closed";
   if (!WaitForTraceAfter(closed, closing, kStallWalkStepMs)) return "the own shop stayed after Close" + Context();
+  // The shop closes into its sales log, over the middle of the field: its own Close closes it.
+  const std::string logOpened = "game: window " + std::to_string(kWindowIdMerchantItemLog) + " opened";
+  if (!WaitForTraceAfter(logOpened, closing, kStallLogWaitMs)) {
+    plat::WarpPointerOnDisplay(display, kScreenW - 8, 8);
+    return {};
+  }
+  if (std::string wrong = KeepScreen("own-shop-log", kWindowIdMerchantItemLog); !wrong.empty()) return wrong;
+  if (!TracedPlace(m_child.Stderr(), kWindowIdMerchantItemLog, x, y, w, h)) return "no place of the sales log" + Context();
+  const size_t logClosing = m_child.Stderr().size();
+  if (!plat::ClickOnDisplay(display, x + w - kStallCloseLeftOfRight, y + h - kStallCloseAboveBottom))
+    return "the sales log's Close could not be clicked";
+  const std::string logClosed = "game: window " + std::to_string(kWindowIdMerchantItemLog) + " closed";
+  if (!WaitForTraceAfter(logClosed, logClosing, kStallWalkStepMs)) return "the sales log stayed after Close" + Context();
   plat::WarpPointerOnDisplay(display, kScreenW - 8, 8);
   return {};
 }
