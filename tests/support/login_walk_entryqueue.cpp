@@ -1,0 +1,63 @@
+// The demo walk's look at the entry queue: the button bar's battle-field button opens the entry
+// queue window, which lists the demo's one battlefield and shows its picture and details (a
+// picture); the same button closes it again.
+#include <string>
+
+#include "platform/display.h"
+#include "support/child_process.h"
+#include "support/login_walk.h"
+#include "ui/windowids.h"
+
+namespace kestest {
+
+namespace {
+
+constexpr int kQueueWalkStepMs = 60000;
+// The bar's buttons are 26 x 24 in the demo art; the battle-field button is the eighth laid out.
+constexpr int kQueueBarButtonW = 26;
+constexpr int kQueueBarButtonH = 24;
+constexpr int kQueueBattleFieldPlace = 7;
+constexpr int kQueueIntoButton = 10;
+// The one battlefield of the demo's EntryQueueList.lua.
+constexpr const char* kQueueDemoBattlefield = "Pond Skirmish";
+
+std::string QueueWindowTrace(int id, const char* what) { return "game: window " + std::to_string(id) + " " + what; }
+
+// Where the bar lays out its n-th button: a row until the next one would not fit.
+void QueueBarButtonAt(int barWidth, int n, int& x, int& y) {
+  x = 0;
+  y = 0;
+  for (int i = 0; i < n; ++i) {
+    if (x + 2 * kQueueBarButtonW <= barWidth) {
+      x += kQueueBarButtonW;
+    } else {
+      x = 0;
+      y += kQueueBarButtonH;
+    }
+  }
+}
+
+}  // namespace
+
+std::string LoginWalk::OpensTheEntryQueue() {
+  int x = 0, y = 0, w = 0, h = 0;
+  if (!TracedPlace(m_child.Stderr(), kWindowIdButtonsOfBasic, x, y, w, h)) return "no place of the button bar" + Context();
+  int bx = 0, by = 0;
+  QueueBarButtonAt(w, kQueueBattleFieldPlace, bx, by);
+  for (const char* step : {"opened", "closed"}) {
+    m_traceFrom = m_child.Stderr().size();
+    if (!plat::ClickOnDisplay(m_xvfb.Name(), x + bx + kQueueIntoButton, y + by + kQueueIntoButton))
+      return "the bar's battle-field button could not be clicked";
+    if (!WaitForTraceAfter(QueueWindowTrace(kWindowIdEntryQueue, step), m_traceFrom, kQueueWalkStepMs))
+      return std::string("the battle-field button left the entry queue window not ") + step + Context();
+    if (std::string(step) == "opened") {
+      const std::string shown = "game: entry queue shown " + std::string(kQueueDemoBattlefield);
+      if (!WaitForTraceAfter(shown, m_traceFrom, kQueueWalkStepMs))
+        return "the entry queue window shows no " + std::string(kQueueDemoBattlefield) + Context();
+      if (std::string wrong = KeepScreen("entry-queue", kWindowIdEntryQueue); !wrong.empty()) return wrong + Context();
+    }
+  }
+  return {};
+}
+
+}  // namespace kestest
