@@ -31,6 +31,8 @@
 
 #include "attendanceart.h"
 #include "basicbarart.h"
+#include "entryqueueart.h"
+#include "menuiconart.h"
 #include "characterart.h"
 #include "characterwndart.h"
 #include "clanart.h"
@@ -1020,6 +1022,8 @@ int main(int argc, char** argv) {
   ok = ok && WriteWorldViewArt(interface);
   ok = ok && WriteEscMenuArt(interface);
   ok = ok && WriteBasicBarArt(interface);
+  ok = ok && WriteEntryQueueArt(interface);
+  ok = ok && WriteMenuIconArt(interface);
   ok = ok && WriteIllustArt(interface);
   ok = ok && WriteClanArt(interface);
   ok = ok && WriteKsdexArt(interface);
