@@ -1,6 +1,7 @@
-// The demo walk's look at the entry queue: the button bar's battle-field button opens the entry
-// queue window, which lists the demo's one battlefield and shows its picture and details (a
-// picture); the same button closes it again.
+// The demo walk's look at the entry queue and the launcher: the button bar's battle-field button
+// opens the entry queue window, which lists the demo's one battlefield and shows its picture and
+// details (a picture); the same button closes it again. The launcher stands below the basic
+// window; the pointer rests on its skill icon (a picture with the tool tip).
 #include <string>
 
 #include "platform/display.h"
@@ -18,6 +19,9 @@ constexpr int kQueueBarButtonW = 26;
 constexpr int kQueueBarButtonH = 24;
 constexpr int kQueueBattleFieldPlace = 7;
 constexpr int kQueueIntoButton = 10;
+constexpr int kQueueSkillIconX = 3 * 42 + 9 + 19;
+constexpr int kQueueSkillIconY = 23 + 19;
+constexpr int kQueueHoverMs = 1500;
 // The one battlefield of the demo's EntryQueueList.lua.
 constexpr const char* kQueueDemoBattlefield = "Pond Skirmish";
 
@@ -57,6 +61,17 @@ std::string LoginWalk::OpensTheEntryQueue() {
       if (std::string wrong = KeepScreen("entry-queue", kWindowIdEntryQueue); !wrong.empty()) return wrong + Context();
     }
   }
+  return {};
+}
+
+std::string LoginWalk::SeesTheMenuIcons() {
+  if (!WaitForWorldTrace(QueueWindowTrace(kWindowIdMenuIcon, "at"), kQueueWalkStepMs))
+    return "the menu icons did not open with the basic window" + Context();
+  int x = 0, y = 0, w = 0, h = 0;
+  if (!TracedPlace(m_child.Stderr(), kWindowIdMenuIcon, x, y, w, h)) return "no place of the menu icons" + Context();
+  // The skill icon is the fourth: (3 x 42 + 9, 23) inside the panel, 38 pixels square in the demo art.
+  plat::WarpPointerOnDisplay(m_xvfb.Name(), x + kQueueSkillIconX, y + kQueueSkillIconY);
+  KeepPictureAfter("menu-icons", kQueueHoverMs);
   return {};
 }
 
