@@ -13,6 +13,7 @@
 #include "ui/controls/controlbitmap.h"
 #include "ui/controls/gage.h"
 #include "ui/uipath.h"
+#include "windows/social/messengerstate.h"
 
 namespace {
 
@@ -127,7 +128,23 @@ int64_t UIMiniPartyInfoWnd::HandleMessage(UIWindow* sender, int message, intptr_
     Invalidate();
     return 0;
   }
+  if (message == kWndMsgCommand) {
+    RunCommand(static_cast<int32_t>(a1));
+    return 0;
+  }
+  if (message == kWndMsgContextMenu) {
+    OpenMenu();
+    return 0;
+  }
+  if (message == kWndMsgMenuChosen) {
+    OnMenuChosen(a1);
+    return 0;
+  }
   return UIWindow::HandleMessage(sender, message, a1, a2, a3, a4);
+}
+
+void UIMiniPartyInfoWnd::OnRButtonUp(int, int) {
+  if (!Messenger().m_functionLimit) HandleMessage(this, kWndMsgContextMenu, 0, 0, 0, 0);
 }
 
 // ---- The card ----

@@ -7,10 +7,12 @@
 // entry (message 23); the card copies its member's record from the party list.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "context/partymemberrecord.h"
 #include "core/shell/messagenumbers.h"
 #include "ui/minipartybase.h"
+#include "ui/popupmenuentry.h"
 
 class CBitmapRes;
 class UIPcGage;
@@ -22,12 +24,30 @@ class UIMiniPartyInfoWnd : public UIWindow {
   static constexpr int kGaugeX = 35;
   static constexpr int kGaugeY = 23;
   static constexpr int kHiddenAt = -100;
+  // The member commands of the party list, for the card's member.
+  static constexpr int32_t kCmdWhisper = 215;
+  static constexpr int32_t kCmdExpel = 218;
+  static constexpr int32_t kCmdLeave = 219;
+  // The menu's entries.
+  static constexpr int32_t kMenuExpel = 0;
+  static constexpr int32_t kMenuWhisper = 7;
+  static constexpr int32_t kMenuLeave = 9;
+  static constexpr int32_t kMenuDelegate = 43;
+  static constexpr int32_t kMenuMail = 58;
+  static constexpr int32_t kMenuRemoveCard = 61;
 
   void OnCreate(int width, int height) override;
   void OnDraw() override;
+  void OnRButtonUp(int x, int y) override;
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
 
   UIPcGage* GetGauge() const { return m_gauge; }
+  const std::vector<PopupMenuEntry>& MenuEntries() const { return m_menuEntries; }
+  // The right-click menu (minipartywnd_menu.cpp): mail, leave or whisper (and for the leader
+  // expel and delegate), and removing the card; its choice comes back as message 48.
+  void OpenMenu();
+  void OnMenuChosen(intptr_t index);
+  void RunCommand(int32_t command);
   // "Lv.level name(map)" of the member.
   std::string MemberText() const;
 
@@ -38,6 +58,7 @@ class UIMiniPartyInfoWnd : public UIWindow {
   void HideGauge();
 
   UIPcGage* m_gauge = nullptr;
+  std::vector<PopupMenuEntry> m_menuEntries;
 };
 
 class UIMiniPartyWnd : public UIMiniPartyBase {

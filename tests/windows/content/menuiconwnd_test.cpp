@@ -58,7 +58,9 @@ TEST_F(MenuIcons, NineteenIconsStandInRowsOfFive) {
     ASSERT_NE(icon, nullptr) << row.name;
     EXPECT_EQ(icon->GetX(), (k % 5) * 42 + 9) << row.name;
     EXPECT_EQ(icon->GetY(), (k / 5) * 43 + 23) << row.name;
-    if (UIMenuIcon* fresh = icons->GetNewIcon(row.command)) EXPECT_EQ(fresh->GetY(), icon->GetY() - 6);
+    if (UIMenuIcon* fresh = icons->GetNewIcon(row.command)) {
+      EXPECT_EQ(fresh->GetY(), icon->GetY() - 6);
+    }
     ++k;
   }
   EXPECT_EQ(k, 19);

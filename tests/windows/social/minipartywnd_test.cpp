@@ -8,11 +8,13 @@
 #include "context/contexttypes.h"
 #include "context/partystate.h"
 #include "context/playerstate.h"
+#include "context/requestvalues.h"
 #include "context/socialextras.h"
 #include "core/shell/messagenumbers.h"
 #include "support/context_fixture.h"
 #include "support/ui_harness.h"
 #include "ui/controls/gage.h"
+#include "ui/windowids.h"
 #include "windows/social/minipartywnd.h"
 
 namespace {
@@ -90,6 +92,32 @@ TEST_F(MiniPartyCard, OnlyItsOwnMembersHpReachesTheGauge) {
   card->HandleMessage(nullptr, kWndMsgRefreshData, reinterpret_cast<intptr_t>(&entry), 0, 0, 0);
   EXPECT_EQ(gauge->m_bar1Current, 44);
   EXPECT_EQ(gauge->m_bar1Max, 88);
+}
+
+TEST_F(MiniPartyCard, TheMenuOffersTheMembersCommandsAndRemovesTheCard) {
+  AddMember(8, "Aster", false, 0);
+  AddMember(9, "Briar", false, 1);
+  ContextPlayer()->m_accountId = 8;
+  RequestValues.m_isPartyLeader = 1;
+  UIMiniPartyWnd* own = MakeCard(8, 0);
+  UIMiniPartyWnd* other = MakeCard(9, 1);
+  struct Case {
+    UIMiniPartyWnd* card;
+    std::vector<int32_t> commands;
+  };
+  const Case cases[] = {{own, {58, 9, 61}}, {other, {58, 7, 0, 43, 61}}};
+  for (const Case& c : cases) {
+    c.card->HandleMessage(nullptr, kWndMsgContextMenu, 0, 0, 0, 0);
+    std::vector<int32_t> commands;
+    for (const PopupMenuEntry& e : c.card->GetInfo()->MenuEntries()) commands.push_back(e.m_id);
+    EXPECT_EQ(commands, c.commands);
+    EXPECT_NE(Manager().FindWindowById(kWindowIdMenu), nullptr);
+  }
+  // The last entry removes the card: its entry goes at once, the card at the next input step.
+  ContextParty()->AddMiniPartyEntry(9, 1);
+  other->HandleMessage(nullptr, kWndMsgMenuChosen, 4, 0, 0, 0);
+  EXPECT_FALSE(ContextParty()->HasMiniPartyEntries());
+  RequestValues.Reset();
 }
 
 }  // namespace
