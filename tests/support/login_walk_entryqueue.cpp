@@ -45,7 +45,8 @@ void QueueBarButtonAt(int barWidth, int n, int& x, int& y) {
 
 std::string LoginWalk::OpensTheEntryQueue() {
   int x = 0, y = 0, w = 0, h = 0;
-  if (!TracedPlace(m_child.Stderr(), kWindowIdButtonsOfBasic, x, y, w, h)) return "no place of the button bar" + Context();
+  if (!TracedPlace(m_child.Stderr(), kWindowIdButtonsOfBasic, x, y, w, h))
+    return "no place of the button bar" + Context();
   int bx = 0, by = 0;
   QueueBarButtonAt(w, kQueueBattleFieldPlace, bx, by);
   for (const char* step : {"opened", "closed"}) {

@@ -27,12 +27,12 @@ struct MenuArtIcon {
   bool hasNew;
 };
 constexpr MenuArtIcon kMenuArtIcons[] = {
-    {"status", "ST", 0x3A5AB0, true},     {"equip", "EQ", 0x4A6FB0, false},      {"item", "IT", 0xA0703A, true},
-    {"skill", "SK", 0x4A8C5C, true},      {"party", "PT", 0x8C4A8C, false},      {"guild", "GD", 0x7A5A2A, false},
-    {"battle", "BF", 0x9C5A2A, false},    {"quest", "QS", 0xB04A4A, false},      {"map", "MP", 0x3A8C8C, false},
-    {"navigation", "NV", 0x2A7A5A, false}, {"option", "OP", 0x5A5A6A, false},    {"bank", "BN", 0xB09A2A, false},
-    {"rec", "RC", 0xC03030, false},       {"mail", "ML", 0x6A8CB0, true},        {"achievement", "AC", 0xB0903A, true},
-    {"tip", "TP", 0x5A8AA0, false},       {"shop", "CS", 0xC06A9A, false},       {"keyboard", "KB", 0x6A6A9A, false},
+    {"status", "ST", 0x3A5AB0, true},      {"equip", "EQ", 0x4A6FB0, false},  {"item", "IT", 0xA0703A, true},
+    {"skill", "SK", 0x4A8C5C, true},       {"party", "PT", 0x8C4A8C, false},  {"guild", "GD", 0x7A5A2A, false},
+    {"battle", "BF", 0x9C5A2A, false},     {"quest", "QS", 0xB04A4A, false},  {"map", "MP", 0x3A8C8C, false},
+    {"navigation", "NV", 0x2A7A5A, false}, {"option", "OP", 0x5A5A6A, false}, {"bank", "BN", 0xB09A2A, false},
+    {"rec", "RC", 0xC03030, false},        {"mail", "ML", 0x6A8CB0, true},    {"achievement", "AC", 0xB0903A, true},
+    {"tip", "TP", 0x5A8AA0, false},        {"shop", "CS", 0xC06A9A, false},   {"keyboard", "KB", 0x6A6A9A, false},
     {"attendance", "AT", 0x4AA07A, false},
 };
 
@@ -85,11 +85,13 @@ bool WriteMenuIconArt(const std::string& interface) {
   };
   for (const MenuArtIcon& icon : kMenuArtIcons) {
     const std::string base = std::string("bt_") + icon.name;
-    bmp(base + ".bmp", kMenuArtIcon, kMenuArtIcon, MenuArtFace(kMenuArtIcon, kMenuArtIcon, icon.word, icon.face, 0, false));
+    bmp(base + ".bmp", kMenuArtIcon, kMenuArtIcon,
+        MenuArtFace(kMenuArtIcon, kMenuArtIcon, icon.word, icon.face, 0, false));
     bmp(base + "_press.bmp", kMenuArtIcon, kMenuArtIcon,
         MenuArtFace(kMenuArtIcon, kMenuArtIcon, icon.word, icon.face, 2, false));
     if (!icon.hasNew) continue;
-    bmp(base + "_new.bmp", kMenuArtIcon, kMenuArtIcon, MenuArtFace(kMenuArtIcon, kMenuArtIcon, icon.word, icon.face, 1, true));
+    bmp(base + "_new.bmp", kMenuArtIcon, kMenuArtIcon,
+        MenuArtFace(kMenuArtIcon, kMenuArtIcon, icon.word, icon.face, 1, true));
     bmp(base + "_new_press.bmp", kMenuArtIcon, kMenuArtIcon,
         MenuArtFace(kMenuArtIcon, kMenuArtIcon, icon.word, icon.face, 2, true));
   }
@@ -98,7 +100,8 @@ bool WriteMenuIconArt(const std::string& interface) {
     const char* word;
     bool fresh;
   };
-  constexpr MenuArtButton kButtons[] = {{"bt_menu", "MENU", false}, {"bt_menu_new", "MENU", true}, {"bt_menu_close", "CLOSE", false}};
+  constexpr MenuArtButton kButtons[] = {
+      {"bt_menu", "MENU", false}, {"bt_menu_new", "MENU", true}, {"bt_menu_close", "CLOSE", false}};
   const char* const looks[] = {"_normal.bmp", "_over.bmp", "_press.bmp"};
   for (const MenuArtButton& button : kButtons) {
     for (int state = 0; state < 3; ++state) {
@@ -106,12 +109,14 @@ bool WriteMenuIconArt(const std::string& interface) {
           MenuArtFace(kMenuArtButtonW, kMenuArtButtonH, button.word, 0x3A4A6A, state, button.fresh));
     }
   }
-  ok = ok && demoart::Write(dir + "/bg_menu.tga", kestest::MakeTga(kMenuArtPanelW, kMenuArtPanelH, 32, MenuArtPanel(), true));
+  ok = ok &&
+       demoart::Write(dir + "/bg_menu.tga", kestest::MakeTga(kMenuArtPanelW, kMenuArtPanelH, 32, MenuArtPanel(), true));
   // The mini-party cards that stand below the launcher: a faint layer, denser as it is laid thrice.
   constexpr int kCardW = 174, kCardH = 52;
   std::vector<uint32_t> card(static_cast<size_t>(kCardW) * kCardH, 0x50182030u);
   for (int x = 0; x < kCardW; ++x) card[static_cast<size_t>(kCardH - 1) * kCardW + x] = 0xA06A7A9Au;
   ok = ok && plat::CreateDirectories(interface + "/renewalparty") &&
-       demoart::Write(interface + "/renewalparty/img_partymini_bg.tga", kestest::MakeTga(kCardW, kCardH, 32, card, true));
+       demoart::Write(interface + "/renewalparty/img_partymini_bg.tga",
+                      kestest::MakeTga(kCardW, kCardH, 32, card, true));
   return ok;
 }

@@ -4,9 +4,9 @@
 
 #include "core/shell/messagenumbers.h"
 #include "resources/bitmapres.h"
+#include "ui/minipartybase.h"
 #include "ui/skinmgr.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/minipartybase.h"
 #include "ui/uiwindowmgr.h"
 #include "windows/character/dialogparts.h"
 
@@ -92,8 +92,8 @@ void UIMenuWnd::OnLButtonUp(int x, int y) {
   if (entry < 0) return;
   UIWindowMgr* manager = InstanceUIWindowMgr();
   // A keyed owner is the mini party card of that slot.
-  UIWindow* owner = m_ownerId == kOwnerKeyed ? manager->FindMiniPartyWindowBySlot(m_ownerKey)
-                                             : manager->FindWindowById(m_ownerId);
+  UIWindow* owner =
+      m_ownerId == kOwnerKeyed ? manager->FindMiniPartyWindowBySlot(m_ownerKey) : manager->FindWindowById(m_ownerId);
   if (owner) owner->HandleMessage(this, kWndMsgMenuChosen, entry, 0, 0, 0);
   else if (m_ownerId == kOwnerNone) dialogparts::SendToMode(kModeMsgMenuChosen, entry);
   manager->CloseWindowById(kWindowId);

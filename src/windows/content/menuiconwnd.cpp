@@ -64,8 +64,8 @@ std::vector<uint8_t> MenuIconPacket(uint16_t id) {
 
 // A button of the three state bitmaps, sized to them, hidden, added to the window.
 template <class Button>
-Button* MenuIconButton(UIWindow& parent, int32_t id, int x, int y, const std::string& normal,
-                       const std::string& hover, const std::string& pressed) {
+Button* MenuIconButton(UIWindow& parent, int32_t id, int x, int y, const std::string& normal, const std::string& hover,
+                       const std::string& pressed) {
   auto* button = new Button();
   wndparts::AddButton(&parent, button, id, x, y, normal, hover, pressed);
   button->SetShow(0);
@@ -155,13 +155,12 @@ void UIMenuIconWnd::OnCreate(int, int) {
   }
   m_menuButton = MenuIconButton<UIBitmapButton>(*this, kCmdUnfold, 0, kMenuButtonY, MenuIconPath("bt_menu_normal.bmp"),
                                                 MenuIconPath("bt_menu_over.bmp"), MenuIconPath("bt_menu_press.bmp"));
-  m_menuNewButton = MenuIconButton<UIBitmapButton>(*this, kCmdUnfold, 0, 0, MenuIconPath("bt_menu_new_normal.bmp"),
-                                                   MenuIconPath("bt_menu_new_over.bmp"),
-                                                   MenuIconPath("bt_menu_new_press.bmp"));
-  m_closeButton = MenuIconButton<UIBitmapButton>(*this, kCmdFold, 0, kMenuButtonY,
-                                                 MenuIconPath("bt_menu_close_normal.bmp"),
-                                                 MenuIconPath("bt_menu_close_over.bmp"),
-                                                 MenuIconPath("bt_menu_close_press.bmp"));
+  m_menuNewButton =
+      MenuIconButton<UIBitmapButton>(*this, kCmdUnfold, 0, 0, MenuIconPath("bt_menu_new_normal.bmp"),
+                                     MenuIconPath("bt_menu_new_over.bmp"), MenuIconPath("bt_menu_new_press.bmp"));
+  m_closeButton =
+      MenuIconButton<UIBitmapButton>(*this, kCmdFold, 0, kMenuButtonY, MenuIconPath("bt_menu_close_normal.bmp"),
+                                     MenuIconPath("bt_menu_close_over.bmp"), MenuIconPath("bt_menu_close_press.bmp"));
   SetFolded(MenuIconOption() != 1);
 }
 

@@ -24,8 +24,8 @@ class UIMenuIcon : public UIBitmapButton {
 
 // A row of the icon table; rows that make no icon keep their command in the table's order.
 struct MenuIconRow {
-  const char* name;   // the word in the bitmap names
-  int32_t command;    // the icon's id and the command it sends
+  const char* name;  // the word in the bitmap names
+  int32_t command;   // the icon's id and the command it sends
   bool makesIcon;
   bool hasNewLook;
   int labelMessage;

@@ -169,8 +169,7 @@ int64_t UIMiniPartyWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1
   if (message == kWndMsgRefreshData && a1) {
     m_memberId = reinterpret_cast<const MiniPartyEntry*>(a1)->id;
     CPartyMemberRecord record;
-    if (const PartyState* party = ContextParty())
-      party->FindPartyMemberById(record, static_cast<uint32_t>(m_memberId));
+    if (const PartyState* party = ContextParty()) party->FindPartyMemberById(record, static_cast<uint32_t>(m_memberId));
     if (record.m_isValid) m_member = record;
     plat::LogTrace("game: mini party %d slot %d", m_memberId, m_slot);
     if (m_info) m_info->HandleMessage(this, kWndMsgRefreshData, 0, 0, 0, 0);

@@ -92,8 +92,7 @@ void UIEntryQueueRequestWnd::OnDraw() {
   DrawTitleBar(true, GetMsgString(kMsgRequestTitle), 0);
   DrawBackground(entryqueueviewer::kBackgroundTop, 0, nullptr);
   const int32_t remaining = RemainingSeconds();
-  if (m_countdown)
-    m_countdown->SetText(FormatMessageText(GetMsgString(kMsgRequestCountdown), {remaining}).c_str(), 0);
+  if (m_countdown) m_countdown->SetText(FormatMessageText(GetMsgString(kMsgRequestCountdown), {remaining}).c_str(), 0);
   if (remaining < 1) HandleMessage(this, kWndMsgCommand, kCmdDecline, 0, 0, 0);
 }
 

@@ -161,8 +161,8 @@ void UIEntryQueueWnd::OnCreate(int, int) {
   for (int i = 0; i < kDetailCount; ++i) {
     const char* label = GetMsgString(kMsgQueueLabelFirst + i);
     const int width = GetTextWidth(label, 0, 0, kQueueFontHeight, 0);
-    m_labels[i] = wndparts::AddText(this, kQueueDetailX, kQueueDetailTop + kQueueDetailStep * i, width,
-                                    kQueueTextHeight, label);
+    m_labels[i] =
+        wndparts::AddText(this, kQueueDetailX, kQueueDetailTop + kQueueDetailStep * i, width, kQueueTextHeight, label);
     m_values[i] = wndparts::AddText(this, kQueueDetailX, kQueueDetailTop + kQueueDetailStep * i, kQueueValueWidth,
                                     kQueueTextHeight, "");
   }
@@ -280,8 +280,7 @@ void UIEntryQueueWnd::Apply(int32_t command) {
   queue->SendApply(kind, entry->name);
 }
 
-int64_t UIEntryQueueWnd::HandleMessage(UIWindow*, int message, intptr_t a1, intptr_t a2, intptr_t a3,
-                                       intptr_t a4) {
+int64_t UIEntryQueueWnd::HandleMessage(UIWindow*, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
   switch (message) {
     case kWndMsgSetUp: TakeRecord(reinterpret_cast<UIRectInfo*>(a1)); return 0;
     case kMsgRowPicked: {
