@@ -150,10 +150,10 @@ TEST_F(MenuIcons, TheReplayControlLeavesOnlyFoldingAndMarks) {
   CReplayMgr* replay = InstanceCReplayMgr();
   ASSERT_NE(replay, nullptr);
   replay->SetControlWindowOpen(true);
-  Command(495);  // the cash shop is blocked
-  Command(177);  // the items: their display option is off
+  Command(495);  // the cash shop and the world map are blocked
+  Command(202);
   EXPECT_TRUE(sent.empty());
-  EXPECT_EQ(Manager().FindWindowById(kWindowIdItem), nullptr);
+  EXPECT_EQ(Manager().FindWindowById(kWindowIdKsMap), nullptr);
   Command(UIMenuIconWnd::kCmdMark, 456, 1);
   EXPECT_EQ(icons->Marks(), (std::vector<int32_t>{456}));
   Command(UIMenuIconWnd::kCmdFold);

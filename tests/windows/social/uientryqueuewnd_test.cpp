@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "context/guildinfo.h"
@@ -272,11 +273,13 @@ TEST_F(EntryQueueWindows, AcceptingSendsOneReplyAndKeepsThePlayerQueued) {
   queue->SetInQueue(true);
   auto* request = Open<UIEntryQueueRequestWnd>();
   ASSERT_NE(request, nullptr);
+  SetMsgStringForTest(2132, "waiting for the others");
   request->HandleMessage(nullptr, kWndMsgCommand, UIEntryQueueRequestWnd::kCmdAccept, 0, 0, 0);
   request->HandleMessage(nullptr, kWndMsgCommand, UIEntryQueueRequestWnd::kCmdDecline, 0, 0, 0);
   EXPECT_EQ(sent, (std::vector<QueueBytes>{QueuePacket({0xE0, 0x08, 0x01}, {"pond", ""})}));
   EXPECT_TRUE(queue->IsInQueue());
-  EXPECT_EQ(kestest::LastChatLine(Manager()).first, GetMsgString(2132));
+  EXPECT_EQ(kestest::LastChatLine(Manager()), std::make_pair(std::string("waiting for the others"), 0x64FFFFu));
+  SetMsgStringForTest(2132, nullptr);
   Frame();
   EXPECT_EQ(Manager().FindWindowById(UIEntryQueueRequestWnd::kWindowId), nullptr);
 }
