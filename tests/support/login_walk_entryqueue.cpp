@@ -1,7 +1,7 @@
 // The demo walk's look at the entry queue and the launcher: the button bar's battle-field button
 // opens the entry queue window, which lists the demo's one battlefield and shows its picture and
 // details (a picture); the same button closes it again. The launcher stands below the basic
-// window; the pointer rests on its skill icon (a picture with the tool tip).
+// window; the pointer rests on its mail icon (a picture with the tool tip and the hot key).
 #include <string>
 
 #include "platform/display.h"
@@ -19,8 +19,10 @@ constexpr int kQueueBarButtonW = 26;
 constexpr int kQueueBarButtonH = 24;
 constexpr int kQueueBattleFieldPlace = 7;
 constexpr int kQueueIntoButton = 10;
-constexpr int kQueueSkillIconX = 3 * 42 + 9 + 19;
-constexpr int kQueueSkillIconY = 23 + 19;
+// Inside the panel: icon k at ((k mod 5) x 42 + 9, (k div 5) x 43 + 23), 38 pixels square in the art.
+constexpr int kQueueMailIconX = 3 * 42 + 9 + 19;
+constexpr int kQueueMailIconY = 2 * 43 + 23 + 19;
+constexpr int kQueuePanelOverlap = 4;
 constexpr int kQueueHoverMs = 1500;
 // The one battlefield of the demo's EntryQueueList.lua.
 constexpr const char* kQueueDemoBattlefield = "Pond Skirmish";
@@ -68,10 +70,12 @@ std::string LoginWalk::OpensTheEntryQueue() {
 std::string LoginWalk::SeesTheMenuIcons() {
   if (!WaitForWorldTrace(QueueWindowTrace(kWindowIdMenuIcon, "at"), kQueueWalkStepMs))
     return "the menu icons did not open with the basic window" + Context();
+  // The basic window moves the panel to its lower-left corner after the panel's first place.
   int x = 0, y = 0, w = 0, h = 0;
-  if (!TracedPlace(m_child.Stderr(), kWindowIdMenuIcon, x, y, w, h)) return "no place of the menu icons" + Context();
-  // The skill icon is the fourth: (3 x 42 + 9, 23) inside the panel, 38 pixels square in the demo art.
-  plat::WarpPointerOnDisplay(m_xvfb.Name(), x + kQueueSkillIconX, y + kQueueSkillIconY);
+  if (!TracedPlace(m_child.Stderr(), kWindowIdBasicInfo, x, y, w, h)) return "no place of the basic window" + Context();
+  const int panelY = y + h - kQueuePanelOverlap;
+  // The mail icon (the fourteenth: row 2, column 3), clear of the button bar over the first row.
+  plat::WarpPointerOnDisplay(m_xvfb.Name(), x + kQueueMailIconX, panelY + kQueueMailIconY);
   KeepPictureAfter("menu-icons", kQueueHoverMs);
   return {};
 }

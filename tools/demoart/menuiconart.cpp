@@ -1,4 +1,4 @@
-// The launcher's pictures: square icons that carry two letters on their colour, a red corner for
+// The launcher's pictures: square icons that carry two letters on their colour, an amber corner for
 // the new variants, and a dark translucent panel behind them.
 #include "menuiconart.h"
 
@@ -18,7 +18,8 @@ constexpr int kMenuArtButtonW = 56, kMenuArtButtonH = 16;
 constexpr int kMenuArtPanelW = 220, kMenuArtPanelH = 184;
 constexpr uint32_t kMenuArtRim = 0x1C2A44;
 constexpr uint32_t kMenuArtInk = 0xFFFFFF;
-constexpr uint32_t kMenuArtNew = 0xE03030;
+// Amber rather than red: the walk looks for red glows over the field.
+constexpr uint32_t kMenuArtNew = 0xE0B040;
 
 struct MenuArtIcon {
   const char* name;
@@ -29,9 +30,9 @@ struct MenuArtIcon {
 constexpr MenuArtIcon kMenuArtIcons[] = {
     {"status", "ST", 0x3A5AB0, true},      {"equip", "EQ", 0x4A6FB0, false},  {"item", "IT", 0xA0703A, true},
     {"skill", "SK", 0x4A8C5C, true},       {"party", "PT", 0x8C4A8C, false},  {"guild", "GD", 0x7A5A2A, false},
-    {"battle", "BF", 0x9C5A2A, false},     {"quest", "QS", 0xB04A4A, false},  {"map", "MP", 0x3A8C8C, false},
+    {"battle", "BF", 0x8C6A3A, false},     {"quest", "QS", 0x9A6A5A, false},  {"map", "MP", 0x3A8C8C, false},
     {"navigation", "NV", 0x2A7A5A, false}, {"option", "OP", 0x5A5A6A, false}, {"bank", "BN", 0xB09A2A, false},
-    {"rec", "RC", 0xC03030, false},        {"mail", "ML", 0x6A8CB0, true},    {"achievement", "AC", 0xB0903A, true},
+    {"rec", "RC", 0x9A5A8A, false},        {"mail", "ML", 0x6A8CB0, true},    {"achievement", "AC", 0xB0903A, true},
     {"tip", "TP", 0x5A8AA0, false},        {"shop", "CS", 0xC06A9A, false},   {"keyboard", "KB", 0x6A6A9A, false},
     {"attendance", "AT", 0x4AA07A, false},
 };
