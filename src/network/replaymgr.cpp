@@ -594,6 +594,14 @@ bool CReplayMgr::IsServerTypeAllowed(int kind) const {
 
 bool CReplayMgr::IsMenuBlocked(int menuId) const {
   if (!ShellState.ReplayPlaybackActive) return false;
+  return IsBlockedWhilePlaying(menuId);
+}
+
+bool CReplayMgr::IsCommandBlocked(int32_t command) const {
+  return m_controlWindowOpen && IsBlockedWhilePlaying(command);
+}
+
+bool CReplayMgr::IsBlockedWhilePlaying(int menuId) const {
   switch (menuId) {
     case 184: case 254: case 269: case 493: return false;
     case 178: return m_header.options[1] == 0;

@@ -120,6 +120,11 @@ class CReplayMgr {
   // Takes a finished count into the header.
   void TakeRecordCount();
   bool IsMenuBlocked(int menuId) const;
+  // A window command ignored while the replay control window is open: all but folding, the
+  // control's own, the marks and unfolding, and the windows whose display option is on.
+  bool IsCommandBlocked(int32_t command) const;
+  // The replay control window tells when it opens and closes.
+  void SetControlWindowOpen(bool open) { m_controlWindowOpen = open; }
 
   const ReplayHeaderFields& Header() const { return m_header; }
   const ReplayDirectoryEntry& DirectoryEntry(int index) const { return m_directory[static_cast<size_t>(index)]; }
@@ -139,6 +144,8 @@ class CReplayMgr {
   int32_t m_recordWndY = 0;
 
  private:
+  bool IsBlockedWhilePlaying(int menuId) const;
+
   struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
   };
@@ -169,6 +176,7 @@ class CReplayMgr {
   ReplayHeaderFields m_header;
   ReplayDirectoryEntry m_directory[net::kReplayDirectoryEntries];
   int m_fileMode = kFileNone;
+  bool m_controlWindowOpen = false;
   std::unique_ptr<std::FILE, FileCloser> m_file;
   uint64_t m_fileSize = 0;  // of a file opened for reading
   uint32_t m_fileOffset = 0;

@@ -331,13 +331,13 @@ bool HoldsRecordButton(const UIWindow* window) {
                      [](const UIWindow* child) { return child->GetId() == kRecordCommand; });
 }
 void PressRecordButton(UIWindowMgr& mgr) {
-  bool pressed = false;
+  // The first window that holds the button takes the press: both toggle the same bar, and two
+  // presses would close it again at once.
   for (int id : {kWindowIdMenuIcon, kWindowIdButtonsOfBasic}) {
     if (!HoldsRecordButton(mgr.FindWindowById(id))) continue;
     Press(mgr, id, kRecordCommand);
-    pressed = true;
+    return;
   }
-  if (pressed) return;
   if (InstanceCReplayMgr()->Mode() == CReplayMgr::kIdle) Toggle(mgr, kWindowIdReplayRecControl);
   else mgr.MessageBox("REC End please", 0, 0, 0, 0, kBoxCaption, kBoxWidth, kBoxHeight, 0);
 }
@@ -417,8 +417,11 @@ bool UIWindowMgr::RunHotKeyCommand(int behavior) {
       PressRecordButton(*this);
       return true;
     }
+    // The second window stands in for the first only while the first is not open: both would
+    // toggle the same window.
+    const bool firstOpen = FindWindowById(row.id) != nullptr;
     Press(*this, row.id, row.command);
-    if (row.id2 >= 0) Press(*this, row.id2, row.command);
+    if (row.id2 >= 0 && !firstOpen) Press(*this, row.id2, row.command);
     return true;
   }
   for (const ToggleRow& row : kToggleRows) {

@@ -177,6 +177,7 @@ inline constexpr int kWindowIdPartySetting2 = 207;         // UIPartySettingWnd 
 inline constexpr int kWindowIdEntryQueue = 157;            // UIEntryQueueWnd: the battlefield list
 inline constexpr int kWindowIdEntryQueueStandBy = 209;     // UIEntryQueueStandByWnd
 inline constexpr int kWindowIdEntryQueueRequest = 210;     // UIEntryQueueRequestWnd
+inline constexpr int kWindowIdEntryQueueHelp = 211;        // UIEntryQueueHelpWnd
 inline constexpr int kWindowIdGuildStorageLog = 253;       // UIGuild_Storage_Log
 inline constexpr int kWindowIdParaItemPurchase = 255;      // UIParaItemPurchaseWnd
 inline constexpr int kWindowIdParaResult = 256;            // UIParaResultWnd

@@ -262,6 +262,12 @@ class LoginWalk {
   // The button bar stands below the basic window; its status button opens and closes the status
   // window (login_walk_buttonbar.cpp).
   std::string SeesTheButtonBar();
+  // The bar's battle-field button opens the entry queue window with the demo's one battlefield
+  // shown; a second press closes it (login_walk_entryqueue.cpp).
+  std::string OpensTheEntryQueue();
+  // The launcher stands below the basic window with its icons; hovering the mail icon names its
+  // hot key (login_walk_entryqueue.cpp).
+  std::string SeesTheMenuIcons();
   // The chat window's options button opens the message-kind options; Esc closes them
   // (login_walk_chatwin.cpp).
   std::string OpensTheKindOptions();

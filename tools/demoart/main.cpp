@@ -39,6 +39,7 @@
 #include "dither.h"
 #include "effectart.h"
 #include "emotionart.h"
+#include "entryqueueart.h"
 #include "escmenuart.h"
 #include "hotkeyguideart.h"
 #include "illustart.h"
@@ -46,6 +47,7 @@
 #include "itemwndart.h"
 #include "ksdexart.h"
 #include "loginmarkart.h"
+#include "menuiconart.h"
 #include "messengerart.h"
 #include "pixeltext.h"
 #include "platform/files.h"
@@ -1027,6 +1029,8 @@ int main(int argc, char** argv) {
   ok = ok && WriteWorldViewArt(interface);
   ok = ok && WriteEscMenuArt(interface);
   ok = ok && WriteBasicBarArt(interface);
+  ok = ok && WriteEntryQueueArt(interface);
+  ok = ok && WriteMenuIconArt(interface);
   ok = ok && WriteIllustArt(interface);
   ok = ok && WriteClanArt(interface);
   ok = ok && WriteKsdexArt(interface);

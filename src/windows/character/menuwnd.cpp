@@ -4,6 +4,7 @@
 
 #include "core/shell/messagenumbers.h"
 #include "resources/bitmapres.h"
+#include "ui/minipartybase.h"
 #include "ui/skinmgr.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
@@ -90,8 +91,9 @@ void UIMenuWnd::OnLButtonUp(int x, int y) {
   const int entry = EntryOfHalfRow(m_hovered);
   if (entry < 0) return;
   UIWindowMgr* manager = InstanceUIWindowMgr();
-  // A keyed owner is looked up by its key; no window of this client is keyed yet.
-  UIWindow* owner = m_ownerId == kOwnerKeyed ? nullptr : manager->FindWindowById(m_ownerId);
+  // A keyed owner is the mini party card of that slot.
+  UIWindow* owner =
+      m_ownerId == kOwnerKeyed ? manager->FindMiniPartyWindowBySlot(m_ownerKey) : manager->FindWindowById(m_ownerId);
   if (owner) owner->HandleMessage(this, kWndMsgMenuChosen, entry, 0, 0, 0);
   else if (m_ownerId == kOwnerNone) dialogparts::SendToMode(kModeMsgMenuChosen, entry);
   manager->CloseWindowById(kWindowId);

@@ -121,8 +121,14 @@ void UIReplayButton::OnLButtonUp(int x, int y) {
 
 // ---- UIReplayControlWnd ----
 
+UIReplayControlWnd::~UIReplayControlWnd() {
+  if (CReplayMgr* replay = InstanceCReplayMgr()) replay->SetControlWindowOpen(false);
+}
+
 void UIReplayControlWnd::OnCreate(int, int) {
   plat::LogTrace("replay: playback bar opened");
+  // While the bar is open the launcher ignores most of its commands.
+  if (CReplayMgr* replay = InstanceCReplayMgr()) replay->SetControlWindowOpen(true);
   for (const ReplayControlButton& b : kReplayControlButtons) {
     auto* button = new UIBitmapButton();
     replaywnd::SetReplayBitmaps(*button, b.name);

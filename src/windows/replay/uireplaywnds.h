@@ -53,6 +53,7 @@ class UIReplayControlWnd : public UIFrameWnd {
   static constexpr int kPlayX = 5;
   static constexpr int kButtonY = 89;
 
+  ~UIReplayControlWnd() override;
   bool WantsDataRefresh() override { return true; }
   void OnCreate(int width, int height) override;
   void OnDraw() override;

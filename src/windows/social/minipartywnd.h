@@ -1,15 +1,82 @@
 #pragma once
-// The small window of one party member (174 x 52), laid out in the window manager's grid by its
-// slot, and the copy of it that follows the pointer while it is dragged.
+// The card of one party member (174 x 52), laid out in the window manager's grid by its slot:
+// background layers (denser while the member is online), and the info child that draws the job
+// icon, the leader's crown, "Lv.level name(map)" and the HP gauge.
 //
-// Only its member, slot and drag state exist yet; its drawing and menu are missing.
+// The window manager makes the cards from the client context's mini-party list and hands each its
+// entry (message 23); the card copies its member's record from the party list.
 #include <cstdint>
+#include <string>
+#include <vector>
 
+#include "context/partymemberrecord.h"
 #include "core/shell/messagenumbers.h"
 #include "ui/minipartybase.h"
+#include "ui/popupmenuentry.h"
 
-// Its member, slot and drag state are the window manager's part (ui/minipartybase.h).
+class CBitmapRes;
+class UIPcGage;
+class UIMiniPartyWnd;
+
+// What the card shows of its member; it covers the card.
+class UIMiniPartyInfoWnd : public UIWindow {
+ public:
+  static constexpr int kGaugeX = 35;
+  static constexpr int kGaugeY = 23;
+  static constexpr int kHiddenAt = -100;
+  // The member commands of the party list, for the card's member.
+  static constexpr int32_t kCmdWhisper = 215;
+  static constexpr int32_t kCmdExpel = 218;
+  static constexpr int32_t kCmdLeave = 219;
+  // The menu's entries.
+  static constexpr int32_t kMenuExpel = 0;
+  static constexpr int32_t kMenuWhisper = 7;
+  static constexpr int32_t kMenuLeave = 9;
+  static constexpr int32_t kMenuDelegate = 43;
+  static constexpr int32_t kMenuMail = 58;
+  static constexpr int32_t kMenuRemoveCard = 61;
+
+  void OnCreate(int width, int height) override;
+  void OnDraw() override;
+  void OnRButtonUp(int x, int y) override;
+  int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
+
+  UIPcGage* GetGauge() const { return m_gauge; }
+  const std::vector<PopupMenuEntry>& MenuEntries() const { return m_menuEntries; }
+  // The right-click menu (minipartywnd_menu.cpp): mail, leave or whisper (and for the leader
+  // expel and delegate), and removing the card; its choice comes back as message 48.
+  void OpenMenu();
+  void OnMenuChosen(intptr_t index);
+  void RunCommand(int32_t command);
+  // "Lv.level name(map)" of the member.
+  std::string MemberText() const;
+
+ private:
+  const CPartyMemberRecord& Member() const;
+  void DrawMemberBitmap(CBitmapRes* bitmap, int x, int y, bool grey);
+  void ShowGauge(int32_t hp, int32_t maxHp);
+  void HideGauge();
+
+  UIPcGage* m_gauge = nullptr;
+  std::vector<PopupMenuEntry> m_menuEntries;
+};
+
 class UIMiniPartyWnd : public UIMiniPartyBase {
  public:
+  static constexpr int kMemberNews = 34;  // message 6's a1: a member's HP
+  static constexpr int kOnlineLayers = 3;
+
+  void OnCreate(int width, int height) override;
+  void OnDraw() override;
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
+
+  const CPartyMemberRecord& GetMember() const { return m_member; }
+  UIMiniPartyInfoWnd* GetInfo() const { return m_info; }
+  // The background layers the last draw queued: one offline, three online.
+  int GetBackgroundLayers() const { return m_layers; }
+
+ private:
+  CPartyMemberRecord m_member;
+  UIMiniPartyInfoWnd* m_info = nullptr;
+  int m_layers = 0;
 };

@@ -86,7 +86,6 @@ class EntryQueueSnapshot : public kestest::PlatformTest {
 };
 
 TEST_F(EntryQueueSnapshot, ARecordedQueueComesBackWithBothWindows) {
-  ASSERT_TRUE(queue->SelectEntryById(5));
   queue->SetInQueue(true);
   queue->SetQueueName("Tierra Gorge");
   queue->SetSecondName("Blue");
@@ -94,6 +93,8 @@ TEST_F(EntryQueueSnapshot, ARecordedQueueComesBackWithBothWindows) {
   auto* standBy = Open<UIEntryQueueStandByWnd>();
   ASSERT_NE(entries, nullptr);
   ASSERT_NE(standBy, nullptr);
+  // Opening the list made its first entry current.
+  ASSERT_TRUE(queue->SelectEntryById(5));
   entries->HandleMessage(nullptr, UIEntryQueueWnd::kMsgRowPicked, 0, 2, 0, 0);
   standBy->SetStatus("Tierra Gorge", 20, 7);
   const Bytes chunk = context->BuildSnapshot12();

@@ -14,3 +14,17 @@ function GetWindowInfo(id)
 	end
 	return info[1], info[2], info[3], info[4]
 end
+
+-- The hot keys the launcher's tool tips name, by the window an icon opens; other windows have none.
+HotKeyOfWindow = {
+	[8] = "Alt+E", -- the items
+	[10] = "Alt+Q", -- the equipment
+	[11] = "Alt+A", -- the status
+	[37] = "Alt+S", -- the skills
+	[69] = "Alt+Z", -- the party
+	[263] = "Alt+M", -- the mail
+}
+
+function GetBeHaviorOfWindow(id)
+	return HotKeyOfWindow[id]
+end

@@ -1,0 +1,151 @@
+// The mini party card's commands and right-click menu: the member commands of the party list,
+// applied to the card's own member, and the menu whose choice comes back to the card of its slot.
+#include <algorithm>
+#include <string>
+
+#include "context/playerstate.h"
+#include "context/requestvalues.h"
+#include "context/socialstate.h"
+#include "context/textrules.h"
+#include "core/shell/gamerequestids.h"
+#include "core/shell/messagenumbers.h"
+#include "core/shell/shellstate.h"
+#include "data/msgstringtable.h"
+#include "ui/uimessagebox.h"
+#include "ui/uiwindowmgr.h"
+#include "ui/windowparts.h"
+#include "windows/social/messengerstate.h"
+#include "windows/social/minipartywnd.h"
+
+namespace {
+
+constexpr int32_t kCardMenuOwner = 301;
+constexpr int kCardMsgFriend = 102;
+constexpr const char* kCardGuildMember = "GuildMember";
+constexpr int kCardMsgLeave = 357;
+constexpr int kCardMsgExpel = 363;
+constexpr int kCardMsgDelegate = 1533;
+constexpr int kCardMsgCannotDelegate = 1534;
+constexpr int kCardMsgOverlapped = 3236;
+constexpr uint32_t kCardChatRed = 255;
+// The menu's captions by command.
+struct CardMenuText {
+  int32_t command;
+  int message;
+};
+constexpr CardMenuText kCardMenuTexts[] = {
+    {UIMiniPartyInfoWnd::kMenuMail, 2808},     {UIMiniPartyInfoWnd::kMenuLeave, 96},
+    {UIMiniPartyInfoWnd::kMenuWhisper, 360},   {UIMiniPartyInfoWnd::kMenuExpel, 97},
+    {UIMiniPartyInfoWnd::kMenuDelegate, 1532}, {UIMiniPartyInfoWnd::kMenuRemoveCard, 3102},
+};
+
+std::string CardMenuCaption(int32_t command) {
+  for (const CardMenuText& t : kCardMenuTexts) {
+    if (t.command == command) return GetMsgString(t.message);
+  }
+  return {};
+}
+
+void CardToMode(int message, intptr_t a1) { wndparts::SendToMode(message, a1); }
+
+bool CardAsk(int messageId) { return wndparts::Box(GetMsgString(messageId), UIMessageBox::kKindYesNo) == kBtnYes; }
+
+bool CardIsOwn(const CPartyMemberRecord& member) {
+  const PlayerState* player = ContextPlayer();
+  return player && player->m_accountId == member.m_accountId;
+}
+
+}  // namespace
+
+void UIMiniPartyInfoWnd::RunCommand(int32_t command) {
+  if (Messenger().m_functionLimit) return;
+  const CPartyMemberRecord& member = Member();
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  if (!member.m_isValid || !windows) return;
+  switch (command) {
+    case kCmdWhisper: {
+      if (CardIsOwn(member)) return;
+      const SocialState* social = ContextSocial();
+      const char* subtitle = nullptr;
+      if (social && social->IsFriendName(member.m_name)) subtitle = GetMsgString(kCardMsgFriend);
+      else if (social && social->IsIdInGuildMemberCopy(static_cast<int32_t>(member.m_charId)))
+        subtitle = kCardGuildMember;
+      std::string code;
+      TextRules::FormatIdCode(code, member.m_charId);
+      windows->OnManagerMessage(kMgrMsgOpenWhisper, reinterpret_cast<intptr_t>(member.m_name.c_str()),
+                                reinterpret_cast<intptr_t>(subtitle), reinterpret_cast<intptr_t>(code.c_str()), 0);
+      return;
+    }
+    case kCmdExpel:
+      if (!CardIsOwn(member) && CardAsk(kCardMsgExpel))
+        CardToMode(kReqPartyExpel, reinterpret_cast<intptr_t>(member.m_name.c_str()));
+      return;
+    case kCmdLeave:
+      if (CardIsOwn(member) && CardAsk(kCardMsgLeave)) CardToMode(kReqPartyLeave, 0);
+      return;
+    default: return;
+  }
+}
+
+void UIMiniPartyInfoWnd::OpenMenu() {
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  m_menuEntries.clear();
+  if (!windows) return;
+  if (windows->FindWindowById(kWindowIdMenu)) windows->CloseWindowById(kWindowIdMenu);
+  const CPartyMemberRecord& member = Member();
+  const auto add = [this](int32_t command) { m_menuEntries.emplace_back(CardMenuCaption(command), command); };
+  if (member.m_isValid) {
+    add(kMenuMail);
+    if (CardIsOwn(member)) {
+      add(kMenuLeave);
+    } else {
+      add(kMenuWhisper);
+      if (RequestValues.m_isPartyLeader) {
+        add(kMenuExpel);
+        add(kMenuDelegate);
+      }
+    }
+  }
+  add(kMenuRemoveCard);
+  UIWindow* menu = windows->CreateWindowById(kWindowIdMenu);
+  const auto* card = dynamic_cast<const UIMiniPartyWnd*>(m_parent);
+  if (!menu || !card) return;
+  menu->HandleMessage(this, kWndMsgRemoveAll, 0, 0, 0, 0);
+  for (const PopupMenuEntry& e : m_menuEntries)
+    menu->HandleMessage(this, kWndMsgAddEntry, reinterpret_cast<intptr_t>(e.m_text.c_str()), 0, 0, 0);
+  menu->HandleMessage(this, kWndMsgSetOwner, kCardMenuOwner, card->m_slot, 0, 0);
+  menu->HandleMessage(this, kWndMsgFitMenu, 0, 0, 0, 0);
+  const int x = std::min(windows->ScreenWidth() - menu->GetWidth(), std::max(1, ShellState.Mouse.GetXPos() + 1));
+  const int y = std::min(windows->ScreenHeight() - menu->GetHeight(), std::max(1, ShellState.Mouse.GetYPos() + 1));
+  menu->Move(x, y);
+}
+
+void UIMiniPartyInfoWnd::OnMenuChosen(intptr_t index) {
+  const CPartyMemberRecord& member = Member();
+  if (member.m_isValid && m_menuEntries.empty()) {
+    // Another card's menu was chosen over this one: the cards overlap.
+    wndparts::ShowOkBox(GetMsgString(kCardMsgOverlapped));
+    return;
+  }
+  if (index < 0 || static_cast<size_t>(index) >= m_menuEntries.size()) return;
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  switch (m_menuEntries[static_cast<size_t>(index)].m_id) {
+    case kMenuExpel: RunCommand(kCmdExpel); return;
+    case kMenuWhisper: RunCommand(kCmdWhisper); return;
+    case kMenuLeave: RunCommand(kCmdLeave); return;
+    case kMenuDelegate:
+      if (!member.m_isValid || member.m_isOffline) {
+        if (windows)
+          windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(GetMsgString(kCardMsgCannotDelegate)),
+                                    kCardChatRed, 0, 0);
+      } else if (CardAsk(kCardMsgDelegate)) {
+        CardToMode(kReqPartyLeader, member.m_accountId);
+      }
+      return;
+    case kMenuMail: CardToMode(kReqNameLookup, reinterpret_cast<intptr_t>(member.m_name.c_str())); return;
+    case kMenuRemoveCard:
+      if (windows) windows->QueueMiniPartyRemoval(static_cast<int32_t>(member.m_accountId));
+      return;
+    default: return;
+  }
+}

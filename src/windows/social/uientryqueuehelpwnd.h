@@ -1,0 +1,28 @@
+#pragma once
+// The help page of the entry queue (window 211), opened from the entry list's help button: how
+// applying for a battlefield works, in nine lines.
+#include <cstdint>
+
+#include "ui/uiframewnd.h"
+#include "ui/windowids.h"
+
+class UITextViewer;
+
+class UIEntryQueueHelpWnd : public UIFrameWnd {
+ public:
+  static constexpr int kWindowId = kWindowIdEntryQueueHelp;
+  static constexpr int kWidth = 280;
+  static constexpr int kHeight = 280;
+  static constexpr int32_t kCmdClose = 0;
+
+  void OnCreate(int width, int height) override;
+  void OnDestroy() override {}
+  void OnProcess() override {}
+  void OnDraw() override;
+  int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
+
+  UITextViewer* GetViewer() const { return m_viewer; }
+
+ private:
+  UITextViewer* m_viewer = nullptr;
+};
