@@ -774,6 +774,7 @@ std::string LoginWalk::WatchTheDemoWorld() {
   if (std::string wrong = WatchStatusAndCooldown(); !wrong.empty()) return wrong;
   if (std::string wrong = OpensTheWorldMap(); !wrong.empty()) return wrong;
   if (std::string wrong = OpensTheMiniMap(); !wrong.empty()) return wrong;
+  if (std::string wrong = ReadsTheOldBook(); !wrong.empty()) return wrong;
   // Typing and the character sheet come late: the own line's balloon and the sheet's windows would
   // cover what the steps before look for over the player and on the map.
   if (std::string wrong = TalkOnTheMap(); !wrong.empty()) return wrong;
