@@ -199,8 +199,7 @@ void UIBookWnd::OnCreate(int width, int height) {
   m_red = static_cast<int32_t>(chip & 0xFF);
   m_green = static_cast<int32_t>((chip >> 8) & 0xFF);
   m_blue = static_cast<int32_t>((chip >> 16) & 0xFF);
-  for (size_t i = 0; i < std::size(kBookButtons); ++i) {
-    const BookButtonSpec& spec = kBookButtons[i];
+  for (const BookButtonSpec& spec : kBookButtons) {
     const std::string base = std::string("book\\") + spec.name;
     auto* button = new UISpriteButton();
     button->SetSpriteName((base + ".spr").c_str());
@@ -210,7 +209,6 @@ void UIBookWnd::OnCreate(int width, int height) {
     button->SetId(spec.id);
     button->SetToolTip(GetMsgString(spec.tip));
     AddChild(button);
-    m_buttons[i] = button;
   }
 }
 
@@ -310,7 +308,8 @@ void UIBookWnd::ShowPage(int32_t page) {
   m_page = ResolvePage(page);
   if (m_viewer) {
     m_viewer->ResetContent();
-    const std::string prefix = Language().GetFontPrefix(true);
+    CLanguage* language = CurrentLanguage();
+    const std::string prefix = language ? language->GetFontPrefix(true) : "";
     for (int i = 0; i < kLinesPerPage; ++i) {
       const int32_t index = (m_page - 1) * kLinesPerPage + i;
       if (index >= m_lineCount) break;

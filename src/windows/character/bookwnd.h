@@ -15,7 +15,6 @@
 #include "ui/uiframewnd.h"
 #include "ui/windowids.h"
 
-class UISpriteButton;
 class UITextViewer;
 class UITransBalloonText;
 
@@ -106,5 +105,4 @@ class UIBookWnd : public UIFrameWnd {
   int32_t m_green = 0;
   int32_t m_blue = 0;
   std::vector<std::string> m_lines;
-  UISpriteButton* m_buttons[4] = {};
 };

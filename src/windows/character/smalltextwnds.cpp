@@ -103,7 +103,7 @@ int64_t UISkillNameChangeWnd::HandleMessage(UIWindow* sender, int message, intpt
 
 void UISkillNameChangeWnd::TakeSkill(int32_t skillId) {
   m_skillId = skillId;
-  m_skillName = GetSkillName(skillId);
+  m_skillName = ::GetSkillName(skillId);
   if (!m_edit) return;
   m_edit->SetText(m_skillName.c_str());
   if (UIWindowMgr* manager = InstanceUIWindowMgr()) manager->SetFocus(m_edit);
