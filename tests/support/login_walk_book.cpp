@@ -41,7 +41,7 @@ std::string LoginWalk::ReadsTheOldBook() {
   const std::string number = std::to_string(book);
   size_t from = m_child.Stderr().size();
   m_demoFrom = m_demoServer ? m_demoServer->Output().size() : m_demoFrom;
-  if (!plat::PressKeyOnDisplay(m_xvfb.Name(), VK_F2)) return "F2 could not be pressed";
+  if (!plat::PressKeyOnDisplay(m_xvfb.Name(), VK_F1 + 1)) return "F2 could not be pressed";
   if (!WaitForDemoServer("opens book " + number)) return "F2 did not make the server open the book" + Context();
   if (!WaitForTraceAfter(BookWindowTrace("opened"), from, kBookWalkStepMs))
     return "the book's packet opened no book window" + Context();
