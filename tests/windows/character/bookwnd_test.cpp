@@ -177,6 +177,9 @@ TEST_F(BookWindow, CloseKeepsThePageThatTheBookmarkReopens) {
 
 TEST_F(BookWindow, ReadingAloudShowsALineEveryFourSeconds) {
   WriteBook("42", "first\r\n \r\n^FF0000third\r\n");
+  // The chat window the lines go to, open before (its own notes come first).
+  Manager().CreateWindowById(kWindowIdNewChat);
+  Frame();
   UIBookWnd* book = Open("42", UIBookWnd::kModeReadAloud, 1);
   ASSERT_NE(book, nullptr);
   ASSERT_EQ(book->Lines().size(), 3u);
