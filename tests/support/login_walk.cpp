@@ -759,6 +759,8 @@ std::string LoginWalk::WatchTheDemoWorld() {
   if (std::string wrong = WatchChatAndSkill(); !wrong.empty()) return wrong;
   // After the line and the heal, so that its wait to the burst's end does not shift their beat.
   if (std::string wrong = SeesStarBurst(); !wrong.empty()) return wrong;
+  // The book opens and closes again before the guide is clicked.
+  if (std::string wrong = ReadsTheOldBook(); !wrong.empty()) return wrong;
   // The guide is clicked where she was first drawn: before the pick-up walks the player (and the
   // camera) away from the start.
   if (std::string wrong = TalkToTheGuide(); !wrong.empty()) return wrong;
@@ -774,7 +776,6 @@ std::string LoginWalk::WatchTheDemoWorld() {
   if (std::string wrong = WatchStatusAndCooldown(); !wrong.empty()) return wrong;
   if (std::string wrong = OpensTheWorldMap(); !wrong.empty()) return wrong;
   if (std::string wrong = OpensTheMiniMap(); !wrong.empty()) return wrong;
-  if (std::string wrong = ReadsTheOldBook(); !wrong.empty()) return wrong;
   // Typing and the character sheet come late: the own line's balloon and the sheet's windows would
   // cover what the steps before look for over the player and on the map.
   if (std::string wrong = TalkOnTheMap(); !wrong.empty()) return wrong;

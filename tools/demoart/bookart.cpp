@@ -8,6 +8,7 @@
 
 #include "figure.h"
 #include "platform/files.h"
+#include "support/image_writers.h"
 #include "support/sprite_writers.h"
 
 namespace {
@@ -72,11 +73,30 @@ bool WriteBookButton(const std::string& base, const BookFigure& figure) {
          demoart::Write(base + ".act", kestest::WriteAct(desc));
 }
 
+// The Old Book's icon: a closed brown book on the colour key, its pages' edge pale on the right.
+bool WriteBookIcon(const std::string& path) {
+  constexpr int kSide = 24;
+  constexpr uint32_t kKey = 0xFFFF00FF, kCover = 0xFF6B3A1E, kPages = 0xFFF0E6C8, kSpine = 0xFF3C200E;
+  std::vector<uint32_t> pixels(static_cast<size_t>(kSide) * kSide, kKey);
+  for (int y = 3; y < kSide - 3; ++y) {
+    for (int x = 5; x < kSide - 5; ++x) {
+      uint32_t colour = kCover;
+      if (x >= kSide - 7) colour = kPages;
+      if (x < 7) colour = kSpine;
+      pixels[static_cast<size_t>(y) * kSide + x] = colour;
+    }
+  }
+  return demoart::Write(path, kestest::MakeBmp24(kSide, kSide, pixels));
+}
+
 }  // namespace
 
 bool WriteBookArt(const std::string& data) {
   const std::string dir = data + "/sprite/book";
-  if (!plat::CreateDirectories(dir)) return false;
+  // "유저인터페이스/item": the icon of the inventory and the bar.
+  const std::string items = data + "/texture/\uC720\uC800\uC778\uD130\uD398\uC774\uC2A4/item";
+  if (!plat::CreateDirectories(dir) || !plat::CreateDirectories(items)) return false;
+  if (!WriteBookIcon(items + "/old_book.bmp")) return false;
   // "책갈피", "책왼쪽", "책오른쪽", "책닫기".
   return WriteBookButton(dir + "/\uCC45\uAC08\uD53C", Ribbon()) &&
          WriteBookButton(dir + "/\uCC45\uC67C\uCABD", Arrow(false)) &&
