@@ -761,6 +761,8 @@ std::string LoginWalk::WatchTheDemoWorld() {
   if (std::string wrong = WatchChatAndSkill(); !wrong.empty()) return wrong;
   // After the line and the heal, so that its wait to the burst's end does not shift their beat.
   if (std::string wrong = SeesStarBurst(); !wrong.empty()) return wrong;
+  // The book opens and closes again before the guide is clicked.
+  if (std::string wrong = ReadsTheOldBook(); !wrong.empty()) return wrong;
   // The guide is clicked where she was first drawn: before the pick-up walks the player (and the
   // camera) away from the start.
   if (std::string wrong = TalkToTheGuide(); !wrong.empty()) return wrong;

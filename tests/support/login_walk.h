@@ -250,6 +250,10 @@ class LoginWalk {
   // Ctrl+` opens the world map with the demo field's box and the player's face on Demo Land, the
   // pointer on the field shows its preview, Ctrl+` closes it (login_walk_worldmap.cpp).
   std::string OpensTheWorldMap();
+  // F2 uses the bar's book: its window opens at page 1 of 2 (a picture), the right arrow turns to
+  // page 2, the close button closes it and the settings keep page 2 as its bookmark
+  // (login_walk_book.cpp).
+  std::string ReadsTheOldBook();
 
  public:
   // F1 uses the bar's first slot, the potion: the server gets its index and the account, two are

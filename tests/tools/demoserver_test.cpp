@@ -492,6 +492,35 @@ TEST_F(DemoServerTest, UsingAnItemSpendsOneOfTheServersOwnCount) {
             std::string::npos);
 }
 
+TEST_F(DemoServerTest, UsingABookOpensItAndKeepsIt) {
+  WorldClient a(*world, "first");
+  ASSERT_TRUE(a.LogInAndEnter()) << Log();
+  a.Take();
+  const demoserver::WorldData& data = kestest::DemoWorldData();
+  ASSERT_FALSE(data.books.empty());
+  const auto book = std::find_if(data.items.begin(), data.items.end(),
+                                 [&](const serverpackets::ItemEntry& e) { return e.itemNumber == data.books.front(); });
+  ASSERT_NE(book, data.items.end());
+  Bytes use = serverpackets::IdOnlyPacket(kPacket0439);
+  serverpackets::Put16(use, static_cast<uint16_t>(book->index));
+  serverpackets::Put32(use, a.accountId);
+  a.Send(use);
+  // 0x0294: the book's number and page 0, the reader's bookmark; nothing is used up.
+  Bytes open = serverpackets::IdOnlyPacket(0x0294);
+  serverpackets::Put32(open, static_cast<uint32_t>(book->itemNumber));
+  serverpackets::Put32(open, 0);
+  std::vector<Bytes> answers;
+  for (Bytes& p : a.Take()) {
+    if (IdOf(p) == 0x294 || IdOf(p) == 0x1C8) answers.push_back(std::move(p));
+  }
+  EXPECT_EQ(answers, std::vector<Bytes>{open});
+  const auto& items = a.Player()->character->items;
+  const auto kept = std::find_if(items.begin(), items.end(),
+                                 [&](const serverpackets::ItemEntry& e) { return e.index == book->index; });
+  ASSERT_NE(kept, items.end());
+  EXPECT_EQ(kept->count, book->count);
+}
+
 TEST_F(DemoServerTest, TheWandererDrinksAPotionWhenBackOnHisCell) {
   const demoserver::ActorData& wanderer = *kestest::DemoWorldData().FindActor("Wanderer");
   const auto back = std::find_if(wanderer.steps.begin(), wanderer.steps.end(), [](const demoserver::ActorStep& s) {

@@ -2,7 +2,8 @@
 // the server's own count goes down by one and the answer (0x01C8) says what is left, to the player
 // and to whoever sees it, with the heal the world file may give each use (0x09CB); an index the player does not carry
 // is answered as not used. The world file's drops fall near a player that came onto the map, and a pick-up (0x0362) of
-// one moves it into the inventory (0x00A1, 0x0A37) with the level it gives (0x00B0).
+// one moves it into the inventory (0x00A1, 0x0A37) with the level it gives (0x00B0). A book of the
+// world file is not used up: its use opens it (0x0294) at the reader's bookmark.
 #include <algorithm>
 
 #include "demoserver/handlers.h"
@@ -19,6 +20,8 @@ constexpr uint16_t kStatusBaseLevel = 11;
 constexpr uint8_t kPickedNewEntry = 0;
 constexpr uint8_t kTypeEtc = 3;
 constexpr uint16_t kSkillHeal = 28;
+constexpr uint16_t kPacketOpenBookId = 0x0294;
+constexpr uint32_t kBookAtBookmark = 0;
 
 // What the use asked for, byte by byte: the index and the account it names.
 void LogUse(const DemoWorld& world, const Player& player, int16_t index, uint32_t account) {
@@ -38,6 +41,16 @@ void HandleUseItem(DemoWorld& world, Connection& client, const PacketView& packe
     return;
   }
   const ItemEntry used = *item;
+  const std::vector<int32_t>& books = world.Data().books;
+  if (std::find(books.begin(), books.end(), used.itemNumber) != books.end()) {
+    Bytes open;
+    Put16(open, kPacketOpenBookId);
+    Put32(open, static_cast<uint32_t>(used.itemNumber));
+    Put32(open, kBookAtBookmark);
+    client.Send(open);
+    world.LogLine(player->mover.look.name + " opens book " + std::to_string(used.itemNumber));
+    return;
+  }
   const int16_t left = static_cast<int16_t>(used.count - 1);
   if (left > 0) item->count = left;
   else items.erase(item);

@@ -137,6 +137,8 @@ void ReadQuickItem(Row& r, WorldData& w) {
 
 void ReadHealOnUse(Row& r, WorldData& w) { w.healOnUseAmount = static_cast<int32_t>(r.Number(0, 1, kInt32Max)); }
 
+void ReadBook(Row& r, WorldData& w) { w.books.push_back(static_cast<int32_t>(r.Number(0, 1, kInt32Max))); }
+
 void ReadUnit(Row& r, WorldData& w) {
   GroundUnitData u;
   u.id = static_cast<uint32_t>(r.Number(0, 1, kInt32Max));
@@ -533,6 +535,7 @@ constexpr RowKind kRowKinds[] = {
     {"baritem", 1, ReadBarItem},
     {"quickitem", 1, ReadQuickItem},
     {"healonuse", 1, ReadHealOnUse},
+    {"book", 1, ReadBook},
 };
 
 std::vector<std::string_view> SplitTabs(std::string_view line) {

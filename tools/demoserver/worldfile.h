@@ -151,6 +151,7 @@ struct WorldData {
   std::vector<int32_t> barItems;  // the items in the first slots of the bar, in order
   std::vector<int32_t> quickItems;  // the items in the two quick slots beside the bar, in order
   int32_t healOnUseAmount = 0;    // the heal (skill 28) each item use casts on the player; 0: none
+  std::vector<int32_t> books;     // items whose use opens their book (0x0294) in place of using them up
   std::vector<ActorData> actors;
   std::vector<GroundUnitData> units;
   std::vector<DropData> drops;

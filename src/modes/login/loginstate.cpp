@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include "contents/accountlinkeduserdata/accountlinkeduserdatamgr.h"
 #include "contents/characterlinkeduserdata/characterlinkeduserdatamgr.h"
@@ -124,6 +125,8 @@ void CLoginMode::ChangeState(int state) {
       SetBackgroundDefault();
       const CharacterRecord* record = FindRecordOfSlot(context->m_login.selectedSlot);
       Send(loginreq::DeleteCharacter(ClientInfo.ServiceType, record ? record->charId : 0, m_deleteKey));
+      // The address or birth date is not kept past the request that needed it.
+      std::fill(std::begin(m_deleteKey), std::end(m_deleteKey), 0);
       OpenWaitWindow(124, false);
       break;
     }

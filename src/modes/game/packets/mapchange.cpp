@@ -37,6 +37,7 @@
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
+#include "windows/character/bookwnd.h"
 #include "windows/character/waitwnd.h"
 
 namespace {
@@ -135,7 +136,6 @@ void HandlePlayMusic(CGameMode&, const PacketView& packet) {
 // ---- 0x0294 ----
 constexpr intptr_t kBookWidth = 270;
 constexpr uint32_t kNoBookRed = 0xFF;
-constexpr int32_t kServiceTypeLanguageBooks = 10;
 // "책이 없습니다"
 constexpr const char* kNoSuchBook = "\xC3\xA5\xC0\xCC \xBE\xF8\xBD\xC0\xB4\xCF\xB4\xD9";
 
@@ -145,23 +145,16 @@ void MapNoticeLine(const char* text, uint32_t colour, intptr_t kind) {
   }
 }
 
-// The folder in front of "book\": the language's own for the service that keeps its books by
-// language, none for the others.
-std::string BookFolder() {
-  if (ClientInfo.ServiceType != kServiceTypeLanguageBooks) return std::string();
-  const CLanguage* language = CurrentLanguage();
-  return language ? language->GetLanguageFolder() : std::string();
-}
-
 void HandleOpenBook(CGameMode&, const PacketView& packet) {
   const uint32_t bookId = packet.U32(2);
   const uint32_t page = packet.U32(6);
   char idText[16];
   std::snprintf(idText, sizeof(idText), "%u", bookId);
-  const std::string fileName = BookFolder() + "book\\" + idText + ".txt";
+  // The folder and the name come from the book window, whose files they are.
+  const std::string fileName = bookfiles::BookFilePath(idText);
   UIWindowMgr* windows = InstanceUIWindowMgr();
   CFile file;
-  if (file.Open(fileName.c_str(), 0)) {
+  if (!fileName.empty() && file.Open(fileName.c_str(), 0)) {
     file.Close();
     UIWindow* book = windows ? windows->CreateWindowById(kWindowIdBook) : nullptr;
     if (book) book->HandleMessage(nullptr, kWndMsgOpenBook, reinterpret_cast<intptr_t>(idText), kBookWidth, page, 0);
