@@ -19,9 +19,7 @@ constexpr const char* kGuildFoundWalkName = "Kestrels";
 // The guide's create button: 70 pixels in, 24 above the bottom, 60 x 20.
 constexpr int kGuildFoundWalkButtonX = 70 + 30, kGuildFoundWalkButtonUp = 24 - 10;
 
-std::string GuildFoundWalkTrace(int id, const char* what) {
-  return "game: window " + std::to_string(id) + " " + what;
-}
+std::string GuildFoundWalkTrace(int id, const char* what) { return "game: window " + std::to_string(id) + " " + what; }
 
 }  // namespace
 

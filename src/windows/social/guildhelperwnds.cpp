@@ -64,7 +64,7 @@ void HelperChatLine(int id) {
 
 // The tags begin with '<', which is never the second byte of a two-byte character, so a plain search
 // finds only whole tags.
-bool HasItemLinkTag(std::string_view name) {
+bool GuildNameHasLinkTag(std::string_view name) {
   return name.find(kGuildNameLinkOpen) != std::string_view::npos ||
          name.find(kGuildNameLinkClose) != std::string_view::npos;
 }
@@ -208,7 +208,7 @@ void UICreateGuildWnd::Confirm() {
     HelperChatLine(kMsgEmptyName);
     return;
   }
-  if (HasItemLinkTag(name)) {
+  if (GuildNameHasLinkTag(name)) {
     HelperChatLine(kMsgLinkInName);
     return;
   }

@@ -37,8 +37,8 @@ void UIGuildLeaveReasonDescWnd::OnCreate(int width, int height) {
 
 void UIGuildLeaveReasonDescWnd::OnDraw() { DrawTiledBackground(0, 0, m_w, m_h); }
 
-int64_t UIGuildLeaveReasonDescWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2,
-                                                 intptr_t a3, intptr_t a4) {
+int64_t UIGuildLeaveReasonDescWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
+                                                 intptr_t a4) {
   if (message != kWndMsgCommand) return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
   if (a1 == kBtnOk) Confirm();
   else if (a1 == kBtnCancel) CloseOwn();

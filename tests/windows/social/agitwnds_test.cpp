@@ -122,7 +122,8 @@ TEST_F(GuildCastles, ARightClickShowsTheMenuBesideTheRowAndBelowTheRowsHidesIt) 
     ReleaseRight();
     Frame();
     ASSERT_EQ(owner->heard.size(), 1u);
-    EXPECT_EQ(owner->heard[0], std::make_tuple(UIListBoxAgit::kMsgShowMenu, intptr_t{10 + 150 - 3}, intptr_t{30 + 13 + 2}));
+    EXPECT_EQ(owner->heard[0],
+              std::make_tuple(UIListBoxAgit::kMsgShowMenu, intptr_t{10 + 150 - 3}, intptr_t{30 + 13 + 2}));
     EXPECT_EQ(list->GetCurSel(), 1);
     MoveTo(100 + 10 + 20, 100 + 30 + 60);
     Frame();
@@ -169,7 +170,8 @@ TEST_F(GuildCastles, TravelAsksInABoxWithBothCostsAndYesSendsTheCastle) {
     menu->Choose(2);
     Frame();
   });
-  EXPECT_EQ(asked, (std::vector<std::pair<int, intptr_t>>{{kReqRequestB28, 3}, {kReqRequestB2C, 3}, {kReqRequestB2C, 300}}));
+  EXPECT_EQ(asked,
+            (std::vector<std::pair<int, intptr_t>>{{kReqRequestB28, 3}, {kReqRequestB2C, 3}, {kReqRequestB2C, 300}}));
 }
 
 TEST_F(GuildCastles, NoBoxForAnUnnamedCastleOrOnASiegeMap) {
