@@ -774,6 +774,7 @@ bool WriteSkin(const std::string& interface) {
     put(interface + "/btn_reset" + suffixes[state], ResetButton(42, 20, state));
   }
   // The guild guide's help, found and OK buttons.
+  ok = ok && plat::CreateDirectories(interface + "/guild_helper");
   for (int state = 0; state < 3; ++state) {
     put(interface + "/guild_helper/btn_help" + suffixes[state], DialogButton(56, 20, state, false));
     put(interface + "/guild_helper/create_guild" + suffixes[state], DialogButton(60, 20, state, true));
