@@ -119,7 +119,8 @@ void UIGuildHelperWnd::DockFoundingDialog() {
   if (!dialog || dialog == this) return;
   int x = 0, y = 0;
   GetGlobalPos(x, y);
-  dialog->Move(x + m_w + kDockGap, y);
+  // Placed exactly, without the frames' snapping, which would close the gap to the guide's edge.
+  dialog->UIWindow::Move(x + m_w + kDockGap, y);
 }
 
 int64_t UIGuildHelperWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,

@@ -43,6 +43,7 @@ class GuildCastles : public kestest::DialogWindowTest {
  protected:
   void SetUp() override {
     DialogWindowTest::SetUp();
+    LoadMsgStringTable();
     GuildInfo.Reset();
     // Castle 3 is "Pond Keep" (100 raru, 500 in siege time), castle 4 has no name, castle 300 is
     // "Far Keep".
@@ -75,7 +76,7 @@ class GuildCastles : public kestest::DialogWindowTest {
     }
     return boxes;
   }
-  // An owner at (100, 100) with the list at (10, 30), 13-pixel rows, and the hidden menu.
+  // An owner at (100, 100) with the list at (10, 30), 13-pixel rows, and the menu below it.
   CastleOwner* MakeOwner() {
     auto* owner = new CastleOwner();
     owner->Create(300, 200);
@@ -87,6 +88,7 @@ class GuildCastles : public kestest::DialogWindowTest {
     owner->AddChild(list);
     menu = new UIListBoxAgitMenu();
     menu->Create(UIListBoxAgitMenu::kWidth, UIListBoxAgitMenu::kHeight);
+    menu->Move(0, 150);  // clear of the list
     owner->AddChild(menu);
     return owner;
   }

@@ -23,6 +23,7 @@ class GuildFounding : public kestest::DialogWindowTest {
  protected:
   void SetUp() override {
     DialogWindowTest::SetUp();
+    LoadMsgStringTable();
     observed = [this](int message, intptr_t a1, intptr_t) {
       if (message == kReqGuildCreate || message == kReqGuildBreak) {
         asked.emplace_back(message, reinterpret_cast<const char*>(a1));
