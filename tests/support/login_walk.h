@@ -301,6 +301,10 @@ class LoginWalk {
   // with the marked entry's row in red, kept as a picture, and its close button closes it
   // (login_walk_storagelog.cpp).
   std::string ReadsTheGuildStorageLog();
+  // "found a guild" typed into the open chat row takes the player out of the demo guild; Alt+G opens
+  // the guild guide, its create button the name dialog, and a typed name with Enter founds the
+  // guild again, which closes both; guide and dialog are kept as pictures (login_walk_guildfound.cpp).
+  std::string FoundsAGuild();
   // Ctrl+G opens the clan window of the demo clan with its emblem, kept as a picture; Ctrl+G again
   // closes it (login_walk_clan.cpp).
   std::string OpensTheClanWindow();

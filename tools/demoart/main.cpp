@@ -780,6 +780,13 @@ bool WriteSkin(const std::string& interface) {
   }
   // OK's look while the guild tabs lock it.
   put(interface + "/btn_ok_dis.bmp", DialogButton(42, 20, 0, false));
+  // The guild guide's help, found and OK buttons.
+  ok = ok && plat::CreateDirectories(interface + "/guild_helper");
+  for (int state = 0; state < 3; ++state) {
+    put(interface + "/guild_helper/btn_help" + suffixes[state], DialogButton(56, 20, state, false));
+    put(interface + "/guild_helper/create_guild" + suffixes[state], DialogButton(60, 20, state, true));
+    put(interface + "/guild_helper/btn_ok" + suffixes[state], DialogButton(42, 20, state, true));
+  }
   // The guild storage log's page arrows and close button, and its put-in and taken-out marks.
   const uint32_t pageFaces[] = {0xB8C4DE, 0xE8C878, 0x8FA2C8};
   for (int state = 0; state < 3; ++state) {

@@ -2,9 +2,11 @@
 // sees it (0x008D); a line must carry its speaker's own name in front, as the client writes it, so
 // no one speaks in another's name. Whispers (0x0096) reach a player on the map by its character's
 // name, or one of the demo's actors, which may whisper back what the world file has it say; any
-// other name is not online. The line "storage log" also brings the guild storage's log.
+// other name is not online. The line "storage log" also brings the guild storage's log, and "found a
+// guild" takes the player out of the demo guild.
 #include <string>
 
+#include "demoserver/guildfounding.h"
 #include "demoserver/handlers.h"
 #include "demoserver/shopnotices.h"
 #include "demoserver/world.h"
@@ -43,6 +45,7 @@ void HandlePublicChat(DemoWorld& world, Connection& client, const PacketView& pa
   client.Send(OwnChatPacket(text));
   world.SendToViewers(player->mover, ActorChatPacket(player->mover.id, text), player);
   if (text.compare(speaker.size(), std::string::npos, kStorageLogLine) == 0) SendGuildStorageLog(client);
+  if (text.compare(speaker.size(), std::string::npos, kFoundGuildLine) == 0) TakeOutOfDemoGuild(world, client);
 }
 
 void HandleWhisper(DemoWorld& world, Connection& client, const PacketView& packet) {
