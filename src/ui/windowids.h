@@ -124,6 +124,7 @@ inline constexpr int kWindowIdMerInfo = 125;         // UIMerInfoWnd
 inline constexpr int kWindowIdToggle137 = 137;       // the window hot key 122 shows and hides
 inline constexpr int kWindowIdReplayControl = 187;   // UIReplayControlWnd
 inline constexpr int kWindowIdNoGuild212 = 212;      // the window hot key 110 toggles without a guild
+inline constexpr int kWindowIdGuildDisband = 215;    // the guild founding window in its disband form
 inline constexpr int kWindowIdAchievement = 270;     // UIAchievementWnd
 inline constexpr int kWindowIdConnectTwitter = 282;  // UIConnectTwitterWnd
 inline constexpr int kWindowIdTipbox = 315;          // UITipboxWnd

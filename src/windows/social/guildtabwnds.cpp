@@ -5,7 +5,6 @@
 namespace {
 
 // The data pages, by their numbers of request 107.
-constexpr int kGuildPageInformation = 0;
 constexpr int kGuildPageMembers = 1;
 constexpr int kGuildPagePositions = 2;
 constexpr int kGuildPageSkills = 3;
@@ -13,11 +12,6 @@ constexpr int kGuildPageExpelled = 4;
 constexpr int kGuildPageTotal = 5;
 
 }  // namespace
-
-void UIGuildInfoManageWnd::OnCreate(int width, int height) {
-  UIGuildWnd::OnCreate(width, height);
-  RequestPages({kGuildPageExpelled, kGuildPageInformation, kGuildPageMembers});
-}
 
 void UIGuildMemberManageWnd::OnCreate(int width, int height) {
   UIGuildWnd::OnCreate(width, height);
@@ -49,7 +43,6 @@ void UIGuildTotalInfoWnd::OnCreate(int width, int height) {
   RequestPages({kGuildPageTotal});
 }
 
-REGISTER_WINDOW(UIGuildInfoManageWnd::kWindowId, UIGuildInfoManageWnd);
 REGISTER_WINDOW(UIGuildMemberManageWnd::kWindowId, UIGuildMemberManageWnd);
 REGISTER_WINDOW(UIGuildPositionManageWnd::kWindowId, UIGuildPositionManageWnd);
 REGISTER_WINDOW(UIGuildSkillWnd::kWindowId, UIGuildSkillWnd);

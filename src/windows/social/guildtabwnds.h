@@ -1,16 +1,9 @@
 #pragma once
-// The seven guild tabs on the shared guild window: each knows its tab index and the guild data
-// pages it shows, which it asks for when it is made. What each shows inside the body is its own.
+// The guild tabs on the shared guild window, the information tab aside (guildinfownd.h): each knows
+// its tab index and the guild data pages it shows, which it asks for when it is made. What each
+// shows inside the body is its own.
 #include "ui/windowids.h"
 #include "windows/social/guildwnd.h"
-
-// Tab 0: the guild's information, its relations and the member counts (pages 4, 0, 1).
-class UIGuildInfoManageWnd : public UIGuildWnd {
- public:
-  static constexpr int kWindowId = kWindowIdGuildFirst;
-  int GetTabIndex() const override { return 0; }
-  void OnCreate(int width, int height) override;
-};
 
 // Tab 1: the members (page 1).
 class UIGuildMemberManageWnd : public UIGuildWnd {
