@@ -263,6 +263,8 @@ class LoginWalk {
   // Alt+G opens the guild window of the demo character's guild on its information tab, which asks
   // for its pages; Alt+G closes it (login_walk_guild.cpp).
   std::string OpensTheGuildWindow();
+  // The information tab shows the demo guild's emblem in its box (login_walk_guildinfo.cpp).
+  std::string SeesTheGuildEmblem();
   std::string OpensTheCaptchaRegistration();
   std::string OpensTheEscapeMenu();
   // The escape menu's graphics button opens the game settings, kept as a picture; their title bar's
