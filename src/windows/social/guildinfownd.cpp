@@ -121,7 +121,7 @@ bool HasSuffixNoCase(const std::string& name, const char* suffix) {
   const std::string tail(suffix);
   if (name.size() <= tail.size()) return false;
   return std::equal(tail.begin(), tail.end(), name.end() - static_cast<ptrdiff_t>(tail.size()),
-                    [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+                    [](char wanted, char given) { return std::tolower(static_cast<unsigned char>(given)) == wanted; });
 }
 
 void GuildInfoBox(int message, const char* caption) {
