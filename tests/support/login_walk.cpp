@@ -787,7 +787,6 @@ std::string LoginWalk::WatchTheDemoWorld() {
   if (std::string wrong = HidesThePondsSparks(); !wrong.empty()) return wrong;
   if (std::string wrong = OpensTheCaptchaRegistration(); !wrong.empty()) return wrong;
   if (std::string wrong = ReadsTheGuildStorageLog(); !wrong.empty()) return wrong;
-  if (std::string wrong = FoundsAGuild(); !wrong.empty()) return wrong;
   if (std::string wrong = OpensTheEscapeMenu(); !wrong.empty()) return wrong;
   if (std::string wrong = OpensTheCommandList(); !wrong.empty()) return wrong;
   if (std::string wrong = OpensTheCharacterSheet(); !wrong.empty()) return wrong;
@@ -798,6 +797,8 @@ std::string LoginWalk::WatchTheDemoWorld() {
   if (std::string wrong = OpensTheGuildWindow(); !wrong.empty()) return wrong;
   if (std::string wrong = SwitchesToTheGuildMembers(); !wrong.empty()) return wrong;
   if (std::string wrong = OpensTheClanWindow(); !wrong.empty()) return wrong;
+  // After the guild window, as founding takes the player out of the demo guild.
+  if (std::string wrong = FoundsAGuild(); !wrong.empty()) return wrong;
   // Last, as the inventory stays open over the field.
   return LookIntoTheInventory();
 }

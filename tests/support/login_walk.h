@@ -282,6 +282,8 @@ class LoginWalk {
   // as a picture; the information tab is chosen again before Alt+G closes it
   // (login_walk_guildtabs.cpp).
   std::string SwitchesToTheGuildMembers();
+  // The information tab shows the demo guild's emblem in its box (login_walk_guildinfo.cpp).
+  std::string SeesTheGuildEmblem();
   std::string OpensTheCaptchaRegistration();
   std::string OpensTheEscapeMenu();
   // The escape menu's graphics button opens the game settings, kept as a picture; their title bar's

@@ -1,5 +1,6 @@
 // The demo character masters a guild of its own: the membership and the guild's information come
-// with the map, the rights word on request (every right), and each page asked for is logged.
+// with the map, the rights word on request (every right), and each page asked for is logged; the
+// information page brings the allied guild.
 #include <string>
 
 #include "demoserver/handlers.h"
@@ -17,6 +18,7 @@ constexpr int32_t kDemoGuildLevel = 3;
 constexpr int32_t kDemoGuildMembers = 2;
 constexpr int32_t kDemoGuildMaxMembers = 16;
 constexpr size_t kGuildPageAt = 2;
+constexpr uint32_t kGuildPageInformation = 0;
 
 void HandleGuildRightsRequest(DemoWorld& world, Connection& client, const PacketView&) {
   if (world.PlayerOf(client)) client.Send(serverpackets::GuildRightsPacket(kDemoGuildRights));
@@ -24,8 +26,10 @@ void HandleGuildRightsRequest(DemoWorld& world, Connection& client, const Packet
 
 void HandleGuildPageRequest(DemoWorld& world, Connection& client, const PacketView& packet) {
   if (Player* player = world.PlayerOf(client)) {
-    world.LogLine(player->mover.look.name + " asks for guild page " + std::to_string(packet.U32(kGuildPageAt)));
-    SendDemoGuildPage(world, client, *player, packet.U32(kGuildPageAt));
+    const uint32_t page = packet.U32(kGuildPageAt);
+    world.LogLine(player->mover.look.name + " asks for guild page " + std::to_string(page));
+    if (page == kGuildPageInformation) SendDemoGuildRelations(client);
+    SendDemoGuildPage(world, client, *player, page);
   }
 }
 
@@ -34,7 +38,8 @@ void HandleGuildPageRequest(DemoWorld& world, Connection& client, const PacketVi
 void SendDemoGuild(Connection& client, const Player& player) {
   if (!player.character) return;
   const std::string& name = player.character->info.name;
-  client.Send(serverpackets::GuildAffiliationPacket(kDemoGuildId, 0, kDemoGuildRights, true, kDemoGuildName));
+  client.Send(serverpackets::GuildAffiliationPacket(kDemoGuildId, kDemoGuildEmblemVersion, kDemoGuildRights, true,
+                                                    kDemoGuildName));
   serverpackets::GuildInfoFields guild;
   guild.guildId = kDemoGuildId;
   guild.level = kDemoGuildLevel;
@@ -43,7 +48,9 @@ void SendDemoGuild(Connection& client, const Player& player) {
   guild.averageLevel = player.character->info.baseLevel;
   guild.name = kDemoGuildName;
   guild.master = name;
+  guild.emblemVersion = kDemoGuildEmblemVersion;
   client.Send(serverpackets::GuildInfoPacket(guild));
+  SendDemoGuildEmblem(client);
 }
 
 REGISTER_DEMO_HANDLER(Role::kMap, kPacket014D, HandleGuildRightsRequest);

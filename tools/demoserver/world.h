@@ -135,6 +135,10 @@ void SendStatusSheet(Connection& client, Player& player);
 void SendSkillTree(Connection& client, Player& player);
 // Tells the player of the guild it masters (guild.cpp).
 void SendDemoGuild(Connection& client, const Player& player);
+// The demo guild's emblem version, its kestrel emblem and its allied guild (guildemblem.cpp).
+inline constexpr int32_t kDemoGuildEmblemVersion = 1;
+void SendDemoGuildEmblem(Connection& client);
+void SendDemoGuildRelations(Connection& client);
 class DemoWorld;
 // Answers the guild window's member and position pages (guildpages.cpp); other pages get nothing.
 void SendDemoGuildPage(DemoWorld& world, Connection& client, const Player& player, uint32_t page);
