@@ -282,6 +282,10 @@ class LoginWalk {
   // with the marked entry's row in red, kept as a picture, and its close button closes it
   // (login_walk_storagelog.cpp).
   std::string ReadsTheGuildStorageLog();
+  // "store search" typed into the open chat row opens the store search; "Potion" and Enter find
+  // Wanderer's stall, kept as a picture, and the close button closes the window
+  // (login_walk_storesearch.cpp).
+  std::string SearchesTheStores();
   // Ctrl+G opens the clan window of the demo clan with its emblem, kept as a picture; Ctrl+G again
   // closes it (login_walk_clan.cpp).
   std::string OpensTheClanWindow();
