@@ -59,7 +59,7 @@ void BringItemViewToFront(UIWindow* window) {
   if (UIWindowMgr* mgr = InstanceUIWindowMgr()) mgr->BringToFront(window);
 }
 
-std::string ItemNumberText(intptr_t value) {
+std::string ItemViewText(intptr_t value) {
   const char* text = reinterpret_cast<const char*>(value);
   return text ? text : "";
 }
@@ -175,7 +175,7 @@ int64_t UIItemParamChangeDisplayWnd::HandleMessage(UIWindow* sender, int message
     case kWndMsgRefresh: Recompute(); return 0;
     case kMsgShowItem:
       SumEquippedParams();
-      m_numberText = ItemNumberText(a1);
+      m_numberText = ItemViewText(a1);
       ParamPair(std::atoi(m_numberText.c_str()), m_shown);
       Recompute();
       return 0;
@@ -275,7 +275,7 @@ int64_t UIMonsterDisplayWnd::HandleMessage(UIWindow* sender, int message, intptr
     return 0;
   }
   if (message != kWndMsgShowTarget) return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
-  const std::string name = ItemNumberText(a1);
+  const std::string name = ItemViewText(a1);
   // The name comes from a text's link: anything but a plain word would reach out of the folder.
   m_spriteName = IsSpriteName(name) ? name : std::string();
   if (!name.empty() && m_spriteName.empty()) {

@@ -175,7 +175,8 @@ class UInCashWnd : public UIFrameWnd {
   void HandleCommand(int32_t id);
   void Buy();
   void Find();
-  void ChooseTab(int32_t tab);
+  // A tab chosen by its button is remembered; the one the shop opens on is only read.
+  void ChooseTab(int32_t tab, bool save);
   void PlaceRefreshButton();
   void RebuildGrid();
   void CountPages();

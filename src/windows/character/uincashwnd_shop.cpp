@@ -266,7 +266,7 @@ int64_t UInCashWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, in
     case kMsgCartChanged: ChangeCart(); return 0;
     case kWndMsgRefresh: RebuildGrid(); return 0;
     case kMsgOpen:
-      ChooseTab(SavedCategory());
+      ChooseTab(SavedCategory(), false);
       m_heldCash = a1;
       m_freeCash = a2;
       return 0;
@@ -314,7 +314,7 @@ void UInCashWnd::HandleCommand(int32_t id) {
       }
       return;
     default:
-      if (id >= kCmdFirstTab && id < kCmdFirstTab + kTabCount) ChooseTab(id - kCmdFirstTab);
+      if (id >= kCmdFirstTab && id < kCmdFirstTab + kTabCount) ChooseTab(id - kCmdFirstTab, true);
       return;
   }
   Invalidate();
@@ -369,7 +369,7 @@ void UInCashWnd::Find() {
   HandleCommand(kCmdFirstTab + kSearchTab);
 }
 
-void UInCashWnd::ChooseTab(int32_t tab) {
+void UInCashWnd::ChooseTab(int32_t tab, bool save) {
   if (m_tab >= 0 && m_tab < kTabCount && m_buttons[m_tab]) {
     UIBitmapButton* old = m_buttons[m_tab];
     old->SetBitmapName(CashPicture(kCashButtons[m_tab], 0).c_str(), UIButton::kStateNormal);
@@ -383,7 +383,7 @@ void UInCashWnd::ChooseTab(int32_t tab) {
     chosen->Invalidate();
   }
   PlaceRefreshButton();
-  SaveCategory(m_tab);
+  if (save) SaveCategory(m_tab);
   HandleMessage(this, kMsgCountPages, 0, 0, 0, 0);
 }
 
@@ -441,6 +441,7 @@ bool UInCashWnd::HitEntry(int x, int y, Hit& hit) {
     m_lastHit = ~index;
     return true;
   }
+  // Counted in the grid list itself (the rows drawn), so that no index leaves it.
   const bool right = x > kCashGridSplit;
   const int index = (m_page * kEntriesPerPage - (right ? kCartRows : kEntriesPerPage)) + row;
   if (index < 0 || index >= static_cast<int>(m_gridList.size())) return false;

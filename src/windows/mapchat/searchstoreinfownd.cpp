@@ -86,6 +86,7 @@ constexpr int kSearchHighestEditX = 364;
 constexpr int kSearchCheckX = 100;
 constexpr int kSearchCheckY = 60;
 constexpr int kSearchCheckWidth = 160;
+constexpr int kSearchCheckHeight = 12;
 constexpr int kSearchFindRight = 45;
 constexpr int kSearchFindY = 56;
 constexpr int kSearchPageGap = 20;
@@ -119,7 +120,7 @@ constexpr int kSearchLinkCursor = 2;
 constexpr size_t kSearchRequestFixed = 15;
 constexpr size_t kSearchRequestLimit = 2048;
 
-int32_t FloorToCell(int value) {
+int32_t SearchBalloonCellOf(int value) {
   return value >= 0 ? value / kSearchBalloonCell * kSearchBalloonCell
                     : -((-value + kSearchBalloonCell - 1) / kSearchBalloonCell) * kSearchBalloonCell;
 }
@@ -147,15 +148,20 @@ UITextButton* AddSearchPageButton(UIWindow& parent, int id, int message) {
   return button;
 }
 
-std::string EditText(UIEditCtrl* edit) {
+std::string SearchEditText(UIEditCtrl* edit) {
   const char* text = edit ? edit->GetText() : nullptr;
   return text ? text : "";
 }
 
+// Redrawn only when the state changes: the window asks on every draw.
 void SetEditEnabled(UIWindow* control, bool enabled) {
-  if (auto* edit = dynamic_cast<UIEditCtrl*>(control)) edit->m_disabled = enabled ? 0 : 1;
-  if (auto* button = dynamic_cast<UIButton*>(control)) button->m_disabled = enabled ? 0 : 1;
-  if (control) control->Invalidate();
+  const uint8_t disabled = enabled ? 0 : 1;
+  uint8_t* flag = nullptr;
+  if (auto* edit = dynamic_cast<UIEditCtrl*>(control)) flag = &edit->m_disabled;
+  if (auto* button = dynamic_cast<UIButton*>(control)) flag = &button->m_disabled;
+  if (!flag || *flag == disabled) return;
+  *flag = disabled;
+  control->Invalidate();
 }
 
 // Closing the window forgets the search, its mark on the minimap and on the owner's sign.
@@ -225,10 +231,9 @@ void UISerachStoreInfoWnd::OnCreate(int width, int height) {
   }
   m_kindRadios[m_chosenRadio]->HandleMessage(this, kWndMsgStateChanged, 1, 0, 0, 0);
   AddEdits();
-  AddDefaultCheckBox(kCmdPartialName, kSearchCheckWidth, kSearchEditHeight - 4, GetMsgString(kMsgSearchPartialName),
+  AddDefaultCheckBox(kCmdPartialName, kSearchCheckWidth, kSearchCheckHeight, GetMsgString(kMsgSearchPartialName),
                      kSearchCheckX, kSearchCheckY, m_partialName, nullptr);
-  m_findButton = AddNamedButton("btn_find", kCmdFind, 0, kSearchFindY);
-  if (m_findButton) m_findButton->Move(width - kSearchFindRight, kSearchFindY);
+  m_findButton = AddNamedButton("btn_find", kCmdFind, width - kSearchFindRight, kSearchFindY);
   AddPageButtons(width, height);
   AddBaseButton();
   AddCloseButton("", width);
@@ -299,7 +304,7 @@ void UISerachStoreInfoWnd::ChooseRadio(UIWindow* sender) {
 void UISerachStoreInfoWnd::SetStatus(int message) { m_statusText = GetMsgString(message); }
 
 bool UISerachStoreInfoWnd::LookUpIds(UIEditCtrl* edit, bool cards, int noneMessage, std::vector<int32_t>& ids) {
-  FindItemsByName(ids, EditText(edit).c_str(), cards, m_partialName != 0);
+  FindItemsByName(ids, SearchEditText(edit).c_str(), cards, m_partialName != 0);
   if (!ids.empty()) return true;
   SetStatus(noneMessage);
   m_searching = 0;
@@ -310,10 +315,10 @@ void UISerachStoreInfoWnd::Search() {
   m_searching = 1;
   SetEditEnabled(m_findButton, false);
   std::vector<int32_t> itemIds, cardIds;
-  const std::string cardName = EditText(m_cardNameEdit);
+  const std::string cardName = SearchEditText(m_cardNameEdit);
   // The card edit's hint is no card name: searching with it untouched looks for the item alone.
   const bool withCard = !cardName.empty() && cardName != GetMsgString(kMsgSearchCardHint);
-  if (EditText(m_itemNameEdit).empty()) {
+  if (SearchEditText(m_itemNameEdit).empty()) {
     SetStatus(kMsgSearchNoName);
     m_searching = 0;
   } else if (LookUpIds(m_itemNameEdit, false, kMsgSearchNoItem, itemIds) && withCard) {
@@ -324,7 +329,7 @@ void UISerachStoreInfoWnd::Search() {
     return;
   }
   if (m_searching) {
-    const std::string lowestText = EditText(m_lowestEdit), highestText = EditText(m_highestEdit);
+    const std::string lowestText = SearchEditText(m_lowestEdit), highestText = SearchEditText(m_highestEdit);
     int32_t lowest = 0, highest = 0;
     const bool plain = ReadPrice(lowestText, lowest) && ReadPrice(highestText, highest);
     if (!plain || (!highestText.empty() && highest < lowest)) {
@@ -456,8 +461,8 @@ void UISerachStoreInfoWnd::OnMouseHover(int x, int y) {
         int gx = 0, gy = 0;
         GetGlobalPos(gx, gy);
         const uint32_t colour = HasClientContext() ? ContextGetItemNameColor(result.item) : 0;
-        mode->ShowBalloonNotice(text.c_str(), gx + FloorToCell(x - kSearchBalloonDx) + kSearchBalloonDx,
-                                gy + FloorToCell(y - kSearchBalloonDy) + 1, colour, 0);
+        mode->ShowBalloonNotice(text.c_str(), gx + SearchBalloonCellOf(x - kSearchBalloonDx) + kSearchBalloonDx,
+                                gy + SearchBalloonCellOf(y - kSearchBalloonDy) + 1, colour, 0);
       }
     }
   }
@@ -476,7 +481,7 @@ void UISerachStoreInfoWnd::OnRButtonDown(int x, int y) {
 }
 
 void UISerachStoreInfoWnd::UpdateEnabledState() {
-  const bool named = !EditText(m_itemNameEdit).empty();
+  const bool named = !SearchEditText(m_itemNameEdit).empty();
   // While a search is in flight the Find button stays off whatever the name.
   if (!m_searching) SetEditEnabled(m_findButton, named);
   for (UIEditCtrl* edit : {m_cardNameEdit, m_lowestEdit, m_highestEdit}) SetEditEnabled(edit, named);

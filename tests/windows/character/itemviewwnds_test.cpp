@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "context/clientcontext.h"
@@ -167,7 +168,8 @@ TEST_F(ItemViewWindows, ChangedEquipmentIsTakenOnTheRefresh) {
 TEST_F(ItemViewWindows, TheSavedPlaceIsKeptOnlyWhenItFits) {
   auto* w = Open<ParamWnd>(kWindowIdItemParamChange);
   ASSERT_NE(w, nullptr);
-  UIRectInfo record;
+  // The manager's own record: the window writes into it again when it goes.
+  UIRectInfo& record = Manager().GetRectInfo("ITEMPARAMCHANGEDISPLAYWNDINFO");
   record.x = 100, record.y = 50, record.width = ParamWnd::kWidth, record.height = ParamWnd::kHeight;
   w->HandleMessage(nullptr, kWndMsgSetUp, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
   EXPECT_EQ(record.x, 100);

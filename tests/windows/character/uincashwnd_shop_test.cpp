@@ -15,6 +15,7 @@
 #include "platform/registry.h"
 #include "ui/controls/editvariants.h"
 #include "ui/controls/scrollbar.h"
+#include "ui/controls/uibutton.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
 #include "windows/character/dialog_fixture.h"
@@ -93,7 +94,9 @@ class CashFreeTexts : public testing::TestWithParam<FreeCashCase> {};
 TEST_P(CashFreeTexts, OnlyDigitsAreAnAmount) {
   int64_t amount = -1;
   EXPECT_EQ(UInCashWnd::ReadFreeCash(GetParam().text, amount), GetParam().plain) << GetParam().text;
-  if (GetParam().plain) EXPECT_EQ(amount, GetParam().amount);
+  if (GetParam().plain) {
+    EXPECT_EQ(amount, GetParam().amount);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, CashFreeTexts,

@@ -125,7 +125,9 @@ class StoreSearchPrices : public testing::TestWithParam<StoreSearchPriceCase> {}
 TEST_P(StoreSearchPrices, OnlyPlainNumbersPrintBackEqual) {
   int32_t price = -1;
   EXPECT_EQ(Search::ReadPrice(GetParam().text, price), GetParam().plain);
-  if (GetParam().plain) EXPECT_EQ(price, GetParam().price);
+  if (GetParam().plain) {
+    EXPECT_EQ(price, GetParam().price);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
