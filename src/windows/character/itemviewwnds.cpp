@@ -168,8 +168,8 @@ void UIItemParamChangeDisplayWnd::Recompute() {
 
 void UIItemParamChangeDisplayWnd::OnCreate(int, int) { Recompute(); }
 
-int64_t UIItemParamChangeDisplayWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2,
-                                                   intptr_t a3, intptr_t a4) {
+int64_t UIItemParamChangeDisplayWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
+                                                   intptr_t a4) {
   switch (message) {
     case kWndMsgSetUp: TakeSavedRect(reinterpret_cast<UIRectInfo*>(a1)); return 0;
     case kWndMsgRefresh: Recompute(); return 0;

@@ -65,7 +65,7 @@ class UInCashWnd : public UIFrameWnd {
   static constexpr int kMsgNotEnoughCash = 1254;
   static constexpr int kMsgFreeCashAboveTotal = 1860;
   static constexpr int kMsgConfirmWithFree = 1312;
-  static constexpr int kMsgConfirm = 1253;
+  static constexpr int kMsgConfirmTotal = 1253;
   static constexpr int kMsgNothingFound = 1069;
   // The registry value of the last tab shown, under the client's key.
   static constexpr const char* kCategoryKey = "\\Glimcash";

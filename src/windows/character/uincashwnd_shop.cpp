@@ -90,11 +90,23 @@ constexpr CashButtonRow kCashButtons[UInCashWnd::kButtonCount] = {
     {375,
      {"\xC0\xD3\xB4\xEB\xC0\xE5\xBA\xF1\x62", "\xC0\xD3\xB4\xEB\xC0\xE5\xBA\xF1\x61",
       "\xC0\xD3\xB4\xEB\xC0\xE5\xBA\xF1\x61"},
-     true, 4, 0, false, false, 1849, ""},
+     true,
+     4,
+     0,
+     false,
+     false,
+     1849,
+     ""},
     {376,
      {"\xBF\xB5\xB1\xB8\xC0\xE5\xBA\xF1\x62", "\xBF\xB5\xB1\xB8\xC0\xE5\xBA\xF1\x61",
       "\xBF\xB5\xB1\xB8\xC0\xE5\xBA\xF1\x61"},
-     true, 4, 0, false, false, 1850, ""},
+     true,
+     4,
+     0,
+     false,
+     false,
+     1850,
+     ""},
     {377, {"\xB9\xF6\xC7\xC1\x62", "\xB9\xF6\xC7\xC1\x61", "\xB9\xF6\xC7\xC1\x61"}, true, 4, 0, false, false, 1851, ""},
     {378, {"\xC8\xB8\xBA\xB9\x62", "\xC8\xB8\xBA\xB9\x61", "\xC8\xB8\xBA\xB9\x61"}, true, 4, 0, false, false, 1852, ""},
     {379, {"\xB1\xE2\xC5\xB8\x62", "\xB1\xE2\xC5\xB8\x61", "\xB1\xE2\xC5\xB8\x61"}, true, 4, 0, false, false, 1853, ""},
@@ -108,7 +120,14 @@ constexpr CashButtonRow kCashButtons[UInCashWnd::kButtonCount] = {
     {369, {"btn_cancel", "btn_cancel_a", "btn_cancel_b"}, false, 100, 40, true, true, 1843, ""},
     {184, {"btn_close", "btn_close_a", "btn_close_b"}, false, 50, 40, true, true, 1299, ""},
     {348, {"btn_find", "btn_find_a", "btn_find_b"}, false, 0, kCashEditY, false, false, 1095, ""},
-    {398, {"btn_refresh", "btn_refresh_a", "btn_refresh_b"}, false, kCashOffScreen, kCashOffScreen, false, false, 2521,
+    {398,
+     {"btn_refresh", "btn_refresh_a", "btn_refresh_b"},
+     false,
+     kCashOffScreen,
+     kCashOffScreen,
+     false,
+     false,
+     2521,
      ""},
 };
 constexpr int kCashTabFirstY = 42;
@@ -338,9 +357,9 @@ void UInCashWnd::Buy() {
     CashChatLine(kMsgFreeCashAboveTotal);
     return;
   }
-  const std::string question =
-      spend != 0 ? FormatMessageText(GetMsgString(kMsgConfirmWithFree), {m_cartTotal - spend, spend})
-                 : FormatMessageText(GetMsgString(kMsgConfirm), {m_cartTotal});
+  const std::string question = spend != 0
+                                   ? FormatMessageText(GetMsgString(kMsgConfirmWithFree), {m_cartTotal - spend, spend})
+                                   : FormatMessageText(GetMsgString(kMsgConfirmTotal), {m_cartTotal});
   if (dialogparts::Box(question, dialogparts::kBoxYesNo) != kBtnYes) return;
   std::vector<uint8_t> packet = BuyPacket(static_cast<uint32_t>(spend), m_cartView);
   if (packet.size() > kCashBuyLimit || m_cartView.empty()) return;
@@ -454,8 +473,8 @@ void UInCashWnd::OnLButtonDown(int x, int y) {
   if (y < kCashDragBand) UIFrameWnd::OnLButtonDown(x, y);
   Hit hit;
   if (!HitEntry(x, y, hit)) return;
-  const CItemRecord& entry = hit.cart ? m_cartView[static_cast<size_t>(hit.index)]
-                                      : m_gridList[static_cast<size_t>(hit.index)];
+  const CItemRecord& entry =
+      hit.cart ? m_cartView[static_cast<size_t>(hit.index)] : m_gridList[static_cast<size_t>(hit.index)];
   if (!hit.cart) m_dragTab = m_tab;
   StartItemDrag(hit.cart ? kDragCartEntry : kDragGridEntry, entry, entry.m_count);
 }
@@ -503,8 +522,8 @@ int64_t UInCash_CallWnd::HandleMessage(UIWindow* sender, int message, intptr_t a
   for (int id : kCashBarterWindows) {
     if (windows && windows->GetOpenWindow(id)) return 0;
   }
-  dialogparts::SendPacket({static_cast<uint8_t>(kPacketCashShopOpenRequest & 0xFF),
-                           static_cast<uint8_t>(kPacketCashShopOpenRequest >> 8)});
+  dialogparts::SendPacket(
+      {static_cast<uint8_t>(kPacketCashShopOpenRequest & 0xFF), static_cast<uint8_t>(kPacketCashShopOpenRequest >> 8)});
   return 0;
 }
 

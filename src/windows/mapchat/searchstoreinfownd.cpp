@@ -183,7 +183,8 @@ WINDOW_CLOSE_STEP(kWindowIdSearchStoreInfo, CloseStoreSearch);
 bool UISerachStoreInfoWnd::ReadPrice(const std::string& text, int32_t& price) {
   // Counted wide and kept in 32 bits: a number too big for them prints back otherwise.
   const long long wide = std::strtoll(text.c_str(), nullptr, 10);
-  price = static_cast<int32_t>(std::clamp<long long>(wide, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+  price = static_cast<int32_t>(
+      std::clamp<long long>(wide, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
   if (text.empty()) return true;
   char printed[16];
   std::snprintf(printed, sizeof(printed), "%d", price);
@@ -264,8 +265,8 @@ int64_t UISerachStoreInfoWnd::HandleMessage(UIWindow* sender, int message, intpt
     case kWndMsgCommand:
       switch (a1) {
         case kCloseButtonId: {
-          dialogparts::SendPacket({static_cast<uint8_t>(kPacketShopSearchClose & 0xFF),
-                                   static_cast<uint8_t>(kPacketShopSearchClose >> 8)});
+          dialogparts::SendPacket(
+              {static_cast<uint8_t>(kPacketShopSearchClose & 0xFF), static_cast<uint8_t>(kPacketShopSearchClose >> 8)});
           MinimapValues.searchedVendorX = MinimapValues.searchedVendorY = -1;
           UIState.FoundShopOwner = -1;
           StoreSearchState.results.clear();
@@ -405,8 +406,8 @@ void UISerachStoreInfoWnd::OnPageButton(int32_t id) {
     HandleMessage(this, kWndMsgRefresh, kRefreshOnly, 0, 0, 0);
   } else if (StoreSearchState.hasNextPage) {
     ++m_page;
-    dialogparts::SendPacket({static_cast<uint8_t>(kPacketShopSearchNextPage & 0xFF),
-                             static_cast<uint8_t>(kPacketShopSearchNextPage >> 8)});
+    dialogparts::SendPacket(
+        {static_cast<uint8_t>(kPacketShopSearchNextPage & 0xFF), static_cast<uint8_t>(kPacketShopSearchNextPage >> 8)});
   }
 }
 
@@ -557,8 +558,8 @@ void UISerachStoreInfoWnd::DrawRow(const StoreSearchResult& result, int row) {
   TextOut(kSearchStoreTextX, y, EllipsizeText(store.c_str(), kSearchStoreTextWidth, 0, kSearchFont, 0), 0, 0,
           kSearchFont, 0, 0);
   const std::string name = result.item.GetDisplayName();
-  TextOut(kSearchItemTextX, y, FitTextToWidth(name, kSearchItemTextWidth, 0, kSearchFont, 0).c_str(), 0, 0,
-          kSearchFont, 0, 0);
+  TextOut(kSearchItemTextX, y, FitTextToWidth(name, kSearchItemTextWidth, 0, kSearchFont, 0).c_str(), 0, 0, kSearchFont,
+          0, 0);
   char amount[16];
   std::snprintf(amount, sizeof(amount), "%d", result.item.m_count);
   TextOutCentered(kSearchAmountX, y, amount, kSearchAmountWidth, 0, kSearchFont, 0, 0);

@@ -68,9 +68,8 @@ class CashShopWindow : public kestest::DialogWindowTest {
   }
   static DWORD SavedTab() {
     DWORD value = 0;
-    plat::CRegistryStore::Instance().GetDword(HKEY_LOCAL_MACHINE,
-                                              ClientInfo.ClientRegistryKey + UInCashWnd::kCategoryKey,
-                                              UInCashWnd::kCategoryValue, value);
+    plat::CRegistryStore::Instance().GetDword(
+        HKEY_LOCAL_MACHINE, ClientInfo.ClientRegistryKey + UInCashWnd::kCategoryKey, UInCashWnd::kCategoryValue, value);
     return value;
   }
 };
@@ -78,8 +77,8 @@ class CashShopWindow : public kestest::DialogWindowTest {
 TEST(CashShopRequests, ThePurchaseCarriesTheFreeCashAndEachEntrysNumberCountAndTab) {
   const Bytes packet =
       UInCashWnd::BuyPacket(300, {CashTestEntry(501, 2, 100, 3), CashTestEntry(0x01020304, 1, 100, 8)});
-  const Bytes expected = {0x48, 0x08, 30, 0, 2, 0, 0x2C, 0x01, 0, 0, 0xF5, 0x01, 0, 0, 2, 0, 0, 0, 3, 0,
-                          0x04, 0x03, 0x02, 0x01, 1, 0, 0, 0, 8, 0};
+  const Bytes expected = {0x48, 0x08, 30, 0, 2, 0,    0x2C, 0x01, 0,    0, 0xF5, 0x01, 0, 0, 2,
+                          0,    0,    0,  3, 0, 0x04, 0x03, 0x02, 0x01, 1, 0,    0,    0, 8, 0};
   EXPECT_EQ(packet, expected);
 }
 
@@ -123,7 +122,7 @@ TEST_F(CashShopWindow, WithoutFreeCashTheQuestionNamesTheTotalAndNoSendsNothing)
   FillCart(shop, 3);
   boxAnswer = kBtnNo;
   Buy(shop, "0");
-  EXPECT_EQ(boxes, std::vector<std::string>{FormatMessageText(GetMsgString(UInCashWnd::kMsgConfirm), {1500})});
+  EXPECT_EQ(boxes, std::vector<std::string>{FormatMessageText(GetMsgString(UInCashWnd::kMsgConfirmTotal), {1500})});
   EXPECT_TRUE(sent.empty());
 }
 

@@ -100,8 +100,8 @@ class StoreSearchWindow : public kestest::DialogWindowTest {
 
 TEST(StoreSearchRequests, TheSearchCarriesKindPricesAndTheIdsItemsFirst) {
   const Bytes packet = Search::SearchPacket(1, 500, 100, {501, 0x01020304}, {4001});
-  const Bytes expected = {0x35, 0x08, 27, 0,    1,    0xF4, 0x01, 0,    0,    100,  0, 0, 0, 2,
-                          1,    0xF5, 1,  0,    0,    0x04, 0x03, 0x02, 0x01, 0xA1, 0x0F, 0, 0};
+  const Bytes expected = {0x35, 0x08, 27, 0, 1, 0xF4, 0x01, 0,    0,    100,  0,    0, 0, 2,
+                          1,    0xF5, 1,  0, 0, 0x04, 0x03, 0x02, 0x01, 0xA1, 0x0F, 0, 0};
   EXPECT_EQ(packet, expected);
 }
 
@@ -130,14 +130,15 @@ TEST_P(StoreSearchPrices, OnlyPlainNumbersPrintBackEqual) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, StoreSearchPrices,
-    testing::Values(StoreSearchPriceCase{"Empty", "", true, 0}, StoreSearchPriceCase{"Plain", "100", true, 100},
-                    StoreSearchPriceCase{"LeadingZero", "0100", false, 0}, StoreSearchPriceCase{"Letters", "12a", false, 0},
-                    StoreSearchPriceCase{"Blank", " 5", false, 0},
-                    StoreSearchPriceCase{"TooBig", "99999999999", false, 0},
-                    StoreSearchPriceCase{"Negative", "-3", true, -3}),
-    [](const testing::TestParamInfo<StoreSearchPriceCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Texts, StoreSearchPrices,
+                         testing::Values(StoreSearchPriceCase{"Empty", "", true, 0},
+                                         StoreSearchPriceCase{"Plain", "100", true, 100},
+                                         StoreSearchPriceCase{"LeadingZero", "0100", false, 0},
+                                         StoreSearchPriceCase{"Letters", "12a", false, 0},
+                                         StoreSearchPriceCase{"Blank", " 5", false, 0},
+                                         StoreSearchPriceCase{"TooBig", "99999999999", false, 0},
+                                         StoreSearchPriceCase{"Negative", "-3", true, -3}),
+                         [](const testing::TestParamInfo<StoreSearchPriceCase>& info) { return info.param.name; });
 
 TEST_F(StoreSearchWindow, OpeningSetsTheOpenFlagAndClosingResetsTheWholeState) {
   Search* w = OpenSearch();
@@ -220,15 +221,15 @@ TEST_P(StoreSearchRefusals, NothingIsSentAndTheStatusTells) {
   EXPECT_EQ(w->FindButton()->m_disabled, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StoreSearchRefusals,
-    testing::Values(StoreSearchRefusalCase{"NoName", "", "", "", "", 1809},
-                    StoreSearchRefusalCase{"NoSuchItem", "Elixir", "", "", "", 1799},
-                    StoreSearchRefusalCase{"NoSuchCard", "Potion 1", "Relic", "", "", 1812},
-                    StoreSearchRefusalCase{"TwentyOneIds", "Potion", "Card", "", "", 1784},
-                    StoreSearchRefusalCase{"LeadingZero", "Potion 1", "", "0100", "", 1804},
-                    StoreSearchRefusalCase{"HighestBelowLowest", "Potion 1", "", "50", "20", 1804}),
-    [](const testing::TestParamInfo<StoreSearchRefusalCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, StoreSearchRefusals,
+                         testing::Values(StoreSearchRefusalCase{"NoName", "", "", "", "", 1809},
+                                         StoreSearchRefusalCase{"NoSuchItem", "Elixir", "", "", "", 1799},
+                                         StoreSearchRefusalCase{"NoSuchCard", "Potion 1", "Relic", "", "", 1812},
+                                         StoreSearchRefusalCase{"TwentyOneIds", "Potion", "Card", "", "", 1784},
+                                         StoreSearchRefusalCase{"LeadingZero", "Potion 1", "", "0100", "", 1804},
+                                         StoreSearchRefusalCase{"HighestBelowLowest", "Potion 1", "", "50", "20",
+                                                                1804}),
+                         [](const testing::TestParamInfo<StoreSearchRefusalCase>& info) { return info.param.name; });
 
 TEST_F(StoreSearchWindow, ResultsAreBrowsedLocallyAndTheNextPageIsAskedOnlyBehindTheLast) {
   Search* w = OpenSearch();
