@@ -3,6 +3,8 @@
 #include <initializer_list>
 
 #include "context/clientcontext.h"
+#include "context/minimapvalues.h"
+#include "context/storesearchstate.h"
 #include "core/syslib/random.h"
 #include "platform/sysinfo.h"
 
@@ -89,9 +91,8 @@ void CompanionState::ClearCompanionMoveTargets() {
 }
 
 void InterfaceState::ResetSelectionState() {
-  m_selectionRecords.clear();
-  m_selectionCounts[0] = m_selectionCounts[1] = 0;
-  for (int32_t& index : m_selectionIndices) index = -1;
+  StoreSearchState.Reset();
+  MinimapValues.Reset();
 }
 
 void CClientContext::MarkCounterMapEntries() {

@@ -1,9 +1,8 @@
 #pragma once
 // What the window manager and the windows read of the player's interface: window positions and
-// icons, the cursor and effect options, the selection records.
+// icons, the cursor and effect options.
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "context/achievementprogress.h"
 
@@ -22,12 +21,12 @@ struct InterfaceState {
   // What opening windows by id reads and sets.
   std::string m_memorialDunName;      // window 137 opens only with one
   uint8_t m_memorialWndFlag = 0;      // window 137 is open
-  uint8_t m_storeSearchFlag = 0;      // window 181 was opened
   int32_t m_secondPasswordState = 0;  // 1: the selection's buttons 399 and 400 stay active
   uint8_t m_cashCallIconShown = 1;    // window 190
   uint8_t m_mileageIconShown = 1;     // window 267
   uint8_t m_rouletteIconShown = 1;    // window 268
   int32_t m_mapPropertyType = 0;      // the current map's type: its row of the map property table
+  // The store search's state (its results, open flag and the marked store's cell) back to none.
   void ResetSelectionState();
   // Cursor snap and effect options.
   int32_t m_isItemSnap = 0;
@@ -40,10 +39,6 @@ struct InterfaceState {
   int32_t m_isMinEffect = 0;
   int32_t m_isFogOn = 1;  // the "/fog" switch: maps with fog parameters show their fog
   uint8_t m_bShowBattleFieldIcon = 0;
-  // The selection records the windows fill and read, their two counters and three indices.
-  std::vector<int32_t> m_selectionRecords;
-  int32_t m_selectionCounts[2] = {};
-  int32_t m_selectionIndices[3] = {-1, -1, -1};
   // The actor the player last used the estimation skill (93) on, for the monster information that
   // answers it.
   int32_t m_lastEstimationTarget = 0;

@@ -6,7 +6,6 @@
 struct StoredValueState {
   int16_t autoActionValue = 0;      // read by the player's automatic actions (0x013A)
   int16_t worldBuildPair[2] = {};   // read when the world is built (0x02DE)
-  int16_t storeSearchMark[2] = {};  // the vending search's marked cell (0x083D)
   // The cart item window's "Num: %d/%d Weight: %d/%d" (0x0121; the weights in whole units). The
   // item count is the context's m_cartItemCount.
   int16_t cartCapacity = 0;

@@ -1,7 +1,9 @@
 #pragma once
-// The shop search's standing for the process: what the search window was opened for, whether the
-// server has a further page, how many searches are left, and the result pages received since the
-// last first page. The search window (181) reads it; the shop-search packets fill it.
+// The store search's standing for the process: the kind and searches left that the server opened
+// the search window (181) with, whether the window is open (it comes back on every map entry while
+// it is), whether the server has a further page, and the results received since the last first
+// page. The window and the search packets share it; the marked store's cell is the minimap's
+// (MinimapValues) and its owner the signs' (UIState.FoundShopOwner).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,16 +13,16 @@
 struct StoreSearchResult {
   uint32_t shopId = 0;
   uint32_t ownerAccountId = 0;
-  std::string title;
-  CItemRecord item;
+  std::string title;  // the store's name, cut to its field
+  CItemRecord item;   // m_price and m_count hold the store's price and amount
 };
 
 struct StoreSearchStateData {
-  uint16_t searchKind = 0;
-  uint8_t searchMode = 0;
-  uint8_t hasNextPage = 0;
-  uint8_t searchesLeft = 0;
   std::vector<StoreSearchResult> results;
+  int32_t searchesLeft = 0;
+  uint8_t isOpen = 0;
+  uint8_t hasNextPage = 0;
+  uint16_t searchKind = 0;  // not 0: choosing a store asks first
 
   void Reset() { *this = StoreSearchStateData(); }
 };

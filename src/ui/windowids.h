@@ -163,6 +163,7 @@ inline constexpr int kWindowIdMakingArrowList = 94;        // UIMakingArrowListW
 inline constexpr int kWindowIdItemIdentify = 73;           // UIItemIdentifyWnd
 inline constexpr int kWindowIdItemComposition = 74;        // UIItemCompositionWnd
 inline constexpr int kWindowIdPassword = 29;               // UIPasswordWnd: a private chat room's password
+inline constexpr int kWindowIdCardItemIllust = 47;         // UICardItemIllustWnd: a card's picture
 inline constexpr int kWindowIdItemParamChange = 50;        // UIItemParamChangeDisplayWnd
 inline constexpr int kWindowIdIllust = 78;                 // UIIllustWnd
 inline constexpr int kWindowIdPetEggList = 90;             // UIPetEggListWnd

@@ -8,6 +8,8 @@
 #include <filesystem>
 
 #include "context/clientcontext.h"
+#include "context/minimapvalues.h"
+#include "context/storesearchstate.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
 #include "core/file/filesystem.h"
@@ -129,8 +131,8 @@ TEST_F(RuntimeStateTest, GivesTheRuntimeMembersTheirStartingValues) {
   c.m_cachedIds[1] = 9;
   c.m_homunCounters[5] = 4;
   c.m_petName = "Poring";
-  c.m_selectionRecords = {1, 2};
-  c.m_selectionIndices[2] = 3;
+  StoreSearchState.results.emplace_back();
+  MinimapValues.searchedVendorX = 3;
   c.m_cashTabLists[9].Append(CItemRecord());
   c.m_mailAttachSlots[4].m_count = 2;
   c.m_achievements.m_titleIds = {1};
@@ -152,8 +154,8 @@ TEST_F(RuntimeStateTest, GivesTheRuntimeMembersTheirStartingValues) {
   EXPECT_TRUE(c.m_petName.empty());
   EXPECT_EQ(c.m_bShowSkillDescript, 1);
   EXPECT_EQ(c.m_isEffectOn, 1);
-  EXPECT_TRUE(c.m_selectionRecords.empty());
-  EXPECT_EQ(c.m_selectionIndices[2], -1);
+  EXPECT_TRUE(StoreSearchState.results.empty());
+  EXPECT_EQ(MinimapValues.searchedVendorX, -1);
   EXPECT_EQ(c.GetCashTabCount(9), 0);
   EXPECT_EQ(c.m_mailAttachSlots[4].m_count, 0);
   EXPECT_TRUE(c.m_achievements.m_titleIds.empty());
@@ -242,13 +244,13 @@ TEST_F(RuntimeStateTest, SmallResets) {
   EXPECT_EQ(c.m_mercCounters[5], 4);
   c.ResetMercCounters();
   EXPECT_EQ(c.m_mercCounters[5], 0);
-  c.m_selectionRecords = {5};
-  c.m_selectionCounts[1] = 2;
-  c.m_selectionIndices[0] = 8;
+  StoreSearchState.isOpen = 1;
+  StoreSearchState.searchesLeft = 2;
+  MinimapValues.searchedVendorY = 8;
   c.ResetSelectionState();
-  EXPECT_TRUE(c.m_selectionRecords.empty());
-  EXPECT_EQ(c.m_selectionCounts[1], 0);
-  EXPECT_EQ(c.m_selectionIndices[0], -1);
+  EXPECT_EQ(StoreSearchState.isOpen, 0);
+  EXPECT_EQ(StoreSearchState.searchesLeft, 0);
+  EXPECT_EQ(MinimapValues.searchedVendorY, -1);
   c.m_skills.m_counterRaisedIds = {{1, 0}, {2, 0}};
   c.MarkCounterMapEntries();
   EXPECT_EQ(c.m_skills.m_counterRaisedIds, (std::map<int32_t, uint8_t>{{1, 1}, {2, 1}}));

@@ -307,6 +307,10 @@ class LoginWalk {
   // the guild guide, its create button the name dialog, and a typed name with Enter founds the
   // guild again, which closes both; guide and dialog are kept as pictures (login_walk_guildfound.cpp).
   std::string FoundsAGuild();
+  // "store search" typed into the open chat row opens the store search; "Potion" and Enter find
+  // Wanderer's stall, kept as a picture, and the close button closes the window
+  // (login_walk_storesearch.cpp).
+  std::string SearchesTheStores();
   // Ctrl+G opens the clan window of the demo clan with its emblem, kept as a picture; Ctrl+G again
   // closes it (login_walk_clan.cpp).
   std::string OpensTheClanWindow();

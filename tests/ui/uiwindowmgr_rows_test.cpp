@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "context/clientcontext.h"
+#include "context/storesearchstate.h"
 #include "support/context_fixture.h"
 #include "support/ui_harness.h"
 #include "support/window_makers.h"
@@ -121,18 +122,18 @@ TEST_F(ScriptPlacedWindows, TheQuickSlotWindowTakesTheRecordItsRowNames) {
 TEST_F(ScriptPlacedWindows, TheStoreSearchSetsItsOpenFlagWhenItIsMadeOnly) {
   CClientContext* context = InstanceCClientContext();
   Fake(kWindowIdSearchStoreInfo);
-  context->m_storeSearchFlag = 0;
+  StoreSearchState.isOpen = 0;
   ASSERT_NE(Manager().CreateWindowById(kWindowIdSearchStoreInfo), nullptr);
-  EXPECT_EQ(context->m_storeSearchFlag, 1);
+  EXPECT_EQ(StoreSearchState.isOpen, 1);
   // Asked again while open: found, not made; the flag is left as it is.
-  context->m_storeSearchFlag = 0;
+  StoreSearchState.isOpen = 0;
   ASSERT_NE(Manager().CreateWindowById(kWindowIdSearchStoreInfo), nullptr);
-  EXPECT_EQ(context->m_storeSearchFlag, 0);
+  EXPECT_EQ(StoreSearchState.isOpen, 0);
   // A description that fails makes nothing and sets nothing.
   Manager().CloseWindowById(kWindowIdSearchStoreInfo);
   ASSERT_TRUE(kestest::UseContextScript(*context, "function GetWindowInfo(id) error('no window') end"));
   EXPECT_EQ(Manager().CreateWindowById(kWindowIdSearchStoreInfo), nullptr);
-  EXPECT_EQ(context->m_storeSearchFlag, 0);
+  EXPECT_EQ(StoreSearchState.isOpen, 0);
 }
 
 // Without the features that app wires in, the families the manager makes itself make nothing and

@@ -57,6 +57,7 @@
 #include "selectcharart.h"
 #include "shortcutart.h"
 #include "skilltreeart.h"
+#include "storesearchart.h"
 #include "support/image_writers.h"
 #include "support/sprite_writers.h"
 #include "worldart.h"
@@ -1047,6 +1048,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteSkillTreeArt(interface);
   ok = ok && WriteMessengerArt(interface);
   ok = ok && WriteQuestBookArt(interface);
+  ok = ok && WriteStoreSearchArt(interface);
   ok = ok && WriteDemoMessages(data, argv[2]);
   return ok ? 0 : 1;
 }

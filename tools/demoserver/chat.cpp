@@ -2,13 +2,14 @@
 // sees it (0x008D); a line must carry its speaker's own name in front, as the client writes it, so
 // no one speaks in another's name. Whispers (0x0096) reach a player on the map by its character's
 // name, or one of the demo's actors, which may whisper back what the world file has it say; any
-// other name is not online. The line "storage log" also brings the guild storage's log, and "found a
-// guild" takes the player out of the demo guild.
+// other name is not online. The line "storage log" also brings the guild storage's log, "found a
+// guild" takes the player out of the demo guild, and "store search" opens the store search window.
 #include <string>
 
 #include "demoserver/guildfounding.h"
 #include "demoserver/handlers.h"
 #include "demoserver/shopnotices.h"
+#include "demoserver/storesearch.h"
 #include "demoserver/world.h"
 
 namespace demoserver {
@@ -25,6 +26,7 @@ constexpr size_t kMaxWhisperBytes = 255;
 constexpr uint8_t kWhisperDelivered = 0, kWhisperNoSuchName = 1;
 // The line that asks for the guild storage's log.
 constexpr const char* kStorageLogLine = "storage log";
+constexpr const char* kStoreSearchLine = "store search";
 
 // The text from offset to the packet's end or its first NUL.
 std::string TextFrom(const PacketView& packet, size_t offset) {
@@ -46,6 +48,7 @@ void HandlePublicChat(DemoWorld& world, Connection& client, const PacketView& pa
   world.SendToViewers(player->mover, ActorChatPacket(player->mover.id, text), player);
   if (text.compare(speaker.size(), std::string::npos, kStorageLogLine) == 0) SendGuildStorageLog(client);
   if (text.compare(speaker.size(), std::string::npos, kFoundGuildLine) == 0) TakeOutOfDemoGuild(world, client);
+  if (text.compare(speaker.size(), std::string::npos, kStoreSearchLine) == 0) OpenStoreSearch(world, client);
 }
 
 void HandleWhisper(DemoWorld& world, Connection& client, const PacketView& packet) {

@@ -13,6 +13,7 @@
 #include "context/guildrights.h"
 #include "context/mapentrystate.h"
 #include "context/socialextras.h"
+#include "context/storesearchstate.h"
 #include "core/config/clientinfo.h"
 #include "core/config/clientinfodefaults.h"
 #include "core/config/servicetypes.h"
@@ -151,7 +152,7 @@ void CGameMode::OpenMapWindows() {
   if (!IsReplayPlaying()) windows->CreateWindowById(kWindowIdQuikSlot);
   // The player's own booking outlives the map: its window comes back by its one flag.
   if (context->m_party.m_partyBookingFlag) windows->CreateWindowById(kWindowIdSeekParty);
-  if (context->m_storeSearchFlag) windows->CreateWindowById(kWindowIdSearchStoreInfo);
+  if (StoreSearchState.isOpen) windows->CreateWindowById(kWindowIdSearchStoreInfo);
   if (context->m_mapServices.m_isCameraInfoOn) windows->CreateWindowById(kWindowIdViewCameraInfo);
 }
 

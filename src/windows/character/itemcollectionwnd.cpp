@@ -57,7 +57,7 @@ constexpr int kWindowMsgCardIllustration = 62;
 constexpr int kWindowMsgParamChange = 64;
 constexpr int kWindowMsgPreviewItem = 23;
 // The windows of the card illustration and the equipment preview.
-constexpr int kCollectionCardIllustWindow = 47;
+constexpr int kCollectionCardIllustWindow = kWindowIdCardItemIllust;
 constexpr int kCollectionPreviewWindow = 294;
 // Manager messages for the missing-book chat line.
 constexpr int kModeMsgChatLinePrepare = 3;

@@ -11,6 +11,7 @@
 #include "core/shell/messagenumbers.h"
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
+#include "ui/controls/scrollbar.h"
 #include "windows/character/dialogparts.h"
 #include "windows/character/uincashwnd.h"
 
@@ -39,12 +40,6 @@ CItemRecord UInCashWnd::CartEntryFromDrag(const UIDraggedItem& drag, int32_t tab
   entry.SetItemNumber(std::atoi(drag.fields.texts[kDragTextName].c_str()));
   entry.m_listWord = static_cast<uint16_t>(tab);
   return entry;
-}
-
-int64_t UInCashWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
-  if (message != kMsgCartChanged) return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
-  ChangeCart();
-  return 0;
 }
 
 void UInCashWnd::ChangeCart() {
@@ -99,6 +94,7 @@ bool UInCashWnd::AddToCart(CItemRecord& entry) {
   } else if (count > kCashCartScrollFrom && count <= kCashCartScrollLast) {
     m_cartScroll = count - kCashCartShownBelow;
   }
+  UpdateCartBar();
   Invalidate();
   return true;
 }
@@ -114,6 +110,21 @@ void UInCashWnd::RemoveFromCart(const CItemRecord& entry) {
              m_cartScroll > count - kCashCartShownBelow) {
     m_cartScroll = count - kCashCartShownBelow;
   }
+  UpdateCartBar();
+}
+
+void UInCashWnd::UpdateCartBar() {
+  if (!m_cartBar) return;
+  const int32_t count = ContextItemLists()->GetPurchaseCount();
+  if (count <= kCashCartShownBelow) {
+    m_cartBar->SetRange(0, kCartRows, kCartRows);
+    m_cartBar->SetShow(0);
+  } else {
+    m_cartBar->SetShow(1);
+    m_cartBar->SetRange(count + 1 - kCartRows, kCartRows, count + 1);
+  }
+  m_cartBar->SetPos(m_cartScroll);
+  m_cartBar->Invalidate();
 }
 
 void UInCashWnd::RebuildCartView() {

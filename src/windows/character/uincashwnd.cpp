@@ -8,6 +8,7 @@
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/text/textutil.h"
+#include "data/msgformat.h"
 #include "data/msgstringtable.h"
 #include "platform/clock.h"
 #include "ui/draggeditem.h"
@@ -40,6 +41,19 @@ constexpr int kListNameLineHeight = 12;
 constexpr uint32_t kListInk = 0x000000;
 constexpr uint32_t kSaleCountInk = 0x0096FF;
 constexpr uint32_t kSaleCountGround = 0xA0A0A0;
+
+// The foot: the page, the two amounts, the free cash to use and the total.
+constexpr int kMsgFreeCash = 1857;
+constexpr int kMsgHeldCash = 1858;
+constexpr int kMsgUseFreeCash = 1306;
+constexpr int kCashPageTextX = 270;
+constexpr int kCashPageTextBottom = 55;
+constexpr int kCashAmountX = 74;
+constexpr int kCashTotalX = 260;
+constexpr int kCashUnitX = 427;
+constexpr int kCashUpperLineBottom = 36;
+constexpr int kCashLowerLineBottom = 17;
+constexpr uint32_t kCashWhite = 0xFFFFFF;
 
 constexpr uint32_t kMsPerHour = 3600000;
 constexpr uint32_t kMsPerMinute = 60000;
@@ -146,7 +160,28 @@ void UInCashWnd::DrawItemLists() {
   }
 }
 
-void UInCashWnd::OnDraw() { DrawItemLists(); }
+void UInCashWnd::OnDraw() {
+  if (CBitmapRes* back = dialogparts::InterfacePicture("basic_interface\\GC_BackGround3.bmp")) {
+    DrawBitmap(0, 0, back, false);
+  }
+  char text[64];
+  std::snprintf(text, sizeof(text), "%d / %d", m_page, m_pageCount);
+  TextOutRight(kCashPageTextX, m_h - kCashPageTextBottom, text, 0, 0, kListTextHeight, kListInk, 0);
+  char digits[48];
+  const std::string free =
+      FormatMessageText(GetMsgString(kMsgFreeCash), {FormatInt64WithCommas(m_freeCash, digits, sizeof(digits))});
+  TextOutShadow(kCashAmountX, m_h - kCashUpperLineBottom, free.c_str(), 0, kCashWhite, kListInk, 0, kListTextHeight, 0);
+  const std::string held =
+      FormatMessageText(GetMsgString(kMsgHeldCash), {FormatInt64WithCommas(m_heldCash, digits, sizeof(digits))});
+  TextOutShadow(kCashAmountX, m_h - kCashLowerLineBottom, held.c_str(), 0, kCashWhite, kListInk, 0, kListTextHeight, 0);
+  TextOut(kCashTotalX, m_h - kCashUpperLineBottom, GetMsgString(kMsgUseFreeCash), 0, 0, kListTextHeight, kListInk, 0);
+  TextOut(kCashUnitX, m_h - kCashUpperLineBottom, "C", 0, 0, kListTextHeight, kListInk, 0);
+  std::snprintf(text, sizeof(text), "Total              :      %s",
+                FormatInt64WithCommas(m_cartTotal, digits, sizeof(digits)));
+  TextOut(kCashTotalX, m_h - kCashLowerLineBottom, text, 0, 0, kListTextHeight, kListInk, 0);
+  TextOut(kCashUnitX, m_h - kCashLowerLineBottom, "C", 0, 0, kListTextHeight, kListInk, 0);
+  DrawItemLists();
+}
 
 void UInCashWnd::OnDrop(int x, int y, const void* item) {
   UIWindowMgr* windows = InstanceUIWindowMgr();

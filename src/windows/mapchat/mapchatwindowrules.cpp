@@ -1,4 +1,4 @@
-// The steps in which the memorial, store-search and party-booking windows differ from the
+// The steps in which the memorial and party-booking windows differ from the
 // window manager's common protocol, for the windows whose classes have not landed yet: each moves
 // into its class's file when the class lands.
 #include "context/interfacestate.h"
@@ -53,15 +53,6 @@ UIWindow* OpenJobList(UIWindowMgr& mgr, int id) {
   return mgr.CreateWindowByRow(id);
 }
 
-// The store search's open flag is set when its window is made and its state reset when it closes.
-void MarkStoreSearchOpen(UIWindowMgr&, int, UIWindow&, WindowLayout&) { ContextInterface()->m_storeSearchFlag = 1; }
-
-bool CloseStoreSearch(UIWindowMgr& mgr, int id) {
-  const bool result = mgr.RunUsualCloseStep(id);
-  ContextInterface()->ResetSelectionState();
-  return result;
-}
-
 }  // namespace
 
 WINDOW_OPEN_RULE(kWindowIdMemorialDun, OpenMemorial);
@@ -70,5 +61,3 @@ WINDOW_SHOW_STEP(kWindowIdMemorialDun, MarkMemorialShown);
 WINDOW_CLOSE_STEP(kWindowIdMemorialDun, CloseMemorial);
 WINDOW_OPEN_RULE(kWindowIdSeekPartyMB, OpenRecruitment);
 WINDOW_OPEN_RULE(kWindowIdJobList, OpenJobList);
-WINDOW_MADE(kWindowIdSearchStoreInfo, MarkStoreSearchOpen);
-WINDOW_CLOSE_STEP(kWindowIdSearchStoreInfo, CloseStoreSearch);

@@ -13,6 +13,7 @@
 #include "contents/accountlinkeduserdata/accountlinkeduserdatamgr.h"
 #include "context/clientcontext.h"
 #include "context/mapentrystate.h"
+#include "context/storesearchstate.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/moderunner.h"
 #include "data/msgstringtable.h"
@@ -89,13 +90,11 @@ TEST_F(MapEntryWindows, TheQuickSlotBarOnEveryMapAndTheStoreSearchAndBookingWhen
     std::vector<int> made;
   } cases[] = {
       {"plain", [] {}, {kWindowIdQuikSlot}},
-      {"store search was open",
-       [context] { context->m_storeSearchFlag = 1; },
-       {kWindowIdQuikSlot, kWindowIdSearchStoreInfo}},
+      {"store search was open", [] { StoreSearchState.isOpen = 1; }, {kWindowIdQuikSlot, kWindowIdSearchStoreInfo}},
       // Search rows alone bring no booking window back: only the player's own booking does.
       {"bookings listed",
        [context] {
-         context->m_storeSearchFlag = 0;
+         StoreSearchState.isOpen = 0;
          context->m_party.m_seekPartyInfo.m_listedRows[7] = SeekPartyRow();
        },
        {kWindowIdQuikSlot}},

@@ -197,10 +197,13 @@ void HandleCashBuyResult(CGameMode&, const PacketView& packet) {
 constexpr int kMsgCashShopPoints = 120;
 constexpr int kMsgCashShopPointsChanged = 122;
 
+// Both cash shops hear the new amounts: the banner shop (318) and the item shop (184).
 void TellOpenCashShop(intptr_t points, intptr_t freePoints) {
   UIWindowMgr* windows = InstanceUIWindowMgr();
-  UIWindow* shop = windows ? windows->FindWindowById(kWindowIdCashShop) : nullptr;
-  shopwindows::Tell(shop, kMsgCashShopPointsChanged, points, freePoints);
+  for (int id : {kWindowIdCashShop, kWindowIdNCash}) {
+    UIWindow* shop = windows ? windows->FindWindowById(id) : nullptr;
+    shopwindows::Tell(shop, kMsgCashShopPointsChanged, points, freePoints);
+  }
 }
 
 constexpr size_t kCash2ResultAt = 6;
@@ -237,6 +240,9 @@ void HandleCashShopOpen(CGameMode&, const PacketView& packet) {
     return;
   }
   shopwindows::Tell(shop, kMsgCashShopPoints, static_cast<int32_t>(packet.U32(2)), static_cast<int32_t>(packet.U32(6)));
+  // The item shop opens by its id only; when it is open it takes the amounts too.
+  shopwindows::Tell(windows->FindWindowById(kWindowIdNCash), kMsgCashShopPoints, static_cast<int32_t>(packet.U32(2)),
+                    static_cast<int32_t>(packet.U32(6)));
 }
 
 void HandleCashPoints(CGameMode&, const PacketView& packet) {
@@ -258,7 +264,7 @@ void TellSearchWindow(intptr_t event) {
 
 void HandleShopSearchOpen(CGameMode&, const PacketView& packet) {
   StoreSearchState.searchKind = packet.U16(2);
-  StoreSearchState.searchMode = packet.U8(4);
+  StoreSearchState.searchesLeft = packet.U8(4);
   ContextWindowNotices().OpenWindow(kWindowIdSearchStoreInfo);
 }
 

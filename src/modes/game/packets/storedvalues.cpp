@@ -8,6 +8,7 @@
 #include "context/guildrights.h"
 #include "context/itemliststate.h"
 #include "context/mapservicestate.h"
+#include "context/minimapvalues.h"
 #include "context/playerstate.h"
 #include "context/storedvaluestate.h"
 #include "core/config/startupstate.h"
@@ -98,8 +99,10 @@ void StoreValuePair(int16_t (&pair)[2], const PacketView& packet) {
 
 void HandleWorldBuildPair(CGameMode&, const PacketView& packet) { StoreValuePair(StoredValues.worldBuildPair, packet); }
 
+// The cell of the store the search marked: the minimap shows it until the search window closes.
 void HandleStoreSearchMark(CGameMode&, const PacketView& packet) {
-  StoreValuePair(StoredValues.storeSearchMark, packet);
+  MinimapValues.searchedVendorX = packet.I16(kStoredValueAt);
+  MinimapValues.searchedVendorY = packet.I16(kStoredSecondValueAt);
 }
 
 // The weights come in tenths; the window shows whole units, cut toward zero as C divides.
@@ -183,7 +186,7 @@ REGISTER_PACKET_HANDLER(kPacketRestartAnswer, HandleRestartAnswer);
 REGISTER_PACKET_HANDLER(kPacket013A, HandleAutoActionValue);
 REGISTER_PACKET_HANDLER(kPacket014E, HandleGuildRights);
 REGISTER_PACKET_HANDLER(kPacket02DE, HandleWorldBuildPair);
-REGISTER_PACKET_HANDLER(kPacket083D, HandleStoreSearchMark);
+REGISTER_PACKET_HANDLER(kPacketShopSearchStorePosition, HandleStoreSearchMark);
 REGISTER_PACKET_HANDLER(kPacketCartCounts, HandleCartCounts);
 REGISTER_PACKET_HANDLER(kPacketStatusPointCost, HandleStatusPointCost);
 REGISTER_PACKET_HANDLER(kPacketGroundSkillGone, HandleGroundSkillGone);

@@ -364,14 +364,14 @@ TEST_F(ShopCashPacket, SearchPagesGatherUntilTheNextFirstPage) {
   EXPECT_EQ(search->got.back().a2, 4);
 }
 
-TEST_F(ShopCashPacket, TheSearchWindowOpensForTheKindAndMode) {
+TEST_F(ShopCashPacket, TheSearchWindowOpensForTheKindAndTheSearchesLeft) {
   kestest::WindowNoticeSpy notices;
   Bytes p = kestest::Fixed(kPacketShopSearchOpen);
   Put16(p, 2);
   Put8(p, 1);
   Feed(p);
   EXPECT_EQ(StoreSearchState.searchKind, 2);
-  EXPECT_EQ(StoreSearchState.searchMode, 1);
+  EXPECT_EQ(StoreSearchState.searchesLeft, 1);
   EXPECT_EQ(notices.madeWindows, std::vector<int>{kWindowIdSearchStoreInfo});
 }
 

@@ -14,6 +14,7 @@
 #include "context/clientcontext.h"
 #include "context/guildrights.h"
 #include "context/mapservicestate.h"
+#include "context/minimapvalues.h"
 #include "context/storedvaluestate.h"
 #include "core/config/startupstate.h"
 #include "core/shell/messagenumbers.h"
@@ -176,16 +177,18 @@ TEST_F(StoredValuePackets, SingleValuesReplaceTheLastOnes) {
     Put16(a, kPacket013A), Put16(a, static_cast<uint16_t>(-round));
     Put16(b, kPacket014E), Put32(b, 0x80000000u + static_cast<uint32_t>(round));
     Put16(c, kPacket02DE), Put16(c, static_cast<uint16_t>(round)), Put16(c, static_cast<uint16_t>(-round));
-    Put16(d, kPacket083D), Put16(d, static_cast<uint16_t>(10 * round)), Put16(d, static_cast<uint16_t>(20 * round));
+    Put16(d, kPacketShopSearchStorePosition), Put16(d, static_cast<uint16_t>(10 * round)),
+        Put16(d, static_cast<uint16_t>(20 * round));
     for (const Bytes& p : {a, b, c, d}) EXPECT_EQ(Feed(p), GamePacketResult::kHandled);
     EXPECT_EQ(StoredValues.autoActionValue, -round);
     EXPECT_EQ(GuildRights.value, 0x80000000u + static_cast<uint32_t>(round));
     EXPECT_TRUE(GuildRights.known);
     EXPECT_EQ(StoredValues.worldBuildPair[0], round);
     EXPECT_EQ(StoredValues.worldBuildPair[1], -round);
-    EXPECT_EQ(StoredValues.storeSearchMark[0], 10 * round);
-    EXPECT_EQ(StoredValues.storeSearchMark[1], 20 * round);
+    EXPECT_EQ(MinimapValues.searchedVendorX, 10 * round);
+    EXPECT_EQ(MinimapValues.searchedVendorY, 20 * round);
   }
+  MinimapValues.Reset();
 }
 
 TEST_F(StoredValuePackets, TheQuestStateSetsTheActiveFlag) {

@@ -4,6 +4,7 @@
 WndInfo = {
 	[156] = { 440, 460, 292, 150 }, -- the key-binding window
 	[159] = { 77, 34, 900, 0 }, -- the quick slots
+	[181] = { 440, 375, 292, 150 }, -- the store search
 	[182] = { 208, 24, 0, 134 }, -- the basic window's button bar, eight buttons a row below it
 }
 
