@@ -8,6 +8,7 @@
 #include "context/achievementsummary.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
+#include "platform/log.h"
 #include "ui/controls/controlbitmap.h"
 #include "ui/controls/radiobtn.h"
 #include "ui/uipath.h"
@@ -128,6 +129,7 @@ void UIAchievementWnd::ShowPage(int main, int sub) {
   // never keep ids or records of the page that was emptied.
   if (!table || !table->CollectByTab(m_pageRecords, main, sub)) m_pageRecords.clear();
   m_list->SetList(&m_pageRecords, m_header->Filter());
+  plat::LogTrace("game: achievement page %d %d, %zu listed", main, sub, m_list->Ids().size());
   HandleMessage(this, kWndMsgRefresh, 0, 0, 0, 0);
 }
 
@@ -143,6 +145,7 @@ void UIAchievementWnd::ShowInDetail(int32_t id) {
   const auto it = m_pageRecords.find(id);
   if (it == m_pageRecords.end()) m_detail->SetRecord(-1, nullptr);
   else m_detail->SetRecord(id, &it->second);
+  plat::LogTrace("game: achievement %d shown", m_detail->ShownId());
 }
 
 void UIAchievementWnd::Refresh() {
