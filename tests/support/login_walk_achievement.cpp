@@ -33,7 +33,8 @@ std::string LoginWalk::OpensTheAchievements() {
   const std::string tracker = std::to_string(kWindowIdAchTracing);
   m_traceFrom = m_child.Stderr().size();
   if (!plat::PressKeyWithModifierOnDisplay(display, VK_MENU, 'H')) return "Alt+H could not be pressed";
-  if (!WaitForTrace("game: window " + id + " opened", kAchWalkStepMs)) return "Alt+H opened no achievements" + Context();
+  if (!WaitForTrace("game: window " + id + " opened", kAchWalkStepMs))
+    return "Alt+H opened no achievements" + Context();
   if (!WaitForTrace("game: achievement page 0 -1", kAchWalkStepMs)) return "no overview page" + Context();
   int x = 0, y = 0, w = 0, h = 0;
   if (!TracedPlace(m_child.Stderr(), kWindowIdAchievement, x, y, w, h)) return "the window has no place" + Context();

@@ -41,7 +41,7 @@ AchPicture AchPanel(int w, int h, uint32_t fill, uint32_t rim = kAchArtRim) {
 
 AchPicture AchUpper() {
   AchPicture p = AchPanel(750, 46, 0xE9D9C0);
-  p.Box(6, 6, 40, 40, 0xC9A46A);    // the grade badge
+  p.Box(6, 6, 40, 40, 0xC9A46A);     // the grade badge
   p.Box(340, 4, 412, 24, 0xF6ECD8);  // the points plate
   p.Box(560, 4, 745, 42, 0xF6ECD8);  // the page's progress
   return p;

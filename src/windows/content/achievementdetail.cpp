@@ -297,8 +297,7 @@ void UIAchViewWnd::SendRewardRequest() const {
   dialogparts::SendPacket(std::move(packet));
 }
 
-int64_t UIAchViewWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
-                                    intptr_t a4) {
+int64_t UIAchViewWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
   if (message == kWndMsgCommand && a1 == kCmdReceive) {
     // Only the button's own press asks: shown, and enabled once the achievement is completed.
     if (m_record && m_receive->GetShow() && !m_receive->m_disabled) SendRewardRequest();

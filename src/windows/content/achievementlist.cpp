@@ -49,8 +49,7 @@ std::vector<int32_t> UIAchListWnd::OrderedIds(const std::map<int32_t, Achievemen
       open.push_back(id);
     }
   }
-  std::stable_sort(completed.begin(), completed.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(completed.begin(), completed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& entry : completed) ids.push_back(entry.second);
   ids.insert(ids.end(), open.begin(), open.end());
   return ids;
@@ -138,11 +137,11 @@ void UIAchListWnd::OnLButtonUp(int, int) {
 }
 
 void UIAchListWnd::OnMouseWheel(int delta) {
-  if (m_scrollable) HandleMessage(this, kWndMsgScrollVertical, delta < 0 ? kAchListWheelRows : -kAchListWheelRows, 0, 0, 0);
+  if (m_scrollable)
+    HandleMessage(this, kWndMsgScrollVertical, delta < 0 ? kAchListWheelRows : -kAchListWheelRows, 0, 0, 0);
 }
 
-int64_t UIAchListWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
-                                    intptr_t a4) {
+int64_t UIAchListWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
   switch (message) {
     case kWndMsgCommand: {
       const int32_t id = IdAt(static_cast<int>(a1) + m_offset);
@@ -202,8 +201,8 @@ void UIAchListWnd::DrawRow(int row, int32_t id, const AchievementInfo& info) {
   if (completed) DrawAchListPicture(*this, 250, y0 + 5, "badge_complete.bmp", true);
   const bool hasReward = info.rewardItemId > 0 || info.rewardTitleId > 0 || info.rewardBuffId > 0;
   if (hasReward && state.rewardTaken == 0) {
-    DrawAchListPicture(*this, 263, y0 + 49,
-                       completed ? "list_rewardbox_not_receive.bmp" : "list_rewardbox_default.bmp", true);
+    DrawAchListPicture(*this, 263, y0 + 49, completed ? "list_rewardbox_not_receive.bmp" : "list_rewardbox_default.bmp",
+                       true);
   }
   if (!completed) return;
   char date[32];

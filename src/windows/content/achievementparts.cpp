@@ -1,6 +1,7 @@
 // The achievement window's parts: the category tree with its sub-tab band and bar, the overview
 // page, the progress gauge and the skin's scroll bar.
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "context/achievementprogress.h"

@@ -2,6 +2,7 @@
 // the header strip's drawing and filter buttons.
 #include "windows/content/achievementwnd.h"
 
+#include <iterator>
 #include <string>
 
 #include "context/achievementprogress.h"
@@ -34,8 +35,8 @@ struct AchTabText {
   int sub;
 };
 constexpr AchTabText kAchTabTexts[] = {
-    {0, -1}, {1, -1}, {1, 0}, {1, 1}, {1, 2}, {2, -1}, {2, 0}, {2, 1}, {2, 2}, {2, 3}, {2, 4}, {2, 5},
-    {3, -1}, {3, 0},  {3, 1}, {4, -1}, {4, 0}, {4, 1}, {5, -1}, {5, 0}, {5, 1}, {5, 2}, {6, -1},
+    {0, -1}, {1, -1}, {1, 0}, {1, 1},  {1, 2}, {2, -1}, {2, 0},  {2, 1}, {2, 2}, {2, 3}, {2, 4},  {2, 5},
+    {3, -1}, {3, 0},  {3, 1}, {4, -1}, {4, 0}, {4, 1},  {5, -1}, {5, 0}, {5, 1}, {5, 2}, {6, -1},
 };
 
 // The parts' places and sizes.
@@ -90,8 +91,7 @@ void UIAchievementWnd::OnCreate(int width, int) {
   m_tree->Init(kAchTreeWidth, kAchMainRow, kAchSubRow, 0, 0, 0, 0);
   m_tree->Move(0, kAchPageTop);
   for (size_t i = 0; i < std::size(kAchTabTexts); ++i) {
-    m_tree->SetItemText(GetMsgString(kAchMsgFirstTab + static_cast<int>(i)), kAchTabTexts[i].main,
-                        kAchTabTexts[i].sub);
+    m_tree->SetItemText(GetMsgString(kAchMsgFirstTab + static_cast<int>(i)), kAchTabTexts[i].main, kAchTabTexts[i].sub);
   }
   m_list = new UIAchListWnd();
   AddChild(m_list);

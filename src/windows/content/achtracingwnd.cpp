@@ -17,7 +17,7 @@ REGISTER_WINDOW(UIAchTracingWnd::kWindowId, UIAchTracingWnd);
 namespace {
 
 constexpr const char* kTracingNameFormat = "\xA1\xDC [";  // "● [", the title and "]"
-constexpr const char* kTracingArrow = "\xA2\xBA";          // "▶"
+constexpr const char* kTracingArrow = "\xA2\xBA";         // "▶"
 constexpr int kTracingFontHeight = 12;
 constexpr int kTracingBold = 700;
 constexpr int kTracingArrowFromRight = 20;

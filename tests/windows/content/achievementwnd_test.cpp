@@ -85,11 +85,11 @@ TEST_F(AchievementWindowTest, TheTreeIsLaidOutAndHitsTheSelectedTabsBand) {
     int x, y, main, sub;
   };
   const HitCase cases[] = {
-      {5, 121, 2, 0}, {5, 147, 2, 1}, {5, 197, 2, 2},
-      {5, 120, 1, -1},   // the band's top edge counts below it: 120 - 78 lies in main tab 1
-      {5, 198, 3, -1},   // the band's bottom edge and below: shifted up by the band
-      {5, 0, 0, -1},    {102, 300, 5, -1}, {-1, 5, -1, -1}, {103, 5, -1, -1},
-      {5, 696, -1, -1},  // below the last main tab
+      {5, 121, 2, 0},   {5, 147, 2, 1},    {5, 197, 2, 2},
+      {5, 120, 1, -1},  // the band's top edge counts below it: 120 - 78 lies in main tab 1
+      {5, 198, 3, -1},  // the band's bottom edge and below: shifted up by the band
+      {5, 0, 0, -1},    {102, 300, 5, -1}, {-1, 5, -1, -1},
+      {103, 5, -1, -1}, {5, 696, -1, -1},  // below the last main tab
   };
   for (const HitCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
@@ -133,7 +133,7 @@ TEST_F(AchievementWindowTest, TheFiltersOrderCompletedByKeyThenOpenOnesById) {
   for (int32_t id : {5, 3, 7, 2, 9, 4, 6}) Add(id, 1, 0);
   for (int32_t id : {5, 7, 4}) Table().SetRewardItem(id, 501);
   State(5, 1, 300);
-  State(3, 1, 100);     // no reward
+  State(3, 1, 100);         // no reward
   State(7, 1, 200, {}, 1);  // its reward taken
   State(4, 1, 50);
   State(2, 0, 0);
@@ -189,9 +189,15 @@ TEST_F(AchievementWindowTest, TheGaugeFillsItsShareAndDrawsOnlyItsFrameWithoutAM
     int fill;
   };
   const GaugeCase cases[] = {
-      {100, 0, 0, 0},  {100, 5, 0, 0},  {100, 0, -3, 0},  // no share of a maximum of 0 or below
-      {100, -1, 10, UICustomGageBar::kDrawsNothing}, {100, 11, 10, UICustomGageBar::kDrawsNothing},
-      {100, 0, 10, 0}, {100, 5, 10, 50}, {254, 1, 3, 83},  {254, 3, 3, 254},
+      {100, 0, 0, 0},
+      {100, 5, 0, 0},
+      {100, 0, -3, 0},  // no share of a maximum of 0 or below
+      {100, -1, 10, UICustomGageBar::kDrawsNothing},
+      {100, 11, 10, UICustomGageBar::kDrawsNothing},
+      {100, 0, 10, 0},
+      {100, 5, 10, 50},
+      {254, 1, 3, 83},
+      {254, 3, 3, 254},
   };
   for (const GaugeCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.value) + "/" + std::to_string(c.maximum));
@@ -219,7 +225,10 @@ TEST_F(AchievementWindowTest, ConditionLinesTakeTheirColoursPlacesAndGauges) {
     EXPECT_EQ(line->m_strike, i == 2);
     EXPECT_EQ(line->GetY(), 105 + 36 * i);
     ASSERT_FALSE(line->GetRows().empty());
-    EXPECT_EQ(line->GetRows()[0], "step " + std::to_string(i) + " ( " + std::to_string(i == 0 ? 0 : i == 1 ? 2 : 5) +
+    EXPECT_EQ(line->GetRows()[0], "step " + std::to_string(i) + " ( " +
+                                      std::to_string(i == 0   ? 0
+                                                     : i == 1 ? 2
+                                                              : 5) +
                                       " / 5 )");
     EXPECT_EQ(detail->ConditionGauge(i)->GetShow(), 1);
     EXPECT_EQ(detail->ConditionGauge(i)->GetY(), 123 + 36 * i);
@@ -233,7 +242,8 @@ TEST_F(AchievementWindowTest, ConditionLinesTakeTheirColoursPlacesAndGauges) {
     EXPECT_EQ(detail->Condition(i)->GetShow(), 1);
     EXPECT_EQ(detail->Condition(i)->GetY(), 97 + 19 * i);
     EXPECT_EQ(detail->Condition(i)->m_strike, i % 2 == 1);
-    EXPECT_EQ(detail->Condition(i)->m_rowColour, i % 2 == 1 ? UIAchViewWnd::kConditionMet : UIAchViewWnd::kConditionOpen);
+    EXPECT_EQ(detail->Condition(i)->m_rowColour,
+              i % 2 == 1 ? UIAchViewWnd::kConditionMet : UIAchViewWnd::kConditionOpen);
     EXPECT_EQ(detail->ConditionGauge(i)->GetShow(), 0);
   }
 }
