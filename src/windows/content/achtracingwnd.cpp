@@ -123,6 +123,11 @@ int64_t UIAchTracingWnd::HandleMessage(UIWindow* sender, int message, intptr_t a
     Invalidate();
     return 0;
   }
+  // A tracked achievement's state changed: the next drawing reads it.
+  if (message == kWndMsgRefresh) {
+    Invalidate();
+    return 0;
+  }
   if (message != kWndMsgTextLeftClick) return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
   const int32_t id = static_cast<int32_t>(a2);
   if (a1 == kCmdName) {

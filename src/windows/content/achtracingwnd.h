@@ -37,8 +37,8 @@ class UIAchTracingWnd : public UIFrameWnd {
   void OnDraw() override;
   void SaveLayout() override;
   bool IsClickThrough() override { return true; }
-  // 34 (a1 the saved record) places the window; 98 with 461 folds or unfolds the entry a2, with
-  // 462 opens the achievement window on it.
+  // 34 (a1 the saved record) places the window; 60 redraws it; 98 with 461 folds or unfolds the
+  // entry a2, with 462 opens the achievement window on it.
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
 
   // Lays the buttons out for the tracked list, the incomplete entries first: the rows drawn.
