@@ -2,10 +2,10 @@
 // the totals of the header strip; a reward request (0x0A25) for a completed achievement whose
 // reward waits is granted once (0x0A26, then the state with the reward taken, 0x0A24); any other
 // is refused (result 1).
+#include <algorithm>
 #include <cstdint>
-#include <map>
-#include <set>
 #include <string>
+#include <vector>
 
 #include "demoserver/handlers.h"
 #include "demoserver/world.h"
@@ -37,10 +37,9 @@ constexpr uint32_t kDemoAchievementGradeValue = 30;
 constexpr uint32_t kDemoAchievementGradeMax = 100;
 constexpr uint8_t kAchievementRewardGranted = 0, kAchievementRewardRefused = 1;
 
-// The accounts that took a reward, by achievement.
-std::map<uint32_t, std::set<uint32_t>>& DemoRewardsTaken() {
-  static std::map<uint32_t, std::set<uint32_t>> taken;
-  return taken;
+bool DemoRewardTaken(const Player& player, uint32_t id) {
+  const std::vector<uint32_t>& taken = player.achievementRewardsTaken;
+  return std::find(taken.begin(), taken.end(), id) != taken.end();
 }
 
 void PutAchievementTotals(Bytes& p) {
@@ -59,14 +58,14 @@ void PutAchievementEntry(Bytes& p, const DemoAchievementState& state, bool rewar
   Put8(p, rewardTaken || (state.completed == 1 && !state.rewardWaits) ? 1 : 0);
 }
 
-Bytes AchievementListPacket(uint32_t accountId) {
-  const std::set<uint32_t>& taken = DemoRewardsTaken()[accountId];
+Bytes AchievementListPacket(const Player& player) {
   Bytes p;
   Put16(p, kPacketAchievementList);
   Put16(p, 0);  // the length, below
   Put32(p, static_cast<uint32_t>(std::size(kDemoAchievementStates)));
   PutAchievementTotals(p);
-  for (const DemoAchievementState& state : kDemoAchievementStates) PutAchievementEntry(p, state, taken.count(state.id));
+  for (const DemoAchievementState& state : kDemoAchievementStates)
+    PutAchievementEntry(p, state, DemoRewardTaken(player, state.id));
   p[2] = static_cast<uint8_t>(p.size() & 0xFF);
   p[3] = static_cast<uint8_t>(p.size() >> 8);
   return p;
@@ -93,10 +92,9 @@ void HandleAchievementReward(DemoWorld& world, Connection& client, const PacketV
   if (!player || !player->loaded) return;
   world.LogRequestBytes(packet);
   const uint32_t id = packet.U32(2);
-  std::set<uint32_t>& taken = DemoRewardsTaken()[client.accountId];
   for (const DemoAchievementState& state : kDemoAchievementStates) {
-    if (state.id != id || state.completed != 1 || !state.rewardWaits || taken.count(id)) continue;
-    taken.insert(id);
+    if (state.id != id || state.completed != 1 || !state.rewardWaits || DemoRewardTaken(*player, id)) continue;
+    player->achievementRewardsTaken.push_back(id);
     client.Send(AchievementRewardPacket(kAchievementRewardGranted, id));
     client.Send(AchievementUpdatePacket(state));
     world.LogLine(player->mover.look.name + " takes the reward of achievement " + std::to_string(id));
@@ -108,7 +106,7 @@ void HandleAchievementReward(DemoWorld& world, Connection& client, const PacketV
 
 }  // namespace
 
-void SendDemoAchievements(Connection& client) { client.Send(AchievementListPacket(client.accountId)); }
+void SendDemoAchievements(Connection& client, const Player& player) { client.Send(AchievementListPacket(player)); }
 
 REGISTER_DEMO_HANDLER(Role::kMap, kPacket0A25, HandleAchievementReward);
 

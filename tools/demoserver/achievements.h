@@ -4,6 +4,8 @@
 
 namespace demoserver {
 
-void SendDemoAchievements(Connection& client);
+struct Player;
+
+void SendDemoAchievements(Connection& client, const Player& player);
 
 }  // namespace demoserver

@@ -44,7 +44,7 @@ void HandleMapLoaded(DemoWorld& world, Connection& client, const PacketView&) {
   SendStatusSheet(client, *player);
   SendSkillTree(client, *player);
   SendDemoGuild(client, *player);
-  SendDemoAchievements(client);
+  SendDemoAchievements(client, *player);
   client.Send(MapPropertyPacket(world.Data().propertyKind, world.Data().propertyBits));
   for (const GroundUnitData& unit : world.Data().units) {
     client.Send(GroundUnitPacket(unit.id, 0, unit.x, unit.y, unit.kind));
