@@ -100,9 +100,8 @@ void RunAchFuzzOperation(UIWindowMgr& manager, const uint8_t* r) {
       break;
     case 8:
       if (auto* tracker = dynamic_cast<UIAchTracingWnd*>(manager.CreateWindowById(kWindowIdAchTracing))) {
-        tracker->HandleMessage(nullptr, kWndMsgTextLeftClick, r[2] & 1 ? UIAchTracingWnd::kCmdArrow
-                                                                         : UIAchTracingWnd::kCmdName,
-                               r[3] % 24, 0, 0);
+        tracker->HandleMessage(nullptr, kWndMsgTextLeftClick,
+                               r[2] & 1 ? UIAchTracingWnd::kCmdArrow : UIAchTracingWnd::kCmdName, r[3] % 24, 0, 0);
         if (manager.FindWindowById(kWindowIdAchTracing)) tracker->OnDraw();
       }
       break;
