@@ -35,7 +35,7 @@ std::string LoginWalk::OpensTheAchievements() {
   if (!plat::PressKeyWithModifierOnDisplay(display, VK_MENU, 'H')) return "Alt+H could not be pressed";
   if (!WaitForTrace("game: window " + id + " opened", kAchWalkStepMs))
     return "Alt+H opened no achievements" + Context();
-  if (!WaitForTrace("game: achievement page 0 -1", kAchWalkStepMs)) return "no overview page" + Context();
+  if (!WaitForTrace("game: achievement page 0 -1, 0 listed", kAchWalkStepMs)) return "no overview page" + Context();
   int x = 0, y = 0, w = 0, h = 0;
   if (!TracedPlace(m_child.Stderr(), kWindowIdAchievement, x, y, w, h)) return "the window has no place" + Context();
   if (std::string wrong = KeepScreen("achievements", kWindowIdAchievement); !wrong.empty()) return wrong;
