@@ -40,7 +40,8 @@ class DemoTablesTest : public kestest::PlatformTest {
 TEST_F(DemoTablesTest, EveryTableLoads) {
   CAchievementMgr achievements;
   ASSERT_TRUE(achievements.LoadFile());
-  EXPECT_EQ(achievements.CountByTab(1, -1), 2);
+  EXPECT_EQ(achievements.CountByTab(1, -1), 3);
+  EXPECT_EQ(achievements.CountByTab(2, 0), 1);
   CCheckAttendanceMgr attendance;
   ASSERT_TRUE(attendance.LoadFile());
   EXPECT_EQ(attendance.GetRewardDayCount(), 3);

@@ -794,6 +794,7 @@ std::string LoginWalk::WatchTheDemoWorld() {
   if (std::string wrong = OpensTheSkillTree(); !wrong.empty()) return wrong;
   if (std::string wrong = OpensThePartyList(); !wrong.empty()) return wrong;
   if (std::string wrong = OpensTheQuestBook(); !wrong.empty()) return wrong;
+  if (std::string wrong = OpensTheAchievements(); !wrong.empty()) return wrong;
   // Late, as the guild window covers the field's top left while it is open.
   if (std::string wrong = OpensTheGuildWindow(); !wrong.empty()) return wrong;
   if (std::string wrong = SwitchesToTheGuildMembers(); !wrong.empty()) return wrong;

@@ -326,6 +326,10 @@ class LoginWalk {
   // Alt+U opens the quest book with the guide's quest; its row asks for the detail and its lock box
   // asks the server to put it on hold; Alt+U closes the book (login_walk_quest.cpp).
   std::string OpensTheQuestBook();
+  // Alt+H opens the achievement window on its overview; its general tab lists the demo's three,
+  // the crate achievement's receive button takes its reward at the server, its pin shows the
+  // tracker and takes it off again; Alt+H closes it (login_walk_achievement.cpp).
+  std::string OpensTheAchievements();
   // Three quarters of the screen or more are lit (a fade from black is not yet): the map is drawn.
   bool MapFillsTheScreen();
   bool PlayerFaceShown();

@@ -1241,3 +1241,38 @@ TEST_F(DemoServerTest, LeavingTheGameIsLetGoByAnswerZero) {
   EXPECT_NE(Log().find("got 8A 01 00 00"), std::string::npos);
   EXPECT_NE(Log().find("leaves the game"), std::string::npos);
 }
+
+TEST_F(DemoServerTest, TheMapEntryBringsTheAchievementsAndAWaitingRewardIsGrantedOnce) {
+  WorldClient a(*world, "first");
+  ASSERT_TRUE(a.LogIn());
+  ASSERT_TRUE(a.Enter());
+  std::vector<Bytes> entry = a.Take();
+  const auto list = std::find_if(entry.begin(), entry.end(), [](const Bytes& p) { return IdOf(p) == 0x0A23; });
+  ASSERT_NE(list, entry.end());
+  constexpr size_t kEntries = 22, kEntry = 50;
+  ASSERT_EQ(list->size(), kEntries + 4 * kEntry);
+  EXPECT_EQ(LoadLE16(list->data() + 2), list->size());
+  EXPECT_EQ(LoadLE32(list->data() + 4), 4u);
+  EXPECT_EQ(LoadLE32(list->data() + kEntries + kEntry), 1002u);
+  EXPECT_EQ((*list)[kEntries + kEntry + 4], 1);      // completed
+  EXPECT_EQ((*list)[kEntries + 2 * kEntry - 1], 0);  // its reward waits
+  auto ask = [](uint32_t id) {
+    Bytes p = serverpackets::IdOnlyPacket(0x0A25);
+    serverpackets::Put32(p, id);
+    return p;
+  };
+  a.Send(ask(1002));
+  const std::vector<Bytes> granted = a.Take();
+  ASSERT_EQ(granted.size(), 2u);
+  EXPECT_EQ(granted[0], (Bytes{0x26, 0x0A, 0, 0xEA, 0x03, 0, 0}));
+  ASSERT_EQ(granted[1].size(), 66u);
+  EXPECT_EQ(LoadLE32(granted[1].data() + 16), 1002u);
+  EXPECT_EQ(granted[1][65], 1);  // the reward taken
+  EXPECT_NE(Log().find("takes the reward of achievement 1002"), std::string::npos);
+  // A second time, and an achievement not completed, are refused.
+  for (uint32_t id : {1002u, 1001u}) {
+    a.Send(ask(id));
+    const Bytes refused = {0x26, 0x0A, 1, static_cast<uint8_t>(id & 0xFF), static_cast<uint8_t>(id >> 8), 0, 0};
+    EXPECT_EQ(a.Take(), std::vector<Bytes>{refused});
+  }
+}

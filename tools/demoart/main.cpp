@@ -28,6 +28,7 @@
 #include <tuple>
 #include <vector>
 
+#include "achievementart.h"
 #include "attendanceart.h"
 #include "basicbarart.h"
 #include "bookart.h"
@@ -1034,6 +1035,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteItemWindowArt(interface);
   ok = ok && WriteRefiningArt(interface);
   ok = ok && WriteAttendanceArt(interface);
+  ok = ok && WriteAchievementArt(interface);
   ok = ok && WriteShortcutArt(interface);
   ok = ok && WriteWorldViewArt(interface);
   ok = ok && WriteEscMenuArt(interface);

@@ -2,6 +2,7 @@
 // it on its cell, and once the client has loaded the map sends what the player carries, its values
 // and status sheet, the map's properties and the challenge of the world file; the world around the
 // player follows with the next tick. The server's clock answers the client's time requests.
+#include "demoserver/achievements.h"
 #include "demoserver/clan.h"
 #include "demoserver/handlers.h"
 #include "demoserver/shopnotices.h"
@@ -43,6 +44,7 @@ void HandleMapLoaded(DemoWorld& world, Connection& client, const PacketView&) {
   SendStatusSheet(client, *player);
   SendSkillTree(client, *player);
   SendDemoGuild(client, *player);
+  SendDemoAchievements(client, *player);
   client.Send(MapPropertyPacket(world.Data().propertyKind, world.Data().propertyBits));
   for (const GroundUnitData& unit : world.Data().units) {
     client.Send(GroundUnitPacket(unit.id, 0, unit.x, unit.y, unit.kind));

@@ -100,6 +100,8 @@ struct Player {
   uint16_t basicSkillLevel = 0;
   // The actors whose whisper it has been sent (each whispers a player once).
   std::vector<uint32_t> whispersHeard;
+  // The achievements whose reward it took (achievements.cpp).
+  std::vector<uint32_t> achievementRewardsTaken;
 };
 
 // The hunting quest the guide gives (a quest of the client's quest list script) and the welcome

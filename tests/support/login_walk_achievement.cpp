@@ -1,0 +1,77 @@
+// The demo walk's achievements: Alt+H opens the achievement window on its overview with the two
+// latest achievements the map entry's list brought; a click on the general tab lists its three, a
+// click on the crate achievement's row and on its receive button asks the server for its title,
+// which it grants; the first row's pin shows the tracker and a second press takes it off again;
+// Alt+H closes the window.
+#include <string>
+
+#include "platform/display.h"
+#include "platform/wintypes.h"
+#include "support/login_walk.h"
+#include "ui/windowids.h"
+
+namespace kestest {
+
+namespace {
+constexpr int kAchWalkStepMs = 60000;
+// Places in the window: the general tab in the tree (under the overview tab), a list row's middle
+// and pin, and the detail pane's receive button.
+constexpr int kAchWalkTreeX = 30;
+constexpr int kAchWalkGeneralY = 63 + 40 + 20;
+constexpr int kAchWalkRowX = 102 + 150;
+constexpr int kAchWalkRowY = 63 + 40;
+constexpr int kAchWalkRowHeight = 81;
+constexpr int kAchWalkPinX = 102 + 5 + 15;
+constexpr int kAchWalkPinY = 63 + 5 + 15;
+constexpr int kAchWalkReceiveX = 422 + 90 + 20;
+constexpr int kAchWalkReceiveY = 63 + 372 + 10;
+}  // namespace
+
+std::string LoginWalk::OpensTheAchievements() {
+  const std::string& display = m_xvfb.Name();
+  const std::string id = std::to_string(kWindowIdAchievement);
+  const std::string tracker = std::to_string(kWindowIdAchTracing);
+  m_traceFrom = m_child.Stderr().size();
+  if (!plat::PressKeyWithModifierOnDisplay(display, VK_MENU, 'H')) return "Alt+H could not be pressed";
+  if (!WaitForTrace("game: window " + id + " opened", kAchWalkStepMs))
+    return "Alt+H opened no achievements" + Context();
+  if (!WaitForTrace("game: achievement page 0 -1, 0 listed", kAchWalkStepMs)) return "no overview page" + Context();
+  int x = 0, y = 0, w = 0, h = 0;
+  if (!TracedPlace(m_child.Stderr(), kWindowIdAchievement, x, y, w, h)) return "the window has no place" + Context();
+  if (std::string wrong = KeepScreen("achievements", kWindowIdAchievement); !wrong.empty()) return wrong;
+  m_traceFrom = m_child.Stderr().size();
+  if (!plat::ClickOnDisplay(display, x + kAchWalkTreeX, y + kAchWalkGeneralY) ||
+      !WaitForTrace("game: achievement page 1 -1, 3 listed", kAchWalkStepMs)) {
+    return "the general tab listed no achievements" + Context();
+  }
+  // Completed first by completion (1003, then 1002), then the open 1001.
+  m_traceFrom = m_child.Stderr().size();
+  if (!plat::ClickOnDisplay(display, x + kAchWalkRowX, y + kAchWalkRowY + kAchWalkRowHeight) ||
+      !WaitForTrace("game: achievement 1002 shown", kAchWalkStepMs)) {
+    return "the second row showed no crate achievement" + Context();
+  }
+  if (!plat::ClickOnDisplay(display, x + kAchWalkReceiveX, y + kAchWalkReceiveY) ||
+      !WaitForDemoServer("takes the reward of achievement 1002")) {
+    return "the receive button asked for no reward" + Context();
+  }
+  m_traceFrom = m_child.Stderr().size();
+  if (!plat::ClickOnDisplay(display, x + kAchWalkPinX, y + kAchWalkPinY) ||
+      !WaitForTrace("game: window " + tracker + " opened", kAchWalkStepMs)) {
+    return "the pin opened no tracker" + Context();
+  }
+  if (std::string wrong = KeepScreen("achievement-list", kWindowIdAchievement); !wrong.empty()) return wrong;
+  m_traceFrom = m_child.Stderr().size();
+  if (!plat::ClickOnDisplay(display, x + kAchWalkPinX, y + kAchWalkPinY) ||
+      !WaitForTrace("game: window " + tracker + " closed", kAchWalkStepMs)) {
+    return "a second pin left the tracker open" + Context();
+  }
+  m_traceFrom = m_child.Stderr().size();
+  if (!plat::PressKeyWithModifierOnDisplay(display, VK_MENU, 'H') ||
+      !WaitForTrace("game: window " + id + " closed", kAchWalkStepMs)) {
+    return "Alt+H left the achievements open" + Context();
+  }
+  m_traceFrom = m_child.Stderr().size();
+  return {};
+}
+
+}  // namespace kestest
