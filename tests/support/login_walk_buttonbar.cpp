@@ -24,7 +24,8 @@ std::string LoginWalk::SeesTheButtonBar() {
     return "the button bar did not open with the basic window" + Context();
   if (std::string wrong = KeepScreen("button-bar", kWindowIdButtonsOfBasic); !wrong.empty()) return wrong + Context();
   int x = 0, y = 0, w = 0, h = 0;
-  if (!TracedPlace(m_child.Stderr(), kWindowIdButtonsOfBasic, x, y, w, h)) return "no place of the button bar" + Context();
+  if (!TracedPlace(m_child.Stderr(), kWindowIdButtonsOfBasic, x, y, w, h))
+    return "no place of the button bar" + Context();
   for (const char* step : {"opened", "closed"}) {
     m_traceFrom = m_child.Stderr().size();
     if (!plat::ClickOnDisplay(m_xvfb.Name(), x + kBarIntoButton, y + kBarIntoButton))

@@ -64,12 +64,14 @@ std::string LoginWalk::MindsTheStall() {
     return {};
   }
   if (std::string wrong = KeepScreen("own-shop-log", kWindowIdMerchantItemLog); !wrong.empty()) return wrong;
-  if (!TracedPlace(m_child.Stderr(), kWindowIdMerchantItemLog, x, y, w, h)) return "no place of the sales log" + Context();
+  if (!TracedPlace(m_child.Stderr(), kWindowIdMerchantItemLog, x, y, w, h))
+    return "no place of the sales log" + Context();
   const size_t logClosing = m_child.Stderr().size();
   if (!plat::ClickOnDisplay(display, x + w - kStallCloseLeftOfRight, y + h - kStallCloseAboveBottom))
     return "the sales log's Close could not be clicked";
   const std::string logClosed = "game: window " + std::to_string(kWindowIdMerchantItemLog) + " closed";
-  if (!WaitForTraceAfter(logClosed, logClosing, kStallWalkStepMs)) return "the sales log stayed after Close" + Context();
+  if (!WaitForTraceAfter(logClosed, logClosing, kStallWalkStepMs))
+    return "the sales log stayed after Close" + Context();
   plat::WarpPointerOnDisplay(display, kScreenW - 8, 8);
   return {};
 }

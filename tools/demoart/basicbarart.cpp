@@ -66,7 +66,8 @@ std::vector<uint32_t> BarArtFace(int width, int height, const std::string& word,
   const int left = (width - demoart::PixelTextWidth(word, 1)) / 2;
   const int top = (height - demoart::kGlyphHeight) / 2 + (state == 2 ? 1 : 0);
   demoart::DrawPixelText(word, left, top, 1, [&](int x, int y) {
-    if (x >= 0 && y >= 0 && x < width && y < height) argb[static_cast<size_t>(y) * width + x] = 0xFF000000u | kBarArtInk;
+    if (x >= 0 && y >= 0 && x < width && y < height)
+      argb[static_cast<size_t>(y) * width + x] = 0xFF000000u | kBarArtInk;
   });
   return argb;
 }
@@ -79,17 +80,19 @@ bool WriteBasicBarArt(const std::string& interface) {
     const std::string dir = interface + "/" + button.folder;
     ok = ok && plat::CreateDirectories(dir);
     for (int state = 0; state < 3; ++state) {
-      ok = ok && demoart::Write(dir + "/" + button.stem + button.suffixes[state] + ".bmp",
-                                kestest::MakeBmp24(kBarArtSide, kBarArtHeight,
-                                                   BarArtFace(kBarArtSide, kBarArtHeight, button.word, button.face, state)));
+      ok = ok &&
+           demoart::Write(dir + "/" + button.stem + button.suffixes[state] + ".bmp",
+                          kestest::MakeBmp24(kBarArtSide, kBarArtHeight,
+                                             BarArtFace(kBarArtSide, kBarArtHeight, button.word, button.face, state)));
     }
   }
   // The game settings' close button.
   constexpr int kCloseW = 42, kCloseH = 20;
   const char* const closeSuffixes[] = {"", "_a", "_b"};
   for (int state = 0; state < 3; ++state) {
-    ok = ok && demoart::Write(interface + "/btn_close" + closeSuffixes[state] + ".bmp",
-                              kestest::MakeBmp24(kCloseW, kCloseH, BarArtFace(kCloseW, kCloseH, "CLOSE", 0x5A6A8C, state)));
+    ok = ok &&
+         demoart::Write(interface + "/btn_close" + closeSuffixes[state] + ".bmp",
+                        kestest::MakeBmp24(kCloseW, kCloseH, BarArtFace(kCloseW, kCloseH, "CLOSE", 0x5A6A8C, state)));
   }
   return ok;
 }

@@ -202,7 +202,8 @@ TEST_F(ButtonBar, TheGuildButtonChoosesByTheGuildId) {
     int asked;
     int notAsked;
   };
-  for (const Case& c : {Case{0, kWindowIdNoGuild212, kWindowIdGuildOfTab}, Case{7, kWindowIdGuildOfTab, kWindowIdNoGuild212}}) {
+  for (const Case& c :
+       {Case{0, kWindowIdNoGuild212, kWindowIdGuildOfTab}, Case{7, kWindowIdGuildOfTab, kWindowIdNoGuild212}}) {
     SCOPED_TRACE(c.guildId);
     ContextSocial()->m_guildId = c.guildId;
     BarUnderTest* bar = OpenBar(8 * kBarButtonSide, true);
