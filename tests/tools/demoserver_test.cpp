@@ -1276,3 +1276,21 @@ TEST_F(DemoServerTest, TheMapEntryBringsTheAchievementsAndAWaitingRewardIsGrante
     EXPECT_EQ(a.Take(), std::vector<Bytes>{refused});
   }
 }
+
+namespace {
+
+TEST_F(DemoServerTest, APacketTheClientWouldFrameOtherwiseIsNotSent) {
+  Connection c(1, "test");
+  // 0x0A02 is four bytes long at the client: two alone would swallow the next packet's start.
+  c.Send(Bytes{0x02, 0x0A});
+  EXPECT_TRUE(c.Outbox().empty());
+  EXPECT_EQ(c.MisframedSends(), 1);
+  const Bytes whole = {0x02, 0x0A, 0, 0};
+  Bytes two = whole;
+  two.insert(two.end(), whole.begin(), whole.end());
+  c.Send(two);
+  EXPECT_EQ(c.Outbox(), two);
+  EXPECT_EQ(c.MisframedSends(), 1);
+}
+
+}  // namespace

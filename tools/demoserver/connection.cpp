@@ -18,13 +18,52 @@ const char* RoleName(Role role) {
   }
 }
 
+namespace {
+
+// True when the bytes are whole packets as the client frames them: each of a fixed length or of the
+// length it says, none cut. A packet the client would frame differently desyncs its whole stream.
+bool FramesAsTheClientReads(const Bytes& bytes) {
+  size_t at = 0;
+  while (at < bytes.size()) {
+    if (bytes.size() - at < 2) return false;
+    const std::pair<int, int> kind = InstanceCPacketLengthTable()->Lookup(LoadLE16(bytes.data() + at));
+    size_t length = 0;
+    if (kind.first == CPacketLengthTable::kFixed) {
+      length = static_cast<size_t>(kind.second < 2 ? 2 : kind.second);
+    } else if (kind.first == CPacketLengthTable::kVariable) {
+      if (bytes.size() - at < 4) return false;
+      length = LoadLE16(bytes.data() + at + 2);
+      if (length < 4) return false;
+    } else {
+      return false;
+    }
+    if (bytes.size() - at < length) return false;
+    at += length;
+  }
+  return true;
+}
+
+}  // namespace
+
+void Connection::SendUnframed(const Bytes& bytes) { Queue(bytes); }
+
 void Connection::Send(const Bytes& packet) {
+  if (!FramesAsTheClientReads(packet)) {
+    std::fprintf(stderr, "demoserver: a packet of %zu bytes (id 0x%04X) frames otherwise at the client; not sent\n",
+                 packet.size(), packet.size() >= 2 ? LoadLE16(packet.data()) : 0u);
+    ++m_misframedSends;
+    return;
+  }
+  Queue(packet);
+}
+
+void Connection::Queue(const Bytes& bytes) {
   if (m_closing) return;
-  if (m_outbox.size() + packet.size() > kMaxOutboxBytes) {
+  if (m_outbox.size() + bytes.size() > kMaxOutboxBytes) {
     Close("it reads nothing of what it is sent");
     return;
   }
-  m_outbox.insert(m_outbox.end(), packet.begin(), packet.end());
+  m_outbox.insert(m_outbox.end(), bytes.begin(), bytes.end());
 }
 
 void Connection::Sent(size_t count) {

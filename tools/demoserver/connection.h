@@ -33,8 +33,11 @@ class Connection {
   uint32_t Number() const { return m_number; }
   const std::string& Peer() const { return m_peer; }
 
-  // Queues a packet for the client (nothing once the connection is closing).
+  // Queues whole packets for the client (nothing once the connection is closing); bytes the client
+  // would frame otherwise are not sent, as they would desync everything after them.
   void Send(const Bytes& packet);
+  // Queues bytes outside the packet framing: the account id the character server opens with.
+  void SendUnframed(const Bytes& bytes);
   // The bytes waiting to be sent; the server takes what the socket took.
   const Bytes& Outbox() const { return m_outbox; }
   void Sent(size_t count);
@@ -43,6 +46,8 @@ class Connection {
   // Ends the connection: nothing more is read or queued; the reason is logged once.
   void Close(const std::string& reason);
   bool Closing() const { return m_closing; }
+  // Packets Send refused as the client would frame them otherwise.
+  int MisframedSends() const { return m_misframedSends; }
   const std::string& CloseReason() const { return m_closeReason; }
 
   // Appends received bytes: false (and the connection closing) when the client sends too much.
@@ -60,12 +65,14 @@ class Connection {
   uint32_t accountId = 0;  // once the account is known (account, character and map servers)
 
  private:
+  void Queue(const Bytes& bytes);
   uint32_t m_number;
   std::string m_peer;
   Bytes m_pending;
   Bytes m_outbox;
   std::set<uint16_t> m_seenIds;
   bool m_closing = false;
+  int m_misframedSends = 0;
   std::string m_closeReason;
   // The packets counted in the current second of the flood check.
   uint32_t m_windowStart = 0;

@@ -8,6 +8,7 @@ namespace demoserver {
 void OpenDressRoomOfTalk(DemoWorld& world, Connection& client, Player& player, const ActorData& actor) {
   serverpackets::Bytes p;
   serverpackets::Put16(p, kPacketOpenSecondCostume);
+  serverpackets::Put16(p, 0);  // the packet's last two bytes carry nothing the client reads
   client.Send(p);
   world.LogLine(player.mover.look.name + " is shown the dress room of " + actor.name);
 }

@@ -119,7 +119,7 @@ void HandleCharServerLogin(DemoWorld& world, Connection& client, const PacketVie
   client.accountId = account->id;
   std::vector<CharacterInfo> records;
   for (const Character* c : world.CharactersOf(*account)) records.push_back(c->info);
-  client.Send(RawAccountId(account->id));
+  client.SendUnframed(RawAccountId(account->id));
   client.Send(SlotInfo(kCharacterSlots, 0, 0, kCharacterSlots, kCharacterSlots));
   client.Send(CharacterPage(records));
 }

@@ -27,6 +27,7 @@
 #include "ui/controls/tagmgr.h"
 #include "ui/controls/uibutton.h"
 #include "ui/forbiddenwordfilter.h"
+#include "ui/popupmenu.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
@@ -246,14 +247,7 @@ void UIWhisperWnd::OpenMenu() {
   if (!social || !social->IsFriendName(m_partner))
     m_menuEntries.emplace_back(GetMsgString(kMsgAddFriend), kMenuAddFriend);
   wndparts::SendToMode(kReqOpenNameMenu, wndparts::TextArg(m_partner.c_str()));
-  UIWindow* menu = manager->CreateWindowById(kWindowIdMenu);
-  if (!menu) return;
-  for (const PopupMenuEntry& entry : m_menuEntries)
-    menu->HandleMessage(this, kWndMsgAddEntry, reinterpret_cast<intptr_t>(entry.m_text.c_str()), 0, 0, 0);
-  menu->HandleMessage(this, kWndMsgFitMenu, 0, 0, 0, 0);
-  const int x = std::min(std::max(ShellState.Mouse.GetXPos() + 1, 1), manager->ScreenWidth() - menu->GetWidth());
-  const int y = std::min(std::max(ShellState.Mouse.GetYPos() + 1, 1), manager->ScreenHeight() - menu->GetHeight());
-  menu->Move(x, y);
+  OpenPopupMenuAtPointer(*this, m_menuEntries);
 }
 
 void UIWhisperWnd::OnLButtonDblClk(int, int y) {

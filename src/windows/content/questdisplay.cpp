@@ -15,6 +15,7 @@
 #include "ui/colorcodes.h"
 #include "ui/controls/tagmgr.h"
 #include "ui/linktags.h"
+#include "ui/popupmenu.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowfactory.h"
@@ -187,15 +188,7 @@ void UIQuestDisplay::OpenMenu() {
     m_menuEntries.emplace_back(GetMsgString(kTrackerMsgHold), kMenuHold);
   }
   if (m_menuEntries.empty()) return;
-  UIWindow* menu = windows->CreateWindowById(kWindowIdMenu);
-  if (!menu) return;
-  for (const PopupMenuEntry& e : m_menuEntries)
-    menu->HandleMessage(this, kWndMsgAddEntry, reinterpret_cast<intptr_t>(e.m_text.c_str()), 0, 0, 0);
-  menu->HandleMessage(this, kWndMsgSetOwner, kWindowId, 0, 0, 0);
-  menu->HandleMessage(this, kWndMsgFitMenu, 0, 0, 0, 0);
-  const int x = std::min(windows->ScreenWidth() - menu->GetWidth(), std::max(1, ShellState.Mouse.GetXPos() + 1));
-  const int y = std::min(windows->ScreenHeight() - menu->GetHeight(), std::max(1, ShellState.Mouse.GetYPos() + 1));
-  menu->Move(x, y);
+  OpenPopupMenuAtPointer(*this, m_menuEntries, kWindowId);
 }
 
 void UIQuestDisplay::OnMenuChosen(intptr_t row) {

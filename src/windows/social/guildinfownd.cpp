@@ -20,6 +20,7 @@
 #include "ui/controls/controlbitmap.h"
 #include "ui/controls/listbox.h"
 #include "ui/controls/uibutton.h"
+#include "ui/popupmenu.h"
 #include "ui/skinmgr.h"
 #include "ui/uimessagebox.h"
 #include "ui/uipath.h"
@@ -376,16 +377,7 @@ void UIGuildInfoManageWnd::OpenRelationMenu() {
   // Only the master may delete a relation (the server decides again).
   if (GuildInfo.isMaster != 0) m_menuEntries.emplace_back(GetMsgString(kGuildInfoMsgDelete), kMenuDeleteRelation);
   if (m_menuEntries.empty()) return;
-  UIWindow* menu = windows->CreateWindowById(kWindowIdMenu);
-  if (!menu) return;
-  for (const PopupMenuEntry& entry : m_menuEntries) {
-    menu->HandleMessage(this, kWndMsgAddEntry, wndparts::TextArg(entry.m_text.c_str()), 0, 0, 0);
-  }
-  menu->HandleMessage(this, kWndMsgSetOwner, kWindowId, 0, 0, 0);
-  menu->HandleMessage(this, kWndMsgFitMenu, 0, 0, 0, 0);
-  const int x = std::min(windows->ScreenWidth() - menu->GetWidth(), std::max(0, ShellState.Mouse.GetXPos() + 1));
-  const int y = std::min(windows->ScreenHeight() - menu->GetHeight(), std::max(0, ShellState.Mouse.GetYPos() + 1));
-  menu->Move(x, y);
+  OpenPopupMenuAtPointer(*this, m_menuEntries, kWindowId);
 }
 
 void UIGuildInfoManageWnd::RunMenuEntry(int index) {

@@ -26,6 +26,7 @@
 #include "ui/controls/controlbitmap.h"
 #include "ui/controls/scrollbar.h"
 #include "ui/controls/uibutton.h"
+#include "ui/popupmenu.h"
 #include "ui/skinmgr.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
@@ -437,15 +438,7 @@ void UIGuildMemberManageWnd::OpenMenu() {
   facts.invitable = GuildMemberInvitable(*member);
   m_menuEntries = GuildMemberMenuEntries(facts);
   if (m_menuEntries.empty()) return;
-  UIWindow* menu = windows->CreateWindowById(kWindowIdMenu);
-  if (!menu) return;
-  for (const PopupMenuEntry& e : m_menuEntries)
-    menu->HandleMessage(this, kWndMsgAddEntry, reinterpret_cast<intptr_t>(e.m_text.c_str()), 0, 0, 0);
-  menu->HandleMessage(this, kWndMsgSetOwner, kWindowId, 0, 0, 0);
-  menu->HandleMessage(this, kWndMsgFitMenu, 0, 0, 0, 0);
-  const int x = std::min(windows->ScreenWidth() - menu->GetWidth(), std::max(1, ShellState.Mouse.GetXPos() + 1));
-  const int y = std::min(windows->ScreenHeight() - menu->GetHeight(), std::max(1, ShellState.Mouse.GetYPos() + 1));
-  menu->Move(x, y);
+  OpenPopupMenuAtPointer(*this, m_menuEntries, kWindowId);
 }
 
 void UIGuildMemberManageWnd::RunMenu(int index) {

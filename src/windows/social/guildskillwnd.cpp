@@ -20,6 +20,7 @@
 #include "ui/controls/controlbitmap.h"
 #include "ui/controls/scrollbar.h"
 #include "ui/controls/uibutton.h"
+#include "ui/popupmenu.h"
 #include "ui/skinmgr.h"
 #include "ui/uihooks.h"
 #include "ui/uipath.h"
@@ -192,15 +193,7 @@ void UIGuildSkillWnd::OpenMenu() {
   windows->CloseWindowById(kWindowIdMenu);
   if (SelectedEntry()) m_menuEntries.emplace_back(GetMsgString(kGuildSkillMsgDescribe), kMenuDescribe);
   if (m_menuEntries.empty()) return;
-  UIWindow* menu = windows->CreateWindowById(kWindowIdMenu);
-  if (!menu) return;
-  for (const PopupMenuEntry& e : m_menuEntries)
-    menu->HandleMessage(this, kWndMsgAddEntry, reinterpret_cast<intptr_t>(e.m_text.c_str()), 0, 0, 0);
-  menu->HandleMessage(this, kWndMsgSetOwner, kWindowId, 0, 0, 0);
-  menu->HandleMessage(this, kWndMsgFitMenu, 0, 0, 0, 0);
-  const int x = std::clamp(ShellState.Mouse.GetXPos() + 1, 1, std::max(1, windows->ScreenWidth() - menu->GetWidth()));
-  const int y = std::clamp(ShellState.Mouse.GetYPos() + 1, 1, std::max(1, windows->ScreenHeight() - menu->GetHeight()));
-  menu->Move(x, y);
+  OpenPopupMenuAtPointer(*this, m_menuEntries, kWindowId);
 }
 
 void UIGuildSkillWnd::RunMenu(int index) {

@@ -17,6 +17,7 @@
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
 #include "ui/controls/radiobtn.h"
+#include "ui/popupmenu.h"
 #include "ui/uimessagebox.h"
 #include "ui/uiwindowmgr.h"
 #include "windows/social/messengerstate.h"
@@ -336,15 +337,7 @@ void UIMessengerGroupWnd::OpenMenu() {
     }
   }
   if (m_menuEntries.empty()) return;
-  UIWindow* menu = windows->CreateWindowById(kWindowIdMenu);
-  if (!menu) return;
-  for (const PopupMenuEntry& e : m_menuEntries)
-    menu->HandleMessage(this, kWndMsgAddEntry, reinterpret_cast<intptr_t>(e.m_text.c_str()), 0, 0, 0);
-  menu->HandleMessage(this, kWndMsgSetOwner, kWindowId, 0, 0, 0);
-  menu->HandleMessage(this, kWndMsgFitMenu, 0, 0, 0, 0);
-  const int x = std::min(windows->ScreenWidth() - menu->GetWidth(), std::max(1, ShellState.Mouse.GetXPos() + 1));
-  const int y = std::min(windows->ScreenHeight() - menu->GetHeight(), std::max(1, ShellState.Mouse.GetYPos() + 1));
-  menu->Move(x, y);
+  OpenPopupMenuAtPointer(*this, m_menuEntries, kWindowId);
 }
 
 void UIMessengerGroupWnd::DelegateLeader(const CPartyMemberRecord& entry) {
