@@ -37,12 +37,14 @@ std::string LoginWalk::OpensTheQuestBook() {
   const std::string& display = m_xvfb.Name();
   const int id = UIRenewQuestWnd::kWindowId;
   const std::string quest = std::to_string(demoserver::DemoQuest::kQuestId);
-  m_traceFrom = m_child.Stderr().size();
+  const size_t pressed = m_child.Stderr().size();
   if (!plat::PressKeyWithModifierOnDisplay(display, VK_MENU, 'U')) return "Alt+U could not be pressed";
-  if (!WaitForTrace("game: window " + std::to_string(id) + " opened", kQuestWalkStepMs)) {
+  if (!WaitForTraceAfter("game: window " + std::to_string(id) + " opened", pressed, kQuestWalkStepMs)) {
     return "Alt+U opened no quest book" + Context();
   }
-  if (!WaitForTrace("game: quest tab 0, 1 rows", kQuestWalkStepMs)) return "the quest book lists no quest" + Context();
+  // The book lists its tab while it is made, before the manager traces it opened.
+  if (!WaitForTraceAfter("game: quest tab 0, 1 rows", pressed, kQuestWalkStepMs))
+    return "the quest book lists no quest" + Context();
   int x = 0, y = 0, w = 0, h = 0;
   if (!TracedPlace(m_child.Stderr(), id, x, y, w, h)) return "the quest book has no place" + Context();
   if (std::string wrong = KeepScreen("quest-book", id); !wrong.empty()) return wrong;
