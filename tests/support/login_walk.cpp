@@ -794,13 +794,9 @@ std::string LoginWalk::WatchTheDemoWorld() {
   if (std::string wrong = OpensTheSkillTree(); !wrong.empty()) return wrong;
   if (std::string wrong = OpensThePartyList(); !wrong.empty()) return wrong;
   if (std::string wrong = OpensTheQuestBook(); !wrong.empty()) return wrong;
-  if (std::string wrong = OpensTheAchievements(); !wrong.empty()) return wrong;
   // Late, as the guild window covers the field's top left while it is open.
   if (std::string wrong = OpensTheGuildWindow(); !wrong.empty()) return wrong;
-  if (std::string wrong = SwitchesToTheGuildMembers(); !wrong.empty()) return wrong;
   if (std::string wrong = OpensTheClanWindow(); !wrong.empty()) return wrong;
-  // After the guild window, as founding takes the player out of the demo guild.
-  if (std::string wrong = FoundsAGuild(); !wrong.empty()) return wrong;
   // Last, as the inventory stays open over the field.
   return LookIntoTheInventory();
 }

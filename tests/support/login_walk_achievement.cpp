@@ -31,11 +31,13 @@ std::string LoginWalk::OpensTheAchievements() {
   const std::string& display = m_xvfb.Name();
   const std::string id = std::to_string(kWindowIdAchievement);
   const std::string tracker = std::to_string(kWindowIdAchTracing);
-  m_traceFrom = m_child.Stderr().size();
+  const size_t pressed = m_child.Stderr().size();
   if (!plat::PressKeyWithModifierOnDisplay(display, VK_MENU, 'H')) return "Alt+H could not be pressed";
-  if (!WaitForTrace("game: window " + id + " opened", kAchWalkStepMs))
+  if (!WaitForTraceAfter("game: window " + id + " opened", pressed, kAchWalkStepMs))
     return "Alt+H opened no achievements" + Context();
-  if (!WaitForTrace("game: achievement page 0 -1, 0 listed", kAchWalkStepMs)) return "no overview page" + Context();
+  // The window shows its overview while it is made, before the manager traces it opened.
+  if (!WaitForTraceAfter("game: achievement page 0 -1, 0 listed", pressed, kAchWalkStepMs))
+    return "no overview page" + Context();
   int x = 0, y = 0, w = 0, h = 0;
   if (!TracedPlace(m_child.Stderr(), kWindowIdAchievement, x, y, w, h)) return "the window has no place" + Context();
   if (std::string wrong = KeepScreen("achievements", kWindowIdAchievement); !wrong.empty()) return wrong;
