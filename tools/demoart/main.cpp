@@ -841,6 +841,13 @@ bool WriteSkin(const std::string& interface) {
   // Check boxes and the auto-returning message box.
   put(interface + "/checkbox_0.bmp", CheckBox(false));
   put(interface + "/checkbox_1.bmp", CheckBox(true));
+  // The radio buttons of the search windows and the quest tracker's quest switch.
+  put(interface + "/radiobtn_off.bmp", CheckBox(false));
+  put(interface + "/radiobtn_on.bmp", CheckBox(true));
+  put(basic + "/quest_off.bmp", CheckBox(false));
+  put(basic + "/quest_on.bmp", CheckBox(true));
+  // The level-up notice's button.
+  put(basic + "/lv_up_bn.bmp", DialogButton(42, 20, 0, true));
   put(basic + "/grp_online.bmp", KindLamp(true));
   put(basic + "/grp_offline.bmp", KindLamp(false));
   put(interface + "/win_msgbox.bmp", MessagePanel(280, 120));

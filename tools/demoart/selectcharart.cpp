@@ -269,7 +269,7 @@ bool WriteSelectCharacterArt(const std::string& interface) {
   put(folder + "/img_info.bmp", InfoPanel());
   put(folder + "/balloon.bmp", Balloon());
   put(interface + "/Add_Ons.bmp", AddOns());
-  for (int job : {0, 1, 2, 3, 4, 5, 6, 7, 4218})
+  for (int job : {0, 1, 2, 3, 4, 5, 6, 7, 4046, 4218})
     put(party + "/icon_jobs_" + std::to_string(job) + ".bmp", JobIcon(job));
   ok = ok && Write(folder + "/bg_back1.tga", kestest::MakeTga(1024, 768, 24, Backdrop(), true));
   return ok;
