@@ -68,6 +68,8 @@ class CLoginMode : public CMode {
   void RenderFrame(bool poll) override;
   intptr_t HandleMessage(int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
   void ChangeState(int state) override;
+  // The deletion of the selected slot's character, its key wiped once sent.
+  void SendDeleteCharacter();
 
   // One pass of RunLoop: a pending state is taken when no modal box is open, then one frame.
   void RunLoopPass();

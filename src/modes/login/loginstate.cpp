@@ -60,6 +60,15 @@ bool OpenOrAnswer(CLoginMode& mode, int id, int message, intptr_t button) {
 
 }  // namespace
 
+void CLoginMode::SendDeleteCharacter() {
+  SetBackgroundDefault();
+  const CharacterRecord* record = FindRecordOfSlot(InstanceCClientContext()->m_login.selectedSlot);
+  Send(loginreq::DeleteCharacter(ClientInfo.ServiceType, record ? record->charId : 0, m_deleteKey));
+  // The address or birth date is not kept past the request that needed it.
+  std::fill(std::begin(m_deleteKey), std::end(m_deleteKey), 0);
+  OpenWaitWindow(124, false);
+}
+
 void CLoginMode::ChangeState(int state) {
   m_stateEntryTime = timeGetTime();
   ILoginScreens& screens = LoginScreens();
@@ -121,15 +130,7 @@ void CLoginMode::ChangeState(int state) {
       Send(loginreq::CreateCharacter(context->m_login.newCharacter));
       OpenWaitWindow(123, false);
       break;
-    case kStateDeleteCharacter: {
-      SetBackgroundDefault();
-      const CharacterRecord* record = FindRecordOfSlot(context->m_login.selectedSlot);
-      Send(loginreq::DeleteCharacter(ClientInfo.ServiceType, record ? record->charId : 0, m_deleteKey));
-      // The address or birth date is not kept past the request that needed it.
-      std::fill(std::begin(m_deleteKey), std::end(m_deleteKey), 0);
-      OpenWaitWindow(124, false);
-      break;
-    }
+    case kStateDeleteCharacter: SendDeleteCharacter(); break;
     case kStateMapServerLogin: {
       if (auto* character = InstanceCCharacterLinkedUserDataMgr()) {
         character->Load(context->m_accountId, context->m_login.charId, context->m_login.serverName);
