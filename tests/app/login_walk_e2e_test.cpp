@@ -15,6 +15,7 @@
 #include "support/demo_server_process.h"
 #include "support/login_walk.h"
 #include "support/temp_dir.h"
+#include "support/walk_headline.h"
 
 namespace {
 
@@ -39,15 +40,15 @@ class LoginWalk : public ::testing::TestWithParam<RoadCase> {
 
 TEST_P(LoginWalk, TypesItsWayFromTheLoginWindowIntoTheGame) {
   const std::string walked = walk.WalkIntoTheGame(GetParam());
-  ASSERT_EQ(walked, "");
+  ASSERT_EQ(kestest::Headline(walked), "");
   std::printf("[ walk     ] %s: in the game mode %.0f ms after the start, %.0f ms of the client's processor time\n",
               GetParam().name, walk.inGameMs - walk.startedMs, walk.inGameCpuMs);
-  EXPECT_EQ(walk.StayOnTheMap(kStayMs), "");
+  EXPECT_EQ(kestest::Headline(walk.StayOnTheMap(kStayMs)), "");
   // Every file the client asked for on the way was in the demo's data: a missing one is a red
   // line in the chat, on the login screens as in the world.
-  EXPECT_EQ(walk.LoadFailures(), "");
+  EXPECT_EQ(kestest::Headline(walk.LoadFailures()), "");
   // The user closes the client: it leaves the map server and ends in order.
-  EXPECT_EQ(walk.Close(), "");
+  EXPECT_EQ(kestest::Headline(walk.Close()), "");
   // Every request of the road was checked; the password never reached the settings.
   EXPECT_EQ(kestest::ReadTextFile(walk.SettingsFile()).find(kestest::road::kPassword), std::string::npos);
 }
@@ -69,31 +70,31 @@ class DemoLoginWalk : public LoginWalk {
 };
 
 TEST_P(DemoLoginWalk, WalksTheDemosRoadFromTheWarning) {
-  ASSERT_EQ(walk.WalkTheDemoRoad(GetParam(), server, kestest::road::kAccount, "Newcomer"), "");
-  EXPECT_EQ(walk.WatchTheDemoWorld(), "");
-  ASSERT_EQ(walk.WalkOnTheMap(), "");
-  EXPECT_EQ(walk.UseThePotionByKey(), "");
-  EXPECT_EQ(walk.OpensTheEmotionWindows(), "");
+  ASSERT_EQ(kestest::Headline(walk.WalkTheDemoRoad(GetParam(), server, kestest::road::kAccount, "Newcomer")), "");
+  EXPECT_EQ(kestest::Headline(walk.WatchTheDemoWorld()), "");
+  ASSERT_EQ(kestest::Headline(walk.WalkOnTheMap()), "");
+  EXPECT_EQ(kestest::Headline(walk.UseThePotionByKey()), "");
+  EXPECT_EQ(kestest::Headline(walk.OpensTheEmotionWindows()), "");
   // A second client on a display of its own, with another account and character.
   kestest::LoginWalk second{KES_EXE_PATH, KES_DEMO_DIR, KES_SOURCE_DIR "/demo"};
   std::string why;
   ASSERT_TRUE(second.Prepare(why, std::string(KES_TEST_OUTPUT_DIR) + "/login_walk/" + GetParam().name + "Second"))
       << why;
-  ASSERT_EQ(second.WalkTheDemoRoad(GetParam(), server, "visitor", "Nightjar"), "");
+  ASSERT_EQ(kestest::Headline(second.WalkTheDemoRoad(GetParam(), server, "visitor", "Nightjar")), "");
   // Each sees the other: the second where the first walked to.
-  EXPECT_EQ(walk.SeesActor(second.PlayerId()), "");
-  EXPECT_EQ(second.SeesActor(walk.PlayerId(), walk.WalkedTo().first, walk.WalkedTo().second), "");
+  EXPECT_EQ(kestest::Headline(walk.SeesActor(second.PlayerId())), "");
+  EXPECT_EQ(kestest::Headline(second.SeesActor(walk.PlayerId(), walk.WalkedTo().first, walk.WalkedTo().second)), "");
   // The second walks as well: the first sees it walk to the same cell.
-  ASSERT_EQ(second.WalkOnTheMap(), "");
-  EXPECT_EQ(walk.SeesActorWalk(second.PlayerId(), second.WalkedTo().first, second.WalkedTo().second), "");
-  EXPECT_EQ(second.LoadFailures(), "");
+  ASSERT_EQ(kestest::Headline(second.WalkOnTheMap()), "");
+  EXPECT_EQ(kestest::Headline(walk.SeesActorWalk(second.PlayerId(), second.WalkedTo().first, second.WalkedTo().second)), "");
+  EXPECT_EQ(kestest::Headline(second.LoadFailures()), "");
   // The second leaves: the first sees it go.
-  EXPECT_EQ(second.Close(), "");
-  EXPECT_EQ(walk.SeesActorLeave(second.PlayerId(), 2), "");
-  EXPECT_EQ(walk.StayOnTheMap(kStayMs), "");
-  EXPECT_EQ(walk.LoadFailures(), "");
+  EXPECT_EQ(kestest::Headline(second.Close()), "");
+  EXPECT_EQ(kestest::Headline(walk.SeesActorLeave(second.PlayerId(), 2)), "");
+  EXPECT_EQ(kestest::Headline(walk.StayOnTheMap(kStayMs)), "");
+  EXPECT_EQ(kestest::Headline(walk.LoadFailures()), "");
   // The person leaves by the escape menu's exit: the server lets the client go.
-  EXPECT_EQ(walk.LeavesByTheEscapeMenu(), "");
+  EXPECT_EQ(kestest::Headline(walk.LeavesByTheEscapeMenu()), "");
   EXPECT_EQ(server.Output().find(kestest::road::kPassword), std::string::npos) << "the server's log holds no password";
 }
 
@@ -103,11 +104,11 @@ TEST_P(DemoLoginWalk, WalksTheDemosRoadFromTheWarning) {
 class ReplayWalk : public DemoLoginWalk {};
 
 TEST_P(ReplayWalk, RecordsAShortGameOnTheMapAndPlaysItBack) {
-  ASSERT_EQ(walk.WalkTheDemoRoad(GetParam(), server, kestest::road::kAccount, "Recorder"), "");
-  ASSERT_EQ(walk.RecordOnTheMap(kRecordMs), "");
-  ASSERT_EQ(walk.Close(), "");
-  ASSERT_EQ(walk.PlayTheRecording(), "");
-  EXPECT_EQ(walk.LoadFailures(), "");
+  ASSERT_EQ(kestest::Headline(walk.WalkTheDemoRoad(GetParam(), server, kestest::road::kAccount, "Recorder")), "");
+  ASSERT_EQ(kestest::Headline(walk.RecordOnTheMap(kRecordMs)), "");
+  ASSERT_EQ(kestest::Headline(walk.Close()), "");
+  ASSERT_EQ(kestest::Headline(walk.PlayTheRecording()), "");
+  EXPECT_EQ(kestest::Headline(walk.LoadFailures()), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, ReplayWalk,
