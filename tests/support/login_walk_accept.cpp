@@ -81,18 +81,29 @@ std::string LoginWalk::LookIntoWanderersShop(const demoserver::ActorData& vendor
   if (vendor.shopTitle.empty() || vendor.wares.empty()) return "the world file gives " + vendor.name + " no shop";
   const std::string& display = m_xvfb.Name();
   // He stands on his cell again once his sign came back with him after he left the view: a leave
-  // from here on, so that his stand is not half over when he is clicked.
-  const std::string gone = "game: actor " + std::to_string(vendor.id) + " leaves the view";
-  const size_t lookFrom = m_child.Stderr().size();
-  if (!WaitForTraceAfter(gone, lookFrom, kAcceptWalkStepMs)) return vendor.name + " did not leave the view" + Context();
-  const size_t leftAt = m_child.Stderr().find("kestrune: " + gone, lookFrom);
-  const std::string back = "game: shop sign of " + std::to_string(vendor.id) + ": " + vendor.shopTitle;
-  if (leftAt == std::string::npos || !WaitForTraceAfter(back, leftAt, kAcceptWalkStepMs))
-    return "the sign did not come back with " + vendor.name + Context();
-  std::this_thread::sleep_for(std::chrono::milliseconds(kSignSettleMs));
+  // from here on, so that his stand is not half over when he is clicked. He stands a few beats,
+  // then walks; a click aimed at a sign that has moved on lands on the ground and walks the player,
+  // so a try that would come after his walk began waits for his next stand.
+  const std::string id = std::to_string(vendor.id);
+  const std::string gone = "game: actor " + id + " leaves the view";
+  const std::string back = "game: shop sign of " + id + ": " + vendor.shopTitle;
+  const std::string walks = "kestrune: game: actor " + id + " walks from ";
+  size_t backAt = std::string::npos;
+  auto waitForStand = [&]() -> std::string {
+    const size_t lookFrom = m_child.Stderr().size();
+    if (!WaitForTraceAfter(gone, lookFrom, kAcceptWalkStepMs)) return vendor.name + " did not leave the view" + Context();
+    const size_t leftAt = m_child.Stderr().find("kestrune: " + gone, lookFrom);
+    if (leftAt == std::string::npos || !WaitForTraceAfter(back, leftAt, kAcceptWalkStepMs))
+      return "the sign did not come back with " + vendor.name + Context();
+    backAt = m_child.Stderr().find("kestrune: " + back, leftAt);
+    std::this_thread::sleep_for(std::chrono::milliseconds(kSignSettleMs));
+    return {};
+  };
+  auto walkedSinceBack = [&] { return m_child.Stderr().find(walks, backAt) != std::string::npos; };
+  if (std::string wrong = waitForStand(); !wrong.empty()) return wrong;
   // The pointer on him shows his name card with the party's name.
   int left = 0, top = 0, right = 0, bottom = 0;
-  const std::string drawn = "kestrune: game: actor " + std::to_string(vendor.id) + " drawn at ";
+  const std::string drawn = "kestrune: game: actor " + id + " drawn at ";
   if (!AcceptTracedRect(m_child.Stderr(), drawn, m_worldFrom, left, top, right, bottom))
     return vendor.name + " was not drawn" + Context();
   if (!plat::WarpPointerOnDisplay(display, (left + right) / 2, (top + bottom) / 2))
@@ -101,12 +112,18 @@ std::string LoginWalk::LookIntoWanderersShop(const demoserver::ActorData& vendor
   // The sign where it was last placed, double-clicked: a busy machine may take a double click
   // as two clicks, so it is tried a few times.
   const size_t from = m_child.Stderr().size();
-  const std::string sign = "kestrune: game: shop sign of " + std::to_string(vendor.id) + " at ";
-  const std::string looked = "shop of " + std::to_string(vendor.id) + " looked into";
+  const std::string sign = "kestrune: game: shop sign of " + id + " at ";
+  const std::string looked = "shop of " + id + " looked into";
   bool lookedInto = false;
   for (int attempt = 0; attempt < kDoubleClickTries && !lookedInto; ++attempt) {
-    int x = 0, y = 0, w = 0, h = 0;
-    if (!AcceptTracedRect(m_child.Stderr(), sign, m_worldFrom, x, y, w, h)) return "no place of the shop sign";
+    if (walkedSinceBack()) {
+      if (std::string wrong = waitForStand(); !wrong.empty()) return wrong;
+    }
+    // The sign comes back off the screen and is placed over him on a frame after.
+    int x = -1, y = -1, w = 0, h = 0;
+    if (!WaitUntil(kAcceptWalkStepMs,
+                   [&] { return AcceptTracedRect(m_child.Stderr(), sign, backAt, x, y, w, h) && x >= 0 && y >= 0; }))
+      return "no place of the shop sign" + Context();
     if (!plat::ClickOnDisplay(display, x + w / 2, y + h / 2)) return "the sign could not be clicked";
     std::this_thread::sleep_for(std::chrono::milliseconds(kDoubleClickGapMs));
     if (!plat::ClickOnDisplay(display, x + w / 2, y + h / 2)) return "the sign could not be clicked again";

@@ -505,15 +505,18 @@ TEST_F(DemoServerTest, UsingABookOpensItAndKeepsIt) {
   serverpackets::Put16(use, static_cast<uint16_t>(book->index));
   serverpackets::Put32(use, a.accountId);
   a.Send(use);
-  // 0x0294: the book's number and page 0, the reader's bookmark; nothing is used up.
+  // 0x0294: the book's number and page 0, the reader's bookmark; then the use's answer, which
+  // the client waits for before it uses another item, with the book's count unchanged.
   Bytes open = serverpackets::IdOnlyPacket(0x0294);
   serverpackets::Put32(open, static_cast<uint32_t>(book->itemNumber));
   serverpackets::Put32(open, 0);
+  const Bytes answered =
+      serverpackets::ItemUsedPacket(book->index, book->itemNumber, a.Player()->mover.id, book->count, true);
   std::vector<Bytes> answers;
   for (Bytes& p : a.Take()) {
     if (IdOf(p) == 0x294 || IdOf(p) == 0x1C8) answers.push_back(std::move(p));
   }
-  EXPECT_EQ(answers, std::vector<Bytes>{open});
+  EXPECT_EQ(answers, (std::vector<Bytes>{open, answered}));
   const auto& items = a.Player()->character->items;
   const auto kept = std::find_if(items.begin(), items.end(),
                                  [&](const serverpackets::ItemEntry& e) { return e.index == book->index; });

@@ -48,6 +48,9 @@ void HandleUseItem(DemoWorld& world, Connection& client, const PacketView& packe
     Put32(open, static_cast<uint32_t>(used.itemNumber));
     Put32(open, kBookAtBookmark);
     client.Send(open);
+    // The use is answered as well, the book kept whole: the client waits for that answer before it
+    // lets the player use another item.
+    client.Send(ItemUsedPacket(index, used.itemNumber, player->mover.id, used.count, true));
     world.LogLine(player->mover.look.name + " opens book " + std::to_string(used.itemNumber));
     return;
   }
