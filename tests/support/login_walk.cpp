@@ -794,9 +794,13 @@ std::string LoginWalk::WatchTheDemoWorld() {
   if (std::string wrong = OpensTheSkillTree(); !wrong.empty()) return wrong;
   if (std::string wrong = OpensThePartyList(); !wrong.empty()) return wrong;
   if (std::string wrong = OpensTheQuestBook(); !wrong.empty()) return wrong;
+  if (std::string wrong = OpensTheAchievements(); !wrong.empty()) return wrong;
   // Late, as the guild window covers the field's top left while it is open.
   if (std::string wrong = OpensTheGuildWindow(); !wrong.empty()) return wrong;
+  if (std::string wrong = SwitchesToTheGuildMembers(); !wrong.empty()) return wrong;
   if (std::string wrong = OpensTheClanWindow(); !wrong.empty()) return wrong;
+  // After the guild's and the clan's windows: it takes the player out of the demo guild.
+  if (std::string wrong = FoundsAGuild(); !wrong.empty()) return wrong;
   // Last, as the inventory stays open over the field.
   return LookIntoTheInventory();
 }
@@ -1274,6 +1278,15 @@ bool LoginWalk::WaitForFreshWorldTrace(const std::string& text, int timeoutMs) {
 
 bool LoginWalk::WaitForTraceAfter(const std::string& text, size_t from, int timeoutMs) {
   return WaitUntil(timeoutMs, [&] { return m_child.Stderr().find("kestrune: " + text, from) != std::string::npos; });
+}
+
+bool LoginWalk::TypeLineUntilTrace(const std::string& line, const std::string& text, size_t from, int timeoutMs) {
+  constexpr int kTypedLineTries = 3;
+  for (int attempt = 0; attempt < kTypedLineTries; ++attempt) {
+    if (!plat::TypeTextOnDisplay(m_xvfb.Name(), line) || !plat::PressKeyOnDisplay(m_xvfb.Name(), VK_RETURN)) return false;
+    if (WaitForTraceAfter(text, from, timeoutMs)) return true;
+  }
+  return false;
 }
 
 std::string LoginWalk::SeesActor(uint32_t id, int x, int y) {

@@ -156,6 +156,10 @@ class LoginWalk {
   bool WaitForTrace(const std::string& line, int timeoutMs);
   // Waits for a trace line holding the text after the client's output stood at from.
   bool WaitForTraceAfter(const std::string& text, size_t from, int timeoutMs);
+  // Types the line with Enter into the open chat row until the trace holding the text comes after
+  // the first try (at most three tries, each waited on for the time): on a busy machine a line typed
+  // straight after another may be lost, and a row that closed is opened again by the Enter of a try.
+  bool TypeLineUntilTrace(const std::string& line, const std::string& text, size_t from, int timeoutMs);
   bool WaitForWindow(int id);
   bool WaitForRequests(size_t count);
   // Waits for the screen to settle and keeps its picture; with a window named, checks that the

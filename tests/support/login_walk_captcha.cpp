@@ -27,10 +27,7 @@ std::string LoginWalk::OpensTheCaptchaRegistration() {
   const std::string& display = m_xvfb.Name();
   m_traceFrom = m_child.Stderr().size();
   // The chat row is still open from the step before: the command goes straight into it.
-  if (!plat::TypeTextOnDisplay(display, "/mr") || !plat::PressKeyOnDisplay(display, VK_RETURN)) {
-    return "\"/mr\" could not be typed";
-  }
-  if (!WaitForTraceAfter(CaptchaWindowTrace("opened"), m_traceFrom, kCaptchaWalkMs))
+  if (!TypeLineUntilTrace("/mr", CaptchaWindowTrace("opened"), m_traceFrom, kCaptchaWalkMs))
     return "\"/mr\" opened no captcha registration window" + Context();
   if (!WaitForTraceAfter(CaptchaWindowTrace("at"), m_traceFrom, kCaptchaWalkMs))
     return "the captcha registration window told no place" + Context();

@@ -30,6 +30,7 @@ std::string LoginWalk::OpensTheGuildWindow() {
     from = m_child.Stderr().find(asked, from) + asked.size();
   }
   if (std::string wrong = KeepScreen("guild-window", kWindowIdGuildFirst); !wrong.empty()) return wrong + Context();
+  if (std::string wrong = SeesTheGuildEmblem(); !wrong.empty()) return wrong + Context();
   const size_t shown = m_child.Stderr().size();
   if (!plat::PressKeyWithModifierOnDisplay(m_xvfb.Name(), VK_MENU, 'G')) return "Alt+G could not be pressed again";
   if (!WaitForTraceAfter(GuildWalkWindowTrace(kWindowIdGuildFirst, "closed"), shown, kGuildWalkStepMs))

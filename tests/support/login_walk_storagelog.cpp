@@ -43,10 +43,8 @@ std::string LoginWalk::ReadsTheGuildStorageLog() {
   const std::string& display = m_xvfb.Name();
   m_traceFrom = m_child.Stderr().size();
   // The row stays open after "/effect": the line is typed straight into it.
-  if (!plat::TypeTextOnDisplay(display, kStorageLogWalkLine) || !plat::PressKeyOnDisplay(display, VK_RETURN)) {
-    return "\"storage log\" could not be typed";
-  }
-  if (!WaitForTraceAfter("game: guild storage log 2 entries, 1 put in", m_traceFrom, kStorageLogWalkStepMs)) {
+  if (!TypeLineUntilTrace(kStorageLogWalkLine, "game: guild storage log 2 entries, 1 put in", m_traceFrom,
+                          kStorageLogWalkStepMs)) {
     return "\"storage log\" brought no log" + Context();
   }
   if (!WaitForTraceAfter(StorageLogWalkTrace("opened"), m_traceFrom, kStorageLogWalkStepMs)) {

@@ -28,10 +28,7 @@ std::string StoreSearchWalkTrace(const char* what) {
 std::string LoginWalk::SearchesTheStores() {
   const std::string& display = m_xvfb.Name();
   m_traceFrom = m_child.Stderr().size();
-  if (!plat::TypeTextOnDisplay(display, kStoreSearchWalkLine) || !plat::PressKeyOnDisplay(display, VK_RETURN)) {
-    return "\"store search\" could not be typed";
-  }
-  if (!WaitForTraceAfter(StoreSearchWalkTrace("opened"), m_traceFrom, kStoreSearchWalkStepMs)) {
+  if (!TypeLineUntilTrace(kStoreSearchWalkLine, StoreSearchWalkTrace("opened"), m_traceFrom, kStoreSearchWalkStepMs)) {
     return "\"store search\" opened no search window" + Context();
   }
   // The item name's edit has the focus once the window is made; Enter there runs Find.

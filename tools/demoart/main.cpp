@@ -846,8 +846,9 @@ bool WriteSkin(const std::string& interface) {
   put(interface + "/radiobtn_on.bmp", CheckBox(true));
   put(basic + "/quest_off.bmp", CheckBox(false));
   put(basic + "/quest_on.bmp", CheckBox(true));
-  // The level-up notice's button.
-  put(basic + "/lv_up_bn.bmp", DialogButton(42, 20, 0, true));
+  // The level-up notice's button: at rest (and under the pointer) and pressed.
+  put(basic + "/lv_up_off.bmp", DialogButton(42, 20, 0, true));
+  put(basic + "/lv_up_on.bmp", DialogButton(42, 20, 2, true));
   put(basic + "/grp_online.bmp", KindLamp(true));
   put(basic + "/grp_offline.bmp", KindLamp(false));
   put(interface + "/win_msgbox.bmp", MessagePanel(280, 120));
