@@ -776,6 +776,9 @@ bool WriteSkin(const std::string& interface) {
     put(interface + "/btn_next" + suffixes[state], DialogButton(42, 20, state, true));
     put(interface + "/btn_close" + suffixes[state], DialogButton(42, 20, state, false));
     put(interface + "/btn_reset" + suffixes[state], ResetButton(42, 20, state));
+    // The guild master's emblem edit and disband buttons on the information tab.
+    put(interface + "/btn_edit" + suffixes[state], DialogButton(42, 20, state, true));
+    put(interface + "/btn_disband" + suffixes[state], DialogButton(42, 20, state, false));
     // The guild tabs' use and send buttons.
     put(interface + "/btn_use" + suffixes[state], DialogButton(42, 20, state, true));
     put(interface + "/btn_send" + suffixes[state], DialogButton(42, 20, state, true));

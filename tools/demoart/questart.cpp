@@ -109,5 +109,11 @@ bool WriteQuestBookArt(const std::string& interface) {
   icon.Box(4, 2, 20, 22, 0xE8C060);
   icon.Frame(4, 2, 20, 22, kQuestArtRim);
   icon.Text("!", 10, 8, kQuestArtInk);
-  return ok && icon.Put(dir + "/ico_nq.bmp");
+  ok = ok && icon.Put(dir + "/ico_nq.bmp");
+  // The guide quests' icon: the same mark on green.
+  QuestArtPicture guide(24, 24, kQuestArtKey);
+  guide.Box(4, 2, 20, 22, 0x90D090);
+  guide.Frame(4, 2, 20, 22, kQuestArtRim);
+  guide.Text("!", 10, 8, kQuestArtInk);
+  return ok && guide.Put(dir + "/ico_gq.bmp");
 }
