@@ -40,13 +40,16 @@ constexpr uint32_t kGuildFuzzPlayerId = 2000001;
 
 // The packets about the guild that reach its windows.
 constexpr uint16_t kGuildFuzzPackets[] = {
-    kPacketGuildRelationList,    kPacketGuildInfoPage,       kPacketGuildEmblem,          kPacketGuildMemberList,
-    kPacketGuildMemberPositions, kPacketGuildMemberLeft,     kPacketGuildPositionList,    kPacketGuildSkillList,
-    kPacketGuildExpelledList,    kPacketGuildPositionNames,  kPacketGuildAffiliation,     kPacketGuildMemberOnline,
-    kPacketGuildNotice,          kPacketGuildPositionChanges, kPacketGuildMemberJoined,   kPacketGuildRelationRemoved,
-    kPacketGuildRelationAdded,   kPacketGuildInfo,           kPacketGuildMemberOnline2,   kPacketGuildMemberExpelled,
-    kPacketGuildInfoPage2,       kPacketGuildMemberList2,    kPacketGuildExpelledList2,   kPacketGuildMemberList3,
-    kPacketGuildMemberJoined3,   kPacketGuildDisbandResult,  kPacketGuildMemberExpelled2, kPacketGuildMemberLeft2};
+    kPacketGuildRelationList,    kPacketGuildInfoPage,        kPacketGuildEmblem,
+    kPacketGuildMemberList,      kPacketGuildMemberPositions, kPacketGuildMemberLeft,
+    kPacketGuildPositionList,    kPacketGuildSkillList,       kPacketGuildExpelledList,
+    kPacketGuildPositionNames,   kPacketGuildAffiliation,     kPacketGuildMemberOnline,
+    kPacketGuildNotice,          kPacketGuildPositionChanges, kPacketGuildMemberJoined,
+    kPacketGuildRelationRemoved, kPacketGuildRelationAdded,   kPacketGuildInfo,
+    kPacketGuildMemberOnline2,   kPacketGuildMemberExpelled,  kPacketGuildInfoPage2,
+    kPacketGuildMemberList2,     kPacketGuildExpelledList2,   kPacketGuildMemberList3,
+    kPacketGuildMemberJoined3,   kPacketGuildDisbandResult,   kPacketGuildMemberExpelled2,
+    kPacketGuildMemberLeft2};
 constexpr size_t kGuildFuzzPacketCount = sizeof(kGuildFuzzPackets) / sizeof(kGuildFuzzPackets[0]);
 
 class QuietGuildFuzzMode final : public CGameMode {

@@ -37,8 +37,8 @@ std::vector<serverpackets::SkillEntry> DemoGuildSkills(const Player& player) {
 }  // namespace
 
 void SendDemoGuildSkills(Connection& client, const Player& player) {
-  client.Send(serverpackets::GuildSkillListPacket(static_cast<int16_t>(player.guildSkillPoints),
-                                                  DemoGuildSkills(player)));
+  client.Send(
+      serverpackets::GuildSkillListPacket(static_cast<int16_t>(player.guildSkillPoints), DemoGuildSkills(player)));
 }
 
 bool RaiseDemoGuildSkill(DemoWorld& world, Connection& client, Player& player, uint16_t skillId) {

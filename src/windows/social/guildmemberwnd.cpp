@@ -5,6 +5,7 @@
 #include <ctime>
 #include <functional>
 
+#include "3dlib/dc.h"
 #include "context/appearancequeries.h"
 #include "context/itempaths.h"
 #include "context/loginvalues.h"
@@ -21,7 +22,6 @@
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/log.h"
-#include "3dlib/dc.h"
 #include "resources/actres.h"
 #include "resources/bitmapres.h"
 #include "resources/paletteres.h"
@@ -202,8 +202,7 @@ std::optional<GuildMemberHeadFiles> GuildMemberHead(const GuildMemberInfo& membe
   ItemPaths::GetHeadActPath(files.action, member.memberValueC, member.memberValueD, &style);
   if (files.sprite.empty() || files.action.empty()) return std::nullopt;
   if (member.memberValueB != 0) {
-    ItemPaths::GetHeadPalettePath(files.palette, style, member.memberValueC, member.memberValueD,
-                                  member.memberValueB);
+    ItemPaths::GetHeadPalettePath(files.palette, style, member.memberValueC, member.memberValueD, member.memberValueB);
   }
   return files;
 }

@@ -5,13 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include <lua.hpp>
 #include <functional>
+#include <lua.hpp>
 #include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include "context/clientcontext.h"
 #include "context/guildinfo.h"
 #include "context/guildrights.h"
 #include "core/lua/luabridge.h"
@@ -21,12 +22,11 @@
 #include "platform/files.h"
 #include "support/context_fixture.h"
 #include "support/temp_dir.h"
-#include "context/clientcontext.h"
-#include "windows/social/agitwnds.h"
 #include "ui/controls/uibutton.h"
 #include "ui/uirectinfo.h"
 #include "ui/windowids.h"
 #include "windows/character/dialog_fixture.h"
+#include "windows/social/agitwnds.h"
 
 namespace {
 
@@ -218,8 +218,9 @@ TEST(GuildInfoCastles, OnlyNamedCastlesAreListedEachWithItsId) {
 }
 
 TEST_F(GuildInfoTab, ARightClickedCastleRowShowsTheMenuForItsOwnCastleAndClicksHideIt) {
-  ASSERT_TRUE(kestest::UseContextScript(*InstanceCClientContext(), "names = { [3] = 'Pond Keep', [300] = 'Far Keep' }\n"
-                                                                   "function get_agit_name(id) return names[id] end"));
+  ASSERT_TRUE(kestest::UseContextScript(*InstanceCClientContext(),
+                                        "names = { [3] = 'Pond Keep', [300] = 'Far Keep' }\n"
+                                        "function get_agit_name(id) return names[id] end"));
   GuildInfo.agitIds = {4, 3, 300};
   InMode([&] {
     auto* tab = Open<Tab>(Tab::kWindowId);

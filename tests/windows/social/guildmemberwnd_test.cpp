@@ -14,16 +14,16 @@
 #include "context/clientcontext.h"
 #include "context/guildinfo.h"
 #include "context/guildrights.h"
-#include "context/optionstate.h"
-#include "core/shell/gamerequestids.h"
-#include "core/shell/messagenumbers.h"
 #include "context/itempaths.h"
 #include "context/loginvalues.h"
+#include "context/optionstate.h"
 #include "context/uiresourcemgr.h"
+#include "core/shell/gamerequestids.h"
+#include "core/shell/messagenumbers.h"
 #include "data/playernamedictionary.h"
-#include "windows/social/guildreasonwnds.h"
 #include "ui/uirectinfo.h"
 #include "windows/character/dialog_fixture.h"
+#include "windows/social/guildreasonwnds.h"
 
 namespace {
 
@@ -233,7 +233,8 @@ TEST_F(GuildMemberTab, ExpellingOpensTheReasonWindowAimedAtTheChosenMember) {
       const int expel = GuildMemberMenuIndex(*w, UIGuildMemberManageWnd::kMenuExpel);
       ASSERT_GE(expel, 0);
       w->HandleMessage(nullptr, kWndMsgMenuChosen, expel, 0, 0, 0);
-      auto* reason = dynamic_cast<UIGuildBanReasonDescWnd*>(Manager().FindWindowById(UIGuildBanReasonDescWnd::kWindowId));
+      auto* reason =
+          dynamic_cast<UIGuildBanReasonDescWnd*>(Manager().FindWindowById(UIGuildBanReasonDescWnd::kWindowId));
       ASSERT_NE(reason, nullptr);
       EXPECT_EQ(reason->GetTarget(), (UIGuildBanReasonDescWnd::Target{9001u, account, character}));
     }
