@@ -286,6 +286,10 @@ class LoginWalk {
   std::string SeesTheGuildMembersHeads(int left, int top);
   // The information tab shows the demo guild's emblem in its box (login_walk_guildinfo.cpp).
   std::string SeesTheGuildEmblem();
+  // Alt+G again, then a click on the skill label: the skill tab lists the guild's two skills, kept
+  // as a picture; the information tab is chosen again before Alt+G closes it
+  // (login_walk_guildskills.cpp).
+  std::string SeesTheGuildSkills();
   std::string OpensTheCaptchaRegistration();
   std::string OpensTheEscapeMenu();
   // The escape menu's graphics button opens the game settings, kept as a picture; their title bar's
