@@ -4,7 +4,7 @@
 // table into the guild data and the open tab, together with castle ids of any value, and any
 // sequence of tab openings, clicks, right clicks, wheel notches, menu and list choices, refreshes
 // and draws works on them. Whatever they hold, the member tab's selection and first row stay inside
-// its list, and the castle menu acts only on a castle of the guild.
+// its list, and the castle menu acts only on a castle its list shows.
 //
 // The input is read as: a count of castle ids, them, then one byte per step; a packet step takes a
 // packet choice and its body after its byte.
@@ -125,10 +125,13 @@ bool GuildTabHolds(UIWindow& tab) {
     if (members->Selected() < -1 || members->Selected() >= count) return false;
     if (members->FirstRow() < 0 || (members->FirstRow() > 0 && members->FirstRow() >= count)) return false;
   }
-  if (auto* info = dynamic_cast<UIGuildInfoManageWnd*>(&tab); info && info->CastleMenu()) {
+  if (auto* info = dynamic_cast<UIGuildInfoManageWnd*>(&tab); info && info->CastleMenu() && info->CastleList()) {
     const int32_t castle = info->CastleMenu()->CastleId();
-    if (castle != 0 && std::find(GuildInfo.agitIds.begin(), GuildInfo.agitIds.end(), castle) == GuildInfo.agitIds.end())
-      return false;
+    bool listed = castle == 0;
+    for (int row = 0; row < static_cast<int>(info->CastleList()->GetRows().size()); ++row) {
+      listed = listed || info->CastleList()->CastleIdOfRow(row) == castle;
+    }
+    if (!listed) return false;
   }
   return true;
 }

@@ -186,6 +186,9 @@ std::vector<UIGuildInfoManageWnd::CastleRow> UIGuildInfoManageWnd::NamedCastles(
 void UIGuildInfoManageWnd::FillCastleList() {
   m_castles = NamedCastles(ContextLuaBridge(), GuildInfo.agitIds);
   if (!m_castleList) return;
+  // The menu was opened for a row of the former list: it goes with it.
+  HideCastleMenu();
+  if (m_castleMenu) m_castleMenu->SetCastleId(0);
   m_castleList->ResetContent();
   for (const CastleRow& row : m_castles) m_castleList->AddCastle(row.name, row.id);
 }

@@ -661,5 +661,6 @@ void UIGuildMemberManageWnd::DrawHead(const GuildMemberInfo& member, int row) {
   RECT clip{0, std::max(top, 0), std::min<LONG>(side, static_cast<LONG>(m_dc->GetWidth())),
             std::min<LONG>(top + tall, static_cast<LONG>(m_dc->GetHeight()))};
   if (clip.left >= clip.right || clip.top >= clip.bottom) return;
-  m_dc->DrawSpriteTextured(&clip, sprite, &frame, offsetX, top + offsetY, scale, palette);
+  // The surface places the frame from the clip's corner.
+  m_dc->DrawSpriteTextured(&clip, sprite, &frame, offsetX - clip.left, top + offsetY - clip.top, scale, palette);
 }

@@ -249,6 +249,14 @@ TEST_F(GuildInfoTab, ARightClickedCastleRowShowsTheMenuForItsOwnCastleAndClicksH
     EXPECT_EQ(menu->CastleId(), 3);
     tab->HandleMessage(nullptr, UIListBoxAgit::kMsgHideMenu, 0, 0, 0, 0);
     EXPECT_FALSE(tab->CastleMenuShown());
+    // A refresh fills the list anew: the menu of a former row goes, and acts on no castle.
+    list->OnRButtonDown(5, 2);
+    ASSERT_TRUE(tab->CastleMenuShown());
+    GuildInfo.agitIds = {300};
+    tab->HandleMessage(nullptr, kWndMsgRefresh, 0, 0, 0, 0);
+    EXPECT_FALSE(tab->CastleMenuShown());
+    EXPECT_EQ(menu->CastleId(), 0);
+    EXPECT_EQ(list->GetRows(), (std::vector<std::string>{"Far Keep"}));
   });
 }
 
