@@ -282,12 +282,18 @@ class LoginWalk {
   // Alt+G opens the guild window of the demo character's guild on its information tab, which asks
   // for its pages; Alt+G closes it (login_walk_guild.cpp).
   std::string OpensTheGuildWindow();
-  // Alt+G again, then a click on the member label: the member tab lists the guild's members, kept
-  // as a picture; the information tab is chosen again before Alt+G closes it
+  // Alt+G again, then a click on the member label: the member tab lists the guild's members with
+  // their heads, kept as a picture; the information tab is chosen again before Alt+G closes it
   // (login_walk_guildtabs.cpp).
   std::string SwitchesToTheGuildMembers();
+  // The two online members' rows of the member tab at (left, top) show head pictures.
+  std::string SeesTheGuildMembersHeads(int left, int top);
   // The information tab shows the demo guild's emblem in its box (login_walk_guildinfo.cpp).
   std::string SeesTheGuildEmblem();
+  // Alt+G again, then a click on the skill label: the skill tab lists the guild's two skills, kept
+  // as a picture; the information tab is chosen again before Alt+G closes it
+  // (login_walk_guildskills.cpp).
+  std::string SeesTheGuildSkills();
   std::string OpensTheCaptchaRegistration();
   std::string OpensTheEscapeMenu();
   // The escape menu's graphics button opens the game settings, kept as a picture; their title bar's

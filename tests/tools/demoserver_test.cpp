@@ -1297,3 +1297,54 @@ TEST_F(DemoServerTest, APacketTheClientWouldFrameOtherwiseIsNotSent) {
 }
 
 }  // namespace
+
+namespace {
+
+// The guild's skill page: the points at 4, then 37 bytes a skill (id, level at 6, raisable at 36).
+struct DemoGuildSkillRow {
+  uint16_t id;
+  uint16_t level;
+  uint8_t raisable;
+  bool operator==(const DemoGuildSkillRow&) const = default;
+};
+
+std::vector<DemoGuildSkillRow> DemoGuildSkillRows(const Bytes& page) {
+  std::vector<DemoGuildSkillRow> rows;
+  for (size_t at = 6; at + 37 <= page.size(); at += 37) {
+    rows.push_back({LoadLE16(page.data() + at), LoadLE16(page.data() + at + 6), page[at + 36]});
+  }
+  return rows;
+}
+
+}  // namespace
+
+TEST_F(DemoServerTest, TheGuildsSkillPageListsTwoSkillsAndItsPointRaisesTheSecond) {
+  WorldClient a(*world, "first");
+  ASSERT_TRUE(a.LogInAndEnter()) << Log();
+  a.Take();
+  Bytes ask = serverpackets::IdOnlyPacket(kPacket014F);
+  serverpackets::Put32(ask, 3);
+  a.Send(ask);
+  const Bytes page = a.Find(kPacketGuildSkillList);
+  ASSERT_EQ(page.size(), 6u + 2 * 37) << Log();
+  EXPECT_EQ(LoadLE16(page.data() + 4), 1) << "one skill point";
+  EXPECT_EQ(DemoGuildSkillRows(page), (std::vector<DemoGuildSkillRow>{{10000, 1, 0}, {10001, 0, 1}}));
+  const int32_t ownPoints = a.Player()->skillPoints;
+  struct RaiseCase {
+    uint16_t skill;
+    bool answered;
+  };
+  // The learned skill cannot be raised; the second can, once; the player's own points stay.
+  for (const RaiseCase& c : {RaiseCase{10000, false}, RaiseCase{10001, true}, RaiseCase{10001, false}}) {
+    Bytes raise = serverpackets::IdOnlyPacket(kPacket0112);
+    serverpackets::Put16(raise, c.skill);
+    a.Send(raise);
+    const Bytes again = a.Find(kPacketGuildSkillList);
+    EXPECT_EQ(!again.empty(), c.answered) << c.skill;
+    if (!again.empty()) {
+      EXPECT_EQ(LoadLE16(again.data() + 4), 0);
+      EXPECT_EQ(DemoGuildSkillRows(again), (std::vector<DemoGuildSkillRow>{{10000, 1, 0}, {10001, 1, 0}}));
+    }
+  }
+  EXPECT_EQ(a.Player()->skillPoints, ownPoints);
+}

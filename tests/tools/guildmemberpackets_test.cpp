@@ -1,12 +1,14 @@
 // The demo server's guild list packets as the client reads them: the members with their names,
-// the position names and the positions with their rights and tax shares.
+// the position names, the positions with their rights and tax shares, and the guild's skills.
 #include "serverpackets/guildmemberpackets.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "context/clientcontext.h"
 #include "context/guildinfo.h"
+#include "context/socialextras.h"
 #include "support/game_packet_fixture.h"
 
 namespace {
@@ -70,6 +72,31 @@ TEST_F(GuildMemberPackets, ThePositionsKeepTheirRightsAndTax) {
   EXPECT_EQ(fledgling.positionValue2, 10);
   EXPECT_EQ((std::vector<int32_t>{fledgling.rightBit0, fledgling.rightBit4, fledgling.rightBit8}),
             (std::vector<int32_t>{1, 0, 0}));
+}
+
+TEST_F(GuildMemberPackets, TheSkillsArriveWithTheirLevelsAndTheGuildsPoints) {
+  serverpackets::SkillEntry learned;
+  learned.id = 10000;
+  learned.level = 1;
+  learned.name = "GD_A";
+  serverpackets::SkillEntry raisable;
+  raisable.id = 10001;
+  raisable.kind = 1;
+  raisable.spCost = 10;
+  raisable.name = "GD_B";
+  raisable.raisable = 1;
+  serverpackets::SkillEntry stranger = learned;
+  stranger.id = 28;  // not a guild skill: left out
+  Feed(serverpackets::GuildSkillListPacket(3, {learned, raisable, stranger}));
+  const std::vector<SkillInfoRecord>& skills = InstanceCClientContext()->m_skills.m_guildSkillList;
+  ASSERT_EQ(skills.size(), 2u);
+  EXPECT_EQ((std::vector<int32_t>{skills[0].id, skills[0].level, skills[0].upgradable}),
+            (std::vector<int32_t>{10000, 1, 0}));
+  EXPECT_EQ((std::vector<int32_t>{skills[1].id, skills[1].type, skills[1].spCost, skills[1].upgradable}),
+            (std::vector<int32_t>{10001, 1, 10, 1}));
+  EXPECT_EQ(SocialExtras.m_guildSkillPoints, 3);
+  InstanceCClientContext()->m_skills.m_guildSkillList.clear();
+  SocialExtras.m_guildSkillPoints = 0;
 }
 
 }  // namespace

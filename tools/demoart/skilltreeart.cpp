@@ -79,6 +79,27 @@ SkillArtPicture SkillArtBasicIcon() {
   return p;
 }
 
+// The guild's skills: a kestrel-brown banner on its pole, and a pair of spread wings.
+SkillArtPicture SkillArtGuildBannerIcon() {
+  SkillArtPicture p(kSkillArtCell, kSkillArtCell, 0xFF000000u | 0xDCE8F4);
+  p.Frame(0x5A4A3A);
+  p.Box(6, 3, 8, 21, 0x5A4A3A);
+  p.Box(8, 4, 19, 13, 0xB0602A);
+  p.Box(10, 6, 17, 11, 0xF0D890);
+  return p;
+}
+
+SkillArtPicture SkillArtGuildWingsIcon() {
+  SkillArtPicture p(kSkillArtCell, kSkillArtCell, 0xFF000000u | 0xDCE8F4);
+  p.Frame(0x5A4A3A);
+  for (int step = 0; step < 4; ++step) {
+    p.Box(3 + step * 2, 8 + step, 11, 10 + step, 0xB0602A);
+    p.Box(13, 8 + step, 21 - step * 2, 10 + step, 0xB0602A);
+  }
+  p.Box(11, 7, 13, 17, 0x5A4A3A);
+  return p;
+}
+
 }  // namespace
 
 bool WriteSkillTreeArt(const std::string& interface) {
@@ -100,5 +121,7 @@ bool WriteSkillTreeArt(const std::string& interface) {
   ok = ok && SkillArtApplyButton(0xE4EAF6, 0).Put(interface + "/btn_apply.bmp");
   ok = ok && SkillArtApplyButton(0xFFF4D0, 0).Put(interface + "/btn_apply_a.bmp");
   ok = ok && SkillArtApplyButton(0xB8C4DE, 1).Put(interface + "/btn_apply_b.bmp");
+  ok = ok && SkillArtGuildBannerIcon().Put(items + "/gd_kestrel_banner.bmp");
+  ok = ok && SkillArtGuildWingsIcon().Put(items + "/gd_kestrel_wings.bmp");
   return ok && SkillArtBasicIcon().Put(items + "/nv_basic.bmp");
 }

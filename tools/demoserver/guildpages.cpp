@@ -1,6 +1,6 @@
 // The demo guild's member and position pages: the player masters it, Wanderer (a world actor, on
 // the map) is its one other member, and three positions name the master, the officers and the
-// members with their rights and tax shares.
+// members with their rights and tax shares; the skill page comes from guildskills.cpp.
 #include <vector>
 
 #include "demoserver/world.h"
@@ -12,6 +12,7 @@ namespace {
 
 constexpr uint32_t kGuildPageMembersNumber = 1;
 constexpr uint32_t kGuildPagePositionsNumber = 2;
+constexpr uint32_t kGuildPageSkillsNumber = 3;
 constexpr const char* kGuildPagesMemberName = "Wanderer";
 // The actor has no account of its own: the guild lists it under this one.
 constexpr uint32_t kGuildPagesMemberAccount = 2000901;
@@ -67,6 +68,8 @@ void SendDemoGuildPage(DemoWorld& world, Connection& client, const Player& playe
   } else if (page == kGuildPagePositionsNumber) {
     client.Send(serverpackets::GuildPositionNamesPacket(DemoGuildPositions()));
     client.Send(serverpackets::GuildPositionListPacket(DemoGuildPositions()));
+  } else if (page == kGuildPageSkillsNumber) {
+    SendDemoGuildSkills(client, player);
   }
 }
 

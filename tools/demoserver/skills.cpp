@@ -28,6 +28,7 @@ void HandleRaiseSkill(DemoWorld& world, Connection& client, const PacketView& pa
   Player* player = world.PlayerOf(client);
   if (!player || !player->loaded) return;
   const uint16_t skillId = packet.U16(2);
+  if (RaiseDemoGuildSkill(world, client, *player, skillId)) return;
   if (skillId != kBasicSkill || player->skillPoints < 1 || player->basicSkillLevel >= kBasicSkillTop) return;
   --player->skillPoints;
   ++player->basicSkillLevel;

@@ -98,6 +98,9 @@ struct Player {
   // The skill points left and the basic skill's level (skills.cpp).
   int32_t skillPoints = 0;
   uint16_t basicSkillLevel = 0;
+  // The guild's skill points left and the level of its wing skill (guildskills.cpp).
+  int32_t guildSkillPoints = 1;
+  uint16_t guildWingsLevel = 0;
   // The actors whose whisper it has been sent (each whispers a player once).
   std::vector<uint32_t> whispersHeard;
   // The achievements whose reward it took (achievements.cpp).
@@ -142,8 +145,13 @@ inline constexpr int32_t kDemoGuildEmblemVersion = 1;
 void SendDemoGuildEmblem(Connection& client);
 void SendDemoGuildRelations(Connection& client);
 class DemoWorld;
-// Answers the guild window's member and position pages (guildpages.cpp); other pages get nothing.
+// Answers the guild window's member, position and skill pages (guildpages.cpp); other pages get
+// nothing.
 void SendDemoGuildPage(DemoWorld& world, Connection& client, const Player& player, uint32_t page);
+// The guild's skill page (guildskills.cpp); a raise of one of its skills, true when the id is one
+// of them (raised when a point affords it).
+void SendDemoGuildSkills(Connection& client, const Player& player);
+bool RaiseDemoGuildSkill(DemoWorld& world, Connection& client, Player& player, uint16_t skillId);
 
 // The inventory index after every one the character uses (items.cpp).
 int16_t NextFreeIndex(const Character& c);

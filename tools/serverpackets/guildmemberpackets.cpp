@@ -54,4 +54,21 @@ Bytes GuildPositionListPacket(const std::vector<GuildPositionFields>& positions)
   return SetLength(p);
 }
 
+Bytes GuildSkillListPacket(int16_t points, const std::vector<SkillEntry>& skills) {
+  Bytes p;
+  Put16(p, 0x0162);
+  Put16(p, 0);
+  Put16(p, static_cast<uint16_t>(points));
+  for (const SkillEntry& skill : skills) {
+    Put16(p, skill.id);
+    Put32(p, static_cast<uint32_t>(skill.kind));
+    Put16(p, skill.level);
+    Put16(p, skill.spCost);
+    Put16(p, skill.range);
+    PutText(p, skill.name, kGuildMemberNameBytes);
+    Put8(p, skill.raisable);
+  }
+  return SetLength(p);
+}
+
 }  // namespace serverpackets

@@ -1,10 +1,12 @@
 #pragma once
 // The map server's guild list packets the demo world sends for the guild window's pages: the
-// members, the names of the positions and the positions with their rights and tax shares.
+// members, the names of the positions, the positions with their rights and tax shares, and the
+// guild's skills.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "serverpackets/mappackets.h"
 #include "serverpackets/packetbytes.h"
 
 namespace serverpackets {
@@ -38,5 +40,7 @@ Bytes GuildMemberListPacket(const std::vector<GuildMemberFields>& members);
 Bytes GuildPositionNamesPacket(const std::vector<GuildPositionFields>& positions);
 // 0x0160: the positions, 16 bytes each.
 Bytes GuildPositionListPacket(const std::vector<GuildPositionFields>& positions);
+// 0x0162: the guild's skill points, then its skills, 37 bytes each (as the player's own).
+Bytes GuildSkillListPacket(int16_t points, const std::vector<SkillEntry>& skills);
 
 }  // namespace serverpackets

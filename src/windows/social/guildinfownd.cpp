@@ -27,6 +27,7 @@
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowparts.h"
+#include "windows/social/agitwnds.h"
 #include "windows/social/guildmgr.h"
 #include "windows/social/socialscriptcalls.h"
 
@@ -108,12 +109,6 @@ constexpr int kGuildInfoMsgWrongPicture = 3587;
 constexpr int kGuildInfoMsgDisband = 2564;
 constexpr int kGuildInfoMsgDelete = 351;
 
-// The castle names in rows of 13 pixels, each row keeping its castle's id.
-class UIGuildCastleRows : public UIListBoxID {
- public:
-  UIGuildCastleRows() { m_rowHeight = kGuildInfoCastleRowHeight; }
-};
-
 std::string GuildInfoEmblemFolder() { return DiskPathOf(kGuildInfoEmblemFolder); }
 
 std::string GuildInfoUiPath(const char* underInterface) { return std::string(kUIFolder) + underInterface; }
@@ -148,12 +143,19 @@ void UIGuildInfoManageWnd::OnCreate(int width, int height) {
   m_emblemButton = GuildInfoButton(this, kEmblemButtonId, GuildInfoUiPath("btn_edit"));
   m_disbandButton = GuildInfoButton(this, kDisbandButtonId, GuildInfoUiPath("btn_disBand"));
   PlaceMasterButtons();
-  m_castleList = new UIGuildCastleRows();
+  // The castle names in rows of 13 pixels, each row keeping its castle's id.
+  m_castleList = new UIListBoxAgit();
   const int castleX =
       GetTextWidth(GetMsgString(kGuildInfoMsgTerritory), 0, 0, kGuildInfoTextHeight, 0) + kGuildInfoCastleGap;
   m_castleList->Init(castleX, kGuildInfoCastleY, kGuildInfoCastleWidth, kGuildInfoCastleHeight, 1);
+  m_castleList->m_rowHeight = kGuildInfoCastleRowHeight;
   m_castleList->SetId(kCastleListId);
   AddChild(m_castleList);
+  m_castleMenu = new UIListBoxAgitMenu();
+  m_castleMenu->Create(UIListBoxAgitMenu::kWidth, UIListBoxAgitMenu::kHeight);
+  m_castleMenu->SetId(kCastleMenuId);
+  m_castleMenu->SetShow(0);
+  AddChild(m_castleMenu);
   FillCastleList();
 }
 
@@ -184,9 +186,35 @@ std::vector<UIGuildInfoManageWnd::CastleRow> UIGuildInfoManageWnd::NamedCastles(
 void UIGuildInfoManageWnd::FillCastleList() {
   m_castles = NamedCastles(ContextLuaBridge(), GuildInfo.agitIds);
   if (!m_castleList) return;
+  // The menu was opened for a row of the former list: it goes with it.
+  HideCastleMenu();
+  if (m_castleMenu) m_castleMenu->SetCastleId(0);
   m_castleList->ResetContent();
-  for (const CastleRow& row : m_castles) m_castleList->AddString(row.name.c_str(), row.id);
+  for (const CastleRow& row : m_castles) m_castleList->AddCastle(row.name, row.id);
 }
+
+bool UIGuildInfoManageWnd::CastleMenuShown() const { return m_castleMenu && m_castleMenu->GetShow() != 0; }
+
+void UIGuildInfoManageWnd::ShowCastleMenu(int x, int y) {
+  if (!m_castleMenu || !m_castleList) return;
+  m_castleMenu->Move(x, y);
+  m_castleMenu->SetShow(1);
+  m_castleMenu->SetCastleId(m_castleList->CastleIdOfRow(m_castleList->GetCurSel()));
+  Invalidate();
+}
+
+void UIGuildInfoManageWnd::HideCastleMenu() {
+  if (!CastleMenuShown()) return;
+  m_castleMenu->SetShow(0);
+  Invalidate();
+}
+
+void UIGuildInfoManageWnd::OnLButtonDown(int x, int y) {
+  UIGuildWnd::OnLButtonDown(x, y);
+  HideCastleMenu();
+}
+
+void UIGuildInfoManageWnd::OnRButtonDown(int, int) { HideCastleMenu(); }
 
 int64_t UIGuildInfoManageWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                             intptr_t a4) {
@@ -211,6 +239,8 @@ int64_t UIGuildInfoManageWnd::HandleMessage(UIWindow* sender, int message, intpt
       InvalidateTree();
       return 0;
     case kWndMsgStateChanged: return 0;
+    case UIListBoxAgit::kMsgShowMenu: ShowCastleMenu(static_cast<int>(a1), static_cast<int>(a2)); return 0;
+    case UIListBoxAgit::kMsgHideMenu: HideCastleMenu(); return 0;
     default: break;
   }
   return UIGuildWnd::HandleMessage(sender, message, a1, a2, a3, a4);

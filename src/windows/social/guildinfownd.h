@@ -16,7 +16,8 @@
 class CBitmapRes;
 class CLuaBridge;
 class UIBitmapButton;
-class UIListBoxID;
+class UIListBoxAgit;
+class UIListBoxAgitMenu;
 
 class UIGuildInfoManageWnd : public UIGuildWnd {
  public:
@@ -24,6 +25,7 @@ class UIGuildInfoManageWnd : public UIGuildWnd {
   static constexpr int kEmblemButtonId = 261;
   static constexpr int kDisbandButtonId = 432;
   static constexpr int kCastleListId = 541;
+  static constexpr int kCastleMenuId = 542;
   // The menu's one command: delete the relation of the selected row.
   static constexpr int32_t kMenuDeleteRelation = 27;
   // Each relation box shows at most this many rows.
@@ -45,6 +47,8 @@ class UIGuildInfoManageWnd : public UIGuildWnd {
   void OnCreate(int width, int height) override;
   void OnDraw() override;
   void OnProcess() override;
+  void OnLButtonDown(int x, int y) override;
+  void OnRButtonDown(int x, int y) override;
   void OnRButtonUp(int x, int y) override;
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
 
@@ -69,12 +73,18 @@ class UIGuildInfoManageWnd : public UIGuildWnd {
   int SelectedRow(int32_t kind) const { return kind == kAlly ? m_selectedAlly : m_selectedHostile; }
   UIBitmapButton* EmblemButton() const { return m_emblemButton; }
   UIBitmapButton* DisbandButton() const { return m_disbandButton; }
+  UIListBoxAgit* CastleList() const { return m_castleList; }
+  UIListBoxAgitMenu* CastleMenu() const { return m_castleMenu; }
+  bool CastleMenuShown() const;
   // The emblem drawn now, or null.
   CBitmapRes* ShownEmblem() const;
 
  private:
   void PlaceMasterButtons();
   void FillCastleList();
+  // The castle menu beside the right-clicked row (window coordinates), acting on that row's castle.
+  void ShowCastleMenu(int x, int y);
+  void HideCastleMenu();
   void OpenEmblemList();
   void ChooseEmblemFile(int row);
   void Disband();
@@ -87,7 +97,8 @@ class UIGuildInfoManageWnd : public UIGuildWnd {
 
   UIBitmapButton* m_emblemButton = nullptr;
   UIBitmapButton* m_disbandButton = nullptr;
-  UIListBoxID* m_castleList = nullptr;
+  UIListBoxAgit* m_castleList = nullptr;
+  UIListBoxAgitMenu* m_castleMenu = nullptr;
   std::vector<CastleRow> m_castles;
   std::vector<std::string> m_emblemNames;
   std::vector<PopupMenuEntry> m_menuEntries;

@@ -5,7 +5,9 @@
 #include <ctime>
 #include <functional>
 
+#include "3dlib/dc.h"
 #include "context/appearancequeries.h"
+#include "context/itempaths.h"
 #include "context/loginvalues.h"
 #include "context/optionstate.h"
 #include "context/partystate.h"
@@ -20,7 +22,11 @@
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/log.h"
+#include "resources/actres.h"
 #include "resources/bitmapres.h"
+#include "resources/paletteres.h"
+#include "resources/resourcecache.h"
+#include "resources/sprres.h"
 #include "ui/controls/checkbox.h"
 #include "ui/controls/combobox.h"
 #include "ui/controls/controlbitmap.h"
@@ -95,6 +101,8 @@ constexpr int32_t kGuildMemberCapped = 2147483647;
 constexpr int kGuildMemberTableWidth = 377, kGuildMemberTableBase = 237;
 constexpr int kGuildMemberHeaderTextX = 10, kGuildMemberHeaderTextY = 51, kGuildMemberArrowY = 53;
 constexpr int kGuildMemberNameX = 43;
+// The head picture stands in the row's first pitch-wide square, from 3 pixels below its top.
+constexpr int kGuildMemberHeadY = 70, kGuildMemberHeadBelowRow = 3;
 constexpr int kGuildMemberText = 12;
 constexpr int kGuildMemberMsgLogin = 3012, kGuildMemberMsgDateFormat = 3011;
 constexpr int kGuildMemberLoginX = 8, kGuildMemberLoginBelow = 17, kGuildMemberLoginHeight = 11;
@@ -182,6 +190,21 @@ std::vector<PopupMenuEntry> GuildMemberMenuEntries(const GuildMemberMenuFacts& f
     add(kGuildMemberMsgMail, MemberWnd::kMenuMail);
   }
   return entries;
+}
+
+std::optional<GuildMemberHeadFiles> GuildMemberHead(const GuildMemberInfo& member) {
+  if (!member.online) return std::nullopt;
+  GuildMemberHeadFiles files;
+  // The style is checked by each look-up: an unknown one becomes the default head.
+  int32_t style = member.memberValueA;
+  ItemPaths::GetHeadSprPath(files.sprite, member.memberValueC, member.memberValueD, &style);
+  style = member.memberValueA;
+  ItemPaths::GetHeadActPath(files.action, member.memberValueC, member.memberValueD, &style);
+  if (files.sprite.empty() || files.action.empty()) return std::nullopt;
+  if (member.memberValueB != 0) {
+    ItemPaths::GetHeadPalettePath(files.palette, style, member.memberValueC, member.memberValueD, member.memberValueB);
+  }
+  return files;
 }
 
 void UIGuildMemberManageWnd::OnCreate(int width, int height) {
@@ -593,6 +616,7 @@ void UIGuildMemberManageWnd::DrawRows() {
       else names->RequestName(static_cast<uint32_t>(m.charId));
     }
     if (name.empty()) name = std::string(GetMsgString(kGuildMemberMsgNameless)) + kGuildMemberNamelessMark;
+    DrawHead(m, r);
     const std::string shown = StripNameless(name);
     TextOut(kGuildMemberNameX, yt - m_extra / 2, shown.c_str(), 0, 0, kGuildMemberText, 0, 0);
     TextOut(kGuildMemberColumns[0].width + 11, yt, m.positionName.c_str(), 0, 0, kGuildMemberText, 0, 0);
@@ -613,4 +637,30 @@ void UIGuildMemberManageWnd::DrawRows() {
               kGuildMemberLoginColour, 0);
     }
   }
+}
+
+void UIGuildMemberManageWnd::DrawHead(const GuildMemberInfo& member, int row) {
+  const std::optional<GuildMemberHeadFiles> files = GuildMemberHead(member);
+  CResourceCache* cache = InstanceCResourceCache();
+  if (!files || !cache || !m_dc || !cache->IsResExist(files->sprite) || !cache->IsResExist(files->action)) return;
+  auto* sprite = dynamic_cast<CSprRes*>(cache->GetResByString(files->sprite));
+  auto* action = dynamic_cast<CActRes*>(cache->GetResByString(files->action));
+  if (!sprite || !action || action->GetAction(0).empty()) return;
+  const uint32_t* palette = nullptr;
+  if (!files->palette.empty() && cache->IsResExist(files->palette)) {
+    if (auto* colours = dynamic_cast<CPaletteRes*>(cache->GetResByString(files->palette))) palette = colours->m_palette;
+  }
+  // The head's standing frame, fitted into the row's first square and cut at its edges.
+  const CActFrame& frame = action->GetAction(0).front();
+  const int side = RowPitch();
+  const int top = side * row + kGuildMemberHeadY;
+  const int tall = side - kGuildMemberHeadBelowRow - 1;
+  int offsetX = 0, offsetY = 0;
+  float scale = 1.0f;
+  if (!FitSpriteFrame(&frame, sprite, side, tall, offsetX, offsetY, scale)) return;
+  RECT clip{0, std::max(top, 0), std::min<LONG>(side, static_cast<LONG>(m_dc->GetWidth())),
+            std::min<LONG>(top + tall, static_cast<LONG>(m_dc->GetHeight()))};
+  if (clip.left >= clip.right || clip.top >= clip.bottom) return;
+  // The surface places the frame from the clip's corner.
+  m_dc->DrawSpriteTextured(&clip, sprite, &frame, offsetX - clip.left, top + offsetY - clip.top, scale, palette);
 }

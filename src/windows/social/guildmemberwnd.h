@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,16 @@ struct GuildMemberMenuFacts {
 
 // The menu's lines for a member, in order.
 std::vector<PopupMenuEntry> GuildMemberMenuEntries(const GuildMemberMenuFacts& facts);
+
+// The files of a member's head picture: the head's sprite and action for the member's job, sex and
+// hair style, and the palette of the hair colour (empty for the head's own colours).
+struct GuildMemberHeadFiles {
+  std::string sprite;
+  std::string action;
+  std::string palette;
+};
+// Only an online member shows a head; none either when the resource names cannot be made.
+std::optional<GuildMemberHeadFiles> GuildMemberHead(const GuildMemberInfo& member);
 
 class UIGuildMemberManageWnd : public UIGuildWnd {
  public:
@@ -104,6 +115,7 @@ class UIGuildMemberManageWnd : public UIGuildWnd {
   void HandOver(const GuildMemberInfo& member);
   const GuildMemberInfo* SelectedMember() const;
   void DrawRows();
+  void DrawHead(const GuildMemberInfo& member, int row);
 
   std::vector<GuildMemberInfo> m_members;
   std::map<int32_t, std::array<int32_t, 3>> m_pending;

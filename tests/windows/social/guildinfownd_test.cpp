@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <lua.hpp>
 #include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include "context/clientcontext.h"
 #include "context/guildinfo.h"
 #include "context/guildrights.h"
 #include "core/lua/luabridge.h"
@@ -18,11 +20,13 @@
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
 #include "platform/files.h"
+#include "support/context_fixture.h"
 #include "support/temp_dir.h"
 #include "ui/controls/uibutton.h"
 #include "ui/uirectinfo.h"
 #include "ui/windowids.h"
 #include "windows/character/dialog_fixture.h"
+#include "windows/social/agitwnds.h"
 
 namespace {
 
@@ -211,6 +215,49 @@ TEST(GuildInfoCastles, OnlyNamedCastlesAreListedEachWithItsId) {
   EXPECT_EQ(std::make_pair(rows[0].id, rows[0].name), std::make_pair(1, std::string("Reed Keep")));
   EXPECT_EQ(std::make_pair(rows[1].id, rows[1].name), std::make_pair(300, std::string("Hill Fort 300")));
   EXPECT_TRUE(Tab::NamedCastles(nullptr, {1, 2}).empty()) << "without scripts nothing is named";
+}
+
+TEST_F(GuildInfoTab, ARightClickedCastleRowShowsTheMenuForItsOwnCastleAndClicksHideIt) {
+  ASSERT_TRUE(kestest::UseContextScript(*InstanceCClientContext(),
+                                        "names = { [3] = 'Pond Keep', [300] = 'Far Keep' }\n"
+                                        "function get_agit_name(id) return names[id] end"));
+  GuildInfo.agitIds = {4, 3, 300};
+  InMode([&] {
+    auto* tab = Open<Tab>(Tab::kWindowId);
+    ASSERT_NE(tab, nullptr);
+    UIListBoxAgit* list = tab->CastleList();
+    UIListBoxAgitMenu* menu = tab->CastleMenu();
+    ASSERT_TRUE(list && menu);
+    ASSERT_EQ(list->GetRows(), (std::vector<std::string>{"Pond Keep", "Far Keep"}));
+    EXPECT_FALSE(tab->CastleMenuShown()) << "hidden until a row is right-clicked";
+    const int rowHeight = list->m_rowHeight;
+    ASSERT_GT(rowHeight, 0);
+    // The three ways the menu hides: a left click on the tab, a right press on it, and the list's
+    // own left click.
+    const std::function<void()> hides[] = {[&] { tab->OnLButtonDown(10, 250); }, [&] { tab->OnRButtonDown(10, 250); },
+                                           [&] { list->OnLButtonDown(5, 2); }};
+    for (const auto& hide : hides) {
+      list->OnRButtonDown(5, rowHeight + 2);
+      ASSERT_TRUE(tab->CastleMenuShown());
+      EXPECT_EQ(menu->GetX(), list->GetX() + list->GetWidth() - UIListBoxAgit::kMenuLeftOfRight);
+      EXPECT_EQ(menu->GetY(), list->GetY() + rowHeight + UIListBoxAgit::kMenuBelowRowTop);
+      EXPECT_EQ(menu->CastleId(), 300) << "the row's own castle, not the third id of the guild";
+      hide();
+      EXPECT_FALSE(tab->CastleMenuShown());
+    }
+    list->OnRButtonDown(5, 2);
+    EXPECT_EQ(menu->CastleId(), 3);
+    tab->HandleMessage(nullptr, UIListBoxAgit::kMsgHideMenu, 0, 0, 0, 0);
+    EXPECT_FALSE(tab->CastleMenuShown());
+    // A refresh fills the list anew: the menu of a former row goes, and acts on no castle.
+    list->OnRButtonDown(5, 2);
+    ASSERT_TRUE(tab->CastleMenuShown());
+    GuildInfo.agitIds = {300};
+    tab->HandleMessage(nullptr, kWndMsgRefresh, 0, 0, 0, 0);
+    EXPECT_FALSE(tab->CastleMenuShown());
+    EXPECT_EQ(menu->CastleId(), 0);
+    EXPECT_EQ(list->GetRows(), (std::vector<std::string>{"Far Keep"}));
+  });
 }
 
 TEST(GuildInfoEmblemFolder, ThePicturesAreTheFoldersOwnBmpThenGif) {

@@ -6,16 +6,24 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "context/clientcontext.h"
 #include "context/guildinfo.h"
 #include "context/guildrights.h"
+#include "context/itempaths.h"
+#include "context/loginvalues.h"
 #include "context/optionstate.h"
+#include "context/uiresourcemgr.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
+#include "data/playernamedictionary.h"
 #include "ui/uirectinfo.h"
 #include "windows/character/dialog_fixture.h"
+#include "windows/social/guildreasonwnds.h"
 
 namespace {
 
@@ -185,6 +193,111 @@ TEST_F(GuildMemberTab, ANamelessMemberIsRefusedBeforeAnyAction) {
     EXPECT_TRUE(asked.empty());
     EXPECT_EQ(Manager().FindWindowById(76), nullptr);
   });
+}
+
+// Every member's name known while it lives, and the player is Ann (character 1).
+struct GuildMemberNamesKnown {
+  GuildMemberNamesKnown() : created(!InstanceCPlayerNameDictionary()) {
+    if (created) CPlayerNameDictionary::CreateInstance();
+    for (const GuildMemberInfo& m : GuildInfo.members) {
+      InstanceCPlayerNameDictionary()->SetName(static_cast<uint32_t>(m.charId), m.name);
+    }
+    ContextLogin()->charId = 1;
+  }
+  ~GuildMemberNamesKnown() {
+    if (created) CPlayerNameDictionary::DestroyInstance();
+    else InstanceCPlayerNameDictionary()->Clear();
+  }
+  GuildMemberNamesKnown(const GuildMemberNamesKnown&) = delete;
+  GuildMemberNamesKnown& operator=(const GuildMemberNamesKnown&) = delete;
+  bool created;
+};
+
+int GuildMemberMenuIndex(const UIGuildMemberManageWnd& w, int command) {
+  for (size_t i = 0; i < w.MenuEntries().size(); ++i) {
+    if (w.MenuEntries()[i].m_id == command) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+TEST_F(GuildMemberTab, ExpellingOpensTheReasonWindowAimedAtTheChosenMember) {
+  GuildInfo.guildId = 9001;
+  const GuildMemberNamesKnown names;
+  InMode([&] {
+    auto* w = Open<UIGuildMemberManageWnd>(UIGuildMemberManageWnd::kWindowId);
+    ASSERT_NE(w, nullptr);
+    // Bob, then Cid: the second choice aims the open window at Cid.
+    for (const auto& [rowY, account, character] : {std::tuple{66 + 44 + 5, 1002u, 2u}, {66 + 88 + 5, 1003u, 3u}}) {
+      w->OnRButtonDown(100, rowY);
+      w->OnRButtonUp(100, rowY);
+      const int expel = GuildMemberMenuIndex(*w, UIGuildMemberManageWnd::kMenuExpel);
+      ASSERT_GE(expel, 0);
+      w->HandleMessage(nullptr, kWndMsgMenuChosen, expel, 0, 0, 0);
+      auto* reason =
+          dynamic_cast<UIGuildBanReasonDescWnd*>(Manager().FindWindowById(UIGuildBanReasonDescWnd::kWindowId));
+      ASSERT_NE(reason, nullptr);
+      EXPECT_EQ(reason->GetTarget(), (UIGuildBanReasonDescWnd::Target{9001u, account, character}));
+    }
+    EXPECT_EQ(Manager().FindWindowById(UIGuildLeaveReasonDescWnd::kWindowId), nullptr);
+  });
+}
+
+TEST_F(GuildMemberTab, LeavingIsOfferedOnTheOwnRowAndOpensTheLeaveReason) {
+  GuildInfo.isMaster = 0;
+  GuildInfo.masterName = "Cid";
+  const GuildMemberNamesKnown names;
+  InMode([&] {
+    auto* w = Open<UIGuildMemberManageWnd>(UIGuildMemberManageWnd::kWindowId);
+    ASSERT_NE(w, nullptr);
+    w->OnRButtonDown(100, 66 + 5);  // Ann, the player
+    w->OnRButtonUp(100, 66 + 5);
+    ASSERT_EQ(w->MenuEntries().size(), 1u);
+    EXPECT_EQ(w->MenuEntries()[0].m_id, UIGuildMemberManageWnd::kMenuLeave);
+    w->HandleMessage(nullptr, kWndMsgMenuChosen, 0, 0, 0, 0);
+    EXPECT_NE(Manager().FindWindowById(UIGuildLeaveReasonDescWnd::kWindowId), nullptr);
+    EXPECT_EQ(Manager().FindWindowById(UIGuildBanReasonDescWnd::kWindowId), nullptr);
+  });
+}
+
+TEST_F(GuildMemberTab, OnlyOnlineMembersShowAHeadInTheirHairColour) {
+  const bool madePaths = !InstanceCUIResourceMgr();
+  if (madePaths) CUIResourceMgr::CreateInstance();
+  InstanceCClientContext()->LoadJobNamesKorean();
+  struct HeadCase {
+    int32_t job, sex, style, colour;
+    bool online;
+  };
+  const HeadCase cases[] = {
+      {0, 1, 2, 0, true}, {0, 0, 5, 3, true}, {4001, 1, 7, 1, true}, {1, 1, 40, 2, true}, {0, 1, 2, 3, false}};
+  for (const HeadCase& c : cases) {
+    GuildMemberInfo m = GuildMemberOf(7, "Eve", 1, 2, c.online);
+    m.memberValueA = c.style;
+    m.memberValueB = c.colour;
+    m.memberValueC = c.job;
+    m.memberValueD = c.sex;
+    const std::optional<GuildMemberHeadFiles> head = GuildMemberHead(m);
+    if (!c.online) {
+      EXPECT_FALSE(head.has_value()) << "an offline member shows no head";
+      continue;
+    }
+    ASSERT_TRUE(head.has_value()) << c.job << " " << c.sex;
+    int32_t style = c.style;
+    std::string sprite, action, palette;
+    ItemPaths::GetHeadSprPath(sprite, c.job, c.sex, &style);
+    style = c.style;
+    ItemPaths::GetHeadActPath(action, c.job, c.sex, &style);
+    EXPECT_EQ(head->sprite, sprite);
+    EXPECT_EQ(head->action, action);
+    EXPECT_TRUE(head->sprite.ends_with(".spr") && head->action.ends_with(".act")) << head->sprite;
+    if (c.colour == 0) {
+      EXPECT_TRUE(head->palette.empty()) << "the head's own colours";
+    } else {
+      ItemPaths::GetHeadPalettePath(palette, style, c.job, c.sex, c.colour);
+      EXPECT_EQ(head->palette, palette);
+      EXPECT_TRUE(head->palette.ends_with("_" + std::to_string(c.colour) + ".pal")) << head->palette;
+    }
+  }
+  if (madePaths) CUIResourceMgr::DestroyInstance();
 }
 
 struct GuildMenuCase {

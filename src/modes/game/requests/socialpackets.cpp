@@ -18,9 +18,11 @@ constexpr uint32_t kRightStorage = 256;
 constexpr size_t kPositionRecordBytes = 40;
 constexpr size_t kMemberPositionBytes = 12;
 
-// Copies the text into the field at the offset, cut to the field's bytes; the rest stays zero.
+// Copies the text into the field at the offset, cut to the field's bytes on a character boundary
+// (half a double-byte character would read as another one with the zero after it); the rest stays
+// zero.
 void PutText(uint8_t* packet, size_t bytes, std::string_view text) {
-  std::copy_n(text.begin(), std::min(text.size(), bytes), packet);
+  std::copy_n(text.begin(), plat::ProcessCodePage().FitBytes(text.data(), text.size(), bytes), packet);
 }
 
 // A zeroed packet of the length with its id and, for a variable one, its length at offset 2.

@@ -366,6 +366,33 @@ TEST_F(SocialRequests, ReasonsAreCutOnACharacterBoundary) {
   }
 }
 
+// A position's name goes into its 24-byte field with a zero after it, cut between characters.
+TEST_F(SocialRequests, PositionNamesAreCutOnACharacterBoundary) {
+  PlayerGuildStatus.isMaster = 1;
+  const std::string hangul = "\xB0\xA1";  // one CP949 character
+  struct PositionNameCase {
+    std::string name;
+    std::string sent;
+  };
+  const PositionNameCase cases[] = {
+      {std::string(30, 'p'), std::string(23, 'p')},
+      {std::string(22, 'p') + hangul, std::string(22, 'p')},
+      {std::string(21, 'p') + hangul + "p", std::string(21, 'p') + hangul},
+      {hangul + hangul + std::string(20, 'p'), hangul + hangul + std::string(19, 'p')},
+  };
+  for (const PositionNameCase& c : cases) {
+    GuildPositionInfo edit;
+    edit.positionId = 2;
+    edit.rightBit0 = 1;
+    edit.name = c.name;
+    GuildInfo.pendingPositionEdits[edit.positionId] = edit;
+    Bytes positions = Packet(0x0161, {{44, 2}, {2, 4}, {0x01, 4}, {0, 4}, {0, 4}});
+    Field(positions, c.sent, 24);
+    ExpectSent({positions}, [&] { Request(104); });
+    EXPECT_TRUE(GuildInfo.pendingPositionEdits.empty());
+  }
+}
+
 TEST_F(SocialRequests, InvitingByNameNeedsTheRightAndSaysWhoWasInvited) {
   Bytes invite = Packet(0x0916, {});
   Field(invite, "Bob", 24);
