@@ -798,6 +798,7 @@ std::string LoginWalk::WatchTheDemoWorld() {
   // Late, as the guild window covers the field's top left while it is open.
   if (std::string wrong = OpensTheGuildWindow(); !wrong.empty()) return wrong;
   if (std::string wrong = SwitchesToTheGuildMembers(); !wrong.empty()) return wrong;
+  if (std::string wrong = SeesTheGuildSkills(); !wrong.empty()) return wrong;
   if (std::string wrong = OpensTheClanWindow(); !wrong.empty()) return wrong;
   // After the guild's and the clan's windows: it takes the player out of the demo guild.
   if (std::string wrong = FoundsAGuild(); !wrong.empty()) return wrong;
