@@ -238,3 +238,17 @@ int32_t ContextGetMaxJobLevelForJob(int32_t job) { return InstanceCClientContext
 void ContextStartSlotCooldown(int32_t skillId, uint32_t endTime, uint32_t total) {
   return InstanceCClientContext()->StartSlotCooldown(skillId, endTime, total);
 }
+std::string ContextGetTitleString(int32_t titleId) { return InstanceCClientContext()->GetTitleString(titleId); }
+int32_t ContextGetDefaultOptionValue(const char* name, int32_t defaultValue) {
+  return InstanceCClientContext()->GetDefaultOptionValue(name, defaultValue);
+}
+int32_t ContextAddTitleFromAchievement(int32_t id) { return InstanceCClientContext()->AddTitleFromAchievement(id); }
+void ContextShowRankingBoard(int32_t flag, std::span<const uint8_t> record) {
+  return InstanceCClientContext()->ShowRankingBoard(flag, record);
+}
+void ContextBuildMirrorListFromInventory() { return InstanceCClientContext()->BuildMirrorListFromInventory(); }
+void ContextBuildMirrorListFromInventoryB() { return InstanceCClientContext()->BuildMirrorListFromInventoryB(); }
+void ContextReturnMailAttachment(int32_t index, int32_t count) {
+  return InstanceCClientContext()->ReturnMailAttachment(index, count);
+}
+bool ContextAddMyExchangeItem(const CItemRecord& record) { return InstanceCClientContext()->AddMyExchangeItem(record); }

@@ -28,3 +28,11 @@ bool ContextAreSellItemsValid();
 // An exchange that ends before it went through: the items still offered in the own slots go back
 // into the inventory with their counts, the slots empty and the item windows refresh.
 void ContextMergeTradeSlotsIntoInventory();
+// The inventory items the buying store lists, in inventory order; the B form keeps those the
+// vendor's stock wants at a price, outside the equipment sets.
+void ContextBuildMirrorListFromInventory();
+void ContextBuildMirrorListFromInventoryB();
+void ContextReturnMailAttachment(int32_t index, int32_t count);
+// The inventory item goes into an own exchange slot (onto its stack there); false when the slots
+// are full.
+bool ContextAddMyExchangeItem(const CItemRecord& record);

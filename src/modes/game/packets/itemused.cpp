@@ -2,7 +2,7 @@
 // next use may be asked for; whoever used it, a success shows the item's look on the actor.
 #include <cstdint>
 
-#include "context/clientcontext.h"
+#include "context/contextaccess.h"
 #include "context/itemliststate.h"
 #include "context/itemoperations.h"
 #include "context/playerstate.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "context/chatswitchstate.h"
-#include "context/clientcontext.h"
+#include "context/chatstate.h"
 #include "context/companionstate.h"
 #include "context/contextlua.h"
 #include "context/loginvalues.h"
@@ -62,9 +62,10 @@ constexpr int kMsgCallsAllowed = 2978;  // + 1: refused
 void ApplyConfigFlags(const PacketView& packet) {
   const uint8_t equipOpen = packet.U8(2) != 0 ? 1 : 0;
   const uint8_t call = packet.U8(3) != 0 ? 1 : 0;
-  CClientContext* context = InstanceCClientContext();
+  ChatState* context = ContextChat();
   if (!context) return;
-  context->m_chatSwitches.m_isEquipOpen = equipOpen;
+  context->m_chatSwitches.m_isEquipOpen
+ = equipOpen;
   SettingsNotice(kMsgEquipHidden + equipOpen, kSettingsNoticeColour);
   IContextWindowNotices& windows = ContextWindowNotices();
   if (windows.IsWindowOpen(kWindowIdEquip)) windows.Tell(kWindowIdEquip, kWndMsgRefresh, 0);
