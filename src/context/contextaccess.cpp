@@ -10,6 +10,7 @@
 #include "context/contextlua.h"
 #include "context/itemoperations.h"
 #include "context/partyqueries.h"
+#include "context/petoperations.h"
 #include "context/playeroperations.h"
 #include "context/skilloperations.h"
 
@@ -252,3 +253,12 @@ void ContextReturnMailAttachment(int32_t index, int32_t count) {
   return InstanceCClientContext()->ReturnMailAttachment(index, count);
 }
 bool ContextAddMyExchangeItem(const CItemRecord& record) { return InstanceCClientContext()->AddMyExchangeItem(record); }
+int32_t ContextGetPetJTIDByPetEggITID(int32_t eggItem) {
+  return InstanceCClientContext()->GetPetJTIDByPetEggITID(eggItem);
+}
+std::optional<std::string> ContextGetPetString(int32_t petJob) { return InstanceCClientContext()->GetPetString(petJob); }
+int32_t ContextGetPetIllustName(int32_t petJob, bool unused, std::string& out) {
+  return InstanceCClientContext()->GetPetIllustName(petJob, unused, out);
+}
+void ContextSendConfigPacket(uint8_t value) { return InstanceCClientContext()->SendConfigPacket(value); }
+void ContextSendConfigPacketKind3(uint8_t value) { return InstanceCClientContext()->SendConfigPacketKind3(value); }

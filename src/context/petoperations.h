@@ -1,0 +1,15 @@
+#pragma once
+// The context's pet data-script queries and the pet's configuration packets, for the companion
+// windows that need no more of the context; each calls the one context's own (contextaccess.cpp),
+// which must be made.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+int32_t ContextGetPetJTIDByPetEggITID(int32_t eggItem);  // -1 when unknown
+std::optional<std::string> ContextGetPetString(int32_t petJob);
+// The illustration's file name into out; the length written.
+int32_t ContextGetPetIllustName(int32_t petJob, bool unused, std::string& out);
+// The configuration change 0x02D8 of kind 2 or 3 with the value.
+void ContextSendConfigPacket(uint8_t value);
+void ContextSendConfigPacketKind3(uint8_t value);
