@@ -262,3 +262,5 @@ int32_t ContextGetPetIllustName(int32_t petJob, bool unused, std::string& out) {
 }
 void ContextSendConfigPacket(uint8_t value) { return InstanceCClientContext()->SendConfigPacket(value); }
 void ContextSendConfigPacketKind3(uint8_t value) { return InstanceCClientContext()->SendConfigPacketKind3(value); }
+void ContextReturnTradeSlotsToInventory() { return InstanceCClientContext()->ReturnTradeSlotsToInventory(); }
+int32_t ContextGetPetFood(int32_t petJob) { return InstanceCClientContext()->GetPetFood(petJob); }

@@ -36,3 +36,6 @@ void ContextReturnMailAttachment(int32_t index, int32_t count);
 // The inventory item goes into an own exchange slot (onto its stack there); false when the slots
 // are full.
 bool ContextAddMyExchangeItem(const CItemRecord& record);
+// A trade cancelled or failed: the items of the own slots go back into the inventory and the
+// money offered back to the player; the own slots and the offered amount are then empty.
+void ContextReturnTradeSlotsToInventory();

@@ -13,3 +13,4 @@ int32_t ContextGetPetIllustName(int32_t petJob, bool unused, std::string& out);
 // The configuration change 0x02D8 of kind 2 or 3 with the value.
 void ContextSendConfigPacket(uint8_t value);
 void ContextSendConfigPacketKind3(uint8_t value);
+int32_t ContextGetPetFood(int32_t petJob);  // -1 when unknown
