@@ -264,3 +264,9 @@ void ContextSendConfigPacket(uint8_t value) { return InstanceCClientContext()->S
 void ContextSendConfigPacketKind3(uint8_t value) { return InstanceCClientContext()->SendConfigPacketKind3(value); }
 void ContextReturnTradeSlotsToInventory() { return InstanceCClientContext()->ReturnTradeSlotsToInventory(); }
 int32_t ContextGetPetFood(int32_t petJob) { return InstanceCClientContext()->GetPetFood(petJob); }
+void ContextGetBeginCastInfo(int32_t skillId, int32_t& effect, int32_t& motion, int32_t element, int32_t casterJob) {
+  return InstanceCClientContext()->GetBeginCastInfo(skillId, effect, motion, element, casterJob);
+}
+void ContextGetMonsterActionInfo(const char* monsterName, int32_t skillId, int32_t& action, int32_t& loopType) {
+  return InstanceCClientContext()->GetMonsterActionInfo(monsterName, skillId, action, loopType);
+}
