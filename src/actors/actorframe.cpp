@@ -6,6 +6,7 @@
 #include "context/actorviewstate.h"
 #include "context/contextaccess.h"
 #include "context/interfacestate.h"
+#include "context/socialstate.h"
 #include "world/actorpicknode.h"
 #include "world/ground.h"
 #include "world/world.h"
@@ -29,6 +30,7 @@ void FillActorFrame(ActorFrameValues& out) {
   out.context = InstanceCClientContext();
   out.secondPickTable = out.context && ContextActorView()->UsesSecondPickTable();
   out.mapRuleFlagA = out.context ? ContextInterface()->GetMapRuleFlagA() : 0;
+  out.ownGuildId = out.context ? ContextSocial()->m_guildId : 0;
 
   out.pickRoot = &ActorPickRoot();
 }
