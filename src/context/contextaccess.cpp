@@ -270,3 +270,7 @@ void ContextGetBeginCastInfo(int32_t skillId, int32_t& effect, int32_t& motion, 
 void ContextGetMonsterActionInfo(const char* monsterName, int32_t skillId, int32_t& action, int32_t& loopType) {
   return InstanceCClientContext()->GetMonsterActionInfo(monsterName, skillId, action, loopType);
 }
+bool ContextEquipSecondSetItem(const CItemRecord& record) { return InstanceCClientContext()->EquipSecondSetItem(record); }
+void ContextUnequipSecondSetItem(const CItemRecord& record) {
+  return InstanceCClientContext()->UnequipSecondSetItem(record);
+}

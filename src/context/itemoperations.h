@@ -39,3 +39,7 @@ bool ContextAddMyExchangeItem(const CItemRecord& record);
 // A trade cancelled or failed: the items of the own slots go back into the inventory and the
 // money offered back to the player; the own slots and the offered amount are then empty.
 void ContextReturnTradeSlotsToInventory();
+// The swap set: an item registered at a wear location goes to set B (ammunition: its index); each
+// change tells the swap window and the window manager's item windows.
+bool ContextEquipSecondSetItem(const CItemRecord& record);
+void ContextUnequipSecondSetItem(const CItemRecord& record);
