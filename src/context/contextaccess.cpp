@@ -274,3 +274,9 @@ bool ContextEquipSecondSetItem(const CItemRecord& record) { return InstanceCClie
 void ContextUnequipSecondSetItem(const CItemRecord& record) {
   return InstanceCClientContext()->UnequipSecondSetItem(record);
 }
+void ContextGetSkillActionType(int32_t skillId, int32_t& effect, int32_t& motion) {
+  return InstanceCClientContext()->GetSkillActionType(skillId, effect, motion);
+}
+bool ContextPlaySkillCasterEffects(int32_t skillId, int32_t flag, SkillEffectActor* caster, SkillEffectActor* target) {
+  return InstanceCClientContext()->PlaySkillCasterEffects(skillId, flag, caster, target);
+}

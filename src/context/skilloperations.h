@@ -62,3 +62,8 @@ void ContextGetBeginCastInfo(int32_t skillId, int32_t& effect, int32_t& motion, 
 // The action and loop type of a monster's skill: action -1 (loop type kept) without an entry, both
 // 0 for an entry without them.
 void ContextGetMonsterActionInfo(const char* monsterName, int32_t skillId, int32_t& action, int32_t& loopType);
+// The effect and motion a skill's use switches to.
+void ContextGetSkillActionType(int32_t skillId, int32_t& effect, int32_t& motion);
+class SkillEffectActor;
+// The skill-effect script's effects of the caster; true when the script knows the skill.
+bool ContextPlaySkillCasterEffects(int32_t skillId, int32_t flag, SkillEffectActor* caster, SkillEffectActor* target);
