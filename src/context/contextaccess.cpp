@@ -280,3 +280,9 @@ void ContextGetSkillActionType(int32_t skillId, int32_t& effect, int32_t& motion
 bool ContextPlaySkillCasterEffects(int32_t skillId, int32_t flag, SkillEffectActor* caster, SkillEffectActor* target) {
   return InstanceCClientContext()->PlaySkillCasterEffects(skillId, flag, caster, target);
 }
+bool ContextPlaySkillHitEffects(int32_t skillId, int32_t level, SkillEffectActor* actorA, SkillEffectActor* actorB) {
+  return InstanceCClientContext()->PlaySkillHitEffects(skillId, level, actorA, actorB);
+}
+bool ContextPlaySkillGroundEffects(int32_t skillId, float x, float y, float z) {
+  return InstanceCClientContext()->PlaySkillGroundEffects(skillId, x, y, z);
+}

@@ -67,3 +67,7 @@ void ContextGetSkillActionType(int32_t skillId, int32_t& effect, int32_t& motion
 class SkillEffectActor;
 // The skill-effect script's effects of the caster; true when the script knows the skill.
 bool ContextPlaySkillCasterEffects(int32_t skillId, int32_t flag, SkillEffectActor* caster, SkillEffectActor* target);
+// The skill-effect script's hit and ground effects, else for hits the built-in rows; true when
+// the script knows the skill.
+bool ContextPlaySkillHitEffects(int32_t skillId, int32_t level, SkillEffectActor* actorA, SkillEffectActor* actorB);
+bool ContextPlaySkillGroundEffects(int32_t skillId, float x, float y, float z);
