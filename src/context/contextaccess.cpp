@@ -286,3 +286,4 @@ bool ContextPlaySkillHitEffects(int32_t skillId, int32_t level, SkillEffectActor
 bool ContextPlaySkillGroundEffects(int32_t skillId, float x, float y, float z) {
   return InstanceCClientContext()->PlaySkillGroundEffects(skillId, x, y, z);
 }
+void ContextLoadMiniPartyInfo() { return InstanceCClientContext()->LoadMiniPartyInfo(); }

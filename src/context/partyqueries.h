@@ -22,6 +22,7 @@ void ContextSetMiniPartyValue(int32_t memberId, int32_t value);
 // The mini-party file of the playing character (clientcontext_savedfiles.cpp): saved whole when
 // the game mode shuts down, its lines of this character appended when the party arrives.
 void ContextSaveMiniPartyInfo();
+void ContextLoadMiniPartyInfo();
 // The friend of the character takes the name; an empty name removes it, after the current mode
 // heard of it (mode message 176).
 void ContextUpdateFriendEntry(uint32_t charId, const std::string& name);
