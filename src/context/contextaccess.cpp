@@ -287,3 +287,4 @@ bool ContextPlaySkillGroundEffects(int32_t skillId, float x, float y, float z) {
   return InstanceCClientContext()->PlaySkillGroundEffects(skillId, x, y, z);
 }
 void ContextLoadMiniPartyInfo() { return InstanceCClientContext()->LoadMiniPartyInfo(); }
+void ContextSetViewValue(int32_t job) { return InstanceCClientContext()->SetViewValue(job); }

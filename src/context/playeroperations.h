@@ -46,3 +46,5 @@ int32_t ContextAddTitleFromAchievement(int32_t id);
 // Flag 1 starts the board of the 88-byte record unless one is listed; any other flag stops the
 // listed one.
 void ContextShowRankingBoard(int32_t flag, std::span<const uint8_t> record);
+// The player's job as its look changed; the item and status windows redraw.
+void ContextSetViewValue(int32_t job);
