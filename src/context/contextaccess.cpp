@@ -288,3 +288,7 @@ bool ContextPlaySkillGroundEffects(int32_t skillId, float x, float y, float z) {
 }
 void ContextLoadMiniPartyInfo() { return InstanceCClientContext()->LoadMiniPartyInfo(); }
 void ContextSetViewValue(int32_t job) { return InstanceCClientContext()->SetViewValue(job); }
+void ContextEquipItemWithNotice(CItemRecord record) { return InstanceCClientContext()->EquipItemWithNotice(record); }
+void ContextUnequipItemWithNotice(uint32_t location, int32_t index) {
+  return InstanceCClientContext()->UnequipItemWithNotice(location, index);
+}

@@ -43,3 +43,6 @@ void ContextReturnTradeSlotsToInventory();
 // change tells the swap window and the window manager's item windows.
 bool ContextEquipSecondSetItem(const CItemRecord& record);
 void ContextUnequipSecondSetItem(const CItemRecord& record);
+// Equipping and taking off with the chat line that names the item.
+void ContextEquipItemWithNotice(CItemRecord record);
+void ContextUnequipItemWithNotice(uint32_t location, int32_t index);
