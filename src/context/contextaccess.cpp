@@ -292,3 +292,7 @@ void ContextEquipItemWithNotice(CItemRecord record) { return InstanceCClientCont
 void ContextUnequipItemWithNotice(uint32_t location, int32_t index) {
   return InstanceCClientContext()->UnequipItemWithNotice(location, index);
 }
+int32_t ContextSetFriendOnlineState(uint32_t accountId, uint32_t charId, int32_t state) {
+  return InstanceCClientContext()->SetFriendOnlineState(accountId, charId, state);
+}
+void ContextRefreshStatusWindows() { return InstanceCClientContext()->RefreshStatusWindows(); }

@@ -31,3 +31,8 @@ void ContextUpdateFriendEntry(uint32_t charId, const std::string& name);
 bool ContextSaveGuildEmblem(std::span<const uint8_t> bytes, int32_t guildId, int32_t version);
 void ContextUpdatePartyMemberRecord(CPartyMemberRecord record);
 void ContextSetPartyMemberValue(uint32_t accountId, int32_t value);
+// Marks the friend logged in (state 0) or out and, while the notices are on, says so in the chat;
+// 0 when no friend has both ids.
+int32_t ContextSetFriendOnlineState(uint32_t accountId, uint32_t charId, int32_t state);
+// The skill tree is built anew for the job, then the status windows update.
+void ContextRefreshStatusWindows();
