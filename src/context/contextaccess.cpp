@@ -296,3 +296,5 @@ int32_t ContextSetFriendOnlineState(uint32_t accountId, uint32_t charId, int32_t
   return InstanceCClientContext()->SetFriendOnlineState(accountId, charId, state);
 }
 void ContextRefreshStatusWindows() { return InstanceCClientContext()->RefreshStatusWindows(); }
+void ContextResetCharacterLists() { return InstanceCClientContext()->ResetCharacterLists(); }
+void ContextReloadCommonSprites() { return InstanceCClientContext()->ReloadCommonSprites(); }

@@ -48,3 +48,8 @@ int32_t ContextAddTitleFromAchievement(int32_t id);
 void ContextShowRankingBoard(int32_t flag, std::span<const uint8_t> record);
 // The player's job as its look changed; the item and status windows redraw.
 void ContextSetViewValue(int32_t job);
+// The character lists of a new login empty.
+void ContextResetCharacterLists();
+// Keeps the shadow, cursor and number sprites loaded; the cursors and numbers are read at full
+// size whatever the sprite mode.
+void ContextReloadCommonSprites();
