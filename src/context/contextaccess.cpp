@@ -298,3 +298,4 @@ int32_t ContextSetFriendOnlineState(uint32_t accountId, uint32_t charId, int32_t
 void ContextRefreshStatusWindows() { return InstanceCClientContext()->RefreshStatusWindows(); }
 void ContextResetCharacterLists() { return InstanceCClientContext()->ResetCharacterLists(); }
 void ContextReloadCommonSprites() { return InstanceCClientContext()->ReloadCommonSprites(); }
+void ContextLoadMannerAndMapNames() { return InstanceCClientContext()->LoadMannerAndMapNames(); }

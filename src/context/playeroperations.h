@@ -53,3 +53,5 @@ void ContextResetCharacterLists();
 // Keeps the shadow, cursor and number sprites loaded; the cursors and numbers are read at full
 // size whatever the sprite mode.
 void ContextReloadCommonSprites();
+// The manner-word and map-name tables of the service.
+void ContextLoadMannerAndMapNames();
