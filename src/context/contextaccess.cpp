@@ -299,3 +299,6 @@ void ContextRefreshStatusWindows() { return InstanceCClientContext()->RefreshSta
 void ContextResetCharacterLists() { return InstanceCClientContext()->ResetCharacterLists(); }
 void ContextReloadCommonSprites() { return InstanceCClientContext()->ReloadCommonSprites(); }
 void ContextLoadMannerAndMapNames() { return InstanceCClientContext()->LoadMannerAndMapNames(); }
+int32_t ContextGetIndexedValue(int32_t i, int32_t j, int32_t k) {
+  return InstanceCClientContext()->GetIndexedValue(i, j, k);
+}

@@ -14,3 +14,5 @@ int32_t ContextGetPetIllustName(int32_t petJob, bool unused, std::string& out);
 void ContextSendConfigPacket(uint8_t value);
 void ContextSendConfigPacketKind3(uint8_t value);
 int32_t ContextGetPetFood(int32_t petJob);  // -1 when unknown
+// The value of the hunger and intimacy levels in the pet comment row.
+int32_t ContextGetIndexedValue(int32_t i, int32_t j, int32_t k);

@@ -11,6 +11,7 @@
 #include "actors/gameactor.h"
 #include "actors/player.h"
 #include "context/combatvalues.h"
+#include "context/companionstate.h"
 #include "context/contextaccess.h"
 #include "context/itemliststate.h"
 #include "context/jobrulesset.h"
@@ -107,7 +108,7 @@ void PlayerDied(CGameMode& mode) {
   if (windows) {
     for (int id : kWindowsClosedAtDeath) windows->CloseWindowById(id);
   }
-  if (context) OwnPetComments(mode, *context, kPetRowDeath);
+  if (context) OwnPetComments(mode, *ContextCompanions(), kPetRowDeath);
   if (ClientInfo.ServiceType == kServiceTypeDeathBox) {
     // The box runs frames of its own; the pass's re-entry guard keeps their passes out.
     if (windows) {
