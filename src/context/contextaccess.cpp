@@ -302,3 +302,4 @@ void ContextLoadMannerAndMapNames() { return InstanceCClientContext()->LoadManne
 int32_t ContextGetIndexedValue(int32_t i, int32_t j, int32_t k) {
   return InstanceCClientContext()->GetIndexedValue(i, j, k);
 }
+std::string ContextGetPetAccActName(int32_t accessory) { return InstanceCClientContext()->GetPetAccActName(accessory); }

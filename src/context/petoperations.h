@@ -16,3 +16,5 @@ void ContextSendConfigPacketKind3(uint8_t value);
 int32_t ContextGetPetFood(int32_t petJob);  // -1 when unknown
 // The value of the hunger and intimacy levels in the pet comment row.
 int32_t ContextGetIndexedValue(int32_t i, int32_t j, int32_t k);
+// The accessory's action file as the packs hold it, or the gas mask's.
+std::string ContextGetPetAccActName(int32_t accessory);
