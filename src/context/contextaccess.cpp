@@ -303,3 +303,7 @@ int32_t ContextGetIndexedValue(int32_t i, int32_t j, int32_t k) {
   return InstanceCClientContext()->GetIndexedValue(i, j, k);
 }
 std::string ContextGetPetAccActName(int32_t accessory) { return InstanceCClientContext()->GetPetAccActName(accessory); }
+void ContextGetEnemyMonsterTalk(int32_t monsterJob, int32_t event, int32_t skillId, std::string& out,
+                                int32_t speakerId) {
+  return InstanceCClientContext()->GetEnemyMonsterTalk(monsterJob, event, skillId, out, speakerId);
+}

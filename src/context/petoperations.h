@@ -18,3 +18,6 @@ int32_t ContextGetPetFood(int32_t petJob);  // -1 when unknown
 int32_t ContextGetIndexedValue(int32_t i, int32_t j, int32_t k);
 // The accessory's action file as the packs hold it, or the gas mask's.
 std::string ContextGetPetAccActName(int32_t accessory);
+// A monster's chat line for the event (and skill), with the speaker's name; empty when none.
+void ContextGetEnemyMonsterTalk(int32_t monsterJob, int32_t event, int32_t skillId, std::string& out,
+                                int32_t speakerId);
