@@ -411,7 +411,8 @@ void HitSteps::AttachStatusObject(CGameObject* object) {
 
 void HitSteps::ShowNumber(int32_t value, uint32_t color, int32_t kind) {
   const InterfaceState* context = ContextInterface();
-  if (context && (context->GetMapRuleFlagA() || context->GetMapRuleFlagB()) && !ContextPlayer()->IsJobSevenWithFlag(7)) {
+  if (context && (context->GetMapRuleFlagA() || context->GetMapRuleFlagB()) &&
+      !ContextPlayer()->IsJobSevenWithFlag(7)) {
     return;  // a convenience only: the server decides what each player is told
   }
   if (value == kNoNumber) return;

@@ -256,7 +256,9 @@ bool ContextAddMyExchangeItem(const CItemRecord& record) { return InstanceCClien
 int32_t ContextGetPetJTIDByPetEggITID(int32_t eggItem) {
   return InstanceCClientContext()->GetPetJTIDByPetEggITID(eggItem);
 }
-std::optional<std::string> ContextGetPetString(int32_t petJob) { return InstanceCClientContext()->GetPetString(petJob); }
+std::optional<std::string> ContextGetPetString(int32_t petJob) {
+  return InstanceCClientContext()->GetPetString(petJob);
+}
 int32_t ContextGetPetIllustName(int32_t petJob, bool unused, std::string& out) {
   return InstanceCClientContext()->GetPetIllustName(petJob, unused, out);
 }
@@ -270,7 +272,9 @@ void ContextGetBeginCastInfo(int32_t skillId, int32_t& effect, int32_t& motion, 
 void ContextGetMonsterActionInfo(const char* monsterName, int32_t skillId, int32_t& action, int32_t& loopType) {
   return InstanceCClientContext()->GetMonsterActionInfo(monsterName, skillId, action, loopType);
 }
-bool ContextEquipSecondSetItem(const CItemRecord& record) { return InstanceCClientContext()->EquipSecondSetItem(record); }
+bool ContextEquipSecondSetItem(const CItemRecord& record) {
+  return InstanceCClientContext()->EquipSecondSetItem(record);
+}
 void ContextUnequipSecondSetItem(const CItemRecord& record) {
   return InstanceCClientContext()->UnequipSecondSetItem(record);
 }
@@ -307,3 +311,8 @@ void ContextGetEnemyMonsterTalk(int32_t monsterJob, int32_t event, int32_t skill
                                 int32_t speakerId) {
   return InstanceCClientContext()->GetEnemyMonsterTalk(monsterJob, event, skillId, out, speakerId);
 }
+bool ContextCanOfferAdoption(int32_t actorId) { return InstanceCClientContext()->CanOfferAdoption(actorId); }
+int32_t ContextCountChatBansOnActor(int32_t targetId) {
+  return InstanceCClientContext()->CountChatBansOnActor(targetId);
+}
+bool ContextSetEquipSlotItem(const CItemRecord& record) { return InstanceCClientContext()->SetEquipSlotItem(record); }

@@ -46,3 +46,5 @@ void ContextUnequipSecondSetItem(const CItemRecord& record);
 // Equipping and taking off with the chat line that names the item.
 void ContextEquipItemWithNotice(CItemRecord record);
 void ContextUnequipItemWithNotice(uint32_t location, int32_t index);
+// The costume and shadow slots, the player's and a viewed character's.
+bool ContextSetEquipSlotItem(const CItemRecord& record);

@@ -36,3 +36,5 @@ void ContextSetPartyMemberValue(uint32_t accountId, int32_t value);
 int32_t ContextSetFriendOnlineState(uint32_t accountId, uint32_t charId, int32_t state);
 // The skill tree is built anew for the job, then the status windows update.
 void ContextRefreshStatusWindows();
+// Whether the menu on another player offers adoption: the six conditions in order.
+bool ContextCanOfferAdoption(int32_t actorId);

@@ -55,3 +55,5 @@ void ContextResetCharacterLists();
 void ContextReloadCommonSprites();
 // The manner-word and map-name tables of the service.
 void ContextLoadMannerAndMapNames();
+// The player's own bans on the actor's account; -1 without such an actor in the current world.
+int32_t ContextCountChatBansOnActor(int32_t targetId);

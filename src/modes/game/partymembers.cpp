@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "context/partymemberrecord.h"
 #include "context/partyqueries.h"
 #include "context/partystate.h"
 #include "context/playerstate.h"
-#include "context/partymemberrecord.h"
 #include "context/requestvalues.h"
 #include "context/socialextras.h"
 #include "core/shell/gamerequestids.h"
@@ -65,8 +65,8 @@ void TracePartyList(const PartyState& context) {
       break;
     }
   }
-  plat::LogTrace("game: party %s, %zu members, leader %s", context.m_partyName.c_str(),
-                 context.m_partyList.size(), leader.c_str());
+  plat::LogTrace("game: party %s, %zu members, leader %s", context.m_partyName.c_str(), context.m_partyList.size(),
+                 leader.c_str());
 }
 
 }  // namespace

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "context/loginrequests.h"
 #include "context/loginvalues.h"
 #include "context/playeroperations.h"
 #include "context/playerstate.h"
-#include "context/loginrequests.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
 #include "core/config/startupstate.h"

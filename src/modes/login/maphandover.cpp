@@ -6,10 +6,10 @@
 
 #include "context/contextaccess.h"
 #include "context/loginvalues.h"
+#include "context/mapentrystate.h"
 #include "context/pinglog.h"
 #include "context/playeroperations.h"
 #include "context/playerstate.h"
-#include "context/mapentrystate.h"
 #include "context/servertimesync.h"
 #include "core/file/diskpath.h"
 #include "core/file/safefilename.h"

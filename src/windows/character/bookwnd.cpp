@@ -168,7 +168,6 @@ std::string CurrentBookmarkKey() {
     if (const LoginContextValues* login = ContextLogin()) {
       const char* chosen = login->serverName;
       server.assign(chosen, strnlen(chosen, sizeof(login->serverName)));
-
     }
   }
   const PlayerState* player = ContextPlayer();

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "context/appearancequeries.h"
+#include "context/companionblocks.h"
 #include "context/companionstate.h"
 #include "context/contextaccess.h"
-#include "context/companionblocks.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"

@@ -68,7 +68,6 @@ std::string BanServerName() {
   if (!login) return {};
   const char* name = login->serverName;
   return std::string(name, strnlen(name, sizeof(login->serverName)));
-
 }
 
 }  // namespace

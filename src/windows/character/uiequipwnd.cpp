@@ -4,11 +4,11 @@
 #include <string>
 
 #include "context/contextaccess.h"
-#include "context/playerstate.h"
-#include "context/viewedcharacterstate.h"
 #include "context/equipslotstate.h"
 #include "context/itemliststate.h"
 #include "context/itemoperations.h"
+#include "context/playerstate.h"
+#include "context/viewedcharacterstate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mode.h"

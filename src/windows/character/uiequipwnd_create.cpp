@@ -328,7 +328,6 @@ void UIEquipWnd::FillTitleList() {
   const AchievementProgress* context = ContextAchievements();
   if (!context) return;
   for (int32_t id : context->m_titleIds) m_titleList->AddString(ContextGetTitleString(id).c_str(), id);
-
 }
 
 int64_t UIEquipWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "context/contextaccess.h"
-#include "context/itemoperations.h"
 #include "context/equipslotstate.h"
 #include "context/idrules.h"
+#include "context/itemoperations.h"
 #include "context/textrules.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
@@ -155,7 +155,6 @@ void UIExchangeWnd::OnMouseHover(int x, int y) {
   gx += x > kTradeSideSplit - 1 ? kTradeBalloonPartnerX : kTradeBalloonOwnX;
   gy += kRowHeight * ((y - kTradeHitTop) / kRowHeight) + kTradeBalloonRise;
   mode->ShowBalloonNotice(text.c_str(), gx, gy, HasClientContext() ? ContextGetItemNameColor(*item) : 0, 0);
-
 }
 
 void UIExchangeWnd::OnRButtonDown(int x, int y) {

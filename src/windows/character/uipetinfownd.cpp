@@ -277,8 +277,7 @@ void UIPetInfoWnd::OnCommand(int32_t command, intptr_t value) {
     }
     companion::RedChatLine(kMsgNotCloseEnough);
   } else if (command == kCmdAutoFeeding) {
-    ContextSendConfigPacket(
-Context().m_pet.autoFeeding == 1 ? 0 : 1);
+    ContextSendConfigPacket(Context().m_pet.autoFeeding == 1 ? 0 : 1);
   }
   manager->CloseWindowById(kWindowIdComboBoxId);
 }

@@ -7,9 +7,9 @@
 
 #include "context/achievementprogress.h"
 #include "context/contextaccess.h"
-#include "context/playeroperations.h"
 #include "context/contextlua.h"
 #include "context/itempaths.h"
+#include "context/playeroperations.h"
 #include "core/lebytes.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mode.h"

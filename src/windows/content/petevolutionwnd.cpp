@@ -5,8 +5,8 @@
 
 #include "context/companionstate.h"
 #include "context/contextaccess.h"
-#include "context/petoperations.h"
 #include "context/itemliststate.h"
+#include "context/petoperations.h"
 #include "core/lebytes.h"
 #include "core/shell/messagenumbers.h"
 #include "data/itemrecord.h"
@@ -182,8 +182,7 @@ void UIPetEvolutionWnd::DrawPet(int32_t egg, bool rightAligned) {
   const int32_t job = ContextGetPetJTIDByPetEggITID(egg);
   if (job == -1) return;
   std::string name;
-  ContextGetPetIllustName(
-job, context->m_pet.accessory != 0, name);
+  ContextGetPetIllustName(job, context->m_pet.accessory != 0, name);
   CBitmapRes* picture = LoadControlBitmap(name);
   if (!picture) picture = LoadUIBitmapIfPresent(PetEvoUiPath(kPetEvoNoImage));
   if (!picture) return;

@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <string>
 
-#include "context/itemliststate.h"
-#include "context/itemoperations.h"
 #include "context/contextaccess.h"
 #include "context/itemliststate.h"
 #include "context/itemoperations.h"

@@ -7,8 +7,8 @@
 #include "3dlib/renderoptions.h"
 #include "3dlib/texturecache.h"
 #include "context/contextaccess.h"
-#include "context/playeroperations.h"
 #include "context/optionstate.h"
+#include "context/playeroperations.h"
 #include "context/screenstate.h"
 #include "core/shell/messagenumbers.h"
 #include "core/sound/soundmgr.h"
@@ -404,8 +404,7 @@ void UIGraphicSettingWnd::ResetToDefaults() {
     constexpr int32_t kGfxDefaultVolume = 100;
     const int32_t bgm = context ? ContextGetDefaultOptionValue("Bgm_Volume", kGfxDefaultVolume) : kGfxDefaultVolume;
     const int32_t effect =
-        context ? ContextGetDefaultOptionValue(
-"Effect_Volume", kGfxDefaultVolume) : kGfxDefaultVolume;
+        context ? ContextGetDefaultOptionValue("Effect_Volume", kGfxDefaultVolume) : kGfxDefaultVolume;
     sound->SetStreamVolume(bgm);
     sound->SetMusicVolume(sound->GetStreamVolume());
     sound->SetSoundVolume(effect);

@@ -13,10 +13,10 @@
 #include "context/companionstate.h"
 #include "context/contextaccess.h"
 #include "context/interfacestate.h"
-#include "context/petoperations.h"
-#include "context/playerpacketvalues.h"
 #include "context/jobrulesset.h"
 #include "context/optionbits.h"
+#include "context/petoperations.h"
+#include "context/playerpacketvalues.h"
 #include "context/servertimesync.h"
 #include "core/config/clientinfo.h"
 #include "data/championmonstermgr.h"
@@ -162,8 +162,7 @@ bool InRange(int32_t v, int32_t low, int32_t high) { return v >= low && v <= hig
 
 // The non-player jobs of the generations that choose the class by job alone.
 bool IsNpcJob(int32_t job) {
-  return InRange(job, 45, 999) || InRange(job, 1001, 3998) || InRange(job, 20021, 31999) ||
-         JobRules::IsHomunJob(job);
+  return InRange(job, 45, 999) || InRange(job, 1001, 3998) || InRange(job, 20021, 31999) || JobRules::IsHomunJob(job);
 }
 
 // What one packet does, gathered for its steps.

@@ -17,10 +17,10 @@
 #include "context/jobrulesset.h"
 #include "context/loginvalues.h"
 #include "context/mapservicestate.h"
+#include "context/optionbits.h"
 #include "context/partyqueries.h"
 #include "context/playerstate.h"
 #include "context/socialstate.h"
-#include "context/optionbits.h"
 #include "core/config/clientinfo.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
@@ -133,8 +133,8 @@ void ActorDied(CGameMode& mode, uint32_t id, CGameActor* actor) {
     }
     Send(actor, kActorMsgDieOwned);
     const int32_t job = actor->GetSpriteJob();
-    if (CGameActor::IsMonsterJob(job) || actor->m_objectType == kObjectTypeMercenary ||
-        JobRules::IsHomunJob(job) || job == kSpriteJobCountedAsMonster) {
+    if (CGameActor::IsMonsterJob(job) || actor->m_objectType == kObjectTypeMercenary || JobRules::IsHomunJob(job) ||
+        job == kSpriteJobCountedAsMonster) {
       TellMode(mode, kReqClearActorReport, static_cast<int32_t>(id));
     }
   }

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "context/achievementprogress.h"
-#include "context/playeroperations.h"
 #include "context/guildinfo.h"
+#include "context/playeroperations.h"
 #include "context/playerstate.h"
 #include "context/socialstate.h"
 #include "context/windownotices.h"
@@ -124,8 +124,7 @@ void HandleTitleChanged(CGameMode& mode, const PacketView& packet) {
   AchievementProgress* achievements = ContextAchievements();
   if (!context || !achievements) return;
   achievements->m_titleId = packet.I32(kTitleIdAt);
-  mode.m_nameCards.SetTitleText(context->m_accountId, ContextGetTitleString(achievements->m_titleId)
-);
+  mode.m_nameCards.SetTitleText(context->m_accountId, ContextGetTitleString(achievements->m_titleId));
   IContextWindowNotices& windows = ContextWindowNotices();
   if (windows.IsWindowOpen(kWindowIdEquip)) windows.Tell(kWindowIdEquip, kWndMsgRefresh, 0);
 }

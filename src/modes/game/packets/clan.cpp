@@ -129,7 +129,6 @@ void HandleActorNameTexts(CGameMode& mode, const PacketView& packet) {
   if (AchievementProgress* achievements = ContextAchievements()) achievements->m_lastReceivedTitleId = title;
   if (HasClientContext()) {
     texts[CActorNameCard::kTitleText] = ContextGetTitleString(title);
-
   }
   mode.m_nameCards.ReadNameList(packet.U32(kTextsActorAt), texts, 0);
 }

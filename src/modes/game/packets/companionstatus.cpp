@@ -10,13 +10,13 @@
 #include "actors/actorstates.h"
 #include "actors/gameactor.h"
 #include "context/combatvalues.h"
+#include "context/companionextras.h"
+#include "context/companionstate.h"
+#include "context/idrules.h"
 #include "context/itemliststate.h"
 #include "context/petoperations.h"
 #include "context/playerstate.h"
 #include "context/skillstate.h"
-#include "context/companionextras.h"
-#include "context/companionstate.h"
-#include "context/idrules.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "data/itemrecord.h"
@@ -246,8 +246,8 @@ void HandleFeedResult(CGameMode& mode, const PacketView& packet) {
   if (isPet) {
     const int32_t intimacyLevel = IdRules::GetGaugeLevel(CompanionExtras.m_petPrevIntimacy);
     const int32_t fullnessLevel = IdRules::GetGaugeLevelTenths(context->m_pet.fullness);
-    SendGameModeMsg(mode, kReqPetEmotion, ContextCombatValues()->PetComment(context->m_pet.job, kPetReactionRow, intimacyLevel),
-                    0, 0, 0);
+    SendGameModeMsg(mode, kReqPetEmotion,
+                    ContextCombatValues()->PetComment(context->m_pet.job, kPetReactionRow, intimacyLevel), 0, 0, 0);
     SendGameModeMsg(mode, kReqPetEmotion, ContextGetIndexedValue(intimacyLevel, fullnessLevel, 0), 0, 0, 0);
     SayFoodLeft(*ContextItemLists(), kMsgPetFed, food);
   } else {

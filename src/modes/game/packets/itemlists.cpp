@@ -126,7 +126,7 @@ void HandleItemListEquipPart(CGameMode&, const PacketView& packet) {
   for (size_t i = 0; i < count; ++i) {
     ReadEquipItem67(packet, kPartBodyAt + i * kEquip67, record);
     if (IsContainer(container, ListContainer::kInventory)) {
-      PlaceEquipListRecord(*InstanceCClientContext(), record, {true, true});
+      PlaceEquipListRecord(record, {true, true});
     } else if (IsContainer(container, ListContainer::kCart)) {
       context->AddMerchantItem(record);
     } else if (IsStorage(container)) {
@@ -142,7 +142,7 @@ void HandleItemListEnd(CGameMode&, const PacketView& packet) {
   const uint8_t container = packet.U8(kEndContainerAt);
   if (IsContainer(container, ListContainer::kInventory)) {
     if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->RefreshItemWindows();
-    TraceCarriedItems(*InstanceCClientContext());
+    TraceCarriedItems();
   } else if (IsContainer(container, ListContainer::kCart)) {
     context->RefreshCartWindow();
   } else if (IsStorage(container)) {

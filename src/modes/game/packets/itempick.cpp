@@ -184,7 +184,7 @@ void ApplyPickupResult(CGameMode& mode, const PacketView& packet, const PickupLa
     ReadPickedRecord(packet, layout, record);
     context->AddInventoryItem(record, true);
     AnnounceObtained(record, record.m_count);
-    TraceCarriedItems(*InstanceCClientContext());
+    TraceCarriedItems();
   } else if (code == kPickedIntoStack) {
     ReadPickedRecord(packet, layout, record);
     if (!KeepsLocationsInStack(record.m_type)) record.m_wearLocation = 0;
@@ -197,7 +197,7 @@ void ApplyPickupResult(CGameMode& mode, const PacketView& packet, const PickupLa
       ContextMergeTradeSlotsIntoInventory();
     }
     context->UpdateInventoryItem(record, true);
-    TraceCarriedItems(*InstanceCClientContext());
+    TraceCarriedItems();
 
   } else if (const int message = RefusalMessage(code, layout); message >= 0) {
     RefusalLine(message);

@@ -38,7 +38,7 @@ void HandleItemUsed(CGameMode& mode, const PacketView& packet) {
       if (spent > 0) ContextItemLists()->RemoveInventoryItem(index, spent);
       if (marked) GameModeUseWait(mode).m_item607Mark = 0;
     }
-    if (const CClientContext* context = InstanceCClientContext()) TraceCarriedItems(*context);
+    if (HasClientContext()) TraceCarriedItems();
   }
   if (used) mode.PlayItemUseEffect(packet.I32(kItemUsedNumberAt), actorId);
 }

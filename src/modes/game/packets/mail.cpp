@@ -8,7 +8,6 @@
 
 #include "context/contextaccess.h"
 #include "context/itemoperations.h"
-#include "context/itemoperations.h"
 #include "context/mailstate.h"
 #include "context/windownotices.h"
 #include "core/shell/gamerequestids.h"
@@ -340,8 +339,7 @@ void HandleMailAttachmentRemoved(CGameMode&, const PacketView& packet) {
     return;
   }
   if (HasClientContext()) {
-    ContextReturnMailAttachment(
-packet.I16(kRemovedIndexAt), packet.U16(kRemovedCountAt));
+    ContextReturnMailAttachment(packet.I16(kRemovedIndexAt), packet.U16(kRemovedCountAt));
   }
   if (MailState* state = ContextMail()) state->m_mailAttachTotal = static_cast<int16_t>(packet.U16(kRemovedWeightAt));
 }

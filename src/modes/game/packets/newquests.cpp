@@ -125,8 +125,7 @@ void HandleRankingPoints(CGameMode&, const PacketView& packet) {
 
 void HandleShowRanking(CGameMode&, const PacketView& packet) {
   if (HasClientContext()) {
-    ContextShowRankingBoard(1,
- packet.Bytes(0, packet.Length()));
+    ContextShowRankingBoard(1, packet.Bytes(0, packet.Length()));
   }
 }
 

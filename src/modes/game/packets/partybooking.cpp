@@ -9,9 +9,9 @@
 #include <string>
 
 #include "context/chatstate.h"
-#include "context/playerstate.h"
 #include "context/partybookedjobs.h"
 #include "context/partystate.h"
+#include "context/playerstate.h"
 #include "context/socialstate.h"
 #include "context/windownotices.h"
 #include "core/config/clientinfo.h"

@@ -7,7 +7,6 @@
 
 #include "context/achievementprogress.h"
 #include "context/achievementsummary.h"
-#include "context/achievementprogress.h"
 #include "context/playeroperations.h"
 #include "context/windownotices.h"
 #include "core/shell/messagenumbers.h"
@@ -93,8 +92,7 @@ void HandleAchievementList(CGameMode&, const PacketView& packet) {
     AchievementStateEntry entry;
     if (!entry.Read(bytes.subspan(i * AchievementStateEntry::kSize))) break;
     context->UpdateAchievementState(entry);
-    if (entry.rewardTaken == 1) ContextAddTitleFromAchievement(
-static_cast<int32_t>(entry.id));
+    if (entry.rewardTaken == 1) ContextAddTitleFromAchievement(static_cast<int32_t>(entry.id));
   }
   IContextWindowNotices& windows = ContextWindowNotices();
   if (windows.IsWindowOpen(kWindowIdAchievement)) windows.Tell(kWindowIdAchievement, kWndMsgRefresh, 0);

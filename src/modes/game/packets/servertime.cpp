@@ -24,8 +24,7 @@ void HandleServerTime(CGameMode& mode, const PacketView& packet) {
   if (GameModeKeepAlive(mode).m_serverTimeAnswers < INT32_MAX) ++GameModeKeepAlive(mode).m_serverTimeAnswers;
   GameModeKeepAlive(mode).m_keepAliveFlag = 1;
   // The round trip since the request went out, on the wrapping clock.
-  ContextClock()->PushRecentValue(
-timeGetTime() - GameModeKeepAlive(mode).m_keepAliveTime);
+  ContextClock()->PushRecentValue(timeGetTime() - GameModeKeepAlive(mode).m_keepAliveTime);
 }
 
 }  // namespace

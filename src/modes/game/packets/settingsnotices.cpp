@@ -8,8 +8,8 @@
 #include <iterator>
 #include <string>
 
-#include "context/chatswitchstate.h"
 #include "context/chatstate.h"
+#include "context/chatswitchstate.h"
 #include "context/companionstate.h"
 #include "context/contextlua.h"
 #include "context/loginvalues.h"
@@ -64,8 +64,7 @@ void ApplyConfigFlags(const PacketView& packet) {
   const uint8_t call = packet.U8(3) != 0 ? 1 : 0;
   ChatState* context = ContextChat();
   if (!context) return;
-  context->m_chatSwitches.m_isEquipOpen
- = equipOpen;
+  context->m_chatSwitches.m_isEquipOpen = equipOpen;
   SettingsNotice(kMsgEquipHidden + equipOpen, kSettingsNoticeColour);
   IContextWindowNotices& windows = ContextWindowNotices();
   if (windows.IsWindowOpen(kWindowIdEquip)) windows.Tell(kWindowIdEquip, kWndMsgRefresh, 0);

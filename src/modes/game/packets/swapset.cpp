@@ -6,10 +6,10 @@
 #include <string>
 
 #include "actors/player.h"
-#include "context/itemoperations.h"
 #include "context/equipslotstate.h"
 #include "context/idrules.h"
 #include "context/itemliststate.h"
+#include "context/itemoperations.h"
 #include "context/windownotices.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"

@@ -279,7 +279,6 @@ void HandleMemberLeft(CGameMode&, const PacketView& packet) {
   const std::string name(packet.FixedText(kMemberNameAt, kNameBytes));
   const PlayerState* context = ContextPlayer();
   if (context && name == context->GetCharacterName()) {
-
     CloseChatRoomWindows();
     return;
   }

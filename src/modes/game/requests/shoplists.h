@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "context/itemliststate.h"
 #include "context/itemlist.h"
+#include "context/itemliststate.h"
 #include "data/itemrecord.h"
 #include "modes/game/requests/tradepackets.h"
 

@@ -176,7 +176,8 @@ A ReqUseSkill(CGameMode& mode, A a1, A a2, A a3, A a4) {
     requests::EndSkillUse(skillId);
     return 0;
   }
-  if ((skillId == kSkillChangeCart || skillId == kSkillVending41) && !CartSkillReady(*ContextSnapshot(), skillId)) return 0;
+  if ((skillId == kSkillChangeCart || skillId == kSkillVending41) && !CartSkillReady(*ContextSnapshot(), skillId))
+    return 0;
   if (skillId == requests::kQuickSpellSkillId) {
     UseQuickSpell(*context, level, a2);
     return 0;
