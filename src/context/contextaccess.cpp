@@ -13,6 +13,7 @@
 #include "context/petoperations.h"
 #include "context/playeroperations.h"
 #include "context/skilloperations.h"
+#include "context/snapshotchunks.h"
 
 bool HasClientContext() { return InstanceCClientContext() != nullptr; }
 
@@ -316,3 +317,40 @@ int32_t ContextCountChatBansOnActor(int32_t targetId) {
   return InstanceCClientContext()->CountChatBansOnActor(targetId);
 }
 bool ContextSetEquipSlotItem(const CItemRecord& record) { return InstanceCClientContext()->SetEquipSlotItem(record); }
+std::vector<uint8_t> ContextBuildSnapshot3() { return InstanceCClientContext()->BuildSnapshot3(); }
+std::vector<uint8_t> ContextBuildSnapshot4() { return InstanceCClientContext()->BuildSnapshot4(); }
+std::vector<uint8_t> ContextBuildSnapshot6() { return InstanceCClientContext()->BuildSnapshot6(); }
+std::vector<uint8_t> ContextBuildSnapshot7() { return InstanceCClientContext()->BuildSnapshot7(); }
+std::vector<uint8_t> ContextBuildSnapshot8() { return InstanceCClientContext()->BuildSnapshot8(); }
+std::vector<uint8_t> ContextBuildSnapshot9() { return InstanceCClientContext()->BuildSnapshot9(); }
+std::vector<uint8_t> ContextBuildSnapshot10() { return InstanceCClientContext()->BuildSnapshot10(); }
+std::vector<uint8_t> ContextBuildSnapshot11() { return InstanceCClientContext()->BuildSnapshot11(); }
+std::vector<uint8_t> ContextBuildSnapshot12() { return InstanceCClientContext()->BuildSnapshot12(); }
+std::vector<uint8_t> ContextBuildSnapshot13() { return InstanceCClientContext()->BuildSnapshot13(); }
+int32_t ContextApplySnapshot4(std::span<const uint8_t> chunk) {
+  return InstanceCClientContext()->ApplySnapshot4(chunk);
+}
+int32_t ContextApplySnapshot6(std::span<const uint8_t> chunk) {
+  return InstanceCClientContext()->ApplySnapshot6(chunk);
+}
+int32_t ContextApplySnapshot7(std::span<const uint8_t> chunk) {
+  return InstanceCClientContext()->ApplySnapshot7(chunk);
+}
+int32_t ContextApplySnapshot8(std::span<const uint8_t> chunk) {
+  return InstanceCClientContext()->ApplySnapshot8(chunk);
+}
+int32_t ContextApplySnapshot9(std::span<const uint8_t> chunk) {
+  return InstanceCClientContext()->ApplySnapshot9(chunk);
+}
+int32_t ContextApplySnapshot10(std::span<const uint8_t> chunk) {
+  return InstanceCClientContext()->ApplySnapshot10(chunk);
+}
+int32_t ContextApplySnapshot11(std::span<const uint8_t> chunk) {
+  return InstanceCClientContext()->ApplySnapshot11(chunk);
+}
+int32_t ContextApplySnapshot12(std::span<const uint8_t> chunk) {
+  return InstanceCClientContext()->ApplySnapshot12(chunk);
+}
+int32_t ContextApplySnapshot13(std::span<const uint8_t> chunk) {
+  return InstanceCClientContext()->ApplySnapshot13(chunk);
+}
