@@ -3,7 +3,10 @@
 #include "3dlib/renderer.h"
 #include "3dlib/renderoptions.h"
 #include "actors/actorhooks.h"
-#include "context/clientcontext.h"
+#include "context/actorviewstate.h"
+#include "context/contextaccess.h"
+#include "context/interfacestate.h"
+#include "context/socialstate.h"
 #include "world/actorpicknode.h"
 #include "world/ground.h"
 #include "world/world.h"
@@ -25,8 +28,10 @@ void FillActorFrame(ActorFrameValues& out) {
   out.altRenderMode = IsAltRenderMode();
   out.spriteScale = RenderOptions.ActorSpriteScale * WorldState.CameraReferenceDistance;
   out.context = InstanceCClientContext();
-  out.secondPickTable = out.context && out.context->m_actorView.UsesSecondPickTable();
-  out.mapRuleFlagA = out.context ? out.context->GetMapRuleFlagA() : 0;
+  out.secondPickTable = out.context && ContextActorView()->UsesSecondPickTable();
+  out.mapRuleFlagA = out.context ? ContextInterface()->GetMapRuleFlagA() : 0;
+  out.ownGuildId = out.context ? ContextSocial()->m_guildId : 0;
+
   out.pickRoot = &ActorPickRoot();
 }
 

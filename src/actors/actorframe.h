@@ -32,6 +32,7 @@ struct ActorFrameValues {
   CClientContext* context = nullptr;
   bool secondPickTable = false;  // the context's second pick priority table is in use
   int32_t mapRuleFlagA = 0;      // the map's rule A (0 without a context)
+  int32_t ownGuildId = 0;        // the player's guild (0 without a context)
   CActorPickNode* pickRoot = nullptr;
 };
 

@@ -12,8 +12,11 @@
 #include "actors/inrange.h"
 #include "actors/player.h"
 #include "actors/screenoffset.h"
-#include "context/clientcontext.h"
+#include "context/contextaccess.h"
+#include "context/contextlua.h"
+#include "context/jobrulesset.h"
 #include "context/optionbits.h"
+#include "context/partyqueries.h"
 #include "core/lua/luabridge.h"
 #include "effects/classes/hitmarkstore.h"
 #include "effects/manager/effectmgr.h"
@@ -199,8 +202,8 @@ int32_t CGameActor::GetMountKind() const {
 int32_t CGameActor::GetNameOffset() const {
   const int32_t job = GetSpriteJob();
   if (!IsPlayerJob(job) && !IsNpcSpriteJob(job) && !IsPlayer()) return 0;
-  CClientContext* context = InstanceCClientContext();
-  if (context && context->IsSmallBodyJob(job)) return m_isBaby ? 10 : -20;
+  const bool context = HasClientContext();
+  if (context && JobRules::IsSmallBodyJob(job)) return m_isBaby ? 10 : -20;
   if (InRange(job, 4217, 4221)) return m_isBaby ? -40 : -30;
   return m_isBaby ? 30 : 0;
 }
@@ -210,8 +213,8 @@ int32_t CGameActor::GetShadowScale() const {
   if (job == 13 || job == 21 || job == 4014 || job == 4022 || InRange(job, 4080, 4095)) return 6;
   if (job == 4036 || job == 4044 || InRange(job, 4109, 4112)) return 4;
   if (!IsPlayerJob(job) && !IsNpcSpriteJob(job) && !IsPlayer()) return 0;
-  CClientContext* context = InstanceCClientContext();
-  if (context && context->IsSmallBodyJob(job)) return m_isBaby ? 4 : -1;
+  const bool context = HasClientContext();
+  if (context && JobRules::IsSmallBodyJob(job)) return m_isBaby ? 4 : -1;
   if (InRange(job, 4217, 4221)) return m_isBaby ? -3 : -2;
   return m_isBaby ? 6 : 0;
 }
@@ -253,8 +256,8 @@ void CGameActor::StopAuraByItem(int32_t itemId) {
 }
 
 void CGameActor::ShowPartyMark(int32_t gid) {
-  CClientContext* context = InstanceCClientContext();
-  if (!context || !context->IsPartyMemberAccount(gid, 0) || HasEffect(160)) return;
+  const bool context = HasClientContext();
+  if (!context || !ContextIsPartyMemberAccount(gid, 0) || HasEffect(160)) return;
   LaunchEffect(160, {}, 0);
 }
 
@@ -280,9 +283,9 @@ void CGameActor::SetRecordB(const ActorRecord& record, int32_t i) {
 }
 
 int32_t CGameActor::GetLocationRadius() const {
-  CClientContext* context = InstanceCClientContext();
+  CLuaBridge* context = ContextLuaBridge();
   int32_t radius = 0;
-  if (context && !CallLuaFunction(context->m_luaBridge.get(), "GetNpcLocationRadius", "d>d", GetSpriteJob(), &radius)) {
+  if (context && !CallLuaFunction(context, "GetNpcLocationRadius", "d>d", GetSpriteJob(), &radius)) {
     radius = 0;
   }
   return radius;
@@ -311,7 +314,7 @@ void FileActorPickEntry(const CGameActor& actor, const ActorFrameValues& frame, 
   if (CGameActor::IsPlayerJob(job)) {
     // On maps of rule A (guild battles) a character of the player's own guild takes the table's
     // player priority and any other the opposite one.
-    const bool ownGuild = actor.m_guildId != 0 && context && actor.m_guildId == context->m_guildId;
+    const bool ownGuild = actor.m_guildId != 0 && context && actor.m_guildId == frame.ownGuildId;
     const bool swapped = context && frame.mapRuleFlagA != 0 && !ownGuild;
     d = second != swapped ? 400.0f : 100.0f;
   } else if (CGameActor::IsNpcSpriteJob(job)) {

@@ -21,7 +21,13 @@
 #include "actors/inrange.h"
 #include "actors/knowntarget.h"
 #include "actors/player.h"
-#include "context/clientcontext.h"
+#include "context/actorviewstate.h"
+#include "context/appearancequeries.h"
+#include "context/contextaccess.h"
+#include "context/idrules.h"
+#include "context/interfacestate.h"
+#include "context/jobrulesset.h"
+#include "context/playerstate.h"
 #include "core/syslib/random.h"
 #include "effects/classes/effect.h"
 #include "effects/classes/hitmarkstore.h"
@@ -89,7 +95,7 @@ int32_t AttackFrameExtra(int32_t job) {
   }
 }
 
-CClientContext* HitContext() { return InstanceCClientContext(); }
+bool HitContext() { return HasClientContext(); }
 
 void SendHitRecord(CGameObject* target, CGameObject* sender, int message, const HitRecord& record, int32_t a2) {
   if (target) target->HandleMessage(sender, message, reinterpret_cast<intptr_t>(&record), a2, 0, 0);
@@ -252,19 +258,19 @@ void HitSteps::Queue(int message, HitRecord record, int32_t total) {
 }
 
 void HitSteps::PlayHitSound(int message, const CGameActor* attacker) {
-  CClientContext* context = HitContext();
+  const bool context = HitContext();
   if (!context) return;
   const char* wave = nullptr;
   const int32_t ownJob = m_self.GetSpriteJob();
   if (message == kActorMsgSkillHit || message == kActorMsgSkillHitNoFlinch) {
-    wave = context->GetWeaponHitSoundB(-1);
-  } else if (CClientContext::IsPlayerJobRange(ownJob)) {
-    wave = context->GetWeaponHitSound(ownJob);
+    wave = ContextGetWeaponHitSoundB(-1);
+  } else if (JobRules::IsPlayerJobRange(ownJob)) {
+    wave = ContextGetWeaponHitSound(ownJob);
   } else {
     int32_t weapon = -1;
     if (attacker) weapon = static_cast<int32_t>(static_cast<uint32_t>(attacker->GetWeaponShield() & 0xFFFFFFFF));
-    if (weapon > 1000) weapon = CClientContext::GetWeaponClassNum(weapon);
-    wave = context->GetWeaponHitSoundB(weapon);
+    if (weapon > 1000) weapon = JobRules::GetWeaponClassNum(weapon);
+    wave = ContextGetWeaponHitSoundB(weapon);
   }
   if (wave && wave[0]) m_self.PlaySoundAtActor(wave);
 }
@@ -297,7 +303,7 @@ void HitSteps::PlayHitEffect(int32_t id, bool second, const CGameActor* attacker
 void HitSteps::Flinch(int message, float factor) {
   if (message == kActorMsgHitNoFlinch || message == kActorMsgSkillHitNoFlinch) return;
   if (!std::isfinite(factor)) factor = 1.0f;
-  const bool playerJob = CClientContext::IsPlayerJobRange(m_self.GetSpriteJob());
+  const bool playerJob = JobRules::IsPlayerJobRange(m_self.GetSpriteJob());
   if (m_self.m_state == kActorStateDead || (playerJob && m_self.m_state == kActorStateAttack)) return;
   m_self.ChangeState(kActorStateHit, 1);
   if (factor > 1.0f) {
@@ -377,9 +383,9 @@ void HitSteps::Hit(int message, HitRecord h) {
   } else if (message == kActorMsgHitNoDamage) {
     m_self.HandleMessage(&m_self, kActorMsgSignKind13, 0, 0, 0, 0);
   } else if (attacker) {
-    const CClientContext* context = HitContext();
+    const bool context = HitContext();
     if (IsMonsterLike(attacker->GetSpriteJob())) {
-      if (m_self.IsPlayer() && context && (context->HasStatusIcon(19) || context->HasStatusIcon(104))) {
+      if (m_self.IsPlayer() && context && (IdRules::HasStatusIcon(19) || IdRules::HasStatusIcon(104))) {
         m_self.HandleMessage(&m_self, kActorMsgPlayEffect336, 0, 0, 0, 0);
       } else {
         attacker->HandleMessage(&m_self, kActorMsgShowMiss, kWhite, 0, 0, 0);
@@ -404,17 +410,18 @@ void HitSteps::AttachStatusObject(CGameObject* object) {
 }
 
 void HitSteps::ShowNumber(int32_t value, uint32_t color, int32_t kind) {
-  CClientContext* context = HitContext();
-  if (context && (context->GetMapRuleFlagA() || context->GetMapRuleFlagB()) && !context->IsJobSevenWithFlag(7)) {
+  const InterfaceState* context = ContextInterface();
+  if (context && (context->GetMapRuleFlagA() || context->GetMapRuleFlagB()) &&
+      !ContextPlayer()->IsJobSevenWithFlag(7)) {
     return;  // a convenience only: the server decides what each player is told
   }
   if (value == kNoNumber) return;
-  if (m_self.IsPlayer() && context && (context->HasStatusIcon(34) || context->HasStatusIcon(347))) {
+  if (m_self.IsPlayer() && context && (IdRules::HasStatusIcon(34) || IdRules::HasStatusIcon(347))) {
     value = 10000 + Rand() % 22001;
   }
   if (value < 0) value = 0;
   int32_t symbol = -1;
-  if (!context || !context->m_actorView.m_abbreviateNumbers) {
+  if (!context || !ContextActorView()->m_abbreviateNumbers) {
     if (value > kMaxShown) value = kMaxShown;
   } else if (value >= 100000000) {
     symbol = CMsgEffect::kGlyphMillions;
@@ -438,7 +445,7 @@ void HitSteps::ShowNumber(int32_t value, uint32_t color, int32_t kind) {
 }
 
 void HitSteps::ShowMissSign(uint32_t color) {
-  const CClientContext* context = HitContext();
+  const InterfaceState* context = ContextInterface();
   if (!context || !context->m_bMakeMissEffect) return;
   CGameObject* sign = ActorHooks.createMessageSign(m_self.m_pos, color, m_self.m_gid);
   if (!sign) return;

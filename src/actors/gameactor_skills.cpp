@@ -20,7 +20,11 @@
 #include "actors/gameactor.h"
 #include "actors/inrange.h"
 #include "actors/skillactions.h"
-#include "context/clientcontext.h"
+#include "context/actorviewstate.h"
+#include "context/contextaccess.h"
+#include "context/jobrulesset.h"
+#include "context/skilloperations.h"
+#include "context/skillstate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/sound/soundmgr.h"
 #include "effects/classes/skill.h"
@@ -44,11 +48,11 @@ int32_t SkillTruncMs(float ms) {
   return static_cast<int32_t>(ms);
 }
 
-CClientContext* SkillContext() { return InstanceCClientContext(); }
+bool SkillContext() { return HasClientContext(); }
 
 int32_t VariantSwitch() {
-  const CClientContext* context = SkillContext();
-  return context ? context->m_actorView.m_classEffectVariant : 0;
+  const ActorViewState* context = ContextActorView();
+  return context ? context->m_classEffectVariant : 0;
 }
 
 void PlayWave(const char* wave, float x, float y, float z) {
@@ -114,7 +118,7 @@ class SkillSteps {
 };
 
 void SkillSteps::OnActor(const SkillRecord& r) {
-  CClientContext* context = SkillContext();
+  const bool context = SkillContext();
   const int32_t skill = r.skill;
   const int32_t count = r.count >= 1 && r.count <= kMaxHits ? r.count : 1;
   const int32_t total = skill == 56 ? count : r.level;
@@ -142,7 +146,7 @@ void SkillSteps::OnActor(const SkillRecord& r) {
   std::optional<ActorEffectView> targetView;
   if (targetActor) targetView.emplace(*targetActor);
   auto playHitEffects = [&] {
-    if (context) context->PlaySkillHitEffects(skill, n, &userView, targetView ? &*targetView : nullptr);
+    if (context) ContextPlaySkillHitEffects(skill, n, &userView, targetView ? &*targetView : nullptr);
   };
   auto hitRecord = [&](int32_t msg, uint32_t delay, int32_t effect1, int32_t effect2) {
     HitRecord h{};
@@ -172,7 +176,7 @@ void SkillSteps::OnActor(const SkillRecord& r) {
     if (!target && IsSkillInSet(type == 5 ? SkillSet::kType5EndsAlone : SkillSet::kType14EndsAlone, skill)) return;
   }
   int32_t actionEffect = kDefaultActionEffect, state = kActorStateAttackVariant;
-  if (context) context->GetSkillActionType(skill, actionEffect, state);
+  if (context) ContextGetSkillActionType(skill, actionEffect, state);
   if (!IsSkillInSet(SkillSet::kKeepMotionSpeed, skill)) m_self.SetMotionSpeed(r.attackMotion);
   if (!IsSkillInSet(SkillSet::kKeepState, skill)) m_self.ChangeState(state, 1);
   if (SkillShowsActionEffect(skill) && total != -2) {
@@ -187,8 +191,8 @@ void SkillSteps::OnActor(const SkillRecord& r) {
   if (job == 1016 || job == 1420) delay += 192;
   if (!target) return;
 
-  const int32_t effectA = context ? context->m_skills.GetSkillTableValueA(skill) : -1;
-  int32_t effectB = context ? context->m_skills.GetSkillTableValueB(skill) : -1;
+  const int32_t effectA = context ? ContextSkills()->GetSkillTableValueA(skill) : -1;
+  int32_t effectB = context ? ContextSkills()->GetSkillTableValueB(skill) : -1;
   if (effectB == 186 && total >= 2 && total <= 5) effectB = 185 + total;
   if (CKesEffect* e = m_self.LaunchEffect(effectA, {}, 0)) {
     e->HandleMessage(nullptr, kObjectMsgDisplayValues, n, 0, 0, 0);
@@ -232,10 +236,10 @@ void SkillSteps::Extras(int32_t skill, CGameActor* target, const CVec3& targetPo
   if (steps.empty()) return;
   StepScene scene;
   scene.user = &m_self;
-  scene.doram = CClientContext::IsDoramJob(m_self.GetSpriteJob());
+  scene.doram = JobRules::IsDoramJob(m_self.GetSpriteJob());
   scene.otherTarget = target != &m_self;
   const std::vector<bool> lacked = LackedBefore(steps, scene);
-  const CClientContext* context = SkillContext();
+  const bool context = SkillContext();
   for (size_t i = 0; i < steps.size(); ++i) {
     const SkillStepRow& step = steps[i];
     if (!Applies(step, scene, lacked, i)) continue;
@@ -244,7 +248,7 @@ void SkillSteps::Extras(int32_t skill, CGameActor* target, const CVec3& targetPo
       case SkillStepKind::kTicks: m_self.SetTicksPerStep(v[0]); break;
       case SkillStepKind::kPair: {
         int32_t duration = v[6];
-        if (duration == kSkillScriptTime) duration = context ? context->m_actorView.ActorScriptTime(m_self.m_gid) : -1;
+        if (duration == kSkillScriptTime) duration = context ? ContextActorView()->ActorScriptTime(m_self.m_gid) : -1;
         m_self.StartPairSequence(v[0], v[1], v[2], v[3], v[4], v[5], static_cast<uint32_t>(duration), v[7]);
         break;
       }
@@ -344,9 +348,9 @@ void SkillSteps::Ground(int32_t skill, int32_t level, const CVec3& point) {
 }
 
 void SkillSteps::OnCell(const GroundSkillRecord& g) {
-  CClientContext* context = SkillContext();
+  const bool context = SkillContext();
   int32_t actionEffect = kDefaultActionEffect, state = kActorStateAttackVariant;
-  if (context) context->GetSkillActionType(g.skill, actionEffect, state);
+  if (context) ContextGetSkillActionType(g.skill, actionEffect, state);
   CVec3 point = m_self.m_pos;
   float wx = 0, wz = 0;
   if (ActorHooks.cellToWorld(static_cast<float>(g.cellX), static_cast<float>(g.cellY), wx, wz)) {
@@ -363,7 +367,7 @@ void SkillSteps::OnCell(const GroundSkillRecord& g) {
     m_self.FaceToward(point.x, point.z);
     m_self.ChangeState(state, 1);
   }
-  if (context && context->PlaySkillGroundEffects(g.skill, point.x, point.y, point.z)) return;
+  if (context && ContextPlaySkillGroundEffects(g.skill, point.x, point.y, point.z)) return;
   Ground(g.skill, g.level, point);
 }
 

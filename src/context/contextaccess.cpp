@@ -10,8 +10,10 @@
 #include "context/contextlua.h"
 #include "context/itemoperations.h"
 #include "context/partyqueries.h"
+#include "context/petoperations.h"
 #include "context/playeroperations.h"
 #include "context/skilloperations.h"
+#include "context/snapshotchunks.h"
 
 bool HasClientContext() { return InstanceCClientContext() != nullptr; }
 
@@ -237,4 +239,118 @@ int32_t ContextSetNoticeValue(int32_t value) { return InstanceCClientContext()->
 int32_t ContextGetMaxJobLevelForJob(int32_t job) { return InstanceCClientContext()->GetMaxJobLevelForJob(job); }
 void ContextStartSlotCooldown(int32_t skillId, uint32_t endTime, uint32_t total) {
   return InstanceCClientContext()->StartSlotCooldown(skillId, endTime, total);
+}
+std::string ContextGetTitleString(int32_t titleId) { return InstanceCClientContext()->GetTitleString(titleId); }
+int32_t ContextGetDefaultOptionValue(const char* name, int32_t defaultValue) {
+  return InstanceCClientContext()->GetDefaultOptionValue(name, defaultValue);
+}
+int32_t ContextAddTitleFromAchievement(int32_t id) { return InstanceCClientContext()->AddTitleFromAchievement(id); }
+void ContextShowRankingBoard(int32_t flag, std::span<const uint8_t> record) {
+  return InstanceCClientContext()->ShowRankingBoard(flag, record);
+}
+void ContextBuildMirrorListFromInventory() { return InstanceCClientContext()->BuildMirrorListFromInventory(); }
+void ContextBuildMirrorListFromInventoryB() { return InstanceCClientContext()->BuildMirrorListFromInventoryB(); }
+void ContextReturnMailAttachment(int32_t index, int32_t count) {
+  return InstanceCClientContext()->ReturnMailAttachment(index, count);
+}
+bool ContextAddMyExchangeItem(const CItemRecord& record) { return InstanceCClientContext()->AddMyExchangeItem(record); }
+int32_t ContextGetPetJTIDByPetEggITID(int32_t eggItem) {
+  return InstanceCClientContext()->GetPetJTIDByPetEggITID(eggItem);
+}
+std::optional<std::string> ContextGetPetString(int32_t petJob) {
+  return InstanceCClientContext()->GetPetString(petJob);
+}
+int32_t ContextGetPetIllustName(int32_t petJob, bool unused, std::string& out) {
+  return InstanceCClientContext()->GetPetIllustName(petJob, unused, out);
+}
+void ContextSendConfigPacket(uint8_t value) { return InstanceCClientContext()->SendConfigPacket(value); }
+void ContextSendConfigPacketKind3(uint8_t value) { return InstanceCClientContext()->SendConfigPacketKind3(value); }
+void ContextReturnTradeSlotsToInventory() { return InstanceCClientContext()->ReturnTradeSlotsToInventory(); }
+int32_t ContextGetPetFood(int32_t petJob) { return InstanceCClientContext()->GetPetFood(petJob); }
+void ContextGetBeginCastInfo(int32_t skillId, int32_t& effect, int32_t& motion, int32_t element, int32_t casterJob) {
+  return InstanceCClientContext()->GetBeginCastInfo(skillId, effect, motion, element, casterJob);
+}
+void ContextGetMonsterActionInfo(const char* monsterName, int32_t skillId, int32_t& action, int32_t& loopType) {
+  return InstanceCClientContext()->GetMonsterActionInfo(monsterName, skillId, action, loopType);
+}
+bool ContextEquipSecondSetItem(const CItemRecord& record) {
+  return InstanceCClientContext()->EquipSecondSetItem(record);
+}
+void ContextUnequipSecondSetItem(const CItemRecord& record) {
+  return InstanceCClientContext()->UnequipSecondSetItem(record);
+}
+void ContextGetSkillActionType(int32_t skillId, int32_t& effect, int32_t& motion) {
+  return InstanceCClientContext()->GetSkillActionType(skillId, effect, motion);
+}
+bool ContextPlaySkillCasterEffects(int32_t skillId, int32_t flag, SkillEffectActor* caster, SkillEffectActor* target) {
+  return InstanceCClientContext()->PlaySkillCasterEffects(skillId, flag, caster, target);
+}
+bool ContextPlaySkillHitEffects(int32_t skillId, int32_t level, SkillEffectActor* actorA, SkillEffectActor* actorB) {
+  return InstanceCClientContext()->PlaySkillHitEffects(skillId, level, actorA, actorB);
+}
+bool ContextPlaySkillGroundEffects(int32_t skillId, float x, float y, float z) {
+  return InstanceCClientContext()->PlaySkillGroundEffects(skillId, x, y, z);
+}
+void ContextLoadMiniPartyInfo() { return InstanceCClientContext()->LoadMiniPartyInfo(); }
+void ContextSetViewValue(int32_t job) { return InstanceCClientContext()->SetViewValue(job); }
+void ContextEquipItemWithNotice(CItemRecord record) { return InstanceCClientContext()->EquipItemWithNotice(record); }
+void ContextUnequipItemWithNotice(uint32_t location, int32_t index) {
+  return InstanceCClientContext()->UnequipItemWithNotice(location, index);
+}
+int32_t ContextSetFriendOnlineState(uint32_t accountId, uint32_t charId, int32_t state) {
+  return InstanceCClientContext()->SetFriendOnlineState(accountId, charId, state);
+}
+void ContextRefreshStatusWindows() { return InstanceCClientContext()->RefreshStatusWindows(); }
+void ContextResetCharacterLists() { return InstanceCClientContext()->ResetCharacterLists(); }
+void ContextReloadCommonSprites() { return InstanceCClientContext()->ReloadCommonSprites(); }
+void ContextLoadMannerAndMapNames() { return InstanceCClientContext()->LoadMannerAndMapNames(); }
+int32_t ContextGetIndexedValue(int32_t i, int32_t j, int32_t k) {
+  return InstanceCClientContext()->GetIndexedValue(i, j, k);
+}
+std::string ContextGetPetAccActName(int32_t accessory) { return InstanceCClientContext()->GetPetAccActName(accessory); }
+void ContextGetEnemyMonsterTalk(int32_t monsterJob, int32_t event, int32_t skillId, std::string& out,
+                                int32_t speakerId) {
+  return InstanceCClientContext()->GetEnemyMonsterTalk(monsterJob, event, skillId, out, speakerId);
+}
+bool ContextCanOfferAdoption(int32_t actorId) { return InstanceCClientContext()->CanOfferAdoption(actorId); }
+int32_t ContextCountChatBansOnActor(int32_t targetId) {
+  return InstanceCClientContext()->CountChatBansOnActor(targetId);
+}
+bool ContextSetEquipSlotItem(const CItemRecord& record) { return InstanceCClientContext()->SetEquipSlotItem(record); }
+std::vector<uint8_t> ContextBuildSnapshot3() { return InstanceCClientContext()->BuildSnapshot3(); }
+std::vector<uint8_t> ContextBuildSnapshot4() { return InstanceCClientContext()->BuildSnapshot4(); }
+std::vector<uint8_t> ContextBuildSnapshot6() { return InstanceCClientContext()->BuildSnapshot6(); }
+std::vector<uint8_t> ContextBuildSnapshot7() { return InstanceCClientContext()->BuildSnapshot7(); }
+std::vector<uint8_t> ContextBuildSnapshot8() { return InstanceCClientContext()->BuildSnapshot8(); }
+std::vector<uint8_t> ContextBuildSnapshot9() { return InstanceCClientContext()->BuildSnapshot9(); }
+std::vector<uint8_t> ContextBuildSnapshot10() { return InstanceCClientContext()->BuildSnapshot10(); }
+std::vector<uint8_t> ContextBuildSnapshot11() { return InstanceCClientContext()->BuildSnapshot11(); }
+std::vector<uint8_t> ContextBuildSnapshot12() { return InstanceCClientContext()->BuildSnapshot12(); }
+std::vector<uint8_t> ContextBuildSnapshot13() { return InstanceCClientContext()->BuildSnapshot13(); }
+int32_t ContextApplySnapshot4(std::span<const uint8_t> chunk) {
+  return InstanceCClientContext()->ApplySnapshot4(chunk);
+}
+int32_t ContextApplySnapshot6(std::span<const uint8_t> chunk) {
+  return InstanceCClientContext()->ApplySnapshot6(chunk);
+}
+int32_t ContextApplySnapshot7(std::span<const uint8_t> chunk) {
+  return InstanceCClientContext()->ApplySnapshot7(chunk);
+}
+int32_t ContextApplySnapshot8(std::span<const uint8_t> chunk) {
+  return InstanceCClientContext()->ApplySnapshot8(chunk);
+}
+int32_t ContextApplySnapshot9(std::span<const uint8_t> chunk) {
+  return InstanceCClientContext()->ApplySnapshot9(chunk);
+}
+int32_t ContextApplySnapshot10(std::span<const uint8_t> chunk) {
+  return InstanceCClientContext()->ApplySnapshot10(chunk);
+}
+int32_t ContextApplySnapshot11(std::span<const uint8_t> chunk) {
+  return InstanceCClientContext()->ApplySnapshot11(chunk);
+}
+int32_t ContextApplySnapshot12(std::span<const uint8_t> chunk) {
+  return InstanceCClientContext()->ApplySnapshot12(chunk);
+}
+int32_t ContextApplySnapshot13(std::span<const uint8_t> chunk) {
+  return InstanceCClientContext()->ApplySnapshot13(chunk);
 }

@@ -5,3 +5,7 @@
 // headers answer null until it is.
 
 bool HasClientContext();
+
+// The one context, for code that only hands it on; its members need clientcontext.h.
+class CClientContext;
+CClientContext* InstanceCClientContext();

@@ -28,3 +28,23 @@ bool ContextAreSellItemsValid();
 // An exchange that ends before it went through: the items still offered in the own slots go back
 // into the inventory with their counts, the slots empty and the item windows refresh.
 void ContextMergeTradeSlotsIntoInventory();
+// The inventory items the buying store lists, in inventory order; the B form keeps those the
+// vendor's stock wants at a price, outside the equipment sets.
+void ContextBuildMirrorListFromInventory();
+void ContextBuildMirrorListFromInventoryB();
+void ContextReturnMailAttachment(int32_t index, int32_t count);
+// The inventory item goes into an own exchange slot (onto its stack there); false when the slots
+// are full.
+bool ContextAddMyExchangeItem(const CItemRecord& record);
+// A trade cancelled or failed: the items of the own slots go back into the inventory and the
+// money offered back to the player; the own slots and the offered amount are then empty.
+void ContextReturnTradeSlotsToInventory();
+// The swap set: an item registered at a wear location goes to set B (ammunition: its index); each
+// change tells the swap window and the window manager's item windows.
+bool ContextEquipSecondSetItem(const CItemRecord& record);
+void ContextUnequipSecondSetItem(const CItemRecord& record);
+// Equipping and taking off with the chat line that names the item.
+void ContextEquipItemWithNotice(CItemRecord record);
+void ContextUnequipItemWithNotice(uint32_t location, int32_t index);
+// The costume and shadow slots, the player's and a viewed character's.
+bool ContextSetEquipSlotItem(const CItemRecord& record);

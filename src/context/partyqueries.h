@@ -22,6 +22,7 @@ void ContextSetMiniPartyValue(int32_t memberId, int32_t value);
 // The mini-party file of the playing character (clientcontext_savedfiles.cpp): saved whole when
 // the game mode shuts down, its lines of this character appended when the party arrives.
 void ContextSaveMiniPartyInfo();
+void ContextLoadMiniPartyInfo();
 // The friend of the character takes the name; an empty name removes it, after the current mode
 // heard of it (mode message 176).
 void ContextUpdateFriendEntry(uint32_t charId, const std::string& name);
@@ -30,3 +31,10 @@ void ContextUpdateFriendEntry(uint32_t charId, const std::string& name);
 bool ContextSaveGuildEmblem(std::span<const uint8_t> bytes, int32_t guildId, int32_t version);
 void ContextUpdatePartyMemberRecord(CPartyMemberRecord record);
 void ContextSetPartyMemberValue(uint32_t accountId, int32_t value);
+// Marks the friend logged in (state 0) or out and, while the notices are on, says so in the chat;
+// 0 when no friend has both ids.
+int32_t ContextSetFriendOnlineState(uint32_t accountId, uint32_t charId, int32_t state);
+// The skill tree is built anew for the job, then the status windows update.
+void ContextRefreshStatusWindows();
+// Whether the menu on another player offers adoption: the six conditions in order.
+bool ContextCanOfferAdoption(int32_t actorId);

@@ -2,6 +2,7 @@
 // The context's player, chat and option operations for code that needs no more of the context;
 // each calls the one context's own (contextaccess.cpp), which must be made.
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "context/chatstate.h"
@@ -36,3 +37,23 @@ void ContextGetPetTalk(int32_t petJob, int32_t hungerState, int32_t situation, s
 // Stored (m_snap.m_noticeValue, which recordings carry) and shown by the equipment window; its
 // answer when it is open, else the value.
 int32_t ContextSetNoticeValue(int32_t value);
+// A title's text; empty when the scripts have none.
+std::string ContextGetTitleString(int32_t titleId);
+// The option's default as the data scripts give it; the fallback when they answer -1.
+int32_t ContextGetDefaultOptionValue(const char* name, int32_t defaultValue);
+// The achievement's reward title added to the earned titles; -1 without one or when earned.
+int32_t ContextAddTitleFromAchievement(int32_t id);
+// Flag 1 starts the board of the 88-byte record unless one is listed; any other flag stops the
+// listed one.
+void ContextShowRankingBoard(int32_t flag, std::span<const uint8_t> record);
+// The player's job as its look changed; the item and status windows redraw.
+void ContextSetViewValue(int32_t job);
+// The character lists of a new login empty.
+void ContextResetCharacterLists();
+// Keeps the shadow, cursor and number sprites loaded; the cursors and numbers are read at full
+// size whatever the sprite mode.
+void ContextReloadCommonSprites();
+// The manner-word and map-name tables of the service.
+void ContextLoadMannerAndMapNames();
+// The player's own bans on the actor's account; -1 without such an actor in the current world.
+int32_t ContextCountChatBansOnActor(int32_t targetId);

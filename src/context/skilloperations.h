@@ -56,3 +56,18 @@ int32_t ContextGetMaxJobLevelForJob(int32_t job);
 // A cooldown started for the skill: an overlay on each slot of the shown row of set 0 that holds
 // it, in the skill's record or in a new one.
 void ContextStartSlotCooldown(int32_t skillId, uint32_t endTime, uint32_t total);
+// The effect and motion a skill's cast starts with; the skill-effect script first, then the
+// built-in tables.
+void ContextGetBeginCastInfo(int32_t skillId, int32_t& effect, int32_t& motion, int32_t element, int32_t casterJob);
+// The action and loop type of a monster's skill: action -1 (loop type kept) without an entry, both
+// 0 for an entry without them.
+void ContextGetMonsterActionInfo(const char* monsterName, int32_t skillId, int32_t& action, int32_t& loopType);
+// The effect and motion a skill's use switches to.
+void ContextGetSkillActionType(int32_t skillId, int32_t& effect, int32_t& motion);
+class SkillEffectActor;
+// The skill-effect script's effects of the caster; true when the script knows the skill.
+bool ContextPlaySkillCasterEffects(int32_t skillId, int32_t flag, SkillEffectActor* caster, SkillEffectActor* target);
+// The skill-effect script's hit and ground effects, else for hits the built-in rows; true when
+// the script knows the skill.
+bool ContextPlaySkillHitEffects(int32_t skillId, int32_t level, SkillEffectActor* actorA, SkillEffectActor* actorB);
+bool ContextPlaySkillGroundEffects(int32_t skillId, float x, float y, float z);

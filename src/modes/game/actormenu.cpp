@@ -8,8 +8,14 @@
 
 #include "actors/pc.h"
 #include "actors/player.h"
-#include "context/clientcontext.h"
+#include "context/companionstate.h"
 #include "context/optionbits.h"
+#include "context/partyqueries.h"
+#include "context/partystate.h"
+#include "context/playeroperations.h"
+#include "context/playerstate.h"
+#include "context/socialstate.h"
+#include "context/textrules.h"
 #include "core/config/clientinfo.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mouse.h"
@@ -54,17 +60,15 @@ bool IsCompanionJob(int32_t job) {
   return CGameActor::IsNpcSpriteJob(job) || CGameActor::IsMonsterJob(job) || (job >= 6001 && job <= 6052);
 }
 
-bool IsAdministrator(const CClientContext& context) {
-  return IsAdminAccountId(static_cast<int32_t>(context.m_accountId));
-}
+bool IsAdministrator(const PlayerState& context) { return IsAdminAccountId(static_cast<int32_t>(context.m_accountId)); }
 
-bool IsNameInParty(const CClientContext& context, const std::string& name) {
-  const auto& list = context.m_party.m_partyList;
+bool IsNameInParty(const PartyState& context, const std::string& name) {
+  const auto& list = context.m_partyList;
   return std::any_of(list.begin(), list.end(), [&name](const CPartyMemberRecord& m) { return m.m_name == name; });
 }
 
 // The companion rows; false when the actor is none of the player's own companions.
-bool AddCompanionRows(MenuRows& rows, const CClientContext& context, const CGameActor& actor, int32_t id) {
+bool AddCompanionRows(MenuRows& rows, const CompanionState& context, const CGameActor& actor, int32_t id) {
   if (context.IsOwnHomunId(id)) {
     rows.Add(37, GetMsgString(1112));
     rows.Add(38, GetMsgString(1113));
@@ -85,7 +89,7 @@ bool AddCompanionRows(MenuRows& rows, const CClientContext& context, const CGame
 }
 
 struct CharacterMenuFacts {
-  CClientContext* context = nullptr;
+  PlayerState* context = nullptr;
   const CGameActor* actor = nullptr;
   const CPlayer* player = nullptr;
   int32_t id = 0;
@@ -94,18 +98,18 @@ struct CharacterMenuFacts {
 };
 
 void AddSocialRows(MenuRows& rows, const CharacterMenuFacts& f) {
-  const CClientContext& context = *f.context;
+  const PartyState& context = *ContextParty();
   if (f.admin) rows.AddNamed(28, 458, f.name);
   if (f.player && !IsOptionBit1(f.player->m_option) && !IsOptionBit2(f.player->m_option)) {
     rows.AddNamed(42, 1360, f.name);
     rows.AddNamed(4, 391, f.name);
   }
-  if (!context.m_party.m_partyList.empty() && !IsNameInParty(context, f.name)) rows.AddNamed(5, 392, f.name);
-  if (context.CanOfferAdoption(f.id)) rows.AddNamed(36, 887, f.name);
+  if (!context.m_partyList.empty() && !IsNameInParty(context, f.name)) rows.AddNamed(5, 392, f.name);
+  if (ContextCanOfferAdoption(f.id)) rows.AddNamed(36, 887, f.name);
 }
 
 void AddGuildRows(MenuRows& rows, const CharacterMenuFacts& f, const CGameMode& mode) {
-  const int32_t guild = f.context->m_guildId;
+  const int32_t guild = ContextSocial()->m_guildId;
   if (guild == 0) return;
   if (mode.m_guildInviteRight && f.actor->GetGuildId() == 0) rows.AddNamed(22, 382, f.name);
   if (mode.m_isGuildMaster && f.actor->GetGuildId() != guild) {
@@ -136,14 +140,14 @@ void AddAdministratorRows(MenuRows& rows, const CharacterMenuFacts& f, uint32_t 
   if (ClientInfo.ServerType != kMenuNoFriendServer) {
     rows.AddNamed(23, 389, f.name);
     rows.AddNamed(24, 390, f.name);
-    rows.Add(35, FormatMessageText(GetMsgString(713), {f.context->CountChatBansOnActor(f.id)}));
+    rows.Add(35, FormatMessageText(GetMsgString(713), {ContextCountChatBansOnActor(f.id)}));
   }
   rows.Add(34, FormatMessageText("%s : %d (GID) : %s", {f.context->GetCharacterName(), targetId, f.name}));
 }
 
 // The character menu's facts, or false when no menu opens for the actor.
 bool CharacterMenuApplies(CGameMode& mode, const PickEntry& node, CharacterMenuFacts& f) {
-  CClientContext& context = *f.context;
+  PlayerState& context = *f.context;
   const auto id = static_cast<uint32_t>(node.objectId);
   if (id == context.m_accountId) return false;
   if (!CGameActor::IsPlayerJob(node.kind) && !f.admin) return false;
@@ -191,7 +195,7 @@ bool MenuMayOpen(const PickEntry* node, int r) {
 }  // namespace
 
 void CGameMode::ProcessActorMenu(const PickEntry* node, int r) {
-  CClientContext* context = InstanceCClientContext();
+  CompanionState* context = ContextCompanions();
   if (!context || !m_world || !MenuMayOpen(node, r)) return;
   const auto id = static_cast<uint32_t>(node->objectId);
   if (IsCompanionJob(node->kind) || node->type == kMenuNodeCompanion) {
@@ -207,8 +211,8 @@ void CGameMode::ProcessActorMenu(const PickEntry* node, int r) {
     }
   }
   CharacterMenuFacts facts;
-  facts.context = context;
-  facts.admin = IsAdministrator(*context);
+  facts.context = ContextPlayer();
+  facts.admin = IsAdministrator(*facts.context);
   if (!CharacterMenuApplies(*this, *node, facts)) return;
   if (facts.actor->m_isStall && !facts.admin) return;
   UIWindow* menu = OpenMenuWindow(*this, id);
@@ -224,7 +228,7 @@ void CGameMode::ProcessActorMenu(const PickEntry* node, int r) {
     rows.Separator();
     if (dynamic_cast<const CPc*>(facts.actor)) {
       std::string code;
-      CClientContext::FormatIdCode(code, static_cast<uint32_t>(facts.actor->m_charId));
+      TextRules::FormatIdCode(code, static_cast<uint32_t>(facts.actor->m_charId));
       rows.Add(57, "[C-Code] : " + code);
     }
   }

@@ -12,7 +12,18 @@
 #include "actors/actormessages.h"
 #include "actors/mousepointer.h"
 #include "actors/player.h"
-#include "context/clientcontext.h"
+#include "context/contextaccess.h"
+#include "context/interfacestate.h"
+#include "context/itemliststate.h"
+#include "context/itemoperations.h"
+#include "context/loginvalues.h"
+#include "context/mapservicestate.h"
+#include "context/optionstate.h"
+#include "context/partyqueries.h"
+#include "context/playeroperations.h"
+#include "context/playerstate.h"
+#include "context/skillstate.h"
+#include "context/startuptables.h"
 #include "context/tradestate.h"
 #include "core/config/clientinfo.h"
 #include "core/crash/crashstate.h"
@@ -87,7 +98,7 @@ void DrawLoadingScreen() {
   CFrameRenderer* renderer = InstanceCFrameRenderer();
   if (renderer) renderer->ClearBlack(true);
   // The item windows show what the context holds as the load begins.
-  if (CClientContext* context = InstanceCClientContext()) context->RefreshItemWindows();
+  if (ItemListState* context = ContextItemLists()) context->RefreshItemWindows();
   UIWindowMgr* windows = InstanceUIWindowMgr();
   windows->DeleteLoginBackground();
   windows->RemoveAllWindowsExceptChat();
@@ -106,14 +117,14 @@ void DrawLoadingScreen() {
 }  // namespace
 
 void CGameMode::Initialize(const char* sceneName) {
-  CClientContext* context = InstanceCClientContext();
-  const LoginContextValues& login = context->m_login;
+  PlayerState* context = ContextPlayer();
+  const LoginContextValues& login = *ContextLogin();
   m_nameCards.UpdateName(context->m_accountId, login.selected.name);
   if (CPlayerNameDictionary* names = InstanceCPlayerNameDictionary()) names->SetName(login.charId, login.selected.name);
   m_isCopyNameOn = 0;
   TradeState.Reset();
   if (IsReplayPlaying()) ReadReplayCooldowns();
-  context->ResetCachedIds(1, 0, 0);
+  ContextResetCachedIds(1, 0, 0);
   m_world = std::make_unique<CWorld>();
   m_world->SetOwner(this);
   m_view = std::make_unique<CView>(m_world.get());
@@ -132,18 +143,18 @@ void CGameMode::Initialize(const char* sceneName) {
   SetUpMapCamera();
   CreateMousePointer();
   if (CSoundMgr* sound = InstanceCSoundMgr()) {
-    if (const char* bgm = context->GetMapBgmName(m_mapName)) sound->SetBgm(bgm);
+    if (const char* bgm = ContextStartupTables()->GetMapBgmName(m_mapName)) sound->SetBgm(bgm);
   }
   if (CWeatherMgr* weather = InstanceCWeatherMgr()) weather->m_lightMapFlag = 0;
   if (CFrameRenderer* renderer = InstanceCFrameRenderer()) renderer->SetClearColor(GetMapClearColor(m_mapName));
-  ApplyMapFog(context->m_isFogOn);
+  ApplyMapFog(ContextInterface()->m_isFogOn);
   if (CReplayMgr* replay = InstanceCReplayMgr()) replay->ResetCounters();
   // A letter left half written on the last map: its attachments go back to the inventory and the
   // slots and their total are cleared.
-  context->ReleaseMailAttachments();
+  ContextReleaseMailAttachments();
   EnterMap();
   // A map that announces itself puts up its name banner, which the frames fade in and out.
-  if (CMapInfoMgr* maps = InstanceCMapInfoMgr(); maps && context->m_options.m_bShowMapName) {
+  if (CMapInfoMgr* maps = InstanceCMapInfoMgr(); maps && ContextOptions()->m_bShowMapName) {
     maps->ShowMapName(context->m_currentMapName + ".rsw");
   }
   ResendWhisperBlocks();
@@ -153,16 +164,16 @@ void CGameMode::Initialize(const char* sceneName) {
   ForgetDrawnFrame();
   std::fill(std::begin(m_headShakeTimes), std::end(m_headShakeTimes), 0u);
   m_chatLogLineCount = 0;
-  if (context->m_mapServices.m_isChatAutoSaveOn && IsAdminAccountId(static_cast<int32_t>(context->m_accountId))) {
+  if (ContextMapServices()->m_isChatAutoSaveOn && IsAdminAccountId(static_cast<int32_t>(context->m_accountId))) {
     InstanceUIWindowMgr()->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(kAutoChatSaveText),
                                             kAutoChatSaveColour, 0, 0);
   }
   CKesConnection* connection = InstanceCKesConnection();
-  if (context->AreCashTabsEmpty() && connection) connection->SendIdOnly(kPacketCashTabsRequest);
+  if (ContextItemLists()->AreCashTabsEmpty() && connection) connection->SendIdOnly(kPacketCashTabsRequest);
   if (IsReplayPlaying()) ReadReplayChunks();
   ReapplyScreenTurn();
   HandleMessage(kReqGuildPage, 0, 0, 0, 0);
-  ReportVendingView(*context);
+  ReportVendingView(*ContextSkills(), *ContextMapServices());
 }
 
 void CGameMode::ResendWhisperBlocks() {
@@ -186,11 +197,11 @@ void CGameMode::ReapplyScreenTurn() {
   player->HandleMessage(nullptr, kActorMsgStatusVisual, kStatusScreenTurned, turned ? 1 : 0, 0, 0);
 }
 
-void CGameMode::ReportVendingView(CClientContext& context) {
-  int32_t& pending = context.m_skills.m_skillUseLevels[kSkillUseKeyVendingView];
+void CGameMode::ReportVendingView(SkillState& skills, const MapServiceState& services) {
+  int32_t& pending = skills.m_skillUseLevels[kSkillUseKeyVendingView];
   if (pending <= 0) return;
   pending = 0;
-  const char* state = context.m_mapServices.m_isVendingViewOn == 1 ? "ON" : "OFF";
+  const char* state = services.m_isVendingViewOn == 1 ? "ON" : "OFF";
   const std::string text = FormatMessageText(GetMsgString(kMsgVendingView), {state});
   InstanceUIWindowMgr()->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(text.c_str()), kVendingViewColour,
                                           0, 0);
@@ -212,7 +223,7 @@ void CGameMode::ApplyMapFog(int32_t option) {
   CFrameRenderer* renderer = InstanceCFrameRenderer();
   if (!renderer) return;
   int32_t found = 0;
-  const std::vector<std::string>& texts = InstanceCClientContext()->GetFogParameterEntry(m_mapName, found);
+  const std::vector<std::string>& texts = ContextStartupTables()->GetFogParameterEntry(m_mapName, found);
   if (!option || !found || texts.size() < 4) {
     renderer->SetFogEnable(false);
     return;
@@ -282,8 +293,8 @@ void CGameMode::Shutdown() {
   KeepCamera();
   CloseChatLog();
   // The mini-party placements of this character, read back when its party next arrives.
-  if (CClientContext* context = InstanceCClientContext()) context->SaveMiniPartyInfo();
-  if (CClientContext* context = InstanceCClientContext()) context->ReleaseMailAttachments();
+  if (HasClientContext()) ContextSaveMiniPartyInfo();
+  if (HasClientContext()) ContextReleaseMailAttachments();
   if (CEffectMgr* effects = InstanceCEffectMgr()) effects->ClearAll();
   // Off the map: a crash now is not on a map.
   NoteCrashMapPosition(nullptr, 0, 0);

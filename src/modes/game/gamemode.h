@@ -30,6 +30,10 @@
 
 class C3dAttr;
 class CClientContext;
+struct InterfaceState;
+struct ItemListState;
+struct MapServiceState;
+struct SkillState;
 class CItemRecord;
 struct ChatCommandArgs;
 class CMouse;
@@ -712,16 +716,16 @@ class CGameMode : public CMode {
   // Entry's late steps (gamemode.cpp): the whisper blocks sent again, a vending-view change
   // reported.
   void ResendWhisperBlocks();
-  static void ReportVendingView(CClientContext& context);
+  static void ReportVendingView(SkillState& skills, const MapServiceState& services);
   // Map entry's steps (gamemode_entry.cpp).
   void OpenMapWindows();
   void TurnSoundListener();
-  static void ClearMapContextLists(CClientContext& context);
+  static void ClearMapContextLists(ItemListState& context);
   // The settings file's weather list for the map, then the map's own weather rules.
-  void StartMapWeather(const CClientContext& context);
+  void StartMapWeather(const InterfaceState& context);
   void ResumeNavigation();
-  void OpenMileageWindow(const CClientContext& context);
-  static void FinishMapEntry(CClientContext& context);
+  void OpenMileageWindow(const MapServiceState& services);
+  static void FinishMapEntry(MapServiceState& services);
   void ResetRequestState();
   void GreetFirstMap();
   void OpenTipBoxOnce();

@@ -7,12 +7,20 @@
 
 #include "actors/player.h"
 #include "contents/accountlinkeduserdata/accountlinkeduserdatamgr.h"
-#include "context/clientcontext.h"
 #include "context/companionextras.h"
+#include "context/companionstate.h"
+#include "context/groundunitstate.h"
 #include "context/guildinfo.h"
 #include "context/guildrights.h"
+#include "context/interfacestate.h"
+#include "context/itemliststate.h"
+#include "context/loginvalues.h"
 #include "context/mapentrystate.h"
+#include "context/mapservicestate.h"
+#include "context/partystate.h"
+#include "context/skillstate.h"
 #include "context/socialextras.h"
+#include "context/socialstate.h"
 #include "context/storesearchstate.h"
 #include "core/config/clientinfo.h"
 #include "core/config/clientinfodefaults.h"
@@ -110,16 +118,16 @@ void CGameMode::EnterMap() {
     MapEntryState.firstMapAfterLogin = 0;
     GreetFirstMap();
   }
-  CClientContext* context = InstanceCClientContext();
-  ClearMapContextLists(*context);
+  CompanionState* context = ContextCompanions();
+  ClearMapContextLists(*ContextItemLists());
   OpenTipBoxOnce();
   if (CKesConnection* connection = InstanceCKesConnection()) connection->SendIdOnly(kPacketMapLoaded);
   if (CKesConnection* connection = InstanceCKesConnection()) connection->ResetHeldQueue();
   // Entry used to set the hold here, and nothing ever released it: every hot key (the windows',
   // the chat's, the skills') stayed dead on every map. A map starts with the keys free.
-  context->m_skills.m_skillUseLevels[kSkillUseKeyMapEntry] = 0;
+  ContextSkills()->m_skillUseLevels[kSkillUseKeyMapEntry] = 0;
   SendKeepAlive(true);
-  StartMapWeather(*context);
+  StartMapWeather(*ContextInterface());
   context->m_homunId = context->m_mercId = -1;
   context->m_homunActive = context->m_mercActive = 0;
   context->ResetHomunCounters();
@@ -127,10 +135,10 @@ void CGameMode::EnterMap() {
   windows->FocusChatInput();
   OpenReplayWindows();
   ResumeNavigation();
-  OpenMileageWindow(*context);
+  OpenMileageWindow(*ContextMapServices());
   BuildSignBoards(*this);
-  FinishMapEntry(*context);
-  NoteCrashMapPosition(m_mapName, context->m_login.playerX, context->m_login.playerY);
+  FinishMapEntry(*ContextMapServices());
+  NoteCrashMapPosition(m_mapName, ContextLogin()->playerX, ContextLogin()->playerY);
 }
 
 void CGameMode::OpenMapWindows() {
@@ -145,33 +153,33 @@ void CGameMode::OpenMapWindows() {
   }
   windows->CreateWindowById(kWindowIdQuestDisplay);
   if (std::strcmp(m_mapName, kEventMap) == 0) windows->CreateWindowById(kWindowIdCashCall);
-  const CClientContext* context = InstanceCClientContext();
+  const InterfaceState* context = ContextInterface();
   // The windows a map keeps open for what goes on across maps.
   if (!context->m_memorialDunName.empty()) windows->CreateWindowById(kWindowIdMemorialDun);
   // The quick-slot bar goes with the shortcut bar, which playback keeps closed.
   if (!IsReplayPlaying()) windows->CreateWindowById(kWindowIdQuikSlot);
   // The player's own booking outlives the map: its window comes back by its one flag.
-  if (context->m_party.m_partyBookingFlag) windows->CreateWindowById(kWindowIdSeekParty);
+  if (ContextParty()->m_partyBookingFlag) windows->CreateWindowById(kWindowIdSeekParty);
   if (StoreSearchState.isOpen) windows->CreateWindowById(kWindowIdSearchStoreInfo);
-  if (context->m_mapServices.m_isCameraInfoOn) windows->CreateWindowById(kWindowIdViewCameraInfo);
+  if (ContextMapServices()->m_isCameraInfoOn) windows->CreateWindowById(kWindowIdViewCameraInfo);
 }
 
 void CGameMode::TurnSoundListener() {
   if (CSoundMgr* sound = InstanceCSoundMgr(); sound && m_view) sound->SetListenerDirection(m_view->m_longitude);
 }
 
-void CGameMode::ClearMapContextLists(CClientContext& context) {
-  context.ClearGuildInfoFields();
+void CGameMode::ClearMapContextLists(ItemListState& context) {
+  ContextSocial()->ClearGuildInfoFields();
   context.ClearStorageList();
   // A shop or a vending stand of the last map is not open on this one.
   context.ClearShopLists();
   context.ClearShopSetupList();
   context.ClearMyShopList();
   context.ClearMirrorItemList();
-  context.m_groundUnits.Reset();
+  ContextGroundUnits()->Reset();
 }
 
-void CGameMode::StartMapWeather(const CClientContext& context) {
+void CGameMode::StartMapWeather(const InterfaceState& context) {
   const MapEntryWeather entry = GetMapEntryWeather(m_mapName, context.m_isEffectOn != 0, ClientInfo.ServiceType);
   CWeatherMgr* weather = InstanceCWeatherMgr();
   if (!weather) return;
@@ -188,8 +196,7 @@ void CGameMode::ResumeNavigation() {
   if (!navigation || !navigation->ResumeAfterMapChange()) InstanceUIWindowMgr()->CloseWindowById(kWindowIdNavigationV4);
 }
 
-void CGameMode::OpenMileageWindow(const CClientContext& context) {
-  const MapServiceState& services = context.m_mapServices;
+void CGameMode::OpenMileageWindow(const MapServiceState& services) {
   if (!services.m_hasMileage) return;
   if (UIWindow* mileage = InstanceUIWindowMgr()->CreateWindowById(kWindowIdMileage)) {
     mileage->HandleMessage(nullptr, kWndMsgSetUp, services.m_mileage[0], services.m_mileage[1], services.m_mileage[2],
@@ -197,8 +204,7 @@ void CGameMode::OpenMileageWindow(const CClientContext& context) {
   }
 }
 
-void CGameMode::FinishMapEntry(CClientContext& context) {
-  MapServiceState& services = context.m_mapServices;
+void CGameMode::FinishMapEntry(MapServiceState& services) {
   if (services.m_questWindowSwitch == 1) services.m_questWindowSwitch = 0;
   services.m_isStatusRestored = 0;
   GuildInfo.ClearMarkedIds();
@@ -319,7 +325,7 @@ std::string CGameMode::NameBalloonKey(const std::string& serverName) {
 
 void CGameMode::LoadNameBalloonPos() {
   m_nameBalloonPos = 0;
-  const std::string key = NameBalloonKey(InstanceCClientContext()->m_login.serverName);
+  const std::string key = NameBalloonKey(ContextLogin()->serverName);
   plat::CRegistryStore& registry = plat::CRegistryStore::Instance();
   if (!key.empty() && registry.KeyExists(HKEY_LOCAL_MACHINE, key)) {
     uint32_t value = 0;
@@ -334,7 +340,7 @@ void CGameMode::LoadNameBalloonPos() {
 }
 
 void CGameMode::SaveNameBalloonPos() const {
-  const std::string key = NameBalloonKey(InstanceCClientContext()->m_login.serverName);
+  const std::string key = NameBalloonKey(ContextLogin()->serverName);
   plat::CRegistryStore& registry = plat::CRegistryStore::Instance();
   if (key.empty() || !registry.CreateKey(HKEY_LOCAL_MACHINE, key)) return;
   const uint32_t value = m_nameBalloonPos;

@@ -7,8 +7,10 @@
 #include <string>
 
 #include "actors/player.h"
-#include "context/clientcontext.h"
+#include "context/mapservicestate.h"
 #include "context/savedfiles.h"
+#include "context/snapshotchunks.h"
+#include "context/socialstate.h"
 #include "core/file/diskpath.h"
 #include "core/file/safefilename.h"
 #include "core/lebytes.h"
@@ -40,14 +42,12 @@ using Chunk = std::span<const uint8_t>;
 // The chunks the client context reads, in the order they are read.
 struct ContextChunk {
   int number;
-  int32_t (CClientContext::*apply)(std::span<const uint8_t>);
+  int32_t (*apply)(std::span<const uint8_t>);
 };
 constexpr ContextChunk kContextChunks[] = {
-    {6, &CClientContext::ApplySnapshot6},   {4, &CClientContext::ApplySnapshot4},
-    {8, &CClientContext::ApplySnapshot8},   {9, &CClientContext::ApplySnapshot9},
-    {7, &CClientContext::ApplySnapshot7},   {10, &CClientContext::ApplySnapshot10},
-    {11, &CClientContext::ApplySnapshot11}, {12, &CClientContext::ApplySnapshot12},
-    {13, &CClientContext::ApplySnapshot13},
+    {6, &ContextApplySnapshot6},   {4, &ContextApplySnapshot4},   {8, &ContextApplySnapshot8},
+    {9, &ContextApplySnapshot9},   {7, &ContextApplySnapshot7},   {10, &ContextApplySnapshot10},
+    {11, &ContextApplySnapshot11}, {12, &ContextApplySnapshot12}, {13, &ContextApplySnapshot13},
 };
 
 constexpr uint16_t kTagGroundItem = gamereplay::kRecordGroundItem;
@@ -172,7 +172,7 @@ int32_t CGameMode::ReadStatusTimerChunk(Chunk chunk) {
     m_statusIconList.push_back(entry);
   });
   if (end >= 0) {
-    if (CClientContext* context = InstanceCClientContext()) context->m_mapServices.m_isStatusRestored = 1;
+    if (MapServiceState* services = ContextMapServices()) services->m_isStatusRestored = 1;
   }
   return end;
 }
@@ -196,7 +196,7 @@ int32_t CGameMode::ReadGuildEmblemChunk(Chunk chunk) {
 
 void CGameMode::ApplyOwnGuild(int32_t guildId, int32_t version) {
   if (m_world && m_world->m_player) m_world->m_player->SetGuildInfo(guildId, version);
-  if (CClientContext* context = InstanceCClientContext()) context->m_guildId = guildId;
+  if (SocialState* social = ContextSocial()) social->m_guildId = guildId;
 }
 
 int32_t CGameMode::ReadActorChunk(Chunk chunk) {
@@ -247,11 +247,10 @@ void CGameMode::ReadReplayCooldowns() { ReadStatusTimerChunk(InstanceCReplayMgr(
 
 void CGameMode::ReadReplayChunks() {
   CReplayMgr* replay = InstanceCReplayMgr();
-  CClientContext* context = InstanceCClientContext();
   replay->SetSpeed(1.0f);
   for (const ContextChunk& chunk : kContextChunks) {
     const std::vector<uint8_t> bytes = replay->ReadChunk(chunk.number);
-    (context->*chunk.apply)(bytes);
+    chunk.apply(bytes);
   }
   ReadGuildEmblemChunk(replay->ReadChunk(21));
   ReadActorChunk(replay->ReadChunk(14));

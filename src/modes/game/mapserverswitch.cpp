@@ -11,10 +11,14 @@
 #include "3dlib/renderoptions.h"
 #include "actors/actormessages.h"
 #include "actors/player.h"
-#include "context/clientcontext.h"
+#include "context/interfacestate.h"
+#include "context/itemoperations.h"
 #include "context/loginrecords.h"
 #include "context/loginrequests.h"
+#include "context/loginvalues.h"
 #include "context/ownplayervalues.h"
+#include "context/playerstate.h"
+#include "context/shortcutstate.h"
 #include "core/file/safefilename.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/shellstate.h"
@@ -84,13 +88,13 @@ bool ConnectTo(const ServerAddress& address) {
 }
 
 // 0x0436 behind the send pause, then every later packet held until the new server accepts.
-void AskNewServerToTakePlayer(CClientContext& context) {
+void AskNewServerToTakePlayer(PlayerState& context) {
   CKesConnection* connection = InstanceCKesConnection();
   if (CPacketIdKeyGen* keys = InstanceCPacketIdKeyGen()) keys->Next(1);
   if (!connection) return;
   const uint32_t now = timeGetTime();
   connection->SetResumeSendTime(now + kSendPauseMs);
-  const LoginContextValues& login = context.m_login;
+  const LoginContextValues& login = *ContextLogin();
   loginreq::Packet request = loginreq::MapServerLogin(context.m_accountId, login.charId, login.loginId1, now,
                                                       static_cast<uint8_t>(context.GetSex()));
   connection->SendPacket(static_cast<int>(request.size()), request.data());
@@ -108,7 +112,7 @@ void EndSwitchAsFailedConnect(CGameMode& mode) {
 
 void CGameMode::SwitchMapServer(const std::string& mapFileName, int32_t x, int32_t y, uint32_t address, int32_t port,
                                 const std::string& hostText) {
-  CClientContext* context = InstanceCClientContext();
+  PlayerState* context = ContextPlayer();
   if (!context) return;
   // The name becomes the next scene's and map files' names.
   const std::string mapName = MapNameOfFile(mapFileName);
@@ -118,13 +122,14 @@ void CGameMode::SwitchMapServer(const std::string& mapFileName, int32_t x, int32
     return;
   }
   m_nameCards.Clear();
-  context->ResetSelectionState();
-  context->ClearShortRecords();
-  context->ClearStateBlock();
+  ContextInterface()->ResetSelectionState();
+  ContextShortcuts()->ClearShortRecords();
+  ContextShortcuts()->ClearStateBlock();
   OwnPlayer.spriteSwitch = 0;
-  context->ResetInventoryAndEquip();
+  ContextResetInventoryAndEquip();
 
-  LoginContextValues& login = context->m_login;
+  LoginContextValues& login = *ContextLogin();
+
   CopyTextField(login.mapName, sizeof(login.mapName), mapName.c_str());
   context->m_currentMapName = login.mapName;
   login.playerX = x;

@@ -6,8 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "context/clientcontext.h"
 #include "context/partymemberrecord.h"
+#include "context/partyqueries.h"
+#include "context/partystate.h"
+#include "context/playerstate.h"
 #include "context/requestvalues.h"
 #include "context/socialextras.h"
 #include "core/shell/gamerequestids.h"
@@ -25,11 +27,11 @@ constexpr int32_t kPartyMemberOffline = 1;
 constexpr size_t kMapExtensionChars = 3;  // "gat", "rsw"
 constexpr size_t kShortestStemmedName = 5;
 
-void KeepPartyName(CClientContext& context, std::string_view partyName) {
+void KeepPartyName(PartyState& context, std::string_view partyName) {
   std::string name(partyName);
   const CForbiddenWordFilter* filter = InstanceCForbiddenWordFilter();
   if (filter && filter->HasForbiddenWord(name.c_str())) filter->Filter(name);
-  context.m_party.m_partyName = name;
+  context.m_partyName = name;
 }
 
 CPartyMemberRecord PartyRecordOf(const PartyMemberEntry& member) {
@@ -44,9 +46,9 @@ CPartyMemberRecord PartyRecordOf(const PartyMemberEntry& member) {
   return record;
 }
 
-void KeepPartyMember(CClientContext& context, const PartyMemberEntry& member) {
+void KeepPartyMember(PartyState& context, const PartyMemberEntry& member) {
   SocialExtras.m_partyMemberDetails[member.accountId] = PartyMemberDetail{member.job, member.level};
-  context.m_party.UpdatePartyMemberRecord(PartyRecordOf(member));
+  context.UpdatePartyMemberRecord(PartyRecordOf(member));
 }
 
 std::string_view MapStemOf(const std::string& name) {
@@ -55,16 +57,16 @@ std::string_view MapStemOf(const std::string& name) {
   return stem;
 }
 
-void TracePartyList(const CClientContext& context) {
+void TracePartyList(const PartyState& context) {
   std::string leader;
-  for (const CPartyMemberRecord& member : context.m_party.m_partyList) {
+  for (const CPartyMemberRecord& member : context.m_partyList) {
     if (member.m_role == kPartyLeaderRole) {
       leader = member.m_name;
       break;
     }
   }
-  plat::LogTrace("game: party %s, %zu members, leader %s", context.m_party.m_partyName.c_str(),
-                 context.m_party.m_partyList.size(), leader.c_str());
+  plat::LogTrace("game: party %s, %zu members, leader %s", context.m_partyName.c_str(), context.m_partyList.size(),
+                 leader.c_str());
 }
 
 }  // namespace
@@ -72,29 +74,29 @@ void TracePartyList(const CClientContext& context) {
 bool SameMapStem(const std::string& a, const std::string& b) { return MapStemOf(a) == MapStemOf(b); }
 
 void RebuildPartyList(CGameMode&, std::string_view partyName, std::span<const PartyMemberEntry> entries) {
-  CClientContext* context = InstanceCClientContext();
+  PartyState* context = ContextParty();
   if (!context) return;
-  context->m_party.ClearPartyList();
+  context->ClearPartyList();
   SocialExtras.m_partyMemberDetails.clear();
   KeepPartyName(*context, partyName);
   for (const PartyMemberEntry& member : entries) {
-    if (member.accountId == context->m_accountId && member.role == kPartyLeaderRole) {
+    if (member.accountId == ContextPlayer()->m_accountId && member.role == kPartyLeaderRole) {
       RequestValues.m_isPartyLeader = 1;
     }
     KeepPartyMember(*context, member);
   }
-  context->LoadMiniPartyInfo();
+  ContextLoadMiniPartyInfo();
   if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CreateMiniPartyWindows();
-  context->RefreshPartyWindows();
+  ContextRefreshPartyWindows();
   TracePartyList(*context);
 }
 
 void AddPartyMember(CGameMode& mode, const PartyMemberEntry& member, std::string_view partyName, uint8_t option1,
                     uint8_t option2) {
-  CClientContext* context = InstanceCClientContext();
+  PartyState* context = ContextParty();
   if (!context) return;
   KeepPartyName(*context, partyName);
-  if (member.accountId == context->m_accountId) {
+  if (member.accountId == ContextPlayer()->m_accountId) {
     if (member.role == kPartyLeaderRole) RequestValues.m_isPartyLeader = 1;
   } else if (member.offline == kPartyMemberOffline || !SameMapStem(member.mapName, GameModeSceneName(mode))) {
     // Offline or on another map: its mini-map marker goes.
@@ -103,10 +105,10 @@ void AddPartyMember(CGameMode& mode, const PartyMemberEntry& member, std::string
   } else {
     SetActorMarked(mode, member.accountId, 1);
   }
-  context->m_party.m_partyOption2 = option1 ? 1 : 0;
-  context->m_party.m_partyOption3 = option2 ? 1 : 0;
+  context->m_partyOption2 = option1 ? 1 : 0;
+  context->m_partyOption3 = option2 ? 1 : 0;
   KeepPartyMember(*context, member);
-  context->RefreshPartyWindows();
+  ContextRefreshPartyWindows();
   // An offline member has no actor, so this marks only a member on the map.
   SetActorMarked(mode, member.accountId, 1);
 }

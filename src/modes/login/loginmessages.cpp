@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "context/clientcontext.h"
 #include "context/loginrequests.h"
+#include "context/loginvalues.h"
+#include "context/playeroperations.h"
+#include "context/playerstate.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
 #include "core/config/startupstate.h"
@@ -28,7 +30,7 @@ void StoreText(char (&field)[N], intptr_t text) {
 }  // namespace
 
 intptr_t CLoginMode::HandleMessage(int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
-  CClientContext* context = InstanceCClientContext();
+  PlayerState* context = ContextPlayer();
   CKesConnection* connection = InstanceCKesConnection();
   ILoginScreens& screens = LoginScreens();
   switch (message) {
@@ -51,7 +53,7 @@ intptr_t CLoginMode::HandleMessage(int message, intptr_t a1, intptr_t a2, intptr
     case kLoginMsgConnectionLost:
       connection->Disconnect();
       Box(2);
-      InstanceCClientContext()->m_login.expectRawAccountId = false;
+      ContextLogin()->expectRawAccountId = false;
       SetPending(kStateLoginWindow);
       return 0;
     case kLoginMsgRecordOfSlot: return reinterpret_cast<intptr_t>(FindRecordOfSlot(static_cast<int>(a1)));
@@ -68,7 +70,7 @@ intptr_t CLoginMode::HandleMessage(int message, intptr_t a1, intptr_t a2, intptr
       }
       return 0;
     case kLoginMsgToLoginWindow:
-      InstanceCClientContext()->m_login.expectRawAccountId = false;
+      ContextLogin()->expectRawAccountId = false;
       SetPending(kStateLoginWindow);
       return 0;
     case kLoginMsgLastRecord:
@@ -83,7 +85,7 @@ intptr_t CLoginMode::HandleMessage(int message, intptr_t a1, intptr_t a2, intptr
     case kLoginMsgCancel:
       if (m_state == kStateServerList || m_state == kStateReplayChooser) {
         connection->Disconnect();
-        InstanceCClientContext()->m_login.expectRawAccountId = false;
+        ContextLogin()->expectRawAccountId = false;
         SetPending(kStateLoginWindow);
       } else if (m_state == kStateMapZones) {
         SetPending(kStateCharacterList);
@@ -92,14 +94,14 @@ intptr_t CLoginMode::HandleMessage(int message, intptr_t a1, intptr_t a2, intptr
     case kLoginMsgPassword: StoreText(m_password, a1); return 0;
     case kLoginMsgAccountName:
       StoreText(m_accountName, a1);
-      StoreText(context->m_login.accountName, a1);
+      StoreText(ContextLogin()->accountName, a1);
       // The typed name takes the place of the launcher's.
       StoreText(StartupState.LaunchInfo.accountName, a1);
       return 0;
     case kLoginMsgSelectInContext: SelectCharacterInContext(); return 0;
     case kModeMsgBackToLogin:
       connection->Disconnect();
-      InstanceCClientContext()->m_login.expectRawAccountId = false;
+      ContextLogin()->expectRawAccountId = false;
       SetPending(kStateLoginWindow);
       return 0;
     case kLoginMsgDeletionKey:
@@ -126,7 +128,7 @@ intptr_t CLoginMode::HandleMessage(int message, intptr_t a1, intptr_t a2, intptr
       connection->Disconnect();
       Box(1);
       m_stateEntryTime = timeGetTime();
-      InstanceCClientContext()->m_login.expectRawAccountId = false;
+      ContextLogin()->expectRawAccountId = false;
       SetPending(kStateLoginWindow);
       return 0;
     case kLoginMsgSubGroup:
@@ -168,7 +170,7 @@ void CLoginMode::OnServerChosen(int index) {
     SetPending(kStateServerList);
     return;
   }
-  LoginContextValues& login = InstanceCClientContext()->m_login;
+  LoginContextValues& login = *ContextLogin();
   CopyTextField(login.serverName, sizeof(login.serverName), entry.name);
   CopyTextField(login.serverName2, sizeof(login.serverName2), entry.name);
   login.charServer = ServerAddress();
@@ -182,18 +184,18 @@ void CLoginMode::OnServerChosen(int index) {
 
 void CLoginMode::OnGroupChosen(int index) {
   m_selectedGroup = index;
-  InstanceCClientContext()->m_login.selectedConnection = index;
+  ContextLogin()->selectedConnection = index;
   ReadConnectionEntry(index);
   // The two languages of service type 19 have their own manner and map-name tables.
-  if (ClientInfo.ServiceType == kServiceUae) InstanceCClientContext()->LoadMannerAndMapNames();
+  if (ClientInfo.ServiceType == kServiceUae) ContextLoadMannerAndMapNames();
   SetPending(ClientInfo.ServiceType == kServiceThai || ClientInfo.ServiceType == kServicePhilippine
                  ? kStateSubServerGroups
                  : kStateLoginWindow);
 }
 
 void CLoginMode::SelectCharacterInContext() {
-  CClientContext* context = InstanceCClientContext();
-  LoginContextValues& login = context->m_login;
+  PlayerState* context = ContextPlayer();
+  LoginContextValues& login = *ContextLogin();
   // The shortcut bar saved for this server and character slot comes back before the record does.
   context->m_charSlotNum = login.selectedSlot;
   if (UIWindowMgr* manager = InstanceUIWindowMgr()) manager->LoadShortcutSlots();
@@ -211,6 +213,6 @@ void CLoginMode::SelectCharacterInContext() {
       context->m_hp != static_cast<int32_t>(record->hp) || context->m_maxHp != static_cast<int32_t>(record->maxHp);
   context->m_hp = static_cast<int32_t>(record->hp);
   context->m_maxHp = static_cast<int32_t>(record->maxHp);
-  if (vitalsChanged) context->RefreshVitalsDisplay();
+  if (vitalsChanged) ContextRefreshVitalsDisplay();
   context->SetCharacterName(record->name);
 }

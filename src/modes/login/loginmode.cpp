@@ -4,9 +4,14 @@
 #include "3dlib/renderer.h"
 #include "3dlib/renderoptions.h"
 #include "contents/asyncworkmgr.h"
-#include "context/clientcontext.h"
+#include "context/itemliststate.h"
 #include "context/loginrequests.h"
+#include "context/loginvalues.h"
+#include "context/mapservicestate.h"
+#include "context/playeroperations.h"
+#include "context/playerstate.h"
 #include "context/screenstate.h"
+#include "context/shortcutstate.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
 #include "core/config/startupstate.h"
@@ -61,18 +66,17 @@ void CLoginMode::Initialize(const char*) {
   if (m_backgroundName.empty()) SetBackgroundDefault();
   // A later login mode that nobody prepared starts at the login window.
   StartupState.LoginStartState = kStateLoginWindow;
-  CClientContext* context = InstanceCClientContext();
-  context->m_login.loginModeEntered = true;
+  ContextLogin()->loginModeEntered = true;
   // The next character's status visuals are restored anew.
-  context->m_mapServices.m_isStatusRestored = 0;
-  context->ResetCharacterLists();
-  context->ReloadCommonSprites();
+  ContextMapServices()->m_isStatusRestored = 0;
+  ContextResetCharacterLists();
+  ContextReloadCommonSprites();
   if (CSoundMgr* sound = InstanceCSoundMgr(); sound && sound->IsReady()) sound->PlayMusic(kLoginMusic, 0);
   m_billing = BillingBlock();
   m_billingValue = 0;
-  context->ClearCashTabs();
-  context->ClearShortRecords();
-  context->ClearStateBlock();
+  ContextItemLists()->ClearCashTabs();
+  ContextShortcuts()->ClearShortRecords();
+  ContextShortcuts()->ClearStateBlock();
   m_serverCount = 0;
   m_charCount = 0;
   m_tokenLogin = m_otpWindow = m_tokenResult = 0;
@@ -198,7 +202,7 @@ void CLoginMode::SendKeepAlive() {
   const uint32_t now = timeGetTime();
   if (static_cast<int32_t>(now - m_keepAliveDue) <= 0) return;
   m_keepAliveDue = now + kKeepAliveIntervalMs;
-  Send(loginreq::KeepAlive(InstanceCClientContext()->m_accountId));
+  Send(loginreq::KeepAlive(ContextPlayer()->m_accountId));
 }
 
 void CLoginMode::CheckStateTimeout(int state) {
@@ -224,7 +228,7 @@ void CLoginMode::CheckStateTimeout(int state) {
         InstanceCKesConnection()->Disconnect();
         Box(1);
         m_stateEntryTime = timeGetTime();
-        InstanceCClientContext()->m_login.expectRawAccountId = false;
+        ContextLogin()->expectRawAccountId = false;
         SetPending(kStateLoginWindow);
       }
       break;
@@ -301,7 +305,7 @@ bool CLoginMode::ConnectOrFail(const ServerAddress& address) {
   if (m_connected) return true;
   connection->Disconnect();
   ShowConnectFailure();
-  InstanceCClientContext()->m_login.expectRawAccountId = false;
+  ContextLogin()->expectRawAccountId = false;
   SetPending(kStateLoginWindow);
   return false;
 }
@@ -316,7 +320,7 @@ void CLoginMode::SetBackgroundDefault() { SetBackground(kDefaultBackground); }
 void CLoginMode::QuitProgram() { CModeRunner::Quit(); }
 
 void CLoginMode::ReturnToLoginOrQuit() {
-  if (InstanceCClientContext()->m_login.loginWindowShown) SetPending(kStateLoginWindow);
+  if (ContextLogin()->loginWindowShown) SetPending(kStateLoginWindow);
   else QuitProgram();
 }
 

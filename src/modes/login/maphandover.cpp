@@ -4,8 +4,12 @@
 #include <cstring>
 #include <ctime>
 
-#include "context/clientcontext.h"
+#include "context/contextaccess.h"
+#include "context/loginvalues.h"
 #include "context/mapentrystate.h"
+#include "context/pinglog.h"
+#include "context/playeroperations.h"
+#include "context/playerstate.h"
 #include "context/servertimesync.h"
 #include "core/file/diskpath.h"
 #include "core/file/safefilename.h"
@@ -45,7 +49,7 @@ REGISTER_PACKET_HANDLER(kPacketMapServerRefused, MapServerReplies::OnMapServerRe
 void CLoginMode::RefuseMapServer() {
   Box(9);
   InstanceCKesConnection()->Disconnect();
-  InstanceCClientContext()->m_login.expectRawAccountId = false;
+  ContextLogin()->expectRawAccountId = false;
   SetPending(kStateLoginWindow);
 }
 
@@ -60,8 +64,7 @@ void CLoginMode::MapServerReplies::NotifyMapServer(CLoginMode& mode, const Packe
     mode.RefuseMapServer();
     return;
   }
-  CClientContext* context = InstanceCClientContext();
-  LoginContextValues& login = context->m_login;
+  LoginContextValues& login = *ContextLogin();
   login.charId = p.U32(2);
   mode.HandleMessage(kLoginMsgSelectInContext, 0, 0, 0, 0);
   LoginScreens().DeleteWindowLater(kWindowIdNewSelectChar);
@@ -77,21 +80,21 @@ void CLoginMode::MapServerReplies::NotifyMapServer(CLoginMode& mode, const Packe
 void CLoginMode::MapServerReplies::EnterMap(CLoginMode& mode, const PacketView& p, bool withPingLog) {
   mode.m_endPacketReading = true;
   CClientContext* context = InstanceCClientContext();
-  LoginContextValues& login = context->m_login;
+  LoginContextValues& login = *ContextLogin();
   login.serverTime = p.U32(2);
   SetServerTime(*context, login.serverTime);
   const uint8_t p0 = p.U8(6), p1 = p.U8(7), p2 = p.U8(8);
-  context->SetPlayerPosition(p0 * 4 + (p1 >> 6), (p1 & 0x3F) * 16 + (p2 >> 4), p2 & 0x0F);
+  ContextSetPlayerPosition(p0 * 4 + (p1 >> 6), (p1 & 0x3F) * 16 + (p2 >> 4), p2 & 0x0F);
   char scene[40];
   std::snprintf(scene, sizeof(scene), "%s.rsw", login.mapName);
   // The map the player is on, as a map change names it (a recording started here keeps it).
-  context->m_currentMapName = login.mapName;
+  ContextPlayer()->m_currentMapName = login.mapName;
   // The map entry after a login greets the player once.
   MapEntryState.firstMapAfterLogin = 1;
   CModeRunner::ChangeMode(kModeGame, scene);
   mode.OpenWaitWindow(121, false);
   InstanceCKesConnection()->SetHold(false);
-  PingLogState& ping = InstanceCClientContext()->m_pingLog;
+  PingLogState& ping = *ContextPingLog();
   if (ping.on) {
     if (std::FILE* file = std::fopen(DiskPathOf("PingLog.txt").c_str(), "a")) {
       const std::time_t now = std::time(nullptr);

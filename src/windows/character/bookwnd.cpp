@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "context/clientcontext.h"
+#include "context/loginvalues.h"
 #include "context/playerstate.h"
 #include "context/snapshotstate.h"
 #include "core/config/clientinfo.h"
@@ -165,9 +165,9 @@ std::string CurrentBookmarkKey() {
   std::string server;
   if (const SnapshotValues* snapshot = ContextSnapshot()) server = snapshot->m_serverName;
   if (server.empty()) {
-    if (const CClientContext* context = InstanceCClientContext()) {
-      const char* chosen = context->m_login.serverName;
-      server.assign(chosen, strnlen(chosen, sizeof(context->m_login.serverName)));
+    if (const LoginContextValues* login = ContextLogin()) {
+      const char* chosen = login->serverName;
+      server.assign(chosen, strnlen(chosen, sizeof(login->serverName)));
     }
   }
   const PlayerState* player = ContextPlayer();

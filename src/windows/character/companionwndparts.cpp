@@ -2,8 +2,10 @@
 
 #include <string>
 
-#include "context/clientcontext.h"
+#include "context/appearancequeries.h"
 #include "context/companionblocks.h"
+#include "context/companionstate.h"
+#include "context/contextaccess.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
@@ -17,7 +19,7 @@
 
 namespace companion {
 
-CClientContext& Context() { return *InstanceCClientContext(); }
+CompanionState& Context() { return *ContextCompanions(); }
 
 namespace {
 
@@ -56,8 +58,8 @@ void DrawCompanionBase(UIWindow& window, const char* title, const int32_t* comba
 
 std::string NameOrJobName(const std::string& name, int32_t job) {
   if (!name.empty()) return name;
-  CClientContext* context = InstanceCClientContext();
-  const char* jobName = context ? context->GetJobName(job, -1) : nullptr;
+  const char* jobName = HasClientContext() ? ContextGetJobName(job, -1) : nullptr;
+
   return jobName ? jobName : "";
 }
 

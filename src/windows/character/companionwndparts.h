@@ -20,8 +20,8 @@ struct UIRectInfo;
 
 namespace companion {
 
-// The client context the companion windows read and change.
-CClientContext& Context();
+// The companions' state the companion windows read and change.
+CompanionState& Context();
 
 inline constexpr int kDefaultX = 150;
 inline constexpr int kDefaultY = 100;

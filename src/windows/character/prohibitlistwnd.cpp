@@ -5,7 +5,7 @@
 #include <string>
 
 #include "context/chatbanlog.h"
-#include "context/clientcontext.h"
+#include "context/loginvalues.h"
 #include "context/playerstate.h"
 #include "core/config/clientinfo.h"
 #include "core/shell/gamerequestids.h"
@@ -64,10 +64,10 @@ std::string BanOwnName() {
 
 // The server the player chose at login.
 std::string BanServerName() {
-  const CClientContext* context = InstanceCClientContext();
-  if (!context) return {};
-  const char* name = context->m_login.serverName;
-  return std::string(name, strnlen(name, sizeof(context->m_login.serverName)));
+  const LoginContextValues* login = ContextLogin();
+  if (!login) return {};
+  const char* name = login->serverName;
+  return std::string(name, strnlen(name, sizeof(login->serverName)));
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "context/clientcontext.h"
+#include "context/contextaccess.h"
 #include "context/equipslotstate.h"
 #include "context/itemliststate.h"
 #include "context/itemoperations.h"
+#include "context/playerstate.h"
+#include "context/viewedcharacterstate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mode.h"
@@ -214,7 +216,7 @@ void UIEquipWnd::OnMouseHover(int x, int y) {
   CItemRecord record;
   HitTestRow(record, x, y);
   CMode* mode = CModeRunner::CurrentMode();
-  const CClientContext* context = InstanceCClientContext();
+  const bool context = HasClientContext();
   if (record.m_index != 0 && mode && context) {
     CItemRecord shown = record;
     shown.m_isIdentified = 1;
@@ -229,7 +231,7 @@ void UIEquipWnd::OnMouseHover(int x, int y) {
     const int py = (y - m_top - 17) / 24 * kSlotRowStep + m_top - 3;
     int gx = 0, gy = 0;
     GetGlobalPos(gx, gy);
-    mode->ShowBalloonNotice(text.c_str(), gx + px, gy + py, context->GetItemNameColor(record), 0);
+    mode->ShowBalloonNotice(text.c_str(), gx + px, gy + py, ContextGetItemNameColor(record), 0);
   }
   UpdateDragHighlight(x, y);
 }
@@ -265,10 +267,11 @@ void UIEquipWnd::DrawEquipSlots() {
 }
 
 void UIEquipWnd::CollectAppearance() {
-  CClientContext* context = InstanceCClientContext();
+  PlayerState* context = ContextPlayer();
   if (!context) return;
   if (m_secondSource) {
-    const ViewedCharacterState& viewed = context->m_viewedCharacter;
+    const ViewedCharacterState& viewed = *ContextViewedCharacter();
+
     m_look.job = viewed.m_job;
     m_look.sex = viewed.m_sex;
     m_look.head = viewed.m_head;

@@ -6,7 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "context/clientcontext.h"
+#include "context/achievementprogress.h"
+#include "context/chatstate.h"
+#include "context/playeroperations.h"
+#include "context/playerstate.h"
 #include "context/snapshotstate.h"
 #include "core/lebytes.h"
 #include "core/shell/gamerequestids.h"
@@ -99,7 +102,7 @@ void UIEquipWnd::OnCreate(int width, int height) {
     m_equipOpenCheck->SetBitmapsAndCaption(EquipUiPath("checkbox_1.bmp"), EquipUiPath("checkbox_0.bmp"),
                                            GetMsgString(kMsgEquipOpenCaption));
     m_equipOpenCheck->SetId(kCmdEquipOpenCheck);
-    if (const CClientContext* context = InstanceCClientContext())
+    if (const ChatState* context = ContextChat())
       m_equipOpenCheck->SetCheckQuiet(context->m_chatSwitches.m_isEquipOpen);
     AddChild(m_equipOpenCheck);
   }
@@ -310,7 +313,7 @@ void UIEquipWnd::Refresh() {
   if (m_page == kTitlePage) {
     FillTitleList();
   } else if (m_equipOpenCheck) {
-    if (const CClientContext* context = InstanceCClientContext())
+    if (const ChatState* context = ContextChat())
       m_equipOpenCheck->SetCheckQuiet(context->m_chatSwitches.m_isEquipOpen);
     m_equipOpenCheck->Invalidate();
     PlaceReleaseButtons();
@@ -322,9 +325,9 @@ void UIEquipWnd::FillTitleList() {
   if (!m_titleList) return;
   m_titleList->ResetContent();
   m_titleList->AddString(GetMsgString(kMsgNoTitle), 0);
-  const CClientContext* context = InstanceCClientContext();
+  const AchievementProgress* context = ContextAchievements();
   if (!context) return;
-  for (int32_t id : context->m_achievements.m_titleIds) m_titleList->AddString(context->GetTitleString(id).c_str(), id);
+  for (int32_t id : context->m_titleIds) m_titleList->AddString(ContextGetTitleString(id).c_str(), id);
 }
 
 int64_t UIEquipWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {

@@ -2,7 +2,10 @@
 // highlight, the character preview and the ammunition.
 #include <string>
 
-#include "context/clientcontext.h"
+#include "context/contextaccess.h"
+#include "context/playeroperations.h"
+#include "context/playerstate.h"
+#include "context/viewedcharacterstate.h"
 #include "data/itemrecord.h"
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
@@ -45,8 +48,8 @@ void UIEquipWnd::OnDraw() {
 
   std::string caption = GetMsgString(kMsgOwnCaption);
   if (m_secondSource) {
-    const CClientContext* context = InstanceCClientContext();
-    caption = FormatMessageText(GetMsgString(kMsgViewedCaption), {context ? context->m_viewedCharacter.m_name : ""});
+    const ViewedCharacterState* viewed = ContextViewedCharacter();
+    caption = FormatMessageText(GetMsgString(kMsgViewedCaption), {viewed ? viewed->m_name : ""});
   }
   TextOut(17, 4, caption.c_str(), static_cast<int>(caption.size()), 0, 12, kEquipWhite, 0);
   TextOut(16, 3, caption.c_str(), static_cast<int>(caption.size()), 0, 12, 0, 0);
@@ -58,8 +61,9 @@ void UIEquipWnd::OnDraw() {
   if (m_page == kTitlePage) {
     FillRect(1, m_top + 15, m_w - 2, 131, kEquipWhite);
     DrawRectFrame(2, m_top + 38, m_w - 4, 107, kTitleFrameColour);
-    if (const CClientContext* context = InstanceCClientContext()) {
-      const std::string title = context->GetTitleString(0);
+    if (HasClientContext()) {
+      const std::string title = ContextGetTitleString(0);
+
       TextOutCentered(1, m_top + 20, title.c_str(), m_w - 2, 0, 13, 0, 0);
     }
     if (m_releaseButton) m_releaseButton->SetActive(true);

@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "context/clientcontext.h"
+#include "context/contextaccess.h"
 #include "context/equipslotstate.h"
 #include "context/idrules.h"
+#include "context/itemoperations.h"
 #include "context/textrules.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
@@ -153,8 +154,7 @@ void UIExchangeWnd::OnMouseHover(int x, int y) {
   GetGlobalPos(gx, gy);
   gx += x > kTradeSideSplit - 1 ? kTradeBalloonPartnerX : kTradeBalloonOwnX;
   gy += kRowHeight * ((y - kTradeHitTop) / kRowHeight) + kTradeBalloonRise;
-  const CClientContext* context = InstanceCClientContext();
-  mode->ShowBalloonNotice(text.c_str(), gx, gy, context ? context->GetItemNameColor(*item) : 0, 0);
+  mode->ShowBalloonNotice(text.c_str(), gx, gy, HasClientContext() ? ContextGetItemNameColor(*item) : 0, 0);
 }
 
 void UIExchangeWnd::OnRButtonDown(int x, int y) {

@@ -3,7 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "context/clientcontext.h"
+#include "context/companionstate.h"
+#include "context/petoperations.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
@@ -35,7 +36,7 @@ constexpr companion::PictureButton kHomunButtons[] = {{UIHomunInfoWnd::kCmdDelet
                                                       {UIHomunInfoWnd::kCmdRename, "btn_rewrite", 232, 21}};
 
 UIWindow* OpenWithHomunculus(UIWindowMgr& mgr, int id) {
-  return companion::OpenWhileKnown(mgr, id, &CClientContext::m_homunId);
+  return companion::OpenWhileKnown(mgr, id, &CompanionState::m_homunId);
 }
 
 using companion::Context;
@@ -115,7 +116,7 @@ int64_t UIHomunInfoWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1
   switch (a1) {
     case kCmdRename: Rename(); break;
     case kCloseButtonId: manager->CloseWindowById(kWindowId); break;
-    case kCmdSelfFeeding: Context().SendConfigPacketKind3(a2 > 0 ? 1 : 0); break;
+    case kCmdSelfFeeding: ContextSendConfigPacketKind3(a2 > 0 ? 1 : 0); break;
     case kCmdSkills: companion::ToggleWindow(*manager, kWindowIdHomunSkillList); break;
     case kCmdFeed: Feed(); break;
     case kCmdDelete: Delete(); break;
@@ -143,8 +144,9 @@ void UIHomunInfoWnd::OnFeedAnswer(intptr_t button) {
 void UIHomunInfoWnd::Delete() {
   if (!companion::AskYesNo(GetMsgString(kMsgHomunDeleteQuestion))) return;
   companion::SendToMode(kReqHomunCommand, kActionDelete);
-  CClientContext& context = Context();
+  CompanionState& context = Context();
   context.ResetHomunCounters();
+
   // No homunculus now: its hot key opens nothing until the server sends one again.
   context.m_homunId = -1;
   UIWindowMgr* manager = InstanceUIWindowMgr();

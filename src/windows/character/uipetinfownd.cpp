@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "context/clientcontext.h"
+#include "context/companionstate.h"
+#include "context/itemliststate.h"
+#include "context/petoperations.h"
+#include "context/playerstate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "data/itemrecord.h"
@@ -70,7 +73,7 @@ constexpr FullnessWord kFullnessWords[] = {{10, 667}, {25, 668}, {75, 669}, {90,
 bool IsDisplayJobOfFirstBand(int32_t job) { return job >= 4050 && job <= 4052; }
 bool HasPicture(int32_t job) { return (job >= 1001 && job <= 3998) || (job >= 20021 && job <= 31999); }
 
-UIWindow* OpenWithPet(UIWindowMgr& mgr, int id) { return companion::OpenWhileKnown(mgr, id, &CClientContext::m_petId); }
+UIWindow* OpenWithPet(UIWindowMgr& mgr, int id) { return companion::OpenWhileKnown(mgr, id, &CompanionState::m_petId); }
 
 using companion::Context;
 
@@ -142,7 +145,7 @@ void UIPetInfoWnd::OnCreate(int, int) {
 
 void UIPetInfoWnd::UpdateIntimacy() {
   const int32_t intimacy = Context().m_pet.intimacy;
-  const IntimacyBand band = IntimacyBandOf(intimacy, Context().GetPlayerDisplayJob());
+  const IntimacyBand band = IntimacyBandOf(intimacy, ContextPlayer()->GetPlayerDisplayJob());
   if (m_intimacyBar) m_intimacyBar->SetPercent(IntimacyPercent(intimacy, band));
   const std::string word = GetMsgString(band.message);
   if (word == m_intimacyWord) return;
@@ -178,7 +181,7 @@ void UIPetInfoWnd::OnDraw() {
 void UIPetInfoWnd::DrawPetDetails() {
   const PetBlock& pet = Context().m_pet;
   std::string picture;
-  Context().GetPetIllustName(pet.job, pet.accessory != 0, picture);
+  ContextGetPetIllustName(pet.job, pet.accessory != 0, picture);
   if (CBitmapRes* bitmap = LoadControlBitmap(picture)) DrawBitmap(5, 21, bitmap, false);
   FillRect(160, 44, 110, 18, 0xFAE6E6);
   const char* command = "< Command >";
@@ -215,7 +218,7 @@ void UIPetInfoWnd::Rename() {
 
 int32_t UIPetInfoWnd::EggItemNumber() const {
   CItemRecord egg;
-  Context().GetInventoryItem(egg, Context().m_pet.eggIndex);
+  ContextItemLists()->GetInventoryItem(egg, Context().m_pet.eggIndex);
   return egg.GetItemNumber();
 }
 
@@ -232,8 +235,8 @@ void UIPetInfoWnd::OpenCommandList() {
   if (evolution) {
     const auto [found, targets] = evolution->GetEvolutionTargets(egg);
     for (size_t i = 0; found && i < targets.size(); ++i) {
-      const int32_t job = Context().GetPetJTIDByPetEggITID(targets[i]);
-      std::optional<std::string> name = Context().GetPetString(job);
+      const int32_t job = ContextGetPetJTIDByPetEggITID(targets[i]);
+      std::optional<std::string> name = ContextGetPetString(job);
       if (!name || name->empty()) name = companion::NameOrJobName("", job);
       const std::string text = FormatMessageText(GetMsgString(kMsgEvolveTo), {*name});
       list->HandleMessage(this, kWndMsgAddEntry, reinterpret_cast<intptr_t>(text.c_str()), kCmdEvolve, targets[i], 0);
@@ -274,7 +277,7 @@ void UIPetInfoWnd::OnCommand(int32_t command, intptr_t value) {
     }
     companion::RedChatLine(kMsgNotCloseEnough);
   } else if (command == kCmdAutoFeeding) {
-    Context().SendConfigPacket(Context().m_pet.autoFeeding == 1 ? 0 : 1);
+    ContextSendConfigPacket(Context().m_pet.autoFeeding == 1 ? 0 : 1);
   }
   manager->CloseWindowById(kWindowIdComboBoxId);
 }

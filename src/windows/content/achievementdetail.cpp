@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "context/achievementprogress.h"
-#include "context/clientcontext.h"
+#include "context/contextaccess.h"
 #include "context/contextlua.h"
 #include "context/itempaths.h"
+#include "context/playeroperations.h"
 #include "core/lebytes.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mode.h"
@@ -208,9 +209,10 @@ void UIAchViewWnd::ShowCondition(int i, const AchievementResource& condition, in
 }
 
 void UIAchViewWnd::ShowRewards(const AchievementInfo& info) {
-  CClientContext* context = InstanceCClientContext();
+  const bool context = HasClientContext();
   if (info.rewardTitleId > 0) {
-    const std::string title = context ? context->GetTitleString(info.rewardTitleId) : std::string();
+    const std::string title = context ? ContextGetTitleString(info.rewardTitleId) : std::string();
+
     m_rewards[kRewardTitle]->SetContent("reward_title.bmp", title.c_str(), 0);
     m_rewards[kRewardTitle]->SetShow(1);
   }

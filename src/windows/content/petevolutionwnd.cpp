@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "context/clientcontext.h"
+#include "context/companionstate.h"
+#include "context/contextaccess.h"
 #include "context/itemliststate.h"
+#include "context/petoperations.h"
 #include "core/lebytes.h"
 #include "core/shell/messagenumbers.h"
 #include "data/itemrecord.h"
@@ -82,11 +84,10 @@ void UIPetEvolutionWnd::RemoveControls() {
 
 void UIPetEvolutionWnd::BuildControls() {
   RemoveControls();
-  CClientContext* context = InstanceCClientContext();
-  if (context) {
+  if (HasClientContext()) {
     const std::pair<int32_t, int> pets[] = {{m_currentEgg, kPetEvoNameX}, {m_targetEgg, m_w - kPetEvoNameFromRight}};
     for (const auto& [egg, x] : pets) {
-      const std::optional<std::string> name = context->GetPetString(context->GetPetJTIDByPetEggITID(egg));
+      const std::optional<std::string> name = ContextGetPetString(ContextGetPetJTIDByPetEggITID(egg));
       if (name) m_nameButtons.push_back(AddNameButton(egg, name->c_str(), x, kPetEvoNameY, kPetEvoNameBox));
     }
   }
@@ -118,7 +119,7 @@ std::optional<std::vector<uint8_t>> UIPetEvolutionWnd::BuildRequest() const {
     StoreLE16(request.data() + at, static_cast<uint16_t>(held.m_index));
     StoreLE16(request.data() + at + 2, static_cast<uint16_t>(material.count));
   }
-  const CClientContext* context = InstanceCClientContext();
+  const CompanionState* context = ContextCompanions();
   if (context && context->m_pet.accessory != 0) {
     dialogparts::ChatLine(GetMsgString(kMsgAccessoryWorn), kPetEvoRed);
     return std::nullopt;
@@ -176,12 +177,12 @@ int64_t UIPetEvolutionWnd::HandleMessage(UIWindow* sender, int message, intptr_t
 }
 
 void UIPetEvolutionWnd::DrawPet(int32_t egg, bool rightAligned) {
-  const CClientContext* context = InstanceCClientContext();
+  const CompanionState* context = ContextCompanions();
   if (!context) return;
-  const int32_t job = context->GetPetJTIDByPetEggITID(egg);
+  const int32_t job = ContextGetPetJTIDByPetEggITID(egg);
   if (job == -1) return;
   std::string name;
-  context->GetPetIllustName(job, context->m_pet.accessory != 0, name);
+  ContextGetPetIllustName(job, context->m_pet.accessory != 0, name);
   CBitmapRes* picture = LoadControlBitmap(name);
   if (!picture) picture = LoadUIBitmapIfPresent(PetEvoUiPath(kPetEvoNoImage));
   if (!picture) return;

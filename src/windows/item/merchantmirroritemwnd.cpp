@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <string>
 
-#include "context/clientcontext.h"
 #include "context/contextaccess.h"
 #include "context/itemliststate.h"
 #include "context/itemoperations.h"
@@ -60,9 +59,10 @@ void UIMerchantMirrorItemWnd::OnCreate(int width, int height) {
   title->SetText(GetMsgString(kMirrorTitleTexts[std::clamp<int32_t>(m_mirrorMode, 0, 2)]), 1);
   CreateGridChildren(width, height, true);
   m_scrollBar->Move(width - kBarWidth, kMirrorScrollY);
-  if (CClientContext* context = InstanceCClientContext()) {
-    if (m_mirrorMode == kModeBuyingStore) context->BuildMirrorListFromInventory();
-    else if (m_mirrorMode == kModeSellToStore) context->BuildMirrorListFromInventoryB();
+  if (ItemListState* context = ContextItemLists()) {
+    if (m_mirrorMode == kModeBuyingStore) ContextBuildMirrorListFromInventory();
+    else if (m_mirrorMode == kModeSellToStore) ContextBuildMirrorListFromInventoryB();
+
     // A replay being played brings the mirror's list from its own records.
     else if (!ShellState.ReplayPlaybackActive) context->CopyMerchantListToMirror();
   }

@@ -6,8 +6,9 @@
 #include "3dlib/graphicsdevice.h"
 #include "3dlib/renderoptions.h"
 #include "3dlib/texturecache.h"
-#include "context/clientcontext.h"
+#include "context/contextaccess.h"
 #include "context/optionstate.h"
+#include "context/playeroperations.h"
 #include "context/screenstate.h"
 #include "core/shell/messagenumbers.h"
 #include "core/sound/soundmgr.h"
@@ -393,17 +394,17 @@ void UIGraphicSettingWnd::Apply() {
 void UIGraphicSettingWnd::ResetToDefaults() {
   if (!wndparts::AskYesNo(GetMsgString(kGfxMsgResetQuestion))) return;
   GfxInvalidateAll();
-  const CClientContext* context = InstanceCClientContext();
+  const bool context = HasClientContext();
   for (const GfxBoxRow& row : kGfxBoxes) {
     if (!row.defaultKey) continue;
-    const int32_t value = context ? context->GetDefaultOptionValue(row.defaultKey, row.fallback) : row.fallback;
+    const int32_t value = context ? ContextGetDefaultOptionValue(row.defaultKey, row.fallback) : row.fallback;
     if (GfxSwitchValue(row.commandId) != value) GfxSetSwitch(row.commandId, value);
   }
   if (CSoundMgr* sound = InstanceCSoundMgr()) {
     constexpr int32_t kGfxDefaultVolume = 100;
-    const int32_t bgm = context ? context->GetDefaultOptionValue("Bgm_Volume", kGfxDefaultVolume) : kGfxDefaultVolume;
+    const int32_t bgm = context ? ContextGetDefaultOptionValue("Bgm_Volume", kGfxDefaultVolume) : kGfxDefaultVolume;
     const int32_t effect =
-        context ? context->GetDefaultOptionValue("Effect_Volume", kGfxDefaultVolume) : kGfxDefaultVolume;
+        context ? ContextGetDefaultOptionValue("Effect_Volume", kGfxDefaultVolume) : kGfxDefaultVolume;
     sound->SetStreamVolume(bgm);
     sound->SetMusicVolume(sound->GetStreamVolume());
     sound->SetSoundVolume(effect);

@@ -10,9 +10,13 @@
 
 #include "actors/gameactor.h"
 #include "actors/pc.h"
-#include "context/clientcontext.h"
+#include "context/companionstate.h"
+#include "context/contextaccess.h"
+#include "context/interfacestate.h"
 #include "context/jobrulesset.h"
 #include "context/optionbits.h"
+#include "context/petoperations.h"
+#include "context/playerpacketvalues.h"
 #include "context/servertimesync.h"
 #include "core/config/clientinfo.h"
 #include "data/championmonstermgr.h"
@@ -158,8 +162,7 @@ bool InRange(int32_t v, int32_t low, int32_t high) { return v >= low && v <= hig
 
 // The non-player jobs of the generations that choose the class by job alone.
 bool IsNpcJob(int32_t job) {
-  return InRange(job, 45, 999) || InRange(job, 1001, 3998) || InRange(job, 20021, 31999) ||
-         CClientContext::IsHomunJob(job);
+  return InRange(job, 45, 999) || InRange(job, 1001, 3998) || InRange(job, 20021, 31999) || JobRules::IsHomunJob(job);
 }
 
 // What one packet does, gathered for its steps.
@@ -193,21 +196,21 @@ bool ChoosesNpc(const Appearance& a) {
 }
 
 // Seeing the own homunculus or mercenary on the map; a flag once set stays set.
-void NoteOwnUnitSeen(CClientContext& context, bool homunculus, bool mercenary) {
-  if (homunculus) context.m_playerPackets.homunculusSeen = 1;
-  if (mercenary) context.m_playerPackets.mercenarySeen = 1;
+void NoteOwnUnitSeen(PlayerPacketValues& context, bool homunculus, bool mercenary) {
+  if (homunculus) context.homunculusSeen = 1;
+  if (mercenary) context.mercenarySeen = 1;
 }
 
 void NoteOwnUnitById(int32_t id) {
-  CClientContext* context = InstanceCClientContext();
-  if (context) NoteOwnUnitSeen(*context, context->IsOwnHomunId(id), context->IsOwnMercenaryId(id));
+  CompanionState* context = ContextCompanions();
+  if (context) NoteOwnUnitSeen(*ContextPlayerPackets(), context->IsOwnHomunId(id), context->IsOwnMercenaryId(id));
 }
 
 void NoteOwnUnitByType(const Appearance& a) {
-  CClientContext* context = InstanceCClientContext();
+  CompanionState* context = ContextCompanions();
   if (!context) return;
   const int32_t id = a.fields.id;
-  NoteOwnUnitSeen(*context, a.fields.type == kObjectTypeHomunculus && context->IsOwnHomunId(id),
+  NoteOwnUnitSeen(*ContextPlayerPackets(), a.fields.type == kObjectTypeHomunculus && context->IsOwnHomunId(id),
                   a.fields.type == kObjectTypeMercenary && context->IsOwnMercenaryId(id));
 }
 
@@ -230,14 +233,14 @@ bool IsPet(const Appearance& a) {
 
 void PetStep(const Appearance& a) {
   if (!IsPet(a)) return;
-  CClientContext* context = InstanceCClientContext();
+  CompanionState* context = ContextCompanions();
   if (!context) return;
   const int32_t accessory = a.fields.lower;
   if (context->IsOwnPetId(a.fields.id)) context->m_pet.accessory = accessory;
   if (accessory == 0) return;
   // A pet walking into view that already has a guild keeps its action file.
   if (a.IsMove() && !a.isNew && a.actor->GetGuildId() != 0) return;
-  a.actor->SetActRes(context->GetPetAccActName(accessory).c_str());
+  a.actor->SetActRes(ContextGetPetAccActName(accessory).c_str());
 }
 
 bool IsGuildJob(int32_t spriteJob, bool wide) {
@@ -263,13 +266,13 @@ void GuildStep(const Appearance& a) {
 }
 
 void EmblemStep(const Appearance& a) {
-  const CClientContext* context = InstanceCClientContext();
-  if (!context || !context->GetMapRuleFlagA() || a.actor->m_isEmblemSuppressed) return;
+  const CompanionState* context = ContextCompanions();
+  if (!context || !ContextInterface()->GetMapRuleFlagA() || a.actor->m_isEmblemSuppressed) return;
   if (a.IsNamedStand()) {
-    if (!a.IsNamedPlayer() && !CClientContext::IsJob1285To1287(a.fields.job)) return;
+    if (!a.IsNamedPlayer() && !JobRules::IsJob1285To1287(a.fields.job)) return;
   } else {
     const int32_t job = a.actor->GetSpriteJob();
-    if (IsPet(a) || !(CClientContext::IsPlayerJob(job) || CClientContext::IsJob1285To1287(job))) return;
+    if (IsPet(a) || !(JobRules::IsPlayerJob(job) || JobRules::IsJob1285To1287(job))) return;
   }
   a.mode.AttachEmblemWnd(a.actor, a.fields.guildId, a.fields.emblemVersion);
 }
@@ -495,28 +498,28 @@ int32_t GaugeFlagStep(const Appearance& a) {
 
 // The own pet's accessory, the own companions seen, and the emblems of every other actor.
 void GaugedUnitStep(const Appearance& a) {
-  CClientContext* context = InstanceCClientContext();
+  CompanionState* context = ContextCompanions();
   if (!context) return;
   const int32_t id = a.fields.id;
   const int32_t lower = a.fields.lower;
   switch (a.fields.type) {
     case kObjectTypePet:
       if (context->IsOwnPetId(id)) context->m_pet.accessory = lower;
-      if (lower != 0 && a.actor->GetGuildId() == 0) a.actor->SetActRes(context->GetPetAccActName(lower).c_str());
+      if (lower != 0 && a.actor->GetGuildId() == 0) a.actor->SetActRes(ContextGetPetAccActName(lower).c_str());
       return;
     case kObjectTypeHomunculus:
       if (!context->IsOwnHomunId(id)) break;
-      NoteOwnUnitSeen(*context, true, false);
+      NoteOwnUnitSeen(*ContextPlayerPackets(), true, false);
       return;
     case kObjectTypeMercenary:
       if (!context->IsOwnMercenaryId(id)) break;
-      NoteOwnUnitSeen(*context, false, true);
+      NoteOwnUnitSeen(*ContextPlayerPackets(), false, true);
       return;
     default: break;
   }
-  if (!context->GetMapRuleFlagA() || a.actor->m_isEmblemSuppressed) return;
+  if (!ContextInterface()->GetMapRuleFlagA() || a.actor->m_isEmblemSuppressed) return;
   const int32_t job = a.actor->GetSpriteJob();
-  if (CClientContext::IsPlayerJob(job) || CClientContext::IsJob1285To1287(job)) {
+  if (JobRules::IsPlayerJob(job) || JobRules::IsJob1285To1287(job)) {
     a.mode.AttachEmblemWnd(a.actor, a.fields.guildId, a.fields.emblemVersion);
   }
 }

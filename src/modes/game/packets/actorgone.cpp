@@ -10,8 +10,17 @@
 #include "actors/actormessages.h"
 #include "actors/gameactor.h"
 #include "actors/player.h"
-#include "context/clientcontext.h"
+#include "context/combatvalues.h"
+#include "context/companionstate.h"
+#include "context/contextaccess.h"
+#include "context/itemliststate.h"
+#include "context/jobrulesset.h"
+#include "context/loginvalues.h"
+#include "context/mapservicestate.h"
 #include "context/optionbits.h"
+#include "context/partyqueries.h"
+#include "context/playerstate.h"
+#include "context/socialstate.h"
 #include "core/config/clientinfo.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
@@ -99,7 +108,7 @@ void PlayerDied(CGameMode& mode) {
   if (windows) {
     for (int id : kWindowsClosedAtDeath) windows->CloseWindowById(id);
   }
-  if (context) OwnPetComments(mode, *context, kPetRowDeath);
+  if (context) OwnPetComments(mode, *ContextCompanions(), kPetRowDeath);
   if (ClientInfo.ServiceType == kServiceTypeDeathBox) {
     // The box runs frames of its own; the pass's re-entry guard keeps their passes out.
     if (windows) {
@@ -113,7 +122,7 @@ void PlayerDied(CGameMode& mode) {
       windows->CreateWindowById(kWindowIdEscOption);
     }
   }
-  if (context) context->RefreshPartyWindows();
+  if (context) ContextRefreshPartyWindows();
 }
 
 void ActorDied(CGameMode& mode, uint32_t id, CGameActor* actor) {
@@ -124,8 +133,8 @@ void ActorDied(CGameMode& mode, uint32_t id, CGameActor* actor) {
     }
     Send(actor, kActorMsgDieOwned);
     const int32_t job = actor->GetSpriteJob();
-    if (CGameActor::IsMonsterJob(job) || actor->m_objectType == kObjectTypeMercenary ||
-        CClientContext::IsHomunJob(job) || job == kSpriteJobCountedAsMonster) {
+    if (CGameActor::IsMonsterJob(job) || actor->m_objectType == kObjectTypeMercenary || JobRules::IsHomunJob(job) ||
+        job == kSpriteJobCountedAsMonster) {
       TellMode(mode, kReqClearActorReport, static_cast<int32_t>(id));
     }
   }
@@ -159,7 +168,7 @@ void HandleActorGone(CGameMode& mode, const PacketView& packet) {
       if (actor) mode.CreateEffectLauncher(actor->m_pos, kLoggedOutEffect, kLoggedOutEffectFrames, 0);
       if (ShowsShopOf(id)) {
         TellMode(mode, kReqCloseVendingWindows, 0);
-        if (CClientContext* context = Context()) context->ClearVendorLists();
+        if (ItemListState* context = ContextItemLists()) context->ClearVendorLists();
       }
       RemoveFromWorld(mode, id, false);
       return;
@@ -193,7 +202,7 @@ constexpr size_t kColouredTextMax = 255;
 
 void HandleColouredActorChat(CGameMode& mode, const PacketView& packet) {
   const uint32_t speaker = packet.U32(4);
-  CClientContext* context = Context();
+  const SocialState* context = ContextSocial();
   if (context && context->IsIdInAuxIdList(static_cast<int32_t>(speaker))) return;
   const uint32_t colour = packet.U32(8);
   const size_t length = packet.Length() > kColouredTextAt ? packet.Length() - kColouredTextAt : 0;
@@ -202,7 +211,7 @@ void HandleColouredActorChat(CGameMode& mode, const PacketView& packet) {
     windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(text.c_str()), colour, 0, 0);
   }
   Send(FindActorOf(mode, speaker), kActorMsgShowChat, reinterpret_cast<intptr_t>(text.c_str()), colour);
-  if (context && context->m_mapServices.m_isChatAutoSaveOn) mode.AppendChatLogLine(text.c_str());
+  if (context && ContextMapServices()->m_isChatAutoSaveOn) mode.AppendChatLogLine(text.c_str());
 }
 
 // ---- 0x019A ----
@@ -214,7 +223,7 @@ constexpr int32_t kAdminKind = 7;
 constexpr const char* kRankChangeWave = "effect\\number_change.wav";
 
 // Kind 7 asks whether the player's own account is an administrator's; every other kind is false.
-bool IsOwnAccountAdmin(const CClientContext& context, int32_t kind) {
+bool IsOwnAccountAdmin(const PlayerState& context, int32_t kind) {
   return kind == kAdminKind && IsAdminAccountId(static_cast<int32_t>(context.m_accountId));
 }
 
@@ -236,10 +245,10 @@ void PlayerRankChanged(CPlayer& player, int32_t rank, int32_t points) {
     int message = 0;
     if (!IsTopTen(player.m_rank) && IsTopTen(rank)) message = kMsgEnteredTopTen;
     if (IsTopTen(player.m_rank) && !IsTopTen(rank)) message = kMsgLeftTopTen;
-    const CClientContext* context = Context();
+    const LoginContextValues* context = ContextLogin();
     UIWindowMgr* windows = InstanceUIWindowMgr();
     if (message && context && windows) {
-      const std::string line = FormatMessageText(GetMsgString(message), {context->m_login.selected.name, rank});
+      const std::string line = FormatMessageText(GetMsgString(message), {context->selected.name, rank});
       windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(line.c_str()), kRankLineColour, 0, 0);
     }
     if (CSoundMgr* sound = InstanceCSoundMgr()) {
@@ -262,7 +271,7 @@ void HandleActorRank(CGameMode& mode, const PacketView& packet) {
   }
   CGameActor* actor = world->FindActor(static_cast<int32_t>(id));
   if (!actor || IsOptionBit2(actor->m_option) || IsOptionBit1(actor->m_option) || IsOptionBit6(actor->m_option)) return;
-  const CClientContext* context = Context();
+  const PlayerState* context = ContextPlayer();
   if (IsAdminAccountId(static_cast<int32_t>(id)) && !(context && IsOwnAccountAdmin(*context, kAdminKind))) return;
   Send(actor, kActorMsgStoreValue, points, rank);
   Send(actor, kEffectMsgStop, kRankEffect);
@@ -302,7 +311,7 @@ void RestorePlayerTimer(CGameMode& mode, const PacketView& record) {
   if (!world || !world->m_player) return;
   const int64_t ms = int64_t{record.I32(6)} * 1000;
   actorgone::Send(world->m_player, kActorMsgProgressBarOn, static_cast<intptr_t>(ms));
-  if (CClientContext* context = actorgone::Context()) context->m_combatValues.isPlayerTimerRunning = 1;
+  if (CombatValues* context = ContextCombatValues()) context->isPlayerTimerRunning = 1;
 }
 
 REGISTER_PACKET_HANDLER(kPacketActorGone, actorgone::HandleActorGone);

@@ -10,9 +10,13 @@
 #include "actors/actormessages.h"
 #include "actors/gameactor.h"
 #include "actors/player.h"
-#include "context/clientcontext.h"
+#include "context/itemliststate.h"
 #include "context/jobrulesset.h"
 #include "context/ownplayervalues.h"
+#include "context/partyqueries.h"
+#include "context/partystate.h"
+#include "context/playeroperations.h"
+#include "context/playerstate.h"
 #include "core/file/confinedname.h"
 #include "core/sound/soundmgr.h"
 #include "effects/classes/skill.h"
@@ -77,17 +81,17 @@ bool IsHeldItem(int32_t item) { return JobRules::GetWeaponClassNum(item) == kNot
 
 // The player's own look as the context keeps it for the equipment window.
 void StoreOwnLook(const LookChange& c) {
-  CClientContext* context = InstanceCClientContext();
+  PlayerState* context = ContextPlayer();
   if (!context) return;
   OwnPlayerValues& own = OwnPlayer;
   switch (c.type) {
     case kLookJob:
       if (c.wide) {
         if (context->m_bodyPalette < kPlainBodyPalettes) context->m_bodyPalette = IsBodyPaletteJob(c) ? 1 : 0;
-        if (context->m_job != c.value) context->SetViewValue(c.value);
+        if (context->m_job != c.value) ContextSetViewValue(c.value);
       } else {
         if (context->m_bodyPalette < kPlainBodyPalettes) context->m_bodyPalette = 0;
-        context->SetViewValue(c.value);
+        ContextSetViewValue(c.value);
       }
       break;
     case kLookHead: context->m_headStyle = c.value; break;
@@ -149,7 +153,7 @@ void ChangeActorLook(CGameMode& mode, CGameActor& actor, const LookChange& c) {
   switch (c.type) {
     case kLookJob: {
       actor.SetJob(c.value);
-      const CClientContext* context = InstanceCClientContext();
+      const PlayerState* context = ContextPlayer();
       CWorld* world = mode.GetWorld();
       if (c.wide && context && world && &actor == world->m_player && IsBodyPaletteJob(c)) {
         actor.SetBodyPalette(context->m_bodyPalette);
@@ -231,9 +235,9 @@ int32_t* StatusField(PlayerState& player, int64_t param) {
   return nullptr;
 }
 
-void StoreStatus(CClientContext& context, int64_t param, int32_t value) {
+void StoreStatus(PlayerState& context, int64_t param, int32_t value) {
   if (int32_t* field = StatusField(context, param)) *field = value;
-  context.RefreshItemWindows();
+  ContextItemLists()->RefreshItemWindows();
 }
 
 void RefreshStatusWindow() {
@@ -244,10 +248,10 @@ void RefreshStatusWindow() {
 }
 
 void HandleStatusBlock(CGameMode&, const PacketView& p) {
-  CClientContext* context = InstanceCClientContext();
+  PlayerState* context = ContextPlayer();
   if (!context) return;
   OwnPlayer.statusPoints = p.I16(2);
-  context->RefreshItemWindows();
+  ContextItemLists()->RefreshItemWindows();
   for (int32_t i = 0; i < kBaseStatusCount; ++i) {
     const size_t at = 4 + 2 * static_cast<size_t>(i);
     StoreStatus(*context, kFirstBaseStatus + i, p.U8(at));
@@ -261,7 +265,7 @@ void HandleStatusBlock(CGameMode&, const PacketView& p) {
 
 void HandleStatusRaiseResult(CGameMode& mode, const PacketView& p) {
   mode.m_isStatusRequestPending = 0;
-  CClientContext* context = InstanceCClientContext();
+  PlayerState* context = ContextPlayer();
   if (p.U8(4) == 0 || !context) return;
   const int32_t param = p.U16(2);
   const int32_t value = p.U8(5);
@@ -278,11 +282,11 @@ void HandleStatusRaiseResult(CGameMode& mode, const PacketView& p) {
 
 void HandleStatusBonus(CGameMode&, const PacketView& p) {
   const uint32_t param = p.U32(2);
-  CClientContext* context = InstanceCClientContext();
+  PlayerState* context = ContextPlayer();
   if (!IsBaseStatus(param) || !context) return;
   StoreStatus(*context, param, p.I32(6));
   OwnPlayer.statusBonuses[param - kFirstBaseStatus] = p.I32(10);
-  context->RefreshItemWindows();
+  ContextItemLists()->RefreshItemWindows();
 }
 
 // ---- 0x0192 ----
@@ -324,12 +328,12 @@ void HandleResurrection(CGameMode& mode, const PacketView& p) {
   // The own id finds the player's character, which hears it once more as the player.
   Send(FindActorOf(mode, id), kActorMsgRevive);
   if (IsOwnId(id)) Send(world->m_player, kActorMsgRevive);
-  CClientContext* context = InstanceCClientContext();
+  PlayerState* context = ContextPlayer();
   if (!context) return;
   CPartyMemberRecord member;
-  if (context->m_party.FindPartyMemberById(member, id).m_accountId != id) return;
-  context->m_party.SetPartyMemberValue(id, 0);
-  context->RefreshPartyWindows();
+  if (ContextParty()->FindPartyMemberById(member, id).m_accountId != id) return;
+  ContextParty()->SetPartyMemberValue(id, 0);
+  ContextRefreshPartyWindows();
 }
 
 // ---- 0x01D3 ----

@@ -11,8 +11,14 @@
 #include "actors/actorstates.h"
 #include "actors/gameactor.h"
 #include "actors/player.h"
-#include "context/clientcontext.h"
+#include "context/companionstate.h"
+#include "context/contextaccess.h"
+#include "context/itemliststate.h"
+#include "context/playerpacketvalues.h"
+#include "context/playerstate.h"
 #include "context/servertimesync.h"
+#include "context/snapshotstate.h"
+#include "context/socialstate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "modes/game/gamemode.h"
@@ -45,7 +51,7 @@ CGameActor* WorldPlayer(CGameMode& mode) {
 }
 
 bool IsPlayerId(uint32_t id) {
-  const CClientContext* context = InstanceCClientContext();
+  const PlayerState* context = ContextPlayer();
   return context && id == context->m_accountId;
 }
 
@@ -119,7 +125,7 @@ void HandleActorSelfEffect(CGameMode& mode, const PacketView& packet) {
 }
 
 bool IsOwnUnit(uint32_t id) {
-  const CClientContext* context = InstanceCClientContext();
+  const CompanionState* context = ContextCompanions();
   return context && context->IsOwnUnitId(static_cast<int32_t>(id));
 }
 
@@ -160,7 +166,7 @@ void HandleGuildMemberMark(CGameMode& mode, const PacketView& packet) {
 void HandleEmotion(CGameMode& mode, const PacketView& packet) {
   const uint32_t id = packet.U32(2);
   // The ids the player blocked from the actor menu show no emotions either.
-  const CClientContext* context = InstanceCClientContext();
+  const SocialState* context = ContextSocial();
   if (context && context->IsIdInAuxIdList(static_cast<int32_t>(id))) return;
   Send(FindMoveActor(mode, id), kActorMsgEmotion, packet.U8(6));
 }
@@ -179,7 +185,7 @@ void SendMemberHitPoints(CGameMode& mode, uint32_t id, int32_t hp, int32_t maxHp
 
 void HandlePartyMemberHitPoints(CGameMode& mode, const PacketView& packet) {
   const uint32_t id = packet.U32(2);
-  const CClientContext* context = InstanceCClientContext();
+  const CompanionState* context = ContextCompanions();
   if (context && context->IsOwnMercenaryId(static_cast<int32_t>(id))) return;
   SendMemberHitPoints(mode, id, packet.I16(6), packet.I16(8));
 }
@@ -198,11 +204,11 @@ void HandleStatusValues(CGameMode& mode, const PacketView& packet) {
     Send(FindMoveActor(mode, id), kActorMsgChangeBodyState, reinterpret_cast<intptr_t>(&record));
     return;
   }
-  int32_t(&values)[3] = context->m_playerPackets.statusValues;
+  int32_t(&values)[3] = ContextPlayerPackets()->statusValues;
   values[0] = record.bodyState;
   values[1] = record.option;
   values[2] = record.healthState;
-  RefreshAfterOwnStateChange(*context);
+  RefreshAfterOwnStateChange(*ContextSnapshot(), *ContextItemLists());
   Send(WorldPlayer(mode), kActorMsgChangeBodyState, reinterpret_cast<intptr_t>(&record));
 }
 
@@ -210,7 +216,7 @@ void HandleMemberMap(CGameMode& mode, const PacketView& packet) {
   const uint32_t id = packet.U32(6);
   const std::string_view map = packet.FixedText(10, 16);
   CGameActor* actor = FindMoveActor(mode, id);
-  const CClientContext* context = InstanceCClientContext();
+  const PlayerState* context = ContextPlayer();
   if (context && map == context->m_currentMapName) {
     mode.HandleMessage(kReqClearGuildMark, static_cast<int32_t>(id), 0, 0, 0);
     if (actor) actor->m_isAway = 0;
@@ -236,16 +242,16 @@ void HandlePlaceAtCell(CGameMode& mode, const PacketView& packet) {
 void HandleGroupByte(CGameMode& mode, const PacketView& packet) {
   const uint32_t id = packet.U32(2);
   const uint8_t group = packet.U8(30);
-  CClientContext* context = InstanceCClientContext();
+  PlayerPacketValues* context = ContextPlayerPackets();
   if (!context) return;
   if (IsPlayerId(id)) {
-    context->m_playerPackets.groupByte = group;
+    context->groupByte = group;
     return;
   }
   CGameActor* actor = FindMoveActor(mode, id);
   if (!actor) return;
   actor->m_groupByte = group;
-  if (group != context->m_playerPackets.groupByte) {
+  if (group != context->groupByte) {
     mode.AttachWordDisplayWnd(actor);
   } else if (actor->m_extraWnd) {
     if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->PostDeleteWindow(actor->m_extraWnd);
@@ -257,8 +263,8 @@ void HandleFontNumber(CGameMode& mode, const PacketView& packet) {
   const uint32_t id = packet.U32(2);
   const uint16_t font = packet.U16(6);
   if (IsPlayerId(id)) {
-    if (CClientContext* context = InstanceCClientContext()) {
-      context->m_playerPackets.fontNumber = static_cast<uint8_t>(font & 0xFF);
+    if (PlayerPacketValues* context = ContextPlayerPackets()) {
+      context->fontNumber = static_cast<uint8_t>(font & 0xFF);
     }
   } else if (CGameActor* actor = FindMoveActor(mode, id)) {
     actor->m_fontNumber = font;
@@ -269,7 +275,7 @@ void HandleFontNumber(CGameMode& mode, const PacketView& packet) {
 void HandlePlayerGauge(CGameMode& mode, const PacketView& packet) {
   const int64_t ms = int64_t{packet.U32(6)} * 1000;
   Send(WorldPlayer(mode), kActorMsgProgressBarOn, static_cast<intptr_t>(ms));
-  if (CClientContext* context = InstanceCClientContext()) context->m_playerPackets.gaugeAnswerPending = 1;
+  if (PlayerPacketValues* context = ContextPlayerPackets()) context->gaugeAnswerPending = 1;
 }
 
 void HandleEndPlayerGauge(CGameMode& mode, const PacketView&) {

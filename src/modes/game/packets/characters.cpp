@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "context/achievementprogress.h"
-#include "context/clientcontext.h"
 #include "context/guildinfo.h"
+#include "context/playeroperations.h"
 #include "context/playerstate.h"
 #include "context/socialstate.h"
 #include "context/windownotices.h"
@@ -120,11 +120,11 @@ constexpr uint8_t kTitleChanged = 0;
 
 void HandleTitleChanged(CGameMode& mode, const PacketView& packet) {
   if (packet.U8(kTitleResultAt) != kTitleChanged) return;
-  const CClientContext* context = InstanceCClientContext();
+  const PlayerState* context = ContextPlayer();
   AchievementProgress* achievements = ContextAchievements();
   if (!context || !achievements) return;
   achievements->m_titleId = packet.I32(kTitleIdAt);
-  mode.m_nameCards.SetTitleText(context->m_accountId, context->GetTitleString(achievements->m_titleId));
+  mode.m_nameCards.SetTitleText(context->m_accountId, ContextGetTitleString(achievements->m_titleId));
   IContextWindowNotices& windows = ContextWindowNotices();
   if (windows.IsWindowOpen(kWindowIdEquip)) windows.Tell(kWindowIdEquip, kWndMsgRefresh, 0);
 }

@@ -14,7 +14,8 @@
 #include "actors/player.h"
 #include "context/achievementprogress.h"
 #include "context/actornamecard.h"
-#include "context/clientcontext.h"
+#include "context/contextaccess.h"
+#include "context/playeroperations.h"
 #include "context/windownotices.h"
 #include "core/shell/messagenumbers.h"
 #include "data/claninfomgr.h"
@@ -126,8 +127,8 @@ void HandleActorNameTexts(CGameMode& mode, const PacketView& packet) {
   }
   const int32_t title = packet.I32(kTextsTitleAt);
   if (AchievementProgress* achievements = ContextAchievements()) achievements->m_lastReceivedTitleId = title;
-  if (CClientContext* context = InstanceCClientContext()) {
-    texts[CActorNameCard::kTitleText] = context->GetTitleString(title);
+  if (HasClientContext()) {
+    texts[CActorNameCard::kTitleText] = ContextGetTitleString(title);
   }
   mode.m_nameCards.ReadNameList(packet.U32(kTextsActorAt), texts, 0);
 }

@@ -10,7 +10,17 @@
 #include "actors/actorstates.h"
 #include "actors/gameactor.h"
 #include "actors/player.h"
-#include "context/clientcontext.h"
+#include "context/chatstate.h"
+#include "context/combatvalues.h"
+#include "context/companionstate.h"
+#include "context/contextaccess.h"
+#include "context/idrules.h"
+#include "context/interfacestate.h"
+#include "context/itemliststate.h"
+#include "context/itemoperations.h"
+#include "context/mapkindmarks.h"
+#include "context/petoperations.h"
+#include "context/playerstate.h"
 #include "core/config/clientinfo.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
@@ -67,14 +77,14 @@ bool IsTalkingType(uint8_t type) { return type < 1 || type > 3; }
 
 // The own pet reacts to the player's attack, one time in four (the mode turns the two values into
 // its requests).
-void PetReacts(CGameMode& mode, const CClientContext& context) {
+void PetReacts(CGameMode& mode, const CompanionState& context) {
   const CWorld* world = mode.GetWorld();
   if (context.m_petId == -1 || !world || !world->FindActor(context.m_petId)) return;
-  const int32_t intimacyLevel = CClientContext::GetGaugeLevelTenths(context.m_pet.intimacy);
-  const int32_t hungerLevel = CClientContext::GetGaugeLevel(context.m_pet.fullness);
-  const int32_t reaction = context.GetIndexedValue(intimacyLevel, hungerLevel, 1);
+  const int32_t intimacyLevel = IdRules::GetGaugeLevelTenths(context.m_pet.intimacy);
+  const int32_t hungerLevel = IdRules::GetGaugeLevel(context.m_pet.fullness);
+  const int32_t reaction = ContextGetIndexedValue(intimacyLevel, hungerLevel, 1);
   if (Rand() % 100 >= kPetCommentChance) return;
-  mode.HandleMessage(kReqPetEmotion, context.GetTableCell3D(context.m_pet.job, 1, intimacyLevel), 0, 0, 0);
+  mode.HandleMessage(kReqPetEmotion, ContextCombatValues()->PetComment(context.m_pet.job, 1, intimacyLevel), 0, 0, 0);
   mode.HandleMessage(kReqPetEmotion, reaction, 0, 0, 0);
 }
 
@@ -83,11 +93,11 @@ void SourceTalks(CGameActor& source, uint32_t sourceId) {
   CClientContext* context = Context();
   if (!context) return;
   std::string line;
-  context->GetEnemyMonsterTalk(source.GetSpriteJob(), 0, 0, line, static_cast<int32_t>(sourceId));
+  ContextGetEnemyMonsterTalk(source.GetSpriteJob(), 0, 0, line, static_cast<int32_t>(sourceId));
   if (line.empty()) return;
   Send(&source, kActorMsgShowChat, reinterpret_cast<intptr_t>(line.c_str()));
   // "/nm" and "/nm2" keep the monster's line out of the chat window; the balloon still shows.
-  const bool hidden = context->m_chatSwitches.m_isTalkHidden || context->m_chatSwitches.m_isTalkHidden2;
+  const bool hidden = ContextChat()->m_chatSwitches.m_isTalkHidden || ContextChat()->m_chatSwitches.m_isTalkHidden2;
   if (!hidden) ChatLine(line.c_str(), kMonsterLineColour);
 }
 
@@ -104,7 +114,7 @@ void HandleActorAction(CGameMode& mode, const ActorAction& a) {
   record.cellX = kNoSpeed;
   record.cellY = kNoSpeed;
   record.attackMotion = a.sourceDelay == 0 ? kDefaultDelay : a.sourceDelay;
-  const bool keepsZeroTargetDelay = CClientContext::IsActionType0Or4(a.actionType);
+  const bool keepsZeroTargetDelay = IdRules::IsActionType0Or4(a.actionType);
   record.attackedMotion = a.targetDelay == 0 && !keepsZeroTargetDelay ? kDefaultDelay : a.targetDelay;
   record.blue = a.extraFlag ? 1 : 0;
 
@@ -118,7 +128,7 @@ void HandleActorAction(CGameMode& mode, const ActorAction& a) {
   if (actor && actor->m_state == kActorStateStand && static_cast<int32_t>(a.targetId) != actor->m_targetGid &&
       IsTalkingType(a.actionType)) {
     if (IsOwnId(a.sourceId)) {
-      if (const CClientContext* context = Context()) PetReacts(mode, *context);
+      if (const CompanionState* context = ContextCompanions()) PetReacts(mode, *context);
     } else {
       SourceTalks(*actor, a.sourceId);
     }
@@ -165,7 +175,7 @@ constexpr int kLinkSlots = 5;
 intptr_t FloatBits(float value) { return static_cast<intptr_t>(std::bit_cast<uint32_t>(value)); }
 
 void HandleProtectiveLinks(CGameMode& mode, const PacketView& packet) {
-  const CClientContext* context = Context();
+  const InterfaceState* context = ContextInterface();
   if (!context || !context->m_isEffectOn) return;
   const uint32_t sourceId = packet.U32(2);
   CGameActor* source = FindActorOf(mode, sourceId);
@@ -186,7 +196,7 @@ void HandleProtectiveLinks(CGameMode& mode, const PacketView& packet) {
 void HandleActorDelay(CGameMode& mode, const PacketView& packet) {
   const uint32_t id = packet.U32(2);
   const int32_t delay = packet.I32(6);
-  if (CClientContext* context = Context()) context->SetDelayValue(static_cast<int32_t>(id), delay);
+  if (CombatValues* context = ContextCombatValues()) context->delayValues[static_cast<int32_t>(id)] = delay;
   if (CGameActor* actor = FindActorOf(mode, id)) actor->SetDelayEndTime(delay);
 }
 
@@ -211,7 +221,7 @@ void SetBar(UIINT64BarGraph* bar, int64_t current, int64_t maximum) {
 }
 
 // The basic window's bar of base (job false) or job experience.
-void ShowExperience(const CClientContext& context, bool job) {
+void ShowExperience(const PlayerState& context, bool job) {
   UIWindowMgr* windows = InstanceUIWindowMgr();
   auto* bars = windows ? dynamic_cast<IExperienceBars*>(windows->FindWindowById(kWindowIdBasicInfo)) : nullptr;
   if (!bars) return;
@@ -224,7 +234,7 @@ void ShowExperience(const CClientContext& context, bool job) {
 }
 
 void HandleStatusValue(CGameMode& mode, const PacketView& packet) {
-  CClientContext* context = Context();
+  PlayerState* context = ContextPlayer();
   if (!context) return;
   const int64_t value = packet.I32(4);
   int slot = -1;
@@ -237,16 +247,16 @@ void HandleStatusValue(CGameMode& mode, const PacketView& packet) {
       // The money of an exchange that ended comes after its items are back in the inventory.
       if (mode.m_isReturnPending) {
         mode.m_isReturnPending = 0;
-        context->MergeTradeSlotsIntoInventory();
+        ContextMergeTradeSlotsIntoInventory();
       }
       context->m_money = static_cast<int32_t>(value);
       plat::LogTrace("game: money %d", context->m_money);
-      context->RefreshItemWindows();
+      ContextItemLists()->RefreshItemWindows();
       return;
     default: return;
   }
   context->m_expValues[slot] = value;
-  context->RefreshItemWindows();
+  ContextItemLists()->RefreshItemWindows();
   ShowExperience(*context, slot == kExpJob || slot == kExpJobNext);
 }
 
@@ -256,7 +266,7 @@ constexpr size_t kValue64KindAt = 2;
 constexpr size_t kValue64At = 4;
 
 void HandlePlayerValue64(CGameMode& mode, const PacketView& packet) {
-  CClientContext* context = Context();
+  PlayerState* context = ContextPlayer();
   if (!context) return;
   const int64_t value =
       static_cast<int64_t>(uint64_t{packet.U32(kValue64At)} | uint64_t{packet.U32(kValue64At + 4)} << 32);
@@ -269,13 +279,13 @@ void HandlePlayerValue64(CGameMode& mode, const PacketView& packet) {
     case kValueMoney:
       if (mode.m_isReturnPending) {
         mode.m_isReturnPending = 0;
-        context->MergeTradeSlotsIntoInventory();
+        ContextMergeTradeSlotsIntoInventory();
       }
       context->m_money = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(value)));
       break;
     default: stored = false; break;
   }
-  if (stored) context->RefreshItemWindows();
+  if (stored) ContextItemLists()->RefreshItemWindows();
   // Both bars show what the context holds, whatever the kind.
   ShowExperience(*context, false);
   ShowExperience(*context, true);
@@ -293,15 +303,15 @@ void SetWorldFlag(CGameMode& mode, int flag) {
 }
 
 // A map whose kind has property 15 marks itself.
-void MarkByProperty15(CClientContext& context) {
-  if (IsSet(context.GetMapProperty15())) context.m_mapKindMarks.m_mark = 1;
+void MarkByProperty15(InterfaceState& context) {
+  if (IsSet(context.GetMapProperty15())) ContextMapKindMarks()->m_mark = 1;
 }
 
 void HandleMapKind(CGameMode& mode, const PacketView& packet) {
-  CClientContext* context = Context();
+  InterfaceState* context = ContextInterface();
   if (!context) return;
   const int32_t kind = packet.I16(2);
-  context->m_mapKindMarks.ResetMark();
+  ContextMapKindMarks()->ResetMark();
   context->m_mapPropertyType = kind;
   if (kind == 5 || kind == 6) {
     SetWorldFlag(mode, kWorldFlag1);
@@ -309,7 +319,7 @@ void HandleMapKind(CGameMode& mode, const PacketView& packet) {
   } else if (kind != 11 && kind != 12) {
     if (IsSet(context->GetMapProperty9()) || kind == 8 || kind == 18) {
       SetWorldFlag(mode, kWorldFlag2);
-      context->m_mapKindMarks.m_mark = 1;
+      ContextMapKindMarks()->m_mark = 1;
     } else if (kind == 19) {
       SetWorldFlag(mode, kWorldFlag3);
       SetWorldFlag(mode, kWorldFlag1);
@@ -322,16 +332,16 @@ void HandleMapKind(CGameMode& mode, const PacketView& packet) {
 }
 
 void HandleMapKind2(CGameMode& mode, const PacketView& packet) {
-  CClientContext* context = Context();
+  InterfaceState* context = ContextInterface();
   if (!context) return;
-  context->m_mapKindMarks.ResetMark();
+  ContextMapKindMarks()->ResetMark();
   switch (packet.U16(2)) {
     case 1:
     case 5: SetWorldFlag(mode, kWorldFlag1); break;
     case 2: SetWorldFlag(mode, kWorldFlag4); break;
     case 3:
       SetWorldFlag(mode, kWorldFlag2);
-      context->m_mapKindMarks.m_mark = 1;
+      ContextMapKindMarks()->m_mark = 1;
       break;
     case 4: ChatLine(GetMsgString(kMsgPlayerKilling), kMapKindLineColour); break;
     default: break;

@@ -9,10 +9,14 @@
 #include "actors/actormessages.h"
 #include "actors/actorstates.h"
 #include "actors/gameactor.h"
-#include "context/clientcontext.h"
+#include "context/combatvalues.h"
 #include "context/companionextras.h"
 #include "context/companionstate.h"
 #include "context/idrules.h"
+#include "context/itemliststate.h"
+#include "context/petoperations.h"
+#include "context/playerstate.h"
+#include "context/skillstate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "data/itemrecord.h"
@@ -100,7 +104,7 @@ void KeepPetJob(PetBlock& pet, const CGameActor* actor) {
 }
 
 // The egg the list window has selected hatches: it stays in the inventory marked as out.
-void TakeChosenEgg(CClientContext& context) {
+void TakeChosenEgg(CompanionState& context) {
   const auto* list = dynamic_cast<UIPetEggListWnd*>(OpenCompanionWindow(kWindowIdPetEggList));
   const CItemRecord* chosen = list ? list->GetSelectedItem() : nullptr;
   if (!chosen) {
@@ -109,16 +113,16 @@ void TakeChosenEgg(CClientContext& context) {
   }
   CItemRecord egg = *chosen;
   egg.m_isDamaged = 1;
-  context.UpdateInventoryItem(egg, true);
+  ContextItemLists()->UpdateInventoryItem(egg, true);
   context.m_pet.eggIndex = egg.m_index;
   InvalidateCompanionWindow(kWindowIdItem);
   if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CloseWindowById(kWindowIdPetEggList);
 }
 
-void PutPetAway(CClientContext& context) {
+void PutPetAway(CompanionState& context) {
   PetBlock& pet = context.m_pet;
   CItemRecord egg;
-  context.GetInventoryItem(egg, pet.eggIndex);
+  ContextItemLists()->GetInventoryItem(egg, pet.eggIndex);
   // Without an egg at the index there is nothing to put back; a cleared record would join the
   // inventory as an item the player never had.
   if (pet.eggIndex == kNoEgg || egg.GetItemNumber() == 0) {
@@ -126,7 +130,7 @@ void PutPetAway(CClientContext& context) {
     return;
   }
   egg.m_isDamaged = 0;
-  context.UpdateInventoryItem(egg, true);
+  ContextItemLists()->UpdateInventoryItem(egg, true);
   pet.eggIndex = kNoEgg;
   pet.job = kNoEgg;
   InvalidateCompanionWindow(kWindowIdItem);
@@ -134,7 +138,7 @@ void PutPetAway(CClientContext& context) {
 }
 
 void HandlePetInfo(CGameMode& mode, const PacketView& packet) {
-  CClientContext* context = InstanceCClientContext();
+  CompanionState* context = ContextCompanions();
   if (!context) return;
   const auto [kind, id, value, actor] = ReadCompanionNews(mode, packet, kPetKindAt, kPetActorAt, kPetValueAt);
   PetBlock& pet = context->m_pet;
@@ -151,7 +155,7 @@ void HandlePetInfo(CGameMode& mode, const PacketView& packet) {
       pet.fullness = value;
       KeepPetJob(pet, actor);
       RefreshCompanionWindow(kWindowIdPetInfo);
-      const int32_t job = context->GetPlayerDisplayJob();
+      const int32_t job = ContextPlayer()->GetPlayerDisplayJob();
       if (job >= kFirstSmallPetOwnerJob && job <= kLastSmallPetOwnerJob && value < kHungryFullness &&
           pet.intimacy < kResentfulIntimacy) {
         SayCompanionLine(kMgrMsgChatLine, GetMsgString(kMsgPetResentsHunger), kPetHungerColour);
@@ -170,7 +174,7 @@ void HandlePetInfo(CGameMode& mode, const PacketView& packet) {
     case kPetAccessory:
       if (!actor) break;
       if (value != 0) {
-        actor->SetActRes(context->GetPetAccActName(value).c_str());
+        actor->SetActRes(ContextGetPetAccActName(value).c_str());
         pet.accessory = value;
       } else {
         pet.accessory = 0;
@@ -215,7 +219,7 @@ CItemRecord FoodRecord(int32_t number) {
   return food;
 }
 
-void SayFoodLeft(const CClientContext& context, int message, int32_t number) {
+void SayFoodLeft(const ItemListState& context, int message, int32_t number) {
   CItemRecord held;
   context.FindInventoryItemByNumber(held, number, false);
   const std::string line =
@@ -224,7 +228,7 @@ void SayFoodLeft(const CClientContext& context, int message, int32_t number) {
 }
 
 void HandleFeedResult(CGameMode& mode, const PacketView& packet) {
-  CClientContext* context = InstanceCClientContext();
+  CompanionState* context = ContextCompanions();
   if (!context) return;
   const bool isPet = packet.Id() == kPacketFeedResult01A3;
   const auto food = static_cast<int32_t>(packet.U32(kFeedFoodAt));
@@ -242,13 +246,13 @@ void HandleFeedResult(CGameMode& mode, const PacketView& packet) {
   if (isPet) {
     const int32_t intimacyLevel = IdRules::GetGaugeLevel(CompanionExtras.m_petPrevIntimacy);
     const int32_t fullnessLevel = IdRules::GetGaugeLevelTenths(context->m_pet.fullness);
-    SendGameModeMsg(mode, kReqPetEmotion, context->GetTableCell3D(context->m_pet.job, kPetReactionRow, intimacyLevel),
-                    0, 0, 0);
-    SendGameModeMsg(mode, kReqPetEmotion, context->GetIndexedValue(intimacyLevel, fullnessLevel, 0), 0, 0, 0);
-    SayFoodLeft(*context, kMsgPetFed, food);
+    SendGameModeMsg(mode, kReqPetEmotion,
+                    ContextCombatValues()->PetComment(context->m_pet.job, kPetReactionRow, intimacyLevel), 0, 0, 0);
+    SendGameModeMsg(mode, kReqPetEmotion, ContextGetIndexedValue(intimacyLevel, fullnessLevel, 0), 0, 0, 0);
+    SayFoodLeft(*ContextItemLists(), kMsgPetFed, food);
   } else {
     CompanionExtras.m_homunPendingAction = kHomunAteAction;
-    SayFoodLeft(*context, kMsgHomunFed, food);
+    SayFoodLeft(*ContextItemLists(), kMsgHomunFed, food);
   }
 }
 
@@ -271,7 +275,7 @@ void RefreshBasicInfo() {
 }
 
 void HandleHomunculusInfo(CGameMode& mode, const PacketView& packet) {
-  CClientContext* context = InstanceCClientContext();
+  CompanionState* context = ContextCompanions();
   if (!context) return;
   const auto [kind, id, value, actor] = ReadCompanionNews(mode, packet, kHomunKindAt, kHomunActorAt, kHomunValueAt);
   HomunBlock& homun = context->m_homun;
@@ -324,7 +328,7 @@ constexpr size_t kStatusKindAt = 2;
 constexpr size_t kStatusValueAt = 4;
 
 void HandleHomunculusStatus(CGameMode&, const PacketView& packet) {
-  CClientContext* context = InstanceCClientContext();
+  CompanionState* context = ContextCompanions();
   if (!context) return;
   const int32_t value = packet.I32(kStatusValueAt);
   bool stored = true;
@@ -363,9 +367,9 @@ int32_t& MercDisplayedValue(MercBlock& merc, size_t n) {
 }
 
 void HandleMercenaryInfo(CGameMode& mode, const PacketView& packet) {
-  CClientContext* context = InstanceCClientContext();
+  CompanionState* context = ContextCompanions();
   if (!context) return;
-  context->m_skills.m_mercSkillList.clear();
+  ContextSkills()->m_mercSkillList.clear();
   const auto id = static_cast<int32_t>(packet.U32(kMercActorAt));
   const CGameActor* actor = FindCompanionActor(mode, id);
   MercBlock& merc = context->m_merc;
@@ -408,7 +412,7 @@ int32_t* MercFieldOf(MercBlock& merc, uint16_t kind) {
 }
 
 void HandleMercenaryStatus(CGameMode&, const PacketView& packet) {
-  CClientContext* context = InstanceCClientContext();
+  CompanionState* context = ContextCompanions();
   if (!context || !context->m_mercActive) return;
   const uint16_t kind = packet.U16(kStatusKindAt);
   if (int32_t* field = MercFieldOf(context->m_merc, kind)) *field = packet.I32(kStatusValueAt);
@@ -422,14 +426,14 @@ constexpr size_t kElementalActorAt = 2;
 constexpr size_t kElementalGaugesAt = 6;
 constexpr int32_t kNoElemental = -1;
 
-void TellElemental(CGameMode& mode, const CClientContext& context) {
+void TellElemental(CGameMode& mode, const CompanionState& context) {
   if (CGameActor* actor = FindCompanionActor(mode, context.m_companionId4)) {
     actor->HandleMessage(nullptr, kActorMsgGaugeOn, 0, 0, 0, 0);
   }
 }
 
 void HandleElementalInfo(CGameMode& mode, const PacketView& packet) {
-  CClientContext* context = InstanceCClientContext();
+  CompanionState* context = ContextCompanions();
   if (!context) return;
   context->m_companionId4 = static_cast<int32_t>(packet.U32(kElementalActorAt));
   for (int n = 0; n < CompanionExtraState::kElementalGauges; ++n) {
@@ -439,7 +443,7 @@ void HandleElementalInfo(CGameMode& mode, const PacketView& packet) {
 }
 
 void HandleElementalStatus(CGameMode& mode, const PacketView& packet) {
-  CClientContext* context = InstanceCClientContext();
+  CompanionState* context = ContextCompanions();
   if (!context || context->m_companionId4 == kNoElemental) return;
   const uint16_t kind = packet.U16(kStatusKindAt);
   if (kind >= kStatusGauge1 && kind <= kStatusGauge2Max) {

@@ -10,13 +10,14 @@
 #include "actors/gameactor.h"
 #include "context/achievementprogress.h"
 #include "context/achievementsummary.h"
+#include "context/chatstate.h"
 #include "context/chatswitchstate.h"
-#include "context/clientcontext.h"
 #include "context/contextlua.h"
 #include "context/equipslotstate.h"
 #include "context/itemliststate.h"
 #include "context/itemoperations.h"
 #include "context/mailstate.h"
+#include "context/playeroperations.h"
 #include "context/playerstate.h"
 #include "core/lua/luabridge.h"
 #include "core/shell/messagenumbers.h"
@@ -133,12 +134,12 @@ void HandleAchievementUpdate(CGameMode& mode, const PacketView& packet) {
 // ---- 0x0A26: an achievement's reward ----
 
 void HandleAchievementReward(CGameMode&, const PacketView& packet) {
-  CClientContext* context = InstanceCClientContext();
+  AchievementProgress* context = ContextAchievements();
   if (packet.U8(2) != 0 || !context) return;
   const int32_t id = packet.I32(3);
   TellFeatureWindow(FeatureWindowIfOpen(kWindowIdAchievement), kWndMsgRefresh, id);
-  const int32_t title = context->AddTitleFromAchievement(id);
-  if (title != -1) context->m_achievements.AddNewTitle(title);
+  const int32_t title = ContextAddTitleFromAchievement(id);
+  if (title != -1) context->AddNewTitle(title);
 }
 
 // ---- 0x0AE2, 0x0A02, 0x0A15: windows the server opens ----
@@ -256,8 +257,9 @@ void HandleColouredBroadcast(CGameMode&, const PacketView& packet) {
   if (packet.Length() > kColouredTextAt + kColouredTextMost) return;
   std::string text(packet.FixedText(kColouredTextAt, kColouredTextMost));
   FilterChatWords(text);
-  const CClientContext* context = InstanceCClientContext();
+  const ChatState* context = ContextChat();
   if (context && context->m_chatSwitches.m_isTalkHidden2 != 0) return;
+
   ChatNoticeLine(text, kColouredBroadcastColour, kColouredBroadcastKind);
 }
 

@@ -4,7 +4,12 @@
 #include <cstdint>
 #include <string>
 
-#include "context/clientcontext.h"
+#include "context/companionstate.h"
+#include "context/equipslotstate.h"
+#include "context/idrules.h"
+#include "context/itemliststate.h"
+#include "context/itemoperations.h"
+#include "context/petoperations.h"
 #include "data/petevolutionmgr.h"
 #include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
@@ -64,40 +69,43 @@ constexpr uint8_t kAutoFeedingOn = 1;
 
 // The egg's pet is out while its damaged flag is set.
 bool IsEggWithPetOut(const CItemRecord& record) {
-  return record.m_isDamaged && CClientContext::IsPetEggItem(record.GetItemNumber());
+  return record.m_isDamaged && IdRules::IsPetEggItem(record.GetItemNumber());
 }
 
-void SwitchOffUnfitAutoFeeding(CClientContext& context) {
+void SwitchOffUnfitAutoFeeding(const CompanionState& context) {
   CItemRecord egg;
-  context.GetInventoryItem(egg, context.m_pet.eggIndex);
+  ContextItemLists()->GetInventoryItem(egg, context.m_pet.eggIndex);
   const CPetEvolutionMgr* evolution = InstanceCPetEvolutionMgr();
   const bool evolvable = evolution && evolution->IsAutoFeedingPet(egg.GetItemNumber());
-  if (!evolvable && context.m_petAutoFeeding == kAutoFeedingOn) context.SendConfigPacket(0);
+  if (!evolvable && context.m_petAutoFeeding == kAutoFeedingOn) ContextSendConfigPacket(0);
 }
 
 }  // namespace
 
-void PlaceEquipListRecord(CClientContext& context, const CItemRecord& record, EquipRecordPlacement placement) {
+void PlaceEquipListRecord(const CItemRecord& record, EquipRecordPlacement placement) {
+  ItemListState& context = *ContextItemLists();
+  CompanionState& companions = *ContextCompanions();
   const bool eggWithPetOut = IsEggWithPetOut(record);
-  if (eggWithPetOut) context.m_pet.eggIndex = record.m_index;
+  if (eggWithPetOut) companions.m_pet.eggIndex = record.m_index;
   if (record.m_wearState != 0) {
-    if (placement.secondSet && CClientContext::IsListedFlagValue(static_cast<int32_t>(record.m_wearState))) {
-      context.SetEquipSlotItem(record);
+    if (placement.secondSet && IdRules::IsListedFlagValue(static_cast<int32_t>(record.m_wearState))) {
+      ContextSetEquipSlotItem(record);
     } else {
-      context.EquipItem(record);
+      ContextEquipSlots()->EquipItem(record);
     }
   } else {
     // Added, then the entry of its index replaced by it: an appended record is that entry already.
     if (!context.AddInventoryItem(record, false)) context.UpdateInventoryItem(record, false);
   }
-  if (placement.checkAutoFeeding && eggWithPetOut) SwitchOffUnfitAutoFeeding(context);
+  if (placement.checkAutoFeeding && eggWithPetOut) SwitchOffUnfitAutoFeeding(companions);
 }
 
-void TraceCarriedItems(const CClientContext& context) {
+void TraceCarriedItems() {
   if (!plat::TraceEnabled()) return;
+  const ItemListState& context = *ContextItemLists();
   std::string worn, carried;
-  for (int slot = 0; slot < CClientContext::kSlotCount; ++slot) {
-    const int32_t number = context.m_equipSlots[slot].GetItemNumber();
+  for (int slot = 0; slot < EquipSlotState::kSlotCount; ++slot) {
+    const int32_t number = ContextEquipSlots()->m_equipSlots[slot].GetItemNumber();
     if (number != 0) worn += " " + std::to_string(slot) + ":" + std::to_string(number);
   }
   CItemRecord entry;
@@ -241,19 +249,19 @@ void RefreshInventoryWindows() {
 }
 
 void ApplyEquipList(const PacketView& packet, const EquipListShape& shape) {
-  CClientContext* context = InstanceCClientContext();
+  ItemListState* context = ContextItemLists();
   if (!context) return;
   context->RemoveEquipItems();
-  context->ResetEquipSlots();
-  if (shape.placement.secondSet) context->ClearEquipSlots();
+  ContextEquipSlots()->ResetEquipSlots();
+  if (shape.placement.secondSet) ContextEquipSlots()->ClearEquipSlots();
   const size_t count = ListRecordCount(packet, shape.recordSize);
   CItemRecord record;
   for (size_t i = 0; i < count; ++i) {
     shape.read(packet, kListRecordsAt + i * shape.recordSize, record);
-    PlaceEquipListRecord(*context, record, shape.placement);
+    PlaceEquipListRecord(record, shape.placement);
   }
   RefreshInventoryWindows();
-  TraceCarriedItems(*context);
+  TraceCarriedItems();
 }
 
 void HandleEquipItemList(CGameMode&, const PacketView& p) { ApplyEquipList(p, kEquipList30); }
@@ -264,7 +272,7 @@ void HandleEquipItemList5(CGameMode&, const PacketView& p) { ApplyEquipList(p, k
 void HandleEquipItemList6(CGameMode&, const PacketView& p) { ApplyEquipList(p, kEquipList67); }
 
 void HandleNormalItemList(CGameMode&, const PacketView& packet) {
-  CClientContext* context = InstanceCClientContext();
+  ItemListState* context = ContextItemLists();
   if (!context) return;
   context->RemoveNonEquipItems();
   const size_t count = ListRecordCount(packet, kNormal34);
@@ -274,7 +282,7 @@ void HandleNormalItemList(CGameMode&, const PacketView& packet) {
     context->UpdateInventoryItem(record, false);
   }
   RefreshInventoryWindows();
-  TraceCarriedItems(*context);
+  TraceCarriedItems();
 }
 
 }  // namespace

@@ -4,8 +4,6 @@
 // list is whole.
 #include "data/itemrecord.h"
 
-class CClientContext;
-
 // How the equipment lists place one record.
 struct EquipRecordPlacement {
   // The listed locations go to the second slot set.
@@ -16,8 +14,8 @@ struct EquipRecordPlacement {
 
 // A record not worn goes into the inventory, replacing the entry of its index; a worn one into its
 // slot. An egg with its pet out becomes the egg of the pet that is out.
-void PlaceEquipListRecord(CClientContext& context, const CItemRecord& record, EquipRecordPlacement placement);
+void PlaceEquipListRecord(const CItemRecord& record, EquipRecordPlacement placement);
 
 // Under the trace, what the player carries once a list has arrived, so that a run without anyone
 // watching tells it: the worn slots (slot:item) and the inventory (index:item x count).
-void TraceCarriedItems(const CClientContext& context);
+void TraceCarriedItems();

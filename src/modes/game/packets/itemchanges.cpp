@@ -5,8 +5,13 @@
 #include <cstdint>
 #include <string>
 
-#include "context/clientcontext.h"
+#include "context/companionstate.h"
+#include "context/equipslotstate.h"
+#include "context/itemliststate.h"
+#include "context/itemoperations.h"
 #include "context/partymemberrecord.h"
+#include "context/partystate.h"
+#include "context/playerstate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "data/itemtexttables.h"
@@ -76,15 +81,15 @@ std::string ItemTableName(uint32_t number) {
   return entry.identifiedName ? entry.identifiedName : "";
 }
 
-void MergeReturnedTradeItems(CGameMode& mode, CClientContext& context) {
+void MergeReturnedTradeItems(CGameMode& mode) {
   if (!mode.m_isReturnPending) return;
   mode.m_isReturnPending = 0;
-  context.MergeTradeSlotsIntoInventory();
+  ContextMergeTradeSlotsIntoInventory();
 }
 
 // ---- 0x07FA ----
 void HandleItemRemoved07FA(CGameMode& mode, const PacketView& packet) {
-  CClientContext* context = InstanceCClientContext();
+  ItemListState* context = ContextItemLists();
   if (!context) return;
   UIWindowMgr* windows = Windows();
   if (windows && windows->FindWindowById(kWindowIdMailCompose)) {
@@ -93,22 +98,22 @@ void HandleItemRemoved07FA(CGameMode& mode, const PacketView& packet) {
     mode.HandleMessage(kReqRequestA03, 0, 0, 0, 0);
     windows->CloseWindowById(kWindowIdMailCompose);
   }
-  MergeReturnedTradeItems(mode, *context);
+  MergeReturnedTradeItems(mode);
   const int32_t index = packet.U16(4);
   const int32_t amount = packet.I16(6);
   // An amount of 0 or less removes nothing (a negative one would grow the stack).
   if (amount > 0) context->RemoveInventoryItem(index, amount);
   GameModeUseWait(mode).m_isItemUsePending = 0;
   GameModeItemRequest(mode).m_isItemRequestReady = 1;
-  if (context->m_pet.job != -1 && index == context->m_pet.eggIndex) {
-    context->m_pet.eggIndex = -1;
-    context->m_pet.job = -1;
+  if (CompanionState& pets = *ContextCompanions(); pets.m_pet.job != -1 && index == pets.m_pet.eggIndex) {
+    pets.m_pet.eggIndex = -1;
+    pets.m_pet.job = -1;
   }
 }
 
 // ---- 0x0299, 0x0298 ----
 void HandleRentalItemDeleted(CGameMode&, const PacketView& packet) {
-  CClientContext* context = InstanceCClientContext();
+  ItemListState* context = ContextItemLists();
   if (!context) return;
   context->RemoveInventoryItem(packet.I16(2), 1);
   ShowChatForItemChange();
@@ -130,7 +135,7 @@ void HandleRentalItemTime(CGameMode&, const PacketView& packet) {
 
 // ---- 0x0908 ----
 void HandleItemFavourite(CGameMode&, const PacketView& packet) {
-  CClientContext* context = InstanceCClientContext();
+  ItemListState* context = ContextItemLists();
   if (!context) return;
   CItemRecord entry;
   context->GetInventoryItem(entry, packet.U16(2));
@@ -141,24 +146,24 @@ void HandleItemFavourite(CGameMode&, const PacketView& packet) {
 
 // ---- 0x02BB ----
 // The member of the party with the account id, or false.
-bool FindMember(const CClientContext& context, uint32_t accountId, CPartyMemberRecord& out) {
-  context.m_party.FindPartyMemberById(out, accountId);
+bool FindMember(const PartyState& context, uint32_t accountId, CPartyMemberRecord& out) {
+  context.FindPartyMemberById(out, accountId);
   return accountId != 0 && out.m_accountId == accountId;
 }
 
 void HandleEquipDamaged(CGameMode&, const PacketView& packet) {
-  CClientContext* context = InstanceCClientContext();
+  const PlayerState* context = ContextPlayer();
   const uint32_t location = packet.U16(2);
   if (!context || location == 0) return;
   const uint32_t accountId = packet.U32(4);
   std::string line;
   if (accountId == context->m_accountId) {
     int32_t slots[3];
-    CClientContext::GetEquipSlotIndices(location, slots);
+    EquipSlotState::GetEquipSlotIndices(location, slots);
     CItemRecord item;
-    if (slots[0] >= 0) context->GetEquipSlotOrAmmoItem(item, slots[0]);
+    if (slots[0] >= 0) ContextGetEquipSlotOrAmmoItem(item, slots[0]);
     if (item.GetItemNumber() != 0) line = FormatMessageText(GetMsgString(kMsgOwnEquipDamaged), {item.GetDisplayName()});
-  } else if (CPartyMemberRecord member; FindMember(*context, accountId, member)) {
+  } else if (CPartyMemberRecord member; FindMember(*ContextParty(), accountId, member)) {
     const int part = location == kWeaponLocation || location == kShieldLocation ? kMsgDamagedWeapon
                      : location == kArmourLocation                              ? kMsgDamagedArmour
                                                                                 : -1;
@@ -171,11 +176,11 @@ void HandleEquipDamaged(CGameMode&, const PacketView& packet) {
 
 // ---- 0x02B8 ----
 void HandlePartyItemObtained(CGameMode&, const PacketView& packet) {
-  CClientContext* context = InstanceCClientContext();
+  const PlayerState* context = ContextPlayer();
   if (!context) return;
   const uint32_t accountId = packet.U32(2);
   CPartyMemberRecord member;
-  if (accountId == context->m_accountId || !FindMember(*context, accountId, member)) return;
+  if (accountId == context->m_accountId || !FindMember(*ContextParty(), accountId, member)) return;
   CItemRecord record;
   record.m_type = packet.U8(31);
   record.m_wearLocation = packet.U16(29);
@@ -191,7 +196,7 @@ void HandlePartyItemObtained(CGameMode&, const PacketView& packet) {
 
 // ---- 0x0125, 0x012B ----
 void HandleCartItemRemoved(CGameMode& mode, const PacketView& packet) {
-  CClientContext* context = InstanceCClientContext();
+  ItemListState* context = ContextItemLists();
   if (!context) return;
   CItemRecord record;
   record.m_index = packet.I16(2);
@@ -202,7 +207,7 @@ void HandleCartItemRemoved(CGameMode& mode, const PacketView& packet) {
 }
 
 void HandleCartClosed(CGameMode&, const PacketView&) {
-  if (CClientContext* context = InstanceCClientContext()) context->ClearMerchantItemList();
+  if (ItemListState* context = ContextItemLists()) context->ClearMerchantItemList();
   if (UIWindowMgr* windows = Windows()) windows->CloseWindowById(kWindowIdMerchantItem);
 }
 

@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <string>
 
-#include "context/clientcontext.h"
+#include "context/contextaccess.h"
+#include "context/equipslotstate.h"
+#include "context/itemliststate.h"
+#include "context/storagewindowstate.h"
 #include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/inventorysteps.h"
@@ -61,15 +64,15 @@ UIWindow* OpenStorageWindow() {
 IStorageView* StorageViewOf(UIWindow* window) { return dynamic_cast<IStorageView*>(window); }
 
 // A name that is empty leaves the title as it was. The state keeps it for a window made later.
-void SetStorageTitle(CClientContext& context, std::string_view name, UIWindow* window) {
+void SetStorageTitle(StorageWindowState& context, std::string_view name, UIWindow* window) {
   if (name.empty()) return;
-  context.m_storageWindow.m_title.assign(name);
-  if (IStorageView* view = StorageViewOf(window)) view->SetTitle(context.m_storageWindow.m_title);
+  context.m_title.assign(name);
+  if (IStorageView* view = StorageViewOf(window)) view->SetTitle(context.m_title);
 }
 
 // The list is whole: the window shows its items in place of the notice panel.
-void MarkStorageReceived(CClientContext& context, UIWindow* window) {
-  context.m_storageWindow.m_isListComplete = 1;
+void MarkStorageReceived(StorageWindowState& context, UIWindow* window) {
+  context.m_isListComplete = 1;
   if (IStorageView* view = StorageViewOf(window)) view->SetItemsReceived();
 }
 
@@ -80,27 +83,27 @@ UIWindow* FindStorageWindow() {
 
 // 0x0B08.
 void HandleItemListStart(CGameMode&, const PacketView& packet) {
-  CClientContext* context = InstanceCClientContext();
+  ItemListState* context = ContextItemLists();
   if (!context) return;
   const size_t nameBytes = packet.Length() - kPartBodyAt;
   const uint8_t container = packet.U8(kPartContainerAt);
   if (nameBytes > StorageWindowState::kTitleBytes || container > kLastContainer) return;
   if (IsContainer(container, ListContainer::kInventory)) {
     context->ClearInventory();
-    context->ResetEquipSlots();
-    context->ClearEquipSlots();
+    ContextEquipSlots()->ResetEquipSlots();
+    ContextEquipSlots()->ClearEquipSlots();
   } else if (IsContainer(container, ListContainer::kCart)) {
     context->ClearMerchantItemList();
   } else {
     // The storage list is not emptied here; the list that follows is not whole until its end.
-    context->m_storageWindow.m_isListComplete = 0;
-    SetStorageTitle(*context, packet.FixedText(kPartBodyAt, nameBytes), OpenStorageWindow());
+    ContextStorageWindow()->m_isListComplete = 0;
+    SetStorageTitle(*ContextStorageWindow(), packet.FixedText(kPartBodyAt, nameBytes), OpenStorageWindow());
   }
 }
 
 // 0x0B09.
 void HandleItemListNormalPart(CGameMode&, const PacketView& packet) {
-  CClientContext* context = InstanceCClientContext();
+  ItemListState* context = ContextItemLists();
   if (!context) return;
   const uint8_t container = packet.U8(kPartContainerAt);
   const size_t count = RecordsBehind(packet, kPartBodyAt, kNormal34);
@@ -115,7 +118,7 @@ void HandleItemListNormalPart(CGameMode&, const PacketView& packet) {
 
 // 0x0B0A.
 void HandleItemListEquipPart(CGameMode&, const PacketView& packet) {
-  CClientContext* context = InstanceCClientContext();
+  ItemListState* context = ContextItemLists();
   if (!context) return;
   const uint8_t container = packet.U8(kPartContainerAt);
   const size_t count = RecordsBehind(packet, kPartBodyAt, kEquip67);
@@ -123,7 +126,7 @@ void HandleItemListEquipPart(CGameMode&, const PacketView& packet) {
   for (size_t i = 0; i < count; ++i) {
     ReadEquipItem67(packet, kPartBodyAt + i * kEquip67, record);
     if (IsContainer(container, ListContainer::kInventory)) {
-      PlaceEquipListRecord(*context, record, {true, true});
+      PlaceEquipListRecord(record, {true, true});
     } else if (IsContainer(container, ListContainer::kCart)) {
       context->AddMerchantItem(record);
     } else if (IsStorage(container)) {
@@ -134,31 +137,31 @@ void HandleItemListEquipPart(CGameMode&, const PacketView& packet) {
 
 // 0x0B0B.
 void HandleItemListEnd(CGameMode&, const PacketView& packet) {
-  CClientContext* context = InstanceCClientContext();
+  ItemListState* context = ContextItemLists();
   if (!context || packet.U8(kEndResultAt) != kListComplete) return;
   const uint8_t container = packet.U8(kEndContainerAt);
   if (IsContainer(container, ListContainer::kInventory)) {
     if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->RefreshItemWindows();
-    TraceCarriedItems(*context);
+    TraceCarriedItems();
   } else if (IsContainer(container, ListContainer::kCart)) {
     context->RefreshCartWindow();
   } else if (IsStorage(container)) {
     UIWindow* store = FindStorageWindow();
     if (!store) return;
     context->RefreshStorageWindow();
-    MarkStorageReceived(*context, store);
+    MarkStorageReceived(*ContextStorageWindow(), store);
   }
 }
 
 }  // namespace
 
 void ApplyStorageList(const PacketView& packet, const StorageListShape& shape) {
-  CClientContext* context = InstanceCClientContext();
+  ItemListState* context = ContextItemLists();
   if (!context) return;
   UIWindow* store = OpenStorageWindow();
   size_t recordsAt = kListRecordsAt;
   if (shape.named) {
-    SetStorageTitle(*context, packet.FixedText(kStorageNameAt, StorageWindowState::kTitleBytes), store);
+    SetStorageTitle(*ContextStorageWindow(), packet.FixedText(kStorageNameAt, StorageWindowState::kTitleBytes), store);
     recordsAt = kNamedRecordsAt;
   }
   const size_t count = RecordsBehind(packet, recordsAt, shape.recordSize);
@@ -169,7 +172,7 @@ void ApplyStorageList(const PacketView& packet, const StorageListShape& shape) {
   }
   // These lists have no end message: each is the whole list, so the window shows it at once.
   context->RefreshStorageWindow();
-  MarkStorageReceived(*context, store);
+  MarkStorageReceived(*ContextStorageWindow(), store);
 }
 
 namespace {

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "actors/item.h"
-#include "context/clientcontext.h"
+#include "context/contextaccess.h"
+#include "context/itemliststate.h"
+#include "context/itemoperations.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
@@ -174,7 +176,7 @@ void RefusalLine(int message) {
 
 void ApplyPickupResult(CGameMode& mode, const PacketView& packet, const PickupLayout& layout) {
   mode.m_pickupList.clear();
-  CClientContext* context = InstanceCClientContext();
+  ItemListState* context = ContextItemLists();
   if (!context) return;
   const uint8_t code = packet.U8(layout.resultAt);
   CItemRecord record;
@@ -182,7 +184,7 @@ void ApplyPickupResult(CGameMode& mode, const PacketView& packet, const PickupLa
     ReadPickedRecord(packet, layout, record);
     context->AddInventoryItem(record, true);
     AnnounceObtained(record, record.m_count);
-    TraceCarriedItems(*context);
+    TraceCarriedItems();
   } else if (code == kPickedIntoStack) {
     ReadPickedRecord(packet, layout, record);
     if (!KeepsLocationsInStack(record.m_type)) record.m_wearLocation = 0;
@@ -192,10 +194,11 @@ void ApplyPickupResult(CGameMode& mode, const PacketView& packet, const PickupLa
     if (amount > 0) AnnounceObtained(record, amount);
     if (mode.m_isReturnPending) {
       mode.m_isReturnPending = 0;
-      context->MergeTradeSlotsIntoInventory();
+      ContextMergeTradeSlotsIntoInventory();
     }
     context->UpdateInventoryItem(record, true);
-    TraceCarriedItems(*context);
+    TraceCarriedItems();
+
   } else if (const int message = RefusalMessage(code, layout); message >= 0) {
     RefusalLine(message);
   }

@@ -6,8 +6,12 @@
 
 #include "actors/actormessages.h"
 #include "actors/player.h"
-#include "context/clientcontext.h"
+#include "context/contextaccess.h"
 #include "context/costumeunequip.h"
+#include "context/idrules.h"
+#include "context/itemliststate.h"
+#include "context/itemoperations.h"
+#include "context/storagewindowstate.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
@@ -68,14 +72,14 @@ void TellOpenWindow(int windowId, int message, intptr_t a1 = 0, intptr_t a2 = 0)
 }
 
 // The inventory entry of the index, or null.
-const CItemRecord* InventoryEntry(const CClientContext& context, int32_t index) {
+const CItemRecord* InventoryEntry(const ItemListState& context, int32_t index) {
   return context.m_inventoryList.FindIndex(index);
 }
 
 // ---- Lists ----
 
 void ApplyInventoryList(const PacketView& packet, size_t recordSize, ItemListReader read) {
-  CClientContext* context = InstanceCClientContext();
+  ItemListState* context = ContextItemLists();
   if (!context) return;
   context->RemoveNonEquipItems();
   const size_t count = ListRecordCount(packet, recordSize);
@@ -89,7 +93,7 @@ void ApplyInventoryList(const PacketView& packet, size_t recordSize, ItemListRea
 
 // Storage lists add to what the storage holds; only 0x00F8 empties it.
 void ApplyStorageList(const PacketView& packet, size_t recordSize, ItemListReader read) {
-  CClientContext* context = InstanceCClientContext();
+  ItemListState* context = ContextItemLists();
   if (!context) return;
   UIWindowMgr* windows = InstanceUIWindowMgr();
   UIWindow* store = windows ? windows->CreateWindowById(kWindowIdStore) : nullptr;
@@ -100,7 +104,7 @@ void ApplyStorageList(const PacketView& packet, size_t recordSize, ItemListReade
     context->AddStorageItem(record, false);
   }
   // These lists have no end message: each is the whole list, so the window shows it at once.
-  context->m_storageWindow.m_isListComplete = 1;
+  ContextStorageWindow()->m_isListComplete = 1;
   TellOpenWindow(kWindowIdStore, kWndMsgRefreshData);
   if (auto* view = dynamic_cast<IStorageView*>(store)) view->SetItemsReceived();
 }
@@ -124,7 +128,7 @@ void HandleCartEquipList(CGameMode&, const PacketView& p) { ApplyCartList(p, kEq
 // 0x00A8: index, count left, result.
 void HandleUseItemResult(CGameMode& mode, const PacketView& packet) {
   GameModeUseWait(mode).m_isItemUsePending = 0;
-  CClientContext* context = InstanceCClientContext();
+  ItemListState* context = ContextItemLists();
   if (!context || packet.U8(6) == 0) return;
   const int32_t index = packet.U16(2);
   const CItemRecord* entry = InventoryEntry(*context, index);
@@ -141,19 +145,19 @@ void HandleUseItemResult(CGameMode& mode, const PacketView& packet) {
 }
 
 // Equips the inventory entry of the index on the packet's locations with its extra value 3.
-void EquipFromInventory(CClientContext& context, int32_t index, uint32_t locations, uint16_t extra3) {
+void EquipFromInventory(const ItemListState& context, int32_t index, uint32_t locations, uint16_t extra3) {
   const CItemRecord* entry = InventoryEntry(context, index);
   if (!entry) return;
   CItemRecord record(*entry);
   record.m_wearState = locations;
   record.m_equipWordB = extra3;
-  context.EquipItemWithNotice(record);
+  ContextEquipItemWithNotice(record);
 }
 
 // 0x00AA and 0x08D0: index, locations, extra value 3, result.
 void ApplyEquipResult(CGameMode& mode, const PacketView& packet, bool newCodes) {
   mode.m_lastEquipRequestTime = timeGetTime() - kRequestPause;
-  CClientContext* context = InstanceCClientContext();
+  ItemListState* context = ContextItemLists();
   if (!context) return;
   const uint8_t result = packet.U8(8);
   const bool done = newCodes ? result == 0 : result == 1;
@@ -173,22 +177,22 @@ void HandleEquipResult2(CGameMode& mode, const PacketView& p) { ApplyEquipResult
 // costume slots, any other the worn slots; either way it is named and goes back into the inventory.
 void TakeOff(CClientContext& context, uint32_t locations, int32_t index = 0) {
   if (locations == 0) return;
-  if (CClientContext::IsListedFlagValue(static_cast<int32_t>(locations))) {
+  if (IdRules::IsListedFlagValue(static_cast<int32_t>(locations))) {
     UnequipCostumeItem(context, locations);
   } else {
-    context.UnequipItemWithNotice(locations, index);
+    ContextUnequipItemWithNotice(locations, index);
   }
 }
 
 // 0x00AC and 0x08D1: index (not read), locations, result.
 void ApplyUnequipResult(CGameMode& mode, const PacketView& packet, bool newCodes) {
   mode.m_lastUnequipRequestTime = timeGetTime() - kRequestPause;
-  CClientContext* context = InstanceCClientContext();
+  ItemListState* context = ContextItemLists();
   if (!context) return;
   const uint8_t result = packet.U8(6);
   const bool done = newCodes ? result == 0 : result != 0;
   if (done) {
-    TakeOff(*context, packet.U16(4));
+    TakeOff(*InstanceCClientContext(), packet.U16(4));
   } else if (newCodes && result == 1) {
     ItemResultLine(GetMsgString(kMsgEquipForbidden), kItemRefusalRed, kEquipLineKind);
   }
@@ -199,11 +203,11 @@ void HandleUnequipResult2(CGameMode& mode, const PacketView& p) { ApplyUnequipRe
 
 // 0x00AF: index, count removed.
 void HandleItemRemoved(CGameMode& mode, const PacketView& packet) {
-  CClientContext* context = InstanceCClientContext();
+  ItemListState* context = ContextItemLists();
   if (!context) return;
   if (mode.m_isReturnPending) {
     mode.m_isReturnPending = 0;
-    context->MergeTradeSlotsIntoInventory();
+    ContextMergeTradeSlotsIntoInventory();
   }
   const int32_t index = packet.U16(2);
   const int32_t count = packet.I16(4);
@@ -218,7 +222,7 @@ void HandleItemRemoved(CGameMode& mode, const PacketView& packet) {
 
 // 0x02D3: index.
 void HandleItemBound(CGameMode&, const PacketView& packet) {
-  CClientContext* context = InstanceCClientContext();
+  ItemListState* context = ContextItemLists();
   if (!context) return;
   const CItemRecord* entry = InventoryEntry(*context, packet.U16(2));
   if (!entry) return;
@@ -248,7 +252,7 @@ void HandleStorageCounts(CGameMode&, const PacketView& packet) {
 
 // 0x00F6: index, count removed.
 void HandleStorageItemRemoved(CGameMode& mode, const PacketView& packet) {
-  CClientContext* context = InstanceCClientContext();
+  ItemListState* context = ContextItemLists();
   if (!context) return;
   CItemRecord record;
   record.m_index = packet.I16(2);
@@ -261,14 +265,14 @@ void HandleStorageItemRemoved(CGameMode& mode, const PacketView& packet) {
 // 0x00F8.
 void HandleStorageClosed(CGameMode&, const PacketView&) {
   if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CloseWindowById(kWindowIdStore);
-  if (CClientContext* context = InstanceCClientContext()) context->ClearStorageList();
+  if (ItemListState* context = ContextItemLists()) context->ClearStorageList();
 }
 
 }  // namespace
 
 void ApplyWearResult(CGameMode& mode, uint8_t result, uint16_t index, uint16_t extra3, uint32_t locations) {
   mode.m_lastEquipRequestTime = timeGetTime() - kRequestPause;
-  CClientContext* context = InstanceCClientContext();
+  ItemListState* context = ContextItemLists();
   if (!context) return;
   if (result == kWearDone) EquipFromInventory(*context, index, locations, extra3);
   else if (result == kWearForbidden) ItemResultLine(GetMsgString(kMsgEquipForbidden), kItemRefusalRed, kEquipLineKind);
@@ -277,9 +281,9 @@ void ApplyWearResult(CGameMode& mode, uint8_t result, uint16_t index, uint16_t e
 
 void ApplyTakeOffResult(CGameMode& mode, uint8_t result, uint32_t locations, uint16_t index) {
   mode.m_lastUnequipRequestTime = timeGetTime() - kRequestPause;
-  CClientContext* context = InstanceCClientContext();
+  ItemListState* context = ContextItemLists();
   if (!context) return;
-  if (result == kWearDone) TakeOff(*context, locations, index);
+  if (result == kWearDone) TakeOff(*InstanceCClientContext(), locations, index);
   else if (result == kWearForbidden) ItemResultLine(GetMsgString(kMsgEquipForbidden), kItemRefusalRed, kEquipLineKind);
 }
 

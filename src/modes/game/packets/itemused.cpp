@@ -2,7 +2,7 @@
 // next use may be asked for; whoever used it, a success shows the item's look on the actor.
 #include <cstdint>
 
-#include "context/clientcontext.h"
+#include "context/contextaccess.h"
 #include "context/itemliststate.h"
 #include "context/itemoperations.h"
 #include "context/playerstate.h"
@@ -38,7 +38,7 @@ void HandleItemUsed(CGameMode& mode, const PacketView& packet) {
       if (spent > 0) ContextItemLists()->RemoveInventoryItem(index, spent);
       if (marked) GameModeUseWait(mode).m_item607Mark = 0;
     }
-    if (const CClientContext* context = InstanceCClientContext()) TraceCarriedItems(*context);
+    if (HasClientContext()) TraceCarriedItems();
   }
   if (used) mode.PlayItemUseEffect(packet.I32(kItemUsedNumberAt), actorId);
 }

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <string>
 
-#include "context/clientcontext.h"
+#include "context/contextaccess.h"
 #include "context/itemoperations.h"
 #include "context/mailstate.h"
 #include "context/windownotices.h"
@@ -338,8 +338,8 @@ void HandleMailAttachmentRemoved(CGameMode&, const PacketView& packet) {
     MailNotice(kMsgAttachmentNotRemoved);
     return;
   }
-  if (CClientContext* context = InstanceCClientContext()) {
-    context->ReturnMailAttachment(packet.I16(kRemovedIndexAt), packet.U16(kRemovedCountAt));
+  if (HasClientContext()) {
+    ContextReturnMailAttachment(packet.I16(kRemovedIndexAt), packet.U16(kRemovedCountAt));
   }
   if (MailState* state = ContextMail()) state->m_mailAttachTotal = static_cast<int16_t>(packet.U16(kRemovedWeightAt));
 }

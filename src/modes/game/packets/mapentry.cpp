@@ -7,7 +7,14 @@
 #include <iterator>
 #include <string>
 
-#include "context/clientcontext.h"
+#include "context/contextaccess.h"
+#include "context/interfacestate.h"
+#include "context/loginvalues.h"
+#include "context/mapkindmarks.h"
+#include "context/mapnoticestate.h"
+#include "context/playeroperations.h"
+#include "context/playerpacketvalues.h"
+#include "context/playerstate.h"
 #include "context/servertimesync.h"
 #include "core/config/clientinfo.h"
 #include "core/file/confinedname.h"
@@ -41,15 +48,15 @@ constexpr size_t kFontAt = 11;
 void HandleMapServerAccept(CGameMode&, const PacketView& packet) {
   CClientContext* context = InstanceCClientContext();
   if (!context) return;
-  LoginContextValues& login = context->m_login;
+  LoginContextValues& login = *ContextLogin();
   // The map name came from the server (0x0071): one that would leave its folder changes nothing.
   if (!AcceptConfinedName(login.mapName, "scene")) return;
   EndReplayStageForNewMap();
   SetServerTime(*context, packet.U32(kAcceptTickAt));
   const PackedPosition cell = DecodePackedPosition(packet.Bytes(kPackedPositionAt, 3));
-  context->SetPlayerPosition(cell.x, cell.y, cell.dir);
+  ContextSetPlayerPosition(cell.x, cell.y, cell.dir);
   const uint8_t font = packet.U8(kFontAt);
-  context->m_playerPackets.fontNumber = font;
+  ContextPlayerPackets()->fontNumber = font;
   login.mapServerByte = font;
   const std::string scene = std::string(login.mapName) + ".rsw";
   // The mode ends after this frame; the rest of the pass still reaches it.
@@ -101,7 +108,7 @@ void MapLine(int message) {
 }
 
 void HandleMapProperty(CGameMode& mode, const PacketView& packet) {
-  CClientContext* context = InstanceCClientContext();
+  InterfaceState* context = ContextInterface();
   if (!context) return;
   // Without the property table (a client that has none) the kind and the answer still go.
   CMapPropertyMgr* properties = InstanceCMapPropertyMgr();
@@ -111,10 +118,11 @@ void HandleMapProperty(CGameMode& mode, const PacketView& packet) {
     properties->SetProperty(kind, kPropertyOfBit[bit], static_cast<int32_t>((bits >> bit) & 1u));
   }
   context->m_mapPropertyType = kind;
-  MapNoticeState& marks = context->m_mapNotices;
-  context->m_mapKindMarks.ResetMark();
+  MapNoticeState& marks = *ContextMapNotices();
+  MapKindMarks& kindMarks = *ContextMapKindMarks();
+  kindMarks.ResetMark();
   marks.property16Mark = marks.property17Mark = marks.property18Mark = 0;
-  if (IsPropertySet(context->GetMapProperty15())) context->m_mapKindMarks.m_mark = 1;
+  if (IsPropertySet(context->GetMapProperty15())) kindMarks.m_mark = 1;
   if (IsPropertySet(context->GetMapProperty16())) marks.property16Mark = 1;
   if (IsPropertySet(context->GetMapProperty17())) marks.property17Mark = 1;
   if (IsPropertySet(context->GetMapProperty18())) marks.property18Mark = 1;
@@ -124,7 +132,8 @@ void HandleMapProperty(CGameMode& mode, const PacketView& packet) {
   }
   const auto property = [&](int32_t number) { return properties ? properties->GetProperty(kind, number) : nullptr; };
   if (!IsPropertySet(property(kPropertyNoMiracle))) {
-    const int32_t displayJob = context->GetPlayerDisplayJob();
+    const int32_t displayJob = ContextPlayer()->GetPlayerDisplayJob();
+
     const int32_t baseJob = GetBaseJobId(displayJob);
     if (baseJob == kStarGladiatorBase) MapLine(kMsgNoMiracle);
     if (baseJob == kNeverABaseJob) MapLine(kMsgNoMiracle);

@@ -5,7 +5,9 @@
 
 #include <string>
 
-#include "context/clientcontext.h"
+#include "context/contextaccess.h"
+#include "context/loginvalues.h"
+#include "context/playeroperations.h"
 #include "context/servertimesync.h"
 #include "core/file/safefilename.h"
 #include "core/shell/moderunner.h"
@@ -48,7 +50,7 @@ void HandleAirshipServerChange(CGameMode& mode, const PacketView& packet) {
 void HandleMapEntered(CGameMode&, const PacketView& packet) {
   CClientContext* context = InstanceCClientContext();
   if (!context) return;
-  LoginContextValues& login = context->m_login;
+  LoginContextValues& login = *ContextLogin();
   // The switch let only a plain name through; one from elsewhere starts nothing.
   if (!IsPlainFileName(login.mapName)) {
     plat::LogInfo("game packets: the map server's acceptance names no plain map \"%s\"; nothing starts", login.mapName);
@@ -56,7 +58,8 @@ void HandleMapEntered(CGameMode&, const PacketView& packet) {
   }
   SetServerTime(*context, packet.U32(kMapEnteredTickAt));
   const PackedPosition cell = DecodePackedPosition(packet.Bytes(kPackedCellAt, 3));
-  context->SetPlayerPosition(cell.x, cell.y, cell.dir);
+  ContextSetPlayerPosition(cell.x, cell.y, cell.dir);
+
   const std::string scene = std::string(login.mapName) + ".rsw";
   // The mode ends after this frame; the rest of the pass still reaches it.
   CModeRunner::ChangeMode(kModeGame, scene.c_str());

@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "context/clientcontext.h"
+#include "context/contextaccess.h"
+#include "context/playeroperations.h"
 #include "context/windownotices.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgformat.h"
@@ -123,8 +124,8 @@ void HandleRankingPoints(CGameMode&, const PacketView& packet) {
 // ---- 0x0AF6: the ranking display ----
 
 void HandleShowRanking(CGameMode&, const PacketView& packet) {
-  if (CClientContext* context = InstanceCClientContext()) {
-    context->ShowRankingBoard(1, packet.Bytes(0, packet.Length()));
+  if (HasClientContext()) {
+    ContextShowRankingBoard(1, packet.Bytes(0, packet.Length()));
   }
 }
 

@@ -8,9 +8,10 @@
 #include <span>
 #include <string>
 
-#include "context/clientcontext.h"
+#include "context/chatstate.h"
 #include "context/partybookedjobs.h"
 #include "context/partystate.h"
+#include "context/playerstate.h"
 #include "context/socialstate.h"
 #include "context/windownotices.h"
 #include "core/config/clientinfo.h"
@@ -203,9 +204,10 @@ constexpr intptr_t kFriendRefused = 0;
 void HandleFriendRequest(CGameMode& mode, const PacketView& packet) {
   const int32_t account = packet.I32(2);
   const int32_t character = packet.I32(6);
-  const CClientContext* context = InstanceCClientContext();
+  const PlayerState* context = ContextPlayer();
   const bool refused = context && (IsYellowAccountId(static_cast<int32_t>(context->m_accountId)) ||
-                                   context->m_chatSwitches.m_isTradeRefused);
+                                   ContextChat()->m_chatSwitches.m_isTradeRefused);
+
   if (refused) {
     SendGameModeMsg(mode, kReqFriendAnswer, account, character, kFriendRefused);
     return;

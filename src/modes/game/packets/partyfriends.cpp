@@ -9,12 +9,16 @@
 
 #include "actors/actormessages.h"
 #include "actors/gameactor.h"
-#include "context/clientcontext.h"
+#include "context/contextaccess.h"
 #include "context/guildinfo.h"
 #include "context/partymemberrecord.h"
+#include "context/partyqueries.h"
+#include "context/partystate.h"
+#include "context/playerstate.h"
 #include "context/requestvalues.h"
 #include "context/skillstate.h"
 #include "context/socialextras.h"
+#include "context/socialstate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgformat.h"
@@ -88,13 +92,13 @@ constexpr size_t kOldEntryRoleAt = 44;
 constexpr size_t kOldEntryStateAt = 45;
 
 void HandlePartyList(CGameMode&, const PacketView& packet) {
-  CClientContext* context = InstanceCClientContext();
+  PlayerState* context = ContextPlayer();
   if (!context) return;
-  context->m_party.ClearPartyList();
+  ContextParty()->ClearPartyList();
   SocialExtras.m_partyMemberDetails.clear();
   std::string partyName = SocialText(packet, kOldListNameAt, kSocialNameBytes);
   FilterSocialName(partyName);
-  context->m_party.m_partyName = partyName;
+  ContextParty()->m_partyName = partyName;
   const size_t count = EntriesFrom(packet, kOldListEntriesAt, kOldListEntryBytes);
   if (packet.Length() <= kOldListEntriesAt) return;
   for (size_t i = 0; i < count; ++i) {
@@ -109,9 +113,9 @@ void HandlePartyList(CGameMode&, const PacketView& packet) {
     if (record.m_accountId == context->m_accountId && record.m_role == kSocialLeaderRole) {
       RequestValues.m_isPartyLeader = 1;
     }
-    context->m_party.UpdatePartyMemberRecord(std::move(record));
+    ContextParty()->UpdatePartyMemberRecord(std::move(record));
   }
-  context->RefreshPartyWindows();
+  ContextRefreshPartyWindows();
 }
 
 // ---- A member left (0x0105) ----
@@ -127,21 +131,21 @@ constexpr int kMsgLeaveRefusedHere = 1872;
 constexpr int kMsgExpelRefusedHere = 1873;
 constexpr int kMsgYouLeftTheParty = 84;
 
-void LeaveOwnParty(CGameMode& mode, CClientContext& context) {
+void LeaveOwnParty(CGameMode& mode, PartyState& context) {
   RequestValues.m_isPartyLeader = 0;
-  context.m_party.ClearPartyList();
+  context.ClearPartyList();
   SocialExtras.m_partyMemberDetails.clear();
-  context.m_party.m_partyName.clear();
+  context.m_partyName.clear();
   SaySocialLine(GetMsgString(kMsgYouLeftTheParty), kSocialYellow);
   UIWindowMgr* windows = InstanceUIWindowMgr();
   if (windows) windows->CloseWindowById(kWindowIdPartySetting);
   mode.HandleMessage(kReqClearPartyMarks, 0, 0, 0, 0);
   if (windows && windows->FindWindowById(kWindowIdMemorialDun)) windows->CloseWindowById(kWindowIdMemorialDun);
-  context.m_party.ClearMiniPartyList();
+  context.ClearMiniPartyList();
 }
 
 void HandlePartyMemberLeft(CGameMode& mode, const PacketView& packet) {
-  CClientContext* context = InstanceCClientContext();
+  PlayerState* context = ContextPlayer();
   if (!context) return;
   const uint32_t accountId = packet.U32(kLeftAccountAt);
   const std::string name = SocialText(packet, kLeftNameAt, kSocialNameBytes);
@@ -152,13 +156,13 @@ void HandlePartyMemberLeft(CGameMode& mode, const PacketView& packet) {
   }
   if (result == kLeftByChoice || result == kLeftExpelled) {
     // A name the list does not hold has no mark to clear (id 0 names nobody).
-    if (const uint32_t memberId = context->m_party.FindPartyMemberIdByName(name); memberId != 0) {
+    if (const uint32_t memberId = ContextParty()->FindPartyMemberIdByName(name); memberId != 0) {
       mode.HandleMessage(kReqClearPartyMark, static_cast<intptr_t>(memberId), 0, 0, 0);
     }
-    context->m_party.RemovePartyMemberByName(name);
+    ContextParty()->RemovePartyMemberByName(name);
   }
-  if (name == context->GetCharacterName()) LeaveOwnParty(mode, *context);
-  context->RefreshPartyWindows();
+  if (name == context->GetCharacterName()) LeaveOwnParty(mode, *ContextParty());
+  ContextRefreshPartyWindows();
   SetActorMarked(mode, accountId, 0);
 }
 
@@ -170,18 +174,18 @@ constexpr int kMsgNewPartyLeader = 1552;
 constexpr int kMemorialRefresh = 60;
 
 void HandlePartyLeaderChanged(CGameMode&, const PacketView& packet) {
-  CClientContext* context = InstanceCClientContext();
+  PlayerState* context = ContextPlayer();
   if (!context) return;
   const uint32_t oldLeader = packet.U32(kOldLeaderAt);
   const uint32_t newLeader = packet.U32(kNewLeaderAt);
   CPartyMemberRecord member;
-  context->m_party.FindPartyMemberById(member, newLeader);
+  ContextParty()->FindPartyMemberById(member, newLeader);
   if (!member.m_isValid) return;
-  context->m_party.SetPartyMemberState(oldLeader, kSocialMemberRole);
-  context->m_party.SetPartyMemberState(newLeader, kSocialLeaderRole);
+  ContextParty()->SetPartyMemberState(oldLeader, kSocialMemberRole);
+  ContextParty()->SetPartyMemberState(newLeader, kSocialLeaderRole);
   RequestValues.m_isPartyLeader = newLeader == context->m_accountId ? 1 : 0;
   SaySocialLine(FormatMessageText(GetMsgString(kMsgNewPartyLeader), {member.m_name}), kSocialCyan, kLeaderLineKind);
-  context->RefreshPartyWindows();
+  ContextRefreshPartyWindows();
   TellSocialWindow(kWindowIdMemorialDun, kMemorialRefresh);
 }
 
@@ -192,9 +196,9 @@ constexpr size_t kFriendEntryBytes = 8;
 constexpr int32_t kFriendOffline = 1;
 
 void HandleFriendList(CGameMode&, const PacketView& packet) {
-  CClientContext* context = InstanceCClientContext();
+  PlayerState* context = ContextPlayer();
   if (!context) return;
-  context->ClearFriendList();
+  ContextSocial()->ClearFriendList();
   if (packet.Length() <= kFriendEntriesAt) return;
   const size_t count = EntriesFrom(packet, kFriendEntriesAt, kFriendEntryBytes);
   for (size_t i = 0; i < count; ++i) {
@@ -205,9 +209,9 @@ void HandleFriendList(CGameMode&, const PacketView& packet) {
     record.m_charId = packet.U32(at + 4);
     record.m_name = GetPlayerNameById(record.m_charId);
     record.m_isOffline = kFriendOffline;
-    context->SetFriendEntry(std::move(record));
+    ContextSocial()->SetFriendEntry(std::move(record));
   }
-  context->RefreshFriendWindow();
+  ContextSocial()->RefreshFriendWindow();
 }
 
 constexpr size_t kStateAccountAt = 2;
@@ -216,12 +220,12 @@ constexpr size_t kStateOnlineAt = 10;
 constexpr size_t kStateNameAt = 11;
 
 void HandleFriendState(CGameMode&, const PacketView& packet) {
-  CClientContext* context = InstanceCClientContext();
+  PlayerState* context = ContextPlayer();
   if (!context) return;
   const uint32_t charId = packet.U32(kStateCharAt);
-  context->UpdateFriendEntry(charId, SocialText(packet, kStateNameAt, kSocialNameBytes));
-  if (context->SetFriendOnlineState(packet.U32(kStateAccountAt), charId, packet.U8(kStateOnlineAt))) {
-    context->RefreshFriendWindow();
+  ContextUpdateFriendEntry(charId, SocialText(packet, kStateNameAt, kSocialNameBytes));
+  if (ContextSetFriendOnlineState(packet.U32(kStateAccountAt), charId, packet.U8(kStateOnlineAt))) {
+    ContextSocial()->RefreshFriendWindow();
   }
 }
 
@@ -246,7 +250,7 @@ void HandleGuildInfo(CGameMode&, const PacketView& packet) {
   GuildInfo.guildName = guildName;
   GuildInfo.masterName = SocialText(packet, kGuildMasterAt, kSocialNameBytes);
   GuildInfo.guildText = SocialText(packet, kGuildTerritoryAt, kSocialNameBytes);
-  const CClientContext* context = InstanceCClientContext();
+  const PlayerState* context = ContextPlayer();
   GuildInfo.isMaster = context && GuildInfo.masterName == context->GetCharacterName() ? 1 : 0;
   GuildInfo.guildId = packet.I32(kGuildIdAt);
   // Level, the member count, the count shown beside it (later the online count), the maximum and
@@ -263,7 +267,7 @@ void HandleGuildInfo(CGameMode&, const PacketView& packet) {
   const int32_t emblemVersion = packet.I32(kGuildEmblemAt);
   GuildInfo.infoValues2[1 + kGuildValueCount] = emblemVersion;
   if (CGuildMgr* guilds = InstanceCGuildMgr()) guilds->SetEmblemVersion(GuildInfo.guildId, emblemVersion);
-  if (CClientContext* refreshed = InstanceCClientContext()) refreshed->RefreshStatusWindows();
+  if (HasClientContext()) ContextRefreshStatusWindows();
 }
 
 // ---- The guild's skills (0x0162) ----
@@ -279,9 +283,9 @@ constexpr int32_t kFirstGuildSkill = 10000;
 constexpr int32_t kLastGuildSkill = 10019;
 
 void HandleGuildSkillList(CGameMode&, const PacketView& packet) {
-  CClientContext* context = InstanceCClientContext();
+  PlayerState* context = ContextPlayer();
   if (!context) return;
-  context->m_skills.m_guildSkillList.clear();
+  ContextSkills()->m_guildSkillList.clear();
   const size_t count = EntriesFrom(packet, kGuildSkillsAt, kGuildSkillBytes);
   for (size_t i = 0; i < count; ++i) {
     const size_t at = kGuildSkillsAt + i * kGuildSkillBytes;
@@ -293,7 +297,7 @@ void HandleGuildSkillList(CGameMode&, const PacketView& packet) {
     record.spCost = packet.I16(at + kGuildSkillCostAt);
     record.upgradable = packet.U8(at + kGuildSkillUpgradableAt);
     record.name = GetSkillIdNameOf(record);
-    if (record.id >= kFirstGuildSkill && record.id <= kLastGuildSkill) context->m_skills.UpdateGuildSkill(record, 0);
+    if (record.id >= kFirstGuildSkill && record.id <= kLastGuildSkill) ContextSkills()->UpdateGuildSkill(record, 0);
   }
   SocialExtras.m_guildSkillPoints = packet.I16(kGuildSkillPointsAt);
   if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->RefreshItemWindows();

@@ -4,8 +4,8 @@
 // the pet's emotion requests.
 #include <cstdint>
 
-class CClientContext;
 class CGameMode;
+struct CompanionState;
 
 // Nothing unless the own pet is in the world.
-void OwnPetComments(CGameMode& mode, const CClientContext& context, int32_t row);
+void OwnPetComments(CGameMode& mode, const CompanionState& context, int32_t row);

@@ -7,7 +7,7 @@
 
 #include "context/achievementprogress.h"
 #include "context/achievementsummary.h"
-#include "context/clientcontext.h"
+#include "context/playeroperations.h"
 #include "context/windownotices.h"
 #include "core/shell/messagenumbers.h"
 #include "data/renewquestmgr.h"
@@ -75,7 +75,7 @@ constexpr size_t kAchievementGaugeMaxAt = 18;
 constexpr size_t kAchievementEntriesAt = 22;
 
 void HandleAchievementList(CGameMode&, const PacketView& packet) {
-  CClientContext* context = InstanceCClientContext();
+  AchievementProgress* context = ContextAchievements();
   if (!context) return;
   AchievementTotals.m_score = packet.U32(kAchievementScoreAt);
   AchievementTotals.m_level = packet.U16(kAchievementLevelAt);
@@ -91,8 +91,8 @@ void HandleAchievementList(CGameMode&, const PacketView& packet) {
   for (size_t i = 0; i < count; ++i) {
     AchievementStateEntry entry;
     if (!entry.Read(bytes.subspan(i * AchievementStateEntry::kSize))) break;
-    context->m_achievements.UpdateAchievementState(entry);
-    if (entry.rewardTaken == 1) context->AddTitleFromAchievement(static_cast<int32_t>(entry.id));
+    context->UpdateAchievementState(entry);
+    if (entry.rewardTaken == 1) ContextAddTitleFromAchievement(static_cast<int32_t>(entry.id));
   }
   IContextWindowNotices& windows = ContextWindowNotices();
   if (windows.IsWindowOpen(kWindowIdAchievement)) windows.Tell(kWindowIdAchievement, kWndMsgRefresh, 0);

@@ -2,7 +2,8 @@
 // clock, and the time the answer took joins the recent round trips.
 #include <cstdint>
 
-#include "context/clientcontext.h"
+#include "context/clockstate.h"
+#include "context/contextaccess.h"
 #include "context/servertimesync.h"
 #include "modes/game/gamemodeapi.h"
 #include "modes/game/keepalivestate.h"
@@ -23,7 +24,7 @@ void HandleServerTime(CGameMode& mode, const PacketView& packet) {
   if (GameModeKeepAlive(mode).m_serverTimeAnswers < INT32_MAX) ++GameModeKeepAlive(mode).m_serverTimeAnswers;
   GameModeKeepAlive(mode).m_keepAliveFlag = 1;
   // The round trip since the request went out, on the wrapping clock.
-  context->PushRecentValue(timeGetTime() - GameModeKeepAlive(mode).m_keepAliveTime);
+  ContextClock()->PushRecentValue(timeGetTime() - GameModeKeepAlive(mode).m_keepAliveTime);
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include <iterator>
 #include <string>
 
+#include "context/chatstate.h"
 #include "context/chatswitchstate.h"
-#include "context/clientcontext.h"
 #include "context/companionstate.h"
 #include "context/contextlua.h"
 #include "context/loginvalues.h"
@@ -62,7 +62,7 @@ constexpr int kMsgCallsAllowed = 2978;  // + 1: refused
 void ApplyConfigFlags(const PacketView& packet) {
   const uint8_t equipOpen = packet.U8(2) != 0 ? 1 : 0;
   const uint8_t call = packet.U8(3) != 0 ? 1 : 0;
-  CClientContext* context = InstanceCClientContext();
+  ChatState* context = ContextChat();
   if (!context) return;
   context->m_chatSwitches.m_isEquipOpen = equipOpen;
   SettingsNotice(kMsgEquipHidden + equipOpen, kSettingsNoticeColour);

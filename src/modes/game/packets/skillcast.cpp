@@ -7,8 +7,13 @@
 
 #include "actors/actormessages.h"
 #include "actors/gameactor.h"
-#include "context/clientcontext.h"
+#include "context/appearancequeries.h"
+#include "context/contextaccess.h"
+#include "context/interfacestate.h"
 #include "context/jobrulesset.h"
+#include "context/partyqueries.h"
+#include "context/playerstate.h"
+#include "context/skilloperations.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/sound/soundmgr.h"
@@ -190,17 +195,17 @@ void CGameMode::StartSkillCast(uint32_t casterId, uint32_t targetId, int32_t x, 
 
   int32_t castEffect = skillcast::kDefaultCastEffect, castState = skillcast::kDefaultCastState;
   CClientContext* context = skillcast::Context();
-  if (context) context->GetBeginCastInfo(skill, castEffect, castState, property, caster->GetSpriteJob());
+  if (context) ContextGetBeginCastInfo(skill, castEffect, castState, property, caster->GetSpriteJob());
   caster->ChangeState(castState, 1);
   if (!skillcast::IsHeldSkill(skill)) caster->HandleMessage(nullptr, kActorMsgProgressBarOn, castTime, 0, 0, 0);
   PlayCastEffects(*caster, x, y, skill, castTime, castEffect);
   if (!skillcast::IsHeldSkill(skill)) {
-    if (!CClientContext::IsMonster(caster)) {
+    if (!JobRules::IsMonster(caster)) {
       const bool namesTarget = skill == skillcast::kSkillTargetNamedA || skill == skillcast::kSkillTargetNamedB;
       HandleMessage(kReqSkillShout, skill, reinterpret_cast<intptr_t>(caster), namesTarget ? targetId : 0, 0);
     } else if (context) {
       int32_t action = -1, loopType = 0;
-      context->GetMonsterActionInfo(context->GetJobName(caster->GetSpriteJob(), -1), skill, action, loopType);
+      ContextGetMonsterActionInfo(ContextGetJobName(caster->GetSpriteJob(), -1), skill, action, loopType);
       if (action != -1) {
         caster->SetAction(action * 8 - 8, 1, loopType == 0 ? 1 : 0);
         if (skill == skillcast::kSkillMotionScaled)
@@ -213,11 +218,11 @@ void CGameMode::StartSkillCast(uint32_t casterId, uint32_t targetId, int32_t x, 
 }
 
 void CGameMode::PrintSkillCastLine(const CGameActor& caster, const CGameActor* target, int32_t skillId, uint8_t quiet) {
-  const CClientContext* context = skillcast::Context();
+  const PlayerState* context = ContextPlayer();
   if (quiet == 1 || !context) return;
   const uint32_t casterId = static_cast<uint32_t>(caster.m_gid);
   const bool isOwn = casterId == context->m_accountId;
-  if (!isOwn && !context->IsPartyMemberAccount(caster.m_gid, 1)) return;
+  if (!isOwn && !ContextIsPartyMemberAccount(caster.m_gid, 1)) return;
   std::string line;
   if (!isOwn)
     line += FormatMessageText(GetMsgString(skillcast::kMsgPartyCaster), {skillcast::NameOrSomeone(*this, casterId)});
@@ -274,8 +279,9 @@ void CGameMode::MarkCastTarget(CGameActor& caster, CGameActor* target, uint32_t 
   }
   if (!target || target == &caster) return;
   if (JobRules::IsHomunEvolvedJob(target->GetSpriteJob()) || target->m_objectType == kObjectTypeMercenary) {
-    const CClientContext* context = skillcast::Context();
+    const InterfaceState* context = ContextInterface();
     const CWorld* world = GetWorld();
+
     const bool shownApart = context && world && context->GetMapRuleFlagA() == 0 && world->m_mapRuleFlags[0] == 0 &&
                             GetSkillDisplayKind(skillId) != 0;
     if (!shownApart) caster.HandleMessage(nullptr, kActorMsgSetTarget, target->m_gid, 0, 0, 0);

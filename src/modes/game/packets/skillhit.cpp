@@ -9,7 +9,11 @@
 #include "actors/actorstates.h"
 #include "actors/gameactor.h"
 #include "actors/player.h"
-#include "context/clientcontext.h"
+#include "context/appearancequeries.h"
+#include "context/contextaccess.h"
+#include "context/jobrulesset.h"
+#include "context/playerstate.h"
+#include "context/skilloperations.h"
 #include "core/shell/gamerequestids.h"
 #include "core/sound/soundmgr.h"
 #include "core/syslib/random.h"
@@ -35,7 +39,7 @@ constexpr int32_t kMaxPsychicPasses = 20;
 constexpr int32_t kPsychicPassDelay = 500;
 constexpr int32_t kRingFar = 10;
 
-CClientContext* Context() { return InstanceCClientContext(); }
+const PlayerState* Context() { return ContextPlayer(); }
 
 using skillplaces::FloatBits;
 using skillplaces::IsSimplified;
@@ -52,7 +56,7 @@ struct Caster {
 Caster FindCaster(CGameMode& mode, uint32_t id, bool orSkillObject) {
   Caster caster;
   const CWorld* world = mode.GetWorld();
-  const CClientContext* context = Context();
+  const PlayerState* context = Context();
   if (!world) return caster;
   if (context && id == context->m_accountId) {
     caster.actor = world->m_player;
@@ -75,14 +79,13 @@ void SendRecord(const Caster& caster, int message, const void* record) {
   if (receiver) receiver->HandleMessage(nullptr, message, reinterpret_cast<intptr_t>(record), 0, 0, 0);
 }
 
-bool IsMonsterCaster(const Caster& caster) { return caster.actor && CClientContext::IsMonster(caster.actor); }
+bool IsMonsterCaster(const Caster& caster) { return caster.actor && JobRules::IsMonster(caster.actor); }
 
 // The monster's action for the skill; the hits on actors play it on a world actor.
 void MonsterAction(const Caster& caster, int32_t skill, bool play) {
-  CClientContext* context = Context();
-  if (!context) return;
+  if (!HasClientContext()) return;
   int32_t action = -1, loopType = 0;
-  context->GetMonsterActionInfo(context->GetJobName(caster.spriteJob, -1), skill, action, loopType);
+  ContextGetMonsterActionInfo(ContextGetJobName(caster.spriteJob, -1), skill, action, loopType);
   if (play && action != -1 && caster.isWorldActor) caster.actor->SetAction(action * 8 - 8, 1, loopType == 0 ? 1 : 0);
 }
 
@@ -303,7 +306,7 @@ void HandleSkillHitAtCell(CGameMode& mode, const PacketView& p) {
 void HandleSkillHit(CGameMode& mode, const PacketView& p) {
   const SkillHitFields f{p.U16(2),  p.U32(4),  p.U32(8),  p.U32(12), p.U32(16), p.U32(20),
                          p.I32(24), p.I16(28), p.I16(30), p.U8(32),  -1,        -1};
-  const CClientContext* context = Context();
+  const PlayerState* context = Context();
   if (f.skill == kSkillIgnoredOnPlayer && context && f.targetId == context->m_accountId) return;
   CGameActor* target = FindTarget(mode, f.targetId);
   const Caster caster = FindCaster(mode, f.casterId, true);

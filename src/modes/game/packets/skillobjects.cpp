@@ -11,7 +11,7 @@
 #include "data/msgstringtable.h"
 #include "data/skillinforecord.h"
 #include "effects/classes/skill.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/usewaitstate.h"
 #include "network/packetids.h"
@@ -86,7 +86,7 @@ void HandleItemSkill(CGameMode& mode, const PacketView& packet) {
   record.range = packet.I16(kItemSkillRangeAt);
   record.name = GetSkillIdNameOf(record);
   if (SocialState* context = ContextSocial()) context->UpsertKeyedEntry(record);
-  mode.HandleMessage(kReqUseSkillFromList, reinterpret_cast<intptr_t>(&record), record.level, kItemSkillChosen, 0);
+  SendGameModeMsg(mode, kReqUseSkillFromList, reinterpret_cast<intptr_t>(&record), record.level, kItemSkillChosen, 0);
 }
 
 void HandleNotUsableHere(CGameMode& mode, const PacketView& packet) {
@@ -104,7 +104,7 @@ void HandleNotUsableHere(CGameMode& mode, const PacketView& packet) {
 }
 
 CSkill* FindSkillObject(CGameMode& mode, const PacketView& packet) {
-  CWorld* world = mode.GetWorld();
+  CWorld* world = GameModeWorld(mode);
   return world ? world->FindSkill(packet.U32(kSkillObjectKeyAt)) : nullptr;
 }
 

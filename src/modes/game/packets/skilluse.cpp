@@ -15,9 +15,14 @@
 #include "actors/actormessages.h"
 #include "actors/gameactor.h"
 #include "actors/player.h"
-#include "context/clientcontext.h"
+#include "context/appearancequeries.h"
+#include "context/companionstate.h"
+#include "context/contextaccess.h"
 #include "context/instantvar.h"
+#include "context/interfacestate.h"
 #include "context/jobrulesset.h"
+#include "context/playerstate.h"
+#include "context/skilloperations.h"
 #include "core/config/clientinfo.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
@@ -54,7 +59,7 @@ struct SkillUse {
 };
 
 bool IsOwn(uint32_t id) {
-  const CClientContext* context = Context();
+  const PlayerState* context = ContextPlayer();
   return context && id == context->m_accountId;
 }
 
@@ -87,12 +92,12 @@ bool IsOneOf(const int32_t (&list)[N], int32_t skill) {
 void SourceMotion(CGameMode& mode, CGameActor& source, const SkillUse& use) {
   CClientContext* context = Context();
   if (use.skill == kSkillStateFirst || use.skill == kSkillStateSecond) source.ChangeState(kStateSkillPose, 1);
-  const bool monster = CClientContext::IsMonster(&source);
+  const bool monster = JobRules::IsMonster(&source);
   int32_t action = -1;
   if (monster || use.skill == kSkillAlwaysMonsterAction) {
     int32_t loopType = 0;
     if (context) {
-      context->GetMonsterActionInfo(context->GetJobName(source.GetSpriteJob(), -1), use.skill, action, loopType);
+      ContextGetMonsterActionInfo(ContextGetJobName(source.GetSpriteJob(), -1), use.skill, action, loopType);
     }
     if (action != -1) source.SetAction(action * 8 - 8, 1, loopType == 0 ? 1 : 0);
     if (monster) mode.HandleMessage(kReqSkillShout, use.skill, reinterpret_cast<intptr_t>(&source), use.level, 0);
@@ -103,7 +108,7 @@ void SourceMotion(CGameMode& mode, CGameActor& source, const SkillUse& use) {
   }
   if (action != -1 || IsOneOf(kNoMotionSkills, use.skill) || !context) return;
   int32_t effect = 0, state = 0;
-  context->GetSkillActionType(use.skill, effect, state);
+  ContextGetSkillActionType(use.skill, effect, state);
   if (state == kStateStand && source.m_state != kStateStand) state = kStateStandInSkill;
   source.ChangeState(state, 1);
 }
@@ -113,7 +118,7 @@ void CloseHomunculusWindows() {
     windows->CloseWindowById(kWindowIdHomunInfo);
     windows->CloseWindowById(kWindowIdHomunSkillList);
   }
-  if (CClientContext* context = Context()) {
+  if (CompanionState* context = ContextCompanions()) {
     context->ResetHomunCounters();
     // The homunculus rests: it is no longer out, as when it dies.
     context->m_homunActive = 0;
@@ -501,7 +506,7 @@ bool HasNeeded(SkillUseNeeds needs, const Place& place) {
 }
 
 bool RunsNow(SkillUseVariant variant) {
-  const CClientContext* context = Context();
+  const InterfaceState* context = ContextInterface();
   const bool simplified = context && context->m_isMinEffect == 1;
   return variant == SkillUseVariant::kAlways || (variant == SkillUseVariant::kSimplified) == simplified;
 }
@@ -516,8 +521,8 @@ void ShowResult(CGameMode& mode, CGameActor* source, CGameActor* target, const S
     std::optional<ActorEffectView> sourceView, targetView;
     if (source) sourceView.emplace(*source);
     if (target) targetView.emplace(*target);
-    context->PlaySkillCasterEffects(use.skill, use.level, sourceView ? &*sourceView : nullptr,
-                                    targetView ? &*targetView : nullptr);
+    ContextPlaySkillCasterEffects(use.skill, use.level, sourceView ? &*sourceView : nullptr,
+                                  targetView ? &*targetView : nullptr);
     return;
   }
   CWorld* world = mode.GetWorld();

@@ -5,7 +5,9 @@
 
 #include "actors/actormessages.h"
 #include "actors/player.h"
-#include "context/clientcontext.h"
+#include "context/itemliststate.h"
+#include "context/playerstate.h"
+#include "context/snapshotstate.h"
 #include "core/lebytes.h"
 #include "core/shell/messagenumbers.h"
 #include "modes/game/gamemodeapi.h"
@@ -61,7 +63,7 @@ int32_t BodyStateStatus(int32_t state) {
 void HandleStateChange(CGameMode& mode, const PacketView& p) {
   const uint32_t actorId = p.U32(kStateActorAt);
   BodyStateRecord record{p.I16(kStateBodyAt), p.I16(kStateHealthAt), p.I32(kStateEffectAt), p.U8(kStateFlagAt)};
-  CClientContext* context = InstanceCClientContext();
+  PlayerState* context = ContextPlayer();
   CWorld* world = GameModeWorld(mode);
   if (!context || actorId != context->m_accountId) {
     CGameActor* actor = world ? world->FindActor(static_cast<int32_t>(actorId)) : nullptr;
@@ -72,7 +74,7 @@ void HandleStateChange(CGameMode& mode, const PacketView& p) {
   StatusChangeState.lastBodyState = record.bodyState;
   StatusChangeState.lastHealthState = record.option;
   StatusChangeState.lastEffectState = record.healthState;
-  RefreshAfterOwnStateChange(*context);
+  RefreshAfterOwnStateChange(*ContextSnapshot(), *ContextItemLists());
   if (world && world->m_player) {
     world->m_player->HandleMessage(nullptr, kActorMsgChangeBodyState, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
   }
@@ -82,19 +84,19 @@ void HandleOpenUiPacket(CGameMode&, const PacketView& p) { HandleOpenUi(p.U8(kOp
 
 }  // namespace
 
-void RefreshAfterOwnStateChange(CClientContext& context) {
+void RefreshAfterOwnStateChange(const SnapshotValues& snapshot, ItemListState& lists) {
   UIWindowMgr* windows = InstanceUIWindowMgr();
   if (!windows) return;
   if (UIWindow* equip = windows->FindWindowById(kWindowIdEquip))
     equip->HandleMessage(nullptr, kWndMsgRefresh, 0, 0, 0, 0);
-  if (context.m_snap.m_noticeValue <= 0) {
-    context.ClearMerchantItemList();
+  if (snapshot.m_noticeValue <= 0) {
+    lists.ClearMerchantItemList();
     windows->CloseWindowById(kWindowIdMerchantItem);
   }
 }
 
 void ApplyOwnStateStatuses(CGameMode& mode, int32_t bodyState, int32_t healthState) {
-  const CClientContext* context = InstanceCClientContext();
+  const PlayerState* context = ContextPlayer();
   if (!context) return;
   const uint32_t own = context->m_accountId;
   for (const HealthBitStatus& h : kHealthBitStatuses) {
@@ -121,8 +123,9 @@ void HandleOpenUi(uint8_t kind) {
   switch (kind) {
     case kOpenUiBank: {
       if (windows && windows->FindWindowById(kBankWindowId)) return;
-      const CClientContext* context = InstanceCClientContext();
+      const PlayerState* context = ContextPlayer();
       uint8_t request[6] = {};
+
       StoreLE16(request, kPacketBankOpen);
       StoreLE32(request + 2, context ? context->m_accountId : 0);
       InstanceCKesConnection()->SendPacket(static_cast<int>(sizeof request), request);

@@ -4,7 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "context/clientcontext.h"
+#include "context/chatstate.h"
+#include "context/companionstate.h"
+#include "context/equipslotstate.h"
+#include "context/idrules.h"
+#include "context/viewedcharacterstate.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
 #include "modes/game/gamemodeapi.h"
@@ -75,7 +79,7 @@ void ToggleViewedEquipWindow() {
 }
 
 void ApplyEquipmentView(const PacketView& packet, const ViewShape& shape) {
-  CClientContext* context = InstanceCClientContext();
+  EquipSlotState* context = ContextEquipSlots();
   if (!context) return;
   context->ResetViewedEquipSlots();
   context->ResetViewedCostumeSlots();
@@ -86,13 +90,13 @@ void ApplyEquipmentView(const PacketView& packet, const ViewShape& shape) {
   for (size_t i = 0; i < count; ++i) {
     shape.read(packet, header + i * shape.recordSize, record);
     if (record.m_wearState == 0) continue;
-    if (CClientContext::IsListedFlagValue(static_cast<int32_t>(record.m_wearState))) {
+    if (IdRules::IsListedFlagValue(static_cast<int32_t>(record.m_wearState))) {
       context->SetViewedCostumeItem(record);
     } else {
       context->SetViewedEquipItem(record);
     }
   }
-  StoreViewedHeader(packet, shape.bodyStyle, context->m_viewedCharacter);
+  StoreViewedHeader(packet, shape.bodyStyle, *ContextViewedCharacter());
   ToggleViewedEquipWindow();
 }
 
@@ -138,7 +142,7 @@ void SettingLine(int message) {
   }
 }
 
-void SetEquipOpen(CClientContext& context, int32_t value) {
+void SetEquipOpen(ChatState& context, int32_t value) {
   context.m_chatSwitches.m_isEquipOpen = value;
   SettingLine(value != 0 ? kMsgEquipOpen : kMsgEquipClosed);
   UIWindowMgr* windows = InstanceUIWindowMgr();
@@ -148,11 +152,11 @@ void SetEquipOpen(CClientContext& context, int32_t value) {
 }
 
 void HandleEquipOpenSetting(CGameMode&, const PacketView& packet) {
-  if (CClientContext* context = InstanceCClientContext()) SetEquipOpen(*context, packet.U8(kOpenFlagAt));
+  if (ChatState* context = ContextChat()) SetEquipOpen(*context, packet.U8(kOpenFlagAt));
 }
 
 void HandleConfigSetting(CGameMode&, const PacketView& packet) {
-  CClientContext* context = InstanceCClientContext();
+  ChatState* context = ContextChat();
   if (!context) return;
   const int32_t value = packet.I32(kSettingValueAt);
   switch (packet.I32(kSettingKindAt)) {
@@ -162,11 +166,11 @@ void HandleConfigSetting(CGameMode&, const PacketView& packet) {
       SettingLine(value == kCallsRefusedValue ? kMsgCallsRefused : kMsgCallsAllowed);
       break;
     case kPetAutoFeeding:
-      context->m_petAutoFeeding = value > 0 ? 1 : 0;
+      ContextCompanions()->m_petAutoFeeding = value > 0 ? 1 : 0;
       SettingLine(value > 0 ? kMsgPetFeedingOn : kMsgPetFeedingOff);
       break;
     case kHomunSelfFeeding:
-      context->m_homunSelfFeeding = value > 0 ? 1 : 0;
+      ContextCompanions()->m_homunSelfFeeding = value > 0 ? 1 : 0;
       SettingLine(value > 0 ? kMsgHomunFeedingOn : kMsgHomunFeedingOff);
       break;
     default: break;

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "actors/player.h"
-#include "context/clientcontext.h"
 #include "context/equipslotstate.h"
 #include "context/idrules.h"
 #include "context/itemliststate.h"
+#include "context/itemoperations.h"
 #include "context/windownotices.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
@@ -41,26 +41,26 @@ void SwapDone(const CItemRecord& item, int message) {
   ChatNoticeLine(item.GetDisplayName() + GetMsgString(message), kSwapDoneColour, kSwapDoneKind);
 }
 
-void StoreSwapItem(CClientContext& context, const CItemRecord& record) {
+void StoreSwapItem(EquipSlotState& context, const CItemRecord& record) {
   if (IdRules::IsListedFlagValue(static_cast<int32_t>(record.m_wearState))) {
     context.EquipThirdSetItem(record);
   } else {
-    context.EquipSecondSetItem(record);
+    ContextEquipSecondSetItem(record);
   }
 }
 
-void RemoveSwapItem(CClientContext& context, const CItemRecord& record) {
+void RemoveSwapItem(EquipSlotState& context, const CItemRecord& record) {
   if (IdRules::IsListedFlagValue(static_cast<int32_t>(record.m_wearState))) {
     context.UnequipThirdSetItem(record);
   } else {
-    context.UnequipSecondSetItem(record);
+    ContextUnequipSecondSetItem(record);
   }
 }
 
 // The record of the index as the swap set keeps it: worn at the packet's location.
-CItemRecord SwapRecord(const CClientContext& context, int32_t index, uint32_t location) {
+CItemRecord SwapRecord(int32_t index, uint32_t location) {
   CItemRecord record;
-  context.GetItemForSlot(record, index, static_cast<int32_t>(location));
+  ContextGetItemForSlot(record, index, static_cast<int32_t>(location));
   record.m_wearState = location;
   return record;
 }
@@ -75,9 +75,9 @@ constexpr uint16_t kSwapTakenAnyway = 1;
 void HandleSwapSetEquipResult(CGameMode&, const PacketView& packet) {
   const uint16_t result = packet.U16(kSwapResultAt);
   if (result != kSwapOk) return SwapFailure(result == kSwapNothing ? kMsgNothingToSwap : kMsgCannotRegister);
-  CClientContext* context = InstanceCClientContext();
+  EquipSlotState* context = ContextEquipSlots();
   if (!context) return;
-  CItemRecord record = SwapRecord(*context, packet.U16(kSwapIndexAt), packet.U32(kSwapLocationAt));
+  CItemRecord record = SwapRecord(packet.U16(kSwapIndexAt), packet.U32(kSwapLocationAt));
   // What the equipment window's preview draws for the item.
   record.m_equipWordB = GetItemTextEntry(record.GetItemNumber()).classNum;
   StoreSwapItem(*context, record);
@@ -85,10 +85,10 @@ void HandleSwapSetEquipResult(CGameMode&, const PacketView& packet) {
 }
 
 void HandleSwapSetUnequipResult(CGameMode&, const PacketView& packet) {
-  CClientContext* context = InstanceCClientContext();
+  EquipSlotState* context = ContextEquipSlots();
   if (!context) return;
   CItemRecord record;
-  context->GetInventoryItem(record, packet.U16(kSwapIndexAt));
+  ContextItemLists()->GetInventoryItem(record, packet.U16(kSwapIndexAt));
   record.m_wearState = packet.U32(kSwapLocationAt);
   const uint16_t result = packet.U16(kSwapResultAt);
   if (result == kSwapOk) {
@@ -105,7 +105,7 @@ constexpr size_t kSwapEntryBytes = 6;
 constexpr size_t kSwapEntryLocationAt = 2;
 
 void HandleSwapSetClear(CGameMode&, const PacketView&) {
-  if (CClientContext* context = InstanceCClientContext()) {
+  if (EquipSlotState* context = ContextEquipSlots()) {
     context->ClearSecondEquipSlots();
     context->ClearThirdEquipSlots();
   }
@@ -113,13 +113,13 @@ void HandleSwapSetClear(CGameMode&, const PacketView&) {
 
 void HandleSwapSetList(CGameMode& mode, const PacketView& packet) {
   HandleSwapSetClear(mode, packet);
-  CClientContext* context = InstanceCClientContext();
+  EquipSlotState* context = ContextEquipSlots();
   if (!context) return;
   const size_t count = ListRecordCount(packet, kSwapListAt, kSwapEntryBytes);
   size_t stored = 0;
   for (size_t i = 0; i < count; ++i) {
     const size_t at = kSwapListAt + i * kSwapEntryBytes;
-    const CItemRecord record = SwapRecord(*context, packet.U16(at), packet.U32(at + kSwapEntryLocationAt));
+    const CItemRecord record = SwapRecord(packet.U16(at), packet.U32(at + kSwapEntryLocationAt));
     // An entry naming no item is passed over; the entries after it still count.
     if (record.m_index == 0) continue;
     StoreSwapItem(*context, record);

@@ -18,7 +18,7 @@
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
 #include "data/skillinforecord.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/chatnoticeline.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/whisperblockstate.h"
@@ -164,7 +164,7 @@ void HandlePartyRecruitment(CGameMode& mode, const PacketView& packet) {
     ChatNoticeLine(text, kRecruitColour, kRecruitLineKind);
   }
   const MapServiceState* services = ContextMapServices();
-  if (services && services->m_isChatAutoSaveOn) mode.AppendChatLogLine(text.c_str());
+  if (services && services->m_isChatAutoSaveOn) GameModeAppendChatLogLine(mode, text.c_str());
 }
 
 // ---- 0x07E6: a skill's message ----

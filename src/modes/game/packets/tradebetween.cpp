@@ -7,7 +7,10 @@
 #include <limits>
 #include <string>
 
-#include "context/clientcontext.h"
+#include "context/equipslotstate.h"
+#include "context/itemliststate.h"
+#include "context/itemoperations.h"
+#include "context/playerstate.h"
 #include "context/tradestate.h"
 #include "core/shell/gamerequestids.h"
 #include "data/itemrecord.h"
@@ -52,7 +55,7 @@ int32_t ClampToInt32(int64_t value) {
 void OpenTradeWindow(CGameMode& mode, intptr_t partnerId, intptr_t partnerLevel) {
   mode.HandleMessage(kReqCloseShopWindows, 0, 0, 0, 0);
   TradeState.m_isExchanging = 1;
-  if (CClientContext* context = InstanceCClientContext()) {
+  if (EquipSlotState* context = ContextEquipSlots()) {
     context->ClearMyExchangeSlots();
     context->ClearPartnerExchangeSlots();
   }
@@ -99,31 +102,33 @@ void HandleExchangeItemAck(CGameMode& mode, const PacketView& packet) {
     SayOutcome(SocialOutcomeTable::kExchangeOffer, result, TradeState.m_partnerName);
     return;
   }
-  CClientContext* context = InstanceCClientContext();
+  EquipSlotState* context = ContextEquipSlots();
   if (!context) return;
+  PlayerState& player = *ContextPlayer();
   const int32_t amount = mode.m_tradeAddAmount;
   const uint16_t index = packet.U16(kAckIndexAt);
   if (index == 0) {
-    context->m_money = ClampToInt32(int64_t{context->m_money} - amount);
-    context->RefreshItemWindows();
+    player.m_money = ClampToInt32(int64_t{player.m_money} - amount);
+    ContextItemLists()->RefreshItemWindows();
     context->SetMyExchangeAmount(ClampToInt32(int64_t{amount} + context->m_myExchangeAmount));
     return;
   }
   // An index the inventory no longer holds offers nothing (its copy would be an empty item).
-  const CItemRecord* entry = context->m_inventoryList.FindIndex(index);
+  const CItemRecord* entry = ContextItemLists()->m_inventoryList.FindIndex(index);
   if (!entry) return;
   CItemRecord offered = *entry;
   offered.m_count = amount;
-  context->AddMyExchangeItem(offered);
+  ContextAddMyExchangeItem(offered);
 }
 
 void AddPartnerItem(CGameMode& mode, const PacketView& packet, bool withOptions) {
   const int32_t count = packet.I32(kAddedCountAt);
   // A negative count is no offer a trade can hold: the trade is cancelled.
   if (count < 0) mode.HandleMessage(kReqTradeCancel, 0, 0, 0, 0);
-  CClientContext* context = InstanceCClientContext();
+  EquipSlotState* context = ContextEquipSlots();
   if (!context) return;
   const uint32_t number = packet.U32(kAddedNumberAt);
+
   if (number == 0) {
     context->SetPartnerExchangeAmount(count);
     return;

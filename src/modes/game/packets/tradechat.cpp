@@ -8,7 +8,10 @@
 
 #include "actors/actormessages.h"
 #include "actors/gameactor.h"
-#include "context/clientcontext.h"
+#include "context/chatstate.h"
+#include "context/contextaccess.h"
+#include "context/itemoperations.h"
+#include "context/playerstate.h"
 #include "context/tradestate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
@@ -89,7 +92,7 @@ constexpr int kMsgTradeDone = 75;
 constexpr int kMsgTradeFailed = 76;
 
 void OfferTrade(CGameMode& mode, const PacketView& packet, bool withDetails) {
-  const CClientContext* context = InstanceCClientContext();
+  const ChatState* context = ContextChat();
   if (context && context->m_chatSwitches.m_isTradeRefused) {
     mode.HandleMessage(kReqTradeAnswer, kTradeRefusalAnswer, 0, 0, 0);
     return;
@@ -117,7 +120,7 @@ void HandleTradeAnswer(CGameMode&, const PacketView& packet) {
 
 void ReturnOffer(CGameMode& mode) {
   mode.m_isReturnPending = 0;
-  if (CClientContext* context = InstanceCClientContext()) context->ReturnTradeSlotsToInventory();
+  if (HasClientContext()) ContextReturnTradeSlotsToInventory();
 }
 
 // 0x00EE.
@@ -152,7 +155,7 @@ void HandleTradeFinished(CGameMode& mode, const PacketView& packet) {
 // 0x00F1.
 void HandleTradeItemsReturned(CGameMode& mode, const PacketView&) {
   mode.m_isReturnPending = 0;
-  if (CClientContext* context = InstanceCClientContext()) context->MergeTradeSlotsIntoInventory();
+  if (HasClientContext()) ContextMergeTradeSlotsIntoInventory();
 }
 
 // ---- Chat rooms ----
@@ -220,7 +223,7 @@ void HandleRoomCreationResult(CGameMode& mode, const PacketView& packet) {
       GameChatRoom.m_chatRoomJoined = 1;
       Tell(room, UIChatRoomWnd::kMsgRoomValues, reinterpret_cast<intptr_t>(&GameChatRoom.m_chatRoom));
       Tell(room, UIChatRoomWnd::kMsgClearMembers);
-      const CClientContext* context = InstanceCClientContext();
+      const PlayerState* context = ContextPlayer();
       const std::string own = context ? context->GetCharacterName() : std::string();
       Tell(room, UIChatRoomWnd::kMsgAddMember, reinterpret_cast<intptr_t>(own.c_str()), kOwnerRole);
       break;
@@ -274,7 +277,7 @@ void HandleMemberEntered(CGameMode&, const PacketView& packet) {
 // 0x00DD: the player leaving closes the room's windows, whether or not a room was shown.
 void HandleMemberLeft(CGameMode&, const PacketView& packet) {
   const std::string name(packet.FixedText(kMemberNameAt, kNameBytes));
-  const CClientContext* context = InstanceCClientContext();
+  const PlayerState* context = ContextPlayer();
   if (context && name == context->GetCharacterName()) {
     CloseChatRoomWindows();
     return;

@@ -3,7 +3,9 @@
 #include <cstdio>
 
 #include "actors/player.h"
-#include "context/clientcontext.h"
+#include "context/equipslotstate.h"
+#include "context/idrules.h"
+#include "context/itemoperations.h"
 #include "core/shell/gamerequestids.h"
 #include "data/itemrecord.h"
 #include "data/msgstringtable.h"
@@ -62,17 +64,17 @@ bool IsAmmoType(int32_t type) {
 }
 
 // The item already sits in one of the mask's slots of the set that the location belongs to.
-bool AlreadyInSet(const CClientContext& context, int32_t index, uint32_t mask) {
+bool AlreadyInSet(const EquipSlotState& context, int32_t index, uint32_t mask) {
   int32_t slots[3] = {-1, -1, -1};
-  CClientContext::GetEquipSlotIndices(mask, slots);
-  const bool third = CClientContext::IsListedFlagValue(static_cast<int32_t>(mask));
+  EquipSlotState::GetEquipSlotIndices(mask, slots);
+  const bool third = IdRules::IsListedFlagValue(static_cast<int32_t>(mask));
   for (int32_t slot : slots) {
-    if (slot < 0 || slot >= CClientContext::kSlotCount) continue;
+    if (slot < 0 || slot >= EquipSlotState::kSlotCount) continue;
     CItemRecord record;
     if (third) {
       context.GetThirdEquipSlotItem(record, slot);
     } else {
-      context.GetSecondEquipSlotItem(record, slot);
+      ContextGetSecondEquipSlotItem(record, slot);
     }
     if (record.m_index == index) return true;
   }
@@ -81,12 +83,12 @@ bool AlreadyInSet(const CClientContext& context, int32_t index, uint32_t mask) {
 
 A ReqSwapEquipAdd(CGameMode& mode, A a1, A a2, A, A) {
   if (SwapRefused(mode)) return 0;
-  const CClientContext* context = InstanceCClientContext();
+  const EquipSlotState* context = ContextEquipSlots();
   if (!context) return 0;
   const auto index = static_cast<int32_t>(a1);
   const auto mask = static_cast<uint32_t>(a2);
   CItemRecord item;
-  context->GetItemForSlot(item, index, static_cast<int32_t>(mask));
+  ContextGetItemForSlot(item, index, static_cast<int32_t>(mask));
   if (!item.m_isIdentified || item.m_isDamaged) return 0;
   if (item.m_index != 0 && IsAmmoType(item.m_type)) {
     if (index == context->m_equipSetBAmmoIndex) return 0;
@@ -100,15 +102,15 @@ A ReqSwapEquipAdd(CGameMode& mode, A a1, A a2, A, A) {
 
 A ReqSwapEquipRemove(CGameMode& mode, A a1, A a2, A, A) {
   if (SwapRefused(mode)) return 0;
-  const CClientContext* context = InstanceCClientContext();
+  const EquipSlotState* context = ContextEquipSlots();
   const auto slot = static_cast<int32_t>(a1);
   // The set's slots and its ammunition slot; any other holds nothing.
-  if (!context || slot < 0 || (slot >= CClientContext::kSlotCount && slot != CClientContext::kAmmoSlot)) return 0;
+  if (!context || slot < 0 || (slot >= EquipSlotState::kSlotCount && slot != EquipSlotState::kAmmoSlot)) return 0;
   CItemRecord item;
   if (a2 != 0) {
     context->GetThirdEquipSlotItem(item, slot);
   } else {
-    context->GetSecondEquipSlotItem(item, slot);
+    ContextGetSecondEquipSlotItem(item, slot);
   }
   if (item.m_index == 0 || item.m_count < 1) return 0;
   requests::SendBuilt(requests::BuildIdShort(kPacket0A99, static_cast<uint16_t>(item.m_index)));

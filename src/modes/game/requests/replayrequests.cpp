@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "actors/player.h"
-#include "context/clientcontext.h"
+#include "context/loginvalues.h"
+#include "context/playerstate.h"
+#include "context/snapshotchunks.h"
 #include "core/config/clientinfo.h"
 #include "core/config/startupstate.h"
 #include "core/shell/gamerequestids.h"
@@ -78,16 +80,16 @@ std::vector<uint8_t> NavigationChunk23(CGameMode&) {
   const CNaviMgr* navigation = InstanceCNaviMgr();
   return navigation ? navigation->BuildSnapshot() : std::vector<uint8_t>();
 }
-std::vector<uint8_t> ContextChunk3(CGameMode&) { return InstanceCClientContext()->BuildSnapshot3(); }
-std::vector<uint8_t> ContextChunk4(CGameMode&) { return InstanceCClientContext()->BuildSnapshot4(); }
-std::vector<uint8_t> ContextChunk6(CGameMode&) { return InstanceCClientContext()->BuildSnapshot6(); }
-std::vector<uint8_t> ContextChunk7(CGameMode&) { return InstanceCClientContext()->BuildSnapshot7(); }
-std::vector<uint8_t> ContextChunk8(CGameMode&) { return InstanceCClientContext()->BuildSnapshot8(); }
-std::vector<uint8_t> ContextChunk9(CGameMode&) { return InstanceCClientContext()->BuildSnapshot9(); }
-std::vector<uint8_t> ContextChunk10(CGameMode&) { return InstanceCClientContext()->BuildSnapshot10(); }
-std::vector<uint8_t> ContextChunk11(CGameMode&) { return InstanceCClientContext()->BuildSnapshot11(); }
-std::vector<uint8_t> ContextChunk12(CGameMode&) { return InstanceCClientContext()->BuildSnapshot12(); }
-std::vector<uint8_t> ContextChunk13(CGameMode&) { return InstanceCClientContext()->BuildSnapshot13(); }
+std::vector<uint8_t> ContextChunk3(CGameMode&) { return ContextBuildSnapshot3(); }
+std::vector<uint8_t> ContextChunk4(CGameMode&) { return ContextBuildSnapshot4(); }
+std::vector<uint8_t> ContextChunk6(CGameMode&) { return ContextBuildSnapshot6(); }
+std::vector<uint8_t> ContextChunk7(CGameMode&) { return ContextBuildSnapshot7(); }
+std::vector<uint8_t> ContextChunk8(CGameMode&) { return ContextBuildSnapshot8(); }
+std::vector<uint8_t> ContextChunk9(CGameMode&) { return ContextBuildSnapshot9(); }
+std::vector<uint8_t> ContextChunk10(CGameMode&) { return ContextBuildSnapshot10(); }
+std::vector<uint8_t> ContextChunk11(CGameMode&) { return ContextBuildSnapshot11(); }
+std::vector<uint8_t> ContextChunk12(CGameMode&) { return ContextBuildSnapshot12(); }
+std::vector<uint8_t> ContextChunk13(CGameMode&) { return ContextBuildSnapshot13(); }
 std::vector<uint8_t> WindowChunk19(CGameMode&) { return InstanceUIWindowMgr()->CollectManagerState(); }
 std::vector<uint8_t> WindowChunk18(CGameMode&) { return InstanceUIWindowMgr()->CollectWindowStates(); }
 std::vector<uint8_t> WindowChunk20(CGameMode&) { return UIWindowMgr::MakeEmptyStateBlock(); }
@@ -114,7 +116,7 @@ void PlayerCell(CGameMode& mode, int32_t& x, int32_t& y) {
 A ReqReplayRecordStart(CGameMode& mode, A, A, A, A) {
   CReplayMgr* replay = InstanceCReplayMgr();
   CReplayFileMgr* files = InstanceCReplayFileMgr();
-  CClientContext* context = InstanceCClientContext();
+  PlayerState* context = ContextPlayer();
   UIWindowMgr* windows = InstanceUIWindowMgr();
   if (!replay || !files || !context || !windows) return 0;
   replay->ClearHeader();
@@ -125,7 +127,7 @@ A ReqReplayRecordStart(CGameMode& mode, A, A, A, A) {
   // The header's context value is read by nothing; the account stays out of files that are shared.
   const std::string name = context->GetCharacterName();
   replay->SetPlayerInfo(stamp.date, stamp.time, name.c_str(), context->m_currentMapName.c_str(), 0, cellX, cellY,
-                        context->m_login.playerDir, ClientInfo.ServiceType, ClientInfo.ServerType, context->GetSex());
+                        ContextLogin()->playerDir, ClientInfo.ServiceType, ClientInfo.ServerType, context->GetSex());
   files->SetReplay(replay);
   const int opened = files->OpenReplay(CReplayMgr::kFileWrite);
   if (opened != 1) {

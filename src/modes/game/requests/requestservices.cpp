@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "context/clientcontext.h"
+#include "context/contextaccess.h"
 #include "core/lebytes.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "context/clientcontext.h"
 #include "context/itemlist.h"
+#include "context/itemliststate.h"
 #include "data/itemrecord.h"
 #include "modes/game/requests/tradepackets.h"
 
@@ -27,16 +27,16 @@ inline std::vector<ShopListEntry> ShopEntriesOf(const CItemList& list) {
   return entries;
 }
 
-inline std::vector<ShopListEntry> PurchaseEntries(const CClientContext& context) {
+inline std::vector<ShopListEntry> PurchaseEntries(const ItemListState& context) {
   return ShopEntriesOf(context.m_purchaseList);
 }
-inline std::vector<ShopListEntry> SellEntries(const CClientContext& context) {
+inline std::vector<ShopListEntry> SellEntries(const ItemListState& context) {
   return ShopEntriesOf(context.m_sellList);
 }
-inline std::vector<ShopListEntry> SetupEntries(const CClientContext& context) {
+inline std::vector<ShopListEntry> SetupEntries(const ItemListState& context) {
   return ShopEntriesOf(context.m_shopSetupList);
 }
-inline std::vector<ShopListEntry> VendorEntries(const CClientContext& context) {
+inline std::vector<ShopListEntry> VendorEntries(const ItemListState& context) {
   return ShopEntriesOf(context.m_vendorPurchaseList);
 }
 

@@ -6,7 +6,15 @@
 #include "actors/actorstates.h"
 #include "actors/gameactor.h"
 #include "actors/player.h"
-#include "context/clientcontext.h"
+#include "context/companionstate.h"
+#include "context/idrules.h"
+#include "context/instantvar.h"
+#include "context/interfacestate.h"
+#include "context/itemliststate.h"
+#include "context/playerstate.h"
+#include "context/skilloperations.h"
+#include "context/skillstate.h"
+#include "context/snapshotstate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "data/skillinforecord.h"
@@ -68,21 +76,21 @@ void OpenSkillTargetWindow(int id, A target) {
 }
 
 bool IsOwnActorId(A id) {
-  const CClientContext* context = InstanceCClientContext();
+  const PlayerState* context = ContextPlayer();
   return context && static_cast<uint32_t>(id) == context->m_accountId;
 }
 
 bool IsCompanionSkill(int32_t skillId) {
-  return CClientContext::IsHomunSkillId(skillId) || CClientContext::IsMercenarySkillId(skillId);
+  return IdRules::IsHomunSkillId(skillId) || IdRules::IsMercenarySkillId(skillId);
 }
 
 // The level asked for, else the player's (or the keyed entry's) level of the skill, else 0.
-int32_t SkillUseLevel(const CClientContext& context, int32_t skillId, A asked) {
+int32_t SkillUseLevel(const SkillState& context, int32_t skillId, A asked) {
   if (asked != 0) return static_cast<int32_t>(asked);
-  const SkillInfoRecord own = context.m_skills.GetSkillInfo(skillId);
+  const SkillInfoRecord own = context.GetSkillInfo(skillId);
   if (own.id != 0) return own.level;
   SkillInfoRecord keyed;
-  return context.FindKeyedEntry(keyed, skillId).id != 0 ? keyed.level : 0;
+  return ContextFindKeyedEntry(keyed, skillId).id != 0 ? keyed.level : 0;
 }
 
 // Skills whose own window or packet answers them; true when the request ends here.
@@ -119,14 +127,14 @@ bool SkillBlockedBySituation(CGameMode& mode, int32_t skillId) {
 }
 
 // The cart skills need their SP (and 154 a cart); false when refused.
-bool CartSkillReady(const CClientContext& context, int32_t skillId) {
+bool CartSkillReady(const SnapshotValues& context, int32_t skillId) {
   const int32_t needed = skillId == kSkillChangeCart ? kCartSkillSp : kSkill41Sp;
-  if (context.m_snap.m_sp < needed) {
+  if (context.m_sp < needed) {
     requests::SkillRefusalLine(kMsgNotEnoughSp, requests::kSkillChatKindUse);
     return false;
   }
   if (skillId != kSkillChangeCart) return true;
-  if (context.m_cartItemCount <= 0) {
+  if (ContextItemLists()->m_cartItemCount <= 0) {
     requests::SkillRefusalLine(kMsgNoCart, requests::kSkillChatKindUse);
     return false;
   }
@@ -136,18 +144,18 @@ bool CartSkillReady(const CClientContext& context, int32_t skillId) {
 
 // The quick-spell skill goes with its own packet; a chosen level waiting is announced and spent,
 // otherwise the kept value carries over and the use is counted.
-void UseQuickSpell(CClientContext& context, int32_t level, A target) {
+void UseQuickSpell(SkillState& context, int32_t level, A target) {
   requests::SendBuilt(requests::BuildSkillOnTarget(kPacket0B10, requests::kQuickSpellSkillId,
                                                    static_cast<uint16_t>(level), static_cast<uint32_t>(target)));
-  if (context.m_skills.GetSkillUseLevel(requests::kQuickSpellLevelKey) != 0) {
+  if (context.GetSkillUseLevel(requests::kQuickSpellLevelKey) != 0) {
     requests::SendBuilt(requests::BuildIdShort(kPacketPendingShortcutNotice, requests::kQuickSpellSkillId));
-    context.m_skills.SetSkillUseLevel(requests::kQuickSpellLevelKey, 0);
+    context.SetSkillUseLevel(requests::kQuickSpellLevelKey, 0);
     return;
   }
-  const int32_t kept = context.GetInstantVarPair(requests::kQuickSpellSkillId).second;
-  context.SetInstantVar(requests::kQuickSpellSkillId, kept, kept);
-  const int32_t count = context.m_skills.GetSkillUseLevel(requests::kQuickSpellUseCountKey);
-  context.m_skills.SetSkillUseLevel(requests::kQuickSpellUseCountKey, count < INT32_MAX ? count + 1 : count);
+  const int32_t kept = ContextInstantVar()->GetPair(requests::kQuickSpellSkillId).second;
+  ContextInstantVar()->Set(requests::kQuickSpellSkillId, kept, kept);
+  const int32_t count = context.GetSkillUseLevel(requests::kQuickSpellUseCountKey);
+  context.SetSkillUseLevel(requests::kQuickSpellUseCountKey, count < INT32_MAX ? count + 1 : count);
 }
 
 A ReqUseSkill(CGameMode& mode, A a1, A a2, A a3, A a4) {
@@ -161,19 +169,20 @@ A ReqUseSkill(CGameMode& mode, A a1, A a2, A a3, A a4) {
   if (skillId == kSkillPetTaming)
     mode.RecordSkillUseEvent(kReqUseSkill, skillId, static_cast<int32_t>(a2), static_cast<int32_t>(a3));
   if (UseSkillOfItsOwn(mode, skillId, a2)) return 0;
-  CClientContext* context = InstanceCClientContext();
+  SkillState* context = ContextSkills();
   if (!context || IsSkillWindowOpen(kWindowIdMerchantItemMyShop)) return 0;
   const int32_t level = SkillUseLevel(*context, skillId, a3);
   if (SkillBlockedBySituation(mode, skillId)) {
     requests::EndSkillUse(skillId);
     return 0;
   }
-  if ((skillId == kSkillChangeCart || skillId == kSkillVending41) && !CartSkillReady(*context, skillId)) return 0;
+  if ((skillId == kSkillChangeCart || skillId == kSkillVending41) && !CartSkillReady(*ContextSnapshot(), skillId))
+    return 0;
   if (skillId == requests::kQuickSpellSkillId) {
     UseQuickSpell(*context, level, a2);
     return 0;
   }
-  if (skillId == kSkillEstimation) context->m_lastEstimationTarget = static_cast<int32_t>(a2);
+  if (skillId == kSkillEstimation) ContextInterface()->m_lastEstimationTarget = static_cast<int32_t>(a2);
   requests::SendBuilt(requests::BuildSkillOnTarget(kPacket0438, static_cast<uint16_t>(level),
                                                    static_cast<uint16_t>(skillId), static_cast<uint32_t>(a2)));
   return 0;
@@ -196,17 +205,17 @@ A ReqBeginTargeting(CGameMode& mode, A a1, A a2, A a3, A) {
   if (CallIsLevelUseSkill(f.skillId)) {
     mode.m_targetingSkillLevel = static_cast<int32_t>(a3);
   } else {
-    const CClientContext* context = InstanceCClientContext();
-    mode.m_targetingSkillLevel = context ? context->m_skills.GetSkillInfo(f.skillId).level : 0;
+    const SkillState* context = ContextSkills();
+    mode.m_targetingSkillLevel = context ? context->GetSkillInfo(f.skillId).level : 0;
   }
   return 0;
 }
 
 // Steps the chosen level of a skill that allows lower levels, within 1 and the skill's level.
 A StepTargetingLevel(CGameMode& mode, int64_t step) {
-  const CClientContext* context = InstanceCClientContext();
+  const SkillState* context = ContextSkills();
   if (!context || !CallIsLevelUseSkill(mode.m_targetingSkillId)) return 0;
-  const SkillInfoRecord skill = context->m_skills.GetCharSkill(mode.m_targetingSkillId);
+  const SkillInfoRecord skill = context->GetCharSkill(mode.m_targetingSkillId);
   if (skill.id == 0) return 0;
   int64_t level = static_cast<int64_t>(mode.m_targetingSkillLevel) + step;
   level = std::max<int64_t>(std::min<int64_t>(level, skill.level), 1);
@@ -220,10 +229,10 @@ A ReqTargetLevelDown(CGameMode& mode, A a1, A, A, A) {
 }
 
 // Who a skill used on oneself is aimed at: the companion that owns the skill, else the player.
-A SelfTargetId(const CClientContext& context, int32_t skillId) {
-  if (CClientContext::IsHomunSkillId(skillId)) return context.m_homunId;
-  if (CClientContext::IsMercenarySkillId(skillId)) return context.m_mercId;
-  return static_cast<A>(context.m_accountId);
+A SelfTargetId(const CompanionState& context, int32_t skillId) {
+  if (IdRules::IsHomunSkillId(skillId)) return context.m_homunId;
+  if (IdRules::IsMercenarySkillId(skillId)) return context.m_mercId;
+  return static_cast<A>(ContextPlayer()->m_accountId);
 }
 
 A ReqUseSkillFromList(CGameMode& mode, A a1, A a2, A a3, A) {
@@ -239,7 +248,7 @@ A ReqUseSkillFromList(CGameMode& mode, A a1, A a2, A a3, A) {
     case 16: targetingMode = 4; break;
     case 32: targetingMode = 5; break;
     case 4: {
-      const CClientContext* context = InstanceCClientContext();
+      const CompanionState* context = ContextCompanions();
       if (!context) return 0;
       mode.HandleMessage(kReqUseSkill, f.skillId, SelfTargetId(*context, f.skillId), a2, a3);
       mode.HandleMessage(kReqBeginTargeting, 0, 0, 0, 0);

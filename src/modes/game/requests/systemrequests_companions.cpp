@@ -5,7 +5,10 @@
 
 #include "actors/mercenaryai.h"
 #include "actors/npc.h"
-#include "context/clientcontext.h"
+#include "context/companionstate.h"
+#include "context/itemliststate.h"
+#include "context/petoperations.h"
+#include "context/playerstate.h"
 #include "core/config/clientinfo.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
@@ -59,9 +62,9 @@ A ReqPetItem1A8(CGameMode&, A a1, A, A, A) { return SendIdShort(kPacket01A8, a1)
 // has the administrator's right.
 A ReqPetEmotion(CGameMode&, A a1, A, A, A) {
   if (a1 == kNoEmotion) return 0;
-  const CClientContext* context = InstanceCClientContext();
+  const CompanionState* context = ContextCompanions();
   if (a1 % 10 < 2 && context && context->m_pet.intimacy < kTamedIntimacy &&
-      !IsAdminAccountId(static_cast<int32_t>(context->m_accountId))) {
+      !IsAdminAccountId(static_cast<int32_t>(ContextPlayer()->m_accountId))) {
     return 0;
   }
   requests::SendBuilt(requests::BuildIdValue(kPacket01A9, static_cast<uint32_t>(a1)));
@@ -74,10 +77,10 @@ A ReqCatchPet(CGameMode&, A a1, A, A, A) {
 }
 
 // True when the pet's food is in the inventory; otherwise says which food is missing.
-bool HasPetFood(const CClientContext& context) {
-  const int32_t food = context.GetPetFood(context.m_pet.job);
+bool HasPetFood(const CompanionState& context) {
+  const int32_t food = ContextGetPetFood(context.m_pet.job);
   CItemRecord found;
-  context.FindInventoryItemByNumber(found, food, false);
+  ContextItemLists()->FindInventoryItemByNumber(found, food, false);
   if (found.m_index != 0) return true;
   CItemRecord wanted;
   wanted.m_itemNumber = std::to_string(food);
@@ -91,7 +94,7 @@ bool HasPetFood(const CClientContext& context) {
 }
 
 A ReqPetCommand(CGameMode&, A a1, A, A a3, A) {
-  const CClientContext* context = InstanceCClientContext();
+  const CompanionState* context = ContextCompanions();
   if (a3 == kFeed && context && !HasPetFood(*context)) return 0;
   requests::SendBuilt(requests::BuildIdByte(kPacket01A1, static_cast<uint8_t>(a1)));
   return 0;
@@ -109,9 +112,10 @@ A ReqMercenaryCommand(CGameMode&, A a1, A, A, A) {
 
 // The homunculus whose script host runs is told to hold still.
 A ReqHomunStandby(CGameMode& mode, A, A, A, A) {
-  const CClientContext* context = InstanceCClientContext();
+  const CompanionState* context = ContextCompanions();
   CWorld* world = GameModeWorld(mode);
   if (!context || !world) return 0;
+
   auto* homunculus = dynamic_cast<CNpc*>(world->FindActor(context->m_homunId));
   if (!homunculus) return 0;
   const std::unique_ptr<CMercenaryAI>& host = homunculus->m_companionAi[kHomunculus];

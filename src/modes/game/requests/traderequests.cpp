@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "context/equipslotstate.h"
+#include "context/itemliststate.h"
 #include "context/tradestate.h"
 #include "core/config/clientinfo.h"
 #include "core/lebytes.h"
@@ -72,19 +74,19 @@ void Close(std::initializer_list<int> ids) {
 A SendShopList(CGameMode& mode, const std::vector<uint8_t>& packet, bool empty, std::initializer_list<int> windows) {
   if (!requests::FitsPacketLimit(packet, requests::kListPacketLimit)) return 0;
   if (!empty && !mode.m_isDead) requests::SendVariableWithin(packet, requests::kListPacketLimit);
-  Context().ClearShopLists();
+  ContextItemLists()->ClearShopLists();
   Close(windows);
   return 0;
 }
 
 A ReqNpcBuy(CGameMode& mode, A, A, A, A) {
-  const std::vector<requests::ShopListEntry> entries = requests::PurchaseEntries(Context());
+  const std::vector<requests::ShopListEntry> entries = requests::PurchaseEntries(*ContextItemLists());
   return SendShopList(mode, requests::BuildNpcBuy(entries), entries.empty(),
                       {kWindowIdChooseSellBuy, kWindowIdItemShop, kWindowIdItemPurchase});
 }
 
 A ReqNpcSell(CGameMode& mode, A, A, A, A) {
-  const std::vector<requests::ShopListEntry> entries = requests::SellEntries(Context());
+  const std::vector<requests::ShopListEntry> entries = requests::SellEntries(*ContextItemLists());
   return SendShopList(mode, requests::BuildNpcSell(entries), entries.empty(),
                       {kWindowIdChooseSellBuy, kWindowIdItemShop, kWindowIdItemSell});
 }
@@ -112,7 +114,7 @@ A ReqTradeRequest(CGameMode& mode, A a1, A, A, A) {
     return 0;
   }
   mode.HandleMessage(kReqCloseShopWindows, 0, 0, 0, 0);
-  Context().ClearShopLists();
+  ContextItemLists()->ClearShopLists();
   std::string name;
   mode.SetChatText(name, static_cast<int32_t>(a1));
   if (name.empty()) return 0;
@@ -123,7 +125,7 @@ A ReqTradeRequest(CGameMode& mode, A a1, A, A, A) {
 
 A ReqTradeAnswer(CGameMode& mode, A a1, A, A, A) {
   mode.HandleMessage(kReqCloseShopWindows, 0, 0, 0, 0);
-  Context().ClearShopLists();
+  ContextItemLists()->ClearShopLists();
   requests::SendBuilt(requests::BuildIdByte(kPacket00E6, static_cast<uint8_t>(a1)));
   return 0;
 }
@@ -147,11 +149,11 @@ void NoteTradeAddForReplay(int32_t amount) {
 
 A ReqTradeAddItem(CGameMode& mode, A a1, A a2, A, A) {
   const auto index = static_cast<int32_t>(a1);
-  if (Context().IsInMyExchange(index)) {
+  if (ContextEquipSlots()->IsInMyExchange(index)) {
     TradeRefusal(kMsgAlreadyInTrade);
     return 0;
   }
-  if (Context().AreMyExchangeSlotsFull() && index != 0) {
+  if (ContextEquipSlots()->AreMyExchangeSlotsFull() && index != 0) {
     TradeRefusal(kMsgTradeSlotsFull);
     return 0;
   }
@@ -171,11 +173,11 @@ A ReqRequest9D4(CGameMode&, A, A, A, A) { return SendIdOnly(kPacket09D4); }
 A ReqRequest9D8(CGameMode&, A, A, A, A) { return SendIdOnly(kPacket09D8); }
 
 A ReqPointShopBuy(CGameMode& mode, A a1, A, A, A) {
-  const std::vector<requests::ShopListEntry> entries = requests::PurchaseEntries(Context());
+  const std::vector<requests::ShopListEntry> entries = requests::PurchaseEntries(*ContextItemLists());
   const std::vector<uint8_t> packet = requests::BuildPointShopBuy(static_cast<uint32_t>(a1), entries);
   if (!requests::FitsPacketLimit(packet, requests::kListPacketLimit)) return 0;
   if (!entries.empty() && !mode.m_isDead) requests::SendVariableWithin(packet, requests::kListPacketLimit);
-  Context().ClearShopLists();
+  ContextItemLists()->ClearShopLists();
   return 0;
 }
 
@@ -191,18 +193,18 @@ A SendCurrencyShop(CGameMode& mode, const std::vector<uint8_t>& packet, bool emp
     if (UIWindow* purchase = Windows().FindWindowById(kWindowIdParaItemPurchase)) purchase->SetShow(0);
     Windows().CloseWindowById(kWindowIdItemCollection);
   }
-  Context().ClearShopLists();
+  ContextItemLists()->ClearShopLists();
   Windows().CloseWindowById(kWindowIdParaItemShop);
   return 0;
 }
 
 A ReqCurrencyShopBuy(CGameMode& mode, A, A, A, A) {
-  const std::vector<requests::ShopListEntry> entries = requests::PurchaseEntries(Context());
+  const std::vector<requests::ShopListEntry> entries = requests::PurchaseEntries(*ContextItemLists());
   return SendCurrencyShop(mode, requests::BuildCurrencyShopBuy(entries), entries.empty());
 }
 
 A ReqCurrencyShopBuyB(CGameMode& mode, A, A, A, A) {
-  const std::vector<requests::ShopListEntry> entries = requests::PurchaseEntries(Context());
+  const std::vector<requests::ShopListEntry> entries = requests::PurchaseEntries(*ContextItemLists());
   return SendCurrencyShop(mode, requests::BuildCurrencyShopBuyB(entries), entries.empty());
 }
 
@@ -213,7 +215,7 @@ A ReqBarterBuy(CGameMode& mode, A, A, A, A) {
   for (const BarterItemEntry& item : barter->GetItemList()) {
     requests::ShopListEntry entry = requests::ShopEntryOf(item.record);
     CItemRecord paying;
-    Context().FindInventoryItemByNumber(paying, item.currencyItem, false);
+    ContextItemLists()->FindInventoryItemByNumber(paying, item.currencyItem, false);
     entry.index = paying.m_index != 0 ? static_cast<uint16_t>(paying.m_index) : 0xFFFF;
     entry.extra = static_cast<uint32_t>(item.marketValue);
     entries.push_back(entry);

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "context/itemliststate.h"
+#include "context/playerstate.h"
 #include "context/requestvalues.h"
 #include "core/shell/gamerequestids.h"
 #include "modes/game/gamemode.h"
@@ -47,23 +49,23 @@ bool SendList(std::vector<uint8_t> packet) {
 }
 
 A ReqOpenVending(CGameMode&, A a1, A a2, A, A) {
-  const std::vector<requests::ShopListEntry> entries = requests::SetupEntries(Context());
+  const std::vector<requests::ShopListEntry> entries = requests::SetupEntries(*ContextItemLists());
   const bool open = a2 == kOpen && Text(a1) && !entries.empty();
   const std::string title = a2 == kOpen && Text(a1) ? Text(a1) : "";
   if (!SendList(requests::BuildVendingOpen(title, open, entries))) return 0;
   KeepVendingTitle(title);
-  Context().ClearShopSetupList();
+  ContextItemLists()->ClearShopSetupList();
   return 0;
 }
 
 A ReqOpenBuyingStore(CGameMode&, A a1, A a2, A a3, A) {
-  const std::vector<requests::ShopListEntry> entries = requests::SetupEntries(Context());
+  const std::vector<requests::ShopListEntry> entries = requests::SetupEntries(*ContextItemLists());
   const bool opening = a2 == kOpen && Text(a1);
   const std::string title = opening ? Text(a1) : "";
   const auto limit = opening ? static_cast<uint32_t>(a3) : 0u;
   if (!SendList(requests::BuildBuyingStoreOpen(limit, opening && !entries.empty(), title, entries))) return 0;
   KeepVendingTitle(title);
-  Context().ClearShopSetupList();
+  ContextItemLists()->ClearShopSetupList();
   return 0;
 }
 
@@ -79,7 +81,7 @@ std::pair<uint16_t, uint16_t> ShopPlace(int windowId) {
 A ReqOpenVendingB(CGameMode&, A a1, A, A, A) {
   const auto [x, y] = ShopPlace(kWindowIdMerchantShopMake);
   const std::string title = Text(a1) ? Text(a1) : "";
-  SendList(requests::BuildVendingOpenAt(title, x, y, requests::SetupEntries(Context())));
+  SendList(requests::BuildVendingOpenAt(title, x, y, requests::SetupEntries(*ContextItemLists())));
   return 0;
 }
 
@@ -87,15 +89,15 @@ A ReqOpenBuyingStoreB(CGameMode&, A a1, A a2, A, A) {
   const auto [x, y] = ShopPlace(kWindowIdBuyingStoreMake);
   const std::string title = Text(a1) ? Text(a1) : "";
   if (SendList(requests::BuildBuyingStoreOpenAt(static_cast<uint32_t>(a2), title, x, y,
-                                                requests::SetupEntries(Context())))) {
+                                                requests::SetupEntries(*ContextItemLists())))) {
     KeepVendingTitle(title);
   }
   return 0;
 }
 
 A ReqVendingBuy(CGameMode&, A a1, A a2, A, A) {
-  Context().CopyVendorPurchaseList();
-  const std::vector<requests::ShopListEntry> entries = requests::VendorEntries(Context());
+  ContextItemLists()->CopyVendorPurchaseList();
+  const std::vector<requests::ShopListEntry> entries = requests::VendorEntries(*ContextItemLists());
   std::vector<uint8_t> packet =
       requests::BuildVendingBuy(static_cast<uint32_t>(a1), static_cast<uint32_t>(a2), entries);
   if (requests::FitsPacketLimit(packet, requests::kListPacketLimit) && !entries.empty()) requests::SendVariable(packet);
@@ -103,8 +105,8 @@ A ReqVendingBuy(CGameMode&, A a1, A a2, A, A) {
 }
 
 A ReqBuyingStoreSell(CGameMode&, A a1, A a2, A, A) {
-  Context().CopyVendorPurchaseList();
-  const std::vector<requests::ShopListEntry> entries = requests::VendorEntries(Context());
+  ContextItemLists()->CopyVendorPurchaseList();
+  const std::vector<requests::ShopListEntry> entries = requests::VendorEntries(*ContextItemLists());
   std::vector<uint8_t> packet =
       requests::BuildBuyingStoreSell(static_cast<uint32_t>(a1), static_cast<uint32_t>(a2), entries);
   if (requests::FitsPacketLimit(packet, requests::kListPacketLimit) && !entries.empty()) requests::SendVariable(packet);
@@ -112,25 +114,25 @@ A ReqBuyingStoreSell(CGameMode&, A a1, A a2, A, A) {
 }
 
 A ReqBuyerSell(CGameMode&, A a1, A, A, A) {
-  const std::vector<requests::ShopListEntry> entries = requests::SellEntries(Context());
+  const std::vector<requests::ShopListEntry> entries = requests::SellEntries(*ContextItemLists());
   std::vector<uint8_t> packet = requests::BuildBuyerSell(static_cast<uint32_t>(a1), true, entries);
   if (!requests::FitsPacketLimit(packet, requests::kListPacketLimit)) return 0;
   if (!entries.empty()) requests::SendVariable(packet);
-  Context().ClearShopLists();
+  ContextItemLists()->ClearShopLists();
   return 0;
 }
 
 A ReqBuyerSellNone(CGameMode&, A a1, A, A, A) {
   requests::SendVariableWithin(requests::BuildBuyerSell(static_cast<uint32_t>(a1), false, {}),
                                requests::kListPacketLimit);
-  Context().ClearShopLists();
+  ContextItemLists()->ClearShopLists();
   return 0;
 }
 
 // Another's shop or store is looked into at most once a second, and not while its window is open.
 A LookIntoShop(CGameMode& mode, uint16_t id, int window, A accountId) {
   const uint32_t now = timeGetTime();
-  if (static_cast<uint32_t>(accountId) == Context().m_accountId || Windows().FindWindowById(window) ||
+  if (static_cast<uint32_t>(accountId) == ContextPlayer()->m_accountId || Windows().FindWindowById(window) ||
       now - mode.m_lastShopOpenTime < kShopLookGateMs) {
     return 0;
   }
