@@ -28,7 +28,7 @@ constexpr uint32_t kRouletteNoticeRed = 0x6464FF;
 constexpr int kRouletteBodyY = 17;
 constexpr int kRouletteArrowX = 482;
 constexpr int kRouletteHoverArrowX = 480;
-constexpr int kRouletteHoverArrowDrop = 7;   // 344 - 337: the hover arrow stands higher
+constexpr int kRouletteHoverArrowDrop = 7;  // 344 - 337: the hover arrow stands higher
 constexpr int kRouletteAfterPrizeArrow = 297;
 // The prize icons' cells: x from the cell, y from the stage.
 constexpr int kRouletteIconLeft = 159;
@@ -51,9 +51,7 @@ constexpr int kRouletteTopCounter = 0, kRouletteMiddleCounter = 1, kRouletteBott
 constexpr int32_t kRouletteMiddleStep = 2, kRouletteTopStep = 4;
 constexpr int kRouletteGrey = 0;
 
-std::string RoulettePicture(const char* name) {
-  return std::string(kUIFolder) + "basic_interface\\roullette\\" + name;
-}
+std::string RoulettePicture(const char* name) { return std::string(kUIFolder) + "basic_interface\\roullette\\" + name; }
 
 UIBitmapButton* MakeRouletteButton(UIWindow& parent, const char* normal, const char* pressed, int32_t id) {
   auto* button = new UIBitmapButton();
@@ -284,8 +282,7 @@ int64_t UIRoulletteWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1
   } else if (a1 == kReceiveButtonId) {
     if (roulette && roulette->m_resultHeld && connection) {
       uint8_t packet[] = {static_cast<uint8_t>(kPacketRouletteReceiveRequest & 0xFF),
-                                static_cast<uint8_t>(kPacketRouletteReceiveRequest >> 8),
-                                static_cast<uint8_t>(a2 & 0xFF)};
+                          static_cast<uint8_t>(kPacketRouletteReceiveRequest >> 8), static_cast<uint8_t>(a2 & 0xFF)};
       connection->SendPacket(sizeof packet, packet);
     }
   }

@@ -178,7 +178,8 @@ TEST_F(RoulletteMgrTest, ASpinRunsSevenSlowingLapsAndStopsOnTheWonSlot) {
     EXPECT_EQ(intervals, expected);
     // Laid on the result cell: x = (stage + slot) * 36 + 173, in the first square's row.
     EXPECT_FLOAT_EQ(Left(), static_cast<float>((c.stage + c.slot) * 36 + 173 - 18 + CRoulletteMgr::ScreenOffsetX()));
-    EXPECT_FLOAT_EQ(firstLeft - static_cast<float>((8 - c.stage - c.slot) * 36), Left() - CRoulletteMgr::ScreenOffsetX());
+    EXPECT_FLOAT_EQ(firstLeft - static_cast<float>((8 - c.stage - c.slot) * 36),
+                    Left() - CRoulletteMgr::ScreenOffsetX());
   }
 }
 

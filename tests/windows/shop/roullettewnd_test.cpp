@@ -94,15 +94,15 @@ TEST_F(RoulletteWndTest, ButtonsFollowTheCountersTheSpinAndTheHeldPrize) {
     int32_t nextRowStep;
   };
   const Case cases[] = {
-      {0, 9, 0, 0, 0, 0, 0, false, false, 0},  // below every threshold
-      {10, 9, 0, 0, 0, 0, 0, true, false, 4},  // ten top points
-      {0, 10, 0, 0, 0, 0, 0, true, false, 2},  // ten middle points
-      {10, 10, 1, 0, 0, 0, 0, true, false, 0}, // a bottom point spins this stage
-      {0, 0, 5, 6, 0, 0, 0, false, false, 0},  // the top stage never shows start
-      {0, 0, 5, 2, 1, 0, 0, false, false, 0},  // hidden while spinning
-      {0, 0, 0, 2, 0, 1, 0, true, true, 1},    // a held prize offers the next stage
-      {0, 0, 0, 2, 0, 1, 1, true, true, 0},    // a final prize offers none
-      {0, 0, 0, 6, 0, 1, 0, false, true, 0},   // nor the top stage
+      {0, 9, 0, 0, 0, 0, 0, false, false, 0},   // below every threshold
+      {10, 9, 0, 0, 0, 0, 0, true, false, 4},   // ten top points
+      {0, 10, 0, 0, 0, 0, 0, true, false, 2},   // ten middle points
+      {10, 10, 1, 0, 0, 0, 0, true, false, 0},  // a bottom point spins this stage
+      {0, 0, 5, 6, 0, 0, 0, false, false, 0},   // the top stage never shows start
+      {0, 0, 5, 2, 1, 0, 0, false, false, 0},   // hidden while spinning
+      {0, 0, 0, 2, 0, 1, 0, true, true, 1},     // a held prize offers the next stage
+      {0, 0, 0, 2, 0, 1, 1, true, true, 0},     // a final prize offers none
+      {0, 0, 0, 6, 0, 1, 0, false, true, 0},    // nor the top stage
   };
   for (const Case& c : cases) {
     Roulette().m_counters[0] = c.top;
@@ -118,8 +118,7 @@ TEST_F(RoulletteWndTest, ButtonsFollowTheCountersTheSpinAndTheHeldPrize) {
     const UIWindow& receive = *wheel->ReceiveButton();
     EXPECT_EQ(start.GetX() == UIRoulletteWnd::kStartX && start.GetY() == UIRoulletteWnd::kButtonY, c.startShown)
         << &c - cases;
-    EXPECT_EQ(receive.GetX() == UIRoulletteWnd::kReceiveX && receive.GetY() == UIRoulletteWnd::kButtonY,
-              c.receiveShown)
+    EXPECT_EQ(receive.GetX() == UIRoulletteWnd::kReceiveX && receive.GetY() == UIRoulletteWnd::kButtonY, c.receiveShown)
         << &c - cases;
     EXPECT_EQ(UIRoulletteWnd::GetNextRowStep(), c.nextRowStep) << &c - cases;
   }
@@ -133,7 +132,7 @@ TEST_F(RoulletteWndTest, StartAsksOnceAndReceiveOnlyForAHeldPrize) {
       {spin, receive}, {0xC0, 0x01},
       [&] {
         Command(UIRoulletteWnd::kStartButtonId);
-        Command(UIRoulletteWnd::kStartButtonId);  // refused until the answer
+        Command(UIRoulletteWnd::kStartButtonId);           // refused until the answer
         Command(UIRoulletteWnd::kReceiveButtonId, 0x107);  // nothing held: nothing sent
         Roulette().m_resultHeld = 1;
         Command(UIRoulletteWnd::kReceiveButtonId, 0x107);  // the value's low byte
