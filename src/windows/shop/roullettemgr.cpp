@@ -23,11 +23,11 @@ constexpr int32_t kRouletteBoardWidth = 640;
 constexpr int32_t kRouletteBoardHeight = 480;
 constexpr float kRouletteLapSlowdown = 0.34f;
 
-void ZeroVertices(gfx::ScreenVertex (&vertices)[CRoulletteMgr::kVertexCount]) {
+void ZeroRouletteVertices(gfx::ScreenVertex (&vertices)[CRoulletteMgr::kVertexCount]) {
   std::memset(vertices, 0, sizeof vertices);
 }
 
-UIRoulletteWnd* OpenRouletteWindow() {
+UIRoulletteWnd* RouletteWindowOfMgr() {
   UIWindowMgr* windows = InstanceUIWindowMgr();
   return windows ? dynamic_cast<UIRoulletteWnd*>(windows->FindWindowById(kWindowIdRoullette)) : nullptr;
 }
@@ -37,9 +37,9 @@ UIRoulletteWnd* OpenRouletteWindow() {
 CRoulletteMgr::CRoulletteMgr() {
   m_created = 0;
   // Zero bytes, specular too: a default vertex would keep its fog byte.
-  ZeroVertices(m_shown);
-  ZeroVertices(m_start);
-  ZeroVertices(m_stop);
+  ZeroRouletteVertices(m_shown);
+  ZeroRouletteVertices(m_start);
+  ZeroRouletteVertices(m_stop);
   m_resultItem.Clear();
   m_selectedItem.Clear();
   m_created = 1;
@@ -55,9 +55,9 @@ bool CRoulletteMgr::CreateInstance() {
 }
 
 void CRoulletteMgr::ClearSpin() {
-  ZeroVertices(m_shown);
-  ZeroVertices(m_start);
-  ZeroVertices(m_stop);
+  ZeroRouletteVertices(m_shown);
+  ZeroRouletteVertices(m_start);
+  ZeroRouletteVertices(m_stop);
   m_stepCount = 0;
   m_lapCount = 0;
   m_spinning = 0;
@@ -147,7 +147,7 @@ void CRoulletteMgr::StartSpin(int32_t x, int32_t y, int32_t ox, int32_t oy) {
     // The stop would never be met: the result is held at once.
     plat::LogTrace("roulette: stage %d slot %u off the board, no spin", m_stage, m_resultSlot);
     m_resultHeld = 1;
-    if (UIRoulletteWnd* wheel = OpenRouletteWindow()) {
+    if (UIRoulletteWnd* wheel = RouletteWindowOfMgr()) {
       wheel->m_canSpin = 1;
       wheel->Invalidate();
     }
@@ -164,7 +164,7 @@ void CRoulletteMgr::StartSpin(int32_t x, int32_t y, int32_t ox, int32_t oy) {
   m_lapCount = 0;
   m_spinning = 1;
   m_resultHeld = 0;
-  if (UIRoulletteWnd* wheel = OpenRouletteWindow()) {
+  if (UIRoulletteWnd* wheel = RouletteWindowOfMgr()) {
     wheel->m_canSpin = 0;
     wheel->HandleMessage(nullptr, kWndMsgRefresh, 0, 0, 0, 0);
   }
@@ -187,7 +187,7 @@ void CRoulletteMgr::EndSpin() {
   m_spinning = 0;
   plat::LogTrace("roulette: won item %d x%d at stage %d slot %u", m_resultItem.GetItemNumber(), m_resultItem.m_count,
                  m_stage, m_resultSlot);
-  if (UIRoulletteWnd* wheel = OpenRouletteWindow()) {
+  if (UIRoulletteWnd* wheel = RouletteWindowOfMgr()) {
     wheel->m_canSpin = 1;
     wheel->Invalidate();
   }
