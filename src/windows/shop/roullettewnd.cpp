@@ -148,7 +148,9 @@ void UIRoulletteWnd::OnDraw() {
   const CRoulletteMgr* roulette = InstanceCRoulletteMgr();
   if (!roulette) return;
   for (int i = 0; i < CRoulletteMgr::kCounterKinds; ++i) {
-    if (m_counterTexts[i]) m_counterTexts[i]->SetText(std::to_string(roulette->m_counters[i]).c_str(), 0);
+    // Only a changed count is set: setting a text asks for the next frame's drawing.
+    const std::string count = std::to_string(roulette->m_counters[i]);
+    if (m_counterTexts[i] && m_counterTexts[i]->m_fullText != count) m_counterTexts[i]->SetText(count.c_str(), 0);
   }
   const bool live = roulette->m_spinning || roulette->m_resultHeld;
   if (roulette->m_spinning || (roulette->m_resultHeld && !roulette->m_finalResult)) {
