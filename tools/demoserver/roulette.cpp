@@ -52,7 +52,7 @@ void PutRouletteCounters(Bytes& p, const RouletteSeat& seat) {
   Put32(p, static_cast<uint32_t>(seat.bottomPoints));
 }
 
-RouletteSeat* SeatOf(DemoWorld& world, Connection& client, Player*& player) {
+RouletteSeat* RouletteSeatOf(DemoWorld& world, Connection& client, Player*& player) {
   player = world.PlayerOf(client);
   if (!player || !player->character) return nullptr;
   return &RouletteSeats()[player->character->info.charId];
@@ -60,7 +60,7 @@ RouletteSeat* SeatOf(DemoWorld& world, Connection& client, Player*& player) {
 
 void SendRouletteOpen(DemoWorld& world, Connection& client) {
   Player* player = nullptr;
-  RouletteSeat* seat = SeatOf(world, client, player);
+  RouletteSeat* seat = RouletteSeatOf(world, client, player);
   if (!seat) return;
   Bytes p;
   Put16(p, kPacketRouletteOpen);
@@ -74,13 +74,13 @@ void SendRouletteOpen(DemoWorld& world, Connection& client) {
   world.LogLine(player->character->info.name + " opens the roulette at stage " + std::to_string(seat->stage));
 }
 
-void HandleRouletteOpenRequest(DemoWorld& world, Connection& client, const PacketView&) {
+void HandleDemoRouletteOpenRequest(DemoWorld& world, Connection& client, const PacketView&) {
   SendRouletteOpen(world, client);
 }
 
-void HandleRoulettePrizeList(DemoWorld& world, Connection& client, const PacketView&) {
+void HandleDemoRoulettePrizeList(DemoWorld& world, Connection& client, const PacketView&) {
   Player* player = nullptr;
-  if (!SeatOf(world, client, player)) return;
+  if (!RouletteSeatOf(world, client, player)) return;
   Bytes p;
   Put16(p, kPacketRoulettePrizeTable);
   Put16(p, 0);
@@ -98,9 +98,9 @@ void HandleRoulettePrizeList(DemoWorld& world, Connection& client, const PacketV
   world.LogLine(player->character->info.name + " is sent the roulette's 42 prizes");
 }
 
-void HandleRouletteSpinRequest(DemoWorld& world, Connection& client, const PacketView&) {
+void HandleDemoRouletteSpinRequest(DemoWorld& world, Connection& client, const PacketView&) {
   Player* player = nullptr;
-  RouletteSeat* seat = SeatOf(world, client, player);
+  RouletteSeat* seat = RouletteSeatOf(world, client, player);
   if (!seat) return;
   const int slot = std::min(kRouletteWonSlot, kRouletteLastCell - seat->stage);
   seat->wonItem = RoulettePrizeItem(seat->stage, slot);
@@ -117,9 +117,9 @@ void HandleRouletteSpinRequest(DemoWorld& world, Connection& client, const Packe
                 " and wins item " + std::to_string(seat->wonItem) + " in slot " + std::to_string(slot));
 }
 
-void HandleRouletteReceive(DemoWorld& world, Connection& client, const PacketView&) {
+void HandleDemoRouletteReceive(DemoWorld& world, Connection& client, const PacketView&) {
   Player* player = nullptr;
-  RouletteSeat* seat = SeatOf(world, client, player);
+  RouletteSeat* seat = RouletteSeatOf(world, client, player);
   if (!seat) return;
   Bytes p;
   Put16(p, kPacketRoulettePrizeClaim);
@@ -130,9 +130,9 @@ void HandleRouletteReceive(DemoWorld& world, Connection& client, const PacketVie
   seat->stage = 0;
 }
 
-void HandleRouletteClose(DemoWorld& world, Connection& client, const PacketView&) {
+void HandleDemoRouletteClose(DemoWorld& world, Connection& client, const PacketView&) {
   Player* player = nullptr;
-  if (!SeatOf(world, client, player)) return;
+  if (!RouletteSeatOf(world, client, player)) return;
   Bytes p;
   Put16(p, kPacketRouletteClose);
   Put8(p, kRouletteOk);
@@ -148,10 +148,10 @@ bool OpenRouletteOnLine(DemoWorld& world, Connection& client, const std::string&
   return true;
 }
 
-REGISTER_DEMO_HANDLER(Role::kMap, kPacketRouletteOpenRequest, HandleRouletteOpenRequest);
-REGISTER_DEMO_HANDLER(Role::kMap, kPacketRoulettePrizeListRequest, HandleRoulettePrizeList);
-REGISTER_DEMO_HANDLER(Role::kMap, kPacketRouletteSpinRequest, HandleRouletteSpinRequest);
-REGISTER_DEMO_HANDLER(Role::kMap, kPacketRouletteReceiveRequest, HandleRouletteReceive);
-REGISTER_DEMO_HANDLER(Role::kMap, kPacketRouletteCloseRequest, HandleRouletteClose);
+REGISTER_DEMO_HANDLER(Role::kMap, kPacketRouletteOpenRequest, HandleDemoRouletteOpenRequest);
+REGISTER_DEMO_HANDLER(Role::kMap, kPacketRoulettePrizeListRequest, HandleDemoRoulettePrizeList);
+REGISTER_DEMO_HANDLER(Role::kMap, kPacketRouletteSpinRequest, HandleDemoRouletteSpinRequest);
+REGISTER_DEMO_HANDLER(Role::kMap, kPacketRouletteReceiveRequest, HandleDemoRouletteReceive);
+REGISTER_DEMO_HANDLER(Role::kMap, kPacketRouletteCloseRequest, HandleDemoRouletteClose);
 
 }  // namespace demoserver
