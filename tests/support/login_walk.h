@@ -321,6 +321,10 @@ class LoginWalk {
   // Wanderer's stall, kept as a picture, and the close button closes the window
   // (login_walk_storesearch.cpp).
   std::string SearchesTheStores();
+  // "roulette" typed into the open chat row opens the roulette's board; its start button spins it
+  // down to a traced prize, kept as a picture, and the close button closes it
+  // (login_walk_roulette.cpp).
+  std::string SpinsTheRoulette();
   // Ctrl+G opens the clan window of the demo clan with its emblem, kept as a picture; Ctrl+G again
   // closes it (login_walk_clan.cpp).
   std::string OpensTheClanWindow();

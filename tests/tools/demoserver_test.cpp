@@ -346,6 +346,38 @@ TEST_F(DemoServerTest, TheLineStorageLogBringsTheLogToTheSpeakerOnly) {
   }
 }
 
+TEST_F(DemoServerTest, TheLineRouletteOpensTheBoardAndASpinWinsItsSixthSlot) {
+  WorldClient a(*world, "first");
+  ASSERT_TRUE(a.LogInAndEnter()) << Log();
+  a.Take();
+  a.Send(TextPacket(kPacketPublicChatRequest, "Aster : roulette"));
+  const Bytes open = a.Find(kPacketRouletteOpen);
+  ASSERT_EQ(open.size(), 25u);
+  EXPECT_EQ(open[2], 0) << "opened";
+  EXPECT_EQ(open[8], 0xFF) << "no prize held";
+  a.Send(Bytes{0x1B, 0x0A});
+  const Bytes board = a.Find(kPacketRoulettePrizeTable);
+  ASSERT_EQ(board.size(), 8u + 42 * 12);
+  EXPECT_EQ(LoadLE16(board.data() + 2), board.size());
+  // The last entry is the top stage's last slot.
+  EXPECT_EQ(LoadLE16(board.data() + 8 + 41 * 12), 6);
+  EXPECT_EQ(LoadLE16(board.data() + 8 + 41 * 12 + 2), 2);
+  a.Send(Bytes{0x1F, 0x0A});
+  const Bytes spin = a.Find(kPacketRouletteSpin);
+  ASSERT_EQ(spin.size(), 23u);
+  EXPECT_EQ(spin[2], 0);
+  EXPECT_EQ(LoadLE16(spin.data() + 3), 0) << "stage";
+  EXPECT_EQ(LoadLE16(spin.data() + 5), 6) << "slot";
+  const uint32_t won = LoadLE32(spin.data() + 7);
+  EXPECT_EQ(won, LoadLE32(board.data() + 8 + 6 * 12 + 4)) << "the prize of stage 0, slot 6";
+  a.Send(Bytes{0x21, 0x0A, 0x00});
+  const Bytes taken = a.Find(kPacketRoulettePrizeClaim);
+  ASSERT_EQ(taken.size(), 7u);
+  EXPECT_EQ(LoadLE32(taken.data() + 3), won);
+  a.Send(Bytes{0x1D, 0x0A});
+  EXPECT_EQ(a.Find(kPacketRouletteClose), (Bytes{0x1E, 0x0A, 0x00}));
+}
+
 TEST_F(DemoServerTest, WhispersReachAPlayerOrAnActorElseTheNameIsNotOnline) {
   WorldClient a(*world, "first"), b(*world, "second");
   ASSERT_TRUE(a.LogInAndEnter() && b.LogInAndEnter()) << Log();

@@ -55,6 +55,7 @@
 #include "questart.h"
 #include "refiningart.h"
 #include "replayart.h"
+#include "rouletteart.h"
 #include "selectcharart.h"
 #include "shortcutart.h"
 #include "skilltreeart.h"
@@ -1062,6 +1063,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteMessengerArt(interface);
   ok = ok && WriteQuestBookArt(interface);
   ok = ok && WriteStoreSearchArt(interface);
+  ok = ok && WriteRouletteArt(interface);
   ok = ok && WriteDemoMessages(data, argv[2]);
   return ok ? 0 : 1;
 }

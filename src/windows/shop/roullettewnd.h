@@ -1,18 +1,61 @@
 #pragma once
-// The roulette window (window 269).
-//
-// Only the mark the window manager sets exists yet; the roulette and its overlay are missing.
+// The roulette window (window 269): the board of 42 prizes in seven stages, the three counters,
+// the start and receive buttons, the won and the selected prize. The roulette manager holds the
+// state; the highlight it steps is drawn over the window by the window manager.
 #include <cstdint>
 
-#include "ui/uiwindow.h"
+#include "data/itemrecord.h"
+#include "ui/uiframewnd.h"
 #include "ui/windowids.h"
 
-class UIRoulletteWnd : public UIWindow {
+class UIBitmapButton;
+class UIStaticText;
+
+class UIRoulletteWnd : public UIFrameWnd {
  public:
   static constexpr int kWindowId = kWindowIdRoullette;
-  // Drawn after the window's quad in the window manager's frame.
-  void DrawOverlay() {}
+  static constexpr int32_t kStartButtonId = 392;
+  static constexpr int32_t kReceiveButtonId = 393;
+  static constexpr int kStartX = 339, kReceiveX = 203, kButtonY = 398;
+  static constexpr int kHiddenAt = -100;
+
+  void OnCreate(int width, int height) override;
+  void OnDraw() override;
+  void OnProcess() override;
+  // The board stays where the screen centres it.
+  void OnLButtonDown(int, int) override {}
+  void OnMouseHover(int x, int y) override;
+  void OnRButtonDown(int x, int y) override;
+  int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
+
+  // The prize under (x, y) on the board (an empty record off the prizes); notes its stage and slot.
+  CItemRecord HitTestPrize(int x, int y);
+  // Places the start and receive buttons by the counters and the spin.
+  void UpdateButtons();
+  // How many stages above the current one the next spin starts.
+  static int32_t GetNextRowStep();
+  // Drawn after the window's quad in the window manager's frame: the moving highlight.
+  void DrawOverlay();
+
+  UIBitmapButton* StartButton() const { return m_startButton; }
+  UIBitmapButton* ReceiveButton() const { return m_receiveButton; }
+  int32_t HoveredSlot() const { return m_hoveredSlot; }
+  int32_t HoveredRow() const { return m_hoveredRow; }
+  // The arrow's y while the pointer is on the start button, -1 otherwise.
+  int32_t HoverArrowY() const { return m_hoverArrowY; }
+
   int32_t m_marked = 0;
-  // The wheel takes a spin request: cleared while a spin is shown, set when the server refuses one.
-  int32_t m_isReady = 1;
+  // A spin may be asked for: cleared while one is asked for or shown, set when it ends or is refused.
+  int32_t m_canSpin = 1;
+
+ private:
+  // The record the pointer names and where its balloon goes; count 0 when none.
+  CItemRecord PointedRecord(int x, int y, int& balloonX, int& balloonY);
+
+  UIBitmapButton* m_startButton = nullptr;
+  UIBitmapButton* m_receiveButton = nullptr;
+  int32_t m_hoveredSlot = 0;
+  int32_t m_hoveredRow = 0;
+  int32_t m_hoverArrowY = -1;
+  UIStaticText* m_counterTexts[3] = {};
 };

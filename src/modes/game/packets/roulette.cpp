@@ -3,7 +3,6 @@
 // The state lives in the roulette manager; the window draws from it.
 #include <cstdint>
 
-#include "context/screenstate.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
 #include "modes/game/gamemodeapi.h"
@@ -12,7 +11,7 @@
 #include "network/connection.h"
 #include "network/packetids.h"
 #include "network/packetview.h"
-#include "platform/clock.h"
+#include "platform/log.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
@@ -24,25 +23,14 @@ namespace {
 constexpr uint32_t kRouletteRed = 0x6464FF;
 constexpr uint32_t kRouletteYellow = 0x64FFFF;
 constexpr uint8_t kNoPrizeSlot = 0xFF;
-// The wheel's geometry: a slot's column and a stage's row on the 640 x 480 picture.
-constexpr int32_t kSlotStep = 36;
-constexpr int32_t kSlotLeft = 173;
-constexpr int32_t kStageBottom = 341;
-constexpr int32_t kStageStep = 40;
-constexpr int32_t kSpinX = 461;
-constexpr int32_t kWheelWidth = 640;
-constexpr int32_t kWheelHeight = 480;
 constexpr size_t kPrizeEntriesAt = 8;
 constexpr size_t kPrizeEntryBytes = 12;
 
 void RouletteNotice(int message, uint32_t colour) { ChatNoticeLine(GetMsgString(message), colour); }
 
-int32_t WheelOffsetX() { return static_cast<int32_t>(ScreenState.g_screenWidth * 0.5 - kWheelWidth / 2); }
-int32_t WheelOffsetY() { return static_cast<int32_t>(ScreenState.g_screenHeight * 0.5 - kWheelHeight / 2); }
-
-UIWindow* RouletteWindow() {
+UIRoulletteWnd* RouletteWindow() {
   UIWindowMgr* windows = InstanceUIWindowMgr();
-  return windows ? windows->FindWindowById(kWindowIdRoullette) : nullptr;
+  return windows ? dynamic_cast<UIRoulletteWnd*>(windows->FindWindowById(kWindowIdRoullette)) : nullptr;
 }
 
 void OpenRouletteWindow() {
@@ -50,9 +38,9 @@ void OpenRouletteWindow() {
   if (windows && !windows->FindWindowById(kWindowIdRoullette)) windows->CreateWindowById(kWindowIdRoullette);
 }
 
-void StorePoints(CRoulletteMgr& roulette, const PacketView& packet, size_t at) {
-  for (int kind = 0; kind < CRoulletteMgr::kPointKinds; ++kind) {
-    roulette.m_points[kind] = packet.U32(at + static_cast<size_t>(kind) * 4);
+void StoreCounters(CRoulletteMgr& roulette, const PacketView& packet, size_t at) {
+  for (int kind = 0; kind < CRoulletteMgr::kCounterKinds; ++kind) {
+    roulette.m_counters[kind] = packet.I32(at + static_cast<size_t>(kind) * 4);
   }
 }
 
@@ -63,18 +51,21 @@ void HandleRouletteOpen(CGameMode&, const PacketView& packet) {
   const uint8_t result = packet.U8(2);
   if (result == 1) return RouletteNotice(kMsgRouletteOpenFailed, kRouletteRed);
   if (result != 0 || !roulette) return;
-  roulette->m_value = packet.U32(3);
+  roulette->m_openValue = packet.U32(3);
   roulette->m_stage = packet.U8(7);
   const uint8_t slot = packet.U8(8);
   roulette->SelectPrize(packet.I32(9));
-  StorePoints(*roulette, packet, 13);
-  roulette->SetResult(slot, slot != kNoPrizeSlot ? 1 : 0, 0);
+  StoreCounters(*roulette, packet, 13);
+  roulette->SetResult(slot, slot != kNoPrizeSlot, false);
   if (slot != kNoPrizeSlot) {
-    roulette->PlaceMarker((slot + roulette->m_stage) * kSlotStep + kSlotLeft,
-                          kStageBottom - roulette->m_stage * kStageStep, WheelOffsetX(), WheelOffsetY());
+    roulette->PlaceHighlight((slot + roulette->m_stage) * CRoulletteMgr::kCellStep + CRoulletteMgr::kResultLeft,
+                             CRoulletteMgr::kResultBottom - roulette->m_stage * CRoulletteMgr::kStageStep,
+                             CRoulletteMgr::ScreenOffsetX(), CRoulletteMgr::ScreenOffsetY());
   }
   if (!roulette->HasPrizeTable()) {
-    if (CKesConnection* connection = InstanceCKesConnection()) connection->SendIdOnly(kPacket0A1B);
+    if (CKesConnection* connection = InstanceCKesConnection()) {
+      connection->SendIdOnly(kPacketRoulettePrizeListRequest);
+    }
     return;
   }
   OpenRouletteWindow();
@@ -87,12 +78,11 @@ void HandleRoulettePrizeTable(CGameMode&, const PacketView& packet) {
   const size_t count = packet.Length() > kPrizeEntriesAt ? (packet.Length() - kPrizeEntriesAt) / kPrizeEntryBytes : 0;
   for (size_t i = 0; i < count; ++i) {
     const size_t at = kPrizeEntriesAt + i * kPrizeEntryBytes;
-    const uint64_t key =
-        uint64_t{packet.U16(at)} | uint64_t{packet.U16(at + 2)} << 16 | uint64_t{packet.U32(at + 4)} << 32;
-    roulette->AddPrize(key, packet.U16(at + 8));
+    roulette->AddPrize(static_cast<int16_t>(packet.U16(at)), static_cast<int16_t>(packet.U16(at + 2)),
+                       packet.I32(at + 4), packet.U16(at + 8));
   }
-  roulette->SelectPrize(roulette->m_currentPrizeNumber);
-  if (roulette->m_resultFlag1 == 1) roulette->SetResult(roulette->m_resultSlot, 1, 0);
+  roulette->SelectPrize(roulette->m_selectedItemNumber);
+  if (roulette->m_resultHeld) roulette->SetResult(static_cast<uint16_t>(roulette->m_resultSlot), true, false);
   OpenRouletteWindow();
 }
 
@@ -125,18 +115,20 @@ void HandleRouletteSpin(CGameMode&, const PacketView& packet) {
   CRoulletteMgr* roulette = InstanceCRoulletteMgr();
   const uint8_t result = packet.U8(2);
   if ((result == kSpinWon || result == kSpinWonLast) && roulette) {
-    roulette->m_stage = packet.U16(3);
+    roulette->m_stage = static_cast<int16_t>(packet.U16(3));
     roulette->SelectPrize(packet.I32(7));
-    StorePoints(*roulette, packet, 11);
-    roulette->SetResult(packet.U16(5), 0, result == kSpinWonLast ? 1 : 0);
-    roulette->StartSpin(kSpinX, kStageBottom - roulette->m_stage * kStageStep, WheelOffsetX(), WheelOffsetY(),
-                        timeGetTime());
+    StoreCounters(*roulette, packet, 11);
+    roulette->SetResult(packet.U16(5), false, result == kSpinWonLast);
+    plat::LogTrace("roulette: spin at stage %d to slot %u", roulette->m_stage, roulette->m_resultSlot);
+    roulette->StartSpin(CRoulletteMgr::kSpinStartX,
+                        CRoulletteMgr::kResultBottom - roulette->m_stage * CRoulletteMgr::kStageStep,
+                        CRoulletteMgr::ScreenOffsetX(), CRoulletteMgr::ScreenOffsetY());
     return;
   }
   const int refusal = SpinRefusal(result);
   if (refusal == 0) return;
   RouletteNotice(refusal, kRouletteYellow);
-  if (auto* wheel = dynamic_cast<UIRoulletteWnd*>(RouletteWindow())) wheel->m_isReady = 1;
+  if (UIRoulletteWnd* wheel = RouletteWindow()) wheel->m_canSpin = 1;
 }
 
 constexpr int kClaimRefusals[] = {2636, 2637, 2638};
@@ -146,7 +138,7 @@ void HandleRoulettePrizeClaim(CGameMode&, const PacketView& packet) {
   if (result == 0) {
     if (CRoulletteMgr* roulette = InstanceCRoulletteMgr()) {
       roulette->SelectPrize(packet.I32(3));
-      roulette->SetResult(0, 0, 0);
+      roulette->SetResult(0, false, false);
       roulette->Reset();
     }
     if (UIWindow* wheel = RouletteWindow()) wheel->HandleMessage(nullptr, kWndMsgRefresh, 0, 0, 0, 0);
@@ -158,7 +150,7 @@ void HandleRoulettePrizeClaim(CGameMode&, const PacketView& packet) {
 void HandleRoulettePoints(CGameMode&, const PacketView& packet) {
   const uint8_t kind = packet.U8(2);
   CRoulletteMgr* roulette = InstanceCRoulletteMgr();
-  if (roulette && kind < CRoulletteMgr::kPointKinds) roulette->m_points[kind] = packet.U32(3);
+  if (roulette && kind < CRoulletteMgr::kCounterKinds) roulette->m_counters[kind] = packet.I32(3);
   if (UIWindow* wheel = RouletteWindow()) wheel->HandleMessage(nullptr, kWndMsgRefresh, 0, 0, 0, 0);
 }
 

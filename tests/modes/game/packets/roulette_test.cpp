@@ -89,38 +89,37 @@ class RoulettePackets : public kestest::GamePacketTest {
   int32_t savedWidth = 0, savedHeight = 0;
 };
 
-TEST_F(RoulettePackets, TheMarkerStandsBySlotAndStageOnTheDisplay) {
+TEST_F(RoulettePackets, TheHeldResultStandsBySlotAndStageOnTheDisplay) {
   Feed(PrizeTable(200));
   Feed(RouletteOpen(0, 1, 2, 503));
-  EXPECT_TRUE(Roulette().m_markerShown);
-  EXPECT_EQ(Roulette().m_markerX, 281);
-  EXPECT_EQ(Roulette().m_markerY, 301);
-  EXPECT_EQ(Roulette().m_markerOffsetX, 192);
-  EXPECT_EQ(Roulette().m_markerOffsetY, 144);
-  EXPECT_EQ(Roulette().m_value, 77u);
-  EXPECT_EQ(Roulette().m_points[2], 30u);
-  EXPECT_EQ(Roulette().m_currentPrize.GetItemNumber(), 503);
-  EXPECT_EQ(Roulette().m_resultFlag1, 1);
-  EXPECT_EQ(Roulette().m_resultPrize.GetItemNumber(), 509) << "stage 1, slot 2: the table's tenth prize";
+  // Slot 2 of stage 1: cell 3, x 173 + 108 and y 341 - 40, on the 192, 144 origin.
+  EXPECT_FLOAT_EQ(Roulette().m_shown[0].x, 281 + 192 - 18);
+  EXPECT_FLOAT_EQ(Roulette().m_shown[5].y, 301 + 144 - 1);
+  EXPECT_EQ(Roulette().m_spinning, 0);
+  EXPECT_EQ(Roulette().m_openValue, 77u);
+  EXPECT_EQ(Roulette().m_counters[2], 30);
+  EXPECT_EQ(Roulette().m_selectedItem.GetItemNumber(), 503);
+  EXPECT_EQ(Roulette().m_resultHeld, 1);
+  EXPECT_EQ(Roulette().m_resultItem.GetItemNumber(), 509) << "stage 1, slot 2: the table's tenth prize";
   ScreenState.g_screenWidth = 800;
   ScreenState.g_screenHeight = 600;
   Feed(RouletteOpen(0, 1, 2, 503));
-  EXPECT_EQ(Roulette().m_markerOffsetX, 80);
-  EXPECT_EQ(Roulette().m_markerY + Roulette().m_markerOffsetY, 301 + 60 + 6) << "6 pixels lower at 800 x 600";
+  EXPECT_FLOAT_EQ(Roulette().m_shown[0].x, 281 + 80 - 18);
+  EXPECT_FLOAT_EQ(Roulette().m_shown[5].y, 301 + 60 + 6 - 1) << "6 pixels lower at 800 x 600";
 }
 
-TEST_F(RoulettePackets, NoPrizeSlotPlacesNoMarker) {
+TEST_F(RoulettePackets, NoPrizeSlotPlacesNoHighlight) {
   Feed(PrizeTable(200));
   Feed(RouletteOpen(0, 1, 0xFF, 0));
-  EXPECT_FALSE(Roulette().m_markerShown);
-  EXPECT_EQ(Roulette().m_resultSlot, 0xFF);
-  EXPECT_EQ(Roulette().m_resultFlag1, 0);
-  EXPECT_EQ(Roulette().m_resultFlag2, 0);
+  EXPECT_FLOAT_EQ(Roulette().m_shown[0].x, 0.0f);
+  EXPECT_EQ(Roulette().m_resultSlot, 0xFFu);
+  EXPECT_EQ(Roulette().m_resultHeld, 0);
+  EXPECT_EQ(Roulette().m_finalResult, 0);
 }
 
 TEST_F(RoulettePackets, WithoutATableTheTableIsAskedForFirst) {
   std::vector<uint8_t> request;
-  PutLE(request, kPacket0A1B, 2);
+  PutLE(request, kPacketRoulettePrizeListRequest, 2);
   kestest::ExpectSentBeforeMarker(
       {request}, {0xC0, 0x01}, [&] { Feed(RouletteOpen(0, 0, 1, 0)); },
       [] { InstanceCKesConnection()->SendIdOnly(0x01C0); });
@@ -128,13 +127,15 @@ TEST_F(RoulettePackets, WithoutATableTheTableIsAskedForFirst) {
   Feed(PrizeTable(512));
   EXPECT_EQ(Roulette().Prizes().size(), 42u);
   EXPECT_NE(Windows().FindWindowById(kWindowIdRoullette), nullptr) << "the table opens the window";
-  EXPECT_EQ(Roulette().m_resultFlag1, 1) << "the remembered result is set again";
+  EXPECT_EQ(Roulette().m_resultHeld, 1) << "the remembered result is set again";
   Windows().CloseWindowById(kWindowIdRoullette);
 }
 
 TEST_F(RoulettePackets, ATableTakesTheWholeEntriesThatArrived) {
   for (const std::pair<size_t, size_t>& c : {std::pair<size_t, size_t>{200, 16}, {8, 0}, {19, 0}, {20, 1}}) {
-    Roulette().Reset();
+    // The table only grows: a fresh manager for each case.
+    CRoulletteMgr::DestroyInstance();
+    ASSERT_TRUE(CRoulletteMgr::CreateInstance());
     Feed(PrizeTable(c.first));
     EXPECT_EQ(Roulette().Prizes().size(), c.second) << c.first;
   }
@@ -146,25 +147,25 @@ TEST_F(RoulettePackets, SpinsStartTheWheelAndRefusalsSayWhy) {
   auto* wheel = dynamic_cast<UIRoulletteWnd*>(Windows().FindWindowById(kWindowIdRoullette));
   ASSERT_NE(wheel, nullptr);
   for (uint8_t result : {0, 3}) {
-    wheel->m_isReady = 1;
+    wheel->m_canSpin = 1;
     Feed(Spin(result, 2, 4, 510));
-    EXPECT_TRUE(Roulette().m_spinning);
-    EXPECT_EQ(Roulette().m_spinSpeed, CRoulletteMgr::kSpinSpeed);
-    EXPECT_EQ(Roulette().m_markerX, 461);
-    EXPECT_EQ(Roulette().m_markerY, 341 - 80);
-    EXPECT_EQ(Roulette().m_resultFlag2, result == 3 ? 1 : 0) << +result;
-    EXPECT_EQ(Roulette().m_resultPrize.GetItemNumber(), 518);
-    EXPECT_EQ(wheel->m_isReady, 0);
+    EXPECT_EQ(Roulette().m_spinning, 1);
+    EXPECT_EQ(Roulette().m_stepInterval, CRoulletteMgr::kFirstStepInterval);
+    EXPECT_FLOAT_EQ(Roulette().m_shown[0].x, 461 + 192 - 18);
+    EXPECT_FLOAT_EQ(Roulette().m_shown[5].y, 341 - 80 + 144 - 1);
+    EXPECT_EQ(Roulette().m_finalResult, result == 3 ? 1 : 0) << +result;
+    EXPECT_EQ(Roulette().m_resultItem.GetItemNumber(), 518);
+    EXPECT_EQ(wheel->m_canSpin, 0);
   }
   const std::pair<uint8_t, const char*> refusals[] = {
       {1, "no points"}, {2, "spin busy"}, {4, "bag full"}, {5, "too heavy"}};
   for (const auto& [result, line] : refusals) {
-    wheel->m_isReady = 0;
+    wheel->m_canSpin = 0;
     Feed(Spin(result, 0, 0, 0));
     ASSERT_FALSE(Windows().ChatLines().empty());
     EXPECT_EQ(Windows().ChatLines().back(), line);
     EXPECT_EQ(Windows().ChatLineColors().back(), 0x64FFFFu);
-    EXPECT_EQ(wheel->m_isReady, 1);
+    EXPECT_EQ(wheel->m_canSpin, 1);
   }
   const size_t lines = Windows().ChatLines().size();
   Feed(Spin(6, 0, 0, 0));
@@ -179,10 +180,10 @@ TEST_F(RoulettePackets, PointsClaimsAndClosing) {
   PutLE(points, 1, 1);
   PutLE(points, 999, 4);
   Feed(points);
-  EXPECT_EQ(Roulette().m_points[1], 999u);
+  EXPECT_EQ(Roulette().m_counters[1], 999);
   points[2] = 3;
   Feed(points);
-  EXPECT_EQ(Roulette().m_points[1], 999u);
+  EXPECT_EQ(Roulette().m_counters[1], 999);
   for (uint8_t result : {1, 2, 3}) {
     std::vector<uint8_t> claim;
     PutLE(claim, kPacketRoulettePrizeClaim, 2);
@@ -198,7 +199,9 @@ TEST_F(RoulettePackets, PointsClaimsAndClosing) {
   PutLE(claimed, 0, 1);
   PutLE(claimed, 503, 4);
   Feed(claimed);
-  EXPECT_FALSE(Roulette().HasPrizeTable()) << "a claimed prize resets the manager";
+  EXPECT_TRUE(Roulette().HasPrizeTable()) << "the table outlives a claimed prize";
+  EXPECT_EQ(Roulette().m_resultHeld, 0);
+  EXPECT_EQ(Roulette().m_stage, 0);
   std::vector<uint8_t> close;
   PutLE(close, kPacketRouletteClose, 2);
   PutLE(close, 0, 1);

@@ -1,0 +1,192 @@
+// The roulette window: where its buttons stand by the counters and the spin, how many stages up
+// the next spin starts, its commands and the packets they send, the prize under the pointer, and a
+// spin the server answers stepped through the window's overlay to the held prize.
+#include "windows/shop/roullettewnd.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "context/screenstate.h"
+#include "core/shell/messagenumbers.h"
+#include "data/msgstringtable.h"
+#include "network/packetids.h"
+#include "support/game_packet_fixture.h"
+#include "support/request_checks.h"
+#include "ui/controls/uibutton.h"
+#include "ui/uiwindowmgr.h"
+#include "windows/shop/roullettemgr.h"
+
+namespace {
+
+using kestest::PutLE;
+
+// The 42 prizes stage by stage, item 700 + cell index, count 1.
+std::vector<uint8_t> RouletteWndBoard() {
+  std::vector<uint8_t> p;
+  PutLE(p, kPacketRoulettePrizeTable, 2);
+  PutLE(p, 8 + 42 * 12, 2);
+  PutLE(p, 0, 4);
+  int index = 0;
+  for (int stage = 0; stage < 7; ++stage) {
+    for (int slot = 0; slot <= 8 - stage; ++slot, ++index) {
+      PutLE(p, static_cast<uint64_t>(stage), 2);
+      PutLE(p, static_cast<uint64_t>(slot), 2);
+      PutLE(p, static_cast<uint64_t>(700 + index), 4);
+      PutLE(p, 1, 2);
+      PutLE(p, 0, 2);
+    }
+  }
+  return p;
+}
+
+std::vector<uint8_t> RouletteWndSpin(uint8_t result, uint16_t stage, uint16_t slot) {
+  std::vector<uint8_t> p;
+  PutLE(p, kPacketRouletteSpin, 2);
+  PutLE(p, result, 1);
+  PutLE(p, stage, 2);
+  PutLE(p, slot, 2);
+  PutLE(p, 0xFFFFFFFF, 4);  // no selected item
+  for (uint32_t points : {10u, 0u, 2u}) PutLE(p, points, 4);
+  return p;
+}
+
+class RoulletteWndTest : public kestest::GamePacketTest {
+ protected:
+  void SetUp() override {
+    GamePacketTest::SetUp();
+    hadInstance = InstanceCRoulletteMgr() != nullptr;
+    if (hadInstance) CRoulletteMgr::DestroyInstance();
+    ASSERT_TRUE(CRoulletteMgr::CreateInstance());
+    savedWidth = ScreenState.g_screenWidth;
+    savedHeight = ScreenState.g_screenHeight;
+    ScreenState.g_screenWidth = 1024;
+    ScreenState.g_screenHeight = 768;
+    SetMsgStringForTest(2640, "still spinning");
+    Feed(RouletteWndBoard());
+    wheel = dynamic_cast<UIRoulletteWnd*>(InstanceUIWindowMgr()->FindWindowById(kWindowIdRoullette));
+    ASSERT_NE(wheel, nullptr);
+  }
+  void TearDown() override {
+    InstanceUIWindowMgr()->CloseWindowById(kWindowIdRoullette);
+    SetMsgStringForTest(2640, nullptr);
+    ScreenState.g_screenWidth = savedWidth;
+    ScreenState.g_screenHeight = savedHeight;
+    CRoulletteMgr::DestroyInstance();
+    if (hadInstance) CRoulletteMgr::CreateInstance();
+    GamePacketTest::TearDown();
+  }
+  static CRoulletteMgr& Roulette() { return *InstanceCRoulletteMgr(); }
+  void Command(intptr_t id, intptr_t value = 0) { wheel->HandleMessage(nullptr, kWndMsgCommand, id, value, 0, 0); }
+
+  UIRoulletteWnd* wheel = nullptr;
+  bool hadInstance = false;
+  int32_t savedWidth = 0, savedHeight = 0;
+};
+
+TEST_F(RoulletteWndTest, ButtonsFollowTheCountersTheSpinAndTheHeldPrize) {
+  struct Case {
+    int32_t top, middle, bottom, stage;
+    uint8_t spinning, held, final;
+    bool startShown, receiveShown;
+    int32_t nextRowStep;
+  };
+  const Case cases[] = {
+      {0, 9, 0, 0, 0, 0, 0, false, false, 0},   // below every threshold
+      {10, 9, 0, 0, 0, 0, 0, true, false, 4},   // ten top points
+      {0, 10, 0, 0, 0, 0, 0, true, false, 2},   // ten middle points
+      {10, 10, 1, 0, 0, 0, 0, true, false, 0},  // a bottom point spins this stage
+      {0, 0, 5, 6, 0, 0, 0, false, false, 0},   // the top stage never shows start
+      {0, 0, 5, 2, 1, 0, 0, false, false, 0},   // hidden while spinning
+      {0, 0, 0, 2, 0, 1, 0, true, true, 1},     // a held prize offers the next stage
+      {0, 0, 0, 2, 0, 1, 1, true, true, 0},     // a final prize offers none
+      {0, 0, 0, 6, 0, 1, 0, false, true, 0},    // nor the top stage
+  };
+  for (const Case& c : cases) {
+    Roulette().m_counters[0] = c.top;
+    Roulette().m_counters[1] = c.middle;
+    Roulette().m_counters[2] = c.bottom;
+    Roulette().m_stage = c.stage;
+    Roulette().m_spinning = c.spinning;
+    Roulette().m_resultHeld = c.held;
+    Roulette().m_finalResult = c.final;
+    wheel->StartButton()->Move(UIRoulletteWnd::kHiddenAt, UIRoulletteWnd::kHiddenAt);
+    wheel->UpdateButtons();
+    const UIWindow& start = *wheel->StartButton();
+    const UIWindow& receive = *wheel->ReceiveButton();
+    EXPECT_EQ(start.GetX() == UIRoulletteWnd::kStartX && start.GetY() == UIRoulletteWnd::kButtonY, c.startShown)
+        << &c - cases;
+    EXPECT_EQ(receive.GetX() == UIRoulletteWnd::kReceiveX && receive.GetY() == UIRoulletteWnd::kButtonY, c.receiveShown)
+        << &c - cases;
+    EXPECT_EQ(UIRoulletteWnd::GetNextRowStep(), c.nextRowStep) << &c - cases;
+  }
+  Roulette().m_spinning = 0;
+}
+
+TEST_F(RoulletteWndTest, StartAsksOnceAndReceiveOnlyForAHeldPrize) {
+  const std::vector<uint8_t> spin = {0x1F, 0x0A};
+  const std::vector<uint8_t> receive = {0x21, 0x0A, 0x07};
+  kestest::ExpectSentBeforeMarker(
+      {spin, receive}, {0xC0, 0x01},
+      [&] {
+        Command(UIRoulletteWnd::kStartButtonId);
+        Command(UIRoulletteWnd::kStartButtonId);           // refused until the answer
+        Command(UIRoulletteWnd::kReceiveButtonId, 0x107);  // nothing held: nothing sent
+        Roulette().m_resultHeld = 1;
+        Command(UIRoulletteWnd::kReceiveButtonId, 0x107);  // the value's low byte
+      },
+      [] { InstanceCKesConnection()->SendIdOnly(0x01C0); });
+  EXPECT_EQ(wheel->m_canSpin, 0);
+  Feed(RouletteWndSpin(2, 0, 0));
+  EXPECT_EQ(wheel->m_canSpin, 1) << "a refused spin may be asked again";
+}
+
+TEST_F(RoulletteWndTest, AnAnsweredSpinRunsToItsPrizeAndOnlyThenCloses) {
+  Command(UIRoulletteWnd::kStartButtonId);
+  Feed(RouletteWndSpin(0, 1, 3));
+  ASSERT_EQ(Roulette().m_spinning, 1);
+  EXPECT_EQ(wheel->m_canSpin, 0);
+  Command(UIFrameWnd::kCloseButtonId);
+  EXPECT_NE(InstanceUIWindowMgr()->FindWindowById(kWindowIdRoullette), nullptr) << "no closing while it turns";
+  EXPECT_EQ(kestest::LastChatLine(*InstanceUIWindowMgr()), std::make_pair(std::string("still spinning"), 0x6464FFu));
+  for (int frame = 0; frame < 2000 && Roulette().m_spinning; ++frame) {
+    clock.Advance(20);
+    wheel->DrawOverlay();
+  }
+  EXPECT_EQ(Roulette().m_spinning, 0);
+  EXPECT_EQ(Roulette().m_resultHeld, 1);
+  EXPECT_EQ(Roulette().m_resultItem.GetItemNumber(), 700 + 9 + 3) << "stage 1 slot 3";
+  EXPECT_EQ(wheel->m_canSpin, 1);
+  Command(UIFrameWnd::kCloseButtonId);
+  EXPECT_EQ(InstanceUIWindowMgr()->FindWindowById(kWindowIdRoullette), nullptr);
+  EXPECT_EQ(Roulette().m_resultHeld, 1) << "closing keeps the prize for the next opening";
+}
+
+TEST_F(RoulletteWndTest, ThePointerFindsThePrizeOfItsCell) {
+  struct Case {
+    int x, y;
+    int32_t row, slot, itemNumber;  // 0 for no prize
+  };
+  const Case cases[] = {
+      {158, 344, 0, 0, 700},            // stage 0, slot 0's top left
+      {158 + 27, 344 + 26, 0, 0, 700},  // and its bottom right
+      {158 + 36 * 8, 350, 0, 8, 708},   // stage 0's last slot
+      {158 + 36 * 7, 304, 1, 6, 715},   // stage 1, cell 7
+      {158 + 36 * 8, 104, 6, 2, 741},   // the top stage's last slot
+      {158 + 28, 350, 0, 0, 0},         // between two cells
+      {158, 304, 1, 0, 0},              // left of stage 1's first slot
+      {20, 20, 0, 0, 0},                // off the board
+  };
+  for (const Case& c : cases) {
+    const CItemRecord record = wheel->HitTestPrize(c.x, c.y);
+    EXPECT_EQ(record.m_count != 0 ? record.GetItemNumber() : 0, c.itemNumber) << &c - cases;
+    if (c.itemNumber != 0) {
+      EXPECT_EQ(wheel->HoveredRow(), c.row) << &c - cases;
+      EXPECT_EQ(wheel->HoveredSlot(), c.slot) << &c - cases;
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,8 @@
+#pragma once
+// The roulette's pictures under "basic_interface\roullette": the board (a triangle of 42 cells in
+// seven stages with the counters' boxes), the start and receive buttons in their normal and
+// pressed looks, the stage arrow and the icon that offers the roulette.
+#include <string>
+
+// False when a file cannot be written.
+bool WriteRouletteArt(const std::string& interface);
