@@ -31,10 +31,7 @@ std::string RouletteWalkTrace(const char* what) {
 std::string LoginWalk::SpinsTheRoulette() {
   const std::string& display = m_xvfb.Name();
   m_traceFrom = m_child.Stderr().size();
-  if (!plat::TypeTextOnDisplay(display, kRouletteWalkLine) || !plat::PressKeyOnDisplay(display, VK_RETURN)) {
-    return "\"roulette\" could not be typed";
-  }
-  if (!WaitForTraceAfter(RouletteWalkTrace("opened"), m_traceFrom, kRouletteWalkStepMs)) {
+  if (!TypeLineUntilTrace(kRouletteWalkLine, RouletteWalkTrace("opened"), m_traceFrom, kRouletteWalkStepMs)) {
     return "\"roulette\" opened no roulette window" + Context();
   }
   int x = 0, y = 0, w = 0, h = 0;
