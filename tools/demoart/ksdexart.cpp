@@ -174,6 +174,44 @@ bool WriteMiniMapArt(const std::string& interface) {
           p.Frame(4, 4, 20, 20, kKsdexArtInk);
         }));
   }
+  // The strip's five buttons under the corner mini map: a 12-pixel tile each, lighter under the
+  // pointer and darker pressed, with a figure for its command.
+  struct StripButtonArt {
+    const char* word;
+    void (*figure)(KsdexArtPicture&);
+  };
+  const StripButtonArt strip[] = {
+      {"i_object",
+       [](KsdexArtPicture& p) {
+         for (const int x : {2, 5, 8}) p.Fill(x, 5, x + 2, 7, kKsdexArtInk);
+       }},
+      {"i_plus",
+       [](KsdexArtPicture& p) {
+         p.Fill(2, 5, 10, 7, kKsdexArtInk);
+         p.Fill(5, 2, 7, 10, kKsdexArtInk);
+       }},
+      {"i_minus", [](KsdexArtPicture& p) { p.Fill(2, 5, 10, 7, kKsdexArtInk); }},
+      {"i_mini",
+       [](KsdexArtPicture& p) {
+         p.Frame(2, 2, 10, 10, kKsdexArtInk);
+         p.Fill(5, 5, 7, 7, kKsdexArtInk);
+       }},
+      {"i_viewon",
+       [](KsdexArtPicture& p) {
+         p.Frame(2, 3, 10, 9, kKsdexArtInk);
+         p.Fill(5, 2, 7, 10, kKsdexArtInk);
+       }},
+  };
+  const uint32_t stripTiles[] = {0xD8D0C0, 0xF0ECE0, 0xA8A090};
+  for (const StripButtonArt& b : strip) {
+    for (int look = 0; look < 3; ++look) {
+      put(std::string(b.word) + states[look], KsdexIcon(12, [&](KsdexArtPicture& p) {
+            p.Fill(0, 0, 12, 12, stripTiles[look]);
+            p.Frame(0, 0, 12, 12, kKsdexArtInk);
+            b.figure(p);
+          }));
+    }
+  }
   put("warp.bmp", KsdexIcon(16, [](KsdexArtPicture& p) {
         p.Frame(2, 2, 14, 14, 0xF060C0);
         p.Frame(5, 5, 11, 11, 0xF060C0);
