@@ -111,8 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckBookPage(*book);
     book->HandleMessage(nullptr, UIBookWnd::kMsgShowPage, static_cast<int32_t>(shownPage), 0, 0, 0);
     CheckBookPage(*book);
-    book->HandleMessage(nullptr, kWndMsgCommand, control & 8 ? UIBookWnd::kBtnNextPage : UIBookWnd::kBtnPreviousPage,
-                        0, 0, 0);
+    book->HandleMessage(nullptr, kWndMsgCommand, control & 8 ? UIBookWnd::kBtnNextPage : UIBookWnd::kBtnPreviousPage, 0,
+                        0, 0);
     CheckBookPage(*book);
     book->OnDraw();
     if (control & 2) {

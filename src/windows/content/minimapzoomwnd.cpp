@@ -110,8 +110,8 @@ void UIMinimapZoomWnd::AddMarkers() {
   for (int32_t index = 0;; ++index) {
     const TownInfo entry = towns->GetTownInfo(map, index);
     if (entry.iconPath.empty()) break;
-    UIBitmapButton* marker = MakeStripButton(*this, kMarkerBase + index, entry.iconPath, entry.iconPath,
-                                             entry.iconPath, entry.name.c_str());
+    UIBitmapButton* marker =
+        MakeStripButton(*this, kMarkerBase + index, entry.iconPath, entry.iconPath, entry.iconPath, entry.name.c_str());
     marker->Move(0, 0);
     marker->SetActive(false);
     m_markers[index] = marker;
@@ -187,6 +187,5 @@ void UIMinimapZoomWnd::NavigateToEntry(intptr_t command) {
   const TownInfo entry = towns->GetTownInfo(map, static_cast<int32_t>(index));
   if (entry.iconPath.empty()) return;
   map = map.substr(0, map.find('.'));
-  GetUIHooks().startNaviByLink(map, kStripNaviKind, kStripNaviBits, kStripNaviFlag, entry.x, entry.y,
-                               kStripNaviValue);
+  GetUIHooks().startNaviByLink(map, kStripNaviKind, kStripNaviBits, kStripNaviFlag, entry.x, entry.y, kStripNaviValue);
 }

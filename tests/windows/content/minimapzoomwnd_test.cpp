@@ -108,7 +108,9 @@ TEST_F(MinimapStrip, AMarkerNavigatesToItsEntrysCell) {
   };
   std::vector<Navi> asked;
   GetUIHooks().startNaviByLink = [&](const std::string& map, int32_t kind, int32_t bits, int32_t flag, int32_t x,
-                                     int32_t y, int32_t value) { asked.push_back({map, kind, bits, flag, x, y, value}); };
+                                     int32_t y, int32_t value) {
+    asked.push_back({map, kind, bits, flag, x, y, value});
+  };
   ContextPlayer()->m_currentMapName = std::string(kStripTestMap) + ".gat";
   UIMinimapZoomWnd* strip = OpenStrip();
   ASSERT_NE(strip, nullptr);

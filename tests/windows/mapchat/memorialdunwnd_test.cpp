@@ -51,7 +51,8 @@ TEST_F(MemorialWindow, AMoveOffTheScreenGoesToTheDefaultSide) {
     int x, y, placedX, placedY;
   };
   // The screen is 800 x 600, the window 200 x 150.
-  for (const Case& c : {Case{900, 50, 0, 50}, Case{600, 100, 600, 100}, Case{20, 500, 20, 310}, Case{900, 900, 0, 310}}) {
+  for (const Case& c :
+       {Case{900, 50, 0, 50}, Case{600, 100, 600, 100}, Case{20, 500, 20, 310}, Case{900, 900, 0, 310}}) {
     SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
     window->Move(c.x, c.y);
     EXPECT_EQ(window->GetX(), c.placedX);
