@@ -218,7 +218,7 @@ bool WriteMiniMapArt(const std::string& interface) {
       }));
   put("guild.bmp", KsdexIcon(12, [](KsdexArtPicture& p) { p.Fill(2, 2, 10, 10, 0x30B030); }));
   put("Party.bmp", KsdexIcon(12, [](KsdexArtPicture& p) { p.Fill(2, 2, 10, 10, 0xF0A030); }));
-  // The town's facilities the demo lists: the tool dealer's shop and the guide.
+  // The town's facilities the demo lists: the tool dealer's shop, the guide and the warp.
   const std::string facilities = interface + "/information";
   if (!plat::CreateDirectories(facilities)) return false;
   const auto facility = [&](const std::string& name, uint32_t colour) {
@@ -229,5 +229,7 @@ bool WriteMiniMapArt(const std::string& interface) {
   };
   facility("store.bmp", 0x30A0F0);
   facility("guide.bmp", 0x40C060);
+  // The warp's mark of the mini-map strip (the corner mini map stops its marks before it).
+  facility("warp.bmp", 0xC060F0);
   return ok;
 }

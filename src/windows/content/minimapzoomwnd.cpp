@@ -21,7 +21,6 @@ REGISTER_WINDOW(UIMinimapZoomWnd::kWindowId, UIMinimapZoomWnd);
 
 namespace {
 
-constexpr uint32_t kStripColourKey = 0xFFFF00FF;
 constexpr uint32_t kStripBlack = 0xFF000000;
 constexpr uint32_t kStripWhite = 0xFFFFFFFF;
 constexpr int32_t kStripNaviKind = 0;
@@ -119,7 +118,7 @@ void UIMinimapZoomWnd::AddMarkers() {
 }
 
 void UIMinimapZoomWnd::OnDraw() {
-  ClearDC(kStripColourKey);
+  ClearDC(kColorKey);  // only the buttons and the cell show over the mini map
   int32_t x = 0, y = 0;
   if (!GetUIHooks().playerCell(x, y)) return;
   const std::string text = CellText(x, y);

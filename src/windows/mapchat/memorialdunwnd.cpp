@@ -10,14 +10,12 @@
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
 #include "ui/controls/uibutton.h"
-#include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowparts.h"
 
 namespace {
 
-constexpr const char* kMemorialRecord = "MEMORIALDUNWND";
 constexpr int kMemorialEnterWidth = 125;
 constexpr int kMemorialTitleHeight = 17;
 constexpr int kMemorialHeaderY = 30;
@@ -46,14 +44,11 @@ UIWindow* OpenMemorial(UIWindowMgr& mgr, int id) {
 }
 
 // The place the last window was moved to, else the default one.
-void PlaceMemorial(UIWindowMgr& mgr, int, UIWindow&, WindowLayout& layout) {
+void PlaceMemorial(UIWindowMgr&, int, UIWindow&, WindowLayout& layout) {
   const InterfaceState* context = ContextInterface();
-  const UIRectInfo& record = mgr.GetRectInfo(kMemorialRecord);
-  int x = context->m_memorialWndX, y = context->m_memorialWndY;
-  if (x < 0 || y < 0) x = record.x, y = record.y;
-  const bool remembered = x >= 0 && y >= 0;
-  layout.x = remembered ? x : UIMemorialDunWnd::kDefaultX;
-  layout.y = remembered ? y : UIMemorialDunWnd::kDefaultY;
+  const bool remembered = context->m_memorialWndX >= 0 && context->m_memorialWndY >= 0;
+  layout.x = remembered ? context->m_memorialWndX : UIMemorialDunWnd::kDefaultX;
+  layout.y = remembered ? context->m_memorialWndY : UIMemorialDunWnd::kDefaultY;
 }
 
 void MarkMemorialShown(UIWindowMgr&, int, UIWindow&) { ContextInterface()->m_memorialWndFlag = 1; }
@@ -88,11 +83,6 @@ void UIMemorialDunWnd::Move(int x, int y) {
   context->m_memorialWndX = m_x;
   context->m_memorialWndY = m_y;
   context->m_memorialWndPosFlag = 1;
-  if (mgr) {
-    UIRectInfo& record = mgr->GetRectInfo(kMemorialRecord);
-    record.x = m_x;
-    record.y = m_y;
-  }
 }
 
 void UIMemorialDunWnd::OnCreate(int, int) {

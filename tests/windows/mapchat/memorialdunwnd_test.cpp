@@ -29,8 +29,6 @@ class MemorialWindow : public kestest::DialogWindowTest {
     RequestValues.Reset();
     InterfaceState* state = ContextInterface();
     state->m_memorialWndX = state->m_memorialWndY = -1;
-    Manager().GetRectInfo("MEMORIALDUNWND").x = -1;
-    Manager().GetRectInfo("MEMORIALDUNWND").y = -1;
   }
   void TearDown() override {
     Manager().CloseWindowById(UIMemorialDunWnd::kWindowId);
