@@ -315,6 +315,10 @@ void InstallUIHooks() {
     height = mode->GetMapCellHeight();
     return true;
   };
+  hooks.playerCell = [](int32_t& x, int32_t& y) {
+    const CGameMode* mode = GetGameMode();
+    return mode && mode->GetPlayerCell(x, y);
+  };
   hooks.sendQuestMarks = [] {
     if (CGameMode* mode = GetGameMode()) ResendMiniMapMarks(*mode);
   };

@@ -1,6 +1,6 @@
 #pragma once
 // The memorial dungeon the party reserved, as the server last reported it: the place in the queue,
-// the two time limits and whether it waits, may be entered or is in progress. Window 137 shows it
+// the two time limits and whether it waits, may be entered, is in progress or closed. Window 137 shows it
 // (its name is the interface's, which opens the window). One for the process: a reservation
 // outlives a map change.
 #include <cstdint>
@@ -9,6 +9,7 @@ struct MemorialState {
   static constexpr int32_t kWaiting = 0;
   static constexpr int32_t kEnterable = 1;
   static constexpr int32_t kInProgress = 2;
+  static constexpr int32_t kClosed = 3;
 
   int32_t m_waitRank = 0;
   int32_t m_missionTimeLimit = 0;  // the instance's deadline

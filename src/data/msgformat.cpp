@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 std::string FormatMessageText(const char* format, std::initializer_list<MessageArg> args) {
@@ -64,4 +65,14 @@ std::string FormatMessageText(const char* format, std::initializer_list<MessageA
     out += buffer;
   }
   return out;
+}
+
+std::string FormatLocalTime(int64_t when, const char* format) {
+  if (!format) return {};
+  const std::time_t time = static_cast<std::time_t>(when);
+  std::tm local{};
+  if (!localtime_r(&time, &local)) return {};
+  char text[128];
+  const size_t length = std::strftime(text, sizeof text, format, &local);
+  return std::string(text, length);
 }

@@ -24,3 +24,8 @@ struct MessageArg {
 // Handles the printf conversions d, i, u, x, X, c, f and s with flags, width and precision, and
 // "%%". The conversion f takes only a real value, the others never one.
 std::string FormatMessageText(const char* format, std::initializer_list<MessageArg> args);
+
+// A time (seconds since the epoch) as local time in the format (strftime's conversions), written
+// into a bounded buffer; empty when the time has no local form, the format is null or the text
+// would not fit.
+std::string FormatLocalTime(int64_t when, const char* format);

@@ -129,6 +129,8 @@ struct UIHooks {
   std::function<void()> modalLoopEnded = [] {};
   // The current map's size in cells; false outside the game (the mini map window's transform).
   std::function<bool(int32_t& width, int32_t& height)> mapCells = [](int32_t&, int32_t&) { return false; };
+  // The player's cell on the current map; false outside the game (the mini-map strip shows it).
+  std::function<bool(int32_t& x, int32_t& y)> playerCell = [](int32_t&, int32_t&) { return false; };
   // The mini map window asks for the quest marks of the map (message 468 for each).
   std::function<void()> sendQuestMarks = [] {};
   // The player's carried weight and its limit as the game keeps them; zeros outside the game.

@@ -341,6 +341,7 @@ road::RoadOptions LoginWalk::StartServer(const road::RoadCase& c, std::string& f
 
 bool LoginWalk::StartClient(const std::string& accountFile, bool replay) {
   startedMs = NowMs();
+  UntickTipsAtStartup();
   std::vector<std::string> argv = {m_program, "plume", "/account:" + accountFile};
   if (replay) argv.push_back("Replay");
   return m_child.Start(argv, m_dir.Path(),
@@ -803,6 +804,7 @@ std::string LoginWalk::WatchTheDemoWorld() {
   if (std::string wrong = OpensTheClanWindow(); !wrong.empty()) return wrong;
   // After the guild's and the clan's windows: it takes the player out of the demo guild.
   if (std::string wrong = FoundsAGuild(); !wrong.empty()) return wrong;
+  if (std::string wrong = QueuesForTheMemorialDungeon(); !wrong.empty()) return wrong;
   // Last, as the inventory stays open over the field.
   return LookIntoTheInventory();
 }

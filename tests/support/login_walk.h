@@ -328,6 +328,13 @@ class LoginWalk {
   // Ctrl+G opens the clan window of the demo clan with its emblem, kept as a picture; Ctrl+G again
   // closes it (login_walk_clan.cpp).
   std::string OpensTheClanWindow();
+  // "memorial dungeon" typed makes the server reserve the demo's dungeon: the memorial window opens
+  // at the left with its name and queue place, kept as a picture; "leave memorial" cancels it and
+  // the window closes (login_walk_memorial.cpp).
+  std::string QueuesForTheMemorialDungeon();
+  // The walk's settings untick the tip of the day at start-up, which would stand over the middle
+  // of the first map (login_walk_memorial.cpp).
+  void UntickTipsAtStartup();
   // Alt+A opens the status window and its STR arrow raises the stat at the server; Alt+E opens the
   // equipment window, and a right click on the worn weapon opens its description.
   std::string OpensTheCharacterSheet();

@@ -174,13 +174,51 @@ bool WriteMiniMapArt(const std::string& interface) {
           p.Frame(4, 4, 20, 20, kKsdexArtInk);
         }));
   }
+  // The strip's five buttons under the corner mini map: a 12-pixel tile each, lighter under the
+  // pointer and darker pressed, with a figure for its command.
+  struct StripButtonArt {
+    const char* word;
+    void (*figure)(KsdexArtPicture&);
+  };
+  const StripButtonArt strip[] = {
+      {"i_object",
+       [](KsdexArtPicture& p) {
+         for (const int x : {2, 5, 8}) p.Fill(x, 5, x + 2, 7, kKsdexArtInk);
+       }},
+      {"i_plus",
+       [](KsdexArtPicture& p) {
+         p.Fill(2, 5, 10, 7, kKsdexArtInk);
+         p.Fill(5, 2, 7, 10, kKsdexArtInk);
+       }},
+      {"i_minus", [](KsdexArtPicture& p) { p.Fill(2, 5, 10, 7, kKsdexArtInk); }},
+      {"i_mini",
+       [](KsdexArtPicture& p) {
+         p.Frame(2, 2, 10, 10, kKsdexArtInk);
+         p.Fill(5, 5, 7, 7, kKsdexArtInk);
+       }},
+      {"i_viewon",
+       [](KsdexArtPicture& p) {
+         p.Frame(2, 3, 10, 9, kKsdexArtInk);
+         p.Fill(5, 2, 7, 10, kKsdexArtInk);
+       }},
+  };
+  const uint32_t stripTiles[] = {0xD8D0C0, 0xF0ECE0, 0xA8A090};
+  for (const StripButtonArt& b : strip) {
+    for (int look = 0; look < 3; ++look) {
+      put(std::string(b.word) + states[look], KsdexIcon(12, [&](KsdexArtPicture& p) {
+            p.Fill(0, 0, 12, 12, stripTiles[look]);
+            p.Frame(0, 0, 12, 12, kKsdexArtInk);
+            b.figure(p);
+          }));
+    }
+  }
   put("warp.bmp", KsdexIcon(16, [](KsdexArtPicture& p) {
         p.Frame(2, 2, 14, 14, 0xF060C0);
         p.Frame(5, 5, 11, 11, 0xF060C0);
       }));
   put("guild.bmp", KsdexIcon(12, [](KsdexArtPicture& p) { p.Fill(2, 2, 10, 10, 0x30B030); }));
   put("Party.bmp", KsdexIcon(12, [](KsdexArtPicture& p) { p.Fill(2, 2, 10, 10, 0xF0A030); }));
-  // The town's facilities the demo lists: the tool dealer's shop and the guide.
+  // The town's facilities the demo lists: the tool dealer's shop, the guide and the warp.
   const std::string facilities = interface + "/information";
   if (!plat::CreateDirectories(facilities)) return false;
   const auto facility = [&](const std::string& name, uint32_t colour) {
@@ -191,5 +229,7 @@ bool WriteMiniMapArt(const std::string& interface) {
   };
   facility("store.bmp", 0x30A0F0);
   facility("guide.bmp", 0x40C060);
+  // The warp's mark of the mini-map strip (the corner mini map stops its marks before it).
+  facility("warp.bmp", 0xC060F0);
   return ok;
 }

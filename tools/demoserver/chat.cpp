@@ -4,11 +4,13 @@
 // name, or one of the demo's actors, which may whisper back what the world file has it say; any
 // other name is not online. The line "storage log" also brings the guild storage's log, "found a
 // guild" takes the player out of the demo guild, "store search" opens the store search window, and
-// "roulette" offers the prize roulette.
+// "roulette" offers the prize roulette; "memorial dungeon" and "leave memorial" reserve and cancel
+// the demo's memorial dungeon.
 #include <string>
 
 #include "demoserver/guildfounding.h"
 #include "demoserver/handlers.h"
+#include "demoserver/memorial.h"
 #include "demoserver/roulette.h"
 #include "demoserver/shopnotices.h"
 #include "demoserver/storesearch.h"
@@ -52,6 +54,8 @@ void HandlePublicChat(DemoWorld& world, Connection& client, const PacketView& pa
   if (text.compare(speaker.size(), std::string::npos, kFoundGuildLine) == 0) TakeOutOfDemoGuild(world, client);
   if (text.compare(speaker.size(), std::string::npos, kStoreSearchLine) == 0) OpenStoreSearch(world, client);
   OpenRouletteOnLine(world, client, text.substr(speaker.size()));
+  if (text.compare(speaker.size(), std::string::npos, kMemorialReserveLine) == 0) ReserveMemorialDungeon(world, client);
+  if (text.compare(speaker.size(), std::string::npos, kMemorialLeaveLine) == 0) CancelMemorialDungeon(world, client);
 }
 
 void HandleWhisper(DemoWorld& world, Connection& client, const PacketView& packet) {

@@ -249,10 +249,15 @@ void CGameMode::GreetFirstMap() {
 void CGameMode::OpenTipBoxOnce() {
   if (MapEntryState.tipBoxShown || IsReplayPlaying()) return;
   MapEntryState.tipBoxShown = 1;
-  // An empty box would only hide the middle of the map and take the player's clicks.
-  const CTipBoxMgr* tips = InstanceCTipBoxMgr();
-  if (StartupState.SetupSettings.showTipsAtStartup && tips && tips->HasTips()) {
+  if (!StartupState.SetupSettings.showTipsAtStartup) return;
+  // The tip box when it has tips, else the tip of the day; an empty window would only hide the
+  // middle of the map and take the player's clicks.
+  CTipBoxMgr* tips = InstanceCTipBoxMgr();
+  if (!tips) return;
+  if (tips->HasTips()) {
     InstanceUIWindowMgr()->CreateWindowById(kWindowIdTipbox);
+  } else if (tips->TipsOfTheDay().GetTipCount() > 0) {
+    InstanceUIWindowMgr()->CreateWindowById(kWindowIdTipOfTheDay);
   }
 }
 

@@ -1,12 +1,12 @@
 #include "windows/character/uimerinfownd.h"
 
 #include <cstdio>
-#include <ctime>
 #include <string>
 
 #include "context/companionstate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
+#include "data/msgformat.h"
 #include "data/msgstringtable.h"
 #include "ui/controls/bargraph.h"
 #include "ui/uirectinfo.h"
@@ -53,12 +53,7 @@ int UIMerInfoWnd::TitleMessage(int32_t job) {
 }
 
 std::string UIMerInfoWnd::ContractEndText(int32_t end) {
-  const std::time_t time = end;
-  std::tm local{};
-  char text[128];
-  if (!localtime_r(&time, &local)) return {};
-  const size_t length = std::strftime(text, sizeof(text), GetMsgString(kMsgContractFormat), &local);
-  return std::string(text, length);
+  return FormatLocalTime(end, GetMsgString(kMsgContractFormat));
 }
 
 void UIMerInfoWnd::OnCreate(int, int) {

@@ -21,11 +21,13 @@
 #include "core/shell/messagenumbers.h"
 #include "core/shell/moderunner.h"
 #include "data/msgstringtable.h"
+#include "data/tipboxmgr.h"
 #include "effects/scripted/keseffect.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/mapentryweather.h"
 #include "network/replaymgr.h"
 #include "support/request_checks.h"
+#include "support/temp_dir.h"
 #include "support/ui_harness.h"
 #include "support/window_makers.h"
 #include "ui/controls/chathisbox.h"
@@ -245,6 +247,37 @@ TEST_F(MapEntry, TheTipBoxStaysClosedAtStartWhileItHasNothingToShow) {
   }
   EXPECT_EQ(made, 0);
   EXPECT_EQ(Manager().FindWindowById(kWindowIdTipbox), nullptr);
+}
+
+// Without tip-box tips, the tip of the day opens on the first map of a run while the start-up
+// setting says so, and only then.
+TEST_F(MapEntry, TheTipOfTheDayOpensOnceAtStartWhenTheBoxHasNoTips) {
+  ClientInfo.ServiceType = 0;  // the tips are read from the working folder
+  ASSERT_TRUE(kestest::WriteTextFile(dir.File("tipOfTheday.txt"), "first\n#second\n#"));
+  const bool ownTips = !InstanceCTipBoxMgr();
+  if (ownTips) CSingleton<CTipBoxMgr>::CreateInstance();
+  ASSERT_FALSE(InstanceCTipBoxMgr()->HasTips());
+  kestest::ScopedWindowMakers makers;
+  int made = 0;
+  makers.Set(kWindowIdTipOfTheDay, [&] {
+    ++made;
+    return new kestest::FakeWindow("tip of the day", &log);
+  });
+  struct Case {
+    uint32_t setting;
+    int visits;
+    int opened;
+  };
+  for (const Case& c : {Case{1, 1, 1}, Case{1, 2, 1}, Case{0, 1, 0}}) {
+    SCOPED_TRACE(testing::Message() << "setting " << c.setting << ", visits " << c.visits);
+    made = 0;
+    MapEntryState.Reset();  // a new run
+    StartupState.SetupSettings.showTipsAtStartup = c.setting;
+    for (int v = 0; v < c.visits; ++v) Visit();
+    EXPECT_EQ(made, c.opened);
+    Manager().CloseWindowById(kWindowIdTipOfTheDay);
+  }
+  if (ownTips) CSingleton<CTipBoxMgr>::DestroyInstance();
 }
 
 TEST_F(MapEntry, TheFirstMapAfterALoginGreetsOnce) {

@@ -67,11 +67,11 @@ bool IsSkillWindowOpen(int id) {
   return windows && windows->FindWindowById(id);
 }
 
-// Opens the window of the id and tells it the actor it is for.
+// Opens the window of the id and tells it the actor it is for (a1 0: not yet an answer).
 void OpenSkillTargetWindow(int id, A target) {
   UIWindowMgr* windows = InstanceUIWindowMgr();
   if (UIWindow* window = windows ? windows->CreateWindowById(id) : nullptr) {
-    window->HandleMessage(nullptr, kWndMsgTakeTargetId, target, 0, 0, 0);
+    window->HandleMessage(nullptr, kWndMsgTakeTargetId, 0, target, 0, 0);
   }
 }
 

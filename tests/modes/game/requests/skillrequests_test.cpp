@@ -75,10 +75,15 @@ class SkillNotingWindow : public kestest::FakeWindow {
  public:
   SkillNotingWindow(std::string name, kestest::WindowLog* log) : kestest::FakeWindow(std::move(name), log) {}
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override {
-    messages.emplace_back(message, a1);
+    messages.push_back({message, a1, a2});
     return kestest::FakeWindow::HandleMessage(sender, message, a1, a2, a3, a4);
   }
-  std::vector<std::pair<int, intptr_t>> messages;
+  struct Seen {
+    int message;
+    intptr_t a1, a2;
+    bool operator==(const Seen&) const = default;
+  };
+  std::vector<Seen> messages;
 };
 
 // An actor that notes the balloons it is asked to show.
@@ -293,7 +298,9 @@ TEST_F(SkillRequests, WindowSkillsOpenTheirWindowForOthersOnly) {
     Request(69, 10000, kOwnAccount, 1);
     Request(69, 10000, 4321, 1);
   });
-  EXPECT_EQ(taming->messages, (std::vector<std::pair<int, intptr_t>>{{80, 4321}}));
+  // The target comes as a2: a1 not 0 would be the server's answer.
+  using Seen = SkillNotingWindow::Seen;
+  EXPECT_EQ(taming->messages, (std::vector<Seen>{{80, 0, 4321}}));
 }
 
 TEST_F(SkillRequests, UseFromListTargetsByKindOrUsesAtOnce) {
