@@ -32,25 +32,18 @@ void LoginWalk::UntickTipsAtStartup() {
 }
 
 std::string LoginWalk::QueuesForTheMemorialDungeon() {
-  const std::string& display = m_xvfb.Name();
   m_traceFrom = m_child.Stderr().size();
   m_demoFrom = m_demoServer ? m_demoServer->Output().size() : m_demoFrom;
-  if (!plat::TypeTextOnDisplay(display, kMemorialWalkReserve) || !plat::PressKeyOnDisplay(display, VK_RETURN)) {
-    return "\"memorial dungeon\" could not be typed";
+  if (!TypeLineUntilTrace(kMemorialWalkReserve, MemorialWalkTrace("opened"), m_traceFrom, kMemorialWalkStepMs)) {
+    return "\"memorial dungeon\" opened no memorial window" + Context();
   }
   if (!WaitForDemoServer("reserves the memorial dungeon")) return "the server reserved no dungeon" + Context();
-  if (!WaitForTraceAfter(MemorialWalkTrace("opened"), m_traceFrom, kMemorialWalkStepMs)) {
-    return "the reservation opened no memorial window" + Context();
-  }
   if (std::string wrong = KeepScreen("memorial", kWindowIdMemorialDun); !wrong.empty()) return wrong + Context();
   m_traceFrom = m_child.Stderr().size();
-  if (!plat::TypeTextOnDisplay(display, kMemorialWalkLeave) || !plat::PressKeyOnDisplay(display, VK_RETURN)) {
-    return "\"leave memorial\" could not be typed";
-  }
-  if (!WaitForDemoServer("leaves the memorial dungeon's queue")) return "the server kept the reservation" + Context();
-  if (!WaitForTraceAfter(MemorialWalkTrace("closed"), m_traceFrom, kMemorialWalkStepMs)) {
+  if (!TypeLineUntilTrace(kMemorialWalkLeave, MemorialWalkTrace("closed"), m_traceFrom, kMemorialWalkStepMs)) {
     return "the cancelled reservation left the memorial window open" + Context();
   }
+  if (!WaitForDemoServer("leaves the memorial dungeon's queue")) return "the server kept the reservation" + Context();
   return {};
 }
 
