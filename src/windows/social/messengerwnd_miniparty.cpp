@@ -1,8 +1,8 @@
 // The party list's mini party cards: a party row pressed and dragged out of the list becomes the
 // member's card where it is let go; the menu's "add" makes one in the lowest free slot.
 #include "context/partystate.h"
-#include "ui/controls/gage.h"
 #include "core/shell/messagenumbers.h"
+#include "ui/controls/gage.h"
 #include "ui/uihooks.h"
 #include "ui/uiwindowmgr.h"
 #include "windows/social/messengerstate.h"

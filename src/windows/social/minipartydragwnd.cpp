@@ -76,7 +76,8 @@ void UIDragMiniPartyWnd::OnDraw() {
   if (CBitmapRes* icon = MiniDragBitmap("icon_jobs_" + std::to_string(detail.job) + ".bmp"))
     DrawBitmap(layout.x, layout.y + (leader ? kMiniDragLeaderIconDrop : 0), icon, true);
   if (leader) {
-    if (CBitmapRes* crown = MiniDragBitmap("ico_partyCrown.bmp")) DrawBitmap(layout.x + kMiniDragCrownX, 0, crown, true);
+    if (CBitmapRes* crown = MiniDragBitmap("ico_partyCrown.bmp"))
+      DrawBitmap(layout.x + kMiniDragCrownX, 0, crown, true);
   }
   const StartupTables* tables = ContextStartupTables();
   const std::string map = tables ? tables->GetMapDisplayName(m_member.m_mapName) : m_member.m_mapName;

@@ -2,8 +2,8 @@
 // go, takes the grid's slot under the pointer, pushing the cards from there on down by one.
 #include "context/partyqueries.h"
 #include "core/shell/messagenumbers.h"
-#include "ui/minipartygrid.h"
 #include "data/msgstringtable.h"
+#include "ui/minipartygrid.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowparts.h"
 #include "windows/social/messengerstate.h"
