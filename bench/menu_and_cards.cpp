@@ -37,9 +37,7 @@ constexpr int32_t kCardsMarks[] = {177, 175, 179, 456, 459};
 
 double CardsSeconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-std::string CardsPicture(const std::string& file) {
-  return std::string(kUIFolder) + "renewalparty\\" + file;
-}
+std::string CardsPicture(const std::string& file) { return std::string(kUIFolder) + "renewalparty\\" + file; }
 
 // What a card shows, drawn with the card's calls and nothing of its lookups.
 class BareCardFace : public UIWindow {
@@ -119,7 +117,8 @@ void BM_MenuAndCardFrames(benchmark::State& state) {
     return;
   }
   launcher->HandleMessage(nullptr, kWndMsgCommand, UIMenuIconWnd::kCmdUnfold, 0, 0, 0);
-  for (int32_t mark : kCardsMarks) launcher->HandleMessage(nullptr, kWndMsgCommand, UIMenuIconWnd::kCmdMark, mark, 1, 0);
+  for (int32_t mark : kCardsMarks)
+    launcher->HandleMessage(nullptr, kWndMsgCommand, UIMenuIconWnd::kCmdMark, mark, 1, 0);
   real.push_back(launcher);
   auto* bareLauncher = new BareLauncher();
   bareLauncher->Create(UIMenuIconWnd::kWidth, UIMenuIconWnd::kHeight);
@@ -161,7 +160,8 @@ void BM_MenuAndCardFrames(benchmark::State& state) {
     const auto t0 = Clock::now();
     for (int f = 0; f < kCardsFrames; ++f, ++frame) {
       for (int i = 0; i < kCardsCount; ++i)
-        manager->NotifyKeyedWindows(static_cast<int32_t>(kCardsFirstAccount) + i, (frame + i) % kCardsMaxHp, kCardsMaxHp);
+        manager->NotifyKeyedWindows(static_cast<int32_t>(kCardsFirstAccount) + i, (frame + i) % kCardsMaxHp,
+                                    kCardsMaxHp);
       manager->Render();
       setup.renderer->DrawScene();
     }
