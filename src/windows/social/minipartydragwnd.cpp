@@ -106,6 +106,11 @@ int UIDragMiniPartyWnd::DropSlot(int screenX, int screenY) {
   return windows->FindFreeMiniPartySlot();
 }
 
+UIWindow* UIDragMiniPartyWnd::HitTest(int x, int y) {
+  if (!IsPickable() || GetShow() == 0) return nullptr;
+  return x >= m_x && x < m_x + m_w && y >= m_y && y < m_y + m_h ? this : nullptr;
+}
+
 void UIDragMiniPartyWnd::EndDrag() {
   UIWindowMgr* windows = InstanceUIWindowMgr();
   if (windows) windows->CloseSpecialWindow();

@@ -25,6 +25,8 @@ class UIDragMiniPartyWnd : public UIMiniPartyBase {
   void OnCreate(int width, int height) override;
   void OnDraw() override;
   void OnLButtonUp(int x, int y) override;
+  // The copy is let go as a whole, over its gauge too.
+  UIWindow* HitTest(int x, int y) override;
 
   // The member of the row, the row and the list's size mode; the gauge goes to its row place.
   void Hold(const CPartyMemberRecord& member, int sourceRow, int sizeMode);

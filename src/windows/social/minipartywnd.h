@@ -46,6 +46,8 @@ class UIMiniPartyInfoWnd : public UIWindow {
   void OnLButtonDown(int x, int y) override;
   void OnMouseMove(int x, int y) override;
   void OnLButtonUp(int x, int y) override;
+  // The gauge is only a picture: a press on it takes the card too.
+  UIWindow* HitTest(int x, int y) override;
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
 
   UIPcGage* GetGauge() const { return m_gauge; }

@@ -15,6 +15,11 @@ constexpr int kCardDragMsgLastLine = 3145;
 
 }  // namespace
 
+UIWindow* UIMiniPartyInfoWnd::HitTest(int x, int y) {
+  if (!IsPickable() || GetShow() == 0) return nullptr;
+  return x >= m_x && x < m_x + m_w && y >= m_y && y < m_y + m_h ? this : nullptr;
+}
+
 void UIMiniPartyInfoWnd::OnLButtonDown(int x, int y) {
   UIWindowMgr* windows = InstanceUIWindowMgr();
   if (Messenger().m_functionLimit || !windows || !m_parent) return;

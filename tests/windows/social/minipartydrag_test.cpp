@@ -13,6 +13,7 @@
 #include "core/shell/messagenumbers.h"
 #include "core/shell/modetypes.h"
 #include "data/msgstringtable.h"
+#include "ui/controls/gage.h"
 #include "ui/minipartygrid.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
@@ -61,7 +62,10 @@ class MiniPartyDrag : public kestest::DialogWindowTest {
   }
   // Presses on the window's middle, moves to the point and lets go there, a frame each.
   void DragTo(const UIWindow& w, int x, int y) {
-    MoveTo(w.GetX() + w.GetWidth() / 2, w.GetY() + w.GetHeight() / 2);
+    DragFromTo(w.GetX() + w.GetWidth() / 2, w.GetY() + w.GetHeight() / 2, x, y);
+  }
+  void DragFromTo(int fromX, int fromY, int x, int y) {
+    MoveTo(fromX, fromY);
     Frame();
     PressLeft();
     Frame();
@@ -134,6 +138,17 @@ TEST_F(MiniPartyDrag, ACardDraggedOntoATakenSlotMovesTheRunThereDown) {
     EXPECT_EQ(c->GetY(), 180);
   }
   EXPECT_EQ(Manager().GetCapture(), nullptr);
+}
+
+TEST_F(MiniPartyDrag, ACardIsTakenByItsShownGaugeToo) {
+  UIMiniPartyWnd* a = MakeCard(11, 0);
+  ASSERT_NE(a, nullptr);
+  Manager().NotifyKeyedWindows(11, 50, 100);
+  const UIWindow* gauge = a->GetInfo()->GetGauge();
+  ASSERT_EQ(gauge->GetX(), UIMiniPartyInfoWnd::kGaugeX);
+  DragFromTo(a->GetX() + gauge->GetX() + 2, a->GetY() + gauge->GetY() + 2, 40, 180 + 2 * 40 + 5);
+  EXPECT_EQ(a->m_slot, 2);
+  EXPECT_EQ(SavedSlot(11), 2);
 }
 
 TEST_F(MiniPartyDrag, TheLastSlotTakenRefusesAnotherCard) {
