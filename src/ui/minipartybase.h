@@ -13,6 +13,8 @@ class UIMiniPartyBase : public UIWindow {
   static constexpr int kHeight = 52;
 
   UIMiniPartyBase() : UIWindow(kTextureMode) {}
+  // The copy that follows the pointer draws on a plain surface.
+  explicit UIMiniPartyBase(uint8_t renderMode) : UIWindow(renderMode) {}
 
   int32_t m_memberId = 0;
   int32_t m_slot = 0;

@@ -188,6 +188,8 @@ int UIWindowMgr::ProcessInput() {
   DeletePendingWindows();
   DeleteQueuedBrowsers();
   DeleteMarkedMiniPartyWindows();
+  // A dragged party row's copy keeps under the pointer, so that the release lands on it.
+  MoveMiniPartyDragWindow(x, y);
   if (m_capture) {
     result = kPointerTaken;
     RouteCaptured(x, y, left, wheel);

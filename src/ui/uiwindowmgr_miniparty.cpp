@@ -7,6 +7,7 @@
 #include "context/partystate.h"
 #include "core/shell/messagenumbers.h"
 #include "ui/minipartybase.h"
+#include "ui/minipartygrid.h"
 #include "ui/uihooks.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
@@ -18,17 +19,44 @@ namespace {
 constexpr int kMiniPartyCommand = 34;
 constexpr uint32_t kDragAlpha = 128;
 constexpr int32_t kClosedState = 1;
+// The cards take at most this share of the screen's width.
+constexpr double kMiniPartyWidthShare = 0.9;
 
 }  // namespace
 
+namespace miniparty {
+
+int GridTop(UIWindowMgr& windows) {
+  const UIWindow* icons = windows.FindWindowById(kWindowIdMenuIcon);
+  return icons ? icons->GetY() + icons->GetHeight() : windows.ScreenHeight() * 3 / 10;
+}
+
+int PitchX(const UIWindowMgr& windows) { return windows.m_miniPartyCellWidth + kCellGap; }
+int PitchY(const UIWindowMgr& windows) { return windows.m_miniPartyCellHeight + kCellGap; }
+
+int Rows(UIWindowMgr& windows) {
+  return std::max((windows.ScreenHeight() - GridTop(windows)) / PitchY(windows) - 3, 1);
+}
+
+int SlotAt(UIWindowMgr& windows, int screenX, int screenY) {
+  const int top = GridTop(windows);
+  int slot = screenY > top ? (screenY - top) / PitchY(windows) : 0;
+  if (screenX > windows.m_miniPartyCellWidth + kGridLeft) slot += Rows(windows) * (screenX / PitchX(windows));
+  return slot;
+}
+
+int SlotCount(UIWindowMgr& windows) {
+  return Rows(windows) * static_cast<int>(windows.ScreenWidth() * kMiniPartyWidthShare / PitchX(windows));
+}
+
+}  // namespace miniparty
+
 void UIWindowMgr::LayoutMiniPartyWindows() {
-  const UIWindow* icons = FindWindowById(kWindowIdMenuIcon);
-  const int top = icons ? icons->GetY() + icons->GetHeight() : m_screenHeight * 3 / 10;
-  // A screen too low for four rows still gets one row a column.
-  const int rows = std::max((m_screenHeight - top) / (m_miniPartyCellHeight + 3) - 3, 1);
+  const int top = miniparty::GridTop(*this);
+  const int rows = miniparty::Rows(*this);
   for (UIMiniPartyBase* w : m_miniPartyWindows) {
     const int s = std::max(w->m_slot, 0);
-    w->Move(s / rows * (m_miniPartyCellWidth + 3) + 20, top + s % rows * (m_miniPartyCellHeight + 3));
+    w->Move(s / rows * miniparty::PitchX(*this) + miniparty::kGridLeft, top + s % rows * miniparty::PitchY(*this));
   }
 }
 

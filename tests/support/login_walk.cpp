@@ -805,6 +805,7 @@ std::string LoginWalk::WatchTheDemoWorld() {
   // After the guild's and the clan's windows: it takes the player out of the demo guild.
   if (std::string wrong = FoundsAGuild(); !wrong.empty()) return wrong;
   if (std::string wrong = QueuesForTheMemorialDungeon(); !wrong.empty()) return wrong;
+  if (std::string wrong = DragsWanderersCard(); !wrong.empty()) return wrong;
   // Last, as the inventory stays open over the field.
   return LookIntoTheInventory();
 }
@@ -1226,9 +1227,14 @@ std::string LoginWalk::SeesPotionGlow(const demoserver::ActorData& drinker) {
   if (looked) {
     // The glow lasts about half a second: the screen is looked at until it ends (a slow build may
     // draw only a few of its frames), and the picture with the most glow is judged.
+    // The column of windows at the left edge (the basic window, its button bar and the launcher,
+    // 220 wide) is left out: the bar's translucent buttons change with the light of the field
+    // behind them.
+    constexpr size_t kLeftWindowsWidth = 220;
     const auto redOf = [&calm](const std::vector<uint32_t>& shot, int64_t* sumX, int64_t* sumY, int w) {
       size_t count = 0;
       for (size_t i = 0; i < shot.size(); ++i) {
+        if (i % static_cast<size_t>(w) < kLeftWindowsWidth) continue;
         if (!IsGlowRed(shot[i]) || IsGlowRed(calm[i])) continue;
         ++count;
         if (sumX) *sumX += static_cast<int64_t>(i % static_cast<size_t>(w));

@@ -351,6 +351,9 @@ class LoginWalk {
   // the crate achievement's receive button takes its reward at the server, its pin shows the
   // tracker and takes it off again; Alt+H closes it (login_walk_achievement.cpp).
   std::string OpensTheAchievements();
+  // Alt+Z, Wanderer's row dragged out of the party list makes his card at the left edge; Alt+Z
+  // closes the list, the card stays (login_walk_miniparty.cpp).
+  std::string DragsWanderersCard();
   // Three quarters of the screen or more are lit (a fade from black is not yet): the map is drawn.
   bool MapFillsTheScreen();
   bool PlayerFaceShown();

@@ -33,6 +33,7 @@
 #include "ui/uiwindowmgr.h"
 #include "ui/windowparts.h"
 #include "windows/character/companionwndparts.h"
+#include "windows/content/menuiconwnd.h"
 
 namespace {
 
@@ -79,6 +80,20 @@ void PlaceBelowBasic(UIWindow& window, int id, int show = -1) {
   if (show >= 0) below->SetShow(show);
 }
 
+// The launcher stands below the basic window, over whose lower edge it reaches a little; while the
+// button bar shows there, it stands wholly below the bar, so that the bar never covers the
+// launcher's first row of icons.
+void PlaceMenuIconsBelow(const UIWindow& basic) {
+  UIWindow* icons = BasicWindows().FindWindowById(kWindowIdMenuIcon);
+  if (!icons) return;
+  int x = 0, y = 0;
+  basic.GetGlobalPos(x, y);
+  y += basic.GetHeight();
+  const UIWindow* bar = BasicWindows().FindWindowById(kWindowIdButtonsOfBasic);
+  if (bar && bar->GetShow()) y += bar->GetHeight() + UIMenuIconWnd::kAnchorOverlap;
+  icons->Move(x, y);
+}
+
 std::string BasicFormatted(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string BasicFormatted(const char* format, ...) {
   char line[256];
@@ -92,21 +107,19 @@ std::string BasicFormatted(const char* format, ...) {
 // The basic window, new or open: the menu icons below it, its visibility (a replay's interface
 // byte during playback), then the windows that were open when it last closed, in this order.
 void OpenBasicInfoCompanions(UIWindowMgr& mgr, int, UIWindow& basic) {
-  if (UIWindow* icons = mgr.CreateWindowById(kWindowIdMenuIcon)) {
-    int x = 0, y = 0;
-    basic.GetGlobalPos(x, y);
-    icons->Move(x, y + basic.GetHeight());
-  }
+  mgr.CreateWindowById(kWindowIdMenuIcon);
   // The button bar comes with it where the window script describes the bar: below it, shown in
   // the full layout and by the side-window flag in the compact one.
   if (mgr.CreateWindowById(kWindowIdButtonsOfBasic)) {
     const auto* info = dynamic_cast<const UIBasicInfoWnd*>(&basic);
     PlaceBelowBasic(basic, kWindowIdButtonsOfBasic, !info || !info->IsCompact() || info->m_sideWindowFlag ? 1 : 0);
   }
+  PlaceMenuIconsBelow(basic);
   if (ShellState.ReplayPlaybackActive) {
     const int shown = InstanceCReplayMgr()->Header().options[kBasicReplayInterfaceOption] ? 1 : 0;
     basic.SetShow(shown);
     if (UIWindow* buttons = mgr.FindWindowById(kWindowIdButtonsOfBasic)) buttons->SetShow(shown);
+    PlaceMenuIconsBelow(basic);
   } else {
     basic.SetShow(1);
   }
@@ -273,7 +286,7 @@ void UIBasicInfoWnd::SetMode(int height) {
     if (jobBelowMax) m_jobBar->Move(85, 101);
     else m_jobBar->Move(kBarHiddenX, 88);
   }
-  PlaceBelowBasic(*this, kWindowIdMenuIcon);
+  PlaceMenuIconsBelow(*this);
 }
 
 void UIBasicInfoWnd::TakeRecord(UIRectInfo* record) {
@@ -288,6 +301,7 @@ void UIBasicInfoWnd::TakeRecord(UIRectInfo* record) {
     buttons->Move(record->x, record->y + record->height);
     buttons->SetShow(m_sideWindowFlag);
   }
+  PlaceMenuIconsBelow(*this);
 }
 
 void UIBasicInfoWnd::SaveLayout() {
@@ -345,6 +359,7 @@ int64_t UIBasicInfoWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1
   if (message == kWndMsgRefresh) {
     if (IsCompact()) {
       if (UIWindow* buttons = windows.FindWindowById(kWindowIdButtonsOfBasic)) buttons->SetShow(m_sideWindowFlag);
+      PlaceMenuIconsBelow(*this);
       Invalidate();
     }
     return 0;
@@ -383,8 +398,8 @@ void UIBasicInfoWnd::OnMouseMove(int x, int y) {
 }
 
 void UIBasicInfoWnd::PlaceCompanionsBelow() {
-  PlaceBelowBasic(*this, kWindowIdMenuIcon);
   PlaceBelowBasic(*this, kWindowIdButtonsOfBasic);
+  PlaceMenuIconsBelow(*this);
 }
 
 void UIBasicInfoWnd::OnMouseHover(int x, int y) {

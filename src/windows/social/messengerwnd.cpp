@@ -30,6 +30,7 @@
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
 #include "windows/social/messengerstate.h"
+#include "windows/social/minipartydragwnd.h"
 
 REGISTER_WINDOW(UIMessengerGroupWnd::kWindowId, UIMessengerGroupWnd);
 
@@ -519,6 +520,7 @@ void UIMessengerGroupWnd::OnLButtonDown(int x, int y) {
   const int old = m_selected;
   HitTestRow(x, y);
   if (m_selected != old) Invalidate();
+  if (m_selected >= 0 && m_mode == kModeParty) StartMiniPartyDrag(x, y);
 }
 
 void UIMessengerGroupWnd::OnLButtonDblClk(int, int) {
@@ -529,7 +531,7 @@ void UIMessengerGroupWnd::OnLButtonUp(int x, int y) {
   UIFrameWnd::OnLButtonUp(x, y);
   if (m_dragging) FadeSideWindow(kOpaqueAlpha);
   m_dragging = false;
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CloseSpecialWindow();
+  UIDragMiniPartyWnd::EndDrag();
 }
 
 void UIMessengerGroupWnd::OnMouseMove(int x, int y) {

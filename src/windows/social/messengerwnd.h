@@ -102,6 +102,8 @@ class UIMessengerGroupWnd : public UIFrameWnd {
   void PlaceGauges();
   // The list anew from the context (message 23).
   void Refresh();
+  // The member's card at the slot, saved with it in the client context (messengerwnd_miniparty.cpp).
+  void CreateMiniPartyWnd(int slot, const CPartyMemberRecord& member);
 
   int Mode() const { return m_mode; }
   int SizeMode() const { return m_sizeMode; }
@@ -129,6 +131,8 @@ class UIMessengerGroupWnd : public UIFrameWnd {
   int64_t OnHitPoints(uint32_t accountId, int32_t hp, int32_t maxHp);
   void KeepSideWindowBeside(bool afterResize);
   void FadeSideWindow(uint32_t alpha);
+  // A press on a party row lifts a copy of it, unless the member has a card already.
+  void StartMiniPartyDrag(int x, int y);
   // Commands (messengerwnd_commands.cpp).
   void OnCommand(UIWindow* sender, int32_t command, intptr_t a2);
   void OnTab(UIWindow* sender, int32_t tab);

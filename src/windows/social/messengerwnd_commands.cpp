@@ -374,8 +374,7 @@ void UIMessengerGroupWnd::OnMenuChosen(intptr_t index) {
       UIWindowMgr* windows = InstanceUIWindowMgr();
       MiniPartyEntry card;
       if (!party || !windows || party->FindMiniPartyInfo(card, static_cast<int32_t>(entry.m_accountId)).flag) return;
-      party->AddMiniPartyEntry(static_cast<int32_t>(entry.m_accountId), windows->FindFreeMiniPartySlot());
-      windows->RebuildMiniPartyWindows();
+      CreateMiniPartyWnd(windows->FindFreeMiniPartySlot(), entry);
       return;
     }
     case kMenuRemoveCard:

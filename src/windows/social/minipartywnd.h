@@ -25,7 +25,10 @@ class UIMiniPartyInfoWnd : public UIWindow {
   static constexpr int kGaugeY = 23;
   static constexpr int kHiddenAt = -100;
   // The member commands of the party list, for the card's member.
+  static constexpr int32_t kCmdMail = 214;
   static constexpr int32_t kCmdWhisper = 215;
+  static constexpr int32_t kCmdInfo = 216;
+  static constexpr int32_t kCmdPartySettings = 217;
   static constexpr int32_t kCmdExpel = 218;
   static constexpr int32_t kCmdLeave = 219;
   // The menu's entries.
@@ -39,6 +42,12 @@ class UIMiniPartyInfoWnd : public UIWindow {
   void OnCreate(int width, int height) override;
   void OnDraw() override;
   void OnRButtonUp(int x, int y) override;
+  // The card is dragged by its face and let go on a slot of the grid (minipartywnd_drag.cpp).
+  void OnLButtonDown(int x, int y) override;
+  void OnMouseMove(int x, int y) override;
+  void OnLButtonUp(int x, int y) override;
+  // The gauge is only a picture: a press on it takes the card too.
+  UIWindow* HitTest(int x, int y) override;
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
 
   UIPcGage* GetGauge() const { return m_gauge; }
@@ -56,8 +65,16 @@ class UIMiniPartyInfoWnd : public UIWindow {
   void DrawMemberBitmap(CBitmapRes* bitmap, int x, int y, bool grey);
   void ShowGauge(int32_t hp, int32_t maxHp);
   void HideGauge();
+  // Window 53 toggled, and placed beside the card.
+  void TogglePartySettings();
+  // The card let go at the screen point: to the slot there, unless it is the last one and taken.
+  void DropCardAt(int screenX, int screenY);
 
   UIPcGage* m_gauge = nullptr;
+  int m_pressX = 0;
+  int m_pressY = 0;
+  int m_cardX = 0;
+  int m_cardY = 0;
   std::vector<PopupMenuEntry> m_menuEntries;
 };
 

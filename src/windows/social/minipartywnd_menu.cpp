@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "context/partystate.h"
 #include "context/playerstate.h"
 #include "context/requestvalues.h"
 #include "context/socialstate.h"
@@ -27,6 +28,8 @@ constexpr int kCardMsgExpel = 363;
 constexpr int kCardMsgDelegate = 1533;
 constexpr int kCardMsgCannotDelegate = 1534;
 constexpr int kCardMsgOverlapped = 3236;
+constexpr int kCardMsgNotSupported = 191;
+constexpr int kCardSideGap = 2;
 constexpr uint32_t kCardChatRed = 255;
 // The menu's captions by command.
 struct CardMenuText {
@@ -50,6 +53,12 @@ void CardToMode(int message, intptr_t a1) { wndparts::SendToMode(message, a1); }
 
 bool CardAsk(int messageId) { return wndparts::Box(GetMsgString(messageId), UIMessageBox::kKindYesNo) == kBtnYes; }
 
+bool CardCloseIfOpen(UIWindowMgr& windows, int id) {
+  if (!windows.FindWindowById(id)) return false;
+  windows.CloseWindowById(id);
+  return true;
+}
+
 bool CardIsOwn(const CPartyMemberRecord& member) {
   const PlayerState* player = ContextPlayer();
   return player && player->m_accountId == member.m_accountId;
@@ -63,6 +72,8 @@ void UIMiniPartyInfoWnd::RunCommand(int32_t command) {
   UIWindowMgr* windows = InstanceUIWindowMgr();
   if (!member.m_isValid || !windows) return;
   switch (command) {
+    case kCmdInfo: wndparts::ShowOkBox(GetMsgString(kCardMsgNotSupported)); return;
+    case kCmdPartySettings: TogglePartySettings(); return;
     case kCmdWhisper: {
       if (CardIsOwn(member)) return;
       const SocialState* social = ContextSocial();
@@ -85,6 +96,18 @@ void UIMiniPartyInfoWnd::RunCommand(int32_t command) {
       return;
     default: return;
   }
+}
+
+void UIMiniPartyInfoWnd::TogglePartySettings() {
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  if (!windows) return;
+  CardCloseIfOpen(*windows, kWindowIdPartyInvitationTo);
+  const PartyState* party = ContextParty();
+  if (!CardCloseIfOpen(*windows, kWindowIdPartySetting) && party && party->GetPartyMemberCount() != 0)
+    windows->CreateWindowById(kWindowIdPartySetting);
+  windows->CloseWindowById(kWindowIdFriendOption);
+  UIWindow* settings = windows->FindWindowById(kWindowIdPartySetting);
+  if (settings && m_parent) settings->Move(m_parent->GetX() + m_parent->GetWidth() + kCardSideGap, m_parent->GetY());
 }
 
 void UIMiniPartyInfoWnd::OpenMenu() {

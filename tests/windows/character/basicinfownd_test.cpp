@@ -10,14 +10,18 @@
 #include <vector>
 
 #include "context/clientcontext.h"
+#include "core/lua/luabridge.h"
 #include "core/shell/messagenumbers.h"
+#include "data/datahooks.h"
 #include "platform/log.h"
 #include "support/context_fixture.h"
 #include "support/ui_harness.h"
 #include "ui/controls/bargraph.h"
 #include "ui/controls/uistatictext.h"
 #include "ui/uirectinfo.h"
+#include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
+#include "windows/content/menuiconwnd.h"
 
 namespace {
 
@@ -198,3 +202,68 @@ TEST_F(BasicInfoWindow, TheStatusCommandTogglesTheStatusWindowAndItsOpeningIsTra
 }
 
 }  // namespace
+
+// The button bar and the launcher both hang below the basic window: the launcher goes below the bar
+// while the bar shows, so that neither covers the other on a 1024 x 768 screen.
+constexpr const char* kBasicBarScript = R"lua(
+function GetWindowInfo(id)
+  if id == 182 then return 208, 24, 0, 134 end
+  return 0, 0, 0, 0
+end
+)lua";
+
+class BasicInfoCompanions : public BasicInfoWindow {
+ protected:
+  void SetUp() override {
+    BasicInfoWindow::SetUp();
+    ASSERT_TRUE(kestest::UseContextScript(*context, kBasicBarScript));
+    GetDataHooks().dataScripts = [] { return InstanceCClientContext()->m_luaBridge.get(); };
+    Manager().SetScreenSize(1024, 768);
+  }
+  void TearDown() override {
+    ResetDataHooks();
+    BasicInfoWindow::TearDown();
+  }
+  static bool Overlap(const UIWindow& a, const UIWindow& b) {
+    return a.GetX() < b.GetX() + b.GetWidth() && b.GetX() < a.GetX() + a.GetWidth() &&
+           a.GetY() < b.GetY() + b.GetHeight() && b.GetY() < a.GetY() + a.GetHeight();
+  }
+};
+
+TEST_F(BasicInfoCompanions, TheLauncherStandsBelowTheShownBarAndNeverUnderIt) {
+  struct Case {
+    int height;
+    int32_t sideFlag;
+    bool barShown;
+  };
+  const Case cases[] = {
+      {Basic::kFullHeight, 0, true}, {Basic::kCompactHeight, 1, true}, {Basic::kCompactHeight, 0, false}};
+  for (const Case& c : cases) {
+    Manager().CloseWindowById(Basic::kWindowId);
+    Frame();
+    UIRectInfo record;
+    record.x = 40, record.y = 60, record.width = 220, record.height = c.height, record.isShow = c.sideFlag;
+    Record() = record;
+    Basic* basic = Open();
+    ASSERT_NE(basic, nullptr);
+    const UIWindow* bar = Manager().FindWindowById(kWindowIdButtonsOfBasic);
+    const UIWindow* icons = Manager().FindWindowById(kWindowIdMenuIcon);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(icons, nullptr);
+    EXPECT_EQ(bar->GetShow() != 0, c.barShown) << c.height;
+    EXPECT_EQ(bar->GetY(), basic->GetY() + basic->GetHeight());
+    EXPECT_EQ(icons->GetX(), basic->GetX());
+    // Without the bar the launcher reaches over the basic window's lower edge by its overlap.
+    EXPECT_EQ(icons->GetY(), c.barShown ? bar->GetY() + bar->GetHeight()
+                                        : basic->GetY() + basic->GetHeight() - UIMenuIconWnd::kAnchorOverlap);
+    if (c.barShown) {
+      EXPECT_FALSE(Overlap(*bar, *icons)) << c.height;
+    }
+    // Dragged along, and on a layout switch, the two keep apart.
+    basic->HandleMessage(nullptr, kWndMsgCommand, Basic::kCmdLayout, 0, 0, 0);
+    if (bar->GetShow()) {
+      EXPECT_FALSE(Overlap(*bar, *icons)) << c.height << " switched";
+    }
+    EXPECT_GE(icons->GetY(), basic->GetY() + basic->GetHeight() - UIMenuIconWnd::kAnchorOverlap);
+  }
+}

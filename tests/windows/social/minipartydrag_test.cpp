@@ -1,0 +1,268 @@
+// The mini party cards' grid and drags on the real window manager: the slot a point lands on, a card
+// dragged onto another slot (the run there moving down, the last slot refused while taken), a party
+// row dragged out of the list becoming the member's card, and the card's own commands.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "context/contexttypes.h"
+#include "context/partystate.h"
+#include "context/playerstate.h"
+#include "core/shell/messagenumbers.h"
+#include "core/shell/modetypes.h"
+#include "data/msgstringtable.h"
+#include "ui/controls/gage.h"
+#include "ui/minipartygrid.h"
+#include "ui/uiwindowmgr.h"
+#include "ui/windowids.h"
+#include "windows/character/dialog_fixture.h"
+#include "windows/social/messengerstate.h"
+#include "windows/social/messengerwnd.h"
+#include "windows/social/minipartydragwnd.h"
+#include "windows/social/minipartywnd.h"
+
+namespace {
+
+CPartyMemberRecord MiniDragMember(uint32_t account, const std::string& name) {
+  CPartyMemberRecord r;
+  r.m_isValid = 1;
+  r.m_accountId = account;
+  r.m_charId = account + 1000;
+  r.m_name = name;
+  r.m_role = 1;
+  r.m_mapName = "demo_field.rsw";
+  return r;
+}
+
+class MiniPartyDrag : public kestest::DialogWindowTest {
+ protected:
+  void SetUp() override {
+    DialogWindowTest::SetUp();
+    Messenger().Reset();
+    for (const auto& [id, text] : kTexts) SetMsgStringForTest(id, text);
+    ContextParty()->m_partyList = {MiniDragMember(11, "Aster"), MiniDragMember(12, "Briar"),
+                                   MiniDragMember(13, "Cedar")};
+  }
+  void TearDown() override {
+    for (const auto& [id, text] : kTexts) SetMsgStringForTest(id, nullptr);
+    Messenger().Reset();
+    Manager().RemoveAllWindows();
+    DialogWindowTest::TearDown();
+  }
+  UIMiniPartyWnd* MakeCard(int32_t account, int32_t slot) {
+    auto* list = Open<UIMessengerGroupWnd>(kWindowIdMessenger);
+    if (!list) return nullptr;
+    for (const CPartyMemberRecord& m : ContextParty()->m_partyList) {
+      if (m.m_accountId == static_cast<uint32_t>(account)) list->CreateMiniPartyWnd(slot, m);
+    }
+    Manager().CloseWindowById(kWindowIdMessenger);
+    return dynamic_cast<UIMiniPartyWnd*>(Manager().FindMiniPartyWindowByMember(account));
+  }
+  // Presses on the window's middle, moves to the point and lets go there, a frame each.
+  void DragTo(const UIWindow& w, int x, int y) {
+    DragFromTo(w.GetX() + w.GetWidth() / 2, w.GetY() + w.GetHeight() / 2, x, y);
+  }
+  void DragFromTo(int fromX, int fromY, int x, int y) {
+    MoveTo(fromX, fromY);
+    Frame();
+    PressLeft();
+    Frame();
+    MoveTo(x, y);
+    Frame();
+    ReleaseLeft();
+    Frame();
+  }
+  static int SavedSlot(int32_t account) {
+    MiniPartyEntry entry;
+    return ContextParty()->FindMiniPartyInfo(entry, account).flag ? entry.value : -1;
+  }
+
+  static constexpr std::pair<int, const char*> kTexts[] = {{191, "not supported"}, {3145, "last line"}};
+};
+
+TEST_F(MiniPartyDrag, TheGridTopRowsAndSlotsFollowTheScreenAndTheLauncher) {
+  struct Case {
+    int launcherHeight;  // 0: the launcher closed
+    int x, y;
+    int top, rows, slot, slots;
+  };
+  const Case cases[] = {
+      {0, 30, 240, 230, 10, 0, 50},    // the first cell
+      {0, 30, 200, 230, 10, 0, 50},    // above the grid: the first row
+      {0, 30, 630, 230, 10, 10, 50},   // past the first column's rows
+      {0, 200, 275, 230, 10, 11, 50},  // the second column's second row
+      {0, 171, 275, 230, 10, 1, 50},   // the first column reaches 171
+      {560, 30, 300, 785, 1, 0, 5},    // the launcher reaching below the screen: one row a column
+  };
+  for (const Case& c : cases) {
+    Manager().RemoveAllWindows();
+    Manager().SetScreenSize(1024, 768);
+    if (c.launcherHeight) AddWindowOfId(kWindowIdMenuIcon, "launcher", 0, 225, 220, c.launcherHeight);
+    EXPECT_EQ(miniparty::GridTop(Manager()), c.top) << c.x << "," << c.y;
+    EXPECT_EQ(miniparty::Rows(Manager()), c.rows) << c.x << "," << c.y;
+    EXPECT_EQ(miniparty::SlotAt(Manager(), c.x, c.y), c.slot) << c.x << "," << c.y;
+    EXPECT_EQ(miniparty::SlotCount(Manager()), c.slots) << c.x << "," << c.y;
+  }
+  // Slot 10 starts the second column on a 768-pixel screen.
+  Manager().RemoveAllWindows();
+  Manager().SetScreenSize(1024, 768);
+  UIMiniPartyWnd* card = MakeCard(11, 10);
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->GetX(), 174);
+  EXPECT_EQ(card->GetY(), 230);
+}
+
+TEST_F(MiniPartyDrag, ACardDraggedOntoATakenSlotMovesTheRunThereDown) {
+  // 800 x 600: the grid starts at 180, seven rows a column, four columns.
+  UIMiniPartyWnd* a = MakeCard(11, 0);
+  UIMiniPartyWnd* b = MakeCard(12, 1);
+  UIMiniPartyWnd* c = MakeCard(13, 3);
+  ASSERT_TRUE(a && b && c);
+  DragTo(*c, 40, 185);  // onto slot 0
+  EXPECT_EQ(c->m_slot, 0);
+  EXPECT_EQ(a->m_slot, 1);
+  EXPECT_EQ(b->m_slot, 2);
+  EXPECT_EQ(SavedSlot(13), 0);
+  EXPECT_EQ(SavedSlot(11), 1);
+  EXPECT_EQ(SavedSlot(12), 2);
+  // Every card stands at its slot again, the dragged one too.
+  EXPECT_EQ(c->GetY(), 180);
+  EXPECT_EQ(b->GetY(), 260);
+  // Let go on its own slot or off the grid's slots, it goes back to its place.
+  for (const std::pair<int, int>& point : {std::pair{40, 185}, std::pair{790, 300}}) {
+    DragTo(*c, point.first, point.second);
+    EXPECT_EQ(c->m_slot, 0) << point.first;
+    EXPECT_EQ(c->GetX(), 20);
+    EXPECT_EQ(c->GetY(), 180);
+  }
+  EXPECT_EQ(Manager().GetCapture(), nullptr);
+}
+
+TEST_F(MiniPartyDrag, ACardIsTakenByItsShownGaugeToo) {
+  UIMiniPartyWnd* a = MakeCard(11, 0);
+  ASSERT_NE(a, nullptr);
+  Manager().NotifyKeyedWindows(11, 50, 100);
+  const UIWindow* gauge = a->GetInfo()->GetGauge();
+  ASSERT_EQ(gauge->GetX(), UIMiniPartyInfoWnd::kGaugeX);
+  DragFromTo(a->GetX() + gauge->GetX() + 2, a->GetY() + gauge->GetY() + 2, 40, 180 + 2 * 40 + 5);
+  EXPECT_EQ(a->m_slot, 2);
+  EXPECT_EQ(SavedSlot(11), 2);
+}
+
+TEST_F(MiniPartyDrag, TheLastSlotTakenRefusesAnotherCard) {
+  UIMiniPartyWnd* a = MakeCard(11, 0);
+  UIMiniPartyWnd* last = MakeCard(12, 27);  // the fourth column's seventh row
+  ASSERT_TRUE(a && last);
+  EXPECT_EQ(last->GetX(), 3 * 154 + 20);
+  InMode([&] { DragTo(*a, 500, 180 + 6 * 40 + 5); }, kModeGame);
+  EXPECT_EQ(boxes, std::vector<std::string>{"last line"});
+  EXPECT_EQ(a->m_slot, 0);
+  EXPECT_EQ(last->m_slot, 27);
+  EXPECT_EQ(SavedSlot(11), 0);
+}
+
+TEST_F(MiniPartyDrag, ThePressedCardDoesNotMoveUnderTheFunctionLimit) {
+  UIMiniPartyWnd* a = MakeCard(11, 0);
+  ASSERT_NE(a, nullptr);
+  Messenger().m_functionLimit = true;
+  DragTo(*a, 40, 265);
+  EXPECT_EQ(a->m_slot, 0);
+  EXPECT_EQ(Manager().GetCapture(), nullptr);
+}
+
+TEST_F(MiniPartyDrag, APartyRowDraggedOutOfTheListBecomesTheMembersCard) {
+  struct Case {
+    int dropX, dropY;
+    bool made;
+    int slot;
+  };
+  // The list stands at the screen's right; the grid starts at 180.
+  const Case cases[] = {
+      {40, 180 + 2 * 40 + 5, true, 2},  // in the first column: the row under the pointer
+      {400, 100, true, 0},              // elsewhere: the lowest free slot
+      {0, 0, false, -1},                // on the list itself: nothing
+  };
+  for (const Case& c : cases) {
+    Manager().RemoveAllWindows();
+    ContextParty()->ClearMiniPartyList();
+    auto* list = Open<UIMessengerGroupWnd>(kWindowIdMessenger);
+    ASSERT_NE(list, nullptr);
+    list->Move(500, 100);
+    const int rowY = list->GetY() + 17 + list->RowHeight() + list->RowHeight() / 2;  // Briar's row
+    MoveTo(list->GetX() + 20, rowY);
+    Frame();
+    PressLeft();
+    Frame();
+    auto* ghost = dynamic_cast<UIDragMiniPartyWnd*>(Manager().MiniPartyDragWindow());
+    ASSERT_NE(ghost, nullptr);
+    EXPECT_EQ(ghost->GetMember().m_name, "Briar");
+    EXPECT_EQ(ghost->GetWidth(), list->GetWidth());
+    EXPECT_EQ(ghost->GetHeight(), list->RowHeight());
+    EXPECT_EQ(ghost->GetGauge(), nullptr);  // Briar has no actor on a map
+    const int dropX = c.made ? c.dropX : list->GetX() + 30, dropY = c.made ? c.dropY : list->GetY() + 60;
+    MoveTo(dropX, dropY);
+    Frame();
+    // The copy follows the pointer by where the row was taken.
+    EXPECT_EQ(ghost->GetX(), dropX - 20);
+    ReleaseLeft();
+    Frame();
+    EXPECT_EQ(Manager().MiniPartyDragWindow(), nullptr);
+    const UIMiniPartyBase* card = Manager().FindMiniPartyWindowByMember(12);
+    EXPECT_EQ(card != nullptr, c.made) << dropX << "," << dropY;
+    EXPECT_EQ(SavedSlot(12), c.slot);
+    if (card) {
+      EXPECT_EQ(card->m_slot, c.slot);
+    }
+  }
+}
+
+TEST_F(MiniPartyDrag, AMemberWithACardOrTheFunctionLimitLiftsNoCopy) {
+  for (bool limit : {false, true}) {
+    Manager().RemoveAllWindows();
+    ContextParty()->ClearMiniPartyList();
+    if (!limit) MakeCard(12, 0);
+    Messenger().m_functionLimit = limit;
+    auto* list = Open<UIMessengerGroupWnd>(kWindowIdMessenger);
+    ASSERT_NE(list, nullptr);
+    list->Move(500, 100);
+    MoveTo(list->GetX() + 20, list->GetY() + 17 + list->RowHeight() + list->RowHeight() / 2);
+    Frame();
+    PressLeft();
+    Frame();
+    EXPECT_EQ(Manager().MiniPartyDragWindow(), nullptr) << limit;
+    ReleaseLeft();
+    Frame();
+  }
+}
+
+TEST_F(MiniPartyDrag, TheCardsCommandsTellOrToggleThePartySettingsBesideIt) {
+  UIMiniPartyWnd* card = MakeCard(12, 1);
+  ASSERT_NE(card, nullptr);
+  UIMiniPartyInfoWnd* info = card->GetInfo();
+  InMode(
+      [&] {
+        Command(info, UIMiniPartyInfoWnd::kCmdMail);
+        Command(info, UIMiniPartyInfoWnd::kCmdInfo);
+      },
+      kModeGame);
+  EXPECT_EQ(boxes, std::vector<std::string>{"not supported"});
+  AddWindowOfId(kWindowIdPartyInvitationTo, "invitation", 300, 300, 20, 20);
+  Command(info, UIMiniPartyInfoWnd::kCmdPartySettings);
+  Frame();
+  EXPECT_EQ(Manager().FindWindowById(kWindowIdPartyInvitationTo), nullptr);
+  const UIWindow* settings = Manager().FindWindowById(kWindowIdPartySetting);
+  ASSERT_NE(settings, nullptr);
+  EXPECT_EQ(settings->GetX(), card->GetX() + card->GetWidth() + 2);
+  EXPECT_EQ(settings->GetY(), card->GetY());
+  Command(info, UIMiniPartyInfoWnd::kCmdPartySettings);
+  Frame();
+  EXPECT_EQ(Manager().FindWindowById(kWindowIdPartySetting), nullptr);
+  // Without a party there is nothing to set.
+  ContextParty()->m_partyList.clear();
+  Command(info, UIMiniPartyInfoWnd::kCmdPartySettings);
+  EXPECT_EQ(Manager().FindWindowById(kWindowIdPartySetting), nullptr);
+}
+
+}  // namespace
