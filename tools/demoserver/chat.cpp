@@ -3,9 +3,11 @@
 // no one speaks in another's name. Whispers (0x0096) reach a player on the map by its character's
 // name, or one of the demo's actors, which may whisper back what the world file has it say; any
 // other name is not online. The line "storage log" also brings the guild storage's log, "found a
-// guild" takes the player out of the demo guild, and "store search" opens the store search window.
+// guild" takes the player out of the demo guild, "store search" opens the store search window, and
+// "buying store setup" and "buying store" open the player's buying store's set-up and the store.
 #include <string>
 
+#include "demoserver/buyingstore.h"
 #include "demoserver/guildfounding.h"
 #include "demoserver/handlers.h"
 #include "demoserver/shopnotices.h"
@@ -49,6 +51,8 @@ void HandlePublicChat(DemoWorld& world, Connection& client, const PacketView& pa
   if (text.compare(speaker.size(), std::string::npos, kStorageLogLine) == 0) SendGuildStorageLog(client);
   if (text.compare(speaker.size(), std::string::npos, kFoundGuildLine) == 0) TakeOutOfDemoGuild(world, client);
   if (text.compare(speaker.size(), std::string::npos, kStoreSearchLine) == 0) OpenStoreSearch(world, client);
+  if (text.compare(speaker.size(), std::string::npos, kBuyingStoreSetupLine) == 0) OpenBuyingStoreSetup(world, client);
+  if (text.compare(speaker.size(), std::string::npos, kBuyingStoreLine) == 0) OpenOwnBuyingStore(world, client);
 }
 
 void HandleWhisper(DemoWorld& world, Connection& client, const PacketView& packet) {
