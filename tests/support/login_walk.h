@@ -311,6 +311,13 @@ class LoginWalk {
   // Wanderer's stall, kept as a picture, and the close button closes the window
   // (login_walk_storesearch.cpp).
   std::string SearchesTheStores();
+  // "buying store" typed into the open chat row opens the own buying store with a first purchase;
+  // its Close shows the purchase log, whose Close closes it; "buying store setup" opens the store's
+  // set-up window, which Escape cancels; each window is kept as a picture
+  // (login_walk_buyingstore.cpp).
+  std::string KeepsABuyingStore();
+  // Clicks a window's Close (61 from its right, 24 from its bottom) until it is traced closed.
+  std::string ClosesByItsCloseButton(int id, const std::string& what);
   // Ctrl+G opens the clan window of the demo clan with its emblem, kept as a picture; Ctrl+G again
   // closes it (login_walk_clan.cpp).
   std::string OpensTheClanWindow();
