@@ -55,7 +55,8 @@ double MiniBenchSeconds(Clock::duration d) { return std::chrono::duration<double
 // A walker's cell in frame f: one cell further along its row at each of its steps; the last
 // walker is the player.
 int32_t MiniBenchCellX(int walker, int frame) {
-  const int steps = walker == kMiniBenchMembers ? frame / kMiniBenchPlayerStepFrames : frame / kMiniBenchMemberStepFrames;
+  const int steps =
+      walker == kMiniBenchMembers ? frame / kMiniBenchPlayerStepFrames : frame / kMiniBenchMemberStepFrames;
   return 20 + (walker * 3 + steps) % (kMiniBenchCells - 40);
 }
 int32_t MiniBenchCellY(int walker) { return 20 + (walker * 7) % (kMiniBenchCells - 40); }

@@ -23,9 +23,7 @@ constexpr const char* kBuyingStoreWalkSetupLine = "buying store setup";
 // A point inside the Close button of the own store and of its log, from their bottom right.
 constexpr int kBuyingStoreWalkCloseLeftOfRight = 61 - 12, kBuyingStoreWalkCloseAboveBottom = 24 - 8;
 
-std::string BuyingStoreWalkTrace(int id, const char* what) {
-  return "game: window " + std::to_string(id) + " " + what;
-}
+std::string BuyingStoreWalkTrace(int id, const char* what) { return "game: window " + std::to_string(id) + " " + what; }
 
 }  // namespace
 

@@ -72,7 +72,8 @@ UITextViewer* AddPaneViewer(UIScrollWnd& pane, int x, int y, int w, int h, uint3
 }
 
 void AddViewerLines(UITextViewer& viewer, const std::vector<std::string>& lines) {
-  for (const std::string& line : lines) viewer.HandleMessage(nullptr, kWndMsgSetText, reinterpret_cast<intptr_t>(line.c_str()), 1, 1, 1);
+  for (const std::string& line : lines)
+    viewer.HandleMessage(nullptr, kWndMsgSetText, reinterpret_cast<intptr_t>(line.c_str()), 1, 1, 1);
 }
 
 // The character of a record on the pane, with its navigation when a map is named.
@@ -90,8 +91,8 @@ void CloseQuestDetailFromPane() {
 // The wheel moves an active vertical scroll by 15 pixels a notch.
 void WheelPane(UIScrollWnd& pane, int delta) {
   if (!pane.IsVerticalBarShown() || !pane.GetVerticalBar()) return;
-  pane.HandleMessage(pane.GetVerticalBar(), kWndMsgScrollVertical, delta < 0 ? kQuestPaneWheelStep : -kQuestPaneWheelStep,
-                     0, 0, 0);
+  pane.HandleMessage(pane.GetVerticalBar(), kWndMsgScrollVertical,
+                     delta < 0 ? kQuestPaneWheelStep : -kQuestPaneWheelStep, 0, 0, 0);
 }
 
 }  // namespace
@@ -216,10 +217,10 @@ void UIOngoingQuestScrollWnd::AddRewards(const QuestInfoRecord& record, int y) {
     m_rewardRows.push_back(y);
     if (itemId == 0) continue;
     const ItemTextEntry& entry = GetItemTextEntry(static_cast<int32_t>(itemId));
-    const char* resource = entry.identifiedResource && *entry.identifiedResource ? entry.identifiedResource
-                                                                                   : kQuestPaneDefaultIcon;
-    AddPaneBitmap(*this, std::string(kUIFolder) + "item\\" + resource + ".bmp",
-                  kQuestPaneValueX + kQuestPaneItemIconDx, y + kQuestPaneItemIconDy);
+    const char* resource =
+        entry.identifiedResource && *entry.identifiedResource ? entry.identifiedResource : kQuestPaneDefaultIcon;
+    AddPaneBitmap(*this, std::string(kUIFolder) + "item\\" + resource + ".bmp", kQuestPaneValueX + kQuestPaneItemIconDx,
+                  y + kQuestPaneItemIconDy);
     AddCaption(kQuestPaneItemNameX, y + kQuestPaneItemNameDy, entry.identifiedName ? entry.identifiedName : "", 0);
     char amount[32];
     std::snprintf(amount, sizeof amount, "%u \xB0\xB3", count);  // "개"
@@ -344,8 +345,8 @@ void UIRecommededQuestScrollWnd::OnDraw() {
 
 void UIRecommededQuestScrollWnd::OnMouseWheel(int delta) { WheelPane(*this, delta); }
 
-int64_t UIRecommededQuestScrollWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2,
-                                                  intptr_t a3, intptr_t a4) {
+int64_t UIRecommededQuestScrollWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
+                                                  intptr_t a4) {
   if (message == kWndMsgCommand && a1 == UIRenewDetailQuestInfoWnd::kCmdClose) {
     CloseQuestDetailFromPane();
     return 0;

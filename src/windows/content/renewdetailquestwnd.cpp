@@ -113,7 +113,8 @@ void UIRenewDetailQuestInfoWnd::OnDraw() {
     TextOutCentered(centre, kQuestDetailTitleY, title.c_str(), 0, 0, kQuestDetailFont, kQuestDetailTitleColour,
                     kQuestDetailBold);
     if (!m_imageName.empty()) {
-      if (CBitmapRes* image = QuestDetailBitmap(m_imageName)) DrawBitmap(kQuestDetailImageX, kQuestDetailImageY, image, true);
+      if (CBitmapRes* image = QuestDetailBitmap(m_imageName))
+        DrawBitmap(kQuestDetailImageX, kQuestDetailImageY, image, true);
     }
     DrawTextureQuad(9, 70, QuestDetailArt("bg_quest01.bmp").c_str(), kQuestDetailHalfWhite, 324, 138);
     DrawTextureQuad(9, 283, QuestDetailArt("bg_quest02.bmp").c_str(), kQuestDetailHalfWhite, 208, 92);
@@ -133,8 +134,8 @@ void UIRenewDetailQuestInfoWnd::OnLButtonDown(int x, int y) {
   if (y <= kQuestDetailDragBand) UIFrameWnd::OnLButtonDown(x, y);
 }
 
-int64_t UIRenewDetailQuestInfoWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2,
-                                                 intptr_t a3, intptr_t a4) {
+int64_t UIRenewDetailQuestInfoWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
+                                                 intptr_t a4) {
   if (message == kWndMsgCommand && a1 == kCmdClose) {
     if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CloseWindowById(kWindowId);
     return 0;

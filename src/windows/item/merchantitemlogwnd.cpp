@@ -8,6 +8,7 @@
 #include <string>
 
 #include "context/contextaccess.h"
+#include "context/itemoperations.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
@@ -17,12 +18,11 @@
 #include "data/msgstringtable.h"
 #include "data/playernamedictionary.h"
 #include "platform/codepage.h"
-#include "context/itemoperations.h"
 #include "ui/controls/scrollbar.h"
 #include "ui/controls/tab.h"
-#include "ui/skinmgr.h"
 #include "ui/controls/uibutton.h"
 #include "ui/controls/uistatictext.h"
+#include "ui/skinmgr.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowparts.h"

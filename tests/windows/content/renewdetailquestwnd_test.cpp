@@ -38,7 +38,8 @@ class QuestDetailWindow : public kestest::DialogWindowTest {
     plat::SetMessageBoxService(nullptr);
     ResetUIHooks();
     Manager().CloseWindowById(kWindowIdRenewQuest);
-    if (Manager().FindWindowById(kWindowIdRenewDetailQuestInfo)) Manager().CloseWindowById(kWindowIdRenewDetailQuestInfo);
+    if (Manager().FindWindowById(kWindowIdRenewDetailQuestInfo))
+      Manager().CloseWindowById(kWindowIdRenewDetailQuestInfo);
     Frame();
     CRenewQuestMgr::DestroyInstance();
     UIRenewQuestWnd::RecommendedTabSeen() = false;
@@ -63,9 +64,7 @@ class QuestDetailWindow : public kestest::DialogWindowTest {
   UIRenewDetailQuestInfoWnd* Detail() {
     return dynamic_cast<UIRenewDetailQuestInfoWnd*>(Manager().FindWindowById(kWindowIdRenewDetailQuestInfo));
   }
-  UIRenewDetailQuestInfoWnd* OpenDetail() {
-    return Open<UIRenewDetailQuestInfoWnd>(kWindowIdRenewDetailQuestInfo);
-  }
+  UIRenewDetailQuestInfoWnd* OpenDetail() { return Open<UIRenewDetailQuestInfoWnd>(kWindowIdRenewDetailQuestInfo); }
 
   plat::ScriptedMessageBox systemBoxes;
 };
@@ -216,9 +215,8 @@ TEST_F(QuestDetailWindow, TheCharacterKeepsItsDefaultSizeWithoutASpriteAndNaviga
   std::vector<std::string> navigated;
   GetUIHooks().startNaviByLink = [&](const std::string& map, int32_t kind, int32_t options, int32_t flag, int32_t x,
                                      int32_t y, int32_t link) {
-    navigated.push_back(map + " " + std::to_string(kind) + " " + std::to_string(options) + " " +
-                        std::to_string(flag) + " " + std::to_string(x) + " " + std::to_string(y) + " " +
-                        std::to_string(link));
+    navigated.push_back(map + " " + std::to_string(kind) + " " + std::to_string(options) + " " + std::to_string(flag) +
+                        " " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(link));
   };
   for (const char* name : {"maren", "..\\maren", ""}) {
     UINpcSprWnd npc;

@@ -109,10 +109,9 @@ TEST_F(ShopLog, TheBalloonNamesTheGoodWithItsOptionsWhenItHasThem) {
     const CItemRecord* record;
     std::string text;
   };
-  for (const Case& c :
-       {Case{&plain, FormatMessageText(GetMsgString(183), {plain.GetDisplayName(), 4})},
-        Case{&optioned, FormatMessageText(GetMsgString(2551), {optioned.GetDisplayName(), 2, 1})},
-        Case{&unknown, FormatMessageText(GetMsgString(183), {unknown.GetDisplayName(), 1})}}) {
+  for (const Case& c : {Case{&plain, FormatMessageText(GetMsgString(183), {plain.GetDisplayName(), 4})},
+                        Case{&optioned, FormatMessageText(GetMsgString(2551), {optioned.GetDisplayName(), 2, 1})},
+                        Case{&unknown, FormatMessageText(GetMsgString(183), {unknown.GetDisplayName(), 1})}}) {
     EXPECT_EQ(UIMerchantItemLogWnd::HoverText(*c.record), c.text) << c.record->m_itemNumber;
   }
   EXPECT_NE(UIMerchantItemLogWnd::HoverText(optioned), UIMerchantItemLogWnd::HoverText(unknown));
