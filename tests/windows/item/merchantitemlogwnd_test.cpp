@@ -40,7 +40,7 @@ TEST(ShopLogHeight, StepsOfARowBetweenTwoAndEight) {
   }
 }
 
-CItemRecord Logged(int32_t index, int32_t number, int32_t count) {
+CItemRecord ShopLogRecord(int32_t index, int32_t number, int32_t count) {
   CItemRecord r;
   r.m_index = index;
   r.SetItemNumber(number);
@@ -100,8 +100,8 @@ TEST_F(ShopLog, ThePurchaseLogResizesItsHeightOnly) {
 }
 
 TEST_F(ShopLog, TheBalloonNamesTheGoodWithItsOptionsWhenItHasThem) {
-  CItemRecord plain = Logged(3, 501, 4);
-  CItemRecord optioned = Logged(4, 1201, 1);
+  CItemRecord plain = ShopLogRecord(3, 501, 4);
+  CItemRecord optioned = ShopLogRecord(4, 1201, 1);
   optioned.m_optionCount = 2;
   CItemRecord unknown = optioned;
   unknown.m_isIdentified = 0;
@@ -124,8 +124,8 @@ TEST_F(ShopLog, KeepsTradesInOrderAndFillsInNames) {
   ASSERT_NE(InstanceCPlayerNameDictionary(), nullptr);
   auto* log = Open<UIMerchantItemLogWnd>(kWindowIdMerchantItemLog2);
   ASSERT_NE(log, nullptr);
-  const CItemRecord first = Logged(3, 501, 2);
-  const CItemRecord second = Logged(4, 502, 1);
+  const CItemRecord first = ShopLogRecord(3, 501, 2);
+  const CItemRecord second = ShopLogRecord(4, 502, 1);
   log->HandleMessage(nullptr, kWndMsgRefreshData, reinterpret_cast<intptr_t>(&first), 77, 1700000000, 0);
   log->HandleMessage(nullptr, kWndMsgRefreshData, reinterpret_cast<intptr_t>(&second), 78, 1700000100, 0);
   ASSERT_EQ(log->LogLines().size(), 2u);
