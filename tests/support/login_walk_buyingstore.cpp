@@ -2,7 +2,7 @@
 // server list the player's buying store as open, and a passer-by sells it Jellopy at once; the
 // own-store window (a picture) closes by its Close into its purchase log (a picture), which its own
 // Close closes. The line "buying store setup" then opens the store's set-up window (a picture),
-// which Escape cancels.
+// which Escape cancels; the chat row is then opened again for the steps that type after it.
 #include <string>
 
 #include "platform/display.h"
@@ -20,6 +20,8 @@ constexpr int kBuyingStoreWalkTryMs = 10000;
 constexpr int kBuyingStoreWalkTries = 3;
 constexpr const char* kBuyingStoreWalkLine = "buying store";
 constexpr const char* kBuyingStoreWalkSetupLine = "buying store setup";
+// The line that shows the chat row takes lines again.
+constexpr const char* kBuyingStoreWalkProbe = "thank you";
 // A point inside the Close button of the own store and of its log, from their bottom right.
 constexpr int kBuyingStoreWalkCloseLeftOfRight = 61 - 12, kBuyingStoreWalkCloseAboveBottom = 24 - 8;
 
@@ -72,13 +74,34 @@ std::string LoginWalk::KeepsABuyingStore() {
   }
   if (std::string wrong = KeepScreen("buying-store-setup", kWindowIdBuyingStoreMake); !wrong.empty()) return wrong;
   // Escape cancels a shop's set-up.
-  for (int attempt = 0; attempt < kBuyingStoreWalkTries; ++attempt) {
+  bool cancelled = false;
+  for (int attempt = 0; attempt < kBuyingStoreWalkTries && !cancelled; ++attempt) {
     const size_t from = m_child.Stderr().size();
     if (!plat::PressKeyOnDisplay(display, VK_ESCAPE)) return "Escape could not be pressed";
-    if (WaitForTraceAfter(BuyingStoreWalkTrace(kWindowIdBuyingStoreMake, "closed"), from, kBuyingStoreWalkTryMs))
-      return {};
+    cancelled =
+        WaitForTraceAfter(BuyingStoreWalkTrace(kWindowIdBuyingStoreMake, "closed"), from, kBuyingStoreWalkTryMs);
   }
-  return "Escape left the buying store's set-up open" + Context();
+  if (!cancelled) return "Escape left the buying store's set-up open" + Context();
+  return ReopensTheChatRow();
+}
+
+// The set-up's title edit took the keys and went with the window: Enter opens the chat row again
+// (or closes it, when it was still open; then the next Enter opens it), until a line typed into it
+// comes back as the player's own.
+std::string LoginWalk::ReopensTheChatRow() {
+  const std::string& display = m_xvfb.Name();
+  const std::string own = std::string(" : ") + kBuyingStoreWalkProbe + " (at ";
+  for (int attempt = 0; attempt < kBuyingStoreWalkTries; ++attempt) {
+    const size_t from = m_child.Stderr().size();
+    if (!plat::PressKeyOnDisplay(display, VK_RETURN)) return "Enter could not be pressed";
+    if (!WaitForTraceAfter("game: chat input key, focus", from, kBuyingStoreWalkTryMs)) continue;
+    const size_t typed = m_child.Stderr().size();
+    if (!plat::TypeTextOnDisplay(display, kBuyingStoreWalkProbe) || !plat::PressKeyOnDisplay(display, VK_RETURN)) {
+      return "the chat line could not be typed";
+    }
+    if (WaitForTraceAfter(own, typed, kBuyingStoreWalkTryMs)) return {};
+  }
+  return "the chat row did not take a line again" + Context();
 }
 
 }  // namespace kestest
