@@ -318,6 +318,8 @@ class LoginWalk {
   std::string KeepsABuyingStore();
   // Clicks a window's Close (61 from its right, 24 from its bottom) until it is traced closed.
   std::string ClosesByItsCloseButton(int id, const std::string& what);
+  // The same for a window standing at (x, y) with that size.
+  std::string ClosesByItsCloseButtonAt(int id, const std::string& what, int x, int y, int w, int h);
   // Opens the chat row again after a window with an edit took the keys and closed.
   std::string ReopensTheChatRow();
   // Ctrl+G opens the clan window of the demo clan with its emblem, kept as a picture; Ctrl+G again

@@ -33,6 +33,10 @@ std::string BuyingStoreWalkTrace(int id, const char* what) { return "game: windo
 std::string LoginWalk::ClosesByItsCloseButton(int id, const std::string& what) {
   int x = 0, y = 0, w = 0, h = 0;
   if (!TracedPlace(m_child.Stderr(), id, x, y, w, h)) return what + " has no place" + Context();
+  return ClosesByItsCloseButtonAt(id, what, x, y, w, h);
+}
+
+std::string LoginWalk::ClosesByItsCloseButtonAt(int id, const std::string& what, int x, int y, int w, int h) {
   for (int attempt = 0; attempt < kBuyingStoreWalkTries; ++attempt) {
     const size_t from = m_child.Stderr().size();
     if (!plat::ClickOnDisplay(m_xvfb.Name(), x + w - kBuyingStoreWalkCloseLeftOfRight,
@@ -53,16 +57,23 @@ std::string LoginWalk::KeepsABuyingStore() {
   if (!WaitForTraceAfter(BuyingStoreWalkTrace(kWindowIdBuyingStoreMyShop, "opened"), typed, kBuyingStoreWalkStepMs)) {
     return "\"buying store\" opened no own buying store" + Context();
   }
+  // The passer-by's sale makes the purchase log, hidden until the store closes.
+  if (!WaitForTraceAfter(BuyingStoreWalkTrace(kWindowIdMerchantItemLog2, "opened"), typed, kBuyingStoreWalkStepMs)) {
+    return "the passer-by's sale made no purchase log" + Context();
+  }
   if (std::string wrong = KeepScreen("own-buying-store", kWindowIdBuyingStoreMyShop); !wrong.empty()) return wrong;
-  const size_t closing = m_child.Stderr().size();
+  int storeX = 0, storeY = 0, storeW = 0, storeH = 0, logX = 0, logY = 0, logW = 0, logH = 0;
+  if (!TracedPlace(m_child.Stderr(), kWindowIdBuyingStoreMyShop, storeX, storeY, storeW, storeH) ||
+      !TracedPlace(m_child.Stderr(), kWindowIdMerchantItemLog2, logX, logY, logW, logH)) {
+    return "no place of the own buying store or its log" + Context();
+  }
   if (std::string wrong = ClosesByItsCloseButton(kWindowIdBuyingStoreMyShop, "the own buying store"); !wrong.empty())
     return wrong;
-  // The store closes into its purchase log, which holds the passer-by's sale.
-  if (!WaitForTraceAfter(BuyingStoreWalkTrace(kWindowIdMerchantItemLog2, "opened"), closing, kBuyingStoreWalkStepMs)) {
-    return "the closed buying store showed no purchase log" + Context();
-  }
-  if (std::string wrong = KeepScreen("purchase-log", kWindowIdMerchantItemLog2); !wrong.empty()) return wrong;
-  if (std::string wrong = ClosesByItsCloseButton(kWindowIdMerchantItemLog2, "the purchase log"); !wrong.empty())
+  // The store closes into its purchase log, shown at the store's place.
+  if (std::string wrong = KeepScreen("purchase-log"); !wrong.empty()) return wrong;
+  if (std::string wrong =
+          ClosesByItsCloseButtonAt(kWindowIdMerchantItemLog2, "the purchase log", storeX, storeY, logW, logH);
+      !wrong.empty())
     return wrong;
   plat::WarpPointerOnDisplay(display, kScreenW - 8, 8);
   const size_t asked = m_child.Stderr().size();
