@@ -325,6 +325,17 @@ class LoginWalk {
   // down to a traced prize, kept as a picture, and the close button closes it
   // (login_walk_roulette.cpp).
   std::string SpinsTheRoulette();
+  // "buying store" typed into the open chat row opens the own buying store with a first purchase;
+  // its Close shows the purchase log, whose Close closes it; "buying store setup" opens the store's
+  // set-up window, which Escape cancels; each window is kept as a picture
+  // (login_walk_buyingstore.cpp).
+  std::string KeepsABuyingStore();
+  // Clicks a window's Close (61 from its right, 24 from its bottom) until it is traced closed.
+  std::string ClosesByItsCloseButton(int id, const std::string& what);
+  // The same for a window standing at (x, y) with that size.
+  std::string ClosesByItsCloseButtonAt(int id, const std::string& what, int x, int y, int w, int h);
+  // Opens the chat row again after a window with an edit took the keys and closed.
+  std::string ReopensTheChatRow();
   // Ctrl+G opens the clan window of the demo clan with its emblem, kept as a picture; Ctrl+G again
   // closes it (login_walk_clan.cpp).
   std::string OpensTheClanWindow();

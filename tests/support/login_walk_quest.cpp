@@ -1,7 +1,7 @@
 // The demo walk's letter and quest: the map entry brings the mail icon with the box's one header,
 // and the guide's talk, once closed, the hunting quest with its line and its mark. Later the quest
-// book shows the quest on its first tab, a click on its row asks for its detail, and its lock box
-// asks the server to put it on hold.
+// book shows the quest on its first tab, a click on its row opens its detail beside the book (a
+// picture), its lock box asks the server to put it on hold, and closing the book closes both.
 #include <string>
 
 #include "demoserver/world.h"
@@ -49,19 +49,28 @@ std::string LoginWalk::OpensTheQuestBook() {
   if (!TracedPlace(m_child.Stderr(), id, x, y, w, h)) return "the quest book has no place" + Context();
   if (std::string wrong = KeepScreen("quest-book", id); !wrong.empty()) return wrong;
   m_traceFrom = m_child.Stderr().size();
+  const size_t clicked = m_traceFrom;
   if (!plat::ClickOnDisplay(display, x + kQuestWalkRowX, y + kQuestWalkRowY) ||
       !WaitForTrace("game: quest detail " + quest, kQuestWalkStepMs)) {
     return "a click on the quest's row asked for no detail" + Context();
   }
+  const std::string detail = "game: window " + std::to_string(kWindowIdRenewDetailQuestInfo);
+  if (!WaitForTraceAfter(detail + " opened", clicked, kQuestWalkStepMs)) {
+    return "a click on the quest's row opened no quest detail" + Context();
+  }
+  if (std::string wrong = KeepScreen("quest-detail", kWindowIdRenewDetailQuestInfo); !wrong.empty()) return wrong;
   if (!plat::ClickOnDisplay(display, x + kQuestWalkLockX, y + kQuestWalkLockY)) return "the lock box was not clicked";
   if (!WaitForDemoServer("asks quest " + quest + " on hold: B6 02 E9 03 00 00 00")) {
     return "the lock box asked the server nothing" + Context();
   }
   m_traceFrom = m_child.Stderr().size();
+  const size_t closing = m_traceFrom;
   if (!plat::PressKeyWithModifierOnDisplay(display, VK_MENU, 'U') ||
       !WaitForTrace("game: window " + std::to_string(id) + " closed", kQuestWalkStepMs)) {
     return "Alt+U left the quest book open" + Context();
   }
+  // The detail goes with the book.
+  if (!WaitForTraceAfter(detail + " closed", closing, kQuestWalkStepMs)) return "the quest detail stayed" + Context();
   m_traceFrom = m_child.Stderr().size();
   return {};
 }

@@ -378,6 +378,43 @@ TEST_F(DemoServerTest, TheLineRouletteOpensTheBoardAndASpinWinsItsSixthSlot) {
   EXPECT_EQ(a.Find(kPacketRouletteClose), (Bytes{0x1E, 0x0A, 0x00}));
 }
 
+TEST_F(DemoServerTest, TheBuyingStoreLinesOpenTheSetUpOrTheStoreWithAPurchase) {
+  WorldClient a(*world, "first");
+  ASSERT_TRUE(a.LogInAndEnter()) << Log();
+  world->Tick();
+  a.Take();
+  struct Case {
+    const char* line;
+    size_t setupBytes, listBytes, purchaseBytes;  // 0: not sent
+  };
+  const Case cases[] = {{"Aster : buying store setup", 3, 0, 0},
+                        {"Aster : buying store", 0, 12 + 11, 12},
+                        {"Aster : buying stores", 0, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    a.Send(TextPacket(kPacketPublicChatRequest, c.line));
+    const std::vector<Bytes> got = a.Take();
+    const auto sized = [&](uint16_t id) {
+      for (const Bytes& p : got) {
+        if (p.size() >= 2 && LoadLE16(p.data()) == id) return p.size();
+      }
+      return size_t{0};
+    };
+    EXPECT_EQ(sized(0x0810), c.setupBytes);
+    EXPECT_EQ(sized(0x0813), c.listBytes);
+    EXPECT_EQ(sized(0x081B), c.purchaseBytes);
+    if (c.listBytes == 0) continue;
+    // The purchase names the good the store wants, for part of the wanted count.
+    Bytes list, purchase;
+    for (const Bytes& p : got) {
+      if (LoadLE16(p.data()) == 0x0813) list = p;
+      if (LoadLE16(p.data()) == 0x081B) purchase = p;
+    }
+    EXPECT_EQ(LoadLE32(list.data() + 12 + 7), LoadLE32(purchase.data() + 2));
+    EXPECT_LT(LoadLE16(purchase.data() + 6), LoadLE16(list.data() + 12 + 4));
+  }
+}
+
 TEST_F(DemoServerTest, WhispersReachAPlayerOrAnActorElseTheNameIsNotOnline) {
   WorldClient a(*world, "first"), b(*world, "second");
   ASSERT_TRUE(a.LogInAndEnter() && b.LogInAndEnter()) << Log();

@@ -5,9 +5,11 @@
 // other name is not online. The line "storage log" also brings the guild storage's log, "found a
 // guild" takes the player out of the demo guild, "store search" opens the store search window, and
 // "roulette" offers the prize roulette; "memorial dungeon" and "leave memorial" reserve and cancel
-// the demo's memorial dungeon.
+// the demo's memorial dungeon; "buying store setup" and "buying store" open the player's buying
+// store's set-up and the store.
 #include <string>
 
+#include "demoserver/buyingstore.h"
 #include "demoserver/guildfounding.h"
 #include "demoserver/handlers.h"
 #include "demoserver/memorial.h"
@@ -56,6 +58,8 @@ void HandlePublicChat(DemoWorld& world, Connection& client, const PacketView& pa
   OpenRouletteOnLine(world, client, text.substr(speaker.size()));
   if (text.compare(speaker.size(), std::string::npos, kMemorialReserveLine) == 0) ReserveMemorialDungeon(world, client);
   if (text.compare(speaker.size(), std::string::npos, kMemorialLeaveLine) == 0) CancelMemorialDungeon(world, client);
+  if (text.compare(speaker.size(), std::string::npos, kBuyingStoreSetupLine) == 0) OpenBuyingStoreSetup(world, client);
+  if (text.compare(speaker.size(), std::string::npos, kBuyingStoreLine) == 0) OpenOwnBuyingStore(world, client);
 }
 
 void HandleWhisper(DemoWorld& world, Connection& client, const PacketView& packet) {

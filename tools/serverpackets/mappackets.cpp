@@ -820,6 +820,37 @@ Bytes ShopItemSoldPacket(int16_t index, int16_t amount) {
   return p;
 }
 
+Bytes BuyingStoreSetupPacket(uint8_t slots) {
+  Bytes p;
+  Put16(p, 0x0810);
+  Put8(p, slots);
+  return p;
+}
+
+Bytes BuyingStoreListPacket(uint32_t accountId, uint32_t limit, const std::vector<WantedGood>& goods) {
+  Bytes p;
+  Put16(p, 0x0813);
+  Put16(p, 0);
+  Put32(p, accountId);
+  Put32(p, limit);
+  for (const WantedGood& good : goods) {
+    Put32(p, good.price);
+    Put16(p, static_cast<uint16_t>(good.count));
+    Put8(p, good.type);
+    Put32(p, good.itemNumber);
+  }
+  return SetLength(p);
+}
+
+Bytes BuyingStorePurchasePacket(uint32_t itemNumber, int16_t amount, uint32_t raru) {
+  Bytes p;
+  Put16(p, 0x081B);
+  Put32(p, itemNumber);
+  Put16(p, static_cast<uint16_t>(amount));
+  Put32(p, raru);
+  return p;
+}
+
 Bytes StatusBlockPacket(const StatusSheet& sheet) {
   Bytes p;
   Put16(p, 0x00BD);

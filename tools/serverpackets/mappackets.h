@@ -225,6 +225,19 @@ Bytes ShopListingPacket(uint32_t ownerId, uint32_t shopId, bool own, uint32_t le
                         const std::vector<VendorWare>& wares);
 // 0x0137: an amount of the own shop's entry at that index sold.
 Bytes ShopItemSoldPacket(int16_t index, int16_t amount);
+// 0x0810: the buying store may be set up, with that many slots for wanted goods.
+Bytes BuyingStoreSetupPacket(uint8_t slots);
+// One good the player's buying store wants: its price, how many, its type and number.
+struct WantedGood {
+  uint32_t price = 0;
+  int16_t count = 0;
+  uint8_t type = 0;
+  uint32_t itemNumber = 0;
+};
+// 0x0813: the player's own buying store with its Raru limit and its wanted goods (11 bytes each).
+Bytes BuyingStoreListPacket(uint32_t accountId, uint32_t limit, const std::vector<WantedGood>& goods);
+// 0x081B: the own buying store bought an amount of the good of that number for that Raru.
+Bytes BuyingStorePurchasePacket(uint32_t itemNumber, int16_t amount, uint32_t raru);
 // The player's status sheet: the free points, the six base stats (STR to LUK) with the points each
 // raise costs, and the derived values (attack, refine attack, the two magic attacks, defence and its
 // bonus, magic defence and its bonus, hit, flee and its bonus, critical, attack motion, one unused).

@@ -15,17 +15,6 @@ void PlaceQuestDisplay(UIWindowMgr& mgr, int, UIWindow&, WindowLayout& layout) {
   layout.x = mgr.ScreenWidth() - kQuestDisplayFromRight;
 }
 
-// The quest detail stands right of the quest window, or in the middle without it.
-void PlaceQuestDetail(UIWindowMgr& mgr, int, UIWindow&, WindowLayout& layout) {
-  if (UIWindow* quest = mgr.FindWindowById(kWindowIdRenewQuest)) {
-    layout.x = quest->GetX() + quest->GetWidth();
-    layout.y = quest->GetY();
-  } else {
-    layout.x = (mgr.ScreenWidth() - layout.width) / 2;
-    layout.y = (mgr.ScreenHeight() - layout.height) / 2;
-  }
-}
-
 // A memo opens where the pointer was last.
 void PlaceAtPointer(UIWindowMgr& mgr, int, UIWindow&, WindowLayout& layout) {
   layout.x = mgr.m_lastMouseX;
@@ -35,5 +24,4 @@ void PlaceAtPointer(UIWindowMgr& mgr, int, UIWindow&, WindowLayout& layout) {
 }  // namespace
 
 WINDOW_MADE(kWindowIdQuestDisplay, PlaceQuestDisplay);
-WINDOW_MADE(kWindowIdRenewDetailQuestInfo, PlaceQuestDetail);
 WINDOW_MADE(kWindowIdEditCtrl, PlaceAtPointer);

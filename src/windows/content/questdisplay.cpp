@@ -21,6 +21,7 @@
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
 #include "windows/character/dialogparts.h"
+#include "windows/content/renewdetailquestwnd.h"
 #include "windows/mapchat/newchatwnd.h"
 
 REGISTER_WINDOW(UIQuestDisplay::kWindowId, UIQuestDisplay);
@@ -200,9 +201,8 @@ void UIQuestDisplay::OnMenuChosen(intptr_t row) {
   if (m_menuEntries[static_cast<size_t>(row)].m_id == kMenuHold) {
     TrackerSendHold(it->first, it->second.active);
     Invalidate();
-  } else if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
-    // The detail window takes the quest when its class is there.
-    windows->CreateWindowById(kWindowIdRenewDetailQuestInfo);
+  } else {
+    OpenQuestDetail(it->first, false);
   }
 }
 

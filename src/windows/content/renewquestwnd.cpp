@@ -23,6 +23,7 @@
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
 #include "windows/character/dialogparts.h"
+#include "windows/content/renewdetailquestwnd.h"
 
 REGISTER_WINDOW(UIRenewQuestWnd::kWindowId, UIRenewQuestWnd);
 
@@ -270,8 +271,7 @@ void UIRenewQuestWnd::ShowDetail(uint32_t questId, bool recommended) {
   UIWindowMgr* windows = InstanceUIWindowMgr();
   if (!windows) return;
   plat::LogTrace("game: quest detail %u%s", questId, recommended ? " recommended" : "");
-  // The detail window takes the quest when its class is there; until then the id opens nothing.
-  windows->CreateWindowById(kWindowIdRenewDetailQuestInfo);
+  OpenQuestDetail(questId, recommended);
 }
 
 void UIRenewQuestWnd::Trace() const {

@@ -35,8 +35,6 @@
 
 REGISTER_WINDOW_WITH(kWindowIdMerchantItemMyShop, OwnVendingShop, UIMerchantItemMyShopWnd(0));
 REGISTER_WINDOW_WITH(kWindowIdBuyingStoreMyShop, OwnBuyingStore, UIMerchantItemMyShopWnd(1));
-REGISTER_WINDOW_WITH(kWindowIdMerchantItemLog, SalesLog, UIMerchantItemLogWnd(0));
-REGISTER_WINDOW_WITH(kWindowIdMerchantItemLog2, PurchasesLog, UIMerchantItemLogWnd(1));
 
 namespace {
 
@@ -56,14 +54,6 @@ constexpr uint16_t kOwnRecords[2][2] = {{21000, 21001}, {21050, 21051}};
 constexpr uint16_t kOwnLimitRecord = 21052;
 constexpr uint32_t kOwnMsPerDay = 86400000, kOwnMsPerHour = 3600000, kOwnMsPerMinute = 60000, kOwnMsPerSecond = 1000;
 constexpr uint32_t kOwnHours = 24, kOwnSixty = 60;
-constexpr int kLogTitleTexts[2] = {2559, 2560};
-constexpr int kLogTitleWidth = 160, kLogTitleX = 16, kLogTitleY = 2, kLogLineHeight = 15;
-constexpr int kLogScrollY = 14, kLogCloseRightLess = 61, kLogButtonBottomLess = 24;
-constexpr int kLogNameRightLess = 370, kLogValueRightLess = 220, kLogTimeRightLess = 110;
-constexpr int kLogIconY = 21, kLogTextY = 29, kLogFont = 12;
-constexpr int kLogLeastHeight = 120, kLogMostHeight = 336;
-constexpr int kLogChipColumn = 2, kLogChipRow = 2, kLogButtonBarStyle = 2;
-constexpr int kCp949 = 949;
 
 std::string OwnCommas(int64_t value) {
   char buffer[32];
@@ -244,130 +234,6 @@ int64_t UIMerchantItemMyShopWnd::HandleMessage(UIWindow* sender, int message, in
         HandleMessage(nullptr, kWndMsgItemCount, 0, 0, 0, 0);
       }
       return 0;
-    default: return UIItemBaseWnd::HandleMessage(sender, message, a1, a2, a3, a4);
-  }
-}
-
-// ---- the log ----
-
-std::string UIMerchantItemLogWnd::ShownPartnerName(const std::string& name) {
-  return name.substr(0, plat::CodePageOf(kCp949).FitBytes(name.c_str(), name.size(), kShownNameBytes));
-}
-
-std::string UIMerchantItemLogWnd::TradeTimeText(int32_t tradeTime) {
-  const time_t t = static_cast<time_t>(tradeTime);
-  struct tm local {};
-  if (!localtime_r(&t, &local)) return std::string();
-  char text[32];
-  std::snprintf(text, sizeof text, "%02d/%02d - %02d:%02d:%02d", local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                local.tm_min, local.tm_sec);
-  return text;
-}
-
-int UIMerchantItemLogWnd::ResizedHeight(int requested) {
-  const int h = std::min(requested, kLogMostHeight);
-  return kLogLeastHeight + std::max(0, h - kLogLeastHeight) / kCell * kCell;
-}
-
-void UIMerchantItemLogWnd::OnCreate(int width, int height) {
-  UIStaticText* title = wndparts::AddText(this, kLogTitleX, kLogTitleY, kLogTitleWidth, kLogLineHeight, "");
-  title->SetText(GetMsgString(kLogTitleTexts[m_logMode == kModePurchases ? 1 : 0]), 1);
-  CreateGridChildren(width, height, true);
-  m_scrollBar->Move(width - kBarWidth, kLogScrollY);
-  m_buttons[0] = AddNamedButton("btn_close", kCmdClose, width - kLogCloseRightLess, height - kLogButtonBottomLess);
-  m_columns = 1;
-  m_rows = (height - kFrameHeight) / kCell;
-}
-
-void UIMerchantItemLogWnd::OnProcess() {
-  // Only a name the cache holds now replaces the placeholder: no request goes out per frame.
-  const std::string unknown = GetMsgString(kMsgUnknownName);
-  bool replaced = false;
-  for (lcData& line : m_logLines) {
-    if (line.partnerName != unknown || !IsPlayerNameKnown(line.partnerId)) continue;
-    line.partnerName = GetPlayerNameById(line.partnerId);
-    replaced = true;
-  }
-  if (replaced) Invalidate();
-}
-
-void UIMerchantItemLogWnd::OnDraw() {
-  DrawTitleBar(false, "", m_w);
-  if (m_h <= kTitleHeight) return;
-  FillRect(0, kTitleHeight, m_w, m_h - kFrameHeight, ColorChipRef(kLogChipColumn, kLogChipRow));
-  DrawEdges(m_h - kFrameHeight);
-  int shown = 0;
-  int n = 0;
-  auto line = m_logLines.begin();
-  for (const CItemRecord& record : m_items) {
-    const auto current = line;
-    if (line != m_logLines.end()) ++line;
-    if (IsHiddenRecord(record)) continue;
-    if (n++ < m_firstRow) continue;
-    if (shown >= m_rows || current == m_logLines.end()) break;
-    const int y = kLogTextY + kCell * shown;
-    DrawItemIcon(kLeftMargin + kIconInset, kLogIconY + kCell * shown, record, false, false);
-    TextOut(m_w - kLogNameRightLess, y, ShownPartnerName(current->partnerName).c_str(), 0, 0, kLogFont, 0, 0);
-    char value[48];
-    std::snprintf(value, sizeof value, " %10s Raru", OwnCommas(record.m_price).c_str());
-    TextOut(m_w - kLogValueRightLess, y, value, 0, 0, kLogFont, 0, 0);
-    TextOut(m_w - kLogTimeRightLess, y, TradeTimeText(current->tradeTime).c_str(), 0, 0, kLogFont, 0, 0);
-    ++shown;
-  }
-  DrawButtonBar(kLogButtonBarStyle, m_w, 1);
-}
-
-void UIMerchantItemLogWnd::OnRButtonDown(int x, int y) {
-  const CItemRecord record = GetItemAt(x, y);
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
-  if (record.m_index == 0 || !mgr) return;
-  if (UIWindow* detail = mgr->CreateWindowById(kWindowIdItemCollection)) {
-    detail->HandleMessage(nullptr, kWndMsgShowItemDescription, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
-  }
-}
-
-int64_t UIMerchantItemLogWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
-                                            intptr_t a4) {
-  switch (message) {
-    case kWndMsgCommand:
-      if (a1 == kCmdClose) {
-        if (UIWindowMgr* mgr = InstanceUIWindowMgr()) {
-          mgr->CloseWindowById(m_logMode == kModePurchases ? kWindowIdMerchantItemLog2 : kWindowIdMerchantItemLog);
-        }
-      }
-      return 0;
-    case kWndMsgResize: {
-      const int h = ResizedHeight(static_cast<int>(a3));
-      if (h != m_h) {
-        Resize(m_w, h);
-        m_columns = 1;
-        m_rows = (h - kFrameHeight) / kCell;
-        if (m_resizer) m_resizer->Move(m_w - kBarWidth, m_h - kBarWidth);
-        if (m_scrollBar) {
-          m_scrollBar->Move(m_w - kBarWidth, kLogScrollY);
-          m_scrollBar->Resize(m_scrollBar->GetWidth(), m_h - kFrameHeight);
-        }
-        UpdateScrollBar();
-      }
-      if (m_buttons[0]) m_buttons[0]->Move(m_w - kLogCloseRightLess, m_h - kLogButtonBottomLess);
-      if (UIWindowMgr* mgr = InstanceUIWindowMgr()) mgr->RememberWindowRect(this);
-      return 0;
-    }
-    case kWndMsgRefreshData: {
-      if (!a1) return 0;
-      const auto& record = *reinterpret_cast<const CItemRecord*>(a1);
-      m_items.push_back(record);
-      lcData line;
-      line.partnerId = static_cast<uint32_t>(a2);
-      // One lookup when the line comes: an unknown name is asked for once by the cache.
-      line.partnerName = GetPlayerNameById(line.partnerId);
-      line.itemText = record.GetDisplayName();
-      line.tradeTime = static_cast<int32_t>(a3);
-      m_logLines.push_back(std::move(line));
-      Invalidate();
-      UpdateScrollBar();
-      return 0;
-    }
     default: return UIItemBaseWnd::HandleMessage(sender, message, a1, a2, a3, a4);
   }
 }

@@ -1,6 +1,5 @@
-// The own shop and its log: closing opens the log at the shop's place (or, once the shop is only
-// shown, closes the window alone), the limit record's short payload, partner names cut on a
-// character boundary, the log's height steps and the name that replaces the placeholder.
+// The own shop: closing opens the log at the shop's place (or, once the shop is only shown, closes
+// the window alone), and the limit record's short payload.
 #include "windows/item/merchantmyshopwnd.h"
 
 #include <gtest/gtest.h>
@@ -23,26 +22,6 @@
 #include "windows/character/dialog_fixture.h"
 
 namespace {
-
-TEST(ShopLogNames, CutAtTwentyFiveBytesOnACharacterBoundary) {
-  const std::string ascii30(30, 'a');
-  // 24 ASCII bytes then a two-byte character: the character would end at byte 26, so it goes.
-  const std::string split = std::string(24, 'b') + "\xB0\xA1" + "cc";
-  struct Case {
-    std::string name, shown;
-  };
-  for (const Case& c :
-       {Case{ascii30, std::string(25, 'a')}, Case{split, std::string(24, 'b')}, Case{"Maren", "Maren"}, Case{"", ""}}) {
-    EXPECT_EQ(UIMerchantItemLogWnd::ShownPartnerName(c.name), c.shown) << c.name;
-  }
-}
-
-TEST(ShopLogHeight, StepsOfARowBetweenTwoAndEight) {
-  for (const auto& [requested, height] :
-       {std::pair{500, 312}, std::pair{100, 120}, std::pair{170, 152}, std::pair{312, 312}, std::pair{336, 312}}) {
-    EXPECT_EQ(UIMerchantItemLogWnd::ResizedHeight(requested), height) << requested;
-  }
-}
 
 CItemRecord Offered(int32_t index, int32_t number, int32_t count) {
   CItemRecord r;
@@ -126,29 +105,6 @@ TEST_F(OwnShop, TheLimitRecordNeedsFourBytes) {
                      static_cast<intptr_t>(block.size()), 0, 0);
     EXPECT_EQ(w->RaruLimit(), limit) << bytes.size();
   }
-}
-
-TEST_F(OwnShop, TheLogKeepsTradesInOrderAndFillsInNames) {
-  const bool made = !InstanceCPlayerNameDictionary();
-  if (made) CPlayerNameDictionary::CreateInstance();
-  ASSERT_NE(InstanceCPlayerNameDictionary(), nullptr);
-  auto* log = Open<UIMerchantItemLogWnd>(kWindowIdMerchantItemLog);
-  ASSERT_NE(log, nullptr);
-  const CItemRecord first = Offered(3, 501, 2);
-  const CItemRecord second = Offered(4, 502, 1);
-  log->HandleMessage(nullptr, kWndMsgRefreshData, reinterpret_cast<intptr_t>(&first), 77, 1700000000, 0);
-  log->HandleMessage(nullptr, kWndMsgRefreshData, reinterpret_cast<intptr_t>(&second), 78, 1700000100, 0);
-  ASSERT_EQ(log->LogLines().size(), 2u);
-  EXPECT_EQ(log->Items().size(), 2u);
-  EXPECT_EQ(log->LogLines()[0].partnerName, GetMsgString(kMsgUnknownName));
-  EXPECT_EQ(log->LogLines()[1].tradeTime, 1700000100);
-  log->OnProcess();
-  EXPECT_EQ(log->LogLines()[0].partnerName, GetMsgString(kMsgUnknownName));
-  InstanceCPlayerNameDictionary()->SetName(77, "Maren");
-  log->OnProcess();
-  EXPECT_EQ(log->LogLines()[0].partnerName, "Maren");
-  EXPECT_EQ(log->LogLines()[1].partnerName, GetMsgString(kMsgUnknownName));
-  if (made) CPlayerNameDictionary::DestroyInstance();
 }
 
 }  // namespace

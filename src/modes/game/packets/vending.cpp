@@ -219,12 +219,14 @@ void HandleShopItemSold(CGameMode& mode, const PacketView& packet) {
   // The sold record keeps the price the shop asked.
   CItemRecord entry;
   if (const ItemListState* lists = ContextItemLists()) lists->FindMyShopItem(entry, index);
-  GameModeShopItemSold(mode, index, packet.U16(kSoldAmountAt), NowSeconds(), 0, static_cast<uint32_t>(entry.m_price));
+  // These reports name no buyer: the log takes buyer 0 and the client's time, as the later
+  // reports' buyer and time.
+  GameModeShopItemSold(mode, index, packet.U16(kSoldAmountAt), 0, NowSeconds(), static_cast<uint32_t>(entry.m_price));
 }
 
 void HandleBuyingStorePurchase(CGameMode& mode, const PacketView& packet) {
   GameModeShopItemSoldByNumber(mode, packet.I32(kBoughtNumberAt), packet.I16(kBoughtAmountAt),
-                               packet.U32(kBoughtValueAt), 0, NowSeconds(), 0);
+                               packet.U32(kBoughtValueAt), 0, 0, NowSeconds());
 }
 
 }  // namespace vending

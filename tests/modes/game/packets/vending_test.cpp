@@ -330,19 +330,20 @@ TEST_F(Vending, AnEmptyOwnStockClosesTheBrowsing) {
   EXPECT_EQ(Lists().m_myShopList.Records()[0].m_optionCount, 2);
 }
 
-// A sale reaches the mode's sale report with the clock's calendar seconds as its first value.
+// A sale reaches the log as (record, buyer, time): these reports name no buyer, and the time is
+// the clock's calendar seconds.
 class SaleLogWindow : public UIWindow {
  public:
-  int64_t HandleMessage(UIWindow*, int message, intptr_t a1, intptr_t a2, intptr_t, intptr_t) override {
+  int64_t HandleMessage(UIWindow*, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t) override {
     if (message == kWndMsgRefreshData && a1) {
       const auto* sold = reinterpret_cast<const CItemRecord*>(a1);
-      sales.push_back({sold->m_index, sold->m_count, sold->m_price, a2});
+      sales.push_back({sold->m_index, sold->m_count, sold->m_price, a2, a3});
     }
     return 0;
   }
   struct Sale {
     int32_t index, count, price;
-    intptr_t time;
+    intptr_t buyer, time;
     bool operator==(const Sale&) const = default;
   };
   std::vector<Sale> sales;
@@ -359,8 +360,23 @@ TEST_F(Vending, ASaleIsReportedWithTheCalendarTime) {
   Put16(p, 6);
   Put16(p, 2);
   Feed(p);
-  EXPECT_EQ(log->sales, (std::vector<SaleLogWindow::Sale>{{6, 2, 120, static_cast<intptr_t>(clock.UnixTime())}}));
+  EXPECT_EQ(log->sales, (std::vector<SaleLogWindow::Sale>{{6, 2, 120, 0, static_cast<intptr_t>(clock.UnixTime())}}));
   EXPECT_EQ(Lists().GetMyShopAmount(6), 1);
+}
+
+TEST_F(Vending, ABuyingStorePurchaseIsLoggedWithTheCalendarTime) {
+  clock.SetUnixTime(1766000000);
+  auto* log = OpenAs<SaleLogWindow>(kWindowIdMerchantItemLog2);
+  CItemRecord wanted = Item(1, 909, 10);
+  wanted.m_price = 30;
+  Lists().m_myShopList.Append(wanted);
+  Bytes p;
+  Put16(p, kPacketBuyingStorePurchase);
+  Put32(p, 909);
+  Put16(p, 3);
+  Put32(p, 90);
+  Feed(p);
+  EXPECT_EQ(log->sales, (std::vector<SaleLogWindow::Sale>{{1, 3, 90, 0, static_cast<intptr_t>(clock.UnixTime())}}));
 }
 
 // A replay's snapshot brings the sign back through the image of its packet (tag 202).
