@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
+#include <limits>
 #include <map>
 #include <string>
 
@@ -351,6 +351,14 @@ bool BookingDigitsOnly(const std::string& text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// The number of a text of digits, held at the largest 32-bit level past it (empty is 0).
+int32_t BookingLevelOfDigits(const std::string& text) {
+  constexpr int64_t kMost = std::numeric_limits<int32_t>::max();
+  int64_t level = 0;
+  for (char c : text) level = std::min(level * 10 + (c - '0'), kMost);
+  return static_cast<int32_t>(level);
+}
+
 SeekPartyInfo* BookingStore() {
   PartyState* party = ContextParty();
   return party ? &party->m_seekPartyInfo : nullptr;
@@ -468,12 +476,12 @@ void UISeekPartyMBWnd::Register() {
   const char* typed = m_levelEdit ? m_levelEdit->GetText() : nullptr;
   const std::string text = typed ? typed : "";
   if (!BookingDigitsOnly(text)) return Refuse(GetMsgString(kMsgNotDigits));
-  m_lastRequest.level = static_cast<int16_t>(std::atoi(text.c_str()));
-  BookedJobs().m_bookedLevel = m_lastRequest.level;
+  // Read whole before it is checked: cut to 16 bits first, "65537" would pass as level 1.
+  const int32_t level = BookingLevelOfDigits(text);
+  BookedJobs().m_bookedLevel = level;
   const int32_t maxLevel = BookingMaxLevel();
-  if (m_lastRequest.level < 1 || m_lastRequest.level > maxLevel) {
-    return Refuse(FormatMessageText(GetMsgString(kMsgLevelRange), {maxLevel}));
-  }
+  if (level < 1 || level > maxLevel) return Refuse(FormatMessageText(GetMsgString(kMsgLevelRange), {maxLevel}));
+  m_lastRequest.level = static_cast<int16_t>(level);
   m_lastRequest.place = BookingPlaceId(m_regionRow + kFirstRegion, m_mapRow);
   UIWindowMgr* manager = InstanceUIWindowMgr();
   // With the own booking open, asking closes it and sends nothing: one booking at a time.
