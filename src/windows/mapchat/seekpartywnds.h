@@ -119,11 +119,13 @@ class UISeekPartyMBWnd : public UIFrameWnd {
   // The chooser's first row is this region: a registration always names a real one.
   static constexpr int32_t kFirstRegion = 2;
 
-  // What the last registration asked for; the server's acknowledgement books its jobs.
+  // What the last registration asked for; the server's acknowledgement books its jobs. Before any
+  // registration every slot is empty, so that an acknowledgement nobody asked for books nothing.
   struct Request {
     int16_t level = 0;
     uint16_t place = 0;
-    std::array<int16_t, kJobSlots> jobs{};
+    std::array<int16_t, kJobSlots> jobs = {kBookingNoJob, kBookingNoJob, kBookingNoJob,
+                                           kBookingNoJob, kBookingNoJob, kBookingNoJob};
   };
 
   void OnCreate(int width, int height) override;
