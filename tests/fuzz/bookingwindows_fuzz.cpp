@@ -126,8 +126,7 @@ void ActOnBookingForm(UIWindowMgr& manager, uint8_t action, LEReader& in) {
     case 1: {
       uint8_t key = 0;
       in.U8(key);
-      if (UICheckBox* box = form->JobBox(key % (kBookingLastJobKey + 4)))
-        box->SetCheckQuiet(box->IsChecked() ? 0 : 1);
+      if (UICheckBox* box = form->JobBox(key % (kBookingLastJobKey + 4))) box->SetCheckQuiet(box->IsChecked() ? 0 : 1);
       break;
     }
     case 2: form->HandleMessage(form->GroupChooser(), kWndMsgEntryPicked, BookingFuzzRow(in), 0, 0, 0); break;

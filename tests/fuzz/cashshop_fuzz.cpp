@@ -123,7 +123,9 @@ void ActOnCashShop(UInCashWnd& shop, uint8_t action, LEReader& in) {
   const int x = (action * 37) % 660 - 10;
   const int y = (action * 53) % 560 - 10;
   switch (action % 14) {
-    case 0: in.U8(value); shop.HandleMessage(nullptr, kWndMsgCommand, UInCashWnd::kCmdFirstTab + value % 12, 0, 0, 0);
+    case 0:
+      in.U8(value);
+      shop.HandleMessage(nullptr, kWndMsgCommand, UInCashWnd::kCmdFirstTab + value % 12, 0, 0, 0);
       break;
     case 1: {
       constexpr int32_t kPages[] = {UInCashWnd::kCmdPreviousPage, UInCashWnd::kCmdNextPage, UInCashWnd::kCmdFirstPage,

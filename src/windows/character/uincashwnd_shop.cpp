@@ -3,8 +3,8 @@
 // search into the last tab, the special sale's refresh and the close; the shop's own messages
 // and the mouse on the grid and the cart. The cash icon (190) that asks for the shop lives here too.
 #include <algorithm>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 

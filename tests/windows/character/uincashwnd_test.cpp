@@ -132,18 +132,17 @@ TEST_P(CashPlacement, AValidRecordPlacesTheShopAndAnyOtherIsReset) {
 }
 
 // x or y below -1000 stand for "screen size - 2000 + value" (so -2640 is 640 left of the right edge).
-INSTANTIATE_TEST_SUITE_P(
-    Records, CashPlacement,
-    testing::Values(CashPlacementCase{"OnTheScreen", {12, 40, 640, 508}, true},
-                    CashPlacementCase{"AtTheBottomRightCorner", {-2640, -2508, 640, 508}, true},
-                    CashPlacementCase{"NoWidth", {12, 40, 0, 508}, false},
-                    CashPlacementCase{"NegativeHeight", {12, 40, 640, -1}, false},
-                    CashPlacementCase{"LeftOfTheScreen", {-1, 40, 640, 508}, false},
-                    CashPlacementCase{"AboveTheScreen", {12, -1, 640, 508}, false},
-                    CashPlacementCase{"PastTheRightEdge", {-2639, 40, 640, 508}, false},
-                    CashPlacementCase{"PastTheBottom", {12, -2507, 640, 508}, false},
-                    CashPlacementCase{"NeverSaved", {0, 0, 0, 0}, false}),
-    [](const testing::TestParamInfo<CashPlacementCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Records, CashPlacement,
+                         testing::Values(CashPlacementCase{"OnTheScreen", {12, 40, 640, 508}, true},
+                                         CashPlacementCase{"AtTheBottomRightCorner", {-2640, -2508, 640, 508}, true},
+                                         CashPlacementCase{"NoWidth", {12, 40, 0, 508}, false},
+                                         CashPlacementCase{"NegativeHeight", {12, 40, 640, -1}, false},
+                                         CashPlacementCase{"LeftOfTheScreen", {-1, 40, 640, 508}, false},
+                                         CashPlacementCase{"AboveTheScreen", {12, -1, 640, 508}, false},
+                                         CashPlacementCase{"PastTheRightEdge", {-2639, 40, 640, 508}, false},
+                                         CashPlacementCase{"PastTheBottom", {12, -2507, 640, 508}, false},
+                                         CashPlacementCase{"NeverSaved", {0, 0, 0, 0}, false}),
+                         [](const testing::TestParamInfo<CashPlacementCase>& info) { return info.param.name; });
 
 TEST_F(CashShopPlaces, WithoutARecordTheShopKeepsItsPlace) {
   UInCashWnd shop;
@@ -308,18 +307,17 @@ TEST_P(CashHits, APointFindsTheEntryDrawnThere) {
 
 INSTANTIATE_TEST_SUITE_P(
     Points, CashHits,
-    testing::Values(
-        CashHitCase{"FirstGridRow", 1, 0, kCashTestLeftX, CashTestRowY(0), true, false, 0, 0},
-        CashHitCase{"LastLeftRow", 1, 0, kCashTestLeftX, CashTestRowY(3), true, false, 3, 3},
-        CashHitCase{"RightColumn", 1, 0, kCashTestRightX, CashTestRowY(1), true, false, 5, 5},
-        CashHitCase{"SecondPage", 2, 0, kCashTestLeftX, CashTestRowY(1), true, false, 9, 1},
-        CashHitCase{"SecondPageEmptyCell", 2, 0, kCashTestRightX, CashTestRowY(0), false, false, 0, 99},
-        CashHitCase{"CartRow", 1, 0, kCashTestCartX, CashTestRowY(2), true, true, 2, ~2},
-        CashHitCase{"ScrolledCart", 1, 2, kCashTestCartX, CashTestRowY(1), true, true, 3, ~3},
-        CashHitCase{"CartBelowItsEntries", 1, 2, kCashTestCartX, CashTestRowY(3), false, false, 0, 99},
-        CashHitCase{"LeftOfTheGrid", 1, 0, 30, CashTestRowY(0), false, false, 0, 99},
-        CashHitCase{"AboveTheGrid", 1, 0, kCashTestLeftX, kCashTestGridTop - 2, false, false, 0, 99},
-        CashHitCase{"RightOfTheCart", 1, 0, 630, CashTestRowY(0), false, false, 0, 99}),
+    testing::Values(CashHitCase{"FirstGridRow", 1, 0, kCashTestLeftX, CashTestRowY(0), true, false, 0, 0},
+                    CashHitCase{"LastLeftRow", 1, 0, kCashTestLeftX, CashTestRowY(3), true, false, 3, 3},
+                    CashHitCase{"RightColumn", 1, 0, kCashTestRightX, CashTestRowY(1), true, false, 5, 5},
+                    CashHitCase{"SecondPage", 2, 0, kCashTestLeftX, CashTestRowY(1), true, false, 9, 1},
+                    CashHitCase{"SecondPageEmptyCell", 2, 0, kCashTestRightX, CashTestRowY(0), false, false, 0, 99},
+                    CashHitCase{"CartRow", 1, 0, kCashTestCartX, CashTestRowY(2), true, true, 2, ~2},
+                    CashHitCase{"ScrolledCart", 1, 2, kCashTestCartX, CashTestRowY(1), true, true, 3, ~3},
+                    CashHitCase{"CartBelowItsEntries", 1, 2, kCashTestCartX, CashTestRowY(3), false, false, 0, 99},
+                    CashHitCase{"LeftOfTheGrid", 1, 0, 30, CashTestRowY(0), false, false, 0, 99},
+                    CashHitCase{"AboveTheGrid", 1, 0, kCashTestLeftX, kCashTestGridTop - 2, false, false, 0, 99},
+                    CashHitCase{"RightOfTheCart", 1, 0, 630, CashTestRowY(0), false, false, 0, 99}),
     [](const testing::TestParamInfo<CashHitCase>& info) { return info.param.name; });
 
 TEST_F(CashShopPlaces, APressLiftsAGridOrACartEntryAndNothingElse) {

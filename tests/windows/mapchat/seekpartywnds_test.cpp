@@ -385,10 +385,10 @@ TEST_P(BookingHelp, TheViewerShowsTheScriptsTextOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scripts, BookingHelp,
-    testing::Values(
-        BookingHelpCase{"Text", "function GetPartyBookingHelp(page) return 'Pick a level, then Find.' end", true},
-        BookingHelpCase{"Empty", "function GetPartyBookingHelp(page) return '' end", false},
-        BookingHelpCase{"NoFunction", "x = 1", false}),
+    testing::Values(BookingHelpCase{"Text", "function GetPartyBookingHelp(page) return 'Pick a level, then Find.' end",
+                                    true},
+                    BookingHelpCase{"Empty", "function GetPartyBookingHelp(page) return '' end", false},
+                    BookingHelpCase{"NoFunction", "x = 1", false}),
     [](const testing::TestParamInfo<BookingHelpCase>& info) { return info.param.name; });
 
 }  // namespace
