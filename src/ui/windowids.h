@@ -177,6 +177,7 @@ inline constexpr int kWindowIdSeekParty = 164;             // UISeekPartyWnd: pa
 inline constexpr int kWindowIdSeekPartyMB = 168;           // UISeekPartyMBWnd
 inline constexpr int kWindowIdSeekPartyList = 169;         // UISeekPartyListWnd
 inline constexpr int kWindowIdJobList = 170;               // UIJobListWnd
+inline constexpr int kWindowIdPartyBookingHelp = 173;      // UIPartyBookingHelpWnd
 inline constexpr int kWindowIdBuyingStoreMake = 174;       // UIMerchantShopMakeWnd of the buying store
 inline constexpr int kWindowIdBuyingStoreMirror = 175;     // UIMerchantMirrorItemWnd of the buying store
 inline constexpr int kWindowIdSearchStoreInfo = 181;       // UISerachStoreInfoWnd: the store search

@@ -4,6 +4,7 @@
 // and the mouse on the grid and the cart. The cash icon (190) that asks for the shop lives here too.
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -211,7 +212,7 @@ void UInCashWnd::OnCreate(int width, int height) {
   AddCloseButton("Alt+X", width);
   m_searchLabel = new UIStaticText();
   const char* label = GetMsgString(kCashSearchLabelMsg);
-  const int labelWidth = GetTextWidth12(label, 0);
+  const int labelWidth = GetTextWidth12(label, static_cast<int>(std::strlen(label)));
   m_searchLabel->Create(labelWidth, 12);
   m_searchLabel->Move(kCashSearchLabelX, kCashSearchLabelY);
   m_searchLabel->SetText(label, 0);

@@ -102,7 +102,7 @@ constexpr int kSearchStoreWidth = 110;
 constexpr int kSearchItemX = 160;
 constexpr int kSearchAmountX = 330;
 constexpr int kSearchAmountWidth = 30;
-constexpr int kSearchPriceRight = 435;
+constexpr int kSearchPriceRight = UISerachStoreInfoWnd::kPriceColumnRight;
 constexpr int kSearchIconX = 13;
 constexpr int kSearchTextDy = 7;
 constexpr int kSearchStoreTextX = 55;
@@ -565,5 +565,7 @@ void UISerachStoreInfoWnd::DrawRow(const StoreSearchResult& result, int row) {
   TextOutCentered(kSearchAmountX, y, amount, kSearchAmountWidth, 0, kSearchFont, 0, 0);
   char digits[32];
   const std::string price = std::string(FormatNumberWithCommas(result.item.m_price, digits)) + " Z";
-  DrawNumberText(result.item.m_price, price.c_str(), kSearchPriceRight - GetTextWidth12(price.c_str(), 0), y);
+  // Measured over its whole length: a width of nothing would start the price at the column's end.
+  const int priceWidth = GetTextWidth12(price.c_str(), static_cast<int>(price.size()));
+  DrawNumberText(result.item.m_price, price.c_str(), kSearchPriceRight - priceWidth, y);
 }

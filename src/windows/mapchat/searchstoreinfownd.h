@@ -45,6 +45,9 @@ class UISerachStoreInfoWnd : public UIFrameWnd {
   // The store-name column, where a double click chooses the store.
   static constexpr int kStoreColumnLeft = 51;
   static constexpr int kStoreColumnRight = 159;
+  // The price column: from the amount column's right edge, the prices right-aligned to its end.
+  static constexpr int kPriceColumnLeft = 360;
+  static constexpr int kPriceColumnRight = 435;
 
   void OnCreate(int width, int height) override;
   void OnDraw() override;

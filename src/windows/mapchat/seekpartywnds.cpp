@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
+#include <limits>
 #include <map>
 #include <string>
 
+#include "context/contextlua.h"
 #include "context/externalsettings.h"
 #include "context/partybookedjobs.h"
 #include "context/partystate.h"
+#include "core/lua/luabridge.h"
 #include "core/shell/messagenumbers.h"
 #include "core/syslib/random.h"
 #include "data/bookingjobs.h"
@@ -21,8 +23,10 @@
 #include "ui/controls/combobox.h"
 #include "ui/controls/controlbitmap.h"
 #include "ui/controls/editctrl.h"
+#include "ui/controls/textviewer.h"
 #include "ui/controls/uibutton.h"
 #include "ui/controls/uistatictext.h"
+#include "ui/language.h"
 #include "ui/skinmgr.h"
 #include "ui/uipath.h"
 #include "ui/uirectinfo.h"
@@ -34,6 +38,7 @@
 REGISTER_WINDOW(UISeekPartyWnd::kWindowId, UISeekPartyWnd);
 REGISTER_WINDOW(UIJobListWnd::kWindowId, UIJobListWnd);
 REGISTER_WINDOW(UISeekPartyMBWnd::kWindowId, UISeekPartyMBWnd);
+REGISTER_WINDOW(UIPartyBookingHelpWnd::kWindowId, UIPartyBookingHelpWnd);
 
 namespace {
 
@@ -351,6 +356,14 @@ bool BookingDigitsOnly(const std::string& text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// The number of a text of digits, held at the largest 32-bit level past it (empty is 0).
+int32_t BookingLevelOfDigits(const std::string& text) {
+  constexpr int64_t kMost = std::numeric_limits<int32_t>::max();
+  int64_t level = 0;
+  for (char c : text) level = std::min(level * 10 + (c - '0'), kMost);
+  return static_cast<int32_t>(level);
+}
+
 SeekPartyInfo* BookingStore() {
   PartyState* party = ContextParty();
   return party ? &party->m_seekPartyInfo : nullptr;
@@ -468,12 +481,12 @@ void UISeekPartyMBWnd::Register() {
   const char* typed = m_levelEdit ? m_levelEdit->GetText() : nullptr;
   const std::string text = typed ? typed : "";
   if (!BookingDigitsOnly(text)) return Refuse(GetMsgString(kMsgNotDigits));
-  m_lastRequest.level = static_cast<int16_t>(std::atoi(text.c_str()));
-  BookedJobs().m_bookedLevel = m_lastRequest.level;
+  // Read whole before it is checked: cut to 16 bits first, "65537" would pass as level 1.
+  const int32_t level = BookingLevelOfDigits(text);
+  BookedJobs().m_bookedLevel = level;
   const int32_t maxLevel = BookingMaxLevel();
-  if (m_lastRequest.level < 1 || m_lastRequest.level > maxLevel) {
-    return Refuse(FormatMessageText(GetMsgString(kMsgLevelRange), {maxLevel}));
-  }
+  if (level < 1 || level > maxLevel) return Refuse(FormatMessageText(GetMsgString(kMsgLevelRange), {maxLevel}));
+  m_lastRequest.level = static_cast<int16_t>(level);
   m_lastRequest.place = BookingPlaceId(m_regionRow + kFirstRegion, m_mapRow);
   UIWindowMgr* manager = InstanceUIWindowMgr();
   // With the own booking open, asking closes it and sends nothing: one booking at a time.
@@ -531,6 +544,36 @@ int64_t UISeekPartyMBWnd::HandleMessage(UIWindow* sender, int message, intptr_t 
       else break;
       return 0;
     default: break;
+  }
+  return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
+}
+
+// The help window.
+
+void UIPartyBookingHelpWnd::OnCreate(int width, int height) {
+  AddBaseButton();
+  AddCloseButton(nullptr, 0);
+  m_viewer = new UITextViewer();
+  m_viewer->Init(kViewerX, kViewerY, width - kViewerNarrower, height - kViewerShorter, 0);
+  AddChild(m_viewer);
+  constexpr int32_t kAnyPage = -1;
+  const char* text = nullptr;
+  if (!CallLuaFunction(ContextLuaBridge(), "GetPartyBookingHelp", "d>s", kAnyPage, &text) || !text || !*text) return;
+  CLanguage* language = CurrentLanguage();
+  const std::string shown = std::string(language ? language->GetFontPrefix(true) : "") + text;
+  m_viewer->HandleMessage(nullptr, kWndMsgSetText, reinterpret_cast<intptr_t>(shown.c_str()), 0, 1, 1);
+}
+
+void UIPartyBookingHelpWnd::OnDraw() {
+  DrawTitleBar(true, GetMsgString(kMsgTitle), 0);
+  DrawBackground(kBookingBodyTop, 0, nullptr);
+}
+
+int64_t UIPartyBookingHelpWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
+                                             intptr_t a4) {
+  if (message == kWndMsgCommand && a1 == kCloseButtonId) {
+    if (UIWindowMgr* manager = InstanceUIWindowMgr()) manager->CloseWindowById(kWindowId);
+    return 0;
   }
   return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
 }

@@ -3,7 +3,8 @@
 // time since the server took the recruitment, a cancel button that withdraws it and a rewrite
 // button for its jobs. The window comes back on every map while the booking stands. The job update
 // window (170) shows the booked jobs as check boxes and sends the checked ones. The registration
-// window (168) posts a recruitment: a level, a region and map, and up to six of 63 jobs.
+// window (168) posts a recruitment: a level, a region and map, and up to six of 63 jobs. The help
+// window (173) shows the booking's help text, which the data scripts give.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -19,6 +20,7 @@ class UICheckBox;
 class UIComboBoxDefWnd;
 class UIEditCtrl;
 class UIStaticText;
+class UITextViewer;
 struct UIRectInfo;
 
 class UISeekPartyWnd : public UIFrameWnd {
@@ -119,11 +121,13 @@ class UISeekPartyMBWnd : public UIFrameWnd {
   // The chooser's first row is this region: a registration always names a real one.
   static constexpr int32_t kFirstRegion = 2;
 
-  // What the last registration asked for; the server's acknowledgement books its jobs.
+  // What the last registration asked for; the server's acknowledgement books its jobs. Before any
+  // registration every slot is empty, so that an acknowledgement nobody asked for books nothing.
   struct Request {
     int16_t level = 0;
     uint16_t place = 0;
-    std::array<int16_t, kJobSlots> jobs{};
+    std::array<int16_t, kJobSlots> jobs = {kBookingNoJob, kBookingNoJob, kBookingNoJob,
+                                           kBookingNoJob, kBookingNoJob, kBookingNoJob};
   };
 
   void OnCreate(int width, int height) override;
@@ -165,4 +169,21 @@ class UISeekPartyMBWnd : public UIFrameWnd {
   uint8_t m_minimized = 0;
   Request m_lastRequest;
   UIRectInfo* m_savedRect = nullptr;
+};
+
+class UIPartyBookingHelpWnd : public UIFrameWnd {
+ public:
+  static constexpr int kWindowId = kWindowIdPartyBookingHelp;
+  static constexpr int kMsgTitle = 1716;
+  static constexpr int kViewerX = 10, kViewerY = 25, kViewerNarrower = 20, kViewerShorter = 35;
+
+  // The viewer gets the script's text, when it gives one, in the language's font.
+  void OnCreate(int width, int height) override;
+  void OnDraw() override;
+  int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
+
+  UITextViewer* Viewer() const { return m_viewer; }
+
+ private:
+  UITextViewer* m_viewer = nullptr;
 };

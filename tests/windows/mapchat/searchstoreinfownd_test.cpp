@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "3dlib/dc.h"
 #include "context/minimapvalues.h"
 #include "context/storesearchstate.h"
 #include "core/shell/messagenumbers.h"
@@ -18,6 +19,7 @@
 #include "network/packetids.h"
 #include "network/packetlengthtable.h"
 #include "support/context_fixture.h"
+#include "ui/colorcodes.h"
 #include "ui/controls/editctrl.h"
 #include "ui/controls/radiobtn.h"
 #include "ui/controls/uibutton.h"
@@ -340,5 +342,36 @@ TEST_F(StoreSearchWindow, TheStoreNameIsShownUpToItsFirstCarriageReturn) {
   EXPECT_EQ(Search::ShownStoreName("Apples"), "Apples");
   EXPECT_EQ(Search::ShownStoreName(""), "");
 }
+
+// The pixels of a row's price cell in a colour (0x00BBGGRR, as the text is written).
+int PriceCellInk(const Search& w, int row, int32_t colour) {
+  const CDCBitmap* surface = w.GetSurface();
+  const uint32_t rgb = (static_cast<uint32_t>(colour) & 0xFF) << 16 | (static_cast<uint32_t>(colour) & 0xFF00) |
+                       (static_cast<uint32_t>(colour) >> 16 & 0xFF);
+  int ink = 0;
+  const int top = Search::kListTop + Search::kRowHeight * row;
+  for (int y = top + 1; y < top + Search::kRowHeight; ++y) {
+    for (int x = Search::kPriceColumnLeft + 1; x < Search::kPriceColumnRight; ++x) {
+      ink += (surface->GetPixel(x, y) & 0xFFFFFF) == rgb ? 1 : 0;
+    }
+  }
+  return ink;
+}
+
+class StoreSearchPriceInk : public StoreSearchWindow, public ::testing::WithParamInterface<int32_t> {};
+
+TEST_P(StoreSearchPriceInk, EachRowDrawsItsPriceInThePriceColumn) {
+  Search* w = OpenSearch();
+  ASSERT_NE(w, nullptr);
+  Receive(2, false);
+  StoreSearchState.results[1].item.m_price = GetParam();
+  const int32_t colour = GetNumberColors(GetParam()).text;
+  w->OnDraw();
+  EXPECT_GT(PriceCellInk(*w, 1, colour), 0);
+  // The row below holds no result: its price cell stays without the price's ink.
+  EXPECT_EQ(PriceCellInk(*w, 2, colour), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Prices, StoreSearchPriceInk, ::testing::Values(0, 50, 1500, 250000, 2000000000));
 
 }  // namespace

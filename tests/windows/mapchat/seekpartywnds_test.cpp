@@ -18,9 +18,11 @@
 #include "core/shell/messagenumbers.h"
 #include "data/bookingjobs.h"
 #include "data/msgstringtable.h"
+#include "support/context_fixture.h"
 #include "ui/controls/checkbox.h"
 #include "ui/controls/combobox.h"
 #include "ui/controls/editctrl.h"
+#include "ui/controls/textviewer.h"
 #include "ui/controls/uibutton.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
@@ -311,6 +313,9 @@ INSTANTIATE_TEST_SUITE_P(Forms, RegistrationRefusals,
                                          RegistrationCase{"SevenJobs", "20", {1, 5, 11, 24, 30, 37, 43}, "7 jobs"},
                                          RegistrationCase{"LevelZero", "0", {5}, "1 to 99"},
                                          RegistrationCase{"LevelAboveTheHighest", "100", {5}, "1 to 99"},
+                                         RegistrationCase{"PastSixteenBits", "65537", {5}, "1 to 99"},
+                                         RegistrationCase{"PastThirtyTwoBits", "4294967297", {5}, "1 to 99"},
+                                         RegistrationCase{"Empty", "", {5}, "1 to 99"},
                                          RegistrationCase{"NotDigits", "12a", {5}, "digits"},
                                          RegistrationCase{"Signed", "-3", {5}, "digits"}),
                          [](const testing::TestParamInfo<RegistrationCase>& info) { return info.param.name; });
@@ -347,5 +352,43 @@ TEST_F(Registration, CancelClosesTheFormAndTheJobList) {
   EXPECT_EQ(Manager().GetOpenWindow(kWindowIdSeekPartyMB), nullptr);
   EXPECT_EQ(Manager().GetOpenWindow(kWindowIdJobList), nullptr);
 }
+
+// ---- the help window (173) ----
+
+struct BookingHelpCase {
+  const char* name;
+  const char* script;
+  bool shown;  // the script's text reaches the viewer
+};
+
+class BookingHelp : public OwnBooking, public testing::WithParamInterface<BookingHelpCase> {};
+
+TEST_P(BookingHelp, TheViewerShowsTheScriptsTextOnly) {
+  ASSERT_TRUE(kestest::UseContextScript(*context, GetParam().script));
+  auto* help = Open<UIPartyBookingHelpWnd>(kWindowIdPartyBookingHelp);
+  ASSERT_NE(help, nullptr);
+  ASSERT_NE(help->Viewer(), nullptr);
+  EXPECT_EQ(help->Viewer()->GetX(), UIPartyBookingHelpWnd::kViewerX);
+  EXPECT_EQ(help->Viewer()->GetWidth(), help->GetWidth() - UIPartyBookingHelpWnd::kViewerNarrower);
+  std::string shown;
+  for (const std::string& row : help->Viewer()->GetRows()) shown += row;
+  EXPECT_EQ(shown.find("Pick a level") != std::string::npos, GetParam().shown) << shown;
+  if (!GetParam().shown) {
+    EXPECT_EQ(help->Viewer()->GetRowCount(), 0);
+  }
+  // Asked again while open, nothing new is made.
+  EXPECT_EQ(Manager().CreateWindowById(kWindowIdPartyBookingHelp), nullptr);
+  Command(help, UIFrameWnd::kCloseButtonId);
+  Frame();
+  EXPECT_EQ(Manager().GetOpenWindow(kWindowIdPartyBookingHelp), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, BookingHelp,
+    testing::Values(BookingHelpCase{"Text", "function GetPartyBookingHelp(page) return 'Pick a level, then Find.' end",
+                                    true},
+                    BookingHelpCase{"Empty", "function GetPartyBookingHelp(page) return '' end", false},
+                    BookingHelpCase{"NoFunction", "x = 1", false}),
+    [](const testing::TestParamInfo<BookingHelpCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -130,6 +130,18 @@ TEST_F(PartyBookingPacket, TheAcknowledgementBooksTheFormsJobs) {
   BookedJobs().Reset();
 }
 
+// An acknowledgement the open form never asked for (nothing registered yet) books no job.
+TEST_F(PartyBookingPacket, AnAcknowledgementBeforeAnyRegistrationBooksNothing) {
+  BookedJobs().SetBookedJobs(std::array<int16_t, 6>{40, -1, -1, -1, -1, -1});
+  auto* form = OpenAs<UISeekPartyMBWnd>(kWindowIdSeekPartyMB);
+  form->Create(360, 350);
+  kestest::WindowNoticeSpy notices;
+  notices.openWindows = {kWindowIdSeekPartyMB};
+  Feed(Short(kPacketPartyBookingRegistered, 0, 2));
+  EXPECT_TRUE(BookedJobs().m_bookedJobs.empty());
+  BookedJobs().Reset();
+}
+
 TEST_F(PartyBookingPacket, TheListFillsTheOpenListWindowAndAnEmptyPageKeepsIt) {
   UseTexts(std::vector<std::pair<int, const char*>>{{1827, "none"}});
   kestest::WindowNoticeSpy notices;
