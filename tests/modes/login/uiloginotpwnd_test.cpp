@@ -120,3 +120,26 @@ TEST_F(OtpWindow, CancelAsksBeforeQuitting) {
 }
 
 }  // namespace
+
+namespace {
+
+// The labels before the countdown and the code end at their anchors, so they are measured whole.
+TEST_F(OtpWindow, TheTimeLabelEndsAtTheCountdown) {
+  constexpr int kTimeMsg = 3410, kTimeLabelY = 67, kTimeLabelRight = 141;
+  SetMsgStringForTest(kTimeMsg, "Time left");
+  int x = -1;
+  int width = 0;
+  InLoginMode([&](RecordingLoginMode&) {
+    auto* w = Open<UILoginOTPWnd>(kWindowIdLoginOtp);
+    ASSERT_NE(w, nullptr);
+    width = w->GetTextWidth12("Time left", 9);
+    for (UIWindow* child : w->GetChildren()) {
+      if (dynamic_cast<UIStaticText*>(child) && child->GetY() == kTimeLabelY && child->GetX() < 150) x = child->GetX();
+    }
+  });
+  SetMsgStringForTest(kTimeMsg, nullptr);
+  EXPECT_GT(width, 0);
+  EXPECT_EQ(x, kTimeLabelRight - width);
+}
+
+}  // namespace
