@@ -86,7 +86,8 @@ TEST_P(DemoLoginWalk, WalksTheDemosRoadFromTheWarning) {
   EXPECT_EQ(kestest::Headline(second.SeesActor(walk.PlayerId(), walk.WalkedTo().first, walk.WalkedTo().second)), "");
   // The second walks as well: the first sees it walk to the same cell.
   ASSERT_EQ(kestest::Headline(second.WalkOnTheMap()), "");
-  EXPECT_EQ(kestest::Headline(walk.SeesActorWalk(second.PlayerId(), second.WalkedTo().first, second.WalkedTo().second)), "");
+  EXPECT_EQ(kestest::Headline(walk.SeesActorWalk(second.PlayerId(), second.WalkedTo().first, second.WalkedTo().second)),
+            "");
   EXPECT_EQ(kestest::Headline(second.LoadFailures()), "");
   // The second leaves: the first sees it go.
   EXPECT_EQ(kestest::Headline(second.Close()), "");

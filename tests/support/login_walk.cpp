@@ -1294,7 +1294,8 @@ bool LoginWalk::WaitForTraceAfter(const std::string& text, size_t from, int time
 bool LoginWalk::TypeLineUntilTrace(const std::string& line, const std::string& text, size_t from, int timeoutMs) {
   constexpr int kTypedLineTries = 3;
   for (int attempt = 0; attempt < kTypedLineTries; ++attempt) {
-    if (!plat::TypeTextOnDisplay(m_xvfb.Name(), line) || !plat::PressKeyOnDisplay(m_xvfb.Name(), VK_RETURN)) return false;
+    if (!plat::TypeTextOnDisplay(m_xvfb.Name(), line) || !plat::PressKeyOnDisplay(m_xvfb.Name(), VK_RETURN))
+      return false;
     if (WaitForTraceAfter(text, from, timeoutMs)) return true;
   }
   return false;

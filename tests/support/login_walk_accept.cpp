@@ -91,7 +91,8 @@ std::string LoginWalk::LookIntoWanderersShop(const demoserver::ActorData& vendor
   size_t backAt = std::string::npos;
   auto waitForStand = [&]() -> std::string {
     const size_t lookFrom = m_child.Stderr().size();
-    if (!WaitForTraceAfter(gone, lookFrom, kAcceptWalkStepMs)) return vendor.name + " did not leave the view" + Context();
+    if (!WaitForTraceAfter(gone, lookFrom, kAcceptWalkStepMs))
+      return vendor.name + " did not leave the view" + Context();
     const size_t leftAt = m_child.Stderr().find("kestrune: " + gone, lookFrom);
     if (leftAt == std::string::npos || !WaitForTraceAfter(back, leftAt, kAcceptWalkStepMs))
       return "the sign did not come back with " + vendor.name + Context();

@@ -43,7 +43,8 @@ void UILoginOTPWnd::OnCreate(int, int) {
   m_code->SetText("");
 
   const char* inputTime = GetMsgString(kMsgInputTime);
-  loginwnd::AddText(this, 141 - GetTextWidth12(inputTime, static_cast<int>(std::strlen(inputTime))), 67, 80, 20, inputTime);
+  loginwnd::AddText(this, 141 - GetTextWidth12(inputTime, static_cast<int>(std::strlen(inputTime))), 67, 80, 20,
+                    inputTime);
   m_countdown = loginwnd::AddText(this, 150, 66, 80, 20, inputTime);
   m_countdown->SetFont(0, 14, 1);
   m_countdown->SetTextColor(205, 19, 41);
@@ -52,7 +53,8 @@ void UILoginOTPWnd::OnCreate(int, int) {
   const char* second = GetMsgString(kMsgInstruction2);
   loginwnd::AddText(this, 141 - GetTextWidth12(second, static_cast<int>(std::strlen(second))) / 2, 42, 200, 40, second);
   const char* codeLabel = GetMsgString(kMsgCodeLabel);
-  UIStaticText* label = loginwnd::AddText(this, 74 - GetTextWidth12(codeLabel, static_cast<int>(std::strlen(codeLabel))), 98, 80, 20, codeLabel);
+  UIStaticText* label = loginwnd::AddText(
+      this, 74 - GetTextWidth12(codeLabel, static_cast<int>(std::strlen(codeLabel))), 98, 80, 20, codeLabel);
   label->SetFont(0, 12, 1);
   label->SetTextColor(64, 64, 64);
 
