@@ -797,6 +797,7 @@ std::string LoginWalk::WatchTheDemoWorld() {
   // Late, as the guild window covers the field's top left while it is open.
   if (std::string wrong = OpensTheGuildWindow(); !wrong.empty()) return wrong;
   if (std::string wrong = OpensTheClanWindow(); !wrong.empty()) return wrong;
+  if (std::string wrong = ReportsAMacroSuspect(); !wrong.empty()) return wrong;
   // Last, as the inventory stays open over the field.
   return LookIntoTheInventory();
 }

@@ -42,6 +42,7 @@
 #include "emotionart.h"
 #include "entryqueueart.h"
 #include "escmenuart.h"
+#include "reporterart.h"
 #include "hotkeyguideart.h"
 #include "illustart.h"
 #include "itemart.h"
@@ -1046,6 +1047,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteShortcutArt(interface);
   ok = ok && WriteWorldViewArt(interface);
   ok = ok && WriteEscMenuArt(interface);
+  ok = ok && WriteReporterArt(interface);
   ok = ok && WriteBasicBarArt(interface);
   ok = ok && WriteEntryQueueArt(interface);
   ok = ok && WriteMenuIconArt(interface);
