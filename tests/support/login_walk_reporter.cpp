@@ -34,9 +34,7 @@ constexpr int kReporterEscGraphicsX = 29 + 40, kReporterEscGraphicsY = 17 + 5 + 
 constexpr int kReporterSkinX = 95 + 60, kReporterSkinY = 43 + 8;
 constexpr int kReporterEscPresses = 3;
 
-std::string ReporterWindowTrace(int id, const char* what) {
-  return "game: window " + std::to_string(id) + " " + what;
-}
+std::string ReporterWindowTrace(int id, const char* what) { return "game: window " + std::to_string(id) + " " + what; }
 
 // The feet of the player as the client last traced him ("game: player drawn at L T R B").
 bool ReporterPlayerFeet(const std::string& log, int& x, int& y) {
@@ -94,8 +92,8 @@ std::string LoginWalk::ReportsAMacroSuspect() {
       // The range edit is open in range mode: its one digit becomes 5.
       from = m_child.Stderr().size();
       if (!plat::ClickOnDisplay(display, x + kReporterRangeEditX, y + kReporterRangeEditY) ||
-          !plat::PressKeyOnDisplay(display, VK_END) || !plat::PressKeyOnDisplay(display, VK_BACK) || !plat::TypeTextOnDisplay(display, "5") ||
-          !plat::PressKeyOnDisplay(display, VK_RETURN)) {
+          !plat::PressKeyOnDisplay(display, VK_END) || !plat::PressKeyOnDisplay(display, VK_BACK) ||
+          !plat::TypeTextOnDisplay(display, "5") || !plat::PressKeyOnDisplay(display, VK_RETURN)) {
         return "the range could not be typed";
       }
       if (!WaitForTraceAfter("game: macro reporter range 5", from, kReporterWalkMs))

@@ -91,8 +91,8 @@ void HandleMacroArea(DemoWorld& world, Connection& client, const PacketView& pac
   serverpackets::Put16(list, 0);
   for (uint32_t id : ids) serverpackets::Put32(list, id);
   client.Send(serverpackets::SetLength(list));
-  world.LogLine(player->character->info.name + " reports around " + std::to_string(x) + " " + std::to_string(y) +
-                ": " + std::to_string(ids.size()) + " characters");
+  world.LogLine(player->character->info.name + " reports around " + std::to_string(x) + " " + std::to_string(y) + ": " +
+                std::to_string(ids.size()) + " characters");
 }
 
 }  // namespace

@@ -95,7 +95,8 @@ class UIGraphicSettingWnd : public UIFrameWnd {
   void SaveLayout() override;
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
 
-  // 2 when the device, mode or full screen differs from its option, 1 when a detail, mouse lock or trilinear does, else 0.
+  // 2 when the device, mode or full screen differs from its option, 1 when a detail, mouse lock or trilinear does, else
+  // 0.
   int32_t ApplyState() const;
   // Every control from the option values; the check boxes report, so their effects run again.
   void LoadControls();

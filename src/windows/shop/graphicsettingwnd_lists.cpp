@@ -187,7 +187,8 @@ void UIGraphicSettingWnd::OpenList(int32_t buttonId) {
   m_listOwner = buttonId;
   int32_t current = 0;
   const std::vector<std::string> rows = ListRows(buttonId, current);
-  for (const std::string& row : rows) list->HandleMessage(this, kWndMsgAddEntry, wndparts::TextArg(row.c_str()), 0, 0, 0);
+  for (const std::string& row : rows)
+    list->HandleMessage(this, kWndMsgAddEntry, wndparts::TextArg(row.c_str()), 0, 0, 0);
   list->HandleMessage(this, kWndMsgSelectRow, current, 0, 0, 0);
   const int height = std::min(kListRowHeight * static_cast<int>(rows.size()), kListMaxHeight);
   list->Resize(kSelectorWidth, height);

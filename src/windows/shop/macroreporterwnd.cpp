@@ -134,7 +134,7 @@ void UIMacroReporterWnd::OnCreate(int width, int height) {
 
   m_report = new UIBitmapButton();
   const char* const okLooks[UIBitmapButton::kBitmapStates] = {"btn_ok.bmp", "btn_ok_a.bmp", "btn_ok_b.bmp",
-                                                               "btn_ok_c.bmp"};
+                                                              "btn_ok_c.bmp"};
   for (int state = 0; state < UIBitmapButton::kBitmapStates; ++state)
     m_report->SetBitmapName(ReporterPicture(okLooks[state]).c_str(), state);
   m_report->Create(m_report->m_bitmapWidth, m_report->m_bitmapHeight);

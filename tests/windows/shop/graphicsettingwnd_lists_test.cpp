@@ -65,9 +65,9 @@ TEST_F(GraphicSettingLists, OnlyModesOfTheDrawableSizesAreOffered) {
     bool offered;
   };
   const Case cases[] = {
-      {{1280, 1024, 16}, true}, {{1280, 1024, 32}, true},  {{1280, 1024, 24}, false}, {{800, 600, 32}, false},
-      {{1024, 664, 32}, true},  {{1024, 663, 32}, false},  {{2048, 1440, 32}, true},  {{2049, 1440, 32}, false},
-      {{1920, 1441, 32}, false},
+      {{1280, 1024, 16}, true}, {{1280, 1024, 32}, true},  {{1280, 1024, 24}, false},
+      {{800, 600, 32}, false},  {{1024, 664, 32}, true},   {{1024, 663, 32}, false},
+      {{2048, 1440, 32}, true}, {{2049, 1440, 32}, false}, {{1920, 1441, 32}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.mode.width << " x " << c.mode.height << " x " << c.mode.bitCount);

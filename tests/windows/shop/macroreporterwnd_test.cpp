@@ -51,7 +51,9 @@ class MacroReporter : public kestest::DialogWindowTest {
   static uint32_t U32At(const std::vector<uint8_t>& p, size_t at) {
     return p[at] | p[at + 1] << 8 | p[at + 2] << 16 | static_cast<uint32_t>(p[at + 3]) << 24;
   }
-  static uint16_t U16At(const std::vector<uint8_t>& p, size_t at) { return static_cast<uint16_t>(p[at] | p[at + 1] << 8); }
+  static uint16_t U16At(const std::vector<uint8_t>& p, size_t at) {
+    return static_cast<uint16_t>(p[at] | p[at + 1] << 8);
+  }
 };
 
 TEST_F(MacroReporter, TwelveSuspectsScrollByTheWheelUpToTheLastTen) {
