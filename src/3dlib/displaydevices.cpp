@@ -5,6 +5,7 @@
 #include <tuple>
 #include <utility>
 
+#include "platform/displaymodes.h"
 #include "platform/window.h"
 
 namespace {
@@ -27,7 +28,7 @@ int EnumerateDisplayDevices(int (*callback)(int device)) {
     if (callback && callback(device) < 0) continue;
     DisplayDeviceRecord record;
     record.description = ("Display " + std::to_string(device + 1)).substr(0, DisplayDeviceRecord::kDescriptionMax);
-    for (const plat::IWindowService::DisplayMode& mode : plat::Window().GetDisplayModes(device)) {
+    for (const plat::DisplayMode& mode : plat::GetDisplayModes(device)) {
       if (!DrawableBits(mode.bitsPerPixel)) continue;
       const DisplayModeRecord taken{mode.width, mode.height, mode.bitsPerPixel};
       if (std::find(record.modes.begin(), record.modes.end(), taken) == record.modes.end())

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/wintypes.h"
 
@@ -53,20 +52,6 @@ class IWindowService {
   // The number of displays the system offers (0 when none can be reached). Services without a
   // display system of their own stand for one display.
   virtual int GetDisplayCount() { return 1; }
-  // The modes a display offers (width, height, bits per pixel), in the system's order. Services
-  // without a display system of their own offer the desktop's size at 32 bits.
-  struct DisplayMode {
-    int width = 0;
-    int height = 0;
-    int bitsPerPixel = 0;
-  };
-  virtual std::vector<DisplayMode> GetDisplayModes(int display) {
-    (void)display;
-    DisplayMode mode;
-    GetDesktopSize(mode.width, mode.height);
-    mode.bitsPerPixel = 32;
-    return {mode};
-  }
 
   // Mouse position in client coordinates of the main window.
   virtual POINT GetCursorPos() = 0;

@@ -204,18 +204,6 @@ class SdlWindowService final : public IWindowService {
     return count > 0 ? count : 0;
   }
 
-  std::vector<DisplayMode> GetDisplayModes(int display) override {
-    std::vector<DisplayMode> modes;
-    if (!StartVideo()) return modes;
-    const int count = SDL_GetNumDisplayModes(display);
-    for (int i = 0; i < count; ++i) {
-      SDL_DisplayMode mode;
-      if (SDL_GetDisplayMode(display, i, &mode) != 0) continue;
-      modes.push_back({mode.w, mode.h, static_cast<int>(SDL_BYTESPERPIXEL(mode.format)) * 8});
-    }
-    return modes;
-  }
-
   POINT GetCursorPos() override {
     POINT p;
     if (!m_main) return p;

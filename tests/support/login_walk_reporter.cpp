@@ -13,6 +13,7 @@
 #include "support/demo_world.h"
 #include "support/login_walk.h"
 #include "ui/windowids.h"
+#include "windows/shop/macroreporterwnd.h"
 
 namespace kestest {
 
