@@ -222,6 +222,8 @@ TEST_F(MacroReporter, TheSavedRecordBringsTheListAndPlaceBack) {
   w->SelectionBox()->SetCheck(1);
   w->Move(300, 120);
   Manager().CloseWindowById(kWindowIdMacroReporter);
+  // The window is deleted, and saves its layout, at the next frame.
+  Frame();
   ASSERT_EQ(MacroReporterRecord.suspects.size(), 11u);
 
   Reporter* again = OpenReporter();
