@@ -22,11 +22,13 @@ namespace {
 constexpr int kReporterWalkMs = 30000;
 constexpr int kReporterTryMs = 5000;
 constexpr int kReporterTries = 3;
-constexpr int kReporterRowTries = 3;
+// Wanderer walks to the pond and back and leaves for a beat: a round of his six beats is 18 s.
+constexpr int kReporterRowTries = 6;
 // Places inside the reporter: the range radio, the range edit, the picking switch, the first
 // row's name, and the title bar's close button (14 from the right edge, 3 down).
 constexpr int kReporterRangeRadioX = 69 + 6, kReporterRangeRadioY = 31 + 6;
-constexpr int kReporterRangeEditX = 122, kReporterRangeEditY = 30 + 7;
+// Inside the range edit (15 x 14), from its place in the reporter.
+constexpr int kReporterInEditX = 7, kReporterInEditY = 7;
 constexpr int kReporterSwitchX = 157 + 21, kReporterSwitchY = 27 + 10;
 constexpr int kReporterFirstNameX = 36 + 8, kReporterFirstNameY = 57 + 7;
 constexpr int kReporterCloseFromRight = 14 - 5, kReporterCloseDown = 3 + 5;
@@ -91,8 +93,15 @@ std::string LoginWalk::ReportsAMacroSuspect() {
     if (!taken) return std::string(click.what) + " did nothing" + Context();
     if (&click == &clicks[0]) {
       // The range edit is open in range mode: its one digit becomes 5.
+      const std::string edit = "kestrune: game: macro reporter mode 1, range edit at ";
+      const size_t editAt = m_child.Stderr().rfind(edit);
+      int ex = 0, ey = 0;
+      if (editAt == std::string::npos || std::sscanf(m_child.Stderr().c_str() + editAt + edit.size(), "%d %d", &ex,
+                                                     &ey) != 2) {
+        return "the reporter told no place of its range edit" + Context();
+      }
       from = m_child.Stderr().size();
-      if (!plat::ClickOnDisplay(display, x + kReporterRangeEditX, y + kReporterRangeEditY) ||
+      if (!plat::ClickOnDisplay(display, x + ex + kReporterInEditX, y + ey + kReporterInEditY) ||
           !plat::PressKeyOnDisplay(display, VK_END) || !plat::PressKeyOnDisplay(display, VK_BACK) ||
           !plat::TypeTextOnDisplay(display, "5") || !plat::PressKeyOnDisplay(display, VK_RETURN)) {
         return "the range could not be typed";
@@ -102,7 +111,8 @@ std::string LoginWalk::ReportsAMacroSuspect() {
     }
   }
 
-  // A right click under the player asks for the characters around him: Wanderer stands near.
+  // A right click under the player asks for the characters around him: Wanderer stands near
+  // while he is not at the pond or away; the click is tried again until a round has passed.
   const demoserver::ActorData* wanderer = DemoWorldData().FindActor("Wanderer");
   if (!wanderer) return "the world file has no Wanderer";
   const std::string listed = "game: macro suspect " + std::to_string(wanderer->id) + " listed";

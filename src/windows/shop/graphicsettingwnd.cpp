@@ -16,6 +16,7 @@
 #include "ui/controls/scrollbar.h"
 #include "ui/controls/tabcontrol.h"
 #include "ui/controls/uibutton.h"
+#include "ui/skinmgr.h"
 #include "ui/uipath.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
@@ -409,6 +410,7 @@ void UIGraphicSettingWnd::Apply() {
 void UIGraphicSettingWnd::ResetToDefaults() {
   if (!wndparts::AskYesNo(GetMsgString(kGfxMsgResetQuestion))) return;
   GfxInvalidateAll();
+  if (CSkinMgr* skins = InstanceCSkinMgr()) skins->SelectSkin(-1);
   const CClientContext* context = InstanceCClientContext();
   for (const GfxBoxRow& row : kGfxBoxes) {
     if (!row.defaultKey) continue;
