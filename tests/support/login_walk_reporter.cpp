@@ -100,9 +100,17 @@ std::string LoginWalk::ReportsAMacroSuspect() {
                                                      &ey) != 2) {
         return "the reporter told no place of its range edit" + Context();
       }
+      // The click gives the focus at the client's next frame: the keys wait for it.
+      bool focused = false;
+      for (int attempt = 0; attempt < kReporterTries && !focused; ++attempt) {
+        from = m_child.Stderr().size();
+        if (!plat::ClickOnDisplay(display, x + ex + kReporterInEditX, y + ey + kReporterInEditY))
+          return "the range edit could not be clicked";
+        focused = WaitForTraceAfter("game: macro reporter range edit focused", from, kReporterTryMs);
+      }
+      if (!focused) return "the range edit took no focus" + Context();
       from = m_child.Stderr().size();
-      if (!plat::ClickOnDisplay(display, x + ex + kReporterInEditX, y + ey + kReporterInEditY) ||
-          !plat::PressKeyOnDisplay(display, VK_END) || !plat::PressKeyOnDisplay(display, VK_BACK) ||
+      if (!plat::PressKeyOnDisplay(display, VK_END) || !plat::PressKeyOnDisplay(display, VK_BACK) ||
           !plat::TypeTextOnDisplay(display, "5") || !plat::PressKeyOnDisplay(display, VK_RETURN)) {
         return "the range could not be typed";
       }

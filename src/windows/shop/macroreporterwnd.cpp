@@ -346,6 +346,11 @@ void UIMacroReporterWnd::ShowSuspectInfo(UIWindow* sender, uint32_t actorId) {
 }
 
 void UIMacroReporterWnd::OnProcess() {
+  // The range is typed once its edit holds the focus, which a click gives at the next frame.
+  const UIWindowMgr* windows = InstanceUIWindowMgr();
+  const bool editFocused = windows && windows->GetFocus() == m_rangeEdit;
+  if (editFocused && !m_rangeEditFocused) plat::LogTrace("game: macro reporter range edit focused");
+  m_rangeEditFocused = editFocused;
   if (m_deferred.empty()) return;
   std::vector<UIWindow*> kept;
   for (UIWindow* control : m_deferred) {

@@ -116,6 +116,7 @@ class UIMacroReporterWnd : public UIFrameWnd, public IMacroReporterWindow {
   int32_t m_mode = kModeCharacters;
   UIEditCtrl* m_rangeEdit = nullptr;
   int32_t m_range = 1;
+  bool m_rangeEditFocused = false;
   UIRectInfo* m_record = nullptr;
   std::vector<MacroSuspectRecord> m_suspects;
   bool m_selectionMode = false;
