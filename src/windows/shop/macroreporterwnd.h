@@ -15,9 +15,6 @@
 #include "ui/uiframewnd.h"
 #include "ui/windowids.h"
 
-// The suspect's card; its id joins the window id list with the next change of that list.
-inline constexpr int kWindowIdMacroUserInfo = 287;
-
 class UIBitmapButton;
 class UICheckBox;
 class UIEditCtrl;
