@@ -96,8 +96,8 @@ std::string LoginWalk::ReportsAMacroSuspect() {
       const std::string edit = "kestrune: game: macro reporter mode 1, range edit at ";
       const size_t editAt = m_child.Stderr().rfind(edit);
       int ex = 0, ey = 0;
-      if (editAt == std::string::npos || std::sscanf(m_child.Stderr().c_str() + editAt + edit.size(), "%d %d", &ex,
-                                                     &ey) != 2) {
+      if (editAt == std::string::npos ||
+          std::sscanf(m_child.Stderr().c_str() + editAt + edit.size(), "%d %d", &ex, &ey) != 2) {
         return "the reporter told no place of its range edit" + Context();
       }
       // The click gives the focus at the client's next frame: the keys wait for it.

@@ -283,8 +283,7 @@ void UIMacroReporterWnd::ChooseMode(UIWindow* sender, int32_t mode) {
   for (UIRadioBtn* radio : m_modeButtons) radio->HandleMessage(this, kWndMsgStateChanged, 0, 0, 0, 0);
   if (sender) sender->HandleMessage(this, kWndMsgStateChanged, 1, 0, 0, 0);
   m_rangeEdit->m_disabled = sender == m_modeButtons[1] ? 0 : 1;
-  plat::LogTrace("game: macro reporter mode %d, range edit at %d %d", m_mode, m_rangeEdit->GetX(),
-                 m_rangeEdit->GetY());
+  plat::LogTrace("game: macro reporter mode %d, range edit at %d %d", m_mode, m_rangeEdit->GetX(), m_rangeEdit->GetY());
   Invalidate();
 }
 
