@@ -183,8 +183,9 @@ std::string LoginWalk::OpensTheSettingsLists() {
     return "the graphics button opened no game settings" + Context();
   if (!TracedPlace(m_child.Stderr(), kWindowIdGraphicSetting, x, y, w, h)) return "no place of the game settings";
   bool dropped = false;
+  size_t listFrom = m_child.Stderr().size();
   for (int attempt = 0; attempt < kReporterTries && !dropped; ++attempt) {
-    from = m_child.Stderr().size();
+    from = listFrom = m_child.Stderr().size();
     if (!plat::ClickOnDisplay(display, x + kReporterSkinX, y + kReporterSkinY))
       return "the skin selector could not be clicked";
     dropped = WaitForTraceAfter(ReporterWindowTrace(kWindowIdComboBox, "opened"), from, kReporterTryMs);
@@ -197,7 +198,8 @@ std::string LoginWalk::OpensTheSettingsLists() {
     return "the game settings' close button could not be clicked";
   if (!WaitForTraceAfter(ReporterWindowTrace(kWindowIdGraphicSetting, "closed"), from, kReporterWalkMs))
     return "the close button left the game settings open" + Context();
-  if (!WaitForTraceAfter(ReporterWindowTrace(kWindowIdComboBox, "closed"), from, kReporterWalkMs))
+  // The list may close before the settings do: a click or the pointer's rest outside it ends it.
+  if (!WaitForTraceAfter(ReporterWindowTrace(kWindowIdComboBox, "closed"), listFrom, kReporterWalkMs))
     return "the skin list stayed open with the settings closed" + Context();
   from = m_child.Stderr().size();
   if (!plat::PressKeyOnDisplay(display, VK_ESCAPE)) return "Esc could not be pressed";
