@@ -227,6 +227,7 @@ inline constexpr int kWindowIdItemSell2 = 161;              // UIItemSellWnd2: a
 // Windows the server's feature and check packets open or tell; no class yet.
 inline constexpr int kWindowIdStylingShop = 281;      // UIStylingShopWnd
 inline constexpr int kWindowIdCaptchaRegister = 284;  // UICaptchaRegisterWnd
+inline constexpr int kWindowIdMacroUserInfo = 287;    // UIMacroUserInfoWnd: a reported suspect's name and job
 inline constexpr int kWindowIdCaptchaPreview = 288;   // UICaptchaPreviewWnd
 inline constexpr int kWindowIdAttendance = 328;       // UICheckAttendanceWnd
 

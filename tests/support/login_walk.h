@@ -295,6 +295,12 @@ class LoginWalk {
   // (login_walk_guildskills.cpp).
   std::string SeesTheGuildSkills();
   std::string OpensTheCaptchaRegistration();
+  // "/md" opens the macro reporter; in range mode a right click under the player lists Wanderer,
+  // whose name shows his card and hides it again; the reporter closes by its close button. Then
+  // the game settings' skin selector drops its list, and closing the settings closes both
+  // (login_walk_reporter.cpp).
+  std::string ReportsAMacroSuspect();
+  std::string OpensTheSettingsLists();
   std::string OpensTheEscapeMenu();
   // The escape menu's graphics button opens the game settings, kept as a picture; their title bar's
   // close button closes them.

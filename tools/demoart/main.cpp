@@ -55,6 +55,7 @@
 #include "questart.h"
 #include "refiningart.h"
 #include "replayart.h"
+#include "reporterart.h"
 #include "rouletteart.h"
 #include "selectcharart.h"
 #include "shortcutart.h"
@@ -1051,6 +1052,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteShortcutArt(interface);
   ok = ok && WriteWorldViewArt(interface);
   ok = ok && WriteEscMenuArt(interface);
+  ok = ok && WriteReporterArt(interface);
   ok = ok && WriteBasicBarArt(interface);
   ok = ok && WriteEntryQueueArt(interface);
   ok = ok && WriteMenuIconArt(interface);

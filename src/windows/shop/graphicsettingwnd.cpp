@@ -17,6 +17,7 @@
 #include "ui/controls/scrollbar.h"
 #include "ui/controls/tabcontrol.h"
 #include "ui/controls/uibutton.h"
+#include "ui/skinmgr.h"
 #include "ui/uipath.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
@@ -200,6 +201,7 @@ void UIGraphicSettingWnd::OnCreate(int width, int height) {
     AddChild(button);
   }
 
+  MakeSelectors();
   for (int i = 0; i < kBoxCount; ++i) {
     auto* box = new UICheckBox();
     box->SetBitmapsAndCaption(std::string(kUIFolder) + "checkbox_1.bmp", std::string(kUIFolder) + "checkbox_0.bmp",
@@ -257,6 +259,7 @@ void UIGraphicSettingWnd::Layout() {
     const bool shown = IsBasic(i) == basic;
     m_boxes[i]->Move(shown ? kGfxBoxes[i].x : kParked, shown ? kGfxBoxes[i].y : kParked);
   }
+  PlaceSelectors(basic);
   for (int i = 0; i < kSliderCount; ++i) {
     const bool shown = (i <= kSliderEffect) == basic;
     m_sliders[i]->Move(shown ? kGfxSliders[i].x : kParked, shown ? kGfxSliders[i].y : kParked);
@@ -283,7 +286,10 @@ void UIGraphicSettingWnd::PlaceApplyButton() {
 
 int32_t UIGraphicSettingWnd::ApplyState() const {
   const ScreenStateData& screen = ScreenState;
-  if (m_boxes[kBoxFullScreen]->IsChecked() != (screen.g_isFullScreenMode != 0 ? 1 : 0)) return kApplyRestart;
+  if (m_deviceIndex != screen.g_deviceCount || m_modeIndex != screen.g_modeCount ||
+      m_boxes[kBoxFullScreen]->IsChecked() != (screen.g_isFullScreenMode != 0 ? 1 : 0)) {
+    return kApplyRestart;
+  }
   const OptionValues* options = ContextOptions();
   const int32_t mouseLock = options && options->m_bMouseExclusive ? 1 : 0;
   if (m_spriteDetail != screen.g_spriteMode || m_textureDetail != screen.g_textureMode ||
@@ -363,6 +369,17 @@ void UIGraphicSettingWnd::Apply() {
   ScreenStateData& screen = ScreenState;
   if (state == kApplyRestart) {
     if (!wndparts::AskYesNo(GetMsgString(kGfxMsgRestartQuestion))) return;
+    if (m_deviceIndex != screen.g_deviceCount || m_modeIndex != screen.g_modeCount) {
+      screen.g_deviceCount = m_deviceIndex;
+      screen.g_modeCount = m_modeIndex;
+      // A mode index past the chosen device's list keeps the stored size.
+      if (m_modeIndex >= 0 && static_cast<size_t>(m_modeIndex) < m_modes.size()) {
+        const DisplayModeRecord& mode = m_modes[static_cast<size_t>(m_modeIndex)];
+        screen.g_screenWidth = mode.width;
+        screen.g_screenHeight = mode.height;
+        screen.g_bitPerPixel = mode.bitCount;
+      }
+    }
     screen.g_isFullScreenMode = m_boxes[kBoxFullScreen]->IsChecked();
     const GraphicSettingHooks& hooks = GetGraphicSettingHooks();
     if (hooks.quitForRestart) hooks.quitForRestart();
@@ -394,6 +411,7 @@ void UIGraphicSettingWnd::Apply() {
 void UIGraphicSettingWnd::ResetToDefaults() {
   if (!wndparts::AskYesNo(GetMsgString(kGfxMsgResetQuestion))) return;
   GfxInvalidateAll();
+  if (CSkinMgr* skins = InstanceCSkinMgr()) skins->SelectSkin(-1);
   const bool context = HasClientContext();
   for (const GfxBoxRow& row : kGfxBoxes) {
     if (!row.defaultKey) continue;
@@ -424,6 +442,7 @@ void UIGraphicSettingWnd::OnDraw() {
     FillRect(right, kGfxTabLineY, std::max(0, m_w - right), 1, kGfxTabLine);
   }
   DrawButtonBar(2, m_w, 1);
+  DrawSelectors();
   for (const GfxLabelRow& label : kGfxLabels) {
     if (label.tab == m_tab)
       TextOut(label.x, label.y, GetMsgString(label.text), 0, 0, kGfxBoxHeight, kGfxLabelColour, 0);
@@ -453,6 +472,9 @@ int64_t UIGraphicSettingWnd::HandleMessage(UIWindow* sender, int message, intptr
             if (sender == m_boxes[i]) OnBoxChanged(i, a2 != 0 ? 1 : 0);
           }
           return 0;
+        case kCmdSkinList:
+        case kCmdDeviceList:
+        case kCmdModeList: OpenList(static_cast<int32_t>(a1)); return 0;
         case kCmdApply: Apply(); return 0;
         case kCmdReset: ResetToDefaults(); return 0;
         case kCmdCommandList:
@@ -473,6 +495,7 @@ int64_t UIGraphicSettingWnd::HandleMessage(UIWindow* sender, int message, intptr
       return 0;
     case kWndMsgRefreshData: LoadControls(); return 0;
     case kWndMsgRefresh: Invalidate(); return 0;
+    case kWndMsgEntryPicked: ChooseRow(static_cast<int32_t>(a1)); return 0;
     case kWndMsgSetUp:
       m_savedRect = reinterpret_cast<UIRectInfo*>(a1);
       if (!m_savedRect) return 0;

@@ -1,17 +1,24 @@
 #pragma once
 // The game settings window (305): the basic tab's switches take effect at once, the advanced tab's
-// detail, mouse-lock and trilinear values wait for the apply button, and a change of full screen
-// asks for a restart. The chat-command switches live in the game mode's folder above the windows,
-// so the window reads and sets them through hooks the application fills.
+// device, resolution, detail, mouse-lock and trilinear values wait for the apply button, and a
+// change of device, resolution or full screen asks for a restart. The skin, device and resolution
+// are chosen from drop-down lists (window 26) under their selectors. The chat-command switches
+// live in the game mode's folder above the windows, so the window reads and sets them through
+// hooks the application fills.
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
+
+#include "3dlib/displaydevices.h"
 
 #include "ui/uiframewnd.h"
 #include "ui/windowids.h"
 
 class UIBitmapButton;
 class UIBasicButton;
+class UINoneVisibleButton;
 class UICheckBox;
 class UIScrollBar;
 class UITabControl;
@@ -48,6 +55,15 @@ class UIGraphicSettingWnd : public UIFrameWnd {
   static constexpr int32_t kVolumeMax = 127;
   static constexpr int32_t kDetailMax = 2;
   static constexpr int kParked = -200;
+  // The selectors: invisible buttons that open a drop-down list of the skins, devices or modes.
+  static constexpr int32_t kCmdSkinList = 251;
+  static constexpr int32_t kCmdDeviceList = 497;
+  static constexpr int32_t kCmdModeList = 498;
+  static constexpr int kSelectorWidth = 181;
+  static constexpr int kSelectorHeight = 16;
+  static constexpr int kListRowHeight = 16;
+  static constexpr int kListMaxHeight = 80;
+  enum Selector : int { kSelectorSkin, kSelectorDevice, kSelectorMode, kSelectorCount };
 
   // The check boxes in the order the window makes them.
   enum Box : int {
@@ -79,7 +95,8 @@ class UIGraphicSettingWnd : public UIFrameWnd {
   void SaveLayout() override;
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
 
-  // 2 when full screen differs from its option, 1 when a detail, mouse lock or trilinear does, else 0.
+  // 2 when the device, mode or full screen differs from its option, 1 when a detail, mouse lock or trilinear does, else
+  // 0.
   int32_t ApplyState() const;
   // Every control from the option values; the check boxes report, so their effects run again.
   void LoadControls();
@@ -90,6 +107,21 @@ class UIGraphicSettingWnd : public UIFrameWnd {
   UIScrollBar* SliderOf(Slider slider) const { return m_sliders[slider]; }
   UIBitmapButton* ApplyButton() const { return m_apply; }
   UIBitmapButton* ResetButton() const { return m_reset; }
+  UINoneVisibleButton* SelectorOf(Selector selector) const { return m_selectors[selector]; }
+  const std::vector<std::string>& DeviceNames() const { return m_deviceNames; }
+  const std::vector<std::string>& ModeTexts() const { return m_modeTexts; }
+  const std::vector<DisplayModeRecord>& Modes() const { return m_modes; }
+  int32_t DeviceIndex() const { return m_deviceIndex; }
+  int32_t ModeIndex() const { return m_modeIndex; }
+  // The modes of the device-th hardware device that the window offers; the stored mode, or the one
+  // taken just before it, becomes the chosen mode.
+  void BuildModeList(int32_t device);
+  // Whether a mode is offered: 664 to 1440 high, at most 2048 wide, 16 or 32 bits.
+  static bool OffersMode(const DisplayModeRecord& mode);
+  // Opens the drop-down list of a selector (its button id) under it.
+  void OpenList(int32_t buttonId);
+  // The row picked in the open list.
+  void ChooseRow(int32_t row);
   int32_t SpriteDetail() const { return m_spriteDetail; }
   int32_t TextureDetail() const { return m_textureDetail; }
 
@@ -101,6 +133,13 @@ class UIGraphicSettingWnd : public UIFrameWnd {
   bool IsBasic(int box) const;
   // Places the apply button by ApplyState (parked for 0).
   void PlaceApplyButton();
+  void MakeSelectors();
+  void PlaceSelectors(bool basic);
+  void DrawSelectors();
+  // The text a selector shows now.
+  std::string SelectorText(int selector) const;
+  // The rows of a selector's list and the current one.
+  std::vector<std::string> ListRows(int32_t buttonId, int32_t& current) const;
 
   std::array<UICheckBox*, kBoxCount> m_boxes{};
   std::array<UIScrollBar*, kSliderCount> m_sliders{};
@@ -110,6 +149,14 @@ class UIGraphicSettingWnd : public UIFrameWnd {
   UIBitmapButton* m_close = nullptr;
   UIBasicButton* m_commandList = nullptr;
   UIRectInfo* m_savedRect = nullptr;
+  std::array<UINoneVisibleButton*, kSelectorCount> m_selectors{};
+  std::vector<std::string> m_deviceNames;
+  std::vector<std::string> m_modeTexts;
+  std::vector<DisplayModeRecord> m_modes;
+  int32_t m_deviceIndex = 0;
+  int32_t m_modeIndex = 0;
+  // The selector whose list is open (its button id), 0 for none.
+  int32_t m_listOwner = 0;
   int32_t m_tab = kTabBasic;
   int32_t m_spriteDetail = kDetailMax;
   int32_t m_textureDetail = kDetailMax;

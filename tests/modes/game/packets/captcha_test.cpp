@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "context/macroreporterrecord.h"
 #include "core/lebytes.h"
 #include "core/schedule/timescheduler.h"
 #include "core/shell/messagenumbers.h"
@@ -24,6 +25,7 @@
 #include "support/request_checks.h"
 #include "support/temp_dir.h"
 #include "ui/controls/editctrl.h"
+#include "ui/uihooks.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
 #include "windows/character/dialogparts.h"
@@ -91,6 +93,7 @@ class CaptchaPackets : public kestest::GamePacketTest {
     plat::SetClock(&clock);
     for (const auto& [id, text] : kCaptchaTexts) SetMsgStringForTest(id, text);
     CharacterDialogs.packetSink = [this](const std::vector<uint8_t>& packet) { sent.push_back(packet); };
+    MacroReporterRecord.Reset();
   }
   void TearDown() override {
     for (int id : {kWindowIdCaptchaRegister, kWindowIdMacroDetector, kWindowIdMacroReporter, kWindowIdCaptchaPreview}) {
@@ -100,6 +103,8 @@ class CaptchaPackets : public kestest::GamePacketTest {
     CharacterDialogs.Reset();
     plat::SetClock(nullptr);
     GamePacketTest::TearDown();
+    // The reporter saved its list when the manager deleted it.
+    MacroReporterRecord.Reset();
   }
   template <class Window>
   Window* Found() const {
@@ -319,6 +324,27 @@ TEST_F(CaptchaPackets, TheReporterListsThePlayersTheWorldShowsOnce) {
   std::vector<std::pair<uint32_t, std::string>> listed;
   for (const MacroSuspectRecord& s : window->Suspects()) listed.emplace_back(s.actorId, s.name);
   EXPECT_EQ(listed, (std::vector<std::pair<uint32_t, std::string>>{{7001, "Aria"}, {7004, "Bron"}}));
+}
+
+// A character clicked in the world while the reporter picks: only a player character the world
+// shows is listed, under its name card's name, once.
+TEST_F(CaptchaPackets, TheReporterTakesAClickedPlayerCharacterOnce) {
+  AddTracedActor(7001)->m_job = 1;
+  AddTracedActor(7002)->m_job = 1002;
+  mode->m_nameCards.UpdateName(7001, "Aria");
+  GetUIHooks().actorName = [this](int32_t id) {
+    std::string name;
+    mode->GetActorName(name, static_cast<uint32_t>(id));
+    return name;
+  };
+  auto* window = dynamic_cast<UIMacroReporterWnd*>(InstanceUIWindowMgr()->CreateWindowById(kWindowIdMacroReporter));
+  ASSERT_NE(window, nullptr);
+  for (int32_t id : {7001, 7002, 7003, 7001}) window->TakeActor(id);
+  GetUIHooks().actorName = [](int32_t) { return std::string(); };
+  ASSERT_EQ(window->Suspects().size(), 1u);
+  EXPECT_EQ(window->Suspects()[0].name, "Aria");
+  EXPECT_EQ(window->Suspects()[0].job, 1);
+  EXPECT_EQ(window->Rows().size(), 1u);
 }
 
 // The server took the answer: the chosen picture goes up in pieces of at most 1,024 bytes, each

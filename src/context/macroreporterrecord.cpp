@@ -1,0 +1,4 @@
+// The macro reporter's kept list, for the process.
+#include "context/macroreporterrecord.h"
+
+MacroReporterRecordState MacroReporterRecord;

@@ -1,0 +1,211 @@
+// The demo walk's macro reporter and the game settings' lists. "/md" in the chat row opens the
+// reporter (286); its range mode with a range of 5 and its picking switch make a right click under
+// the player ask the server for the characters around, which lists Wanderer in a row; his name
+// shows his card (287) and hides it again; the switch goes off and the title bar's close button
+// closes the reporter. Then the escape menu's graphics button opens the game settings (305), whose
+// skin selector drops its list (26); the settings' close button closes both, and Esc the menu.
+#include <cstdio>
+#include <string>
+
+#include "platform/display.h"
+#include "platform/wintypes.h"
+#include "support/child_process.h"
+#include "support/demo_world.h"
+#include "support/login_walk.h"
+#include "ui/windowids.h"
+#include "windows/shop/macroreporterwnd.h"
+
+namespace kestest {
+
+namespace {
+
+constexpr int kReporterWalkMs = 30000;
+constexpr int kReporterTryMs = 5000;
+constexpr int kReporterTries = 3;
+// Wanderer walks to the pond and back and leaves for a beat: a round of his six beats is 18 s.
+constexpr int kReporterRowTries = 6;
+// Places inside the reporter: the range radio, the range edit, the picking switch, the first
+// row's name, and the title bar's close button (14 from the right edge, 3 down).
+constexpr int kReporterRangeRadioX = 69 + 6, kReporterRangeRadioY = 31 + 6;
+// Inside the range edit (15 x 14), from its place in the reporter.
+constexpr int kReporterInEditX = 7, kReporterInEditY = 7;
+constexpr int kReporterSwitchX = 157 + 21, kReporterSwitchY = 27 + 10;
+constexpr int kReporterFirstNameX = 36 + 8, kReporterFirstNameY = 57 + 7;
+constexpr int kReporterCloseFromRight = 14 - 5, kReporterCloseDown = 3 + 5;
+// The escape menu's graphics button (its second row) and the skin selector in the settings.
+constexpr int kReporterEscGraphicsX = 29 + 40, kReporterEscGraphicsY = 17 + 5 + 23 + 10;
+constexpr int kReporterSkinX = 95 + 60, kReporterSkinY = 43 + 8;
+constexpr int kReporterEscPresses = 3;
+
+std::string ReporterWindowTrace(int id, const char* what) { return "game: window " + std::to_string(id) + " " + what; }
+
+// The feet of the player as the client last traced him ("game: player drawn at L T R B").
+bool ReporterPlayerFeet(const std::string& log, int& x, int& y) {
+  const std::string key = "kestrune: game: player drawn at ";
+  const size_t at = log.rfind(key);
+  int left = 0, top = 0, right = 0, bottom = 0;
+  if (at == std::string::npos ||
+      std::sscanf(log.c_str() + at + key.size(), "%d %d %d %d", &left, &top, &right, &bottom) != 4) {
+    return false;
+  }
+  x = (left + right) / 2;
+  y = bottom - 3;
+  return true;
+}
+
+}  // namespace
+
+std::string LoginWalk::ReportsAMacroSuspect() {
+  const std::string& display = m_xvfb.Name();
+  // Enter opens the chat row unless it is open already: then it closes it, and a second Enter
+  // opens it again.
+  bool rowOpen = false;
+  for (int attempt = 0; attempt < kReporterTries && !rowOpen; ++attempt) {
+    const size_t from = m_child.Stderr().size();
+    if (!plat::PressKeyOnDisplay(display, VK_RETURN)) return "Enter could not be pressed";
+    const std::string key = "kestrune: game: chat input key, focus ";
+    if (!WaitUntil(kReporterTryMs, [&] { return m_child.Stderr().find(key, from) != std::string::npos; })) continue;
+    rowOpen = m_child.Stderr().compare(m_child.Stderr().find(key, from) + key.size(), 2, "-1") == 0;
+  }
+  if (!rowOpen) return "Enter opened no chat row for \"/md\"" + Context();
+  size_t from = m_child.Stderr().size();
+  if (!plat::TypeTextOnDisplay(display, "/md") || !plat::PressKeyOnDisplay(display, VK_RETURN))
+    return "\"/md\" could not be typed";
+  if (!WaitForTraceAfter(ReporterWindowTrace(kWindowIdMacroReporter, "at"), from, kReporterWalkMs))
+    return "\"/md\" opened no macro reporter" + Context();
+  int x = 0, y = 0, w = 0, h = 0;
+  if (!TracedPlace(m_child.Stderr(), kWindowIdMacroReporter, x, y, w, h)) return "no place of the reporter";
+
+  // Range mode, range 5, picking on; each click is tried again when its trace does not come.
+  const struct {
+    int cx, cy;
+    const char* trace;
+    const char* what;
+  } clicks[] = {{kReporterRangeRadioX, kReporterRangeRadioY, "game: macro reporter mode 1", "the range button"},
+                {kReporterSwitchX, kReporterSwitchY, "game: macro reporter picking on", "the picking switch"}};
+  for (const auto& click : clicks) {
+    bool taken = false;
+    for (int attempt = 0; attempt < kReporterTries && !taken; ++attempt) {
+      from = m_child.Stderr().size();
+      if (!plat::ClickOnDisplay(display, x + click.cx, y + click.cy)) return std::string(click.what) + " not clicked";
+      taken = WaitForTraceAfter(click.trace, from, kReporterTryMs);
+    }
+    if (!taken) return std::string(click.what) + " did nothing" + Context();
+    if (&click == &clicks[0]) {
+      // The range edit is open in range mode: its one digit becomes 5.
+      const std::string edit = "kestrune: game: macro reporter mode 1, range edit at ";
+      const size_t editAt = m_child.Stderr().rfind(edit);
+      int ex = 0, ey = 0;
+      if (editAt == std::string::npos ||
+          std::sscanf(m_child.Stderr().c_str() + editAt + edit.size(), "%d %d", &ex, &ey) != 2) {
+        return "the reporter told no place of its range edit" + Context();
+      }
+      // The click gives the focus at the client's next frame: the keys wait for it.
+      bool focused = false;
+      for (int attempt = 0; attempt < kReporterTries && !focused; ++attempt) {
+        from = m_child.Stderr().size();
+        if (!plat::ClickOnDisplay(display, x + ex + kReporterInEditX, y + ey + kReporterInEditY))
+          return "the range edit could not be clicked";
+        focused = WaitForTraceAfter("game: macro reporter range edit focused", from, kReporterTryMs);
+      }
+      if (!focused) return "the range edit took no focus" + Context();
+      from = m_child.Stderr().size();
+      if (!plat::PressKeyOnDisplay(display, VK_END) || !plat::PressKeyOnDisplay(display, VK_BACK) ||
+          !plat::TypeTextOnDisplay(display, "5") || !plat::PressKeyOnDisplay(display, VK_RETURN)) {
+        return "the range could not be typed";
+      }
+      if (!WaitForTraceAfter("game: macro reporter range 5", from, kReporterWalkMs))
+        return "the range edit did not take 5" + Context();
+    }
+  }
+
+  // A right click under the player asks for the characters around him: Wanderer stands near
+  // while he is not at the pond or away; the click is tried again until a round has passed.
+  const demoserver::ActorData* wanderer = DemoWorldData().FindActor("Wanderer");
+  if (!wanderer) return "the world file has no Wanderer";
+  const std::string listed = "game: macro suspect " + std::to_string(wanderer->id) + " listed";
+  bool rowShown = false;
+  for (int attempt = 0; attempt < kReporterRowTries && !rowShown; ++attempt) {
+    int fx = 0, fy = 0;
+    if (!ReporterPlayerFeet(m_child.Stderr(), fx, fy)) return "the player was never drawn" + Context();
+    from = m_child.Stderr().size();
+    if (!plat::RightClickOnDisplay(display, fx, fy)) return "the ground could not be right-clicked";
+    if (!WaitForTraceAfter("game: macro area ", from, kReporterTryMs)) continue;
+    rowShown = WaitForTraceAfter(listed, from, kReporterTryMs);
+  }
+  if (!rowShown) return "the area listed no Wanderer in the reporter" + Context();
+  if (std::string wrong = KeepScreen("macro-reporter", kWindowIdMacroReporter); !wrong.empty())
+    return wrong + Context();
+
+  // His name shows his card; a second click hides it.
+  from = m_child.Stderr().size();
+  if (!plat::ClickOnDisplay(display, x + kReporterFirstNameX, y + kReporterFirstNameY))
+    return "the suspect's name could not be clicked";
+  if (!WaitForTraceAfter(ReporterWindowTrace(kWindowIdMacroUserInfo, "at"), from, kReporterWalkMs))
+    return "the suspect's name showed no card" + Context();
+  if (std::string wrong = KeepScreen("macro-suspect-card", kWindowIdMacroUserInfo); !wrong.empty())
+    return wrong + Context();
+  from = m_child.Stderr().size();
+  if (!plat::ClickOnDisplay(display, x + kReporterFirstNameX, y + kReporterFirstNameY))
+    return "the suspect's name could not be clicked again";
+  if (!WaitForTraceAfter(ReporterWindowTrace(kWindowIdMacroUserInfo, "closed"), from, kReporterWalkMs))
+    return "a second click left the suspect's card open" + Context();
+
+  from = m_child.Stderr().size();
+  if (!plat::ClickOnDisplay(display, x + kReporterSwitchX, y + kReporterSwitchY))
+    return "the picking switch could not be clicked again";
+  if (!WaitForTraceAfter("game: macro reporter picking off", from, kReporterWalkMs))
+    return "the picking switch stayed on" + Context();
+  from = m_child.Stderr().size();
+  if (!plat::ClickOnDisplay(display, x + w - kReporterCloseFromRight, y + kReporterCloseDown))
+    return "the reporter's close button could not be clicked";
+  if (!WaitForTraceAfter(ReporterWindowTrace(kWindowIdMacroReporter, "closed"), from, kReporterWalkMs))
+    return "the close button left the reporter open" + Context();
+  return OpensTheSettingsLists();
+}
+
+std::string LoginWalk::OpensTheSettingsLists() {
+  const std::string& display = m_xvfb.Name();
+  // The chat row takes the first Esc; the map's opens the menu.
+  size_t from = m_child.Stderr().size();
+  bool opened = false;
+  for (int press = 0; press < kReporterEscPresses && !opened; ++press) {
+    if (!plat::PressKeyOnDisplay(display, VK_ESCAPE)) return "Esc could not be pressed";
+    opened = WaitForTraceAfter(ReporterWindowTrace(kWindowIdEscOption, "at"), from, kReporterTryMs);
+  }
+  if (!opened) return "Esc opened no escape menu for the settings" + Context();
+  int x = 0, y = 0, w = 0, h = 0;
+  if (!TracedPlace(m_child.Stderr(), kWindowIdEscOption, x, y, w, h)) return "no place of the escape menu";
+  from = m_child.Stderr().size();
+  if (!plat::ClickOnDisplay(display, x + kReporterEscGraphicsX, y + kReporterEscGraphicsY))
+    return "the graphics button could not be clicked";
+  if (!WaitForTraceAfter(ReporterWindowTrace(kWindowIdGraphicSetting, "at"), from, kReporterWalkMs))
+    return "the graphics button opened no game settings" + Context();
+  if (!TracedPlace(m_child.Stderr(), kWindowIdGraphicSetting, x, y, w, h)) return "no place of the game settings";
+  bool dropped = false;
+  size_t listFrom = m_child.Stderr().size();
+  for (int attempt = 0; attempt < kReporterTries && !dropped; ++attempt) {
+    from = listFrom = m_child.Stderr().size();
+    if (!plat::ClickOnDisplay(display, x + kReporterSkinX, y + kReporterSkinY))
+      return "the skin selector could not be clicked";
+    dropped = WaitForTraceAfter(ReporterWindowTrace(kWindowIdComboBox, "opened"), from, kReporterTryMs);
+  }
+  if (!dropped) return "the skin selector dropped no list" + Context();
+  if (std::string wrong = KeepScreen("game-settings-skins", kWindowIdGraphicSetting); !wrong.empty())
+    return wrong + Context();
+  from = m_child.Stderr().size();
+  if (!plat::ClickOnDisplay(display, x + w - kReporterCloseFromRight, y + kReporterCloseDown))
+    return "the game settings' close button could not be clicked";
+  if (!WaitForTraceAfter(ReporterWindowTrace(kWindowIdGraphicSetting, "closed"), from, kReporterWalkMs))
+    return "the close button left the game settings open" + Context();
+  // The list may close before the settings do: a click or the pointer's rest outside it ends it.
+  if (!WaitForTraceAfter(ReporterWindowTrace(kWindowIdComboBox, "closed"), listFrom, kReporterWalkMs))
+    return "the skin list stayed open with the settings closed" + Context();
+  from = m_child.Stderr().size();
+  if (!plat::PressKeyOnDisplay(display, VK_ESCAPE)) return "Esc could not be pressed";
+  if (!WaitForTraceAfter(ReporterWindowTrace(kWindowIdEscOption, "closed"), from, kReporterWalkMs))
+    return "Esc left the escape menu open" + Context();
+  return {};
+}
+
+}  // namespace kestest
