@@ -4,27 +4,9 @@
 # tests/modes/game/packets/mailqueststreams_test.cpp plays them too): each id once with a plain body,
 # then the mail and quest lists with hostile lengths and counts. The first byte of a seed is the
 # fuzz target's flags (0). Usage: scripts/gen-mail-quest-seeds.py
-import os
 import struct
 
-root = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
-out = os.path.join(root, 'tests/fuzz/seeds/gamepackets')
-
-
-def fixed(pid, body, size):
-    data = struct.pack('<H', pid) + body
-    return data[:size] + bytes(max(0, size - len(data)))
-
-
-def variable(pid, body, length=None):
-    size = 4 + len(body) if length is None else length
-    return struct.pack('<HH', pid, size & 0xFFFF) + body
-
-
-def name(text, size=24):
-    raw = text.encode('ascii')[:size]
-    return raw + bytes(size - len(raw))
-
+from gamepacketseeds import fixed, name, variable, write
 
 def mail_entry(kind, mail_id, title_length, title):
     return (struct.pack('<Bq', kind, mail_id) + b'\x00\x04' + name('Guide Maren') + struct.pack('<ih', 600, title_length)
@@ -50,11 +32,6 @@ def quest_added(pid, quest, count, hunts):
         hid = struct.pack('<q', 9) if wide else struct.pack('<i', 9)
         body += hid + struct.pack('<IIHHH', 0, target, 1, 2, 3) + name('Bloblet')
     return fixed(pid, body, 155 if wide else 143)
-
-
-def write(seed, packets):
-    with open(os.path.join(out, seed), 'wb') as f:
-        f.write(b'\x00' + b''.join(packets))
 
 
 mail_hostile = []

@@ -4,27 +4,9 @@
 # files are committed): each id once with a plain body, then the list packets with counts and
 # lengths that do not match what arrived. The first byte of a seed is the fuzz target's flags (0).
 # Usage: scripts/gen-shop-party-seeds.py
-import os
 import struct
 
-root = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
-out = os.path.join(root, 'tests/fuzz/seeds/gamepackets')
-
-
-def fixed(pid, body, size):
-    data = struct.pack('<H', pid) + body
-    return data[:size] + bytes(max(0, size - len(data)))
-
-
-def variable(pid, body, length=None):
-    size = 4 + len(body) if length is None else length
-    return struct.pack('<HH', pid, size & 0xFFFF) + body
-
-
-def name(text, size=24):
-    raw = text.encode('ascii')[:size]
-    return raw + bytes(size - len(raw))
-
+from gamepacketseeds import fixed, name, variable, write
 
 def search_record(shop, number, options):
     body = struct.pack('<II', shop, shop + 1) + name('Stall', 80) + struct.pack('<IBIhB', number, 4, 100, 2, 7)
@@ -41,11 +23,6 @@ def log_record(who, when, action, number):
 
 def booking(bid, leader):
     return struct.pack('<i', bid) + name(leader) + struct.pack('<IhBb', 0, 50, 0, 0) + struct.pack('<6h', 4, -1, -1, -1, -1, -1)
-
-
-def write(seed, packets):
-    with open(os.path.join(out, seed), 'wb') as f:
-        f.write(b'\x00' + b''.join(packets))
 
 
 shops = [
