@@ -8,6 +8,7 @@ import struct
 
 from gamepacketseeds import fixed, name, variable, write
 
+
 def mail_entry(kind, mail_id, title_length, title):
     return (struct.pack('<Bq', kind, mail_id) + b'\x00\x04' + name('Guide Maren') + struct.pack('<ih', 600, title_length)
             + title)

@@ -8,6 +8,7 @@ import struct
 
 from gamepacketseeds import fixed, name, variable, write
 
+
 def search_record(shop, number, options):
     body = struct.pack('<II', shop, shop + 1) + name('Stall', 80) + struct.pack('<IBIhB', number, 4, 100, 2, 7)
     body += struct.pack('<4I', 4001, 0, 0, 0)

@@ -131,6 +131,17 @@ void DescribeVendorRecord(const CItemRecord& record) {
   }
 }
 
+// A right press on a row describes its good; with Alt held it hands the good straight to the other
+// list of the trade, as a drag dropped there would.
+void VendorRightPress(UIWindow& from, const CItemRecord& record, int32_t dragKind, int otherWindow) {
+  if (record.m_index == 0) return;
+  if (!plat::Window().IsKeyDown(VK_MENU)) return DescribeVendorRecord(record);
+  if (UIWindow* other = VendorWindow(otherWindow)) {
+    StartItemDrag(dragKind, record, record.m_count);
+    other->HandleMessage(&from, UIMerchantItemShopWnd::kMsgFinishDrop, 0, 0, 0, 0);
+  }
+}
+
 bool OffScreen(const UIRectInfo& r) {
   const UIWindowMgr* mgr = InstanceUIWindowMgr();
   const int sw = mgr ? mgr->ScreenWidth() : 0;
@@ -317,13 +328,7 @@ void UIMerchantItemShopWnd::OnMouseHover(int x, int y) {
 
 void UIMerchantItemShopWnd::OnRButtonDown(int x, int y) {
   Select(x, y);
-  const CItemRecord record = GetItemByIndex(m_selected);
-  if (record.m_index == 0) return;
-  if (!plat::Window().IsKeyDown(VK_MENU)) return DescribeVendorRecord(record);
-  if (UIWindow* purchase = VendorWindow(kWindowIdMerchantItemPurchase)) {
-    StartItemDrag(kDragFromVendorShop, record, record.m_count);
-    purchase->HandleMessage(this, kMsgFinishDrop, 0, 0, 0, 0);
-  }
+  VendorRightPress(*this, GetItemByIndex(m_selected), kDragFromVendorShop, kWindowIdMerchantItemPurchase);
 }
 
 void UIMerchantItemShopWnd::OnDrop(int, int, const void* item) {
@@ -486,13 +491,7 @@ void UIMerchantItemPurchaseWnd::OnMouseHover(int x, int y) {
 
 void UIMerchantItemPurchaseWnd::OnRButtonDown(int x, int y) {
   m_selected = GetItemIndexAt(x, y);
-  const CItemRecord record = GetItemByIndex(m_selected);
-  if (record.m_index == 0) return;
-  if (!plat::Window().IsKeyDown(VK_MENU)) return DescribeVendorRecord(record);
-  if (UIWindow* shop = VendorWindow(kWindowIdMerchantItemShop)) {
-    StartItemDrag(kDragFromBuyList, record, record.m_count);
-    shop->HandleMessage(this, kMsgFinishDrop, 0, 0, 0, 0);
-  }
+  VendorRightPress(*this, GetItemByIndex(m_selected), kDragFromBuyList, kWindowIdMerchantItemShop);
 }
 
 void UIMerchantItemPurchaseWnd::OnDrop(int, int, const void* item) {
