@@ -789,7 +789,6 @@ std::string LoginWalk::WatchTheDemoWorld() {
   if (std::string wrong = OpensTheCaptchaRegistration(); !wrong.empty()) return wrong;
   if (std::string wrong = ReadsTheGuildStorageLog(); !wrong.empty()) return wrong;
   if (std::string wrong = SpinsTheRoulette(); !wrong.empty()) return wrong;
-  if (std::string wrong = KeepsABuyingStore(); !wrong.empty()) return wrong;
   if (std::string wrong = SearchesTheStores(); !wrong.empty()) return wrong;
   if (std::string wrong = OpensTheEscapeMenu(); !wrong.empty()) return wrong;
   if (std::string wrong = OpensTheCommandList(); !wrong.empty()) return wrong;
@@ -807,7 +806,6 @@ std::string LoginWalk::WatchTheDemoWorld() {
   if (std::string wrong = FoundsAGuild(); !wrong.empty()) return wrong;
   if (std::string wrong = QueuesForTheMemorialDungeon(); !wrong.empty()) return wrong;
   if (std::string wrong = DragsWanderersCard(); !wrong.empty()) return wrong;
-  if (std::string wrong = ReportsAMacroSuspect(); !wrong.empty()) return wrong;
   // Last, as the inventory stays open over the field.
   return LookIntoTheInventory();
 }

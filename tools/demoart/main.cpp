@@ -849,6 +849,8 @@ bool WriteSkin(const std::string& interface) {
   // The radio buttons of the search windows and the quest tracker's quest switch.
   put(interface + "/radiobtn_off.bmp", CheckBox(false));
   put(interface + "/radiobtn_on.bmp", CheckBox(true));
+  // The shop set-up's information button.
+  put(basic + "/bt_shopinfo.bmp", DialogButton(18, 18, 0, true));
   put(basic + "/quest_off.bmp", CheckBox(false));
   put(basic + "/quest_on.bmp", CheckBox(true));
   // The level-up notice's button: at rest (and under the pointer) and pressed.
