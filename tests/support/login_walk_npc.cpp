@@ -76,14 +76,20 @@ std::string LoginWalk::ClickTheGuide(uint32_t id, const std::string& page) {
   if (!WaitForWorldTrace(drawn, kNpcWalkStepMs)) return "the guide was not drawn" + Context();
   int left = 0, top = 0, right = 0, bottom = 0;
   if (!NpcTracedRect(m_child.Stderr(), "kestrune: " + drawn, left, top, right, bottom)) return "no box of the guide";
+  // A click in a frame where the player cannot talk (while a blow lands, or a closing talk's
+  // windows go) is lost: the guide is clicked again, unless the server heard the click.
+  constexpr int kNpcWalkClickTries = 3;
   const size_t from = m_child.Stderr().size();
-  if (!plat::ClickOnDisplay(m_xvfb.Name(), (left + right) / 2, (top + bottom) / 2))
-    return "the guide could not be clicked";
+  const size_t heardFrom = m_demoServer ? m_demoServer->Output().size() : 0;
   const std::string traced = "kestrune: game: npc " + std::to_string(id) + " page " + page;
-  if (!WaitUntil(kNpcWalkStepMs, [&] { return m_child.Stderr().find(traced, from) != std::string::npos; })) {
-    return "a click on the guide showed no page \"" + page + "\"" + Context();
+  const auto shown = [&] { return m_child.Stderr().find(traced, from) != std::string::npos; };
+  for (int attempt = 0; attempt < kNpcWalkClickTries; ++attempt) {
+    const bool heard = m_demoServer && m_demoServer->Output().find("kPacketNpcClick", heardFrom) != std::string::npos;
+    if (!heard && !plat::ClickOnDisplay(m_xvfb.Name(), (left + right) / 2, (top + bottom) / 2))
+      return "the guide could not be clicked";
+    if (WaitUntil(kNpcWalkStepMs / kNpcWalkClickTries, shown)) return {};
   }
-  return {};
+  return "a click on the guide showed no page \"" + page + "\"" + Context();
 }
 
 std::string LoginWalk::PickOption(uint32_t id, const std::string& option) {
