@@ -115,5 +115,16 @@ bool WriteQuestBookArt(const std::string& interface) {
   guide.Box(4, 2, 20, 22, 0x90D090);
   guide.Frame(4, 2, 20, 22, kQuestArtRim);
   guide.Text("!", 10, 8, kQuestArtInk);
-  return ok && guide.Put(dir + "/ico_gq.bmp");
+  ok = ok && guide.Put(dir + "/ico_gq.bmp");
+  // The quest detail: its back, the panes' header mark, separator and quest icon.
+  for (const char* back : {"/bg_questSub.bmp", "/bg_questSub2.bmp"}) {
+    QuestArtPicture sheet(340, 440, kQuestArtPaper);
+    sheet.Frame(0, 0, 340, 440, kQuestArtRim);
+    ok = ok && sheet.Put(dir + back);
+  }
+  QuestArtPicture mark(12, 12, kQuestArtKey);
+  mark.Box(2, 2, 10, 10, 0xE8C060);
+  ok = ok && mark.Put(dir + "/img_raroda.bmp");
+  ok = ok && QuestArtPicture(300, 2, 0xC0C6D4).Put(dir + "/img_line.bmp");
+  return ok && icon.Put(dir + "/img_questiocn.bmp");
 }
