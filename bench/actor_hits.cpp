@@ -50,7 +50,6 @@ constexpr int32_t kAttackerId = 1;
 constexpr int32_t kMonsterJob = 1002;
 
 using Clock = std::chrono::steady_clock;
-double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 // An actor of the scene: the monsters, and the player who attacks them.
 template <class Actor>

@@ -35,7 +35,6 @@ class WalkingActor : public CGameActor {
   bool Update() override { return ProcessState(); }
 };
 
-double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 void BM_WalkingActors(benchmark::State& state) {
   RecordingSetup setup(800, 600);

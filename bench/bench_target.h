@@ -6,10 +6,14 @@
 // marked "<name>_figure" and reads "figure frame_us 412".
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstddef>
 #include <cstdio>
 #include <string>
 #include <utility>
+
+// Benchmarks time their runs on the steady clock; figures are kept in seconds as doubles.
+inline double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 class TargetReport {
  public:

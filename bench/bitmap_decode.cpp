@@ -74,7 +74,7 @@ void BareBmp(const kestest::Bytes& file, std::vector<uint32_t>& out) {
   }
 }
 
-double Seconds(const std::function<void()>& work) {
+double DecodeSeconds(const std::function<void()>& work) {
   auto start = std::chrono::steady_clock::now();
   work();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -84,8 +84,8 @@ void Compare(benchmark::State& state, const char* name, const kestest::Bytes& fi
   CBitmapRes image;
   double bareTotal = 0, resTotal = 0;
   for (auto _ : state) {
-    bareTotal += Seconds(bare);
-    resTotal += Seconds([&] {
+    bareTotal += DecodeSeconds(bare);
+    resTotal += DecodeSeconds([&] {
       if (!image.DecodeImage(name, file.data(), static_cast<uint32_t>(file.size()), false)) state.SkipWithError("decode");
     });
     benchmark::DoNotOptimize(image.GetData());

@@ -58,7 +58,6 @@ end
 
 using FrameClock = std::chrono::steady_clock;
 
-double FrameSeconds(FrameClock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 // Body, head and weapon: one image each, the same in every action, so that every pass has a body
 // layer and a weapon layer to work on.
@@ -126,7 +125,7 @@ class CharacterScene {
     if (filed) *filed = m_setup.renderer->QueuedCount();
     m_setup.renderer->ResetLists();
     ActorPickRoot().Clear();
-    return FrameSeconds(t1 - t0);
+    return Seconds(t1 - t0);
   }
 
   RecordingSetup m_setup;
@@ -203,7 +202,7 @@ class CompanionScene {
     const auto start = FrameClock::now();
     m_homunculus.Process(kFrameHomun);
     m_mercenary.Process(kFrameMerc);
-    return FrameSeconds(FrameClock::now() - start);
+    return Seconds(FrameClock::now() - start);
   }
   double StepBare() {
     const auto start = FrameClock::now();
@@ -212,7 +211,7 @@ class CompanionScene {
       lua_pushnumber(m_bare, id);
       lua_pcall(m_bare, 1, 0, 0);
     }
-    return FrameSeconds(FrameClock::now() - start);
+    return Seconds(FrameClock::now() - start);
   }
   // What the mercenary's script summed last (the homunculus reads no cells of actors it may not
   // take as targets): above 0 once it read the characters' cells.

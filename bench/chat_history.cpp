@@ -57,7 +57,6 @@ std::vector<std::string> ChatLines() {
   return lines;
 }
 
-double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 void BM_AddChatLinesAgainstBareWrap(benchmark::State& state) {
   plat::SetProcessCodePage(949);

@@ -36,7 +36,6 @@ constexpr double kLimit = 1.3;
 
 using Clock = std::chrono::steady_clock;
 
-double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 struct ChatLine {
   std::string text;

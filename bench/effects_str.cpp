@@ -27,7 +27,6 @@ constexpr double kMostOverBare = 2.0;
 
 using Clock = std::chrono::steady_clock;
 
-double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 // An empty layer 0 and twelve layers that drift, turn and fade for far longer than the run.
 kestest::StrFile BenchAnimation() {

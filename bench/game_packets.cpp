@@ -55,7 +55,6 @@ constexpr size_t kStandNameOffset = 69;
 constexpr int kStandExisting = 124;  // a player character already in sight
 constexpr double kLimit = 1.5;
 
-double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 class CountingActor final : public CPlayer {
  public:

@@ -37,7 +37,6 @@ constexpr uint16_t kActionPacket = 0x0437;
 constexpr uint16_t kEquipPacket = 0x0998;
 constexpr uint16_t kBuyPacket = 0x00C8;
 
-double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 struct Request {
   int id;

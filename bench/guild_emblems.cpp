@@ -30,7 +30,6 @@ constexpr int kFrames = 1000;
 constexpr int32_t kFirstGuild = 5000;
 constexpr double kLimit = 1.5;
 
-double EmblemSeconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 int32_t EmblemVersionOf(int32_t guild) { return 1 + guild % 7; }
 
@@ -72,7 +71,7 @@ void BM_GuildEmblemNames(benchmark::State& state) {
         for (int32_t i = 0; i < kGuilds; ++i) benchmark::DoNotOptimize(guilds.GetEmblemResName(kFirstGuild + i));
         guilds.Process();
       }
-      return EmblemSeconds(Clock::now() - start);
+      return Seconds(Clock::now() - start);
     };
     auto viaBare = [&] {
       const auto start = Clock::now();
@@ -84,7 +83,7 @@ void BM_GuildEmblemNames(benchmark::State& state) {
           if (cache->IsResExist(name)) ++found;
         }
       }
-      return EmblemSeconds(Clock::now() - start);
+      return Seconds(Clock::now() - start);
     };
     const auto [managerTime, bareTime] = TimedInTurns(turn, viaManager, viaBare);
     if (bareTime > 0) ratios.push_back(managerTime / bareTime);

@@ -34,7 +34,6 @@ constexpr double kTarget = 2.0;
 
 using Clock = std::chrono::steady_clock;
 
-double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 constexpr const char* kOptionScript = R"(
 Formats = { [1] = "MaxHP + %d", [2] = "Attack + %d%% against race %d",

@@ -27,7 +27,6 @@ constexpr size_t kEquipSize = 67;
 constexpr size_t kNormalSize = 34;
 constexpr double kLimit = 2.0;
 
-double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 // A list of records behind a header of `header` bytes (4 for the whole lists, 5 for the lists in
 // parts, whose fifth byte is the container: 0, the inventory).

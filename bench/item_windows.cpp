@@ -38,7 +38,6 @@ constexpr int kWidth = 280;
 constexpr int kHeight = 312;
 constexpr double kLimit = 2.0;
 
-double ItemBenchSeconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 void FillItemBenchStock(CClientContext& context) {
   context.ClearShopLists();
@@ -93,7 +92,7 @@ void BM_ShopListRefreshAndDraw(benchmark::State& state) {
     for (int i = 0; i < kPasses; ++i) bare.Pass(*context, kept);
     const auto t2 = Clock::now();
     benchmark::DoNotOptimize(kept.data());
-    ratios.push_back(ItemBenchSeconds(t1 - t0) / std::max(1e-9, ItemBenchSeconds(t2 - t1)));
+    ratios.push_back(Seconds(t1 - t0) / std::max(1e-9, Seconds(t2 - t1)));
   }
   std::sort(ratios.begin(), ratios.end());
   TargetReport report(state);
@@ -183,13 +182,13 @@ void BM_StorageSortAndSearch(benchmark::State& state) {
     for (int i = 0; i < kStorePasses; ++i) found += BareStorePass(*context, kept);
     const auto t2 = Clock::now();
     benchmark::DoNotOptimize(found);
-    ratios.push_back(ItemBenchSeconds(t1 - t0) / std::max(1e-9, ItemBenchSeconds(t2 - t1)));
+    ratios.push_back(Seconds(t1 - t0) / std::max(1e-9, Seconds(t2 - t1)));
   }
   std::sort(ratios.begin(), ratios.end());
   TargetReport report(state);
   report.AtMost("x_bare", ratios.empty() ? 0 : ratios[ratios.size() / 2], kLimit);
   mgr->CloseWindowById(kWindowIdStore);
-  StoreChoices().Reset();
+  context->m_itemWindows.m_storageChoices.Reset();
   context->m_storageList.Clear();
 }
 

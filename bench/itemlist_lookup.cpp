@@ -21,7 +21,6 @@ constexpr double kFillTarget = 3.0;
 constexpr double kLookupTarget = 2.0;
 
 using Clock = std::chrono::steady_clock;
-double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 CItemRecord MakeRecord(int i) {
   CItemRecord record;

@@ -35,7 +35,6 @@ constexpr size_t kHuntBytes = 44;
 constexpr size_t kQuestBytes = 15 + kHunts * kHuntBytes;
 constexpr double kLimit = 2.0;
 
-double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 std::vector<uint8_t> MailListBytes() {
   std::vector<uint8_t> p(5 + kMails * kMailEntryBytes, 0);
@@ -161,7 +160,7 @@ void BM_MailAndQuestLists(benchmark::State& state) {
     const auto [passTime, bareTime] = TimedInTurns(turn, viaTable, viaBare);
     if (bareTime > 0) ratios.push_back(passTime / bareTime);
     state.SetIterationTime(passTime);
-    if (InstanceCRenewQuestMgr()->GetQuests().size() != kQuests || InstanceCKsdexSystemMgr()->Box(0)->size() != 100) {
+    if (InstanceCRenewQuestMgr()->GetQuests().size() != kQuests || InstanceCKsdexSystemMgr()->GetMailList(0)->size() != 100) {
       state.SkipWithError("the managers do not hold every entry");
       break;
     }

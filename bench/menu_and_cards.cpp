@@ -35,7 +35,6 @@ constexpr int kCardsMaxHp = 5000;
 constexpr double kCardsLimit = 1.5;
 constexpr int32_t kCardsMarks[] = {177, 175, 179, 456, 459};
 
-double CardsSeconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 std::string CardsPicture(const std::string& file) { return std::string(kUIFolder) + "renewalparty\\" + file; }
 
@@ -165,7 +164,7 @@ void BM_MenuAndCardFrames(benchmark::State& state) {
       manager->Render();
       setup.renderer->DrawScene();
     }
-    return CardsSeconds(Clock::now() - t0);
+    return Seconds(Clock::now() - t0);
   };
   const auto bareRun = [&] {
     ShowAll(real, 0);
@@ -180,7 +179,7 @@ void BM_MenuAndCardFrames(benchmark::State& state) {
       manager->Render();
       setup.renderer->DrawScene();
     }
-    return CardsSeconds(Clock::now() - t0);
+    return Seconds(Clock::now() - t0);
   };
   size_t turn = 0;
   double realTotal = 0, bareTotal = 0;

@@ -46,7 +46,6 @@ constexpr int kPositions = 10;
 
 using Clock = std::chrono::steady_clock;
 
-double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 // The two windows the minimap talks to; they take its messages and do nothing.
 class QuietWindow : public UIWindow {

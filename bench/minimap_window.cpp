@@ -50,7 +50,6 @@ constexpr int kMiniBenchMemberStepFrames = 60;
 constexpr double kMiniBenchLimit = 1.5;
 constexpr const char* kMiniBenchMap = "demofield";
 
-double MiniBenchSeconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 // A walker's cell in frame f: one cell further along its row at each of its steps; the last
 // walker is the player.
@@ -171,14 +170,14 @@ void BM_MiniMapWindowFrames(benchmark::State& state) {
           quads[static_cast<size_t>(f - first)] = setup.renderer->QueuedCount();
           setup.renderer->DrawScene();
         }
-        return MiniBenchSeconds(Clock::now() - t0);
+        return Seconds(Clock::now() - t0);
       };
       const auto floor = [&] {
         const auto t0 = Clock::now();
         for (int f = first; f < first + kMiniBenchFrames; ++f) {
           bare.Frame(*setup.renderer, f, quads[static_cast<size_t>(f - first)]);
         }
-        return MiniBenchSeconds(Clock::now() - t0);
+        return Seconds(Clock::now() - t0);
       };
       const auto [workTime, floorTime] = TimedInTurns(turn, work, floor);
       benchmark::DoNotOptimize(bare.Points().data());

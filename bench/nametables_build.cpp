@@ -44,7 +44,6 @@ constexpr IdRange kAsked[] = {{"ReqWeaponName", 0, 104},   {"ReqAccName", 1, 199
                               {"ReqJobName", 20021, 31999}};
 
 using Clock = std::chrono::steady_clock;
-double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 // The build, then every job name the scripts answer asked once; the build's own time in build.
 double BuildTables(CClientContext& context, double& build) {

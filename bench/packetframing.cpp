@@ -47,7 +47,6 @@ const Stream& MixedStream() {
   return stream;
 }
 
-double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 void BM_ReadPacketAgainstBareLoop(benchmark::State& state) {
   const Stream& stream = MixedStream();

@@ -46,7 +46,6 @@ constexpr double kMostSceneOverBare = 2.0;
 
 using SceneClock = std::chrono::steady_clock;
 
-double SceneSeconds(SceneClock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 // The owner an emotion or a cart follows: it stands.
 class SceneOwner : public CGameActor {
@@ -164,9 +163,9 @@ void BM_SceneObjectsUpdateAndDraw(benchmark::State& state) {
       const auto t3 = SceneClock::now();
       bareQuads = r->QueuedCount();
       r->ResetLists();
-      sceneTotal += SceneSeconds(t1 - t0);
-      bareTotal += SceneSeconds(t3 - t2);
-      state.SetIterationTime(SceneSeconds(t1 - t0));
+      sceneTotal += Seconds(t1 - t0);
+      bareTotal += Seconds(t3 - t2);
+      state.SetIterationTime(Seconds(t1 - t0));
     }
     if (quads == 0 || bareQuads == 0) state.SkipWithError("nothing was filed");
     TargetReport report(state);

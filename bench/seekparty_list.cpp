@@ -77,7 +77,6 @@ void FormatBare(const SeekPartyInfo& info, const uint8_t* p, BareRow& row) {
   std::snprintf(row.name2, sizeof row.name2, "%s", row.name);
 }
 
-double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 void BM_ReceiveListAgainstBareFormatting(benchmark::State& state) {
   LoadMsgStringTable();

@@ -29,7 +29,6 @@ constexpr int kBarFrames = 1000;
 constexpr int kBarTimers = 10;
 constexpr double kBarLimit = 2.0;
 
-double BarBenchSeconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 // Every even slot a skill of its own (levels 1 to 9), every odd slot a carried item.
 void FillBarBench(CClientContext& context) {
@@ -123,7 +122,7 @@ void BM_ShortcutBarFrames(benchmark::State& state) {
     for (int i = 0; i < kBarFrames; ++i) bare.Pass(*context);
     const auto t2 = Clock::now();
     benchmark::DoNotOptimize(bar.VisibleSkills().data());
-    ratios.push_back(BarBenchSeconds(t1 - t0) / std::max(1e-9, BarBenchSeconds(t2 - t1)));
+    ratios.push_back(Seconds(t1 - t0) / std::max(1e-9, Seconds(t2 - t1)));
   }
   std::sort(ratios.begin(), ratios.end());
   TargetReport report(state);

@@ -22,7 +22,6 @@ constexpr uint16_t kChunkOpen = 4500;
 constexpr uint16_t kChunkClose = 4501;
 
 using Clock = std::chrono::steady_clock;
-double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 CItemRecord MakeRecord(int i) {
   CItemRecord record;

@@ -68,7 +68,6 @@ struct Sprites {
   }
 };
 
-double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 void BM_DrawActFrames(benchmark::State& state) {
   RecordingSetup setup(800, 600);

@@ -35,7 +35,6 @@ constexpr int32_t kBarSkills = 36;
 constexpr int32_t kShownSlots = 9;
 constexpr double kLimit = 2.0;
 
-double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 // One packet each, a cooldown after every tenth change.
 std::vector<std::vector<uint8_t>> StatusStream() {

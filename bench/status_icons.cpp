@@ -19,7 +19,6 @@ constexpr int kFrames = 10000;
 constexpr double kTarget = 2.0;
 
 using Clock = std::chrono::steady_clock;
-double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 // Statuses 0 to 39 in passes 1 to 5, as the effect walks its list.
 double RunContext(CClientContext& context, int64_t& checksum) {

@@ -22,7 +22,6 @@ constexpr int kStrings = 10000;
 constexpr double kTarget = 4.0;
 
 using Clock = std::chrono::steady_clock;
-double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 std::vector<std::string> KoreanStrings() {
   // Common syllables, each two bytes in CP949.

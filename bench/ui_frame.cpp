@@ -30,7 +30,6 @@ constexpr double kTarget = 3.0;
 
 using Clock = std::chrono::steady_clock;
 
-double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 struct Rect {
   int x, y, w, h;

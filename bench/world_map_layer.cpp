@@ -38,7 +38,6 @@ constexpr const char* kLayerBenchHovered = "yuno.rsw";
 
 using LayerBenchClock = std::chrono::steady_clock;
 
-double LayerBenchSeconds(LayerBenchClock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 // Map i of the world: the airship cycles' calls first, then numbered maps, in a grid of boxes.
 std::string LayerBenchMapName(int i) {
@@ -138,8 +137,8 @@ void BM_WorldMapLayer(benchmark::State& state) {
         for (size_t i = 0; i < quads; ++i) DrawQuadCorners(corners, textures[i % textures.size()], 0xFFFFFFFF);
         const auto t3 = LayerBenchClock::now();
         r->ResetLists();
-        layerTotal += LayerBenchSeconds(t1 - t0);
-        bareTotal += LayerBenchSeconds(t3 - t2);
+        layerTotal += Seconds(t1 - t0);
+        bareTotal += Seconds(t3 - t2);
       }
       state.SetIterationTime(layerTotal);
     }

@@ -48,7 +48,6 @@ std::vector<std::string> ChatLines() {
   return lines;
 }
 
-double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 void BM_WrapChatLinesAgainstPreparedWidths(benchmark::State& state) {
   plat::SetProcessCodePage(949);
