@@ -121,3 +121,35 @@ entry_queue += [fixed(0x08DC, name('Q'), 26), fixed(0x08DE, bytes([11]) + name('
 refining = [variable(0x0AA2, struct.pack('<hB', 2, 1) + struct.pack('<IBI', 984, 90, 5000) * 3 + b'\x07'),
             variable(0x0AA2, struct.pack('<hB', -1, 0)), variable(0x0AA2, b'\x02')]
 write('characters_entry_queue_and_refining', characters + entry_queue + refining)
+
+# The system notices, the clan and name texts and the rest of travel: every id once, with names
+# that fill their fields, counts past what arrived and texts without an end.
+notices = [
+    fixed(0x00C2, struct.pack('<I', 70000), 6), fixed(0x00CD, bytes([0]), 3), fixed(0x00CD, bytes([1]), 3),
+    fixed(0x00D2, bytes([0, 1]), 4), fixed(0x00D2, bytes([9, 9]), 4),
+    variable(0x00D4, name('B' * 23)), variable(0x00D4, b'X' * 24 + name('Y') + b'Z' * 10),
+    fixed(0x0216, struct.pack('<I', 2), 6), fixed(0x0216, struct.pack('<I', 0xFFFFFFFF), 6),
+    fixed(0x010B, struct.pack('<I', 5), 6), fixed(0x010D, b'', 2),
+    fixed(0x07DD, b'R' * 24 + struct.pack('<II', 0xFFFFFFFF, 0x7FFFFFFF), 54),
+    fixed(0x07E6, struct.pack('<HI', 0xFFFF, 0xFFFFFFFF), 8),
+    variable(0x0ADB, struct.pack('<I', 0xFF00FF)), variable(0x0ADB, struct.pack('<I', 0) + b'%s%d' * 40),
+    variable(0x0B55, b'T' * 300), variable(0x0B55, b'one\x00two'),
+    fixed(0x08D9, name('Q' * 24) + struct.pack('<i', -1), 30),
+]
+clan = [
+    fixed(0x0989, b'', 2),
+    variable(0x098A, struct.pack('<I', 7) + name('C' * 24) + name('M' * 24) + name('m' * 16, 16) + bytes([200, 200])
+             + name('A' * 24) + b'B' * 10),
+    fixed(0x0988, struct.pack('<HH', 65535, 0), 6),
+    fixed(0x0B47, struct.pack('<iiI', 0, 9, 110001), 14), fixed(0x0B47, struct.pack('<iiI', 77, -1, 999), 14),
+    variable(0x0AFD, struct.pack('<I', 150401) + b'P' * 100), variable(0x0AFD, struct.pack('<I', 110001)),
+    fixed(0x0977, struct.pack('<Iii', 110001, -5, 0), 14), fixed(0x0977, struct.pack('<Iii', 999, 1, 1), 14),
+    fixed(0x0A36, struct.pack('<IB', 110001, 255), 7),
+]
+travel = [
+    fixed(0x0B2B, struct.pack('<BII', 255, 0, 0), 11), variable(0x0B27, b''), variable(0x0B27, bytes(range(256)) * 2),
+    fixed(0x08E2, bytes([255, 255, 255]) + b'N' * 16 + struct.pack('<HHH', 65535, 0, 1), 27),
+    fixed(0x0ACC, struct.pack('<IqhH', 0, -(2 ** 63), 9, 1), 18),
+]
+# Last: the held packets' release, then the entry queue's reset.
+write('notices_clan_and_travel', notices + clan + travel + [fixed(0x0B1B, b'', 2), fixed(0x090E, b'', 2)])

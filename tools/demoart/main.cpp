@@ -765,7 +765,10 @@ bool WriteSkin(const std::string& interface) {
   put(interface + "/sysbox_rd.bmp", BoxTile(4 | 8));
   put(interface + "/sysbox_bg.bmp", BoxTile(0));
   put(interface + "/shop.bmp", ShopSignIcon());
-  put(basic + "/icon_noti_gotmail.bmp", MailIcon());
+  // The mail icon stands beside the mail windows' pictures.
+  const std::string ksdex = basic + "/ksdexsystem/renewal";
+  ok = ok && plat::CreateDirectories(ksdex);
+  put(ksdex + "/icon_noti_gotmail.bmp", MailIcon());
   // Dialog buttons and their hover and pressed looks.
   const char* suffixes[] = {".bmp", "_a.bmp", "_b.bmp"};
   for (int state = 0; state < 3; ++state) {

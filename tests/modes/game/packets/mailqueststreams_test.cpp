@@ -1,6 +1,7 @@
-// The fuzz seeds of the shop, prompt, quest, memorial, mail, character, entry-queue and refining
-// packets played through the packet pass: every pass ends, hostile title lengths and hunt counts end
-// their lists with the entries before them kept, and texts stay within their fields.
+// The fuzz seeds of the shop, prompt, quest, memorial, mail, character, entry-queue, refining,
+// system-notice and clan packets played through the packet pass: every pass ends, hostile title
+// lengths and hunt counts end their lists with the entries before them kept, and texts stay within
+// their fields.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -12,9 +13,11 @@
 #include "context/memorialstate.h"
 #include "context/requestvalues.h"
 #include "core/shell/moderunner.h"
+#include "data/claninfomgr.h"
 #include "data/renewquestmgr.h"
 #include "modes/game/shopmodestate.h"
 #include "network/connection.h"
+#include "network/connectionflags.h"
 #include "support/game_packet_fixture.h"
 #include "windows/content/ksdexsystemmgr.h"
 #include "windows/social/entryqueuemgr.h"
@@ -111,6 +114,28 @@ TEST_F(MailQuestStreams, CharactersEntryQueueAndRefiningEnd) {
   InstanceCEntryQueueMgr()->ResetState();
   if (madeQueue) CEntryQueueMgr::DestroyInstance();
   CModeRunner::Reset();
+}
+
+TEST_F(MailQuestStreams, NoticesClanAndTravelEnd) {
+  const bool madeQueue = !InstanceCEntryQueueMgr() && CEntryQueueMgr::CreateInstance();
+  const bool madeClan = !InstanceCClanInfoMgr() && CClanInfoMgr::CreateInstance();
+  ConnectionFlags.Reset();
+  Play("notices_clan_and_travel");
+  // The clan promised 200 names each side and sent one whole: that one, cut to its 23 characters.
+  const CClanInfoMgr& clan = *InstanceCClanInfoMgr();
+  EXPECT_EQ(clan.hasClan, 1);
+  ASSERT_EQ(clan.relations.size(), 1u);
+  EXPECT_EQ(clan.relations[0].name, std::string(23, 'A'));
+  // A position text without an end makes its card, still without a name.
+  EXPECT_TRUE(mode->m_nameCards.HasCard(150401));
+  EXPECT_EQ(mode->m_nameCards.FindName(150401), "");
+  EXPECT_TRUE(ConnectionFlags.m_flags.Has(ConnectionFlagState::kHoldFlag)) << "the release was read";
+  EXPECT_EQ(ConnectionFlags.m_flags.Get(ConnectionFlagState::kHoldFlag), 0);
+  EXPECT_FALSE(InstanceCEntryQueueMgr()->IsInQueue()) << "the reset ends the queue state";
+  InstanceCClanInfoMgr()->Reset();
+  ConnectionFlags.Reset();
+  if (madeClan) CClanInfoMgr::DestroyInstance();
+  if (madeQueue) CEntryQueueMgr::DestroyInstance();
 }
 
 }  // namespace

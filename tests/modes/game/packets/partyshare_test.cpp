@@ -1,5 +1,5 @@
 // Small notices: the party's share option lines, the NPC prompt, illustrations refused by name,
-// mini-map marks, the quit answer, conduct lines and the designation notices' table.
+// mini-map marks, the quit answer, conduct lines and the designation notices' table with its chime.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -188,6 +188,17 @@ TEST_F(PartyShare, DesignationNoticesFollowTheirTypeRows) {
     EXPECT_NE(balloon->Text().find(c.text), std::string::npos) << balloon->Text();
     EXPECT_EQ(balloon->m_textColor, 0xFFC8C8u);
     EXPECT_EQ(tracedPlayer->HasEffect(543), c.effect543 || before);
+  }
+}
+
+// Types 1 and 11 ask for the chime, the others for no sound.
+TEST_F(PartyShare, TheChimeOfADesignationComesWithTypesOneAndEleven) {
+  const std::string chime = "effect\\T_\xC7\xC7\xB8\xB5.wav";
+  for (uint8_t type : {0, 1, 10, 11, 20, 30, 40}) {
+    SCOPED_TRACE(int{type});
+    TakeSounds();
+    Feed(Designation(type, "Field", 1234, 0));
+    EXPECT_EQ(TakeSounds(), type == 1 || type == 11 ? std::vector<std::string>{chime} : std::vector<std::string>{});
   }
 }
 

@@ -10,13 +10,17 @@
 #include <utility>
 #include <vector>
 
+#include "app/wiring.h"
 #include "context/achievementprogress.h"
 #include "context/achievementsummary.h"
 #include "context/appearancequeries.h"
+#include "context/contexthooks.h"
 #include "context/interfacestate.h"
 #include "context/memorialstate.h"
+#include "core/schedule/timescheduler.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
+#include "data/playernamedictionary.h"
 #include "data/renewquestmgr.h"
 #include "network/packetids.h"
 #include "serverpackets/packetbytes.h"
@@ -276,6 +280,32 @@ TEST_F(QuestPackets, TheRankingTablesChooseTitlesAndPointLines) {
     Feed(points);
     EXPECT_EQ(windows.ChatLineTexts(), c.lines);
   }
+}
+
+// The display goes through the game's own board operation: a second packet while the first board
+// is still listed starts no second schedule.
+TEST_F(QuestPackets, ARankingDisplayIsScheduledOnce) {
+  const bool madeScheduler = !InstanceCTimeScheduler() && CTimeScheduler::CreateInstance();
+  const bool madeNames = !InstanceCPlayerNameDictionary() && CPlayerNameDictionary::CreateInstance();
+  ASSERT_NE(InstanceCTimeScheduler(), nullptr);
+  const ContextHooks saved = GetContextHooks();
+  InstallLayerHooks();
+  const auto board = GetContextHooks().showRankingBoard;
+  GetContextHooks() = saved;
+  GetContextHooks().showRankingBoard = board;
+  const size_t before = InstanceCTimeScheduler()->Count();
+  Bytes p = kestest::Fixed(kPacketShowRanking);
+  Put16(p, 1);
+  p.resize(88, 0);
+  Feed(p);
+  Feed(p);
+  EXPECT_EQ(InstanceCTimeScheduler()->Count(), before + 1);
+  // A scheduler that outlives the test loses the board at its next pass.
+  board(false, {});
+  if (!madeScheduler) InstanceCTimeScheduler()->Process();
+  GetContextHooks() = saved;
+  if (madeNames) CPlayerNameDictionary::DestroyInstance();
+  if (madeScheduler) CTimeScheduler::DestroyInstance();
 }
 
 TEST_F(QuestPackets, TheAchievementCountIsBoundedByWhatArrived) {
