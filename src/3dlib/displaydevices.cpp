@@ -26,8 +26,7 @@ std::string DisplayDeviceDescription(int device) {
   name.erase(0, start == std::string::npos ? name.size() : start);
   while (!name.empty() && name.back() == ' ') name.pop_back();
   if (name.empty()) name = "Display " + std::to_string(device + 1);
-  const size_t fit =
-      plat::CodePageOf(949).FitBytes(name.data(), name.size(), DisplayDeviceRecord::kDescriptionMax);
+  const size_t fit = plat::CodePageOf(949).FitBytes(name.data(), name.size(), DisplayDeviceRecord::kDescriptionMax);
   return name.substr(0, fit);
 }
 }  // namespace

@@ -32,8 +32,9 @@ class FakeWindowService final : public plat::IWindowService {
   }
   int GetDisplayCount() override { return displayCount; }
   std::string GetDisplayName(int display) override {
-    return display >= 0 && static_cast<size_t>(display) < displayNames.size() ? displayNames[static_cast<size_t>(display)]
-                                                                             : std::string();
+    return display >= 0 && static_cast<size_t>(display) < displayNames.size()
+               ? displayNames[static_cast<size_t>(display)]
+               : std::string();
   }
   POINT GetCursorPos() override { return cursor; }
   void SetCapture(HWND) override { captured = true; }

@@ -101,12 +101,13 @@ void UIGraphicSettingWnd::MakeSelectors() {
 }
 
 void UIGraphicSettingWnd::StoreDeviceName() const {
-  char (&stored)[sizeof StartupState.SetupSettings.deviceName] = StartupState.SetupSettings.deviceName;
+  SetupSettingsData& setup = StartupState.SetupSettings;
   const std::string* name = GfxAt(m_deviceNames, m_deviceIndex);
   const std::string text = name ? *name : std::string();
-  const size_t length = plat::CodePageOf(949).FitBytes(text.data(), text.size(), sizeof stored - 1);
-  std::memset(stored, 0, sizeof stored);
-  std::memcpy(stored, text.data(), length);
+  // Cut on a whole character, with room for the terminating zero.
+  const size_t length = plat::CodePageOf(949).FitBytes(text.data(), text.size(), sizeof setup.deviceName - 1);
+  std::memset(setup.deviceName, 0, sizeof setup.deviceName);
+  std::memcpy(setup.deviceName, text.data(), length);
 }
 
 void UIGraphicSettingWnd::BuildModeList(int32_t device) {
