@@ -17,6 +17,7 @@
 #include "platform/ziparchive.h"
 #include "support/temp_dir.h"
 #include "ui/controls/listbox.h"
+#include "ui/controls/uibutton.h"
 #include "ui/skinmgr.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
