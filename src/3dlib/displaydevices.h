@@ -15,6 +15,7 @@ struct DisplayModeRecord {
 
 struct DisplayDeviceRecord {
   static constexpr size_t kDescriptionMax = 38;
+  // The system's name of the display (CP949, at most 38 bytes), or "Display N" when it gives none.
   std::string description;
   bool hardware = true;
   std::vector<DisplayModeRecord> modes;

@@ -52,6 +52,12 @@ class IWindowService {
   // The number of displays the system offers (0 when none can be reached). Services without a
   // display system of their own stand for one display.
   virtual int GetDisplayCount() { return 1; }
+  // The system's own name of a display (UTF-8), such as its monitor's model or its output; empty
+  // when the system gives none.
+  virtual std::string GetDisplayName(int display) {
+    (void)display;
+    return {};
+  }
 
   // Mouse position in client coordinates of the main window.
   virtual POINT GetCursorPos() = 0;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <deque>
+#include <string>
 
 #include "platform/clock.h"
 #include "platform/codepage.h"
@@ -202,6 +203,14 @@ class SdlWindowService final : public IWindowService {
     if (!StartVideo()) return 0;
     const int count = SDL_GetNumVideoDisplays();
     return count > 0 ? count : 0;
+  }
+
+  std::string GetDisplayName(int display) override {
+    if (!StartVideo()) return {};
+    // SDL names a display its driver gives no name by its index: that is no name of the system's.
+    const char* name = SDL_GetDisplayName(display);
+    if (!name || std::to_string(display) == name) return {};
+    return name;
   }
 
   POINT GetCursorPos() override {

@@ -1,5 +1,6 @@
 #include "ui/skinmgr.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "core/file/diskpath.h"
@@ -36,6 +37,19 @@ std::string LowerExtension(const std::string& name) {
   return extension;
 }
 
+// Before b in the order the Windows file system lists a folder: letters of either case alike, then
+// by the bytes. The system here lists in no order, and the settings' skin list must not change
+// from one start to the next.
+bool SkinEntryBefore(const plat::DirEntry& a, const plat::DirEntry& b) {
+  const auto upper = [](const std::string& name) {
+    std::string key = name;
+    for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return key;
+  };
+  const std::string ka = upper(a.name), kb = upper(b.name);
+  return ka != kb ? ka < kb : a.name < b.name;
+}
+
 }  // namespace
 
 CSkinMgr::~CSkinMgr() {
@@ -57,6 +71,7 @@ void CSkinMgr::ScanSkins() {
   m_startFolder = plat::CurrentDirectory();
   std::vector<plat::DirEntry> entries;
   if (!plat::ListDirectory(m_startFolder + "/" + kSkinFolder, entries)) return;
+  std::sort(entries.begin(), entries.end(), SkinEntryBefore);
   for (const plat::DirEntry& entry : entries) {
     // Names are the data's code page; links are no skins.
     const std::string name = plat::Utf8ToCp949(entry.name);

@@ -17,8 +17,8 @@ class CSkinMgr {
   CSkinMgr(const CSkinMgr&) = delete;
   CSkinMgr& operator=(const CSkinMgr&) = delete;
 
-  // Lists the skins of "skin" below the working folder, which becomes the start-up folder, and
-  // selects the remembered one when it is there.
+  // Lists the skins of "skin" below the working folder, which becomes the start-up folder, in the
+  // order of their names (either case alike), and selects the remembered one when it is there.
   void ScanSkins();
   // The name at index; -1 (and any index outside the list) gives the basic skin's name.
   const char* GetSkinName(int index) const;

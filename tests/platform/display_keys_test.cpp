@@ -1,6 +1,6 @@
 // Key presses sent through a virtual display of the test's own (the end-to-end runs type into the
 // client this way): the platform window on that display receives them as the key and character
-// messages a user's typing makes.
+// messages a user's typing makes; the display itself is named as its system names it.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -103,6 +103,13 @@ TEST_F(KeysOnDisplay, RefusesWhatItCannotTypeAndTypesNothingOfIt) {
   ASSERT_TRUE(plat::TypeTextOnDisplay(xvfb.Name(), "z"));
   const std::vector<WPARAM> chars = WaitFor(WM_CHAR, 1);
   EXPECT_EQ(chars, std::vector<WPARAM>{'z'});
+}
+
+// The virtual display's one output is named "screen" by its own system; a display that is not
+// there has no name.
+TEST_F(KeysOnDisplay, TheDisplayHasTheNameOfItsOutput) {
+  EXPECT_EQ(windows->GetDisplayName(0), "screen");
+  EXPECT_EQ(windows->GetDisplayName(windows->GetDisplayCount()), "");
 }
 
 }  // namespace

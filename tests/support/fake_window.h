@@ -31,6 +31,11 @@ class FakeWindowService final : public plat::IWindowService {
     height = desktopHeight;
   }
   int GetDisplayCount() override { return displayCount; }
+  std::string GetDisplayName(int display) override {
+    return display >= 0 && static_cast<size_t>(display) < displayNames.size()
+               ? displayNames[static_cast<size_t>(display)]
+               : std::string();
+  }
   POINT GetCursorPos() override { return cursor; }
   void SetCapture(HWND) override { captured = true; }
   void ReleaseCapture() override { captured = false; }
@@ -76,6 +81,7 @@ class FakeWindowService final : public plat::IWindowService {
   int desktopWidth = 1920;
   int desktopHeight = 1080;
   int displayCount = 1;
+  std::vector<std::string> displayNames;  // by display; a display past the list has no name
   std::set<WPARAM> keysDown;  // Shift, Ctrl, Alt as IsKeyDown reports them
   std::vector<RECT> textInputRects;  // every SetTextInputRect, in order
   bool alphanumericInput = false;    // the last SetAlphanumericInput

@@ -804,6 +804,8 @@ std::string LoginWalk::WatchTheDemoWorld() {
   if (std::string wrong = OpensTheClanWindow(); !wrong.empty()) return wrong;
   // After the guild's and the clan's windows: it takes the player out of the demo guild.
   if (std::string wrong = FoundsAGuild(); !wrong.empty()) return wrong;
+  // With the guild's windows closed: the reporter and the settings stand on the right and the middle.
+  if (std::string wrong = ReportsAMacroSuspect(); !wrong.empty()) return wrong;
   if (std::string wrong = QueuesForTheMemorialDungeon(); !wrong.empty()) return wrong;
   if (std::string wrong = DragsWanderersCard(); !wrong.empty()) return wrong;
   // Last, as the inventory stays open over the field.
@@ -1295,6 +1297,15 @@ bool LoginWalk::TypeLineUntilTrace(const std::string& line, const std::string& t
   for (int attempt = 0; attempt < kTypedLineTries; ++attempt) {
     if (!plat::TypeTextOnDisplay(m_xvfb.Name(), line) || !plat::PressKeyOnDisplay(m_xvfb.Name(), VK_RETURN))
       return false;
+    if (WaitForTraceAfter(text, from, timeoutMs)) return true;
+  }
+  return false;
+}
+
+bool LoginWalk::ClickUntilTrace(int x, int y, const std::string& text, size_t from, int timeoutMs) {
+  constexpr int kClickTries = 3;
+  for (int attempt = 0; attempt < kClickTries; ++attempt) {
+    if (!plat::ClickOnDisplay(m_xvfb.Name(), x, y)) return false;
     if (WaitForTraceAfter(text, from, timeoutMs)) return true;
   }
   return false;

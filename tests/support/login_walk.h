@@ -160,6 +160,10 @@ class LoginWalk {
   // the first try (at most three tries, each waited on for the time): on a busy machine a line typed
   // straight after another may be lost, and a row that closed is opened again by the Enter of a try.
   bool TypeLineUntilTrace(const std::string& line, const std::string& text, size_t from, int timeoutMs);
+  // Clicks at (x, y) until the trace holding the text comes after from (at most three clicks, each
+  // waited on for the time): under load a click can reach the client between two of its frames and
+  // be lost. Only for a click whose second landing would not undo the first one's trace.
+  bool ClickUntilTrace(int x, int y, const std::string& text, size_t from, int timeoutMs);
   bool WaitForWindow(int id);
   bool WaitForRequests(size_t count);
   // Waits for the screen to settle and keeps its picture; with a window named, checks that the

@@ -22,6 +22,8 @@ namespace {
 constexpr int kReporterWalkMs = 30000;
 constexpr int kReporterTryMs = 5000;
 constexpr int kReporterTries = 3;
+// A try of a click that a second landing would undo waits longer.
+constexpr int kReporterToggleTryMs = 10000;
 // Wanderer walks to the pond and back and leaves for a beat: a round of his six beats is 18 s.
 constexpr int kReporterRowTries = 6;
 // Places inside the reporter: the range radio, the range edit, the picking switch, the first
@@ -68,10 +70,9 @@ std::string LoginWalk::ReportsAMacroSuspect() {
     rowOpen = m_child.Stderr().compare(m_child.Stderr().find(key, from) + key.size(), 2, "-1") == 0;
   }
   if (!rowOpen) return "Enter opened no chat row for \"/md\"" + Context();
+  // A row that the Enter closed again is opened by the Enter of the next try.
   size_t from = m_child.Stderr().size();
-  if (!plat::TypeTextOnDisplay(display, "/md") || !plat::PressKeyOnDisplay(display, VK_RETURN))
-    return "\"/md\" could not be typed";
-  if (!WaitForTraceAfter(ReporterWindowTrace(kWindowIdMacroReporter, "at"), from, kReporterWalkMs))
+  if (!TypeLineUntilTrace("/md", ReporterWindowTrace(kWindowIdMacroReporter, "at"), from, kReporterTryMs))
     return "\"/md\" opened no macro reporter" + Context();
   int x = 0, y = 0, w = 0, h = 0;
   if (!TracedPlace(m_child.Stderr(), kWindowIdMacroReporter, x, y, w, h)) return "no place of the reporter";
@@ -84,13 +85,9 @@ std::string LoginWalk::ReportsAMacroSuspect() {
   } clicks[] = {{kReporterRangeRadioX, kReporterRangeRadioY, "game: macro reporter mode 1", "the range button"},
                 {kReporterSwitchX, kReporterSwitchY, "game: macro reporter picking on", "the picking switch"}};
   for (const auto& click : clicks) {
-    bool taken = false;
-    for (int attempt = 0; attempt < kReporterTries && !taken; ++attempt) {
-      from = m_child.Stderr().size();
-      if (!plat::ClickOnDisplay(display, x + click.cx, y + click.cy)) return std::string(click.what) + " not clicked";
-      taken = WaitForTraceAfter(click.trace, from, kReporterTryMs);
-    }
-    if (!taken) return std::string(click.what) + " did nothing" + Context();
+    from = m_child.Stderr().size();
+    if (!ClickUntilTrace(x + click.cx, y + click.cy, click.trace, from, kReporterTryMs))
+      return std::string(click.what) + " did nothing" + Context();
     if (&click == &clicks[0]) {
       // The range edit is open in range mode: its one digit becomes 5.
       const std::string edit = "kestrune: game: macro reporter mode 1, range edit at ";
@@ -100,22 +97,23 @@ std::string LoginWalk::ReportsAMacroSuspect() {
           std::sscanf(m_child.Stderr().c_str() + editAt + edit.size(), "%d %d", &ex, &ey) != 2) {
         return "the reporter told no place of its range edit" + Context();
       }
-      // The click gives the focus at the client's next frame: the keys wait for it.
-      bool focused = false;
-      for (int attempt = 0; attempt < kReporterTries && !focused; ++attempt) {
+      // The click gives the focus at the client's next frame: the keys wait for it. Keys lost on a
+      // busy machine are typed again into the edit, focused again.
+      const size_t rangeFrom = m_child.Stderr().size();
+      bool ranged = false;
+      for (int attempt = 0; attempt < kReporterTries && !ranged; ++attempt) {
         from = m_child.Stderr().size();
-        if (!plat::ClickOnDisplay(display, x + ex + kReporterInEditX, y + ey + kReporterInEditY))
-          return "the range edit could not be clicked";
-        focused = WaitForTraceAfter("game: macro reporter range edit focused", from, kReporterTryMs);
+        if (!ClickUntilTrace(x + ex + kReporterInEditX, y + ey + kReporterInEditY,
+                             "game: macro reporter range edit focused", from, kReporterTryMs)) {
+          return "the range edit took no focus" + Context();
+        }
+        if (!plat::PressKeyOnDisplay(display, VK_END) || !plat::PressKeyOnDisplay(display, VK_BACK) ||
+            !plat::TypeTextOnDisplay(display, "5") || !plat::PressKeyOnDisplay(display, VK_RETURN)) {
+          return "the range could not be typed";
+        }
+        ranged = WaitForTraceAfter("game: macro reporter range 5", rangeFrom, kReporterTryMs);
       }
-      if (!focused) return "the range edit took no focus" + Context();
-      from = m_child.Stderr().size();
-      if (!plat::PressKeyOnDisplay(display, VK_END) || !plat::PressKeyOnDisplay(display, VK_BACK) ||
-          !plat::TypeTextOnDisplay(display, "5") || !plat::PressKeyOnDisplay(display, VK_RETURN)) {
-        return "the range could not be typed";
-      }
-      if (!WaitForTraceAfter("game: macro reporter range 5", from, kReporterWalkMs))
-        return "the range edit did not take 5" + Context();
+      if (!ranged) return "the range edit did not take 5" + Context();
     }
   }
 
@@ -137,29 +135,26 @@ std::string LoginWalk::ReportsAMacroSuspect() {
   if (std::string wrong = KeepScreen("macro-reporter", kWindowIdMacroReporter); !wrong.empty())
     return wrong + Context();
 
-  // His name shows his card; a second click hides it.
+  // His name shows his card; a second click hides it. A try waits long enough that a click taken
+  // late is not undone by the next one.
   from = m_child.Stderr().size();
-  if (!plat::ClickOnDisplay(display, x + kReporterFirstNameX, y + kReporterFirstNameY))
-    return "the suspect's name could not be clicked";
-  if (!WaitForTraceAfter(ReporterWindowTrace(kWindowIdMacroUserInfo, "at"), from, kReporterWalkMs))
+  if (!ClickUntilTrace(x + kReporterFirstNameX, y + kReporterFirstNameY,
+                       ReporterWindowTrace(kWindowIdMacroUserInfo, "at"), from, kReporterToggleTryMs))
     return "the suspect's name showed no card" + Context();
   if (std::string wrong = KeepScreen("macro-suspect-card", kWindowIdMacroUserInfo); !wrong.empty())
     return wrong + Context();
   from = m_child.Stderr().size();
-  if (!plat::ClickOnDisplay(display, x + kReporterFirstNameX, y + kReporterFirstNameY))
-    return "the suspect's name could not be clicked again";
-  if (!WaitForTraceAfter(ReporterWindowTrace(kWindowIdMacroUserInfo, "closed"), from, kReporterWalkMs))
+  if (!ClickUntilTrace(x + kReporterFirstNameX, y + kReporterFirstNameY,
+                       ReporterWindowTrace(kWindowIdMacroUserInfo, "closed"), from, kReporterToggleTryMs))
     return "a second click left the suspect's card open" + Context();
 
   from = m_child.Stderr().size();
-  if (!plat::ClickOnDisplay(display, x + kReporterSwitchX, y + kReporterSwitchY))
-    return "the picking switch could not be clicked again";
-  if (!WaitForTraceAfter("game: macro reporter picking off", from, kReporterWalkMs))
+  if (!ClickUntilTrace(x + kReporterSwitchX, y + kReporterSwitchY, "game: macro reporter picking off", from,
+                       kReporterToggleTryMs))
     return "the picking switch stayed on" + Context();
   from = m_child.Stderr().size();
-  if (!plat::ClickOnDisplay(display, x + w - kReporterCloseFromRight, y + kReporterCloseDown))
-    return "the reporter's close button could not be clicked";
-  if (!WaitForTraceAfter(ReporterWindowTrace(kWindowIdMacroReporter, "closed"), from, kReporterWalkMs))
+  if (!ClickUntilTrace(x + w - kReporterCloseFromRight, y + kReporterCloseDown,
+                       ReporterWindowTrace(kWindowIdMacroReporter, "closed"), from, kReporterTryMs))
     return "the close button left the reporter open" + Context();
   return OpensTheSettingsLists();
 }
@@ -171,15 +166,14 @@ std::string LoginWalk::OpensTheSettingsLists() {
   bool opened = false;
   for (int press = 0; press < kReporterEscPresses && !opened; ++press) {
     if (!plat::PressKeyOnDisplay(display, VK_ESCAPE)) return "Esc could not be pressed";
-    opened = WaitForTraceAfter(ReporterWindowTrace(kWindowIdEscOption, "at"), from, kReporterTryMs);
+    opened = WaitForTraceAfter(ReporterWindowTrace(kWindowIdEscOption, "at"), from, kReporterToggleTryMs);
   }
   if (!opened) return "Esc opened no escape menu for the settings" + Context();
   int x = 0, y = 0, w = 0, h = 0;
   if (!TracedPlace(m_child.Stderr(), kWindowIdEscOption, x, y, w, h)) return "no place of the escape menu";
   from = m_child.Stderr().size();
-  if (!plat::ClickOnDisplay(display, x + kReporterEscGraphicsX, y + kReporterEscGraphicsY))
-    return "the graphics button could not be clicked";
-  if (!WaitForTraceAfter(ReporterWindowTrace(kWindowIdGraphicSetting, "at"), from, kReporterWalkMs))
+  if (!ClickUntilTrace(x + kReporterEscGraphicsX, y + kReporterEscGraphicsY,
+                       ReporterWindowTrace(kWindowIdGraphicSetting, "at"), from, kReporterToggleTryMs))
     return "the graphics button opened no game settings" + Context();
   if (!TracedPlace(m_child.Stderr(), kWindowIdGraphicSetting, x, y, w, h)) return "no place of the game settings";
   bool dropped = false;
@@ -194,17 +188,19 @@ std::string LoginWalk::OpensTheSettingsLists() {
   if (std::string wrong = KeepScreen("game-settings-skins", kWindowIdGraphicSetting); !wrong.empty())
     return wrong + Context();
   from = m_child.Stderr().size();
-  if (!plat::ClickOnDisplay(display, x + w - kReporterCloseFromRight, y + kReporterCloseDown))
-    return "the game settings' close button could not be clicked";
-  if (!WaitForTraceAfter(ReporterWindowTrace(kWindowIdGraphicSetting, "closed"), from, kReporterWalkMs))
+  if (!ClickUntilTrace(x + w - kReporterCloseFromRight, y + kReporterCloseDown,
+                       ReporterWindowTrace(kWindowIdGraphicSetting, "closed"), from, kReporterTryMs))
     return "the close button left the game settings open" + Context();
   // The list may close before the settings do: a click or the pointer's rest outside it ends it.
   if (!WaitForTraceAfter(ReporterWindowTrace(kWindowIdComboBox, "closed"), listFrom, kReporterWalkMs))
     return "the skin list stayed open with the settings closed" + Context();
   from = m_child.Stderr().size();
-  if (!plat::PressKeyOnDisplay(display, VK_ESCAPE)) return "Esc could not be pressed";
-  if (!WaitForTraceAfter(ReporterWindowTrace(kWindowIdEscOption, "closed"), from, kReporterWalkMs))
-    return "Esc left the escape menu open" + Context();
+  bool closed = false;
+  for (int press = 0; press < kReporterTries && !closed; ++press) {
+    if (!plat::PressKeyOnDisplay(display, VK_ESCAPE)) return "Esc could not be pressed";
+    closed = WaitForTraceAfter(ReporterWindowTrace(kWindowIdEscOption, "closed"), from, kReporterToggleTryMs);
+  }
+  if (!closed) return "Esc left the escape menu open" + Context();
   return {};
 }
 

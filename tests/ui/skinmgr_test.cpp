@@ -58,6 +58,19 @@ TEST_F(SkinTest, FoldersAndArchivesOfAnyCaseAreListed) {
   EXPECT_STREQ(skins.GetSkinName(99), "<Basic Skin>");
 }
 
+// Whatever order the system lists the folder in, the skins come in the order of their names,
+// letters of either case alike, and two names alike but for case by their bytes.
+TEST_F(SkinTest, SkinsAreListedInTheOrderOfTheirNames) {
+  for (const char* folder : {"skin/crimson", "skin/Blue", "skin/alpine", "skin/BLUE"}) MakeFolder(folder);
+  MakeFile("skin/Autumn.zip");
+  MakeFile("skin/basalt.ZIP");
+  CSkinMgr skins;
+  skins.ScanSkins();
+  std::vector<std::string> listed;
+  for (int i = 0; i < skins.GetSkinCount(); ++i) listed.push_back(skins.GetSkinName(i));
+  EXPECT_EQ(listed, (std::vector<std::string>{"alpine", "Autumn", "basalt", "BLUE", "Blue", "crimson"}));
+}
+
 TEST_F(SkinTest, TheRememberedSkinIsSelectedTheLaterOneWins) {
   MakeFolder("skin/Blue");
   MakeFile("skin/Blue.zip");

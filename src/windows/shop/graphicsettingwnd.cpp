@@ -372,6 +372,7 @@ void UIGraphicSettingWnd::Apply() {
     if (m_deviceIndex != screen.g_deviceCount || m_modeIndex != screen.g_modeCount) {
       screen.g_deviceCount = m_deviceIndex;
       screen.g_modeCount = m_modeIndex;
+      StoreDeviceName();
       // A mode index past the chosen device's list keeps the stored size.
       if (m_modeIndex >= 0 && static_cast<size_t>(m_modeIndex) < m_modes.size()) {
         const DisplayModeRecord& mode = m_modes[static_cast<size_t>(m_modeIndex)];

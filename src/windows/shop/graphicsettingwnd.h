@@ -134,6 +134,8 @@ class UIGraphicSettingWnd : public UIFrameWnd {
   // Places the apply button by ApplyState (parked for 0).
   void PlaceApplyButton();
   void MakeSelectors();
+  // The chosen device's name becomes the start-up's device name, as the restart will use it.
+  void StoreDeviceName() const;
   void PlaceSelectors(bool basic);
   void DrawSelectors();
   // The text a selector shows now.

@@ -3,12 +3,15 @@
 // itself; the row picked there comes back as message 39.
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "3dlib/displaydevices.h"
 #include "context/screenstate.h"
+#include "core/config/startupstate.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
+#include "platform/codepage.h"
 #include "resources/bitmapres.h"
 #include "ui/controls/controlbitmap.h"
 #include "ui/controls/uibutton.h"
@@ -95,6 +98,16 @@ void UIGraphicSettingWnd::MakeSelectors() {
     AddChild(selector);
     m_selectors[static_cast<size_t>(i)] = selector;
   }
+}
+
+void UIGraphicSettingWnd::StoreDeviceName() const {
+  SetupSettingsData& setup = StartupState.SetupSettings;
+  const std::string* name = GfxAt(m_deviceNames, m_deviceIndex);
+  const std::string text = name ? *name : std::string();
+  // Cut on a whole character, with room for the terminating zero.
+  const size_t length = plat::CodePageOf(949).FitBytes(text.data(), text.size(), sizeof setup.deviceName - 1);
+  std::memset(setup.deviceName, 0, sizeof setup.deviceName);
+  std::memcpy(setup.deviceName, text.data(), length);
 }
 
 void UIGraphicSettingWnd::BuildModeList(int32_t device) {
