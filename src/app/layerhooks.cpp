@@ -308,6 +308,9 @@ void InstallUIHooks() {
   hooks.gameView = GameView;
   hooks.cameraValues = CameraValues;
   hooks.partyMemberVitals = PartyMemberVitals;
+  hooks.targetPartyMember = [](int32_t accountId) {
+    if (CGameMode* game = GetGameMode()) game->TargetFromPartyList(accountId);
+  };
   hooks.mapCells = [](int32_t& width, int32_t& height) {
     const CGameMode* mode = GetGameMode();
     if (!mode) return false;

@@ -22,9 +22,6 @@ struct InterfaceState {
   std::string m_memorialDunName;      // window 137 opens only with one
   uint8_t m_memorialWndFlag = 0;      // window 137 is open
   int32_t m_secondPasswordState = 0;  // 1: the selection's buttons 399 and 400 stay active
-  uint8_t m_cashCallIconShown = 1;    // window 190
-  uint8_t m_mileageIconShown = 1;     // window 267
-  uint8_t m_rouletteIconShown = 1;    // window 268
   int32_t m_mapPropertyType = 0;      // the current map's type: its row of the map property table
   // The store search's state (its results, open flag and the marked store's cell) back to none.
   void ResetSelectionState();

@@ -142,6 +142,21 @@ bool RightClickOnDisplay(const std::string& display, int x, int y) {
   return ClickButtonOnDisplay(display, x, y, kRightButton);
 }
 
+bool WheelOnDisplay(const std::string& display, int x, int y, int notches) {
+  constexpr unsigned kWheelAway = 4, kWheelToward = 5;
+  DisplayConnection connection(display);
+  if (!connection.HasTestExtension()) return false;
+  Display* d = connection.Get();
+  XTestFakeMotionEvent(d, DefaultScreen(d), x, y, CurrentTime);
+  const unsigned button = notches > 0 ? kWheelAway : kWheelToward;
+  for (int i = 0; i < (notches > 0 ? notches : -notches); ++i) {
+    XTestFakeButtonEvent(d, button, True, CurrentTime);
+    XTestFakeButtonEvent(d, button, False, CurrentTime);
+  }
+  XSync(d, False);
+  return true;
+}
+
 bool DragOnDisplay(const std::string& display, int fromX, int fromY, int toX, int toY) {
   constexpr int kDragSteps = 8;
   constexpr auto kDragPause = std::chrono::milliseconds(60);

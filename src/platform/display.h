@@ -20,6 +20,9 @@ bool WarpPointerOnDisplay(const std::string& display, int x, int y);
 bool ClickOnDisplay(const std::string& display, int x, int y);
 // The same with the right button.
 bool RightClickOnDisplay(const std::string& display, int x, int y);
+// Moves the pointer there and turns the wheel by the notches: above 0 away from the user (X button
+// 4), below 0 toward the user (button 5). False as for ClickOnDisplay.
+bool WheelOnDisplay(const std::string& display, int x, int y, int notches);
 
 // Presses the left button at one position, moves the pointer to the other in a few steps with a
 // pause between them (the client sees the drag over several frames) and releases it there, as a

@@ -67,6 +67,9 @@ struct UIHooks {
   std::function<UIPartyMemberVitals(uint32_t accountId)> partyMemberVitals = [](uint32_t) {
     return UIPartyMemberVitals();
   };
+  // A left press on a party member's row or card: a skill waiting for its target is used on that
+  // member (the game mode's own rules decide); nothing without a game mode.
+  std::function<void(int32_t accountId)> targetPartyMember = [](int32_t) {};
 
   // A class effect of the kind at the position whose polygons go to the sink instead of the scene
   // (a window shows it); null when none can be made. The effect manager owns it.

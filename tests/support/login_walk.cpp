@@ -807,6 +807,7 @@ std::string LoginWalk::WatchTheDemoWorld() {
   // With the guild's windows closed: the reporter and the settings stand on the right and the middle.
   if (std::string wrong = ReportsAMacroSuspect(); !wrong.empty()) return wrong;
   if (std::string wrong = QueuesForTheMemorialDungeon(); !wrong.empty()) return wrong;
+  if (std::string wrong = ShowsTheCameraValues(); !wrong.empty()) return wrong;
   if (std::string wrong = DragsWanderersCard(); !wrong.empty()) return wrong;
   // Last, as the inventory stays open over the field.
   return LookIntoTheInventory();

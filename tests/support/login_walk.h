@@ -335,6 +335,9 @@ class LoginWalk {
   // down to a traced prize, kept as a picture, and the close button closes it
   // (login_walk_roulette.cpp).
   std::string SpinsTheRoulette();
+  // "camera" typed into the open chat row shows the camera values' red lines, kept as a picture; a
+  // notch of the wheel changes them, and "camera" again hides them (login_walk_camera.cpp).
+  std::string ShowsTheCameraValues();
   // "buying store" typed into the open chat row opens the own buying store with a first purchase;
   // its Close shows the purchase log, whose Close closes it; "buying store setup" opens the store's
   // set-up window, which Escape cancels; each window is kept as a picture

@@ -378,6 +378,24 @@ TEST_F(DemoServerTest, TheLineRouletteOpensTheBoardAndASpinWinsItsSixthSlot) {
   EXPECT_EQ(a.Find(kPacketRouletteClose), (Bytes{0x1E, 0x0A, 0x00}));
 }
 
+// The line "camera" flips the speaker's camera values switch, each time it is said and only then.
+TEST_F(DemoServerTest, TheLineCameraSwitchesTheSpeakersCameraValues) {
+  WorldClient a(*world, "first"), b(*world, "second");
+  ASSERT_TRUE(a.LogInAndEnter() && b.LogInAndEnter()) << Log();
+  world->Tick();
+  a.Take();
+  b.Take();
+  Bytes expected = {0x78, 0x0A, 0x01};
+  expected.resize(15, 0);
+  for (const char* line : {"Aster : camera", "Aster : camera"}) {
+    a.Send(TextPacket(kPacketPublicChatRequest, line));
+    EXPECT_EQ(a.Find(kPacketCameraInfo), expected);
+    EXPECT_EQ(b.Find(kPacketCameraInfo), Bytes{});
+  }
+  a.Send(TextPacket(kPacketPublicChatRequest, "Aster : cameras"));
+  EXPECT_EQ(a.Find(kPacketCameraInfo), Bytes{});
+}
+
 TEST_F(DemoServerTest, TheBuyingStoreLinesOpenTheSetUpOrTheStoreWithAPurchase) {
   WorldClient a(*world, "first");
   ASSERT_TRUE(a.LogInAndEnter()) << Log();

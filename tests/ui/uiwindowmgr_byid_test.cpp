@@ -356,7 +356,6 @@ class MessageTaker : public FakeWindow {
 
 TEST_F(WindowsById, TheMileageIconTakesItsBackgroundsSizeAndPlace) {
   Manager().SetScreenSize(1024, 768);
-  InstanceCClientContext()->m_mileageIconShown = 1;
   Fake(267);
   Fake(190);
   UIWindow* bare = Manager().CreateWindowById(267);

@@ -1071,6 +1071,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteQuestBookArt(interface);
   ok = ok && WriteStoreSearchArt(interface);
   ok = ok && WriteRouletteArt(interface);
+  ok = ok && WriteRouletteSprites(data);
   ok = ok && WriteDemoMessages(data, argv[2]);
   return ok ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 #include "pixeltext.h"
 #include "platform/files.h"
 #include "support/image_writers.h"
+#include "support/sprite_writers.h"
 
 namespace {
 
@@ -90,7 +91,64 @@ RoulettePicture RouletteIcon() {
   return p;
 }
 
+// The overlays' palette: 0 clear, 1 their outline, then the ring's two looks and the arrow's.
+constexpr uint8_t kRouletteGlowBright = 2, kRouletteGlowDim = 3, kRouletteGlowArrow = 4;
+using RouletteFigure = demoart::Grid<uint8_t>;
+
+// A ring round the 99 x 40 button standing at the sprite's middle, bright in frame 0, dim in 1.
+RouletteFigure RouletteGlow(uint8_t look) {
+  RouletteFigure g(99, 99, demoart::kClear);
+  g.Where(
+      [](float x, float y) {
+        const bool outer = x > 1 && x < 98 && y > 27 && y < 72;
+        const bool inner = x > 5 && x < 94 && y > 31 && y < 68;
+        return outer && !inner;
+      },
+      look);
+  demoart::Outline(g);
+  return g;
+}
+
+// The stage arrow pointing left, whole in frame 0 and shortened in frame 1, so that it blinks.
+RouletteFigure RouletteArrowFigure(float reach) {
+  RouletteFigure g(35, 40, demoart::kClear);
+  g.Where([reach](float x, float y) { return x < reach && y > 12 + x * 0.25f && y < 28 - x * 0.25f; },
+          kRouletteGlowArrow);
+  demoart::Outline(g);
+  return g;
+}
+
+// Action 0 of the two frames, each a layer of its own image.
+bool WriteRouletteOverlay(const std::string& base, const std::vector<RouletteFigure>& figures) {
+  std::vector<kestest::SprColor> palette(256);
+  palette[demoart::kLine] = {90, 60, 10};
+  palette[kRouletteGlowBright] = {255, 230, 90};
+  palette[kRouletteGlowDim] = {200, 150, 40};
+  palette[kRouletteGlowArrow] = {240, 192, 64};
+  std::vector<kestest::SprFrameDesc> frames;
+  kestest::ActFileDesc desc;
+  desc.actions.emplace_back();
+  for (size_t i = 0; i < figures.size(); ++i) {
+    frames.push_back(demoart::Frame(figures[i]));
+    kestest::ActMotionDesc motion;
+    motion.layers.emplace_back();
+    motion.layers.back().sprIndex = static_cast<int32_t>(i);
+    desc.actions.back().push_back(motion);
+  }
+  desc.delays.push_back(4.0f);
+  return demoart::Write(base + ".spr", kestest::WriteSpr(0x201, frames, {}, palette)) &&
+         demoart::Write(base + ".act", kestest::WriteAct(desc));
+}
+
 }  // namespace
+
+bool WriteRouletteSprites(const std::string& data) {
+  const std::string dir = data + "/sprite/roullette";
+  if (!plat::CreateDirectories(dir)) return false;
+  const std::vector<RouletteFigure> glow = {RouletteGlow(kRouletteGlowBright), RouletteGlow(kRouletteGlowDim)};
+  return WriteRouletteOverlay(dir + "/Start", glow) && WriteRouletteOverlay(dir + "/GetWinPrize", glow) &&
+         WriteRouletteOverlay(dir + "/stageArrow", {RouletteArrowFigure(30), RouletteArrowFigure(22)});
+}
 
 bool WriteRouletteArt(const std::string& interface) {
   const std::string dir = interface + "/basic_interface/roullette";

@@ -6,3 +6,6 @@
 
 // False when a file cannot be written.
 bool WriteRouletteArt(const std::string& interface);
+// The overlays' animated sprites under "sprite\roullette": a pulsing ring over the start and over
+// the receive button, and the blinking stage arrow.
+bool WriteRouletteSprites(const std::string& data);

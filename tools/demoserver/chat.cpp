@@ -6,10 +6,11 @@
 // guild" takes the player out of the demo guild, "store search" opens the store search window, and
 // "roulette" offers the prize roulette; "memorial dungeon" and "leave memorial" reserve and cancel
 // the demo's memorial dungeon; "buying store setup" and "buying store" open the player's buying
-// store's set-up and the store.
+// store's set-up and the store; "camera" shows or hides the client's camera values.
 #include <string>
 
 #include "demoserver/buyingstore.h"
+#include "demoserver/camerainfo.h"
 #include "demoserver/guildfounding.h"
 #include "demoserver/handlers.h"
 #include "demoserver/memorial.h"
@@ -56,6 +57,7 @@ void HandlePublicChat(DemoWorld& world, Connection& client, const PacketView& pa
   if (text.compare(speaker.size(), std::string::npos, kFoundGuildLine) == 0) TakeOutOfDemoGuild(world, client);
   if (text.compare(speaker.size(), std::string::npos, kStoreSearchLine) == 0) OpenStoreSearch(world, client);
   OpenRouletteOnLine(world, client, text.substr(speaker.size()));
+  SwitchCameraInfoOnLine(world, client, text.substr(speaker.size()));
   if (text.compare(speaker.size(), std::string::npos, kMemorialReserveLine) == 0) ReserveMemorialDungeon(world, client);
   if (text.compare(speaker.size(), std::string::npos, kMemorialLeaveLine) == 0) CancelMemorialDungeon(world, client);
   if (text.compare(speaker.size(), std::string::npos, kBuyingStoreSetupLine) == 0) OpenBuyingStoreSetup(world, client);

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "context/chatstate.h"
 #include "context/contextaccess.h"
-#include "context/interfacestate.h"
 #include "context/itemliststate.h"
 #include "context/playerstate.h"
 #include "core/config/clientinfo.h"
@@ -530,8 +530,11 @@ int64_t UInCash_CallWnd::HandleMessage(UIWindow* sender, int message, intptr_t a
 
 namespace {
 
-// The cash icon shows per the client context's flag.
-void ShowCashIcon(UIWindowMgr&, int, UIWindow& w) { w.SetShow(ContextInterface()->m_cashCallIconShown); }
+// The cash icon shows per the switch "/cashshop" flips, for a new window as for an open one.
+void ShowCashIcon(UIWindowMgr&, int, UIWindow& w) {
+  const ChatState* chat = ContextChat();
+  w.SetShow(!chat || chat->m_chatSwitches.m_isCashShopShown != 0);
+}
 
 }  // namespace
 

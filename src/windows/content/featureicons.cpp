@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "context/interfacestate.h"
+#include "context/chatstate.h"
 #include "context/mapservicestate.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mode.h"
@@ -57,14 +57,16 @@ void PlaceMileage(UIWindowMgr& mgr, int, UIWindow&, WindowLayout& layout) {
   else layout.x = w - std::max(layout.width, 0) - 340, layout.y = 12;
 }
 
-// Both icons show per the flags a chat command switches.
-void ShowMileage(UIWindowMgr&, int, UIWindow& w) {
-  const InterfaceState* state = ContextInterface();
-  w.SetShow(state && state->m_mileageIconShown);
+// Both icons show per the switches of their chat commands ("/goldpc", "/roulette"), the one flag
+// the commands flip, so a hidden icon stays hidden when it is made or told again.
+bool MileageIconShown() {
+  const ChatState* chat = ContextChat();
+  return !chat || chat->m_chatSwitches.m_isGoldPcShown != 0;
 }
+void ShowMileage(UIWindowMgr&, int, UIWindow& w) { w.SetShow(MileageIconShown()); }
 void ShowRouletteIcon(UIWindowMgr&, int, UIWindow& w) {
-  const InterfaceState* state = ContextInterface();
-  w.SetShow(state && state->m_rouletteIconShown);
+  const ChatState* chat = ContextChat();
+  w.SetShow(!chat || chat->m_chatSwitches.m_isRouletteShown != 0);
 }
 
 }  // namespace
@@ -96,8 +98,7 @@ int64_t UIMileageWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, 
       kept->m_mileage[2] = kHourSeconds - m_secondsLeft;
       kept->m_mileage[3] = m_background;
     }
-    const InterfaceState* state = ContextInterface();
-    SetShow(!state || state->m_mileageIconShown);
+    SetShow(MileageIconShown());
   }
   Invalidate();
   return 0;

@@ -27,7 +27,7 @@ constexpr int kRouletteMsgOptions = 2600;
 constexpr uint32_t kRouletteNoticeRed = 0x6464FF;
 constexpr int kRouletteBodyY = 17;
 constexpr int kRouletteArrowX = 482;
-constexpr int kRouletteHoverArrowX = 480;
+constexpr int kRouletteHoverArrowX = UIRoulletteWnd::kArrowOverlayX;
 constexpr int kRouletteHoverArrowDrop = 7;  // 344 - 337: the hover arrow stands higher
 constexpr int kRouletteAfterPrizeArrow = 297;
 // The prize icons' cells: x from the cell, y from the stage.
@@ -101,6 +101,7 @@ namespace {
 void UIRoulletteWnd::OnCreate(int, int) {
   AddCloseButton("", 0);
   m_startButton = MakeRouletteButton(*this, "StartRoullette_a.bmp", "StartRoullette_b.bmp", kStartButtonId);
+  MakeOverlays();
   m_receiveButton = MakeRouletteButton(*this, "GetWinPrize_a.bmp", "GetWinPrize_b.bmp", kReceiveButtonId);
   for (int i = 0; i < CRoulletteMgr::kCounterKinds; ++i) {
     auto* text = new UIStaticText();
@@ -175,18 +176,29 @@ void UIRoulletteWnd::OnDraw() {
   }
 }
 
-void UIRoulletteWnd::OnProcess() {
-  UIFrameWnd::OnProcess();
+int32_t UIRoulletteWnd::HoverArrowAt() const {
   const CRoulletteMgr* roulette = InstanceCRoulletteMgr();
   int32_t arrowY = -1;
-  if (roulette && m_startButton && m_startButton->GetState() == UIButton::kStateHover && m_canSpin) {
-    if (!roulette->m_spinning) {
-      arrowY = kRouletteIconBottom - kRouletteHoverArrowDrop -
-               CRoulletteMgr::kStageStep * (roulette->m_stage + GetNextRowStep());
-    }
-    if (roulette->m_resultHeld && !roulette->m_finalResult) {
-      arrowY = kRouletteAfterPrizeArrow - CRoulletteMgr::kStageStep * roulette->m_stage;
-    }
+  if (!roulette) return arrowY;
+  if (!roulette->m_spinning) {
+    arrowY = kRouletteIconBottom - kRouletteHoverArrowDrop -
+             CRoulletteMgr::kStageStep * (roulette->m_stage + GetNextRowStep());
+  }
+  if (roulette->m_resultHeld && !roulette->m_finalResult) {
+    arrowY = kRouletteAfterPrizeArrow - CRoulletteMgr::kStageStep * roulette->m_stage;
+  }
+  return arrowY;
+}
+
+void UIRoulletteWnd::OnProcess() {
+  UIFrameWnd::OnProcess();
+  if (m_startOverlay) {
+    StepOverlays();
+    return;
+  }
+  int32_t arrowY = -1;
+  if (m_startButton && m_startButton->GetState() == UIButton::kStateHover && m_canSpin) {
+    arrowY = HoverArrowAt();
     m_startButton->SetState(UIButton::kStateNormal);
   }
   if (arrowY != m_hoverArrowY) {
@@ -265,6 +277,7 @@ int64_t UIRoulletteWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1
     return 0;
   }
   if (message != kWndMsgCommand) return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
+  TakeOverlayClick(sender);
   CRoulletteMgr* roulette = InstanceCRoulletteMgr();
   CKesConnection* connection = InstanceCKesConnection();
   if (a1 == kCloseButtonId) {

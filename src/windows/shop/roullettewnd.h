@@ -1,7 +1,9 @@
 #pragma once
 // The roulette window (window 269): the board of 42 prizes in seven stages, the three counters,
 // the start and receive buttons, the won and the selected prize. The roulette manager holds the
-// state; the highlight it steps is drawn over the window by the window manager.
+// state; the highlight it steps is drawn over the window by the window manager. With the sprite
+// mode at 2 when the window is made, animated sprites lie over the two buttons while the pointer
+// is on them, and an animated arrow shows the stage the next spin starts from.
 #include <cstdint>
 
 #include "data/itemrecord.h"
@@ -9,6 +11,7 @@
 #include "ui/windowids.h"
 
 class UIBitmapButton;
+class UISpriteButton;
 class UIStaticText;
 
 class UIRoulletteWnd : public UIFrameWnd {
@@ -18,6 +21,9 @@ class UIRoulletteWnd : public UIFrameWnd {
   static constexpr int32_t kReceiveButtonId = 393;
   static constexpr int kStartX = 339, kReceiveX = 203, kButtonY = 398;
   static constexpr int kHiddenAt = -100;
+  // The sprite mode that makes the overlays.
+  static constexpr int32_t kOverlaySpriteMode = 2;
+  static constexpr int kArrowOverlayX = 480;
 
   void OnCreate(int width, int height) override;
   void OnDraw() override;
@@ -39,6 +45,10 @@ class UIRoulletteWnd : public UIFrameWnd {
 
   UIBitmapButton* StartButton() const { return m_startButton; }
   UIBitmapButton* ReceiveButton() const { return m_receiveButton; }
+  // Null unless the sprite mode was 2 when the window was made.
+  UISpriteButton* StartOverlay() const { return m_startOverlay; }
+  UISpriteButton* ReceiveOverlay() const { return m_receiveOverlay; }
+  UISpriteButton* ArrowOverlay() const { return m_arrowOverlay; }
   int32_t HoveredSlot() const { return m_hoveredSlot; }
   int32_t HoveredRow() const { return m_hoveredRow; }
   // The arrow's y while the pointer is on the start button, -1 otherwise.
@@ -51,9 +61,20 @@ class UIRoulletteWnd : public UIFrameWnd {
  private:
   // The record the pointer names and where its balloon goes; count 0 when none.
   CItemRecord PointedRecord(int x, int y, int& balloonX, int& balloonY);
+  // The overlays' steps of a frame (roullettewnd_overlays.cpp): shown over a hovered button, a
+  // click on one presses its button, and off the buttons or during a spin they hide.
+  void MakeOverlays();
+  void StepOverlays();
+  // The hover arrow's y without overlays, -1 when none shows.
+  int32_t HoverArrowAt() const;
+  // A click on an overlay (the sender of a command): it hides, and its button looks pressed.
+  void TakeOverlayClick(const UIWindow* sender);
 
   UIBitmapButton* m_startButton = nullptr;
+  UISpriteButton* m_startOverlay = nullptr;
   UIBitmapButton* m_receiveButton = nullptr;
+  UISpriteButton* m_receiveOverlay = nullptr;
+  UISpriteButton* m_arrowOverlay = nullptr;
   int32_t m_hoveredSlot = 0;
   int32_t m_hoveredRow = 0;
   int32_t m_hoverArrowY = -1;

@@ -200,6 +200,11 @@ void CEntryQueueMgr::EntryChatLine(int messageId, uint32_t colour) const {
   ContextWindowNotices().ManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(text.c_str()), colour, 0);
 }
 
+// The queue's state as it changes, with the server's queue name (empty when it has none).
+void CEntryQueueMgr::TraceState(const char* state) const {
+  plat::LogTrace("game: entry queue %s %s", state, m_queueName.c_str());
+}
+
 void CEntryQueueMgr::OnApplyResult(const PacketView& packet) {
   const uint8_t result = packet.U8(kEntryResultAt);
   if (result != kResultDone) {
@@ -211,6 +216,7 @@ void CEntryQueueMgr::OnApplyResult(const PacketView& packet) {
   PlayEntrySound(kSoundRequest);
   EntryChatLine(kMsgEntryApplied, kEntryQueueColour);
   m_inQueue = 1;
+  TraceState("applied");
 }
 
 void CEntryQueueMgr::OnQueueState(const PacketView& packet) {
@@ -233,6 +239,7 @@ void CEntryQueueMgr::OnQueueState(const PacketView& packet) {
     standBy->SetStatus(name, teamSize + otherTeamSize, packet.I32(kStateWaitingAt));
   }
   windows.CloseWindow(kWindowIdEntryQueue);
+  TraceState("waiting");
 }
 
 void CEntryQueueMgr::OnCancelResult(const PacketView& packet) {
@@ -241,6 +248,7 @@ void CEntryQueueMgr::OnCancelResult(const PacketView& packet) {
   if (std::find(std::begin(kCancelEndsWaiting), std::end(kCancelEndsWaiting), result) != std::end(kCancelEndsWaiting)) {
     ContextWindowNotices().CloseWindow(kWindowIdEntryQueueStandBy);
     m_inQueue = 0;
+    TraceState("cancelled");
   }
   EntryChatLine(kMsgEntryCancelled, kEntryCancelColour);
   m_currentEntry = nullptr;
@@ -256,6 +264,7 @@ void CEntryQueueMgr::OnReady(const PacketView& packet) {
   if (!ToggleEntryWindow(kWindowIdEntryQueueRequest)) return;
   PlayEntrySound(kSoundReady);
   EntryChatLine(kMsgEntryReady, kEntryQueueColour);
+  TraceState("ready");
 }
 
 void CEntryQueueMgr::OnMoved(const PacketView& packet) {
@@ -263,6 +272,7 @@ void CEntryQueueMgr::OnMoved(const PacketView& packet) {
 }
 
 void CEntryQueueMgr::ResetState() {
+  TraceState("ended");
   m_currentEntry = nullptr;
   m_inQueue = 0;
 }

@@ -104,6 +104,7 @@ class CEntryQueueMgr : public CSingleton<CEntryQueueMgr> {
   std::string RequestName() const;
   // "[" + the current entry's display name + "]" + the message's text, in the colour.
   void EntryChatLine(int messageId, uint32_t colour) const;
+  void TraceState(const char* state) const;
 
   std::map<int32_t, EntryQueueRecord> m_records;
   // Points into m_records, whose records stay in place until the manager goes.

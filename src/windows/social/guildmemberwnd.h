@@ -94,9 +94,10 @@ class UIGuildMemberManageWnd : public UIGuildWnd {
   int SortColumn() const { return m_sortColumn; }
   bool OkShown() const;
   bool OkLocked() const { return m_okPressedAt != 0; }
+  // A row's height, also the side of the square its head stands in.
+  int RowPitch() const { return m_extra + 36; }
 
  private:
-  int RowPitch() const { return m_extra + 36; }
   void CopyMembers();
   void SortMembers();
   void OnlineFirst();

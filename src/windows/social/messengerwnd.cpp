@@ -518,8 +518,10 @@ void UIMessengerGroupWnd::OnLButtonDown(int x, int y) {
     return;
   }
   const int old = m_selected;
-  HitTestRow(x, y);
+  const CPartyMemberRecord entry = HitTestRow(x, y);
   if (m_selected != old) Invalidate();
+  // A skill waiting for its target takes the pressed member.
+  if (entry.m_isValid && !entry.m_isOffline) GetUIHooks().targetPartyMember(static_cast<int32_t>(entry.m_accountId));
   if (m_selected >= 0 && m_mode == kModeParty) StartMiniPartyDrag(x, y);
 }
 

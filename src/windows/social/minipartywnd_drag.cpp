@@ -1,9 +1,13 @@
-// A mini party card dragged by its face: it follows the pointer while the button is held and, let
-// go, takes the grid's slot under the pointer, pushing the cards from there on down by one.
+// A mini party card dragged by its face: it follows the pointer while the button is held, snapping
+// to the screen's edges and to the framed windows as those do, and, let go, takes the grid's slot
+// under the pointer, pushing the cards from there on down by one. The press also offers the member
+// to a skill waiting for its target.
 #include "context/partyqueries.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
 #include "ui/minipartygrid.h"
+#include "ui/snapmgr.h"
+#include "ui/uihooks.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowparts.h"
 #include "windows/social/messengerstate.h"
@@ -30,6 +34,10 @@ void UIMiniPartyInfoWnd::OnLButtonDown(int x, int y) {
   m_pressY = gy + y;
   m_cardX = m_parent->GetX();
   m_cardY = m_parent->GetY();
+  // Only for the drag: let go, the card stands in the grid again and leaves the groups.
+  windows->GetSnapMgr().Register(m_parent);
+  const CPartyMemberRecord& member = Member();
+  if (member.m_isValid && !member.m_isOffline) GetUIHooks().targetPartyMember(static_cast<int32_t>(member.m_accountId));
 }
 
 void UIMiniPartyInfoWnd::OnMouseMove(int x, int y) {
@@ -38,6 +46,9 @@ void UIMiniPartyInfoWnd::OnMouseMove(int x, int y) {
   int gx = 0, gy = 0;
   GetGlobalPos(gx, gy);
   m_parent->Move(m_cardX + gx + x - m_pressX, m_cardY + gy + y - m_pressY);
+  int snapX = 0, snapY = 0;
+  windows->GetSnapOffset(m_parent, snapX, snapY, false);
+  if (snapX || snapY) m_parent->Move(m_parent->GetX() + snapX, m_parent->GetY() + snapY);
 }
 
 void UIMiniPartyInfoWnd::OnLButtonUp(int x, int y) {
@@ -48,6 +59,7 @@ void UIMiniPartyInfoWnd::OnLButtonUp(int x, int y) {
   DropCardAt(gx + x, gy + y);
   windows->LayoutMiniPartyWindows();
   windows->ReleaseCapture();
+  windows->GetSnapMgr().Unregister(m_parent);
 }
 
 void UIMiniPartyInfoWnd::DropCardAt(int screenX, int screenY) {

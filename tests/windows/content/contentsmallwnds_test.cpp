@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "context/chatstate.h"
 #include "context/contextaccess.h"
-#include "context/interfacestate.h"
 #include "context/mapservicestate.h"
 #include "context/startuptables.h"
 #include "core/shell/gamerequestids.h"
@@ -286,12 +286,34 @@ TEST_F(ContentSmallWnds, MileageCountsTheHourDownOncePerSecondAndKeepsItsValues)
   EXPECT_EQ(std::vector<int32_t>(std::begin(kept.m_mileage), std::end(kept.m_mileage)),
             std::vector<int32_t>({1, 10, 103, 1}));
   // Hidden, the count waits.
-  ContextInterface()->m_mileageIconShown = 0;
+  ContextChat()->m_chatSwitches.m_isGoldPcShown = 0;
   setUp(10, 100);
   EXPECT_EQ(mileage->GetShow(), 0);
   clock.Advance(3000);
   mileage->OnProcess();
   EXPECT_EQ(mileage->GetSecondsLeft(), 3500);
+}
+
+// The three icons show per the switch their chat command flips, whenever they are made or shown.
+TEST_F(ContentSmallWnds, TheIconsShowByTheSwitchesTheirChatCommandsFlip) {
+  kestest::ScopedClientContext context;
+  struct IconCase {
+    int windowId;
+    int32_t ChatSwitchState::*shown;
+  };
+  const IconCase cases[] = {{kWindowIdCashCall, &ChatSwitchState::m_isCashShopShown},
+                            {kWindowIdMileage, &ChatSwitchState::m_isGoldPcShown},
+                            {kWindowIdOpenRoullette, &ChatSwitchState::m_isRouletteShown}};
+  for (const IconCase& c : cases) {
+    for (int32_t on : {0, 1}) {
+      ContextChat()->m_chatSwitches.*c.shown = on;
+      UIWindow* icon = Manager().CreateWindowById(c.windowId);
+      ASSERT_NE(icon, nullptr) << c.windowId;
+      EXPECT_EQ(icon->GetShow(), on) << c.windowId;
+      Manager().CloseWindowById(c.windowId);
+      Frame();
+    }
+  }
 }
 
 TEST_F(ContentSmallWnds, IconsAskForTheServiceAndForTheRouletteUnlessItIsOpen) {

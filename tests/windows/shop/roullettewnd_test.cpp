@@ -11,11 +11,16 @@
 
 #include "context/screenstate.h"
 #include "core/shell/messagenumbers.h"
+#include "core/shell/mode.h"
+#include "core/shell/moderunner.h"
+#include "core/shell/modetypes.h"
 #include "data/msgstringtable.h"
 #include "network/packetids.h"
 #include "support/game_packet_fixture.h"
 #include "support/request_checks.h"
+#include "support/scripted_mode.h"
 #include "ui/controls/uibutton.h"
+#include "ui/controls/uispritebutton.h"
 #include "ui/uiwindowmgr.h"
 #include "windows/shop/roullettemgr.h"
 
@@ -141,6 +146,83 @@ TEST_F(RoulletteWndTest, StartAsksOnceAndReceiveOnlyForAHeldPrize) {
   EXPECT_EQ(wheel->m_canSpin, 0);
   Feed(RouletteWndSpin(2, 0, 0));
   EXPECT_EQ(wheel->m_canSpin, 1) << "a refused spin may be asked again";
+}
+
+// Made at sprite mode 2, the window lays its animated overlays over a hovered button with that
+// button's tip; a click on one (its press and release within one frame too) presses its button
+// once, and off the buttons they hide.
+TEST_F(RoulletteWndTest, OverlaysShowOverAHoveredButtonAndAClickPressesItOnce) {
+  ASSERT_EQ(ScreenState.g_spriteMode, UIRoulletteWnd::kOverlaySpriteMode);
+  UISpriteButton* start = wheel->StartOverlay();
+  UISpriteButton* receive = wheel->ReceiveOverlay();
+  UISpriteButton* arrow = wheel->ArrowOverlay();
+  ASSERT_TRUE(start && receive && arrow);
+  EXPECT_FALSE(start->GetShow() || receive->GetShow() || arrow->GetShow());
+  EXPECT_EQ(start->m_sprName, "roullette\\Start.spr");
+  EXPECT_EQ(arrow->m_actName, "roullette\\stageArrow.act");
+  SetMsgStringForTest(2684, "start tip");
+  SetMsgStringForTest(2683, "receive tip");
+  Roulette().m_counters[2] = 1;
+  Roulette().m_stage = 1;
+  auto at = [](const UIWindow& w, int x, int y) { return w.GetShow() && w.GetX() == x && w.GetY() == y; };
+  auto click = [](UIWindow& w) {
+    w.OnLButtonDown(5, 5);
+    w.OnLButtonUp(5, 5);
+  };
+  const std::vector<uint8_t> spin = {0x1F, 0x0A};
+  const std::vector<uint8_t> take = {0x21, 0x0A, 0x00};
+  kestest::ExpectSentBeforeMarker(
+      {spin, take}, {0xC0, 0x01},
+      [&] {
+        kestest::RunInMode(
+            kModeGame,
+            [&] {
+              CMode* mode = CModeRunner::CurrentMode();
+              mode->m_cursorKind = 2;  // on a button
+              wheel->StartButton()->SetState(UIButton::kStateHover);
+              wheel->OnProcess();
+              EXPECT_TRUE(at(*start, UIRoulletteWnd::kStartX, UIRoulletteWnd::kButtonY));
+              EXPECT_EQ(start->m_toolTip, "start tip");
+              EXPECT_TRUE(at(*arrow, UIRoulletteWnd::kArrowOverlayX, 337 - 40 * 1)) << "this stage: a bottom point";
+              EXPECT_EQ(wheel->StartButton()->GetState(), UIButton::kStateNormal);
+              mode->m_cursorKind = 0;  // off the buttons
+              wheel->OnProcess();
+              EXPECT_FALSE(start->GetShow() || arrow->GetShow());
+              mode->m_cursorKind = 2;
+              wheel->StartButton()->SetState(UIButton::kStateHover);
+              wheel->OnProcess();
+              click(*start);
+              wheel->OnProcess();
+              EXPECT_FALSE(start->GetShow());
+              EXPECT_TRUE(start->m_toolTip.empty());
+              EXPECT_EQ(wheel->StartButton()->GetState(), UIButton::kStatePressed);
+              Roulette().m_resultHeld = 1;
+              wheel->ReceiveButton()->SetState(UIButton::kStateHover);
+              wheel->OnProcess();
+              EXPECT_TRUE(at(*receive, UIRoulletteWnd::kReceiveX, UIRoulletteWnd::kButtonY));
+              EXPECT_EQ(receive->m_toolTip, "receive tip");
+              click(*receive);
+              wheel->OnProcess();
+              EXPECT_FALSE(receive->GetShow());
+              EXPECT_EQ(wheel->ReceiveButton()->GetState(), UIButton::kStatePressed);
+            },
+            nullptr);
+      },
+      [] { InstanceCKesConnection()->SendIdOnly(0x01C0); });
+  SetMsgStringForTest(2684, nullptr);
+  SetMsgStringForTest(2683, nullptr);
+  // Made at another sprite mode, it has none and draws the hover arrow itself.
+  InstanceUIWindowMgr()->CloseWindowById(kWindowIdRoullette);
+  ScreenState.g_spriteMode = 1;
+  auto* plain = dynamic_cast<UIRoulletteWnd*>(InstanceUIWindowMgr()->CreateWindowById(kWindowIdRoullette));
+  ScreenState.g_spriteMode = UIRoulletteWnd::kOverlaySpriteMode;
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(plain->StartOverlay(), nullptr);
+  Roulette().m_resultHeld = 0;
+  Roulette().m_stage = 1;
+  plain->StartButton()->SetState(UIButton::kStateHover);
+  plain->OnProcess();
+  EXPECT_EQ(plain->HoverArrowY(), 337 - 40 * 1);
 }
 
 TEST_F(RoulletteWndTest, AnAnsweredSpinRunsToItsPrizeAndOnlyThenCloses) {

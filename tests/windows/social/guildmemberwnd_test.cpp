@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "3dlib/dc.h"
 #include "context/clientcontext.h"
 #include "context/guildinfo.h"
 #include "context/guildrights.h"
@@ -21,6 +22,9 @@
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "data/playernamedictionary.h"
+#include "resources/resourcecache.h"
+#include "support/image_writers.h"
+#include "support/sprite_writers.h"
 #include "ui/uirectinfo.h"
 #include "windows/character/dialog_fixture.h"
 #include "windows/social/guildreasonwnds.h"
@@ -75,6 +79,15 @@ class GuildMemberTab : public kestest::DialogWindowTest {
 };
 
 using GuildNameList = std::vector<std::string>;
+
+// A surface pixel (0xAARRGGBB) of the colour: the sprite textures keep five bits a channel.
+bool GuildHeadColourNear(uint32_t pixel, uint32_t rgb) {
+  for (int shift : {0, 8, 16}) {
+    const int a = static_cast<int>(pixel >> shift & 0xFF), b = static_cast<int>(rgb >> shift & 0xFF);
+    if (a - b > 8 || b - a > 8) return false;
+  }
+  return true;
+}
 
 TEST_F(GuildMemberTab, AHeaderSortsAscendingThenDescendingAndAnotherStartsAscending) {
   InMode([&] {
@@ -257,6 +270,70 @@ TEST_F(GuildMemberTab, LeavingIsOfferedOnTheOwnRowAndOpensTheLeaveReason) {
     EXPECT_NE(Manager().FindWindowById(UIGuildLeaveReasonDescWnd::kWindowId), nullptr);
     EXPECT_EQ(Manager().FindWindowById(UIGuildBanReasonDescWnd::kWindowId), nullptr);
   });
+}
+
+// The head pictures drawn into the tab's own surface: each online member's head stands in the first
+// square of that member's row, in the colours of the member's hair palette; an offline row has none.
+TEST_F(GuildMemberTab, EachOnlineHeadIsDrawnInItsRowsFirstSquareInItsHairColours) {
+  const bool madePaths = !InstanceCUIResourceMgr();
+  if (madePaths) CUIResourceMgr::CreateInstance();
+  InstanceCClientContext()->LoadJobNamesKorean();
+  // An 8 x 8 head of colour 1: its own palette's and hair colour 2's, two colours the tab uses nowhere.
+  kestest::SprFrameDesc head{8, 8, std::vector<uint8_t>(64, 1), {}};
+  kestest::ActMotionDesc standing;
+  standing.layers = {{0, 0, 0}};
+  kestest::ActFileDesc act;
+  act.actions = {{standing}};
+  const uint32_t kOwnColour = 0x10C860, kHairColour = 0xC830A0;
+  GuildMemberInfo ann = GuildMemberOf(1, "Ann", 30, 0, true), bob = GuildMemberOf(2, "Bob", 20, 2, false),
+                  cid = GuildMemberOf(3, "Cid", 10, 1, true);
+  for (GuildMemberInfo* m : {&ann, &bob, &cid}) {
+    m->memberValueA = 2;  // hair style
+    m->memberValueD = 1;  // sex
+  }
+  cid.memberValueB = 2;  // hair colour
+  const std::optional<GuildMemberHeadFiles> files = GuildMemberHead(ann), dyed = GuildMemberHead(cid);
+  ASSERT_TRUE(files && dyed && !dyed->palette.empty());
+  kestest::WriteDataFile(dir.Path(), CResourceCache::MakeFullPath(files->sprite, "sprite\\"),
+                         kestest::WriteSpr(0x101, {head}, {}, {{0, 0, 0}, {0x10, 0xC8, 0x60}}));
+  kestest::WriteDataFile(dir.Path(), CResourceCache::MakeFullPath(files->action, "sprite\\"), kestest::WriteAct(act));
+  kestest::Bytes palette(1024, 0);
+  palette[4] = 0xC8;  // entry 1
+  palette[4 + 1] = 0x30;
+  palette[4 + 2] = 0xA0;
+  kestest::WriteDataFile(dir.Path(), CResourceCache::MakeFullPath(dyed->palette, "palette\\"), palette);
+  GuildInfo.members = {ann, bob, cid};
+  InMode([&] {
+    auto* w = Open<UIGuildMemberManageWnd>(UIGuildMemberManageWnd::kWindowId);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(Names(*w), (GuildNameList{"Ann", "Bob", "Cid"}));
+    w->ClearDC(UIWindow::kColorKey);
+    w->OnDraw();
+    // Per row of the list, the head colours found in its first square and anywhere else.
+    const int side = w->RowPitch();
+    std::vector<std::map<uint32_t, int>> inSquare(3);
+    int elsewhere = 0;
+    for (int y = 0; y < w->GetHeight(); ++y) {
+      for (int x = 0; x < w->GetWidth(); ++x) {
+        const uint32_t p = w->GetSurface()->GetPixel(x, y);
+        const uint32_t rgb = GuildHeadColourNear(p, kOwnColour)    ? kOwnColour
+                             : GuildHeadColourNear(p, kHairColour) ? kHairColour
+                                                                   : 0;
+        if (!rgb) continue;
+        const int row = (y - 70) / side;
+        if (x < side && y >= 70 && row < 3 && y < 70 + row * side + side - 4) ++inSquare[static_cast<size_t>(row)][rgb];
+        else ++elsewhere;
+      }
+    }
+    EXPECT_GT(inSquare[0][kOwnColour], 0) << "Ann's head in her own colours";
+    EXPECT_EQ(inSquare[0][kHairColour], 0);
+    EXPECT_TRUE(inSquare[1].empty()) << "Bob is offline";
+    EXPECT_GT(inSquare[2][kHairColour], 0) << "Cid's head in hair colour 2";
+    EXPECT_EQ(inSquare[2][kOwnColour], 0);
+    EXPECT_EQ(elsewhere, 0);
+  });
+  InstanceCResourceCache()->UnloadAll();
+  if (madePaths) CUIResourceMgr::DestroyInstance();
 }
 
 TEST_F(GuildMemberTab, OnlyOnlineMembersShowAHeadInTheirHairColour) {

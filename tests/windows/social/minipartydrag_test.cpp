@@ -15,6 +15,8 @@
 #include "data/msgstringtable.h"
 #include "ui/controls/gage.h"
 #include "ui/minipartygrid.h"
+#include "ui/snapmgr.h"
+#include "ui/uihooks.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
 #include "windows/character/dialog_fixture.h"
@@ -46,6 +48,8 @@ class MiniPartyDrag : public kestest::DialogWindowTest {
                                    MiniDragMember(13, "Cedar")};
   }
   void TearDown() override {
+    ResetUIHooks();
+    context->m_rectTracking = 0;
     for (const auto& [id, text] : kTexts) SetMsgStringForTest(id, nullptr);
     Messenger().Reset();
     Manager().RemoveAllWindows();
@@ -170,6 +174,75 @@ TEST_F(MiniPartyDrag, ThePressedCardDoesNotMoveUnderTheFunctionLimit) {
   DragTo(*a, 40, 265);
   EXPECT_EQ(a->m_slot, 0);
   EXPECT_EQ(Manager().GetCapture(), nullptr);
+}
+
+// Held, a card snaps to the screen's edges and to the framed windows as they do among themselves,
+// and it belongs to the snapping groups only until it is let go.
+TEST_F(MiniPartyDrag, AHeldCardSnapsToTheScreenEdgeAndToAFramedWindow) {
+  context->m_rectTracking = 1;
+  struct Case {
+    int cardX, cardY;  // where the pointer's move alone puts the card
+    int x, y;          // where it stands
+  };
+  const Case cases[] = {
+      {6, 250, 0, 250},      // 6 pixels from the screen's left edge
+      {221, 320, 226, 320},  // its right edge 5 pixels before the window's left edge
+      {300, 395, 300, 400},  // its top 5 pixels above the window's bottom, under it
+      {100, 320, 100, 320},  // far from both
+      {20, 543, 20, 548},    // its bottom 5 pixels above the screen's
+  };
+  for (const Case& c : cases) {
+    Manager().RemoveAllWindows();
+    ContextParty()->ClearMiniPartyList();
+    Manager().RememberWindowRect(AddWindow("framed", 400, 300, 100, 100));
+    UIMiniPartyWnd* card = MakeCard(11, 0);
+    ASSERT_NE(card, nullptr);
+    const int fromX = card->GetX() + 80, fromY = card->GetY() + 20;
+    MoveTo(fromX, fromY);
+    Frame();
+    PressLeft();
+    Frame();
+    EXPECT_TRUE(Manager().GetSnapMgr().IsRegistered(card));
+    MoveTo(fromX + c.cardX - card->GetX(), fromY + c.cardY - card->GetY());
+    Frame();
+    EXPECT_EQ(card->GetX(), c.x) << c.cardX << "," << c.cardY;
+    EXPECT_EQ(card->GetY(), c.y) << c.cardX << "," << c.cardY;
+    ReleaseLeft();
+    Frame();
+    EXPECT_FALSE(Manager().GetSnapMgr().IsRegistered(card));
+  }
+}
+
+// A press on an online member's card or party row offers the member to a skill waiting for its
+// target; an offline member, or a card under the function limit, offers nobody.
+TEST_F(MiniPartyDrag, APressOnAnOnlineMembersCardOrRowTargetsThem) {
+  std::vector<int32_t> targeted;
+  GetUIHooks().targetPartyMember = [&](int32_t account) { targeted.push_back(account); };
+  ContextParty()->m_partyList[1].m_isOffline = 1;
+  UIMiniPartyWnd* aster = MakeCard(11, 0);
+  UIMiniPartyWnd* briar = MakeCard(12, 1);
+  ASSERT_TRUE(aster && briar);
+  auto press = [&](int x, int y) {
+    MoveTo(x, y);
+    Frame();
+    PressLeft();
+    Frame();
+    ReleaseLeft();
+    Frame();
+  };
+  press(aster->GetX() + 80, aster->GetY() + 20);
+  press(briar->GetX() + 80, briar->GetY() + 20);
+  Messenger().m_functionLimit = true;
+  press(aster->GetX() + 80, aster->GetY() + 20);
+  Messenger().m_functionLimit = false;
+  EXPECT_EQ(targeted, std::vector<int32_t>{11});
+  targeted.clear();
+  auto* list = Open<UIMessengerGroupWnd>(kWindowIdMessenger);
+  ASSERT_NE(list, nullptr);
+  list->Move(500, 100);
+  for (int row : {0, 1, 2})
+    press(list->GetX() + 20, list->GetY() + 17 + row * list->RowHeight() + list->RowHeight() / 2);
+  EXPECT_EQ(targeted, (std::vector<int32_t>{11, 13}));
 }
 
 TEST_F(MiniPartyDrag, APartyRowDraggedOutOfTheListBecomesTheMembersCard) {

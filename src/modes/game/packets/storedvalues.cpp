@@ -153,6 +153,7 @@ void ToggleCameraInfoSwitch() {
   if (!windows) return;
   windows->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
   const char* line = services->m_isCameraInfoOn ? "Camera Info On" : "Camera Info Off";
+  plat::LogTrace("game: camera values %s", services->m_isCameraInfoOn ? "on" : "off");
   windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(line), kCameraInfoLineColour,
                             kCameraInfoLineKind, 0);
   if (info) info->SetShow(services->m_isCameraInfoOn);

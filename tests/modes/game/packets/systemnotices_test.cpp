@@ -12,6 +12,7 @@
 #include "core/config/servicetypes.h"
 #include "core/shell/messagenumbers.h"
 #include "network/packetids.h"
+#include "platform/log.h"
 #include "serverpackets/packetbytes.h"
 #include "support/context_fakes.h"
 #include "support/item_packet_fixture.h"
@@ -260,6 +261,32 @@ TEST_F(EntryQueueAnswers, NoticesReadinessMovesAndTheReset) {
   EXPECT_EQ(Feed(kestest::Fixed(kPacketEntryReset)), GamePacketResult::kHandled);
   EXPECT_FALSE(queue->IsInQueue());
   EXPECT_EQ(queue->GetCurrentEntry(), nullptr);
+}
+
+// Each change of the queue's state is traced with the server's queue name.
+TEST_F(EntryQueueAnswers, TheQueuesStatesAreTracedWithTheQueuesName) {
+  const bool traced = plat::TraceEnabled();
+  plat::SetTraceEnabled(true);
+  plat::LogCapture lines;
+  ASSERT_TRUE(queue->SelectEntryById(3));
+  Feed(Answer(kPacketEntryApplied, 1, "Flag_Field_2"));
+  Bytes ready = kestest::Fixed(kPacketEntryReady);
+  for (std::string name : {"Flag_Field", "Team_Blue"}) {
+    name.resize(24, '\0');
+    ready.insert(ready.end(), name.begin(), name.end());
+  }
+  Feed(ready);
+  Feed(Answer(kPacketEntryCancelled, 1));
+  Feed(kestest::Fixed(kPacketEntryReset));
+  plat::SetTraceEnabled(traced);
+  std::vector<std::string> states;
+  for (const plat::LogLine& line : lines.Lines()) {
+    if (line.level == plat::LogLevel::kTrace && line.text.starts_with("game: entry queue "))
+      states.push_back(line.text);
+  }
+  EXPECT_EQ(states,
+            (std::vector<std::string>{"game: entry queue applied Flag_Field_2", "game: entry queue ready Flag_Field",
+                                      "game: entry queue cancelled Flag_Field", "game: entry queue ended Flag_Field"}));
 }
 
 // 0x08D9: the waiting number of a queue.

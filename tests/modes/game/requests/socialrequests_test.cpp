@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "3dlib/renderoptions.h"
 #include "actors/player.h"
 #include "context/clientcontext.h"
 #include "context/guildinfo.h"
@@ -23,6 +24,7 @@
 #include "support/scripted_mode.h"
 #include "support/ui_harness.h"
 #include "ui/chatroomvalues.h"
+#include "ui/language.h"
 #include "ui/uimessagebox.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
@@ -363,6 +365,53 @@ TEST_F(SocialRequests, ReasonsAreCutOnACharacterBoundary) {
     Bytes leave = Packet(0x0159, {{600, 4}, {kOwnAccount, 4}, {kOwnChar, 4}});
     Field(leave, c.sent, 40);
     ExpectSent({leave}, [&] { Request(110, TextArg(c.text)); });
+  }
+}
+
+// With the charset-prefix option each reason and notice field starts with the keyboard language's
+// prefix, and the text after it keeps 36, 56 or 116 bytes, ending on a whole character.
+TEST_F(SocialRequests, PrefixedReasonsAndNoticesCutTheirTextAfterThePrefix) {
+  struct PrefixOption {
+    bool saved = RenderOptions.CharsetPrefixOption;
+    PrefixOption() { RenderOptions.CharsetPrefixOption = true; }
+    ~PrefixOption() { RenderOptions.CharsetPrefixOption = saved; }
+  } option;
+  ASSERT_NE(CurrentLanguage(), nullptr);
+  const std::string prefix = CurrentLanguage()->GetFontPrefix(false);
+  ASSERT_EQ(prefix.size(), 3u);
+  PlayerGuildStatus.guildId = 600;
+  PlayerGuildStatus.isMaster = 1;
+  const std::string hangul = "\xB0\xA1";  // one CP949 character
+  struct PrefixCase {
+    std::string text;
+    std::string sent;  // after the prefix
+  };
+  const PrefixCase reasons[] = {
+      {std::string(50, 'r'), std::string(36, 'r')},
+      {std::string(35, 'r') + hangul, std::string(35, 'r')},
+      {std::string(34, 'r') + hangul + "r", std::string(34, 'r') + hangul},
+      {"rude", "rude"},
+  };
+  const uint32_t member[3] = {2000500, 150001, 9};
+  for (const PrefixCase& c : reasons) {
+    Bytes leave = Packet(0x0159, {{600, 4}, {kOwnAccount, 4}, {kOwnChar, 4}});
+    Field(leave, prefix + c.sent, 40);
+    Bytes expel = Packet(0x015B, {{2000500, 4}, {150001, 4}, {9, 4}});
+    Field(expel, prefix + c.sent, 40);
+    ExpectSent({leave, expel}, [&] {
+      Request(110, TextArg(c.text));
+      Request(111, reinterpret_cast<A>(member), TextArg(c.text));
+    });
+  }
+  const PrefixCase subjects[] = {{std::string(70, 's'), std::string(56, 's')},
+                                 {std::string(55, 's') + hangul, std::string(55, 's')}};
+  const PrefixCase bodies[] = {{std::string(130, 'b'), std::string(116, 'b')},
+                               {std::string(114, 'b') + hangul, std::string(114, 'b') + hangul}};
+  for (size_t i = 0; i < std::size(subjects); ++i) {
+    Bytes notice = Packet(0x016E, {{600, 4}});
+    Field(notice, prefix + subjects[i].sent, 60);
+    Field(notice, prefix + bodies[i].sent, 120);
+    ExpectSent({notice}, [&] { Request(118, 600, TextArg(subjects[i].text), TextArg(bodies[i].text)); });
   }
 }
 

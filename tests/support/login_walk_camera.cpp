@@ -1,0 +1,76 @@
+// The demo walk's camera values: the line "camera" typed into the open chat row makes the demo
+// server flip the client's information switch, and the camera values window (289) shows its three
+// red lines at the top right; a notch of the wheel over the field changes the range, so the lines'
+// red pixels change; "camera" again hides the window.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/display.h"
+#include "support/login_walk.h"
+#include "ui/windowids.h"
+
+namespace kestest {
+
+namespace {
+
+constexpr int kCameraWalkStepMs = 30000;
+constexpr const char* kCameraWalkLine = "camera";
+constexpr const char* kCameraWalkOn = "game: camera values on";
+constexpr const char* kCameraWalkOff = "game: camera values off";
+
+// The window's pure red pixels (its texts are drawn in 0x0000FF, GDI's red), as a mask.
+std::vector<bool> CameraWalkRedMask(const std::vector<uint32_t>& pixels, int width, int x0, int y0, int w, int h) {
+  constexpr uint32_t kRedAbove = 180, kOthersBelow = 80;
+  std::vector<bool> mask;
+  for (int y = y0; y < y0 + h; ++y) {
+    for (int x = x0; x < x0 + w; ++x) {
+      const uint32_t p = pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+      mask.push_back(((p >> 16) & 0xFFu) > kRedAbove && ((p >> 8) & 0xFFu) < kOthersBelow &&
+                     (p & 0xFFu) < kOthersBelow);
+    }
+  }
+  return mask;
+}
+
+}  // namespace
+
+std::string LoginWalk::ShowsTheCameraValues() {
+  const std::string& display = m_xvfb.Name();
+  m_traceFrom = m_child.Stderr().size();
+  if (!TypeLineUntilTrace(kCameraWalkLine, kCameraWalkOn, m_traceFrom, kCameraWalkStepMs)) {
+    return "\"camera\" did not switch the camera values on" + Context();
+  }
+  int x = 0, y = 0, w = 0, h = 0;
+  if (!TracedPlace(m_child.Stderr(), kWindowIdViewCameraInfo, x, y, w, h)) return "the camera values have no place";
+  if (std::string wrong = KeepScreen("camera-values", kWindowIdViewCameraInfo); !wrong.empty())
+    return wrong + Context();
+  if (!Blind()) {
+    const auto redMask = [&](std::vector<bool>& mask) {
+      std::vector<uint32_t> screen;
+      int width = 0, height = 0;
+      if (!m_xvfb.Capture(screen, width, height) || x < 0 || y < 0 || x + w > width || y + h > height) return false;
+      mask = CameraWalkRedMask(screen, width, x, y, w, h);
+      return true;
+    };
+    std::vector<bool> before, after;
+    if (!redMask(before)) return "no picture of the camera values";
+    size_t red = 0;
+    for (const bool b : before) red += b ? 1 : 0;
+    if (red == 0) return "the camera values show no red lines" + Context();
+    // The wheel over the field's middle brings the camera nearer: the range line's digits change.
+    const bool changed = WaitUntil(kCameraWalkStepMs, [&] {
+      if (!plat::WheelOnDisplay(display, kScreenW / 2, kScreenH / 2, 1) || !redMask(after)) return false;
+      return after != before;
+    });
+    if (!changed) return "the wheel left the camera values as they were" + Context();
+  }
+  m_traceFrom = m_child.Stderr().size();
+  if (!TypeLineUntilTrace(kCameraWalkLine, kCameraWalkOff, m_traceFrom, kCameraWalkStepMs)) {
+    return "\"camera\" again did not hide the camera values" + Context();
+  }
+  m_traceFrom = m_child.Stderr().size();
+  return {};
+}
+
+}  // namespace kestest
