@@ -234,6 +234,8 @@ void UIMerchantShopMakeWnd::OnCreate(int width, int height) {
     const int w = GetTextWidth(GetMsgString(kMsgLimitHead), 0, 0, kShopMakeFont, 0);
     m_limitEdit = MakeShopEdit(this, w + kLimitEditGap, height - kLimitEditBottomLess, kLimitEditWidth,
                                kLimitEditLength, kEmptyPrice);
+    // Where the limit stands depends on the font's width of its label: told for those who click it.
+    plat::LogTrace("ui: shop set-up %d limit at %d %d", WindowId(), m_limitEdit->GetX(), m_limitEdit->GetY());
   }
   m_okButton = AddNamedButton("btn_ok", kCmdOk, width - kOkRightLess, height - kButtonBottomLess);
   m_cancelButton = AddNamedButton("btn_cancel", kCmdCancel, width - kCancelRightLess, height - kButtonBottomLess);
@@ -629,6 +631,9 @@ void UIMerchantShopMakeWnd::Ok() {
       lists->SetShopSetupAmount(i, static_cast<int32_t>(std::clamp<int64_t>(n, 0, kMaxBuyingAmount)));
     }
   }
+  // The goods take the prices and amounts just written: the lists printed on the server's answer
+  // show what was asked, after the request has emptied the context's list.
+  Rebuild(0);
   if (m_placeMode) {
     SetBusy(true);
   } else if (m_mode == kModeVending) {
@@ -727,6 +732,15 @@ void UIMerchantShopMakeWnd::Rebuild(int32_t removedRowPlusOne) {
   if (m_mode == kModeVending && removedRowPlusOne > 0) ShiftPricesAfterRemoval(removedRowPlusOne - 1);
   UpdateLayout();
   Invalidate();
+  TraceGoods();
+}
+
+void UIMerchantShopMakeWnd::TraceGoods() const {
+  std::string line;
+  for (const CItemRecord& good : m_goods) {
+    line += " " + std::to_string(good.GetItemNumber()) + "x" + std::to_string(good.m_count);
+  }
+  plat::LogTrace("ui: shop set-up %d goods%s", WindowId(), line.c_str());
 }
 
 void UIMerchantShopMakeWnd::ShiftPricesAfterRemoval(int32_t row) {
