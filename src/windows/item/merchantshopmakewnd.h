@@ -88,6 +88,8 @@ class UIMerchantShopMakeWnd : public UIFrameWnd, public IShopSetupView {
   int MirrorId() const;
   void Rebuild(int32_t removedRow);
   void TraceGoods() const;
+  void DrawRowLabels(int y);
+  void DrawBuyingFooter(int barHeight);
   void ShiftPricesAfterRemoval(int32_t row);
   void UpdateLayout();
   int64_t ScrollBy(int32_t rows);
