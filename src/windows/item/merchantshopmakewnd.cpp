@@ -12,6 +12,7 @@
 #include "context/itemliststate.h"
 #include "context/playerstate.h"
 #include "context/requestvalues.h"
+#include "context/shopsalesound.h"
 #include "context/textrules.h"
 #include "context/windownotices.h"
 #include "core/shell/gamerequestids.h"
@@ -123,9 +124,6 @@ constexpr uint32_t kListLineColour = 0x5AFFFF;
 constexpr uint32_t kListRaruColour = 0x78FFFF;
 constexpr int64_t kShownBuyingPriceCap = 99990001;
 constexpr int64_t kShownBuyingAmountCap = 10000;
-
-// The price-check box: one flag for the process, never saved.
-uint8_t VendingPriceCheck = 0;
 
 UIEditCtrlWheel* MakeShopEdit(UIWindow* parent, int x, int y, int width, int maxLength, const char* text) {
   auto* edit = new UIEditCtrlWheel();
