@@ -331,11 +331,15 @@ class LoginWalk {
   // down to a traced prize, kept as a picture, and the close button closes it
   // (login_walk_roulette.cpp).
   std::string SpinsTheRoulette();
-  // "buying store" typed into the open chat row opens the own buying store with a first purchase;
-  // its Close shows the purchase log, whose Close closes it; "buying store setup" opens the store's
-  // set-up window, which Escape cancels; each window is kept as a picture
-  // (login_walk_buyingstore.cpp).
+  // "buying store setup" typed into the open chat row opens the store's set-up, which Escape
+  // cancels; opened again, a good from its mirror, its price, amount, limit and title and OK open the
+  // own buying store with a first purchase; its Close shows the purchase log, whose Close closes
+  // it; each window is kept as a picture (login_walk_buyingstore.cpp).
   std::string KeepsABuyingStore();
+  // Types "buying store setup" until the set-up and its mirror open; keeps the set-up as a picture.
+  std::string OpensTheBuyingStoreSetUp(const std::string& picture);
+  // Sets up one wanted good in the open set-up and opens the store by OK.
+  std::string SetsUpAWantedGood();
   // Clicks a window's Close (61 from its right, 24 from its bottom) until it is traced closed.
   std::string ClosesByItsCloseButton(int id, const std::string& what);
   // The same for a window standing at (x, y) with that size.
