@@ -5,6 +5,11 @@
 
 extern uint8_t ShopSaleSound;
 
+// The price-check box of the vending shop's set-up: while it is set, a price left asks before it is
+// taken (and a spoken-amount confirmation for large prices). One flag for the process, off at start
+// and never saved.
+extern uint8_t VendingPriceCheck;
+
 // The skip-amount box of the shop windows: while it is set, whole amounts move between a shop's
 // lists without the amount prompt. One value for the process that every shop window shows and
 // sets, off at start and never saved.

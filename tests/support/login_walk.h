@@ -338,11 +338,15 @@ class LoginWalk {
   // "camera" typed into the open chat row shows the camera values' red lines, kept as a picture; a
   // notch of the wheel changes them, and "camera" again hides them (login_walk_camera.cpp).
   std::string ShowsTheCameraValues();
-  // "buying store" typed into the open chat row opens the own buying store with a first purchase;
-  // its Close shows the purchase log, whose Close closes it; "buying store setup" opens the store's
-  // set-up window, which Escape cancels; each window is kept as a picture
-  // (login_walk_buyingstore.cpp).
+  // "buying store setup" typed into the open chat row opens the store's set-up, which Escape
+  // cancels; opened again, a good from its mirror, its price, amount, limit and title and OK open the
+  // own buying store with a first purchase; its Close shows the purchase log, whose Close closes
+  // it; each window is kept as a picture (login_walk_buyingstore.cpp).
   std::string KeepsABuyingStore();
+  // Types "buying store setup" until the set-up and its mirror open; keeps the set-up as a picture.
+  std::string OpensTheBuyingStoreSetUp(const std::string& picture);
+  // Sets up one wanted good in the open set-up and opens the store by OK.
+  std::string SetsUpAWantedGood();
   // Clicks a window's Close (61 from its right, 24 from its bottom) until it is traced closed.
   std::string ClosesByItsCloseButton(int id, const std::string& what);
   // The same for a window standing at (x, y) with that size.

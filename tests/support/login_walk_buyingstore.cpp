@@ -1,10 +1,16 @@
-// The demo walk's buying store: the line "buying store" typed into the open chat row makes the demo
-// server list the player's buying store as open, and a passer-by sells it Jellopy at once; the
-// own-store window (a picture) closes by its Close into its purchase log (a picture), which its own
-// Close closes. The line "buying store setup" then opens the store's set-up window (a picture),
-// which Escape cancels; the chat row is then opened again for the steps that type after it.
+// The demo walk's buying store: the line "buying store setup" typed into the open chat row opens
+// the store's set-up beside its mirror of the inventory (a picture), which Escape cancels. Opened
+// again, the mirror's first good is dragged onto it, its price, amount, the Raru limit and the title
+// typed (a picture), and OK sends the request: the demo server lists the store as open with that
+// good, and a passer-by sells it some at once. The own-store window (a picture) closes by its Close
+// into its purchase log (a picture), which its own Close closes; the chat row is then opened again
+// for the steps that type after it.
+#include <cstdint>
+#include <cstdio>
 #include <string>
+#include <vector>
 
+#include "modes/game/requests/tradepackets.h"
 #include "platform/display.h"
 #include "platform/wintypes.h"
 #include "support/login_walk.h"
@@ -18,12 +24,27 @@ constexpr int kBuyingStoreWalkStepMs = 30000;
 // How long a click's or a key's answer is waited for before it is tried again (at most 3 tries).
 constexpr int kBuyingStoreWalkTryMs = 10000;
 constexpr int kBuyingStoreWalkTries = 3;
-constexpr const char* kBuyingStoreWalkLine = "buying store";
 constexpr const char* kBuyingStoreWalkSetupLine = "buying store setup";
 // The line that shows the chat row takes lines again.
 constexpr const char* kBuyingStoreWalkProbe = "thank you";
 // A point inside the Close button of the own store and of its log, from their bottom right.
 constexpr int kBuyingStoreWalkCloseLeftOfRight = 61 - 12, kBuyingStoreWalkCloseAboveBottom = 24 - 8;
+// The mirror's first cell; a point of the set-up's first row, left of its edits.
+constexpr int kBuyingStoreWalkCellX = 40 + 16, kBuyingStoreWalkCellY = 17 + 16;
+constexpr int kBuyingStoreWalkDropX = 20, kBuyingStoreWalkDropY = 54 + 16;
+// Inside the first row's price edit (94 wide at 119 from the right) and amount edit (42 wide at 221
+// from the right), 16 high at 54; inside the title edit at 41, 22; inside an edit from its corner.
+constexpr int kBuyingStoreWalkPriceLeftOfRight = 119 - 47, kBuyingStoreWalkCountLeftOfRight = 221 - 21;
+constexpr int kBuyingStoreWalkRowY = 54 + 8;
+constexpr int kBuyingStoreWalkTitleX = 41 + 40, kBuyingStoreWalkTitleY = 22 + 8;
+constexpr int kBuyingStoreWalkInEdit = 30, kBuyingStoreWalkInEditY = 8;
+// Inside OK, at 92 from the right and 24 from the bottom.
+constexpr int kBuyingStoreWalkOkLeftOfRight = 92 - 20, kBuyingStoreWalkOkAbove = 24 - 9;
+// What the walk asks for: four at 20 Raru each, within 100 Raru, under its title.
+constexpr int32_t kBuyingStoreWalkPrice = 20;
+constexpr int32_t kBuyingStoreWalkCount = 4;
+constexpr uint32_t kBuyingStoreWalkLimit = 100;
+constexpr const char* kBuyingStoreWalkTitle = "Wanted";
 
 std::string BuyingStoreWalkTrace(int id, const char* what) { return "game: window " + std::to_string(id) + " " + what; }
 
@@ -50,17 +71,20 @@ std::string LoginWalk::ClosesByItsCloseButtonAt(int id, const std::string& what,
 
 std::string LoginWalk::KeepsABuyingStore() {
   const std::string& display = m_xvfb.Name();
-  const size_t typed = m_child.Stderr().size();
-  if (!plat::TypeTextOnDisplay(display, kBuyingStoreWalkLine) || !plat::PressKeyOnDisplay(display, VK_RETURN)) {
-    return "\"buying store\" could not be typed";
+  // Escape cancels the set-up; a second set-up then gets its good, and OK opens the store.
+  if (std::string wrong = OpensTheBuyingStoreSetUp("buying-store-setup"); !wrong.empty()) return wrong;
+  bool cancelled = false;
+  for (int attempt = 0; attempt < kBuyingStoreWalkTries && !cancelled; ++attempt) {
+    const size_t from = m_child.Stderr().size();
+    if (!plat::PressKeyOnDisplay(display, VK_ESCAPE)) return "Escape could not be pressed";
+    cancelled =
+        WaitForTraceAfter(BuyingStoreWalkTrace(kWindowIdBuyingStoreMake, "closed"), from, kBuyingStoreWalkTryMs) &&
+        WaitForTraceAfter(BuyingStoreWalkTrace(kWindowIdBuyingStoreMirror, "closed"), from, kBuyingStoreWalkTryMs);
   }
-  if (!WaitForTraceAfter(BuyingStoreWalkTrace(kWindowIdBuyingStoreMyShop, "opened"), typed, kBuyingStoreWalkStepMs)) {
-    return "\"buying store\" opened no own buying store" + Context();
-  }
-  // The passer-by's sale makes the purchase log, hidden until the store closes.
-  if (!WaitForTraceAfter(BuyingStoreWalkTrace(kWindowIdMerchantItemLog2, "opened"), typed, kBuyingStoreWalkStepMs)) {
-    return "the passer-by's sale made no purchase log" + Context();
-  }
+  if (!cancelled) return "Escape left the buying store's set-up open" + Context();
+  if (std::string wrong = ReopensTheChatRow(); !wrong.empty()) return wrong;
+  if (std::string wrong = OpensTheBuyingStoreSetUp("buying-store-setup-again"); !wrong.empty()) return wrong;
+  if (std::string wrong = SetsUpAWantedGood(); !wrong.empty()) return wrong;
   if (std::string wrong = KeepScreen("own-buying-store", kWindowIdBuyingStoreMyShop); !wrong.empty()) return wrong;
   int storeX = 0, storeY = 0, storeW = 0, storeH = 0, logX = 0, logY = 0, logW = 0, logH = 0;
   if (!TracedPlace(m_child.Stderr(), kWindowIdBuyingStoreMyShop, storeX, storeY, storeW, storeH) ||
@@ -76,36 +100,115 @@ std::string LoginWalk::KeepsABuyingStore() {
       !wrong.empty())
     return wrong;
   plat::WarpPointerOnDisplay(display, kScreenW - 8, 8);
-  const size_t asked = m_child.Stderr().size();
-  if (!plat::TypeTextOnDisplay(display, kBuyingStoreWalkSetupLine) || !plat::PressKeyOnDisplay(display, VK_RETURN)) {
-    return "\"buying store setup\" could not be typed";
-  }
-  if (!WaitForTraceAfter(BuyingStoreWalkTrace(kWindowIdBuyingStoreMake, "opened"), asked, kBuyingStoreWalkStepMs)) {
-    return "\"buying store setup\" opened no set-up window" + Context();
-  }
-  if (std::string wrong = KeepScreen("buying-store-setup", kWindowIdBuyingStoreMake); !wrong.empty()) return wrong;
-  // Escape cancels a shop's set-up.
-  bool cancelled = false;
-  for (int attempt = 0; attempt < kBuyingStoreWalkTries && !cancelled; ++attempt) {
-    const size_t from = m_child.Stderr().size();
-    if (!plat::PressKeyOnDisplay(display, VK_ESCAPE)) return "Escape could not be pressed";
-    cancelled =
-        WaitForTraceAfter(BuyingStoreWalkTrace(kWindowIdBuyingStoreMake, "closed"), from, kBuyingStoreWalkTryMs);
-  }
-  if (!cancelled) return "Escape left the buying store's set-up open" + Context();
   return ReopensTheChatRow();
 }
 
-// The set-up's title edit took the keys and went with the window: Enter opens the chat row again
-// (or closes it, when it was still open; then the next Enter opens it), until a line typed into it
-// comes back as the player's own.
+std::string LoginWalk::OpensTheBuyingStoreSetUp(const std::string& picture) {
+  const size_t asked = m_child.Stderr().size();
+  if (!TypeLineUntilTrace(kBuyingStoreWalkSetupLine, BuyingStoreWalkTrace(kWindowIdBuyingStoreMake, "opened"), asked,
+                          kBuyingStoreWalkStepMs) ||
+      !WaitForTraceAfter(BuyingStoreWalkTrace(kWindowIdBuyingStoreMirror, "opened"), asked, kBuyingStoreWalkStepMs)) {
+    return "\"buying store setup\" opened no set-up window with its mirror" + Context();
+  }
+  return KeepScreen(picture, kWindowIdBuyingStoreMake);
+}
+
+// The mirror's first good dragged onto the set-up; its price, amount, the Raru limit and the title
+// typed into their fields; OK sends the store's request, whose answer closes the set-up and opens
+// the own store with the good, and a passer-by's sale makes the purchase log.
+std::string LoginWalk::SetsUpAWantedGood() {
+  const std::string& display = m_xvfb.Name();
+  int sx = 0, sy = 0, sw = 0, sh = 0, mx = 0, my = 0, mw = 0, mh = 0;
+  if (!TracedPlace(m_child.Stderr(), kWindowIdBuyingStoreMake, sx, sy, sw, sh) ||
+      !TracedPlace(m_child.Stderr(), kWindowIdBuyingStoreMirror, mx, my, mw, mh)) {
+    return "no place of the set-up or its mirror" + Context();
+  }
+  const std::string goods = "kestrune: ui: shop set-up " + std::to_string(kWindowIdBuyingStoreMake) + " goods ";
+  int32_t number = 0, held = 0;
+  for (int attempt = 0; attempt < kBuyingStoreWalkTries && number == 0; ++attempt) {
+    const size_t from = m_child.Stderr().size();
+    if (!plat::DragOnDisplay(display, mx + kBuyingStoreWalkCellX, my + kBuyingStoreWalkCellY,
+                             sx + kBuyingStoreWalkDropX, sy + kBuyingStoreWalkDropY)) {
+      return "the mirror's good could not be dragged";
+    }
+    WaitUntil(kBuyingStoreWalkTryMs, [&] {
+      const std::string log = m_child.Stderr();
+      const size_t at = log.find(goods, from);
+      return at != std::string::npos && std::sscanf(log.c_str() + at + goods.size(), "%dx%d", &number, &held) == 2 &&
+             number > 0;
+    });
+  }
+  if (number == 0) return "the mirror's first good did not reach the set-up" + Context();
+  int limitX = 0, limitY = 0;
+  const std::string limitAt = "kestrune: ui: shop set-up " + std::to_string(kWindowIdBuyingStoreMake) + " limit at ";
+  const std::string log = m_child.Stderr();
+  const size_t at = log.rfind(limitAt);
+  if (at == std::string::npos || std::sscanf(log.c_str() + at + limitAt.size(), "%d %d", &limitX, &limitY) != 2)
+    return "the set-up told no place of its limit" + Context();
+  const struct {
+    int x, y;
+    std::string text;
+  } fields[] = {
+      {sx + sw - kBuyingStoreWalkPriceLeftOfRight, sy + kBuyingStoreWalkRowY, std::to_string(kBuyingStoreWalkPrice)},
+      {sx + sw - kBuyingStoreWalkCountLeftOfRight, sy + kBuyingStoreWalkRowY, std::to_string(kBuyingStoreWalkCount)},
+      {sx + limitX + kBuyingStoreWalkInEdit, sy + limitY + kBuyingStoreWalkInEditY,
+       std::to_string(kBuyingStoreWalkLimit)},
+      {sx + kBuyingStoreWalkTitleX, sy + kBuyingStoreWalkTitleY, kBuyingStoreWalkTitle}};
+  for (const auto& field : fields) {
+    if (!plat::ClickOnDisplay(display, field.x, field.y) || !plat::TypeTextOnDisplay(display, field.text))
+      return "the set-up's field could not take \"" + field.text + "\"";
+  }
+  if (std::string wrong = KeepScreen("buying-store-goods", kWindowIdBuyingStoreMake); !wrong.empty()) return wrong;
+  requests::ShopListEntry good;
+  good.index = 1;
+  good.itemNumber = static_cast<uint32_t>(number);
+  good.count = kBuyingStoreWalkCount;
+  good.price = kBuyingStoreWalkPrice;
+  const std::vector<requests::ShopListEntry> asked{good};
+  std::string bytes = "got";
+  for (const uint8_t b : requests::BuildBuyingStoreOpen(kBuyingStoreWalkLimit, true, kBuyingStoreWalkTitle, asked)) {
+    char hex[4];
+    std::snprintf(hex, sizeof hex, " %02X", b);
+    bytes += hex;
+  }
+  const size_t opened = m_child.Stderr().size();
+  // OK is clicked again only while the server has not had the request: a click after the answer
+  // closed the set-up would walk the player.
+  bool sent = false;
+  for (int attempt = 0; attempt < kBuyingStoreWalkTries && !sent && m_demoServer; ++attempt) {
+    if (!plat::ClickOnDisplay(display, sx + sw - kBuyingStoreWalkOkLeftOfRight, sy + sh - kBuyingStoreWalkOkAbove))
+      return "the set-up's OK could not be clicked";
+    sent = m_demoServer->WaitForOutput(bytes, kBuyingStoreWalkTryMs, m_demoFrom);
+  }
+  if (!sent) return "the server did not get \"" + bytes + "\"" + Context();
+  if (!WaitForTraceAfter(BuyingStoreWalkTrace(kWindowIdBuyingStoreMake, "closed"), opened, kBuyingStoreWalkStepMs))
+    return "the store's answer left the set-up open" + Context();
+  if (!WaitForTraceAfter(BuyingStoreWalkTrace(kWindowIdBuyingStoreMyShop, "opened"), opened, kBuyingStoreWalkStepMs))
+    return "the set-up's OK opened no own buying store" + Context();
+  // The passer-by's sale makes the purchase log, hidden until the store closes.
+  if (!WaitForTraceAfter(BuyingStoreWalkTrace(kWindowIdMerchantItemLog2, "opened"), opened, kBuyingStoreWalkStepMs))
+    return "the passer-by's sale made no purchase log" + Context();
+  return {};
+}
+
+// The set-up's title edit took the keys and went with the window, and the chat row may have got
+// them back or not: Enter with the row's edit focused closes the row (traced with the edit's id),
+// Enter without a focus opens it (traced with -1). Enter is pressed until it opened the row, then a
+// line typed into it comes back as the player's own.
 std::string LoginWalk::ReopensTheChatRow() {
   const std::string& display = m_xvfb.Name();
   const std::string own = std::string(" : ") + kBuyingStoreWalkProbe + " (at ";
-  for (int attempt = 0; attempt < kBuyingStoreWalkTries; ++attempt) {
+  const std::string key = "kestrune: game: chat input key, focus ";
+  for (int attempt = 0; attempt < 2 * kBuyingStoreWalkTries; ++attempt) {
     const size_t from = m_child.Stderr().size();
     if (!plat::PressKeyOnDisplay(display, VK_RETURN)) return "Enter could not be pressed";
-    if (!WaitForTraceAfter("game: chat input key, focus", from, kBuyingStoreWalkTryMs)) continue;
+    int focus = 0;
+    const bool keyed = WaitUntil(kBuyingStoreWalkTryMs, [&] {
+      const std::string log = m_child.Stderr();
+      const size_t at = log.find(key, from);
+      return at != std::string::npos && std::sscanf(log.c_str() + at + key.size(), "%d", &focus) == 1;
+    });
+    if (!keyed || focus != -1) continue;
     const size_t typed = m_child.Stderr().size();
     if (!plat::TypeTextOnDisplay(display, kBuyingStoreWalkProbe) || !plat::PressKeyOnDisplay(display, VK_RETURN)) {
       return "the chat line could not be typed";

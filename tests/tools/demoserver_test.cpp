@@ -433,6 +433,50 @@ TEST_F(DemoServerTest, TheBuyingStoreLinesOpenTheSetUpOrTheStoreWithAPurchase) {
   }
 }
 
+// The set-up's request opens the store with the goods it asks for; a passer-by sells half the
+// first good's amount within the limit; the set-up's cancel opens nothing.
+TEST_F(DemoServerTest, TheBuyingStoreRequestOpensTheStoreWithItsGoods) {
+  WorldClient a(*world, "first");
+  ASSERT_TRUE(a.LogInAndEnter()) << Log();
+  world->Tick();
+  a.Take();
+  struct Case {
+    uint32_t limit;
+    bool open;
+    uint32_t count, price;
+    int16_t sold;  // 0: no store
+  };
+  const Case cases[] = {{100, true, 4, 20, 2}, {30, true, 9, 20, 1}, {100, true, 1, 20, 1}, {100, false, 4, 20, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.count);
+    requests::ShopListEntry good;
+    good.index = 4;
+    good.itemNumber = 909;
+    good.count = c.count;
+    good.price = c.price;
+    const std::vector<requests::ShopListEntry> goods{good, good};
+    a.Send(requests::BuildBuyingStoreOpen(c.limit, c.open, "Wanted", goods));
+    Bytes list, purchase;
+    for (const Bytes& p : a.Take()) {
+      if (IdOf(p) == 0x0813) list = p;
+      if (IdOf(p) == 0x081B) purchase = p;
+    }
+    if (c.sold == 0) {
+      EXPECT_TRUE(list.empty() && purchase.empty());
+      continue;
+    }
+    ASSERT_EQ(list.size(), 12u + 2 * 11);
+    EXPECT_EQ(LoadLE32(list.data() + 8), c.limit);
+    EXPECT_EQ(LoadLE32(list.data() + 12), c.price);
+    EXPECT_EQ(LoadLE16(list.data() + 12 + 4), c.count);
+    EXPECT_EQ(LoadLE32(list.data() + 12 + 7), 909u);
+    ASSERT_EQ(purchase.size(), 12u);
+    EXPECT_EQ(LoadLE32(purchase.data() + 2), 909u);
+    EXPECT_EQ(LoadLE16(purchase.data() + 6), c.sold);
+    EXPECT_EQ(LoadLE32(purchase.data() + 8), static_cast<uint32_t>(c.sold) * c.price);
+  }
+}
+
 TEST_F(DemoServerTest, WhispersReachAPlayerOrAnActorElseTheNameIsNotOnline) {
   WorldClient a(*world, "first"), b(*world, "second");
   ASSERT_TRUE(a.LogInAndEnter() && b.LogInAndEnter()) << Log();

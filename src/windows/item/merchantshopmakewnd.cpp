@@ -12,6 +12,7 @@
 #include "context/itemliststate.h"
 #include "context/playerstate.h"
 #include "context/requestvalues.h"
+#include "context/shopsalesound.h"
 #include "context/textrules.h"
 #include "context/windownotices.h"
 #include "core/shell/gamerequestids.h"
@@ -31,6 +32,7 @@
 #include "ui/draggeditem.h"
 #include "ui/forbiddenwordfilter.h"
 #include "ui/skinmgr.h"
+#include "ui/uihooks.h"
 #include "ui/uimessagebox.h"
 #include "ui/uipath.h"
 #include "ui/uirectinfo.h"
@@ -69,7 +71,14 @@ constexpr int kShopMakeFont = 12;
 constexpr int kBodyLess = 38;
 constexpr int kSavedWidth = 280, kSavedHeight = 220, kSavedDefaultY = 240;
 constexpr int kRowLabelY = 72, kSlotAboveLabel = 18, kSlotX = 3;
-constexpr int kVendingLabelRightLess = 165, kBuyingLabelRightLess = 155;
+constexpr int kVendingLabelRightLess = 165, kBuyingLabelRightLess = 155, kCountLabelRightLess = 176;
+constexpr int kRowLabelAbove = 15;
+constexpr int kVendingNoteAbove = 43, kBuyingNoteAbove = 72;
+constexpr int kRaruAfterLimit = 4, kWeightRightLess = 20;
+constexpr int64_t kHeavyPercent = 50;
+constexpr uint32_t kNoteRed = 0x0000FF;
+constexpr int kMsgVendingPriceLabel = 369, kMsgBuyingPriceLabel = 1721, kMsgPieces = 588;
+constexpr int kMsgVendingNote = 3223, kMsgBuyingNote = 3224;
 constexpr int kTitleTextX = 16, kTitleTextY = 3;
 constexpr int kHeadTextX = 2, kHeadTextY = 25;
 constexpr int kBottomTextX = 5, kBottomTextAbove = 5, kRaruRight = 155;
@@ -115,9 +124,6 @@ constexpr uint32_t kListLineColour = 0x5AFFFF;
 constexpr uint32_t kListRaruColour = 0x78FFFF;
 constexpr int64_t kShownBuyingPriceCap = 99990001;
 constexpr int64_t kShownBuyingAmountCap = 10000;
-
-// The price-check box: one flag for the process, never saved.
-uint8_t VendingPriceCheck = 0;
 
 UIEditCtrlWheel* MakeShopEdit(UIWindow* parent, int x, int y, int width, int maxLength, const char* text) {
   auto* edit = new UIEditCtrlWheel();
@@ -234,6 +240,8 @@ void UIMerchantShopMakeWnd::OnCreate(int width, int height) {
     const int w = GetTextWidth(GetMsgString(kMsgLimitHead), 0, 0, kShopMakeFont, 0);
     m_limitEdit = MakeShopEdit(this, w + kLimitEditGap, height - kLimitEditBottomLess, kLimitEditWidth,
                                kLimitEditLength, kEmptyPrice);
+    // Where the limit stands depends on the font's width of its label: told for those who click it.
+    plat::LogTrace("ui: shop set-up %d limit at %d %d", WindowId(), m_limitEdit->GetX(), m_limitEdit->GetY());
   }
   m_okButton = AddNamedButton("btn_ok", kCmdOk, width - kOkRightLess, height - kButtonBottomLess);
   m_cancelButton = AddNamedButton("btn_cancel", kCmdCancel, width - kCancelRightLess, height - kButtonBottomLess);
@@ -291,6 +299,7 @@ void UIMerchantShopMakeWnd::OnDraw() {
       m_mode == kModeBuyingStore ? std::max<int>(static_cast<int>(m_goods.size()), m_minRows) : m_shownRows;
   for (int k = 0; k < rows; ++k) {
     const int y = kRowLabelY + kRowHeight * k;
+    DrawRowLabels(y - kRowLabelAbove);
     DrawSlotBackground(kSlotX, y - kSlotAboveLabel);
     const int row = m_firstListRow + k;
     const int64_t p = row < static_cast<int>(m_goods.size()) ? PriceOfRow(row) : 0;
@@ -308,11 +317,9 @@ void UIMerchantShopMakeWnd::OnDraw() {
   TextOut(kTitleTextX, kTitleTextY, m_titleText.c_str(), 0, 0, kShopMakeFont, 0, 0);
   TextOut(kHeadTextX, kHeadTextY, GetMsgString(kMsgGoodsHead), 0, 0, kShopMakeFont, 0, 0);
   if (m_mode == kModeBuyingStore) {
-    const std::string raru = WithCommas(PlayerRaru()) + " Raru";
-    const int raruY = m_h - 2 * barHeight + kBottomTextAbove;
-    TextOut(kBottomTextX, raruY, GetMsgString(kMsgRaruHead), 0, 0, kShopMakeFont, 0, 0);
-    TextOutRight(kRaruRight, raruY, raru.c_str(), 0, 0, kShopMakeFont, 0, 0);
-    TextOut(kBottomTextX, m_h - barHeight + kBottomTextAbove, GetMsgString(kMsgLimitHead), 0, 0, kShopMakeFont, 0, 0);
+    DrawBuyingFooter(barHeight);
+  } else {
+    TextOut(kBottomTextX, m_h - kVendingNoteAbove, GetMsgString(kMsgVendingNote), 0, 0, kShopMakeFont, kNoteRed, 0);
   }
   int j = 0;
   int n = 0;
@@ -324,6 +331,35 @@ void UIMerchantShopMakeWnd::OnDraw() {
     DrawItemName(kGoodNameX, kGoodNameY + kRowHeight * j, kGoodNameWidth, good, kShopMakeFont);
     ++j;
   }
+}
+
+void UIMerchantShopMakeWnd::DrawRowLabels(int y) {
+  if (m_mode == kModeBuyingStore) {
+    TextOut(m_w - kBuyingLabelRightLess, y, GetMsgString(kMsgBuyingPriceLabel), 0, 0, kShopMakeFont, 0, 0);
+    TextOut(m_w - kCountLabelRightLess, y, GetMsgString(kMsgPieces), 0, 0, kShopMakeFont, 0, 0);
+  } else {
+    TextOut(m_w - kVendingLabelRightLess, y, GetMsgString(kMsgVendingPriceLabel), 0, 0, kShopMakeFont, 0, 0);
+  }
+}
+
+// The buying store's Raru, limit and weight lines and its fee note.
+void UIMerchantShopMakeWnd::DrawBuyingFooter(int barHeight) {
+  const std::string raru = WithCommas(PlayerRaru()) + " Raru";
+  const int raruY = m_h - 2 * barHeight + kBottomTextAbove;
+  TextOut(kBottomTextX, raruY, GetMsgString(kMsgRaruHead), 0, 0, kShopMakeFont, 0, 0);
+  TextOutRight(kRaruRight, raruY, raru.c_str(), 0, 0, kShopMakeFont, 0, 0);
+  TextOut(kBottomTextX, m_h - barHeight + kBottomTextAbove, GetMsgString(kMsgLimitHead), 0, 0, kShopMakeFont, 0, 0);
+  if (m_limitEdit) {
+    TextOut(m_limitEdit->GetX() + m_limitEdit->GetWidth() + kRaruAfterLimit, m_limitEdit->GetY(), "Raru", 0, 0,
+            kShopMakeFont, 0, 0);
+  }
+  const UIPlayerWeight weight = GetUIHooks().playerWeight();
+  char line[64];
+  if (m_placeMode) std::snprintf(line, sizeof line, "Max Weight : %3d", weight.maxWeight);
+  else std::snprintf(line, sizeof line, "Weight : %3d / %3d", weight.weight, weight.maxWeight);
+  const bool heavy = static_cast<int64_t>(weight.weight) * 100 / std::max(weight.maxWeight, 1) >= kHeavyPercent;
+  TextOutRight(m_w - kWeightRightLess, raruY, line, 0, 0, kShopMakeFont, heavy ? kNoteRed : 0, 0);
+  TextOut(kBottomTextX, m_h - kBuyingNoteAbove, GetMsgString(kMsgBuyingNote), 0, 0, kShopMakeFont, kNoteRed, 0);
 }
 
 const CItemRecord* UIMerchantShopMakeWnd::GoodAt(int x, int y) const {
@@ -629,6 +665,9 @@ void UIMerchantShopMakeWnd::Ok() {
       lists->SetShopSetupAmount(i, static_cast<int32_t>(std::clamp<int64_t>(n, 0, kMaxBuyingAmount)));
     }
   }
+  // The goods take the prices and amounts just written: the lists printed on the server's answer
+  // show what was asked, after the request has emptied the context's list.
+  Rebuild(0);
   if (m_placeMode) {
     SetBusy(true);
   } else if (m_mode == kModeVending) {
@@ -727,6 +766,15 @@ void UIMerchantShopMakeWnd::Rebuild(int32_t removedRowPlusOne) {
   if (m_mode == kModeVending && removedRowPlusOne > 0) ShiftPricesAfterRemoval(removedRowPlusOne - 1);
   UpdateLayout();
   Invalidate();
+  TraceGoods();
+}
+
+void UIMerchantShopMakeWnd::TraceGoods() const {
+  std::string line;
+  for (const CItemRecord& good : m_goods) {
+    line += " " + std::to_string(good.GetItemNumber()) + "x" + std::to_string(good.m_count);
+  }
+  plat::LogTrace("ui: shop set-up %d goods%s", WindowId(), line.c_str());
 }
 
 void UIMerchantShopMakeWnd::ShiftPricesAfterRemoval(int32_t row) {

@@ -87,6 +87,9 @@ class UIMerchantShopMakeWnd : public UIFrameWnd, public IShopSetupView {
   int WindowId() const;
   int MirrorId() const;
   void Rebuild(int32_t removedRow);
+  void TraceGoods() const;
+  void DrawRowLabels(int y);
+  void DrawBuyingFooter(int barHeight);
   void ShiftPricesAfterRemoval(int32_t row);
   void UpdateLayout();
   int64_t ScrollBy(int32_t rows);

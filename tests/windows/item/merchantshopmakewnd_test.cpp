@@ -19,11 +19,13 @@
 #include "data/itemrecord.h"
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
+#include "platform/wintypes.h"
 #include "ui/controls/editctrl.h"
 #include "ui/controls/editvariants.h"
 #include "ui/draggeditem.h"
 #include "ui/uimessagebox.h"
 #include "ui/uiwindow.h"
+#include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
 #include "windows/character/dialog_fixture.h"
 
@@ -84,7 +86,8 @@ class SetupChatProbe : public UIWindow {
 };
 
 // Texts the message table of the tests lacks: the chat lines the window adds.
-constexpr std::pair<int, const char*> kSetupTexts[] = {{1705, "At most %d pieces."}, {2930, "Pick the shop's cell."}};
+constexpr std::pair<int, const char*> kSetupTexts[] = {
+    {1705, "At most %d pieces."}, {2930, "Pick the shop's cell."}, {1732, "%s : %s Raru x %s"}};
 
 class ShopSetup : public kestest::DialogWindowTest {
  protected:
@@ -332,6 +335,66 @@ TEST_F(ShopSetup, OkWritesThePricesAndSendsTheTitle) {
   context->GetShopSetupItemAt(second, 1);
   EXPECT_EQ(first.m_price, 1200);
   EXPECT_EQ(second.m_price2, 20000000);
+}
+
+// Escape with the set-up open cancels it (its request says so) and takes its mirror, rather than
+// opening the escape menu past it.
+TEST_F(ShopSetup, EscapeCancelsTheSetUpAndItsMirror) {
+  struct Case {
+    int32_t mode;
+    int setup, mirror, request;
+  };
+  for (const Case& c : {Case{0, kWindowIdMerchantShopMake, kWindowIdMerchantMirrorItem, kReqOpenVending},
+                        Case{1, kWindowIdBuyingStoreMake, kWindowIdBuyingStoreMirror, kReqOpenBuyingStore}}) {
+    ASSERT_NE(OpenSetup(c.mode), nullptr) << c.mode;
+    ASSERT_NE(Manager().FindWindowById(c.mirror), nullptr) << c.mode;
+    const auto messages = InMode(
+        [&] {
+          KeyDown(VK_ESCAPE);
+          Frame();
+        },
+        kModeGame);
+    EXPECT_EQ(Manager().FindWindowById(c.setup), nullptr) << c.mode;
+    EXPECT_EQ(Manager().FindWindowById(c.mirror), nullptr) << c.mode;
+    EXPECT_TRUE(Sent(messages, c.request)) << c.mode;
+  }
+}
+
+// A good dropped from the mirror, its price, amount, limit and title typed: OK asks for the store
+// with the limit, and the buy list printed on the server's answer shows the price and amount asked,
+// after the request has emptied the context's list.
+TEST_F(ShopSetup, TheBuyListShowsWhatOkAskedFor) {
+  UIMerchantShopMakeWnd* w = OpenSetup(1);
+  ASSERT_NE(w, nullptr);
+  const CItemRecord held = SetupGood(4, 909, 1);
+  context->m_mirrorItemList.Append(held);
+  UIActiveDrag drag;
+  drag.fields.words[kDragWordKind] = 20;
+  drag.fields.words[kDragWordIndex] = held.m_index;
+  drag.fields.words[kDragWordCount] = held.m_count;
+  drag.fields.texts[kDragTextName] = "909";
+  InMode([&] { w->HandleMessage(nullptr, UIMerchantShopMakeWnd::kMsgFinishDrop, 0, 0, 0, 0); });
+  ASSERT_EQ(w->Goods().size(), 1u);
+  EXPECT_EQ(context->GetMirrorItemAmount(held.m_index), 0);
+  TitledBuying(w, "20", "4", "100");
+  intptr_t limit = -1;
+  observed = [&](int message, intptr_t, intptr_t) {
+    if (message == kReqOpenBuyingStore) limit = 0;
+  };
+  const auto messages = InMode([&] { Command(w, UIMerchantShopMakeWnd::kCmdOk); });
+  EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes[0]);
+  EXPECT_EQ(limit, 0) << "asked";
+  CItemRecord asked;
+  context->GetShopSetupItemAt(asked, 0);
+  EXPECT_EQ(asked.m_price, 20);
+  EXPECT_EQ(asked.m_count, 4);
+  context->ClearShopSetupList();
+  chat->lines.clear();
+  w->PrintBuyList();
+  std::string name;
+  held.GetTableName(name);
+  EXPECT_TRUE(HasChatLine(FormatMessageText(GetMsgString(1732), {name, std::string("20"), std::string("4")})))
+      << (chat->lines.size() > 1 ? chat->lines[1] : std::string());
 }
 
 TEST_F(ShopSetup, APlacedShopHidesWhileTheCellIsPicked) {
