@@ -17,7 +17,8 @@
 // pictures and the job icons (selectcharart.h); the map's headgear, weapon, guide and monster
 // (worldart.h); the world map's picture and marks (worldviewart.h); the glyphs of the damage numbers (digitart.h); the
 // emotions "!" and "?" (emotionart.h); the red potion's and the level-up's animations (effectart.h); the dropped
-// jellopy and the level-up chime (itemart.h); the book window's buttons (bookart.h); the refining window's pictures
+// jellopy and the level-up chime (itemart.h); the book window's buttons (bookart.h); the collection slot machine
+// (collectionart.h); the refining window's pictures
 // (refiningart.h); the attendance window's (attendanceart.h); and DATA_DIR/msgStringTable.txt, the message table of the
 // services other than Korea, from the list MESSAGES (demomessages.h). Magenta is the transparent colour of the bitmaps.
 #include <algorithm>
@@ -32,6 +33,7 @@
 #include "attendanceart.h"
 #include "basicbarart.h"
 #include "bookart.h"
+#include "collectionart.h"
 #include "characterart.h"
 #include "characterwndart.h"
 #include "clanart.h"
@@ -1041,6 +1043,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteEffectArt(data);
   ok = ok && WriteItemArt(data);
   ok = ok && WriteBookArt(data);
+  ok = ok && WriteCollectionMachineArt(data);
   ok = ok && WriteLoginPictures(interface);
   ok = ok && WriteLoginMarkArt(interface);
   ok = ok && WriteLoadingScreen(interface);
