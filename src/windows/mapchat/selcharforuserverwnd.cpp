@@ -149,7 +149,7 @@ void UISelCharForUServerWnd::UpdateInfoBalloon(int x, int y, uint32_t colour) {
     manager->AddWindow(m_balloon);
   }
   m_balloon->Move(-400, -400);
-  m_balloon->SetLines("", 0);
+  m_balloon->ClearLines();
   const bool inRow = (y >= 95 && y <= 210) || (y >= 250 && y <= 364);
   const CharacterRecord* record = nullptr;
   if (x >= 27 && x < m_w - 26 && inRow) record = RecordOfSlot((x - 27) / kColumnStep + ((y - 95) / 135) * m_columns);

@@ -20,6 +20,11 @@ struct CharacterRecord;
 class UICharInfoBalloonText : public UITransBalloonText {
  public:
   void OnDraw() override;
+  // No lines at all: the table's first row is the first line added after.
+  void ClearLines() {
+    m_lines.clear();
+    m_lineColors.clear();
+  }
 };
 
 class UISelCharForUServerWnd : public UIFrameWnd {

@@ -1,6 +1,8 @@
 // The integration choice draws each of its characters as the character selection does: garment,
 // body, head and headgears in the scripts' order at the slot's anchor, the tall top headgears 181
-// and 197 seven pixels higher, and palette 1 for the plain bodies of jobs 4001 to 4007.
+// and 197 seven pixels higher, and palette 1 for the plain bodies of jobs 4001 to 4007. Its details
+// balloon widens for a long name and shows nowhere between the rows; a list of more than eighteen
+// shows the first eighteen.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -133,6 +135,66 @@ TEST(IntegrationFigurePalette, PlainBodiesOfTheFirstAdvancedJobsShowPaletteOne) 
     EXPECT_EQ(UISelCharForUServerWnd::FigureBodyPalette(c.job, c.variant, c.palette), c.shown)
         << c.job << " " << c.variant << " " << c.palette;
   }
+}
+
+}  // namespace
+
+namespace {
+
+class IntegrationBalloon : public kestest::DialogWindowTest {
+ protected:
+  void Character(uint8_t slot, const char* name) {
+    CharacterRecord r;
+    r.charId = 3000u + slot;
+    r.slot = slot;
+    r.job = 0;
+    std::strncpy(r.name, name, sizeof(r.name) - 1);
+    records.push_back(r);
+  }
+};
+
+TEST_F(IntegrationBalloon, ALongNameWidensTheBalloonAndTheGapBetweenTheRowsShowsNone) {
+  constexpr const char* kLongName = "Wwwwwwwwwwwwwwwwwwwwwww";
+  Character(0, kLongName);
+  Character(1, "Al");
+  context->m_login.specialListCount = 2;
+  InMode([&] {
+    auto* w = Open<UISelCharForUServerWnd>(kWindowIdSelCharForUServer);
+    ASSERT_NE(w, nullptr);
+    const int longWidth = w->GetTextWidth(kLongName, static_cast<int>(std::strlen(kLongName)), 0, 12, 0);
+    ASSERT_GT(longWidth + 60, 140) << "the long name is too narrow for the test";
+    // Slot 0 under x 27 to 107 of the first row, slot 1 the next column.
+    w->UpdateInfoBalloon(30, 100, 0xFFFFFFFF);
+    ASSERT_NE(w->GetBalloon(), nullptr);
+    EXPECT_EQ(w->GetBalloon()->GetWidth(), longWidth + 60);
+    EXPECT_EQ(w->GetBalloon()->GetHeight(), 200);
+    ASSERT_GE(w->GetBalloon()->Lines().size(), 2u);
+    EXPECT_EQ(w->GetBalloon()->Lines()[0], "Name");
+    EXPECT_EQ(w->GetBalloon()->Lines()[1], kLongName);
+    w->UpdateInfoBalloon(30 + 81, 100, 0xFFFFFFFF);
+    ASSERT_NE(w->GetBalloon(), nullptr);
+    EXPECT_EQ(w->GetBalloon()->GetWidth(), 140);
+    EXPECT_EQ(w->GetBalloon()->Lines()[1], "Al");
+    // Between the two rows: no balloon.
+    w->UpdateInfoBalloon(30, 230, 0xFFFFFFFF);
+    EXPECT_EQ(w->GetBalloon(), nullptr);
+  });
+}
+
+TEST_F(IntegrationBalloon, AListOfMoreThanEighteenShowsTheFirstEighteen) {
+  // Slots of the records run past the window's eighteen: those records stand nowhere.
+  for (uint8_t slot = 0; slot < 25; ++slot) Character(static_cast<uint8_t>(24 - slot), "c");
+  context->m_login.specialListCount = 25;
+  InMode([&] {
+    EXPECT_EQ(UISelCharForUServerWnd::CharacterCount(), UISelCharForUServerWnd::kSlots);
+    auto* w = Open<UISelCharForUServerWnd>(kWindowIdSelCharForUServer);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->GetWidth(), 783);
+    for (int slot = 0; slot < UISelCharForUServerWnd::kSlots; ++slot) ASSERT_NE(w->GetCheckBox(slot), nullptr);
+    w->OnDraw();
+    w->UpdateInfoBalloon(27 + 8 * 81 + 5, 250, 0xFFFFFFFF);  // the last column of the second row: slot 17
+    ASSERT_NE(w->GetBalloon(), nullptr);
+  });
 }
 
 }  // namespace
