@@ -71,6 +71,10 @@ class LoginWalk {
   // The trace says the actor of the id came into view (on the cell, when one is given). Empty, or
   // what did not come.
   std::string SeesActor(uint32_t id, int x = -1, int y = -1);
+  // A right click on the other player's character, standing where it came into view, opens its
+  // menu with the administrators' rows (the demo account is one); the chat-ban record row opens
+  // the chat-ban list for it (a picture), and its close button closes it (login_walk_chatban.cpp).
+  std::string OpensTheChatBanList(uint32_t playerId);
   // The trace says the actor of the id walks to the cell.
   std::string SeesActorWalk(uint32_t id, int x, int y);
   // The trace says the actor of the id left the view for the reason (0 out of sight, 2 logged out).
