@@ -52,8 +52,7 @@ std::string LoginWalk::OpensTheChatBanList(uint32_t playerId) {
   int halfRow = -1, mx = 0, my = 0, mw = 0, mh = 0;
   for (int attempt = 0; attempt < kChatBanWalkTries && halfRow < 0; ++attempt) {
     const size_t from = m_child.Stderr().size();
-    if (!plat::RightClickOnDisplay(display, aimX, aimY))
-      return "the other character could not be right-clicked";
+    if (!plat::RightClickOnDisplay(display, aimX, aimY)) return "the other character could not be right-clicked";
     // The menu's rows are traced as they are added, then its place at the pointer.
     if (!WaitForTraceAfter(ChatBanWalkTrace(kWindowIdMenu, "opened"), from, kChatBanWalkTryMs)) continue;
     if (!WaitForTraceAfter(row.substr(std::string("kestrune: ").size()), from, kChatBanWalkTryMs))

@@ -34,8 +34,11 @@ void DrawMachineSymbol(MachineFigure& g, int reel, int symbol) {
   switch (symbol) {
     case kSymbolSeven:
       g.Box(cx - 10, cy - 15, cx + 10, cy - 10, colour);
-      g.Where([&](float x, float y) { return y >= cy - 10 && y < cy + 15 && std::fabs(x - (cx + 8 - (y - cy + 10) * 0.5f)) < 3; },
-              colour);
+      g.Where(
+          [&](float x, float y) {
+            return y >= cy - 10 && y < cy + 15 && std::fabs(x - (cx + 8 - (y - cy + 10) * 0.5f)) < 3;
+          },
+          colour);
       break;
     case 1: g.Ellipse(cx, cy, 10, 13, colour); break;
     case 2:
