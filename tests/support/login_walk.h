@@ -353,6 +353,10 @@ class LoginWalk {
   // at the left with its name and queue place, kept as a picture; "leave memorial" cancels it and
   // the window closes (login_walk_memorial.cpp).
   std::string QueuesForTheMemorialDungeon();
+  // "collect" typed starts the collecting skill's targeting; a click on Bloblet opens the collection
+  // machine (a picture), a click on it spins it, the server's win stops it (a picture) and it
+  // closes itself (login_walk_collection.cpp).
+  std::string SpinsTheCollectionMachine();
   // The walk's settings untick the tip of the day at start-up, which would stand over the middle
   // of the first map (login_walk_memorial.cpp).
   void UntickTipsAtStartup();

@@ -766,6 +766,9 @@ bool WriteSkin(const std::string& interface) {
   put(interface + "/sysbox_md.bmp", BoxTile(8));
   put(interface + "/sysbox_rd.bmp", BoxTile(4 | 8));
   put(interface + "/sysbox_bg.bmp", BoxTile(0));
+  // The lower corners of the small windows drawn on the skin's body (the chat-ban list).
+  put(interface + "/sysboxs_ld.bmp", BoxTile(1 | 8));
+  put(interface + "/sysboxs_rd.bmp", BoxTile(4 | 8));
   put(interface + "/shop.bmp", ShopSignIcon());
   put(basic + "/icon_noti_gotmail.bmp", MailIcon());
   // Dialog buttons and their hover and pressed looks.
