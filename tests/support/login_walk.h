@@ -71,6 +71,10 @@ class LoginWalk {
   // The trace says the actor of the id came into view (on the cell, when one is given). Empty, or
   // what did not come.
   std::string SeesActor(uint32_t id, int x = -1, int y = -1);
+  // A right click on the other player's character, standing where it came into view, opens its
+  // menu with the administrators' rows (the demo account is one); the chat-ban record row opens
+  // the chat-ban list for it (a picture), and its close button closes it (login_walk_chatban.cpp).
+  std::string OpensTheChatBanList(uint32_t playerId);
   // The trace says the actor of the id walks to the cell.
   std::string SeesActorWalk(uint32_t id, int x, int y);
   // The trace says the actor of the id left the view for the reason (0 out of sight, 2 logged out).
@@ -360,6 +364,10 @@ class LoginWalk {
   // at the left with its name and queue place, kept as a picture; "leave memorial" cancels it and
   // the window closes (login_walk_memorial.cpp).
   std::string QueuesForTheMemorialDungeon();
+  // "collect" typed starts the collecting skill's targeting; a click on Bloblet opens the collection
+  // machine (a picture), a click on it spins it, the server's win stops it (a picture) and it
+  // closes itself (login_walk_collection.cpp).
+  std::string SpinsTheCollectionMachine();
   // The walk's settings untick the tip of the day at start-up, which would stand over the middle
   // of the first map (login_walk_memorial.cpp).
   void UntickTipsAtStartup();

@@ -396,6 +396,17 @@ TEST_F(DemoServerTest, TheLineCameraSwitchesTheSpeakersCameraValues) {
   EXPECT_EQ(a.Find(kPacketCameraInfo), Bytes{});
 }
 
+TEST_F(DemoServerTest, TheLineCollectStartsTheTargetingAndASpinAlwaysWins) {
+  WorldClient a(*world, "first");
+  ASSERT_TRUE(a.LogInAndEnter()) << Log();
+  a.Take();
+  a.Send(TextPacket(kPacketPublicChatRequest, "Aster : collect"));
+  EXPECT_EQ(a.Find(kPacketTargetMode40000), (Bytes{0xB4, 0x08}));
+  a.Send(Bytes{0xB5, 0x08, 0xC1, 0xD4, 0x01, 0x00});
+  EXPECT_EQ(a.Find(kPacket08B6), (Bytes{0xB6, 0x08, 0x01}));
+  EXPECT_NE(Log().find("spins the collection machine on 120001 and wins"), std::string::npos) << Log();
+}
+
 TEST_F(DemoServerTest, TheBuyingStoreLinesOpenTheSetUpOrTheStoreWithAPurchase) {
   WorldClient a(*world, "first");
   ASSERT_TRUE(a.LogInAndEnter()) << Log();

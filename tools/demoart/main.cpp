@@ -17,7 +17,8 @@
 // pictures and the job icons (selectcharart.h); the map's headgear, weapon, guide and monster
 // (worldart.h); the world map's picture and marks (worldviewart.h); the glyphs of the damage numbers (digitart.h); the
 // emotions "!" and "?" (emotionart.h); the red potion's and the level-up's animations (effectart.h); the dropped
-// jellopy and the level-up chime (itemart.h); the book window's buttons (bookart.h); the refining window's pictures
+// jellopy and the level-up chime (itemart.h); the book window's buttons (bookart.h); the collection slot machine
+// (collectionart.h); the refining window's pictures
 // (refiningart.h); the attendance window's (attendanceart.h); and DATA_DIR/msgStringTable.txt, the message table of the
 // services other than Korea, from the list MESSAGES (demomessages.h). Magenta is the transparent colour of the bitmaps.
 #include <algorithm>
@@ -35,6 +36,7 @@
 #include "characterart.h"
 #include "characterwndart.h"
 #include "clanart.h"
+#include "collectionart.h"
 #include "demomessages.h"
 #include "digitart.h"
 #include "dither.h"
@@ -764,6 +766,9 @@ bool WriteSkin(const std::string& interface) {
   put(interface + "/sysbox_md.bmp", BoxTile(8));
   put(interface + "/sysbox_rd.bmp", BoxTile(4 | 8));
   put(interface + "/sysbox_bg.bmp", BoxTile(0));
+  // The lower corners of the small windows drawn on the skin's body (the chat-ban list).
+  put(interface + "/sysboxs_ld.bmp", BoxTile(1 | 8));
+  put(interface + "/sysboxs_rd.bmp", BoxTile(4 | 8));
   put(interface + "/shop.bmp", ShopSignIcon());
   // The mail icon stands beside the mail windows' pictures.
   const std::string ksdex = basic + "/ksdexsystem/renewal";
@@ -1044,6 +1049,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteEffectArt(data);
   ok = ok && WriteItemArt(data);
   ok = ok && WriteBookArt(data);
+  ok = ok && WriteCollectionMachineArt(data);
   ok = ok && WriteLoginPictures(interface);
   ok = ok && WriteLoginMarkArt(interface);
   ok = ok && WriteLoadingScreen(interface);

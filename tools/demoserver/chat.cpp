@@ -6,11 +6,13 @@
 // guild" takes the player out of the demo guild, "store search" opens the store search window, and
 // "roulette" offers the prize roulette; "memorial dungeon" and "leave memorial" reserve and cancel
 // the demo's memorial dungeon; "buying store setup" and "buying store" open the player's buying
-// store's set-up and the store; "camera" shows or hides the client's camera values.
+// store's set-up and the store; "camera" shows or hides the client's camera values; "collect" starts
+// the collecting skill's targeting.
 #include <string>
 
 #include "demoserver/buyingstore.h"
 #include "demoserver/camerainfo.h"
+#include "demoserver/collection.h"
 #include "demoserver/guildfounding.h"
 #include "demoserver/handlers.h"
 #include "demoserver/memorial.h"
@@ -62,6 +64,7 @@ void HandlePublicChat(DemoWorld& world, Connection& client, const PacketView& pa
   if (text.compare(speaker.size(), std::string::npos, kMemorialLeaveLine) == 0) CancelMemorialDungeon(world, client);
   if (text.compare(speaker.size(), std::string::npos, kBuyingStoreSetupLine) == 0) OpenBuyingStoreSetup(world, client);
   if (text.compare(speaker.size(), std::string::npos, kBuyingStoreLine) == 0) OpenOwnBuyingStore(world, client);
+  if (text.compare(speaker.size(), std::string::npos, kCollectLine) == 0) StartCollecting(world, client);
 }
 
 void HandleWhisper(DemoWorld& world, Connection& client, const PacketView& packet) {

@@ -24,6 +24,7 @@
 #include "data/msgstringtable.h"
 #include "data/whisperblockmgr.h"
 #include "modes/game/gamemode.h"
+#include "platform/log.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
@@ -44,16 +45,23 @@ class MenuRows {
   void Add(int32_t command, const std::string& text) {
     m_commands.push_back(command);
     m_window.HandleMessage(nullptr, kWndMsgAddEntry, reinterpret_cast<intptr_t>(text.c_str()), 0, 0, 0);
+    // Where the row stands, for a walk that picks it: a text row takes two half-rows.
+    plat::LogTrace("game: menu command %d at half-row %d", command, m_halfRows);
+    m_halfRows += 2;
   }
   // A row of a message text with the shown name in it.
   void AddNamed(int32_t command, int message, const std::string& name) {
     Add(command, FormatMessageText(GetMsgString(message), {name}));
   }
-  void Separator() { m_window.HandleMessage(nullptr, kWndMsgAddSeparator, 0, 0, 0, 0); }
+  void Separator() {
+    m_window.HandleMessage(nullptr, kWndMsgAddSeparator, 0, 0, 0, 0);
+    ++m_halfRows;
+  }
 
  private:
   std::vector<int32_t>& m_commands;
   UIWindow& m_window;
+  int m_halfRows = 0;
 };
 
 bool IsCompanionJob(int32_t job) {
@@ -182,6 +190,9 @@ void FinishMenu(UIWindow& menu) {
   menu.HandleMessage(nullptr, kWndMsgFitMenu, 0, 0, 0, 0);
   const CMouse& mouse = ShellState.Mouse;
   menu.Move(mouse.GetXPos() + 1, mouse.GetYPos() + 1);
+  // The menu's place once it stands at the pointer (its opening traced it where it was made).
+  plat::LogTrace("game: window %d at %d %d %d %d", kWindowIdMenu, menu.GetX(), menu.GetY(), menu.GetWidth(),
+                 menu.GetHeight());
 }
 
 bool MenuMayOpen(const PickEntry* node, int r) {

@@ -5,7 +5,6 @@
 
 #include "context/appearancequeries.h"
 #include "context/contextaccess.h"
-#include "context/itempaths.h"
 #include "context/loginrecords.h"
 #include "context/loginvalues.h"
 #include "context/playerstate.h"
@@ -13,6 +12,7 @@
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
 #include "network/packetids.h"
+#include "platform/clock.h"
 #include "ui/controls/checkbox.h"
 #include "ui/controls/uibutton.h"
 #include "ui/uipath.h"
@@ -85,7 +85,8 @@ void UISelCharForUServerWnd::OnCreate(int width, int height) {
     m_checks[static_cast<size_t>(i)] = box;
     m_empty[static_cast<size_t>(i)] = 1;
   }
-  const bool context = HasClientContext();
+  m_createdTime = timeGetTime();
+  const LoginContextValues* login = ContextLogin();
   for (int i = 0; i < m_count; ++i) {
     const CharacterRecord* record = RecordOfSlot(i);
     if (!record) continue;
@@ -95,18 +96,33 @@ void UISelCharForUServerWnd::OnCreate(int width, int height) {
     Figure& figure = m_figures[static_cast<size_t>(slot)];
     figure.x = (slot % m_columns) * kColumnStep + 68;
     figure.y = (slot / m_columns) * kRowStep + 191;
+    figure.sex = record->sex == loginrec::kAccountSex && login ? login->accountSex : record->sex;
+    figure.job = record->job;
+    figure.bodyVariant = record->look68;
+    figure.head = record->head;
+    figure.bottomHeadgear = record->headgear1;
+    figure.topHeadgear = record->headgear2;
+    figure.middleHeadgear = record->headgear3;
+    figure.garment = static_cast<int32_t>(record->look142);
+    figure.bodyPalette = FigureBodyPalette(record->job, record->look68, record->bodyPalette);
+    figure.headPalette = record->headPalette;
     m_empty[static_cast<size_t>(slot)] = 0;
-    if (!context) continue;
-    int32_t head = record->head;
-    ItemPaths::GetBodySprPath(figure.paths.bodySpr, record->job, record->sex, 0, 0);
-    ItemPaths::GetBodyActPath(figure.paths.bodyAct, record->job, record->sex, 0, 0);
-    ItemPaths::GetHeadSprPath(figure.paths.headSpr, record->job, record->sex, &head);
-    ItemPaths::GetHeadActPath(figure.paths.headAct, record->job, record->sex, &head);
-    ItemPaths::GetImfPath(figure.paths.imf, record->job, record->sex, record->head);
-    if (record->headPalette != 0) {
-      ItemPaths::GetHeadPalettePath(figure.paths.headPal, record->head, record->job, record->sex, record->headPalette);
-    }
   }
+}
+
+int32_t UISelCharForUServerWnd::FigureBodyPalette(int32_t job, int32_t bodyVariant, int32_t palette) {
+  constexpr int32_t kFirstAdvancedJob = 4001, kLastFirstAdvancedJob = 4007;
+  const bool plainAdvanced = job >= kFirstAdvancedJob && job <= kLastFirstAdvancedJob && bodyVariant <= 0;
+  return plainAdvanced && palette < 1 ? 1 : palette;
+}
+
+void UISelCharForUServerWnd::DrawFigure(int slot) {
+  const Figure& f = m_figures[static_cast<size_t>(slot)];
+  FuncDrawWNDChar character(this, f.x, f.y, f.sex, f.job, f.bodyVariant, f.head, f.bottomHeadgear, f.topHeadgear,
+                            f.middleHeadgear, f.garment, 0, 0, f.bodyPalette, f.headPalette, 0, 0,
+                            static_cast<int32_t>(m_createdTime));
+  character.Draw(true);
+  m_drawnLayers[static_cast<size_t>(slot)] = character.GetDrawnLayers();
 }
 
 void UISelCharForUServerWnd::OnDraw() {
@@ -116,8 +132,7 @@ void UISelCharForUServerWnd::OnDraw() {
              false);
   for (int i = 0; i < m_count; ++i) {
     if (m_empty[static_cast<size_t>(i)]) continue;
-    const Figure& figure = m_figures[static_cast<size_t>(i)];
-    DrawTwoLayerPreview(*this, figure.paths, 0, 0, figure.x, figure.y);
+    if (HasClientContext()) DrawFigure(i);
   }
 }
 
@@ -134,7 +149,7 @@ void UISelCharForUServerWnd::UpdateInfoBalloon(int x, int y, uint32_t colour) {
     manager->AddWindow(m_balloon);
   }
   m_balloon->Move(-400, -400);
-  m_balloon->SetLines("", 0);
+  m_balloon->ClearLines();
   const bool inRow = (y >= 95 && y <= 210) || (y >= 250 && y <= 364);
   const CharacterRecord* record = nullptr;
   if (x >= 27 && x < m_w - 26 && inRow) record = RecordOfSlot((x - 27) / kColumnStep + ((y - 95) / 135) * m_columns);

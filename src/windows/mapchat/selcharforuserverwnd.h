@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ui/controls/balloontext.h"
-#include "ui/twolayerpreview.h"
+#include "ui/funcdrawwndchar.h"
 #include "ui/uiframewnd.h"
 #include "ui/windowids.h"
 
@@ -20,6 +20,11 @@ struct CharacterRecord;
 class UICharInfoBalloonText : public UITransBalloonText {
  public:
   void OnDraw() override;
+  // No lines at all: the table's first row is the first line added after.
+  void ClearLines() {
+    m_lines.clear();
+    m_lineColors.clear();
+  }
 };
 
 class UISelCharForUServerWnd : public UIFrameWnd {
@@ -45,6 +50,13 @@ class UISelCharForUServerWnd : public UIFrameWnd {
   void UpdateInfoBalloon(int x, int y, uint32_t colour);
   // The request of the chosen characters in slot order, ids zero-padded to nine.
   std::vector<uint8_t> MakeRequest() const;
+  // The body palette a figure draws with: the first jobs of the second line of classes (4001 to
+  // 4007) on their plain body show palette 1 where the record names none.
+  static int32_t FigureBodyPalette(int32_t job, int32_t bodyVariant, int32_t palette);
+  // The layers the last draw put down for the slot's figure, in their order.
+  const std::vector<FuncDrawWNDChar::DrawnLayer>& GetDrawnLayers(int slot) const {
+    return m_drawnLayers[static_cast<size_t>(slot)];
+  }
 
   int GetCheckedCount() const { return m_checkedCount; }
   UICheckBox* GetCheckBox(int slot) const { return m_checks[static_cast<size_t>(slot)]; }
@@ -54,12 +66,27 @@ class UISelCharForUServerWnd : public UIFrameWnd {
   static CharacterRecord* RecordOfSlot(int slot);
   void Confirm();
 
+  // What a standing character is drawn from: its anchor and the record's looks.
   struct Figure {
     int x = 0;
     int y = 0;
-    TwoLayerPreviewPaths paths;
+    uint8_t sex = 0;
+    int16_t job = 0;
+    int16_t bodyVariant = 0;
+    int16_t head = 0;
+    int16_t bottomHeadgear = 0;
+    int16_t topHeadgear = 0;
+    int16_t middleHeadgear = 0;
+    int32_t garment = 0;
+    int32_t bodyPalette = 0;
+    int32_t headPalette = 0;
   };
+  void DrawFigure(int slot);
+
   std::array<Figure, kSlots> m_figures{};
+  std::array<std::vector<FuncDrawWNDChar::DrawnLayer>, kSlots> m_drawnLayers{};
+  // When the window was made: animated headgears count their frames from it.
+  uint32_t m_createdTime = 0;
   std::array<int32_t, kSlots> m_empty{};
   std::array<UICheckBox*, kSlots> m_checks{};
   int m_count = 0;
