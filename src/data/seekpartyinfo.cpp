@@ -20,6 +20,7 @@ namespace {
 // an unsigned byte: regions and maps beyond those are never referred to, so the enumeration ends
 // there even when a script answers every number.
 constexpr int32_t kFirstScriptRegion = 2;
+constexpr int32_t kAnyPlaceRegion = 1;
 constexpr int32_t kLastScriptRegion = 128;
 constexpr int32_t kMaxMapsPerRegion = 256;
 constexpr int kLevelSpan = 15;
@@ -79,7 +80,7 @@ int32_t SeekPartyInfo::LoadRegionNames() {
   return region - failures;
 }
 
-void SeekPartyInfo::LoadRegionMaps(int32_t region) {
+std::vector<SeekPartyMap> SeekPartyInfo::QueryRegionMaps(int32_t region) const {
   CLuaBridge* scripts = GetDataHooks().dataScripts();
   std::vector<SeekPartyMap> maps;
   int failures = 0;
@@ -97,12 +98,27 @@ void SeekPartyInfo::LoadRegionMaps(int32_t region) {
                             (static_cast<uint32_t>(red) & 0xFF);
     maps.push_back({name, colour});
   }
-  m_regionMaps.emplace(region, std::move(maps));
+  return maps;
+}
+
+void SeekPartyInfo::LoadAnyPlace() {
+  int32_t unused = 0;
+  const char* name = nullptr;
+  m_anyPlaceName.clear();
+  m_anyPlaceMaps.clear();
+  if (!CallLuaFunction(GetDataHooks().dataScripts(), "queryRegionInfo", "d>ds", kAnyPlaceRegion, &unused, &name) ||
+      !name) {
+    return;
+  }
+  m_anyPlaceName = name;
+  m_anyPlaceMaps = QueryRegionMaps(kAnyPlaceRegion);
 }
 
 void SeekPartyInfo::LoadMapList() {
   const int32_t end = LoadRegionNames();
-  for (int32_t region = kFirstScriptRegion; region < end; ++region) LoadRegionMaps(region);
+  for (int32_t region = kFirstScriptRegion; region < end; ++region)
+    m_regionMaps.emplace(region, QueryRegionMaps(region));
+  LoadAnyPlace();
 }
 
 std::string SeekPartyInfo::JobsText(std::span<const int16_t, SeekPartyEntry::kJobCount> jobs) {

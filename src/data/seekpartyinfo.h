@@ -79,7 +79,8 @@ class SeekPartyInfo {
   // failing calls in a row.
   static constexpr int kMaxFailedQueries = 64;
 
-  // Fills the region names and their maps from the data scripts.
+  // Fills the region names and their maps from the data scripts: the regions a recruitment names
+  // (from script region 2) and the search's any-place region (1).
   void LoadMapList();
   // False when the entry's region or map does not resolve.
   bool BuildRow(const SeekPartyEntry& entry, SeekPartyRow& row) const;
@@ -105,6 +106,10 @@ class SeekPartyInfo {
   uint8_t m_alarmEnabled = 0;
   uint8_t m_listReceived = 0;
   std::vector<std::string> m_regionNames;
+  // Script region 1, the search's any-place region: its name (empty when the scripts name none)
+  // and its maps.
+  std::string m_anyPlaceName;
+  std::vector<SeekPartyMap> m_anyPlaceMaps;
   std::map<int32_t, std::vector<SeekPartyMap>> m_regionMaps;
   std::map<int32_t, SeekPartyRow> m_listedRows;
   std::map<int32_t, SeekPartyRow> m_pendingRows;
@@ -118,5 +123,6 @@ class SeekPartyInfo {
  private:
   // The first script region after the named ones.
   int32_t LoadRegionNames();
-  void LoadRegionMaps(int32_t region);
+  std::vector<SeekPartyMap> QueryRegionMaps(int32_t region) const;
+  void LoadAnyPlace();
 };

@@ -165,7 +165,9 @@ TEST_F(SeekPartyInfoTest, TheMapListEndsWithoutItsScriptsOrWithScriptsAnsweringF
   EXPECT_EQ(info.m_regionNames.size(), 127u) << "region bytes reach script region 128 at most";
   EXPECT_EQ(info.m_regionMaps[2].size(), 0u);
   EXPECT_EQ(info.m_regionMaps[3].size(), 256u) << "map bytes reach 256 maps at most";
-  EXPECT_EQ(ScriptCalls(), 127 + SeekPartyInfo::kMaxFailedQueries + 126 * 256);
+  // Region 1, the any-place region, last: its name and its 256 maps.
+  EXPECT_EQ(ScriptCalls(), 127 + SeekPartyInfo::kMaxFailedQueries + 126 * 256 + 1 + 256);
+  EXPECT_EQ(info.m_anyPlaceName, "r1");
 }
 
 TEST_F(SeekPartyInfoTest, TheDemoRecruitmentScriptsAnswerBothQueries) {

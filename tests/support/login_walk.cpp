@@ -679,6 +679,7 @@ std::string LoginWalk::WatchTheDemoWorld() {
   if (std::string wrong = SeesTheBasicWindow(); !wrong.empty()) return wrong;
   if (std::string wrong = SeesTheButtonBar(); !wrong.empty()) return wrong;
   if (std::string wrong = OpensTheEntryQueue(); !wrong.empty()) return wrong;
+  if (std::string wrong = SearchesTheBookingBoard(); !wrong.empty()) return wrong;
   if (std::string wrong = SeesTheMenuIcons(); !wrong.empty()) return wrong;
   if (std::string wrong = OpensTheKindOptions(); !wrong.empty()) return wrong;
   // The ground units lying on the map: a unit of kind 133 shows its ring (class effect 141).

@@ -281,6 +281,9 @@ class LoginWalk {
   // The bar's battle-field button opens the entry queue window with the demo's one battlefield
   // shown; a second press closes it (login_walk_entryqueue.cpp).
   std::string OpensTheEntryQueue();
+  // The bar's booking button opens the party booking search; Find lists the demo's three
+  // recruitments and OK closes the window (login_walk_booking.cpp).
+  std::string SearchesTheBookingBoard();
   // The launcher stands below the basic window with its icons; hovering the mail icon names its
   // hot key (login_walk_entryqueue.cpp).
   std::string SeesTheMenuIcons();

@@ -1,5 +1,396 @@
+// The recruitment list window's children, its choosers, the search and its messages.
 #include "windows/mapchat/seekpartylistwnd.h"
 
+#include <algorithm>
+#include <iterator>
+#include <limits>
+#include <string>
+
+#include "context/externalsettings.h"
+#include "context/partystate.h"
+#include "context/playerstate.h"
+#include "core/shell/messagenumbers.h"
+#include "core/text/textutil.h"
+#include "data/bookingjobs.h"
+#include "data/msgformat.h"
+#include "data/msgstringtable.h"
+#include "ui/controls/checkbox.h"
+#include "ui/controls/combobox.h"
+#include "ui/controls/editctrl.h"
+#include "ui/controls/scrollbar.h"
+#include "ui/controls/uibutton.h"
+#include "ui/controls/uistatictext.h"
+#include "ui/controls/uitextbutton.h"
+#include "ui/uipath.h"
+#include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
+#include "ui/uiwindowmgr.h"
+#include "ui/windowparts.h"
+#include "windows/mapchat/bookingrequests.h"
 
 REGISTER_WINDOW(UISeekPartyListWnd::kWindowId, UISeekPartyListWnd);
+
+namespace {
+
+constexpr int kSeekListTitleX = 16, kSeekListTitleY = 2, kSeekListTitleNarrower = 32, kSeekListTitleHeight = 15;
+constexpr int kSeekListLabelX = 10, kSeekListLabelHeight = 30;
+constexpr struct {
+  const char* text;
+  int y;
+} kSeekListLabels[] = {{"LEVEL", 23}, {"MAP", 45}, {"JOB", 70}};
+constexpr int kSeekListLevelX = 50, kSeekListLevelY = 20, kSeekListLevelWidth = 40, kSeekListLevelHeight = 16;
+constexpr int kSeekListLevelChars = 5;
+constexpr int kSeekListFooterMessage = 1834, kSeekListFooterX = 100, kSeekListFooterUp = 20;
+constexpr int kSeekListFooterNarrower = 10, kSeekListFooterHeight = 30;
+constexpr struct {
+  int message;
+  int x;
+} kSeekListHeaders[] = {{1697, 33}, {407, 106}, {408, 220}, {1698, 365}};
+constexpr int kSeekListHeaderY = 104, kSeekListHeaderWidth = 50, kSeekListHeaderHeight = 20;
+constexpr int kSeekListScrollX = 515, kSeekListScrollLength = 200;
+// The choosers: group and region on the left, job and map on the right, places above jobs.
+constexpr int kSeekListLeftX = 50, kSeekListLeftWidth = 150, kSeekListRightX = 220, kSeekListRightWidth = 200;
+constexpr int kSeekListUpperY = 43, kSeekListLowerY = 68;
+constexpr int kSeekListChooserHeight = 18, kSeekListChooserListHeight = 80;
+constexpr int kSeekListFieldGrey = 232, kSeekListFieldRim = 100;
+constexpr int kSeekListAlarmX = 430, kSeekListAlarmY = 43, kSeekListAlarmWidth = 100, kSeekListAlarmHeight = 12;
+constexpr int kSeekListMsgAlarm = 1694;
+constexpr int kSeekListOkFromRight = 45, kSeekListButtonsUp = 24;
+constexpr int kSeekListFindX = 480, kSeekListFindY = 37;
+constexpr int kSeekListChatX = 70;
+constexpr int kSeekListHelpFromRight = 110;
+constexpr int kSeekListRegisterX = 10, kSeekListRegisterUp = 22;
+constexpr int kSeekListMsgRegister = 1763, kSeekListMsgRegisterTip = 1764;
+constexpr uint32_t kSeekListRegisterColour = 0x000000, kSeekListRegisterHover = 0xEFB700;
+constexpr int kSeekListFontHeight = 12;
+constexpr int kSeekListHighestPlaceRow = 0xFF;
+
+UIComboBoxDefWnd* AddSeekListChooser(UIWindow& parent, int x, int y, int width) {
+  auto* chooser = new UIComboBoxDefWnd();
+  chooser->m_listHeight = kSeekListChooserListHeight;
+  chooser->m_backRed = chooser->m_backGreen = chooser->m_backBlue = kSeekListFieldGrey;
+  chooser->m_borderRed = chooser->m_borderGreen = chooser->m_borderBlue = kSeekListFieldRim;
+  chooser->Create(width, kSeekListChooserHeight);
+  chooser->Move(x, y);
+  parent.AddChild(chooser);
+  return chooser;
+}
+
+UIStaticText* AddSeekListText(UIWindow& parent, int x, int y, int width, int height, const char* text) {
+  auto* label = new UIStaticText();
+  label->Create(width, height);
+  label->Move(x, y);
+  parent.AddChild(label);
+  label->SetText(text ? text : "", 0);
+  return label;
+}
+
+UIBitmapButton* AddSeekListButton(UIWindow& parent, const std::string& base, int32_t id, int x, int y) {
+  const std::string name = std::string(kUIFolder) + base;
+  return wndparts::AddButton(&parent, new UIBitmapButton(), id, x, y, name + ".bmp", name + "_a.bmp", name + "_b.bmp");
+}
+
+SeekPartyInfo* SeekListStore() {
+  PartyState* party = ContextParty();
+  return party ? &party->m_seekPartyInfo : nullptr;
+}
+
+int32_t SeekListMaxLevel() {
+  const ExternalSettings* settings = ContextExternalSettings();
+  return settings ? settings->BaseLevel3rd : 0;
+}
+
+bool SeekListDigitsOnly(const std::string& text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The number of a text of digits, held at the largest 32-bit value past it (empty is 0): the range
+// check sees the whole number, so that "65537" is not taken as level 1.
+int32_t SeekListNumberOfDigits(const std::string& text) {
+  constexpr int64_t kMost = std::numeric_limits<int32_t>::max();
+  int64_t value = 0;
+  for (char c : text) value = std::min(value * 10 + (c - '0'), kMost);
+  return static_cast<int32_t>(value);
+}
+
+}  // namespace
+
+void UISeekPartyListWnd::OnCreate(int width, int height) {
+  AddTexts(width, height);
+  AddControls(width, height);
+  m_firstRow = 0;
+  m_selected = -1;
+  m_rowsPerStep = 1;
+  m_scrollable = false;
+  LoadPlaces();
+  FillJobGroups();
+  UpdateScroll();
+}
+
+void UISeekPartyListWnd::AddTexts(int width, int height) {
+  m_title = new UIStaticText();
+  m_title->Create(width - kSeekListTitleNarrower, kSeekListTitleHeight);
+  m_title->Move(kSeekListTitleX, kSeekListTitleY);
+  m_title->m_shadow = 1;
+  AddChild(m_title);
+  m_title->SetTextEllipsis(GetMsgString(kMsgTitle));
+  AddCloseButton(nullptr, 0);
+  AddMinimizeButton(nullptr, 0);
+  for (const auto& label : kSeekListLabels) {
+    auto* text = new UIStaticText();
+    text->Create(width - kSeekListLabelX, kSeekListLabelHeight);
+    text->Move(kSeekListLabelX, label.y);
+    text->m_shadow = 1;
+    AddChild(text);
+    text->SetText(label.text, 1);
+  }
+  m_levelEdit = new UIEditCtrl();
+  m_levelEdit->Create(kSeekListLevelWidth, kSeekListLevelHeight);
+  m_levelEdit->Move(kSeekListLevelX, kSeekListLevelY);
+  m_levelEdit->m_maxLength = kSeekListLevelChars;
+  m_levelEdit->SetBackColor(kSeekListFieldGrey, kSeekListFieldGrey, kSeekListFieldGrey);
+  AddChild(m_levelEdit);
+  AddSeekListText(*this, kSeekListFooterX, height - kSeekListFooterUp, width - kSeekListFooterNarrower,
+                  kSeekListFooterHeight, GetMsgString(kSeekListFooterMessage));
+  for (const auto& header : kSeekListHeaders) {
+    AddSeekListText(*this, header.x, kSeekListHeaderY, kSeekListHeaderWidth, kSeekListHeaderHeight,
+                    GetMsgString(header.message));
+  }
+}
+
+void UISeekPartyListWnd::AddControls(int width, int height) {
+  m_scroll = new UIScrollBar();
+  m_scroll->Create(kSeekListScrollX, kRowsTop, UIScrollBar::kVertical, kSeekListScrollLength);
+  AddChild(m_scroll);
+  // Added in this order so that the upper row's lists open over the lower row.
+  m_groupChooser = AddSeekListChooser(*this, kSeekListLeftX, kSeekListLowerY, kSeekListLeftWidth);
+  m_jobChooser = AddSeekListChooser(*this, kSeekListRightX, kSeekListLowerY, kSeekListRightWidth);
+  m_regionChooser = AddSeekListChooser(*this, kSeekListLeftX, kSeekListUpperY, kSeekListLeftWidth);
+  m_mapChooser = AddSeekListChooser(*this, kSeekListRightX, kSeekListUpperY, kSeekListRightWidth);
+  m_alarmBox = new UICheckBox();
+  m_alarmBox->Create(kSeekListAlarmWidth, kSeekListAlarmHeight);
+  m_alarmBox->SetBitmapsAndCaption(std::string(kUIFolder) + "checkbox_1.bmp", std::string(kUIFolder) + "checkbox_0.bmp",
+                                   GetMsgString(kSeekListMsgAlarm));
+  m_alarmBox->Move(kSeekListAlarmX, kSeekListAlarmY);
+  const SeekPartyInfo* store = SeekListStore();
+  m_alarmBox->SetCheckQuiet(store && store->m_alarmEnabled ? 1 : 0);
+  AddChild(m_alarmBox);
+  AddSeekListButton(*this, "btn_ok", kCloseButtonId, width - kSeekListOkFromRight, height - kSeekListButtonsUp);
+  AddSeekListButton(*this, "btn_find", kCmdFind, kSeekListFindX, kSeekListFindY);
+  const std::string chat = std::string(kUIFolder) + "basic_interface\\direct_chat.bmp";
+  wndparts::AddButton(this, new UIBitmapButton(), kCmdChat, kSeekListChatX, height - kSeekListButtonsUp, chat, chat,
+                      chat);
+  m_registerButton = new UITextButton();
+  m_registerButton->SetText(GetMsgString(kSeekListMsgRegister), kSeekListRegisterColour, 0, kSeekListFontHeight, 0, 0);
+  m_registerButton->SetColors(kSeekListRegisterColour, kSeekListRegisterHover);
+  m_registerButton->SetToolTip(GetMsgString(kSeekListMsgRegisterTip));
+  m_registerButton->SetId(kCmdRegister);
+  m_registerButton->Move(kSeekListRegisterX, height - kSeekListRegisterUp);
+  AddChild(m_registerButton);
+  AddSeekListButton(*this, "battle_field\\btn_help", kCmdHelp, width - kSeekListHelpFromRight,
+                    height - kSeekListButtonsUp);
+}
+
+// Row 0 of the region chooser is region 1, the any-place region; the rows after it are the regions
+// a recruitment names. Without a name for region 1 the list ends there, as the scripts' first
+// missing name ends it.
+void UISeekPartyListWnd::LoadPlaces() {
+  if (const SeekPartyInfo* store = SeekListStore(); store && !store->m_anyPlaceName.empty()) {
+    m_regionChooser->AddItem(store->m_anyPlaceName.c_str(), 0);
+    for (const std::string& name : store->m_regionNames) m_regionChooser->AddItem(name.c_str(), 0);
+  }
+  m_regionChooser->SelectIndex(0);
+  FillMaps(0);
+}
+
+void UISeekPartyListWnd::FillMaps(int32_t regionRow) {
+  m_mapChooser->ResetContent();
+  if (const SeekPartyInfo* store = SeekListStore()) {
+    const std::vector<SeekPartyMap>* maps = nullptr;
+    if (regionRow == 0) {
+      maps = &store->m_anyPlaceMaps;
+    } else if (const auto found = store->m_regionMaps.find(regionRow + 1); found != store->m_regionMaps.end()) {
+      maps = &found->second;
+    }
+    for (const SeekPartyMap& map : maps ? *maps : std::vector<SeekPartyMap>{}) {
+      m_mapChooser->AddItem(map.name.c_str(), map.colour);
+    }
+  }
+  m_mapChooser->SelectIndex(0);
+  m_regionRow = regionRow;
+  m_mapRow = 0;
+}
+
+void UISeekPartyListWnd::FillJobGroups() {
+  m_groupChooser->ResetContent();
+  m_groupChooser->AddItem(GetMsgString(kMsgBookingAnyJob), 0);
+  m_jobNames[0] = {GetMsgString(kMsgBookingAnyJob)};
+  for (size_t g = 0; g < kBookingJobGroups.size(); ++g) {
+    const BookingJobGroup& group = kBookingJobGroups[g];
+    m_groupChooser->AddItem(GetMsgString(group.nameMessage), 0);
+    std::vector<std::string>& names = m_jobNames[g + 1];
+    names.clear();
+    for (int k = 0; k < group.keyCount; ++k)
+      names.emplace_back(GetMsgString(BookingJobNameMessage(group.firstKey + k)));
+  }
+  m_groupChooser->SelectIndex(0);
+  SelectJobGroup(0);
+}
+
+void UISeekPartyListWnd::SelectJobGroup(int32_t group) {
+  if (group < 0 || group >= kGroupRows) return;
+  if (group == m_groupRow && group != 0) return;
+  m_jobChooser->ResetContent();
+  for (const std::string& name : m_jobNames[static_cast<size_t>(group)]) m_jobChooser->AddItem(name.c_str(), 0);
+  m_jobChooser->SelectIndex(0);
+  m_groupRow = group;
+  m_jobRowPlusOne = 1;
+  Invalidate();
+}
+
+bool UISeekPartyListWnd::AlarmChecked() const { return m_alarmBox && m_alarmBox->IsChecked(); }
+
+bool UISeekPartyListWnd::ReadSearch(Search& search) const {
+  const char* typed = m_levelEdit ? m_levelEdit->GetText() : nullptr;
+  const std::string text = typed ? typed : "";
+  if (!SeekListDigitsOnly(text)) {
+    wndparts::ShowOkBox(GetMsgString(kMsgNotDigits));
+    return false;
+  }
+  const int32_t level = SeekListNumberOfDigits(text);
+  const int32_t maxLevel = SeekListMaxLevel();
+  if (level > maxLevel) {
+    wndparts::ShowOkBox(FormatMessageText(GetMsgString(kMsgLevelRange), {maxLevel}));
+    return false;
+  }
+  search.level = static_cast<int16_t>(level);
+  search.place = m_regionRow == 0 ? int16_t{0} : static_cast<int16_t>(BookingPlaceId(m_regionRow + 1, m_mapRow));
+  search.job = kBookingNoJob;
+  if (m_groupRow > 0) {
+    const BookingJobGroup& group = kBookingJobGroups[static_cast<size_t>(m_groupRow - 1)];
+    search.job = static_cast<int16_t>(group.firstKey + m_jobRowPlusOne - 1);
+  }
+  return true;
+}
+
+void UISeekPartyListWnd::RunSearch(bool more) {
+  SeekPartyInfo* store = SeekListStore();
+  Search search;
+  if (!store || !ReadSearch(search)) return;
+  uint32_t lastIndex = 0;
+  if (!more) {
+    if (search.level == m_levelFilter && search.place == m_mapFilter && search.job == m_jobFilter) return;
+    store->ClearRows();
+  } else if (!store->m_moreAvailable) {
+    store->MergePending();
+    Invalidate();
+    return;
+  } else {
+    lastIndex = static_cast<uint32_t>(store->m_lastId);
+  }
+  bookingrequests::SendSearch(search.level, search.place, search.job, lastIndex);
+  m_levelFilter = search.level;
+  m_mapFilter = search.place;
+  m_jobFilter = search.job;
+  SetFoundTitle(search);
+  store->SetFilters(search.level, search.place, search.job);
+  Invalidate();
+}
+
+void UISeekPartyListWnd::SetFoundTitle(const Search& search) {
+  std::string title = GetMsgString(kMsgFoundTitle);
+  if (search.level > 0) title += " Level: " + FormatNumberGrouped(search.level, true, false);
+  if (m_regionRow > 0) {
+    title += " Map: " + m_regionChooser->GetSelectedText() + " " + m_mapChooser->GetSelectedText();
+  }
+  if (m_groupRow > 0) title += " Job: " + m_jobChooser->GetSelectedText();
+  if (m_title) m_title->SetTextEllipsis(title.c_str());
+}
+
+void UISeekPartyListWnd::ActOnSelectedRow() {
+  SeekPartyInfo* store = SeekListStore();
+  if (!store || m_selected < m_firstRow || m_selected >= static_cast<int>(store->m_listedRows.size())) return;
+  auto row = std::next(store->m_listedRows.begin(), m_selected);
+  if (row->second.isMoreRow) {
+    const int32_t key = row->first;
+    HandleMessage(this, kWndMsgCommand, kCmdMore, 0, 0, 0);
+    store->EraseListed(key);
+    Invalidate();
+    return;
+  }
+  const PlayerState* player = ContextPlayer();
+  const std::string& name = row->second.leaderName2;
+  if (player && name == player->GetCharacterName()) return;
+  if (UIWindowMgr* manager = InstanceUIWindowMgr()) {
+    manager->OnManagerMessage(kMgrMsgOpenWhisper, wndparts::TextArg(name.c_str()), 0, 0, 0);
+  }
+}
+
+void UISeekPartyListWnd::ToggleMinimized() {
+  if (m_minimized) {
+    Resize(m_w, m_savedHeight);
+    m_minimized = 0;
+  } else {
+    m_savedHeight = m_h;
+    Resize(m_w, kMinimizedHeight);
+    m_minimized = 1;
+  }
+  Invalidate();
+}
+
+void UISeekPartyListWnd::SaveLayout() {
+  if (!m_savedRect) return;
+  m_savedRect->x = m_x;
+  m_savedRect->y = m_y;
+  m_savedRect->width = m_w;
+  m_savedRect->height = m_h;
+}
+
+int64_t UISeekPartyListWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
+                                          intptr_t a4) {
+  UIWindowMgr* manager = InstanceUIWindowMgr();
+  switch (message) {
+    case kWndMsgCommand:
+      switch (a1) {
+        case kCloseButtonId:
+          if (SeekPartyInfo* store = SeekListStore()) store->m_alarmEnabled = AlarmChecked() ? 1 : 0;
+          if (manager) manager->CloseWindowById(kWindowId);
+          return 0;
+        case kMinimizeButtonId: ToggleMinimized(); return 0;
+        case kCmdHelp:
+          if (manager) manager->CreateWindowById(kWindowIdPartyBookingHelp);
+          return 0;
+        case kCmdFind: RunSearch(false); return 0;
+        case kCmdMore: RunSearch(true); return 0;
+        case kCmdChat: ActOnSelectedRow(); return 0;
+        default: break;
+      }
+      break;
+    case kWndMsgScrollVertical: return ScrollRows(static_cast<int>(a1));
+    case kWndMsgScrollUp: return ScrollRows(-(kVisibleRows - 1));
+    case kWndMsgScrollDown: return ScrollRows(kVisibleRows - 1);
+    case kWndMsgSetUp:
+      m_savedRect = reinterpret_cast<UIRectInfo*>(a1);
+      if (m_savedRect) {
+        CheckRectRule("UISeekPartyListWnd", *m_savedRect, manager ? manager->ScreenWidth() : 0,
+                      manager ? manager->ScreenHeight() : 0);
+        Move(m_savedRect->x, m_savedRect->y);
+      }
+      return 0;
+    case kWndMsgEntryPicked:
+      if (!sender || a1 < 0) return 0;
+      if (sender == m_regionChooser && a1 <= kSeekListHighestPlaceRow) FillMaps(static_cast<int32_t>(a1));
+      else if (sender == m_mapChooser && a1 <= kSeekListHighestPlaceRow) m_mapRow = static_cast<int>(a1);
+      else if (sender == m_groupChooser) SelectJobGroup(static_cast<int32_t>(a1));
+      else if (sender == m_jobChooser && a1 < static_cast<intptr_t>(m_jobNames[static_cast<size_t>(m_groupRow)].size()))
+        m_jobRowPlusOne = static_cast<int>(a1) + 1;
+      return 0;
+    case kWndMsgTextLeftClick:
+      if (a1 != kCmdRegister || !manager) break;
+      if (manager->FindWindowById(kWindowIdSeekPartyMB)) manager->CloseWindowById(kWindowIdSeekPartyMB);
+      else manager->CreateWindowById(kWindowIdSeekPartyMB);
+      return 0;
+    default: break;
+  }
+  return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
+}

@@ -92,6 +92,7 @@ void HandlePartyBookingList(CGameMode&, const PacketView& packet) {
     return;
   }
   list->ReceiveList(page, static_cast<int32_t>(count), packet.U8(kBookingMoreAt));
+  plat::LogTrace("game: booking list %zu rows", list->m_listedRows.size());
   RedrawBookingList();
 }
 
