@@ -805,6 +805,7 @@ std::string LoginWalk::WatchTheDemoWorld() {
   // After the guild's and the clan's windows: it takes the player out of the demo guild.
   if (std::string wrong = FoundsAGuild(); !wrong.empty()) return wrong;
   if (std::string wrong = QueuesForTheMemorialDungeon(); !wrong.empty()) return wrong;
+  if (std::string wrong = SpinsTheCollectionMachine(); !wrong.empty()) return wrong;
   if (std::string wrong = DragsWanderersCard(); !wrong.empty()) return wrong;
   // Last, as the inventory stays open over the field.
   return LookIntoTheInventory();
