@@ -84,6 +84,7 @@ TEST_P(DemoLoginWalk, WalksTheDemosRoadFromTheWarning) {
   // Each sees the other: the second where the first walked to.
   EXPECT_EQ(kestest::Headline(walk.SeesActor(second.PlayerId())), "");
   EXPECT_EQ(kestest::Headline(second.SeesActor(walk.PlayerId(), walk.WalkedTo().first, walk.WalkedTo().second)), "");
+  EXPECT_EQ(kestest::Headline(walk.OpensTheChatBanList(second.PlayerId())), "");
   // The second walks as well: the first sees it walk to the same cell.
   ASSERT_EQ(kestest::Headline(second.WalkOnTheMap()), "");
   EXPECT_EQ(kestest::Headline(walk.SeesActorWalk(second.PlayerId(), second.WalkedTo().first, second.WalkedTo().second)),

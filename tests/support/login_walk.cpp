@@ -809,6 +809,7 @@ std::string LoginWalk::WatchTheDemoWorld() {
   if (std::string wrong = ReportsAMacroSuspect(); !wrong.empty()) return wrong;
   if (std::string wrong = QueuesForTheMemorialDungeon(); !wrong.empty()) return wrong;
   if (std::string wrong = ShowsTheCameraValues(); !wrong.empty()) return wrong;
+  if (std::string wrong = SpinsTheCollectionMachine(); !wrong.empty()) return wrong;
   if (std::string wrong = DragsWanderersCard(); !wrong.empty()) return wrong;
   // Last, as the inventory stays open over the field.
   return LookIntoTheInventory();
