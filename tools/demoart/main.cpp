@@ -33,6 +33,7 @@
 #include "attendanceart.h"
 #include "basicbarart.h"
 #include "bookart.h"
+#include "bookingart.h"
 #include "characterart.h"
 #include "characterwndart.h"
 #include "clanart.h"
@@ -70,9 +71,9 @@
 
 namespace {
 
+using kestest::ActFileDesc;
 using kestest::ActLayerDesc;
 using kestest::ActMotionDesc;
-using kestest::ActFileDesc;
 using kestest::SprColor;
 using kestest::SprFrameDesc;
 
@@ -101,32 +102,38 @@ class Canvas {
     }
   }
   void Polygon(const std::vector<Point>& points, T value) {
-    FillWhere([&](float px, float py) {
-      bool in = false;
-      for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
-        const Point& a = points[i];
-        const Point& b = points[j];
-        if ((a.y > py) != (b.y > py) && px < (b.x - a.x) * (py - a.y) / (b.y - a.y) + a.x) in = !in;
-      }
-      return in;
-    }, value);
+    FillWhere(
+        [&](float px, float py) {
+          bool in = false;
+          for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+            const Point& a = points[i];
+            const Point& b = points[j];
+            if ((a.y > py) != (b.y > py) && px < (b.x - a.x) * (py - a.y) / (b.y - a.y) + a.x) in = !in;
+          }
+          return in;
+        },
+        value);
   }
   void Disc(float cx, float cy, float r, T value) {
     FillWhere([&](float px, float py) { return (px - cx) * (px - cx) + (py - cy) * (py - cy) <= r * r; }, value);
   }
   void Ring(float cx, float cy, float inner, float outer, T value) {
-    FillWhere([&](float px, float py) {
-      const float d = (px - cx) * (px - cx) + (py - cy) * (py - cy);
-      return d <= outer * outer && d >= inner * inner;
-    }, value);
+    FillWhere(
+        [&](float px, float py) {
+          const float d = (px - cx) * (px - cx) + (py - cy) * (py - cy);
+          return d <= outer * outer && d >= inner * inner;
+        },
+        value);
   }
   void Line(Point a, Point b, float half, T value) {
-    FillWhere([&](float px, float py) {
-      const float dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
-      const float t = len2 > 0 ? std::clamp(((px - a.x) * dx + (py - a.y) * dy) / len2, 0.0f, 1.0f) : 0.0f;
-      const float qx = a.x + t * dx - px, qy = a.y + t * dy - py;
-      return qx * qx + qy * qy <= half * half;
-    }, value);
+    FillWhere(
+        [&](float px, float py) {
+          const float dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
+          const float t = len2 > 0 ? std::clamp(((px - a.x) * dx + (py - a.y) * dy) / len2, 0.0f, 1.0f) : 0.0f;
+          const float qx = a.x + t * dx - px, qy = a.y + t * dy - py;
+          return qx * qx + qy * qy <= half * half;
+        },
+        value);
   }
 
   int width, height;
@@ -280,11 +287,13 @@ void WriteCursors(std::vector<uint8_t>& spr, std::vector<uint8_t>& act) {
 // The fade-out logo: a dark plate with a rune-like "K" and a rising line, on magenta.
 std::vector<uint32_t> KesLogo(int w, int h) {
   Canvas<uint32_t> c(w, h, kMagenta);
-  c.FillWhere([&](float x, float y) {
-    const float rx = std::max(std::abs(x - w / 2.0f) - (w / 2.0f - 14), 0.0f);
-    const float ry = std::max(std::abs(y - h / 2.0f) - (h / 2.0f - 14), 0.0f);
-    return rx * rx + ry * ry <= 14.0f * 14.0f;
-  }, 0x1A2238);
+  c.FillWhere(
+      [&](float x, float y) {
+        const float rx = std::max(std::abs(x - w / 2.0f) - (w / 2.0f - 14), 0.0f);
+        const float ry = std::max(std::abs(y - h / 2.0f) - (h / 2.0f - 14), 0.0f);
+        return rx * rx + ry * ry <= 14.0f * 14.0f;
+      },
+      0x1A2238);
   c.Ring(40, h / 2.0f, 26, 30, 0xC8A040);
   c.Line({32, 36}, {32, 74}, 3.5f, 0xF0ECE0);
   c.Line({34, 56}, {52, 36}, 3.5f, 0xF0ECE0);
@@ -300,8 +309,9 @@ std::vector<uint32_t> KesLogo(int w, int h) {
 // The screenshot corner mark: a small bar with three diamonds.
 std::vector<uint32_t> ScreenshotMark(int w, int h) {
   Canvas<uint32_t> c(w, h, kMagenta);
-  c.Polygon({{4, 0}, {static_cast<float>(w), 0}, {static_cast<float>(w), static_cast<float>(h)}, {0, static_cast<float>(h)}},
-            0x1A2238);
+  c.Polygon(
+      {{4, 0}, {static_cast<float>(w), 0}, {static_cast<float>(w), static_cast<float>(h)}, {0, static_cast<float>(h)}},
+      0x1A2238);
   for (int i = 0; i < 3; ++i) {
     const float x = 18.0f + 28.0f * static_cast<float>(i);
     c.Polygon({{x, 4}, {x + 8, 12}, {x, 20}, {x - 8, 12}}, i == 1 ? 0xC8A040 : 0xF0ECE0);
@@ -1066,6 +1076,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteReporterArt(interface);
   ok = ok && WriteBasicBarArt(interface);
   ok = ok && WriteEntryQueueArt(interface);
+  ok = ok && WriteBookingArt(interface);
   ok = ok && WriteMenuIconArt(interface);
   ok = ok && WriteIllustArt(interface);
   ok = ok && WriteClanArt(interface);

@@ -338,6 +338,15 @@ void UISeekPartyListWnd::ToggleMinimized() {
   Invalidate();
 }
 
+// The default place (510, 360) lies partly past the right and lower edges of a small screen: the
+// window is kept inside it, so that its OK and help buttons can be reached.
+void UISeekPartyListWnd::TakeSavedRect(UIRectInfo& record, const UIWindowMgr* manager) {
+  const int screenWidth = manager ? manager->ScreenWidth() : 0;
+  const int screenHeight = manager ? manager->ScreenHeight() : 0;
+  CheckRectRule("UISeekPartyListWnd", record, screenWidth, screenHeight);
+  Move(std::max(0, std::min(record.x, screenWidth - m_w)), std::max(0, std::min(record.y, screenHeight - m_h)));
+}
+
 void UISeekPartyListWnd::SaveLayout() {
   if (!m_savedRect) return;
   m_savedRect->x = m_x;
@@ -371,11 +380,7 @@ int64_t UISeekPartyListWnd::HandleMessage(UIWindow* sender, int message, intptr_
     case kWndMsgScrollDown: return ScrollRows(kVisibleRows - 1);
     case kWndMsgSetUp:
       m_savedRect = reinterpret_cast<UIRectInfo*>(a1);
-      if (m_savedRect) {
-        CheckRectRule("UISeekPartyListWnd", *m_savedRect, manager ? manager->ScreenWidth() : 0,
-                      manager ? manager->ScreenHeight() : 0);
-        Move(m_savedRect->x, m_savedRect->y);
-      }
+      if (m_savedRect) TakeSavedRect(*m_savedRect, manager);
       return 0;
     case kWndMsgEntryPicked:
       if (!sender || a1 < 0) return 0;

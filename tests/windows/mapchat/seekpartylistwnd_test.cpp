@@ -24,6 +24,7 @@
 #include "ui/controls/combobox.h"
 #include "ui/controls/editctrl.h"
 #include "ui/controls/uistatictext.h"
+#include "ui/uirectinfo.h"
 #include "ui/uiwindowmgr.h"
 #include "windows/character/dialog_fixture.h"
 #include "windows/mapchat/bookingrequests.h"
@@ -333,6 +334,29 @@ TEST_F(SeekPartySearch, OkStoresTheAlarmBoxAndMinimisingKeepsTheHeight) {
   auto* again = Open<UISeekPartyListWnd>(kWindowIdSeekPartyList);
   ASSERT_NE(again, nullptr);
   EXPECT_TRUE(again->AlarmChecked()) << "the box starts from the store";
+}
+
+TEST_F(SeekPartySearch, TheKeptPlaceIsMovedInsideTheScreen) {
+  struct PlaceCase {
+    int screenWidth, screenHeight, x, y;
+  };
+  // The default place (510, 360) as the saved record gives it; a 1024-wide screen cannot hold it.
+  const PlaceCase cases[] = {{1280, 1024, 510, 360}, {1024, 768, 1024 - 550, 360}, {800, 600, 800 - 550, 600 - 350}};
+  // The window keeps the record to write its place back when it closes.
+  UIRectInfo record;
+  for (const PlaceCase& c : cases) {
+    Manager().SetScreenSize(c.screenWidth, c.screenHeight);
+    record.x = 510;
+    record.y = 360;
+    record.width = 550;
+    record.height = 350;
+    list->HandleMessage(nullptr, kWndMsgSetUp, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
+    EXPECT_EQ(list->GetX(), c.x) << c.screenWidth;
+    EXPECT_EQ(list->GetY(), c.y) << c.screenWidth;
+  }
+  Manager().CloseWindowById(kWindowIdSeekPartyList);
+  Frame();
+  EXPECT_EQ(record.x, 800 - 550) << "the place it had";
 }
 
 }  // namespace
