@@ -35,7 +35,6 @@ class WalkingActor : public CGameActor {
   bool Update() override { return ProcessState(); }
 };
 
-
 void BM_WalkingActors(benchmark::State& state) {
   RecordingSetup setup(800, 600);
   CFrameRenderer* r = setup.renderer;

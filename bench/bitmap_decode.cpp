@@ -86,7 +86,8 @@ void Compare(benchmark::State& state, const char* name, const kestest::Bytes& fi
   for (auto _ : state) {
     bareTotal += DecodeSeconds(bare);
     resTotal += DecodeSeconds([&] {
-      if (!image.DecodeImage(name, file.data(), static_cast<uint32_t>(file.size()), false)) state.SkipWithError("decode");
+      if (!image.DecodeImage(name, file.data(), static_cast<uint32_t>(file.size()), false))
+        state.SkipWithError("decode");
     });
     benchmark::DoNotOptimize(image.GetData());
   }

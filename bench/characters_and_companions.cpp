@@ -58,7 +58,6 @@ end
 
 using FrameClock = std::chrono::steady_clock;
 
-
 // Body, head and weapon: one image each, the same in every action, so that every pass has a body
 // layer and a weapon layer to work on.
 struct PassLook {

@@ -57,7 +57,6 @@ std::vector<std::string> ChatLines() {
   return lines;
 }
 
-
 void BM_AddChatLinesAgainstBareWrap(benchmark::State& state) {
   plat::SetProcessCodePage(949);
   ItemTables().items[kLinkedItem].identifiedName = "Knife";

@@ -36,7 +36,6 @@ constexpr double kLimit = 1.3;
 
 using Clock = std::chrono::steady_clock;
 
-
 struct ChatLine {
   std::string text;
   int32_t kind = 0;

@@ -23,7 +23,6 @@ constexpr int kBatch = 100;
 constexpr double kLimit = 2.0;
 const char* const kLine = "Speaker : a line of chat about as long as most of them are, say sixty bytes";
 
-
 // A log of `lines` lines, then the time of kBatch more.
 double TimeBatchAfter(CGameMode& mode, const std::string& path, int lines) {
   plat::DeleteFile(path);

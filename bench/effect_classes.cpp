@@ -47,7 +47,6 @@ constexpr double kMostOverBare = 2.0;
 
 using Clock = std::chrono::steady_clock;
 
-
 CVec3 BenchPlace(int i) { return CVec3{static_cast<float>(i % 8) * 6.0f - 24.0f, 0.0f, 30.0f + (i / 8) * 6.0f}; }
 
 std::unique_ptr<CHealEffect> WarmHeal(int i) {

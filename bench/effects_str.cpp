@@ -27,7 +27,6 @@ constexpr double kMostOverBare = 2.0;
 
 using Clock = std::chrono::steady_clock;
 
-
 // An empty layer 0 and twelve layers that drift, turn and fade for far longer than the run.
 kestest::StrFile BenchAnimation() {
   kestest::StrFile f;

@@ -55,7 +55,6 @@ constexpr size_t kStandNameOffset = 69;
 constexpr int kStandExisting = 124;  // a player character already in sight
 constexpr double kLimit = 1.5;
 
-
 class CountingActor final : public CPlayer {
  public:
   intptr_t HandleMessage(CGameObject*, int message, intptr_t a1, intptr_t, intptr_t, intptr_t) override {

@@ -37,7 +37,6 @@ constexpr uint16_t kActionPacket = 0x0437;
 constexpr uint16_t kEquipPacket = 0x0998;
 constexpr uint16_t kBuyPacket = 0x00C8;
 
-
 struct Request {
   int id;
   intptr_t a1, a2;

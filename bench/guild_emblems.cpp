@@ -30,7 +30,6 @@ constexpr int kFrames = 1000;
 constexpr int32_t kFirstGuild = 5000;
 constexpr double kLimit = 1.5;
 
-
 int32_t EmblemVersionOf(int32_t guild) { return 1 + guild % 7; }
 
 void WriteStoredEmblems(const std::string& folder) {

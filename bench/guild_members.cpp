@@ -31,7 +31,6 @@ constexpr size_t kEntryBytes = 80;
 constexpr size_t kCompactBytes = 34;
 constexpr double kLimit = 2.0;
 
-
 void PutHead(uint8_t* r, size_t i) {
   StoreLE32(r, static_cast<uint32_t>(2000000 + i));
   StoreLE32(r + 4, static_cast<uint32_t>(150000 + i));

@@ -34,7 +34,6 @@ constexpr double kTarget = 2.0;
 
 using Clock = std::chrono::steady_clock;
 
-
 constexpr const char* kOptionScript = R"(
 Formats = { [1] = "MaxHP + %d", [2] = "Attack + %d%% against race %d",
   [3] = "Resistance to the water element + %d%%, for every %d refine", [4] = "SP recovery + %d",

@@ -27,7 +27,6 @@ constexpr size_t kEquipSize = 67;
 constexpr size_t kNormalSize = 34;
 constexpr double kLimit = 2.0;
 
-
 // A list of records behind a header of `header` bytes (4 for the whole lists, 5 for the lists in
 // parts, whose fifth byte is the container: 0, the inventory).
 std::vector<uint8_t> ListPacket(uint16_t id, size_t records, size_t size, int16_t firstIndex, size_t header = 4) {

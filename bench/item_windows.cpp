@@ -38,7 +38,6 @@ constexpr int kWidth = 280;
 constexpr int kHeight = 312;
 constexpr double kLimit = 2.0;
 
-
 void FillItemBenchStock(CClientContext& context) {
   context.ClearShopLists();
   for (int i = 0; i < kEntries; ++i) {

@@ -37,7 +37,6 @@ constexpr int kWeaponRow = 80;
 
 using Clock = std::chrono::steady_clock;
 
-
 // One sprite of eight images and, per layer, an action file whose every action shows that image
 // with the attach point the head and headgears line up on.
 struct LayeredLook {

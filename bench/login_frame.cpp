@@ -27,7 +27,6 @@ constexpr int kFadeFrames = 40;  // more than the fade-in's 255 ms at the frames
 
 using Clock = std::chrono::steady_clock;
 
-
 // The least a frame of an empty screen costs: its pixels set to the clear colour (black, which the
 // screen's format stores as zeros) in one go.
 double BareClear(std::vector<uint32_t>& screen) {

@@ -27,7 +27,6 @@ using Clock = std::chrono::steady_clock;
 constexpr size_t kPackets = 200000;
 constexpr double kLimit = 1.1;
 
-
 // The old reply loop's shape on the mode's own steps.
 class SwitchLoginMode : public CLoginMode {
  public:

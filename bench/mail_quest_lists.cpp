@@ -35,7 +35,6 @@ constexpr size_t kHuntBytes = 44;
 constexpr size_t kQuestBytes = 15 + kHunts * kHuntBytes;
 constexpr double kLimit = 2.0;
 
-
 std::vector<uint8_t> MailListBytes() {
   std::vector<uint8_t> p(5 + kMails * kMailEntryBytes, 0);
   StoreLE16(p.data(), 0x0AC2);
@@ -160,7 +159,8 @@ void BM_MailAndQuestLists(benchmark::State& state) {
     const auto [passTime, bareTime] = TimedInTurns(turn, viaTable, viaBare);
     if (bareTime > 0) ratios.push_back(passTime / bareTime);
     state.SetIterationTime(passTime);
-    if (InstanceCRenewQuestMgr()->GetQuests().size() != kQuests || InstanceCKsdexSystemMgr()->GetMailList(0)->size() != 100) {
+    if (InstanceCRenewQuestMgr()->GetQuests().size() != kQuests ||
+        InstanceCKsdexSystemMgr()->GetMailList(0)->size() != 100) {
       state.SkipWithError("the managers do not hold every entry");
       break;
     }

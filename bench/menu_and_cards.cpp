@@ -35,7 +35,6 @@ constexpr int kCardsMaxHp = 5000;
 constexpr double kCardsLimit = 1.5;
 constexpr int32_t kCardsMarks[] = {177, 175, 179, 456, 459};
 
-
 std::string CardsPicture(const std::string& file) { return std::string(kUIFolder) + "renewalparty\\" + file; }
 
 // What a card shows, drawn with the card's calls and nothing of its lookups.

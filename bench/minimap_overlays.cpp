@@ -46,7 +46,6 @@ constexpr int kPositions = 10;
 
 using Clock = std::chrono::steady_clock;
 
-
 // The two windows the minimap talks to; they take its messages and do nothing.
 class QuietWindow : public UIWindow {
  public:

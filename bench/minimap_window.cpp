@@ -50,7 +50,6 @@ constexpr int kMiniBenchMemberStepFrames = 60;
 constexpr double kMiniBenchLimit = 1.5;
 constexpr const char* kMiniBenchMap = "demofield";
 
-
 // A walker's cell in frame f: one cell further along its row at each of its steps; the last
 // walker is the player.
 int32_t MiniBenchCellX(int walker, int frame) {

@@ -30,7 +30,6 @@ constexpr double kTarget = 3.0;
 
 using Clock = std::chrono::steady_clock;
 
-
 std::string ItemLink(int32_t number) {
   CItemRecord item;
   item.SetItemNumber(number);

@@ -47,7 +47,6 @@ const Stream& MixedStream() {
   return stream;
 }
 
-
 void BM_ReadPacketAgainstBareLoop(benchmark::State& state) {
   const Stream& stream = MixedStream();
   static uint8_t buffer[net::kPacketBufferSize];

@@ -61,7 +61,6 @@ struct Scene {
   }
 };
 
-
 // One frame: the filing and the flush (and the present on a real display).
 double Frame(const Scene& scene, CFrameRenderer* renderer, gfx::RecordingDevice* recording, bool present,
              benchmark::State& state) {

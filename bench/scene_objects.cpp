@@ -46,7 +46,6 @@ constexpr double kMostSceneOverBare = 2.0;
 
 using SceneClock = std::chrono::steady_clock;
 
-
 // The owner an emotion or a cart follows: it stands.
 class SceneOwner : public CGameActor {
  public:

@@ -77,7 +77,6 @@ void FormatBare(const SeekPartyInfo& info, const uint8_t* p, BareRow& row) {
   std::snprintf(row.name2, sizeof row.name2, "%s", row.name);
 }
 
-
 void BM_ReceiveListAgainstBareFormatting(benchmark::State& state) {
   LoadMsgStringTable();
   GetDataHooks().highestBaseLevel = [] { return kBaseLevel; };

@@ -29,7 +29,6 @@ constexpr int kBarFrames = 1000;
 constexpr int kBarTimers = 10;
 constexpr double kBarLimit = 2.0;
 
-
 // Every even slot a skill of its own (levels 1 to 9), every odd slot a carried item.
 void FillBarBench(CClientContext& context) {
   ShortcutState& shortcuts = context;

@@ -68,7 +68,6 @@ struct Sprites {
   }
 };
 
-
 void BM_DrawActFrames(benchmark::State& state) {
   RecordingSetup setup(800, 600);
   CFrameRenderer* r = setup.renderer;

@@ -35,7 +35,6 @@ constexpr int32_t kBarSkills = 36;
 constexpr int32_t kShownSlots = 9;
 constexpr double kLimit = 2.0;
 
-
 // One packet each, a cooldown after every tenth change.
 std::vector<std::vector<uint8_t>> StatusStream() {
   std::vector<std::vector<uint8_t>> packets;

@@ -30,7 +30,6 @@ constexpr double kTarget = 3.0;
 
 using Clock = std::chrono::steady_clock;
 
-
 struct Rect {
   int x, y, w, h;
 };

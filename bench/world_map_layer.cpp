@@ -38,7 +38,6 @@ constexpr const char* kLayerBenchHovered = "yuno.rsw";
 
 using LayerBenchClock = std::chrono::steady_clock;
 
-
 // Map i of the world: the airship cycles' calls first, then numbered maps, in a grid of boxes.
 std::string LayerBenchMapName(int i) {
   static const char* const kCalls[] = {"yuno.rsw",  "einbroch.rsw", "lighthalzen.rsw",

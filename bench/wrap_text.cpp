@@ -48,7 +48,6 @@ std::vector<std::string> ChatLines() {
   return lines;
 }
 
-
 void BM_WrapChatLinesAgainstPreparedWidths(benchmark::State& state) {
   plat::SetProcessCodePage(949);
   const std::vector<std::string> lines = ChatLines();
