@@ -790,6 +790,7 @@ std::string LoginWalk::WatchTheDemoWorld() {
   if (std::string wrong = OpensTheCaptchaRegistration(); !wrong.empty()) return wrong;
   if (std::string wrong = ReadsTheGuildStorageLog(); !wrong.empty()) return wrong;
   if (std::string wrong = SpinsTheRoulette(); !wrong.empty()) return wrong;
+  if (std::string wrong = KeepsABuyingStore(); !wrong.empty()) return wrong;
   if (std::string wrong = SearchesTheStores(); !wrong.empty()) return wrong;
   if (std::string wrong = OpensTheEscapeMenu(); !wrong.empty()) return wrong;
   if (std::string wrong = OpensTheCommandList(); !wrong.empty()) return wrong;

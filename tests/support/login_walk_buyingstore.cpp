@@ -38,8 +38,6 @@ constexpr int kBuyingStoreWalkPriceLeftOfRight = 119 - 47, kBuyingStoreWalkCount
 constexpr int kBuyingStoreWalkRowY = 54 + 8;
 constexpr int kBuyingStoreWalkTitleX = 41 + 40, kBuyingStoreWalkTitleY = 22 + 8;
 constexpr int kBuyingStoreWalkInEdit = 30, kBuyingStoreWalkInEditY = 8;
-// Inside OK, at 92 from the right and 24 from the bottom.
-constexpr int kBuyingStoreWalkOkLeftOfRight = 92 - 20, kBuyingStoreWalkOkAbove = 24 - 9;
 // What the walk asks for: four at 20 Raru each, within 100 Raru, under its title.
 constexpr int32_t kBuyingStoreWalkPrice = 20;
 constexpr int32_t kBuyingStoreWalkCount = 4;
@@ -113,15 +111,45 @@ std::string LoginWalk::OpensTheBuyingStoreSetUp(const std::string& picture) {
   return KeepScreen(picture, kWindowIdBuyingStoreMake);
 }
 
-// The mirror's first good dragged onto the set-up; its price, amount, the Raru limit and the title
-// typed into their fields; OK sends the store's request, whose answer closes the set-up and opens
-// the own store with the good, and a passer-by's sale makes the purchase log.
+// The first row's price and amount, the Raru limit and the title typed into their fields (each
+// clicked until the set-up tells it has the keys); the mirror's first good dragged onto the set-up;
+// Enter in the title presses OK and sends the store's request, whose answer closes the set-up and
+// opens the own store with the good, and a passer-by's sale makes the purchase log.
 std::string LoginWalk::SetsUpAWantedGood() {
   const std::string& display = m_xvfb.Name();
   int sx = 0, sy = 0, sw = 0, sh = 0, mx = 0, my = 0, mw = 0, mh = 0;
   if (!TracedPlace(m_child.Stderr(), kWindowIdBuyingStoreMake, sx, sy, sw, sh) ||
       !TracedPlace(m_child.Stderr(), kWindowIdBuyingStoreMirror, mx, my, mw, mh)) {
     return "no place of the set-up or its mirror" + Context();
+  }
+  int limitX = 0, limitY = 0;
+  const std::string limitAt = "kestrune: ui: shop set-up " + std::to_string(kWindowIdBuyingStoreMake) + " limit at ";
+  const std::string log = m_child.Stderr();
+  const size_t at = log.rfind(limitAt);
+  if (at == std::string::npos || std::sscanf(log.c_str() + at + limitAt.size(), "%d %d", &limitX, &limitY) != 2)
+    return "the set-up told no place of its limit" + Context();
+  const struct {
+    int x, y;
+    const char* name;
+    std::string text;
+  } fields[] = {{sx + sw - kBuyingStoreWalkPriceLeftOfRight, sy + kBuyingStoreWalkRowY, "price 0",
+                 std::to_string(kBuyingStoreWalkPrice)},
+                {sx + sw - kBuyingStoreWalkCountLeftOfRight, sy + kBuyingStoreWalkRowY, "amount 0",
+                 std::to_string(kBuyingStoreWalkCount)},
+                {sx + limitX + kBuyingStoreWalkInEdit, sy + limitY + kBuyingStoreWalkInEditY, "limit",
+                 std::to_string(kBuyingStoreWalkLimit)},
+                {sx + kBuyingStoreWalkTitleX, sy + kBuyingStoreWalkTitleY, "title", kBuyingStoreWalkTitle}};
+  const std::string keys = "ui: shop set-up " + std::to_string(kWindowIdBuyingStoreMake) + " keys in ";
+  for (const auto& field : fields) {
+    // A click lost under load is tried again until the field has the keys.
+    bool focused = false;
+    for (int attempt = 0; attempt < kBuyingStoreWalkTries && !focused; ++attempt) {
+      const size_t from = m_child.Stderr().size();
+      if (!plat::ClickOnDisplay(display, field.x, field.y)) return "the set-up's field could not be clicked";
+      focused = WaitForTraceAfter(keys + field.name + " (at", from, kBuyingStoreWalkTryMs);
+    }
+    if (!focused || !plat::TypeTextOnDisplay(display, field.text))
+      return "the set-up's " + std::string(field.name) + " did not take \"" + field.text + "\"" + Context();
   }
   const std::string goods = "kestrune: ui: shop set-up " + std::to_string(kWindowIdBuyingStoreMake) + " goods ";
   int32_t number = 0, held = 0;
@@ -139,24 +167,15 @@ std::string LoginWalk::SetsUpAWantedGood() {
     });
   }
   if (number == 0) return "the mirror's first good did not reach the set-up" + Context();
-  int limitX = 0, limitY = 0;
-  const std::string limitAt = "kestrune: ui: shop set-up " + std::to_string(kWindowIdBuyingStoreMake) + " limit at ";
-  const std::string log = m_child.Stderr();
-  const size_t at = log.rfind(limitAt);
-  if (at == std::string::npos || std::sscanf(log.c_str() + at + limitAt.size(), "%d %d", &limitX, &limitY) != 2)
-    return "the set-up told no place of its limit" + Context();
-  const struct {
-    int x, y;
-    std::string text;
-  } fields[] = {
-      {sx + sw - kBuyingStoreWalkPriceLeftOfRight, sy + kBuyingStoreWalkRowY, std::to_string(kBuyingStoreWalkPrice)},
-      {sx + sw - kBuyingStoreWalkCountLeftOfRight, sy + kBuyingStoreWalkRowY, std::to_string(kBuyingStoreWalkCount)},
-      {sx + limitX + kBuyingStoreWalkInEdit, sy + limitY + kBuyingStoreWalkInEditY,
-       std::to_string(kBuyingStoreWalkLimit)},
-      {sx + kBuyingStoreWalkTitleX, sy + kBuyingStoreWalkTitleY, kBuyingStoreWalkTitle}};
-  for (const auto& field : fields) {
-    if (!plat::ClickOnDisplay(display, field.x, field.y) || !plat::TypeTextOnDisplay(display, field.text))
-      return "the set-up's field could not take \"" + field.text + "\"";
+  // The drag may have taken the keys from the title: it is clicked again until it has them back.
+  const std::string inTitle = "kestrune: " + keys + "title (at";
+  for (int attempt = 0; attempt < kBuyingStoreWalkTries; ++attempt) {
+    const std::string now = m_child.Stderr();
+    if (now.rfind("kestrune: " + keys) == now.rfind(inTitle)) break;
+    const size_t from = now.size();
+    if (!plat::ClickOnDisplay(display, sx + kBuyingStoreWalkTitleX, sy + kBuyingStoreWalkTitleY))
+      return "the set-up's title could not be clicked";
+    WaitForTraceAfter(keys + "title (at", from, kBuyingStoreWalkTryMs);
   }
   if (std::string wrong = KeepScreen("buying-store-goods", kWindowIdBuyingStoreMake); !wrong.empty()) return wrong;
   requests::ShopListEntry good;
@@ -172,12 +191,10 @@ std::string LoginWalk::SetsUpAWantedGood() {
     bytes += hex;
   }
   const size_t opened = m_child.Stderr().size();
-  // OK is clicked again only while the server has not had the request: a click after the answer
-  // closed the set-up would walk the player.
+  // Enter in the title presses OK; again only while the server has not had the request.
   bool sent = false;
   for (int attempt = 0; attempt < kBuyingStoreWalkTries && !sent && m_demoServer; ++attempt) {
-    if (!plat::ClickOnDisplay(display, sx + sw - kBuyingStoreWalkOkLeftOfRight, sy + sh - kBuyingStoreWalkOkAbove))
-      return "the set-up's OK could not be clicked";
+    if (!plat::PressKeyOnDisplay(display, VK_RETURN)) return "Enter could not be pressed";
     sent = m_demoServer->WaitForOutput(bytes, kBuyingStoreWalkTryMs, m_demoFrom);
   }
   if (!sent) return "the server did not get \"" + bytes + "\"" + Context();
@@ -197,6 +214,7 @@ std::string LoginWalk::SetsUpAWantedGood() {
 // line typed into it comes back as the player's own.
 std::string LoginWalk::ReopensTheChatRow() {
   const std::string& display = m_xvfb.Name();
+  // The own line's trace: "game: own chat: NAME : LINE (at …".
   const std::string own = std::string(" : ") + kBuyingStoreWalkProbe + " (at ";
   const std::string key = "kestrune: game: chat input key, focus ";
   for (int attempt = 0; attempt < 2 * kBuyingStoreWalkTries; ++attempt) {
@@ -213,7 +231,8 @@ std::string LoginWalk::ReopensTheChatRow() {
     if (!plat::TypeTextOnDisplay(display, kBuyingStoreWalkProbe) || !plat::PressKeyOnDisplay(display, VK_RETURN)) {
       return "the chat line could not be typed";
     }
-    if (WaitForTraceAfter(own, typed, kBuyingStoreWalkTryMs)) return {};
+    if (WaitUntil(kBuyingStoreWalkTryMs, [&] { return m_child.Stderr().find(own, typed) != std::string::npos; }))
+      return {};
   }
   return "the chat row did not take a line again" + Context();
 }

@@ -433,7 +433,27 @@ void UIMerchantShopMakeWnd::OnDrop(int, int, const void* item) {
   }
 }
 
-void UIMerchantShopMakeWnd::OnProcess() { ProcessPriceEntry(); }
+void UIMerchantShopMakeWnd::OnProcess() {
+  TraceFocus();
+  ProcessPriceEntry();
+}
+
+// Which of its fields has the keys, told when it changes: "title", "price R", "amount R", "limit"
+// or "none".
+void UIMerchantShopMakeWnd::TraceFocus() {
+  const UIWindowMgr* mgr = InstanceUIWindowMgr();
+  const UIWindow* focus = mgr ? mgr->GetFocus() : nullptr;
+  std::string field = "none";
+  if (focus && focus == m_titleEdit) field = "title";
+  if (focus && focus == m_limitEdit) field = "limit";
+  for (int i = 0; i < m_rowCount; ++i) {
+    if (focus && focus == PriceEdit(i)) field = "price " + std::to_string(i);
+    if (focus && focus == CountEdit(i)) field = "amount " + std::to_string(i);
+  }
+  if (field == m_tracedFocus) return;
+  m_tracedFocus = field;
+  plat::LogTrace("ui: shop set-up %d keys in %s", WindowId(), field.c_str());
+}
 
 void UIMerchantShopMakeWnd::ShowNumberIn(UIEditCtrlWheel* edit, int64_t value) {
   if (!edit) return;

@@ -88,6 +88,7 @@ class UIMerchantShopMakeWnd : public UIFrameWnd, public IShopSetupView {
   int MirrorId() const;
   void Rebuild(int32_t removedRow);
   void TraceGoods() const;
+  void TraceFocus();
   void DrawRowLabels(int y);
   void DrawBuyingFooter(int barHeight);
   void ShiftPricesAfterRemoval(int32_t row);
@@ -138,4 +139,5 @@ class UIMerchantShopMakeWnd : public UIFrameWnd, public IShopSetupView {
   uint8_t m_busy = 0;
   int16_t m_placeX = -1;
   int16_t m_placeY = -1;
+  std::string m_tracedFocus;  // the field last told to have the keys
 };

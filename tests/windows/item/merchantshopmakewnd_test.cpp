@@ -397,6 +397,22 @@ TEST_F(ShopSetup, TheBuyListShowsWhatOkAskedFor) {
       << (chat->lines.size() > 1 ? chat->lines[1] : std::string());
 }
 
+// A click into a row's edit gives it the keys.
+TEST_F(ShopSetup, AClickIntoAnEditTakesTheKeys) {
+  UIMerchantShopMakeWnd* w = OpenSetup(1);
+  ASSERT_NE(w, nullptr);
+  InMode([&] {
+    Frame();
+    for (UIEditCtrl* edit : {static_cast<UIEditCtrl*>(w->PriceEdit(0)), static_cast<UIEditCtrl*>(w->CountEdit(0)),
+                             static_cast<UIEditCtrl*>(w->LimitEdit())}) {
+      int x = 0, y = 0;
+      edit->GetGlobalPos(x, y);
+      Click(x + 5, y + 5);
+      EXPECT_EQ(Manager().GetFocus(), edit) << x << " " << y;
+    }
+  });
+}
+
 TEST_F(ShopSetup, APlacedShopHidesWhileTheCellIsPicked) {
   ASSERT_NE(Manager().CreateWindowById(kWindowIdMerchantMirrorItem), nullptr);
   UIMerchantShopMakeWnd* w = OpenSetup(0);
