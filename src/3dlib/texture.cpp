@@ -307,6 +307,13 @@ void CTexture::Upload(int x, int y, int width, int height, const uint32_t* pixel
   if (written) UpdateMipLevels(RECT{0, 0, static_cast<LONG>(m_width), static_cast<LONG>(m_height)});
 }
 
+void CTexture::UploadPart(int x, int y, int width, int height, const uint32_t* pixels, int pitch) {
+  const uint32_t usedWidth = m_usedWidth, usedHeight = m_usedHeight;
+  Upload(x, y, width, height, pixels, m_colorKey != 0, pitch);
+  m_usedWidth = usedWidth;
+  m_usedHeight = usedHeight;
+}
+
 void CTexture::UpdateMipLevels(const RECT& rect) {
   if (!m_surface) return;
   RECT level = rect;
