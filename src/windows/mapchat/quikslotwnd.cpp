@@ -135,13 +135,14 @@ uint64_t UIQuikSlotWnd::ShownSignature() const {
     signature.Mix(static_cast<uint32_t>(copy.isSkill) | static_cast<uint64_t>(static_cast<uint32_t>(copy.id)) << 32);
     if (copy.isSkill != 0) {
       const SkillInfoRecord skill = ContextGetSkillInfo(copy.id);
-      signature.Mix(static_cast<uint32_t>(skill.known) | static_cast<uint64_t>(static_cast<uint32_t>(skill.level)) << 32);
+      signature.Mix(static_cast<uint32_t>(skill.known) | static_cast<uint64_t>(static_cast<uint32_t>(skill.level))
+                                                             << 32);
       signature.Mix(std::hash<std::string>{}(skill.name));
       signature.Mix(static_cast<uint32_t>(copy.count));
     } else {
       const CItemRecord entry = QuickSlotEntry(copy.id);
-      signature.Mix(static_cast<uint32_t>(entry.m_index) |
-                    static_cast<uint64_t>(static_cast<uint32_t>(entry.m_count)) << 32);
+      signature.Mix(static_cast<uint32_t>(entry.m_index) | static_cast<uint64_t>(static_cast<uint32_t>(entry.m_count))
+                                                               << 32);
       signature.Mix(static_cast<uint32_t>(entry.m_isIdentified));
       signature.Mix(std::hash<std::string>{}(entry.m_itemNumber));
     }
