@@ -108,12 +108,43 @@ Texel ReadTexel(int kind, uint32_t t) {
 
 CDCBitmap::CDCBitmap(int width, int height) { CreateDib(width, height); }
 
+RECT CDCBitmap::Bounds() const {
+  RECT whole{0, 0, static_cast<LONG>(m_width), static_cast<LONG>(m_height)};
+  if (!m_clipped) return whole;
+  return {std::max(whole.left, m_clip.left), std::max(whole.top, m_clip.top), std::min(whole.right, m_clip.right),
+          std::min(whole.bottom, m_clip.bottom)};
+}
+
+bool CDCBitmap::CutToBounds(RECT& box) const {
+  const RECT bounds = Bounds();
+  box = {std::max(box.left, bounds.left), std::max(box.top, bounds.top), std::min(box.right, bounds.right),
+         std::min(box.bottom, bounds.bottom)};
+  return box.left < box.right && box.top < box.bottom;
+}
+
+void CDCBitmap::Touch(const RECT& box) {
+  m_changed = 1;
+  if (box.left >= box.right || box.top >= box.bottom) return;
+  if (m_touched.left >= m_touched.right || m_touched.top >= m_touched.bottom) {
+    m_touched = box;
+    return;
+  }
+  m_touched = {std::min(m_touched.left, box.left), std::min(m_touched.top, box.top),
+               std::max(m_touched.right, box.right), std::max(m_touched.bottom, box.bottom)};
+}
+
+void CDCBitmap::SetClip(const RECT* rect) {
+  m_clipped = rect != nullptr;
+  if (rect) m_clip = *rect;
+}
+
 CDCBitmap::~CDCBitmap() = default;
 
 void CDCBitmap::CreateDib(int width, int height) {
   m_width = static_cast<uint32_t>(std::max(width, 0));
   m_height = static_cast<uint32_t>(std::max(height, 0));
   m_changed = 1;
+  m_touched = {0, 0, static_cast<LONG>(m_width), static_cast<LONG>(m_height)};
   m_textures.clear();
   m_pixels.clear();
   if (m_width && m_height && m_width <= kMaxSide && m_height <= kMaxSide) {
@@ -130,7 +161,7 @@ bool CDCBitmap::Resize(int width, int height) {
 }
 
 bool CDCBitmap::GetDC(HDC* out) {
-  m_changed = 1;
+  TouchAll();
   if (out) *out = &m_dc;
   return true;
 }
@@ -138,13 +169,14 @@ bool CDCBitmap::GetDC(HDC* out) {
 void CDCBitmap::PutPixels(int x, int y, int w, int h, const uint32_t* pixels, bool colorKey) {
   if (!HasPixels() || !pixels) return;
   m_changed = 1;
-  for (int r = 0; r < h; ++r) {
-    const int ty = y + r;
-    if (ty < 0 || ty >= static_cast<int>(m_height)) continue;
-    for (int c = 0; c < w; ++c) {
-      const int tx = x + c;
-      const uint32_t s = pixels[static_cast<size_t>(r) * static_cast<size_t>(w) + static_cast<size_t>(c)];
-      if (tx < 0 || tx >= static_cast<int>(m_width) || (colorKey && s == kMagenta)) continue;
+  RECT box{x, y, x + std::max(w, 0), y + std::max(h, 0)};
+  if (!CutToBounds(box)) return;
+  Touch(box);
+  for (int ty = box.top; ty < box.bottom; ++ty) {
+    const uint32_t* row = pixels + static_cast<size_t>(ty - y) * static_cast<size_t>(w);
+    for (int tx = box.left; tx < box.right; ++tx) {
+      const uint32_t s = row[tx - x];
+      if (colorKey && s == kMagenta) continue;
       At(tx, ty) = s;
     }
   }
@@ -152,7 +184,7 @@ void CDCBitmap::PutPixels(int x, int y, int w, int h, const uint32_t* pixels, bo
 
 void CDCBitmap::DrawScaled(int x, int y, int srcW, int srcH, int dstW, int dstH, const uint32_t* pixels, bool) {
   if (!HasPixels() || !pixels) return;
-  m_changed = 1;
+  TouchAll();
   if (srcW <= 0 || srcH <= 0 || dstW <= 0 || dstH <= 0) return;
   const float rx = static_cast<float>(dstW) / static_cast<float>(srcW);
   const float ry = static_cast<float>(dstH) / static_cast<float>(srcH);
@@ -184,14 +216,18 @@ void CDCBitmap::DrawBitmap(int x, int y, int w, int h, CDC* source) {
   h = std::min({h, static_cast<int>(m_height) - y, static_cast<int>(src->m_height)});
   m_changed = 1;
   if (w <= 0 || h <= 0) return;
-  for (int r = 0; r < h; ++r) {
-    const uint32_t* s = &src->At(0, r);
-    uint32_t* d = &At(x, y + r);
+  RECT box{x, y, x + w, y + h};
+  if (!CutToBounds(box)) return;
+  Touch(box);
+  const int count = box.right - box.left;
+  for (int r = box.top - y; r < box.bottom - y; ++r) {
+    const uint32_t* s = &src->At(box.left - x, r);
+    uint32_t* d = &At(box.left, y + r);
     if (src->m_alphaFlag != 1) {
-      CopyKeyedRow(s, d, w);
+      CopyKeyedRow(s, d, count);
       continue;
     }
-    for (int c = 0; c < w; ++c) {
+    for (int c = 0; c < count; ++c) {
       const uint32_t a = s[c] >> 24;
       uint32_t out = std::max(a, d[c] >> 24) << 24;
       for (int shift = 0; shift < 24; shift += 8) {
@@ -204,7 +240,7 @@ void CDCBitmap::DrawBitmap(int x, int y, int w, int h, CDC* source) {
 
 void CDCBitmap::DrawSprite(int x, int y, const CSprRes* sprite, const CActFrame* motion, const uint32_t* palette) {
   if (!HasPixels() || !sprite || !motion) return;
-  m_changed = 1;
+  TouchAll();
   const uint32_t* pal = palette ? palette : sprite->m_pal;
   for (const CSpriteLayer& layer : motion->m_layers) {
     if (layer.m_sprIndex == -1) continue;
@@ -233,7 +269,7 @@ void CDCBitmap::DrawTextureRegion(int x, int y, CTexture* texture, int srcX, int
   const gfx::Surface& s = *texture->GetSurface();
   const int kind = texture->GetFormat();
   if (kind != kTextureA1R5G5B5 && kind != kTextureA4R4G4B4) return;
-  m_changed = 1;
+  TouchAll();
   for (int i = 0; i < h; ++i) {
     for (int j = 0; j < w; ++j) {
       const int sx = srcX + j, sy = srcY + i;
@@ -268,10 +304,10 @@ void CDCBitmap::Fill(const RECT* rect, uint32_t color) {
   if (!HasPixels()) return;
   m_changed = 1;
   const uint32_t argb = SwapRedBlue(color);
-  const int left = rect ? std::max<int>(rect->left, 0) : 0, top = rect ? std::max<int>(rect->top, 0) : 0;
-  const int right = rect ? std::min<int>(rect->right, static_cast<int>(m_width)) : static_cast<int>(m_width);
-  const int bottom = rect ? std::min<int>(rect->bottom, static_cast<int>(m_height)) : static_cast<int>(m_height);
-  if (left >= right || top >= bottom) return;
+  RECT box = rect ? *rect : RECT{0, 0, static_cast<LONG>(m_width), static_cast<LONG>(m_height)};
+  if (!CutToBounds(box)) return;
+  Touch(box);
+  const int left = box.left, top = box.top, right = box.right, bottom = box.bottom;
   // The first row pixel by pixel, the others copied from it: windows clear whole surfaces every
   // draw, and a copy of a row runs far faster than a store per pixel.
   uint32_t* pixels = m_pixels.data();
@@ -343,7 +379,7 @@ void CDCBitmap::DrawTextureScaled(const RECT* clip, CTexture* texture, int w, in
   const int kind = texture->GetFormat();
   if (kind != kTextureA1R5G5B5 && kind != kTextureA4R4G4B4) return;
   const gfx::Surface& s = *texture->GetSurface();
-  m_changed = 1;
+  TouchAll();
   const float A = static_cast<float>(color >> 24) / 255.0f;
   const float c[3] = {Channel(color, 0) * A / 255.0f, Channel(color, 8) * A / 255.0f, Channel(color, 16) * A / 255.0f};
   const int outW = static_cast<int>(static_cast<float>(w) * scaleX), outH = static_cast<int>(static_cast<float>(h) * scaleY);
@@ -374,7 +410,7 @@ void CDCBitmap::Brighten(int x, int y, int w, int h, int delta) {
       h <= 0) {
     return;
   }
-  m_changed = 1;
+  TouchAll();
   const int right = std::min(x + w, static_cast<int>(m_width)), bottom = std::min(y + h, static_cast<int>(m_height));
   for (int r = y; r < bottom; ++r) {
     for (int col = x; col < right; ++col) {
@@ -391,16 +427,39 @@ void CDCBitmap::Brighten(int x, int y, int w, int h, int delta) {
 
 void CDCBitmap::UpdateTextures() {
   if (!m_changed) return;
+  // Textures made before hold every pixel outside the part drawn since: that part alone is made
+  // opaque and uploaded, into each texture it crosses that holds one texel for each pixel.
+  const RECT box = m_touched;
+  const bool part = !m_textures.empty() && box.left < box.right && box.top < box.bottom;
+  auto uploadTile = [&](CTexture& texture, uint32_t left, uint32_t top, uint32_t width, uint32_t height, bool opaque) {
+    const RECT tile{static_cast<LONG>(left), static_cast<LONG>(top), static_cast<LONG>(left + width),
+                    static_cast<LONG>(top + height)};
+    RECT cut{std::max(tile.left, box.left), std::max(tile.top, box.top), std::min(tile.right, box.right),
+             std::min(tile.bottom, box.bottom)};
+    const bool whole = !part || texture.GetWidth() < width || texture.GetHeight() < height;
+    if (whole) cut = tile;
+    if (cut.left >= cut.right || cut.top >= cut.bottom) return;
+    if (opaque) {
+      for (LONG r = cut.top; r < cut.bottom; ++r) {
+        uint32_t* row = m_pixels.data() + static_cast<size_t>(r) * m_width;
+        for (LONG c = cut.left; c < cut.right; ++c) row[c] |= 0xFF000000u;
+      }
+    }
+    const uint32_t* at = GetPixels() + static_cast<size_t>(cut.top) * m_width + static_cast<size_t>(cut.left);
+    if (whole) {
+      texture.Upload(0, 0, static_cast<int>(width), static_cast<int>(height), at, false, static_cast<int>(m_width));
+    } else {
+      texture.UploadPart(cut.left - tile.left, cut.top - tile.top, cut.right - cut.left, cut.bottom - cut.top, at,
+                         static_cast<int>(m_width));
+    }
+  };
   if (m_alphaFlag == 1) {
     if (m_textures.empty()) {
       m_textures.emplace_back(CreateTexture(static_cast<int>(m_width), static_cast<int>(m_height), kTextureA8R8G8B8,
                                             nullptr));
     }
     for (auto& texture : m_textures) {
-      if (texture) {
-        texture->Upload(0, 0, static_cast<int>(m_width), static_cast<int>(m_height), GetPixels(), false,
-                        static_cast<int>(m_width));
-      }
+      if (texture) uploadTile(*texture, 0, 0, m_width, m_height, false);
     }
   } else {
     if (m_textures.empty()) {
@@ -412,21 +471,19 @@ void CDCBitmap::UpdateTextures() {
         }
       }
     }
-    MakeOpaque(m_pixels);
     size_t index = 0;
     for (uint32_t top = 0; top < m_height; top += kTile) {
       for (uint32_t left = 0; left < m_width; left += kTile, ++index) {
         if (index >= m_textures.size() || !m_textures[index]) continue;
-        m_textures[index]->Upload(0, 0, static_cast<int>(std::min(m_width - left, kTile)),
-                                  static_cast<int>(std::min(m_height - top, kTile)),
-                                  GetPixels() + static_cast<size_t>(top) * m_width + left, false,
-                                  static_cast<int>(m_width));
+        uploadTile(*m_textures[index], left, top, std::min(m_width - left, kTile), std::min(m_height - top, kTile),
+                   true);
       }
     }
   }
   // A texture that could not be made is dropped, so drawing never meets a null one.
   std::erase_if(m_textures, [](const std::unique_ptr<CTexture>& t) { return !t; });
   m_changed = 0;
+  m_touched = {};
 }
 
 void CDCBitmap::UploadTo(CTexture*& slot) {
@@ -434,20 +491,38 @@ void CDCBitmap::UploadTo(CTexture*& slot) {
   // The texture holds these pixels already: a window composed again for a change beside it uploads
   // only what was drawn anew.
   if (slot && slot == m_uploadedTo && !m_changed) return;
-  MakeOpaque(m_pixels);
-  if (slot) {
-    slot->Upload(0, 0, static_cast<int>(m_width), static_cast<int>(m_height), GetPixels(), false,
-                 static_cast<int>(m_width));
+  const RECT box = m_touched;
+  const bool known = box.left < box.right && box.top < box.bottom;
+  // The texture holds every pixel outside the part drawn since, one texel for each: that part
+  // alone is made opaque and uploaded.
+  if (slot && slot == m_uploadedTo && known && slot->GetWidth() >= m_width && slot->GetHeight() >= m_height) {
+    const size_t width = m_width;
+    for (LONG r = box.top; r < box.bottom; ++r) {
+      uint32_t* row = m_pixels.data() + static_cast<size_t>(r) * width;
+      for (LONG c = box.left; c < box.right; ++c) row[c] |= 0xFF000000u;
+    }
+    slot->UploadPart(box.left, box.top, box.right - box.left, box.bottom - box.top,
+                     GetPixels() + static_cast<size_t>(box.top) * width + static_cast<size_t>(box.left),
+                     static_cast<int>(m_width));
   } else {
-    slot = CreateTextureByDetail(static_cast<int>(m_width), static_cast<int>(m_height), GetPixels(), kTextureA1R5G5B5,
-                                 0, 1);
+    MakeOpaque(m_pixels);
+    if (slot) {
+      slot->Upload(0, 0, static_cast<int>(m_width), static_cast<int>(m_height), GetPixels(), false,
+                   static_cast<int>(m_width));
+    } else {
+      slot = CreateTextureByDetail(static_cast<int>(m_width), static_cast<int>(m_height), GetPixels(), kTextureA1R5G5B5,
+                                   0, 1);
+    }
   }
   m_uploadedTo = slot;
   m_changed = 0;
+  m_touched = {};
 }
 
 void CDCBitmap::SetAlphaFromLuminance(uint8_t divisor) {
   if (!HasPixels() || divisor == 0) return;
+  // Every pixel is written; the next upload, when there is one, takes them all.
+  m_touched = {0, 0, static_cast<LONG>(m_width), static_cast<LONG>(m_height)};
   for (uint32_t& p : m_pixels) {
     const uint32_t luminance = (Channel(p, 16) + Channel(p, 8) + Channel(p, 0)) / 3;
     const auto alpha = static_cast<uint32_t>(static_cast<float>(luminance) / static_cast<float>(divisor) * 255.0f);
@@ -457,7 +532,7 @@ void CDCBitmap::SetAlphaFromLuminance(uint8_t divisor) {
 
 void CDCBitmap::CopyFrom(int dstX, int dstY, int srcX, int srcY, int w, int h, const CDCBitmap* source) {
   if (!HasPixels() || !source || !source->HasPixels()) return;
-  m_changed = 1;
+  TouchAll();
   for (int r = 0; r < h; ++r) {
     for (int c = 0; c < w; ++c) {
       const int sx = srcX + c, sy = srcY + r, dx = dstX + c, dy = dstY + r;

@@ -74,8 +74,16 @@ class CDCBitmap : public CDC {
   void CreateDib(int width, int height);
   void UpdateTextures();
   // Makes every pixel opaque and uploads the bitmap into the texture of the slot, or creates one;
-  // nothing when the slot's texture already holds the pixels (nothing drawn since).
+  // nothing when the slot's texture already holds the pixels (nothing drawn since), and only the
+  // part drawn since when the slot's texture holds the rest.
   void UploadTo(CTexture*& slot);
+  // Pixels, fills and bitmaps drawn after this stay inside the rectangle (null: the whole canvas),
+  // so that a window redraws a part of itself alone; text drawn through the context is the
+  // caller's to keep inside it.
+  void SetClip(const RECT* rect);
+  // The part drawn since the last upload, with the clip it was drawn under (the whole canvas for
+  // text, and for anything not said here).
+  RECT TouchedBox() const { return m_touched; }
   // alpha = (R + G + B) / 3 / divisor x 255, kept to 8 bits; nothing for divisor 0.
   void SetAlphaFromLuminance(uint8_t divisor);
   void CopyFrom(int dstX, int dstY, int srcX, int srcY, int w, int h, const CDCBitmap* source);
@@ -93,6 +101,13 @@ class CDCBitmap : public CDC {
  private:
   bool HasPixels() const { return !m_pixels.empty(); }
   uint32_t& At(int x, int y) { return m_pixels[static_cast<size_t>(y) * m_width + static_cast<size_t>(x)]; }
+  // The canvas cut to the clip.
+  RECT Bounds() const;
+  // A rectangle cut to the bounds; false when nothing is left.
+  bool CutToBounds(RECT& box) const;
+  // Marks the box as drawn.
+  void Touch(const RECT& box);
+  void TouchAll() { Touch(Bounds()); }
 
   uint32_t m_width = 0;
   uint32_t m_height = 0;
@@ -100,6 +115,9 @@ class CDCBitmap : public CDC {
   std::vector<uint32_t> m_pixels;
   std::vector<std::unique_ptr<CTexture>> m_textures;
   const CTexture* m_uploadedTo = nullptr;  // the texture UploadTo last filled
+  RECT m_clip{};
+  bool m_clipped = false;
+  RECT m_touched{};  // drawn since the last upload
 };
 
 // A new window canvas, opaque magenta (the colour key) all over.

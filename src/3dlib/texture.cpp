@@ -217,44 +217,72 @@ void CTexture::Upload(int x, int y, int width, int height, const uint32_t* pixel
   if (!m_surface || !pixels || width <= 0 || height <= 0 || x < 0 || y < 0) return;
   const int sx = SampleStep(width, m_surface->Width()), sy = SampleStep(height, m_surface->Height());
   const int p = pitch ? pitch : width;
-  const int dx = x / sx, dy = y / sy, w = width / sx, h = height / sy;
-  if (!w || !h) return;
-  gfx::Surface::Locked locked;
-  RECT rect{dx, dy, dx + w, dy + h};
-  if (!m_surface->Lock(0, &rect, locked)) return;
+  const int dx = x / sx, dy = y / sy;
+  // Texels past the surface's edge have nowhere to go.
+  const int w = std::min(width / sx, static_cast<int>(m_surface->Width()) - dx);
+  const int h = std::min(height / sy, static_cast<int>(m_surface->Height()) - dy);
+  if (w <= 0 || h <= 0) return;
   const uint32_t bpp = m_surface->BytesPerPixel();
-  // Windows upload their whole bitmap whenever they redraw (a focused one every frame): the format
-  // is chosen once, and a 16-bit texel row is made in one simple loop, then copied.
-  auto row = [&](int r) { return locked.bits + static_cast<ptrdiff_t>(r) * locked.pitch; };
+  const size_t rowBytes = static_cast<size_t>(w) * bpp;
   auto source = [&](int r) {
     return pixels + static_cast<size_t>(r) * static_cast<size_t>(sy) * static_cast<size_t>(p);
   };
+  // What a row of the texture holds now, read without a lock: nothing is written through it.
+  auto held = [&](int r) {
+    return m_surface->Bits(0) + static_cast<size_t>(dy + r) * m_surface->Pitch(0) + static_cast<size_t>(dx) * bpp;
+  };
   auto at = [sx](const uint32_t* src, int c) { return src[static_cast<size_t>(c) * static_cast<size_t>(sx)]; };
   const bool key = colorKey;
+  // Windows upload their whole bitmap whenever they redraw, mostly to the pixels the texture holds
+  // already: only the band of rows that differs is written, and an upload that changes nothing
+  // leaves the texture as it was (its version too, so that no device and no frame comparison takes
+  // it again).
+  gfx::Surface::Locked locked;
+  auto writeBand = [&](auto rowDiffers, auto writeRow) {
+    int first = 0;
+    while (first < h && !rowDiffers(first)) ++first;
+    if (first == h) return false;
+    int last = h - 1;
+    while (last > first && !rowDiffers(last)) --last;
+    RECT band{dx, dy + first, dx + w, dy + last + 1};
+    if (!m_surface->Lock(0, &band, locked)) return false;
+    for (int r = first; r <= last; ++r) writeRow(r, locked.bits + static_cast<ptrdiff_t>(r - first) * locked.pitch);
+    m_surface->Unlock(0);
+    return true;
+  };
+  // A 16-bit texel row is made in one simple loop, compared with the held row, then copied.
   auto rows16 = [&](auto convertRow) {
     std::vector<uint16_t> line(static_cast<size_t>(w));
-    for (int r = 0; r < h; ++r) {
+    auto differs = [&](int r) {
       convertRow(source(r), line.data());
-      std::memcpy(row(r), line.data(), line.size() * sizeof(uint16_t));
-    }
+      return std::memcmp(held(r), line.data(), rowBytes) != 0;
+    };
+    return writeBand(differs, [&](int r, uint8_t* dst) {
+      convertRow(source(r), line.data());
+      std::memcpy(dst, line.data(), rowBytes);
+    });
   };
   auto each = [&](auto convert) {
     return [&, convert](const uint32_t* src, uint16_t* dst) {
       for (int c = 0; c < w; ++c) dst[c] = convert(at(src, c));
     };
   };
+  bool written = false;
   if (bpp == 2 && m_format == kTextureA1R5G5B5 && sx == 1) {
-    rows16([&](const uint32_t* src, uint16_t* dst) { RowToA1R5G5B5(src, dst, w, key); });
+    written = rows16([&](const uint32_t* src, uint16_t* dst) { RowToA1R5G5B5(src, dst, w, key); });
   } else if (bpp == 2 && m_format == kTextureA1R5G5B5) {
-    rows16(each([key](uint32_t s) { return ToA1R5G5B5(s, key); }));
+    written = rows16(each([key](uint32_t s) { return ToA1R5G5B5(s, key); }));
   } else if (bpp == 2 && m_format == kTextureA4R4G4B4) {
-    rows16(each([key](uint32_t s) { return ToA4R4G4B4(s, key); }));
+    written = rows16(each([key](uint32_t s) { return ToA4R4G4B4(s, key); }));
   } else if (bpp == 2 && m_format == kTextureR5G6B5 && !key) {
-    rows16(each(ToR5G6B5));
+    written = rows16(each(ToR5G6B5));
   } else if (bpp == 4 && m_format == kTextureA8R8G8B8 && sx == 1) {
-    for (int r = 0; r < h; ++r) std::memcpy(row(r), source(r), static_cast<size_t>(w) * 4);
+    written = writeBand([&](int r) { return std::memcmp(held(r), source(r), rowBytes) != 0; },
+                        [&](int r, uint8_t* dst) { std::memcpy(dst, source(r), rowBytes); });
   } else {
     // Any other pairing texel by texel.
+    RECT rect{dx, dy, dx + w, dy + h};
+    if (!m_surface->Lock(0, &rect, locked)) return;
     for (int r = 0; r < h; ++r) {
       const uint32_t* src = source(r);
       for (int c = 0; c < w; ++c) {
@@ -273,9 +301,17 @@ void CTexture::Upload(int x, int y, int width, int height, const uint32_t* pixel
         WriteTexel(locked, bpp, c, r, v);
       }
     }
+    m_surface->Unlock(0);
+    written = true;
   }
-  m_surface->Unlock(0);
-  UpdateMipLevels(RECT{0, 0, static_cast<LONG>(m_width), static_cast<LONG>(m_height)});
+  if (written) UpdateMipLevels(RECT{0, 0, static_cast<LONG>(m_width), static_cast<LONG>(m_height)});
+}
+
+void CTexture::UploadPart(int x, int y, int width, int height, const uint32_t* pixels, int pitch) {
+  const uint32_t usedWidth = m_usedWidth, usedHeight = m_usedHeight;
+  Upload(x, y, width, height, pixels, m_colorKey != 0, pitch);
+  m_usedWidth = usedWidth;
+  m_usedHeight = usedHeight;
 }
 
 void CTexture::UpdateMipLevels(const RECT& rect) {

@@ -38,6 +38,8 @@ class CTexture : public CSurface {
 
   // Pixels are 0xAARRGGBB; an image larger than the texture is sampled down.
   void Upload(int x, int y, int width, int height, const uint32_t* pixels, bool colorKey, int pitch) override;
+  // A part of an image the texture holds one texel for each pixel: the used size and key stay.
+  void UploadPart(int x, int y, int width, int height, const uint32_t* pixels, int pitch);
   // Queue a screen quad (render flags 0x201) instead of blitting.
   void Draw(int x, int y, int width, int height, uint32_t color) override;
   void DrawStretched(int x, int y, int width, int height) override;

@@ -14,6 +14,7 @@
 // ground_overlays.cpp queue the drawing.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "3dlib/math3d.h"
@@ -128,6 +129,10 @@ class C3dGround {
   int32_t m_waterType = 0;
   float m_waveHeight = 1.0f;
   CTexture* m_waterTexture = nullptr;
+  // The name the water's frame was found under (its own type's), kept for the frame's ticks: the
+  // look for a file asks the disk.
+  std::string m_waterName;
+  int32_t m_waterNameFrame = -1;
   int32_t m_waterCounter = 0;
   int32_t m_wavePhase = 0;
 };

@@ -24,6 +24,7 @@ std::string WaterName(int32_t type, int32_t frame) {
 void C3dGround15::SetWater(float level, int32_t type, int32_t period, int32_t pitch, int32_t speed, float waveHeight) {
   m_waterLevel = level;
   m_waterType = type;
+  m_waterNameFrame = -1;
   m_waterPeriod = period;
   m_wavePitch = pitch;
   m_waveSpeed = speed % 360;
@@ -35,11 +36,16 @@ void C3dGround15::UpdateWater() {
   const int32_t period = m_waterPeriod > 0 ? m_waterPeriod : 1;
   if (++m_waterCounter >= period * kWaterFrames) m_waterCounter = 0;
   const int32_t frame = (m_waterCounter / period) % kWaterFrames;
-  std::string name = WaterName(m_waterType, frame);
-  // A type whose textures are missing takes those of its type modulo 8.
-  CResourceCache* resources = InstanceCResourceCache();
-  if (!resources || !resources->IsResExist(name)) name = WaterName(m_waterType % 8, frame);
-  m_waterTexture = InstanceCTextureCache()->GetTexture(name.c_str(), 0, 0);
+  // A frame found under its own type stays found; a missing one is looked for again at every tick.
+  if (frame != m_waterNameFrame) {
+    m_waterName = WaterName(m_waterType, frame);
+    // A type whose textures are missing takes those of its type modulo 8.
+    CResourceCache* resources = InstanceCResourceCache();
+    const bool found = resources && resources->IsResExist(m_waterName);
+    m_waterNameFrame = found ? frame : -1;
+    if (!found) m_waterName = WaterName(m_waterType % 8, frame);
+  }
+  m_waterTexture = InstanceCTextureCache()->GetTexture(m_waterName.c_str(), 0, 0);
   m_wavePhase += m_waveSpeed;
   if (m_wavePhase > 180) m_wavePhase -= 360;
   // A negative speed (kept with its sign) would run the phase down without end.

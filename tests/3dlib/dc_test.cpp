@@ -75,6 +75,57 @@ TEST_F(CanvasTest, UploadToFillsTheTextureOnlyAfterAChange) {
   EXPECT_EQ(slot->GetSurface()->Version(), filled);
 }
 
+// Under a clip, fills, pixels and bitmaps change only what lies inside it, and the next upload
+// takes only the part drawn: the texture then holds what a whole upload gives it.
+TEST_F(CanvasTest, AClipKeepsDrawsInsideAndTheUploadTakesOnlyThePartDrawn) {
+  std::unique_ptr<CDCBitmap> bitmap(CreateDCBitmap(40, 30));
+  CTexture* slot = nullptr;
+  bitmap->UploadTo(slot);
+  ASSERT_NE(slot, nullptr);
+  std::unique_ptr<CTexture> owned(slot);
+  const RECT clip{10, 5, 20, 12};
+  bitmap->SetClip(&clip);
+  bitmap->Fill(nullptr, 0xFF102030);
+  const std::vector<uint32_t> pixels(8 * 8, 0xFF00FF00u);
+  bitmap->PutPixels(16, 8, 8, 8, pixels.data(), false);
+  std::unique_ptr<CDCBitmap> child(CreateDCBitmap(6, 6));
+  child->Fill(nullptr, 0xFF0000FF);
+  bitmap->DrawBitmap(8, 2, 8, 8, child.get());
+  bitmap->SetClip(nullptr);
+  const RECT touched = bitmap->TouchedBox();
+  EXPECT_EQ(touched.left, clip.left);
+  EXPECT_EQ(touched.top, clip.top);
+  EXPECT_EQ(touched.right, clip.right);
+  EXPECT_EQ(touched.bottom, clip.bottom);
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 0; x < 40; ++x) {
+      const bool inside = x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom;
+      if (!inside) {
+        ASSERT_EQ(bitmap->GetPixel(x, y), 0xFFFF00FFu) << x << ", " << y;
+      }
+    }
+  }
+  EXPECT_EQ(bitmap->GetPixel(10, 5) & 0xFFFFFFu, 0xFF0000u) << "the child, in the clip";
+  EXPECT_EQ(bitmap->GetPixel(9, 5), 0xFFFF00FFu) << "the child, outside the clip";
+  EXPECT_EQ(bitmap->GetPixel(19, 11), 0xFF00FF00u) << "the pixels, in the clip";
+  EXPECT_EQ(bitmap->GetPixel(14, 11), 0xFF302010u) << "the fill";
+  bitmap->UploadTo(slot);
+  RECT dirty{};
+  ASSERT_TRUE(slot->GetSurface()->TakeDirty(0, dirty));
+  EXPECT_GE(dirty.top, clip.top);
+  EXPECT_LE(dirty.bottom, clip.bottom);
+  CTexture* whole = nullptr;
+  bitmap->m_changed = 1;
+  bitmap->UploadTo(whole);
+  ASSERT_NE(whole, nullptr);
+  std::unique_ptr<CTexture> ownedWhole(whole);
+  for (uint32_t y = 0; y < 30; ++y) {
+    for (uint32_t x = 0; x < 40; ++x) {
+      ASSERT_EQ(slot->GetSurface()->ReadPixel(0, x, y), whole->GetSurface()->ReadPixel(0, x, y)) << x << ", " << y;
+    }
+  }
+}
+
 TEST_F(CanvasTest, ResizeGrowsOnly) {
   CDCBitmap bitmap(10, 10);
   bitmap.Fill(nullptr, 0xFF0000FF);  // COLORREF with alpha: red

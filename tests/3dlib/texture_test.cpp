@@ -76,6 +76,40 @@ TEST(Texture, LargeImageIsSampledDownIntoALimitedTexture) {
   EXPECT_EQ(Texel(texture, 200, 100), image[200 * 512 + 400]);
 }
 
+// A window uploads its whole bitmap at every redraw: pixels the texture holds already are not
+// written again, and a changed row marks only the rows from the first to the last that differ.
+TEST(Texture, UploadWritesOnlyTheRowsThatDiffer) {
+  kestest::RecordingGraphics graphics(640, 480, false);
+  for (const int kind : {kTextureA1R5G5B5, kTextureA8R8G8B8}) {
+    CTexture texture(64, 64, kind);
+    gfx::Surface* surface = texture.GetSurface();
+    ASSERT_NE(surface, nullptr);
+    std::vector<uint32_t> image(40 * 30);
+    for (size_t i = 0; i < image.size(); ++i) image[i] = 0xFF000000u | static_cast<uint32_t>(i * 2654435761u >> 8);
+    texture.Upload(0, 0, 40, 30, image.data(), false, 40);
+    RECT dirty{};
+    ASSERT_TRUE(surface->TakeDirty(0, dirty));
+    EXPECT_EQ(dirty.bottom - dirty.top, 30);
+    const uint64_t version = surface->Version();
+    texture.Upload(0, 0, 40, 30, image.data(), false, 40);
+    EXPECT_EQ(surface->Version(), version) << "kind " << kind;
+    EXPECT_FALSE(surface->TakeDirty(0, dirty));
+    image[7 * 40 + 3] ^= 0x00F8F8F8u;
+    image[12 * 40 + 39] ^= 0x00F8F8F8u;
+    texture.Upload(0, 0, 40, 30, image.data(), false, 40);
+    EXPECT_NE(surface->Version(), version);
+    ASSERT_TRUE(surface->TakeDirty(0, dirty));
+    EXPECT_EQ(dirty.top, 7);
+    EXPECT_EQ(dirty.bottom, 13);
+    // What the texture holds is what a texture given the image once holds.
+    CTexture fresh(64, 64, kind);
+    fresh.Upload(0, 0, 40, 30, image.data(), false, 40);
+    for (uint32_t y = 0; y < 30; ++y) {
+      for (uint32_t x = 0; x < 40; ++x) ASSERT_EQ(Texel(texture, x, y), Texel(fresh, x, y)) << x << ", " << y;
+    }
+  }
+}
+
 TEST(Texture, AdjustTextureSizeRoundsClampsAndLimitsTheAspect) {
   CGraphicsDevice device;
   device.SetTextureLimits(8, 8, 256, 256, 0);

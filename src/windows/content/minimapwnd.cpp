@@ -51,6 +51,14 @@ constexpr int kMiniMapPictureSide = 512;
 constexpr uint32_t kMiniMapEmpty = 0xFFAAAAAA;
 constexpr uint32_t kMiniMapKey = 0xFFFF00FF;
 constexpr int kMiniMapDarken = 50;
+// The box a moved mark redraws when its picture cannot be read (it then draws nothing).
+constexpr int kMiniMapMarkBox = 32;
+
+// The picture of a list's marks: party members, guild members, warps.
+const char* MiniMapListPicture(int list) {
+  static constexpr const char* kPictures[] = {"Party.bmp", "guild.bmp", "warp.bmp"};
+  return kPictures[list >= 0 && list < 3 ? list : 2];
+}
 constexpr int kWarpKind = 8;
 constexpr int kMsgMiniMapQuest = 2742, kMsgMiniMapQuestTip = 2743;
 constexpr int kMsgMiniMapFacility = 2744, kMsgMiniMapFacilityTip = 2745;
@@ -225,8 +233,49 @@ void UIMiniMapWnd::MoveMark(UIWindow* mark, int32_t cellX, int32_t cellY, int ha
   if (!mark) return;
   int x = 0, y = 0;
   m_transform.Place(cellX, cellY, half, x, y);
+  if (x == mark->GetX() && y == mark->GetY()) return;
+  InvalidatePart({mark->GetX(), mark->GetY(), mark->GetX() + mark->GetWidth(), mark->GetY() + mark->GetHeight()});
   mark->Move(x, y);
+  InvalidatePart({x, y, x + mark->GetWidth(), y + mark->GetHeight()});
 }
+
+void UIMiniMapWnd::Invalidate() {
+  m_wholeRedraw = true;
+  UIFrameWnd::Invalidate();
+}
+
+void UIMiniMapWnd::OnInvalidateTree() { m_wholeRedraw = true; }
+
+void UIMiniMapWnd::InvalidatePart(const RECT& part) {
+  // Off the window nothing is drawn.
+  RECT box{std::max<LONG>(part.left, 0), std::max<LONG>(part.top, 0), std::min<LONG>(part.right, m_w),
+           std::min<LONG>(part.bottom, m_h)};
+  if (box.left >= box.right || box.top >= box.bottom) return;
+  const auto join = [](const RECT& a, const RECT& b) {
+    return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                std::max(a.bottom, b.bottom)};
+  };
+  // A box that meets one already there grows it; one more than the parts hold joins the last.
+  for (size_t i = 0; i < m_partCount; ++i) {
+    const RECT& p = m_parts[i];
+    if (box.left <= p.right && p.left <= box.right && box.top <= p.bottom && p.top <= box.bottom) {
+      box = join(box, p);
+      m_parts[i] = m_parts[--m_partCount];
+      i = static_cast<size_t>(-1);
+    }
+  }
+  if (m_partCount == kMostParts) box = join(box, m_parts[--m_partCount]);
+  m_parts[m_partCount++] = box;
+  UIFrameWnd::Invalidate();
+}
+
+void UIMiniMapWnd::InvalidateMarkAt(int list, int x, int y) {
+  const CBitmapRes* picture = LoadUIBitmap(MiniMapPicture(MiniMapListPicture(list)));
+  const int w = picture ? picture->GetWidth() : kMiniMapMarkBox, h = picture ? picture->GetHeight() : kMiniMapMarkBox;
+  InvalidatePart({x, y, x + w, y + h});
+}
+
+void UIMiniMapWnd::InvalidateTitle() { InvalidatePart({0, 0, m_w, kMiniMapPictureY}); }
 
 // ---- quest marks ----
 
@@ -295,12 +344,11 @@ int64_t UIMiniMapWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, 
       m_playerCell = cell;
       m_playerCellKnown = true;
       MoveMark(m_head, cell.first, cell.second, kMiniMapHeadHalf);
-      Invalidate();
+      InvalidateTitle();
       return 0;
     }
     case kWndMsgMinimapBossCell:
       MoveMark(m_boss, static_cast<int32_t>(a1), static_cast<int32_t>(a2), kMiniMapBossHalf);
-      Invalidate();
       return 0;
     case kWndMsgMinimapMemberCell: {
       if (a1 < 0 || a1 >= kLists) return 0;
@@ -311,8 +359,9 @@ int64_t UIMiniMapWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, 
                         a1 == kWarpList ? kMiniMapMemberHalf : kMiniMapMarkHalf, point.x, point.y);
       // Sent every frame: only a change is drawn again.
       if (list[static_cast<size_t>(a2)] == point) return 0;
+      InvalidateMarkAt(static_cast<int>(a1), list[static_cast<size_t>(a2)].x, list[static_cast<size_t>(a2)].y);
       list[static_cast<size_t>(a2)] = point;
-      Invalidate();
+      InvalidateMarkAt(static_cast<int>(a1), point.x, point.y);
       return 0;
     }
     case kWndMsgMinimapMemberCount: {
@@ -465,20 +514,55 @@ void UIMiniMapWnd::DrawMapPicture() {
   }
 }
 
+bool UIMiniMapWnd::Render(bool force) {
+  // Each part is a pass of its own: drawn, and the children laid over it, under its clip.
+  const bool parts = IsDirty() && !m_wholeRedraw && m_partCount > 0 && GetSurface();
+  const size_t passes = parts ? m_partCount : 1;
+  const std::array<RECT, kMostParts> pending = m_parts;
+  m_partCount = 0;
+  bool changed = false;
+  for (size_t pass = 0; pass < passes; ++pass) {
+    m_damage = parts ? pending[pass] : RECT{};
+    if (pass > 0) UIFrameWnd::Invalidate();
+    if (UIFrameWnd::Render(force)) changed = true;
+    // What changes after this draws anywhere.
+    if (m_clipped && GetSurface()) GetSurface()->SetClip(nullptr);
+    m_clipped = false;
+  }
+  m_damage = {};
+  return changed;
+}
+
 void UIMiniMapWnd::OnDraw() {
-  DrawTitleBar(true, TitleText().c_str(), m_w);
+  const RECT title{0, 0, m_w, kMiniMapPictureY};
+  RECT damage = m_damage;
+  const bool part = !m_wholeRedraw && damage.left < damage.right && damage.top < damage.bottom;
+  m_damage = {};
+  // A whole redraw is one pass: the parts noted are in it.
+  if (!part) m_partCount = 0;
+  m_wholeRedraw = false;
+  bool drawTitle = true;
+  if (part && GetSurface()) {
+    // The caption is text, which the clip does not cut: a damage that reaches the title takes all of it.
+    drawTitle = damage.top < title.bottom;
+    if (drawTitle)
+      damage = {0, 0, std::max<LONG>(damage.right, title.right), std::max<LONG>(damage.bottom, title.bottom)};
+    GetSurface()->SetClip(&damage);
+    m_clipped = true;
+  }
+  if (drawTitle) DrawTitleBar(true, TitleText().c_str(), m_w);
   DrawBackground(kMiniMapPictureY, m_w, nullptr);
   DrawButtonBar(1, m_w, 1);
   FillRect(kMiniMapPictureX, kMiniMapPictureY, kMiniMapPictureSide, kMiniMapPictureSide, kMiniMapEmpty);
   DrawMapPicture();
-  CBitmapRes* warp = LoadUIBitmap(MiniMapPicture("warp.bmp"));
+  CBitmapRes* warp = LoadUIBitmap(MiniMapPicture(MiniMapListPicture(kWarpList)));
   for (const Point& p : m_points[kWarpList]) DrawBitmap(p.x, p.y, warp, true);
   if (!m_memberBox || !m_memberBox->IsChecked()) return;
-  CBitmapRes* guild = LoadUIBitmap(MiniMapPicture("guild.bmp"));
+  CBitmapRes* guild = LoadUIBitmap(MiniMapPicture(MiniMapListPicture(1)));
   for (const Point& p : m_points[1]) {
     if (p.x > 0 && p.y > 0) DrawBitmap(p.x, p.y, guild, true);
   }
-  CBitmapRes* party = LoadUIBitmap(MiniMapPicture("Party.bmp"));
+  CBitmapRes* party = LoadUIBitmap(MiniMapPicture(MiniMapListPicture(0)));
   for (const Point& p : m_points[0]) {
     if (p.x > 0 && p.y > 0) DrawBitmap(p.x, p.y, party, true);
   }

@@ -68,6 +68,9 @@ class UIMiniMapWnd : public UIFrameWnd {
 
   void OnCreate(int width, int height) override;
   void OnDraw() override;
+  bool Render(bool force) override;
+  void Invalidate() override;
+  void OnInvalidateTree() override;
   void OnLButtonDown(int x, int y) override;
   void SaveLayout() override;
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
@@ -106,6 +109,11 @@ class UIMiniMapWnd : public UIFrameWnd {
   void MoveMark(UIWindow* mark, int32_t cellX, int32_t cellY, int half);
   void TakeRecord(UIRectInfo* record);
   void DrawMapPicture();
+  // Marks that move redraw the boxes they left and entered, and the title its band, alone; any
+  // other change redraws the whole window.
+  void InvalidatePart(const RECT& box);
+  void InvalidateMarkAt(int list, int x, int y);
+  void InvalidateTitle();
   void ArmMemo(bool armed);
   void DeleteMemo(int index);
 
@@ -131,4 +139,11 @@ class UIMiniMapWnd : public UIFrameWnd {
   int32_t m_darkenedWidth = 0;
   int32_t m_darkenedHeight = 0;
   int32_t m_darkenings = 0;
+  // The boxes to redraw, each alone (a title and a mark far below it are not one box).
+  static constexpr size_t kMostParts = 4;
+  std::array<RECT, kMostParts> m_parts{};
+  size_t m_partCount = 0;
+  RECT m_damage{};  // the part the current pass draws
+  bool m_wholeRedraw = true;
+  bool m_clipped = false;  // the surface's clip is the damage until the render ends
 };

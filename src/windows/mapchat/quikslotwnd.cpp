@@ -3,6 +3,7 @@
 #include "windows/mapchat/quikslotwnd.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "context/itemliststate.h"
@@ -10,6 +11,7 @@
 #include "context/playeroperations.h"
 #include "context/shortcutstate.h"
 #include "context/skilloperations.h"
+#include "core/shell/frameredraw.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
@@ -114,7 +116,39 @@ void UIQuikSlotWnd::SaveLayout() {
 
 void UIQuikSlotWnd::OnCreate(int, int) {}
 
-void UIQuikSlotWnd::OnProcess() { Invalidate(); }
+void UIQuikSlotWnd::OnProcess() {
+  // A redraw at every frame would remake the window's surface for nothing: it is drawn again when
+  // what its slots show changed, and at every frame while a cooldown's pies are laid over them.
+  const ShortcutState* shortcuts = ContextShortcuts();
+  const uint64_t shown = ShownSignature();
+  if (shown != m_shownSignature || (shortcuts && !shortcuts->m_cooldownList.empty())) Invalidate();
+  m_shownSignature = shown;
+}
+
+uint64_t UIQuikSlotWnd::ShownSignature() const {
+  FrameSignature signature;
+  for (const ShortcutSlot& copy : m_slots) {
+    if (copy.id == 0) {
+      signature.Mix(0);
+      continue;
+    }
+    signature.Mix(static_cast<uint32_t>(copy.isSkill) | static_cast<uint64_t>(static_cast<uint32_t>(copy.id)) << 32);
+    if (copy.isSkill != 0) {
+      const SkillInfoRecord skill = ContextGetSkillInfo(copy.id);
+      signature.Mix(static_cast<uint32_t>(skill.known) | static_cast<uint64_t>(static_cast<uint32_t>(skill.level))
+                                                             << 32);
+      signature.Mix(std::hash<std::string>{}(skill.name));
+      signature.Mix(static_cast<uint32_t>(copy.count));
+    } else {
+      const CItemRecord entry = QuickSlotEntry(copy.id);
+      signature.Mix(static_cast<uint32_t>(entry.m_index) | static_cast<uint64_t>(static_cast<uint32_t>(entry.m_count))
+                                                               << 32);
+      signature.Mix(static_cast<uint32_t>(entry.m_isIdentified));
+      signature.Mix(std::hash<std::string>{}(entry.m_itemNumber));
+    }
+  }
+  return signature.Value();
+}
 
 void UIQuikSlotWnd::ApplyLayout(UIRectInfo* record) {
   m_layout = record;

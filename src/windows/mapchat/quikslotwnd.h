@@ -72,9 +72,12 @@ class UIQuikSlotWnd : public UIFrameWnd {
   void DropItem(const UIDraggedItem& drag, int slot);
   void DrawSlot(int slot, const ShortcutSlot& copy);
   void QueuePies();
+  // Of what the slots show: the skills' names and levels, the items' pictures and counts.
+  uint64_t ShownSignature() const;
 
   int32_t m_hoverSlot = -1;
   UIRectInfo* m_layout = nullptr;  // the window manager's record for window 159
   ShortcutSlot m_slots[kSlots] = {};
   std::vector<VisibleSkillIcon> m_visibleSkills;
+  uint64_t m_shownSignature = 0;
 };

@@ -9,13 +9,18 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "3dlib/dc.h"
+#include "3dlib/texture.h"
 #include "context/playerstate.h"
+#include "core/file/filesystem.h"
 #include "core/shell/messagenumbers.h"
 #include "data/mapinfomgr.h"
 #include "data/towninfomgr.h"
 #include "support/context_fixture.h"
+#include "support/pack_fixture.h"
 #include "support/ui_harness.h"
 #include "ui/controls/checkbox.h"
 #include "ui/controls/uibutton.h"
@@ -156,6 +161,59 @@ TEST_F(MiniMapWindow, TheFacilityBoxHidesOnlyTheFacilitiesAndAClickNavigates) {
   EXPECT_EQ(dealer->GetShow(), 1);
   map->HandleMessage(nullptr, kWndMsgCommand, UIMiniMapWnd::kFacilityBase, 0, 0, 0);
   EXPECT_EQ(navigations, (std::vector<Navigation>{{"village", 0, 5, 1, 40, 80, 1002}}));
+}
+
+// Marks that move redraw the boxes they left and entered, and the title its band, alone: after
+// every frame the window's pixels, and the textures it is shown through, are those a whole redraw
+// makes.
+TEST_F(MiniMapWindow, APartialRedrawShowsWhatAWholeRedrawShows) {
+  kestest::ScopedFileSystem files;
+  ASSERT_TRUE(InstanceCFileSystem()->AddPack(KES_DEMO_DIR "/data.hvf"));
+  context->m_currentMapName = "demofield";
+  UIMiniMapWnd* map = Open();
+  ASSERT_NE(map, nullptr);
+  CDCBitmap* canvas = map->GetSurface();
+  ASSERT_NE(canvas, nullptr);
+  for (int list = 0; list < 2; ++list) map->HandleMessage(nullptr, kWndMsgMinimapMemberCount, list, 4, 0, 0);
+  map->HandleMessage(nullptr, kWndMsgMinimapQuestMark, 1, 1, 60, 300);
+  const auto show = [&] {
+    map->Render(false);
+    canvas->Draw(map->GetX(), map->GetY(), map->GetWidth(), map->GetHeight(), 0xFFFFFFFF);
+  };
+  const auto picture = [&] {
+    std::vector<std::vector<uint8_t>> texels;
+    for (const auto& texture : canvas->GetTextures()) {
+      const gfx::Surface* surface = texture->GetSurface();
+      texels.emplace_back(surface->Bits(0), surface->Bits(0) + surface->Pitch(0) * surface->Height(0));
+    }
+    return std::make_pair(
+        std::vector<uint32_t>(canvas->GetPixels(), canvas->GetPixels() + canvas->GetWidth() * canvas->GetHeight()),
+        texels);
+  };
+  show();
+  const int64_t whole = int64_t{canvas->GetWidth()} * canvas->GetHeight();
+  int partial = 0;
+  for (int frame = 0; frame < 24; ++frame) {
+    SCOPED_TRACE(testing::Message() << "frame " << frame);
+    // The player steps on odd frames (the head and the title); on even ones a member alone.
+    if (frame % 2 == 1) map->HandleMessage(nullptr, kWndMsgMinimapPlayerCell, 20 + frame * 3, 100 + frame % 4, 0, 0);
+    if (frame % 2 == 0) {
+      const int i = frame / 2 % 4;
+      map->HandleMessage(nullptr, kWndMsgMinimapMemberCell, i % 2, i / 2, 40 + i * 30 + frame, 60 + i * 70);
+    }
+    if (frame % 5 == 0) map->HandleMessage(nullptr, kWndMsgMinimapBossCell, 150 - frame * 2, 390 - frame, 0, 0);
+    map->Render(false);
+    const RECT box = canvas->TouchedBox();
+    if (int64_t{box.right - box.left} * (box.bottom - box.top) * 4 < whole) ++partial;
+    canvas->Draw(map->GetX(), map->GetY(), map->GetWidth(), map->GetHeight(), 0xFFFFFFFF);
+    const auto drawnInPart = picture();
+    map->Invalidate();
+    show();
+    const auto drawnWhole = picture();
+    ASSERT_TRUE(drawnInPart.first == drawnWhole.first) << "the window's pixels differ";
+    ASSERT_TRUE(drawnInPart.second == drawnWhole.second) << "the textures differ";
+  }
+  EXPECT_GE(partial, 10) << "a member's move redraws a part of the window";
 }
 
 }  // namespace

@@ -317,3 +317,35 @@ TEST_F(QuickSlotWindow, TheTooltipNamesTheSkillsLevelOrTheItemsCountWithoutAKey)
 }
 
 }  // namespace
+
+// The window is drawn again when what its slots show changes, not at every frame: a count that
+// changes, or a cooldown whose pies are laid at every draw.
+TEST_F(QuickSlotWindow, ADrawnWindowIsDrawnAgainOnlyWhenWhatItShowsChanges) {
+  context->m_inventoryList.Append(QuickCarried(4, 501, 0, 3));
+  context->m_quickSlots[0] = ShortcutSlot{0, 501, 0};
+  InMode([&] {
+    UIQuikSlotWnd* w = OpenQuickSlots();
+    ASSERT_NE(w, nullptr);
+    w->HandleMessage(nullptr, kWndMsgRefreshData, 0, 0, 0, 0);
+    w->OnProcess();
+    w->Render(false);
+    for (int frame = 0; frame < 3; ++frame) {
+      w->OnProcess();
+      EXPECT_FALSE(w->IsDirty()) << "frame " << frame;
+    }
+    context->m_inventoryList.Clear();
+    context->m_inventoryList.Append(QuickCarried(4, 501, 0, 2));
+    w->OnProcess();
+    EXPECT_TRUE(w->IsDirty()) << "the count changed";
+    w->Render(false);
+    w->OnProcess();
+    EXPECT_FALSE(w->IsDirty());
+    CooldownEntry timer;
+    timer.skillId = 28;
+    timer.endTime = timeGetTime() + 5000;
+    context->m_cooldownList.push_back(timer);
+    w->OnProcess();
+    EXPECT_TRUE(w->IsDirty()) << "a cooldown runs";
+    Manager().CloseWindowById(kWindowIdQuikSlot);
+  });
+}
