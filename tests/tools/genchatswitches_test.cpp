@@ -30,8 +30,8 @@ TEST(GenChatSwitches, WordsAndTextsAreWrittenInCp949WithTheirWidth) {
 }
 
 TEST(GenChatSwitches, AContextPartIsReachedByItsOwnAccessorAndHeader) {
-  const kestest::GeneratorResult result =
-      kestest::RunGeneratorOn(kSwitchGenerator, "8\tflip\t/effect\tinterface.m_isEffectOn\t4\t23\t24\t-\tyes\tno\tno\t-\n");
+  const kestest::GeneratorResult result = kestest::RunGeneratorOn(
+      kSwitchGenerator, "8\tflip\t/effect\tinterface.m_isEffectOn\t4\t23\t24\t-\tyes\tno\tno\t-\n");
   ASSERT_EQ(result.exitCode, 0) << result.errors;
   EXPECT_NE(result.out.find("InterfaceState* ui = ContextInterface();"), std::string::npos) << result.out;
   EXPECT_NE(result.out.find("ChatSwitchOfWidth<4>(ui->m_isEffectOn)"), std::string::npos) << result.out;
@@ -66,8 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         SwitchFault{"OddWidth", "7\tflip\t/a\tchat.m_x\t2\t1\t2\t-\tyes\tno\tno\t-\n", ":1: the width"},
         SwitchFault{"UnknownOwner", "7\tflip\t/a\tnobody->m_x\t4\t1\t2\t-\tyes\tno\tno\t-\n", ":1: the switch"},
         SwitchFault{"TheWholeContext", "7\tflip\t/a\tcontext.m_x\t4\t1\t2\t-\tyes\tno\tno\t-\n", ":1: the switch"},
-        SwitchFault{"FlipWithoutWords", "7\tflip\t-\tchat.m_x\t4\t1\t2\t-\tyes\tno\tno\t-\n",
-                    ":1: a flip row needs"},
+        SwitchFault{"FlipWithoutWords", "7\tflip\t-\tchat.m_x\t4\t1\t2\t-\tyes\tno\tno\t-\n", ":1: a flip row needs"},
         SwitchFault{"WordWithoutSlash", "7\tflip\tbgm\tchat.m_x\t4\t1\t2\t-\tyes\tno\tno\t-\n",
                     ":1: a word must begin"},
         SwitchFault{"NotYesOrNo", "7\tflip\t/a\tchat.m_x\t4\t1\t2\t-\tmaybe\tno\tno\t-\n", ":1: registry"}),

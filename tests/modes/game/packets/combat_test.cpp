@@ -13,6 +13,8 @@
 #include "actors/actormessages.h"
 #include "context/clientcontext.h"
 #include "context/contexthooks.h"
+#include "context/talkoperations.h"
+#include "context/tradeoperations.h"
 #include "core/config/clientinfo.h"
 #include "core/shell/gamerequestids.h"
 #include "core/syslib/random.h"
@@ -278,7 +280,7 @@ class MonsterLine : public CombatPackets {
     ASSERT_TRUE(kestest::WriteTextFile(
         dir.File("data/MonsterTalkTable.xml"),
         Element("enemy_monster_talk_table", Element("poring", Element("attack", Scrambled("Boing"))))));
-    context->LoadPetAndMonsterXml();
+    LoadPetAndMonsterXml(*context);
     context->m_jobNames.assign(1003, nullptr);
     context->m_jobNames[1002] = "PORING";
     GetContextHooks().findWorldActor = [](int32_t id, WorldActorInfo& info) {
@@ -414,7 +416,7 @@ TEST_F(CombatPackets, MoneyAfterAnEndedExchangeComesAfterTheItemsAreBack) {
   offered.m_index = 8;
   offered.SetItemNumber(909);
   offered.m_count = 4;
-  context->AddMyExchangeItem(offered);
+  AddMyExchangeItem(*context, offered);
   mode->m_isReturnPending = 1;
   Feed(StatusValue(20, 12345));
   EXPECT_EQ(mode->m_isReturnPending, 0);

@@ -8,6 +8,8 @@
 
 #include "actors/actormessages.h"
 #include "context/clientcontext.h"
+#include "context/equipoperations.h"
+#include "context/tradeoperations.h"
 #include "data/msgstringtable.h"
 #include "modes/game/usewaitstate.h"
 #include "network/packetids.h"
@@ -231,7 +233,7 @@ TEST_F(ItemResults, AnUnequipOfAListedLocationReturnsTheCostumeItem) {
   swapped.m_index = 9;
   swapped.SetItemNumber(5002);
   swapped.m_wearState = 0x400;
-  context->EquipSecondSetItem(swapped);
+  EquipSecondSetItem(*context, swapped);
   Feed(EquipResult(kPacketEquipResult00AA, 3, 0x400, 0, 1));
   ASSERT_EQ(context->m_costumeEquipSlots[8].GetItemNumber(), 5001);
   ASSERT_EQ(CountOf(3), -1);
@@ -284,7 +286,7 @@ TEST_F(ItemResults, APendingReturnBringsTheTradeSlotsBack) {
   offered.m_index = 8;
   offered.SetItemNumber(909);
   offered.m_count = 4;
-  context->AddMyExchangeItem(offered);
+  AddMyExchangeItem(*context, offered);
   mode->m_isReturnPending = 1;
   Feed(Removed(30, 1));
   EXPECT_EQ(mode->m_isReturnPending, 0);

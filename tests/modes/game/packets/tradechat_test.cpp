@@ -12,6 +12,7 @@
 
 #include "actors/actormessages.h"
 #include "context/clientcontext.h"
+#include "context/tradeoperations.h"
 #include "context/tradestate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
@@ -153,7 +154,7 @@ class TradeAndRooms : public kestest::ItemPacketTest {
   // A trade under way: an item of index 4 (2 of 5 offered) and 300 of the money offered.
   void OfferItemsAndMoney() {
     HoldInInventory(4, 501, 5);
-    context->AddMyExchangeItem(Item(4, 501, 2));
+    AddMyExchangeItem(*context, Item(4, 501, 2));
     context->m_money = 700;
     context->SetMyExchangeAmount(300);
   }
