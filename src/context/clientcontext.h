@@ -176,18 +176,6 @@ class CClientContext : public PlayerState,
   // The navigation scripts of the server type's region; the navigation reads its tables from them
   // when the first one loaded.
   void LoadNavigationScripts();
-  // The external-settings script of the service and edition, then its values into
-  // m_externalSettings; a level limit the script lacks raises "Error ExternSettings Value".
-  void LoadExternalSettings();
-  // Reads the keys' values; false when any stayed -1.
-  bool ReadExternalSettingKeys(std::span<const ExternalSettings::Key> keys);
-  // The options store: LoadOptions copies the saved options out of the data scripts into the
-  // context, ScreenState, RenderOptions, the sound manager and the skin; SaveOptions rewrites
-  // "SaveData\OptionInfo.lua" with the command script's part and one line per option.
-  void LoadOptions();
-  void SaveOptions();
-  // The 43 option lines in their order, as SaveOptions writes them after the script's part.
-  std::string BuildOptionLines() const;
 
   // Queries answered by the data scripts, each with its fallback: an option's value (the default
   // when the script answers -1 or "-1"), a title's text (empty), the pets' data.
@@ -204,24 +192,6 @@ class CClientContext : public PlayerState,
   std::unique_ptr<CXmlNode> m_monsterSkillInfoXml = std::make_unique<CXmlNode>();
   std::unique_ptr<CXmlNode> m_monsterTalkXml = std::make_unique<CXmlNode>();
 
-  // ---- Achievement reward titles (clientcontext_achievements.cpp) ----
-  // The achievement's reward title added to the earned titles; -1 without one or when earned.
-  int32_t AddTitleFromAchievement(int32_t id);
-  bool CompareTitlesByText(int32_t a, int32_t b) const;
-  int32_t GetPetFood(int32_t petJob) const;               // -1 when unknown
-  int32_t GetPetJTIDByPetEggITID(int32_t eggItem) const;  // -1 when unknown
-  std::optional<std::string> GetPetString(int32_t petJob) const;
-  std::string GetPetAccActName(int32_t accessory) const;  // a file the packs hold, or the gas mask
-  // The illustration's file name into out; the length written.
-  int32_t GetPetIllustName(int32_t petJob, bool unused, std::string& out) const;
-
-  // Sends the pending shortcut notice (0x0B11) when entry 2 of the instant values is set, and
-  // clears the entry.
-  void SendPendingShortcutPacket();
-  // The configuration change 0x02D8 of kind 2 or 3 with the value.
-  void SendConfigPacket(uint8_t value);
-  void SendConfigPacketKind3(uint8_t value);
-
   int32_t GetInstantVar(uint32_t key) const { return m_instantVar.Get(key); }
   std::pair<int32_t, int32_t> GetInstantVarPair(uint32_t key) const { return m_instantVar.GetPair(key); }
   void SetInstantVar(uint32_t key, int32_t first, int32_t second) { m_instantVar.Set(key, first, second); }
@@ -236,17 +206,6 @@ class CClientContext : public PlayerState,
   static constexpr int kCommonSpriteCount = 6;
   bool m_commonSpritePinned[kCommonSpriteCount] = {};
 
-  // The script's key; false (and an empty record) when the script does not answer.
-  bool GetHotKey(HotKeyDef& out, int32_t group, int32_t index) const;
-  // The visible positions of a group; 0 when the script does not answer.
-  int32_t GetOriginalHotKeyListSize(int32_t group) const;
-  // The script index of a visible position; -1 beyond the group's script size.
-  int32_t GetHotKeyIndex(int32_t group, int32_t position) const;
-  // The n-th job the player's job inherits skills from (the script's two inherit tables).
-  int32_t GetJobInheritEntry(int32_t n) const;
-  // Empties the tree pages and lets the skill-tree script build one page per inherited job;
-  // nothing changes when the script names none.
-  void InitSkillTreeView();
   uint8_t m_newLayerRules = 0;  // 1 once the new sprite-layer tables loaded
   // The external settings (externalsettings.h), and their "MakeableRace" / "Doram" as the
   // character windows read it: 1 when the second race may be made.
@@ -311,21 +270,8 @@ class CClientContext : public PlayerState,
 
   uint32_t GetItemNameColor(const CItemRecord& record) const;
 
-  // ---- Friend notices and recent values (clientcontext_friendnotices.cpp) ----
-  // The friend of the character takes the name; an empty name removes it, after the current mode
-  // heard of it (mode message 176).
-  void UpdateFriendEntry(uint32_t charId, const std::string& name);
-  // Marks the friend logged in (state 0) or out and, while the notices are on, says so in the
-  // chat; 0 when no friend has both ids.
-  int32_t SetFriendOnlineState(uint32_t accountId, uint32_t charId, int32_t state);
   // The skill tree is built anew for the job, then the status windows update.
   void RefreshStatusWindows();
-
-  // ---- Window refresh helpers and notices (clientcontext_refresh.cpp) ----
-  void RefreshPartyWindows();
-  // Stored (m_snap.m_noticeValue, which recordings carry) and shown by the equipment window; its
-  // answer when it is open, else the value.
-  int32_t SetNoticeValue(int32_t value);
 
   // ---- Small state (clientcontext_smallstate.cpp) ----
   // The target of the mercenary's actor, else of the homunculus's; a positive target only while
@@ -343,15 +289,6 @@ class CClientContext : public PlayerState,
   void OnRegistryOptionsLoaded() {}
 
   // ---- Party, friend and small lists.
-  // The mini-party file of the playing character (clientcontext_savedfiles.cpp): saved whole when
-  // the game mode shuts down, its lines of this character appended when the party arrives.
-  void SaveMiniPartyInfo();
-  void LoadMiniPartyInfo();
-  // Keeps the emblem as received in the emblem folder, in place of the guild's earlier version on
-  // this server. The earlier version goes only once the new one is written: false, and nothing
-  // changed, when the name or the write fails.
-  bool SaveGuildEmblem(std::span<const uint8_t> bytes, int32_t guildId, int32_t version);
-
   // Kind 0, 1 or 2; the latest kind set wins in GetCachedId (-1 when none is).
   void SetCachedId(int32_t id, int32_t kind);
   int32_t GetCachedId() const;

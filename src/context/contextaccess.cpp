@@ -1,6 +1,8 @@
 // The narrow accessors: each feature's state as the one context owns it, for code that includes
 // only that feature's header. Each is null while there is no context, as InstanceCClientContext is.
 #include "context/contextaccess.h"
+#include "context/achievementtitles.h"
+#include "context/configpacket.h"
 
 #include <string>
 #include <utility>
@@ -10,16 +12,21 @@
 #include "context/clientcontext.h"
 #include "context/contextlua.h"
 #include "context/equipoperations.h"
+#include "context/friendnotices.h"
+#include "context/hotkeyoperations.h"
 #include "context/itemoperations.h"
 #include "context/levelcaps.h"
+#include "context/optionoperations.h"
 #include "context/partyqueries.h"
 #include "context/petoperations.h"
 #include "context/playeroperations.h"
+#include "context/savedfileoperations.h"
 #include "context/skilloperations.h"
 #include "context/skillpresentation.h"
 #include "context/snapshotchunks.h"
 #include "context/talkoperations.h"
 #include "context/tradeoperations.h"
+#include "context/windowrefresh.h"
 
 bool HasClientContext() { return InstanceCClientContext() != nullptr; }
 
@@ -97,7 +104,7 @@ CPartyMemberRecord& ContextFindPartyMemberById(CPartyMemberRecord& out, uint32_t
   return InstanceCClientContext()->m_party.FindPartyMemberById(out, accountId);
 }
 int32_t ContextGetPartyMemberCount() { return InstanceCClientContext()->m_party.GetPartyMemberCount(); }
-void ContextRefreshPartyWindows() { return InstanceCClientContext()->RefreshPartyWindows(); }
+void ContextRefreshPartyWindows() { return RefreshPartyWindows(*InstanceCClientContext()); }
 void ContextSetPartyMemberPair(uint32_t accountId, uint16_t a, uint16_t b) {
   return InstanceCClientContext()->m_party.SetPartyMemberPair(accountId, a, b);
 }
@@ -111,12 +118,12 @@ void ContextRemoveMiniPartyEntry(int32_t memberId) {
 void ContextSetMiniPartyValue(int32_t memberId, int32_t value) {
   return InstanceCClientContext()->m_party.SetMiniPartyValue(memberId, value);
 }
-void ContextSaveMiniPartyInfo() { return InstanceCClientContext()->SaveMiniPartyInfo(); }
+void ContextSaveMiniPartyInfo() { return SaveMiniPartyInfo(*InstanceCClientContext()); }
 void ContextUpdateFriendEntry(uint32_t charId, const std::string& name) {
-  return InstanceCClientContext()->UpdateFriendEntry(charId, name);
+  return UpdateFriendEntry(*InstanceCClientContext(), charId, name);
 }
 bool ContextSaveGuildEmblem(std::span<const uint8_t> bytes, int32_t guildId, int32_t version) {
-  return InstanceCClientContext()->SaveGuildEmblem(bytes, guildId, version);
+  return SaveGuildEmblem(*InstanceCClientContext(), bytes, guildId, version);
 }
 void ContextGetEquipSlotOrAmmoItem(CItemRecord& out, int slot) {
   return InstanceCClientContext()->GetEquipSlotOrAmmoItem(out, slot);
@@ -169,7 +176,7 @@ void ContextAddSkillCooldown(int32_t skillId, uint32_t endTime, uint32_t total) 
 }
 void ContextClearFirstCounterValue() { return InstanceCClientContext()->m_skills.ClearFirstCounterValue(); }
 int32_t ContextGetHotKeyIndex(int32_t group, int32_t position) {
-  return InstanceCClientContext()->GetHotKeyIndex(group, position);
+  return GetHotKeyIndex(*InstanceCClientContext(), group, position);
 }
 bool ContextUpdateHomunSkill(const SkillInfoRecord& record, bool refresh) {
   return InstanceCClientContext()->m_skills.UpdateHomunSkill(record, refresh);
@@ -183,7 +190,7 @@ bool ContextAddOrUpdateCharSkill(const SkillInfoRecord& record, bool refresh) {
 void ContextApplyCounterUpdate(SkillInfoRecord& record) {
   return InstanceCClientContext()->m_skills.ApplyCounterUpdate(record);
 }
-void ContextInitSkillTreeView() { return InstanceCClientContext()->InitSkillTreeView(); }
+void ContextInitSkillTreeView() { return InitSkillTreeView(*InstanceCClientContext()); }
 void ContextRefreshCharSkillWindows() { return InstanceCClientContext()->m_skills.RefreshCharSkillWindows(); }
 void ContextRefreshHomunSkillWindows() { return InstanceCClientContext()->m_skills.RefreshHomunSkillWindows(); }
 void ContextRefreshMercSkillWindows() { return InstanceCClientContext()->m_skills.RefreshMercSkillWindows(); }
@@ -210,7 +217,7 @@ void ContextRefreshVitalsDisplay() { return InstanceCClientContext()->RefreshVit
 int32_t ContextGetOptionValue(const char* name, int32_t defaultValue) {
   return InstanceCClientContext()->GetOptionValue(name, defaultValue);
 }
-void ContextSendPendingShortcutPacket() { return InstanceCClientContext()->SendPendingShortcutPacket(); }
+void ContextSendPendingShortcutPacket() { return SendPendingShortcutPacket(*InstanceCClientContext()); }
 void ContextResetCachedIds(int first, int second, int third) {
   return InstanceCClientContext()->ResetCachedIds(first, second, third);
 }
@@ -219,10 +226,10 @@ void ContextAddChatBanRecord(int32_t targetId, uint32_t minutes) {
   return AddChatBanRecord(*InstanceCClientContext(), targetId, minutes);
 }
 bool ContextGetHotKey(ShortcutState::HotKeyDef& out, int32_t group, int32_t index) {
-  return InstanceCClientContext()->GetHotKey(out, group, index);
+  return GetHotKey(*InstanceCClientContext(), out, group, index);
 }
 int32_t ContextGetOriginalHotKeyListSize(int32_t group) {
-  return InstanceCClientContext()->GetOriginalHotKeyListSize(group);
+  return GetOriginalHotKeyListSize(*InstanceCClientContext(), group);
 }
 void ContextRemoveChatBanRecord(int32_t targetId, uint32_t minutes) {
   return RemoveChatBanRecord(*InstanceCClientContext(), targetId, minutes);
@@ -241,7 +248,7 @@ void ContextSetPartyMemberValue(uint32_t accountId, int32_t value) {
 void ContextGetPetTalk(int32_t petJob, int32_t hungerState, int32_t situation, std::string& out) {
   return GetPetTalk(*InstanceCClientContext(), petJob, hungerState, situation, out);
 }
-int32_t ContextSetNoticeValue(int32_t value) { return InstanceCClientContext()->SetNoticeValue(value); }
+int32_t ContextSetNoticeValue(int32_t value) { return SetNoticeValue(*InstanceCClientContext(), value); }
 int32_t ContextGetMaxJobLevelForJob(int32_t job) { return GetMaxJobLevelForJob(*InstanceCClientContext(), job); }
 void ContextStartSlotCooldown(int32_t skillId, uint32_t endTime, uint32_t total) {
   return InstanceCClientContext()->StartSlotCooldown(skillId, endTime, total);
@@ -250,7 +257,7 @@ std::string ContextGetTitleString(int32_t titleId) { return InstanceCClientConte
 int32_t ContextGetDefaultOptionValue(const char* name, int32_t defaultValue) {
   return InstanceCClientContext()->GetDefaultOptionValue(name, defaultValue);
 }
-int32_t ContextAddTitleFromAchievement(int32_t id) { return InstanceCClientContext()->AddTitleFromAchievement(id); }
+int32_t ContextAddTitleFromAchievement(int32_t id) { return AddTitleFromAchievement(*InstanceCClientContext(), id); }
 void ContextShowRankingBoard(int32_t flag, std::span<const uint8_t> record) {
   return ShowRankingBoard(*InstanceCClientContext(), flag, record);
 }
@@ -263,18 +270,18 @@ bool ContextAddMyExchangeItem(const CItemRecord& record) {
   return AddMyExchangeItem(*InstanceCClientContext(), record);
 }
 int32_t ContextGetPetJTIDByPetEggITID(int32_t eggItem) {
-  return InstanceCClientContext()->GetPetJTIDByPetEggITID(eggItem);
+  return GetPetJTIDByPetEggITID(*InstanceCClientContext(), eggItem);
 }
 std::optional<std::string> ContextGetPetString(int32_t petJob) {
-  return InstanceCClientContext()->GetPetString(petJob);
+  return GetPetString(*InstanceCClientContext(), petJob);
 }
 int32_t ContextGetPetIllustName(int32_t petJob, bool unused, std::string& out) {
-  return InstanceCClientContext()->GetPetIllustName(petJob, unused, out);
+  return GetPetIllustName(*InstanceCClientContext(), petJob, unused, out);
 }
-void ContextSendConfigPacket(uint8_t value) { return InstanceCClientContext()->SendConfigPacket(value); }
-void ContextSendConfigPacketKind3(uint8_t value) { return InstanceCClientContext()->SendConfigPacketKind3(value); }
+void ContextSendConfigPacket(uint8_t value) { return SendConfigPacket(*InstanceCClientContext(), value); }
+void ContextSendConfigPacketKind3(uint8_t value) { return SendConfigPacketKind3(*InstanceCClientContext(), value); }
 void ContextReturnTradeSlotsToInventory() { return ReturnTradeSlotsToInventory(*InstanceCClientContext()); }
-int32_t ContextGetPetFood(int32_t petJob) { return InstanceCClientContext()->GetPetFood(petJob); }
+int32_t ContextGetPetFood(int32_t petJob) { return GetPetFood(*InstanceCClientContext(), petJob); }
 void ContextGetBeginCastInfo(int32_t skillId, int32_t& effect, int32_t& motion, int32_t element, int32_t casterJob) {
   return GetBeginCastInfo(*InstanceCClientContext(), skillId, effect, motion, element, casterJob);
 }
@@ -299,14 +306,14 @@ bool ContextPlaySkillHitEffects(int32_t skillId, int32_t level, SkillEffectActor
 bool ContextPlaySkillGroundEffects(int32_t skillId, float x, float y, float z) {
   return PlaySkillGroundEffects(*InstanceCClientContext(), skillId, x, y, z);
 }
-void ContextLoadMiniPartyInfo() { return InstanceCClientContext()->LoadMiniPartyInfo(); }
+void ContextLoadMiniPartyInfo() { return LoadMiniPartyInfo(*InstanceCClientContext()); }
 void ContextSetViewValue(int32_t job) { return SetViewValue(*InstanceCClientContext(), job); }
 void ContextEquipItemWithNotice(CItemRecord record) { return EquipItemWithNotice(*InstanceCClientContext(), record); }
 void ContextUnequipItemWithNotice(uint32_t location, int32_t index) {
   return UnequipItemWithNotice(*InstanceCClientContext(), location, index);
 }
 int32_t ContextSetFriendOnlineState(uint32_t accountId, uint32_t charId, int32_t state) {
-  return InstanceCClientContext()->SetFriendOnlineState(accountId, charId, state);
+  return SetFriendOnlineState(*InstanceCClientContext(), accountId, charId, state);
 }
 void ContextRefreshStatusWindows() { return InstanceCClientContext()->RefreshStatusWindows(); }
 void ContextResetCharacterLists() { return InstanceCClientContext()->ResetCharacterLists(); }
@@ -315,7 +322,9 @@ void ContextLoadMannerAndMapNames() { return InstanceCClientContext()->LoadManne
 int32_t ContextGetIndexedValue(int32_t i, int32_t j, int32_t k) {
   return InstanceCClientContext()->GetIndexedValue(i, j, k);
 }
-std::string ContextGetPetAccActName(int32_t accessory) { return InstanceCClientContext()->GetPetAccActName(accessory); }
+std::string ContextGetPetAccActName(int32_t accessory) {
+  return GetPetAccActName(*InstanceCClientContext(), accessory);
+}
 void ContextGetEnemyMonsterTalk(int32_t monsterJob, int32_t event, int32_t skillId, std::string& out,
                                 int32_t speakerId) {
   return GetEnemyMonsterTalk(*InstanceCClientContext(), monsterJob, event, skillId, out, speakerId);

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "context/configpacket.h"
 #include "context/snapshotchunks.h"
 #include "core/lebytes.h"
 #include "network/connection.h"
@@ -29,16 +30,16 @@ TEST_F(ContextPackets, ShortcutNoticeOnlyWhileEntryTwoIsSetAndTheConfigurationRe
       .Expect({0xD8, 0x02, 3, 0, 0, 0, 0xFF, 0, 0, 0});
   ASSERT_TRUE(server.Start());
   ASSERT_TRUE(InstanceCKesConnection()->Connect(server.Address()));
-  context->SendPendingShortcutPacket();
+  SendPendingShortcutPacket(*context);
   EXPECT_EQ(context->m_instantVar.GetPair(2), (std::pair<int32_t, int32_t>{0, 0}));
-  context->SendConfigPacket(1);
+  SendConfigPacket(*context, 1);
   context->m_options.m_pendingShortcutFlag = 1;
   context->SetInstantVar(2, 1, 77);
-  context->SendPendingShortcutPacket();
+  SendPendingShortcutPacket(*context);
   EXPECT_EQ(context->m_instantVar.GetPair(2), (std::pair<int32_t, int32_t>{0, 0}));
   EXPECT_EQ(context->m_options.m_pendingShortcutFlag, 0);
-  context->SendPendingShortcutPacket();  // cleared: nothing more
-  context->SendConfigPacketKind3(0xFF);
+  SendPendingShortcutPacket(*context);  // cleared: nothing more
+  SendConfigPacketKind3(*context, 0xFF);
   for (int i = 0; i < 500 && !server.Finished(); ++i) {
     InstanceCKesConnection()->Poll();
     std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -5,6 +5,7 @@
 #include "app/wiring.h"
 #include "context/contexthooks.h"
 #include "context/equipoperations.h"
+#include "context/friendnotices.h"
 #include "context/tradeoperations.h"
 #include "data/msgstringids.h"
 #include "data/msgstringtable.h"
@@ -195,7 +196,7 @@ TEST(FriendNotices, ALogoutSaysMessage1042OnlyWhileTheSwitchIsOn) {
   friendEntry.m_name = "Ann";
   context->SetFriendEntry(friendEntry);
   context->m_bFriendLoginNotice = 1;
-  EXPECT_EQ(context->SetFriendOnlineState(5, 6, 1), 1);
+  EXPECT_EQ(SetFriendOnlineState(*context, 5, 6, 1), 1);
   ASSERT_EQ(spy.managerMessages.size(), 1u);
   std::string expected = GetMsgString(kMsgFriendLoggedOut);
   if (const size_t at = expected.find("%s"); at != std::string::npos) expected.replace(at, 2, "Ann");
@@ -203,10 +204,10 @@ TEST(FriendNotices, ALogoutSaysMessage1042OnlyWhileTheSwitchIsOn) {
   EXPECT_EQ(spy.managerMessages[0].a2, 0xFFFF00);
   EXPECT_EQ(context->m_friendList[0].m_isOffline, 1);
   context->m_bFriendLoginNotice = 0;
-  EXPECT_EQ(context->SetFriendOnlineState(5, 6, 0), 1);
+  EXPECT_EQ(SetFriendOnlineState(*context, 5, 6, 0), 1);
   EXPECT_EQ(spy.managerMessages.size(), 1u);
   EXPECT_EQ(context->m_friendList[0].m_isOffline, 0);
-  EXPECT_EQ(context->SetFriendOnlineState(5, 7, 0), 0);
+  EXPECT_EQ(SetFriendOnlineState(*context, 5, 7, 0), 0);
 }
 
 TEST(FriendNotices, AnEmptyNameRemovesTheFriend) {
@@ -216,9 +217,9 @@ TEST(FriendNotices, AnEmptyNameRemovesTheFriend) {
   friendEntry.m_charId = 6;
   friendEntry.m_name = "Ann";
   context->SetFriendEntry(friendEntry);
-  context->UpdateFriendEntry(6, "Bea");
+  UpdateFriendEntry(*context, 6, "Bea");
   EXPECT_EQ(context->m_friendList[0].m_name, "Bea");
-  context->UpdateFriendEntry(6, "");
+  UpdateFriendEntry(*context, 6, "");
   EXPECT_TRUE(context->m_friendList.empty());
   EXPECT_EQ(spy.redrawnWindows, (std::vector<int>{34, 34}));
 }

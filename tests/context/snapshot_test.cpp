@@ -113,13 +113,11 @@ std::map<int, Bytes> BuildAll(const CClientContext& c) {
 }
 
 int32_t Apply(CClientContext& c, int chunk, std::span<const uint8_t> bytes) {
-  static const std::map<int, int32_t (CClientContext::*)(std::span<const uint8_t>)> appliers = {
-      {3, &CClientContext::ApplySnapshot3},   {4, &CClientContext::ApplySnapshot4},
-      {6, &CClientContext::ApplySnapshot6},   {7, &CClientContext::ApplySnapshot7},
-      {8, &CClientContext::ApplySnapshot8},   {9, &CClientContext::ApplySnapshot9},
-      {10, &CClientContext::ApplySnapshot10}, {11, &CClientContext::ApplySnapshot11},
-      {12, &CClientContext::ApplySnapshot12}, {13, &CClientContext::ApplySnapshot13}};
-  return (c.*appliers.at(chunk))(bytes);
+  static const std::map<int, int32_t (*)(CClientContext&, std::span<const uint8_t>)> appliers = {
+      {3, &ApplySnapshot3},   {4, &ApplySnapshot4},  {6, &ApplySnapshot6},   {7, &ApplySnapshot7},
+      {8, &ApplySnapshot8},   {9, &ApplySnapshot9},  {10, &ApplySnapshot10}, {11, &ApplySnapshot11},
+      {12, &ApplySnapshot12}, {13, &ApplySnapshot13}};
+  return appliers.at(chunk)(c, bytes);
 }
 
 constexpr int kPlaybackOrder[] = {3, 6, 4, 8, 9, 7, 10, 11, 12, 13};

@@ -59,13 +59,11 @@ Chunks BuildChunks(const CClientContext& c) {
 }
 
 void ApplyChunk(CClientContext& c, int chunk, std::span<const uint8_t> bytes) {
-  static const std::map<int, int32_t (CClientContext::*)(std::span<const uint8_t>)> appliers = {
-      {4, &CClientContext::ApplySnapshot4},   {6, &CClientContext::ApplySnapshot6},
-      {7, &CClientContext::ApplySnapshot7},   {8, &CClientContext::ApplySnapshot8},
-      {9, &CClientContext::ApplySnapshot9},   {10, &CClientContext::ApplySnapshot10},
-      {11, &CClientContext::ApplySnapshot11}, {12, &CClientContext::ApplySnapshot12},
-      {13, &CClientContext::ApplySnapshot13}};
-  (c.*appliers.at(chunk))(bytes);
+  static const std::map<int, int32_t (*)(CClientContext&, std::span<const uint8_t>)> appliers = {
+      {4, &ApplySnapshot4},   {6, &ApplySnapshot6},   {7, &ApplySnapshot7},
+      {8, &ApplySnapshot8},   {9, &ApplySnapshot9},   {10, &ApplySnapshot10},
+      {11, &ApplySnapshot11}, {12, &ApplySnapshot12}, {13, &ApplySnapshot13}};
+  appliers.at(chunk)(c, bytes);
 }
 
 // The game mode as far as playback goes: what it was asked for and what the login mode left in the
