@@ -31,6 +31,7 @@
 #include "bench_target.h"
 #include "context/clientcontext.h"
 #include "context/servertimesync.h"
+#include "context/skillpresentation.h"
 #include "core/lebytes.h"
 #include "data/playernamedictionary.h"
 #include "modes/game/gamemode.h"
@@ -372,7 +373,7 @@ void BareSkillUse(CGameMode& mode, const uint8_t* p) {
   if (source) {
     mode.HandleMessage(kReqShout, skill, reinterpret_cast<intptr_t>(source), level, 0);
     int32_t effect = 0, motion = 0;
-    InstanceCClientContext()->GetSkillActionType(skill, effect, motion);
+    GetSkillActionType(*InstanceCClientContext(), skill, effect, motion);
     source->ChangeState(motion == 1 && source->m_state != 1 ? 7 : motion, 1);
   }
   if (source && target && source != target) source->FaceToward(target->m_pos.x, target->m_pos.z);

@@ -19,6 +19,7 @@
 #include "core/shell/gamerequestids.h"
 #include "data/itemrecord.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/itemgatestate.h"
 #include "network/connection.h"
 #include "platform/clock.h"
 #include "platform/socket.h"
@@ -113,7 +114,7 @@ void BareRequests(const std::vector<Request>& list, const CClientContext& contex
 void ThroughMode(const std::vector<Request>& list, CGameMode& mode) {
   for (const Request& r : list) {
     // Equipping waits 2,000 ms after the last ask: each of these asks as if the wait were over.
-    if (r.id == kReqEquipPlain) mode.m_lastEquipRequestTime = 0;
+    if (r.id == kReqEquipPlain) GameModeItemGates(mode).m_lastEquipRequestTime = 0;
     mode.HandleMessage(r.id, r.a1, r.a2, 0, 0);
   }
 }

@@ -20,7 +20,9 @@
 #include "bench_target.h"
 #include "context/clientcontext.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/mapnoticemarks.h"
 #include "modes/game/packets/mapentry.h"
+#include "modes/game/skilltargetingstate.h"
 #include "platform/clock.h"
 #include "prepared_quads.h"
 #include "recording_setup.h"
@@ -129,11 +131,11 @@ void BM_MinimapAndNumbers(benchmark::State& state) {
     mode->CellToWorld(kMapSize / 2, kMapSize / 2, player->m_pos.x, player->m_pos.z);
     player->m_rank = 3;
     player->m_rankTotal = 25;
-    mode->m_bossX = 110;
-    mode->m_bossY = 95;
+    GameModeMapNotices(*mode).m_bossX = 110;
+    GameModeMapNotices(*mode).m_bossY = 95;
     mode->m_isBossMarkShown = 1;
-    mode->m_targetingMode = 1;
-    mode->m_targetingSkillLevel = 10;
+    GameModeTargeting(*mode).m_targetingMode = 1;
+    GameModeTargeting(*mode).m_targetingSkillLevel = 10;
     PlaceMarks(*mode, timeGetTime());
     MapNoticeState& timer = InstanceCClientContext()->m_mapNotices;
     timer.screenTimerMode = 2;  // a count-down that outlasts the run

@@ -12,6 +12,7 @@
 
 #include "bench_target.h"
 #include "context/clientcontext.h"
+#include "context/snapshotchunks.h"
 #include "core/lebytes.h"
 
 namespace {
@@ -58,7 +59,7 @@ uint64_t WalkHeaders(std::span<const uint8_t> bytes, bool nested) {
 std::vector<uint8_t> BuildChunk(CClientContext& context) {
   context.ClearInventory();
   for (int i = 0; i < kRecords; ++i) context.AddInventoryItem(MakeRecord(i), false);
-  std::vector<uint8_t> chunk = context.BuildSnapshot8();
+  std::vector<uint8_t> chunk = BuildSnapshot8(context);
   context.ClearInventory();
   return chunk;
 }
@@ -72,7 +73,7 @@ void BM_ApplyChunkEightAgainstHeaderWalk(benchmark::State& state) {
   for (auto _ : state) {
     context.ClearInventory();
     auto start = Clock::now();
-    context.ApplySnapshot8(chunk);
+    ApplySnapshot8(context, chunk);
     apply += Seconds(Clock::now() - start);
     start = Clock::now();
     sum += WalkHeaders(std::span<const uint8_t>(chunk).subspan(6), true);

@@ -7,6 +7,7 @@
 #include "contents/accountlinkeduserdata/accountlinkeduserdatamgr.h"
 #include "contents/characterlinkeduserdata/characterlinkeduserdatamgr.h"
 #include "context/clientcontext.h"
+#include "context/snapshotchunks.h"
 #include "core/hooks/gamehooks.h"
 #include "core/shell/mode.h"
 #include "effects/manager/effectmgr.h"
@@ -97,10 +98,10 @@ void InstallGameHooks() {
   hooks.jobName = [](int job) { return InstanceCClientContext()->GetJobName(job, -1); };
   hooks.mapRuleFlagA = [] { return MapRuleFlag(1); };
   hooks.mapRuleFlagB = [] { return MapRuleFlag(2); };
-  hooks.buildListPacket = [](int id) { return InstanceCClientContext()->BuildSkillListPacket(id); };
+  hooks.buildListPacket = [](int id) { return BuildSkillListPacket(*InstanceCClientContext(), id); };
   hooks.buildStatusPacket = [](std::vector<uint8_t>& packet) {
     if (InstanceCClientContext()->m_snap.m_noticeValue == 0) return false;
-    packet = InstanceCClientContext()->BuildStatusIconPacket();
+    packet = BuildStatusIconPacket(*InstanceCClientContext());
     return true;
   };
   hooks.addMapWeather = AddMapWeather;

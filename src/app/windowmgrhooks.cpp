@@ -18,8 +18,10 @@
 #include "modes/game/cooltimermgr.h"
 #include "modes/game/delaytimeroverlay.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/itemgatestate.h"
 #include "modes/game/npcdialogstate.h"
 #include "modes/game/packets/dispatcher.h"
+#include "modes/game/requestgatestate.h"
 #include "modes/game/screenservices.h"
 #include "navigation/navigationv4wnd.h"
 #include "network/connection.h"
@@ -92,7 +94,7 @@ std::optional<EscMenuFacts> EscMenuGameFacts() {
   CGameMode* mode = GetGameMode();
   if (!mode) return std::nullopt;
   EscMenuFacts facts;
-  facts.dead = mode->m_isDead != 0;
+  facts.dead = GameModeRequestGates(*mode).m_isDead != 0;
   facts.canRevive = CanUseReturnItem(*mode) || std::any_of(mode->m_statusIconList.begin(), mode->m_statusIconList.end(),
                                                            [](const CGameMode::StatusIconEntry& entry) {
                                                              return entry.values[0] == kEscStatusRevives;
@@ -159,7 +161,7 @@ void InstallGetUIHooks() {
   };
   hooks.queueCooldownPie = QueueShortcutPie;
   hooks.releaseReplayDrag = [] {
-    if (CGameMode* mode = GetGameMode()) mode->m_keepDragOnEnd = 0;
+    if (CGameMode* mode = GetGameMode()) GameModeItemGates(*mode).m_keepDragOnEnd = 0;
   };
   ListPacketHook.restoreListPacket = [](std::span<const uint8_t> packet) {
     if (CGameMode* mode = GetGameMode()) DispatchStoredPacket(*mode, packet.data(), packet.size());

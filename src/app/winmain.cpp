@@ -12,6 +12,7 @@
 #include "app/mainwnd.h"
 #include "app/singletons.h"
 #include "context/clientcontext.h"
+#include "context/optionoperations.h"
 #include "context/screenstate.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
@@ -63,7 +64,7 @@ void Shutdown() {
   CConnection::Cleanup();
   windows->RemoveAllWindows();
   windows->SaveRectInfo();
-  InstanceCClientContext()->SaveOptions();
+  SaveOptions(*InstanceCClientContext());
   DestroySingletons(ShutdownStep::BeforeUnload);
   InstanceCResourceCache()->UnloadAll();
   InstanceCTextureCache()->Clear();

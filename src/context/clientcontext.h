@@ -155,17 +155,6 @@ class CClientContext : public PlayerState,
   // view calls it once, when m_mapPos.m_mapPosScaled is still 0.
   bool ScaleStoredPositions();
   void LoadSkillEffectTables();
-  // Cast and use presentation (clientcontext_skillcast.cpp): the effect to launch and the motion
-  // to switch to for a skill; the skill-effect script first, then the built-in tables.
-  int32_t GetBeginEffectId(int32_t skillId);
-  void GetBeginCastInfo(int32_t skillId, int32_t& effect, int32_t& motion, int32_t element, int32_t casterJob);
-  void GetSkillActionType(int32_t skillId, int32_t& effect, int32_t& motion);
-  // Skill effect playback (clientcontext_skilleffects.cpp): what the skill-effect script names,
-  // else for hits the built-in rows. True when the script knows the skill.
-  bool PlaySkillCasterEffects(int32_t skillId, int32_t flag, SkillEffectActor* caster, SkillEffectActor* target);
-  bool PlaySkillHitEffects(int32_t skillId, int32_t level, SkillEffectActor* actorA, SkillEffectActor* actorB);
-  bool PlaySkillTargetEffects(int32_t skillId, int32_t level, SkillEffectActor* actorA, SkillEffectActor* actorB);
-  bool PlaySkillGroundEffects(int32_t skillId, float x, float y, float z);
   // The image of a status icon in a drawing pass (clientcontext_statusicons.cpp): the script's
   // answer, else the built-in name; null when neither has one. Answers are kept per status, pass
   // and element-icon choice; the pointer stays valid while the context lives.
@@ -175,8 +164,6 @@ class CClientContext : public PlayerState,
   }
   const char* LookUpStatusIcon(int32_t statusId, int32_t pass);
   StatusIconCache m_statusIcons;
-  // The three talk and action documents (clientcontext_talk.cpp).
-  void LoadPetAndMonsterXml();
   void LoadJobNamesKorean();
   void LoadJobNamesEnglish();
   // Whether the emotion script takes the line's first word (lower-cased) as an emotion, which it
@@ -189,18 +176,6 @@ class CClientContext : public PlayerState,
   // The navigation scripts of the server type's region; the navigation reads its tables from them
   // when the first one loaded.
   void LoadNavigationScripts();
-  // The external-settings script of the service and edition, then its values into
-  // m_externalSettings; a level limit the script lacks raises "Error ExternSettings Value".
-  void LoadExternalSettings();
-  // Reads the keys' values; false when any stayed -1.
-  bool ReadExternalSettingKeys(std::span<const ExternalSettings::Key> keys);
-  // The options store: LoadOptions copies the saved options out of the data scripts into the
-  // context, ScreenState, RenderOptions, the sound manager and the skin; SaveOptions rewrites
-  // "SaveData\OptionInfo.lua" with the command script's part and one line per option.
-  void LoadOptions();
-  void SaveOptions();
-  // The 43 option lines in their order, as SaveOptions writes them after the script's part.
-  std::string BuildOptionLines() const;
 
   // Queries answered by the data scripts, each with its fallback: an option's value (the default
   // when the script answers -1 or "-1"), a title's text (empty), the pets' data.
@@ -212,41 +187,10 @@ class CClientContext : public PlayerState,
   std::string GetDefaultOptionValueString(const char* name, const std::string& defaultValue) const;
   std::string GetTitleString(int32_t titleId) const;
 
-  // ---- Pet and monster talk and action tables (clientcontext_talk.cpp) ----
-  // A pet's line for its job, hunger state and situation; empty when the table has none.
-  void GetPetTalk(int32_t petJob, int32_t hungerState, int32_t situation, std::string& out);
-  // A monster's chat line for the event (and skill), with the speaker's name; empty when none.
-  void GetEnemyMonsterTalk(int32_t monsterJob, int32_t event, int32_t skillId, std::string& out, int32_t speakerId);
-  // The action and loop type of a monster's skill: action -1 (loop type kept) without an entry, both
-  // 0 for an entry without them.
-  void GetMonsterActionInfo(const char* monsterName, int32_t skillId, int32_t& action, int32_t& loopType);
+  // The three talk and action documents (talkoperations.h).
   std::unique_ptr<CXmlNode> m_petTalkXml = std::make_unique<CXmlNode>();
   std::unique_ptr<CXmlNode> m_monsterSkillInfoXml = std::make_unique<CXmlNode>();
   std::unique_ptr<CXmlNode> m_monsterTalkXml = std::make_unique<CXmlNode>();
-
-  // ---- Achievement reward titles (clientcontext_achievements.cpp) ----
-  // The achievement's reward title added to the earned titles; -1 without one or when earned.
-  int32_t AddTitleFromAchievement(int32_t id);
-  bool CompareTitlesByText(int32_t a, int32_t b) const;
-  int32_t GetPetFood(int32_t petJob) const;               // -1 when unknown
-  int32_t GetPetJTIDByPetEggITID(int32_t eggItem) const;  // -1 when unknown
-  std::optional<std::string> GetPetString(int32_t petJob) const;
-  std::string GetPetAccActName(int32_t accessory) const;  // a file the packs hold, or the gas mask
-  // The illustration's file name into out; the length written.
-  int32_t GetPetIllustName(int32_t petJob, bool unused, std::string& out) const;
-
-  // Sends the pending shortcut notice (0x0B11) when entry 2 of the instant values is set, and
-  // clears the entry.
-  void SendPendingShortcutPacket();
-  // The configuration change 0x02D8 of kind 2 or 3 with the value.
-  void SendConfigPacket(uint8_t value);
-  void SendConfigPacketKind3(uint8_t value);
-
-  // The packets a recording starts with: the character's (271), homunculus' (565) or mercenary's
-  // (669) skill list, 37 bytes per skill (an empty vector for another kind), and the 29-byte
-  // status icon packet 0x0983 of icon 673 with m_snap.m_noticeValue.
-  std::vector<uint8_t> BuildSkillListPacket(int kind) const;
-  std::vector<uint8_t> BuildStatusIconPacket() const;
 
   int32_t GetInstantVar(uint32_t key) const { return m_instantVar.Get(key); }
   std::pair<int32_t, int32_t> GetInstantVarPair(uint32_t key) const { return m_instantVar.GetPair(key); }
@@ -262,17 +206,6 @@ class CClientContext : public PlayerState,
   static constexpr int kCommonSpriteCount = 6;
   bool m_commonSpritePinned[kCommonSpriteCount] = {};
 
-  // The script's key; false (and an empty record) when the script does not answer.
-  bool GetHotKey(HotKeyDef& out, int32_t group, int32_t index) const;
-  // The visible positions of a group; 0 when the script does not answer.
-  int32_t GetOriginalHotKeyListSize(int32_t group) const;
-  // The script index of a visible position; -1 beyond the group's script size.
-  int32_t GetHotKeyIndex(int32_t group, int32_t position) const;
-  // The n-th job the player's job inherits skills from (the script's two inherit tables).
-  int32_t GetJobInheritEntry(int32_t n) const;
-  // Empties the tree pages and lets the skill-tree script build one page per inherited job;
-  // nothing changes when the script names none.
-  void InitSkillTreeView();
   uint8_t m_newLayerRules = 0;  // 1 once the new sprite-layer tables loaded
   // The external settings (externalsettings.h), and their "MakeableRace" / "Doram" as the
   // character windows read it: 1 when the second race may be made.
@@ -320,99 +253,25 @@ class CClientContext : public PlayerState,
   CItemRecord* GetEquippedItemForLocation(const CItemRecord& record);
   std::string GetItemNumberTextByIndex(int32_t index) const;
 
-  // ---- Equipment changes, costume slots and item marks (clientcontext_equipchanges.cpp) ----
-  // Equipping and taking off with the chat line that names the item; the ammunition is the
-  // inventory entry of m_ammoInventoryIndex, with the game mode's icon 695 while it is set.
-  void EquipItemWithNotice(CItemRecord record);
-  void UnequipItemWithNotice(uint32_t location, int32_t index);
-  void UnequipItem(uint32_t location);
-  // The costume and shadow slots, the player's and a viewed character's.
-  bool SetEquipSlotItem(const CItemRecord& record);
-
-  void ReturnMailAttachment(int32_t index, int32_t count);
-  void ReturnAllMailAttachments();
-  // What leaving the letter behind does (a map starting or ending): everything still attached goes
-  // back to the inventory and the slots empty.
-  void ReleaseMailAttachments();
-
-  // ---- Exchange slots and the vending set-up (clientcontext_exchange.cpp) ----
-  bool AddMyExchangeItem(const CItemRecord& record);
-  // An exchange that ends before it went through: the items still offered in the own slots go back
-  // into the inventory with their counts, the slots empty and the item windows refresh. Nothing
-  // when no own slot is used.
-  void MergeTradeSlotsIntoInventory();
-  // A trade cancelled or failed: the items of the own slots go back into the inventory and the
-  // money offered back to the player (the item windows refresh when anything came back); then the
-  // own slots and the offered amount are always empty.
-  void ReturnTradeSlotsToInventory();
-
   CInstantVar m_instantVar;
 
-  // Slot 0 to 9 of the set; slot 15 of the second set is its ammunition's inventory entry.
-  void GetSecondEquipSlotItem(CItemRecord& out, int slot) const;
   // "<current map>.rsw", the context's own text (valid until the map changes or the next call).
   const char* GetCurrentRswName();
   // The script's "IsTopLayer" of the id (-1: the player's garment); false without an answer.
   bool IsTopLayer(int32_t id) const;
-  // The inventory entry of the index, else the worn record of the location holding it; cleared
-  // when neither.
-  void GetItemForSlot(CItemRecord& out, int32_t index, int32_t location) const;
-
-  // The swap set: an item registered at a wear location goes to set B (ammunition: its index),
-  // at a costume or shadow location to set C. Each change tells the swap window and the window
-  // manager's item windows.
-  bool EquipSecondSetItem(const CItemRecord& record);
-  void UnequipSecondSetItem(const CItemRecord& record);
-  // The swap set's ammunition: the item windows, the game mode's ammunition icon 695 and the
-  // player's status object follow it.
-  void SetSecondSetAmmoIndex(int32_t index);
 
   std::string m_currentRswName;
 
   // The records, the per-skill values, the use levels and the waiting raises (skillstate.h).
   SkillState m_skills;
 
-  // ---- The chat bans the player ordered (chatbanlog.h, clientcontext_chatban.cpp) ----
-  // Appends the records of "ProhibitionLog.gd" in the current folder (the start-up reset).
-  void ReadProhibitionLogAtSetup();
-  // Records a ban of the actor of that game id and appends it to the log; nothing without such an
-  // actor in the current world.
-  void AddChatBanRecord(int32_t targetId, uint32_t minutes);
-  // Removes the target's last record when the shortening covers its minutes, rewrites the log and
-  // tells the outcome in a message box.
-  void RemoveChatBanRecord(int32_t targetId, uint32_t minutes);
-  // The player's own bans on the actor's account; -1 without such an actor in the current world.
-  int32_t CountChatBansOnActor(int32_t targetId);
-  // The player's own bans on characters of that name.
-  int32_t CountChatBansByName(const char* targetName) const;
-  // Rewrites "ProhibitionLog.gd" (a count of 0 when there is no record) and "ProhibitionLog.txt".
-  void SaveChatBanLog() const;
+  // The chat bans the player ordered (chatbanlog.h, chatbanoperations.h).
   ChatBanState m_chatBans;
 
   uint32_t GetItemNameColor(const CItemRecord& record) const;
 
-  // ---- Friend notices and recent values (clientcontext_friendnotices.cpp) ----
-  // The friend of the character takes the name; an empty name removes it, after the current mode
-  // heard of it (mode message 176).
-  void UpdateFriendEntry(uint32_t charId, const std::string& name);
-  // Marks the friend logged in (state 0) or out and, while the notices are on, says so in the
-  // chat; 0 when no friend has both ids.
-  int32_t SetFriendOnlineState(uint32_t accountId, uint32_t charId, int32_t state);
   // The skill tree is built anew for the job, then the status windows update.
   void RefreshStatusWindows();
-
-  // ---- Window refresh helpers and notices (clientcontext_refresh.cpp) ----
-  void RefreshPartyWindows();
-  // Stored (m_snap.m_noticeValue, which recordings carry) and shown by the equipment window; its
-  // answer when it is open, else the value.
-  int32_t SetNoticeValue(int32_t value);
-
-  // ---- Buying-store mirror lists (clientcontext_mirrorlists.cpp) ----
-  // The inventory items the buying store lists, in inventory order.
-  void BuildMirrorListFromInventory();
-  // Of those, the ones the vendor's stock wants at a price, outside the equipment sets; each at
-  // the stock's price.
-  void BuildMirrorListFromInventoryB();
 
   // ---- Small state (clientcontext_smallstate.cpp) ----
   // The target of the mercenary's actor, else of the homunculus's; a positive target only while
@@ -430,15 +289,6 @@ class CClientContext : public PlayerState,
   void OnRegistryOptionsLoaded() {}
 
   // ---- Party, friend and small lists.
-  // The mini-party file of the playing character (clientcontext_savedfiles.cpp): saved whole when
-  // the game mode shuts down, its lines of this character appended when the party arrives.
-  void SaveMiniPartyInfo();
-  void LoadMiniPartyInfo();
-  // Keeps the emblem as received in the emblem folder, in place of the guild's earlier version on
-  // this server. The earlier version goes only once the new one is written: false, and nothing
-  // changed, when the name or the write fails.
-  bool SaveGuildEmblem(std::span<const uint8_t> bytes, int32_t guildId, int32_t version);
-
   // Kind 0, 1 or 2; the latest kind set wins in GetCachedId (-1 when none is).
   void SetCachedId(int32_t id, int32_t kind);
   int32_t GetCachedId() const;
@@ -508,47 +358,9 @@ class CClientContext : public PlayerState,
   bool UsesAlternateAttackMotion(int32_t job, int32_t stance, uint64_t weapon) const;
   bool IsMinimapShown() const;
 
-  // ---- Replay snapshot chunks (clientcontext_snapshot.cpp, clientcontext_snapshotlists.cpp) ----
-  // A recording starts with chunks 3, 4 and 6 to 13 built from the context; playback applies them
-  // back. A builder changes nothing; an applier answers -1 for an empty chunk or a wrong opening
-  // record (and then changes nothing), else the position where its walk stopped.
-  std::vector<uint8_t> BuildSnapshot3() const;
-  std::vector<uint8_t> BuildSnapshot4() const;
-  std::vector<uint8_t> BuildSnapshot6() const;
-  std::vector<uint8_t> BuildSnapshot7() const;
-  std::vector<uint8_t> BuildSnapshot8() const;
-  std::vector<uint8_t> BuildSnapshot9() const;
-  std::vector<uint8_t> BuildSnapshot10() const;
-  std::vector<uint8_t> BuildSnapshot11() const;
-  std::vector<uint8_t> BuildSnapshot12() const;
-  std::vector<uint8_t> BuildSnapshot13() const;
-  int32_t ApplySnapshot3(std::span<const uint8_t> chunk);
-  int32_t ApplySnapshot4(std::span<const uint8_t> chunk);  // then refreshes the item windows
-  int32_t ApplySnapshot6(std::span<const uint8_t> chunk);  // replaces the ongoing quests
-  int32_t ApplySnapshot7(std::span<const uint8_t> chunk);
-  int32_t ApplySnapshot8(std::span<const uint8_t> chunk);  // appends to the lists
-  int32_t ApplySnapshot9(std::span<const uint8_t> chunk);
-  int32_t ApplySnapshot10(std::span<const uint8_t> chunk);  // then shows window 137 when 5510 is 1
-  int32_t ApplySnapshot11(std::span<const uint8_t> chunk);
-  int32_t ApplySnapshot12(std::span<const uint8_t> chunk);
-  int32_t ApplySnapshot13(std::span<const uint8_t> chunk);
-  // What a replay start sets before chunk 3 is applied.
-  bool ResetForReplayStart();
-  // The values only the status packets, the windows and the snapshot chunks touch.
+  // The values only the status packets, the windows and the snapshot chunks (snapshotchunks.h)
+  // touch.
   SnapshotValues m_snap;
-
-  // ---- Level limits, adoption, feeding switches, the ranking board and the names the chat
-  //      window waits for (clientcontext_levelcaps.cpp) ----
-  // The highest base and job levels a job reaches, from the external settings.
-  int32_t GetMaxBaseLevelForJob(int32_t job) const;
-  int32_t GetMaxJobLevelForJob(int32_t job) const;
-  // Whether the menu on another player offers adoption: the six conditions in order.
-  bool CanOfferAdoption(int32_t actorId) const;
-  // The player's job as its look changed; the item and status windows redraw.
-  void SetViewValue(int32_t job);
-  // Flag 1 starts the board of the 88-byte record unless one is listed; any other flag stops the
-  // listed one.
-  void ShowRankingBoard(int32_t flag, std::span<const uint8_t> record);
 
   // ---- The login road's values (context/loginvalues.h) ----
   LoginContextValues m_login;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "context/achievementtitles.h"
 #include "context/clientcontext.h"
 #include "context/windownotices.h"
 #include "core/lebytes.h"
@@ -159,19 +160,20 @@ void AchievementProgress::RefreshTrackedAchievement(int32_t id) {
   for (size_t i = 0; i < pinned->lines.size(); ++i) pinned->lines[i] = i < lines.size() ? lines[i] : TrackerLine{};
 }
 
-bool CClientContext::CompareTitlesByText(int32_t a, int32_t b) const {
-  const std::string textA = GetTitleString(a), textB = GetTitleString(b);
+bool CompareTitlesByText(const CClientContext& context, int32_t a, int32_t b) {
+  const std::string textA = context.GetTitleString(a), textB = context.GetTitleString(b);
   return std::lexicographical_compare(textA.begin(), textA.end(), textB.begin(), textB.end(),
                                       [](char x, char y) { return static_cast<uint8_t>(x) < static_cast<uint8_t>(y); });
 }
 
-int32_t CClientContext::AddTitleFromAchievement(int32_t id) {
+int32_t AddTitleFromAchievement(CClientContext& context, int32_t id) {
   CAchievementMgr* table = InstanceCAchievementMgr();
   const int32_t title = table ? table->GetRewardTitle(id) : -1;
-  std::vector<int32_t>& titles = m_achievements.m_titleIds;
+  std::vector<int32_t>& titles = context.m_achievements.m_titleIds;
   if (title == -1 || std::find(titles.begin(), titles.end(), title) != titles.end()) return -1;
   titles.push_back(title);
-  std::stable_sort(titles.begin(), titles.end(), [this](int32_t a, int32_t b) { return CompareTitlesByText(a, b); });
+  std::stable_sort(titles.begin(), titles.end(),
+                   [&context](int32_t a, int32_t b) { return CompareTitlesByText(context, a, b); });
   ContextWindowNotices().Tell(contextwnd::kEquipWnd, contextwnd::kStatusChangedMessage, 0);
   return title;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "context/chatbanlog.h"
+#include "context/chatbanoperations.h"
 #include "context/clientcontext.h"
 #include "context/contexthooks.h"
 #include "context/windownotices.h"
@@ -44,13 +45,13 @@ bool IsIssuedBy(const ChatBanRecord& record, const std::string& issuer) {
 
 }  // namespace
 
-void CClientContext::ReadProhibitionLogAtSetup() {
+void ReadProhibitionLogAtSetup(CClientContext& context) {
   std::vector<uint8_t> bytes;
   if (!plat::ReadWholeFile(chatbanlog::PathOf(chatbanlog::kLogFile), bytes)) return;
-  for (const ChatBanRecord& record : chatbanlog::ParseLog(bytes)) m_chatBans.m_chatBanLog.push_back(record);
+  for (const ChatBanRecord& record : chatbanlog::ParseLog(bytes)) context.m_chatBans.m_chatBanLog.push_back(record);
 }
 
-void CClientContext::AddChatBanRecord(int32_t targetId, uint32_t minutes) {
+void AddChatBanRecord(CClientContext& context, int32_t targetId, uint32_t minutes) {
   WorldActorInfo actor;
   if (!GetContextHooks().findWorldActor(targetId, actor)) return;
   ChatBanRecord record;
@@ -58,14 +59,14 @@ void CClientContext::AddChatBanRecord(int32_t targetId, uint32_t minutes) {
   record.targetAccountId = actor.accountId;
   record.minutes = minutes;
   CopyName(record.targetName, actor.name);
-  CopyName(record.issuerName, GetCharacterName());
+  CopyName(record.issuerName, context.GetCharacterName());
   TimeStampFields now;
   CTimeStamp(Time32()).ToLocalTime(now);
   record.date = now.year * 65536 + now.month * 256 + now.day;
   record.time = now.hour * 65536 + now.minute * 256 + now.second;
-  m_chatBans.m_chatBanLog.push_back(record);
+  context.m_chatBans.m_chatBanLog.push_back(record);
 
-  // The file keeps the records other characters of this client ordered: its body stays as it is
+  // The file keeps the records other characters of &context client ordered: its body stays as it is
   // and the new record follows it.
   const std::string path = chatbanlog::PathOf(chatbanlog::kLogFile);
   std::vector<uint8_t> old;
@@ -80,8 +81,8 @@ void CClientContext::AddChatBanRecord(int32_t targetId, uint32_t minutes) {
   plat::WriteFileAtomically(path, old.data(), old.size());
 }
 
-void CClientContext::RemoveChatBanRecord(int32_t targetId, uint32_t minutes) {
-  std::vector<ChatBanRecord>& log = m_chatBans.m_chatBanLog;
+void RemoveChatBanRecord(CClientContext& context, int32_t targetId, uint32_t minutes) {
+  std::vector<ChatBanRecord>& log = context.m_chatBans.m_chatBanLog;
   auto last = log.end();
   for (auto it = log.begin(); it != log.end(); ++it) {
     if (it->targetId == targetId) last = it;
@@ -94,29 +95,29 @@ void CClientContext::RemoveChatBanRecord(int32_t targetId, uint32_t minutes) {
   } else {
     log.erase(last);
     // Written at once, so that a removed ban does not come back with the next start.
-    SaveChatBanLog();
+    SaveChatBanLog(context);
   }
   ContextWindowNotices().ShowMessageBox(text, kMessageCaption, kBoxWidth, kBoxHeight);
 }
 
-int32_t CClientContext::CountChatBansOnActor(int32_t targetId) {
+int32_t CountChatBansOnActor(CClientContext& context, int32_t targetId) {
   WorldActorInfo actor;
   if (!GetContextHooks().findWorldActor(targetId, actor)) return -1;
   const int32_t accountId = actor.accountId;
-  m_chatBans.m_lastBanQueryAccountId = accountId;
-  const std::string own = GetCharacterName();
+  context.m_chatBans.m_lastBanQueryAccountId = accountId;
+  const std::string own = context.GetCharacterName();
   int32_t count = 0;
-  for (const ChatBanRecord& record : m_chatBans.m_chatBanLog) {
+  for (const ChatBanRecord& record : context.m_chatBans.m_chatBanLog) {
     if (IsIssuedBy(record, own) && record.targetAccountId == accountId) ++count;
   }
   return count;
 }
 
-int32_t CClientContext::CountChatBansByName(const char* targetName) const {
+int32_t CountChatBansByName(const CClientContext& context, const char* targetName) {
   if (!targetName) return 0;
-  const std::string own = GetCharacterName();
+  const std::string own = context.GetCharacterName();
   int32_t count = 0;
-  for (const ChatBanRecord& record : m_chatBans.m_chatBanLog) {
+  for (const ChatBanRecord& record : context.m_chatBans.m_chatBanLog) {
     if (IsIssuedBy(record, own) && std::strncmp(record.targetName, targetName, ChatBanRecord::kNameSize) == 0) {
       ++count;
     }
@@ -124,8 +125,8 @@ int32_t CClientContext::CountChatBansByName(const char* targetName) const {
   return count;
 }
 
-void CClientContext::SaveChatBanLog() const {
-  const std::vector<ChatBanRecord>& log = m_chatBans.m_chatBanLog;
+void SaveChatBanLog(const CClientContext& context) {
+  const std::vector<ChatBanRecord>& log = context.m_chatBans.m_chatBanLog;
   const std::vector<uint8_t> bytes = chatbanlog::BuildLog(log);
   plat::WriteFileAtomically(chatbanlog::PathOf(chatbanlog::kLogFile), bytes.data(), bytes.size());
   const std::string text = chatbanlog::BuildText(log);

@@ -3,6 +3,7 @@
 // the ammunition with its status icon, and the new-item marks of the listed items.
 #include "context/ammonotice.h"
 #include "context/clientcontext.h"
+#include "context/equipoperations.h"
 #include "context/equipslotindex.h"
 #include "context/windownotices.h"
 #include "data/msgstringids.h"
@@ -50,52 +51,52 @@ void SetNewMark(CItemList& list, int32_t index, uint8_t mark, bool refresh) {
 
 }  // namespace
 
-void CClientContext::EquipItemWithNotice(CItemRecord record) {
+void EquipItemWithNotice(CClientContext& context, CItemRecord record) {
   SayEquipChange(record, kMsgItemEquipped, kEquippedColor);
   if (record.m_equipWordA == 1) record.m_equipWordA = 2;
-  if (IsListedFlagValue(static_cast<int32_t>(record.m_wearState))) {
-    SetEquipSlotItem(record);
+  if (context.IsListedFlagValue(static_cast<int32_t>(record.m_wearState))) {
+    SetEquipSlotItem(context, record);
   } else {
     int32_t numbers[3];
-    GetEquipSlotIndices(record.m_wearState, numbers);
+    context.GetEquipSlotIndices(record.m_wearState, numbers);
     for (int32_t slot : numbers) {
       if (!IsEquipSlotIndex(slot)) continue;
-      m_equipSlots[slot].CopyFrom(record);
-      m_equipSlots[slot].m_count = 1;
+      context.m_equipSlots[slot].CopyFrom(record);
+      context.m_equipSlots[slot].m_count = 1;
     }
     ContextWindowNotices().RefreshDataWindows();
   }
-  if (record.m_wearState != kAmmoMask) RemoveInventoryItem(record.m_index, 1);
+  if (record.m_wearState != CClientContext::kAmmoMask) context.RemoveInventoryItem(record.m_index, 1);
   ContextWindowNotices().Tell(contextwnd::kItemParamChangeWnd, contextwnd::kStatusChangedMessage, 0);
 }
 
-void CClientContext::UnequipItemWithNotice(uint32_t location, int32_t index) {
-  if (location == kAmmoMask) {
-    if (const CItemRecord* ammo = m_inventoryList.FindIndex(index)) {
+void UnequipItemWithNotice(CClientContext& context, uint32_t location, int32_t index) {
+  if (location == CClientContext::kAmmoMask) {
+    if (const CItemRecord* ammo = context.m_inventoryList.FindIndex(index)) {
       SayEquipChange(*ammo, kMsgItemUnequipped, kUnequippedColor);
     }
-    SetAmmoIndex(0);
+    context.SetAmmoIndex(0);
     ContextWindowNotices().Tell(contextwnd::kItemParamChangeWnd, contextwnd::kStatusChangedMessage, 0);
     return;
   }
-  UnequipItem(location);
+  UnequipItem(context, location);
 }
 
-void CClientContext::UnequipItem(uint32_t location) {
-  if (location == kAmmoMask) {
-    SetAmmoIndex(0);
+void UnequipItem(CClientContext& context, uint32_t location) {
+  if (location == CClientContext::kAmmoMask) {
+    context.SetAmmoIndex(0);
     return;
   }
   int32_t numbers[3];
-  GetEquipSlotIndices(location, numbers);
+  context.GetEquipSlotIndices(location, numbers);
   if (IsEquipSlotIndex(numbers[0])) {
-    CItemRecord& worn = m_equipSlots[numbers[0]];
+    CItemRecord& worn = context.m_equipSlots[numbers[0]];
     SayEquipChange(worn, kMsgItemUnequipped, kUnequippedColor);
     worn.m_wearState = 0;
-    AddInventoryItem(worn, true);
+    context.AddInventoryItem(worn, true);
     worn.Clear();
     for (int32_t slot : {numbers[1], numbers[2]}) {
-      if (IsEquipSlotIndex(slot)) m_equipSlots[slot].Clear();
+      if (IsEquipSlotIndex(slot)) context.m_equipSlots[slot].Clear();
     }
   }
   TellWornItemsChanged();
@@ -115,9 +116,9 @@ void EquipSlotState::SetCostumeEquipSlot(int32_t slot, const CItemRecord& record
   if (IsEquipSlotIndex(slot)) m_costumeEquipSlots[slot].CopyFrom(record);
 }
 
-bool CClientContext::SetEquipSlotItem(const CItemRecord& record) {
-  FillCostumeSlots(m_costumeEquipSlots, record);
-  RefreshItemWindows();
+bool SetEquipSlotItem(CClientContext& context, const CItemRecord& record) {
+  FillCostumeSlots(context.m_costumeEquipSlots, record);
+  context.RefreshItemWindows();
   return true;
 }
 

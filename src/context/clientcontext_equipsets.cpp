@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "context/clientcontext.h"
+#include "context/equipoperations.h"
 #include "context/spritebasejobs.h"
 #include "context/windownotices.h"
 #include "platform/clock.h"
@@ -51,9 +52,9 @@ bool EquipSlotState::IsEquippedInSets(int32_t index) const {
   return false;
 }
 
-void CClientContext::GetSecondEquipSlotItem(CItemRecord& out, int slot) const {
-  if (slot == kAmmoSlot) GetInventoryItem(out, m_equipSetBAmmoIndex);
-  else CopySetSlot(out, m_equipSetB, slot);
+void GetSecondEquipSlotItem(const CClientContext& context, CItemRecord& out, int slot) {
+  if (slot == CClientContext::kAmmoSlot) context.GetInventoryItem(out, context.m_equipSetBAmmoIndex);
+  else CopySetSlot(out, context.m_equipSetB, slot);
 }
 
 void EquipSlotState::GetThirdEquipSlotItem(CItemRecord& out, int slot) const { CopySetSlot(out, m_equipSetC, slot); }
@@ -80,19 +81,19 @@ bool CClientContext::IsTopLayer(int32_t id) const {
   return top;
 }
 
-void CClientContext::GetItemForSlot(CItemRecord& out, int32_t index, int32_t location) const {
+void GetItemForSlot(const CClientContext& context, CItemRecord& out, int32_t index, int32_t location) {
   out.Clear();
   if (index == 0) return;
-  GetInventoryItem(out, index);
+  context.GetInventoryItem(out, index);
   if (out.m_index != 0) return;
   int32_t slots[3];
-  GetEquipSlotIndices(static_cast<uint32_t>(location), slots);
-  const bool costume = IsListedFlagValue(location);
+  context.GetEquipSlotIndices(static_cast<uint32_t>(location), slots);
+  const bool costume = context.IsListedFlagValue(location);
   CItemRecord read;
   for (int32_t slot : slots) {
     if (slot == -1) continue;
-    if (costume) CopySetSlot(read, m_costumeEquipSlots, slot);
-    else GetEquipSlotOrAmmoItem(read, slot);
+    if (costume) CopySetSlot(read, context.m_costumeEquipSlots, slot);
+    else context.GetEquipSlotOrAmmoItem(read, slot);
     if (read.m_index == index) break;
   }
   if (read.m_index != 0) out.CopyFrom(read);

@@ -1,6 +1,7 @@
 // The player's side of a trade as items and money are offered, and the vending set-up's amounts
 // and prices.
 #include "context/clientcontext.h"
+#include "context/tradeoperations.h"
 #include "context/windownotices.h"
 
 namespace {
@@ -30,11 +31,11 @@ CItemRecord* NthRecord(CItemList& list, int32_t n) {
 
 }  // namespace
 
-bool CClientContext::AddMyExchangeItem(const CItemRecord& record) {
-  if (AreMyExchangeSlotsFull()) return false;
-  RemoveInventoryItem(record.m_index, record.m_count);
-  if (CItemRecord* slot = FindUsed(m_myExchangeSlots, record.m_index)) slot->m_count += record.m_count;
-  else if (CItemRecord* free = FirstFree(m_myExchangeSlots)) free->CopyFrom(record);
+bool AddMyExchangeItem(CClientContext& context, const CItemRecord& record) {
+  if (context.AreMyExchangeSlotsFull()) return false;
+  context.RemoveInventoryItem(record.m_index, record.m_count);
+  if (CItemRecord* slot = FindUsed(context.m_myExchangeSlots, record.m_index)) slot->m_count += record.m_count;
+  else if (CItemRecord* free = FirstFree(context.m_myExchangeSlots)) free->CopyFrom(record);
   TellExchangeWindow();
   return true;
 }

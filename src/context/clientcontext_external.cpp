@@ -6,6 +6,7 @@
 #include "context/clientcontext.h"
 #include "context/contexthooks.h"
 #include "context/externalsettings.h"
+#include "context/optionoperations.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
 #include "core/config/startupstate.h"
@@ -142,29 +143,29 @@ void CClientContext::LoadNavigationScripts() {
 }
 
 // Each read writes the script's answer into its member; a failed call leaves -1 there.
-bool CClientContext::ReadExternalSettingKeys(std::span<const ExternalSettings::Key> keys) {
+bool ReadExternalSettingKeys(CClientContext& context, std::span<const ExternalSettings::Key> keys) {
   bool complete = true;
   for (const ExternalSettings::Key& key : keys) {
-    int32_t& value = m_externalSettings.*key.member;
+    int32_t& value = context.m_externalSettings.*key.member;
     value = -1;
-    CallLuaFunction(m_luaBridge.get(), "GetTableIntValueForC", "ss>d", key.table, key.key, &value);
+    CallLuaFunction(context.m_luaBridge.get(), "GetTableIntValueForC", "ss>d", key.table, key.key, &value);
     if (value == -1) complete = false;
   }
   return complete;
 }
 
-void CClientContext::LoadExternalSettings() {
-  m_externalSettings.Reset();
-  if (!m_luaBridge) return;
+void LoadExternalSettings(CClientContext& context) {
+  context.m_externalSettings.Reset();
+  if (!context.m_luaBridge) return;
   const char* script =
       externalsettings::ScriptFor(ClientInfo.ServiceType, ClientInfo.ServerType, StartupState.LaunchInfo.serviceWord);
-  if (script) m_luaBridge->LoadScript(script, true, false);
-  if (!ReadExternalSettingKeys(ExternalSettings::LevelKeys())) ShowErrorBox(kSettingsError, MB_OK);
-  ReadExternalSettingKeys(ExternalSettings::SecondRaceKeys());
-  if (m_externalSettings.JobLevelDoram == -1) ShowErrorBox(kSettingsError, MB_OK);
+  if (script) context.m_luaBridge->LoadScript(script, true, false);
+  if (!ReadExternalSettingKeys(context, ExternalSettings::LevelKeys())) ShowErrorBox(kSettingsError, MB_OK);
+  ReadExternalSettingKeys(context, ExternalSettings::SecondRaceKeys());
+  if (context.m_externalSettings.JobLevelDoram == -1) ShowErrorBox(kSettingsError, MB_OK);
   bool doram = false;
-  CallLuaFunction(m_luaBridge.get(), "GetTableBoolValueForC", "ss>b", "MakeableRace", "Doram", &doram);
-  m_externalSettings.Doram = doram;
-  m_makeableDoram = doram ? 1 : 0;
-  ReadExternalSettingKeys(ExternalSettings::AuraKeys());
+  CallLuaFunction(context.m_luaBridge.get(), "GetTableBoolValueForC", "ss>b", "MakeableRace", "Doram", &doram);
+  context.m_externalSettings.Doram = doram;
+  context.m_makeableDoram = doram ? 1 : 0;
+  ReadExternalSettingKeys(context, ExternalSettings::AuraKeys());
 }

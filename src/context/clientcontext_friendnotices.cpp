@@ -5,6 +5,8 @@
 
 #include "context/clientcontext.h"
 #include "context/contexthooks.h"
+#include "context/friendnotices.h"
+#include "context/hotkeyoperations.h"
 #include "context/windownotices.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/mode.h"
@@ -20,15 +22,15 @@ constexpr size_t kRecentValueCount = 3;
 
 }  // namespace
 
-void CClientContext::UpdateFriendEntry(uint32_t charId, const std::string& name) {
-  auto it = std::find_if(m_friendList.begin(), m_friendList.end(),
+void UpdateFriendEntry(CClientContext& context, uint32_t charId, const std::string& name) {
+  auto it = std::find_if(context.m_friendList.begin(), context.m_friendList.end(),
                          [charId](const CPartyMemberRecord& entry) { return entry.m_charId == charId; });
-  if (it != m_friendList.end()) {
+  if (it != context.m_friendList.end()) {
     if (name.empty()) {
       if (CMode* mode = CModeRunner::CurrentMode()) {
         mode->HandleMessage(kReqFriendRemove, it->m_accountId, it->m_charId, 0, 0);
       }
-      m_friendList.erase(it);
+      context.m_friendList.erase(it);
     } else {
       it->m_name = name;
     }
@@ -36,14 +38,14 @@ void CClientContext::UpdateFriendEntry(uint32_t charId, const std::string& name)
   ContextWindowNotices().RedrawWindow(contextwnd::kMessengerGroupWnd);
 }
 
-int32_t CClientContext::SetFriendOnlineState(uint32_t accountId, uint32_t charId, int32_t state) {
-  auto it = std::find_if(m_friendList.begin(), m_friendList.end(), [&](const CPartyMemberRecord& entry) {
-    return entry.m_accountId == accountId && entry.m_charId == charId;
-  });
-  if (it == m_friendList.end()) return 0;
+int32_t SetFriendOnlineState(CClientContext& context, uint32_t accountId, uint32_t charId, int32_t state) {
+  auto it = std::find_if(
+      context.m_friendList.begin(), context.m_friendList.end(),
+      [&](const CPartyMemberRecord& entry) { return entry.m_accountId == accountId && entry.m_charId == charId; });
+  if (it == context.m_friendList.end()) return 0;
   const auto loggedOut = static_cast<uint8_t>(state & 0xFF);
   it->m_isOffline = loggedOut;
-  if (m_bFriendLoginNotice != 1) return 1;
+  if (context.m_bFriendLoginNotice != 1) return 1;
   if (it->m_name.empty() && GetContextHooks().gameMode()) it->m_name = GetPlayerNameById(charId);
   // The table's text carries one %s; a translated table with other fields is not trusted as a
   // format, so the name is put in its place by hand.
@@ -63,6 +65,6 @@ uint32_t ClockState::PushRecentValue(uint32_t value) {
 }
 
 void CClientContext::RefreshStatusWindows() {
-  InitSkillTreeView();
+  InitSkillTreeView(*this);
   ContextWindowNotices().RefreshStatusWindows();
 }

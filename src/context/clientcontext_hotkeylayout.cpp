@@ -4,6 +4,7 @@
 #include <array>
 
 #include "context/clientcontext.h"
+#include "context/hotkeyoperations.h"
 
 namespace {
 
@@ -44,13 +45,14 @@ int32_t ShortcutState::CountHotKeyGaps(int32_t group, int32_t n) {
   return count;
 }
 
-bool CClientContext::GetHotKey(HotKeyDef& out, int32_t group, int32_t index) const {
-  out = HotKeyDef();
+bool GetHotKey(const CClientContext& context, ShortcutState::HotKeyDef& out, int32_t group, int32_t index) {
+  out = ShortcutState::HotKeyDef();
   int32_t key = 0;
   int32_t modifier = 0;
   const char* first = nullptr;
   const char* second = nullptr;
-  if (!CallLuaFunction(m_luaBridge.get(), "GetHotKey", "dd>ddss", group + 1, index, &key, &modifier, &first, &second)) {
+  if (!CallLuaFunction(context.m_luaBridge.get(), "GetHotKey", "dd>ddss", group + 1, index, &key, &modifier, &first,
+                       &second)) {
     return false;
   }
   out.keyCode = key;
@@ -60,18 +62,19 @@ bool CClientContext::GetHotKey(HotKeyDef& out, int32_t group, int32_t index) con
   return true;
 }
 
-int32_t CClientContext::GetOriginalHotKeyListSize(int32_t group) const {
+int32_t GetOriginalHotKeyListSize(const CClientContext& context, int32_t group) {
   int32_t size = 0;
-  if (!ScriptGroupSize(m_luaBridge.get(), group, size)) return 0;
-  return size - CountHotKeyGaps(group, size);
+  if (!ScriptGroupSize(context.m_luaBridge.get(), group, size)) return 0;
+  return size - CClientContext::CountHotKeyGaps(group, size);
 }
 
-int32_t CClientContext::GetHotKeyIndex(int32_t group, int32_t position) const {
+int32_t GetHotKeyIndex(const CClientContext& context, int32_t group, int32_t position) {
   // Wide: a position near the top of the range must not overflow past the gaps.
-  int64_t index = int64_t{position} + CountHotKeyGaps(group, position);
-  while (index <= kReservedIndexes.back() && IsReservedHotKey(group, static_cast<int32_t>(index))) ++index;
+  int64_t index = int64_t{position} + CClientContext::CountHotKeyGaps(group, position);
+  while (index <= kReservedIndexes.back() && CClientContext::IsReservedHotKey(group, static_cast<int32_t>(index)))
+    ++index;
   int32_t size = 0;
-  if (!ScriptGroupSize(m_luaBridge.get(), group, size)) size = 0;
+  if (!ScriptGroupSize(context.m_luaBridge.get(), group, size)) size = 0;
   return index < size ? static_cast<int32_t>(index) : -1;
 }
 
@@ -80,26 +83,26 @@ void CClientContext::ResetTheHotKey() {
   CallLuaFunction(m_luaBridge.get(), "ResetTheHotKey", "dddd", 2, 135, 36, 18);
 }
 
-int32_t CClientContext::GetJobInheritEntry(int32_t n) const {
-  CLuaBridge* bridge = m_luaBridge.get();
+int32_t GetJobInheritEntry(const CClientContext& context, int32_t n) {
+  CLuaBridge* bridge = context.m_luaBridge.get();
   if (!bridge) return -1;
   const int32_t base = bridge->GetTableField("JobInheritTable", n);
   const int32_t replaced = bridge->GetTableField("JOB_INHERIT_LIST2", base);
   return replaced != -1 ? replaced : base;
 }
 
-void CClientContext::InitSkillTreeView() {
+void InitSkillTreeView(CClientContext& context) {
   int32_t count = -1;
-  if (!CallLuaFunction(m_luaBridge.get(), "GetInheritJob", "d>d", m_job, &count) || count == -1) return;
+  if (!CallLuaFunction(context.m_luaBridge.get(), "GetInheritJob", "d>d", context.m_job, &count) || count == -1) return;
   // A job inherits from a handful of jobs; a wild answer must not spin the walk for ages.
   count = std::min(count, kMostInheritedJobs);
-  for (auto& page : m_skills.m_skillTreeLists) page.clear();
-  m_skills.m_extraSkillList.clear();
+  for (auto& page : context.m_skills.m_skillTreeLists) page.clear();
+  context.m_skills.m_extraSkillList.clear();
   for (int32_t n = count; n >= 1; --n) {
-    const int32_t job = GetJobInheritEntry(n);
+    const int32_t job = GetJobInheritEntry(context, n);
     int32_t kind = 1;
-    if (job == 0 || GetJobInheritEntry(n + 1) == 0 || IsPlainInheritJob(job)) kind = 0;
-    else if (IsJobInGroupA(job) || (job >= 4239 && job <= 4242)) kind = 2;
-    CallLuaFunction(m_luaBridge.get(), "InitSkillTreeView", "dd", job, kind);
+    if (job == 0 || GetJobInheritEntry(context, n + 1) == 0 || IsPlainInheritJob(job)) kind = 0;
+    else if (CClientContext::IsJobInGroupA(job) || (job >= 4239 && job <= 4242)) kind = 2;
+    CallLuaFunction(context.m_luaBridge.get(), "InitSkillTreeView", "dd", job, kind);
   }
 }

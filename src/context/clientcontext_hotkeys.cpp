@@ -27,16 +27,16 @@ std::array<uint8_t, 10> BuildConfigChange(uint32_t kind, uint32_t value) {
   return packet;
 }
 
-void CClientContext::SendPendingShortcutPacket() {
-  if (m_instantVar.Get(kShortcutEntry) == 0) return;
-  m_options.m_pendingShortcutFlag = 0;
+void SendPendingShortcutPacket(CClientContext& context) {
+  if (context.m_instantVar.Get(kShortcutEntry) == 0) return;
+  context.m_options.m_pendingShortcutFlag = 0;
   uint8_t packet[4];
   StoreLE16(packet, kPacketPendingShortcutNotice);
   StoreLE16(packet + 2, kShortcutNoticeValue);
   if (CKesConnection* connection = InstanceCKesConnection()) connection->SendPacket(sizeof(packet), packet);
-  m_instantVar.Set(kShortcutEntry, 0, 0);
+  context.m_instantVar.Set(kShortcutEntry, 0, 0);
 }
 
-void CClientContext::SendConfigPacket(uint8_t value) { SendConfig(2, value); }
+void SendConfigPacket(CClientContext&, uint8_t value) { SendConfig(2, value); }
 
-void CClientContext::SendConfigPacketKind3(uint8_t value) { SendConfig(3, value); }
+void SendConfigPacketKind3(CClientContext&, uint8_t value) { SendConfig(3, value); }

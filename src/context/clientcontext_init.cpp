@@ -2,6 +2,7 @@
 // and for the Korean service its embedded fonts.
 #include "context/clientcontext.h"
 #include "context/contexthooks.h"
+#include "context/optionoperations.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
 #include "core/shell/errorbox.h"
@@ -36,7 +37,7 @@ void CClientContext::Init() {
   SRand(timeGetTime());
   LoadTextTables();
   if (CMapInfoMgr* maps = InstanceCMapInfoMgr()) maps->Load();
-  LoadOptions();
+  LoadOptions(*this);
   if (ClientInfo.ServiceType == kServiceKorea) LoadEmbeddedFonts();
 }
 

@@ -5,6 +5,7 @@
 
 #include "context/clientcontext.h"
 #include "context/contexthooks.h"
+#include "context/levelcaps.h"
 #include "context/windownotices.h"
 #include "data/msgstringtable.h"
 
@@ -74,22 +75,22 @@ void SayFeeding(uint8_t on, int onMessage, int offMessage) {
 
 }  // namespace
 
-int32_t CClientContext::GetMaxBaseLevelForJob(int32_t job) const {
-  return LimitFor(m_externalSettings, kBaseLimits, job);
+int32_t GetMaxBaseLevelForJob(const CClientContext& context, int32_t job) {
+  return LimitFor(context.m_externalSettings, kBaseLimits, job);
 }
 
-int32_t CClientContext::GetMaxJobLevelForJob(int32_t job) const {
-  return LimitFor(m_externalSettings, kJobLimits, job);
+int32_t GetMaxJobLevelForJob(const CClientContext& context, int32_t job) {
+  return LimitFor(context.m_externalSettings, kJobLimits, job);
 }
 
-bool CClientContext::CanOfferAdoption(int32_t actorId) const {
-  if (m_baseLevel < kAdoptionBaseLevel) return false;
-  if (IsSmallBodyJob(GetPlayerDisplayJob())) return false;
-  if (m_snapValue1099 == 0) return false;
+bool CanOfferAdoption(const CClientContext& context, int32_t actorId) {
+  if (context.m_baseLevel < kAdoptionBaseLevel) return false;
+  if (context.IsSmallBodyJob(context.GetPlayerDisplayJob())) return false;
+  if (context.m_snapValue1099 == 0) return false;
   WorldActorInfo actor;
   if (!GetContextHooks().findWorldActor(actorId, actor)) return false;
   CPartyMemberRecord member;
-  if (m_party.FindPartyMemberByName(member, actor.name).m_isValid == 0) return false;
+  if (context.m_party.FindPartyMemberByName(member, actor.name).m_isValid == 0) return false;
   return actor.level <= kAdoptableLevel;
 }
 
@@ -103,14 +104,14 @@ void CompanionState::SetHomunSelfFeeding(int32_t value) {
   SayFeeding(m_homunSelfFeeding, kMsgHomunFeedingOn, kMsgHomunFeedingOff);
 }
 
-void CClientContext::SetViewValue(int32_t job) {
-  m_job = job;
+void SetViewValue(CClientContext& context, int32_t job) {
+  context.m_job = job;
   ContextWindowNotices().RefreshItemWindows();
-  RefreshStatusWindows();
+  context.RefreshStatusWindows();
 }
 
 // The board refuses a record shorter than its 88 bytes, so a short packet shows nothing.
-void CClientContext::ShowRankingBoard(int32_t flag, std::span<const uint8_t> record) {
+void ShowRankingBoard(CClientContext&, int32_t flag, std::span<const uint8_t> record) {
   GetContextHooks().showRankingBoard((flag & 0xFF) == 1, record);
 }
 

@@ -7,6 +7,7 @@
 #include "context/chatlayout.h"
 #include "context/chatlayoutpath.h"
 #include "context/clientcontext.h"
+#include "context/optionoperations.h"
 #include "core/file/diskpath.h"
 #include "core/file/file.h"
 #include "core/file/filesystem.h"
@@ -221,7 +222,7 @@ void CClientContext::LoadLuaDataFiles() {
         break;
       case kTransparentItemFunctions:
         QueryTransparentItemInfo();
-        LoadExternalSettings();
+        LoadExternalSettings(*this);
         break;
       default: break;
     }

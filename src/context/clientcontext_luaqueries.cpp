@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "context/clientcontext.h"
+#include "context/petoperations.h"
 #include "resources/resourcecache.h"
 
 namespace {
@@ -97,28 +98,28 @@ std::string CClientContext::GetTitleString(int32_t titleId) const {
   return text;
 }
 
-int32_t CClientContext::GetPetFood(int32_t petJob) const {
+int32_t GetPetFood(const CClientContext& context, int32_t petJob) {
   int32_t item = -1;
-  if (!CallLuaFunction(m_luaBridge.get(), "GetPetFood", "d>d", petJob, &item)) return -1;
+  if (!CallLuaFunction(context.m_luaBridge.get(), "GetPetFood", "d>d", petJob, &item)) return -1;
   return item;
 }
 
-int32_t CClientContext::GetPetJTIDByPetEggITID(int32_t eggItem) const {
+int32_t GetPetJTIDByPetEggITID(const CClientContext& context, int32_t eggItem) {
   int32_t job = -1;
-  if (!CallLuaFunction(m_luaBridge.get(), "GetPetJTID_by_PetEggITID", "d>d", eggItem, &job)) return -1;
+  if (!CallLuaFunction(context.m_luaBridge.get(), "GetPetJTID_by_PetEggITID", "d>d", eggItem, &job)) return -1;
   return job;
 }
 
-std::optional<std::string> CClientContext::GetPetString(int32_t petJob) const {
+std::optional<std::string> GetPetString(const CClientContext& context, int32_t petJob) {
   // A copy: Lua's own text lasts only until the next call into the state.
   const char* text = nullptr;
-  if (!CallLuaFunction(m_luaBridge.get(), "GetPetString", "d>s", petJob, &text) || !text) return std::nullopt;
+  if (!CallLuaFunction(context.m_luaBridge.get(), "GetPetString", "d>s", petJob, &text) || !text) return std::nullopt;
   return std::string(text);
 }
 
-std::string CClientContext::GetPetAccActName(int32_t accessory) const {
+std::string GetPetAccActName(const CClientContext& context, int32_t accessory) {
   const char* name = nullptr;
-  if (!CallLuaFunction(m_luaBridge.get(), "GetPetAccActName", "d>s", accessory, &name) || !name) {
+  if (!CallLuaFunction(context.m_luaBridge.get(), "GetPetAccActName", "d>s", accessory, &name) || !name) {
     return kDefaultPetAccAct;
   }
   CResourceCache* cache = InstanceCResourceCache();
@@ -126,10 +127,10 @@ std::string CClientContext::GetPetAccActName(int32_t accessory) const {
   return name;
 }
 
-int32_t CClientContext::GetPetIllustName(int32_t petJob, bool, std::string& out) const {
+int32_t GetPetIllustName(const CClientContext& context, int32_t petJob, bool, std::string& out) {
   // The script's second argument is always true, whatever the caller asks.
   const char* name = nullptr;
-  if (CallLuaFunction(m_luaBridge.get(), "GetPetIllustName_V3", "db>s", petJob, true, &name) && name) {
+  if (CallLuaFunction(context.m_luaBridge.get(), "GetPetIllustName_V3", "db>s", petJob, true, &name) && name) {
     out = name;
   } else {
     out = kDefaultPetIllust;

@@ -4,6 +4,7 @@
 
 #include "context/clientcontext.h"
 #include "context/itemslotmerge.h"
+#include "context/tradeoperations.h"
 #include "context/windownotices.h"
 
 namespace {
@@ -28,33 +29,33 @@ void MailState::PutMailAttachment(const CItemRecord& record) {
 
 // The server names how many pieces come back; no more than the slot holds are given back, so a
 // wrong count cannot make items out of nothing or leave the slot with a negative count.
-void CClientContext::ReturnMailAttachment(int32_t index, int32_t count) {
-  for (CItemRecord& slot : m_mailAttachSlots) {
+void ReturnMailAttachment(CClientContext& context, int32_t index, int32_t count) {
+  for (CItemRecord& slot : context.m_mailAttachSlots) {
     if (slot.m_count == 0 || slot.m_index != index) continue;
     const int32_t held = slot.m_count;
     const int32_t taken = std::clamp(count, 0, held);
     slot.m_count = taken;
-    if (taken > 0) AddInventoryItem(slot, false);
+    if (taken > 0) context.AddInventoryItem(slot, false);
     slot.m_count = held - taken;
-    RefreshItemWindows();
+    context.RefreshItemWindows();
     break;
   }
   TellComposeWindow();
 }
 
-void CClientContext::ReturnAllMailAttachments() {
+void ReturnAllMailAttachments(CClientContext& context) {
   bool added = false;
-  for (CItemRecord& slot : m_mailAttachSlots) {
+  for (CItemRecord& slot : context.m_mailAttachSlots) {
     if (slot.m_count == 0) continue;
-    AddInventoryItem(slot, false);
+    context.AddInventoryItem(slot, false);
     added = true;
   }
-  if (added) RefreshItemWindows();
+  if (added) context.RefreshItemWindows();
 }
 
-void CClientContext::ReleaseMailAttachments() {
-  ReturnAllMailAttachments();
-  ClearMailAttachments();
+void ReleaseMailAttachments(CClientContext& context) {
+  ReturnAllMailAttachments(context);
+  context.ClearMailAttachments();
 }
 
 int32_t MailState::CountMailAttachments() const {

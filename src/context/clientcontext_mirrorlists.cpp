@@ -3,30 +3,32 @@
 #include <algorithm>
 
 #include "context/clientcontext.h"
+#include "context/tradeoperations.h"
 
-void CClientContext::BuildMirrorListFromInventory() {
-  m_mirrorItemList.Clear();
-  const int32_t count = m_inventoryList.Count();
+void BuildMirrorListFromInventory(CClientContext& context) {
+  context.m_mirrorItemList.Clear();
+  const int32_t count = context.m_inventoryList.Count();
   for (int32_t n = 0; n < count; ++n) {
     CItemRecord item;
-    GetInventoryItemAt(item, n);
+    context.GetInventoryItemAt(item, n);
     const int32_t number = item.GetItemNumber();
-    if (std::find(m_buyingStoreItems.begin(), m_buyingStoreItems.end(), number) != m_buyingStoreItems.end()) {
-      m_mirrorItemList.Append(item);
+    if (std::find(context.m_buyingStoreItems.begin(), context.m_buyingStoreItems.end(), number) !=
+        context.m_buyingStoreItems.end()) {
+      context.m_mirrorItemList.Append(item);
     }
   }
 }
 
-void CClientContext::BuildMirrorListFromInventoryB() {
-  BuildMirrorListFromInventory();
+void BuildMirrorListFromInventoryB(CClientContext& context) {
+  BuildMirrorListFromInventory(context);
   CItemList kept;
-  for (const CItemRecord& mirror : m_mirrorItemList) {
-    const CItemRecord* stock = m_vendorStockList.FindNumber(mirror.GetItemNumber());
-    if (!stock || stock->m_price == -1 || IsEquippedInSets(mirror.m_index)) continue;
+  for (const CItemRecord& mirror : context.m_mirrorItemList) {
+    const CItemRecord* stock = context.m_vendorStockList.FindNumber(mirror.GetItemNumber());
+    if (!stock || stock->m_price == -1 || context.IsEquippedInSets(mirror.m_index)) continue;
     CItemRecord copy(mirror);
     copy.m_price = stock->m_price;
     copy.m_price2 = stock->m_price;
     kept.Append(std::move(copy));
   }
-  m_mirrorItemList = std::move(kept);
+  context.m_mirrorItemList = std::move(kept);
 }

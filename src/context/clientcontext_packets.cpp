@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "context/clientcontext.h"
+#include "context/snapshotchunks.h"
 #include "core/lebytes.h"
 #include "network/packetids.h"
 #include "platform/log.h"
@@ -25,10 +26,10 @@ void PutSkill(uint8_t* entry, const SkillInfoRecord& skill) {
 
 }  // namespace
 
-std::vector<uint8_t> CClientContext::BuildSkillListPacket(int kind) const {
-  const std::vector<SkillInfoRecord>* list = kind == kPacketSkillList ? &m_skills.m_charSkillList
-                                             : kind == kPacket0235    ? &m_skills.m_homunSkillList
-                                             : kind == kPacket029D    ? &m_skills.m_mercSkillList
+std::vector<uint8_t> BuildSkillListPacket(const CClientContext& context, int kind) {
+  const std::vector<SkillInfoRecord>* list = kind == kPacketSkillList ? &context.m_skills.m_charSkillList
+                                             : kind == kPacket0235    ? &context.m_skills.m_homunSkillList
+                                             : kind == kPacket029D    ? &context.m_skills.m_mercSkillList
                                                                       : nullptr;
   if (!list) return {};
   const size_t size = kSkillListHeaderBytes + kSkillEntryBytes * list->size();
@@ -47,15 +48,15 @@ std::vector<uint8_t> CClientContext::BuildSkillListPacket(int kind) const {
   return packet;
 }
 
-std::vector<uint8_t> CClientContext::BuildStatusIconPacket() const {
+std::vector<uint8_t> BuildStatusIconPacket(const CClientContext& context) {
   std::vector<uint8_t> packet(29, 0);
   uint8_t* p = packet.data();
   StoreLE16(p, kPacketStatusChange);
   StoreLE16(p + 2, 673);
-  StoreLE32(p + 4, m_snapValue1010);
+  StoreLE32(p + 4, context.m_snapValue1010);
   p[8] = 1;
   StoreLE32(p + 9, 9999);
   StoreLE32(p + 13, 9999);
-  StoreLE32(p + 17, static_cast<uint32_t>(m_snap.m_noticeValue));
+  StoreLE32(p + 17, static_cast<uint32_t>(context.m_snap.m_noticeValue));
   return packet;
 }

@@ -3,6 +3,7 @@
 #include "context/clientcontext.h"
 #include "context/contexthooks.h"
 #include "context/windownotices.h"
+#include "context/windowrefresh.h"
 
 namespace {
 
@@ -30,10 +31,10 @@ void CompanionState::RefreshMerInfoWindow() {
   if (GameModeRuns()) ContextWindowNotices().RedrawWindow(contextwnd::kMerInfoWnd);
 }
 
-void CClientContext::RefreshPartyWindows() { TellRefresh(contextwnd::kMessengerGroupWnd); }
+void RefreshPartyWindows(CClientContext&) { TellRefresh(contextwnd::kMessengerGroupWnd); }
 
-int32_t CClientContext::SetNoticeValue(int32_t value) {
-  m_snap.m_noticeValue = value;
+int32_t SetNoticeValue(CClientContext& context, int32_t value) {
+  context.m_snap.m_noticeValue = value;
   const std::optional<int64_t> answer = ContextWindowNotices().Ask(contextwnd::kEquipWnd, kNoticeShownMessage, 0);
   return answer ? static_cast<int32_t>(*answer) : value;
 }

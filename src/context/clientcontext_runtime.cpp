@@ -1,5 +1,6 @@
 // The runtime state: the install folder in the registry, the clock base and the runtime members'
 // starting values, set once early in start-up.
+#include "context/chatbanoperations.h"
 #include "context/clientcontext.h"
 #include "context/contexthooks.h"
 #include "core/config/clientinfo.h"
@@ -74,7 +75,7 @@ void CClientContext::InitRuntimeState() {
   m_isEffectOn = 1;
   m_isMinEffect = 0;
   m_resetTickCount = timeGetTime();
-  ReadProhibitionLogAtSetup();
+  ReadProhibitionLogAtSetup(*this);
   ResetSelectionState();
   ResetCachedIds(1, 1, 1);
   ClearCashTabs();

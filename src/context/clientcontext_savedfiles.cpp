@@ -1,6 +1,7 @@
 // The mini-party file and the emblem cache of the client context.
 #include "context/clientcontext.h"
 #include "context/contexthooks.h"
+#include "context/savedfileoperations.h"
 #include "context/savedfiles.h"
 #include "core/file/confinedname.h"
 #include "core/file/diskpath.h"
@@ -8,25 +9,26 @@
 #include "platform/files.h"
 #include "platform/log.h"
 
-void CClientContext::SaveMiniPartyInfo() {
-  const std::string text = WriteMiniPartyLines(m_party.m_miniPartyList, GetCharacterName());
+void SaveMiniPartyInfo(CClientContext& context) {
+  const std::string text = WriteMiniPartyLines(context.m_party.m_miniPartyList, context.GetCharacterName());
   plat::WriteFileAtomically(DiskPathOf(kMiniPartyFileName), text.data(), text.size());
 }
 
-void CClientContext::LoadMiniPartyInfo() {
+void LoadMiniPartyInfo(CClientContext& context) {
   CFileSystem* files = InstanceCFileSystem();
   uint32_t size = 0;
   uint8_t* bytes = files ? files->ReadLooseFile(kMiniPartyFileName, size) : nullptr;
   if (!bytes) return;
-  for (const MiniPartyEntry& entry : ReadMiniPartyLines(std::span<const uint8_t>(bytes, size), GetCharacterName())) {
-    m_party.m_miniPartyList.push_back(entry);
+  for (const MiniPartyEntry& entry :
+       ReadMiniPartyLines(std::span<const uint8_t>(bytes, size), context.GetCharacterName())) {
+    context.m_party.m_miniPartyList.push_back(entry);
   }
   files->FreeBuffer(bytes);
 }
 
-bool CClientContext::SaveGuildEmblem(std::span<const uint8_t> bytes, int32_t guildId, int32_t version) {
+bool SaveGuildEmblem(CClientContext& context, std::span<const uint8_t> bytes, int32_t guildId, int32_t version) {
   // The server part is escaped already; the name still passes the one rule for names from outside.
-  const std::string name = EmblemFileName(m_snap.m_serverName, guildId, version);
+  const std::string name = EmblemFileName(context.m_snap.m_serverName, guildId, version);
   if (!AcceptConfinedName(name, "emblem")) return false;
   const std::string folder = DiskPathOf(kEmblemFolderName);
   if (!plat::IsDirectory(folder) && !plat::CreateDirectory(folder)) return false;
@@ -39,13 +41,13 @@ bool CClientContext::SaveGuildEmblem(std::span<const uint8_t> bytes, int32_t gui
   // Only the folder itself is searched: an emblem never lives in a subfolder.
   std::vector<plat::DirEntry> entries;
   plat::ListDirectory(folder, entries);
-  const std::string& server = m_snap.m_serverName;
+  const std::string& server = context.m_snap.m_serverName;
   for (const plat::DirEntry& entry : entries) {
     if (entry.isDirectory || entry.name == diskName || !IsEmblemFileOf(entry.name, server, guildId)) continue;
     const std::string older = folder + "/" + entry.name;
     plat::MakeWritable(older);
     plat::DeleteFile(older);
   }
-  if (guildId == m_guildId) GetContextHooks().setEmblemVersion(guildId, version);
+  if (guildId == context.m_guildId) GetContextHooks().setEmblemVersion(guildId, version);
   return true;
 }

@@ -3,6 +3,7 @@
 // and B the skill actions read.
 #include "context/clientcontext.h"
 #include "context/skillhitplay.h"
+#include "context/skillpresentation.h"
 #include "context/skilltablerows.h"
 
 namespace {
@@ -52,11 +53,12 @@ void CClientContext::LoadSkillEffectTables() {
   }
 }
 
-int32_t CClientContext::GetBeginEffectId(int32_t skillId) {
+int32_t GetBeginEffectId(CClientContext& context, int32_t skillId) {
   bool described = false;
-  if (!CallLuaFunction(m_luaBridge.get(), "HaveSkillEffectInfo", "d>b", skillId, &described) || !described) return -1;
+  if (!CallLuaFunction(context.m_luaBridge.get(), "HaveSkillEffectInfo", "d>b", skillId, &described) || !described)
+    return -1;
   int32_t effect = -1;
-  if (!CallLuaFunction(m_luaBridge.get(), "GetBeginEffectID", "d>d", skillId, &effect)) return -1;
+  if (!CallLuaFunction(context.m_luaBridge.get(), "GetBeginEffectID", "d>d", skillId, &effect)) return -1;
   return effect;
 }
 
@@ -73,31 +75,31 @@ void TakeRow(const SkillTableRow& row, int32_t minEffect, int32_t casterJob, int
 
 }  // namespace
 
-void CClientContext::GetBeginCastInfo(int32_t skillId, int32_t& effect, int32_t& motion, int32_t element,
-                                      int32_t casterJob) {
+void GetBeginCastInfo(CClientContext& context, int32_t skillId, int32_t& effect, int32_t& motion, int32_t element,
+                      int32_t casterJob) {
   effect = kDefaultEffect;
   motion = kCastMotion;
   ApplyMotionOverride(kCastMotions, skillId, motion);
-  if (const int32_t described = GetBeginEffectId(skillId); described != -1) {
+  if (const int32_t described = GetBeginEffectId(context, skillId); described != -1) {
     effect = described;
     return;
   }
   if (const SkillTableRow* row = FindSkillTableRow(SkillTableKind::kCast, skillId)) {
-    TakeRow(*row, m_isMinEffect, casterJob, effect, motion);
+    TakeRow(*row, context.m_isMinEffect, casterJob, effect, motion);
     if (row->sound) PlaySkillWave(row->sound);
   }
   if (effect == kGenericCastEffect && element >= 1 && element <= 6) effect = kElementCircles[element - 1];
 }
 
-void CClientContext::GetSkillActionType(int32_t skillId, int32_t& effect, int32_t& motion) {
+void GetSkillActionType(CClientContext& context, int32_t skillId, int32_t& effect, int32_t& motion) {
   effect = kDefaultEffect;
   motion = kUseMotion;
   ApplyMotionOverride(kUseMotions, skillId, motion);
-  if (const int32_t described = GetBeginEffectId(skillId); described != -1) {
+  if (const int32_t described = GetBeginEffectId(context, skillId); described != -1) {
     effect = described;
     return;
   }
   if (const SkillTableRow* row = FindSkillTableRow(SkillTableKind::kUse, skillId)) {
-    TakeRow(*row, m_isMinEffect, 0, effect, motion);
+    TakeRow(*row, context.m_isMinEffect, 0, effect, motion);
   }
 }

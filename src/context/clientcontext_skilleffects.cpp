@@ -6,6 +6,7 @@
 #include "context/clientcontext.h"
 #include "context/contexthooks.h"
 #include "context/skillhitplay.h"
+#include "context/skillpresentation.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/mode.h"
 #include "core/sound/soundmgr.h"
@@ -142,9 +143,9 @@ void RunHitActions(const HitPlay& play, std::span<const SkillHitAction> actions,
   }
 }
 
-bool CClientContext::PlaySkillCasterEffects(int32_t skillId, int32_t, SkillEffectActor* caster,
-                                            SkillEffectActor* target) {
-  CLuaBridge* bridge = m_luaBridge.get();
+bool PlaySkillCasterEffects(CClientContext& context, int32_t skillId, int32_t, SkillEffectActor* caster,
+                            SkillEffectActor* target) {
+  CLuaBridge* bridge = context.m_luaBridge.get();
   if (!ScriptDescribes(bridge, skillId)) return false;
   PlayNamedWave(bridge, "GetEffectWaveFileName", skillId);
   int32_t count = 0;
@@ -170,8 +171,9 @@ bool CClientContext::PlaySkillCasterEffects(int32_t skillId, int32_t, SkillEffec
   return true;
 }
 
-bool CClientContext::PlaySkillTargetEffects(int32_t skillId, int32_t, SkillEffectActor*, SkillEffectActor* actorB) {
-  CLuaBridge* bridge = m_luaBridge.get();
+bool PlaySkillTargetEffects(CClientContext& context, int32_t skillId, int32_t, SkillEffectActor*,
+                            SkillEffectActor* actorB) {
+  CLuaBridge* bridge = context.m_luaBridge.get();
   if (!ScriptDescribes(bridge, skillId)) return false;
   PlayNamedWave(bridge, "GetTargetEffectWaveFileName", skillId);
   int32_t count = 0;
@@ -189,8 +191,8 @@ bool CClientContext::PlaySkillTargetEffects(int32_t skillId, int32_t, SkillEffec
   return true;
 }
 
-bool CClientContext::PlaySkillGroundEffects(int32_t skillId, float x, float y, float z) {
-  CLuaBridge* bridge = m_luaBridge.get();
+bool PlaySkillGroundEffects(CClientContext& context, int32_t skillId, float x, float y, float z) {
+  CLuaBridge* bridge = context.m_luaBridge.get();
   if (!ScriptDescribes(bridge, skillId)) return false;
   PlayNamedWave(bridge, "GetEffectWaveFileName", skillId);
   int32_t count = 0;
@@ -211,13 +213,13 @@ bool CClientContext::PlaySkillGroundEffects(int32_t skillId, float x, float y, f
   return true;
 }
 
-bool CClientContext::PlaySkillHitEffects(int32_t skillId, int32_t level, SkillEffectActor* actorA,
-                                         SkillEffectActor* actorB) {
+bool PlaySkillHitEffects(CClientContext& context, int32_t skillId, int32_t level, SkillEffectActor* actorA,
+                         SkillEffectActor* actorB) {
   if (!actorA || !actorB) return false;
-  if (PlaySkillTargetEffects(skillId, level, actorA, actorB)) return true;
+  if (PlaySkillTargetEffects(context, skillId, level, actorA, actorB)) return true;
   const SkillHitRow* row = FindSkillHitRow(skillId);
   if (!row) return false;
-  const HitPlay play{*actorA, *actorB, level, m_isMinEffect == 1, CurrentStage()};
+  const HitPlay play{*actorA, *actorB, level, context.m_isMinEffect == 1, CurrentStage()};
   if (row->told) {
     if (ToldHitRow told = FindToldHitRow(skillId)) told(play, skillId);
     return false;

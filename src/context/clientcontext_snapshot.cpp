@@ -8,6 +8,7 @@
 
 #include "context/clientcontext.h"
 #include "context/snapshotchunk.h"
+#include "context/snapshotchunks.h"
 #include "context/windownotices.h"
 
 static_assert(std::endian::native == std::endian::little, "members are carried as they lie in memory");
@@ -200,38 +201,38 @@ constexpr int kMemorialDungeonWnd = 137;
 
 }  // namespace
 
-std::vector<uint8_t> CClientContext::BuildSnapshot3() const { return BuildFromTable(*this, 1000, Chunk3()); }
-std::vector<uint8_t> CClientContext::BuildSnapshot4() const { return BuildFromTable(*this, 2000, Chunk4()); }
-std::vector<uint8_t> CClientContext::BuildSnapshot9() const { return BuildFromTable(*this, 5000, Chunk9()); }
-std::vector<uint8_t> CClientContext::BuildSnapshot10() const { return BuildFromTable(*this, 5500, Chunk10()); }
+std::vector<uint8_t> BuildSnapshot3(const CClientContext& context) { return BuildFromTable(context, 1000, Chunk3()); }
+std::vector<uint8_t> BuildSnapshot4(const CClientContext& context) { return BuildFromTable(context, 2000, Chunk4()); }
+std::vector<uint8_t> BuildSnapshot9(const CClientContext& context) { return BuildFromTable(context, 5000, Chunk9()); }
+std::vector<uint8_t> BuildSnapshot10(const CClientContext& context) { return BuildFromTable(context, 5500, Chunk10()); }
 
-int32_t CClientContext::ApplySnapshot3(std::span<const uint8_t> chunk) {
-  return ApplyFromTable(*this, chunk, 1000, Chunk3());
+int32_t ApplySnapshot3(CClientContext& context, std::span<const uint8_t> chunk) {
+  return ApplyFromTable(context, chunk, 1000, Chunk3());
 }
 
-int32_t CClientContext::ApplySnapshot4(std::span<const uint8_t> chunk) {
-  const int32_t position = ApplyFromTable(*this, chunk, 2000, Chunk4());
-  if (position >= 0) RefreshItemWindows();
+int32_t ApplySnapshot4(CClientContext& context, std::span<const uint8_t> chunk) {
+  const int32_t position = ApplyFromTable(context, chunk, 2000, Chunk4());
+  if (position >= 0) context.RefreshItemWindows();
   return position;
 }
 
-int32_t CClientContext::ApplySnapshot9(std::span<const uint8_t> chunk) {
-  return ApplyFromTable(*this, chunk, 5000, Chunk9());
+int32_t ApplySnapshot9(CClientContext& context, std::span<const uint8_t> chunk) {
+  return ApplyFromTable(context, chunk, 5000, Chunk9());
 }
 
-int32_t CClientContext::ApplySnapshot10(std::span<const uint8_t> chunk) {
-  const int32_t position = ApplyFromTable(*this, chunk, 5500, Chunk10());
-  if (position >= 0 && m_snap.DungeonValue(5510) == 1) ContextWindowNotices().OpenWindow(kMemorialDungeonWnd);
+int32_t ApplySnapshot10(CClientContext& context, std::span<const uint8_t> chunk) {
+  const int32_t position = ApplyFromTable(context, chunk, 5500, Chunk10());
+  if (position >= 0 && context.m_snap.DungeonValue(5510) == 1) ContextWindowNotices().OpenWindow(kMemorialDungeonWnd);
   return position;
 }
 
-bool CClientContext::ResetForReplayStart() {
-  for (int32_t& flag : m_snap.m_charSelectFlags) flag = 1;
-  m_snap.m_serverSelectFlag = 1;
-  m_snap.PetValue(5305) = -1;
-  m_snap.m_bodyDrawValue = 0;
-  m_serverTimeOffset = 0;
-  m_snap.m_serverTimeSync = 0;
+bool ResetForReplayStart(CClientContext& context) {
+  for (int32_t& flag : context.m_snap.m_charSelectFlags) flag = 1;
+  context.m_snap.m_serverSelectFlag = 1;
+  context.m_snap.PetValue(5305) = -1;
+  context.m_snap.m_bodyDrawValue = 0;
+  context.m_serverTimeOffset = 0;
+  context.m_snap.m_serverTimeSync = 0;
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include "context/clientcontext.h"
 #include "context/equipslotindex.h"
 #include "context/snapshotchunk.h"
+#include "context/snapshotchunks.h"
 #include "core/lebytes.h"
 #include "data/renewquestmgr.h"
 
@@ -45,14 +46,14 @@ IEntryQueueSnapshot* g_entryQueue = nullptr;
 
 void SetEntryQueueSnapshot(IEntryQueueSnapshot* entryQueue) { g_entryQueue = entryQueue; }
 
-std::vector<uint8_t> CClientContext::BuildSnapshot6() const {
+std::vector<uint8_t> BuildSnapshot6(const CClientContext&) {
   SnapshotWriter writer(kChunk6);
   if (CRenewQuestMgr* quests = InstanceCRenewQuestMgr()) writer.Bytes(kQuestState, quests->SaveState());
   else writer.Record(kQuestState, nullptr, 0);
   return writer.Finish();
 }
 
-int32_t CClientContext::ApplySnapshot6(std::span<const uint8_t> chunk) {
+int32_t ApplySnapshot6(CClientContext&, std::span<const uint8_t> chunk) {
   if (chunk.size() < 2 || LoadLE16(chunk.data()) != kChunk6) return -1;
   CRenewQuestMgr* quests = InstanceCRenewQuestMgr();
   // Only the ongoing table is replaced; the recommended one comes from the scripts.
@@ -62,38 +63,38 @@ int32_t CClientContext::ApplySnapshot6(std::span<const uint8_t> chunk) {
   });
 }
 
-std::vector<uint8_t> CClientContext::BuildSnapshot7() const {
+std::vector<uint8_t> BuildSnapshot7(const CClientContext& context) {
   SnapshotWriter writer(kChunk7);
-  writer.Record(4010, &m_snap.m_snapValue4010, 1);
-  writer.Record(4011, &m_snap.m_snapValue4011, 4);
-  writer.Record(4012, &m_snap.m_snapValue4012, 4);
-  writer.Text(4013, m_snap.m_snapValue4013);
-  writer.Text(4014, m_party.m_partyName);
-  writer.Bytes(4015, SerializePartyList(m_party.m_partyList));
-  writer.Bytes(4016, SerializePartyList(m_friendList));
+  writer.Record(4010, &context.m_snap.m_snapValue4010, 1);
+  writer.Record(4011, &context.m_snap.m_snapValue4011, 4);
+  writer.Record(4012, &context.m_snap.m_snapValue4012, 4);
+  writer.Text(4013, context.m_snap.m_snapValue4013);
+  writer.Text(4014, context.m_party.m_partyName);
+  writer.Bytes(4015, SerializePartyList(context.m_party.m_partyList));
+  writer.Bytes(4016, SerializePartyList(context.m_friendList));
   return writer.Finish();
 }
 
-int32_t CClientContext::ApplySnapshot7(std::span<const uint8_t> chunk) {
-  return WalkSnapshotChunk(chunk, kChunk7, 0, [this](uint16_t tag, std::span<const uint8_t> data) {
+int32_t ApplySnapshot7(CClientContext& context, std::span<const uint8_t> chunk) {
+  return WalkSnapshotChunk(chunk, kChunk7, 0, [&context](uint16_t tag, std::span<const uint8_t> data) {
     switch (tag) {
-      case 4010: StoreSnapshotBytes(&m_snap.m_snapValue4010, 1, data); break;
-      case 4011: StoreSnapshotBytes(&m_snap.m_snapValue4011, 4, data); break;
-      case 4012: StoreSnapshotBytes(&m_snap.m_snapValue4012, 4, data); break;
-      case 4013: m_snap.m_snapValue4013 = SnapshotBufferText(data, kPartyTextBuffer); break;
-      case 4014: m_party.m_partyName = SnapshotBufferText(data, kPartyTextBuffer); break;
-      case 4015: ParsePartyListRecord(m_party.m_partyList, data); break;
-      case 4016: ParsePartyListRecord(m_friendList, data); break;
+      case 4010: StoreSnapshotBytes(&context.m_snap.m_snapValue4010, 1, data); break;
+      case 4011: StoreSnapshotBytes(&context.m_snap.m_snapValue4011, 4, data); break;
+      case 4012: StoreSnapshotBytes(&context.m_snap.m_snapValue4012, 4, data); break;
+      case 4013: context.m_snap.m_snapValue4013 = SnapshotBufferText(data, kPartyTextBuffer); break;
+      case 4014: context.m_party.m_partyName = SnapshotBufferText(data, kPartyTextBuffer); break;
+      case 4015: ParsePartyListRecord(context.m_party.m_partyList, data); break;
+      case 4016: ParsePartyListRecord(context.m_friendList, data); break;
       default: break;
     }
   });
 }
 
-std::vector<uint8_t> CClientContext::BuildSnapshot8() const {
-  auto& self = const_cast<CClientContext&>(*this);  // the list table is shared with the walk
+std::vector<uint8_t> BuildSnapshot8(const CClientContext& context) {
+  auto& self = const_cast<CClientContext&>(context);  // the list table is shared with the walk
   SnapshotWriter writer(kChunk8);
-  writer.Record(4701, &m_myExchangeAmount, 4);
-  writer.Record(4702, &m_partnerExchangeAmount, 4);
+  writer.Record(4701, &context.m_myExchangeAmount, 4);
+  writer.Record(4702, &context.m_partnerExchangeAmount, 4);
   for (int n = 0; n < kItemListCount; ++n) {
     writer.Bytes(static_cast<uint16_t>(4510 + n), SerializeItemList(*ItemListOf(self, n)));
   }
@@ -103,47 +104,47 @@ std::vector<uint8_t> CClientContext::BuildSnapshot8() const {
   return writer.Finish();
 }
 
-int32_t CClientContext::ApplySnapshot8(std::span<const uint8_t> chunk) {
-  return WalkSnapshotChunk(chunk, kChunk8, kChunk8AlsoEnds, [this](uint16_t tag, std::span<const uint8_t> data) {
-    if (tag == 4701) StoreSnapshotBytes(&m_myExchangeAmount, 4, data);
-    else if (tag == 4702) StoreSnapshotBytes(&m_partnerExchangeAmount, 4, data);
-    else if (CItemList* list = ItemListOf(*this, tag - 4510)) ParseItemListRecord(*list, data);
-    else if (EquipSlotArray* slots = SlotArrayOf(*this, tag - 4601)) ParseItemArrayRecord(*slots, data);
+int32_t ApplySnapshot8(CClientContext& context, std::span<const uint8_t> chunk) {
+  return WalkSnapshotChunk(chunk, kChunk8, kChunk8AlsoEnds, [&context](uint16_t tag, std::span<const uint8_t> data) {
+    if (tag == 4701) StoreSnapshotBytes(&context.m_myExchangeAmount, 4, data);
+    else if (tag == 4702) StoreSnapshotBytes(&context.m_partnerExchangeAmount, 4, data);
+    else if (CItemList* list = ItemListOf(context, tag - 4510)) ParseItemListRecord(*list, data);
+    else if (EquipSlotArray* slots = SlotArrayOf(context, tag - 4601)) ParseItemArrayRecord(*slots, data);
   });
 }
 
 // Chunk 11 holds nothing: the recorder refuses the empty vector, so it never reaches a file.
-std::vector<uint8_t> CClientContext::BuildSnapshot11() const { return {}; }
-int32_t CClientContext::ApplySnapshot11(std::span<const uint8_t>) { return 0; }
+std::vector<uint8_t> BuildSnapshot11(const CClientContext&) { return {}; }
+int32_t ApplySnapshot11(CClientContext&, std::span<const uint8_t>) { return 0; }
 
-std::vector<uint8_t> CClientContext::BuildSnapshot12() const {
+std::vector<uint8_t> BuildSnapshot12(const CClientContext&) {
   SnapshotWriter writer(kChunk12);
   if (g_entryQueue) g_entryQueue->WriteSnapshot(writer);
   return writer.Finish();
 }
 
-int32_t CClientContext::ApplySnapshot12(std::span<const uint8_t> chunk) {
+int32_t ApplySnapshot12(CClientContext&, std::span<const uint8_t> chunk) {
   IEntryQueueSnapshot::Pending pending;
   return WalkSnapshotChunk(chunk, kChunk12, 0, [&pending](uint16_t tag, std::span<const uint8_t> data) {
     if (g_entryQueue) g_entryQueue->ApplyRecord(tag, data, pending);
   });
 }
 
-std::vector<uint8_t> CClientContext::BuildSnapshot13() const {
+std::vector<uint8_t> BuildSnapshot13(const CClientContext& context) {
   SnapshotWriter writer(kChunk13);
-  writer.Record(kShortcutRecords, m_snap.m_shortcutRecords, sizeof(m_snap.m_shortcutRecords));
-  writer.Record(kShortcutTail, m_snap.m_shortcutTail, sizeof(m_snap.m_shortcutTail));
+  writer.Record(kShortcutRecords, context.m_snap.m_shortcutRecords, sizeof(context.m_snap.m_shortcutRecords));
+  writer.Record(kShortcutTail, context.m_snap.m_shortcutTail, sizeof(context.m_snap.m_shortcutTail));
   return writer.Finish();
 }
 
-int32_t CClientContext::ApplySnapshot13(std::span<const uint8_t> chunk) {
-  return WalkSnapshotChunk(chunk, kChunk13, 0, [this](uint16_t tag, std::span<const uint8_t> data) {
+int32_t ApplySnapshot13(CClientContext& context, std::span<const uint8_t> chunk) {
+  return WalkSnapshotChunk(chunk, kChunk13, 0, [&context](uint16_t tag, std::span<const uint8_t> data) {
     if (tag == kShortcutRecords) {
-      std::memset(m_snap.m_shortcutRecords, 0, sizeof(m_snap.m_shortcutRecords));
-      StoreSnapshotBytes(m_snap.m_shortcutRecords, sizeof(m_snap.m_shortcutRecords), data);
+      std::memset(context.m_snap.m_shortcutRecords, 0, sizeof(context.m_snap.m_shortcutRecords));
+      StoreSnapshotBytes(context.m_snap.m_shortcutRecords, sizeof(context.m_snap.m_shortcutRecords), data);
     } else if (tag == kShortcutTail) {
-      std::memset(m_snap.m_shortcutTail, 0, sizeof(m_snap.m_shortcutTail));
-      StoreSnapshotBytes(m_snap.m_shortcutTail, sizeof(m_snap.m_shortcutTail), data);
+      std::memset(context.m_snap.m_shortcutTail, 0, sizeof(context.m_snap.m_shortcutTail));
+      StoreSnapshotBytes(context.m_snap.m_shortcutTail, sizeof(context.m_snap.m_shortcutTail), data);
     }
   });
 }

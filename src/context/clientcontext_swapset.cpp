@@ -4,6 +4,7 @@
 #include "context/ammonotice.h"
 #include "context/clientcontext.h"
 #include "context/contexthooks.h"
+#include "context/equipoperations.h"
 #include "context/equipslotindex.h"
 #include "context/windownotices.h"
 #include "data/msgstringtable.h"
@@ -43,9 +44,9 @@ void TellSwapChanged() {
 
 }  // namespace
 
-bool CClientContext::EquipSecondSetItem(const CItemRecord& record) {
-  if (record.m_wearState == kAmmoMask) SetSecondSetAmmoIndex(record.m_index);
-  FillSlots(m_equipSetB, record, true);
+bool EquipSecondSetItem(CClientContext& context, const CItemRecord& record) {
+  if (record.m_wearState == CClientContext::kAmmoMask) SetSecondSetAmmoIndex(context, record.m_index);
+  FillSlots(context.m_equipSetB, record, true);
   TellSwapChanged();
   return true;
 }
@@ -56,18 +57,18 @@ bool EquipSlotState::EquipThirdSetItem(const CItemRecord& record) {
   return true;
 }
 
-void CClientContext::UnequipSecondSetItem(const CItemRecord& record) {
-  if (record.m_wearState == kAmmoMask) {
+void UnequipSecondSetItem(CClientContext& context, const CItemRecord& record) {
+  if (record.m_wearState == CClientContext::kAmmoMask) {
     CItemRecord ammo;
-    GetItemForSlot(ammo, record.m_index, static_cast<int32_t>(kAmmoMask));
+    GetItemForSlot(context, ammo, record.m_index, static_cast<int32_t>(CClientContext::kAmmoMask));
     if (ammo.m_index != 0) {
       const std::string line = ammo.GetDisplayName() + GetMsgString(kMsgUnequipped);
       ContextWindowNotices().ManagerMessage(kChatLine, reinterpret_cast<intptr_t>(line.c_str()), kChatColour,
                                             kChatKind);
     }
-    SetSecondSetAmmoIndex(0);
+    SetSecondSetAmmoIndex(context, 0);
   } else {
-    ClearSlots(m_equipSetB, record);
+    ClearSlots(context.m_equipSetB, record);
   }
   TellSwapChanged();
 }
@@ -77,9 +78,9 @@ void EquipSlotState::UnequipThirdSetItem(const CItemRecord& record) {
   TellSwapChanged();
 }
 
-void CClientContext::SetSecondSetAmmoIndex(int32_t index) {
-  m_equipSetBAmmoIndex = index;
-  RefreshItemWindows();
+void SetSecondSetAmmoIndex(CClientContext& context, int32_t index) {
+  context.m_equipSetBAmmoIndex = index;
+  context.RefreshItemWindows();
   ShowAmmoChange(index != 0);
 }
 

@@ -8,6 +8,7 @@
 
 #include "context/clientcontext.h"
 #include "context/contexthooks.h"
+#include "context/talkoperations.h"
 #include "core/file/file.h"
 #include "core/syslib/random.h"
 #include "data/msgstringtable.h"
@@ -110,13 +111,13 @@ bool ParseTalkDocument(CXmlNode& document, const std::string& name) {
 
 }  // namespace
 
-void CClientContext::LoadPetAndMonsterXml() {
-  m_petTalkXml = std::make_unique<CXmlNode>();
-  m_monsterSkillInfoXml = std::make_unique<CXmlNode>();
-  m_monsterTalkXml = std::make_unique<CXmlNode>();
-  ParseTalkDocument(*m_petTalkXml, GetContextHooks().localizePath("PetTalkTable.xml"));
-  ParseTalkDocument(*m_monsterSkillInfoXml, "MonsterSkillInfo.xml");
-  ParseTalkDocument(*m_monsterTalkXml, "MonsterTalkTable.xml");
+void LoadPetAndMonsterXml(CClientContext& context) {
+  context.m_petTalkXml = std::make_unique<CXmlNode>();
+  context.m_monsterSkillInfoXml = std::make_unique<CXmlNode>();
+  context.m_monsterTalkXml = std::make_unique<CXmlNode>();
+  ParseTalkDocument(*context.m_petTalkXml, GetContextHooks().localizePath("PetTalkTable.xml"));
+  ParseTalkDocument(*context.m_monsterSkillInfoXml, "MonsterSkillInfo.xml");
+  ParseTalkDocument(*context.m_monsterTalkXml, "MonsterTalkTable.xml");
 }
 
 const char* PetTexts::GetPetHungerKey(int32_t state) {
@@ -129,35 +130,35 @@ const char* PetTexts::GetPetHungerKey(int32_t state) {
   }
 }
 
-void CClientContext::GetPetTalk(int32_t petJob, int32_t hungerState, int32_t situation, std::string& out) {
+void GetPetTalk(CClientContext& context, int32_t petJob, int32_t hungerState, int32_t situation, std::string& out) {
   out.clear();
   const char* situationKey = situation >= 0 && situation < static_cast<int32_t>(std::size(kPetSituationKeys))
                                  ? kPetSituationKeys[situation]
                                  : "normal";
-  CXmlNode* table = FindTalkChild(m_petTalkXml.get(), "monster_talk_table");
-  CXmlNode* pet = FindTalkChild(table, GetPetTalkKey(petJob));
-  CXmlNode* hunger = FindTalkChild(pet, GetPetHungerKey(hungerState));
+  CXmlNode* table = FindTalkChild(context.m_petTalkXml.get(), "monster_talk_table");
+  CXmlNode* pet = FindTalkChild(table, context.GetPetTalkKey(petJob));
+  CXmlNode* hunger = FindTalkChild(pet, context.GetPetHungerKey(hungerState));
   CXmlNode* lines = FindTalkChild(hunger, situationKey);
   if (!lines) return;
   out = PickTalkText(TalkTextsFrom(lines));
 }
 
-void CClientContext::GetEnemyMonsterTalk(int32_t monsterJob, int32_t event, int32_t skillId, std::string& out,
-                                         int32_t speakerId) {
+void GetEnemyMonsterTalk(CClientContext& context, int32_t monsterJob, int32_t event, int32_t skillId, std::string& out,
+                         int32_t speakerId) {
   out.clear();
   if (event < 0 || event >= static_cast<int32_t>(std::size(kMonsterEventKeys))) return;
-  const char* jobName = monsterJob >= 0 && static_cast<size_t>(monsterJob) < m_jobNames.size()
-                            ? m_jobNames[static_cast<size_t>(monsterJob)]
+  const char* jobName = monsterJob >= 0 && static_cast<size_t>(monsterJob) < context.m_jobNames.size()
+                            ? context.m_jobNames[static_cast<size_t>(monsterJob)]
                             : nullptr;
   if (!jobName) return;
-  CXmlNode* table = FindTalkChild(m_monsterTalkXml.get(), "enemy_monster_talk_table");
+  CXmlNode* table = FindTalkChild(context.m_monsterTalkXml.get(), "enemy_monster_talk_table");
   CXmlNode* monster = FindTalkChild(table, LowerTalkName(jobName));
   CXmlNode* lines = FindTalkChild(monster, kMonsterEventKeys[event]);
   // The skill events keep their lines per skill.
   if (event >= 1 && event <= 3) lines = FindTalkChild(lines, std::to_string(skillId));
   if (!lines) return;
   const std::vector<std::string> texts = TalkTextsFrom(lines);
-  FormatMonsterTalkLine(PickTalkText(texts).c_str(), out, speakerId, false);
+  context.FormatMonsterTalkLine(PickTalkText(texts).c_str(), out, speakerId, false);
 }
 
 void CompanionState::FormatMonsterTalkLine(const char* text, std::string& out, int32_t speakerId, bool substitute) {
@@ -176,10 +177,10 @@ void CompanionState::FormatMonsterTalkLine(const char* text, std::string& out, i
   if (!out.empty() && out.back() == '\t') out.pop_back();
 }
 
-void CClientContext::GetMonsterActionInfo(const char* monsterName, int32_t skillId, int32_t& action,
-                                          int32_t& loopType) {
+void GetMonsterActionInfo(CClientContext& context, const char* monsterName, int32_t skillId, int32_t& action,
+                          int32_t& loopType) {
   action = -1;
-  CXmlNode* table = FindTalkChild(m_monsterSkillInfoXml.get(), "Monster_Action_Table");
+  CXmlNode* table = FindTalkChild(context.m_monsterSkillInfoXml.get(), "Monster_Action_Table");
   CXmlNode* monster = FindTalkChild(table, LowerTalkName(monsterName));
   CXmlNode* skill = FindTalkChild(monster, "_" + std::to_string(skillId));
   if (!skill) return;

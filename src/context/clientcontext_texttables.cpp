@@ -9,6 +9,7 @@
 
 #include "context/clientcontext.h"
 #include "context/contexthooks.h"
+#include "context/talkoperations.h"
 #include "data/itemtexttables.h"
 #include "data/mapinfomgr.h"
 #include "data/msgstringtable.h"
@@ -40,7 +41,7 @@ bool CClientContext::LoadTextTables() {
   LoadSkillEffectTables();
   LoadMsgStringTable();
   GetContextHooks().loadForbiddenWords("manner.txt");
-  LoadPetAndMonsterXml();
+  LoadPetAndMonsterXml(*this);
   LoadMapNameTable();
   LoadItemTextTables();
   // The setup tool's window cannot be open beside the client here: Linux has no such tool.
@@ -90,7 +91,7 @@ bool CClientContext::LoadIndoorRswTable() {
 void CClientContext::LoadMannerAndMapNames() {
   LoadMsgStringTable();
   GetContextHooks().loadForbiddenWords("manner.txt");
-  LoadPetAndMonsterXml();
+  LoadPetAndMonsterXml(*this);
   LoadMapNameTable();
   LoadItemTextTables();
 }

@@ -4,32 +4,33 @@
 #include <limits>
 
 #include "context/clientcontext.h"
+#include "context/tradeoperations.h"
 
-void CClientContext::MergeTradeSlotsIntoInventory() {
+void MergeTradeSlotsIntoInventory(CClientContext& context) {
   bool moved = false;
-  for (CItemRecord& slot : m_myExchangeSlots) {
+  for (CItemRecord& slot : context.m_myExchangeSlots) {
     if (slot.m_count == 0) continue;
     // Offering took the count out of the inventory (AddMyExchangeItem): the same count goes back.
-    AddInventoryItem(slot, false);
+    context.AddInventoryItem(slot, false);
     slot.m_count = 0;
     moved = true;
   }
-  if (moved) RefreshItemWindows();
+  if (moved) context.RefreshItemWindows();
 }
 
-void CClientContext::ReturnTradeSlotsToInventory() {
+void ReturnTradeSlotsToInventory(CClientContext& context) {
   bool returned = false;
-  for (CItemRecord& slot : m_myExchangeSlots) {
+  for (CItemRecord& slot : context.m_myExchangeSlots) {
     if (slot.m_count <= 0) continue;
-    AddInventoryItem(slot, false);
+    context.AddInventoryItem(slot, false);
     returned = true;
   }
   // Offering money took it from the player (0x00EA): what was offered comes back.
-  if (m_myExchangeAmount > 0) {
-    const int64_t total = int64_t{m_money} + m_myExchangeAmount;
-    m_money = static_cast<int32_t>(std::min<int64_t>(total, std::numeric_limits<int32_t>::max()));
+  if (context.m_myExchangeAmount > 0) {
+    const int64_t total = int64_t{context.m_money} + context.m_myExchangeAmount;
+    context.m_money = static_cast<int32_t>(std::min<int64_t>(total, std::numeric_limits<int32_t>::max()));
     returned = true;
   }
-  ClearMyExchangeSlots();
-  if (returned) RefreshItemWindows();
+  context.ClearMyExchangeSlots();
+  if (returned) context.RefreshItemWindows();
 }

@@ -1,19 +1,32 @@
 // The narrow accessors: each feature's state as the one context owns it, for code that includes
 // only that feature's header. Each is null while there is no context, as InstanceCClientContext is.
 #include "context/contextaccess.h"
+#include "context/achievementtitles.h"
+#include "context/configpacket.h"
 
 #include <string>
 #include <utility>
 
 #include "context/appearancequeries.h"
+#include "context/chatbanoperations.h"
 #include "context/clientcontext.h"
 #include "context/contextlua.h"
+#include "context/equipoperations.h"
+#include "context/friendnotices.h"
+#include "context/hotkeyoperations.h"
 #include "context/itemoperations.h"
+#include "context/levelcaps.h"
+#include "context/optionoperations.h"
 #include "context/partyqueries.h"
 #include "context/petoperations.h"
 #include "context/playeroperations.h"
+#include "context/savedfileoperations.h"
 #include "context/skilloperations.h"
+#include "context/skillpresentation.h"
 #include "context/snapshotchunks.h"
+#include "context/talkoperations.h"
+#include "context/tradeoperations.h"
+#include "context/windowrefresh.h"
 
 bool HasClientContext() { return InstanceCClientContext() != nullptr; }
 
@@ -91,7 +104,7 @@ CPartyMemberRecord& ContextFindPartyMemberById(CPartyMemberRecord& out, uint32_t
   return InstanceCClientContext()->m_party.FindPartyMemberById(out, accountId);
 }
 int32_t ContextGetPartyMemberCount() { return InstanceCClientContext()->m_party.GetPartyMemberCount(); }
-void ContextRefreshPartyWindows() { return InstanceCClientContext()->RefreshPartyWindows(); }
+void ContextRefreshPartyWindows() { return RefreshPartyWindows(*InstanceCClientContext()); }
 void ContextSetPartyMemberPair(uint32_t accountId, uint16_t a, uint16_t b) {
   return InstanceCClientContext()->m_party.SetPartyMemberPair(accountId, a, b);
 }
@@ -105,28 +118,28 @@ void ContextRemoveMiniPartyEntry(int32_t memberId) {
 void ContextSetMiniPartyValue(int32_t memberId, int32_t value) {
   return InstanceCClientContext()->m_party.SetMiniPartyValue(memberId, value);
 }
-void ContextSaveMiniPartyInfo() { return InstanceCClientContext()->SaveMiniPartyInfo(); }
+void ContextSaveMiniPartyInfo() { return SaveMiniPartyInfo(*InstanceCClientContext()); }
 void ContextUpdateFriendEntry(uint32_t charId, const std::string& name) {
-  return InstanceCClientContext()->UpdateFriendEntry(charId, name);
+  return UpdateFriendEntry(*InstanceCClientContext(), charId, name);
 }
 bool ContextSaveGuildEmblem(std::span<const uint8_t> bytes, int32_t guildId, int32_t version) {
-  return InstanceCClientContext()->SaveGuildEmblem(bytes, guildId, version);
+  return SaveGuildEmblem(*InstanceCClientContext(), bytes, guildId, version);
 }
 void ContextGetEquipSlotOrAmmoItem(CItemRecord& out, int slot) {
   return InstanceCClientContext()->GetEquipSlotOrAmmoItem(out, slot);
 }
 void ContextGetSecondEquipSlotItem(CItemRecord& out, int slot) {
-  return InstanceCClientContext()->GetSecondEquipSlotItem(out, slot);
+  return GetSecondEquipSlotItem(*InstanceCClientContext(), out, slot);
 }
-void ContextReleaseMailAttachments() { return InstanceCClientContext()->ReleaseMailAttachments(); }
-void ContextReturnAllMailAttachments() { return InstanceCClientContext()->ReturnAllMailAttachments(); }
+void ContextReleaseMailAttachments() { return ReleaseMailAttachments(*InstanceCClientContext()); }
+void ContextReturnAllMailAttachments() { return ReturnAllMailAttachments(*InstanceCClientContext()); }
 CItemRecord* ContextGetEquippedItemForLocation(const CItemRecord& record) {
   return InstanceCClientContext()->GetEquippedItemForLocation(record);
 }
 void ContextResetInventoryAndEquip() { return InstanceCClientContext()->ResetInventoryAndEquip(); }
 void ContextResetIdFields() { return InstanceCClientContext()->ResetIdFields(); }
 void ContextGetItemForSlot(CItemRecord& out, int32_t index, int32_t location) {
-  return InstanceCClientContext()->GetItemForSlot(out, index, location);
+  return GetItemForSlot(*InstanceCClientContext(), out, index, location);
 }
 bool ContextIsEquippedOrAmmo(int32_t index) { return InstanceCClientContext()->IsEquippedOrAmmo(index); }
 SkillInfoRecord ContextGetCharSkill(int32_t skillId) {
@@ -163,7 +176,7 @@ void ContextAddSkillCooldown(int32_t skillId, uint32_t endTime, uint32_t total) 
 }
 void ContextClearFirstCounterValue() { return InstanceCClientContext()->m_skills.ClearFirstCounterValue(); }
 int32_t ContextGetHotKeyIndex(int32_t group, int32_t position) {
-  return InstanceCClientContext()->GetHotKeyIndex(group, position);
+  return GetHotKeyIndex(*InstanceCClientContext(), group, position);
 }
 bool ContextUpdateHomunSkill(const SkillInfoRecord& record, bool refresh) {
   return InstanceCClientContext()->m_skills.UpdateHomunSkill(record, refresh);
@@ -177,7 +190,7 @@ bool ContextAddOrUpdateCharSkill(const SkillInfoRecord& record, bool refresh) {
 void ContextApplyCounterUpdate(SkillInfoRecord& record) {
   return InstanceCClientContext()->m_skills.ApplyCounterUpdate(record);
 }
-void ContextInitSkillTreeView() { return InstanceCClientContext()->InitSkillTreeView(); }
+void ContextInitSkillTreeView() { return InitSkillTreeView(*InstanceCClientContext()); }
 void ContextRefreshCharSkillWindows() { return InstanceCClientContext()->m_skills.RefreshCharSkillWindows(); }
 void ContextRefreshHomunSkillWindows() { return InstanceCClientContext()->m_skills.RefreshHomunSkillWindows(); }
 void ContextRefreshMercSkillWindows() { return InstanceCClientContext()->m_skills.RefreshMercSkillWindows(); }
@@ -190,7 +203,7 @@ SkillInfoRecord* ContextFindTreeSkill(int32_t skillId) {
 void ContextNoteCounterRaise(const SkillInfoRecord& record) {
   return InstanceCClientContext()->m_skills.NoteCounterRaise(record);
 }
-int32_t ContextGetMaxBaseLevelForJob(int32_t job) { return InstanceCClientContext()->GetMaxBaseLevelForJob(job); }
+int32_t ContextGetMaxBaseLevelForJob(int32_t job) { return GetMaxBaseLevelForJob(*InstanceCClientContext(), job); }
 bool ContextAddCharSkill(const SkillInfoRecord& record, bool refresh) {
   return InstanceCClientContext()->m_skills.AddCharSkill(record, refresh);
 }
@@ -204,28 +217,28 @@ void ContextRefreshVitalsDisplay() { return InstanceCClientContext()->RefreshVit
 int32_t ContextGetOptionValue(const char* name, int32_t defaultValue) {
   return InstanceCClientContext()->GetOptionValue(name, defaultValue);
 }
-void ContextSendPendingShortcutPacket() { return InstanceCClientContext()->SendPendingShortcutPacket(); }
+void ContextSendPendingShortcutPacket() { return SendPendingShortcutPacket(*InstanceCClientContext()); }
 void ContextResetCachedIds(int first, int second, int third) {
   return InstanceCClientContext()->ResetCachedIds(first, second, third);
 }
 bool ContextReqEmotionByMsgStr(const char* text) { return InstanceCClientContext()->ReqEmotionByMsgStr(text); }
 void ContextAddChatBanRecord(int32_t targetId, uint32_t minutes) {
-  return InstanceCClientContext()->AddChatBanRecord(targetId, minutes);
+  return AddChatBanRecord(*InstanceCClientContext(), targetId, minutes);
 }
 bool ContextGetHotKey(ShortcutState::HotKeyDef& out, int32_t group, int32_t index) {
-  return InstanceCClientContext()->GetHotKey(out, group, index);
+  return GetHotKey(*InstanceCClientContext(), out, group, index);
 }
 int32_t ContextGetOriginalHotKeyListSize(int32_t group) {
-  return InstanceCClientContext()->GetOriginalHotKeyListSize(group);
+  return GetOriginalHotKeyListSize(*InstanceCClientContext(), group);
 }
 void ContextRemoveChatBanRecord(int32_t targetId, uint32_t minutes) {
-  return InstanceCClientContext()->RemoveChatBanRecord(targetId, minutes);
+  return RemoveChatBanRecord(*InstanceCClientContext(), targetId, minutes);
 }
 uint32_t ContextGetItemNameColor(const CItemRecord& record) {
   return InstanceCClientContext()->GetItemNameColor(record);
 }
 bool ContextAreSellItemsValid() { return InstanceCClientContext()->AreSellItemsValid(); }
-void ContextMergeTradeSlotsIntoInventory() { return InstanceCClientContext()->MergeTradeSlotsIntoInventory(); }
+void ContextMergeTradeSlotsIntoInventory() { return MergeTradeSlotsIntoInventory(*InstanceCClientContext()); }
 void ContextUpdatePartyMemberRecord(CPartyMemberRecord record) {
   return InstanceCClientContext()->m_party.UpdatePartyMemberRecord(std::move(record));
 }
@@ -233,10 +246,10 @@ void ContextSetPartyMemberValue(uint32_t accountId, int32_t value) {
   return InstanceCClientContext()->m_party.SetPartyMemberValue(accountId, value);
 }
 void ContextGetPetTalk(int32_t petJob, int32_t hungerState, int32_t situation, std::string& out) {
-  return InstanceCClientContext()->GetPetTalk(petJob, hungerState, situation, out);
+  return GetPetTalk(*InstanceCClientContext(), petJob, hungerState, situation, out);
 }
-int32_t ContextSetNoticeValue(int32_t value) { return InstanceCClientContext()->SetNoticeValue(value); }
-int32_t ContextGetMaxJobLevelForJob(int32_t job) { return InstanceCClientContext()->GetMaxJobLevelForJob(job); }
+int32_t ContextSetNoticeValue(int32_t value) { return SetNoticeValue(*InstanceCClientContext(), value); }
+int32_t ContextGetMaxJobLevelForJob(int32_t job) { return GetMaxJobLevelForJob(*InstanceCClientContext(), job); }
 void ContextStartSlotCooldown(int32_t skillId, uint32_t endTime, uint32_t total) {
   return InstanceCClientContext()->StartSlotCooldown(skillId, endTime, total);
 }
@@ -244,61 +257,63 @@ std::string ContextGetTitleString(int32_t titleId) { return InstanceCClientConte
 int32_t ContextGetDefaultOptionValue(const char* name, int32_t defaultValue) {
   return InstanceCClientContext()->GetDefaultOptionValue(name, defaultValue);
 }
-int32_t ContextAddTitleFromAchievement(int32_t id) { return InstanceCClientContext()->AddTitleFromAchievement(id); }
+int32_t ContextAddTitleFromAchievement(int32_t id) { return AddTitleFromAchievement(*InstanceCClientContext(), id); }
 void ContextShowRankingBoard(int32_t flag, std::span<const uint8_t> record) {
-  return InstanceCClientContext()->ShowRankingBoard(flag, record);
+  return ShowRankingBoard(*InstanceCClientContext(), flag, record);
 }
-void ContextBuildMirrorListFromInventory() { return InstanceCClientContext()->BuildMirrorListFromInventory(); }
-void ContextBuildMirrorListFromInventoryB() { return InstanceCClientContext()->BuildMirrorListFromInventoryB(); }
+void ContextBuildMirrorListFromInventory() { return BuildMirrorListFromInventory(*InstanceCClientContext()); }
+void ContextBuildMirrorListFromInventoryB() { return BuildMirrorListFromInventoryB(*InstanceCClientContext()); }
 void ContextReturnMailAttachment(int32_t index, int32_t count) {
-  return InstanceCClientContext()->ReturnMailAttachment(index, count);
+  return ReturnMailAttachment(*InstanceCClientContext(), index, count);
 }
-bool ContextAddMyExchangeItem(const CItemRecord& record) { return InstanceCClientContext()->AddMyExchangeItem(record); }
+bool ContextAddMyExchangeItem(const CItemRecord& record) {
+  return AddMyExchangeItem(*InstanceCClientContext(), record);
+}
 int32_t ContextGetPetJTIDByPetEggITID(int32_t eggItem) {
-  return InstanceCClientContext()->GetPetJTIDByPetEggITID(eggItem);
+  return GetPetJTIDByPetEggITID(*InstanceCClientContext(), eggItem);
 }
 std::optional<std::string> ContextGetPetString(int32_t petJob) {
-  return InstanceCClientContext()->GetPetString(petJob);
+  return GetPetString(*InstanceCClientContext(), petJob);
 }
 int32_t ContextGetPetIllustName(int32_t petJob, bool unused, std::string& out) {
-  return InstanceCClientContext()->GetPetIllustName(petJob, unused, out);
+  return GetPetIllustName(*InstanceCClientContext(), petJob, unused, out);
 }
-void ContextSendConfigPacket(uint8_t value) { return InstanceCClientContext()->SendConfigPacket(value); }
-void ContextSendConfigPacketKind3(uint8_t value) { return InstanceCClientContext()->SendConfigPacketKind3(value); }
-void ContextReturnTradeSlotsToInventory() { return InstanceCClientContext()->ReturnTradeSlotsToInventory(); }
-int32_t ContextGetPetFood(int32_t petJob) { return InstanceCClientContext()->GetPetFood(petJob); }
+void ContextSendConfigPacket(uint8_t value) { return SendConfigPacket(*InstanceCClientContext(), value); }
+void ContextSendConfigPacketKind3(uint8_t value) { return SendConfigPacketKind3(*InstanceCClientContext(), value); }
+void ContextReturnTradeSlotsToInventory() { return ReturnTradeSlotsToInventory(*InstanceCClientContext()); }
+int32_t ContextGetPetFood(int32_t petJob) { return GetPetFood(*InstanceCClientContext(), petJob); }
 void ContextGetBeginCastInfo(int32_t skillId, int32_t& effect, int32_t& motion, int32_t element, int32_t casterJob) {
-  return InstanceCClientContext()->GetBeginCastInfo(skillId, effect, motion, element, casterJob);
+  return GetBeginCastInfo(*InstanceCClientContext(), skillId, effect, motion, element, casterJob);
 }
 void ContextGetMonsterActionInfo(const char* monsterName, int32_t skillId, int32_t& action, int32_t& loopType) {
-  return InstanceCClientContext()->GetMonsterActionInfo(monsterName, skillId, action, loopType);
+  return GetMonsterActionInfo(*InstanceCClientContext(), monsterName, skillId, action, loopType);
 }
 bool ContextEquipSecondSetItem(const CItemRecord& record) {
-  return InstanceCClientContext()->EquipSecondSetItem(record);
+  return EquipSecondSetItem(*InstanceCClientContext(), record);
 }
 void ContextUnequipSecondSetItem(const CItemRecord& record) {
-  return InstanceCClientContext()->UnequipSecondSetItem(record);
+  return UnequipSecondSetItem(*InstanceCClientContext(), record);
 }
 void ContextGetSkillActionType(int32_t skillId, int32_t& effect, int32_t& motion) {
-  return InstanceCClientContext()->GetSkillActionType(skillId, effect, motion);
+  return GetSkillActionType(*InstanceCClientContext(), skillId, effect, motion);
 }
 bool ContextPlaySkillCasterEffects(int32_t skillId, int32_t flag, SkillEffectActor* caster, SkillEffectActor* target) {
-  return InstanceCClientContext()->PlaySkillCasterEffects(skillId, flag, caster, target);
+  return PlaySkillCasterEffects(*InstanceCClientContext(), skillId, flag, caster, target);
 }
 bool ContextPlaySkillHitEffects(int32_t skillId, int32_t level, SkillEffectActor* actorA, SkillEffectActor* actorB) {
-  return InstanceCClientContext()->PlaySkillHitEffects(skillId, level, actorA, actorB);
+  return PlaySkillHitEffects(*InstanceCClientContext(), skillId, level, actorA, actorB);
 }
 bool ContextPlaySkillGroundEffects(int32_t skillId, float x, float y, float z) {
-  return InstanceCClientContext()->PlaySkillGroundEffects(skillId, x, y, z);
+  return PlaySkillGroundEffects(*InstanceCClientContext(), skillId, x, y, z);
 }
-void ContextLoadMiniPartyInfo() { return InstanceCClientContext()->LoadMiniPartyInfo(); }
-void ContextSetViewValue(int32_t job) { return InstanceCClientContext()->SetViewValue(job); }
-void ContextEquipItemWithNotice(CItemRecord record) { return InstanceCClientContext()->EquipItemWithNotice(record); }
+void ContextLoadMiniPartyInfo() { return LoadMiniPartyInfo(*InstanceCClientContext()); }
+void ContextSetViewValue(int32_t job) { return SetViewValue(*InstanceCClientContext(), job); }
+void ContextEquipItemWithNotice(CItemRecord record) { return EquipItemWithNotice(*InstanceCClientContext(), record); }
 void ContextUnequipItemWithNotice(uint32_t location, int32_t index) {
-  return InstanceCClientContext()->UnequipItemWithNotice(location, index);
+  return UnequipItemWithNotice(*InstanceCClientContext(), location, index);
 }
 int32_t ContextSetFriendOnlineState(uint32_t accountId, uint32_t charId, int32_t state) {
-  return InstanceCClientContext()->SetFriendOnlineState(accountId, charId, state);
+  return SetFriendOnlineState(*InstanceCClientContext(), accountId, charId, state);
 }
 void ContextRefreshStatusWindows() { return InstanceCClientContext()->RefreshStatusWindows(); }
 void ContextResetCharacterLists() { return InstanceCClientContext()->ResetCharacterLists(); }
@@ -307,50 +322,52 @@ void ContextLoadMannerAndMapNames() { return InstanceCClientContext()->LoadManne
 int32_t ContextGetIndexedValue(int32_t i, int32_t j, int32_t k) {
   return InstanceCClientContext()->GetIndexedValue(i, j, k);
 }
-std::string ContextGetPetAccActName(int32_t accessory) { return InstanceCClientContext()->GetPetAccActName(accessory); }
+std::string ContextGetPetAccActName(int32_t accessory) {
+  return GetPetAccActName(*InstanceCClientContext(), accessory);
+}
 void ContextGetEnemyMonsterTalk(int32_t monsterJob, int32_t event, int32_t skillId, std::string& out,
                                 int32_t speakerId) {
-  return InstanceCClientContext()->GetEnemyMonsterTalk(monsterJob, event, skillId, out, speakerId);
+  return GetEnemyMonsterTalk(*InstanceCClientContext(), monsterJob, event, skillId, out, speakerId);
 }
-bool ContextCanOfferAdoption(int32_t actorId) { return InstanceCClientContext()->CanOfferAdoption(actorId); }
+bool ContextCanOfferAdoption(int32_t actorId) { return CanOfferAdoption(*InstanceCClientContext(), actorId); }
 int32_t ContextCountChatBansOnActor(int32_t targetId) {
-  return InstanceCClientContext()->CountChatBansOnActor(targetId);
+  return CountChatBansOnActor(*InstanceCClientContext(), targetId);
 }
-bool ContextSetEquipSlotItem(const CItemRecord& record) { return InstanceCClientContext()->SetEquipSlotItem(record); }
-std::vector<uint8_t> ContextBuildSnapshot3() { return InstanceCClientContext()->BuildSnapshot3(); }
-std::vector<uint8_t> ContextBuildSnapshot4() { return InstanceCClientContext()->BuildSnapshot4(); }
-std::vector<uint8_t> ContextBuildSnapshot6() { return InstanceCClientContext()->BuildSnapshot6(); }
-std::vector<uint8_t> ContextBuildSnapshot7() { return InstanceCClientContext()->BuildSnapshot7(); }
-std::vector<uint8_t> ContextBuildSnapshot8() { return InstanceCClientContext()->BuildSnapshot8(); }
-std::vector<uint8_t> ContextBuildSnapshot9() { return InstanceCClientContext()->BuildSnapshot9(); }
-std::vector<uint8_t> ContextBuildSnapshot10() { return InstanceCClientContext()->BuildSnapshot10(); }
-std::vector<uint8_t> ContextBuildSnapshot11() { return InstanceCClientContext()->BuildSnapshot11(); }
-std::vector<uint8_t> ContextBuildSnapshot12() { return InstanceCClientContext()->BuildSnapshot12(); }
-std::vector<uint8_t> ContextBuildSnapshot13() { return InstanceCClientContext()->BuildSnapshot13(); }
+bool ContextSetEquipSlotItem(const CItemRecord& record) { return SetEquipSlotItem(*InstanceCClientContext(), record); }
+std::vector<uint8_t> ContextBuildSnapshot3() { return BuildSnapshot3(*InstanceCClientContext()); }
+std::vector<uint8_t> ContextBuildSnapshot4() { return BuildSnapshot4(*InstanceCClientContext()); }
+std::vector<uint8_t> ContextBuildSnapshot6() { return BuildSnapshot6(*InstanceCClientContext()); }
+std::vector<uint8_t> ContextBuildSnapshot7() { return BuildSnapshot7(*InstanceCClientContext()); }
+std::vector<uint8_t> ContextBuildSnapshot8() { return BuildSnapshot8(*InstanceCClientContext()); }
+std::vector<uint8_t> ContextBuildSnapshot9() { return BuildSnapshot9(*InstanceCClientContext()); }
+std::vector<uint8_t> ContextBuildSnapshot10() { return BuildSnapshot10(*InstanceCClientContext()); }
+std::vector<uint8_t> ContextBuildSnapshot11() { return BuildSnapshot11(*InstanceCClientContext()); }
+std::vector<uint8_t> ContextBuildSnapshot12() { return BuildSnapshot12(*InstanceCClientContext()); }
+std::vector<uint8_t> ContextBuildSnapshot13() { return BuildSnapshot13(*InstanceCClientContext()); }
 int32_t ContextApplySnapshot4(std::span<const uint8_t> chunk) {
-  return InstanceCClientContext()->ApplySnapshot4(chunk);
+  return ApplySnapshot4(*InstanceCClientContext(), chunk);
 }
 int32_t ContextApplySnapshot6(std::span<const uint8_t> chunk) {
-  return InstanceCClientContext()->ApplySnapshot6(chunk);
+  return ApplySnapshot6(*InstanceCClientContext(), chunk);
 }
 int32_t ContextApplySnapshot7(std::span<const uint8_t> chunk) {
-  return InstanceCClientContext()->ApplySnapshot7(chunk);
+  return ApplySnapshot7(*InstanceCClientContext(), chunk);
 }
 int32_t ContextApplySnapshot8(std::span<const uint8_t> chunk) {
-  return InstanceCClientContext()->ApplySnapshot8(chunk);
+  return ApplySnapshot8(*InstanceCClientContext(), chunk);
 }
 int32_t ContextApplySnapshot9(std::span<const uint8_t> chunk) {
-  return InstanceCClientContext()->ApplySnapshot9(chunk);
+  return ApplySnapshot9(*InstanceCClientContext(), chunk);
 }
 int32_t ContextApplySnapshot10(std::span<const uint8_t> chunk) {
-  return InstanceCClientContext()->ApplySnapshot10(chunk);
+  return ApplySnapshot10(*InstanceCClientContext(), chunk);
 }
 int32_t ContextApplySnapshot11(std::span<const uint8_t> chunk) {
-  return InstanceCClientContext()->ApplySnapshot11(chunk);
+  return ApplySnapshot11(*InstanceCClientContext(), chunk);
 }
 int32_t ContextApplySnapshot12(std::span<const uint8_t> chunk) {
-  return InstanceCClientContext()->ApplySnapshot12(chunk);
+  return ApplySnapshot12(*InstanceCClientContext(), chunk);
 }
 int32_t ContextApplySnapshot13(std::span<const uint8_t> chunk) {
-  return InstanceCClientContext()->ApplySnapshot13(chunk);
+  return ApplySnapshot13(*InstanceCClientContext(), chunk);
 }

@@ -21,3 +21,14 @@ std::string ContextGetPetAccActName(int32_t accessory);
 // A monster's chat line for the event (and skill), with the speaker's name; empty when none.
 void ContextGetEnemyMonsterTalk(int32_t monsterJob, int32_t event, int32_t skillId, std::string& out,
                                 int32_t speakerId);
+
+// The same queries of a given context (clientcontext_luaqueries.cpp).
+class CClientContext;
+
+int32_t GetPetFood(const CClientContext& context, int32_t petJob);               // -1 when unknown
+int32_t GetPetJTIDByPetEggITID(const CClientContext& context, int32_t eggItem);  // -1 when unknown
+std::optional<std::string> GetPetString(const CClientContext& context, int32_t petJob);
+std::string GetPetAccActName(const CClientContext& context,
+                             int32_t accessory);  // a file the packs hold, or the gas mask
+// The illustration's file name into out; the length written.
+int32_t GetPetIllustName(const CClientContext& context, int32_t petJob, bool unused, std::string& out);

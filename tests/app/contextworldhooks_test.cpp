@@ -6,7 +6,9 @@
 
 #include "actors/npc.h"
 #include "app/wiring.h"
+#include "context/chatbanoperations.h"
 #include "context/clientcontext.h"
+#include "context/levelcaps.h"
 #include "context/windownotices.h"
 #include "core/config/clientinfo.h"
 #include "support/actor_fixture.h"
@@ -46,20 +48,20 @@ class ContextWorldHooksTest : public kestest::PlatformTest {
 
 TEST_F(ContextWorldHooksTest, BansAndAdoptionFindTheActorsOfTheWorld) {
   context->SetCharacterName("Judge");
-  context->AddChatBanRecord(7, 30);  // no map: nothing recorded
+  AddChatBanRecord(*context, 7, 30);  // no map: nothing recorded
   EXPECT_TRUE(context->m_chatBans.m_chatBanLog.empty());
-  EXPECT_EQ(context->CountChatBansOnActor(7), -1);
+  EXPECT_EQ(CountChatBansOnActor(*context, 7), -1);
 
   kestest::RunInGameMode([&](kestest::RecordingGameMode& game) {
     ASSERT_NE(game.GetWorld(), nullptr);
     kestest::TestActor& noisy = AddPlayer(game, 7, 50, "Noisy");
-    context->AddChatBanRecord(7, 30);
-    context->AddChatBanRecord(8, 30);  // not on the map
+    AddChatBanRecord(*context, 7, 30);
+    AddChatBanRecord(*context, 8, 30);  // not on the map
     ASSERT_EQ(context->m_chatBans.m_chatBanLog.size(), 1u);
     const ChatBanRecord& ban = context->m_chatBans.m_chatBanLog[0];
     EXPECT_STREQ(ban.targetName, "Noisy");
     EXPECT_EQ(ban.targetAccountId, 7);
-    EXPECT_EQ(context->CountChatBansOnActor(7), 1);
+    EXPECT_EQ(CountChatBansOnActor(*context, 7), 1);
     EXPECT_EQ(context->m_chatBans.m_lastBanQueryAccountId, 7);
 
     context->m_baseLevel = 70;
@@ -68,12 +70,12 @@ TEST_F(ContextWorldHooksTest, BansAndAdoptionFindTheActorsOfTheWorld) {
     member.m_isValid = 1;
     member.m_name = "Noisy";
     context->m_party.m_partyList.push_back(member);
-    EXPECT_TRUE(context->CanOfferAdoption(7));
+    EXPECT_TRUE(CanOfferAdoption(*context, 7));
     noisy.m_level = 51;
-    EXPECT_FALSE(context->CanOfferAdoption(7));
+    EXPECT_FALSE(CanOfferAdoption(*context, 7));
     game.m_nameCards.Clear();  // a name the mode does not hold is nobody's in the party
     noisy.m_level = 50;
-    EXPECT_FALSE(context->CanOfferAdoption(7));
+    EXPECT_FALSE(CanOfferAdoption(*context, 7));
   });
 }
 

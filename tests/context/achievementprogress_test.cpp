@@ -6,6 +6,7 @@
 
 #include <ctime>
 
+#include "context/achievementtitles.h"
 #include "context/clientcontext.h"
 #include "data/achievementmgr.h"
 #include "data/msgstringids.h"
@@ -214,12 +215,12 @@ TEST_F(AchievementProgressTest, TitlesAreKeptOnceInTheOrderOfTheirTexts) {
     table->SetRewardTitle(100 + id, id);
   }
   table->InsertInfo(200, "none", "", "", 0);
-  EXPECT_EQ(context->AddTitleFromAchievement(104), 4);
-  EXPECT_EQ(context->AddTitleFromAchievement(101), 1);
-  EXPECT_EQ(context->AddTitleFromAchievement(103), 3);
-  EXPECT_EQ(context->AddTitleFromAchievement(102), 2);
-  EXPECT_EQ(context->AddTitleFromAchievement(102), -1) << "a title earned twice";
-  EXPECT_EQ(context->AddTitleFromAchievement(200), -1) << "no reward title";
+  EXPECT_EQ(AddTitleFromAchievement(*context, 104), 4);
+  EXPECT_EQ(AddTitleFromAchievement(*context, 101), 1);
+  EXPECT_EQ(AddTitleFromAchievement(*context, 103), 3);
+  EXPECT_EQ(AddTitleFromAchievement(*context, 102), 2);
+  EXPECT_EQ(AddTitleFromAchievement(*context, 102), -1) << "a title earned twice";
+  EXPECT_EQ(AddTitleFromAchievement(*context, 200), -1) << "no reward title";
   EXPECT_EQ(context->m_achievements.m_titleIds, (std::vector<int32_t>{2, 3, 1, 4})) << "bytes compare unsigned";
   EXPECT_EQ(notices.told.size(), 4u);
   EXPECT_EQ(notices.told[0], (kestest::WindowNoticeSpy::Told{10, 60, 0}));

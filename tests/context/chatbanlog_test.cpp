@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "context/chatbanoperations.h"
 #include "context/clientcontext.h"
 #include "context/contexthooks.h"
 #include "context/windownotices.h"
@@ -85,7 +86,7 @@ class ChatBanLogTest : public kestest::PlatformTest {
     CClientContext::DestroyInstance();
     ASSERT_TRUE(CClientContext::CreateInstance());
     context->SetCharacterName("Judge");
-    context->ReadProhibitionLogAtSetup();
+    ReadProhibitionLogAtSetup(*context);
   }
   std::vector<uint32_t> Minutes() const {
     std::vector<uint32_t> minutes;
@@ -101,7 +102,7 @@ class ChatBanLogTest : public kestest::PlatformTest {
 
 TEST_F(ChatBanLogTest, TheFirstBanCreatesTheLogWithCountOne) {
   clock.SetUnixTime(1709640000);  // 2024-03-05 12:00 UTC
-  context->AddChatBanRecord(7, 30);
+  AddChatBanRecord(*context, 7, 30);
   ASSERT_EQ(context->m_chatBans.m_chatBanLog.size(), 1u);
   const ChatBanRecord& record = context->m_chatBans.m_chatBanLog[0];
   TimeStampFields local;
@@ -116,10 +117,10 @@ TEST_F(ChatBanLogTest, TheFirstBanCreatesTheLogWithCountOne) {
 }
 
 TEST_F(ChatBanLogTest, AnActorOutsideTheWorldIsNeitherBannedNorCounted) {
-  context->AddChatBanRecord(99, 30);
+  AddChatBanRecord(*context, 99, 30);
   EXPECT_TRUE(context->m_chatBans.m_chatBanLog.empty());
   EXPECT_TRUE(LogFile().empty()) << "no file written";
-  EXPECT_EQ(context->CountChatBansOnActor(99), -1);
+  EXPECT_EQ(CountChatBansOnActor(*context, 99), -1);
 }
 
 TEST_F(ChatBanLogTest, AnAddKeepsTheFileBodyItFound) {
@@ -128,7 +129,7 @@ TEST_F(ChatBanLogTest, AnAddKeepsTheFileBodyItFound) {
   const Bytes other = RecordBytes("Someone", "OtherChar", 3, 9003, 10, 1, 2);
   old.insert(old.end(), other.begin(), other.end());
   WriteLog(old);
-  context->AddChatBanRecord(8, 5);
+  AddChatBanRecord(*context, 8, 5);
   const Bytes file = LogFile();
   ASSERT_GT(file.size(), old.size());
   EXPECT_EQ(LoadLE32(file.data()), 2u);
@@ -147,9 +148,9 @@ class ChatBanRemovalTest : public ChatBanLogTest, public testing::WithParamInter
 
 TEST_P(ChatBanRemovalTest, TheLastRecordOfTheTargetGoesWhenTheShorteningCoversIt) {
   const RemovalCase& row = GetParam();
-  for (uint32_t minutes : row.bans) context->AddChatBanRecord(7, minutes);
-  context->AddChatBanRecord(8, 1);  // another target's record is never touched
-  context->RemoveChatBanRecord(7, row.removal);
+  for (uint32_t minutes : row.bans) AddChatBanRecord(*context, 7, minutes);
+  AddChatBanRecord(*context, 8, 1);  // another target's record is never touched
+  RemoveChatBanRecord(*context, 7, row.removal);
   std::vector<uint32_t> left = row.left;
   left.push_back(1);
   EXPECT_EQ(Minutes(), left);
@@ -171,12 +172,12 @@ INSTANTIATE_TEST_SUITE_P(Rows, ChatBanRemovalTest,
                                          RemovalCase{{30, 60}, 45, {30, 60}, "kept"}, RemovalCase{{}, 60, {}, "none"}));
 
 TEST_F(ChatBanLogTest, ARemovalSurvivesARestart) {
-  context->AddChatBanRecord(7, 30);
-  context->AddChatBanRecord(7, 60);
-  context->RemoveChatBanRecord(7, 60);
+  AddChatBanRecord(*context, 7, 30);
+  AddChatBanRecord(*context, 7, 60);
+  RemoveChatBanRecord(*context, 7, 60);
   Restart();
   EXPECT_EQ(Minutes(), std::vector<uint32_t>{30});
-  context->RemoveChatBanRecord(7, 30);
+  RemoveChatBanRecord(*context, 7, 30);
   EXPECT_EQ(LogFile(), (Bytes{0, 0, 0, 0})) << "an empty log is written with a count of 0";
   Restart();
   EXPECT_TRUE(context->m_chatBans.m_chatBanLog.empty());
@@ -193,11 +194,11 @@ TEST_F(ChatBanLogTest, OnlyTheCurrentCharactersBansCount) {
   WriteLog(file);
   Restart();
   ASSERT_EQ(context->m_chatBans.m_chatBanLog.size(), 3u);
-  EXPECT_EQ(context->CountChatBansOnActor(7), 2) << "the account counts, not the game id";
+  EXPECT_EQ(CountChatBansOnActor(*context, 7), 2) << "the account counts, not the game id";
   EXPECT_EQ(context->m_chatBans.m_lastBanQueryAccountId, 9007);
-  EXPECT_EQ(context->CountChatBansOnActor(8), 0);
-  EXPECT_EQ(context->CountChatBansByName("Noisy"), 2);
-  EXPECT_EQ(context->CountChatBansByName("noisy"), 0);
+  EXPECT_EQ(CountChatBansOnActor(*context, 8), 0);
+  EXPECT_EQ(CountChatBansByName(*context, "Noisy"), 2);
+  EXPECT_EQ(CountChatBansByName(*context, "noisy"), 0);
 }
 
 TEST_F(ChatBanLogTest, ABadLengthOrAShortFileKeepsTheRecordsReadInFull) {
@@ -242,7 +243,7 @@ TEST_F(ChatBanLogTest, TheTextCopyHasOneLinePerRecord) {
                                "59\xC3\xCA\r\n";
   EXPECT_EQ(chatbanlog::BuildText(records), expected);
   context->m_chatBans.m_chatBanLog = records;
-  context->SaveChatBanLog();
+  SaveChatBanLog(*context);
   Bytes text;
   ASSERT_TRUE(plat::ReadWholeFile(chatbanlog::PathOf(chatbanlog::kTextFile), text));
   EXPECT_EQ(std::string(text.begin(), text.end()), expected);

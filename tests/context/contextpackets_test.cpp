@@ -4,6 +4,8 @@
 #include <chrono>
 #include <thread>
 
+#include "context/configpacket.h"
+#include "context/snapshotchunks.h"
 #include "core/lebytes.h"
 #include "network/connection.h"
 #include "platform/log.h"
@@ -28,16 +30,16 @@ TEST_F(ContextPackets, ShortcutNoticeOnlyWhileEntryTwoIsSetAndTheConfigurationRe
       .Expect({0xD8, 0x02, 3, 0, 0, 0, 0xFF, 0, 0, 0});
   ASSERT_TRUE(server.Start());
   ASSERT_TRUE(InstanceCKesConnection()->Connect(server.Address()));
-  context->SendPendingShortcutPacket();
+  SendPendingShortcutPacket(*context);
   EXPECT_EQ(context->m_instantVar.GetPair(2), (std::pair<int32_t, int32_t>{0, 0}));
-  context->SendConfigPacket(1);
+  SendConfigPacket(*context, 1);
   context->m_options.m_pendingShortcutFlag = 1;
   context->SetInstantVar(2, 1, 77);
-  context->SendPendingShortcutPacket();
+  SendPendingShortcutPacket(*context);
   EXPECT_EQ(context->m_instantVar.GetPair(2), (std::pair<int32_t, int32_t>{0, 0}));
   EXPECT_EQ(context->m_options.m_pendingShortcutFlag, 0);
-  context->SendPendingShortcutPacket();  // cleared: nothing more
-  context->SendConfigPacketKind3(0xFF);
+  SendPendingShortcutPacket(*context);  // cleared: nothing more
+  SendConfigPacketKind3(*context, 0xFF);
   for (int i = 0; i < 500 && !server.Finished(); ++i) {
     InstanceCKesConnection()->Poll();
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -47,8 +49,8 @@ TEST_F(ContextPackets, ShortcutNoticeOnlyWhileEntryTwoIsSetAndTheConfigurationRe
 }
 
 TEST_F(ContextPackets, SkillListsOfTheThreeKinds) {
-  EXPECT_EQ(context->BuildSkillListPacket(271), (Bytes{0x0F, 0x01, 4, 0}));
-  EXPECT_TRUE(context->BuildSkillListPacket(270).empty());
+  EXPECT_EQ(BuildSkillListPacket(*context, 271), (Bytes{0x0F, 0x01, 4, 0}));
+  EXPECT_TRUE(BuildSkillListPacket(*context, 270).empty());
   SkillInfoRecord skill;
   skill.id = 0x0102;
   skill.type = 0x04030201;
@@ -62,7 +64,7 @@ TEST_F(ContextPackets, SkillListsOfTheThreeKinds) {
   skill.upgradable = 0;
   context->m_skills.m_homunSkillList.push_back(skill);
   context->m_skills.m_mercSkillList.push_back(skill);
-  const Bytes packet = context->BuildSkillListPacket(565);
+  const Bytes packet = BuildSkillListPacket(*context, 565);
   ASSERT_EQ(packet.size(), 4u + 2 * 37);
   EXPECT_EQ(LoadLE16(&packet[0]), 565);
   EXPECT_EQ(LoadLE16(&packet[2]), 78);
@@ -77,8 +79,8 @@ TEST_F(ContextPackets, SkillListsOfTheThreeKinds) {
   const uint8_t* second = first + 37;
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(second + 12), 24), "short" + std::string(19, '\0'));
   EXPECT_EQ(second[36], 0);
-  EXPECT_EQ(context->BuildSkillListPacket(669).size(), 4u + 37);
-  EXPECT_EQ(context->BuildSkillListPacket(271).size(), 4u);
+  EXPECT_EQ(BuildSkillListPacket(*context, 669).size(), 4u + 37);
+  EXPECT_EQ(BuildSkillListPacket(*context, 271).size(), 4u);
 }
 
 // The length field has 16 bits: the longest list that fits is built whole, a longer one is refused
@@ -96,7 +98,7 @@ TEST_F(ContextPackets, ASkillListLongerThanItsLengthFieldIsRefused) {
     for (const Case& c : cases) {
       list->assign(c.skills, SkillInfoRecord{});
       plat::LogCapture log;
-      const Bytes packet = context->BuildSkillListPacket(kind);
+      const Bytes packet = BuildSkillListPacket(*context, kind);
       EXPECT_EQ(packet.size(), c.bytes) << kind << ", " << c.skills << " skills";
       if (c.bytes != 0) {
         EXPECT_EQ(LoadLE16(&packet[2]), c.bytes) << kind;
@@ -110,7 +112,7 @@ TEST_F(ContextPackets, ASkillListLongerThanItsLengthFieldIsRefused) {
 TEST_F(ContextPackets, StatusIconPacket) {
   context->m_snapValue1010 = 0x11223344;
   context->m_snap.m_noticeValue = -2;
-  const Bytes packet = context->BuildStatusIconPacket();
+  const Bytes packet = BuildStatusIconPacket(*context);
   ASSERT_EQ(packet.size(), 29u);
   EXPECT_EQ(LoadLE16(&packet[0]), 0x0983);
   EXPECT_EQ(LoadLE16(&packet[2]), 673);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "3dlib/texturecache.h"
+#include "context/skillpresentation.h"
 #include "core/file/filesystem.h"
 #include "data/itemtexttables.h"
 #include "data/mapinfomgr.h"
@@ -66,11 +67,11 @@ TEST_F(DemoNamesTest, StartUpFillsTheNameTablesFromTheScripts) {
 
 TEST_F(DemoNamesTest, TheSkillEffectAndStatusIconScriptsAnswer) {
   context->Init();
-  EXPECT_EQ(context->GetBeginEffectId(19), 54);
-  EXPECT_EQ(context->GetBeginEffectId(1), -1) << "a skill the script does not list";
+  EXPECT_EQ(GetBeginEffectId(*context, 19), 54);
+  EXPECT_EQ(GetBeginEffectId(*context, 1), -1) << "a skill the script does not list";
   int32_t effect = 0;
   int32_t motion = 0;
-  context->GetSkillActionType(28, effect, motion);
+  GetSkillActionType(*context, 28, effect, motion);
   EXPECT_EQ(effect, 16);
   EXPECT_EQ(context->m_skills.GetSkillTableValueB(171), 186) << "the start-up fills the effect tables";
   EXPECT_STREQ(context->GetEFSTImgFileName(700, 2), "effect\\demo_exp.tga");

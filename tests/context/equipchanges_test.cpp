@@ -4,6 +4,9 @@
 
 #include "app/wiring.h"
 #include "context/contexthooks.h"
+#include "context/equipoperations.h"
+#include "context/friendnotices.h"
+#include "context/tradeoperations.h"
 #include "data/msgstringids.h"
 #include "data/msgstringtable.h"
 #include "data/vendingtax.h"
@@ -41,7 +44,7 @@ TEST_F(EquipChanges, AnEquipOfTwoSlotsFillsBothAndTakesOnePiece) {
   context->AddInventoryItem(EquipChangeItem(30, 0, 3), false);
   CItemRecord worn = EquipChangeItem(30, 34);  // both hands: slots 1 and 5
   worn.m_equipWordA = 1;
-  context->EquipItemWithNotice(worn);
+  EquipItemWithNotice(*context, worn);
   EXPECT_EQ(context->m_equipSlots[1].m_index, 30);
   EXPECT_EQ(context->m_equipSlots[5].m_index, 30);
   EXPECT_EQ(context->m_equipSlots[1].m_count, 1);
@@ -58,9 +61,9 @@ TEST_F(EquipChanges, AnEquipOfTwoSlotsFillsBothAndTakesOnePiece) {
 }
 
 TEST_F(EquipChanges, TakingOffGivesThePieceBackAndClearsEverySlot) {
-  context->EquipItemWithNotice(EquipChangeItem(30, 34));
+  EquipItemWithNotice(*context, EquipChangeItem(30, 34));
   spy.Reset();
-  context->UnequipItemWithNotice(34, 30);
+  UnequipItemWithNotice(*context, 34, 30);
   EXPECT_EQ(context->m_equipSlots[1].m_count, 0);
   EXPECT_EQ(context->m_equipSlots[5].m_count, 0);
   CItemRecord back;
@@ -74,25 +77,25 @@ TEST_F(EquipChanges, TakingOffGivesThePieceBackAndClearsEverySlot) {
 
 TEST_F(EquipChanges, AmmunitionKeepsOneIconAndLeavesWithoutALineWhenNotCarried) {
   kestest::RunInGameMode([&](kestest::RecordingGameMode& game) {
-    context->EquipItemWithNotice(EquipChangeItem(12, 0x8000));  // the ammunition stays in the inventory
+    EquipItemWithNotice(*context, EquipChangeItem(12, 0x8000));  // the ammunition stays in the inventory
     context->SetAmmoIndex(12);
     context->SetAmmoIndex(12);
     EXPECT_EQ(Icons695(game), 1);
     spy.Reset();
-    context->UnequipItemWithNotice(0x8000, 12);
+    UnequipItemWithNotice(*context, 0x8000, 12);
     EXPECT_EQ(context->m_ammoInventoryIndex, 0);
     EXPECT_EQ(Icons695(game), 0);
     EXPECT_TRUE(spy.managerMessages.empty());
     context->AddInventoryItem(EquipChangeItem(13, 0, 50), false);
     context->SetAmmoIndex(13);
-    context->UnequipItem(0x8000);  // no line either way
+    UnequipItem(*context, 0x8000);  // no line either way
     EXPECT_TRUE(spy.managerMessages.empty());
     EXPECT_EQ(Icons695(game), 0);
   });
 }
 
 TEST_F(EquipChanges, CostumeLocationsFillTheirSlots) {
-  context->EquipItemWithNotice(EquipChangeItem(44, 3072));
+  EquipItemWithNotice(*context, EquipChangeItem(44, 3072));
   for (int slot : {8, 9}) {
     CItemRecord worn;
     context->GetEquipSlotItem(worn, slot);
@@ -130,36 +133,36 @@ TEST_F(EquipChanges, MailReturnsGiveBackAtMostWhatTheSlotHolds) {
   context->AddMailAttachment(EquipChangeItem(21, 0, 5));
   EXPECT_EQ(context->CountMailAttachments(), 2);
   EXPECT_EQ(context->m_mailAttachSlots[0].m_count, 5);
-  context->ReturnMailAttachment(20, 3);
+  ReturnMailAttachment(*context, 20, 3);
   EXPECT_EQ(context->m_mailAttachSlots[0].m_count, 2);
   EXPECT_EQ(context->m_inventoryList.AmountOf(20), 3);
-  context->ReturnMailAttachment(21, 7);
+  ReturnMailAttachment(*context, 21, 7);
   EXPECT_EQ(context->m_mailAttachSlots[1].m_count, 0);
   EXPECT_EQ(context->m_inventoryList.AmountOf(21), 5);
-  context->ReturnMailAttachment(21, -4);
+  ReturnMailAttachment(*context, 21, -4);
   EXPECT_EQ(context->m_inventoryList.AmountOf(21), 5);
   EXPECT_EQ(context->CountMailAttachments(), 1);
 }
 
 TEST_F(EquipChanges, ReturningAllMailRefreshesOnlyWhenSomethingWentBack) {
-  context->ReturnAllMailAttachments();
+  ReturnAllMailAttachments(*context);
   EXPECT_EQ(spy.itemRefreshes, 0);
   context->PutMailAttachment(EquipChangeItem(22, 0, 4));
-  context->ReturnAllMailAttachments();
+  ReturnAllMailAttachments(*context);
   EXPECT_EQ(spy.itemRefreshes, 1);
   EXPECT_EQ(context->m_inventoryList.AmountOf(22), 4);
 }
 
 TEST_F(EquipChanges, TenUsedExchangeSlotsRefuseAnItem) {
   for (int32_t i = 0; i < 10; ++i) context->AddInventoryItem(EquipChangeItem(100 + i, 0, 2), false);
-  for (int32_t i = 0; i < 9; ++i) EXPECT_TRUE(context->AddMyExchangeItem(EquipChangeItem(100 + i, 0, 1)));
-  EXPECT_TRUE(context->AddMyExchangeItem(EquipChangeItem(100, 0, 1)));  // merges into its slot
+  for (int32_t i = 0; i < 9; ++i) EXPECT_TRUE(AddMyExchangeItem(*context, EquipChangeItem(100 + i, 0, 1)));
+  EXPECT_TRUE(AddMyExchangeItem(*context, EquipChangeItem(100, 0, 1)));  // merges into its slot
   EXPECT_EQ(context->m_myExchangeSlots[0].m_count, 2);
   EXPECT_EQ(context->m_inventoryList.AmountOf(100), 0);
-  EXPECT_TRUE(context->AddMyExchangeItem(EquipChangeItem(109, 0, 1)));
+  EXPECT_TRUE(AddMyExchangeItem(*context, EquipChangeItem(109, 0, 1)));
   context->AddInventoryItem(EquipChangeItem(200, 0, 1), false);
   spy.Reset();
-  EXPECT_FALSE(context->AddMyExchangeItem(EquipChangeItem(200, 0, 1)));
+  EXPECT_FALSE(AddMyExchangeItem(*context, EquipChangeItem(200, 0, 1)));
   EXPECT_TRUE(spy.told.empty());
   EXPECT_EQ(context->m_inventoryList.AmountOf(200), 1);
 }
@@ -193,7 +196,7 @@ TEST(FriendNotices, ALogoutSaysMessage1042OnlyWhileTheSwitchIsOn) {
   friendEntry.m_name = "Ann";
   context->SetFriendEntry(friendEntry);
   context->m_bFriendLoginNotice = 1;
-  EXPECT_EQ(context->SetFriendOnlineState(5, 6, 1), 1);
+  EXPECT_EQ(SetFriendOnlineState(*context, 5, 6, 1), 1);
   ASSERT_EQ(spy.managerMessages.size(), 1u);
   std::string expected = GetMsgString(kMsgFriendLoggedOut);
   if (const size_t at = expected.find("%s"); at != std::string::npos) expected.replace(at, 2, "Ann");
@@ -201,10 +204,10 @@ TEST(FriendNotices, ALogoutSaysMessage1042OnlyWhileTheSwitchIsOn) {
   EXPECT_EQ(spy.managerMessages[0].a2, 0xFFFF00);
   EXPECT_EQ(context->m_friendList[0].m_isOffline, 1);
   context->m_bFriendLoginNotice = 0;
-  EXPECT_EQ(context->SetFriendOnlineState(5, 6, 0), 1);
+  EXPECT_EQ(SetFriendOnlineState(*context, 5, 6, 0), 1);
   EXPECT_EQ(spy.managerMessages.size(), 1u);
   EXPECT_EQ(context->m_friendList[0].m_isOffline, 0);
-  EXPECT_EQ(context->SetFriendOnlineState(5, 7, 0), 0);
+  EXPECT_EQ(SetFriendOnlineState(*context, 5, 7, 0), 0);
 }
 
 TEST(FriendNotices, AnEmptyNameRemovesTheFriend) {
@@ -214,9 +217,9 @@ TEST(FriendNotices, AnEmptyNameRemovesTheFriend) {
   friendEntry.m_charId = 6;
   friendEntry.m_name = "Ann";
   context->SetFriendEntry(friendEntry);
-  context->UpdateFriendEntry(6, "Bea");
+  UpdateFriendEntry(*context, 6, "Bea");
   EXPECT_EQ(context->m_friendList[0].m_name, "Bea");
-  context->UpdateFriendEntry(6, "");
+  UpdateFriendEntry(*context, 6, "");
   EXPECT_TRUE(context->m_friendList.empty());
   EXPECT_EQ(spy.redrawnWindows, (std::vector<int>{34, 34}));
 }

@@ -1,6 +1,7 @@
 // The equipment sets of the swap window, the worn counts and small context queries.
 #include <gtest/gtest.h>
 
+#include "context/equipoperations.h"
 #include "platform/clock.h"
 #include "support/context_fixture.h"
 #include "support/platform_fixture.h"
@@ -53,9 +54,9 @@ TEST_F(EquipSets, SetsAndTheirAmmunition) {
   EXPECT_FALSE(context->IsEquippedInSets(0));  // even with a record of index 0 in a slot
   EXPECT_FALSE(context->IsEquippedInSets(12));
   CItemRecord out;
-  context->GetSecondEquipSlotItem(out, 3);
+  GetSecondEquipSlotItem(*context, out, 3);
   EXPECT_EQ(out.m_itemNumber, "1201");
-  context->GetSecondEquipSlotItem(out, 15);
+  GetSecondEquipSlotItem(*context, out, 15);
   EXPECT_EQ(out.m_itemNumber, "1750");
   for (int slot : {15, 10, -1}) {
     context->GetThirdEquipSlotItem(out, slot);
@@ -84,13 +85,13 @@ TEST_F(EquipSets, ItemForSlotLooksInTheInventoryThenTheWornSlots) {
   ASSERT_NE(slots[0], -1);
   context->m_equipSlots[slots[0]] = EquipSetItem(21, 1101);
   CItemRecord out;
-  context->GetItemForSlot(out, 20, 2);
+  GetItemForSlot(*context, out, 20, 2);
   EXPECT_EQ(out.m_itemNumber, "501");
-  context->GetItemForSlot(out, 21, 2);
+  GetItemForSlot(*context, out, 21, 2);
   EXPECT_EQ(out.m_itemNumber, "1101");
-  context->GetItemForSlot(out, 0, 2);
+  GetItemForSlot(*context, out, 0, 2);
   EXPECT_EQ(out.m_index, 0);
-  context->GetItemForSlot(out, 22, 0);  // no slot named
+  GetItemForSlot(*context, out, 22, 0);  // no slot named
   EXPECT_EQ(out.m_index, 0);
 }
 

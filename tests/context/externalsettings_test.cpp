@@ -10,6 +10,7 @@
 #include "context/clientcontext.h"
 #include "context/contexthooks.h"
 #include "context/externalsettings.h"
+#include "context/optionoperations.h"
 #include "core/config/clientinfo.h"
 #include "core/config/startupstate.h"
 #include "support/context_fixture.h"
@@ -116,7 +117,7 @@ TEST_F(ExternalSettingsTest, TheEditionsScriptGivesEveryValue) {
               LevelTable("BaseLevelDoram = 200, JobLevelDoram = 60") +
                   "MakeableRace = { Doram = true }\n"
                   "Level99AuraTable = { Boss99LvAura_sub = 7 }\nMaxLevelAuraTable = { Default185LvAura_sub = 9 }");
-  context->LoadExternalSettings();
+  LoadExternalSettings(*context);
   EXPECT_EQ(bridge->asked, std::vector<std::string>{"Lua Files\\service_korea\\ExternalSettings_kr_qm"});
   const ExternalSettings& settings = context->m_externalSettings;
   EXPECT_EQ(settings.BaseLevel, 100);
@@ -135,26 +136,26 @@ TEST_F(ExternalSettingsTest, MissingLimitsRaiseTheErrorOnceAGroup) {
   ClientInfo.ServiceType = 1;
   ClientInfo.ServerType = 0;
   // No script at all: the twelve limits and the second race's job limit are missing.
-  context->LoadExternalSettings();
+  LoadExternalSettings(*context);
   EXPECT_EQ(bridge->asked, std::vector<std::string>{"Lua Files\\service_usa\\ExternalSettings_usa"});
   EXPECT_EQ(ErrorBoxes(), 2);
   EXPECT_EQ(context->m_externalSettings.BaseLevel, -1);
 
   // The job limit without the base limit of the second race raises nothing.
   WriteScript("Lua Files\\service_usa\\ExternalSettings_usa", LevelTable("JobLevelDoram = 60"));
-  context->LoadExternalSettings();
+  LoadExternalSettings(*context);
   EXPECT_EQ(ErrorBoxes(), 0);
   EXPECT_EQ(context->m_externalSettings.BaseLevelDoram, -1);
 
   WriteScript("Lua Files\\service_usa\\ExternalSettings_usa", LevelTable("BaseLevelDoram = 200"));
-  context->LoadExternalSettings();
+  LoadExternalSettings(*context);
   EXPECT_EQ(ErrorBoxes(), 1);
 }
 
 TEST_F(ExternalSettingsTest, AServiceWithoutScriptLoadsNoneAndStillReads) {
   ClientInfo.ServiceType = 8;
   ASSERT_EQ(luaL_dostring(bridge->GetState(), LevelTable("JobLevelDoram = 1").c_str()), 0);
-  context->LoadExternalSettings();
+  LoadExternalSettings(*context);
   EXPECT_TRUE(bridge->asked.empty());
   EXPECT_EQ(context->m_externalSettings.JobLevelBase, 107) << "the values come from what the state holds";
   EXPECT_EQ(ErrorBoxes(), 0);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "context/hotkeyoperations.h"
 #include "support/context_fixture.h"
 
 namespace {
@@ -39,28 +40,28 @@ TEST(HotKeyLayout, MapsVisiblePositionsAroundTheReservedOnes) {
   ASSERT_TRUE(kestest::UseContextScript(*context, kLayoutScript));
   const int32_t expected[] = {29, 31, 32, 35, 37, 38};
   for (int32_t position = 29; position <= 34; ++position) {
-    EXPECT_EQ(context->GetHotKeyIndex(2, position), expected[position - 29]) << position;
+    EXPECT_EQ(GetHotKeyIndex(*context, 2, position), expected[position - 29]) << position;
   }
-  EXPECT_EQ(context->GetHotKeyIndex(1, 5), 5);
-  EXPECT_EQ(context->GetHotKeyIndex(1, 6), -1);
-  EXPECT_EQ(context->GetHotKeyIndex(2, 2147483647), -1);
-  EXPECT_EQ(context->GetOriginalHotKeyListSize(2), 52);
-  EXPECT_EQ(context->GetOriginalHotKeyListSize(1), 6);
-  EXPECT_EQ(context->GetOriginalHotKeyListSize(0), 0);
+  EXPECT_EQ(GetHotKeyIndex(*context, 1, 5), 5);
+  EXPECT_EQ(GetHotKeyIndex(*context, 1, 6), -1);
+  EXPECT_EQ(GetHotKeyIndex(*context, 2, 2147483647), -1);
+  EXPECT_EQ(GetOriginalHotKeyListSize(*context, 2), 52);
+  EXPECT_EQ(GetOriginalHotKeyListSize(*context, 1), 6);
+  EXPECT_EQ(GetOriginalHotKeyListSize(*context, 0), 0);
 }
 
 TEST(HotKeyLayout, IndexIsMinusOneWhenTheGroupHoldsNoMoreThanThePosition) {
   kestest::ScopedClientContext context;
   ASSERT_TRUE(kestest::UseContextScript(*context, "function GetOriginalHotKeyListSize(g) return 5 end"));
-  EXPECT_EQ(context->GetHotKeyIndex(1, 5), -1);
-  EXPECT_EQ(context->GetHotKeyIndex(1, 4), 4);
+  EXPECT_EQ(GetHotKeyIndex(*context, 1, 5), -1);
+  EXPECT_EQ(GetHotKeyIndex(*context, 1, 4), 4);
 }
 
 TEST(HotKeyLayout, AsksTheScriptWithTheGroupCountedFromOne) {
   kestest::ScopedClientContext context;
   ASSERT_TRUE(kestest::UseContextScript(*context, kLayoutScript));
   CClientContext::HotKeyDef key;
-  ASSERT_TRUE(context->GetHotKey(key, 1, 7));
+  ASSERT_TRUE(GetHotKey(*context, key, 1, 7));
   EXPECT_EQ(key.keyCode, 71);
   EXPECT_EQ(key.modifierKey, 2);
   EXPECT_EQ(key.firstText, "K7");
@@ -73,13 +74,13 @@ TEST(HotKeyLayout, ScriptWithoutTheFunctionsGivesEmptyAnswers) {
   CClientContext::HotKeyDef key;
   key.keyCode = 9;
   key.firstText = "old";
-  EXPECT_FALSE(context->GetHotKey(key, 0, 0));
+  EXPECT_FALSE(GetHotKey(*context, key, 0, 0));
   EXPECT_EQ(key.keyCode, 0);
   EXPECT_EQ(key.modifierKey, 0);
   EXPECT_TRUE(key.firstText.empty());
   EXPECT_TRUE(key.secondText.empty());
-  EXPECT_EQ(context->GetOriginalHotKeyListSize(2), 0);
-  EXPECT_EQ(context->GetHotKeyIndex(2, 3), -1);
+  EXPECT_EQ(GetOriginalHotKeyListSize(*context, 2), 0);
+  EXPECT_EQ(GetHotKeyIndex(*context, 2, 3), -1);
 }
 
 TEST(HotKeyLayout, ResetSetsTwoKeysOfTheInterfaceGroupInOrder) {
@@ -102,13 +103,13 @@ constexpr const char* kTreeScript = R"(
 TEST(SkillTreeView, BuildsOnePagePerInheritedJobFromTheLast) {
   kestest::ScopedClientContext context;
   ASSERT_TRUE(kestest::UseContextScript(*context, kTreeScript));
-  EXPECT_EQ(context->GetJobInheritEntry(3), 4218);
-  EXPECT_EQ(context->GetJobInheritEntry(1), 4002);
-  EXPECT_EQ(context->GetJobInheritEntry(9), -1);
+  EXPECT_EQ(GetJobInheritEntry(*context, 3), 4218);
+  EXPECT_EQ(GetJobInheritEntry(*context, 1), 4002);
+  EXPECT_EQ(GetJobInheritEntry(*context, 9), -1);
   context->m_job = 4300;
   context->m_skills.m_skillTreeLists[1].push_back(SkillInfoRecord{});
   context->m_skills.m_extraSkillList.push_back(SkillInfoRecord{});
-  context->InitSkillTreeView();
+  InitSkillTreeView(*context);
   // 4240 is the last entry (no fifth: -1, not 0) and in 4239-4242; 4218 always the first kind;
   // 4046 in no group; 4002 the first entry.
   const bool groupA = CClientContext::IsJobInGroupA(4046);
@@ -124,7 +125,7 @@ TEST(SkillTreeView, JobWithoutInheritanceLeavesThePages) {
   ASSERT_TRUE(kestest::UseContextScript(*context, kTreeScript));
   context->m_job = 4001;
   context->m_skills.m_skillTreeLists[0].push_back(SkillInfoRecord{});
-  context->InitSkillTreeView();
+  InitSkillTreeView(*context);
   EXPECT_EQ(AskText(*context, "Views"), "");
   EXPECT_EQ(context->m_skills.m_skillTreeLists[0].size(), 1u);
 }
@@ -138,7 +139,7 @@ TEST(SkillTreeView, InheritedJobsBeforeAZeroEntryGetTheFirstKind) {
     function InitSkillTreeView(job, kind) views = views .. job .. ":" .. kind .. ";" end
     function Views() return views end
   )"));
-  context->InitSkillTreeView();
+  InitSkillTreeView(*context);
   EXPECT_EQ(AskText(*context, "Views"), "4240:0;4220:0;");
 }
 
@@ -167,16 +168,16 @@ bool UseDemoScripts(CClientContext& context) {
 TEST(DemoHotKeyLayout, AnswersTheInterfaceKeysAroundTheReservedIndexes) {
   kestest::ScopedClientContext context;
   ASSERT_TRUE(UseDemoScripts(*context));
-  EXPECT_EQ(context->GetOriginalHotKeyListSize(2), 52);
-  EXPECT_EQ(context->GetOriginalHotKeyListSize(0), 9);
-  EXPECT_EQ(context->GetHotKeyIndex(2, 51), 59);
-  EXPECT_EQ(context->GetHotKeyIndex(2, 52), -1);
+  EXPECT_EQ(GetOriginalHotKeyListSize(*context, 2), 52);
+  EXPECT_EQ(GetOriginalHotKeyListSize(*context, 0), 9);
+  EXPECT_EQ(GetHotKeyIndex(*context, 2, 51), 59);
+  EXPECT_EQ(GetHotKeyIndex(*context, 2, 52), -1);
   CClientContext::HotKeyDef key;
-  ASSERT_TRUE(context->GetHotKey(key, 2, 2));
+  ASSERT_TRUE(GetHotKey(*context, key, 2, 2));
   EXPECT_EQ(key.keyCode, 83);
   EXPECT_EQ(key.modifierKey, 18);
   EXPECT_EQ(key.secondText, "Skills");
-  ASSERT_TRUE(context->GetHotKey(key, 0, 0));
+  ASSERT_TRUE(GetHotKey(*context, key, 0, 0));
   EXPECT_EQ(key.keyCode, 112);
   context->ResetTheHotKey();
 }
@@ -185,7 +186,7 @@ TEST(DemoHotKeyLayout, TheSkillTreeHoldsEveryInheritedJobsPage) {
   kestest::ScopedClientContext context;
   ASSERT_TRUE(UseDemoScripts(*context));
   context->m_job = 7;
-  context->InitSkillTreeView();
+  InitSkillTreeView(*context);
   EXPECT_EQ(context->m_skills.m_skillTreeLists[0].size(), 1u);
   size_t others = context->m_skills.m_skillTreeLists[1].size() + context->m_skills.m_skillTreeLists[2].size();
   EXPECT_EQ(others, 3u);

@@ -6,6 +6,7 @@
 
 #include "context/clientcontext.h"
 #include "context/contexthooks.h"
+#include "context/levelcaps.h"
 #include "data/msgstringtable.h"
 #include "support/context_fakes.h"
 #include "support/context_fixture.h"
@@ -61,20 +62,20 @@ TEST_F(LevelCapsTest, EachJobReadsTheKeyOfItsFirstMatchingRow) {
       {1, &E::BaseLevel, &E::JobLevelBase},
   };
   for (const Row& row : rows) {
-    EXPECT_EQ(context->GetMaxBaseLevelForJob(row.job), Limit(row.base)) << row.job;
-    EXPECT_EQ(context->GetMaxJobLevelForJob(row.job), Limit(row.jobLevel)) << row.job;
+    EXPECT_EQ(GetMaxBaseLevelForJob(*context, row.job), Limit(row.base)) << row.job;
+    EXPECT_EQ(GetMaxJobLevelForJob(*context, row.job), Limit(row.jobLevel)) << row.job;
   }
   // Neither operation reads the extended second jobs' job limit.
   for (int32_t job = 0; job < 4400; ++job) {
-    EXPECT_NE(context->GetMaxJobLevelForJob(job), Limit(&E::JobLevelExtend2)) << job;
+    EXPECT_NE(GetMaxJobLevelForJob(*context, job), Limit(&E::JobLevelExtend2)) << job;
   }
 }
 
 TEST_F(LevelCapsTest, AdoptionNeedsEveryConditionInOrder) {
   ReadyForAdoption();
-  EXPECT_TRUE(context->CanOfferAdoption(kOther));
+  EXPECT_TRUE(CanOfferAdoption(*context, kOther));
   other.level = 51;
-  EXPECT_FALSE(context->CanOfferAdoption(kOther));
+  EXPECT_FALSE(CanOfferAdoption(*context, kOther));
   other.level = 50;
 
   int asked = 0;
@@ -84,18 +85,18 @@ TEST_F(LevelCapsTest, AdoptionNeedsEveryConditionInOrder) {
     return true;
   };
   context->m_baseLevel = 69;
-  EXPECT_FALSE(context->CanOfferAdoption(kOther));
+  EXPECT_FALSE(CanOfferAdoption(*context, kOther));
   EXPECT_EQ(asked, 0) << "a player under level 70 is refused before the other is looked for";
   context->m_baseLevel = 70;
   context->m_snapValue1099 = 0;
-  EXPECT_FALSE(context->CanOfferAdoption(kOther));
+  EXPECT_FALSE(CanOfferAdoption(*context, kOther));
   EXPECT_EQ(asked, 0);
   context->m_snapValue1099 = 1;
   other.name = "Stranger";  // not in the party
-  EXPECT_FALSE(context->CanOfferAdoption(kOther));
+  EXPECT_FALSE(CanOfferAdoption(*context, kOther));
   EXPECT_EQ(asked, 1);
   ResetContextHooks();
-  EXPECT_FALSE(context->CanOfferAdoption(kOther)) << "no actor without a map";
+  EXPECT_FALSE(CanOfferAdoption(*context, kOther)) << "no actor without a map";
 }
 
 TEST_F(LevelCapsTest, FeedingSwitchesTakeTheLowByteAndSaySo) {
@@ -123,7 +124,7 @@ TEST_F(LevelCapsTest, FeedingSwitchesTakeTheLowByteAndSaySo) {
 }
 
 TEST_F(LevelCapsTest, TheJobLookRedrawsItemAndStatusWindows) {
-  context->SetViewValue(4008);
+  SetViewValue(*context, 4008);
   EXPECT_EQ(context->m_job, 4008);
   EXPECT_EQ(windows.itemRefreshes, 1);
   EXPECT_EQ(windows.statusRefreshes, 1);

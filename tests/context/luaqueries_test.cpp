@@ -1,6 +1,7 @@
 // Queries the data scripts answer, with their fallbacks, and the pet label bands.
 #include <gtest/gtest.h>
 
+#include "context/petoperations.h"
 #include "resources/resourcecache.h"
 #include "support/context_fixture.h"
 #include "support/image_writers.h"
@@ -58,28 +59,28 @@ TEST_F(LuaQueries, WithoutScriptsEveryQueryGivesItsFallback) {
   EXPECT_EQ(context->GetOptionValue("Whole", 9), 9);
   EXPECT_EQ(context->GetOptionValueString("Skin", "basic"), "basic");
   EXPECT_EQ(context->GetTitleString(5), "");
-  EXPECT_EQ(context->GetPetFood(1002), -1);
-  EXPECT_EQ(context->GetPetJTIDByPetEggITID(9001), -1);
-  EXPECT_FALSE(context->GetPetString(1002).has_value());
-  EXPECT_EQ(context->GetPetAccActName(1), kGasMaskAct);
+  EXPECT_EQ(GetPetFood(*context, 1002), -1);
+  EXPECT_EQ(GetPetJTIDByPetEggITID(*context, 9001), -1);
+  EXPECT_FALSE(GetPetString(*context, 1002).has_value());
+  EXPECT_EQ(GetPetAccActName(*context, 1), kGasMaskAct);
   std::string illust;
-  EXPECT_EQ(context->GetPetIllustName(1002, false, illust), 36);
+  EXPECT_EQ(GetPetIllustName(*context, 1002, false, illust), 36);
   EXPECT_EQ(illust, "UserInterface\\illust\\PET_NOIMAGE.bmp");
 }
 
 TEST_F(LuaQueries, TitlesAndPetsComeFromTheScripts) {
   EXPECT_EQ(context->GetTitleString(5), "Hero");
   EXPECT_EQ(context->GetTitleString(6), "");
-  EXPECT_EQ(context->GetPetFood(1002), 531);
-  EXPECT_EQ(context->GetPetJTIDByPetEggITID(9001), 1002);
-  EXPECT_EQ(context->GetPetJTIDByPetEggITID(1), -1);
+  EXPECT_EQ(GetPetFood(*context, 1002), 531);
+  EXPECT_EQ(GetPetJTIDByPetEggITID(*context, 9001), 1002);
+  EXPECT_EQ(GetPetJTIDByPetEggITID(*context, 1), -1);
   // An owned copy: a later call into the state does not change it.
-  std::optional<std::string> text = context->GetPetString(1002);
-  context->GetPetString(1003);
+  std::optional<std::string> text = GetPetString(*context, 1002);
+  GetPetString(*context, 1003);
   ASSERT_TRUE(text.has_value());
   EXPECT_EQ(*text, "pet 1002");
   std::string illust;
-  EXPECT_EQ(context->GetPetIllustName(1002, false, illust), 17);
+  EXPECT_EQ(GetPetIllustName(*context, 1002, false, illust), 17);
   EXPECT_EQ(illust, "illust\\poring.bmp");
   // The script is always asked with true.
   lua_getglobal(context->m_luaBridge->GetState(), "LastIllustFlag");
@@ -90,8 +91,8 @@ TEST_F(LuaQueries, TitlesAndPetsComeFromTheScripts) {
 
 TEST_F(LuaQueries, AccessoryActionMustExistInThePacks) {
   kestest::WriteDataFile(dir.Path(), "sprite\\acc\\real.act", {0});
-  EXPECT_EQ(context->GetPetAccActName(1), "acc\\real.act");
-  EXPECT_EQ(context->GetPetAccActName(2), kGasMaskAct);
+  EXPECT_EQ(GetPetAccActName(*context, 1), "acc\\real.act");
+  EXPECT_EQ(GetPetAccActName(*context, 2), kGasMaskAct);
 }
 
 TEST(PetLabels, BandsAndTheirEdges) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "context/tradeoperations.h"
 #include "support/context_fixture.h"
 
 namespace {
@@ -43,7 +44,7 @@ class MirrorLists : public testing::Test {
 
 TEST_F(MirrorLists, TheStoresItemsAreMirroredInInventoryOrder) {
   context->AddMirrorItem(MirrorPiece(40, "1201"), 0);
-  context->BuildMirrorListFromInventory();
+  BuildMirrorListFromInventory(*context);
   EXPECT_EQ(MirrorIndices(), (std::vector<int32_t>{2, 4, 5, 6}));
   CItemRecord first;
   context->GetMirrorItemAt(first, 0);
@@ -55,7 +56,7 @@ TEST_F(MirrorLists, TheVendorsStockChoosesAndPricesTheMirror) {
   context->AddVendorStockItem(MirrorPiece(81, "909", 10, -1));  // not wanted at any price
   context->AddVendorStockItem(MirrorPiece(82, "501", 10, 99));  // a later entry of the same item
   context->m_equipSetB[3].m_index = 6;                          // registered in a set
-  context->BuildMirrorListFromInventoryB();
+  BuildMirrorListFromInventoryB(*context);
   // 4 (502) is not in the stock, 5 has no price, 6 is in a set.
   ASSERT_EQ(MirrorIndices(), (std::vector<int32_t>{2}));
   CItemRecord kept;
@@ -66,7 +67,7 @@ TEST_F(MirrorLists, TheVendorsStockChoosesAndPricesTheMirror) {
 }
 
 TEST_F(MirrorLists, NoStockMirrorsNothing) {
-  context->BuildMirrorListFromInventoryB();
+  BuildMirrorListFromInventoryB(*context);
   EXPECT_EQ(context->GetMirrorItemCount(), 0);
 }
 

@@ -1,6 +1,7 @@
 // The name-and-numbers tables and the status refresh that rebuilds the skill tree.
 #include <gtest/gtest.h>
 
+#include "context/levelcaps.h"
 #include "support/context_fakes.h"
 #include "support/context_fixture.h"
 
@@ -37,7 +38,7 @@ TEST(StatusRefresh, RebuildsTheSkillTreeThenTellsTheWindows) {
     InstanceCClientContext()->m_skills.m_skillTreeLists[0].push_back(SkillInfoRecord{});
     return 0;
   });
-  context->SetViewValue(4001);
+  SetViewValue(*context, 4001);
   EXPECT_EQ(context->m_skills.m_skillTreeLists[0].size(), 1u);
   EXPECT_EQ(spy.statusRefreshes, 1);
 }

@@ -8,6 +8,7 @@
 #include "3dlib/renderoptions.h"
 #include "app/mainwnd.h"
 #include "context/contexthooks.h"
+#include "context/optionoperations.h"
 #include "context/screenstate.h"
 #include "core/config/startupstate.h"
 #include "core/shell/shellstate.h"
@@ -49,7 +50,7 @@ class OptionsTest : public kestest::PlatformTest {
   void LoadSaved(const std::string& saved) {
     const std::string script = std::string(kOptionFunctions) + kCommandScript + saved;
     ASSERT_TRUE(kestest::UseContextScript(*context, script.c_str()));
-    context->LoadOptions();
+    LoadOptions(*context);
   }
   std::string SavedFile() { return kestest::ReadTextFile(dir.File("SaveData/OptionInfo.lua")); }
 
@@ -149,7 +150,7 @@ TEST_F(OptionsTest, VolumesGoToTheSoundManagerInTheirOrder) {
   EXPECT_EQ(sound->GetMusicVolume(), 127);  // the stream volume as clamped
   EXPECT_EQ(sound->GetSoundVolume(), 40);
   EXPECT_EQ(sound->Get3dSoundVolume(), 40);
-  const std::string lines = context->BuildOptionLines();
+  const std::string lines = BuildOptionLines(*context);
   EXPECT_NE(lines.find("OptionInfoList[\"Bgm_Volume\"] = 127\r\n"), std::string::npos);
   EXPECT_NE(lines.find("OptionInfoList[\"Effect_Volume\"] = 40\r\n"), std::string::npos);
   CSoundMgr::DestroyInstance();
@@ -213,14 +214,14 @@ class OptionSave : public OptionsTest {
 };
 
 TEST_F(OptionSave, ScriptPartThenTheOptionLinesByteForByte) {
-  context->SaveOptions();
+  SaveOptions(*context);
   EXPECT_EQ(SavedFile(), "CmdOnOffList = {}\r\n" + kDefaultLines);
 }
 
 TEST_F(OptionSave, NumbersKeepTheirPointUnderADecimalCommaLocale) {
   const std::string before = std::setlocale(LC_ALL, nullptr);
   ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "the de_DE.UTF-8 locale is not installed";
-  context->SaveOptions();
+  SaveOptions(*context);
   std::setlocale(LC_ALL, before.c_str());
   EXPECT_EQ(SavedFile(), "CmdOnOffList = {}\r\n" + kDefaultLines);
 }
@@ -229,11 +230,11 @@ TEST_F(OptionSave, WithoutTheScriptTheLinesReplaceEarlierOnes) {
   lua_pushnil(context->m_luaBridge->GetState());
   lua_setglobal(context->m_luaBridge->GetState(), "SaveToFileCmdOnOffValueEx");
   // Nothing to save into: the file must exist.
-  context->SaveOptions();
+  SaveOptions(*context);
   EXPECT_FALSE(std::filesystem::exists(dir.File("SaveData/OptionInfo.lua")));
   ASSERT_TRUE(kestest::WriteTextFile(dir.File("SaveData/OptionInfo.lua"), "Kept = 1\r\n"));
-  context->SaveOptions();
-  context->SaveOptions();
+  SaveOptions(*context);
+  SaveOptions(*context);
   EXPECT_EQ(SavedFile(), "Kept = 1\r\n" + kDefaultLines);
 }
 
@@ -252,7 +253,7 @@ TEST_F(OptionSave, SkinNamesNeverAddStatements) {
   };
   for (const Row& row : rows) {
     GetContextHooks().currentSkinName = [&] { return row.skin; };
-    context->SaveOptions();
+    SaveOptions(*context);
     const std::string file = SavedFile();
     const std::string expected = "OptionInfoList[\"SkinName\"] = \"" + row.saved + "\"\r\n";
     EXPECT_NE(file.find(expected), std::string::npos) << row.saved;
@@ -267,12 +268,12 @@ TEST_F(OptionSave, SavedOptionsComeBackAndPlaceTheWindow) {
   context->m_options.m_zoomOption = 1;
   ScreenState.g_outdoorViewDistance = 470.0f;
   context->m_options.m_bSkipWarningPriceCheck = 0;
-  context->SaveOptions();
+  SaveOptions(*context);
   const std::string file = SavedFile();
   kestest::ScopedClientContext fresh;
   ScreenState.Reset();
   ASSERT_TRUE(kestest::UseContextScript(*fresh, (std::string(kOptionFunctions) + file).c_str()));
-  fresh->LoadOptions();
+  LoadOptions(*fresh);
   EXPECT_EQ(fresh->m_options.m_zoomOption, 1);
   EXPECT_FLOAT_EQ(ScreenState.g_outdoorViewDistance, 470.0f);
   EXPECT_FLOAT_EQ(ScreenState.g_indoorViewLatitude, -37.5f);

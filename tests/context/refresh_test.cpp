@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "context/contexthooks.h"
+#include "context/windowrefresh.h"
 #include "core/shell/mode.h"
 #include "support/context_fakes.h"
 #include "support/context_fixture.h"
@@ -46,7 +47,7 @@ TEST_F(RefreshHelpers, EachNoticeTellsItsWindowToRebuild) {
       {[](CClientContext& c) { c.NotifyMirrorWindow(-7); }, {42, 23, 0}},
       {[](CClientContext& c) { c.NotifyShopMakeWindow(true, 5); }, {174, 23, 5}},
       {[](CClientContext& c) { c.NotifyShopMakeWindow(false, 9); }, {41, 23, 9}},
-      {[](CClientContext& c) { c.RefreshPartyWindows(); }, {34, 23, 0}},
+      {[](CClientContext& c) { RefreshPartyWindows(c); }, {34, 23, 0}},
   };
   for (const Case& c : cases) {
     spy.Reset();
@@ -85,12 +86,12 @@ TEST_F(RefreshHelpers, VitalsPastTheirMaximaAreNotDrawn) {
 }
 
 TEST_F(RefreshHelpers, TheNoticeValueIsKeptAndTheOpenEquipmentWindowAnswers) {
-  EXPECT_EQ(context->SetNoticeValue(1), 1);
+  EXPECT_EQ(SetNoticeValue(*context, 1), 1);
   EXPECT_EQ(context->m_snap.m_noticeValue, 1);
   EXPECT_EQ(spy.told, (std::vector<Told>{{10, 60, 0}}));
   spy.openWindows = {10};
   spy.answers = {{10, 42}};
-  EXPECT_EQ(context->SetNoticeValue(0), 42);
+  EXPECT_EQ(SetNoticeValue(*context, 0), 42);
   EXPECT_EQ(context->m_snap.m_noticeValue, 0);
 }
 

@@ -1,5 +1,6 @@
 // The mini-party file and the emblem cache, in a client folder of the test's own.
 #include "context/savedfiles.h"
+#include "context/savedfileoperations.h"
 
 #include <gtest/gtest.h>
 
@@ -84,21 +85,21 @@ class SavedFilesTest : public kestest::PlatformTest {
 
 TEST_F(SavedFilesTest, TheMiniPartyListSurvivesARestartOfTheSameCharacter) {
   context->SetCharacterName("Bob");
-  context->SaveMiniPartyInfo();
+  SaveMiniPartyInfo(*context);
   EXPECT_EQ(kestest::ReadTextFile(dir.File("savedata/MiniPartyInfo.lua")), "") << "an empty list, an empty file";
   context->m_party.AddMiniPartyEntry(7, 3);
   context->m_party.AddMiniPartyEntry(8, 1);
-  context->SaveMiniPartyInfo();
+  SaveMiniPartyInfo(*context);
   EXPECT_EQ(kestest::ReadTextFile(dir.File("savedata/MiniPartyInfo.lua")), "{Bob,1,7,3}\r\n{Bob,1,8,1}\r\n");
   context->m_party.ClearMiniPartyList();
   context->SetCharacterName("Bobby");
-  context->LoadMiniPartyInfo();
+  LoadMiniPartyInfo(*context);
   EXPECT_FALSE(context->m_party.HasMiniPartyEntries()) << "another character's lines";
   context->SetCharacterName("Bob");
-  context->LoadMiniPartyInfo();
+  LoadMiniPartyInfo(*context);
   EXPECT_TRUE(SameEntries(context->m_party.m_miniPartyList, {{1, 7, 3}, {1, 8, 1}}));
   std::filesystem::remove(dir.File("savedata/MiniPartyInfo.lua"));
-  context->LoadMiniPartyInfo();
+  LoadMiniPartyInfo(*context);
   EXPECT_EQ(context->m_party.m_miniPartyList.size(), 2u) << "no file: the list stays";
 }
 
@@ -108,12 +109,12 @@ TEST_F(SavedFilesTest, ANewEmblemVersionReplacesTheOldOneOfThatServerOnly) {
   context->m_guildId = 12;
   const std::string bytes = "emblem";
   context->m_snap.m_serverName = "North";
-  context->SaveGuildEmblem(BytesOf(bytes), 12, 1);
+  SaveGuildEmblem(*context, BytesOf(bytes), 12, 1);
   context->m_snap.m_serverName = "South";
-  context->SaveGuildEmblem(BytesOf(bytes), 12, 1);
-  context->SaveGuildEmblem(BytesOf(bytes), 40, 1);
+  SaveGuildEmblem(*context, BytesOf(bytes), 12, 1);
+  SaveGuildEmblem(*context, BytesOf(bytes), 40, 1);
   context->m_snap.m_serverName = "North";
-  context->SaveGuildEmblem(BytesOf("v2"), 12, 2);
+  SaveGuildEmblem(*context, BytesOf("v2"), 12, 2);
   EXPECT_EQ(EmblemFiles(), (std::vector<std::string>{"North_12_2.ebm", "South_12_1.ebm", "South_40_1.ebm"}));
   EXPECT_EQ(kestest::ReadTextFile(dir.File("_tmpEmblem/North_12_2.ebm")), "v2");
   EXPECT_EQ(told, (std::vector<std::pair<int32_t, int32_t>>{{12, 1}, {12, 1}, {12, 2}})) << "the own guild only";
@@ -126,9 +127,9 @@ TEST_F(SavedFilesTest, AFailedEmblemWriteKeepsTheEarlierVersion) {
   GetContextHooks().setEmblemVersion = [&](int32_t guild, int32_t version) { told.push_back({guild, version}); };
   context->m_guildId = 12;
   context->m_snap.m_serverName = "North";
-  EXPECT_TRUE(context->SaveGuildEmblem(BytesOf("v1"), 12, 1));
+  EXPECT_TRUE(SaveGuildEmblem(*context, BytesOf("v1"), 12, 1));
   std::filesystem::create_directories(dir.File("_tmpEmblem/North_12_2.ebm"));
-  EXPECT_FALSE(context->SaveGuildEmblem(BytesOf("v2"), 12, 2));
+  EXPECT_FALSE(SaveGuildEmblem(*context, BytesOf("v2"), 12, 2));
   EXPECT_EQ(kestest::ReadTextFile(dir.File("_tmpEmblem/North_12_1.ebm")), "v1");
   EXPECT_EQ(told, (std::vector<std::pair<int32_t, int32_t>>{{12, 1}}));
   ResetContextHooks();
@@ -141,7 +142,7 @@ TEST_F(SavedFilesTest, HostileServerNamesStayInsideTheEmblemFolder) {
   kestest::WriteTextFile(dir.File("x_5_1.ebm"), "beside the folder");
   for (const char* server : {"../x", "a*", "a", "/tmp/x", ".."}) {
     context->m_snap.m_serverName = server;
-    context->SaveGuildEmblem(BytesOf(std::string("from ") + server), 5, 2);
+    SaveGuildEmblem(*context, BytesOf(std::string("from ") + server), 5, 2);
   }
   EXPECT_EQ(EmblemFiles(), (std::vector<std::string>{"%2E%2E%2Fx_5_2.ebm", "%2E%2E_5_2.ebm", "%2Ftmp%2Fx_5_2.ebm",
                                                      "a%2A_5_2.ebm", "a_5_2.ebm", "ab_5_1.ebm", "sub"}))

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "context/skillpresentation.h"
 #include "support/context_fixture.h"
 #include "support/skill_effect_fakes.h"
 
@@ -61,7 +62,7 @@ TEST_P(BeginCastInfo, GivesTheEffectAndMotion) {
   const CastCase& c = GetParam();
   int32_t effect = 0;
   int32_t motion = 0;
-  context->GetBeginCastInfo(c.skill, effect, motion, c.element, c.casterJob);
+  GetBeginCastInfo(*context, c.skill, effect, motion, c.element, c.casterJob);
   EXPECT_EQ(effect, c.effect);
   EXPECT_EQ(motion, c.motion);
 }
@@ -79,7 +80,7 @@ TEST(BeginCastInfoRules, MinimalEffectsPickTheSmallCastEffect) {
   context->m_isMinEffect = 1;
   int32_t effect = 0;
   int32_t motion = 0;
-  context->GetBeginCastInfo(2229, effect, motion, 0, 0);
+  GetBeginCastInfo(*context, 2229, effect, motion, 0, 0);
   EXPECT_EQ(effect, 1430);
   EXPECT_EQ(motion, 7);
 }
@@ -89,14 +90,14 @@ TEST(BeginCastInfoRules, CastSoundPlaysOncePerCastStartAndNeverOnUse) {
   kestest::WaveRecorder recorder;
   int32_t effect = 0;
   int32_t motion = 0;
-  context->GetBeginCastInfo(2419, effect, motion, 0, 0);
+  GetBeginCastInfo(*context, 2419, effect, motion, 0, 0);
   EXPECT_EQ(recorder.waves, std::vector<std::string>{kAbyssSong});
   EXPECT_EQ(effect, 840);
   EXPECT_EQ(motion, 16);
-  context->GetSkillActionType(2419, effect, motion);
-  context->GetBeginCastInfo(2420, effect, motion, 0, 0);
+  GetSkillActionType(*context, 2419, effect, motion);
+  GetBeginCastInfo(*context, 2420, effect, motion, 0, 0);
   EXPECT_EQ(recorder.waves.size(), 1u) << "neither a use nor a silent row plays a wave";
-  context->GetBeginCastInfo(2419, effect, motion, 0, 0);
+  GetBeginCastInfo(*context, 2419, effect, motion, 0, 0);
   EXPECT_EQ(recorder.waves.size(), 2u);
 }
 
@@ -107,7 +108,7 @@ TEST(SkillActionType, MotionsAndEffectsOfTheUseTable) {
   for (int32_t i = 0; i < 10; ++i) {
     int32_t effect = 0;
     int32_t motion = 0;
-    context->GetSkillActionType(412 + i, effect, motion);
+    GetSkillActionType(*context, 412 + i, effect, motion);
     EXPECT_EQ(effect, -1) << 412 + i;
     EXPECT_EQ(motion, motions[i]) << 412 + i;
   }
@@ -118,7 +119,7 @@ TEST(SkillActionType, MotionsAndEffectsOfTheUseTable) {
                         Case{719, 49, 7}, Case{3004, 16, 9}, Case{3006, 91, 36}, Case{28, 77, 7}, Case{999, 16, 7}}) {
     int32_t effect = 0;
     int32_t motion = 0;
-    context->GetSkillActionType(c.skill, effect, motion);
+    GetSkillActionType(*context, c.skill, effect, motion);
     EXPECT_EQ(effect, c.effect) << c.skill;
     EXPECT_EQ(motion, c.motion) << c.skill;
   }
@@ -131,13 +132,13 @@ TEST(BeginEffectId, AsksTheSecondFunctionOnlyForADescribedSkill) {
     function HaveSkillEffectInfo(id) return id == 5 end
     function GetBeginEffectID(id) asked = asked + 1; return 300 end
   )"));
-  EXPECT_EQ(context->GetBeginEffectId(5), 300);
-  EXPECT_EQ(context->GetBeginEffectId(6), -1);
+  EXPECT_EQ(GetBeginEffectId(*context, 5), 300);
+  EXPECT_EQ(GetBeginEffectId(*context, 6), -1);
   lua_getglobal(context->m_luaBridge->GetState(), "asked");
   EXPECT_EQ(lua_tointeger(context->m_luaBridge->GetState(), -1), 1);
   lua_pop(context->m_luaBridge->GetState(), 1);
   context->m_luaBridge.reset();
-  EXPECT_EQ(context->GetBeginEffectId(5), -1) << "no script: no begin effect";
+  EXPECT_EQ(GetBeginEffectId(*context, 5), -1) << "no script: no begin effect";
 }
 
 }  // namespace

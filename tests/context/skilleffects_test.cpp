@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "context/skillhitplay.h"
+#include "context/skillpresentation.h"
 #include "support/context_fixture.h"
 #include "support/skill_effect_fakes.h"
 
@@ -60,36 +61,36 @@ class SkillEffects : public testing::Test {
 
 TEST_F(SkillEffects, CasterEffectsComeFromTheScript) {
   ASSERT_TRUE(UseScript());
-  EXPECT_TRUE(context->PlaySkillCasterEffects(700, 0, &a, &b));
+  EXPECT_TRUE(PlaySkillCasterEffects(*context, 700, 0, &a, &b));
   EXPECT_EQ(log, (EffectLog{"launch A 40", "aim 40 at 4,5,6", "class 1258 on 1 at 1,2,3 src 2 p -1"}));
   EXPECT_EQ(sound.waves, std::vector<std::string>{"effect\\cast.wav"});
   log.clear();
-  EXPECT_TRUE(context->PlaySkillCasterEffects(700, 0, &a, &a));
+  EXPECT_TRUE(PlaySkillCasterEffects(*context, 700, 0, &a, &a));
   EXPECT_EQ(log.back(), "class 1258 on 1 at 1,2,3 src 0 p -1") << "no position source for the caster itself";
-  EXPECT_FALSE(context->PlaySkillCasterEffects(701, 0, &a, &b));
+  EXPECT_FALSE(PlaySkillCasterEffects(*context, 701, 0, &a, &b));
 }
 
 TEST_F(SkillEffects, AScriptedSkillPlaysOnlyItsTargetEffectsOnHit) {
   ASSERT_TRUE(UseScript());
-  EXPECT_TRUE(context->PlaySkillHitEffects(8009, 1, &a, &b));
+  EXPECT_TRUE(PlaySkillHitEffects(*context, 8009, 1, &a, &b));
   EXPECT_EQ(log, (EffectLog{"launch B 41", "class 1259 on 2 at 4,5,6 src 0 p -1"}));
   EXPECT_EQ(sound.waves, std::vector<std::string>{"effect\\hit.wav"});
 }
 
 TEST_F(SkillEffects, AMissingActorPlaysNothingAndAsksNoScript) {
   ASSERT_TRUE(UseScript());
-  context->PlaySkillHitEffects(700, 1, nullptr, &b);
-  context->PlaySkillHitEffects(8009, 1, &a, nullptr);
+  PlaySkillHitEffects(*context, 700, 1, nullptr, &b);
+  PlaySkillHitEffects(*context, 8009, 1, &a, nullptr);
   EXPECT_TRUE(log.empty());
   EXPECT_EQ(ScriptAsked(), 0);
 }
 
 TEST_F(SkillEffects, GroundEffectsStartLaunchersOnlyForScriptedEffectIds) {
   ASSERT_TRUE(UseScript());
-  EXPECT_TRUE(context->PlaySkillGroundEffects(700, 7, 8, 9));
+  EXPECT_TRUE(PlaySkillGroundEffects(*context, 700, 7, 8, 9));
   EXPECT_EQ(log, (EffectLog{"launcher 1599 at 7,8,9 for 8005", "class 1258 on 0 at 7,8,9 src 0 p -1"}));
   EXPECT_EQ(stage.durationsAsked, std::vector<int32_t>{1599}) << "1600 has no duration to read";
-  EXPECT_FALSE(context->PlaySkillGroundEffects(701, 7, 8, 9));
+  EXPECT_FALSE(PlaySkillGroundEffects(*context, 701, 7, 8, 9));
 }
 
 struct HitCase {
@@ -109,7 +110,7 @@ TEST_P(SkillHitRows, PlayTheirActionsInOrder) {
   kestest::FakeEffectActor player{log, "P", 9, {0, 0, 0}};
   stage.player = &player;
   stage.camera = 20.0f;
-  context->PlaySkillHitEffects(c.skill, c.level, &a, &b);
+  PlaySkillHitEffects(*context, c.skill, c.level, &a, &b);
   EXPECT_EQ(log, c.log);
   EXPECT_EQ(sound.waves, c.waves);
 }
@@ -177,33 +178,33 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SkillEffects, ALaunchThatMadeNothingEndsTheRowUnlessTheRowGoesOn) {
   a.makesEffects = false;
   b.makesEffects = false;
-  context->PlaySkillHitEffects(266, 1, &a, &b);  // goes on: both launches
+  PlaySkillHitEffects(*context, 266, 1, &a, &b);  // goes on: both launches
   EXPECT_EQ(log, (EffectLog{"launch A 264", "launch A 267"}));
   log.clear();
-  context->PlaySkillHitEffects(2002, 1, &a, &b);  // wave, then a launch that needs its effect
-  context->PlaySkillHitEffects(2004, 1, &a, &b);  // goes on
+  PlaySkillHitEffects(*context, 2002, 1, &a, &b);  // wave, then a launch that needs its effect
+  PlaySkillHitEffects(*context, 2004, 1, &a, &b);  // goes on
   EXPECT_EQ(log, (EffectLog{"launch A 832", "launch A 723", "launch A 835"}));
   log.clear();
-  context->PlaySkillHitEffects(2413, 1, &a, &b);  // the wave after the failed aim never plays
+  PlaySkillHitEffects(*context, 2413, 1, &a, &b);  // the wave after the failed aim never plays
   EXPECT_EQ(log, (EffectLog{"launch A 854"}));
   EXPECT_EQ(sound.waves.size(), 1u) << "only 2002's wave, which comes first";
 }
 
 TEST_F(SkillEffects, RowsThatLookAtWhatTheActorsCarry) {
   a.carried = {890};
-  context->PlaySkillHitEffects(2320, 1, &a, &b);
+  PlaySkillHitEffects(*context, 2320, 1, &a, &b);
   EXPECT_EQ(log, (EffectLog{"launch A 58", "launch A 885"}));
   EXPECT_TRUE(sound.waves.empty());
   log.clear();
   b.carried = {460};
-  context->PlaySkillHitEffects(8435, 1, &a, &b);
+  PlaySkillHitEffects(*context, 8435, 1, &a, &b);
   EXPECT_EQ(log, (EffectLog{"launch B 466"}));
   log.clear();
   stage.carriedKinds = {{1, 1363}};
-  context->PlaySkillHitEffects(2280, 1, &a, &b);
+  PlaySkillHitEffects(*context, 2280, 1, &a, &b);
   EXPECT_TRUE(log.empty());
   context->m_isMinEffect = 1;
-  context->PlaySkillHitEffects(2280, 2, &a, &b);
+  PlaySkillHitEffects(*context, 2280, 2, &a, &b);
   EXPECT_EQ(log, (EffectLog{"class 1494 on 1 at 1,2,3 src 0 p 2", "class 1495 on 1 at 1,2,3 src 0 p 2"}));
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "context/contexthooks.h"
+#include "context/tradeoperations.h"
 #include "support/context_fakes.h"
 #include "support/context_fixture.h"
 
@@ -94,14 +95,14 @@ TEST_F(SmallState, LeavingTheLetterGivesEveryAttachmentBack) {
   item.m_count = 3;
   context->PutMailAttachment(item);
   context->m_mailAttachTotal = 9;
-  context->ReleaseMailAttachments();
+  ReleaseMailAttachments(*context);
   EXPECT_EQ(context->CountMailAttachments(), 0);
   EXPECT_EQ(context->m_mailAttachTotal, 0);
   CItemRecord back;
   context->GetInventoryItem(back, 12);
   EXPECT_EQ(back.m_count, 3);
   EXPECT_EQ(spy.itemRefreshes, 1);
-  context->ReleaseMailAttachments();
+  ReleaseMailAttachments(*context);
   context->GetInventoryItem(back, 12);
   EXPECT_EQ(back.m_count, 3);
 }

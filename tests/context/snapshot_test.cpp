@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "context/snapshotchunk.h"
+#include "context/snapshotchunks.h"
 #include "core/lebytes.h"
 #include "data/renewquestmgr.h"
 #include "support/context_fakes.h"
@@ -106,19 +107,17 @@ void Fill(CClientContext& c) {
 
 // Every chunk of a context, by chunk number.
 std::map<int, Bytes> BuildAll(const CClientContext& c) {
-  return {{3, c.BuildSnapshot3()},   {4, c.BuildSnapshot4()},  {6, c.BuildSnapshot6()},   {7, c.BuildSnapshot7()},
-          {8, c.BuildSnapshot8()},   {9, c.BuildSnapshot9()},  {10, c.BuildSnapshot10()}, {11, c.BuildSnapshot11()},
-          {12, c.BuildSnapshot12()}, {13, c.BuildSnapshot13()}};
+  return {{3, BuildSnapshot3(c)},   {4, BuildSnapshot4(c)},  {6, BuildSnapshot6(c)},   {7, BuildSnapshot7(c)},
+          {8, BuildSnapshot8(c)},   {9, BuildSnapshot9(c)},  {10, BuildSnapshot10(c)}, {11, BuildSnapshot11(c)},
+          {12, BuildSnapshot12(c)}, {13, BuildSnapshot13(c)}};
 }
 
 int32_t Apply(CClientContext& c, int chunk, std::span<const uint8_t> bytes) {
-  static const std::map<int, int32_t (CClientContext::*)(std::span<const uint8_t>)> appliers = {
-      {3, &CClientContext::ApplySnapshot3},   {4, &CClientContext::ApplySnapshot4},
-      {6, &CClientContext::ApplySnapshot6},   {7, &CClientContext::ApplySnapshot7},
-      {8, &CClientContext::ApplySnapshot8},   {9, &CClientContext::ApplySnapshot9},
-      {10, &CClientContext::ApplySnapshot10}, {11, &CClientContext::ApplySnapshot11},
-      {12, &CClientContext::ApplySnapshot12}, {13, &CClientContext::ApplySnapshot13}};
-  return (c.*appliers.at(chunk))(bytes);
+  static const std::map<int, int32_t (*)(CClientContext&, std::span<const uint8_t>)> appliers = {
+      {3, &ApplySnapshot3},   {4, &ApplySnapshot4},  {6, &ApplySnapshot6},   {7, &ApplySnapshot7},
+      {8, &ApplySnapshot8},   {9, &ApplySnapshot9},  {10, &ApplySnapshot10}, {11, &ApplySnapshot11},
+      {12, &ApplySnapshot12}, {13, &ApplySnapshot13}};
+  return appliers.at(chunk)(c, bytes);
 }
 
 constexpr int kPlaybackOrder[] = {3, 6, 4, 8, 9, 7, 10, 11, 12, 13};
@@ -197,10 +196,10 @@ TEST_F(Snapshot, EveryChunkOfAFilledContextGivesAFreshOneEqualMembers) {
 
 TEST_F(Snapshot, FixedSizesOfChunksThreeAndFour) {
   kestest::ScopedClientContext context;
-  EXPECT_EQ(context->BuildSnapshot3().size(), 941u);
-  EXPECT_EQ(context->BuildSnapshot4().size(), 518u);
-  EXPECT_TRUE(context->BuildSnapshot11().empty());
-  EXPECT_EQ(context->ApplySnapshot11(Bytes{1, 2, 3}), 0);
+  EXPECT_EQ(BuildSnapshot3(*context).size(), 941u);
+  EXPECT_EQ(BuildSnapshot4(*context).size(), 518u);
+  EXPECT_TRUE(BuildSnapshot11(*context).empty());
+  EXPECT_EQ(ApplySnapshot11(*context, Bytes{1, 2, 3}), 0);
 }
 
 TEST_F(Snapshot, AWrongOpeningTagOrAnEmptyChunkChangesNothing) {
@@ -227,13 +226,13 @@ TEST_F(Snapshot, AWrongOpeningTagOrAnEmptyChunkChangesNothing) {
 TEST_F(Snapshot, ClosingStepsRunAlsoWithoutAClosingRecord) {
   kestest::ScopedClientContext context;
   const int32_t before = context->m_hp;
-  EXPECT_EQ(context->ApplySnapshot4(Chunk(2000, {}, false)), 6);
+  EXPECT_EQ(ApplySnapshot4(*context, Chunk(2000, {}, false)), 6);
   EXPECT_EQ(context->m_hp, before);
   EXPECT_EQ(spy.itemRefreshes, 1);
   // 5510 at 1 shows the memorial-dungeon window, the chunk cut short after it.
   Bytes one(4, 0);
   one[0] = 1;
-  context->ApplySnapshot10(Chunk(5500, {Record(5510, one)}, false));
+  ApplySnapshot10(*context, Chunk(5500, {Record(5510, one)}, false));
   EXPECT_EQ(spy.madeWindows, std::vector<int>{137});
 }
 
@@ -242,24 +241,24 @@ TEST_F(Snapshot, RecordsLongerOrShorterThanTheirMember) {
   std::memset(context->m_snap.m_blocks[0], 0xAA, 48);
   context->m_hp = 0x11223344;
   context->m_mercName = "Lancer";
-  context->ApplySnapshot4(
-      Chunk(2000, {Record(2024, Bytes(10, 0x01)), Record(2029, Bytes(60, 0x02)), Record(2030, Bytes{0x05})}));
+  ApplySnapshot4(
+      *context, Chunk(2000, {Record(2024, Bytes(10, 0x01)), Record(2029, Bytes(60, 0x02)), Record(2030, Bytes{0x05})}));
   for (int i = 0; i < 48; ++i) EXPECT_EQ(context->m_snap.m_blocks[0][i], i < 10 ? 0x01 : 0xAA) << i;
   EXPECT_EQ(context->m_hp, 0x02020202);
   EXPECT_EQ(context->m_snap.m_blocks[1][0], 0);  // nothing written past the member before it
   // The text records go through their buffers: at most 259 characters, cut at a NUL.
   Bytes longName(300, 'x');
   Bytes withNul = {'a', 'b', 0, 'c'};
-  context->ApplySnapshot7(Chunk(4000, {Record(4013, longName), Record(4014, withNul)}));
+  ApplySnapshot7(*context, Chunk(4000, {Record(4013, longName), Record(4014, withNul)}));
   EXPECT_EQ(context->m_snap.m_snapValue4013.size(), 259u);
   EXPECT_EQ(context->m_party.m_partyName, "ab");
-  context->ApplySnapshot9(Chunk(5000, {Record(5202, Bytes{'B', 'o'}), Record(5102, Bytes(40, 'h'))}));
+  ApplySnapshot9(*context, Chunk(5000, {Record(5202, Bytes{'B', 'o'}), Record(5102, Bytes(40, 'h'))}));
   EXPECT_EQ(context->m_mercName, "Boncer");  // two bytes over the name buffer
   EXPECT_EQ(context->m_homunName, std::string(32, 'h'));
   // A 1097 of length 0 empties the string; 1082 carries one byte.
   context->m_snap.m_snapValue1097 = "old";
   context->m_snap.PlayerValue(1083) = 77;
-  context->ApplySnapshot3(Chunk(1000, {Record(1097, {}), Record(1082, Bytes{9, 9, 9, 9})}));
+  ApplySnapshot3(*context, Chunk(1000, {Record(1097, {}), Record(1082, Bytes{9, 9, 9, 9})}));
   EXPECT_TRUE(context->m_snap.m_snapValue1097.empty());
   EXPECT_EQ(context->m_snap.m_snapValue1082, 9);
   EXPECT_EQ(context->m_snap.PlayerValue(1083), 77);
@@ -273,7 +272,7 @@ TEST_F(Snapshot, ARecordRunningPastTheChunkIsNotRead) {
   chunk.insert(chunk.end(), cut.begin(), cut.end());
   chunk.push_back(0x01);  // and a header cut short after it would not be read either
   context->m_maxHp = 3;
-  EXPECT_EQ(context->ApplySnapshot4(chunk), 16);
+  EXPECT_EQ(ApplySnapshot4(*context, chunk), 16);
   EXPECT_EQ(context->m_hp, 1);
   EXPECT_EQ(context->m_maxHp, 3);
 }
@@ -288,8 +287,8 @@ TEST_F(Snapshot, ItemListsAppendAndArraysFillTheirFirstSlots) {
   for (int i = 0; i < 3; ++i) three.Append(SnapshotItem(20 + i, 600 + i));
   context->m_equipSlots[5] = SnapshotItem(55, 2305);
   const Bytes chunk = Chunk(4500, {Record(4510, items), Record(4601, SerializeItemList(three)), Record(4515, {})});
-  context->ApplySnapshot8(chunk);
-  context->ApplySnapshot8(chunk);
+  ApplySnapshot8(*context, chunk);
+  ApplySnapshot8(*context, chunk);
   ASSERT_EQ(context->GetInventoryCount(), 4);  // twice the two items
   CItemRecord out;
   context->GetInventoryItemAt(out, 3);
@@ -303,7 +302,7 @@ TEST_F(Snapshot, Tag4703EndsChunkEight) {
   kestest::ScopedClientContext context;
   Bytes amount(4, 0);
   amount[0] = 42;
-  context->ApplySnapshot8(Chunk(4500, {Record(4701, amount), Record(4703, {}), Record(4702, amount)}));
+  ApplySnapshot8(*context, Chunk(4500, {Record(4701, amount), Record(4703, {}), Record(4702, amount)}));
   EXPECT_EQ(context->m_myExchangeAmount, 42);
   EXPECT_EQ(context->m_partnerExchangeAmount, 0);
 }
@@ -316,7 +315,7 @@ TEST_F(Snapshot, AnElementThatReadsNothingEndsItsList) {
   const Bytes garbage = {0x99, 0x99, 0, 0, 0, 0, 0xFF};
   items.insert(items.end(), garbage.begin(), garbage.end());
   items.insert(items.end(), items.begin(), items.begin() + 40);  // a form never closed
-  context->ApplySnapshot8(Chunk(4500, {Record(4510, items)}));
+  ApplySnapshot8(*context, Chunk(4500, {Record(4510, items)}));
   EXPECT_EQ(context->GetInventoryCount(), 1);
   std::vector<CPartyMemberRecord> party;
   Bytes members = SerializePartyMemberRecord(SnapshotMember(5, "Dax", "alberta.rsw"));
@@ -330,7 +329,7 @@ TEST_F(Snapshot, ShortcutRecordsAreClearedBeforeTheyAreCopied) {
   kestest::ScopedClientContext context;
   std::memset(context->m_snap.m_shortcutRecords, 0x7E, sizeof(context->m_snap.m_shortcutRecords));
   std::memset(context->m_snap.m_shortcutTail, 0x7E, sizeof(context->m_snap.m_shortcutTail));
-  context->ApplySnapshot13(Chunk(7000, {Record(7100, Bytes(100, 0x01)), Record(7101, Bytes(3, 0x02))}));
+  ApplySnapshot13(*context, Chunk(7000, {Record(7100, Bytes(100, 0x01)), Record(7101, Bytes(3, 0x02))}));
   for (int i = 0; i < 252; ++i) EXPECT_EQ(context->m_snap.m_shortcutRecords[i], i < 100 ? 1 : 0) << i;
   for (int i = 0; i < 14; ++i) EXPECT_EQ(context->m_snap.m_shortcutTail[i], i < 3 ? 2 : 0) << i;
 }
@@ -339,7 +338,7 @@ TEST_F(Snapshot, ReplayStartResetsItsValues) {
   kestest::ScopedClientContext context;
   context->m_serverTimeOffset = 5;
   context->m_snap.m_bodyDrawValue = 3;
-  EXPECT_TRUE(context->ResetForReplayStart());
+  EXPECT_TRUE(ResetForReplayStart(*context));
   for (int32_t flag : context->m_snap.m_charSelectFlags) EXPECT_EQ(flag, 1);
   EXPECT_EQ(context->m_snap.m_serverSelectFlag, 1);
   EXPECT_EQ(context->m_snap.PetValue(5305), -1);

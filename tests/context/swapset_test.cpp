@@ -4,6 +4,7 @@
 
 #include "app/wiring.h"
 #include "context/contexthooks.h"
+#include "context/equipoperations.h"
 #include "data/msgstringtable.h"
 #include "support/context_fakes.h"
 #include "support/context_fixture.h"
@@ -60,7 +61,7 @@ TEST_F(SwapSet, LocationsFillTheirSlotsOfEachSet) {
     spy.Reset();
     swapNotices = 0;
     const CItemRecord item = Worn(40, row.location);
-    EXPECT_TRUE(row.third ? context->EquipThirdSetItem(item) : context->EquipSecondSetItem(item));
+    EXPECT_TRUE(row.third ? context->EquipThirdSetItem(item) : EquipSecondSetItem(*context, item));
     for (int slot = 0; slot < CClientContext::kSlotCount; ++slot) {
       const bool filled = std::find(row.slots.begin(), row.slots.end(), slot) != row.slots.end();
       EXPECT_EQ(set[slot].m_index, filled ? 40 : 0) << row.location << " slot " << slot;
@@ -70,7 +71,7 @@ TEST_F(SwapSet, LocationsFillTheirSlotsOfEachSet) {
     }
     EXPECT_EQ(swapNotices, 1) << row.location;
     EXPECT_EQ(spy.managerItemRefreshes, 1) << row.location;
-    (row.third ? context->UnequipThirdSetItem(item) : context->UnequipSecondSetItem(item));
+    (row.third ? context->UnequipThirdSetItem(item) : UnequipSecondSetItem(*context, item));
     for (const CItemRecord& slot : set) EXPECT_EQ(slot.m_index, 0) << row.location;
     EXPECT_EQ(swapNotices, 2);
   }
@@ -79,14 +80,14 @@ TEST_F(SwapSet, LocationsFillTheirSlotsOfEachSet) {
 TEST_F(SwapSet, AmmunitionSetsItsIndexAndTheIconOnce) {
   kestest::RunInGameMode([&](kestest::RecordingGameMode& game) {
     spy.Reset();  // the map's loading screen refreshed the item windows
-    context->EquipSecondSetItem(Worn(12, 0x8000));
-    context->EquipSecondSetItem(Worn(12, 0x8000));
+    EquipSecondSetItem(*context, Worn(12, 0x8000));
+    EquipSecondSetItem(*context, Worn(12, 0x8000));
     EXPECT_EQ(context->m_equipSetBAmmoIndex, 12);
     for (const CItemRecord& slot : context->m_equipSetB) EXPECT_EQ(slot.m_index, 0);
     EXPECT_EQ(Icons695(game), 1);
     EXPECT_EQ(spy.itemRefreshes, 2);  // the context's own notice, besides the manager's refresh
     // Removing it without an inventory entry: no chat line, the index and the icon go.
-    context->UnequipSecondSetItem(Worn(12, 0x8000));
+    UnequipSecondSetItem(*context, Worn(12, 0x8000));
     EXPECT_EQ(context->m_equipSetBAmmoIndex, 0);
     EXPECT_EQ(Icons695(game), 0);
     EXPECT_TRUE(spy.managerMessages.empty());
@@ -94,14 +95,14 @@ TEST_F(SwapSet, AmmunitionSetsItsIndexAndTheIconOnce) {
     CGameMode::StatusIconEntry other;
     other.values[0] = 107;
     game.m_statusIconList.push_back(other);
-    context->SetSecondSetAmmoIndex(0);
+    SetSecondSetAmmoIndex(*context, 0);
     ASSERT_EQ(game.m_statusIconList.size(), 1u);
     EXPECT_EQ(statusMessages.size(), 4u);
     EXPECT_EQ(statusMessages.back(), (std::pair<int, int32_t>{44, 1}));
   });
   // Without a game mode only the index and the item windows follow.
   statusMessages.clear();
-  context->SetSecondSetAmmoIndex(9);
+  SetSecondSetAmmoIndex(*context, 9);
   EXPECT_EQ(context->m_equipSetBAmmoIndex, 9);
   EXPECT_TRUE(statusMessages.empty());
 }
@@ -111,8 +112,8 @@ TEST_F(SwapSet, RemovingHeldAmmunitionSaysSoInTheChat) {
   CItemRecord arrows = Worn(12, 0x8000, 1750);
   arrows.m_name = "Arrow";
   context->m_inventoryList.Append(arrows);
-  context->SetSecondSetAmmoIndex(12);
-  context->UnequipSecondSetItem(arrows);
+  SetSecondSetAmmoIndex(*context, 12);
+  UnequipSecondSetItem(*context, arrows);
   ASSERT_EQ(spy.managerMessages.size(), 1u);
   EXPECT_EQ(spy.managerMessages[0].message, 1);
   EXPECT_EQ(spy.managerMessages[0].text, arrows.GetDisplayName() + " taken off.");

@@ -9,6 +9,7 @@
 
 #include "context/clientcontext.h"
 #include "context/contexthooks.h"
+#include "context/talkoperations.h"
 #include "core/syslib/random.h"
 #include "core/text/textutil.h"
 #include "support/context_fixture.h"
@@ -60,18 +61,18 @@ TEST_F(TalkTablesTest, PetLinesByKeyHungerAndSituation) {
                                         Element("wilow", Element("noting", Element("normal", Scrambled("One")) +
                                                                                Element("stand", Scrambled("x")) +
                                                                                Element("normal", Scrambled("Two"))))));
-  context->LoadPetAndMonsterXml();
+  LoadPetAndMonsterXml(*context);
   std::string line;
   for (int32_t hunger : {0, 5, -1}) {
-    context->GetPetTalk(1234, hunger, 0, line);
+    GetPetTalk(*context, 1234, hunger, 0, line);
     EXPECT_EQ(line, "Food!") << "an unknown job reads raroda, hunger " << hunger << " reads hungry";
   }
-  context->GetPetTalk(1234, 1, 0, line);
+  GetPetTalk(*context, 1234, 1, 0, line);
   EXPECT_EQ(line, "") << "bit_hungry has no lines";
   std::set<std::string> seen;
   for (uint32_t seed = 1; seed <= 20; ++seed) {
     SRand(seed);
-    context->GetPetTalk(1010, 2, 11, line);
+    GetPetTalk(*context, 1010, 2, 11, line);
     seen.insert(line);
   }
   EXPECT_EQ(seen, (std::set<std::string>{"One", "Two"})) << "situation 11 is normal; both of its lines are picked";
@@ -81,12 +82,12 @@ TEST_F(TalkTablesTest, PetLinesByKeyHungerAndSituation) {
 }
 
 TEST_F(TalkTablesTest, MissingDocumentsGiveNothing) {
-  context->LoadPetAndMonsterXml();
+  LoadPetAndMonsterXml(*context);
   std::string line = "old";
-  context->GetPetTalk(1010, 1, 1, line);
+  GetPetTalk(*context, 1010, 1, 1, line);
   EXPECT_EQ(line, "");
   int32_t action = 5, loop = 7;
-  context->GetMonsterActionInfo("poring", 3, action, loop);
+  GetMonsterActionInfo(*context, "poring", 3, action, loop);
   EXPECT_EQ(action, -1);
   EXPECT_EQ(loop, 7);
 }
@@ -97,24 +98,24 @@ TEST_F(TalkTablesTest, MonsterLinesCarryTheSpeakersName) {
                 Element("poring", Element("attack", Scrambled("\tBoing\t")) +
                                       Element("useskill", Element("28", Scrambled("Heal me")) +
                                                               Element("29", Scrambled("Other"))))));
-  context->LoadPetAndMonsterXml();
+  LoadPetAndMonsterXml(*context);
   context->m_jobNames.assign(1003, nullptr);
   context->m_jobNames[1002] = "PORING";
   names[77] = "Poring";
   std::string line;
-  context->GetEnemyMonsterTalk(1002, 0, 0, line, 77);
+  GetEnemyMonsterTalk(*context, 1002, 0, 0, line, 77);
   EXPECT_EQ(line, "Poring : Boing") << "one leading and one trailing tab go";
-  context->GetEnemyMonsterTalk(1002, 2, 28, line, 77);
+  GetEnemyMonsterTalk(*context, 1002, 2, 28, line, 77);
   EXPECT_EQ(line, "Poring : Heal me");
-  context->GetEnemyMonsterTalk(1002, 2, 30, line, 77);
+  GetEnemyMonsterTalk(*context, 1002, 2, 30, line, 77);
   EXPECT_EQ(line, "");
-  context->GetEnemyMonsterTalk(1002, 7, 0, line, 77);
+  GetEnemyMonsterTalk(*context, 1002, 7, 0, line, 77);
   EXPECT_EQ(line, "") << "an event without a name";
-  context->GetEnemyMonsterTalk(1002, 0, 0, line, 78);
+  GetEnemyMonsterTalk(*context, 1002, 0, 0, line, 78);
   EXPECT_EQ(line, "") << "an unknown speaker";
   context->m_petId = 78;
   context->m_petName = "Pet";
-  context->GetEnemyMonsterTalk(1002, 0, 0, line, 78);
+  GetEnemyMonsterTalk(*context, 1002, 0, 0, line, 78);
   EXPECT_EQ(line, "Pet : Boing") << "the player's pet speaks under its name";
 }
 
@@ -152,16 +153,16 @@ TEST_F(TalkTablesTest, MonsterSkillActions) {
         Element("Monster_Action_Table",
                 Element("poring", Element("_28", Element("action", Scrambled("12")) + Element("loopType", "1")) +
                                       Element("_29", Element("action", "3")))));
-  context->LoadPetAndMonsterXml();
+  LoadPetAndMonsterXml(*context);
   int32_t action = 0, loop = 0;
-  context->GetMonsterActionInfo("PORING", 28, action, loop);
+  GetMonsterActionInfo(*context, "PORING", 28, action, loop);
   EXPECT_EQ(action, 12);
   EXPECT_EQ(loop, 1);
-  context->GetMonsterActionInfo("poring", 29, action, loop);
+  GetMonsterActionInfo(*context, "poring", 29, action, loop);
   EXPECT_EQ(action, 0) << "an entry without its loop type";
   EXPECT_EQ(loop, 0);
   loop = 9;
-  context->GetMonsterActionInfo("poring", 30, action, loop);
+  GetMonsterActionInfo(*context, "poring", 30, action, loop);
   EXPECT_EQ(action, -1);
   EXPECT_EQ(loop, 9);
 }

@@ -8,6 +8,7 @@
 
 #include "context/clientcontext.h"
 #include "context/snapshotchunk.h"
+#include "context/snapshotchunks.h"
 #include "context/windownotices.h"
 #include "core/lebytes.h"
 
@@ -27,20 +28,16 @@ class QuietNotices final : public IContextWindowNotices {
 
 struct Chunk {
   uint16_t openTag;
-  int32_t (CClientContext::*apply)(std::span<const uint8_t>);
-  std::vector<uint8_t> (CClientContext::*build)() const;
+  int32_t (*apply)(CClientContext&, std::span<const uint8_t>);
+  std::vector<uint8_t> (*build)(const CClientContext&);
 };
 
 constexpr Chunk kChunks[] = {
-    {1000, &CClientContext::ApplySnapshot3, &CClientContext::BuildSnapshot3},
-    {2000, &CClientContext::ApplySnapshot4, &CClientContext::BuildSnapshot4},
-    {4000, &CClientContext::ApplySnapshot7, &CClientContext::BuildSnapshot7},
-    {4500, &CClientContext::ApplySnapshot8, &CClientContext::BuildSnapshot8},
-    {5000, &CClientContext::ApplySnapshot9, &CClientContext::BuildSnapshot9},
-    {5500, &CClientContext::ApplySnapshot10, &CClientContext::BuildSnapshot10},
-    {6500, &CClientContext::ApplySnapshot12, &CClientContext::BuildSnapshot12},
-    {7000, &CClientContext::ApplySnapshot13, &CClientContext::BuildSnapshot13},
-    {3500, &CClientContext::ApplySnapshot6, &CClientContext::BuildSnapshot6},
+    {1000, &ApplySnapshot3, &BuildSnapshot3},   {2000, &ApplySnapshot4, &BuildSnapshot4},
+    {4000, &ApplySnapshot7, &BuildSnapshot7},   {4500, &ApplySnapshot8, &BuildSnapshot8},
+    {5000, &ApplySnapshot9, &BuildSnapshot9},   {5500, &ApplySnapshot10, &BuildSnapshot10},
+    {6500, &ApplySnapshot12, &BuildSnapshot12}, {7000, &ApplySnapshot13, &BuildSnapshot13},
+    {3500, &ApplySnapshot6, &BuildSnapshot6},
 };
 constexpr size_t kRoundTrips = 8;  // chunk 6 reaches the quest scripts: applied only
 
@@ -70,13 +67,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Half the inputs open with the chunk's own tag, so that the walk is reached.
   if ((data[0] & 0x80) != 0 && bytes.size() >= 2) StoreLE16(bytes.data(), chunk.openTag);
   CClientContext context;
-  const int32_t position = (context.*chunk.apply)(bytes);
+  const int32_t position = chunk.apply(context, bytes);
   if (position < -1 || (position >= 0 && static_cast<size_t>(position) > bytes.size())) __builtin_trap();
   CheckTexts(context);
   if (pick >= kRoundTrips) return 0;
-  const std::vector<uint8_t> built = (context.*chunk.build)();
+  const std::vector<uint8_t> built = chunk.build(context);
   CClientContext again;
-  if ((again.*chunk.apply)(built) != static_cast<int32_t>(built.size())) __builtin_trap();
-  if ((again.*chunk.build)() != built) __builtin_trap();
+  if (chunk.apply(again, built) != static_cast<int32_t>(built.size())) __builtin_trap();
+  if (chunk.build(again) != built) __builtin_trap();
   return 0;
 }

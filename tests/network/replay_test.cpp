@@ -1,3 +1,4 @@
+#include "context/snapshotchunks.h"
 #include "network/replaymgr.h"
 
 #include <gtest/gtest.h>
@@ -215,7 +216,7 @@ TEST_F(Replay, RecordingRoundTrip) {
   EXPECT_EQ(out[1].packet, (Bytes{0x0F, 0x01, 4, 0}));  // the empty lists: headers alone
   EXPECT_EQ(out[2].packet, (Bytes{0x35, 0x02, 4, 0}));
   EXPECT_EQ(out[3].packet, (Bytes{0x9D, 0x02, 4, 0}));
-  Bytes status = InstanceCClientContext()->BuildStatusIconPacket();
+  Bytes status = BuildStatusIconPacket(*InstanceCClientContext());
   EXPECT_EQ(out[4].packet, status);
   EXPECT_EQ(LoadLE32(&status[4]), 123456u);
   EXPECT_EQ(LoadLE32(&status[17]), 5u);

@@ -29,6 +29,17 @@ TEST(GenChatSwitches, WordsAndTextsAreWrittenInCp949WithTheirWidth) {
       << result.out;
 }
 
+TEST(GenChatSwitches, AContextPartIsReachedByItsOwnAccessorAndHeader) {
+  const kestest::GeneratorResult result = kestest::RunGeneratorOn(
+      kSwitchGenerator, "8\tflip\t/effect\tinterface.m_isEffectOn\t4\t23\t24\t-\tyes\tno\tno\t-\n");
+  ASSERT_EQ(result.exitCode, 0) << result.errors;
+  EXPECT_NE(result.out.find("InterfaceState* ui = ContextInterface();"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("ChatSwitchOfWidth<4>(ui->m_isEffectOn)"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("#include \"context/interfacestate.h\""), std::string::npos) << result.out;
+  EXPECT_EQ(result.out.find("clientcontext.h"), std::string::npos) << result.out;
+  EXPECT_EQ(result.out.find("soundmgr.h"), std::string::npos) << "only the owners the rows name are included";
+}
+
 struct SwitchFault {
   const char* name;
   std::string data;
@@ -43,7 +54,7 @@ TEST_P(GenChatSwitchesFaults, AreRefused) {
   EXPECT_NE(result.errors.find(GetParam().message), std::string::npos) << result.errors;
 }
 
-const std::string kRow = "\tflip\t/a\tcontext.m_x\t4\t1\t2\t-\tyes\tno\tno\t-\n";
+const std::string kRow = "\tflip\t/a\tchat.m_x\t4\t1\t2\t-\tyes\tno\tno\t-\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, GenChatSwitchesFaults,
@@ -52,13 +63,13 @@ INSTANTIATE_TEST_SUITE_P(
         SwitchFault{"TwiceTheSameId", "7" + kRow + "7" + kRow, ":2: id 7 twice"},
         SwitchFault{"IdBeyondTheCommands", "250" + kRow, ":1: the id must be"},
         SwitchFault{"MissingColumn", "7\tflip\t/a\n", ":1: expected 12 columns"},
-        SwitchFault{"OddWidth", "7\tflip\t/a\tcontext.m_x\t2\t1\t2\t-\tyes\tno\tno\t-\n", ":1: the width"},
+        SwitchFault{"OddWidth", "7\tflip\t/a\tchat.m_x\t2\t1\t2\t-\tyes\tno\tno\t-\n", ":1: the width"},
         SwitchFault{"UnknownOwner", "7\tflip\t/a\tnobody->m_x\t4\t1\t2\t-\tyes\tno\tno\t-\n", ":1: the switch"},
-        SwitchFault{"FlipWithoutWords", "7\tflip\t-\tcontext.m_x\t4\t1\t2\t-\tyes\tno\tno\t-\n",
-                    ":1: a flip row needs"},
-        SwitchFault{"WordWithoutSlash", "7\tflip\tbgm\tcontext.m_x\t4\t1\t2\t-\tyes\tno\tno\t-\n",
+        SwitchFault{"TheWholeContext", "7\tflip\t/a\tcontext.m_x\t4\t1\t2\t-\tyes\tno\tno\t-\n", ":1: the switch"},
+        SwitchFault{"FlipWithoutWords", "7\tflip\t-\tchat.m_x\t4\t1\t2\t-\tyes\tno\tno\t-\n", ":1: a flip row needs"},
+        SwitchFault{"WordWithoutSlash", "7\tflip\tbgm\tchat.m_x\t4\t1\t2\t-\tyes\tno\tno\t-\n",
                     ":1: a word must begin"},
-        SwitchFault{"NotYesOrNo", "7\tflip\t/a\tcontext.m_x\t4\t1\t2\t-\tmaybe\tno\tno\t-\n", ":1: registry"}),
+        SwitchFault{"NotYesOrNo", "7\tflip\t/a\tchat.m_x\t4\t1\t2\t-\tmaybe\tno\tno\t-\n", ":1: registry"}),
     [](const testing::TestParamInfo<SwitchFault>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
 #include "data/whisperblockmgr.h"
+#include "modes/game/actormenustate.h"
 #include "modes/game/gamemode.h"
 #include "platform/log.h"
 #include "ui/uiwindow.h"
@@ -180,9 +181,9 @@ bool CharacterMenuApplies(CGameMode& mode, const PickEntry& node, CharacterMenuF
 UIWindow* OpenMenuWindow(CGameMode& mode, uint32_t targetId) {
   UIWindowMgr* windows = InstanceUIWindowMgr();
   if (windows->FindWindowById(kWindowIdMenu)) windows->CloseWindowById(kWindowIdMenu);
-  mode.m_menuCommands.clear();
+  GameModeActorMenu(mode).m_menuCommands.clear();
   UIWindow* menu = windows->CreateWindowById(kWindowIdMenu);
-  if (menu) mode.m_menuTargetId = targetId;
+  if (menu) GameModeActorMenu(mode).m_menuTargetId = targetId;
   return menu;
 }
 
@@ -214,7 +215,7 @@ void CGameMode::ProcessActorMenu(const PickEntry* node, int r) {
     if (actor && (context->IsOwnHomunId(node->objectId) || context->IsOwnMercenaryId(node->objectId) ||
                   (context->IsOwnPetId(node->objectId) && actor->m_objectType == kObjectTypePet))) {
       if (UIWindow* menu = OpenMenuWindow(*this, id)) {
-        MenuRows rows(m_menuCommands, *menu);
+        MenuRows rows(GameModeActorMenu(*this).m_menuCommands, *menu);
         AddCompanionRows(rows, *context, *actor, node->objectId);
         FinishMenu(*menu);
       }
@@ -228,7 +229,7 @@ void CGameMode::ProcessActorMenu(const PickEntry* node, int r) {
   if (facts.actor->m_isStall && !facts.admin) return;
   UIWindow* menu = OpenMenuWindow(*this, id);
   if (!menu) return;
-  MenuRows rows(m_menuCommands, *menu);
+  MenuRows rows(GameModeActorMenu(*this).m_menuCommands, *menu);
   if (facts.actor->m_isStall) {
     rows.Add(65, GetMsgString(3493));
   } else {

@@ -24,6 +24,7 @@
 #include "core/sound/soundmgr.h"
 #include "modes/game/camerastate.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/skilltargetingstate.h"
 #include "modes/game/worldinputnames.h"
 #include "platform/clock.h"
 #include "ui/uiwindow.h"
@@ -190,7 +191,7 @@ void CGameMode::ProcessMouseWheel(int r) {
   if (now - m_wheelTime < kWheelStepMs) return;
   m_wheelTime = now;
   const int wheel = ShellState.Mouse.GetWheel();
-  if (wheel == 0 || m_targetingMode != 0 || !m_view) return;
+  if (wheel == 0 || GameModeTargeting(*this).m_targetingMode != 0 || !m_view) return;
   const bool ctrl = IsCtrlHeld();
   if (IsShiftHeld()) {
     const float latitude = m_view->m_targetPitch + (wheel > 0 ? kWheelLatitudeStep : -kWheelLatitudeStep);

@@ -3,7 +3,12 @@
 #include <cstddef>
 
 #include "actors/mercenaryai.h"
-#include "context/clientcontext.h"
+#include "context/actorviewstate.h"
+#include "context/chatstate.h"
+#include "context/interfacestate.h"
+#include "context/mapservicestate.h"
+#include "context/optionstate.h"
+#include "context/socialstate.h"
 #include "core/sound/soundmgr.h"
 #include "modes/game/chatcommands.h"
 #include "modes/game/chatswitches.h"
@@ -40,8 +45,8 @@ ChatCommandSwitch ChatSwitchOf7(CGameMode*) {
 }
 constexpr ChatSwitchWord kChatSwitchWords7[] = {{"/bgm", 0}, {"/dmadkr", 0}, {"/\300\275\276\307", 0}, {"/\244\320\310\345", 0}};
 ChatCommandSwitch ChatSwitchOf8(CGameMode*) {
-  CClientContext* context = InstanceCClientContext();
-  return context ? ChatSwitchOfWidth<4>(context->m_isEffectOn) : ChatCommandSwitch{};
+  InterfaceState* ui = ContextInterface();
+  return ui ? ChatSwitchOfWidth<4>(ui->m_isEffectOn) : ChatCommandSwitch{};
 }
 constexpr ChatSwitchWord kChatSwitchWords8[] = {{"/effect", 0}, {"/dlvprxm", 0}, {"/\300\314\306\345\306\256", 0}};
 ChatCommandSwitch ChatSwitchOf10(CGameMode*) { return ChatSwitchOfWidth<4>(WorldState.g_frameSkipEnabled); }
@@ -57,194 +62,194 @@ ChatCommandSwitch ChatSwitchOf193(CGameMode*) {
 }
 constexpr ChatSwitchWord kChatSwitchWords193[] = {{"/tingonly", 0}};
 ChatCommandSwitch ChatSwitchOf45(CGameMode*) {
-  CClientContext* context = InstanceCClientContext();
-  return context ? ChatSwitchOfWidth<4>(context->m_monsterSnapOn_Skill) : ChatCommandSwitch{};
+  InterfaceState* ui = ContextInterface();
+  return ui ? ChatSwitchOfWidth<4>(ui->m_monsterSnapOn_Skill) : ChatCommandSwitch{};
 }
 constexpr ChatSwitchWord kChatSwitchWords45[] = {{"/skillsnap", 0}, {"/tmzlftmsoq", 0}, {"/\263\252\244\301\244\323\244\323\264\251\270\336", 0}, {"/\275\272\305\263\275\272\263\300", 0}};
 ChatCommandSwitch ChatSwitchOf46(CGameMode*) {
-  CClientContext* context = InstanceCClientContext();
-  return context ? ChatSwitchOfWidth<4>(context->m_monsterSnapOn_NoSkill) : ChatCommandSwitch{};
+  InterfaceState* ui = ContextInterface();
+  return ui ? ChatSwitchOfWidth<4>(ui->m_monsterSnapOn_NoSkill) : ChatCommandSwitch{};
 }
 constexpr ChatSwitchWord kChatSwitchWords46[] = {{"/snap", 0}, {"/tmsoq", 0}, {"/\264\251\270\336", 0}, {"/\275\272\263\300", 0}};
 ChatCommandSwitch ChatSwitchOf47(CGameMode*) {
-  CClientContext* context = InstanceCClientContext();
-  return context ? ChatSwitchOfWidth<4>(context->m_isItemSnap) : ChatCommandSwitch{};
+  InterfaceState* ui = ContextInterface();
+  return ui ? ChatSwitchOfWidth<4>(ui->m_isItemSnap) : ChatCommandSwitch{};
 }
 constexpr ChatSwitchWord kChatSwitchWords47[] = {{"/itemsnap", 0}, {"/dkdlxpatmsoq", 0}, {"/\244\301\244\265\265\345\264\251\270\336", 0}, {"/\276\306\300\314\305\333\275\272\263\300", 0}};
 ChatCommandSwitch ChatSwitchOf53(CGameMode*) {
-  CClientContext* context = InstanceCClientContext();
-  return context ? ChatSwitchOfWidth<4>(context->m_bMakeMissEffect) : ChatCommandSwitch{};
+  InterfaceState* ui = ContextInterface();
+  return ui ? ChatSwitchOfWidth<4>(ui->m_bMakeMissEffect) : ChatCommandSwitch{};
 }
 constexpr ChatSwitchWord kChatSwitchWords53[] = {{"/miss", 0}};
 ChatCommandSwitch ChatSwitchOf54(CGameMode*) { return ChatSwitchOfWidth<4>(WorldState.FixedCamera); }
 constexpr ChatSwitchWord kChatSwitchWords54[] = {{"/camera", 0}};
 ChatCommandSwitch ChatSwitchOf60(CGameMode*) {
-  CClientContext* context = InstanceCClientContext();
-  return context ? ChatSwitchOfWidth<4>(context->m_isFogOn) : ChatCommandSwitch{};
+  InterfaceState* ui = ContextInterface();
+  return ui ? ChatSwitchOfWidth<4>(ui->m_isFogOn) : ChatCommandSwitch{};
 }
 constexpr ChatSwitchWord kChatSwitchWords60[] = {{"/fog", 0}};
 ChatCommandSwitch ChatSwitchOf103(CGameMode*) {
-  CClientContext* context = InstanceCClientContext();
-  return context ? ChatSwitchOfWidth<4>(context->m_chatSwitches.m_isNoShift) : ChatCommandSwitch{};
+  ChatState* chat = ContextChat();
+  return chat ? ChatSwitchOfWidth<4>(chat->m_chatSwitches.m_isNoShift) : ChatCommandSwitch{};
 }
 constexpr ChatSwitchWord kChatSwitchWords103[] = {{"/noshift", 0}, {"/ns", 0}};
 ChatCommandSwitch ChatSwitchOf104(CGameMode*) {
-  CClientContext* context = InstanceCClientContext();
-  return context ? ChatSwitchOfWidth<4>(context->m_actorView.m_auraFirstEffect) : ChatCommandSwitch{};
+  ActorViewState* actorView = ContextActorView();
+  return actorView ? ChatSwitchOfWidth<4>(actorView->m_auraFirstEffect) : ChatCommandSwitch{};
 }
 constexpr ChatSwitchWord kChatSwitchWords104[] = {{"/aura", 0}};
 ChatCommandSwitch ChatSwitchOf105(CGameMode*) {
-  CClientContext* context = InstanceCClientContext();
-  return context ? ChatSwitchOfWidth<4>(context->m_chatSwitches.m_isAuraHidden) : ChatCommandSwitch{};
+  ChatState* chat = ContextChat();
+  return chat ? ChatSwitchOfWidth<4>(chat->m_chatSwitches.m_isAuraHidden) : ChatCommandSwitch{};
 }
 constexpr ChatSwitchWord kChatSwitchWords105[] = {{"/aura2", 0}};
 ChatCommandSwitch ChatSwitchOf106(CGameMode*) {
-  CClientContext* context = InstanceCClientContext();
-  return context ? ChatSwitchOfWidth<1>(context->m_chatSwitches.m_nameDisplayStyle) : ChatCommandSwitch{};
+  ChatState* chat = ContextChat();
+  return chat ? ChatSwitchOfWidth<1>(chat->m_chatSwitches.m_nameDisplayStyle) : ChatCommandSwitch{};
 }
 constexpr ChatSwitchWord kChatSwitchWords106[] = {{"/showname", 0}, {"/\300\314\270\247\307\245\275\303", 0}};
 ChatCommandSwitch ChatSwitchOf107(CGameMode*) {
-  CClientContext* context = InstanceCClientContext();
-  return context ? ChatSwitchOfWidth<4>(context->m_chatSwitches.m_isNoCtrl) : ChatCommandSwitch{};
+  ChatState* chat = ContextChat();
+  return chat ? ChatSwitchOfWidth<4>(chat->m_chatSwitches.m_isNoCtrl) : ChatCommandSwitch{};
 }
 constexpr ChatSwitchWord kChatSwitchWords107[] = {{"/noctrl", 0}, {"/nc", 0}};
 ChatCommandSwitch ChatSwitchOf111(CGameMode*) {
-  CClientContext* context = InstanceCClientContext();
-  return context ? ChatSwitchOfWidth<4>(context->m_chatSwitches.m_isSkillFailShown) : ChatCommandSwitch{};
+  ChatState* chat = ContextChat();
+  return chat ? ChatSwitchOfWidth<4>(chat->m_chatSwitches.m_isSkillFailShown) : ChatCommandSwitch{};
 }
 constexpr ChatSwitchWord kChatSwitchWords111[] = {{"/skillfail", 0}, {"/sf", 0}};
 ChatCommandSwitch ChatSwitchOf112(CGameMode*) {
-  CClientContext* context = InstanceCClientContext();
-  return context ? ChatSwitchOfWidth<4>(context->m_chatSwitches.m_isTalkHidden) : ChatCommandSwitch{};
+  ChatState* chat = ContextChat();
+  return chat ? ChatSwitchOfWidth<4>(chat->m_chatSwitches.m_isTalkHidden) : ChatCommandSwitch{};
 }
 constexpr ChatSwitchWord kChatSwitchWords112[] = {{"/notalkmsg", 0}, {"/nm", 0}};
 ChatCommandSwitch ChatSwitchOf146(CGameMode*) {
-  CClientContext* context = InstanceCClientContext();
-  return context ? ChatSwitchOfWidth<4>(context->m_chatSwitches.m_isTalkHidden2) : ChatCommandSwitch{};
+  ChatState* chat = ContextChat();
+  return chat ? ChatSwitchOfWidth<4>(chat->m_chatSwitches.m_isTalkHidden2) : ChatCommandSwitch{};
 }
 constexpr ChatSwitchWord kChatSwitchWords146[] = {{"/notalkmsg2", 0}, {"/nm2", 0}};
 ChatCommandSwitch ChatSwitchOf117(CGameMode*) {
-  CClientContext* context = InstanceCClientContext();
-  return context ? ChatSwitchOfWidth<4>(context->m_chatSwitches.m_isLightMapOff) : ChatCommandSwitch{};
+  ChatState* chat = ContextChat();
+  return chat ? ChatSwitchOfWidth<4>(chat->m_chatSwitches.m_isLightMapOff) : ChatCommandSwitch{};
 }
 constexpr ChatSwitchWord kChatSwitchWords117[] = {{"/lightmap", 0}};
 ChatCommandSwitch ChatSwitchOf118(CGameMode*) {
-  CClientContext* context = InstanceCClientContext();
-  return context ? ChatSwitchOfWidth<4>(context->m_chatSwitches.m_isQuickSpell) : ChatCommandSwitch{};
+  ChatState* chat = ContextChat();
+  return chat ? ChatSwitchOfWidth<4>(chat->m_chatSwitches.m_isQuickSpell) : ChatCommandSwitch{};
 }
 constexpr ChatSwitchWord kChatSwitchWords118[] = {{"/quickspell", 0}, {"/q1", 0}};
 ChatCommandSwitch ChatSwitchOf119(CGameMode*) {
-  CClientContext* context = InstanceCClientContext();
-  return context ? ChatSwitchOfWidth<4>(context->m_chatSwitches.m_isQuickSpell2) : ChatCommandSwitch{};
+  ChatState* chat = ContextChat();
+  return chat ? ChatSwitchOfWidth<4>(chat->m_chatSwitches.m_isQuickSpell2) : ChatCommandSwitch{};
 }
 constexpr ChatSwitchWord kChatSwitchWords119[] = {{"/quickspell2", 0}, {"/q2", 0}};
 ChatCommandSwitch ChatSwitchOf133(CGameMode*) {
-  CClientContext* context = InstanceCClientContext();
-  return context ? ChatSwitchOfWidth<1>(context->m_options.m_bCanSetChatMode) : ChatCommandSwitch{};
+  OptionValues* options = ContextOptions();
+  return options ? ChatSwitchOfWidth<1>(options->m_bCanSetChatMode) : ChatCommandSwitch{};
 }
 constexpr ChatSwitchWord kChatSwitchWords133[] = {{"/battlemode", 0}, {"/bm", 0}};
 ChatCommandSwitch ChatSwitchOf134(CGameMode*) {
-  CClientContext* context = InstanceCClientContext();
-  return context ? ChatSwitchOfWidth<4>(context->m_chatSwitches.m_isTradeRefused) : ChatCommandSwitch{};
+  ChatState* chat = ContextChat();
+  return chat ? ChatSwitchOfWidth<4>(chat->m_chatSwitches.m_isTradeRefused) : ChatCommandSwitch{};
 }
 constexpr ChatSwitchWord kChatSwitchWords134[] = {{"/notrade", 0}, {"/nt", 0}};
 ChatCommandSwitch ChatSwitchOf139(CGameMode*) {
-  CClientContext* context = InstanceCClientContext();
-  return context ? ChatSwitchOfWidth<4>(context->m_rectTracking) : ChatCommandSwitch{};
+  InterfaceState* ui = ContextInterface();
+  return ui ? ChatSwitchOfWidth<4>(ui->m_rectTracking) : ChatCommandSwitch{};
 }
 constexpr ChatSwitchWord kChatSwitchWords139[] = {{"/window", 0}, {"/wi", 0}};
 ChatCommandSwitch ChatSwitchOf143(CGameMode*) {
-  CClientContext* context = InstanceCClientContext();
-  return context ? ChatSwitchOfWidth<1>(context->m_chatSwitches.m_isRandomLoadingOff) : ChatCommandSwitch{};
+  ChatState* chat = ContextChat();
+  return chat ? ChatSwitchOfWidth<1>(chat->m_chatSwitches.m_isRandomLoadingOff) : ChatCommandSwitch{};
 }
 constexpr ChatSwitchWord kChatSwitchWords143[] = {{"/loading", 0}};
 ChatCommandSwitch ChatSwitchOf151(CGameMode*) {
-  CClientContext* context = InstanceCClientContext();
-  return context ? ChatSwitchOfWidth<1>(context->m_isAutoReplyOn) : ChatCommandSwitch{};
+  ChatState* chat = ContextChat();
+  return chat ? ChatSwitchOfWidth<1>(chat->m_isAutoReplyOn) : ChatCommandSwitch{};
 }
 constexpr ChatSwitchWord kChatSwitchWords151[] = {{"/\300\332\265\277\300\300\264\344", 0}, {"/automsg", 0}, {"/am", 0}};
 ChatCommandSwitch ChatSwitchOf160(CGameMode*) { return ChatSwitchOfWidth<4>(CompanionAIState.traceOn); }
 constexpr ChatSwitchWord kChatSwitchWords160[] = {{"/traceai", 0}};
 ChatCommandSwitch ChatSwitchOf162(CGameMode*) {
-  CClientContext* context = InstanceCClientContext();
-  return context ? ChatSwitchOfWidth<4>(context->m_chatSwitches.onHoUserAI) : ChatCommandSwitch{};
+  ChatState* chat = ContextChat();
+  return chat ? ChatSwitchOfWidth<4>(chat->m_chatSwitches.onHoUserAI) : ChatCommandSwitch{};
 }
 constexpr ChatSwitchWord kChatSwitchWords162[] = {{"/\310\243\271\256\301\366\264\311", 0}, {"/hoai", 0}};
 ChatCommandSwitch ChatSwitchOf172(CGameMode*) {
-  CClientContext* context = InstanceCClientContext();
-  return context ? ChatSwitchOfWidth<4>(context->m_chatSwitches.onMerUserAI) : ChatCommandSwitch{};
+  ChatState* chat = ContextChat();
+  return chat ? ChatSwitchOfWidth<4>(chat->m_chatSwitches.onMerUserAI) : ChatCommandSwitch{};
 }
 constexpr ChatSwitchWord kChatSwitchWords172[] = {{"/\277\353\272\264\301\366\264\311", 0}, {"/merai", 0}};
 ChatCommandSwitch ChatSwitchOf163(CGameMode*) {
-  CClientContext* context = InstanceCClientContext();
-  return context ? ChatSwitchOfWidth<4>(context->m_bFriendLoginNotice) : ChatCommandSwitch{};
+  SocialState* social = ContextSocial();
+  return social ? ChatSwitchOfWidth<4>(social->m_bFriendLoginNotice) : ChatCommandSwitch{};
 }
 constexpr ChatSwitchWord kChatSwitchWords163[] = {{"/loginout", 0}, {"/li", 0}};
 ChatCommandSwitch ChatSwitchOf165(CGameMode*) { return ChatSwitchOfWidth<4>(UIState.MerchantShopSingleClick); }
 constexpr ChatSwitchWord kChatSwitchWords165[] = {{"/shopping", 0}, {"/sh", 0}};
 ChatCommandSwitch ChatSwitchOf184(CGameMode*) {
-  CClientContext* context = InstanceCClientContext();
-  return context ? ChatSwitchOfWidth<1>(context->m_isBattleChatOn) : ChatCommandSwitch{};
+  ChatState* chat = ContextChat();
+  return chat ? ChatSwitchOfWidth<1>(chat->m_isBattleChatOn) : ChatCommandSwitch{};
 }
 constexpr ChatSwitchWord kChatSwitchWords184[] = {{"/battlechat", 0}, {"/\300\374\300\345", 0}};
 ChatCommandSwitch ChatSwitchOf199(CGameMode*) {
-  CClientContext* context = InstanceCClientContext();
-  return context ? ChatSwitchOfWidth<4>(context->m_chatSwitches.m_isStateInfoOn) : ChatCommandSwitch{};
+  ChatState* chat = ContextChat();
+  return chat ? ChatSwitchOfWidth<4>(chat->m_chatSwitches.m_isStateInfoOn) : ChatCommandSwitch{};
 }
 constexpr ChatSwitchWord kChatSwitchWords199[] = {{"/\273\363\305\302\301\244\272\270", 0}, {"/stateinfo", 0}};
 ChatCommandSwitch ChatSwitchOf211(CGameMode*) {
-  CClientContext* context = InstanceCClientContext();
-  return context ? ChatSwitchOfWidth<4>(context->m_chatSwitches.m_isMonsterHpShown) : ChatCommandSwitch{};
+  ChatState* chat = ContextChat();
+  return chat ? ChatSwitchOfWidth<4>(chat->m_chatSwitches.m_isMonsterHpShown) : ChatCommandSwitch{};
 }
 constexpr ChatSwitchWord kChatSwitchWords211[] = {{"/monsterhp", 0}, {"/\244\321\244\300\244\314\244\244\244\265\244\247\260\355\244\304", 0}};
 ChatCommandSwitch ChatSwitchOf216(CGameMode*) {
-  CClientContext* context = InstanceCClientContext();
-  return context ? ChatSwitchOfWidth<4>(context->m_chatSwitches.m_isCashShopShown) : ChatCommandSwitch{};
+  ChatState* chat = ContextChat();
+  return chat ? ChatSwitchOfWidth<4>(chat->m_chatSwitches.m_isCashShopShown) : ChatCommandSwitch{};
 }
 constexpr ChatSwitchWord kChatSwitchWords216[] = {{"/cashshop", 0}};
 ChatCommandSwitch ChatSwitchOf217(CGameMode*) {
-  CClientContext* context = InstanceCClientContext();
-  return context ? ChatSwitchOfWidth<4>(context->m_chatSwitches.m_isGoldPcShown) : ChatCommandSwitch{};
+  ChatState* chat = ContextChat();
+  return chat ? ChatSwitchOfWidth<4>(chat->m_chatSwitches.m_isGoldPcShown) : ChatCommandSwitch{};
 }
 constexpr ChatSwitchWord kChatSwitchWords217[] = {{"/goldpc", 0}};
 ChatCommandSwitch ChatSwitchOf218(CGameMode*) {
-  CClientContext* context = InstanceCClientContext();
-  return context ? ChatSwitchOfWidth<4>(context->m_chatSwitches.m_isRouletteShown) : ChatCommandSwitch{};
+  ChatState* chat = ContextChat();
+  return chat ? ChatSwitchOfWidth<4>(chat->m_chatSwitches.m_isRouletteShown) : ChatCommandSwitch{};
 }
 constexpr ChatSwitchWord kChatSwitchWords218[] = {{"/roulette", 0}};
 ChatCommandSwitch ChatSwitchOf219(CGameMode*) {
-  CClientContext* context = InstanceCClientContext();
-  return context ? ChatSwitchOfWidth<4>(context->m_chatSwitches.m_isQuakeOn) : ChatCommandSwitch{};
+  ChatState* chat = ContextChat();
+  return chat ? ChatSwitchOfWidth<4>(chat->m_chatSwitches.m_isQuakeOn) : ChatCommandSwitch{};
 }
 constexpr ChatSwitchWord kChatSwitchWords219[] = {{"/quake", 0}};
 ChatCommandSwitch ChatSwitchOf221(CGameMode*) {
-  CClientContext* context = InstanceCClientContext();
-  return context ? ChatSwitchOfWidth<4>(context->m_chatSwitches.m_isMinimapShown) : ChatCommandSwitch{};
+  ChatState* chat = ContextChat();
+  return chat ? ChatSwitchOfWidth<4>(chat->m_chatSwitches.m_isMinimapShown) : ChatCommandSwitch{};
 }
 constexpr ChatSwitchWord kChatSwitchWords221[] = {{nullptr, 2861}};
 ChatCommandSwitch ChatSwitchOf227(CGameMode*) {
-  CClientContext* context = InstanceCClientContext();
-  return context ? ChatSwitchOfWidth<4>(context->m_isMinEffect) : ChatCommandSwitch{};
+  InterfaceState* ui = ContextInterface();
+  return ui ? ChatSwitchOfWidth<4>(ui->m_isMinEffect) : ChatCommandSwitch{};
 }
 constexpr ChatSwitchWord kChatSwitchWords227[] = {{"/mineffect", 0}, {nullptr, 698}};
 ChatCommandSwitch ChatSwitchOf238(CGameMode*) {
-  CClientContext* context = InstanceCClientContext();
-  return context ? ChatSwitchOfWidth<4>(context->m_chatSwitches.m_isSoulOrbShown) : ChatCommandSwitch{};
+  ChatState* chat = ContextChat();
+  return chat ? ChatSwitchOfWidth<4>(chat->m_chatSwitches.m_isSoulOrbShown) : ChatCommandSwitch{};
 }
 constexpr ChatSwitchWord kChatSwitchWords238[] = {{"/mable", 0}};
 ChatCommandSwitch ChatSwitchOf239(CGameMode*) {
-  CClientContext* context = InstanceCClientContext();
-  return context ? ChatSwitchOfWidth<4>(context->m_options.m_zoomOption) : ChatCommandSwitch{};
+  OptionValues* options = ContextOptions();
+  return options ? ChatSwitchOfWidth<4>(options->m_zoomOption) : ChatCommandSwitch{};
 }
 constexpr ChatSwitchWord kChatSwitchWords239[] = {{nullptr, 3513}};
 ChatCommandSwitch ChatSwitchOf241(CGameMode*) {
-  CClientContext* context = InstanceCClientContext();
-  return context ? ChatSwitchOfWidth<4>(context->m_options.m_emblemFrameOption) : ChatCommandSwitch{};
+  OptionValues* options = ContextOptions();
+  return options ? ChatSwitchOfWidth<4>(options->m_emblemFrameOption) : ChatCommandSwitch{};
 }
 constexpr ChatSwitchWord kChatSwitchWords241[] = {{nullptr, 3532}};
 ChatCommandSwitch ChatSwitchOf64(CGameMode*) {
-  CClientContext* context = InstanceCClientContext();
-  return context ? ChatSwitchOfWidth<1>(context->m_chatSwitches.m_isEmblemShown) : ChatCommandSwitch{};
+  ChatState* chat = ContextChat();
+  return chat ? ChatSwitchOfWidth<1>(chat->m_chatSwitches.m_isEmblemShown) : ChatCommandSwitch{};
 }
 constexpr ChatSwitchWord kChatSwitchWords64[] = {{"/emblem", 0}, {"/\277\245\272\355\267\275", 0}, {"/\276\332\272\355\267\275", 0}, {"/dpaqmffpa", 0}, {"/doaqmffpa", 0}};
 ChatCommandSwitch ChatSwitchOf92(CGameMode* mode) {
@@ -259,13 +264,13 @@ ChatCommandSwitch ChatSwitchOf179(CGameMode* mode) {
 }
 constexpr ChatSwitchWord kChatSwitchWords179[] = {{"/cn", 0}};
 ChatCommandSwitch ChatSwitchOf248(CGameMode*) {
-  CClientContext* context = InstanceCClientContext();
-  return context ? ChatSwitchOfWidth<1>(context->m_mapServices.m_isVendingViewOn) : ChatCommandSwitch{};
+  MapServiceState* mapServices = ContextMapServices();
+  return mapServices ? ChatSwitchOfWidth<1>(mapServices->m_isVendingViewOn) : ChatCommandSwitch{};
 }
 constexpr ChatSwitchWord kChatSwitchWords248[] = {{"/\263\353\301\241\272\270\261\342", 0}, {"/showshop", 0}};
 ChatCommandSwitch ChatSwitchOf195(CGameMode*) {
-  CClientContext* context = InstanceCClientContext();
-  return context ? ChatSwitchOfWidth<1>(context->m_bShowBattleFieldIcon) : ChatCommandSwitch{};
+  InterfaceState* ui = ContextInterface();
+  return ui ? ChatSwitchOfWidth<1>(ui->m_bShowBattleFieldIcon) : ChatCommandSwitch{};
 }
 
 constexpr ChatSwitchRow kChatSwitchRowTable[] = {

@@ -349,8 +349,7 @@ class CGameMode : public CMode {
   int32_t m_chatLogLineCount = 0;
   uint8_t m_isCopyNameOn = 0;
   // The keep-alive and the server-time answers are the mode part KeepAliveState (keepalivestate.h).
-  // The packet pass (packets/dispatcher.cpp): whether this mode showed the missing-encryption box.
-  uint8_t m_encryptionBoxShown = 0;
+  // What the map notices leave is the mode part MapNoticeMarks (mapnoticemarks.h).
   // One pass over every whole packet of the connection or the replay; false when the connection's
   // poll failed. A pass started inside a pass returns at once.
   bool DispatchPackets();
@@ -396,37 +395,10 @@ class CGameMode : public CMode {
   static std::string NameBalloonKey(const std::string& serverName);
   void LoadNameBalloonPos();
   void SaveNameBalloonPos() const;
-  // What the requests keep (requests/): input locked after a lost connection, the held action of
-  // the world input and its two targets, the actors' reports by id.
-  int32_t m_isInputLocked = 0;
-  uint32_t m_inputLockTime = 0;
-  int32_t m_isActionHeld = 0;
-  int32_t m_heldPcTargetId = 0;
-  int32_t m_heldMobTargetId = 0;
-  std::map<int32_t, std::pair<int32_t, int32_t>> m_actorReports;
-  // ---- Chat rooms, member marks and family proposals (requests/socialrequests*.cpp) ----
-  // The settings of the last chat room made or changed; a join waits 1,000 ms for its answer.
-  ChatRoomValues m_chatRoomSettings;
-  int32_t m_isChatRoomJoinPending = 0;
-  uint32_t m_chatRoomJoinTime = 0;
-  // The owners of the chat rooms of this map by room id, as the signs and a replay's restore give
-  // them; a room's removal erases it, and at most kMaxChatRoomOwners are kept.
-  std::map<uint32_t, uint32_t> m_chatRoomOwners;
-  static constexpr size_t kMaxChatRoomOwners = 4096;
-  // Set by map kinds 5 and 6 (0x01D6) for the map shown.
-  uint8_t m_mapKindMark = 0;
+  // What the requests keep between two asks is the mode part RequestGateState
+  // (requestgatestate.h); the chat rooms and family proposals are ChatRoomState (chatroomstate.h).
   // The party and guild members' marks on the mini map (m_partyMemberMarks, m_guildMemberMarks)
   // are kept with the mini map's values below; requests 63 to 65 and 170 to 172 set them.
-  // The two ids of the last family proposal, sent back with the answer.
-  uint32_t m_adoptRequesterIds[2] = {};
-  // ---- Trade and shops (requests/traderequests*.cpp, packets/tradechat.cpp, tradebetween.cpp) ----
-  int32_t m_isTradeAddPending = 0;
-  int32_t m_tradeAddAmount = 0;
-  uint32_t m_lastShopOpenTime = 0;
-  // ---- Status, emotions and the illustration (requests/systemrequests*.cpp) ----
-  int32_t m_isStatusRequestPending = 0;
-  int32_t m_isEmotionPending = 0;
-  uint32_t m_lastEmotionTime = 0;
   // The NPC illustration is the mode part IllustrationState (illustrationstate.h).
   // Quest and event marks over non-player characters by NPC id (packets/questmarker.cpp; map entry
   // empties them): the mark kind the NPC shows (9999 none) and its value, and the point of the
@@ -445,16 +417,7 @@ class CGameMode : public CMode {
   int32_t m_lastMouseX = 0;
   int32_t m_lastMouseY = 0;
   int32_t m_isContinuousAttack = 0;
-  int32_t m_targetingMode = 0;  // 0 none, 1 a ground cell, 2 and 4 an actor, 5 a ground unit
-  int32_t m_targetingSkillId = 0;
-  int32_t m_targetingSkillLevel = 0;
-  int32_t m_targetingSkillRange = 0;
-  // When the server last reported a skill use to shout over an actor, and the name a packet handler
-  // keeps for skill 336's shout.
-  uint32_t m_lastSkillShoutTime = 0;
-  std::string m_shoutNameText;
-  // The party name of the last invitation, its forbidden words starred.
-  std::string m_lastPartyInviteName;
+  // The skill it aims is the mode part SkillTargetingState (skilltargetingstate.h).
   // ---- Name balloons and the targeting balloons (nameballoons.cpp, nameballoonfill.cpp) ----
   // The name balloon of the object under the pointer; it shows on the next balloon step and goes
   // one step after the calls stop. 0 does nothing.
@@ -506,13 +469,8 @@ class CGameMode : public CMode {
   uint8_t m_guildInviteRight = 0;
   uint8_t m_isGuildMaster = 0;
 
-  // The open context menu (requests/menurequests_menu.cpp): its command ids in row order, the id
-  // and the name it was opened for.
-  std::vector<int32_t> m_menuCommands;
-  uint32_t m_menuTargetId = 0;
-  std::string m_menuTargetName;
+  // The open context menu is the mode part ActorMenuState (actormenustate.h).
   // A whisper block waiting for its answer is the mode part WhisperBlockState (whisperblockstate.h).
-  int32_t m_isDead = 0;
   // The cell under the pointer as the ground draws it highlighted (its switch is a hot key's).
   struct CellHighlight {
     int32_t x = 0, y = 0;
@@ -547,24 +505,7 @@ class CGameMode : public CMode {
                              int32_t count, int32_t source);
   void StartSkillDrag(int32_t kind, int32_t skillId, const char* name, int32_t level, int32_t source);
   UIActiveDrag m_drag;
-  // Equipping and taking off wait 2,000 ms after the last ask; a drop or use waits for its answer.
-  uint32_t m_lastEquipRequestTime = 0;
-  uint32_t m_lastUnequipRequestTime = 0;
-  uint8_t m_isItemDropPending = 0;
-  // During playback the drag outlives request 18 while this is set.
-  uint8_t m_keepDragOnEnd = 0;
-  // The item last chosen for arrow making.
-  int32_t m_selectedArrowItem = 0;
-  // The item results (packets/itemresults.cpp): the items of an ended exchange wait to go back with
-  // the next removal; the storage list changed since the storage window showed it.
-  uint8_t m_isReturnPending = 0;
-  uint8_t m_isStorageChanged = 0;
-  // The map notices (packets/mapentry.cpp, packets/mapchange.cpp): the boss the mini map shows
-  // (-1, -1: none); the premium balloon (the window manager owns it) and the time of its fill.
-  int32_t m_bossX = -1;
-  int32_t m_bossY = -1;
-  UITransBalloonText* m_premiumBalloon = nullptr;
-  uint32_t m_premiumBalloonTime = 0;
+  // What the item requests wait on is the mode part ItemGateState (itemgatestate.h).
 
   // ---- The map-server switch (mapserverswitch.cpp) ----
   // The player goes on to a map that another map server holds: the old connection and the state

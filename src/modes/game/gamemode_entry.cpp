@@ -34,12 +34,16 @@
 #include "core/sound/soundmgr.h"
 #include "data/msgstringtable.h"
 #include "data/tipboxmgr.h"
+#include "modes/game/actormenustate.h"
 #include "modes/game/chatcommands.h"
+#include "modes/game/chatroomstate.h"
 #include "modes/game/followstate.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/keepalivestate.h"
 #include "modes/game/mapentryweather.h"
+#include "modes/game/mapnoticemarks.h"
 #include "modes/game/mapweather.h"
+#include "modes/game/requestgatestate.h"
 #include "modes/game/screenservices.h"
 #include "modes/game/usewaitstate.h"
 #include "navigation/navimgr.h"
@@ -89,10 +93,10 @@ void CGameMode::EnterMap() {
   HideBalloonNotice();
   m_nameCards.Clear();
   m_pickupList.clear();
-  m_actorReports.clear();
+  GameModeRequestGates(*this).m_actorReports.clear();
   m_npcMarks.clear();
-  m_chatRoomOwners.clear();
-  m_mapKindMark = 0;
+  GameModeChatRooms(*this).m_chatRoomOwners.clear();
+  GameModeMapNotices(*this).m_mapKindMark = 0;
   // The party's minimap marks and the server's compass points belong to the last map; the
   // guild's marks stay.
   m_partyMemberMarks.clear();
@@ -106,7 +110,7 @@ void CGameMode::EnterMap() {
   OpenMapWindows();
   ForgetBalloons();
   ScreenServiceState.ForgetMap();
-  m_menuCommands.clear();
+  GameModeActorMenu(*this).m_menuCommands.clear();
   m_isRunning = 1;
   m_fadeIn = 1;
   if (m_world && m_world->m_attr) m_pathSearch->SetAttr(m_world->m_attr);
@@ -213,10 +217,10 @@ void CGameMode::FinishMapEntry(MapServiceState& services) {
 void CGameMode::ResetRequestState() {
   const uint32_t now = timeGetTime();
   GameModeUseWait(*this).m_isItemUsePending = 0;
-  m_isInputLocked = 0;
-  m_inputLockTime = now;
-  m_isActionHeld = 0;
-  m_heldPcTargetId = m_heldMobTargetId = 0;
+  GameModeRequestGates(*this).m_isInputLocked = 0;
+  GameModeRequestGates(*this).m_inputLockTime = now;
+  GameModeRequestGates(*this).m_isActionHeld = 0;
+  GameModeRequestGates(*this).m_heldPcTargetId = GameModeRequestGates(*this).m_heldMobTargetId = 0;
   m_isReleasedSinceAction = 1;
   m_isContinuousAttack = 0;
   m_lastAttackTargetId = 0;

@@ -1,6 +1,7 @@
 #include "modes/game/gamemodeapi.h"
 
 #include "modes/game/gamemode.h"
+#include "modes/game/gamemodeaccess.h"
 #include "modes/game/gamemodeparts.h"
 
 intptr_t SendGameModeMsg(CGameMode& mode, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
@@ -44,6 +45,10 @@ bool GameModeCellToWorld(const CGameMode& mode, int32_t x, int32_t y, float& wor
   return mode.CellToWorld(x, y, worldX, worldZ);
 }
 
+void GameModeActorName(CGameMode& mode, std::string& out, uint32_t id) { mode.GetActorName(out, id); }
+
+CActorNameCardHolder& GameModeNameCards(CGameMode& mode) { return mode.m_nameCards; }
+
 void GameModeApplyActorStateEffects(CGameMode& mode, uint32_t actorId, int32_t option, int16_t level, int32_t flags) {
   mode.ApplyActorStateEffects(actorId, option, level, flags);
 }
@@ -54,3 +59,38 @@ void GameModeStartSkillCast(CGameMode& mode, uint32_t casterId, uint32_t targetI
 }
 
 GameModePartStore& GameModeParts(const CGameMode& mode) { return mode.m_parts; }
+
+bool GameModeIsReplayPlaying() { return CGameMode::IsReplayPlaying(); }
+WeightState& GameModeWeight(CGameMode& mode) { return mode.m_weight; }
+std::vector<int32_t>& GameModePickupList(CGameMode& mode) { return mode.m_pickupList; }
+const char* GameModeMapName(const CGameMode& mode) { return mode.m_mapName; }
+UIWindow*& GameModePlayerGauge(CGameMode& mode) { return mode.m_playerGauge; }
+UIWindow* GameModeTimedBalloon(const CGameMode& mode) { return mode.m_timedBalloon; }
+UIWindow* GameModeBroadcastBalloon(const CGameMode& mode) { return mode.m_broadcastBalloon; }
+void GameModeSetChatText(const CGameMode& mode, std::string& out, int32_t actorId) { mode.SetChatText(out, actorId); }
+bool GameModeLaunchEffectOnObject(CGameMode& mode, int32_t effectId, CGameActor* owner, CGameActor* target,
+                                  int32_t colour) {
+  return mode.LaunchEffectOnObject(effectId, owner, target, colour);
+}
+uint64_t GameModeCreateEffectLauncher(CGameMode& mode, const CVec3& position, int32_t effectId, int32_t lifetime,
+                                      int32_t value) {
+  return mode.CreateEffectLauncher(position, effectId, lifetime, value);
+}
+void GameModeNoteGroundItemOnFirstDraw(CGameMode& mode, int32_t gid, int32_t cellX, int32_t cellY) {
+  mode.NoteGroundItemOnFirstDraw(gid, cellX, cellY);
+}
+void GameModeApplyCharacterName(CGameMode& mode, uint32_t characterId, const std::string& name) {
+  mode.ApplyCharacterName(characterId, name);
+}
+void GameModeResetWorldObjects(CGameMode& mode) { mode.ResetWorldObjects(); }
+void GameModeFadeOut(CGameMode& mode, bool withLogo) { mode.FadeOut(withLogo); }
+void GameModePlayItemUseEffect(CGameMode& mode, int32_t itemNumber, uint32_t actorId) {
+  mode.PlayItemUseEffect(itemNumber, actorId);
+}
+void GameModeHandleChatInput(CGameMode& mode, uint32_t id, const ChatCommandArgs* args) {
+  mode.HandleChatInput(id, args);
+}
+bool GameModeRecordSkillUseEvent(CGameMode& mode, int32_t requestId, int32_t skillId, int32_t target, int32_t level) {
+  return mode.RecordSkillUseEvent(requestId, skillId, target, level);
+}
+CMousePointer* GameModeMousePointer(CGameMode& mode) { return mode.m_mousePointer; }

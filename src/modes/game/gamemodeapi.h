@@ -8,6 +8,7 @@
 
 #include "modes/game/skilllistentry.h"
 
+class CActorNameCardHolder;
 class CGameActor;
 class CGameMode;
 class CView;
@@ -36,6 +37,11 @@ const std::string& GameModeSceneName(const CGameMode& mode);
 void GameModeAppendChatLogLine(CGameMode& mode, const char* text);
 // The world x, z of a cell of the map's grid; false (nothing written) without a usable grid.
 bool GameModeCellToWorld(const CGameMode& mode, int32_t x, int32_t y, float& worldX, float& worldZ);
+// The name on the id's card; empty (and no card asked for) when there is none (the mode's
+// GetActorName).
+void GameModeActorName(CGameMode& mode, std::string& out, uint32_t id);
+// The cards of the actors' names the mode keeps.
+CActorNameCardHolder& GameModeNameCards(CGameMode& mode);
 // The level and the flag-kept effects of an actor (the mode's ApplyActorStateEffects).
 void GameModeApplyActorStateEffects(CGameMode& mode, uint32_t actorId, int32_t option, int16_t level, int32_t flags);
 // An actor begins a skill that takes time (the mode's StartSkillCast).

@@ -25,6 +25,7 @@
 #include "data/msgstringtable.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/packets/mapserver.h"
+#include "modes/game/requestgatestate.h"
 #include "modes/game/requests/requestservices.h"
 #include "network/connection.h"
 #include "network/packetidkeygen.h"
@@ -141,8 +142,8 @@ void CGameMode::SwitchMapServer(const std::string& mapFileName, int32_t x, int32
   CopyTextField(server.host, sizeof(server.host), hostText.substr(0, kHostTextLimit).c_str());
   if (CKesConnection* connection = InstanceCKesConnection()) connection->Disconnect();
   m_statusIconList.clear();
-  m_isInputLocked = 1;
-  m_inputLockTime = timeGetTime();
+  GameModeRequestGates(*this).m_isInputLocked = 1;
+  GameModeRequestGates(*this).m_inputLockTime = timeGetTime();
   if (CWorld* world = GetWorld(); world && world->m_player) {
     world->m_player->HandleMessage(nullptr, kActorMsgPlayerStand, 0, 0, 0, 0);
   }

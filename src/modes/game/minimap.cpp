@@ -26,6 +26,7 @@
 #include "core/shell/messagenumbers.h"
 #include "data/towninfomgr.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/mapnoticemarks.h"
 #include "modes/game/minimapquads.h"
 #include "modes/game/packets/mapentry.h"
 #include "modes/game/screenoverlaystate.h"
@@ -707,7 +708,8 @@ void CGameMode::DrawCornerMinimap() {
     KeepPlainMarks(at, made, 0, made.count, kPositionHalfSize, kMinimapSquare, out);
   });
   if (m_isBossMarkShown) {
-    draw(m_bossX, m_bossY, kBossHalfSize, {nullptr, nullptr, MinimapIconTextures::kBoss}, kMinimapBoss, 0, true);
+    draw(GameModeMapNotices(*this).m_bossX, GameModeMapNotices(*this).m_bossY, kBossHalfSize,
+         {nullptr, nullptr, MinimapIconTextures::kBoss}, kMinimapBoss, 0, true);
   }
   if (MinimapSettings.isTownIconShown) {
     if (const CTownInfoMgr* towns = InstanceCTownInfoMgr()) {

@@ -14,6 +14,7 @@
 #include "data/msgstringtable.h"
 #include "data/skillinforecord.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/skilltargetingstate.h"
 #include "platform/clock.h"
 #include "ui/controls/balloontext.h"
 #include "ui/uiwindow.h"
@@ -173,16 +174,17 @@ void CGameMode::UpdateBalloons() {
   const uint32_t now = timeGetTime();
   if (m_timedBalloon && now - m_timedBalloonTime > kNoticeLifeMs) DropBalloon(m_timedBalloon);
   if (m_broadcastBalloon && now - m_broadcastBalloonTime > kNoticeLifeMs) DropBalloon(m_broadcastBalloon);
-  if (m_targetingMode == 0) {
+  if (GameModeTargeting(*this).m_targetingMode == 0) {
     DropBalloon(m_targetingNameBalloon);
     DropBalloon(m_targetingHintBalloon);
   } else {
     const int H = ScreenState.g_screenHeight;
     const bool made = !m_targetingNameBalloon;
     if (made) m_targetingNameBalloon = MakeTargetingBalloon();
-    if (made || m_shownTargetingSkillId != m_targetingSkillId) {
-      m_shownTargetingSkillId = m_targetingSkillId;
-      SetTargetingText(*m_targetingNameBalloon, TargetingSkillText(m_targetingSkillId), H * 46 / 480);
+    if (made || m_shownTargetingSkillId != GameModeTargeting(*this).m_targetingSkillId) {
+      m_shownTargetingSkillId = GameModeTargeting(*this).m_targetingSkillId;
+      SetTargetingText(*m_targetingNameBalloon, TargetingSkillText(GameModeTargeting(*this).m_targetingSkillId),
+                       H * 46 / 480);
     }
     if (!m_targetingHintBalloon) {
       m_targetingHintBalloon = MakeTargetingBalloon();

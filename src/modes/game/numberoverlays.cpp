@@ -13,6 +13,7 @@
 #include "core/shell/shellstate.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/screenoverlaystate.h"
+#include "modes/game/skilltargetingstate.h"
 #include "platform/clock.h"
 #include "resources/actres.h"
 #include "resources/resourcecache.h"
@@ -281,11 +282,11 @@ void CGameMode::DrawTimerDigits(int32_t t, int32_t kind) {
 }
 
 void CGameMode::DrawTargetSkillLevel() {
-  if (!m_targetingMode || !m_targetingSkillLevel) return;
+  if (!GameModeTargeting(*this).m_targetingMode || !GameModeTargeting(*this).m_targetingSkillLevel) return;
   ScreenOverlayStateData::SkillLevelDigits& cache = ScreenOverlayState.skillLevel;
-  if (m_targetingSkillLevel != cache.level) {
-    cache.level = m_targetingSkillLevel;
-    const Digits digits = SplitDigits(m_targetingSkillLevel);
+  if (GameModeTargeting(*this).m_targetingSkillLevel != cache.level) {
+    cache.level = GameModeTargeting(*this).m_targetingSkillLevel;
+    const Digits digits = SplitDigits(GameModeTargeting(*this).m_targetingSkillLevel);
     cache.count = digits.count;
     cache.digits = digits.digits;
   }

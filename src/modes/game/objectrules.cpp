@@ -12,8 +12,10 @@
 #include "data/msgstringids.h"
 #include "data/msgstringtable.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/requestgatestate.h"
 #include "modes/game/requests/menupackets.h"
 #include "modes/game/screenservices.h"
+#include "modes/game/skilltargetingstate.h"
 #include "modes/game/worldinputnames.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
@@ -34,29 +36,33 @@ bool NoCtrl() { return SwitchOn(worldinput::kSwitchNoCtrl); }
 
 void CGameMode::RequestAttack(int32_t targetId, int32_t once) {
   bool passes = false;
-  for (int32_t skill : kSkillsPassingWeight) passes = passes || m_targetingSkillId == skill;
+  for (int32_t skill : kSkillsPassingWeight) passes = passes || GameModeTargeting(*this).m_targetingSkillId == skill;
   if (!passes && IsOverweightForAttack(*this)) return;
   CPlayer* player = m_world ? m_world->m_player : nullptr;
   if (!player) return;
-  if (m_targetingMode == 0) {
+  if (GameModeTargeting(*this).m_targetingMode == 0) {
     player->HandleMessage(nullptr, kActorMsgPlayerAttack, targetId, once, 0, 0);
-  } else if (m_targetingMode == 2 || m_targetingMode == 4) {
-    player->HandleMessage(nullptr, kActorMsgPlayerSkillOnActor, targetId, m_targetingSkillId, 0, 0);
-    player->HandleMessage(nullptr, kActorMsgPlayerSetSkillLevel, m_targetingSkillLevel, 0, 0, 0);
+  } else if (GameModeTargeting(*this).m_targetingMode == 2 || GameModeTargeting(*this).m_targetingMode == 4) {
+    player->HandleMessage(nullptr, kActorMsgPlayerSkillOnActor, targetId, GameModeTargeting(*this).m_targetingSkillId,
+                          0, 0);
+    player->HandleMessage(nullptr, kActorMsgPlayerSetSkillLevel, GameModeTargeting(*this).m_targetingSkillLevel, 0, 0,
+                          0);
   }
 }
 
 void CGameMode::AttackClick(int32_t targetId, bool monster, bool heldCharacter) {
   HandleMessage(kReqSetActionHeld, 1, 0, 0, 0);
   m_lastAttackTargetId = targetId;
-  if (monster) m_heldMobTargetId = targetId;
+  if (monster) GameModeRequestGates(*this).m_heldMobTargetId = targetId;
   m_isReleasedSinceAction = 0;
   // The guild-war flag: attacks there are always single.
   const bool guildWar = m_world && m_world->m_mapRuleFlags[1] != 0;
   if (!guildWar && (IsCtrlHeld() || NoCtrl())) {
     RequestAttack(targetId, 0);
     // The held-character rules note a continuous attack only while no skill is targeted.
-    if (!heldCharacter || (m_targetingMode != 2 && m_targetingMode != 4)) m_isContinuousAttack = 1;
+    if (!heldCharacter ||
+        (GameModeTargeting(*this).m_targetingMode != 2 && GameModeTargeting(*this).m_targetingMode != 4))
+      m_isContinuousAttack = 1;
   } else {
     RequestAttack(targetId, 1);
     m_isContinuousAttack = 0;
@@ -79,8 +85,8 @@ int CGameMode::ProcessPointer(int a, const PickEntry* object) {
   if (HandReportedActor(object)) return -1;
   if (InstanceUIWindowMgr()->FindWindowById(kWindowIdCollection)) return a;
   if (m_world) m_world->PruneIdList();
-  if (m_targetingMode == 1) return a;
-  if (m_isActionHeld) {
+  if (GameModeTargeting(*this).m_targetingMode == 1) return a;
+  if (GameModeRequestGates(*this).m_isActionHeld) {
     SetCursor(kCursorAttack);
     if (m_isContinuousAttack) {
       if (Pressed(mouse.GetLButton())) {
@@ -92,11 +98,13 @@ int CGameMode::ProcessPointer(int a, const PickEntry* object) {
       }
     } else {
       if (Held(mouse.GetLButton())) return 1;
-      if (!object && !m_heldPcTargetId && !m_heldMobTargetId) m_isActionHeld = 0;
+      if (!object && !GameModeRequestGates(*this).m_heldPcTargetId && !GameModeRequestGates(*this).m_heldMobTargetId)
+        GameModeRequestGates(*this).m_isActionHeld = 0;
     }
   } else if (!object) {
     if (m_isContinuousAttack || Pressed(mouse.GetLButton())) return a;
-    if (mouse.GetXPos() != m_lastMouseX || mouse.GetYPos() != m_lastMouseY) m_heldPcTargetId = m_heldMobTargetId = 0;
+    if (mouse.GetXPos() != m_lastMouseX || mouse.GetYPos() != m_lastMouseY)
+      GameModeRequestGates(*this).m_heldPcTargetId = GameModeRequestGates(*this).m_heldMobTargetId = 0;
     return a;
   }
   const int held = ProcessHeldTargets(a, object);
@@ -110,7 +118,7 @@ int CGameMode::ProcessPointer(int a, const PickEntry* object) {
 
 int CGameMode::ProcessHeldTargets(int a, const PickEntry* object) {
   if (m_isContinuousAttack || !m_world) return kNotHeld;
-  if (m_heldMobTargetId) {
+  if (GameModeRequestGates(*this).m_heldMobTargetId) {
     if (object && object->type == kNodeKindPet) {
       SetCursor(kCursorNormal);
       return 0;
@@ -120,17 +128,17 @@ int CGameMode::ProcessHeldTargets(int a, const PickEntry* object) {
       ShowHoverName(static_cast<uint32_t>(object->objectId));
       return ProcessObject(*object, a);
     }
-    CGameActor* monster = m_world->FindActor(m_heldMobTargetId);
+    CGameActor* monster = m_world->FindActor(GameModeRequestGates(*this).m_heldMobTargetId);
     if (!monster) {
-      m_heldMobTargetId = 0;
+      GameModeRequestGates(*this).m_heldMobTargetId = 0;
       return a;
     }
     return ProcessHeldMonster(object, *monster);
   }
-  if (m_heldPcTargetId) {
-    CGameActor* character = m_world->FindActorOrPlayer(m_heldPcTargetId);
+  if (GameModeRequestGates(*this).m_heldPcTargetId) {
+    CGameActor* character = m_world->FindActorOrPlayer(GameModeRequestGates(*this).m_heldPcTargetId);
     if (!character) {
-      m_heldPcTargetId = 0;
+      GameModeRequestGates(*this).m_heldPcTargetId = 0;
       return a;
     }
     return ProcessHeldCharacter(object, *character);
@@ -150,7 +158,9 @@ int CGameMode::ProcessObject(const PickEntry& node, int a) {
         result = Held(ShellState.Mouse.GetLButton()) ? 2 : 1;
         break;
       case kNodeKindUnit:
-        SetCursor(m_targetingMode == 5 ? kCursorSkillTarget : IsUnitActedOn(node.kind) ? kCursorAttack : kCursorNormal);
+        SetCursor(GameModeTargeting(*this).m_targetingMode == 5 ? kCursorSkillTarget
+                  : IsUnitActedOn(node.kind)                    ? kCursorAttack
+                                                                : kCursorNormal);
         result = Held(ShellState.Mouse.GetLButton()) ? 2 : 1;
         break;
       case kNodeKindCompanion: result = PointAtCompanion(node); break;

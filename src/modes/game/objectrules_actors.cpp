@@ -13,7 +13,9 @@
 #include "modes/game/attackdecision.h"
 #include "modes/game/followstate.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/requestgatestate.h"
 #include "modes/game/screenservices.h"
+#include "modes/game/skilltargetingstate.h"
 #include "modes/game/worldinputnames.h"
 #include "world/actorpicknode.h"
 #include "world/worldstate.h"
@@ -26,7 +28,9 @@ using objectrules::FlagsOf;
 using objectrules::IsOfPlayersGuild;
 using objectrules::IsTargeting;
 
-objectrules::Targeting TargetingOf(const CGameMode& mode) { return {mode.m_targetingMode, mode.m_targetingSkillId}; }
+objectrules::Targeting TargetingOf(const CGameMode& mode) {
+  return {GameModeTargeting(mode).m_targetingMode, GameModeTargeting(mode).m_targetingSkillId};
+}
 
 // A monster of the player's guild is not attacked on maps of property 8 or the guild-war flag.
 bool IsGuardedMonster(const CGameActor& monster, const CWorld* world) {
@@ -42,7 +46,7 @@ int CGameMode::PointAtActor(const PickEntry& node, int a) {
   const bool context = HasClientContext();
   CGameActor* actor = m_world ? m_world->FindActorOrPlayer(node.objectId) : nullptr;
   const bool alive = actor && actor->m_state != kActorStateDead;
-  const bool targeting = IsTargeting(m_targetingMode);
+  const bool targeting = IsTargeting(GameModeTargeting(*this).m_targetingMode);
   if (job != kJobWarpPortal && context && ContextCompareActorKind(node.objectId, job)) {
     SetCursor(kCursorTalk);
     return Held(mouse.GetLButton()) ? 2 : 1;
@@ -56,12 +60,13 @@ int CGameMode::PointAtActor(const PickEntry& node, int a) {
         objectrules::CharacterAttackable(&node, node.objectId, actor, false, TargetingOf(*this), m_world.get());
     if (attackable && alive) {
       SetCursor(targeting ? kCursorSkillValid : kCursorAttack);
-      m_heldPcTargetId = node.objectId;
+      GameModeRequestGates(*this).m_heldPcTargetId = node.objectId;
       return 1;
     }
     SetCursor(targeting && alive ? kCursorSkillTarget : kCursorNormal);
-    if (mouse.GetLButton() == CMouse::BUTTON_UP && !m_isActionHeld && !m_heldMobTargetId) {
-      m_heldPcTargetId = node.objectId;
+    if (mouse.GetLButton() == CMouse::BUTTON_UP && !GameModeRequestGates(*this).m_isActionHeld &&
+        !GameModeRequestGates(*this).m_heldMobTargetId) {
+      GameModeRequestGates(*this).m_heldPcTargetId = node.objectId;
     }
     return 0;
   }
@@ -82,7 +87,8 @@ int CGameMode::PointAtActor(const PickEntry& node, int a) {
     }
   }
   if (Pressed(mouse.GetRButton()) && IsAltHeld() && m_world) m_world->AddListedId(node.objectId);
-  if (mouse.GetLButton() == CMouse::BUTTON_UP && !m_isActionHeld) m_heldMobTargetId = node.objectId;
+  if (mouse.GetLButton() == CMouse::BUTTON_UP && !GameModeRequestGates(*this).m_isActionHeld)
+    GameModeRequestGates(*this).m_heldMobTargetId = node.objectId;
   return Held(mouse.GetLButton()) || Held(mouse.GetRButton()) ? 2 : 1;
 }
 
@@ -93,16 +99,19 @@ int CGameMode::ClickOnActor(const PickEntry& node, int result) {
   switch (node.type) {
     case kNodeKindActor: break;
     case kNodeKindItem:
-      if (left && m_targetingMode == 0 && m_world && m_world->m_player) {
+      if (left && GameModeTargeting(*this).m_targetingMode == 0 && m_world && m_world->m_player) {
         m_world->m_player->HandleMessage(nullptr, kActorMsgPlayerPickUp, node.objectId, 0, 0, 0);
       }
       return result;
     case kNodeKindUnit: {
-      if (!IsUnitActedOn(node.kind) && m_targetingMode != 5) return result;
+      if (!IsUnitActedOn(node.kind) && GameModeTargeting(*this).m_targetingMode != 5) return result;
       if (!m_world || !m_world->m_player) return result;
-      const int32_t record[4] = {m_targetingMode, m_targetingSkillId, m_targetingSkillRange, m_targetingSkillLevel};
+      const int32_t record[4] = {GameModeTargeting(*this).m_targetingMode, GameModeTargeting(*this).m_targetingSkillId,
+                                 GameModeTargeting(*this).m_targetingSkillRange,
+                                 GameModeTargeting(*this).m_targetingSkillLevel};
       int32_t once = 0;
-      if (IsUnitActedOn(node.kind) && !(m_targetingSkillId >= 215 && m_targetingSkillId <= 218)) {
+      if (IsUnitActedOn(node.kind) &&
+          !(GameModeTargeting(*this).m_targetingSkillId >= 215 && GameModeTargeting(*this).m_targetingSkillId <= 218)) {
         HandleMessage(kReqSetActionHeld, 1, 0, 0, 0);
         m_isReleasedSinceAction = 0;
         const bool continuous = IsCtrlHeld() || SwitchOn(worldinput::kSwitchNoCtrl);
@@ -131,7 +140,7 @@ int CGameMode::ClickOnActor(const PickEntry& node, int result) {
     if (left && attackable && !IsAltHeld()) {
       AttackClick(node.objectId, true);
     } else if (!m_isContinuousAttack && mouse.GetLButton() == CMouse::BUTTON_RELEASED) {
-      m_heldMobTargetId = 0;
+      GameModeRequestGates(*this).m_heldMobTargetId = 0;
     }
     return result;
   }
@@ -141,7 +150,7 @@ int CGameMode::ClickOnActor(const PickEntry& node, int result) {
     if (SwitchOn(worldinput::kSwitchNoShift)) attackable = 1;
     // A targeted companion skill goes to its companion when it takes orders.
     if (attackable && left && GiveCompanionSkill(node.objectId)) return result;
-    if (own && m_targetingMode != 4) return result;
+    if (own && GameModeTargeting(*this).m_targetingMode != 4) return result;
     if (attackable) AttackClick(node.objectId, false);
   }
   return result;
@@ -152,7 +161,7 @@ int CGameMode::ProcessHeldMonster(const PickEntry* node, CGameActor& monster) {
   const CMouse& mouse = ShellState.Mouse;
   int32_t attackable = objectrules::StartValue(true, TargetingOf(*this));
   const bool pet = monster.m_objectType == kObjectTypePet;
-  if (IsTargeting(m_targetingMode)) {
+  if (IsTargeting(GameModeTargeting(*this).m_targetingMode)) {
     SetCursor(kCursorSkillValid);
   } else if (pet) {
     SetCursor(kCursorNormal);
@@ -163,27 +172,28 @@ int CGameMode::ProcessHeldMonster(const PickEntry* node, CGameActor& monster) {
     SetCursor(kCursorAttack);
   }
   if (SwitchOn(worldinput::kSwitchNoShift)) attackable = 1;
-  if (GiveCompanionOrdersOnTarget(m_heldMobTargetId, attackable != 0, true)) return 1;
+  if (GiveCompanionOrdersOnTarget(GameModeRequestGates(*this).m_heldMobTargetId, attackable != 0, true)) return 1;
   if (Pressed(mouse.GetLButton()) && attackable && !IsAltHeld()) {
-    AttackClick(m_heldMobTargetId, true);
+    AttackClick(GameModeRequestGates(*this).m_heldMobTargetId, true);
   } else if (!m_isContinuousAttack && mouse.GetLButton() == CMouse::BUTTON_RELEASED) {
-    m_heldMobTargetId = 0;
+    GameModeRequestGates(*this).m_heldMobTargetId = 0;
   }
   const bool moved = mouse.GetXPos() != m_lastMouseX || mouse.GetYPos() != m_lastMouseY;
-  if (moved && !m_isContinuousAttack && mouse.GetLButton() == CMouse::BUTTON_UP) m_heldMobTargetId = 0;
+  if (moved && !m_isContinuousAttack && mouse.GetLButton() == CMouse::BUTTON_UP)
+    GameModeRequestGates(*this).m_heldMobTargetId = 0;
   // The held monster keeps its name balloon while the pointer rests on it.
-  ShowHoverName(static_cast<uint32_t>(m_heldMobTargetId));
-  if (monster.m_state == kActorStateDead) m_heldMobTargetId = 0;
+  ShowHoverName(static_cast<uint32_t>(GameModeRequestGates(*this).m_heldMobTargetId));
+  if (monster.m_state == kActorStateDead) GameModeRequestGates(*this).m_heldMobTargetId = 0;
   return 1;
 }
 
 int CGameMode::ProcessHeldCharacter(const PickEntry* node, CGameActor& character) {
   const CMouse& mouse = ShellState.Mouse;
   // Companions are judged by their owners on guild-war maps.
-  const int32_t attackable =
-      objectrules::CharacterAttackable(node, m_heldPcTargetId, &character, true, TargetingOf(*this), m_world.get());
+  const int32_t attackable = objectrules::CharacterAttackable(node, GameModeRequestGates(*this).m_heldPcTargetId,
+                                                              &character, true, TargetingOf(*this), m_world.get());
   const bool alive = character.m_state != kActorStateDead;
-  const bool targeting = IsTargeting(m_targetingMode);
+  const bool targeting = IsTargeting(GameModeTargeting(*this).m_targetingMode);
   int result = 0;
   if (attackable && alive) {
     SetCursor(targeting ? kCursorSkillValid : kCursorAttack);
@@ -193,9 +203,12 @@ int CGameMode::ProcessHeldCharacter(const PickEntry* node, CGameActor& character
   }
   // The companions' Alt orders only on a living character that may be fought, while no skill is
   // targeted; a targeted companion skill ends the rules either way.
-  const bool altOrders = (attackable || FlagsOf(m_world.get()).guildWar) && alive && m_targetingMode == 0;
-  if (GiveCompanionOrdersOnTarget(m_heldPcTargetId, attackable != 0, altOrders)) return result;
-  if (Pressed(mouse.GetLButton()) && attackable && !IsAltHeld()) AttackClick(m_heldPcTargetId, false, true);
+  const bool altOrders =
+      (attackable || FlagsOf(m_world.get()).guildWar) && alive && GameModeTargeting(*this).m_targetingMode == 0;
+  if (GiveCompanionOrdersOnTarget(GameModeRequestGates(*this).m_heldPcTargetId, attackable != 0, altOrders))
+    return result;
+  if (Pressed(mouse.GetLButton()) && attackable && !IsAltHeld())
+    AttackClick(GameModeRequestGates(*this).m_heldPcTargetId, false, true);
   if (Pressed(mouse.GetRButton()) && IsShiftHeld()) {
     if (IsOverweightForAttack(*this)) return result;
     HandleMessage(kReqSetActionHeld, 1, 0, 0, 0);
@@ -204,18 +217,18 @@ int CGameMode::ProcessHeldCharacter(const PickEntry* node, CGameActor& character
   }
   // The character keeps its name balloon while the pointer rests; a move lets go of it.
   if (mouse.GetXPos() != m_lastMouseX || mouse.GetYPos() != m_lastMouseY) {
-    m_heldPcTargetId = 0;
+    GameModeRequestGates(*this).m_heldPcTargetId = 0;
   } else {
-    ShowHoverName(static_cast<uint32_t>(m_heldPcTargetId));
+    ShowHoverName(static_cast<uint32_t>(GameModeRequestGates(*this).m_heldPcTargetId));
   }
   return result;
 }
 
 void CGameMode::TargetFromPartyList(int32_t accountId) {
-  if (m_isDead) return;
+  if (GameModeRequestGates(*this).m_isDead) return;
   const PlayerState* context = ContextPlayer();
   int32_t value = IsShiftHeld() ? 1 : 0;
-  if (IsTargeting(m_targetingMode)) {
+  if (IsTargeting(GameModeTargeting(*this).m_targetingMode)) {
     if (objectrules::FriendlyValue(TargetingOf(*this))) value = 1;
     const objectrules::MapFlags flags = FlagsOf(m_world.get());
     if (flags.pvp || flags.type2) {
@@ -227,7 +240,7 @@ void CGameMode::TargetFromPartyList(int32_t accountId) {
     }
   }
   const bool own = context && static_cast<uint32_t>(accountId) == context->m_accountId;
-  if (own && m_targetingMode != 4) return;
+  if (own && GameModeTargeting(*this).m_targetingMode != 4) return;
   if (!Pressed(ShellState.Mouse.GetLButton()) || value != 1 || IsAltHeld()) return;
   HandleMessage(kReqSetActionHeld, 1, 0, 0, 0);
   m_isReleasedSinceAction = 0;

@@ -15,6 +15,8 @@
 #include "core/shell/shellstate.h"
 #include "modes/game/attackdecision.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/requestgatestate.h"
+#include "modes/game/skilltargetingstate.h"
 #include "modes/game/worldinputnames.h"
 #include "world/actorpicknode.h"
 #include "world/world.h"
@@ -108,8 +110,9 @@ void CGameMode::GiveCompanionOrder(int kind, int32_t targetId) {
 bool CGameMode::GiveCompanionOrdersOnTarget(int32_t targetId, bool attackable, bool altOrders) {
   const CMouse& mouse = ShellState.Mouse;
   const bool left = Pressed(mouse.GetLButton());
-  const int32_t skill = m_targetingSkillId;
-  const ActorRecord skillRecord{kCommandSkillOnTarget, 0, 0, m_targetingSkillLevel, skill, targetId};
+  const int32_t skill = GameModeTargeting(*this).m_targetingSkillId;
+  const ActorRecord skillRecord{
+      kCommandSkillOnTarget, 0, 0, GameModeTargeting(*this).m_targetingSkillLevel, skill, targetId};
   if (altOrders && IsCompanionPresent(kCompanionHomunculus) && Pressed(mouse.GetRButton()) && IsAltHeld()) {
     GiveCompanionOrder(kCompanionHomunculus, targetId);
   }
@@ -132,14 +135,15 @@ bool CGameMode::GiveCompanionOrdersOnTarget(int32_t targetId, bool attackable, b
 }
 
 bool CGameMode::GiveCompanionSkill(int32_t targetId) {
-  const int32_t skill = m_targetingSkillId;
+  const int32_t skill = GameModeTargeting(*this).m_targetingSkillId;
   int kind = -1;
   if (IdRules::IsHomunSkillId(skill)) kind = kCompanionHomunculus;
   if (IdRules::IsMercenarySkillId(skill)) kind = kCompanionMercenary;
   if (kind < 0 || !IsCompanionPresent(kind)) return false;
   CGameActor* companion = CompanionTakingOrders(kind);
   if (!companion) return false;
-  companion->SetRecordA({kCommandSkillOnTarget, 0, 0, m_targetingSkillLevel, skill, targetId}, kind);
+  companion->SetRecordA({kCommandSkillOnTarget, 0, 0, GameModeTargeting(*this).m_targetingSkillLevel, skill, targetId},
+                        kind);
   return true;
 }
 
@@ -183,12 +187,15 @@ bool CGameMode::GiveCompanionGroundOrders(int32_t x, int32_t y, int& a) {
     return true;
   }
   if (context) context->ResetMercCounters();
-  if (m_targetingMode != 1 || !IdRules::IsMercenarySkillId(m_targetingSkillId)) return false;
+  if (GameModeTargeting(*this).m_targetingMode != 1 ||
+      !IdRules::IsMercenarySkillId(GameModeTargeting(*this).m_targetingSkillId))
+    return false;
   // A mercenary skill on a cell is the mercenary's, not the player's: the click is used up.
   CGameActor* mercenary = CompanionTakingOrders(kCompanionMercenary);
   const int32_t state = mercenary ? mercenary->m_state : -1;
   if (state == 0 || state == 1 || state == 4) {
-    mercenary->SetRecordA({kCommandSkillOnGround, x, y, m_targetingSkillLevel, m_targetingSkillId, 0},
+    mercenary->SetRecordA({kCommandSkillOnGround, x, y, GameModeTargeting(*this).m_targetingSkillLevel,
+                           GameModeTargeting(*this).m_targetingSkillId, 0},
                           kCompanionMercenary);
   }
   a = 1;
@@ -199,19 +206,22 @@ int CGameMode::PointAtCompanion(const PickEntry& node) {
   SetCursor(kCursorNormal);
   const CGameActor* actor = m_world ? m_world->FindActorOrPlayer(node.objectId) : nullptr;
   const bool alive = actor && actor->m_state != kActorStateDead;
-  const bool targeting = IsTargetingActor(m_targetingMode);
+  const bool targeting = IsTargetingActor(GameModeTargeting(*this).m_targetingMode);
   const CWorld* world = m_world.get();
   if (JobRules::IsHomunBaseJob(node.kind)) {
     const bool own = IsOwnHomunculus(node.objectId);
     const bool friendly = IsFriendlyHomunculus(actor, world);
-    if (m_targetingSkillId != kSkillOnOwnHomunculus && (!CompanionsFight(world) || own || friendly)) return 0;
+    if (GameModeTargeting(*this).m_targetingSkillId != kSkillOnOwnHomunculus &&
+        (!CompanionsFight(world) || own || friendly))
+      return 0;
     if (!alive) return 0;
     const objectrules::MapFlags flags = FlagsOf(world);
     SetCursor((flags.pvp || flags.guildWar) && !own ? kCursorAttack : kCursorSkillValid);
-    m_heldMobTargetId = node.objectId;
+    GameModeRequestGates(*this).m_heldMobTargetId = node.objectId;
     return 1;
   }
-  const objectrules::Targeting targetingState{m_targetingMode, m_targetingSkillId};
+  const objectrules::Targeting targetingState{GameModeTargeting(*this).m_targetingMode,
+                                              GameModeTargeting(*this).m_targetingSkillId};
   int32_t attackable = objectrules::StartValue(false, targetingState);
   if (CompanionsFight(world) && !IsOwnMercenary(node.objectId)) attackable = 1;
   if (FlagsOf(world).guildWar && actor) {
@@ -224,7 +234,7 @@ int CGameMode::PointAtCompanion(const PickEntry& node) {
   }
   if (attackable && alive) {
     SetCursor(targeting ? kCursorSkillValid : kCursorAttack);
-    m_heldPcTargetId = node.objectId;
+    GameModeRequestGates(*this).m_heldPcTargetId = node.objectId;
     return 1;
   }
   SetCursor(targeting && alive ? kCursorSkillTarget : kCursorNormal);
@@ -236,15 +246,16 @@ int CGameMode::ClickOnCompanion(const PickEntry& node) {
   const bool fight = CompanionsFight(m_world.get());
   if (JobRules::IsHomunBaseJob(node.kind)) {
     const bool own = IsOwnHomunculus(node.objectId);
-    if (m_targetingSkillId != kSkillOnOwnHomunculus && (!fight || own)) return 0;
+    if (GameModeTargeting(*this).m_targetingSkillId != kSkillOnOwnHomunculus && (!fight || own)) return 0;
     if (fight && !own) SetCursor(kCursorAttack);
     RequestAttack(node.objectId, 1);
     m_isContinuousAttack = 0;
     return 0;
   }
-  int32_t attackable = objectrules::StartValue(false, {m_targetingMode, m_targetingSkillId});
+  int32_t attackable = objectrules::StartValue(
+      false, {GameModeTargeting(*this).m_targetingMode, GameModeTargeting(*this).m_targetingSkillId});
   if (node.value != 0 || fight) attackable = 1;
-  if (IsOwnMercenary(node.objectId) && m_targetingMode != 4) return 0;
+  if (IsOwnMercenary(node.objectId) && GameModeTargeting(*this).m_targetingMode != 4) return 0;
   if (attackable) RequestAttack(node.objectId, 1);
   return 0;
 }

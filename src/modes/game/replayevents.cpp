@@ -10,8 +10,10 @@
 #include "core/lebytes.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
+#include "modes/game/chatroomstate.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/replayevents.h"
+#include "modes/game/requestgatestate.h"
 #include "navigation/navimgr.h"
 #include "ui/uireplayrecords.h"
 #include "ui/uiwindow.h"
@@ -92,7 +94,7 @@ void ApplyChatRoomEvent(CGameMode& mode, Record body) {
       body.size() != replayevent::kChatRoomFixed + titleBytes + passwordBytes) {
     return;
   }
-  ChatRoomValues& room = mode.m_chatRoomSettings;
+  ChatRoomValues& room = GameModeChatRooms(mode).m_chatRoomSettings;
   room.publicFlag = EventInt(body, 8);
   room.memberCount = EventInt(body, 12);
   room.memberLimit = EventInt(body, 16);
@@ -171,7 +173,7 @@ void CGameMode::ApplyReplayEvent(std::span<const uint8_t> record) {
     case replayevent::kButton: ApplyButtonEvent(body, kWndMsgCommand); break;
     case replayevent::kDrop: ApplyDropEvent(record.first(fixed)); break;
     case replayevent::kEditTexts: ApplyEditTextsEvent(body); break;
-    case replayevent::kTradeAmount: m_tradeAddAmount = EventInt(body, 0); break;
+    case replayevent::kTradeAmount: GameModeRequestGates(*this).m_tradeAddAmount = EventInt(body, 0); break;
     case replayevent::kChatRoom: ApplyChatRoomEvent(*this, body); break;
     case replayevent::kSkillUse: ApplySkillUseEvent(*this, body); break;
     case replayevent::kWhisper: ApplyWhisperEvent(*this, body); break;

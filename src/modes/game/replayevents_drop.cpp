@@ -5,6 +5,7 @@
 #include "core/lebytes.h"
 #include "core/shell/gamerequestids.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/itemgatestate.h"
 #include "modes/game/replayevents.h"
 #include "network/replaymgr.h"
 #include "platform/clock.h"
@@ -62,16 +63,16 @@ void CGameMode::ApplyDropEvent(std::span<const uint8_t> record) {
   LEReader reader(record.data() + kDropFieldsAt, kUIRecordItemEventSize - kDropFieldsAt);
   m_drag.fields = ReadDropFields(reader);
   if (m_drag.Count() == 1) {
-    m_keepDragOnEnd =
+    GameModeItemGates(*this).m_keepDragOnEnd =
         IsOneOfDrop(windowId, kSingleKeepWindows) && IsOneOfDrop(m_drag.fields.words[kDragWordType], kSingleKeepTypes)
             ? 1
             : 0;
   } else {
-    m_keepDragOnEnd = 1;
+    GameModeItemGates(*this).m_keepDragOnEnd = 1;
   }
   UIWindowMgr* windows = InstanceUIWindowMgr();
   if (UIWindow* target = windows ? windows->FindWindowById(windowId) : nullptr) target->OnDrop(x, y, &m_drag);
-  if (IsOneOfDrop(windowId, kDropReleaseWindows)) m_keepDragOnEnd = 0;
+  if (IsOneOfDrop(windowId, kDropReleaseWindows)) GameModeItemGates(*this).m_keepDragOnEnd = 0;
   HandleMessage(kReqEndDrag, 0, 0, 0, 0);
 }
 

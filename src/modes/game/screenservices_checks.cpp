@@ -17,6 +17,7 @@
 #include "data/msgstringids.h"
 #include "data/msgstringtable.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/itemgatestate.h"
 #include "modes/game/screenservices.h"
 #include "ui/draggeditem.h"
 #include "ui/uimessagebox.h"
@@ -79,7 +80,7 @@ bool IsAmmoDragRefused(CGameMode& mode) {
   CItemRecord ammunition;
   itemLists->GetInventoryItem(ammunition, playerState->m_ammoInventoryIndex);
   if (ammunition.m_index == 0) return false;
-  if (CGameMode::IsReplayPlaying()) mode.m_keepDragOnEnd = 0;
+  if (CGameMode::IsReplayPlaying()) GameModeItemGates(mode).m_keepDragOnEnd = 0;
   mode.HandleMessage(kReqEndDrag, 0, 0, 0, 0);
   if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
     windows->MessageBox(GetMsgString(kMsgAmmoEquipped), UIMessageBox::kKindOk, 1, 1, 0, kAmmoBoxCaption, kAmmoBoxWidth,

@@ -9,6 +9,8 @@
 #include "core/shell/shellstate.h"
 #include "modes/game/followstate.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/requestgatestate.h"
+#include "modes/game/skilltargetingstate.h"
 #include "modes/game/worldinputnames.h"
 #include "platform/clock.h"
 #include "resources/attrres.h"
@@ -33,21 +35,22 @@ bool ShowsOnGround(const CGameActor& actor) {
 
 int CGameMode::ProcessGround(int a) {
   if (ChooseReportArea() || PlaceStall()) return -1;
-  if (m_targetingMode >= 2 && m_targetingMode <= 4) return a;
+  if (GameModeTargeting(*this).m_targetingMode >= 2 && GameModeTargeting(*this).m_targetingMode <= 4) return a;
   int32_t x = 0, y = 0;
   if (!GetCellUnderMouse(x, y)) return a;
   // The companions' move orders and the mercenary's ground skill.
   if (GiveCompanionGroundOrders(x, y, a)) return a;
   const CMouse& mouse = ShellState.Mouse;
   CPlayer* player = m_world ? m_world->m_player : nullptr;
-  if (m_targetingMode == 1 && Pressed(mouse.GetLButton()) && (a == 0 || a == 2)) {
+  if (GameModeTargeting(*this).m_targetingMode == 1 && Pressed(mouse.GetLButton()) && (a == 0 || a == 2)) {
     a = 1;
     if (player) {
-      player->HandleMessage(nullptr, kActorMsgPlayerSkillOnCell, m_targetingSkillId, x, y, 0);
-      player->HandleMessage(nullptr, kActorMsgPlayerSetSkillLevel, m_targetingSkillLevel, 0, 0, 0);
+      player->HandleMessage(nullptr, kActorMsgPlayerSkillOnCell, GameModeTargeting(*this).m_targetingSkillId, x, y, 0);
+      player->HandleMessage(nullptr, kActorMsgPlayerSetSkillLevel, GameModeTargeting(*this).m_targetingSkillLevel, 0, 0,
+                            0);
     }
   }
-  if (IsCtrlHeld() || m_isInputLocked || (a != 0 && a != 2)) return a;
+  if (IsCtrlHeld() || GameModeRequestGates(*this).m_isInputLocked || (a != 0 && a != 2)) return a;
   if (m_isCellHighlightOn) {
     const CAttrCell* cell = m_world && m_world->m_attr ? m_world->m_attr->GetCell(x, y) : nullptr;
     const int32_t type = cell ? cell->type : 1;
@@ -88,7 +91,7 @@ void CGameMode::UpdateGroundCursor() {
     target = m_world->FindActorByCharId(static_cast<int32_t>(FollowState.charId));
     if (!target) return;
     if (ShowsOnGround(*target)) ShowNameBalloon2(target);
-  } else if (m_isActionHeld) {
+  } else if (GameModeRequestGates(*this).m_isActionHeld) {
     target = m_world->FindActorOrPlayer(m_lastAttackTargetId);
     if (!target) return;
     if (target->m_objectType == 0 && ShowsOnGround(*target)) {

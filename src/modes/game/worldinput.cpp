@@ -10,7 +10,9 @@
 #include "core/shell/shellstate.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/npcdialogstate.h"
+#include "modes/game/requestgatestate.h"
 #include "modes/game/screenservices.h"
+#include "modes/game/skilltargetingstate.h"
 #include "modes/game/worldinputnames.h"
 #include "platform/clock.h"
 #include "platform/window.h"
@@ -54,7 +56,7 @@ int CGameMode::ProcessInput() {
   }
   const int answer = r;
   if (r == UIWindowMgr::kPointerClickThrough) r = UIWindowMgr::kPointerOverNothing;
-  if (m_targetingMode != 0) {
+  if (GameModeTargeting(*this).m_targetingMode != 0) {
     if (!m_isQuickSpellWheel && mouse.GetWheel() != 0) {
       HandleMessage(mouse.GetWheel() > 0 ? kReqTargetLevelUp : kReqTargetLevelDown, 1, 0, 0, 0);
     }
@@ -88,10 +90,11 @@ void CGameMode::SnapCursor(const PickEntry* object) {
   m_cursorOffsetX = m_cursorOffsetY = 0;
   if (!object) return;
   InterfaceState* context = ContextInterface();
-  ContextInterface()->UpdateSnapFlag(m_targetingMode == 2 || m_targetingMode == 4);
+  ContextInterface()->UpdateSnapFlag(GameModeTargeting(*this).m_targetingMode == 2 ||
+                                     GameModeTargeting(*this).m_targetingMode == 4);
   if (object->type == kNodeKindPet) return;
   bool snap = false;
-  if (m_targetingSkillId == kSkillOnHomunculus && CGameActor::IsHomunculusJob(object->kind)) {
+  if (GameModeTargeting(*this).m_targetingSkillId == kSkillOnHomunculus && CGameActor::IsHomunculusJob(object->kind)) {
     snap = object->type == kNodeKindCompanion;
   } else {
     snap = (context->m_isMonsterSnap && CGameActor::IsMonsterJob(object->kind)) ||
@@ -105,7 +108,7 @@ void CGameMode::SnapCursor(const PickEntry* object) {
 
 void CGameMode::ClickOnWorld(int r, const PickEntry* object) {
   UIWindowMgr* windows = InstanceUIWindowMgr();
-  const bool blocked = m_isDead || GameModeNpcDialog(*this).m_isNpcTalking ||
+  const bool blocked = GameModeRequestGates(*this).m_isDead || GameModeNpcDialog(*this).m_isNpcTalking ||
                        windows->FindWindowById(kWindowIdExchange) || windows->FindWindowById(kWindowIdStore);
   if (blocked) {
     if (object && r == UIWindowMgr::kPointerOverNothing) ShowHoverName(static_cast<uint32_t>(object->objectId));
@@ -121,13 +124,13 @@ void CGameMode::PressLeftButton() {
   HandleMessage(kReqCancelTargeting, 0, 0, 0, 0);
   const uint32_t now = timeGetTime();
   // The lock of a lost connection holds for 5,000 ms, the press at exactly 5,000 included.
-  if (now - m_inputLockTime > kInputLockMs) m_isInputLocked = 0;
+  if (now - GameModeRequestGates(*this).m_inputLockTime > kInputLockMs) GameModeRequestGates(*this).m_isInputLocked = 0;
   m_lastWalkTime = now;
 }
 
 void CGameMode::SetGroundCursorKind(int r) {
   if (r != UIWindowMgr::kPointerOverNothing) return;
-  if (m_targetingMode != 0) {
+  if (GameModeTargeting(*this).m_targetingMode != 0) {
     SetCursor(kCursorSkillTarget);
     return;
   }

@@ -10,6 +10,7 @@
 #include "contents/emblem/emblemdatamgr.h"
 #include "context/clientcontext.h"
 #include "context/loginrequests.h"
+#include "context/snapshotchunks.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
 #include "core/config/startupstate.h"
@@ -400,8 +401,8 @@ void CLoginMode::StartReplay() {
   context->ClearMirrorItemList();
   context->ClearSecondEquipSlots();
   context->ClearThirdEquipSlots();
-  context->ResetForReplayStart();
-  context->ApplySnapshot3(replay->ReadChunk(3));
+  ResetForReplayStart(*context);
+  ApplySnapshot3(*context, replay->ReadChunk(3));
   char scene[40];
   std::snprintf(scene, sizeof(scene), "%s.rsw", context->m_currentMapName.c_str());
   CModeRunner::ChangeMode(kModeGame, scene);

@@ -11,6 +11,7 @@
 
 #include "app/wiring.h"
 #include "context/clientcontext.h"
+#include "context/levelcaps.h"
 #include "core/lebytes.h"
 #include "core/schedule/timescheduler.h"
 #include "core/schedule/timestamp.h"
@@ -343,19 +344,19 @@ TEST_F(SchedulerTest, TheContextStartsAndStopsTheRankingBoard) {
   InstallLayerHooks();
   CClientContext* context = InstanceCClientContext();
   ASSERT_NE(context, nullptr);
-  context->ShowRankingBoard(0, RankingPacket(1, {150000}, 3));  // none listed: nothing
+  ShowRankingBoard(*context, 0, RankingPacket(1, {150000}, 3));  // none listed: nothing
   EXPECT_EQ(scheduler->Count(), 0u);
-  context->ShowRankingBoard(0x101, RankingPacket(1, {150000}, 3));  // the low byte counts: 1
+  ShowRankingBoard(*context, 0x101, RankingPacket(1, {150000}, 3));  // the low byte counts: 1
   EXPECT_EQ(scheduler->Count(), 1u);
   const size_t lines = Lines().size();
-  context->ShowRankingBoard(1, RankingPacket(2, {150000}, 3));  // the listed board keeps its data
+  ShowRankingBoard(*context, 1, RankingPacket(2, {150000}, 3));  // the listed board keeps its data
   EXPECT_EQ(scheduler->Count(), 1u);
   EXPECT_EQ(Lines().size(), lines);
-  context->ShowRankingBoard(1, std::vector<uint8_t>(87));  // short: refused
-  context->ShowRankingBoard(2, {});
+  ShowRankingBoard(*context, 1, std::vector<uint8_t>(87));  // short: refused
+  ShowRankingBoard(*context, 2, {});
   scheduler->Process();
   EXPECT_EQ(scheduler->Count(), 0u);
-  context->ShowRankingBoard(1, std::vector<uint8_t>(87));
+  ShowRankingBoard(*context, 1, std::vector<uint8_t>(87));
   EXPECT_EQ(scheduler->Count(), 0u) << "a record shorter than 88 bytes starts no board";
   ResetLayerHooks();
   CPlayerNameDictionary::DestroyInstance();

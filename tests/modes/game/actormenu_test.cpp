@@ -12,6 +12,7 @@
 #include "core/shell/shellstate.h"
 #include "data/msgstringtable.h"
 #include "data/whisperblockmgr.h"
+#include "modes/game/actormenustate.h"
 #include "support/context_fixture.h"
 #include "support/gamemode_fixture.h"
 #include "support/window_makers.h"
@@ -124,9 +125,9 @@ TEST_F(ActorMenu, ARightReleaseOnACharacterOpensItsMenuAtThePointer) {
   const auto rows = Open(Node(kOtherId, 0));
   EXPECT_EQ(rows, (std::vector<std::string>{"m1360 Bob", "m391 Bob", "-", "m360 Bob", "m358 Bob", "m2808 Bob", "-",
                                             "m315 Bob", "-", rows.back()}));
-  EXPECT_EQ(mode->m_menuCommands, (std::vector<int32_t>{42, 4, 20, 10, 58, 12, 57}));
+  EXPECT_EQ(GameModeActorMenu(*mode).m_menuCommands, (std::vector<int32_t>{42, 4, 20, 10, 58, 12, 57}));
   EXPECT_EQ(rows.back().rfind("[C-Code] : ", 0), 0u);
-  EXPECT_EQ(mode->m_menuTargetId, static_cast<uint32_t>(kOtherId));
+  EXPECT_EQ(GameModeActorMenu(*mode).m_menuTargetId, static_cast<uint32_t>(kOtherId));
   EXPECT_TRUE(menu.fitted);
   EXPECT_EQ(menu.x, kX + 1);
   EXPECT_EQ(menu.y, kY + 1);
@@ -157,9 +158,11 @@ TEST_F(ActorMenu, AnAdministratorGetsAMenuForAnUnknownNameAndItsOwnRows) {
   AddCharacter(kOtherId, "");
   const auto rows = Open(Node(kOtherId, 0));
   ASSERT_FALSE(rows.empty());
-  EXPECT_EQ(mode->m_menuCommands.front(), 28);
+  EXPECT_EQ(GameModeActorMenu(*mode).m_menuCommands.front(), 28);
   for (int32_t command : {44, 23, 24, 35, 34}) {
-    EXPECT_NE(std::find(mode->m_menuCommands.begin(), mode->m_menuCommands.end(), command), mode->m_menuCommands.end())
+    EXPECT_NE(std::find(GameModeActorMenu(*mode).m_menuCommands.begin(), GameModeActorMenu(*mode).m_menuCommands.end(),
+                        command),
+              GameModeActorMenu(*mode).m_menuCommands.end())
         << command;
   }
 }
@@ -185,7 +188,7 @@ TEST_F(ActorMenu, APetThatIsNotOnesOwnOpensNoMenu) {
   EXPECT_TRUE(Open(Node(3000, 1002, 3)).empty());
   context->m_petId = 3000;
   Open(Node(3000, 1002, 3));
-  EXPECT_EQ(mode->m_menuCommands, (std::vector<int32_t>{33, 29, 30, 32, 31}));
+  EXPECT_EQ(GameModeActorMenu(*mode).m_menuCommands, (std::vector<int32_t>{33, 29, 30, 32, 31}));
 }
 
 TEST_F(ActorMenu, TheOwnHomunculusAndMercenaryGetTheirRows) {
@@ -194,10 +197,10 @@ TEST_F(ActorMenu, TheOwnHomunculusAndMercenaryGetTheirRows) {
   context->m_homunId = 4000;
   context->m_mercId = 4001;
   Open(Node(4000, 6001, 4));
-  EXPECT_EQ(mode->m_menuCommands, (std::vector<int32_t>{37, 38, 39}));
+  EXPECT_EQ(GameModeActorMenu(*mode).m_menuCommands, (std::vector<int32_t>{37, 38, 39}));
   Open(Node(4001, 6030, 4));
-  EXPECT_EQ(mode->m_menuCommands, (std::vector<int32_t>{40, 41}));
-  EXPECT_EQ(mode->m_menuTargetId, 4001u);
+  EXPECT_EQ(GameModeActorMenu(*mode).m_menuCommands, (std::vector<int32_t>{40, 41}));
+  EXPECT_EQ(GameModeActorMenu(*mode).m_menuTargetId, 4001u);
 }
 
 TEST_F(ActorMenu, AStallGetsOnlyTheAdministratorsCloseRow) {
@@ -206,7 +209,7 @@ TEST_F(ActorMenu, AStallGetsOnlyTheAdministratorsCloseRow) {
   EXPECT_TRUE(Open(Node(kOtherId, 0)).empty());
   ClientInfo.AdminAccountIds = {static_cast<int32_t>(kOwnId)};
   Open(Node(kOtherId, 0));
-  EXPECT_EQ(mode->m_menuCommands, std::vector<int32_t>{65});
+  EXPECT_EQ(GameModeActorMenu(*mode).m_menuCommands, std::vector<int32_t>{65});
 }
 
 TEST_F(ActorMenu, GuildAndPartyRowsFollowThePlayersRights) {
@@ -220,12 +223,16 @@ TEST_F(ActorMenu, GuildAndPartyRowsFollowThePlayersRights) {
   context->m_party.m_partyList.push_back(member);
   Open(Node(kOtherId, 0));
   const std::vector<int32_t> expected{42, 4, 5, 22, 25, 26, 20, 10, 58, 12, 57};
-  EXPECT_EQ(mode->m_menuCommands, expected);
+  EXPECT_EQ(GameModeActorMenu(*mode).m_menuCommands, expected);
   // A blocked name offers the unblock row and no friend row.
   InstanceCWhisperBlockMgr()->Add("Bob");
   Open(Node(kOtherId, 0));
-  EXPECT_EQ(std::count(mode->m_menuCommands.begin(), mode->m_menuCommands.end(), 13), 1);
-  EXPECT_EQ(std::count(mode->m_menuCommands.begin(), mode->m_menuCommands.end(), 10), 0);
+  EXPECT_EQ(
+      std::count(GameModeActorMenu(*mode).m_menuCommands.begin(), GameModeActorMenu(*mode).m_menuCommands.end(), 13),
+      1);
+  EXPECT_EQ(
+      std::count(GameModeActorMenu(*mode).m_menuCommands.begin(), GameModeActorMenu(*mode).m_menuCommands.end(), 10),
+      0);
 }
 
 TEST_F(ActorMenu, TheSeparatorBeforeTheIdCodeComesEvenWithoutTheRow) {
@@ -236,7 +243,9 @@ TEST_F(ActorMenu, TheSeparatorBeforeTheIdCodeComesEvenWithoutTheRow) {
   const auto rows = Open(Node(kOtherId, 0));
   ASSERT_FALSE(rows.empty());
   EXPECT_EQ(rows.back(), "-");
-  EXPECT_EQ(std::count(mode->m_menuCommands.begin(), mode->m_menuCommands.end(), 57), 0);
+  EXPECT_EQ(
+      std::count(GameModeActorMenu(*mode).m_menuCommands.begin(), GameModeActorMenu(*mode).m_menuCommands.end(), 57),
+      0);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "core/shell/shellstate.h"
 #include "modes/game/camerastate.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/skilltargetingstate.h"
 #include "platform/wintypes.h"
 #include "support/context_fixture.h"
 #include "support/gamemode_fixture.h"
@@ -319,12 +320,12 @@ TEST_F(CameraControl, TheWheelZoomsOnceEvery16MsAndOverWindowsOnlyWithCtrl) {
   Wheel(-1, 1);
   EXPECT_FLOAT_EQ(view->m_targetPitch, -65.0f);
   // Targeting a skill: the wheel is the skill level's.
-  mode->m_targetingMode = 1;
+  GameModeTargeting(*mode).m_targetingMode = 1;
   Keys(false, false);
   Wheel(1);
   EXPECT_FLOAT_EQ(view->m_targetDistance, 400.0f);
   EXPECT_FLOAT_EQ(view->m_targetPitch, -65.0f);
-  mode->m_targetingMode = 0;
+  GameModeTargeting(*mode).m_targetingMode = 0;
 }
 
 TEST_F(CameraControl, IndoorWheelTiltsEndAtMinus60WithoutCtrl) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "context/clientcontext.h"
+#include "context/optionoperations.h"
 #include "context/screenstate.h"
 #include "data/msgstringids.h"
 #include "data/msgstringtable.h"
@@ -95,7 +96,7 @@ TEST_F(MapCamera, AFirstRunStartsAtTheUsualSlant) {
         c.saved;
     ASSERT_TRUE(kestest::UseContextScript(*InstanceCClientContext(), script.c_str()));
     ScreenState.Reset();
-    InstanceCClientContext()->LoadOptions();
+    LoadOptions(*InstanceCClientContext());
     Visit("out.rsw", c.outdoor, c.outdoor, 0.0f);
     Visit("in.rsw", c.indoor, c.indoor, 45.0f);
     ExpectKept(c.outdoor, c.indoor);

@@ -15,6 +15,7 @@
 #include "core/shell/moderunner.h"
 #include "data/msgstringtable.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/requestgatestate.h"
 #include "network/connection.h"
 #include "support/scripted_mode.h"
 #include "support/ui_harness.h"
@@ -120,7 +121,7 @@ TEST_F(GameFrame, ALostConnectionShowsItsBoxOnceAndTheLoginWindowFollowsTheAnswe
         seen = box;
         ++boxes;
         boxLines = box->Lines();
-        inputLocked = mode.m_isInputLocked;
+        inputLocked = GameModeRequestGates(mode).m_isInputLocked;
       }
       // The box stays up for a few frames of the mode before the user presses OK.
       if (++framesUnderBox == 5) box->HandleMessage(nullptr, kWndMsgCommand, kBtnOk, 0, 0, 0);
@@ -144,7 +145,7 @@ TEST_F(GameFrame, AClosedConnectionWithoutALossShowsNoBox) {
   CGameMode mode;
   for (int i = 0; i < 3; ++i) mode.UpdateFrame();
   EXPECT_EQ(Manager().GetModalWindow(), nullptr);
-  EXPECT_EQ(mode.m_isInputLocked, 0);
+  EXPECT_EQ(GameModeRequestGates(mode).m_isInputLocked, 0);
   EXPECT_EQ(mode.m_isRunning, 1);
 }
 

@@ -9,6 +9,7 @@
 #include "actors/mousepointer.h"
 #include "core/lebytes.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/requestgatestate.h"
 #include "modes/game/requests/gamerequests.h"
 #include "modes/game/requests/requestservices.h"
 #include "network/connection.h"
@@ -40,7 +41,7 @@ TEST_F(GameRequests, TheNoOpIdsAnswerZeroAndChangeNothing) {
     EXPECT_EQ(mode.HandleMessage(id, 1, 2, 3, 4), 0) << id;
   }
   EXPECT_EQ(mode.m_screenshotRequested, 0);
-  EXPECT_TRUE(mode.m_actorReports.empty());
+  EXPECT_TRUE(GameModeRequestGates(mode).m_actorReports.empty());
 }
 
 // What the no-op ids send, seen by a server: the marker request 161 that follows them comes first.
@@ -101,15 +102,15 @@ TEST_F(GameRequests, MapNameReportsAndTheHeldAction) {
   mode.HandleMessage(12, 5, 6, 7, 0);
   mode.HandleMessage(12, 8, 1, 1, 0);
   mode.HandleMessage(13, 5, 0, 0, 0);
-  ASSERT_EQ(mode.m_actorReports.size(), 1u);
-  EXPECT_EQ(mode.m_actorReports.at(8), std::make_pair(1, 1));
-  mode.m_heldPcTargetId = mode.m_heldMobTargetId = 4;
+  ASSERT_EQ(GameModeRequestGates(mode).m_actorReports.size(), 1u);
+  EXPECT_EQ(GameModeRequestGates(mode).m_actorReports.at(8), std::make_pair(1, 1));
+  GameModeRequestGates(mode).m_heldPcTargetId = GameModeRequestGates(mode).m_heldMobTargetId = 4;
   mode.HandleMessage(26, 1, 0, 0, 0);
-  EXPECT_EQ(mode.m_isActionHeld, 1);
-  EXPECT_EQ(mode.m_heldPcTargetId, 4);
+  EXPECT_EQ(GameModeRequestGates(mode).m_isActionHeld, 1);
+  EXPECT_EQ(GameModeRequestGates(mode).m_heldPcTargetId, 4);
   mode.HandleMessage(26, 0, 0, 0, 0);
-  EXPECT_EQ(mode.m_isActionHeld, 0);
-  EXPECT_EQ(mode.m_heldPcTargetId + mode.m_heldMobTargetId, 0);
+  EXPECT_EQ(GameModeRequestGates(mode).m_isActionHeld, 0);
+  EXPECT_EQ(GameModeRequestGates(mode).m_heldPcTargetId + GameModeRequestGates(mode).m_heldMobTargetId, 0);
 }
 
 TEST_F(GameRequests, ThePointerRequestsReachTheGroundPointer) {

@@ -26,6 +26,7 @@
 #include "modes/game/mapserverswitch.h"
 #include "modes/game/packets/mapserver.h"
 #include "modes/game/packets/packedmoves.h"
+#include "modes/game/requestgatestate.h"
 #include "network/connection.h"
 #include "network/packetids.h"
 #include "platform/socket.h"
@@ -155,8 +156,8 @@ TEST_F(MapServerSwitch, TheNewServerTakesThePlayerAfterThePauseAndThenTheHeldPac
   EXPECT_STREQ(login.mapServer.ip, "127.0.0.1");
   EXPECT_EQ(static_cast<uint16_t>(login.mapServer.port), b.Port());
   EXPECT_EQ(mode->m_connected, 1);
-  EXPECT_EQ(mode->m_isInputLocked, 1);
-  EXPECT_EQ(mode->m_inputLockTime, clock.Milliseconds());
+  EXPECT_EQ(GameModeRequestGates(*mode).m_isInputLocked, 1);
+  EXPECT_EQ(GameModeRequestGates(*mode).m_inputLockTime, clock.Milliseconds());
   EXPECT_EQ(Count(static_cast<int>(kPlayerId), kActorMsgPlayerStand), 1);
   ASSERT_NE(WaitWindow(), nullptr);
   EXPECT_TRUE(InstanceCKesConnection()->IsHeld());
@@ -283,7 +284,7 @@ TEST_F(MapServerSwitch, AMapNameThatIsNoPlainFileNameChangesNothing) {
     EXPECT_STREQ(context->m_login.mapName, "prontera") << name;
     EXPECT_EQ(context->m_login.playerX, 150) << name;
     EXPECT_EQ(std::memcmp(&context->m_login.mapServer, &before, sizeof(before)), 0) << name;
-    EXPECT_EQ(mode->m_isInputLocked, 0) << name;
+    EXPECT_EQ(GameModeRequestGates(*mode).m_isInputLocked, 0) << name;
     EXPECT_EQ(Count(static_cast<int>(kPlayerId), kActorMsgPlayerStand), 0) << name;
     EXPECT_EQ(BoxText(), "connect failed") << name;
     EXPECT_TRUE(BackToLoginAsked()) << name;

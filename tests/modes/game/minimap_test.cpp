@@ -16,6 +16,7 @@
 #include "context/minimapvalues.h"
 #include "data/towninfomgr.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/mapnoticemarks.h"
 #include "modes/game/packets/mapentry.h"
 #include "modes/game/screenoverlaystate.h"
 #include "platform/clock.h"
@@ -249,8 +250,8 @@ TEST_F(CornerMinimap, ThePlayersCellIsReportedOnlyWhenItChanges) {
   EXPECT_EQ(separate->Take(464), (std::vector<MinimapNotingWindow::Noted>{{464, 51, 50, 0, 0}}));
   EXPECT_EQ(frame->invalidations, 2);
   // The boss likewise, while the player's status shows it.
-  mode->m_bossX = 20;
-  mode->m_bossY = 30;
+  GameModeMapNotices(*mode).m_bossX = 20;
+  GameModeMapNotices(*mode).m_bossY = 30;
   Draw();
   EXPECT_TRUE(separate->Take(465).empty());
   mode->m_isBossMarkShown = 1;

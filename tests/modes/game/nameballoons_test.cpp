@@ -7,6 +7,8 @@
 #include "context/screenstate.h"
 #include "core/config/clientinfo.h"
 #include "data/skillinforecord.h"
+#include "modes/game/requestgatestate.h"
+#include "modes/game/skilltargetingstate.h"
 #include "support/context_fixture.h"
 #include "support/gamemode_fixture.h"
 #include "ui/controls/balloontext.h"
@@ -156,8 +158,8 @@ TEST_F(NameBalloons, TheTargetingBalloonsNameTheSkillAndAskForATarget) {
   };
   for (const Case& c : {Case{20001, "Be my Baby"}, Case{10000, "Capture Monster"}, Case{20000, "Please Marry Me"},
                         Case{295, "????"}, Case{297, "????"}, Case{296, GetSkillName(296)}}) {
-    mode->m_targetingMode = 2;
-    mode->m_targetingSkillId = c.skill;
+    GameModeTargeting(*mode).m_targetingMode = 2;
+    GameModeTargeting(*mode).m_targetingSkillId = c.skill;
     mode->UpdateBalloons();
     UITransBalloonText* name = mode->m_targetingNameBalloon;
     ASSERT_NE(name, nullptr);
@@ -168,7 +170,7 @@ TEST_F(NameBalloons, TheTargetingBalloonsNameTheSkillAndAskForATarget) {
     ASSERT_NE(mode->m_targetingHintBalloon, nullptr);
     EXPECT_EQ(mode->m_targetingHintBalloon->GetY(), 640);
   }
-  mode->m_targetingMode = 0;
+  GameModeTargeting(*mode).m_targetingMode = 0;
   mode->UpdateBalloons();
   EXPECT_EQ(mode->m_targetingNameBalloon, nullptr);
   EXPECT_EQ(mode->m_targetingHintBalloon, nullptr);
@@ -212,7 +214,7 @@ TEST_F(NameBalloons, ThePointerAndTheHeldAttackFillTheBalloons) {
   mode->ProcessPointer(0, &node);
   EXPECT_EQ(HoverText(), "Poring");
   // Attacking a character keeps its name in the second balloon.
-  mode->m_isActionHeld = 1;
+  GameModeRequestGates(*mode).m_isActionHeld = 1;
   mode->m_lastAttackTargetId = kActorId + 1;
   mode->UpdateGroundCursor();
   ASSERT_NE(mode->m_hoverBalloon2, nullptr);

@@ -14,6 +14,7 @@
 #include "core/shell/shellstate.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/screenoverlaystate.h"
+#include "modes/game/skilltargetingstate.h"
 #include "platform/clock.h"
 #include "resources/actres.h"
 #include "resources/resourcecache.h"
@@ -284,11 +285,11 @@ TEST_F(NumberOverlays, TheAimedLevelStandsRightOfThePointerAtDoubleScale) {
   ShellState.Mouse.SetY(200);
   mode->DrawTargetSkillLevel();
   EXPECT_TRUE(Glyphs(2.0f).empty());  // nothing aimed
-  mode->m_targetingMode = 1;
-  mode->m_targetingSkillLevel = 10;
+  GameModeTargeting(*mode).m_targetingMode = 1;
+  GameModeTargeting(*mode).m_targetingSkillLevel = 10;
   mode->DrawTargetSkillLevel();
   EXPECT_EQ(Glyphs(2.0f), (std::vector<Glyph>{G(0, 340, 200, 0xFAFFFFFF), G(1, 324, 200, 0xFAFFFFFF)}));
-  mode->m_targetingSkillLevel = 7;
+  GameModeTargeting(*mode).m_targetingSkillLevel = 7;
   mode->DrawTargetSkillLevel();
   EXPECT_EQ(Glyphs(2.0f), (std::vector<Glyph>{G(7, 324, 200, 0xFAFFFFFF)}));
   EXPECT_EQ(ScreenOverlayState.skillLevel.level, 7);

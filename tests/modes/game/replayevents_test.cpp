@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "core/lebytes.h"
+#include "modes/game/chatroomstate.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/itemgatestate.h"
 #include "modes/game/replayevents.h"
 #include "navigation/navimgr.h"
 #include "network/replaymgr.h"
@@ -186,18 +188,18 @@ TEST_F(ReplayEvents, ChatRoomTextsAreHeldToTheirBuffers) {
     return Event(904, body);
   };
   mode.ApplyReplayEvent(room("Trade here", "pw"));
-  EXPECT_EQ(mode.m_chatRoomSettings.title, "Trade here");
-  EXPECT_EQ(mode.m_chatRoomSettings.password, "pw");
-  EXPECT_EQ(mode.m_chatRoomSettings.memberLimit, 20);
-  EXPECT_EQ(mode.m_chatRoomSettings.roomId, 99);
+  EXPECT_EQ(GameModeChatRooms(mode).m_chatRoomSettings.title, "Trade here");
+  EXPECT_EQ(GameModeChatRooms(mode).m_chatRoomSettings.password, "pw");
+  EXPECT_EQ(GameModeChatRooms(mode).m_chatRoomSettings.memberLimit, 20);
+  EXPECT_EQ(GameModeChatRooms(mode).m_chatRoomSettings.roomId, 99);
   for (const Bytes& bad : {room(std::string(200, 't'), ""), room(std::string(199, 't'), std::string(150, 'p'))}) {
     mode.ApplyReplayEvent(bad);
-    EXPECT_EQ(mode.m_chatRoomSettings.title, "Trade here");
+    EXPECT_EQ(GameModeChatRooms(mode).m_chatRoomSettings.title, "Trade here");
   }
   Bytes lengthsPastTheRecord = room("abc", "");
   StoreLE32(lengthsPastTheRecord.data() + 6, 100);
   mode.ApplyReplayEvent(lengthsPastTheRecord);
-  EXPECT_EQ(mode.m_chatRoomSettings.title, "Trade here");
+  EXPECT_EQ(GameModeChatRooms(mode).m_chatRoomSettings.title, "Trade here");
 }
 
 TEST_F(ReplayEvents, WhisperNamesEndWithinTheirField) {
@@ -258,7 +260,7 @@ TEST_F(ReplayEvents, ADropCopiesTheDragAndEndsIt) {
   EXPECT_EQ(storage->drops[0], std::make_pair(12, 34));
   EXPECT_EQ(mode.m_drag.Index(), 5);
   EXPECT_EQ(mode.m_drag.fields.texts[kDragTextName], "501");
-  EXPECT_EQ(mode.m_keepDragOnEnd, 0);
+  EXPECT_EQ(GameModeItemGates(mode).m_keepDragOnEnd, 0);
   ASSERT_FALSE(mode.requests.empty());
   EXPECT_EQ(mode.requests.back().message, 18);
 }
@@ -299,8 +301,8 @@ TEST_F(ReplayEvents, TheModeRecordsOneSkillUseAndChatRooms) {
   ASSERT_EQ(written.size(), 2u);
   EXPECT_EQ(written[1].size(), 4u + 1 + 30);
   player.ApplyReplayEvent(written[1]);
-  EXPECT_EQ(player.m_chatRoomSettings.title, "Sale");
-  EXPECT_EQ(player.m_chatRoomSettings.memberLimit, 10);
+  EXPECT_EQ(GameModeChatRooms(player).m_chatRoomSettings.title, "Sale");
+  EXPECT_EQ(GameModeChatRooms(player).m_chatRoomSettings.memberLimit, 10);
   room.title.assign(300, 't');
   mode.RecordChatRoomEvent(room);
   EXPECT_EQ(written.size(), 2u) << "a title past playback's buffer is not recorded";

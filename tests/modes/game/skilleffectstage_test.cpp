@@ -2,6 +2,7 @@
 // launches attach to the actor and take the aim and value messages, class effects are found again
 // by their master, and a skill's hit row plays through the context onto the actor.
 #include "modes/game/skilleffectstage.h"
+#include "context/skillpresentation.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,7 @@ TEST_F(SkillEffectStageTest, LaunchesAttachAndTakeTheirMessages) {
   ActorEffectView viewA(a);
   ActorEffectView viewB(b);
   kestest::ScopedClientContext context;
-  context->PlaySkillHitEffects(56, 4, &viewA, &viewB);  // A:148+L>A
+  PlaySkillHitEffects(*context, 56, 4, &viewA, &viewB);  // A:148+L>A
   ASSERT_TRUE(a.HasEffect(148));
   const CKesEffect* effect = a.m_effectList.back();
   ASSERT_EQ(effect->m_messages.size(), 2u);

@@ -20,6 +20,8 @@
 #include "core/shell/shellstate.h"
 #include "data/msgstringtable.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/requestgatestate.h"
+#include "modes/game/skilltargetingstate.h"
 #include "modes/game/weightstate.h"
 #include "modes/game/worldinputnames.h"
 #include "network/connection.h"
@@ -281,18 +283,18 @@ TEST_F(GroundInput, ShiftOrSittingOnlyTurnsThePlayerToTheCell) {
 }
 
 TEST_F(GroundInput, APressClearsTheInputLockOnlyAfter5000Ms) {
-  mode->m_isInputLocked = 1;
-  mode->m_inputLockTime = timeGetTime();
+  GameModeRequestGates(*mode).m_isInputLocked = 1;
+  GameModeRequestGates(*mode).m_inputLockTime = timeGetTime();
   clock.Advance(5000 - 16);
   Post(WM_LBUTTONDOWN, MK_LBUTTON);
   Step();  // at 5,000 ms exactly
-  EXPECT_EQ(mode->m_isInputLocked, 1);
+  EXPECT_EQ(GameModeRequestGates(*mode).m_isInputLocked, 1);
   EXPECT_TRUE(Take(17).empty());
   Post(WM_LBUTTONUP);
   Step(1000);
   Post(WM_LBUTTONDOWN, MK_LBUTTON);
   Step();
-  EXPECT_EQ(mode->m_isInputLocked, 0);
+  EXPECT_EQ(GameModeRequestGates(*mode).m_isInputLocked, 0);
 }
 
 TEST_F(GroundInput, ShiftOverAMonsterDoesNotAttackButNoShiftDoes) {
@@ -332,7 +334,7 @@ TEST_F(GroundInput, ThePointerRestingOnAMonsterOrACharacterKeepsItsNameBalloon) 
   };
   // The monster is held from the first step on; its balloon stays over every step that follows.
   Place(kMonsterId, 1002, 0, window.cursor.x, window.cursor.y);
-  rests(kMonsterId, mode->m_heldMobTargetId);
+  rests(kMonsterId, GameModeRequestGates(*mode).m_heldMobTargetId);
   // A character held the same way keeps its balloon until the pointer moves off it (the balloon of
   // another id than the last one's is filled on the call after the first).
   ActorPickRoot().Clear();
@@ -341,11 +343,11 @@ TEST_F(GroundInput, ThePointerRestingOnAMonsterOrACharacterKeepsItsNameBalloon) 
   Step();
   Place(kCharacterId, 0, 0, window.cursor.x, window.cursor.y);
   Step();
-  rests(kCharacterId, mode->m_heldPcTargetId);
+  rests(kCharacterId, GameModeRequestGates(*mode).m_heldPcTargetId);
   ActorPickRoot().Clear();
   MoveTo(window.cursor.x + 100, window.cursor.y);
   Step();
-  EXPECT_EQ(mode->m_heldPcTargetId, 0);
+  EXPECT_EQ(GameModeRequestGates(*mode).m_heldPcTargetId, 0);
   Step();
   EXPECT_EQ(mode->m_hoverBalloon, nullptr);
 }
@@ -391,8 +393,8 @@ TEST_F(GroundInput, OverweightRefusesAttacksWithLine307ButSkill10000Passes) {
   mode->RequestAttack(kMonsterId, 1);
   EXPECT_EQ(Take(10).size(), 1u);
   mode->m_weight.m_weight = 900;
-  mode->m_targetingMode = 2;
-  mode->m_targetingSkillId = 10000;
+  GameModeTargeting(*mode).m_targetingMode = 2;
+  GameModeTargeting(*mode).m_targetingSkillId = 10000;
   trace.clear();
   mode->RequestAttack(kMonsterId, 1);
   EXPECT_EQ(Take(41).size(), 1u);
@@ -674,8 +676,8 @@ TEST_F(CompanionRules, AMercenaryNeedsShiftOrAPvpMapAndOnesOwnOnlyInMode4) {
   context->m_mercId = kMercenaryId;
   EXPECT_TRUE(Click().empty());
   // A skill chosen for oneself (mode 4) may go to one's own mercenary.
-  mode->m_targetingMode = 4;
-  mode->m_targetingSkillId = 28;
+  GameModeTargeting(*mode).m_targetingMode = 4;
+  GameModeTargeting(*mode).m_targetingSkillId = 28;
   Click();
   const auto skills = Take(41);
   ASSERT_EQ(skills.size(), 1u);
@@ -792,9 +794,9 @@ TEST_F(CompanionOrders, AltLeftMovesTheMercenaryAndOrdersItOnASecondClickOnAMons
 
 TEST_F(CompanionOrders, AMercenaryGroundSkillGoesToTheMercenaryNotThePlayer) {
   context->m_mercActive = 1;
-  mode->m_targetingMode = 1;
-  mode->m_targetingSkillId = 8208;
-  mode->m_targetingSkillLevel = 3;
+  GameModeTargeting(*mode).m_targetingMode = 1;
+  GameModeTargeting(*mode).m_targetingSkillId = 8208;
+  GameModeTargeting(*mode).m_targetingSkillLevel = 3;
   Post(WM_LBUTTONDOWN, MK_LBUTTON);
   Step();
   EXPECT_EQ(*mercenary->GetRecordA(1), Record(8, 12, 7, 3, 8208, 0));
@@ -805,8 +807,8 @@ TEST_F(CompanionOrders, AMercenaryGroundSkillGoesToTheMercenaryNotThePlayer) {
   mercenary->SetRecordA({}, 1);
   mercenary->m_state = 2;
   // The click above ended the targeting, skill and level with it.
-  mode->m_targetingMode = 1;
-  mode->m_targetingSkillId = 8208;
+  GameModeTargeting(*mode).m_targetingMode = 1;
+  GameModeTargeting(*mode).m_targetingSkillId = 8208;
   Post(WM_LBUTTONDOWN, MK_LBUTTON);
   Step();
   EXPECT_EQ((*mercenary->GetRecordA(1))[0], 0);
@@ -818,16 +820,16 @@ TEST_F(CompanionOrders, TargetedCompanionSkillsOnAMonsterGoToTheirCompanion) {
   context->m_mercActive = 1;
   AddTraced(kMonsterId, 1002);
   Place(kMonsterId, 1002, 0, window.cursor.x, window.cursor.y);
-  mode->m_targetingMode = 2;
-  mode->m_targetingSkillId = 8009;
-  mode->m_targetingSkillLevel = 2;
+  GameModeTargeting(*mode).m_targetingMode = 2;
+  GameModeTargeting(*mode).m_targetingSkillId = 8009;
+  GameModeTargeting(*mode).m_targetingSkillLevel = 2;
   PressLeft();
   EXPECT_EQ(*homunculus->GetRecordA(0), Record(7, 0, 0, 2, 8009, kMonsterId));
   EXPECT_TRUE(Take(kActorMsgPlayerSkillOnActor).empty());
   EXPECT_TRUE(Take(10).empty());
-  mode->m_targetingMode = 2;
-  mode->m_targetingSkillId = 8208;
-  mode->m_targetingSkillLevel = 5;
+  GameModeTargeting(*mode).m_targetingMode = 2;
+  GameModeTargeting(*mode).m_targetingSkillId = 8208;
+  GameModeTargeting(*mode).m_targetingSkillLevel = 5;
   PressLeft();
   EXPECT_EQ(*mercenary->GetRecordA(1), Record(7, 0, 0, 5, 8208, kMonsterId));
   EXPECT_TRUE(Take(kActorMsgPlayerSkillOnActor).empty());
@@ -838,18 +840,18 @@ TEST_F(CompanionOrders, ACompanionSkillOnACharacterFallsToThePlayerWhenNoCompani
   AddTraced(kOtherId, 4);
   Place(kOtherId, 4, 0, window.cursor.x, window.cursor.y);
   mode->GetWorld()->m_mapRuleFlags[0] = 1;
-  mode->m_targetingMode = 2;
-  mode->m_targetingSkillId = 8009;
-  mode->m_targetingSkillLevel = 1;
+  GameModeTargeting(*mode).m_targetingMode = 2;
+  GameModeTargeting(*mode).m_targetingSkillId = 8009;
+  GameModeTargeting(*mode).m_targetingSkillLevel = 1;
   // No homunculus: the player casts it.
   PressLeft();
   EXPECT_EQ(Take(kActorMsgPlayerSkillOnActor).size(), 1u);
   trace.clear();
   mode->HandleMessage(26, 0, 0, 0, 0);
   WorldState.HasHomunculus = 1;
-  mode->m_targetingMode = 2;
-  mode->m_targetingSkillId = 8009;
-  mode->m_targetingSkillLevel = 1;
+  GameModeTargeting(*mode).m_targetingMode = 2;
+  GameModeTargeting(*mode).m_targetingSkillId = 8009;
+  GameModeTargeting(*mode).m_targetingSkillLevel = 1;
   PressLeft();
   EXPECT_EQ(*homunculus->GetRecordA(0), Record(7, 0, 0, 1, 8009, kOtherId));
   EXPECT_TRUE(Take(kActorMsgPlayerSkillOnActor).empty());
@@ -883,12 +885,12 @@ TEST_F(CompanionOwners, AHomunculusOfAGuildMateOrAllyIsNoTarget) {
     owner->SetGuildId(guild);
     Step();
     EXPECT_EQ(mode->m_cursorKind, worldinput::kCursorNormal) << guild;
-    EXPECT_EQ(mode->m_heldMobTargetId, 0) << guild;
+    EXPECT_EQ(GameModeRequestGates(*mode).m_heldMobTargetId, 0) << guild;
   }
   owner->SetGuildId(99);
   Step();
   EXPECT_EQ(mode->m_cursorKind, worldinput::kCursorAttack);
-  EXPECT_EQ(mode->m_heldMobTargetId, kHomunculusId);
+  EXPECT_EQ(GameModeRequestGates(*mode).m_heldMobTargetId, kHomunculusId);
 }
 
 TEST_F(CompanionOwners, AMercenaryIsJudgedByItsOwnersGuild) {
@@ -896,25 +898,25 @@ TEST_F(CompanionOwners, AMercenaryIsJudgedByItsOwnersGuild) {
   owner->SetGuildId(77);
   Step();
   EXPECT_EQ(mode->m_cursorKind, worldinput::kCursorNormal);
-  EXPECT_EQ(mode->m_heldPcTargetId, 0);
+  EXPECT_EQ(GameModeRequestGates(*mode).m_heldPcTargetId, 0);
   // A support skill of non-zero display kind may still be cast on it: it is the pointed target.
-  mode->m_targetingMode = 2;
-  mode->m_targetingSkillId = 28;
+  GameModeTargeting(*mode).m_targetingMode = 2;
+  GameModeTargeting(*mode).m_targetingSkillId = 28;
   Step();
-  EXPECT_EQ(mode->m_heldPcTargetId, kMercenaryId);
-  mode->m_targetingMode = 0;
-  mode->m_targetingSkillId = 0;
-  mode->m_heldPcTargetId = 0;
+  EXPECT_EQ(GameModeRequestGates(*mode).m_heldPcTargetId, kMercenaryId);
+  GameModeTargeting(*mode).m_targetingMode = 0;
+  GameModeTargeting(*mode).m_targetingSkillId = 0;
+  GameModeRequestGates(*mode).m_heldPcTargetId = 0;
   owner->SetGuildId(99);
   Step();
   EXPECT_EQ(mode->m_cursorKind, worldinput::kCursorAttack);
-  EXPECT_EQ(mode->m_heldPcTargetId, kMercenaryId);
+  EXPECT_EQ(GameModeRequestGates(*mode).m_heldPcTargetId, kMercenaryId);
 }
 
 TEST_F(CompanionOwners, AHeldCompanionIsAttackedOnlyWhenItsOwnerIsNoFriend) {
   Companion(kMercenaryId, 6017, kObjectTypeMercenary);
   owner->SetGuildId(88);
-  mode->m_heldPcTargetId = kMercenaryId;
+  GameModeRequestGates(*mode).m_heldPcTargetId = kMercenaryId;
   trace.clear();
   Post(WM_LBUTTONDOWN, MK_LBUTTON);
   Step();
@@ -922,7 +924,7 @@ TEST_F(CompanionOwners, AHeldCompanionIsAttackedOnlyWhenItsOwnerIsNoFriend) {
   Post(WM_LBUTTONUP);
   Step(1000);
   owner->SetGuildId(99);
-  mode->m_heldPcTargetId = kMercenaryId;
+  GameModeRequestGates(*mode).m_heldPcTargetId = kMercenaryId;
   Post(WM_LBUTTONDOWN, MK_LBUTTON);
   Step();
   const auto attacks = Take(10);
@@ -937,8 +939,8 @@ TEST_F(CompanionOwners, APartyListClickOnAGuildWarMapTargetsOnlyMembersOfOtherGu
     Post(WM_LBUTTONDOWN, MK_LBUTTON);
     Step();
     // The press has cancelled any targeting: the party window's skill is chosen after it.
-    mode->m_targetingMode = 2;
-    mode->m_targetingSkillId = skill;
+    GameModeTargeting(*mode).m_targetingMode = 2;
+    GameModeTargeting(*mode).m_targetingSkillId = skill;
     trace.clear();
     mode->TargetFromPartyList(kMemberId);
     Post(WM_LBUTTONUP);

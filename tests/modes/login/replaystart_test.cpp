@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "context/clientcontext.h"
+#include "context/snapshotchunks.h"
 #include "core/config/startupstate.h"
 #include "core/shell/loginmessageids.h"
 #include "core/shell/moderunner.h"
@@ -52,19 +53,17 @@ void FillRecordedCharacter(CClientContext& c) {
 }
 
 Chunks BuildChunks(const CClientContext& c) {
-  return {{3, c.BuildSnapshot3()},   {4, c.BuildSnapshot4()},   {6, c.BuildSnapshot6()},
-          {7, c.BuildSnapshot7()},   {8, c.BuildSnapshot8()},   {9, c.BuildSnapshot9()},
-          {10, c.BuildSnapshot10()}, {12, c.BuildSnapshot12()}, {13, c.BuildSnapshot13()}};
+  return {{3, BuildSnapshot3(c)},   {4, BuildSnapshot4(c)},   {6, BuildSnapshot6(c)},
+          {7, BuildSnapshot7(c)},   {8, BuildSnapshot8(c)},   {9, BuildSnapshot9(c)},
+          {10, BuildSnapshot10(c)}, {12, BuildSnapshot12(c)}, {13, BuildSnapshot13(c)}};
 }
 
 void ApplyChunk(CClientContext& c, int chunk, std::span<const uint8_t> bytes) {
-  static const std::map<int, int32_t (CClientContext::*)(std::span<const uint8_t>)> appliers = {
-      {4, &CClientContext::ApplySnapshot4},   {6, &CClientContext::ApplySnapshot6},
-      {7, &CClientContext::ApplySnapshot7},   {8, &CClientContext::ApplySnapshot8},
-      {9, &CClientContext::ApplySnapshot9},   {10, &CClientContext::ApplySnapshot10},
-      {11, &CClientContext::ApplySnapshot11}, {12, &CClientContext::ApplySnapshot12},
-      {13, &CClientContext::ApplySnapshot13}};
-  (c.*appliers.at(chunk))(bytes);
+  static const std::map<int, int32_t (*)(CClientContext&, std::span<const uint8_t>)> appliers = {
+      {4, &ApplySnapshot4},   {6, &ApplySnapshot6},   {7, &ApplySnapshot7},
+      {8, &ApplySnapshot8},   {9, &ApplySnapshot9},   {10, &ApplySnapshot10},
+      {11, &ApplySnapshot11}, {12, &ApplySnapshot12}, {13, &ApplySnapshot13}};
+  appliers.at(chunk)(c, bytes);
 }
 
 // The game mode as far as playback goes: what it was asked for and what the login mode left in the
@@ -81,7 +80,7 @@ class PlaybackGameMode final : public CMode {
   void Initialize(const char* sceneName) override {
     CClientContext& context = *InstanceCClientContext();
     m_seen.scenes.push_back(sceneName);
-    m_seen.chunk3 = context.BuildSnapshot3();
+    m_seen.chunk3 = BuildSnapshot3(context);
     m_seen.playerName = context.GetCharacterName();
     for (int chunk : kGameModeOrder) ApplyChunk(context, chunk, InstanceCReplayMgr()->ReadChunk(chunk));
     m_seen.applied = BuildChunks(context);
@@ -198,8 +197,8 @@ TEST_F(ReplayStart, AStatusChunkThatDoesNotReadLeavesTheResetContextAndStillEnte
   Bytes reset;
   {
     kestest::ScopedClientContext fresh;
-    fresh->ResetForReplayStart();
-    reset = fresh->BuildSnapshot3();
+    ResetForReplayStart(*fresh);
+    reset = BuildSnapshot3(*fresh);
   }
   kestest::ScopedClientContext playing;
   const PlaybackGameMode::Seen seen = Play();

@@ -2,6 +2,7 @@
 // the money and weight texts, the saved record's check, the layouts with the base bar at the last
 // level, and the close-all command.
 #include "windows/character/basicinfownd.h"
+#include "context/levelcaps.h"
 
 #include <gtest/gtest.h>
 
@@ -143,7 +144,7 @@ TEST_F(BasicInfoWindow, TheLayoutToggleMovesTheBarsAndTheLastLevelHidesTheBaseBa
   EXPECT_EQ(w->BaseExperienceBar()->GetY(), -100);
   EXPECT_EQ(w->NameText()->GetX(), 17);
   EXPECT_EQ(w->NameText()->GetY(), 3);
-  context->m_baseLevel = context->GetMaxBaseLevelForJob(context->GetPlayerDisplayJob());
+  context->m_baseLevel = GetMaxBaseLevelForJob(*context, context->GetPlayerDisplayJob());
   w->HandleMessage(nullptr, kWndMsgCommand, Basic::kCmdLayout, 0, 0, 0);
   EXPECT_EQ(w->GetHeight(), Basic::kFullHeight);
   EXPECT_EQ(w->BaseExperienceBar()->GetX(), -200);

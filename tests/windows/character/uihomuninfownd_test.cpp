@@ -3,6 +3,7 @@
 // refusal during a trade, the self-feeding switch's request, and what is drawn without a homunculus
 // job.
 #include "windows/character/uihomuninfownd.h"
+#include "context/configpacket.h"
 
 #include <gtest/gtest.h>
 
@@ -234,7 +235,7 @@ TEST_F(HomunWindow, TheSelfFeedingBoxSendsItsNewStateAsConfigurationKindThree) {
         Click(x + 6, y + 6);
         Click(x + 6, y + 6);
       },
-      [&] { context->SendConfigPacket(7); });
+      [&] { SendConfigPacket(*context, 7); });
   EXPECT_EQ(box->IsChecked(), 1);
 }
 

@@ -3,6 +3,7 @@
 // automatic-feeding request), the feed question and its refusals, the rename, and the rows drawn
 // only for pets with a picture.
 #include "windows/character/uipetinfownd.h"
+#include "context/configpacket.h"
 
 #include <gtest/gtest.h>
 
@@ -226,7 +227,7 @@ TEST_F(PetWindow, AutomaticFeedingSendsTheOppositeOfItsState) {
         context->m_pet.autoFeeding = 1;
         Choose(w, Pet::kCmdAutoFeeding);
       },
-      [&] { context->SendConfigPacketKind3(7); });
+      [&] { SendConfigPacketKind3(*context, 7); });
 }
 
 TEST_F(PetWindow, YesToTheFeedQuestionFeedsUnlessATradeIsOpen) {

@@ -7,6 +7,7 @@
 
 #include "context/clientcontext.h"
 #include "context/snapshotchunk.h"
+#include "context/snapshotchunks.h"
 #include "core/lebytes.h"
 #include "support/context_fixture.h"
 #include "support/platform_fixture.h"
@@ -97,7 +98,7 @@ TEST_F(EntryQueueSnapshot, ARecordedQueueComesBackWithBothWindows) {
   ASSERT_TRUE(queue->SelectEntryById(5));
   entries->HandleMessage(nullptr, UIEntryQueueWnd::kMsgRowPicked, 0, 2, 0, 0);
   standBy->SetStatus("Tierra Gorge", 20, 7);
-  const Bytes chunk = context->BuildSnapshot12();
+  const Bytes chunk = BuildSnapshot12(*context);
   // The stand-by window's numbers come before its text.
   EXPECT_EQ(Tags(chunk), (std::vector<uint16_t>{6511, 6512, 6513, 6514, 6515, 6517, 6518, 6516}));
 
@@ -107,7 +108,7 @@ TEST_F(EntryQueueSnapshot, ARecordedQueueComesBackWithBothWindows) {
   queue->SetSecondName("");
   entries->HandleMessage(nullptr, UIEntryQueueWnd::kMsgRowPicked, 0, 0, 0, 0);
   standBy->SetStatus("", 0, 0);
-  EXPECT_EQ(context->ApplySnapshot12(chunk), static_cast<int32_t>(chunk.size()));
+  EXPECT_EQ(ApplySnapshot12(*context, chunk), static_cast<int32_t>(chunk.size()));
 
   ASSERT_NE(queue->GetCurrentEntry(), nullptr);
   EXPECT_EQ(queue->GetCurrentEntry()->id, 5);
@@ -118,16 +119,16 @@ TEST_F(EntryQueueSnapshot, ARecordedQueueComesBackWithBothWindows) {
   EXPECT_EQ(standBy->GetQueueName(), "Tierra Gorge");
   EXPECT_EQ(standBy->GetRequiredPlayers(), 20);
   EXPECT_EQ(standBy->GetWaitingNumber(), 7);
-  EXPECT_EQ(context->BuildSnapshot12(), chunk);
+  EXPECT_EQ(BuildSnapshot12(*context), chunk);
 }
 
 TEST_F(EntryQueueSnapshot, WhatIsNotThereIsNotWrittenAndNotApplied) {
   // No current entry, no names, both windows closed: the state alone.
-  EXPECT_EQ(Tags(context->BuildSnapshot12()), (std::vector<uint16_t>{6512}));
+  EXPECT_EQ(Tags(BuildSnapshot12(*context)), (std::vector<uint16_t>{6512}));
   ASSERT_TRUE(queue->SelectEntryById(8));
   // An id of no entry leaves the current one; the windows' records reach no window.
-  context->ApplySnapshot12(
-      Chunk12({Record(6511, Int32(4)), Record(6515, Int32(9)), Record(6517, Int32(1)), Record(6516, Text("x"))}));
+  ApplySnapshot12(*context, Chunk12({Record(6511, Int32(4)), Record(6515, Int32(9)), Record(6517, Int32(1)),
+                                     Record(6516, Text("x"))}));
   EXPECT_EQ(queue->GetCurrentEntry()->id, 8);
   auto* entries = Open<UIEntryQueueWnd>();
   auto* standBy = Open<UIEntryQueueStandByWnd>();
@@ -137,7 +138,7 @@ TEST_F(EntryQueueSnapshot, WhatIsNotThereIsNotWrittenAndNotApplied) {
   EXPECT_EQ(standBy->GetQueueName(), "");
   // A text without its numbers comes with 0 for them.
   standBy->SetStatus("old", 4, 4);
-  context->ApplySnapshot12(Chunk12({Record(6516, Text("Flavius"))}));
+  ApplySnapshot12(*context, Chunk12({Record(6516, Text("Flavius"))}));
   EXPECT_EQ(standBy->GetQueueName(), "Flavius");
   EXPECT_EQ(standBy->GetRequiredPlayers(), 0);
   EXPECT_EQ(standBy->GetWaitingNumber(), 0);
@@ -148,13 +149,13 @@ TEST_F(EntryQueueSnapshot, LongTextsStopAtTheirFieldsAndAShortStateByteIsOneByte
   ASSERT_NE(standBy, nullptr);
   const std::string longName(60, 'n');
   const Bytes withNul = {'a', 'b', 0, 'c'};
-  context->ApplySnapshot12(Chunk12({Record(6512, Bytes{1, 0, 0, 0}), Record(6513, Text(longName)),
-                                    Record(6514, withNul), Record(6516, Text(std::string(150, 't')))}));
+  ApplySnapshot12(*context, Chunk12({Record(6512, Bytes{1, 0, 0, 0}), Record(6513, Text(longName)),
+                                     Record(6514, withNul), Record(6516, Text(std::string(150, 't')))}));
   EXPECT_TRUE(queue->IsInQueue());
   EXPECT_EQ(queue->GetQueueName(), std::string(CEntryQueueMgr::kNameBytes, 'n'));
   EXPECT_EQ(queue->GetSecondName(), "ab");
   EXPECT_EQ(standBy->GetQueueName(), std::string(99, 't'));
-  context->ApplySnapshot12(Chunk12({Record(6512, Bytes{})}));  // an empty record changes nothing
+  ApplySnapshot12(*context, Chunk12({Record(6512, Bytes{})}));  // an empty record changes nothing
   EXPECT_TRUE(queue->IsInQueue());
 }
 

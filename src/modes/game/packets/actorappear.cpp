@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "actors/actornamecardholder.h"
 #include "actors/gameactor.h"
 #include "actors/pc.h"
 #include "context/companionstate.h"
@@ -22,6 +23,8 @@
 #include "data/championmonstermgr.h"
 #include "data/playernamedictionary.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/gamemodeaccess.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/actorappear.h"
 #include "modes/game/packets/actorappearlayouts.h"
 #include "modes/game/packets/dispatcher.h"
@@ -298,7 +301,7 @@ void AppearEffectStep(const Appearance& a) {
 }
 
 void AppendToWorld(const Appearance& a) {
-  CWorld* world = a.mode.GetWorld();
+  CWorld* world = GameModeWorld(a.mode);
   if (!world) return;
   world->m_actorList.push_back(a.actor);
   world->m_objectList.push_back(a.actor);
@@ -314,7 +317,8 @@ void ApplyState(const Appearance& a) {
     a.actor->m_level = a.fields.level;
     return;
   }
-  a.mode.ApplyActorStateEffects(static_cast<uint32_t>(a.fields.id), a.fields.option, a.fields.level, a.fields.flags);
+  GameModeApplyActorStateEffects(a.mode, static_cast<uint32_t>(a.fields.id), a.fields.option, a.fields.level,
+                                 a.fields.flags);
 }
 
 // A new actor of the fixed generations and of the named move.
@@ -393,10 +397,11 @@ void HandleAppearance(CGameMode& mode, const PacketView& packet) {
   if (layout->name >= 0 && packet.Length() > static_cast<size_t>(layout->name)) {
     const std::span<const uint8_t> tail = packet.Tail(static_cast<size_t>(layout->name));
     const std::string_view name(reinterpret_cast<const char*>(tail.data()), tail.size());
-    mode.m_nameCards.UpdateName(static_cast<uint32_t>(a.fields.id), std::string(name.substr(0, name.find('\0'))));
+    GameModeNameCards(mode).UpdateName(static_cast<uint32_t>(a.fields.id),
+                                       std::string(name.substr(0, name.find('\0'))));
   }
   // Without a map there is nothing to place an actor in.
-  CWorld* world = mode.GetWorld();
+  CWorld* world = GameModeWorld(mode);
   if (!world) return;
   a.actor = world->FindActor(a.fields.id);
   if (a.actor) {
@@ -437,7 +442,7 @@ std::string ShownName(const PacketView& packet, int16_t offset) {
 void GaugedNameStep(const Appearance& a, const std::string& name, bool hasName) {
   const auto id = static_cast<uint32_t>(a.fields.id);
   if (!IsNewerGauged(a.layout)) {
-    if (hasName) a.mode.m_nameCards.UpdateName(id, name);
+    if (hasName) GameModeNameCards(a.mode).UpdateName(id, name);
     return;
   }
   // A character's id names it in the dictionary even without a name.
@@ -446,7 +451,7 @@ void GaugedNameStep(const Appearance& a, const std::string& name, bool hasName) 
       names->SetName(static_cast<uint32_t>(a.fields.charId), name);
     }
   }
-  if (!name.empty()) a.mode.m_nameCards.UpdateName(id, name);
+  if (!name.empty()) GameModeNameCards(a.mode).UpdateName(id, name);
 }
 
 // The non-player types of the newer forms that keep the sex of a player job.
@@ -554,7 +559,7 @@ void ShowGaugedActor(CGameMode& mode, const PacketView& packet, const AppearLayo
   Appearance a{mode, layout, ReadFields(packet, layout)};
   const std::string name = ShownName(packet, layout.name);
   // A recording's walker without a name is none the playback shows.
-  if (a.IsMove() && IsNewerGauged(layout) && name.empty() && CGameMode::IsReplayPlaying()) return;
+  if (a.IsMove() && IsNewerGauged(layout) && name.empty() && GameModeIsReplayPlaying()) return;
   GaugedNameStep(a, name, packet.Length() > static_cast<size_t>(layout.name));
   if (a.fields.type != kObjectTypeCharacter && !a.IsMove()) a.fields.firstGarment = a.fields.emblemVersion;
   a.stand = StandRecordOf(a.fields);
@@ -562,7 +567,7 @@ void ShowGaugedActor(CGameMode& mode, const PacketView& packet, const AppearLayo
   if (a.IsMove()) {
     if (CClientContext* context = InstanceCClientContext()) SyncServerTime(*context, a.fields.moveStart);
   }
-  CWorld* world = mode.GetWorld();
+  CWorld* world = GameModeWorld(mode);
   if (!world) return;
   a.actor = world->FindActor(a.fields.id);
   if (a.actor) {

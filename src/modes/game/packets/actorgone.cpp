@@ -3,6 +3,10 @@
 // and a non-player character's request for a text. The replay's restore of a chat-room sign and of
 // the player's timed state lives here too (actorgone.h).
 #include "modes/game/packets/actorgone.h"
+#include "3dlib/math3d.h"
+#include "actors/actornamecardholder.h"
+#include "modes/game/gamemodeaccess.h"
+#include "modes/game/gamemodeapi.h"
 
 #include <cstdint>
 #include <string>
@@ -28,7 +32,6 @@
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
 #include "effects/scripted/keseffect.h"
-#include "modes/game/gamemode.h"
 #include "modes/game/packets/actorlookup.h"
 #include "modes/game/packets/chatroomsigns.h"
 #include "modes/game/packets/dispatcher.h"
@@ -61,7 +64,9 @@ using packetactors::FindActorOf;
 using packetactors::IsOwnId;
 using packetactors::Send;
 
-void TellMode(CGameMode& mode, int message, intptr_t a1, intptr_t a2 = 0) { mode.HandleMessage(message, a1, a2, 0, 0); }
+void TellMode(CGameMode& mode, int message, intptr_t a1, intptr_t a2 = 0) {
+  SendGameModeMsg(mode, message, a1, a2, 0, 0);
+}
 
 // ---- 0x0080 ----
 enum GoneKind : uint8_t { kOutOfSight = 0, kDead = 1, kLoggedOut = 2, kTeleported = 3 };
@@ -79,7 +84,7 @@ constexpr int kWindowsClosedAtDeath[] = {kWindowIdQuit,          kWindowIdSayDia
 // The actor leaves the world's list; the mode hears of it, and for the kinds that say so the open
 // messenger window too.
 void RemoveFromWorld(CGameMode& mode, uint32_t id, bool tellMessenger) {
-  CWorld* world = mode.GetWorld();
+  CWorld* world = GameModeWorld(mode);
   if (world && world->RemoveActor(static_cast<int32_t>(id)))
     TellMode(mode, kReqClearActorReport, static_cast<int32_t>(id));
   if (!tellMessenger) return;
@@ -99,7 +104,7 @@ void SetPlayerDeathFlags(CGameMode&) {}
 
 void PlayerDied(CGameMode& mode) {
   CClientContext* context = Context();
-  CWorld* world = mode.GetWorld();
+  CWorld* world = GameModeWorld(mode);
   CPlayer* player = world ? world->m_player : nullptr;
   Send(player, kActorMsgPlayerCancelPlan);
   Send(player, kActorMsgDieOwned);
@@ -127,7 +132,7 @@ void PlayerDied(CGameMode& mode) {
 
 void ActorDied(CGameMode& mode, uint32_t id, CGameActor* actor) {
   if (actor) {
-    CWorld* world = mode.GetWorld();
+    CWorld* world = GameModeWorld(mode);
     if (world && world->m_player && world->m_player->m_targetGid == static_cast<int32_t>(id)) {
       world->m_player->m_targetGid = 0;
     }
@@ -152,7 +157,7 @@ bool ShowsShopOf(uint32_t id) {
 void HandleActorGone(CGameMode& mode, const PacketView& packet) {
   const uint32_t id = packet.U32(2);
   const uint8_t kind = packet.U8(6);
-  mode.m_nameCards.RemoveCard(id);
+  GameModeNameCards(mode).RemoveCard(id);
   CGameActor* actor = FindActorOf(mode, id);
   if (actor) plat::LogTrace("game: actor %u leaves the view, kind %u", id, static_cast<unsigned>(kind));
   switch (kind) {
@@ -165,7 +170,7 @@ void HandleActorGone(CGameMode& mode, const PacketView& packet) {
       return;
     case kDead: ActorDied(mode, id, actor); return;
     case kLoggedOut:
-      if (actor) mode.CreateEffectLauncher(actor->m_pos, kLoggedOutEffect, kLoggedOutEffectFrames, 0);
+      if (actor) GameModeCreateEffectLauncher(mode, actor->m_pos, kLoggedOutEffect, kLoggedOutEffectFrames, 0);
       if (ShowsShopOf(id)) {
         TellMode(mode, kReqCloseVendingWindows, 0);
         if (ItemListState* context = ContextItemLists()) context->ClearVendorLists();
@@ -174,7 +179,7 @@ void HandleActorGone(CGameMode& mode, const PacketView& packet) {
       return;
     case kTeleported:
       if (actor && !IsOptionBit6(actor->m_option)) {
-        mode.CreateEffectLauncher(actor->m_pos, kTeleportEffect, kTeleportEffectFrames, 0);
+        GameModeCreateEffectLauncher(mode, actor->m_pos, kTeleportEffect, kTeleportEffectFrames, 0);
       }
       RemoveFromWorld(mode, id, true);
       return;
@@ -211,7 +216,7 @@ void HandleColouredActorChat(CGameMode& mode, const PacketView& packet) {
     windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(text.c_str()), colour, 0, 0);
   }
   Send(FindActorOf(mode, speaker), kActorMsgShowChat, reinterpret_cast<intptr_t>(text.c_str()), colour);
-  if (context && ContextMapServices()->m_isChatAutoSaveOn) mode.AppendChatLogLine(text.c_str());
+  if (context && ContextMapServices()->m_isChatAutoSaveOn) GameModeAppendChatLogLine(mode, text.c_str());
 }
 
 // ---- 0x019A ----
@@ -232,7 +237,7 @@ bool IsTopTen(int32_t rank) { return rank >= 1 && rank <= 10; }
 
 // The ranking is kept on the maps whose first or fourth world flag is set.
 bool IsRankingMap(CGameMode& mode) {
-  const CWorld* world = mode.GetWorld();
+  const CWorld* world = GameModeWorld(mode);
   return world && (world->m_mapRuleFlags[0] != 0 || world->m_mapRuleFlags[3] != 0);
 }
 
@@ -264,7 +269,7 @@ void HandleActorRank(CGameMode& mode, const PacketView& packet) {
   const uint32_t id = packet.U32(2);
   const int32_t rank = packet.I32(6);
   const int32_t points = packet.I32(10);
-  CWorld* world = mode.GetWorld();
+  CWorld* world = GameModeWorld(mode);
   if (IsOwnId(id)) {
     if (world->m_player) PlayerRankChanged(*world->m_player, rank, points);
     return;
@@ -307,7 +312,7 @@ void RestoreChatRoomSign(CGameMode& mode, const PacketView& record) {
 
 void RestorePlayerTimer(CGameMode& mode, const PacketView& record) {
   if (record.Length() < actorgone::kTimerRecordLength) return;
-  CWorld* world = mode.GetWorld();
+  CWorld* world = GameModeWorld(mode);
   if (!world || !world->m_player) return;
   const int64_t ms = int64_t{record.I32(6)} * 1000;
   actorgone::Send(world->m_player, kActorMsgProgressBarOn, static_cast<intptr_t>(ms));

@@ -23,6 +23,7 @@
 #include "modes/game/gamemode.h"
 #include "modes/game/packets/actorlookup.h"
 #include "modes/game/packets/dispatcher.h"
+#include "modes/game/requestgatestate.h"
 #include "network/packetids.h"
 #include "platform/clock.h"
 #include "platform/log.h"
@@ -154,7 +155,7 @@ void ChangeActorLook(CGameMode& mode, CGameActor& actor, const LookChange& c) {
     case kLookJob: {
       actor.SetJob(c.value);
       const PlayerState* context = ContextPlayer();
-      CWorld* world = mode.GetWorld();
+      CWorld* world = GameModeWorld(mode);
       if (c.wide && context && world && &actor == world->m_player && IsBodyPaletteJob(c)) {
         actor.SetBodyPalette(context->m_bodyPalette);
       }
@@ -201,7 +202,7 @@ void LookChangeOf(CGameMode& mode, const LookChange& c) {
     return;
   }
   // A ground skill object drawn as a job takes only a new job.
-  CWorld* world = mode.GetWorld();
+  CWorld* world = GameModeWorld(mode);
   CSkill* object = world ? world->FindSkill(c.id) : nullptr;
   if (object && c.type == kLookJob) object->HandleMessage(nullptr, kObjectMsgGroundUnitKind, c.value, 0, 0, 0);
 }
@@ -264,7 +265,7 @@ void HandleStatusBlock(CGameMode&, const PacketView& p) {
 }
 
 void HandleStatusRaiseResult(CGameMode& mode, const PacketView& p) {
-  mode.m_isStatusRequestPending = 0;
+  GameModeRequestGates(mode).m_isStatusRequestPending = 0;
   PlayerState* context = ContextPlayer();
   if (p.U8(4) == 0 || !context) return;
   const int32_t param = p.U16(2);
@@ -292,7 +293,7 @@ void HandleStatusBonus(CGameMode&, const PacketView& p) {
 // ---- 0x0192 ----
 // A cell outside the grid changes nothing.
 void HandleCellChange(CGameMode& mode, const PacketView& p) {
-  CWorld* world = mode.GetWorld();
+  CWorld* world = GameModeWorld(mode);
   C3dAttr* attr = world ? world->m_attr : nullptr;
   if (attr) attr->SetCellType(p.I16(2), p.I16(4), p.I16(6));
 }
@@ -310,7 +311,7 @@ void HandlePositionFix2(CGameMode& mode, const PacketView& p) { PositionFix(mode
 void HandleTargetOutOfRange(CGameMode& mode, const PacketView& p) {
   const uint32_t targetId = p.U32(2);
   OwnPlayer.attackRange = p.I16(14);
-  CWorld* world = mode.GetWorld();
+  CWorld* world = GameModeWorld(mode);
   if (!world) return;
   if (CGameActor* target = world->FindActor(static_cast<int32_t>(targetId))) {
     Send(target, kActorMsgPlaceAtCell, p.I16(6), p.I16(8));
@@ -323,7 +324,7 @@ void HandleTargetOutOfRange(CGameMode& mode, const PacketView& p) {
 // ---- 0x0148 ----
 void HandleResurrection(CGameMode& mode, const PacketView& p) {
   const uint32_t id = p.U32(2);
-  CWorld* world = mode.GetWorld();
+  CWorld* world = GameModeWorld(mode);
   if (!world) return;
   // The own id finds the player's character, which hears it once more as the player.
   Send(FindActorOf(mode, id), kActorMsgRevive);
@@ -372,7 +373,7 @@ void HandleServerSound(CGameMode& mode, const PacketView& p) {
   const int32_t actorId = static_cast<int32_t>(p.U32(31));
   switch (p.U8(26)) {
     case kPlayOnce: {
-      CWorld* world = mode.GetWorld();
+      CWorld* world = GameModeWorld(mode);
       const CGameActor* actor = world ? world->FindActor(actorId) : nullptr;
       const CGameActor* player = world ? world->m_player : nullptr;
       if (actor && player) {

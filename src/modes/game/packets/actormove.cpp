@@ -41,12 +41,12 @@ constexpr int32_t kActionTargetMotion = 288;
 
 // The player for the player's own id (the account id), else the world's actor of the id.
 CGameActor* FindMoveActor(CGameMode& mode, uint32_t id) {
-  const CWorld* world = mode.GetWorld();
+  const CWorld* world = GameModeWorld(mode);
   return world ? world->FindActorOrPlayer(static_cast<int32_t>(id)) : nullptr;
 }
 
 CGameActor* WorldPlayer(CGameMode& mode) {
-  const CWorld* world = mode.GetWorld();
+  const CWorld* world = GameModeWorld(mode);
   return world ? world->m_player : nullptr;
 }
 
@@ -116,7 +116,7 @@ void HandleActorFacing(CGameMode& mode, const PacketView& packet) {
 void HandleActorName(CGameMode& mode, const PacketView& packet) {
   const uint32_t id = packet.U32(2);
   const std::string name(packet.FixedText(6, 24));
-  mode.m_nameCards.UpdateName(id, name);
+  GameModeNameCards(mode).UpdateName(id, name);
   NoteOwnPetName(id, name);
 }
 
@@ -144,7 +144,7 @@ void HandleHitPoints16(CGameMode& mode, const PacketView& packet) {
 }
 
 void SendMemberMark(CGameMode& mode, int message, uint32_t id, int16_t x, int16_t y) {
-  mode.HandleMessage(message, static_cast<intptr_t>(static_cast<int32_t>(id)), x, y, 0);
+  SendGameModeMsg(mode, message, static_cast<intptr_t>(static_cast<int32_t>(id)), x, y, 0);
 }
 
 void HandlePartyMemberMark(CGameMode& mode, const PacketView& packet) {
@@ -218,7 +218,7 @@ void HandleMemberMap(CGameMode& mode, const PacketView& packet) {
   CGameActor* actor = FindMoveActor(mode, id);
   const PlayerState* context = ContextPlayer();
   if (context && map == context->m_currentMapName) {
-    mode.HandleMessage(kReqClearGuildMark, static_cast<int32_t>(id), 0, 0, 0);
+    SendGameModeMsg(mode, kReqClearGuildMark, static_cast<int32_t>(id), 0, 0, 0);
     if (actor) actor->m_isAway = 0;
   } else if (actor) {
     actor->m_isAway = 1;
@@ -231,8 +231,8 @@ void HandlePlaceAtCell(CGameMode& mode, const PacketView& packet) {
   const int32_t cellX = packet.I16(6), cellY = packet.I16(8);
   if (!actor || cellX < 0 || cellY < 0 || cellX >= mode.GetMapCellWidth() || cellY >= mode.GetMapCellHeight()) return;
   float x = 0, z = 0;
-  if (!mode.CellToWorld(cellX, cellY, x, z)) return;
-  const CWorld* world = mode.GetWorld();
+  if (!GameModeCellToWorld(mode, cellX, cellY, x, z)) return;
+  const CWorld* world = GameModeWorld(mode);
   const float height = world && world->m_attr ? world->m_attr->GetHeight(x, z) : actor->m_pos.y;
   actor->m_pos = CVec3{x, height, z};
   actor->m_slideTo[0] = x;
@@ -292,7 +292,7 @@ void HandleActorGauge(CGameMode& mode, const PacketView& packet) {
 
 void HandleGroundItemGone(CGameMode& mode, const PacketView& packet) {
   const int32_t id = packet.I32(2);
-  if (CWorld* world = mode.GetWorld()) world->RemoveItem(id);
+  if (CWorld* world = GameModeWorld(mode)) world->RemoveItem(id);
   // The pick-up request for it will get no answer either way.
   mode.RemoveIdFromList(id);
 }

@@ -17,7 +17,8 @@
 #include "data/itemrecord.h"
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeaccess.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/noticeballoons.h"
 #include "modes/game/packets/chattext.h"
 #include "modes/game/packets/dispatcher.h"
@@ -157,8 +158,8 @@ bool ReadBroadcastForm(const std::string& text, BroadcastForm& form) {
 
 // Balloon B stands at the top with balloon A below it; either alone stands at the top.
 void PlaceNoticeBalloons(CGameMode& mode) {
-  auto* general = dynamic_cast<UITransBalloonText*>(mode.m_timedBalloon);
-  auto* broadcast = dynamic_cast<UITransBalloonText*>(mode.m_broadcastBalloon);
+  auto* general = dynamic_cast<UITransBalloonText*>(GameModeTimedBalloon(mode));
+  auto* broadcast = dynamic_cast<UITransBalloonText*>(GameModeBroadcastBalloon(mode));
   if (broadcast) CentreNoticeBalloon(*broadcast, kBalloonTop);
   if (general) {
     CentreNoticeBalloon(*general, broadcast ? broadcast->GetY() + broadcast->GetHeight() + kBalloonGap : kBalloonTop);
@@ -284,11 +285,11 @@ void HandleBattlefieldChat(CGameMode& mode, const PacketView& packet) {
   if (!context->m_chatSwitches.m_isTalkHidden && !context->m_chatSwitches.m_isTalkHidden2) {
     BroadcastLine(kMgrMsgChatLine, text, kBattleColour, kBattleLineKind, std::string());
   }
-  CWorld* world = mode.GetWorld();
+  CWorld* world = GameModeWorld(mode);
   if (CGameActor* actor = world ? world->FindActor(static_cast<int32_t>(speaker)) : nullptr) {
     actor->HandleMessage(nullptr, kActorMsgShowChat, reinterpret_cast<intptr_t>(text.c_str()), 0, 0, 0);
   }
-  if (mapServices->m_isChatAutoSaveOn) mode.AppendChatLogLine(text.c_str());
+  if (mapServices->m_isChatAutoSaveOn) GameModeAppendChatLogLine(mode, text.c_str());
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include "data/itemrecord.h"
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeaccess.h"
 #include "modes/game/gamemodeapi.h"
 #include "modes/game/noticeballoons.h"
 #include "modes/game/packets/dispatcher.h"
@@ -70,7 +70,7 @@ void HandleBuyingStoreOpenResult(CGameMode& mode, const PacketView& packet) {
       return;
     case kOpenOverweight: {
       // Single-precision, with the integer tenths dropped first: the figure the server expects.
-      const WeightState& carried = mode.m_weight;
+      const WeightState& carried = GameModeWeight(mode);
       const float load = static_cast<float>(packet.I32(4) / kWeightTenths + carried.m_weight);
       const int32_t over = static_cast<int32_t>(load - kStoreLoadShare * static_cast<float>(carried.m_maxWeight));
       const std::string text = FormatMessageText(GetMsgString(kMsgOverweightBy), {over});
@@ -98,7 +98,7 @@ constexpr size_t kOwnNumberAt = 7;
 
 void HandleBuyingStoreList(CGameMode&, const PacketView& packet) {
   // The set-up window writes its buy list into the chat as it goes (a replay wrote it then).
-  if (!CGameMode::IsReplayPlaying()) {
+  if (!GameModeIsReplayPlaying()) {
     if (IShopSetupView* setup = shopwindows::SetupView(kWindowIdBuyingStoreMake)) setup->PrintBuyList();
   }
   CloseBuyingStoreSetUp();

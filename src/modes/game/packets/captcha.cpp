@@ -12,7 +12,6 @@
 #include "core/schedule/timescheduler.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
-#include "modes/game/gamemode.h"
 #include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/chatnoticeline.h"
 #include "modes/game/packets/dispatcher.h"
@@ -182,7 +181,7 @@ void AddMacroSuspect(CGameMode& mode, UIMacroReporterWnd& window, uint32_t id) {
   CGameActor* actor = world ? world->FindActor(static_cast<int32_t>(id)) : nullptr;
   if (!actor || !CGameActor::IsPlayerJob(actor->GetSpriteJob())) return;
   std::string name;
-  mode.GetActorName(name, id);
+  GameModeActorName(mode, name, id);
   window.AddSuspect(id, name, static_cast<uint16_t>(actor->GetSpriteJob()));
 }
 

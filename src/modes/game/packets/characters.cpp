@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "actors/actornamecardholder.h"
 #include "context/achievementprogress.h"
 #include "context/guildinfo.h"
 #include "context/playeroperations.h"
@@ -17,11 +18,12 @@
 #include "core/shell/messagenumbers.h"
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/chatnoticeline.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/mapchange.h"
 #include "modes/game/partymembers.h"
+#include "modes/game/skilltargetingstate.h"
 #include "navigation/navimgr.h"
 #include "network/packetids.h"
 #include "ui/windowids.h"
@@ -105,10 +107,10 @@ constexpr ServerTargeting kServerTargetings[] = {
 void HandleTargetMode(CGameMode& mode, const PacketView& packet) {
   for (const ServerTargeting& t : kServerTargetings) {
     if (t.packetId != packet.Id()) continue;
-    mode.m_targetingMode = kTargetingActor;
-    mode.m_targetingSkillId = t.skillId;
-    mode.m_targetingSkillLevel = t.level;
-    mode.m_targetingSkillRange = 0;
+    GameModeTargeting(mode).m_targetingMode = kTargetingActor;
+    GameModeTargeting(mode).m_targetingSkillId = t.skillId;
+    GameModeTargeting(mode).m_targetingSkillLevel = t.level;
+    GameModeTargeting(mode).m_targetingSkillRange = 0;
   }
 }
 
@@ -124,7 +126,7 @@ void HandleTitleChanged(CGameMode& mode, const PacketView& packet) {
   AchievementProgress* achievements = ContextAchievements();
   if (!context || !achievements) return;
   achievements->m_titleId = packet.I32(kTitleIdAt);
-  mode.m_nameCards.SetTitleText(context->m_accountId, ContextGetTitleString(achievements->m_titleId));
+  GameModeNameCards(mode).SetTitleText(context->m_accountId, ContextGetTitleString(achievements->m_titleId));
   IContextWindowNotices& windows = ContextWindowNotices();
   if (windows.IsWindowOpen(kWindowIdEquip)) windows.Tell(kWindowIdEquip, kWndMsgRefresh, 0);
 }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "modes/game/chatroomstate.h"
 #include "network/packetview.h"
 #include "ui/controls/signs.h"
 
@@ -23,5 +24,5 @@ struct ChatRoomSign {
 bool ReadChatRoomSign(const PacketView& packet, ChatRoomSign& out);
 
 // The owner of the room id in the game mode's map; a new room is not kept once the map holds
-// CGameMode::kMaxChatRoomOwners rooms (a flood of signs grows nothing).
+// ChatRoomState::kMaxChatRoomOwners rooms (a flood of signs grows nothing).
 void KeepChatRoomOwner(CGameMode& mode, int32_t roomId, uint32_t owner);

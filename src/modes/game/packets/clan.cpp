@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "actors/actormessages.h"
+#include "actors/actornamecardholder.h"
 #include "actors/gameactor.h"
 #include "actors/player.h"
 #include "context/achievementprogress.h"
@@ -19,7 +20,7 @@
 #include "context/windownotices.h"
 #include "core/shell/messagenumbers.h"
 #include "data/claninfomgr.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
 #include "network/connection.h"
 #include "network/connectionflags.h"
@@ -31,7 +32,7 @@
 namespace clan {
 
 CGameActor* FindClanActor(CGameMode& mode, uint32_t id) {
-  CWorld* world = mode.GetWorld();
+  CWorld* world = GameModeWorld(mode);
   return world ? world->FindActor(static_cast<int32_t>(id)) : nullptr;
 }
 
@@ -92,7 +93,7 @@ void HandleClanCounts(CGameMode&, const PacketView& packet) {
 
 void HandleClanLeft(CGameMode& mode, const PacketView&) {
   if (CClanInfoMgr* clan = InstanceCClanInfoMgr()) clan->Reset();
-  CWorld* world = mode.GetWorld();
+  CWorld* world = GameModeWorld(mode);
   if (world && world->m_player) world->m_player->SetClanMembership(0, 0);
   RefreshClanWindow();
 }
@@ -130,7 +131,7 @@ void HandleActorNameTexts(CGameMode& mode, const PacketView& packet) {
   if (HasClientContext()) {
     texts[CActorNameCard::kTitleText] = ContextGetTitleString(title);
   }
-  mode.m_nameCards.ReadNameList(packet.U32(kTextsActorAt), texts, 0);
+  GameModeNameCards(mode).ReadNameList(packet.U32(kTextsActorAt), texts, 0);
 }
 
 void HandleActorPositionName(CGameMode& mode, const PacketView& packet) {
@@ -138,7 +139,7 @@ void HandleActorPositionName(CGameMode& mode, const PacketView& packet) {
   const std::string text = packet.Length() <= kPositionTextAt
                                ? std::string()
                                : std::string(packet.FixedText(kPositionTextAt, packet.Length() - kPositionTextAt));
-  mode.m_nameCards.SetGuildPosition(packet.U32(kPositionActorAt), text);
+  GameModeNameCards(mode).SetGuildPosition(packet.U32(kPositionActorAt), text);
 }
 
 // ---- 0x0977, 0x0A36: health gauges ----

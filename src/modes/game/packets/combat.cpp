@@ -29,7 +29,9 @@
 #include "effects/classes/skill.h"
 #include "effects/manager/effectmgr.h"
 #include "effects/scripted/keseffect.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
+#include "modes/game/itemgatestate.h"
+#include "modes/game/mapnoticemarks.h"
 #include "modes/game/packets/actorlookup.h"
 #include "modes/game/packets/dispatcher.h"
 #include "network/packetids.h"
@@ -78,14 +80,15 @@ bool IsTalkingType(uint8_t type) { return type < 1 || type > 3; }
 // The own pet reacts to the player's attack, one time in four (the mode turns the two values into
 // its requests).
 void PetReacts(CGameMode& mode, const CompanionState& context) {
-  const CWorld* world = mode.GetWorld();
+  const CWorld* world = GameModeWorld(mode);
   if (context.m_petId == -1 || !world || !world->FindActor(context.m_petId)) return;
   const int32_t intimacyLevel = IdRules::GetGaugeLevelTenths(context.m_pet.intimacy);
   const int32_t hungerLevel = IdRules::GetGaugeLevel(context.m_pet.fullness);
   const int32_t reaction = ContextGetIndexedValue(intimacyLevel, hungerLevel, 1);
   if (Rand() % 100 >= kPetCommentChance) return;
-  mode.HandleMessage(kReqPetEmotion, ContextCombatValues()->PetComment(context.m_pet.job, 1, intimacyLevel), 0, 0, 0);
-  mode.HandleMessage(kReqPetEmotion, reaction, 0, 0, 0);
+  SendGameModeMsg(mode, kReqPetEmotion, ContextCombatValues()->PetComment(context.m_pet.job, 1, intimacyLevel), 0, 0,
+                  0);
+  SendGameModeMsg(mode, kReqPetEmotion, reaction, 0, 0, 0);
 }
 
 // The source's line for its attack: a balloon over it and, unless chat is hidden, a chat line.
@@ -121,7 +124,7 @@ void HandleActorAction(CGameMode& mode, const ActorAction& a) {
   CGameActor* actor = FindActorOf(mode, a.sourceId);
   CGameObject* source = actor;
   if (!source) {
-    const CWorld* world = mode.GetWorld();
+    const CWorld* world = GameModeWorld(mode);
     source = world ? world->FindSkill(a.sourceId) : nullptr;
   }
   if (!source) return;
@@ -245,8 +248,8 @@ void HandleStatusValue(CGameMode& mode, const PacketView& packet) {
     case kValueJobExpNext: slot = kExpJobNext; break;
     case kValueMoney:
       // The money of an exchange that ended comes after its items are back in the inventory.
-      if (mode.m_isReturnPending) {
-        mode.m_isReturnPending = 0;
+      if (GameModeItemGates(mode).m_isReturnPending) {
+        GameModeItemGates(mode).m_isReturnPending = 0;
         ContextMergeTradeSlotsIntoInventory();
       }
       context->m_money = static_cast<int32_t>(value);
@@ -277,8 +280,8 @@ void HandlePlayerValue64(CGameMode& mode, const PacketView& packet) {
     case kValueBaseExpNext: context->m_expValues[kExpBaseNext] = value; break;
     case kValueJobExpNext: context->m_expValues[kExpJobNext] = value; break;
     case kValueMoney:
-      if (mode.m_isReturnPending) {
-        mode.m_isReturnPending = 0;
+      if (GameModeItemGates(mode).m_isReturnPending) {
+        GameModeItemGates(mode).m_isReturnPending = 0;
         ContextMergeTradeSlotsIntoInventory();
       }
       context->m_money = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(value)));
@@ -299,7 +302,7 @@ constexpr uint32_t kMapKindLineColour = 0x9B9BFF;
 bool IsSet(const int32_t* property) { return property && *property != 0; }
 
 void SetWorldFlag(CGameMode& mode, int flag) {
-  if (CWorld* world = mode.GetWorld()) world->m_mapRuleFlags[flag] = 1;
+  if (CWorld* world = GameModeWorld(mode)) world->m_mapRuleFlags[flag] = 1;
 }
 
 // A map whose kind has property 15 marks itself.
@@ -315,7 +318,7 @@ void HandleMapKind(CGameMode& mode, const PacketView& packet) {
   context->m_mapPropertyType = kind;
   if (kind == 5 || kind == 6) {
     SetWorldFlag(mode, kWorldFlag1);
-    mode.m_mapKindMark = 1;
+    GameModeMapNotices(mode).m_mapKindMark = 1;
   } else if (kind != 11 && kind != 12) {
     if (IsSet(context->GetMapProperty9()) || kind == 8 || kind == 18) {
       SetWorldFlag(mode, kWorldFlag2);
@@ -327,7 +330,7 @@ void HandleMapKind(CGameMode& mode, const PacketView& packet) {
   }
   MarkByProperty15(*context);
   // The player's status visuals come back unless they were put back already.
-  const CWorld* world = mode.GetWorld();
+  const CWorld* world = GameModeWorld(mode);
   if (world && world->m_player) world->m_player->RefreshStatusDisplay();
 }
 

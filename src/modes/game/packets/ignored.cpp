@@ -1,7 +1,8 @@
 // Ids the pass reads and lets go (their packets carry nothing the client shows), and the server's
 // word that it does not encrypt the packets.
 #include "core/shell/errorbox.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
+#include "modes/game/mapnoticemarks.h"
 #include "modes/game/packets/codedids.h"
 #include "modes/game/packets/dispatcher.h"
 #include "platform/log.h"
@@ -29,11 +30,11 @@ bool RegisterIgnoredPackets() {
 // A blocking box per packet would let a stream of them stall the client: one box per map, the
 // later ones only noted.
 void HandleNoPacketEncryption(CGameMode& mode, const PacketView&) {
-  if (mode.m_encryptionBoxShown) {
+  if (GameModeMapNotices(mode).m_encryptionBoxShown) {
     plat::LogInfo("game packets: the server again says it does not encrypt the packets");
     return;
   }
-  mode.m_encryptionBoxShown = 1;
+  GameModeMapNotices(mode).m_encryptionBoxShown = 1;
   ShowErrorBox("No Packet Encryption !!!");
 }
 

@@ -17,7 +17,8 @@
 #include "data/itemtexttables.h"
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
+#include "modes/game/itemgatestate.h"
 #include "modes/game/itemrequeststate.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/itemrecords.h"
@@ -82,8 +83,8 @@ std::string ItemTableName(uint32_t number) {
 }
 
 void MergeReturnedTradeItems(CGameMode& mode) {
-  if (!mode.m_isReturnPending) return;
-  mode.m_isReturnPending = 0;
+  if (!GameModeItemGates(mode).m_isReturnPending) return;
+  GameModeItemGates(mode).m_isReturnPending = 0;
   ContextMergeTradeSlotsIntoInventory();
 }
 
@@ -95,7 +96,7 @@ void HandleItemRemoved07FA(CGameMode& mode, const PacketView& packet) {
   if (windows && windows->FindWindowById(kWindowIdMailCompose)) {
     // The mail being written may have held the item: it goes, and the line says why.
     ItemChangeLine(kMgrMsgChatLine, GetMsgString(kMsgMailClosedByUse), kMailClosedColour);
-    mode.HandleMessage(kReqRequestA03, 0, 0, 0, 0);
+    SendGameModeMsg(mode, kReqRequestA03, 0, 0, 0, 0);
     windows->CloseWindowById(kWindowIdMailCompose);
   }
   MergeReturnedTradeItems(mode);

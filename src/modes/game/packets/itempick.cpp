@@ -11,7 +11,9 @@
 #include "core/shell/messagenumbers.h"
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeaccess.h"
+#include "modes/game/gamemodeapi.h"
+#include "modes/game/itemgatestate.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/grounditems.h"
 #include "modes/game/packets/inventorysteps.h"
@@ -175,7 +177,7 @@ void RefusalLine(int message) {
 }
 
 void ApplyPickupResult(CGameMode& mode, const PacketView& packet, const PickupLayout& layout) {
-  mode.m_pickupList.clear();
+  GameModePickupList(mode).clear();
   ItemListState* context = ContextItemLists();
   if (!context) return;
   const uint8_t code = packet.U8(layout.resultAt);
@@ -192,8 +194,8 @@ void ApplyPickupResult(CGameMode& mode, const PacketView& packet, const PickupLa
     const int32_t amount = held ? record.m_count - held->m_count : record.m_count;
     // A stack that held more than its new total took nothing to tell of.
     if (amount > 0) AnnounceObtained(record, amount);
-    if (mode.m_isReturnPending) {
-      mode.m_isReturnPending = 0;
+    if (GameModeItemGates(mode).m_isReturnPending) {
+      GameModeItemGates(mode).m_isReturnPending = 0;
       ContextMergeTradeSlotsIntoInventory();
     }
     context->UpdateInventoryItem(record, true);
@@ -214,14 +216,14 @@ void HandlePickupResult6(CGameMode& mode, const PacketView& p) { ApplyPickupResu
 }  // namespace
 
 void PlaceGroundItem(CGameMode& mode, const ItemAppearRecord& record) {
-  CWorld* world = mode.GetWorld();
+  CWorld* world = GameModeWorld(mode);
   if (!world) return;
   CItem* item = world->FindItem(record.gid);
   if (!item) {
     item = new CItem();
     world->m_objectList.push_back(item);
     world->m_itemList.push_back(item);
-    mode.NoteGroundItemOnFirstDraw(record.gid, record.cellX, record.cellY);
+    GameModeNoteGroundItemOnFirstDraw(mode, record.gid, record.cellX, record.cellY);
   }
   item->HandleMessage(nullptr, CItem::kMsgAppear, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
 }

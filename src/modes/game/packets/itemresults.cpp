@@ -15,7 +15,8 @@
 #include "core/shell/messagenumbers.h"
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
+#include "modes/game/itemgatestate.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/equipresults.h"
 #include "modes/game/packets/itemrecords.h"
@@ -27,6 +28,7 @@
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
 #include "ui/windowviews.h"
+#include "world/world.h"
 
 namespace {
 
@@ -138,7 +140,7 @@ void HandleUseItemResult(CGameMode& mode, const PacketView& packet) {
   const int32_t used = entry->m_count - packet.I16(4);
   if (used > 0) context->RemoveInventoryItem(index, used);
   if (itemNumber >= kFirstHealingItem && itemNumber <= kLastHealingItem) {
-    if (CGameActor* player = mode.GetWorld() ? mode.GetWorld()->m_player : nullptr) {
+    if (CGameActor* player = GameModeWorld(mode) ? GameModeWorld(mode)->m_player : nullptr) {
       player->HandleMessage(nullptr, kActorMsgPlayEffect7, 0, 0, 0, 0);
     }
   }
@@ -156,7 +158,7 @@ void EquipFromInventory(const ItemListState& context, int32_t index, uint32_t lo
 
 // 0x00AA and 0x08D0: index, locations, extra value 3, result.
 void ApplyEquipResult(CGameMode& mode, const PacketView& packet, bool newCodes) {
-  mode.m_lastEquipRequestTime = timeGetTime() - kRequestPause;
+  GameModeItemGates(mode).m_lastEquipRequestTime = timeGetTime() - kRequestPause;
   ItemListState* context = ContextItemLists();
   if (!context) return;
   const uint8_t result = packet.U8(8);
@@ -186,7 +188,7 @@ void TakeOff(CClientContext& context, uint32_t locations, int32_t index = 0) {
 
 // 0x00AC and 0x08D1: index (not read), locations, result.
 void ApplyUnequipResult(CGameMode& mode, const PacketView& packet, bool newCodes) {
-  mode.m_lastUnequipRequestTime = timeGetTime() - kRequestPause;
+  GameModeItemGates(mode).m_lastUnequipRequestTime = timeGetTime() - kRequestPause;
   ItemListState* context = ContextItemLists();
   if (!context) return;
   const uint8_t result = packet.U8(6);
@@ -205,13 +207,13 @@ void HandleUnequipResult2(CGameMode& mode, const PacketView& p) { ApplyUnequipRe
 void HandleItemRemoved(CGameMode& mode, const PacketView& packet) {
   ItemListState* context = ContextItemLists();
   if (!context) return;
-  if (mode.m_isReturnPending) {
-    mode.m_isReturnPending = 0;
+  if (GameModeItemGates(mode).m_isReturnPending) {
+    GameModeItemGates(mode).m_isReturnPending = 0;
     ContextMergeTradeSlotsIntoInventory();
   }
   const int32_t index = packet.U16(2);
   const int32_t count = packet.I16(4);
-  mode.m_isItemDropPending = 0;
+  GameModeItemGates(mode).m_isItemDropPending = 0;
   // A count of 0 or less removes nothing (a negative one would grow the stack).
   if (count <= 0) return;
   const CItemRecord* entry = InventoryEntry(*context, index);
@@ -259,7 +261,7 @@ void HandleStorageItemRemoved(CGameMode& mode, const PacketView& packet) {
   record.m_count = packet.I32(4);
   // A count of 0 or less removes nothing.
   if (record.m_count > 0) context->RemoveStorageItem(record);
-  mode.m_isStorageChanged = 1;
+  GameModeItemGates(mode).m_isStorageChanged = 1;
 }
 
 // 0x00F8.
@@ -271,7 +273,7 @@ void HandleStorageClosed(CGameMode&, const PacketView&) {
 }  // namespace
 
 void ApplyWearResult(CGameMode& mode, uint8_t result, uint16_t index, uint16_t extra3, uint32_t locations) {
-  mode.m_lastEquipRequestTime = timeGetTime() - kRequestPause;
+  GameModeItemGates(mode).m_lastEquipRequestTime = timeGetTime() - kRequestPause;
   ItemListState* context = ContextItemLists();
   if (!context) return;
   if (result == kWearDone) EquipFromInventory(*context, index, locations, extra3);
@@ -280,7 +282,7 @@ void ApplyWearResult(CGameMode& mode, uint8_t result, uint16_t index, uint16_t e
 }
 
 void ApplyTakeOffResult(CGameMode& mode, uint8_t result, uint32_t locations, uint16_t index) {
-  mode.m_lastUnequipRequestTime = timeGetTime() - kRequestPause;
+  GameModeItemGates(mode).m_lastUnequipRequestTime = timeGetTime() - kRequestPause;
   ItemListState* context = ContextItemLists();
   if (!context) return;
   if (result == kWearDone) TakeOff(*InstanceCClientContext(), locations, index);

@@ -2,6 +2,8 @@
 // identifying, inserting cards, refining, repairing and crafting. Candidates fill the services'
 // windows; results change the inventory entry, print a line or show an effect on the player.
 #include "modes/game/packets/itemservices.h"
+#include "modes/game/gamemodeapi.h"
+#include "modes/game/itemgatestate.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,7 +17,6 @@
 #include "core/shell/messagenumbers.h"
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
-#include "modes/game/gamemode.h"
 #include "modes/game/packets/dispatcher.h"
 #include "network/packetids.h"
 #include "ui/uimessagebox.h"
@@ -94,7 +95,7 @@ void ShowNothingToMake() {
   }
 }
 
-CPlayer* Player(CGameMode& mode) { return mode.GetWorld() ? mode.GetWorld()->m_player : nullptr; }
+CPlayer* Player(CGameMode& mode) { return GameModeWorld(mode) ? GameModeWorld(mode)->m_player : nullptr; }
 
 // ---- Ammunition ----
 
@@ -382,7 +383,7 @@ void HandleIdentifyList(CGameMode&, const PacketView& packet) {
 void HandleCardTargetList(CGameMode& mode, const PacketView& packet) {
   UIWindow* window = OpenWindow(kCompositionWindow);
   Tell(window, kWndMsgRemoveAll);
-  Tell(window, kWndMsgCardToInsert, mode.m_selectedArrowItem);
+  Tell(window, kWndMsgCardToInsert, GameModeItemGates(mode).m_selectedArrowItem);
   AddHeldIndexes(window, packet);
 }
 

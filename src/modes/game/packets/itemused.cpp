@@ -6,7 +6,8 @@
 #include "context/itemliststate.h"
 #include "context/itemoperations.h"
 #include "context/playerstate.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeaccess.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/inventorysteps.h"
 #include "modes/game/usewaitstate.h"
@@ -40,7 +41,7 @@ void HandleItemUsed(CGameMode& mode, const PacketView& packet) {
     }
     if (HasClientContext()) TraceCarriedItems();
   }
-  if (used) mode.PlayItemUseEffect(packet.I32(kItemUsedNumberAt), actorId);
+  if (used) GameModePlayItemUseEffect(mode, packet.I32(kItemUsedNumberAt), actorId);
 }
 
 }  // namespace

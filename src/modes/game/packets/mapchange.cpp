@@ -3,6 +3,9 @@
 // skill family, the payment plan and the internet-cafe service are shown; the screen countdown is
 // set. The quest marks of 0x0446 are questmarker.cpp's.
 #include "modes/game/packets/mapchange.h"
+#include "modes/game/gamemodeaccess.h"
+#include "modes/game/gamemodeapi.h"
+#include "modes/game/mapnoticemarks.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -26,7 +29,6 @@
 #include "core/sound/soundmgr.h"
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
-#include "modes/game/gamemode.h"
 #include "modes/game/packets/dispatcher.h"
 #include "network/packetids.h"
 #include "network/replaymgr.h"
@@ -39,6 +41,7 @@
 #include "ui/windowids.h"
 #include "windows/character/bookwnd.h"
 #include "windows/character/waitwnd.h"
+#include "world/world.h"
 
 namespace {
 
@@ -105,9 +108,9 @@ void HandleMapChange(CGameMode& mode, const PacketView& packet) {
     mapNoticeState->loadingState = kLoadingStateMapChange;
     interfaceState->ResetSelectionState();
   } else {
-    mode.ResetWorldObjects();
-    if (CWorld* world = mode.GetWorld()) world->LoadMap();
-    mode.FadeOut(false);
+    GameModeResetWorldObjects(mode);
+    if (CWorld* world = GameModeWorld(mode)) world->LoadMap();
+    GameModeFadeOut(mode, false);
   }
   TaggedEntries.RemoveFirstOfKinds(TaggedEntryList::kMapBoundKinds);
   // What a half-written letter holds goes back to the inventory, and its slots empty so that the
@@ -330,18 +333,18 @@ constexpr int kPremiumBalloonY = 51;
 void HandlePremiumNotice(CGameMode& mode, const PacketView& packet) {
   UIWindowMgr* windows = InstanceUIWindowMgr();
   if (!windows) return;
-  if (!mode.m_premiumBalloon) {
+  if (!GameModeMapNotices(mode).m_premiumBalloon) {
     auto* balloon = new UITransBalloonText();
     balloon->Create(8, 8);
     windows->AddTopLevelWindow(balloon);
-    mode.m_premiumBalloon = balloon;
+    GameModeMapNotices(mode).m_premiumBalloon = balloon;
   }
   const std::string text =
       ClientInfo.ServiceType == kServiceTypePlainPremium
           ? std::string(GetMsgString(kMsgPlanTime))
           : FormatMessageText(GetMsgString(kMsgPremiumBonuses), {packet.U32(2), packet.U32(6), packet.U32(10)});
-  UITransBalloonText* balloon = mode.m_premiumBalloon;
-  mode.m_premiumBalloonTime = timeGetTime();
+  UITransBalloonText* balloon = GameModeMapNotices(mode).m_premiumBalloon;
+  GameModeMapNotices(mode).m_premiumBalloonTime = timeGetTime();
   if (!text.empty()) {
     balloon->SetText(text, kPremiumLineBytes);
     balloon->Move((ScreenState.g_screenWidth - 640) / 2 + 320 - balloon->GetWidth() / 2, kPremiumBalloonY);

@@ -2,6 +2,8 @@
 // game mode starts anew on the context's map), the server's disconnection notice with its reason,
 // the properties of a map kind, boss notices and short-lived marks on the mini map.
 #include "modes/game/packets/mapentry.h"
+#include "modes/game/gamemodeapi.h"
+#include "modes/game/mapnoticemarks.h"
 
 #include <cstdint>
 #include <iterator>
@@ -24,7 +26,6 @@
 #include "core/text/textutil.h"
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
-#include "modes/game/gamemode.h"
 #include "modes/game/packets/disconnectreasons.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/mapchange.h"
@@ -35,6 +36,7 @@
 #include "ui/uimessagebox.h"
 #include "ui/uiwindowmgr.h"
 #include "world/mappropertymgr.h"
+#include "world/world.h"
 
 TempMapMarkStateData TempMapMarkState;
 
@@ -77,7 +79,7 @@ void HandleDisconnectNotice(CGameMode& mode, const PacketView& packet) {
     windows->MessageBox(text.c_str(), UIMessageBox::kKindOk, 1, 1, 0, UIMessageBox::kKoreanCaption,
                         UIMessageBox::kNoticeWidth, UIMessageBox::kNoticeHeight, 0);
   }
-  mode.HandleMessage(kModeMsgQuit, 0, 0, 0, 0);
+  SendGameModeMsg(mode, kModeMsgQuit, 0, 0, 0, 0);
 }
 
 // ---- 0x099B ----
@@ -126,7 +128,7 @@ void HandleMapProperty(CGameMode& mode, const PacketView& packet) {
   if (IsPropertySet(context->GetMapProperty16())) marks.property16Mark = 1;
   if (IsPropertySet(context->GetMapProperty17())) marks.property17Mark = 1;
   if (IsPropertySet(context->GetMapProperty18())) marks.property18Mark = 1;
-  if (CWorld* world = mode.GetWorld()) {
+  if (CWorld* world = GameModeWorld(mode)) {
     if (IsPropertySet(context->GetMapProperty9())) world->m_mapRuleFlags[kWorldFlag2] = 1;
     if (IsPropertySet(context->GetCurrentMapProperty())) world->m_mapRuleFlags[kWorldFlag3] = 1;
   }
@@ -167,8 +169,8 @@ void BossLine(const std::string& text) {
 }
 
 void HandleBossInfo(CGameMode& mode, const PacketView& packet) {
-  mode.m_bossX = -1;
-  mode.m_bossY = -1;
+  GameModeMapNotices(mode).m_bossX = -1;
+  GameModeMapNotices(mode).m_bossY = -1;
   const uint8_t kind = packet.U8(2);
   if (kind > 3) return;
   if (kind == 0) {
@@ -177,8 +179,8 @@ void HandleBossInfo(CGameMode& mode, const PacketView& packet) {
   }
   const std::string name(packet.FixedText(kBossNameAt, kBossNameBytes));
   if (kind == 1 || kind == 2) {
-    mode.m_bossX = packet.I32(3);
-    mode.m_bossY = packet.I32(7);
+    GameModeMapNotices(mode).m_bossX = packet.I32(3);
+    GameModeMapNotices(mode).m_bossY = packet.I32(7);
     if (kind == 1) return;
     BossLine(FormatMessageText(GetMsgString(kMsgBossShown), {name}));
     return;

@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <string>
 
+#include "actors/actornamecardholder.h"
 #include "context/actornamecard.h"
 #include "data/msgstringtable.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeaccess.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/petname.h"
 #include "network/packetids.h"
@@ -37,17 +39,17 @@ constexpr size_t kTitledTitleAt = 34;
 using NameCardTexts = std::array<std::string, CActorNameCard::kTextCount>;
 
 void HandleNameAnswer(CGameMode& mode, const PacketView& packet) {
-  mode.ApplyCharacterName(packet.U32(kNameAnswerIdAt),
-                          std::string(packet.FixedText(kNameAnswerNameAt, kNameAnswerNameBytes)));
+  GameModeApplyCharacterName(mode, packet.U32(kNameAnswerIdAt),
+                             std::string(packet.FixedText(kNameAnswerNameAt, kNameAnswerNameBytes)));
 }
 
 void HandleNameAnswerResult(CGameMode& mode, const PacketView& packet) {
   const int16_t result = packet.I16(kNameResultAt);
   const uint32_t id = packet.U32(kNameResultIdAt);
   if (result == kNameResultNameless) {
-    mode.ApplyCharacterName(id, GetMsgString(kMsgNameless));
+    GameModeApplyCharacterName(mode, id, GetMsgString(kMsgNameless));
   } else if (result == kNameResultKnown) {
-    mode.ApplyCharacterName(id, std::string(packet.FixedText(kNameResultNameAt, kNameAnswerNameBytes)));
+    GameModeApplyCharacterName(mode, id, std::string(packet.FixedText(kNameResultNameAt, kNameAnswerNameBytes)));
   }
 }
 
@@ -56,7 +58,7 @@ void HandleNameAnswerFull(CGameMode& mode, const PacketView& packet) {
   for (size_t i = 0; i < kNameCardTexts; ++i) {
     texts[i] = std::string(packet.FixedText(kNameCardTextsAt + i * kNameAnswerNameBytes, kNameAnswerNameBytes));
   }
-  mode.m_nameCards.ReadNameList(packet.U32(kNameCardIdAt), texts, 0);
+  GameModeNameCards(mode).ReadNameList(packet.U32(kNameCardIdAt), texts, 0);
 }
 
 void HandleNameAnswerTitle(CGameMode& mode, const PacketView& packet) {
@@ -65,7 +67,7 @@ void HandleNameAnswerTitle(CGameMode& mode, const PacketView& packet) {
   texts[CActorNameCard::kName] = std::string(packet.FixedText(kTitledNameAt, kNameAnswerNameBytes));
   // The title is the card's last text, the line its balloon shows over the name.
   texts[CActorNameCard::kExtraLine] = std::string(packet.FixedText(kTitledTitleAt, kNameAnswerNameBytes));
-  mode.m_nameCards.ReadNameList(id, texts, static_cast<int32_t>(packet.U32(kTitledNumberAt)));
+  GameModeNameCards(mode).ReadNameList(id, texts, static_cast<int32_t>(packet.U32(kTitledNumberAt)));
   NoteOwnPetName(id, texts[CActorNameCard::kName]);
 }
 

@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "actors/actormessages.h"
+#include "actors/actornamecardholder.h"
 #include "actors/gameactor.h"
 #include "actors/pc.h"
 #include "core/shell/gamerequestids.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeaccess.h"
 #include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/packedmoves.h"
@@ -65,8 +66,8 @@ ActorStandRecord NamedStandRecord(const PacketView& p, bool withLast) {
 void PlaceNamedCharacter(CGameMode& mode, const PacketView& packet, bool withLast) {
   ActorStandRecord record = NamedStandRecord(packet, withLast);
   const std::string name(packet.FixedText(kNamedNameAt, kNamedNameBytes));
-  if (!name.empty()) mode.m_nameCards.UpdateName(static_cast<uint32_t>(record.id), name);
-  CWorld* world = mode.GetWorld();
+  if (!name.empty()) GameModeNameCards(mode).UpdateName(static_cast<uint32_t>(record.id), name);
+  CWorld* world = GameModeWorld(mode);
   if (!world) return;
   CGameActor* actor = world->FindActor(record.id);
   if (actor) {
@@ -96,10 +97,10 @@ bool RemoveGoneActor(CGameMode& mode, CWorld& world, uint32_t id) {
   return true;
 }
 
-void RemovePendingItemId(CGameMode& mode, int32_t id) { std::erase(mode.m_pickupList, id); }
+void RemovePendingItemId(CGameMode& mode, int32_t id) { std::erase(GameModePickupList(mode), id); }
 
 void HandleObjectsGone(CGameMode& mode, const PacketView& packet) {
-  CWorld* world = mode.GetWorld();
+  CWorld* world = GameModeWorld(mode);
   if (!world) return;
   // The count comes from the bytes that arrived; a partial last id is left out.
   for (size_t at = kGoneIdsAt; at + kGoneIdBytes <= packet.Length(); at += kGoneIdBytes) {
@@ -114,7 +115,7 @@ void HandleObjectsGone(CGameMode& mode, const PacketView& packet) {
 }
 
 void HandleObjectGone(CGameMode& mode, const PacketView& packet) {
-  if (CWorld* world = mode.GetWorld()) RemoveGoneActor(mode, *world, packet.U32(kGoneOneAt));
+  if (CWorld* world = GameModeWorld(mode)) RemoveGoneActor(mode, *world, packet.U32(kGoneOneAt));
 }
 
 }  // namespace namedcharacters

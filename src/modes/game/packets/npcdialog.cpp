@@ -18,7 +18,8 @@
 #include "data/bartermarketitemmgr.h"
 #include "data/itemrecord.h"
 #include "data/msgstringtable.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/chatroomstate.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/npcdialogstate.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/windowtrace.h"
@@ -303,16 +304,16 @@ void HandlePartyInvitation(CGameMode& mode, const PacketView& packet) {
       filter && filter->HasForbiddenWord(name.c_str())) {
     filter->Filter(name);
   }
-  mode.m_lastPartyInviteName = name;
+  GameModeChatRooms(mode).m_lastPartyInviteName = name;
   Tell(OpenGameWindow(kWindowIdJoinPartyAccept), kWndMsgPartyInvite, static_cast<int32_t>(packet.U32(kPartyIdAt)),
-       reinterpret_cast<A>(mode.m_lastPartyInviteName.c_str()));
+       reinterpret_cast<A>(GameModeChatRooms(mode).m_lastPartyInviteName.c_str()));
 }
 
 void Proposal(CGameMode& mode, const PacketView& packet, int window, int message) {
   const std::string name(packet.FixedText(kProposalNameAt, kNameBytes));
-  mode.m_adoptRequesterIds[0] = packet.U32(kProposalFirstAt);
-  mode.m_adoptRequesterIds[1] = packet.U32(kProposalSecondAt);
-  Tell(OpenGameWindow(window), message, static_cast<int32_t>(mode.m_adoptRequesterIds[1]),
+  GameModeChatRooms(mode).m_adoptRequesterIds[0] = packet.U32(kProposalFirstAt);
+  GameModeChatRooms(mode).m_adoptRequesterIds[1] = packet.U32(kProposalSecondAt);
+  Tell(OpenGameWindow(window), message, static_cast<int32_t>(GameModeChatRooms(mode).m_adoptRequesterIds[1]),
        reinterpret_cast<A>(name.c_str()));
 }
 

@@ -26,7 +26,8 @@
 #include "data/playernamedictionary.h"
 #include "data/skillinforecord.h"
 #include "modes/game/chatroomrequeststate.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/chatroomstate.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/minimapmarks.h"
 #include "modes/game/packets/actorlookup.h"
 #include "modes/game/packets/dispatcher.h"
@@ -139,7 +140,7 @@ void LeaveOwnParty(CGameMode& mode, PartyState& context) {
   SaySocialLine(GetMsgString(kMsgYouLeftTheParty), kSocialYellow);
   UIWindowMgr* windows = InstanceUIWindowMgr();
   if (windows) windows->CloseWindowById(kWindowIdPartySetting);
-  mode.HandleMessage(kReqClearPartyMarks, 0, 0, 0, 0);
+  SendGameModeMsg(mode, kReqClearPartyMarks, 0, 0, 0, 0);
   if (windows && windows->FindWindowById(kWindowIdMemorialDun)) windows->CloseWindowById(kWindowIdMemorialDun);
   context.ClearMiniPartyList();
 }
@@ -157,7 +158,7 @@ void HandlePartyMemberLeft(CGameMode& mode, const PacketView& packet) {
   if (result == kLeftByChoice || result == kLeftExpelled) {
     // A name the list does not hold has no mark to clear (id 0 names nobody).
     if (const uint32_t memberId = ContextParty()->FindPartyMemberIdByName(name); memberId != 0) {
-      mode.HandleMessage(kReqClearPartyMark, static_cast<intptr_t>(memberId), 0, 0, 0);
+      SendGameModeMsg(mode, kReqClearPartyMark, static_cast<intptr_t>(memberId), 0, 0, 0);
     }
     ContextParty()->RemovePartyMemberByName(name);
   }
@@ -338,8 +339,10 @@ ChatRoomValues RoomValuesOf(const ChatRoomRecord& room) {
 void HandleChatRoomMembers(CGameMode& mode, const PacketView& packet) {
   GameModeChatRoomRequest(mode).m_isChatRoomRequestPending = 0;
   const int32_t roomId = packet.I32(kRoomIdAt);
-  const auto owner = mode.m_chatRoomOwners.find(static_cast<uint32_t>(roomId));
-  CGameActor* actor = owner == mode.m_chatRoomOwners.end() ? nullptr : packetactors::FindActorOf(mode, owner->second);
+  const auto owner = GameModeChatRooms(mode).m_chatRoomOwners.find(static_cast<uint32_t>(roomId));
+  CGameActor* actor = owner == GameModeChatRooms(mode).m_chatRoomOwners.end()
+                          ? nullptr
+                          : packetactors::FindActorOf(mode, owner->second);
   if (!actor) return;
   const auto* sign = dynamic_cast<const UIChatRoomTitle*>(actor->m_titleWnd1);
   const bool sameRoom = sign && sign->m_room.roomId == roomId;

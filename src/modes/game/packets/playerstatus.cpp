@@ -15,7 +15,8 @@
 #include "core/sound/soundmgr.h"
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeaccess.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/petcomments.h"
 #include "network/packetids.h"
@@ -124,7 +125,7 @@ int32_t LevelUpEffect(int32_t displayJob) {
 }
 
 CPlayer* StatusPlayer(CGameMode& mode) {
-  CWorld* world = mode.GetWorld();
+  CWorld* world = GameModeWorld(mode);
   return world ? world->m_player : nullptr;
 }
 
@@ -151,7 +152,7 @@ void TellOpenStatusWindow(int windowId, int message, intptr_t a1 = 0, intptr_t a
 }
 
 void OpenNotice(int windowId) {
-  if (CGameMode::IsReplayPlaying()) return;
+  if (GameModeIsReplayPlaying()) return;
   if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CreateWindowById(windowId);
 }
 
@@ -184,7 +185,7 @@ void ApplyBaseLevel(CGameMode& mode, CClientContext& context, int32_t value) {
   if (player) player->m_level = static_cast<int16_t>(value);
   if (CSoundMgr* sound = InstanceCSoundMgr()) sound->PlaySound(kLevelUpWave, 0, 0, 0, kLevelUpFar, kLevelUpNear, 1.0f);
   const int32_t effect = LevelUpEffect(context.GetPlayerDisplayJob());
-  if (player) mode.LaunchEffectOnObject(effect, player, player, -1);
+  if (player) GameModeLaunchEffectOnObject(mode, effect, player, player, -1);
   plat::LogTrace("game: level %d, effect %d", value, effect);
   OpenNotice(kWindowIdNotifyLevelUp);
   OwnPetComments(mode, context, kPetRowLevelUp);
@@ -196,14 +197,15 @@ void ApplyJobLevel(CGameMode& mode, CClientContext& context, int32_t value) {
   context.m_statusVar55 = value;
   context.RefreshItemWindows();
   if (CPlayer* player = StatusPlayer(mode)) {
-    mode.LaunchEffectOnObject(value > kHighJobLevel ? kEffectHighJobLevelUp : kEffectJobLevelUp, player, player, -1);
+    GameModeLaunchEffectOnObject(mode, value > kHighJobLevel ? kEffectHighJobLevelUp : kEffectJobLevelUp, player,
+                                 player, -1);
   }
   OpenNotice(kWindowIdNotifyJobLevelUp);
   TellOpenStatusWindow(kWindowIdMenuIcon, kWndMsgCommand, kMenuIconLevelNote, kMenuIconJobLevel, 1);
 }
 
 void ApplyWeight(CGameMode& mode, CClientContext& context, int32_t value) {
-  WeightState& weight = mode.m_weight;
+  WeightState& weight = GameModeWeight(mode);
   const int64_t before = weight.Percent();
   weight.m_weight = value / 10;
   const int64_t after = weight.Percent();
@@ -220,7 +222,7 @@ void ApplyWeight(CGameMode& mode, CClientContext& context, int32_t value) {
 }
 
 void ApplyMaxWeight(CGameMode& mode, CClientContext& context, int32_t value) {
-  WeightState& weight = mode.m_weight;
+  WeightState& weight = GameModeWeight(mode);
   const WeightState old = weight;
   weight.m_maxWeight = value / 10;
   context.RefreshItemWindows();

@@ -160,7 +160,7 @@ constexpr int32_t kFourValueIds[] = {735, 737, 736, 738};
 // ---- the line ----
 std::string NameOrSomeone(CGameMode& mode, uint32_t id) {
   std::string name;
-  mode.GetActorName(name, id);
+  GameModeActorName(mode, name, id);
   return name.empty() ? GetMsgString(kMsgSomeone) : name;
 }
 
@@ -314,7 +314,8 @@ void CGameMode::StartGroundCastMarker(const CGameActor& caster, int32_t x, int32
 namespace skillcast {
 
 void HandleSkillCast(CGameMode& mode, const PacketView& p) {
-  mode.StartSkillCast(p.U32(2), p.U32(6), p.U16(10), p.U16(12), p.U16(14), p.I32(16), p.I32(20), p.U8(24), p.I32(25));
+  GameModeStartSkillCast(mode, p.U32(2), p.U32(6), p.U16(10), p.U16(12), p.U16(14), p.I32(16), p.I32(20), p.U8(24),
+                         p.I32(25));
 }
 
 }  // namespace skillcast

@@ -13,9 +13,10 @@
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
 #include "data/skillinforecord.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/skillfailures.h"
+#include "modes/game/requestgatestate.h"
 #include "network/packetids.h"
 #include "platform/log.h"
 #include "ui/uiwindow.h"
@@ -85,7 +86,7 @@ void Say(const SkillFailureRow& row, const Refusal& r) {
 }
 
 void HandleSkillFailed(CGameMode& mode, const PacketView& p) {
-  CWorld* world = mode.GetWorld();
+  CWorld* world = GameModeWorld(mode);
   CGameActor* player = world ? world->m_player : nullptr;
   if (player) player->m_isMotionFrozen = 0;
   if (p.U8(12) != 0) return;
@@ -95,7 +96,7 @@ void HandleSkillFailed(CGameMode& mode, const PacketView& p) {
   if (cause == kSkillSpecificCause && windows) windows->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
   const SkillFailureRow* row = SkillFailureFor(cause, r.skill, r.detail);
   if (!row) return;
-  if (row->also == SkillFailureAlso::kEmotion) mode.m_isEmotionPending = 0;
+  if (row->also == SkillFailureAlso::kEmotion) GameModeRequestGates(mode).m_isEmotionPending = 0;
   if (row->also == SkillFailureAlso::kEffects && player) {
     for (int32_t effect : kEndedEffects) player->HandleMessage(nullptr, kEffectMsgValue, effect, 0, 0, 0);
   }

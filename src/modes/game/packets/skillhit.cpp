@@ -55,7 +55,7 @@ struct Caster {
 
 Caster FindCaster(CGameMode& mode, uint32_t id, bool orSkillObject) {
   Caster caster;
-  const CWorld* world = mode.GetWorld();
+  const CWorld* world = GameModeWorld(mode);
   const PlayerState* context = Context();
   if (!world) return caster;
   if (context && id == context->m_accountId) {
@@ -70,7 +70,7 @@ Caster FindCaster(CGameMode& mode, uint32_t id, bool orSkillObject) {
 }
 
 CGameActor* FindTarget(CGameMode& mode, uint32_t id) {
-  const CWorld* world = mode.GetWorld();
+  const CWorld* world = GameModeWorld(mode);
   return world ? world->FindActorOrPlayer(static_cast<int32_t>(id)) : nullptr;
 }
 
@@ -90,7 +90,7 @@ void MonsterAction(const Caster& caster, int32_t skill, bool play) {
 }
 
 void SkillUsed(CGameMode& mode, const Caster& caster, int32_t skill, int32_t level) {
-  mode.HandleMessage(kReqSkillShout, skill, reinterpret_cast<intptr_t>(caster.actor), level, 0);
+  SendGameModeMsg(mode, kReqSkillShout, skill, reinterpret_cast<intptr_t>(caster.actor), level, 0);
 }
 
 // ---- the steps ----
@@ -247,7 +247,7 @@ bool RunStep(const StepPlace& place, const SkillHitStep& row) {
                             FloatBits(place.cell.z), 0);
       break;
     }
-    case SkillStep::kShake: place.mode.HandleMessage(kReqCameraShake, 0, 0, 0, 0); break;
+    case SkillStep::kShake: SendGameModeMsg(place.mode, kReqCameraShake, 0, 0, 0, 0); break;
     case SkillStep::kKindAtCaster:
       if (on) CreateKind(on, v[0], on->m_pos, kSkillStepNoValue);
       break;

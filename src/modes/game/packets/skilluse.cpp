@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "3dlib/math3d.h"
 #include "actors/abletomakeeffect.h"
 #include "actors/actoreffectview.h"
 #include "actors/actormessages.h"
@@ -35,7 +36,8 @@
 #include "effects/manager/effectmgr.h"
 #include "effects/scripted/keseffect.h"
 #include "effects/scripted/rollingcutter.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeaccess.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/skilluserows.h"
 #include "network/packetids.h"
@@ -64,7 +66,7 @@ bool IsOwn(uint32_t id) {
 }
 
 CGameActor* ActorOf(CGameMode& mode, uint32_t id) {
-  CWorld* world = mode.GetWorld();
+  CWorld* world = GameModeWorld(mode);
   if (!world) return nullptr;
   return IsOwn(id) ? world->m_player : world->FindActor(static_cast<int32_t>(id));
 }
@@ -100,11 +102,11 @@ void SourceMotion(CGameMode& mode, CGameActor& source, const SkillUse& use) {
       ContextGetMonsterActionInfo(ContextGetJobName(source.GetSpriteJob(), -1), use.skill, action, loopType);
     }
     if (action != -1) source.SetAction(action * 8 - 8, 1, loopType == 0 ? 1 : 0);
-    if (monster) mode.HandleMessage(kReqSkillShout, use.skill, reinterpret_cast<intptr_t>(&source), use.level, 0);
+    if (monster) SendGameModeMsg(mode, kReqSkillShout, use.skill, reinterpret_cast<intptr_t>(&source), use.level, 0);
   } else {
     const bool announcesTarget = use.skill == kSkillAnnouncesTargetA || use.skill == kSkillAnnouncesTargetB;
     const intptr_t third = announcesTarget ? static_cast<intptr_t>(use.targetId) : use.level;
-    mode.HandleMessage(kReqSkillShout, use.skill, reinterpret_cast<intptr_t>(&source), third, 0);
+    SendGameModeMsg(mode, kReqSkillShout, use.skill, reinterpret_cast<intptr_t>(&source), third, 0);
   }
   if (action != -1 || IsOneOf(kNoMotionSkills, use.skill) || !context) return;
   int32_t effect = 0, state = 0;
@@ -129,15 +131,15 @@ void CloseHomunculusWindows() {
 bool CellPoint(CGameMode& mode, uint32_t packed, float& x, float& z) {
   const int32_t cx = static_cast<int32_t>(packed >> 16);
   const int32_t cy = static_cast<int32_t>(packed & 0xFFFF);
-  const CWorld* world = mode.GetWorld();
+  const CWorld* world = GameModeWorld(mode);
   const C3dAttr* attr = world ? world->m_attr : nullptr;
   if (!attr || cx >= attr->GetGridWidth() || cy >= attr->GetGridHeight()) return false;
-  return mode.CellToWorld(cx, cy, x, z);
+  return GameModeCellToWorld(mode, cx, cy, x, z);
 }
 
 void Face(CGameMode& mode, CGameActor* source, CGameActor* target, const SkillUse& use) {
   if (use.skill == kSkillGroundObjectA || use.skill == kSkillGroundObjectB) {
-    CWorld* world = mode.GetWorld();
+    CWorld* world = GameModeWorld(mode);
     CSkill* ground = world ? world->FindSkill(use.targetId) : nullptr;
     if (ground && source) source->FaceToward(ground->m_pos.x, ground->m_pos.z);
     return;
@@ -332,7 +334,7 @@ void Grid(const Place& place, const CAbleToMakeEffect& on, int32_t kind) {
   constexpr int64_t kFarthest = 1 << 20;
   CEffectMgr* effects = InstanceCEffectMgr();
   if (!effects || !effects->IsRegisteredKind(kind)) return;
-  const CWorld* world = place.mode.GetWorld();
+  const CWorld* world = GameModeWorld(place.mode);
   const int64_t cell = world && world->m_attr ? world->m_attr->GetCellSize() : 0;
   const float d = static_cast<float>(std::clamp(cell * (int64_t{place.use.level} + 2), -kFarthest, kFarthest));
   for (int r = 1; r >= -1; --r) {
@@ -362,7 +364,7 @@ void CompanionMove(const Place& place, CAbleToMakeEffect* on) {
 void ChatLine(const Place& place, const SkillUseStep& step) {
   if (!IsOwn(place.use.sourceId) || !place.target) return;
   std::string name;
-  place.mode.GetActorName(name, static_cast<uint32_t>(place.target->m_gid));
+  GameModeActorName(place.mode, name, static_cast<uint32_t>(place.target->m_gid));
   const std::string line = FormatMessageText(GetMsgString(step.values[0]), {name, place.use.level});
   if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
     windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(line.c_str()),
@@ -406,7 +408,7 @@ void RunAction(const Place& place, const SkillUseStep& step) {
       return;
     }
     case SkillUseAction::kSound: Sound(place, step); return;
-    case SkillUseAction::kShake: place.mode.HandleMessage(kReqCameraShake, 0, 0, 0, 0); return;
+    case SkillUseAction::kShake: SendGameModeMsg(place.mode, kReqCameraShake, 0, 0, 0, 0); return;
     case SkillUseAction::kNumber:
       if (on)
         on->HandleMessage(nullptr, kActorMsgShowNumber, ValueOf(place, v[0]), static_cast<uint32_t>(v[1]), kNumberKind,
@@ -431,7 +433,7 @@ void RunAction(const Place& place, const SkillUseStep& step) {
       return;
     case SkillUseAction::kObjectEffect:
       if (place.source && place.target) {
-        place.mode.LaunchEffectOnObject(v[0], place.source, place.target, ValueOf(place, v[1]));
+        GameModeLaunchEffectOnObject(place.mode, v[0], place.source, place.target, ValueOf(place, v[1]));
       }
       return;
     case SkillUseAction::kGauge:
@@ -474,7 +476,7 @@ void RunAction(const Place& place, const SkillUseStep& step) {
       if (ClientInfo.ServiceType == v[1]) Launch(place, on, v[0], kSkillUseNoValue);
       return;
     case SkillUseAction::kGroundEffect:
-      if (place.ground) place.mode.CreateEffectLauncher(place.ground->m_pos, v[0], kGroundEffectFrames, 0);
+      if (place.ground) GameModeCreateEffectLauncher(place.mode, place.ground->m_pos, v[0], kGroundEffectFrames, 0);
       return;
     case SkillUseAction::kCompanionMove: CompanionMove(place, on); return;
     case SkillUseAction::kKindHeld:
@@ -525,7 +527,7 @@ void ShowResult(CGameMode& mode, CGameActor* source, CGameActor* target, const S
                                   targetView ? &*targetView : nullptr);
     return;
   }
-  CWorld* world = mode.GetWorld();
+  CWorld* world = GameModeWorld(mode);
   const Place place{
       mode,   use, source, target, world ? world->m_player : nullptr, world ? world->FindSkill(use.targetId) : nullptr,
       clamped};

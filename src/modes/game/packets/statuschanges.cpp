@@ -117,7 +117,7 @@ void HandleStatusChangeOld(CGameMode& mode, const PacketView& p) {
   const StatusChangeValues c{p.U32(kOldActorAt), p.U8(kOldOnAt) != 0, p.I16(kOldStatusAt), 0, 0, 0};
   const PlayerState* context = ContextPlayer();
   const bool isPlayer = context && c.actorId == context->m_accountId;
-  CWorld* world = mode.GetWorld();
+  CWorld* world = GameModeWorld(mode);
   if (!isPlayer && world) {
     if (CGameActor* actor = world->FindActor(static_cast<int32_t>(c.actorId))) {
       actor->HandleMessage(nullptr, kActorMsgStatusVisual, c.statusId, c.on ? 1 : 0, 0, 0);

@@ -17,8 +17,9 @@
 #include "core/shell/modetypes.h"
 #include "data/claninfomgr.h"
 #include "data/renewquestmgr.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
+#include "modes/game/requestgatestate.h"
 #include "navigation/navimgr.h"
 #include "network/connection.h"
 #include "network/packetids.h"
@@ -72,7 +73,7 @@ void StoredValuesNotifyWindow(int windowId, int message) {
   }
 }
 
-void HandleWaitingOver(CGameMode& mode, const PacketView&) { mode.m_isInputLocked = 0; }
+void HandleWaitingOver(CGameMode& mode, const PacketView&) { GameModeRequestGates(mode).m_isInputLocked = 0; }
 
 void HandleRestartAnswer(CGameMode&, const PacketView& packet) {
   if (CNaviMgr* navigation = InstanceCNaviMgr()) {
@@ -127,7 +128,7 @@ void HandleStatusPointCost(CGameMode&, const PacketView& packet) {
 }
 
 void HandleGroundSkillGone(CGameMode& mode, const PacketView& packet) {
-  if (CWorld* world = mode.GetWorld()) world->RemoveSkill(packet.U32(kGroundSkillKeyAt));
+  if (CWorld* world = GameModeWorld(mode)) world->RemoveSkill(packet.U32(kGroundSkillKeyAt));
 }
 
 void HandleQuestState(CGameMode&, const PacketView& packet) {
@@ -173,7 +174,7 @@ void HandleCameraInfo(CGameMode& mode, const PacketView& packet) {
                   rotation, latitude);
     return;
   }
-  CView* view = mode.GetView();
+  CView* view = GameModeView(mode);
   if (!view) return;
   view->m_targetDistance = range;
   view->m_targetLongitude = rotation;

@@ -14,11 +14,12 @@
 #include "context/tradestate.h"
 #include "core/shell/gamerequestids.h"
 #include "data/itemrecord.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/itemrequeststate.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/itemrecords.h"
 #include "modes/game/packets/socialoutcomes.h"
+#include "modes/game/requestgatestate.h"
 #include "network/packetids.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
@@ -53,7 +54,7 @@ int32_t ClampToInt32(int64_t value) {
 }
 
 void OpenTradeWindow(CGameMode& mode, intptr_t partnerId, intptr_t partnerLevel) {
-  mode.HandleMessage(kReqCloseShopWindows, 0, 0, 0, 0);
+  SendGameModeMsg(mode, kReqCloseShopWindows, 0, 0, 0, 0);
   TradeState.m_isExchanging = 1;
   if (EquipSlotState* context = ContextEquipSlots()) {
     context->ClearMyExchangeSlots();
@@ -95,7 +96,7 @@ void HandleExchangeReplyEx(CGameMode& mode, const PacketView& packet) {
 
 // 0x00EA: the offer the player made (an inventory index, or 0 for money) was taken or refused.
 void HandleExchangeItemAck(CGameMode& mode, const PacketView& packet) {
-  mode.m_isTradeAddPending = 0;
+  GameModeRequestGates(mode).m_isTradeAddPending = 0;
   GameModeItemRequest(mode).m_isItemRequestReady = 1;
   const uint8_t result = packet.U8(kAckResultAt);
   if (result != kOfferTaken) {
@@ -105,7 +106,7 @@ void HandleExchangeItemAck(CGameMode& mode, const PacketView& packet) {
   EquipSlotState* context = ContextEquipSlots();
   if (!context) return;
   PlayerState& player = *ContextPlayer();
-  const int32_t amount = mode.m_tradeAddAmount;
+  const int32_t amount = GameModeRequestGates(mode).m_tradeAddAmount;
   const uint16_t index = packet.U16(kAckIndexAt);
   if (index == 0) {
     player.m_money = ClampToInt32(int64_t{player.m_money} - amount);
@@ -124,7 +125,7 @@ void HandleExchangeItemAck(CGameMode& mode, const PacketView& packet) {
 void AddPartnerItem(CGameMode& mode, const PacketView& packet, bool withOptions) {
   const int32_t count = packet.I32(kAddedCountAt);
   // A negative count is no offer a trade can hold: the trade is cancelled.
-  if (count < 0) mode.HandleMessage(kReqTradeCancel, 0, 0, 0, 0);
+  if (count < 0) SendGameModeMsg(mode, kReqTradeCancel, 0, 0, 0, 0);
   EquipSlotState* context = ContextEquipSlots();
   if (!context) return;
   const uint32_t number = packet.U32(kAddedNumberAt);

@@ -18,7 +18,9 @@
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
 #include "modes/game/chatroomrequeststate.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/chatroomstate.h"
+#include "modes/game/gamemodeapi.h"
+#include "modes/game/itemgatestate.h"
 #include "modes/game/packets/actorgone.h"
 #include "modes/game/packets/actorlookup.h"
 #include "modes/game/packets/chatroomsigns.h"
@@ -94,7 +96,7 @@ constexpr int kMsgTradeFailed = 76;
 void OfferTrade(CGameMode& mode, const PacketView& packet, bool withDetails) {
   const ChatState* context = ContextChat();
   if (context && context->m_chatSwitches.m_isTradeRefused) {
-    mode.HandleMessage(kReqTradeAnswer, kTradeRefusalAnswer, 0, 0, 0);
+    SendGameModeMsg(mode, kReqTradeAnswer, kTradeRefusalAnswer, 0, 0, 0);
     return;
   }
   const std::string name(packet.FixedText(kRequesterNameAt, kNameBytes));
@@ -119,7 +121,7 @@ void HandleTradeAnswer(CGameMode&, const PacketView& packet) {
 }
 
 void ReturnOffer(CGameMode& mode) {
-  mode.m_isReturnPending = 0;
+  GameModeItemGates(mode).m_isReturnPending = 0;
   if (HasClientContext()) ContextReturnTradeSlotsToInventory();
 }
 
@@ -127,7 +129,7 @@ void ReturnOffer(CGameMode& mode) {
 void HandleTradeCancelled(CGameMode& mode, const PacketView&) {
   TradeState.m_isTradePending = 0;
   TradeState.m_isExchanging = 0;
-  mode.HandleMessage(kReqEndDrag, 0, 0, 0, 0);
+  SendGameModeMsg(mode, kReqEndDrag, 0, 0, 0, 0);
   CloseWindow(kWindowIdExchange);
   CloseWindow(kWindowIdExchangeAccept);
   ReturnOffer(mode);
@@ -139,7 +141,7 @@ enum TradeEnd : uint8_t { kTradeDone = 0, kTradeFailed = 1 };
 // 0x00F0.
 void HandleTradeFinished(CGameMode& mode, const PacketView& packet) {
   TradeState.m_isExchanging = 0;
-  mode.HandleMessage(kReqEndDrag, 0, 0, 0, 0);
+  SendGameModeMsg(mode, kReqEndDrag, 0, 0, 0, 0);
   CloseWindow(kWindowIdExchange);
   ShowChatWindow();
   switch (packet.U8(kResultAt)) {
@@ -154,7 +156,7 @@ void HandleTradeFinished(CGameMode& mode, const PacketView& packet) {
 
 // 0x00F1.
 void HandleTradeItemsReturned(CGameMode& mode, const PacketView&) {
-  mode.m_isReturnPending = 0;
+  GameModeItemGates(mode).m_isReturnPending = 0;
   if (HasClientContext()) ContextMergeTradeSlotsIntoInventory();
 }
 
@@ -219,7 +221,7 @@ void HandleRoomCreationResult(CGameMode& mode, const PacketView& packet) {
     case kRoomMade: {
       SayTradeLine(kMsgRoomMade, kCyan);
       UIWindow* room = OpenWindow(kWindowIdChatRoom);
-      GameChatRoom.m_chatRoom = mode.m_chatRoomSettings;
+      GameChatRoom.m_chatRoom = GameModeChatRooms(mode).m_chatRoomSettings;
       GameChatRoom.m_chatRoomJoined = 1;
       Tell(room, UIChatRoomWnd::kMsgRoomValues, reinterpret_cast<intptr_t>(&GameChatRoom.m_chatRoom));
       Tell(room, UIChatRoomWnd::kMsgClearMembers);
@@ -255,9 +257,10 @@ void HandleRoomChanged(CGameMode& mode, const PacketView& packet) {
 void HandleRoomRemoved(CGameMode& mode, const PacketView& packet) {
   const int32_t roomId = packet.I32(kRemovedRoomAt);
   uint32_t owner = 0;
-  if (auto it = mode.m_chatRoomOwners.find(static_cast<uint32_t>(roomId)); it != mode.m_chatRoomOwners.end()) {
+  if (auto it = GameModeChatRooms(mode).m_chatRoomOwners.find(static_cast<uint32_t>(roomId));
+      it != GameModeChatRooms(mode).m_chatRoomOwners.end()) {
     owner = it->second;
-    mode.m_chatRoomOwners.erase(it);
+    GameModeChatRooms(mode).m_chatRoomOwners.erase(it);
   }
   // Owner 0 is a room the map never knew: no actor has its sign.
   if (owner != 0) packetactors::Send(packetactors::FindActorOf(mode, owner), kActorMsgChatRoomTitleOff);
@@ -322,16 +325,17 @@ bool ReadChatRoomSign(const PacketView& packet, ChatRoomSign& out) {
 
 void KeepChatRoomOwner(CGameMode& mode, int32_t roomId, uint32_t owner) {
   const auto room = static_cast<uint32_t>(roomId);
-  auto it = mode.m_chatRoomOwners.find(room);
-  if (it != mode.m_chatRoomOwners.end()) {
+  auto it = GameModeChatRooms(mode).m_chatRoomOwners.find(room);
+  if (it != GameModeChatRooms(mode).m_chatRoomOwners.end()) {
     it->second = owner;
     return;
   }
-  if (mode.m_chatRoomOwners.size() >= CGameMode::kMaxChatRoomOwners) {
-    plat::LogWarning("game: chat room %u not kept, %zu rooms known", room, mode.m_chatRoomOwners.size());
+  if (GameModeChatRooms(mode).m_chatRoomOwners.size() >= ChatRoomState::kMaxChatRoomOwners) {
+    plat::LogWarning("game: chat room %u not kept, %zu rooms known", room,
+                     GameModeChatRooms(mode).m_chatRoomOwners.size());
     return;
   }
-  mode.m_chatRoomOwners.emplace(room, owner);
+  GameModeChatRooms(mode).m_chatRoomOwners.emplace(room, owner);
 }
 
 REGISTER_PACKET_HANDLER(kPacketTradeRequest00E5, tradechat::HandleTradeRequest);

@@ -15,7 +15,7 @@
 #include "core/shell/messagenumbers.h"
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeaccess.h"
 #include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/itemrecords.h"
@@ -38,7 +38,7 @@ void VendingLine(const std::string& text, uint32_t colour) {
 }
 
 CGameActor* FindOwner(CGameMode& mode, uint32_t id) {
-  CWorld* world = mode.GetWorld();
+  CWorld* world = GameModeWorld(mode);
   return world ? world->FindActor(static_cast<int32_t>(id)) : nullptr;
 }
 
@@ -183,7 +183,7 @@ constexpr intptr_t kOpenShop = 1;
 
 void HandleMyShopStock(CGameMode& mode, const PacketView& packet) {
   // A replay has no set-up window to have sent the opening: its step runs here.
-  if (CGameMode::IsReplayPlaying()) {
+  if (GameModeIsReplayPlaying()) {
     SendGameModeMsg(mode, kReqOpenVending, reinterpret_cast<intptr_t>(RequestValues.m_vendingTitle.c_str()), kOpenShop);
   }
   ItemListState* lists = ContextItemLists();

@@ -15,7 +15,10 @@
 #include "data/itemrecord.h"
 #include "data/msgstringtable.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/gamemodeaccess.h"
+#include "modes/game/itemgatestate.h"
 #include "modes/game/npcdialogstate.h"
+#include "modes/game/requestgatestate.h"
 #include "modes/game/requests/gamerequests.h"
 #include "modes/game/requests/itempackets.h"
 #include "modes/game/requests/itemrequeststate.h"
@@ -116,7 +119,7 @@ void CGameMode::StartSkillDrag(int32_t kind, int32_t skillId, const char* name, 
 
 namespace {
 
-bool IsPlayerDead(const CGameMode& mode) { return mode.m_isDead != 0; }
+bool IsPlayerDead(const CGameMode& mode) { return GameModeRequestGates(mode).m_isDead != 0; }
 
 // Unsigned difference: the gate holds across the millisecond clock's wrap.
 bool EquipGateOpen(uint32_t since) { return timeGetTime() - since >= kEquipGateMs; }
@@ -134,17 +137,18 @@ bool ClampDropAmount(int32_t index, A& amount) {
 }
 
 A ReqDropItem(CGameMode& mode, A a1, A a2, A, A) {
-  if (EquipGateOpen(mode.m_lastEquipRequestTime) && !GameModeUseWait(mode).m_isItemUsePending &&
-      !mode.m_isItemDropPending && a1 != 0 && !IsPlayerDead(mode) && ClampDropAmount(static_cast<int32_t>(a1), a2)) {
-    mode.m_isItemDropPending = 1;
+  if (EquipGateOpen(GameModeItemGates(mode).m_lastEquipRequestTime) && !GameModeUseWait(mode).m_isItemUsePending &&
+      !GameModeItemGates(mode).m_isItemDropPending && a1 != 0 && !IsPlayerDead(mode) &&
+      ClampDropAmount(static_cast<int32_t>(a1), a2)) {
+    GameModeItemGates(mode).m_isItemDropPending = 1;
     requests::SendBuilt(requests::BuildIdShortPair(kPacket0363, static_cast<uint16_t>(a1), static_cast<uint16_t>(a2)));
   }
-  mode.HandleMessage(kReqEndDrag, 0, 0, 0, 0);
+  SendGameModeMsg(mode, kReqEndDrag, 0, 0, 0, 0);
   return 0;
 }
 
 A ReqEndDrag(CGameMode& mode, A, A, A, A) {
-  if (CGameMode::IsReplayPlaying() && mode.m_keepDragOnEnd) return 0;
+  if (GameModeIsReplayPlaying() && GameModeItemGates(mode).m_keepDragOnEnd) return 0;
   mode.m_drag.fields.words[kDragWordKind] = 0;
   mode.m_drag.fields.words[kDragWordIndex] = 0;
   mode.m_drag.fields.words[kDragWordCount] = 0;
@@ -170,7 +174,7 @@ void DropShortcutIcon(CGameMode& mode, int x, int y) {
     context->GetInventoryItem(item, mode.m_drag.Index());
     if (item.m_index != 0) DragChatLine(1696);
   }
-  mode.HandleMessage(kReqEndDrag, 0, 0, 0, 0);
+  SendGameModeMsg(mode, kReqEndDrag, 0, 0, 0, 0);
 }
 
 // A window that stands in the way of dropping on the ground ends the drag; some say why.
@@ -181,7 +185,7 @@ bool DropBlockedByWindow(CGameMode& mode) {
   bool blocked = GameModeNpcDialog(mode).m_isNpcTalking != 0;
   for (int id : kBlocking) blocked = blocked || IsDragWindowOpen(id);
   if (!blocked) return false;
-  mode.HandleMessage(kReqEndDrag, 0, 0, 0, 0);
+  SendGameModeMsg(mode, kReqEndDrag, 0, 0, 0, 0);
   if (IsDragWindowOpen(kWindowIdRefiningSub)) return true;
   if (IsDragWindowOpen(kWindowIdEquip)) DragChatLine(189);
   if (IsDragWindowOpen(kWindowIdMailCompose)) DragChatLine(2736);
@@ -197,14 +201,14 @@ void DropOnGround(CGameMode& mode) {
     CItemRecord ammo;
     itemLists->GetInventoryItem(ammo, index);
     if (ammo.m_index != 0) {
-      if (CGameMode::IsReplayPlaying()) mode.m_keepDragOnEnd = 0;
-      mode.HandleMessage(kReqEndDrag, 0, 0, 0, 0);
+      if (GameModeIsReplayPlaying()) GameModeItemGates(mode).m_keepDragOnEnd = 0;
+      SendGameModeMsg(mode, kReqEndDrag, 0, 0, 0, 0);
       requests::MessageBox(GetMsgString(657));
       return;
     }
   }
   if (mode.m_drag.Count() == 1) {
-    mode.HandleMessage(kReqDropItem, index, 1, 0, 0);
+    SendGameModeMsg(mode, kReqDropItem, index, 1, 0, 0);
   } else if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
     windows->OpenAndRaise(kWindowIdItemDropCount, 1);
     if (UIWindow* amount = windows->FindWindowById(kWindowIdItemDropCount)) {
@@ -219,7 +223,7 @@ A ReqDropDragged(CGameMode& mode, A a1, A a2, A, A) {
   const bool context = HasClientContext();
   if (kind == 0) return 0;
   if (kind == kDragKindInventory && !(context && ContextItemLists()->IsInventoryIndexOfKind(mode.m_drag.Index()) &&
-                                      EquipGateOpen(mode.m_lastEquipRequestTime))) {
+                                      EquipGateOpen(GameModeItemGates(mode).m_lastEquipRequestTime))) {
     CancelDrag(mode);
     return 0;
   }
@@ -236,24 +240,24 @@ A ReqDropDragged(CGameMode& mode, A a1, A a2, A, A) {
   }
   if (kind == kDragKindInventory && !IsDragWindowOpen(kWindowIdItem)) {
     DragChatLine(690);
-    mode.HandleMessage(kReqEndDrag, 0, 0, 0, 0);
+    SendGameModeMsg(mode, kReqEndDrag, 0, 0, 0, 0);
     return 0;
   }
   // The item dragged out of the refining window and let go outside every window: it empties.
   if (kind == kDragKindRefining) {
     if (auto* refining = windows ? dynamic_cast<UIRefiningWnd*>(windows->FindWindowById(kWindowIdRefining)) : nullptr)
       refining->ResetAll();
-    mode.HandleMessage(kReqEndDrag, 0, 0, 0, 0);
+    SendGameModeMsg(mode, kReqEndDrag, 0, 0, 0, 0);
   }
   if (DropBlockedByWindow(mode)) return 0;
   // The drop lock keeps inventory items off the ground; the drag ends and nothing is dropped.
   const ItemWindowState* locks = ContextItemWindows();
   if (kind == kDragKindInventory && locks && locks->m_itemDropLock) {
-    mode.HandleMessage(kReqEndDrag, 0, 0, 0, 0);
+    SendGameModeMsg(mode, kReqEndDrag, 0, 0, 0, 0);
     return 0;
   }
   if (kind != kDragKindInventory) {
-    mode.HandleMessage(kReqEndDrag, 0, 0, 0, 0);
+    SendGameModeMsg(mode, kReqEndDrag, 0, 0, 0, 0);
     CloseDragSpecialWindow();
     return 0;
   }
@@ -262,7 +266,7 @@ A ReqDropDragged(CGameMode& mode, A a1, A a2, A, A) {
 }
 
 A ReqDropDraggedAmount(CGameMode& mode, A a1, A, A, A) {
-  return mode.HandleMessage(kReqDropItem, mode.m_drag.Index(), a1, 0, 0);
+  return SendGameModeMsg(mode, kReqDropItem, mode.m_drag.Index(), a1, 0, 0);
 }
 
 A ReqDragNamed(CGameMode& mode, A a1, A, A, A) {

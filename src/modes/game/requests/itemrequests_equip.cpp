@@ -8,7 +8,9 @@
 #include "context/playerstate.h"
 #include "core/shell/gamerequestids.h"
 #include "data/itemrecord.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
+#include "modes/game/itemgatestate.h"
+#include "modes/game/requestgatestate.h"
 #include "modes/game/requests/gamerequests.h"
 #include "modes/game/requests/itempackets.h"
 #include "modes/game/requests/requestservices.h"
@@ -42,13 +44,13 @@ bool RefusedWhileTrading() {
 }
 
 CPlayer* EquipPlayer(CGameMode& mode) {
-  CWorld* world = mode.GetWorld();
+  CWorld* world = GameModeWorld(mode);
   return world ? world->m_player : nullptr;
 }
 
 A ReqEquipItem(CGameMode& mode, A a1, A a2, A, A) {
   if (RefusedWhileTrading()) return 0;
-  if (!EquipWaitOver(mode.m_lastEquipRequestTime) || mode.m_isDead) return 0;
+  if (!EquipWaitOver(GameModeItemGates(mode).m_lastEquipRequestTime) || GameModeRequestGates(mode).m_isDead) return 0;
   ItemListState* context = ContextItemLists();
   if (!context) return 0;
   const auto mask = static_cast<uint32_t>(a2);
@@ -73,14 +75,14 @@ A ReqEquipItem(CGameMode& mode, A a1, A a2, A, A) {
     }
     return 0;
   }
-  mode.m_lastEquipRequestTime = timeGetTime();
+  GameModeItemGates(mode).m_lastEquipRequestTime = timeGetTime();
   requests::SendBuilt(requests::BuildIdShortLong(kPacket0998, static_cast<uint16_t>(a1), mask));
   return 0;
 }
 
 A ReqUnequipItem(CGameMode& mode, A a1, A a2, A, A) {
   if (RefusedWhileTrading()) return 0;
-  if (!EquipWaitOver(mode.m_lastUnequipRequestTime) || mode.m_isDead) return 0;
+  if (!EquipWaitOver(GameModeItemGates(mode).m_lastUnequipRequestTime) || GameModeRequestGates(mode).m_isDead) return 0;
   const EquipSlotState* context = ContextEquipSlots();
   if (!context) return 0;
   CItemRecord item;
@@ -94,7 +96,7 @@ A ReqUnequipItem(CGameMode& mode, A a1, A a2, A, A) {
     ContextGetEquipSlotOrAmmoItem(item, slot);
   }
   if (item.m_index == 0 || item.m_count <= 0) return 0;
-  mode.m_lastUnequipRequestTime = timeGetTime();
+  GameModeItemGates(mode).m_lastUnequipRequestTime = timeGetTime();
   requests::SendBuilt(requests::BuildIdShort(kPacket00AB, static_cast<uint16_t>(item.m_index)));
   return 1;
 }
@@ -108,7 +110,9 @@ bool IsRefusedWhileSeated(int32_t itemNumber) {
 
 A ReqUseItem(CGameMode& mode, A a1, A, A, A) {
   if (RefusedWhileTrading()) return 0;
-  if (GameModeUseWait(mode).m_isItemUsePending || mode.m_isItemDropPending || a1 == 0 || mode.m_isDead) return 0;
+  if (GameModeUseWait(mode).m_isItemUsePending || GameModeItemGates(mode).m_isItemDropPending || a1 == 0 ||
+      GameModeRequestGates(mode).m_isDead)
+    return 0;
   const ItemListState* itemLists = ContextItemLists();
   const PlayerState* playerState = ContextPlayer();
   CPlayer* player = EquipPlayer(mode);
@@ -130,8 +134,8 @@ A ReqUseItem(CGameMode& mode, A a1, A, A, A) {
 }
 
 A ReqEquipPlain(CGameMode& mode, A a1, A a2, A, A) {
-  if (!EquipWaitOver(mode.m_lastEquipRequestTime) || mode.m_isDead) return 0;
-  mode.m_lastEquipRequestTime = timeGetTime();
+  if (!EquipWaitOver(GameModeItemGates(mode).m_lastEquipRequestTime) || GameModeRequestGates(mode).m_isDead) return 0;
+  GameModeItemGates(mode).m_lastEquipRequestTime = timeGetTime();
   requests::SendBuilt(requests::BuildIdShortLong(kPacket0998, static_cast<uint16_t>(a1), static_cast<uint32_t>(a2)));
   return 0;
 }

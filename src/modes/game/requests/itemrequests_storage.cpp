@@ -4,7 +4,8 @@
 #include "context/itemliststate.h"
 #include "core/shell/gamerequestids.h"
 #include "data/itemrecord.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
+#include "modes/game/itemgatestate.h"
 #include "modes/game/requests/gamerequests.h"
 #include "modes/game/requests/itempackets.h"
 #include "modes/game/requests/menupackets.h"
@@ -76,7 +77,7 @@ A ReqIdentifyItem(CGameMode&, A a1, A, A, A) {
 }
 
 A ReqSelectArrowItem(CGameMode& mode, A a1, A, A, A) {
-  mode.m_selectedArrowItem = static_cast<int32_t>(a1);
+  GameModeItemGates(mode).m_selectedArrowItem = static_cast<int32_t>(a1);
   requests::SendBuilt(requests::BuildIdShort(kPacket017A, static_cast<uint16_t>(a1)));
   return 0;
 }

@@ -9,7 +9,9 @@
 #include "core/shell/gamerequestids.h"
 #include "data/itemrecord.h"
 #include "data/msgstringtable.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
+#include "modes/game/itemgatestate.h"
+#include "modes/game/requestgatestate.h"
 #include "modes/game/requests/gamerequests.h"
 #include "modes/game/requests/itempackets.h"
 #include "modes/game/requests/itemrequeststate.h"
@@ -37,11 +39,11 @@ bool SwapWindowOpen(int id) {
 // Trade, death, vending, casting and an NPC conversation keep the set as it is, each saying why.
 bool SwapRefused(CGameMode& mode) {
   int message = 0;
-  CWorld* world = mode.GetWorld();
+  CWorld* world = GameModeWorld(mode);
   const CPlayer* player = world ? world->m_player : nullptr;
   if (SwapWindowOpen(kWindowIdExchange)) {
     message = 3001;
-  } else if (mode.m_isDead) {
+  } else if (GameModeRequestGates(mode).m_isDead) {
     message = 2999;
   } else if (SwapWindowOpen(kWindowIdMerchantShopMake) || SwapWindowOpen(kWindowIdMerchantItemPurchase) ||
              SwapWindowOpen(kWindowIdMerchantItemMyShop)) {
@@ -95,7 +97,7 @@ A ReqSwapEquipAdd(CGameMode& mode, A a1, A a2, A, A) {
   } else if (AlreadyInSet(*context, index, mask)) {
     return 0;
   }
-  mode.m_lastEquipRequestTime = timeGetTime();
+  GameModeItemGates(mode).m_lastEquipRequestTime = timeGetTime();
   requests::SendBuilt(requests::BuildIdShortLong(kPacket0A97, static_cast<uint16_t>(a1), mask));
   return 0;
 }

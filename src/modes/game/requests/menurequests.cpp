@@ -8,8 +8,9 @@
 #include "actors/actormessages.h"
 #include "actors/player.h"
 #include "core/shell/gamerequestids.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/npcdialogstate.h"
+#include "modes/game/requestgatestate.h"
 #include "modes/game/requests/gamerequests.h"
 #include "modes/game/requests/menupackets.h"
 #include "modes/game/requests/requestservices.h"
@@ -31,7 +32,7 @@ std::string_view NpcTextArg(A a, size_t bytes) {
 }
 
 bool HasActor(CGameMode& mode, A id) {
-  CWorld* world = mode.GetWorld();
+  CWorld* world = GameModeWorld(mode);
   return world && world->FindActor(static_cast<int32_t>(id));
 }
 
@@ -39,12 +40,12 @@ bool HasActor(CGameMode& mode, A id) {
 A ReqTalkToNpc(CGameMode& mode, A a1, A, A, A) {
   const auto* click = reinterpret_cast<const requests::NpcClickRecord*>(a1);
   if (!click) return 0;
-  CWorld* world = mode.GetWorld();
+  CWorld* world = GameModeWorld(mode);
   if (world && world->m_player) world->m_player->HandleMessage(nullptr, kActorMsgPlayerStand, 0, 0, 0, 0);
   if (click->job == worldinput::kJobWarpPortal) {
-    if (mode.m_isInputLocked == 1) return 0;
-    mode.m_isInputLocked = 1;
-    mode.m_inputLockTime = timeGetTime();
+    if (GameModeRequestGates(mode).m_isInputLocked == 1) return 0;
+    GameModeRequestGates(mode).m_isInputLocked = 1;
+    GameModeRequestGates(mode).m_inputLockTime = timeGetTime();
   }
   requests::SendBuilt(requests::BuildNpcClick(click->npcId, click->kind));
   return 0;

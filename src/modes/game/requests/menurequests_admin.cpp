@@ -17,7 +17,8 @@
 #include "core/config/clientinfo.h"
 #include "core/shell/gamerequestids.h"
 #include "data/msgstringtable.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/actormenustate.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/requests/gamerequests.h"
 #include "modes/game/requests/menupackets.h"
 #include "modes/game/requests/requestservices.h"
@@ -82,18 +83,18 @@ A ReqChatBan(CGameMode&, A a1, A a2, A a3, A) {
 // The log follows only a ban that went out, with the minutes it carried.
 A ReqChatBanDecrease(CGameMode& mode, A a1, A, A, A) {
   const uint16_t minutes = ChatBanMinutes(a1);
-  if (!SendChatBan(mode.m_menuTargetId, kChatBanShorten, minutes)) return 0;
+  if (!SendChatBan(GameModeActorMenu(mode).m_menuTargetId, kChatBanShorten, minutes)) return 0;
   if (HasClientContext()) {
-    ContextRemoveChatBanRecord(static_cast<int32_t>(mode.m_menuTargetId), minutes);
+    ContextRemoveChatBanRecord(static_cast<int32_t>(GameModeActorMenu(mode).m_menuTargetId), minutes);
   }
   return 0;
 }
 
 A ReqChatBanIncrease(CGameMode& mode, A a1, A, A, A) {
   const uint16_t minutes = ChatBanMinutes(a1);
-  if (!SendChatBan(mode.m_menuTargetId, kChatBanLengthen, minutes)) return 0;
+  if (!SendChatBan(GameModeActorMenu(mode).m_menuTargetId, kChatBanLengthen, minutes)) return 0;
   if (HasClientContext()) {
-    ContextAddChatBanRecord(static_cast<int32_t>(mode.m_menuTargetId), minutes);
+    ContextAddChatBanRecord(static_cast<int32_t>(GameModeActorMenu(mode).m_menuTargetId), minutes);
   }
   return 0;
 }

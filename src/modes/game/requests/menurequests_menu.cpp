@@ -23,7 +23,9 @@
 #include "data/msgstringids.h"
 #include "data/msgstringtable.h"
 #include "data/whisperblockmgr.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/actormenustate.h"
+#include "modes/game/gamemodeaccess.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/npcdialogstate.h"
 #include "modes/game/requests/gamerequests.h"
 #include "modes/game/requests/menupackets.h"
@@ -79,14 +81,14 @@ int32_t MenuOwnAccountId() {
 // The name the game mode keeps for the target, cut to a name field.
 std::string MenuTargetName(const CGameMode& mode) {
   std::string name;
-  mode.SetChatText(name, static_cast<int32_t>(mode.m_menuTargetId));
+  GameModeSetChatText(mode, name, static_cast<int32_t>(GameModeActorMenu(mode).m_menuTargetId));
   if (name.size() > requests::kPacketNameBytes) name.resize(requests::kPacketNameBytes);
   return name;
 }
 
 CGameActor* MenuTargetActor(CGameMode& mode) {
-  CWorld* world = mode.GetWorld();
-  return world ? world->FindActor(static_cast<int32_t>(mode.m_menuTargetId)) : nullptr;
+  CWorld* world = GameModeWorld(mode);
+  return world ? world->FindActor(static_cast<int32_t>(GameModeActorMenu(mode).m_menuTargetId)) : nullptr;
 }
 
 // The target's id code when it is a player character; empty otherwise.
@@ -99,7 +101,7 @@ std::string MenuTargetIdCode(CGameMode& mode) {
   return code;
 }
 
-void Request(CGameMode& mode, int request, A a1) { mode.HandleMessage(request, a1, 0, 0, 0); }
+void Request(CGameMode& mode, int request, A a1) { SendGameModeMsg(mode, request, a1, 0, 0, 0); }
 
 void ToggleMenuWindow(int id) {
   if (IsMenuWindowOpen(id)) {
@@ -115,9 +117,9 @@ void CmdTrade(CGameMode& mode) {
     requests::ChatMessage(kMsgTradeWhileTalking, kColourWhite);
     return;
   }
-  CWorld* world = mode.GetWorld();
+  CWorld* world = GameModeWorld(mode);
   if (world && world->m_player && world->m_player->m_option == kOptionHidden) return;
-  Request(mode, kReqTradeRequest, static_cast<A>(mode.m_menuTargetId));
+  Request(mode, kReqTradeRequest, static_cast<A>(GameModeActorMenu(mode).m_menuTargetId));
 }
 
 void CmdPartyInvite(CGameMode& mode) {
@@ -127,7 +129,7 @@ void CmdPartyInvite(CGameMode& mode) {
 
 void CmdAddFriend(CGameMode& mode) { MenuWindows().SendNamePacket(MenuTargetName(mode).c_str()); }
 
-void CmdNotifyWhisper(CGameMode& mode) { MenuWindows().NotifyWhisperWindow(mode.m_menuTargetName); }
+void CmdNotifyWhisper(CGameMode& mode) { MenuWindows().NotifyWhisperWindow(GameModeActorMenu(mode).m_menuTargetName); }
 
 // Blocking names the target to the chat command and the whisper block set, and keeps its account
 // once in the blocked list (a second block would outlive the unblock that removes one entry).
@@ -136,11 +138,11 @@ void CmdBlockWhisper(CGameMode& mode) {
   if (!name.empty()) {
     ChatCommandArgs args;
     args.arg1 = name;
-    mode.HandleChatInput(kChatCommandBlockWhisper, &args);
+    GameModeHandleChatInput(mode, kChatCommandBlockWhisper, &args);
     if (CWhisperBlockMgr* blocks = InstanceCWhisperBlockMgr()) blocks->Add(name);
   }
   SocialState* context = ContextSocial();
-  const auto id = static_cast<int32_t>(mode.m_menuTargetId);
+  const auto id = static_cast<int32_t>(GameModeActorMenu(mode).m_menuTargetId);
   if (context && !ContextSocial()->IsIdInAuxIdList(id)) context->AddAuxId(id);
 }
 
@@ -149,10 +151,10 @@ void CmdUnblockWhisper(CGameMode& mode) {
   if (!name.empty()) {
     ChatCommandArgs args;
     args.arg1 = name;
-    mode.HandleChatInput(kChatCommandUnblockWhisper, &args);
+    GameModeHandleChatInput(mode, kChatCommandUnblockWhisper, &args);
     if (CWhisperBlockMgr* blocks = InstanceCWhisperBlockMgr()) blocks->Remove(name);
   }
-  if (HasClientContext()) ContextSocial()->RemoveAuxId(static_cast<int32_t>(mode.m_menuTargetId));
+  if (HasClientContext()) ContextSocial()->RemoveAuxId(static_cast<int32_t>(GameModeActorMenu(mode).m_menuTargetId));
 }
 
 void CmdOpenWhisper(CGameMode& mode) {
@@ -161,7 +163,8 @@ void CmdOpenWhisper(CGameMode& mode) {
   std::string tag;
   if (context && ContextSocial()->IsFriendName(name)) {
     tag = GetMsgString(kMsgWhisperFriendLabel);
-  } else if (context && ContextSocial()->IsIdInSharedList(static_cast<int32_t>(mode.m_menuTargetId))) {
+  } else if (context &&
+             ContextSocial()->IsIdInSharedList(static_cast<int32_t>(GameModeActorMenu(mode).m_menuTargetId))) {
     tag = kGuildMemberTag;
   }
   const std::string code = MenuTargetIdCode(mode);
@@ -170,7 +173,9 @@ void CmdOpenWhisper(CGameMode& mode) {
                                  code.empty() ? 0 : reinterpret_cast<A>(code.c_str()), 0);
 }
 
-void CmdNameMenuFriend(CGameMode& mode) { MenuWindows().SendNamePacket(mode.m_menuTargetName.c_str()); }
+void CmdNameMenuFriend(CGameMode& mode) {
+  MenuWindows().SendNamePacket(GameModeActorMenu(mode).m_menuTargetName.c_str());
+}
 
 // The amount window that sends the chat ban's minutes back as the request.
 void OpenChatBanAmount(int request, int textMessage) {
@@ -225,14 +230,15 @@ void CmdTypeTargetId(CGameMode& mode) {
   CLanguage* language = CurrentLanguage();
   const PlayerState* context = ContextPlayer();
   if (!language || !context) return;
-  const std::string line = context->GetCharacterName() + " : " + std::to_string(mode.m_menuTargetId) + " (GID)";
+  const std::string line =
+      context->GetCharacterName() + " : " + std::to_string(GameModeActorMenu(mode).m_menuTargetId) + " (GID)";
   language->ClearInput();
   language->InsertText(line);
 }
 
 void CmdChatBanList(CGameMode& mode) {
   if (UIWindow* list = MenuWindows().CreateWindowById(kWindowIdProhibitList)) {
-    list->HandleMessage(nullptr, kWndMsgSetUp, static_cast<A>(mode.m_menuTargetId), 0, 0, 0);
+    list->HandleMessage(nullptr, kWndMsgSetUp, static_cast<A>(GameModeActorMenu(mode).m_menuTargetId), 0, 0, 0);
   }
 }
 
@@ -249,7 +255,7 @@ void CmdMercInfo(CGameMode& mode) {
 // The companion (0 homunculus, 1 mercenary) holds still when its script host runs.
 void HoldCompanion(CGameMode& mode, int kind) {
   const CompanionState* context = ContextCompanions();
-  CWorld* world = mode.GetWorld();
+  CWorld* world = GameModeWorld(mode);
   if (!context || !world) return;
   auto* companion = dynamic_cast<CNpc*>(world->FindActor(kind == 0 ? context->m_homunId : context->m_mercId));
   if (!companion) return;
@@ -262,7 +268,7 @@ void HoldCompanion(CGameMode& mode, int kind) {
 }
 
 void CmdSendTargetPacket(uint16_t id, const CGameMode& mode) {
-  requests::SendBuilt(requests::BuildIdValue(id, mode.m_menuTargetId));
+  requests::SendBuilt(requests::BuildIdValue(id, GameModeActorMenu(mode).m_menuTargetId));
 }
 
 void CmdUnequipAll(CGameMode& mode) {
@@ -293,7 +299,7 @@ struct MenuCommandRow {
 // Commands that pass the target's id on as a request.
 template <int RequestId>
 void PassTarget(CGameMode& mode) {
-  Request(mode, RequestId, static_cast<A>(mode.m_menuTargetId));
+  Request(mode, RequestId, static_cast<A>(GameModeActorMenu(mode).m_menuTargetId));
 }
 
 template <int Value>
@@ -339,8 +345,8 @@ constexpr MenuCommandRow kMenuCommands[] = {
 A ReqPlayerMenuCommand(CGameMode& mode, A a1, A, A, A) {
   if (IsMenuWindowOpen(kWindowIdMenu)) MenuWindows().CloseWindowById(kWindowIdMenu);
   if (IsMenuWindowOpen(kWindowIdStore)) return 0;
-  if (a1 < 0 || static_cast<size_t>(a1) >= mode.m_menuCommands.size()) return 0;
-  const int32_t command = mode.m_menuCommands[static_cast<size_t>(a1)];
+  if (a1 < 0 || static_cast<size_t>(a1) >= GameModeActorMenu(mode).m_menuCommands.size()) return 0;
+  const int32_t command = GameModeActorMenu(mode).m_menuCommands[static_cast<size_t>(a1)];
   if (command < kFirstMenuCommand || command > kLastMenuCommand) return 0;
   const auto* row = std::find_if(std::begin(kMenuCommands), std::end(kMenuCommands),
                                  [command](const MenuCommandRow& r) { return r.id == command; });
@@ -351,8 +357,8 @@ A ReqPlayerMenuCommand(CGameMode& mode, A a1, A, A, A) {
 A ReqOpenNameMenu(CGameMode& mode, A a1, A, A, A) {
   const char* name = reinterpret_cast<const char*>(a1);
   if (!name) return 0;
-  mode.m_menuTargetName.assign(name, strnlen(name, requests::kPacketNameBytes));
-  mode.m_menuCommands = {11, 21};
+  GameModeActorMenu(mode).m_menuTargetName.assign(name, strnlen(name, requests::kPacketNameBytes));
+  GameModeActorMenu(mode).m_menuCommands = {11, 21};
   return 0;
 }
 

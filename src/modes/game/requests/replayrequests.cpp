@@ -109,7 +109,7 @@ constexpr SnapshotChunk kRecordedChunks[] = {
 // The player's cell when the recording starts (0, 0 without a player).
 void PlayerCell(CGameMode& mode, int32_t& x, int32_t& y) {
   x = y = 0;
-  const CWorld* world = mode.GetWorld();
+  const CWorld* world = GameModeWorld(mode);
   if (world && world->m_player) mode.WorldToCell(world->m_player->m_pos.x, world->m_player->m_pos.z, x, y);
 }
 

@@ -12,16 +12,18 @@
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/requests/gamerequests.h"
 #include "modes/game/requests/itempackets.h"
 #include "modes/game/requests/menupackets.h"
 #include "modes/game/requests/requestservices.h"
 #include "modes/game/requests/skillpackets.h"
 #include "modes/game/requests/skillrequeststeps.h"
+#include "modes/game/skilltargetingstate.h"
 #include "network/packetids.h"
 #include "ui/forbiddenwordfilter.h"
 #include "ui/uiwindowmgr.h"
+#include "world/world.h"
 
 namespace {
 
@@ -112,8 +114,8 @@ A ReqSpellChoice(CGameMode&, A a1, A a2, A, A) {
   return 0;
 }
 
-A ReqGetTargetingMode(CGameMode& mode, A, A, A, A) { return mode.m_targetingMode; }
-A ReqGetTargetingLevel(CGameMode& mode, A, A, A, A) { return mode.m_targetingSkillLevel; }
+A ReqGetTargetingMode(CGameMode& mode, A, A, A, A) { return GameModeTargeting(mode).m_targetingMode; }
+A ReqGetTargetingLevel(CGameMode& mode, A, A, A, A) { return GameModeTargeting(mode).m_targetingSkillLevel; }
 
 }  // namespace
 
@@ -132,7 +134,7 @@ void EndSkillUse(int32_t skillId) {
 }
 
 bool SkillRefusedWhileMounted(CGameMode& mode, int32_t skillId, int chatKind) {
-  const CWorld* world = mode.GetWorld();
+  const CWorld* world = GameModeWorld(mode);
   const CPlayer* player = world ? world->m_player : nullptr;
   if (!player || player->GetMountKind() == 0) return false;
   if (IdRules::IsHomunSkillId(skillId) || IdRules::IsMercenarySkillId(skillId)) return false;

@@ -3,14 +3,16 @@
 #include <string>
 
 #include "actors/actormessages.h"
+#include "actors/actornamecardholder.h"
 #include "actors/gameactor.h"
 #include "context/jobrulesset.h"
 #include "core/config/clientinfo.h"
 #include "core/shell/gamerequestids.h"
 #include "data/msgstringtable.h"
 #include "data/skillinforecord.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/requests/gamerequests.h"
+#include "modes/game/skilltargetingstate.h"
 #include "platform/clock.h"
 
 namespace {
@@ -29,10 +31,10 @@ std::string SkillShoutText(CGameMode& mode, const CGameActor& actor, A skillId, 
   const auto skill = static_cast<int32_t>(skillId);
   if (skill == 334 || skill == 335) {
     const char* praise = GetMsgString(kMsgShoutPraise);
-    return mode.m_nameCards.FindName(static_cast<uint32_t>(targetId)) + " !!  " + (praise ? praise : "");
+    return GameModeNameCards(mode).FindName(static_cast<uint32_t>(targetId)) + " !!  " + (praise ? praise : "");
   }
   if (skill == 336) {
-    std::string text = mode.m_shoutNameText + " !!  " + GetSkillName(skill);
+    std::string text = GameModeTargeting(mode).m_shoutNameText + " !!  " + GetSkillName(skill);
     if (ClientInfo.ServiceType == 0) text += kShoutHeart;
     return text;
   }
@@ -41,7 +43,7 @@ std::string SkillShoutText(CGameMode& mode, const CGameActor& actor, A skillId, 
 }
 
 A ReqSkillShout(CGameMode& mode, A a1, A a2, A a3, A) {
-  mode.m_lastSkillShoutTime = timeGetTime();
+  GameModeTargeting(mode).m_lastSkillShoutTime = timeGetTime();
   auto* actor = reinterpret_cast<CGameActor*>(a2);
   if (!actor) return 0;
   const bool monster = JobRules::IsMonster(actor);

@@ -18,17 +18,20 @@
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "data/skillinforecord.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeaccess.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/requests/gamerequests.h"
 #include "modes/game/requests/itempackets.h"
 #include "modes/game/requests/menupackets.h"
 #include "modes/game/requests/requestservices.h"
 #include "modes/game/requests/skillpackets.h"
 #include "modes/game/requests/skillrequeststeps.h"
+#include "modes/game/skilltargetingstate.h"
 #include "network/packetids.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
+#include "world/world.h"
 
 namespace {
 
@@ -97,7 +100,7 @@ int32_t SkillUseLevel(const SkillState& context, int32_t skillId, A asked) {
 bool UseSkillOfItsOwn(CGameMode& mode, int32_t skillId, A target) {
   switch (skillId) {
     case kSkillPetTaming: {
-      const CWorld* world = mode.GetWorld();
+      const CWorld* world = GameModeWorld(mode);
       const CGameActor* actor = world ? world->FindActor(static_cast<int32_t>(target)) : nullptr;
       if (!IsOwnActorId(target) && !(actor && actor->m_objectType == 0)) {
         OpenSkillTargetWindow(kWindowIdPetTamingDeceive, target);
@@ -120,7 +123,7 @@ bool UseSkillOfItsOwn(CGameMode& mode, int32_t skillId, A target) {
 
 // Seated, or in a chat room: only the companions' skills go.
 bool SkillBlockedBySituation(CGameMode& mode, int32_t skillId) {
-  const CWorld* world = mode.GetWorld();
+  const CWorld* world = GameModeWorld(mode);
   const CPlayer* player = world ? world->m_player : nullptr;
   const bool seated = player && player->m_state == kActorStateSit;
   return (!IsCompanionSkill(skillId) && seated) || IsSkillWindowOpen(kWindowIdChatRoom);
@@ -167,7 +170,7 @@ A ReqUseSkill(CGameMode& mode, A a1, A a2, A a3, A a4) {
   if (a4 == 0 && requests::SkillRefusedWhileMounted(mode, skillId, requests::kSkillChatKindUse)) return 0;
   // A recording keeps this one skill use as a client event, with its target and level.
   if (skillId == kSkillPetTaming)
-    mode.RecordSkillUseEvent(kReqUseSkill, skillId, static_cast<int32_t>(a2), static_cast<int32_t>(a3));
+    GameModeRecordSkillUseEvent(mode, kReqUseSkill, skillId, static_cast<int32_t>(a2), static_cast<int32_t>(a3));
   if (UseSkillOfItsOwn(mode, skillId, a2)) return 0;
   SkillState* context = ContextSkills();
   if (!context || IsSkillWindowOpen(kWindowIdMerchantItemMyShop)) return 0;
@@ -189,24 +192,24 @@ A ReqUseSkill(CGameMode& mode, A a1, A a2, A a3, A a4) {
 }
 
 A ReqCancelTargeting(CGameMode& mode, A, A, A, A) {
-  mode.m_targetingMode = 0;
-  mode.m_targetingSkillId = 0;
-  mode.m_targetingSkillLevel = 0;
+  GameModeTargeting(mode).m_targetingMode = 0;
+  GameModeTargeting(mode).m_targetingSkillId = 0;
+  GameModeTargeting(mode).m_targetingSkillLevel = 0;
   return 0;
 }
 
 A ReqBeginTargeting(CGameMode& mode, A a1, A a2, A a3, A) {
   if (IsSkillWindowOpen(kWindowIdCollection) || IsSkillWindowOpen(kWindowIdMerchantItemMyShop)) return 0;
-  mode.m_targetingMode = static_cast<int32_t>(a1);
+  GameModeTargeting(mode).m_targetingMode = static_cast<int32_t>(a1);
   if (a2 == 0) return 0;
   const SkillListUseFields f = ReadSkillListRecord(a2);
-  mode.m_targetingSkillId = f.skillId;
-  mode.m_targetingSkillRange = f.range;
+  GameModeTargeting(mode).m_targetingSkillId = f.skillId;
+  GameModeTargeting(mode).m_targetingSkillRange = f.range;
   if (CallIsLevelUseSkill(f.skillId)) {
-    mode.m_targetingSkillLevel = static_cast<int32_t>(a3);
+    GameModeTargeting(mode).m_targetingSkillLevel = static_cast<int32_t>(a3);
   } else {
     const SkillState* context = ContextSkills();
-    mode.m_targetingSkillLevel = context ? context->GetSkillInfo(f.skillId).level : 0;
+    GameModeTargeting(mode).m_targetingSkillLevel = context ? context->GetSkillInfo(f.skillId).level : 0;
   }
   return 0;
 }
@@ -214,12 +217,12 @@ A ReqBeginTargeting(CGameMode& mode, A a1, A a2, A a3, A) {
 // Steps the chosen level of a skill that allows lower levels, within 1 and the skill's level.
 A StepTargetingLevel(CGameMode& mode, int64_t step) {
   const SkillState* context = ContextSkills();
-  if (!context || !CallIsLevelUseSkill(mode.m_targetingSkillId)) return 0;
-  const SkillInfoRecord skill = context->GetCharSkill(mode.m_targetingSkillId);
+  if (!context || !CallIsLevelUseSkill(GameModeTargeting(mode).m_targetingSkillId)) return 0;
+  const SkillInfoRecord skill = context->GetCharSkill(GameModeTargeting(mode).m_targetingSkillId);
   if (skill.id == 0) return 0;
-  int64_t level = static_cast<int64_t>(mode.m_targetingSkillLevel) + step;
+  int64_t level = static_cast<int64_t>(GameModeTargeting(mode).m_targetingSkillLevel) + step;
   level = std::max<int64_t>(std::min<int64_t>(level, skill.level), 1);
-  mode.m_targetingSkillLevel = static_cast<int32_t>(level);
+  GameModeTargeting(mode).m_targetingSkillLevel = static_cast<int32_t>(level);
   return 0;
 }
 
@@ -236,10 +239,10 @@ A SelfTargetId(const CompanionState& context, int32_t skillId) {
 }
 
 A ReqUseSkillFromList(CGameMode& mode, A a1, A a2, A a3, A) {
-  if (CGameMode::IsReplayPlaying() || a1 == 0) return 0;
+  if (GameModeIsReplayPlaying() || a1 == 0) return 0;
   const SkillListUseFields f = ReadSkillListRecord(a1);
   if (a3 == 0 && requests::SkillRefusedWhileMounted(mode, f.skillId, requests::kSkillChatKindUse)) return 0;
-  mode.HandleMessage(kReqCancelTargeting, 0, 0, 0, 0);
+  SendGameModeMsg(mode, kReqCancelTargeting, 0, 0, 0, 0);
   int32_t targetingMode = -1;
   switch (f.targetKind) {
     case 1: targetingMode = 2; break;
@@ -250,13 +253,13 @@ A ReqUseSkillFromList(CGameMode& mode, A a1, A a2, A a3, A) {
     case 4: {
       const CompanionState* context = ContextCompanions();
       if (!context) return 0;
-      mode.HandleMessage(kReqUseSkill, f.skillId, SelfTargetId(*context, f.skillId), a2, a3);
-      mode.HandleMessage(kReqBeginTargeting, 0, 0, 0, 0);
+      SendGameModeMsg(mode, kReqUseSkill, f.skillId, SelfTargetId(*context, f.skillId), a2, a3);
+      SendGameModeMsg(mode, kReqBeginTargeting, 0, 0, 0, 0);
       return 0;
     }
     default: return 0;
   }
-  mode.HandleMessage(kReqBeginTargeting, targetingMode, a1, a2, 0);
+  SendGameModeMsg(mode, kReqBeginTargeting, targetingMode, a1, a2, 0);
   return 0;
 }
 

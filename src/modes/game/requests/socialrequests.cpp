@@ -7,6 +7,7 @@
 #include "context/partyqueries.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
+#include "modes/game/chatroomstate.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/requests/gamerequests.h"
 #include "modes/game/requests/menupackets.h"
@@ -35,7 +36,7 @@ A SendChatRoom(CGameMode& mode, uint16_t id, A a1) {
   if (!room) return 0;
   std::vector<uint8_t> packet = requests::BuildChatRoom(id, *room);
   if (!requests::FitsPacketLimit(packet, requests::kVariablePacketLimit)) return 0;
-  mode.m_chatRoomSettings = *room;
+  GameModeChatRooms(mode).m_chatRoomSettings = *room;
   mode.RecordChatRoomEvent(*room);
   requests::SendVariable(packet);
   return 0;
@@ -50,10 +51,11 @@ A ReqChangeChatRoom(CGameMode& mode, A a1, A, A, A) {
 
 A ReqJoinChatRoom(CGameMode& mode, A a1, A a2, A, A) {
   const uint32_t now = timeGetTime();
-  if (now - mode.m_chatRoomJoinTime >= kChatRoomJoinGateMs) mode.m_isChatRoomJoinPending = 0;
-  if (IsChatRoomOpen() || mode.m_isChatRoomJoinPending) return 0;
-  mode.m_isChatRoomJoinPending = 1;
-  mode.m_chatRoomJoinTime = now;
+  if (now - GameModeChatRooms(mode).m_chatRoomJoinTime >= kChatRoomJoinGateMs)
+    GameModeChatRooms(mode).m_isChatRoomJoinPending = 0;
+  if (IsChatRoomOpen() || GameModeChatRooms(mode).m_isChatRoomJoinPending) return 0;
+  GameModeChatRooms(mode).m_isChatRoomJoinPending = 1;
+  GameModeChatRooms(mode).m_chatRoomJoinTime = now;
   requests::SendBuilt(requests::BuildJoinChatRoom(static_cast<uint32_t>(a1), reinterpret_cast<const char*>(a2)));
   return 0;
 }
@@ -116,7 +118,8 @@ A ReqClearGuildMarks(CGameMode& mode, A, A, A, A) {
 
 // The family answers name the proposal's two ids.
 A SendFamilyAnswer(const CGameMode& mode, uint16_t id, A answer) {
-  requests::SendBuilt(requests::BuildIdThreeValues(id, mode.m_adoptRequesterIds[0], mode.m_adoptRequesterIds[1],
+  requests::SendBuilt(requests::BuildIdThreeValues(id, GameModeChatRooms(mode).m_adoptRequesterIds[0],
+                                                   GameModeChatRooms(mode).m_adoptRequesterIds[1],
                                                    static_cast<uint32_t>(answer)));
   return 0;
 }

@@ -9,7 +9,8 @@
 #include "context/snapshotstate.h"
 #include "core/shell/gamerequestids.h"
 #include "data/msgstringtable.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeaccess.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/requests/gamerequests.h"
 #include "modes/game/requests/menupackets.h"
 #include "modes/game/requests/requestsends.h"
@@ -112,8 +113,8 @@ bool HandOverLeadership(CGameMode& mode) {
     party.GetPartyMemberAt(member, n);
     if (member.m_accountId == ownAccount || member.m_isOffline) continue;
     anyCandidate = true;
-    if (member.m_mapName == mode.m_mapName) {
-      mode.HandleMessage(kReqPartyLeader, static_cast<A>(member.m_accountId), 0, 0, 0);
+    if (member.m_mapName == GameModeMapName(mode)) {
+      SendGameModeMsg(mode, kReqPartyLeader, static_cast<A>(member.m_accountId), 0, 0, 0);
       return true;
     }
   }

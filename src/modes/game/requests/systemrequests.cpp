@@ -15,7 +15,9 @@
 #include "core/shell/gamerequestids.h"
 #include "core/shell/moderunner.h"
 #include "data/msgstringtable.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeaccess.h"
+#include "modes/game/gamemodeapi.h"
+#include "modes/game/requestgatestate.h"
 #include "modes/game/requests/gamerequests.h"
 #include "modes/game/requests/itempackets.h"
 #include "modes/game/requests/menupackets.h"
@@ -45,41 +47,43 @@ using requests::kColourRed;
 constexpr A kRequest2CFValue = 3;
 
 A ReqConnectionLost(CGameMode& mode, A, A, A, A) {
-  mode.m_isInputLocked = 1;
-  mode.m_inputLockTime = timeGetTime();
+  GameModeRequestGates(mode).m_isInputLocked = 1;
+  GameModeRequestGates(mode).m_inputLockTime = timeGetTime();
   InstanceCKesConnection()->Disconnect();
   const int answer = requests::MessageBox(GetMsgString(kMsgDisconnected));
-  if (answer != kBoxAnswerStay) mode.HandleMessage(kReqBackToLogin, 0, 0, 0, 0);
+  if (answer != kBoxAnswerStay) SendGameModeMsg(mode, kReqBackToLogin, 0, 0, 0, 0);
   return 0;
 }
 
 A ReqMovePointer(CGameMode& mode, A x, A y, A a3, A) {
-  if (!mode.m_mousePointer) return 0;
+  if (!GameModeMousePointer(mode)) return 0;
   const float point[2] = {static_cast<float>(x), static_cast<float>(y)};
-  mode.m_mousePointer->HandleMessage(nullptr, kObjectMsgPointerMove, reinterpret_cast<A>(point), a3, 0, 0);
+  GameModeMousePointer(mode)->HandleMessage(nullptr, kObjectMsgPointerMove, reinterpret_cast<A>(point), a3, 0, 0);
   return 0;
 }
 
 A ReqPointerTarget(CGameMode& mode, A a1, A, A, A) {
-  if (mode.m_mousePointer) mode.m_mousePointer->HandleMessage(nullptr, kObjectMsgPointerTarget, a1, 0, 0, 0);
+  if (GameModeMousePointer(mode))
+    GameModeMousePointer(mode)->HandleMessage(nullptr, kObjectMsgPointerTarget, a1, 0, 0, 0);
   return 0;
 }
 
-A ReqGetMapName(CGameMode& mode, A, A, A, A) { return reinterpret_cast<A>(mode.m_mapName); }
+A ReqGetMapName(CGameMode& mode, A, A, A, A) { return reinterpret_cast<A>(GameModeMapName(mode)); }
 
 A ReqSetActorReport(CGameMode& mode, A id, A a2, A a3, A) {
-  mode.m_actorReports[static_cast<int32_t>(id)] = {static_cast<int32_t>(a2), static_cast<int32_t>(a3)};
+  GameModeRequestGates(mode).m_actorReports[static_cast<int32_t>(id)] = {static_cast<int32_t>(a2),
+                                                                         static_cast<int32_t>(a3)};
   return 0;
 }
 
 A ReqClearActorReport(CGameMode& mode, A id, A, A, A) {
-  mode.m_actorReports.erase(static_cast<int32_t>(id));
+  GameModeRequestGates(mode).m_actorReports.erase(static_cast<int32_t>(id));
   return 0;
 }
 
 A ReqSetActionHeld(CGameMode& mode, A held, A, A, A) {
-  mode.m_isActionHeld = static_cast<int32_t>(held);
-  if (!held) mode.m_heldPcTargetId = mode.m_heldMobTargetId = 0;
+  GameModeRequestGates(mode).m_isActionHeld = static_cast<int32_t>(held);
+  if (!held) GameModeRequestGates(mode).m_heldPcTargetId = GameModeRequestGates(mode).m_heldMobTargetId = 0;
   return 0;
 }
 
@@ -100,16 +104,16 @@ A ReqRestart(CGameMode&, A a1, A, A, A) { return SendIdByte(kPacket00B2, a1); }
 
 // The status window asks once and waits for the answer; the dead ask nothing.
 A ReqStatusInfo(CGameMode& mode, A, A, A, A) {
-  if (mode.m_isStatusRequestPending) return 0;
-  mode.m_isStatusRequestPending = 1;
-  if (!mode.m_isDead) SendIdOnly(kPacket00BA);
+  if (GameModeRequestGates(mode).m_isStatusRequestPending) return 0;
+  GameModeRequestGates(mode).m_isStatusRequestPending = 1;
+  if (!GameModeRequestGates(mode).m_isDead) SendIdOnly(kPacket00BA);
   return 0;
 }
 
 A ReqRaiseStatus(CGameMode& mode, A a1, A a2, A, A) {
-  if (mode.m_isStatusRequestPending) return 0;
-  mode.m_isStatusRequestPending = 1;
-  if (!mode.m_isDead) {
+  if (GameModeRequestGates(mode).m_isStatusRequestPending) return 0;
+  GameModeRequestGates(mode).m_isStatusRequestPending = 1;
+  if (!GameModeRequestGates(mode).m_isDead) {
     requests::SendBuilt(requests::BuildIdShortByte(kPacket00BB, static_cast<uint16_t>(a1), static_cast<uint8_t>(a2)));
   }
   return 0;
@@ -117,9 +121,11 @@ A ReqRaiseStatus(CGameMode& mode, A a1, A a2, A, A) {
 
 A ReqEmotion(CGameMode& mode, A a1, A, A, A) {
   const uint32_t now = timeGetTime();
-  if (a1 >= kEmotionCount || mode.m_isEmotionPending || now - mode.m_lastEmotionTime <= kEmotionGateMs) return 0;
-  mode.m_isEmotionPending = 1;
-  mode.m_lastEmotionTime = now;
+  if (a1 >= kEmotionCount || GameModeRequestGates(mode).m_isEmotionPending ||
+      now - GameModeRequestGates(mode).m_lastEmotionTime <= kEmotionGateMs)
+    return 0;
+  GameModeRequestGates(mode).m_isEmotionPending = 1;
+  GameModeRequestGates(mode).m_lastEmotionTime = now;
   return SendIdByte(kPacket00BF, a1);
 }
 
@@ -130,7 +136,7 @@ A ReqUserCount(CGameMode&, A, A, A, A) {
 }
 
 A ReqEmotionDone(CGameMode& mode, A, A, A, A) {
-  mode.m_isEmotionPending = 0;
+  GameModeRequestGates(mode).m_isEmotionPending = 0;
   return 0;
 }
 
@@ -138,7 +144,7 @@ A ReqStopAttack(CGameMode&, A, A, A, A) { return SendIdOnly(kPacket0118); }
 A ReqByteRequestB35(CGameMode&, A a1, A, A, A) { return SendIdByte(kPacket0B35, a1); }
 
 A ReqQuitRequest(CGameMode& mode, A, A, A, A) {
-  mode.HandleMessage(kReqQuit, 0, 0, 0, 0);
+  SendGameModeMsg(mode, kReqQuit, 0, 0, 0, 0);
   return 0;
 }
 
@@ -160,7 +166,7 @@ A ReqQuit(CGameMode&, A, A, A, A) {
 }
 
 A ReqAction(CGameMode& mode, A a1, A a2, A, A) {
-  const CWorld* world = mode.GetWorld();
+  const CWorld* world = GameModeWorld(mode);
   const CPlayer* player = world ? world->m_player : nullptr;
   if (player && player->GetMountKind() != 0 && (a1 == kActionAttack || a1 == kActionAttackRepeat)) {
     requests::ChatMessage(kMsgNoAttackMounted, kColourRed);

@@ -11,7 +11,8 @@
 #include "context/snapshotstate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/sound/soundmgr.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeaccess.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/illustrationstate.h"
 #include "modes/game/requests/gamerequests.h"
 #include "modes/game/screenservices.h"
@@ -38,14 +39,14 @@ constexpr int32_t kShakeCodeShort = 1;
 
 A ReqTogglePlayerGauge(CGameMode& mode, A, A, A, A) {
   UIWindowMgr& windows = *InstanceUIWindowMgr();
-  if (mode.m_playerGauge) {
-    windows.PostDeleteWindow(mode.m_playerGauge);
-    mode.m_playerGauge = nullptr;
+  if (GameModePlayerGauge(mode)) {
+    windows.PostDeleteWindow(GameModePlayerGauge(mode));
+    GameModePlayerGauge(mode) = nullptr;
     return 0;
   }
   PlayerState* playerState = ContextPlayer();
   SnapshotValues* snapshotValues = ContextSnapshot();
-  const CWorld* world = mode.GetWorld();
+  const CWorld* world = GameModeWorld(mode);
   if (!playerState || !world || !world->m_player) return 0;
   const CPlayer& player = *world->m_player;
   auto* gauge = new UIPlayerGage();
@@ -55,7 +56,7 @@ A ReqTogglePlayerGauge(CGameMode& mode, A, A, A, A) {
   const int drop = static_cast<int>(player.m_screenZoom * static_cast<float>(windows.ScaleToScreenHeight(kGaugeDrop)));
   gauge->Move(player.m_screenX - kGaugeHalfWidth, player.m_screenY + drop);
   windows.AddWindow(gauge);
-  mode.m_playerGauge = gauge;
+  GameModePlayerGauge(mode) = gauge;
   return 0;
 }
 
@@ -90,7 +91,7 @@ A ReqShowIllustration(CGameMode& mode, A a1, A a2, A, A) {
 
 A ReqCameraShake(CGameMode& mode, A a1, A, A, A) {
   const bool context = HasClientContext();
-  CView* view = mode.GetView();
+  CView* view = GameModeView(mode);
   if (!context || !RequestValues.m_isCameraShakeOn || !view) return 0;
   int32_t code = kShakeCodeDefault;
   if (a1 == kShakeShort) {
@@ -106,7 +107,7 @@ A ReqCameraShakeAmplitude(CGameMode& mode, A a1, A a2, A a3, A) {
   const auto* lookAt = reinterpret_cast<const float*>(a1);
   const auto* distance = reinterpret_cast<const float*>(a2);
   const auto* latitude = reinterpret_cast<const float*>(a3);
-  CView* view = mode.GetView();
+  CView* view = GameModeView(mode);
   if (view && lookAt && distance && latitude) view->SetShakeAmplitudes(*lookAt, *distance, *latitude);
   return 0;
 }

@@ -12,8 +12,10 @@
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "data/bartermarketitemmgr.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeaccess.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/npcdialogstate.h"
+#include "modes/game/requestgatestate.h"
 #include "modes/game/requests/gamerequests.h"
 #include "modes/game/requests/itempackets.h"
 #include "modes/game/requests/menupackets.h"
@@ -73,7 +75,7 @@ void Close(std::initializer_list<int> ids) {
 // shop's windows go either way, unless the packet is too long, when nothing changes.
 A SendShopList(CGameMode& mode, const std::vector<uint8_t>& packet, bool empty, std::initializer_list<int> windows) {
   if (!requests::FitsPacketLimit(packet, requests::kListPacketLimit)) return 0;
-  if (!empty && !mode.m_isDead) requests::SendVariableWithin(packet, requests::kListPacketLimit);
+  if (!empty && !GameModeRequestGates(mode).m_isDead) requests::SendVariableWithin(packet, requests::kListPacketLimit);
   ContextItemLists()->ClearShopLists();
   Close(windows);
   return 0;
@@ -92,7 +94,7 @@ A ReqNpcSell(CGameMode& mode, A, A, A, A) {
 }
 
 A ChooseSellBuy(const CGameMode& mode, A npcId, uint8_t kind) {
-  if (!mode.m_isDead)
+  if (!GameModeRequestGates(mode).m_isDead)
     requests::SendBuilt(requests::BuildIdValueByte(kPacketBuySellRequest, static_cast<uint32_t>(npcId), kind));
   return 0;
 }
@@ -103,7 +105,7 @@ A ReqCloseShopWindows(CGameMode& mode, A, A, A, A) {
   GameModeNpcDialog(mode).m_isNpcTalking = 0;
   ShopModeState.isShopOpen = 0;
   for (int id : kShopWindows) Windows().CloseWindowById(id);
-  mode.HandleMessage(kReqShowIllustration, reinterpret_cast<A>(""), -1, 0, 0);
+  SendGameModeMsg(mode, kReqShowIllustration, reinterpret_cast<A>(""), -1, 0, 0);
   return 0;
 }
 
@@ -113,10 +115,10 @@ A ReqTradeRequest(CGameMode& mode, A a1, A, A, A) {
     requests::ChatMessage(kMsgAlreadyTrading, kColourRed);
     return 0;
   }
-  mode.HandleMessage(kReqCloseShopWindows, 0, 0, 0, 0);
+  SendGameModeMsg(mode, kReqCloseShopWindows, 0, 0, 0, 0);
   ContextItemLists()->ClearShopLists();
   std::string name;
-  mode.SetChatText(name, static_cast<int32_t>(a1));
+  GameModeSetChatText(mode, name, static_cast<int32_t>(a1));
   if (name.empty()) return 0;
   TradeState.m_partnerName = name;
   requests::SendBuilt(requests::BuildIdValue(kPacket00E4, static_cast<uint32_t>(a1)));
@@ -124,7 +126,7 @@ A ReqTradeRequest(CGameMode& mode, A a1, A, A, A) {
 }
 
 A ReqTradeAnswer(CGameMode& mode, A a1, A, A, A) {
-  mode.HandleMessage(kReqCloseShopWindows, 0, 0, 0, 0);
+  SendGameModeMsg(mode, kReqCloseShopWindows, 0, 0, 0, 0);
   ContextItemLists()->ClearShopLists();
   requests::SendBuilt(requests::BuildIdByte(kPacket00E6, static_cast<uint8_t>(a1)));
   return 0;
@@ -157,11 +159,11 @@ A ReqTradeAddItem(CGameMode& mode, A a1, A a2, A, A) {
     TradeRefusal(kMsgTradeSlotsFull);
     return 0;
   }
-  if (mode.m_isTradeAddPending) return 0;
-  mode.m_isTradeAddPending = 1;
-  mode.m_tradeAddAmount = static_cast<int32_t>(a2);
+  if (GameModeRequestGates(mode).m_isTradeAddPending) return 0;
+  GameModeRequestGates(mode).m_isTradeAddPending = 1;
+  GameModeRequestGates(mode).m_tradeAddAmount = static_cast<int32_t>(a2);
   requests::SendBuilt(requests::BuildIdShortLong(kPacket00E8, static_cast<uint16_t>(a1), static_cast<uint32_t>(a2)));
-  NoteTradeAddForReplay(mode.m_tradeAddAmount);
+  NoteTradeAddForReplay(GameModeRequestGates(mode).m_tradeAddAmount);
   return 0;
 }
 
@@ -176,7 +178,8 @@ A ReqPointShopBuy(CGameMode& mode, A a1, A, A, A) {
   const std::vector<requests::ShopListEntry> entries = requests::PurchaseEntries(*ContextItemLists());
   const std::vector<uint8_t> packet = requests::BuildPointShopBuy(static_cast<uint32_t>(a1), entries);
   if (!requests::FitsPacketLimit(packet, requests::kListPacketLimit)) return 0;
-  if (!entries.empty() && !mode.m_isDead) requests::SendVariableWithin(packet, requests::kListPacketLimit);
+  if (!entries.empty() && !GameModeRequestGates(mode).m_isDead)
+    requests::SendVariableWithin(packet, requests::kListPacketLimit);
   ContextItemLists()->ClearShopLists();
   return 0;
 }
@@ -187,9 +190,9 @@ A SendCurrencyShop(CGameMode& mode, const std::vector<uint8_t>& packet, bool emp
   if (!requests::FitsPacketLimit(packet, requests::kListPacketLimit)) return 0;
   if (empty) {
     Windows().CloseWindowById(kWindowIdParaItemPurchase);
-    mode.HandleMessage(kReqCloseShopWindows, 0, 0, 0, 0);
+    SendGameModeMsg(mode, kReqCloseShopWindows, 0, 0, 0, 0);
   } else {
-    if (!mode.m_isDead) requests::SendVariableWithin(packet, requests::kListPacketLimit);
+    if (!GameModeRequestGates(mode).m_isDead) requests::SendVariableWithin(packet, requests::kListPacketLimit);
     if (UIWindow* purchase = Windows().FindWindowById(kWindowIdParaItemPurchase)) purchase->SetShow(0);
     Windows().CloseWindowById(kWindowIdItemCollection);
   }
@@ -222,7 +225,7 @@ A ReqBarterBuy(CGameMode& mode, A, A, A, A) {
   }
   std::vector<uint8_t> packet = requests::BuildBarterBuy(entries);
   if (!requests::FitsPacketLimit(packet, requests::kListPacketLimit)) return 0;
-  if (!entries.empty() && !mode.m_isDead) requests::SendVariable(packet);
+  if (!entries.empty() && !GameModeRequestGates(mode).m_isDead) requests::SendVariable(packet);
   return 0;
 }
 

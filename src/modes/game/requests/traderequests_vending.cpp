@@ -10,8 +10,10 @@
 #include "context/playerstate.h"
 #include "context/requestvalues.h"
 #include "core/shell/gamerequestids.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeaccess.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/npcdialogstate.h"
+#include "modes/game/requestgatestate.h"
 #include "modes/game/requests/gamerequests.h"
 #include "modes/game/requests/menupackets.h"
 #include "modes/game/requests/requestsends.h"
@@ -36,7 +38,7 @@ using requests::Text;
 using requests::Windows;
 
 void KeepVendingTitle(const std::string& title) {
-  if (!CGameMode::IsReplayPlaying()) {
+  if (!GameModeIsReplayPlaying()) {
     RequestValues.m_vendingTitle = title.substr(0, requests::kShopTitleBytes - 1);
   }
 }
@@ -133,10 +135,10 @@ A ReqBuyerSellNone(CGameMode&, A a1, A, A, A) {
 A LookIntoShop(CGameMode& mode, uint16_t id, int window, A accountId) {
   const uint32_t now = timeGetTime();
   if (static_cast<uint32_t>(accountId) == ContextPlayer()->m_accountId || Windows().FindWindowById(window) ||
-      now - mode.m_lastShopOpenTime < kShopLookGateMs) {
+      now - GameModeRequestGates(mode).m_lastShopOpenTime < kShopLookGateMs) {
     return 0;
   }
-  mode.m_lastShopOpenTime = now;
+  GameModeRequestGates(mode).m_lastShopOpenTime = now;
   requests::SendBuilt(requests::BuildIdValue(id, static_cast<uint32_t>(accountId)));
   return 0;
 }

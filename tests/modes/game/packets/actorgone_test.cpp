@@ -15,6 +15,7 @@
 #include "core/shell/gamerequestids.h"
 #include "data/msgstringtable.h"
 #include "effects/classes/dummyeffectlauncher.h"
+#include "modes/game/chatroomstate.h"
 #include "modes/game/packets/actorgone.h"
 #include "modes/game/screenoverlaystate.h"
 #include "network/packetids.h"
@@ -236,7 +237,7 @@ TEST_F(ActorGonePackets, TheChatRoomSignRecordShowsItsTitleCutTo60) {
   AddTracedActor(kOtherPlayerId);
   const Bytes record = SignRecord(kOtherPlayerId, 42, std::string(70, 't'));
   RestoreChatRoomSign(*mode, PacketView(record.data(), record.size()));
-  EXPECT_EQ(mode->m_chatRoomOwners.at(42), static_cast<uint32_t>(kOtherPlayerId));
+  EXPECT_EQ(GameModeChatRooms(*mode).m_chatRoomOwners.at(42), static_cast<uint32_t>(kOtherPlayerId));
   ASSERT_EQ(MessagesTo(kOtherPlayerId), std::vector<int>{kActorMsgChatRoomTitleOn});
   EXPECT_EQ(trace.back().text, std::string(60, 't'));
 }
@@ -248,7 +249,7 @@ TEST_F(ActorGonePackets, ShortOrOverlongRecordsRestoreNothing) {
   for (const Bytes& record : {claimsMore, cut}) {
     RestoreChatRoomSign(*mode, PacketView(record.data(), record.size()));
   }
-  EXPECT_TRUE(mode->m_chatRoomOwners.empty());
+  EXPECT_TRUE(GameModeChatRooms(*mode).m_chatRoomOwners.empty());
   const Bytes timer = {0xF0, 0x02, 0, 0, 0, 0, 5, 0};
   RestorePlayerTimer(*mode, PacketView(timer.data(), timer.size()));
   EXPECT_TRUE(trace.empty());

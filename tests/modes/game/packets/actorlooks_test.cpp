@@ -17,6 +17,7 @@
 #include "context/clientcontext.h"
 #include "context/ownplayervalues.h"
 #include "effects/classes/skill.h"
+#include "modes/game/requestgatestate.h"
 #include "network/packetids.h"
 #include "platform/clock.h"
 #include "platform/log.h"
@@ -260,9 +261,9 @@ TEST_F(ActorLookPackets, ARaiseResultClearsThePendingRaiseAndStoresOnlyWhatSucce
     Put8(p, value);
     return p;
   };
-  mode->m_isStatusRequestPending = 1;
+  GameModeRequestGates(*mode).m_isStatusRequestPending = 1;
   Feed(raise(13, 0, 99));
-  EXPECT_EQ(mode->m_isStatusRequestPending, 0);
+  EXPECT_EQ(GameModeRequestGates(*mode).m_isStatusRequestPending, 0);
   EXPECT_EQ(OwnPlayer.baseStatuses[0], 0);
   Feed(raise(13, 1, 30));
   Feed(raise(54, 1, 31));

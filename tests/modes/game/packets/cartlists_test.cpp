@@ -8,6 +8,7 @@
 
 #include "context/clientcontext.h"
 #include "core/shell/messagenumbers.h"
+#include "modes/game/itemgatestate.h"
 #include "network/packetids.h"
 #include "platform/clock.h"
 #include "serverpackets/packetbytes.h"
@@ -219,21 +220,21 @@ TEST_F(CartLists, TheNewerEquipResultsWearAndTakeOff) {
   Feed(WearResult(2, 0x02, 44, 0));
   EXPECT_EQ(context->m_equipSlots[1].GetItemNumber(), 1201);
   EXPECT_EQ(context->m_equipSlots[1].m_equipWordB, 44);
-  EXPECT_EQ(mode->m_lastEquipRequestTime, 100000u - 2000u);
+  EXPECT_EQ(GameModeItemGates(*mode).m_lastEquipRequestTime, 100000u - 2000u);
   EXPECT_EQ(context->m_inventoryList.FindIndex(2), nullptr);
   clock.Sleep(100000);
   Feed(TakeOffResult(2, 0x02, 0));
   EXPECT_EQ(context->m_equipSlots[1].m_count, 0);
   ASSERT_NE(context->m_inventoryList.FindIndex(2), nullptr);
-  EXPECT_EQ(mode->m_lastUnequipRequestTime, 200000u - 2000u);
+  EXPECT_EQ(GameModeItemGates(*mode).m_lastUnequipRequestTime, 200000u - 2000u);
 }
 
 TEST_F(CartLists, EquipResultsForNothingChangeOnlyTheRequestTimes) {
   const size_t lines = Windows().ChatLines().size();
   Feed(WearResult(9, 0x02, 0, 0));
   Feed(TakeOffResult(9, 0, 0));
-  EXPECT_EQ(mode->m_lastEquipRequestTime, 100000u - 2000u);
-  EXPECT_EQ(mode->m_lastUnequipRequestTime, 100000u - 2000u);
+  EXPECT_EQ(GameModeItemGates(*mode).m_lastEquipRequestTime, 100000u - 2000u);
+  EXPECT_EQ(GameModeItemGates(*mode).m_lastUnequipRequestTime, 100000u - 2000u);
   EXPECT_EQ(context->GetInventoryCount(), 0);
   EXPECT_EQ(Windows().ChatLines().size(), lines);
   Feed(WearResult(9, 0x02, 0, 1));

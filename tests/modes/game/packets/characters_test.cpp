@@ -18,6 +18,7 @@
 #include "core/shell/moderunner.h"
 #include "data/msgstringtable.h"
 #include "effects/classes/skill.h"
+#include "modes/game/skilltargetingstate.h"
 #include "navigation/navimgr.h"
 #include "network/packetids.h"
 #include "serverpackets/packetbytes.h"
@@ -252,13 +253,13 @@ TEST_F(CharacterPackets, TheServersTargetingChoosesAnActorForItsSkill) {
                         {kPacketTargetMode40000, 40000, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.skill);
-    mode->m_targetingMode = 0;
-    mode->m_targetingSkillRange = 9;
+    GameModeTargeting(*mode).m_targetingMode = 0;
+    GameModeTargeting(*mode).m_targetingSkillRange = 9;
     Feed(kestest::Fixed(c.id));
-    EXPECT_EQ(mode->m_targetingMode, 2);
-    EXPECT_EQ(mode->m_targetingSkillId, c.skill);
-    EXPECT_EQ(mode->m_targetingSkillLevel, c.level);
-    EXPECT_EQ(mode->m_targetingSkillRange, 0);
+    EXPECT_EQ(GameModeTargeting(*mode).m_targetingMode, 2);
+    EXPECT_EQ(GameModeTargeting(*mode).m_targetingSkillId, c.skill);
+    EXPECT_EQ(GameModeTargeting(*mode).m_targetingSkillLevel, c.level);
+    EXPECT_EQ(GameModeTargeting(*mode).m_targetingSkillRange, 0);
   }
 }
 

@@ -13,6 +13,8 @@
 #include "actors/actormessages.h"
 #include "context/clientcontext.h"
 #include "context/contexthooks.h"
+#include "context/talkoperations.h"
+#include "context/tradeoperations.h"
 #include "core/config/clientinfo.h"
 #include "core/shell/gamerequestids.h"
 #include "core/syslib/random.h"
@@ -20,6 +22,8 @@
 #include "data/msgstringtable.h"
 #include "effects/classes/skill.h"
 #include "effects/scripted/keseffect.h"
+#include "modes/game/itemgatestate.h"
+#include "modes/game/mapnoticemarks.h"
 #include "network/packetids.h"
 #include "serverpackets/mappackets.h"
 #include "support/game_packet_fixture.h"
@@ -278,7 +282,7 @@ class MonsterLine : public CombatPackets {
     ASSERT_TRUE(kestest::WriteTextFile(
         dir.File("data/MonsterTalkTable.xml"),
         Element("enemy_monster_talk_table", Element("poring", Element("attack", Scrambled("Boing"))))));
-    context->LoadPetAndMonsterXml();
+    LoadPetAndMonsterXml(*context);
     context->m_jobNames.assign(1003, nullptr);
     context->m_jobNames[1002] = "PORING";
     GetContextHooks().findWorldActor = [](int32_t id, WorldActorInfo& info) {
@@ -414,10 +418,10 @@ TEST_F(CombatPackets, MoneyAfterAnEndedExchangeComesAfterTheItemsAreBack) {
   offered.m_index = 8;
   offered.SetItemNumber(909);
   offered.m_count = 4;
-  context->AddMyExchangeItem(offered);
-  mode->m_isReturnPending = 1;
+  AddMyExchangeItem(*context, offered);
+  GameModeItemGates(*mode).m_isReturnPending = 1;
   Feed(StatusValue(20, 12345));
-  EXPECT_EQ(mode->m_isReturnPending, 0);
+  EXPECT_EQ(GameModeItemGates(*mode).m_isReturnPending, 0);
   EXPECT_EQ(context->CountMyExchangeSlots(), 0);
   CItemRecord back;
   context->GetInventoryItem(back, 8);
@@ -455,7 +459,7 @@ TEST_F(MapKindPackets, KindTwelveKeepsTheFlagsAndStillTakesProperty15) {
   EXPECT_EQ(context->m_mapPropertyType, 12);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(Flags()[i], 0) << i;
   EXPECT_EQ(context->m_mapKindMarks.m_mark, 1);
-  EXPECT_EQ(mode->m_mapKindMark, 0);
+  EXPECT_EQ(GameModeMapNotices(*mode).m_mapKindMark, 0);
 }
 
 TEST_F(MapKindPackets, TheKindsSetTheirFlags) {
@@ -468,11 +472,11 @@ TEST_F(MapKindPackets, TheKindsSetTheirFlags) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
     for (int i = 0; i < 4; ++i) Flags()[i] = 0;
-    mode->m_mapKindMark = 0;
+    GameModeMapNotices(*mode).m_mapKindMark = 0;
     Feed(Kind(kPacketMapKind, c.kind));
     for (int i = 0; i < 4; ++i) EXPECT_EQ(Flags()[i], c.flags[i]) << i;
     EXPECT_EQ(context->m_mapKindMarks.m_mark, c.contextMark);
-    EXPECT_EQ(mode->m_mapKindMark, c.modeMark);
+    EXPECT_EQ(GameModeMapNotices(*mode).m_mapKindMark, c.modeMark);
   }
   EXPECT_EQ(context->m_mapPropertyType, -1);
 }

@@ -10,6 +10,7 @@
 #include "actors/item.h"
 #include "core/shell/messagenumbers.h"
 #include "modes/game/drawnotes.h"
+#include "modes/game/itemgatestate.h"
 #include "network/packetids.h"
 #include "platform/log.h"
 #include "serverpackets/packetbytes.h"
@@ -240,12 +241,12 @@ TEST_F(ItemPick, OptionsAreTheUsedEntriesInTheirOrder) {
 }
 
 TEST_F(ItemPick, AStackTakenAfterAnExchangeMergesTheExchangeFirst) {
-  mode->m_isReturnPending = 1;
+  GameModeItemGates(*mode).m_isReturnPending = 1;
   Feed(PickupResult(kPacketPickupResult, {.index = 5, .count = 3, .result = 3}));
-  EXPECT_EQ(mode->m_isReturnPending, 0);
-  mode->m_isReturnPending = 1;
+  EXPECT_EQ(GameModeItemGates(*mode).m_isReturnPending, 0);
+  GameModeItemGates(*mode).m_isReturnPending = 1;
   Feed(PickupResult(kPacketPickupResult, {.index = 6, .count = 3, .result = 0}));
-  EXPECT_EQ(mode->m_isReturnPending, 1);  // a new entry leaves the exchange alone
+  EXPECT_EQ(GameModeItemGates(*mode).m_isReturnPending, 1);  // a new entry leaves the exchange alone
 }
 
 TEST_F(ItemPick, ANewItemIsNotedOnceWhereItWasFirstDrawn) {

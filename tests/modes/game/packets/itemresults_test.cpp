@@ -8,7 +8,10 @@
 
 #include "actors/actormessages.h"
 #include "context/clientcontext.h"
+#include "context/equipoperations.h"
+#include "context/tradeoperations.h"
 #include "data/msgstringtable.h"
+#include "modes/game/itemgatestate.h"
 #include "modes/game/usewaitstate.h"
 #include "network/packetids.h"
 #include "platform/clock.h"
@@ -154,7 +157,7 @@ TEST_F(ItemResults, StorageRemovalsOfNothingOrLessRemoveNothing) {
     Feed(p);
     EXPECT_EQ(context->GetStorageCountOf(1), 3);
   }
-  EXPECT_EQ(mode->m_isStorageChanged, 1);
+  EXPECT_EQ(GameModeItemGates(*mode).m_isStorageChanged, 1);
   Bytes p = Fixed(kPacketStorageItemRemoved);
   Put16(p, 1);
   Put32(p, 3);
@@ -204,7 +207,7 @@ TEST_F(ItemResults, EquipRefusalsAndTheRequestTime) {
   ASSERT_EQ(Windows().ChatLines().size(), before + 1);
   EXPECT_EQ(Windows().ChatLines().back(), "cannot equip");
   EXPECT_EQ(Windows().ChatLineColors().back(), 0xFFu);
-  EXPECT_EQ(mode->m_lastEquipRequestTime, 100000u - 2000u);
+  EXPECT_EQ(GameModeItemGates(*mode).m_lastEquipRequestTime, 100000u - 2000u);
   Feed(EquipResult(kPacketEquipResult00AA, 2, 2, 0, 0));
   EXPECT_EQ(Windows().ChatLines().back(), "cannot equip");
   Feed(EquipResult(kPacketEquipResult08D0, 2, 2, 0, 1));
@@ -231,7 +234,7 @@ TEST_F(ItemResults, AnUnequipOfAListedLocationReturnsTheCostumeItem) {
   swapped.m_index = 9;
   swapped.SetItemNumber(5002);
   swapped.m_wearState = 0x400;
-  context->EquipSecondSetItem(swapped);
+  EquipSecondSetItem(*context, swapped);
   Feed(EquipResult(kPacketEquipResult00AA, 3, 0x400, 0, 1));
   ASSERT_EQ(context->m_costumeEquipSlots[8].GetItemNumber(), 5001);
   ASSERT_EQ(CountOf(3), -1);
@@ -242,7 +245,7 @@ TEST_F(ItemResults, AnUnequipOfAListedLocationReturnsTheCostumeItem) {
   EXPECT_NE(Windows().ChatLines().back().find(" unequipped"), std::string::npos);
   EXPECT_EQ(Windows().ChatLineColors().back(), 0xFFu);
   EXPECT_EQ(context->m_equipSetB[8].GetItemNumber(), 5002);
-  EXPECT_EQ(mode->m_lastUnequipRequestTime, 100000u - 2000u);
+  EXPECT_EQ(GameModeItemGates(*mode).m_lastUnequipRequestTime, 100000u - 2000u);
   // The slot is empty now: a second answer gives nothing back and names nothing.
   const size_t before = Windows().ChatLines().size();
   Feed(UnequipResult(kPacketUnequipResult00AC, 3, 0x400, 1));
@@ -265,13 +268,13 @@ TEST_F(ItemResults, AnUnequipOfAnOrdinaryLocationReturnsTheItem) {
 
 TEST_F(ItemResults, RemovalsOfNothingShowNoLine) {
   Hold(7, 501, 5);
-  mode->m_isItemDropPending = 1;
+  GameModeItemGates(*mode).m_isItemDropPending = 1;
   const size_t before = Windows().ChatLines().size();
   Feed(Removed(7, 0));
   Feed(Removed(7, -3));
   EXPECT_EQ(Windows().ChatLines().size(), before);
   EXPECT_EQ(CountOf(7), 5);
-  EXPECT_EQ(mode->m_isItemDropPending, 0);
+  EXPECT_EQ(GameModeItemGates(*mode).m_isItemDropPending, 0);
   Feed(Removed(7, 2));
   ASSERT_EQ(Windows().ChatLines().size(), before + 1);
   EXPECT_NE(Windows().ChatLines().back().find(" 2 dropped"), std::string::npos);
@@ -284,10 +287,10 @@ TEST_F(ItemResults, APendingReturnBringsTheTradeSlotsBack) {
   offered.m_index = 8;
   offered.SetItemNumber(909);
   offered.m_count = 4;
-  context->AddMyExchangeItem(offered);
-  mode->m_isReturnPending = 1;
+  AddMyExchangeItem(*context, offered);
+  GameModeItemGates(*mode).m_isReturnPending = 1;
   Feed(Removed(30, 1));
-  EXPECT_EQ(mode->m_isReturnPending, 0);
+  EXPECT_EQ(GameModeItemGates(*mode).m_isReturnPending, 0);
   EXPECT_EQ(CountOf(8), 4);
   EXPECT_EQ(context->CountMyExchangeSlots(), 0);
 }

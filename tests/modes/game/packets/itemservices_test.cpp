@@ -14,6 +14,7 @@
 #include "core/shell/messagenumbers.h"
 #include "data/msgformat.h"
 #include "effects/scripted/keseffect.h"
+#include "modes/game/itemgatestate.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/itemservices.h"
 #include "network/packetids.h"
@@ -166,7 +167,7 @@ TEST_F(ItemServices, TheIdentifyListSkipsIndexesNotHeldAndEndsTheList) {
 TEST_F(ItemServices, AStoredCopyOfACandidateListGivesTheLiveRows) {
   Hold(3, 1101, 1);
   Hold(6, 1103, 1);
-  mode->m_selectedArrowItem = 9;
+  GameModeItemGates(*mode).m_selectedArrowItem = 9;
   for (const uint16_t id : {kPacketIdentifyList, kPacketCardTargetList}) {
     SCOPED_TRACE(id);
     const int windowId = id == kPacketIdentifyList ? kIdentifyWindow : kCompositionWindow;
@@ -212,7 +213,7 @@ TEST_F(ItemServices, TheIdentifyWindowRestoresOnlyIndexesStillHeld) {
 }
 
 TEST_F(ItemServices, TheCardListNamesTheCardTheRequestChose) {
-  mode->m_selectedArrowItem = 17;
+  GameModeItemGates(*mode).m_selectedArrowItem = 17;
   RefiningNotingWindow* window = Open(kCompositionWindow);
   Feed(Indexes(kPacketCardTargetList, {}));
   ASSERT_EQ(window->messages.size(), 3u);

@@ -16,6 +16,7 @@
 #include "data/claninfomgr.h"
 #include "data/renewquestmgr.h"
 #include "modes/game/shopmodestate.h"
+#include "modes/game/skilltargetingstate.h"
 #include "network/connection.h"
 #include "network/connectionflags.h"
 #include "support/game_packet_fixture.h"
@@ -108,7 +109,7 @@ TEST_F(MailQuestStreams, CharactersEntryQueueAndRefiningEnd) {
   for (int32_t id : {150301, 150302, 110001}) EXPECT_EQ(mode->GetWorld()->FindActor(id), nullptr) << id;
   // The airship's map that would leave its folder changes nothing.
   EXPECT_STREQ(CModeRunner::NextSceneName(), "");
-  EXPECT_EQ(mode->m_targetingSkillId, 40000);
+  EXPECT_EQ(GameModeTargeting(*mode).m_targetingSkillId, 40000);
   EXPECT_FALSE(InstanceCEntryQueueMgr()->IsInQueue());
   EXPECT_LE(InstanceCEntryQueueMgr()->GetSecondName().size(), CEntryQueueMgr::kNameBytes);
   InstanceCEntryQueueMgr()->ResetState();

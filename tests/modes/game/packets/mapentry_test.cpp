@@ -13,6 +13,7 @@
 #include "core/shell/messagenumbers.h"
 #include "core/shell/moderunner.h"
 #include "data/msgstringtable.h"
+#include "modes/game/mapnoticemarks.h"
 #include "modes/game/packets/mapentry.h"
 #include "network/connection.h"
 #include "network/packetids.h"
@@ -135,8 +136,8 @@ TEST_F(MapEntryPackets, LaterPacketsOfThePassReachTheOldMode) {
   Queue({Accept(777, 0x12, 0x34, 0x56, 0), Boss(1, 40, 50, 0, 0, "boss")});
   mode->DispatchPackets();
   EXPECT_STREQ(CModeRunner::NextSceneName(), "izlude.rsw");
-  EXPECT_EQ(mode->m_bossX, 40);
-  EXPECT_EQ(mode->m_bossY, 50);
+  EXPECT_EQ(GameModeMapNotices(*mode).m_bossX, 40);
+  EXPECT_EQ(GameModeMapNotices(*mode).m_bossY, 50);
 }
 
 TEST_F(MapEntryPackets, AMapNameThatLeavesItsFolderChangesNothing) {
@@ -209,13 +210,13 @@ TEST_F(MapEntryPackets, BossNotices) {
   EXPECT_EQ(last(), "Baphomet in 0 h 2 min");
   Feed(Boss(3, 1, 2, 3, 2, "Baphomet"));
   EXPECT_EQ(last(), "Baphomet in 3 h 2 min");
-  EXPECT_EQ(mode->m_bossX, -1);
+  EXPECT_EQ(GameModeMapNotices(*mode).m_bossX, -1);
   Feed(Boss(2, 30, 31, 0, 0, "Baphomet"));
   EXPECT_EQ(last(), "Baphomet on the map");
-  EXPECT_EQ(mode->m_bossX, 30);
+  EXPECT_EQ(GameModeMapNotices(*mode).m_bossX, 30);
   Feed(Boss(7, 1, 2, 0, 0, "Baphomet"));
-  EXPECT_EQ(mode->m_bossX, -1);
-  EXPECT_EQ(mode->m_bossY, -1);
+  EXPECT_EQ(GameModeMapNotices(*mode).m_bossX, -1);
+  EXPECT_EQ(GameModeMapNotices(*mode).m_bossY, -1);
   EXPECT_EQ(last(), "Baphomet on the map");
 }
 

@@ -15,6 +15,7 @@
 #include "core/config/servicetypes.h"
 #include "core/shell/messagenumbers.h"
 #include "data/bartermarketitemmgr.h"
+#include "modes/game/chatroomstate.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/npcdialogstate.h"
 #include "network/connection.h"
@@ -408,7 +409,7 @@ TEST_F(NpcDialogPackets, APartyInvitationKeepsTheNameWithinItsFieldAndStarsForbi
     Put32(p, 77);
     serverpackets::PutText(p, c.sent, 24);
     Feed(p);
-    EXPECT_EQ(mode->m_lastPartyInviteName, c.kept);
+    EXPECT_EQ(GameModeChatRooms(*mode).m_lastPartyInviteName, c.kept);
     const std::vector<HeardMessage> heard = HeardBy(kNpcJoinPartyWindow);
     ASSERT_FALSE(heard.empty());
     EXPECT_EQ(heard.back(), (HeardMessage{kNpcJoinPartyWindow, kNpcPartyInviteMsg, 77, 0, c.kept}));
@@ -421,8 +422,8 @@ TEST_F(NpcDialogPackets, ACoupleProposalKeepsBothIdsAndNamesTheSecond) {
   Put32(p, 22);
   serverpackets::PutText(p, "Romeo", 24);
   Feed(p);
-  EXPECT_EQ(mode->m_adoptRequesterIds[0], 11u);
-  EXPECT_EQ(mode->m_adoptRequesterIds[1], 22u);
+  EXPECT_EQ(GameModeChatRooms(*mode).m_adoptRequesterIds[0], 11u);
+  EXPECT_EQ(GameModeChatRooms(*mode).m_adoptRequesterIds[1], 22u);
   const std::vector<HeardMessage> heard = HeardBy(kNpcCoupleWindow);
   ASSERT_FALSE(heard.empty());
   EXPECT_EQ(heard.back(), (HeardMessage{kNpcCoupleWindow, kNpcCoupleProposalMsg, 22, 0, "Romeo"}));

@@ -16,6 +16,7 @@
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "modes/game/chatroomrequeststate.h"
+#include "modes/game/chatroomstate.h"
 #include "network/packetids.h"
 #include "serverpackets/packetbytes.h"
 #include "support/game_packet_fixture.h"
@@ -363,7 +364,7 @@ class RoomMembers : public SocialListPackets {
   void SetUp() override {
     SocialListPackets::SetUp();
     owner = AddTracedActor(static_cast<int32_t>(kBriarId));
-    mode->m_chatRoomOwners[77] = kBriarId;
+    GameModeChatRooms(*mode).m_chatRoomOwners[77] = kBriarId;
     sign = new UIChatRoomTitle();
     sign->m_room.title = "Tea";
     sign->m_room.roomId = 77;

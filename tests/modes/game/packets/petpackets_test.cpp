@@ -11,6 +11,7 @@
 #include "actors/actormessages.h"
 #include "context/clientcontext.h"
 #include "context/companionextras.h"
+#include "context/talkoperations.h"
 #include "core/shell/messagenumbers.h"
 #include "core/text/textutil.h"
 #include "network/packetids.h"
@@ -140,7 +141,7 @@ TEST_F(PetPackets, ATalkCodeAsksTheTalkTableByJobHungerAndSituation) {
       dir.File("data/PetTalkTable.xml"),
       TalkElement("monster_talk_table",
                   TalkElement("raroda", TalkElement("full", TalkElement("danger", ScrambledTalk("50% careful!")))))));
-  context->LoadPetAndMonsterXml();
+  LoadPetAndMonsterXml(*context);
   context->m_petId = kPetpacketsPetId;
   context->m_petName = "Poring";
   AddTracedActor(kPetpacketsPetId);

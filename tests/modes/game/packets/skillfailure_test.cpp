@@ -15,6 +15,7 @@
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
 #include "modes/game/packets/skillfailures.h"
+#include "modes/game/requestgatestate.h"
 #include "network/packetids.h"
 #include "platform/log.h"
 #include "serverpackets/mappackets.h"
@@ -164,12 +165,12 @@ TEST_F(SkillFailurePackets, AMessageOutsideTheTableIsLogged) {
 }
 
 TEST_F(SkillFailurePackets, NoEmotionsClearsThePendingEmotion) {
-  mode->m_isEmotionPending = 1;
+  GameModeRequestGates(*mode).m_isEmotionPending = 1;
   EXPECT_EQ(LinesOf(Refusal(1, 1, 0)), Texts({160}));
-  EXPECT_EQ(mode->m_isEmotionPending, 0);
-  mode->m_isEmotionPending = 1;
+  EXPECT_EQ(GameModeRequestGates(*mode).m_isEmotionPending, 0);
+  GameModeRequestGates(*mode).m_isEmotionPending = 1;
   LinesOf(Refusal(1, 0, 0));
-  EXPECT_EQ(mode->m_isEmotionPending, 1);
+  EXPECT_EQ(GameModeRequestGates(*mode).m_isEmotionPending, 1);
 }
 
 TEST_F(SkillFailurePackets, TheFourEffectsEndWhateverTheSwitchSays) {

@@ -22,6 +22,7 @@
 #include "core/shell/modetypes.h"
 #include "data/claninfomgr.h"
 #include "data/renewquestmgr.h"
+#include "modes/game/requestgatestate.h"
 #include "navigation/navimgr.h"
 #include "network/packetids.h"
 #include "serverpackets/mappackets.h"
@@ -166,11 +167,11 @@ TEST_F(StoredValuePackets, StatusPointCostsKeepToTheirSixStatuses) {
 }
 
 TEST_F(StoredValuePackets, SingleValuesReplaceTheLastOnes) {
-  mode->m_isInputLocked = 1;
+  GameModeRequestGates(*mode).m_isInputLocked = 1;
   Bytes wait;
   Put16(wait, kPacketWaitingOver);
   Feed(wait);
-  EXPECT_EQ(mode->m_isInputLocked, 0);
+  EXPECT_EQ(GameModeRequestGates(*mode).m_isInputLocked, 0);
   EXPECT_FALSE(GuildRights.known) << "unknown until the first packet";
   for (int round = 1; round <= 2; ++round) {
     Bytes a, b, c, d;

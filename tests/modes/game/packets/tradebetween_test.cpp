@@ -12,6 +12,7 @@
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "modes/game/itemrequeststate.h"
+#include "modes/game/requestgatestate.h"
 #include "network/packetids.h"
 #include "serverpackets/packetbytes.h"
 #include "support/game_packet_fixture.h"
@@ -161,14 +162,14 @@ TEST_F(BetweenPlayers, ARefusedRequestSaysWhy) {
 
 TEST_F(BetweenPlayers, OfferedMoneyLeavesThePlayerOncePerConfirmation) {
   context->m_money = 1000;
-  mode->m_tradeAddAmount = 300;
-  mode->m_isTradeAddPending = 1;
+  GameModeRequestGates(*mode).m_tradeAddAmount = 300;
+  GameModeRequestGates(*mode).m_isTradeAddPending = 1;
   Feed(Ack(0, 0));
   EXPECT_EQ(context->m_money, 700);
   EXPECT_EQ(context->m_myExchangeAmount, 300);
-  EXPECT_EQ(mode->m_isTradeAddPending, 0);
+  EXPECT_EQ(GameModeRequestGates(*mode).m_isTradeAddPending, 0);
   EXPECT_EQ(GameModeItemRequest(*mode).m_isItemRequestReady, 1);
-  mode->m_tradeAddAmount = 200;
+  GameModeRequestGates(*mode).m_tradeAddAmount = 200;
   Feed(Ack(0, 0));
   EXPECT_EQ(context->m_money, 500);
   EXPECT_EQ(context->m_myExchangeAmount, 500);
@@ -176,7 +177,7 @@ TEST_F(BetweenPlayers, OfferedMoneyLeavesThePlayerOncePerConfirmation) {
 
 TEST_F(BetweenPlayers, AnOfferedItemMovesIntoTheOwnSlots) {
   HoldInInventory(4, 501, 5);
-  mode->m_tradeAddAmount = 2;
+  GameModeRequestGates(*mode).m_tradeAddAmount = 2;
   Feed(Ack(4, 0));
   CItemRecord slot;
   context->GetMyExchangeSlot(slot, 0);
@@ -190,18 +191,18 @@ TEST_F(BetweenPlayers, AnOfferedItemMovesIntoTheOwnSlots) {
 
 TEST_F(BetweenPlayers, ARefusedOfferSaysWhyAndKeepsEverything) {
   context->m_money = 1000;
-  mode->m_tradeAddAmount = 300;
+  GameModeRequestGates(*mode).m_tradeAddAmount = 300;
   struct Case {
     uint8_t result;
     std::string line;  // empty: none
   };
   for (const Case& c : std::vector<Case>{{1, "too heavy"}, {3, "too many kinds"}, {4, "too many"}, {2, ""}}) {
     SCOPED_TRACE(int{c.result});
-    mode->m_isTradeAddPending = 1;
+    GameModeRequestGates(*mode).m_isTradeAddPending = 1;
     GameModeItemRequest(*mode).m_isItemRequestReady = 0;
     const size_t lines = chat->lines.size();
     Feed(Ack(0, c.result));
-    EXPECT_EQ(mode->m_isTradeAddPending, 0);
+    EXPECT_EQ(GameModeRequestGates(*mode).m_isTradeAddPending, 0);
     EXPECT_EQ(GameModeItemRequest(*mode).m_isItemRequestReady, 1);
     if (c.line.empty()) {
       EXPECT_EQ(chat->lines.size(), lines);

@@ -12,10 +12,13 @@
 
 #include "actors/actormessages.h"
 #include "context/clientcontext.h"
+#include "context/tradeoperations.h"
 #include "context/tradestate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "modes/game/chatroomrequeststate.h"
+#include "modes/game/chatroomstate.h"
+#include "modes/game/itemgatestate.h"
 #include "modes/game/packets/chatroomsigns.h"
 #include "network/packetids.h"
 #include "serverpackets/packetbytes.h"
@@ -153,7 +156,7 @@ class TradeAndRooms : public kestest::ItemPacketTest {
   // A trade under way: an item of index 4 (2 of 5 offered) and 300 of the money offered.
   void OfferItemsAndMoney() {
     HoldInInventory(4, 501, 5);
-    context->AddMyExchangeItem(Item(4, 501, 2));
+    AddMyExchangeItem(*context, Item(4, 501, 2));
     context->m_money = 700;
     context->SetMyExchangeAmount(300);
   }
@@ -210,7 +213,7 @@ TEST_F(TradeAndRooms, ACancelledTradeGivesBackTheOfferAndClosesItsWindows) {
   OpenAs<TradeNotingWindow>(kWindowIdExchangeAccept);
   TradeState.m_isTradePending = 1;
   TradeState.m_isExchanging = 1;
-  mode->m_isReturnPending = 1;
+  GameModeItemGates(*mode).m_isReturnPending = 1;
   Feed(Fixed(kPacketTradeCancelled));
   EXPECT_EQ(ModeMessages(), std::vector<int>{kReqEndDrag});
   EXPECT_EQ(Windows().FindWindowById(kWindowIdExchange), nullptr);
@@ -221,7 +224,7 @@ TEST_F(TradeAndRooms, ACancelledTradeGivesBackTheOfferAndClosesItsWindows) {
   EXPECT_EQ(context->m_myExchangeAmount, 0);
   EXPECT_EQ(TradeState.m_isTradePending, 0);
   EXPECT_EQ(TradeState.m_isExchanging, 0);
-  EXPECT_EQ(mode->m_isReturnPending, 0);
+  EXPECT_EQ(GameModeItemGates(*mode).m_isReturnPending, 0);
   ASSERT_FALSE(chat->lines.empty());
   EXPECT_EQ(chat->lines.back(), std::make_pair(std::string("trade cancelled"), kRed));
 }
@@ -240,7 +243,7 @@ TEST_F(TradeAndRooms, OnlyAFailedTradeGivesBackTheOffer) {
     context->ClearMyExchangeSlots();
     OfferItemsAndMoney();
     OpenAs<TradeNotingWindow>(kWindowIdExchange);
-    mode->m_isReturnPending = 1;
+    GameModeItemGates(*mode).m_isReturnPending = 1;
     const size_t lines = chat->lines.size();
     trace.clear();
     Feed(WithByte(kPacketTradeFinished, c.result));
@@ -248,7 +251,7 @@ TEST_F(TradeAndRooms, OnlyAFailedTradeGivesBackTheOffer) {
     EXPECT_EQ(Windows().FindWindowById(kWindowIdExchange), nullptr);
     EXPECT_EQ(InventoryCount(4), c.returned ? 5 : 3);
     EXPECT_EQ(context->m_money, c.returned ? 1000 : 700);
-    EXPECT_EQ(mode->m_isReturnPending, c.returned ? 0 : 1);
+    EXPECT_EQ(GameModeItemGates(*mode).m_isReturnPending, c.returned ? 0 : 1);
     if (c.line.empty()) {
       EXPECT_EQ(chat->lines.size(), lines);
     } else {
@@ -260,10 +263,10 @@ TEST_F(TradeAndRooms, OnlyAFailedTradeGivesBackTheOffer) {
 
 TEST_F(TradeAndRooms, ReturnedItemsMergeTheOfferBack) {
   OfferItemsAndMoney();
-  mode->m_isReturnPending = 1;
+  GameModeItemGates(*mode).m_isReturnPending = 1;
   Feed(Fixed(kPacketTradeItemsReturned));
   EXPECT_EQ(InventoryCount(4), 5);
-  EXPECT_EQ(mode->m_isReturnPending, 0);
+  EXPECT_EQ(GameModeItemGates(*mode).m_isReturnPending, 0);
 }
 
 TEST_F(TradeAndRooms, ARoomSignShowsOverItsOwnerUntilTheRoomIsRemoved) {
@@ -271,10 +274,10 @@ TEST_F(TradeAndRooms, ARoomSignShowsOverItsOwnerUntilTheRoomIsRemoved) {
   Feed(Sign(kPacketRoomSign, kOwnerId, 42, "Sunny corner"));
   ASSERT_EQ(MessagesTo(kOwnerId), std::vector<int>{kActorMsgChatRoomTitleOn});
   EXPECT_EQ(trace.back().text, "Sunny corner");
-  EXPECT_EQ(mode->m_chatRoomOwners.at(42), static_cast<uint32_t>(kOwnerId));
+  EXPECT_EQ(GameModeChatRooms(*mode).m_chatRoomOwners.at(42), static_cast<uint32_t>(kOwnerId));
   Feed(RoomRemoved(42));
   EXPECT_EQ(MessagesTo(kOwnerId), (std::vector<int>{kActorMsgChatRoomTitleOn, kActorMsgChatRoomTitleOff}));
-  EXPECT_EQ(mode->m_chatRoomOwners.count(42), 0u);
+  EXPECT_EQ(GameModeChatRooms(*mode).m_chatRoomOwners.count(42), 0u);
   // A room the map does not know names no owner: no actor is told.
   Feed(RoomRemoved(43));
   EXPECT_EQ(MessagesTo(kOwnerId).size(), 2u);
@@ -304,22 +307,22 @@ TEST_F(TradeAndRooms, TitlesAreCutTo60BytesOfWholeCharacters) {
 }
 
 TEST_F(TradeAndRooms, TheOwnersMapIsBounded) {
-  for (uint32_t room = 1; room <= CGameMode::kMaxChatRoomOwners; ++room) KeepChatRoomOwner(*mode, room, 5);
+  for (uint32_t room = 1; room <= ChatRoomState::kMaxChatRoomOwners; ++room) KeepChatRoomOwner(*mode, room, 5);
   Feed(Sign(kPacketRoomSign, kOwnerId, 999999, "one too many"));
-  EXPECT_EQ(mode->m_chatRoomOwners.size(), CGameMode::kMaxChatRoomOwners);
-  EXPECT_EQ(mode->m_chatRoomOwners.count(999999), 0u);
+  EXPECT_EQ(GameModeChatRooms(*mode).m_chatRoomOwners.size(), ChatRoomState::kMaxChatRoomOwners);
+  EXPECT_EQ(GameModeChatRooms(*mode).m_chatRoomOwners.count(999999), 0u);
   // A known room still takes its new owner, and a removed one makes room again.
   Feed(Sign(kPacketRoomSign, kOwnerId, 7, "moved"));
-  EXPECT_EQ(mode->m_chatRoomOwners.at(7), static_cast<uint32_t>(kOwnerId));
+  EXPECT_EQ(GameModeChatRooms(*mode).m_chatRoomOwners.at(7), static_cast<uint32_t>(kOwnerId));
   Feed(RoomRemoved(8));
   Feed(Sign(kPacketRoomSign, kOwnerId, 999999, "now kept"));
-  EXPECT_EQ(mode->m_chatRoomOwners.at(999999), static_cast<uint32_t>(kOwnerId));
+  EXPECT_EQ(GameModeChatRooms(*mode).m_chatRoomOwners.at(999999), static_cast<uint32_t>(kOwnerId));
 }
 
 TEST_F(TradeAndRooms, AMadeRoomOpensWithThePlayerAsItsOwner) {
   GameModeChatRoomRequest(*mode).m_isChatRoomRequestPending = 1;
-  mode->m_chatRoomSettings.title = "Tea";
-  mode->m_chatRoomSettings.memberLimit = 5;
+  GameModeChatRooms(*mode).m_chatRoomSettings.title = "Tea";
+  GameModeChatRooms(*mode).m_chatRoomSettings.memberLimit = 5;
   auto* room = OpenAs<NotingChatRoom>(kWindowIdChatRoom);
   Feed(WithByte(kPacketRoomCreationResult, 0));
   EXPECT_EQ(GameModeChatRoomRequest(*mode).m_isChatRoomRequestPending, 0);
@@ -350,7 +353,7 @@ TEST_F(TradeAndRooms, MembersComeAndGoWithTheirLines) {
   Feed(Sign(kPacketRoomChanged, kPlayerId, 42, "Tea"));
   EXPECT_EQ(room->m_room.roomId, 42);
   EXPECT_EQ(room->m_room.memberCount, 3);
-  EXPECT_EQ(mode->m_chatRoomOwners.at(42), kPlayerId);
+  EXPECT_EQ(GameModeChatRooms(*mode).m_chatRoomOwners.at(42), kPlayerId);
   // A '%' in a name is shown, not read as a conversion.
   Feed(Member(kPacketMemberEntered, 4, "100%s"));
   EXPECT_EQ(room->m_room.memberCount, 4);

@@ -18,6 +18,8 @@
 #include "data/itemrecord.h"
 #include "data/msgstringtable.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/itemgatestate.h"
+#include "modes/game/requestgatestate.h"
 #include "modes/game/requests/itemrequeststate.h"
 #include "modes/game/usewaitstate.h"
 #include "network/connection.h"
@@ -163,7 +165,7 @@ TEST_F(ItemRequests, FixedLayoutsCarryTheirFields) {
   ExpectSent(expected, [&] {
     for (const Case& c : cases) Request(c.request, c.a1, c.a2);
   });
-  EXPECT_EQ(mode.m_selectedArrowItem, 1750);
+  EXPECT_EQ(GameModeItemGates(mode).m_selectedArrowItem, 1750);
 }
 
 TEST_F(ItemRequests, SecondStorageKindUsesItsOwnMoves) {
@@ -307,7 +309,7 @@ TEST_F(ItemRequests, SinglePieceDroppedOnTheGroundIsSentThenTheDragEnds) {
     Request(17, 100, 100);
   });
   EXPECT_EQ(mode.m_drag.Kind(), 0);
-  EXPECT_EQ(mode.m_isItemDropPending, 1);
+  EXPECT_EQ(GameModeItemGates(mode).m_isItemDropPending, 1);
 }
 
 TEST_F(ItemRequests, TheRefiningsItemLetGoOutsideEmptiesTheWindow) {
@@ -325,7 +327,7 @@ TEST_F(ItemRequests, TheRefiningsItemLetGoOutsideEmptiesTheWindow) {
   EXPECT_EQ(mode.m_drag.Kind(), 0);
   EXPECT_FALSE(refining->HasItem());
   EXPECT_EQ(refining->GetState(), UIRefiningWnd::kStateWait);
-  EXPECT_EQ(mode.m_isItemDropPending, 0);
+  EXPECT_EQ(GameModeItemGates(mode).m_isItemDropPending, 0);
   Manager().SetWindowOfId(kWindowIdRefining, nullptr);
 }
 
@@ -338,7 +340,7 @@ TEST_F(ItemRequests, TheDropLockKeepsTheItemOffTheGround) {
     Request(17, 100, 100);
   });
   EXPECT_EQ(mode.m_drag.Kind(), 0);
-  EXPECT_EQ(mode.m_isItemDropPending, 0);
+  EXPECT_EQ(GameModeItemGates(mode).m_isItemDropPending, 0);
 }
 
 TEST_F(ItemRequests, StackAsksForTheAmountThenDropsIt) {
@@ -402,7 +404,7 @@ TEST_F(ItemRequests, DropWithinTheEquipWaitCancelsTheDrag) {
     Request(17, 100, 100);
   });
   EXPECT_EQ(mode.m_drag.Kind(), 0);
-  EXPECT_EQ(mode.m_isItemDropPending, 0);
+  EXPECT_EQ(GameModeItemGates(mode).m_isItemDropPending, 0);
 }
 
 TEST_F(ItemRequests, EquippingTwiceWithinTwoSecondsSendsOnce) {
@@ -507,9 +509,9 @@ TEST_F(ItemRequests, SwapAddRefusalsAndSends) {
   AddItem(101, "1750", 50, 10);  // arrows
   context->m_equipSetBAmmoIndex = 101;
   ExpectSent({ItemShortLong(0x0A97, 100, 0x10)}, [&] {
-    mode.m_isDead = 1;
+    GameModeRequestGates(mode).m_isDead = 1;
     Request(300, 100, 0x10);
-    mode.m_isDead = 0;
+    GameModeRequestGates(mode).m_isDead = 0;
     player->m_isCasting = 1;
     Request(300, 100, 0x10);
     player->m_isCasting = 0;

@@ -21,8 +21,10 @@
 #include "core/shell/modetypes.h"
 #include "data/msgstringtable.h"
 #include "data/whisperblockmgr.h"
+#include "modes/game/actormenustate.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/npcdialogstate.h"
+#include "modes/game/requestgatestate.h"
 #include "modes/game/requests/menupackets.h"
 #include "network/connection.h"
 #include "platform/files.h"
@@ -123,7 +125,7 @@ class MenuRequests : public kestest::UiHarness {
     target->m_charId = kTargetCharId;
     AddActor(static_cast<int32_t>(kNpcId))->m_job = 100;
     mode.m_nameCards.UpdateName(kTargetId, "Alice");
-    mode.m_menuTargetId = kTargetId;
+    GameModeActorMenu(mode).m_menuTargetId = kTargetId;
   }
   void TearDown() override {
     InstanceCKesConnection()->Disconnect();
@@ -150,7 +152,7 @@ class MenuRequests : public kestest::UiHarness {
   A Request(int id, A a1 = 0, A a2 = 0, A a3 = 0) { return mode.HandleMessage(id, a1, a2, a3, 0); }
   // Runs the menu row of the command.
   void RunCommand(int32_t command) {
-    mode.m_menuCommands = {3, command};
+    GameModeActorMenu(mode).m_menuCommands = {3, command};
     Request(24, 1);
   }
   // Runs the steps against a server that must see exactly these packets, then the marker that
@@ -317,7 +319,7 @@ TEST_F(MenuRequests, AWarpNpcIsClickedOnceWhileTheInputLockHolds) {
     Request(10, reinterpret_cast<A>(&other));
     Request(10, 0);
   });
-  EXPECT_EQ(mode.m_isInputLocked, 1);
+  EXPECT_EQ(GameModeRequestGates(mode).m_isInputLocked, 1);
 }
 
 TEST_F(MenuRequests, ClosingTheDialogEndsTheTalk) {
@@ -443,7 +445,7 @@ TEST_F(MenuRequests, TheTargetsGameIdIsTypedIntoTheChatLine) {
 }
 
 TEST_F(MenuRequests, RowsOutsideTheMenuOrTheCommandsDoNothing) {
-  mode.m_menuCommands = {42, 3, 66, 43};
+  GameModeActorMenu(mode).m_menuCommands = {42, 3, 66, 43};
   ExpectSent({}, [&] {
     for (A row : {A{-1}, A{1}, A{2}, A{3}, A{4}, A{1} << 40}) Request(24, row);
     // The storage window stops every row, and the menu still closes.
@@ -552,10 +554,10 @@ TEST_F(MenuRequests, FeedingThePetAsksFirstAndRefusesWhileMailOrTradeIsOpen) {
 TEST_F(MenuRequests, TheNameMenuKeepsTheNameCutToItsField) {
   const std::string name(30, 'z');
   Request(101, TextArg(name));
-  EXPECT_EQ(mode.m_menuTargetName, std::string(24, 'z'));
-  EXPECT_EQ(mode.m_menuCommands, (std::vector<int32_t>{11, 21}));
+  EXPECT_EQ(GameModeActorMenu(mode).m_menuTargetName, std::string(24, 'z'));
+  EXPECT_EQ(GameModeActorMenu(mode).m_menuCommands, (std::vector<int32_t>{11, 21}));
   Request(101, 0);
-  EXPECT_EQ(mode.m_menuTargetName, std::string(24, 'z'));
+  EXPECT_EQ(GameModeActorMenu(mode).m_menuTargetName, std::string(24, 'z'));
   ExpectSent({Named(0x0202, std::string(24, 'z'), 24)}, [&] { Request(24, 1); });
 }
 

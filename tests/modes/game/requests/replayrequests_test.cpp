@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "context/clientcontext.h"
+#include "context/snapshotchunks.h"
 #include "core/config/startupstate.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/moderunner.h"
@@ -140,7 +141,7 @@ TEST_F(ReplayRecordStart, ARecordingKeepsThePlayerAndTheSnapshotChunks) {
   EXPECT_EQ(header.date & 0xFFFF, static_cast<uint32_t>(local.tm_year + 1900));
   EXPECT_EQ(header.date >> 16 & 0xFF, static_cast<uint32_t>(local.tm_mon + 1));
   for (int chunk : {3, 4, 13, 19, 18, 20}) EXPECT_EQ(replay->DirectoryEntry(chunk).slot, chunk) << chunk;
-  const std::vector<uint8_t> written = context->BuildSnapshot3();
+  const std::vector<uint8_t> written = BuildSnapshot3(*context);
   mode.HandleMessage(273, 0, 0, 0, 0);
   EXPECT_EQ(replay->Mode(), CReplayMgr::kIdle);
 

@@ -18,6 +18,7 @@
 #include "core/config/clientinfo.h"
 #include "data/msgstringtable.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/skilltargetingstate.h"
 #include "network/connection.h"
 #include "platform/clock.h"
 #include "support/context_fixture.h"
@@ -305,14 +306,14 @@ TEST_F(SkillRequests, WindowSkillsOpenTheirWindowForOthersOnly) {
 
 TEST_F(SkillRequests, UseFromListTargetsByKindOrUsesAtOnce) {
   AddCharSkill(28, 6);
-  mode.m_targetingMode = 3;
-  mode.m_targetingSkillId = 99;
+  GameModeTargeting(mode).m_targetingMode = 3;
+  GameModeTargeting(mode).m_targetingSkillId = 99;
   // Self: sent at once with the own id, and the game mode leaves targeting.
   ExpectSent({OnTarget(0x0438, 2, 28, kOwnAccount), OnTarget(0x0438, 1, 8002, kHomunId)}, [&] {
     Request(113, ListRecord(28, 4, 9).Arg(), 2, 0);
     Request(113, ListRecord(8002, 4, 9).Arg(), 1, 0);
   });
-  EXPECT_EQ(mode.m_targetingMode, 0);
+  EXPECT_EQ(GameModeTargeting(mode).m_targetingMode, 0);
   EXPECT_EQ(Request(95), 0);
   struct Case {
     int32_t kind, mode;
@@ -322,8 +323,8 @@ TEST_F(SkillRequests, UseFromListTargetsByKindOrUsesAtOnce) {
     ExpectSent({}, [&] { Request(113, ListRecord(28, c.kind, 9).Arg(), 3, 0); });
     EXPECT_EQ(Request(95), c.mode);
     if (c.mode != 0) {
-      EXPECT_EQ(mode.m_targetingSkillId, 28);
-      EXPECT_EQ(mode.m_targetingSkillRange, 9);
+      EXPECT_EQ(GameModeTargeting(mode).m_targetingSkillId, 28);
+      EXPECT_EQ(GameModeTargeting(mode).m_targetingSkillRange, 9);
       EXPECT_EQ(Request(97), 6) << "a skill without lower levels targets with its own";
     }
   }
@@ -331,15 +332,15 @@ TEST_F(SkillRequests, UseFromListTargetsByKindOrUsesAtOnce) {
 
 TEST_F(SkillRequests, CancelKeepsTheRangeAndBlockedWindowsStopTargeting) {
   Request(72, 2, ListRecord(28, 1, 7).Arg(), 3);
-  EXPECT_EQ(mode.m_targetingMode, 2);
+  EXPECT_EQ(GameModeTargeting(mode).m_targetingMode, 2);
   Request(71);
-  EXPECT_EQ(mode.m_targetingMode, 0);
-  EXPECT_EQ(mode.m_targetingSkillId, 0);
-  EXPECT_EQ(mode.m_targetingSkillLevel, 0);
-  EXPECT_EQ(mode.m_targetingSkillRange, 7);
+  EXPECT_EQ(GameModeTargeting(mode).m_targetingMode, 0);
+  EXPECT_EQ(GameModeTargeting(mode).m_targetingSkillId, 0);
+  EXPECT_EQ(GameModeTargeting(mode).m_targetingSkillLevel, 0);
+  EXPECT_EQ(GameModeTargeting(mode).m_targetingSkillRange, 7);
   OpenWindow(kWindowIdMerchantItemMyShop);
   Request(72, 2, ListRecord(28, 1, 7).Arg(), 3);
-  EXPECT_EQ(mode.m_targetingMode, 0);
+  EXPECT_EQ(GameModeTargeting(mode).m_targetingMode, 0);
 }
 
 TEST_F(SkillRequests, TargetingLevelStepsStayWithinTheSkill) {
@@ -366,9 +367,9 @@ TEST_F(SkillRequests, TargetingLevelStepsStayWithinTheSkill) {
     EXPECT_EQ(Request(97), c.level) << c.request << " by " << c.step;
   }
   Request(72, 2, ListRecord(29, 1, 7).Arg(), 5);
-  const int32_t before = mode.m_targetingSkillLevel;
+  const int32_t before = GameModeTargeting(mode).m_targetingSkillLevel;
   Request(94, 1);
-  EXPECT_EQ(mode.m_targetingSkillLevel, before) << "a skill without lower levels keeps its level";
+  EXPECT_EQ(GameModeTargeting(mode).m_targetingSkillLevel, before) << "a skill without lower levels keeps its level";
 }
 
 class SkillShout : public SkillRequests {
@@ -415,7 +416,7 @@ TEST_F(SkillShout, NamedShoutsTakeTheirNames) {
   EXPECT_EQ(Shout(334, 7, 77), (V{"Alice !!  msg759"}));
   EXPECT_EQ(Shout(335, 7, 78), (V{" !!  msg759"})) << "no card: no name, and none is asked for";
   EXPECT_FALSE(mode.m_nameCards.HasCard(78));
-  mode.m_shoutNameText = "Bob";
+  GameModeTargeting(mode).m_shoutNameText = "Bob";
   ClientInfo.ServiceType = 0;
   EXPECT_EQ(Shout(336, 7), (V{"Bob !!  S336 \xA2\xBD"}));
   ClientInfo.ServiceType = 1;
@@ -424,10 +425,10 @@ TEST_F(SkillShout, NamedShoutsTakeTheirNames) {
 
 TEST_F(SkillShout, TimeIsKeptEvenWhenNothingShows) {
   const uint32_t before = timeGetTime();
-  mode.m_lastSkillShoutTime = before - 5000;
+  GameModeTargeting(mode).m_lastSkillShoutTime = before - 5000;
   Request(86, 28, 0, 0);  // no actor
   const uint32_t after = timeGetTime();
-  EXPECT_LE(mode.m_lastSkillShoutTime - before, after - before);
+  EXPECT_LE(GameModeTargeting(mode).m_lastSkillShoutTime - before, after - before);
 }
 
 }  // namespace

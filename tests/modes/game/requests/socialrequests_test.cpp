@@ -16,6 +16,7 @@
 #include "context/requestvalues.h"
 #include "core/shell/modetypes.h"
 #include "data/msgstringtable.h"
+#include "modes/game/chatroomstate.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/playerguildstatus.h"
 #include "platform/log.h"
@@ -117,8 +118,8 @@ TEST_F(SocialRequests, FixedLayoutsCarryTheirFields) {
     A a1, a2, a3;
     Bytes sent;
   };
-  mode.m_adoptRequesterIds[0] = 77;
-  mode.m_adoptRequesterIds[1] = 88;
+  GameModeChatRooms(mode).m_adoptRequesterIds[0] = 77;
+  GameModeChatRooms(mode).m_adoptRequesterIds[1] = 88;
   Bytes role = Packet(0x00E0, {{2, 4}});
   Field(role, "Alice", 24);
   const std::string longName(30, 'k');
@@ -178,8 +179,8 @@ TEST_F(SocialRequests, ChatRoomCarriesItsTitleWithoutAZero) {
     Request(44, reinterpret_cast<A>(&room));
     Request(43, 0);
   });
-  EXPECT_EQ(mode.m_chatRoomSettings.title, "abc");
-  EXPECT_EQ(mode.m_chatRoomSettings.memberLimit, 20);
+  EXPECT_EQ(GameModeChatRooms(mode).m_chatRoomSettings.title, "abc");
+  EXPECT_EQ(GameModeChatRooms(mode).m_chatRoomSettings.memberLimit, 20);
 }
 
 TEST_F(SocialRequests, AJoinWaitsASecondForItsAnswerAndNeverFromInsideARoom) {

@@ -17,6 +17,7 @@
 #include "modes/game/gamemode.h"
 #include "modes/game/illustrationstate.h"
 #include "modes/game/packets/packedmoves.h"
+#include "modes/game/requestgatestate.h"
 #include "support/context_fixture.h"
 #include "support/request_checks.h"
 #include "support/ui_harness.h"
@@ -164,7 +165,7 @@ TEST_F(SystemRequests, TheStatusIsAskedOnceUntilItsAnswer) {
     Request(29);
     Request(30, 13, 1);
   });
-  mode.m_isStatusRequestPending = 0;
+  GameModeRequestGates(mode).m_isStatusRequestPending = 0;
   ExpectSent({Packet(0x00BB, {{13, 2}, {1, 1}})}, [&] { Request(30, 13, 1); });
 }
 

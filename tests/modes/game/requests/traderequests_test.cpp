@@ -14,6 +14,7 @@
 #include "data/itemrecord.h"
 #include "data/msgstringtable.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/requestgatestate.h"
 #include "modes/game/requests/tradepackets.h"
 #include "platform/log.h"
 #include "support/context_fixture.h"
@@ -103,7 +104,7 @@ TEST_F(TradeRequests, TheDeadSendNoListButTheShopStillCloses) {
   context->AddInventoryItem(TradeItem(7, 501, 10), false);
   context->AddSellItem(TradeItem(7, 501, 3));
   OpenWindow(kWindowIdItemSell);
-  mode.m_isDead = 1;
+  GameModeRequestGates(mode).m_isDead = 1;
   ExpectSent({}, [&] {
     Request(35);
     Request(37, 110000123);
@@ -111,7 +112,7 @@ TEST_F(TradeRequests, TheDeadSendNoListButTheShopStillCloses) {
   });
   EXPECT_EQ(context->GetSellCount(), 0);
   EXPECT_FALSE(IsOpen(kWindowIdItemSell));
-  mode.m_isDead = 0;
+  GameModeRequestGates(mode).m_isDead = 0;
   context->AddSellItem(TradeItem(7, 501, 3));
   ExpectSent({Packet(0x00C9, {{8, 2}, {7, 2}, {3, 2}}), Packet(0x00C5, {{110000123, 4}, {1, 1}}),
               Packet(0x00C5, {{110000123, 4}, {0, 1}})},
@@ -226,7 +227,7 @@ TEST_F(TradeRequests, AnItemIsAddedToTheTradeOnceUntilTheAnswer) {
     Request(51, 40, 7);
     Request(51, 41, 2);
   });
-  EXPECT_EQ(mode.m_tradeAddAmount, 7);
+  EXPECT_EQ(GameModeRequestGates(mode).m_tradeAddAmount, 7);
 }
 
 TEST_F(TradeRequests, ListLayoutsCarryTheirEntries) {
