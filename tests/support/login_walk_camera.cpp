@@ -1,7 +1,7 @@
 // The demo walk's camera values: the line "camera" typed into the open chat row makes the demo
 // server flip the client's information switch, and the camera values window (289) shows its three
 // red lines at the top right; a notch of the wheel over the field changes the range, so the lines'
-// red pixels change; "camera" again hides the window.
+// red pixels change, and a notch back brings them back; "camera" again hides the window.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,6 +15,8 @@ namespace kestest {
 namespace {
 
 constexpr int kCameraWalkStepMs = 30000;
+constexpr int kCameraWalkNotchTries = 3;
+constexpr int kCameraWalkNotchMs = 10000;
 constexpr const char* kCameraWalkLine = "camera";
 constexpr const char* kCameraWalkOn = "game: camera values on";
 constexpr const char* kCameraWalkOff = "game: camera values off";
@@ -58,12 +60,21 @@ std::string LoginWalk::ShowsTheCameraValues() {
     size_t red = 0;
     for (const bool b : before) red += b ? 1 : 0;
     if (red == 0) return "the camera values show no red lines" + Context();
-    // The wheel over the field's middle brings the camera nearer: the range line's digits change.
-    const bool changed = WaitUntil(kCameraWalkStepMs, [&] {
-      if (!plat::WheelOnDisplay(display, kScreenW / 2, kScreenH / 2, 1) || !redMask(after)) return false;
-      return after != before;
-    });
+    // A notch of the wheel over the field's middle moves the camera: the range line's digits change.
+    // A busy client may miss a notch, so another comes only when none showed; as many notches
+    // back bring the camera to where it was, for the steps after this one click the ground by it.
+    int notches = 0;
+    bool changed = false;
+    for (int attempt = 0; attempt < kCameraWalkNotchTries && !changed; ++attempt) {
+      if (!plat::WheelOnDisplay(display, kScreenW / 2, kScreenH / 2, 1)) return "the wheel could not be turned";
+      ++notches;
+      changed = WaitUntil(kCameraWalkNotchMs, [&] { return redMask(after) && after != before; });
+    }
     if (!changed) return "the wheel left the camera values as they were" + Context();
+    if (!plat::WheelOnDisplay(display, kScreenW / 2, kScreenH / 2, -notches)) return "the wheel could not be turned";
+    if (!WaitUntil(kCameraWalkStepMs, [&] { return redMask(after) && after == before; })) {
+      return "the wheel did not bring the camera back" + Context();
+    }
   }
   m_traceFrom = m_child.Stderr().size();
   if (!TypeLineUntilTrace(kCameraWalkLine, kCameraWalkOff, m_traceFrom, kCameraWalkStepMs)) {
