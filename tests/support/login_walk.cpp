@@ -804,6 +804,8 @@ std::string LoginWalk::WatchTheDemoWorld() {
   if (std::string wrong = OpensTheClanWindow(); !wrong.empty()) return wrong;
   // After the guild's and the clan's windows: it takes the player out of the demo guild.
   if (std::string wrong = FoundsAGuild(); !wrong.empty()) return wrong;
+  // With the guild's windows closed: the reporter stands on the right, the settings in the middle.
+  if (std::string wrong = ReportsAMacroSuspect(); !wrong.empty()) return wrong;
   if (std::string wrong = QueuesForTheMemorialDungeon(); !wrong.empty()) return wrong;
   if (std::string wrong = DragsWanderersCard(); !wrong.empty()) return wrong;
   // Last, as the inventory stays open over the field.
