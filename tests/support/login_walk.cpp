@@ -806,7 +806,7 @@ std::string LoginWalk::WatchTheDemoWorld() {
   if (std::string wrong = OpensTheClanWindow(); !wrong.empty()) return wrong;
   // After the guild's and the clan's windows: it takes the player out of the demo guild.
   if (std::string wrong = FoundsAGuild(); !wrong.empty()) return wrong;
-  // With the guild's windows closed: the reporter and the settings stand on the right and the middle.
+  // With the guild's windows closed: the reporter stands on the right, the settings in the middle.
   if (std::string wrong = ReportsAMacroSuspect(); !wrong.empty()) return wrong;
   if (std::string wrong = QueuesForTheMemorialDungeon(); !wrong.empty()) return wrong;
   if (std::string wrong = ShowsTheCameraValues(); !wrong.empty()) return wrong;

@@ -5,11 +5,11 @@
 //
 // writes DATA_DIR/sprite/cursors.spr and cursors.act (the mouse cursor: one animated action per
 // cursor kind), DATA_DIR/texture/kes_logo.bmp (the logo of the fade-out) and scr_logo.bmp (the
-// corner mark of screenshots), DATA_DIR/texture/유저인터페이스/display_mapname/demofield.png (the picture
-// behind the demo map's name banner) and DATA_DIR/texture/유저인터페이스/colorchip.bmp (the palette cells
-// the windows read their colours from), and the skin of the framed windows and their controls in
-// that folder and its "basic_interface" folder: title bar, system buttons, button bars (plain and
-// the choosers' style 2), system box tiles, dialog buttons, scroll bar pieces, bar graph pieces,
+// corner mark of screenshots), DATA_DIR/texture/grid.tga (the ground cell mark),
+// DATA_DIR/texture/유저인터페이스/display_mapname/demofield.png (the picture behind the demo map's name banner) and
+// DATA_DIR/texture/유저인터페이스/colorchip.bmp (the palette cells the windows read their colours from), and the skin
+// of the framed windows and their controls in that folder and its "basic_interface" folder: title bar, system buttons,
+// button bars (plain and the choosers' style 2), system box tiles, dialog buttons, scroll bar pieces, bar graph pieces,
 // combo box arrows and corners, check boxes, the auto-returning message box's picture, the character
 // sheet's panels and the mini-map's picture of the demo field (map/demofield.bmp); the
 // characters of the creation screens with those screens' pictures (characterart.h); the title,
@@ -304,6 +304,21 @@ std::vector<uint32_t> KesLogo(int w, int h) {
     c.Line({x + 12, 38}, {x + 18, 50}, 2.0f, 0xC8A040);
   }
   return c.pixels;
+}
+
+// The ground cell mark ("grid.tga"), tinted by its colour where it is drawn: a white frame round a
+// faint white fill.
+std::vector<uint32_t> GroundCellGrid(int side) {
+  constexpr int kFrame = 2;
+  std::vector<uint32_t> pixels(static_cast<size_t>(side) * static_cast<size_t>(side));
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      const bool frame = x < kFrame || y < kFrame || x >= side - kFrame || y >= side - kFrame;
+      pixels[static_cast<size_t>(y) * static_cast<size_t>(side) + static_cast<size_t>(x)] =
+          frame ? 0xFFFFFFFFu : 0x60FFFFFFu;
+    }
+  }
+  return pixels;
 }
 
 // The screenshot corner mark: a small bar with three diamonds.
@@ -1049,6 +1064,7 @@ int main(int argc, char** argv) {
   bool ok = Write(data + "/sprite/cursors.spr", spr) && Write(data + "/sprite/cursors.act", act);
   ok = ok && Write(data + "/texture/kes_logo.bmp", kestest::MakeBmp24(180, 110, KesLogo(180, 110)));
   ok = ok && Write(data + "/texture/scr_logo.bmp", kestest::MakeBmp24(96, 24, ScreenshotMark(96, 24)));
+  ok = ok && Write(data + "/texture/grid.tga", kestest::MakeTga(32, 32, 32, GroundCellGrid(32), false));
   ok = ok && Write(banners + "/demofield.png", kestest::MakePngRgba(512, 100, MapNameBanner(512, 100)));
   ok = ok && Write(interface + "/colorchip.bmp", kestest::MakeBmp24(32, 12, ColorChip(32, 12)));
   ok = ok && WriteSkin(interface);
