@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "3dlib/displaydevices.h"
+#include "context/optionoperations.h"
 #include "context/screenstate.h"
 #include "core/config/startupstate.h"
 #include "core/shell/messagenumbers.h"
@@ -165,7 +166,7 @@ TEST_F(GraphicSettingSkins, ARestartApplyStoresTheChosenDisplaysNameAndKeepsTheS
     EXPECT_EQ(ScreenState.g_deviceCount, yes ? 0 : 1);
     // The skin was taken when picked, and the options save it by name.
     EXPECT_STREQ(skins->GetCurrentSkinName(), "Autumn");
-    EXPECT_NE(context->BuildOptionLines().find("OptionInfoList[\"SkinName\"] = \"Autumn\"\r\n"), std::string::npos);
+    EXPECT_NE(BuildOptionLines(*context).find("OptionInfoList[\"SkinName\"] = \"Autumn\"\r\n"), std::string::npos);
   }
 }
 
