@@ -62,3 +62,20 @@ std::pair<double, double> TimedInTurns(size_t& turn, WorkRun work, FloorRun floo
   const double workTime = work();
   return {workTime, floor()};
 }
+
+// The work against its floor over the benchmark's iterations, timed in turns: the work's time is the
+// iteration's, the floor's mean stands as "bare_ms", and the work's total over the floor's is held
+// to the limit as "x_bare".
+template <class WorkRun, class FloorRun>
+void TimeAgainstFloor(benchmark::State& state, WorkRun work, FloorRun floor, double limit) {
+  size_t turn = 0;
+  double workTotal = 0, floorTotal = 0;
+  for (auto _ : state) {
+    const auto [workTime, floorTime] = TimedInTurns(turn, work, floor);
+    workTotal += workTime;
+    floorTotal += floorTime;
+    state.SetIterationTime(workTime);
+  }
+  state.counters["bare_ms"] = floorTotal / static_cast<double>(state.iterations()) * 1e3;
+  TargetReport(state).AtMost("x_bare", floorTotal > 0 ? workTotal / floorTotal : 0, limit);
+}

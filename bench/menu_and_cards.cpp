@@ -180,16 +180,7 @@ void BM_MenuAndCardFrames(benchmark::State& state) {
     }
     return Seconds(Clock::now() - t0);
   };
-  size_t turn = 0;
-  double realTotal = 0, bareTotal = 0;
-  for (auto _ : state) {
-    const auto [realTime, bareTime] = TimedInTurns(turn, realRun, bareRun);
-    realTotal += realTime;
-    bareTotal += bareTime;
-    state.SetIterationTime(realTime);
-  }
-  state.counters["bare_ms"] = bareTotal / static_cast<double>(state.iterations()) * 1e3;
-  TargetReport(state).AtMost("x_bare", bareTotal > 0 ? realTotal / bareTotal : 0, kCardsLimit);
+  TimeAgainstFloor(state, realRun, bareRun, kCardsLimit);
   manager->Reset();
   party->m_partyList.clear();
   SocialExtras.Reset();

@@ -48,8 +48,6 @@ constexpr uint32_t kSocialFirstQuest = 1000;
 constexpr int kSocialTrackedEvery = 60;  // quests 0, 60, ... 240 of the 300
 constexpr size_t kSocialSummaryBytes = 30;
 
-double SocialSeconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
 std::string SocialNumber(const char* format, int value) {
   char text[64];
   std::snprintf(text, sizeof text, format, value);
@@ -192,7 +190,7 @@ void BM_SkillTreeFrames(benchmark::State& state) {
       manager->Render();
       setup.renderer->DrawScene();
     }
-    return SocialSeconds(Clock::now() - t0);
+    return Seconds(Clock::now() - t0);
   };
   const auto bareRun = [&] {
     ShowOnly(bare, tree);
@@ -206,18 +204,9 @@ void BM_SkillTreeFrames(benchmark::State& state) {
       manager->Render();
       setup.renderer->DrawScene();
     }
-    return SocialSeconds(Clock::now() - t0);
+    return Seconds(Clock::now() - t0);
   };
-  size_t turn = 0;
-  double treeTotal = 0, bareTotal = 0;
-  for (auto _ : state) {
-    const auto [treeTime, bareTime] = TimedInTurns(turn, treeRun, bareRun);
-    treeTotal += treeTime;
-    bareTotal += bareTime;
-    state.SetIterationTime(treeTime);
-  }
-  state.counters["bare_ms"] = bareTotal / static_cast<double>(state.iterations()) * 1e3;
-  TargetReport(state).AtMost("x_bare", bareTotal > 0 ? treeTotal / bareTotal : 0, kSocialLimit);
+  TimeAgainstFloor(state, treeRun, bareRun, kSocialLimit);
   manager->Reset();
   ContextSkills()->m_skillTreeLists[0].clear();
 }
@@ -305,7 +294,7 @@ void BM_QuestTrackerFrames(benchmark::State& state) {
       manager->Render();
       setup.renderer->DrawScene();
     }
-    return SocialSeconds(Clock::now() - t0);
+    return Seconds(Clock::now() - t0);
   };
   const auto bareRun = [&] {
     ShowOnly(bare, tracker);
@@ -315,18 +304,9 @@ void BM_QuestTrackerFrames(benchmark::State& state) {
       manager->Render();
       setup.renderer->DrawScene();
     }
-    return SocialSeconds(Clock::now() - t0);
+    return Seconds(Clock::now() - t0);
   };
-  size_t turn = 0;
-  double trackerTotal = 0, bareTotal = 0;
-  for (auto _ : state) {
-    const auto [trackerTime, bareTime] = TimedInTurns(turn, trackerRun, bareRun);
-    trackerTotal += trackerTime;
-    bareTotal += bareTime;
-    state.SetIterationTime(trackerTime);
-  }
-  state.counters["bare_ms"] = bareTotal / static_cast<double>(state.iterations()) * 1e3;
-  TargetReport(state).AtMost("x_bare", bareTotal > 0 ? trackerTotal / bareTotal : 0, kSocialLimit);
+  TimeAgainstFloor(state, trackerRun, bareRun, kSocialLimit);
   manager->Reset();
   quests->ClearOngoingQuests();
   if (madeQuests) CRenewQuestMgr::DestroyInstance();
