@@ -11,6 +11,8 @@
 namespace {
 
 constexpr size_t kEmblemUploadTypeChars = 3;
+constexpr const char* kEmblemUploadGifType = "image/gif";
+constexpr const char* kEmblemUploadOtherType = "application/octet-stream";
 
 }  // namespace
 
@@ -35,6 +37,10 @@ std::string CEmblemDataUploadAsyncWork::ImageType(const std::string& imagePath) 
   return type;
 }
 
+const char* CEmblemDataUploadAsyncWork::ContentType(const std::string& imagePath) {
+  return ImageType(imagePath) == "GIF" ? kEmblemUploadGifType : kEmblemUploadOtherType;
+}
+
 std::string CEmblemDataUploadAsyncWork::FileName(const std::string& imagePath) {
   const size_t cut = imagePath.find_last_of("\\/");
   return cut == std::string::npos ? imagePath : imagePath.substr(cut + 1);
@@ -48,8 +54,7 @@ bool CEmblemDataUploadAsyncWork::Execute() {
                     {"WorldName", plat::Cp949ToUtf8(m_worldName)},
                     {"GDID", std::to_string(m_gdid)},
                     {"ImgType", plat::Cp949ToUtf8(ImageType(m_imagePath))}};
-  // No content type: the transport names it from the file name, as for a file read from disk.
-  request.files = {{"Img", plat::Cp949ToUtf8(FileName(m_imagePath)), m_picture, ""}};
+  request.files = {{"Img", plat::Cp949ToUtf8(FileName(m_imagePath)), m_picture, ContentType(m_imagePath)}};
   request.timeoutMs = kTimeoutMs;
   request.connectTimeoutMs = kTimeoutMs;
   request.maxReplyBytes = kMaxReplyBytes;

@@ -27,6 +27,9 @@ class CEmblemDataUploadAsyncWork : public NAsyncWork {
   // The last three characters of the path, upper-cased ("emblem\a.bmp" gives "BMP"); a shorter
   // path gives itself upper-cased.
   static std::string ImageType(const std::string& imagePath);
+  // The file part's content type, as the transport names a file it reads from disk: "image/gif"
+  // for a GIF, "application/octet-stream" for anything else (a BMP too).
+  static const char* ContentType(const std::string& imagePath);
   // The path's last part after a '\' or '/'.
   static std::string FileName(const std::string& imagePath);
 
