@@ -16,9 +16,8 @@ void CAsyncWorkMgr::RequestEmblemDataDownload(std::string url, uint32_t aid, std
   PostRequest(work);
 }
 
-bool CAsyncWorkMgr::RequestEmblemDataUpload(std::string url, uint32_t aid, std::string authToken,
-                                            std::string worldName, uint32_t gdid, std::string imagePath,
-                                            std::vector<uint8_t> picture) {
+bool CAsyncWorkMgr::RequestEmblemDataUpload(std::string url, uint32_t aid, std::string authToken, std::string worldName,
+                                            uint32_t gdid, std::string imagePath, std::vector<uint8_t> picture) {
   NAsyncWorkPtr work(&m_poolMgr, CEmblemDataUploadAsyncWork::kPoolName);
   auto* upload = dynamic_cast<CEmblemDataUploadAsyncWork*>(work.Get());
   if (!upload) return false;

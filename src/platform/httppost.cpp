@@ -85,9 +85,9 @@ HttpPostResult HttpPostForm(const HttpPostRequest& request) {
                      file.contentType.empty() ? nullptr : file.contentType.c_str(), file.bytes.data(),
                      file.bytes.size()});
   }
-  const KesHttpRequest plain{request.url.c_str(), fields.data(),     fields.size(),
-                             files.data(),        files.size(),      request.timeoutMs,
-                             request.connectTimeoutMs, request.maxReplyBytes};
+  const KesHttpRequest plain{
+      request.url.c_str(),      fields.data(),        fields.size(), files.data(), files.size(), request.timeoutMs,
+      request.connectTimeoutMs, request.maxReplyBytes};
   KesHttpReply reply{};
   module.post(&plain, &reply);
   result.status = StatusFromModule(reply.status);

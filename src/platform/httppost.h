@@ -1,8 +1,8 @@
 #pragma once
 // One HTTP form post to the web service, made on the calling thread (a background worker): text
-// fields and file parts in (multipart/form-data), the status and the reply's bytes out. Only http and https addresses are taken, no
-// redirect is followed, the transfer has a time limit and the reply a size limit, so an address
-// that arrives from outside cannot reach other protocols or fill the memory.
+// fields and file parts in (multipart/form-data), the status and the reply's bytes out. Only http and https addresses
+// are taken, no redirect is followed, the transfer has a time limit and the reply a size limit, so an address that
+// arrives from outside cannot reach other protocols or fill the memory.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -20,7 +20,7 @@ struct HttpFormField {
 // caller posts exactly the bytes it checked (nothing is read from disk here).
 struct HttpFormFile {
   std::string name;
-  std::string fileName;     // sent up to its first zero byte
+  std::string fileName;  // sent up to its first zero byte
   std::vector<uint8_t> bytes;
   std::string contentType;  // empty: the transport's default for files
 };
@@ -28,7 +28,7 @@ struct HttpFormFile {
 struct HttpPostRequest {
   std::string url;
   std::vector<HttpFormField> fields;
-  std::vector<HttpFormFile> files;  // after the fields, in order
+  std::vector<HttpFormFile> files;   // after the fields, in order
   uint32_t timeoutMs = 3000;         // the whole transfer
   uint32_t connectTimeoutMs = 3000;  // the connection alone
   size_t maxReplyBytes = 1 << 20;    // a longer reply is refused

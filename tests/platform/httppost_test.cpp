@@ -89,8 +89,8 @@ TEST(HttpPost, SendsFilePartsAfterTheFieldsWithTheirNameAndType) {
   ASSERT_EQ(bodies.size(), 1u);
   const std::string& body = bodies[0];
   const size_t gdid = body.find("name=\"GDID\"\r\n\r\n77\r\n");
-  const size_t img = body.find("name=\"Img\"; filename=\"kestrel.bmp\"\r\nContent-Type: image/bmp\r\n\r\n" + picture +
-                               "\r\n");
+  const size_t img =
+      body.find("name=\"Img\"; filename=\"kestrel.bmp\"\r\nContent-Type: image/bmp\r\n\r\n" + picture + "\r\n");
   const size_t empty = body.find("name=\"Empty\"; filename=\"none.gif\"\r\n");
   ASSERT_NE(gdid, std::string::npos) << body;
   ASSERT_NE(img, std::string::npos) << body;

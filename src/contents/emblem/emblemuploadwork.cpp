@@ -31,8 +31,9 @@ void CEmblemDataUploadAsyncWork::Init(std::string url, uint32_t aid, std::string
 }
 
 std::string CEmblemDataUploadAsyncWork::ImageType(const std::string& imagePath) {
-  std::string type =
-      imagePath.size() > kEmblemUploadTypeChars ? imagePath.substr(imagePath.size() - kEmblemUploadTypeChars) : imagePath;
+  std::string type = imagePath.size() > kEmblemUploadTypeChars
+                         ? imagePath.substr(imagePath.size() - kEmblemUploadTypeChars)
+                         : imagePath;
   for (char& c : type) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return type;
 }

@@ -15,10 +15,10 @@
 #include "contents/asyncworkmgr.h"
 #include "contents/emblem/emblemdownloadwork.h"
 #include "contents/emblem/emblemuploadwork.h"
-#include "data/msgstringtable.h"
 #include "core/lebytes.h"
 #include "core/pack/inflater.h"
 #include "core/syslib/nmessagemgr.h"
+#include "data/msgstringtable.h"
 #include "network/packetids.h"
 #include "support/context_fakes.h"
 #include "support/game_packet_fixture.h"
@@ -263,9 +263,9 @@ TEST(EmblemUploadNames, TheTypeIsTheLastThreeCharactersUpperCasedAndTheFileTheLa
     const char* contentType;
   };
   constexpr const char* kOther = "application/octet-stream";
-  for (const Case& c : {Case{"emblem\\kestrel.bmp", "BMP", "kestrel.bmp", kOther},
-                        Case{"emblem\\a.Gif", "GIF", "a.Gif", "image/gif"}, Case{"ab", "AB", "ab", kOther},
-                        Case{"emblem/x.bmp", "BMP", "x.bmp", kOther}, Case{"", "", "", kOther}}) {
+  for (const Case& c :
+       {Case{"emblem\\kestrel.bmp", "BMP", "kestrel.bmp", kOther}, Case{"emblem\\a.Gif", "GIF", "a.Gif", "image/gif"},
+        Case{"ab", "AB", "ab", kOther}, Case{"emblem/x.bmp", "BMP", "x.bmp", kOther}, Case{"", "", "", kOther}}) {
     EXPECT_EQ(CEmblemDataUploadAsyncWork::ImageType(c.path), c.type) << c.path;
     EXPECT_EQ(CEmblemDataUploadAsyncWork::FileName(c.path), c.file) << c.path;
     EXPECT_STREQ(CEmblemDataUploadAsyncWork::ContentType(c.path), c.contentType) << c.path;
