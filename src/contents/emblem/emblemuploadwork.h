@@ -3,6 +3,7 @@
 // a worker thread, and the answer reaches the emblem manager on the main thread.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "contents/emblem/emblemdownloadwork.h"
