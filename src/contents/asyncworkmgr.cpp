@@ -4,6 +4,7 @@
 
 CAsyncWorkRecycleObjectPoolMgr::CAsyncWorkRecycleObjectPoolMgr() {
   m_pools[CEmblemDataDownloadAsyncWork::kPoolName] = &m_emblemDownloads;
+  m_pools[CEmblemDataUploadAsyncWork::kPoolName] = &m_emblemUploads;
 }
 
 void CAsyncWorkMgr::RequestEmblemDataDownload(std::string url, uint32_t aid, std::string authToken,
@@ -13,4 +14,15 @@ void CAsyncWorkMgr::RequestEmblemDataDownload(std::string url, uint32_t aid, std
   if (!download) return;
   download->Init(std::move(url), aid, std::move(authToken), std::move(worldName), gdid, version);
   PostRequest(work);
+}
+
+bool CAsyncWorkMgr::RequestEmblemDataUpload(std::string url, uint32_t aid, std::string authToken, std::string worldName,
+                                            uint32_t gdid, std::string imagePath, std::vector<uint8_t> picture) {
+  NAsyncWorkPtr work(&m_poolMgr, CEmblemDataUploadAsyncWork::kPoolName);
+  auto* upload = dynamic_cast<CEmblemDataUploadAsyncWork*>(work.Get());
+  if (!upload) return false;
+  upload->Init(std::move(url), aid, std::move(authToken), std::move(worldName), gdid, std::move(imagePath),
+               std::move(picture));
+  PostRequest(work);
+  return true;
 }

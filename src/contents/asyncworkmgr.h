@@ -3,20 +3,23 @@
 // the pools its work items come from.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "contents/emblem/emblemdownloadwork.h"
+#include "contents/emblem/emblemuploadwork.h"
 #include "core/syslib/nasyncworkmgr.h"
 #include "core/syslib/nrecycleobject.h"
 #include "core/syslib/singleton.h"
 
 // One pool per kind of work item, entered under the kind's pool name and owned here. Only the
-// emblem download is built yet.
+// emblem download and upload are built yet.
 class CAsyncWorkRecycleObjectPoolMgr : public NRecycleObjectPoolMgr {
  public:
   CAsyncWorkRecycleObjectPoolMgr();
 
  private:
   NRecycleObjectPool<CEmblemDataDownloadAsyncWork> m_emblemDownloads{CEmblemDataDownloadAsyncWork::kPoolName};
+  NRecycleObjectPool<CEmblemDataUploadAsyncWork> m_emblemUploads{CEmblemDataUploadAsyncWork::kPoolName};
 };
 
 // Holds the pools ahead of the work manager base, so that they outlive the queues whose items go
@@ -35,6 +38,9 @@ class CAsyncWorkMgr : private CAsyncWorkPoolHolder, public NAsyncWorkMgr, public
   // Each takes an item of its kind, fills it and posts it; without an item nothing is asked.
   void RequestEmblemDataDownload(std::string url, uint32_t aid, std::string authToken, std::string worldName,
                                  uint32_t gdid, uint32_t version);
+  // False when no item could be taken (nothing is posted then).
+  bool RequestEmblemDataUpload(std::string url, uint32_t aid, std::string authToken, std::string worldName,
+                               uint32_t gdid, std::string imagePath, std::vector<uint8_t> picture);
 };
 
 inline CAsyncWorkMgr* InstanceCAsyncWorkMgr() { return CAsyncWorkMgr::GetInstance(); }

@@ -14,11 +14,21 @@ struct KesHttpField {
   const char* value;  // sent up to its first zero byte
 };
 
+struct KesHttpFile {
+  const char* name;
+  const char* fileName;
+  const char* contentType;  // null: the default
+  const uint8_t* bytes;
+  size_t size;
+};
+
 // The address is checked by the caller (http or https only).
 struct KesHttpRequest {
   const char* url;
   const KesHttpField* fields;
   size_t fieldCount;
+  const KesHttpFile* files;
+  size_t fileCount;
   uint32_t timeoutMs;
   uint32_t connectTimeoutMs;
   size_t maxReplyBytes;

@@ -78,8 +78,16 @@ HttpPostResult HttpPostForm(const HttpPostRequest& request) {
   std::vector<KesHttpField> fields;
   fields.reserve(request.fields.size());
   for (const HttpFormField& field : request.fields) fields.push_back({field.name.c_str(), field.value.c_str()});
-  const KesHttpRequest plain{request.url.c_str(),      fields.data(),        fields.size(), request.timeoutMs,
-                             request.connectTimeoutMs, request.maxReplyBytes};
+  std::vector<KesHttpFile> files;
+  files.reserve(request.files.size());
+  for (const HttpFormFile& file : request.files) {
+    files.push_back({file.name.c_str(), file.fileName.c_str(),
+                     file.contentType.empty() ? nullptr : file.contentType.c_str(), file.bytes.data(),
+                     file.bytes.size()});
+  }
+  const KesHttpRequest plain{
+      request.url.c_str(),      fields.data(),        fields.size(), files.data(), files.size(), request.timeoutMs,
+      request.connectTimeoutMs, request.maxReplyBytes};
   KesHttpReply reply{};
   module.post(&plain, &reply);
   result.status = StatusFromModule(reply.status);

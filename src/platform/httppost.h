@@ -1,8 +1,8 @@
 #pragma once
 // One HTTP form post to the web service, made on the calling thread (a background worker): text
-// fields in, the status and the reply's bytes out. Only http and https addresses are taken, no
-// redirect is followed, the transfer has a time limit and the reply a size limit, so an address
-// that arrives from outside cannot reach other protocols or fill the memory.
+// fields and file parts in (multipart/form-data), the status and the reply's bytes out. Only http and https addresses
+// are taken, no redirect is followed, the transfer has a time limit and the reply a size limit, so an address that
+// arrives from outside cannot reach other protocols or fill the memory.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -16,9 +16,19 @@ struct HttpFormField {
   std::string value;  // sent up to its first zero byte
 };
 
+// A file part: the bytes are sent whole under the file name and content type given, so that the
+// caller posts exactly the bytes it checked (nothing is read from disk here).
+struct HttpFormFile {
+  std::string name;
+  std::string fileName;  // sent up to its first zero byte
+  std::vector<uint8_t> bytes;
+  std::string contentType;  // empty: the transport's default for files
+};
+
 struct HttpPostRequest {
   std::string url;
   std::vector<HttpFormField> fields;
+  std::vector<HttpFormFile> files;   // after the fields, in order
   uint32_t timeoutMs = 3000;         // the whole transfer
   uint32_t connectTimeoutMs = 3000;  // the connection alone
   size_t maxReplyBytes = 1 << 20;    // a longer reply is refused

@@ -18,6 +18,7 @@
 #include "actors/pc.h"
 #include "actors/player.h"
 #include "context/clientcontext.h"
+#include "core/shell/messagenumbers.h"
 #include "core/shell/moderunner.h"
 #include "core/shell/shellstate.h"
 #include "fuzz_pc.h"
@@ -31,6 +32,10 @@
 #include "network/connection.h"
 #include "platform/clock.h"
 #include "resources/attrres.h"
+#include "ui/uiwindowmgr.h"
+#include "ui/windowids.h"
+#include "windows/content/warplistwnd.h"
+#include "windows/social/guildstoragelog.h"
 #include "world/world.h"
 
 namespace {
@@ -134,6 +139,40 @@ void StepAndDrawWorld(CWorld& world, plat::FakeClock& clock) {
   renderer->SetFogEnable(false);
 }
 
+// The windows the packets opened, used as a player would: the storage log (0x09DA) paged through
+// every tab to its last page and back, the warp list (0x0ABF) drawn and stepped through; then they
+// close, as the next input starts from none.
+void UseOpenedWindows() {
+  UIWindowMgr* manager = InstanceUIWindowMgr();
+  if (!manager) return;
+  if (auto* log = dynamic_cast<UIGuild_Storage_Log*>(manager->FindWindowById(kWindowIdGuildStorageLog))) {
+    constexpr int kMostPages = 64;
+    for (int tab = 0; tab < UIGuild_Storage_Log::kTabCount; ++tab) {
+      log->HandleMessage(nullptr, kWndMsgTabChosen, tab, 0, 0, 0);
+      for (int page = 0; page < kMostPages; ++page) {
+        log->FillPage();
+        log->OnDraw();
+        log->HandleMessage(nullptr, kWndMsgCommand, UIGuild_Storage_Log::kCmdNextPage, 0, 0, 0);
+      }
+      for (int page = 0; page < kMostPages; ++page) {
+        log->HandleMessage(nullptr, kWndMsgCommand, UIGuild_Storage_Log::kCmdPreviousPage, 0, 0, 0);
+        log->FillPage();
+      }
+      if (log->GetPage() != 1) __builtin_trap();
+    }
+  }
+  if (auto* warps = dynamic_cast<UIShowWarpWnd*>(manager->FindWindowById(kWindowIdShowWarp))) {
+    warps->OnDraw();
+    constexpr int kWarpSteps = 4;
+    for (int step = 0; step < kWarpSteps; ++step) {
+      warps->HandleMessage(nullptr, step % 2 ? kWndMsgUp : kWndMsgDown, 0, 0, 0, 0);
+      warps->OnDraw();
+    }
+  }
+  manager->CloseWindowById(kWindowIdGuildStorageLog);
+  manager->CloseWindowById(kWindowIdShowWarp);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -178,6 +217,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     connection->ResetQueues();
     if (GamePacketPass.inPass) __builtin_trap();
+    UseOpenedWindows();
 
     // The same bytes as records of a replay: a 2-byte length, then the record, through the stored
     // dispatch and the snapshot's two restore steps.

@@ -74,6 +74,31 @@ TEST(HttpPost, SendsTheFieldsAsAFormInOrder) {
   EXPECT_EQ(body.find("tail"), std::string::npos);
 }
 
+TEST(HttpPost, SendsFilePartsAfterTheFieldsWithTheirNameAndType) {
+  kestest::HttpTestServer server;
+  ASSERT_TRUE(server.Start());
+  plat::HttpPostRequest request;
+  request.url = server.Url("/emblem");
+  request.fields = {{"GDID", "77"}};
+  // Binary bytes with a zero and a line break go whole; an empty file is still a part.
+  const std::string picture("BM\0\r\n\xFFtail", 8);
+  request.files = {{"Img", "kestrel.bmp", std::vector<uint8_t>(picture.begin(), picture.end()), "image/bmp"},
+                   {"Empty", "none.gif", {}, ""}};
+  ASSERT_EQ(plat::HttpPostForm(request).status, HttpPostStatus::Ok);
+  const std::vector<std::string> bodies = server.Bodies();
+  ASSERT_EQ(bodies.size(), 1u);
+  const std::string& body = bodies[0];
+  const size_t gdid = body.find("name=\"GDID\"\r\n\r\n77\r\n");
+  const size_t img =
+      body.find("name=\"Img\"; filename=\"kestrel.bmp\"\r\nContent-Type: image/bmp\r\n\r\n" + picture + "\r\n");
+  const size_t empty = body.find("name=\"Empty\"; filename=\"none.gif\"\r\n");
+  ASSERT_NE(gdid, std::string::npos) << body;
+  ASSERT_NE(img, std::string::npos) << body;
+  ASSERT_NE(empty, std::string::npos) << body;
+  EXPECT_LT(gdid, img);
+  EXPECT_LT(img, empty);
+}
+
 TEST(HttpPost, RefusesAddressesOtherThanHttp) {
   for (const char* url : {"file:///etc/passwd", "ftp://127.0.0.1/x", "gopher://127.0.0.1/", "http://", "",
                           "127.0.0.1/emblem", "dict://127.0.0.1:11211/"}) {

@@ -1,22 +1,32 @@
 #include "contents/emblem/emblemdatamgr.h"
 
+#include <json/json.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 #include "contents/asyncworkmgr.h"
 #include "contents/emblem/emblemdownloadwork.h"
 #include "context/loginvalues.h"
 #include "context/playerstate.h"
+#include "context/windownotices.h"
 #include "core/lebytes.h"
 #include "core/lua/luabridge.h"
+#include "data/msgstringtable.h"
 #include "network/connection.h"
 #include "network/packetids.h"
+#include "platform/log.h"
 #include "resources/gifres.h"
+#include "ui/uimessagebox.h"
+#include "ui/windowparts.h"
 
 namespace {
 
 constexpr int kHttpOk = 200;
+constexpr size_t kVersionReportBytes = 10;
 
 std::vector<uint8_t> EmblemPacket(uint16_t step, uint32_t guildId, uint32_t version, std::span<const uint8_t> data) {
   std::vector<uint8_t> packet(CEmblemDataMgr::kHeaderBytes + data.size());
@@ -34,6 +44,25 @@ bool ReadUrl(CLuaBridge* bridge, const char* key, std::string& url) {
   if (!CallLuaFunction(bridge, "GetTableStringValueForC", "ss>s", "EmblemDataUrl", key, &text) || !text) return false;
   url = text;
   return true;
+}
+
+// The answer's text up to its first zero byte as JSON (comments allowed); false when it is none.
+bool ParseUploadAnswer(const std::string& response, Json::Value& root) {
+  const std::string text(response.c_str());
+  Json::CharReaderBuilder builder;
+  builder["allowComments"] = true;
+  const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+  std::string errors;
+  return reader->parse(text.data(), text.data() + text.size(), &root, &errors);
+}
+
+// A member read as an integer: missing or of another kind reads as 0.
+int64_t UploadAnswerInteger(const Json::Value& root, const char* key) {
+  if (!root.isObject()) return 0;
+  const Json::Value& value = root[key];
+  if (value.isInt64()) return value.asInt64();
+  if (value.isUInt64()) return static_cast<int64_t>(value.asUInt64());
+  return 0;
 }
 
 }  // namespace
@@ -54,6 +83,60 @@ void CEmblemDataMgr::RequestDownload(int32_t guildId, int32_t version) {
   const std::string world(login.serverName, strnlen(login.serverName, sizeof login.serverName));
   work->RequestEmblemDataDownload(m_downloadUrl, playerState->m_accountId, std::move(token), world,
                                   static_cast<uint32_t>(guildId), static_cast<uint32_t>(version));
+}
+
+bool CEmblemDataMgr::RequestUpload(int32_t guildId, std::string imagePath, std::vector<uint8_t> picture) {
+  if (m_uploadBusy) return false;
+  CAsyncWorkMgr* work = InstanceCAsyncWorkMgr();
+  const LoginContextValues* loginContextValues = ContextLogin();
+  const PlayerState* playerState = ContextPlayer();
+  if (!work || !loginContextValues || !playerState) return false;
+  const LoginContextValues& login = (*loginContextValues);
+  std::string token(reinterpret_cast<const char*>(login.webValue), sizeof login.webValue);
+  const std::string world(login.serverName, strnlen(login.serverName, sizeof login.serverName));
+  if (!work->RequestEmblemDataUpload(m_uploadUrl, playerState->m_accountId, std::move(token), world,
+                                     static_cast<uint32_t>(guildId), std::move(imagePath), std::move(picture))) {
+    return false;
+  }
+  // Set here and cleared by every completion (a failed transfer and an unreadable answer too), so a
+  // lost answer never keeps the master from trying again.
+  m_uploadBusy = true;
+  return true;
+}
+
+std::vector<uint8_t> CEmblemDataMgr::BuildVersionReport(uint32_t guildId, uint32_t version) {
+  std::vector<uint8_t> packet(kVersionReportBytes);
+  StoreLE16(packet.data(), kPacket0B46);
+  StoreLE32(packet.data() + 2, guildId);
+  StoreLE32(packet.data() + 6, version);
+  return packet;
+}
+
+void CEmblemDataMgr::OnUploadComplete(const AsyncWorkResult& result, const std::string& response, uint32_t guildId) {
+  m_uploadBusy = false;
+  if (!result.success) return;
+  Json::Value root;
+  if (!ParseUploadAnswer(response, root)) {
+    plat::LogInfo("guild %u: the emblem service's upload answer is not JSON", guildId);
+    return;
+  }
+  const int64_t type = UploadAnswerInteger(root, "Type");
+  if (type == kUploadAccepted) {
+    const int64_t version = UploadAnswerInteger(root, "version");
+    // The packet's field is 32 bits wide: a version it cannot carry is not reported.
+    if (version < 0 || version > static_cast<int64_t>(UINT32_MAX)) {
+      plat::LogWarning("guild %u: emblem version %lld does not fit the report: not sent", guildId,
+                       static_cast<long long>(version));
+      return;
+    }
+    std::vector<uint8_t> packet = BuildVersionReport(guildId, static_cast<uint32_t>(version));
+    if (CKesConnection* connection = InstanceCKesConnection()) {
+      connection->SendPacket(static_cast<int>(packet.size()), packet.data());
+    }
+  } else if (type >= kUploadRetryFirst && type <= kUploadRetryLast) {
+    ContextWindowNotices().ShowMessageBox(GetMsgString(kMsgTryAgainLater), UIMessageBox::kKoreanCaption,
+                                          wndparts::kBoxWidth, wndparts::kBoxHeight);
+  }
 }
 
 std::vector<std::vector<uint8_t>> CEmblemDataMgr::BuildEmblemPackets(std::span<const uint8_t> bytes, uint32_t guildId,

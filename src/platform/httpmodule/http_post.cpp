@@ -65,6 +65,19 @@ curl_mime* BuildForm(CURL* handle, const KesHttpRequest& request) {
       return nullptr;
     }
   }
+  for (size_t i = 0; i < request.fileCount; ++i) {
+    const KesHttpFile& file = request.files[i];
+    curl_mimepart* part = curl_mime_addpart(mime);
+    // The bytes are copied into the part; libcurl opens no file of its own.
+    const char* bytes = file.size != 0 ? reinterpret_cast<const char*>(file.bytes) : "";
+    if (!part || !file.name || !file.fileName || (file.size != 0 && !file.bytes) ||
+        curl_mime_name(part, file.name) != CURLE_OK || curl_mime_data(part, bytes, file.size) != CURLE_OK ||
+        curl_mime_filename(part, file.fileName) != CURLE_OK ||
+        (file.contentType && curl_mime_type(part, file.contentType) != CURLE_OK)) {
+      curl_mime_free(mime);
+      return nullptr;
+    }
+  }
   return mime;
 }
 
@@ -127,7 +140,10 @@ HttpPostStatus Post(const KesHttpRequest& request, std::vector<uint8_t>& reply, 
 extern "C" [[gnu::visibility("default")]] void kes_http_post(const KesHttpRequest* request, KesHttpReply* reply) {
   if (!reply) return;
   *reply = KesHttpReply{static_cast<int>(HttpPostStatus::Failed), 0, nullptr, 0};
-  if (!request || !request->url || (request->fieldCount != 0 && !request->fields)) return;
+  if (!request || !request->url || (request->fieldCount != 0 && !request->fields) ||
+      (request->fileCount != 0 && !request->files)) {
+    return;
+  }
   std::vector<uint8_t> bytes;
   int32_t httpCode = 0;
   const HttpPostStatus status = Post(*request, bytes, httpCode);

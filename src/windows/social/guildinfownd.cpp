@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <utility>
 
 #include "contents/emblem/emblemdatamgr.h"
 #include "context/contextlua.h"
@@ -14,7 +15,6 @@
 #include "core/shell/shellstate.h"
 #include "data/msgstringtable.h"
 #include "platform/files.h"
-#include "platform/log.h"
 #include "resources/emblemres.h"
 #include "resources/resourcecache.h"
 #include "ui/controls/controlbitmap.h"
@@ -102,10 +102,13 @@ constexpr int kGuildInfoCastleWidth = 95, kGuildInfoCastleHeight = 158, kGuildIn
 constexpr int kGuildInfoListWidth = 160, kGuildInfoListRowHeight = 16, kGuildInfoListMaxHeight = 160;
 constexpr int kGuildInfoListRight = 163, kGuildInfoListY = 86;
 constexpr const char* kGuildInfoEmblemFolder = "emblem";
+// The upload names its picture as the folder and the name, the way the service expects.
+constexpr const char* kGuildInfoEmblemPathPrefix = "emblem\\";
 constexpr const char* kGuildInfoCautionCaption = "Caution";
 
 constexpr int kGuildInfoMsgNoPictures = 3037;
 constexpr int kGuildInfoMsgWrongPicture = 3587;
+constexpr int kGuildInfoMsgUploadBusy = CEmblemDataMgr::kMsgTryAgainLater;
 constexpr int kGuildInfoMsgDisband = 2564;
 constexpr int kGuildInfoMsgDelete = 351;
 
@@ -489,6 +492,9 @@ void UIGuildInfoManageWnd::ChooseEmblemFile(int row) {
     GuildInfoBox(kGuildInfoMsgWrongPicture, UIMessageBox::kKoreanCaption);
     return;
   }
-  // The emblem service's upload is not built yet: the checked picture goes nowhere.
-  plat::LogInfo("guild %d: emblem \"%s\" passed its checks; no upload service", m_shownGuildId, name.c_str());
+  // The bytes checked are the bytes posted: the file is not read a second time.
+  CEmblemDataMgr* emblems = InstanceCEmblemDataMgr();
+  if (!emblems || !emblems->RequestUpload(m_shownGuildId, kGuildInfoEmblemPathPrefix + name, std::move(head))) {
+    GuildInfoBox(kGuildInfoMsgUploadBusy, UIMessageBox::kKoreanCaption);
+  }
 }

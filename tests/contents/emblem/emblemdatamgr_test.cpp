@@ -14,14 +14,19 @@
 
 #include "contents/asyncworkmgr.h"
 #include "contents/emblem/emblemdownloadwork.h"
+#include "contents/emblem/emblemuploadwork.h"
 #include "core/lebytes.h"
 #include "core/pack/inflater.h"
 #include "core/syslib/nmessagemgr.h"
+#include "data/msgstringtable.h"
 #include "network/packetids.h"
+#include "support/context_fakes.h"
 #include "support/game_packet_fixture.h"
 #include "support/http_test_server.h"
 #include "support/image_writers.h"
+#include "support/scripted_server.h"
 #include "support/temp_dir.h"
+#include "ui/uimessagebox.h"
 #include "windows/social/guildmgr.h"
 
 namespace {
@@ -246,6 +251,112 @@ TEST_F(EmblemDownloadTest, DataPastTheStoreIsNotGatheredAndTheEmblemCountsBad) {
   Feed(Piece(2, kGuild, kVersion));
   EXPECT_FALSE(std::filesystem::exists(StoredPath()));
   EXPECT_TRUE(InstanceCGuildMgr()->IsBadEmblem("_tmpEmblem\\Kes_77_3.ebm"));
+}
+
+// ---- The upload ----
+
+TEST(EmblemUploadNames, TheTypeIsTheLastThreeCharactersUpperCasedAndTheFileTheLastPart) {
+  struct Case {
+    const char* path;
+    const char* type;
+    const char* file;
+    const char* contentType;
+  };
+  constexpr const char* kOther = "application/octet-stream";
+  for (const Case& c :
+       {Case{"emblem\\kestrel.bmp", "BMP", "kestrel.bmp", kOther}, Case{"emblem\\a.Gif", "GIF", "a.Gif", "image/gif"},
+        Case{"ab", "AB", "ab", kOther}, Case{"emblem/x.bmp", "BMP", "x.bmp", kOther}, Case{"", "", "", kOther}}) {
+    EXPECT_EQ(CEmblemDataUploadAsyncWork::ImageType(c.path), c.type) << c.path;
+    EXPECT_EQ(CEmblemDataUploadAsyncWork::FileName(c.path), c.file) << c.path;
+    EXPECT_STREQ(CEmblemDataUploadAsyncWork::ContentType(c.path), c.contentType) << c.path;
+  }
+}
+
+class EmblemUploadTest : public EmblemDownloadTest {
+ protected:
+  static AsyncWorkResult Good() {
+    AsyncWorkResult good;
+    good.success = true;
+    return good;
+  }
+  kestest::WindowNoticeSpy notices;
+};
+
+TEST_F(EmblemUploadTest, ThePictureIsPostedWithItsFieldsAndOneUploadRunsAtATime) {
+  const Bytes picture = EmblemBmp();
+  server.SetReply({200, "{\"Type\":9}", 0});
+  ASSERT_TRUE(server.Start());
+  CEmblemDataMgr* emblems = InstanceCEmblemDataMgr();
+  emblems->SetUploadUrl(server.Url("/emblem/upload"));
+  ASSERT_TRUE(emblems->RequestUpload(kGuild, "emblem\\kestrel.bmp", picture));
+  EXPECT_TRUE(emblems->IsUploadBusy());
+  EXPECT_FALSE(emblems->RequestUpload(kGuild, "emblem\\other.bmp", picture)) << "one is still running";
+  CompleteWork();
+  EXPECT_FALSE(emblems->IsUploadBusy());
+  const std::vector<std::string> bodies = server.Bodies();
+  ASSERT_EQ(bodies.size(), 1u);
+  const std::string& body = bodies[0];
+  size_t last = 0;
+  for (const std::string& part :
+       {std::string("name=\"AID\"\r\n\r\n2000001\r\n"), std::string("name=\"AuthToken\"\r\n\r\n0123456789abcdef\r\n"),
+        std::string("name=\"WorldName\"\r\n\r\nKes\r\n"), std::string("name=\"GDID\"\r\n\r\n77\r\n"),
+        std::string("name=\"ImgType\"\r\n\r\nBMP\r\n"), std::string("name=\"Img\"; filename=\"kestrel.bmp\"\r\n"),
+        "Content-Type: application/octet-stream\r\n\r\n" + std::string(picture.begin(), picture.end()) + "\r\n"}) {
+    const size_t at = body.find(part, last);
+    ASSERT_NE(at, std::string::npos) << part;
+    last = at + part.size();
+  }
+  EXPECT_TRUE(notices.boxes.empty()) << "type 9 shows nothing";
+  EXPECT_TRUE(emblems->RequestUpload(kGuild, "emblem\\other.bmp", picture)) << "the answer ended the upload";
+  CompleteWork();
+}
+
+TEST_F(EmblemUploadTest, AFailedTransferEndsTheUploadAndShowsNothing) {
+  CEmblemDataMgr* emblems = InstanceCEmblemDataMgr();
+  emblems->SetUploadUrl("file:///etc/passwd");
+  ASSERT_TRUE(emblems->RequestUpload(kGuild, "emblem\\kestrel.bmp", EmblemBmp()));
+  CompleteWork();
+  EXPECT_FALSE(emblems->IsUploadBusy());
+  EXPECT_TRUE(notices.boxes.empty());
+}
+
+// What each answer does: reports go out in order, the refusals ask to try later; a marker packet
+// sent last shows that nothing else went out between them.
+TEST_F(EmblemUploadTest, TheAnswerReportsTheVersionOrAsksToTryAgainLater) {
+  constexpr uint32_t kReported = 1234;
+  kestest::ScriptedServer game;
+  game.Expect(CEmblemDataMgr::BuildVersionReport(kReported, 7))
+      .Expect(CEmblemDataMgr::BuildVersionReport(kReported, 4000000000u))
+      .Expect({0xC0, 0x01});
+  ASSERT_TRUE(game.Start(5000));
+  CKesConnection* connection = InstanceCKesConnection();
+  ASSERT_TRUE(connection->Connect(game.Address()));
+  struct Case {
+    const char* answer;
+    bool success;
+    size_t boxes;  // the boxes shown so far
+  };
+  CEmblemDataMgr* emblems = InstanceCEmblemDataMgr();
+  for (const Case& c : {Case{"{\"Type\":1,\"version\":7}", true, 0}, Case{"{\"Type\":3}", true, 1},
+                        Case{"{\"Type\":2} // a comment", true, 2}, Case{"{\"Type\":4}", true, 3},
+                        Case{"{\"Type\":9}", true, 3}, Case{"{}", true, 3}, Case{"not json", true, 3},
+                        Case{"{\"Type\":3}", false, 3}, Case{"{\"Type\":1,\"version\":4000000000}", true, 3},
+                        Case{"{\"Type\":1,\"version\":-1}", true, 3}, Case{"{\"Type\":\"1\"}", true, 3}}) {
+    emblems->OnUploadComplete(c.success ? Good() : AsyncWorkResult(), c.answer, kReported);
+    EXPECT_EQ(notices.boxes.size(), c.boxes) << c.answer;
+    EXPECT_FALSE(emblems->IsUploadBusy()) << c.answer;
+  }
+  ASSERT_FALSE(notices.boxes.empty());
+  EXPECT_EQ(notices.boxes.front(), (kestest::WindowNoticeSpy::Box{GetMsgString(CEmblemDataMgr::kMsgTryAgainLater),
+                                                                  UIMessageBox::kKoreanCaption, 280, 120}));
+  connection->SendIdOnly(0x01C0);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (connection->SendQueueSize() > 0 && std::chrono::steady_clock::now() < until) {
+    connection->Poll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_TRUE(game.Wait(5000)) << game.Report();
+  connection->Disconnect();
 }
 
 }  // namespace

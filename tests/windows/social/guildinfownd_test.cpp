@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <lua.hpp>
 #include <string>
@@ -12,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "contents/asyncworkmgr.h"
+#include "contents/emblem/emblemdatamgr.h"
 #include "context/clientcontext.h"
 #include "context/guildinfo.h"
 #include "context/guildrights.h"
@@ -301,6 +305,42 @@ TEST_F(GuildInfoTab, AnEmptyEmblemFolderSaysSoAndDisbandingAsksFirst) {
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[0], GetMsgString(3037));
   EXPECT_EQ(boxes[1], GetMsgString(2564));
+}
+
+// The master picks a picture of the emblem folder: a wrong size says so, a checked one is posted
+// and, while it runs, another pick is refused with the try-later text.
+TEST_F(GuildInfoTab, ACheckedEmblemIsUploadedAndARunningUploadRefusesTheNext) {
+  kestest::TempDir dir;
+  std::filesystem::create_directories(dir.File("emblem"));
+  for (const auto& [file, side] : {std::pair{"kestrel.bmp", 24}, std::pair{"wide.bmp", 32}}) {
+    const std::vector<uint8_t> bmp = GuildInfoTestBitmap(side);
+    std::ofstream(dir.File(std::string("emblem/") + file), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bmp.data()), static_cast<std::streamsize>(bmp.size()));
+  }
+  kestest::ScopedCwd cwd(dir.Path());
+  // Not started: the posted upload waits in the queue, so it is still running at the next pick.
+  ASSERT_TRUE(CAsyncWorkMgr::CreateInstance(2));
+  ASSERT_TRUE(CEmblemDataMgr::CreateInstance());
+  GuildInfo.isMaster = 1;
+  InMode([&] {
+    auto* tab = Open<Tab>(Tab::kWindowId);
+    ASSERT_NE(tab, nullptr);
+    Command(tab, Tab::kEmblemButtonId);
+    Frame();
+    ASSERT_NE(Manager().FindWindowById(kWindowIdComboBox), nullptr);
+    tab->HandleMessage(nullptr, kWndMsgEntryPicked, 1, 0, 0, 0);
+    EXPECT_FALSE(InstanceCEmblemDataMgr()->IsUploadBusy()) << "32 x 32 is not an emblem";
+    tab->HandleMessage(nullptr, kWndMsgEntryPicked, 0, 0, 0, 0);
+    EXPECT_TRUE(InstanceCEmblemDataMgr()->IsUploadBusy());
+    tab->HandleMessage(nullptr, kWndMsgEntryPicked, 0, 0, 0, 0);
+    Frame();
+  });
+  EXPECT_EQ(InstanceCAsyncWorkMgr()->InFlight(), 1u) << "one upload posted";
+  CEmblemDataMgr::DestroyInstance();
+  CAsyncWorkMgr::DestroyInstance();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0], GetMsgString(3587));
+  EXPECT_EQ(boxes[1], GetMsgString(CEmblemDataMgr::kMsgTryAgainLater));
 }
 
 }  // namespace
