@@ -234,7 +234,6 @@ void SeekPartyInfo::ClearRows() {
 void SeekPartyInfo::Reset() {
   m_moreAvailable = 1;
   m_lastId = -1;
-  m_seekWindowOpen = 0;
   ClearRows();
 }
 

@@ -102,7 +102,6 @@ class SeekPartyInfo {
   }
   static std::string JobsText(std::span<const int16_t, SeekPartyEntry::kJobCount> jobs);
 
-  int32_t m_seekWindowOpen = 0;
   uint8_t m_alarmEnabled = 0;
   uint8_t m_listReceived = 0;
   std::vector<std::string> m_regionNames;

@@ -390,6 +390,17 @@ void UIRectInfo::ClampMinHeight(UIRectInfo& r, int w, int h) {
   if (r.y > h - r.height) r.y = h - r.height;
 }
 
+bool UIRectInfo::IsValidMinSize3(const UIRectInfo& r, int w, int h) {
+  return r.width >= 280 && r.height >= 120 && Fits(r, w, h);
+}
+
+void UIRectInfo::SetDefault280x240(UIRectInfo& r) {
+  r.x = 360;
+  r.y = 200;
+  r.width = 280;
+  r.height = 240;
+}
+
 namespace {
 
 enum class RuleCheck : uint8_t {

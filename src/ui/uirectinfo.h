@@ -35,6 +35,10 @@ struct UIRectInfo {
 
   // The navigation windows' rule: at least 338 high, 272 wide at full size else 228, on the screen.
   static void ClampMinHeight(UIRectInfo& record, int screenWidth, int screenHeight);
+  // The skill tree's rule: at least 280 x 120 and wholly on the screen.
+  static bool IsValidMinSize3(const UIRectInfo& record, int screenWidth, int screenHeight);
+  // The skill tree's default place: (360, 200), 280 x 240.
+  static void SetDefault280x240(UIRectInfo& record);
 };
 
 // The records by name: the registry prefix of their values ("ITEMWNDINFO"), or for records that

@@ -17,6 +17,7 @@
 #include "core/shell/messagenumbers.h"
 #include "data/seekpartyinfo.h"
 #include "fuzz_quiet.h"
+#include "network/packetids.h"
 #include "ui/controls/combobox.h"
 #include "ui/controls/editctrl.h"
 #include "ui/uiwindowmgr.h"
@@ -28,7 +29,7 @@ namespace {
 
 constexpr int kBookingListFuzzMostActions = 64;
 constexpr size_t kBookingListFuzzSearchBytes = 14;
-constexpr uint16_t kBookingListFuzzSearch = 0x0804;
+constexpr uint16_t kBookingListFuzzSearch = kPacketPartyBookingSearch;
 constexpr uint16_t kBookingListFuzzPageSize = 10;
 
 void CheckBookingListPacket(const std::vector<uint8_t>& packet, int32_t maxLevel) {

@@ -23,6 +23,7 @@
 #include "core/shell/messagenumbers.h"
 #include "data/bookingjobs.h"
 #include "fuzz_quiet.h"
+#include "network/packetids.h"
 #include "ui/controls/checkbox.h"
 #include "ui/controls/combobox.h"
 #include "ui/controls/editctrl.h"
@@ -36,8 +37,8 @@ namespace {
 constexpr int kBookingFuzzMostActions = 64;
 constexpr size_t kBookingFuzzRegisterBytes = 18;
 constexpr size_t kBookingFuzzUpdateBytes = 14;
-constexpr uint16_t kBookingFuzzRegister = 0x0802;
-constexpr uint16_t kBookingFuzzUpdate = 0x0808;
+constexpr uint16_t kBookingFuzzRegister = kPacketPartyBookingRegister;
+constexpr uint16_t kBookingFuzzUpdate = kPacketPartyBookingUpdateJobs;
 
 bool BookingFuzzKeyValid(int32_t key) { return BookingJobGroupOf(key) >= 0; }
 

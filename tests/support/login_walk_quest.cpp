@@ -59,6 +59,7 @@ std::string LoginWalk::OpensTheQuestBook() {
     return "a click on the quest's row opened no quest detail" + Context();
   }
   if (std::string wrong = KeepScreen("quest-detail", kWindowIdRenewDetailQuestInfo); !wrong.empty()) return wrong;
+  if (std::string wrong = KeepScreen("quest-tracker", kWindowIdQuestDisplay); !wrong.empty()) return wrong;
   if (!plat::ClickOnDisplay(display, x + kQuestWalkLockX, y + kQuestWalkLockY)) return "the lock box was not clicked";
   if (!WaitForDemoServer("asks quest " + quest + " on hold: B6 02 E9 03 00 00 00")) {
     return "the lock box asked the server nothing" + Context();

@@ -65,10 +65,12 @@ std::string LoginWalk::OpensTheSkillTree() {
                             kSkillWalkBoxY + kSkillWalkYesY + kSkillWalkInto)) {
     return "Yes could not be clicked";
   }
+  // The raise request as the server heard it: 0x0112 and the basic skill's id.
+  if (!WaitForDemoServer("got 12 01 01 00")) return "Apply and Yes sent no raise of the basic skill" + Context();
   if (!WaitForDemoServer("raises skill " + std::to_string(kSkillWalkBasicSkill) + " to 1")) {
     return "Apply and Yes raised nothing at the server" + Context();
   }
-  KeepPictureAfter("skill-raised", 400);
+  if (std::string wrong = KeepScreen("skill-raised", id); !wrong.empty()) return wrong;
   m_traceFrom = m_child.Stderr().size();
   if (!plat::PressKeyWithModifierOnDisplay(display, VK_MENU, 'S') ||
       !WaitForTrace("game: window " + std::to_string(id) + " closed", kSkillWalkStepMs)) {

@@ -1372,6 +1372,8 @@ TEST_F(DemoServerTest, TheBasicSkillIsRaisedOnceByTheOnePoint) {
   EXPECT_EQ(DemoSkillPackets(a.Take()),
             (std::vector<Bytes>{serverpackets::PlayerStatusPacket(12, 0), serverpackets::SkillRaisedPacket(basic)}));
   EXPECT_NE(Log().find("raises skill 1 to 1"), std::string::npos);
+  // The walk reads the request back from the log.
+  EXPECT_NE(Log().find("got 12 01 01 00"), std::string::npos);
   // No point is left for a second raise.
   a.Send(DemoSkillRaise(1));
   EXPECT_TRUE(DemoSkillPackets(a.Take()).empty());

@@ -161,6 +161,30 @@ TEST(RectRuleDefaults, TheNavigationRecordIsClampedToItsMinimum) {
   EXPECT_EQ(nav.width, 228);
 }
 
+TEST(RectRuleDefaults, TheSkillTreeRecordNeedsItsMinimumOnTheScreen) {
+  const struct {
+    UIRectInfo record;
+    bool valid;
+  } cases[] = {
+      {Rect(0, 0, 280, 120), true},    {Rect(744, 648, 280, 120), true}, {Rect(0, 0, 279, 400), false},
+      {Rect(0, 0, 560, 119), false},   {Rect(-1, 0, 280, 120), false},   {Rect(745, 0, 280, 120), false},
+      {Rect(0, 649, 280, 120), false}, {Rect(0, -1, 280, 120), false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(UIRectInfo::IsValidMinSize3(c.record, 1024, 768), c.valid)
+        << c.record.x << "," << c.record.y << " " << c.record.width << "x" << c.record.height;
+  }
+  UIRectInfo record = Rect(-5, 900, 10, 10);
+  record.curTab = 3;
+  UIRectInfo::SetDefault280x240(record);
+  EXPECT_EQ(record.x, 360);
+  EXPECT_EQ(record.y, 200);
+  EXPECT_EQ(record.width, 280);
+  EXPECT_EQ(record.height, 240);
+  EXPECT_EQ(record.curTab, 3);
+  EXPECT_TRUE(UIRectInfo::IsValidMinSize3(record, 1024, 768));
+}
+
 class ShortcutSlots : public SavedLayout {
  protected:
   void SetUp() override {

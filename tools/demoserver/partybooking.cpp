@@ -84,6 +84,6 @@ void HandleDemoBookingSearch(DemoWorld& world, Connection& client, const PacketV
 
 }  // namespace
 
-REGISTER_DEMO_HANDLER(Role::kMap, kPacket0804, HandleDemoBookingSearch);
+REGISTER_DEMO_HANDLER(Role::kMap, kPacketPartyBookingSearch, HandleDemoBookingSearch);
 
 }  // namespace demoserver

@@ -27,6 +27,7 @@ SkillEntry BasicSkill(const Player& player) {
 void HandleRaiseSkill(DemoWorld& world, Connection& client, const PacketView& packet) {
   Player* player = world.PlayerOf(client);
   if (!player || !player->loaded) return;
+  world.LogRequestBytes(packet);
   const uint16_t skillId = packet.U16(2);
   if (RaiseDemoGuildSkill(world, client, *player, skillId)) return;
   if (skillId != kBasicSkill || player->skillPoints < 1 || player->basicSkillLevel >= kBasicSkillTop) return;

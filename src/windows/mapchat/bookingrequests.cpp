@@ -30,7 +30,7 @@ void StoreBookingJobs(std::vector<uint8_t>& packet, size_t at, const JobSlots& j
 }  // namespace
 
 std::vector<uint8_t> RegisterPacket(int16_t level, uint16_t place, const JobSlots& jobs) {
-  std::vector<uint8_t> packet = BookingPacket(kPacket0802, kRegisterBytes);
+  std::vector<uint8_t> packet = BookingPacket(kPacketPartyBookingRegister, kRegisterBytes);
   StoreLE16(packet.data() + 2, static_cast<uint16_t>(level));
   StoreLE16(packet.data() + 4, place);
   StoreBookingJobs(packet, kRegisterJobsAt, jobs);
@@ -38,7 +38,7 @@ std::vector<uint8_t> RegisterPacket(int16_t level, uint16_t place, const JobSlot
 }
 
 std::vector<uint8_t> SearchPacket(int16_t level, int16_t place, int16_t job, uint32_t lastIndex) {
-  std::vector<uint8_t> packet = BookingPacket(kPacket0804, kSearchBytes);
+  std::vector<uint8_t> packet = BookingPacket(kPacketPartyBookingSearch, kSearchBytes);
   StoreLE16(packet.data() + 2, static_cast<uint16_t>(level));
   StoreLE16(packet.data() + 4, static_cast<uint16_t>(place));
   StoreLE16(packet.data() + 6, static_cast<uint16_t>(job));
@@ -47,7 +47,7 @@ std::vector<uint8_t> SearchPacket(int16_t level, int16_t place, int16_t job, uin
   return packet;
 }
 
-std::vector<uint8_t> DeletePacket() { return BookingPacket(kPacket0806, kDeleteBytes); }
+std::vector<uint8_t> DeletePacket() { return BookingPacket(kPacketPartyBookingDelete, kDeleteBytes); }
 
 std::vector<uint8_t> UpdateJobsPacket(const std::map<int32_t, uint8_t>& bookedJobs) {
   JobSlots jobs;
@@ -57,7 +57,7 @@ std::vector<uint8_t> UpdateJobsPacket(const std::map<int32_t, uint8_t>& bookedJo
     if (slot >= jobs.size()) break;
     jobs[slot++] = checked ? static_cast<int16_t>(key) : int16_t{-1};
   }
-  std::vector<uint8_t> packet = BookingPacket(kPacket0808, kUpdateJobsBytes);
+  std::vector<uint8_t> packet = BookingPacket(kPacketPartyBookingUpdateJobs, kUpdateJobsBytes);
   StoreBookingJobs(packet, kUpdateJobsAt, jobs);
   return packet;
 }

@@ -279,8 +279,10 @@ void UINewSkillListWnd::OnSetUpMessage(UIRectInfo* record) {
   m_savedRect = record;
   if (record) {
     UIWindowMgr* windows = InstanceUIWindowMgr();
-    CheckRectRule("UINewSkillListWnd", *record, windows ? windows->ScreenWidth() : 0,
-                  windows ? windows->ScreenHeight() : 0);
+    if (!UIRectInfo::IsValidMinSize3(*record, windows ? windows->ScreenWidth() : 0,
+                                     windows ? windows->ScreenHeight() : 0)) {
+      UIRectInfo::SetDefault280x240(*record);
+    }
   }
   const bool list = IsListLayout();
   HandleMessage(this, kWndMsgResize, kSkillTreeEdge, list ? kListWidth : kTreeWidth,

@@ -7,6 +7,7 @@
 // the list (280 wide, one row per skill, resizable in height).
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "data/skillinforecord.h"
@@ -160,5 +161,8 @@ class UINewSkillListWnd : public UIFrameWnd {
   bool m_fullRedraw = true;
   bool m_planPending = false;
   uint32_t m_animationStart = 0;
+  // The character is drawn here first, so that no sprite reaches past the area a frame without
+  // full redraw repaints.
+  std::unique_ptr<UIWindow> m_characterCanvas;
   UIRectInfo* m_savedRect = nullptr;
 };

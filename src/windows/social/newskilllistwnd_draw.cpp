@@ -4,13 +4,17 @@
 #include <cstdio>
 #include <string>
 
+#include "3dlib/dc.h"
+#include "context/contextaccess.h"
 #include "context/itempaths.h"
+#include "context/playerstate.h"
 #include "context/skillstate.h"
 #include "data/msgstringtable.h"
 #include "platform/clock.h"
 #include "resources/bitmapres.h"
 #include "ui/controls/controlbitmap.h"
 #include "ui/controls/tabcontrol.h"
+#include "ui/funcdrawwndchar.h"
 #include "ui/skinmgr.h"
 #include "ui/uipath.h"
 #include "windows/social/newskilllistwnd.h"
@@ -37,6 +41,12 @@ constexpr int kSkillDrawTintBlue = 3;
 constexpr int kSkillDrawCharacterWidth = 45;
 constexpr int kSkillDrawCharacterHeight = 60;
 constexpr int kSkillDrawCharacterTop = 302;
+// The character stands at this place of its area, its feet near the area's foot.
+constexpr int kSkillDrawCharacterOriginX = 22;
+constexpr int kSkillDrawCharacterOriginY = 55;
+constexpr int32_t kSkillDrawCharacterAction = 23;
+constexpr uint32_t kSkillDrawMotionMs = 300;
+constexpr uint32_t kSkillDrawLastMotion = 2;
 constexpr int kSkillDrawBarPieceStep = 5;
 constexpr int kSkillDrawNameWidth = 48;
 constexpr int kSkillDrawIconWidth = 24;
@@ -241,8 +251,30 @@ void UINewSkillListWnd::DrawListRow(const SkillInfoRecord& e, int ordinal, int r
 }
 
 void UINewSkillListWnd::DrawCharacter() {
-  // Only the motion's clock runs yet: the body and head layers are not drawn here so far. The
-  // motion runs through three steps, then starts again from now.
+  // The motion runs through three steps, then starts again from now.
   const uint32_t now = timeGetTime();
-  if ((now - m_animationStart) / 300 > 2) m_animationStart = now;
+  uint32_t motion = (now - m_animationStart) / kSkillDrawMotionMs;
+  if (motion > kSkillDrawLastMotion) {
+    motion = 0;
+    m_animationStart = now;
+  }
+  PlayerState* player = ContextPlayer();
+  if (!player || !GetSurface()) return;
+  if (!m_characterCanvas) {
+    m_characterCanvas = std::make_unique<UIWindow>();
+    m_characterCanvas->Create(kSkillDrawCharacterWidth, kSkillDrawCharacterHeight);
+  }
+  m_characterCanvas->ClearDC(kSkillDrawKey);
+  // Body and head only: the tree shows the character bare.
+  FuncDrawWNDChar character(m_characterCanvas.get(), kSkillDrawCharacterOriginX, kSkillDrawCharacterOriginY,
+                            static_cast<uint8_t>(player->GetSex()), static_cast<int16_t>(player->GetPlayerDisplayJob()),
+                            0, static_cast<int16_t>(player->m_headStyle), 0, 0, 0, 0, 0, 0, player->m_bodyPalette,
+                            player->m_headPalette, kSkillDrawCharacterAction, static_cast<int32_t>(motion),
+                            static_cast<int32_t>(m_animationStart));
+  character.Draw(false);
+  const CDCBitmap* canvas = m_characterCanvas->GetSurface();
+  if (!canvas || !canvas->GetPixels()) return;
+  const int b = m_tabs ? m_tabs->GetWidth() : 0;
+  GetSurface()->PutPixels(b + 10, kSkillDrawCharacterTop, kSkillDrawCharacterWidth, kSkillDrawCharacterHeight,
+                          canvas->GetPixels(), true);
 }
