@@ -14,11 +14,16 @@
 #include "context/shortcutstate.h"
 #include "context/skillstate.h"
 #include "context/snapshotstate.h"
+#include "context/uiresourcemgr.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "data/datahooks.h"
 #include "data/msgstringtable.h"
+#include "resources/resourcecache.h"
 #include "support/context_fixture.h"
+#include "support/image_writers.h"
+#include "support/pack_fixture.h"
+#include "support/sprite_writers.h"
 #include "ui/controls/tabcontrol.h"
 #include "ui/controls/uibutton.h"
 #include "ui/uiwindowmgr.h"
@@ -499,6 +504,113 @@ TEST_F(SkillTreeDrawing, AFrameWithoutFullRedrawRepaintsOnlyTheCharacter) {
   const int area = 45 * 60;
   EXPECT_EQ(CountColour(*w, mark, b + 10, 302, 45, 60), 0);
   EXPECT_EQ(CountColour(*w, mark, 0, 0, w->GetWidth(), w->GetHeight()), w->GetWidth() * w->GetHeight() - area);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int kSkillCharActions = 24;
+constexpr int kSkillCharSpriteHeight = 40;
+constexpr int kSkillCharSpriteWidth = 4;
+constexpr int32_t kSkillCharSex = 1;
+constexpr int32_t kSkillCharHead = 1;
+constexpr int32_t kSkillCharDoramJob = 4218;
+constexpr const char* kSkillCharScript = R"lua(
+function DrawOnTop() return false end
+TB_Layer_Priority = {}
+function TB_Layer_Priority.GetLayerPriority() return -1 end
+function TB_Layer_Priority.IsHelmRobe() return false end
+function OffsetItemPos_GetOffsetForDoram(id, action, sex) return 3, -2 end
+)lua";
+
+// Every action holds one motion of the given layers and one attach point.
+kestest::Bytes SkillCharActionFile(const std::vector<kestest::ActLayerDesc>& layers, int attachX, int attachY) {
+  kestest::ActFileDesc desc;
+  kestest::ActMotionDesc motion;
+  motion.layers = layers;
+  motion.attachPoints = {{attachX, attachY, 0}};
+  desc.actions.assign(kSkillCharActions, {motion});
+  return kestest::WriteAct(desc);
+}
+
+// One frame in a single colour (palette index 1).
+kestest::Bytes SkillCharSprite() {
+  kestest::SprFrameDesc frame;
+  frame.width = kSkillCharSpriteWidth;
+  frame.height = kSkillCharSpriteHeight;
+  frame.indices.assign(static_cast<size_t>(kSkillCharSpriteWidth * kSkillCharSpriteHeight), uint8_t(1));
+  std::vector<kestest::SprColor> palette(256, kestest::SprColor{0, 0, 0});
+  palette[1] = {40, 200, 80};
+  return kestest::WriteSpr(0x101, {frame}, {}, palette);
+}
+
+// The character of the tree drawn from sprite files: a body whose clip hangs 30 px above the feet
+// and a head whose clip stands 24 px to the right, past the area's edge.
+class SkillTreeCharacter : public SkillTreeDrawing {
+ protected:
+  void SetUp() override {
+    SkillTreeDrawing::SetUp();
+    CUIResourceMgr::CreateInstance();
+    const std::string script = std::string(kSkillTreeScript) + kSkillCharScript;
+    ASSERT_TRUE(kestest::UseContextScript(*context, script.c_str()));
+    context->LoadJobNamesKorean();
+    context->SetSex(kSkillCharSex);
+    for (int32_t job : {0, kSkillCharDoramJob}) WriteCharacter(job);
+  }
+  void TearDown() override {
+    InstanceCResourceCache()->UnloadAll();
+    CUIResourceMgr::DestroyInstance();
+    SkillTreeDrawing::TearDown();
+  }
+  void Write(const std::string& name, const kestest::Bytes& bytes) {
+    kestest::WriteDataFile(dir.Path(), CResourceCache::MakeFullPath(name, "sprite\\"), bytes);
+  }
+  void WriteCharacter(int32_t job) {
+    std::string path;
+    int32_t style = kSkillCharHead;
+    Write(context->GetBodyActPath(path, job, kSkillCharSex, 0, 0), SkillCharActionFile({{0, -30, 0}}, 0, -30));
+    Write(context->GetBodySprPath(path, job, kSkillCharSex, 0, 0), SkillCharSprite());
+    Write(context->GetHeadActPath(path, job, kSkillCharSex, &style),
+          SkillCharActionFile({{0, 0, -1}, {24, 0, 0}}, 0, 0));
+    style = kSkillCharHead;
+    Write(context->GetHeadSprPath(path, job, kSkillCharSex, &style), SkillCharSprite());
+  }
+  kestest::ScopedFileSystem files;
+};
+
+TEST_F(SkillTreeCharacter, TheCharacterIsDrawnInsideItsAreaWithTheSecondRaceOffsets) {
+  const struct {
+    int32_t job;
+    int dx;
+  } cases[] = {{0, 0}, {kSkillCharDoramJob, 3}};
+  // Palette colour (40, 200, 80) as the surface holds a sprite's pixel.
+  constexpr uint32_t kBody = 0xFF000000u | 40u << 16 | 200u << 8 | 80u;
+  int plainLeft = -1;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.job);
+    ContextPlayer()->m_job = c.job;
+    ContextPlayer()->m_headStyle = kSkillCharHead;
+    List(0) = {TreeSkill(3, 0, 1, 10, 1)};
+    UINewSkillListWnd* w = OpenSkills(false);
+    ASSERT_NE(w, nullptr);
+    w->OnDraw();
+    const int areaX = w->Tabs()->GetWidth() + 10, areaY = 302;
+    const int inside = CountColour(*w, kBody, areaX, areaY, 45, 60);
+    EXPECT_GT(inside, 0);
+    EXPECT_EQ(CountColour(*w, kBody, 0, 0, w->GetWidth(), w->GetHeight()), inside);
+    int left = -1;
+    for (int x = areaX; x < areaX + 45 && left < 0; ++x) {
+      if (CountColour(*w, kBody, x, areaY, 1, 60) > 0) left = x;
+    }
+    if (c.dx == 0) plainLeft = left;
+    else EXPECT_EQ(left - plainLeft, c.dx);
+    // A frame without full redraw draws it again, still inside.
+    w->OnDraw();
+    EXPECT_EQ(CountColour(*w, kBody, areaX, areaY, 45, 60), inside);
+    Manager().CloseWindowById(kWindowIdNewSkillList);
+    Frame();
+  }
 }
 
 }  // namespace
