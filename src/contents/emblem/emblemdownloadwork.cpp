@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "contents/emblem/emblemdatamgr.h"
+#include "contents/emblem/emblemrequest.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/httppost.h"
@@ -22,16 +23,9 @@ void CEmblemDataDownloadAsyncWork::Init(std::string url, uint32_t aid, std::stri
 }
 
 bool CEmblemDataDownloadAsyncWork::Execute() {
-  plat::HttpPostRequest request;
-  request.url = m_url;
-  request.fields = {{"AID", std::to_string(m_aid)},
-                    {"AuthToken", m_authToken},
-                    {"WorldName", plat::Cp949ToUtf8(m_worldName)},
-                    {"GDID", std::to_string(m_gdid)},
-                    {"Version", std::to_string(m_version)}};
-  request.timeoutMs = kTimeoutMs;
-  request.connectTimeoutMs = kTimeoutMs;
-  request.maxReplyBytes = kMaxEmblemBytes;
+  plat::HttpPostRequest request =
+      EmblemGuildRequest(m_url, m_aid, m_authToken, m_worldName, m_gdid, kTimeoutMs, kMaxEmblemBytes);
+  request.fields.push_back({"Version", std::to_string(m_version)});
   plat::HttpPostResult reply = plat::HttpPostForm(request);
   m_result.line = __LINE__;
   m_result.file = __FILE__;

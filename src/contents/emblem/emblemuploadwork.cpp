@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "contents/emblem/emblemdatamgr.h"
+#include "contents/emblem/emblemrequest.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/httppost.h"
@@ -48,17 +49,10 @@ std::string CEmblemDataUploadAsyncWork::FileName(const std::string& imagePath) {
 }
 
 bool CEmblemDataUploadAsyncWork::Execute() {
-  plat::HttpPostRequest request;
-  request.url = m_url;
-  request.fields = {{"AID", std::to_string(m_aid)},
-                    {"AuthToken", m_authToken},
-                    {"WorldName", plat::Cp949ToUtf8(m_worldName)},
-                    {"GDID", std::to_string(m_gdid)},
-                    {"ImgType", plat::Cp949ToUtf8(ImageType(m_imagePath))}};
+  plat::HttpPostRequest request =
+      EmblemGuildRequest(m_url, m_aid, m_authToken, m_worldName, m_gdid, kTimeoutMs, kMaxReplyBytes);
+  request.fields.push_back({"ImgType", plat::Cp949ToUtf8(ImageType(m_imagePath))});
   request.files = {{"Img", plat::Cp949ToUtf8(FileName(m_imagePath)), m_picture, ContentType(m_imagePath)}};
-  request.timeoutMs = kTimeoutMs;
-  request.connectTimeoutMs = kTimeoutMs;
-  request.maxReplyBytes = kMaxReplyBytes;
   const plat::HttpPostResult reply = plat::HttpPostForm(request);
   m_result.line = __LINE__;
   m_result.file = __FILE__;
