@@ -253,6 +253,21 @@ TEST_F(DemoServerTest, TheMapEntryBringsTheShopAndPartyNotices) {
   EXPECT_EQ(LoadLE32(swap.data() + 6), 2u);
 }
 
+TEST_F(DemoServerTest, TheMapEntryBringsTheWorldFilesNumberedStatuses) {
+  WorldClient a(*world, "first");
+  ASSERT_TRUE(a.LogInAndEnter()) << Log();
+  std::vector<std::pair<uint16_t, int32_t>> got;
+  for (Bytes& p : a.Take()) {
+    if (IdOf(p) == kPacketStatusValue00B0 && p.size() == 8) {
+      got.emplace_back(LoadLE16(p.data() + 2), static_cast<int32_t>(LoadLE32(p.data() + 4)));
+    }
+  }
+  ASSERT_FALSE(kestest::DemoWorldData().statuses.empty()) << "the weight and its limit come from the world file";
+  for (const auto& wanted : kestest::DemoWorldData().statuses) {
+    EXPECT_NE(std::find(got.begin(), got.end(), wanted), got.end()) << "status " << wanted.first;
+  }
+}
+
 TEST_F(DemoServerTest, ASecondPlayerAppearsOnTheFirstsMapAndItsWalkReachesTheFirst) {
   WorldClient a(*world, "first"), b(*world, "second");
   ASSERT_TRUE(a.LogInAndEnter() && b.LogInAndEnter()) << Log();

@@ -552,6 +552,7 @@ void DemoWorld::SendInventory(Player& player) {
   c.Send(serverpackets::ItemListNormalPartPacket(kInventory, player.character->items));
   c.Send(serverpackets::ItemListEndPacket(kInventory));
   for (const auto& [kind, value] : player.character->values) c.Send(serverpackets::StatusValuePacket(kind, value));
+  for (const auto& [id, value] : m_data.statuses) c.Send(serverpackets::PlayerStatusPacket(id, value));
 }
 
 }  // namespace demoserver

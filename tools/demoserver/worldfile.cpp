@@ -115,6 +115,11 @@ void ReadValue(Row& r, WorldData& w) {
                         static_cast<int32_t>(r.Number(1, -kInt32Max, kInt32Max)));
 }
 
+void ReadStatus(Row& r, WorldData& w) {
+  w.statuses.emplace_back(static_cast<uint16_t>(r.Number(0, 0, 0xFFFF)),
+                          static_cast<int32_t>(r.Number(1, -kInt32Max, kInt32Max)));
+}
+
 void ReadProperty(Row& r, WorldData& w) {
   w.propertyKind = static_cast<int16_t>(r.Number(0, 0, kInt16Max));
   w.propertyBits = static_cast<uint32_t>(r.Number(1, 0, 0xFFFFFFFF, 16));
@@ -503,6 +508,7 @@ constexpr RowKind kRowKinds[] = {
     {"equip", 6, ReadEquip},
     {"item", 4, ReadItem},
     {"value", 2, ReadValue},
+    {"status", 2, ReadStatus},
     {"property", 2, ReadProperty},
     {"challenge", 1, ReadChallenge},
     {"actor", 10, ReadActor},

@@ -143,6 +143,8 @@ struct WorldData {
   std::vector<serverpackets::ItemEntry> equipment;
   std::vector<serverpackets::ItemEntry> items;
   std::vector<std::pair<uint16_t, int32_t>> values;
+  // Numbered statuses sent at the map's entry (0x00B0), the same for every player.
+  std::vector<std::pair<uint16_t, int32_t>> statuses;
   int16_t propertyKind = 0;
   uint32_t propertyBits = 0;
   uint16_t challengeId = 0;  // 0: none

@@ -21,7 +21,7 @@ Bytes CharacterRecordBytes(const CharacterInfo& c) {
   Put32(b, c.money);
   Put32(b, 0);  // second experience
   Put32(b, 0);
-  Put32(b, 0);                              // status 55
+  Put32(b, static_cast<uint32_t>(c.jobLevel));  // status 55
   for (int i = 0; i < 3; ++i) Put32(b, 0);  // state words
   Put32(b, 0);                              // status 3
   Put32(b, 0);                              // status 4

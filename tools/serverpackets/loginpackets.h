@@ -34,6 +34,7 @@ struct CharacterInfo {
   uint32_t hp = 40;
   uint32_t maxHp = 40;
   int16_t baseLevel = 1;  // a character starts at level 1
+  int32_t jobLevel = 1;   // status 55, the job level
   uint16_t speed = 150;   // milliseconds a cell
   uint32_t money = 0;
   uint8_t stats[6] = {5, 5, 5, 5, 5, 5};

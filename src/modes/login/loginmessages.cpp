@@ -7,6 +7,7 @@
 #include "context/loginvalues.h"
 #include "context/playeroperations.h"
 #include "context/playerstate.h"
+#include "context/snapshotstate.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
 #include "core/config/startupstate.h"
@@ -209,8 +210,17 @@ void CLoginMode::SelectCharacterInContext() {
   context->m_expValues[1] = static_cast<int64_t>(record->exp2);
   context->m_money = static_cast<int32_t>(record->money);
   context->m_statusVar55 = static_cast<int32_t>(record->status55);
-  const bool vitalsChanged =
+  // The base level comes with the record: the map server sends it again only when it rises, and
+  // the basic window would otherwise show the stand-in level of the defaults.
+  context->m_baseLevel = record->status11;
+  SnapshotValues* snap = ContextSnapshot();
+  bool vitalsChanged =
       context->m_hp != static_cast<int32_t>(record->hp) || context->m_maxHp != static_cast<int32_t>(record->maxHp);
+  if (snap) {
+    vitalsChanged = vitalsChanged || snap->m_sp != record->sp || snap->m_maxSp != record->maxSp;
+    snap->m_sp = record->sp;
+    snap->m_maxSp = record->maxSp;
+  }
   context->m_hp = static_cast<int32_t>(record->hp);
   context->m_maxHp = static_cast<int32_t>(record->maxHp);
   if (vitalsChanged) ContextRefreshVitalsDisplay();

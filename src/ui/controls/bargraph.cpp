@@ -142,6 +142,10 @@ void UIBarGraphHomun::OnDraw() {
 // ---- UIINT64BarGraph ----
 
 void UIINT64BarGraph::SetValues(uint32_t currentLow, uint32_t currentHigh, uint32_t maxLow, uint32_t maxHigh) {
+  // The bar keeps its drawing until told otherwise: new values must reach the screen.
+  if (m_currentLow != currentLow || m_currentHigh != currentHigh || m_maxLow != maxLow || m_maxHigh != maxHigh) {
+    Invalidate();
+  }
   m_currentLow = currentLow;
   m_currentHigh = currentHigh;
   m_maxLow = maxLow;

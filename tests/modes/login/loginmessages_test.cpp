@@ -112,6 +112,27 @@ TEST_F(LoginMessagesTest, SelectingACharacterLoadsTheShortcutBarOfItsSlot) {
   ClientInfo.ServiceType = savedService;
 }
 
+TEST_F(LoginMessagesTest, SelectingACharacterTakesItsLevelAndVitalsFromTheRecord) {
+  CClientContext& context = *InstanceCClientContext();
+  context.InitPlayerDefaults();
+  AddRecord(10, 2);
+  CharacterRecord& r = mode->m_chars[0];
+  r.status11 = 7;
+  r.status55 = 3;
+  r.hp = 40;
+  r.maxHp = 45;
+  r.sp = 9;
+  r.maxSp = 11;
+  context.m_login.selectedSlot = 2;
+  Send(10009);
+  EXPECT_EQ(context.m_baseLevel, 7);
+  EXPECT_EQ(context.m_statusVar55, 3);
+  EXPECT_EQ(context.m_hp, 40);
+  EXPECT_EQ(context.m_maxHp, 45);
+  EXPECT_EQ(context.m_snap.m_sp, 9);
+  EXPECT_EQ(context.m_snap.m_maxSp, 11);
+}
+
 TEST_F(LoginMessagesTest, HighestSlotScanStopsAtTheFirstEmptyRecord) {
   EXPECT_EQ(mode->GetHighestSlot(), -1);
   AddRecord(10, 1);

@@ -114,6 +114,18 @@ TEST_F(BarGraphs, SixtyFourBitBarFillsHalfForTwoToTheThirtyTwoOfTwoToTheThirtyTh
   EXPECT_TRUE(AllKey(bar));
 }
 
+TEST_F(BarGraphs, SixtyFourBitBarIsRedrawnOnlyWhenItsValuesChange) {
+  UIINT64BarGraph bar;
+  bar.Create(102, 10);
+  bar.SetValues(1, 0, 4, 0);
+  bar.Render(false);  // drawn and clean
+  ASSERT_FALSE(bar.IsDirty());
+  bar.SetValues(1, 0, 4, 0);
+  EXPECT_FALSE(bar.IsDirty()) << "the same values keep the drawing";
+  bar.SetValues(2, 0, 4, 0);
+  EXPECT_TRUE(bar.IsDirty()) << "an experience gain reaches the screen";
+}
+
 TEST_F(BarGraphs, BoundChipBarTurnsRedBelowAQuarterUnlessToldToKeepItsColour) {
   UIBarGraph4 bar;
   bar.Create(102, 10);
