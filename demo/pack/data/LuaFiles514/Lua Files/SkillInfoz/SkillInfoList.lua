@@ -9,6 +9,7 @@ SKILL_INFO_LIST = {
 		SpAmount = { 12, 14, 16, 18, 20, 22, 24, 26, 28, 30 }, bSeperateLv = true },
 	[SKID.AL_HEAL] = { "AL_HEAL", SkillName = "Heal", MaxLv = 10,
 		SpAmount = { 13, 16, 19, 22, 25, 28, 31, 34, 37, 40 }, bSeperateLv = true },
+	[SKID.DM_STAR_BURST] = { "DM_STAR_BURST", SkillName = "Star Burst", MaxLv = 1, SpAmount = { 0 } },
 	[SKID.GD_KESTREL_BANNER] = { "GD_KESTREL_BANNER", SkillName = "Kestrel Banner", MaxLv = 1, SpAmount = { 0 } },
 	[SKID.GD_KESTREL_WINGS] = { "GD_KESTREL_WINGS", SkillName = "Kestrel Wings", MaxLv = 1, SpAmount = { 10 } },
 }
