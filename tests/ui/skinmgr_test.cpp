@@ -230,7 +230,7 @@ TEST_F(SkinTest, TheDemoDataHasTheColourChip) {
   ASSERT_TRUE(InstanceCFileSystem()->AddPack(KES_DEMO_DIR "/data.hvf"));
   int r = 0, g = 0, b = 0;
   GetColorChip(2, 2, r, g, b);
-  EXPECT_EQ((std::vector<int>{r, g, b}), (std::vector<int>{66, 74, 99}));
+  EXPECT_EQ((std::vector<int>{r, g, b}), (std::vector<int>{244, 246, 251}));
   GetColorChip(14, 6, r, g, b);
   EXPECT_EQ((std::vector<int>{r, g, b}), (std::vector<int>{40, 110, 220}));
 }

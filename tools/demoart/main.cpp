@@ -371,9 +371,10 @@ bool Write(const std::string& path, const std::vector<uint8_t>& bytes) {
 std::vector<uint32_t> ColorChip(int width, int height) {
   using kestest::Rgb;
   const uint32_t blocks[3][8] = {
-      // frames and backgrounds: dark frame, light panel, title bar, list background, selection,
-      // viewer background, frame line, inner fill
-      {Rgb(66, 74, 99), Rgb(236, 240, 247), Rgb(112, 132, 178), Rgb(250, 250, 252), Rgb(180, 205, 255),
+      // frames and backgrounds: window body (the fill of list, dialog and item window bodies, which
+      // draw black text on it), light panel, title bar, list background, selection, viewer
+      // background, frame line, inner fill
+      {Rgb(244, 246, 251), Rgb(236, 240, 247), Rgb(112, 132, 178), Rgb(250, 250, 252), Rgb(180, 205, 255),
        Rgb(255, 255, 255), Rgb(140, 150, 175), Rgb(245, 247, 252)},
       // texts and marks: text, grey text, highlight, link, warning, disabled, accent, shadow
       {Rgb(20, 20, 30), Rgb(120, 120, 130), Rgb(60, 90, 200), Rgb(40, 110, 220), Rgb(210, 60, 40), Rgb(170, 170, 175),
