@@ -305,6 +305,9 @@ class LoginWalk {
   // as a picture; the information tab is chosen again before Alt+G closes it
   // (login_walk_guildskills.cpp).
   std::string SeesTheGuildSkills();
+  // The guild skill tab's menu renames its first skill through the rename box (window 55), which
+  // Enter closes (login_walk_skillrename.cpp).
+  std::string RenamesAGuildSkill();
   std::string OpensTheCaptchaRegistration();
   // "/md" opens the macro reporter; in range mode a right click under the player lists Wanderer,
   // whose name shows his card and hides it again; the reporter closes by its close button. Then
