@@ -61,8 +61,7 @@ std::string LoginWalk::DeleteTheDueCharacter(const road::RoadCase& c, const Demo
   // The selection opens on the first slot, the retiring character's: its deletion is due, so the
   // delete button shows.
   if (!WaitForWindow(kWindowIdNewSelectChar)) return "no character selection" + Context();
-  if (std::string wrong = KeepScreen("due-character", kWindowIdNewSelectChar); !wrong.empty())
-    return wrong + Context();
+  if (std::string wrong = KeepScreen("due-character", kWindowIdNewSelectChar); !wrong.empty()) return wrong + Context();
   int x = 0, y = 0, w = 0, h = 0;
   if (!TracedPlace(m_child.Stderr(), kWindowIdNewSelectChar, x, y, w, h)) return "no place of the selection";
   const size_t pressed = m_child.Stderr().size();

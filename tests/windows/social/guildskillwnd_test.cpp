@@ -156,8 +156,8 @@ TEST_F(GuildSkillTab, TheMenuOpensTheDescriptionOrTheRenameBoxOnTheSelectedSkill
     int entry;
     int opens;
   };
-  const Case cases[] = {{0, 1, kWindowIdSkillNameChange}, {1, 1, kWindowIdSkillNameChange},
-                        {1, 0, kWindowIdSkillDescribe}};
+  const Case cases[] = {
+      {0, 1, kWindowIdSkillNameChange}, {1, 1, kWindowIdSkillNameChange}, {1, 0, kWindowIdSkillDescribe}};
   InMode([&] {
     auto* w = Open<UIGuildSkillWnd>(UIGuildSkillWnd::kWindowId);
     ASSERT_NE(w, nullptr);
