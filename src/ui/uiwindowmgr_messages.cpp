@@ -177,7 +177,9 @@ int UIWindowMgr::AskEmailAddress() {
   if (!window) return kBtnCancel;  // no e-mail question in this build
   window->Move((m_screenWidth - 640) / 2 + 185, (m_screenHeight - 480) / 2 + 180);
   AddWindow(window);
-  m_focus = nullptr;
+  // The box's own field took the keys as it was made: the player types the key at once. Any other
+  // focus is dropped, as for a modal box.
+  if (!m_focus || GetRootWindow(m_focus) != window) m_focus = nullptr;
   BeginModal(window);
   const int result = RunModal(window);
   m_modal = nullptr;

@@ -93,6 +93,10 @@ TEST_P(DemoLoginWalk, WalksTheDemosRoadFromTheWarning) {
   // The second leaves: the first sees it go.
   EXPECT_EQ(kestest::Headline(second.Close()), "");
   EXPECT_EQ(kestest::Headline(walk.SeesActorLeave(second.PlayerId(), 2)), "");
+  EXPECT_EQ(kestest::Headline(kestest::LoginWalk::DeletesADueCharacter(
+                GetParam(), server, KES_EXE_PATH, KES_DEMO_DIR, KES_SOURCE_DIR "/demo",
+                std::string(KES_TEST_OUTPUT_DIR) + "/login_walk/" + GetParam().name + "Retiring")),
+            "");
   EXPECT_EQ(kestest::Headline(walk.StayOnTheMap(kStayMs)), "");
   EXPECT_EQ(kestest::Headline(walk.LoadFailures()), "");
   // The person leaves by the escape menu's exit: the server lets the client go.

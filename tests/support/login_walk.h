@@ -118,6 +118,13 @@ class LoginWalk {
   std::string Close();
   // Ends a client that still runs, whatever state the walk is in.
   void Stop();
+  // A client of its own, on a display of its own, logs into the demo's retiring account; its one
+  // character is due for deletion: the delete button, yes, the key typed into the e-mail box and
+  // Enter delete it at the server, and the selection comes back without it. The client is then
+  // ended (login_walk_deletion.cpp). Empty, or what did not come.
+  static std::string DeletesADueCharacter(const road::RoadCase& c, const DemoServerProcess& server,
+                                          const std::string& program, const std::string& demoFolder,
+                                          const std::string& demoSource, const std::string& pictures);
   // The escape menu's exit button: 0x018A goes out, the server's answer 0 ends the client with exit
   // code 0, and its chat layout file holds the demo's tabs (login_walk_escmenu.cpp).
   std::string LeavesByTheEscapeMenu();
@@ -138,6 +145,8 @@ class LoginWalk {
   road::RoadOptions StartServer(const road::RoadCase& c, std::string& failed);
   bool StartClient(const std::string& accountFile, bool replay = false);
   std::string Agree();
+  std::string DeleteTheDueCharacter(const road::RoadCase& c, const DemoServerProcess& server,
+                                    const std::string& account, const std::string& key);
   std::string EnterTheGame();
   // Waits for a trace line of what the player carries that holds every part.
   bool WaitForCarried(const std::vector<std::string>& parts, int timeoutMs);
@@ -305,6 +314,9 @@ class LoginWalk {
   // as a picture; the information tab is chosen again before Alt+G closes it
   // (login_walk_guildskills.cpp).
   std::string SeesTheGuildSkills();
+  // The guild skill tab's menu renames its first skill through the rename box (window 55), which
+  // Enter closes (login_walk_skillrename.cpp).
+  std::string RenamesAGuildSkill();
   std::string OpensTheCaptchaRegistration();
   // "/md" opens the macro reporter; in range mode a right click under the player lists Wanderer,
   // whose name shows his card and hides it again; the reporter closes by its close button. Then

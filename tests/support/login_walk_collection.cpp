@@ -18,7 +18,7 @@ constexpr int kCollectionWalkStepMs = 60000;
 constexpr int kCollectionWalkTryMs = 10000;
 constexpr int kCollectionWalkTries = 3;
 constexpr const char* kCollectionWalkLine = "collect";
-// The machine's stop: eight pictures at 200 ms, then it stands two seconds before it closes.
+// The machine stands two seconds after its stop before it closes.
 constexpr int kCollectionWalkStoppedMs = 2000;
 
 std::string CollectionWalkTrace(const char* what) {
@@ -80,7 +80,10 @@ std::string LoginWalk::SpinsTheCollectionMachine() {
   const size_t spun = m_child.Stderr().size();
   if (!plat::ClickOnDisplay(display, x + w / 2, y + h / 2)) return "the machine could not be clicked";
   if (!WaitForDemoServer("spins the collection machine")) return "the click sent the server no spin" + Context();
-  KeepPictureAfter("collection-win", kCollectionWalkStoppedMs);
+  // The picture is kept once the reels stand: the machine traces its stop.
+  if (!WaitForTraceAfter("game: collection stopped on motion ", spun, kCollectionWalkStepMs))
+    return "the machine never stopped its reels" + Context();
+  KeepPictureAfter("collection-win", kCollectionWalkStoppedMs / 4);
   if (!WaitForTraceAfter(CollectionWalkTrace("closed"), spun, kCollectionWalkStepMs))
     return "the machine stayed after its stop" + Context();
   return {};

@@ -966,6 +966,50 @@ TEST_F(DemoServerTest, TheCharacterServerMakesDeletesAndStartsCharacters) {
   EXPECT_EQ(world->CharactersOf(*account).size(), kestest::DemoWorldData().characters.size());
 }
 
+// The retiring account of the world file starts with its one character, due for deletion, which
+// only its key deletes: in the short request (six bytes) and in the long one.
+TEST_F(DemoServerTest, TheRetiringAccountsDueCharacterGoesOnlyWithItsKey) {
+  ASSERT_FALSE(kestest::DemoWorldData().retiring.empty());
+  const demoserver::RetiringData& retiring = kestest::DemoWorldData().retiring.front();
+  struct Case {
+    const char* what;
+    uint16_t serviceType;
+    std::string key;
+    uint16_t replyId;
+  };
+  const std::string wrong(retiring.key.size(), '0');
+  const Case cases[] = {
+      {"a wrong key", 0, wrong, 0x70},
+      {"a cut key", 0, retiring.key.substr(0, retiring.key.size() - 1), 0x70},
+      {"the key", 0, retiring.key, 0x6F},
+      {"the key in the long request", 1, retiring.key, 0x6F},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    world = kestest::MakeDemoWorld(TestMap(), kStart, &log);
+    ASSERT_NE(world, nullptr);
+    WorldClient a(*world, retiring.account);
+    ASSERT_TRUE(a.LogIn());
+    demoserver::Account* account = world->FindAccount(a.accountId);
+    ASSERT_NE(account, nullptr);
+    const std::vector<demoserver::Character*> own = world->CharactersOf(*account);
+    ASSERT_EQ(own.size(), 1u);
+    EXPECT_EQ(own[0]->info.name, retiring.character.name);
+    EXPECT_LT(own[0]->info.deleteSeconds, 0) << "its deletion is due";
+    a.Send(loginreq::DeleteCharacter(c.serviceType, own[0]->info.charId, c.key.c_str()));
+    const std::vector<Bytes> replies = a.Take();
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(IdOf(replies[0]), c.replyId);
+    EXPECT_EQ(world->CharactersOf(*account).size(), c.replyId == 0x6F ? 0u : 1u);
+    EXPECT_EQ(Log().find(retiring.key), std::string::npos) << "the log holds no key";
+  }
+  // Any other account starts with the listed characters, none of them due.
+  WorldClient other(*world, "plain");
+  ASSERT_TRUE(other.LogIn());
+  for (const demoserver::Character* c : world->CharactersOf(*world->FindAccount(other.accountId)))
+    EXPECT_EQ(c->info.deleteSeconds, 0);
+}
+
 struct GarbageCase {
   const char* name;
   Bytes bytes;
@@ -1338,6 +1382,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "line 3: value 4 (\"0\") is no number"},
         WorldFault{"ThirdQuickItem", "quickitem\t501\nquickitem\t502\nquickitem\t503\n",
                    "line 3: the quick slots hold two items"},
+        WorldFault{"RetiringKeyTooShort", "retiring\told\tGrey\t0\t0\t0\t0\t0\t0\t12345\n",
+                   "line 1: a deletion key has 6 characters"},
+        WorldFault{"SecondRetiringOfAnAccount",
+                   "retiring\told\tGrey\t0\t0\t0\t0\t0\t0\t123456\nretiring\told\tMoss\t0\t0\t0\t0\t0\t0\t123456\n",
+                   "line 2: a second retiring character of that account"},
         WorldFault{"NoMap", "server\tS\n", "no map row"}),
     [](const auto& info) { return std::string(info.param.name); });
 

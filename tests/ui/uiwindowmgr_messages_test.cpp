@@ -30,12 +30,14 @@
 #include "support/ui_harness.h"
 #include "support/window_makers.h"
 #include "ui/controls/chathisbox.h"
+#include "ui/controls/editctrl.h"
 #include "ui/draggeditem.h"
 #include "ui/uimessagebox.h"
 #include "ui/uireplaysink.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
 #include "windows/character/whisperwnd.h"
+#include "windows/dialog/uiemailaddresswnd.h"
 #include "windows/mapchat/newchatwnd.h"
 
 namespace {
@@ -206,10 +208,16 @@ TEST_F(ManagerMessages, SeventhQueuedBoxIsRefusedWithTheSystemBox) {
 
 TEST_F(ManagerMessages, EmailQuestionAnswersThroughTheModalResult) {
   int answer = 0;
+  bool fieldHasTheKeys = false;
   InLogin([&] { answer = Manager().AskEmailAddress(); },
           [&](int n) {
-            if (n == 1) KeyDown(VK_RETURN);
+            if (n != 1) return;
+            // The key is typed at once: the box's own field holds the focus.
+            auto* box = dynamic_cast<UIEmailAddressWnd*>(Manager().GetModalWindow());
+            fieldHasTheKeys = box && box->GetEdit() && Manager().GetFocus() == static_cast<UIWindow*>(box->GetEdit());
+            KeyDown(VK_RETURN);
           });
+  EXPECT_TRUE(fieldHasTheKeys);
   EXPECT_EQ(answer, kBtnOk);
 }
 

@@ -21,6 +21,8 @@ constexpr uint8_t kLoginFailedPassword = 1;
 constexpr uint8_t kRefusedNameTaken = 0;
 constexpr uint8_t kRefusedOther = 0xFF;
 constexpr uint8_t kLocalHost[4] = {127, 0, 0, 1};
+// The deletion requests' key: six bytes in the short one, 50 in the long one.
+constexpr size_t kDeleteKeyAt = 6, kShortKeyBytes = 6, kLongKeyBytes = 50;
 
 // The first-stage login: the version (4 bytes), the account (25), the password block (32).
 constexpr size_t kFirstStageAccountAt = 6, kFirstStageAccountBytes = 25, kFirstStageBlockAt = 31;
@@ -156,6 +158,16 @@ void HandleDeleteCharacter(DemoWorld& world, Connection& client, const PacketVie
   if (!own || world.FindPlayer(account->id)) {
     client.Send(CharacterDeleteRefused(0));
     return;
+  }
+  // A retiring account's character goes only with its key: the e-mail box's text.
+  if (const RetiringData* retiring = world.Data().FindRetiring(account->name)) {
+    const size_t keyBytes = packet.U16(0) == kPacketDeleteCharacter ? kShortKeyBytes : kLongKeyBytes;
+    if (packet.FixedText(kDeleteKeyAt, keyBytes) != retiring->key) {
+      world.LogLine("refuses to delete character " + std::to_string(charId) + ": the key is wrong");
+      client.Send(CharacterDeleteRefused(0));
+      return;
+    }
+    world.LogLine("deletes character " + std::to_string(charId) + " with its key");
   }
   world.DeleteCharacter(*account, charId);
   client.Send(CharacterDeleted());

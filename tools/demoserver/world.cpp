@@ -386,7 +386,11 @@ Account& DemoWorld::AccountNamed(const std::string& name) {
   if (made) {
     account.id = m_nextAccountId++;
     account.name = name;
-    for (const serverpackets::CharacterInfo& info : m_data.characters) AddCharacter(account, info);
+    if (const RetiringData* retiring = m_data.FindRetiring(name)) {
+      AddCharacter(account, retiring->character);
+    } else {
+      for (const serverpackets::CharacterInfo& info : m_data.characters) AddCharacter(account, info);
+    }
     LogLine("account " + std::to_string(account.id) + " made for a new name");
   }
   return account;

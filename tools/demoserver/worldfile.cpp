@@ -72,20 +72,46 @@ void ReadMap(Row& r, WorldData& w) {
 void ReadSpeed(Row& r, WorldData& w) { w.speed = static_cast<uint16_t>(r.Number(0, 20, 1000)); }
 void ReadBeat(Row& r, WorldData& w) { w.beatMs = static_cast<int>(r.Number(0, 50, 600000)); }
 
-void ReadCharacter(Row& r, WorldData& w) {
+// The record of a character row from the value at `from` on: name, slot, job, sex, head, palette and
+// headgear.
+CharacterInfo ReadCharacterRecord(Row& r, size_t from) {
   CharacterInfo c;
-  c.name = r.Text(0);
+  c.name = r.Text(from);
   if (c.name.empty() || c.name.size() > kNameBytes - 2) r.Fail("a character's name has 1 to 21 bytes");
-  c.slot = static_cast<uint8_t>(r.Number(1, 0, 8));
-  c.job = static_cast<int16_t>(r.Number(2, 0, kInt16Max));
-  c.sex = static_cast<uint8_t>(r.Number(3, 0, 1));
-  c.head = static_cast<int16_t>(r.Number(4, 0, kInt16Max));
-  c.headPalette = static_cast<int16_t>(r.Number(5, 0, kInt16Max));
-  c.headgearTop = static_cast<int16_t>(r.Number(6, 0, kInt16Max));
+  c.slot = static_cast<uint8_t>(r.Number(from + 1, 0, 8));
+  c.job = static_cast<int16_t>(r.Number(from + 2, 0, kInt16Max));
+  c.sex = static_cast<uint8_t>(r.Number(from + 3, 0, 1));
+  c.head = static_cast<int16_t>(r.Number(from + 4, 0, kInt16Max));
+  c.headPalette = static_cast<int16_t>(r.Number(from + 5, 0, kInt16Max));
+  c.headgearTop = static_cast<int16_t>(r.Number(from + 6, 0, kInt16Max));
+  return c;
+}
+
+void ReadCharacter(Row& r, WorldData& w) {
+  const CharacterInfo c = ReadCharacterRecord(r, 0);
   for (const CharacterInfo& other : w.characters) {
     if (other.slot == c.slot || other.name == c.name) r.Fail("a second character of that slot or name");
   }
   w.characters.push_back(c);
+}
+
+// The deletion key is what the client's e-mail box sends: six characters for the demo's service.
+constexpr size_t kRetiringKeyBytes = 6;
+
+void ReadRetiring(Row& r, WorldData& w) {
+  RetiringData retiring;
+  retiring.account = r.Text(0);
+  if (retiring.account.empty() || retiring.account.size() > kNameBytes) r.Fail("an account's name has 1 to 23 bytes");
+  retiring.character = ReadCharacterRecord(r, 1);
+  // Its deletion came due an hour ago: the client counts the seconds from the list's arrival.
+  retiring.character.deleteSeconds = -RetiringData::kDueSecondsAgo;
+  retiring.key = r.Text(8);
+  if (retiring.key.size() != kRetiringKeyBytes) r.Fail("a deletion key has 6 characters");
+  if (w.FindRetiring(retiring.account)) r.Fail("a second retiring character of that account");
+  for (const CharacterInfo& other : w.characters) {
+    if (other.name == retiring.character.name) r.Fail("a retiring character of a listed character's name");
+  }
+  w.retiring.push_back(retiring);
 }
 
 void ReadHeadgear(Row& r, WorldData& w) { w.newCharacterHeadgear = static_cast<int16_t>(r.Number(0, 0, kInt16Max)); }
@@ -504,6 +530,7 @@ constexpr RowKind kRowKinds[] = {
     {"speed", 1, ReadSpeed},
     {"beat", 1, ReadBeat},
     {"character", 7, ReadCharacter},
+    {"retiring", 9, ReadRetiring},
     {"headgear", 1, ReadHeadgear},
     {"equip", 6, ReadEquip},
     {"item", 4, ReadItem},
@@ -566,6 +593,13 @@ const TalkData::Answer* TalkData::FindAnswer(std::string_view option) const {
 const ActorData* WorldData::FindActor(std::string_view name) const {
   for (const ActorData& a : actors) {
     if (a.name == name) return &a;
+  }
+  return nullptr;
+}
+
+const RetiringData* WorldData::FindRetiring(std::string_view account) const {
+  for (const RetiringData& r : retiring) {
+    if (r.account == account) return &r;
   }
   return nullptr;
 }

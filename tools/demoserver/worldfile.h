@@ -130,6 +130,15 @@ struct DropData {
   int32_t level = 0;   // the base level it gives, 0 for none
 };
 
+// An account that starts with one character whose deletion is already due, in place of the listed
+// ones; the character is deleted only with the key.
+struct RetiringData {
+  static constexpr int32_t kDueSecondsAgo = 3600;
+  std::string account;
+  serverpackets::CharacterInfo character;
+  std::string key;
+};
+
 struct WorldData {
   std::string serverName;
   std::string mapName;  // without ".gat"
@@ -139,6 +148,7 @@ struct WorldData {
   int beatMs = 3000;
   // The characters a new account starts with, as records (the ids and map are the server's).
   std::vector<serverpackets::CharacterInfo> characters;
+  std::vector<RetiringData> retiring;
   int16_t newCharacterHeadgear = 0;
   std::vector<serverpackets::ItemEntry> equipment;
   std::vector<serverpackets::ItemEntry> items;
@@ -159,6 +169,7 @@ struct WorldData {
   std::vector<DropData> drops;
 
   const ActorData* FindActor(std::string_view name) const;
+  const RetiringData* FindRetiring(std::string_view account) const;
   const ActorData* FindActor(uint32_t id) const;
 };
 

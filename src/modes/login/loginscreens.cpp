@@ -85,7 +85,13 @@ class WindowMgrScreens final : public ILoginScreens {
     return InstanceUIWindowMgr()->MessageBox(text.c_str(), kind, 1, 0, 0, caption, kBoxWidth, kBoxHeight, 0);
   }
   bool IsModalBoxOpen() override { return InstanceUIWindowMgr()->GetModalWindow() != nullptr; }
-  int AskEmailAddress() override { return InstanceUIWindowMgr()->AskEmailAddress(); }
+  int AskEmailAddress() override {
+    // The box holds no id of its own: its question and answer are traced by name.
+    plat::LogTrace("login: e-mail box asked");
+    const int answer = InstanceUIWindowMgr()->AskEmailAddress();
+    plat::LogTrace("login: e-mail box answered %d", answer);
+    return answer;
+  }
   void ErrorBox(const std::string& text) override { ShowErrorBox(text.c_str()); }
 
   // The centred picture behind the login windows (none when the name loads nothing).

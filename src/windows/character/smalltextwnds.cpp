@@ -5,6 +5,7 @@
 
 #include "core/shell/messagenumbers.h"
 #include "data/skillinforecord.h"
+#include "platform/log.h"
 #include "ui/controls/editctrl.h"
 #include "ui/controls/listbox.h"
 #include "ui/uiwindowfactory.h"
@@ -114,6 +115,7 @@ void UISkillNameChangeWnd::Confirm() {
   if (m_edit && m_skillId != kNoSkill && m_edit->GetTextLength() > 0) {
     // The text lives only during the call.
     const std::string name = m_edit->GetText();
+    plat::LogTrace("game: skill %d renamed to a name of %zu bytes", static_cast<int>(m_skillId), name.size());
     dialogparts::SendToMode(kModeMsgRenameSkill, m_skillId, wndparts::TextArg(name.c_str()));
   }
   if (UIWindowMgr* manager = InstanceUIWindowMgr()) manager->CloseWindowById(kWindowId);

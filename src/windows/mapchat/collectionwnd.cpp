@@ -31,6 +31,8 @@ void CUICollectionSystemWnd::Process(uint32_t now) {
   if (!m_stopping) {
     m_stopping = 1;
     m_lastTick = now;
+    // The reels stand still from here: the one moment a look at the result is sure to see it.
+    plat::LogTrace("game: collection stopped on motion %d", m_frame);
     return;
   }
   if (now - m_lastTick > kCloseAfterStopMs) Close(nullptr);

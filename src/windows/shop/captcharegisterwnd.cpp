@@ -70,7 +70,8 @@ void UICaptchaRegisterWnd::OnCreate(int width, int height) {
   m_folderText = new UIStaticText();
   m_folderText->Create(240, 16);
   m_folderText->Move(25, 27);
-  m_folderText->SetTextAutoEllipsis((ShellState.CurrentDirectory + "\\captcha\\").c_str(), 0);
+  // The folder as the player's system writes it: a Windows separator would read as part of a name.
+  m_folderText->SetTextAutoEllipsis((CaptchaFolder() + "/").c_str(), 0);
   AddChild(m_folderText);
   m_files = new UIComboBoxDefWnd();
   m_files->m_listHeight = kRegisterListHeight;

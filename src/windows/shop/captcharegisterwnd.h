@@ -53,6 +53,7 @@ class UICaptchaRegisterWnd : public UIFrameWnd {
   const std::string& ChosenFile() const { return m_chosen; }
   UIEditCtrl* Answer() const { return m_answer; }
   UIComboBoxDefWnd* Files() const { return m_files; }
+  UIStaticText* FolderText() const { return m_folderText; }
 
  private:
   UIStaticText* m_folderText = nullptr;

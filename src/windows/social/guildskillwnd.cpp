@@ -191,7 +191,11 @@ void UIGuildSkillWnd::OpenMenu() {
   m_menuEntries.clear();
   if (!windows) return;
   windows->CloseWindowById(kWindowIdMenu);
-  if (SelectedEntry()) m_menuEntries.emplace_back(GetMsgString(kGuildSkillMsgDescribe), kMenuDescribe);
+  if (SelectedEntry()) {
+    m_menuEntries.emplace_back(GetMsgString(kGuildSkillMsgDescribe), kMenuDescribe);
+    // The rename box takes the skill from this menu, as the companion skill lists hand it over.
+    m_menuEntries.emplace_back(GetMsgString(kMsgRenameEntry), kMenuRename);
+  }
   if (m_menuEntries.empty()) return;
   OpenPopupMenuAtPointer(*this, m_menuEntries, kWindowId);
 }
@@ -200,9 +204,16 @@ void UIGuildSkillWnd::RunMenu(int index) {
   if (index < 0 || index >= static_cast<int>(m_menuEntries.size())) return;
   const SkillInfoRecord* e = SelectedEntry();
   UIWindowMgr* windows = InstanceUIWindowMgr();
-  if (!e || !windows || m_menuEntries[static_cast<size_t>(index)].m_id != kMenuDescribe) return;
-  if (UIWindow* describe = windows->CreateWindowById(kWindowIdSkillDescribe)) {
-    describe->HandleMessage(this, kGuildSkillDescribeMsg, e->id, 0, 0, 0);
+  if (!e || !windows) return;
+  const int kind = m_menuEntries[static_cast<size_t>(index)].m_id;
+  if (kind == kMenuDescribe) {
+    if (UIWindow* describe = windows->CreateWindowById(kWindowIdSkillDescribe)) {
+      describe->HandleMessage(this, kGuildSkillDescribeMsg, e->id, 0, 0, 0);
+    }
+  } else if (kind == kMenuRename) {
+    if (UIWindow* rename = windows->CreateWindowById(kWindowIdSkillNameChange)) {
+      rename->HandleMessage(this, kWndMsgSkillRecord, e->id, 0, 0, 0);
+    }
   }
 }
 

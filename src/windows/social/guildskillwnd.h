@@ -1,7 +1,8 @@
 #pragma once
 // The guild window's skill tab (window 63): the guild's learned and raisable skills with icon,
 // level and SP cost. The master spends the guild's skill points with a button per row; any member
-// uses or drags a learned active skill; a right click opens the skill's description.
+// uses or drags a learned active skill; a right click opens the skill's description or the rename
+// box (window 55) for it.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -21,6 +22,8 @@ class UIGuildSkillWnd : public UIGuildWnd {
   static constexpr int kCmdUse = 167;
   static constexpr int kCmdRaiseFirst = 222;
   static constexpr int kMenuDescribe = 3;
+  static constexpr int kMenuRename = 14;
+  static constexpr int kMsgRenameEntry = 2165;
   // A member's use of the skill of the record in a1.
   static constexpr int kMsgUseSkill = 58;
   static constexpr int kDragKind = 8;

@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "platform/clock.h"
+#include "platform/log.h"
 #include "windows/character/dialog_fixture.h"
 
 namespace {
@@ -67,8 +69,11 @@ struct StopCase {
 
 TEST_F(CollectionWindow, TheAnswerStopsTheReelsAndTheWindowClosesTwoSecondsLater) {
   const StopCase cases[] = {{"a win", 7, 8, 7}, {"a loss", 3, 8, 3}, {"a win on five motions", 7, 5, 4}};
+  const bool traced = plat::TraceEnabled();
+  plat::SetTraceEnabled(true);
   for (const StopCase& c : cases) {
     SCOPED_TRACE(c.what);
+    plat::LogCapture log;
     CUICollectionSystemWnd* machine = OpenMachine();
     ASSERT_NE(machine, nullptr);
     uint32_t now = plat::Clock().Milliseconds();
@@ -93,7 +98,15 @@ TEST_F(CollectionWindow, TheAnswerStopsTheReelsAndTheWindowClosesTwoSecondsLater
     EXPECT_FALSE(IsOpen());
     EXPECT_GT(now - stopShown, CUICollectionSystemWnd::kCloseAfterStopMs);
     EXPECT_LE(now - stopShown, CUICollectionSystemWnd::kCloseAfterStopMs + 30);
+    // The stop is told once, with the motion the reels stand on.
+    const std::string stopped = "game: collection stopped on motion ";
+    std::vector<std::string> stops;
+    for (const plat::LogLine& line : log.Lines()) {
+      if (line.text.rfind(stopped, 0) == 0) stops.push_back(line.text.substr(stopped.size()));
+    }
+    EXPECT_EQ(stops, std::vector<std::string>{std::to_string(c.stopsOn)});
   }
+  plat::SetTraceEnabled(traced);
 }
 
 TEST_F(CollectionWindow, AnUnansweredSpinClosesAfterThirtySeconds) {

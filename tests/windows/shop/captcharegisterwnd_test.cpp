@@ -19,6 +19,7 @@
 #include "support/image_writers.h"
 #include "support/temp_dir.h"
 #include "ui/controls/editctrl.h"
+#include "ui/controls/uistatictext.h"
 #include "windows/character/dialog_fixture.h"
 #include "windows/shop/captchapicture.h"
 
@@ -73,6 +74,18 @@ TEST_F(CaptchaRegisterWindow, TheListOffersThePlainBmpFilesOfTheFolder) {
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"B.BMP", "a.bmp"}));
   EXPECT_TRUE(UICaptchaRegisterWnd::ListCaptchaFiles(folder + "/missing").empty());
+}
+
+TEST_F(CaptchaRegisterWindow, TheFolderLineNamesTheCaptchaFolderInThePlatformsForm) {
+  InMode([&] {
+    auto* w = Open<UICaptchaRegisterWnd>(UICaptchaRegisterWnd::kWindowId);
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(w->FolderText(), nullptr);
+    EXPECT_EQ(w->FolderText()->m_fullText, UICaptchaRegisterWnd::CaptchaFolder() + "/");
+    EXPECT_EQ(w->FolderText()->m_fullText.rfind(dir.Path(), 0), 0u) << "it begins with the client's folder";
+    EXPECT_EQ(w->FolderText()->m_shownText.find('\\'), std::string::npos);
+    EXPECT_FALSE(w->FolderText()->m_shownText.empty());
+  });
 }
 
 TEST_F(CaptchaRegisterWindow, OnlyAWholeCaptchaPictureOfTheFolderIsTaken) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -13,8 +14,12 @@
 #include "context/socialextras.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
+#include "data/msgstringtable.h"
+#include "data/skillinforecord.h"
 #include "ui/uirectinfo.h"
 #include "windows/character/dialog_fixture.h"
+#include "windows/character/menuwnd.h"
+#include "windows/character/smalltextwnds.h"
 
 namespace {
 
@@ -139,6 +144,47 @@ TEST_F(GuildSkillTab, UseSendsALearnedSkillOnly) {
     EXPECT_EQ(asked[0].first, kReqUseSkillFromList);
     w->OnRButtonDown(30, 41 + 5);
     EXPECT_EQ(w->Selected(), -1) << "left of the list";
+  });
+}
+
+// The right-click menu of a selected skill holds the description and the rename; the rename opens
+// the rename box on that skill, the description the description window, and no selection no menu.
+TEST_F(GuildSkillTab, TheMenuOpensTheDescriptionOrTheRenameBoxOnTheSelectedSkill) {
+  SetSkills({GuildSkillOf(10000, 1, 0), GuildSkillOf(10002, 2, 0)});
+  struct Case {
+    int row;
+    int entry;
+    int opens;
+  };
+  const Case cases[] = {
+      {0, 1, kWindowIdSkillNameChange}, {1, 1, kWindowIdSkillNameChange}, {1, 0, kWindowIdSkillDescribe}};
+  InMode([&] {
+    auto* w = Open<UIGuildSkillWnd>(UIGuildSkillWnd::kWindowId);
+    ASSERT_NE(w, nullptr);
+    w->OnRButtonDown(30, 41 + 5);
+    w->OnRButtonUp(30, 41 + 5);
+    EXPECT_EQ(Manager().FindWindowById(kWindowIdMenu), nullptr) << "no skill selected, no menu";
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.row * 10 + c.entry);
+      w->OnRButtonDown(60, 41 + 34 * c.row + 5);
+      w->OnRButtonUp(60, 41 + 34 * c.row + 5);
+      auto* menu = dynamic_cast<UIMenuWnd*>(Manager().FindWindowById(kWindowIdMenu));
+      ASSERT_NE(menu, nullptr);
+      const std::string describe = GetMsgString(322), rename = GetMsgString(UIGuildSkillWnd::kMsgRenameEntry);
+      EXPECT_EQ(menu->GetHalfRows(), (std::vector<std::string>{describe, describe, rename, rename}));
+      EXPECT_EQ(menu->GetOwner(), UIGuildSkillWnd::kWindowId);
+      const int32_t skill = w->Entries()[static_cast<size_t>(c.row)].id;
+      w->HandleMessage(menu, kWndMsgMenuChosen, c.entry, 0, 0, 0);
+      UIWindow* opened = Manager().FindWindowById(c.opens);
+      ASSERT_NE(opened, nullptr);
+      if (auto* box = dynamic_cast<UISkillNameChangeWnd*>(opened)) {
+        EXPECT_EQ(box->GetSkillId(), skill);
+        EXPECT_EQ(box->GetSkillName(), GetSkillName(skill));
+      }
+      Manager().CloseWindowById(c.opens);
+      Manager().CloseWindowById(kWindowIdMenu);
+      Frame();
+    }
   });
 }
 
