@@ -121,7 +121,9 @@ struct Crowd {
   void Remove(int id) {
     actors.erase(std::find_if(actors.begin(), actors.end(), [id](const Actor& a) { return a.id == id; }));
   }
-  Actor& Of(int id) { return *std::find_if(actors.begin(), actors.end(), [id](const Actor& a) { return a.id == id; }); }
+  Actor& Of(int id) {
+    return *std::find_if(actors.begin(), actors.end(), [id](const Actor& a) { return a.id == id; });
+  }
   std::vector<DepthKeyedPoly> Filed() {
     std::vector<DepthKeyedPoly> list;
     for (const Actor& actor : actors) {
@@ -136,22 +138,45 @@ struct Crowd {
 TEST(DepthOrder, CrowdMovesSortAsAFullStableSort) {
   Crowd crowd;
   for (int id = 0; id < 40; ++id) crowd.Add(id, 0.001f * static_cast<float>(1 + id % 10));
+  // Moves that keep the filing order are finished from last frame's order, without a full sort.
   const struct Move {
     const char* what;
     std::function<void(Crowd&)> apply;
+    bool kept;
   } moves[] = {
-      {"standing", [](Crowd&) {}},
-      {"two actors cross", [](Crowd& c) { std::swap(c.Of(3).depth, c.Of(17).depth); }},
-      {"one walks past many", [](Crowd& c) { c.Of(5).depth = 0.0095f; }},
-      {"all step a little", [](Crowd& c) { for (auto& a : c.actors) a.depth += 0.00003f * static_cast<float>(a.id % 3); }},
-      {"a new actor at the end", [](Crowd& c) { c.Add(100, 0.0042f); }},
-      {"new actors at one depth", [](Crowd& c) { for (int id = 101; id < 106; ++id) c.Add(id, 0.005f); }},
-      {"an actor leaves the middle", [](Crowd& c) { c.Remove(20); }},
-      {"the first and the last leave", [](Crowd& c) { c.Remove(0); c.Remove(105); }},
-      {"everyone on one depth", [](Crowd& c) { for (auto& a : c.actors) a.depth = 0.003f; }},
-      {"they part again", [](Crowd& c) { for (auto& a : c.actors) a.depth = 0.001f * static_cast<float>(1 + a.id % 7); }},
-      {"all leave", [](Crowd& c) { c.actors.clear(); }},
-      {"one comes back", [](Crowd& c) { c.Add(7, 0.002f); }},
+      {"standing", [](Crowd&) {}, true},
+      {"two actors cross", [](Crowd& c) { std::swap(c.Of(3).depth, c.Of(17).depth); }, true},
+      {"one walks past many", [](Crowd& c) { c.Of(5).depth = 0.0095f; }, true},
+      {"all step a little",
+       [](Crowd& c) {
+         for (auto& a : c.actors) a.depth += 0.00003f * static_cast<float>(a.id % 3);
+       },
+       true},
+      {"a new actor at the end", [](Crowd& c) { c.Add(100, 0.0042f); }, true},
+      {"new actors at one depth",
+       [](Crowd& c) {
+         for (int id = 101; id < 106; ++id) c.Add(id, 0.005f);
+       },
+       false},
+      {"an actor leaves the middle", [](Crowd& c) { c.Remove(20); }, false},
+      {"the first and the last leave",
+       [](Crowd& c) {
+         c.Remove(0);
+         c.Remove(105);
+       },
+       false},
+      {"everyone on one depth",
+       [](Crowd& c) {
+         for (auto& a : c.actors) a.depth = 0.003f;
+       },
+       false},
+      {"they part again",
+       [](Crowd& c) {
+         for (auto& a : c.actors) a.depth = 0.001f * static_cast<float>(1 + a.id % 7);
+       },
+       false},
+      {"all leave", [](Crowd& c) { c.actors.clear(); }, false},
+      {"one comes back", [](Crowd& c) { c.Add(7, 0.002f); }, false},
   };
   CDepthOrder order;
   int frame = 0;
@@ -162,6 +187,9 @@ TEST(DepthOrder, CrowdMovesSortAsAFullStableSort) {
     order.Sort(list);
     SCOPED_TRACE(move.what);
     ExpectSameOrder(list, want, frame++);
+    if (move.kept && frame > 1) {
+      EXPECT_FALSE(order.LastResorted());
+    }
   }
 }
 
