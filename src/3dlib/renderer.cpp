@@ -1,6 +1,7 @@
 #include "3dlib/renderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "3dlib/graphicsdevice.h"
@@ -159,13 +160,28 @@ ScreenVertex* CFrameRenderer::AllocVertices(int count) {
   return m_vertices.Alloc(static_cast<size_t>(std::max(count, 0)));
 }
 
-void CFrameRenderer::WriteFog(ScreenVertex* vertices, int count) const {
-  for (int i = 0; i < count; ++i) vertices[i].specular = static_cast<uint32_t>(FogFactor(vertices[i].rhw)) << 24;
+namespace {
+
+// Neighbouring vertices mostly share their depth (the two of an upright layer's top edge, the two
+// of its bottom): the factor, three divisions, is worked out once for a run of the same rhw bits.
+template <class Vertex>
+void WriteFogFactors(Vertex* vertices, int count) {
+  uint32_t runBits = 0, runSpecular = 0;
+  for (int i = 0; i < count; ++i) {
+    const uint32_t bits = std::bit_cast<uint32_t>(vertices[i].rhw);
+    if (i == 0 || bits != runBits) {
+      runBits = bits;
+      runSpecular = static_cast<uint32_t>(FogFactor(vertices[i].rhw)) << 24;
+    }
+    vertices[i].specular = runSpecular;
+  }
 }
 
-void CFrameRenderer::WriteFog(ScreenVertex2* vertices, int count) const {
-  for (int i = 0; i < count; ++i) vertices[i].specular = static_cast<uint32_t>(FogFactor(vertices[i].rhw)) << 24;
-}
+}  // namespace
+
+void CFrameRenderer::WriteFog(ScreenVertex* vertices, int count) const { WriteFogFactors(vertices, count); }
+
+void CFrameRenderer::WriteFog(ScreenVertex2* vertices, int count) const { WriteFogFactors(vertices, count); }
 
 void CFrameRenderer::FilePoly(RenderPoly* poly, uint32_t flags) {
   if (poly && m_vertexFogCapable && poly->vertices) WriteFog(poly->vertices, poly->vertexCount);

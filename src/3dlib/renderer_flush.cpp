@@ -99,7 +99,20 @@ void CFrameRenderer::DrawList(std::vector<RenderPoly*>& list, bool sortByTexture
 
 void CFrameRenderer::DrawKeyed(std::vector<KeyedPoly>& list, CDepthOrder* order) {
   if (order) order->Sort(list);
-  for (const KeyedPoly& entry : list) DrawPoly(entry.poly);
+  // The depth order visits the pooled polygons out of their memory order, a cache miss each in a
+  // crowd: a polygon a few places ahead (its header and a quad's four vertices, three lines) is
+  // asked for while this one draws.
+  constexpr size_t kAhead = 8;
+  const size_t count = list.size();
+  for (size_t i = 0; i < count; ++i) {
+    if (i + kAhead < count) {
+      const char* ahead = reinterpret_cast<const char*>(list[i + kAhead].poly);
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(ahead + 64);
+      __builtin_prefetch(ahead + 128);
+    }
+    DrawPoly(list[i].poly);
+  }
 }
 
 void CFrameRenderer::DrawPerPolyBlend(std::vector<RenderPoly*>& list) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <random>
 #include <vector>
 
@@ -11,10 +12,10 @@
 
 namespace {
 
-// The order the flush sorted its lists into before it kept one: ascending keys, equal keys by the
-// polygon's address.
+// A full sort of the list as filed: ascending keys, equal keys by the polygon's address. The order
+// is total, so a stable sort of the list gives the same.
 std::vector<DepthKeyedPoly> Reference(std::vector<DepthKeyedPoly> list) {
-  std::sort(list.begin(), list.end(), [](const DepthKeyedPoly& a, const DepthKeyedPoly& b) {
+  std::stable_sort(list.begin(), list.end(), [](const DepthKeyedPoly& a, const DepthKeyedPoly& b) {
     return a.key != b.key ? a.key < b.key : std::less<const RenderPoly*>()(a.poly, b.poly);
   });
   return list;
@@ -97,6 +98,98 @@ TEST(DepthOrder, ChangingListsSortAsBefore) {
     const auto want = Reference(list);
     order.Sort(list);
     ExpectSameOrder(list, want, frame++);
+  }
+}
+
+// A crowd as the world files it: each actor its shadow, then its three layers at one depth, in the
+// order the actors are listed. The polygons lie in memory against their filing order, so that
+// equal depths are seen to keep the address order and not the filing order.
+struct Crowd {
+  struct Actor {
+    int id;
+    float depth;
+  };
+  std::vector<Actor> actors;
+  std::vector<RenderPoly> storage = std::vector<RenderPoly>(4096);
+  std::map<int, size_t> slotOf;  // an actor's four polygons, from the end of the storage
+  size_t nextSlot = 0;
+
+  void Add(int id, float depth) {
+    actors.push_back({id, depth});
+    slotOf[id] = nextSlot++;
+  }
+  void Remove(int id) {
+    actors.erase(std::find_if(actors.begin(), actors.end(), [id](const Actor& a) { return a.id == id; }));
+  }
+  Actor& Of(int id) {
+    return *std::find_if(actors.begin(), actors.end(), [id](const Actor& a) { return a.id == id; });
+  }
+  std::vector<DepthKeyedPoly> Filed() {
+    std::vector<DepthKeyedPoly> list;
+    for (const Actor& actor : actors) {
+      RenderPoly* polys = &storage[storage.size() - 4 * (slotOf[actor.id] + 1)];
+      list.push_back({actor.depth - 0.0001f, &polys[3]});  // the shadow, a little behind
+      for (int layer = 2; layer >= 0; --layer) list.push_back({actor.depth, &polys[layer]});
+    }
+    return list;
+  }
+};
+
+TEST(DepthOrder, CrowdMovesSortAsAFullStableSort) {
+  Crowd crowd;
+  for (int id = 0; id < 40; ++id) crowd.Add(id, 0.001f * static_cast<float>(1 + id % 10));
+  // Moves that keep the filing order are finished from last frame's order, without a full sort.
+  const struct Move {
+    const char* what;
+    std::function<void(Crowd&)> apply;
+    bool kept;
+  } moves[] = {
+      {"standing", [](Crowd&) {}, true},
+      {"two actors cross", [](Crowd& c) { std::swap(c.Of(3).depth, c.Of(17).depth); }, true},
+      {"one walks past many", [](Crowd& c) { c.Of(5).depth = 0.0095f; }, true},
+      {"all step a little",
+       [](Crowd& c) {
+         for (auto& a : c.actors) a.depth += 0.00003f * static_cast<float>(a.id % 3);
+       },
+       true},
+      {"a new actor at the end", [](Crowd& c) { c.Add(100, 0.0042f); }, true},
+      {"new actors at one depth",
+       [](Crowd& c) {
+         for (int id = 101; id < 106; ++id) c.Add(id, 0.005f);
+       },
+       false},
+      {"an actor leaves the middle", [](Crowd& c) { c.Remove(20); }, false},
+      {"the first and the last leave",
+       [](Crowd& c) {
+         c.Remove(0);
+         c.Remove(105);
+       },
+       false},
+      {"everyone on one depth",
+       [](Crowd& c) {
+         for (auto& a : c.actors) a.depth = 0.003f;
+       },
+       false},
+      {"they part again",
+       [](Crowd& c) {
+         for (auto& a : c.actors) a.depth = 0.001f * static_cast<float>(1 + a.id % 7);
+       },
+       false},
+      {"all leave", [](Crowd& c) { c.actors.clear(); }, false},
+      {"one comes back", [](Crowd& c) { c.Add(7, 0.002f); }, false},
+  };
+  CDepthOrder order;
+  int frame = 0;
+  for (const Move& move : moves) {
+    move.apply(crowd);
+    auto list = crowd.Filed();
+    const auto want = Reference(list);
+    order.Sort(list);
+    SCOPED_TRACE(move.what);
+    ExpectSameOrder(list, want, frame++);
+    if (move.kept && frame > 1) {
+      EXPECT_FALSE(order.LastResorted());
+    }
   }
 }
 

@@ -368,6 +368,32 @@ TEST_F(Flush, FogFactorFollowsDepth) {
   r->SetFogEnable(false);
 }
 
+// Vertices that share a depth share its factor, and a neighbour of another depth gets its own, even
+// one that compares equal as a number (0 and -0 lie at opposite ends of the range).
+TEST_F(Flush, FogFactorOfNeighbouringDepths) {
+  RenderOptions.FogStart = 0.0f;
+  RenderOptions.FogEnd = 1.0f;
+  r->SetFogEnable(true);
+  struct Case {
+    float rhw[4];
+    uint32_t factor[4];
+  };
+  const Case cases[] = {
+      {{0.1f, 0.1f, 1.0f / 755.0f, 1.0f / 755.0f}, {255, 255, 127, 127}},
+      {{0.0f, -0.0f, -0.0f, 0.0f}, {0, 255, 255, 0}},
+      {{1.0f / 755.0f, 0.1f, 1.0f / 755.0f, 0.1f}, {127, 255, 127, 255}},
+      {{0.0f, 0.0f, 0.0f, 0.1f}, {0, 0, 0, 255}},
+  };
+  for (const Case& c : cases) {
+    RenderPoly* p = r->AllocRenderPoly();
+    for (int i = 0; i < 4; ++i) p->vertices[i].rhw = c.rhw[i];
+    r->AddRenderPoly(p, 0);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(p->vertices[i].specular >> 24, c.factor[i]) << i << " " << c.rhw[i];
+  }
+  r->ResetLists();
+  r->SetFogEnable(false);
+}
+
 // Depths and fog ranges that are no numbers or beyond any (a vertex of a degenerate projection, a
 // fog table gone wrong) give a defined factor: a depth that is no number draws unfogged, as the
 // nearest does; the finite ones keep the factor they had.

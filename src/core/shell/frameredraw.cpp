@@ -1,21 +1,11 @@
 #include "core/shell/frameredraw.h"
 
-#include <bit>
-
 #include "core/shell/framewake.h"
 #include "platform/clock.h"
 
 FrameRedrawState FrameRedraw;
 
 void FrameRedrawState::Reset() { *this = FrameRedrawState(); }
-
-void FrameSignature::Mix(uint64_t value) {
-  // A multiply-rotate mix: one value that differs changes the whole signature.
-  m_value = (m_value ^ value) * 0x9E3779B97F4A7C15ull;
-  m_value ^= m_value >> 29;
-}
-
-void FrameSignature::MixFloat(float value) { Mix(std::bit_cast<uint32_t>(value)); }
 
 void ForgetDrawnFrame() { FrameRedraw.drawnOnce = false; }
 

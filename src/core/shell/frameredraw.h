@@ -11,6 +11,7 @@
 //   caret, the cursor's next step) draws the first frame at or after it.
 //
 // A frame left out shows the picture of the last drawn one, which the device still holds.
+#include <bit>
 #include <cstdint>
 
 struct FrameRedrawState {
@@ -31,8 +32,13 @@ extern FrameRedrawState FrameRedraw;
 // A signature of the values that decide a picture, mixed one value at a time.
 class FrameSignature {
  public:
-  void Mix(uint64_t value);
-  void MixFloat(float value);
+  // A multiply-rotate mix: one value that differs changes the whole signature. Inline: a frame
+  // mixes some twenty values of every actor on the map.
+  void Mix(uint64_t value) {
+    m_value = (m_value ^ value) * 0x9E3779B97F4A7C15ull;
+    m_value ^= m_value >> 29;
+  }
+  void MixFloat(float value) { Mix(std::bit_cast<uint32_t>(value)); }
   uint64_t Value() const { return m_value; }
 
  private:

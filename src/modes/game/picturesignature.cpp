@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "actors/gameactor.h"
 #include "actors/renderobject.h"
 #include "core/shell/frameredraw.h"
 #include "core/shell/framewake.h"
@@ -75,7 +76,11 @@ uint64_t CGameMode::PictureSignature() const {
   if (m_world) {
     for (const CGameObject* object : m_world->m_objectList) {
       if (object->DrawsNothing()) continue;
-      if (const auto* drawn = dynamic_cast<const CRenderObject*>(object)) {
+      // Actors, most of a crowded map's objects, are known by their list bit without a cast's search.
+      const CRenderObject* drawn = (object->WorldLists() & kWorldListActor)
+                                       ? static_cast<const CGameActor*>(object)
+                                       : dynamic_cast<const CRenderObject*>(object);
+      if (drawn) {
         MixRenderObject(signature, *drawn);
       } else {
         // Effects and the other objects drawn by themselves move on at every frame.
