@@ -248,24 +248,10 @@ void UIMiniMapWnd::OnInvalidateTree() { m_wholeRedraw = true; }
 
 void UIMiniMapWnd::InvalidatePart(const RECT& part) {
   // Off the window nothing is drawn.
-  RECT box{std::max<LONG>(part.left, 0), std::max<LONG>(part.top, 0), std::min<LONG>(part.right, m_w),
-           std::min<LONG>(part.bottom, m_h)};
-  if (box.left >= box.right || box.top >= box.bottom) return;
-  const auto join = [](const RECT& a, const RECT& b) {
-    return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-                std::max(a.bottom, b.bottom)};
-  };
-  // A box that meets one already there grows it; one more than the parts hold joins the last.
-  for (size_t i = 0; i < m_partCount; ++i) {
-    const RECT& p = m_parts[i];
-    if (box.left <= p.right && p.left <= box.right && box.top <= p.bottom && p.top <= box.bottom) {
-      box = join(box, p);
-      m_parts[i] = m_parts[--m_partCount];
-      i = static_cast<size_t>(-1);
-    }
-  }
-  if (m_partCount == kMostParts) box = join(box, m_parts[--m_partCount]);
-  m_parts[m_partCount++] = box;
+  const RECT box{std::max<LONG>(part.left, 0), std::max<LONG>(part.top, 0), std::min<LONG>(part.right, m_w),
+                 std::min<LONG>(part.bottom, m_h)};
+  if (DirtyBoxes::IsEmpty(box)) return;
+  m_parts.Add(box);
   UIFrameWnd::Invalidate();
 }
 
@@ -515,41 +501,28 @@ void UIMiniMapWnd::DrawMapPicture() {
 }
 
 bool UIMiniMapWnd::Render(bool force) {
-  // Each part is a pass of its own: drawn, and the children laid over it, under its clip.
-  const bool parts = IsDirty() && !m_wholeRedraw && m_partCount > 0 && GetSurface();
-  const size_t passes = parts ? m_partCount : 1;
-  const std::array<RECT, kMostParts> pending = m_parts;
-  m_partCount = 0;
-  bool changed = false;
-  for (size_t pass = 0; pass < passes; ++pass) {
-    m_damage = parts ? pending[pass] : RECT{};
-    if (pass > 0) UIFrameWnd::Invalidate();
-    if (UIFrameWnd::Render(force)) changed = true;
-    // What changes after this draws anywhere.
-    if (m_clipped && GetSurface()) GetSurface()->SetClip(nullptr);
-    m_clipped = false;
+  // The parts are drawn in one pass, the children laid over them, under a clip of all of them.
+  m_partPass = IsDirty() && !m_wholeRedraw && !m_parts.Empty() && GetSurface();
+  if (m_partPass) {
+    // The caption is text, which the clip does not cut: a part that reaches the title takes all of it.
+    const RECT title{0, 0, m_w, kMiniMapPictureY};
+    m_partTitle = std::any_of(m_parts.begin(), m_parts.end(), [&](const RECT& p) { return p.top < title.bottom; });
+    if (m_partTitle) m_parts.Add(title);
+    GetSurface()->SetClips(m_parts);
   }
-  m_damage = {};
+  m_parts.Clear();
+  const bool changed = UIFrameWnd::Render(force);
+  // What changes after this draws anywhere.
+  if (m_partPass) GetSurface()->SetClip(nullptr);
+  m_partPass = false;
   return changed;
 }
 
 void UIMiniMapWnd::OnDraw() {
-  const RECT title{0, 0, m_w, kMiniMapPictureY};
-  RECT damage = m_damage;
-  const bool part = !m_wholeRedraw && damage.left < damage.right && damage.top < damage.bottom;
-  m_damage = {};
   // A whole redraw is one pass: the parts noted are in it.
-  if (!part) m_partCount = 0;
+  if (!m_partPass) m_parts.Clear();
   m_wholeRedraw = false;
-  bool drawTitle = true;
-  if (part && GetSurface()) {
-    // The caption is text, which the clip does not cut: a damage that reaches the title takes all of it.
-    drawTitle = damage.top < title.bottom;
-    if (drawTitle)
-      damage = {0, 0, std::max<LONG>(damage.right, title.right), std::max<LONG>(damage.bottom, title.bottom)};
-    GetSurface()->SetClip(&damage);
-    m_clipped = true;
-  }
+  const bool drawTitle = !m_partPass || m_partTitle;
   if (drawTitle) DrawTitleBar(true, TitleText().c_str(), m_w);
   DrawBackground(kMiniMapPictureY, m_w, nullptr);
   DrawButtonBar(1, m_w, 1);
