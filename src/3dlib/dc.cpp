@@ -122,11 +122,13 @@ void CDCBitmap::ForEachPart(RECT box, PartDraw draw) {
     draw(box);
     return;
   }
-  for (const RECT& clip : m_clips) {
+  for (size_t i = 0; i < m_clips.Size(); ++i) {
+    const RECT& clip = m_clips[i];
     const RECT part{std::max(box.left, clip.left), std::max(box.top, clip.top), std::min(box.right, clip.right),
                     std::min(box.bottom, clip.bottom)};
     if (DirtyBoxes::IsEmpty(part)) continue;
-    Touch(part);
+    m_clipDrawn[i] = true;
+    m_changed = 1;
     draw(part);
   }
 }
@@ -141,18 +143,32 @@ void CDCBitmap::TouchAll() {
     Touch({0, 0, static_cast<LONG>(m_width), static_cast<LONG>(m_height)});
     return;
   }
-  for (RECT clip : m_clips) {
-    if (CutToCanvas(clip)) Touch(clip);
+  for (size_t i = 0; i < m_clips.Size(); ++i) {
+    RECT clip = m_clips[i];
+    if (!CutToCanvas(clip)) continue;
+    m_clipDrawn[i] = true;
+    m_changed = 1;
+  }
+}
+
+void CDCBitmap::TakeClipDraws() {
+  for (size_t i = 0; i < m_clips.Size(); ++i) {
+    if (!m_clipDrawn[i]) continue;
+    m_clipDrawn[i] = false;
+    RECT clip = m_clips[i];
+    if (CutToCanvas(clip)) m_touched.Add(clip);
   }
 }
 
 void CDCBitmap::SetClip(const RECT* rect) {
+  TakeClipDraws();
   m_clipped = rect != nullptr;
   m_clips.Clear();
   if (rect) m_clips.Add(*rect);
 }
 
 void CDCBitmap::SetClips(const DirtyBoxes& boxes) {
+  TakeClipDraws();
   m_clipped = true;
   m_clips = boxes;
 }
@@ -192,10 +208,13 @@ void CDCBitmap::PutPixels(int x, int y, int w, int h, const uint32_t* pixels, bo
     for (int ty = box.top; ty < box.bottom; ++ty) {
       const uint32_t* row = pixels + static_cast<size_t>(ty - y) * static_cast<size_t>(w);
       uint32_t* out = &At(0, ty);
+      if (!colorKey) {
+        std::copy(row + (box.left - x), row + (box.right - x), out + box.left);
+        continue;
+      }
       for (int tx = box.left; tx < box.right; ++tx) {
         const uint32_t s = row[tx - x];
-        if (colorKey && s == kMagenta) continue;
-        out[tx] = s;
+        if (s != kMagenta) out[tx] = s;
       }
     }
   });
@@ -443,6 +462,7 @@ void CDCBitmap::Brighten(int x, int y, int w, int h, int delta) {
 
 void CDCBitmap::UpdateTextures() {
   if (!m_changed) return;
+  TakeClipDraws();
   // Textures made before hold every pixel outside the boxes drawn since: those boxes alone are
   // made opaque and uploaded, each into every texture it crosses that holds one texel per pixel.
   const bool part = !m_textures.empty() && !m_touched.Empty();
@@ -514,6 +534,7 @@ void CDCBitmap::UploadTo(CTexture*& slot) {
   // The texture holds these pixels already: a window composed again for a change beside it uploads
   // only what was drawn anew.
   if (slot && slot == m_uploadedTo && !m_changed) return;
+  TakeClipDraws();
   // The texture holds every pixel outside the boxes drawn since, one texel for each: those boxes
   // alone are made opaque and uploaded.
   if (slot && slot == m_uploadedTo && !m_touched.Empty() && slot->GetWidth() >= m_width &&

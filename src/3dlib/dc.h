@@ -4,6 +4,7 @@
 // top-down) shown through textures drawn as screen quads, as 256 x 256 tiles of 16-bit texels with
 // magenta as the transparent colour, or, with the alpha flag, as one 32-bit texture. CDCSurface
 // wraps a plain surface (the render target's copy) so that text can be measured and drawn on it.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -84,8 +85,8 @@ class CDCBitmap : public CDC {
   void SetClip(const RECT* rect);
   // The same inside any of several boxes: a window redraws its parts far apart in one pass.
   void SetClips(const DirtyBoxes& boxes);
-  // The boxes drawn since the last upload, with the clip they were drawn under (the whole canvas
-  // for text, and for anything not said here); each is uploaded alone.
+  // The boxes drawn since the last upload, once the clip is lifted: each clip box drawn in, whole
+  // (also for text), or the part drawn without a clip; each is uploaded alone.
   const DirtyBoxes& TouchedBoxes() const { return m_touched; }
   // One box around them.
   RECT TouchedBox() const { return m_touched.Bounds(); }
@@ -115,6 +116,8 @@ class CDCBitmap : public CDC {
   void Touch(const RECT& box);
   // Marks all the canvas inside the clip as drawn.
   void TouchAll();
+  // The clip boxes drawn in join the boxes drawn.
+  void TakeClipDraws();
   // Every pixel of the box opaque, as the textures take them.
   void MakeBoxOpaque(const RECT& box);
 
@@ -125,6 +128,7 @@ class CDCBitmap : public CDC {
   std::vector<std::unique_ptr<CTexture>> m_textures;
   const CTexture* m_uploadedTo = nullptr;  // the texture UploadTo last filled
   DirtyBoxes m_clips;
+  std::array<bool, DirtyBoxes::kMost> m_clipDrawn{};  // which clip boxes were drawn in
   bool m_clipped = false;
   DirtyBoxes m_touched;  // drawn since the last upload
 };

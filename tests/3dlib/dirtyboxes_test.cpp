@@ -24,7 +24,9 @@ struct DirtyBoxesCase {
 // than its size; boxes far apart stay apart.
 TEST(DirtyBoxes, KeepsBoxesApartAndCoversEveryBoxAdded) {
   std::vector<RECT> many;
-  for (int i = 0; i < 40; ++i) many.push_back({(i % 8) * 60, (i / 8) * 60, (i % 8) * 60 + 10, (i / 8) * 60 + 10});
+  for (int i = 0; i < static_cast<int>(DirtyBoxes::kMost) + 24; ++i) {
+    many.push_back({(i % 12) * 60, (i / 12) * 60, (i % 12) * 60 + 10, (i / 12) * 60 + 10});
+  }
   const std::vector<DirtyBoxesCase> cases = {
       {"two far apart", {{0, 0, 500, 19}, {200, 400, 216, 416}}, 2, 2, true},
       {"one inside another", {{10, 10, 100, 100}, {20, 20, 30, 30}}, 1, 1, false},

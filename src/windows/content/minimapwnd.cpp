@@ -53,6 +53,8 @@ constexpr uint32_t kMiniMapKey = 0xFFFF00FF;
 constexpr int kMiniMapDarken = 50;
 // The box a moved mark redraws when its picture cannot be read (it then draws nothing).
 constexpr int kMiniMapMarkBox = 32;
+// Past the caption's measured width: the pixels a glyph may reach beyond its advance.
+constexpr int kMiniMapCaptionSlack = 4;
 
 // The picture of a list's marks: party members, guild members, warps.
 const char* MiniMapListPicture(int list) {
@@ -256,12 +258,27 @@ void UIMiniMapWnd::InvalidatePart(const RECT& part) {
 }
 
 void UIMiniMapWnd::InvalidateMarkAt(int list, int x, int y) {
-  const CBitmapRes* picture = LoadUIBitmap(MiniMapPicture(MiniMapListPicture(list)));
-  const int w = picture ? picture->GetWidth() : kMiniMapMarkBox, h = picture ? picture->GetHeight() : kMiniMapMarkBox;
+  if (!m_markSizesKnown) {
+    m_markSizesKnown = true;
+    for (int i = 0; i < kLists; ++i) {
+      const CBitmapRes* picture = LoadUIBitmap(MiniMapPicture(MiniMapListPicture(i)));
+      m_markSizes[static_cast<size_t>(i)] = picture ? std::make_pair(picture->GetWidth(), picture->GetHeight())
+                                                    : std::make_pair(kMiniMapMarkBox, kMiniMapMarkBox);
+    }
+  }
+  const auto [w, h] = m_markSizes[static_cast<size_t>(list)];
   InvalidatePart({x, y, x + w, y + h});
 }
 
-void UIMiniMapWnd::InvalidateTitle() { InvalidatePart({0, 0, m_w, kMiniMapPictureY}); }
+// The caption is all that changes in the title: the band is redrawn as far as the old or the new
+// caption reaches.
+void UIMiniMapWnd::InvalidateTitle() { InvalidatePart({0, 0, TitleReach(), kMiniMapPictureY}); }
+
+int UIMiniMapWnd::TitleReach() {
+  if (m_titleRight <= 0) return m_w;
+  const std::string title = TitleText();
+  return std::min(m_w, std::max(m_titleRight, TitleCaptionRight(title.c_str())) + kMiniMapCaptionSlack);
+}
 
 // ---- quest marks ----
 
@@ -464,7 +481,8 @@ void UIMiniMapWnd::DeleteMemo(int index) {
 
 // ---- drawing ----
 
-// The map picture is darkened once per map into a copy: the draw of every frame only copies it.
+// The map picture is darkened once per map into a copy over the square's grey: a draw only copies
+// its rows.
 void UIMiniMapWnd::DrawMapPicture() {
   const std::string map = MapName();
   if (map != m_darkenedMap) {
@@ -487,6 +505,9 @@ void UIMiniMapWnd::DrawMapPicture() {
               out |= static_cast<uint32_t>(std::max(channel - kMiniMapDarken, 0)) << shift;
             }
             p = out;
+          } else if (p == kMiniMapKey) {
+            // The key shows the square's grey below: the copy holds it, and is put without a key.
+            p = kMiniMapEmpty;
           }
           m_darkened[static_cast<size_t>(y) * static_cast<size_t>(m_darkenedWidth) + static_cast<size_t>(x)] = p;
         }
@@ -496,7 +517,7 @@ void UIMiniMapWnd::DrawMapPicture() {
   }
   if (!m_darkened.empty() && GetSurface()) {
     GetSurface()->PutPixels(kMiniMapPictureX, kMiniMapPictureY, m_darkenedWidth, m_darkenedHeight, m_darkened.data(),
-                            true);
+                            false);
   }
 }
 
@@ -505,9 +526,8 @@ bool UIMiniMapWnd::Render(bool force) {
   m_partPass = IsDirty() && !m_wholeRedraw && !m_parts.Empty() && GetSurface();
   if (m_partPass) {
     // The caption is text, which the clip does not cut: a part that reaches the title takes all of it.
-    const RECT title{0, 0, m_w, kMiniMapPictureY};
-    m_partTitle = std::any_of(m_parts.begin(), m_parts.end(), [&](const RECT& p) { return p.top < title.bottom; });
-    if (m_partTitle) m_parts.Add(title);
+    m_partTitle = std::any_of(m_parts.begin(), m_parts.end(), [&](const RECT& p) { return p.top < kMiniMapPictureY; });
+    if (m_partTitle) m_parts.Add({0, 0, TitleReach(), kMiniMapPictureY});
     GetSurface()->SetClips(m_parts);
   }
   m_parts.Clear();
@@ -523,7 +543,11 @@ void UIMiniMapWnd::OnDraw() {
   if (!m_partPass) m_parts.Clear();
   m_wholeRedraw = false;
   const bool drawTitle = !m_partPass || m_partTitle;
-  if (drawTitle) DrawTitleBar(true, TitleText().c_str(), m_w);
+  if (drawTitle) {
+    const std::string title = TitleText();
+    DrawTitleBar(true, title.c_str(), m_w);
+    m_titleRight = TitleCaptionRight(title.c_str());
+  }
   DrawBackground(kMiniMapPictureY, m_w, nullptr);
   DrawButtonBar(1, m_w, 1);
   FillRect(kMiniMapPictureX, kMiniMapPictureY, kMiniMapPictureSide, kMiniMapPictureSide, kMiniMapEmpty);

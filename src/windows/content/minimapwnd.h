@@ -115,6 +115,8 @@ class UIMiniMapWnd : public UIFrameWnd {
   void InvalidatePart(const RECT& box);
   void InvalidateMarkAt(int list, int x, int y);
   void InvalidateTitle();
+  // How far the title band is drawn again: past the caption shown and the one to show.
+  int TitleReach();
   void ArmMemo(bool armed);
   void DeleteMemo(int index);
 
@@ -146,4 +148,8 @@ class UIMiniMapWnd : public UIFrameWnd {
   bool m_wholeRedraw = true;
   bool m_partPass = false;  // the draw under way is the parts'
   bool m_partTitle = false;  // and one of them is the title band
+  int m_titleRight = 0;      // the x past the caption last drawn (0: none yet)
+  // The size of each list's mark picture, read once: every move redraws the box of one.
+  std::array<std::pair<int, int>, kLists> m_markSizes{};
+  bool m_markSizesKnown = false;
 };
