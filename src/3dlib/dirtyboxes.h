@@ -18,8 +18,7 @@ class DirtyBoxes {
     return IsEmpty(box) ? 0 : int64_t{box.right - box.left} * int64_t{box.bottom - box.top};
   }
   static RECT Join(const RECT& a, const RECT& b) {
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-            std::max(a.bottom, b.bottom)};
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
   }
   // Overlapping or touching along an edge.
   static bool Meet(const RECT& a, const RECT& b) {

@@ -146,7 +146,7 @@ class UIMiniMapWnd : public UIFrameWnd {
   // one pass under a clip of all of them.
   DirtyBoxes m_parts;
   bool m_wholeRedraw = true;
-  bool m_partPass = false;  // the draw under way is the parts'
+  bool m_partPass = false;   // the draw under way is the parts'
   bool m_partTitle = false;  // and one of them is the title band
   int m_titleRight = 0;      // the x past the caption last drawn (0: none yet)
   // The size of each list's mark picture, read once: every move redraws the box of one.
