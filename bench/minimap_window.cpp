@@ -5,7 +5,8 @@
 // on about one frame in ten. Against a bare loop that places the same 61 points on the picture,
 // stores them, and files as many prepared quads as the window's frames filed, flushed the same way,
 // measured in turns on the thread's CPU time. Counter "x_bare" is the median ratio (target: at most
-// 1.5).
+// 1.5). The floor draws no pixels: the window's redraw of the caption and of the boxes its marks
+// left and entered, their upload, and the window manager's step and drawing stand above it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
