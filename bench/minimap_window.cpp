@@ -4,11 +4,12 @@
 // cell every 10 frames and the members' cells change once a second, so the window is drawn again
 // on about one frame in ten. Against a bare loop that places the same 61 points on the picture,
 // stores them, and files as many prepared quads as the window's frames filed, flushed the same way,
-// measured in turns. Counter "x_bare" is the median ratio (target: at most 1.5).
+// measured in turns on the thread's CPU time. Counter "x_bare" is the median ratio (target: at most
+// 1.5). The floor draws no pixels: the window's redraw of the caption and of the boxes its marks
+// left and entered, their upload, and the window manager's step and drawing stand above it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -21,6 +22,7 @@
 #include "context/playerstate.h"
 #include "core/file/filesystem.h"
 #include "core/shell/messagenumbers.h"
+#include "platform/clock.h"
 #include "prepared_quads.h"
 #include "recording_setup.h"
 #include "resources/resourcecache.h"
@@ -32,8 +34,6 @@
 #include "windows/content/minimapwnd.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr uint32_t kMiniBenchScreenW = 1024;
 constexpr uint32_t kMiniBenchScreenH = 768;
@@ -161,7 +161,7 @@ void BM_MiniMapWindowFrames(benchmark::State& state) {
     for (auto _ : state) {
       const int first = frame;
       const auto work = [&] {
-        const auto t0 = Clock::now();
+        const double t0 = plat::ThreadCpuMs();
         for (int f = first; f < first + kMiniBenchFrames; ++f) {
           MiniBenchSendFrame(*map, f);
           windows->OnProcess();
@@ -169,14 +169,14 @@ void BM_MiniMapWindowFrames(benchmark::State& state) {
           quads[static_cast<size_t>(f - first)] = setup.renderer->QueuedCount();
           setup.renderer->DrawScene();
         }
-        return Seconds(Clock::now() - t0);
+        return plat::ThreadCpuMs() - t0;
       };
       const auto floor = [&] {
-        const auto t0 = Clock::now();
+        const double t0 = plat::ThreadCpuMs();
         for (int f = first; f < first + kMiniBenchFrames; ++f) {
           bare.Frame(*setup.renderer, f, quads[static_cast<size_t>(f - first)]);
         }
-        return Seconds(Clock::now() - t0);
+        return plat::ThreadCpuMs() - t0;
       };
       const auto [workTime, floorTime] = TimedInTurns(turn, work, floor);
       benchmark::DoNotOptimize(bare.Points().data());

@@ -108,34 +108,69 @@ Texel ReadTexel(int kind, uint32_t t) {
 
 CDCBitmap::CDCBitmap(int width, int height) { CreateDib(width, height); }
 
-RECT CDCBitmap::Bounds() const {
-  RECT whole{0, 0, static_cast<LONG>(m_width), static_cast<LONG>(m_height)};
-  if (!m_clipped) return whole;
-  return {std::max(whole.left, m_clip.left), std::max(whole.top, m_clip.top), std::min(whole.right, m_clip.right),
-          std::min(whole.bottom, m_clip.bottom)};
+bool CDCBitmap::CutToCanvas(RECT& box) const {
+  box = {std::max<LONG>(box.left, 0), std::max<LONG>(box.top, 0), std::min<LONG>(box.right, static_cast<LONG>(m_width)),
+         std::min<LONG>(box.bottom, static_cast<LONG>(m_height))};
+  return box.left < box.right && box.top < box.bottom;
 }
 
-bool CDCBitmap::CutToBounds(RECT& box) const {
-  const RECT bounds = Bounds();
-  box = {std::max(box.left, bounds.left), std::max(box.top, bounds.top), std::min(box.right, bounds.right),
-         std::min(box.bottom, bounds.bottom)};
-  return box.left < box.right && box.top < box.bottom;
+template <class PartDraw>
+void CDCBitmap::ForEachPart(RECT box, PartDraw draw) {
+  if (!CutToCanvas(box)) return;
+  if (!m_clipped) {
+    Touch(box);
+    draw(box);
+    return;
+  }
+  for (size_t i = 0; i < m_clips.Size(); ++i) {
+    const RECT& clip = m_clips[i];
+    const RECT part{std::max(box.left, clip.left), std::max(box.top, clip.top), std::min(box.right, clip.right),
+                    std::min(box.bottom, clip.bottom)};
+    if (DirtyBoxes::IsEmpty(part)) continue;
+    m_clipDrawn[i] = true;
+    m_changed = 1;
+    draw(part);
+  }
 }
 
 void CDCBitmap::Touch(const RECT& box) {
   m_changed = 1;
-  if (box.left >= box.right || box.top >= box.bottom) return;
-  if (m_touched.left >= m_touched.right || m_touched.top >= m_touched.bottom) {
-    m_touched = box;
+  m_touched.Add(box);
+}
+
+void CDCBitmap::TouchAll() {
+  if (!m_clipped) {
+    Touch({0, 0, static_cast<LONG>(m_width), static_cast<LONG>(m_height)});
     return;
   }
-  m_touched = {std::min(m_touched.left, box.left), std::min(m_touched.top, box.top),
-               std::max(m_touched.right, box.right), std::max(m_touched.bottom, box.bottom)};
+  for (size_t i = 0; i < m_clips.Size(); ++i) {
+    RECT clip = m_clips[i];
+    if (!CutToCanvas(clip)) continue;
+    m_clipDrawn[i] = true;
+    m_changed = 1;
+  }
+}
+
+void CDCBitmap::TakeClipDraws() {
+  for (size_t i = 0; i < m_clips.Size(); ++i) {
+    if (!m_clipDrawn[i]) continue;
+    m_clipDrawn[i] = false;
+    RECT clip = m_clips[i];
+    if (CutToCanvas(clip)) m_touched.Add(clip);
+  }
 }
 
 void CDCBitmap::SetClip(const RECT* rect) {
+  TakeClipDraws();
   m_clipped = rect != nullptr;
-  if (rect) m_clip = *rect;
+  m_clips.Clear();
+  if (rect) m_clips.Add(*rect);
+}
+
+void CDCBitmap::SetClips(const DirtyBoxes& boxes) {
+  TakeClipDraws();
+  m_clipped = true;
+  m_clips = boxes;
 }
 
 CDCBitmap::~CDCBitmap() = default;
@@ -144,7 +179,8 @@ void CDCBitmap::CreateDib(int width, int height) {
   m_width = static_cast<uint32_t>(std::max(width, 0));
   m_height = static_cast<uint32_t>(std::max(height, 0));
   m_changed = 1;
-  m_touched = {0, 0, static_cast<LONG>(m_width), static_cast<LONG>(m_height)};
+  m_touched.Clear();
+  m_touched.Add({0, 0, static_cast<LONG>(m_width), static_cast<LONG>(m_height)});
   m_textures.clear();
   m_pixels.clear();
   if (m_width && m_height && m_width <= kMaxSide && m_height <= kMaxSide) {
@@ -168,18 +204,20 @@ bool CDCBitmap::GetDC(HDC* out) {
 
 void CDCBitmap::PutPixels(int x, int y, int w, int h, const uint32_t* pixels, bool colorKey) {
   if (!HasPixels() || !pixels) return;
-  m_changed = 1;
-  RECT box{x, y, x + std::max(w, 0), y + std::max(h, 0)};
-  if (!CutToBounds(box)) return;
-  Touch(box);
-  for (int ty = box.top; ty < box.bottom; ++ty) {
-    const uint32_t* row = pixels + static_cast<size_t>(ty - y) * static_cast<size_t>(w);
-    for (int tx = box.left; tx < box.right; ++tx) {
-      const uint32_t s = row[tx - x];
-      if (colorKey && s == kMagenta) continue;
-      At(tx, ty) = s;
+  ForEachPart({x, y, x + std::max(w, 0), y + std::max(h, 0)}, [&](const RECT& box) {
+    for (int ty = box.top; ty < box.bottom; ++ty) {
+      const uint32_t* row = pixels + static_cast<size_t>(ty - y) * static_cast<size_t>(w);
+      uint32_t* out = &At(0, ty);
+      if (!colorKey) {
+        std::copy(row + (box.left - x), row + (box.right - x), out + box.left);
+        continue;
+      }
+      for (int tx = box.left; tx < box.right; ++tx) {
+        const uint32_t s = row[tx - x];
+        if (s != kMagenta) out[tx] = s;
+      }
     }
-  }
+  });
 }
 
 void CDCBitmap::DrawScaled(int x, int y, int srcW, int srcH, int dstW, int dstH, const uint32_t* pixels, bool) {
@@ -214,28 +252,26 @@ void CDCBitmap::DrawBitmap(int x, int y, int w, int h, CDC* source) {
   // Cut to both bitmaps: the source may be smaller than the block asked for.
   w = std::min({w, static_cast<int>(m_width) - x, static_cast<int>(src->m_width)});
   h = std::min({h, static_cast<int>(m_height) - y, static_cast<int>(src->m_height)});
-  m_changed = 1;
   if (w <= 0 || h <= 0) return;
-  RECT box{x, y, x + w, y + h};
-  if (!CutToBounds(box)) return;
-  Touch(box);
-  const int count = box.right - box.left;
-  for (int r = box.top - y; r < box.bottom - y; ++r) {
-    const uint32_t* s = &src->At(box.left - x, r);
-    uint32_t* d = &At(box.left, y + r);
-    if (src->m_alphaFlag != 1) {
-      CopyKeyedRow(s, d, count);
-      continue;
-    }
-    for (int c = 0; c < count; ++c) {
-      const uint32_t a = s[c] >> 24;
-      uint32_t out = std::max(a, d[c] >> 24) << 24;
-      for (int shift = 0; shift < 24; shift += 8) {
-        out |= (Channel(d[c], shift) * (255 - a) / 255 + Channel(s[c], shift) * a / 255) << shift;
+  ForEachPart({x, y, x + w, y + h}, [&](const RECT& box) {
+    const int count = box.right - box.left;
+    for (int r = box.top - y; r < box.bottom - y; ++r) {
+      const uint32_t* s = &src->At(box.left - x, r);
+      uint32_t* d = &At(box.left, y + r);
+      if (src->m_alphaFlag != 1) {
+        CopyKeyedRow(s, d, count);
+        continue;
       }
-      d[c] = out;
+      for (int c = 0; c < count; ++c) {
+        const uint32_t a = s[c] >> 24;
+        uint32_t out = std::max(a, d[c] >> 24) << 24;
+        for (int shift = 0; shift < 24; shift += 8) {
+          out |= (Channel(d[c], shift) * (255 - a) / 255 + Channel(s[c], shift) * a / 255) << shift;
+        }
+        d[c] = out;
+      }
     }
-  }
+  });
 }
 
 void CDCBitmap::DrawSprite(int x, int y, const CSprRes* sprite, const CActFrame* motion, const uint32_t* palette) {
@@ -302,20 +338,19 @@ void CDCBitmap::DrawTextureRegion(int x, int y, CTexture* texture, int srcX, int
 
 void CDCBitmap::Fill(const RECT* rect, uint32_t color) {
   if (!HasPixels()) return;
-  m_changed = 1;
   const uint32_t argb = SwapRedBlue(color);
-  RECT box = rect ? *rect : RECT{0, 0, static_cast<LONG>(m_width), static_cast<LONG>(m_height)};
-  if (!CutToBounds(box)) return;
-  Touch(box);
-  const int left = box.left, top = box.top, right = box.right, bottom = box.bottom;
-  // The first row pixel by pixel, the others copied from it: windows clear whole surfaces every
-  // draw, and a copy of a row runs far faster than a store per pixel.
-  uint32_t* pixels = m_pixels.data();
-  const size_t width = m_width;
-  uint32_t* first = pixels + static_cast<size_t>(top) * width + left;
-  std::fill(first, first + (right - left), argb);
-  const size_t bytes = static_cast<size_t>(right - left) * sizeof(uint32_t);
-  for (int r = top + 1; r < bottom; ++r) std::memcpy(pixels + static_cast<size_t>(r) * width + left, first, bytes);
+  const RECT whole{0, 0, static_cast<LONG>(m_width), static_cast<LONG>(m_height)};
+  ForEachPart(rect ? *rect : whole, [&](const RECT& box) {
+    const int left = box.left, top = box.top, right = box.right, bottom = box.bottom;
+    // The first row pixel by pixel, the others copied from it: windows clear whole surfaces every
+    // draw, and a copy of a row runs far faster than a store per pixel.
+    uint32_t* pixels = m_pixels.data();
+    const size_t width = m_width;
+    uint32_t* first = pixels + static_cast<size_t>(top) * width + left;
+    std::fill(first, first + (right - left), argb);
+    const size_t bytes = static_cast<size_t>(right - left) * sizeof(uint32_t);
+    for (int r = top + 1; r < bottom; ++r) std::memcpy(pixels + static_cast<size_t>(r) * width + left, first, bytes);
+  });
 }
 
 void CDCBitmap::Draw(int x, int y, int w, int h, uint32_t color) {
@@ -427,30 +462,31 @@ void CDCBitmap::Brighten(int x, int y, int w, int h, int delta) {
 
 void CDCBitmap::UpdateTextures() {
   if (!m_changed) return;
-  // Textures made before hold every pixel outside the part drawn since: that part alone is made
-  // opaque and uploaded, into each texture it crosses that holds one texel for each pixel.
-  const RECT box = m_touched;
-  const bool part = !m_textures.empty() && box.left < box.right && box.top < box.bottom;
+  TakeClipDraws();
+  // Textures made before hold every pixel outside the boxes drawn since: those boxes alone are
+  // made opaque and uploaded, each into every texture it crosses that holds one texel per pixel.
+  const bool part = !m_textures.empty() && !m_touched.Empty();
   auto uploadTile = [&](CTexture& texture, uint32_t left, uint32_t top, uint32_t width, uint32_t height, bool opaque) {
     const RECT tile{static_cast<LONG>(left), static_cast<LONG>(top), static_cast<LONG>(left + width),
                     static_cast<LONG>(top + height)};
-    RECT cut{std::max(tile.left, box.left), std::max(tile.top, box.top), std::min(tile.right, box.right),
-             std::min(tile.bottom, box.bottom)};
-    const bool whole = !part || texture.GetWidth() < width || texture.GetHeight() < height;
-    if (whole) cut = tile;
-    if (cut.left >= cut.right || cut.top >= cut.bottom) return;
-    if (opaque) {
-      for (LONG r = cut.top; r < cut.bottom; ++r) {
-        uint32_t* row = m_pixels.data() + static_cast<size_t>(r) * m_width;
-        for (LONG c = cut.left; c < cut.right; ++c) row[c] |= 0xFF000000u;
+    const auto upload = [&](const RECT& cut, bool whole) {
+      if (opaque) MakeBoxOpaque(cut);
+      const uint32_t* at = GetPixels() + static_cast<size_t>(cut.top) * m_width + static_cast<size_t>(cut.left);
+      if (whole) {
+        texture.Upload(0, 0, static_cast<int>(width), static_cast<int>(height), at, false, static_cast<int>(m_width));
+      } else {
+        texture.UploadPart(cut.left - tile.left, cut.top - tile.top, cut.right - cut.left, cut.bottom - cut.top, at,
+                           static_cast<int>(m_width));
       }
+    };
+    if (!part || texture.GetWidth() < width || texture.GetHeight() < height) {
+      upload(tile, true);
+      return;
     }
-    const uint32_t* at = GetPixels() + static_cast<size_t>(cut.top) * m_width + static_cast<size_t>(cut.left);
-    if (whole) {
-      texture.Upload(0, 0, static_cast<int>(width), static_cast<int>(height), at, false, static_cast<int>(m_width));
-    } else {
-      texture.UploadPart(cut.left - tile.left, cut.top - tile.top, cut.right - cut.left, cut.bottom - cut.top, at,
-                         static_cast<int>(m_width));
+    for (const RECT& box : m_touched) {
+      const RECT cut{std::max(tile.left, box.left), std::max(tile.top, box.top), std::min(tile.right, box.right),
+                     std::min(tile.bottom, box.bottom)};
+      if (!DirtyBoxes::IsEmpty(cut)) upload(cut, false);
     }
   };
   if (m_alphaFlag == 1) {
@@ -483,7 +519,14 @@ void CDCBitmap::UpdateTextures() {
   // A texture that could not be made is dropped, so drawing never meets a null one.
   std::erase_if(m_textures, [](const std::unique_ptr<CTexture>& t) { return !t; });
   m_changed = 0;
-  m_touched = {};
+  m_touched.Clear();
+}
+
+void CDCBitmap::MakeBoxOpaque(const RECT& box) {
+  for (LONG r = box.top; r < box.bottom; ++r) {
+    uint32_t* row = m_pixels.data() + static_cast<size_t>(r) * m_width;
+    for (LONG c = box.left; c < box.right; ++c) row[c] |= 0xFF000000u;
+  }
 }
 
 void CDCBitmap::UploadTo(CTexture*& slot) {
@@ -491,19 +534,18 @@ void CDCBitmap::UploadTo(CTexture*& slot) {
   // The texture holds these pixels already: a window composed again for a change beside it uploads
   // only what was drawn anew.
   if (slot && slot == m_uploadedTo && !m_changed) return;
-  const RECT box = m_touched;
-  const bool known = box.left < box.right && box.top < box.bottom;
-  // The texture holds every pixel outside the part drawn since, one texel for each: that part
-  // alone is made opaque and uploaded.
-  if (slot && slot == m_uploadedTo && known && slot->GetWidth() >= m_width && slot->GetHeight() >= m_height) {
+  TakeClipDraws();
+  // The texture holds every pixel outside the boxes drawn since, one texel for each: those boxes
+  // alone are made opaque and uploaded.
+  if (slot && slot == m_uploadedTo && !m_touched.Empty() && slot->GetWidth() >= m_width &&
+      slot->GetHeight() >= m_height) {
     const size_t width = m_width;
-    for (LONG r = box.top; r < box.bottom; ++r) {
-      uint32_t* row = m_pixels.data() + static_cast<size_t>(r) * width;
-      for (LONG c = box.left; c < box.right; ++c) row[c] |= 0xFF000000u;
+    for (const RECT& box : m_touched) {
+      MakeBoxOpaque(box);
+      slot->UploadPart(box.left, box.top, box.right - box.left, box.bottom - box.top,
+                       GetPixels() + static_cast<size_t>(box.top) * width + static_cast<size_t>(box.left),
+                       static_cast<int>(m_width));
     }
-    slot->UploadPart(box.left, box.top, box.right - box.left, box.bottom - box.top,
-                     GetPixels() + static_cast<size_t>(box.top) * width + static_cast<size_t>(box.left),
-                     static_cast<int>(m_width));
   } else {
     MakeOpaque(m_pixels);
     if (slot) {
@@ -516,13 +558,14 @@ void CDCBitmap::UploadTo(CTexture*& slot) {
   }
   m_uploadedTo = slot;
   m_changed = 0;
-  m_touched = {};
+  m_touched.Clear();
 }
 
 void CDCBitmap::SetAlphaFromLuminance(uint8_t divisor) {
   if (!HasPixels() || divisor == 0) return;
   // Every pixel is written; the next upload, when there is one, takes them all.
-  m_touched = {0, 0, static_cast<LONG>(m_width), static_cast<LONG>(m_height)};
+  m_touched.Clear();
+  m_touched.Add({0, 0, static_cast<LONG>(m_width), static_cast<LONG>(m_height)});
   for (uint32_t& p : m_pixels) {
     const uint32_t luminance = (Channel(p, 16) + Channel(p, 8) + Channel(p, 0)) / 3;
     const auto alpha = static_cast<uint32_t>(static_cast<float>(luminance) / static_cast<float>(divisor) * 255.0f);

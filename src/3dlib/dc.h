@@ -4,10 +4,12 @@
 // top-down) shown through textures drawn as screen quads, as 256 x 256 tiles of 16-bit texels with
 // magenta as the transparent colour, or, with the alpha flag, as one 32-bit texture. CDCSurface
 // wraps a plain surface (the render target's copy) so that text can be measured and drawn on it.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "3dlib/dirtyboxes.h"
 #include "3dlib/surface.h"
 #include "platform/gdi.h"
 #include "platform/wintypes.h"
@@ -81,9 +83,13 @@ class CDCBitmap : public CDC {
   // so that a window redraws a part of itself alone; text drawn through the context is the
   // caller's to keep inside it.
   void SetClip(const RECT* rect);
-  // The part drawn since the last upload, with the clip it was drawn under (the whole canvas for
-  // text, and for anything not said here).
-  RECT TouchedBox() const { return m_touched; }
+  // The same inside any of several boxes: a window redraws its parts far apart in one pass.
+  void SetClips(const DirtyBoxes& boxes);
+  // The boxes drawn since the last upload, once the clip is lifted: each clip box drawn in, whole
+  // (also for text), or the part drawn without a clip; each is uploaded alone.
+  const DirtyBoxes& TouchedBoxes() const { return m_touched; }
+  // One box around them.
+  RECT TouchedBox() const { return m_touched.Bounds(); }
   // alpha = (R + G + B) / 3 / divisor x 255, kept to 8 bits; nothing for divisor 0.
   void SetAlphaFromLuminance(uint8_t divisor);
   void CopyFrom(int dstX, int dstY, int srcX, int srcY, int w, int h, const CDCBitmap* source);
@@ -101,13 +107,19 @@ class CDCBitmap : public CDC {
  private:
   bool HasPixels() const { return !m_pixels.empty(); }
   uint32_t& At(int x, int y) { return m_pixels[static_cast<size_t>(y) * m_width + static_cast<size_t>(x)]; }
-  // The canvas cut to the clip.
-  RECT Bounds() const;
-  // A rectangle cut to the bounds; false when nothing is left.
-  bool CutToBounds(RECT& box) const;
+  // A rectangle cut to the canvas; false when nothing is left.
+  bool CutToCanvas(RECT& box) const;
+  // Runs draw(part) for each part of the box inside the canvas and the clip, after marking it drawn.
+  template <class PartDraw>
+  void ForEachPart(RECT box, PartDraw draw);
   // Marks the box as drawn.
   void Touch(const RECT& box);
-  void TouchAll() { Touch(Bounds()); }
+  // Marks all the canvas inside the clip as drawn.
+  void TouchAll();
+  // The clip boxes drawn in join the boxes drawn.
+  void TakeClipDraws();
+  // Every pixel of the box opaque, as the textures take them.
+  void MakeBoxOpaque(const RECT& box);
 
   uint32_t m_width = 0;
   uint32_t m_height = 0;
@@ -115,9 +127,10 @@ class CDCBitmap : public CDC {
   std::vector<uint32_t> m_pixels;
   std::vector<std::unique_ptr<CTexture>> m_textures;
   const CTexture* m_uploadedTo = nullptr;  // the texture UploadTo last filled
-  RECT m_clip{};
+  DirtyBoxes m_clips;
+  std::array<bool, DirtyBoxes::kMost> m_clipDrawn{};  // which clip boxes were drawn in
   bool m_clipped = false;
-  RECT m_touched{};  // drawn since the last upload
+  DirtyBoxes m_touched;  // drawn since the last upload
 };
 
 // A new window canvas, opaque magenta (the colour key) all over.

@@ -59,6 +59,8 @@ class UIFrameWnd : public UIWindow {
   // Left, tiled middle and right title bitmaps, the shadowed caption and the base icon; answers the
   // middle bitmap's height (0 without it).
   int DrawTitleBar(bool drawBaseIcon, const char* caption, int width);
+  // The x just past the caption DrawTitleBar writes, its shadow included.
+  int TitleCaptionRight(const char* caption);
   UIBitmapButton* AddBaseButton();
   UIBitmapButton* AddCloseButton(const char* tooltip, int width);
   UIBitmapButton* AddMinimizeButton(const char* tooltip, int width);

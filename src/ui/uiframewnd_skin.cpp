@@ -15,6 +15,7 @@ namespace {
 using uicolor::kBlack;
 using uicolor::kWhite;
 constexpr int kCaptionHeight = 12;
+constexpr int kCaptionLeft = 18;  // the shadow one pixel to the right of it
 // The body colour and the edge colour of the colour chip.
 constexpr int kBodyChipX = 2, kBodyChipY = 2;
 constexpr int kEdgeChipX = 14, kEdgeChipY = 6;
@@ -72,11 +73,15 @@ int UIFrameWnd::DrawTitleBar(bool drawBaseIcon, const char* caption, int width) 
   const int h = HeightOf(middle);
   if (caption) {
     // The white copy one pixel to the lower right is the caption's light shadow.
-    TextOut(19, h - 13, caption, 0, 0, kCaptionHeight, kWhite, 0);
-    TextOut(18, h - 14, caption, 0, 0, kCaptionHeight, kBlack, 0);
+    TextOut(kCaptionLeft + 1, h - 13, caption, 0, 0, kCaptionHeight, kWhite, 0);
+    TextOut(kCaptionLeft, h - 14, caption, 0, 0, kCaptionHeight, kBlack, 0);
   }
   if (drawBaseIcon) DrawBitmap(kSystemButtonTop, kSystemButtonTop, Basic("sys_base_off.bmp"), true);
   return h;
+}
+
+int UIFrameWnd::TitleCaptionRight(const char* caption) {
+  return caption ? kCaptionLeft + 1 + GetTextWidth(caption, 0, 0, kCaptionHeight, 0) : 0;
 }
 
 namespace {

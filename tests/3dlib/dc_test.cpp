@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -123,6 +124,100 @@ TEST_F(CanvasTest, AClipKeepsDrawsInsideAndTheUploadTakesOnlyThePartDrawn) {
     for (uint32_t x = 0; x < 40; ++x) {
       ASSERT_EQ(slot->GetSurface()->ReadPixel(0, x, y), whole->GetSurface()->ReadPixel(0, x, y)) << x << ", " << y;
     }
+  }
+}
+
+// Under a clip of several boxes, what is drawn stays inside them, each box drawn is kept apart and
+// uploaded alone, and the tiles (and a window texture) then hold what a whole upload gives them.
+TEST_F(CanvasTest, SeveralClipBoxesAreDrawnAndUploadedEachAlone) {
+  struct ClipCase {
+    const char* name;
+    std::vector<RECT> clips;
+  };
+  const std::vector<ClipCase> cases = {
+      {"two far apart", {{0, 0, 600, 19}, {500, 250, 520, 270}}},
+      {"one across four tiles", {{250, 250, 262, 262}}},
+      {"three in one tile", {{10, 40, 20, 50}, {100, 40, 110, 50}, {10, 200, 20, 210}}},
+      {"overlapping", {{30, 30, 60, 60}, {50, 50, 90, 70}}},
+      {"off the canvas", {{590, 290, 700, 400}, {-20, -20, 5, 5}}},
+  };
+  std::unique_ptr<CDCBitmap> child(CreateDCBitmap(40, 40));
+  child->Fill(nullptr, 0xFF0000FF);
+  const std::vector<uint32_t> pixels(600 * 300, 0xFF00FF00u);
+  // Drawn whole and shown (tiles) or composed (a window texture), then drawn under the clips.
+  const auto drawUnderClips = [&](CDCBitmap& bitmap, const DirtyBoxes& clips) {
+    bitmap.SetClips(clips);
+    bitmap.PutPixels(0, 0, 600, 300, pixels.data(), false);
+    bitmap.Fill(nullptr, 0xFF102030);
+    for (int y = 0; y < 300; y += 37) {
+      for (int x = 0; x < 600; x += 53) bitmap.DrawBitmap(x, y, 40, 40, child.get());
+    }
+    bitmap.SetClip(nullptr);
+  };
+  const auto sameTexels = [](const CTexture& a, const CTexture& b) {
+    const gfx::Surface* sa = a.GetSurface();
+    const gfx::Surface* sb = b.GetSurface();
+    if (sa->Width() != sb->Width() || sa->Height() != sb->Height()) return false;
+    for (uint32_t y = 0; y < sb->Height(); ++y) {
+      for (uint32_t x = 0; x < sb->Width(); ++x) {
+        if (sa->ReadPixel(0, x, y) != sb->ReadPixel(0, x, y)) return false;
+      }
+    }
+    return true;
+  };
+  // The same pixels uploaded whole.
+  const auto copyOf = [](const CDCBitmap& bitmap) {
+    auto copy = std::make_unique<CDCBitmap>(600, 300);
+    copy->PutPixels(0, 0, 600, 300, bitmap.GetPixels(), false);
+    return copy;
+  };
+  for (const ClipCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    DirtyBoxes clips;
+    for (const RECT& clip : c.clips) clips.Add(clip);
+    std::unique_ptr<CDCBitmap> shown(CreateDCBitmap(600, 300));
+    shown->Fill(nullptr, 0xFF203040);
+    shown->Draw(0, 0, 600, 300, 0xFFFFFFFF);
+    const std::vector<uint32_t> before(shown->GetPixels(), shown->GetPixels() + 600 * 300);
+    drawUnderClips(*shown, clips);
+    for (const RECT& touched : shown->TouchedBoxes()) {
+      EXPECT_TRUE(std::any_of(clips.begin(), clips.end(), [&](const RECT& clip) {
+        return clip.left <= touched.left && clip.top <= touched.top && touched.right <= clip.right &&
+               touched.bottom <= clip.bottom;
+      })) << "a box drawn lies in a clip box";
+    }
+    EXPECT_LE(shown->TouchedBoxes().Size(), clips.Size());
+    for (int y = 0; y < 300; ++y) {
+      for (int x = 0; x < 600; ++x) {
+        const bool inside = std::any_of(clips.begin(), clips.end(), [&](const RECT& clip) {
+          return x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom;
+        });
+        if (!inside) {
+          ASSERT_EQ(shown->GetPixel(x, y), before[static_cast<size_t>(y) * 600 + x]) << x << ", " << y;
+        }
+      }
+    }
+    shown->Draw(0, 0, 600, 300, 0xFFFFFFFF);
+    auto shownWhole = copyOf(*shown);
+    shownWhole->Draw(0, 0, 600, 300, 0xFFFFFFFF);
+    ASSERT_EQ(shown->GetTextures().size(), shownWhole->GetTextures().size());
+    for (size_t t = 0; t < shownWhole->GetTextures().size(); ++t) {
+      EXPECT_TRUE(sameTexels(*shown->GetTextures()[t], *shownWhole->GetTextures()[t])) << "tile " << t;
+    }
+
+    std::unique_ptr<CDCBitmap> composed(CreateDCBitmap(600, 300));
+    composed->Fill(nullptr, 0xFF203040);
+    CTexture* slot = nullptr;
+    composed->UploadTo(slot);
+    ASSERT_NE(slot, nullptr);
+    std::unique_ptr<CTexture> owned(slot);
+    drawUnderClips(*composed, clips);
+    composed->UploadTo(slot);
+    CTexture* whole = nullptr;
+    copyOf(*composed)->UploadTo(whole);
+    ASSERT_NE(whole, nullptr);
+    std::unique_ptr<CTexture> ownedWhole(whole);
+    EXPECT_TRUE(sameTexels(*slot, *whole)) << "the window texture";
   }
 }
 

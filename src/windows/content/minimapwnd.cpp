@@ -53,6 +53,8 @@ constexpr uint32_t kMiniMapKey = 0xFFFF00FF;
 constexpr int kMiniMapDarken = 50;
 // The box a moved mark redraws when its picture cannot be read (it then draws nothing).
 constexpr int kMiniMapMarkBox = 32;
+// Past the caption's measured width: the pixels a glyph may reach beyond its advance.
+constexpr int kMiniMapCaptionSlack = 4;
 
 // The picture of a list's marks: party members, guild members, warps.
 const char* MiniMapListPicture(int list) {
@@ -248,34 +250,35 @@ void UIMiniMapWnd::OnInvalidateTree() { m_wholeRedraw = true; }
 
 void UIMiniMapWnd::InvalidatePart(const RECT& part) {
   // Off the window nothing is drawn.
-  RECT box{std::max<LONG>(part.left, 0), std::max<LONG>(part.top, 0), std::min<LONG>(part.right, m_w),
-           std::min<LONG>(part.bottom, m_h)};
-  if (box.left >= box.right || box.top >= box.bottom) return;
-  const auto join = [](const RECT& a, const RECT& b) {
-    return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-                std::max(a.bottom, b.bottom)};
-  };
-  // A box that meets one already there grows it; one more than the parts hold joins the last.
-  for (size_t i = 0; i < m_partCount; ++i) {
-    const RECT& p = m_parts[i];
-    if (box.left <= p.right && p.left <= box.right && box.top <= p.bottom && p.top <= box.bottom) {
-      box = join(box, p);
-      m_parts[i] = m_parts[--m_partCount];
-      i = static_cast<size_t>(-1);
-    }
-  }
-  if (m_partCount == kMostParts) box = join(box, m_parts[--m_partCount]);
-  m_parts[m_partCount++] = box;
+  const RECT box{std::max<LONG>(part.left, 0), std::max<LONG>(part.top, 0), std::min<LONG>(part.right, m_w),
+                 std::min<LONG>(part.bottom, m_h)};
+  if (DirtyBoxes::IsEmpty(box)) return;
+  m_parts.Add(box);
   UIFrameWnd::Invalidate();
 }
 
 void UIMiniMapWnd::InvalidateMarkAt(int list, int x, int y) {
-  const CBitmapRes* picture = LoadUIBitmap(MiniMapPicture(MiniMapListPicture(list)));
-  const int w = picture ? picture->GetWidth() : kMiniMapMarkBox, h = picture ? picture->GetHeight() : kMiniMapMarkBox;
+  if (!m_markSizesKnown) {
+    m_markSizesKnown = true;
+    for (int i = 0; i < kLists; ++i) {
+      const CBitmapRes* picture = LoadUIBitmap(MiniMapPicture(MiniMapListPicture(i)));
+      m_markSizes[static_cast<size_t>(i)] = picture ? std::make_pair(picture->GetWidth(), picture->GetHeight())
+                                                    : std::make_pair(kMiniMapMarkBox, kMiniMapMarkBox);
+    }
+  }
+  const auto [w, h] = m_markSizes[static_cast<size_t>(list)];
   InvalidatePart({x, y, x + w, y + h});
 }
 
-void UIMiniMapWnd::InvalidateTitle() { InvalidatePart({0, 0, m_w, kMiniMapPictureY}); }
+// The caption is all that changes in the title: the band is redrawn as far as the old or the new
+// caption reaches.
+void UIMiniMapWnd::InvalidateTitle() { InvalidatePart({0, 0, TitleReach(), kMiniMapPictureY}); }
+
+int UIMiniMapWnd::TitleReach() {
+  if (m_titleRight <= 0) return m_w;
+  const std::string title = TitleText();
+  return std::min(m_w, std::max(m_titleRight, TitleCaptionRight(title.c_str())) + kMiniMapCaptionSlack);
+}
 
 // ---- quest marks ----
 
@@ -478,7 +481,8 @@ void UIMiniMapWnd::DeleteMemo(int index) {
 
 // ---- drawing ----
 
-// The map picture is darkened once per map into a copy: the draw of every frame only copies it.
+// The map picture is darkened once per map into a copy over the square's grey: a draw only copies
+// its rows.
 void UIMiniMapWnd::DrawMapPicture() {
   const std::string map = MapName();
   if (map != m_darkenedMap) {
@@ -501,6 +505,9 @@ void UIMiniMapWnd::DrawMapPicture() {
               out |= static_cast<uint32_t>(std::max(channel - kMiniMapDarken, 0)) << shift;
             }
             p = out;
+          } else if (p == kMiniMapKey) {
+            // The key shows the square's grey below: the copy holds it, and is put without a key.
+            p = kMiniMapEmpty;
           }
           m_darkened[static_cast<size_t>(y) * static_cast<size_t>(m_darkenedWidth) + static_cast<size_t>(x)] = p;
         }
@@ -510,47 +517,37 @@ void UIMiniMapWnd::DrawMapPicture() {
   }
   if (!m_darkened.empty() && GetSurface()) {
     GetSurface()->PutPixels(kMiniMapPictureX, kMiniMapPictureY, m_darkenedWidth, m_darkenedHeight, m_darkened.data(),
-                            true);
+                            false);
   }
 }
 
 bool UIMiniMapWnd::Render(bool force) {
-  // Each part is a pass of its own: drawn, and the children laid over it, under its clip.
-  const bool parts = IsDirty() && !m_wholeRedraw && m_partCount > 0 && GetSurface();
-  const size_t passes = parts ? m_partCount : 1;
-  const std::array<RECT, kMostParts> pending = m_parts;
-  m_partCount = 0;
-  bool changed = false;
-  for (size_t pass = 0; pass < passes; ++pass) {
-    m_damage = parts ? pending[pass] : RECT{};
-    if (pass > 0) UIFrameWnd::Invalidate();
-    if (UIFrameWnd::Render(force)) changed = true;
-    // What changes after this draws anywhere.
-    if (m_clipped && GetSurface()) GetSurface()->SetClip(nullptr);
-    m_clipped = false;
+  // The parts are drawn in one pass, the children laid over them, under a clip of all of them.
+  m_partPass = IsDirty() && !m_wholeRedraw && !m_parts.Empty() && GetSurface();
+  if (m_partPass) {
+    // The caption is text, which the clip does not cut: a part that reaches the title takes all of it.
+    m_partTitle = std::any_of(m_parts.begin(), m_parts.end(), [&](const RECT& p) { return p.top < kMiniMapPictureY; });
+    if (m_partTitle) m_parts.Add({0, 0, TitleReach(), kMiniMapPictureY});
+    GetSurface()->SetClips(m_parts);
   }
-  m_damage = {};
+  m_parts.Clear();
+  const bool changed = UIFrameWnd::Render(force);
+  // What changes after this draws anywhere.
+  if (m_partPass) GetSurface()->SetClip(nullptr);
+  m_partPass = false;
   return changed;
 }
 
 void UIMiniMapWnd::OnDraw() {
-  const RECT title{0, 0, m_w, kMiniMapPictureY};
-  RECT damage = m_damage;
-  const bool part = !m_wholeRedraw && damage.left < damage.right && damage.top < damage.bottom;
-  m_damage = {};
   // A whole redraw is one pass: the parts noted are in it.
-  if (!part) m_partCount = 0;
+  if (!m_partPass) m_parts.Clear();
   m_wholeRedraw = false;
-  bool drawTitle = true;
-  if (part && GetSurface()) {
-    // The caption is text, which the clip does not cut: a damage that reaches the title takes all of it.
-    drawTitle = damage.top < title.bottom;
-    if (drawTitle)
-      damage = {0, 0, std::max<LONG>(damage.right, title.right), std::max<LONG>(damage.bottom, title.bottom)};
-    GetSurface()->SetClip(&damage);
-    m_clipped = true;
+  const bool drawTitle = !m_partPass || m_partTitle;
+  if (drawTitle) {
+    const std::string title = TitleText();
+    DrawTitleBar(true, title.c_str(), m_w);
+    m_titleRight = TitleCaptionRight(title.c_str());
   }
-  if (drawTitle) DrawTitleBar(true, TitleText().c_str(), m_w);
   DrawBackground(kMiniMapPictureY, m_w, nullptr);
   DrawButtonBar(1, m_w, 1);
   FillRect(kMiniMapPictureX, kMiniMapPictureY, kMiniMapPictureSide, kMiniMapPictureSide, kMiniMapEmpty);

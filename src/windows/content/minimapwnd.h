@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "3dlib/dirtyboxes.h"
 #include "ui/uiframewnd.h"
 #include "ui/windowids.h"
 #include "windows/content/memofile.h"
@@ -114,6 +115,8 @@ class UIMiniMapWnd : public UIFrameWnd {
   void InvalidatePart(const RECT& box);
   void InvalidateMarkAt(int list, int x, int y);
   void InvalidateTitle();
+  // How far the title band is drawn again: past the caption shown and the one to show.
+  int TitleReach();
   void ArmMemo(bool armed);
   void DeleteMemo(int index);
 
@@ -139,11 +142,14 @@ class UIMiniMapWnd : public UIFrameWnd {
   int32_t m_darkenedWidth = 0;
   int32_t m_darkenedHeight = 0;
   int32_t m_darkenings = 0;
-  // The boxes to redraw, each alone (a title and a mark far below it are not one box).
-  static constexpr size_t kMostParts = 4;
-  std::array<RECT, kMostParts> m_parts{};
-  size_t m_partCount = 0;
-  RECT m_damage{};  // the part the current pass draws
+  // The boxes to redraw, each alone (a title and a mark far below it are not one box), drawn in
+  // one pass under a clip of all of them.
+  DirtyBoxes m_parts;
   bool m_wholeRedraw = true;
-  bool m_clipped = false;  // the surface's clip is the damage until the render ends
+  bool m_partPass = false;   // the draw under way is the parts'
+  bool m_partTitle = false;  // and one of them is the title band
+  int m_titleRight = 0;      // the x past the caption last drawn (0: none yet)
+  // The size of each list's mark picture, read once: every move redraws the box of one.
+  std::array<std::pair<int, int>, kLists> m_markSizes{};
+  bool m_markSizesKnown = false;
 };

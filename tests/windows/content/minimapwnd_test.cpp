@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "3dlib/dc.h"
+#include "3dlib/dirtyboxes.h"
 #include "3dlib/texture.h"
 #include "context/playerstate.h"
 #include "core/file/filesystem.h"
@@ -163,9 +164,9 @@ TEST_F(MiniMapWindow, TheFacilityBoxHidesOnlyTheFacilitiesAndAClickNavigates) {
   EXPECT_EQ(navigations, (std::vector<Navigation>{{"village", 0, 5, 1, 40, 80, 1002}}));
 }
 
-// Marks that move redraw the boxes they left and entered, and the title its band, alone: after
-// every frame the window's pixels, and the textures it is shown through, are those a whole redraw
-// makes.
+// Marks that move redraw the boxes they left and entered, and the title its band, each box alone:
+// after every frame of a table of moves the window's pixels, and the textures it is shown through,
+// are those a whole redraw makes, and moves far apart redraw small boxes, not one around them.
 TEST_F(MiniMapWindow, APartialRedrawShowsWhatAWholeRedrawShows) {
   kestest::ScopedFileSystem files;
   ASSERT_TRUE(InstanceCFileSystem()->AddPack(KES_DEMO_DIR "/data.hvf"));
@@ -190,21 +191,49 @@ TEST_F(MiniMapWindow, APartialRedrawShowsWhatAWholeRedrawShows) {
         std::vector<uint32_t>(canvas->GetPixels(), canvas->GetPixels() + canvas->GetWidth() * canvas->GetHeight()),
         texels);
   };
-  show();
-  const int64_t whole = int64_t{canvas->GetWidth()} * canvas->GetHeight();
-  int partial = 0;
+  // A frame's moves: the player's cell, a member's (list, index, cell), the boss's; -1 for none.
+  struct MiniMapMove {
+    int32_t playerX, playerY;
+    int list, index;
+    int32_t memberX, memberY;
+    int32_t bossX, bossY;
+    bool farApart;  // the moves stand far from each other
+  };
+  std::vector<MiniMapMove> frames;
   for (int frame = 0; frame < 24; ++frame) {
-    SCOPED_TRACE(testing::Message() << "frame " << frame);
     // The player steps on odd frames (the head and the title); on even ones a member alone.
-    if (frame % 2 == 1) map->HandleMessage(nullptr, kWndMsgMinimapPlayerCell, 20 + frame * 3, 100 + frame % 4, 0, 0);
+    MiniMapMove move{-1, -1, -1, -1, 0, 0, -1, -1, false};
+    if (frame % 2 == 1) move.playerX = 20 + frame * 3, move.playerY = 100 + frame % 4;
     if (frame % 2 == 0) {
       const int i = frame / 2 % 4;
-      map->HandleMessage(nullptr, kWndMsgMinimapMemberCell, i % 2, i / 2, 40 + i * 30 + frame, 60 + i * 70);
+      move.list = i % 2, move.index = i / 2, move.memberX = 40 + i * 30 + frame, move.memberY = 60 + i * 70;
     }
-    if (frame % 5 == 0) map->HandleMessage(nullptr, kWndMsgMinimapBossCell, 150 - frame * 2, 390 - frame, 0, 0);
+    if (frame % 5 == 0) move.bossX = 150 - frame * 2, move.bossY = 390 - frame;
+    frames.push_back(move);
+  }
+  // A member at a corner with the boss at the other, and the player (the head and the title) at a
+  // corner with a member at the other side.
+  for (int step = 0; step < 6; ++step) {
+    frames.push_back({-1, -1, 0, 0, 5 + step, 5, -1, -1, true});
+    frames.back().bossX = 190 - step, frames.back().bossY = 380;
+    frames.push_back({5, 5 + step, 1, 1, 195 - step, 300, -1, -1, true});
+  }
+  show();
+  const int64_t whole = int64_t{canvas->GetWidth()} * canvas->GetHeight();
+  int partial = 0, apart = 0;
+  for (size_t f = 0; f < frames.size(); ++f) {
+    SCOPED_TRACE(testing::Message() << "frame " << f);
+    const MiniMapMove& move = frames[f];
+    if (move.playerX >= 0) map->HandleMessage(nullptr, kWndMsgMinimapPlayerCell, move.playerX, move.playerY, 0, 0);
+    if (move.list >= 0) {
+      map->HandleMessage(nullptr, kWndMsgMinimapMemberCell, move.list, move.index, move.memberX, move.memberY);
+    }
+    if (move.bossX >= 0) map->HandleMessage(nullptr, kWndMsgMinimapBossCell, move.bossX, move.bossY, 0, 0);
     map->Render(false);
-    const RECT box = canvas->TouchedBox();
-    if (int64_t{box.right - box.left} * (box.bottom - box.top) * 4 < whole) ++partial;
+    const DirtyBoxes& boxes = canvas->TouchedBoxes();
+    if (boxes.TotalArea() * 4 < whole) ++partial;
+    // Far apart, the boxes drawn are much smaller than one box around them.
+    if (move.farApart && boxes.Size() >= 2 && boxes.TotalArea() * 20 < DirtyBoxes::Area(boxes.Bounds())) ++apart;
     canvas->Draw(map->GetX(), map->GetY(), map->GetWidth(), map->GetHeight(), 0xFFFFFFFF);
     const auto drawnInPart = picture();
     map->Invalidate();
@@ -213,7 +242,8 @@ TEST_F(MiniMapWindow, APartialRedrawShowsWhatAWholeRedrawShows) {
     ASSERT_TRUE(drawnInPart.first == drawnWhole.first) << "the window's pixels differ";
     ASSERT_TRUE(drawnInPart.second == drawnWhole.second) << "the textures differ";
   }
-  EXPECT_GE(partial, 10) << "a member's move redraws a part of the window";
+  EXPECT_GE(partial, 20) << "a member's move redraws a part of the window";
+  EXPECT_GE(apart, 10) << "moves far apart redraw boxes apart";
 }
 
 }  // namespace
