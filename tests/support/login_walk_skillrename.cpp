@@ -2,6 +2,7 @@
 // click on the guild's first skill opens its menu, whose rename row opens the rename box (window 55)
 // on that skill (a picture); a new name typed and Enter hand it over and close the box. The
 // information tab is chosen again and the guild window closed with Alt+G.
+#include <cstring>
 #include <string>
 
 #include "platform/display.h"
@@ -72,8 +73,17 @@ std::string LoginWalk::RenamesAGuildSkill() {
   const size_t typed = m_child.Stderr().size();
   if (!plat::TypeTextOnDisplay(display, kSkillRenameNewName) || !plat::PressKeyOnDisplay(display, VK_RETURN))
     return "the new name could not be typed";
-  if (!WaitForTraceAfter(" renamed to a name of ", typed, kSkillRenameWalkStepMs))
-    return "Enter handed no new name over" + Context();
+  // The typed name took the selected one's place: the name handed over is as long as it.
+  const std::string renamed = " renamed to a name of " + std::to_string(std::strlen(kSkillRenameNewName)) + " bytes";
+  const bool handed = WaitUntil(kSkillRenameWalkStepMs, [&] {
+    const std::string log = m_child.Stderr();
+    for (size_t at = log.find("kestrune: game: skill ", typed); at != std::string::npos;
+         at = log.find("kestrune: game: skill ", at + 1)) {
+      if (log.substr(at, log.find('\n', at) - at).find(renamed) != std::string::npos) return true;
+    }
+    return false;
+  });
+  if (!handed) return "Enter handed no new name over" + Context();
   if (!WaitForTraceAfter(SkillRenameWindowTrace(kWindowIdSkillNameChange, "closed"), typed, kSkillRenameWalkStepMs))
     return "the rename box stayed open after Enter" + Context();
   // Back on the information tab before closing: the guild record keeps the tab Alt+G opens next.
