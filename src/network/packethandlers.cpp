@@ -26,8 +26,8 @@ int ListedMinimum(uint16_t id, bool* variable) {
   // The generated rows, not the length table object: registrations run before main. The generator
   // writes them in ascending, disjoint ranges, so a thousand registrations search rather than scan.
   const PacketLengthRow* end = kPacketLengthRows + kPacketLengthRowCount;
-  const PacketLengthRow* row = std::lower_bound(kPacketLengthRows, end, id,
-                                                [](const PacketLengthRow& r, uint16_t wanted) { return r.last < wanted; });
+  const PacketLengthRow* row = std::lower_bound(
+      kPacketLengthRows, end, id, [](const PacketLengthRow& r, uint16_t wanted) { return r.last < wanted; });
   if (row == end || id < row->first) return -1;
   if (variable) *variable = row->length < 0;
   return row->minimum;
