@@ -95,7 +95,8 @@ void Surface::SetColorKey(uint32_t low, uint32_t high) {
   m_hasKey = true;
   m_keyLow = low;
   m_keyHigh = high;
-  for (uint32_t i = 0; i < MipLevels(); ++i) MarkDirty(i, {0, 0, static_cast<LONG>(Width(i)), static_cast<LONG>(Height(i))});
+  for (uint32_t i = 0; i < MipLevels(); ++i)
+    MarkDirty(i, {0, 0, static_cast<LONG>(Width(i)), static_cast<LONG>(Height(i))});
 }
 
 bool Surface::Lock(uint32_t level, const RECT* rect, Locked& out) {
@@ -154,7 +155,8 @@ bool Surface::TakeDirty(uint32_t level, RECT& out) {
 
 bool Blit(Surface& dst, uint32_t dstLevel, const RECT* dstRect, const Surface& src, uint32_t srcLevel,
           const RECT* srcRect, bool srcColorKey) {
-  if (dst.BytesPerPixel() != src.BytesPerPixel() || dstLevel >= dst.MipLevels() || srcLevel >= src.MipLevels()) return false;
+  if (dst.BytesPerPixel() != src.BytesPerPixel() || dstLevel >= dst.MipLevels() || srcLevel >= src.MipLevels())
+    return false;
   RECT d, s;
   if (!ClipRect(dstRect, dst.Width(dstLevel), dst.Height(dstLevel), d)) return false;
   if (!ClipRect(srcRect, src.Width(srcLevel), src.Height(srcLevel), s)) return false;
@@ -166,7 +168,8 @@ bool Blit(Surface& dst, uint32_t dstLevel, const RECT* dstRect, const Surface& s
   std::vector<uint8_t> copy;
   const uint8_t* srcBits = src.Bits(srcLevel);
   if (&dst == &src && dstLevel == srcLevel) {
-    copy.assign(src.Bits(srcLevel), src.Bits(srcLevel) + static_cast<size_t>(src.Pitch(srcLevel)) * src.Height(srcLevel));
+    copy.assign(src.Bits(srcLevel),
+                src.Bits(srcLevel) + static_cast<size_t>(src.Pitch(srcLevel)) * src.Height(srcLevel));
     srcBits = copy.data();
   }
   const uint32_t srcPitch = src.Pitch(srcLevel);
@@ -179,6 +182,17 @@ bool Blit(Surface& dst, uint32_t dstLevel, const RECT* dstRect, const Surface& s
     uint8_t* drow = locked.bits + y * locked.pitch;
     if (!keyed && dw == sw) {
       std::memcpy(drow, srow + static_cast<size_t>(s.left) * bpp, static_cast<size_t>(dw) * bpp);
+      continue;
+    }
+    if (dw == sw) {
+      // One to one with a key (a screen-sized picture drawn every frame): the source pixels in
+      // turn, without a division for each.
+      const uint8_t* sp = srow + static_cast<size_t>(s.left) * bpp;
+      for (int64_t x = 0; x < dw; ++x, sp += bpp) {
+        uint32_t v = 0;
+        std::memcpy(&v, sp, std::min<uint32_t>(bpp, 4));
+        if (!src.IsKey(v)) std::memcpy(drow + static_cast<size_t>(x) * bpp, sp, bpp);
+      }
       continue;
     }
     for (int64_t x = 0; x < dw; ++x) {
@@ -248,8 +262,8 @@ uint32_t PixelToArgb(const PixelFormat& f, uint32_t value) {
 }
 
 uint32_t ArgbToPixel(const PixelFormat& f, uint32_t argb) {
-  return Compress(argb >> 24, f.aMask) | Compress((argb >> 16) & 0xFF, f.rMask) | Compress((argb >> 8) & 0xFF, f.gMask) |
-         Compress(argb & 0xFF, f.bMask);
+  return Compress(argb >> 24, f.aMask) | Compress((argb >> 16) & 0xFF, f.rMask) |
+         Compress((argb >> 8) & 0xFF, f.gMask) | Compress(argb & 0xFF, f.bMask);
 }
 
 }  // namespace gfx
