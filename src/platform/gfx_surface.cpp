@@ -95,8 +95,7 @@ void Surface::SetColorKey(uint32_t low, uint32_t high) {
   m_hasKey = true;
   m_keyLow = low;
   m_keyHigh = high;
-  for (uint32_t i = 0; i < MipLevels(); ++i)
-    MarkDirty(i, {0, 0, static_cast<LONG>(Width(i)), static_cast<LONG>(Height(i))});
+  for (uint32_t i = 0; i < MipLevels(); ++i) MarkDirty(i, {0, 0, static_cast<LONG>(Width(i)), static_cast<LONG>(Height(i))});
 }
 
 bool Surface::Lock(uint32_t level, const RECT* rect, Locked& out) {
@@ -155,8 +154,7 @@ bool Surface::TakeDirty(uint32_t level, RECT& out) {
 
 bool Blit(Surface& dst, uint32_t dstLevel, const RECT* dstRect, const Surface& src, uint32_t srcLevel,
           const RECT* srcRect, bool srcColorKey) {
-  if (dst.BytesPerPixel() != src.BytesPerPixel() || dstLevel >= dst.MipLevels() || srcLevel >= src.MipLevels())
-    return false;
+  if (dst.BytesPerPixel() != src.BytesPerPixel() || dstLevel >= dst.MipLevels() || srcLevel >= src.MipLevels()) return false;
   RECT d, s;
   if (!ClipRect(dstRect, dst.Width(dstLevel), dst.Height(dstLevel), d)) return false;
   if (!ClipRect(srcRect, src.Width(srcLevel), src.Height(srcLevel), s)) return false;
@@ -168,8 +166,7 @@ bool Blit(Surface& dst, uint32_t dstLevel, const RECT* dstRect, const Surface& s
   std::vector<uint8_t> copy;
   const uint8_t* srcBits = src.Bits(srcLevel);
   if (&dst == &src && dstLevel == srcLevel) {
-    copy.assign(src.Bits(srcLevel),
-                src.Bits(srcLevel) + static_cast<size_t>(src.Pitch(srcLevel)) * src.Height(srcLevel));
+    copy.assign(src.Bits(srcLevel), src.Bits(srcLevel) + static_cast<size_t>(src.Pitch(srcLevel)) * src.Height(srcLevel));
     srcBits = copy.data();
   }
   const uint32_t srcPitch = src.Pitch(srcLevel);
@@ -262,8 +259,8 @@ uint32_t PixelToArgb(const PixelFormat& f, uint32_t value) {
 }
 
 uint32_t ArgbToPixel(const PixelFormat& f, uint32_t argb) {
-  return Compress(argb >> 24, f.aMask) | Compress((argb >> 16) & 0xFF, f.rMask) |
-         Compress((argb >> 8) & 0xFF, f.gMask) | Compress(argb & 0xFF, f.bMask);
+  return Compress(argb >> 24, f.aMask) | Compress((argb >> 16) & 0xFF, f.rMask) | Compress((argb >> 8) & 0xFF, f.gMask) |
+         Compress(argb & 0xFF, f.bMask);
 }
 
 }  // namespace gfx
