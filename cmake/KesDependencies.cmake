@@ -13,6 +13,7 @@ pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 pkg_check_modules(XTST REQUIRED IMPORTED_TARGET xtst)
 # FFmpeg only for the MPEG audio module, never linked into the client itself.
 pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavcodec libavutil)
+# libzip only for the zip archive module, never linked into the client itself.
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 # libcurl only for the web transport module, never linked into the client itself.
 pkg_check_modules(LIBCURL REQUIRED IMPORTED_TARGET libcurl)
@@ -28,8 +29,7 @@ pkg_check_modules(LIBDEFLATE REQUIRED IMPORTED_TARGET libdeflate)
 
 add_library(kes_platform_deps INTERFACE)
 target_link_libraries(kes_platform_deps INTERFACE
-  PkgConfig::SDL2 PkgConfig::FREETYPE PkgConfig::FONTCONFIG PkgConfig::X11 PkgConfig::XTST
-  PkgConfig::LIBZIP OpenGL::GL)
+  PkgConfig::SDL2 PkgConfig::FREETYPE PkgConfig::FONTCONFIG PkgConfig::X11 PkgConfig::XTST OpenGL::GL)
 
 add_library(kes_common_deps INTERFACE)
 target_link_libraries(kes_common_deps INTERFACE

@@ -23,14 +23,14 @@ std::string Describe(uint16_t id) {
 }
 
 int ListedMinimum(uint16_t id, bool* variable) {
-  // The generated rows, not the length table object: registrations run before main.
-  for (size_t i = 0; i < kPacketLengthRowCount; ++i) {
-    const PacketLengthRow& row = kPacketLengthRows[i];
-    if (id < row.first || id > row.last) continue;
-    if (variable) *variable = row.length < 0;
-    return row.minimum;
-  }
-  return -1;
+  // The generated rows, not the length table object: registrations run before main. The generator
+  // writes them in ascending, disjoint ranges, so a thousand registrations search rather than scan.
+  const PacketLengthRow* end = kPacketLengthRows + kPacketLengthRowCount;
+  const PacketLengthRow* row = std::lower_bound(
+      kPacketLengthRows, end, id, [](const PacketLengthRow& r, uint16_t wanted) { return r.last < wanted; });
+  if (row == end || id < row->first) return -1;
+  if (variable) *variable = row->length < 0;
+  return row->minimum;
 }
 
 const char* SourcePath(const char* file) {

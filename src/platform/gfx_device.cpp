@@ -87,6 +87,10 @@ OpenError NullDevice::Open(const DisplayRequest& request) {
   m_width = width ? width : defaultWidth;
   m_height = height ? height : defaultHeight;
   m_target = std::make_unique<Surface>(m_width, m_height, displayFormat);
+  m_targetUniform = true;
+  m_uniformPixel = 0;
+  m_memoryCurrent = true;
+  m_memoryTouched = false;
   m_open = true;
   return OpenError::None;
 }
@@ -96,6 +100,24 @@ void NullDevice::Close() {
   m_renderTarget = nullptr;
   m_target.reset();
   ResetStates();
+}
+
+void NullDevice::FillKeptColour() {
+  if (!m_target || m_memoryCurrent) return;
+  // Memory never written is zeros already.
+  if (m_uniformPixel != 0 || m_memoryTouched) {
+    ColorFill(*m_target, nullptr, m_uniformPixel);
+    m_memoryTouched = true;
+  }
+  m_memoryCurrent = true;
+}
+
+Surface* NullDevice::RenderTarget() {
+  FillKeptColour();
+  // The caller may write any pixel.
+  m_targetUniform = false;
+  m_memoryTouched = true;
+  return m_target.get();
 }
 
 namespace {
@@ -110,10 +132,25 @@ void NullDevice::Clear(const RECT& rect, uint32_t flags, uint32_t color, float, 
   if (!(flags & CLEAR_TARGET)) return;
   Surface* target = m_renderTarget ? &static_cast<MemoryOffscreenTarget*>(m_renderTarget)->pixels : m_target.get();
   if (!target) return;
-  RECT r = Intersect(rect, {0, 0, static_cast<LONG>(target->Width()), static_cast<LONG>(target->Height())});
+  const RECT whole{0, 0, static_cast<LONG>(target->Width()), static_cast<LONG>(target->Height())};
+  RECT r = Intersect(rect, whole);
   if (m_clipped && !m_renderTarget) r = Intersect(r, m_clip);
   if (r.right <= r.left || r.bottom <= r.top) return;
-  ColorFill(*target, &r, ArgbToPixel(target->Format(), color));
+  const uint32_t pixel = ArgbToPixel(target->Format(), color);
+  if (target == m_target.get()) {
+    if (m_targetUniform && pixel == m_uniformPixel) return;  // the area is that colour already
+    if (r.left == 0 && r.top == 0 && r.right == whole.right && r.bottom == whole.bottom) {
+      // The whole area in one colour: kept, written when a pixel of it is needed.
+      m_targetUniform = true;
+      m_uniformPixel = pixel;
+      m_memoryCurrent = false;
+      return;
+    }
+    FillKeptColour();
+    m_targetUniform = false;
+    m_memoryTouched = true;
+  }
+  ColorFill(*target, &r, pixel);
 }
 
 bool NullDevice::SetScreenClip(const RECT* rect) {
@@ -145,12 +182,16 @@ bool NullDevice::CopyRenderTarget(const OffscreenTarget& source, Surface& textur
 
 bool NullDevice::ReadRenderTarget(Surface& dst) {
   if (!m_target) return false;
+  FillKeptColour();
   RECT r{0, 0, static_cast<LONG>(m_width), static_cast<LONG>(m_height)};
   return Blit(dst, 0, &r, *m_target, 0, nullptr, false);
 }
 
 bool NullDevice::WriteRenderTarget(const Surface& src, const RECT* srcRect, const RECT* dstRect, bool srcColorKey) {
   if (!m_target) return false;
+  FillKeptColour();
+  m_targetUniform = false;
+  m_memoryTouched = true;
   if (!m_clipped) return Blit(*m_target, 0, dstRect, src, 0, srcRect, srcColorKey);
   // Cut to the clip: the part of the source that lands inside it, at the same scale.
   const RECT whole{0, 0, static_cast<LONG>(m_width), static_cast<LONG>(m_height)};

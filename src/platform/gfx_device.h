@@ -211,13 +211,27 @@ class NullDevice : public DeviceBase {
   uint32_t defaultHeight = 768;
 
   NullDevice();
-  Surface* RenderTarget() { return m_target.get(); }
+  // The render area's pixels, for the caller to read or write.
+  Surface* RenderTarget();
+  // Whether the render area's memory has been written (a clear of the whole area in one colour is
+  // kept as that colour until a pixel of it is needed).
+  bool RenderTargetTouched() const { return m_memoryTouched; }
 
  private:
+  // Writes a colour kept for the whole render area into its memory; before any other use of it.
+  void FillKeptColour();
+
   bool m_open = false;
   uint32_t m_width = 0;
   uint32_t m_height = 0;
   std::unique_ptr<Surface> m_target;
+  // A screen-sized area that is cleared every frame and read back only for a picture of it: while
+  // all of it is one colour, that colour is kept instead of being written, and the memory stays
+  // untouched (it starts as zeros, which is the colour kept at first).
+  bool m_targetUniform = true;
+  uint32_t m_uniformPixel = 0;
+  bool m_memoryCurrent = true;   // the memory holds the area's pixels
+  bool m_memoryTouched = false;  // the memory may hold other than zeros
   OffscreenTarget* m_renderTarget = nullptr;
   bool m_clipped = false;
   RECT m_clip{};

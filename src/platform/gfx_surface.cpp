@@ -181,6 +181,17 @@ bool Blit(Surface& dst, uint32_t dstLevel, const RECT* dstRect, const Surface& s
       std::memcpy(drow, srow + static_cast<size_t>(s.left) * bpp, static_cast<size_t>(dw) * bpp);
       continue;
     }
+    if (dw == sw) {
+      // One to one with a key (a screen-sized picture drawn every frame): the source pixels in
+      // turn, without a division for each.
+      const uint8_t* sp = srow + static_cast<size_t>(s.left) * bpp;
+      for (int64_t x = 0; x < dw; ++x, sp += bpp) {
+        uint32_t v = 0;
+        std::memcpy(&v, sp, std::min<uint32_t>(bpp, 4));
+        if (!src.IsKey(v)) std::memcpy(drow + static_cast<size_t>(x) * bpp, sp, bpp);
+      }
+      continue;
+    }
     for (int64_t x = 0; x < dw; ++x) {
       const uint8_t* sp = srow + static_cast<size_t>(s.left + x * sw / dw) * bpp;
       if (keyed) {

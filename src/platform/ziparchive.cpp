@@ -1,24 +1,63 @@
 #include "platform/ziparchive.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <zip.h>
 
 #include <memory>
+#include <mutex>
 
+#include "platform/clientmodule.h"
 #include "platform/codepage.h"
 #include "platform/log.h"
+#include "platform/zip_module.h"
 
 namespace plat {
 
 namespace {
 
-struct ZipCloser {
-  void operator()(zip_t* z) const { zip_discard(z); }
+std::mutex g_zipModuleLock;
+std::string g_zipModulePath;          // set by tests: the one file to load
+const KesZipApi* g_zipApi = nullptr;  // the module found where it is looked for, kept once loaded
+
+// Loaded the first time an archive is opened or written (see zip_module.h for why it is a module);
+// null, said on standard error with every path tried, when it cannot be.
+const KesZipApi* ZipApi() {
+  std::lock_guard<std::mutex> guard(g_zipModuleLock);
+  if (g_zipModulePath.empty() && g_zipApi) return g_zipApi;
+  const std::vector<std::string> paths = g_zipModulePath.empty()
+                                             ? ClientModulePaths(kZipModuleFile, KES_ZIP_MODULE_BUILT)
+                                             : std::vector<std::string>{g_zipModulePath};
+  const KesZipApi* api = nullptr;
+  std::string tried;
+  const auto accept = [&api](void* handle) {
+    auto entry = reinterpret_cast<KesZipApiFn>(dlsym(handle, kZipApiSymbol));
+    api = entry ? entry(kZipApiVersion) : nullptr;
+    return api != nullptr;
+  };
+  if (!LoadClientModule(paths, accept, "not the zip archive module of this client", tried)) {
+    LogError("zip archives are unavailable: the module %s was not loaded:%s", kZipModuleFile, tried.c_str());
+    return nullptr;
+  }
+  if (g_zipModulePath.empty()) g_zipApi = api;
+  return api;
+}
+
+struct ZipReaderCloser {
+  const KesZipApi* api;
+  void operator()(KesZipReader* archive) const { api->closeRead(archive); }
 };
-struct ZipFileCloser {
-  void operator()(zip_file_t* f) const { zip_fclose(f); }
+struct ZipEntryCloser {
+  const KesZipApi* api;
+  void operator()(KesZipEntry* entry) const { api->closeEntry(entry); }
+};
+using ZipReaderHandle = std::unique_ptr<KesZipReader, ZipReaderCloser>;
+
+// An open archive and the module that reads it.
+struct ZipSource {
+  const KesZipApi& api;
+  KesZipReader* archive;
 };
 
 bool IsUtf8(const std::string& s) {
@@ -95,16 +134,9 @@ bool MakeFolders(const std::string& root, const std::vector<std::string>& parts,
   return true;
 }
 
-bool IsSymlinkEntry(zip_t* archive, zip_uint64_t index) {
-  zip_uint8_t system = 0;
-  zip_uint32_t attributes = 0;
-  if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0) return true;
-  return system == ZIP_OPSYS_UNIX && ((attributes >> 16) & S_IFMT) == S_IFLNK;
-}
-
 // Writes the entry's bytes into a new file; false (and nothing left behind) on failure.
-bool WriteEntry(zip_t* archive, zip_uint64_t index, const std::string& path, uint64_t size) {
-  std::unique_ptr<zip_file_t, ZipFileCloser> in(zip_fopen_index(archive, index, 0));
+bool WriteEntry(const ZipSource& zip, uint64_t index, const std::string& path, uint64_t size) {
+  std::unique_ptr<KesZipEntry, ZipEntryCloser> in(zip.api.openEntry(zip.archive, index), ZipEntryCloser{&zip.api});
   if (!in) return false;
   const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) return false;
@@ -112,7 +144,7 @@ bool WriteEntry(zip_t* archive, zip_uint64_t index, const std::string& path, uin
   uint64_t written = 0;
   bool ok = true;
   for (;;) {
-    const zip_int64_t n = zip_fread(in.get(), buffer, sizeof(buffer));
+    const int64_t n = zip.api.readEntry(in.get(), buffer, sizeof(buffer));
     if (n < 0) {
       ok = false;
       break;
@@ -130,26 +162,23 @@ bool WriteEntry(zip_t* archive, zip_uint64_t index, const std::string& path, uin
 }
 
 // The unpacked size an entry says it has, or none (an entry without one is refused).
-bool DeclaredSize(zip_t* archive, zip_uint64_t index, uint64_t& size) {
-  zip_stat_t st;
-  if (zip_stat_index(archive, index, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) return false;
-  size = st.size;
-  return true;
+bool DeclaredSize(const ZipSource& zip, uint64_t index, uint64_t& size) {
+  return zip.api.entrySize(zip.archive, index, &size) != 0;
 }
 
 // Whether the archive as a whole stays within the limits: its entry count, and the sizes its entries
 // declare (an entry is never written beyond what it declares, so these bound what is written).
 // Says why not in one line.
-bool WithinLimits(zip_t* archive, zip_int64_t entries, const std::string& path, const ZipLimits& limits) {
+bool WithinLimits(const ZipSource& zip, int64_t entries, const std::string& path, const ZipLimits& limits) {
   if (entries < 0 || static_cast<uint64_t>(entries) > limits.entries) {
     LogWarning("archive %s refused: more than %u entries", path.c_str(), limits.entries);
     return false;
   }
   uint64_t total = 0;
-  for (zip_int64_t i = 0; i < entries; ++i) {
+  for (int64_t i = 0; i < entries; ++i) {
     uint64_t size = 0;
     // Entries refused on their own (no size, or too large) write nothing and do not count.
-    if (!DeclaredSize(archive, static_cast<zip_uint64_t>(i), size) || size > limits.entryBytes) continue;
+    if (!DeclaredSize(zip, static_cast<uint64_t>(i), size) || size > limits.entryBytes) continue;
     total += size;
     if (total > limits.totalBytes) {
       LogWarning("archive %s refused: it unpacks to more than %llu bytes", path.c_str(),
@@ -163,10 +192,13 @@ bool WithinLimits(zip_t* archive, zip_int64_t entries, const std::string& path, 
 // Extracts one entry below destination; what it counts as.
 enum class EntryOutcome { kExtracted, kFolder, kKept, kRefused };
 
-EntryOutcome ExtractEntry(zip_t* archive, zip_uint64_t index, const std::string& destination, const ZipLimits& limits) {
-  const char* raw = zip_get_name(archive, index, ZIP_FL_ENC_RAW);
+EntryOutcome ExtractEntry(const ZipSource& zip, uint64_t index, const std::string& destination,
+                          const ZipLimits& limits) {
+  const char* raw = zip.api.entryName(zip.archive, index);
   uint64_t size = 0;
-  if (!raw || !DeclaredSize(archive, index, size) || IsSymlinkEntry(archive, index)) return EntryOutcome::kRefused;
+  if (!raw || !DeclaredSize(zip, index, size) || zip.api.entryIsLinkOrUnknown(zip.archive, index)) {
+    return EntryOutcome::kRefused;
+  }
   std::string name = raw;
   if (!IsUtf8(name)) name = Cp949ToUtf8(name);
   std::vector<std::string> parts;
@@ -179,7 +211,7 @@ EntryOutcome ExtractEntry(zip_t* archive, zip_uint64_t index, const std::string&
   if (isFolder) return EntryOutcome::kFolder;
   struct stat existing;
   if (lstat(path.c_str(), &existing) == 0) return EntryOutcome::kKept;
-  if (!WriteEntry(archive, index, path, size)) {
+  if (!WriteEntry(zip, index, path, size)) {
     RemoveFolders(made);
     return EntryOutcome::kRefused;
   }
@@ -188,20 +220,27 @@ EntryOutcome ExtractEntry(zip_t* archive, zip_uint64_t index, const std::string&
 
 }  // namespace
 
+void SetZipModulePath(const std::string& path) {
+  std::lock_guard<std::mutex> guard(g_zipModuleLock);
+  g_zipModulePath = path;
+}
+
 bool ExtractZipArchive(const std::string& archivePath, const std::string& destination, ZipExtractResult* result,
                        const ZipLimits& limits) {
   ZipExtractResult counts;
-  int error = 0;
-  std::unique_ptr<zip_t, ZipCloser> archive(zip_open(archivePath.c_str(), ZIP_RDONLY, &error));
+  const KesZipApi* api = ZipApi();
+  if (!api) return false;
+  ZipReaderHandle archive(api->openRead(archivePath.c_str()), ZipReaderCloser{api});
   if (!archive) return false;
-  const zip_int64_t entries = zip_get_num_entries(archive.get(), 0);
-  if (!WithinLimits(archive.get(), entries, archivePath, limits)) {
+  const ZipSource zip{*api, archive.get()};
+  const int64_t entries = api->entryCount(archive.get());
+  if (!WithinLimits(zip, entries, archivePath, limits)) {
     counts.overLimit = true;
     if (result) *result = counts;
     return false;
   }
-  for (zip_int64_t i = 0; i < entries; ++i) {
-    switch (ExtractEntry(archive.get(), static_cast<zip_uint64_t>(i), destination, limits)) {
+  for (int64_t i = 0; i < entries; ++i) {
+    switch (ExtractEntry(zip, static_cast<uint64_t>(i), destination, limits)) {
       case EntryOutcome::kExtracted: ++counts.extracted; break;
       case EntryOutcome::kKept: ++counts.kept; break;
       case EntryOutcome::kRefused: ++counts.refused; break;
@@ -213,30 +252,22 @@ bool ExtractZipArchive(const std::string& archivePath, const std::string& destin
 }
 
 bool WriteZipArchive(const std::string& path, const std::vector<ZipEntry>& entries) {
-  int error = 0;
-  zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+  const KesZipApi* api = ZipApi();
+  if (!api) return false;
+  KesZipWriter* archive = api->create(path.c_str());
   if (!archive) return false;
   for (const ZipEntry& entry : entries) {
-    zip_int64_t index = -1;
-    if (entry.directory) {
-      index = zip_dir_add(archive, entry.name.c_str(), ZIP_FL_ENC_UTF_8);
-    } else {
-      zip_source_t* source = zip_source_buffer(archive, entry.data.data(), entry.data.size(), 0);
-      if (!source) break;
-      index = zip_file_add(archive, entry.name.c_str(), source, ZIP_FL_ENC_RAW | ZIP_FL_OVERWRITE);
-      if (index < 0) zip_source_free(source);
-      // An empty entry is stored: a compressor made and freed for nothing costs more than the rest
-      // of the entry (archives of ten thousand of them are written to test the limits).
-      else if (entry.data.empty()) zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
-    }
+    const int64_t index = entry.directory
+                              ? api->addFolder(archive, entry.name.c_str())
+                              : api->addFile(archive, entry.name.c_str(), entry.data.data(), entry.data.size());
     if (index < 0) {
-      zip_discard(archive);
+      api->discard(archive);
       return false;
     }
-    const zip_uint32_t mode = entry.symlink ? (S_IFLNK | 0777) : entry.directory ? (S_IFDIR | 0755) : (S_IFREG | 0644);
-    zip_file_set_external_attributes(archive, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX, mode << 16);
+    const uint32_t mode = entry.symlink ? (S_IFLNK | 0777) : entry.directory ? (S_IFDIR | 0755) : (S_IFREG | 0644);
+    api->setUnixMode(archive, static_cast<uint64_t>(index), mode);
   }
-  return zip_close(archive) == 0;
+  return api->finish(archive) != 0;
 }
 
 }  // namespace plat

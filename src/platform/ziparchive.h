@@ -42,4 +42,8 @@ struct ZipEntry {
 // Writes an archive of these entries (tests and the demo data); false on failure.
 bool WriteZipArchive(const std::string& path, const std::vector<ZipEntry>& entries);
 
+// Both go through the zip module, loaded the first time; without it they fail and say why. Tests
+// point the loader at one file instead of where the module is looked for (empty: back to those).
+void SetZipModulePath(const std::string& path);
+
 }  // namespace plat

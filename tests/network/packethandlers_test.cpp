@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "network/packetlengthtable.h"
+
 namespace {
 
 // ---- PacketView ----
@@ -227,6 +229,37 @@ TEST(PacketHandlerCheck, NamesIdsOutsideTheListAndTheListsMarks) {
   EXPECT_TRUE(
       has("packet 0x0AC9 kPacketAcceptLogin is marked login in the packet list but has no handler in the "
           "login packet table"));
+}
+
+// The search over the length rows answers every id as a scan of the rows does: the ids between
+// rows, before the first and after the last included.
+TEST(PacketList, ListedMinimumAnswersAsAScanOfTheRows) {
+  for (size_t i = 1; i < kPacketLengthRowCount; ++i) {
+    ASSERT_LT(kPacketLengthRows[i - 1].last, kPacketLengthRows[i].first) << "row " << i;
+  }
+  // Each row's edges and the ids beside them, and the ends of the id range.
+  std::vector<uint32_t> probes = {0, 0xFFFF};
+  for (size_t i = 0; i < kPacketLengthRowCount; ++i) {
+    for (int step = -1; step <= 1; ++step) {
+      probes.push_back(static_cast<uint32_t>(kPacketLengthRows[i].first + step) & 0xFFFF);
+      probes.push_back(static_cast<uint32_t>(kPacketLengthRows[i].last + step) & 0xFFFF);
+    }
+  }
+  for (uint32_t id : probes) {
+    int scanned = -1;
+    bool scannedVariable = false;
+    for (size_t i = 0; i < kPacketLengthRowCount; ++i) {
+      const PacketLengthRow& row = kPacketLengthRows[i];
+      if (id < row.first || id > row.last) continue;
+      scanned = row.minimum;
+      scannedVariable = row.length < 0;
+    }
+    bool variable = !scannedVariable;
+    ASSERT_EQ(packetlist::ListedMinimum(static_cast<uint16_t>(id), &variable), scanned) << "id " << id;
+    if (scanned >= 0) {
+      ASSERT_EQ(variable, scannedVariable) << "id " << id;
+    }
+  }
 }
 
 TEST(PacketList, NamesAndMinimaComeFromTheGeneratedRows) {

@@ -61,6 +61,55 @@ TEST(GfxSurface, StretchBlitWithSourceKey) {
   EXPECT_FALSE(gfx::Blit(dst, 0, &tooWide, src, 0, nullptr, false));
 }
 
+struct KeyedBlitCase {
+  gfx::PixelFormat format;
+  RECT from;
+  RECT to;
+};
+
+void PrintTo(const KeyedBlitCase& c, std::ostream* os) {
+  *os << c.format.bitsPerPixel << "-bit (" << c.from.left << ", " << c.from.top << ")-(" << c.from.right << ", "
+      << c.from.bottom << ") onto (" << c.to.left << ", " << c.to.top << ")";
+}
+
+class KeyedBlitTest : public testing::TestWithParam<KeyedBlitCase> {};
+
+// A keyed copy writes each source pixel outside the key range onto its place and leaves the
+// destination's pixel where the source is keyed, at one to one and scaled alike.
+TEST_P(KeyedBlitTest, CopiesThePixelsOutsideTheKey) {
+  const KeyedBlitCase& c = GetParam();
+  Surface src(9, 5, c.format), dst(11, 7, c.format);
+  const uint32_t mask = c.format.bitsPerPixel == 16 ? 0xFFFFu : 0xFFFFFFFFu;
+  for (uint32_t y = 0; y < src.Height(); ++y) {
+    for (uint32_t x = 0; x < src.Width(); ++x) src.WritePixel(0, x, y, ((x * 37 + y * 101) * 0x01010101u) & mask);
+  }
+  const uint32_t keyLow = 0x40404040u & mask, keyHigh = 0x9F9F9F9Fu & mask;
+  src.SetColorKey(keyLow, keyHigh);
+  gfx::ColorFill(dst, nullptr, 0x12345678u & mask);
+  ASSERT_TRUE(gfx::Blit(dst, 0, &c.to, src, 0, &c.from, true));
+  const LONG dw = c.to.right - c.to.left, dh = c.to.bottom - c.to.top;
+  const LONG sw = c.from.right - c.from.left, sh = c.from.bottom - c.from.top;
+  for (LONG y = 0; y < static_cast<LONG>(dst.Height()); ++y) {
+    for (LONG x = 0; x < static_cast<LONG>(dst.Width()); ++x) {
+      uint32_t want = 0x12345678u & mask;
+      if (x >= c.to.left && x < c.to.right && y >= c.to.top && y < c.to.bottom) {
+        const uint32_t v = src.ReadPixel(0, static_cast<uint32_t>(c.from.left + (x - c.to.left) * sw / dw),
+                                         static_cast<uint32_t>(c.from.top + (y - c.to.top) * sh / dh));
+        if (v < keyLow || v > keyHigh) want = v;
+      }
+      ASSERT_EQ(dst.ReadPixel(0, static_cast<uint32_t>(x), static_cast<uint32_t>(y)), want) << x << ", " << y;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rects, KeyedBlitTest,
+                         testing::Values(KeyedBlitCase{gfx::kFormatX8R8G8B8, {0, 0, 9, 5}, {0, 0, 9, 5}},
+                                         KeyedBlitCase{gfx::kFormatX8R8G8B8, {2, 1, 8, 4}, {4, 3, 10, 6}},
+                                         KeyedBlitCase{gfx::kFormatA1R5G5B5, {0, 0, 9, 5}, {1, 1, 10, 6}},
+                                         KeyedBlitCase{gfx::kFormatR5G6B5, {3, 0, 9, 5}, {0, 2, 6, 7}},
+                                         KeyedBlitCase{gfx::kFormatX8R8G8B8, {0, 0, 9, 5}, {0, 0, 11, 7}},
+                                         KeyedBlitCase{gfx::kFormatA1R5G5B5, {1, 1, 7, 5}, {0, 0, 3, 2}}));
+
 struct FillCase {
   gfx::PixelFormat format;
   uint32_t value;

@@ -11,6 +11,7 @@
 
 #include "platform/files.h"
 #include "platform/log.h"
+#include "support/log_text.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -102,5 +103,51 @@ TEST_F(ZipArchiveTest, ARefusedDeepEntryLeavesNoFolders) {
   EXPECT_EQ(result.refused, 1);
   EXPECT_EQ(Contents(out), (std::vector<std::string>{"keep", "keep/a.bmp"}));
 }
+
+// Points the module loader at one file for the test's life.
+class ScopedZipModulePath {
+ public:
+  explicit ScopedZipModulePath(const std::string& path) { plat::SetZipModulePath(path); }
+  ~ScopedZipModulePath() { plat::SetZipModulePath(""); }
+  ScopedZipModulePath(const ScopedZipModulePath&) = delete;
+  ScopedZipModulePath& operator=(const ScopedZipModulePath&) = delete;
+};
+
+// What stands where the module should be: nothing, or a file that is no shared object. Archives
+// are then neither read nor written, the log says why and where it looked, and the module found
+// where the build puts it serves again afterwards.
+class WithoutTheZipModule : public testing::TestWithParam<const char*> {};
+
+TEST_P(WithoutTheZipModule, ArchivesFailAndTheLogSaysWhy) {
+  kestest::TempDir dir;
+  const std::string archive = dir.File("skin.zip");
+  ASSERT_TRUE(plat::WriteZipArchive(archive, {{"a.bmp", "BM", false, false}}));
+  const std::string module = dir.File("libkes_zip.so");
+  if (GetParam()) {
+    ASSERT_TRUE(kestest::WriteTextFile(module, GetParam()));
+  }
+  const std::string out = dir.File("out");
+  fs::create_directories(out);
+  {
+    ScopedZipModulePath modulePath(module);
+    plat::LogCapture log;
+    EXPECT_FALSE(plat::WriteZipArchive(dir.File("other.zip"), {{"b.bmp", "BM", false, false}}));
+    EXPECT_FALSE(plat::ExtractZipArchive(archive, out));
+    const std::string notes = kestest::LogText(log);
+    EXPECT_NE(notes.find("zip archives are unavailable: the module libkes_zip.so was not loaded"), std::string::npos)
+        << notes;
+    EXPECT_NE(notes.find(module), std::string::npos) << notes;
+    EXPECT_FALSE(fs::exists(dir.File("other.zip")));
+    EXPECT_TRUE(fs::is_empty(out));
+  }
+  plat::ZipExtractResult result;
+  EXPECT_TRUE(plat::ExtractZipArchive(archive, out, &result));
+  EXPECT_EQ(result.extracted, 1);
+  EXPECT_TRUE(fs::exists(out + "/a.bmp"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, WithoutTheZipModule,
+                         testing::Values(static_cast<const char*>(nullptr), "not a shared object\n"),
+                         [](const auto& info) { return std::string(info.param ? "NotASharedObject" : "Missing"); });
 
 }  // namespace
