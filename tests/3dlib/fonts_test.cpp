@@ -173,8 +173,8 @@ TEST_F(FontTest, MeasureTextFollowsTheLanguageOfEachCall) {
   struct Case {
     int language, service, height, style;
   };
-  for (const Case& c : {Case{0, 0, 12, 0}, Case{1, 0, 12, 0}, Case{0, 0, 12, 1}, Case{5, 5, 16, 0},
-                        Case{1, 6, 12, 1}, Case{8, 0, 16, 0}, Case{0, 0, 16, 0}}) {
+  for (const Case& c : {Case{0, 0, 12, 0}, Case{1, 0, 12, 0}, Case{0, 0, 12, 1}, Case{5, 5, 16, 0}, Case{1, 6, 12, 1},
+                        Case{8, 0, 16, 0}, Case{0, 0, 16, 0}}) {
     ClientInfo.LanguageId = c.language;
     ClientInfo.ServiceType = c.service;
     CDCSurface dc(nullptr, 0, 0);
