@@ -2,8 +2,8 @@
 // the window system measures its lines: after a first pass every glyph's metrics are cached, so a
 // measurement adds up cached advances. Against the least that work can cost: a bare loop that steps
 // the same strings through the code page and sums every glyph's advance from a table prepared in
-// advance, in the same iterations, in turns. Counter "ratio" is MeasureText's time over the bare loop's
-// (target: at most 4); "strings_per_s" is the rate.
+// advance, in the same iterations, in turns. Counter "ratio" is MeasureText's time over the bare
+// loop's (target: at most 4); "strings_per_s" is the rate.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
