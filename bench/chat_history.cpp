@@ -1,8 +1,8 @@
 // Chat lines into a history box: AddChatLine for 10,000 lines of about 80 bytes, one in five
 // holding an item link, into the chat window's box 280 pixels wide (the oldest half dropped at each
 // 240 rows, link buttons made and moved), against wrapping the same lines into a vector of strings
-// at the box's width, in the same run. The target: the box takes at most 3 times the bare wrap.
-// The figure sits close to it (2.6 to 3.05 on a loaded machine): besides the wrap, the box
+// at the box's width, in the same run, in turns. The target: the box takes at most 3 times the
+// bare wrap. The figure sits close to it (2.6 to 3.05 on a loaded machine): besides the wrap, the box
 // measures every row it keeps for its widest row, and every line with an item link (one in five)
 // makes a button window with its label for the link, which is a fifth of the box's time and
 // nothing the bare wrap does.
@@ -70,21 +70,27 @@ void BM_AddChatLinesAgainstBareWrap(benchmark::State& state) {
   for (const std::string& line : lines) box->AddChatLine(line.c_str(), 0xFFFFFF, "Speaker");  // warm the caches
   double bareTotal = 0, boxTotal = 0;
   size_t count = 0;
+  size_t turn = 0;
   for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
-    count = 0;
-    for (const std::string& line : lines) {
-      wrapped.clear();
-      WrapColorCodedText(line.c_str(), kBoxWidth - UIChatHisBox::kWrapMargin, wrapped);
-      count += wrapped.size();
-    }
-    benchmark::DoNotOptimize(count);
-    const double bare = Seconds(std::chrono::steady_clock::now() - start);
-
-    start = std::chrono::steady_clock::now();
-    for (const std::string& line : lines) box->AddChatLine(line.c_str(), 0xFFFFFF, "Speaker");
-    benchmark::DoNotOptimize(box->GetRowCount());
-    const double added = Seconds(std::chrono::steady_clock::now() - start);
+    const auto [added, bare] = TimedInTurns(
+        turn,
+        [&] {
+          const auto start = std::chrono::steady_clock::now();
+          for (const std::string& line : lines) box->AddChatLine(line.c_str(), 0xFFFFFF, "Speaker");
+          benchmark::DoNotOptimize(box->GetRowCount());
+          return Seconds(std::chrono::steady_clock::now() - start);
+        },
+        [&] {
+          const auto start = std::chrono::steady_clock::now();
+          count = 0;
+          for (const std::string& line : lines) {
+            wrapped.clear();
+            WrapColorCodedText(line.c_str(), kBoxWidth - UIChatHisBox::kWrapMargin, wrapped);
+            count += wrapped.size();
+          }
+          benchmark::DoNotOptimize(count);
+          return Seconds(std::chrono::steady_clock::now() - start);
+        });
     state.SetIterationTime(added);
     bareTotal += bare;
     boxTotal += added;

@@ -58,8 +58,8 @@ std::unique_ptr<CHealEffect> WarmHeal(int i) {
   return heal;
 }
 
-// Every iteration: `prepare` (untimed), then `frame` (one tick and one draw, timed), then the floor
-// for as many quads as the frame queued plus `unqueued` filed on other lists: a bare loop moving
+// Every iteration: `prepare` (untimed), then in turns `frame` (one tick and one draw, timed) and the
+// floor for as many quads as the frame queued plus `unqueued` filed on other lists: a bare loop moving
 // that many plain particles and filing each with CParticle::Render. Reports the ratio.
 template <class Prepare, class Frame>
 void RunAgainstBareFloor(benchmark::State& state, CFrameRenderer* r, size_t unqueued, Prepare prepare, Frame frame) {
@@ -72,25 +72,35 @@ void RunAgainstBareFloor(benchmark::State& state, CFrameRenderer* r, size_t unqu
   }
   double drawTotal = 0, bareTotal = 0;
   size_t quads = 0;
+  size_t turn = 0;
   for (auto _ : state) {
     prepare();
-    const auto t0 = Clock::now();
-    frame();
-    const auto t1 = Clock::now();
-    quads = r->QueuedCount() + unqueued;
-    r->ResetLists();
-    const auto t2 = Clock::now();
-    for (size_t i = 0; i < quads && i < bare.size(); ++i) {
-      CParticle& p = *bare[i];
-      p.m_position = p.m_position + p.m_velocity;
-      ++p.m_age;
-      p.Render(false, 0.0f, 1.0f, 0.0f, 1.0f, 0, true);
-    }
-    const auto t3 = Clock::now();
-    r->ResetLists();
-    drawTotal += Seconds(t1 - t0);
-    bareTotal += Seconds(t3 - t2);
-    state.SetIterationTime(Seconds(t1 - t0));
+    const auto [drawn, floorTime] = TimedInTurns(
+        turn,
+        [&] {
+          const auto t0 = Clock::now();
+          frame();
+          const double seconds = Seconds(Clock::now() - t0);
+          quads = r->QueuedCount() + unqueued;
+          r->ResetLists();
+          return seconds;
+        },
+        [&] {
+          // As many quads as the frame queued last (the first turn runs the frame first).
+          const auto t0 = Clock::now();
+          for (size_t i = 0; i < quads && i < bare.size(); ++i) {
+            CParticle& p = *bare[i];
+            p.m_position = p.m_position + p.m_velocity;
+            ++p.m_age;
+            p.Render(false, 0.0f, 1.0f, 0.0f, 1.0f, 0, true);
+          }
+          const double seconds = Seconds(Clock::now() - t0);
+          r->ResetLists();
+          return seconds;
+        });
+    drawTotal += drawn;
+    bareTotal += floorTime;
+    state.SetIterationTime(drawn);
   }
   if (quads > bare.size()) state.SkipWithError("more quads than the floor holds");
   TargetReport report(state);

@@ -1,6 +1,8 @@
 // 300 str animations of 12 layers that show in every frame (the particles of as many str effects),
-// each stepped one tick and drawn once, against the floor of that drawing: a bare loop filing as
-// many layer quads from looks already stepped, in the same iterations. Target: at most 2 times.
+// each stepped one tick and drawn once, against the floor of that work done plainly in the same
+// iterations: every particle's place projected, every layer's look stepped by its delta key frame
+// (each value plus its delta, the texture index by its step) and its quad made and filed.
+// Target: at most 2 times.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -82,34 +84,65 @@ void BM_StrEffectsTickAndDraw(benchmark::State& state) {
     };
     tickAndDraw();
     r->ResetLists();
-    // The floor: the looks as the first particle has them, filed as quads on its canvas.
-    const StrLayerState prepared = particles.front()->GetLayers();
-    StrCanvas canvas;
-    r->ProjectPoint(particles.front()->m_position, camera->m_viewMatrix, canvas.pointX, canvas.pointY, canvas.rhw);
-    canvas.anchorX = canvas.pointX;
-    canvas.anchorY = canvas.pointY - 80.0f;
-    canvas.scale = r->ScaleByScreen(canvas.rhw);
+    // The floor: each particle's looks as it has them now, and the delta every layer steps by.
+    std::vector<StrLayerValues> looks;
+    std::vector<CVec3> places;
+    for (auto& p : particles) {
+      places.push_back(p->m_position);
+      for (int layer = 1; layer <= kShownLayers; ++layer) looks.push_back(p->GetLayers().values[layer]);
+    }
+    const CEZKeyFrame delta = BenchAnimation().layers[1].keyFrames[1];
     CTexture* texture = InstanceCTextureCache()->GetTexture("bench.bmp", 0, 0);
-    double drawTotal = 0, bareTotal = 0;
-    for (auto _ : state) {
-      const auto t0 = Clock::now();
-      tickAndDraw();
-      const auto t1 = Clock::now();
-      const size_t quads = r->QueuedCount();
-      r->ResetLists();
-      const auto t2 = Clock::now();
-      for (size_t i = 0; i < quads; ++i) {
-        RenderPolyQuad* q = r->AllocQuad();
-        MakeStrLayerQuad(prepared.values[1 + i % kShownLayers], canvas, 1.0f, 1.0f, q->quad);
-        q->texture = texture;
-        r->AddRenderPoly(q, 5);
+    const auto bareStepAndDraw = [&] {
+      for (size_t e = 0; e < places.size(); ++e) {
+        StrCanvas canvas;
+        r->ProjectPoint(places[e], camera->m_viewMatrix, canvas.pointX, canvas.pointY, canvas.rhw);
+        canvas.anchorX = canvas.pointX;
+        canvas.anchorY = canvas.pointY - 80.0f;
+        canvas.scale = r->ScaleByScreen(canvas.rhw);
+        for (size_t layer = 0; layer < static_cast<size_t>(kShownLayers); ++layer) {
+          StrLayerValues& look = looks[e * static_cast<size_t>(kShownLayers) + layer];
+          for (int i = 0; i < 2; ++i) look.pos[i] += delta.pos[i];
+          for (int i = 0; i < 8; ++i) look.uv[i] += delta.uv[i];
+          for (int i = 0; i < 4; ++i) {
+            look.cornerX[i] += delta.cornerX[i];
+            look.cornerY[i] += delta.cornerY[i];
+            look.color[i] += delta.color[i];
+          }
+          look.angle += delta.angle;
+          look.texFrame += delta.texAnimStep;
+          RenderPolyQuad* q = r->AllocQuad();
+          MakeStrLayerQuad(look, canvas, 1.0f, 1.0f, q->quad);
+          q->texture = texture;
+          r->AddRenderPoly(q, 5);
+        }
       }
-      const auto t3 = Clock::now();
-      r->ResetLists();
+    };
+    double drawTotal = 0, bareTotal = 0;
+    size_t turn = 0;
+    for (auto _ : state) {
+      size_t quads = 0;
+      const auto [draw, bare] = TimedInTurns(
+          turn,
+          [&] {
+            const auto t0 = Clock::now();
+            tickAndDraw();
+            const double seconds = Seconds(Clock::now() - t0);
+            quads = r->QueuedCount();
+            r->ResetLists();
+            return seconds;
+          },
+          [&] {
+            const auto t0 = Clock::now();
+            bareStepAndDraw();
+            const double seconds = Seconds(Clock::now() - t0);
+            r->ResetLists();
+            return seconds;
+          });
       if (quads != static_cast<size_t>(kEffects * kShownLayers)) state.SkipWithError("not every layer was drawn");
-      drawTotal += Seconds(t1 - t0);
-      bareTotal += Seconds(t3 - t2);
-      state.SetIterationTime(Seconds(t1 - t0));
+      drawTotal += draw;
+      bareTotal += bare;
+      state.SetIterationTime(draw);
     }
     TargetReport report(state);
     report.Figure("frame_us", drawTotal / static_cast<double>(state.iterations()) * 1e6);

@@ -2,8 +2,8 @@
 // the window system measures its lines: after a first pass every glyph's metrics are cached, so a
 // measurement adds up cached advances. Against the least that work can cost: a bare loop that steps
 // the same strings through the code page and sums every glyph's advance from a table prepared in
-// advance, in the same iterations. Counter "ratio" is MeasureText's time over the bare loop's
-// (target: at most 4); "strings_per_s" is the rate.
+// advance, in the same iterations, in turns. Counter "ratio" is MeasureText's time over the bare
+// loop's (target: at most 4); "strings_per_s" is the rate.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -53,13 +53,22 @@ void BM_MeasureKoreanStringsAgainstPreparedAdvances(benchmark::State& state) {
   int64_t measured = 0, bare = 0;
   for (const std::string& s : strings) benchmark::DoNotOptimize(MeasureText(s.c_str(), 0, 0, 12, 0));
   double seconds = 0, bareSeconds = 0;
+  size_t turn = 0;
   for (auto _ : state) {
-    auto start = Clock::now();
-    for (const std::string& s : strings) bare += prepared.Width(s, page);
-    bareSeconds += Seconds(Clock::now() - start);
-    start = Clock::now();
-    for (const std::string& s : strings) measured += MeasureText(s.c_str(), 0, 0, 12, 0).cx;
-    seconds += Seconds(Clock::now() - start);
+    const auto [measuring, plain] = TimedInTurns(
+        turn,
+        [&] {
+          const auto start = Clock::now();
+          for (const std::string& s : strings) measured += MeasureText(s.c_str(), 0, 0, 12, 0).cx;
+          return Seconds(Clock::now() - start);
+        },
+        [&] {
+          const auto start = Clock::now();
+          for (const std::string& s : strings) bare += prepared.Width(s, page);
+          return Seconds(Clock::now() - start);
+        });
+    seconds += measuring;
+    bareSeconds += plain;
   }
   benchmark::DoNotOptimize(bare);
   if (measured != bare) state.SkipWithError("MeasureText and the prepared advances disagree");

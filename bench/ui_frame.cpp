@@ -1,7 +1,8 @@
 // One interface frame: 60 and 1,000 top-level windows of 25 controls each, nothing dirty, the
 // pointer moving, through the window manager's input, per-frame and render steps and the flush to
 // the recording device; against a bare loop over the same trees that tests each rectangle against
-// the pointer and files one prepared quad per window, flushed the same way, measured in the same
+// the pointer and files one quad per window, laid out from the window's rectangle and its canvas
+// texture's used part as a window lays out its own, flushed the same way, measured in the same
 // iterations. Counter "x_bare" is the ratio (target: at most 3 at both sizes).
 #include <benchmark/benchmark.h>
 
@@ -34,14 +35,14 @@ struct Rect {
   int x, y, w, h;
 };
 
-// The windows as plain rectangles, and one prepared quad per window.
+// The windows as plain rectangles.
 struct BareScene {
   std::vector<Rect> windows;
   std::vector<std::vector<Rect>> controls;
-  std::vector<ScreenVertex> quads;  // four per window
   CTexture texture{kWindowWidth, kWindowHeight, kTextureA1R5G5B5};
 
-  // Every rectangle tested against the pointer, the top window first; one quad filed per window.
+  // Every rectangle tested against the pointer, the top window first; one quad laid out and filed
+  // per window.
   int Frame(CFrameRenderer* renderer, int px, int py) {
     int hits = 0;
     for (size_t i = windows.size(); i-- > 0;) {
@@ -52,10 +53,19 @@ struct BareScene {
         hits += inWindow && lx >= c.x && lx < c.x + c.w && ly >= c.y && ly < c.y + c.h;
       }
     }
-    for (size_t i = 0; i < windows.size(); ++i) {
+    const float textureW = static_cast<float>(texture.GetWidth()), textureH = static_cast<float>(texture.GetHeight());
+    const float u0 = 0.5f / textureW, v0 = 0.5f / textureH;
+    const float u1 = (static_cast<float>(texture.GetUsedWidth()) + 0.5f) / textureW;
+    const float v1 = (static_cast<float>(texture.GetUsedHeight()) + 0.5f) / textureH;
+    for (const Rect& w : windows) {
       RenderPolyQuad* quad = renderer->AllocQuad();
       quad->texture = &texture;
-      std::copy(&quads[i * 4], &quads[i * 4] + 4, quad->quad);
+      const float left = static_cast<float>(w.x), top = static_cast<float>(w.y);
+      const float right = static_cast<float>(w.x + w.w), bottom = static_cast<float>(w.y + w.h);
+      quad->quad[0] = {left, top, kQuadDepthZ, kQuadDepthRhw, 0xFFFFFFFF, 0xFFFFFFFF, u0, v0};
+      quad->quad[1] = {right, top, kQuadDepthZ, kQuadDepthRhw, 0xFFFFFFFF, 0xFFFFFFFF, u1, v0};
+      quad->quad[2] = {left, bottom, kQuadDepthZ, kQuadDepthRhw, 0xFFFFFFFF, 0xFFFFFFFF, u0, v1};
+      quad->quad[3] = {right, bottom, kQuadDepthZ, kQuadDepthRhw, 0xFFFFFFFF, 0xFFFFFFFF, u1, v1};
       renderer->AddRenderPoly(quad, kRenderScreenQuad);
     }
     return hits;
@@ -85,12 +95,6 @@ void BM_InterfaceFrame(benchmark::State& state) {
       bare.controls.back().push_back({control->GetX(), control->GetY(), kControlWidth, kControlHeight});
     }
     manager->AddWindow(window);
-    for (int k = 0; k < 4; ++k) {
-      const float fx = static_cast<float>(x + (k & 1) * kWindowWidth),
-                  fy = static_cast<float>(y + (k >> 1) * kWindowHeight);
-      bare.quads.push_back(
-          {fx, fy, kQuadDepthZ, kQuadDepthRhw, 0xFFFFFFFF, 0xFFFFFFFF, (k & 1) * 1.0f, (k >> 1) * 1.0f});
-    }
   }
   // The first frame draws every window; from then on nothing is dirty.
   manager->ProcessInput();
@@ -100,26 +104,34 @@ void BM_InterfaceFrame(benchmark::State& state) {
 
   double managerTotal = 0, bareTotal = 0;
   int step = 0;
+  size_t turn = 0;
   for (auto _ : state) {
     setup.device.ClearTrace();
     // The pointer sweeps the screen, over windows and controls and between them.
     const int px = (step * 7) % static_cast<int>(kWidth), py = (step * 3) % static_cast<int>(kHeight);
     ++step;
-    const auto t0 = Clock::now();
-    benchmark::DoNotOptimize(bare.Frame(setup.renderer, px, py));
-    setup.renderer->DrawScene();
-    const auto t1 = Clock::now();
-    ShellState.Mouse.SetX(px);
-    ShellState.Mouse.SetY(py);
-    ShellState.Mouse.Update();
-    benchmark::DoNotOptimize(manager->ProcessInput());
-    manager->OnProcess();
-    manager->Render();
-    setup.renderer->DrawScene();
-    const auto t2 = Clock::now();
-    bareTotal += Seconds(t1 - t0);
-    managerTotal += Seconds(t2 - t1);
-    state.SetIterationTime(Seconds(t2 - t1));
+    const auto [managed, bareTime] = TimedInTurns(
+        turn,
+        [&] {
+          const auto t0 = Clock::now();
+          ShellState.Mouse.SetX(px);
+          ShellState.Mouse.SetY(py);
+          ShellState.Mouse.Update();
+          benchmark::DoNotOptimize(manager->ProcessInput());
+          manager->OnProcess();
+          manager->Render();
+          setup.renderer->DrawScene();
+          return Seconds(Clock::now() - t0);
+        },
+        [&] {
+          const auto t0 = Clock::now();
+          benchmark::DoNotOptimize(bare.Frame(setup.renderer, px, py));
+          setup.renderer->DrawScene();
+          return Seconds(Clock::now() - t0);
+        });
+    bareTotal += bareTime;
+    managerTotal += managed;
+    state.SetIterationTime(managed);
   }
   state.counters["bare_us"] = bareTotal / static_cast<double>(state.iterations()) * 1e6;
   TargetReport(state).AtMost("x_bare", bareTotal > 0 ? managerTotal / bareTotal : 0, kTarget);

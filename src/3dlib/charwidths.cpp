@@ -50,22 +50,19 @@ int CCharWidths::TextWidth(const char* text, int length, const plat::CodePage& p
   return width;
 }
 
-int CCharWidths::Height() {
-  if (m_height < 0) {
-    SIZE size;
-    m_holder->GetTextExtentEscaped("A", 1, size);
-    m_height = static_cast<int>(size.cy);
-  }
-  return m_height;
+int CCharWidths::MeasureHeight() {
+  SIZE size;
+  m_holder->GetTextExtentEscaped("A", 1, size);
+  return m_height = static_cast<int>(size.cy);
 }
 
 CCharWidths& CharWidthsOf(int kind, int height, int weight) {
   // The request resolves to a real font by the language (font kind 0 becomes the language's face
   // and may grow): tables are kept by what it resolves to.
-  CDCHolder selection;
-  selection.SelectFont(kind, height, weight != 0);
-  std::unique_ptr<CCharWidths>& table = InstanceFontCache()->CharWidthsSlot(selection.GetKind(), selection.GetHeight(),
-                                                                            selection.GetCharset(), weight != 0);
+  // Text is measured often: the request is resolved without a holder.
+  const ResolvedFont font = ResolveFontRequest(kind, height);
+  std::unique_ptr<CCharWidths>& table =
+      InstanceFontCache()->CharWidthsSlot(font.kind, font.height, font.charset, weight != 0);
   if (!table) table = std::make_unique<CCharWidths>(kind, height, weight != 0);
   return *table;
 }

@@ -34,7 +34,7 @@ class CCharWidths {
   // The sum of the widths of the characters of [text, text + length), stepped in the code page.
   int TextWidth(const char* text, int length, const plat::CodePage& page);
   // The height of a line in the font.
-  int Height();
+  int Height() { return m_height >= 0 ? m_height : MeasureHeight(); }
   // The code page of the font's charset, the one its texts are stepped in.
   const plat::CodePage& Page() const { return *m_page; }
 
@@ -42,6 +42,7 @@ class CCharWidths {
   int MeasureSingle(unsigned char byte);
   int MeasureDouble(unsigned char lead, unsigned char trail);
   int Measure(const char* ch, int length);
+  int MeasureHeight();
 
   int16_t m_single[256];
   std::unique_ptr<int16_t[]> m_double[256];  // by lead byte, 256 trail bytes each

@@ -31,7 +31,7 @@ void CDCHolder::Release() {
   m_dc = nullptr;
 }
 
-void CDCHolder::SelectFont(int kind, int height, bool bold) {
+ResolvedFont ResolveFontRequest(int kind, int height) {
   const int L = ClientInfo.LanguageId, S = ClientInfo.ServiceType;
   // The user's language matters to two languages only: asked for there alone (text is measured often).
   const auto W = [] { return Hooks().userLanguage(); };
@@ -74,9 +74,14 @@ void CDCHolder::SelectFont(int kind, int height, bool bold) {
       default: break;  // 8, 9, 10 and any other keep kind 0
     }
   }
-  m_kind = kind;
-  m_height = height;
-  m_charset = CharsetOfFontKind(kind);
+  return {kind, height, CharsetOfFontKind(kind)};
+}
+
+void CDCHolder::SelectFont(int kind, int height, bool bold) {
+  const ResolvedFont font = ResolveFontRequest(kind, height);
+  m_kind = font.kind;
+  m_height = font.height;
+  m_charset = font.charset;
   m_bold = bold ? 1 : 0;
 }
 

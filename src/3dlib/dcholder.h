@@ -9,6 +9,15 @@
 #include "3dlib/dc.h"
 #include "platform/gdi.h"
 
+// The real font a request stands for: the language type may change kind and height (font kind 0),
+// and the kind gives the charset.
+struct ResolvedFont {
+  int kind = 0;
+  int height = 12;
+  int charset = 129;
+};
+ResolvedFont ResolveFontRequest(int kind, int height);
+
 class CDCHolder {
  public:
   CDCHolder() = default;

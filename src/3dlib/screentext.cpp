@@ -30,6 +30,16 @@ int DrawTextOnScreen(int x, int y, const char* text, COLORREF color) {
   return 0;
 }
 
+// A text with charset prefixes: its runs converted and measured in their own charsets.
+static SIZE MeasureEscapedText(const char* text, int length, int fontKind, int height, int style) {
+  SIZE size;
+  CDCSurface dc(nullptr, 0, 0);
+  CDCHolder holder(&dc);
+  holder.SelectFont(fontKind, height, style != 0);
+  holder.GetTextExtentEscaped(text, length, size);
+  return size;
+}
+
 SIZE MeasureText(const char* text, int length, int fontKind, int height, int style) {
   SIZE size;
   if (!text) return size;
@@ -43,9 +53,5 @@ SIZE MeasureText(const char* text, int length, int fontKind, int height, int sty
     size.cy = widths.Height();
     return size;
   }
-  CDCSurface dc(nullptr, 0, 0);
-  CDCHolder holder(&dc);
-  holder.SelectFont(fontKind, height, style != 0);
-  holder.GetTextExtentEscaped(text, length, size);
-  return size;
+  return MeasureEscapedText(text, length, fontKind, height, style);
 }

@@ -114,11 +114,15 @@ void UIWindowMgr::Reset() {
 }
 
 void UIWindowMgr::AddWindow(UIWindow* window) {
-  if (window) m_windows.push_back(window);
+  if (!window) return;
+  m_windows.push_back(window);
+  NoteListChanged();
 }
 
 void UIWindowMgr::AddTopLevelWindow(UIWindow* window) {
-  if (window) m_windows.push_front(window);
+  if (!window) return;
+  m_windows.push_front(window);
+  NoteListChanged();
 }
 
 void UIWindowMgr::BringToFront(UIWindow* window) {
@@ -137,6 +141,7 @@ void UIWindowMgr::BringToFront(UIWindow* window) {
   }
   auto it = std::find(m_windows.begin(), m_windows.end(), window);
   if (it != m_windows.end()) m_windows.splice(m_windows.end(), m_windows, it);
+  NoteListChanged();
 }
 
 void UIWindowMgr::PostDeleteWindow(UIWindow* window) {
@@ -184,6 +189,7 @@ void UIWindowMgr::DestroyTopLevelWindow(UIWindow* window) {
   m_snapMgr.Unregister(window);
   window->SaveLayout();
   m_windows.erase(it);
+  NoteListChanged();
   delete window;
 }
 
@@ -196,6 +202,7 @@ void UIWindowMgr::RemoveListedWindows(const std::function<bool(UIWindow*)>& keep
   while (!m_windows.empty()) {
     UIWindow* window = m_windows.front();
     m_windows.pop_front();
+    NoteListChanged();
     if (keep(window)) {
       kept.push_back(window);
       continue;
@@ -211,6 +218,7 @@ void UIWindowMgr::RemoveListedWindows(const std::function<bool(UIWindow*)>& keep
     delete window;
   }
   m_windows.swap(kept);
+  NoteListChanged();
 }
 
 void UIWindowMgr::RemoveAllWindows() {
@@ -349,7 +357,7 @@ void UIWindowMgr::ForgetDeletedWindow(UIWindow* window) {
   CMode* mode = CModeRunner::CurrentMode();
   if (mode && mode->m_balloon && static_cast<UIWindow*>(mode->m_balloon) == window) mode->m_balloon = nullptr;
   // A listed window deleted by someone else leaves the list as well.
-  std::erase(m_windows, window);
+  if (std::erase(m_windows, window) != 0) NoteListChanged();
 }
 
 void UIWindowMgr::TouchWindowId(int32_t id) {

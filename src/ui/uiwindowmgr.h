@@ -488,19 +488,39 @@ class UIWindowMgr {
   // window deleted by an earlier call is skipped.
   template <class Fn>
   void ForEachTopLevel(bool lastFirst, Fn&& fn) {
-    // One buffer per nesting level (a modal loop runs whole frames inside a window's call).
-    if (m_walkDepth == m_walkBuffers.size()) m_walkBuffers.emplace_back();
-    std::vector<UIWindow*>& windows = m_walkBuffers[m_walkDepth++];
-    windows.assign(m_windows.begin(), m_windows.end());
-    if (lastFirst) std::reverse(windows.begin(), windows.end());
+    // The outermost walk reads the kept order of the list; a walk inside a window's call (a modal
+    // loop runs whole frames there) takes a copy of its own, one buffer per nesting level.
+    const std::vector<UIWindow*>* order = nullptr;
+    if (m_walkDepth == 0) {
+      order = &ListedOrder();
+    } else {
+      if (m_walkDepth > m_walkBuffers.size()) m_walkBuffers.resize(m_walkDepth);
+      std::vector<UIWindow*>& copy = m_walkBuffers[m_walkDepth - 1];
+      copy.assign(m_windows.begin(), m_windows.end());
+      order = &copy;
+    }
+    ++m_walkDepth;
+    const std::vector<UIWindow*>& windows = *order;
     const uint64_t deletions = m_deletions;
-    for (size_t i = 0; i < windows.size(); ++i) {
-      UIWindow* w = windows[i];
+    for (size_t k = 0, n = windows.size(); k < n; ++k) {
+      UIWindow* w = windows[lastFirst ? n - 1 - k : k];
       if (m_deletions != deletions && std::find(m_windows.begin(), m_windows.end(), w) == m_windows.end()) continue;
       fn(w);
     }
     --m_walkDepth;
   }
+  // The listed windows in list order, kept from one walk to the next while the list stays as it
+  // is: the interface walks them several times a frame, and the list's nodes lie apart in memory.
+  // Made again only outside a walk, so that a walk's order never changes under it.
+  const std::vector<UIWindow*>& ListedOrder() {
+    if (m_orderVersion != m_listVersion) {
+      m_listedOrder.assign(m_windows.begin(), m_windows.end());
+      m_orderVersion = m_listVersion;
+    }
+    return m_listedOrder;
+  }
+  // Every change of m_windows goes through here, so that the kept order is made again.
+  void NoteListChanged() { ++m_listVersion; }
   void ResetMembers();
   // Deletes every listed window but those keep answers true for and the modal owner (kept listed
   // while its modal loop runs); windows that a dying window adds go in the same pass.
@@ -525,6 +545,8 @@ class UIWindowMgr {
   void LayoutChatWindow();
 
   std::list<UIWindow*> m_windows;
+  std::vector<UIWindow*> m_listedOrder;  // m_windows as of m_orderVersion (ListedOrder)
+  uint64_t m_listVersion = 0, m_orderVersion = ~uint64_t{0};
   std::vector<std::vector<UIWindow*>> m_walkBuffers;
   size_t m_walkDepth = 0;
   std::vector<UIWindow*> m_pendingDelete;

@@ -55,6 +55,7 @@ void UIWindowMgr::SortByLayer() {
   std::vector<UIWindow*> windows(m_windows.begin(), m_windows.end());
   std::stable_sort(windows.begin(), windows.end(), [](UIWindow* a, UIWindow* b) { return a->m_layer < b->m_layer; });
   m_windows.assign(windows.begin(), windows.end());
+  NoteListChanged();
 }
 
 UIWindow* UIWindowMgr::GetOpenWindow(int id) {

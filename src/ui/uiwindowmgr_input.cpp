@@ -34,11 +34,20 @@ bool UIWindowMgr::DoubleClicksIgnored() const {
 
 UIWindow* UIWindowMgr::HitTest(int x, int y) {
   UIWindow* hit = nullptr;
-  for (auto it = m_windows.rbegin(); it != m_windows.rend(); ++it) {
-    UIWindow* w = (*it)->HitTest(x, y);
-    if (w && w->GetShow()) {
-      hit = w;
-      break;
+  const auto hitsAt = [&](UIWindow* top) {
+    UIWindow* w = top->HitTest(x, y);
+    if (w && w->GetShow()) hit = w;
+    return hit != nullptr;
+  };
+  // The top window first; the kept order serves outside a walk (ListedOrder).
+  if (m_walkDepth == 0) {
+    const std::vector<UIWindow*>& order = ListedOrder();
+    for (size_t i = order.size(); i-- > 0;) {
+      if (hitsAt(order[i])) break;
+    }
+  } else {
+    for (auto it = m_windows.rbegin(); it != m_windows.rend(); ++it) {
+      if (hitsAt(*it)) break;
     }
   }
   m_prevHoverSerial = m_curHoverSerial;

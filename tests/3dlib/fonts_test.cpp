@@ -165,6 +165,30 @@ TEST_F(FontTest, MeasureTextAgreesWithTheHolderInEveryCharset) {
   }
 }
 
+// The kept widths are found by the font a request resolves to now: when the language type changes
+// between two measurements, text of mixed scripts (Hangul, Hanja, Latin, digits, punctuation) is
+// measured in the new language's font, as the holder selecting the same request measures it.
+TEST_F(FontTest, MeasureTextFollowsTheLanguageOfEachCall) {
+  const std::string mixed = kHangul + " Ab12 \xF9\xD3\xED\xAE, " + kGanada + "!";  // "한글 Ab12 漢字, 가나다!"
+  struct Case {
+    int language, service, height, style;
+  };
+  for (const Case& c : {Case{0, 0, 12, 0}, Case{1, 0, 12, 0}, Case{0, 0, 12, 1}, Case{5, 5, 16, 0}, Case{1, 6, 12, 1},
+                        Case{8, 0, 16, 0}, Case{0, 0, 16, 0}}) {
+    ClientInfo.LanguageId = c.language;
+    ClientInfo.ServiceType = c.service;
+    CDCSurface dc(nullptr, 0, 0);
+    CDCHolder holder(&dc);
+    holder.SelectFont(0, c.height, c.style != 0);
+    SIZE expected;
+    holder.GetTextExtentEscaped(mixed.c_str(), static_cast<int>(mixed.size()), expected);
+    const SIZE measured = MeasureText(mixed.c_str(), 0, 0, c.height, c.style);
+    EXPECT_GT(expected.cx, 0);
+    EXPECT_EQ(measured.cx, expected.cx) << "language " << c.language << " height " << c.height;
+    EXPECT_EQ(measured.cy, expected.cy) << "language " << c.language << " height " << c.height;
+  }
+}
+
 TEST_F(FontTest, SystemFontsAreDrawnWithoutAntialiasing) {
   auto canvas = Draw(0, kHangul + "Ag", false);
   for (uint32_t i = 0; i < canvas->GetWidth() * canvas->GetHeight(); ++i) {

@@ -2,6 +2,11 @@
 // step, under the capture, modal and click-through rules.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "context/clientcontext.h"
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
@@ -310,6 +315,43 @@ TEST_F(MouseRouting, DeletingACapturedWindowsRootClearsTheCapture) {
   EXPECT_EQ(Manager().GetCapture(), nullptr);
   ReleaseLeft();
   EXPECT_EQ(Frame(), UIWindowMgr::kPointerOverNothing);
+}
+
+// The manager keeps the order of its windows between frames: after every change of the list (a
+// window added on top or below, raised, destroyed, deleted by its owner) a frame draws the windows
+// in the list's order and the pointer finds the top one under it, as a walk of the list itself does.
+TEST_F(MouseRouting, WindowsAreWalkedInTheListsOrderAfterEveryChange) {
+  std::vector<FakeWindow*> windows;
+  for (const char* name : {"a", "b", "c"}) windows.push_back(AddWindow(name, 40, 40, 100, 100));
+  auto* below = new FakeWindow("below", &log);
+  below->Create(100, 100);
+  below->Move(40, 40);
+  const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+      {"nothing changed", [] {}},
+      {"added on top", [&] { windows.push_back(AddWindow("d", 40, 40, 100, 100)); }},
+      {"added below", [&] { Manager().AddTopLevelWindow(below); }},
+      {"raised", [&] { Manager().BringToFront(windows[0]); }},
+      {"destroyed", [&] { Manager().DestroyTopLevelWindow(windows[3]); }},
+      {"deleted by its owner", [&] { delete windows[1]; }},
+      {"raised again", [&] { Manager().BringToFront(below); }},
+  };
+  for (const auto& [change, step] : steps) {
+    step();
+    log.Clear();
+    MoveTo(60, 60);
+    Frame();
+    std::vector<std::string> listed, drawn;
+    for (const UIWindow* w : Manager().Windows()) listed.push_back(static_cast<const FakeWindow*>(w)->name);
+    for (const std::string& line : log.lines) {
+      const size_t at = line.find(" GetBackPanel");
+      if (at != std::string::npos) drawn.push_back(line.substr(0, at));
+    }
+    EXPECT_EQ(drawn, listed) << change;
+    ASSERT_FALSE(listed.empty());
+    const UIWindow* hit = Manager().HitTest(60, 60);
+    ASSERT_NE(hit, nullptr) << change;
+    EXPECT_EQ(static_cast<const FakeWindow*>(hit)->name, listed.back()) << change;
+  }
 }
 
 }  // namespace

@@ -9,8 +9,21 @@ char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A
 
 // Lower-cases length bytes of in into out (which may be in) and hashes the result.
 uint32_t LowerAndHashBytes(const char* in, size_t length, char* out) {
+  // Four bytes a step: h*33^4 + c0*33^3 + c1*33^2 + c2*33 + c3 is the byte loop's result (modulo
+  // 2^32), and the four products do not wait on each other as the byte loop's steps do.
+  constexpr uint32_t k33p2 = 33u * 33u, k33p3 = k33p2 * 33u, k33p4 = k33p3 * 33u;
   uint32_t hash = 5381;
-  for (size_t i = 0; i < length; ++i) {
+  size_t i = 0;
+  for (; i + 4 <= length; i += 4) {
+    const char c0 = LowerAscii(in[i]), c1 = LowerAscii(in[i + 1]), c2 = LowerAscii(in[i + 2]),
+               c3 = LowerAscii(in[i + 3]);
+    out[i] = c0;
+    out[i + 1] = c1;
+    out[i + 2] = c2;
+    out[i + 3] = c3;
+    hash = hash * k33p4 + SignedByte(c0) * k33p3 + SignedByte(c1) * k33p2 + SignedByte(c2) * 33u + SignedByte(c3);
+  }
+  for (; i < length; ++i) {
     const char c = LowerAscii(in[i]);
     out[i] = c;
     hash = hash * 33 + SignedByte(c);
