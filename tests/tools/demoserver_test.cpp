@@ -1413,9 +1413,8 @@ TEST_F(DemoServerTest, TheHealUsedOnACharacterOnTheMapIsShownElseRefused) {
     bool healed;
   };
   const Case cases[] = {
-      {1, 28, wanderer, true},       {1, 28, a.accountId, true}, {1, 28, b.accountId, true},
-      {2, 28, wanderer, false},      {0, 28, wanderer, false},   {1, 29, wanderer, false},
-      {1, 28, 99999999u, false},
+      {1, 28, wanderer, true},  {1, 28, a.accountId, true}, {1, 28, b.accountId, true}, {2, 28, wanderer, false},
+      {0, 28, wanderer, false}, {1, 29, wanderer, false},   {1, 28, 99999999u, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.skill) + " on " + std::to_string(c.target) + " at " + std::to_string(c.level));

@@ -136,7 +136,13 @@ TEST_F(MiniPartyDrag, ADroppedCardTakesTheSlotUnderThePointerAndPushesTheRunTher
   };
   const Case cases[] = {
       {"onto a free slot", {0, 1, 2}, 0, 40, 180 + 4 * 40 + 5, {4, 1, 2}, {"11 slot 4"}, false},
-      {"onto a taken slot: the run moves", {0, 1, 3}, 2, 40, 185, {1, 2, 0}, {"11 slot 1", "12 slot 2", "13 slot 0"},
+      {"onto a taken slot: the run moves",
+       {0, 1, 3},
+       2,
+       40,
+       185,
+       {1, 2, 0},
+       {"11 slot 1", "12 slot 2", "13 slot 0"},
        false},
       {"the run ends at a gap", {0, 2, 5}, 2, 40, 185, {1, 2, 0}, {"11 slot 1", "13 slot 0"}, false},
       {"above the grid: the first row", {3, 1, 2}, 0, 40, 20, {0, 1, 2}, {"11 slot 0"}, false},
