@@ -6,6 +6,7 @@
 #include "context/partyqueries.h"
 #include "context/partystate.h"
 #include "core/shell/messagenumbers.h"
+#include "platform/log.h"
 #include "ui/minipartybase.h"
 #include "ui/minipartygrid.h"
 #include "ui/uihooks.h"
@@ -85,6 +86,7 @@ void UIWindowMgr::ShiftMiniPartySlots(int slot, int32_t member) {
     if (!occupant) return;
     occupant->m_slot = slot + 1;
     ContextSetMiniPartyValue(occupant->m_memberId, slot + 1);
+    plat::LogTrace("game: mini party %d slot %d", occupant->m_memberId, slot + 1);
     member = occupant->m_memberId;
     ++slot;
   }

@@ -812,6 +812,7 @@ std::string LoginWalk::WatchTheDemoWorld() {
   if (std::string wrong = ShowsTheCameraValues(); !wrong.empty()) return wrong;
   if (std::string wrong = SpinsTheCollectionMachine(); !wrong.empty()) return wrong;
   if (std::string wrong = DragsWanderersCard(); !wrong.empty()) return wrong;
+  if (std::string wrong = MovesAndHealsWanderersCard(); !wrong.empty()) return wrong;
   if (std::string wrong = RenamesAGuildSkill(); !wrong.empty()) return wrong;
   // Last, as the inventory stays open over the field.
   return LookIntoTheInventory();

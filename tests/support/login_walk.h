@@ -405,6 +405,9 @@ class LoginWalk {
   // Alt+Z, Wanderer's row dragged out of the party list makes his card at the left edge; Alt+Z
   // closes the list, the card stays (login_walk_miniparty.cpp).
   std::string DragsWanderersCard();
+  // Wanderer's card dragged a row lower takes the next slot; F3's heal aimed by a click on it
+  // reaches the server (0x0438) and comes back as shown (login_walk_miniparty.cpp).
+  std::string MovesAndHealsWanderersCard();
   // Three quarters of the screen or more are lit (a fade from black is not yet): the map is drawn.
   bool MapFillsTheScreen();
   bool PlayerFaceShown();

@@ -205,6 +205,15 @@ std::string LoginWalk::SetsUpAWantedGood() {
   // The passer-by's sale makes the purchase log, hidden until the store closes.
   if (!WaitForTraceAfter(BuyingStoreWalkTrace(kWindowIdMerchantItemLog2, "opened"), opened, kBuyingStoreWalkStepMs))
     return "the passer-by's sale made no purchase log" + Context();
+  // The store shows the limit the set-up asked for, and the sale's report, which gives no limit
+  // left, keeps it.
+  const std::string shown = "ui: own store " + std::to_string(kWindowIdBuyingStoreMyShop) + " limit ";
+  const std::string wanted = shown + std::to_string(kBuyingStoreWalkLimit) + " Raru";
+  if (!WaitForTraceAfter(wanted, opened, kBuyingStoreWalkStepMs))
+    return "the own store did not show the limit " + std::to_string(kBuyingStoreWalkLimit) + Context();
+  const std::string after = m_child.Stderr();
+  if (after.rfind("kestrune: " + shown) != after.rfind("kestrune: " + wanted))
+    return "the sale changed the own store's shown limit" + Context();
   return {};
 }
 

@@ -1,7 +1,11 @@
 // The demo walk's mini party card: Alt+Z opens the party list, Wanderer's row (the leader's, the
 // first) is dragged out of it to the screen's left edge, and his card stands there under the
-// launcher; the list closes again with Alt+Z. The card stays, as a player keeps it: it stands at the
-// left edge, off the middle of the field, and the client saves it at the end.
+// launcher; the list closes again with Alt+Z. The card is then dragged one slot down, where the
+// grid takes it, and the bar's heal (F3) is aimed at Wanderer by a click on his card: the server
+// gets the use and shows the heal. The card stays, as a player keeps it: it stands at the left
+// edge, off the middle of the field, and the client saves it at the end.
+#include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "platform/display.h"
@@ -23,6 +27,41 @@ constexpr int kMiniPartyWalkRowX = 120;
 constexpr int kMiniPartyWalkRowY = 17 + 17;
 constexpr int kMiniPartyWalkDropX = 60;
 constexpr int kMiniPartyWalkDropY = LoginWalk::kScreenH * 3 / 5;
+// A point on the card's text, and how far below it the card is let go: into the next row's slot.
+constexpr int kMiniPartyWalkCardX = 80, kMiniPartyWalkCardY = 20;
+constexpr int kMiniPartyWalkDropLeft = 40, kMiniPartyWalkNextRow = 40;
+// The bar's heal (the third slot: F3), its level and what the demo server heals.
+constexpr uint16_t kMiniPartyWalkHeal = 28;
+constexpr uint16_t kMiniPartyWalkHealLevel = 1;
+constexpr int kMiniPartyWalkHealed = 60;
+
+// The one or two numbers of the last trace line that starts with the key.
+bool MiniPartyWalkLastTraced(const std::string& log, const std::string& key, int& a, int& b) {
+  const std::string line = "kestrune: " + key;
+  const size_t at = log.rfind(line);
+  return at != std::string::npos && std::sscanf(log.c_str() + at + line.size(), "%d %d", &a, &b) >= 1;
+}
+
+// The use request's bytes as the demo server logs them: level, skill, target.
+std::string MiniPartyWalkUseBytes(uint32_t target) {
+  const uint8_t bytes[] = {0x38,
+                           0x04,
+                           static_cast<uint8_t>(kMiniPartyWalkHealLevel & 0xFFu),
+                           static_cast<uint8_t>(kMiniPartyWalkHealLevel >> 8),
+                           static_cast<uint8_t>(kMiniPartyWalkHeal & 0xFFu),
+                           static_cast<uint8_t>(kMiniPartyWalkHeal >> 8),
+                           static_cast<uint8_t>(target & 0xFFu),
+                           static_cast<uint8_t>((target >> 8) & 0xFFu),
+                           static_cast<uint8_t>((target >> 16) & 0xFFu),
+                           static_cast<uint8_t>(target >> 24)};
+  std::string text = "got";
+  for (const uint8_t b : bytes) {
+    char hex[4];
+    std::snprintf(hex, sizeof hex, " %02X", b);
+    text += hex;
+  }
+  return text;
+}
 
 }  // namespace
 
@@ -52,6 +91,52 @@ std::string LoginWalk::DragsWanderersCard() {
   if (!tryUntil(drag, card)) return "Wanderer's row made no card" + Context();
   if (std::string wrong = KeepScreen("mini-party-card"); !wrong.empty()) return wrong;
   if (!tryUntil(pressAltZ, window + " closed")) return "Alt+Z left the party list open" + Context();
+  m_traceFrom = m_child.Stderr().size();
+  return {};
+}
+
+std::string LoginWalk::MovesAndHealsWanderersCard() {
+  const std::string& display = m_xvfb.Name();
+  const std::string card = "game: mini party " + std::to_string(kMiniPartyWalkWanderer);
+  int slot = -1, unused = 0, x = 0, y = 0;
+  if (!MiniPartyWalkLastTraced(m_child.Stderr(), card + " slot ", slot, unused) ||
+      !MiniPartyWalkLastTraced(m_child.Stderr(), card + " at ", x, y)) {
+    return "Wanderer's card told no slot or place" + Context();
+  }
+  // Let go a row lower, the card takes the next slot; a drag lost under load is made again.
+  const std::string moved = card + " slot " + std::to_string(slot + 1);
+  const size_t from = m_child.Stderr().size();
+  bool taken = false;
+  for (int attempt = 0; attempt < kMiniPartyWalkTries && !taken; ++attempt) {
+    if (!plat::DragOnDisplay(display, x + kMiniPartyWalkCardX, y + kMiniPartyWalkCardY, x + kMiniPartyWalkDropLeft,
+                             y + kMiniPartyWalkCardY + kMiniPartyWalkNextRow)) {
+      return "Wanderer's card could not be dragged";
+    }
+    taken = WaitForTraceAfter(moved, from, kMiniPartyWalkTryMs);
+  }
+  if (!taken) return "no trace \"" + moved + "\"" + Context();
+  if (!WaitForTraceAfter(card + " at ", from, kMiniPartyWalkTryMs) ||
+      !MiniPartyWalkLastTraced(m_child.Stderr(), card + " at ", x, y)) {
+    return "Wanderer's moved card told no place" + Context();
+  }
+  if (std::string wrong = KeepScreen("mini-party-moved"); !wrong.empty()) return wrong;
+  // F3 takes up the heal; a press on the card aims it at Wanderer. Both again while the server has
+  // not had the use.
+  const std::string use = MiniPartyWalkUseBytes(kMiniPartyWalkWanderer);
+  const size_t asked = m_child.Stderr().size();
+  bool sent = false;
+  for (int attempt = 0; attempt < kMiniPartyWalkTries && !sent && m_demoServer; ++attempt) {
+    if (!plat::PressKeyOnDisplay(display, VK_F1 + 2)) return "F3 could not be pressed";
+    if (!plat::ClickOnDisplay(display, x + kMiniPartyWalkCardX, y + kMiniPartyWalkCardY))
+      return "Wanderer's card could not be clicked";
+    sent = m_demoServer->WaitForOutput(use, kMiniPartyWalkTryMs, m_demoFrom);
+  }
+  if (!sent) return "the server did not get \"" + use + "\"" + Context();
+  const std::string healed = "game: skill " + std::to_string(kMiniPartyWalkHeal) + " of " + std::to_string(m_playerId) +
+                             " on " + std::to_string(kMiniPartyWalkWanderer) + ", level " +
+                             std::to_string(kMiniPartyWalkHealed);
+  if (!WaitForTraceAfter(healed, asked, kMiniPartyWalkStepMs)) return "no trace \"" + healed + "\"" + Context();
+  if (std::string wrong = KeepScreen("mini-party-heal"); !wrong.empty()) return wrong;
   m_traceFrom = m_child.Stderr().size();
   return {};
 }

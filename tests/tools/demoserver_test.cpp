@@ -1426,8 +1426,10 @@ TEST_F(DemoServerTest, TheBasicSkillIsRaisedOnceByTheOnePoint) {
   WorldClient a(*world, "first");
   ASSERT_TRUE(a.LogInAndEnter()) << Log();
   serverpackets::SkillEntry basic{.id = 1, .name = "NV_BASIC", .raisable = 1};
-  EXPECT_EQ(DemoSkillPackets(a.Take()),
-            (std::vector<Bytes>{serverpackets::SkillListPacket({basic}), serverpackets::PlayerStatusPacket(12, 1)}));
+  // The bar's heal is known too, aimed at a friend.
+  const serverpackets::SkillEntry heal{.id = 28, .kind = 16, .level = 1, .spCost = 13, .range = 9, .name = "AL_HEAL"};
+  EXPECT_EQ(DemoSkillPackets(a.Take()), (std::vector<Bytes>{serverpackets::SkillListPacket({basic, heal}),
+                                                            serverpackets::PlayerStatusPacket(12, 1)}));
   // Another skill is not the player's: nothing happens, and the point stays.
   a.Send(DemoSkillRaise(2));
   EXPECT_TRUE(DemoSkillPackets(a.Take()).empty());
@@ -1441,6 +1443,59 @@ TEST_F(DemoServerTest, TheBasicSkillIsRaisedOnceByTheOnePoint) {
   // No point is left for a second raise.
   a.Send(DemoSkillRaise(1));
   EXPECT_TRUE(DemoSkillPackets(a.Take()).empty());
+}
+
+// The bar's heal used on a character on the map is shown to the caster and to those who see it;
+// another skill, a level the player lacks or a target not on the map is refused silently.
+TEST_F(DemoServerTest, TheHealUsedOnACharacterOnTheMapIsShownElseRefused) {
+  WorldClient a(*world, "first");
+  ASSERT_TRUE(a.LogInAndEnter()) << Log();
+  WorldClient b(*world, "second");
+  ASSERT_TRUE(b.LogInAndEnter()) << Log();
+  a.Take();
+  b.Take();
+  const uint32_t wanderer = kestest::DemoWorldData().FindActor("Wanderer")->id;
+  const auto use = [](uint16_t level, uint16_t skill, uint32_t target) {
+    Bytes p = serverpackets::IdOnlyPacket(kPacket0438);
+    serverpackets::Put16(p, level);
+    serverpackets::Put16(p, skill);
+    serverpackets::Put32(p, target);
+    return p;
+  };
+  const auto refused = [](uint16_t skill) {
+    Bytes p = serverpackets::IdOnlyPacket(0x0110);
+    serverpackets::Put16(p, skill);
+    serverpackets::Put32(p, 0);
+    serverpackets::Put32(p, 0);
+    serverpackets::Put8(p, 1);
+    serverpackets::Put8(p, 0);
+    return p;
+  };
+  struct Case {
+    uint16_t level, skill;
+    uint32_t target;
+    bool healed;
+  };
+  const Case cases[] = {
+      {1, 28, wanderer, true},  {1, 28, a.accountId, true}, {1, 28, b.accountId, true}, {2, 28, wanderer, false},
+      {0, 28, wanderer, false}, {1, 29, wanderer, false},   {1, 28, 99999999u, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.skill) + " on " + std::to_string(c.target) + " at " + std::to_string(c.level));
+    a.Send(use(c.level, c.skill, c.target));
+    std::vector<Bytes> answers;
+    for (Bytes& p : a.Take()) {
+      if (IdOf(p) == 0x09CB || IdOf(p) == 0x0110) answers.push_back(std::move(p));
+    }
+    const Bytes shown = serverpackets::SkillUsePacket(28, 60, c.target, a.accountId, 1);
+    EXPECT_EQ(answers, std::vector<Bytes>{c.healed ? shown : refused(c.skill)});
+    if (c.healed) {
+      EXPECT_EQ(b.Find(0x09CB), shown);
+    }
+    b.Take();
+  }
+  // The walk reads the request back from the log.
+  EXPECT_NE(Log().find("got 38 04 01 00 1C 00"), std::string::npos);
 }
 
 TEST_F(DemoServerTest, LeavingTheGameIsLetGoByAnswerZero) {

@@ -79,6 +79,15 @@ SkillArtPicture SkillArtBasicIcon() {
   return p;
 }
 
+// The heal: a green cross on a pale ground.
+SkillArtPicture SkillArtHealIcon() {
+  SkillArtPicture p(kSkillArtCell, kSkillArtCell, 0xFF000000u | 0xEAF6EA);
+  p.Frame(0x3A7A4A);
+  p.Box(10, 4, 14, 20, 0x38B050);
+  p.Box(4, 10, 20, 14, 0x38B050);
+  return p;
+}
+
 // The guild's skills: a kestrel-brown banner on its pole, and a pair of spread wings.
 SkillArtPicture SkillArtGuildBannerIcon() {
   SkillArtPicture p(kSkillArtCell, kSkillArtCell, 0xFF000000u | 0xDCE8F4);
@@ -123,5 +132,6 @@ bool WriteSkillTreeArt(const std::string& interface) {
   ok = ok && SkillArtApplyButton(0xB8C4DE, 1).Put(interface + "/btn_apply_b.bmp");
   ok = ok && SkillArtGuildBannerIcon().Put(items + "/gd_kestrel_banner.bmp");
   ok = ok && SkillArtGuildWingsIcon().Put(items + "/gd_kestrel_wings.bmp");
+  ok = ok && SkillArtHealIcon().Put(items + "/al_heal.bmp");
   return ok && SkillArtBasicIcon().Put(items + "/nv_basic.bmp");
 }

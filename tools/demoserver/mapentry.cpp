@@ -42,7 +42,7 @@ void HandleMapLoaded(DemoWorld& world, Connection& client, const PacketView&) {
   if (world.Data().challengeId != 0) client.Send(IdOnlyPacket(world.Data().challengeId));
   world.SendInventory(*player);
   SendStatusSheet(client, *player);
-  SendSkillTree(client, *player);
+  SendSkillTree(world, client, *player);
   SendDemoGuild(client, *player);
   SendDemoAchievements(client, *player);
   client.Send(MapPropertyPacket(world.Data().propertyKind, world.Data().propertyBits));

@@ -136,8 +136,9 @@ struct DemoQuest {
 // Sends the player the status sheet of a character new on the map: its free points, its stats with
 // their raise costs and its derived values (status.cpp).
 void SendStatusSheet(Connection& client, Player& player);
+class DemoWorld;
 // The player's skills and skill points (skills.cpp), sent at map entry.
-void SendSkillTree(Connection& client, Player& player);
+void SendSkillTree(const DemoWorld& world, Connection& client, Player& player);
 // Tells the player of the guild it masters (guild.cpp).
 void SendDemoGuild(Connection& client, const Player& player);
 // The demo guild's emblem version, its kestrel emblem and its allied guild (guildemblem.cpp).

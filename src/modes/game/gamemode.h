@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -224,8 +225,9 @@ class CGameMode : public CMode {
   // the sale log, C into the sold record, D to the buying store's stall window. A sale of an entry
   // the shop does not hold does nothing.
   void OnShopItemSold(int32_t index, int32_t count, uint32_t valueA, uint32_t valueB, uint32_t valueC);
-  void OnShopItemSoldByNumber(int32_t itemNumber, int32_t count, uint32_t valueC, uint32_t valueD, uint32_t valueA,
-                              uint32_t valueB);
+  // limitLeft: the Raru the store may still spend, when the report gives it.
+  void OnShopItemSoldByNumber(int32_t itemNumber, int32_t count, uint32_t valueC, std::optional<uint32_t> limitLeft,
+                              uint32_t valueA, uint32_t valueB);
   // A name the server sent for a character id, handed to everything that waits for names.
   void ApplyCharacterName(uint32_t characterId, const std::string& name);
   // A skill list packet's entries replace the list its id names (the player's, the homunculus's

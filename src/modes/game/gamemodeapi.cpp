@@ -21,9 +21,9 @@ void GameModeShopItemSold(CGameMode& mode, int32_t index, int32_t count, uint32_
   mode.OnShopItemSold(index, count, valueA, valueB, valueC);
 }
 
-void GameModeShopItemSoldByNumber(CGameMode& mode, int32_t itemNumber, int32_t count, uint32_t valueC, uint32_t valueD,
-                                  uint32_t valueA, uint32_t valueB) {
-  mode.OnShopItemSoldByNumber(itemNumber, count, valueC, valueD, valueA, valueB);
+void GameModeShopItemSoldByNumber(CGameMode& mode, int32_t itemNumber, int32_t count, uint32_t valueC,
+                                  std::optional<uint32_t> limitLeft, uint32_t valueA, uint32_t valueB) {
+  mode.OnShopItemSoldByNumber(itemNumber, count, valueC, limitLeft, valueA, valueB);
 }
 
 void GameModeSkillList(CGameMode& mode, uint16_t packetId, std::span<const SkillListEntry> entries) {

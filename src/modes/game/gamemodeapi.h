@@ -3,6 +3,7 @@
 // they hold the mode by reference and reach it through these functions, so a change to the mode's
 // members rebuilds the mode's own files only (gamemodeapi.cpp).
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -25,8 +26,9 @@ CView* GameModeView(CGameMode& mode);
 void GameModeWhisperResult(CGameMode& mode, int32_t result, uint32_t characterId);
 void GameModeShopItemSold(CGameMode& mode, int32_t index, int32_t count, uint32_t valueA, uint32_t valueB,
                           uint32_t valueC);
-void GameModeShopItemSoldByNumber(CGameMode& mode, int32_t itemNumber, int32_t count, uint32_t valueC, uint32_t valueD,
-                                  uint32_t valueA, uint32_t valueB);
+// limitLeft: the buying store's Raru still to spend; a report without it leaves the shown limit.
+void GameModeShopItemSoldByNumber(CGameMode& mode, int32_t itemNumber, int32_t count, uint32_t valueC,
+                                  std::optional<uint32_t> limitLeft, uint32_t valueA, uint32_t valueB);
 void GameModeSkillList(CGameMode& mode, uint16_t packetId, std::span<const SkillListEntry> entries);
 void GameModeSwitchMapServer(CGameMode& mode, const std::string& mapFileName, int32_t x, int32_t y, uint32_t address,
                              int32_t port, const std::string& hostText);

@@ -2,6 +2,7 @@
 // is lowered, and the stall's windows hear of it. The server names the entry by its index or by
 // its item number; a sale of an entry the shop does not hold changes nothing.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "context/itemliststate.h"
@@ -82,8 +83,8 @@ void CGameMode::OnShopItemSold(int32_t index, int32_t count, uint32_t valueA, ui
   if (OpenShopWindow(kWindowIdMerchantItemMyShop)) PlaySaleSoundIfChosen();
 }
 
-void CGameMode::OnShopItemSoldByNumber(int32_t itemNumber, int32_t count, uint32_t valueC, uint32_t valueD,
-                                       uint32_t valueA, uint32_t valueB) {
+void CGameMode::OnShopItemSoldByNumber(int32_t itemNumber, int32_t count, uint32_t valueC,
+                                       std::optional<uint32_t> limitLeft, uint32_t valueA, uint32_t valueB) {
   ItemListState* context = ContextItemLists();
   const CItemRecord* entry = context ? context->m_myShopList.FindNumber(itemNumber) : nullptr;
   if (!entry) return;
@@ -96,7 +97,9 @@ void CGameMode::OnShopItemSoldByNumber(int32_t itemNumber, int32_t count, uint32
   TellShopWindow(OpenShopWindow(kWindowIdItem), kWndMsgRefreshData);
   UIWindow* stall = OpenShopWindow(kWindowIdBuyingStoreMyShop);
   if (!stall) return;
-  TellShopWindow(stall, kWndMsgShopValue, valueD);
+  // A report without the limit left (0x081B) keeps the one shown: taking it as 0 would show a
+  // store that may still buy as one with nothing left to spend.
+  if (limitLeft) TellShopWindow(stall, kWndMsgShopValue, *limitLeft);
   TellShopWindow(stall, kWndMsgRefreshData);
   PlaySaleSoundIfChosen();
   if (context->GetMyShopCount() == 0) TellShopWindow(stall, kWndMsgCommand, kShopCommandSoldOut);

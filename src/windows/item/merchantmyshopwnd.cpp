@@ -21,6 +21,7 @@
 #include "data/playernamedictionary.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
+#include "platform/log.h"
 #include "ui/controls/checkbox.h"
 #include "ui/controls/scrollbar.h"
 #include "ui/controls/tab.h"
@@ -177,6 +178,7 @@ void UIMerchantItemMyShopWnd::EndShop() {
 
 void UIMerchantItemMyShopWnd::SetLimit(uint32_t raru) {
   m_raruLimit = raru;
+  plat::LogTrace("ui: own store %d limit %u Raru", WindowId(), raru);
   if (!m_limitText) return;
   m_limitText->SetTextFitWidth(FormatMessageText(GetMsgString(kMsgOwnLimit), {OwnCommas(raru)}).c_str());
   m_limitText->Move(kOwnTextX, m_h - kOwnLimitBottomLess);

@@ -5,6 +5,7 @@
 #include "context/partyqueries.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
+#include "platform/log.h"
 #include "ui/minipartygrid.h"
 #include "ui/snapmgr.h"
 #include "ui/uihooks.h"
@@ -58,6 +59,8 @@ void UIMiniPartyInfoWnd::OnLButtonUp(int x, int y) {
   GetGlobalPos(gx, gy);
   DropCardAt(gx + x, gy + y);
   windows->LayoutMiniPartyWindows();
+  if (const auto* card = dynamic_cast<const UIMiniPartyWnd*>(m_parent))
+    plat::LogTrace("game: mini party %d at %d %d", card->m_memberId, card->GetX(), card->GetY());
   windows->ReleaseCapture();
   windows->GetSnapMgr().Unregister(m_parent);
 }
@@ -77,4 +80,5 @@ void UIMiniPartyInfoWnd::DropCardAt(int screenX, int screenY) {
   windows->ShiftMiniPartySlots(slot, card->m_memberId);
   card->m_slot = slot;
   ContextSetMiniPartyValue(card->m_memberId, slot);
+  plat::LogTrace("game: mini party %d slot %d", card->m_memberId, slot);
 }

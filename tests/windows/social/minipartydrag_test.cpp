@@ -3,6 +3,7 @@
 // row dragged out of the list becoming the member's card, and the card's own commands.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "core/shell/messagenumbers.h"
 #include "core/shell/modetypes.h"
 #include "data/msgstringtable.h"
+#include "platform/log.h"
 #include "ui/controls/gage.h"
 #include "ui/minipartygrid.h"
 #include "ui/snapmgr.h"
@@ -118,30 +120,72 @@ TEST_F(MiniPartyDrag, TheGridTopRowsAndSlotsFollowTheScreenAndTheLauncher) {
   EXPECT_EQ(card->GetY(), 230);
 }
 
-TEST_F(MiniPartyDrag, ACardDraggedOntoATakenSlotMovesTheRunThereDown) {
-  // 800 x 600: the grid starts at 180, seven rows a column, four columns.
-  UIMiniPartyWnd* a = MakeCard(11, 0);
-  UIMiniPartyWnd* b = MakeCard(12, 1);
-  UIMiniPartyWnd* c = MakeCard(13, 3);
-  ASSERT_TRUE(a && b && c);
-  DragTo(*c, 40, 185);  // onto slot 0
-  EXPECT_EQ(c->m_slot, 0);
-  EXPECT_EQ(a->m_slot, 1);
-  EXPECT_EQ(b->m_slot, 2);
-  EXPECT_EQ(SavedSlot(13), 0);
-  EXPECT_EQ(SavedSlot(11), 1);
-  EXPECT_EQ(SavedSlot(12), 2);
-  // Every card stands at its slot again, the dragged one too.
-  EXPECT_EQ(c->GetY(), 180);
-  EXPECT_EQ(b->GetY(), 260);
-  // Let go on its own slot or off the grid's slots, it goes back to its place.
-  for (const std::pair<int, int>& point : {std::pair{40, 185}, std::pair{790, 300}}) {
-    DragTo(*c, point.first, point.second);
-    EXPECT_EQ(c->m_slot, 0) << point.first;
-    EXPECT_EQ(c->GetX(), 20);
-    EXPECT_EQ(c->GetY(), 180);
+// A card let go takes the slot under the pointer (rows below a column's last count on into the
+// next columns): the cards from there on move down by one, each told in the trace; it stays on its
+// own slot, past the grid's columns and on the last slot while that is taken (box 3145).
+TEST_F(MiniPartyDrag, ADroppedCardTakesTheSlotUnderThePointerAndPushesTheRunThere) {
+  // 800 x 600: the grid starts at 180, seven rows a column, four columns (28 slots).
+  struct Case {
+    const char* name;
+    std::vector<int> slots;  // Aster's, Briar's and Cedar's slots before
+    int dragged;             // whose card is dragged: 0 Aster, 1 Briar, 2 Cedar
+    int x, y;                // where it is let go
+    std::vector<int> after;
+    std::vector<std::string> traced;
+    bool box;
+  };
+  const Case cases[] = {
+      {"onto a free slot", {0, 1, 2}, 0, 40, 180 + 4 * 40 + 5, {4, 1, 2}, {"11 slot 4"}, false},
+      {"onto a taken slot: the run moves",
+       {0, 1, 3},
+       2,
+       40,
+       185,
+       {1, 2, 0},
+       {"11 slot 1", "12 slot 2", "13 slot 0"},
+       false},
+      {"the run ends at a gap", {0, 2, 5}, 2, 40, 185, {1, 2, 0}, {"11 slot 1", "13 slot 0"}, false},
+      {"above the grid: the first row", {3, 1, 2}, 0, 40, 20, {0, 1, 2}, {"11 slot 0"}, false},
+      {"the second column's third row", {0, 1, 2}, 1, 200, 180 + 2 * 40 + 5, {0, 9, 2}, {"12 slot 9"}, false},
+      {"its own slot", {0, 1, 2}, 1, 40, 180 + 40 + 5, {0, 1, 2}, {}, false},
+      {"past the grid's columns", {0, 1, 2}, 0, 790, 300, {0, 1, 2}, {}, false},
+      {"below the first column's rows: the next column", {0, 1, 2}, 0, 40, 595, {10, 1, 2}, {"11 slot 10"}, false},
+      {"the last slot taken", {0, 27, 2}, 0, 500, 180 + 6 * 40 + 5, {0, 27, 2}, {}, true},
+      {"the last slot free", {0, 1, 2}, 0, 500, 180 + 6 * 40 + 5, {27, 1, 2}, {"11 slot 27"}, false},
+  };
+  const bool wasTracing = plat::TraceEnabled();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Manager().RemoveAllWindows();
+    ContextParty()->ClearMiniPartyList();
+    boxes.clear();
+    std::vector<UIMiniPartyWnd*> cards;
+    for (int i = 0; i < 3; ++i) cards.push_back(MakeCard(11 + i, c.slots[static_cast<size_t>(i)]));
+    ASSERT_TRUE(cards[0] && cards[1] && cards[2]);
+    plat::LogCapture log;
+    plat::SetTraceEnabled(true);
+    InMode([&] { DragTo(*cards[static_cast<size_t>(c.dragged)], c.x, c.y); }, kModeGame);
+    plat::SetTraceEnabled(wasTracing);
+    std::vector<std::string> traced;
+    for (const plat::LogLine& line : log.Lines()) {
+      const std::string key = "game: mini party ";
+      if (line.text.rfind(key, 0) == 0 && line.text.find(" slot ") != std::string::npos)
+        traced.push_back(line.text.substr(key.size()));
+    }
+    std::sort(traced.begin(), traced.end());
+    EXPECT_EQ(traced, c.traced);
+    EXPECT_EQ(boxes, c.box ? std::vector<std::string>{"last line"} : std::vector<std::string>{});
+    for (int i = 0; i < 3; ++i) {
+      const UIMiniPartyWnd& card = *cards[static_cast<size_t>(i)];
+      const int slot = c.after[static_cast<size_t>(i)];
+      EXPECT_EQ(card.m_slot, slot) << i;
+      EXPECT_EQ(SavedSlot(11 + i), slot) << i;
+      // Every card stands at its slot's place again, the dragged one too.
+      EXPECT_EQ(card.GetX(), slot / 7 * 154 + 20) << i;
+      EXPECT_EQ(card.GetY(), 180 + slot % 7 * 40) << i;
+    }
+    EXPECT_EQ(Manager().GetCapture(), nullptr);
   }
-  EXPECT_EQ(Manager().GetCapture(), nullptr);
 }
 
 TEST_F(MiniPartyDrag, ACardIsTakenByItsShownGaugeToo) {
@@ -153,18 +197,6 @@ TEST_F(MiniPartyDrag, ACardIsTakenByItsShownGaugeToo) {
   DragFromTo(a->GetX() + gauge->GetX() + 2, a->GetY() + gauge->GetY() + 2, 40, 180 + 2 * 40 + 5);
   EXPECT_EQ(a->m_slot, 2);
   EXPECT_EQ(SavedSlot(11), 2);
-}
-
-TEST_F(MiniPartyDrag, TheLastSlotTakenRefusesAnotherCard) {
-  UIMiniPartyWnd* a = MakeCard(11, 0);
-  UIMiniPartyWnd* last = MakeCard(12, 27);  // the fourth column's seventh row
-  ASSERT_TRUE(a && last);
-  EXPECT_EQ(last->GetX(), 3 * 154 + 20);
-  InMode([&] { DragTo(*a, 500, 180 + 6 * 40 + 5); }, kModeGame);
-  EXPECT_EQ(boxes, std::vector<std::string>{"last line"});
-  EXPECT_EQ(a->m_slot, 0);
-  EXPECT_EQ(last->m_slot, 27);
-  EXPECT_EQ(SavedSlot(11), 0);
 }
 
 TEST_F(MiniPartyDrag, ThePressedCardDoesNotMoveUnderTheFunctionLimit) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "actors/actormessages.h"
@@ -226,7 +227,7 @@ void HandleShopItemSold(CGameMode& mode, const PacketView& packet) {
 
 void HandleBuyingStorePurchase(CGameMode& mode, const PacketView& packet) {
   GameModeShopItemSoldByNumber(mode, packet.I32(kBoughtNumberAt), packet.I16(kBoughtAmountAt),
-                               packet.U32(kBoughtValueAt), 0, 0, NowSeconds());
+                               packet.U32(kBoughtValueAt), std::nullopt, 0, NowSeconds());
 }
 
 }  // namespace vending

@@ -137,6 +137,48 @@ TEST_F(BuyingStorePacket, TheOwnListReplacesTheStoreAndOpensItsWindowWithTheLimi
   }
 }
 
+// A purchase report tells the store the Raru it may still spend only where it carries that figure
+// (0x09E6); the plain report (0x081B) leaves the limit the list gave.
+TEST_F(BuyingStorePacket, APurchaseKeepsTheLimitUnlessTheReportGivesWhatIsLeft) {
+  auto* store = OpenAs<BuyingStoreArgWindow>(kWindowIdBuyingStoreMyShop);
+  Bytes list = kestest::Fixed(kPacketBuyingStoreList);
+  Put16(list, 0);
+  Put32(list, 150001);
+  Put32(list, 100);
+  Put32(list, 20);  // price
+  Put16(list, 40);  // wanted
+  Put8(list, 3);
+  Put32(list, 909);
+  Feed(SetLength(list));
+  ASSERT_EQ(store->got.back(), (std::pair<int, intptr_t>{kWndMsgShopValue, 100}));
+  Bytes plain = kestest::Fixed(kPacketBuyingStorePurchase);
+  Put32(plain, 909);
+  Put16(plain, 2);
+  Put32(plain, 40);
+  Bytes logged = kestest::Fixed(kPacketTradeLogged);
+  Put32(logged, 909);
+  Put16(logged, 1);
+  Put32(logged, 20);  // the value
+  Put32(logged, 40);  // the limit left
+  Put32(logged, 0);
+  Put32(logged, 0);
+  struct Case {
+    const char* name;
+    Bytes packet;
+    std::vector<std::pair<int, intptr_t>> got;
+  };
+  const Case cases[] = {
+      {"0x081B", plain, {{kWndMsgRefreshData, 0}}},
+      {"0x09E6", logged, {{kWndMsgShopValue, 40}, {kWndMsgRefreshData, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    store->got.clear();
+    Feed(c.packet);
+    EXPECT_EQ(store->got, c.got);
+  }
+}
+
 TEST_F(BuyingStorePacket, TheStoreEndsWhateverTheResult) {
   UseTexts(std::vector<std::pair<int, const char*>>{{1743, "limit reached"}, {1744, "all bought"}});
   const std::pair<int16_t, const char*> cases[] = {{3, "limit reached"}, {4, "all bought"}, {5, nullptr}};
