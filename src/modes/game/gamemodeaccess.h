@@ -7,6 +7,7 @@
 
 #include "modes/game/weightstate.h"
 
+struct ChatRoomValues;
 struct CVec3;
 struct ChatCommandArgs;
 class CGameActor;
@@ -82,3 +83,20 @@ void GameModeApplyMapFog(CGameMode& mode, int32_t option);
 void GameModeRefreshActorMarkers(CGameMode& mode, bool playerOnly);
 // The local player's cell; false (nothing written) without a player.
 bool GameModePlayerCell(const CGameMode& mode, int32_t& x, int32_t& y);
+// The mode's own chunks of a recording, as the mode's Write*Chunk make them (replaychunks*.cpp).
+std::vector<uint8_t> GameModeWriteGuildEmblemChunk(CGameMode& mode);
+std::vector<uint8_t> GameModeWriteStatusTimerChunk(const CGameMode& mode);
+std::vector<uint8_t> GameModeWriteActorChunk(CGameMode& mode);
+std::vector<uint8_t> GameModeWriteGroundItemChunk(const CGameMode& mode);
+std::vector<uint8_t> GameModeWriteSkillObjectChunk(const CGameMode& mode);
+std::vector<uint8_t> GameModeWriteNpcTalkChunk(const CGameMode& mode);
+// The playback's pause and speed (the mode's AdjustReplayPause and ApplyReplaySpeedToActors).
+void GameModeAdjustReplayPause(CGameMode& mode, int32_t flag);
+void GameModeApplyReplaySpeedToActors(CGameMode& mode);
+// A chat room's settings are kept for the recording (the mode's RecordChatRoomEvent).
+void GameModeRecordChatRoomEvent(CGameMode& mode, const ChatRoomValues& room);
+// The chat flood guard's steps (the mode's RefuseRepeatedChat, CheckChatHistory and
+// RecordWhisperEvent).
+bool GameModeRefuseRepeatedChat(CGameMode& mode, int32_t count);
+void GameModeCheckChatHistory(CGameMode& mode, const std::string& line);
+void GameModeRecordWhisperEvent(CGameMode& mode, const char* name, const std::string& text);

@@ -124,3 +124,17 @@ uint32_t* GameModeHeadShakeTimes(CGameMode& mode) { return mode.m_headShakeTimes
 void GameModeApplyMapFog(CGameMode& mode, int32_t option) { mode.ApplyMapFog(option); }
 void GameModeRefreshActorMarkers(CGameMode& mode, bool playerOnly) { mode.RefreshActorMarkers(playerOnly); }
 bool GameModePlayerCell(const CGameMode& mode, int32_t& x, int32_t& y) { return mode.GetPlayerCell(x, y); }
+std::vector<uint8_t> GameModeWriteGuildEmblemChunk(CGameMode& mode) { return mode.WriteGuildEmblemChunk(); }
+std::vector<uint8_t> GameModeWriteStatusTimerChunk(const CGameMode& mode) { return mode.WriteStatusTimerChunk(); }
+std::vector<uint8_t> GameModeWriteActorChunk(CGameMode& mode) { return mode.WriteActorChunk(); }
+std::vector<uint8_t> GameModeWriteGroundItemChunk(const CGameMode& mode) { return mode.WriteGroundItemChunk(); }
+std::vector<uint8_t> GameModeWriteSkillObjectChunk(const CGameMode& mode) { return mode.WriteSkillObjectChunk(); }
+std::vector<uint8_t> GameModeWriteNpcTalkChunk(const CGameMode& mode) { return mode.WriteNpcTalkChunk(); }
+void GameModeAdjustReplayPause(CGameMode& mode, int32_t flag) { mode.AdjustReplayPause(flag); }
+void GameModeApplyReplaySpeedToActors(CGameMode& mode) { mode.ApplyReplaySpeedToActors(); }
+void GameModeRecordChatRoomEvent(CGameMode& mode, const ChatRoomValues& room) { mode.RecordChatRoomEvent(room); }
+bool GameModeRefuseRepeatedChat(CGameMode& mode, int32_t count) { return mode.RefuseRepeatedChat(count); }
+void GameModeCheckChatHistory(CGameMode& mode, const std::string& line) { mode.CheckChatHistory(line); }
+void GameModeRecordWhisperEvent(CGameMode& mode, const char* name, const std::string& text) {
+  mode.RecordWhisperEvent(name, text);
+}

@@ -66,7 +66,8 @@ class GameStage : public SkillEffectStage {
     if (CGameMode* game = GetGameMode()) GameModeCreateEffectLauncher(*game, ToVec(place), effectId, duration, 0);
   }
   void ShootArrow(SkillEffectActor& from, SkillEffectActor& to, float speed) override {
-    if (CGameMode* game = GetGameMode()) GameModeCreateArrowEffect(*game, ToVec(from.Position()), to.ObjectId(), speed, 0);
+    if (CGameMode* game = GetGameMode())
+      GameModeCreateArrowEffect(*game, ToVec(from.Position()), to.ObjectId(), speed, 0);
   }
   void ShootArrowAt(SkillEffectActor& from, const EffectPlace& to, float speed) override {
     if (CGameMode* game = GetGameMode()) GameModeCreateArrowEffect2(*game, ToVec(from.Position()), ToVec(to), speed);

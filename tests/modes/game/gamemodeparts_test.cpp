@@ -38,11 +38,10 @@ TEST(GameModePartStore, KeepsEveryPartAtItsAddressAsMoreTypesArrive) {
   GameModePartStore store;
   PartsTestNumbered<10>& first = store.Get<PartsTestNumbered<10>>();
   first.value = -1;
-  const std::vector<int32_t*> later = {&store.Get<PartsTestNumbered<11>>().value,
-                                       &store.Get<PartsTestNumbered<12>>().value,
-                                       &store.Get<PartsTestNumbered<13>>().value,
-                                       &store.Get<PartsTestNumbered<14>>().value,
-                                       &store.Get<PartsTestNumbered<15>>().value};
+  const std::vector<int32_t*> later = {
+      &store.Get<PartsTestNumbered<11>>().value, &store.Get<PartsTestNumbered<12>>().value,
+      &store.Get<PartsTestNumbered<13>>().value, &store.Get<PartsTestNumbered<14>>().value,
+      &store.Get<PartsTestNumbered<15>>().value};
   EXPECT_EQ(&store.Get<PartsTestNumbered<10>>(), &first);
   EXPECT_EQ(first.value, -1);
   for (size_t i = 0; i < later.size(); ++i) {

@@ -231,7 +231,8 @@ void HandleMemberMap(CGameMode& mode, const PacketView& packet) {
 void HandlePlaceAtCell(CGameMode& mode, const PacketView& packet) {
   CGameActor* actor = FindMoveActor(mode, packet.U32(2));
   const int32_t cellX = packet.I16(6), cellY = packet.I16(8);
-  if (!actor || cellX < 0 || cellY < 0 || cellX >= GameModeMapCellWidth(mode) || cellY >= GameModeMapCellHeight(mode)) return;
+  if (!actor || cellX < 0 || cellY < 0 || cellX >= GameModeMapCellWidth(mode) || cellY >= GameModeMapCellHeight(mode))
+    return;
   float x = 0, z = 0;
   if (!GameModeCellToWorld(mode, cellX, cellY, x, z)) return;
   const CWorld* world = GameModeWorld(mode);

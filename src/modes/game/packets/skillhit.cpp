@@ -181,7 +181,8 @@ void Arrows(const StepPlace& place, float value) {
   const CVec3 from = place.caster->m_pos;
   GameModeCreateArrowEffect2(place.mode, from, from, value);
   for (const auto& d : kAround) {
-    GameModeCreateArrowEffect2(place.mode, from, CellPosition(place.mode, place.cellX + d[0], place.cellY + d[1]), value);
+    GameModeCreateArrowEffect2(place.mode, from, CellPosition(place.mode, place.cellX + d[0], place.cellY + d[1]),
+                               value);
   }
 }
 
