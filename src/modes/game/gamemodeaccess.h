@@ -15,6 +15,7 @@ class CGameMode;
 class CMode;
 class CMousePointer;
 class UIWindow;
+struct UIDraggedItem;
 
 // Whether the running mode plays a recording back (the mode's IsReplayPlaying).
 bool GameModeIsReplayPlaying();
@@ -100,3 +101,5 @@ void GameModeRecordChatRoomEvent(CGameMode& mode, const ChatRoomValues& room);
 bool GameModeRefuseRepeatedChat(CGameMode& mode, int32_t count);
 void GameModeCheckChatHistory(CGameMode& mode, const std::string& line);
 void GameModeRecordWhisperEvent(CGameMode& mode, const char* name, const std::string& text);
+// What the player drags (the mode's m_drag), to read.
+const UIDraggedItem& GameModeDragged(const CGameMode& mode);

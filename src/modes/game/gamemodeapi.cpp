@@ -1,8 +1,11 @@
 #include "modes/game/gamemodeapi.h"
 
+#include <cstring>
+
 #include "modes/game/gamemode.h"
 #include "modes/game/gamemodeaccess.h"
 #include "modes/game/gamemodeparts.h"
+#include "modes/game/screenservices.h"
 
 intptr_t SendGameModeMsg(CGameMode& mode, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
   return mode.HandleMessage(message, a1, a2, a3, a4);
@@ -137,4 +140,8 @@ bool GameModeRefuseRepeatedChat(CGameMode& mode, int32_t count) { return mode.Re
 void GameModeCheckChatHistory(CGameMode& mode, const std::string& line) { mode.CheckChatHistory(line); }
 void GameModeRecordWhisperEvent(CGameMode& mode, const char* name, const std::string& text) {
   mode.RecordWhisperEvent(name, text);
+}
+const UIDraggedItem& GameModeDragged(const CGameMode& mode) { return mode.m_drag; }
+std::string GetMapName(const CGameMode& mode) {
+  return std::string(mode.m_mapName, strnlen(mode.m_mapName, sizeof(mode.m_mapName)));
 }
