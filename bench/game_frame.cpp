@@ -26,6 +26,7 @@
 #include "core/shell/mouse.h"
 #include "core/shell/shellstate.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/timedsounds.h"
 #include "platform/clock.h"
 #include "platform/msgbox.h"
 #include "prepared_quads.h"
@@ -142,7 +143,8 @@ class MapScene {
       world->m_actorList.push_back(actor);
       m_mode.m_nameCards.GetCard(static_cast<uint32_t>(actor->m_gid));
       if (i % kSoundEvery == 0) {
-        m_mode.m_timedSounds.push_back({"bench.wav", actor->m_gid, 1000u + static_cast<uint32_t>(i % 7) * 20u, now});
+        GameModeTimedSounds(m_mode).m_timedSounds.push_back(
+            {"bench.wav", actor->m_gid, 1000u + static_cast<uint32_t>(i % 7) * 20u, now});
       }
       ++m_placed;
     }

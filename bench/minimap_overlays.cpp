@@ -19,8 +19,11 @@
 #include "actors/player.h"
 #include "bench_target.h"
 #include "context/clientcontext.h"
+#include "modes/game/compassmarks.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/mapnoticemarks.h"
+#include "modes/game/membermarks.h"
+#include "modes/game/npcmarks.h"
 #include "modes/game/packets/mapentry.h"
 #include "modes/game/skilltargetingstate.h"
 #include "platform/clock.h"
@@ -90,14 +93,16 @@ std::unique_ptr<C3dAttr> FlatGrid() {
 // The marks around the player's cell (100, 100), most of them in the frame at zoom 1.
 void PlaceMarks(CGameMode& mode, uint32_t now) {
   for (int i = 0; i < kMembers; ++i) {
-    mode.m_partyMemberMarks[static_cast<uint32_t>(1000 + i)] = {60 + i * 2, 70 + i, 0xFF20A0FF};
-    mode.m_guildMemberMarks[static_cast<uint32_t>(2000 + i)] = {70 + i * 2, 140 - i, 0xFFFFA6D2};
+    GameModeMemberMarks(mode).m_partyMemberMarks[static_cast<uint32_t>(1000 + i)] = {60 + i * 2, 70 + i, 0xFF20A0FF};
+    GameModeMemberMarks(mode).m_guildMemberMarks[static_cast<uint32_t>(2000 + i)] = {70 + i * 2, 140 - i, 0xFFFFA6D2};
   }
   for (int i = 0; i < kQuests; ++i) {
-    mode.m_npcMarks[110000 + i] = CGameMode::NpcMark{0, static_cast<uint16_t>(1 + i % 3), 30 + i * 7, 20 + i * 9};
+    GameModeNpcMarks(mode).m_npcMarks[110000 + i] =
+        NpcMark{0, static_cast<uint16_t>(1 + i % 3), 30 + i * 7, 20 + i * 9};
   }
   for (int i = 0; i < kCompassPoints; ++i) {
-    mode.m_compassMarks[i] = {80 + i, 120 - i, 1, 0xFFFF8000, now - static_cast<uint32_t>(i) * 50u};
+    GameModeCompassMarks(mode).m_compassMarks[i] = {80 + i, 120 - i, 1, 0xFFFF8000,
+                                                    now - static_cast<uint32_t>(i) * 50u};
   }
   for (int i = 0; i < kPositions; ++i) {
     TempMapMarkState.marks[static_cast<uint32_t>(500 + i)] = {1 << 30, 90 + i, 90 - i};

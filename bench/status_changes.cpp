@@ -19,6 +19,7 @@
 #include "modes/game/cooltimermgr.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/packets/dispatcher.h"
+#include "modes/game/statusicons.h"
 #include "world/world.h"
 
 namespace {
@@ -153,11 +154,11 @@ void BM_StatusChangePass(benchmark::State& state) {
   for (auto _ : state) {
     RemoveStatusTimers(timers);
     context.ClearCooldownList();
-    mode.m_statusIconList.clear();
+    GameModeStatusIcons(mode).m_statusIconList.clear();
     auto start = Clock::now();
     DispatchPass(mode, packets);
     passTime = Seconds(Clock::now() - start);
-    passEntries = mode.m_statusIconList.size();
+    passEntries = GameModeStatusIcons(mode).m_statusIconList.size();
     RemoveStatusTimers(timers);
     PlainKeeping kept;
     start = Clock::now();

@@ -11,7 +11,7 @@
 #include "core/hooks/gamehooks.h"
 #include "core/shell/mode.h"
 #include "effects/manager/effectmgr.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/mapweather.h"
 #include "ui/controls/balloontext.h"
 #include "ui/language.h"
@@ -65,7 +65,7 @@ void ShowBalloonNotice(CMode& mode, const char* text, int x, int y, uint32_t rgb
 // A rule flag of the running game mode's world; 0 without one.
 int MapRuleFlag(int index) {
   CGameMode* mode = GetGameMode();
-  const CWorld* world = mode ? mode->GetWorld() : nullptr;
+  const CWorld* world = mode ? GameModeWorld(*mode) : nullptr;
   return world ? world->m_mapRuleFlags[index] : 0;
 }
 
@@ -114,7 +114,7 @@ void InstallGameHooks() {
   };
   hooks.videoCache = []() -> CVideoCache* {
     CGameMode* mode = GetGameMode();
-    const CWorld* world = mode ? mode->GetWorld() : nullptr;
+    const CWorld* world = mode ? GameModeWorld(*mode) : nullptr;
     return world ? world->GetVideoCache() : nullptr;
   };
   hooks.flushDeferredDeletes = [] {

@@ -26,9 +26,11 @@
 #include "effects/manager/effectmgr.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/minimapmarks.h"
+#include "modes/game/npcmarks.h"
 #include "modes/game/playermodelink.h"
 #include "modes/game/schedules.h"
 #include "modes/game/skilleffectstage.h"
+#include "modes/game/statusicons.h"
 #include "modes/game/usewaitstate.h"
 #include "navigation/navimgr.h"
 #include "ui/controls/gage.h"
@@ -152,7 +154,7 @@ void InstallContextHooks() {
   hooks.hasStatusIcon = [](int32_t statusId) {
     const CGameMode* game = GetGameMode();
     if (!game) return false;
-    for (const CGameMode::StatusIconEntry& entry : game->m_statusIconList) {
+    for (const StatusIconEntry& entry : GameModeStatusIcons(*game).m_statusIconList) {
       if (entry.values[0] == statusId) return true;
     }
     return false;
@@ -165,10 +167,9 @@ void InstallContextHooks() {
   hooks.setStatusIcon = [](int32_t statusId, bool present) {
     CGameMode* game = GetGameMode();
     if (!game) return;
-    auto& list = game->m_statusIconList;
-    const auto found = std::find_if(list.begin(), list.end(), [statusId](const CGameMode::StatusIconEntry& entry) {
-      return entry.values[0] == statusId;
-    });
+    auto& list = GameModeStatusIcons(*game).m_statusIconList;
+    const auto found = std::find_if(list.begin(), list.end(),
+                                    [statusId](const StatusIconEntry& entry) { return entry.values[0] == statusId; });
     if (present && found == list.end()) list.push_back({{statusId, 0, 0, 0, 0}});
     else if (!present && found != list.end()) list.erase(found);
   };
@@ -417,7 +418,7 @@ void InstallActorHooks() {
   };
   ActorHooks.findNpcMark = [](int32_t npcId, int16_t& kind, uint16_t& value) {
     const CGameMode* game = GetGameMode();
-    const CGameMode::NpcMark* mark = game ? game->FindNpcMark(npcId) : nullptr;
+    const NpcMark* mark = game ? GameModeNpcMarks(*game).FindNpcMark(npcId) : nullptr;
     if (!mark) return false;
     kind = mark->kind;
     value = mark->value;
@@ -466,7 +467,7 @@ void InstallActorHooks() {
   ActorHooks.playerStatuses = [] {
     std::vector<PlayerStatus> statuses;
     if (const CGameMode* game = GetGameMode()) {
-      for (const CGameMode::StatusIconEntry& entry : game->m_statusIconList) {
+      for (const StatusIconEntry& entry : GameModeStatusIcons(*game).m_statusIconList) {
         statuses.push_back({entry.values[0], entry.values[2]});
       }
     }

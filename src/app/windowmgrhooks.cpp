@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "actors/gameactor.h"
 #include "app/wiring.h"
@@ -23,6 +24,7 @@
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/requestgatestate.h"
 #include "modes/game/screenservices.h"
+#include "modes/game/statusicons.h"
 #include "navigation/navigationv4wnd.h"
 #include "network/connection.h"
 #include "platform/log.h"
@@ -95,10 +97,10 @@ std::optional<EscMenuFacts> EscMenuGameFacts() {
   if (!mode) return std::nullopt;
   EscMenuFacts facts;
   facts.dead = GameModeRequestGates(*mode).m_isDead != 0;
-  facts.canRevive = CanUseReturnItem(*mode) || std::any_of(mode->m_statusIconList.begin(), mode->m_statusIconList.end(),
-                                                           [](const CGameMode::StatusIconEntry& entry) {
-                                                             return entry.values[0] == kEscStatusRevives;
-                                                           });
+  const std::vector<StatusIconEntry>& icons = GameModeStatusIcons(*mode).m_statusIconList;
+  facts.canRevive = CanUseReturnItem(*mode) ||
+                    std::any_of(icons.begin(), icons.end(),
+                                [](const StatusIconEntry& entry) { return entry.values[0] == kEscStatusRevives; });
   return facts;
 }
 

@@ -5,7 +5,7 @@
 #include "core/shell/moderunner.h"
 #include "effects/classes/effectkinds.h"
 #include "effects/scripted/framescripts.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeaccess.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/login/loginmode.h"
 #include "platform/log.h"
@@ -15,7 +15,7 @@
 namespace {
 
 CMode* CreateMode(int type) {
-  if (type == kModeGame) return new CGameMode();
+  if (type == kModeGame) return NewGameMode();
   return new CLoginMode();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The level limits, the aura thresholds and the playable races of the service and edition, read
-// from the external-settings script (CClientContext::LoadExternalSettings). A value the script
-// does not hold reads as -1.
+// from the external-settings script (LoadExternalSettings, optionoperations.h). A value the
+// script does not hold reads as -1.
 #include <cstdint>
 #include <span>
 

@@ -11,6 +11,8 @@
 #include "context/contexthooks.h"
 #include "data/datahooks.h"
 #include "data/msgstringtable.h"
+#include "modes/game/statusicons.h"
+#include "modes/game/whisperstate.h"
 #include "support/context_fakes.h"
 #include "support/context_fixture.h"
 #include "support/world_fixture.h"
@@ -37,9 +39,9 @@ Answers AskTheHooks() {
   Answers answers;
   const std::unique_ptr<C3dAttr> grid = kestest::FlatAttr(400, 400);
   kestest::RunInGameMode([&](kestest::RecordingGameMode& game) {
-    CGameMode::StatusIconEntry entry;
+    StatusIconEntry entry;
     entry.values[0] = 107;
-    game.m_statusIconList.push_back(entry);
+    GameModeStatusIcons(game).m_statusIconList.push_back(entry);
     game.SetView(std::make_unique<CView>());
     answers.gameMode = GetContextHooks().gameMode() == &game;
     answers.statusIcon = GetContextHooks().hasStatusIcon(107);
@@ -52,7 +54,8 @@ Answers AskTheHooks() {
     float x = 0, z = 0;
     answers.actorCell = ActorHooks.cellToWorld(200.5f, 199.0f, x, z) && x == 5.0f && z == -2.5f;
     GetContextHooks().whisper("friend", "hello");
-    answers.whispered = game.messages.size() == 1 && game.messages[0].text == "friend" && game.m_whisperText == "hello";
+    answers.whispered = game.messages.size() == 1 && game.messages[0].text == "friend" &&
+                        GameModeWhispers(game).m_whisperText == "hello";
   });
   return answers;
 }

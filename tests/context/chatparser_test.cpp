@@ -5,6 +5,7 @@
 #include <string>
 
 #include "context/clientcontext.h"
+#include "modes/game/whisperstate.h"
 #include "support/context_fakes.h"
 #include "support/context_fixture.h"
 #include "support/escaped_text.h"
@@ -212,15 +213,15 @@ TEST_F(ChatParser, HiToFriendsCapsTheWhisperBurstAt40) {
   }
   kestest::RunInGameMode([&](kestest::RecordingGameMode& game) {
     context->BuildHiText(nullptr);
-    EXPECT_EQ(game.m_whisperBurstCount, 40);
-    EXPECT_EQ(game.m_whisperText, "(Hi) *^_^*");
+    EXPECT_EQ(GameModeWhispers(game).m_whisperBurstCount, 40);
+    EXPECT_EQ(GameModeWhispers(game).m_whisperText, "(Hi) *^_^*");
     ASSERT_EQ(game.messages.size(), 45u);
     EXPECT_EQ(game.messages[0].message, 11);
     EXPECT_EQ(game.messages[0].text, "friend0");
     EXPECT_EQ(game.messages[44].text, "friend44");
     context->BuildHiText("yo");
-    EXPECT_EQ(game.m_whisperText, "(Hi) yo");
-    EXPECT_EQ(game.m_whisperBurstCount, 40);
+    EXPECT_EQ(GameModeWhispers(game).m_whisperText, "(Hi) yo");
+    EXPECT_EQ(GameModeWhispers(game).m_whisperBurstCount, 40);
   });
 }
 

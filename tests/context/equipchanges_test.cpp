@@ -10,6 +10,7 @@
 #include "data/msgstringids.h"
 #include "data/msgstringtable.h"
 #include "data/vendingtax.h"
+#include "modes/game/statusicons.h"
 #include "support/context_fakes.h"
 #include "support/context_fixture.h"
 
@@ -32,7 +33,7 @@ class EquipChanges : public testing::Test {
 
   int Icons695(const CGameMode& game) const {
     int count = 0;
-    for (const auto& entry : game.m_statusIconList) count += entry.values[0] == 695;
+    for (const auto& entry : GameModeStatusIcons(game).m_statusIconList) count += entry.values[0] == 695;
     return count;
   }
 

@@ -7,6 +7,7 @@
 
 #include "actors/gameactor.h"
 #include "context/clientcontext.h"
+#include "modes/game/statusicons.h"
 #include "support/context_fakes.h"
 #include "support/context_fixture.h"
 #include "support/game_hooks.h"
@@ -198,9 +199,9 @@ TEST(StatusIcons, AreLookedUpInTheGameModesList) {
   EXPECT_FALSE(context->HasStatusIcon107());
   kestest::RunInGameMode([&](kestest::RecordingGameMode& game) {
     EXPECT_FALSE(context->HasStatusIcon(107));
-    CGameMode::StatusIconEntry entry;
+    StatusIconEntry entry;
     entry.values[0] = 107;
-    game.m_statusIconList.push_back(entry);
+    GameModeStatusIcons(game).m_statusIconList.push_back(entry);
     EXPECT_TRUE(context->HasStatusIcon107());
     EXPECT_FALSE(context->HasStatusIcon29());
   });

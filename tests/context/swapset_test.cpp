@@ -6,6 +6,7 @@
 #include "context/contexthooks.h"
 #include "context/equipoperations.h"
 #include "data/msgstringtable.h"
+#include "modes/game/statusicons.h"
 #include "support/context_fakes.h"
 #include "support/context_fixture.h"
 #include "windows/character/uiequipwnd.h"
@@ -35,7 +36,7 @@ class SwapSet : public testing::Test {
 
   int Icons695(const CGameMode& game) const {
     int count = 0;
-    for (const auto& entry : game.m_statusIconList) count += entry.values[0] == 695;
+    for (const auto& entry : GameModeStatusIcons(game).m_statusIconList) count += entry.values[0] == 695;
     return count;
   }
 
@@ -92,11 +93,11 @@ TEST_F(SwapSet, AmmunitionSetsItsIndexAndTheIconOnce) {
     EXPECT_EQ(Icons695(game), 0);
     EXPECT_TRUE(spy.managerMessages.empty());
     // Index 0 with no icon leaves the list and still tells the status object.
-    CGameMode::StatusIconEntry other;
+    StatusIconEntry other;
     other.values[0] = 107;
-    game.m_statusIconList.push_back(other);
+    GameModeStatusIcons(game).m_statusIconList.push_back(other);
     SetSecondSetAmmoIndex(*context, 0);
-    ASSERT_EQ(game.m_statusIconList.size(), 1u);
+    ASSERT_EQ(GameModeStatusIcons(game).m_statusIconList.size(), 1u);
     EXPECT_EQ(statusMessages.size(), 4u);
     EXPECT_EQ(statusMessages.back(), (std::pair<int, int32_t>{44, 1}));
   });

@@ -21,6 +21,7 @@
 #include "fuzz_quiet.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/packets/dispatcher.h"
+#include "modes/game/whisperstate.h"
 #include "network/connection.h"
 #include "network/packetids.h"
 #include "platform/clock.h"
@@ -117,9 +118,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (messageId >= 0) SetMsgStringForTest(messageId, messageText.c_str());
   {
     QuietNoticeGameMode mode;
-    mode.m_whisperBurstCount = static_cast<uint8_t>(flags >> 4);
-    mode.m_lastWhisperTarget = "target";
-    mode.m_lastWhisperText = "text";
+    GameModeWhispers(mode).m_whisperBurstCount = static_cast<uint8_t>(flags >> 4);
+    GameModeWhispers(mode).m_lastWhisperTarget = "target";
+    GameModeWhispers(mode).m_lastWhisperText = "text";
     auto world = std::make_unique<CWorld>();
     DeafNoticeActor* player = AddDeafActor(*world, static_cast<int32_t>(kNoticePlayerId), true);
     DeafNoticeActor* other = AddDeafActor(*world, 110001, false);

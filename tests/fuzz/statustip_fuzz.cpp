@@ -16,6 +16,7 @@
 #include "core/lua/luabridge.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/screenservices.h"
+#include "modes/game/statusicons.h"
 #include "platform/clock.h"
 #include "ui/controls/balloontext.h"
 #include "ui/uiwindowmgr.h"
@@ -100,10 +101,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CGameMode mode;
   const uint32_t icons = (shape >> 8) % 40;
   for (uint32_t i = 0; i < icons; ++i) {
-    CGameMode::StatusIconEntry entry;
+    StatusIconEntry entry;
     entry.values[0] = static_cast<int32_t>(in.Next32());
     entry.values[1] = static_cast<int32_t>(in.Next32());
-    mode.m_statusIconList.push_back(entry);
+    GameModeStatusIcons(mode).m_statusIconList.push_back(entry);
   }
   lua_newtable(state);
   for (int line = 1; in.size > 0 && line <= 40; ++line) {

@@ -11,8 +11,10 @@
 #include "context/idrules.h"
 #include "core/shell/gamerequestids.h"
 #include "modes/game/chatcommands.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeaccess.h"
+#include "modes/game/gamemodeapi.h"
 #include "platform/clock.h"
+#include "world/world.h"
 
 namespace {
 
@@ -22,7 +24,7 @@ constexpr uint32_t kShakeWindowLow = 1501;
 constexpr uint32_t kShakeWindowHigh = 2999;
 
 CPlayer* Player(CGameMode& mode) {
-  CWorld* world = mode.GetWorld();
+  CWorld* world = GameModeWorld(mode);
   return world ? world->m_player : nullptr;
 }
 
@@ -44,18 +46,18 @@ void RunTurn(CGameMode& mode, const ChatCommandArgs&) {
   if (angle >= 360) angle -= 360;
   if (angle < 0) angle += 360;
   player->m_direction = static_cast<float>(angle);
-  mode.HandleMessage(kReqChangeDirection, DirectionCode(player->m_direction), 0, 0, 0);
+  SendGameModeMsg(mode, kReqChangeDirection, DirectionCode(player->m_direction), 0, 0, 0);
 }
 
 // Times of 0 are presses not made yet.
 void NoteHeadShake(CGameMode& mode, uint32_t now) {
-  uint32_t* times = mode.m_headShakeTimes;
+  uint32_t* times = GameModeHeadShakeTimes(mode);
   for (int i = 0; i < 5; ++i) times[i] = times[i + 1];
   times[5] = now;
   if (times[0] == 0) return;
   const uint32_t span = times[5] - times[0];
   if (span < kShakeWindowLow || span > kShakeWindowHigh) return;
-  mode.HandleMessage(kReqRequest1E7, 0, 0, 0, 0);
+  SendGameModeMsg(mode, kReqRequest1E7, 0, 0, 0, 0);
   for (int i = 0; i < 6; ++i) times[i] = 0;
 }
 
@@ -66,7 +68,7 @@ void RunHeadShake(CGameMode& mode, const ChatCommandArgs&) {
   const int32_t head = player->m_curMotion == 2 ? 1 : 2;
   player->m_curMotion = head;
   player->m_direction = std::ceil(player->m_direction);
-  mode.HandleMessage(kReqChangeDirection, DirectionCode(player->m_direction), head, 0, 0);
+  SendGameModeMsg(mode, kReqChangeDirection, DirectionCode(player->m_direction), head, 0, 0);
   if (player->m_state == kActorStateSit) NoteHeadShake(mode, timeGetTime());
 }
 

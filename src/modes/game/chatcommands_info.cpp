@@ -14,7 +14,7 @@
 #include "core/syslib/random.h"
 #include "data/msgstringtable.h"
 #include "modes/game/chatcommands.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeaccess.h"
 #include "modes/game/requests/requestservices.h"
 #include "ui/uiwindowmgr.h"
 
@@ -42,8 +42,8 @@ void RunWhere(CGameMode& mode, const ChatCommandArgs&) {
   int32_t y = 0;
   const bool context = HasClientContext();
   UIWindowMgr* windows = InstanceUIWindowMgr();
-  if (!context || !windows || !mode.GetPlayerCell(x, y)) return;
-  const std::string map = mode.m_mapName;
+  if (!context || !windows || !GameModePlayerCell(mode, x, y)) return;
+  const std::string map = GameModeMapName(mode);
   const std::string shortName = map.size() > 4 ? map.substr(0, map.size() - 4) : map;
   std::string line = ContextStartupTables()->GetMapDisplayName(map) + "(" + shortName + ") : " + std::to_string(x) +
                      ", " + std::to_string(y);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "actors/actornamecardholder.h"
 #include "context/chatstate.h"
 #include "context/configpacket.h"
 #include "core/lebytes.h"
@@ -12,7 +13,7 @@
 #include "data/msgstringtable.h"
 #include "modes/game/chatcommandrequests.h"
 #include "modes/game/chatcommands.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/requests/requestservices.h"
 #include "network/packetids.h"
 #include "ui/uiwindowmgr.h"
@@ -36,14 +37,14 @@ void RunChatRoom(CGameMode& mode, const ChatCommandArgs&) {
   const bool setUp = windows->FindWindowById(kWindowIdMerchantShopMake) != nullptr;
   const bool ownShop = windows->FindWindowById(kWindowIdMerchantItemMyShop) != nullptr;
   if (ownShop) requests::MessageBox(GetMsgString(kMsgShopAndChatRoom));
-  else if (setUp) mode.HandleMessage(kReqOpenVending, 0, 0, 0, 0);
+  else if (setUp) SendGameModeMsg(mode, kReqOpenVending, 0, 0, 0, 0);
   else windows->CreateWindowById(kWindowIdChatRoomMake);
 }
 
 // Only a player whose name card is here can be asked to trade.
 void RunTrade(CGameMode& mode, const ChatCommandArgs& args) {
-  const uint32_t id = mode.m_nameCards.FindIdByName(args.arg1);
-  if (id != 0) mode.HandleMessage(kReqTradeRequest, static_cast<intptr_t>(id), 0, 0, 0);
+  const uint32_t id = GameModeNameCards(mode).FindIdByName(args.arg1);
+  if (id != 0) SendGameModeMsg(mode, kReqTradeRequest, static_cast<intptr_t>(id), 0, 0, 0);
 }
 
 template <uint8_t Answer>
@@ -57,7 +58,7 @@ void RunInviteAnswer(CGameMode&, const ChatCommandArgs&) {
 void RunEquipOpen(CGameMode& mode, const ChatCommandArgs&) {
   const ChatState* context = ContextChat();
   if (!context) return;
-  mode.HandleMessage(kReqShowEquipOption, context->m_chatSwitches.m_isEquipOpen == 0 ? 1 : 0, 0, 0, 0);
+  SendGameModeMsg(mode, kReqShowEquipOption, context->m_chatSwitches.m_isEquipOpen == 0 ? 1 : 0, 0, 0, 0);
 }
 
 // Flips the call refusal: the server is asked to refuse calls while they are taken, and to take

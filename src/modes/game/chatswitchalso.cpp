@@ -14,7 +14,7 @@
 #include "core/shell/messagenumbers.h"
 #include "core/sound/soundmgr.h"
 #include "modes/game/chatswitches.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeaccess.h"
 #include "modes/game/requests/requestservices.h"
 #include "platform/files.h"
 #include "ui/chatwindows.h"
@@ -53,7 +53,7 @@ void ChatSwitchAlsoMusic(ChatSwitchPhase phase, ChatSwitchRun& run) {
 void ChatSwitchAlsoChristmasSnow(ChatSwitchPhase phase, ChatSwitchRun& run) {
   if (!Flipped(phase)) return;
   bool snowMap = false;
-  for (const char* map : kSnowMaps) snowMap = snowMap || std::strcmp(run.mode.m_mapName, map) == 0;
+  for (const char* map : kSnowMaps) snowMap = snowMap || std::strcmp(GameModeMapName(run.mode), map) == 0;
   CWeatherMgr* weather = InstanceCWeatherMgr();
   if (!snowMap || !weather) return;
   if (run.newValue) weather->StartSnow();
@@ -66,7 +66,7 @@ void ChatSwitchAlsoSoundOn(ChatSwitchPhase phase, ChatSwitchRun& run) {
 }
 
 void ChatSwitchAlsoFog(ChatSwitchPhase phase, ChatSwitchRun& run) {
-  if (Flipped(phase)) run.mode.ApplyMapFog(run.newValue);
+  if (Flipped(phase)) GameModeApplyMapFog(run.mode, run.newValue);
 }
 
 // While the auras are hidden the full-aura switch stays as it is.
@@ -76,12 +76,12 @@ void ChatSwitchAlsoFullAura(ChatSwitchPhase phase, ChatSwitchRun& run) {
     requests::ChatMessage(kMsgAuraHiddenFirst, kChatSwitchColour);
     run.stop = true;
   } else if (phase == ChatSwitchPhase::kPrinted) {
-    run.mode.RefreshActorMarkers(false);
+    GameModeRefreshActorMarkers(run.mode, false);
   }
 }
 
 void ChatSwitchAlsoRebuildAuras(ChatSwitchPhase phase, ChatSwitchRun& run) {
-  if (phase == ChatSwitchPhase::kPrinted) run.mode.RefreshActorMarkers(false);
+  if (phase == ChatSwitchPhase::kPrinted) GameModeRefreshActorMarkers(run.mode, false);
 }
 
 void ChatSwitchAlsoNameDisplay(ChatSwitchPhase phase, ChatSwitchRun& run) {

@@ -45,6 +45,7 @@
 #include "modes/game/chatcommands.h"
 #include "modes/game/mapclearcolor.h"
 #include "modes/game/requests/gamerequests.h"
+#include "modes/game/whisperstate.h"
 #include "network/connection.h"
 #include "network/packetids.h"
 #include "network/replaymgr.h"
@@ -67,11 +68,11 @@ constexpr uint8_t kWhisperBurstCap = 40;
 }  // namespace
 
 void CGameMode::WhisperTo(const char* name, const std::string& text) {
-  m_whisperText = text;
+  GameModeWhispers(*this).m_whisperText = text;
   // The whisper request sends the chat line.
   if (UIWindowMgr* manager = InstanceUIWindowMgr()) manager->SetChatInputText(text.c_str());
   HandleMessage(kReqWhisper, reinterpret_cast<intptr_t>(name), 0, 0, 0);
-  if (m_whisperBurstCount < kWhisperBurstCap) ++m_whisperBurstCount;
+  if (GameModeWhispers(*this).m_whisperBurstCount < kWhisperBurstCap) ++GameModeWhispers(*this).m_whisperBurstCount;
 }
 
 void CGameMode::SetChatText(std::string& out, int32_t actorId) const {

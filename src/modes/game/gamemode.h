@@ -18,11 +18,17 @@
 #include "actors/actornamecardholder.h"
 #include "context/chatcommandswitch.h"
 #include "core/shell/mode.h"
-#include "modes/game/flatidmap.h"
+#include "modes/game/compassmarks.h"
 #include "modes/game/gamemodeapi.h"
 #include "modes/game/gamemodeparts.h"
+#include "modes/game/markertables.h"
+#include "modes/game/membermarks.h"
+#include "modes/game/npcmarks.h"
 #include "modes/game/skilllistentry.h"
+#include "modes/game/statusicons.h"
+#include "modes/game/timedsounds.h"
 #include "modes/game/weightstate.h"
+#include "modes/game/whisperstate.h"
 #include "ui/chatroomvalues.h"
 #include "ui/draggeditem.h"
 #include "world/gridpathsearch.h"
@@ -218,8 +224,8 @@ class CGameMode : public CMode {
   float GetViewRotation() const;
 
   // ---- Notices from packets (whisperresult.cpp, shopsales.cpp, skilllist.cpp, characternames.cpp) ----
-  // The server's answer to the last whisper sent (m_lastWhisperTarget, m_lastWhisperText): the
-  // chat line of the own text or the reason it did not reach.
+  // The server's answer to the last whisper sent (WhisperState): the chat line of the own text or
+  // the reason it did not reach.
   void OnWhisperResult(int32_t result, uint32_t characterId);
   // A sale of the own vending shop, by its entry's index or by item number: values A and B go to
   // the sale log, C into the sold record, D to the buying store's stall window. A sale of an entry
@@ -259,21 +265,14 @@ class CGameMode : public CMode {
   // The name on the actor's card (m_nameCards) into out; empty when there is none, and no card
   // is asked for.
   void SetChatText(std::string& out, int32_t actorId) const;
-  // The text that message 11 whispers to the name it carries, and how many whispers went out in
-  // one burst.
-  std::string m_whisperText;
-  uint8_t m_whisperBurstCount = 0;
+  // The whispers' texts and burst count are the mode part WhisperState (whisperstate.h).
   // What waits for the server's answer to an item or skill use is the mode part UseWaitState
   // (usewaitstate.h).
-  // Whispers the text to the name (message 11 with the text as m_whisperText), counted in the
+  // Whispers the text to the name (message 11 with the text as the whisper text), counted in the
   // burst, which stops counting at 40. The whisper answers count it down: an answer to a greeting
   // of the burst shows no line.
   void WhisperTo(const char* name, const std::string& text);
-  // The status icons on the player: five values each, the first the status id.
-  struct StatusIconEntry {
-    int32_t values[5] = {};
-  };
-  std::vector<StatusIconEntry> m_statusIconList;
+  // The status icons on the player are the mode part StatusIconState (statusicons.h).
 
   // ---- Chat input and the flood guard (chatinput.cpp, chatflood.cpp, requests/chatrequests.cpp) ----
   // Runs a chat command id (0 to 249) with its arguments; none gives three empty texts.
@@ -295,8 +294,6 @@ class CGameMode : public CMode {
   // Hands a sent whisper to a replay being recorded.
   void RecordWhisperEvent(const char* name, const std::string& text);
   // What the guard remembers is the mode part ChatFloodState (chatfloodstate.h).
-  std::string m_lastWhisperTarget;
-  std::string m_lastWhisperText;
 
   // ---- The administrators' chat log (chatlog.cpp) ----
   // A shown chat line joins the log while the auto-save switch is on (administrators only).
@@ -357,16 +354,8 @@ class CGameMode : public CMode {
   bool DispatchPackets();
   // Items whose pick-up request is still unanswered.
   std::vector<int32_t> m_pickupList;
-  // The mini map's two marker tables: a marked actor's id to its cell (party, then guild members).
-  std::map<int32_t, std::pair<int32_t, int32_t>> m_markerTables[2];
-  // Periodic sounds of the map: played at the actor (0: at the player) every interval.
-  struct TimedSound {
-    std::string wave;
-    int32_t actorId = 0;
-    uint32_t interval = 0;
-    uint32_t nextTime = 0;
-  };
-  std::vector<TimedSound> m_timedSounds;
+  // The mini map's marker tables are the mode part MarkerTableState (markertables.h), the map's
+  // periodic sounds TimedSoundState (timedsounds.h).
   // The map is a player-against-player map: the rank overlays are drawn.
   uint8_t m_isPvpMap = 0;
   // The map fights player against player, or its properties ask for the rank overlays.
@@ -399,19 +388,10 @@ class CGameMode : public CMode {
   void SaveNameBalloonPos() const;
   // What the requests keep between two asks is the mode part RequestGateState
   // (requestgatestate.h); the chat rooms and family proposals are ChatRoomState (chatroomstate.h).
-  // The party and guild members' marks on the mini map (m_partyMemberMarks, m_guildMemberMarks)
-  // are kept with the mini map's values below; requests 63 to 65 and 170 to 172 set them.
+  // The party and guild members' marks on the mini map are the mode part MemberMarkState
+  // (membermarks.h); requests 63 to 65 and 170 to 172 set them.
   // The NPC illustration is the mode part IllustrationState (illustrationstate.h).
-  // Quest and event marks over non-player characters by NPC id (packets/questmarker.cpp; map entry
-  // empties them): the mark kind the NPC shows (9999 none) and its value, and the point of the
-  // minimap's mark (-1 and -1 for none).
-  struct NpcMark {
-    int16_t kind = 9999;
-    uint16_t value = 0;
-    int32_t x = -1, y = -1;
-  };
-  FlatIdMap<int32_t, NpcMark> m_npcMarks;
-  const NpcMark* FindNpcMark(int32_t npcId) const;
+  // Quest and event marks over non-player characters are the mode part NpcMarkState (npcmarks.h).
   // The world input's state from one step to the next (map entry starts it afresh).
   int32_t m_lastAttackTargetId = 0;
   int32_t m_isReleasedSinceAction = 1;
@@ -611,25 +591,8 @@ class CGameMode : public CMode {
   static void DrawMinimapTriangle(float x, float y, float r, uint32_t color);
   // Party and guild members, quest icons and the searched vendor, reported to window 273 too.
   void DrawMinimapMemberMarks(const MinimapWindow& view);
-  void RemoveCompassMark(int32_t markId);
-  // Points the server marks on the minimap (a map entry empties them); one not kept goes 15 s
-  // after it was set, and all of them blink.
-  struct CompassMark {
-    int32_t x = 0, y = 0;
-    int32_t keep = 0;
-    uint32_t color = 0;
-    uint32_t created = 0;
-  };
-  FlatIdMap<int32_t, CompassMark> m_compassMarks;
-  // Party and guild members by account id with their cell and colour (a map entry empties the
-  // party's); a guild member who is in the party too shows as the party's. The party's colour is
-  // the member record's value, the guild's a fixed one.
-  struct MemberMark {
-    int32_t x = 0, y = 0;
-    uint32_t color = 0;
-  };
-  FlatIdMap<uint32_t, MemberMark> m_partyMemberMarks;
-  FlatIdMap<uint32_t, MemberMark> m_guildMemberMarks;
+  // The server's compass points are the mode part CompassMarkState (compassmarks.h), the members'
+  // marks MemberMarkState (membermarks.h).
   // The boss's cell (m_bossX, m_bossY) shows while a status of the player says so.
   uint8_t m_isBossMarkShown = 0;
 

@@ -37,12 +37,15 @@
 #include "modes/game/actormenustate.h"
 #include "modes/game/chatcommands.h"
 #include "modes/game/chatroomstate.h"
+#include "modes/game/compassmarks.h"
 #include "modes/game/followstate.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/keepalivestate.h"
 #include "modes/game/mapentryweather.h"
 #include "modes/game/mapnoticemarks.h"
 #include "modes/game/mapweather.h"
+#include "modes/game/membermarks.h"
+#include "modes/game/npcmarks.h"
 #include "modes/game/requestgatestate.h"
 #include "modes/game/screenservices.h"
 #include "modes/game/usewaitstate.h"
@@ -94,13 +97,13 @@ void CGameMode::EnterMap() {
   m_nameCards.Clear();
   m_pickupList.clear();
   GameModeRequestGates(*this).m_actorReports.clear();
-  m_npcMarks.clear();
+  GameModeNpcMarks(*this).m_npcMarks.clear();
   GameModeChatRooms(*this).m_chatRoomOwners.clear();
   GameModeMapNotices(*this).m_mapKindMark = 0;
   // The party's minimap marks and the server's compass points belong to the last map; the
   // guild's marks stay.
-  m_partyMemberMarks.clear();
-  m_compassMarks.clear();
+  GameModeMemberMarks(*this).m_partyMemberMarks.clear();
+  GameModeCompassMarks(*this).m_compassMarks.clear();
   UIWindowMgr* windows = InstanceUIWindowMgr();
   // The minimap of the last map forgets its marks before the windows go.
   if (UIWindow* minimap = windows->FindWindowById(kWindowIdMiniMap)) {

@@ -22,6 +22,7 @@
 #include "modes/game/npcdialogstate.h"
 #include "modes/game/packets/actorgone.h"
 #include "modes/game/packets/dispatcher.h"
+#include "modes/game/statusicons.h"
 #include "navigation/navimgr.h"
 #include "network/packethandlers.h"
 #include "network/packetids.h"
@@ -156,7 +157,7 @@ bool CGameMode::IsReplayPlaying() {
 }
 
 int32_t CGameMode::ReadStatusTimerChunk(Chunk chunk) {
-  m_statusIconList.clear();
+  GameModeStatusIcons(*this).m_statusIconList.clear();
   CCooltimerMgr* timers = InstanceCCooltimerMgr();
   const int32_t end = gamereplay::WalkChunk(chunk, gamereplay::kChunk17Open, [&](uint16_t tag, Chunk payload) {
     if (tag != kTagStatusTimer || payload.size() != sizeof(StatusIconEntry::values)) return;
@@ -169,7 +170,7 @@ int32_t CGameMode::ReadStatusTimerChunk(Chunk chunk) {
     if (field(1) != gamereplay::kStatusWithoutEnd && timers) {
       timers->AddTimer(field(0), field(3), field(1) - field(4), field(3) - field(4));
     }
-    m_statusIconList.push_back(entry);
+    GameModeStatusIcons(*this).m_statusIconList.push_back(entry);
   });
   if (end >= 0) {
     if (MapServiceState* services = ContextMapServices()) services->m_isStatusRestored = 1;

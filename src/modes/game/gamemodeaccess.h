@@ -7,12 +7,15 @@
 
 #include "modes/game/weightstate.h"
 
+struct ChatRoomValues;
 struct CVec3;
 struct ChatCommandArgs;
 class CGameActor;
 class CGameMode;
+class CMode;
 class CMousePointer;
 class UIWindow;
+struct UIDraggedItem;
 
 // Whether the running mode plays a recording back (the mode's IsReplayPlaying).
 bool GameModeIsReplayPlaying();
@@ -50,3 +53,53 @@ void GameModeHandleChatInput(CGameMode& mode, uint32_t id, const ChatCommandArgs
 bool GameModeRecordSkillUseEvent(CGameMode& mode, int32_t requestId, int32_t skillId, int32_t target, int32_t level);
 // The ground pointer of the map (null before the map made it; the world's object list owns it).
 CMousePointer* GameModeMousePointer(CGameMode& mode);
+// A new game mode object for the mode runner.
+CMode* NewGameMode();
+// The item leaves the unanswered pick-ups (the mode's RemoveIdFromList), or joins them (AddIdToList).
+void GameModeRemovePickup(CGameMode& mode, int32_t id);
+void GameModeAddPickup(CGameMode& mode, int32_t id);
+// The grid's size in cells; 0 without a world or grid.
+int32_t GameModeMapCellWidth(const CGameMode& mode);
+int32_t GameModeMapCellHeight(const CGameMode& mode);
+// The cell of a world x, z (the mode's WorldToCell); false (nothing written) without a usable grid.
+bool GameModeWorldToCell(const CGameMode& mode, float worldX, float worldZ, int32_t& x, int32_t& y);
+// The mode's StepTowardCell and CellTowardPoint.
+bool GameModeStepTowardCell(const CGameMode& mode, int32_t targetX, int32_t targetY, int32_t& x, int32_t& y);
+bool GameModeCellTowardPoint(const CGameMode& mode, float x1, float z1, float x2, float z2, int32_t& x, int32_t& y,
+                             int32_t n);
+// The word window over an actor (the mode's AttachWordDisplayWnd).
+void GameModeAttachWordDisplayWnd(CGameMode& mode, CGameActor* actor);
+// The emblem window over an actor (the mode's AttachEmblemWnd).
+void GameModeAttachEmblemWnd(CGameMode& mode, CGameActor* actor, int32_t emblem, int32_t version);
+// The view's turn in degrees; 0 without a view.
+float GameModeViewRotation(const CGameMode& mode);
+// Missiles (the mode's CreateArrowEffect and CreateArrowEffect2).
+void GameModeCreateArrowEffect(CGameMode& mode, const CVec3& from, int32_t targetGid, float delay, int32_t job);
+void GameModeCreateArrowEffect2(CGameMode& mode, const CVec3& from, const CVec3& to, float delay);
+// The times of the head shakes the head-turn command counts (six entries).
+uint32_t* GameModeHeadShakeTimes(CGameMode& mode);
+// The map's fog for the option (the mode's ApplyMapFog).
+void GameModeApplyMapFog(CGameMode& mode, int32_t option);
+// The markers over actors made again (the mode's RefreshActorMarkers).
+void GameModeRefreshActorMarkers(CGameMode& mode, bool playerOnly);
+// The local player's cell; false (nothing written) without a player.
+bool GameModePlayerCell(const CGameMode& mode, int32_t& x, int32_t& y);
+// The mode's own chunks of a recording, as the mode's Write*Chunk make them (replaychunks*.cpp).
+std::vector<uint8_t> GameModeWriteGuildEmblemChunk(CGameMode& mode);
+std::vector<uint8_t> GameModeWriteStatusTimerChunk(const CGameMode& mode);
+std::vector<uint8_t> GameModeWriteActorChunk(CGameMode& mode);
+std::vector<uint8_t> GameModeWriteGroundItemChunk(const CGameMode& mode);
+std::vector<uint8_t> GameModeWriteSkillObjectChunk(const CGameMode& mode);
+std::vector<uint8_t> GameModeWriteNpcTalkChunk(const CGameMode& mode);
+// The playback's pause and speed (the mode's AdjustReplayPause and ApplyReplaySpeedToActors).
+void GameModeAdjustReplayPause(CGameMode& mode, int32_t flag);
+void GameModeApplyReplaySpeedToActors(CGameMode& mode);
+// A chat room's settings are kept for the recording (the mode's RecordChatRoomEvent).
+void GameModeRecordChatRoomEvent(CGameMode& mode, const ChatRoomValues& room);
+// The chat flood guard's steps (the mode's RefuseRepeatedChat, CheckChatHistory and
+// RecordWhisperEvent).
+bool GameModeRefuseRepeatedChat(CGameMode& mode, int32_t count);
+void GameModeCheckChatHistory(CGameMode& mode, const std::string& line);
+void GameModeRecordWhisperEvent(CGameMode& mode, const char* name, const std::string& text);
+// What the player drags (the mode's m_drag), to read.
+const UIDraggedItem& GameModeDragged(const CGameMode& mode);

@@ -1,8 +1,11 @@
 #include "modes/game/gamemodeapi.h"
 
+#include <cstring>
+
 #include "modes/game/gamemode.h"
 #include "modes/game/gamemodeaccess.h"
 #include "modes/game/gamemodeparts.h"
+#include "modes/game/screenservices.h"
 
 intptr_t SendGameModeMsg(CGameMode& mode, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
   return mode.HandleMessage(message, a1, a2, a3, a4);
@@ -94,3 +97,51 @@ bool GameModeRecordSkillUseEvent(CGameMode& mode, int32_t requestId, int32_t ski
   return mode.RecordSkillUseEvent(requestId, skillId, target, level);
 }
 CMousePointer* GameModeMousePointer(CGameMode& mode) { return mode.m_mousePointer; }
+CMode* NewGameMode() { return new CGameMode(); }
+void GameModeRemovePickup(CGameMode& mode, int32_t id) { mode.RemoveIdFromList(id); }
+void GameModeAddPickup(CGameMode& mode, int32_t id) { mode.AddIdToList(id); }
+int32_t GameModeMapCellWidth(const CGameMode& mode) { return mode.GetMapCellWidth(); }
+int32_t GameModeMapCellHeight(const CGameMode& mode) { return mode.GetMapCellHeight(); }
+bool GameModeWorldToCell(const CGameMode& mode, float worldX, float worldZ, int32_t& x, int32_t& y) {
+  return mode.WorldToCell(worldX, worldZ, x, y);
+}
+bool GameModeStepTowardCell(const CGameMode& mode, int32_t targetX, int32_t targetY, int32_t& x, int32_t& y) {
+  return mode.StepTowardCell(targetX, targetY, x, y);
+}
+bool GameModeCellTowardPoint(const CGameMode& mode, float x1, float z1, float x2, float z2, int32_t& x, int32_t& y,
+                             int32_t n) {
+  return mode.CellTowardPoint(x1, z1, x2, z2, x, y, n);
+}
+void GameModeAttachWordDisplayWnd(CGameMode& mode, CGameActor* actor) { mode.AttachWordDisplayWnd(actor); }
+void GameModeAttachEmblemWnd(CGameMode& mode, CGameActor* actor, int32_t emblem, int32_t version) {
+  mode.AttachEmblemWnd(actor, emblem, version);
+}
+float GameModeViewRotation(const CGameMode& mode) { return mode.GetViewRotation(); }
+void GameModeCreateArrowEffect(CGameMode& mode, const CVec3& from, int32_t targetGid, float delay, int32_t job) {
+  mode.CreateArrowEffect(from, targetGid, delay, job);
+}
+void GameModeCreateArrowEffect2(CGameMode& mode, const CVec3& from, const CVec3& to, float delay) {
+  mode.CreateArrowEffect2(from, to, delay);
+}
+uint32_t* GameModeHeadShakeTimes(CGameMode& mode) { return mode.m_headShakeTimes; }
+void GameModeApplyMapFog(CGameMode& mode, int32_t option) { mode.ApplyMapFog(option); }
+void GameModeRefreshActorMarkers(CGameMode& mode, bool playerOnly) { mode.RefreshActorMarkers(playerOnly); }
+bool GameModePlayerCell(const CGameMode& mode, int32_t& x, int32_t& y) { return mode.GetPlayerCell(x, y); }
+std::vector<uint8_t> GameModeWriteGuildEmblemChunk(CGameMode& mode) { return mode.WriteGuildEmblemChunk(); }
+std::vector<uint8_t> GameModeWriteStatusTimerChunk(const CGameMode& mode) { return mode.WriteStatusTimerChunk(); }
+std::vector<uint8_t> GameModeWriteActorChunk(CGameMode& mode) { return mode.WriteActorChunk(); }
+std::vector<uint8_t> GameModeWriteGroundItemChunk(const CGameMode& mode) { return mode.WriteGroundItemChunk(); }
+std::vector<uint8_t> GameModeWriteSkillObjectChunk(const CGameMode& mode) { return mode.WriteSkillObjectChunk(); }
+std::vector<uint8_t> GameModeWriteNpcTalkChunk(const CGameMode& mode) { return mode.WriteNpcTalkChunk(); }
+void GameModeAdjustReplayPause(CGameMode& mode, int32_t flag) { mode.AdjustReplayPause(flag); }
+void GameModeApplyReplaySpeedToActors(CGameMode& mode) { mode.ApplyReplaySpeedToActors(); }
+void GameModeRecordChatRoomEvent(CGameMode& mode, const ChatRoomValues& room) { mode.RecordChatRoomEvent(room); }
+bool GameModeRefuseRepeatedChat(CGameMode& mode, int32_t count) { return mode.RefuseRepeatedChat(count); }
+void GameModeCheckChatHistory(CGameMode& mode, const std::string& line) { mode.CheckChatHistory(line); }
+void GameModeRecordWhisperEvent(CGameMode& mode, const char* name, const std::string& text) {
+  mode.RecordWhisperEvent(name, text);
+}
+const UIDraggedItem& GameModeDragged(const CGameMode& mode) { return mode.m_drag; }
+std::string GetMapName(const CGameMode& mode) {
+  return std::string(mode.m_mapName, strnlen(mode.m_mapName, sizeof(mode.m_mapName)));
+}

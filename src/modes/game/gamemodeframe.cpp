@@ -24,6 +24,7 @@
 #include "modes/game/cooltimermgr.h"
 #include "modes/game/followstate.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/timedsounds.h"
 #include "network/connection.h"
 #include "network/replaymgr.h"
 #include "platform/clock.h"
@@ -163,7 +164,7 @@ void CGameMode::FollowStep() {
 void CGameMode::PlayTimedSounds() {
   const uint32_t now = timeGetTime();
   CSoundMgr* sound = InstanceCSoundMgr();
-  for (TimedSound& entry : m_timedSounds) {
+  for (TimedSound& entry : GameModeTimedSounds(*this).m_timedSounds) {
     if (static_cast<int32_t>(now - entry.nextTime) < 0) continue;
     entry.nextTime = now + entry.interval;
     if (!sound) continue;

@@ -3,6 +3,8 @@
 // struct in a header of its own and reaches it through GameModePart<T>(mode). A part is made on its
 // first use and lives as long as the mode object, so every map visit (a new mode) starts with fresh
 // parts, as with the mode's own members.
+#include <atomic>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -14,27 +16,37 @@ class GameModePartStore {
   GameModePartStore(const GameModePartStore&) = delete;
   GameModePartStore& operator=(const GameModePartStore&) = delete;
 
-  // The mode's part of the type, made (value-initialised) on first use.
+  // The mode's part of the type, made (value-initialised) on first use. The frame's input and
+  // drawing ask for parts every frame, so a part is found by its type's slot, not by a search.
   template <typename T>
   T& Get() {
-    const void* const key = &kPartKey<T>;
-    for (Entry& entry : m_parts) {
-      if (entry.key == key) return *static_cast<T*>(entry.part.get());
-    }
-    m_parts.push_back(Entry{key, Owned(new T(), [](void* part) { delete static_cast<T*>(part); })});
-    return *static_cast<T*>(m_parts.back().part.get());
+    const size_t slot = SlotOf<T>();
+    if (slot >= m_parts.size()) m_parts.resize(slot + 1);
+    std::unique_ptr<Held>& held = m_parts[slot];
+    if (!held) held = std::make_unique<HeldPart<T>>();
+    return static_cast<HeldPart<T>&>(*held).part;
   }
 
  private:
-  // One address per part type, the same in every file.
-  template <typename T>
-  static constexpr char kPartKey = 0;
-  using Owned = std::unique_ptr<void, void (*)(void*)>;
-  struct Entry {
-    const void* key;
-    Owned part;
+  struct Held {
+    virtual ~Held() = default;
   };
-  std::vector<Entry> m_parts;
+  template <typename T>
+  struct HeldPart final : Held {
+    T part{};
+  };
+  // Every part type takes the next free slot the first time any store asks for it; the slot is
+  // the same for every store of the run.
+  static size_t NextSlot() {
+    static std::atomic<size_t> next{0};
+    return next.fetch_add(1, std::memory_order_relaxed);
+  }
+  template <typename T>
+  static size_t SlotOf() {
+    static const size_t slot = NextSlot();
+    return slot;
+  }
+  std::vector<std::unique_ptr<Held>> m_parts;
 };
 
 // The mode's store (gamemodeapi.cpp); parts are a cache of the mode's state, so a const mode hands

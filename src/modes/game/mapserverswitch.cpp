@@ -27,6 +27,7 @@
 #include "modes/game/packets/mapserver.h"
 #include "modes/game/requestgatestate.h"
 #include "modes/game/requests/requestservices.h"
+#include "modes/game/statusicons.h"
 #include "network/connection.h"
 #include "network/packetidkeygen.h"
 #include "network/serveraddresscheck.h"
@@ -141,7 +142,7 @@ void CGameMode::SwitchMapServer(const std::string& mapFileName, int32_t x, int32
   server.port = port;
   CopyTextField(server.host, sizeof(server.host), hostText.substr(0, kHostTextLimit).c_str());
   if (CKesConnection* connection = InstanceCKesConnection()) connection->Disconnect();
-  m_statusIconList.clear();
+  GameModeStatusIcons(*this).m_statusIconList.clear();
   GameModeRequestGates(*this).m_isInputLocked = 1;
   GameModeRequestGates(*this).m_inputLockTime = timeGetTime();
   if (CWorld* world = GetWorld(); world && world->m_player) {

@@ -25,9 +25,12 @@
 #include "context/minimapvalues.h"
 #include "core/shell/messagenumbers.h"
 #include "data/towninfomgr.h"
+#include "modes/game/compassmarks.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/mapnoticemarks.h"
+#include "modes/game/membermarks.h"
 #include "modes/game/minimapquads.h"
+#include "modes/game/npcmarks.h"
 #include "modes/game/packets/mapentry.h"
 #include "modes/game/screenoverlaystate.h"
 #include "platform/clock.h"
@@ -625,12 +628,12 @@ void KeepMemberMarks(const MinimapPlacement& at, const MinimapMarkSources& sourc
 void DrawMinimapMembersAt(CGameMode& mode, const MinimapPlacement& at, uint32_t now) {
   static MinimapKeptMarks kept;
   MinimapMarkSources& sources = kept.Sources(at);
-  const auto& partyMarks = mode.m_partyMemberMarks;
-  const auto& guildMarks = mode.m_guildMemberMarks;
+  const auto& partyMarks = GameModeMemberMarks(mode).m_partyMemberMarks;
+  const auto& guildMarks = GameModeMemberMarks(mode).m_guildMemberMarks;
   UIWindow* separate = SeparateMinimap();
   Tell(separate, kWndMsgMinimapMemberCount, kPartyList, static_cast<intptr_t>(partyMarks.size()));
   Tell(separate, kWndMsgMinimapMemberCount, kGuildList, static_cast<intptr_t>(guildMarks.size()));
-  sources.Reserve(partyMarks.size() + guildMarks.size() + mode.m_npcMarks.size());
+  sources.Reserve(partyMarks.size() + guildMarks.size() + GameModeNpcMarks(mode).m_npcMarks.size());
   intptr_t index = 0;
   for (const auto& [id, mark] : partyMarks) {
     sources.Add(mark.x, mark.y, mark.color);
@@ -657,7 +660,7 @@ void DrawMinimapMembersAt(CGameMode& mode, const MinimapPlacement& at, uint32_t 
   }
   sources.ends[1] = sources.count;
   // The quest marks are the NPC marks of the map (0x0446): the mark's value is its icon.
-  for (const auto& [npcId, mark] : mode.m_npcMarks) {
+  for (const auto& [npcId, mark] : GameModeNpcMarks(mode).m_npcMarks) {
     if (mark.value != 0) sources.Add(mark.x, mark.y, mark.value);
   }
   const MinimapValuesData& vendor = MinimapValues;
@@ -725,11 +728,12 @@ void CGameMode::DrawCornerMinimap() {
   // first half of every second.
   static MinimapKeptMarks keptCompass;
   MinimapMarkSources& compassSources = keptCompass.Sources(at);
-  compassSources.Reserve(m_compassMarks.size());
-  for (auto it = m_compassMarks.begin(); it != m_compassMarks.end();) {
+  FlatIdMap<int32_t, CompassMark>& compassMarks = GameModeCompassMarks(*this).m_compassMarks;
+  compassSources.Reserve(compassMarks.size());
+  for (auto it = compassMarks.begin(); it != compassMarks.end();) {
     const CompassMark& mark = it->second;
     if (!mark.keep && now - mark.created > kCompassLifeMs) {
-      it = m_compassMarks.erase(it);
+      it = compassMarks.erase(it);
       continue;
     }
     if ((now - mark.created) % kBlinkPeriodMs < kBlinkOnMs) compassSources.Add(mark.x, mark.y, mark.color);
@@ -757,5 +761,3 @@ void CGameMode::DrawMinimapTriangle(float x, float y, float r, uint32_t color) {
   MinimapScreenQuads out(*renderer);
   FileMinimapTriangle(out, x, y, r, color);
 }
-
-void CGameMode::RemoveCompassMark(int32_t markId) { m_compassMarks.erase(markId); }

@@ -2,9 +2,11 @@
 #include "modes/game/playermodelink.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "actors/playermodelink.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeaccess.h"
+#include "modes/game/gamemodeapi.h"
 #include "navigation/navimgr.h"
 
 namespace {
@@ -14,27 +16,28 @@ class CGameModePlayerLink final : public IPlayerModeLink {
   CGameMode* mode = nullptr;
 
   bool WorldToCell(float x, float z, int32_t& cellX, int32_t& cellY) const override {
-    return mode->WorldToCell(x, z, cellX, cellY);
+    return GameModeWorldToCell(*mode, x, z, cellX, cellY);
   }
   bool CellToWorld(int32_t cellX, int32_t cellY, float& x, float& z) const override {
-    return mode->CellToWorld(cellX, cellY, x, z);
+    return GameModeCellToWorld(*mode, cellX, cellY, x, z);
   }
   bool StepTowardCell(int32_t originX, int32_t originY, int32_t& x, int32_t& y) const override {
-    return mode->StepTowardCell(originX, originY, x, y);
+    return GameModeStepTowardCell(*mode, originX, originY, x, y);
   }
   bool CellTowardPoint(float originX, float originZ, float targetX, float targetZ, int32_t& x, int32_t& y,
                        int32_t n) const override {
-    return mode->CellTowardPoint(originX, originZ, targetX, targetZ, x, y, n);
+    return GameModeCellTowardPoint(*mode, originX, originZ, targetX, targetZ, x, y, n);
   }
   int32_t SkillAttackRange(int32_t skillId, int32_t level) const override {
     return GetSkillAttackRange(skillId, level);
   }
   bool IsPickUpListed(int32_t itemId) const override {
-    return std::find(mode->m_pickupList.begin(), mode->m_pickupList.end(), itemId) != mode->m_pickupList.end();
+    const std::vector<int32_t>& pickups = GameModePickupList(*mode);
+    return std::find(pickups.begin(), pickups.end(), itemId) != pickups.end();
   }
-  void AddPickUp(int32_t itemId) override { mode->AddIdToList(itemId); }
+  void AddPickUp(int32_t itemId) override { GameModeAddPickup(*mode, itemId); }
   void CreateEffectLauncher(const CVec3& position, int32_t effectId, int32_t duration, int32_t value) override {
-    mode->CreateEffectLauncher(position, effectId, duration, value);
+    GameModeCreateEffectLauncher(*mode, position, effectId, duration, value);
   }
   void CheckNaviArrival(int32_t cellX, int32_t cellY) override {
     if (CNaviMgr* navigation = InstanceCNaviMgr()) navigation->CheckArrival(cellX, cellY);

@@ -16,6 +16,7 @@
 #include "modes/game/gamemode.h"
 #include "modes/game/gamemodereplay.h"
 #include "modes/game/npcdialogstate.h"
+#include "modes/game/statusicons.h"
 #include "network/packetids.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -42,7 +43,7 @@ std::vector<uint8_t> CGameMode::WriteStatusTimerChunk() const {
   Bytes chunk;
   OpenChunk(chunk, gamereplay::kChunk17Open);
   const uint32_t now = timeGetTime();
-  for (const StatusIconEntry& entry : m_statusIconList) {
+  for (const StatusIconEntry& entry : GameModeStatusIcons(*this).m_statusIconList) {
     Bytes payload;
     LEWriter w(payload);
     const auto end = static_cast<uint32_t>(entry.values[1]);

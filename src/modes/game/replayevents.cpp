@@ -14,6 +14,7 @@
 #include "modes/game/gamemode.h"
 #include "modes/game/replayevents.h"
 #include "modes/game/requestgatestate.h"
+#include "modes/game/whisperstate.h"
 #include "navigation/navimgr.h"
 #include "ui/uireplayrecords.h"
 #include "ui/uiwindow.h"
@@ -112,8 +113,9 @@ void ApplySkillUseEvent(CGameMode& mode, Record body) {
 }
 
 void ApplyWhisperEvent(CGameMode& mode, Record body) {
-  mode.m_lastWhisperTarget = FieldText(body, 0, replayevent::kWhisperNameField);
-  mode.m_lastWhisperText = FieldText(body, replayevent::kWhisperNameField, replayevent::kWhisperTextField);
+  GameModeWhispers(mode).m_lastWhisperTarget = FieldText(body, 0, replayevent::kWhisperNameField);
+  GameModeWhispers(mode).m_lastWhisperText =
+      FieldText(body, replayevent::kWhisperNameField, replayevent::kWhisperTextField);
 }
 
 // 907: the vending title, for the two shop set-up windows only.

@@ -16,7 +16,8 @@
 #include "data/itemrecord.h"
 #include "data/msgstringids.h"
 #include "data/msgstringtable.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeaccess.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/itemgatestate.h"
 #include "modes/game/screenservices.h"
 #include "ui/draggeditem.h"
@@ -41,7 +42,7 @@ constexpr int32_t kReturnItemNumbers[] = {7621, 6833, 6316, 6293, 25310};
 }  // namespace
 
 bool IsOverweightForAttack(CGameMode& mode) {
-  if (mode.m_weight.Percent() < kAttackWeightPercent) return false;
+  if (GameModeWeight(mode).Percent() < kAttackWeightPercent) return false;
   UIWindowMgr* windows = InstanceUIWindowMgr();
   if (!windows) return true;
   windows->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
@@ -59,7 +60,7 @@ bool HasInventoryItem(int32_t itemNumber) {
 }
 
 bool CanUseReturnItem(CGameMode& mode) {
-  if (const CWorld* world = mode.GetWorld()) {
+  if (const CWorld* world = GameModeWorld(mode)) {
     for (int flag = 0; flag < kReturnBarringFlags; ++flag) {
       if (world->m_mapRuleFlags[flag] != 0) return false;
     }
@@ -74,14 +75,14 @@ bool IsAmmoDragRefused(CGameMode& mode) {
   const PlayerState* playerState = ContextPlayer();
   const ItemListState* itemLists = ContextItemLists();
   if (!playerState || playerState->m_ammoInventoryIndex == 0 ||
-      mode.m_drag.Index() != playerState->m_ammoInventoryIndex) {
+      GameModeDragged(mode).Index() != playerState->m_ammoInventoryIndex) {
     return false;
   }
   CItemRecord ammunition;
   itemLists->GetInventoryItem(ammunition, playerState->m_ammoInventoryIndex);
   if (ammunition.m_index == 0) return false;
-  if (CGameMode::IsReplayPlaying()) GameModeItemGates(mode).m_keepDragOnEnd = 0;
-  mode.HandleMessage(kReqEndDrag, 0, 0, 0, 0);
+  if (GameModeIsReplayPlaying()) GameModeItemGates(mode).m_keepDragOnEnd = 0;
+  SendGameModeMsg(mode, kReqEndDrag, 0, 0, 0, 0);
   if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
     windows->MessageBox(GetMsgString(kMsgAmmoEquipped), UIMessageBox::kKindOk, 1, 1, 0, kAmmoBoxCaption, kAmmoBoxWidth,
                         kAmmoBoxHeight, 0);
@@ -89,17 +90,13 @@ bool IsAmmoDragRefused(CGameMode& mode) {
   return true;
 }
 
-std::string GetMapName(const CGameMode& mode) {
-  return std::string(mode.m_mapName, strnlen(mode.m_mapName, sizeof(mode.m_mapName)));
-}
-
 std::optional<std::string> GetDragItemName(const CGameMode& mode) {
-  const int32_t kind = mode.m_drag.Kind();
+  const int32_t kind = GameModeDragged(mode).Kind();
   if (kind == kDragKindEquipped || kind == kDragKindSpecialEquipped) {
     const EquipSlotState* context = ContextEquipSlots();
     if (!context) return std::nullopt;
     // The drag keeps the first slot of the item's worn location as its source.
-    const int32_t slot = mode.m_drag.fields.words[kDragWordSource];
+    const int32_t slot = GameModeDragged(mode).fields.words[kDragWordSource];
     CItemRecord worn;
     if (kind == kDragKindEquipped) {
       ContextGetEquipSlotOrAmmoItem(worn, slot);
@@ -109,7 +106,7 @@ std::optional<std::string> GetDragItemName(const CGameMode& mode) {
     if (worn.m_index == 0) return std::nullopt;
     return worn.m_itemNumber;
   }
-  const std::string& name = mode.m_drag.fields.texts[kDragTextName];
+  const std::string& name = GameModeDragged(mode).fields.texts[kDragTextName];
   if (name.empty()) return std::nullopt;
   return name;
 }
@@ -120,5 +117,5 @@ void ShowPendingGuildOnlineNotice(CGameMode& mode, int32_t memberId, const std::
   if (found == pending.end()) return;
   const int32_t online = found->second;
   pending.erase(found);
-  mode.HandleMessage(kReqGuildMemberOnline, reinterpret_cast<intptr_t>(name.c_str()), online, 0, 0);
+  SendGameModeMsg(mode, kReqGuildMemberOnline, reinterpret_cast<intptr_t>(name.c_str()), online, 0, 0);
 }

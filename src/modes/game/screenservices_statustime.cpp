@@ -8,8 +8,10 @@
 #include "data/msgstringtable.h"
 #include "data/renewquestmgr.h"
 #include "modes/game/cooltimermgr.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeaccess.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/screenservices.h"
+#include "modes/game/statusicons.h"
 #include "platform/clock.h"
 
 namespace {
@@ -32,7 +34,7 @@ bool StatusIconAnswers(int32_t iconStatus, int32_t asked) {
 int64_t SecondsLeft(uint32_t end) {
   const uint32_t now = CCooltimerMgr::Now();
   const int64_t left = static_cast<int64_t>(end) - static_cast<int64_t>(now);
-  if (CGameMode::IsReplayPlaying()) return left >= 1000 ? left / 1000 : 0;
+  if (GameModeIsReplayPlaying()) return left >= 1000 ? left / 1000 : 0;
   const int64_t seconds = static_cast<int64_t>(end / 1000) - static_cast<int64_t>(now / 1000);
   return seconds > 0 ? seconds : 0;
 }
@@ -49,7 +51,7 @@ bool IsRepeatableStatusId(int32_t statusId) { return statusId == 40 || statusId 
 
 bool HasSingleStatusIcon(const CGameMode& mode, int32_t statusId) {
   if (IsRepeatableStatusId(statusId)) return false;
-  for (const CGameMode::StatusIconEntry& entry : mode.m_statusIconList) {
+  for (const StatusIconEntry& entry : GameModeStatusIcons(mode).m_statusIconList) {
     if (entry.values[0] == statusId) return true;
   }
   return false;
@@ -57,8 +59,8 @@ bool HasSingleStatusIcon(const CGameMode& mode, int32_t statusId) {
 
 std::string FormatStatusTimeLeft(const CGameMode& mode, int32_t statusId, int32_t& found) {
   found = statusId;
-  const CGameMode::StatusIconEntry* match = nullptr;
-  for (const CGameMode::StatusIconEntry& entry : mode.m_statusIconList) {
+  const StatusIconEntry* match = nullptr;
+  for (const StatusIconEntry& entry : GameModeStatusIcons(mode).m_statusIconList) {
     if (StatusIconAnswers(entry.values[0], statusId)) {
       match = &entry;
       break;

@@ -16,8 +16,9 @@
 #include "data/itemrecord.h"
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/screenservices.h"
+#include "modes/game/statusicons.h"
 #include "platform/clock.h"
 #include "ui/controls/balloontext.h"
 #include "ui/uiwindowmgr.h"
@@ -182,7 +183,7 @@ bool IsStatusTipSwitchOn() {
 void UpdateStatusIconTip(CGameMode& mode, int32_t x, int32_t y) {
   ScreenServiceStateData& state = ScreenServiceState;
   if (state.statusInfoWnd) state.statusInfoWnd->SetShow(0);
-  const auto count = static_cast<int64_t>(mode.m_statusIconList.size());
+  const auto count = static_cast<int64_t>(GameModeStatusIcons(mode).m_statusIconList.size());
   if (count == 0) return;
   const int W = ScreenState.g_screenWidth;
   const int32_t rows = StatusIconRows(ScreenState.g_screenHeight);
@@ -199,7 +200,7 @@ void UpdateStatusIconTip(CGameMode& mode, int32_t x, int32_t y) {
   if (fromRight % kTipCellWidth > kTipIconSize || fromTop % kTipCellHeight > kTipIconSize || place.row >= rows) return;
   const int64_t index = place.row + static_cast<int64_t>(place.column) * rows;
   if (index >= count) return;
-  const int32_t statusId = mode.m_statusIconList[static_cast<size_t>(index)].values[0];
+  const int32_t statusId = GameModeStatusIcons(mode).m_statusIconList[static_cast<size_t>(index)].values[0];
   if (statusId == kEmptyPlace) {
     state.hoveredStatusIcon = -1;
     if (state.statusInfoWnd) state.statusInfoWnd->SetLines(kBlankTip, 0);

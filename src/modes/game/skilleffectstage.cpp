@@ -12,8 +12,10 @@
 #include "effects/manager/effectmgr.h"
 #include "effects/scripted/effectidtable.h"
 #include "effects/scripted/keseffect.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeaccess.h"
+#include "modes/game/gamemodeapi.h"
 #include "resources/attrres.h"
+#include "world/view.h"
 #include "world/world.h"
 
 namespace {
@@ -49,7 +51,7 @@ class GameStage : public SkillEffectStage {
   }
   SkillEffectActor* Player() override {
     CGameMode* game = GetGameMode();
-    CWorld* world = game ? game->GetWorld() : nullptr;
+    CWorld* world = game ? GameModeWorld(*game) : nullptr;
     if (!world || !world->m_player) return nullptr;
     m_player.emplace(*world->m_player);
     return &*m_player;
@@ -58,31 +60,32 @@ class GameStage : public SkillEffectStage {
     CGameMode* game = GetGameMode();
     auto* from = dynamic_cast<CGameActor*>(&static_cast<ActorEffectView&>(owner).Actor());
     auto* to = dynamic_cast<CGameActor*>(&static_cast<ActorEffectView&>(target).Actor());
-    if (game && from && to) game->LaunchEffectOnObject(effectId, from, to, -1);
+    if (game && from && to) GameModeLaunchEffectOnObject(*game, effectId, from, to, -1);
   }
   void StartLauncher(const EffectPlace& place, int32_t effectId, int32_t duration) override {
-    if (CGameMode* game = GetGameMode()) game->CreateEffectLauncher(ToVec(place), effectId, duration, 0);
+    if (CGameMode* game = GetGameMode()) GameModeCreateEffectLauncher(*game, ToVec(place), effectId, duration, 0);
   }
   void ShootArrow(SkillEffectActor& from, SkillEffectActor& to, float speed) override {
-    if (CGameMode* game = GetGameMode()) game->CreateArrowEffect(ToVec(from.Position()), to.ObjectId(), speed, 0);
+    if (CGameMode* game = GetGameMode())
+      GameModeCreateArrowEffect(*game, ToVec(from.Position()), to.ObjectId(), speed, 0);
   }
   void ShootArrowAt(SkillEffectActor& from, const EffectPlace& to, float speed) override {
-    if (CGameMode* game = GetGameMode()) game->CreateArrowEffect2(ToVec(from.Position()), ToVec(to), speed);
+    if (CGameMode* game = GetGameMode()) GameModeCreateArrowEffect2(*game, ToVec(from.Position()), ToVec(to), speed);
   }
   bool GroundPointNear(const EffectPlace& place, int32_t cellDx, int32_t cellDy, EffectPlace& out) override {
     CGameMode* game = GetGameMode();
     int32_t x = 0;
     int32_t y = 0;
-    if (!game || !game->WorldToCell(place.x, place.z, x, y)) return false;
-    if (!game->CellToWorld(x + cellDx, y + cellDy, out.x, out.z)) return false;
+    if (!game || !GameModeWorldToCell(*game, place.x, place.z, x, y)) return false;
+    if (!GameModeCellToWorld(*game, x + cellDx, y + cellDy, out.x, out.z)) return false;
     // The ground of the attribute grid at the point; the target's own height without a grid.
-    const CWorld* world = game->GetWorld();
+    const CWorld* world = GameModeWorld(*game);
     out.y = world && world->m_attr ? world->m_attr->GetHeight(out.x, out.z) : place.y;
     return true;
   }
   float CameraAngle() const override {
     CGameMode* game = GetGameMode();
-    const CView* view = game ? game->GetView() : nullptr;
+    const CView* view = game ? GameModeView(*game) : nullptr;
     return view ? view->m_longitude : 0.0f;
   }
   int32_t EffectDuration(int32_t effectId) const override { return GetEffectDuration(effectId); }

@@ -13,11 +13,12 @@
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
 #include "modes/game/cooltimermgr.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/statuschangerows.h"
 #include "modes/game/screenservices.h"
 #include "modes/game/statusapply.h"
 #include "modes/game/statuschange.h"
+#include "modes/game/statusicons.h"
 #include "platform/log.h"
 #include "windows/content/ksdexsystemmgr.h"
 #include "world/world.h"
@@ -93,7 +94,7 @@ void PutStatusOn(CGameMode& mode, int32_t statusId, int32_t remaining, int32_t v
     timers->AddTimer(static_cast<uint32_t>(statusId), static_cast<uint32_t>(total), now,
                      static_cast<uint32_t>(total - remaining));
   }
-  AppendStatusEntry(mode, CGameMode::StatusIconEntry{{statusId, end, value, total, remaining}});
+  AppendStatusEntry(mode, StatusIconEntry{{statusId, end, value, total, remaining}});
   plat::LogTrace("game: status %d on %u, %d ms, %s", statusId, ContextPlayer() ? ContextPlayer()->m_accountId : 0u,
                  remaining, timed ? "timer" : "no timer");
 }
@@ -104,7 +105,7 @@ void ApplyOwnStatusList(CGameMode& mode, const StatusChangeValues& c, int32_t to
     RemoveStatusEntries(mode, c.statusId, c.statusId == kStatusRepeatable ? &c.value1 : nullptr);
     return;
   }
-  CWorld* world = mode.GetWorld();
+  CWorld* world = GameModeWorld(mode);
   if (c.statusId == kStatusClan && world && world->m_player) {
     world->m_player->SetClanMembership(1, c.value2);
   }
@@ -157,7 +158,7 @@ void ApplyStatusChange(CGameMode& mode, uint32_t actorId, uint8_t on, int32_t st
   }
   const PlayerState* context = ContextPlayer();
   const bool isPlayer = context && actorId == context->m_accountId;
-  CWorld* world = mode.GetWorld();
+  CWorld* world = GameModeWorld(mode);
   if (!isPlayer && world) {
     if (CGameActor* actor = world->FindActor(static_cast<int32_t>(actorId))) SendStatusVisual(*actor, c, value2);
   }

@@ -6,8 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "modes/game/gamemode.h"
+#include "modes/game/statusicons.h"
 
+class CGameMode;
 struct StatusChangeRow;
 
 // The most entries the player's status list holds: the repeatable statuses grow it by packet.
@@ -38,7 +39,7 @@ struct StatusChangeValues {
 };
 
 // Appends the entry unless the list is full (logged); false when it was not appended.
-bool AppendStatusEntry(CGameMode& mode, const CGameMode::StatusIconEntry& entry);
+bool AppendStatusEntry(CGameMode& mode, const StatusIconEntry& entry);
 // Removes every entry of the status id (with a value, only those holding it); the count removed.
 size_t RemoveStatusEntries(CGameMode& mode, int32_t statusId, const int32_t* value);
 // The prefix of a party member's notice (empty for the player): message 1275 with the name.

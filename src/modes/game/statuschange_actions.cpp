@@ -20,6 +20,7 @@
 #include "modes/game/packets/statuschangerows.h"
 #include "modes/game/screenservices.h"
 #include "modes/game/statuschange.h"
+#include "modes/game/statusicons.h"
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "ui/uiwindowmgr.h"
@@ -147,17 +148,17 @@ void RunPlayerAction(const StatusChangeRow& row, const StatusChangeValues& c, CG
 
 StatusChangeStateData StatusChangeState;
 
-bool AppendStatusEntry(CGameMode& mode, const CGameMode::StatusIconEntry& entry) {
-  if (mode.m_statusIconList.size() >= kStatusListLimit) {
+bool AppendStatusEntry(CGameMode& mode, const StatusIconEntry& entry) {
+  if (GameModeStatusIcons(mode).m_statusIconList.size() >= kStatusListLimit) {
     plat::LogWarning("game: status %d not listed: the status list is full", entry.values[0]);
     return false;
   }
-  mode.m_statusIconList.push_back(entry);
+  GameModeStatusIcons(mode).m_statusIconList.push_back(entry);
   return true;
 }
 
 size_t RemoveStatusEntries(CGameMode& mode, int32_t statusId, const int32_t* value) {
-  return std::erase_if(mode.m_statusIconList, [&](const CGameMode::StatusIconEntry& entry) {
+  return std::erase_if(GameModeStatusIcons(mode).m_statusIconList, [&](const StatusIconEntry& entry) {
     return entry.values[0] == statusId && (!value || entry.values[2] == *value);
   });
 }

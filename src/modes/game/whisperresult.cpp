@@ -11,6 +11,7 @@
 #include "data/msgstringtable.h"
 #include "data/whisperblockmgr.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/whisperstate.h"
 #include "ui/uiwindowmgr.h"
 
 namespace {
@@ -54,18 +55,19 @@ void CGameMode::OnWhisperResult(int32_t result, uint32_t characterId) {
   const PlayerState* player = ContextPlayer();
   if (!player) return;
   const SocialState& social = *ContextSocial();
-  const std::string& target = m_lastWhisperTarget;
+  const std::string& target = GameModeWhispers(*this).m_lastWhisperTarget;
   UIWindowMgr* windows = InstanceUIWindowMgr();
   const bool logging = ContextMapServices()->m_isChatAutoSaveOn != 0;
   if (result == kWhisperDelivered) {
-    const std::string own = player->GetCharacterName() + " : " + m_lastWhisperText;
+    const std::string own = player->GetCharacterName() + " : " + GameModeWhispers(*this).m_lastWhisperText;
     if (windows &&
         windows->OnWhisper(target.c_str(), own.c_str(), kWhisperWindowColour, static_cast<int32_t>(characterId))) {
       return;
     }
-    const std::string line = DeliveredWhisperLine(social, target, characterId, m_lastWhisperText);
-    if (m_whisperBurstCount > 0) {
-      --m_whisperBurstCount;
+    const std::string line =
+        DeliveredWhisperLine(social, target, characterId, GameModeWhispers(*this).m_lastWhisperText);
+    if (GameModeWhispers(*this).m_whisperBurstCount > 0) {
+      --GameModeWhispers(*this).m_whisperBurstCount;
     } else {
       if (windows) windows->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
       AddWhisperResultLine(line, target.c_str());
@@ -77,8 +79,8 @@ void CGameMode::OnWhisperResult(int32_t result, uint32_t characterId) {
                       : result == kWhisperRefusingAll ? kMsgRefusesAllWhispers
                                                       : kMsgNoSuchCharacter;
   const std::string line = "(" + target + ")" + GetMsgString(message);
-  if (result == kWhisperNoSuchName && m_whisperBurstCount > 0) {
-    --m_whisperBurstCount;
+  if (result == kWhisperNoSuchName && GameModeWhispers(*this).m_whisperBurstCount > 0) {
+    --GameModeWhispers(*this).m_whisperBurstCount;
     return;
   }
   AddWhisperResultLine(line, nullptr);

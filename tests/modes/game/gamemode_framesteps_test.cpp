@@ -20,6 +20,7 @@
 #include "modes/game/gamemode.h"
 #include "modes/game/keepalivestate.h"
 #include "modes/game/packets/dispatcher.h"
+#include "modes/game/timedsounds.h"
 #include "network/connection.h"
 #include "platform/audio.h"
 #include "platform/audio_recording.h"
@@ -361,7 +362,7 @@ class TimedSounds : public GameFrameSteps {
 
 TEST_F(TimedSounds, ASoundKeepsItsScheduleWhileItsActorIsAway) {
   const uint32_t now = clock.Milliseconds();
-  mode.m_timedSounds = {{"bell.wav", 9, 1000, now}, {"wind.wav", 0, 2000, now + 250}};
+  GameModeTimedSounds(mode).m_timedSounds = {{"bell.wav", 9, 1000, now}, {"wind.wav", 0, 2000, now + 250}};
   FrameOfMode(250);
   EXPECT_EQ(Take(), std::vector<std::string>{"bell.wav"});
   FrameOfMode(750);
@@ -369,7 +370,7 @@ TEST_F(TimedSounds, ASoundKeepsItsScheduleWhileItsActorIsAway) {
   Leave();
   FrameOfMode(999);  // now + 1,000: the bell's time, its actor away
   EXPECT_TRUE(Take().empty());
-  EXPECT_EQ(mode.m_timedSounds[0].nextTime, now + 2000) << "the schedule goes on";
+  EXPECT_EQ(GameModeTimedSounds(mode).m_timedSounds[0].nextTime, now + 2000) << "the schedule goes on";
   ComeBack();
   FrameOfMode(1);
   EXPECT_TRUE(Take().empty());

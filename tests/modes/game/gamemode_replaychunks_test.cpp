@@ -12,6 +12,7 @@
 #include "core/taggedrecord.h"
 #include "modes/game/cooltimermgr.h"
 #include "modes/game/gamemodereplay.h"
+#include "modes/game/statusicons.h"
 #include "serverpackets/mappackets.h"
 #include "support/game_packet_fixture.h"
 #include "support/temp_dir.h"
@@ -61,7 +62,7 @@ class ReplayChunkTest : public kestest::GamePacketTest {
 };
 
 TEST_F(ReplayChunkTest, StatusTimersComeBackOnThePlaybackClock) {
-  mode->m_statusIconList.push_back({{77, 0, 0, 0, 0}});
+  GameModeStatusIcons(*mode).m_statusIconList.push_back({{77, 0, 0, 0, 0}});
   const Bytes chunk = MakeChunk({{19000, {}},
                                  {19011, Words({12, 3000, 1, 10000, 1000})},
                                  {19011, Words({13, 999999, 2, 0, 0})},
@@ -78,18 +79,18 @@ TEST_F(ReplayChunkTest, StatusTimersComeBackOnThePlaybackClock) {
   EXPECT_EQ(timers.FindTimer(14), nullptr);
   ASSERT_NE(timers.FindTimer(15), nullptr);
   EXPECT_EQ(timers.FindTimer(15)->start, 500u - 900u) << "unsigned, as the clock counts";
-  ASSERT_EQ(mode->m_statusIconList.size(), 3u) << "the list is the chunk's alone";
-  EXPECT_EQ(mode->m_statusIconList[0].values[0], 12);
-  EXPECT_EQ(mode->m_statusIconList[1].values[1], 999999) << "stored unchanged";
+  ASSERT_EQ(GameModeStatusIcons(*mode).m_statusIconList.size(), 3u) << "the list is the chunk's alone";
+  EXPECT_EQ(GameModeStatusIcons(*mode).m_statusIconList[0].values[0], 12);
+  EXPECT_EQ(GameModeStatusIcons(*mode).m_statusIconList[1].values[1], 999999) << "stored unchanged";
   EXPECT_EQ(context->m_mapServices.m_isStatusRestored, 1);
 }
 
 TEST_F(ReplayChunkTest, AChunkThatDoesNotOpenRestoresNothing) {
-  mode->m_statusIconList.push_back({{77, 0, 0, 0, 0}});
+  GameModeStatusIcons(*mode).m_statusIconList.push_back({{77, 0, 0, 0, 0}});
   context->m_mapServices.m_isStatusRestored = 0;  // the map's player restored: as after the entry
   EXPECT_EQ(mode->ReadStatusTimerChunk(MakeChunk({{19011, Words({12, 3000, 1, 10000, 1000})}})), -1);
   EXPECT_EQ(InstanceCCooltimerMgr()->TimerCount(), 0u);
-  EXPECT_TRUE(mode->m_statusIconList.empty());
+  EXPECT_TRUE(GameModeStatusIcons(*mode).m_statusIconList.empty());
   EXPECT_EQ(context->m_mapServices.m_isStatusRestored, 0);
 }
 

@@ -15,8 +15,11 @@
 #include "context/clientcontext.h"
 #include "context/minimapvalues.h"
 #include "data/towninfomgr.h"
+#include "modes/game/compassmarks.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/mapnoticemarks.h"
+#include "modes/game/membermarks.h"
+#include "modes/game/npcmarks.h"
 #include "modes/game/packets/mapentry.h"
 #include "modes/game/screenoverlaystate.h"
 #include "platform/clock.h"
@@ -108,7 +111,7 @@ class CornerMinimap : public kestest::GameModeTest {
     const CTexture* texture = InstanceCTextureCache()->Find(name);
     return texture ? texture->GetSurface() : nullptr;
   }
-  static CGameMode::MemberMark Mark(int32_t x, int32_t y, uint32_t color) { return {x, y, color}; }
+  static MemberMark Mark(int32_t x, int32_t y, uint32_t color) { return {x, y, color}; }
 
   // The frame's left edge on the renderer's screen.
   float L = 0;
@@ -169,9 +172,9 @@ TEST_F(CornerMinimap, TheZoomStaysWithinItsRange) {
 TEST_F(CornerMinimap, AQuestNorthOfTheViewIsPinnedToTheTopWithTheUpArrow) {
   MakeMap(400, 400, {}, 200, 100);
   MinimapSettings.SetZoom(4.0f);
-  mode->m_npcMarks[110001] = CGameMode::NpcMark{0, 2, 200, 390};  // far north
-  mode->m_npcMarks[110002] = CGameMode::NpcMark{0, 2, 200, 110};  // in view
-  mode->m_npcMarks[110003] = CGameMode::NpcMark{0, 0, 200, 105};  // no icon
+  GameModeNpcMarks(*mode).m_npcMarks[110001] = NpcMark{0, 2, 200, 390};  // far north
+  GameModeNpcMarks(*mode).m_npcMarks[110002] = NpcMark{0, 2, 200, 110};  // in view
+  GameModeNpcMarks(*mode).m_npcMarks[110003] = NpcMark{0, 0, 200, 105};  // no icon
   const std::vector<kestest::DrawState> draws = Draw();
   const gfx::Surface* arrow = SurfaceOf(kBasic + "quest_arrow3.bmp");
   const gfx::Surface* quest = SurfaceOf(kBasic + "quest_2.bmp");
@@ -207,8 +210,8 @@ TEST_F(CornerMinimap, NegativeCellsDrawNothingEvenPinned) {
 TEST_F(CornerMinimap, ACompassMarkNotKeptGoesAfterFifteenSecondsAndAllBlink) {
   MakeMap(100, 100, {}, 50, 50);
   const uint32_t start = clock.Milliseconds();
-  mode->m_compassMarks[1] = {52, 52, 0, 0xFF00FF00, start};
-  mode->m_compassMarks[2] = {48, 48, 1, 0xFF0000FF, start};
+  GameModeCompassMarks(*mode).m_compassMarks[1] = {52, 52, 0, 0xFF00FF00, start};
+  GameModeCompassMarks(*mode).m_compassMarks[2] = {48, 48, 1, 0xFF0000FF, start};
   EXPECT_EQ(OfColor(Draw(), 0xFF00FF00).size(), 2u);  // a cross of two bars
   clock.Sleep(700);
   EXPECT_TRUE(OfColor(Draw(), 0xFF00FF00).empty());  // the off half of its blink
@@ -217,19 +220,19 @@ TEST_F(CornerMinimap, ACompassMarkNotKeptGoesAfterFifteenSecondsAndAllBlink) {
   clock.Sleep(1);
   const std::vector<kestest::DrawState> draws = Draw();
   EXPECT_TRUE(OfColor(draws, 0xFF00FF00).empty());
-  EXPECT_FALSE(mode->m_compassMarks.contains(1));
-  EXPECT_TRUE(mode->m_compassMarks.contains(2));
-  mode->RemoveCompassMark(2);
-  mode->RemoveCompassMark(7);
-  EXPECT_TRUE(mode->m_compassMarks.empty());
+  EXPECT_FALSE(GameModeCompassMarks(*mode).m_compassMarks.contains(1));
+  EXPECT_TRUE(GameModeCompassMarks(*mode).m_compassMarks.contains(2));
+  GameModeCompassMarks(*mode).RemoveCompassMark(2);
+  GameModeCompassMarks(*mode).RemoveCompassMark(7);
+  EXPECT_TRUE(GameModeCompassMarks(*mode).m_compassMarks.empty());
 }
 
 TEST_F(CornerMinimap, AGuildMemberInThePartyShowsOnlyAsThePartysSquare) {
   MakeMap(100, 100, {}, 50, 50);
   constexpr uint32_t kParty = 0xFF112233, kGuild = 0xFFA6D2FF;
-  mode->m_partyMemberMarks[7] = Mark(51, 51, kParty);
-  mode->m_guildMemberMarks[7] = Mark(51, 51, kGuild);
-  mode->m_guildMemberMarks[9] = Mark(49, 49, kGuild);
+  GameModeMemberMarks(*mode).m_partyMemberMarks[7] = Mark(51, 51, kParty);
+  GameModeMemberMarks(*mode).m_guildMemberMarks[7] = Mark(51, 51, kGuild);
+  GameModeMemberMarks(*mode).m_guildMemberMarks[9] = Mark(49, 49, kGuild);
   const std::vector<kestest::DrawState> draws = Draw();
   EXPECT_EQ(OfColor(draws, kParty).size(), 1u);
   EXPECT_EQ(OfColor(draws, 0x99FFFFFF).size(), 1u);  // the square's rim
@@ -306,7 +309,7 @@ TEST_F(CornerMinimap, NothingWhileTheFrameIsClosed) {
 // whose icon changed must not be drawn from what was kept.
 TEST_F(CornerMinimap, AKeptQuestIconFollowsItsTextureAndItsValue) {
   MakeMap(100, 100, {}, 50, 50);
-  mode->m_npcMarks[110001] = CGameMode::NpcMark{0, 1, 52, 52};
+  GameModeNpcMarks(*mode).m_npcMarks[110001] = NpcMark{0, 1, 52, 52};
   const std::string one = kBasic + "quest_1.bmp", two = kBasic + "quest_2.bmp";
   const auto drawnWith = [](const std::vector<kestest::DrawState>& draws, const gfx::Surface* surface) {
     return std::ranges::count_if(draws, [surface](const auto& d) { return d.texture0 == surface; });
@@ -326,7 +329,7 @@ TEST_F(CornerMinimap, AKeptQuestIconFollowsItsTextureAndItsValue) {
   ASSERT_NE(SurfaceOf(one), nullptr);
   EXPECT_EQ(drawnWith(draws, SurfaceOf(one)), 1);
   // The mark's value changes: its new icon, not the kept one.
-  mode->m_npcMarks[110001].value = 2;
+  GameModeNpcMarks(*mode).m_npcMarks[110001].value = 2;
   draws = Draw();
   ASSERT_NE(SurfaceOf(two), nullptr);
   EXPECT_EQ(drawnWith(draws, SurfaceOf(two)), 1);
@@ -337,7 +340,7 @@ TEST_F(CornerMinimap, AKeptQuestIconFollowsItsTextureAndItsValue) {
 // purge of unused textures keeps it while it is drawn and drops it once it is not.
 TEST_F(CornerMinimap, AKeptIconStaysInTheTextureCacheWhileItIsDrawn) {
   MakeMap(100, 100, {}, 50, 50);
-  mode->m_npcMarks[110001] = CGameMode::NpcMark{0, 1, 52, 52};
+  GameModeNpcMarks(*mode).m_npcMarks[110001] = NpcMark{0, 1, 52, 52};
   const std::string icon = kBasic + "quest_1.bmp";
   Draw();
   for (int step = 0; step < 3; ++step) {
@@ -346,7 +349,7 @@ TEST_F(CornerMinimap, AKeptIconStaysInTheTextureCacheWhileItIsDrawn) {
     InstanceCTextureCache()->PurgeUnused();
     ASSERT_NE(SurfaceOf(icon), nullptr) << step;
   }
-  mode->m_npcMarks.clear();
+  GameModeNpcMarks(*mode).m_npcMarks.clear();
   clock.Sleep(10000);
   Draw();
   InstanceCTextureCache()->PurgeUnused();
@@ -382,11 +385,11 @@ TEST_F(CornerMinimap, TheKeptPictureFollowsTheMapsPictureName) {
 TEST_F(CornerMinimap, KeptMemberQuadsFollowEveryChangeOfTheirMarks) {
   MakeMap(100, 100, {}, 50, 50);
   MinimapSettings.SetZoom(2.0f);
-  mode->m_partyMemberMarks[3] = Mark(48, 52, 0xFF112233);
-  mode->m_partyMemberMarks[5] = Mark(53, 47, 0xFF445566);
-  mode->m_guildMemberMarks[4] = Mark(45, 45, 0xFFA6D2FF);
-  mode->m_guildMemberMarks[8] = Mark(56, 54, 0xFFA6D2FF);
-  mode->m_npcMarks[110001] = CGameMode::NpcMark{0, 1, 52, 55};
+  GameModeMemberMarks(*mode).m_partyMemberMarks[3] = Mark(48, 52, 0xFF112233);
+  GameModeMemberMarks(*mode).m_partyMemberMarks[5] = Mark(53, 47, 0xFF445566);
+  GameModeMemberMarks(*mode).m_guildMemberMarks[4] = Mark(45, 45, 0xFFA6D2FF);
+  GameModeMemberMarks(*mode).m_guildMemberMarks[8] = Mark(56, 54, 0xFFA6D2FF);
+  GameModeNpcMarks(*mode).m_npcMarks[110001] = NpcMark{0, 1, 52, 55};
   // Each draw as a comparable record: its texture and its corners.
   struct Corner {
     float x, y, z, rhw;
@@ -412,13 +415,13 @@ TEST_F(CornerMinimap, KeptMemberQuadsFollowEveryChangeOfTheirMarks) {
   const auto eachOnItsOwn = [&](int32_t cellX, int32_t cellY) {
     const CGameMode::MinimapWindow view =
         CGameMode::MakeMinimapWindow(cellX, cellY, 100, 100, MinimapSettings.GetZoom(), graphics->renderer->GetWidth());
-    for (const auto& [id, m] : mode->m_partyMemberMarks)
+    for (const auto& [id, m] : GameModeMemberMarks(*mode).m_partyMemberMarks)
       mode->DrawMinimapMark(view, m.x, m.y, 2, nullptr, CGameMode::kMinimapSquare, m.color, false);
-    for (const auto& [id, m] : mode->m_guildMemberMarks) {
-      if (!mode->m_partyMemberMarks.contains(id))
+    for (const auto& [id, m] : GameModeMemberMarks(*mode).m_guildMemberMarks) {
+      if (!GameModeMemberMarks(*mode).m_partyMemberMarks.contains(id))
         mode->DrawMinimapMark(view, m.x, m.y, 2, nullptr, CGameMode::kMinimapTriangle, m.color, false);
     }
-    for (const auto& [id, m] : mode->m_npcMarks) {
+    for (const auto& [id, m] : GameModeNpcMarks(*mode).m_npcMarks) {
       const std::string icon = kBasic + "quest_" + std::to_string(m.value) + ".bmp";
       if (m.value != 0) mode->DrawMinimapMark(view, m.x, m.y, 4, icon.c_str(), CGameMode::kMinimapIcon, 0, true);
     }
@@ -437,16 +440,17 @@ TEST_F(CornerMinimap, KeptMemberQuadsFollowEveryChangeOfTheirMarks) {
   };
   const std::vector<Change> changes = {
       {"nothing", [] {}},
-      {"a party member moves", [&] { mode->m_partyMemberMarks[3].x = 47; }},
-      {"a party member's colour", [&] { mode->m_partyMemberMarks[5].color = 0xFF0000FF; }},
-      {"a guild member joins the party", [&] { mode->m_partyMemberMarks[8] = Mark(56, 54, 0xFF778899); }},
-      {"a party member leaves", [&] { mode->m_partyMemberMarks.erase(3); }},
-      {"a guild member moves", [&] { mode->m_guildMemberMarks[4].y = 44; }},
-      {"a quest's icon", [&] { mode->m_npcMarks[110001].value = 2; }},
-      {"a quest goes out of view", [&] { mode->m_npcMarks[110001].y = 95; }},
+      {"a party member moves", [&] { GameModeMemberMarks(*mode).m_partyMemberMarks[3].x = 47; }},
+      {"a party member's colour", [&] { GameModeMemberMarks(*mode).m_partyMemberMarks[5].color = 0xFF0000FF; }},
+      {"a guild member joins the party",
+       [&] { GameModeMemberMarks(*mode).m_partyMemberMarks[8] = Mark(56, 54, 0xFF778899); }},
+      {"a party member leaves", [&] { GameModeMemberMarks(*mode).m_partyMemberMarks.erase(3); }},
+      {"a guild member moves", [&] { GameModeMemberMarks(*mode).m_guildMemberMarks[4].y = 44; }},
+      {"a quest's icon", [&] { GameModeNpcMarks(*mode).m_npcMarks[110001].value = 2; }},
+      {"a quest goes out of view", [&] { GameModeNpcMarks(*mode).m_npcMarks[110001].y = 95; }},
       {"a quest without icon",
        [&] {
-         mode->m_npcMarks[110002] = CGameMode::NpcMark{0, 0, 50, 50};
+         GameModeNpcMarks(*mode).m_npcMarks[110002] = NpcMark{0, 0, 50, 50};
        }},
       {"a vendor is searched",
        [] {
@@ -459,9 +463,9 @@ TEST_F(CornerMinimap, KeptMemberQuadsFollowEveryChangeOfTheirMarks) {
       {"the textures are dropped", [] { InstanceCTextureCache()->Clear(); }, 40, 60},
       {"the lists are emptied",
        [&] {
-         mode->m_partyMemberMarks.clear();
-         mode->m_guildMemberMarks.clear();
-         mode->m_npcMarks.clear();
+         GameModeMemberMarks(*mode).m_partyMemberMarks.clear();
+         GameModeMemberMarks(*mode).m_guildMemberMarks.clear();
+         GameModeNpcMarks(*mode).m_npcMarks.clear();
        },
        40, 60},
   };
@@ -475,8 +479,9 @@ TEST_F(CornerMinimap, KeptMemberQuadsFollowEveryChangeOfTheirMarks) {
       ASSERT_GE(draws.size(), 3u) << change.what;  // the picture and the player's arrow first
       const std::vector<Drawn> drawn = record(draws, 3);
       EXPECT_EQ(drawn, eachOnItsOwn(change.playerX, change.playerY)) << change.what << " frame " << frame;
-      size_t reported = mode->m_partyMemberMarks.size();
-      for (const auto& [id, m] : mode->m_guildMemberMarks) reported += mode->m_partyMemberMarks.contains(id) ? 0 : 1;
+      size_t reported = GameModeMemberMarks(*mode).m_partyMemberMarks.size();
+      for (const auto& [id, m] : GameModeMemberMarks(*mode).m_guildMemberMarks)
+        reported += GameModeMemberMarks(*mode).m_partyMemberMarks.contains(id) ? 0 : 1;
       EXPECT_EQ(separate->Take(466).size(), reported) << change.what;  // every frame, kept or not
     }
   }

@@ -15,6 +15,7 @@
 #include "data/msgstringtable.h"
 #include "data/playernamedictionary.h"
 #include "data/whisperblockmgr.h"
+#include "modes/game/whisperstate.h"
 #include "network/packetids.h"
 #include "serverpackets/mappackets.h"
 #include "support/game_packet_fixture.h"
@@ -112,11 +113,11 @@ Bytes WhisperResult(uint8_t result, uint32_t characterId) {
 }
 
 TEST_F(PacketNotices, ADeliveredWhisperShowsTheBlockedFormOrThePlainOne) {
-  mode->m_lastWhisperText = "hello";
-  mode->m_lastWhisperTarget = "Alma";
+  GameModeWhispers(*mode).m_lastWhisperText = "hello";
+  GameModeWhispers(*mode).m_lastWhisperTarget = "Alma";
   InstanceCWhisperBlockMgr()->Add("Alma");
   Feed(WhisperResult(0, 7));
-  mode->m_lastWhisperTarget = "Bert";
+  GameModeWhispers(*mode).m_lastWhisperTarget = "Bert";
   Feed(WhisperResult(0, 7));
   const auto lines = chat->Lines();
   ASSERT_EQ(lines.size(), 2u);
@@ -130,19 +131,19 @@ TEST_F(PacketNotices, ADeliveredWhisperShowsTheBlockedFormOrThePlainOne) {
 }
 
 TEST_F(PacketNotices, AnswersToGreetingsOfABurstShowNothingAndCountDown) {
-  mode->m_lastWhisperTarget = "Cara";
-  mode->m_whisperBurstCount = 2;
+  GameModeWhispers(*mode).m_lastWhisperTarget = "Cara";
+  GameModeWhispers(*mode).m_whisperBurstCount = 2;
   Feed(WhisperResult(1, 7));
   EXPECT_TRUE(chat->Lines().empty());
-  EXPECT_EQ(mode->m_whisperBurstCount, 1);
+  EXPECT_EQ(GameModeWhispers(*mode).m_whisperBurstCount, 1);
   Feed(WhisperResult(2, 7));  // a refusal is shown whatever the count
-  EXPECT_EQ(mode->m_whisperBurstCount, 1);
+  EXPECT_EQ(GameModeWhispers(*mode).m_whisperBurstCount, 1);
   ASSERT_EQ(chat->Lines().size(), 1u);
   EXPECT_EQ(chat->Lines()[0].text, "(Cara) refuses");
 }
 
 TEST_F(PacketNotices, EachRefusalHasItsTextAndAnUnknownResultTheNoSuchNameOne) {
-  mode->m_lastWhisperTarget = "Dan";
+  GameModeWhispers(*mode).m_lastWhisperTarget = "Dan";
   for (uint8_t result : {1, 2, 3, 7}) Feed(WhisperResult(result, 7));
   std::vector<std::string> texts;
   for (const auto& line : chat->Lines()) texts.push_back(line.text);

@@ -19,6 +19,7 @@
 #include "modes/game/cooltimermgr.h"
 #include "modes/game/gamemodereplay.h"
 #include "modes/game/packets/packedmoves.h"
+#include "modes/game/statusicons.h"
 #include "platform/clock.h"
 #include "support/context_fixture.h"
 #include "support/gamemode_fixture.h"
@@ -200,9 +201,9 @@ TEST_F(ReplayChunkWriters, ARecordedEmblemIsOneSmallPlainFileOfItsFolder) {
 
 TEST_F(ReplayChunkWriters, StatusTimersStoreTheTimeLeft) {
   const auto now = static_cast<int32_t>(timeGetTime());
-  mode->m_statusIconList.push_back({{12, now + 3000, 1, 10000, 0}});
-  mode->m_statusIconList.push_back({{13, 999999, 2, 0, 0}});
-  mode->m_statusIconList.push_back({{14, 0, 0, 0, 0}});
+  GameModeStatusIcons(*mode).m_statusIconList.push_back({{12, now + 3000, 1, 10000, 0}});
+  GameModeStatusIcons(*mode).m_statusIconList.push_back({{13, 999999, 2, 0, 0}});
+  GameModeStatusIcons(*mode).m_statusIconList.push_back({{14, 0, 0, 0, 0}});
   const Bytes chunk = mode->WriteStatusTimerChunk();
   std::vector<Bytes> payloads;
   gamereplay::WalkChunk(chunk, gamereplay::kChunk17Open, [&](uint16_t tag, std::span<const uint8_t> payload) {
@@ -213,12 +214,12 @@ TEST_F(ReplayChunkWriters, StatusTimersStoreTheTimeLeft) {
   EXPECT_EQ(LoadLE32(payloads[0].data() + 4), 3000u);
   EXPECT_EQ(LoadLE32(payloads[1].data() + 4), 999999u);
   EXPECT_EQ(LoadLE32(payloads[2].data() + 4), 0u);
-  mode->m_statusIconList.clear();
+  GameModeStatusIcons(*mode).m_statusIconList.clear();
   EXPECT_EQ(mode->ReadStatusTimerChunk(chunk), static_cast<int32_t>(chunk.size()));
   EXPECT_NE(InstanceCCooltimerMgr()->FindTimer(12), nullptr);
   EXPECT_EQ(InstanceCCooltimerMgr()->FindTimer(13), nullptr) << "a status without end has no timer";
-  ASSERT_EQ(mode->m_statusIconList.size(), 3u);
-  EXPECT_EQ(mode->m_statusIconList[1].values[1], 999999);
+  ASSERT_EQ(GameModeStatusIcons(*mode).m_statusIconList.size(), 3u);
+  EXPECT_EQ(GameModeStatusIcons(*mode).m_statusIconList[1].values[1], 999999);
 }
 
 TEST_F(ReplayChunkWriters, ActorImagesHoldTheHeadgearWhereTheHandlersReadThem) {

@@ -12,6 +12,7 @@
 #include "modes/game/gamemode.h"
 #include "modes/game/itemgatestate.h"
 #include "modes/game/replayevents.h"
+#include "modes/game/whisperstate.h"
 #include "navigation/navimgr.h"
 #include "network/replaymgr.h"
 #include "platform/clock.h"
@@ -206,12 +207,12 @@ TEST_F(ReplayEvents, WhisperNamesEndWithinTheirField) {
   Bytes body = EventText("Ayla", 25);
   body = Join(body, EventText("hello there", 223));
   mode.ApplyReplayEvent(Event(906, body));
-  EXPECT_EQ(mode.m_lastWhisperTarget, "Ayla");
-  EXPECT_EQ(mode.m_lastWhisperText, "hello there");
+  EXPECT_EQ(GameModeWhispers(mode).m_lastWhisperTarget, "Ayla");
+  EXPECT_EQ(GameModeWhispers(mode).m_lastWhisperText, "hello there");
   Bytes full(248, 'x');  // no zero anywhere
   mode.ApplyReplayEvent(Event(906, full));
-  EXPECT_EQ(mode.m_lastWhisperTarget, std::string(25, 'x'));
-  EXPECT_EQ(mode.m_lastWhisperText, std::string(223, 'x'));
+  EXPECT_EQ(GameModeWhispers(mode).m_lastWhisperTarget, std::string(25, 'x'));
+  EXPECT_EQ(GameModeWhispers(mode).m_lastWhisperText, std::string(223, 'x'));
 }
 
 TEST_F(ReplayEvents, WindowsOpenAndCloseButNeverWindow251) {
@@ -275,8 +276,8 @@ TEST_F(ReplayEvents, TheModeRecordsWhispersOnlyWithTheChatOption) {
   EXPECT_EQ(written[0].size(), 254u);
   RequestNotingMode player;
   player.ApplyReplayEvent(written[0]);
-  EXPECT_EQ(player.m_lastWhisperTarget, "Ayla");
-  EXPECT_EQ(player.m_lastWhisperText, "hi");
+  EXPECT_EQ(GameModeWhispers(player).m_lastWhisperTarget, "Ayla");
+  EXPECT_EQ(GameModeWhispers(player).m_lastWhisperText, "hi");
 }
 
 TEST_F(ReplayEvents, TheModeRecordsOneSkillUseAndChatRooms) {
@@ -357,8 +358,8 @@ TEST_F(ReplayEvents, PlaybackHandsTheRecordedEventsToTheMode) {
   replay->AdvanceClock();
   mode.DispatchPackets();
   replay->CloseFile();
-  EXPECT_EQ(mode.m_lastWhisperTarget, "Ayla");
-  EXPECT_EQ(mode.m_lastWhisperText, "from the file");
+  EXPECT_EQ(GameModeWhispers(mode).m_lastWhisperTarget, "Ayla");
+  EXPECT_EQ(GameModeWhispers(mode).m_lastWhisperText, "from the file");
 }
 
 }  // namespace

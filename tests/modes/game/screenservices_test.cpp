@@ -20,6 +20,7 @@
 #include "modes/game/gamemode.h"
 #include "modes/game/illustrationstate.h"
 #include "modes/game/screenservices.h"
+#include "modes/game/statusicons.h"
 #include "network/replayfilemgr.h"
 #include "network/replayformat.h"
 #include "network/replaymgr.h"
@@ -92,10 +93,10 @@ class ScreenServices : public kestest::GameModeTest {
     UpdateIllustration(*mode);
   }
   void AddIcon(int32_t statusId, uint32_t end) {
-    CGameMode::StatusIconEntry entry;
+    StatusIconEntry entry;
     entry.values[0] = statusId;
     entry.values[1] = static_cast<int32_t>(end);
-    mode->m_statusIconList.push_back(entry);
+    GameModeStatusIcons(*mode).m_statusIconList.push_back(entry);
   }
 
   kestest::ScopedClientContext context;
@@ -216,7 +217,7 @@ TEST_F(ScreenServices, TimeLeftTextsByEndTime) {
       {7, now + 65000, 8, "", 8},
   };
   for (const Case& c : cases) {
-    mode->m_statusIconList.clear();
+    GameModeStatusIcons(*mode).m_statusIconList.clear();
     AddIcon(c.iconId, c.end);
     int32_t found = -5;
     EXPECT_EQ(FormatStatusTimeLeft(*mode, c.asked, found), c.text) << c.iconId << " asked " << c.asked;
@@ -572,7 +573,7 @@ TEST_F(StatusIconTip, PointsBetweenAndBeyondTheIconsShowNothing) {
 
 TEST_F(StatusIconTip, AnEmptyPlaceForgetsTheHoveredStatus) {
   ThirteenIcons();
-  mode->m_statusIconList[1].values[0] = -1;
+  GameModeStatusIcons(*mode).m_statusIconList[1].values[0] = -1;
   PointAt(0, 0);
   PointAt(0, 1);
   EXPECT_EQ(ScreenServiceState.hoveredStatusIcon, -1);

@@ -16,6 +16,7 @@
 #include "modes/game/cooltimermgr.h"
 #include "modes/game/statusapply.h"
 #include "modes/game/statuschange.h"
+#include "modes/game/statusicons.h"
 #include "platform/log.h"
 #include "support/game_packet_fixture.h"
 #include "ui/uiwindow.h"
@@ -85,7 +86,7 @@ class StatusChangeTest : public kestest::GamePacketTest {
   // The status ids of the player's list, in order.
   std::vector<int32_t> ListedIds() const {
     std::vector<int32_t> ids;
-    for (const auto& entry : mode->m_statusIconList) ids.push_back(entry.values[0]);
+    for (const auto& entry : GameModeStatusIcons(*mode).m_statusIconList) ids.push_back(entry.values[0]);
     return ids;
   }
   // The status ids of the messages 110 the actor received.
@@ -118,11 +119,11 @@ TEST_F(StatusChangeTest, Status895OnAndOffTouchOnlyTheEntryOfItsValue) {
   for (int32_t v : {4, 5, 6}) Change(kPlayerId, true, 895, 9999, v);
   Change(kPlayerId, true, 895, 9999, 5);
   std::vector<int32_t> values;
-  for (const auto& entry : mode->m_statusIconList) values.push_back(entry.values[2]);
+  for (const auto& entry : GameModeStatusIcons(*mode).m_statusIconList) values.push_back(entry.values[2]);
   EXPECT_EQ(values, (std::vector<int32_t>{4, 6, 5}));
   Change(kPlayerId, false, 895, 0, 5);
   values.clear();
-  for (const auto& entry : mode->m_statusIconList) values.push_back(entry.values[2]);
+  for (const auto& entry : GameModeStatusIcons(*mode).m_statusIconList) values.push_back(entry.values[2]);
   EXPECT_EQ(values, (std::vector<int32_t>{4, 6}));
 }
 
@@ -139,11 +140,11 @@ TEST_F(StatusChangeTest, TheEndTimeAndTimerFollowTheRemainingTime) {
   const EndCase cases[] = {{9999, 999999, false}, {-1, 1000000, true}, {5000, -1, true}};
   for (const EndCase& c : cases) {
     SCOPED_TRACE(c.remaining);
-    mode->m_statusIconList.clear();
+    GameModeStatusIcons(*mode).m_statusIconList.clear();
     InstanceCCooltimerMgr()->RemoveTimer(12);
     Change(kPlayerId, true, 12, c.remaining, 0, 0, 10000);
-    ASSERT_EQ(mode->m_statusIconList.size(), 1u);
-    const auto& entry = mode->m_statusIconList.front().values;
+    ASSERT_EQ(GameModeStatusIcons(*mode).m_statusIconList.size(), 1u);
+    const auto& entry = GameModeStatusIcons(*mode).m_statusIconList.front().values;
     EXPECT_EQ(entry[1], c.end < 0 ? static_cast<int32_t>(Now() + 5000) : c.end);
     EXPECT_EQ(entry[3], 10000);
     EXPECT_EQ(entry[4], c.remaining);
@@ -153,7 +154,7 @@ TEST_F(StatusChangeTest, TheEndTimeAndTimerFollowTheRemainingTime) {
 
 TEST_F(StatusChangeTest, Status824OnlySetsTheInboxNumber) {
   Change(kPlayerId, true, 824, 5000, 0, 17, 6000);
-  EXPECT_TRUE(mode->m_statusIconList.empty());
+  EXPECT_TRUE(GameModeStatusIcons(*mode).m_statusIconList.empty());
   EXPECT_EQ(InstanceCCooltimerMgr()->FindTimer(824), nullptr);
   EXPECT_EQ(InstanceCKsdexSystemMgr()->GetInboxNumber(), 17);
 }
@@ -238,7 +239,7 @@ TEST_F(StatusChangeTest, TheGrowingListsStopAtTheirLimit) {
   plat::LogCapture log;
   for (size_t n = 0; n < kStatusListLimit; ++n) Change(kPlayerId, true, 895, 9999, static_cast<int32_t>(n));
   Change(kPlayerId, true, 895, 9999, -7);
-  EXPECT_EQ(mode->m_statusIconList.size(), kStatusListLimit);
+  EXPECT_EQ(GameModeStatusIcons(*mode).m_statusIconList.size(), kStatusListLimit);
   EXPECT_TRUE(log.Contains("the status list is full"));
   context->m_cooldownList.assign(kStatusListLimit, CooldownEntry{});
   Change(kPlayerId, true, 684, 1000, 0, 0, 1000);

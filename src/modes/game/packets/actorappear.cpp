@@ -22,9 +22,9 @@
 #include "core/config/clientinfo.h"
 #include "data/championmonstermgr.h"
 #include "data/playernamedictionary.h"
-#include "modes/game/gamemode.h"
 #include "modes/game/gamemodeaccess.h"
 #include "modes/game/gamemodeapi.h"
+#include "modes/game/markertables.h"
 #include "modes/game/packets/actorappear.h"
 #include "modes/game/packets/actorappearlayouts.h"
 #include "modes/game/packets/dispatcher.h"
@@ -277,18 +277,18 @@ void EmblemStep(const Appearance& a) {
     const int32_t job = a.actor->GetSpriteJob();
     if (IsPet(a) || !(JobRules::IsPlayerJob(job) || JobRules::IsJob1285To1287(job))) return;
   }
-  a.mode.AttachEmblemWnd(a.actor, a.fields.guildId, a.fields.emblemVersion);
+  GameModeAttachEmblemWnd(a.mode, a.actor, a.fields.guildId, a.fields.emblemVersion);
 }
 
 void MarkNewActor(const Appearance& a) {
-  for (const auto& table : a.mode.m_markerTables) {
+  for (const auto& table : GameModeMarkerTables(a.mode).m_markerTables) {
     if (table.count(a.fields.id)) a.actor->SetMarked(1);
   }
 }
 
 void UpdateMarkers(const Appearance& a) {
   if (!a.actor->m_isMarked) return;
-  for (auto& table : a.mode.m_markerTables) {
+  for (auto& table : GameModeMarkerTables(a.mode).m_markerTables) {
     auto entry = table.find(a.fields.id);
     if (entry != table.end()) entry->second = {a.fields.move.goalX, a.fields.move.goalY};
   }
@@ -525,7 +525,7 @@ void GaugedUnitStep(const Appearance& a) {
   if (!ContextInterface()->GetMapRuleFlagA() || a.actor->m_isEmblemSuppressed) return;
   const int32_t job = a.actor->GetSpriteJob();
   if (JobRules::IsPlayerJob(job) || JobRules::IsJob1285To1287(job)) {
-    a.mode.AttachEmblemWnd(a.actor, a.fields.guildId, a.fields.emblemVersion);
+    GameModeAttachEmblemWnd(a.mode, a.actor, a.fields.guildId, a.fields.emblemVersion);
   }
 }
 

@@ -20,10 +20,12 @@
 #include "core/file/confinedname.h"
 #include "core/sound/soundmgr.h"
 #include "effects/classes/skill.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeaccess.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/actorlookup.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/requestgatestate.h"
+#include "modes/game/timedsounds.h"
 #include "network/packetids.h"
 #include "platform/clock.h"
 #include "platform/log.h"
@@ -353,18 +355,18 @@ void PlayWave(const std::string& wave, float x, float z) {
 void Repeat(CGameMode& mode, const std::string& wave, int32_t actorId, uint32_t interval) {
   if (interval < kMinRepeatMs) interval = kMinRepeatMs;
   const uint32_t next = timeGetTime() + interval;
-  for (CGameMode::TimedSound& entry : mode.m_timedSounds) {
+  for (TimedSound& entry : GameModeTimedSounds(mode).m_timedSounds) {
     if (entry.wave == wave && entry.actorId == actorId) {
       entry.interval = interval;
       entry.nextTime = next;
       return;
     }
   }
-  if (mode.m_timedSounds.size() >= kMaxRepeatingSounds) {
+  if (GameModeTimedSounds(mode).m_timedSounds.size() >= kMaxRepeatingSounds) {
     plat::LogWarning("the server repeats more than %zu sounds: \"%s\" is not kept", kMaxRepeatingSounds, wave.c_str());
     return;
   }
-  mode.m_timedSounds.push_back({wave, actorId, interval, next});
+  GameModeTimedSounds(mode).m_timedSounds.push_back({wave, actorId, interval, next});
 }
 
 void HandleServerSound(CGameMode& mode, const PacketView& p) {
@@ -387,14 +389,16 @@ void HandleServerSound(CGameMode& mode, const PacketView& p) {
       Repeat(mode, wave, actorId, p.U32(27));
       PlayWave(wave, 0, 0);
       break;
-    case kStop:
-      for (auto it = mode.m_timedSounds.begin(); it != mode.m_timedSounds.end(); ++it) {
+    case kStop: {
+      std::vector<TimedSound>& sounds = GameModeTimedSounds(mode).m_timedSounds;
+      for (auto it = sounds.begin(); it != sounds.end(); ++it) {
         if (it->wave == wave) {
-          mode.m_timedSounds.erase(it);
+          sounds.erase(it);
           break;
         }
       }
       break;
+    }
     default: break;
   }
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "actors/actormessages.h"
+#include "actors/actornamecardholder.h"
 #include "actors/actorstates.h"
 #include "actors/gameactor.h"
 #include "actors/player.h"
@@ -21,7 +22,8 @@
 #include "context/socialstate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeaccess.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/ownstaterefresh.h"
 #include "modes/game/packets/packedmoves.h"
@@ -229,7 +231,8 @@ void HandleMemberMap(CGameMode& mode, const PacketView& packet) {
 void HandlePlaceAtCell(CGameMode& mode, const PacketView& packet) {
   CGameActor* actor = FindMoveActor(mode, packet.U32(2));
   const int32_t cellX = packet.I16(6), cellY = packet.I16(8);
-  if (!actor || cellX < 0 || cellY < 0 || cellX >= mode.GetMapCellWidth() || cellY >= mode.GetMapCellHeight()) return;
+  if (!actor || cellX < 0 || cellY < 0 || cellX >= GameModeMapCellWidth(mode) || cellY >= GameModeMapCellHeight(mode))
+    return;
   float x = 0, z = 0;
   if (!GameModeCellToWorld(mode, cellX, cellY, x, z)) return;
   const CWorld* world = GameModeWorld(mode);
@@ -252,7 +255,7 @@ void HandleGroupByte(CGameMode& mode, const PacketView& packet) {
   if (!actor) return;
   actor->m_groupByte = group;
   if (group != context->groupByte) {
-    mode.AttachWordDisplayWnd(actor);
+    GameModeAttachWordDisplayWnd(mode, actor);
   } else if (actor->m_extraWnd) {
     if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->PostDeleteWindow(actor->m_extraWnd);
     actor->m_extraWnd = nullptr;
@@ -294,7 +297,7 @@ void HandleGroundItemGone(CGameMode& mode, const PacketView& packet) {
   const int32_t id = packet.I32(2);
   if (CWorld* world = GameModeWorld(mode)) world->RemoveItem(id);
   // The pick-up request for it will get no answer either way.
-  mode.RemoveIdFromList(id);
+  GameModeRemovePickup(mode, id);
 }
 
 }  // namespace

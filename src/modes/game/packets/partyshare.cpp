@@ -18,7 +18,7 @@
 #include "data/itemrecord.h"
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/compassmarks.h"
 #include "modes/game/gamemodeapi.h"
 #include "modes/game/noticeballoons.h"
 #include "modes/game/packets/chatnoticeline.h"
@@ -115,10 +115,10 @@ void HandleMiniMapMark(CGameMode& mode, const PacketView& packet) {
   const uint32_t type = packet.U32(kMarkTypeAt);
   const int32_t id = packet.U8(kMarkIdAt);
   if (type == kMarkRemove) {
-    mode.RemoveCompassMark(id);
+    GameModeCompassMarks(mode).RemoveCompassMark(id);
     return;
   }
-  CGameMode::CompassMark& mark = mode.m_compassMarks[id];
+  CompassMark& mark = GameModeCompassMarks(mode).m_compassMarks[id];
   mark.x = packet.I32(kMarkXAt);
   mark.y = packet.I32(kMarkYAt);
   mark.keep = type == kMarkTimed ? 0 : 1;

@@ -6,8 +6,9 @@
 
 #include "core/shell/messagenumbers.h"
 #include "modes/game/flatidmap.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/minimapmarks.h"
+#include "modes/game/npcmarks.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/screenoverlaystate.h"
 #include "network/packetids.h"
@@ -25,7 +26,7 @@ constexpr size_t kQuestMarkKindAt = 10;
 constexpr size_t kQuestMarkValueAt = 12;
 constexpr int16_t kQuestMarkNone = 9999;
 
-void ReportMarksToMiniMap(const FlatIdMap<int32_t, CGameMode::NpcMark>& marks) {
+void ReportMarksToMiniMap(const FlatIdMap<int32_t, NpcMark>& marks) {
   UIWindowMgr* windows = InstanceUIWindowMgr();
   UIWindow* miniMap = windows ? windows->FindWindowById(kWindowIdMiniMap) : nullptr;
   if (!miniMap) return;
@@ -37,29 +38,24 @@ void ReportMarksToMiniMap(const FlatIdMap<int32_t, CGameMode::NpcMark>& marks) {
 }
 
 void HandleQuestMarker(CGameMode& mode, const PacketView& packet) {
-  CGameMode::NpcMark mark;
+  NpcMark mark;
   mark.kind = packet.I16(kQuestMarkKindAt);
   mark.value = static_cast<uint16_t>(packet.I16(kQuestMarkValueAt));
   // A removed mark keeps its entry, without a point.
   mark.x = mark.kind == kQuestMarkNone ? -1 : packet.U16(kQuestMarkXAt);
   mark.y = mark.kind == kQuestMarkNone ? -1 : packet.U16(kQuestMarkYAt);
-  mode.m_npcMarks[static_cast<int32_t>(packet.U32(kQuestMarkNpcAt))] = mark;
-  ReportMarksToMiniMap(mode.m_npcMarks);
+  GameModeNpcMarks(mode).m_npcMarks[static_cast<int32_t>(packet.U32(kQuestMarkNpcAt))] = mark;
+  ReportMarksToMiniMap(GameModeNpcMarks(mode).m_npcMarks);
 }
 
 }  // namespace
 
 void ResendMiniMapMarks(CGameMode& mode) {
-  ReportMarksToMiniMap(mode.m_npcMarks);
+  ReportMarksToMiniMap(GameModeNpcMarks(mode).m_npcMarks);
   // A mini map made now has no cell of the player nor of the boss: both are told again at the
   // next frame, as if they had moved.
   ScreenOverlayState.reportedPlayerX = ScreenOverlayState.reportedPlayerY = -1;
   ScreenOverlayState.reportedBossX = ScreenOverlayState.reportedBossY = -1;
-}
-
-const CGameMode::NpcMark* CGameMode::FindNpcMark(int32_t npcId) const {
-  const auto found = m_npcMarks.find(npcId);
-  return found == m_npcMarks.end() ? nullptr : &found->second;
 }
 
 REGISTER_PACKET_HANDLER(kPacketQuestMarker, HandleQuestMarker);

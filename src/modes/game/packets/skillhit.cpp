@@ -21,7 +21,8 @@
 #include "effects/classes/skill.h"
 #include "effects/manager/effectmgr.h"
 #include "effects/scripted/keseffect.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeaccess.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/skillhitsteps.h"
 #include "modes/game/packets/skillplaces.h"
@@ -132,7 +133,7 @@ using skillplaces::FacingQuarter;
 
 void Facing(const StepPlace& place, const SkillHitStep& row) {
   if (!place.caster) return;
-  int32_t kind = row.values[0] + FacingQuarter(place.caster->m_direction + place.mode.GetViewRotation());
+  int32_t kind = row.values[0] + FacingQuarter(place.caster->m_direction + GameModeViewRotation(place.mode));
   if (IsSimplified()) kind += row.values[1];
   const CEffectMgr* effects = InstanceCEffectMgr();
   if (effects && effects->FindEffect(place.caster->m_gid, kind)) return;
@@ -178,9 +179,10 @@ void Arrows(const StepPlace& place, float value) {
   if (!place.caster) return;
   static constexpr int32_t kAround[8][2] = {{1, 0}, {1, 1}, {1, -1}, {-1, 0}, {-1, 1}, {-1, -1}, {0, 1}, {0, -1}};
   const CVec3 from = place.caster->m_pos;
-  place.mode.CreateArrowEffect2(from, from, value);
+  GameModeCreateArrowEffect2(place.mode, from, from, value);
   for (const auto& d : kAround) {
-    place.mode.CreateArrowEffect2(from, CellPosition(place.mode, place.cellX + d[0], place.cellY + d[1]), value);
+    GameModeCreateArrowEffect2(place.mode, from, CellPosition(place.mode, place.cellX + d[0], place.cellY + d[1]),
+                               value);
   }
 }
 
@@ -235,7 +237,7 @@ bool RunStep(const StepPlace& place, const SkillHitStep& row) {
     case SkillStep::kSound: PlayWave(row.text); break;
     case SkillStep::kLauncher: {
       const int32_t count = v[2] == kSkillStepNoValue ? 1 : v[2];
-      for (int32_t i = 0; i < count; ++i) place.mode.CreateEffectLauncher(place.cell, v[0], v[1], 0);
+      for (int32_t i = 0; i < count; ++i) GameModeCreateEffectLauncher(place.mode, place.cell, v[0], v[1], 0);
       break;
     }
     case SkillStep::kArrows: Arrows(place, static_cast<float>(v[0])); break;

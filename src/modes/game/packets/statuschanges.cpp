@@ -9,12 +9,13 @@
 #include "context/partyqueries.h"
 #include "context/playerstate.h"
 #include "data/msgstringtable.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/statuschangerows.h"
 #include "modes/game/screenservices.h"
 #include "modes/game/statusapply.h"
 #include "modes/game/statuschange.h"
+#include "modes/game/statusicons.h"
 #include "network/packetids.h"
 #include "world/world.h"
 
@@ -94,14 +95,12 @@ void HandleStatus895Values(CGameMode& mode, const PacketView& p) {
 
 void HandleStatus184Switch(CGameMode& mode, const PacketView& p) {
   if (p.U8(kSwitchOnAt) == 1) {
-    AppendStatusEntry(
-        mode, CGameMode::StatusIconEntry{{kStatusSwitched, kStatusUnlimitedEnd, 0, kSwitchedTime, kSwitchedTime}});
+    AppendStatusEntry(mode, StatusIconEntry{{kStatusSwitched, kStatusUnlimitedEnd, 0, kSwitchedTime, kSwitchedTime}});
     return;
   }
-  auto& list = mode.m_statusIconList;
-  const auto it = std::find_if(list.begin(), list.end(), [](const CGameMode::StatusIconEntry& entry) {
-    return entry.values[0] == kStatusSwitched;
-  });
+  auto& list = GameModeStatusIcons(mode).m_statusIconList;
+  const auto it = std::find_if(list.begin(), list.end(),
+                               [](const StatusIconEntry& entry) { return entry.values[0] == kStatusSwitched; });
   if (it != list.end()) list.erase(it);
 }
 
@@ -110,7 +109,7 @@ void HandleStatus184Switch(CGameMode& mode, const PacketView& p) {
 void ApplyOldStatusList(CGameMode& mode, int32_t statusId, bool on) {
   const bool stacks = statusId == kStatusStacking40 || statusId == kStatusStacking42;
   if (!on || !stacks) RemoveStatusEntries(mode, statusId, nullptr);
-  if (on) AppendStatusEntry(mode, CGameMode::StatusIconEntry{{statusId, kStatusUnlimitedEnd, 0, 0, 0}});
+  if (on) AppendStatusEntry(mode, StatusIconEntry{{statusId, kStatusUnlimitedEnd, 0, 0, 0}});
 }
 
 void HandleStatusChangeOld(CGameMode& mode, const PacketView& p) {

@@ -21,9 +21,11 @@
 #include "data/claninfomgr.h"
 #include "data/msgstringtable.h"
 #include "modes/game/chatfloodstate.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeaccess.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/requests/gamerequests.h"
 #include "modes/game/requests/requestservices.h"
+#include "modes/game/whisperstate.h"
 #include "network/packetids.h"
 #include "ui/forbiddenwordfilter.h"
 #include "ui/language.h"
@@ -92,9 +94,9 @@ bool PrepareChat(CGameMode& mode, bool publicChat, std::string& formatted) {
   if (!TakeChatLine(copy, kChatCopyBytes)) return false;
   GameModeChatFlood(mode).m_chatRepeatCount =
       copy == GameModeChatFlood(mode).m_lastChatText ? GameModeChatFlood(mode).m_chatRepeatCount + 1 : 0;
-  if (mode.RefuseRepeatedChat(GameModeChatFlood(mode).m_chatRepeatCount)) return false;
+  if (GameModeRefuseRepeatedChat(mode, GameModeChatFlood(mode).m_chatRepeatCount)) return false;
   GameModeChatFlood(mode).m_lastChatText = copy;
-  if (publicChat) mode.CheckChatHistory(copy);
+  if (publicChat) GameModeCheckChatHistory(mode, copy);
   formatted = CutChat(
       ContextPlayer()->GetCharacterName() + " : " + ChatFontPrefix() + InstanceUIWindowMgr()->GetChatInputText(),
       kChatFormattedBytes);
@@ -142,14 +144,15 @@ A ReqWhisper(CGameMode& mode, A a1, A, A, A) {
   if (!target || !TakeChatLine(copy, kWhisperTextBytes)) return 0;
   ChatState* chatState = ContextChat();
   PlayerState* playerState = ContextPlayer();
-  if (mode.m_whisperBurstCount == 0) {
+  if (GameModeWhispers(mode).m_whisperBurstCount == 0) {
     GameModeChatFlood(mode).m_chatRepeatCount =
         copy == GameModeChatFlood(mode).m_lastChatText ? GameModeChatFlood(mode).m_chatRepeatCount + 1 : 0;
   }
-  if (!chatState->m_isAutoReplyOn && mode.RefuseRepeatedChat(GameModeChatFlood(mode).m_chatRepeatCount)) return 0;
+  if (!chatState->m_isAutoReplyOn && GameModeRefuseRepeatedChat(mode, GameModeChatFlood(mode).m_chatRepeatCount))
+    return 0;
   GameModeChatFlood(mode).m_lastChatText = copy;
   const std::string name(target, strnlen(target, kChatNameBytes));
-  mode.m_lastWhisperTarget = name;
+  GameModeWhispers(mode).m_lastWhisperTarget = name;
   if (name == playerState->GetCharacterName()) {
     ClearChatLine();
     return 0;
@@ -158,10 +161,10 @@ A ReqWhisper(CGameMode& mode, A a1, A, A, A) {
   const std::string text =
       CutChat(RenderOptions.CharsetPrefixOption ? ChatFontPrefix() + CutChat(line, kWhisperPrefixedBytes) : line,
               kWhisperTextBytes);
-  mode.m_lastWhisperText = text;
+  GameModeWhispers(mode).m_lastWhisperText = text;
   ClearChatLine();
   if (text.empty() || text.size() > kWhisperMaxSent) return 0;
-  mode.RecordWhisperEvent(name.c_str(), text);
+  GameModeRecordWhisperEvent(mode, name.c_str(), text);
   std::vector<uint8_t> packet(28 + text.size(), 0);
   StoreLE16(packet.data(), kPacketWhisper0096);
   StoreLE16(packet.data() + 2, static_cast<uint16_t>(packet.size()));
@@ -185,7 +188,7 @@ A ReqBroadcast(CGameMode&, A a1, A, A, A) {
 }
 
 A ReqChatCommand(CGameMode& mode, A a1, A a2, A, A) {
-  mode.HandleChatInput(static_cast<uint32_t>(a1), reinterpret_cast<const ChatCommandArgs*>(a2));
+  GameModeHandleChatInput(mode, static_cast<uint32_t>(a1), reinterpret_cast<const ChatCommandArgs*>(a2));
   if (UIWindow* list = InstanceUIWindowMgr()->GetOpenWindow(kWindowIdCommandList)) list->Invalidate();
   return 0;
 }

@@ -18,7 +18,8 @@
 #include "core/shell/messagenumbers.h"
 #include "core/shell/moderunner.h"
 #include "data/msgstringtable.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeaccess.h"
+#include "modes/game/gamemodeapi.h"
 #include "modes/game/requests/gamerequests.h"
 #include "modes/game/requests/requestservices.h"
 #include "navigation/navimgr.h"
@@ -93,12 +94,12 @@ std::vector<uint8_t> ContextChunk13(CGameMode&) { return ContextBuildSnapshot13(
 std::vector<uint8_t> WindowChunk19(CGameMode&) { return InstanceUIWindowMgr()->CollectManagerState(); }
 std::vector<uint8_t> WindowChunk18(CGameMode&) { return InstanceUIWindowMgr()->CollectWindowStates(); }
 std::vector<uint8_t> WindowChunk20(CGameMode&) { return UIWindowMgr::MakeEmptyStateBlock(); }
-std::vector<uint8_t> ModeChunk21(CGameMode& mode) { return mode.WriteGuildEmblemChunk(); }
-std::vector<uint8_t> ModeChunk17(CGameMode& mode) { return mode.WriteStatusTimerChunk(); }
-std::vector<uint8_t> ModeChunk14(CGameMode& mode) { return mode.WriteActorChunk(); }
-std::vector<uint8_t> ModeChunk15(CGameMode& mode) { return mode.WriteGroundItemChunk(); }
-std::vector<uint8_t> ModeChunk16(CGameMode& mode) { return mode.WriteSkillObjectChunk(); }
-std::vector<uint8_t> ModeChunk22(CGameMode& mode) { return mode.WriteNpcTalkChunk(); }
+std::vector<uint8_t> ModeChunk21(CGameMode& mode) { return GameModeWriteGuildEmblemChunk(mode); }
+std::vector<uint8_t> ModeChunk17(CGameMode& mode) { return GameModeWriteStatusTimerChunk(mode); }
+std::vector<uint8_t> ModeChunk14(CGameMode& mode) { return GameModeWriteActorChunk(mode); }
+std::vector<uint8_t> ModeChunk15(CGameMode& mode) { return GameModeWriteGroundItemChunk(mode); }
+std::vector<uint8_t> ModeChunk16(CGameMode& mode) { return GameModeWriteSkillObjectChunk(mode); }
+std::vector<uint8_t> ModeChunk22(CGameMode& mode) { return GameModeWriteNpcTalkChunk(mode); }
 constexpr SnapshotChunk kRecordedChunks[] = {
     {23, &NavigationChunk23}, {3, &ContextChunk3}, {4, &ContextChunk4},   {6, &ContextChunk6},   {7, &ContextChunk7},
     {8, &ContextChunk8},      {9, &ContextChunk9}, {10, &ContextChunk10}, {11, &ContextChunk11}, {12, &ContextChunk12},
@@ -110,7 +111,7 @@ constexpr SnapshotChunk kRecordedChunks[] = {
 void PlayerCell(CGameMode& mode, int32_t& x, int32_t& y) {
   x = y = 0;
   const CWorld* world = GameModeWorld(mode);
-  if (world && world->m_player) mode.WorldToCell(world->m_player->m_pos.x, world->m_player->m_pos.z, x, y);
+  if (world && world->m_player) GameModeWorldToCell(mode, world->m_player->m_pos.x, world->m_player->m_pos.z, x, y);
 }
 
 A ReqReplayRecordStart(CGameMode& mode, A, A, A, A) {
@@ -165,14 +166,14 @@ A ReqReplayRecordStop(CGameMode&, A, A, A, A) {
 }
 
 A ReqReplayPlay(CGameMode& mode, A, A, A, A) {
-  mode.AdjustReplayPause(1);
+  GameModeAdjustReplayPause(mode, 1);
   SetReplayKind(CReplayMgr::kPlaying);
   plat::LogTrace("replay: playing");
   return 0;
 }
 
 A ReqReplayPause(CGameMode& mode, A, A, A, A) {
-  mode.AdjustReplayPause(0);
+  GameModeAdjustReplayPause(mode, 0);
   SetReplayKind(CReplayMgr::kPaused);
   plat::LogTrace("replay: paused");
   return 0;
@@ -185,13 +186,13 @@ A ReqReplayExit(CGameMode&, A, A, A, A) {
 
 A ReqReplayFaster(CGameMode& mode, A, A, A, A) {
   if (CReplayMgr* replay = InstanceCReplayMgr()) replay->SpeedUp();
-  mode.ApplyReplaySpeedToActors();
+  GameModeApplyReplaySpeedToActors(mode);
   return 0;
 }
 
 A ReqReplaySlower(CGameMode& mode, A, A, A, A) {
   if (CReplayMgr* replay = InstanceCReplayMgr()) replay->SlowDown();
-  mode.ApplyReplaySpeedToActors();
+  GameModeApplyReplaySpeedToActors(mode);
   return 0;
 }
 

@@ -8,7 +8,9 @@
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "modes/game/chatroomstate.h"
-#include "modes/game/gamemode.h"
+#include "modes/game/gamemodeaccess.h"
+#include "modes/game/gamemodeapi.h"
+#include "modes/game/membermarks.h"
 #include "modes/game/requests/gamerequests.h"
 #include "modes/game/requests/menupackets.h"
 #include "modes/game/requests/requestservices.h"
@@ -37,7 +39,7 @@ A SendChatRoom(CGameMode& mode, uint16_t id, A a1) {
   std::vector<uint8_t> packet = requests::BuildChatRoom(id, *room);
   if (!requests::FitsPacketLimit(packet, requests::kVariablePacketLimit)) return 0;
   GameModeChatRooms(mode).m_chatRoomSettings = *room;
-  mode.RecordChatRoomEvent(*room);
+  GameModeRecordChatRoomEvent(mode, *room);
   requests::SendVariable(packet);
   return 0;
 }
@@ -86,33 +88,34 @@ A ReqSetPartyMark(CGameMode& mode, A a1, A a2, A a3, A) {
     CPartyMemberRecord member;
     value = ContextFindPartyMemberById(member, id).m_value;
   }
-  mode.m_partyMemberMarks[id] = {static_cast<int32_t>(a2), static_cast<int32_t>(a3), static_cast<uint32_t>(value)};
+  GameModeMemberMarks(mode).m_partyMemberMarks[id] = {static_cast<int32_t>(a2), static_cast<int32_t>(a3),
+                                                      static_cast<uint32_t>(value)};
   return 0;
 }
 
 A ReqClearPartyMark(CGameMode& mode, A a1, A, A, A) {
-  mode.m_partyMemberMarks.erase(static_cast<uint32_t>(a1));
+  GameModeMemberMarks(mode).m_partyMemberMarks.erase(static_cast<uint32_t>(a1));
   return 0;
 }
 
 A ReqClearPartyMarks(CGameMode& mode, A, A, A, A) {
-  mode.m_partyMemberMarks.clear();
+  GameModeMemberMarks(mode).m_partyMemberMarks.clear();
   return 0;
 }
 
 A ReqSetGuildMark(CGameMode& mode, A a1, A a2, A a3, A) {
-  mode.m_guildMemberMarks[static_cast<uint32_t>(a1)] = {static_cast<int32_t>(a2), static_cast<int32_t>(a3),
-                                                        static_cast<uint32_t>(kGuildMarkValue)};
+  GameModeMemberMarks(mode).m_guildMemberMarks[static_cast<uint32_t>(a1)] = {
+      static_cast<int32_t>(a2), static_cast<int32_t>(a3), static_cast<uint32_t>(kGuildMarkValue)};
   return 0;
 }
 
 A ReqClearGuildMark(CGameMode& mode, A a1, A, A, A) {
-  mode.m_guildMemberMarks.erase(static_cast<uint32_t>(a1));
+  GameModeMemberMarks(mode).m_guildMemberMarks.erase(static_cast<uint32_t>(a1));
   return 0;
 }
 
 A ReqClearGuildMarks(CGameMode& mode, A, A, A, A) {
-  mode.m_guildMemberMarks.clear();
+  GameModeMemberMarks(mode).m_guildMemberMarks.clear();
   return 0;
 }
 

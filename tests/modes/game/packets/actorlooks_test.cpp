@@ -18,6 +18,7 @@
 #include "context/ownplayervalues.h"
 #include "effects/classes/skill.h"
 #include "modes/game/requestgatestate.h"
+#include "modes/game/timedsounds.h"
 #include "network/packetids.h"
 #include "platform/clock.h"
 #include "platform/log.h"
@@ -111,7 +112,7 @@ class ActorLookPackets : public kestest::GamePacketTest {
     OwnPlayer.Reset();
     GamePacketTest::TearDown();
   }
-  const std::vector<CGameMode::TimedSound>& Sounds() const { return mode->m_timedSounds; }
+  const std::vector<TimedSound>& Sounds() const { return GameModeTimedSounds(*mode).m_timedSounds; }
   LookNotingActor* AddLookActor(int32_t id, int32_t job) {
     auto* actor = new LookNotingActor(trace);
     actor->m_gid = id;

@@ -17,6 +17,7 @@
 #include "context/loginrequests.h"
 #include "demoserver/server.h"
 #include "effects/scripted/keseffect.h"
+#include "modes/game/statusicons.h"
 #include "platform/log.h"
 #include "support/demo_world.h"
 #include "support/game_packet_fixture.h"
@@ -254,7 +255,8 @@ TEST_F(DemoWorldTest, TheGuidePutsAStatusOnThePlayerABarSkillCoolsDownAndSpheres
   EXPECT_TRUE(
       PassUntil([&] { return traces.Contains(status) && traces.Contains(cooldown) && traces.Contains(spheres); }));
   bool listed = false;
-  for (const auto& entry : mode->m_statusIconList) listed = listed || (entry.values[0] == 252 && entry.values[2] == 0);
+  for (const auto& entry : GameModeStatusIcons(*mode).m_statusIconList)
+    listed = listed || (entry.values[0] == 252 && entry.values[2] == 0);
   EXPECT_TRUE(listed);
   plat::SetTraceEnabled(wasTracing);
 }

@@ -15,6 +15,7 @@
 #include "core/shell/moderunner.h"
 #include "data/claninfomgr.h"
 #include "data/renewquestmgr.h"
+#include "modes/game/compassmarks.h"
 #include "modes/game/shopmodestate.h"
 #include "modes/game/skilltargetingstate.h"
 #include "network/connection.h"
@@ -98,7 +99,7 @@ TEST_F(MailQuestStreams, EveryShopAndPromptIdEnds) {
   Play("shop_lists_and_prompts_every_id");
   EXPECT_GE(RequestValues.m_shopSlotCount, 2);
   EXPECT_LE(RequestValues.m_shopSlotCount, 13);
-  EXPECT_FALSE(mode->m_compassMarks.contains(9));
+  EXPECT_FALSE(GameModeCompassMarks(*mode).m_compassMarks.contains(9));
 }
 
 TEST_F(MailQuestStreams, CharactersEntryQueueAndRefiningEnd) {

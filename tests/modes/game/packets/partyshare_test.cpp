@@ -10,6 +10,7 @@
 #include "context/partystate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
+#include "modes/game/compassmarks.h"
 #include "network/packetids.h"
 #include "serverpackets/packetbytes.h"
 #include "support/context_fakes.h"
@@ -108,16 +109,16 @@ Bytes MiniMapMark(uint32_t type, uint32_t x, uint32_t y, uint8_t id, uint32_t co
 TEST_F(PartyShare, MiniMapMarksAreSetOpaqueAndRemovedByType2) {
   Feed(MiniMapMark(0, 40, 41, 3, 0x00FF00));
   Feed(MiniMapMark(1, 50, 51, 4, 0x0000FF));
-  ASSERT_TRUE(mode->m_compassMarks.contains(3));
-  EXPECT_EQ(mode->m_compassMarks[3].color, 0xFF00FF00u);
-  EXPECT_EQ(mode->m_compassMarks[3].keep, 0);
-  EXPECT_EQ(mode->m_compassMarks[4].keep, 1);
-  EXPECT_EQ(mode->m_compassMarks[4].x, 50);
+  ASSERT_TRUE(GameModeCompassMarks(*mode).m_compassMarks.contains(3));
+  EXPECT_EQ(GameModeCompassMarks(*mode).m_compassMarks[3].color, 0xFF00FF00u);
+  EXPECT_EQ(GameModeCompassMarks(*mode).m_compassMarks[3].keep, 0);
+  EXPECT_EQ(GameModeCompassMarks(*mode).m_compassMarks[4].keep, 1);
+  EXPECT_EQ(GameModeCompassMarks(*mode).m_compassMarks[4].x, 50);
   Feed(MiniMapMark(2, 0, 0, 9, 0));  // not set: nothing changes
-  EXPECT_EQ(mode->m_compassMarks.size(), 2u);
+  EXPECT_EQ(GameModeCompassMarks(*mode).m_compassMarks.size(), 2u);
   Feed(MiniMapMark(2, 0, 0, 3, 0));
-  EXPECT_FALSE(mode->m_compassMarks.contains(3));
-  EXPECT_TRUE(mode->m_compassMarks.contains(4));
+  EXPECT_FALSE(GameModeCompassMarks(*mode).m_compassMarks.contains(3));
+  EXPECT_TRUE(GameModeCompassMarks(*mode).m_compassMarks.contains(4));
 }
 
 TEST_F(PartyShare, ConductAndQuitLinesFollowTheirTable) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "modes/game/minimapmarks.h"
+#include "modes/game/npcmarks.h"
 #include "modes/game/screenoverlaystate.h"
 #include "network/packetids.h"
 #include "support/game_packet_fixture.h"
@@ -29,20 +30,20 @@ std::vector<uint8_t> QuestMarker(uint32_t npcId, uint16_t x, uint16_t y, int16_t
 class QuestMarkerPacket : public kestest::GamePacketTest {};
 
 TEST_F(QuestMarkerPacket, TheLastMarkOfAnNpcIsKept) {
-  EXPECT_EQ(mode->FindNpcMark(110001), nullptr);
+  EXPECT_EQ(GameModeNpcMarks(*mode).FindNpcMark(110001), nullptr);
   Feed(QuestMarker(110001, 40, 50, 2, 1));
   Feed(QuestMarker(110002, 7, 8, 6, 0));
   Feed(QuestMarker(110001, 41, 51, 3, -1));
-  const CGameMode::NpcMark* first = mode->FindNpcMark(110001);
+  const NpcMark* first = GameModeNpcMarks(*mode).FindNpcMark(110001);
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->kind, 3);
   EXPECT_EQ(first->value, 0xFFFF);
   EXPECT_EQ(first->x, 41);
   EXPECT_EQ(first->y, 51);
-  const CGameMode::NpcMark* second = mode->FindNpcMark(110002);
+  const NpcMark* second = GameModeNpcMarks(*mode).FindNpcMark(110002);
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(second->kind, 6);
-  EXPECT_EQ(mode->FindNpcMark(110003), nullptr);
+  EXPECT_EQ(GameModeNpcMarks(*mode).FindNpcMark(110003), nullptr);
 }
 
 // The game mode tells the mini map a cell only when it changes: a mini map made later must be
@@ -62,7 +63,7 @@ TEST_F(QuestMarkerPacket, ANewMiniMapIsToldThePlayersAndTheBosssCellsAgain) {
 TEST_F(QuestMarkerPacket, ARemovedMarkStaysWithoutAPoint) {
   Feed(QuestMarker(110001, 40, 50, 2, 1));
   Feed(QuestMarker(110001, 40, 50, 9999, 1));
-  const CGameMode::NpcMark* mark = mode->FindNpcMark(110001);
+  const NpcMark* mark = GameModeNpcMarks(*mode).FindNpcMark(110001);
   ASSERT_NE(mark, nullptr);
   EXPECT_EQ(mark->kind, 9999);
   EXPECT_EQ(mark->value, 1);
@@ -74,7 +75,7 @@ TEST_F(QuestMarkerPacket, AShortPacketChangesNothing) {
   std::vector<uint8_t> packet = QuestMarker(110001, 40, 50, 2, 1);
   packet.resize(12);
   Feed(packet);
-  EXPECT_EQ(mode->FindNpcMark(110001), nullptr);
+  EXPECT_EQ(GameModeNpcMarks(*mode).FindNpcMark(110001), nullptr);
 }
 
 }  // namespace

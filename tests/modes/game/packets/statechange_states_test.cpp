@@ -9,6 +9,7 @@
 
 #include "actors/actormessages.h"
 #include "modes/game/statuschange.h"
+#include "modes/game/statusicons.h"
 #include "network/packetids.h"
 #include "serverpackets/mappackets.h"
 #include "support/game_packet_fixture.h"
@@ -43,7 +44,7 @@ class StateChangePackets : public kestest::GamePacketTest {
   }
   std::vector<int32_t> ListedIds() const {
     std::vector<int32_t> ids;
-    for (const auto& entry : mode->m_statusIconList) ids.push_back(entry.values[0]);
+    for (const auto& entry : GameModeStatusIcons(*mode).m_statusIconList) ids.push_back(entry.values[0]);
     return ids;
   }
 };
@@ -58,7 +59,7 @@ TEST_F(StateChangePackets, TheStatesSwitchTheirStatuses) {
   const StatesCase cases[] = {{0, 0x30, {}}, {0, 0x181, {883, 890, 891}}, {5, 0x40, {}}, {3, 0x2, {884, 877}}};
   for (const StatesCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "body " << c.body << ", health " << c.health);
-    mode->m_statusIconList.clear();
+    GameModeStatusIcons(*mode).m_statusIconList.clear();
     StatusChangeState.Reset();
     Feed(State(kPlayerId, c.body, c.health));
     EXPECT_EQ(ListedIds(), c.listed);
@@ -70,17 +71,17 @@ TEST_F(StateChangePackets, FromBody3ToBody0OnlyTakes877Off) {
   Feed(State(kPlayerId, 3, 0));
   ASSERT_EQ(ListedIds(), std::vector<int32_t>{877});
   Feed(State(kPlayerId, 0, 0));
-  EXPECT_TRUE(mode->m_statusIconList.empty());
+  EXPECT_TRUE(GameModeStatusIcons(*mode).m_statusIconList.empty());
 }
 
 TEST_F(StateChangePackets, AnotherActorsStateOnlyReachesIt) {
   AddTracedActor(2000099);
   Feed(State(2000099, 3, 1));
   EXPECT_EQ(MessagesTo(2000099), std::vector<int>{kActorMsgChangeBodyState});
-  EXPECT_TRUE(mode->m_statusIconList.empty());
+  EXPECT_TRUE(GameModeStatusIcons(*mode).m_statusIconList.empty());
   EXPECT_EQ(StatusChangeState.lastBodyState, 0);
   Feed(State(2000123, 3, 1));
-  EXPECT_TRUE(mode->m_statusIconList.empty());
+  EXPECT_TRUE(GameModeStatusIcons(*mode).m_statusIconList.empty());
 }
 
 TEST_F(StateChangePackets, WithoutACartTheCartListGoes) {

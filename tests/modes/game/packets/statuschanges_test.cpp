@@ -7,6 +7,7 @@
 
 #include "actors/actormessages.h"
 #include "modes/game/cooltimermgr.h"
+#include "modes/game/statusicons.h"
 #include "network/packetids.h"
 #include "serverpackets/mappackets.h"
 #include "support/game_packet_fixture.h"
@@ -49,7 +50,7 @@ class StatusPackets : public kestest::GamePacketTest {
   }
   std::vector<int32_t> ListedIds() const {
     std::vector<int32_t> ids;
-    for (const auto& entry : mode->m_statusIconList) ids.push_back(entry.values[0]);
+    for (const auto& entry : GameModeStatusIcons(*mode).m_statusIconList) ids.push_back(entry.values[0]);
     return ids;
   }
   bool madeTimers = false;
@@ -65,8 +66,8 @@ TEST_F(StatusPackets, TheChangeReadsItsFields) {
   Put32(p, 3000);  // remaining
   for (uint32_t v : {1u, 2u, 3u}) Put32(p, v);
   Feed(p);
-  ASSERT_EQ(mode->m_statusIconList.size(), 1u);
-  const auto& entry = mode->m_statusIconList.front().values;
+  ASSERT_EQ(GameModeStatusIcons(*mode).m_statusIconList.size(), 1u);
+  const auto& entry = GameModeStatusIcons(*mode).m_statusIconList.front().values;
   EXPECT_EQ(entry[0], -1);
   EXPECT_EQ(entry[3], 7000);
   EXPECT_EQ(entry[4], 3000);
@@ -78,8 +79,8 @@ TEST_F(StatusPackets, TheChangeReadsItsFields) {
   Put32(enter, 9999);
   for (uint32_t v : {8u, 0u, 0u}) Put32(enter, v);
   Feed(enter);
-  ASSERT_EQ(mode->m_statusIconList.size(), 2u);
-  EXPECT_EQ(mode->m_statusIconList[1].values[2], 8) << "value 1 of 895 is kept";
+  ASSERT_EQ(GameModeStatusIcons(*mode).m_statusIconList.size(), 2u);
+  EXPECT_EQ(GameModeStatusIcons(*mode).m_statusIconList[1].values[2], 8) << "value 1 of 895 is kept";
 }
 
 // 0x0A3B applies one value per whole two bytes behind its nine-byte header.
@@ -92,10 +93,10 @@ TEST_F(StatusPackets, Status895ValuesCountWholePairs) {
   const RepeatCase cases[] = {{12, {0x0201}}, {13, {0x0201, 0x0403}}};
   for (const RepeatCase& c : cases) {
     SCOPED_TRACE(c.length);
-    mode->m_statusIconList.clear();
+    GameModeStatusIcons(*mode).m_statusIconList.clear();
     Feed(Repeatable(c.length, 1));
     std::vector<int32_t> values;
-    for (const auto& entry : mode->m_statusIconList) values.push_back(entry.values[2]);
+    for (const auto& entry : GameModeStatusIcons(*mode).m_statusIconList) values.push_back(entry.values[2]);
     EXPECT_EQ(values, c.values);
   }
 }
@@ -106,11 +107,11 @@ TEST_F(StatusPackets, Status184SwitchesItsFirstEntry) {
   Feed(on);
   Feed(on);
   EXPECT_EQ(ListedIds(), (std::vector<int32_t>{184, 184}));
-  EXPECT_EQ(mode->m_statusIconList[0].values[3], 9999);
+  EXPECT_EQ(GameModeStatusIcons(*mode).m_statusIconList[0].values[3], 9999);
   Feed(off);
   Feed(off);
   Feed(off);
-  EXPECT_TRUE(mode->m_statusIconList.empty());
+  EXPECT_TRUE(GameModeStatusIcons(*mode).m_statusIconList.empty());
 }
 
 // The old form: 40 and 42 stack in the list, every other id stands once.
@@ -123,15 +124,15 @@ TEST_F(StatusPackets, TheOldFormStacksOnly40And42) {
   const OldListCase cases[] = {{40, 2}, {42, 2}, {12, 1}};
   for (const OldListCase& c : cases) {
     SCOPED_TRACE(c.status);
-    mode->m_statusIconList.clear();
+    GameModeStatusIcons(*mode).m_statusIconList.clear();
     Feed(Old(c.status, kPlayerId, 1));
     Feed(Old(c.status, kPlayerId, 1));
-    EXPECT_EQ(mode->m_statusIconList.size(), c.entries);
-    EXPECT_EQ(mode->m_statusIconList[0].values[1], 999999);
+    EXPECT_EQ(GameModeStatusIcons(*mode).m_statusIconList.size(), c.entries);
+    EXPECT_EQ(GameModeStatusIcons(*mode).m_statusIconList[0].values[1], 999999);
   }
   Feed(Old(64, kPlayerId, 1));
-  mode->m_statusIconList.push_back({{900, 0, 0, 0, 0}});
-  mode->m_statusIconList.push_back({{907, 0, 0, 0, 0}});
+  GameModeStatusIcons(*mode).m_statusIconList.push_back({{900, 0, 0, 0, 0}});
+  GameModeStatusIcons(*mode).m_statusIconList.push_back({{907, 0, 0, 0, 0}});
   Feed(Old(64, kPlayerId, 0));
   EXPECT_EQ(ListedIds(), (std::vector<int32_t>{12, 907})) << "64 off takes 897 to 906 along";
 }
@@ -140,7 +141,7 @@ TEST_F(StatusPackets, TheOldFormOfAStrangerIsOnlyItsLook) {
   AddTracedActor(static_cast<int32_t>(kStrangerId));
   Feed(Old(2, kStrangerId, 1));
   EXPECT_EQ(MessagesTo(static_cast<int32_t>(kStrangerId)), std::vector<int>{kActorMsgStatusVisual});
-  EXPECT_TRUE(mode->m_statusIconList.empty());
+  EXPECT_TRUE(GameModeStatusIcons(*mode).m_statusIconList.empty());
   EXPECT_TRUE(MessagesTo(static_cast<int32_t>(kPlayerId)).empty());
   Feed(Old(5000, kPlayerId, 1));
   EXPECT_TRUE(MessagesTo(static_cast<int32_t>(kPlayerId)).empty()) << "an id the table does not name";

@@ -19,6 +19,7 @@
 #include "data/msgstringtable.h"
 #include "modes/game/chatfloodstate.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/whisperstate.h"
 #include "network/connection.h"
 #include "support/context_fixture.h"
 #include "support/pack_fixture.h"
@@ -244,12 +245,12 @@ TEST_F(ChatRequests, WhispersCarryTheNameAndTheirOwnLimits) {
     Say(11, "hi", reinterpret_cast<intptr_t>(bob));
     Say(11, "to me", reinterpret_cast<intptr_t>(self));
     EXPECT_EQ(Manager().GetChatInputText(), "");
-    EXPECT_EQ(mode.m_lastWhisperTarget, "Hero");
+    EXPECT_EQ(GameModeWhispers(mode).m_lastWhisperTarget, "Hero");
     Say(11, std::string(222, 'x'), reinterpret_cast<intptr_t>(bob));
     EXPECT_EQ(Manager().GetChatInputText(), "");
     Say(11, longest, reinterpret_cast<intptr_t>(bob));
   });
-  EXPECT_EQ(mode.m_lastWhisperText, longest);
+  EXPECT_EQ(GameModeWhispers(mode).m_lastWhisperText, longest);
 }
 
 TEST_F(ChatRequests, BroadcastsByKind) {

@@ -18,6 +18,7 @@
 #include "data/msgstringtable.h"
 #include "modes/game/chatroomstate.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/membermarks.h"
 #include "modes/game/playerguildstatus.h"
 #include "platform/log.h"
 #include "support/context_fixture.h"
@@ -263,16 +264,17 @@ TEST_F(SocialRequests, MemberMarksFollowTheirRequests) {
   Request(63, 2000500, 10, 20);
   Request(63, 2000501, 1, 2);
   Request(170, 600, 3, 4);
-  const auto fields = [](const CGameMode::MemberMark& m) { return std::array<int64_t, 3>{m.x, m.y, m.color}; };
-  EXPECT_EQ(fields(mode.m_partyMemberMarks[2000500]), (std::array<int64_t, 3>{10, 20, 7}));
-  EXPECT_EQ(fields(mode.m_guildMemberMarks[600]), (std::array<int64_t, 3>{3, 4, static_cast<uint32_t>(-22830)}));
+  const auto fields = [](const MemberMark& m) { return std::array<int64_t, 3>{m.x, m.y, m.color}; };
+  EXPECT_EQ(fields(GameModeMemberMarks(mode).m_partyMemberMarks[2000500]), (std::array<int64_t, 3>{10, 20, 7}));
+  EXPECT_EQ(fields(GameModeMemberMarks(mode).m_guildMemberMarks[600]),
+            (std::array<int64_t, 3>{3, 4, static_cast<uint32_t>(-22830)}));
   Request(64, 2000500);
-  EXPECT_EQ(mode.m_partyMemberMarks.count(2000500), 0u);
-  EXPECT_EQ(mode.m_partyMemberMarks.size(), 1u);
+  EXPECT_EQ(GameModeMemberMarks(mode).m_partyMemberMarks.count(2000500), 0u);
+  EXPECT_EQ(GameModeMemberMarks(mode).m_partyMemberMarks.size(), 1u);
   Request(65);
   Request(172);
-  EXPECT_TRUE(mode.m_partyMemberMarks.empty());
-  EXPECT_TRUE(mode.m_guildMemberMarks.empty());
+  EXPECT_TRUE(GameModeMemberMarks(mode).m_partyMemberMarks.empty());
+  EXPECT_TRUE(GameModeMemberMarks(mode).m_guildMemberMarks.empty());
 }
 
 TEST_F(SocialRequests, GuildMasterRequestsNeedTheMasterAndFitTheListLimit) {
