@@ -126,9 +126,12 @@ class IDevice {
   virtual bool TakeFrameChanged() { return true; }
   // The window lost what it showed (uncovered, resized): the next present shows the whole frame.
   virtual void ForgetPresentedFrame() {}
-  // The part of the render area the next present changes (null: unknown, as if all of it). A device
-  // that can show part of a picture then sends only that part to the window.
-  virtual void SetPresentDamage(const RECT* damage) { (void)damage; }
+  // The parts of the render area the next present changes (null: unknown, as if all of it). A device
+  // that can show part of a picture then sends only those parts to the window.
+  virtual void SetPresentDamage(const RECT* rects, size_t count) {
+    (void)rects;
+    (void)count;
+  }
   // What rasterises: the driver's vendor, renderer and version (empty when the device cannot say).
   // Measurements of the rasteriser can be kept for a later run of the same driver.
   virtual std::string DriverName() const { return {}; }

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/bytestage.h"
 #include "platform/gfx_device.h"
@@ -233,9 +234,9 @@ class GlDevice final : public DeviceBase {
   void PrepareTexture(Surface& surface) override;
   std::string DriverName() const override { return m_driverName; }
   void ForgetPresentedFrame() override { m_windowHoldsLast = false; }
-  void SetPresentDamage(const RECT* damage) override {
-    m_hasDamage = damage != nullptr;
-    if (damage) m_damage = *damage;
+  void SetPresentDamage(const RECT* rects, size_t count) override {
+    m_hasDamage = rects != nullptr;
+    m_damage.assign(rects, rects ? rects + count : rects);
   }
 
  private:
@@ -292,7 +293,7 @@ class GlDevice final : public DeviceBase {
   plat::gl::SubBufferPresenter m_subPresenter;
   bool m_windowHoldsLast = false;  // the back buffer and the window show the last presented picture
   bool m_hasDamage = false;
-  RECT m_damage{};
+  std::vector<RECT> m_damage;
   std::shared_ptr<DeleteQueue> m_queue;
   ScratchBytes m_scratch;
   // The pending batch: its vertices as they will be uploaded, and what it was prepared with.
@@ -911,12 +912,13 @@ int32_t GlDevice::Present(bool waitForVerticalBlank) {
 
 void GlDevice::PresentPart() {
   const LONG width = static_cast<LONG>(m_width), height = static_cast<LONG>(m_height);
-  RECT part{0, 0, width, height};
-  if (m_windowHoldsLast && m_hasDamage) {
-    part = {std::clamp<LONG>(m_damage.left, 0, width), std::clamp<LONG>(m_damage.top, 0, height),
-            std::clamp<LONG>(m_damage.right, 0, width), std::clamp<LONG>(m_damage.bottom, 0, height)};
-  }
-  if (part.right > part.left && part.bottom > part.top) {
+  const RECT whole{0, 0, width, height};
+  // Each changed part on its own: the parts of far-apart changes leave out what lies between them.
+  const std::vector<RECT> parts = m_windowHoldsLast && m_hasDamage ? m_damage : std::vector<RECT>{whole};
+  for (const RECT& rect : parts) {
+    const RECT part{std::clamp<LONG>(rect.left, 0, width), std::clamp<LONG>(rect.top, 0, height),
+                    std::clamp<LONG>(rect.right, 0, width), std::clamp<LONG>(rect.bottom, 0, height)};
+    if (part.right <= part.left || part.bottom <= part.top) continue;
     const auto y0 = static_cast<GLint>(height - part.bottom), y1 = static_cast<GLint>(height - part.top);
     gl.glBlitFramebuffer(part.left, y0, part.right, y1, part.left, y0, part.right, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     m_subPresenter.Copy(part.left, y0, part.right - part.left, y1 - y0);

@@ -122,7 +122,21 @@ RECT FrameJournal::Screen() const {
   return {0, 0, static_cast<LONG>(m_inner->Width()), static_cast<LONG>(m_inner->Height())};
 }
 
-void FrameJournal::AddMark(uint64_t key, const RECT& box) { m_marks.push_back({key, JournalIntersect(box, Screen())}); }
+RECT FrameJournal::AddMark(uint64_t key, const RECT& box) {
+  const RECT cut = JournalIntersect(box, Screen());
+  m_marks.push_back({key, cut});
+  return cut;
+}
+
+bool FrameJournal::Command::Touches(const RECT& clip) const {
+  switch (op) {
+    case Op::Clear:
+    case Op::Draw:
+    case Op::DrawIndexed:
+    case Op::Write: return !Empty(JournalIntersect(box, clip));
+    default: return true;  // states reach every pass
+  }
+}
 
 bool FrameJournal::BeginScene() { return m_inner->BeginScene(); }
 
@@ -138,13 +152,15 @@ void FrameJournal::Clear(const RECT& rect, uint32_t flags, uint32_t color, float
   }
   uint32_t zBits;
   std::memcpy(&zBits, &z, 4);
-  AddMark(DigestMix(DigestMix(DigestMix(DigestMix(DigestRect(1, rect), flags), color), zBits), stencil), rect);
+  const RECT box =
+      AddMark(DigestMix(DigestMix(DigestMix(DigestMix(DigestRect(1, rect), flags), color), zBits), stencil), rect);
   if (!Holding()) {
     m_inner->Clear(rect, flags, color, z, stencil);
     return;
   }
   Command& command = Hold(Command::Op::Clear);
   command.rect = rect;
+  command.box = box;
   command.a = flags;
   command.b = color;
   command.c = stencil;
@@ -283,12 +299,13 @@ void FrameJournal::DrawPrimitive(PrimitiveType type, uint32_t fvf, const void* v
   }
   const size_t bytes = static_cast<size_t>(vertexCount) * VertexStride(fvf);
   const uint64_t key = DigestMix(DigestMix(DigestMix(DigestBytes(TextureKey(), vertices, bytes), type), fvf), 2);
-  AddMark(key, VertexBox(fvf, vertices, vertexCount));
+  const RECT box = AddMark(key, VertexBox(fvf, vertices, vertexCount));
   if (!Holding()) {
     m_inner->DrawPrimitive(type, fvf, vertices, vertexCount);
     return;
   }
   Command& command = Hold(Command::Op::Draw);
+  command.box = box;
   command.type = type;
   command.fvf = fvf;
   command.count = vertexCount;
@@ -305,12 +322,13 @@ void FrameJournal::DrawIndexedPrimitive(PrimitiveType type, uint32_t fvf, const 
   const size_t indexBytes = static_cast<size_t>(indexCount) * sizeof(uint16_t);
   const uint64_t key = DigestMix(
       DigestMix(DigestMix(DigestBytes(DigestBytes(TextureKey(), vertices, bytes), indices, indexBytes), type), fvf), 3);
-  AddMark(key, VertexBox(fvf, vertices, vertexCount));
+  const RECT box = AddMark(key, VertexBox(fvf, vertices, vertexCount));
   if (!Holding()) {
     m_inner->DrawIndexedPrimitive(type, fvf, vertices, vertexCount, indices, indexCount);
     return;
   }
   Command& command = Hold(Command::Op::DrawIndexed);
+  command.box = box;
   command.type = type;
   command.fvf = fvf;
   command.count = vertexCount;
@@ -359,7 +377,9 @@ void FrameJournal::Run(const Command& c) {
 
 void FrameJournal::Replay(const RECT* clip) {
   const bool cut = clip && m_inner->SetScreenClip(clip);
-  for (const Command& command : m_commands) Run(command);
+  for (const Command& command : m_commands) {
+    if (!cut || !m_leaveOutUntouched || command.Touches(*clip)) Run(command);
+  }
   if (cut) m_inner->SetScreenClip(nullptr);
   DropHeld();
 }
@@ -382,9 +402,11 @@ void FrameJournal::ReplayEach(const std::vector<RECT>& rects) {
       RestoreStartStates();
       m_inner->SetScreenClip(&rects[i]);
     }
-    // The scenes end once, after the last pass.
+    // The scenes end once, after the last pass; what lies apart from the rectangle draws nothing in it.
     for (const Command& command : m_commands) {
-      if (last || command.op != Command::Op::EndScene) Run(command);
+      if ((last || command.op != Command::Op::EndScene) && (!m_leaveOutUntouched || command.Touches(rects[i]))) {
+        Run(command);
+      }
     }
   }
   m_inner->SetScreenClip(nullptr);
@@ -422,49 +444,61 @@ void FrameJournal::Flush() {
 
 namespace {
 
-int64_t Area(const RECT& r) { return Empty(r) ? 0 : int64_t{r.right - r.left} * (r.bottom - r.top); }
+// The side of the squares the screen is cut into when the boxes of a frame's changes are gathered
+// into rectangles; doubled while they come to more rectangles than a frame is redrawn in.
+constexpr LONG kDamageTile = 16;
 
-// Merges the pair of rectangles whose union adds the least area to theirs, until at most `most` are
-// left and no two overlap.
-void MergeRects(std::vector<RECT>& rects, size_t most) {
-  while (rects.size() > 1) {
-    size_t a = 0, b = 1;
-    int64_t least = INT64_MAX;
-    bool overlap = false;
-    for (size_t i = 0; i < rects.size(); ++i) {
-      for (size_t j = i + 1; j < rects.size(); ++j) {
-        const RECT both = Union(rects[i], rects[j]);
-        const int64_t added = Area(both) - Area(rects[i]) - Area(rects[j]);
-        const bool touch = !Empty(JournalIntersect(rects[i], rects[j]));
-        if ((touch && !overlap) || (touch == overlap && added < least)) {
-          a = i, b = j, least = added, overlap = touch;
-        }
+// Rectangles around the boxes that leave out most of what lies between them: each square of the
+// screen keeps the box around the parts of boxes inside it, and a run of kept squares along a row,
+// with the runs of the same squares in the rows below it, is one rectangle. Every box lies within
+// the rectangles, which never overlap.
+std::vector<RECT> CoverBoxes(const std::vector<RECT>& boxes, const RECT& screen, LONG tile) {
+  const LONG columns = (screen.right + tile - 1) / tile, rows = (screen.bottom + tile - 1) / tile;
+  std::vector<RECT> cells(static_cast<size_t>(columns) * static_cast<size_t>(rows));
+  const auto cell = [&](LONG column, LONG row) -> RECT& { return cells[static_cast<size_t>(row * columns + column)]; };
+  for (const RECT& box : boxes) {
+    for (LONG row = box.top / tile; row <= (box.bottom - 1) / tile; ++row) {
+      for (LONG column = box.left / tile; column <= (box.right - 1) / tile; ++column) {
+        const RECT square{column * tile, row * tile, (column + 1) * tile, (row + 1) * tile};
+        cell(column, row) = Union(cell(column, row), JournalIntersect(box, square));
       }
     }
-    // Far apart and few enough: each is redrawn on its own.
-    if (!overlap && rects.size() <= most && least > 0) break;
-    rects[a] = Union(rects[a], rects[b]);
-    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(b));
   }
+  struct Run {
+    LONG first, end;
+    size_t rect;
+  };
+  std::vector<RECT> rects;
+  std::vector<Run> above, runs;
+  for (LONG row = 0; row < rows; ++row) {
+    runs.clear();
+    for (LONG column = 0; column < columns; ++column) {
+      if (Empty(cell(column, row))) continue;
+      const LONG first = column;
+      RECT part = cell(column, row);
+      while (column + 1 < columns && !Empty(cell(column + 1, row))) part = Union(part, cell(++column, row));
+      const auto same = std::find_if(above.begin(), above.end(),
+                                     [&](const Run& run) { return run.first == first && run.end == column + 1; });
+      if (same != above.end()) {
+        rects[same->rect] = Union(rects[same->rect], part);
+        runs.push_back({first, column + 1, same->rect});
+      } else {
+        rects.push_back(part);
+        runs.push_back({first, column + 1, rects.size() - 1});
+      }
+    }
+    above.swap(runs);
+  }
+  return rects;
 }
 
 }  // namespace
 
 std::vector<RECT> FrameJournal::Damage() const {
   if (!m_lastKnown) return {Screen()};
-  std::vector<RECT> rects;
-  const auto add = [&rects](const RECT& box) {
-    if (Empty(box)) return;
-    for (RECT& rect : rects) {
-      // A box within or beside one already there grows it.
-      if (!Empty(JournalIntersect(rect, box)) && Area(Union(rect, box)) <= Area(rect) + Area(box)) {
-        rect = Union(rect, box);
-        return;
-      }
-    }
-    rects.push_back(box);
-    // Many small boxes are merged as they come, so that the list stays short.
-    if (rects.size() > 4 * kMaxDamageRects) MergeRects(rects, kMaxDamageRects);
+  std::vector<RECT> boxes;
+  const auto add = [&boxes](const RECT& box) {
+    if (!Empty(box)) boxes.push_back(box);
   };
   // The two frames' marks are paired along a common run in order, so that a draw added or left
   // out (a particle born, one gone) damages its own box only and not every draw after it. Any such
@@ -496,10 +530,12 @@ std::vector<RECT> FrameJournal::Damage() const {
   }
   for (; i < now.size(); ++i) add(now[i].box);
   for (; j < before.size(); ++j) add(before[j].box);
-  for (RECT& rect : rects) rect = JournalIntersect(rect, Screen());
-  std::erase_if(rects, [](const RECT& r) { return Empty(r); });
-  MergeRects(rects, kMaxDamageRects);
-  return rects;
+  if (boxes.empty()) return {};
+  const RECT screen = Screen();
+  for (LONG tile = kDamageTile;; tile *= 2) {
+    std::vector<RECT> rects = CoverBoxes(boxes, screen, tile);
+    if (rects.size() <= kMaxDamageRects || tile >= std::max(screen.right, screen.bottom)) return rects;
+  }
 }
 
 void FrameJournal::StartFrame() {
@@ -522,10 +558,11 @@ int32_t FrameJournal::Present(bool waitForVerticalBlank) {
   if (m_direct || m_target) {
     // Drawn whole as it came: the device holds this frame, and its marks describe it.
     m_lastDamage = Screen();
+    m_lastDamageRects.assign(1, m_lastDamage);
     m_lastChanged = m_changedSinceTaken = true;
     m_lastKnown = !m_target;
     StartFrame();
-    m_inner->SetPresentDamage(nullptr);
+    m_inner->SetPresentDamage(nullptr, 0);
     return m_inner->Present(waitForVerticalBlank);
   }
   const std::vector<RECT> rects = Damage();
@@ -533,6 +570,7 @@ int32_t FrameJournal::Present(bool waitForVerticalBlank) {
   for (const RECT& rect : rects) damage = Union(damage, rect);
   m_lastKnown = true;
   m_lastDamage = damage;
+  m_lastDamageRects = rects;
   m_lastChanged = !Empty(damage);
   if (!m_lastChanged) {
     // The device shows this picture already: nothing is drawn, nothing presented. It still takes
@@ -551,7 +589,7 @@ int32_t FrameJournal::Present(bool waitForVerticalBlank) {
   m_changedSinceTaken = true;
   ReplayEach(rects);
   StartFrame();
-  m_inner->SetPresentDamage(&damage);
+  m_inner->SetPresentDamage(rects.data(), rects.size());
   return m_inner->Present(waitForVerticalBlank);
 }
 
@@ -576,7 +614,8 @@ bool FrameJournal::WriteRenderTarget(const Surface& src, const RECT* srcRect, co
     AddMark(DigestRect(DigestRect(DigestMix(DigestMix(4, ContentKey(src)), srcColorKey), from), box), box);
     return m_inner->WriteRenderTarget(src, srcRect, dstRect, srcColorKey);
   }
-  AddMark(DigestRect(DigestRect(DigestMix(DigestMix(4, ContentKey(src)), srcColorKey), from), box), box);
+  const RECT cut =
+      AddMark(DigestRect(DigestRect(DigestMix(DigestMix(4, ContentKey(src)), srcColorKey), from), box), box);
   // The device reads the pixels at the present: a write to the surface or its end before then
   // draws what is held first, while it still holds what this write showed.
   auto& source = const_cast<Surface&>(src);
@@ -584,6 +623,7 @@ bool FrameJournal::WriteRenderTarget(const Surface& src, const RECT* srcRect, co
   Command& command = Hold(Command::Op::Write);
   command.surface = &source;
   command.rect = box;
+  command.box = cut;
   command.c = srcColorKey ? 1 : 0;
   command.at = Keep(&from, sizeof from);
   return true;

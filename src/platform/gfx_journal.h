@@ -41,8 +41,14 @@ class FrameJournal final : public DeviceBase {
   IDevice& Inner() { return *m_inner; }
   // The rectangle the last present redrew (empty when it showed nothing new).
   RECT LastDamage() const { return m_lastDamage; }
+  // The rectangles it redrew, which never overlap (none when it showed nothing new).
+  const std::vector<RECT>& LastDamageRects() const { return m_lastDamageRects; }
   // Whether the last present showed a picture other than the one before.
   bool LastPresentChanged() const { return m_lastChanged; }
+  // Whether a pass cut to a rectangle leaves out the clears, draws and writes apart from it (on by
+  // default). Off, every pass gets the whole frame, as a device that digests what each pass drew
+  // as the picture (the recording device) needs.
+  void SetLeaveOutUntouched(bool on) { m_leaveOutUntouched = on; }
   // Presents that drew nothing new and were left out.
   uint64_t SkippedPresents() const { return m_skippedPresents; }
 
@@ -84,7 +90,7 @@ class FrameJournal final : public DeviceBase {
   std::string DriverName() const override { return m_inner->DriverName(); }
   bool TakeFrameChanged() override;
   void ForgetPresentedFrame() override;
-  void SetPresentDamage(const RECT*) override {}  // the journal works the damage out itself
+  void SetPresentDamage(const RECT*, size_t) override {}  // the journal works the damage out itself
 
  private:
   // One call held for the present, in the order made.
@@ -108,7 +114,11 @@ class FrameJournal final : public DeviceBase {
     uint32_t type = 0, fvf = 0, count = 0, indexCount = 0;
     size_t at = 0;  // where its bytes start (vertices, then indices; a matrix, a light; a source box)
     RECT rect{};
+    // The pixels a clear, draw or write may touch: a pass cut to a rectangle apart from them
+    // leaves it out.
+    RECT box{};
     float z = 0;
+    bool Touches(const RECT& clip) const;
   };
   // What the comparison sees of a clear, draw or write: everything that decides its pixels, and
   // the pixels it may touch.
@@ -118,8 +128,9 @@ class FrameJournal final : public DeviceBase {
   };
 
   // The most rectangles a changed frame is redrawn in: changes far apart (an animation at one edge,
-  // water at another) redraw each where it is, not the box around both.
-  static constexpr size_t kMaxDamageRects = 4;
+  // water at another, the particles of a cloud) redraw each where it is, not the box around them.
+  // Each is a pass over the frame's calls that draws only what touches it.
+  static constexpr size_t kMaxDamageRects = 16;
   // How far ahead in each frame's marks a pairing looks for where the frames agree again after a
   // difference: enough for a burst of particles born or gone in one frame.
   static constexpr size_t kMarkLookAhead = 24;
@@ -136,7 +147,8 @@ class FrameJournal final : public DeviceBase {
   void ReplayEach(const std::vector<RECT>& rects);
   // Gives the device the states, and the textures, that the frame began with.
   void RestoreStartStates();
-  void AddMark(uint64_t key, const RECT& box);
+  // The box cut to the screen, as the mark keeps it.
+  RECT AddMark(uint64_t key, const RECT& box);
   uint64_t TextureKey();
   // A surface's pixels as a key: redrawn to the same pixels it keeps its key.
   uint64_t ContentKey(const Surface& surface);
@@ -177,7 +189,9 @@ class FrameJournal final : public DeviceBase {
   bool m_lastChanged = true;
   bool m_changedSinceTaken = true;
   RECT m_lastDamage{};
+  std::vector<RECT> m_lastDamageRects;
   uint64_t m_skippedPresents = 0;
+  bool m_leaveOutUntouched = true;
 };
 
 }  // namespace gfx

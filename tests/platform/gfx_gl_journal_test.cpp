@@ -6,6 +6,8 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/display.h"
 #include "platform/gfx_device.h"
@@ -161,6 +163,51 @@ TEST_F(GlJournal, ChangesFarApartRedrawEachPlaceFromTheFramesFirstStates) {
     ASSERT_EQ(std::memcmp(journalled->Bits(), whole->Bits(), static_cast<size_t>(whole->Pitch()) * kGlJournalHeight),
               0);
   }
+}
+
+// A cloud of small additive particles drifting over a textured window, some born and some gone
+// from frame to frame: the picture after every present is the whole frame's, pixel for pixel, while
+// the rectangles redrawn, which never overlap, cover a small share of the box around the cloud.
+TEST_F(GlJournal, AParticleCloudRedrawsAroundEachParticleAndShowsTheWholeFrame) {
+  PaintTexture(7);
+  constexpr int kParticles = 24;
+  const auto frame = [&](gfx::IDevice& device, int n) {
+    DrawFrame(device, 4, 4);
+    device.BeginScene();
+    device.SetRenderState(gfx::RS_ALPHABLENDENABLE, 1);
+    device.SetRenderState(gfx::RS_SRCBLEND, gfx::BLEND_ONE);
+    device.SetRenderState(gfx::RS_DESTBLEND, gfx::BLEND_ONE);
+    for (int p = 0; p < kParticles; ++p) {
+      // Every seventh particle lives only two frames of three.
+      if (p % 7 == 3 && (n + p) % 3 == 0) continue;
+      const float x = static_cast<float>((p * 37) % 140 + (n + p) % 5), y = static_cast<float>((p * 53) % 100 + n % 4);
+      Quad(device, x, y, 4, 4, 0xFF302010);
+    }
+    device.EndScene();
+  };
+  int cut = 0;
+  for (int n = 0; n < 16; ++n) {
+    SCOPED_TRACE("frame " + std::to_string(n));
+    frame(*m_journal, n);
+    m_journal->Present(false);
+    const std::vector<RECT>& rects = m_journal->LastDamageRects();
+    LONG area = 0;
+    for (size_t i = 0; i < rects.size(); ++i) {
+      area += (rects[i].right - rects[i].left) * (rects[i].bottom - rects[i].top);
+      for (size_t j = i + 1; j < rects.size(); ++j) {
+        const RECT &a = rects[i], &b = rects[j];
+        EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom) << i << " and " << j;
+      }
+    }
+    const RECT box = m_journal->LastDamage();
+    if (n > 0 && area * 3 < (box.right - box.left) * (box.bottom - box.top)) ++cut;
+    std::unique_ptr<gfx::Surface> journalled = Read(*m_journal);
+    frame(m_journal->Inner(), n);
+    std::unique_ptr<gfx::Surface> whole = Read(m_journal->Inner());
+    ASSERT_EQ(std::memcmp(journalled->Bits(), whole->Bits(), static_cast<size_t>(whole->Pitch()) * kGlJournalHeight),
+              0);
+  }
+  EXPECT_GE(cut, 12) << "the frames after the first redraw a third of the cloud's box at most";
 }
 
 }  // namespace

@@ -100,15 +100,15 @@ TEST_F(Journal, AMovedCursorRedrawsTheWholeFrameCutToBothPlaces) {
   ASSERT_FALSE(lines.empty());
   auto at = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) - lines.begin(); };
   EXPECT_LT(at("CLIP 39 29 50 38"), at("CLEAR 3 0x00000000"));
-  EXPECT_EQ(Count(*recording, RecordedCall::Kind::Draw), 2);  // the window too, cut to the clip
+  EXPECT_EQ(Count(*recording, RecordedCall::Kind::Draw), 1);  // the window lies apart from the clip
   EXPECT_LT(at("CLIP NONE"), at("PRESENT 0"));
   EXPECT_LT(at("DRAW STRIP 4"), at("CLIP NONE"));
   EXPECT_TRUE(journal->TakeFrameChanged());
 }
 
 // Two cursors at opposite corners move, the first drawn with the blend the frame before left: each
-// place is redrawn on its own, the second pass from the states the frame began with, and the scene
-// ends once.
+// place is redrawn on its own, the second pass from the states the frame began with, each pass
+// drawing only the cursor inside it, and the scene ends once.
 TEST_F(Journal, ChangesFarApartAreRedrawnEachInItsOwnRectangle) {
   const auto frame = [this](float shift, uint32_t blendAfter) {
     journal->Clear({0, 0, kJournalWidth, kJournalHeight}, gfx::CLEAR_TARGET, 0, 1, 0);
@@ -134,10 +134,13 @@ TEST_F(Journal, ChangesFarApartAreRedrawnEachInItsOwnRectangle) {
   }
   ASSERT_EQ(clips.size(), 2u) << "one pass for each corner";
   EXPECT_LT(calls[clips[0]].rect.right, calls[clips[1]].rect.left);
-  ASSERT_EQ(draws.size(), 4u);  // each pass draws the whole frame, cut to its rectangle
+  // Each pass runs the whole frame cut to its rectangle, and draws only what touches it.
+  ASSERT_EQ(draws.size(), 2u);
+  EXPECT_LT(draws[0], clips[1]);
+  EXPECT_GT(draws[1], clips[1]);
   ASSERT_EQ(restores.size(), 1u);
-  EXPECT_GT(restores[0], draws[1]);
-  EXPECT_LT(restores[0], draws[2]);
+  EXPECT_GT(restores[0], draws[0]);
+  EXPECT_LT(restores[0], draws[1]);
   EXPECT_EQ(Count(*recording, RecordedCall::Kind::EndScene), 1);
   // The damage told is the box around both.
   EXPECT_EQ(journal->LastDamage().left, calls[clips[0]].rect.left);
@@ -458,6 +461,7 @@ TEST(JournalPictures, DigestsMatchTheBareDeviceOnceRepeatsAreDropped) {
   RecordingDevice* recorded = inner.get();
   recorded->digestPictures = true;
   FrameJournal journal(std::move(inner));
+  journal.SetLeaveOutUntouched(false);  // each pass digested is the whole frame
   OpenDevice(journal);
   gfx::Surface texture(4, 4, gfx::kFormatA8R8G8B8);
   const float cursor[] = {3, 3, 3, 7, 7, 12, 12, 12, 20, 3};

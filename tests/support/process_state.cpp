@@ -77,7 +77,7 @@ void ClearProcessState() {
   ItemRequestState.Reset();
   OwnPlayer.Reset();
   TaggedEntries.Reset();
-  ActorDrawState.Reset();
+  UseShadowLook(nullptr, nullptr);  // the shadow's look and its remembered miss
   ActorFrameHeld = ActorFrameHold();
   PcTrailState.Reset();
   LayerPriorityCache.Reset();

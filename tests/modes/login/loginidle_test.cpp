@@ -114,7 +114,11 @@ class LoginIdle : public kestest::PlatformTest {
     recorded->defaultWidth = kIdleWidth;
     recorded->defaultHeight = kIdleHeight;
     std::unique_ptr<gfx::IDevice> device = std::move(recording);
-    if (journalAndSleep) device = std::make_unique<gfx::FrameJournal>(std::move(device));
+    if (journalAndSleep) {
+      auto journal = std::make_unique<gfx::FrameJournal>(std::move(device));
+      journal->SetLeaveOutUntouched(false);  // each pass digested is the whole frame
+      device = std::move(journal);
+    }
     gfx::SetDevice(device.get());
     static const uint8_t kGuid[16] = {};
     DisplayMode mode{kIdleWidth, kIdleHeight, 32, 0};
