@@ -101,6 +101,8 @@ TEST_P(DemoLoginWalk, WalksTheDemosRoadFromTheWarning) {
   EXPECT_EQ(kestest::Headline(walk.LoadFailures()), "");
   // The person leaves by the escape menu's exit: the server lets the client go.
   EXPECT_EQ(kestest::Headline(walk.LeavesByTheEscapeMenu()), "");
+  // Wanderer's card, made and moved on the map, was saved for the character's next login.
+  EXPECT_EQ(kestest::Headline(walk.KeptWanderersCard("Newcomer")), "");
   EXPECT_EQ(server.Output().find(kestest::road::kPassword), std::string::npos) << "the server's log holds no password";
 }
 

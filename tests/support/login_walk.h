@@ -128,6 +128,9 @@ class LoginWalk {
   // The escape menu's exit button: 0x018A goes out, the server's answer 0 ends the client with exit
   // code 0, and its chat layout file holds the demo's tabs (login_walk_escmenu.cpp).
   std::string LeavesByTheEscapeMenu();
+  // After the client closed: its "savedata\MiniPartyInfo.lua" holds the character's line for
+  // Wanderer's card at the slot the card was last traced in (login_walk_miniparty.cpp).
+  std::string KeptWanderersCard(const std::string& character) const;
   // The device the client draws through ("gl", the default, or "null"), set before the walk. On the
   // null device the screen shows nothing: the walk then goes by the trace alone, a short pause in
   // place of each look at the screen.

@@ -3,14 +3,18 @@
 // launcher; the list closes again with Alt+Z. The card is then dragged one slot down, where the
 // grid takes it, and the bar's heal (F3) is aimed at Wanderer by a click on his card: the server
 // gets the use and shows the heal. The card stays, as a player keeps it: it stands at the left
-// edge, off the middle of the field, and the client saves it at the end.
+// edge, off the middle of the field, and the client saves it at the end: after the client has
+// closed, its mini-party file holds Wanderer's id at the slot the card was last traced in.
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "platform/display.h"
+#include "platform/pathcase.h"
 #include "platform/wintypes.h"
 #include "support/login_walk.h"
+#include "support/temp_dir.h"
 #include "windows/social/messengerwnd.h"
 
 namespace kestest {
@@ -138,6 +142,23 @@ std::string LoginWalk::MovesAndHealsWanderersCard() {
   if (!WaitForTraceAfter(healed, asked, kMiniPartyWalkStepMs)) return "no trace \"" + healed + "\"" + Context();
   if (std::string wrong = KeepScreen("mini-party-heal"); !wrong.empty()) return wrong;
   m_traceFrom = m_child.Stderr().size();
+  return {};
+}
+
+std::string LoginWalk::KeptWanderersCard(const std::string& character) const {
+  int slot = -1, unused = 0;
+  const std::string card = "game: mini party " + std::to_string(kMiniPartyWalkWanderer) + " slot ";
+  if (!MiniPartyWalkLastTraced(m_child.Stderr(), card, slot, unused)) return "Wanderer's card told no slot" + Context();
+  // The client names the file with its folder's backslash; on disk it is a folder of the client's
+  // own, in whatever case the folder was made.
+  const std::string path = plat::ResolvePathCase(m_dir.File("savedata/MiniPartyInfo.lua"));
+  if (!std::filesystem::is_regular_file(path)) return "the client saved no savedata/MiniPartyInfo.lua";
+  const std::string text = ReadTextFile(path);
+  const std::string entry =
+      "{" + character + ",1," + std::to_string(kMiniPartyWalkWanderer) + "," + std::to_string(slot) + "}";
+  if (text.find(entry + "\r\n") == std::string::npos) {
+    return "savedata/MiniPartyInfo.lua holds no line \"" + entry + "\" but \"" + text + "\"";
+  }
   return {};
 }
 
