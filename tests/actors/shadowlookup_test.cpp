@@ -40,7 +40,8 @@ class ShadowLookup : public kestest::PcTest {
     return Flush().size();
   }
   void WriteShadow() {
-    written[0] = kestest::WriteDataFile(dir.Path(), "sprite\\shadow.act", kestest::WriteAct(kestest::SimpleAct({{-1}}, {})));
+    written[0] =
+        kestest::WriteDataFile(dir.Path(), "sprite\\shadow.act", kestest::WriteAct(kestest::SimpleAct({{-1}}, {})));
     written[1] = kestest::WriteDataFile(dir.Path(), "sprite\\shadow.spr", kestest::PcSpriteFile(12, 6));
   }
   void RemoveShadow() {
