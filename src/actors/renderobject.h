@@ -249,13 +249,19 @@ class CRenderObject : public CGameObject {
   void EndSequence();
 };
 
-// What drawing keeps between objects of a frame: the shadow's resources, found once a frame.
+// Frames between two looks for a missing shadow: five seconds at the game's frame rate (the look
+// for a missing file asks the disk), so a shadow put in place while the client runs shows soon.
+constexpr uint32_t kShadowMissFrames = 300;
+
+// What drawing keeps between objects of a frame: the shadow's resources, found once a frame, and
+// whether the last look found them missing.
 struct ActorDrawStateData {
   CSprRes* shadowSpr = nullptr;
   CActRes* shadowAct = nullptr;
-  uint32_t shadowFrame = 0;
+  uint32_t shadowFrame = 0;  // the frame of the last look
   bool shadowLooked = false;
   bool shadowGiven = false;
+  bool shadowMissed = false;
 
   void Reset() { *this = ActorDrawStateData(); }
 };

@@ -8,7 +8,6 @@
 #include "actors/actorframe.h"
 #include "actors/renderobject.h"
 #include "actors/renderobject_quads.h"
-#include "actors/shadowlookup.h"
 #include "resources/actdrawbinds.h"
 #include "resources/actres.h"
 #include "resources/resourcecache.h"
@@ -17,22 +16,8 @@
 
 ActorDrawStateData ActorDrawState;
 
-namespace {
-
-// The look that found the shadow's files missing: data without them is looked at again only every
-// kShadowMissFrames frames (the look for a missing file asks the disk), so a shadow put in place
-// while the client runs shows within seconds.
-struct ShadowMissData {
-  bool missed = false;
-  uint32_t frame = 0;
-};
-ShadowMissData ShadowMiss;  // drawing runs on the main thread only
-
-}  // namespace
-
 void UseShadowLook(CSprRes* spr, CActRes* act) {
   ActorDrawState.Reset();
-  ShadowMiss = {};
   ActorDrawState.shadowGiven = spr || act;
   ActorDrawState.shadowSpr = spr;
   ActorDrawState.shadowAct = act;
@@ -44,9 +29,9 @@ namespace {
 bool FindShadowLook(CFrameRenderer& renderer, CSprRes*& spr, CActRes*& act) {
   ActorDrawStateData& shadow = ActorDrawState;
   const uint32_t frame = renderer.GetFrameCount();
-  ShadowMissData& miss = ShadowMiss;
   // A frame count that went back is another renderer's: its frames are not waited for.
-  const bool missWaits = miss.missed && frame >= miss.frame && frame - miss.frame < kShadowMissFrames;
+  const bool missWaits =
+      shadow.shadowMissed && frame >= shadow.shadowFrame && frame - shadow.shadowFrame < kShadowMissFrames;
   if (!shadow.shadowGiven && (!shadow.shadowLooked || (shadow.shadowFrame != frame && !missWaits))) {
     shadow.shadowLooked = true;
     shadow.shadowFrame = frame;
@@ -55,7 +40,7 @@ bool FindShadowLook(CFrameRenderer& renderer, CSprRes*& spr, CActRes*& act) {
     const bool present = cache && cache->IsResExist("shadow.act") && cache->IsResExist("shadow.spr");
     shadow.shadowAct = present ? dynamic_cast<CActRes*>(cache->GetRes("shadow.act")) : nullptr;
     shadow.shadowSpr = present ? dynamic_cast<CSprRes*>(cache->GetRes("shadow.spr")) : nullptr;
-    miss = {!present, frame};
+    shadow.shadowMissed = !present;
   }
   spr = shadow.shadowSpr;
   act = shadow.shadowAct;

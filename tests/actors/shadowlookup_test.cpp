@@ -10,7 +10,6 @@
 #include "3dlib/mathtables.h"
 #include "actors/actorhooks.h"
 #include "actors/renderobject.h"
-#include "actors/shadowlookup.h"
 #include "support/image_writers.h"
 #include "support/pc_fixture.h"
 #include "support/sprite_writers.h"
