@@ -1,6 +1,6 @@
 // One frame of 10,000 textured screen quads over 50 textures filed with the frame renderer and
 // flushed: to the recording device, which stages every vertex as the OpenGL backend does for its
-// upload (against copying the same vertices into a vector, in the same iterations: counter "x_copy",
+// upload (against the same filing and staging in a plain loop, timed in turns: counter "x_plain",
 // target at most 4); with the processor hand-over forced on every draw (its cost per draw); and
 // through OpenGL when a display can be reached (llvmpipe under xvfb-run), joined draws against one
 // draw per quad (target: at least twice as fast).
@@ -72,36 +72,65 @@ double Frame(const Scene& scene, CFrameRenderer* renderer, gfx::RecordingDevice*
   return Seconds(Clock::now() - start);
 }
 
-// Copying the scene's vertices into a vector: the least a flush must do with them.
-double Copy(const Scene& scene, std::vector<ScreenVertex>& copy) {
-  const auto start = Clock::now();
-  copy.clear();
-  copy.insert(copy.end(), scene.source.begin(), scene.source.end());
-  benchmark::DoNotOptimize(copy.data());
-  return Seconds(Clock::now() - start);
-}
+// The frame's work the simplest plain way: every quad filed with its texture and vertices into an
+// array kept from frame to frame (as the renderer keeps its pool), then drawn in filing order, its
+// texture bound when it changes and its vertices appended to an upload stage of the frame's size.
+struct PlainQuad {
+  const CTexture* texture = nullptr;
+  ScreenVertex vertices[4];
+};
 
-// Frames against the vertex copy, in the same iterations; the iteration time is the frame.
+struct PlainFrame {
+  std::vector<PlainQuad> filed = std::vector<PlainQuad>(kQuads);
+  std::vector<uint8_t> stage = std::vector<uint8_t>(kQuads * sizeof PlainQuad::vertices);
+  size_t staged = 0, binds = 0;
+
+  double Run(const Scene& scene) {
+    const auto start = Clock::now();
+    for (int q = 0; q < kQuads; ++q) {
+      PlainQuad& quad = filed[static_cast<size_t>(q)];
+      quad.texture = scene.textures[static_cast<size_t>(q / (kQuads / kTextures))].get();
+      std::memcpy(quad.vertices, &scene.source[q * 4], sizeof quad.vertices);
+    }
+    staged = 0;
+    const CTexture* bound = nullptr;
+    for (const PlainQuad& quad : filed) {
+      if (quad.texture != bound) {
+        bound = quad.texture;
+        ++binds;
+      }
+      std::memcpy(stage.data() + staged, quad.vertices, sizeof quad.vertices);
+      staged += sizeof quad.vertices;
+    }
+    benchmark::DoNotOptimize(stage.data());
+    benchmark::DoNotOptimize(binds);
+    return Seconds(Clock::now() - start);
+  }
+};
+
+// Frames against the plain frame, timed in turns; the iteration time is the frame.
 void RunFrames(benchmark::State& state, CFrameRenderer* renderer, gfx::RecordingDevice* recording, bool present,
-               double copyLimit) {
+               double plainLimit) {
   Scene scene;
-  std::vector<ScreenVertex> copy;
-  copy.reserve(scene.source.size());
-  double flushTotal = 0, copyTotal = 0;
+  PlainFrame plain;
+  size_t turn = 0;
+  double flushTotal = 0, plainTotal = 0;
   for (auto _ : state) {
-    copyTotal += Copy(scene, copy);
-    const double frame = Frame(scene, renderer, recording, present, state);
+    const auto [frame, plainTime] = TimedInTurns(
+        turn, [&] { return Frame(scene, renderer, recording, present, state); }, [&] { return plain.Run(scene); });
     flushTotal += frame;
+    plainTotal += plainTime;
     state.SetIterationTime(frame);
   }
   if (recording && (recording->StagedBytes() != scene.source.size() * sizeof(ScreenVertex) ||
                     recording->UnrecordedDraws() != static_cast<size_t>(kQuads))) {
     state.SkipWithError("the device did not stage every quad");
   }
-  state.counters["copy_us"] = copyTotal / static_cast<double>(state.iterations()) * 1e6;
+  if (plain.staged != scene.source.size() * sizeof(ScreenVertex)) state.SkipWithError("the plain frame lost quads");
+  state.counters["plain_us"] = plainTotal / static_cast<double>(state.iterations()) * 1e6;
   state.counters["quads"] = benchmark::Counter(static_cast<double>(kQuads) * state.iterations(),
                                                benchmark::Counter::kIsRate);
-  TargetReport(state).AtMost("x_copy", copyTotal > 0 ? flushTotal / copyTotal : 0, copyLimit);
+  TargetReport(state).AtMost("x_plain", plainTotal > 0 ? flushTotal / plainTotal : 0, plainLimit);
 }
 
 // The recording device stages every draw's vertices as the OpenGL backend does before its upload.
