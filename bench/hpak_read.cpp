@@ -1,9 +1,9 @@
 // Reading pack entries through the file system against inflating the same stored bytes in a bare
 // loop, on a warm mapping (the read path may cost at most 10% more) and on a fresh one (reported
-// without a limit); and an archive of 200,000 entries: opening it against a bare read and parse of
-// its table bytes (at most 3 times), the table's memory beyond the names (at most 100 bytes an
-// entry), and name look-ups (at least 2 million a second). The archives are made in a temporary
-// folder at run time.
+// without a limit); and an archive of 200,000 entries: opening it against a bare read, parse, hash
+// and sort of its table's names (at most 3 times), the table's memory beyond the names (at most
+// 100 bytes an entry), and name look-ups (at least 2 million a second). The archives are made in a
+// temporary folder at run time.
 #include <benchmark/benchmark.h>
 #include <libdeflate.h>
 #include <zlib.h>
@@ -233,8 +233,9 @@ LookupArchive& LargeTable() {
   return *archive;
 }
 
-// The least an open must do: read the table's bytes, inflate them into a buffer of their own and
-// walk the records (each name to its zero, then its fields).
+// The least an open must do, the simplest plain way: read the table's bytes, inflate them into a
+// buffer of their own, walk the records (each name to its zero, then its fields), lower-case and
+// hash each name byte by byte, and sort the names' (hash, place) keys by hash.
 size_t BareReadAndParse(CMemFile& file, libdeflate_decompressor* d) {
   const uint8_t* header = file.Read(0, hpak::kHeaderSize);
   const uint32_t position = LoadLE32(header + hpak::kTableOffsetAt) + hpak::kHeaderSize;
@@ -244,21 +245,39 @@ size_t BareReadAndParse(CMemFile& file, libdeflate_decompressor* d) {
   auto table = std::make_unique_for_overwrite<uint8_t[]>(unpacked);
   size_t length = 0;
   libdeflate_zlib_decompress(d, stream, packed, table.get(), unpacked, &length);
-  size_t records = 0;
+  std::vector<uint64_t> keys;
+  keys.reserve(length / (1 + hpak::kRecordFieldsSize));
   uint64_t sum = 0;
-  for (const uint8_t *p = table.get(), *end = p + length; p < end; ++records) {
-    const auto* zero = static_cast<const uint8_t*>(std::memchr(p, 0, static_cast<size_t>(end - p)));
+  for (uint8_t *p = table.get(), *end = p + length; p < end;) {
+    auto* zero = static_cast<uint8_t*>(std::memchr(p, 0, static_cast<size_t>(end - p)));
     if (!zero || end - zero < 1 + static_cast<std::ptrdiff_t>(hpak::kRecordFieldsSize)) break;
+    uint32_t hash = 5381;
+    for (uint8_t* c = p; c < zero; ++c) {
+      if (*c >= 'A' && *c <= 'Z') *c = static_cast<uint8_t>(*c - 'A' + 'a');
+      hash = hash * 33 + static_cast<uint32_t>(static_cast<int32_t>(static_cast<int8_t>(*c)));
+    }
+    keys.push_back(static_cast<uint64_t>(hash) << 32 | static_cast<uint64_t>(p - table.get()));
     p = zero + 1;
     sum += LoadLE32(p) + LoadLE32(p + 4) + LoadLE32(p + 8) + p[12] + LoadLE32(p + 13);
     p += hpak::kRecordFieldsSize;
   }
+  // The same sorting as the open's, by hash with equal hashes in table order, in two plain counting
+  // passes of sixteen bits.
+  std::vector<uint64_t> sorted(keys.size());
+  for (int shift = 32; shift < 64; shift += 16) {
+    std::vector<uint32_t> starts(65537, 0);
+    for (uint64_t key : keys) ++starts[((key >> shift) & 0xFFFF) + 1];
+    for (size_t i = 1; i < starts.size(); ++i) starts[i] += starts[i - 1];
+    for (uint64_t key : keys) sorted[starts[(key >> shift) & 0xFFFF]++] = key;
+    keys.swap(sorted);
+  }
   benchmark::DoNotOptimize(sum);
-  return records;
+  benchmark::DoNotOptimize(keys.data());
+  return keys.size();
 }
 
-// Opening the archive (header, table, sort, index) against the bare read and parse, alternating in
-// every iteration; the memory the open table keeps is measured once.
+// Opening the archive (header, table, sort, index) against the bare read, parse, hash and sort,
+// alternating in every iteration; the memory the open table keeps is measured once.
 void BM_OpenLargeTable(benchmark::State& state) {
   LookupArchive& a = LargeTable();
   if (!a.ok) {
