@@ -59,10 +59,11 @@ std::unique_ptr<CHealEffect> WarmHeal(int i) {
 }
 
 // Every iteration: `prepare` (untimed), then in turns `frame` (one tick and one draw, timed) and the
-// floor for as many quads as the frame queued plus `unqueued` filed on other lists: a bare loop moving
-// that many plain particles and filing each with CParticle::Render. Reports the ratio.
+// floor for as many quads as the frame queued on all the renderer's lists (the two-texture ones
+// too): a bare loop moving that many plain particles and filing each with CParticle::Render.
+// Reports the ratio.
 template <class Prepare, class Frame>
-void RunAgainstBareFloor(benchmark::State& state, CFrameRenderer* r, size_t unqueued, Prepare prepare, Frame frame) {
+void RunAgainstBareFloor(benchmark::State& state, CFrameRenderer* r, Prepare prepare, Frame frame) {
   std::vector<std::unique_ptr<CParticle>> bare;
   for (size_t i = 0; i < kMostQuads; ++i) {
     auto p = std::make_unique<CParticle>(BenchPlace(static_cast<int>(i % kHeals)), CParticle::kEffectRenderFlags);
@@ -81,7 +82,7 @@ void RunAgainstBareFloor(benchmark::State& state, CFrameRenderer* r, size_t unqu
           const auto t0 = Clock::now();
           frame();
           const double seconds = Seconds(Clock::now() - t0);
-          quads = r->QueuedCount() + unqueued;
+          quads = r->QueuedCount();
           r->ResetLists();
           return seconds;
         },
@@ -155,7 +156,7 @@ void BM_EffectClassesTickAndDraw(benchmark::State& state) {
       lasting.push_back(std::move(e));
     }
     RunAgainstBareFloor(
-        state, r, 0,
+        state, r,
         [&] {
           for (auto& heal : heals) {
             if (heal->GetFrameCounter() >= kHealLastTimedTick) heal = WarmHeal(static_cast<int>(&heal - heals.data()));
@@ -230,7 +231,6 @@ void BM_GroundAndMapEffectsTickAndDraw(benchmark::State& state) {
   {
     BenchFlatGround ground;
     std::vector<std::unique_ptr<CEffect>> effects;
-    size_t cells = 0;
     for (int i = 0; i < kPoisonClouds + kCloudKills + kEvilLands + kAnimatedEmitters; ++i) {
       std::unique_ptr<CEffect> e;
       int warm = 0;
@@ -249,12 +249,10 @@ void BM_GroundAndMapEffectsTickAndDraw(benchmark::State& state) {
       e->SetPosition(BenchPlace(i));
       e->OnCreate();
       for (int tick = 0; tick < warm; ++tick) e->Step(0);
-      if (auto* land = dynamic_cast<CEvilLandEffect*>(e.get())) cells += land->Cells().size();
       effects.push_back(std::move(e));
     }
-    // The evil lands' cells go to the two-texture list: they count as quads of the floor too.
     RunAgainstBareFloor(
-        state, r, cells, [] {},
+        state, r, [] {},
         [&] {
           for (auto& e : effects) {
             e->Step(0);
@@ -305,7 +303,7 @@ void BM_SecondEffectClassesTickAndDraw(benchmark::State& state) {
       effects[i]->OnCreate();
     }
     RunAgainstBareFloor(
-        state, r, 0, [] {},
+        state, r, [] {},
         [&] {
           for (auto& e : effects) {
             e->Step(0);
