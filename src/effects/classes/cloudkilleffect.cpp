@@ -39,12 +39,19 @@ CSpriteParticle* NewCloudPuff(const CVec3& at) {
   return pools ? static_cast<CSpriteParticle*>(pools->NewSpriteParticle(at, kCloudKillRenderFlags)) : nullptr;
 }
 
-void SetCloudPuffLooks(CSpriteParticle& puff, float fadeFrame, int32_t lifeFrames) {
+// A puff's looks; its sprite is that of `like` (a puff of the same batch) when there is one, so
+// that a grid of puffs looks the sprite's names up once.
+void SetCloudPuffLooks(CSpriteParticle& puff, float fadeFrame, int32_t lifeFrames,
+                       const CSpriteParticle* like = nullptr) {
   puff.m_spriteValue = kCloudKillSpin;
   puff.m_values[CCloudKillEffect::kAlphaStepValue].f = kCloudKillAlphaStep;
   puff.m_values[CCloudKillEffect::kFadeFrameValue].f = fadeFrame;
-  puff.SetSprName(kCloudKillSpr);
-  puff.SetActName(kCloudKillAct);
+  if (like) {
+    puff.HoldResourcesOf(*like);
+  } else {
+    puff.SetSprName(kCloudKillSpr);
+    puff.SetActName(kCloudKillAct);
+  }
   puff.m_actionIndex = 0;
   puff.m_playMode = CSpriteParticle::kLoop;
   puff.m_life = static_cast<float>(lifeFrames) / kCloudKillFramesPerSecond;
@@ -93,6 +100,7 @@ void CCloudKillEffect::SpawnRisingPuff() {
 }
 
 void CCloudKillEffect::SpawnPuffGrid() {
+  const CSpriteParticle* first = nullptr;
   for (int gzi = 0; gzi < kGridSide; ++gzi) {
     for (int gxi = 0; gxi < kGridSide; ++gxi) {
       CSpriteParticle* puff = NewCloudPuff(m_position);
@@ -109,7 +117,8 @@ void CCloudKillEffect::SpawnPuffGrid() {
       puff->m_scale = static_cast<float>(Rand() % 50 + 40) / 170.0f;
       puff->m_spareSpriteValue = puff->m_frameDelay / kGridBrakeShare * kCloudKillBrake;
       puff->m_alpha = 0;
-      SetCloudPuffLooks(*puff, kGridFadeFrame, m_gridLife);
+      SetCloudPuffLooks(*puff, kGridFadeFrame, m_gridLife, first);
+      if (!first) first = puff;
       m_grid.push_back(puff);
     }
   }

@@ -39,21 +39,26 @@ CVec3 PoisonCircleOffset(int32_t degree, float radius) {
   return {EffectCos(degree) * radius, 0.0f, EffectSin(degree) * radius};
 }
 
-// Scale, then a turn about z, then a tilt about x, leftmost first.
-void PoisonLocal(CParticle& p, float turnDegrees, float tiltDegrees) {
-  CMatrix scale, turn, tilt, partial;
+// Scale, then a turn about z, then a tilt about x, leftmost first. The tilt is the same for every
+// puff of an update (flat, or the camera's latitude): it is made once an update, not once a puff.
+void PoisonLocal(CParticle& p, float turnDegrees, const CMatrix& tilt) {
+  CMatrix scale, turn, partial;
   scale.MakeScale(p.m_scale, p.m_scale, 1.0f);
   turn.MakeZRotation(DegreesToRadians(turnDegrees));
-  tilt.MakeXRotation(DegreesToRadians(tiltDegrees));
   partial.Multiply(scale, turn);
   p.m_localMatrix.Multiply(partial, tilt);
 }
 
-void PoisonBillboard(CParticle& p, float latitude) {
-  CMatrix scale, pitch;
+void PoisonBillboard(CParticle& p, const CMatrix& pitch) {
+  CMatrix scale;
   scale.MakeScale(p.m_scale, p.m_scale, 1.0f);
-  pitch.MakeXRotation(DegreesToRadians(latitude));
   p.m_localMatrix.Multiply(scale, pitch);
+}
+
+CMatrix PoisonTilt(float degrees) {
+  CMatrix tilt;
+  tilt.MakeXRotation(DegreesToRadians(degrees));
+  return tilt;
 }
 
 float NextPoisonAngle(float angle) { return static_cast<float>(TruncToInt32(angle + 1.0f) % kPoisonTurn); }
@@ -182,35 +187,37 @@ void CNewCloudKillEffect::Update() {
   // Differences of unsigned clock values: the clock's wrap does no harm.
   const uint32_t now = timeGetTime();
   const bool circleDue = now - m_circleTimer > kPulseMs;
+  const ParticleCamera camera = CurrentParticleCamera();
+  const CMatrix flat = PoisonTilt(kPoisonFlat), tilt = PoisonTilt(camera.latitude);
   for (CParticle* p : m_circle) {
     if (circleDue) ResetCircle(*p);
-    UpdateCircle(*p);
+    UpdateCircle(*p, flat);
     --p->m_age;
   }
   if (circleDue) m_circleTimer = timeGetTime();
   const bool ringDue = now - m_ringTimer > kPulseMs;
   for (CParticle* p : m_ring) {
     if (ringDue) InitRingCloud(*p);
-    UpdateRingCloud(*p);
+    UpdateRingCloud(*p, tilt);
   }
   if (ringDue) m_ringTimer = timeGetTime();
-  for (CParticle* p : m_rising) UpdateRisingCloud(*p);
-  for (CParticle* p : m_lightning) UpdateLightning(*p);
-  for (CParticle* p : m_ground) UpdateGroundCloud(*p);
+  for (CParticle* p : m_rising) UpdateRisingCloud(*p, tilt);
+  for (CParticle* p : m_lightning) UpdateLightning(*p, camera, tilt);
+  for (CParticle* p : m_ground) UpdateGroundCloud(*p, tilt);
 }
 
-void CNewCloudKillEffect::UpdateCircle(CParticle& p) const {
+void CNewCloudKillEffect::UpdateCircle(CParticle& p, const CMatrix& flat) const {
   if (p.m_age == 0) {
     PoisonValue(p, kStateValue) = 1;
     return;
   }
   p.m_angle = NextPoisonAngle(p.m_angle);
   p.m_alpha = TruncToInt32(static_cast<float>(p.m_age) * kPoisonCircleFade);
-  PoisonLocal(p, p.m_angle, kPoisonFlat);
+  PoisonLocal(p, p.m_angle, flat);
   p.m_position = m_position;
 }
 
-void CNewCloudKillEffect::UpdateRingCloud(CParticle& p) const {
+void CNewCloudKillEffect::UpdateRingCloud(CParticle& p, const CMatrix& tilt) const {
   const int32_t a = std::max(0, p.m_alpha - kPoisonRingFade);
   p.m_alpha = a;
   if (a == 0) {
@@ -221,10 +228,10 @@ void CNewCloudKillEffect::UpdateRingCloud(CParticle& p) const {
   p.m_offset.y -= p.m_speedScale;
   p.m_position = m_position + p.m_offset;
   p.m_angle = NextPoisonAngle(p.m_angle);
-  PoisonLocal(p, p.m_angle, CurrentParticleCamera().latitude);
+  PoisonLocal(p, p.m_angle, tilt);
 }
 
-void CNewCloudKillEffect::UpdateRisingCloud(CParticle& p) const {
+void CNewCloudKillEffect::UpdateRisingCloud(CParticle& p, const CMatrix& tilt) const {
   if (++p.m_age <= 0) return;
   if (PoisonValue(p, kStateValue) == 0) {
     p.m_alpha = std::min(p.m_alpha + 2, PoisonValue(p, kTopAlphaValue));
@@ -240,18 +247,17 @@ void CNewCloudKillEffect::UpdateRisingCloud(CParticle& p) const {
   }
   p.m_offset.y -= p.m_speedScale;
   p.m_position = m_position + p.m_offset;
-  PoisonBillboard(p, CurrentParticleCamera().latitude);
+  PoisonBillboard(p, tilt);
 }
 
-void CNewCloudKillEffect::UpdateLightning(CParticle& p) const {
+void CNewCloudKillEffect::UpdateLightning(CParticle& p, const ParticleCamera& camera, const CMatrix& tilt) const {
   if (p.m_age >= PoisonValue(p, kLifetimeValue)) {
     InitLightning(p);
   } else {
-    const ParticleCamera camera = CurrentParticleCamera();
     int32_t& state = PoisonValue(p, kStateValue);
     state = std::max(state - 1, 0);
     p.m_alpha = state * kPoisonFlashAlpha;
-    PoisonLocal(p, p.m_angle, camera.latitude);
+    PoisonLocal(p, p.m_angle, tilt);
     CMatrix heading;
     heading.MakeYRotation(DegreesToRadians(camera.heading));
     p.m_position = m_position + heading.Rotate(p.m_offset);
@@ -259,7 +265,7 @@ void CNewCloudKillEffect::UpdateLightning(CParticle& p) const {
   ++p.m_age;
 }
 
-void CNewCloudKillEffect::UpdateGroundCloud(CParticle& p) const {
+void CNewCloudKillEffect::UpdateGroundCloud(CParticle& p, const CMatrix& tilt) const {
   if (++p.m_age <= 0) return;
   const int32_t top = PoisonValue(p, kTopAlphaValue);
   if (PoisonValue(p, kStateValue) == 0) {
@@ -276,7 +282,7 @@ void CNewCloudKillEffect::UpdateGroundCloud(CParticle& p) const {
   }
   p.m_offset.y -= p.m_speedScale;
   p.m_position = m_position + p.m_offset;
-  PoisonBillboard(p, CurrentParticleCamera().latitude);
+  PoisonBillboard(p, tilt);
 }
 
 void CNewCloudKillEffect::Render() {

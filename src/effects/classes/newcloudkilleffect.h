@@ -8,7 +8,9 @@
 
 #include "effects/classes/effect.h"
 
+class CMatrix;
 class CParticle;
+struct ParticleCamera;
 
 class CNewCloudKillEffect : public CEffect {
  public:
@@ -45,11 +47,13 @@ class CNewCloudKillEffect : public CEffect {
   static void InitLightning(CParticle& p);
   static void InitGroundCloud(CParticle& p);
   static void ResetCircle(CParticle& p);
-  void UpdateCircle(CParticle& p) const;
-  void UpdateRingCloud(CParticle& p) const;
-  void UpdateRisingCloud(CParticle& p) const;
-  void UpdateLightning(CParticle& p) const;
-  void UpdateGroundCloud(CParticle& p) const;
+  // Each puff's step, with the turns about x its update shares: flat for the circle, the camera's
+  // latitude for the rest.
+  void UpdateCircle(CParticle& p, const CMatrix& flat) const;
+  void UpdateRingCloud(CParticle& p, const CMatrix& tilt) const;
+  void UpdateRisingCloud(CParticle& p, const CMatrix& tilt) const;
+  void UpdateLightning(CParticle& p, const ParticleCamera& camera, const CMatrix& tilt) const;
+  void UpdateGroundCloud(CParticle& p, const CMatrix& tilt) const;
 
   std::vector<CParticle*> m_circle;
   std::vector<CParticle*> m_ring;

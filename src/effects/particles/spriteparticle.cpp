@@ -22,6 +22,13 @@ void Hold(T*& held, const char* name) {
 }
 
 template <class T>
+void HoldSame(T*& held, T* other) {
+  if (other) static_cast<CRes*>(other)->AddRef();
+  if (held) static_cast<CRes*>(held)->Release();
+  held = other;
+}
+
+template <class T>
 void GiveBack(T*& held) {
   if (held) static_cast<CRes*>(held)->Release();
   held = nullptr;
@@ -44,6 +51,11 @@ void CSpriteParticle::Reset() {
 void CSpriteParticle::SetSprName(const char* name) { Hold(m_sprRes, name); }
 
 void CSpriteParticle::SetActName(const char* name) { Hold(m_actRes, name); }
+
+void CSpriteParticle::HoldResourcesOf(const CSpriteParticle& other) {
+  HoldSame(m_sprRes, other.m_sprRes);
+  HoldSame(m_actRes, other.m_actRes);
+}
 
 void CSpriteParticle::ReleaseResources() {
   GiveBack(m_sprRes);

@@ -19,6 +19,9 @@ class CSpriteParticle : public CParticle {
   void Reset();
   void SetSprName(const char* name);
   void SetActName(const char* name);
+  // Holds what another particle holds (one more use of each), without looking its names up again:
+  // a batch of particles of one sprite looks the names up once.
+  void HoldResourcesOf(const CSpriteParticle& other);
   // Gives both resources back.
   void ReleaseResources();
   void Render();

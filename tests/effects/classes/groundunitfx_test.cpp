@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "effects/classes/bindtrapeffect.h"
@@ -13,7 +14,12 @@
 #include "effects/particles/particleview.h"
 #include "effects/particles/spriteparticle.h"
 #include "effects/particles/strparticle.h"
+#include "resources/actres.h"
+#include "resources/resourcecache.h"
+#include "resources/sprres.h"
+#include "support/image_writers.h"
 #include "support/pooled_effects.h"
+#include "support/sprite_writers.h"
 
 namespace {
 
@@ -47,6 +53,48 @@ TEST_F(GroundUnitFxTest, TheCloudSpawnsARisingPuffEveryFiveStepsAndAGridEveryNin
   EXPECT_EQ(cloud.RisingPuffs().size(), 2u);
   EXPECT_EQ(cloud.GridPuffs().size(), 5u * 36u);
   cloud.Release();
+}
+
+// A grid's puffs hold the cloud's sprite and action as a puff that looks their names up does: the
+// cached resources, one use a puff.
+TEST_F(GroundUnitFxTest, EveryPuffHoldsOneUseOfTheCloudsSpriteAndAction) {
+  const std::string folder = "\xC0\xCC\xC6\xD1\xC6\xAE\\";
+  kestest::ActFileDesc actFile;
+  actFile.actions = {{kestest::ActMotionDesc{}}};
+  kestest::SprFrameDesc frame;
+  frame.width = frame.height = 4;
+  frame.indices.assign(16, 1);
+  kestest::WriteDataFile(dir.Path(), CResourceCache::MakeFullPath(folder + "particle3.act", "sprite\\"),
+                         kestest::WriteAct(actFile));
+  kestest::WriteDataFile(dir.Path(), CResourceCache::MakeFullPath(folder + "particle3.spr", "sprite\\"),
+                         kestest::WriteSpr(0x101, {frame}, {}, {{0, 0, 0}, {200, 100, 50}}));
+  CRes* spr = InstanceCResourceCache()->GetRes((folder + "particle3.spr").c_str());
+  CRes* act = InstanceCResourceCache()->GetRes((folder + "particle3.act").c_str());
+  ASSERT_NE(spr, nullptr);
+  ASSERT_NE(act, nullptr);
+  CCloudKillEffect cloud;
+  cloud.SetMaster(AddUnit());
+  cloud.Step(kUnitId);
+  ASSERT_EQ(cloud.GridPuffs().size(), 36u);
+  EXPECT_EQ(spr->UseCount(), 37) << "the grid and the first rising puff";
+  EXPECT_EQ(act->UseCount(), 37);
+  for (int f = 1; f < 30; ++f) {
+    cloud.Step(kUnitId);
+    for (const auto* puffs : {&cloud.RisingPuffs(), &cloud.GridPuffs()}) {
+      for (const CSpriteParticle* puff : *puffs) {
+        EXPECT_EQ(static_cast<const CRes*>(puff->m_sprRes), spr) << f;
+        EXPECT_EQ(static_cast<const CRes*>(puff->m_actRes), act) << f;
+      }
+    }
+  }
+  cloud.Release();
+  // Parked puffs give theirs back when the pools go; then no use is left.
+  CEffectMemoryMgr::DestroyInstance();
+  EXPECT_EQ(spr->UseCount(), 0);
+  EXPECT_EQ(act->UseCount(), 0);
+  InstanceCResourceCache()->UnloadAll();
+  ASSERT_TRUE(CEffectMemoryMgr::CreateInstance());
+  pools = InstanceCEffectMemoryMgr();
 }
 
 TEST_F(GroundUnitFxTest, ARisingPuffBrightensThenFadesOutInItsLastTwoSteps) {

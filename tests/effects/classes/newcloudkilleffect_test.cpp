@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
+#include "3dlib/math3d.h"
 #include "effects/particles/particle.h"
+#include "effects/particles/particleview.h"
 #include "support/pooled_effects.h"
 
 namespace {
@@ -101,6 +104,76 @@ TEST_F(NewCloudKillTest, TheLightningFlashesNineUpdatesThenStaysDarkUntilAge50) 
   EXPECT_EQ(State(flash), 10);
   EXPECT_EQ(flash.m_age, 1);
   cloud.Release();
+}
+
+// A puff's local matrix by its definition: its scale, a turn about z, then a tilt about x.
+CMatrix PoisonReferenceLocal(const CParticle& p, bool turned, float tiltDegrees) {
+  CMatrix scale, turn, tilt, partial, local;
+  scale.MakeScale(p.m_scale, p.m_scale, 1.0f);
+  turn.MakeZRotation(DegreesToRadians(p.m_angle));
+  tilt.MakeXRotation(DegreesToRadians(tiltDegrees));
+  partial.Multiply(scale, turn);
+  local.Multiply(turned ? partial : scale, tilt);
+  return local;
+}
+
+bool SameMatrix(const CMatrix& a, const CMatrix& b) {
+  return a.m00 == b.m00 && a.m01 == b.m01 && a.m02 == b.m02 && a.m10 == b.m10 && a.m11 == b.m11 &&
+         a.m12 == b.m12 && a.m20 == b.m20 && a.m21 == b.m21 && a.m22 == b.m22 && a.tx == b.tx && a.ty == b.ty &&
+         a.tz == b.tz;
+}
+
+// Every puff an update steps turns as its definition says, the camera's latitude and heading read
+// once for the whole update: the circle lies flat, the ring and the flash turn about z and tilt by
+// the latitude, the rising and ground puffs face the camera by the latitude alone, and the flash
+// stands off by its offset turned with the heading.
+TEST_F(NewCloudKillTest, EachSteppedPuffTurnsByTheCameraOfItsUpdate) {
+  struct Case {
+    float latitude, heading;
+  };
+  for (const Case& c : {Case{0.0f, 0.0f}, Case{-35.0f, 45.0f}, Case{-60.0f, 200.0f}, Case{10.0f, -90.0f}}) {
+    view.m_pitch = c.latitude;
+    view.m_longitude = c.heading;
+    CNewCloudKillEffect cloud;
+    cloud.SetPosition(CVec3{12.0f, -3.0f, 40.0f});
+    cloud.OnCreate();
+    size_t checked = 0;
+    for (int update = 1; update <= 120; ++update) {
+      clock.Advance(50);
+      cloud.Update();
+      const std::string at = std::to_string(c.latitude) + " / " + std::to_string(update);
+      for (const CParticle* p : cloud.Circle()) {
+        if (State(*p) != 0) continue;
+        EXPECT_TRUE(SameMatrix(p->m_localMatrix, PoisonReferenceLocal(*p, true, 90.0f))) << "circle " << at;
+        ++checked;
+      }
+      for (const CParticle* p : cloud.Ring()) {
+        if (State(*p) != 0) continue;
+        EXPECT_TRUE(SameMatrix(p->m_localMatrix, PoisonReferenceLocal(*p, true, c.latitude))) << "ring " << at;
+        ++checked;
+      }
+      for (const auto* puffs : {&cloud.Rising(), &cloud.GroundPuffs()}) {
+        for (const CParticle* p : *puffs) {
+          if (p->m_age <= 0) continue;
+          EXPECT_TRUE(SameMatrix(p->m_localMatrix, PoisonReferenceLocal(*p, false, c.latitude))) << "puff " << at;
+          ++checked;
+        }
+      }
+      for (const CParticle* p : cloud.Lightning()) {
+        if (p->m_age < 2) continue;  // placed anew this update: not turned
+        EXPECT_TRUE(SameMatrix(p->m_localMatrix, PoisonReferenceLocal(*p, true, c.latitude))) << "flash " << at;
+        CMatrix heading;
+        heading.MakeYRotation(DegreesToRadians(c.heading));
+        const CVec3 place = CVec3{12.0f, -3.0f, 40.0f} + heading.Rotate(p->m_offset);
+        EXPECT_EQ(p->m_position.x, place.x) << at;
+        EXPECT_EQ(p->m_position.y, place.y) << at;
+        EXPECT_EQ(p->m_position.z, place.z) << at;
+        ++checked;
+      }
+    }
+    EXPECT_GT(checked, 10000u) << "most puffs are stepped on most updates";
+    cloud.Release();
+  }
 }
 
 TEST_F(NewCloudKillTest, ItEndsWithItsMaster) {
