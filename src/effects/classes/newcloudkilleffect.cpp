@@ -1,6 +1,7 @@
 #include "effects/classes/newcloudkilleffect.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 #include "core/syslib/random.h"
@@ -41,12 +42,21 @@ CVec3 PoisonCircleOffset(int32_t degree, float radius) {
 
 // Scale, then a turn about z, then a tilt about x, leftmost first. The tilt is the same for every
 // puff of an update (flat, or the camera's latitude): it is made once an update, not once a puff.
+// The scale (s, s, 1) times the turn about z, bit for bit for a finite scale and angle, without
+// the two matrices and their product: every element of that product ends in a zero term, so a zero
+// comes out as +0, which adding 0 keeps (and no other value changes).
+CMatrix PoisonScaledTurn(float s, float radians) {
+  const float c = std::cos(radians), n = std::sin(radians);
+  CMatrix m;
+  m.m00 = s * c + 0.0f;
+  m.m01 = s * n + 0.0f;
+  m.m10 = s * -n + 0.0f;
+  m.m11 = s * c + 0.0f;
+  return m;
+}
+
 void PoisonLocal(CParticle& p, float turnDegrees, const CMatrix& tilt) {
-  CMatrix scale, turn, partial;
-  scale.MakeScale(p.m_scale, p.m_scale, 1.0f);
-  turn.MakeZRotation(DegreesToRadians(turnDegrees));
-  partial.Multiply(scale, turn);
-  p.m_localMatrix.Multiply(partial, tilt);
+  p.m_localMatrix.Multiply(PoisonScaledTurn(p.m_scale, DegreesToRadians(turnDegrees)), tilt);
 }
 
 void PoisonBillboard(CParticle& p, const CMatrix& pitch) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "3dlib/math3d.h"
@@ -117,11 +118,8 @@ CMatrix PoisonReferenceLocal(const CParticle& p, bool turned, float tiltDegrees)
   return local;
 }
 
-bool SameMatrix(const CMatrix& a, const CMatrix& b) {
-  return a.m00 == b.m00 && a.m01 == b.m01 && a.m02 == b.m02 && a.m10 == b.m10 && a.m11 == b.m11 &&
-         a.m12 == b.m12 && a.m20 == b.m20 && a.m21 == b.m21 && a.m22 == b.m22 && a.tx == b.tx && a.ty == b.ty &&
-         a.tz == b.tz;
-}
+// To the bit, zeros' signs too.
+bool SameMatrix(const CMatrix& a, const CMatrix& b) { return std::memcmp(&a, &b, sizeof(CMatrix)) == 0; }
 
 // Every puff an update steps turns as its definition says, the camera's latitude and heading read
 // once for the whole update: the circle lies flat, the ring and the flash turn about z and tilt by
@@ -137,6 +135,11 @@ TEST_F(NewCloudKillTest, EachSteppedPuffTurnsByTheCameraOfItsUpdate) {
     CNewCloudKillEffect cloud;
     cloud.SetPosition(CVec3{12.0f, -3.0f, 40.0f});
     cloud.OnCreate();
+    // Puffs shrunk to nothing, turned where the cosine is negative: zeros of either sign.
+    for (size_t i = 0; i < 4; ++i) {
+      cloud.Ring()[i]->m_scale = 0.0f;
+      cloud.Ring()[i]->m_angle = 150.0f + static_cast<float>(i) * 40.0f;
+    }
     size_t checked = 0;
     for (int update = 1; update <= 120; ++update) {
       clock.Advance(50);
