@@ -1,7 +1,7 @@
 // One frame of 10,000 textured screen quads over 50 textures filed with the frame renderer and
 // flushed: to the recording device, which stages every vertex as the OpenGL backend does for its
 // upload (against the same filing and staging in a plain loop, timed in turns: counter "x_plain",
-// target at most 4); with the processor hand-over forced on every draw (its cost per draw); and
+// target at most 3); with the processor hand-over forced on every draw (its cost per draw); and
 // through OpenGL when a display can be reached (llvmpipe under xvfb-run), joined draws against one
 // draw per quad (target: at least twice as fast).
 #include <benchmark/benchmark.h>
@@ -136,7 +136,7 @@ void RunFrames(benchmark::State& state, CFrameRenderer* renderer, gfx::Recording
 // The recording device stages every draw's vertices as the OpenGL backend does before its upload.
 void BM_FlushToRecordingDevice(benchmark::State& state) {
   RecordingSetup setup(kWidth, kHeight);
-  RunFrames(state, setup.renderer, &setup.device, false, 4.0);
+  RunFrames(state, setup.renderer, &setup.device, false, 3.0);
 }
 BENCHMARK(BM_FlushToRecordingDevice)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
