@@ -1,5 +1,6 @@
 #include "core/text/texttable.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -46,13 +47,22 @@ namespace {
 // At most how many entries cutting the bytes gives: a record mark and a token for every '#', a
 // line token for every CR. Counted first so that the token list grows once: a table of megabytes
 // has a million entries, and growing by doubling copies them over and over.
-size_t MostTokens(const char* bytes, size_t size, TextTableMode mode) {
-  size_t marks = 0, lineEnds = 0;
-  for (size_t i = 0; i < size; ++i) {
-    marks += bytes[i] == '#';
-    lineEnds += bytes[i] == '\r';
+size_t MostTokens(const char* text, size_t size, TextTableMode mode) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text);
+  const unsigned markWeight = mode == WithRecordMarks ? 2 : 1;
+  const unsigned lineWeight = mode == TokensOnly ? 0 : 1;
+  auto weight = [&](unsigned char c) { return (c == '#') * markWeight + (c == '\r') * lineWeight; };
+  // Summed a block at a time into a byte-wide count (a block's weight stays under 256): a loop
+  // of fixed length without a branch, which the compiler turns into wide compares.
+  constexpr size_t kBlock = 64;
+  size_t total = 0, i = 0;
+  for (; i + kBlock <= size; i += kBlock) {
+    unsigned char blockTotal = 0;
+    for (size_t k = 0; k < kBlock; ++k) blockTotal = static_cast<unsigned char>(blockTotal + weight(bytes[i + k]));
+    total += blockTotal;
   }
-  return marks * (mode == WithRecordMarks ? 2 : 1) + (mode == TokensOnly ? 0 : lineEnds);
+  for (; i < size; ++i) total += weight(bytes[i]);
+  return total;
 }
 
 class TokenCutter {
@@ -89,7 +99,13 @@ class TokenCutter {
   size_t m_start = 0;
 };
 
-bool IsTableSeparator(char c) { return c == '\n' || c == '\r' || c == '#'; }
+// Which bytes end a token, looked up: a table's text holds blanks and digits below '#', so a
+// compare against the separators' range would mispredict at nearly every word.
+struct TableSeparators {
+  bool is[256] = {};
+  constexpr TableSeparators() { is['\n'] = is['\r'] = is['#'] = true; }
+};
+constexpr TableSeparators kTableSeparators;
 
 // Cuts the bytes in place into tokens (see TextTableMode).
 void CutTokens(char* bytes, size_t size, std::vector<char*>& tokens, TextTableMode mode) {
@@ -97,8 +113,20 @@ void CutTokens(char* bytes, size_t size, std::vector<char*>& tokens, TextTableMo
   // The list of a large table is fresh memory, written once from start to end.
   plat::PreferHugePages(tokens.data() + tokens.size(), (tokens.capacity() - tokens.size()) * sizeof(char*));
   TokenCutter cutter(bytes, tokens, mode);
-  for (size_t i = 0; i < size; ++i) {
-    if (IsTableSeparator(bytes[i])) cutter.At(i);
+  // A stretch at a time, the separators' places are first gathered without a branch (every place
+  // is written, and the count moves on only at a separator), then cut in order: a branch per byte
+  // would mispredict at nearly every separator, one in eight bytes of a table.
+  constexpr size_t kStretch = 2048;
+  uint16_t places[kStretch];
+  const auto* text = reinterpret_cast<const unsigned char*>(bytes);
+  for (size_t from = 0; from < size; from += kStretch) {
+    const size_t length = std::min(kStretch, size - from);
+    size_t found = 0;
+    for (size_t k = 0; k < length; ++k) {
+      places[found] = static_cast<uint16_t>(k);
+      found += kTableSeparators.is[text[from + k]];
+    }
+    for (size_t n = 0; n < found; ++n) cutter.At(from + places[n]);
   }
 }
 
