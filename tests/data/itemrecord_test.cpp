@@ -294,14 +294,14 @@ TEST_P(ItemRecordOverlay, ReplacesTheBytesItCovers) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lengths, ItemRecordOverlay,
-    testing::Values(OverlayCase{"CardsEmpty", 290, 0}, OverlayCase{"CardsOneSlot", 290, 4},
-                    OverlayCase{"CardsOneByteShort", 290, 15}, OverlayCase{"CardsWhole", 290, 16},
-                    OverlayCase{"CardsLonger", 290, 21}, OverlayCase{"NumberEmpty", 291, 0},
-                    OverlayCase{"NumberOneByte", 291, 1}, OverlayCase{"NumberOneByteShort", 291, 3},
-                    OverlayCase{"NumberWhole", 291, 4}, OverlayCase{"NumberLonger", 291, 6}),
-    [](const testing::TestParamInfo<OverlayCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lengths, ItemRecordOverlay,
+                         testing::Values(OverlayCase{"CardsEmpty", 290, 0}, OverlayCase{"CardsOneSlot", 290, 4},
+                                         OverlayCase{"CardsOneByteShort", 290, 15}, OverlayCase{"CardsWhole", 290, 16},
+                                         OverlayCase{"CardsLonger", 290, 21}, OverlayCase{"NumberEmpty", 291, 0},
+                                         OverlayCase{"NumberOneByte", 291, 1},
+                                         OverlayCase{"NumberOneByteShort", 291, 3}, OverlayCase{"NumberWhole", 291, 4},
+                                         OverlayCase{"NumberLonger", 291, 6}),
+                         [](const testing::TestParamInfo<OverlayCase>& info) { return std::string(info.param.name); });
 
 // A fresh record holds what clearing leaves, in the list-specific fields too.
 TEST(ItemRecord, AFreshRecordIsAClearedOne) {

@@ -103,7 +103,9 @@ class TokenCutter {
 // compare against the separators' range would mispredict at nearly every word.
 struct TableSeparators {
   bool is[256] = {};
-  constexpr TableSeparators() { is['\n'] = is['\r'] = is['#'] = true; }
+  constexpr TableSeparators() {
+    for (unsigned char c : {'\n', '\r', '#'}) is[c] = true;
+  }
 };
 constexpr TableSeparators kTableSeparators;
 

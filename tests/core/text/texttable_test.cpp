@@ -174,15 +174,14 @@ TEST_P(TextTableStretches, CutAsByteByByte) {
 // The reader gathers separators 2,048 bytes at a time and counts 64 at a time.
 INSTANTIATE_TEST_SUITE_P(
     Boundaries, TextTableStretches,
-    testing::Values(
-        SeparatorCase{"EveryByteASeparator", 4100, {{0, std::string(4100, '#')}}},
-        SeparatorCase{"LastAndFirstOfAStretch", 4096, {{2047, "#"}, {2048, "#"}, {4095, "#"}}},
-        SeparatorCase{"LineEndAcrossAStretch", 3000, {{100, "#"}, {2047, "\r\n"}, {2500, "x#"}}},
-        SeparatorCase{"CommentAcrossAStretch", 2200, {{10, "#"}, {2040, "//ab#cd#ef#\r\n"}, {2100, "z#"}}},
-        SeparatorCase{"CountBlockEdges", 193, {{63, "#"}, {64, "\r"}, {127, "\r\n"}, {191, "#"}}},
-        SeparatorCase{"FewerBytesThanABlock", 40, {{3, "#"}, {20, "\r\n"}, {38, "#"}}},
-        SeparatorCase{"LineFeedsOnly", 2100, {{500, "\n"}, {1500, "#"}, {2048, "\n"}, {2060, "#"}}},
-        SeparatorCase{"ExactlyOneStretch", 2048, {{0, "//"}, {5, "\r\n"}, {9, "#"}, {2046, "#\r"}}}),
+    testing::Values(SeparatorCase{"EveryByteASeparator", 4100, {{0, std::string(4100, '#')}}},
+                    SeparatorCase{"LastAndFirstOfAStretch", 4096, {{2047, "#"}, {2048, "#"}, {4095, "#"}}},
+                    SeparatorCase{"LineEndAcrossAStretch", 3000, {{100, "#"}, {2047, "\r\n"}, {2500, "x#"}}},
+                    SeparatorCase{"CommentAcrossAStretch", 2200, {{10, "#"}, {2040, "//ab#cd#ef#\r\n"}, {2100, "z#"}}},
+                    SeparatorCase{"CountBlockEdges", 193, {{63, "#"}, {64, "\r"}, {127, "\r\n"}, {191, "#"}}},
+                    SeparatorCase{"FewerBytesThanABlock", 40, {{3, "#"}, {20, "\r\n"}, {38, "#"}}},
+                    SeparatorCase{"LineFeedsOnly", 2100, {{500, "\n"}, {1500, "#"}, {2048, "\n"}, {2060, "#"}}},
+                    SeparatorCase{"ExactlyOneStretch", 2048, {{0, "//"}, {5, "\r\n"}, {9, "#"}, {2046, "#\r"}}}),
     [](const testing::TestParamInfo<SeparatorCase>& info) { return std::string(info.param.name); });
 
 struct IntegerCase {
