@@ -1,6 +1,6 @@
 #include "core/text/texttable.h"
 
-#include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 
@@ -109,26 +109,39 @@ struct TableSeparators {
 };
 constexpr TableSeparators kTableSeparators;
 
+// The same for two bytes at once (the first byte low): bit 0 for the first, bit 1 for the second.
+struct PairSeparators {
+  uint8_t bits[65536] = {};
+  constexpr PairSeparators() {
+    for (unsigned pair = 0; pair < 65536; ++pair) {
+      bits[pair] = static_cast<uint8_t>(kTableSeparators.is[pair & 0xFF] | (kTableSeparators.is[pair >> 8] << 1));
+    }
+  }
+};
+constexpr PairSeparators kPairSeparators;
+
 // Cuts the bytes in place into tokens (see TextTableMode).
 void CutTokens(char* bytes, size_t size, std::vector<char*>& tokens, TextTableMode mode) {
   tokens.reserve(tokens.size() + MostTokens(bytes, size, mode));
   // The list of a large table is fresh memory, written once from start to end.
   plat::PreferHugePages(tokens.data() + tokens.size(), (tokens.capacity() - tokens.size()) * sizeof(char*));
   TokenCutter cutter(bytes, tokens, mode);
-  // A stretch at a time, the separators' places are first gathered without a branch (every place
-  // is written, and the count moves on only at a separator), then cut in order: a branch per byte
-  // would mispredict at nearly every separator, one in eight bytes of a table.
-  constexpr size_t kStretch = 2048;
-  uint16_t places[kStretch];
+  // 64 bytes at a time, the separators' places are first marked in a word without a branch, two
+  // bytes a lookup, then cut in order: a branch per byte would mispredict at nearly every
+  // separator, one in eight bytes of a table. Cutting writes only bytes already marked.
+  constexpr size_t kBlock = 64;
   const auto* text = reinterpret_cast<const unsigned char*>(bytes);
-  for (size_t from = 0; from < size; from += kStretch) {
-    const size_t length = std::min(kStretch, size - from);
-    size_t found = 0;
-    for (size_t k = 0; k < length; ++k) {
-      places[found] = static_cast<uint16_t>(k);
-      found += kTableSeparators.is[text[from + k]];
+  size_t from = 0;
+  for (; from + kBlock <= size; from += kBlock) {
+    uint64_t marks = 0;
+    for (size_t k = 0; k < kBlock; k += 2) {
+      const unsigned pair = text[from + k] | (unsigned{text[from + k + 1]} << 8);
+      marks |= uint64_t{kPairSeparators.bits[pair]} << k;
     }
-    for (size_t n = 0; n < found; ++n) cutter.At(from + places[n]);
+    for (; marks != 0; marks &= marks - 1) cutter.At(from + static_cast<size_t>(std::countr_zero(marks)));
+  }
+  for (; from < size; ++from) {
+    if (kTableSeparators.is[text[from]]) cutter.At(from);
   }
 }
 

@@ -125,8 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "Mode2", kAcrossBlocks, WithRecordMarks, {"0123456789abcde", "|", "f", "|", "last", "|"}}),
     [](const testing::TestParamInfo<TableCase>& info) { return std::string(info.param.name); });
 
-// The cutting rules a byte at a time, as plainly as they read: the reader finds its separators a
-// stretch at a time and counts its entries a block at a time, and must give the same tokens.
+// The cutting rules a byte at a time, as plainly as they read: the reader finds its separators and
+// counts its entries a block at a time, and must give the same tokens.
 std::vector<std::string> CutByteByByte(std::string text, TextTableMode mode) {
   std::vector<std::string> tokens;
   size_t start = 0;
@@ -171,7 +171,8 @@ TEST_P(TextTableStretches, CutAsByteByByte) {
   }
 }
 
-// The reader gathers separators 2,048 bytes at a time and counts 64 at a time.
+// The reader marks and counts separators 64 bytes at a time, the marks two bytes a lookup; the
+// cases once were about stretches of 2,048 bytes and keep those edges too.
 INSTANTIATE_TEST_SUITE_P(
     Boundaries, TextTableStretches,
     testing::Values(SeparatorCase{"EveryByteASeparator", 4100, {{0, std::string(4100, '#')}}},
