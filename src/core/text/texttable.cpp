@@ -134,9 +134,13 @@ void CutTokens(char* bytes, size_t size, std::vector<char*>& tokens, TextTableMo
   size_t from = 0;
   for (; from + kBlock <= size; from += kBlock) {
     uint64_t marks = 0;
-    for (size_t k = 0; k < kBlock; k += 2) {
-      const unsigned pair = text[from + k] | (unsigned{text[from + k + 1]} << 8);
-      marks |= uint64_t{kPairSeparators.bits[pair]} << k;
+    // Eight bytes a step: their marks are put together by fixed shifts, and only the step's
+    // byte of marks is moved to its place (a shift by a variable costs more than by a constant).
+    for (size_t k = 0; k < kBlock; k += 8) {
+      const unsigned char* at = text + from + k;
+      const auto pair = [at](size_t i) { return unsigned{kPairSeparators.bits[at[i] | (unsigned{at[i + 1]} << 8)]}; };
+      const unsigned eight = pair(0) | (pair(2) << 2) | (pair(4) << 4) | (pair(6) << 6);
+      marks |= uint64_t{eight} << k;
     }
     for (; marks != 0; marks &= marks - 1) cutter.At(from + static_cast<size_t>(std::countr_zero(marks)));
   }
