@@ -179,6 +179,17 @@ class CItemList {
     m_records.emplace_back(std::move(record));
     Appended();
   }
+  // Reads a record straight into a new last entry, which stays when read answers true: a list
+  // read from saved bytes fills thousands of entries without a copy of each.
+  template <class Read>
+  bool AppendRead(Read read) {
+    if (!read(m_records.emplace_back())) {
+      m_records.pop_back();
+      return false;
+    }
+    Appended();
+    return true;
+  }
   // Merges the record into the entry (its count grows) or appends it: true when appended.
   bool MergeOrAppend(CItemRecord* entry, const CItemRecord& record) {
     if (!entry) {

@@ -152,12 +152,15 @@ void ParsePartyListRecord(std::vector<CPartyMemberRecord>& list, std::span<const
 
 void ParseItemListRecord(CItemList& list, std::span<const uint8_t> data) {
   size_t consumed = 0;
-  while (consumed < data.size()) {
-    CItemRecord record;
+  // Each element is read in place at the list's end; one that reads nothing is taken off again
+  // and ends the list.
+  auto readNext = [&](CItemRecord& record) {
     const int32_t used = record.FromTaggedRecords(data.subspan(consumed));
-    if (used <= 0) break;
-    list.Append(std::move(record));
+    if (used <= 0) return false;
     consumed += static_cast<size_t>(used);
+    return true;
+  };
+  while (consumed < data.size() && list.AppendRead(readNext)) {
   }
 }
 

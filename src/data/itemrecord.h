@@ -60,7 +60,8 @@ class CItemRecord {
   static constexpr uint16_t kTagExpireTime = 297;
   static constexpr uint16_t kTagEquipWordB = 298;
 
-  CItemRecord() { Clear(); }
+  // Every field starts as Clear() leaves it (its initialiser).
+  CItemRecord() = default;
   // Copy construction copies every field; assignment is CopyFrom, which leaves the list-specific
   // fields of the target alone. The lists keep those fields across the handlers' assignments.
   CItemRecord(const CItemRecord& other) = default;

@@ -93,6 +93,10 @@ int32_t CItemRecord::FromTaggedRecords(std::span<const uint8_t> bytes) {
       case kTagPrice: OverlayField(m_price, payload, available); break;
       case kTagPrice2: OverlayField(m_price2, payload, available); break;
       case kTagCards: {
+        if (available >= sizeof(m_cards)) {
+          for (int i = 0; i < kCardSlots; ++i) m_cards[i] = static_cast<int32_t>(LoadLE32(payload + 4 * i));
+          break;
+        }
         uint8_t cards[16];
         for (int i = 0; i < kCardSlots; ++i) StoreLE32(cards + 4 * i, static_cast<uint32_t>(m_cards[i]));
         std::memcpy(cards, payload, std::min(available, sizeof(cards)));
@@ -100,7 +104,8 @@ int32_t CItemRecord::FromTaggedRecords(std::span<const uint8_t> bytes) {
         break;
       }
       case kTagItemNumber: {
-        int32_t number = GetItemNumber();
+        // The number held so far matters only to a record shorter than the field.
+        int32_t number = available >= sizeof(number) ? 0 : GetItemNumber();
         OverlayField(number, payload, available);
         SetItemNumber(number);
         break;

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "core/lebytes.h"
 
@@ -251,6 +253,69 @@ TEST(ItemRecordTagged, MalformedRunsStayInsideTheVector) {
   Record(partial, 281, {});
   partial.insert(partial.end(), {0x13, 0x01, 0x04});
   EXPECT_EQ(fields.FromTaggedRecords(partial), 6);
+}
+
+// The cards and the item number read from records of every length around the field's: a record
+// replaces the low bytes it covers and keeps the rest of what the field held.
+struct OverlayCase {
+  const char* name;
+  uint16_t tag;
+  size_t length;
+};
+
+class ItemRecordOverlay : public testing::TestWithParam<OverlayCase> {};
+
+TEST_P(ItemRecordOverlay, ReplacesTheBytesItCovers) {
+  const CItemRecord source = FilledRecord();
+  Bytes payload(GetParam().length);
+  for (size_t i = 0; i < payload.size(); ++i) payload[i] = static_cast<uint8_t>(0xA1 + i);
+  Bytes run;
+  Record(run, 281, {});
+  Record(run, GetParam().tag, payload);
+  Record(run, 282, {});
+
+  // The field's little-endian bytes before the read, overlaid as the rule says.
+  Bytes field(GetParam().tag == 290 ? 16 : 4);
+  if (GetParam().tag == 290) {
+    for (int i = 0; i < 4; ++i) StoreLE32(field.data() + 4 * i, static_cast<uint32_t>(source.m_cards[i]));
+  } else {
+    StoreLE32(field.data(), static_cast<uint32_t>(source.GetItemNumber()));
+  }
+  std::memcpy(field.data(), payload.data(), std::min(payload.size(), field.size()));
+
+  CItemRecord read = source;
+  ASSERT_EQ(read.FromTaggedRecords(run), static_cast<int32_t>(run.size()));
+  if (GetParam().tag == 290) {
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(read.m_cards[i], static_cast<int32_t>(LoadLE32(field.data() + 4 * i))) << i;
+    EXPECT_EQ(read.GetItemNumber(), source.GetItemNumber());
+  } else {
+    EXPECT_EQ(read.GetItemNumber(), static_cast<int32_t>(LoadLE32(field.data())));
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(read.m_cards[i], source.m_cards[i]) << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, ItemRecordOverlay,
+                         testing::Values(OverlayCase{"CardsEmpty", 290, 0}, OverlayCase{"CardsOneSlot", 290, 4},
+                                         OverlayCase{"CardsOneByteShort", 290, 15}, OverlayCase{"CardsWhole", 290, 16},
+                                         OverlayCase{"CardsLonger", 290, 21}, OverlayCase{"NumberEmpty", 291, 0},
+                                         OverlayCase{"NumberOneByte", 291, 1},
+                                         OverlayCase{"NumberOneByteShort", 291, 3}, OverlayCase{"NumberWhole", 291, 4},
+                                         OverlayCase{"NumberLonger", 291, 6}),
+                         [](const testing::TestParamInfo<OverlayCase>& info) { return std::string(info.param.name); });
+
+// A fresh record holds what clearing leaves, in the list-specific fields too.
+TEST(ItemRecord, AFreshRecordIsAClearedOne) {
+  CItemRecord cleared = FilledRecord();
+  cleared.Clear();
+  const CItemRecord fresh;
+  EXPECT_EQ(fresh.ToTaggedRecords(), cleared.ToTaggedRecords());
+  EXPECT_EQ(fresh.m_auxValue, 0u);
+  EXPECT_EQ(fresh.m_listWord, 0);
+  EXPECT_EQ(fresh.m_listValue1 | fresh.m_listValue2 | fresh.m_listValue3 | fresh.m_optionCount, 0);
+  EXPECT_EQ(fresh.m_flagA | fresh.m_flagB | fresh.m_listByte1 | fresh.m_listByte2 | fresh.m_isListed, 0);
+  EXPECT_EQ(std::string(fresh.m_listText1) + fresh.m_listText2, "");
+  EXPECT_EQ(fresh.m_itemNumber, "");
+  for (uint8_t byte : fresh.m_options) EXPECT_EQ(byte, 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/text/texttable.h"
 
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 
@@ -46,13 +47,22 @@ namespace {
 // At most how many entries cutting the bytes gives: a record mark and a token for every '#', a
 // line token for every CR. Counted first so that the token list grows once: a table of megabytes
 // has a million entries, and growing by doubling copies them over and over.
-size_t MostTokens(const char* bytes, size_t size, TextTableMode mode) {
-  size_t marks = 0, lineEnds = 0;
-  for (size_t i = 0; i < size; ++i) {
-    marks += bytes[i] == '#';
-    lineEnds += bytes[i] == '\r';
+size_t MostTokens(const char* text, size_t size, TextTableMode mode) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text);
+  const unsigned markWeight = mode == WithRecordMarks ? 2 : 1;
+  const unsigned lineWeight = mode == TokensOnly ? 0 : 1;
+  auto weight = [&](unsigned char c) { return (c == '#') * markWeight + (c == '\r') * lineWeight; };
+  // Summed a block at a time into a byte-wide count (a block's weight stays under 256): a loop
+  // of fixed length without a branch, which the compiler turns into wide compares.
+  constexpr size_t kBlock = 64;
+  size_t total = 0, i = 0;
+  for (; i + kBlock <= size; i += kBlock) {
+    unsigned char blockTotal = 0;
+    for (size_t k = 0; k < kBlock; ++k) blockTotal = static_cast<unsigned char>(blockTotal + weight(bytes[i + k]));
+    total += blockTotal;
   }
-  return marks * (mode == WithRecordMarks ? 2 : 1) + (mode == TokensOnly ? 0 : lineEnds);
+  for (; i < size; ++i) total += weight(bytes[i]);
+  return total;
 }
 
 class TokenCutter {
@@ -89,7 +99,26 @@ class TokenCutter {
   size_t m_start = 0;
 };
 
-bool IsTableSeparator(char c) { return c == '\n' || c == '\r' || c == '#'; }
+// Which bytes end a token, looked up: a table's text holds blanks and digits below '#', so a
+// compare against the separators' range would mispredict at nearly every word.
+struct TableSeparators {
+  bool is[256] = {};
+  constexpr TableSeparators() {
+    for (unsigned char c : {'\n', '\r', '#'}) is[c] = true;
+  }
+};
+constexpr TableSeparators kTableSeparators;
+
+// The same for two bytes at once (the first byte low): bit 0 for the first, bit 1 for the second.
+struct PairSeparators {
+  uint8_t bits[65536] = {};
+  constexpr PairSeparators() {
+    for (unsigned pair = 0; pair < 65536; ++pair) {
+      bits[pair] = static_cast<uint8_t>(kTableSeparators.is[pair & 0xFF] | (kTableSeparators.is[pair >> 8] << 1));
+    }
+  }
+};
+constexpr PairSeparators kPairSeparators;
 
 // Cuts the bytes in place into tokens (see TextTableMode).
 void CutTokens(char* bytes, size_t size, std::vector<char*>& tokens, TextTableMode mode) {
@@ -97,8 +126,26 @@ void CutTokens(char* bytes, size_t size, std::vector<char*>& tokens, TextTableMo
   // The list of a large table is fresh memory, written once from start to end.
   plat::PreferHugePages(tokens.data() + tokens.size(), (tokens.capacity() - tokens.size()) * sizeof(char*));
   TokenCutter cutter(bytes, tokens, mode);
-  for (size_t i = 0; i < size; ++i) {
-    if (IsTableSeparator(bytes[i])) cutter.At(i);
+  // 64 bytes at a time, the separators' places are first marked in a word without a branch, two
+  // bytes a lookup, then cut in order: a branch per byte would mispredict at nearly every
+  // separator, one in eight bytes of a table. Cutting writes only bytes already marked.
+  constexpr size_t kBlock = 64;
+  const auto* text = reinterpret_cast<const unsigned char*>(bytes);
+  size_t from = 0;
+  for (; from + kBlock <= size; from += kBlock) {
+    uint64_t marks = 0;
+    // Eight bytes a step: their marks are put together by fixed shifts, and only the step's
+    // byte of marks is moved to its place (a shift by a variable costs more than by a constant).
+    for (size_t k = 0; k < kBlock; k += 8) {
+      const unsigned char* at = text + from + k;
+      const auto pair = [at](size_t i) { return unsigned{kPairSeparators.bits[at[i] | (unsigned{at[i + 1]} << 8)]}; };
+      const unsigned eight = pair(0) | (pair(2) << 2) | (pair(4) << 4) | (pair(6) << 6);
+      marks |= uint64_t{eight} << k;
+    }
+    for (; marks != 0; marks &= marks - 1) cutter.At(from + static_cast<size_t>(std::countr_zero(marks)));
+  }
+  for (; from < size; ++from) {
+    if (kTableSeparators.is[text[from]]) cutter.At(from);
   }
 }
 

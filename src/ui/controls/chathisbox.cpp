@@ -43,6 +43,9 @@ size_t OpenTagAtEnd(const std::string& line) {
   return std::string::npos;
 }
 
+// A piece holding a colour code's mark can wrap otherwise than the line it was cut from.
+bool WrapMayDiffer(const std::string& piece) { return piece.find('^') != std::string::npos; }
+
 using uicolor::Rgb;
 
 }  // namespace
@@ -146,11 +149,17 @@ void UIChatHisBox::WrapText(const std::string& text, std::vector<std::string>& l
   WrapColorCodedText(text.c_str(), m_w - kWrapMargin, lines);
 }
 
-void UIChatHisBox::KeepTagsWhole(std::vector<std::string>& lines) {
+void UIChatHisBox::KeepTagsWhole(std::vector<std::string>& lines, bool asWrapped) {
+  bool moved = !asWrapped;  // lines[i] may no longer be a piece as the wrap made it
   for (size_t i = 0; i < lines.size() && lines.size() <= kKeepTagsLines; ++i) {
     std::vector<std::string> pieces;
-    WrapText(lines[i], pieces);
+    // A piece of the wrap is one line when wrapped again: its characters fitted from its start, a
+    // bracketed name it holds whole fitted too. Not so for a colour code the wrap cut, which it
+    // counted as no width and which a piece that ends inside it counts in full.
+    if (moved || WrapMayDiffer(lines[i])) WrapText(lines[i], pieces);
+    moved = !asWrapped;  // the next line's, until a move changes it
     if (pieces.size() > 1) {
+      moved = true;
       // Whatever does not fit goes, in order, in front of the next line, which is wrapped next.
       std::string rest;
       for (size_t k = 1; k < pieces.size(); ++k) rest += pieces[k];
@@ -165,6 +174,7 @@ void UIChatHisBox::KeepTagsWhole(std::vector<std::string>& lines) {
     const size_t open = OpenTagAtEnd(lines[i]);
     // A tag that fills its whole line cannot move without leaving the line empty.
     if (open == std::string::npos || open == 0 || i + 1 >= lines.size() || !Has(lines[i + 1], ">")) continue;
+    moved = true;
     lines[i + 1] = lines[i].substr(open) + lines[i + 1];
     lines[i].erase(open);
   }
@@ -177,7 +187,7 @@ void UIChatHisBox::AddItemLinkLine(const std::string& text, uint32_t colour) {
   }
   std::vector<std::string> pieces;
   WrapText(text, pieces);
-  KeepTagsWhole(pieces);
+  KeepTagsWhole(pieces, true);
   if (pieces.empty()) pieces.push_back(text);
   std::vector<UITextButton*> buttons =
       AddLinkRows(pieces, colour, [this](const std::string& piece, const LinkLabelOptions& options, auto& made) {
@@ -193,7 +203,7 @@ void UIChatHisBox::AddNaviLinkLine(const std::string& text, uint32_t colour) {
   }
   std::vector<std::string> pieces;
   WrapText(CTagMgr::ExpandNaviLinks(text), pieces);
-  KeepTagsWhole(pieces);
+  KeepTagsWhole(pieces, true);
   if (pieces.empty()) pieces.push_back(text);
   std::string remaining = text;
   std::vector<UITextButton*> buttons = AddLinkRows(

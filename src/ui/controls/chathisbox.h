@@ -64,8 +64,9 @@ class UIChatHisBox : public UIListBox {
   // Pieces that fit the box: the width less 16 pixels, font 0 at height 12.
   void WrapText(const std::string& text, std::vector<std::string>& lines);
   // Moves a tag (from "<" to ">") or a link (from its opening to its closing tag) that the wrap cut
-  // whole to the next piece, re-wrapping as it goes, over at most 23 pieces.
-  void KeepTagsWhole(std::vector<std::string>& lines);
+  // whole to the next piece, re-wrapping as it goes, over at most 23 pieces. Lines given as the
+  // wrap made them (asWrapped) are wrapped again only once a move changed them.
+  void KeepTagsWhole(std::vector<std::string>& lines, bool asWrapped = false);
   void Rewrap();
   void ResizeKeepBottom(int width, int height, bool rewrap);
   // Every row of the row index or past it holds no button any more (the buttons are deleted).

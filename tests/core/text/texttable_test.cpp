@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/file/filesystem.h"
 #include "support/pack_fixture.h"
@@ -121,6 +124,66 @@ INSTANTIATE_TEST_SUITE_P(
                     TableCase{
                         "Mode2", kAcrossBlocks, WithRecordMarks, {"0123456789abcde", "|", "f", "|", "last", "|"}}),
     [](const testing::TestParamInfo<TableCase>& info) { return std::string(info.param.name); });
+
+// The cutting rules a byte at a time, as plainly as they read: the reader finds its separators and
+// counts its entries a block at a time, and must give the same tokens.
+std::vector<std::string> CutByteByByte(std::string text, TextTableMode mode) {
+  std::vector<std::string> tokens;
+  size_t start = 0;
+  auto comment = [&](size_t end) { return end - start >= 2 && text[start] == '/' && text[start + 1] == '/'; };
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      start = i + 1;
+    } else if (text[i] == '\r') {
+      if (i > start && mode != TokensOnly && !comment(i)) tokens.push_back(text.substr(start, i - start));
+      start = i + 1;
+    } else if (text[i] == '#' && !comment(i)) {
+      tokens.push_back(text.substr(start, i - start));
+      if (mode == WithRecordMarks) tokens.push_back("|");
+      start = i + 1;
+    }
+  }
+  return tokens;
+}
+
+// A text of the given length, of Latin letters and two-byte Hangul (bytes above 0x7F), with the
+// given separators at their places.
+struct SeparatorCase {
+  const char* name;
+  size_t length;
+  std::vector<std::pair<size_t, std::string>> separators;  // place, the bytes written there
+};
+
+class TextTableStretches : public testing::TestWithParam<SeparatorCase> {};
+
+TEST_P(TextTableStretches, CutAsByteByByte) {
+  std::string text(GetParam().length, 'a');
+  for (size_t i = 5; i + 1 < text.size(); i += 7) text.replace(i, 2, "\xB0\xA1");
+  for (const auto& [place, bytes] : GetParam().separators) text.replace(place, bytes.size(), bytes);
+  for (TextTableMode mode : {TokensOnly, WithLineTokens, WithRecordMarks}) {
+    TextTableBuffers store;
+    std::vector<char*> tokens;
+    store.ParseTextTable(tokens, text.data(), text.size(), mode);
+    std::vector<std::string> got;
+    for (char* t : tokens) got.push_back(t ? t : "|");
+    EXPECT_EQ(got, CutByteByByte(text, mode)) << "mode " << mode;
+    EXPECT_FALSE(got.empty()) << "mode " << mode;
+  }
+}
+
+// The reader marks and counts separators 64 bytes at a time, the marks two bytes a lookup; the
+// cases once were about stretches of 2,048 bytes and keep those edges too.
+INSTANTIATE_TEST_SUITE_P(
+    Boundaries, TextTableStretches,
+    testing::Values(SeparatorCase{"EveryByteASeparator", 4100, {{0, std::string(4100, '#')}}},
+                    SeparatorCase{"LastAndFirstOfAStretch", 4096, {{2047, "#"}, {2048, "#"}, {4095, "#"}}},
+                    SeparatorCase{"LineEndAcrossAStretch", 3000, {{100, "#"}, {2047, "\r\n"}, {2500, "x#"}}},
+                    SeparatorCase{"CommentAcrossAStretch", 2200, {{10, "#"}, {2040, "//ab#cd#ef#\r\n"}, {2100, "z#"}}},
+                    SeparatorCase{"CountBlockEdges", 193, {{63, "#"}, {64, "\r"}, {127, "\r\n"}, {191, "#"}}},
+                    SeparatorCase{"FewerBytesThanABlock", 40, {{3, "#"}, {20, "\r\n"}, {38, "#"}}},
+                    SeparatorCase{"LineFeedsOnly", 2100, {{500, "\n"}, {1500, "#"}, {2048, "\n"}, {2060, "#"}}},
+                    SeparatorCase{"ExactlyOneStretch", 2048, {{0, "//"}, {5, "\r\n"}, {9, "#"}, {2046, "#\r"}}}),
+    [](const testing::TestParamInfo<SeparatorCase>& info) { return std::string(info.param.name); });
 
 struct IntegerCase {
   const char* name;

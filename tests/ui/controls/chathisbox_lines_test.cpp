@@ -173,6 +173,32 @@ TEST_F(ChatHisBoxes, KeepingTagsWholeKeepsEveryByteInOrder) {
   EXPECT_EQ(tag, (std::vector<std::string>{"ab", "<cdef>gh"}));
 }
 
+// Pieces as the wrap made them keep their tags whole as any lines do: the pieces the wrap gave
+// are not wrapped again unless a move changed them, and the result is the same.
+TEST_F(ChatHisBoxes, KeepingTagsWholeOfWrappedPiecesGivesWhatRewrappingGives) {
+  const std::string link = Link(1201);
+  const std::vector<std::string> texts = {
+      "Speaker : hello " + link + " thanks",
+      "Speaker : " + std::string(30, 'w') + link + std::string(30, 'v'),
+      link + " at the start and a [bracketed name] later " + std::string(20, 'q'),
+      "Speaker : ^ff0000red^000000 text " + link + " ^00ff00" + std::string(40, 'g'),
+      "ab<cd ef>gh " + std::string(25, 'x') + "<ij" + std::string(30, 'y') + ">kl",
+      "\xB0\xA1\xB3\xAA\xB4\xD9 " + link + " \xB6\xF3\xB8\xB6 " + link + std::string(50, 'h'),
+      "^ff00" + std::string(33, 'c') + "^0000ff" + std::string(33, 'd') + "^00ff00" + link,
+  };
+  for (const int textWidth : {60, 120, 200}) {
+    box->Resize(Width(std::string(textWidth / Width("a"), 'a')) + UIChatHisBox::kWrapMargin, 140);
+    for (const std::string& text : texts) {
+      std::vector<std::string> pieces;
+      box->WrapText(text, pieces);
+      std::vector<std::string> rewrapped = pieces, asWrapped = pieces;
+      box->KeepTagsWhole(rewrapped);
+      box->KeepTagsWhole(asWrapped, true);
+      EXPECT_EQ(asWrapped, rewrapped) << textWidth << " " << text;
+    }
+  }
+}
+
 TEST_F(ChatHisBoxes, NarrowingWithRewrapWrapsEveryStoredLineAndMakesTheButtonsAgain) {
   const std::string line = "look " + Link(1201) + " here";
   box->Resize(Width(line) + 40, 140);
