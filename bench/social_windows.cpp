@@ -15,16 +15,16 @@
 #include <string>
 #include <vector>
 
+#include "3dlib/dc.h"
 #include "bench_target.h"
+#include "context/contextaccess.h"
 #include "context/itempaths.h"
 #include "context/optionstate.h"
-#include "context/contextaccess.h"
 #include "context/playerstate.h"
 #include "context/skillstate.h"
 #include "context/snapshotstate.h"
 #include "data/msgstringtable.h"
 #include "data/renewquestmgr.h"
-#include "3dlib/dc.h"
 #include "recording_setup.h"
 #include "resources/bitmapres.h"
 #include "ui/controls/controlbitmap.h"

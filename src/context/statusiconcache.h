@@ -24,7 +24,8 @@ struct StatusIconCache {
     if (job != m_job || optionWord != m_optionWord) return nullptr;
     if (static_cast<uint32_t>(statusId) < kDenseStatuses && static_cast<uint32_t>(pass) < kDensePasses) {
       if (!m_choiceSlots) return nullptr;
-      const char* const* slot = &m_choiceSlots[static_cast<size_t>(pass) * kDenseStatuses + static_cast<size_t>(statusId)];
+      const char* const* slot =
+          &m_choiceSlots[static_cast<size_t>(pass) * kDenseStatuses + static_cast<size_t>(statusId)];
       return *slot == NotKept() ? nullptr : slot;
     }
     auto it = m_sparse.find({statusId, pass, m_elementIcon});

@@ -37,8 +37,8 @@ struct PartStep {
   uint32_t paintColour = kPartGrey1;
   int child = -1;  // the child the step changes, if any
   int moveX = -1, moveY = -1;
-  int show = -1;                // 0 hides the child, 1 shows it
-  uint32_t childColour = 0;     // non-zero: the child draws itself anew in this colour
+  int show = -1;             // 0 hides the child, 1 shows it
+  uint32_t childColour = 0;  // non-zero: the child draws itself anew in this colour
 };
 
 class PartialRedraw : public kestest::UiHarness {
