@@ -1,8 +1,10 @@
 // The shop's item list over 200 stock entries: 1,000 times the refresh from the client context
 // (message 23: the entries with an index copied into the window's list, the scroll range set) and
 // the window's drawing onto its surface, against a bare loop that filters the same entries into a
-// vector and draws the icons of the visible rows with the same call, measured in turns. Counter
-// "x_bare" is the ratio (target: at most 2).
+// vector and draws what the window shows the plain way: the frame and slot backgrounds with the
+// same calls, and for each visible row the icon with the same call, the composed name as one
+// shadowed line and the price right-aligned. Measured in turns. Counter "x_bare" is the ratio
+// (target: at most 2).
 //
 // The storage over 600 entries: 200 times its refresh in list order, the ascending sort (message
 // 39) and a search of the search window, against a bare loop that copies the same entries, composes
@@ -24,9 +26,11 @@
 #include "platform/codepage.h"
 #include "ui/controls/combobox.h"
 #include "ui/itemnameruns.h"
+#include "ui/skinmgr.h"
 #include "ui/uiwindowmgr.h"
 #include "windows/item/itemshopwnd.h"
 #include "windows/item/itemstorewnd.h"
+#include "windows/item/shoplistparts.h"
 #include "windows/item/storelists.h"
 
 namespace {
@@ -52,7 +56,7 @@ void FillItemBenchStock(CClientContext& context) {
   }
 }
 
-// The window's surface and icon call, without the window's own steps.
+// The window's surface and drawing calls, without the window's own steps.
 class BareIcons : public UIItemShopWnd {
  public:
   void Pass(const CClientContext& context, std::vector<CItemRecord>& kept) {
@@ -63,8 +67,22 @@ class BareIcons : public UIItemShopWnd {
       context.GetShopStockItemAt(r, i);
       if (r.m_index != 0) kept.push_back(r);
     }
+    DrawTitleBar(false, "", m_w);
+    DrawEdges(m_h - m_footerHeight - kTitleHeight);
+    DrawButtonBar(0, m_w, 1);
+    for (int i = 0; i < m_rows; ++i) DrawSlotBackground(kLeftMargin, kTitleHeight + kCell * i);
+    FillRect(kLeftMargin + kCell, kTitleHeight, kCell * ((m_w - kLeftMargin) / kCell) - kCell, kCell * m_rows,
+             ColorChipRef(2, 2));
     const int rows = std::min<int>(static_cast<int>(kept.size()), m_rows);
-    for (int r = 0; r < rows; ++r) DrawItemIcon(44, 21 + 32 * r, kept[static_cast<size_t>(r)], false, false);
+    for (int r = 0; r < rows; ++r) {
+      const CItemRecord& entry = kept[static_cast<size_t>(r)];
+      const int y = 29 + kCell * r;
+      DrawItemIcon(44, 21 + kCell * r, entry, false, false);
+      ItemNameRuns runs;
+      ComposeItemNameRuns(entry, runs, false);
+      TextOutShadow(76, y, runs.Text().c_str(), 0, ItemNameColor(entry), 0xE0E0E0, 0, 12, 0);
+      TextOutRight(m_w - 18, y, shoplist::PriceText(entry, false).c_str(), 0, 0, 12, 0, 0);
+    }
   }
 };
 

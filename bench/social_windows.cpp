@@ -3,7 +3,8 @@
 // 42 skills and points to spend: 1,000 frames of its character step (the 45 x 60 area) of which 50
 // are full redraws after the pointer moved to another cell, with that cell's prerequisites marked;
 // the bare window draws the same bars, title, cells, icons, levels, names and points line on those
-// 50 frames and the character area on the others. The quest tracker (window 204) over 300 quests of
+// 50 frames, and on every frame the character area: the player's body and head drawn on a small
+// canvas with the window's character call and put into the area. The quest tracker (window 204) over 300 quests of
 // which 5 are tracked: 1,000 redrawn frames; the bare window finds the same five quests in the
 // manager's map and draws their titles, cut summaries and objective counts. Counters "x_bare" are
 // the ratios (target: at most 1.5 each).
@@ -14,9 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "3dlib/dc.h"
 #include "bench_target.h"
+#include "context/contextaccess.h"
 #include "context/itempaths.h"
 #include "context/optionstate.h"
+#include "context/playerstate.h"
 #include "context/skillstate.h"
 #include "context/snapshotstate.h"
 #include "data/msgstringtable.h"
@@ -25,6 +29,7 @@
 #include "resources/bitmapres.h"
 #include "ui/controls/controlbitmap.h"
 #include "ui/controls/tabcontrol.h"
+#include "ui/funcdrawwndchar.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
@@ -90,6 +95,7 @@ class BareSkillTree : public UIWindow {
   void OnDraw() override {
     if (!m_full) {
       FillRect(m_barWidth + 10, 302, 45, 60, 0xFFFFFF);
+      DrawCharacter();
       return;
     }
     m_full = false;
@@ -113,6 +119,20 @@ class BareSkillTree : public UIWindow {
       DrawBitmap(68 * (i % 7) + 76, 56 * (i / 7) + 44, empty, true);
     for (const SkillInfoRecord& e : *m_skills) DrawCell(e);
     TextOut(80, m_h - 23, SocialNumber(GetMsgString(284), kSocialPoints).c_str(), 0, 0, 12, 0x000000, 0);
+    DrawCharacter();
+  }
+
+  void DrawCharacter() {
+    PlayerState* player = ContextPlayer();
+    if (!player) return;
+    m_character.ClearDC(0xFFFF00FF);
+    FuncDrawWNDChar character(&m_character, 22, 55, static_cast<uint8_t>(player->GetSex()),
+                              static_cast<int16_t>(player->GetPlayerDisplayJob()), 0,
+                              static_cast<int16_t>(player->m_headStyle), 0, 0, 0, 0, 0, 0, player->m_bodyPalette,
+                              player->m_headPalette, 23, 0, 0);
+    character.Draw(false);
+    if (const CDCBitmap* canvas = m_character.GetSurface(); canvas && canvas->GetPixels())
+      GetSurface()->PutPixels(m_barWidth + 10, 302, 45, 60, canvas->GetPixels(), true);
   }
 
   void DrawCell(const SkillInfoRecord& e) {
@@ -140,6 +160,7 @@ class BareSkillTree : public UIWindow {
     TextOutCentered(x0 - 8, y0 + 30, EllipsizeText(name.c_str(), 48, 0, 11, 0), 48, 0, 11, grey, 0);
   }
 
+  UIWindow m_character;  // made 45 x 60 with the window
   const std::vector<SkillInfoRecord>* m_skills = nullptr;
   int m_barWidth = 0;
   int m_hovered = -1;
@@ -170,6 +191,7 @@ void BM_SkillTreeFrames(benchmark::State& state) {
   }
   auto* bare = new BareSkillTree();
   bare->Create(tree->GetWidth(), tree->GetHeight());
+  bare->m_character.Create(45, 60);
   bare->Move(tree->GetX(), tree->GetY());
   bare->m_skills = &ContextSkills()->m_skillTreeLists[0];
   bare->m_barWidth = tree->Tabs() ? tree->Tabs()->GetWidth() : 0;

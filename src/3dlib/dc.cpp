@@ -151,6 +151,21 @@ void CDCBitmap::TouchAll() {
   }
 }
 
+bool CDCBitmap::DrawnSinceUpload(const RECT& box) const {
+  const auto overlaps = [&box](const RECT& drawn) {
+    return std::max(box.left, drawn.left) < std::min(box.right, drawn.right) &&
+           std::max(box.top, drawn.top) < std::min(box.bottom, drawn.bottom);
+  };
+  bool clipDrawn = false;
+  for (size_t i = 0; i < m_clips.Size(); ++i) {
+    if (!m_clipDrawn[i]) continue;
+    clipDrawn = true;
+    if (overlaps(m_clips[i])) return true;
+  }
+  if (m_changed && m_touched.Empty() && !clipDrawn) return true;
+  return std::any_of(m_touched.begin(), m_touched.end(), overlaps);
+}
+
 void CDCBitmap::TakeClipDraws() {
   for (size_t i = 0; i < m_clips.Size(); ++i) {
     if (!m_clipDrawn[i]) continue;

@@ -90,6 +90,10 @@ class CDCBitmap : public CDC {
   const DirtyBoxes& TouchedBoxes() const { return m_touched; }
   // One box around them.
   RECT TouchedBox() const { return m_touched.Bounds(); }
+  // Whether anything may have been drawn over part of the box since the last upload (the boxes
+  // drawn, the clip boxes drawn in, or a change without a box): a child window's copy there may be
+  // painted over and is copied again.
+  bool DrawnSinceUpload(const RECT& box) const;
   // alpha = (R + G + B) / 3 / divisor x 255, kept to 8 bits; nothing for divisor 0.
   void SetAlphaFromLuminance(uint8_t divisor);
   void CopyFrom(int dstX, int dstY, int srcX, int srcY, int w, int h, const CDCBitmap* source);

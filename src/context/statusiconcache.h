@@ -4,9 +4,11 @@
 // pass and element-icon choice, and the script is asked once. The usual statuses and passes sit in a
 // flat array (a look-up is an index); the rest in a map. The element-icon choice follows the job
 // the player is drawn as, kept with the job and option word it was worked out from.
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -16,12 +18,14 @@ struct StatusIconCache {
   static constexpr int32_t kDensePasses = 6;
 
   // The kept answer of the status in the pass (null: no icon), or null when none is kept yet, or
-  // the job or option word changed since the element-icon choice was worked out.
+  // the job or option word changed since the element-icon choice was worked out. Nothing is kept
+  // before the first choice, so a cache without one finds nothing.
   const char* const* Find(int32_t statusId, int32_t pass, int32_t job, uint32_t optionWord) const {
-    if (job != m_job || optionWord != m_optionWord || !m_choiceKnown) return nullptr;
+    if (job != m_job || optionWord != m_optionWord) return nullptr;
     if (static_cast<uint32_t>(statusId) < kDenseStatuses && static_cast<uint32_t>(pass) < kDensePasses) {
-      if (m_dense.empty()) return nullptr;
-      const char* const* slot = &m_dense[DenseIndex(statusId, pass, m_elementIcon)];
+      if (!m_choiceSlots) return nullptr;
+      const char* const* slot =
+          &m_choiceSlots[static_cast<size_t>(pass) * kDenseStatuses + static_cast<size_t>(statusId)];
       return *slot == NotKept() ? nullptr : slot;
     }
     auto it = m_sparse.find({statusId, pass, m_elementIcon});
@@ -32,8 +36,12 @@ struct StatusIconCache {
     const char* name = builtIn;
     if (scriptName) name = m_scriptNames.emplace_back(*scriptName).c_str();
     if (static_cast<uint32_t>(statusId) < kDenseStatuses && static_cast<uint32_t>(pass) < kDensePasses) {
-      if (m_dense.empty()) m_dense.assign(size_t{kDenseStatuses} * kDensePasses * 2, NotKept());
-      m_dense[DenseIndex(statusId, pass, m_elementIcon)] = name;
+      if (!m_dense) {
+        m_dense = std::make_unique<const char*[]>(kDenseSlots * 2);
+        std::fill_n(m_dense.get(), kDenseSlots * 2, NotKept());
+        m_choiceSlots = ChoiceSlots();
+      }
+      m_choiceSlots[static_cast<size_t>(pass) * kDenseStatuses + static_cast<size_t>(statusId)] = name;
     } else {
       m_sparse[{statusId, pass, m_elementIcon}] = name;
     }
@@ -43,7 +51,7 @@ struct StatusIconCache {
     m_job = job;
     m_optionWord = optionWord;
     m_elementIcon = elementIcon;
-    m_choiceKnown = true;
+    m_choiceSlots = ChoiceSlots();
   }
   bool ElementIcon() const { return m_elementIcon; }
   void Reset() { *this = StatusIconCache(); }
@@ -53,16 +61,15 @@ struct StatusIconCache {
     static const char kNotKept = 0;
     return &kNotKept;
   }
-  static size_t DenseIndex(int32_t statusId, int32_t pass, bool elementIcon) {
-    return (static_cast<size_t>(elementIcon) * kDensePasses + static_cast<size_t>(pass)) * kDenseStatuses +
-           static_cast<size_t>(statusId);
-  }
+  static constexpr size_t kDenseSlots = size_t{kDenseStatuses} * kDensePasses;
+  // The half of the flat array that holds the answers under the current element-icon choice.
+  const char** ChoiceSlots() const { return m_dense ? m_dense.get() + (m_elementIcon ? kDenseSlots : 0) : nullptr; }
 
-  std::vector<const char*> m_dense;
+  std::unique_ptr<const char*[]> m_dense;  // both choices' halves, by pass then status
+  const char** m_choiceSlots = nullptr;
   std::map<std::tuple<int32_t, int32_t, bool>, const char*> m_sparse;
   std::deque<std::string> m_scriptNames;  // the script's answers, at fixed places
   int32_t m_job = 0;
   uint32_t m_optionWord = 0;
   bool m_elementIcon = false;
-  bool m_choiceKnown = false;
 };

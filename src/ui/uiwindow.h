@@ -319,6 +319,15 @@ class UIWindow : public UIRPData {
   uint8_t m_dirtyBelow = 0;
   // Set on a window that takes CollectTextureDraws calls and on each of its ancestors.
   uint8_t m_textureDraws = 0;
+  // Where the window's pixels were last copied into its parent's surface; cleared while it is
+  // hidden. A parent that redraws part of itself copies again only the children it drew over or
+  // that moved.
+  struct CopiedPlace {
+    bool valid = false;
+    int32_t x = 0, y = 0, w = 0, h = 0;
+  } m_copiedPlace;
+  // Whether a clean child must be copied again into this window's surface after this window drew.
+  bool ChildNeedsCopy(const UIWindow& child) const;
 
   void CreateSurface(int width, int height);
   bool RenderTextureMode(bool force, bool changed);

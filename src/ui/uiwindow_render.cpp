@@ -29,7 +29,10 @@ bool UIWindow::Render(bool force) {
     for (UIWindow* child : m_children) {
       const bool mayChange = child->m_isDirty || child->m_dirtyBelow;
       // A hidden child is not rendered now: what is dirty in it waits for it to be shown.
-      if (child->m_show == 1 && (force || mayChange) && child->Render(force)) changed = true;
+      if (child->m_show != 1) child->m_copiedPlace.valid = false;
+      // After a draw of a part of this surface, the children outside that part still stand in it.
+      const bool childForce = force && ChildNeedsCopy(*child);
+      if (child->m_show == 1 && (childForce || mayChange) && child->Render(childForce)) changed = true;
       if (child->m_isDirty || child->m_dirtyBelow) m_dirtyBelow = 1;
     }
   }
@@ -57,8 +60,16 @@ bool UIWindow::Render(bool force) {
   if (m_parent->m_renderMode == kSurfaceMode && m_parent->m_dc && m_dc) {
     // Cut at the parent's right and bottom edges; a negative position copies nothing.
     m_parent->m_dc->DrawBitmap(m_x, m_y, m_w, m_h, m_dc);
+    m_copiedPlace = {true, m_x, m_y, m_w, m_h};
   }
   return true;
+}
+
+bool UIWindow::ChildNeedsCopy(const UIWindow& child) const {
+  if (m_renderMode != kSurfaceMode || !m_dc) return true;
+  const CopiedPlace& at = child.m_copiedPlace;
+  if (!at.valid || at.x != child.m_x || at.y != child.m_y || at.w != child.m_w || at.h != child.m_h) return true;
+  return m_dc->DrawnSinceUpload(RECT{child.m_x, child.m_y, child.m_x + child.m_w, child.m_y + child.m_h});
 }
 
 RenderPoly* UIWindow::MakeRenderItem() {

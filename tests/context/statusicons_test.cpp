@@ -61,6 +61,28 @@ TEST(StatusIconNames, ElementIconJobsSeeTheElementIcon) {
   }
 }
 
+TEST(StatusIconNames, KeptAnswersOfBothChoicesStayApartAsTheJobGoesBackAndForth) {
+  kestest::ScopedClientContext context;
+  struct Case {
+    int32_t job;
+    bool elementIcon;
+  };
+  // Each job asks twice: the first answer is looked up, the second found kept.
+  for (const Case& c :
+       {Case{4047, true}, Case{4001, false}, Case{4047, true}, Case{0, false}, Case{4238, true}, Case{4001, false}}) {
+    context->m_job = c.job;
+    for (int round = 0; round < 2; ++round) {
+      for (const int32_t status : {64, 90, 91, 93, 110, 250, 762, 1023, 1024}) {
+        for (int32_t pass = 0; pass <= 5; ++pass) {
+          EXPECT_EQ(NameOr(context->GetEFSTImgFileName(status, pass)),
+                    NameOr(FindStatusIconName(status, pass, c.elementIcon)))
+              << c.job << " " << status << " " << pass << " round " << round;
+        }
+      }
+    }
+  }
+}
+
 TEST(StatusIconNames, ScriptAnswerWinsItsPassAndRunsOncePerStatusAndPass) {
   kestest::ScopedClientContext context;
   ASSERT_TRUE(kestest::UseContextScript(*context, R"(
