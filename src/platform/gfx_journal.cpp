@@ -133,7 +133,10 @@ bool FrameJournal::Command::Touches(const RECT& clip) const {
     case Op::Clear:
     case Op::Draw:
     case Op::DrawIndexed:
-    case Op::Write: return !Empty(JournalIntersect(box, clip));
+    case Op::Write:
+      // The two overlap: asked for every draw in every pass.
+      return box.left < box.right && box.top < box.bottom && clip.left < clip.right && clip.top < clip.bottom &&
+             box.left < clip.right && clip.left < box.right && box.top < clip.bottom && clip.top < box.bottom;
     default: return true;  // states reach every pass
   }
 }

@@ -180,8 +180,8 @@ TEST_F(Journal, AParticleRunOfAnyLengthDamagesOnlyTheParticlesAndNotTheWindowsAf
     int particles;
     bool born;  // else gone
   };
-  for (const Case& c : {Case{3, true}, Case{23, true}, Case{24, false}, Case{25, true}, Case{60, true},
-                        Case{60, false}, Case{90, false}}) {
+  for (const Case& c : {Case{3, true}, Case{23, true}, Case{24, false}, Case{25, true}, Case{60, true}, Case{60, false},
+                        Case{90, false}}) {
     const auto frame = [&](float shift, bool withExtra) {
       journal->Clear({0, 0, kJournalWidth, kJournalHeight}, gfx::CLEAR_TARGET, 0, 1, 0);
       ASSERT_TRUE(journal->BeginScene());
