@@ -915,23 +915,13 @@ void GlDevice::PresentPart() {
   const RECT whole{0, 0, width, height};
   // Each changed part on its own: the parts of far-apart changes leave out what lies between them.
   const std::vector<RECT> parts = m_windowHoldsLast && m_hasDamage ? m_damage : std::vector<RECT>{whole};
-  const auto cut = [&](const RECT& rect) {
-    return RECT{std::clamp<LONG>(rect.left, 0, width), std::clamp<LONG>(rect.top, 0, height),
-                std::clamp<LONG>(rect.right, 0, width), std::clamp<LONG>(rect.bottom, 0, height)};
-  };
-  // Every part goes into the back buffer before the first copy: a copy makes the rasteriser finish
-  // what was drawn (its threads meet once), and copies after it find nothing more to draw.
   for (const RECT& rect : parts) {
-    const RECT part = cut(rect);
+    const RECT part{std::clamp<LONG>(rect.left, 0, width), std::clamp<LONG>(rect.top, 0, height),
+                    std::clamp<LONG>(rect.right, 0, width), std::clamp<LONG>(rect.bottom, 0, height)};
     if (part.right <= part.left || part.bottom <= part.top) continue;
     const auto y0 = static_cast<GLint>(height - part.bottom), y1 = static_cast<GLint>(height - part.top);
     gl.glBlitFramebuffer(part.left, y0, part.right, y1, part.left, y0, part.right, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  }
-  for (const RECT& rect : parts) {
-    const RECT part = cut(rect);
-    if (part.right <= part.left || part.bottom <= part.top) continue;
-    m_subPresenter.Copy(part.left, static_cast<GLint>(height - part.bottom), part.right - part.left,
-                        part.bottom - part.top);
+    m_subPresenter.Copy(part.left, y0, part.right - part.left, y1 - y0);
   }
   m_windowHoldsLast = true;
 }
