@@ -133,7 +133,10 @@ bool FrameJournal::Command::Touches(const RECT& clip) const {
     case Op::Clear:
     case Op::Draw:
     case Op::DrawIndexed:
-    case Op::Write: return !Empty(JournalIntersect(box, clip));
+    case Op::Write:
+      // The two overlap: asked for every draw in every pass.
+      return box.left < box.right && box.top < box.bottom && clip.left < clip.right && clip.top < clip.bottom &&
+             box.left < clip.right && clip.left < box.right && box.top < clip.bottom && clip.top < box.bottom;
     default: return true;  // states reach every pass
   }
 }
@@ -508,9 +511,13 @@ std::vector<RECT> FrameJournal::Damage() const {
   const std::vector<Mark>& before = m_lastMarks;
   const auto same = [&](size_t i, size_t j) { return now[i].key == before[j].key && now[i].box == before[j].box; };
   size_t i = 0, j = 0;
+  // The last look ahead found no place to agree: from one mark on in each frame, only the places at
+  // the new edge of the look ahead are new, since every other one was seen then and differed.
+  bool lastFailed = false;
   while (i < now.size() && j < before.size()) {
     if (same(i, j)) {
       ++i, ++j;
+      lastFailed = false;
       continue;
     }
     // The nearest place where the two frames agree again, within a short look ahead in each.
@@ -519,12 +526,14 @@ std::vector<RECT> FrameJournal::Damage() const {
     for (size_t reach = 1; reach <= 2 * kMarkLookAhead && !found; ++reach) {
       for (size_t a = reach > kMarkLookAhead ? reach - kMarkLookAhead : 0; a <= std::min(reach, kMarkLookAhead); ++a) {
         const size_t b = reach - a;
+        if (lastFailed && a < kMarkLookAhead && b < kMarkLookAhead) continue;
         if (i + a < now.size() && j + b < before.size() && same(i + a, j + b)) {
           skipNow = a, skipBefore = b, found = true;
           break;
         }
       }
     }
+    lastFailed = !found;
     for (size_t k = 0; k < skipNow && i < now.size(); ++k) add(now[i++].box);
     for (size_t k = 0; k < skipBefore && j < before.size(); ++k) add(before[j++].box);
   }

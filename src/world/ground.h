@@ -111,6 +111,7 @@ class C3dGround {
   int32_t GetWaterType() const { return m_waterType; }
   float GetWaveHeight() const { return m_waveHeight; }
   int32_t GetWaterFrameCounter() const { return m_waterCounter; }
+  // The phase the waves are drawn at: the tick's phase, taken at each step of the water's texture.
   int32_t GetWavePhase() const { return m_wavePhase; }
 
  protected:
@@ -134,7 +135,12 @@ class C3dGround {
   std::string m_waterName;
   int32_t m_waterNameFrame = -1;
   int32_t m_waterCounter = 0;
+  // The waves' phase runs on at every tick; the phase drawn follows it at the texture's steps only:
+  // the surface moves a small part of a pixel in a tick, and between the texture's steps the water
+  // is then one picture, not a new one at every tick.
+  int32_t m_tickWavePhase = 0;
   int32_t m_wavePhase = 0;
+  int32_t m_waveFrame = -1;  // the texture frame the drawn phase was taken at
 };
 
 class C3dGround15 : public C3dGround {

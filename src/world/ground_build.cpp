@@ -49,7 +49,9 @@ void C3dGround::SetSize(int32_t width, int32_t height) {
   m_width = width;
   m_height = height;
   m_waterCounter = 0;
+  m_tickWavePhase = 0;
   m_wavePhase = 0;
+  m_waveFrame = -1;
 }
 
 C3dGround15::~C3dGround15() {
@@ -81,7 +83,9 @@ void C3dGround15::SetSize(int32_t width, int32_t height) {
   m_cells.assign(static_cast<size_t>(width) * static_cast<size_t>(height), GroundCell());
   m_lightGrid.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4 * 3, 1.0f);
   m_waterCounter = 0;
+  m_tickWavePhase = 0;
   m_wavePhase = 0;
+  m_waveFrame = -1;
 }
 
 const GroundCell* C3dGround15::GetCell(int32_t column, int32_t row) const {

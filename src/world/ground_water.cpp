@@ -1,5 +1,5 @@
-// The map's water: 32 animated textures per water type, stepped once per logic tick, and the wave
-// phase that raises and lowers the water surface.
+// The map's water: 32 animated textures per water type, counted once per logic tick, and the wave
+// phase that raises and lowers the water surface, drawn at the textures' steps.
 #include <cstdio>
 #include <string>
 
@@ -29,6 +29,8 @@ void C3dGround15::SetWater(float level, int32_t type, int32_t period, int32_t pi
   m_wavePitch = pitch;
   m_waveSpeed = speed % 360;
   m_waveHeight = waveHeight;
+  // New settings show at the next tick.
+  m_waveFrame = -1;
 }
 
 void C3dGround15::UpdateWater() {
@@ -46,10 +48,14 @@ void C3dGround15::UpdateWater() {
     if (!found) m_waterName = WaterName(m_waterType % 8, frame);
   }
   m_waterTexture = InstanceCTextureCache()->GetTexture(m_waterName.c_str(), 0, 0);
-  m_wavePhase += m_waveSpeed;
-  if (m_wavePhase > 180) m_wavePhase -= 360;
+  m_tickWavePhase += m_waveSpeed;
+  if (m_tickWavePhase > 180) m_tickWavePhase -= 360;
   // A negative speed (kept with its sign) would run the phase down without end.
-  if (m_wavePhase < -180) m_wavePhase += 360;
+  if (m_tickWavePhase < -180) m_tickWavePhase += 360;
+  if (frame != m_waveFrame) {
+    m_waveFrame = frame;
+    m_wavePhase = m_tickWavePhase;
+  }
 }
 
 CTexture* C3dGround15::GetWaterTexture() {

@@ -172,6 +172,41 @@ TEST_F(Journal, ADrawAddedOrLeftOutDamagesOnlyItsOwnBox) {
   EXPECT_EQ(damage.bottom, 25);
 }
 
+// A run of moving particles, some longer than the pairing looks ahead, then one born or gone before
+// the windows: the pairing finds where the frames agree again, so the windows after the run are not
+// redrawn, and the born or gone particle is.
+TEST_F(Journal, AParticleRunOfAnyLengthDamagesOnlyTheParticlesAndNotTheWindowsAfter) {
+  struct Case {
+    int particles;
+    bool born;  // else gone
+  };
+  for (const Case& c : {Case{3, true}, Case{23, true}, Case{24, false}, Case{25, true}, Case{60, true}, Case{60, false},
+                        Case{90, false}}) {
+    const auto frame = [&](float shift, bool withExtra) {
+      journal->Clear({0, 0, kJournalWidth, kJournalHeight}, gfx::CLEAR_TARGET, 0, 1, 0);
+      ASSERT_TRUE(journal->BeginScene());
+      for (int k = 0; k < c.particles; ++k) {
+        Quad(*journal, 2.0f + static_cast<float>(k % 30) * 2.0f + shift, 2.0f + static_cast<float>(k / 30) * 4.0f, 1,
+             0xFFFFFFFF);
+      }
+      if (withExtra) Quad(*journal, 30, 20, 3, 0xFFFFFFFF);
+      for (int w = 0; w < 5; ++w) Quad(*journal, 4.0f + 10.0f * static_cast<float>(w), 36, 8, 0xFF404040);
+      journal->EndScene();
+      journal->Present(false);
+    };
+    journal->ForgetPresentedFrame();
+    frame(0, !c.born);
+    frame(0.5f, c.born);
+    ASSERT_TRUE(journal->LastPresentChanged()) << c.particles;
+    bool extra = false;
+    for (const RECT& r : journal->LastDamageRects()) {
+      EXPECT_LT(r.bottom, 35) << c.particles << ": the windows are not redrawn";
+      extra = extra || (r.left <= 29 && r.right >= 35 && r.top <= 19 && r.bottom >= 25);
+    }
+    EXPECT_TRUE(extra) << c.particles << ": the particle born or gone is redrawn";
+  }
+}
+
 TEST_F(Journal, TheFrameAfterAForgottenPictureIsDrawnWhole) {
   CursorFrame(40, 30);
   journal->ForgetPresentedFrame();

@@ -112,6 +112,45 @@ TEST_F(GroundRenderTest, TheWavePhaseStaysWithinAHalfTurnForEverySpeed) {
   }
 }
 
+// The waves are drawn at the phase they reach at each tick the texture steps, as if moved at every
+// tick, and hold it until the next step: the water changes its picture at the texture's rate only.
+TEST_F(GroundRenderTest, TheWavesAreDrawnAtTheirTickPhaseOnEachStepOfTheTextureAndHoldBetween) {
+  struct Case {
+    int32_t period, speed;
+  };
+  for (const Case& c : {Case{3, 2}, Case{1, 7}, Case{0, 5}, Case{5, -11}, Case{4, 179}, Case{2, 359}}) {
+    Build(1, 1);  // the counter and the phases from 0
+    ground.SetWater(-5, 0, c.period, 50, c.speed, 1.0f);
+    const int32_t period = std::max(c.period, 1);
+    int32_t tickPhase = 0, shown = 0, counter = 0;
+    std::string lastName;
+    int steps = 0, changes = 0;
+    for (int tick = 0; tick < 40 * 32; ++tick) {
+      // The phase as a plain loop moves it at every tick.
+      tickPhase += c.speed % 360;
+      if (tickPhase > 180) tickPhase -= 360;
+      if (tickPhase < -180) tickPhase += 360;
+      counter = counter + 1 >= period * 32 ? 0 : counter + 1;
+      const int32_t before = ground.GetWavePhase();
+      ground.UpdateWater();
+      changes += ground.GetWavePhase() != before;
+      // A step: the first tick after the settings, and every tick the texture frame changes.
+      if (tick == 0 || WaterName() != lastName) {
+        shown = tickPhase;
+        ++steps;
+      }
+      lastName = WaterName();
+      ASSERT_EQ(ground.GetWavePhase(), shown) << c.period << " " << c.speed << " tick " << tick;
+      ASSERT_EQ(ground.GetWaterFrameCounter(), counter) << c.period << " tick " << tick;
+    }
+    // One step a texture frame (and the first tick): a period of three draws a third of the ticks.
+    EXPECT_LE(steps, 40 * 32 / period + 2) << c.period;
+    EXPECT_GE(steps, 40 * 32 / period - 1) << c.period;
+    EXPECT_LE(changes, steps) << c.period << " " << c.speed;
+    EXPECT_GT(changes, 0) << c.period << " " << c.speed;
+  }
+}
+
 TEST_F(GroundRenderTest, WaterOfTypeFourIsOpaqueInTheAmbientColourUnlessThePlayerIsBlinded) {
   Build(2, 2);
   RenderOptions.SceneAmbientColor[0] = 0.5f;

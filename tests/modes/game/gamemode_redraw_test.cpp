@@ -4,6 +4,7 @@
 // moves draws one at every step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -49,13 +50,16 @@ class GameRedraw : public kestest::PcTest {
 
   // A fresh mode on the demo map, the player at the start cell, the pond's water standing still;
   // the screen fades in from the first frame, as on entering a map.
-  void EnterMap() {
+  // With the water moving, the pond keeps the map's own settings.
+  void EnterMap(bool waterMoves = false) {
     LeaveMap();
     mode = std::make_unique<CGameMode>();
     ASSERT_EQ(kestest::EnterDemoMap(*mode), "");
     C3dGround15& ground = *mode->GetWorld()->GetGround();
     constexpr int32_t kNeverSteps = 1 << 24;
-    ground.SetWater(ground.GetWaterLevel(), ground.GetWaterType(), kNeverSteps, ground.GetWavePitch(), 0, 0.0f);
+    if (!waterMoves) {
+      ground.SetWater(ground.GetWaterLevel(), ground.GetWaterType(), kNeverSteps, ground.GetWavePitch(), 0, 0.0f);
+    }
     // The map's smoke and sparks beside the start never stop moving: their makers are taken off.
     std::list<CGameObject*>& objects = mode->GetWorld()->m_objectList;
     for (auto it = objects.begin(); it != objects.end();) {
@@ -153,6 +157,35 @@ TEST_F(GameRedraw, LeavingFramesOutShowsThePicturesOfEveryFrameDrawnOverAMinute)
   size_t changes = 0;
   for (size_t i = 1; i < runs[0].size(); ++i) changes += runs[0][i] != runs[0][i - 1];
   EXPECT_GE(changes, 100u) << "the walks show a new picture at every step";
+}
+
+// The pond's texture steps every few ticks and its waves rise and fall: the frames between its steps
+// show the picture of the step before, with the skip and without it, and only the steps are drawn.
+TEST_F(GameRedraw, MovingWaterDrawsAFrameAtEachOfItsStepsAndTheSamePicturesAsEveryFrameDrawn) {
+  constexpr int kFrames = 600;
+  std::vector<uint64_t> runs[2];
+  uint64_t drawn[2] = {};
+  int32_t period = 0;
+  for (int skip = 0; skip < 2; ++skip) {
+    clock.Set(1000000);
+    EnterMap(true);
+    period = std::max(mode->GetWorld()->GetGround()->GetWaterPeriod(), 1);
+    constexpr int kFadeFrames = 255 / kFrameMs + 2;
+    RunFrames(kFadeFrames, [](int) {});
+    FrameRedraw.Reset();
+    FrameRedraw.skipAllowed = skip != 0;
+    runs[skip] = RunFrames(kFrames, [](int) {});
+    drawn[skip] = FrameRedraw.drawnFrames;
+  }
+  ASSERT_GT(mode->GetWorld()->GetGround()->GetWaveHeight(), 0.0f) << "the demo's pond has waves";
+  ASSERT_GT(period, 1);
+  for (size_t i = 0; i < runs[0].size(); ++i) ASSERT_EQ(runs[1][i], runs[0][i]) << "frame " << i;
+  EXPECT_EQ(drawn[0], static_cast<uint64_t>(kFrames));
+  // One drawn frame a step of the water's texture (a tick a frame here), and no more.
+  EXPECT_LE(drawn[1], static_cast<uint64_t>(kFrames / period + 2));
+  size_t changes = 0;
+  for (size_t i = 1; i < runs[1].size(); ++i) changes += runs[1][i] != runs[1][i - 1];
+  EXPECT_GE(changes, static_cast<size_t>(kFrames / period - 2)) << "each step shows a new picture";
 }
 
 TEST_F(GameRedraw, AMapWhereNothingMovesDrawsNoNewFrameAndAMovingActorDrawsEachStep) {
