@@ -18,12 +18,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # Runs shard $1 of the built test program (SANITIZE_BUILD, SANITIZE_SHARDS) into the log $2; the rest
-# are the test program's arguments.
+# are the test program's arguments. A shard that hangs is stopped after 45 minutes: on two loaded
+# cores the shard that holds the demo walk alone takes more than 30, and CI's budget holds the build
+# and 45 minutes more.
 run_shard() {
   local index=$1 log=$2
   shift 2
   (cd "$SANITIZE_BUILD/tests" &&
-    GTEST_TOTAL_SHARDS=$SANITIZE_SHARDS GTEST_SHARD_INDEX=$index timeout 1800 ./kestrune_tests "$@" >"$log" 2>&1)
+    GTEST_TOTAL_SHARDS=$SANITIZE_SHARDS GTEST_SHARD_INDEX=$index timeout 2700 ./kestrune_tests "$@" >"$log" 2>&1)
 }
 
 # True when a shard's log shows every test passed and then LeakSanitizer itself broke down while it
