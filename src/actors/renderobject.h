@@ -8,6 +8,7 @@
 
 #include "3dlib/math3d.h"
 #include "actors/gameobject.h"
+#include "resources/attrres.h"
 #include "context/instantvar.h"
 
 class CActRes;
@@ -171,6 +172,8 @@ class CRenderObject : public CGameObject {
   uint8_t m_hasShadow = 0;
   uint8_t m_isPickable = 0;
   uint8_t m_isGroundLit = 1;
+  // The ground under the object as last asked, by its step and by its shadow.
+  mutable AttrHeightMemo m_groundMemo;
 
  protected:
   CSprRes* m_sprRes = nullptr;
