@@ -8,8 +8,8 @@
 
 #include "3dlib/math3d.h"
 #include "actors/gameobject.h"
-#include "resources/attrres.h"
 #include "context/instantvar.h"
+#include "resources/attrres.h"
 
 class CActRes;
 class CSprRes;
