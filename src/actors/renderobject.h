@@ -138,6 +138,9 @@ class CRenderObject : public CGameObject {
   float m_scale = 1.0f;
   float m_shadowFactor = 1.0f;
   float m_screenZoom = 1.0f;
+  // The anchor's depth (1 / rhw) for the rhw it was worked out from: every layer of a frame shares
+  // its anchor.
+  float m_anchorRhw = 0.0f, m_anchorDepth = 0.0f;
   int32_t m_offsetY = 0;
   int32_t m_rotation = 0;
   int32_t m_depthBias = 0;
