@@ -388,8 +388,12 @@ void HandleAppearance(CGameMode& mode, const PacketView& packet) {
   const AppearLayout* layout = FindAppearLayout(packet.Id());
   if (!layout) return;
   Appearance a{mode, *layout, ReadFields(packet, *layout)};
-  a.stand = StandRecordOf(a.fields);
-  a.walk = AppearMoveRecordOf(a.fields);
+  // The actor is handed the record of the packet's kind only.
+  if (a.IsMove()) {
+    a.walk = AppearMoveRecordOf(a.fields);
+  } else {
+    a.stand = StandRecordOf(a.fields);
+  }
   if (a.IsMove()) {
     if (CClientContext* context = InstanceCClientContext()) SyncServerTime(*context, a.fields.moveStart);
   }
@@ -435,6 +439,8 @@ std::string ShownName(const PacketView& packet, int16_t offset) {
   const std::span<const uint8_t> tail = packet.Tail(static_cast<size_t>(offset));
   std::string_view name(reinterpret_cast<const char*>(tail.data()), tail.size());
   name = name.substr(0, name.find('\0'));
+  // A name that fits is whole characters already: only a longer one is stepped through.
+  if (name.size() <= kShownNameBytes) return std::string(name);
   return std::string(
       name.substr(0, plat::CodePageOf(kNameCodePage).FitBytes(name.data(), name.size(), kShownNameBytes)));
 }
@@ -562,8 +568,12 @@ void ShowGaugedActor(CGameMode& mode, const PacketView& packet, const AppearLayo
   if (a.IsMove() && IsNewerGauged(layout) && name.empty() && GameModeIsReplayPlaying()) return;
   GaugedNameStep(a, name, packet.Length() > static_cast<size_t>(layout.name));
   if (a.fields.type != kObjectTypeCharacter && !a.IsMove()) a.fields.firstGarment = a.fields.emblemVersion;
-  a.stand = StandRecordOf(a.fields);
-  a.walk = AppearMoveRecordOf(a.fields);
+  // The actor is handed the record of the packet's kind only.
+  if (a.IsMove()) {
+    a.walk = AppearMoveRecordOf(a.fields);
+  } else {
+    a.stand = StandRecordOf(a.fields);
+  }
   if (a.IsMove()) {
     if (CClientContext* context = InstanceCClientContext()) SyncServerTime(*context, a.fields.moveStart);
   }
