@@ -41,17 +41,18 @@ constexpr int kNamedPlayerExisting = kActorMsgEnterStanding2;
 constexpr int kNamedPlayerNew = kActorMsgSpawnStanding2;
 
 // The packet's fields as its layout places them; an absent field, or one past the packet's end,
-// reads 0.
+// reads 0. Made only by ReadFields, which sets every field (no zeroing first: a packet of actors
+// coming into view is the most frequent a crowded map gets).
 struct AppearFields {
-  int32_t type = -1;  // -1: the generation has no type byte
-  int32_t id = 0, speed = 0, bodyState = 0, healthState = 0, option = 0, job = 0, head = 0, weapon = 0, shield = 0;
-  int32_t lower = 0, firstGarment = 0, middle = 0, upper = 0, headPalette = 0, bodyPalette = 0, headDirection = 0;
-  int32_t garment = 0, guildId = 0, emblemVersion = 0, conduct = 0, flags = 0, actionMode = 0, sex = 0;
-  int32_t xSize = 0, ySize = 0, stance = 0;
-  int16_t level = 0, titleStyle = 0;
-  bool hasTitleStyle = false;
-  int32_t maxHp = 0, hp = 0, gaugeFlag = 0, charId = 0, bodyStyle = 0;
-  uint32_t moveStart = 0;
+  int32_t type;  // -1: the generation has no type byte
+  int32_t id, speed, bodyState, healthState, option, job, head, weapon, shield;
+  int32_t lower, firstGarment, middle, upper, headPalette, bodyPalette, headDirection;
+  int32_t garment, guildId, emblemVersion, conduct, flags, actionMode, sex;
+  int32_t xSize, ySize, stance;
+  int16_t level, titleStyle;
+  bool hasTitleStyle;
+  int32_t maxHp, hp, gaugeFlag, charId, bodyStyle;
+  uint32_t moveStart;
   PackedPosition position;
   PackedMove move;
 };
@@ -80,7 +81,7 @@ void ReadLooks(const PacketView& p, const AppearLayout& l, AppearFields& f) {
 
 AppearFields ReadFields(const PacketView& p, const AppearLayout& l) {
   AppearFields f;
-  if (l.objectType >= 0) f.type = ReadU8(p, l.objectType);
+  f.type = l.objectType >= 0 ? ReadU8(p, l.objectType) : -1;
   f.id = ReadI32(p, l.actorId);
   f.speed = ReadI16(p, l.speed);
   f.bodyState = ReadI16(p, l.bodyState);
@@ -111,6 +112,7 @@ AppearFields ReadFields(const PacketView& p, const AppearLayout& l) {
     f.moveStart = static_cast<uint32_t>(ReadI32(p, l.moveStart));
     f.move = DecodePackedMove(p.Bytes(static_cast<size_t>(l.position), 6));
   } else {
+    f.moveStart = 0;
     f.position = DecodePackedPosition(p.Bytes(static_cast<size_t>(l.position), 3));
   }
   return f;
@@ -170,11 +172,14 @@ bool IsNpcJob(int32_t job) {
 
 // What one packet does, gathered for its steps.
 struct Appearance {
+  Appearance(CGameMode& inMode, const AppearLayout& inLayout, const AppearFields& inFields)
+      : mode(inMode), layout(inLayout), fields(inFields) {}
   CGameMode& mode;
   const AppearLayout& layout;
   AppearFields fields;
-  ActorStandRecord stand{};
-  ActorMoveRecord walk{};
+  // The record of the packet's kind, written before the actor is handed it; the other is unused.
+  ActorStandRecord stand;
+  ActorMoveRecord walk;
   CGameActor* actor = nullptr;
   bool isNew = false;
   bool isNpc = false;  // the new actor is a non-player object
