@@ -214,8 +214,9 @@ class BareQuads {
       const float xs[4] = {left, right, left, right}, ys[4] = {top, top, bottom, bottom};
       for (int c = 0; c < 4; ++c) {
         const float rhw = c < 2 ? topRhw : bottomRhw;
-        q->quad[c] = ScreenVertex{xs[c] + 0.5f, ys[c] + 0.5f, 1.0067114f * (1.0f - 10.0f * rhw), rhw, 0xFFFFFFFF,
-                                  0xFF000000, c % 2 ? 1.0f : 0.0f, c < 2 ? 0.0f : 1.0f};
+        q->quad[c] = ScreenVertex{
+            xs[c] + 0.5f,        ys[c] + 0.5f,       1.0067114f * (1.0f - 10.0f * rhw), rhw, 0xFFFFFFFF, 0xFF000000,
+            c % 2 ? 1.0f : 0.0f, c < 2 ? 0.0f : 1.0f};
       }
       r->AddZWriteQuad(q, topRhw, topRhw);
     }

@@ -409,8 +409,8 @@ TEST_F(Flush, FogFactorEqualsTheQuotientsAtEveryStep) {
   struct Range {
     float start, end;
   };
-  const Range ranges[] = {{0.0f, 1.0f}, {0.2f, 0.9f}, {0.9f, 0.2f}, {-0.3f, 0.4f}, {0.5f, 0.5f},
-                          {0.0f, 0.001f}, {0.01f, 0.3f}, {3.0f, 40.0f}};
+  const Range ranges[] = {{0.0f, 1.0f}, {0.2f, 0.9f},   {0.9f, 0.2f},  {-0.3f, 0.4f},
+                          {0.5f, 0.5f}, {0.0f, 0.001f}, {0.01f, 0.3f}, {3.0f, 40.0f}};
   r->SetFogEnable(true);
   for (const Range& range : ranges) {
     RenderOptions.FogStart = range.start;

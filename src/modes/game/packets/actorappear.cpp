@@ -59,15 +59,21 @@ struct AppearFields {
 
 // Most of a layout's fields are there: the read is the straight path, an absent field the branch.
 int32_t ReadI16(const PacketView& p, int16_t offset) {
-  if (offset < 0) [[unlikely]] return 0;
+  if (offset < 0) [[unlikely]] {
+    return 0;
+  }
   return p.I16(static_cast<size_t>(offset));
 }
 int32_t ReadI32(const PacketView& p, int16_t offset) {
-  if (offset < 0) [[unlikely]] return 0;
+  if (offset < 0) [[unlikely]] {
+    return 0;
+  }
   return p.I32(static_cast<size_t>(offset));
 }
 int32_t ReadU8(const PacketView& p, int16_t offset) {
-  if (offset < 0) [[unlikely]] return 0;
+  if (offset < 0) [[unlikely]] {
+    return 0;
+  }
   return p.U8(static_cast<size_t>(offset));
 }
 int32_t ReadWide(const PacketView& p, int16_t offset, bool wide) {
