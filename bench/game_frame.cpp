@@ -3,14 +3,16 @@
 // the cursor, the flush and the present), with N actors of three layers and a shadow each, all
 // walking, each asked a name for, one in ten with a timed sound, and the pointer passing over them
 // so that the one under it is picked and named. Counter "cpu_us" is the processor time of one frame
-// (median of the frames). At 500 actors a bare loop in the same iterations files as many prepared
-// quads as the frame's scene: "x_bare" is the ratio (at most 8). BM_GameFrameScaling runs the frame
+// (median of the frames). At 500 actors a bare loop in the same iterations projects, files, sorts
+// and draws as many quads as the frame's scene, laid out as the actors' are: "x_bare" is the ratio
+// (at most 8). BM_GameFrameScaling runs the frame
 // at 1,000 and at 2,000 actors in turns: "x_double" is the second's median over the first's (at
 // most 2.2: the frame grows linearly with its actors).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "3dlib/mathtables.h"
@@ -29,7 +31,6 @@
 #include "modes/game/timedsounds.h"
 #include "platform/clock.h"
 #include "platform/msgbox.h"
-#include "prepared_quads.h"
 #include "recording_setup.h"
 #include "resources/attrres.h"
 #include "resources/resourcecache.h"
@@ -112,6 +113,17 @@ class MapScene {
   size_t SceneQuads() const { return m_sceneQuads; }
   int Placed() const { return m_placed; }
   RecordingSetup& Setup() { return m_setup; }
+  std::vector<CVec3> ActorPlaces() {
+    std::vector<CVec3> places;
+    if (CWorld* world = m_mode.GetWorld()) {
+      for (CGameActor* actor : world->m_actorList) places.push_back(actor->m_pos);
+    }
+    return places;
+  }
+  CMatrix ViewMatrix() {
+    CView* view = m_mode.GetView();
+    return view ? view->m_viewMatrix : CMatrix{};
+  }
 
  private:
   // The actors on the cells around the player, each walking to and fro between two cells.
@@ -167,25 +179,59 @@ double FrameCpuMs(MapScene& scene) {
   return plat::ThreadCpuMs() - start;
 }
 
-// The floor of the frame's work: as many prepared quads as its scene, filed as its actors' are.
+// The floor of the frame's scene work in a plain loop: as many quads as its scene, laid out as its
+// actors' are (a body of three layers and a shadow about each actor's place, projected through the
+// view once per actor, the edges' depths from the anchor's), filed on the sprite layers' list with
+// their fog, then sorted and drawn by the flush as the frame's are. The places are the actors' own
+// from the scene; nothing of the quads is made beforehand.
 class BareQuads {
  public:
-  explicit BareQuads(size_t quads) : m_prepared(PreparedQuadVertices(quads, kWidth, kHeight)) {}
-  double CpuMs(RecordingSetup& setup) const {
-    CFrameRenderer* r = setup.renderer;
+  // A renderer of its own on the frame's device, fogged as the frame's: the frame's keeps its own
+  // lists and last drawing order.
+  BareQuads(RecordingSetup& setup, size_t quads, std::vector<CVec3> places, const CMatrix& view)
+      : m_renderer(&setup.device), m_quads(quads), m_places(std::move(places)), m_view(view) {
+    m_renderer.SetScreenSize(static_cast<int>(kWidth), static_cast<int>(kHeight));
+    m_renderer.SetFogEnable(true);
+  }
+  double CpuMs(RecordingSetup& setup) {
+    CFrameRenderer* r = &m_renderer;
+    if (m_places.empty()) return 0;
     const double start = plat::ThreadCpuMs();
-    for (size_t i = 0; i < m_prepared.size(); i += 4) {
+    float ax = 0, ay = 0, w = 0, s = 0;
+    for (size_t i = 0; i < m_quads; ++i) {
+      const size_t layer = i % kBareLayers;
+      if (layer == 0) {
+        float rhw = 0;
+        r->ProjectPoint(m_places[i / kBareLayers % m_places.size()], m_view, ax, ay, rhw);
+        w = rhw > 0 ? 1.0f / rhw : 0.0f;
+        s = rhw * 400.0f;
+      }
+      const float left = ax - 20.0f * s, right = ax + 20.0f * s;
+      const float top = ay - static_cast<float>(20 + 10 * layer) * s, bottom = ay + 2.0f * s;
+      const float k = static_cast<float>(3 + layer) * 1e-7f;
+      const float topRhw = 1.0f / (w + (ay - top) * 0.16f) + k, bottomRhw = 1.0f / (w + (ay - bottom) * 0.16f) + k;
       RenderPolyQuad* q = r->AllocQuad();
-      std::copy(&m_prepared[i], &m_prepared[i] + 4, q->quad);
-      r->AddRenderQuad(q, kRenderTranslucent | kRenderZWrite);
+      const float xs[4] = {left, right, left, right}, ys[4] = {top, top, bottom, bottom};
+      for (int c = 0; c < 4; ++c) {
+        const float rhw = c < 2 ? topRhw : bottomRhw;
+        q->quad[c] = ScreenVertex{
+            xs[c] + 0.5f,        ys[c] + 0.5f,       1.0067114f * (1.0f - 10.0f * rhw), rhw, 0xFFFFFFFF, 0xFF000000,
+            c % 2 ? 1.0f : 0.0f, c < 2 ? 0.0f : 1.0f};
+      }
+      r->AddZWriteQuad(q, topRhw, topRhw);
     }
+    r->DrawScene();
     const double spent = plat::ThreadCpuMs() - start;
-    r->ResetLists();
+    setup.device.ClearTrace();
     return spent;
   }
 
  private:
-  std::vector<ScreenVertex> m_prepared;
+  static constexpr size_t kBareLayers = 4;  // three layers and the shadow
+  CFrameRenderer m_renderer;
+  size_t m_quads;
+  std::vector<CVec3> m_places;
+  CMatrix m_view;
 };
 
 void BM_GameFrame(benchmark::State& state) {
@@ -196,7 +242,7 @@ void BM_GameFrame(benchmark::State& state) {
     state.SkipWithError("the demo map did not load");
     return;
   }
-  const BareQuads bare(scene.SceneQuads());
+  BareQuads bare(scene.Setup(), scene.SceneQuads(), scene.ActorPlaces(), scene.ViewMatrix());
   std::vector<double> frames, bares;
   double picked = 0;
   bool frameFirst = true;

@@ -2,6 +2,7 @@
 #include "3dlib/depthorder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -18,16 +19,34 @@ bool DrawsBefore(const A& a, const B& b) {
 
 }  // namespace
 
+size_t CDepthOrder::FindGap(const std::vector<DepthKeyedPoly>& list, size_t gap) const {
+  // Before the gap each place's key is nearest last frame's at the same place, after it the one
+  // `gap` places later: the first place where the later one fits better is where the gap opened.
+  for (size_t i = 0; i < list.size(); ++i) {
+    const float key = list[i].key;
+    if (std::fabs(key - m_lastKeys[i + gap]) < std::fabs(key - m_lastKeys[i])) return i;
+  }
+  return m_lastKeys.size();  // the places left from the end
+}
+
 void CDepthOrder::LayOutAsBefore(const std::vector<DepthKeyedPoly>& list) {
   const auto count = static_cast<uint32_t>(list.size());
   m_work.clear();
   m_work.reserve(list.size());
+  // Fewer places than last frame: an actor left, and the places after its own moved up by as many.
+  const size_t gap = count < m_lastKeys.size() ? m_lastKeys.size() - count : 0;
+  const size_t gapAt = gap ? FindGap(list, gap) : m_lastKeys.size();
   // The places filed last frame in last frame's order, then those new this frame in filing order.
-  for (uint32_t index : m_lastOrder) {
+  for (uint32_t last : m_lastOrder) {
+    uint32_t index = last;
+    if (index >= gapAt) {
+      if (index < gapAt + gap) continue;
+      index -= static_cast<uint32_t>(gap);
+    }
     if (index >= count) continue;
     m_work.push_back({list[index].key, index, list[index].poly});
   }
-  for (uint32_t index = static_cast<uint32_t>(m_lastOrder.size()); index < count; ++index) {
+  for (auto index = static_cast<uint32_t>(m_lastOrder.size() - gap); index < count; ++index) {
     m_work.push_back({list[index].key, index, list[index].poly});
   }
 }
@@ -56,8 +75,10 @@ void CDepthOrder::Sort(std::vector<DepthKeyedPoly>& list) {
   m_resorted = !InsertionSort(m_work.size() * kMovesPerPoly + kMovesSlack);
   if (m_resorted) std::sort(m_work.begin(), m_work.end(), DrawsBefore<Entry, Entry>);
   m_lastOrder.resize(m_work.size());
+  m_lastKeys.resize(m_work.size());
   for (size_t i = 0; i < m_work.size(); ++i) {
     m_lastOrder[i] = m_work[i].index;
+    m_lastKeys[m_work[i].index] = m_work[i].key;
     list[i] = {m_work[i].key, m_work[i].poly};
   }
 }

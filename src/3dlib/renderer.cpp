@@ -29,12 +29,49 @@ void SetBatchDefaults(RenderPoly& p) {
 
 // A depth or a fog range that is no number (a vertex of a degenerate projection, a fog table gone
 // wrong) gives the factor of the nearest depth, unfogged, rather than an undefined conversion.
-uint8_t FogFactor(float rhw) {
-  const float start = RenderOptions.FogStart, end = RenderOptions.FogEnd;
+uint8_t ExactFogFactor(float rhw, float start, float end) {
   float d = (1.0f / rhw - 10.0f) / 1490.0f;
   if (end != start) d = (d - start) / (end - start);
   d = d > 0.0f ? std::min(d, 1.0f) : 0.0f;
   return static_cast<uint8_t>(static_cast<int>((1.0f - d) * 255.0f));
+}
+
+// The fog range of one filing, its divisor turned into a product once.
+struct FogRange {
+  float start, end, inverse, depthSlack;
+  bool scaled, finite;
+  static FogRange Of(float start, float end) {
+    FogRange fog{start, end, 1.0f, 4.0f, end != start, std::isfinite(start) && std::isfinite(end)};
+    if (fog.scaled && fog.finite) {
+      fog.inverse = 1.0f / (end - start);
+      fog.depthSlack = 4.0f * std::fabs(fog.inverse);
+      fog.finite = std::isfinite(fog.inverse) && std::isfinite(fog.depthSlack);
+    }
+    return fog;
+  }
+};
+
+// The factor with the one division of the depth: the two by the constant and the range become
+// products. They round a few units of the last place away from the quotients, so where that could
+// carry the factor over a whole step (or a clamp), the quotients decide: the factor is always the
+// exact one.
+uint8_t FogFactor(float rhw, const FogRange& fog) {
+  constexpr float kInverseDepthScale = 1.0f / 1490.0f;
+  constexpr float kLastPlace = 1.0f / 4194304.0f;  // 2^-22: four units of a float's last place
+  if (!fog.finite) return ExactFogFactor(rhw, fog.start, fog.end);
+  const float d = (1.0f / rhw - 10.0f) * kInverseDepthScale;
+  const float q = fog.scaled ? (d - fog.start) * fog.inverse : d;
+  if (!(std::fabs(q) < 1e30f)) return ExactFogFactor(rhw, fog.start, fog.end);
+  const float slack = (std::fabs(d) * fog.depthSlack + 8.0f * std::min(std::fabs(q), 2.0f) + 1.0f) * kLastPlace;
+  if (q < -slack) return 255;
+  if (q > 1.0f + slack) return 0;
+  if (q > slack && q < 1.0f - slack) {
+    const float v = (1.0f - q) * 255.0f;
+    const float fraction = v - static_cast<float>(static_cast<int>(v));
+    const float step = 255.0f * slack + 255.0f * kLastPlace;
+    if (fraction > step && fraction < 1.0f - step) return static_cast<uint8_t>(static_cast<int>(v));
+  }
+  return ExactFogFactor(rhw, fog.start, fog.end);
 }
 
 }  // namespace
@@ -166,12 +203,13 @@ namespace {
 // of its bottom): the factor, three divisions, is worked out once for a run of the same rhw bits.
 template <class Vertex>
 void WriteFogFactors(Vertex* vertices, int count) {
+  const FogRange fog = FogRange::Of(RenderOptions.FogStart, RenderOptions.FogEnd);
   uint32_t runBits = 0, runSpecular = 0;
   for (int i = 0; i < count; ++i) {
     const uint32_t bits = std::bit_cast<uint32_t>(vertices[i].rhw);
     if (i == 0 || bits != runBits) {
       runBits = bits;
-      runSpecular = static_cast<uint32_t>(FogFactor(vertices[i].rhw)) << 24;
+      runSpecular = static_cast<uint32_t>(FogFactor(vertices[i].rhw, fog)) << 24;
     }
     vertices[i].specular = runSpecular;
   }

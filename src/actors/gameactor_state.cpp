@@ -37,7 +37,7 @@ bool CellToWorld(float cx, float cy, float& x, float& z) { return ActorHooks.cel
 void EndActorTick(CGameActor& actor, uint32_t serverTime, float beforeX, float beforeZ, CWorld* world) {
   actor.m_lastServerTime = serverTime;
   if (world && (actor.m_pos.x != beforeX || actor.m_pos.z != beforeZ)) {
-    world->GetGroundHeight(actor.m_pos.x, actor.m_pos.z, actor.m_pos.y);
+    world->GetGroundHeight(actor.m_pos.x, actor.m_pos.z, actor.m_pos.y, actor.m_groundMemo);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "3dlib/math3d.h"
 #include "actors/gameobject.h"
 #include "context/instantvar.h"
+#include "resources/attrres.h"
 
 class CActRes;
 class CSprRes;
@@ -137,6 +138,9 @@ class CRenderObject : public CGameObject {
   float m_scale = 1.0f;
   float m_shadowFactor = 1.0f;
   float m_screenZoom = 1.0f;
+  // The anchor's depth (1 / rhw) for the rhw it was worked out from: every layer of a frame shares
+  // its anchor.
+  float m_anchorRhw = 0.0f, m_anchorDepth = 0.0f;
   int32_t m_offsetY = 0;
   int32_t m_rotation = 0;
   int32_t m_depthBias = 0;
@@ -171,6 +175,8 @@ class CRenderObject : public CGameObject {
   uint8_t m_hasShadow = 0;
   uint8_t m_isPickable = 0;
   uint8_t m_isGroundLit = 1;
+  // The ground under the object as last asked, by its step and by its shadow.
+  mutable AttrHeightMemo m_groundMemo;
 
  protected:
   CSprRes* m_sprRes = nullptr;

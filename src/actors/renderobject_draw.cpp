@@ -109,7 +109,11 @@ bool CRenderObject::ComputeLayerQuad(const CActDrawRecord& record, const CSprite
   } else {
     const float k = static_cast<float>(m_depthBias + 3 + layerIndex) * kLayerDepthStep + m_screenZoom * 3.6e-5f;
     const float c = m_depthByPerspective ? -0.16f : flatDepth ? 0.06f : 0.16f;
-    const float w = rhw > 0 ? 1.0f / rhw : 0.0f;
+    if (rhw != m_anchorRhw) {
+      m_anchorRhw = rhw;
+      m_anchorDepth = rhw > 0 ? 1.0f / rhw : 0.0f;
+    }
+    const float w = m_anchorDepth;
     out.topRhw = 1.0f / (w + (anchorY - top) * c) + k;
     out.bottomRhw = 1.0f / (w + (anchorY - bottom) * c) + k;
   }

@@ -116,7 +116,7 @@ CRenderObject::ScreenAnchor ShadowAnchor(const CRenderObject& object, const Acto
   CVec3 ground = object.m_pos;
   bool onGround = true;
   if (frame.world) {
-    frame.world->GetGroundHeight(object.m_pos.x, object.m_pos.z, ground.y);
+    frame.world->GetGroundHeight(object.m_pos.x, object.m_pos.z, ground.y, object.m_groundMemo);
     onGround = ground.y == object.m_pos.y;
   }
   if (body && onGround) return *body;

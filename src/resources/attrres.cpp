@@ -1,6 +1,7 @@
 #include "resources/attrres.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "core/file/file.h"
 #include "core/lebytes.h"
@@ -56,12 +57,22 @@ bool C3dAttr::Parse(const uint8_t* data, size_t size) {
   in.Words32(m_cells.data(), count * (sizeof(CAttrCell) / 4));
   m_width = width;
   m_height = height;
+  m_serial = NextSerial();
   return true;
 }
 
 void C3dAttr::Reset() {
   m_width = 0;
   m_height = 0;
+  m_serial = NextSerial();
+}
+
+uint32_t C3dAttr::NextSerial() {
+  // Grids load on the map loader's thread too. Never 0, the empty memo's.
+  static std::atomic<uint32_t> serials{0};
+  uint32_t serial = ++serials;
+  while (serial == 0) serial = ++serials;
+  return serial;
 }
 
 const CAttrCell* C3dAttr::GetCell(int x, int y) const {

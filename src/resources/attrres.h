@@ -16,6 +16,13 @@ struct CAttrCell {
 };
 static_assert(sizeof(CAttrCell) == 20);
 
+// The last ground height one asker got at one place: an actor asks where it stands at its step and
+// again for its shadow, and a standing one at every frame. Serial 0 holds nothing.
+struct AttrHeightMemo {
+  uint32_t serial = 0;
+  float x = 0, z = 0, height = 0;
+};
+
 class C3dAttr : public CRes {
  public:
   static constexpr int kCellSize = 5;
@@ -35,6 +42,13 @@ class C3dAttr : public CRes {
   int GetCellTypeAt(float x, float z) const;
   // The bilinear height under a world position; 0 outside the grid.
   float GetHeight(float x, float z) const;
+  // The same, answered from the memo while it holds this grid's heights at this place, and kept in
+  // it otherwise.
+  float GetHeight(float x, float z, AttrHeightMemo& memo) const {
+    if (memo.serial == m_serial && memo.x == x && memo.z == z) return memo.height;
+    memo = {m_serial, x, z, GetHeight(x, z)};
+    return memo.height;
+  }
   // rect: first column, first row, last column, last row (inclusive). Cells outside are skipped; an
   // empty rectangle leaves min 999999 and max -999999.
   void GetHeightRange(const int32_t rect[4], float& min, float& max) const;
@@ -50,7 +64,10 @@ class C3dAttr : public CRes {
   int GetGridHeight() const { return m_height; }
   // World units along one cell's side.
   int GetCellSize() const { return m_cellSize; }
-  void SetCellSize(int cellSize) { m_cellSize = cellSize; }
+  void SetCellSize(int cellSize) {
+    m_cellSize = cellSize;
+    m_serial = NextSerial();
+  }
 
  private:
   // Column and row of a world position (truncated toward zero); false outside the grid.
@@ -60,4 +77,7 @@ class C3dAttr : public CRes {
   int32_t m_height = 0;
   int32_t m_cellSize = kCellSize;
   std::vector<CAttrCell> m_cells;
+  // Changes with every grid parsed or reset (across all grids), so that no memo outlives its heights.
+  uint32_t m_serial = NextSerial();
+  static uint32_t NextSerial();
 };

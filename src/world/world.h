@@ -21,6 +21,7 @@
 #include "world/scenequadnode.h"
 
 class C3dAttr;
+struct AttrHeightMemo;
 class C3dGround15;
 class C3dModelInstance;
 class C3dModelRes;
@@ -113,6 +114,8 @@ class CWorld {
 
   // The ground height of the attribute grid at (x, z); false without an attribute grid.
   bool GetGroundHeight(float x, float z, float& height) const;
+  // The same through the asker's memo of its last answer.
+  bool GetGroundHeight(float x, float z, float& height, AttrHeightMemo& memo) const;
   CVideoCache* GetVideoCache() const { return m_videoCache.get(); }
   C3dGround15* GetGround() const { return m_ground.get(); }
   void SetOwner(CMode* owner) { m_owner = owner; }

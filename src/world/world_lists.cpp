@@ -213,6 +213,12 @@ bool CWorld::GetGroundHeight(float x, float z, float& height) const {
   return true;
 }
 
+bool CWorld::GetGroundHeight(float x, float z, float& height, AttrHeightMemo& memo) const {
+  if (!m_attr) return false;
+  height = m_attr->GetHeight(x, z, memo);
+  return true;
+}
+
 const char* CWorld::MapFileName() const {
   if (!m_owner) return nullptr;
   return reinterpret_cast<const char*>(m_owner->HandleMessage(kReqGetMapName, 0, 0, 0, 0));

@@ -138,7 +138,8 @@ struct Crowd {
 TEST(DepthOrder, CrowdMovesSortAsAFullStableSort) {
   Crowd crowd;
   for (int id = 0; id < 40; ++id) crowd.Add(id, 0.001f * static_cast<float>(1 + id % 10));
-  // Moves that keep the filing order are finished from last frame's order, without a full sort.
+  // Moves that keep the filing order, and an actor that leaves the middle, are finished from last
+  // frame's order without a full sort.
   const struct Move {
     const char* what;
     std::function<void(Crowd&)> apply;
@@ -158,7 +159,19 @@ TEST(DepthOrder, CrowdMovesSortAsAFullStableSort) {
          for (int id = 101; id < 106; ++id) c.Add(id, 0.005f);
        },
        false},
-      {"an actor leaves the middle", [](Crowd& c) { c.Remove(20); }, false},
+      {"an actor leaves the middle", [](Crowd& c) { c.Remove(20); }, true},
+      {"one leaves the middle as all step",
+       [](Crowd& c) {
+         c.Remove(12);
+         for (auto& a : c.actors) a.depth += 0.00002f * static_cast<float>(a.id % 4);
+       },
+       true},
+      {"one leaves next to another at its depth",
+       [](Crowd& c) {
+         c.Of(31).depth = c.Of(30).depth;
+         c.Remove(30);
+       },
+       true},
       {"the first and the last leave",
        [](Crowd& c) {
          c.Remove(0);

@@ -394,6 +394,62 @@ TEST_F(Flush, FogFactorOfNeighbouringDepths) {
   r->SetFogEnable(false);
 }
 
+// The factor as the plain quotients give it, for the filing's products to be held to.
+uint32_t QuotientFogFactor(float rhw, float start, float end) {
+  float d = (1.0f / rhw - 10.0f) / 1490.0f;
+  if (end != start) d = (d - start) / (end - start);
+  d = d > 0.0f ? std::min(d, 1.0f) : 0.0f;
+  return static_cast<uint32_t>(static_cast<uint8_t>(static_cast<int>((1.0f - d) * 255.0f)));
+}
+
+// Over fog ranges near and far, wide and narrow, turned round and of one depth, every factor equals
+// the quotients' one: at depths spread over the range and beyond, and at the few last places on
+// either side of each depth where the factor steps or the range clamps.
+TEST_F(Flush, FogFactorEqualsTheQuotientsAtEveryStep) {
+  struct Range {
+    float start, end;
+  };
+  const Range ranges[] = {{0.0f, 1.0f}, {0.2f, 0.9f},   {0.9f, 0.2f},  {-0.3f, 0.4f},
+                          {0.5f, 0.5f}, {0.0f, 0.001f}, {0.01f, 0.3f}, {3.0f, 40.0f}};
+  r->SetFogEnable(true);
+  for (const Range& range : ranges) {
+    RenderOptions.FogStart = range.start;
+    RenderOptions.FogEnd = range.end;
+    std::vector<float> depths;
+    for (int i = 0; i <= 4000; ++i) depths.push_back(1.0f / (10.0f + static_cast<float>(i) * 15.0f));
+    const float width = range.end != range.start ? range.end - range.start : 1.0f;
+    for (int k = 0; k <= 256; ++k) {
+      // The depth where the factor would step from k to k + 1, and its neighbours.
+      const float d = range.start + (1.0f - static_cast<float>(k) / 255.0f) * width;
+      float rhw = 1.0f / (d * 1490.0f + 10.0f), up = rhw, down = rhw;
+      depths.push_back(rhw);
+      for (int n = 0; n < 24; ++n) {
+        up = std::nextafter(up, 1.0f);
+        down = std::nextafter(down, 0.0f);
+        depths.push_back(up);
+        depths.push_back(down);
+      }
+    }
+    size_t checked = 0;
+    for (size_t i = 0; i < depths.size(); i += 4) {
+      RenderPoly* p = r->AllocRenderPoly();
+      for (size_t v = 0; v < 4; ++v) p->vertices[v].rhw = depths[std::min(i + v, depths.size() - 1)];
+      r->AddRenderPoly(p, 0);
+      for (size_t v = 0; v < 4; ++v) {
+        const float rhw = p->vertices[v].rhw;
+        ASSERT_EQ(p->vertices[v].specular >> 24, QuotientFogFactor(rhw, range.start, range.end))
+            << range.start << " " << range.end << " rhw " << rhw;
+        ++checked;
+      }
+      r->ResetLists();
+    }
+    EXPECT_GT(checked, 16000u);
+  }
+  RenderOptions.FogStart = 0.0f;
+  RenderOptions.FogEnd = 1.0f;
+  r->SetFogEnable(false);
+}
+
 // Depths and fog ranges that are no numbers or beyond any (a vertex of a degenerate projection, a
 // fog table gone wrong) give a defined factor: a depth that is no number draws unfogged, as the
 // nearest does; the finite ones keep the factor they had.

@@ -5,14 +5,19 @@
 #include <cstdint>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <limits>
 
 #include "3dlib/mathtables.h"
 #include "3dlib/renderoptions.h"
 #include "actors/actorhooks.h"
 #include "actors/actormessages.h"
 #include "actors/mousepointer.h"
+#include "actors/renderobject_quads.h"
 #include "data/championmonstermgr.h"
+#include "resources/actdrawindex.h"
+#include "resources/actres.h"
 #include "support/actor_fixture.h"
 #include "support/hand_drawn_layers.h"
 #include "support/sprite_writers.h"
@@ -151,6 +156,70 @@ TEST_F(RenderObjectTest, AScreenFixedLayerHasItsFixedDepthAndColourTimesLayer) {
   EXPECT_NEAR(draws[0].vertices[0].rhw, 0.09982f, 1e-6f);
   EXPECT_NEAR(draws[0].vertices[3].rhw, 0.09982f, 1e-6f);
   EXPECT_EQ(draws[0].vertices[0].diffuse, 0x808080FFu);  // alpha 255 x 128 / 255, red 128 ...
+}
+
+// The layers of one anchor share its depth; the edges' depths equal the plain quotients for every
+// anchor, whether it repeats, changes, or is none (zero, minus zero, no number), and for two objects
+// drawn in turns that cross, swap their depths or stand at one depth (the keys the depth order of
+// the scene is sorted by).
+TEST_F(RenderObjectTest, LayerEdgeDepthsFollowTheAnchorAsItRepeatsAndChanges) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    int object;
+    float rhw;
+    int layer;
+    int32_t depthBias;
+  };
+  const Case cases[] = {{0, 0.01f, 0, 0},
+                        {0, 0.01f, 1, 0},
+                        {0, 0.01f, 2, 3},
+                        {0, 0.0125f, 0, 0},
+                        {0, 0.01f, 0, 0},
+                        {0, 0.0f, 1, 0},
+                        {0, -0.0f, 0, 0},
+                        {0, nan, 0, 0},
+                        {0, 0.01f, 2, 0},
+                        {0, 1e-6f, 0, -2},
+                        {0, 1e-6f, 1, 0},
+                        {0, 0.5f, 0, 0},
+                        {0, 0.0125f, 1, 1},
+                        {0, 0.0125f, 1, 1},
+                        // Two objects in turns: apart, crossing (each takes the other's depth), then at one depth.
+                        {0, 0.02f, 0, 0},
+                        {1, 0.03f, 0, 0},
+                        {0, 0.02f, 1, 0},
+                        {1, 0.03f, 1, 0},
+                        {0, 0.03f, 0, 0},
+                        {1, 0.02f, 0, 0},
+                        {0, 0.03f, 2, 0},
+                        {1, 0.02f, 2, 0},
+                        {0, 0.025f, 0, 0},
+                        {1, 0.025f, 0, 0},
+                        {0, 0.025f, 1, 0},
+                        {1, 0.025f, 1, 0}};
+  CRenderObject objects[2];
+  CActDrawRecord record{};
+  record.extent[0] = -5;
+  record.extent[1] = -30;
+  record.extent[2] = 5;
+  record.extent[3] = 2;
+  record.xScale = record.yScale = 1;
+  const CSpriteLayer layer;
+  for (const Case& c : cases) {
+    CRenderObject& object = objects[c.object];
+    object.m_depthBias = c.depthBias;
+    object.m_screenZoom = 2.0f;
+    LayerQuad quad;
+    ASSERT_TRUE(object.ComputeLayerQuad(record, layer, 300, 200, c.rhw, 1.5f, c.layer, false, quad));
+    const float k = static_cast<float>(c.depthBias + 3 + c.layer) * kLayerDepthStep + 2.0f * 3.6e-5f;
+    const float w = c.rhw > 0 ? 1.0f / c.rhw : 0.0f;
+    const float top = 200 + record.extent[1] * 1.5f, bottom = 200 + record.extent[3] * 1.5f;
+    const float topRhw = 1.0f / (w + (200 - top) * 0.16f) + k, bottomRhw = 1.0f / (w + (200 - bottom) * 0.16f) + k;
+    EXPECT_EQ(std::bit_cast<uint32_t>(quad.topRhw), std::bit_cast<uint32_t>(topRhw))
+        << c.object << " " << c.rhw << " " << c.layer;
+    EXPECT_EQ(std::bit_cast<uint32_t>(quad.bottomRhw), std::bit_cast<uint32_t>(bottomRhw))
+        << c.object << " " << c.rhw << " " << c.layer;
+  }
 }
 
 TEST_F(RenderObjectTest, AChampionMonsterIsDrawnLargerByItsFactor) {

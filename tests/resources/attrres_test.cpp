@@ -161,3 +161,48 @@ TEST_F(AttrTest, RefusedFiles) {
 }
 
 }  // namespace
+
+namespace {
+
+// Places on a 4 x 2 grid (X from -10 to 10, Z from -5 to 5): cell centres, the borders between
+// cells and rows, the grid's edges, just beside a border, and outside.
+constexpr float kMemoPlaces[][2] = {{-7.5f, -2.5f},      {-5.0f, -2.5f},        {-5.0f, 0.0f},  {0.0f, 0.0f},
+                                    {-0.0001f, 0.0001f}, {4.99999f, -0.00001f}, {5.0f, 2.5f},   {9.9999f, 4.9999f},
+                                    {-10.0f, -5.0f},     {10.0f, 5.0f},         {-12.0f, 0.0f}, {3.3f, -4.1f}};
+
+}  // namespace
+
+TEST_F(AttrTest, TheMemoAnswersAsTheGridDoesAtEveryPlace) {
+  ASSERT_TRUE(Parse(Grid(4, 2)));
+  AttrHeightMemo memo;
+  for (int round = 0; round < 2; ++round) {
+    for (const auto& place : kMemoPlaces) {
+      const float direct = attr.GetHeight(place[0], place[1]);
+      // Asked twice in a row: the second answer is the kept one.
+      EXPECT_EQ(attr.GetHeight(place[0], place[1], memo), direct) << place[0] << "," << place[1];
+      EXPECT_EQ(attr.GetHeight(place[0], place[1], memo), direct) << place[0] << "," << place[1];
+    }
+  }
+}
+
+TEST_F(AttrTest, TheMemoForgetsHeightsThatChanged) {
+  ASSERT_TRUE(Parse(Grid(4, 2)));
+  AttrHeightMemo memo;
+  const float before = attr.GetHeight(3.3f, -4.1f, memo);
+  GatFile raised = Grid(4, 2);
+  for (auto& cell : raised.cells) {
+    for (float& h : cell.h) h += 7;
+  }
+  ASSERT_TRUE(Parse(raised));
+  const float after = attr.GetHeight(3.3f, -4.1f, memo);
+  EXPECT_EQ(after, attr.GetHeight(3.3f, -4.1f));
+  EXPECT_NE(after, before);
+  // Another grid of the same heights does not answer from this one's memo either.
+  C3dAttr other;
+  Bytes bytes = kestest::MakeGat(Grid(4, 2));
+  ASSERT_TRUE(other.Parse(bytes.data(), bytes.size()));
+  EXPECT_EQ(other.GetHeight(3.3f, -4.1f, memo), before);
+  // A cell size set anew places the same point in another cell.
+  attr.SetCellSize(10);
+  EXPECT_EQ(attr.GetHeight(3.3f, -4.1f, memo), attr.GetHeight(3.3f, -4.1f));
+}

@@ -2,6 +2,7 @@
 // drawn frame's (core/shell/frameredraw.h): each place that changes what is drawn gives the values
 // its drawing reads, so that a frame with the same values shows the same picture.
 #include <algorithm>
+#include <bit>
 #include <initializer_list>
 
 #include "actors/gameactor.h"
@@ -26,23 +27,26 @@ void MixMatrix(FrameSignature& signature, const CMatrix& m) {
   }
 }
 
+// Two 32-bit values as one mix: lossless, so one of them changed still changes the signature,
+// and a crowd's objects cost half the mixes in one chain.
+uint64_t SignaturePair(uint32_t low, uint32_t high) { return low | static_cast<uint64_t>(high) << 32; }
+uint32_t SignatureBits(float v) { return std::bit_cast<uint32_t>(v); }
+uint32_t SignatureBits(int32_t v) { return static_cast<uint32_t>(v); }
+
 // What an object's drawing reads from its own fields: its place, state, action and frame, colour,
 // size and effect bits.
 void MixRenderObject(FrameSignature& signature, const CRenderObject& object) {
   signature.Mix(object.GetObjectId());
-  for (float v : {object.m_pos.x, object.m_pos.y, object.m_pos.z, object.m_direction, object.m_scale,
-                  object.m_shadowFactor, object.m_screenZoom}) {
-    signature.MixFloat(v);
-  }
-  for (int32_t v : std::initializer_list<int32_t>{object.m_state, object.m_curAction, object.m_curMotion,
-                                                  object.m_offsetY, object.m_rotation, object.m_depthBias,
-                                                  object.m_renderJob, object.m_bodyPalette, object.m_effectTick}) {
-    signature.Mix(static_cast<uint32_t>(v));
-  }
-  for (uint32_t v :
-       {object.m_color, object.m_overrideColor, object.m_renderFlags, static_cast<uint32_t>(object.m_extraPolyFlags)}) {
-    signature.Mix(v);
-  }
+  signature.Mix(SignaturePair(SignatureBits(object.m_pos.x), SignatureBits(object.m_pos.z)));
+  signature.Mix(SignaturePair(SignatureBits(object.m_pos.y), SignatureBits(object.m_direction)));
+  signature.Mix(SignaturePair(SignatureBits(object.m_scale), SignatureBits(object.m_shadowFactor)));
+  signature.Mix(SignaturePair(SignatureBits(object.m_screenZoom), SignatureBits(object.m_state)));
+  signature.Mix(SignaturePair(SignatureBits(object.m_curAction), SignatureBits(object.m_curMotion)));
+  signature.Mix(SignaturePair(SignatureBits(object.m_offsetY), SignatureBits(object.m_rotation)));
+  signature.Mix(SignaturePair(SignatureBits(object.m_depthBias), SignatureBits(object.m_renderJob)));
+  signature.Mix(SignaturePair(SignatureBits(object.m_bodyPalette), SignatureBits(object.m_effectTick)));
+  signature.Mix(SignaturePair(object.m_color, object.m_overrideColor));
+  signature.Mix(SignaturePair(object.m_renderFlags, static_cast<uint32_t>(object.m_extraPolyFlags)));
   signature.Mix(static_cast<uint64_t>(object.m_isVisible) | static_cast<uint64_t>(object.m_isShown) << 8 |
                 static_cast<uint64_t>(object.m_useOverrideColor) << 16 |
                 static_cast<uint64_t>(object.m_hasShadow) << 24);

@@ -202,3 +202,53 @@ TEST_F(GameRedraw, AMapWhereNothingMovesDrawsNoNewFrameAndAMovingActorDrawsEachS
 }
 
 }  // namespace
+
+namespace {
+
+// Each value of an actor the picture is drawn by, changed alone (by +1) and back (by -1); the
+// steps are exact in floating point.
+struct SignatureChange {
+  const char* name;
+  void (*change)(CRenderObject&, int);
+};
+constexpr SignatureChange kSignatureChanges[] = {
+    {"x", [](CRenderObject& o, int k) { o.m_pos.x += 0.25f * static_cast<float>(k); }},
+    {"y", [](CRenderObject& o, int k) { o.m_pos.y -= static_cast<float>(k); }},
+    {"z", [](CRenderObject& o, int k) { o.m_pos.z += 0.25f * static_cast<float>(k); }},
+    {"direction", [](CRenderObject& o, int k) { o.m_direction += 45.0f * static_cast<float>(k); }},
+    {"scale", [](CRenderObject& o, int k) { o.m_scale *= k > 0 ? 2.0f : 0.5f; }},
+    {"shadow", [](CRenderObject& o, int k) { o.m_shadowFactor *= k > 0 ? 0.5f : 2.0f; }},
+    {"zoom", [](CRenderObject& o, int k) { o.m_screenZoom += 0.5f * static_cast<float>(k); }},
+    {"state", [](CRenderObject& o, int k) { o.m_state += k; }},
+    {"action", [](CRenderObject& o, int k) { o.m_curAction += 8 * k; }},
+    {"motion", [](CRenderObject& o, int k) { o.m_curMotion += k; }},
+    {"offset", [](CRenderObject& o, int k) { o.m_offsetY += 3 * k; }},
+    {"rotation", [](CRenderObject& o, int k) { o.m_rotation += 90 * k; }},
+    {"depth bias", [](CRenderObject& o, int k) { o.m_depthBias -= k; }},
+    {"job", [](CRenderObject& o, int k) { o.m_renderJob += k; }},
+    {"palette", [](CRenderObject& o, int k) { o.m_bodyPalette += k; }},
+    {"color", [](CRenderObject& o, int) { o.m_color ^= 0x01000000u; }},
+    {"override color", [](CRenderObject& o, int) { o.m_overrideColor ^= 1u; }},
+    {"flags", [](CRenderObject& o, int) { o.m_renderFlags ^= 0x80000000u; }},
+    {"poly flags", [](CRenderObject& o, int) { o.m_extraPolyFlags ^= 1; }},
+    {"visible", [](CRenderObject& o, int) { o.m_isVisible ^= 1; }},
+    {"shown", [](CRenderObject& o, int) { o.m_isShown ^= 1; }},
+    {"shadowed", [](CRenderObject& o, int) { o.m_hasShadow ^= 1; }},
+};
+
+}  // namespace
+
+TEST_F(GameRedraw, EveryValueAnActorIsDrawnByChangesTheSignatureAlone) {
+  EnterMap();
+  const uint64_t before = mode->PictureSignature();
+  for (const SignatureChange& c : kSignatureChanges) {
+    c.change(*neighbour, 1);
+    EXPECT_NE(mode->PictureSignature(), before) << c.name;
+    // Two values changed, one of them in the same pair of the mix or another, change it too.
+    neighbour->m_pos.z -= 0.5f;
+    EXPECT_NE(mode->PictureSignature(), before) << c.name << " and z";
+    neighbour->m_pos.z += 0.5f;
+    c.change(*neighbour, -1);
+    EXPECT_EQ(mode->PictureSignature(), before) << c.name << " restored";
+  }
+}

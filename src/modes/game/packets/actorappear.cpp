@@ -41,24 +41,41 @@ constexpr int kNamedPlayerExisting = kActorMsgEnterStanding2;
 constexpr int kNamedPlayerNew = kActorMsgSpawnStanding2;
 
 // The packet's fields as its layout places them; an absent field, or one past the packet's end,
-// reads 0.
+// reads 0. Made only by ReadFields, which sets every field (no zeroing first: a packet of actors
+// coming into view is the most frequent a crowded map gets).
 struct AppearFields {
-  int32_t type = -1;  // -1: the generation has no type byte
-  int32_t id = 0, speed = 0, bodyState = 0, healthState = 0, option = 0, job = 0, head = 0, weapon = 0, shield = 0;
-  int32_t lower = 0, firstGarment = 0, middle = 0, upper = 0, headPalette = 0, bodyPalette = 0, headDirection = 0;
-  int32_t garment = 0, guildId = 0, emblemVersion = 0, conduct = 0, flags = 0, actionMode = 0, sex = 0;
-  int32_t xSize = 0, ySize = 0, stance = 0;
-  int16_t level = 0, titleStyle = 0;
-  bool hasTitleStyle = false;
-  int32_t maxHp = 0, hp = 0, gaugeFlag = 0, charId = 0, bodyStyle = 0;
-  uint32_t moveStart = 0;
+  int32_t type;  // -1: the generation has no type byte
+  int32_t id, speed, bodyState, healthState, option, job, head, weapon, shield;
+  int32_t lower, firstGarment, middle, upper, headPalette, bodyPalette, headDirection;
+  int32_t garment, guildId, emblemVersion, conduct, flags, actionMode, sex;
+  int32_t xSize, ySize, stance;
+  int16_t level, titleStyle;
+  bool hasTitleStyle;
+  int32_t maxHp, hp, gaugeFlag, charId, bodyStyle;
+  uint32_t moveStart;
   PackedPosition position;
   PackedMove move;
 };
 
-int32_t ReadI16(const PacketView& p, int16_t offset) { return offset < 0 ? 0 : p.I16(static_cast<size_t>(offset)); }
-int32_t ReadI32(const PacketView& p, int16_t offset) { return offset < 0 ? 0 : p.I32(static_cast<size_t>(offset)); }
-int32_t ReadU8(const PacketView& p, int16_t offset) { return offset < 0 ? 0 : p.U8(static_cast<size_t>(offset)); }
+// Most of a layout's fields are there: the read is the straight path, an absent field the branch.
+int32_t ReadI16(const PacketView& p, int16_t offset) {
+  if (offset < 0) [[unlikely]] {
+    return 0;
+  }
+  return p.I16(static_cast<size_t>(offset));
+}
+int32_t ReadI32(const PacketView& p, int16_t offset) {
+  if (offset < 0) [[unlikely]] {
+    return 0;
+  }
+  return p.I32(static_cast<size_t>(offset));
+}
+int32_t ReadU8(const PacketView& p, int16_t offset) {
+  if (offset < 0) [[unlikely]] {
+    return 0;
+  }
+  return p.U8(static_cast<size_t>(offset));
+}
 int32_t ReadWide(const PacketView& p, int16_t offset, bool wide) {
   return wide ? ReadI32(p, offset) : ReadI16(p, offset);
 }
@@ -80,7 +97,7 @@ void ReadLooks(const PacketView& p, const AppearLayout& l, AppearFields& f) {
 
 AppearFields ReadFields(const PacketView& p, const AppearLayout& l) {
   AppearFields f;
-  if (l.objectType >= 0) f.type = ReadU8(p, l.objectType);
+  f.type = l.objectType >= 0 ? ReadU8(p, l.objectType) : -1;
   f.id = ReadI32(p, l.actorId);
   f.speed = ReadI16(p, l.speed);
   f.bodyState = ReadI16(p, l.bodyState);
@@ -111,6 +128,7 @@ AppearFields ReadFields(const PacketView& p, const AppearLayout& l) {
     f.moveStart = static_cast<uint32_t>(ReadI32(p, l.moveStart));
     f.move = DecodePackedMove(p.Bytes(static_cast<size_t>(l.position), 6));
   } else {
+    f.moveStart = 0;
     f.position = DecodePackedPosition(p.Bytes(static_cast<size_t>(l.position), 3));
   }
   return f;
@@ -170,11 +188,14 @@ bool IsNpcJob(int32_t job) {
 
 // What one packet does, gathered for its steps.
 struct Appearance {
+  Appearance(CGameMode& inMode, const AppearLayout& inLayout, const AppearFields& inFields)
+      : mode(inMode), layout(inLayout), fields(inFields) {}
   CGameMode& mode;
   const AppearLayout& layout;
   AppearFields fields;
-  ActorStandRecord stand{};
-  ActorMoveRecord walk{};
+  // The record of the packet's kind, written before the actor is handed it; the other is unused.
+  ActorStandRecord stand;
+  ActorMoveRecord walk;
   CGameActor* actor = nullptr;
   bool isNew = false;
   bool isNpc = false;  // the new actor is a non-player object
@@ -388,8 +409,12 @@ void HandleAppearance(CGameMode& mode, const PacketView& packet) {
   const AppearLayout* layout = FindAppearLayout(packet.Id());
   if (!layout) return;
   Appearance a{mode, *layout, ReadFields(packet, *layout)};
-  a.stand = StandRecordOf(a.fields);
-  a.walk = AppearMoveRecordOf(a.fields);
+  // The actor is handed the record of the packet's kind only.
+  if (a.IsMove()) {
+    a.walk = AppearMoveRecordOf(a.fields);
+  } else {
+    a.stand = StandRecordOf(a.fields);
+  }
   if (a.IsMove()) {
     if (CClientContext* context = InstanceCClientContext()) SyncServerTime(*context, a.fields.moveStart);
   }
@@ -435,6 +460,8 @@ std::string ShownName(const PacketView& packet, int16_t offset) {
   const std::span<const uint8_t> tail = packet.Tail(static_cast<size_t>(offset));
   std::string_view name(reinterpret_cast<const char*>(tail.data()), tail.size());
   name = name.substr(0, name.find('\0'));
+  // A name that fits is whole characters already: only a longer one is stepped through.
+  if (name.size() <= kShownNameBytes) return std::string(name);
   return std::string(
       name.substr(0, plat::CodePageOf(kNameCodePage).FitBytes(name.data(), name.size(), kShownNameBytes)));
 }
@@ -562,8 +589,12 @@ void ShowGaugedActor(CGameMode& mode, const PacketView& packet, const AppearLayo
   if (a.IsMove() && IsNewerGauged(layout) && name.empty() && GameModeIsReplayPlaying()) return;
   GaugedNameStep(a, name, packet.Length() > static_cast<size_t>(layout.name));
   if (a.fields.type != kObjectTypeCharacter && !a.IsMove()) a.fields.firstGarment = a.fields.emblemVersion;
-  a.stand = StandRecordOf(a.fields);
-  a.walk = AppearMoveRecordOf(a.fields);
+  // The actor is handed the record of the packet's kind only.
+  if (a.IsMove()) {
+    a.walk = AppearMoveRecordOf(a.fields);
+  } else {
+    a.stand = StandRecordOf(a.fields);
+  }
   if (a.IsMove()) {
     if (CClientContext* context = InstanceCClientContext()) SyncServerTime(*context, a.fields.moveStart);
   }
