@@ -274,10 +274,23 @@ void UIMiniMapWnd::InvalidateMarkAt(int list, int x, int y) {
 // caption reaches.
 void UIMiniMapWnd::InvalidateTitle() { InvalidatePart({0, 0, TitleReach(), kMiniMapPictureY}); }
 
-int UIMiniMapWnd::TitleReach() {
+int UIMiniMapWnd::TitleReach() const {
   if (m_titleRight <= 0) return m_w;
-  const std::string title = TitleText();
-  return std::min(m_w, std::max(m_titleRight, TitleCaptionRight(title.c_str())) + kMiniMapCaptionSlack);
+  return std::min(m_w, std::max(m_titleRight, m_nextTitleRight) + kMiniMapCaptionSlack);
+}
+
+// The square of the picture, above the button bar: what lies there is the grey, the picture and
+// what is drawn over them.
+bool UIMiniMapWnd::PartsInPicture() {
+  if (m_buttonBarHeight < 0) {
+    const CBitmapRes* left = LoadUIBitmap(std::string(kUIFolder) + "basic_interface\\btnbar_left1.bmp");
+    m_buttonBarHeight = left ? left->GetHeight() : 0;
+  }
+  const RECT square{kMiniMapPictureX, kMiniMapPictureY, kMiniMapPictureX + kMiniMapPictureSide,
+                    std::min(kMiniMapPictureY + kMiniMapPictureSide, m_h - m_buttonBarHeight)};
+  return std::all_of(m_parts.begin(), m_parts.end(), [&](const RECT& p) {
+    return p.left >= square.left && p.top >= square.top && p.right <= square.right && p.bottom <= square.bottom;
+  });
 }
 
 // ---- quest marks ----
@@ -347,6 +360,9 @@ int64_t UIMiniMapWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, 
       m_playerCell = cell;
       m_playerCellKnown = true;
       MoveMark(m_head, cell.first, cell.second, kMiniMapHeadHalf);
+      // The caption is made and measured once per cell: the band's reach and its draw take it.
+      m_nextTitle = TitleText();
+      m_nextTitleRight = TitleCaptionRight(m_nextTitle.c_str());
       InvalidateTitle();
       return 0;
     }
@@ -483,7 +499,7 @@ void UIMiniMapWnd::DeleteMemo(int index) {
 
 // The map picture is darkened once per map into a copy over the square's grey: a draw only copies
 // its rows.
-void UIMiniMapWnd::DrawMapPicture() {
+void UIMiniMapWnd::DarkenMapPicture() {
   const std::string map = MapName();
   if (map != m_darkenedMap) {
     m_darkenedMap = map;
@@ -515,6 +531,9 @@ void UIMiniMapWnd::DrawMapPicture() {
       ++m_darkenings;
     }
   }
+}
+
+void UIMiniMapWnd::DrawMapPicture() {
   if (!m_darkened.empty() && GetSurface()) {
     GetSurface()->PutPixels(kMiniMapPictureX, kMiniMapPictureY, m_darkenedWidth, m_darkenedHeight, m_darkened.data(),
                             false);
@@ -528,6 +547,7 @@ bool UIMiniMapWnd::Render(bool force) {
     // The caption is text, which the clip does not cut: a part that reaches the title takes all of it.
     m_partTitle = std::any_of(m_parts.begin(), m_parts.end(), [&](const RECT& p) { return p.top < kMiniMapPictureY; });
     if (m_partTitle) m_parts.Add({0, 0, TitleReach(), kMiniMapPictureY});
+    m_partsInPicture = PartsInPicture();
     GetSurface()->SetClips(m_parts);
   }
   m_parts.Clear();
@@ -542,15 +562,25 @@ void UIMiniMapWnd::OnDraw() {
   // A whole redraw is one pass: the parts noted are in it.
   if (!m_partPass) m_parts.Clear();
   m_wholeRedraw = false;
-  const bool drawTitle = !m_partPass || m_partTitle;
-  if (drawTitle) {
-    const std::string title = TitleText();
-    DrawTitleBar(true, title.c_str(), m_w);
-    m_titleRight = TitleCaptionRight(title.c_str());
+  if (!m_partPass) {
+    m_nextTitle = TitleText();
+    m_nextTitleRight = TitleCaptionRight(m_nextTitle.c_str());
   }
-  DrawBackground(kMiniMapPictureY, m_w, nullptr);
-  DrawButtonBar(1, m_w, 1);
-  FillRect(kMiniMapPictureX, kMiniMapPictureY, kMiniMapPictureSide, kMiniMapPictureSide, kMiniMapEmpty);
+  if (!m_partPass || m_partTitle) {
+    DrawTitleBar(true, m_nextTitle.c_str(), m_w);
+    m_titleRight = m_nextTitleRight;
+  }
+  // Parts inside the picture's square are covered by the square's grey or the picture: the frame
+  // skin below them is not drawn again.
+  if (!m_partPass || !m_partsInPicture) {
+    DrawBackground(kMiniMapPictureY, m_w, nullptr);
+    DrawButtonBar(1, m_w, 1);
+  }
+  DarkenMapPicture();
+  // A picture of the whole square hides the grey (its keyed pixels hold the grey already).
+  if (m_darkenedWidth < kMiniMapPictureSide || m_darkenedHeight < kMiniMapPictureSide) {
+    FillRect(kMiniMapPictureX, kMiniMapPictureY, kMiniMapPictureSide, kMiniMapPictureSide, kMiniMapEmpty);
+  }
   DrawMapPicture();
   CBitmapRes* warp = LoadUIBitmap(MiniMapPicture(MiniMapListPicture(kWarpList)));
   for (const Point& p : m_points[kWarpList]) DrawBitmap(p.x, p.y, warp, true);
