@@ -165,9 +165,8 @@ class MiniBenchBare {
       m_transform.Place(MiniBenchCellX(i, frame), MiniBenchCellY(i), 6, p.x, p.y);
       Point& was = m_points[i % 2][static_cast<size_t>(i / 2)];
       if (was == p) continue;
-      AddBox(was.x, was.y, m_marks[i % 2].w, m_marks[i % 2].h);
+      AddMove(was, p, m_marks[i % 2].w, m_marks[i % 2].h);
       was = p;
-      AddBox(p.x, p.y, m_marks[i % 2].w, m_marks[i % 2].h);
     }
     const int32_t cellX = MiniBenchCellX(kMiniBenchMembers, frame), cellY = MiniBenchCellY(kMiniBenchMembers);
     int headX = 0, headY = 0;
@@ -176,9 +175,8 @@ class MiniBenchBare {
     if (cellX != m_cellX || cellY != m_cellY) {
       if (headX != m_headX || headY != m_headY) {
         const MiniBenchPicture& head = m_children[m_headIndex].picture;
-        AddBox(m_headX, m_headY, head.w, head.h);
+        AddMove({m_headX, m_headY}, {headX, headY}, head.w, head.h);
         m_headX = headX, m_headY = headY;
-        AddBox(headX, headY, head.w, head.h);
       }
       char caption[256];
       std::snprintf(caption, sizeof caption, "%s ( %s ) %d %d", m_shownName.c_str(), m_mapName.c_str(), cellX, cellY);
@@ -257,9 +255,22 @@ class MiniBenchBare {
     picture.pixels.assign(bitmap->GetData(), bitmap->GetData() + static_cast<size_t>(picture.w) * picture.h);
     return picture;
   }
-  void AddBox(int x, int y, int w, int h) {
-    const RECT box{std::max(x, 0), std::max(y, 0), std::min(x + w, m_w), std::min(y + h, m_h)};
+  void AddBox(RECT box) {
+    box = {std::max<LONG>(box.left, 0), std::max<LONG>(box.top, 0), std::min<LONG>(box.right, m_w),
+           std::min<LONG>(box.bottom, m_h)};
     if (box.left < box.right && box.top < box.bottom) m_boxes.push_back(box);
+  }
+  // The box a mark of w x h left and the one it entered; one box around both when they overlap.
+  void AddMove(const Point& from, const Point& to, int w, int h) {
+    const RECT left{from.x, from.y, from.x + w, from.y + h}, entered{to.x, to.y, to.x + w, to.y + h};
+    if (left.left < entered.right && entered.left < left.right && left.top < entered.bottom &&
+        entered.top < left.bottom) {
+      AddBox({std::min(left.left, entered.left), std::min(left.top, entered.top), std::max(left.right, entered.right),
+              std::max(left.bottom, entered.bottom)});
+      return;
+    }
+    AddBox(left);
+    AddBox(entered);
   }
   int CaptionRight(const std::string& caption) {
     plat::CodePageToUtf32(caption.data(), caption.size(), m_codePage, m_text);
