@@ -409,7 +409,10 @@ void BM_MiniMapWindowFrames(benchmark::State& state) {
     int frame = 1;
     for (auto _ : state) {
       const int first = frame;
+      // The device's trace is emptied before each run (its room kept): it would otherwise grow
+      // for the whole benchmark, and each run pay for moving it.
       const auto work = [&] {
+        setup.device.ClearTrace();
         const double t0 = plat::ThreadCpuMs();
         for (int f = first; f < first + kMiniBenchFrames; ++f) {
           MiniBenchSendFrame(*map, f);
@@ -421,6 +424,7 @@ void BM_MiniMapWindowFrames(benchmark::State& state) {
         return plat::ThreadCpuMs() - t0;
       };
       const auto floor = [&] {
+        setup.device.ClearTrace();
         const double t0 = plat::ThreadCpuMs();
         for (int f = first; f < first + kMiniBenchFrames; ++f) bare.Frame(*setup.renderer, f);
         return plat::ThreadCpuMs() - t0;
