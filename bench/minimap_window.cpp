@@ -81,14 +81,15 @@ int32_t MiniBenchCellX(int walker, int frame) {
 int32_t MiniBenchCellY(int walker) { return 20 + (walker * 7) % (kMiniBenchCells - 40); }
 
 // What the game mode sends the open mini map in one frame.
-void MiniBenchSendFrame(UIWindow& map, int frame) {
+void MiniBenchSendFrame(UIMiniMapWnd& minimap, int frame) {
+  UIWindow& map = minimap;
   map.HandleMessage(nullptr, kWndMsgMinimapPlayerCell, MiniBenchCellX(kMiniBenchMembers, frame),
                     MiniBenchCellY(kMiniBenchMembers), 0, 0);
   for (int i = 0; i < kMiniBenchMembers; ++i) {
     map.HandleMessage(nullptr, kWndMsgMinimapMemberCell, i % 2, i / 2, MiniBenchCellX(i, frame), MiniBenchCellY(i));
   }
   for (int list = 0; list < kMiniBenchLists; ++list) {
-    const auto& points = dynamic_cast<UIMiniMapWnd&>(map).Points(list);
+    const auto& points = minimap.Points(list);
     map.HandleMessage(nullptr, kWndMsgMinimapMemberCount, list, static_cast<intptr_t>(points.size()), 0, 0);
   }
 }

@@ -326,7 +326,41 @@ void UIMiniMapWnd::StartNavigation(int32_t cellX, int32_t cellY) {
 
 // ---- messages ----
 
+// The game mode sends the player's and every member's cell each frame: those are answered here, in
+// a call that stays small, and every other message by the one beside it.
 int64_t UIMiniMapWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
+  if (message == kWndMsgMinimapMemberCell) {
+    if (a1 < 0 || a1 >= kLists) return 0;
+    std::vector<Point>& list = m_points[a1];
+    if (a2 < 0 || static_cast<size_t>(a2) >= list.size()) return 0;
+    Point point;
+    m_transform.Place(static_cast<int32_t>(a3), static_cast<int32_t>(a4),
+                      a1 == kWarpList ? kMiniMapMemberHalf : kMiniMapMarkHalf, point.x, point.y);
+    // Sent every frame: only a change is drawn again.
+    if (list[static_cast<size_t>(a2)] == point) return 0;
+    MoveMemberMark(static_cast<int>(a1), static_cast<size_t>(a2), point);
+    return 0;
+  }
+  if (message == kWndMsgMinimapPlayerCell && m_playerCellKnown &&
+      m_playerCell == std::pair<int32_t, int32_t>{static_cast<int32_t>(a1), static_cast<int32_t>(a2)}) {
+    return 0;
+  }
+  if (message == kWndMsgMinimapMemberCount && a1 >= 0 && a1 < kLists && a2 >= 0 && a2 <= kMostPoints &&
+      static_cast<size_t>(a2) == m_points[a1].size()) {
+    return 0;
+  }
+  return HandleOtherMessage(sender, message, a1, a2, a3, a4);
+}
+
+void UIMiniMapWnd::MoveMemberMark(int list, size_t index, const Point& point) {
+  Point& mark = m_points[list][index];
+  InvalidateMarkAt(list, mark.x, mark.y);
+  mark = point;
+  InvalidateMarkAt(list, point.x, point.y);
+}
+
+int64_t UIMiniMapWnd::HandleOtherMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
+                                         intptr_t a4) {
   switch (message) {
     case kWndMsgCommand:
       if (a1 == kCmdFacilityBox) {
@@ -369,20 +403,6 @@ int64_t UIMiniMapWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, 
     case kWndMsgMinimapBossCell:
       MoveMark(m_boss, static_cast<int32_t>(a1), static_cast<int32_t>(a2), kMiniMapBossHalf);
       return 0;
-    case kWndMsgMinimapMemberCell: {
-      if (a1 < 0 || a1 >= kLists) return 0;
-      std::vector<Point>& list = m_points[a1];
-      if (a2 < 0 || static_cast<size_t>(a2) >= list.size()) return 0;
-      Point point;
-      m_transform.Place(static_cast<int32_t>(a3), static_cast<int32_t>(a4),
-                        a1 == kWarpList ? kMiniMapMemberHalf : kMiniMapMarkHalf, point.x, point.y);
-      // Sent every frame: only a change is drawn again.
-      if (list[static_cast<size_t>(a2)] == point) return 0;
-      InvalidateMarkAt(static_cast<int>(a1), list[static_cast<size_t>(a2)].x, list[static_cast<size_t>(a2)].y);
-      list[static_cast<size_t>(a2)] = point;
-      InvalidateMarkAt(static_cast<int>(a1), point.x, point.y);
-      return 0;
-    }
     case kWndMsgMinimapMemberCount: {
       if (a1 < 0 || a1 >= kLists || a2 < 0) return 0;
       std::vector<Point>& list = m_points[a1];

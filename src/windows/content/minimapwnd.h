@@ -101,6 +101,8 @@ class UIMiniMapWnd : public UIFrameWnd {
   std::string TitleText() const;
 
  private:
+  int64_t HandleOtherMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4);
+  void MoveMemberMark(int list, size_t index, const Point& point);
   void SetHeadSprite(UIHeadsprButton& head);
   void AddTownMarks();
   void AddQuestMark(int32_t icon1, int32_t icon2, int32_t cellX, int32_t cellY);
