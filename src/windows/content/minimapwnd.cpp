@@ -280,7 +280,7 @@ int UIMiniMapWnd::TitleReach() const {
 }
 
 // The square of the picture, above the button bar: what lies there is the grey, the picture and
-// what is drawn over them.
+// what is drawn over them. Above the square lies the title band, which the title bar covers alone.
 bool UIMiniMapWnd::PartsInPicture() {
   if (m_buttonBarHeight < 0) {
     const CBitmapRes* left = LoadUIBitmap(std::string(kUIFolder) + "basic_interface\\btnbar_left1.bmp");
@@ -289,7 +289,8 @@ bool UIMiniMapWnd::PartsInPicture() {
   const RECT square{kMiniMapPictureX, kMiniMapPictureY, kMiniMapPictureX + kMiniMapPictureSide,
                     std::min(kMiniMapPictureY + kMiniMapPictureSide, m_h - m_buttonBarHeight)};
   return std::all_of(m_parts.begin(), m_parts.end(), [&](const RECT& p) {
-    return p.left >= square.left && p.top >= square.top && p.right <= square.right && p.bottom <= square.bottom;
+    return p.bottom <= square.top ||
+           (p.left >= square.left && p.right <= square.right && p.bottom <= square.bottom);
   });
 }
 
@@ -590,8 +591,8 @@ void UIMiniMapWnd::OnDraw() {
     DrawTitleBar(true, m_nextTitle.c_str(), m_w);
     m_titleRight = m_nextTitleRight;
   }
-  // Parts inside the picture's square are covered by the square's grey or the picture: the frame
-  // skin below them is not drawn again.
+  // Parts inside the picture's square are covered by the square's grey or the picture, and parts
+  // in the title band by the title bar: the frame skin below them is not drawn again.
   if (!m_partPass || !m_partsInPicture) {
     DrawBackground(kMiniMapPictureY, m_w, nullptr);
     DrawButtonBar(1, m_w, 1);

@@ -113,7 +113,8 @@ class UIMiniMapWnd : public UIFrameWnd {
   void TakeRecord(UIRectInfo* record);
   void DarkenMapPicture();
   void DrawMapPicture();
-  // All the parts to redraw lie inside the picture's square, clear of the button bar.
+  // All the parts to redraw lie in the title band or over the picture's square (clear of the
+  // button bar).
   bool PartsInPicture();
   // Marks that move redraw the boxes they left and entered, and the title its band, alone; any
   // other change redraws the whole window.
