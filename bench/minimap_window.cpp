@@ -46,8 +46,8 @@
 #include "ui/controls/controlbitmap.h"
 #include "ui/uicolors.h"
 #include "ui/uiframewnd.h"
-#include "ui/uipath.h"
 #include "ui/uihooks.h"
+#include "ui/uipath.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
 #include "windows/content/memofile.h"
@@ -124,7 +124,8 @@ class MiniBenchBare {
         m_pixels(map.GetSurface()->GetPixels(), map.GetSurface()->GetPixels() + backdrop.size()) {
     for (int list = 0; list < 2; ++list) {
       m_points[list] = map.Points(list);
-      m_marks[list] = PictureOf(LoadUIBitmap(std::string(kUIFolder) + "minimap\\" + (list ? "guild.bmp" : "Party.bmp")));
+      m_marks[list] =
+          PictureOf(LoadUIBitmap(std::string(kUIFolder) + "minimap\\" + (list ? "guild.bmp" : "Party.bmp")));
     }
     const std::string basic = std::string(kUIFolder) + "basic_interface\\";
     m_titleLeft = PictureOf(LoadUIBitmap(basic + "titlebar_left.bmp"));
@@ -137,7 +138,8 @@ class MiniBenchBare {
       picture.w = child->GetWidth(), picture.h = child->GetHeight();
       const uint32_t* from = child->GetSurface()->GetPixels();
       const uint32_t cw = child->GetSurface()->GetWidth();
-      for (int r = 0; r < picture.h; ++r) picture.pixels.insert(picture.pixels.end(), from + r * cw, from + r * cw + picture.w);
+      for (int r = 0; r < picture.h; ++r)
+        picture.pixels.insert(picture.pixels.end(), from + r * cw, from + r * cw + picture.w);
       if (child == map.HeadButton()) m_headIndex = m_children.size();
       m_children.push_back({child->GetX(), child->GetY(), std::move(picture)});
     }
@@ -154,7 +156,8 @@ class MiniBenchBare {
     for (int top = 0; top < m_h; top += kTile) {
       for (int left = 0; left < m_w; left += kTile) {
         const int tw = std::min(kTile, m_w - left), th = std::min(kTile, m_h - top);
-        m_tiles.push_back({left, top, tw, th, std::unique_ptr<CTexture>(CreateTexture(tw, th, kTextureA1R5G5B5, nullptr))});
+        m_tiles.push_back(
+            {left, top, tw, th, std::unique_ptr<CTexture>(CreateTexture(tw, th, kTextureA1R5G5B5, nullptr))});
       }
     }
   }
@@ -195,7 +198,8 @@ class MiniBenchBare {
       } else {
         for (LONG r = box.top; r < box.bottom; ++r) {
           const size_t at = static_cast<size_t>(r) * static_cast<size_t>(m_w) + static_cast<size_t>(box.left);
-          std::copy(m_back.begin() + static_cast<ptrdiff_t>(at), m_back.begin() + static_cast<ptrdiff_t>(at) + (box.right - box.left),
+          std::copy(m_back.begin() + static_cast<ptrdiff_t>(at),
+                    m_back.begin() + static_cast<ptrdiff_t>(at) + (box.right - box.left),
                     m_pixels.begin() + static_cast<ptrdiff_t>(at));
         }
         for (int list = 1; list >= 0; --list) {
@@ -295,7 +299,8 @@ class MiniBenchBare {
   void DrawTitle(const RECT& box) {
     Put(m_titleLeft, 0, 0, box, false);
     Put(m_titleRight, m_w - m_titleRight.w, 0, box, false);
-    for (int x = m_titleLeft.w; m_titleMid.w > 0 && x < m_w - m_titleRight.w; x += m_titleMid.w) Put(m_titleMid, x, 0, box, false);
+    for (int x = m_titleLeft.w; m_titleMid.w > 0 && x < m_w - m_titleRight.w; x += m_titleMid.w)
+      Put(m_titleMid, x, 0, box, false);
     plat::CodePageToUtf32(m_caption.data(), m_caption.size(), m_codePage, m_text);
     m_dc.SelectObject(m_font);
     const int n = static_cast<int>(m_text.size()), rows = m_titleMid.h;
@@ -394,9 +399,9 @@ void BM_MiniMapWindowFrames(benchmark::State& state) {
     map->MemberBox()->SetCheckQuiet(0);
     map->Invalidate();
     map->Render(false);
-    const std::vector<uint32_t> backdrop(map->GetSurface()->GetPixels(),
-                                         map->GetSurface()->GetPixels() +
-                                             size_t{map->GetSurface()->GetWidth()} * map->GetSurface()->GetHeight());
+    const std::vector<uint32_t> backdrop(
+        map->GetSurface()->GetPixels(),
+        map->GetSurface()->GetPixels() + size_t{map->GetSurface()->GetWidth()} * map->GetSurface()->GetHeight());
     for (UIWindow* child : shown) child->SetShow(1);
     map->MemberBox()->SetCheckQuiet(1);
     map->Invalidate();
@@ -454,6 +459,6 @@ void BM_MiniMapWindowFrames(benchmark::State& state) {
   std::filesystem::remove_all(folder, ignored);
 }
 
-BENCHMARK(BM_MiniMapWindowFrames)->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(BM_MiniMapWindowFrames)->Unit(benchmark::kMillisecond)->Iterations(12);
 
 }  // namespace

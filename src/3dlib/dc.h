@@ -109,9 +109,7 @@ class CDCBitmap : public CDC {
  private:
   bool HasPixels() const { return !m_pixels.empty(); }
   uint32_t& At(int x, int y) { return m_pixels[static_cast<size_t>(y) * m_width + static_cast<size_t>(x)]; }
-  const uint32_t& At(int x, int y) const {
-    return m_pixels[static_cast<size_t>(y) * m_width + static_cast<size_t>(x)];
-  }
+  const uint32_t& At(int x, int y) const { return m_pixels[static_cast<size_t>(y) * m_width + static_cast<size_t>(x)]; }
   // A rectangle cut to the canvas; false when nothing is left.
   bool CutToCanvas(RECT& box) const;
   // Runs draw(part) for each part of the box inside the canvas and the clip, after marking it drawn.

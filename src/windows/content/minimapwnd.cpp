@@ -257,7 +257,7 @@ void UIMiniMapWnd::InvalidatePart(const RECT& part) {
   UIFrameWnd::Invalidate();
 }
 
-void UIMiniMapWnd::InvalidateMarkAt(int list, int x, int y) {
+RECT UIMiniMapWnd::MarkBox(int list, int x, int y) {
   if (!m_markSizesKnown) {
     m_markSizesKnown = true;
     for (int i = 0; i < kLists; ++i) {
@@ -267,7 +267,7 @@ void UIMiniMapWnd::InvalidateMarkAt(int list, int x, int y) {
     }
   }
   const auto [w, h] = m_markSizes[static_cast<size_t>(list)];
-  InvalidatePart({x, y, x + w, y + h});
+  return {x, y, x + w, y + h};
 }
 
 // The caption is all that changes in the title: the band is redrawn as far as the old or the new
@@ -289,8 +289,7 @@ bool UIMiniMapWnd::PartsInPicture() {
   const RECT square{kMiniMapPictureX, kMiniMapPictureY, kMiniMapPictureX + kMiniMapPictureSide,
                     std::min(kMiniMapPictureY + kMiniMapPictureSide, m_h - m_buttonBarHeight)};
   return std::all_of(m_parts.begin(), m_parts.end(), [&](const RECT& p) {
-    return p.bottom <= square.top ||
-           (p.left >= square.left && p.right <= square.right && p.bottom <= square.bottom);
+    return p.bottom <= square.top || (p.left >= square.left && p.right <= square.right && p.bottom <= square.bottom);
   });
 }
 
@@ -353,11 +352,17 @@ int64_t UIMiniMapWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, 
   return HandleOtherMessage(sender, message, a1, a2, a3, a4);
 }
 
+// A step of a cell or two lands the mark over most of its old box: one box around both is noted.
 void UIMiniMapWnd::MoveMemberMark(int list, size_t index, const Point& point) {
   Point& mark = m_points[list][index];
-  InvalidateMarkAt(list, mark.x, mark.y);
+  const RECT left = MarkBox(list, mark.x, mark.y), entered = MarkBox(list, point.x, point.y);
   mark = point;
-  InvalidateMarkAt(list, point.x, point.y);
+  if (DirtyBoxes::Meet(left, entered)) {
+    InvalidatePart(DirtyBoxes::Join(left, entered));
+    return;
+  }
+  InvalidatePart(left);
+  InvalidatePart(entered);
 }
 
 int64_t UIMiniMapWnd::HandleOtherMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,

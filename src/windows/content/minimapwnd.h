@@ -119,7 +119,8 @@ class UIMiniMapWnd : public UIFrameWnd {
   // Marks that move redraw the boxes they left and entered, and the title its band, alone; any
   // other change redraws the whole window.
   void InvalidatePart(const RECT& box);
-  void InvalidateMarkAt(int list, int x, int y);
+  // The box a list's mark covers at (x, y).
+  RECT MarkBox(int list, int x, int y);
   void InvalidateTitle();
   // How far the title band is drawn again: past the caption shown and the one to show.
   int TitleReach() const;
