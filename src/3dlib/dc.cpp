@@ -261,7 +261,10 @@ void CDCBitmap::DrawScaled(int x, int y, int srcW, int srcH, int dstW, int dstH,
 }
 
 void CDCBitmap::DrawBitmap(int x, int y, int w, int h, CDC* source) {
-  auto* src = dynamic_cast<CDCBitmap*>(source);
+  DrawBitmap(x, y, w, h, dynamic_cast<const CDCBitmap*>(source));
+}
+
+void CDCBitmap::DrawBitmap(int x, int y, int w, int h, const CDCBitmap* src) {
   if (!HasPixels() || !src || !src->HasPixels()) return;
   if (static_cast<uint32_t>(x) >= m_width || static_cast<uint32_t>(y) >= m_height) return;
   // Cut to both bitmaps: the source may be smaller than the block asked for.

@@ -62,6 +62,8 @@ class CDCBitmap : public CDC {
   void PutPixels(int x, int y, int w, int h, const uint32_t* pixels, bool colorKey) override;
   void DrawScaled(int x, int y, int srcW, int srcH, int dstW, int dstH, const uint32_t* pixels, bool colorKey) override;
   void DrawBitmap(int x, int y, int w, int h, CDC* source) override;
+  // The same from another canvas, known as one (every child window is copied so, every redraw).
+  void DrawBitmap(int x, int y, int w, int h, const CDCBitmap* source);
   void DrawSprite(int x, int y, const CSprRes* sprite, const CActFrame* motion, const uint32_t* palette) override;
   void DrawTextureRegion(int x, int y, CTexture* texture, int srcX, int srcY, int w, int h, bool mirror, int repeatX,
                          int repeatY) override;
@@ -111,6 +113,7 @@ class CDCBitmap : public CDC {
  private:
   bool HasPixels() const { return !m_pixels.empty(); }
   uint32_t& At(int x, int y) { return m_pixels[static_cast<size_t>(y) * m_width + static_cast<size_t>(x)]; }
+  const uint32_t& At(int x, int y) const { return m_pixels[static_cast<size_t>(y) * m_width + static_cast<size_t>(x)]; }
   // A rectangle cut to the canvas; false when nothing is left.
   bool CutToCanvas(RECT& box) const;
   // Runs draw(part) for each part of the box inside the canvas and the clip, after marking it drawn.

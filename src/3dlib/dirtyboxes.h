@@ -11,7 +11,7 @@
 
 class DirtyBoxes {
  public:
-  static constexpr size_t kMost = 32;
+  static constexpr size_t kMost = 64;
 
   static bool IsEmpty(const RECT& box) { return box.left >= box.right || box.top >= box.bottom; }
   static int64_t Area(const RECT& box) {

@@ -257,7 +257,7 @@ void UIMiniMapWnd::InvalidatePart(const RECT& part) {
   UIFrameWnd::Invalidate();
 }
 
-void UIMiniMapWnd::InvalidateMarkAt(int list, int x, int y) {
+RECT UIMiniMapWnd::MarkBox(int list, int x, int y) {
   if (!m_markSizesKnown) {
     m_markSizesKnown = true;
     for (int i = 0; i < kLists; ++i) {
@@ -267,17 +267,30 @@ void UIMiniMapWnd::InvalidateMarkAt(int list, int x, int y) {
     }
   }
   const auto [w, h] = m_markSizes[static_cast<size_t>(list)];
-  InvalidatePart({x, y, x + w, y + h});
+  return {x, y, x + w, y + h};
 }
 
 // The caption is all that changes in the title: the band is redrawn as far as the old or the new
 // caption reaches.
 void UIMiniMapWnd::InvalidateTitle() { InvalidatePart({0, 0, TitleReach(), kMiniMapPictureY}); }
 
-int UIMiniMapWnd::TitleReach() {
+int UIMiniMapWnd::TitleReach() const {
   if (m_titleRight <= 0) return m_w;
-  const std::string title = TitleText();
-  return std::min(m_w, std::max(m_titleRight, TitleCaptionRight(title.c_str())) + kMiniMapCaptionSlack);
+  return std::min(m_w, std::max(m_titleRight, m_nextTitleRight) + kMiniMapCaptionSlack);
+}
+
+// The square of the picture, above the button bar: what lies there is the grey, the picture and
+// what is drawn over them. Above the square lies the title band, which the title bar covers alone.
+bool UIMiniMapWnd::PartsInPicture() {
+  if (m_buttonBarHeight < 0) {
+    const CBitmapRes* left = LoadUIBitmap(std::string(kUIFolder) + "basic_interface\\btnbar_left1.bmp");
+    m_buttonBarHeight = left ? left->GetHeight() : 0;
+  }
+  const RECT square{kMiniMapPictureX, kMiniMapPictureY, kMiniMapPictureX + kMiniMapPictureSide,
+                    std::min(kMiniMapPictureY + kMiniMapPictureSide, m_h - m_buttonBarHeight)};
+  return std::all_of(m_parts.begin(), m_parts.end(), [&](const RECT& p) {
+    return p.bottom <= square.top || (p.left >= square.left && p.right <= square.right && p.bottom <= square.bottom);
+  });
 }
 
 // ---- quest marks ----
@@ -313,7 +326,47 @@ void UIMiniMapWnd::StartNavigation(int32_t cellX, int32_t cellY) {
 
 // ---- messages ----
 
+// The game mode sends the player's and every member's cell each frame: those are answered here, in
+// a call that stays small, and every other message by the one beside it.
 int64_t UIMiniMapWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
+  if (message == kWndMsgMinimapMemberCell) {
+    if (a1 < 0 || a1 >= kLists) return 0;
+    std::vector<Point>& list = m_points[a1];
+    if (a2 < 0 || static_cast<size_t>(a2) >= list.size()) return 0;
+    Point point;
+    m_transform.Place(static_cast<int32_t>(a3), static_cast<int32_t>(a4),
+                      a1 == kWarpList ? kMiniMapMemberHalf : kMiniMapMarkHalf, point.x, point.y);
+    // Sent every frame: only a change is drawn again.
+    if (list[static_cast<size_t>(a2)] == point) return 0;
+    MoveMemberMark(static_cast<int>(a1), static_cast<size_t>(a2), point);
+    return 0;
+  }
+  if (message == kWndMsgMinimapPlayerCell && m_playerCellKnown &&
+      m_playerCell == std::pair<int32_t, int32_t>{static_cast<int32_t>(a1), static_cast<int32_t>(a2)}) {
+    return 0;
+  }
+  if (message == kWndMsgMinimapMemberCount && a1 >= 0 && a1 < kLists && a2 >= 0 && a2 <= kMostPoints &&
+      static_cast<size_t>(a2) == m_points[a1].size()) {
+    return 0;
+  }
+  return HandleOtherMessage(sender, message, a1, a2, a3, a4);
+}
+
+// A step of a cell or two lands the mark over most of its old box: one box around both is noted.
+void UIMiniMapWnd::MoveMemberMark(int list, size_t index, const Point& point) {
+  Point& mark = m_points[list][index];
+  const RECT left = MarkBox(list, mark.x, mark.y), entered = MarkBox(list, point.x, point.y);
+  mark = point;
+  if (DirtyBoxes::Meet(left, entered)) {
+    InvalidatePart(DirtyBoxes::Join(left, entered));
+    return;
+  }
+  InvalidatePart(left);
+  InvalidatePart(entered);
+}
+
+int64_t UIMiniMapWnd::HandleOtherMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
+                                         intptr_t a4) {
   switch (message) {
     case kWndMsgCommand:
       if (a1 == kCmdFacilityBox) {
@@ -347,26 +400,15 @@ int64_t UIMiniMapWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, 
       m_playerCell = cell;
       m_playerCellKnown = true;
       MoveMark(m_head, cell.first, cell.second, kMiniMapHeadHalf);
+      // The caption is made and measured once per cell: the band's reach and its draw take it.
+      m_nextTitle = TitleText();
+      m_nextTitleRight = TitleCaptionRight(m_nextTitle.c_str());
       InvalidateTitle();
       return 0;
     }
     case kWndMsgMinimapBossCell:
       MoveMark(m_boss, static_cast<int32_t>(a1), static_cast<int32_t>(a2), kMiniMapBossHalf);
       return 0;
-    case kWndMsgMinimapMemberCell: {
-      if (a1 < 0 || a1 >= kLists) return 0;
-      std::vector<Point>& list = m_points[a1];
-      if (a2 < 0 || static_cast<size_t>(a2) >= list.size()) return 0;
-      Point point;
-      m_transform.Place(static_cast<int32_t>(a3), static_cast<int32_t>(a4),
-                        a1 == kWarpList ? kMiniMapMemberHalf : kMiniMapMarkHalf, point.x, point.y);
-      // Sent every frame: only a change is drawn again.
-      if (list[static_cast<size_t>(a2)] == point) return 0;
-      InvalidateMarkAt(static_cast<int>(a1), list[static_cast<size_t>(a2)].x, list[static_cast<size_t>(a2)].y);
-      list[static_cast<size_t>(a2)] = point;
-      InvalidateMarkAt(static_cast<int>(a1), point.x, point.y);
-      return 0;
-    }
     case kWndMsgMinimapMemberCount: {
       if (a1 < 0 || a1 >= kLists || a2 < 0) return 0;
       std::vector<Point>& list = m_points[a1];
@@ -483,7 +525,7 @@ void UIMiniMapWnd::DeleteMemo(int index) {
 
 // The map picture is darkened once per map into a copy over the square's grey: a draw only copies
 // its rows.
-void UIMiniMapWnd::DrawMapPicture() {
+void UIMiniMapWnd::DarkenMapPicture() {
   const std::string map = MapName();
   if (map != m_darkenedMap) {
     m_darkenedMap = map;
@@ -515,6 +557,9 @@ void UIMiniMapWnd::DrawMapPicture() {
       ++m_darkenings;
     }
   }
+}
+
+void UIMiniMapWnd::DrawMapPicture() {
   if (!m_darkened.empty() && GetSurface()) {
     GetSurface()->PutPixels(kMiniMapPictureX, kMiniMapPictureY, m_darkenedWidth, m_darkenedHeight, m_darkened.data(),
                             false);
@@ -528,6 +573,7 @@ bool UIMiniMapWnd::Render(bool force) {
     // The caption is text, which the clip does not cut: a part that reaches the title takes all of it.
     m_partTitle = std::any_of(m_parts.begin(), m_parts.end(), [&](const RECT& p) { return p.top < kMiniMapPictureY; });
     if (m_partTitle) m_parts.Add({0, 0, TitleReach(), kMiniMapPictureY});
+    m_partsInPicture = PartsInPicture();
     GetSurface()->SetClips(m_parts);
   }
   m_parts.Clear();
@@ -542,15 +588,25 @@ void UIMiniMapWnd::OnDraw() {
   // A whole redraw is one pass: the parts noted are in it.
   if (!m_partPass) m_parts.Clear();
   m_wholeRedraw = false;
-  const bool drawTitle = !m_partPass || m_partTitle;
-  if (drawTitle) {
-    const std::string title = TitleText();
-    DrawTitleBar(true, title.c_str(), m_w);
-    m_titleRight = TitleCaptionRight(title.c_str());
+  if (!m_partPass) {
+    m_nextTitle = TitleText();
+    m_nextTitleRight = TitleCaptionRight(m_nextTitle.c_str());
   }
-  DrawBackground(kMiniMapPictureY, m_w, nullptr);
-  DrawButtonBar(1, m_w, 1);
-  FillRect(kMiniMapPictureX, kMiniMapPictureY, kMiniMapPictureSide, kMiniMapPictureSide, kMiniMapEmpty);
+  if (!m_partPass || m_partTitle) {
+    DrawTitleBar(true, m_nextTitle.c_str(), m_w);
+    m_titleRight = m_nextTitleRight;
+  }
+  // Parts inside the picture's square are covered by the square's grey or the picture, and parts
+  // in the title band by the title bar: the frame skin below them is not drawn again.
+  if (!m_partPass || !m_partsInPicture) {
+    DrawBackground(kMiniMapPictureY, m_w, nullptr);
+    DrawButtonBar(1, m_w, 1);
+  }
+  DarkenMapPicture();
+  // A picture of the whole square hides the grey (its keyed pixels hold the grey already).
+  if (m_darkenedWidth < kMiniMapPictureSide || m_darkenedHeight < kMiniMapPictureSide) {
+    FillRect(kMiniMapPictureX, kMiniMapPictureY, kMiniMapPictureSide, kMiniMapPictureSide, kMiniMapEmpty);
+  }
   DrawMapPicture();
   CBitmapRes* warp = LoadUIBitmap(MiniMapPicture(MiniMapListPicture(kWarpList)));
   for (const Point& p : m_points[kWarpList]) DrawBitmap(p.x, p.y, warp, true);

@@ -101,6 +101,8 @@ class UIMiniMapWnd : public UIFrameWnd {
   std::string TitleText() const;
 
  private:
+  int64_t HandleOtherMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4);
+  void MoveMemberMark(int list, size_t index, const Point& point);
   void SetHeadSprite(UIHeadsprButton& head);
   void AddTownMarks();
   void AddQuestMark(int32_t icon1, int32_t icon2, int32_t cellX, int32_t cellY);
@@ -109,14 +111,19 @@ class UIMiniMapWnd : public UIFrameWnd {
   void StartNavigation(int32_t cellX, int32_t cellY);
   void MoveMark(UIWindow* mark, int32_t cellX, int32_t cellY, int half);
   void TakeRecord(UIRectInfo* record);
+  void DarkenMapPicture();
   void DrawMapPicture();
+  // All the parts to redraw lie in the title band or over the picture's square (clear of the
+  // button bar).
+  bool PartsInPicture();
   // Marks that move redraw the boxes they left and entered, and the title its band, alone; any
   // other change redraws the whole window.
   void InvalidatePart(const RECT& box);
-  void InvalidateMarkAt(int list, int x, int y);
+  // The box a list's mark covers at (x, y).
+  RECT MarkBox(int list, int x, int y);
   void InvalidateTitle();
   // How far the title band is drawn again: past the caption shown and the one to show.
-  int TitleReach();
+  int TitleReach() const;
   void ArmMemo(bool armed);
   void DeleteMemo(int index);
 
@@ -149,6 +156,10 @@ class UIMiniMapWnd : public UIFrameWnd {
   bool m_partPass = false;   // the draw under way is the parts'
   bool m_partTitle = false;  // and one of them is the title band
   int m_titleRight = 0;      // the x past the caption last drawn (0: none yet)
+  bool m_partsInPicture = false;  // and all of them lie in the picture's square
+  int m_buttonBarHeight = -1;     // the button bar's rows (-1: not read yet)
+  std::string m_nextTitle;        // the caption to draw, and the x past it
+  int m_nextTitleRight = 0;
   // The size of each list's mark picture, read once: every move redraws the box of one.
   std::array<std::pair<int, int>, kLists> m_markSizes{};
   bool m_markSizesKnown = false;

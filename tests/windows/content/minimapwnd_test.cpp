@@ -218,15 +218,34 @@ TEST_F(MiniMapWindow, APartialRedrawShowsWhatAWholeRedrawShows) {
     frames.back().bossX = 190 - step, frames.back().bossY = 380;
     frames.push_back({5, 5 + step, 1, 1, 195 - step, 300, -1, -1, true});
   }
+  // Marks that cross the square's edge into the frame: below it, left of it and up into the title.
+  frames.push_back({-1, -1, 0, 1, 100, 0, -1, -1, false});
+  frames.push_back({-1, -1, 1, 0, 0, 200, -1, -1, false});
+  frames.push_back({-1, -1, 0, 0, 60, 399, -1, -1, false});
+  frames.push_back({30, 200, 1, 1, 0, 0, -1, -1, false});
+  // From here on every member of two full lists steps at once, as the server's positions come.
+  const size_t crowdFrom = frames.size();
+  for (int step = 0; step < 4; ++step) frames.push_back({-1, -1, -1, -1, step, 0, -1, -1, false});
+  frames.push_back({40, 210, -1, -1, 4, 0, -1, -1, false});
+  constexpr int kCrowd = 30;
   show();
   const int64_t whole = int64_t{canvas->GetWidth()} * canvas->GetHeight();
-  int partial = 0, apart = 0;
+  int partial = 0, apart = 0, crowdParts = 0;
   for (size_t f = 0; f < frames.size(); ++f) {
     SCOPED_TRACE(testing::Message() << "frame " << f);
     const MiniMapMove& move = frames[f];
+    if (f == crowdFrom) {
+      for (int list = 0; list < 2; ++list) map->HandleMessage(nullptr, kWndMsgMinimapMemberCount, list, kCrowd, 0, 0);
+      show();
+    }
     if (move.playerX >= 0) map->HandleMessage(nullptr, kWndMsgMinimapPlayerCell, move.playerX, move.playerY, 0, 0);
     if (move.list >= 0) {
       map->HandleMessage(nullptr, kWndMsgMinimapMemberCell, move.list, move.index, move.memberX, move.memberY);
+    }
+    // A crowd's frame: each member one cell further along a row of its own (memberX is the step).
+    for (int i = 0; f >= crowdFrom && i < 2 * kCrowd; ++i) {
+      map->HandleMessage(nullptr, kWndMsgMinimapMemberCell, i % 2, i / 2, 20 + (i * 3 + move.memberX) % 160,
+                         20 + (i * 13) % 360);
     }
     if (move.bossX >= 0) map->HandleMessage(nullptr, kWndMsgMinimapBossCell, move.bossX, move.bossY, 0, 0);
     map->Render(false);
@@ -234,6 +253,9 @@ TEST_F(MiniMapWindow, APartialRedrawShowsWhatAWholeRedrawShows) {
     if (boxes.TotalArea() * 4 < whole) ++partial;
     // Far apart, the boxes drawn are much smaller than one box around them.
     if (move.farApart && boxes.Size() >= 2 && boxes.TotalArea() * 20 < DirtyBoxes::Area(boxes.Bounds())) ++apart;
+    // Sixty marks of 12 pixels that step redraw boxes of their own (those that touch are one): in all
+    // less than a sixteenth of the window.
+    if (f > crowdFrom && boxes.Size() > kCrowd && boxes.TotalArea() * 16 < whole) ++crowdParts;
     canvas->Draw(map->GetX(), map->GetY(), map->GetWidth(), map->GetHeight(), 0xFFFFFFFF);
     const auto drawnInPart = picture();
     map->Invalidate();
@@ -244,6 +266,7 @@ TEST_F(MiniMapWindow, APartialRedrawShowsWhatAWholeRedrawShows) {
   }
   EXPECT_GE(partial, 20) << "a member's move redraws a part of the window";
   EXPECT_GE(apart, 10) << "moves far apart redraw boxes apart";
+  EXPECT_EQ(crowdParts, 4) << "a crowd's steps redraw a box per member";
 }
 
 }  // namespace
