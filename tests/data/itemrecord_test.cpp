@@ -281,7 +281,7 @@ TEST_P(ItemRecordOverlay, ReplacesTheBytesItCovers) {
   } else {
     StoreLE32(field.data(), static_cast<uint32_t>(source.GetItemNumber()));
   }
-  std::memcpy(field.data(), payload.data(), std::min(payload.size(), field.size()));
+  if (!payload.empty()) std::memcpy(field.data(), payload.data(), std::min(payload.size(), field.size()));
 
   CItemRecord read = source;
   ASSERT_EQ(read.FromTaggedRecords(run), static_cast<int32_t>(run.size()));
