@@ -23,9 +23,9 @@ struct StatusIconCache {
   const char* const* Find(int32_t statusId, int32_t pass, int32_t job, uint32_t optionWord) const {
     if (job != m_job || optionWord != m_optionWord) return nullptr;
     if (static_cast<uint32_t>(statusId) < kDenseStatuses && static_cast<uint32_t>(pass) < kDensePasses) {
-      if (!m_choiceSlots) return nullptr;
-      const char* const* slot =
-          &m_choiceSlots[static_cast<size_t>(pass) * kDenseStatuses + static_cast<size_t>(statusId)];
+      const char* const* slots = ChoiceSlots();
+      if (!slots) return nullptr;
+      const char* const* slot = &slots[static_cast<size_t>(pass) * kDenseStatuses + static_cast<size_t>(statusId)];
       return *slot == NotKept() ? nullptr : slot;
     }
     auto it = m_sparse.find({statusId, pass, m_elementIcon});
@@ -39,9 +39,8 @@ struct StatusIconCache {
       if (!m_dense) {
         m_dense = std::make_unique<const char*[]>(kDenseSlots * 2);
         std::fill_n(m_dense.get(), kDenseSlots * 2, NotKept());
-        m_choiceSlots = ChoiceSlots();
       }
-      m_choiceSlots[static_cast<size_t>(pass) * kDenseStatuses + static_cast<size_t>(statusId)] = name;
+      ChoiceSlots()[static_cast<size_t>(pass) * kDenseStatuses + static_cast<size_t>(statusId)] = name;
     } else {
       m_sparse[{statusId, pass, m_elementIcon}] = name;
     }
@@ -51,7 +50,6 @@ struct StatusIconCache {
     m_job = job;
     m_optionWord = optionWord;
     m_elementIcon = elementIcon;
-    m_choiceSlots = ChoiceSlots();
   }
   bool ElementIcon() const { return m_elementIcon; }
   void Reset() { *this = StatusIconCache(); }
@@ -66,7 +64,6 @@ struct StatusIconCache {
   const char** ChoiceSlots() const { return m_dense ? m_dense.get() + (m_elementIcon ? kDenseSlots : 0) : nullptr; }
 
   std::unique_ptr<const char*[]> m_dense;  // both choices' halves, by pass then status
-  const char** m_choiceSlots = nullptr;
   std::map<std::tuple<int32_t, int32_t, bool>, const char*> m_sparse;
   std::deque<std::string> m_scriptNames;  // the script's answers, at fixed places
   int32_t m_job = 0;

@@ -326,8 +326,8 @@ void UIMiniMapWnd::StartNavigation(int32_t cellX, int32_t cellY) {
 
 // ---- messages ----
 
-// The game mode sends the player's and every member's cell each frame: those are answered here, in
-// a call that stays small, and every other message by the one beside it.
+// The game mode sends every member's cell each frame: those are answered here, in a call that stays
+// small, and every other message by the one beside it.
 int64_t UIMiniMapWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
   if (message == kWndMsgMinimapMemberCell) {
     if (a1 < 0 || a1 >= kLists) return 0;
@@ -339,14 +339,6 @@ int64_t UIMiniMapWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, 
     // Sent every frame: only a change is drawn again.
     if (list[static_cast<size_t>(a2)] == point) return 0;
     MoveMemberMark(static_cast<int>(a1), static_cast<size_t>(a2), point);
-    return 0;
-  }
-  if (message == kWndMsgMinimapPlayerCell && m_playerCellKnown &&
-      m_playerCell == std::pair<int32_t, int32_t>{static_cast<int32_t>(a1), static_cast<int32_t>(a2)}) {
-    return 0;
-  }
-  if (message == kWndMsgMinimapMemberCount && a1 >= 0 && a1 < kLists && a2 >= 0 && a2 <= kMostPoints &&
-      static_cast<size_t>(a2) == m_points[a1].size()) {
     return 0;
   }
   return HandleOtherMessage(sender, message, a1, a2, a3, a4);
