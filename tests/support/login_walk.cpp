@@ -154,6 +154,18 @@ std::optional<MovingBox> SlotOnScreen(const std::string& log, int slot) {
   return MovingBox{x + sx, y + sy, x + sx + UISlotBmpButton::kWidth, y + sy + UISlotBmpButton::kHeight};
 }
 
+// The box of a window of the game mode where its last opening put it; none while the game mode has
+// not traced it.
+std::optional<MovingBox> GameWindowOnScreen(const std::string& log, int id) {
+  const std::string key = "kestrune: game: window " + std::to_string(id) + " at ";
+  const size_t at = log.rfind(key);
+  int x = 0, y = 0, w = 0, h = 0;
+  if (at == std::string::npos || std::sscanf(log.c_str() + at + key.size(), "%d %d %d %d", &x, &y, &w, &h) != 4) {
+    return std::nullopt;
+  }
+  return MovingBox{x, y, x + w, y + h};
+}
+
 }  // namespace
 
 bool LoginWalk::Prepare(std::string& why, const std::string& picturesFolder) {
@@ -244,13 +256,24 @@ std::string LoginWalk::KeepScreen(const std::string& name, int windowId, bool ma
   if (picture || Blind()) std::this_thread::sleep_for(std::chrono::milliseconds(kFirstLookMs));
   if (Blind()) return {};
   auto stillSince = std::chrono::steady_clock::now();
-  std::optional<MovingBox> moving;
+  std::optional<MovingBox> moving, watched;
   WaitUntil(15000, [&] {
     if (!m_xvfb.Capture(pixels, width, height)) return false;
     if (animatedSlot >= 0 && !moving) moving = SlotOnScreen(m_child.Stderr(), animatedSlot);
+    // On the map the world moves by itself around the windows (smoke, sparks, water, passers-by),
+    // and would never let the whole screen hold still: a screen that names a window of the game
+    // holds still when that window does. A box traced anew (the window opened again elsewhere)
+    // starts the stillness again.
+    std::optional<MovingBox> window = windowId != 0 ? GameWindowOnScreen(m_child.Stderr(), windowId) : std::nullopt;
+    if (window && PixelsInside(*window, width, height) == 0) window.reset();
+    const bool moved = window != watched;
+    watched = window;
     std::vector<uint32_t> now = withoutCursor(pixels);
     const auto at = std::chrono::steady_clock::now();
-    const bool still = DifferingPixels(now, previous, width, moving) < now.size() / kSettledShare;
+    const bool still =
+        !moved && (watched ? DifferingPixelsInside(now, previous, width, *watched) <
+                                 std::max<size_t>(1, PixelsInside(*watched, width, height) / kSettledShare)
+                           : DifferingPixels(now, previous, width, moving) < now.size() / kSettledShare);
     if (!still) stillSince = at;
     // A loaded machine can hold the screen before the window (the wait box of the step before)
     // still for a while: a window named is waited for until it has drawn.

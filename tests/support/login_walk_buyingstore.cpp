@@ -92,7 +92,7 @@ std::string LoginWalk::KeepsABuyingStore() {
   if (std::string wrong = ClosesByItsCloseButton(kWindowIdBuyingStoreMyShop, "the own buying store"); !wrong.empty())
     return wrong;
   // The store closes into its purchase log, shown at the store's place.
-  if (std::string wrong = KeepScreen("purchase-log"); !wrong.empty()) return wrong;
+  if (std::string wrong = KeepScreen("purchase-log", kWindowIdMerchantItemLog2); !wrong.empty()) return wrong;
   if (std::string wrong =
           ClosesByItsCloseButtonAt(kWindowIdMerchantItemLog2, "the purchase log", storeX, storeY, logW, logH);
       !wrong.empty())

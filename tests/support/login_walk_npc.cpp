@@ -43,7 +43,7 @@ std::string LoginWalk::KeepGameWindow(const std::string& name, int windowId, con
   if (!WaitForWorldTrace("game: window " + std::to_string(windowId) + " opened", kNpcWalkStepMs)) {
     return "window " + std::to_string(windowId) + " did not open" + Context();
   }
-  if (std::string wrong = KeepScreen(name); !wrong.empty()) return wrong;
+  if (std::string wrong = KeepScreen(name, windowId); !wrong.empty()) return wrong;
   if (Blind()) return {};
   int x = 0, y = 0, w = 0, h = 0;
   const std::string key = "kestrune: game: window " + std::to_string(windowId) + " at ";

@@ -72,7 +72,7 @@ std::string LoginWalk::BuyFromTheGuide() {
   if (!WaitForTraceAfter(shopOpened, from, kShopWalkStepMs) || !WaitForTraceAfter(listOpened, from, kShopWalkStepMs)) {
     return "\"" + std::string(kShopOption) + "\" opened no shop and purchase list" + Context();
   }
-  if (std::string wrong = KeepScreen("npc-shop"); !wrong.empty()) return wrong;
+  if (std::string wrong = KeepScreen("npc-shop", kWindowIdItemShop); !wrong.empty()) return wrong;
   if (Blind()) return {};
   // Her page still shows Close, and takes Enter before the other windows: Enter ends the talk.
   plat::PressKeyOnDisplay(display, VK_RETURN);
