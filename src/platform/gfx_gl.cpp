@@ -296,6 +296,7 @@ class GlDevice final : public DeviceBase {
   bool m_windowHoldsLast = false;  // the back buffer and the window show the last presented picture
   bool m_hasDamage = false;
   std::vector<RECT> m_damage;
+  std::vector<RECT> m_presentParts;  // the parts of a present in window pixels (y up), reused
   std::shared_ptr<DeleteQueue> m_queue;
   ScratchBytes m_scratch;
   // The pending batch: its vertices as they will be uploaded, and what it was prepared with.
@@ -875,13 +876,19 @@ void GlDevice::PresentPart() {
   const RECT whole{0, 0, width, height};
   // Each changed part on its own: the parts of far-apart changes leave out what lies between them.
   const std::vector<RECT> parts = m_windowHoldsLast && m_hasDamage ? m_damage : std::vector<RECT>{whole};
+  m_presentParts.clear();
   for (const RECT& rect : parts) {
     const RECT part{std::clamp<LONG>(rect.left, 0, width), std::clamp<LONG>(rect.top, 0, height),
                     std::clamp<LONG>(rect.right, 0, width), std::clamp<LONG>(rect.bottom, 0, height)};
     if (part.right <= part.left || part.bottom <= part.top) continue;
     const auto y0 = static_cast<GLint>(height - part.bottom), y1 = static_cast<GLint>(height - part.top);
     gl.glBlitFramebuffer(part.left, y0, part.right, y1, part.left, y0, part.right, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    m_subPresenter.Copy(part.left, y0, part.right - part.left, y1 - y0);
+    m_presentParts.push_back({part.left, y0, part.right, y1});
+  }
+  // Every copy to the window makes the rasteriser finish what is queued: with all the blits queued
+  // before the first copy, the frame is rasterised once and the later copies find nothing to do.
+  for (const RECT& part : m_presentParts) {
+    m_subPresenter.Copy(part.left, part.top, part.right - part.left, part.bottom - part.top);
   }
   m_windowHoldsLast = true;
 }
