@@ -162,8 +162,6 @@ void AppendAlphaTest(std::string& out, uint32_t func) {
 
 }  // namespace fragtext
 
-using namespace fragtext;
-
 size_t FragmentStateHash::operator()(const FragmentState& state) const {
   size_t h = 0;
   auto mix = [&h](uint32_t v) { h = h * 1000003u ^ std::hash<uint32_t>{}(v); };
@@ -185,7 +183,7 @@ FragmentState CanonicalFragmentState(const FragmentState& in) {
       out.stages[s].colorOp = gfx::TOP_DISABLE;
       break;  // the stages after a disabled one are not run
     }
-    out.stages[s] = CanonicalStage(in.stages[s], colorKey);
+    out.stages[s] = fragtext::CanonicalStage(in.stages[s], colorKey);
     keyed = keyed || out.stages[s].hasColorKey;
   }
   out.colorKey = keyed ? 1 : 0;
@@ -214,10 +212,10 @@ void main() {
   vec4 cur = dif;
 )";
   for (int s = 0; s < 2 && state.stages[s].colorOp != gfx::TOP_DISABLE; ++s) {
-    AppendStage(out, state.stages[s], s, state.colorKey != 0);
+    fragtext::AppendStage(out, state.stages[s], s, state.colorKey != 0);
   }
   if (state.fog) out += "  cur.rgb = mix(uFogColor.rgb, cur.rgb, spec.a);\n";
-  if (state.alphaTest) AppendAlphaTest(out, state.alphaFunc);
+  if (state.alphaTest) fragtext::AppendAlphaTest(out, state.alphaFunc);
   out += "  oColor = cur;\n}\n";
   return out;
 }

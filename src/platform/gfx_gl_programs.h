@@ -21,9 +21,9 @@ struct StageProgramState {
   uint32_t alphaOp = 0;
   uint32_t alphaArg1 = 0;
   uint32_t alphaArg2 = 0;
-  uint32_t coordSet = 0;  // 0: the first texture coordinates, else the second
-  uint8_t bound = 0;      // a texture is bound to the stage
-  uint8_t hasAlpha = 0;   // its format has alpha of its own
+  uint32_t coordSet = 0;    // 0: the first texture coordinates, else the second
+  uint8_t bound = 0;        // a texture is bound to the stage
+  uint8_t hasAlpha = 0;     // its format has alpha of its own
   uint8_t hasColorKey = 0;  // its format has no alpha and carries the colour key as alpha 0
   bool operator==(const StageProgramState&) const = default;
 };

@@ -17,6 +17,8 @@
 #include "support/gl_window_fixture.h"
 
 namespace {
+// Its own namespace: the directive below reaches no other file of a unity build.
+namespace glprog {
 
 using plat::gl::FragmentState;
 using plat::gl::StageProgramState;
@@ -100,7 +102,7 @@ void main() {
 }
 )";
 
-std::string Ivec4(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+std::string ProgIvec4(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
   char text[96];
   std::snprintf(text, sizeof text, "ivec4(%d, %d, %d, %d)", static_cast<int>(a), static_cast<int>(b),
                 static_cast<int>(c), static_cast<int>(d));
@@ -124,12 +126,12 @@ uniform vec4 uFogColor;
 uniform vec4 uFactor;
 out vec4 oColor;
 )";
-  text += "const ivec4 uColorStage[2] = ivec4[2](" + Ivec4(s0.colorOp, s0.colorArg1, s0.colorArg2, s0.coordSet) + ", " +
-          Ivec4(s1.colorOp, s1.colorArg1, s1.colorArg2, s1.coordSet) + ");\n";
-  text += "const ivec4 uAlphaStage[2] = ivec4[2](" + Ivec4(s0.alphaOp, s0.alphaArg1, s0.alphaArg2, 0) + ", " +
-          Ivec4(s1.alphaOp, s1.alphaArg1, s1.alphaArg2, 0) + ");\n";
-  text += "const ivec4 uTexInfo[2] = ivec4[2](" + Ivec4(s0.bound, s0.hasAlpha, s0.hasColorKey, 0) + ", " +
-          Ivec4(s1.bound, s1.hasAlpha, s1.hasColorKey, 0) + ");\n";
+  text += "const ivec4 uColorStage[2] = ivec4[2](" + ProgIvec4(s0.colorOp, s0.colorArg1, s0.colorArg2, s0.coordSet) +
+          ", " + ProgIvec4(s1.colorOp, s1.colorArg1, s1.colorArg2, s1.coordSet) + ");\n";
+  text += "const ivec4 uAlphaStage[2] = ivec4[2](" + ProgIvec4(s0.alphaOp, s0.alphaArg1, s0.alphaArg2, 0) + ", " +
+          ProgIvec4(s1.alphaOp, s1.alphaArg1, s1.alphaArg2, 0) + ");\n";
+  text += "const ivec4 uTexInfo[2] = ivec4[2](" + ProgIvec4(s0.bound, s0.hasAlpha, s0.hasColorKey, 0) + ", " +
+          ProgIvec4(s1.bound, s1.hasAlpha, s1.hasColorKey, 0) + ");\n";
   text += "#define uTests ivec4(" + std::to_string(state.colorKey) + ", " + std::to_string(state.alphaTest) + ", " +
           std::to_string(static_cast<int>(state.alphaFunc)) + ", uAlphaRef)\n";
   text += "const int uFog = " + std::to_string(state.fog) + ";\n";
@@ -148,7 +150,7 @@ struct ProgStage {
 };
 
 // How much of the quad is left after the tests: all of it, part, none, or not said.
-enum class Kept { All, Some, None, Any };
+enum class ProgKept { All, Some, None, Any };
 
 struct ProgCase {
   const char* name;
@@ -158,107 +160,253 @@ struct ProgCase {
   uint32_t alphaFunc;
   uint32_t alphaRef;
   bool fog;
-  Kept kept;
+  ProgKept kept;
 };
 
 void PrintTo(const ProgCase& c, std::ostream* out) { *out << c.name; }
 
-constexpr ProgStage kStageOff{TOP_DISABLE, TA_TEXTURE, TA_CURRENT, TOP_DISABLE, TA_TEXTURE, TA_CURRENT, 1, ProgTex::None};
-constexpr uint32_t kTexComp = TA_TEXTURE | TA_COMPLEMENT;
-constexpr uint32_t kTexRep = TA_TEXTURE | TA_ALPHAREPLICATE;
+constexpr ProgStage kProgStageOff{TOP_DISABLE, TA_TEXTURE, TA_CURRENT, TOP_DISABLE,
+                                  TA_TEXTURE,  TA_CURRENT, 1,          ProgTex::None};
+constexpr uint32_t kProgTexComp = TA_TEXTURE | TA_COMPLEMENT;
+constexpr uint32_t kProgTexRep = TA_TEXTURE | TA_ALPHAREPLICATE;
 // Stage 0 of the renderer's two-stage presets, and their stage 1 with one operation and argument.
-constexpr ProgStage kPresetStage0{TOP_MODULATE, TA_TEXTURE, TA_DIFFUSE, TOP_SELECTARG2, TA_TEXTURE, TA_DIFFUSE,
-                                  0,            ProgTex::Alpha};
-constexpr ProgStage PresetStage1(uint32_t op, uint32_t arg1) {
+constexpr ProgStage kProgPresetStage0{TOP_MODULATE, TA_TEXTURE, TA_DIFFUSE, TOP_SELECTARG2,
+                                      TA_TEXTURE,   TA_DIFFUSE, 0,          ProgTex::Alpha};
+constexpr ProgStage ProgPresetStage1(uint32_t op, uint32_t arg1) {
   return {op, arg1, TA_CURRENT, TOP_SELECTARG1, TA_TEXTURE, TA_CURRENT, 1, ProgTex::Light};
 }
-constexpr ProgStage Stage0(uint32_t cop, uint32_t c1, uint32_t c2, uint32_t aop, uint32_t a1, uint32_t a2,
-                           ProgTex tex = ProgTex::Alpha) {
+constexpr ProgStage ProgStage0(uint32_t cop, uint32_t c1, uint32_t c2, uint32_t aop, uint32_t a1, uint32_t a2,
+                               ProgTex tex = ProgTex::Alpha) {
   return {cop, c1, c2, aop, a1, a2, 0, tex};
 }
-constexpr ProgStage kModulate = Stage0(TOP_MODULATE, TA_TEXTURE, TA_DIFFUSE, TOP_MODULATE, TA_TEXTURE, TA_DIFFUSE);
+constexpr ProgStage kProgModulate =
+    ProgStage0(TOP_MODULATE, TA_TEXTURE, TA_DIFFUSE, TOP_MODULATE, TA_TEXTURE, TA_DIFFUSE);
 // The renderer's first state: the ground with its light map in the second stage.
-constexpr ProgStage kLightStage1{TOP_MODULATEALPHA_ADDCOLOR, TA_TEXTURE, TA_CURRENT, TOP_DISABLE, TA_TEXTURE,
-                                 TA_DIFFUSE,                 1,          ProgTex::Light};
+constexpr ProgStage kProgLightStage1{
+    TOP_MODULATEALPHA_ADDCOLOR, TA_TEXTURE, TA_CURRENT, TOP_DISABLE, TA_TEXTURE, TA_DIFFUSE, 1, ProgTex::Light};
 
 const ProgCase kProgCases[] = {
     // The renderer's states.
-    {"GroundWithLightMap", {kModulate, kLightStage1}, false, true, CMP_GREATEREQUAL, 207, true, Kept::Some},
-    {"Preset0Keyed", {Stage0(TOP_MODULATE, TA_TEXTURE, TA_DIFFUSE, TOP_MODULATE, TA_TEXTURE, TA_DIFFUSE, ProgTex::Keyed),
-                      kStageOff}, true, true, CMP_GREATEREQUAL, 160, false, Kept::Some},
-    {"Preset1", {Stage0(TOP_MODULATE, TA_TEXTURE, TA_DIFFUSE, TOP_SELECTARG1, TA_TEXTURE, TA_CURRENT), kStageOff},
-     false, true, CMP_GREATEREQUAL, 1, false, Kept::Some},
-    {"Preset3Add", {Stage0(TOP_ADD, TA_TEXTURE, TA_DIFFUSE, TOP_SELECTARG2, TA_TEXTURE, TA_DIFFUSE), kStageOff}, false,
-     false, CMP_ALWAYS, 0, false, Kept::All},
+    {"GroundWithLightMap", {kProgModulate, kProgLightStage1}, false, true, CMP_GREATEREQUAL, 207, true, ProgKept::Some},
+    {"Preset0Keyed",
+     {ProgStage0(TOP_MODULATE, TA_TEXTURE, TA_DIFFUSE, TOP_MODULATE, TA_TEXTURE, TA_DIFFUSE, ProgTex::Keyed),
+      kProgStageOff},
+     true,
+     true,
+     CMP_GREATEREQUAL,
+     160,
+     false,
+     ProgKept::Some},
+    {"Preset1",
+     {ProgStage0(TOP_MODULATE, TA_TEXTURE, TA_DIFFUSE, TOP_SELECTARG1, TA_TEXTURE, TA_CURRENT), kProgStageOff},
+     false,
+     true,
+     CMP_GREATEREQUAL,
+     1,
+     false,
+     ProgKept::Some},
+    {"Preset3Add",
+     {ProgStage0(TOP_ADD, TA_TEXTURE, TA_DIFFUSE, TOP_SELECTARG2, TA_TEXTURE, TA_DIFFUSE), kProgStageOff},
+     false,
+     false,
+     CMP_ALWAYS,
+     0,
+     false,
+     ProgKept::All},
     {"Preset4BlendTextureAlpha",
-     {Stage0(TOP_BLENDTEXTUREALPHA, TA_TEXTURE, TA_DIFFUSE, TOP_SELECTARG2, TA_TEXTURE, TA_DIFFUSE), kStageOff}, false,
-     false, CMP_ALWAYS, 0, true, Kept::All},
-    {"Preset5", {kPresetStage0, PresetStage1(TOP_MODULATE, TA_TEXTURE)}, false, false, CMP_ALWAYS, 0, false, Kept::All},
+     {ProgStage0(TOP_BLENDTEXTUREALPHA, TA_TEXTURE, TA_DIFFUSE, TOP_SELECTARG2, TA_TEXTURE, TA_DIFFUSE), kProgStageOff},
+     false,
+     false,
+     CMP_ALWAYS,
+     0,
+     true,
+     ProgKept::All},
+    {"Preset5",
+     {kProgPresetStage0, ProgPresetStage1(TOP_MODULATE, TA_TEXTURE)},
+     false,
+     false,
+     CMP_ALWAYS,
+     0,
+     false,
+     ProgKept::All},
     {"Preset6Complement",
-     {Stage0(TOP_MODULATE, kTexComp, TA_DIFFUSE, TOP_SELECTARG2, TA_TEXTURE, TA_DIFFUSE),
-      PresetStage1(TOP_MODULATE, kTexComp)}, false, false, CMP_ALWAYS, 0, false, Kept::All},
+     {ProgStage0(TOP_MODULATE, kProgTexComp, TA_DIFFUSE, TOP_SELECTARG2, TA_TEXTURE, TA_DIFFUSE),
+      ProgPresetStage1(TOP_MODULATE, kProgTexComp)},
+     false,
+     false,
+     CMP_ALWAYS,
+     0,
+     false,
+     ProgKept::All},
     {"Preset7AlphaReplicate",
-     {Stage0(TOP_SELECTARG1, TA_TEXTURE, TA_DIFFUSE, TOP_SELECTARG1, TA_TEXTURE, TA_DIFFUSE),
-      PresetStage1(TOP_MODULATE, kTexRep)}, false, false, CMP_ALWAYS, 0, false, Kept::All},
-    {"Preset9BlendTextureAlpha", {kPresetStage0, PresetStage1(TOP_BLENDTEXTUREALPHA, TA_TEXTURE)}, false, false,
-     CMP_ALWAYS, 0, false, Kept::All},
-    {"Preset10BlendDiffuseAlpha", {kPresetStage0, PresetStage1(TOP_BLENDDIFFUSEALPHA, TA_TEXTURE)}, false, false,
-     CMP_ALWAYS, 0, false, Kept::All},
-    {"Preset12AddComplement", {kPresetStage0, PresetStage1(TOP_ADD, kTexComp)}, false, false, CMP_ALWAYS, 0, true,
-     Kept::All},
-    {"Preset14Modulate2x", {kPresetStage0, PresetStage1(TOP_MODULATE2X, TA_TEXTURE)}, false, false, CMP_ALWAYS, 0,
-     false, Kept::All},
-    {"Preset15AddSigned", {kPresetStage0, PresetStage1(TOP_ADDSIGNED, TA_TEXTURE)}, false, false, CMP_ALWAYS, 0, false,
-     Kept::All},
-    {"LightMapPass", {Stage0(TOP_SELECTARG1, TA_TEXTURE, TA_DIFFUSE, TOP_SELECTARG1, TA_TEXTURE, TA_DIFFUSE), kStageOff},
-     false, true, CMP_GREATEREQUAL, 1, true, Kept::Some},
-    {"WindowsAndText", {kModulate, kStageOff}, false, false, CMP_GREATEREQUAL, 207, false, Kept::All},
+     {ProgStage0(TOP_SELECTARG1, TA_TEXTURE, TA_DIFFUSE, TOP_SELECTARG1, TA_TEXTURE, TA_DIFFUSE),
+      ProgPresetStage1(TOP_MODULATE, kProgTexRep)},
+     false,
+     false,
+     CMP_ALWAYS,
+     0,
+     false,
+     ProgKept::All},
+    {"Preset9BlendTextureAlpha",
+     {kProgPresetStage0, ProgPresetStage1(TOP_BLENDTEXTUREALPHA, TA_TEXTURE)},
+     false,
+     false,
+     CMP_ALWAYS,
+     0,
+     false,
+     ProgKept::All},
+    {"Preset10BlendDiffuseAlpha",
+     {kProgPresetStage0, ProgPresetStage1(TOP_BLENDDIFFUSEALPHA, TA_TEXTURE)},
+     false,
+     false,
+     CMP_ALWAYS,
+     0,
+     false,
+     ProgKept::All},
+    {"Preset12AddComplement",
+     {kProgPresetStage0, ProgPresetStage1(TOP_ADD, kProgTexComp)},
+     false,
+     false,
+     CMP_ALWAYS,
+     0,
+     true,
+     ProgKept::All},
+    {"Preset14Modulate2x",
+     {kProgPresetStage0, ProgPresetStage1(TOP_MODULATE2X, TA_TEXTURE)},
+     false,
+     false,
+     CMP_ALWAYS,
+     0,
+     false,
+     ProgKept::All},
+    {"Preset15AddSigned",
+     {kProgPresetStage0, ProgPresetStage1(TOP_ADDSIGNED, TA_TEXTURE)},
+     false,
+     false,
+     CMP_ALWAYS,
+     0,
+     false,
+     ProgKept::All},
+    {"LightMapPass",
+     {ProgStage0(TOP_SELECTARG1, TA_TEXTURE, TA_DIFFUSE, TOP_SELECTARG1, TA_TEXTURE, TA_DIFFUSE), kProgStageOff},
+     false,
+     true,
+     CMP_GREATEREQUAL,
+     1,
+     true,
+     ProgKept::Some},
+    {"WindowsAndText", {kProgModulate, kProgStageOff}, false, false, CMP_GREATEREQUAL, 207, false, ProgKept::All},
     // Stages off and unbound.
     {"StageZeroOffIgnoresBoth",
-     {Stage0(TOP_DISABLE, TA_TEXTURE, TA_DIFFUSE, TOP_MODULATE, TA_TEXTURE, TA_DIFFUSE, ProgTex::Keyed),
-      PresetStage1(TOP_ADD, TA_TEXTURE)}, true, false, CMP_ALWAYS, 0, false, Kept::All},
+     {ProgStage0(TOP_DISABLE, TA_TEXTURE, TA_DIFFUSE, TOP_MODULATE, TA_TEXTURE, TA_DIFFUSE, ProgTex::Keyed),
+      ProgPresetStage1(TOP_ADD, TA_TEXTURE)},
+     true,
+     false,
+     CMP_ALWAYS,
+     0,
+     false,
+     ProgKept::All},
     {"UnboundTextureReadsWhite",
-     {Stage0(TOP_MODULATE, TA_TEXTURE, TA_DIFFUSE, TOP_MODULATE, TA_TEXTURE, TA_DIFFUSE, ProgTex::None), kStageOff},
-     false, false, CMP_ALWAYS, 0, false, Kept::All},
+     {ProgStage0(TOP_MODULATE, TA_TEXTURE, TA_DIFFUSE, TOP_MODULATE, TA_TEXTURE, TA_DIFFUSE, ProgTex::None),
+      kProgStageOff},
+     false,
+     false,
+     CMP_ALWAYS,
+     0,
+     false,
+     ProgKept::All},
     {"StageOneKeyedDiscards",
-     {kModulate, {TOP_MODULATE, TA_TEXTURE, TA_CURRENT, TOP_SELECTARG2, TA_TEXTURE, TA_CURRENT, 1, ProgTex::Keyed}},
-     true, false, CMP_ALWAYS, 0, false, Kept::Some},
+     {kProgModulate, {TOP_MODULATE, TA_TEXTURE, TA_CURRENT, TOP_SELECTARG2, TA_TEXTURE, TA_CURRENT, 1, ProgTex::Keyed}},
+     true,
+     false,
+     CMP_ALWAYS,
+     0,
+     false,
+     ProgKept::Some},
     {"KeyedTextureUnreadStillDiscards",
-     {Stage0(TOP_SELECTARG2, TA_TEXTURE, TA_DIFFUSE, TOP_SELECTARG2, TA_TEXTURE, TA_DIFFUSE, ProgTex::Keyed),
-      kStageOff}, true, false, CMP_ALWAYS, 0, false, Kept::Some},
-    {"KeyedTextureWithTheKeyOff", {Stage0(TOP_MODULATE, TA_TEXTURE, TA_DIFFUSE, TOP_MODULATE, TA_TEXTURE, TA_DIFFUSE,
-                                          ProgTex::Keyed), kStageOff}, false, false, CMP_ALWAYS, 0, false, Kept::All},
-    {"OpaqueFormatHasFullAlpha", {Stage0(TOP_MODULATE, TA_TEXTURE, TA_DIFFUSE, TOP_MODULATE, TA_TEXTURE, TA_DIFFUSE,
-                                         ProgTex::Opaque), kStageOff}, false, false, CMP_ALWAYS, 0, false, Kept::All},
+     {ProgStage0(TOP_SELECTARG2, TA_TEXTURE, TA_DIFFUSE, TOP_SELECTARG2, TA_TEXTURE, TA_DIFFUSE, ProgTex::Keyed),
+      kProgStageOff},
+     true,
+     false,
+     CMP_ALWAYS,
+     0,
+     false,
+     ProgKept::Some},
+    {"KeyedTextureWithTheKeyOff",
+     {ProgStage0(TOP_MODULATE, TA_TEXTURE, TA_DIFFUSE, TOP_MODULATE, TA_TEXTURE, TA_DIFFUSE, ProgTex::Keyed),
+      kProgStageOff},
+     false,
+     false,
+     CMP_ALWAYS,
+     0,
+     false,
+     ProgKept::All},
+    {"OpaqueFormatHasFullAlpha",
+     {ProgStage0(TOP_MODULATE, TA_TEXTURE, TA_DIFFUSE, TOP_MODULATE, TA_TEXTURE, TA_DIFFUSE, ProgTex::Opaque),
+      kProgStageOff},
+     false,
+     false,
+     CMP_ALWAYS,
+     0,
+     false,
+     ProgKept::All},
     {"StageOneOnFirstCoordinates",
-     {kModulate, {TOP_MODULATE, TA_TEXTURE, TA_CURRENT, TOP_MODULATE, TA_TEXTURE, TA_CURRENT, 0, ProgTex::Light}},
-     false, false, CMP_ALWAYS, 0, false, Kept::All},
+     {kProgModulate, {TOP_MODULATE, TA_TEXTURE, TA_CURRENT, TOP_MODULATE, TA_TEXTURE, TA_CURRENT, 0, ProgTex::Light}},
+     false,
+     false,
+     CMP_ALWAYS,
+     0,
+     false,
+     ProgKept::All},
     // The alpha test's comparisons against a texture whose alpha runs through its range.
-    {"AlphaNever", {kModulate, kStageOff}, false, true, CMP_NEVER, 128, false, Kept::None},
-    {"AlphaLess", {kModulate, kStageOff}, false, true, CMP_LESS, 96, false, Kept::Some},
-    {"AlphaEqual", {kModulate, kStageOff}, false, true, CMP_EQUAL, 96, false, Kept::Any},
-    {"AlphaLessEqual", {kModulate, kStageOff}, false, true, CMP_LESSEQUAL, 96, false, Kept::Some},
-    {"AlphaGreater", {kModulate, kStageOff}, false, true, CMP_GREATER, 96, false, Kept::Some},
-    {"AlphaNotEqual", {kModulate, kStageOff}, false, true, CMP_NOTEQUAL, 96, false, Kept::Some},
-    {"AlphaGreaterEqual", {kModulate, kStageOff}, false, true, CMP_GREATEREQUAL, 96, false, Kept::Some},
-    {"AlphaAlways", {kModulate, kStageOff}, false, true, CMP_ALWAYS, 96, false, Kept::All},
+    {"AlphaNever", {kProgModulate, kProgStageOff}, false, true, CMP_NEVER, 128, false, ProgKept::None},
+    {"AlphaLess", {kProgModulate, kProgStageOff}, false, true, CMP_LESS, 96, false, ProgKept::Some},
+    {"AlphaEqual", {kProgModulate, kProgStageOff}, false, true, CMP_EQUAL, 96, false, ProgKept::Any},
+    {"AlphaLessEqual", {kProgModulate, kProgStageOff}, false, true, CMP_LESSEQUAL, 96, false, ProgKept::Some},
+    {"AlphaGreater", {kProgModulate, kProgStageOff}, false, true, CMP_GREATER, 96, false, ProgKept::Some},
+    {"AlphaNotEqual", {kProgModulate, kProgStageOff}, false, true, CMP_NOTEQUAL, 96, false, ProgKept::Some},
+    {"AlphaGreaterEqual", {kProgModulate, kProgStageOff}, false, true, CMP_GREATEREQUAL, 96, false, ProgKept::Some},
+    {"AlphaAlways", {kProgModulate, kProgStageOff}, false, true, CMP_ALWAYS, 96, false, ProgKept::All},
     // The other operations and arguments.
     {"FactorAndSpecular",
-     {Stage0(TOP_MODULATE4X, TA_TFACTOR, TA_SPECULAR, TOP_BLENDFACTORALPHA, TA_TEXTURE, TA_TFACTOR | TA_COMPLEMENT),
+     {ProgStage0(TOP_MODULATE4X, TA_TFACTOR, TA_SPECULAR, TOP_BLENDFACTORALPHA, TA_TEXTURE, TA_TFACTOR | TA_COMPLEMENT),
       {TOP_SUBTRACT, TA_CURRENT, TA_SPECULAR | TA_ALPHAREPLICATE, TOP_ADDSMOOTH, TA_TEXTURE, TA_CURRENT, 1,
-       ProgTex::Light}}, false, false, CMP_ALWAYS, 0, true, Kept::All},
+       ProgTex::Light}},
+     false,
+     false,
+     CMP_ALWAYS,
+     0,
+     true,
+     ProgKept::All},
     {"SignedAndPremultiplied",
-     {Stage0(TOP_ADDSIGNED2X, TA_TEXTURE, TA_DIFFUSE, TOP_BLENDTEXTUREALPHAPM, TA_TEXTURE, TA_DIFFUSE),
-      {TOP_BLENDCURRENTALPHA, TA_TEXTURE, TA_CURRENT, TOP_MODULATE2X, TA_CURRENT, TA_TEXTURE, 1, ProgTex::Light}}, false,
-     false, CMP_ALWAYS, 0, false, Kept::All},
+     {ProgStage0(TOP_ADDSIGNED2X, TA_TEXTURE, TA_DIFFUSE, TOP_BLENDTEXTUREALPHAPM, TA_TEXTURE, TA_DIFFUSE),
+      {TOP_BLENDCURRENTALPHA, TA_TEXTURE, TA_CURRENT, TOP_MODULATE2X, TA_CURRENT, TA_TEXTURE, 1, ProgTex::Light}},
+     false,
+     false,
+     CMP_ALWAYS,
+     0,
+     false,
+     ProgKept::All},
     {"ModulateAndAddForms",
-     {Stage0(TOP_MODULATECOLOR_ADDALPHA, TA_TEXTURE, TA_DIFFUSE, TOP_MODULATEINVALPHA_ADDCOLOR, TA_TEXTURE, TA_DIFFUSE),
+     {ProgStage0(TOP_MODULATECOLOR_ADDALPHA, TA_TEXTURE, TA_DIFFUSE, TOP_MODULATEINVALPHA_ADDCOLOR, TA_TEXTURE,
+                 TA_DIFFUSE),
       {TOP_MODULATEINVCOLOR_ADDALPHA, TA_TEXTURE, TA_CURRENT, TOP_MODULATEINVCOLOR_ADDALPHA, TA_TEXTURE, TA_CURRENT, 1,
-       ProgTex::Light}}, false, true, CMP_GREATER, 20, false, Kept::Any},
+       ProgTex::Light}},
+     false,
+     true,
+     CMP_GREATER,
+     20,
+     false,
+     ProgKept::Any},
     {"UnknownOperationsSelectTheFirst",
-     {Stage0(TOP_BUMPENVMAP, TA_DIFFUSE, TA_TEXTURE, 17, kTexComp, TA_DIFFUSE),
-      {0, TA_TEXTURE | TA_COMPLEMENT | TA_ALPHAREPLICATE, TA_CURRENT, 26, 7, TA_CURRENT, 1, ProgTex::Light}}, false,
-     false, CMP_ALWAYS, 0, false, Kept::All},
+     {ProgStage0(TOP_BUMPENVMAP, TA_DIFFUSE, TA_TEXTURE, 17, kProgTexComp, TA_DIFFUSE),
+      {0, TA_TEXTURE | TA_COMPLEMENT | TA_ALPHAREPLICATE, TA_CURRENT, 26, 7, TA_CURRENT, 1, ProgTex::Light}},
+     false,
+     false,
+     CMP_ALWAYS,
+     0,
+     false,
+     ProgKept::All},
 };
 
 constexpr uint32_t kProgWidth = 64;
@@ -357,7 +505,7 @@ class GlPrograms : public kestest::GlWindowTest, public testing::WithParamInterf
   std::vector<std::unique_ptr<Surface>> m_textures;  // indexed by ProgTex
 };
 
-uint32_t ChannelDistance(uint32_t a, uint32_t b) {
+uint32_t ProgChannelDistance(uint32_t a, uint32_t b) {
   uint32_t most = 0;
   for (uint32_t shift = 0; shift < 32; shift += 8) {
     const int d = static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
@@ -378,9 +526,10 @@ TEST_P(GlPrograms, DrawsAsTheFormerSingleProgram) {
   for (uint32_t y = 0; y < kProgHeight; ++y) {
     for (uint32_t x = 0; x < kProgWidth; ++x) {
       const uint32_t g = generated->ReadPixel(0, x, y), r = reference->ReadPixel(0, x, y);
-      const uint32_t d = ChannelDistance(g, r);
+      const uint32_t d = ProgChannelDistance(g, r);
       worst = std::max(worst, d);
-      if (d > 1 && differing++ < 4) ADD_FAILURE() << "at " << x << ", " << y << ": " << std::hex << g << " against " << r;
+      if (d > 1 && differing++ < 4)
+        ADD_FAILURE() << "at " << x << ", " << y << ": " << std::hex << g << " against " << r;
       const bool inside = x >= static_cast<uint32_t>(kProgQuad.left) && x < static_cast<uint32_t>(kProgQuad.right) &&
                           y >= static_cast<uint32_t>(kProgQuad.top) && y < static_cast<uint32_t>(kProgQuad.bottom);
       if (!inside) {
@@ -392,13 +541,13 @@ TEST_P(GlPrograms, DrawsAsTheFormerSingleProgram) {
   }
   EXPECT_EQ(differing, 0u) << "largest channel difference " << worst;
   switch (c.kept) {
-    case Kept::All: EXPECT_EQ(dropped, 0u); break;
-    case Kept::None: EXPECT_EQ(kept, 0u); break;
-    case Kept::Some:
+    case ProgKept::All: EXPECT_EQ(dropped, 0u); break;
+    case ProgKept::None: EXPECT_EQ(kept, 0u); break;
+    case ProgKept::Some:
       EXPECT_GT(kept, 0u);
       EXPECT_GT(dropped, 0u);
       break;
-    case Kept::Any: break;
+    case ProgKept::Any: break;
   }
 }
 
@@ -406,7 +555,7 @@ INSTANTIATE_TEST_SUITE_P(RendererAndEdgeStates, GlPrograms, testing::ValuesIn(kP
                          [](const testing::TestParamInfo<ProgCase>& info) { return std::string(info.param.name); });
 
 // The device's state as the renderer's first one sets it: ground texture, light map in stage 1.
-FragmentState GroundState() {
+FragmentState ProgGroundState() {
   FragmentState s;
   s.stages[0] = {TOP_MODULATE, TA_TEXTURE, TA_DIFFUSE, TOP_MODULATE, TA_TEXTURE, TA_DIFFUSE, 0, 1, 1, 0};
   s.stages[1] = {TOP_MODULATEALPHA_ADDCOLOR, TA_TEXTURE, TA_CURRENT, TOP_DISABLE, TA_TEXTURE, TA_DIFFUSE, 1, 1, 1, 0};
@@ -471,7 +620,7 @@ const ProgKeyCase kProgKeyCases[] = {
 
 TEST(GlProgramKeys, StatesThatDrawAlikeShareOneProgram) {
   for (const ProgKeyCase& c : kProgKeyCases) {
-    FragmentState before = GroundState();
+    FragmentState before = ProgGroundState();
     c.setup(before);
     FragmentState after = before;
     c.change(after);
@@ -487,4 +636,5 @@ TEST(GlProgramKeys, StatesThatDrawAlikeShareOneProgram) {
   }
 }
 
+}  // namespace glprog
 }  // namespace
