@@ -13,6 +13,7 @@
 
 #include "platform/bytestage.h"
 #include "platform/gfx_device.h"
+#include "platform/gfx_gl_program_cache.h"
 #include "platform/gfx_gl_shaders.h"
 #include "platform/gl_functions.h"
 #include "platform/gl_subpresent.h"
@@ -250,7 +251,8 @@ class GlDevice final : public DeviceBase {
   // The scissor of the clip while the render area is drawn to; none for targets.
   void ApplyScissor();
   bool CreatePrograms();
-  GLuint Compile(const char* vertex, const char* fragment);
+  // The fixed-function state of the next draws as the fragment programs are keyed.
+  plat::gl::FragmentState CurrentFragmentState() const;
   GLuint EnsureTexture(Surface& surface);
   void Prepare();
   void ApplyState();
@@ -281,19 +283,20 @@ class GlDevice final : public DeviceBase {
   RECT m_clip{};
   std::string m_driverName;
   bool m_hasDepth = false;
-  GLuint m_program = 0, m_copyProgram = 0;
+  plat::gl::FragmentProgramCache m_programs;
+  GLuint m_copyProgram = 0;
   GLuint m_vao = 0, m_vbo = 0, m_ibo = 0;
   size_t m_vboCapacity = 0, m_vboOffset = 0, m_iboCapacity = 0, m_iboOffset = 0;
   GLuint m_samplers[2] = {}, m_copySampler = 0;
   GLuint m_boundNames[2] = {};
-  GLint m_uScreen = -1, m_uColorStage = -1, m_uAlphaStage = -1, m_uTexInfo = -1, m_uTests = -1, m_uFog = -1;
-  GLint m_uFogColor = -1, m_uFactor = -1, m_uCopyScreen = -1, m_uCopyKey = -1;
+  GLint m_uCopyScreen = -1, m_uCopyKey = -1;
   bool m_dirty = true;
   int m_swapInterval = -1;
   plat::gl::SubBufferPresenter m_subPresenter;
   bool m_windowHoldsLast = false;  // the back buffer and the window show the last presented picture
   bool m_hasDamage = false;
   std::vector<RECT> m_damage;
+  std::vector<RECT> m_presentParts;  // the parts of a present in window pixels (y up), reused
   std::shared_ptr<DeleteQueue> m_queue;
   ScratchBytes m_scratch;
   // The pending batch: its vertices as they will be uploaded, and what it was prepared with.
@@ -406,63 +409,14 @@ bool GlDevice::CreateRenderArea() {
   return gl.glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
-GLuint GlDevice::Compile(const char* vertex, const char* fragment) {
-  auto stage = [&](GLenum kind, const char* text) -> GLuint {
-    GLuint s = gl.glCreateShader(kind);
-    gl.glShaderSource(s, 1, &text, nullptr);
-    gl.glCompileShader(s);
-    GLint ok = 0;
-    gl.glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-      char log[1024] = {};
-      gl.glGetShaderInfoLog(s, sizeof log, nullptr, log);
-      plat::LogError("shader compilation failed: %s", log);
-      gl.glDeleteShader(s);
-      return 0;
-    }
-    return s;
-  };
-  GLuint vs = stage(GL_VERTEX_SHADER, vertex), fs = stage(GL_FRAGMENT_SHADER, fragment);
-  GLuint program = 0;
-  if (vs && fs) {
-    program = gl.glCreateProgram();
-    gl.glAttachShader(program, vs);
-    gl.glAttachShader(program, fs);
-    gl.glLinkProgram(program);
-    GLint ok = 0;
-    gl.glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-      char log[1024] = {};
-      gl.glGetProgramInfoLog(program, sizeof log, nullptr, log);
-      plat::LogError("shader link failed: %s", log);
-      gl.glDeleteProgram(program);
-      program = 0;
-    }
-  }
-  if (vs) gl.glDeleteShader(vs);
-  if (fs) gl.glDeleteShader(fs);
-  return program;
-}
-
 bool GlDevice::CreatePrograms() {
-  m_program = Compile(plat::gl::kVertexShader, plat::gl::kFragmentShader);
-  m_copyProgram = Compile(plat::gl::kVertexShader, plat::gl::kCopyFragmentShader);
-  if (!m_program || !m_copyProgram) return false;
+  m_copyProgram = plat::gl::LinkProgram(gl, plat::gl::kVertexShader, plat::gl::kCopyFragmentShader);
+  // The first state's program stands for the rest: a driver that cannot link it cannot draw.
+  if (!m_copyProgram || !m_programs.Find(gl, CurrentFragmentState())) return false;
   gl.glUseProgram(m_copyProgram);
   gl.glUniform1i(gl.glGetUniformLocation(m_copyProgram, "uTex0"), 0);
   m_uCopyScreen = gl.glGetUniformLocation(m_copyProgram, "uScreen");
   m_uCopyKey = gl.glGetUniformLocation(m_copyProgram, "uKey");
-  gl.glUseProgram(m_program);
-  gl.glUniform1i(gl.glGetUniformLocation(m_program, "uTex0"), 0);
-  gl.glUniform1i(gl.glGetUniformLocation(m_program, "uTex1"), 1);
-  m_uScreen = gl.glGetUniformLocation(m_program, "uScreen");
-  m_uColorStage = gl.glGetUniformLocation(m_program, "uColorStage");
-  m_uAlphaStage = gl.glGetUniformLocation(m_program, "uAlphaStage");
-  m_uTexInfo = gl.glGetUniformLocation(m_program, "uTexInfo");
-  m_uTests = gl.glGetUniformLocation(m_program, "uTests");
-  m_uFog = gl.glGetUniformLocation(m_program, "uFog");
-  m_uFogColor = gl.glGetUniformLocation(m_program, "uFogColor");
-  m_uFactor = gl.glGetUniformLocation(m_program, "uFactor");
   return true;
 }
 
@@ -481,7 +435,7 @@ void GlDevice::Close() {
       gl.glDeleteBuffers(1, &m_ibo);
       if (m_quadIbo) gl.glDeleteBuffers(1, &m_quadIbo);
       gl.glDeleteVertexArrays(1, &m_vao);
-      if (m_program) gl.glDeleteProgram(m_program);
+      m_programs.Clear(gl);
       if (m_copyProgram) gl.glDeleteProgram(m_copyProgram);
       if (m_depthRb) gl.glDeleteRenderbuffers(1, &m_depthRb);
       if (m_copyFbo) gl.glDeleteFramebuffers(1, &m_copyFbo);
@@ -493,7 +447,7 @@ void GlDevice::Close() {
   m_context = nullptr;
   m_window = nullptr;
   m_open = false;
-  m_fbo = m_colorTex = m_depthRb = m_program = m_copyProgram = m_vao = m_vbo = m_ibo = m_quadIbo = 0;
+  m_fbo = m_colorTex = m_depthRb = m_copyProgram = m_vao = m_vbo = m_ibo = m_quadIbo = 0;
   m_target = nullptr;
   m_copyFbo = 0;
   m_quadIndexQuads = 0;
@@ -669,7 +623,6 @@ GLuint GlDevice::EnsureTexture(Surface& surface) {
 
 void GlDevice::ApplyState() {
   const uint32_t* rs = m_renderStates;
-  gl.glUseProgram(m_program);
   gl.glBindFramebuffer(GL_FRAMEBUFFER, DrawFramebuffer());
   // Render targets have no depth buffer.
   if (rs[RS_ZENABLE] && m_hasDepth && !m_target) {
@@ -695,22 +648,8 @@ void GlDevice::ApplyState() {
   } else {
     gl.glDisable(GL_CULL_FACE);
   }
-  GLint colorStage[8], alphaStage[8], texInfo[8];
   for (uint32_t s = 0; s < 2; ++s) {
     const uint32_t* st = m_stageStates[s];
-    colorStage[s * 4 + 0] = static_cast<GLint>(st[TSS_COLOROP]);
-    colorStage[s * 4 + 1] = static_cast<GLint>(st[TSS_COLORARG1]);
-    colorStage[s * 4 + 2] = static_cast<GLint>(st[TSS_COLORARG2]);
-    colorStage[s * 4 + 3] = static_cast<GLint>(st[TSS_TEXCOORDINDEX] & 0xFFFF) == 0 ? 0 : 1;
-    alphaStage[s * 4 + 0] = static_cast<GLint>(st[TSS_ALPHAOP]);
-    alphaStage[s * 4 + 1] = static_cast<GLint>(st[TSS_ALPHAARG1]);
-    alphaStage[s * 4 + 2] = static_cast<GLint>(st[TSS_ALPHAARG2]);
-    alphaStage[s * 4 + 3] = 0;
-    const Surface* t = m_textures[s];
-    texInfo[s * 4 + 0] = t ? 1 : 0;
-    texInfo[s * 4 + 1] = t && t->Format().aMask ? 1 : 0;
-    texInfo[s * 4 + 2] = t && t->HasColorKey() && !t->Format().aMask ? 1 : 0;
-    texInfo[s * 4 + 3] = 0;
     // Sampler of the stage.
     GLuint sampler = m_samplers[s];
     gl.glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, static_cast<GLint>(GlAddress(st[TSS_ADDRESSU])));
@@ -727,21 +666,43 @@ void GlDevice::ApplyState() {
     gl.glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, minFilter);
     gl.glBindSampler(s, sampler);
   }
-  const uint32_t screenWidth = m_target ? m_target->Width() : m_width;
-  gl.glUniform2f(m_uScreen, static_cast<float>(screenWidth), static_cast<float>(DrawHeight()));
-  gl.glUniform4iv(m_uColorStage, 2, colorStage);
-  gl.glUniform4iv(m_uAlphaStage, 2, alphaStage);
-  gl.glUniform4iv(m_uTexInfo, 2, texInfo);
-  GLint tests[4] = {rs[RS_COLORKEYENABLE] ? 1 : 0, rs[RS_ALPHATESTENABLE] ? 1 : 0, static_cast<GLint>(rs[RS_ALPHAFUNC]),
-                    static_cast<GLint>(rs[RS_ALPHAREF] & 0xFF)};
-  gl.glUniform4iv(m_uTests, 1, tests);
-  gl.glUniform1i(m_uFog, rs[RS_FOGENABLE] ? 1 : 0);
-  auto color4 = [&](GLint location, uint32_t c) {
-    gl.glUniform4f(location, ((c >> 16) & 0xFF) / 255.0f, ((c >> 8) & 0xFF) / 255.0f, (c & 0xFF) / 255.0f,
-                   (c >> 24) / 255.0f);
-  };
-  color4(m_uFogColor, rs[RS_FOGCOLOR]);
-  color4(m_uFactor, rs[RS_TEXTUREFACTOR]);
+  plat::gl::FragmentProgram* program = m_programs.Find(gl, CurrentFragmentState());
+  if (!program) {
+    gl.glUseProgram(0);  // its draws show nothing; the link failure is in the log
+    return;
+  }
+  plat::gl::FragmentValues values;
+  values.screenWidth = static_cast<float>(m_target ? m_target->Width() : m_width);
+  values.screenHeight = static_cast<float>(DrawHeight());
+  values.alphaRef = static_cast<int>(rs[RS_ALPHAREF] & 0xFF);
+  values.fogColor = rs[RS_FOGCOLOR];
+  values.factor = rs[RS_TEXTUREFACTOR];
+  plat::gl::FragmentProgramCache::Use(gl, *program, values);
+}
+
+plat::gl::FragmentState GlDevice::CurrentFragmentState() const {
+  const uint32_t* rs = m_renderStates;
+  plat::gl::FragmentState state;
+  for (uint32_t s = 0; s < 2; ++s) {
+    const uint32_t* st = m_stageStates[s];
+    plat::gl::StageProgramState& stage = state.stages[s];
+    stage.colorOp = st[TSS_COLOROP];
+    stage.colorArg1 = st[TSS_COLORARG1];
+    stage.colorArg2 = st[TSS_COLORARG2];
+    stage.alphaOp = st[TSS_ALPHAOP];
+    stage.alphaArg1 = st[TSS_ALPHAARG1];
+    stage.alphaArg2 = st[TSS_ALPHAARG2];
+    stage.coordSet = (st[TSS_TEXCOORDINDEX] & 0xFFFF) == 0 ? 0 : 1;
+    const Surface* t = m_textures[s];
+    stage.bound = t ? 1 : 0;
+    stage.hasAlpha = t && t->Format().aMask ? 1 : 0;
+    stage.hasColorKey = t && t->HasColorKey() && !t->Format().aMask ? 1 : 0;
+  }
+  state.colorKey = rs[RS_COLORKEYENABLE] ? 1 : 0;
+  state.alphaTest = rs[RS_ALPHATESTENABLE] ? 1 : 0;
+  state.alphaFunc = rs[RS_ALPHAFUNC];
+  state.fog = rs[RS_FOGENABLE] ? 1 : 0;
+  return state;
 }
 
 void GlDevice::BindTextures() {
@@ -915,13 +876,19 @@ void GlDevice::PresentPart() {
   const RECT whole{0, 0, width, height};
   // Each changed part on its own: the parts of far-apart changes leave out what lies between them.
   const std::vector<RECT> parts = m_windowHoldsLast && m_hasDamage ? m_damage : std::vector<RECT>{whole};
+  m_presentParts.clear();
   for (const RECT& rect : parts) {
     const RECT part{std::clamp<LONG>(rect.left, 0, width), std::clamp<LONG>(rect.top, 0, height),
                     std::clamp<LONG>(rect.right, 0, width), std::clamp<LONG>(rect.bottom, 0, height)};
     if (part.right <= part.left || part.bottom <= part.top) continue;
     const auto y0 = static_cast<GLint>(height - part.bottom), y1 = static_cast<GLint>(height - part.top);
     gl.glBlitFramebuffer(part.left, y0, part.right, y1, part.left, y0, part.right, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    m_subPresenter.Copy(part.left, y0, part.right - part.left, y1 - y0);
+    m_presentParts.push_back({part.left, y0, part.right, y1});
+  }
+  // Every copy to the window makes the rasteriser finish what is queued: with all the blits queued
+  // before the first copy, the frame is rasterised once and the later copies find nothing to do.
+  for (const RECT& part : m_presentParts) {
+    m_subPresenter.Copy(part.left, part.top, part.right - part.left, part.bottom - part.top);
   }
   m_windowHoldsLast = true;
 }
