@@ -252,13 +252,16 @@ std::string LoginWalk::KeepScreen(const std::string& name, int windowId, bool ma
     const auto at = std::chrono::steady_clock::now();
     const bool still = DifferingPixels(now, previous, width, moving) < now.size() / kSettledShare;
     if (!still) stillSince = at;
-    // A loaded machine can hold the screen before the window (the wait box of the step before)
-    // still for a while: a window named is waited for until it has drawn.
+    // The screen before the window (the wait box of the step before, or the last window) can
+    // hold still for a while and differ from what was kept: a window named is waited for until it
+    // has drawn, also on a walk that is timed. Else the walk keeps each screen one step late, and
+    // a screen that differs little from the one before it (the selection again, with the new
+    // character) never counts as new.
     const bool settled =
         (picture ? at - stillSince >= std::chrono::milliseconds(kStillMs) : still) &&
         DifferingPixels(now, m_lastScreen, width, moving) >= now.size() / kSettledShare &&
         (mayBeBlack || std::any_of(now.begin(), now.end(), [](uint32_t p) { return (p & 0xFFFFFF) != 0; })) &&
-        (!picture || windowId == 0 || CheckWindowDrawn(windowId, now, width, height).empty());
+        (windowId == 0 || CheckWindowDrawn(windowId, now, width, height).empty());
     previous = std::move(now);
     if (!settled) std::this_thread::sleep_for(std::chrono::milliseconds(150));
     return settled;
