@@ -26,8 +26,8 @@ bool PixelsLookDifferent(uint32_t a, uint32_t b) {
   return false;
 }
 
-DrawnOver CountDrawnOver(const std::vector<uint32_t>& screen, const std::vector<uint32_t>& behind, int width, int height,
-                         const MovingBox& window, const MovingBox& leftOut) {
+DrawnOver CountDrawnOver(const std::vector<uint32_t>& screen, const std::vector<uint32_t>& behind, int width,
+                         int height, const MovingBox& window, const MovingBox& leftOut) {
   DrawnOver counts;
   const size_t size = static_cast<size_t>(std::max(width, 0)) * static_cast<size_t>(std::max(height, 0));
   if (screen.size() != size || behind.size() != size) return counts;

@@ -37,8 +37,8 @@ bool PixelsLookDifferent(uint32_t a, uint32_t b);
 
 // Counts a screen of this size against the picture behind it for the window's rectangle, leaving
 // out a box of the screen (the cursor's corner) in both counts.
-DrawnOver CountDrawnOver(const std::vector<uint32_t>& screen, const std::vector<uint32_t>& behind, int width, int height,
-                         const MovingBox& window, const MovingBox& leftOut);
+DrawnOver CountDrawnOver(const std::vector<uint32_t>& screen, const std::vector<uint32_t>& behind, int width,
+                         int height, const MovingBox& window, const MovingBox& leftOut);
 
 // Whether two screens of this size differ anywhere inside the rectangle (x, y, w, h); false when
 // either is not of the size.
