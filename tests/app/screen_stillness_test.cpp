@@ -1,8 +1,12 @@
 // The stillness rule of the end-to-end walks (tests/support/screen_stillness.h): a change inside
 // the part that moves by itself does not count, every other change does, and a look of another
-// size differs everywhere; a watched part counts only the changes inside it.
+// size differs everywhere; a watched part counts only the changes inside it. And the rule by which
+// a window has drawn over the picture behind it, which the walks wait for before a screen counts as
+// the window's.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -61,6 +65,102 @@ TEST(ScreenStillnessSizes, ALookOfAnotherSizeDiffersEverywhere) {
   EXPECT_EQ(kestest::DifferingPixelsInside(none, screen, kWidth, MovingBox{6, 4, 12, 12}), 4u);
   EXPECT_EQ(kestest::PixelsInside(MovingBox{-3, -3, 2, 1}, kWidth, kHeight), 2u);
   EXPECT_EQ(kestest::PixelsInside(MovingBox{9, 0, 12, 3}, kWidth, kHeight), 0u);
+}
+
+// A screen of the walks' size; the window's rectangle and the boxes painted over the picture
+// behind, each pixel moved by the step in every channel.
+constexpr int kScreenW = 1024, kScreenH = 768;
+// The wait box of the login screens, centred on the screen.
+constexpr int kWaitBoxW = 280, kWaitBoxH = 120;
+constexpr MovingBox kWaitBox{(kScreenW - kWaitBoxW) / 2, (kScreenH - kWaitBoxH) / 2, (kScreenW + kWaitBoxW) / 2,
+                             (kScreenH + kWaitBoxH) / 2};
+constexpr MovingBox kWholeScreen{0, 0, kScreenW, kScreenH};
+constexpr MovingBox kCorner{kScreenW - 48, 0, kScreenW, 48};
+constexpr MovingBox kNothing{0, 0, 0, 0};
+
+struct DrawnCase {
+  const char* name;
+  MovingBox window;
+  std::vector<MovingBox> painted;
+  int step;  // added to each channel of the painted pixels
+  MovingBox leftOut;
+  bool windowDrawn;
+};
+
+int64_t Area(const MovingBox& b) {
+  const int64_t w = std::clamp(b.right, 0, kScreenW) - std::clamp(b.left, 0, kScreenW);
+  const int64_t h = std::clamp(b.bottom, 0, kScreenH) - std::clamp(b.top, 0, kScreenH);
+  return std::max<int64_t>(w, 0) * std::max<int64_t>(h, 0);
+}
+
+MovingBox Overlap(const MovingBox& a, const MovingBox& b) {
+  return MovingBox{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                   std::min(a.bottom, b.bottom)};
+}
+
+class WindowDrawnOver : public ::testing::TestWithParam<DrawnCase> {};
+
+TEST_P(WindowDrawnOver, CountsThePixelsThatDifferFromThePictureBehind) {
+  const DrawnCase& c = GetParam();
+  const std::vector<uint32_t> behind(static_cast<size_t>(kScreenW) * kScreenH, 0x405060);
+  std::vector<uint32_t> screen = behind;
+  const uint32_t step = static_cast<uint32_t>(c.step) * 0x010101;
+  for (const MovingBox& box : c.painted) {
+    for (int y = std::max(box.top, 0); y < std::min(box.bottom, kScreenH); ++y) {
+      for (int x = std::max(box.left, 0); x < std::min(box.right, kScreenW); ++x) {
+        screen[static_cast<size_t>(y) * kScreenW + x] = behind[static_cast<size_t>(y) * kScreenW + x] + step;
+      }
+    }
+  }
+  const kestest::DrawnOver over = kestest::CountDrawnOver(screen, behind, kScreenW, kScreenH, c.window, c.leftOut);
+  // The painted boxes do not overlap each other; the left-out box lies inside the screen.
+  const bool differs = c.step > kestest::DrawnOver::kChannelTolerance;
+  int64_t inside = Area(c.window) - Area(Overlap(c.window, c.leftOut)), drawn = 0, astray = 0;
+  for (const MovingBox& box : c.painted) {
+    const int64_t in = Area(Overlap(box, c.window)) - Area(Overlap(Overlap(box, c.window), c.leftOut));
+    const int64_t all = Area(box) - Area(Overlap(box, c.leftOut));
+    drawn += differs ? in : 0;
+    astray += differs ? all - in : 0;
+  }
+  EXPECT_EQ(over.inside, static_cast<size_t>(inside));
+  EXPECT_EQ(over.outside, static_cast<size_t>(Area(kWholeScreen) - Area(c.leftOut) - inside));
+  EXPECT_EQ(over.drawn, static_cast<size_t>(drawn));
+  EXPECT_EQ(over.astray, static_cast<size_t>(astray));
+  EXPECT_EQ(over.WindowDrawn(), c.windowDrawn);
+}
+
+const MovingBox kDialog{377, 400, 657, 600};
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, WindowDrawnOver,
+    ::testing::Values(
+        DrawnCase{"TheWindowOverItsRectangle", kDialog, {kDialog}, 40, kCorner, true},
+        DrawnCase{"AWaitBoxIsNotAWholeScreenWindow", kWholeScreen, {kWaitBox}, 40, kCorner, false},
+        DrawnCase{"AWholeScreenWindowDrawn", kWholeScreen, {{0, 0, kScreenW, 600}}, 40, kCorner, true},
+        DrawnCase{"NothingDrawn", kDialog, {}, 40, kCorner, false},
+        DrawnCase{"DrawnOutsideTheWindowOnly", kDialog, {{0, 0, 300, 300}}, 40, kCorner, false},
+        DrawnCase{"WithinTheToleranceLooksTheSame",
+                  kDialog,
+                  {kDialog},
+                  kestest::DrawnOver::kChannelTolerance,
+                  kCorner,
+                  false},
+        DrawnCase{"OnePastTheTolerance", kDialog, {kDialog}, kestest::DrawnOver::kChannelTolerance + 1, kCorner, true},
+        DrawnCase{"ARectanglePastTheScreenCountsOnItsPart",
+                  {900, 700, 1200, 900},
+                  {{900, 700, 1024, 768}},
+                  40,
+                  kNothing,
+                  true},
+        DrawnCase{"TheCornerIsLeftOut", {900, 0, 1024, 100}, {kCorner}, 40, kCorner, false},
+        DrawnCase{"AWindowOffTheScreenNeverDrew", {1100, 800, 1200, 900}, {kDialog}, 40, kCorner, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WindowDrawnOverSizes, ALookOfAnotherSizeCountsNothing) {
+  const std::vector<uint32_t> screen(static_cast<size_t>(kScreenW) * kScreenH, 0);
+  const kestest::DrawnOver over = kestest::CountDrawnOver(screen, {}, kScreenW, kScreenH, kWholeScreen, kNothing);
+  EXPECT_EQ(over.inside + over.outside, 0u);
+  EXPECT_FALSE(over.WindowDrawn());
 }
 
 }  // namespace

@@ -95,22 +95,9 @@ constexpr int kCellWidthPx = 49, kCellRisePx = 3;
 constexpr int kWalkSettleMs = 2000;
 constexpr size_t kMapMovedThousandths = 250;
 
-// Two screen pixels look different when a channel differs by more than this (textures may keep
-// fewer bits than the pictures).
-constexpr int kChannelTolerance = 24;
-// A window's region counts as drawn when at least 1/N of its pixels differ from the picture behind
-// it; on the warning, the screen outside the window shows the warning's picture when at most 1/N
-// of those pixels differ from it.
-constexpr size_t kDrawnShare = 20;
+// On the warning, the screen outside the window shows the warning's picture when at most 1/N of
+// those pixels differ from it.
 constexpr size_t kBehindShare = 50;
-
-bool LooksDifferent(uint32_t a, uint32_t b) {
-  for (int shift = 0; shift <= 16; shift += 8) {
-    const int ca = static_cast<int>((a >> shift) & 0xFF), cb = static_cast<int>((b >> shift) & 0xFF);
-    if (std::abs(ca - cb) > kChannelTolerance) return true;
-  }
-  return false;
-}
 
 // A login screen picture of the demo archive ("data\texture\" + interface folder + name), as
 // 0x00RRGGBB pixels the size of the screen, or empty.
@@ -275,13 +262,16 @@ std::string LoginWalk::KeepScreen(const std::string& name, int windowId, bool ma
                                  std::max<size_t>(1, PixelsInside(*watched, width, height) / kSettledShare)
                            : DifferingPixels(now, previous, width, moving) < now.size() / kSettledShare);
     if (!still) stillSince = at;
-    // A loaded machine can hold the screen before the window (the wait box of the step before)
-    // still for a while: a window named is waited for until it has drawn.
+    // The screen before the window (the wait box of the step before, or the last window) can
+    // hold still for a while and differ from what was kept: a window named is waited for until it
+    // has drawn, also on a walk that is timed. Else the walk keeps each screen one step late, and
+    // a screen that differs little from the one before it (the selection again, with the new
+    // character) never counts as new.
     const bool settled =
         (picture ? at - stillSince >= std::chrono::milliseconds(kStillMs) : still) &&
         DifferingPixels(now, m_lastScreen, width, moving) >= now.size() / kSettledShare &&
         (mayBeBlack || std::any_of(now.begin(), now.end(), [](uint32_t p) { return (p & 0xFFFFFF) != 0; })) &&
-        (!picture || windowId == 0 || CheckWindowDrawn(windowId, now, width, height).empty());
+        (windowId == 0 || CheckWindowDrawn(windowId, now, width, height).empty());
     previous = std::move(now);
     if (!settled) std::this_thread::sleep_for(std::chrono::milliseconds(150));
     return settled;
@@ -310,25 +300,11 @@ std::string LoginWalk::CheckWindowDrawn(int windowId, const std::vector<uint32_t
   if (behind.empty() || width != kScreenW || height != kScreenH) return "no picture " + behindName + " to compare";
   int x = 0, y = 0, w = 0, h = 0;
   if (!TracedPlace(m_child.Stderr(), windowId, x, y, w, h)) return "no place of window " + std::to_string(windowId);
-  const int left = std::clamp(x, 0, width), top = std::clamp(y, 0, height);
-  const int right = std::clamp(x + w, 0, width), bottom = std::clamp(y + h, 0, height);
-  size_t inside = 0, drawn = 0, outside = 0, astray = 0;
-  for (int py = 0; py < height; ++py) {
-    for (int px = 0; px < width; ++px) {
-      if (py < kCursorBox && px >= width - kCursorBox) continue;
-      const size_t i = static_cast<size_t>(py) * width + px;
-      const bool different = LooksDifferent(screen[i], behind[i]);
-      if (px >= left && px < right && py >= top && py < bottom) {
-        ++inside;
-        drawn += different ? 1 : 0;
-      } else {
-        ++outside;
-        astray += different ? 1 : 0;
-      }
-    }
-  }
+  const DrawnOver over = CountDrawnOver(screen, behind, width, height, MovingBox{x, y, x + w, y + h},
+                                        MovingBox{width - kCursorBox, 0, width, kCursorBox});
+  const size_t inside = over.inside, drawn = over.drawn, outside = over.outside, astray = over.astray;
   const std::string counts = std::to_string(drawn) + " of " + std::to_string(inside);
-  if (inside == 0 || drawn < inside / kDrawnShare) {
+  if (!over.WindowDrawn()) {
     return "window " + std::to_string(windowId) + " drew nothing over " + behindName + " (" + counts +
            " pixels differ)";
   }
@@ -1374,7 +1350,7 @@ namespace {
 size_t ThousandthsDiffering(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
   if (a.size() != b.size() || a.empty()) return 0;
   size_t differing = 0;
-  for (size_t i = 0; i < a.size(); ++i) differing += LooksDifferent(a[i], b[i]) ? 1 : 0;
+  for (size_t i = 0; i < a.size(); ++i) differing += PixelsLookDifferent(a[i], b[i]) ? 1 : 0;
   return differing * 1000 / a.size();
 }
 

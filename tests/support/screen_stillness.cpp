@@ -1,6 +1,7 @@
 #include "support/screen_stillness.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace kestest {
 
@@ -34,6 +35,36 @@ size_t DifferingPixelsInside(const std::vector<uint32_t>& a, const std::vector<u
     }
   }
   return n;
+}
+
+bool PixelsLookDifferent(uint32_t a, uint32_t b) {
+  for (int shift = 0; shift <= 16; shift += 8) {
+    const int ca = static_cast<int>((a >> shift) & 0xFF), cb = static_cast<int>((b >> shift) & 0xFF);
+    if (std::abs(ca - cb) > DrawnOver::kChannelTolerance) return true;
+  }
+  return false;
+}
+
+DrawnOver CountDrawnOver(const std::vector<uint32_t>& screen, const std::vector<uint32_t>& behind, int width,
+                         int height, const MovingBox& window, const MovingBox& leftOut) {
+  DrawnOver counts;
+  const size_t size = static_cast<size_t>(std::max(width, 0)) * static_cast<size_t>(std::max(height, 0));
+  if (screen.size() != size || behind.size() != size) return counts;
+  for (int py = 0; py < height; ++py) {
+    for (int px = 0; px < width; ++px) {
+      if (leftOut.Holds(px, py)) continue;
+      const size_t i = static_cast<size_t>(py) * static_cast<size_t>(width) + static_cast<size_t>(px);
+      const size_t different = PixelsLookDifferent(screen[i], behind[i]) ? 1 : 0;
+      if (window.Holds(px, py)) {
+        ++counts.inside;
+        counts.drawn += different;
+      } else {
+        ++counts.outside;
+        counts.astray += different;
+      }
+    }
+  }
+  return counts;
 }
 
 bool RegionDiffers(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int width, int height, int x, int y,

@@ -1,7 +1,8 @@
 #pragma once
 // How the end-to-end walks tell that a screen holds still: the pixels in which two looks at it
 // differ, leaving out a part that moves by itself (the selected slot's loop on the character
-// selection), or only inside the part watched (a window on the map, whose world moves by itself).
+// selection), or only inside the part watched (a window on the map, whose world moves by itself);
+// and whether a window has drawn over the picture behind it.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -26,6 +27,25 @@ size_t DifferingPixels(const std::vector<uint32_t>& a, const std::vector<uint32_
 size_t DifferingPixelsInside(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int width,
                              const MovingBox& box);
 size_t PixelsInside(const MovingBox& box, int width, int height);
+// A window's rectangle on a screen against the picture behind it: the pixels inside the rectangle
+// (as far as it lies on the screen) and outside it, and how many of each look different from the
+// picture (a channel off by more than the tolerance: textures may keep fewer bits than pictures).
+struct DrawnOver {
+  static constexpr int kChannelTolerance = 24;
+  // The window has drawn when at least 1/N of its rectangle differs from the picture behind it:
+  // a wait box over the background is not a whole-screen window.
+  static constexpr size_t kDrawnShare = 20;
+  size_t inside = 0, drawn = 0, outside = 0, astray = 0;
+  bool WindowDrawn() const { return inside > 0 && drawn >= inside / kDrawnShare; }
+};
+
+// Whether two screen pixels (0x00RRGGBB) look different: a channel off by more than the tolerance.
+bool PixelsLookDifferent(uint32_t a, uint32_t b);
+
+// Counts a screen of this size against the picture behind it for the window's rectangle, leaving
+// out a box of the screen (the cursor's corner) in both counts.
+DrawnOver CountDrawnOver(const std::vector<uint32_t>& screen, const std::vector<uint32_t>& behind, int width,
+                         int height, const MovingBox& window, const MovingBox& leftOut);
 
 // Whether two screens of this size differ anywhere inside the rectangle (x, y, w, h); false when
 // either is not of the size.
