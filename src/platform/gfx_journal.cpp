@@ -191,7 +191,8 @@ void FrameJournal::SetTextureStageState(uint32_t stage, StageState state, uint32
     // Setting the address mode sets both of its directions.
     const bool both = state == TSS_ADDRESS;
     uint32_t* states = m_stageStates[stage];
-    const bool same = states[state] == value && (!both || (states[TSS_ADDRESSU] == value && states[TSS_ADDRESSV] == value));
+    const bool same =
+        states[state] == value && (!both || (states[TSS_ADDRESSU] == value && states[TSS_ADDRESSV] == value));
     if (same && Holding()) return;  // as for render states
     const auto change = [&](uint32_t slot) {
       ChangeState(StateShare(StageSlot(stage, slot), states[slot]), StateShare(StageSlot(stage, slot), value));
@@ -600,7 +601,8 @@ void FrameJournal::Damage(std::vector<RECT>& rects) {
       }
     } else {
       for (size_t reach = 1; reach <= 2 * kMarkLookAhead && !found; ++reach) {
-        for (size_t a = reach > kMarkLookAhead ? reach - kMarkLookAhead : 0; a <= std::min(reach, kMarkLookAhead); ++a) {
+        for (size_t a = reach > kMarkLookAhead ? reach - kMarkLookAhead : 0; a <= std::min(reach, kMarkLookAhead);
+             ++a) {
           if (tryAt(a, reach - a)) break;
         }
       }

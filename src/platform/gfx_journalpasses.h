@@ -68,7 +68,7 @@ class JournalPasses {
   struct Pass {
     std::vector<Step> steps;
     uint64_t sent[kSlots] = {};  // what the device holds after the pass's steps so far (changed slots only)
-    uint64_t syncedAt = 0;  // the change the pass's states were last brought up to
+    uint64_t syncedAt = 0;       // the change the pass's states were last brought up to
   };
   size_t m_passCount = 0;
   Pass m_passes[kMostPasses];

@@ -146,30 +146,30 @@ TEST(JournalRaster, PicturesEqualThoseOfTheBareDeviceThroughChangingStatesAndTex
     // Two quads change alike, most often in two places apart.
     const unsigned change = random() % 12;
     for (int twice = 0; twice < 2; ++twice) {
-    RasterItem& item = items[random() % items.size()];
-    switch (change) {
-      case 0: item.x += 1; break;
-      case 1: item.blend ^= 1; break;  // changed, and changed back some frames later
-      case 2: item.fog ^= 1; break;
-      case 3: item.colorOp = item.colorOp == gfx::TOP_MODULATE ? gfx::TOP_SELECTARG1 : gfx::TOP_MODULATE; break;
-      case 4:
-        item.address = static_cast<int>(random() % 4);
-        item.addressValue = 1 + static_cast<uint32_t>(random() % 3);
-        break;
-      case 5: item.texture = static_cast<int>(random() % 4) - 1; break;
-      case 6: FillTexture(first, twice ? seed : ++seed); break;  // new pixels, then the same again
-      case 7: FillTexture(second, 2); break;      // the same pixels again
-      case 8:
-        // Freed, and another made at the same address with other pixels.
-        if (twice) break;
-        reused->~Surface();
-        reused = new (storage) gfx::Surface(4, 4, gfx::kFormatA8R8G8B8);
-        FillTexture(*reused, ++seed);
-        textures[2] = reused;
-        break;
-      case 9: place(item); break;
-      default: break;  // the same frame again
-    }
+      RasterItem& item = items[random() % items.size()];
+      switch (change) {
+        case 0: item.x += 1; break;
+        case 1: item.blend ^= 1; break;  // changed, and changed back some frames later
+        case 2: item.fog ^= 1; break;
+        case 3: item.colorOp = item.colorOp == gfx::TOP_MODULATE ? gfx::TOP_SELECTARG1 : gfx::TOP_MODULATE; break;
+        case 4:
+          item.address = static_cast<int>(random() % 4);
+          item.addressValue = 1 + static_cast<uint32_t>(random() % 3);
+          break;
+        case 5: item.texture = static_cast<int>(random() % 4) - 1; break;
+        case 6: FillTexture(first, twice ? seed : ++seed); break;  // new pixels, then the same again
+        case 7: FillTexture(second, 2); break;                     // the same pixels again
+        case 8:
+          // Freed, and another made at the same address with other pixels.
+          if (twice) break;
+          reused->~Surface();
+          reused = new (storage) gfx::Surface(4, 4, gfx::kFormatA8R8G8B8);
+          FillTexture(*reused, ++seed);
+          textures[2] = reused;
+          break;
+        case 9: place(item); break;
+        default: break;  // the same frame again
+      }
     }
     // Most frames end with no texture bound, as the game's do; others keep one bound into the next.
     const bool unbindAtEnd = random() % 4 != 0;

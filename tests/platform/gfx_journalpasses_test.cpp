@@ -151,7 +151,11 @@ TEST(JournalPassPlan, EachDrawMeetsTheStatesOfTheWholeFrameAndAPassSetsOnlyWhatI
 
 // Frames of random calls over a few slots, each planned by the same planner after the one before.
 TEST(JournalPassPlan, RandomFramesMeetTheirStatesInEveryPass) {
-  const uint32_t slots[] = {kBlend, kFog, kColorOp1, kTexture0, JournalPasses::TextureSlot(7),
+  const uint32_t slots[] = {kBlend,
+                            kFog,
+                            kColorOp1,
+                            kTexture0,
+                            JournalPasses::TextureSlot(7),
                             JournalPasses::RenderSlot(gfx::kRenderStateCount - 1)};
   std::mt19937 random(73);
   JournalPasses passes;

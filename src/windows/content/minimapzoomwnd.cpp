@@ -152,7 +152,9 @@ void UIMinimapZoomWnd::Command(intptr_t command, intptr_t a2, intptr_t a3, intpt
       for (auto& [index, marker] : m_markers) marker->SetActive(MinimapSettings.isTownIconShown != 0);
       Invalidate();
       return;
-    case kCmdPlaceMarker: PlaceMarker(static_cast<int32_t>(a2), static_cast<int>(a3) - m_x, static_cast<int>(a4) - m_y); return;
+    case kCmdPlaceMarker:
+      PlaceMarker(static_cast<int32_t>(a2), static_cast<int>(a3) - m_x, static_cast<int>(a4) - m_y);
+      return;
     case kCmdHideMarker:
       // The game hides its markers at every drawn frame: the strip is redrawn only when one goes.
       if (UIBitmapButton* marker = Marker(static_cast<int32_t>(a2)); marker && MarkerShown(*marker)) {
