@@ -507,27 +507,48 @@ namespace {
 // into rectangles; doubled while they come to more rectangles than a frame is redrawn in.
 constexpr LONG kDamageTile = 16;
 
-// Rectangles around the boxes that leave out most of what lies between them: each square of the
-// screen keeps the box around the parts of boxes inside it, and a run of kept squares along a row,
-// with the runs of the same squares in the rows below it, is one rectangle. Every box lies within
-// the rectangles, which never overlap. The squares are the caller's, kept from frame to frame.
-void CoverBoxes(const std::vector<RECT>& boxes, const RECT& screen, LONG tile, std::vector<RECT>& cells,
-                std::vector<RECT>& rects) {
-  const LONG columns = (screen.right + tile - 1) / tile, rows = (screen.bottom + tile - 1) / tile;
+// Each square of the screen (columns x rows of the side tile) keeps the box around the parts of
+// boxes inside it.
+void GatherBoxes(const std::vector<RECT>& boxes, LONG tile, LONG columns, LONG rows, std::vector<RECT>& cells) {
   cells.assign(static_cast<size_t>(columns) * static_cast<size_t>(rows), RECT{});
-  const auto cell = [&](LONG column, LONG row) -> RECT& { return cells[static_cast<size_t>(row * columns + column)]; };
   for (const RECT& box : boxes) {
-    for (LONG row = box.top / tile; row <= (box.bottom - 1) / tile; ++row) {
+    const LONG firstRow = box.top / tile, lastRow = (box.bottom - 1) / tile;
+    const LONG firstColumn = box.left / tile, lastColumn = (box.right - 1) / tile;
+    for (LONG row = firstRow; row <= lastRow; ++row) {
       const LONG top = std::max(box.top, row * tile), bottom = std::min(box.bottom, (row + 1) * tile);
-      for (LONG column = box.left / tile; column <= (box.right - 1) / tile; ++column) {
+      RECT* line = cells.data() + static_cast<size_t>(row) * static_cast<size_t>(columns);
+      for (LONG column = firstColumn; column <= lastColumn; ++column) {
         const RECT part{std::max(box.left, column * tile), top, std::min(box.right, (column + 1) * tile), bottom};
-        RECT& kept = cell(column, row);
+        RECT& kept = line[column];
         kept = Empty(kept) ? part
                            : RECT{std::min(kept.left, part.left), std::min(kept.top, part.top),
                                   std::max(kept.right, part.right), std::max(kept.bottom, part.bottom)};
       }
     }
   }
+}
+
+// The squares of twice the side from those of one side: each keeps the box around its four.
+void DoubleSquares(const std::vector<RECT>& cells, LONG columns, LONG rows, std::vector<RECT>& doubled) {
+  const LONG halfColumns = (columns + 1) / 2, halfRows = (rows + 1) / 2;
+  doubled.assign(static_cast<size_t>(halfColumns) * static_cast<size_t>(halfRows), RECT{});
+  for (LONG row = 0; row < rows; ++row) {
+    for (LONG column = 0; column < columns; ++column) {
+      const RECT& part = cells[static_cast<size_t>(row) * static_cast<size_t>(columns) + static_cast<size_t>(column)];
+      RECT& kept =
+          doubled[static_cast<size_t>(row / 2) * static_cast<size_t>(halfColumns) + static_cast<size_t>(column / 2)];
+      kept = Union(kept, part);
+    }
+  }
+}
+
+// Rectangles around what the squares keep that leave out most of what lies between: a run of kept
+// squares along a row, with the runs of the same squares in the rows below it, is one rectangle.
+// Every box lies within the rectangles, which never overlap.
+void CoverSquares(const std::vector<RECT>& cells, LONG columns, LONG rows, std::vector<RECT>& rects) {
+  const auto cell = [&](LONG column, LONG row) -> const RECT& {
+    return cells[static_cast<size_t>(row) * static_cast<size_t>(columns) + static_cast<size_t>(column)];
+  };
   struct Run {
     LONG first, end;
     size_t rect;
@@ -615,9 +636,18 @@ void FrameJournal::Damage(std::vector<RECT>& rects) {
   for (; j < before.size(); ++j) add(before[j].box);
   if (boxes.empty()) return;
   const RECT screen = Screen();
-  for (LONG tile = kDamageTile;; tile *= 2) {
-    CoverBoxes(boxes, screen, tile, m_damageCells, rects);
+  LONG tile = kDamageTile;
+  LONG columns = (screen.right + tile - 1) / tile, rows = (screen.bottom + tile - 1) / tile;
+  GatherBoxes(boxes, tile, columns, rows, m_damageCells);
+  for (;;) {
+    CoverSquares(m_damageCells, columns, rows, rects);
     if (rects.size() <= kMaxDamageRects || tile >= std::max(screen.right, screen.bottom)) return;
+    // Too many: the same gathered in squares of twice the side.
+    DoubleSquares(m_damageCells, columns, rows, m_damageDoubled);
+    m_damageCells.swap(m_damageDoubled);
+    tile *= 2;
+    columns = (columns + 1) / 2;
+    rows = (rows + 1) / 2;
   }
 }
 

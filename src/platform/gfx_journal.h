@@ -194,6 +194,7 @@ class FrameJournal final : public DeviceBase {
   // Kept from frame to frame, so that working out the damage allocates nothing.
   std::vector<RECT> m_damageBoxes;
   std::vector<RECT> m_damageCells;
+  std::vector<RECT> m_damageDoubled;
   bool m_leaveOutUntouched = true;
 };
 
