@@ -586,8 +586,10 @@ void FrameJournal::Damage(std::vector<RECT>& rects) {
   }
   std::vector<RECT>& boxes = m_damageBoxes;
   boxes.clear();
+  // A draw that changed in place (a particle fading, the water's step) gives the same box in both
+  // frames, one after the other: it is gathered once.
   const auto add = [&boxes](const RECT& box) {
-    if (!Empty(box)) boxes.push_back(box);
+    if (!Empty(box) && (boxes.empty() || !(boxes.back() == box))) boxes.push_back(box);
   };
   // The two frames' marks are paired along a common run in order, so that a draw added or left
   // out (a particle born, one gone) damages its own box only and not every draw after it. Any such
