@@ -172,6 +172,9 @@ void FrameJournal::Clear(const RECT& rect, uint32_t flags, uint32_t color, float
 
 void FrameJournal::SetRenderState(RenderState state, uint32_t value) {
   const uint32_t before = GetRenderState(state);
+  // A held frame leaves out what the device has at that point already: every pass would set it
+  // to the value it holds.
+  if (Holding() && state < kRenderStateCount && before == value) return;
   DeviceBase::SetRenderState(state, value);
   if (state < kRenderStateCount) ChangeState(StateShare(state, before), StateShare(state, value));
   if (!Holding()) {
@@ -184,19 +187,22 @@ void FrameJournal::SetRenderState(RenderState state, uint32_t value) {
 }
 
 void FrameJournal::SetTextureStageState(uint32_t stage, StageState state, uint32_t value) {
-  if (stage < kStageCount) {
+  if (stage < kStageCount && state < kStageStateCount) {
     // Setting the address mode sets both of its directions.
-    for (uint32_t slot :
-         {static_cast<uint32_t>(state), static_cast<uint32_t>(TSS_ADDRESSU), static_cast<uint32_t>(TSS_ADDRESSV)}) {
-      if (slot >= kStageStateCount) continue;
-      m_stateKey ^= StateShare(StageSlot(stage, slot), m_stageStates[stage][slot]);
+    const bool both = state == TSS_ADDRESS;
+    uint32_t* states = m_stageStates[stage];
+    const bool same =
+        states[state] == value && (!both || (states[TSS_ADDRESSU] == value && states[TSS_ADDRESSV] == value));
+    if (same && Holding()) return;  // as for render states
+    const auto change = [&](uint32_t slot) {
+      ChangeState(StateShare(StageSlot(stage, slot), states[slot]), StateShare(StageSlot(stage, slot), value));
+    };
+    change(state);
+    if (both) {
+      change(TSS_ADDRESSU);
+      change(TSS_ADDRESSV);
     }
     DeviceBase::SetTextureStageState(stage, state, value);
-    for (uint32_t slot :
-         {static_cast<uint32_t>(state), static_cast<uint32_t>(TSS_ADDRESSU), static_cast<uint32_t>(TSS_ADDRESSV)}) {
-      if (slot >= kStageStateCount) continue;
-      m_stateKey ^= StateShare(StageSlot(stage, slot), m_stageStates[stage][slot]);
-    }
   }
   if (!Holding()) {
     m_inner->SetTextureStageState(stage, state, value);
@@ -209,6 +215,7 @@ void FrameJournal::SetTextureStageState(uint32_t stage, StageState state, uint32
 }
 
 void FrameJournal::SetTexture(uint32_t stage, Surface* surface) {
+  if (Holding() && stage < kStageCount && m_textures[stage] == surface) return;  // as for render states
   DeviceBase::SetTexture(stage, surface);
   if (!Holding()) {
     m_inner->SetTexture(stage, surface);
@@ -250,12 +257,11 @@ void FrameJournal::LightEnable(uint32_t index, bool enable) {
 }
 
 uint64_t FrameJournal::ContentKey(const Surface& surface) {
-  Content& content = m_contents[&surface];
-  if (content.version == surface.Version() && content.key) return content.key;
+  if (const uint64_t kept = surface.KeptKey()) return kept;
   // Windows redraw their bitmaps to the same pixels every frame: what counts is the pixels.
-  const uint64_t key = DigestMix(DigestSurface(surface), surface.DeviceWrites());
-  content = {surface.Version(), key | 1};
-  return content.key;
+  const uint64_t key = DigestMix(DigestSurface(surface), surface.DeviceWrites()) | 1;
+  surface.KeepKey(key);
+  return key;
 }
 
 uint64_t FrameJournal::TextureKey() {
@@ -393,42 +399,92 @@ void FrameJournal::ReplayEach(const std::vector<RECT>& rects) {
   const bool plain = std::none_of(m_commands.begin(), m_commands.end(), [](const Command& c) {
     return c.op == Command::Op::Transform || c.op == Command::Op::Light || c.op == Command::Op::LightEnable;
   });
-  if (rects.size() < 2 || !plain || !m_start.known || !m_inner->SetScreenClip(&rects.front())) {
+  if (rects.size() < 2 || !plain || !m_start.known || !PlanPasses(rects) || !m_inner->SetScreenClip(&rects.front())) {
     RECT whole{};
     for (const RECT& rect : rects) whole = Union(whole, rect);
     Replay(&whole);
     return;
   }
+  const auto run = [this](const std::vector<JournalPasses::Step>& steps) {
+    for (const JournalPasses::Step& step : steps) {
+      if (step.slot == JournalPasses::kNoSlot) Run(m_commands[step.command]);
+      else SendState(step.slot, step.value);
+    }
+  };
   for (size_t i = 0; i < rects.size(); ++i) {
-    const bool last = i + 1 == rects.size();
     if (i > 0) {
-      RestoreStartStates();
+      m_passes.Restore(i - 1, m_passSteps);
+      run(m_passSteps);
       m_inner->SetScreenClip(&rects[i]);
     }
-    // The scenes end once, after the last pass; what lies apart from the rectangle draws nothing in it.
-    for (const Command& command : m_commands) {
-      if ((last || command.op != Command::Op::EndScene) && (!m_leaveOutUntouched || command.Touches(rects[i]))) {
-        Run(command);
-      }
-    }
+    run(m_passes.Steps(i));
   }
+  // The device ends with the frame's last states, which the journal keeps as well.
+  m_passes.Finish(rects.size() - 1, m_passSteps);
+  run(m_passSteps);
   m_inner->SetScreenClip(nullptr);
   DropHeld();
 }
 
-void FrameJournal::RestoreStartStates() {
-  // The device ends a pass with the frame's last states, which the journal keeps as well.
-  for (uint32_t i = 0; i < kRenderStateCount; ++i) {
-    if (m_renderStates[i] != m_start.render[i]) m_inner->SetRenderState(static_cast<RenderState>(i), m_start.render[i]);
-  }
+bool FrameJournal::PlanPasses(const std::vector<RECT>& rects) {
+  using Op = Command::Op;
+  if (rects.size() > JournalPasses::kMostPasses) return false;
+  uint64_t start[JournalPasses::kSlots];
+  for (uint32_t i = 0; i < kRenderStateCount; ++i) start[JournalPasses::RenderSlot(i)] = m_start.render[i];
   for (uint32_t s = 0; s < kStageCount; ++s) {
-    for (uint32_t i = 0; i < kStageStateCount; ++i) {
-      // The address mode of both directions is given by each direction's own state.
-      if (i != TSS_ADDRESS && m_stageStates[s][i] != m_start.stage[s][i]) {
-        m_inner->SetTextureStageState(s, static_cast<StageState>(i), m_start.stage[s][i]);
-      }
+    for (uint32_t i = 0; i < kStageStateCount; ++i) start[JournalPasses::StageSlot(s, i)] = m_start.stage[s][i];
+    start[JournalPasses::TextureSlot(s)] = reinterpret_cast<uintptr_t>(m_start.textures[s]);
+  }
+  m_passes.Begin(rects.size(), start);
+  const size_t last = rects.size() - 1;
+  for (size_t k = 0; k < m_commands.size(); ++k) {
+    const Command& c = m_commands[k];
+    const auto index = static_cast<uint32_t>(k);
+    switch (c.op) {
+      case Op::RenderState:
+        if (c.a >= kRenderStateCount) return false;
+        m_passes.Set(JournalPasses::RenderSlot(c.a), c.b);
+        break;
+      case Op::StageState:
+        if (c.c >= kStageCount || c.a >= kStageStateCount) return false;
+        m_passes.Set(JournalPasses::StageSlot(c.c, c.a), c.b);
+        if (c.a == TSS_ADDRESS) {
+          m_passes.Set(JournalPasses::StageSlot(c.c, TSS_ADDRESSU), c.b);
+          m_passes.Set(JournalPasses::StageSlot(c.c, TSS_ADDRESSV), c.b);
+        }
+        break;
+      case Op::Texture:
+        if (c.c >= kStageCount) return false;
+        m_passes.Set(JournalPasses::TextureSlot(c.c), reinterpret_cast<uintptr_t>(c.surface));
+        break;
+      case Op::Clear:
+      case Op::Draw:
+      case Op::DrawIndexed:
+      case Op::Write:
+        // What lies apart from a rectangle draws nothing in it.
+        for (size_t p = 0; p < rects.size(); ++p) {
+          if (!m_leaveOutUntouched || c.Touches(rects[p])) m_passes.Draw(p, index);
+        }
+        break;
+      // The scenes end once, after the last pass.
+      case Op::EndScene: m_passes.Run(last, index); break;
+      case Op::Transform:
+      case Op::Light:
+      case Op::LightEnable: return false;
     }
-    if (m_textures[s] != m_start.textures[s]) m_inner->SetTexture(s, m_start.textures[s]);
+  }
+  return true;
+}
+
+void FrameJournal::SendState(uint32_t slot, uint64_t value) {
+  const auto v = static_cast<uint32_t>(value);
+  if (slot < JournalPasses::kStageSlots) {
+    m_inner->SetRenderState(static_cast<RenderState>(slot), v);
+  } else if (slot < JournalPasses::kTextureSlots) {
+    const uint32_t at = slot - JournalPasses::kStageSlots;
+    m_inner->SetTextureStageState(at / kStageStateCount, static_cast<StageState>(at % kStageStateCount), v);
+  } else {
+    m_inner->SetTexture(slot - JournalPasses::kTextureSlots, reinterpret_cast<Surface*>(static_cast<uintptr_t>(value)));
   }
 }
 
@@ -451,27 +507,53 @@ namespace {
 // into rectangles; doubled while they come to more rectangles than a frame is redrawn in.
 constexpr LONG kDamageTile = 16;
 
-// Rectangles around the boxes that leave out most of what lies between them: each square of the
-// screen keeps the box around the parts of boxes inside it, and a run of kept squares along a row,
-// with the runs of the same squares in the rows below it, is one rectangle. Every box lies within
-// the rectangles, which never overlap.
-std::vector<RECT> CoverBoxes(const std::vector<RECT>& boxes, const RECT& screen, LONG tile) {
-  const LONG columns = (screen.right + tile - 1) / tile, rows = (screen.bottom + tile - 1) / tile;
-  std::vector<RECT> cells(static_cast<size_t>(columns) * static_cast<size_t>(rows));
-  const auto cell = [&](LONG column, LONG row) -> RECT& { return cells[static_cast<size_t>(row * columns + column)]; };
+// Each square of the screen (columns x rows of the side tile) keeps the box around the parts of
+// boxes inside it.
+void GatherBoxes(const std::vector<RECT>& boxes, LONG tile, LONG columns, LONG rows, std::vector<RECT>& cells) {
+  cells.assign(static_cast<size_t>(columns) * static_cast<size_t>(rows), RECT{});
   for (const RECT& box : boxes) {
-    for (LONG row = box.top / tile; row <= (box.bottom - 1) / tile; ++row) {
-      for (LONG column = box.left / tile; column <= (box.right - 1) / tile; ++column) {
-        const RECT square{column * tile, row * tile, (column + 1) * tile, (row + 1) * tile};
-        cell(column, row) = Union(cell(column, row), JournalIntersect(box, square));
+    const LONG firstRow = box.top / tile, lastRow = (box.bottom - 1) / tile;
+    const LONG firstColumn = box.left / tile, lastColumn = (box.right - 1) / tile;
+    for (LONG row = firstRow; row <= lastRow; ++row) {
+      const LONG top = std::max(box.top, row * tile), bottom = std::min(box.bottom, (row + 1) * tile);
+      RECT* line = cells.data() + static_cast<size_t>(row) * static_cast<size_t>(columns);
+      for (LONG column = firstColumn; column <= lastColumn; ++column) {
+        const RECT part{std::max(box.left, column * tile), top, std::min(box.right, (column + 1) * tile), bottom};
+        RECT& kept = line[column];
+        kept = Empty(kept) ? part
+                           : RECT{std::min(kept.left, part.left), std::min(kept.top, part.top),
+                                  std::max(kept.right, part.right), std::max(kept.bottom, part.bottom)};
       }
     }
   }
+}
+
+// The squares of twice the side from those of one side: each keeps the box around its four.
+void DoubleSquares(const std::vector<RECT>& cells, LONG columns, LONG rows, std::vector<RECT>& doubled) {
+  const LONG halfColumns = (columns + 1) / 2, halfRows = (rows + 1) / 2;
+  doubled.assign(static_cast<size_t>(halfColumns) * static_cast<size_t>(halfRows), RECT{});
+  for (LONG row = 0; row < rows; ++row) {
+    for (LONG column = 0; column < columns; ++column) {
+      const RECT& part = cells[static_cast<size_t>(row) * static_cast<size_t>(columns) + static_cast<size_t>(column)];
+      RECT& kept =
+          doubled[static_cast<size_t>(row / 2) * static_cast<size_t>(halfColumns) + static_cast<size_t>(column / 2)];
+      kept = Union(kept, part);
+    }
+  }
+}
+
+// Rectangles around what the squares keep that leave out most of what lies between: a run of kept
+// squares along a row, with the runs of the same squares in the rows below it, is one rectangle.
+// Every box lies within the rectangles, which never overlap.
+void CoverSquares(const std::vector<RECT>& cells, LONG columns, LONG rows, std::vector<RECT>& rects) {
+  const auto cell = [&](LONG column, LONG row) -> const RECT& {
+    return cells[static_cast<size_t>(row) * static_cast<size_t>(columns) + static_cast<size_t>(column)];
+  };
   struct Run {
     LONG first, end;
     size_t rect;
   };
-  std::vector<RECT> rects;
+  rects.clear();
   std::vector<Run> above, runs;
   for (LONG row = 0; row < rows; ++row) {
     runs.clear();
@@ -492,16 +574,22 @@ std::vector<RECT> CoverBoxes(const std::vector<RECT>& boxes, const RECT& screen,
     }
     above.swap(runs);
   }
-  return rects;
 }
 
 }  // namespace
 
-std::vector<RECT> FrameJournal::Damage() const {
-  if (!m_lastKnown) return {Screen()};
-  std::vector<RECT> boxes;
+void FrameJournal::Damage(std::vector<RECT>& rects) {
+  rects.clear();
+  if (!m_lastKnown) {
+    rects.push_back(Screen());
+    return;
+  }
+  std::vector<RECT>& boxes = m_damageBoxes;
+  boxes.clear();
+  // A draw that changed in place (a particle fading, the water's step) gives the same box in both
+  // frames, one after the other: it is gathered once.
   const auto add = [&boxes](const RECT& box) {
-    if (!Empty(box)) boxes.push_back(box);
+    if (!Empty(box) && (boxes.empty() || !(boxes.back() == box))) boxes.push_back(box);
   };
   // The two frames' marks are paired along a common run in order, so that a draw added or left
   // out (a particle born, one gone) damages its own box only and not every draw after it. Any such
@@ -520,16 +608,25 @@ std::vector<RECT> FrameJournal::Damage() const {
       lastFailed = false;
       continue;
     }
-    // The nearest place where the two frames agree again, within a short look ahead in each.
+    // The nearest place where the two frames agree again, within a short look ahead in each: the
+    // fewest marks passed over in both, then the fewest in this frame.
     size_t skipNow = 1, skipBefore = 1;
     bool found = false;
-    for (size_t reach = 1; reach <= 2 * kMarkLookAhead && !found; ++reach) {
-      for (size_t a = reach > kMarkLookAhead ? reach - kMarkLookAhead : 0; a <= std::min(reach, kMarkLookAhead); ++a) {
-        const size_t b = reach - a;
-        if (lastFailed && a < kMarkLookAhead && b < kMarkLookAhead) continue;
-        if (i + a < now.size() && j + b < before.size() && same(i + a, j + b)) {
-          skipNow = a, skipBefore = b, found = true;
-          break;
+    const auto tryAt = [&](size_t a, size_t b) {
+      if (i + a < now.size() && j + b < before.size() && same(i + a, j + b)) skipNow = a, skipBefore = b, found = true;
+      return found;
+    };
+    if (lastFailed) {
+      // Only the places on the far edges are new: (reach - edge, edge) comes before (edge, reach - edge).
+      for (size_t reach = kMarkLookAhead; reach <= 2 * kMarkLookAhead && !found; ++reach) {
+        if (!tryAt(reach - kMarkLookAhead, kMarkLookAhead) && reach < 2 * kMarkLookAhead)
+          tryAt(kMarkLookAhead, reach - kMarkLookAhead);
+      }
+    } else {
+      for (size_t reach = 1; reach <= 2 * kMarkLookAhead && !found; ++reach) {
+        for (size_t a = reach > kMarkLookAhead ? reach - kMarkLookAhead : 0; a <= std::min(reach, kMarkLookAhead);
+             ++a) {
+          if (tryAt(a, reach - a)) break;
         }
       }
     }
@@ -539,11 +636,20 @@ std::vector<RECT> FrameJournal::Damage() const {
   }
   for (; i < now.size(); ++i) add(now[i].box);
   for (; j < before.size(); ++j) add(before[j].box);
-  if (boxes.empty()) return {};
+  if (boxes.empty()) return;
   const RECT screen = Screen();
-  for (LONG tile = kDamageTile;; tile *= 2) {
-    std::vector<RECT> rects = CoverBoxes(boxes, screen, tile);
-    if (rects.size() <= kMaxDamageRects || tile >= std::max(screen.right, screen.bottom)) return rects;
+  LONG tile = kDamageTile;
+  LONG columns = (screen.right + tile - 1) / tile, rows = (screen.bottom + tile - 1) / tile;
+  GatherBoxes(boxes, tile, columns, rows, m_damageCells);
+  for (;;) {
+    CoverSquares(m_damageCells, columns, rows, rects);
+    if (rects.size() <= kMaxDamageRects || tile >= std::max(screen.right, screen.bottom)) return;
+    // Too many: the same gathered in squares of twice the side.
+    DoubleSquares(m_damageCells, columns, rows, m_damageDoubled);
+    m_damageCells.swap(m_damageDoubled);
+    tile *= 2;
+    columns = (columns + 1) / 2;
+    rows = (rows + 1) / 2;
   }
 }
 
@@ -559,8 +665,6 @@ void FrameJournal::StartFrame() {
     if (m_textures[s]) m_textures[s]->Watch();
   }
   m_start.known = true;
-  // Keys of surfaces long gone are let go now and then; a surface still drawn is hashed again.
-  if (m_contents.size() > 4096) m_contents.clear();
 }
 
 int32_t FrameJournal::Present(bool waitForVerticalBlank) {
@@ -574,12 +678,12 @@ int32_t FrameJournal::Present(bool waitForVerticalBlank) {
     m_inner->SetPresentDamage(nullptr, 0);
     return m_inner->Present(waitForVerticalBlank);
   }
-  const std::vector<RECT> rects = Damage();
+  Damage(m_lastDamageRects);
+  const std::vector<RECT>& rects = m_lastDamageRects;
   RECT damage{};
   for (const RECT& rect : rects) damage = Union(damage, rect);
   m_lastKnown = true;
   m_lastDamage = damage;
-  m_lastDamageRects = rects;
   m_lastChanged = !Empty(damage);
   if (!m_lastChanged) {
     // The device shows this picture already: nothing is drawn, nothing presented. It still takes

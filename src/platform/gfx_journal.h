@@ -24,10 +24,10 @@
 #include <memory>
 #include <string>
 #include <thread>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/gfx_device.h"
+#include "platform/gfx_journalpasses.h"
 
 namespace gfx {
 
@@ -131,6 +131,7 @@ class FrameJournal final : public DeviceBase {
   // water at another, the particles of a cloud) redraw each where it is, not the box around them.
   // Each is a pass over the frame's calls that draws only what touches it.
   static constexpr size_t kMaxDamageRects = 16;
+  static_assert(kMaxDamageRects <= JournalPasses::kMostPasses);
   // How far ahead in each frame's marks a pairing looks for where the frames agree again after a
   // difference: enough for a burst of particles born or gone in one frame.
   static constexpr size_t kMarkLookAhead = 24;
@@ -142,11 +143,13 @@ class FrameJournal final : public DeviceBase {
   void DropHeld();
   void Run(const Command& command);
   // The rectangles where this frame's marks and the last frame's differ (none: the same picture).
-  std::vector<RECT> Damage() const;
+  void Damage(std::vector<RECT>& rects);
   // Draws what is held once in each rectangle, from the states the frame began with.
   void ReplayEach(const std::vector<RECT>& rects);
-  // Gives the device the states, and the textures, that the frame began with.
-  void RestoreStartStates();
+  // The passes of ReplayEach, one for each rectangle; false for a frame they cannot hold.
+  bool PlanPasses(const std::vector<RECT>& rects);
+  // One state of a pass's plan to the device.
+  void SendState(uint32_t slot, uint64_t value);
   // The box cut to the screen, as the mark keeps it.
   RECT AddMark(uint64_t key, const RECT& box);
   uint64_t TextureKey();
@@ -181,16 +184,17 @@ class FrameJournal final : public DeviceBase {
     Surface* textures[kStageCount] = {};
   };
   StartStates m_start;
-  struct Content {
-    uint64_t version = 0;
-    uint64_t key = 0;
-  };
-  std::unordered_map<const Surface*, Content> m_contents;
   bool m_lastChanged = true;
   bool m_changedSinceTaken = true;
   RECT m_lastDamage{};
   std::vector<RECT> m_lastDamageRects;
   uint64_t m_skippedPresents = 0;
+  JournalPasses m_passes;
+  std::vector<JournalPasses::Step> m_passSteps;  // a restore between passes, or the last states
+  // Kept from frame to frame, so that working out the damage allocates nothing.
+  std::vector<RECT> m_damageBoxes;
+  std::vector<RECT> m_damageCells;
+  std::vector<RECT> m_damageDoubled;
   bool m_leaveOutUntouched = true;
 };
 

@@ -72,6 +72,14 @@ class Surface {
   void ChangeVersion();
   // How often the device changed its pixels so (they differ from those in memory then).
   uint64_t DeviceWrites() const { return m_deviceWrites; }
+  // A key of the pixels that a device worked out at one version (the frame journal's content key),
+  // kept beside them so that a draw finds it without a lookup; zero once the version moved on,
+  // so a key is never read for pixels other than those it was taken from.
+  uint64_t KeptKey() const { return m_keptKeyVersion == m_version ? m_keptKey : 0; }
+  void KeepKey(uint64_t key) const {
+    m_keptKey = key;
+    m_keptKeyVersion = m_version;
+  }
   // A device that draws later what it was asked to draw now (the frame journal, gfx_journal.h)
   // watches the surfaces those draws read: the watcher is told, on the main thread, before a
   // watched surface is marked written or is destroyed, while its device copy still holds what the
@@ -103,6 +111,8 @@ class Surface {
   uint64_t m_version;
   uint64_t m_deviceWrites = 0;
   uint64_t m_watchGeneration = 0;
+  mutable uint64_t m_keptKey = 0;
+  mutable uint64_t m_keptKeyVersion = 0;  // no surface has version 0
   void TellWatcher();
 };
 

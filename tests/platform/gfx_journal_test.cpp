@@ -123,24 +123,26 @@ TEST_F(Journal, ChangesFarApartAreRedrawnEachInItsOwnRectangle) {
   recording->ClearTrace();
   frame(1, 0);
   const std::vector<RecordedCall>& calls = recording->calls;
-  std::vector<size_t> clips, draws, restores;
+  std::vector<size_t> clips, draws, blends;
   for (size_t i = 0; i < calls.size(); ++i) {
     const RecordedCall& c = calls[i];
     if (c.kind == RecordedCall::Kind::Clip && c.value) clips.push_back(i);
     if (c.kind == RecordedCall::Kind::Draw) draws.push_back(i);
-    if (c.kind == RecordedCall::Kind::RenderState && c.state == gfx::RS_ALPHABLENDENABLE && c.value == 1) {
-      restores.push_back(i);
-    }
+    if (c.kind == RecordedCall::Kind::RenderState && c.state == gfx::RS_ALPHABLENDENABLE) blends.push_back(i);
   }
   ASSERT_EQ(clips.size(), 2u) << "one pass for each corner";
   EXPECT_LT(calls[clips[0]].rect.right, calls[clips[1]].rect.left);
-  // Each pass runs the whole frame cut to its rectangle, and draws only what touches it.
+  // Each pass draws only what touches its rectangle, and sets only the states its draws need:
+  // the first draws with the frame's start state, which it never leaves, the second after the
+  // change before it, which the device then keeps for the next frame.
   ASSERT_EQ(draws.size(), 2u);
   EXPECT_LT(draws[0], clips[1]);
   EXPECT_GT(draws[1], clips[1]);
-  ASSERT_EQ(restores.size(), 1u);
-  EXPECT_GT(restores[0], draws[0]);
-  EXPECT_LT(restores[0], draws[1]);
+  ASSERT_EQ(blends.size(), 1u);
+  EXPECT_EQ(calls[blends[0]].value, 0u);
+  EXPECT_GT(blends[0], clips[1]);
+  EXPECT_LT(blends[0], draws[1]);
+  EXPECT_EQ(recording->GetRenderState(gfx::RS_ALPHABLENDENABLE), 0u);
   EXPECT_EQ(Count(*recording, RecordedCall::Kind::EndScene), 1);
   // The damage told is the box around both.
   EXPECT_EQ(journal->LastDamage().left, calls[clips[0]].rect.left);

@@ -153,15 +153,14 @@ void UIMinimapZoomWnd::Command(intptr_t command, intptr_t a2, intptr_t a3, intpt
       Invalidate();
       return;
     case kCmdPlaceMarker:
-      if (UIBitmapButton* marker = Marker(static_cast<int32_t>(a2))) {
-        marker->SetActive(true);
-        marker->Move(static_cast<int>(a3) - m_x, static_cast<int>(a4) - m_y);
-      }
-      Invalidate();
+      PlaceMarker(static_cast<int32_t>(a2), static_cast<int>(a3) - m_x, static_cast<int>(a4) - m_y);
       return;
     case kCmdHideMarker:
-      if (UIBitmapButton* marker = Marker(static_cast<int32_t>(a2))) marker->SetActive(false);
-      Invalidate();
+      // The game hides its markers at every drawn frame: the strip is redrawn only when one goes.
+      if (UIBitmapButton* marker = Marker(static_cast<int32_t>(a2)); marker && MarkerShown(*marker)) {
+        marker->SetActive(false);
+        Invalidate();
+      }
       return;
     case kCmdWorldMap:
       if (mgr) ToggleStripWindow(*mgr, kWindowIdKsMap);
@@ -175,6 +174,18 @@ void UIMinimapZoomWnd::Command(intptr_t command, intptr_t a2, intptr_t a3, intpt
     }
     default: NavigateToEntry(command); return;
   }
+}
+
+bool UIMinimapZoomWnd::MarkerShown(const UIBitmapButton& marker) { return marker.GetShow() != 0 && !marker.m_disabled; }
+
+// The game places its markers at every drawn frame, mostly where they were: the strip is redrawn
+// only when one shows or moves.
+void UIMinimapZoomWnd::PlaceMarker(int32_t index, int x, int y) {
+  UIBitmapButton* marker = Marker(index);
+  if (!marker || (MarkerShown(*marker) && marker->GetX() == x && marker->GetY() == y)) return;
+  marker->SetActive(true);
+  marker->Move(x, y);
+  Invalidate();
 }
 
 // A marker's command names its town entry; commands below the markers' find none.

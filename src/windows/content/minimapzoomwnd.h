@@ -49,6 +49,8 @@ class UIMinimapZoomWnd : public UIWindow {
  private:
   void Command(intptr_t command, intptr_t a2, intptr_t a3, intptr_t a4);
   void NavigateToEntry(intptr_t command);
+  void PlaceMarker(int32_t index, int x, int y);
+  static bool MarkerShown(const UIBitmapButton& marker);
   void AddMarkers();
 
   std::map<int32_t, UIBitmapButton*> m_markers;  // children, by town entry

@@ -156,4 +156,43 @@ TEST_F(MinimapStrip, TheChatSwitchHidesTheButtonsButNotTheCell) {
   EXPECT_TRUE(strip->IsClickThrough());
 }
 
+// The game places and hides the markers at every drawn frame: the strip is drawn again only when a
+// marker shows, moves or goes, so an unchanged mini map uploads nothing.
+TEST_F(MinimapStrip, TheStripIsDrawnAgainOnlyWhenAMarkerShowsMovesOrGoes) {
+  struct Step {
+    const char* what;
+    int32_t command, index, x, y;
+    bool redrawn;
+    bool shownAfter;
+  };
+  const Step steps[] = {
+      {"a hidden marker is placed", UIMinimapZoomWnd::kCmdPlaceMarker, 1, 30, 40, true, true},
+      {"placed where it is", UIMinimapZoomWnd::kCmdPlaceMarker, 1, 30, 40, false, true},
+      {"placed one step right", UIMinimapZoomWnd::kCmdPlaceMarker, 1, 31, 40, true, true},
+      {"placed one step down", UIMinimapZoomWnd::kCmdPlaceMarker, 1, 31, 41, true, true},
+      {"placed there again", UIMinimapZoomWnd::kCmdPlaceMarker, 1, 31, 41, false, true},
+      {"hidden", UIMinimapZoomWnd::kCmdHideMarker, 1, 0, 0, true, false},
+      {"hidden again", UIMinimapZoomWnd::kCmdHideMarker, 1, 0, 0, false, false},
+      {"placed where it was before it went", UIMinimapZoomWnd::kCmdPlaceMarker, 1, 31, 41, true, true},
+      {"a marker without an entry", UIMinimapZoomWnd::kCmdPlaceMarker, 9, 5, 5, false, true},
+      {"a marker without an entry hidden", UIMinimapZoomWnd::kCmdHideMarker, -1, 0, 0, false, true},
+  };
+  UIMinimapZoomWnd* strip = OpenStrip();
+  ASSERT_NE(strip, nullptr);
+  UIBitmapButton* marker = strip->Marker(1);
+  ASSERT_NE(marker, nullptr);
+  for (const Step& step : steps) {
+    strip->Render(false);
+    ASSERT_FALSE(strip->IsDirty()) << step.what;
+    strip->HandleMessage(nullptr, kWndMsgCommand, step.command, step.index, strip->GetX() + step.x,
+                         strip->GetY() + step.y);
+    EXPECT_EQ(strip->IsDirty(), step.redrawn) << step.what;
+    EXPECT_EQ(marker->GetShow() != 0, step.shownAfter) << step.what;
+    if (step.shownAfter && step.index == 1) {
+      EXPECT_EQ(marker->GetX(), step.x) << step.what;
+      EXPECT_EQ(marker->GetY(), step.y) << step.what;
+    }
+  }
+}
+
 }  // namespace
