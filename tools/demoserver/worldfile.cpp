@@ -101,7 +101,8 @@ constexpr size_t kRetiringKeyBytes = 6;
 void ReadRetiring(Row& r, WorldData& w) {
   RetiringData retiring;
   retiring.account = r.Text(0);
-  if (retiring.account.empty() || retiring.account.size() > kWorldFileNameBytes) r.Fail("an account's name has 1 to 23 bytes");
+  if (retiring.account.empty() || retiring.account.size() > kWorldFileNameBytes)
+    r.Fail("an account's name has 1 to 23 bytes");
   retiring.character = ReadCharacterRecord(r, 1);
   // Its deletion came due an hour ago: the client counts the seconds from the list's arrival.
   retiring.character.deleteSeconds = -RetiringData::kDueSecondsAgo;
