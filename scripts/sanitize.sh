@@ -115,19 +115,27 @@ CC=clang CXX=clang++ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelW
 began=$SECONDS
 cmake --build "$BUILD_DIR"
 echo "sanitize: build $((SECONDS - began)) s"
-# The header check (some 900 files, each parsed on its own: a quarter of the build's time on two
+# The header check (some 900 files, each parsed on its own: a sixth of the build's time on two
 # cores) builds beside the tests, at the lowest priority: it then takes only the time the tests leave
-# idle, and on few cores the demo walk, alone at the end, leaves a core of it.
-if [ "$header_check" = ON ]; then
-  header_log=$(mktemp)
-  (
+# idle, and on few cores the demo walk, alone at the end, leaves a core of it. SANITIZE_BESIDE, a
+# command, runs after it the same way (scripts/test.sh builds the ThreadSanitizer tests there); its
+# own failure is not this run's: what it prepares fails again where it is used.
+header_log=$(mktemp)
+beside_log=$(mktemp)
+(
+  if [ "$header_check" = ON ]; then
     hc_began=$SECONDS
     nice -n 19 cmake --build "$BUILD_DIR" --target header_check >"$header_log" 2>&1 && hc_status=0 || hc_status=$?
     echo "sanitize: header check built in $((SECONDS - hc_began)) s, beside the tests" >>"$header_log"
-    exit $hc_status
-  ) &
-  header_pid=$!
-fi
+  fi
+  if [ -n "${SANITIZE_BESIDE:-}" ]; then
+    beside_began=$SECONDS
+    nice -n 19 bash -c "$SANITIZE_BESIDE" >"$beside_log" 2>&1 || true
+    echo "sanitize: $SANITIZE_BESIDE took $((SECONDS - beside_began)) s, beside the tests" >>"$beside_log"
+  fi
+  exit ${hc_status:-0}
+) &
+beside_pid=$!
 root=$(pwd)
 build=$(cd "$BUILD_DIR" && pwd)
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
@@ -151,14 +159,13 @@ if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null 2>&1; then
 else
   run_shards "$@" || status=$?
 fi
-if [ "$header_check" = ON ]; then
-  if wait "$header_pid"; then
-    tail -n 1 "$header_log"
-  else
-    cat "$header_log"
-    echo "sanitize: the header check FAILED"
-    status=1
-  fi
-  rm -f "$header_log"
+if wait "$beside_pid"; then
+  tail -n 1 "$header_log"
+else
+  cat "$header_log"
+  echo "sanitize: the header check FAILED"
+  status=1
 fi
+tail -n 1 "$beside_log"
+rm -f "$header_log" "$beside_log"
 exit $status
