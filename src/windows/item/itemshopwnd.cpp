@@ -47,8 +47,8 @@ constexpr int kCaptionWidth = 70;
 constexpr int kCaptionHeight = 15;
 constexpr int kItemShopCheckX = 12;
 constexpr int kItemShopCheckBottomLess = 20;
-constexpr int kCheckWidth = 200;
-constexpr int kCheckHeight = 12;
+constexpr int kItemShopCheckWidth = 200;
+constexpr int kItemShopCheckHeight = 12;
 constexpr int kShopDefaultX = 0;
 constexpr int kShopDefaultY = 120;
 constexpr int kShopDefaultWidth = 280;
@@ -81,7 +81,7 @@ void UIItemShopWnd::OnCreate(int width, int height) {
   AddChild(m_caption);
   AddGrip(width, height, UIResizer::kEdgeBottomRight);
   m_skipAmountCheck = new UICheckBox();
-  m_skipAmountCheck->Create(kCheckWidth, kCheckHeight);
+  m_skipAmountCheck->Create(kItemShopCheckWidth, kItemShopCheckHeight);
   m_skipAmountCheck->SetBitmapsAndCaption(UiName("checkbox_1.bmp"), UiName("checkbox_0.bmp"),
                                           GetMsgString(kMsgSkipAmount));
   m_skipAmountCheck->Move(kItemShopCheckX, height - kItemShopCheckBottomLess);
