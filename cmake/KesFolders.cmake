@@ -18,17 +18,12 @@ elseif(KES_SANITIZE)
   target_link_options(kes_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# kes_unity_target(<target> [<batch size>]): batches the target's files when KES_UNITY_BUILD is on,
-# KES_UNITY_BATCH_SIZE files a batch unless another size is given. Files of one batch share a
-# translation unit, so their file-local names (anonymous namespaces, static helpers) must differ: a
-# clash shows as a redefinition in the unity build only.
+# kes_unity_target(<target>): batches the target's files when KES_UNITY_BUILD is on. Files of one
+# batch share a translation unit, so their file-local names (anonymous namespaces, static helpers)
+# must differ: a clash shows as a redefinition in the unity build only.
 function(kes_unity_target target)
-  set(size ${KES_UNITY_BATCH_SIZE})
-  if(ARGC GREATER 1)
-    set(size ${ARGV1})
-  endif()
   if(KES_UNITY_BUILD)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${size})
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KES_UNITY_BATCH_SIZE})
   endif()
 endfunction()
 
