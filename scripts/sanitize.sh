@@ -3,8 +3,8 @@
 # undefined-behaviour finding is fatal) and runs it. The build is the one of the fuzz targets
 # (FUZZ_BUILD_DIR, default build-fuzz, clang): the library is compiled once for both, and
 # scripts/fuzz.sh afterwards finds its targets built. Benchmarks and the header check (the normal
-# build has it; SANITIZE_HEADER_CHECK=1 builds it here) are left out; the tools are built because
-# the tests run them. Leaks inside the system libraries named in tests/sanitizer/lsan.supp
+# build has it; SANITIZE_HEADER_CHECK=1 builds it here, beside the tests) are left out; the tools are
+# built because the tests run them. Leaks inside the system libraries named in tests/sanitizer/lsan.supp
 # (fontconfig, D-Bus) are not reported.
 #
 # The test program runs as shards side by side (GoogleTest's sharding), each one process for its
@@ -12,20 +12,39 @@
 # with AddressSanitizer takes most of a second of processor time to start, which over a thousand
 # tests cost more than the tests themselves. There are twice as many shards as JOBS (SHARDS sets
 # them): the end-to-end tests wait for a client's screen to settle, and a core whose shard waits
-# runs another shard meanwhile. Leaks are looked for as each shard ends. Extra arguments go to the
-# test program (a --gtest_filter, say).
+# runs another shard meanwhile. The demo walk (Demo/DemoLoginWalk.*) alone takes longer than any
+# shard of the rest, so it is a process of its own, started first, and the shards of the rest run
+# at a lower priority (nice): on few cores the walk, the run's critical path, then has a core of
+# its own and the shards fill what it leaves. Leaks are looked for as each process ends. Extra
+# arguments go to the test program (a --gtest_filter, say: the walk is then not split out).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# Runs shard $1 of the built test program (SANITIZE_BUILD, SANITIZE_SHARDS) into the log $2; the rest
-# are the test program's arguments. A shard that hangs is stopped after 45 minutes: on two loaded
-# cores the shard that holds the demo walk alone takes more than 30, and CI's budget holds the build
-# and 45 minutes more.
+# The demo walk, run as a process of its own when no filter is given.
+WALK_FILTER='Demo/DemoLoginWalk.*'
+
+# Runs part $1 of the built test program (SANITIZE_BUILD, SANITIZE_SHARDS) into the log $2; the rest
+# are the test program's arguments. Part "walk" is the demo walk alone; a number is that shard of
+# the other tests (of every test when SANITIZE_SPLIT_WALK is 0), at a lower priority when the walk
+# runs beside them. A part that hangs is stopped after 45 minutes: on two loaded cores the demo walk
+# has taken more than 30, and CI's budget holds the build and 45 minutes more.
 run_shard() {
   local index=$1 log=$2
   shift 2
-  (cd "$SANITIZE_BUILD/tests" &&
-    GTEST_TOTAL_SHARDS=$SANITIZE_SHARDS GTEST_SHARD_INDEX=$index timeout 2700 ./kestrune_tests "$@" >"$log" 2>&1)
+  if [ "$index" = walk ]; then
+    (cd "$SANITIZE_BUILD/tests" && timeout 2700 ./kestrune_tests "$@" --gtest_filter="$WALK_FILTER" >"$log" 2>&1)
+  elif [ "$SANITIZE_SPLIT_WALK" = 1 ]; then
+    (cd "$SANITIZE_BUILD/tests" && GTEST_TOTAL_SHARDS=$SANITIZE_SHARDS GTEST_SHARD_INDEX=$index \
+      nice -n "$SANITIZE_SHARD_NICE" timeout 2700 ./kestrune_tests "$@" --gtest_filter="-$WALK_FILTER" >"$log" 2>&1)
+  else
+    (cd "$SANITIZE_BUILD/tests" &&
+      GTEST_TOTAL_SHARDS=$SANITIZE_SHARDS GTEST_SHARD_INDEX=$index timeout 2700 ./kestrune_tests "$@" >"$log" 2>&1)
+  fi
+}
+
+# The name a part goes by in the run's output.
+shard_name() {
+  if [ "$1" = walk ]; then echo "the demo walk"; else echo "shard $(($1 + 1))/$SANITIZE_SHARDS"; fi
 }
 
 # True when a shard's log shows every test passed and then LeakSanitizer itself broke down while it
@@ -42,26 +61,37 @@ leak_check_crashed() {
 run_shards() {
   local logs i status=0
   logs=$(mktemp -d)
-  local pids=()
-  for ((i = 0; i < SANITIZE_SHARDS; i++)); do
-    run_shard "$i" "$logs/$i" "$@" &
+  local parts=() pids=()
+  [ "$SANITIZE_SPLIT_WALK" = 1 ] && parts+=(walk)
+  for ((i = 0; i < SANITIZE_SHARDS; i++)); do parts+=("$i"); done
+  # Each part notes its own wall time: the critical path shows in the run's output.
+  local began=$SECONDS
+  for i in "${parts[@]}"; do
+    (
+      status=0
+      run_shard "$i" "$logs/$i" "$@" || status=$?
+      echo $((SECONDS - began)) >"$logs/$i.seconds"
+      exit $status
+    ) &
     pids+=($!)
   done
-  for i in "${!pids[@]}"; do
+  local n part
+  for n in "${!pids[@]}"; do
+    part=${parts[$n]}
     local passed=0
-    if wait "${pids[$i]}"; then
+    if wait "${pids[$n]}"; then
       passed=1
-    elif leak_check_crashed "$logs/$i"; then
-      echo "sanitize: shard $((i + 1))/$SANITIZE_SHARDS: LeakSanitizer broke down after the tests passed; once more:"
-      grep -m1 '^Tracer caught signal' "$logs/$i"
-      run_shard "$i" "$logs/$i" "$@" && passed=1
+    elif leak_check_crashed "$logs/$part"; then
+      echo "sanitize: $(shard_name "$part"): LeakSanitizer broke down after the tests passed; once more:"
+      grep -m1 '^Tracer caught signal' "$logs/$part"
+      run_shard "$part" "$logs/$part" "$@" && passed=1
     fi
     if [ $passed = 1 ]; then
-      echo "sanitize: shard $((i + 1))/$SANITIZE_SHARDS: $(grep -E '^\[  PASSED  \]' "$logs/$i" | tail -1)"
+      echo "sanitize: $(shard_name "$part"): $(grep -E '^\[  PASSED  \]' "$logs/$part" | tail -1) ($(cat "$logs/$part.seconds") s)"
     else
       status=1
-      echo "sanitize: shard $((i + 1))/$SANITIZE_SHARDS FAILED:"
-      cat "$logs/$i"
+      echo "sanitize: $(shard_name "$part") FAILED ($(cat "$logs/$part.seconds") s):"
+      cat "$logs/$part"
     fi
   done
   rm -rf "$logs"
@@ -84,8 +114,28 @@ CC=clang CXX=clang++ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelW
   -DKES_HEADER_CHECK_IN_ALL=OFF ${KES_FRESH:+-DKES_UNITY_BUILD=$KES_FRESH -DKES_PCH=$KES_FRESH} >/dev/null
 began=$SECONDS
 cmake --build "$BUILD_DIR"
-if [ "$header_check" = ON ]; then cmake --build "$BUILD_DIR" --target header_check; fi
 echo "sanitize: build $((SECONDS - began)) s"
+# The header check (some 900 files, each parsed on its own: a sixth of the build's time on two
+# cores) builds beside the tests, at the lowest priority: it then takes only the time the tests leave
+# idle, and on few cores the demo walk, alone at the end, leaves a core of it. SANITIZE_BESIDE, a
+# command, runs after it the same way (scripts/test.sh builds the ThreadSanitizer tests there); its
+# own failure is not this run's: what it prepares fails again where it is used.
+header_log=$(mktemp)
+beside_log=$(mktemp)
+(
+  if [ "$header_check" = ON ]; then
+    hc_began=$SECONDS
+    nice -n 19 cmake --build "$BUILD_DIR" --target header_check >"$header_log" 2>&1 && hc_status=0 || hc_status=$?
+    echo "sanitize: header check built in $((SECONDS - hc_began)) s, beside the tests" >>"$header_log"
+  fi
+  if [ -n "${SANITIZE_BESIDE:-}" ]; then
+    beside_began=$SECONDS
+    nice -n 19 bash -c "$SANITIZE_BESIDE" >"$beside_log" 2>&1 || true
+    echo "sanitize: $SANITIZE_BESIDE took $((SECONDS - beside_began)) s, beside the tests" >>"$beside_log"
+  fi
+  exit ${hc_status:-0}
+) &
+beside_pid=$!
 root=$(pwd)
 build=$(cd "$BUILD_DIR" && pwd)
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
@@ -98,9 +148,24 @@ export LD_PRELOAD="$build/tests/sanitizer/libkes_keep_modules.so${LD_PRELOAD:+:$
 export GTEST_BRIEF=1
 export SANITIZE_BUILD=$build
 export SANITIZE_SHARDS=${SHARDS:-$((2 * ${JOBS:-$(nproc)}))}
+# The walk is split out unless the arguments choose the tests themselves.
+SANITIZE_SPLIT_WALK=1
+for arg in "$@"; do [[ "$arg" == --gtest_filter=* ]] && SANITIZE_SPLIT_WALK=0; done
+export SANITIZE_SPLIT_WALK SANITIZE_SHARD_NICE=${SHARD_NICE:-5}
 
+status=0
 if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null 2>&1; then
-  xvfb-run -a -s "-screen 0 1280x1024x24" "$root/scripts/sanitize.sh" --run-shards "$@"
+  xvfb-run -a -s "-screen 0 1280x1024x24" "$root/scripts/sanitize.sh" --run-shards "$@" || status=$?
 else
-  run_shards "$@"
+  run_shards "$@" || status=$?
 fi
+if wait "$beside_pid"; then
+  tail -n 1 "$header_log"
+else
+  cat "$header_log"
+  echo "sanitize: the header check FAILED"
+  status=1
+fi
+tail -n 1 "$beside_log"
+rm -f "$header_log" "$beside_log"
+exit $status

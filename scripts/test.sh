@@ -97,7 +97,11 @@ case "${SUITE:-plain}" in
       phase sanitize
     fi;;
   sanitize)
-    if ! SANITIZE_HEADER_CHECK=1 scripts/sanitize.sh --gtest_shuffle "$@"; then
+    # The ThreadSanitizer build (another build of the whole library) is made beside the sanitizer
+    # run's tests, in the time they leave idle; its tests run after them, below.
+    beside=""
+    [ "${TSAN:-1}" != "0" ] && beside="TSAN_BUILD_ONLY=1 scripts/tsan.sh"
+    if ! SANITIZE_HEADER_CHECK=1 SANITIZE_BESIDE="$beside" scripts/sanitize.sh --gtest_shuffle "$@"; then
       echo "test.sh: FAILED: the suite or the header check in the sanitizer build"
       exit 1
     fi

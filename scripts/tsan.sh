@@ -3,7 +3,8 @@
 # kestrune_thread_tests of tests/CMakeLists.txt: the library and those test files only) and runs
 # them: the system library, background work, the music fades, and the map load with its far-model
 # thread while the world ticks (the resource, texture and video caches it shares). Extra arguments
-# replace the test filter (e.g. scripts/tsan.sh '*' for every test of those files).
+# replace the test filter (e.g. scripts/tsan.sh '*' for every test of those files). With
+# TSAN_BUILD_ONLY=1 it only builds them (scripts/test.sh does so beside the sanitizer run's tests).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${TSAN_BUILD_DIR:-build-tsan}
@@ -14,6 +15,7 @@ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKES_WERR
 began=$SECONDS
 cmake --build "$BUILD_DIR" --target kestrune_thread_tests
 echo "tsan: build $((SECONDS - began)) s"
+[ "${TSAN_BUILD_ONLY:-0}" = 1 ] && exit 0
 program="$BUILD_DIR/tests/kestrune_thread_tests"
 # Every name of the filter must find tests in the program: a test file missing from its list would
 # otherwise leave its races unlooked-for without a word.

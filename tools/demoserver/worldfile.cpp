@@ -44,7 +44,7 @@ class Row {
 };
 
 constexpr int kMaxCell = 1023;  // the packed cells carry 10 bits
-constexpr size_t kNameBytes = 23;
+constexpr size_t kWorldFileNameBytes = 23;
 constexpr int64_t kInt16Max = std::numeric_limits<int16_t>::max();
 constexpr int64_t kInt32Max = std::numeric_limits<int32_t>::max();
 constexpr int64_t kUint16Max = std::numeric_limits<uint16_t>::max();
@@ -77,7 +77,7 @@ void ReadBeat(Row& r, WorldData& w) { w.beatMs = static_cast<int>(r.Number(0, 50
 CharacterInfo ReadCharacterRecord(Row& r, size_t from) {
   CharacterInfo c;
   c.name = r.Text(from);
-  if (c.name.empty() || c.name.size() > kNameBytes - 2) r.Fail("a character's name has 1 to 21 bytes");
+  if (c.name.empty() || c.name.size() > kWorldFileNameBytes - 2) r.Fail("a character's name has 1 to 21 bytes");
   c.slot = static_cast<uint8_t>(r.Number(from + 1, 0, 8));
   c.job = static_cast<int16_t>(r.Number(from + 2, 0, kInt16Max));
   c.sex = static_cast<uint8_t>(r.Number(from + 3, 0, 1));
@@ -101,7 +101,8 @@ constexpr size_t kRetiringKeyBytes = 6;
 void ReadRetiring(Row& r, WorldData& w) {
   RetiringData retiring;
   retiring.account = r.Text(0);
-  if (retiring.account.empty() || retiring.account.size() > kNameBytes) r.Fail("an account's name has 1 to 23 bytes");
+  if (retiring.account.empty() || retiring.account.size() > kWorldFileNameBytes)
+    r.Fail("an account's name has 1 to 23 bytes");
   retiring.character = ReadCharacterRecord(r, 1);
   // Its deletion came due an hour ago: the client counts the seconds from the list's arrival.
   retiring.character.deleteSeconds = -RetiringData::kDueSecondsAgo;
@@ -193,7 +194,7 @@ void ReadActor(Row& r, WorldData& w) {
   ActorData a;
   a.id = static_cast<uint32_t>(r.Number(0, 1, kInt32Max));
   a.name = r.Text(1);
-  if (a.name.empty() || a.name.size() > kNameBytes) r.Fail("an actor's name has 1 to 23 bytes");
+  if (a.name.empty() || a.name.size() > kWorldFileNameBytes) r.Fail("an actor's name has 1 to 23 bytes");
   const std::string kind = r.Text(2);
   if (kind == "player") a.kind = ActorData::Kind::kPlayer;
   else if (kind == "monster") a.kind = ActorData::Kind::kMonster;

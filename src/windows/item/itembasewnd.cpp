@@ -24,8 +24,8 @@ constexpr int kBodyFillX = 20;
 constexpr int kBodyFillRightLess = 24;
 constexpr int kBodyFillMarginLess = 60;
 constexpr int kGripSize = 16;
-constexpr int kChipColumn = 2;
-constexpr int kChipRow = 2;
+constexpr int kItemBaseChipColumn = 2;
+constexpr int kItemBaseChipRow = 2;
 constexpr int kButtonBarPlain = 0;
 constexpr int kButtonBarAlt = 2;
 constexpr int kWheelPageRows = 4;  // below this many rows the wheel steps one row less than a page
@@ -211,7 +211,7 @@ void UIItemBaseWnd::DrawEdges(int body) {
     if (left) DrawBitmap(0, kTitleHeight + kEdgeStep * i, left, false);
     if (right) DrawBitmap(m_w - right->GetWidth(), kTitleHeight + kEdgeStep * i, right, false);
   }
-  const uint32_t colour = ColorChipRef(kChipColumn, kChipRow);
+  const uint32_t colour = ColorChipRef(kItemBaseChipColumn, kItemBaseChipRow);
   FillRect(kBodyFillX, kTitleHeight, (m_w - kBodyFillMarginLess) % kCell, body, colour);
   FillRect(kBodyFillX, kTitleHeight + RoundDownToCells(body), m_w - kBodyFillRightLess, body % kCell, colour);
 }

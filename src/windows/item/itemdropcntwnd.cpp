@@ -51,7 +51,7 @@ constexpr int kNameX = 15;
 constexpr int kNameY = 6;
 constexpr int kNameWidthLess = 30;
 constexpr int kNameHeight = 15;
-constexpr int kOkRightLess = 55;
+constexpr int kDropCntOkRightLess = 55;
 constexpr int kOkBottomLess = 32;
 constexpr int32_t kKindMirror = 11;
 constexpr int32_t kKindSetup = 10;
@@ -196,7 +196,7 @@ void UIItemDropCntWnd::OnCreate(int width, int) {
   m_nameText->Create(width - kNameWidthLess, kNameHeight);
   m_nameText->Move(kNameX, kNameY);
   AddChild(m_nameText);
-  AddNamedButton("btn_ok", kCmdConfirm, width - kOkRightLess, GetHeight() - kOkBottomLess);
+  AddNamedButton("btn_ok", kCmdConfirm, width - kDropCntOkRightLess, GetHeight() - kOkBottomLess);
   m_enterCommandId = kCmdConfirm;
   m_mode = kModeGround;
   ResetFromDrag();

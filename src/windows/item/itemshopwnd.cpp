@@ -45,10 +45,10 @@ constexpr int kCaptionX = 16;
 constexpr int kCaptionY = 2;
 constexpr int kCaptionWidth = 70;
 constexpr int kCaptionHeight = 15;
-constexpr int kCheckX = 12;
-constexpr int kCheckBottomLess = 20;
-constexpr int kCheckWidth = 200;
-constexpr int kCheckHeight = 12;
+constexpr int kItemShopCheckX = 12;
+constexpr int kItemShopCheckBottomLess = 20;
+constexpr int kItemShopCheckWidth = 200;
+constexpr int kItemShopCheckHeight = 12;
 constexpr int kShopDefaultX = 0;
 constexpr int kShopDefaultY = 120;
 constexpr int kShopDefaultWidth = 280;
@@ -81,10 +81,10 @@ void UIItemShopWnd::OnCreate(int width, int height) {
   AddChild(m_caption);
   AddGrip(width, height, UIResizer::kEdgeBottomRight);
   m_skipAmountCheck = new UICheckBox();
-  m_skipAmountCheck->Create(kCheckWidth, kCheckHeight);
+  m_skipAmountCheck->Create(kItemShopCheckWidth, kItemShopCheckHeight);
   m_skipAmountCheck->SetBitmapsAndCaption(UiName("checkbox_1.bmp"), UiName("checkbox_0.bmp"),
                                           GetMsgString(kMsgSkipAmount));
-  m_skipAmountCheck->Move(kCheckX, height - kCheckBottomLess);
+  m_skipAmountCheck->Move(kItemShopCheckX, height - kItemShopCheckBottomLess);
   m_skipAmountCheck->SetCheckQuiet(SkipShopAmountPrompt);
   AddChild(m_skipAmountCheck);
   AddBar(width, BarLengthFor(height));
@@ -118,7 +118,7 @@ void UIItemShopWnd::Rebuild() {
 }
 
 void UIItemShopWnd::PlaceAfterResize() {
-  if (m_skipAmountCheck) m_skipAmountCheck->Move(kCheckX, m_h - kCheckBottomLess);
+  if (m_skipAmountCheck) m_skipAmountCheck->Move(kItemShopCheckX, m_h - kItemShopCheckBottomLess);
 }
 
 void UIItemShopWnd::TakeBack(int source) {

@@ -37,7 +37,7 @@ constexpr int kMsgNoInput = 2779;
 constexpr int kMsgInputNeeded = 2781;
 constexpr int kMsgDigitsOnly = 2488;
 constexpr int kMsgNoLetters = 2782;
-constexpr int kMsgAboveLimit = 2768;
+constexpr int kBankMsgAboveLimit = 2768;
 constexpr int kMsgInputTooLarge = 2783;
 constexpr int kMsgBelowOne = 2769;
 constexpr int kMsgInputTooSmall = 2784;
@@ -218,7 +218,7 @@ int64_t UIBank_NewWnd::ReadAmount(bool deposit) {
   if (text.empty()) return Refuse(kMsgNoInput, kMsgInputNeeded), 0;
   if (!IsDigitString(text)) return Refuse(kMsgDigitsOnly, kMsgNoLetters), 0;
   const int64_t value = DigitValue(text);
-  if (value < 0 || value > kLimit) return Refuse(kMsgAboveLimit, kMsgInputTooLarge), 0;
+  if (value < 0 || value > kLimit) return Refuse(kBankMsgAboveLimit, kMsgInputTooLarge), 0;
   if (value < 1) return Refuse(kMsgBelowOne, kMsgInputTooSmall), 0;
   return value;
 }

@@ -44,7 +44,7 @@ using serverpackets::PutText;
 constexpr uint32_t kBriarId = 2000002;
 constexpr uint32_t kColmId = 2000003;
 
-void SetLength(Bytes& p) {
+void PartyFriendsSetLength(Bytes& p) {
   p[2] = static_cast<uint8_t>(p.size());
   p[3] = static_cast<uint8_t>(p.size() >> 8);
 }
@@ -66,7 +66,7 @@ Bytes OldPartyList(const std::string& party, const std::vector<OldMember>& membe
     Put8(p, m.role);
     Put8(p, m.state);
   }
-  SetLength(p);
+  PartyFriendsSetLength(p);
   return p;
 }
 
@@ -158,7 +158,7 @@ TEST_F(SocialListPackets, TheOlderPartyListKeepsTheArrivedEntries) {
   // A partial entry is left out; the own entry as leader sets the flag.
   Bytes p = OldPartyList("Pals", {{kPlayerId, "Aster", "demofield.gat", 0, 0}});
   p.insert(p.end(), 45, 0x42);
-  SetLength(p);
+  PartyFriendsSetLength(p);
   Feed(p);
   EXPECT_EQ(MemberNames(), std::vector<std::string>{"Aster"});
   EXPECT_EQ(RequestValues.m_isPartyLeader, 1);
@@ -256,7 +256,7 @@ TEST_F(SocialListPackets, TheFriendListTakesWholeEntriesAndAnEmptyNameRemovesAFr
     Put32(list, 150002 + n);
   }
   list.insert(list.end(), 7, 0x43);
-  SetLength(list);
+  PartyFriendsSetLength(list);
   Feed(list);
   ASSERT_EQ(context->m_friendList.size(), 2u);
   EXPECT_EQ(context->m_friendList[1].m_accountId, kColmId);
@@ -335,7 +335,7 @@ TEST_F(SocialListPackets, OnlyGuildSkillIdsAreStored) {
     Put8(p, 1);
   }
   p.insert(p.end(), 36, 0x44);  // a partial record
-  SetLength(p);
+  PartyFriendsSetLength(p);
   Feed(p);
   std::vector<int32_t> ids;
   for (const SkillInfoRecord& r : context->m_skills.m_guildSkillList) ids.push_back(r.id);
@@ -387,7 +387,7 @@ class RoomMembers : public SocialListPackets {
     Put32(p, 1);
     PutText(p, "100%", 24);
     p.insert(p.end(), partial, 0x45);
-    SetLength(p);
+    PartyFriendsSetLength(p);
     return p;
   }
   TracedActor* owner = nullptr;
