@@ -19,7 +19,8 @@ size_t DifferingPixels(const std::vector<uint32_t>& a, const std::vector<uint32_
 }
 
 size_t PixelsInside(const MovingBox& box, int width, int height) {
-  const int w = std::min(box.right, width) - std::max(box.left, 0), h = std::min(box.bottom, height) - std::max(box.top, 0);
+  const int w = std::min(box.right, width) - std::max(box.left, 0),
+            h = std::min(box.bottom, height) - std::max(box.top, 0);
   return w > 0 && h > 0 ? static_cast<size_t>(w) * static_cast<size_t>(h) : 0;
 }
 
