@@ -69,14 +69,14 @@ TEST(ScreenStillnessSizes, ALookOfAnotherSizeDiffersEverywhere) {
 
 // A screen of the walks' size; the window's rectangle and the boxes painted over the picture
 // behind, each pixel moved by the step in every channel.
-constexpr int kScreenW = 1024, kScreenH = 768;
+constexpr int kDrawnScreenW = 1024, kDrawnScreenH = 768;
 // The wait box of the login screens, centred on the screen.
-constexpr int kWaitBoxW = 280, kWaitBoxH = 120;
-constexpr MovingBox kWaitBox{(kScreenW - kWaitBoxW) / 2, (kScreenH - kWaitBoxH) / 2, (kScreenW + kWaitBoxW) / 2,
-                             (kScreenH + kWaitBoxH) / 2};
-constexpr MovingBox kWholeScreen{0, 0, kScreenW, kScreenH};
-constexpr MovingBox kCorner{kScreenW - 48, 0, kScreenW, 48};
-constexpr MovingBox kNothing{0, 0, 0, 0};
+constexpr int kDrawnWaitBoxW = 280, kDrawnWaitBoxH = 120;
+constexpr MovingBox kDrawnWaitBox{(kDrawnScreenW - kDrawnWaitBoxW) / 2, (kDrawnScreenH - kDrawnWaitBoxH) / 2,
+                                  (kDrawnScreenW + kDrawnWaitBoxW) / 2, (kDrawnScreenH + kDrawnWaitBoxH) / 2};
+constexpr MovingBox kDrawnWholeScreen{0, 0, kDrawnScreenW, kDrawnScreenH};
+constexpr MovingBox kDrawnCorner{kDrawnScreenW - 48, 0, kDrawnScreenW, 48};
+constexpr MovingBox kDrawnNothing{0, 0, 0, 0};
 
 struct DrawnCase {
   const char* name;
@@ -87,13 +87,13 @@ struct DrawnCase {
   bool windowDrawn;
 };
 
-int64_t Area(const MovingBox& b) {
-  const int64_t w = std::clamp(b.right, 0, kScreenW) - std::clamp(b.left, 0, kScreenW);
-  const int64_t h = std::clamp(b.bottom, 0, kScreenH) - std::clamp(b.top, 0, kScreenH);
+int64_t DrawnArea(const MovingBox& b) {
+  const int64_t w = std::clamp(b.right, 0, kDrawnScreenW) - std::clamp(b.left, 0, kDrawnScreenW);
+  const int64_t h = std::clamp(b.bottom, 0, kDrawnScreenH) - std::clamp(b.top, 0, kDrawnScreenH);
   return std::max<int64_t>(w, 0) * std::max<int64_t>(h, 0);
 }
 
-MovingBox Overlap(const MovingBox& a, const MovingBox& b) {
+MovingBox DrawnOverlap(const MovingBox& a, const MovingBox& b) {
   return MovingBox{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
                    std::min(a.bottom, b.bottom)};
 }
@@ -102,63 +102,71 @@ class WindowDrawnOver : public ::testing::TestWithParam<DrawnCase> {};
 
 TEST_P(WindowDrawnOver, CountsThePixelsThatDifferFromThePictureBehind) {
   const DrawnCase& c = GetParam();
-  const std::vector<uint32_t> behind(static_cast<size_t>(kScreenW) * kScreenH, 0x405060);
+  const std::vector<uint32_t> behind(static_cast<size_t>(kDrawnScreenW) * kDrawnScreenH, 0x405060);
   std::vector<uint32_t> screen = behind;
   const uint32_t step = static_cast<uint32_t>(c.step) * 0x010101;
   for (const MovingBox& box : c.painted) {
-    for (int y = std::max(box.top, 0); y < std::min(box.bottom, kScreenH); ++y) {
-      for (int x = std::max(box.left, 0); x < std::min(box.right, kScreenW); ++x) {
-        screen[static_cast<size_t>(y) * kScreenW + x] = behind[static_cast<size_t>(y) * kScreenW + x] + step;
+    for (int y = std::max(box.top, 0); y < std::min(box.bottom, kDrawnScreenH); ++y) {
+      for (int x = std::max(box.left, 0); x < std::min(box.right, kDrawnScreenW); ++x) {
+        screen[static_cast<size_t>(y) * kDrawnScreenW + x] = behind[static_cast<size_t>(y) * kDrawnScreenW + x] + step;
       }
     }
   }
-  const kestest::DrawnOver over = kestest::CountDrawnOver(screen, behind, kScreenW, kScreenH, c.window, c.leftOut);
+  const kestest::DrawnOver over =
+      kestest::CountDrawnOver(screen, behind, kDrawnScreenW, kDrawnScreenH, c.window, c.leftOut);
   // The painted boxes do not overlap each other; the left-out box lies inside the screen.
   const bool differs = c.step > kestest::DrawnOver::kChannelTolerance;
-  int64_t inside = Area(c.window) - Area(Overlap(c.window, c.leftOut)), drawn = 0, astray = 0;
+  int64_t inside = DrawnArea(c.window) - DrawnArea(DrawnOverlap(c.window, c.leftOut)), drawn = 0, astray = 0;
   for (const MovingBox& box : c.painted) {
-    const int64_t in = Area(Overlap(box, c.window)) - Area(Overlap(Overlap(box, c.window), c.leftOut));
-    const int64_t all = Area(box) - Area(Overlap(box, c.leftOut));
+    const int64_t in =
+        DrawnArea(DrawnOverlap(box, c.window)) - DrawnArea(DrawnOverlap(DrawnOverlap(box, c.window), c.leftOut));
+    const int64_t all = DrawnArea(box) - DrawnArea(DrawnOverlap(box, c.leftOut));
     drawn += differs ? in : 0;
     astray += differs ? all - in : 0;
   }
   EXPECT_EQ(over.inside, static_cast<size_t>(inside));
-  EXPECT_EQ(over.outside, static_cast<size_t>(Area(kWholeScreen) - Area(c.leftOut) - inside));
+  EXPECT_EQ(over.outside, static_cast<size_t>(DrawnArea(kDrawnWholeScreen) - DrawnArea(c.leftOut) - inside));
   EXPECT_EQ(over.drawn, static_cast<size_t>(drawn));
   EXPECT_EQ(over.astray, static_cast<size_t>(astray));
   EXPECT_EQ(over.WindowDrawn(), c.windowDrawn);
 }
 
-const MovingBox kDialog{377, 400, 657, 600};
+const MovingBox kDrawnDialog{377, 400, 657, 600};
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, WindowDrawnOver,
     ::testing::Values(
-        DrawnCase{"TheWindowOverItsRectangle", kDialog, {kDialog}, 40, kCorner, true},
-        DrawnCase{"AWaitBoxIsNotAWholeScreenWindow", kWholeScreen, {kWaitBox}, 40, kCorner, false},
-        DrawnCase{"AWholeScreenWindowDrawn", kWholeScreen, {{0, 0, kScreenW, 600}}, 40, kCorner, true},
-        DrawnCase{"NothingDrawn", kDialog, {}, 40, kCorner, false},
-        DrawnCase{"DrawnOutsideTheWindowOnly", kDialog, {{0, 0, 300, 300}}, 40, kCorner, false},
+        DrawnCase{"TheWindowOverItsRectangle", kDrawnDialog, {kDrawnDialog}, 40, kDrawnCorner, true},
+        DrawnCase{"AWaitBoxIsNotAWholeScreenWindow", kDrawnWholeScreen, {kDrawnWaitBox}, 40, kDrawnCorner, false},
+        DrawnCase{"AWholeScreenWindowDrawn", kDrawnWholeScreen, {{0, 0, kDrawnScreenW, 600}}, 40, kDrawnCorner, true},
+        DrawnCase{"NothingDrawn", kDrawnDialog, {}, 40, kDrawnCorner, false},
+        DrawnCase{"DrawnOutsideTheWindowOnly", kDrawnDialog, {{0, 0, 300, 300}}, 40, kDrawnCorner, false},
         DrawnCase{"WithinTheToleranceLooksTheSame",
-                  kDialog,
-                  {kDialog},
+                  kDrawnDialog,
+                  {kDrawnDialog},
                   kestest::DrawnOver::kChannelTolerance,
-                  kCorner,
+                  kDrawnCorner,
                   false},
-        DrawnCase{"OnePastTheTolerance", kDialog, {kDialog}, kestest::DrawnOver::kChannelTolerance + 1, kCorner, true},
+        DrawnCase{"OnePastTheTolerance",
+                  kDrawnDialog,
+                  {kDrawnDialog},
+                  kestest::DrawnOver::kChannelTolerance + 1,
+                  kDrawnCorner,
+                  true},
         DrawnCase{"ARectanglePastTheScreenCountsOnItsPart",
                   {900, 700, 1200, 900},
                   {{900, 700, 1024, 768}},
                   40,
-                  kNothing,
+                  kDrawnNothing,
                   true},
-        DrawnCase{"TheCornerIsLeftOut", {900, 0, 1024, 100}, {kCorner}, 40, kCorner, false},
-        DrawnCase{"AWindowOffTheScreenNeverDrew", {1100, 800, 1200, 900}, {kDialog}, 40, kCorner, false}),
+        DrawnCase{"TheCornerIsLeftOut", {900, 0, 1024, 100}, {kDrawnCorner}, 40, kDrawnCorner, false},
+        DrawnCase{"AWindowOffTheScreenNeverDrew", {1100, 800, 1200, 900}, {kDrawnDialog}, 40, kDrawnCorner, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WindowDrawnOverSizes, ALookOfAnotherSizeCountsNothing) {
-  const std::vector<uint32_t> screen(static_cast<size_t>(kScreenW) * kScreenH, 0);
-  const kestest::DrawnOver over = kestest::CountDrawnOver(screen, {}, kScreenW, kScreenH, kWholeScreen, kNothing);
+  const std::vector<uint32_t> screen(static_cast<size_t>(kDrawnScreenW) * kDrawnScreenH, 0);
+  const kestest::DrawnOver over =
+      kestest::CountDrawnOver(screen, {}, kDrawnScreenW, kDrawnScreenH, kDrawnWholeScreen, kDrawnNothing);
   EXPECT_EQ(over.inside + over.outside, 0u);
   EXPECT_FALSE(over.WindowDrawn());
 }
