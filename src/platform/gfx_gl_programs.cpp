@@ -195,18 +195,7 @@ FragmentState CanonicalFragmentState(const FragmentState& in) {
 }
 
 std::string FragmentProgramText(const FragmentState& state) {
-  std::string out = R"(#version 330 core
-in vec4 vDiffuse;
-in vec4 vSpecular;
-in vec2 vUv0;
-in vec2 vUv1;
-uniform sampler2D uTex0;
-uniform sampler2D uTex1;
-uniform int uAlphaRef;
-uniform vec4 uFogColor;
-uniform vec4 uFactor;
-out vec4 oColor;
-void main() {
+  std::string out = std::string(kFragmentProgramInterface) + R"(void main() {
   vec4 dif = vDiffuse;
   vec4 spec = vSpecular;
   vec4 cur = dif;

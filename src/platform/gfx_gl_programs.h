@@ -50,6 +50,19 @@ FragmentState CanonicalFragmentState(const FragmentState& state);
 // The GLSL fragment program of a state: inputs vDiffuse, vSpecular, vUv0, vUv1; uniforms uTex0,
 // uTex1, uAlphaRef (0..255), uFogColor, uFactor; output oColor.
 std::string FragmentProgramText(const FragmentState& state);
+// The head every fragment program starts with: its version, inputs, uniforms and output.
+inline constexpr const char* kFragmentProgramInterface = R"(#version 330 core
+in vec4 vDiffuse;
+in vec4 vSpecular;
+in vec2 vUv0;
+in vec2 vUv1;
+uniform sampler2D uTex0;
+uniform sampler2D uTex1;
+uniform int uAlphaRef;
+uniform vec4 uFogColor;
+uniform vec4 uFactor;
+out vec4 oColor;
+)";
 
 // A stand-in for FragmentProgramText that the device uses for the programs it links from then on
 // (nullptr: the generated ones again), keyed by the state as set rather than its canonical form.

@@ -114,18 +114,7 @@ std::string ProgIvec4(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
 std::string UberFragmentText(const FragmentState& state) {
   const StageProgramState& s0 = state.stages[0];
   const StageProgramState& s1 = state.stages[1];
-  std::string text = R"(#version 330 core
-in vec4 vDiffuse;
-in vec4 vSpecular;
-in vec2 vUv0;
-in vec2 vUv1;
-uniform sampler2D uTex0;
-uniform sampler2D uTex1;
-uniform int uAlphaRef;
-uniform vec4 uFogColor;
-uniform vec4 uFactor;
-out vec4 oColor;
-)";
+  std::string text = plat::gl::kFragmentProgramInterface;
   text += "const ivec4 uColorStage[2] = ivec4[2](" + ProgIvec4(s0.colorOp, s0.colorArg1, s0.colorArg2, s0.coordSet) +
           ", " + ProgIvec4(s1.colorOp, s1.colorArg1, s1.colorArg2, s1.coordSet) + ");\n";
   text += "const ivec4 uAlphaStage[2] = ivec4[2](" + ProgIvec4(s0.alphaOp, s0.alphaArg1, s0.alphaArg2, 0) + ", " +
