@@ -31,15 +31,18 @@ WALK_FILTER='Demo/DemoLoginWalk.*'
 run_shard() {
   local index=$1 log=$2
   shift 2
+  local shard=() priority=() filter=()
   if [ "$index" = walk ]; then
-    (cd "$SANITIZE_BUILD/tests" && timeout 2700 ./kestrune_tests "$@" --gtest_filter="$WALK_FILTER" >"$log" 2>&1)
-  elif [ "$SANITIZE_SPLIT_WALK" = 1 ]; then
-    (cd "$SANITIZE_BUILD/tests" && GTEST_TOTAL_SHARDS=$SANITIZE_SHARDS GTEST_SHARD_INDEX=$index \
-      nice -n "$SANITIZE_SHARD_NICE" timeout 2700 ./kestrune_tests "$@" --gtest_filter="-$WALK_FILTER" >"$log" 2>&1)
+    filter=(--gtest_filter="$WALK_FILTER")
   else
-    (cd "$SANITIZE_BUILD/tests" &&
-      GTEST_TOTAL_SHARDS=$SANITIZE_SHARDS GTEST_SHARD_INDEX=$index timeout 2700 ./kestrune_tests "$@" >"$log" 2>&1)
+    shard=(GTEST_TOTAL_SHARDS="$SANITIZE_SHARDS" GTEST_SHARD_INDEX="$index")
+    if [ "$SANITIZE_SPLIT_WALK" = 1 ]; then
+      priority=(nice -n "$SANITIZE_SHARD_NICE")
+      filter=(--gtest_filter="-$WALK_FILTER")
+    fi
   fi
+  (cd "$SANITIZE_BUILD/tests" &&
+    env "${shard[@]}" "${priority[@]}" timeout 2700 ./kestrune_tests "$@" "${filter[@]}" >"$log" 2>&1)
 }
 
 # The name a part goes by in the run's output.

@@ -121,13 +121,36 @@ std::vector<uint32_t> ScreenPicture(const std::string& archive, const std::strin
 
 }  // namespace
 
-bool TracedPlace(const std::string& log, int id, int& x, int& y, int& w, int& h) {
+namespace {
+
+// Where the latest trace of a window's place put it, and whether the game mode traced it.
+struct TracedWindowPlace {
+  int x = 0, y = 0, w = 0, h = 0;
+  bool byGame = false;
+};
+std::optional<TracedWindowPlace> LatestWindowPlace(const std::string& log, int id) {
   const std::string tail = " window " + std::to_string(id) + " at ";
   const std::string login = "kestrune: login:" + tail, game = "kestrune: game:" + tail;
   const size_t loginAt = log.rfind(login), gameAt = log.rfind(game);
-  const bool byGame = gameAt != std::string::npos && (loginAt == std::string::npos || gameAt > loginAt);
-  const size_t at = byGame ? gameAt + game.size() : loginAt == std::string::npos ? loginAt : loginAt + login.size();
-  return at != std::string::npos && std::sscanf(log.c_str() + at, "%d %d %d %d", &x, &y, &w, &h) == 4;
+  TracedWindowPlace place;
+  place.byGame = gameAt != std::string::npos && (loginAt == std::string::npos || gameAt > loginAt);
+  const size_t at = place.byGame                   ? gameAt + game.size()
+                    : loginAt == std::string::npos ? loginAt
+                                                   : loginAt + login.size();
+  if (at == std::string::npos ||
+      std::sscanf(log.c_str() + at, "%d %d %d %d", &place.x, &place.y, &place.w, &place.h) != 4) {
+    return std::nullopt;
+  }
+  return place;
+}
+
+}  // namespace
+
+bool TracedPlace(const std::string& log, int id, int& x, int& y, int& w, int& h) {
+  const std::optional<TracedWindowPlace> place = LatestWindowPlace(log, id);
+  if (!place) return false;
+  x = place->x, y = place->y, w = place->w, h = place->h;
+  return true;
 }
 
 namespace {
@@ -142,15 +165,11 @@ std::optional<MovingBox> SlotOnScreen(const std::string& log, int slot) {
 }
 
 // The box of a window of the game mode where its last opening put it; none while the game mode has
-// not traced it.
+// not traced it, or when the login mode traced it since.
 std::optional<MovingBox> GameWindowOnScreen(const std::string& log, int id) {
-  const std::string key = "kestrune: game: window " + std::to_string(id) + " at ";
-  const size_t at = log.rfind(key);
-  int x = 0, y = 0, w = 0, h = 0;
-  if (at == std::string::npos || std::sscanf(log.c_str() + at + key.size(), "%d %d %d %d", &x, &y, &w, &h) != 4) {
-    return std::nullopt;
-  }
-  return MovingBox{x, y, x + w, y + h};
+  const std::optional<TracedWindowPlace> place = LatestWindowPlace(log, id);
+  if (!place || !place->byGame) return std::nullopt;
+  return MovingBox{place->x, place->y, place->x + place->w, place->y + place->h};
 }
 
 }  // namespace

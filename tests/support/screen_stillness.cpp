@@ -72,13 +72,7 @@ bool RegionDiffers(const std::vector<uint32_t>& a, const std::vector<uint32_t>& 
                    int w, int h) {
   const size_t size = static_cast<size_t>(width) * static_cast<size_t>(height);
   if (width <= 0 || height <= 0 || a.size() != size || b.size() != size) return false;
-  for (int row = std::max(0, y); row < std::min(height, y + h); ++row) {
-    for (int col = std::max(0, x); col < std::min(width, x + w); ++col) {
-      const size_t at = static_cast<size_t>(row) * static_cast<size_t>(width) + static_cast<size_t>(col);
-      if (a[at] != b[at]) return true;
-    }
-  }
-  return false;
+  return DifferingPixelsInside(a, b, width, MovingBox{x, y, x + w, y + h}) > 0;
 }
 
 }  // namespace kestest
