@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstring>
 #include <mutex>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -875,7 +876,8 @@ void GlDevice::PresentPart() {
   const LONG width = static_cast<LONG>(m_width), height = static_cast<LONG>(m_height);
   const RECT whole{0, 0, width, height};
   // Each changed part on its own: the parts of far-apart changes leave out what lies between them.
-  const std::vector<RECT> parts = m_windowHoldsLast && m_hasDamage ? m_damage : std::vector<RECT>{whole};
+  const std::span<const RECT> parts =
+      m_windowHoldsLast && m_hasDamage ? std::span<const RECT>(m_damage) : std::span<const RECT>(&whole, 1);
   m_presentParts.clear();
   for (const RECT& rect : parts) {
     const RECT part{std::clamp<LONG>(rect.left, 0, width), std::clamp<LONG>(rect.top, 0, height),
