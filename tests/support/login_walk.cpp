@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -1075,6 +1076,24 @@ bool NewGreenInside(const std::vector<uint32_t>& before, const std::vector<uint3
   return false;
 }
 
+// A picture of the screen and the time its taking ended.
+struct TimedPicture {
+  std::vector<uint32_t> pixels;
+  double endMs = 0;
+};
+
+// The time of the last trace of the line, on the clock the client and this process share; the end
+// of time when there is none, so that every picture counts as taken before it.
+double TraceTimeMs(const std::string& log, const std::string& line) {
+  const std::string key = "kestrune: " + line + " (at ";
+  const size_t at = log.rfind(key);
+  double ms = 0;
+  if (at == std::string::npos || std::sscanf(log.c_str() + at + key.size(), "%lf", &ms) != 1) {
+    return std::numeric_limits<double>::infinity();
+  }
+  return ms;
+}
+
 // A pixel of the potion's glow: strongly red.
 bool IsGlowRed(uint32_t p) {
   const int r = static_cast<int>(p >> 16 & 0xFF), g = static_cast<int>(p >> 8 & 0xFF), b = static_cast<int>(p & 0xFF);
@@ -1121,29 +1140,44 @@ std::string LoginWalk::WatchChatAndSkill() {
                                           drawnPlayer->right + kRise, drawnPlayer->top);
   const std::string used = "game: skill " + std::to_string(skill->skill) + " of " + std::to_string(bloblet->id) +
                            " on " + std::to_string(m_playerId) + ", level " + std::to_string(skill->level);
-  // The heal comes seconds after the line: the number is looked for against the last picture taken
-  // before its trace, not one of an earlier beat (whose effects may have left green there).
-  std::vector<uint32_t> beforeHeal = before, shot;
+  // The heal comes seconds after the line. Its number is looked for against the last picture whose
+  // taking ended before the heal's own trace time: a picture taken while the trace was still on its
+  // way through the pipe may already show the number, and would hide it as "not new".
+  std::vector<TimedPicture> taken;
   const bool healed = WaitUntil(kStepMs, [&] {
     if (m_child.Stderr().find("kestrune: " + used, m_traceFrom) != std::string::npos) return true;
-    if (m_xvfb.Capture(shot, width, height) && shot.size() == beforeHeal.size() &&
-        m_child.Stderr().find("kestrune: " + used, m_traceFrom) == std::string::npos) {
-      beforeHeal.swap(shot);
+    TimedPicture picture;
+    if (m_xvfb.Capture(picture.pixels, width, height)) {
+      picture.endMs = NowMs();
+      taken.push_back(std::move(picture));
+      // Two kept are enough: the last may straddle the trace, the one before it cannot.
+      if (taken.size() > 2) taken.erase(taken.begin());
     }
     return false;
   });
   if (!healed || !WaitForTrace(used, kStepMs)) return "the monster's skill did not reach the player" + Context();
   const auto healedAt = std::chrono::steady_clock::now();
-  // The number rises above the player's face for a moment: look a few times (a slow build draws
-  // few frames of it).
+  const double healMs = TraceTimeMs(m_child.Stderr(), used);
+  std::vector<uint32_t> beforeHeal = before;
+  std::vector<std::vector<uint32_t>> sinceHeal;
+  for (TimedPicture& picture : taken) {
+    if (picture.endMs < healMs) {
+      beforeHeal = std::move(picture.pixels);
+    } else {
+      sinceHeal.push_back(std::move(picture.pixels));
+    }
+  }
+  // The number rises above the player's face for about three seconds: look a few times (a slow
+  // build draws few frames of it).
   const std::optional<TracedPlayer> player = FindTracedPlayer(m_child.Stderr());
   if (!player || !player->placed) return "the player was not drawn";
+  const auto greenOn = [&](const std::vector<uint32_t>& screen) {
+    return NewGreenInside(beforeHeal, screen, player->left - kRise, player->top - kRise, player->right + kRise,
+                          player->top);
+  };
   constexpr int kGreenLookMs = 4000;
-  const bool green = greenAtLine || WaitUntil(kGreenLookMs, [&] {
-                       return m_xvfb.Capture(after, width, height) &&
-                              NewGreenInside(beforeHeal, after, player->left - kRise, player->top - kRise,
-                                             player->right + kRise, player->top);
-                     });
+  const bool green = greenAtLine || std::any_of(sinceHeal.begin(), sinceHeal.end(), greenOn) ||
+                     WaitUntil(kGreenLookMs, [&] { return m_xvfb.Capture(after, width, height) && greenOn(after); });
   KeepPictureAfter("skill", 0);
   if (!green) return "no green number above the player after the heal" + Context();
   return SeesHealRing(healedAt);
