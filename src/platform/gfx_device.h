@@ -253,6 +253,10 @@ void SetGlDrawBatching(bool on);
 // OpenGL calls made on a thread other than the one whose context they use, since the start (a fault:
 // the device's context belongs to the thread that opened it).
 uint64_t GlCallsOffContextThread();
+// What the window of an OpenGL device shows, read from the back buffer it presents from, into dst
+// (32 bits per pixel, the device's size). False for another device, or for one that swaps the
+// back buffer at each present, after which it holds nothing defined.
+bool ReadGlPresentedPicture(IDevice& device, Surface& dst);
 
 // The process's device (the null device until one is installed). The caller keeps ownership.
 IDevice& Device();

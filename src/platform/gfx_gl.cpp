@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/bytestage.h"
@@ -235,6 +236,8 @@ class GlDevice final : public DeviceBase {
   bool SetScreenClip(const RECT* rect) override;
   void PrepareTexture(Surface& surface) override;
   std::string DriverName() const override { return m_driverName; }
+  // The window's back buffer while presents copy parts of it and never swap it.
+  bool ReadPresentedPicture(Surface& dst);
   void ForgetPresentedFrame() override { m_windowHoldsLast = false; }
   void SetPresentDamage(const RECT* rects, size_t count) override {
     m_hasDamage = rects != nullptr;
@@ -249,6 +252,11 @@ class GlDevice final : public DeviceBase {
   // Shows the changed part of the render area through the window's back buffer, which then keeps
   // the whole picture (the window is never swapped while this is used).
   void PresentPart();
+  // Copies the parts into the window's back buffer in one draw. A software rasteriser runs each
+  // blit as a pass of its own over all its threads; one draw of every part is one pass.
+  void DrawPresentQuads();
+  // A framebuffer's pixels (rows bottom-up) into the top-left of dst.
+  void ReadFramebuffer(GLuint framebuffer, Surface& dst);
   // The scissor of the clip while the render area is drawn to; none for targets.
   void ApplyScissor();
   bool CreatePrograms();
@@ -286,6 +294,9 @@ class GlDevice final : public DeviceBase {
   bool m_hasDepth = false;
   plat::gl::FragmentProgramCache m_programs;
   GLuint m_copyProgram = 0;
+  GLuint m_presentProgram = 0;
+  GLint m_uPresentScreen = -1;
+  std::vector<ScreenVertex> m_presentQuads;  // the corners of a present's parts, reused
   GLuint m_vao = 0, m_vbo = 0, m_ibo = 0;
   size_t m_vboCapacity = 0, m_vboOffset = 0, m_iboCapacity = 0, m_iboOffset = 0;
   GLuint m_samplers[2] = {}, m_copySampler = 0;
@@ -413,7 +424,11 @@ bool GlDevice::CreateRenderArea() {
 bool GlDevice::CreatePrograms() {
   m_copyProgram = plat::gl::LinkProgram(gl, plat::gl::kVertexShader, plat::gl::kCopyFragmentShader);
   // The first state's program stands for the rest: a driver that cannot link it cannot draw.
-  if (!m_copyProgram || !m_programs.Find(gl, CurrentFragmentState())) return false;
+  m_presentProgram = plat::gl::LinkProgram(gl, plat::gl::kPresentVertexShader, plat::gl::kPresentFragmentShader);
+  if (!m_copyProgram || !m_presentProgram || !m_programs.Find(gl, CurrentFragmentState())) return false;
+  gl.glUseProgram(m_presentProgram);
+  gl.glUniform1i(gl.glGetUniformLocation(m_presentProgram, "uTex0"), 0);
+  m_uPresentScreen = gl.glGetUniformLocation(m_presentProgram, "uScreen");
   gl.glUseProgram(m_copyProgram);
   gl.glUniform1i(gl.glGetUniformLocation(m_copyProgram, "uTex0"), 0);
   m_uCopyScreen = gl.glGetUniformLocation(m_copyProgram, "uScreen");
@@ -438,6 +453,7 @@ void GlDevice::Close() {
       gl.glDeleteVertexArrays(1, &m_vao);
       m_programs.Clear(gl);
       if (m_copyProgram) gl.glDeleteProgram(m_copyProgram);
+      if (m_presentProgram) gl.glDeleteProgram(m_presentProgram);
       if (m_depthRb) gl.glDeleteRenderbuffers(1, &m_depthRb);
       if (m_copyFbo) gl.glDeleteFramebuffers(1, &m_copyFbo);
       if (m_fbo) gl.glDeleteFramebuffers(1, &m_fbo);
@@ -448,7 +464,7 @@ void GlDevice::Close() {
   m_context = nullptr;
   m_window = nullptr;
   m_open = false;
-  m_fbo = m_colorTex = m_depthRb = m_copyProgram = m_vao = m_vbo = m_ibo = m_quadIbo = 0;
+  m_fbo = m_colorTex = m_depthRb = m_copyProgram = m_presentProgram = m_vao = m_vbo = m_ibo = m_quadIbo = 0;
   m_target = nullptr;
   m_copyFbo = 0;
   m_quadIndexQuads = 0;
@@ -879,15 +895,21 @@ void GlDevice::PresentPart() {
   const std::span<const RECT> parts =
       m_windowHoldsLast && m_hasDamage ? std::span<const RECT>(m_damage) : std::span<const RECT>(&whole, 1);
   m_presentParts.clear();
+  m_presentQuads.clear();
   for (const RECT& rect : parts) {
     const RECT part{std::clamp<LONG>(rect.left, 0, width), std::clamp<LONG>(rect.top, 0, height),
                     std::clamp<LONG>(rect.right, 0, width), std::clamp<LONG>(rect.bottom, 0, height)};
     if (part.right <= part.left || part.bottom <= part.top) continue;
     const auto y0 = static_cast<GLint>(height - part.bottom), y1 = static_cast<GLint>(height - part.top);
-    gl.glBlitFramebuffer(part.left, y0, part.right, y1, part.left, y0, part.right, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     m_presentParts.push_back({part.left, y0, part.right, y1});
+    const auto l = static_cast<float>(part.left), r = static_cast<float>(part.right);
+    const auto b = static_cast<float>(y0), t = static_cast<float>(y1);
+    for (const auto& [x, y] : {std::pair{l, b}, std::pair{r, b}, std::pair{l, t}, std::pair{r, t}}) {
+      m_presentQuads.push_back({x, y, 0, 1, 0, 0, 0, 0});
+    }
   }
-  // Every copy to the window makes the rasteriser finish what is queued: with all the blits queued
+  DrawPresentQuads();
+  // Every copy to the window makes the rasteriser finish what is queued: with the parts drawn
   // before the first copy, the frame is rasterised once and the later copies find nothing to do.
   for (const RECT& part : m_presentParts) {
     m_subPresenter.Copy(part.left, part.top, part.right - part.left, part.bottom - part.top);
@@ -895,12 +917,57 @@ void GlDevice::PresentPart() {
   m_windowHoldsLast = true;
 }
 
+void GlDevice::DrawPresentQuads() {
+  const auto quads = static_cast<uint32_t>(m_presentQuads.size() / 4);
+  if (!quads) return;
+  gl.glUseProgram(m_presentProgram);
+  gl.glUniform2f(m_uPresentScreen, static_cast<float>(m_width), static_cast<float>(m_height));
+  gl.glActiveTexture(GL_TEXTURE0);
+  gl.glBindTexture(GL_TEXTURE_2D, m_colorTex);
+  m_boundNames[0] = m_colorTex;
+  gl.glBindSampler(0, m_copySampler);  // a sampler with mipmaps would leave the area's one level incomplete
+  gl.glDisable(GL_BLEND);
+  gl.glDisable(GL_DEPTH_TEST);
+  gl.glDisable(GL_CULL_FACE);
+  gl.glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  gl.glViewport(0, 0, static_cast<GLsizei>(m_width), static_cast<GLsizei>(m_height));
+  GLintptr offset = Stream(GL_ARRAY_BUFFER, m_vbo, m_vboCapacity, m_vboOffset, m_presentQuads.data(),
+                           m_presentQuads.size() * sizeof(ScreenVertex));
+  SetAttributes(kFvfScreen, offset);
+  EnsureQuadIndices(quads);
+  gl.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_quadIbo);
+  gl.glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_SHORT, nullptr);
+  if (m_target) {
+    gl.glViewport(0, 0, static_cast<GLsizei>(m_target->Width()), static_cast<GLsizei>(m_target->Height()));
+  } else {
+    gl.glViewport(m_viewport[0], m_viewport[1], m_viewport[2], m_viewport[3]);
+  }
+  m_dirty = true;
+}
+
 bool GlDevice::ReadRenderTarget(Surface& dst) {
   if (!m_open) return false;
   FlushBatch();
+  ReadFramebuffer(m_fbo, dst);
+  return true;
+}
+
+bool GlDevice::ReadPresentedPicture(Surface& dst) {
+  int dw = 0, dh = 0;
+  if (m_open) SDL_GL_GetDrawableSize(m_window, &dw, &dh);
+  if (!m_open || !m_subPresenter.Available() || dw != static_cast<int>(m_width) || dh != static_cast<int>(m_height)) {
+    return false;
+  }
+  FlushBatch();
+  ReadFramebuffer(0, dst);
+  gl.glBindFramebuffer(GL_FRAMEBUFFER, DrawFramebuffer());
+  return true;
+}
+
+void GlDevice::ReadFramebuffer(GLuint framebuffer, Surface& dst) {
   const uint32_t w = std::min(m_width, dst.Width()), h = std::min(m_height, dst.Height());
   m_scratch.resize(static_cast<size_t>(m_width) * m_height * 4);
-  gl.glBindFramebuffer(GL_READ_FRAMEBUFFER, m_fbo);
+  gl.glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
   gl.glReadPixels(0, 0, static_cast<GLsizei>(m_width), static_cast<GLsizei>(m_height), GL_BGRA, GL_UNSIGNED_BYTE,
                   m_scratch.data());
   const bool raw32 = dst.Format() == kFormatX8R8G8B8 || dst.Format() == kFormatA8R8G8B8;
@@ -918,7 +985,6 @@ bool GlDevice::ReadRenderTarget(Surface& dst) {
     }
   }
   dst.MarkDirty(0, {0, 0, static_cast<LONG>(w), static_cast<LONG>(h)});
-  return true;
 }
 
 bool GlDevice::WriteRenderTarget(const Surface& src, const RECT* srcRect, const RECT* dstRect, bool srcColorKey) {
@@ -1032,5 +1098,10 @@ std::unique_ptr<IDevice> CreateGlDevice() { return std::make_unique<GlDevice>();
 void SetGlDrawBatching(bool on) { g_drawBatching = on; }
 
 uint64_t GlCallsOffContextThread() { return plat::gl::g_offThreadCalls.load(); }
+
+bool ReadGlPresentedPicture(IDevice& device, Surface& dst) {
+  auto* gl = dynamic_cast<GlDevice*>(&device);
+  return gl && gl->ReadPresentedPicture(dst);
+}
 
 }  // namespace gfx

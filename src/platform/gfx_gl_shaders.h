@@ -50,4 +50,23 @@ void main() {
 }
 )";
 
+// The present's copy of the render area's changed parts into the window's back buffer, drawn as
+// quads whose corners are window pixels (y up): each pixel takes the render area's pixel at its
+// own place, with no filtering and no offset to calibrate.
+inline constexpr const char* kPresentVertexShader = R"(#version 330 core
+layout(location = 0) in vec4 aPos;
+uniform vec2 uScreen;
+void main() {
+  gl_Position = vec4(aPos.xy / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kPresentFragmentShader = R"(#version 330 core
+uniform sampler2D uTex0;
+out vec4 oColor;
+void main() {
+  oColor = texelFetch(uTex0, ivec2(gl_FragCoord.xy), 0);
+}
+)";
+
 }  // namespace plat::gl

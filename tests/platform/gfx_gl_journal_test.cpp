@@ -1,7 +1,8 @@
 // The frame journal in front of the OpenGL device (under Xvfb in CI): over a run of frames in which
 // a cursor moves over a textured window, the texture is written now and then and some frames repeat
 // the last, the picture after every present is, pixel for pixel, the one the device draws when the
-// same frame is drawn to it whole; and most presents redraw a small part or nothing.
+// same frame is drawn to it whole; and most presents redraw a small part or nothing. The window
+// shows that picture after every present, however few parts of it the present copied.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -208,6 +209,44 @@ TEST_F(GlJournal, AParticleCloudRedrawsAroundEachParticleAndShowsTheWholeFrame) 
               0);
   }
   EXPECT_GE(cut, 12) << "the frames after the first redraw a third of the cloud's box at most";
+}
+
+// Changes at opposite corners, frames that repeat the one before and a present after the device
+// forgot what the window shows: after every present the window shows the render area's picture,
+// pixel for pixel, though most presents copy only the parts that changed, one part per corner.
+TEST_F(GlJournal, TheWindowShowsThePictureOfEveryPresent) {
+  PaintTexture(5);
+  const auto frame = [&](gfx::IDevice& device, int step) {
+    DrawFrame(device, static_cast<float>(6 + step * 2), static_cast<float>(5 + step));
+    device.BeginScene();
+    device.SetRenderState(gfx::RS_ALPHABLENDENABLE, 0);
+    Quad(device, static_cast<float>(140 - step), static_cast<float>(104 - step % 3), 9, 7, 0xFF40C0FF);
+    device.EndScene();
+  };
+  gfx::Surface shown(kGlJournalWidth, kGlJournalHeight, gfx::kFormatX8R8G8B8);
+  int parted = 0, repeated = 0;
+  for (int n = 0; n < 16; ++n) {
+    SCOPED_TRACE("frame " + std::to_string(n));
+    if (n == 10) m_journal->ForgetPresentedFrame();
+    const int step = n % 4 == 3 ? n - 1 : n;  // every fourth frame repeats the one before
+    frame(*m_journal, step);
+    m_journal->Present(false);
+    if (!m_journal->LastPresentChanged()) ++repeated;
+    if (m_journal->LastDamageRects().size() >= 2) ++parted;
+    if (!gfx::ReadGlPresentedPicture(m_journal->Inner(), shown)) {
+      GTEST_SKIP() << "the device swaps the window's back buffer here: what the window shows cannot be read";
+    }
+    std::unique_ptr<gfx::Surface> drawn = Read(*m_journal);
+    for (uint32_t y = 0; y < kGlJournalHeight; ++y) {
+      const auto* a = reinterpret_cast<const uint32_t*>(shown.Bits() + static_cast<size_t>(y) * shown.Pitch());
+      const auto* b = reinterpret_cast<const uint32_t*>(drawn->Bits() + static_cast<size_t>(y) * drawn->Pitch());
+      for (uint32_t x = 0; x < kGlJournalWidth; ++x) {
+        ASSERT_EQ(a[x] & 0xFFFFFFu, b[x] & 0xFFFFFFu) << "at " << x << ", " << y;
+      }
+    }
+  }
+  EXPECT_EQ(repeated, 4);
+  EXPECT_GE(parted, 8) << "most presents copy one part per corner";
 }
 
 }  // namespace
