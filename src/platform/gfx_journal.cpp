@@ -149,7 +149,8 @@ void FrameJournal::EndScene() {
 }
 
 void FrameJournal::Clear(const RECT& rect, uint32_t flags, uint32_t color, float z, uint32_t stencil) {
-  if (m_target) {
+  m_frameBegun = true;
+  if (m_target || !Marking()) {
     m_inner->Clear(rect, flags, color, z, stencil);
     return;
   }
@@ -302,7 +303,8 @@ RECT FrameJournal::VertexBox(uint32_t fvf, const void* vertices, uint32_t count)
 }
 
 void FrameJournal::DrawPrimitive(PrimitiveType type, uint32_t fvf, const void* vertices, uint32_t vertexCount) {
-  if (m_target || !vertices || !vertexCount) {
+  m_frameBegun = true;
+  if (m_target || !vertices || !vertexCount || !Marking()) {
     m_inner->DrawPrimitive(type, fvf, vertices, vertexCount);
     return;
   }
@@ -323,7 +325,8 @@ void FrameJournal::DrawPrimitive(PrimitiveType type, uint32_t fvf, const void* v
 
 void FrameJournal::DrawIndexedPrimitive(PrimitiveType type, uint32_t fvf, const void* vertices, uint32_t vertexCount,
                                         const uint16_t* indices, uint32_t indexCount) {
-  if (m_target || !vertices || !vertexCount || !indices || !indexCount) {
+  m_frameBegun = true;
+  if (m_target || !vertices || !vertexCount || !indices || !indexCount || !Marking()) {
     m_inner->DrawIndexedPrimitive(type, fvf, vertices, vertexCount, indices, indexCount);
     return;
   }
@@ -667,7 +670,35 @@ void FrameJournal::StartFrame() {
   m_start.known = true;
 }
 
+void FrameJournal::SetWatchOnly(bool on) {
+  Flush();
+  m_watchOnly = on;
+  m_watchThisFrame = m_asked = m_frameBegun = false;
+  ForgetFrames();
+}
+
+int32_t FrameJournal::PresentWatched(bool waitForVerticalBlank) {
+  const auto same = [](const Mark& a, const Mark& b) { return a.key == b.key && a.box == b.box; };
+  // A frame drawn into a target, or one after the device's picture was lost, is compared with none.
+  const bool compared = m_watchThisFrame && m_lastKnown && !m_target;
+  const bool changed =
+      !compared || !std::equal(m_marks.begin(), m_marks.end(), m_lastMarks.begin(), m_lastMarks.end(), same);
+  m_lastKnown = m_watchThisFrame && !m_target;
+  m_lastChanged = changed;
+  if (changed) m_changedSinceTaken = true;
+  m_lastDamage = changed ? Screen() : RECT{};
+  m_lastDamageRects.assign(changed ? 1 : 0, m_lastDamage);
+  m_lastMarks.swap(m_marks);
+  m_marks.clear();
+  // A frame is marked when someone asked about the one before: the question is asked at every
+  // frame by a loop that sleeps on the answer, and never by one that does not.
+  m_watchThisFrame = m_asked;
+  m_asked = m_frameBegun = false;
+  return m_inner->Present(waitForVerticalBlank);
+}
+
 int32_t FrameJournal::Present(bool waitForVerticalBlank) {
+  if (m_watchOnly) return PresentWatched(waitForVerticalBlank);
   if (m_direct || m_target) {
     // Drawn whole as it came: the device holds this frame, and its marks describe it.
     m_lastDamage = Screen();
@@ -718,13 +749,16 @@ bool FrameJournal::ReadRenderTarget(Surface& dst) {
 }
 
 bool FrameJournal::WriteRenderTarget(const Surface& src, const RECT* srcRect, const RECT* dstRect, bool srcColorKey) {
+  m_frameBegun = true;
   const RECT whole = Screen();
   const RECT box = dstRect ? *dstRect : whole;
   const RECT from = srcRect ? *srcRect : RECT{0, 0, static_cast<LONG>(src.Width()), static_cast<LONG>(src.Height())};
   if (!Holding() || !m_inner->IsOpen() || Empty(box) || Empty(from)) {
     // Whatever the device makes of it, it makes now; the frame is drawn as it comes from here on.
     Flush();
-    AddMark(DigestRect(DigestRect(DigestMix(DigestMix(4, ContentKey(src)), srcColorKey), from), box), box);
+    if (Marking()) {
+      AddMark(DigestRect(DigestRect(DigestMix(DigestMix(4, ContentKey(src)), srcColorKey), from), box), box);
+    }
     return m_inner->WriteRenderTarget(src, srcRect, dstRect, srcColorKey);
   }
   const RECT cut =
@@ -762,6 +796,10 @@ bool FrameJournal::CopyRenderTarget(const OffscreenTarget& source, Surface& text
 }
 
 bool FrameJournal::TakeFrameChanged() {
+  // Asked between frames, as the loop asks: the next frame is marked whole. Asked in the middle of
+  // one, the frame after it.
+  if (m_frameBegun) m_asked = true;
+  else m_watchThisFrame = true;
   const bool changed = m_changedSinceTaken;
   m_changedSinceTaken = false;
   return changed;

@@ -51,6 +51,12 @@ class FrameJournal final : public DeviceBase {
   void SetLeaveOutUntouched(bool on) { m_leaveOutUntouched = on; }
   // Presents that drew nothing new and were left out.
   uint64_t SkippedPresents() const { return m_skippedPresents; }
+  // Whether the journal only tells whether frames change (off by default): every call goes
+  // straight to the device, nothing is held, cut or left out, and a frame's marks are taken only
+  // after TakeFrameChanged was asked since the frame before, the one thing they are then used for.
+  // For a device that rasterises nothing (the null device), where holding a frame to redraw part
+  // of it saves nothing; a frame not watched counts as changed.
+  void SetWatchOnly(bool on);
 
   OpenError Open(const DisplayRequest& request) override;
   void Close() override;
@@ -136,7 +142,11 @@ class FrameJournal final : public DeviceBase {
   // difference: enough for a burst of particles born or gone in one frame.
   static constexpr size_t kMarkLookAhead = 24;
 
-  bool Holding() const { return !m_direct && !m_target; }
+  bool Holding() const { return !m_watchOnly && !m_direct && !m_target; }
+  // Whether this frame's clears, draws and writes are marked for the comparison.
+  bool Marking() const { return !m_watchOnly || m_watchThisFrame; }
+  // The present of a frame that went straight through: its marks against the last frame's.
+  int32_t PresentWatched(bool waitForVerticalBlank);
   // Draws what is held, whole, and lets the rest of the frame through.
   void Flush();
   void Replay(const RECT* clip);
@@ -196,6 +206,10 @@ class FrameJournal final : public DeviceBase {
   std::vector<RECT> m_damageCells;
   std::vector<RECT> m_damageDoubled;
   bool m_leaveOutUntouched = true;
+  bool m_watchOnly = false;
+  bool m_watchThisFrame = false;  // watch-only: this frame is marked
+  bool m_asked = false;           // watch-only: TakeFrameChanged was asked in this frame's middle
+  bool m_frameBegun = false;      // a clear, draw or write came since the last present
 };
 
 }  // namespace gfx
