@@ -90,17 +90,24 @@ class SdlWindowService final : public IWindowService {
   }
 
   bool WaitMessage(uint32_t timeoutMs) override {
-    if (m_queue.empty()) Pump();
-    if (!m_queue.empty() || timeoutMs == 0) return !m_queue.empty();
     // The display systems that wait for their events in the system (X11, Wayland) wake SDL when one
     // comes; the others (no display) have none to wait for, and SDL would look every millisecond.
-    if (!m_videoStarted || !WaitsForEvents()) {
+    const bool waitInSdl = timeoutMs > 0 && m_videoStarted && WaitsForEvents();
+    // SDL's wait looks at the system's events before it waits: a pump before it would look twice.
+    if (m_queue.empty()) {
+      if (waitInSdl) TakeTermination();
+      else Pump();
+    }
+    if (!m_queue.empty() || timeoutMs == 0) return !m_queue.empty();
+    if (!waitInSdl) {
       Clock().Sleep(timeoutMs);
       Pump();
       return !m_queue.empty();
     }
     SDL_Event e;
-    if (SDL_WaitEventTimeout(&e, static_cast<int>(std::min<uint32_t>(timeoutMs, INT32_MAX)))) Convert(e);
+    // Nothing came within the time: what comes later is the next pump's.
+    if (!SDL_WaitEventTimeout(&e, static_cast<int>(std::min<uint32_t>(timeoutMs, INT32_MAX)))) return false;
+    Convert(e);
     if (m_queue.empty()) Pump();
     // A system event that gave no message (a window change) wakes the loop too: it may change the
     // picture.
@@ -285,13 +292,17 @@ class SdlWindowService final : public IWindowService {
     return m_videoStarted;
   }
 
-  void Pump() {
+  void TakeTermination() {
     // A request that comes before the window exists waits for it: start-up ends in order then.
     if (m_main && TakeTerminationRequest()) {
       InputEvent close;
       close.kind = InputEvent::Kind::Close;
       Translate(close);
     }
+  }
+
+  void Pump() {
+    TakeTermination();
     if (!m_videoStarted) return;
     // One system event at a time: the input method's state that an event sets must still be the
     // current one when the messages it gave are dispatched.
