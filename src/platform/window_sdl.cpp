@@ -106,7 +106,10 @@ class SdlWindowService final : public IWindowService {
     }
     SDL_Event e;
     // Nothing came within the time: what comes later is the next pump's.
-    if (!SDL_WaitEventTimeout(&e, static_cast<int>(std::min<uint32_t>(timeoutMs, INT32_MAX)))) return false;
+    if (!SDL_WaitEventTimeout(&e, static_cast<int>(std::min<uint32_t>(timeoutMs, INT32_MAX)))) {
+      NoteSystemLookedAt();
+      return false;
+    }
     Convert(e);
     if (m_queue.empty()) Pump();
     // A system event that gave no message (a window change) wakes the loop too: it may change the
@@ -301,13 +304,25 @@ class SdlWindowService final : public IWindowService {
     }
   }
 
+  // The system's events were all taken now: a pump in the same millisecond (the frame's, right
+  // after the wait that ended it) takes only what the program itself queued in SDL.
+  void NoteSystemLookedAt() {
+    m_systemLookedAt = timeGetTime();
+    m_systemLookedAtKnown = true;
+  }
+
   void Pump() {
     TakeTermination();
     if (!m_videoStarted) return;
     // One system event at a time: the input method's state that an event sets must still be the
     // current one when the messages it gave are dispatched.
     SDL_Event e;
+    if (m_queue.empty() && m_systemLookedAtKnown && timeGetTime() == m_systemLookedAt) {
+      while (m_queue.empty() && SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) Convert(e);
+      return;
+    }
     while (m_queue.empty() && SDL_PollEvent(&e)) Convert(e);
+    if (m_queue.empty()) NoteSystemLookedAt();
   }
 
   void Translate(const InputEvent& event) {
@@ -394,6 +409,8 @@ class SdlWindowService final : public IWindowService {
 
   bool m_openGL;
   bool m_videoStarted = false;
+  bool m_systemLookedAtKnown = false;
+  uint32_t m_systemLookedAt = 0;  // timeGetTime() of the last look that found no system event
   SdlWindow* m_main = nullptr;
   std::deque<MSG> m_queue;
   MessageTranslator m_translator;
