@@ -177,7 +177,8 @@ void FrameJournal::SetRenderState(RenderState state, uint32_t value) {
   // to the value it holds.
   if (Holding() && state < kRenderStateCount && before == value) return;
   DeviceBase::SetRenderState(state, value);
-  if (state < kRenderStateCount) ChangeState(StateShare(state, before), StateShare(state, value));
+  // A frame not marked keeps no key: the key is made afresh when marking starts.
+  if (state < kRenderStateCount && Marking()) ChangeState(StateShare(state, before), StateShare(state, value));
   if (!Holding()) {
     m_inner->SetRenderState(state, value);
     return;
@@ -198,10 +199,12 @@ void FrameJournal::SetTextureStageState(uint32_t stage, StageState state, uint32
     const auto change = [&](uint32_t slot) {
       ChangeState(StateShare(StageSlot(stage, slot), states[slot]), StateShare(StageSlot(stage, slot), value));
     };
-    change(state);
-    if (both) {
-      change(TSS_ADDRESSU);
-      change(TSS_ADDRESSV);
+    if (Marking()) {
+      change(state);
+      if (both) {
+        change(TSS_ADDRESSU);
+        change(TSS_ADDRESSV);
+      }
     }
     DeviceBase::SetTextureStageState(stage, state, value);
   }
@@ -694,6 +697,7 @@ int32_t FrameJournal::PresentWatched(bool waitForVerticalBlank) {
   // frame by a loop that sleeps on the answer, and never by one that does not.
   m_watchThisFrame = m_asked;
   m_asked = m_frameBegun = false;
+  if (m_watchThisFrame) RekeyStates();
   return m_inner->Present(waitForVerticalBlank);
 }
 
@@ -798,8 +802,12 @@ bool FrameJournal::CopyRenderTarget(const OffscreenTarget& source, Surface& text
 bool FrameJournal::TakeFrameChanged() {
   // Asked between frames, as the loop asks: the next frame is marked whole. Asked in the middle of
   // one, the frame after it.
-  if (m_frameBegun) m_asked = true;
-  else m_watchThisFrame = true;
+  if (m_frameBegun) {
+    m_asked = true;
+  } else if (m_watchOnly && !m_watchThisFrame) {
+    m_watchThisFrame = true;
+    RekeyStates();
+  }
   const bool changed = m_changedSinceTaken;
   m_changedSinceTaken = false;
   return changed;

@@ -542,6 +542,7 @@ TEST(JournalWatchOnly, PassesEveryCallThroughAndTellsChangesOfTheFramesAskedAbou
     bool forget;     // the window lost its picture before the frame
     bool ask;        // the loop asks after the frame
     bool changed;    // what the answer is (when asked)
+    uint32_t blend = 0;  // the moving quad's blend switch
   };
   const Step steps[] = {
       {3, false, false, true, true},    // the first frame
@@ -551,6 +552,9 @@ TEST(JournalWatchOnly, PassesEveryCallThroughAndTellsChangesOfTheFramesAskedAbou
       {7, false, false, true, true},    {7, false, false, true, true},   {7, false, false, true, false},
       {7, true, false, true, true},     {7, false, false, true, false},  {7, false, true, true, true},
       {7, false, false, true, false},   {12, false, false, true, true},
+      // The blend of the last quad changes in an unwatched frame, then in a watched one.
+      {12, false, false, false, false, 1}, {12, false, false, true, true, 1}, {12, false, false, true, true, 1},
+      {12, false, false, true, false, 1},  {12, false, false, true, true, 0}, {12, false, false, true, false, 0},
   };
   uint32_t shade = 0xFF000010;
   for (size_t n = 0; n < std::size(steps); ++n) {
@@ -571,7 +575,9 @@ TEST(JournalWatchOnly, PassesEveryCallThroughAndTellsChangesOfTheFramesAskedAbou
       device->SetTexture(0, device == &bare ? &bareTexture : &journalTexture);
       Quad(*device, 1, 1, 30, 0xFF8080FF);
       device->SetTexture(0, nullptr);
+      device->SetRenderState(gfx::RS_ALPHABLENDENABLE, step.blend);
       Quad(*device, step.cursor, step.cursor, 5, 0xFFFFFFFF);
+      device->SetRenderState(gfx::RS_ALPHABLENDENABLE, 0);
       device->EndScene();
       device->Present(false);
     }
