@@ -537,24 +537,35 @@ TEST(JournalWatchOnly, PassesEveryCallThroughAndTellsChangesOfTheFramesAskedAbou
   gfx::Surface bareTexture(4, 4, gfx::kFormatA8R8G8B8), journalTexture(4, 4, gfx::kFormatA8R8G8B8);
   gfx::Surface picture(8, 8, gfx::kFormatX8R8G8B8);
   struct Step {
-    float cursor;    // where the moving quad goes
-    bool repaint;    // the texture's pixels change before the frame
-    bool forget;     // the window lost its picture before the frame
-    bool ask;        // the loop asks after the frame
-    bool changed;    // what the answer is (when asked)
+    float cursor;        // where the moving quad goes
+    bool repaint;        // the texture's pixels change before the frame
+    bool forget;         // the window lost its picture before the frame
+    bool ask;            // the loop asks after the frame
+    bool changed;        // what the answer is (when asked)
     uint32_t blend = 0;  // the moving quad's blend switch
   };
   const Step steps[] = {
-      {3, false, false, true, true},    // the first frame
-      {3, false, false, true, true},    // the frame before was not watched
-      {3, false, false, true, false},   {7, false, false, true, true},   {7, false, false, true, false},
+      {3, false, false, true, true},  // the first frame
+      {3, false, false, true, true},  // the frame before was not watched
+      {3, false, false, true, false},
+      {7, false, false, true, true},
+      {7, false, false, true, false},
       {7, false, false, false, false},  // not asked: the next frame goes unwatched
-      {7, false, false, true, true},    {7, false, false, true, true},   {7, false, false, true, false},
-      {7, true, false, true, true},     {7, false, false, true, false},  {7, false, true, true, true},
-      {7, false, false, true, false},   {12, false, false, true, true},
+      {7, false, false, true, true},
+      {7, false, false, true, true},
+      {7, false, false, true, false},
+      {7, true, false, true, true},
+      {7, false, false, true, false},
+      {7, false, true, true, true},
+      {7, false, false, true, false},
+      {12, false, false, true, true},
       // The blend of the last quad changes in an unwatched frame, then in a watched one.
-      {12, false, false, false, false, 1}, {12, false, false, true, true, 1}, {12, false, false, true, true, 1},
-      {12, false, false, true, false, 1},  {12, false, false, true, true, 0}, {12, false, false, true, false, 0},
+      {12, false, false, false, false, 1},
+      {12, false, false, true, true, 1},
+      {12, false, false, true, true, 1},
+      {12, false, false, true, false, 1},
+      {12, false, false, true, true, 0},
+      {12, false, false, true, false, 0},
   };
   uint32_t shade = 0xFF000010;
   for (size_t n = 0; n < std::size(steps); ++n) {

@@ -245,7 +245,7 @@ TEST_F(GroundRenderTest, CornersKeptForAStillCameraEqualThoseProjectedAfresh) {
     float latitude, distance, shift;
     bool clip;
   };
-  const Look looks[] = {{-45, 300, 0, false}, {-45, 300, 0, false}, {-45, 300, 0, true}, {-50, 280, 12, true},
+  const Look looks[] = {{-45, 300, 0, false}, {-45, 300, 0, false}, {-45, 300, 0, true},  {-50, 280, 12, true},
                         {-50, 280, 12, true}, {-45, 300, 0, true},  {-45, 300, 0, false}, {-30, 120, -40, true}};
   const auto frame = [&](C3dGround15& g, const Look& look) {
     g.RenderRectWithWater(camera(look.latitude, look.distance, look.shift), {0, 0, 5, 5}, look.clip);

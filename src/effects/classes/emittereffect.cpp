@@ -50,7 +50,8 @@ void CheckEmitterPair(float& low, float& high, float most, float lowDefault, flo
 
 size_t CParticleSlotSet::Find(const CParticle* particle) const {
   const auto it = std::lower_bound(m_particles.begin(), m_particles.end(), particle, std::less<const CParticle*>());
-  return it != m_particles.end() && *it == particle ? static_cast<size_t>(it - m_particles.begin()) : m_particles.size();
+  return it != m_particles.end() && *it == particle ? static_cast<size_t>(it - m_particles.begin())
+                                                    : m_particles.size();
 }
 
 void CParticleSlotSet::Add(CParticle* particle) {

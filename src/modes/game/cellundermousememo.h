@@ -27,7 +27,8 @@ struct CellUnderMouseMemo {
              std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z);
     };
     return known && world == inWorld && attr == onGrid && same(ray.origin, asked.origin) &&
-           same(ray.direction, asked.direction) && std::bit_cast<uint32_t>(ray.length) == std::bit_cast<uint32_t>(asked.length);
+           same(ray.direction, asked.direction) &&
+           std::bit_cast<uint32_t>(ray.length) == std::bit_cast<uint32_t>(asked.length);
   }
   void Reset() { *this = CellUnderMouseMemo(); }
 };

@@ -275,8 +275,8 @@ TEST_F(GroundInput, TheCellUnderThePointerFollowsTheCameraAndThePointer) {
     int32_t cameraX, cameraY;  // the cell the camera stands above
     int dx, dy;                // the pointer's pixels off the middle
   };
-  const Look looks[] = {{12, 7, 0, 0},   {12, 7, 0, 0},  {13, 7, 0, 0},  {13, 7, 40, 0},
-                        {13, 7, 40, 0},  {13, 7, 0, 30}, {12, 7, 0, 0},  {12, 7, -35, -20}};
+  const Look looks[] = {{12, 7, 0, 0},  {12, 7, 0, 0},  {13, 7, 0, 0}, {13, 7, 40, 0},
+                        {13, 7, 40, 0}, {13, 7, 0, 30}, {12, 7, 0, 0}, {12, 7, -35, -20}};
   for (const Look& look : looks) {
     float wx = 0, wz = 0;
     ASSERT_TRUE(mode->CellToWorld(look.cameraX, look.cameraY, wx, wz));
