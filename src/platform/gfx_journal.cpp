@@ -663,6 +663,10 @@ void FrameJournal::StartFrame() {
   m_lastMarks.swap(m_marks);
   m_marks.clear();
   m_direct = false;
+  TakeStartStates();
+}
+
+void FrameJournal::TakeStartStates() {
   // What the device holds now is where the next frame begins.
   std::copy(std::begin(m_renderStates), std::end(m_renderStates), std::begin(m_start.render));
   for (uint32_t s = 0; s < kStageCount; ++s) {
@@ -676,33 +680,36 @@ void FrameJournal::StartFrame() {
 void FrameJournal::SetWatchOnly(bool on) {
   Flush();
   m_watchOnly = on;
-  m_watchThisFrame = m_asked = m_frameBegun = false;
+  m_passThrough = m_askedSincePresent = m_frameBegun = false;
   ForgetFrames();
 }
 
-int32_t FrameJournal::PresentWatched(bool waitForVerticalBlank) {
-  const auto same = [](const Mark& a, const Mark& b) { return a.key == b.key && a.box == b.box; };
-  // A frame drawn into a target, or one after the device's picture was lost, is compared with none.
-  const bool compared = m_watchThisFrame && m_lastKnown && !m_target;
-  const bool changed =
-      !compared || !std::equal(m_marks.begin(), m_marks.end(), m_lastMarks.begin(), m_lastMarks.end(), same);
-  m_lastKnown = m_watchThisFrame && !m_target;
-  m_lastChanged = changed;
-  if (changed) m_changedSinceTaken = true;
-  m_lastDamage = changed ? Screen() : RECT{};
-  m_lastDamageRects.assign(changed ? 1 : 0, m_lastDamage);
-  m_lastMarks.swap(m_marks);
-  m_marks.clear();
-  // A frame is marked when someone asked about the one before: the question is asked at every
-  // frame by a loop that sleeps on the answer, and never by one that does not.
-  m_watchThisFrame = m_asked;
-  m_asked = m_frameBegun = false;
-  if (m_watchThisFrame) RekeyStates();
+int32_t FrameJournal::PresentPassed(bool waitForVerticalBlank) {
+  // Drawn as it came and never compared: the device holds this frame, but no marks describe it.
+  m_lastDamage = Screen();
+  m_lastDamageRects.assign(1, m_lastDamage);
+  m_lastChanged = m_changedSinceTaken = true;
+  m_lastKnown = false;
+  StartFrame();
+  m_inner->SetPresentDamage(nullptr, 0);
   return m_inner->Present(waitForVerticalBlank);
 }
 
+void FrameJournal::ChooseNextFrame() {
+  // Whether frames change is asked between frames by a loop that sleeps on the answer, and never by
+  // one that does not: a frame goes straight through unless it was asked about before it began
+  // (TakeFrameChanged) or in the middle of the one before.
+  m_passThrough = m_watchOnly && !m_askedSincePresent;
+  m_askedSincePresent = m_frameBegun = false;
+}
+
 int32_t FrameJournal::Present(bool waitForVerticalBlank) {
-  if (m_watchOnly) return PresentWatched(waitForVerticalBlank);
+  const int32_t result = m_passThrough ? PresentPassed(waitForVerticalBlank) : PresentHeld(waitForVerticalBlank);
+  ChooseNextFrame();
+  return result;
+}
+
+int32_t FrameJournal::PresentHeld(bool waitForVerticalBlank) {
   if (m_direct || m_target) {
     // Drawn whole as it came: the device holds this frame, and its marks describe it.
     m_lastDamage = Screen();
@@ -800,13 +807,13 @@ bool FrameJournal::CopyRenderTarget(const OffscreenTarget& source, Surface& text
 }
 
 bool FrameJournal::TakeFrameChanged() {
-  // Asked between frames, as the loop asks: the next frame is marked whole. Asked in the middle of
-  // one, the frame after it.
-  if (m_frameBegun) {
-    m_asked = true;
-  } else if (m_watchOnly && !m_watchThisFrame) {
-    m_watchThisFrame = true;
+  if (m_passThrough && !m_frameBegun) {
+    // Asked before the frame drew anything: it is held and marked from its start.
+    m_passThrough = false;
+    TakeStartStates();
     RekeyStates();
+  } else {
+    m_askedSincePresent = true;
   }
   const bool changed = m_changedSinceTaken;
   m_changedSinceTaken = false;

@@ -106,12 +106,12 @@ class SdlWindowService final : public IWindowService {
     }
     SDL_Event e;
     // Nothing came within the time: what comes later is the next pump's.
-    if (!SDL_WaitEventTimeout(&e, static_cast<int>(std::min<uint32_t>(timeoutMs, INT32_MAX)))) {
+    if (SDL_WaitEventTimeout(&e, static_cast<int>(std::min<uint32_t>(timeoutMs, INT32_MAX)))) {
+      Convert(e);
+      if (m_queue.empty()) Pump();
+    } else {
       NoteSystemLookedAt();
-      return false;
     }
-    Convert(e);
-    if (m_queue.empty()) Pump();
     // A system event that gave no message (a window change) wakes the loop too: it may change the
     // picture.
     return true;

@@ -520,12 +520,10 @@ TEST(JournalPictures, DigestsMatchTheBareDeviceOnceRepeatsAreDropped) {
   EXPECT_EQ(expected.size(), 5u);
 }
 
-// A journal that only watches (in front of a device that rasterises nothing): the device gets
-// every call as the bare device does, at once and in order, unchanged frames included, and the
-// pictures are the bare device's. It tells whether a frame changed only for frames after one that
-// was asked about; a frame not watched, the first after it and one after a forgotten picture count
-// as changed.
-TEST(JournalWatchOnly, PassesEveryCallThroughAndTellsChangesOfTheFramesAskedAbout) {
+// A journal for a device that rasterises nothing: a frame after one nobody asked about goes to the
+// device as the bare device gets it, at once and in order, and counts as changed; a frame after
+// one that was asked about is held and compared as usual. The pictures are the bare device's.
+TEST(JournalWatchOnly, FramesNobodyAskedAboutGoStraightThroughAndCountAsChanged) {
   RecordingDevice bare;
   OpenDevice(bare);
   auto inner = std::make_unique<RecordingDevice>();
@@ -546,11 +544,11 @@ TEST(JournalWatchOnly, PassesEveryCallThroughAndTellsChangesOfTheFramesAskedAbou
   };
   const Step steps[] = {
       {3, false, false, true, true},  // the first frame
-      {3, false, false, true, true},  // the frame before was not watched
+      {3, false, false, true, false},
       {3, false, false, true, false},
       {7, false, false, true, true},
       {7, false, false, true, false},
-      {7, false, false, false, false},  // not asked: the next frame goes unwatched
+      {7, false, false, false, false},  // not asked: the next frame goes straight through
       {7, false, false, true, true},
       {7, false, false, true, true},
       {7, false, false, true, false},
@@ -559,7 +557,7 @@ TEST(JournalWatchOnly, PassesEveryCallThroughAndTellsChangesOfTheFramesAskedAbou
       {7, false, true, true, true},
       {7, false, false, true, false},
       {12, false, false, true, true},
-      // The blend of the last quad changes in an unwatched frame, then in a watched one.
+      // The blend of the last quad changes before a frame that goes straight through.
       {12, false, false, false, false, 1},
       {12, false, false, true, true, 1},
       {12, false, false, true, true, 1},
@@ -592,10 +590,13 @@ TEST(JournalWatchOnly, PassesEveryCallThroughAndTellsChangesOfTheFramesAskedAbou
       device->EndScene();
       device->Present(false);
     }
-    // Apart from which copy of the texture it names, the trace is the bare device's.
-    recorded->Name(&journalTexture, "texture");
-    bare.Name(&bareTexture, "texture");
-    EXPECT_EQ(recorded->Lines(), bare.Lines()) << "frame " << n;
+    // Apart from which copy of the texture it names, the trace of a frame that went straight
+    // through is the bare device's.
+    if (n > 0 && !steps[n - 1].ask) {
+      recorded->Name(&journalTexture, "texture");
+      bare.Name(&bareTexture, "texture");
+      EXPECT_EQ(recorded->Lines(), bare.Lines()) << "frame " << n;
+    }
     gfx::Surface expected(kJournalWidth, kJournalHeight, gfx::kFormatX8R8G8B8),
         actual(kJournalWidth, kJournalHeight, gfx::kFormatX8R8G8B8);
     ASSERT_TRUE(bare.ReadRenderTarget(expected));
@@ -606,7 +607,8 @@ TEST(JournalWatchOnly, PassesEveryCallThroughAndTellsChangesOfTheFramesAskedAbou
       EXPECT_EQ(journal.TakeFrameChanged(), step.changed) << "frame " << n;
     }
   }
-  EXPECT_EQ(journal.SkippedPresents(), 0u);
+  // The frames that were held and equal to the last were left out.
+  EXPECT_GT(journal.SkippedPresents(), 0u);
 }
 
 }  // namespace
