@@ -52,6 +52,9 @@ int main(int argc, char** argv) {
   plat::SetWindowService(window.get());
   // The journal in front of the device draws only what changed from one frame to the next.
   auto device = std::make_unique<gfx::FrameJournal>(openGl ? gfx::CreateGlDevice() : gfx::CreateNullDevice());
+  // The null device rasterises nothing: held and cut frames would save it nothing, and the journal
+  // only tells the login loop whether its frames change.
+  device->SetWatchOnly(!openGl);
   gfx::SetDevice(device.get());
 
   WireGame();

@@ -149,7 +149,8 @@ void FrameJournal::EndScene() {
 }
 
 void FrameJournal::Clear(const RECT& rect, uint32_t flags, uint32_t color, float z, uint32_t stencil) {
-  if (m_target) {
+  m_frameBegun = true;
+  if (m_target || !Marking()) {
     m_inner->Clear(rect, flags, color, z, stencil);
     return;
   }
@@ -176,7 +177,8 @@ void FrameJournal::SetRenderState(RenderState state, uint32_t value) {
   // to the value it holds.
   if (Holding() && state < kRenderStateCount && before == value) return;
   DeviceBase::SetRenderState(state, value);
-  if (state < kRenderStateCount) ChangeState(StateShare(state, before), StateShare(state, value));
+  // A frame not marked keeps no key: the key is made afresh when marking starts.
+  if (state < kRenderStateCount && Marking()) ChangeState(StateShare(state, before), StateShare(state, value));
   if (!Holding()) {
     m_inner->SetRenderState(state, value);
     return;
@@ -197,10 +199,12 @@ void FrameJournal::SetTextureStageState(uint32_t stage, StageState state, uint32
     const auto change = [&](uint32_t slot) {
       ChangeState(StateShare(StageSlot(stage, slot), states[slot]), StateShare(StageSlot(stage, slot), value));
     };
-    change(state);
-    if (both) {
-      change(TSS_ADDRESSU);
-      change(TSS_ADDRESSV);
+    if (Marking()) {
+      change(state);
+      if (both) {
+        change(TSS_ADDRESSU);
+        change(TSS_ADDRESSV);
+      }
     }
     DeviceBase::SetTextureStageState(stage, state, value);
   }
@@ -302,7 +306,8 @@ RECT FrameJournal::VertexBox(uint32_t fvf, const void* vertices, uint32_t count)
 }
 
 void FrameJournal::DrawPrimitive(PrimitiveType type, uint32_t fvf, const void* vertices, uint32_t vertexCount) {
-  if (m_target || !vertices || !vertexCount) {
+  m_frameBegun = true;
+  if (m_target || !vertices || !vertexCount || !Marking()) {
     m_inner->DrawPrimitive(type, fvf, vertices, vertexCount);
     return;
   }
@@ -323,7 +328,8 @@ void FrameJournal::DrawPrimitive(PrimitiveType type, uint32_t fvf, const void* v
 
 void FrameJournal::DrawIndexedPrimitive(PrimitiveType type, uint32_t fvf, const void* vertices, uint32_t vertexCount,
                                         const uint16_t* indices, uint32_t indexCount) {
-  if (m_target || !vertices || !vertexCount || !indices || !indexCount) {
+  m_frameBegun = true;
+  if (m_target || !vertices || !vertexCount || !indices || !indexCount || !Marking()) {
     m_inner->DrawIndexedPrimitive(type, fvf, vertices, vertexCount, indices, indexCount);
     return;
   }
@@ -657,6 +663,10 @@ void FrameJournal::StartFrame() {
   m_lastMarks.swap(m_marks);
   m_marks.clear();
   m_direct = false;
+  TakeStartStates();
+}
+
+void FrameJournal::TakeStartStates() {
   // What the device holds now is where the next frame begins.
   std::copy(std::begin(m_renderStates), std::end(m_renderStates), std::begin(m_start.render));
   for (uint32_t s = 0; s < kStageCount; ++s) {
@@ -667,7 +677,39 @@ void FrameJournal::StartFrame() {
   m_start.known = true;
 }
 
+void FrameJournal::SetWatchOnly(bool on) {
+  Flush();
+  m_watchOnly = on;
+  m_passThrough = m_askedSincePresent = m_frameBegun = false;
+  ForgetFrames();
+}
+
+int32_t FrameJournal::PresentPassed(bool waitForVerticalBlank) {
+  // Drawn as it came and never compared: the device holds this frame, but no marks describe it.
+  m_lastDamage = Screen();
+  m_lastDamageRects.assign(1, m_lastDamage);
+  m_lastChanged = m_changedSinceTaken = true;
+  m_lastKnown = false;
+  StartFrame();
+  m_inner->SetPresentDamage(nullptr, 0);
+  return m_inner->Present(waitForVerticalBlank);
+}
+
+void FrameJournal::ChooseNextFrame() {
+  // Whether frames change is asked between frames by a loop that sleeps on the answer, and never by
+  // one that does not: a frame goes straight through unless it was asked about before it began
+  // (TakeFrameChanged) or in the middle of the one before.
+  m_passThrough = m_watchOnly && !m_askedSincePresent;
+  m_askedSincePresent = m_frameBegun = false;
+}
+
 int32_t FrameJournal::Present(bool waitForVerticalBlank) {
+  const int32_t result = m_passThrough ? PresentPassed(waitForVerticalBlank) : PresentHeld(waitForVerticalBlank);
+  ChooseNextFrame();
+  return result;
+}
+
+int32_t FrameJournal::PresentHeld(bool waitForVerticalBlank) {
   if (m_direct || m_target) {
     // Drawn whole as it came: the device holds this frame, and its marks describe it.
     m_lastDamage = Screen();
@@ -718,13 +760,16 @@ bool FrameJournal::ReadRenderTarget(Surface& dst) {
 }
 
 bool FrameJournal::WriteRenderTarget(const Surface& src, const RECT* srcRect, const RECT* dstRect, bool srcColorKey) {
+  m_frameBegun = true;
   const RECT whole = Screen();
   const RECT box = dstRect ? *dstRect : whole;
   const RECT from = srcRect ? *srcRect : RECT{0, 0, static_cast<LONG>(src.Width()), static_cast<LONG>(src.Height())};
   if (!Holding() || !m_inner->IsOpen() || Empty(box) || Empty(from)) {
     // Whatever the device makes of it, it makes now; the frame is drawn as it comes from here on.
     Flush();
-    AddMark(DigestRect(DigestRect(DigestMix(DigestMix(4, ContentKey(src)), srcColorKey), from), box), box);
+    if (Marking()) {
+      AddMark(DigestRect(DigestRect(DigestMix(DigestMix(4, ContentKey(src)), srcColorKey), from), box), box);
+    }
     return m_inner->WriteRenderTarget(src, srcRect, dstRect, srcColorKey);
   }
   const RECT cut =
@@ -762,6 +807,14 @@ bool FrameJournal::CopyRenderTarget(const OffscreenTarget& source, Surface& text
 }
 
 bool FrameJournal::TakeFrameChanged() {
+  if (m_passThrough && !m_frameBegun) {
+    // Asked before the frame drew anything: it is held and marked from its start.
+    m_passThrough = false;
+    TakeStartStates();
+    RekeyStates();
+  } else {
+    m_askedSincePresent = true;
+  }
   const bool changed = m_changedSinceTaken;
   m_changedSinceTaken = false;
   return changed;

@@ -51,6 +51,12 @@ class FrameJournal final : public DeviceBase {
   void SetLeaveOutUntouched(bool on) { m_leaveOutUntouched = on; }
   // Presents that drew nothing new and were left out.
   uint64_t SkippedPresents() const { return m_skippedPresents; }
+  // Whether the journal works only for a loop that asks whether frames change (off by default): a
+  // frame after one that nobody asked about (TakeFrameChanged) goes straight to the device, not
+  // held, marked or compared, and counts as changed. For a device that rasterises nothing (the
+  // null device), where the journal's one use is that answer, asked by the login loop's sleep and
+  // never by the game's loop.
+  void SetWatchOnly(bool on);
 
   OpenError Open(const DisplayRequest& request) override;
   void Close() override;
@@ -136,7 +142,14 @@ class FrameJournal final : public DeviceBase {
   // difference: enough for a burst of particles born or gone in one frame.
   static constexpr size_t kMarkLookAhead = 24;
 
-  bool Holding() const { return !m_direct && !m_target; }
+  bool Holding() const { return !m_passThrough && !m_direct && !m_target; }
+  // Whether this frame's clears, draws and writes are marked for the comparison.
+  bool Marking() const { return !m_passThrough; }
+  int32_t PresentHeld(bool waitForVerticalBlank);
+  // The present of a frame that went straight through, unmarked.
+  int32_t PresentPassed(bool waitForVerticalBlank);
+  // Whether the next frame goes straight through (the question may still hold it back).
+  void ChooseNextFrame();
   // Draws what is held, whole, and lets the rest of the frame through.
   void Flush();
   void Replay(const RECT* clip);
@@ -163,6 +176,8 @@ class FrameJournal final : public DeviceBase {
   void RekeyStates();
   void ChangeState(uint64_t before, uint64_t after);
   void StartFrame();
+  // The states the device holds, as those the next frame begins with.
+  void TakeStartStates();
   void ForgetFrames();
   static void OnSurfaceTouched(Surface& surface, void* context);
 
@@ -196,6 +211,10 @@ class FrameJournal final : public DeviceBase {
   std::vector<RECT> m_damageCells;
   std::vector<RECT> m_damageDoubled;
   bool m_leaveOutUntouched = true;
+  bool m_watchOnly = false;
+  bool m_passThrough = false;        // this frame goes straight to the device, unmarked
+  bool m_askedSincePresent = false;  // TakeFrameChanged was asked in the middle of this frame
+  bool m_frameBegun = false;         // a clear, draw or write came since the last present
 };
 
 }  // namespace gfx

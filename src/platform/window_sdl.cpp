@@ -90,18 +90,28 @@ class SdlWindowService final : public IWindowService {
   }
 
   bool WaitMessage(uint32_t timeoutMs) override {
-    if (m_queue.empty()) Pump();
-    if (!m_queue.empty() || timeoutMs == 0) return !m_queue.empty();
     // The display systems that wait for their events in the system (X11, Wayland) wake SDL when one
     // comes; the others (no display) have none to wait for, and SDL would look every millisecond.
-    if (!m_videoStarted || !WaitsForEvents()) {
+    const bool waitInSdl = timeoutMs > 0 && m_videoStarted && WaitsForEvents();
+    // SDL's wait looks at the system's events before it waits: a pump before it would look twice.
+    if (m_queue.empty()) {
+      if (waitInSdl) TakeTermination();
+      else Pump();
+    }
+    if (!m_queue.empty() || timeoutMs == 0) return !m_queue.empty();
+    if (!waitInSdl) {
       Clock().Sleep(timeoutMs);
       Pump();
       return !m_queue.empty();
     }
     SDL_Event e;
-    if (SDL_WaitEventTimeout(&e, static_cast<int>(std::min<uint32_t>(timeoutMs, INT32_MAX)))) Convert(e);
-    if (m_queue.empty()) Pump();
+    // Nothing came within the time: what comes later is the next pump's.
+    if (SDL_WaitEventTimeout(&e, static_cast<int>(std::min<uint32_t>(timeoutMs, INT32_MAX)))) {
+      Convert(e);
+      if (m_queue.empty()) Pump();
+    } else {
+      NoteSystemLookedAt();
+    }
     // A system event that gave no message (a window change) wakes the loop too: it may change the
     // picture.
     return true;
@@ -285,18 +295,34 @@ class SdlWindowService final : public IWindowService {
     return m_videoStarted;
   }
 
-  void Pump() {
+  void TakeTermination() {
     // A request that comes before the window exists waits for it: start-up ends in order then.
     if (m_main && TakeTerminationRequest()) {
       InputEvent close;
       close.kind = InputEvent::Kind::Close;
       Translate(close);
     }
+  }
+
+  // The system's events were all taken now: a pump in the same millisecond (the frame's, right
+  // after the wait that ended it) takes only what the program itself queued in SDL.
+  void NoteSystemLookedAt() {
+    m_systemLookedAt = timeGetTime();
+    m_systemLookedAtKnown = true;
+  }
+
+  void Pump() {
+    TakeTermination();
     if (!m_videoStarted) return;
     // One system event at a time: the input method's state that an event sets must still be the
     // current one when the messages it gave are dispatched.
     SDL_Event e;
+    if (m_queue.empty() && m_systemLookedAtKnown && timeGetTime() == m_systemLookedAt) {
+      while (m_queue.empty() && SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) Convert(e);
+      return;
+    }
     while (m_queue.empty() && SDL_PollEvent(&e)) Convert(e);
+    if (m_queue.empty()) NoteSystemLookedAt();
   }
 
   void Translate(const InputEvent& event) {
@@ -383,6 +409,8 @@ class SdlWindowService final : public IWindowService {
 
   bool m_openGL;
   bool m_videoStarted = false;
+  bool m_systemLookedAtKnown = false;
+  uint32_t m_systemLookedAt = 0;  // timeGetTime() of the last look that found no system event
   SdlWindow* m_main = nullptr;
   std::deque<MSG> m_queue;
   MessageTranslator m_translator;

@@ -48,6 +48,12 @@ struct GroundSurface {
   const GroundLightmap* lightmap = nullptr;
   uint32_t tileColor = 0;
   int32_t seeThrough = 0;  // set by MarkSurfacesHitByRay, never cleared
+  // The corners on screen (x, y, z, rhw) and whether any lies on it, as the ground's projection
+  // numbered projectedFor left them (0: never projected). A camera that stands still projects the
+  // same corners at every frame: they are projected once for it.
+  float projected[4][4] = {};
+  bool projectedOnScreen = false;
+  uint32_t projectedFor = 0;
 };
 
 struct GroundCell {
@@ -216,6 +222,12 @@ class C3dGround15 : public C3dGround {
   void VisitRect(const CellRect& rect, Step step);
   // Projects the four corners; false when the clip test drops them.
   bool ProjectQuad(const CMatrix& view, const CVec3 corners[4], bool clip, float out[4][4]) const;
+  // Numbers the projection of this view and screen: a new number when either changed since the
+  // last frame.
+  void NoteProjection(const CMatrix& view);
+  // The surface's corners on screen under the noted projection (projected again only for a new
+  // one); false when the clip test drops them.
+  bool ProjectSurface(const CMatrix& view, GroundSurface& surface, bool clip, const float*& out);
   void FileCellQuad(const CMatrix& view, const CVec3 corners[4], uint32_t colour, CTexture* texture,
                     const float uv[4][2], bool usedRatio, float depthBias);
 
@@ -223,4 +235,12 @@ class C3dGround15 : public C3dGround {
   std::vector<float> m_lightGrid;  // r, g, b per half cell
   std::vector<GroundCell> m_cells;
   std::vector<CTexture*> m_lockedTextures;
+  // What the surfaces' projected corners were made for.
+  struct ProjectionSeen {
+    uint32_t number = 0;
+    CMatrix view;
+    float scaleX = 0, scaleY = 0;
+    int width = 0, height = 0;  // the screen centre is half of them
+  };
+  ProjectionSeen m_projection;
 };

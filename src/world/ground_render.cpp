@@ -1,6 +1,8 @@
 // Queuing the ground's cells into the frame renderer: each cell once per frame, its water first, then
 // its lit surfaces with their light maps (in one two-texture pass where the device can).
 #include <algorithm>
+#include <bit>
+#include <iterator>
 
 #include "3dlib/graphicsdevice.h"
 #include "3dlib/mathtables.h"
@@ -45,7 +47,46 @@ void C3dGround15::VisitRect(const CellRect& rect, Step step) {
   }
 }
 
+void C3dGround15::NoteProjection(const CMatrix& view) {
+  const CFrameRenderer* renderer = InstanceCFrameRenderer();
+  if (!renderer) return;
+  ProjectionSeen now;
+  now.view = view;
+  now.scaleX = renderer->GetXScale();
+  now.scaleY = renderer->GetYScale();
+  now.width = renderer->GetWidth();
+  now.height = renderer->GetHeight();
+  const auto bits = [](float v) { return std::bit_cast<uint32_t>(v); };
+  const CMatrix &a = now.view, &b = m_projection.view;
+  bool same = m_projection.number != 0 && bits(now.scaleX) == bits(m_projection.scaleX) &&
+              bits(now.scaleY) == bits(m_projection.scaleY) && now.width == m_projection.width &&
+              now.height == m_projection.height;
+  const float viewA[] = {a.m00, a.m01, a.m02, a.m10, a.m11, a.m12, a.m20, a.m21, a.m22, a.tx, a.ty, a.tz};
+  const float viewB[] = {b.m00, b.m01, b.m02, b.m10, b.m11, b.m12, b.m20, b.m21, b.m22, b.tx, b.ty, b.tz};
+  for (size_t i = 0; same && i < std::size(viewA); ++i) same = bits(viewA[i]) == bits(viewB[i]);
+  if (same) return;
+  now.number = m_projection.number + 1;
+  if (now.number == 0) {
+    // The count came round: no surface may keep corners of an earlier projection of that number.
+    for (GroundSurface& surface : m_surfaces) surface.projectedFor = 0;
+    now.number = 1;
+  }
+  m_projection = now;
+}
+
+bool C3dGround15::ProjectSurface(const CMatrix& view, GroundSurface& surface, bool clip, const float*& out) {
+  if (m_projection.number == 0 || surface.projectedFor != m_projection.number) {
+    const CVec3 corners[4] = {surface.vertices[0].position, surface.vertices[1].position, surface.vertices[2].position,
+                              surface.vertices[3].position};
+    surface.projectedOnScreen = ProjectQuad(view, corners, true, surface.projected);
+    surface.projectedFor = m_projection.number;
+  }
+  out = &surface.projected[0][0];
+  return !clip || surface.projectedOnScreen;
+}
+
 void C3dGround15::RenderRect(const CMatrix& view, const CellRect& rect, bool clip) {
+  NoteProjection(view);
   VisitRect(rect, [&](int32_t, int32_t, GroundCell& cell) {
     for (GroundSurface* surface : {cell.top, cell.front, cell.side}) {
       if (surface) RenderPlainSurface(view, *surface, clip);
@@ -54,6 +95,7 @@ void C3dGround15::RenderRect(const CMatrix& view, const CellRect& rect, bool cli
 }
 
 void C3dGround15::RenderRectWithWater(const CMatrix& view, const CellRect& rect, bool clip) {
+  NoteProjection(view);
   VisitRect(rect, [&](int32_t column, int32_t row, GroundCell& cell) {
     if (cell.top) {
       RenderWater(view, column, row, cell);
@@ -131,10 +173,9 @@ bool C3dGround15::ProjectQuad(const CMatrix& view, const CVec3 corners[4], bool 
 
 void C3dGround15::RenderLitSurface(const CMatrix& view, GroundSurface& surface, bool clip) {
   CFrameRenderer* renderer = InstanceCFrameRenderer();
-  const CVec3 corners[4] = {surface.vertices[0].position, surface.vertices[1].position, surface.vertices[2].position,
-                            surface.vertices[3].position};
-  float p[4][4];
-  if (!ProjectQuad(view, corners, clip, p)) return;
+  const float* corners = nullptr;
+  if (!ProjectSurface(view, surface, clip, corners)) return;
+  const auto p = reinterpret_cast<const float(*)[4]>(corners);
   uint32_t diffuse[4];
   const bool lit = WorldState.PlayerBlinded || surface.seeThrough == 0;
   for (int i = 0; i < 4; ++i) {
@@ -177,10 +218,9 @@ void C3dGround15::RenderLitSurface(const CMatrix& view, GroundSurface& surface, 
 
 void C3dGround15::RenderPlainSurface(const CMatrix& view, GroundSurface& surface, bool clip) {
   CFrameRenderer* renderer = InstanceCFrameRenderer();
-  const CVec3 corners[4] = {surface.vertices[0].position, surface.vertices[1].position, surface.vertices[2].position,
-                            surface.vertices[3].position};
-  float p[4][4];
-  if (!ProjectQuad(view, corners, clip, p)) return;
+  const float* corners = nullptr;
+  if (!ProjectSurface(view, surface, clip, corners)) return;
+  const auto p = reinterpret_cast<const float(*)[4]>(corners);
   RenderPolyQuad* poly = renderer->AllocQuad();
   for (int i = 0; i < 4; ++i) {
     const GroundVertex& v = surface.vertices[i];

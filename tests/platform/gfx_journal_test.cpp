@@ -520,4 +520,95 @@ TEST(JournalPictures, DigestsMatchTheBareDeviceOnceRepeatsAreDropped) {
   EXPECT_EQ(expected.size(), 5u);
 }
 
+// A journal for a device that rasterises nothing: a frame after one nobody asked about goes to the
+// device as the bare device gets it, at once and in order, and counts as changed; a frame after
+// one that was asked about is held and compared as usual. The pictures are the bare device's.
+TEST(JournalWatchOnly, FramesNobodyAskedAboutGoStraightThroughAndCountAsChanged) {
+  RecordingDevice bare;
+  OpenDevice(bare);
+  auto inner = std::make_unique<RecordingDevice>();
+  RecordingDevice* recorded = inner.get();
+  FrameJournal journal(std::move(inner));
+  journal.SetWatchOnly(true);
+  OpenDevice(journal);
+  // Each device binds its own copy: a bind takes what was written since the last one.
+  gfx::Surface bareTexture(4, 4, gfx::kFormatA8R8G8B8), journalTexture(4, 4, gfx::kFormatA8R8G8B8);
+  gfx::Surface picture(8, 8, gfx::kFormatX8R8G8B8);
+  struct Step {
+    float cursor;        // where the moving quad goes
+    bool repaint;        // the texture's pixels change before the frame
+    bool forget;         // the window lost its picture before the frame
+    bool ask;            // the loop asks after the frame
+    bool changed;        // what the answer is (when asked)
+    uint32_t blend = 0;  // the moving quad's blend switch
+  };
+  const Step steps[] = {
+      {3, false, false, true, true},  // the first frame
+      {3, false, false, true, false},
+      {3, false, false, true, false},
+      {7, false, false, true, true},
+      {7, false, false, true, false},
+      {7, false, false, false, false},  // not asked: the next frame goes straight through
+      {7, false, false, true, true},
+      {7, false, false, true, true},
+      {7, false, false, true, false},
+      {7, true, false, true, true},
+      {7, false, false, true, false},
+      {7, false, true, true, true},
+      {7, false, false, true, false},
+      {12, false, false, true, true},
+      // The blend of the last quad changes before a frame that goes straight through.
+      {12, false, false, false, false, 1},
+      {12, false, false, true, true, 1},
+      {12, false, false, true, true, 1},
+      {12, false, false, true, false, 1},
+      {12, false, false, true, true, 0},
+      {12, false, false, true, false, 0},
+  };
+  uint32_t shade = 0xFF000010;
+  for (size_t n = 0; n < std::size(steps); ++n) {
+    const Step& step = steps[n];
+    if (step.repaint) {
+      shade += 0x20;
+      ASSERT_TRUE(gfx::ColorFill(bareTexture, nullptr, shade));
+      ASSERT_TRUE(gfx::ColorFill(journalTexture, nullptr, shade));
+    }
+    if (step.forget) journal.ForgetPresentedFrame();
+    bare.ClearTrace();
+    recorded->ClearTrace();
+    for (gfx::IDevice* device : {static_cast<gfx::IDevice*>(&bare), static_cast<gfx::IDevice*>(&journal)}) {
+      device->Clear({0, 0, kJournalWidth, kJournalHeight}, gfx::CLEAR_TARGET, 0xFF000000, 1, 0);
+      const RECT at{40, 30, 48, 38};
+      ASSERT_TRUE(device->WriteRenderTarget(picture, nullptr, &at, false));
+      ASSERT_TRUE(device->BeginScene());
+      device->SetTexture(0, device == &bare ? &bareTexture : &journalTexture);
+      Quad(*device, 1, 1, 30, 0xFF8080FF);
+      device->SetTexture(0, nullptr);
+      device->SetRenderState(gfx::RS_ALPHABLENDENABLE, step.blend);
+      Quad(*device, step.cursor, step.cursor, 5, 0xFFFFFFFF);
+      device->SetRenderState(gfx::RS_ALPHABLENDENABLE, 0);
+      device->EndScene();
+      device->Present(false);
+    }
+    // Apart from which copy of the texture it names, the trace of a frame that went straight
+    // through is the bare device's.
+    if (n > 0 && !steps[n - 1].ask) {
+      recorded->Name(&journalTexture, "texture");
+      bare.Name(&bareTexture, "texture");
+      EXPECT_EQ(recorded->Lines(), bare.Lines()) << "frame " << n;
+    }
+    gfx::Surface expected(kJournalWidth, kJournalHeight, gfx::kFormatX8R8G8B8),
+        actual(kJournalWidth, kJournalHeight, gfx::kFormatX8R8G8B8);
+    ASSERT_TRUE(bare.ReadRenderTarget(expected));
+    ASSERT_TRUE(journal.ReadRenderTarget(actual));
+    ASSERT_EQ(std::memcmp(expected.Bits(), actual.Bits(), static_cast<size_t>(expected.Pitch()) * kJournalHeight), 0)
+        << "frame " << n;
+    if (step.ask) {
+      EXPECT_EQ(journal.TakeFrameChanged(), step.changed) << "frame " << n;
+    }
+  }
+  // The frames that were held and equal to the last were left out.
+  EXPECT_GT(journal.SkippedPresents(), 0u);
+}
+
 }  // namespace

@@ -4,8 +4,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "3dlib/graphicsdevice.h"
 #include "3dlib/mathtables.h"
@@ -221,6 +224,46 @@ TEST_F(GroundRenderTest, BlocksThatOverlapInOneFrameDrawEachSharedCellOnce) {
   graphics->renderer->ResetLists();
   ground.RenderRectWithWater(CameraView(), {1, 1, 3, 3}, false);
   EXPECT_EQ(Queued(List::OpaqueGround), 9u);
+}
+
+// Corners projected once for a camera that stands still: frame after frame, with the camera turned,
+// moved back, and the block cut or not to the screen, the ground files the vertices that a ground
+// projecting everything afresh files.
+TEST_F(GroundRenderTest, CornersKeptForAStillCameraEqualThoseProjectedAfresh) {
+  Build(6, 6);
+  RenderOptions.LightmapOption = 1;
+  ground.SetWater(50, 0, 3, 50, 2, 0.0f);
+  const auto camera = [](float latitude, float distance, float shift) {
+    CMatrix turn;
+    turn.MakeXRotation(latitude / 180.0f * 3.141592f);
+    const CVec3 eye = turn.Transform({shift, 0, -distance});
+    CMatrix view;
+    view.MakeLookAt(eye, {shift, 0, 0}, {0, 1, 0});
+    return view;
+  };
+  struct Look {
+    float latitude, distance, shift;
+    bool clip;
+  };
+  const Look looks[] = {{-45, 300, 0, false}, {-45, 300, 0, false}, {-45, 300, 0, true},  {-50, 280, 12, true},
+                        {-50, 280, 12, true}, {-45, 300, 0, true},  {-45, 300, 0, false}, {-30, 120, -40, true}};
+  const auto frame = [&](C3dGround15& g, const Look& look) {
+    g.RenderRectWithWater(camera(look.latitude, look.distance, look.shift), {0, 0, 5, 5}, look.clip);
+    std::vector<gfx::ScreenVertex2> filed;
+    for (const kestest::DrawState& d : Flush()) filed.insert(filed.end(), d.vertices.begin(), d.vertices.end());
+    return filed;
+  };
+  for (size_t n = 0; n < std::size(looks); ++n) {
+    const std::vector<gfx::ScreenVertex2> kept = frame(ground, looks[n]);
+    C3dGround15 fresh;
+    const float one[3] = {1, 1, 1}, none[3] = {0, 0, 0};
+    fresh.Build(resource->res, {0, 1, 0}, one, none);
+    fresh.SetWater(50, 0, 3, 50, 2, 0.0f);
+    const std::vector<gfx::ScreenVertex2> afresh = frame(fresh, looks[n]);
+    ASSERT_FALSE(afresh.empty()) << "look " << n;
+    ASSERT_EQ(kept.size(), afresh.size()) << "look " << n;
+    EXPECT_EQ(std::memcmp(kept.data(), afresh.data(), kept.size() * sizeof(gfx::ScreenVertex2)), 0) << "look " << n;
+  }
 }
 
 TEST_F(GroundRenderTest, ASeeThroughSurfaceIsHalfTransparentAndUntintedUnlessThePlayerIsBlinded) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "effects/classes/effectkinds.h"
 #include "effects/classes/pooledparticles.h"
@@ -47,33 +48,46 @@ void CheckEmitterPair(float& low, float& high, float most, float lowDefault, flo
 
 }  // namespace
 
-void CParticleSlotSet::Add(CParticle* particle) { m_slots.emplace(particle, false); }
+size_t CParticleSlotSet::Find(const CParticle* particle) const {
+  const auto it = std::lower_bound(m_particles.begin(), m_particles.end(), particle, std::less<const CParticle*>());
+  return it != m_particles.end() && *it == particle ? static_cast<size_t>(it - m_particles.begin())
+                                                    : m_particles.size();
+}
+
+void CParticleSlotSet::Add(CParticle* particle) {
+  const auto it = std::lower_bound(m_particles.begin(), m_particles.end(), particle, std::less<const CParticle*>());
+  if (it != m_particles.end() && *it == particle) return;
+  const auto at = it - m_particles.begin();
+  m_particles.insert(it, particle);
+  m_inUseFlags.insert(m_inUseFlags.begin() + at, 0);
+}
 
 CParticle* CParticleSlotSet::Acquire() {
-  if (m_inUse >= m_slots.size()) return nullptr;
-  for (auto& [particle, inUse] : m_slots) {
-    if (inUse) continue;
-    inUse = true;
+  if (m_inUse >= m_particles.size()) return nullptr;
+  for (size_t i = 0; i < m_particles.size(); ++i) {
+    if (m_inUseFlags[i]) continue;
+    m_inUseFlags[i] = 1;
     ++m_inUse;
-    return particle;
+    return m_particles[i];
   }
   return nullptr;
 }
 
 void CParticleSlotSet::Release(CParticle* particle) {
-  const auto it = m_slots.find(particle);
-  if (it == m_slots.end() || !it->second) return;
-  it->second = false;
+  const size_t at = Find(particle);
+  if (at == m_particles.size() || !m_inUseFlags[at]) return;
+  m_inUseFlags[at] = 0;
   --m_inUse;
 }
 
 bool CParticleSlotSet::IsInUse(CParticle* particle) const {
-  const auto it = m_slots.find(particle);
-  return it != m_slots.end() && it->second;
+  const size_t at = Find(particle);
+  return at != m_particles.size() && m_inUseFlags[at];
 }
 
 void CParticleSlotSet::Clear() {
-  m_slots.clear();
+  m_particles.clear();
+  m_inUseFlags.clear();
   m_inUse = 0;
 }
 

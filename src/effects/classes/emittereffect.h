@@ -5,7 +5,6 @@
 // default; the maps' effect tool and the game set them after creation, then re-initialise the
 // particles. It is the map's smoke (kind 974) and the base of the animated emitters.
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -24,10 +23,15 @@ class CParticleSlotSet {
   bool IsInUse(CParticle* particle) const;
   void Clear();
   size_t InUseCount() const { return m_inUse; }
-  size_t Size() const { return m_slots.size(); }
+  size_t Size() const { return m_particles.size(); }
 
  private:
-  std::map<CParticle*, bool> m_slots;
+  // Where the particle is among the sorted addresses (Size() when it is not in the set).
+  size_t Find(const CParticle* particle) const;
+
+  // Asked for every particle at every tick: sorted addresses, searched by halves, and a flag each.
+  std::vector<CParticle*> m_particles;
+  std::vector<uint8_t> m_inUseFlags;
   size_t m_inUse = 0;
 };
 

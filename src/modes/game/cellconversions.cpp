@@ -9,6 +9,7 @@
 #include "3dlib/renderer.h"
 #include "actors/player.h"
 #include "core/shell/shellstate.h"
+#include "modes/game/cellundermousememo.h"
 #include "modes/game/gamemode.h"
 #include "platform/clock.h"
 #include "resources/attrres.h"
@@ -206,7 +207,21 @@ bool CGameMode::GetCellUnderMouse(int32_t& x, int32_t& y) const {
   CRay ray;
   renderer->UnprojectScreenPoint(ShellState.Mouse.GetXPos(), ShellState.Mouse.GetYPos(), m_view->m_eye,
                                  m_view->m_inverseView, ray);
-  return GetCellOnRay(ray, x, y);
+  CellUnderMouseMemo& memo = GameModeCellUnderMouse(*this);
+  const C3dAttr* attr = m_world ? m_world->m_attr : nullptr;
+  if (!memo.Holds(ray, m_world.get(), attr)) {
+    memo.hit = GetCellOnRay(ray, memo.x, memo.y);
+    memo.ray = ray;
+    memo.world = m_world.get();
+    memo.attr = attr;
+    memo.known = true;
+  }
+  // A ray that meets no cell leaves the cell asked for as it was.
+  if (memo.hit) {
+    x = memo.x;
+    y = memo.y;
+  }
+  return memo.hit;
 }
 
 bool CGameMode::FirstWalkableNeighbour(int32_t x0, int32_t y0, int32_t& x, int32_t& y) const {

@@ -131,9 +131,13 @@ void UIPlayerGage::OnDraw() {
 }
 
 void UIRechargeGage::SetValues(int32_t current, int32_t maximum) {
+  const GageBar before = Bar();
   m_current = current;
   m_max = maximum;
-  Invalidate();
+  // A cast's bar is given its time at every tick but moves by whole percents: a value between two
+  // of them draws the picture the gauge holds.
+  const GageBar after = Bar();
+  if (after.drawn != before.drawn || after.width != before.width || after.color != before.color) Invalidate();
 }
 
 void UIRechargeGage::OnDraw() {

@@ -265,6 +265,37 @@ TEST_F(GroundInput, APressWalksToTheCellAndAHeldButtonRepeatsAtMostEvery600Ms) {
   EXPECT_TRUE(Take(17).empty());
 }
 
+// The cell under the pointer is kept for the ray it was found on: asked again and again, after the
+// camera moved, after the pointer moved, and with the camera back where it was, it is each time
+// the cell the ray of that moment meets.
+TEST_F(GroundInput, TheCellUnderThePointerFollowsTheCameraAndThePointer) {
+  const CFrameRenderer* renderer = InstanceCFrameRenderer();
+  const int midX = renderer->GetWidth() / 2 + 1, midY = renderer->GetHeight() / 2 + 1;
+  struct Look {
+    int32_t cameraX, cameraY;  // the cell the camera stands above
+    int dx, dy;                // the pointer's pixels off the middle
+  };
+  const Look looks[] = {{12, 7, 0, 0},  {12, 7, 0, 0},  {13, 7, 0, 0}, {13, 7, 40, 0},
+                        {13, 7, 40, 0}, {13, 7, 0, 30}, {12, 7, 0, 0}, {12, 7, -35, -20}};
+  for (const Look& look : looks) {
+    float wx = 0, wz = 0;
+    ASSERT_TRUE(mode->CellToWorld(look.cameraX, look.cameraY, wx, wz));
+    mode->GetView()->m_eye = {wx, -100.0f, wz};
+    MoveTo(midX + look.dx, midY + look.dy);
+    Step();
+    CRay ray;
+    renderer->UnprojectScreenPoint(midX + look.dx, midY + look.dy, mode->GetView()->m_eye,
+                                   mode->GetView()->m_inverseView, ray);
+    int32_t ex = -1, ey = -1;
+    ASSERT_TRUE(mode->GetCellOnRay(ray, ex, ey));
+    for (int ask = 0; ask < 2; ++ask) {
+      int32_t cx = -1, cy = -1;
+      ASSERT_TRUE(mode->GetCellUnderMouse(cx, cy));
+      EXPECT_EQ(std::make_pair(cx, cy), std::make_pair(ex, ey)) << look.cameraX << " " << look.dx << " " << look.dy;
+    }
+  }
+}
+
 TEST_F(GroundInput, ShiftOrSittingOnlyTurnsThePlayerToTheCell) {
   window.keysDown.insert(VK_SHIFT);
   Post(WM_LBUTTONDOWN, MK_LBUTTON);

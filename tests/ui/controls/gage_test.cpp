@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "3dlib/dc.h"
 
 #include "support/ui_harness.h"
@@ -284,6 +287,46 @@ TEST_F(GageDrawing, RechargeGageFillsOneTrack) {
   gage.SetValues(50, 0);
   Draw(gage);
   EXPECT_EQ(At(gage, 1, 3), gage.m_emptyColor);
+}
+
+// A recharge gauge given a cast's time at every tick redraws only when its bar moves: after each
+// step the surface it holds equals that of a gauge drawn afresh with the same values.
+TEST_F(GageDrawing, ARechargeGageRedrawsOnlyWhenItsBarMoves) {
+  struct KeptGage : UIRechargeGage {
+    using UIWindow::ClearDirtyMark;
+  };
+  KeptGage gage;
+  gage.Create(60, 6);
+  Draw(gage);
+  gage.ClearDirtyMark();
+  constexpr int32_t kCast = 3000;
+  std::vector<std::pair<int32_t, int32_t>> steps;
+  for (int32_t elapsed = 0; elapsed <= kCast; elapsed += 7) steps.emplace_back(elapsed, kCast);
+  // The bar's end, another cast at the same place, and one without a time.
+  for (const auto& step : {std::pair{kCast, kCast}, std::pair{750, 1500}, std::pair{50, 0}, std::pair{20, 100}}) {
+    steps.push_back(step);
+  }
+  int redraws = 0;
+  for (const auto& [current, maximum] : steps) {
+    gage.SetValues(current, maximum);
+    if (gage.IsDirty()) {
+      Draw(gage);
+      gage.ClearDirtyMark();
+      ++redraws;
+    }
+    UIRechargeGage fresh;
+    fresh.Create(60, 6);
+    fresh.SetValues(current, maximum);
+    Draw(fresh);
+    for (int y = 0; y < 6; ++y) {
+      for (int x = 0; x < 60; ++x) {
+        ASSERT_EQ(At(gage, x, y), At(fresh, x, y)) << current << " of " << maximum << " at " << x << " " << y;
+      }
+    }
+  }
+  // The bar moved, by far less often than it was given a time.
+  EXPECT_GT(redraws, 10);
+  EXPECT_LT(redraws, static_cast<int>(steps.size()) / 3);
 }
 
 }  // namespace
