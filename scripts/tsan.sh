@@ -4,7 +4,8 @@
 # files they use) and runs them: the system library, background work, the music fades, and the map
 # load with its far-model thread while the world ticks (the resource, texture and video caches it
 # shares). Extra arguments replace the test filter (e.g. scripts/tsan.sh '*' for every test of
-# those files). With TSAN_BUILD_ONLY=1 it only builds them (scripts/test.sh does so beside the sanitizer run's tests).
+# those files). With TSAN_BUILD_ONLY=1 it only builds them (scripts/test.sh does so beside the
+# sanitizer run's tests).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${TSAN_BUILD_DIR:-build-tsan}
