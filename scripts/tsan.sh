@@ -10,8 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${TSAN_BUILD_DIR:-build-tsan}
 FILTER=${1:-'NObject*:NMessage*:NSemaphore*:NThread*:NRecycle*:FormatToStatic*:AsyncWork*:*RequestQueueScan*:NAsyncWork*:CAsyncWork*:SoundMgr*:WorldLoad*'}
-# clang, as the other sanitizer builds: it compiles the library here in about a tenth less time than GCC.
-CC=clang CXX=clang++ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKES_WERROR=ON -DKES_TSAN=ON \
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKES_WERROR=ON -DKES_TSAN=ON \
   -DKES_BUILD_TESTS=ON -DKES_BUILD_BENCH=OFF -DKES_HEADER_CHECK=OFF \
   ${KES_FRESH:+-DKES_UNITY_BUILD=$KES_FRESH -DKES_PCH=$KES_FRESH} >/dev/null
 began=$SECONDS
