@@ -3,5 +3,6 @@
 # need no test framework, so they are built whether the tests are or not.
 file(GLOB kes_writer_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/support/*_writers.cpp)
 add_library(kes_fixture_writers STATIC ${kes_writer_sources})
+kes_unity_target(kes_fixture_writers)
 target_link_libraries(kes_fixture_writers PUBLIC kestrune_lib)
 target_include_directories(kes_fixture_writers PUBLIC ${PROJECT_SOURCE_DIR}/tests)

@@ -39,6 +39,16 @@ function(kes_add_header_check root)
   target_link_libraries(kes_header_check PRIVATE kes_options kes_common_deps)
   add_library(kes_header_check_platform OBJECT ${exclude} ${platform_units})
   target_link_libraries(kes_header_check_platform PRIVATE kes_options kes_common_deps kes_platform_deps)
+  # In fresh builds (KES_PCH, clang: CI's) the units share a precompiled standard library, which
+  # otherwise takes about half of each unit's time. Each header must still bring in every header of
+  # src/ it needs; a missing standard header it names is then found by the everyday build, whose
+  # check compiles every unit without it.
+  if(KES_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    set(std_headers <algorithm> <array> <chrono> <cstdint> <cstring> <filesystem> <functional> <map>
+        <memory> <optional> <span> <string> <string_view> <thread> <unordered_map> <utility> <vector>)
+    target_precompile_headers(kes_header_check PRIVATE ${std_headers})
+    target_precompile_headers(kes_header_check_platform PRIVATE ${std_headers})
+  endif()
   add_custom_target(header_check)
   add_dependencies(header_check kes_header_check kes_header_check_platform)
 endfunction()

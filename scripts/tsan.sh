@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds the tests of the code that threads share under ThreadSanitizer (build-tsan/, the program
-# kestrune_thread_tests of tests/CMakeLists.txt: the library and those test files only) and runs
-# them: the system library, background work, the music fades, and the map load with its far-model
-# thread while the world ticks (the resource, texture and video caches it shares). Extra arguments
-# replace the test filter (e.g. scripts/tsan.sh '*' for every test of those files). With
-# TSAN_BUILD_ONLY=1 it only builds them (scripts/test.sh does so beside the sanitizer run's tests).
+# kestrune_thread_tests of tests/CMakeLists.txt: the library, those test files and the few support
+# files they use) and runs them: the system library, background work, the music fades, and the map
+# load with its far-model thread while the world ticks (the resource, texture and video caches it
+# shares). Extra arguments replace the test filter (e.g. scripts/tsan.sh '*' for every test of
+# those files). With TSAN_BUILD_ONLY=1 it only builds them (scripts/test.sh does so beside the
+# sanitizer run's tests).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${TSAN_BUILD_DIR:-build-tsan}

@@ -21,7 +21,7 @@ constexpr size_t kBuyEntriesAt = 4;
 constexpr size_t kBuyEntryBytes = 6;
 constexpr uint8_t kBought = 0;
 constexpr uint8_t kTooLittleMoney = 1;
-constexpr uint8_t kPickedNewEntry = 0;
+constexpr uint8_t kShopPickedNewEntry = 0;
 constexpr uint8_t kPickedIntoStack = 3;
 // The client's stacks hold 30,000.
 constexpr int32_t kMostInStack = 30000;
@@ -55,7 +55,7 @@ void GiveItem(Connection& client, Character& c, const ActorData::StockItem& boug
   entry.type = bought.type;
   entry.count = static_cast<int16_t>(count);
   items.push_back(entry);
-  client.Send(PickupResultPacket(entry, kPickedNewEntry));
+  client.Send(PickupResultPacket(entry, kShopPickedNewEntry));
 }
 
 void HandleNpcBuy(DemoWorld& world, Connection& client, const PacketView& packet) {
