@@ -26,6 +26,7 @@ struct StillCase {
   std::optional<MovingBox> moving;
   size_t counted;
   size_t inside;  // counted when the box is the part watched
+  MovingBox spread;  // where the changes lie inside the part watched (empty: none)
 };
 
 class ScreenStillness : public ::testing::TestWithParam<StillCase> {};
@@ -40,19 +41,23 @@ TEST_P(ScreenStillness, CountsChangesOutsideTheMovingPart) {
   const MovingBox watched = c.moving.value_or(MovingBox{0, 0, kWidth, kHeight});
   EXPECT_EQ(kestest::DifferingPixelsInside(before, after, kWidth, watched), c.inside);
   EXPECT_EQ(kestest::DifferingPixelsInside(after, before, kWidth, watched), c.inside);
+  EXPECT_EQ(kestest::DifferingBox(before, after, kWidth, watched), c.spread);
+  EXPECT_EQ(kestest::DifferingBox(after, before, kWidth, watched), c.spread);
 }
 
 // The box covers x 2..4 and y 1..3; its right and bottom edges lie outside it.
 const MovingBox kBox{2, 1, 5, 4};
 
 INSTANTIATE_TEST_SUITE_P(Looks, ScreenStillness,
-                         ::testing::Values(StillCase{"Unchanged", {}, kBox, 0, 0},
-                                           StillCase{"InsideTheBox", {{2, 1}, {4, 3}, {3, 2}}, kBox, 0, 3},
-                                           StillCase{"WithoutABox", {{2, 1}, {4, 3}, {3, 2}}, std::nullopt, 3, 3},
-                                           StillCase{"PastTheRightAndBottomEdges", {{5, 1}, {2, 4}}, kBox, 2, 0},
-                                           StillCase{"BeforeTheLeftAndTopEdges", {{1, 1}, {2, 0}}, kBox, 2, 0},
-                                           StillCase{"SameColumnOtherRow", {{3, 5}, {3, 2}}, kBox, 1, 1},
-                                           StillCase{"SameRowOtherColumn", {{7, 2}, {0, 2}, {3, 2}}, kBox, 2, 1}),
+                         ::testing::Values(
+                             StillCase{"Unchanged", {}, kBox, 0, 0, {}},
+                             StillCase{"InsideTheBox", {{2, 1}, {4, 3}, {3, 2}}, kBox, 0, 3, kBox},
+                             StillCase{"WithoutABox", {{2, 1}, {4, 3}, {3, 2}}, std::nullopt, 3, 3, {2, 1, 5, 4}},
+                             StillCase{"OneCorner", {{7, 5}}, std::nullopt, 1, 1, {7, 5, 8, 6}},
+                             StillCase{"PastTheRightAndBottomEdges", {{5, 1}, {2, 4}}, kBox, 2, 0, {}},
+                             StillCase{"BeforeTheLeftAndTopEdges", {{1, 1}, {2, 0}}, kBox, 2, 0, {}},
+                             StillCase{"SameColumnOtherRow", {{3, 5}, {3, 2}}, kBox, 1, 1, {3, 2, 4, 3}},
+                             StillCase{"SameRowOtherColumn", {{7, 2}, {0, 2}, {3, 2}}, kBox, 2, 1, {3, 2, 4, 3}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScreenStillnessSizes, ALookOfAnotherSizeDiffersEverywhere) {
@@ -65,6 +70,7 @@ TEST(ScreenStillnessSizes, ALookOfAnotherSizeDiffersEverywhere) {
   EXPECT_EQ(kestest::DifferingPixelsInside(none, screen, kWidth, MovingBox{6, 4, 12, 12}), 4u);
   EXPECT_EQ(kestest::PixelsInside(MovingBox{-3, -3, 2, 1}, kWidth, kHeight), 2u);
   EXPECT_EQ(kestest::PixelsInside(MovingBox{9, 0, 12, 3}, kWidth, kHeight), 0u);
+  EXPECT_EQ(kestest::DifferingBox(screen, none, kWidth), MovingBox{});
 }
 
 // A screen of the walks' size; the window's rectangle and the boxes painted over the picture

@@ -262,9 +262,12 @@ std::string LoginWalk::KeepScreen(const std::string& name, int windowId, bool ma
   const bool picture = !m_pictures.empty();
   if (picture || Blind()) std::this_thread::sleep_for(std::chrono::milliseconds(kFirstLookMs));
   if (Blind()) return {};
-  auto stillSince = std::chrono::steady_clock::now();
+  const auto began = std::chrono::steady_clock::now();
+  auto stillSince = began;
   std::optional<MovingBox> moving, watched;
-  WaitUntil(15000, [&] {
+  // Where the last two looks differed, for the report of a screen that never held still.
+  MovingBox changed;
+  const bool settledInTime = WaitUntil(15000, [&] {
     if (!m_xvfb.Capture(pixels, width, height)) return false;
     if (animatedSlot >= 0 && !moving) moving = SlotOnScreen(m_child.Stderr(), animatedSlot);
     // On the map the world moves by itself around the windows (smoke, sparks, water, passers-by),
@@ -281,7 +284,10 @@ std::string LoginWalk::KeepScreen(const std::string& name, int windowId, bool ma
         !moved && (watched ? DifferingPixelsInside(now, previous, width, *watched) <
                                  std::max<size_t>(1, PixelsInside(*watched, width, height) / kSettledShare)
                            : DifferingPixels(now, previous, width, moving) < now.size() / kSettledShare);
-    if (!still) stillSince = at;
+    if (!still) {
+      stillSince = at;
+      changed = DifferingBox(now, previous, width, watched);
+    }
     // The screen before the window (the wait box of the step before, or the last window) can
     // hold still for a while and differ from what was kept: a window named is waited for until it
     // has drawn, also on a walk that is timed. Else the walk keeps each screen one step late, and
@@ -297,6 +303,14 @@ std::string LoginWalk::KeepScreen(const std::string& name, int windowId, bool ma
     return settled;
   });
   if (pixels.empty()) return "no picture of the screen \"" + name + "\"";
+  const double waitedMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+  if (settledInTime) {
+    std::printf("[ screen   ] %s: %.0f ms\n", name.c_str(), waitedMs);
+  } else {
+    std::printf("[ screen   ] %s: %.0f ms, never still (changing in %d %d %d %d)\n", name.c_str(), waitedMs,
+                changed.left, changed.top, changed.right, changed.bottom);
+  }
+  std::fflush(stdout);
   m_lastScreen = withoutCursor(pixels);
   if (m_pictures.empty()) return {};
   const Bytes png = MakePngRgb(width, height, pixels);

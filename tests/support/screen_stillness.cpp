@@ -38,6 +38,23 @@ size_t DifferingPixelsInside(const std::vector<uint32_t>& a, const std::vector<u
   return n;
 }
 
+MovingBox DifferingBox(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int width,
+                       const std::optional<MovingBox>& inside) {
+  if (a.size() != b.size() || width <= 0) return {};
+  const int height = static_cast<int>(a.size() / static_cast<size_t>(width));
+  const MovingBox part = inside.value_or(MovingBox{0, 0, width, height});
+  MovingBox spread{width, height, 0, 0};
+  for (int row = std::max(0, part.top); row < std::min(height, part.bottom); ++row) {
+    for (int col = std::max(0, part.left); col < std::min(width, part.right); ++col) {
+      const size_t at = static_cast<size_t>(row) * static_cast<size_t>(width) + static_cast<size_t>(col);
+      if (a[at] == b[at]) continue;
+      spread = MovingBox{std::min(spread.left, col), std::min(spread.top, row), std::max(spread.right, col + 1),
+                         std::max(spread.bottom, row + 1)};
+    }
+  }
+  return spread.right > spread.left ? spread : MovingBox{};
+}
+
 bool PixelsLookDifferent(uint32_t a, uint32_t b) {
   for (int shift = 0; shift <= 16; shift += 8) {
     const int ca = static_cast<int>((a >> shift) & 0xFF), cb = static_cast<int>((b >> shift) & 0xFF);

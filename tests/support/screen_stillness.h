@@ -27,6 +27,11 @@ size_t DifferingPixels(const std::vector<uint32_t>& a, const std::vector<uint32_
 size_t DifferingPixelsInside(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int width,
                              const MovingBox& box);
 size_t PixelsInside(const MovingBox& box, int width, int height);
+// The smallest box that holds every pixel in which two screens of this width differ (inside the
+// box, when one is given): what kept a screen from holding still. Empty (all zero) when they are
+// alike there or their sizes differ.
+MovingBox DifferingBox(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int width,
+                       const std::optional<MovingBox>& inside = std::nullopt);
 // A window's rectangle on a screen against the picture behind it: the pixels inside the rectangle
 // (as far as it lies on the screen) and outside it, and how many of each look different from the
 // picture (a channel off by more than the tolerance: textures may keep fewer bits than pictures).
