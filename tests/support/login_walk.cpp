@@ -173,6 +173,27 @@ std::optional<MovingBox> GameWindowOnScreen(const std::string& log, int id) {
   return MovingBox{place->x, place->y, place->x + place->w, place->y + place->h};
 }
 
+// A look at the screen as a focus sees it: the part that moves by itself blanked, and inside the
+// box watched only whether each pixel counts, when the focus keeps some.
+std::vector<uint32_t> FocusedLook(const std::vector<uint32_t>& screen, int width,
+                                  const std::optional<MovingBox>& watched, const std::optional<MovingBox>& leftOut,
+                                  bool (*counts)(uint32_t)) {
+  std::vector<uint32_t> look = screen;
+  if (width <= 0 || (!leftOut && !(counts && watched))) return look;
+  const int height = static_cast<int>(look.size() / static_cast<size_t>(width));
+  const auto each = [&](const MovingBox& box, const auto& change) {
+    for (int y = std::max(0, box.top); y < std::min(height, box.bottom); ++y) {
+      for (int x = std::max(0, box.left); x < std::min(width, box.right); ++x) {
+        uint32_t& p = look[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+        p = change(p);
+      }
+    }
+  };
+  if (counts && watched) each(*watched, [&](uint32_t p) { return counts(p) ? 1u : 0u; });
+  if (leftOut) each(*leftOut, [](uint32_t) { return 0u; });
+  return look;
+}
+
 }  // namespace
 
 bool LoginWalk::Prepare(std::string& why, const std::string& picturesFolder) {
@@ -248,7 +269,8 @@ bool LoginWalk::WaitForRequests(size_t count) {
 // (it changes more than a settled screen may); small animations count as settled. A screen that may
 // be black (the game mode's, until it draws its map) counts as soon as it has settled. Keeps a
 // picture of it when the walk keeps pictures.
-std::string LoginWalk::KeepScreen(const std::string& name, int windowId, bool mayBeBlack, int animatedSlot) {
+std::string LoginWalk::KeepScreen(const std::string& name, int windowId, const ScreenFocus& focus, bool mayBeBlack,
+                                  int animatedSlot) {
   std::vector<uint32_t> pixels, previous;
   int width = 0, height = 0;
   auto withoutCursor = [&](std::vector<uint32_t> p) {
@@ -264,29 +286,35 @@ std::string LoginWalk::KeepScreen(const std::string& name, int windowId, bool ma
   if (Blind()) return {};
   const auto began = std::chrono::steady_clock::now();
   auto stillSince = began;
-  std::optional<MovingBox> moving, watched;
+  std::optional<MovingBox> moving, watched, left;
   // Where the last two looks differed, for the report of a screen that never held still.
   MovingBox changed;
   const bool settledInTime = WaitUntil(15000, [&] {
     if (!m_xvfb.Capture(pixels, width, height)) return false;
-    if (animatedSlot >= 0 && !moving) moving = SlotOnScreen(m_child.Stderr(), animatedSlot);
+    const std::string log = m_child.Stderr();
+    if (animatedSlot >= 0 && !moving) moving = SlotOnScreen(log, animatedSlot);
     // On the map the world moves by itself around the windows (smoke, sparks, water, passers-by),
     // and would never let the whole screen hold still: a screen that names a window of the game
-    // holds still when that window does. A box traced anew (the window opened again elsewhere)
-    // starts the stillness again.
-    std::optional<MovingBox> window = windowId != 0 ? GameWindowOnScreen(m_child.Stderr(), windowId) : std::nullopt;
+    // holds still when that window does, or when what its focus watches does. A box traced anew
+    // (the window opened again elsewhere) starts the stillness again.
+    std::optional<MovingBox> window = focus.watched ? focus.watched(log)
+                                      : windowId != 0 ? GameWindowOnScreen(log, windowId)
+                                                      : std::nullopt;
     if (window && PixelsInside(*window, width, height) == 0) window.reset();
-    const bool moved = window != watched;
+    const std::optional<MovingBox> leftOut = focus.leftOut ? focus.leftOut(log) : std::nullopt;
+    const bool moved = window != watched || leftOut != left;
     watched = window;
+    left = leftOut;
     std::vector<uint32_t> now = withoutCursor(pixels);
+    std::vector<uint32_t> look = FocusedLook(now, width, watched, left, focus.counts);
     const auto at = std::chrono::steady_clock::now();
     const bool still =
-        !moved && (watched ? DifferingPixelsInside(now, previous, width, *watched) <
+        !moved && (watched ? DifferingPixelsInside(look, previous, width, *watched) <
                                  std::max<size_t>(1, PixelsInside(*watched, width, height) / kSettledShare)
-                           : DifferingPixels(now, previous, width, moving) < now.size() / kSettledShare);
+                           : DifferingPixels(look, previous, width, moving) < now.size() / kSettledShare);
     if (!still) {
       stillSince = at;
-      changed = DifferingBox(now, previous, width, watched);
+      changed = DifferingBox(look, previous, width, watched);
     }
     // The screen before the window (the wait box of the step before, or the last window) can
     // hold still for a while and differ from what was kept: a window named is waited for until it
@@ -298,7 +326,7 @@ std::string LoginWalk::KeepScreen(const std::string& name, int windowId, bool ma
         DifferingPixels(now, m_lastScreen, width, moving) >= now.size() / kSettledShare &&
         (mayBeBlack || std::any_of(now.begin(), now.end(), [](uint32_t p) { return (p & 0xFFFFFF) != 0; })) &&
         (windowId == 0 || CheckWindowDrawn(windowId, now, width, height).empty());
-    previous = std::move(now);
+    previous = std::move(look);
     if (!settled) std::this_thread::sleep_for(std::chrono::milliseconds(150));
     return settled;
   });
@@ -457,48 +485,7 @@ std::string LoginWalk::Agree() {
   return {};
 }
 
-std::string LoginWalk::EnterTheGame() {
-  // The map server takes the character: the client enters the game mode on the map.
-  if (m_demoServer ? !WaitForDemoServer("(map): 0x0436") : !WaitForRequests(6))
-    return "no map server login" + Context();
-  const std::string mode = "mode: " + std::to_string(kModeGame) + " on " + std::string(road::kMapName) + ".rsw";
-  if (!WaitForTrace(mode, kStepMs)) return "no game mode" + Context();
-  const std::string log = m_child.Stderr();
-  const size_t at = log.find("kestrune: " + mode + " (at ");
-  char* end = nullptr;
-  inGameMs = std::strtod(log.c_str() + at + mode.size() + 15, &end);
-  if (end && std::string(end).rfind(" ms, cpu ", 0) == 0) inGameCpuMs = std::strtod(end + 9, nullptr);
-  // The map fills the screen once it is loaded and drawn: a screen that stays black but for the
-  // windows means the world is not drawn. The loading screen may still be shown just after the
-  // trace line: the game's own frames come a moment later.
-  std::this_thread::sleep_for(std::chrono::milliseconds(kFirstLookMs));
-  if (Blind()) return {};
-  if (!WaitUntil(kStepMs, [&] { return MapFillsTheScreen(); })) {
-    KeepScreen("game", 0, true);
-    return "the map is not drawn: the game screen stays black" + Context();
-  }
-  // Nothing stands over the middle of the map at start: the player's face is seen there.
-  WaitUntil(kStepMs, [&] { return PlayerFaceShown(); });  // CheckPlayerDrawn says what is wrong if not
-  if (std::string wrong = KeepScreen("game"); !wrong.empty()) return wrong + Context();
-  if (std::string wrong = CheckPlayerDrawn(); !wrong.empty()) return wrong + Context();
-  return {};
-}
-
 namespace {
-
-// Whether a whole screen's picture shows the face's skin inside the rectangle.
-bool SkinInside(const std::vector<uint32_t>& screen, int left, int top, int right, int bottom) {
-  if (screen.size() != static_cast<size_t>(LoginWalk::kScreenW) * LoginWalk::kScreenH) return false;
-  for (int y = std::max(0, top); y < std::min(LoginWalk::kScreenH, bottom); ++y) {
-    for (int x = std::max(0, left); x < std::min(LoginWalk::kScreenW, right); ++x) {
-      const uint32_t p = screen[static_cast<size_t>(y) * LoginWalk::kScreenW + x];
-      const int r = static_cast<int>(p >> 16 & 0xFF), g = static_cast<int>(p >> 8 & 0xFF),
-                b = static_cast<int>(p & 0xFF);
-      if (r > 180 && g > 140 && b > 110 && r >= g && g >= b && r - b > 40) return true;
-    }
-  }
-  return false;
-}
 
 // Where the client traced the player's drawing: the rectangle, and the text after it (its layers).
 struct TracedPlayer {
@@ -522,6 +509,60 @@ std::optional<TracedPlayer> FindTracedPlayer(const std::string& log) {
   player.layers = rest.substr(0, rest.find(" (at "));
   return player;
 }
+
+}  // namespace
+
+std::string LoginWalk::EnterTheGame() {
+  // The map server takes the character: the client enters the game mode on the map.
+  if (m_demoServer ? !WaitForDemoServer("(map): 0x0436") : !WaitForRequests(6))
+    return "no map server login" + Context();
+  const std::string mode = "mode: " + std::to_string(kModeGame) + " on " + std::string(road::kMapName) + ".rsw";
+  if (!WaitForTrace(mode, kStepMs)) return "no game mode" + Context();
+  const std::string log = m_child.Stderr();
+  const size_t at = log.find("kestrune: " + mode + " (at ");
+  char* end = nullptr;
+  inGameMs = std::strtod(log.c_str() + at + mode.size() + 15, &end);
+  if (end && std::string(end).rfind(" ms, cpu ", 0) == 0) inGameCpuMs = std::strtod(end + 9, nullptr);
+  // The map fills the screen once it is loaded and drawn: a screen that stays black but for the
+  // windows means the world is not drawn. The loading screen may still be shown just after the
+  // trace line: the game's own frames come a moment later.
+  std::this_thread::sleep_for(std::chrono::milliseconds(kFirstLookMs));
+  if (Blind()) return {};
+  if (!WaitUntil(kStepMs, [&] { return MapFillsTheScreen(); })) {
+    KeepScreen("game", 0, true);
+    return "the map is not drawn: the game screen stays black" + Context();
+  }
+  // Nothing stands over the middle of the map at start: the player's face is seen there.
+  WaitUntil(kStepMs, [&] { return PlayerFaceShown(); });  // CheckPlayerDrawn says what is wrong if not
+  // The world moves all round the player (smoke, sparks, passers-by): the screen is the player's,
+  // and holds still when the player's traced place does.
+  ScreenFocus player;
+  player.watched = [](const std::string& log) -> std::optional<MovingBox> {
+    const std::optional<TracedPlayer> drawn = FindTracedPlayer(log);
+    if (!drawn || !drawn->placed) return std::nullopt;
+    return MovingBox{drawn->left, drawn->top, drawn->right, drawn->bottom};
+  };
+  if (std::string wrong = KeepScreen("game", 0, player); !wrong.empty()) return wrong + Context();
+  if (std::string wrong = CheckPlayerDrawn(); !wrong.empty()) return wrong + Context();
+  return {};
+}
+
+namespace {
+
+// Whether a whole screen's picture shows the face's skin inside the rectangle.
+bool SkinInside(const std::vector<uint32_t>& screen, int left, int top, int right, int bottom) {
+  if (screen.size() != static_cast<size_t>(LoginWalk::kScreenW) * LoginWalk::kScreenH) return false;
+  for (int y = std::max(0, top); y < std::min(LoginWalk::kScreenH, bottom); ++y) {
+    for (int x = std::max(0, left); x < std::min(LoginWalk::kScreenW, right); ++x) {
+      const uint32_t p = screen[static_cast<size_t>(y) * LoginWalk::kScreenW + x];
+      const int r = static_cast<int>(p >> 16 & 0xFF), g = static_cast<int>(p >> 8 & 0xFF),
+                b = static_cast<int>(p & 0xFF);
+      if (r > 180 && g > 140 && b > 110 && r >= g && g >= b && r - b > 40) return true;
+    }
+  }
+  return false;
+}
+
 
 }  // namespace
 
@@ -1129,71 +1170,88 @@ std::string LoginWalk::WatchChatAndSkill() {
   const demoserver::ActorStep* skill = stepOf(*bloblet, demoserver::ActorStep::Action::kSkill);
   if (!say || !skill) return "the world file has Wanderer say nothing or Bloblet use no skill";
   int width = 0, height = 0;
-  std::vector<uint32_t> before, after;
-  if (!m_xvfb.Capture(before, width, height)) return "no picture before the line";
-  // The heal may land in the line's own beat: its number is looked for against this picture too.
-  size_t from = m_child.Stderr().size();
-  // The line and its balloon are looked for from here: a late walk would find a line of a beat
-  // gone by, whose balloon was traced before.
+  TimedPicture before;
+  if (!m_xvfb.Capture(before.pixels, width, height)) return "no picture before the line";
+  before.endMs = NowMs();
+  // The line and the heal are looked for from here: a late walk would find a line of a beat gone
+  // by, whose balloon was traced before.
+  const size_t from = m_child.Stderr().size();
   m_traceFrom = std::max(m_traceFrom, from);
-  if (!WaitForTrace("game: chat of " + std::to_string(wanderer->id) + ": " + say->text, kStepMs)) {
-    return "the second character's line did not arrive" + Context();
-  }
-  KeepPictureAfter("chat", 300);
-  int x = 0, y = 0, w = 0, h = 0;
-  if (!TracedBalloon(m_child.Stderr(), from, wanderer->id, x, y, w, h)) return "no balloon over the second character";
-  if (!m_xvfb.Capture(after, width, height) || !RegionDiffers(before, after, kScreenW, kScreenH, x, y, w, h)) {
-    return "the second character's balloon is not on the picture where traced";
-  }
-  // A heal in the line's own beat shows its number on this picture already; a slow build may have
-  // let it fade before the look below begins.
-  constexpr int kRise = 120;
-  const std::optional<TracedPlayer> drawnPlayer = FindTracedPlayer(m_child.Stderr());
-  const bool greenAtLine = drawnPlayer && drawnPlayer->placed &&
-                           NewGreenInside(before, after, drawnPlayer->left - kRise, drawnPlayer->top - kRise,
-                                          drawnPlayer->right + kRise, drawnPlayer->top);
+  const std::string chat = "game: chat of " + std::to_string(wanderer->id) + ": " + say->text;
   const std::string used = "game: skill " + std::to_string(skill->skill) + " of " + std::to_string(bloblet->id) +
                            " on " + std::to_string(m_playerId) + ", level " + std::to_string(skill->level);
-  // The heal comes seconds after the line. Its number is looked for against the last picture whose
-  // taking ended before the heal's own trace time: a picture taken while the trace was still on its
-  // way through the pipe may already show the number, and would hide it as "not new".
-  std::vector<TimedPicture> taken;
-  const bool healed = WaitUntil(kStepMs, [&] {
-    if (m_child.Stderr().find("kestrune: " + used, m_traceFrom) != std::string::npos) return true;
+  // The heal comes seconds after the line, or in the line's own beat. Its number is bright green
+  // only for its first second (it fades as it rises), which a slow build draws in a few frames:
+  // the screen is looked at without a pause from before the line on, each look kept with the time
+  // its taking ended, and nothing slow (a picture's file) is done before the number is judged.
+  // The looks are judged by the traces' own times, however late the walk reads the traces.
+  constexpr size_t kKeptLooks = 8;
+  constexpr int kChatPictureMs = 300;
+  std::vector<TimedPicture> looks;
+  std::optional<TimedPicture> chatPicture;
+  double chatMs = std::numeric_limits<double>::infinity();
+  const auto look = [&] {
     TimedPicture picture;
-    if (m_xvfb.Capture(picture.pixels, width, height)) {
-      picture.endMs = NowMs();
-      taken.push_back(std::move(picture));
-      // Two kept are enough: the last may straddle the trace, the one before it cannot.
-      if (taken.size() > 2) taken.erase(taken.begin());
-    }
-    return false;
+    if (!m_xvfb.Capture(picture.pixels, width, height)) return;
+    picture.endMs = NowMs();
+    if (!chatPicture && picture.endMs >= chatMs + kChatPictureMs) chatPicture = picture;
+    looks.push_back(std::move(picture));
+    if (looks.size() > kKeptLooks) looks.erase(looks.begin());
+  };
+  const auto traced = [&](const std::string& line) {
+    return m_child.Stderr().find("kestrune: " + line + " (at ", from) != std::string::npos;
+  };
+  const bool talked = WaitUntil(kStepMs, [&] {
+    look();
+    return traced(chat);
   });
-  if (!healed || !WaitForTrace(used, kStepMs)) return "the monster's skill did not reach the player" + Context();
+  if (!talked) return "the second character's line did not arrive" + Context();
+  chatMs = TraceTimeMs(m_child.Stderr(), chat);
+  const bool healed = WaitUntil(kStepMs, [&] {
+    look();
+    return traced(used) && chatPicture;
+  });
+  if (!chatPicture) return "no picture of the line" + Context();
+  if (!healed) return "the monster's skill did not reach the player" + Context();
   const auto healedAt = std::chrono::steady_clock::now();
-  const double healMs = TraceTimeMs(m_child.Stderr(), used);
-  std::vector<uint32_t> beforeHeal = before;
-  std::vector<std::vector<uint32_t>> sinceHeal;
-  for (TimedPicture& picture : taken) {
-    if (picture.endMs < healMs) {
-      beforeHeal = std::move(picture.pixels);
-    } else {
-      sinceHeal.push_back(std::move(picture.pixels));
-    }
-  }
-  // The number rises above the player's face for about three seconds: look a few times (a slow
-  // build draws few frames of it).
-  const std::optional<TracedPlayer> player = FindTracedPlayer(m_child.Stderr());
+  const std::string log = m_child.Stderr();
+  const double healMs = TraceTimeMs(log, used);
+  // The number rises above the player's face: against the last look whose taking ended before
+  // the heal's trace (a look taken while the trace was on its way may show it already).
+  const std::optional<TracedPlayer> player = FindTracedPlayer(log);
   if (!player || !player->placed) return "the player was not drawn";
+  constexpr int kRise = 120;
+  const TimedPicture* beforeHeal = before.endMs < healMs ? &before : nullptr;
+  for (const TimedPicture& picture : looks) {
+    if (picture.endMs < healMs) beforeHeal = &picture;
+  }
+  if (!beforeHeal) return "no picture taken before the heal" + Context();
+  const std::vector<uint32_t> unhealed = beforeHeal->pixels;
   const auto greenOn = [&](const std::vector<uint32_t>& screen) {
-    return NewGreenInside(beforeHeal, screen, player->left - kRise, player->top - kRise, player->right + kRise,
+    return NewGreenInside(unhealed, screen, player->left - kRise, player->top - kRise, player->right + kRise,
                           player->top);
   };
+  std::vector<uint32_t> shown;
+  for (const TimedPicture& picture : looks) {
+    if (shown.empty() && picture.endMs >= healMs && greenOn(picture.pixels)) shown = picture.pixels;
+  }
   constexpr int kGreenLookMs = 4000;
-  const bool green = greenAtLine || std::any_of(sinceHeal.begin(), sinceHeal.end(), greenOn) ||
-                     WaitUntil(kGreenLookMs, [&] { return m_xvfb.Capture(after, width, height) && greenOn(after); });
-  KeepPictureAfter("skill", 0);
-  if (!green) return "no green number above the player after the heal" + Context();
+  bool green = !shown.empty() ||
+               WaitUntil(kGreenLookMs, [&] { return m_xvfb.Capture(shown, width, height) && greenOn(shown); });
+  // The steps after look for their lines past the heal's.
+  m_traceFrom = std::max(m_traceFrom, log.rfind("kestrune: " + used + " (at ") + used.size());
+  // The line's balloon stands where traced on the picture of the line.
+  int x = 0, y = 0, w = 0, h = 0;
+  if (!TracedBalloon(log, from, wanderer->id, x, y, w, h)) return "no balloon over the second character";
+  if (!RegionDiffers(before.pixels, chatPicture->pixels, kScreenW, kScreenH, x, y, w, h)) {
+    return "the second character's balloon is not on the picture where traced";
+  }
+  KeepShot("chat", width, height, chatPicture->pixels);
+  if (!green) {
+    KeepPictureAfter("skill", 0);
+    return "no green number above the player after the heal" + Context();
+  }
+  KeepShot("skill", width, height, shown);
   return SeesHealRing(healedAt);
 }
 
@@ -1366,10 +1424,20 @@ bool LoginWalk::WaitForTraceAfter(const std::string& text, size_t from, int time
 
 bool LoginWalk::TypeLineUntilTrace(const std::string& line, const std::string& text, size_t from, int timeoutMs) {
   constexpr int kTypedLineTries = 3;
+  // An Enter that finds no focus opens the chat row instead of sending a line: the letters before
+  // it went nowhere, and the next try types into the row at once rather than after the whole wait.
+  const std::string opened = "kestrune: game: chat input key, focus -1 (at ";
   for (int attempt = 0; attempt < kTypedLineTries; ++attempt) {
+    const size_t tried = m_child.Stderr().size();
     if (!plat::TypeTextOnDisplay(m_xvfb.Name(), line) || !plat::PressKeyOnDisplay(m_xvfb.Name(), VK_RETURN))
       return false;
-    if (WaitForTraceAfter(text, from, timeoutMs)) return true;
+    bool found = false;
+    WaitUntil(timeoutMs, [&] {
+      const std::string log = m_child.Stderr();
+      found = log.find("kestrune: " + text, from) != std::string::npos;
+      return found || log.find(opened, tried) != std::string::npos;
+    });
+    if (found) return true;
   }
   return false;
 }

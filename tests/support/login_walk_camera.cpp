@@ -21,16 +21,18 @@ constexpr const char* kCameraWalkLine = "camera";
 constexpr const char* kCameraWalkOn = "game: camera values on";
 constexpr const char* kCameraWalkOff = "game: camera values off";
 
-// The window's pure red pixels (its texts are drawn in 0x0000FF, GDI's red), as a mask.
-std::vector<bool> CameraWalkRedMask(const std::vector<uint32_t>& pixels, int width, int x0, int y0, int w, int h) {
+// Whether a screen pixel is of the window's pure red (its texts are drawn in 0x0000FF, GDI's red).
+bool CameraWalkRed(uint32_t p) {
   constexpr uint32_t kRedAbove = 180, kOthersBelow = 80;
+  return ((p >> 16) & 0xFFu) > kRedAbove && ((p >> 8) & 0xFFu) < kOthersBelow && (p & 0xFFu) < kOthersBelow;
+}
+
+// The window's red pixels, as a mask.
+std::vector<bool> CameraWalkRedMask(const std::vector<uint32_t>& pixels, int width, int x0, int y0, int w, int h) {
   std::vector<bool> mask;
   for (int y = y0; y < y0 + h; ++y) {
-    for (int x = x0; x < x0 + w; ++x) {
-      const uint32_t p = pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
-      mask.push_back(((p >> 16) & 0xFFu) > kRedAbove && ((p >> 8) & 0xFFu) < kOthersBelow &&
-                     (p & 0xFFu) < kOthersBelow);
-    }
+    for (int x = x0; x < x0 + w; ++x)
+      mask.push_back(CameraWalkRed(pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)]));
   }
   return mask;
 }
@@ -45,7 +47,10 @@ std::string LoginWalk::ShowsTheCameraValues() {
   }
   int x = 0, y = 0, w = 0, h = 0;
   if (!TracedPlace(m_child.Stderr(), kWindowIdViewCameraInfo, x, y, w, h)) return "the camera values have no place";
-  if (std::string wrong = KeepScreen("camera-values", kWindowIdViewCameraInfo); !wrong.empty())
+  // The window is see-through: the world moves behind its lines, which hold still.
+  ScreenFocus lines;
+  lines.counts = CameraWalkRed;
+  if (std::string wrong = KeepScreen("camera-values", kWindowIdViewCameraInfo, lines); !wrong.empty())
     return wrong + Context();
   if (!Blind()) {
     const auto redMask = [&](std::vector<bool>& mask) {
