@@ -48,17 +48,17 @@ TEST_P(ScreenStillness, CountsChangesOutsideTheMovingPart) {
 // The box covers x 2..4 and y 1..3; its right and bottom edges lie outside it.
 const MovingBox kBox{2, 1, 5, 4};
 
-INSTANTIATE_TEST_SUITE_P(Looks, ScreenStillness,
-                         ::testing::Values(
-                             StillCase{"Unchanged", {}, kBox, 0, 0, {}},
-                             StillCase{"InsideTheBox", {{2, 1}, {4, 3}, {3, 2}}, kBox, 0, 3, kBox},
-                             StillCase{"WithoutABox", {{2, 1}, {4, 3}, {3, 2}}, std::nullopt, 3, 3, {2, 1, 5, 4}},
-                             StillCase{"OneCorner", {{7, 5}}, std::nullopt, 1, 1, {7, 5, 8, 6}},
-                             StillCase{"PastTheRightAndBottomEdges", {{5, 1}, {2, 4}}, kBox, 2, 0, {}},
-                             StillCase{"BeforeTheLeftAndTopEdges", {{1, 1}, {2, 0}}, kBox, 2, 0, {}},
-                             StillCase{"SameColumnOtherRow", {{3, 5}, {3, 2}}, kBox, 1, 1, {3, 2, 4, 3}},
-                             StillCase{"SameRowOtherColumn", {{7, 2}, {0, 2}, {3, 2}}, kBox, 2, 1, {3, 2, 4, 3}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Looks, ScreenStillness,
+    ::testing::Values(StillCase{"Unchanged", {}, kBox, 0, 0, {}},
+                      StillCase{"InsideTheBox", {{2, 1}, {4, 3}, {3, 2}}, kBox, 0, 3, kBox},
+                      StillCase{"WithoutABox", {{2, 1}, {4, 3}, {3, 2}}, std::nullopt, 3, 3, {2, 1, 5, 4}},
+                      StillCase{"OneCorner", {{7, 5}}, std::nullopt, 1, 1, {7, 5, 8, 6}},
+                      StillCase{"PastTheRightAndBottomEdges", {{5, 1}, {2, 4}}, kBox, 2, 0, {}},
+                      StillCase{"BeforeTheLeftAndTopEdges", {{1, 1}, {2, 0}}, kBox, 2, 0, {}},
+                      StillCase{"SameColumnOtherRow", {{3, 5}, {3, 2}}, kBox, 1, 1, {3, 2, 4, 3}},
+                      StillCase{"SameRowOtherColumn", {{7, 2}, {0, 2}, {3, 2}}, kBox, 2, 1, {3, 2, 4, 3}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScreenStillnessSizes, ALookOfAnotherSizeDiffersEverywhere) {
   const std::vector<uint32_t> screen(kWidth * kHeight, 0);

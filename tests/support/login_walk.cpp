@@ -297,7 +297,7 @@ std::string LoginWalk::KeepScreen(const std::string& name, int windowId, const S
     // and would never let the whole screen hold still: a screen that names a window of the game
     // holds still when that window does, or when what its focus watches does. A box traced anew
     // (the window opened again elsewhere) starts the stillness again.
-    std::optional<MovingBox> window = focus.watched ? focus.watched(log)
+    std::optional<MovingBox> window = focus.watched   ? focus.watched(log)
                                       : windowId != 0 ? GameWindowOnScreen(log, windowId)
                                                       : std::nullopt;
     if (window && PixelsInside(*window, width, height) == 0) window.reset();
@@ -562,7 +562,6 @@ bool SkinInside(const std::vector<uint32_t>& screen, int left, int top, int righ
   }
   return false;
 }
-
 
 }  // namespace
 
@@ -1236,8 +1235,8 @@ std::string LoginWalk::WatchChatAndSkill() {
     if (shown.empty() && picture.endMs >= healMs && greenOn(picture.pixels)) shown = picture.pixels;
   }
   constexpr int kGreenLookMs = 4000;
-  bool green = !shown.empty() ||
-               WaitUntil(kGreenLookMs, [&] { return m_xvfb.Capture(shown, width, height) && greenOn(shown); });
+  const bool green =
+      !shown.empty() || WaitUntil(kGreenLookMs, [&] { return m_xvfb.Capture(shown, width, height) && greenOn(shown); });
   // The steps after look for their lines past the heal's.
   m_traceFrom = std::max(m_traceFrom, log.rfind("kestrune: " + used + " (at ") + used.size());
   // The line's balloon stands where traced on the picture of the line.

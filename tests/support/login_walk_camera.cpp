@@ -32,7 +32,8 @@ std::vector<bool> CameraWalkRedMask(const std::vector<uint32_t>& pixels, int wid
   std::vector<bool> mask;
   for (int y = y0; y < y0 + h; ++y) {
     for (int x = x0; x < x0 + w; ++x)
-      mask.push_back(CameraWalkRed(pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)]));
+      mask.push_back(
+          CameraWalkRed(pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)]));
   }
   return mask;
 }

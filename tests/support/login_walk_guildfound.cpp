@@ -9,8 +9,8 @@
 #include "platform/wintypes.h"
 #include "support/login_walk.h"
 #include "support/screen_stillness.h"
-#include "windows/social/guildhelperwnds.h"
 #include "ui/windowids.h"
+#include "windows/social/guildhelperwnds.h"
 
 namespace kestest {
 
