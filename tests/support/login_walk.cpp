@@ -1112,24 +1112,6 @@ bool TracedBalloon(const std::string& log, size_t from, uint32_t id, int& x, int
   return found && w > 0 && h > 0;
 }
 
-// A pixel of the heal's number inside the rectangle: bright pure green (the grass is a darker,
-// duller green) where the picture before the heal had none.
-bool NewGreenInside(const std::vector<uint32_t>& before, const std::vector<uint32_t>& screen, int left, int top,
-                    int right, int bottom) {
-  const size_t size = static_cast<size_t>(LoginWalk::kScreenW) * LoginWalk::kScreenH;
-  if (screen.size() != size || before.size() != size) return false;
-  for (int y = std::max(0, top); y < std::min(LoginWalk::kScreenH, bottom); ++y) {
-    for (int x = std::max(0, left); x < std::min(LoginWalk::kScreenW, right); ++x) {
-      const size_t at = static_cast<size_t>(y) * LoginWalk::kScreenW + static_cast<size_t>(x);
-      const uint32_t p = screen[at];
-      const int r = static_cast<int>(p >> 16 & 0xFF), g = static_cast<int>(p >> 8 & 0xFF),
-                b = static_cast<int>(p & 0xFF);
-      if (p != before[at] && g >= 220 && r <= 90 && b <= 90) return true;
-    }
-  }
-  return false;
-}
-
 // A picture of the screen and the time its taking ended.
 struct TimedPicture {
   std::vector<uint32_t> pixels;
@@ -1138,10 +1120,16 @@ struct TimedPicture {
 
 // The time of the last trace of the line, on the clock the client and this process share; the end
 // of time when there is none, so that every picture counts as taken before it.
+double TraceTimeMsAt(const std::string& log, const std::string& line, size_t at);
 double TraceTimeMs(const std::string& log, const std::string& line) {
+  return TraceTimeMsAt(log, line, log.rfind("kestrune: " + line + " (at "));
+}
+
+// The time of the trace of the line that starts at this place of the log (infinite when none does).
+double TraceTimeMsAt(const std::string& log, const std::string& line, size_t at) {
   const std::string key = "kestrune: " + line + " (at ";
-  const size_t at = log.rfind(key);
   double ms = 0;
+  if (at != std::string::npos && log.compare(at, key.size(), key) != 0) at = std::string::npos;
   if (at == std::string::npos || std::sscanf(log.c_str() + at + key.size(), "%lf", &ms) != 1) {
     return std::numeric_limits<double>::infinity();
   }
@@ -1181,21 +1169,51 @@ std::string LoginWalk::WatchChatAndSkill() {
                            " on " + std::to_string(m_playerId) + ", level " + std::to_string(skill->level);
   // The heal comes seconds after the line, or in the line's own beat. Its number is bright green
   // only for its first second (it fades as it rises), which a slow build draws in a few frames:
-  // the screen is looked at without a pause from before the line on, each look kept with the time
-  // its taking ended, and nothing slow (a picture's file) is done before the number is judged.
-  // The looks are judged by the traces' own times, however late the walk reads the traces.
-  constexpr size_t kKeptLooks = 8;
+  // the screen is looked at without a pause from before the line on, and the part above the
+  // player's face, where the number rises, kept from every look with the time its taking ended.
+  // Nothing slow (a picture's file) is done before the number is judged, and the looks are judged
+  // by the heal's own trace time, however late the walk reads the trace.
+  const std::optional<TracedPlayer> player = FindTracedPlayer(m_child.Stderr());
+  if (!player || !player->placed) return "the player was not drawn";
+  constexpr int kRise = 120;
+  const MovingBox above{std::max(0, player->left - kRise), std::max(0, player->top - kRise),
+                        std::min(kScreenW, player->right + kRise), std::min(kScreenH, player->top)};
+  if (above.right <= above.left || above.bottom <= above.top) return "the player was drawn off the screen";
+  const auto cropAbove = [&](const std::vector<uint32_t>& screen) {
+    std::vector<uint32_t> part;
+    if (screen.size() != static_cast<size_t>(kScreenW) * kScreenH) return part;
+    for (int row = above.top; row < above.bottom; ++row) {
+      const auto first = screen.begin() + static_cast<ptrdiff_t>(row) * kScreenW;
+      part.insert(part.end(), first + above.left, first + above.right);
+    }
+    return part;
+  };
+  // A pixel of the number: bright pure green (the grass is a darker, duller green) where the look
+  // before the heal had none.
+  const auto greenAbove = [](const std::vector<uint32_t>& unhealed, const std::vector<uint32_t>& part) {
+    if (part.size() != unhealed.size()) return false;
+    for (size_t i = 0; i < part.size(); ++i) {
+      const uint32_t p = part[i];
+      const int r = static_cast<int>(p >> 16 & 0xFF), g = static_cast<int>(p >> 8 & 0xFF),
+                b = static_cast<int>(p & 0xFF);
+      if (p != unhealed[i] && g >= 220 && r <= 90 && b <= 90) return true;
+    }
+    return false;
+  };
+  // The last few seconds of looks above the player (a part is about a hundred kilobytes).
+  constexpr size_t kKeptLooks = 200;
   constexpr int kChatPictureMs = 300;
-  std::vector<TimedPicture> looks;
+  std::vector<TimedPicture> looks{TimedPicture{cropAbove(before.pixels), before.endMs}};
   std::optional<TimedPicture> chatPicture;
   double chatMs = std::numeric_limits<double>::infinity();
+  TimedPicture latest;
   const auto look = [&] {
-    TimedPicture picture;
-    if (!m_xvfb.Capture(picture.pixels, width, height)) return;
-    picture.endMs = NowMs();
-    if (!chatPicture && picture.endMs >= chatMs + kChatPictureMs) chatPicture = picture;
-    looks.push_back(std::move(picture));
+    if (!m_xvfb.Capture(latest.pixels, width, height)) return false;
+    latest.endMs = NowMs();
+    looks.push_back(TimedPicture{cropAbove(latest.pixels), latest.endMs});
     if (looks.size() > kKeptLooks) looks.erase(looks.begin());
+    if (!chatPicture && latest.endMs >= chatMs + kChatPictureMs) chatPicture = latest;
+    return true;
   };
   const auto traced = [&](const std::string& line) {
     return m_child.Stderr().find("kestrune: " + line + " (at ", from) != std::string::npos;
@@ -1206,51 +1224,57 @@ std::string LoginWalk::WatchChatAndSkill() {
   });
   if (!talked) return "the second character's line did not arrive" + Context();
   chatMs = TraceTimeMs(m_child.Stderr(), chat);
-  const bool healed = WaitUntil(kStepMs, [&] {
-    look();
-    return traced(used) && chatPicture;
-  });
-  if (!chatPicture) return "no picture of the line" + Context();
-  if (!healed) return "the monster's skill did not reach the player" + Context();
+  // A heal older than the looks kept (one before a long wait for the line) is long faded: the
+  // next one counts.
+  const std::string healKey = "kestrune: " + used + " (at ";
+  size_t healFrom = from, healAt = std::string::npos;
+  double healMs = 0;
+  if (!WaitUntil(kStepMs, [&] {
+        look();
+        const std::string log = m_child.Stderr();
+        healAt = log.find(healKey, healFrom);
+        if (healAt == std::string::npos) return false;
+        healMs = TraceTimeMsAt(log, used, healAt);
+        if (healMs >= looks.front().endMs) return true;
+        healFrom = healAt + healKey.size();
+        return false;
+      })) {
+    return "the monster's skill did not reach the player" + Context();
+  }
   const auto healedAt = std::chrono::steady_clock::now();
-  const std::string log = m_child.Stderr();
-  const double healMs = TraceTimeMs(log, used);
-  // The number rises above the player's face: against the last look whose taking ended before
-  // the heal's trace (a look taken while the trace was on its way may show it already).
-  const std::optional<TracedPlayer> player = FindTracedPlayer(log);
-  if (!player || !player->placed) return "the player was not drawn";
-  constexpr int kRise = 120;
-  const TimedPicture* beforeHeal = before.endMs < healMs ? &before : nullptr;
+  // Against the last look whose taking ended before the heal's trace: a look taken while the trace
+  // was on its way may show the number already.
+  const TimedPicture* beforeHeal = nullptr;
   for (const TimedPicture& picture : looks) {
     if (picture.endMs < healMs) beforeHeal = &picture;
   }
-  if (!beforeHeal) return "no picture taken before the heal" + Context();
+  if (!beforeHeal) return "no look above the player before the heal" + Context();
   const std::vector<uint32_t> unhealed = beforeHeal->pixels;
-  const auto greenOn = [&](const std::vector<uint32_t>& screen) {
-    return NewGreenInside(unhealed, screen, player->left - kRise, player->top - kRise, player->right + kRise,
-                          player->top);
-  };
-  std::vector<uint32_t> shown;
-  for (const TimedPicture& picture : looks) {
-    if (shown.empty() && picture.endMs >= healMs && greenOn(picture.pixels)) shown = picture.pixels;
-  }
+  const bool greenLooked = std::any_of(looks.begin(), looks.end(), [&](const TimedPicture& picture) {
+    return picture.endMs >= healMs && greenAbove(unhealed, picture.pixels);
+  });
   constexpr int kGreenLookMs = 4000;
   const bool green =
-      !shown.empty() || WaitUntil(kGreenLookMs, [&] { return m_xvfb.Capture(shown, width, height) && greenOn(shown); });
+      greenLooked || WaitUntil(kGreenLookMs, [&] { return look() && greenAbove(unhealed, looks.back().pixels); });
+  if (!chatPicture) {
+    WaitUntil(kStepMs, [&] {
+      look();
+      return chatPicture.has_value();
+    });
+  }
+  const std::string log = m_child.Stderr();
   // The steps after look for their lines past the heal's.
-  m_traceFrom = std::max(m_traceFrom, log.rfind("kestrune: " + used + " (at ") + used.size());
+  m_traceFrom = std::max(m_traceFrom, healAt + healKey.size());
   // The line's balloon stands where traced on the picture of the line.
   int x = 0, y = 0, w = 0, h = 0;
   if (!TracedBalloon(log, from, wanderer->id, x, y, w, h)) return "no balloon over the second character";
-  if (!RegionDiffers(before.pixels, chatPicture->pixels, kScreenW, kScreenH, x, y, w, h)) {
+  if (!chatPicture || !RegionDiffers(before.pixels, chatPicture->pixels, kScreenW, kScreenH, x, y, w, h)) {
     return "the second character's balloon is not on the picture where traced";
   }
   KeepShot("chat", width, height, chatPicture->pixels);
-  if (!green) {
-    KeepPictureAfter("skill", 0);
-    return "no green number above the player after the heal" + Context();
-  }
-  KeepShot("skill", width, height, shown);
+  if (greenLooked || !green) KeepPictureAfter("skill", 0);
+  else KeepShot("skill", width, height, latest.pixels);
+  if (!green) return "no green number above the player after the heal" + Context();
   return SeesHealRing(healedAt);
 }
 
