@@ -73,6 +73,53 @@ TEST(ScreenStillnessSizes, ALookOfAnotherSizeDiffersEverywhere) {
   EXPECT_EQ(kestest::DifferingBox(screen, none, kWidth), MovingBox{});
 }
 
+// A focused look: what moves by itself is blanked, and a rule that keeps some pixels marks each
+// pixel of the watched box by whether it counts; everything else stays as it was.
+bool FocusIsRed(uint32_t p) { return p == 0xFF0000; }
+
+struct FocusCase {
+  const char* name;
+  std::optional<MovingBox> watched, leftOut;
+  bool redOnly;
+};
+
+class FocusedLook : public ::testing::TestWithParam<FocusCase> {};
+
+TEST_P(FocusedLook, BlanksWhatMovesAndMarksWhatCounts) {
+  const FocusCase& c = GetParam();
+  std::vector<uint32_t> screen(kWidth * kHeight);
+  for (size_t i = 0; i < screen.size(); ++i) screen[i] = i % 3 == 0 ? 0xFF0000 : 0x102030 + static_cast<uint32_t>(i);
+  const std::vector<uint32_t> look =
+      kestest::FocusedLook(screen, kWidth, c.watched, c.leftOut, c.redOnly ? FocusIsRed : nullptr);
+  ASSERT_EQ(look.size(), screen.size());
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const size_t i = static_cast<size_t>(y) * kWidth + x;
+      uint32_t expected = screen[i];
+      if (c.redOnly && c.watched && c.watched->Holds(x, y)) expected = screen[i] == 0xFF0000 ? 1 : 0;
+      if (c.leftOut && c.leftOut->Holds(x, y)) expected = 0;
+      EXPECT_EQ(look[i], expected) << x << ", " << y;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, FocusedLook,
+    ::testing::Values(FocusCase{"NoRule", std::nullopt, std::nullopt, false},
+                      FocusCase{"TheMovingPartBlanked", kBox, MovingBox{3, 2, 4, 3}, false},
+                      FocusCase{"AMovingPartOutsideTheWatchedOne", kBox, MovingBox{6, 4, 8, 6}, false},
+                      FocusCase{"OnlyRedCountsInsideTheWatchedBox", kBox, std::nullopt, true},
+                      FocusCase{"ARuleWithoutABoxKeepsTheScreen", std::nullopt, std::nullopt, true},
+                      FocusCase{"BothTogether", kBox, MovingBox{2, 1, 3, 2}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FocusedLookSizes, AMovingPartPastTheScreenIsCutToIt) {
+  const std::vector<uint32_t> screen(kWidth * kHeight, 0x405060);
+  const std::vector<uint32_t> look =
+      kestest::FocusedLook(screen, kWidth, std::nullopt, MovingBox{6, 4, 20, 20}, nullptr);
+  EXPECT_EQ(std::count(look.begin(), look.end(), 0u), 4);
+}
+
 // A screen of the walks' size; the window's rectangle and the boxes painted over the picture
 // behind, each pixel moved by the step in every channel.
 constexpr int kDrawnScreenW = 1024, kDrawnScreenH = 768;

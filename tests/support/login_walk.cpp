@@ -173,27 +173,6 @@ std::optional<MovingBox> GameWindowOnScreen(const std::string& log, int id) {
   return MovingBox{place->x, place->y, place->x + place->w, place->y + place->h};
 }
 
-// A look at the screen as a focus sees it: the part that moves by itself blanked, and inside the
-// box watched only whether each pixel counts, when the focus keeps some.
-std::vector<uint32_t> FocusedLook(const std::vector<uint32_t>& screen, int width,
-                                  const std::optional<MovingBox>& watched, const std::optional<MovingBox>& leftOut,
-                                  bool (*counts)(uint32_t)) {
-  std::vector<uint32_t> look = screen;
-  if (width <= 0 || (!leftOut && !(counts && watched))) return look;
-  const int height = static_cast<int>(look.size() / static_cast<size_t>(width));
-  const auto each = [&](const MovingBox& box, const auto& change) {
-    for (int y = std::max(0, box.top); y < std::min(height, box.bottom); ++y) {
-      for (int x = std::max(0, box.left); x < std::min(width, box.right); ++x) {
-        uint32_t& p = look[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
-        p = change(p);
-      }
-    }
-  };
-  if (counts && watched) each(*watched, [&](uint32_t p) { return counts(p) ? 1u : 0u; });
-  if (leftOut) each(*leftOut, [](uint32_t) { return 0u; });
-  return look;
-}
-
 }  // namespace
 
 bool LoginWalk::Prepare(std::string& why, const std::string& picturesFolder) {

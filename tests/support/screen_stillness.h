@@ -44,6 +44,13 @@ struct DrawnOver {
   bool WindowDrawn() const { return inside > 0 && drawn >= inside / kDrawnShare; }
 };
 
+// A look at a screen of this width as a stillness rule sees it: the part that moves by itself
+// blanked (0), and, when the rule keeps only some pixels, each pixel of the box watched 1 where it
+// counts and 0 where not; the rest as it is.
+std::vector<uint32_t> FocusedLook(const std::vector<uint32_t>& screen, int width,
+                                  const std::optional<MovingBox>& watched, const std::optional<MovingBox>& leftOut,
+                                  bool (*counts)(uint32_t));
+
 // Whether two screen pixels (0x00RRGGBB) look different: a channel off by more than the tolerance.
 bool PixelsLookDifferent(uint32_t a, uint32_t b);
 
