@@ -116,6 +116,8 @@ std::string LoginWalk::DragsWanderersCard() {
   int width = 0, height = 0;
   if (!Blind() && !m_xvfb.Capture(before, width, height)) return "no picture before the card";
   if (!tryUntil(drag, card)) return "Wanderer's row made no card" + Context();
+  // The pointer, animated, rests in its corner, off the card.
+  plat::WarpPointerOnDisplay(display, kScreenW - 8, 8);
   if (std::string wrong = KeepScreen("mini-party-card", 0, MiniPartyWalkCardFocus()); !wrong.empty()) return wrong;
   if (std::string wrong = CardDrawn(before); !wrong.empty()) return wrong;
   if (!tryUntil(pressAltZ, window + " closed")) return "Alt+Z left the party list open" + Context();
@@ -146,6 +148,7 @@ std::string LoginWalk::MovesAndHealsWanderersCard() {
     taken = WaitForTraceAfter(moved, from, kMiniPartyWalkTryMs);
   }
   if (!taken) return "no trace \"" + moved + "\"" + Context();
+  plat::WarpPointerOnDisplay(display, kScreenW - 8, 8);
   if (!WaitForTraceAfter(card + " at ", from, kMiniPartyWalkTryMs) ||
       !MiniPartyWalkLastTraced(m_child.Stderr(), card + " at ", x, y)) {
     return "Wanderer's moved card told no place" + Context();
@@ -164,6 +167,7 @@ std::string LoginWalk::MovesAndHealsWanderersCard() {
     sent = m_demoServer->WaitForOutput(use, kMiniPartyWalkTryMs, m_demoFrom);
   }
   if (!sent) return "the server did not get \"" + use + "\"" + Context();
+  plat::WarpPointerOnDisplay(display, kScreenW - 8, 8);
   const std::string healed = "game: skill " + std::to_string(kMiniPartyWalkHeal) + " of " + std::to_string(m_playerId) +
                              " on " + std::to_string(kMiniPartyWalkWanderer) + ", level " +
                              std::to_string(kMiniPartyWalkHealed);
