@@ -59,8 +59,20 @@ constexpr int kFirstSlot = 0;
 // The remembered account: "ID" is always 51 bytes.
 constexpr size_t kRememberedNameBytes = 51;
 
+// A wait for a trace this long or longer is printed.
+constexpr double kLongWaitMs = 3000;
+
 double NowMs() {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// A long wait shows in the walk's output, found or not: the walk's time is mostly such waits.
+bool NoteLongWait(const std::string& what, double beganMs, bool found) {
+  if (const double waited = NowMs() - beganMs; waited >= kLongWaitMs) {
+    std::printf("[ wait     ] \"%s\": %.0f ms%s\n", what.c_str(), waited, found ? "" : ", not found");
+    std::fflush(stdout);
+  }
+  return found;
 }
 
 const char* ServiceWord(int serviceType) {
@@ -219,6 +231,7 @@ void LoginWalk::WriteSettings() {
 // Waits for a trace line after the last one waited for, as long as the client goes on tracing (at
 // most timeoutMs without a new line); the search goes on from there.
 bool LoginWalk::WaitForTrace(const std::string& line, int timeoutMs) {
+  const double began = NowMs();
   bool found = false;
   WaitWhileProgressing(m_child, timeoutMs, [&] {
     const std::string log = m_child.Stderr();
@@ -229,7 +242,7 @@ bool LoginWalk::WaitForTrace(const std::string& line, int timeoutMs) {
     }
     return found || RoadBroken();
   });
-  return found;
+  return NoteLongWait(line, began, found);
 }
 
 bool LoginWalk::WaitForWindow(int id) {
@@ -1408,12 +1421,15 @@ std::string LoginWalk::SeesPotionGlow(const demoserver::ActorData& drinker) {
 }
 
 bool LoginWalk::WaitForDemoServer(const std::string& text) {
-  return m_demoServer && m_demoServer->WaitForOutput(text, kStepMs, m_demoFrom);
+  const double began = NowMs();
+  return NoteLongWait("server: " + text, began, m_demoServer && m_demoServer->WaitForOutput(text, kStepMs, m_demoFrom));
 }
 
 bool LoginWalk::WaitForWorldTrace(const std::string& text, int timeoutMs) {
-  return WaitUntil(timeoutMs,
-                   [&] { return m_child.Stderr().find("kestrune: " + text, m_worldFrom) != std::string::npos; });
+  const double began = NowMs();
+  return NoteLongWait(text, began, WaitUntil(timeoutMs, [&] {
+                        return m_child.Stderr().find("kestrune: " + text, m_worldFrom) != std::string::npos;
+                      }));
 }
 
 bool LoginWalk::WaitForFreshWorldTrace(const std::string& text, int timeoutMs) {
@@ -1421,7 +1437,10 @@ bool LoginWalk::WaitForFreshWorldTrace(const std::string& text, int timeoutMs) {
 }
 
 bool LoginWalk::WaitForTraceAfter(const std::string& text, size_t from, int timeoutMs) {
-  return WaitUntil(timeoutMs, [&] { return m_child.Stderr().find("kestrune: " + text, from) != std::string::npos; });
+  const double began = NowMs();
+  return NoteLongWait(text, began, WaitUntil(timeoutMs, [&] {
+                        return m_child.Stderr().find("kestrune: " + text, from) != std::string::npos;
+                      }));
 }
 
 bool LoginWalk::TypeLineUntilTrace(const std::string& line, const std::string& text, size_t from, int timeoutMs) {
