@@ -1453,12 +1453,13 @@ bool LoginWalk::TypeLineUntilTrace(const std::string& line, const std::string& t
     if (!plat::TypeTextOnDisplay(m_xvfb.Name(), line) || !plat::PressKeyOnDisplay(m_xvfb.Name(), VK_RETURN))
       return false;
     bool found = false;
+    const double began = NowMs();
     WaitUntil(timeoutMs, [&] {
       const std::string log = m_child.Stderr();
       found = log.find("kestrune: " + text, from) != std::string::npos;
       return found || log.find(opened, tried) != std::string::npos;
     });
-    if (found) return true;
+    if (NoteLongWait("\"" + line + "\" typed for " + text, began, found)) return true;
   }
   return false;
 }
