@@ -395,6 +395,8 @@ class LoginWalk {
   std::string ClosesByItsCloseButtonAt(int id, const std::string& what, int x, int y, int w, int h);
   // Opens the chat row again after a window with an edit took the keys and closed.
   std::string ReopensTheChatRow();
+  // Enter until its trace says it opened the chat row (at most three presses); false if none did.
+  bool OpenTheChatRow();
   // Ctrl+G opens the clan window of the demo clan with its emblem, kept as a picture; Ctrl+G again
   // closes it (login_walk_clan.cpp).
   std::string OpensTheClanWindow();

@@ -62,19 +62,22 @@ bool ReporterPlayerFeet(const std::string& log, int& x, int& y) {
 
 }  // namespace
 
-std::string LoginWalk::ReportsAMacroSuspect() {
-  const std::string& display = m_xvfb.Name();
+bool LoginWalk::OpenTheChatRow() {
   // Enter opens the chat row unless it is open already: then it closes it, and a second Enter
   // opens it again.
-  bool rowOpen = false;
-  for (int attempt = 0; attempt < kReporterTries && !rowOpen; ++attempt) {
+  for (int attempt = 0; attempt < kReporterTries; ++attempt) {
     const size_t from = m_child.Stderr().size();
-    if (!plat::PressKeyOnDisplay(display, VK_RETURN)) return "Enter could not be pressed";
+    if (!plat::PressKeyOnDisplay(m_xvfb.Name(), VK_RETURN)) return false;
     const std::string key = "kestrune: game: chat input key, focus ";
     if (!WaitUntil(kReporterTryMs, [&] { return m_child.Stderr().find(key, from) != std::string::npos; })) continue;
-    rowOpen = m_child.Stderr().compare(m_child.Stderr().find(key, from) + key.size(), 2, "-1") == 0;
+    if (m_child.Stderr().compare(m_child.Stderr().find(key, from) + key.size(), 2, "-1") == 0) return true;
   }
-  if (!rowOpen) return "Enter opened no chat row for \"/md\"" + Context();
+  return false;
+}
+
+std::string LoginWalk::ReportsAMacroSuspect() {
+  const std::string& display = m_xvfb.Name();
+  if (!OpenTheChatRow()) return "Enter opened no chat row for \"/md\"" + Context();
   // A row that the Enter closed again is opened by the Enter of the next try.
   size_t from = m_child.Stderr().size();
   if (!TypeLineUntilTrace("/md", ReporterWindowTrace(kWindowIdMacroReporter, "at"), from, kReporterTryMs))
