@@ -12,9 +12,14 @@ bool LoginModeTraces() { return CModeRunner::CurrentMode() && CModeRunner::Curre
 
 void TraceWindowOpened(int id, const UIWindow& window) {
   if (LoginModeTraces()) return;
+  plat::LogTrace("game: window %d opened", id);
+  TraceWindowPlace(id, window);
+}
+
+void TraceWindowPlace(int id, const UIWindow& window) {
+  if (LoginModeTraces()) return;
   int x = 0, y = 0;
   window.GetGlobalPos(x, y);
-  plat::LogTrace("game: window %d opened", id);
   plat::LogTrace("game: window %d at %d %d %d %d", id, x, y, window.GetWidth(), window.GetHeight());
 }
 

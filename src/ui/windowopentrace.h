@@ -6,5 +6,7 @@ class UIWindow;
 
 // "game: window N opened" and "game: window N at X Y W H"; nothing while the login mode runs.
 void TraceWindowOpened(int id, const UIWindow& window);
+// "game: window N at X Y W H" again, for a window its owner moved straight after making it.
+void TraceWindowPlace(int id, const UIWindow& window);
 // "game: window N closed", for a window that was open; nothing while the login mode runs.
 void TraceWindowClosed(int id);

@@ -26,6 +26,7 @@ struct StillCase {
   std::optional<MovingBox> moving;
   size_t counted;
   size_t inside;  // counted when the box is the part watched
+  MovingBox spread;  // where the changes lie inside the part watched (empty: none)
 };
 
 class ScreenStillness : public ::testing::TestWithParam<StillCase> {};
@@ -40,20 +41,24 @@ TEST_P(ScreenStillness, CountsChangesOutsideTheMovingPart) {
   const MovingBox watched = c.moving.value_or(MovingBox{0, 0, kWidth, kHeight});
   EXPECT_EQ(kestest::DifferingPixelsInside(before, after, kWidth, watched), c.inside);
   EXPECT_EQ(kestest::DifferingPixelsInside(after, before, kWidth, watched), c.inside);
+  EXPECT_EQ(kestest::DifferingBox(before, after, kWidth, watched), c.spread);
+  EXPECT_EQ(kestest::DifferingBox(after, before, kWidth, watched), c.spread);
 }
 
 // The box covers x 2..4 and y 1..3; its right and bottom edges lie outside it.
 const MovingBox kBox{2, 1, 5, 4};
 
-INSTANTIATE_TEST_SUITE_P(Looks, ScreenStillness,
-                         ::testing::Values(StillCase{"Unchanged", {}, kBox, 0, 0},
-                                           StillCase{"InsideTheBox", {{2, 1}, {4, 3}, {3, 2}}, kBox, 0, 3},
-                                           StillCase{"WithoutABox", {{2, 1}, {4, 3}, {3, 2}}, std::nullopt, 3, 3},
-                                           StillCase{"PastTheRightAndBottomEdges", {{5, 1}, {2, 4}}, kBox, 2, 0},
-                                           StillCase{"BeforeTheLeftAndTopEdges", {{1, 1}, {2, 0}}, kBox, 2, 0},
-                                           StillCase{"SameColumnOtherRow", {{3, 5}, {3, 2}}, kBox, 1, 1},
-                                           StillCase{"SameRowOtherColumn", {{7, 2}, {0, 2}, {3, 2}}, kBox, 2, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Looks, ScreenStillness,
+    ::testing::Values(StillCase{"Unchanged", {}, kBox, 0, 0, {}},
+                      StillCase{"InsideTheBox", {{2, 1}, {4, 3}, {3, 2}}, kBox, 0, 3, kBox},
+                      StillCase{"WithoutABox", {{2, 1}, {4, 3}, {3, 2}}, std::nullopt, 3, 3, {2, 1, 5, 4}},
+                      StillCase{"OneCorner", {{7, 5}}, std::nullopt, 1, 1, {7, 5, 8, 6}},
+                      StillCase{"PastTheRightAndBottomEdges", {{5, 1}, {2, 4}}, kBox, 2, 0, {}},
+                      StillCase{"BeforeTheLeftAndTopEdges", {{1, 1}, {2, 0}}, kBox, 2, 0, {}},
+                      StillCase{"SameColumnOtherRow", {{3, 5}, {3, 2}}, kBox, 1, 1, {3, 2, 4, 3}},
+                      StillCase{"SameRowOtherColumn", {{7, 2}, {0, 2}, {3, 2}}, kBox, 2, 1, {3, 2, 4, 3}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScreenStillnessSizes, ALookOfAnotherSizeDiffersEverywhere) {
   const std::vector<uint32_t> screen(kWidth * kHeight, 0);
@@ -65,6 +70,54 @@ TEST(ScreenStillnessSizes, ALookOfAnotherSizeDiffersEverywhere) {
   EXPECT_EQ(kestest::DifferingPixelsInside(none, screen, kWidth, MovingBox{6, 4, 12, 12}), 4u);
   EXPECT_EQ(kestest::PixelsInside(MovingBox{-3, -3, 2, 1}, kWidth, kHeight), 2u);
   EXPECT_EQ(kestest::PixelsInside(MovingBox{9, 0, 12, 3}, kWidth, kHeight), 0u);
+  EXPECT_EQ(kestest::DifferingBox(screen, none, kWidth), MovingBox{});
+}
+
+// A focused look: what moves by itself is blanked, and a rule that keeps some pixels marks each
+// pixel of the watched box by whether it counts; everything else stays as it was.
+bool FocusIsRed(uint32_t p) { return p == 0xFF0000; }
+
+struct FocusCase {
+  const char* name;
+  std::optional<MovingBox> watched, leftOut;
+  bool redOnly;
+};
+
+class FocusedLook : public ::testing::TestWithParam<FocusCase> {};
+
+TEST_P(FocusedLook, BlanksWhatMovesAndMarksWhatCounts) {
+  const FocusCase& c = GetParam();
+  std::vector<uint32_t> screen(kWidth * kHeight);
+  for (size_t i = 0; i < screen.size(); ++i) screen[i] = i % 3 == 0 ? 0xFF0000 : 0x102030 + static_cast<uint32_t>(i);
+  const std::vector<uint32_t> look =
+      kestest::FocusedLook(screen, kWidth, c.watched, c.leftOut, c.redOnly ? FocusIsRed : nullptr);
+  ASSERT_EQ(look.size(), screen.size());
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const size_t i = static_cast<size_t>(y) * kWidth + x;
+      uint32_t expected = screen[i];
+      if (c.redOnly && c.watched && c.watched->Holds(x, y)) expected = screen[i] == 0xFF0000 ? 1 : 0;
+      if (c.leftOut && c.leftOut->Holds(x, y)) expected = 0;
+      EXPECT_EQ(look[i], expected) << x << ", " << y;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, FocusedLook,
+    ::testing::Values(FocusCase{"NoRule", std::nullopt, std::nullopt, false},
+                      FocusCase{"TheMovingPartBlanked", kBox, MovingBox{3, 2, 4, 3}, false},
+                      FocusCase{"AMovingPartOutsideTheWatchedOne", kBox, MovingBox{6, 4, 8, 6}, false},
+                      FocusCase{"OnlyRedCountsInsideTheWatchedBox", kBox, std::nullopt, true},
+                      FocusCase{"ARuleWithoutABoxKeepsTheScreen", std::nullopt, std::nullopt, true},
+                      FocusCase{"BothTogether", kBox, MovingBox{2, 1, 3, 2}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FocusedLookSizes, AMovingPartPastTheScreenIsCutToIt) {
+  const std::vector<uint32_t> screen(kWidth * kHeight, 0x405060);
+  const std::vector<uint32_t> look =
+      kestest::FocusedLook(screen, kWidth, std::nullopt, MovingBox{6, 4, 20, 20}, nullptr);
+  EXPECT_EQ(std::count(look.begin(), look.end(), 0u), 4);
 }
 
 // A screen of the walks' size; the window's rectangle and the boxes painted over the picture

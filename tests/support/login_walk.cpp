@@ -59,8 +59,20 @@ constexpr int kFirstSlot = 0;
 // The remembered account: "ID" is always 51 bytes.
 constexpr size_t kRememberedNameBytes = 51;
 
+// A wait for a trace this long or longer is printed.
+constexpr double kLongWaitMs = 3000;
+
 double NowMs() {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// A long wait shows in the walk's output, found or not: the walk's time is mostly such waits.
+bool NoteLongWait(const std::string& what, double beganMs, bool found) {
+  if (const double waited = NowMs() - beganMs; waited >= kLongWaitMs) {
+    std::printf("[ wait     ] \"%s\": %.0f ms%s\n", what.c_str(), waited, found ? "" : ", not found");
+    std::fflush(stdout);
+  }
+  return found;
 }
 
 const char* ServiceWord(int serviceType) {
@@ -219,6 +231,7 @@ void LoginWalk::WriteSettings() {
 // Waits for a trace line after the last one waited for, as long as the client goes on tracing (at
 // most timeoutMs without a new line); the search goes on from there.
 bool LoginWalk::WaitForTrace(const std::string& line, int timeoutMs) {
+  const double began = NowMs();
   bool found = false;
   WaitWhileProgressing(m_child, timeoutMs, [&] {
     const std::string log = m_child.Stderr();
@@ -229,7 +242,7 @@ bool LoginWalk::WaitForTrace(const std::string& line, int timeoutMs) {
     }
     return found || RoadBroken();
   });
-  return found;
+  return NoteLongWait(line, began, found);
 }
 
 bool LoginWalk::WaitForWindow(int id) {
@@ -248,7 +261,8 @@ bool LoginWalk::WaitForRequests(size_t count) {
 // (it changes more than a settled screen may); small animations count as settled. A screen that may
 // be black (the game mode's, until it draws its map) counts as soon as it has settled. Keeps a
 // picture of it when the walk keeps pictures.
-std::string LoginWalk::KeepScreen(const std::string& name, int windowId, bool mayBeBlack, int animatedSlot) {
+std::string LoginWalk::KeepScreen(const std::string& name, int windowId, const ScreenFocus& focus, bool mayBeBlack,
+                                  int animatedSlot) {
   std::vector<uint32_t> pixels, previous;
   int width = 0, height = 0;
   auto withoutCursor = [&](std::vector<uint32_t> p) {
@@ -262,26 +276,38 @@ std::string LoginWalk::KeepScreen(const std::string& name, int windowId, bool ma
   const bool picture = !m_pictures.empty();
   if (picture || Blind()) std::this_thread::sleep_for(std::chrono::milliseconds(kFirstLookMs));
   if (Blind()) return {};
-  auto stillSince = std::chrono::steady_clock::now();
-  std::optional<MovingBox> moving, watched;
-  WaitUntil(15000, [&] {
+  const auto began = std::chrono::steady_clock::now();
+  auto stillSince = began;
+  std::optional<MovingBox> moving, watched, left;
+  // Where the last two looks differed, for the report of a screen that never held still.
+  MovingBox changed;
+  const bool settledInTime = WaitUntil(15000, [&] {
     if (!m_xvfb.Capture(pixels, width, height)) return false;
-    if (animatedSlot >= 0 && !moving) moving = SlotOnScreen(m_child.Stderr(), animatedSlot);
+    const std::string log = m_child.Stderr();
+    if (animatedSlot >= 0 && !moving) moving = SlotOnScreen(log, animatedSlot);
     // On the map the world moves by itself around the windows (smoke, sparks, water, passers-by),
     // and would never let the whole screen hold still: a screen that names a window of the game
-    // holds still when that window does. A box traced anew (the window opened again elsewhere)
-    // starts the stillness again.
-    std::optional<MovingBox> window = windowId != 0 ? GameWindowOnScreen(m_child.Stderr(), windowId) : std::nullopt;
+    // holds still when that window does, or when what its focus watches does. A box traced anew
+    // (the window opened again elsewhere) starts the stillness again.
+    std::optional<MovingBox> window = focus.watched   ? focus.watched(log)
+                                      : windowId != 0 ? GameWindowOnScreen(log, windowId)
+                                                      : std::nullopt;
     if (window && PixelsInside(*window, width, height) == 0) window.reset();
-    const bool moved = window != watched;
+    const std::optional<MovingBox> leftOut = focus.leftOut ? focus.leftOut(log) : std::nullopt;
+    const bool moved = window != watched || leftOut != left;
     watched = window;
+    left = leftOut;
     std::vector<uint32_t> now = withoutCursor(pixels);
+    std::vector<uint32_t> look = FocusedLook(now, width, watched, left, focus.counts);
     const auto at = std::chrono::steady_clock::now();
     const bool still =
-        !moved && (watched ? DifferingPixelsInside(now, previous, width, *watched) <
+        !moved && (watched ? DifferingPixelsInside(look, previous, width, *watched) <
                                  std::max<size_t>(1, PixelsInside(*watched, width, height) / kSettledShare)
-                           : DifferingPixels(now, previous, width, moving) < now.size() / kSettledShare);
-    if (!still) stillSince = at;
+                           : DifferingPixels(look, previous, width, moving) < now.size() / kSettledShare);
+    if (!still) {
+      stillSince = at;
+      changed = DifferingBox(look, previous, width, watched);
+    }
     // The screen before the window (the wait box of the step before, or the last window) can
     // hold still for a while and differ from what was kept: a window named is waited for until it
     // has drawn, also on a walk that is timed. Else the walk keeps each screen one step late, and
@@ -292,11 +318,19 @@ std::string LoginWalk::KeepScreen(const std::string& name, int windowId, bool ma
         DifferingPixels(now, m_lastScreen, width, moving) >= now.size() / kSettledShare &&
         (mayBeBlack || std::any_of(now.begin(), now.end(), [](uint32_t p) { return (p & 0xFFFFFF) != 0; })) &&
         (windowId == 0 || CheckWindowDrawn(windowId, now, width, height).empty());
-    previous = std::move(now);
+    previous = std::move(look);
     if (!settled) std::this_thread::sleep_for(std::chrono::milliseconds(150));
     return settled;
   });
   if (pixels.empty()) return "no picture of the screen \"" + name + "\"";
+  const double waitedMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+  if (settledInTime) {
+    std::printf("[ screen   ] %s: %.0f ms\n", name.c_str(), waitedMs);
+  } else {
+    std::printf("[ screen   ] %s: %.0f ms, never still (changing in %d %d %d %d)\n", name.c_str(), waitedMs,
+                changed.left, changed.top, changed.right, changed.bottom);
+  }
+  std::fflush(stdout);
   m_lastScreen = withoutCursor(pixels);
   if (m_pictures.empty()) return {};
   const Bytes png = MakePngRgb(width, height, pixels);
@@ -443,48 +477,7 @@ std::string LoginWalk::Agree() {
   return {};
 }
 
-std::string LoginWalk::EnterTheGame() {
-  // The map server takes the character: the client enters the game mode on the map.
-  if (m_demoServer ? !WaitForDemoServer("(map): 0x0436") : !WaitForRequests(6))
-    return "no map server login" + Context();
-  const std::string mode = "mode: " + std::to_string(kModeGame) + " on " + std::string(road::kMapName) + ".rsw";
-  if (!WaitForTrace(mode, kStepMs)) return "no game mode" + Context();
-  const std::string log = m_child.Stderr();
-  const size_t at = log.find("kestrune: " + mode + " (at ");
-  char* end = nullptr;
-  inGameMs = std::strtod(log.c_str() + at + mode.size() + 15, &end);
-  if (end && std::string(end).rfind(" ms, cpu ", 0) == 0) inGameCpuMs = std::strtod(end + 9, nullptr);
-  // The map fills the screen once it is loaded and drawn: a screen that stays black but for the
-  // windows means the world is not drawn. The loading screen may still be shown just after the
-  // trace line: the game's own frames come a moment later.
-  std::this_thread::sleep_for(std::chrono::milliseconds(kFirstLookMs));
-  if (Blind()) return {};
-  if (!WaitUntil(kStepMs, [&] { return MapFillsTheScreen(); })) {
-    KeepScreen("game", 0, true);
-    return "the map is not drawn: the game screen stays black" + Context();
-  }
-  // Nothing stands over the middle of the map at start: the player's face is seen there.
-  WaitUntil(kStepMs, [&] { return PlayerFaceShown(); });  // CheckPlayerDrawn says what is wrong if not
-  if (std::string wrong = KeepScreen("game"); !wrong.empty()) return wrong + Context();
-  if (std::string wrong = CheckPlayerDrawn(); !wrong.empty()) return wrong + Context();
-  return {};
-}
-
 namespace {
-
-// Whether a whole screen's picture shows the face's skin inside the rectangle.
-bool SkinInside(const std::vector<uint32_t>& screen, int left, int top, int right, int bottom) {
-  if (screen.size() != static_cast<size_t>(LoginWalk::kScreenW) * LoginWalk::kScreenH) return false;
-  for (int y = std::max(0, top); y < std::min(LoginWalk::kScreenH, bottom); ++y) {
-    for (int x = std::max(0, left); x < std::min(LoginWalk::kScreenW, right); ++x) {
-      const uint32_t p = screen[static_cast<size_t>(y) * LoginWalk::kScreenW + x];
-      const int r = static_cast<int>(p >> 16 & 0xFF), g = static_cast<int>(p >> 8 & 0xFF),
-                b = static_cast<int>(p & 0xFF);
-      if (r > 180 && g > 140 && b > 110 && r >= g && g >= b && r - b > 40) return true;
-    }
-  }
-  return false;
-}
 
 // Where the client traced the player's drawing: the rectangle, and the text after it (its layers).
 struct TracedPlayer {
@@ -507,6 +500,59 @@ std::optional<TracedPlayer> FindTracedPlayer(const std::string& log) {
   const std::string rest = log.substr(at + key.size() + static_cast<size_t>(used));
   player.layers = rest.substr(0, rest.find(" (at "));
   return player;
+}
+
+}  // namespace
+
+std::string LoginWalk::EnterTheGame() {
+  // The map server takes the character: the client enters the game mode on the map.
+  if (m_demoServer ? !WaitForDemoServer("(map): 0x0436") : !WaitForRequests(6))
+    return "no map server login" + Context();
+  const std::string mode = "mode: " + std::to_string(kModeGame) + " on " + std::string(road::kMapName) + ".rsw";
+  if (!WaitForTrace(mode, kStepMs)) return "no game mode" + Context();
+  const std::string log = m_child.Stderr();
+  const size_t at = log.find("kestrune: " + mode + " (at ");
+  char* end = nullptr;
+  inGameMs = std::strtod(log.c_str() + at + mode.size() + 15, &end);
+  if (end && std::string(end).rfind(" ms, cpu ", 0) == 0) inGameCpuMs = std::strtod(end + 9, nullptr);
+  // The map fills the screen once it is loaded and drawn: a screen that stays black but for the
+  // windows means the world is not drawn. The loading screen may still be shown just after the
+  // trace line: the game's own frames come a moment later.
+  std::this_thread::sleep_for(std::chrono::milliseconds(kFirstLookMs));
+  if (Blind()) return {};
+  if (!WaitUntil(kStepMs, [&] { return MapFillsTheScreen(); })) {
+    KeepScreen("game", 0, true);
+    return "the map is not drawn: the game screen stays black" + Context();
+  }
+  // Nothing stands over the middle of the map at start: the player's face is seen there.
+  WaitUntil(kStepMs, [&] { return PlayerFaceShown(); });  // CheckPlayerDrawn says what is wrong if not
+  // The world moves all round the player (smoke, sparks, passers-by): the screen is the player's,
+  // and holds still when the player's traced place does.
+  ScreenFocus player;
+  player.watched = [](const std::string& log) -> std::optional<MovingBox> {
+    const std::optional<TracedPlayer> drawn = FindTracedPlayer(log);
+    if (!drawn || !drawn->placed) return std::nullopt;
+    return MovingBox{drawn->left, drawn->top, drawn->right, drawn->bottom};
+  };
+  if (std::string wrong = KeepScreen("game", 0, player); !wrong.empty()) return wrong + Context();
+  if (std::string wrong = CheckPlayerDrawn(); !wrong.empty()) return wrong + Context();
+  return {};
+}
+
+namespace {
+
+// Whether a whole screen's picture shows the face's skin inside the rectangle.
+bool SkinInside(const std::vector<uint32_t>& screen, int left, int top, int right, int bottom) {
+  if (screen.size() != static_cast<size_t>(LoginWalk::kScreenW) * LoginWalk::kScreenH) return false;
+  for (int y = std::max(0, top); y < std::min(LoginWalk::kScreenH, bottom); ++y) {
+    for (int x = std::max(0, left); x < std::min(LoginWalk::kScreenW, right); ++x) {
+      const uint32_t p = screen[static_cast<size_t>(y) * LoginWalk::kScreenW + x];
+      const int r = static_cast<int>(p >> 16 & 0xFF), g = static_cast<int>(p >> 8 & 0xFF),
+                b = static_cast<int>(p & 0xFF);
+      if (r > 180 && g > 140 && b > 110 && r >= g && g >= b && r - b > 40) return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -1058,24 +1104,6 @@ bool TracedBalloon(const std::string& log, size_t from, uint32_t id, int& x, int
   return found && w > 0 && h > 0;
 }
 
-// A pixel of the heal's number inside the rectangle: bright pure green (the grass is a darker,
-// duller green) where the picture before the heal had none.
-bool NewGreenInside(const std::vector<uint32_t>& before, const std::vector<uint32_t>& screen, int left, int top,
-                    int right, int bottom) {
-  const size_t size = static_cast<size_t>(LoginWalk::kScreenW) * LoginWalk::kScreenH;
-  if (screen.size() != size || before.size() != size) return false;
-  for (int y = std::max(0, top); y < std::min(LoginWalk::kScreenH, bottom); ++y) {
-    for (int x = std::max(0, left); x < std::min(LoginWalk::kScreenW, right); ++x) {
-      const size_t at = static_cast<size_t>(y) * LoginWalk::kScreenW + static_cast<size_t>(x);
-      const uint32_t p = screen[at];
-      const int r = static_cast<int>(p >> 16 & 0xFF), g = static_cast<int>(p >> 8 & 0xFF),
-                b = static_cast<int>(p & 0xFF);
-      if (p != before[at] && g >= 220 && r <= 90 && b <= 90) return true;
-    }
-  }
-  return false;
-}
-
 // A picture of the screen and the time its taking ended.
 struct TimedPicture {
   std::vector<uint32_t> pixels;
@@ -1084,10 +1112,16 @@ struct TimedPicture {
 
 // The time of the last trace of the line, on the clock the client and this process share; the end
 // of time when there is none, so that every picture counts as taken before it.
+double TraceTimeMsAt(const std::string& log, const std::string& line, size_t at);
 double TraceTimeMs(const std::string& log, const std::string& line) {
+  return TraceTimeMsAt(log, line, log.rfind("kestrune: " + line + " (at "));
+}
+
+// The time of the trace of the line that starts at this place of the log (infinite when none does).
+double TraceTimeMsAt(const std::string& log, const std::string& line, size_t at) {
   const std::string key = "kestrune: " + line + " (at ";
-  const size_t at = log.rfind(key);
   double ms = 0;
+  if (at != std::string::npos && log.compare(at, key.size(), key) != 0) at = std::string::npos;
   if (at == std::string::npos || std::sscanf(log.c_str() + at + key.size(), "%lf", &ms) != 1) {
     return std::numeric_limits<double>::infinity();
   }
@@ -1115,70 +1149,123 @@ std::string LoginWalk::WatchChatAndSkill() {
   const demoserver::ActorStep* skill = stepOf(*bloblet, demoserver::ActorStep::Action::kSkill);
   if (!say || !skill) return "the world file has Wanderer say nothing or Bloblet use no skill";
   int width = 0, height = 0;
-  std::vector<uint32_t> before, after;
-  if (!m_xvfb.Capture(before, width, height)) return "no picture before the line";
-  // The heal may land in the line's own beat: its number is looked for against this picture too.
-  size_t from = m_child.Stderr().size();
-  // The line and its balloon are looked for from here: a late walk would find a line of a beat
-  // gone by, whose balloon was traced before.
+  TimedPicture before;
+  if (!m_xvfb.Capture(before.pixels, width, height)) return "no picture before the line";
+  before.endMs = NowMs();
+  // The line and the heal are looked for from here: a late walk would find a line of a beat gone
+  // by, whose balloon was traced before.
+  const size_t from = m_child.Stderr().size();
   m_traceFrom = std::max(m_traceFrom, from);
-  if (!WaitForTrace("game: chat of " + std::to_string(wanderer->id) + ": " + say->text, kStepMs)) {
-    return "the second character's line did not arrive" + Context();
-  }
-  KeepPictureAfter("chat", 300);
-  int x = 0, y = 0, w = 0, h = 0;
-  if (!TracedBalloon(m_child.Stderr(), from, wanderer->id, x, y, w, h)) return "no balloon over the second character";
-  if (!m_xvfb.Capture(after, width, height) || !RegionDiffers(before, after, kScreenW, kScreenH, x, y, w, h)) {
-    return "the second character's balloon is not on the picture where traced";
-  }
-  // A heal in the line's own beat shows its number on this picture already; a slow build may have
-  // let it fade before the look below begins.
-  constexpr int kRise = 120;
-  const std::optional<TracedPlayer> drawnPlayer = FindTracedPlayer(m_child.Stderr());
-  const bool greenAtLine = drawnPlayer && drawnPlayer->placed &&
-                           NewGreenInside(before, after, drawnPlayer->left - kRise, drawnPlayer->top - kRise,
-                                          drawnPlayer->right + kRise, drawnPlayer->top);
+  const std::string chat = "game: chat of " + std::to_string(wanderer->id) + ": " + say->text;
   const std::string used = "game: skill " + std::to_string(skill->skill) + " of " + std::to_string(bloblet->id) +
                            " on " + std::to_string(m_playerId) + ", level " + std::to_string(skill->level);
-  // The heal comes seconds after the line. Its number is looked for against the last picture whose
-  // taking ended before the heal's own trace time: a picture taken while the trace was still on its
-  // way through the pipe may already show the number, and would hide it as "not new".
-  std::vector<TimedPicture> taken;
-  const bool healed = WaitUntil(kStepMs, [&] {
-    if (m_child.Stderr().find("kestrune: " + used, m_traceFrom) != std::string::npos) return true;
-    TimedPicture picture;
-    if (m_xvfb.Capture(picture.pixels, width, height)) {
-      picture.endMs = NowMs();
-      taken.push_back(std::move(picture));
-      // Two kept are enough: the last may straddle the trace, the one before it cannot.
-      if (taken.size() > 2) taken.erase(taken.begin());
-    }
-    return false;
-  });
-  if (!healed || !WaitForTrace(used, kStepMs)) return "the monster's skill did not reach the player" + Context();
-  const auto healedAt = std::chrono::steady_clock::now();
-  const double healMs = TraceTimeMs(m_child.Stderr(), used);
-  std::vector<uint32_t> beforeHeal = before;
-  std::vector<std::vector<uint32_t>> sinceHeal;
-  for (TimedPicture& picture : taken) {
-    if (picture.endMs < healMs) {
-      beforeHeal = std::move(picture.pixels);
-    } else {
-      sinceHeal.push_back(std::move(picture.pixels));
-    }
-  }
-  // The number rises above the player's face for about three seconds: look a few times (a slow
-  // build draws few frames of it).
+  // The heal comes seconds after the line, or in the line's own beat. Its number is bright green
+  // only for its first second (it fades as it rises), which a slow build draws in a few frames:
+  // the screen is looked at without a pause from before the line on, and the part above the
+  // player's face, where the number rises, kept from every look with the time its taking ended.
+  // Nothing slow (a picture's file) is done before the number is judged, and the looks are judged
+  // by the heal's own trace time, however late the walk reads the trace.
   const std::optional<TracedPlayer> player = FindTracedPlayer(m_child.Stderr());
   if (!player || !player->placed) return "the player was not drawn";
-  const auto greenOn = [&](const std::vector<uint32_t>& screen) {
-    return NewGreenInside(beforeHeal, screen, player->left - kRise, player->top - kRise, player->right + kRise,
-                          player->top);
+  constexpr int kRise = 120;
+  const MovingBox above{std::max(0, player->left - kRise), std::max(0, player->top - kRise),
+                        std::min(kScreenW, player->right + kRise), std::min(kScreenH, player->top)};
+  if (above.right <= above.left || above.bottom <= above.top) return "the player was drawn off the screen";
+  const auto cropAbove = [&](const std::vector<uint32_t>& screen) {
+    std::vector<uint32_t> part;
+    if (screen.size() != static_cast<size_t>(kScreenW) * kScreenH) return part;
+    for (int row = above.top; row < above.bottom; ++row) {
+      const auto first = screen.begin() + static_cast<ptrdiff_t>(row) * kScreenW;
+      part.insert(part.end(), first + above.left, first + above.right);
+    }
+    return part;
   };
+  // A pixel of the number: bright pure green (the grass is a darker, duller green) where the look
+  // before the heal had none.
+  const auto greenAbove = [](const std::vector<uint32_t>& unhealed, const std::vector<uint32_t>& part) {
+    if (part.size() != unhealed.size()) return false;
+    for (size_t i = 0; i < part.size(); ++i) {
+      const uint32_t p = part[i];
+      const int r = static_cast<int>(p >> 16 & 0xFF), g = static_cast<int>(p >> 8 & 0xFF),
+                b = static_cast<int>(p & 0xFF);
+      if (p != unhealed[i] && g >= 220 && r <= 90 && b <= 90) return true;
+    }
+    return false;
+  };
+  // The last few seconds of looks above the player (a part is about a hundred kilobytes).
+  constexpr size_t kKeptLooks = 200;
+  constexpr int kChatPictureMs = 300;
+  std::vector<TimedPicture> looks{TimedPicture{cropAbove(before.pixels), before.endMs}};
+  std::optional<TimedPicture> chatPicture;
+  double chatMs = std::numeric_limits<double>::infinity();
+  TimedPicture latest;
+  const auto look = [&] {
+    if (!m_xvfb.Capture(latest.pixels, width, height)) return false;
+    latest.endMs = NowMs();
+    looks.push_back(TimedPicture{cropAbove(latest.pixels), latest.endMs});
+    if (looks.size() > kKeptLooks) looks.erase(looks.begin());
+    if (!chatPicture && latest.endMs >= chatMs + kChatPictureMs) chatPicture = latest;
+    return true;
+  };
+  const auto traced = [&](const std::string& line) {
+    return m_child.Stderr().find("kestrune: " + line + " (at ", from) != std::string::npos;
+  };
+  const bool talked = WaitUntil(kStepMs, [&] {
+    look();
+    return traced(chat);
+  });
+  if (!talked) return "the second character's line did not arrive" + Context();
+  chatMs = TraceTimeMs(m_child.Stderr(), chat);
+  // A heal older than the looks kept (one before a long wait for the line) is long faded: the
+  // next one counts.
+  const std::string healKey = "kestrune: " + used + " (at ";
+  size_t healFrom = from, healAt = std::string::npos;
+  double healMs = 0;
+  if (!WaitUntil(kStepMs, [&] {
+        look();
+        const std::string log = m_child.Stderr();
+        healAt = log.find(healKey, healFrom);
+        if (healAt == std::string::npos) return false;
+        healMs = TraceTimeMsAt(log, used, healAt);
+        if (healMs >= looks.front().endMs) return true;
+        healFrom = healAt + healKey.size();
+        return false;
+      })) {
+    return "the monster's skill did not reach the player" + Context();
+  }
+  const auto healedAt = std::chrono::steady_clock::now();
+  // Against the last look whose taking ended before the heal's trace: a look taken while the trace
+  // was on its way may show the number already.
+  const TimedPicture* beforeHeal = nullptr;
+  for (const TimedPicture& picture : looks) {
+    if (picture.endMs < healMs) beforeHeal = &picture;
+  }
+  if (!beforeHeal) return "no look above the player before the heal" + Context();
+  const std::vector<uint32_t> unhealed = beforeHeal->pixels;
+  const bool greenLooked = std::any_of(looks.begin(), looks.end(), [&](const TimedPicture& picture) {
+    return picture.endMs >= healMs && greenAbove(unhealed, picture.pixels);
+  });
   constexpr int kGreenLookMs = 4000;
-  const bool green = greenAtLine || std::any_of(sinceHeal.begin(), sinceHeal.end(), greenOn) ||
-                     WaitUntil(kGreenLookMs, [&] { return m_xvfb.Capture(after, width, height) && greenOn(after); });
-  KeepPictureAfter("skill", 0);
+  const bool green =
+      greenLooked || WaitUntil(kGreenLookMs, [&] { return look() && greenAbove(unhealed, looks.back().pixels); });
+  if (!chatPicture) {
+    WaitUntil(kStepMs, [&] {
+      look();
+      return chatPicture.has_value();
+    });
+  }
+  const std::string log = m_child.Stderr();
+  // The steps after look for their lines past the heal's.
+  m_traceFrom = std::max(m_traceFrom, healAt + healKey.size());
+  // The line's balloon stands where traced on the picture of the line.
+  int x = 0, y = 0, w = 0, h = 0;
+  if (!TracedBalloon(log, from, wanderer->id, x, y, w, h)) return "no balloon over the second character";
+  if (!chatPicture || !RegionDiffers(before.pixels, chatPicture->pixels, kScreenW, kScreenH, x, y, w, h)) {
+    return "the second character's balloon is not on the picture where traced";
+  }
+  KeepShot("chat", width, height, chatPicture->pixels);
+  if (greenLooked || !green) KeepPictureAfter("skill", 0);
+  else KeepShot("skill", width, height, latest.pixels);
   if (!green) return "no green number above the player after the heal" + Context();
   return SeesHealRing(healedAt);
 }
@@ -1334,12 +1421,15 @@ std::string LoginWalk::SeesPotionGlow(const demoserver::ActorData& drinker) {
 }
 
 bool LoginWalk::WaitForDemoServer(const std::string& text) {
-  return m_demoServer && m_demoServer->WaitForOutput(text, kStepMs, m_demoFrom);
+  const double began = NowMs();
+  return NoteLongWait("server: " + text, began, m_demoServer && m_demoServer->WaitForOutput(text, kStepMs, m_demoFrom));
 }
 
 bool LoginWalk::WaitForWorldTrace(const std::string& text, int timeoutMs) {
-  return WaitUntil(timeoutMs,
-                   [&] { return m_child.Stderr().find("kestrune: " + text, m_worldFrom) != std::string::npos; });
+  const double began = NowMs();
+  return NoteLongWait(text, began, WaitUntil(timeoutMs, [&] {
+                        return m_child.Stderr().find("kestrune: " + text, m_worldFrom) != std::string::npos;
+                      }));
 }
 
 bool LoginWalk::WaitForFreshWorldTrace(const std::string& text, int timeoutMs) {
@@ -1347,15 +1437,29 @@ bool LoginWalk::WaitForFreshWorldTrace(const std::string& text, int timeoutMs) {
 }
 
 bool LoginWalk::WaitForTraceAfter(const std::string& text, size_t from, int timeoutMs) {
-  return WaitUntil(timeoutMs, [&] { return m_child.Stderr().find("kestrune: " + text, from) != std::string::npos; });
+  const double began = NowMs();
+  return NoteLongWait(text, began, WaitUntil(timeoutMs, [&] {
+                        return m_child.Stderr().find("kestrune: " + text, from) != std::string::npos;
+                      }));
 }
 
 bool LoginWalk::TypeLineUntilTrace(const std::string& line, const std::string& text, size_t from, int timeoutMs) {
   constexpr int kTypedLineTries = 3;
+  // An Enter that finds no focus opens the chat row instead of sending a line: the letters before
+  // it went nowhere, and the next try types into the row at once rather than after the whole wait.
+  const std::string opened = "kestrune: game: chat input key, focus -1 (at ";
   for (int attempt = 0; attempt < kTypedLineTries; ++attempt) {
+    const size_t tried = m_child.Stderr().size();
     if (!plat::TypeTextOnDisplay(m_xvfb.Name(), line) || !plat::PressKeyOnDisplay(m_xvfb.Name(), VK_RETURN))
       return false;
-    if (WaitForTraceAfter(text, from, timeoutMs)) return true;
+    bool found = false;
+    const double began = NowMs();
+    WaitUntil(timeoutMs, [&] {
+      const std::string log = m_child.Stderr();
+      found = log.find("kestrune: " + text, from) != std::string::npos;
+      return found || log.find(opened, tried) != std::string::npos;
+    });
+    if (NoteLongWait("\"" + line + "\" typed for " + text, began, found)) return true;
   }
   return false;
 }

@@ -9,7 +9,9 @@
 // checks every step and keeps a picture of every screen; the login-road benchmark times the walk.
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "support/child_process.h"
 #include "support/demo_server_process.h"
 #include "support/login_road.h"
+#include "support/screen_stillness.h"
 #include "support/scripted_server.h"
 #include "support/temp_dir.h"
 #include "support/xvfb_display.h"
@@ -31,6 +34,18 @@ namespace kestest {
 // The login screens trace the windows they open; the game traces the windows it makes. The later
 // trace is the window's place.
 bool TracedPlace(const std::string& log, int id, int& x, int& y, int& w, int& h);
+
+// What a screen of the map is about when neither the whole screen nor its window's box ever holds
+// still (the world moves around and behind it, or a part of the window moves by itself): the box
+// whose stillness settles the screen, from the client's log (none while it is not traced: the
+// named window's box then, or the whole screen); a part of it that moves by itself (a blinking
+// slot, an edit's caret), from the log as well; and which pixels count (all, or those the rule
+// keeps: a see-through window's own texts over the moving world).
+struct ScreenFocus {
+  std::function<std::optional<MovingBox>(const std::string& log)> watched;
+  std::function<std::optional<MovingBox>(const std::string& log)> leftOut;
+  bool (*counts)(uint32_t pixel) = nullptr;
+};
 
 class LoginWalk {
  public:
@@ -187,7 +202,12 @@ class LoginWalk {
   // and on the warning that the rest of the screen is the warning's picture. Empty, or what is
   // wrong. On the character selection, the selected slot that holds a character is named: it runs
   // its selection loop and is left out of the stillness comparisons.
-  std::string KeepScreen(const std::string& name, int windowId = 0, bool mayBeBlack = false, int animatedSlot = -1);
+  std::string KeepScreen(const std::string& name, int windowId = 0, bool mayBeBlack = false, int animatedSlot = -1) {
+    return KeepScreen(name, windowId, ScreenFocus{}, mayBeBlack, animatedSlot);
+  }
+  // The same, settled by what the focus watches.
+  std::string KeepScreen(const std::string& name, int windowId, const ScreenFocus& focus, bool mayBeBlack = false,
+                         int animatedSlot = -1);
   std::string CheckWindowDrawn(int windowId, const std::vector<uint32_t>& screen, int width, int height);
   // The second character's line and the monster's heal on the player: each traced and kept as a
   // picture, the line's balloon drawn where traced and the heal's green number above the player.
@@ -375,6 +395,8 @@ class LoginWalk {
   std::string ClosesByItsCloseButtonAt(int id, const std::string& what, int x, int y, int w, int h);
   // Opens the chat row again after a window with an edit took the keys and closed.
   std::string ReopensTheChatRow();
+  // Enter until its trace says it opened the chat row (at most three presses); false if none did.
+  bool OpenTheChatRow();
   // Ctrl+G opens the clan window of the demo clan with its emblem, kept as a picture; Ctrl+G again
   // closes it (login_walk_clan.cpp).
   std::string OpensTheClanWindow();
@@ -411,6 +433,8 @@ class LoginWalk {
   // Wanderer's card dragged a row lower takes the next slot; F3's heal aimed by a click on it
   // reaches the server (0x0438) and comes back as shown (login_walk_miniparty.cpp).
   std::string MovesAndHealsWanderersCard();
+  // Wanderer's card, where last traced, drew over the picture before it on the screen kept last.
+  std::string CardDrawn(const std::vector<uint32_t>& before);
   // Three quarters of the screen or more are lit (a fade from black is not yet): the map is drawn.
   bool MapFillsTheScreen();
   bool PlayerFaceShown();

@@ -2,12 +2,14 @@
 // window with two days checked and day 3 blinking (a picture); a click on day 3 asks the server,
 // whose answer marks it complete (a picture); OK closes the window.
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include "platform/display.h"
 #include "support/demo_world.h"
 #include "support/login_walk.h"
+#include "support/screen_stillness.h"
 #include "ui/windowids.h"
 
 namespace kestest {
@@ -21,6 +23,8 @@ constexpr const char* kAttendanceOption = "Attendance";
 constexpr int AttendanceSlotX(int n) { return 26 + (n % 5) * 62 + 29; }
 constexpr int AttendanceSlotY(int n) { return 95 + (n / 5) * 64 + 30; }
 constexpr int kAttendanceOkX = 170 + 40, kAttendanceOkY = 376 + 10;
+// A slot's box round its middle.
+constexpr int kAttendanceSlotW = 59, kAttendanceSlotH = 61;
 
 std::string AttendanceTrace(uint32_t checked, bool today) {
   return "game: attendance checked " + std::to_string(checked) + ", today " + (today ? "1" : "0") + ", left ";
@@ -53,7 +57,16 @@ std::string LoginWalk::CheckAttendanceAtTheGuide() {
   plat::PressKeyOnDisplay(display, VK_RETURN);
   const std::string talkClosed = "game: window " + std::to_string(kWindowIdSayDialog) + " closed";
   if (!WaitForTraceAfter(talkClosed, talked, kAttendanceWalkStepMs)) return "Enter did not end her talk" + Context();
-  if (std::string wrong = KeepScreen("attendance", kWindowIdAttendance); !wrong.empty()) return wrong;
+  // Today's slot blinks while it can be checked: the window holds still but for it.
+  ScreenFocus blinking;
+  blinking.leftOut = [today = static_cast<int>(days)](const std::string& log) -> std::optional<MovingBox> {
+    int wx = 0, wy = 0, ww = 0, wh = 0;
+    if (!TracedPlace(log, kWindowIdAttendance, wx, wy, ww, wh)) return std::nullopt;
+    const int left = wx + AttendanceSlotX(today) - kAttendanceSlotW / 2,
+              top = wy + AttendanceSlotY(today) - kAttendanceSlotH / 2;
+    return MovingBox{left, top, left + kAttendanceSlotW, top + kAttendanceSlotH};
+  };
+  if (std::string wrong = KeepScreen("attendance", kWindowIdAttendance, blinking); !wrong.empty()) return wrong;
   int x = 0, y = 0, w = 0, h = 0;
   if (!TracedPlace(m_child.Stderr(), kWindowIdAttendance, x, y, w, h)) return "no place of the attendance" + Context();
   const int today = static_cast<int>(days);

@@ -7,6 +7,7 @@
 // for the steps that type after it.
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/display.h"
 #include "platform/wintypes.h"
 #include "support/login_walk.h"
+#include "support/screen_stillness.h"
 #include "ui/windowids.h"
 
 namespace kestest {
@@ -91,8 +93,14 @@ std::string LoginWalk::KeepsABuyingStore() {
   }
   if (std::string wrong = ClosesByItsCloseButton(kWindowIdBuyingStoreMyShop, "the own buying store"); !wrong.empty())
     return wrong;
-  // The store closes into its purchase log, shown at the store's place.
-  if (std::string wrong = KeepScreen("purchase-log", kWindowIdMerchantItemLog2); !wrong.empty()) return wrong;
+  // The store closes into its purchase log, shown at the store's place (its own trace says where
+  // it was made): the screen holds still when the log there does, with the pointer off it.
+  plat::WarpPointerOnDisplay(display, kScreenW - 8, 8);
+  ScreenFocus log;
+  log.watched = [box = MovingBox{storeX, storeY, storeX + logW, storeY + logH}](const std::string&) {
+    return std::optional<MovingBox>(box);
+  };
+  if (std::string wrong = KeepScreen("purchase-log", kWindowIdMerchantItemLog2, log); !wrong.empty()) return wrong;
   if (std::string wrong =
           ClosesByItsCloseButtonAt(kWindowIdMerchantItemLog2, "the purchase log", storeX, storeY, logW, logH);
       !wrong.empty())

@@ -2,12 +2,16 @@
 // server flip the client's information switch, and the camera values window (289) shows its three
 // red lines at the top right; a notch of the wheel over the field changes the range, so the lines'
 // red pixels change, and a notch back brings them back; "camera" again hides the window.
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/display.h"
 #include "support/login_walk.h"
+#include "support/screen_stillness.h"
 #include "ui/windowids.h"
 
 namespace kestest {
@@ -21,20 +25,38 @@ constexpr const char* kCameraWalkLine = "camera";
 constexpr const char* kCameraWalkOn = "game: camera values on";
 constexpr const char* kCameraWalkOff = "game: camera values off";
 
-// The window's pure red pixels (its texts are drawn in 0x0000FF, GDI's red), as a mask.
-std::vector<bool> CameraWalkRedMask(const std::vector<uint32_t>& pixels, int width, int x0, int y0, int w, int h) {
+// Whether a screen pixel is of the window's pure red (its texts are drawn in 0x0000FF, GDI's red).
+bool CameraWalkRed(uint32_t p) {
   constexpr uint32_t kRedAbove = 180, kOthersBelow = 80;
+  return ((p >> 16) & 0xFFu) > kRedAbove && ((p >> 8) & 0xFFu) < kOthersBelow && (p & 0xFFu) < kOthersBelow;
+}
+
+// Where a shop's sign was last placed: a window of its own, drawn over the camera values when its
+// vendor walks below them.
+std::optional<MovingBox> CameraWalkSignBox(const std::string& log) {
+  const std::string key = "kestrune: game: shop sign of ";
+  for (size_t at = log.rfind(key); at != std::string::npos; at = at == 0 ? std::string::npos : log.rfind(key, at - 1)) {
+    int id = 0, x = 0, y = 0, w = 0, h = 0;
+    if (std::sscanf(log.c_str() + at + key.size(), "%d at %d %d %d %d", &id, &x, &y, &w, &h) == 5)
+      return MovingBox{x, y, x + w, y + h};
+  }
+  return std::nullopt;
+}
+
+// The window's red pixels, as a mask, leaving out the boxes (a sign over them then and now).
+std::vector<bool> CameraWalkRedMask(const std::vector<uint32_t>& pixels, int width, int x0, int y0, int w, int h,
+                                    const std::vector<std::optional<MovingBox>>& leftOut) {
   std::vector<bool> mask;
   for (int y = y0; y < y0 + h; ++y) {
     for (int x = x0; x < x0 + w; ++x) {
-      const uint32_t p = pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
-      mask.push_back(((p >> 16) & 0xFFu) > kRedAbove && ((p >> 8) & 0xFFu) < kOthersBelow &&
-                     (p & 0xFFu) < kOthersBelow);
+      const bool out =
+          std::any_of(leftOut.begin(), leftOut.end(), [&](const auto& box) { return box && box->Holds(x, y); });
+      mask.push_back(
+          !out && CameraWalkRed(pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)]));
     }
   }
   return mask;
 }
-
 }  // namespace
 
 std::string LoginWalk::ShowsTheCameraValues() {
@@ -45,18 +67,30 @@ std::string LoginWalk::ShowsTheCameraValues() {
   }
   int x = 0, y = 0, w = 0, h = 0;
   if (!TracedPlace(m_child.Stderr(), kWindowIdViewCameraInfo, x, y, w, h)) return "the camera values have no place";
-  if (std::string wrong = KeepScreen("camera-values", kWindowIdViewCameraInfo); !wrong.empty())
+  // The window is see-through: the world moves behind its lines, which hold still, and a shop's
+  // sign may pass over them.
+  ScreenFocus lines;
+  lines.counts = CameraWalkRed;
+  lines.leftOut = CameraWalkSignBox;
+  if (std::string wrong = KeepScreen("camera-values", kWindowIdViewCameraInfo, lines); !wrong.empty())
     return wrong + Context();
   if (!Blind()) {
+    // Each look is compared with the first one leaving out where a sign stood in either.
+    std::vector<uint32_t> first;
+    int width = 0, height = 0;
+    if (!m_xvfb.Capture(first, width, height) || x < 0 || y < 0 || x + w > width || y + h > height)
+      return "no picture of the camera values";
+    const std::optional<MovingBox> signFirst = CameraWalkSignBox(m_child.Stderr());
+    std::vector<bool> before, after;
     const auto redMask = [&](std::vector<bool>& mask) {
       std::vector<uint32_t> screen;
-      int width = 0, height = 0;
-      if (!m_xvfb.Capture(screen, width, height) || x < 0 || y < 0 || x + w > width || y + h > height) return false;
-      mask = CameraWalkRedMask(screen, width, x, y, w, h);
+      if (!m_xvfb.Capture(screen, width, height) || x + w > width || y + h > height) return false;
+      const std::vector<std::optional<MovingBox>> signs{signFirst, CameraWalkSignBox(m_child.Stderr())};
+      before = CameraWalkRedMask(first, width, x, y, w, h, signs);
+      mask = CameraWalkRedMask(screen, width, x, y, w, h, signs);
       return true;
     };
-    std::vector<bool> before, after;
-    if (!redMask(before)) return "no picture of the camera values";
+    if (!redMask(after)) return "no picture of the camera values";
     size_t red = 0;
     for (const bool b : before) red += b ? 1 : 0;
     if (red == 0) return "the camera values show no red lines" + Context();

@@ -18,6 +18,8 @@ namespace {
 constexpr int kDeletionWalkStartMs = 90000;
 constexpr int kDeletionWalkStepMs = 60000;
 constexpr int kDeletionWalkTryMs = 10000;
+// The retiring account's one character stands in the first slot, where the selection opens.
+constexpr int kDeletionWalkDueSlot = 0;
 // The middle of the selection's delete button: 120 x 24 at (830, 351) in the window.
 constexpr int kDeletionWalkButtonX = 830 + 60, kDeletionWalkButtonY = 351 + 12;
 
@@ -61,7 +63,10 @@ std::string LoginWalk::DeleteTheDueCharacter(const road::RoadCase& c, const Demo
   // The selection opens on the first slot, the retiring character's: its deletion is due, so the
   // delete button shows.
   if (!WaitForWindow(kWindowIdNewSelectChar)) return "no character selection" + Context();
-  if (std::string wrong = KeepScreen("due-character", kWindowIdNewSelectChar); !wrong.empty()) return wrong + Context();
+  // Its selected slot runs the character's selection loop, which the stillness leaves out.
+  if (std::string wrong = KeepScreen("due-character", kWindowIdNewSelectChar, false, kDeletionWalkDueSlot);
+      !wrong.empty())
+    return wrong + Context();
   int x = 0, y = 0, w = 0, h = 0;
   if (!TracedPlace(m_child.Stderr(), kWindowIdNewSelectChar, x, y, w, h)) return "no place of the selection";
   const size_t pressed = m_child.Stderr().size();

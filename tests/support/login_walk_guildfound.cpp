@@ -2,12 +2,15 @@
 // the demo server take the player out of the demo guild; Alt+G then opens the guild guide (kept as
 // a picture), its create button the name dialog beside it (a picture), and a name typed with Enter
 // asks the server to found the guild, whose success closes both and brings the guild back.
+#include <optional>
 #include <string>
 
 #include "platform/display.h"
 #include "platform/wintypes.h"
 #include "support/login_walk.h"
+#include "support/screen_stillness.h"
 #include "ui/windowids.h"
+#include "windows/social/guildhelperwnds.h"
 
 namespace kestest {
 
@@ -47,7 +50,17 @@ std::string LoginWalk::FoundsAGuild() {
   if (!WaitForTraceAfter(GuildFoundWalkTrace(kWindowIdCreateGuild, "opened"), m_traceFrom, kGuildFoundWalkStepMs)) {
     return "the create button opened no founding dialog" + Context();
   }
-  if (std::string wrong = KeepScreen("guild-founding", kWindowIdCreateGuild); !wrong.empty()) return wrong + Context();
+  // The name's edit holds the focus and blinks its caret: the dialog holds still but for it.
+  ScreenFocus caret;
+  caret.leftOut = [](const std::string& log) -> std::optional<MovingBox> {
+    int x = 0, y = 0, w = 0, h = 0;
+    if (!TracedPlace(log, kWindowIdCreateGuild, x, y, w, h)) return std::nullopt;
+    return MovingBox{x + UICreateGuildWnd::kEditX, y + UICreateGuildWnd::kEditY,
+                     x + UICreateGuildWnd::kEditX + UICreateGuildWnd::kEditWidth,
+                     y + UICreateGuildWnd::kEditY + UICreateGuildWnd::kEditHeight};
+  };
+  if (std::string wrong = KeepScreen("guild-founding", kWindowIdCreateGuild, caret); !wrong.empty())
+    return wrong + Context();
   m_traceFrom = m_child.Stderr().size();
   if (!plat::TypeTextOnDisplay(display, kGuildFoundWalkName) || !plat::PressKeyOnDisplay(display, VK_RETURN)) {
     return "the guild's name could not be typed";

@@ -32,6 +32,10 @@ void LoginWalk::UntickTipsAtStartup() {
 }
 
 std::string LoginWalk::QueuesForTheMemorialDungeon() {
+  // The settings' steps before end with the escape menu closed by Esc, which leaves the chat row
+  // shut: a line typed then would go nowhere and wait its whole time. Should no Enter say it opened
+  // the row, the typed tries below open it as they go.
+  OpenTheChatRow();
   m_traceFrom = m_child.Stderr().size();
   m_demoFrom = m_demoServer ? m_demoServer->Output().size() : m_demoFrom;
   if (!TypeLineUntilTrace(kMemorialWalkReserve, MemorialWalkTrace("opened"), m_traceFrom, kMemorialWalkStepMs)) {

@@ -8,12 +8,15 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/display.h"
 #include "platform/pathcase.h"
 #include "platform/wintypes.h"
 #include "support/login_walk.h"
+#include "support/screen_stillness.h"
 #include "support/temp_dir.h"
 #include "windows/social/messengerwnd.h"
 
@@ -44,6 +47,23 @@ bool MiniPartyWalkLastTraced(const std::string& log, const std::string& key, int
   const std::string line = "kestrune: " + key;
   const size_t at = log.rfind(line);
   return at != std::string::npos && std::sscanf(log.c_str() + at + line.size(), "%d %d", &a, &b) >= 1;
+}
+
+// Where Wanderer's card was last traced: "at x y width height".
+std::optional<kestest::MovingBox> MiniPartyWalkCardBox(const std::string& log) {
+  const std::string line = "kestrune: game: mini party " + std::to_string(kMiniPartyWalkWanderer) + " at ";
+  const size_t at = log.rfind(line);
+  int x = 0, y = 0, w = 0, h = 0;
+  if (at == std::string::npos || std::sscanf(log.c_str() + at + line.size(), "%d %d %d %d", &x, &y, &w, &h) != 4)
+    return std::nullopt;
+  return kestest::MovingBox{x, y, x + w, y + h};
+}
+
+// The screen of the card holds still when the card does: the field moves by itself beside it.
+kestest::ScreenFocus MiniPartyWalkCardFocus() {
+  kestest::ScreenFocus focus;
+  focus.watched = MiniPartyWalkCardBox;
+  return focus;
 }
 
 // The use request's bytes as the demo server logs them: level, skill, target.
@@ -92,8 +112,14 @@ std::string LoginWalk::DragsWanderersCard() {
     return plat::DragOnDisplay(display, x + kMiniPartyWalkRowX, y + kMiniPartyWalkRowY, kMiniPartyWalkDropX,
                                kMiniPartyWalkDropY);
   };
+  std::vector<uint32_t> before;
+  int width = 0, height = 0;
+  if (!Blind() && !m_xvfb.Capture(before, width, height)) return "no picture before the card";
   if (!tryUntil(drag, card)) return "Wanderer's row made no card" + Context();
-  if (std::string wrong = KeepScreen("mini-party-card"); !wrong.empty()) return wrong;
+  // The pointer, animated, rests in its corner, off the card.
+  plat::WarpPointerOnDisplay(display, kScreenW - 8, 8);
+  if (std::string wrong = KeepScreen("mini-party-card", 0, MiniPartyWalkCardFocus()); !wrong.empty()) return wrong;
+  if (std::string wrong = CardDrawn(before); !wrong.empty()) return wrong;
   if (!tryUntil(pressAltZ, window + " closed")) return "Alt+Z left the party list open" + Context();
   m_traceFrom = m_child.Stderr().size();
   return {};
@@ -107,6 +133,9 @@ std::string LoginWalk::MovesAndHealsWanderersCard() {
       !MiniPartyWalkLastTraced(m_child.Stderr(), card + " at ", x, y)) {
     return "Wanderer's card told no slot or place" + Context();
   }
+  std::vector<uint32_t> beforeMove;
+  int width = 0, height = 0;
+  if (!Blind() && !m_xvfb.Capture(beforeMove, width, height)) return "no picture before the move";
   // Let go a row lower, the card takes the next slot; a drag lost under load is made again.
   const std::string moved = card + " slot " + std::to_string(slot + 1);
   const size_t from = m_child.Stderr().size();
@@ -119,11 +148,13 @@ std::string LoginWalk::MovesAndHealsWanderersCard() {
     taken = WaitForTraceAfter(moved, from, kMiniPartyWalkTryMs);
   }
   if (!taken) return "no trace \"" + moved + "\"" + Context();
+  plat::WarpPointerOnDisplay(display, kScreenW - 8, 8);
   if (!WaitForTraceAfter(card + " at ", from, kMiniPartyWalkTryMs) ||
       !MiniPartyWalkLastTraced(m_child.Stderr(), card + " at ", x, y)) {
     return "Wanderer's moved card told no place" + Context();
   }
-  if (std::string wrong = KeepScreen("mini-party-moved"); !wrong.empty()) return wrong;
+  if (std::string wrong = KeepScreen("mini-party-moved", 0, MiniPartyWalkCardFocus()); !wrong.empty()) return wrong;
+  if (std::string wrong = CardDrawn(beforeMove); !wrong.empty()) return wrong;
   // F3 takes up the heal; a press on the card aims it at Wanderer. Both again while the server has
   // not had the use.
   const std::string use = MiniPartyWalkUseBytes(kMiniPartyWalkWanderer);
@@ -136,12 +167,24 @@ std::string LoginWalk::MovesAndHealsWanderersCard() {
     sent = m_demoServer->WaitForOutput(use, kMiniPartyWalkTryMs, m_demoFrom);
   }
   if (!sent) return "the server did not get \"" + use + "\"" + Context();
+  plat::WarpPointerOnDisplay(display, kScreenW - 8, 8);
   const std::string healed = "game: skill " + std::to_string(kMiniPartyWalkHeal) + " of " + std::to_string(m_playerId) +
                              " on " + std::to_string(kMiniPartyWalkWanderer) + ", level " +
                              std::to_string(kMiniPartyWalkHealed);
   if (!WaitForTraceAfter(healed, asked, kMiniPartyWalkStepMs)) return "no trace \"" + healed + "\"" + Context();
-  if (std::string wrong = KeepScreen("mini-party-heal"); !wrong.empty()) return wrong;
+  if (std::string wrong = KeepScreen("mini-party-heal", 0, MiniPartyWalkCardFocus()); !wrong.empty()) return wrong;
   m_traceFrom = m_child.Stderr().size();
+  return {};
+}
+
+std::string LoginWalk::CardDrawn(const std::vector<uint32_t>& before) {
+  if (Blind()) return {};
+  const std::optional<MovingBox> box = MiniPartyWalkCardBox(m_child.Stderr());
+  if (!box) return "Wanderer's card told no place" + Context();
+  if (!RegionDiffers(before, m_lastScreen, kScreenW, kScreenH, box->left, box->top, box->right - box->left,
+                     box->bottom - box->top)) {
+    return "Wanderer's card drew nothing where traced" + Context();
+  }
   return {};
 }
 

@@ -59,7 +59,14 @@ std::string LoginWalk::KeepGameWindow(const std::string& name, int windowId, con
 std::string LoginWalk::KeepIllustration(const std::string& name, const std::vector<uint32_t>& before) {
   const std::string key = "game: illustration " + name + " at ";
   if (!WaitForWorldTrace(key, kNpcWalkStepMs)) return "the talk showed no picture " + name + Context();
-  if (std::string wrong = KeepScreen("npc-illustration"); !wrong.empty()) return wrong;
+  // The talk's windows stand over the moving world: the screen holds still when the picture does.
+  ScreenFocus picture;
+  picture.watched = [traced = "kestrune: " + key](const std::string& log) -> std::optional<MovingBox> {
+    int left = 0, top = 0, w = 0, h = 0;
+    if (!NpcTracedRect(log, traced, left, top, w, h)) return std::nullopt;
+    return MovingBox{left, top, left + w, top + h};
+  };
+  if (std::string wrong = KeepScreen("npc-illustration", 0, picture); !wrong.empty()) return wrong;
   if (Blind()) return {};
   int x = 0, y = 0, w = 0, h = 0;
   if (!NpcTracedRect(m_child.Stderr(), "kestrune: " + key, x, y, w, h)) return "no place of the picture " + name;

@@ -5,6 +5,7 @@
 // closes the reporter. Then the escape menu's graphics button opens the game settings (305), whose
 // skin selector drops its list (26); the settings' close button closes both, and Esc the menu.
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "platform/display.h"
@@ -12,6 +13,7 @@
 #include "support/child_process.h"
 #include "support/demo_world.h"
 #include "support/login_walk.h"
+#include "support/screen_stillness.h"
 #include "ui/windowids.h"
 #include "windows/shop/macroreporterwnd.h"
 
@@ -33,6 +35,9 @@ constexpr int kReporterRangeRadioX = 69 + 6, kReporterRangeRadioY = 31 + 6;
 constexpr int kReporterInEditX = 7, kReporterInEditY = 7;
 constexpr int kReporterSwitchX = 157 + 21, kReporterSwitchY = 27 + 10;
 constexpr int kReporterFirstNameX = 36 + 8, kReporterFirstNameY = 57 + 7;
+// The first row (its check box and name), the part of the see-through reporter that the world
+// behind it moves least in.
+constexpr int kReporterRowLeft = 14, kReporterRowTop = 56, kReporterRowW = 169, kReporterRowH = 18;
 constexpr int kReporterCloseFromRight = 14 - 5, kReporterCloseDown = 3 + 5;
 // The escape menu's graphics button (its second row) and the skin selector in the settings.
 constexpr int kReporterEscGraphicsX = 29 + 40, kReporterEscGraphicsY = 17 + 5 + 23 + 10;
@@ -57,19 +62,22 @@ bool ReporterPlayerFeet(const std::string& log, int& x, int& y) {
 
 }  // namespace
 
-std::string LoginWalk::ReportsAMacroSuspect() {
-  const std::string& display = m_xvfb.Name();
+bool LoginWalk::OpenTheChatRow() {
   // Enter opens the chat row unless it is open already: then it closes it, and a second Enter
   // opens it again.
-  bool rowOpen = false;
-  for (int attempt = 0; attempt < kReporterTries && !rowOpen; ++attempt) {
+  for (int attempt = 0; attempt < kReporterTries; ++attempt) {
     const size_t from = m_child.Stderr().size();
-    if (!plat::PressKeyOnDisplay(display, VK_RETURN)) return "Enter could not be pressed";
+    if (!plat::PressKeyOnDisplay(m_xvfb.Name(), VK_RETURN)) return false;
     const std::string key = "kestrune: game: chat input key, focus ";
     if (!WaitUntil(kReporterTryMs, [&] { return m_child.Stderr().find(key, from) != std::string::npos; })) continue;
-    rowOpen = m_child.Stderr().compare(m_child.Stderr().find(key, from) + key.size(), 2, "-1") == 0;
+    if (m_child.Stderr().compare(m_child.Stderr().find(key, from) + key.size(), 2, "-1") == 0) return true;
   }
-  if (!rowOpen) return "Enter opened no chat row for \"/md\"" + Context();
+  return false;
+}
+
+std::string LoginWalk::ReportsAMacroSuspect() {
+  const std::string& display = m_xvfb.Name();
+  if (!OpenTheChatRow()) return "Enter opened no chat row for \"/md\"" + Context();
   // A row that the Enter closed again is opened by the Enter of the next try.
   size_t from = m_child.Stderr().size();
   if (!TypeLineUntilTrace("/md", ReporterWindowTrace(kWindowIdMacroReporter, "at"), from, kReporterTryMs))
@@ -132,7 +140,14 @@ std::string LoginWalk::ReportsAMacroSuspect() {
     rowShown = WaitForTraceAfter(listed, from, kReporterTryMs);
   }
   if (!rowShown) return "the area listed no Wanderer in the reporter" + Context();
-  if (std::string wrong = KeepScreen("macro-reporter", kWindowIdMacroReporter); !wrong.empty())
+  // The reporter lets the world show through (the pond's sparks never hold still): the screen is
+  // the listed row's, and holds still when that row does.
+  ScreenFocus row;
+  row.watched = [box = MovingBox{x + kReporterRowLeft, y + kReporterRowTop, x + kReporterRowLeft + kReporterRowW,
+                                 y + kReporterRowTop + kReporterRowH}](const std::string&) {
+    return std::optional<MovingBox>(box);
+  };
+  if (std::string wrong = KeepScreen("macro-reporter", kWindowIdMacroReporter, row); !wrong.empty())
     return wrong + Context();
 
   // His name shows his card; a second click hides it. A try waits long enough that a click taken

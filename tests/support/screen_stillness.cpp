@@ -38,6 +38,44 @@ size_t DifferingPixelsInside(const std::vector<uint32_t>& a, const std::vector<u
   return n;
 }
 
+MovingBox DifferingBox(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int width,
+                       const std::optional<MovingBox>& inside) {
+  if (a.size() != b.size() || width <= 0) return {};
+  const int height = static_cast<int>(a.size() / static_cast<size_t>(width));
+  const MovingBox part = inside.value_or(MovingBox{0, 0, width, height});
+  MovingBox spread{width, height, 0, 0};
+  for (int row = std::max(0, part.top); row < std::min(height, part.bottom); ++row) {
+    for (int col = std::max(0, part.left); col < std::min(width, part.right); ++col) {
+      const size_t at = static_cast<size_t>(row) * static_cast<size_t>(width) + static_cast<size_t>(col);
+      if (a[at] == b[at]) continue;
+      spread = MovingBox{std::min(spread.left, col), std::min(spread.top, row), std::max(spread.right, col + 1),
+                         std::max(spread.bottom, row + 1)};
+    }
+  }
+  return spread.right > spread.left ? spread : MovingBox{};
+}
+
+// A look at the screen as a focus sees it: the part that moves by itself blanked, and inside the
+// box watched only whether each pixel counts, when the focus keeps some.
+std::vector<uint32_t> FocusedLook(const std::vector<uint32_t>& screen, int width,
+                                  const std::optional<MovingBox>& watched, const std::optional<MovingBox>& leftOut,
+                                  bool (*counts)(uint32_t)) {
+  std::vector<uint32_t> look = screen;
+  if (width <= 0 || (!leftOut && !(counts && watched))) return look;
+  const int height = static_cast<int>(look.size() / static_cast<size_t>(width));
+  const auto each = [&](const MovingBox& box, const auto& change) {
+    for (int y = std::max(0, box.top); y < std::min(height, box.bottom); ++y) {
+      for (int x = std::max(0, box.left); x < std::min(width, box.right); ++x) {
+        uint32_t& p = look[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+        p = change(p);
+      }
+    }
+  };
+  if (counts && watched) each(*watched, [&](uint32_t p) { return counts(p) ? 1u : 0u; });
+  if (leftOut) each(*leftOut, [](uint32_t) { return 0u; });
+  return look;
+}
+
 bool PixelsLookDifferent(uint32_t a, uint32_t b) {
   for (int shift = 0; shift <= 16; shift += 8) {
     const int ca = static_cast<int>((a >> shift) & 0xFF), cb = static_cast<int>((b >> shift) & 0xFF);

@@ -27,6 +27,11 @@ size_t DifferingPixels(const std::vector<uint32_t>& a, const std::vector<uint32_
 size_t DifferingPixelsInside(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int width,
                              const MovingBox& box);
 size_t PixelsInside(const MovingBox& box, int width, int height);
+// The smallest box that holds every pixel in which two screens of this width differ (inside the
+// box, when one is given): what kept a screen from holding still. Empty (all zero) when they are
+// alike there or their sizes differ.
+MovingBox DifferingBox(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int width,
+                       const std::optional<MovingBox>& inside = std::nullopt);
 // A window's rectangle on a screen against the picture behind it: the pixels inside the rectangle
 // (as far as it lies on the screen) and outside it, and how many of each look different from the
 // picture (a channel off by more than the tolerance: textures may keep fewer bits than pictures).
@@ -38,6 +43,13 @@ struct DrawnOver {
   size_t inside = 0, drawn = 0, outside = 0, astray = 0;
   bool WindowDrawn() const { return inside > 0 && drawn >= inside / kDrawnShare; }
 };
+
+// A look at a screen of this width as a stillness rule sees it: the part that moves by itself
+// blanked (0), and, when the rule keeps only some pixels, each pixel of the box watched 1 where it
+// counts and 0 where not; the rest as it is.
+std::vector<uint32_t> FocusedLook(const std::vector<uint32_t>& screen, int width,
+                                  const std::optional<MovingBox>& watched, const std::optional<MovingBox>& leftOut,
+                                  bool (*counts)(uint32_t));
 
 // Whether two screen pixels (0x00RRGGBB) look different: a channel off by more than the tolerance.
 bool PixelsLookDifferent(uint32_t a, uint32_t b);

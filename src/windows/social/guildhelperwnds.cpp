@@ -13,6 +13,7 @@
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
+#include "ui/windowopentrace.h"
 #include "ui/windowparts.h"
 
 REGISTER_WINDOW(UIGuildHelperWnd::kWindowId, UIGuildHelperWnd);
@@ -134,9 +135,12 @@ int64_t UIGuildHelperWnd::HandleMessage(UIWindow* sender, int message, intptr_t 
         if (!windows->CloseWindowById(UIGuildTipWnd::kWindowId)) windows->CreateWindowById(UIGuildTipWnd::kWindowId);
         return 0;
       case kCmdFound:
-        if (!windows->CloseWindowById(UICreateGuildWnd::kFoundId) &&
-            windows->CreateWindowById(UICreateGuildWnd::kFoundId)) {
-          DockFoundingDialog();
+        if (!windows->CloseWindowById(UICreateGuildWnd::kFoundId)) {
+          if (UIWindow* dialog = windows->CreateWindowById(UICreateGuildWnd::kFoundId)) {
+            DockFoundingDialog();
+            // It was traced where it was made; it stands beside the guide.
+            TraceWindowPlace(UICreateGuildWnd::kFoundId, *dialog);
+          }
         }
         return 0;
       default: break;

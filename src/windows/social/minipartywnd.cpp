@@ -172,7 +172,7 @@ int64_t UIMiniPartyWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1
     if (const PartyState* party = ContextParty()) party->FindPartyMemberById(record, static_cast<uint32_t>(m_memberId));
     if (record.m_isValid) m_member = record;
     plat::LogTrace("game: mini party %d slot %d", m_memberId, m_slot);
-    plat::LogTrace("game: mini party %d at %d %d", m_memberId, m_x, m_y);
+    plat::LogTrace("game: mini party %d at %d %d %d %d", m_memberId, m_x, m_y, m_w, m_h);
     if (m_info) m_info->HandleMessage(this, kWndMsgRefreshData, 0, 0, 0, 0);
     InvalidateTree();
     return 0;

@@ -60,7 +60,8 @@ void UIMiniPartyInfoWnd::OnLButtonUp(int x, int y) {
   DropCardAt(gx + x, gy + y);
   windows->LayoutMiniPartyWindows();
   if (const auto* card = dynamic_cast<const UIMiniPartyWnd*>(m_parent))
-    plat::LogTrace("game: mini party %d at %d %d", card->m_memberId, card->GetX(), card->GetY());
+    plat::LogTrace("game: mini party %d at %d %d %d %d", card->m_memberId, card->GetX(), card->GetY(), card->GetWidth(),
+                   card->GetHeight());
   windows->ReleaseCapture();
   windows->GetSnapMgr().Unregister(m_parent);
 }

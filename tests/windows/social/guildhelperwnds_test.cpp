@@ -11,7 +11,9 @@
 
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
+#include "core/shell/modetypes.h"
 #include "data/msgstringtable.h"
+#include "platform/log.h"
 #include "ui/controls/editctrl.h"
 #include "ui/uirectinfo.h"
 #include "ui/windowids.h"
@@ -67,6 +69,35 @@ TEST_F(GuildFounding, TheGuideButtonsToggleTheirWindowsAndOkClosesAll) {
       EXPECT_FALSE(IsOpen(id)) << id;
     }
   });
+}
+
+// Whoever watches the client finds the dialog by its last traced place: where it stands docked,
+// not where it was made.
+TEST_F(GuildFounding, TheDialogsLastTracedPlaceIsBesideTheGuide) {
+  const bool wasTracing = plat::TraceEnabled();
+  plat::LogCapture log;
+  plat::SetTraceEnabled(true);
+  int x = 0, y = 0, w = 0, h = 0;
+  InMode(
+      [&] {
+        UIGuildHelperWnd* guide = OpenGuide();
+        ASSERT_NE(guide, nullptr);
+        guide->Move(100, 100);
+        Command(guide, UIGuildHelperWnd::kCmdFound);
+        Frame();
+        const UIWindow* dialog = Manager().FindWindowById(UICreateGuildWnd::kFoundId);
+        ASSERT_NE(dialog, nullptr);
+        x = dialog->GetX(), y = dialog->GetY(), w = dialog->GetWidth(), h = dialog->GetHeight();
+        EXPECT_EQ(x, 100 + guide->GetWidth() + UIGuildHelperWnd::kDockGap);
+      },
+      kModeGame);
+  plat::SetTraceEnabled(wasTracing);
+  const std::string key = "game: window " + std::to_string(UICreateGuildWnd::kFoundId) + " at ";
+  std::string last;
+  for (const plat::LogLine& line : log.Lines()) {
+    if (line.text.rfind(key, 0) == 0) last = line.text.substr(key.size());
+  }
+  EXPECT_EQ(last, std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(w) + " " + std::to_string(h));
 }
 
 TEST_F(GuildFounding, DraggingTheGuideKeepsTheDialogDockedAndTranslucent) {
