@@ -25,7 +25,7 @@ struct StillCase {
   std::vector<std::pair<int, int>> changed;  // pixels (x, y) the second look changes
   std::optional<MovingBox> moving;
   size_t counted;
-  size_t inside;  // counted when the box is the part watched
+  size_t inside;     // counted when the box is the part watched
   MovingBox spread;  // where the changes lie inside the part watched (empty: none)
 };
 
