@@ -40,6 +40,19 @@ void Quad(gfx::IDevice& device, float x, float y, float size, uint32_t color) {
   device.DrawPrimitive(gfx::PT_TRIANGLESTRIP, gfx::kFvfScreen, v, 4);
 }
 
+// Whether the two devices' render targets hold the same picture.
+testing::AssertionResult SamePicture(gfx::IDevice& bare, gfx::IDevice& journal) {
+  gfx::Surface expected(kJournalWidth, kJournalHeight, gfx::kFormatX8R8G8B8),
+      actual(kJournalWidth, kJournalHeight, gfx::kFormatX8R8G8B8);
+  if (!bare.ReadRenderTarget(expected) || !journal.ReadRenderTarget(actual)) {
+    return testing::AssertionFailure() << "a render target could not be read";
+  }
+  if (std::memcmp(expected.Bits(), actual.Bits(), static_cast<size_t>(expected.Pitch()) * kJournalHeight) != 0) {
+    return testing::AssertionFailure() << "the pictures differ";
+  }
+  return testing::AssertionSuccess();
+}
+
 int Count(const RecordingDevice& device, RecordedCall::Kind kind) {
   return static_cast<int>(std::count_if(device.calls.begin(), device.calls.end(),
                                         [kind](const RecordedCall& c) { return c.kind == kind; }));
@@ -336,12 +349,7 @@ TEST(JournalPictures, EqualThoseOfTheBareDeviceOverManyFrames) {
     const RECT damage = journal.LastDamage();
     cut += journal.LastPresentChanged() && (damage.right - damage.left) * (damage.bottom - damage.top) <
                                                static_cast<LONG>(kJournalWidth * kJournalHeight);
-    gfx::Surface expected(kJournalWidth, kJournalHeight, gfx::kFormatX8R8G8B8),
-        actual(kJournalWidth, kJournalHeight, gfx::kFormatX8R8G8B8);
-    ASSERT_TRUE(bare.ReadRenderTarget(expected));
-    ASSERT_TRUE(journal.ReadRenderTarget(actual));
-    ASSERT_EQ(std::memcmp(expected.Bits(), actual.Bits(), static_cast<size_t>(expected.Pitch()) * kJournalHeight), 0)
-        << "frame " << n;
+    ASSERT_TRUE(SamePicture(bare, journal)) << "frame " << n;
   }
   // The run took both shortcuts often.
   EXPECT_GT(skipped, 10);
@@ -403,12 +411,7 @@ TEST(JournalPictures, WrittenSurfacesEqualThoseOfTheBareDevice) {
       device->Present(false);
     }
     EXPECT_EQ(journal.SkippedPresents() - skippedBefore, step.skipped ? 1u : 0u) << "frame " << n;
-    gfx::Surface expected(kJournalWidth, kJournalHeight, gfx::kFormatX8R8G8B8),
-        actual(kJournalWidth, kJournalHeight, gfx::kFormatX8R8G8B8);
-    ASSERT_TRUE(bare.ReadRenderTarget(expected));
-    ASSERT_TRUE(journal.ReadRenderTarget(actual));
-    ASSERT_EQ(std::memcmp(expected.Bits(), actual.Bits(), static_cast<size_t>(expected.Pitch()) * kJournalHeight), 0)
-        << "frame " << n;
+    ASSERT_TRUE(SamePicture(bare, journal)) << "frame " << n;
   }
 }
 
@@ -477,12 +480,7 @@ TEST(JournalPictures, AHeldWriteIsDrawnBeforeAnyChangeOfItsSurface) {
         device->Present(false);
         if (frame == 1 && device == &bare) change.apply(background, spare);
       }
-      gfx::Surface expected(kJournalWidth, kJournalHeight, gfx::kFormatX8R8G8B8),
-          actual(kJournalWidth, kJournalHeight, gfx::kFormatX8R8G8B8);
-      ASSERT_TRUE(bare.ReadRenderTarget(expected));
-      ASSERT_TRUE(journal.ReadRenderTarget(actual));
-      EXPECT_EQ(std::memcmp(expected.Bits(), actual.Bits(), static_cast<size_t>(expected.Pitch()) * kJournalHeight), 0)
-          << "frame " << frame;
+      EXPECT_TRUE(SamePicture(bare, journal)) << "frame " << frame;
     }
     EXPECT_EQ(journal.SkippedPresents(), 0u);
   }
@@ -597,12 +595,7 @@ TEST(JournalWatchOnly, FramesNobodyAskedAboutGoStraightThroughAndCountAsChanged)
       bare.Name(&bareTexture, "texture");
       EXPECT_EQ(recorded->Lines(), bare.Lines()) << "frame " << n;
     }
-    gfx::Surface expected(kJournalWidth, kJournalHeight, gfx::kFormatX8R8G8B8),
-        actual(kJournalWidth, kJournalHeight, gfx::kFormatX8R8G8B8);
-    ASSERT_TRUE(bare.ReadRenderTarget(expected));
-    ASSERT_TRUE(journal.ReadRenderTarget(actual));
-    ASSERT_EQ(std::memcmp(expected.Bits(), actual.Bits(), static_cast<size_t>(expected.Pitch()) * kJournalHeight), 0)
-        << "frame " << n;
+    ASSERT_TRUE(SamePicture(bare, journal)) << "frame " << n;
     if (step.ask) {
       EXPECT_EQ(journal.TakeFrameChanged(), step.changed) << "frame " << n;
     }
