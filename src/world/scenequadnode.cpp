@@ -22,6 +22,7 @@ int32_t FloorToCell(float v) {
 }  // namespace
 
 void CSceneQuadNode::DeleteChildren() {
+  ++s_shapeStamp;
   for (auto& child : m_children) child.reset();
 }
 
@@ -30,6 +31,7 @@ void CSceneQuadNode::MarkDirtyUp() {
 }
 
 void CSceneQuadNode::Subdivide(int depth) {
+  ++s_shapeStamp;
   m_min.y = -kWide;
   m_max.y = kWide;
   m_centre = {(m_min.x + m_max.x) / 2, 0, (m_min.z + m_max.z) / 2};
@@ -102,6 +104,7 @@ void CSceneQuadNode::SetAttrRects(CSceneQuadNode* node, const C3dAttr* attr, int
 }
 
 void CSceneQuadNode::UpdateBounds(CSceneQuadNode* node, int depth) {
+  ++s_shapeStamp;
   node->m_dirty = 0;
   if (depth < kLeafDepth && !node->IsLeaf()) {
     for (auto& child : node->m_children) {
@@ -132,6 +135,7 @@ void CSceneQuadNode::UpdateBounds(CSceneQuadNode* node, int depth) {
 }
 
 void CSceneQuadNode::CopyBounds(CSceneQuadNode* node, int depth, const CWorldQuadTree& saved, int32_t index) {
+  ++s_shapeStamp;
   const auto& nodes = saved.GetNodes();
   if (index < 0 || static_cast<size_t>(index) >= nodes.size()) return;
   const CWorldQuadTree::Node& from = nodes[static_cast<size_t>(index)];

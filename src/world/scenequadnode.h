@@ -36,6 +36,9 @@ class CSceneQuadNode {
   CSceneQuadNode* Child(int i) const { return m_children[i].get(); }
   // Sets the dirty flag of this node and every ancestor.
   void MarkDirtyUp();
+  // Moves on whenever any tree changes its shape or a node's box: a cull kept from before a change
+  // is not used after it.
+  static uint64_t ShapeStamp() { return s_shapeStamp; }
 
   // At a leaf (depth 5) the model is appended; above it, each child its oriented box overlaps takes
   // it. The node itself is not tested: callers pass a node the model overlaps, or the root at 0.
@@ -61,6 +64,9 @@ class CSceneQuadNode {
   CellRect m_groundRect;
   const C3dAttr* m_attr = nullptr;
   CellRect m_attrRect;
+
+ private:
+  static inline uint64_t s_shapeStamp = 1;
 };
 
 // Separating-axis test of a model's oriented box against the node's box (15 axes); true when no axis

@@ -23,7 +23,8 @@ class CViewFrustum {
   };
 
   // The six world-space planes from the view-space frustum |x| < z / a, |y| < z / b, 10 < z < 1500,
-  // then the leaves of the tree sorted into fully and partly inside.
+  // then the leaves of the tree sorted into fully and partly inside. A camera that stands still over
+  // a tree whose shape and bounds did not change gets last build's leaves again without a cull.
   void Build(float a, float b, const CMatrix& view, CSceneQuadNode* root);
   void Cull(CSceneQuadNode* node, int depth, bool fullyInside);
   // A box by its centre and its projected radius on each plane's normal.
@@ -38,6 +39,14 @@ class CViewFrustum {
  private:
   template <class Radius>
   Side Classify(const CVec3& centre, Radius radius) const;
+  bool SameCullAsKept(const CSceneQuadNode* root) const;
+
+  // The last cull: its planes, tree and the tree's shape stamp, and its leaves.
+  Plane m_keptPlanes[6];
+  const CSceneQuadNode* m_keptRoot = nullptr;
+  uint64_t m_keptShape = 0;
+  std::vector<CSceneQuadNode*> m_keptInside;
+  std::vector<CSceneQuadNode*> m_keptPartial;
 };
 
 class CView {

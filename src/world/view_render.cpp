@@ -1,6 +1,7 @@
 // The camera's frame: the scene tree culled against the frustum, the visible models and ground cells
 // queued (each model once a frame), then the cell overlays, the scene objects and the effects.
 #include <cmath>
+#include <cstring>
 
 #include "3dlib/renderer.h"
 #include "effects/manager/effectmgr.h"
@@ -27,7 +28,26 @@ void CViewFrustum::Build(float a, float b, const CMatrix& view, CSceneQuadNode* 
                           view.m20 * n.x + view.m21 * n.y + view.m22 * n.z};
     m_planes[i].offset = view.tx * n.x + view.ty * n.y + view.tz * n.z + local[i].offset;
   }
-  if (root) Cull(root, 0, false);
+  if (!root) return;
+  if (SameCullAsKept(root)) {
+    m_inside = m_keptInside;
+    m_partial = m_keptPartial;
+    return;
+  }
+  m_inside.clear();
+  m_partial.clear();
+  Cull(root, 0, false);
+  std::memcpy(m_keptPlanes, m_planes, sizeof(m_planes));
+  m_keptRoot = root;
+  m_keptShape = CSceneQuadNode::ShapeStamp();
+  m_keptInside = m_inside;
+  m_keptPartial = m_partial;
+}
+
+// The planes are compared bit for bit: the cull they give is then the one kept.
+bool CViewFrustum::SameCullAsKept(const CSceneQuadNode* root) const {
+  return root == m_keptRoot && m_keptShape == CSceneQuadNode::ShapeStamp() &&
+         std::memcmp(m_keptPlanes, m_planes, sizeof(m_planes)) == 0;
 }
 
 template <class Radius>

@@ -251,3 +251,83 @@ TEST_F(SceneDraw, TheCursorAndTheHomunculusTargetAreDrawnAsGridCells) {
 }
 
 }  // namespace
+
+namespace {
+
+// A frustum built again and again, as the camera builds it each frame, against a new one for each
+// step: a kept cull must give the very leaves a full cull gives.
+TEST_F(SceneDraw, AKeptCullGivesTheLeavesOfAFreshCullAfterEveryKindOfChange) {
+  Load({{0, 0, 0}, {40, 0, 20}});
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Step steps[] = {
+      {"the first build", [] {}},
+      {"a camera standing still", [] {}},
+      {"the camera turned",
+       [&] {
+         view.m_longitude = view.m_targetLongitude = 30;
+         view.Update();
+       }},
+      {"the camera still after the turn", [] {}},
+      {"the camera drawn back",
+       [&] {
+         view.m_distance = view.m_targetDistance = 900;
+         view.Update();
+       }},
+      {"a model raised and the bounds taken again",
+       [&] {
+         C3dModelInstance* model = world.GetModel(0);
+         model->m_worldMax.y = -2000;
+         model->m_worldMin.y = -2100;
+         std::function<void(CSceneQuadNode&)> mark = [&](CSceneQuadNode& node) {
+           for (const C3dModelInstance* held : node.m_models) {
+             if (held == model) node.MarkDirtyUp();
+           }
+           for (int i = 0; i < 4; ++i) {
+             if (node.Child(i)) mark(*node.Child(i));
+           }
+         };
+         mark(world.m_root);
+         CSceneQuadNode::UpdateBounds(&world.m_root, 0);
+       }},
+      {"the tree built again", [&] { world.BuildSceneTree(); }},
+      {"the tree emptied", [&] { world.m_root.DeleteChildren(); }},
+      {"the tree built once more", [&] { world.BuildSceneTree(); }},
+  };
+  const float a = graphics->renderer->GetFrustumScaleX(), b = graphics->renderer->GetFrustumScaleY();
+  CViewFrustum kept;
+  for (const Step& step : steps) {
+    step.change();
+    kept.Build(a, b, view.m_viewMatrix, &world.m_root);
+    CViewFrustum fresh;
+    fresh.Build(a, b, view.m_viewMatrix, &world.m_root);
+    EXPECT_EQ(kept.m_inside, fresh.m_inside) << step.what;
+    EXPECT_EQ(kept.m_partial, fresh.m_partial) << step.what;
+    EXPECT_FALSE(fresh.m_inside.empty() && fresh.m_partial.empty() && !world.m_root.IsLeaf()) << step.what;
+    kept.Clear();
+    EXPECT_TRUE(kept.m_inside.empty() && kept.m_partial.empty()) << step.what;
+  }
+}
+
+// The camera's frame with a kept cull queues what a frame with a fresh cull queues.
+TEST_F(SceneDraw, AStillCameraQueuesTheSameSceneFrameAfterFrame) {
+  Load({{0, 0, 0}, {-30, 0, 10}});
+  auto queued = [&] {
+    const size_t counts[] = {graphics->renderer->ListSize(CFrameRenderer::List::Ground),
+                             graphics->renderer->ListSize(CFrameRenderer::List::Opaque),
+                             graphics->renderer->ListSize(CFrameRenderer::List::Translucent)};
+    return std::vector<size_t>(std::begin(counts), std::end(counts));
+  };
+  view.Render();
+  const std::vector<size_t> first = queued();
+  ASSERT_GT(first[0], 0u);
+  for (int frame = 0; frame < 3; ++frame) {
+    Flush();
+    view.Render();
+    EXPECT_EQ(queued(), first) << frame;
+  }
+}
+
+}  // namespace
