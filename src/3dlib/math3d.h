@@ -3,6 +3,8 @@
 // vectors, the 4 x 3 affine matrix, quaternions of rotation keys, the projection matrix handed to
 // the device, and the ray tests used for picking.
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 #include "platform/gfx_types.h"
 
@@ -71,6 +73,14 @@ struct CRay {
   CVec3 direction;
   float length = 0;  // read by the bounded box test only
 };
+
+// Whether two values of floats only hold the same bits: a kept result made from one is then the
+// one the other would give (no tolerance, and a NaN matches itself).
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % sizeof(float) == 0);
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 struct COrientedBox {
   float halfExtents[3] = {};

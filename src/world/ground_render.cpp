@@ -2,7 +2,6 @@
 // its lit surfaces with their light maps (in one two-texture pass where the device can).
 #include <algorithm>
 #include <bit>
-#include <iterator>
 
 #include "3dlib/graphicsdevice.h"
 #include "3dlib/mathtables.h"
@@ -57,13 +56,9 @@ void C3dGround15::NoteProjection(const CMatrix& view) {
   now.width = renderer->GetWidth();
   now.height = renderer->GetHeight();
   const auto bits = [](float v) { return std::bit_cast<uint32_t>(v); };
-  const CMatrix &a = now.view, &b = m_projection.view;
-  bool same = m_projection.number != 0 && bits(now.scaleX) == bits(m_projection.scaleX) &&
-              bits(now.scaleY) == bits(m_projection.scaleY) && now.width == m_projection.width &&
-              now.height == m_projection.height;
-  const float viewA[] = {a.m00, a.m01, a.m02, a.m10, a.m11, a.m12, a.m20, a.m21, a.m22, a.tx, a.ty, a.tz};
-  const float viewB[] = {b.m00, b.m01, b.m02, b.m10, b.m11, b.m12, b.m20, b.m21, b.m22, b.tx, b.ty, b.tz};
-  for (size_t i = 0; same && i < std::size(viewA); ++i) same = bits(viewA[i]) == bits(viewB[i]);
+  const bool same = m_projection.number != 0 && bits(now.scaleX) == bits(m_projection.scaleX) &&
+                    bits(now.scaleY) == bits(m_projection.scaleY) && now.width == m_projection.width &&
+                    now.height == m_projection.height && SameBits(now.view, m_projection.view);
   if (same) return;
   now.number = m_projection.number + 1;
   if (now.number == 0) {

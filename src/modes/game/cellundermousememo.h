@@ -2,7 +2,6 @@
 // The ground cell under the pointer, kept with the ray it was found on: the frame's input asks for
 // it several times in every frame, and a pointer and a camera that stand still ask along the same
 // ray, through the same world, every time.
-#include <bit>
 #include <cstdint>
 
 #include "3dlib/math3d.h"
@@ -21,14 +20,7 @@ struct CellUnderMouseMemo {
 
   // Whether the answer kept is the one for this ray through this world and grid (the same bits).
   bool Holds(const CRay& asked, const CWorld* inWorld, const C3dAttr* onGrid) const {
-    const auto same = [](const CVec3& a, const CVec3& b) {
-      return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
-             std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
-             std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z);
-    };
-    return known && world == inWorld && attr == onGrid && same(ray.origin, asked.origin) &&
-           same(ray.direction, asked.direction) &&
-           std::bit_cast<uint32_t>(ray.length) == std::bit_cast<uint32_t>(asked.length);
+    return known && world == inWorld && attr == onGrid && SameBits(ray, asked);
   }
   void Reset() { *this = CellUnderMouseMemo(); }
 };

@@ -136,8 +136,7 @@ void UIRechargeGage::SetValues(int32_t current, int32_t maximum) {
   m_max = maximum;
   // A cast's bar is given its time at every tick but moves by whole percents: a value between two
   // of them draws the picture the gauge holds.
-  const GageBar after = Bar();
-  if (after.drawn != before.drawn || after.width != before.width || after.color != before.color) Invalidate();
+  if (Bar() != before) Invalidate();
 }
 
 void UIRechargeGage::OnDraw() {

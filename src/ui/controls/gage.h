@@ -26,6 +26,8 @@ struct GageBar {
   bool drawn = false;
   int32_t width = 0;
   uint32_t color = 0;
+
+  bool operator==(const GageBar&) const = default;
 };
 
 // The gauge of a character (actors, the party window): one or two bars of stored values.
