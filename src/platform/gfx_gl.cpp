@@ -323,6 +323,9 @@ class GlDevice final : public DeviceBase {
 
 bool g_drawBatching = true;
 
+// The threads of Mesa's software rasteriser (llvmpipe) for the client's frames.
+constexpr const char* kSoftwareRasteriserThreads = "4";
+
 // Quads of a batch share one index buffer of 16-bit indices: at most this many per draw.
 constexpr uint32_t kMaxBatchQuads = 16384;
 constexpr uint32_t kMaxBatchVertices = kMaxBatchQuads * 4;
@@ -1093,7 +1096,15 @@ bool GlDevice::CopyRenderTarget(const OffscreenTarget& source, Surface& texture,
 
 }  // namespace
 
-std::unique_ptr<IDevice> CreateGlDevice() { return std::make_unique<GlDevice>(); }
+std::unique_ptr<IDevice> CreateGlDevice() {
+  // Mesa's software rasteriser runs a thread per processor and wakes them all for every flush, and
+  // a frame of the client flushes once or twice: with a handful of threads a frame is still
+  // rasterised well within its step, while the wake-ups and their scheduling (a quarter of the
+  // process's time with one a processor) shrink with the count. Set before the first window of the
+  // process reaches the driver; a count the user set stays, and other drivers do not read it.
+  SDL_setenv("LP_NUM_THREADS", kSoftwareRasteriserThreads, 0);
+  return std::make_unique<GlDevice>();
+}
 
 void SetGlDrawBatching(bool on) { g_drawBatching = on; }
 
