@@ -263,7 +263,7 @@ TEST_F(EmitterEffectTest, KeptCameraTurnsGiveEachParticleTheQuadOfTurnsBuiltAfre
   struct Camera {
     float heading, latitude, lean;  // lean: a turn of the view matrix itself
   };
-  const Camera cameras[] = {{0.0f, -45.0f, 0.0f},  {0.0f, -45.0f, 0.0f}, {37.5f, -45.0f, 0.0f},
+  const Camera cameras[] = {{0.0f, -45.0f, 0.0f},  {0.0f, -45.0f, 0.0f},   {37.5f, -45.0f, 0.0f},
                             {37.5f, -30.0f, 0.2f}, {-90.0f, -30.0f, 0.2f}, {-90.0f, -30.0f, 0.2f},
                             {0.0f, -45.0f, -0.7f}, {359.9f, -89.0f, 1.0f}};
   CEmitterEffect& e = Add();
