@@ -136,10 +136,14 @@ class C3dGround {
   int32_t m_waterType = 0;
   float m_waveHeight = 1.0f;
   CTexture* m_waterTexture = nullptr;
-  // The name the water's frame was found under (its own type's), kept for the frame's ticks: the
-  // look for a file asks the disk.
+  // The name the water's frame was found under (its own type's or, missing, its type modulo 8's),
+  // kept for the frame's ticks: the look for a file asks the disk.
   std::string m_waterName;
   int32_t m_waterNameFrame = -1;
+  // The texture of the kept name while the texture cache holds its textures: asked for again when
+  // the name or the cache changes, not at every tick.
+  std::string m_waterTextureName;
+  uint32_t m_waterTextureGeneration = 0;
   int32_t m_waterCounter = 0;
   // The waves' phase runs on at every tick; the phase drawn follows it at the texture's steps only:
   // the surface moves a small part of a pixel in a tick, and between the texture's steps the water
@@ -183,6 +187,8 @@ class C3dGround15 : public C3dGround {
   void SetWater(float level, int32_t type, int32_t period, int32_t pitch, int32_t speed, float waveHeight);
   void UpdateWater();
   CTexture* GetWaterTexture();
+  // The water's texture for the name kept now.
+  void KeepWaterTexture();
 
   // The per-surface drawing steps.
   void RenderLitSurface(const CMatrix& view, GroundSurface& surface, bool clip);

@@ -2,6 +2,7 @@
 // its lit surfaces with their light maps (in one two-texture pass where the device can).
 #include <algorithm>
 #include <bit>
+#include <cmath>
 
 #include "3dlib/graphicsdevice.h"
 #include "3dlib/mathtables.h"
@@ -102,6 +103,12 @@ void C3dGround15::RenderRectWithWater(const CMatrix& view, const CellRect& rect,
 }
 
 void C3dGround15::RenderWater(const CMatrix& view, int32_t column, int32_t row, GroundCell& cell) {
+  // The wave's height never falls short of the level less the wave's reach: a cell whose ground
+  // lies nowhere past that lies nowhere below the wave either (most of a map is such dry land).
+  const float lowest = m_waterLevel - std::fabs(m_waveHeight);
+  bool mayLieBelow = false;
+  for (const GroundVertex& v : cell.top->vertices) mayLieBelow = mayLieBelow || lowest < v.position.y;
+  if (!mayLieBelow) return;
   float heights[4];
   if (m_waveHeight == 0.0f) {
     std::fill(heights, heights + 4, m_waterLevel);

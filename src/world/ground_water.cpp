@@ -3,7 +3,10 @@
 #include <cstdio>
 #include <string>
 
+#include "3dlib/texture.h"
 #include "3dlib/texturecache.h"
+#include "3dlib/texturegeneration.h"
+#include "platform/clock.h"
 #include "resources/resourcecache.h"
 #include "world/ground.h"
 
@@ -38,16 +41,16 @@ void C3dGround15::UpdateWater() {
   const int32_t period = m_waterPeriod > 0 ? m_waterPeriod : 1;
   if (++m_waterCounter >= period * kWaterFrames) m_waterCounter = 0;
   const int32_t frame = (m_waterCounter / period) % kWaterFrames;
-  // A frame found under its own type stays found; a missing one is looked for again at every tick.
+  // Each frame's file is looked for once, at the tick the texture steps to it.
   if (frame != m_waterNameFrame) {
     m_waterName = WaterName(m_waterType, frame);
     // A type whose textures are missing takes those of its type modulo 8.
     CResourceCache* resources = InstanceCResourceCache();
     const bool found = resources && resources->IsResExist(m_waterName);
-    m_waterNameFrame = found ? frame : -1;
+    m_waterNameFrame = frame;
     if (!found) m_waterName = WaterName(m_waterType % 8, frame);
   }
-  m_waterTexture = InstanceCTextureCache()->GetTexture(m_waterName.c_str(), 0, 0);
+  KeepWaterTexture();
   m_tickWavePhase += m_waveSpeed;
   if (m_tickWavePhase > 180) m_tickWavePhase -= 360;
   // A negative speed (kept with its sign) would run the phase down without end.
@@ -56,6 +59,21 @@ void C3dGround15::UpdateWater() {
     m_waveFrame = frame;
     m_wavePhase = m_tickWavePhase;
   }
+}
+
+void C3dGround15::KeepWaterTexture() {
+  // The cache's texture of a name stays the same until the cache adds, drops or rebuilds one; its
+  // use is stamped as the cache's look-up stamps it. The placeholder of a missing file is asked
+  // for again, as the file may come.
+  const bool kept = m_waterTexture && m_waterTexture != &DefaultTexture && m_waterTextureName == m_waterName &&
+                    m_waterTextureGeneration == TextureCacheGeneration();
+  if (kept) {
+    m_waterTexture->SetLastUse(timeGetTime());
+    return;
+  }
+  m_waterTexture = InstanceCTextureCache()->GetTexture(m_waterName.c_str(), 0, 0);
+  m_waterTextureName = m_waterName;
+  m_waterTextureGeneration = TextureCacheGeneration();
 }
 
 CTexture* C3dGround15::GetWaterTexture() {

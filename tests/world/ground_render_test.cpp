@@ -2,10 +2,12 @@
 // go to, one draw per cell and frame, see-through surfaces and the half-cell overlays.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "3dlib/mathtables.h"
 #include "3dlib/renderoptions.h"
 #include "3dlib/texture.h"
+#include "3dlib/texturecache.h"
 #include "support/world_fixture.h"
 #include "world/ground.h"
 #include "world/worldstate.h"
@@ -97,10 +100,47 @@ TEST_F(GroundRenderTest, AWaterTypeWithoutTexturesTakesTheNamesOfItsTypeModuloEi
   ground.SetWater(-5, 12, 3, 50, 2, 1.0f);
   ground.UpdateWater();
   EXPECT_EQ(WaterName(), Frame(4, 0));
-  // With its own file the type keeps its names.
-  kestest::WriteDataFile(dir.Path(), "texture\\" + Frame(12, 0), kestest::MakeBmp24(1, 1, {0xFF0000}));
+  // With its own files the type keeps its names, from the next frame's first tick: each frame's
+  // file is looked for once, when the texture steps to it.
+  for (int frame : {0, 1}) {
+    kestest::WriteDataFile(dir.Path(), "texture\\" + Frame(12, frame), kestest::MakeBmp24(1, 1, {0xFF0000}));
+  }
   ground.UpdateWater();
-  EXPECT_EQ(WaterName(), Frame(12, 0));
+  EXPECT_EQ(WaterName(), Frame(4, 0)) << "frame 0 was looked for at its first tick";
+  ground.UpdateWater();
+  EXPECT_EQ(WaterName(), Frame(12, 1));
+  // New settings look again at once.
+  ground.SetWater(-5, 12, 3, 50, 2, 1.0f);
+  ground.UpdateWater();
+  EXPECT_EQ(WaterName(), Frame(12, 1));
+}
+
+// The water's texture is looked up in the cache when its name changes or the cache changed, and
+// is otherwise kept, its use stamped at every tick as the cache's look-up stamps it.
+TEST_F(GroundRenderTest, TheWaterKeepsItsTextureUntilItsNameOrTheCacheChanges) {
+  Build(2, 2);
+  for (int frame : {0, 1}) {
+    kestest::WriteDataFile(dir.Path(), "texture\\" + Frame(0, frame), kestest::MakeBmp24(1, 1, {0x00FF00}));
+  }
+  ground.SetWater(-5, 0, 5, 50, 2, 1.0f);  // frame 0 for the first four ticks
+  ground.UpdateWater();
+  CTexture* first = ground.GetWaterTexture();
+  ASSERT_NE(first, &DefaultTexture);
+  clock.Advance(40);
+  ground.UpdateWater();
+  EXPECT_EQ(ground.GetWaterTexture(), first);
+  EXPECT_EQ(first->GetLastUse(), timeGetTime());
+  // The cache drops the texture: the next tick asks for the name again and gets a live texture.
+  InstanceCTextureCache()->ReleaseTexture(first);
+  ground.UpdateWater();
+  CTexture* next = ground.GetWaterTexture();
+  EXPECT_EQ(next, InstanceCTextureCache()->GetTexture(next->GetName(), 0, 0));
+  EXPECT_EQ(WaterName(), Frame(0, 0));
+  ground.UpdateWater();
+  EXPECT_EQ(ground.GetWaterTexture(), next) << "the frame's ticks keep it";
+  ground.UpdateWater();
+  EXPECT_EQ(WaterName(), Frame(0, 1));
+  EXPECT_EQ(ground.GetWaterTexture(), InstanceCTextureCache()->GetTexture(Frame(0, 1).c_str(), 0, 0));
 }
 
 TEST_F(GroundRenderTest, TheWavePhaseStaysWithinAHalfTurnForEverySpeed) {
@@ -192,6 +232,52 @@ TEST_F(GroundRenderTest, WaterRisesAndFallsWithTheWaveOnlyOverGroundBelowIt) {
   ground.SetWater(5, 0, 3, 50, 2, 0.0f);
   ground.RenderRectWithWater(CameraView(), {0, 0, 2, 0}, false);
   EXPECT_TRUE(WaterDraws().empty());
+}
+
+// Water is drawn over exactly the cells where some corner of the ground lies below the wave at the
+// cell (a larger y), for waves of every reach, and its corners follow the wave there.
+TEST_F(GroundRenderTest, WaterIsDrawnOverExactlyTheCellsWithGroundBelowTheirWave) {
+  // Eight cells: flat ones at heights around the level, one sloped across it, one on the edge of
+  // the wave's lowest reach.
+  const float cellHeights[8][4] = {{-9, -9, -9, -9}, {-7, -7, -7, -7}, {-5, -5, -5, -5},    {-3, -3, -3, -3},
+                                   {0, 0, 0, 0},     {-8, -2, -8, -2}, {-7, -7, -7, -6.9f}, {4, 4, 4, 4}};
+  struct Case {
+    float level, reach;
+    int32_t speed;
+  };
+  const Case cases[] = {{-5, 2, 2},     {-5, 0, 2},   {-5, -2, 40}, {-7, 0, 0},
+                        {-9, 0.5f, 90}, {-5, 4, 170}, {5, 1, 3},    {-6, 3, 7}};
+  kestest::GndFile file = kestest::FlatGround(8, 1, 10.0f);
+  for (size_t c = 0; c < 8; ++c) std::copy(cellHeights[c], cellHeights[c] + 4, file.cubes[c].h);
+  resource = std::make_unique<kestest::GroundResource>(file);
+  ASSERT_TRUE(resource->ok);
+  const float one[3] = {1, 1, 1}, none[3] = {0, 0, 0};
+  ground.Build(resource->res, {0, 1, 0}, one, none);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.level << " " << c.reach << " " << c.speed);
+    ground.SetWater(c.level, 0, 3, 50, c.speed, c.reach);
+    ground.UpdateWater();
+    const int32_t phase = ground.GetWavePhase();
+    size_t expected = 0;
+    std::vector<int> wet;
+    for (int column = 0; column < 8; ++column) {
+      const float wave = c.reach == 0.0f ? c.level : c.level + GetSinByDegree(column * 50 + phase) * c.reach;
+      bool below = false;
+      for (float h : cellHeights[column]) below = below || wave < h;
+      if (below) wet.push_back(column);
+      expected += below;
+    }
+    ground.RenderRectWithWater(CameraView(), {0, 0, 7, 0}, false);
+    EXPECT_EQ(WaterDraws().size(), expected);
+    for (int column : wet) {
+      const GroundCell& cell = *ground.GetCell(column, 0);
+      const auto wave = [&](int32_t k) {
+        return c.reach == 0.0f ? c.level : c.level + GetSinByDegree(k * 50 + phase) * c.reach;
+      };
+      EXPECT_EQ(cell.corners[0].y, wave(column - 1)) << column;
+      EXPECT_EQ(cell.corners[3].y, wave(column + 1)) << column;
+    }
+  }
 }
 
 TEST_F(GroundRenderTest, SurfacesGoToTheListsOfTheLightmapOptionAndTheDevice) {

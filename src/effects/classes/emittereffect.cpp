@@ -155,7 +155,11 @@ void CEmitterEffect::Update() {
       if (CParticle* particle = m_slots.Acquire()) InitParticle(*particle);
     }
   }
+  // Every particle of the tick tilts to the same camera.
+  const CMatrix tilt = LatitudeTilt(CurrentParticleCamera().latitude);
+  m_tickTilt = &tilt;
   for (CParticle* particle : m_particles) UpdateParticle(*particle);
+  m_tickTilt = nullptr;
 }
 
 void CEmitterEffect::UpdateParticle(CParticle& particle) {
@@ -178,10 +182,9 @@ void CEmitterEffect::AnimateParticle(CParticle& particle) {
   } else {
     particle.m_alpha = std::min(kEmitterFullAlpha, TruncToInt32(static_cast<float>(particle.m_alpha) + fadeStep));
   }
-  CMatrix scale, pitch;
+  CMatrix scale;
   scale.MakeScale(particle.m_scale, particle.m_scale, 1.0f);
-  pitch.MakeXRotation(DegreesToRadians(CurrentParticleCamera().latitude));
-  particle.m_localMatrix.Multiply(scale, pitch);
+  particle.m_localMatrix.Multiply(scale, m_tickTilt ? *m_tickTilt : LatitudeTilt(CurrentParticleCamera().latitude));
   const float move = particle.m_speedScale * m_timeStep;
   particle.m_offset = particle.m_offset + particle.m_velocity * move;
   particle.m_position = m_position + particle.m_offset;
@@ -191,7 +194,8 @@ void CEmitterEffect::AnimateParticle(CParticle& particle) {
 void CEmitterEffect::Render() {
   ParticleRenderParams params;
   params.useDepth = m_depthTest;
-  for (CParticle* particle : m_particles) particle->RenderWith(params);
+  const ParticleCamera camera = CurrentParticleCamera();
+  for (CParticle* particle : m_particles) particle->RenderWith(params, camera);
 }
 
 void CEmitterEffect::UpdateCulling() {

@@ -89,4 +89,8 @@ class CEmitterEffect : public CEffect {
  protected:
   std::vector<CParticle*> m_particles;
   CParticleSlotSet m_slots;
+
+ private:
+  // The camera's tilt while a tick steps the particles: asked for once, not once per particle.
+  const CMatrix* m_tickTilt = nullptr;
 };

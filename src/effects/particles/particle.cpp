@@ -1,7 +1,6 @@
 #include "effects/particles/particle.h"
 
 #include "3dlib/texturecache.h"
-#include "effects/particles/particleview.h"
 
 namespace {
 
@@ -86,21 +85,23 @@ void CParticle::SubmitToRenderer(RenderPoly* polygon, uint32_t renderFlags) {
 }
 
 void CParticle::Render(bool localIsWorld, float vA, float vB, float uA, float uB, uint8_t polygonFlag, bool useDepth) {
+  RenderWith(ParticleRenderParams{localIsWorld, vA, vB, uA, uB, polygonFlag, useDepth});
+}
+
+void CParticle::RenderWith(const ParticleRenderParams& params, const ParticleCamera& camera) {
   bool collapsed = true;
   for (const ScreenVertex& c : m_corners) collapsed = collapsed && c.x == 0.0f && c.y == 0.0f && c.z == 0.0f;
   if (collapsed) return;
   CFrameRenderer* renderer = InstanceCFrameRenderer();
-  const ParticleCamera camera = CurrentParticleCamera();
-  if (!renderer || !camera.view) return;
-  SetVertexColorAndUV(m_corners, vA, vB, uA, uB);
+  if (!renderer || !camera.view || !camera.headingTurn) return;
+  SetVertexColorAndUV(m_corners, params.vA, params.vB, params.uA, params.uB);
   CMatrix m;
-  if (localIsWorld) {
+  if (params.localIsWorld) {
     m.Multiply(m_localMatrix, *camera.view);
   } else {
-    CMatrix turn, place, local;
-    turn.MakeYRotation(DegreesToRadians(camera.heading));
+    CMatrix place, local;
     place.MakeTranslation(m_position.x, m_position.y, m_position.z);
-    local.Multiply(m_localMatrix, turn);
+    local.Multiply(m_localMatrix, *camera.headingTurn);
     m.Multiply(local, place);
     local = m;
     m.Multiply(local, *camera.view);
@@ -110,12 +111,12 @@ void CParticle::Render(bool localIsWorld, float vA, float vB, float uA, float uB
     out = m_corners[i];
     renderer->ProjectVertex(CVec3{m_corners[i].x, m_corners[i].y, m_corners[i].z}, m, out);
     out.rhw += m_depthBias;
-    out.z = useDepth ? ComputeDepthFromRhw(out.rhw) : 0.0f;
+    out.z = params.useDepth ? ComputeDepthFromRhw(out.rhw) : 0.0f;
   }
   m_polygon.vertices = m_polygon.quad;
   m_polygon.texture = m_texture;
   m_polygon.srcBlend = static_cast<uint32_t>(m_srcBlend);
   m_polygon.destBlend = static_cast<uint32_t>(m_destBlend);
-  m_polygon.unused = polygonFlag;
+  m_polygon.unused = params.polygonFlag;
   renderer->AddRenderPoly(&m_polygon, static_cast<uint32_t>(m_renderFlags));
 }

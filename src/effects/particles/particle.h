@@ -8,6 +8,7 @@
 
 #include "3dlib/math3d.h"
 #include "3dlib/renderer.h"
+#include "effects/particles/particleview.h"
 
 class CTexture;
 
@@ -49,9 +50,9 @@ class CParticle {
   void SetVertexColorAndUV(ScreenVertex* vertices, float vA, float vB, float uA, float uB) const;
   uint32_t Colour() const;
   void Render(bool localIsWorld, float vA, float vB, float uA, float uB, uint8_t polygonFlag, bool useDepth);
-  void RenderWith(const ParticleRenderParams& params) {
-    Render(params.localIsWorld, params.vA, params.vB, params.uA, params.uB, params.polygonFlag, params.useDepth);
-  }
+  void RenderWith(const ParticleRenderParams& params) { RenderWith(params, CurrentParticleCamera()); }
+  // With the camera an effect asked for once for all its particles of the frame.
+  void RenderWith(const ParticleRenderParams& params, const ParticleCamera& camera);
   static void SubmitToRenderer(RenderPoly* polygon, uint32_t renderFlags);
 
   int32_t m_tags[4] = {};

@@ -110,10 +110,8 @@ void CSpriteParticle::Render() {
   world.MakeScale(m_scale, m_scale, 1.0f);
   step.MakeZRotation(DegreesToRadians(m_angle));
   part.Multiply(world, step);
-  step.MakeXRotation(DegreesToRadians(camera.latitude));
-  world.Multiply(part, step);
-  step.MakeYRotation(DegreesToRadians(camera.heading));
-  part.Multiply(world, step);
+  world.Multiply(part, *camera.latitudeTilt);
+  part.Multiply(world, *camera.headingTurn);
   step.MakeTranslation(m_position.x, m_position.y, m_position.z);
   world.Multiply(part, step);
   part.Multiply(world, m_localMatrix);

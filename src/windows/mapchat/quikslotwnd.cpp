@@ -118,11 +118,20 @@ void UIQuikSlotWnd::OnCreate(int, int) {}
 
 void UIQuikSlotWnd::OnProcess() {
   // A redraw at every frame would remake the window's surface for nothing: it is drawn again when
-  // what its slots show changed, and at every frame while a cooldown's pies are laid over them.
+  // what its slots show changed. While a cooldown is listed its pies are queued at every frame.
   const ShortcutState* shortcuts = ContextShortcuts();
   const uint64_t shown = ShownSignature();
-  if (shown != m_shownSignature || (shortcuts && !shortcuts->m_cooldownList.empty())) Invalidate();
+  if (shown != m_shownSignature) Invalidate();
   m_shownSignature = shown;
+  m_piesDue = shortcuts && !shortcuts->m_cooldownList.empty();
+}
+
+bool UIQuikSlotWnd::Render(bool force) {
+  m_piesQueued = false;
+  const bool changed = UIFrameWnd::Render(force);
+  if (m_piesDue && !m_piesQueued) QueuePies();
+  m_piesDue = false;
+  return changed;
 }
 
 uint64_t UIQuikSlotWnd::ShownSignature() const {
@@ -213,6 +222,7 @@ void UIQuikSlotWnd::OnDraw() {
 }
 
 void UIQuikSlotWnd::QueuePies() {
+  m_piesQueued = true;
   ShortcutState* shortcuts = ContextShortcuts();
   if (!shortcuts) return;
   shortcutrules::DropRunOutTimers(*shortcuts, shortcutrules::PieClock());

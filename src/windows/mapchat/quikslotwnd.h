@@ -44,6 +44,9 @@ class UIQuikSlotWnd : public UIFrameWnd {
   void OnCreate(int width, int height) override;
   void OnProcess() override;
   void OnDraw() override;
+  // A cooldown's pies are queued at every frame; the window's own surface is drawn again only when
+  // what its slots show changed.
+  bool Render(bool force) override;
   void OnDrop(int x, int y, const void* item) override;
   void OnLButtonDown(int x, int y) override;
   void OnLButtonDblClk(int x, int y) override;
@@ -80,4 +83,6 @@ class UIQuikSlotWnd : public UIFrameWnd {
   ShortcutSlot m_slots[kSlots] = {};
   std::vector<VisibleSkillIcon> m_visibleSkills;
   uint64_t m_shownSignature = 0;
+  bool m_piesDue = false;     // a timer is listed: this frame's render queues the pies
+  bool m_piesQueued = false;  // this frame's render queued them already (its draw did)
 };

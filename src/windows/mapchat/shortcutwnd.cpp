@@ -145,9 +145,18 @@ void UIShortCutWnd::OnProcess() {
   const int column = HitTestSlot(mx - gx, my - gy);
   const bool moved = column != m_hoverColumn;
   m_hoverColumn = column;
-  // A redraw every frame would remake the bar's surface for nothing: only a new hover mark or a
-  // running cooldown (its pie sweeps) needs one.
-  if (moved || CooldownRuns()) Invalidate();
+  // A redraw every frame would remake the bar's surface for nothing: only a new hover mark needs
+  // one. A running cooldown's pie sweeps over the surface and is queued again at every frame.
+  if (moved) Invalidate();
+  m_piesDue = CooldownRuns();
+}
+
+bool UIShortCutWnd::Render(bool force) {
+  m_piesQueued = false;
+  const bool changed = UIFrameWnd::Render(force);
+  if (m_piesDue && !m_piesQueued) QueuePies();
+  m_piesDue = false;
+  return changed;
 }
 
 bool UIShortCutWnd::CooldownRuns() {

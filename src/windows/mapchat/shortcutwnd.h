@@ -59,6 +59,9 @@ class UIShortCutWnd : public UIFrameWnd {
   void OnCreate(int width, int height) override;
   void OnProcess() override;
   void OnDraw() override;
+  // A running cooldown's pies are queued at every frame; the bar's own surface is drawn again only
+  // when what it shows changed.
+  bool Render(bool force) override;
   void OnDrop(int x, int y, const void* item) override;
   void OnLButtonDown(int x, int y) override;
   void OnLButtonDblClk(int x, int y) override;
@@ -114,4 +117,6 @@ class UIShortCutWnd : public UIFrameWnd {
   int32_t m_hoverRow = -1;
   int32_t m_rowCount = 1;
   std::vector<VisibleSkillIcon> m_visibleSkills;
+  bool m_piesDue = false;     // a timer runs: this frame's render queues the pies
+  bool m_piesQueued = false;  // this frame's render queued them already (its draw did)
 };

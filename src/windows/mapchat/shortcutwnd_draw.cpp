@@ -81,6 +81,7 @@ void UIShortCutWnd::OnDraw() {
 }
 
 void UIShortCutWnd::QueuePies() {
+  m_piesQueued = true;
   ShortcutState* shortcuts = ContextShortcuts();
   if (!shortcuts) return;
   shortcutrules::DropRunOutTimers(*shortcuts, shortcutrules::PieClock());

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "core/syslib/random.h"
 #include "effects/manager/effectmemorymgr.h"
 #include "effects/particles/particle.h"
+#include "effects/particles/particleview.h"
 #include "support/actor_fixture.h"
 
 namespace {
@@ -253,6 +255,56 @@ TEST_F(EmitterEffectTest, EmittedParticlesRiseFadeInAndDrawAsBillboards) {
   for (const CParticle* p : e.Particles()) EXPECT_EQ(p->m_polygon.quad[0].diffuse, p->Colour());
   EXPECT_EQ(count, 40);
   Flush();
+}
+
+// The camera's turns are built once and kept while the camera holds still: the particles' matrices
+// and quads over a run of camera moves are those of the turns built afresh for every particle.
+TEST_F(EmitterEffectTest, KeptCameraTurnsGiveEachParticleTheQuadOfTurnsBuiltAfresh) {
+  struct Camera {
+    float heading, latitude, lean;  // lean: a turn of the view matrix itself
+  };
+  const Camera cameras[] = {{0.0f, -45.0f, 0.0f},  {0.0f, -45.0f, 0.0f},   {37.5f, -45.0f, 0.0f},
+                            {37.5f, -30.0f, 0.2f}, {-90.0f, -30.0f, 0.2f}, {-90.0f, -30.0f, 0.2f},
+                            {0.0f, -45.0f, -0.7f}, {359.9f, -89.0f, 1.0f}};
+  CEmitterEffect& e = Add();
+  e.m_rateMin = e.m_rateMax = 600.0f;
+  e.OnCreate();
+  CFrameRenderer* renderer = InstanceCFrameRenderer();
+  ASSERT_NE(renderer, nullptr);
+  size_t drawn = 0;
+  for (const Camera& c : cameras) {
+    SCOPED_TRACE(testing::Message() << c.heading << " " << c.latitude << " " << c.lean);
+    view.m_longitude = c.heading;
+    view.m_pitch = c.latitude;
+    view.m_viewMatrix.MakeZRotation(c.lean);
+    view.m_viewMatrix.tz = 80.0f;
+    e.Step(0);
+    e.Render();
+    for (const CParticle* p : e.Particles()) {
+      if (!e.Slots().IsInUse(const_cast<CParticle*>(p))) continue;
+      CMatrix scale, tilt, local;
+      scale.MakeScale(p->m_scale, p->m_scale, 1.0f);
+      tilt.MakeXRotation(DegreesToRadians(c.latitude));
+      local.Multiply(scale, tilt);
+      EXPECT_TRUE(SameBits(p->m_localMatrix, local));
+      CMatrix turn, place, turned, placed, m;
+      turn.MakeYRotation(DegreesToRadians(c.heading));
+      place.MakeTranslation(p->m_position.x, p->m_position.y, p->m_position.z);
+      turned.Multiply(p->m_localMatrix, turn);
+      placed.Multiply(turned, place);
+      m.Multiply(placed, view.m_viewMatrix);
+      for (int i = 0; i < 4; ++i) {
+        ScreenVertex expected = p->m_corners[i];
+        renderer->ProjectVertex(CVec3{p->m_corners[i].x, p->m_corners[i].y, p->m_corners[i].z}, m, expected);
+        expected.rhw += p->m_depthBias;
+        expected.z = ComputeDepthFromRhw(expected.rhw);
+        EXPECT_TRUE(SameBits(p->m_polygon.quad[i], expected)) << "corner " << i;
+      }
+      ++drawn;
+    }
+    Flush();
+  }
+  EXPECT_GT(drawn, std::size(cameras) * 10) << "particles were drawn under every camera";
 }
 
 }  // namespace

@@ -319,7 +319,7 @@ TEST_F(QuickSlotWindow, TheTooltipNamesTheSkillsLevelOrTheItemsCountWithoutAKey)
 }  // namespace
 
 // The window is drawn again when what its slots show changes, not at every frame: a count that
-// changes, or a cooldown whose pies are laid at every draw.
+// changes. A cooldown's pies are queued at every frame without a redraw (see cooldownpies_test).
 TEST_F(QuickSlotWindow, ADrawnWindowIsDrawnAgainOnlyWhenWhatItShowsChanges) {
   context->m_inventoryList.Append(QuickCarried(4, 501, 0, 3));
   context->m_quickSlots[0] = ShortcutSlot{0, 501, 0};
@@ -345,7 +345,7 @@ TEST_F(QuickSlotWindow, ADrawnWindowIsDrawnAgainOnlyWhenWhatItShowsChanges) {
     timer.endTime = timeGetTime() + 5000;
     context->m_cooldownList.push_back(timer);
     w->OnProcess();
-    EXPECT_TRUE(w->IsDirty()) << "a cooldown runs";
+    EXPECT_FALSE(w->IsDirty()) << "a cooldown runs over the same slots";
     Manager().CloseWindowById(kWindowIdQuikSlot);
   });
 }
