@@ -6,3 +6,5 @@ add_library(kes_fixture_writers STATIC ${kes_writer_sources})
 kes_unity_target(kes_fixture_writers)
 target_link_libraries(kes_fixture_writers PUBLIC kestrune_lib)
 target_include_directories(kes_fixture_writers PUBLIC ${PROJECT_SOURCE_DIR}/tests)
+# No fuzz target links the writers: their code needs none of the fuzzers' coverage counters.
+set_target_properties(kes_fixture_writers PROPERTIES KES_NO_FUZZ_COVERAGE ON)

@@ -39,6 +39,8 @@ function(kes_add_header_check root)
   target_link_libraries(kes_header_check PRIVATE kes_options kes_common_deps)
   add_library(kes_header_check_platform OBJECT ${exclude} ${platform_units})
   target_link_libraries(kes_header_check_platform PRIVATE kes_options kes_common_deps kes_platform_deps)
+  # Nothing links the check's objects: the fuzzers' coverage counters would be compiled for nothing.
+  set_target_properties(kes_header_check kes_header_check_platform PROPERTIES KES_NO_FUZZ_COVERAGE ON)
   # In fresh builds (KES_PCH, clang: CI's) the units share a precompiled standard library, which
   # otherwise takes about half of each unit's time. Each header must still bring in every header of
   # src/ it needs; a missing standard header it names is then found by the everyday build, whose

@@ -2,10 +2,12 @@
 # Builds the libFuzzer targets with clang under AddressSanitizer and runs each for a bounded time on
 # its seeds: FUZZ_SECONDS per target (default 30), shortened so that all targets together take at
 # most about FUZZ_BUDGET seconds of wall time (default 240) however many targets there are (at least
-# 3 s a target, for its seeds). Fails when a target finds a crash. The header check is left to the
-# normal build. The mutations follow a fixed random seed (FUZZ_SEED, default 1), so that a run on a
-# slower machine (CI) tries a prefix of what a longer run here has already tried, and a fault it finds
-# is one a developer finds first; FUZZ_SEED=0 draws a new seed each run, to explore further.
+# 1 s a target: libFuzzer runs a target's whole seed corpus before it looks at the time, so the
+# shortest share still runs every seed). Fails when a target finds a crash. The header check is
+# left to the normal build. The mutations follow a fixed random seed (FUZZ_SEED, default 1), so that
+# a run on a slower machine (CI) tries a prefix of what a longer run here has already tried, and a
+# fault it finds is one a developer finds first; FUZZ_SEED=0 draws a new seed each run, to explore
+# further.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 FUZZ_SECONDS=${FUZZ_SECONDS:-30}
@@ -24,8 +26,10 @@ JOBS=${JOBS:-$(nproc)}
 targets=$(find "$BUILD_DIR/tests/fuzz" -maxdepth 1 -type f -name 'fuzz_*' -perm -u+x | wc -l)
 FUZZ_BUDGET=${FUZZ_BUDGET:-240}
 if [ "$targets" -gt 0 ]; then
-  share=$(( FUZZ_BUDGET * JOBS / targets ))
-  [ "$share" -lt 3 ] && share=3
+  # A run takes about a second beyond its fuzzing time (its start, its seeds, the leak check at its
+  # end): the share leaves that second out, so that the runs end within the budget.
+  share=$(( FUZZ_BUDGET * JOBS / targets - 1 ))
+  [ "$share" -lt 1 ] && share=1
   [ "$share" -lt "$FUZZ_SECONDS" ] && FUZZ_SECONDS=$share
 fi
 echo "fuzz: $targets targets, $FUZZ_SECONDS s each, $JOBS at a time"
