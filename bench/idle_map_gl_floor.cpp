@@ -1,14 +1,15 @@
 // The floor of the client's idle on the demo's map through OpenGL (idle_map_process.cpp): the same
 // drawing done the simplest plain way, without the game, on a window of the client's size on the
-// same display and rasteriser. Each frame draws the recorded frame of the map (idle_map_frame.h):
-// for each changed rectangle, under a scissor, every recorded draw that touches it, in order, as
-// textured triangles with their blending (one draw call for each run of one texture and blending,
-// the frame's corners uploaded once), straight into the window's back buffer; then it shows the
-// changed rectangles the way the client's device does on a software rasteriser. A frame every
-// 16 ms, as the client's world steps; then the process's processor time (all its threads, the
-// rasteriser's among them) over the wall time, as a share of one core (BENCH_IDLE_SECONDS sets the
-// seconds measured, 20 by default). When this figure alone is above the client's limit, the
-// limit cannot be met by drawing that frame at that rate on this rasteriser.
+// same display and rasteriser. Each frame draws the recorded frame of the map
+// (bench/data/idle_map_frame.tsv, read by idle_map_frame.h): for each changed rectangle, under a
+// scissor, every recorded draw that touches it, in order, as textured triangles with their
+// blending (one draw call for each run of one texture and blending, the frame's corners uploaded
+// once), straight into the window's back buffer; then it shows the changed rectangles the way the
+// client's device does on a software rasteriser. A frame every 16 ms, as the client's world steps;
+// then the process's processor time (all its threads, the rasteriser's among them) over the wall
+// time, as a share of one core (BENCH_IDLE_SECONDS sets the seconds measured, 20 by default). When
+// this figure alone is above the client's limit, the limit cannot be met by drawing that frame at
+// that rate on this rasteriser.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <ctime>
+#include <unistd.h>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -31,8 +33,8 @@
 
 namespace {
 
-using idlemapframe::kChanged;
-using idlemapframe::kDraws;
+// Where the recorded frame lives.
+constexpr const char* kFloorFrameFile = KES_SOURCE_DIR "/bench/data/idle_map_frame.tsv";
 
 constexpr auto kFloorFramePeriod = std::chrono::milliseconds(16);
 constexpr int kFloorWarmFrames = 60;
@@ -56,7 +58,7 @@ std::pair<double, double> FloorProcessCpuMs() {
   }
   double user = -1, system = -1;
   fields >> user >> system;
-  const double tick = 1000.0 / 100.0;  // clock ticks of 10 ms, as Linux reports them to programs
+  const double tick = 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
   return {user * tick, system * tick};
 }
 
@@ -93,7 +95,7 @@ struct FloorRun {
 
 class FloorScene {
  public:
-  explicit FloorScene(const plat::gl::Functions& gl) : gl(gl) {}
+  FloorScene(const plat::gl::Functions& gl, const idlemapframe::Frame& frame) : gl(gl), m_frame(frame) {}
   ~FloorScene() {
     for (const auto& [size, name] : m_textures) gl.glDeleteTextures(1, &name);
     if (m_buffer) gl.glDeleteBuffers(1, &m_buffer);
@@ -112,6 +114,7 @@ class FloorScene {
   GLuint Compile(GLenum kind, const char* text);
 
   const plat::gl::Functions& gl;
+  const idlemapframe::Frame& m_frame;
   GLuint m_program = 0, m_vao = 0, m_buffer = 0;
   std::map<std::pair<uint16_t, uint16_t>, GLuint> m_textures;
   std::vector<FloorVertex> m_vertices;
@@ -190,9 +193,9 @@ bool FloorScene::Make(std::string& why) {
                            reinterpret_cast<const void*>(offsetof(FloorVertex, u)));
   // Each pass: the draws whose corners' box touches its rectangle, in the frame's order, as
   // triangles gathered in runs.
-  for (const idlemapframe::Rect& part : kChanged) {
+  for (const idlemapframe::Rect& part : m_frame.changed) {
     std::vector<FloorRun>& runs = m_passes.emplace_back();
-    for (const idlemapframe::Draw& draw : kDraws) {
+    for (const idlemapframe::Draw& draw : m_frame.draws) {
       float left = draw.corner[0].x, right = left, top = draw.corner[0].y, bottom = top;
       for (int c = 1; c < draw.corners; ++c) {
         left = std::min(left, draw.corner[c].x), right = std::max(right, draw.corner[c].x);
@@ -224,7 +227,7 @@ void FloorScene::Draw() {
   gl.glDisable(GL_BLEND);
   GLuint bound = 0;
   for (size_t p = 0; p < m_passes.size(); ++p) {
-    const idlemapframe::Rect& part = kChanged[p];
+    const idlemapframe::Rect& part = m_frame.changed[p];
     gl.glScissor(part.left, idlemapframe::kHeight - part.bottom, part.right - part.left, part.bottom - part.top);
     for (const FloorRun& run : m_passes[p]) {
       if (run.blend != blend) {
@@ -245,13 +248,18 @@ void FloorScene::Draw() {
 }
 
 void BM_IdleMapGlFloor(benchmark::State& state) {
-  plat::gl::PlainWindow window;
   std::string why;
+  idlemapframe::Frame recorded;
+  if (!idlemapframe::LoadFrame(kFloorFrameFile, recorded, why)) {
+    state.SkipWithError(why.c_str());
+    return;
+  }
+  plat::gl::PlainWindow window;
   if (!window.Open(idlemapframe::kWidth, idlemapframe::kHeight, why)) {
     state.SkipWithError(("no OpenGL window here: " + why).c_str());
     return;
   }
-  FloorScene scene(window.Gl());
+  FloorScene scene(window.Gl(), recorded);
   if (!scene.Make(why)) {
     state.SkipWithError(why.c_str());
     return;
@@ -265,7 +273,7 @@ void BM_IdleMapGlFloor(benchmark::State& state) {
       window.Swap();
       return;
     }
-    for (const idlemapframe::Rect& part : kChanged) {
+    for (const idlemapframe::Rect& part : recorded.changed) {
       window.ShowPart(part.left, idlemapframe::kHeight - part.bottom, part.right - part.left, part.bottom - part.top);
     }
   };
