@@ -18,7 +18,6 @@
 #include <cstddef>
 #include <cstdlib>
 #include <ctime>
-#include <unistd.h>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -58,7 +57,7 @@ std::pair<double, double> FloorProcessCpuMs() {
   }
   double user = -1, system = -1;
   fields >> user >> system;
-  const double tick = 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+  const double tick = 1000.0 / 100.0;  // /proc counts in USER_HZ, which Linux fixes at 100 a second
   return {user * tick, system * tick};
 }
 
