@@ -29,6 +29,7 @@
 #include "bench_target.h"
 #include "idle_map_frame.h"
 #include "platform/gfx_gl_plain.h"
+#include "platform/gfx_gl_program_cache.h"
 
 namespace {
 
@@ -110,7 +111,6 @@ class FloorScene {
 
  private:
   GLuint Texture(uint16_t width, uint16_t height);
-  GLuint Compile(GLenum kind, const char* text);
 
   const plat::gl::Functions& gl;
   const idlemapframe::Frame& m_frame;
@@ -119,19 +119,6 @@ class FloorScene {
   std::vector<FloorVertex> m_vertices;
   std::vector<std::vector<FloorRun>> m_passes;
 };
-
-GLuint FloorScene::Compile(GLenum kind, const char* text) {
-  GLuint shader = gl.glCreateShader(kind);
-  gl.glShaderSource(shader, 1, &text, nullptr);
-  gl.glCompileShader(shader);
-  GLint ok = 0;
-  gl.glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    gl.glDeleteShader(shader);
-    return 0;
-  }
-  return shader;
-}
 
 // A round puff of the size: full in the middle, fading to nothing at the edge.
 GLuint FloorScene::Texture(uint16_t width, uint16_t height) {
@@ -162,19 +149,8 @@ GLuint FloorScene::Texture(uint16_t width, uint16_t height) {
 }
 
 bool FloorScene::Make(std::string& why) {
-  const GLuint vs = Compile(GL_VERTEX_SHADER, kFloorVertexShader),
-               fs = Compile(GL_FRAGMENT_SHADER, kFloorFragmentShader);
-  if (vs && fs) {
-    m_program = gl.glCreateProgram();
-    gl.glAttachShader(m_program, vs);
-    gl.glAttachShader(m_program, fs);
-    gl.glLinkProgram(m_program);
-  }
-  if (vs) gl.glDeleteShader(vs);
-  if (fs) gl.glDeleteShader(fs);
-  GLint linked = 0;
-  if (m_program) gl.glGetProgramiv(m_program, GL_LINK_STATUS, &linked);
-  if (!linked) {
+  m_program = plat::gl::LinkProgram(gl, kFloorVertexShader, kFloorFragmentShader);
+  if (!m_program) {
     why = "the floor's program did not link";
     return false;
   }
