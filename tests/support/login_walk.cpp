@@ -1094,12 +1094,19 @@ std::string LoginWalk::TakeTheDroppedItem() {
 
 namespace {
 
-// The rectangle of the last balloon trace of the actor after `from`; false when there is none.
-bool TracedBalloon(const std::string& log, size_t from, uint32_t id, int& x, int& y, int& w, int& h) {
+// Where the actor's balloon was last traced after the place of the log, among the traces up to the
+// time; false when there is none (a walking actor's balloon moves with each step: the place that
+// counts for a picture is the one traced before the picture was taken, not one traced since).
+bool TracedBalloon(const std::string& log, size_t from, uint32_t id, double untilMs, int& x, int& y, int& w, int& h) {
   const std::string key = "kestrune: game: balloon of " + std::to_string(id) + " at ";
   bool found = false;
   for (size_t at = log.find(key, from); at != std::string::npos; at = log.find(key, at + 1)) {
-    found = std::sscanf(log.c_str() + at + key.size(), "%d %d %d %d", &x, &y, &w, &h) == 4;
+    int px = 0, py = 0, pw = 0, ph = 0;
+    double ms = 0;
+    if (std::sscanf(log.c_str() + at + key.size(), "%d %d %d %d (at %lf", &px, &py, &pw, &ph, &ms) != 5) continue;
+    if (ms > untilMs) break;
+    x = px, y = py, w = pw, h = ph;
+    found = true;
   }
   return found && w > 0 && h > 0;
 }
@@ -1259,7 +1266,8 @@ std::string LoginWalk::WatchChatAndSkill() {
   m_traceFrom = std::max(m_traceFrom, healAt + healKey.size());
   // The line's balloon stands where traced on the picture of the line.
   int x = 0, y = 0, w = 0, h = 0;
-  if (!TracedBalloon(log, from, wanderer->id, x, y, w, h)) return "no balloon over the second character";
+  const double pictureMs = chatPicture ? chatPicture->endMs : std::numeric_limits<double>::infinity();
+  if (!TracedBalloon(log, from, wanderer->id, pictureMs, x, y, w, h)) return "no balloon over the second character";
   if (!chatPicture || !RegionDiffers(before.pixels, chatPicture->pixels, kScreenW, kScreenH, x, y, w, h)) {
     return "the second character's balloon is not on the picture where traced";
   }
