@@ -148,7 +148,10 @@ class LoginRoadFixture : public kestest::PlatformTest {
     ClientInfo.PasswordEncrypt = false;
     ClientInfo.PasswordEncrypt2 = c.login == Login::kDigest;
     if (c.otherKey) StartupState.CipherKeys.key[5] ^= 0x40;
-    if (!server.Start(30000)) return false;
+    // The keep-alive's road ticks more than 120 frames of the game mode after the road itself,
+    // which under the sanitizers on two loaded cores took the whole of the common limit.
+    const int limitMs = mapEnd == kestest::road::MapEnd::kKeepAliveThenClose ? 60000 : 30000;
+    if (!server.Start(limitMs)) return false;
     Script(server, c, mapEnd);
     PointEveryConnectionAt(server);
     return true;
