@@ -104,7 +104,14 @@ std::string LoginWalk::ShowsTheCameraValues() {
       ++notches;
       changed = WaitUntil(kCameraWalkNotchMs, [&] { return redMask(after) && after != before; });
     }
-    if (!changed) return "the wheel left the camera values as they were" + Context();
+    // A shop's sign standing over the range line hides the digits the wheel changes: the change is
+    // then not to be seen, and only a change that could be seen counts as missed.
+    const std::optional<MovingBox> signNow = CameraWalkSignBox(m_child.Stderr());
+    const auto hides = [&](const std::optional<MovingBox>& sign) {
+      return sign && sign->left < x + w && x < sign->right && sign->top < y + h && y < sign->bottom;
+    };
+    if (!changed && !hides(signFirst) && !hides(signNow))
+      return "the wheel left the camera values as they were" + Context();
     if (!plat::WheelOnDisplay(display, kScreenW / 2, kScreenH / 2, -notches)) return "the wheel could not be turned";
     if (!WaitUntil(kCameraWalkStepMs, [&] { return redMask(after) && after == before; })) {
       return "the wheel did not bring the camera back" + Context();
