@@ -23,7 +23,9 @@ began=$SECONDS
 cmake --build "$BUILD_DIR"
 echo "fuzz: build $((SECONDS - began)) s"
 JOBS=${JOBS:-$(nproc)}
-targets=$(find "$BUILD_DIR/tests/fuzz" -maxdepth 1 -type f -name 'fuzz_*' -perm -u+x | wc -l)
+# Every target is a link fuzz_<name> to the one program that holds them all (tests/fuzz/CMakeLists.txt).
+fuzz_links() { find "$BUILD_DIR/tests/fuzz" -maxdepth 1 -type l -name 'fuzz_*' | sort; }
+targets=$(fuzz_links | wc -l)
 FUZZ_BUDGET=${FUZZ_BUDGET:-240}
 if [ "$targets" -gt 0 ]; then
   # A run takes about a second beyond its fuzzing time (its start, its seeds, the leak check at its
@@ -56,6 +58,6 @@ run_one() {
 }
 export -f run_one
 export FUZZ_SECONDS FUZZ_SEED=${FUZZ_SEED:-1}
-find "$BUILD_DIR/tests/fuzz" -maxdepth 1 -type f -name 'fuzz_*' -perm -u+x | sort |
+fuzz_links |
   xargs -r -P "$JOBS" -I{} bash -c 'run_one "$@"' _ {} || status=1
 exit $status

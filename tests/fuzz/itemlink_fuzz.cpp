@@ -38,10 +38,6 @@ void SetTables() {
 
 }  // namespace
 
-// Font selection asks fontconfig which families are installed; what it keeps for the process is
-// its own, not a leak of the readers.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SilenceMessageBoxes();
   SetTables();

@@ -207,8 +207,6 @@ void Restore(UIWindowMgr& manager, const uint8_t* data, size_t size) {
 
 }  // namespace
 
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SilenceMessageBoxes();
   SetMetrics();

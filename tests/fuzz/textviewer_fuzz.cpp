@@ -26,10 +26,6 @@ constexpr int kTextviewerLimits[] = {0, 138, 1, 2, 35, 60, -3, 1000};
 
 }  // namespace
 
-// Font selection asks fontconfig which families are installed; what it keeps for the process is
-// its own, not a leak of the viewer.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SilenceMessageBoxes();
   TextviewerSetMetrics();
