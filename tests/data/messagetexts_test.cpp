@@ -44,74 +44,175 @@ std::vector<SourceFile> ReadSources() {
 
 std::string Stem(const std::string& path) { return path.substr(0, path.rfind('.')); }
 
+// The scans below read every file of src/ by hand instead of with std::regex: in the sanitizer
+// build its matching of the whole tree took minutes a test. Each says the pattern it matches.
+bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+size_t SkipSpaces(const std::string& text, size_t at) {
+  while (at < text.size() && IsSpace(text[at])) ++at;
+  return at;
+}
+
+size_t SkipWord(const std::string& text, size_t at) {
+  while (at < text.size() && IsWordChar(text[at])) ++at;
+  return at;
+}
+
+// The word that ends right before `at` (empty when none does).
+std::string WordBefore(const std::string& text, size_t at, size_t& wordStart) {
+  wordStart = at;
+  while (wordStart > 0 && IsWordChar(text[wordStart - 1])) --wordStart;
+  return text.substr(wordStart, at - wordStart);
+}
+
+// `\(\s*(?:\w+::)*(\w+)\s*[,)]` at `open`: the last name of the single argument; the end of the
+// match in `end`.
+bool SingleArgument(const std::string& text, size_t open, std::string& name, size_t& end) {
+  size_t at = SkipSpaces(text, open + 1);
+  for (;;) {
+    const size_t wordEnd = SkipWord(text, at);
+    if (wordEnd == at) return false;
+    if (text.compare(wordEnd, 2, "::") == 0) {
+      at = wordEnd + 2;
+      continue;
+    }
+    name = text.substr(at, wordEnd - at);
+    at = SkipSpaces(text, wordEnd);
+    if (at >= text.size() || (text[at] != ',' && text[at] != ')')) return false;
+    end = at + 1;
+    return true;
+  }
+}
+
+// `GetMsgString\w*\(\s*<name>\s*\)` anywhere in `text`.
+bool ShowsByName(const std::string& text, const std::string& name) {
+  static const std::string kGet = "GetMsgString";
+  for (size_t at = text.find(kGet); at != std::string::npos; at = text.find(kGet, at + 1)) {
+    size_t next = SkipWord(text, at + kGet.size());
+    if (next >= text.size() || text[next] != '(') continue;
+    next = SkipSpaces(text, next + 1);
+    if (text.compare(next, name.size(), name) != 0) continue;
+    next = SkipSpaces(text, next + name.size());
+    if (next < text.size() && text[next] == ')') return true;
+  }
+  return false;
+}
+
+// `\b(\w+)\(\s*int(?:32_t)?\s+(\w+)\s*[,)][^;{}]*\{` at the '(' `open`: a definition whose first
+// parameter is an int, with its name and the parameter's; the end of the match in `end`.
+bool IntFirstDefinition(const std::string& text, size_t open, std::string& function, std::string& parameter,
+                        size_t& wordStart, size_t& end) {
+  function = WordBefore(text, open, wordStart);
+  if (function.empty()) return false;
+  size_t at = SkipSpaces(text, open + 1);
+  if (text.compare(at, 3, "int") != 0) return false;
+  at += 3;
+  if (text.compare(at, 4, "32_t") == 0) at += 4;
+  const size_t typeEnd = at;
+  at = SkipSpaces(text, at);
+  if (at == typeEnd) return false;
+  const size_t nameEnd = SkipWord(text, at);
+  if (nameEnd == at) return false;
+  parameter = text.substr(at, nameEnd - at);
+  at = SkipSpaces(text, nameEnd);
+  if (at >= text.size() || (text[at] != ',' && text[at] != ')')) return false;
+  const size_t stop = text.find_first_of(";{}", at + 1);
+  if (stop == std::string::npos || text[stop] != '{') return false;
+  end = stop + 1;
+  return true;
+}
+
 // The functions that show the message whose id is their first argument ("Box(int messageId, ...)
-// { ... GetMsgString(messageId) ... }"), as a regex alternation; those that only answer its text
-// show nothing themselves. Each name comes after a '|'.
-std::string MessageHelpers(const std::vector<SourceFile>& files) {
-  const std::regex definition(R"(\b(\w+)\(\s*int(?:32_t)?\s+(\w+)\s*[,)][^;{}]*\{)");
+// { ... GetMsgString(messageId) ... }"); those that only answer its text show nothing themselves.
+std::set<std::string> MessageHelpers(const std::vector<SourceFile>& files) {
   std::set<std::string> helpers;
   for (const SourceFile& file : files) {
-    for (std::sregex_iterator it(file.text.begin(), file.text.end(), definition), end; it != end; ++it) {
-      const size_t at = static_cast<size_t>(it->position(0));
-      const size_t lineStart = file.text.rfind('\n', at) + 1;
-      const std::string before = file.text.substr(lineStart, at - lineStart);
+    const std::string& text = file.text;
+    size_t resume = 0;
+    for (size_t open = text.find('('); open != std::string::npos; open = text.find('(', open + 1)) {
+      std::string function, parameter;
+      size_t at = 0, end = 0;
+      if (open < resume || !IntFirstDefinition(text, open, function, parameter, at, end)) continue;
+      resume = end;
+      const size_t lineStart = text.rfind('\n', at) + 1;
+      const std::string before = text.substr(lineStart, at - lineStart);
       if (before.find("std::string") != std::string::npos || before.find("char*") != std::string::npos) continue;
-      const size_t bodyEnd = file.text.find("\n}", at);
-      const std::string body = file.text.substr(at, bodyEnd == std::string::npos ? std::string::npos : bodyEnd - at);
-      if (std::regex_search(body, std::regex(R"(GetMsgString\w*\(\s*)" + std::string((*it)[2]) + R"(\s*\))"))) {
-        helpers.insert((*it)[1]);
-      }
+      const size_t bodyEnd = text.find("\n}", at);
+      const std::string body = text.substr(at, bodyEnd == std::string::npos ? std::string::npos : bodyEnd - at);
+      if (ShowsByName(body, parameter)) helpers.insert(function);
     }
   }
-  std::string alternation;
-  for (const std::string& helper : helpers) alternation += "|" + helper;
-  return alternation;
+  return helpers;
+}
+
+// `constexpr\s+[\w:]+\s+(k\w+)\s*=\s*(\d+|k\w+)\s*;` everywhere in `text`, as name and value.
+void ConstantDefinitions(const std::string& text, const std::function<void(std::string, std::string)>& found) {
+  static const std::regex define(R"(^constexpr\s+[\w:]+\s+(k\w+)\s*=\s*(\d+|k\w+)\s*;)");
+  static const std::string kConstexpr = "constexpr";
+  for (size_t at = text.find(kConstexpr); at != std::string::npos; at = text.find(kConstexpr, at + 1)) {
+    // The pattern holds no ';' before its last: a match ends at the first one.
+    const size_t semicolon = text.find(';', at);
+    if (semicolon == std::string::npos) break;
+    std::smatch match;
+    const std::string piece = text.substr(at, semicolon + 1 - at);
+    if (std::regex_search(piece, match, define)) found(match[1], match[2]);
+  }
 }
 
 // The message ids of every GetMsgString call (and its kin) and every call of a function that shows
 // a message by its id, whose argument is a single constant or a number, each with where it is
 // shown. A constant's value is its definition in the same file or the
 // file's own header, else the one it has in src/; a constant defined as another is followed.
-std::map<int, std::set<std::string>> ShownMessageIds() {
-  const std::vector<SourceFile> files = ReadSources();
-  struct Definition {
-    std::string path, value;
-  };
-  std::map<std::string, std::vector<Definition>> definitions;
-  const std::regex define(R"(constexpr\s+[\w:]+\s+(k\w+)\s*=\s*(\d+|k\w+)\s*;)");
-  for (const SourceFile& file : files) {
-    for (std::sregex_iterator it(file.text.begin(), file.text.end(), define), end; it != end; ++it) {
-      definitions[(*it)[1]].push_back({file.path, (*it)[2]});
+// Scanned once for all the tests.
+const std::map<int, std::set<std::string>>& ShownMessageIds() {
+  static const std::map<int, std::set<std::string>> shown = [] {
+    const std::vector<SourceFile> files = ReadSources();
+    struct Definition {
+      std::string path, value;
+    };
+    std::map<std::string, std::vector<Definition>> definitions;
+    for (const SourceFile& file : files) {
+      ConstantDefinitions(file.text, [&](std::string name, std::string value) {
+        definitions[name].push_back({file.path, std::move(value)});
+      });
     }
-  }
-  // The values a name may have, seen from a file.
-  std::function<std::set<int>(const std::string&, const std::string&, int)> values =
-      [&](const std::string& name, const std::string& from, int depth) {
-        std::set<int> found;
-        if (!name.empty() && std::isdigit(static_cast<unsigned char>(name[0]))) return std::set<int>{std::stoi(name)};
-        const auto it = definitions.find(name);
-        if (it == definitions.end() || depth > 8) return found;
-        std::vector<Definition> near;
-        for (const Definition& d : it->second) {
-          if (Stem(d.path) == Stem(from)) near.push_back(d);
+    // The values a name may have, seen from a file.
+    std::function<std::set<int>(const std::string&, const std::string&, int)> values =
+        [&](const std::string& name, const std::string& from, int depth) {
+          std::set<int> found;
+          if (!name.empty() && std::isdigit(static_cast<unsigned char>(name[0]))) return std::set<int>{std::stoi(name)};
+          const auto it = definitions.find(name);
+          if (it == definitions.end() || depth > 8) return found;
+          std::vector<Definition> near;
+          for (const Definition& d : it->second) {
+            if (Stem(d.path) == Stem(from)) near.push_back(d);
+          }
+          for (const Definition& d : near.empty() ? it->second : near) {
+            const std::set<int> more = values(d.value, d.path, depth + 1);
+            found.insert(more.begin(), more.end());
+          }
+          return found;
+        };
+    // `\b(GetMsgString\w*|<helper>...)` called with a single argument.
+    const std::set<std::string> helpers = MessageHelpers(files);
+    std::map<int, std::set<std::string>> shownIds;
+    for (const SourceFile& file : files) {
+      const std::string& text = file.text;
+      for (size_t open = text.find('('); open != std::string::npos; open = text.find('(', open + 1)) {
+        size_t wordStart = 0, end = 0;
+        const std::string function = WordBefore(text, open, wordStart);
+        if (!function.starts_with("GetMsgString") && !helpers.count(function)) continue;
+        std::string argument;
+        if (!SingleArgument(text, open, argument, end)) continue;
+        if (!std::isdigit(static_cast<unsigned char>(argument[0])) && argument[0] != 'k') continue;
+        for (int id : values(argument, file.path, 0)) {
+          shownIds[id].insert(file.path + " (" + function + " " + argument + ")");
         }
-        for (const Definition& d : near.empty() ? it->second : near) {
-          const std::set<int> more = values(d.value, d.path, depth + 1);
-          found.insert(more.begin(), more.end());
-        }
-        return found;
-      };
-  std::map<int, std::set<std::string>> shown;
-  const std::regex call(R"(\b(GetMsgString\w*)" + MessageHelpers(files) + R"()\(\s*(?:\w+::)*(\w+)\s*[,)])");
-  for (const SourceFile& file : files) {
-    for (std::sregex_iterator it(file.text.begin(), file.text.end(), call), end; it != end; ++it) {
-      const std::string argument = (*it)[2];
-      if (!std::isdigit(static_cast<unsigned char>(argument[0])) && argument[0] != 'k') continue;
-      for (int id : values(argument, file.path, 0)) {
-        shown[id].insert(file.path + " (" + std::string((*it)[1]) + " " + argument + ")");
       }
     }
-  }
+    return shownIds;
+  }();
   return shown;
 }
 
@@ -140,7 +241,7 @@ bool OnTheLoginRoadOrTheMapEntry(const std::string& path) {
 class MessageTexts : public kestest::PlatformTest {};
 
 TEST_F(MessageTexts, TheScanFindsTheMessagesTheCodeShows) {
-  const auto shown = ShownMessageIds();
+  const auto& shown = ShownMessageIds();
   // A few that are shown by a constant, by a number and by a constant defined as another.
   for (int id : {3030, 3029, 17, 2348, kMsgUnknownName}) EXPECT_TRUE(shown.count(id)) << id;
   // Shown through the functions that take a message's id: a wait window, a box, a chat line.
