@@ -107,6 +107,11 @@ constexpr int kCellsToWalk = 3;
 constexpr int kCellWidthPx = 49, kCellRisePx = 3;
 constexpr int kWalkSettleMs = 2000;
 constexpr size_t kMapMovedThousandths = 250;
+// The demo's monster strikes each player once a round of about 21 s; its blow and the flinch after
+// it are over well within 2 s.
+constexpr int kBlowWaitMs = 25000;
+constexpr int kAfterBlowMs = 2000;
+constexpr int kBlowLookMs = 100;
 
 // On the warning, the screen outside the window shows the warning's picture when at most 1/N of
 // those pixels differ from it.
@@ -1530,6 +1535,22 @@ std::string LoginWalk::WalkOnTheMap() {
   KeepPictureAfter("walk-before", 0);
   // A party invitation left open stands over the middle of the screen: it is refused first.
   if (std::string wrong = RefuseOpenPartyInvitation(); !wrong.empty()) return wrong;
+  // A blow stops a player who walks, and the demo's monster strikes every player once a round: the
+  // walk starts after the next blow has landed, the longest way from the one after it.
+  const std::string blow = "kestrune: game: action of ";
+  const std::string onPlayer = " on " + std::to_string(m_playerId) + ", damage ";
+  const size_t waitedFrom = m_child.Stderr().size();
+  const bool struck = WaitUntil(kBlowWaitMs, [&] {
+    const std::string log = m_child.Stderr();
+    for (size_t at = log.find(blow, waitedFrom); at != std::string::npos; at = log.find(blow, at + 1)) {
+      const size_t end = log.find('\n', at);
+      if (end == std::string::npos) break;
+      if (log.substr(at, end - at).find(onPlayer) != std::string::npos) return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(kBlowLookMs));
+    return false;
+  });
+  if (struck) std::this_thread::sleep_for(std::chrono::milliseconds(kAfterBlowMs));
   // The player's feet, the middle of its cell, are the bottom middle of its traced place.
   const int feetX = (player->left + player->right) / 2, feetY = player->bottom;
   const size_t traced = m_child.Stderr().size();

@@ -21,6 +21,9 @@ namespace {
 constexpr int kCameraWalkStepMs = 30000;
 constexpr int kCameraWalkNotchTries = 3;
 constexpr int kCameraWalkNotchMs = 10000;
+// How long a shop's sign standing over the lines is waited for to leave (its vendor walks every few
+// seconds).
+constexpr int kCameraWalkSignMs = 15000;
 constexpr const char* kCameraWalkLine = "camera";
 constexpr const char* kCameraWalkOn = "game: camera values on";
 constexpr const char* kCameraWalkOff = "game: camera values off";
@@ -75,6 +78,14 @@ std::string LoginWalk::ShowsTheCameraValues() {
   if (std::string wrong = KeepScreen("camera-values", kWindowIdViewCameraInfo, lines); !wrong.empty())
     return wrong + Context();
   if (!Blind()) {
+    // A shop's sign standing over the lines hides the digits the wheel changes: the first look, and
+    // each notch, wait for it to leave.
+    const auto hides = [&](const std::optional<MovingBox>& sign) {
+      return sign && sign->left < x + w && x < sign->right && sign->top < y + h && y < sign->bottom;
+    };
+    const auto signHides = [&] { return hides(CameraWalkSignBox(m_child.Stderr())); };
+    const auto waitForTheSign = [&] { WaitUntil(kCameraWalkSignMs, [&] { return !signHides(); }); };
+    waitForTheSign();
     // Each look is compared with the first one leaving out where a sign stood in either.
     std::vector<uint32_t> first;
     int width = 0, height = 0;
@@ -95,23 +106,20 @@ std::string LoginWalk::ShowsTheCameraValues() {
     for (const bool b : before) red += b ? 1 : 0;
     if (red == 0) return "the camera values show no red lines" + Context();
     // A notch of the wheel over the field's middle moves the camera: the range line's digits change.
-    // A busy client may miss a notch, so another comes only when none showed; as many notches
-    // back bring the camera to where it was, for the steps after this one click the ground by it.
+    // A busy client may miss a notch, so another comes only when none showed with no sign over the
+    // lines: one more after a change that was only hidden could push the range to its end, and as
+    // many notches back would then not bring the camera to where it was, for the steps after this
+    // one click the ground by it.
     int notches = 0;
-    bool changed = false;
-    for (int attempt = 0; attempt < kCameraWalkNotchTries && !changed; ++attempt) {
+    bool changed = false, hidden = false;
+    for (int attempt = 0; attempt < kCameraWalkNotchTries && !changed && !hidden; ++attempt) {
+      waitForTheSign();
       if (!plat::WheelOnDisplay(display, kScreenW / 2, kScreenH / 2, 1)) return "the wheel could not be turned";
       ++notches;
       changed = WaitUntil(kCameraWalkNotchMs, [&] { return redMask(after) && after != before; });
+      hidden = !changed && (hides(signFirst) || signHides());
     }
-    // A shop's sign standing over the range line hides the digits the wheel changes: the change is
-    // then not to be seen, and only a change that could be seen counts as missed.
-    const std::optional<MovingBox> signNow = CameraWalkSignBox(m_child.Stderr());
-    const auto hides = [&](const std::optional<MovingBox>& sign) {
-      return sign && sign->left < x + w && x < sign->right && sign->top < y + h && y < sign->bottom;
-    };
-    if (!changed && !hides(signFirst) && !hides(signNow))
-      return "the wheel left the camera values as they were" + Context();
+    if (!changed && !hidden) return "the wheel left the camera values as they were" + Context();
     if (!plat::WheelOnDisplay(display, kScreenW / 2, kScreenH / 2, -notches)) return "the wheel could not be turned";
     if (!WaitUntil(kCameraWalkStepMs, [&] { return redMask(after) && after == before; })) {
       return "the wheel did not bring the camera back" + Context();

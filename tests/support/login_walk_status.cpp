@@ -18,6 +18,9 @@ namespace kestest {
 namespace {
 
 constexpr int kBasicWalkStepMs = 60000;
+// How long a click's answer is waited for before it is given again, and how many times.
+constexpr int kBasicWalkTryMs = 8000;
+constexpr int kBasicWalkTries = 3;
 constexpr const char* kTypedLine = "hello";
 // The demo's emotion list turns "/!" into emotion 0.
 constexpr const char* kTypedEmotion = "/!";
@@ -138,11 +141,16 @@ std::string LoginWalk::OpensTheCharacterSheet() {
   // The sheet is put away again so that the steps after it see the map: the same weapon's second
   // right click closes its description, each key its window.
   const std::string closed = " closed";
-  m_traceFrom = m_child.Stderr().size();
-  if (!plat::RightClickOnDisplay(display, x + weapon.iconX + kIntoPicture, y + weapon.iconY + kIntoPicture) ||
-      !WaitForTrace("game: window " + std::to_string(kWindowIdItemCollection) + closed, kBasicWalkStepMs)) {
-    return "a second right click on the weapon left its description open" + Context();
+  // A right click the busy client lost is given again, only while the description is still open.
+  const std::string descriptionClosed = "game: window " + std::to_string(kWindowIdItemCollection) + closed;
+  bool putAway = false;
+  for (int attempt = 0; attempt < kBasicWalkTries && !putAway; ++attempt) {
+    const size_t from = m_child.Stderr().size();
+    if (!plat::RightClickOnDisplay(display, x + weapon.iconX + kIntoPicture, y + weapon.iconY + kIntoPicture))
+      return "the weapon could not be right-clicked";
+    putAway = WaitForTraceAfter(descriptionClosed, from, kBasicWalkTryMs);
   }
+  if (!putAway) return "a second right click on the weapon left its description open" + Context();
   m_traceFrom = m_child.Stderr().size();
   if (!plat::PressKeyWithModifierOnDisplay(display, VK_MENU, 'E') ||
       !WaitForTrace("game: window " + std::to_string(kWindowIdEquip) + closed, kBasicWalkStepMs)) {
