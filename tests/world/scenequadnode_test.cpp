@@ -10,6 +10,7 @@
 #include "resources/worldquadtree.h"
 #include "support/map_writers.h"
 #include "support/world_fixture.h"
+#include "world/keptrayquery.h"
 #include "world/modelinstance.h"
 
 namespace {
@@ -204,6 +205,63 @@ TEST(SceneQuadTree, SavedBoundsAreCopiedNodeForNode) {
   EXPECT_FLOAT_EQ(leaf->m_max.z, 60);
   EXPECT_FLOAT_EQ(leaf->m_min.x, 100 - 200.0f / 32);
   EXPECT_EQ(leaf->m_dirty, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A kept query asked frame after frame, against a fresh query for each step: it must give the very
+// leaves a fresh walk gives, after every kind of change of the ray or the tree.
+TEST(SceneQuadTree, AKeptRayQueryGivesTheLeavesOfAFreshQueryAfterEveryKindOfChange) {
+  auto root = Tree();
+  CSceneQuadNode::UpdateBounds(root.get(), 0);
+  auto other = Tree();
+  CSceneQuadNode::UpdateBounds(other.get(), 0);
+  CRay ray{{-150, -100, 150}, {-0.05f, 1, 0.05f}, 0};
+  CSceneQuadNode* tree = root.get();
+  C3dModelInstance tall;
+  Box(tall, {-145, -60, 145}, {12, 60, 12});
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Step steps[] = {
+      {"the first query", [] {}},
+      {"the same ray again", [] {}},
+      {"only the length changed", [&] { ray.length = 500; }},
+      {"the origin moved",
+       [&] {
+         ray.origin = {150, -100, -150};
+       }},
+      {"the direction turned",
+       [&] {
+         ray.direction = {0.05f, 1, -0.05f};
+       }},
+      {"the same ray after the turn", [] {}},
+      {"a tall model put beside the ray and the bounds taken again",
+       [&] {
+         CSceneQuadNode::InsertModel(root.get(), &tall, 0);
+         CSceneQuadNode::UpdateBounds(root.get(), 0);
+       }},
+      {"another tree", [&] { tree = other.get(); }},
+      {"the first tree again", [&] { tree = root.get(); }},
+      {"the tree emptied", [&] { root->DeleteChildren(); }},
+      {"the tree subdivided again",
+       [&] {
+         root->Subdivide(0);
+         CSceneQuadNode::UpdateBounds(root.get(), 0);
+       }},
+  };
+  CKeptSceneRayQuery kept;
+  for (const Step& step : steps) {
+    step.change();
+    const std::vector<CSceneQuadNode*> leaves = kept.Collect(ray, tree);
+    CSceneRayQuery fresh;
+    fresh.Collect(ray, tree);
+    EXPECT_EQ(leaves, fresh.m_leaves) << step.what;
+    EXPECT_FALSE(fresh.m_leaves.empty() && !tree->IsLeaf()) << step.what;
+  }
 }
 
 }  // namespace

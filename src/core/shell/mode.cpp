@@ -100,9 +100,9 @@ void CMode::SetCursor(int kind) {
 }
 
 void CMode::DrawCursor() {
-  auto* act = dynamic_cast<CActRes*>(InstanceCResourceCache()->GetRes("cursors.act"));
-  auto* spr = dynamic_cast<CSprRes*>(InstanceCResourceCache()->GetRes("cursors.spr"));
   uint32_t now = timeGetTime();
+  auto* act = dynamic_cast<CActRes*>(m_cursorAct.Get(now));
+  auto* spr = dynamic_cast<CSprRes*>(m_cursorSpr.Get(now));
   uint32_t ticks = (now - m_cursorStartTime) / 24;
   int motions = act ? act->GetMotionCount(m_cursorKind) : 1;
   bool restart = false;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/shell/messagenumbers.h"
+#include "resources/keptresource.h"
 
 class UITransBalloonText;
 
@@ -64,4 +65,7 @@ class CMode {
  private:
   // Tells the frame loop when the drawn cursor next changes its motion.
   void NoteNextCursorStep(uint32_t now, int motions) const;
+  // The cursor's pictures, drawn every frame.
+  KeptResource m_cursorAct{"cursors.act"};
+  KeptResource m_cursorSpr{"cursors.spr"};
 };

@@ -16,8 +16,7 @@
 #include "modes/game/skilltargetingstate.h"
 #include "platform/clock.h"
 #include "resources/actres.h"
-#include "resources/resourcecache.h"
-#include "resources/resourcegeneration.h"
+#include "resources/keptresource.h"
 #include "resources/sprres.h"
 
 ScreenOverlayStateData ScreenOverlayState;
@@ -72,46 +71,21 @@ struct Font {
   const CSprRes* spr = nullptr;
 };
 
-Font LookUpFont(const char* act, const char* spr) {
-  CResourceCache* cache = InstanceCResourceCache();
-  if (!cache) return {};
-  return {dynamic_cast<const CActRes*>(cache->GetRes(act)), dynamic_cast<const CSprRes*>(cache->GetRes(spr))};
-}
-
 enum OverlayFontKind : size_t { kRankFont, kTimeFont, kBannerFont, kLevelFont, kOverlayFontCount };
 
-// The overlay fonts kept from frame to frame: looking four names up in the resource cache every
-// frame cost more than drawing their glyphs. A kept font is dropped whenever the resource cache
-// has added or freed anything since it was found, and is looked up again at least once a second,
-// which stamps its use, so that the cache keeps it exactly as long as it would otherwise.
+// The overlay fonts kept from frame to frame (resources/keptresource.h): looking four names up in
+// the resource cache every frame cost more than drawing their glyphs.
 class OverlayFonts {
  public:
   Font Get(OverlayFontKind kind, uint32_t now) {
-    const uint32_t generation = ResourceCacheGeneration();
-    Held& held = m_fonts[kind];
-    if (held.found && held.generation == generation && now - held.foundAt < kRestampMs) return held.font;
-    held.font = LookUpFont(kNames[kind][0], kNames[kind][1]);
-    // The look-up may itself have loaded the files (a new count): the count after it is the one
-    // the handles belong to.
-    held.generation = ResourceCacheGeneration();
-    held.foundAt = now;
-    held.found = held.font.act && held.font.spr;
-    return held.font;
+    return {dynamic_cast<const CActRes*>(m_act[kind].Get(now)), dynamic_cast<const CSprRes*>(m_spr[kind].Get(now))};
   }
 
  private:
-  static constexpr uint32_t kRestampMs = 1000;
-  static constexpr const char* kNames[kOverlayFontCount][2] = {{kRankFontAct, kRankFontSpr},
-                                                               {kTimeFontAct, kTimeFontSpr},
-                                                               {kBannerAct, kBannerSpr},
-                                                               {kLevelFontAct, kLevelFontSpr}};
-  struct Held {
-    Font font;
-    uint32_t generation = 0;
-    uint32_t foundAt = 0;
-    bool found = false;
-  };
-  std::array<Held, kOverlayFontCount> m_fonts{};
+  std::array<KeptResource, kOverlayFontCount> m_act{KeptResource(kRankFontAct), KeptResource(kTimeFontAct),
+                                                    KeptResource(kBannerAct), KeptResource(kLevelFontAct)};
+  std::array<KeptResource, kOverlayFontCount> m_spr{KeptResource(kRankFontSpr), KeptResource(kTimeFontSpr),
+                                                    KeptResource(kBannerSpr), KeptResource(kLevelFontSpr)};
 };
 
 // The clock read once for all the fonts of a renderer frame.

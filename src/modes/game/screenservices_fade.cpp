@@ -8,6 +8,7 @@
 #include "actors/player.h"
 #include "modes/game/gamemodeapi.h"
 #include "modes/game/screenservices.h"
+#include "world/keptrayquery.h"
 #include "world/modelinstance.h"
 #include "world/scenequadnode.h"
 #include "world/view.h"
@@ -19,6 +20,9 @@ namespace {
 constexpr float kSeeThroughRise = 23.0f;
 // The ray ends this much short of the camera's distance beyond the player's height.
 constexpr float kSeeThroughShortfall = 16.0f;
+
+// The ray of the last frame and the leaves it met: a still camera over a still player asks again.
+CKeptSceneRayQuery g_seeThroughRay;
 
 }  // namespace
 
@@ -33,9 +37,7 @@ void FadeModelsBeforePlayer(CGameMode& mode) {
   CRay ray;
   renderer->UnprojectScreenPoint(x, y, view->m_eye, view->m_inverseView, ray);
   ray.length = player.m_pos.y + view->m_distance - kSeeThroughShortfall;
-  CSceneRayQuery query;
-  query.Collect(ray, &world->m_root);
-  for (const CSceneQuadNode* leaf : query.m_leaves) {
+  for (const CSceneQuadNode* leaf : g_seeThroughRay.Collect(ray, &world->m_root)) {
     for (C3dModelInstance* model : leaf->m_models) {
       if (model) model->MarkSeeThroughIfHit(ray);
     }

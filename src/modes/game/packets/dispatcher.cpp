@@ -3,7 +3,6 @@
 // after the pass's own chores. What a family of ids does lives in its own file of this folder.
 #include "modes/game/packets/dispatcher.h"
 
-#include <array>
 #include <cinttypes>
 
 #include "context/loginvalues.h"
@@ -13,6 +12,7 @@
 #include "modes/game/packets/codedids.h"
 #include "network/connection.h"
 #include "network/replaymgr.h"
+#include "network/zeroedpacketbuffer.h"
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/signals.h"
@@ -25,7 +25,7 @@ GamePacketPassData GamePacketPass;
 namespace {
 
 // The one packet buffer of the pass, zeroed at the start of every pass (not between packets).
-std::array<uint8_t, net::kPacketBufferSize> s_gamePacketBuffer;
+ZeroedPacketBuffer<net::kPacketBufferSize> s_gamePacketBuffer;
 
 constexpr int kReplayModeRecording = 2;
 constexpr int kReplayModePlaying = 7;
@@ -73,8 +73,8 @@ bool CGameMode::DispatchPackets() {
   // A modal box opened by a handler runs frames; their passes would overwrite the packet in use.
   if (GamePacketPass.inPass) return true;
   const PassGuard guard;
-  s_gamePacketBuffer.fill(0);
-  uint8_t* const buffer = s_gamePacketBuffer.data();
+  s_gamePacketBuffer.Clear();
+  uint8_t* const buffer = s_gamePacketBuffer.Data();
   CKesConnection* connection = InstanceCKesConnection();
   const bool playback = ShellState.ReplayPlaybackActive;
   bool polled = true;
@@ -92,7 +92,9 @@ bool CGameMode::DispatchPackets() {
     uint16_t length = 0;
     if (playback) {
       uint16_t id = 0;
-      if (!replay || !replay->ReadNextPacket(buffer, &id, s_gamePacketBuffer.size(), &length)) break;
+      // A record read that fails may have filled part of the buffer without a length to say so.
+      s_gamePacketBuffer.NoteAllWritten();
+      if (!replay || !replay->ReadNextPacket(buffer, &id, s_gamePacketBuffer.Capacity(), &length)) break;
       // The client's own events come only from a recording, never from a server.
       if (length >= 2 && LoadLE16(buffer) == kReplayInterfaceEventId) {
         ApplyReplayEvent(std::span<const uint8_t>(buffer, length));
@@ -102,7 +104,8 @@ bool CGameMode::DispatchPackets() {
       DispatchGamePacket(*this, buffer, length, LengthField::kMustMatch);
       continue;
     }
-    if (!connection || !connection->ReadPacket(buffer, &length, s_gamePacketBuffer.size())) break;
+    if (!connection || !connection->ReadPacket(buffer, &length, s_gamePacketBuffer.Capacity())) break;
+    s_gamePacketBuffer.NoteWritten(length);
     if (replay) {
       if (replayMode == kReplayModeRecording) replay->RecordPacket(length, buffer, '*', 0);
       replay->StoreLastPacket(LoadLE16(buffer), length, buffer);
