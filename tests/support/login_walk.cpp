@@ -107,11 +107,15 @@ constexpr int kCellsToWalk = 3;
 constexpr int kCellWidthPx = 49, kCellRisePx = 3;
 constexpr int kWalkSettleMs = 2000;
 constexpr size_t kMapMovedThousandths = 250;
-// The demo's monster strikes each player once a round of about 21 s; its blow and the flinch after
-// it are over well within 2 s.
+// The demo's monster strikes each player once a round of about 21 s; the walk's first click comes
+// this long after the blow, and the flinch it starts may outlast it.
 constexpr int kBlowWaitMs = 25000;
 constexpr int kAfterBlowMs = 2000;
 constexpr int kBlowLookMs = 100;
+// A click on the ground is given again when no walk has come of it this long after, this many
+// times in all.
+constexpr int kWalkAnswerMs = 3000;
+constexpr int kWalkClickTries = 4;
 
 // On the warning, the screen outside the window shows the warning's picture when at most 1/N of
 // those pixels differ from it.
@@ -1554,18 +1558,22 @@ std::string LoginWalk::WalkOnTheMap() {
   // The player's feet, the middle of its cell, are the bottom middle of its traced place.
   const int feetX = (player->left + player->right) / 2, feetY = player->bottom;
   const size_t traced = m_child.Stderr().size();
-  if (!plat::ClickOnDisplay(m_xvfb.Name(), feetX + kCellsToWalk * kCellWidthPx, feetY - kCellsToWalk * kCellRisePx)) {
-    return "the ground could not be clicked";
-  }
-  // The server's answer starts the walk: from the start cell to one three cells away.
+  // The server's answer starts the walk: from the start cell to one three cells away. A player who
+  // still flinches from the blow asks for no walk: the click is given again while none comes.
   const std::string key = "kestrune: game: player walks from ";
   int fromX = 0, fromY = 0, toX = 0, toY = 0;
-  const bool walked = WaitUntil(kStepMs, [&] {
-    const std::string log = m_child.Stderr();
-    const size_t at = log.find(key, traced);
-    return at != std::string::npos &&
-           std::sscanf(log.c_str() + at + key.size(), "%d %d to %d %d", &fromX, &fromY, &toX, &toY) == 4;
-  });
+  bool walked = false;
+  for (int attempt = 0; attempt < kWalkClickTries && !walked; ++attempt) {
+    if (!plat::ClickOnDisplay(m_xvfb.Name(), feetX + kCellsToWalk * kCellWidthPx, feetY - kCellsToWalk * kCellRisePx)) {
+      return "the ground could not be clicked";
+    }
+    walked = WaitUntil(attempt + 1 < kWalkClickTries ? kWalkAnswerMs : kStepMs, [&] {
+      const std::string log = m_child.Stderr();
+      const size_t at = log.find(key, traced);
+      return at != std::string::npos &&
+             std::sscanf(log.c_str() + at + key.size(), "%d %d to %d %d", &fromX, &fromY, &toX, &toY) == 4;
+    });
+  }
   if (!walked) return "the click on the ground did not walk the player" + Context();
   if (std::max(std::abs(toX - fromX), std::abs(toY - fromY)) != kCellsToWalk) {
     return "the player walked from " + std::to_string(fromX) + " " + std::to_string(fromY) + " to " +
