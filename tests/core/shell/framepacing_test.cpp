@@ -21,6 +21,13 @@ class FrameTimer : public kestest::UiHarness {
     UiHarness::SetUp();
     SetFrameRate(60);
   }
+  // The pacing is the process's: a test that ends without a period (or on its fake clock's time)
+  // would leave every later loop of the program sleeping its longest wait a frame. Set again once
+  // the harness has put the real clock back.
+  void TearDown() override {
+    UiHarness::TearDown();
+    SetFrameRate(60);
+  }
   // Moves the clock and asks for the ticks of a frame.
   int32_t After(uint32_t ms) {
     clock.Advance(ms);
