@@ -1541,16 +1541,11 @@ std::string LoginWalk::WalkOnTheMap() {
   if (std::string wrong = RefuseOpenPartyInvitation(); !wrong.empty()) return wrong;
   // A blow stops a player who walks, and the demo's monster strikes every player once a round: the
   // walk starts after the next blow has landed, the longest way from the one after it.
-  const std::string blow = "kestrune: game: action of ";
-  const std::string onPlayer = " on " + std::to_string(m_playerId) + ", damage ";
+  // Only the action trace ("game: action of <source> on <target>, damage <n>") names a damage.
+  const std::string blowOnPlayer = " on " + std::to_string(m_playerId) + ", damage ";
   const size_t waitedFrom = m_child.Stderr().size();
   const bool struck = WaitUntil(kBlowWaitMs, [&] {
-    const std::string log = m_child.Stderr();
-    for (size_t at = log.find(blow, waitedFrom); at != std::string::npos; at = log.find(blow, at + 1)) {
-      const size_t end = log.find('\n', at);
-      if (end == std::string::npos) break;
-      if (log.substr(at, end - at).find(onPlayer) != std::string::npos) return true;
-    }
+    if (m_child.Stderr().find(blowOnPlayer, waitedFrom) != std::string::npos) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(kBlowLookMs));
     return false;
   });

@@ -148,10 +148,7 @@ class LoginRoadFixture : public kestest::PlatformTest {
     ClientInfo.PasswordEncrypt = false;
     ClientInfo.PasswordEncrypt2 = c.login == Login::kDigest;
     if (c.otherKey) StartupState.CipherKeys.key[5] ^= 0x40;
-    // The keep-alive's road ticks more than 120 frames of the game mode after the road itself,
-    // which under the sanitizers on two loaded cores took the whole of the common limit.
-    const int limitMs = mapEnd == kestest::road::MapEnd::kKeepAliveThenClose ? 60000 : 30000;
-    if (!server.Start(limitMs)) return false;
+    if (!server.Start(30000)) return false;
     Script(server, c, mapEnd);
     PointEveryConnectionAt(server);
     return true;
