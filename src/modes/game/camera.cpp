@@ -187,11 +187,14 @@ float CGameMode::ZoomDistance(float distance) const {
 }
 
 void CGameMode::ProcessMouseWheel(int r) {
+  // The throttle counts from the last notch taken: were every frame to restart it, a notch that
+  // wakes the loop (a frame sooner than 16 ms after the one before) would be thrown away.
+  const int wheel = ShellState.Mouse.GetWheel();
+  if (wheel == 0) return;
   const uint32_t now = timeGetTime();
   if (now - m_wheelTime < kWheelStepMs) return;
   m_wheelTime = now;
-  const int wheel = ShellState.Mouse.GetWheel();
-  if (wheel == 0 || GameModeTargeting(*this).m_targetingMode != 0 || !m_view) return;
+  if (GameModeTargeting(*this).m_targetingMode != 0 || !m_view) return;
   const bool ctrl = IsCtrlHeld();
   if (IsShiftHeld()) {
     const float latitude = m_view->m_targetPitch + (wheel > 0 ? kWheelLatitudeStep : -kWheelLatitudeStep);
