@@ -1537,8 +1537,6 @@ std::string LoginWalk::WalkOnTheMap() {
   int width = 0, height = 0;
   if (!m_xvfb.Capture(before, width, height)) return "no picture before the walk";
   KeepPictureAfter("walk-before", 0);
-  // A party invitation left open stands over the middle of the screen: it is refused first.
-  if (std::string wrong = RefuseOpenPartyInvitation(); !wrong.empty()) return wrong;
   // A blow stops a player who walks, and the demo's monster strikes every player once a round: the
   // walk starts after the next blow has landed, the longest way from the one after it.
   // Only the action trace ("game: action of <source> on <target>, damage <n>") names a damage.
@@ -1559,6 +1557,9 @@ std::string LoginWalk::WalkOnTheMap() {
   int fromX = 0, fromY = 0, toX = 0, toY = 0;
   bool walked = false;
   for (int attempt = 0; attempt < kWalkClickTries && !walked; ++attempt) {
+    // A party invitation stands over the middle of the screen, and it may come while the walk
+    // waits for the blow: one left open is refused before each click.
+    if (std::string wrong = RefuseOpenPartyInvitation(); !wrong.empty()) return wrong;
     if (!plat::ClickOnDisplay(m_xvfb.Name(), feetX + kCellsToWalk * kCellWidthPx, feetY - kCellsToWalk * kCellRisePx)) {
       return "the ground could not be clicked";
     }
@@ -1569,7 +1570,10 @@ std::string LoginWalk::WalkOnTheMap() {
              std::sscanf(log.c_str() + at + key.size(), "%d %d to %d %d", &fromX, &fromY, &toX, &toY) == 4;
     });
   }
-  if (!walked) return "the click on the ground did not walk the player" + Context();
+  if (!walked) {
+    KeepPictureAfter("walk-missed", 0);
+    return "the click on the ground did not walk the player" + Context();
+  }
   if (std::max(std::abs(toX - fromX), std::abs(toY - fromY)) != kCellsToWalk) {
     return "the player walked from " + std::to_string(fromX) + " " + std::to_string(fromY) + " to " +
            std::to_string(toX) + " " + std::to_string(toY) + ", not three cells" + Context();
