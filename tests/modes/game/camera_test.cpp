@@ -310,8 +310,8 @@ TEST_F(CameraControl, TheWheelZoomsOnceEvery16MsAndOverWindowsOnlyWithCtrl) {
   EXPECT_FLOAT_EQ(view->m_targetDistance, 230.0f);
   for (int i = 0; i < 20; ++i) Wheel(1);
   EXPECT_FLOAT_EQ(view->m_targetDistance, 400.0f);
-  // A frame without a notch leaves the throttle as it was: a notch 16 ms after the last one is
-  // taken though a frame came between them (the loop wakes for the notch, sooner than a tick).
+  // A frame without a notch leaves the throttle as it was: a notch 30 ms after the last one is
+  // taken though it comes 10 ms after a frame without one (the loop wakes for it, before a tick).
   ShellState.Mouse.Update();
   mode->ProcessMouseWheel(0);
   clock.Advance(10);
