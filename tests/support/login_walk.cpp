@@ -111,7 +111,6 @@ constexpr size_t kMapMovedThousandths = 250;
 // this long after the blow, and the flinch it starts may outlast it.
 constexpr int kBlowWaitMs = 25000;
 constexpr int kAfterBlowMs = 2000;
-constexpr int kBlowLookMs = 100;
 // A click on the ground is given again when no walk has come of it this long after, this many
 // times in all.
 constexpr int kWalkAnswerMs = 3000;
@@ -1539,15 +1538,12 @@ std::string LoginWalk::WalkOnTheMap() {
   KeepPictureAfter("walk-before", 0);
   // A blow stops a player who walks, and the demo's monster strikes every player once a round: the
   // walk starts after the next blow has landed, the longest way from the one after it.
-  // Only the action trace ("game: action of <source> on <target>, damage <n>") names a damage.
-  const std::string blowOnPlayer = " on " + std::to_string(m_playerId) + ", damage ";
-  const size_t waitedFrom = m_child.Stderr().size();
-  const bool struck = WaitUntil(kBlowWaitMs, [&] {
-    if (m_child.Stderr().find(blowOnPlayer, waitedFrom) != std::string::npos) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(kBlowLookMs));
-    return false;
-  });
-  if (struck) std::this_thread::sleep_for(std::chrono::milliseconds(kAfterBlowMs));
+  if (const demoserver::ActorData* monster = DemoWorldData().FindActor("Bloblet")) {
+    const std::string blow =
+        "game: action of " + std::to_string(monster->id) + " on " + std::to_string(m_playerId) + ", damage ";
+    if (WaitForTraceAfter(blow, m_child.Stderr().size(), kBlowWaitMs))
+      std::this_thread::sleep_for(std::chrono::milliseconds(kAfterBlowMs));
+  }
   // The player's feet, the middle of its cell, are the bottom middle of its traced place.
   const int feetX = (player->left + player->right) / 2, feetY = player->bottom;
   const size_t traced = m_child.Stderr().size();
