@@ -271,6 +271,10 @@ class UIWindow : public UIRPData {
   void SetState(int32_t state) { m_state = state; }
   bool IsDirty() const { return m_isDirty != 0; }
   bool HasDirtyBelow() const { return m_dirtyBelow != 0; }
+  // Whether rendering the window would draw something new: it, or a shown window under it, is
+  // dirty. A hidden child's dirt waits for it to be shown and changes no picture meanwhile, though
+  // it keeps the dirty-below marks of the windows above it set.
+  bool HasShownDirt() const;
   int32_t GetSerial() const { return m_serial; }
   uint8_t GetRenderMode() const { return m_renderMode; }
   CDCBitmap* GetSurface() const { return m_dc; }

@@ -65,6 +65,13 @@ bool UIWindow::Render(bool force) {
   return true;
 }
 
+bool UIWindow::HasShownDirt() const {
+  if (m_isDirty) return true;
+  if (!m_dirtyBelow) return false;
+  return std::any_of(m_children.begin(), m_children.end(),
+                     [](const UIWindow* child) { return child->m_show == 1 && child->HasShownDirt(); });
+}
+
 bool UIWindow::ChildNeedsCopy(const UIWindow& child) const {
   if (m_renderMode != kSurfaceMode || !m_dc) return true;
   const CopiedPlace& at = child.m_copiedPlace;

@@ -21,6 +21,8 @@
 #include "support/demo_map_mode.h"
 #include "support/mapset_writers.h"
 #include "support/pc_fixture.h"
+#include "ui/uiwindow.h"
+#include "ui/uiwindowmgr.h"
 #include "world/ground.h"
 #include "world/view.h"
 #include "world/world.h"
@@ -199,6 +201,50 @@ TEST_F(GameRedraw, AMapWhereNothingMovesDrawsNoNewFrameAndAMovingActorDrawsEachS
   EXPECT_EQ(graphics->device.pictures.size(), drawn) << "two idle seconds present nothing new";
   RunFrames(10, [&](int) { neighbour->m_pos.z += 0.5f; });
   EXPECT_EQ(graphics->device.pictures.size(), drawn + 10) << "each step of the actor is drawn";
+}
+
+// The game's windows stay on the map hidden, many of them dirty since they were made, and a shown
+// window can hold hidden children that are dirty: none of that is drawn, so it draws no frame; a
+// child shown, or a shown window changed, is drawn at the next frame.
+TEST_F(GameRedraw, DirtHiddenFromTheScreenDrawsNoFrameAndDirtShownDrawsOne) {
+  EnterMap();
+  UIWindowMgr& windows = *InstanceUIWindowMgr();
+  auto* hiddenTop = new UIWindow();
+  hiddenTop->Create(40, 30);
+  hiddenTop->SetShow(0);
+  auto* shownTop = new UIWindow();
+  shownTop->Create(60, 40);
+  auto* shownChild = new UIWindow();
+  shownChild->Create(10, 10);
+  auto* hiddenChild = new UIWindow();
+  hiddenChild->Create(10, 10);
+  shownTop->AddChild(shownChild);
+  shownTop->AddChild(hiddenChild);
+  windows.AddWindow(hiddenTop);
+  windows.AddWindow(shownTop);
+  // The windows' first draw; the dirt of the hidden ones stays.
+  constexpr int kFadeFrames = 255 / kFrameMs + 2;
+  RunFrames(kFadeFrames, [&](int frame) {
+    if (frame == 0) hiddenChild->SetShow(0);
+  });
+  ASSERT_TRUE(hiddenTop->IsDirty());
+  ASSERT_TRUE(hiddenChild->IsDirty());
+  ASSERT_TRUE(shownTop->HasDirtyBelow()) << "the hidden child keeps its parent marked";
+  // Each change is drawn at its frame (and the one after, as a change at a frame is), then the
+  // map is still again.
+  const auto drawnAfter = [&](const std::function<void()>& change) {
+    const size_t before = graphics->device.pictures.size();
+    RunFrames(60, [&](int frame) {
+      if (frame == 0 && change) change();
+    });
+    return graphics->device.pictures.size() - before;
+  };
+  EXPECT_EQ(drawnAfter(nullptr), 0u) << "hidden dirt presents nothing new";
+  EXPECT_EQ(drawnAfter([&] { hiddenChild->SetShow(1); }), 2u) << "the child shown is drawn";
+  EXPECT_FALSE(hiddenChild->IsDirty());
+  EXPECT_EQ(drawnAfter([&] { shownChild->Invalidate(); }), 2u) << "a shown window changed is drawn";
+  EXPECT_EQ(drawnAfter(nullptr), 0u);
+  windows.Reset();
 }
 
 }  // namespace
