@@ -61,7 +61,8 @@ void MixWindows(FrameSignature& signature) {
     signature.Mix(reinterpret_cast<uintptr_t>(w));
     // A shown window whose canvas is to be drawn again changes its picture; a hidden one, or a
     // hidden child, is not drawn until it is shown, which the signature or its parent's walk tells.
-    if (w->GetShow() != 0 && w->HasShownDirt()) KeepFrameAwake();
+    // A frame already kept awake needs no walk through the children.
+    if (!FrameWake.awake && w->GetShow() != 0 && w->HasShownDirt()) KeepFrameAwake();
     signature.Mix(static_cast<uint32_t>(w->GetX()) | static_cast<uint64_t>(static_cast<uint32_t>(w->GetY())) << 32);
     signature.Mix(static_cast<uint32_t>(w->GetWidth()) | static_cast<uint64_t>(static_cast<uint32_t>(w->GetHeight()))
                                                              << 32);
