@@ -209,15 +209,16 @@ TEST_F(GameRedraw, AMapWhereNothingMovesDrawsNoNewFrameAndAMovingActorDrawsEachS
 TEST_F(GameRedraw, DirtHiddenFromTheScreenDrawsNoFrameAndDirtShownDrawsOne) {
   EnterMap();
   UIWindowMgr& windows = *InstanceUIWindowMgr();
-  auto* hiddenTop = new UIWindow();
-  hiddenTop->Create(40, 30);
+  const auto made = [](int width, int height) {
+    auto* window = new UIWindow();
+    window->Create(width, height);
+    return window;
+  };
+  UIWindow* hiddenTop = made(40, 30);
   hiddenTop->SetShow(0);
-  auto* shownTop = new UIWindow();
-  shownTop->Create(60, 40);
-  auto* shownChild = new UIWindow();
-  shownChild->Create(10, 10);
-  auto* hiddenChild = new UIWindow();
-  hiddenChild->Create(10, 10);
+  UIWindow* shownTop = made(60, 40);
+  UIWindow* shownChild = made(10, 10);
+  UIWindow* hiddenChild = made(10, 10);
   shownTop->AddChild(shownChild);
   shownTop->AddChild(hiddenChild);
   windows.AddWindow(hiddenTop);
