@@ -3,6 +3,8 @@
 # name and the face file it is made from), with the licence of the face's package, so that the text
 # names what the folder really holds. CR LF line ends, like the other text files of the data.
 #   cmake -DOUT=... -DFONTS="name;face;name;face..." -P KesDemoLicence.cmake
+# A script has no project's policies: without this one, list() drops the empty lines between parts.
+cmake_policy(SET CMP0007 NEW)
 set(lines
   "Kestrune Online demo data"
   ""

@@ -11,7 +11,10 @@ namespace {
 
 TEST(DemoLicence, NamesEveryEmbeddedFontOfTheDemoFolderWithItsLicence) {
   const std::string text = kestest::ReadTextFile(std::string(KES_DEMO_DIR) + "/licence.txt");
-  ASSERT_EQ(text.rfind("Kestrune Online demo data\r\n", 0), 0u) << text;
+  // The title, the terms and the fonts, and the closing line stand apart by empty lines.
+  ASSERT_EQ(text.rfind("Kestrune Online demo data\r\n\r\nThe files of this folder", 0), 0u) << text;
+  EXPECT_NE(text.find("game.\r\n\r\nThe embedded fonts"), std::string::npos) << text;
+  EXPECT_NE(text.find("\r\n\r\nClosing this window"), std::string::npos) << text;
   int fonts = 0;
   for (const auto& entry : std::filesystem::directory_iterator(std::string(KES_DEMO_DIR) + "/System/Font")) {
     const std::string name = entry.path().filename().string();
