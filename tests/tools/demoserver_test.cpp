@@ -1054,6 +1054,169 @@ TEST_F(DemoServerTest, AFirstPacketThatOpensNoServerClosesTheConnection) {
   EXPECT_TRUE(a.connection->Closing());
 }
 
+// A name a client chose reaches the operator's terminal with its control bytes written out: it
+// can neither clear the screen nor forge a line.
+TEST_F(DemoServerTest, TheLogWritesOutEveryNonPrintingByte) {
+  world->LogLine("whispers: \x1b[2J\x1b[31mEVIL\x07\r\nconnection 9 closed\x7F\xB1\xE8");
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back(), "whispers: \\x1B[2J\\x1B[31mEVIL\\x07\\x0D\\x0Aconnection 9 closed\\x7F\\xB1\\xE8");
+}
+
+TEST_F(DemoServerTest, NamesWithControlBytesMakeNeitherAccountNorCharacter) {
+  WorldClient evil(*world, "\x1b[2JEVIL\r\n");
+  EXPECT_FALSE(evil.LogIn());
+  EXPECT_EQ(world->FindAccountNamed("\x1b[2JEVIL\r\n"), nullptr);
+  // The plain account login of the services without the first stage.
+  evil.Connect();
+  evil.Send(loginreq::AccountLogin(0,
+                                   "\x07"
+                                   "bell",
+                                   loginreq::PasswordBlock24(1, kPassword), 0));
+  EXPECT_EQ(IdOf(evil.Find(0x6A)), 0x6A);
+  EXPECT_EQ(world->FindAccountNamed("\x07"
+                                    "bell"),
+            nullptr);
+  WorldClient maker(*world, "maker");
+  ASSERT_TRUE(maker.LogIn());
+  for (const char* name : {"Tab\tName", "Bell\x07", "\x1b[31mRed"}) {
+    maker.Send(Creation(name, 4));
+    EXPECT_EQ(IdOf(maker.Find(0x6E)), 0x6E) << name;
+    EXPECT_EQ(world->FindCharacterNamed(name), nullptr) << name;
+  }
+  // A name of other letters (CP949) is a name.
+  maker.Send(Creation("\xB1\xE8", 4));
+  EXPECT_EQ(IdOf(maker.Find(0x6D)), 0x6D);
+}
+
+TEST_F(DemoServerTest, AccountsPastTheBoundForgetTheLeastLatelyLoggedInThatNoOneHolds) {
+  const uint32_t admin = world->AccountNamed("admin").id;
+  ASSERT_EQ(admin, demoserver::kFirstAccountId);
+  WorldClient held(*world, "held");
+  ASSERT_TRUE(held.LogIn());  // its character server connection stays
+  const demoserver::Account& oldest = world->AccountNamed("oldest");
+  const uint32_t oldestId = oldest.id;
+  const std::vector<uint32_t> oldestCharacters = oldest.charIds;
+  ASSERT_FALSE(oldestCharacters.empty());
+  world->AccountNamed("kept");
+  for (size_t i = world->AccountCount(); i < demoserver::kMaxAccounts; ++i)
+    world->AccountNamed("name" + std::to_string(i));
+  ASSERT_EQ(world->AccountCount(), demoserver::kMaxAccounts);
+  world->AccountNamed("kept");  // logged in again: the latest
+  world->AccountNamed("newcomer");
+  EXPECT_EQ(world->AccountCount(), demoserver::kMaxAccounts);
+  EXPECT_EQ(world->FindAccount(oldestId), nullptr);
+  for (uint32_t charId : oldestCharacters) EXPECT_EQ(world->FindCharacter(charId), nullptr);
+  for (const char* name : {"admin", "held", "kept", "newcomer"})
+    EXPECT_NE(world->FindAccountNamed(name), nullptr) << name;
+  // Many more new names: the bound holds, the administrator and the one held stay.
+  for (int i = 0; i < 1200; ++i) world->AccountNamed("more" + std::to_string(i));
+  EXPECT_EQ(world->AccountCount(), demoserver::kMaxAccounts);
+  EXPECT_NE(world->FindAccount(admin), nullptr);
+  EXPECT_NE(world->FindAccount(held.accountId), nullptr);
+}
+
+TEST_F(DemoServerTest, TheMapTakesAsManyPlayersAsTheServerAndTheRoadStaysOpen) {
+  std::vector<std::unique_ptr<WorldClient>> players;
+  for (size_t i = 0; i < demoserver::DemoServer::kMaxClients; ++i) {
+    players.push_back(std::make_unique<WorldClient>(*world, "player" + std::to_string(i)));
+    ASSERT_TRUE(players.back()->LogInAndEnter()) << i;
+  }
+  WorldClient late(*world, "late");
+  ASSERT_TRUE(late.LogIn()) << "the login road is not the map's";
+  ASSERT_TRUE(late.Enter() == false);
+  EXPECT_TRUE(late.connection->Closing());
+  EXPECT_EQ(world->Players().size(), demoserver::DemoServer::kMaxClients);
+  // One leaves; the late one's next try enters.
+  world->Remove(*players.front()->connection);
+  players.front()->connection = nullptr;
+  ASSERT_TRUE(late.LogInAndEnter());
+}
+
+struct OverdueCase {
+  const char* name;
+  demoserver::Role role;
+  bool packetFirst;    // a whole packet came at 1000
+  bool pendingBytes;   // then the first bytes of another at 2000
+  uint32_t at;         // the time looked at
+  const char* reason;  // the start of what Overdue says, empty for nothing
+};
+void PrintTo(const OverdueCase& c, std::ostream* out) { *out << c.name; }
+
+class DemoServerOverdueTest : public ::testing::TestWithParam<OverdueCase> {};
+
+TEST_P(DemoServerOverdueTest, SaysWhenAClientTookTooLong) {
+  const OverdueCase& c = GetParam();
+  const demoserver::TimeLimits limits;  // 5 s for the first packet and for one begun, 60 s idle
+  demoserver::Connection connection(1, "test");
+  connection.Opened(0);
+  const Bytes keepAlive = serverpackets::IdOnlyPacket(kPacketMapLoaded);
+  if (c.packetFirst) {
+    connection.Append(keepAlive.data(), keepAlive.size(), 1000);
+    ASSERT_GT(connection.NextPacket(), 0);
+    connection.DropFront(keepAlive.size());
+    connection.role = c.role;
+  }
+  if (c.pendingBytes) connection.Append(keepAlive.data(), 1, 2000);
+  const std::string said = connection.Overdue(c.at, limits);
+  EXPECT_EQ(said.substr(0, std::string(c.reason).size()), c.reason) << said;
+  EXPECT_EQ(said.empty(), std::string(c.reason).empty()) << said;
+}
+
+using demoserver::Role;
+INSTANTIATE_TEST_SUITE_P(
+    Limits, DemoServerOverdueTest,
+    ::testing::Values(OverdueCase{"SilentWithinTheFirstLimit", Role::kNone, false, false, 5000, ""},
+                      OverdueCase{"SilentPastTheFirstLimit", Role::kNone, false, false, 5001, "it sent no packet"},
+                      OverdueCase{"BegunPastThePacketLimit", Role::kNone, false, true, 7001, "it took longer"},
+                      OverdueCase{"BegunWithinThePacketLimit", Role::kMap, true, true, 7000, ""},
+                      OverdueCase{"OnTheMapBetweenKeepAlives", Role::kMap, true, false, 13000, ""},
+                      OverdueCase{"OnTheMapPastTheIdleLimit", Role::kMap, true, false, 61001, "it sent nothing"},
+                      OverdueCase{"CharacterServerWithinTheIdleLimit", Role::kChar, true, false, 61000, ""},
+                      OverdueCase{"LoginServerAfterItsAnswer", Role::kLogin, true, false, 6001, "it sent nothing"},
+                      OverdueCase{"AccountServerAfterItsAnswer", Role::kAccount, true, false, 6001, "it sent nothing"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A client socket of the tests, connected (not blocking) to the server.
+bool ConnectRaw(plat::TcpSocket& socket, uint16_t port) {
+  if (!socket.Create() || !socket.SetNonBlocking()) return false;
+  socket.Connect("127.0.0.1", port);
+  return socket.WaitWritable(5000) == plat::SocketReady::Ready;
+}
+
+// True once the server has closed the socket's connection (its socket reads the end), looking
+// for at most tries × 10 ms.
+bool ClosedByServer(plat::TcpSocket& socket, int tries = 500) {
+  for (int i = 0; i < tries; ++i) {
+    uint8_t byte = 0;
+    if (socket.WaitReadable(10) != plat::SocketReady::Ready) continue;
+    const plat::SocketResult r = socket.Recv(&byte, 1);
+    if (r.status != plat::SocketStatus::WouldBlock && (r.status != plat::SocketStatus::Ok || r.bytes == 0)) return true;
+  }
+  return false;
+}
+
+// A first-stage login over a socket of the client's own connection: true when its token came,
+// looking for at most tries × 10 ms.
+bool TokenComes(uint16_t port, int tries) {
+  CKesConnection client;
+  ServerAddress address;
+  std::snprintf(address.ip, sizeof address.ip, "127.0.0.1");
+  address.port = port;
+  if (!client.Connect(address)) return false;
+  loginreq::Packet login = loginreq::FirstStageLogin("person", loginreq::PasswordBlock32(kPassword), "G000");
+  if (!client.SendPacket(static_cast<int>(login.size()), login.data())) return false;
+  uint8_t buffer[net::kPacketBufferSize];
+  uint16_t length = 0;
+  bool answered = false;
+  for (int i = 0; i < tries && !answered; ++i) {
+    client.Poll();
+    answered = client.ReadPacket(buffer, &length);
+    if (!answered) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  client.Disconnect();
+  return answered && LoadLE16(buffer) == 0xAD1;
+}
+
 // Over sockets: the server listens on 127.0.0.1 only, and a client that sends garbage is cut off
 // while another is answered.
 TEST(DemoServerSockets, AGarbageClientIsCutOffAndAnotherIsAnswered) {
@@ -1062,40 +1225,60 @@ TEST(DemoServerSockets, AGarbageClientIsCutOffAndAnotherIsAnswered) {
   demoserver::DemoServer server(std::move(world));
   ASSERT_TRUE(server.Start());
   plat::TcpSocket rogue;
-  ASSERT_TRUE(rogue.Create() && rogue.SetNonBlocking());
-  rogue.Connect("127.0.0.1", server.Port());
-  CKesConnection client;
-  ServerAddress address;
-  std::snprintf(address.ip, sizeof address.ip, "127.0.0.1");
-  address.port = server.Port();
-  ASSERT_TRUE(client.Connect(address));
-  ASSERT_EQ(rogue.WaitWritable(5000), plat::SocketReady::Ready);
+  ASSERT_TRUE(ConnectRaw(rogue, server.Port()));
   const uint8_t garbage[] = {0xFE, 0xFF, 0xFE, 0xFF, 0xFE, 0xFF};
   rogue.Send(garbage, sizeof garbage);
-  // The rogue's connection ends: its socket reads the close.
-  bool closed = false;
-  for (int i = 0; i < 500 && !closed; ++i) {
-    uint8_t byte = 0;
-    if (rogue.WaitReadable(10) == plat::SocketReady::Ready) {
-      const plat::SocketResult r = rogue.Recv(&byte, 1);
-      closed = r.status != plat::SocketStatus::WouldBlock && (r.status != plat::SocketStatus::Ok || r.bytes == 0);
-    }
-  }
-  EXPECT_TRUE(closed);
-  loginreq::Packet login = loginreq::FirstStageLogin("person", loginreq::PasswordBlock32(kPassword), "G000");
-  ASSERT_TRUE(client.SendPacket(static_cast<int>(login.size()), login.data()));
-  uint8_t buffer[net::kPacketBufferSize];
-  uint16_t length = 0;
-  bool answered = false;
-  for (int i = 0; i < 500 && !answered; ++i) {
-    client.Poll();
-    answered = client.ReadPacket(buffer, &length);
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  ASSERT_TRUE(answered);
-  EXPECT_EQ(LoadLE16(buffer), 0xAD1);
-  client.Disconnect();
+  EXPECT_TRUE(ClosedByServer(rogue));
+  EXPECT_TRUE(TokenComes(server.Port(), 500));
   server.Stop();
+}
+
+// Clients that hold the login road's places: 100 that send nothing and 32 that have begun a login
+// and send its bytes slowly.
+struct RoadHolders {
+  bool Connect(uint16_t port) {
+    silent.resize(100);
+    slow.resize(demoserver::DemoServer::kMaxRoadClients);
+    for (plat::TcpSocket& s : silent) {
+      if (!ConnectRaw(s, port)) return false;
+    }
+    const uint8_t firstByte = 0x64;  // of a login packet
+    for (plat::TcpSocket& s : slow) {
+      if (!ConnectRaw(s, port)) return false;
+      s.Send(&firstByte, 1);
+    }
+    return true;
+  }
+  std::vector<plat::TcpSocket> silent, slow;
+};
+
+TEST(DemoServerSockets, ClientsThatHoldTheRoadGiveTheirPlaceToAGoodClientAtOnce) {
+  auto world = kestest::MakeDemoWorld(TestMap());
+  ASSERT_NE(world, nullptr);
+  demoserver::DemoServer server(std::move(world));
+  ASSERT_TRUE(server.Start());
+  RoadHolders holders;
+  ASSERT_TRUE(holders.Connect(server.Port()));
+  // Far sooner than any time limit ends them: a second.
+  EXPECT_TRUE(TokenComes(server.Port(), 100));
+  server.Stop();
+}
+
+TEST(DemoServerSockets, SilentAndSlowClientsAreCutByTheTimeLimits) {
+  std::vector<std::string> log;
+  auto world = kestest::MakeDemoWorld(TestMap(), 1000, &log);
+  ASSERT_NE(world, nullptr);
+  demoserver::DemoServer server(std::move(world));
+  server.SetTimeLimits(demoserver::TimeLimits{300, 300, 1000});
+  ASSERT_TRUE(server.Start());
+  RoadHolders holders;
+  ASSERT_TRUE(holders.Connect(server.Port()));
+  for (plat::TcpSocket& s : holders.silent) EXPECT_TRUE(ClosedByServer(s));
+  for (plat::TcpSocket& s : holders.slow) EXPECT_TRUE(ClosedByServer(s));
+  server.Stop();
+  std::string text;
+  for (const std::string& line : log) text += line + "\n";
+  EXPECT_NE(text.find("it took longer than 1 s to send one packet"), std::string::npos) << text;
 }
 
 TEST(DemoServerMap, TheDemoMapComesFromTheBuildsPack) {

@@ -18,6 +18,29 @@ const char* RoleName(Role role) {
   }
 }
 
+std::string PrintableText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7F) {
+      out += c;
+    } else {
+      char escaped[5];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+      out += escaped;
+    }
+  }
+  return out;
+}
+
+bool IsNameText(std::string_view name) {
+  return !name.empty() && std::none_of(name.begin(), name.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7F;
+  });
+}
+
 namespace {
 
 // True when the bytes are whole packets as the client frames them: each of a fixed length or of the
@@ -82,8 +105,32 @@ void Connection::Close(const std::string& reason) {
   m_closeReason = reason;
 }
 
+void Connection::Opened(uint32_t nowMs) {
+  m_openedAt = nowMs;
+  m_lastBytesAt = nowMs;
+  m_lastPacketAt = nowMs;
+}
+
+std::string Connection::Overdue(uint32_t nowMs, const TimeLimits& limits) const {
+  const auto seconds = [](uint32_t ms) { return std::to_string((ms + 999) / 1000) + " s"; };
+  if (!m_pending.empty() && nowMs - m_pendingSince > limits.packetMs) {
+    return "it took longer than " + seconds(limits.packetMs) + " to send one packet";
+  }
+  if (!m_anyPacket) {
+    if (nowMs - m_openedAt > limits.firstPacketMs) return "it sent no packet within " + seconds(limits.firstPacketMs);
+    return "";
+  }
+  // The login and account servers answer one request: the client leaves after it.
+  const bool shortStep = role == Role::kLogin || role == Role::kAccount;
+  const uint32_t idle = shortStep ? limits.firstPacketMs : limits.idleMs;
+  if (nowMs - m_lastPacketAt > idle) return "it sent nothing for " + seconds(idle);
+  return "";
+}
+
 bool Connection::Append(const uint8_t* data, size_t size, uint32_t nowMs) {
   if (m_closing) return false;
+  m_lastBytesAt = nowMs;
+  if (m_pending.empty() && size > 0) m_pendingSince = nowMs;
   if (nowMs - m_windowStart >= 1000) {
     m_windowStart = nowMs;
     m_windowPackets = 0;
@@ -126,12 +173,16 @@ int Connection::NextPacket() {
     Close("it floods the server with packets");
     return -1;
   }
+  m_anyPacket = true;
+  m_lastPacketAt = m_lastBytesAt;
   return static_cast<int>(length);
 }
 
 void Connection::DropFront(size_t count) {
   m_pending.erase(m_pending.begin(),
                   m_pending.begin() + static_cast<std::ptrdiff_t>(std::min(count, m_pending.size())));
+  // What is left came with the last bytes.
+  m_pendingSince = m_lastBytesAt;
 }
 
 }  // namespace demoserver

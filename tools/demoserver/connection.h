@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "serverpackets/packetbytes.h"
@@ -17,6 +18,22 @@ using serverpackets::Bytes;
 // Which server a connection talks to.
 enum class Role : uint8_t { kNone, kLogin, kAccount, kChar, kMap, kCount };
 const char* RoleName(Role role);
+
+// A line for the operator's terminal: every byte outside printing ASCII as \xNN, so that a name
+// or a text a client chose can neither move the cursor, clear the screen nor begin a line.
+std::string PrintableText(std::string_view text);
+// A name the server may make (an account, a character): not empty, and no control byte.
+bool IsNameText(std::string_view name);
+
+// How long a client may take: to open a server with its first whole packet, to finish a packet
+// it began, and between two packets once it is on the login road's short steps (login, account:
+// one request each) or past them (the character server and the map, where the client sends a
+// keep-alive every 12 s).
+struct TimeLimits {
+  uint32_t firstPacketMs = 5000;
+  uint32_t packetMs = 5000;
+  uint32_t idleMs = 60000;
+};
 
 class Connection {
  public:
@@ -50,6 +67,11 @@ class Connection {
   int MisframedSends() const { return m_misframedSends; }
   const std::string& CloseReason() const { return m_closeReason; }
 
+  // The time the connection was made; the limits count from here.
+  void Opened(uint32_t nowMs);
+  // Why the client has taken longer than the limits allow at nowMs (empty while it has not).
+  std::string Overdue(uint32_t nowMs, const TimeLimits& limits) const;
+
   // Appends received bytes: false (and the connection closing) when the client sends too much.
   bool Append(const uint8_t* data, size_t size, uint32_t nowMs);
   // The next whole packet of what arrived, by the packet list's lengths: 0 while it is incomplete,
@@ -77,6 +99,13 @@ class Connection {
   // The packets counted in the current second of the flood check.
   uint32_t m_windowStart = 0;
   int m_windowPackets = 0;
+  // The times of the time limits: opened, the last bytes, the last whole packet, and when the
+  // first bytes of what is pending came.
+  uint32_t m_openedAt = 0;
+  uint32_t m_lastBytesAt = 0;
+  uint32_t m_lastPacketAt = 0;
+  uint32_t m_pendingSince = 0;
+  bool m_anyPacket = false;
 };
 
 }  // namespace demoserver

@@ -17,6 +17,7 @@ namespace {
 
 using namespace serverpackets;
 
+constexpr uint8_t kLoginFailedUnknownAccount = 0;
 constexpr uint8_t kLoginFailedPassword = 1;
 constexpr uint8_t kRefusedNameTaken = 0;
 constexpr uint8_t kRefusedOther = 0xFF;
@@ -53,7 +54,11 @@ bool LongEnough(size_t passwordLength) { return passwordLength >= static_cast<si
 
 void HandleFirstStageLogin(DemoWorld& world, Connection& client, const PacketView& packet) {
   const std::string name = AccountName(packet, kFirstStageAccountAt, kFirstStageAccountBytes);
-  if (name.empty() || !LongEnough(FirstStagePasswordLength(packet))) {
+  if (!IsNameText(name)) {
+    client.Send(LoginFailure(kLoginFailedUnknownAccount));
+    return;
+  }
+  if (!LongEnough(FirstStagePasswordLength(packet))) {
     client.Send(LoginFailure(kLoginFailedPassword));
     return;
   }
@@ -98,7 +103,11 @@ void HandlePlainLogin(DemoWorld& world, Connection& client, const PacketView& pa
       std::all_of(block.begin(), block.begin() + static_cast<std::ptrdiff_t>(typed),
                   [](uint8_t c) { return c >= 0x20 && c < 0x7F; }) &&
       std::all_of(block.begin() + static_cast<std::ptrdiff_t>(typed), block.end(), [](uint8_t c) { return c == 0; });
-  if (name.empty() || (text && !LongEnough(typed))) {
+  if (!IsNameText(name)) {
+    client.Send(LoginFailure(kLoginFailedUnknownAccount));
+    return;
+  }
+  if (text && !LongEnough(typed)) {
     client.Send(LoginFailure(kLoginFailedPassword));
     return;
   }
@@ -141,7 +150,9 @@ void HandleCreateCharacter(DemoWorld& world, Connection& client, const PacketVie
   const std::vector<Character*> own = world.CharactersOf(*account);
   const bool slotTaken =
       std::any_of(own.begin(), own.end(), [&made](const Character* c) { return c->info.slot == made.slot; });
-  if (made.name.empty() || world.FindCharacterNamed(made.name)) {
+  if (!IsNameText(made.name)) {
+    client.Send(CharacterRefused(kRefusedOther));
+  } else if (world.FindCharacterNamed(made.name)) {
     client.Send(CharacterRefused(kRefusedNameTaken));
   } else if (slotTaken || made.slot >= kCharacterSlots) {
     client.Send(CharacterRefused(kRefusedOther));

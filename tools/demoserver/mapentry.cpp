@@ -1,10 +1,12 @@
 // The map server takes the character the character server started (its login ids must match), puts
 // it on its cell, and once the client has loaded the map sends what the player carries, its values
 // and status sheet, the map's properties and the challenge of the world file; the world around the
-// player follows with the next tick. The server's clock answers the client's time requests.
+// player follows with the next tick. The server's clock answers the client's time requests. A map
+// that holds as many players as the server takes tells the next one so and lets it go.
 #include "demoserver/achievements.h"
 #include "demoserver/clan.h"
 #include "demoserver/handlers.h"
+#include "demoserver/server.h"
 #include "demoserver/shopnotices.h"
 #include "demoserver/world.h"
 
@@ -18,6 +20,13 @@ constexpr size_t kDemoBarSlots = 36;  // the bar's records of the shortcut list,
 constexpr int32_t kDemoRate = 100000;  // thousandths of a percent
 constexpr uint8_t kDemoRateBase = 0;
 constexpr uint8_t kDemoRateServer = 2;
+// The disconnection notice's reason the client says as "the server has closed".
+constexpr uint8_t kReasonServerClosed = 1;
+
+// Full when the map holds the most players and the account has none of them to replace.
+bool MapIsFull(DemoWorld& world, uint32_t accountId) {
+  return world.Players().size() >= DemoServer::kMaxClients && !world.FindPlayer(accountId);
+}
 
 void HandleMapServerLogin(DemoWorld& world, Connection& client, const PacketView& packet) {
   Account* account = world.FindAccount(packet.U32(2));
@@ -26,6 +35,13 @@ void HandleMapServerLogin(DemoWorld& world, Connection& client, const PacketView
   if (!account || !character || account->chosenCharId != charId || character->accountId != account->id ||
       account->loginId1 == 0 || packet.U32(10) != account->loginId1) {
     client.Close("its map server login names no character the character server started");
+    return;
+  }
+  if (MapIsFull(world, account->id)) {
+    Bytes notice = IdOnlyPacket(kPacketDisconnectNotice);
+    Put8(notice, kReasonServerClosed);
+    client.Send(notice);
+    client.Close("the map holds " + std::to_string(DemoServer::kMaxClients) + " players");
     return;
   }
   client.accountId = account->id;

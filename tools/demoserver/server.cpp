@@ -18,7 +18,7 @@ DemoServer::~DemoServer() { Stop(); }
 
 bool DemoServer::Listen(uint16_t port) {
   // The demo's servers are for this machine only.
-  if (!m_listener.Listen("127.0.0.1", port, static_cast<int>(kMaxClients))) return false;
+  if (!m_listener.Listen("127.0.0.1", port, static_cast<int>(kMaxClients + kMaxRoadClients))) return false;
   m_port = m_listener.LocalPort();
   m_world->SetPort(m_port);
   m_world->SetNow(Clock());
@@ -32,19 +32,45 @@ uint32_t DemoServer::Clock() const {
   return m_clockBase + static_cast<uint32_t>(elapsed.count());
 }
 
+bool DemoServer::MakeRoomOnTheRoad() {
+  size_t road = 0;
+  Connection* oldestSilent = nullptr;
+  for (const auto& client : m_clients) {
+    Connection& c = *client->connection;
+    if (c.Closing() || c.role == Role::kMap) continue;
+    ++road;
+    if (!oldestSilent && c.role == Role::kNone) oldestSilent = &c;  // the clients are in the order they came
+  }
+  if (road < kMaxRoadClients) return true;
+  if (!oldestSilent) return false;
+  oldestSilent->Close("it opened no server and a newer client needed its place");
+  return true;
+}
+
 void DemoServer::AcceptClients(int waitMs) {
   plat::TcpSocket socket;
-  while (m_listener.Accept(socket, waitMs)) {
+  // A place given up is freed at the round's end: a bounded number of newcomers a round keeps the
+  // sockets held at once bounded too, however fast clients come.
+  for (size_t accepted = 0; accepted < kMaxRoadClients && m_listener.Accept(socket, waitMs); ++accepted) {
     waitMs = 0;
-    if (m_clients.size() >= kMaxClients) {
-      m_world->LogLine("a client turned away: " + std::to_string(kMaxClients) + " are connected");
+    if (!MakeRoomOnTheRoad()) {
+      m_world->LogLine("a client turned away: " + std::to_string(kMaxRoadClients) + " are on the login road");
       socket.Close();
       continue;
     }
     auto client = std::make_unique<Client>();
     client->socket = std::move(socket);
     client->connection = &m_world->Open("127.0.0.1");
+    client->connection->Opened(Clock());
     m_clients.push_back(std::move(client));
+  }
+}
+
+void DemoServer::CloseOverdue(uint32_t now) {
+  for (auto& client : m_clients) {
+    Connection& c = *client->connection;
+    if (c.Closing()) continue;
+    if (const std::string why = c.Overdue(now, m_limits); !why.empty()) c.Close(why);
   }
 }
 
@@ -77,6 +103,7 @@ void DemoServer::Step(int waitMs) {
   AcceptClients(waitMs);
   m_world->SetNow(Clock());
   for (auto& client : m_clients) ReadClient(*client);
+  CloseOverdue(m_world->Now());
   m_world->Tick();
   for (auto& client : m_clients) WriteClient(*client);
   // A connection that ended has had its last answers written as far as the socket took them.

@@ -1,8 +1,8 @@
 #pragma once
 // The demo server's sockets: it listens on 127.0.0.1 only, takes every client on one thread, and
 // in each round reads a bounded share of what each client sent, hands it to the world, lets the
-// world go on and writes what it answered. A client that sends garbage or floods is closed; the
-// others go on.
+// world go on and writes what it answered. A client that sends garbage, floods, or takes longer
+// than the time limits (connection.h) is closed; the others go on.
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -17,8 +17,12 @@ namespace demoserver {
 
 class DemoServer {
  public:
-  // More clients than this at once are turned away as they come.
+  // Players on the map at once: a map login beyond them is told the server is full.
   static constexpr size_t kMaxClients = 32;
+  // The login road's connections at once (those not yet on the map). A client that comes while
+  // they are all taken takes the place of the oldest that has sent no whole packet yet; while
+  // every one of them has, it is turned away.
+  static constexpr size_t kMaxRoadClients = 32;
 
   explicit DemoServer(std::unique_ptr<DemoWorld> world);
   ~DemoServer();
@@ -37,6 +41,9 @@ class DemoServer {
   bool Start(uint16_t port = 0);
   void Stop();
 
+  // The time limits of the clients (the tests' shorter ones); set before Start.
+  void SetTimeLimits(const TimeLimits& limits) { m_limits = limits; }
+
   // The world, to be read only while no thread runs the rounds.
   DemoWorld& World() { return *m_world; }
 
@@ -46,6 +53,9 @@ class DemoServer {
     Connection* connection = nullptr;
   };
   void AcceptClients(int waitMs);
+  // False when the road is full and none of it may give its place to the newcomer.
+  bool MakeRoomOnTheRoad();
+  void CloseOverdue(uint32_t now);
   void ReadClient(Client& client);
   void WriteClient(Client& client);
   uint32_t Clock() const;
@@ -56,6 +66,7 @@ class DemoServer {
   std::vector<std::unique_ptr<Client>> m_clients;
   std::chrono::steady_clock::time_point m_started = std::chrono::steady_clock::now();
   uint32_t m_clockBase = 0;
+  TimeLimits m_limits;
   std::atomic<bool> m_stop{false};
   std::thread m_thread;
 };

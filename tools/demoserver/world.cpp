@@ -114,7 +114,8 @@ DemoWorld::DemoWorld(WorldData data, std::unique_ptr<DemoMap> map)
 }
 
 void DemoWorld::LogLine(const std::string& line) const {
-  if (m_log) m_log(line);
+  // Names and texts in the line are the clients' own choice.
+  if (m_log) m_log(PrintableText(line));
 }
 
 void DemoWorld::LogRequestBytes(const PacketView& packet) const {
@@ -381,8 +382,10 @@ bool DemoWorld::StartWalk(Mover& mover, int goalX, int goalY, int msPerCell) {
 }
 
 Account& DemoWorld::AccountNamed(const std::string& name) {
+  if (m_accounts.size() >= kMaxAccounts && !m_accounts.count(name)) ForgetAnIdleAccount();
   auto [found, made] = m_accounts.try_emplace(name);
   Account& account = found->second;
+  account.lastLogin = ++m_logins;
   if (made) {
     account.id = m_nextAccountId++;
     account.name = name;
@@ -394,6 +397,22 @@ Account& DemoWorld::AccountNamed(const std::string& name) {
     LogLine("account " + std::to_string(account.id) + " made for a new name");
   }
   return account;
+}
+
+void DemoWorld::ForgetAnIdleAccount() {
+  Account* idle = nullptr;
+  for (auto& [name, account] : m_accounts) {
+    const bool held = std::any_of(m_connections.begin(), m_connections.end(),
+                                  [&account](const auto& c) { return c->accountId == account.id; });
+    if (account.id == kFirstAccountId || held) continue;
+    if (!idle || account.lastLogin < idle->lastLogin) idle = &account;
+  }
+  if (!idle) return;
+  for (const uint32_t charId : idle->charIds) m_characters.erase(charId);
+  LogLine("account " + std::to_string(idle->id) + " forgotten: " + std::to_string(m_accounts.size()) +
+          " accounts are kept");
+  const std::string name = idle->name;
+  m_accounts.erase(name);
 }
 
 Account* DemoWorld::FindAccountNamed(const std::string& name) {

@@ -25,6 +25,9 @@ inline constexpr uint32_t kFirstAccountId = 2000001;
 inline constexpr uint32_t kFirstCharId = 150001;
 // How many character slots an account has.
 inline constexpr uint8_t kCharacterSlots = 9;
+// How many accounts the server keeps: past them a new name makes room by forgetting the account
+// least lately logged in that no connection holds (never the first, the administrator).
+inline constexpr size_t kMaxAccounts = 1000;
 
 struct Character {
   serverpackets::CharacterInfo info;
@@ -45,6 +48,7 @@ struct Account {
   uint32_t loginId1 = 0, loginId2 = 0;
   uint32_t chosenCharId = 0;  // the character started on the character server, 0 before
   std::vector<uint32_t> charIds;
+  uint64_t lastLogin = 0;  // the order of the logins by name, the latest highest
 };
 
 // Something that stands on the map or walks on it: a connected player or one of the demo's actors.
@@ -217,9 +221,10 @@ class DemoWorld {
   const WorldData& Data() const { return m_data; }
   DemoMap& Map() { return *m_map; }
 
-  // The login road's state. An account is made on its first login (any name); it starts with the
-  // world file's characters.
+  // The login road's state. An account is made on its first login (any name the login takes); it
+  // starts with the world file's characters.
   Account& AccountNamed(const std::string& name);
+  size_t AccountCount() const { return m_accounts.size(); }
   Account* FindAccountNamed(const std::string& name);
   Account* FindAccount(uint32_t id);
   Character* FindCharacter(uint32_t charId);
@@ -257,6 +262,8 @@ class DemoWorld {
 
  private:
   void LeaveMap(Player& player, uint8_t kind);
+  // Forgets the account least lately logged in that no connection holds, and its characters.
+  void ForgetAnIdleAccount();
   void UpdateViews();
   void RunBeat(int64_t beat);
   // The actor stands on its own cell again, in the world.
@@ -275,6 +282,7 @@ class DemoWorld {
   uint32_t m_nextConnection = 1;
   uint32_t m_nextAccountId = kFirstAccountId;
   uint32_t m_nextCharId = kFirstCharId;
+  uint64_t m_logins = 0;
   std::vector<std::unique_ptr<Connection>> m_connections;
   std::map<std::string, Account> m_accounts;   // by name
   std::map<uint32_t, Character> m_characters;  // by character id
