@@ -41,14 +41,20 @@ CMsgStringTable* InstanceCMsgStringTable() { return CSingleton<CMsgStringTable>:
 void LoadMsgStringTable() {
   CMsgStringTable* table = InstanceCMsgStringTable();
   if (!table) return;
-  std::vector<char*> tokens;
-  if (ClientInfo.ServiceType == kServiceKorea) {
-    table->m_buffers.ParseTextTable(tokens, kBuiltinMessageFile, kBuiltinMessageFileSize, TokensOnly);
-  } else if (!table->m_buffers.LoadTextTable(tokens, "msgStringTable.txt", TokensOnly)) {
-    return;
-  }
+  // A service's own table may lack texts the program shows (an older or a shorter file): those ids
+  // read the built-in text, and "NO MSG" is left only for an id neither table has.
+  std::vector<char*> builtin;
+  table->m_buffers.ParseTextTable(builtin, kBuiltinMessageFile, kBuiltinMessageFileSize, TokensOnly);
+  std::vector<char*> own;
+  if (ClientInfo.ServiceType != kServiceKorea) table->m_buffers.LoadTextTable(own, "msgStringTable.txt", TokensOnly);
+  const auto text = [](const std::vector<char*>& tokens, int n) -> const char* {
+    const auto at = static_cast<size_t>(n);
+    return at < tokens.size() && std::strcmp(tokens[at], kNoMessage) != 0 ? tokens[at] : nullptr;
+  };
   for (int n = 0; n < kMsgStringCount; ++n) {
-    table->MsgStringTable[n] = static_cast<size_t>(n) < tokens.size() ? tokens[static_cast<size_t>(n)] : kNoMessage;
+    const char* found = text(own, n);
+    if (!found) found = text(builtin, n);
+    table->MsgStringTable[n] = found ? found : kNoMessage;
   }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The message table: every text the client shows the user, by message number 0 to 3684. Service
 // type 0 has its texts built in; every other service reads "msgStringTable.txt" (its language
-// folder's copy first). With the charset-prefix option on, texts are handed out with the marker of
-// the interface language's charset in front (data/datahooks.h).
+// folder's copy first), with the built-in texts for the ids that file lacks. With the charset-prefix option on, texts
+// are handed out with the marker of the interface language's charset in front (data/datahooks.h).
 #include <cstdint>
 #include <map>
 #include <string>
@@ -30,7 +30,8 @@ class CMsgStringTable {
 
 CMsgStringTable* InstanceCMsgStringTable();
 
-// Fills the table once the service type is known. A missing file leaves every entry "NO MSG".
+// Fills the table once the service type is known. An id the service's file lacks (or says "NO MSG"
+// for) takes the built-in text; an id neither has reads "NO MSG".
 void LoadMsgStringTable();
 // The text of a message, never null: "NO MSG : <id>" outside the table, "NO MSG" without one. The pointer stays valid
 // until the next out-of-range call (for such ids) or the next call for the same id after the

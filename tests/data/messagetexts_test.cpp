@@ -1,6 +1,9 @@
 // Every message the code shows by a constant or a number has a text: in the table built into the
 // program (the Korean service's, the demo's), and, for the login road and the map's entry, in the
 // demo's English table of the other services. A message without one shows "NO MSG" to a person.
+// The messages the packet handlers choose by what the server sent (a reason, a cause, an outcome,
+// a status) are listed too: each lies in the table, and the English service shows every one the
+// built-in table has a text for.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -15,8 +18,15 @@
 #include <vector>
 
 #include "core/config/clientinfo.h"
+#include "core/config/servicetypes.h"
+#include "core/file/filesystem.h"
 #include "data/msgstringids.h"
 #include "data/msgstringtable.h"
+#include "modes/game/packets/disconnectreasons.h"
+#include "modes/game/packets/skillfailures.h"
+#include "modes/game/packets/socialoutcomes.h"
+#include "modes/game/packets/statuschangerows.h"
+#include "support/pack_fixture.h"
 #include "support/platform_fixture.h"
 
 namespace {
@@ -216,6 +226,40 @@ const std::map<int, std::set<std::string>>& ShownMessageIds() {
   return shown;
 }
 
+// The messages the packet handlers choose by the server's bytes: the rows of the generated tables
+// that name a message for a reason, a cause, an outcome or a status, and the handlers' own lists of
+// messages by code (`constexpr int k...Messages[] = {...}` in src/modes/), each with where it is.
+const std::map<int, std::set<std::string>>& ServerChosenMessageIds() {
+  static const std::map<int, std::set<std::string>> scanned = [] {
+    std::map<int, std::set<std::string>> chosen;
+    for (const DisconnectReasonRow& row : kDisconnectReasonRows) chosen[row.message].insert("disconnectreasons.tsv");
+    for (const SkillFailureRow& row : kSkillFailureRows) {
+      for (int32_t message : row.messages) {
+        if (message != 0) chosen[message].insert("skillfailures.tsv");
+      }
+    }
+    for (const SocialOutcomeRow& row : kSocialOutcomeRows) chosen[row.message].insert("socialoutcomes.tsv");
+    for (const StatusChangeRow& row : kStatusChangeRows) {
+      for (int32_t notice : {row.notice, row.notice2}) {
+        if (notice != 0) chosen[notice].insert("statuschanges.tsv");
+      }
+    }
+    static const std::regex list(R"(constexpr\s+int(?:32_t)?\s+(k\w*Messages)\[\]\s*=\s*\{([^}]*)\})");
+    static const std::regex number(R"(\d+)");
+    for (const SourceFile& file : ReadSources()) {
+      if (!file.path.starts_with("src/modes/") || file.text.find("Messages[]") == std::string::npos) continue;
+      for (std::sregex_iterator it(file.text.begin(), file.text.end(), list), end; it != end; ++it) {
+        const std::string values = (*it)[2];
+        for (std::sregex_iterator n(values.begin(), values.end(), number); n != end; ++n) {
+          chosen[std::stoi(n->str())].insert(file.path + " (" + (*it)[1].str() + ")");
+        }
+      }
+    }
+    return chosen;
+  }();
+  return scanned;
+}
+
 // The demo's English texts by number, as tools/demoart writes them out.
 std::map<int, std::string> DemoEnglishTexts() {
   std::map<int, std::string> texts;
@@ -276,6 +320,53 @@ TEST_F(MessageTexts, TheDemosEnglishTableCoversTheLoginRoadAndTheMapEntry) {
     }
   }
   EXPECT_EQ(missing, "") << "messages without a text in tools/demoart/demomessages.tsv:";
+}
+
+TEST_F(MessageTexts, TheScanFindsTheMessagesTheServerChooses) {
+  const auto& chosen = ServerChosenMessageIds();
+  // A disconnection's reason, a skill's failure, a trade's outcome, a status's notice, a login's
+  // refusal and a chat failure by its code.
+  for (int id : {3, 159, 70, 463, 3196, 1221}) EXPECT_TRUE(chosen.count(id)) << id;
+  EXPECT_GT(chosen.size(), 200u);
+}
+
+TEST_F(MessageTexts, EveryMessageTheServerChoosesLiesInTheTable) {
+  std::string outside;
+  for (const auto& [id, where] : ServerChosenMessageIds()) {
+    if (id < 0 || id >= kMsgStringCount) outside += "\n  " + std::to_string(id) + " chosen by " + *where.begin();
+  }
+  EXPECT_EQ(outside, "");
+}
+
+// The English service reads the demo's table; a text only the built-in table has is shown from it.
+class DemoMessageTexts : public MessageTexts {
+ protected:
+  void SetUp() override {
+    MessageTexts::SetUp();
+    std::filesystem::copy(KES_DEMO_DIR, dir.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(InstanceCFileSystem()->AddPack("data.hvf"));
+  }
+  kestest::ScopedFileSystem files;
+};
+
+TEST_F(DemoMessageTexts, TheEnglishServiceShowsEveryTextTheBuiltInTableHas) {
+  std::map<int, std::set<std::string>> ids = ServerChosenMessageIds();
+  for (const auto& [id, where] : ShownMessageIds()) ids[id].insert(where.begin(), where.end());
+  ClientInfo.ServiceType = kServiceKorea;
+  LoadMsgStringTable();
+  std::set<int> builtin;
+  for (const auto& [id, where] : ids) {
+    if (id >= 0 && id < kMsgStringCount && std::string(GetMsgStringRaw(id)) != "NO MSG") builtin.insert(id);
+  }
+  ClientInfo.ServiceType = kServiceAmerica;
+  LoadMsgStringTable();
+  std::string missing;
+  for (int id : builtin) {
+    if (std::string(GetMsgStringRaw(id)) == "NO MSG")
+      missing += "\n  " + std::to_string(id) + " by " + *ids[id].begin();
+  }
+  EXPECT_GT(builtin.size(), 200u);
+  EXPECT_EQ(missing, "") << "texts of the built-in table the English service shows as NO MSG:";
 }
 
 }  // namespace

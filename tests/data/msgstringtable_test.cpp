@@ -55,7 +55,6 @@ TEST_P(MessageFileTest, TokensBecomeMessagesInFileOrder) {
   LoadFile(GetParam().file);
   const auto& messages = GetParam().messages;
   for (size_t n = 0; n < messages.size(); ++n) EXPECT_STREQ(GetMsgString(static_cast<int>(n)), messages[n]) << n;
-  EXPECT_STREQ(GetMsgString(static_cast<int>(messages.size())), "NO MSG");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -65,10 +64,40 @@ INSTANTIATE_TEST_SUITE_P(
                     FileCase{"//note#skip#\r\nfirst#\r\n", {"first"}},             // a comment line holds none
                     FileCase{"one#\r\n##\r\ntwo#\r\n", {"one", "", "", "two"}}));  // empty messages keep numbers
 
-TEST_F(MessageTableTest, AMissingFileLeavesNoMsg) {
-  ClientInfo.ServiceType = 1;
+// The built-in texts of a few ids: 0 to 2 and 17 have one, 3 has none.
+std::vector<std::string> BuiltinTexts(const std::vector<int>& ids) {
+  const int32_t service = ClientInfo.ServiceType;
+  ClientInfo.ServiceType = kServiceKorea;
   LoadMsgStringTable();
-  EXPECT_STREQ(GetMsgString(0), "NO MSG");
+  std::vector<std::string> texts;
+  for (int id : ids) texts.emplace_back(GetMsgString(id));
+  ClientInfo.ServiceType = service;
+  return texts;
+}
+
+TEST_F(MessageTableTest, AnIdTheFileLacksOrSaysNoMsgForTakesTheBuiltInText) {
+  const std::vector<std::string> builtin = BuiltinTexts({0, 1, 2, 3, 17});
+  ASSERT_NE(builtin[1], "NO MSG");
+  ASSERT_EQ(builtin[3], "NO MSG");
+  struct Case {
+    const char* what;
+    const char* file;                   // null: no file
+    std::vector<std::string> expected;  // ids 0, 1, 2, 3, 17
+  };
+  const Case cases[] = {
+      {"a short file", "own#\r\n", {"own", builtin[1], builtin[2], "NO MSG", builtin[4]}},
+      {"a file saying NO MSG", "own#NO MSG#mine#\r\n", {"own", builtin[1], "mine", "NO MSG", builtin[4]}},
+      {"no file", nullptr, builtin},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClientInfo.ServiceType = 1;
+    if (c.file) WriteData("msgStringTable.txt", c.file);
+    else std::filesystem::remove(dir.File("data/msgStringTable.txt"));
+    LoadMsgStringTable();
+    const int ids[] = {0, 1, 2, 3, 17};
+    for (size_t i = 0; i < std::size(ids); ++i) EXPECT_EQ(GetMsgString(ids[i]), c.expected[i]) << ids[i];
+  }
 }
 
 TEST_F(MessageTableTest, TheLanguageFoldersCopyIsPreferred) {
@@ -127,7 +156,7 @@ TEST_F(MessageTableTest, CharsetMarkersWithThePrefixOption) {
   RenderOptions.CharsetPrefixOption = true;
   EXPECT_STREQ(GetMsgString(0), "|81text");  // charset 129
   EXPECT_STREQ(GetMsgString(1), "/h or /help");
-  EXPECT_STREQ(GetMsgString(2), "NO MSG");
+  EXPECT_STREQ(GetMsgString(3), "NO MSG");
   const char* first = GetMsgString(0);
   EXPECT_EQ(GetMsgString(0), first);  // cached
   RenderOptions.CharsetPrefixOption = false;
@@ -207,6 +236,8 @@ TEST_F(DemoMessageTableTest, TheLoginRoadShowsWordsOutsideKorea) {
   EXPECT_STREQ(GetMsgString(3), "NO MSG");
   EXPECT_STREQ(GetMsgString(4), "The server has closed.");
   EXPECT_STREQ(GetMsgString(3600), "NO MSG");
+  // A text the English table lacks is the built-in one (the memorial's error box).
+  EXPECT_STRNE(GetMsgString(1349), "NO MSG");
 }
 
 }  // namespace
