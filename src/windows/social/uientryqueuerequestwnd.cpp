@@ -1,5 +1,7 @@
 #include "windows/social/uientryqueuerequestwnd.h"
 
+#include <algorithm>
+
 #include "core/shell/messagenumbers.h"
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
@@ -83,7 +85,8 @@ void UIEntryQueueRequestWnd::OnProcess() {
 }
 
 int32_t UIEntryQueueRequestWnd::RemainingSeconds() const {
-  return kAnswerSeconds - static_cast<int32_t>((m_elapsedMs / kTickMs) % kRequestSecondsWrap);
+  // Periods counted while nothing drew the window would take it below zero: it stops there.
+  return std::max(0, kAnswerSeconds - static_cast<int32_t>((m_elapsedMs / kTickMs) % kRequestSecondsWrap));
 }
 
 std::string UIEntryQueueRequestWnd::GetCountdownText() const { return m_countdown ? m_countdown->m_fullText : ""; }

@@ -28,7 +28,7 @@ class UIEntryQueueRequestWnd : public UIFrameWnd {
 
   // The viewer with the question and the warning, the buttons and the countdown.
   void Build();
-  // The seconds left to answer, 20 before the first frame.
+  // The seconds left to answer, 20 before the first frame, never below 0.
   int32_t RemainingSeconds() const;
   std::string GetCountdownText() const;
   UITextViewer* GetViewer() const { return m_viewer; }

@@ -268,6 +268,22 @@ TEST_F(EntryQueueWindows, TheRequestCountsDownAndDeclinesOnceAtZero) {
   EXPECT_FALSE(queue->IsInQueue());
 }
 
+TEST_F(EntryQueueWindows, TheCountdownStopsAtZeroWhenPeriodsPassUndrawn) {
+  ASSERT_TRUE(queue->SelectEntryById(4));
+  queue->SetInQueue(true);
+  auto* request = Open<UIEntryQueueRequestWnd>();
+  ASSERT_NE(request, nullptr);
+  // Periods counted with no frame drawing the window (under a box's own frames): 26 of 20.
+  for (int i = 0; i < UIEntryQueueRequestWnd::kAnswerSeconds + 6; ++i) {
+    clock.Advance(UIEntryQueueRequestWnd::kTickMs + 1);
+    request->OnProcess();
+  }
+  EXPECT_EQ(request->RemainingSeconds(), 0);
+  // The next frame declines, as at zero.
+  Frame();
+  EXPECT_EQ(Manager().FindWindowById(UIEntryQueueRequestWnd::kWindowId), nullptr);
+}
+
 TEST_F(EntryQueueWindows, AcceptingSendsOneReplyAndKeepsThePlayerQueued) {
   ASSERT_TRUE(queue->SelectEntryById(4));
   queue->SetInQueue(true);
