@@ -14,6 +14,7 @@
 #include "core/syslib/singleton.h"
 #include "core/text/textutil.h"
 #include "platform/clock.h"
+#include "platform/codepage.h"
 #include "platform/log.h"
 #include "resources/actres.h"
 #include "resources/animmodelres.h"
@@ -45,6 +46,18 @@ bool EndsWithEmblemExtension(const std::string& path) {
   return EqualsIgnoringAsciiCase(path.c_str() + dot, ".ebm");
 }
 
+// The data's names are in the pack's code page; the chat shows its lines in the process's.
+constexpr int kPackCodePage = 949;
+
+std::string InShownCodePage(const std::string& name) {
+  const plat::CodePage& shown = plat::ProcessCodePage();
+  std::string out;
+  if (shown.Effective() == kPackCodePage || !plat::ConvertCodePage(name, kPackCodePage, shown.Number(), out)) {
+    return name;
+  }
+  return out;
+}
+
 }  // namespace
 
 uint32_t ResourceCacheGeneration() { return g_resourceCacheGeneration.load(std::memory_order_acquire); }
@@ -57,8 +70,8 @@ bool CResLoadFailureReporter::ReportLoadFailure(const char* requestedName, const
   }
   // The chat lines below are the user's sign; the trace lets a run without eyes see them too.
   plat::LogTrace("resources: loading fail %s", path.c_str());
-  std::string name = requestedName ? requestedName : "";
-  RunOnMainThread([name, path] {
+  std::string name = InShownCodePage(requestedName ? requestedName : "");
+  RunOnMainThread([name, path = InShownCodePage(path)] {
     GameHooks& hooks = Hooks();
     hooks.managerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>("Resource File Loading fail"), 255, 0, 0);
     hooks.managerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(name.c_str()), 255, 0, 0);

@@ -13,6 +13,7 @@
 #include "core/file/file.h"
 #include "core/shell/errorbox.h"
 #include "core/syslib/mainthread.h"
+#include "platform/codepage.h"
 #include "platform/log.h"
 #include "support/image_writers.h"
 #include "support/log_text.h"
@@ -165,6 +166,19 @@ TEST_F(ResourceCacheTest, MissingFileShowsTheBoxOnceAndChatLinesOnce) {
   EXPECT_EQ(log.loads, 8);
   EXPECT_NE(cache.GetRes("guild_7.ebm"), nullptr);
   EXPECT_EQ(log.loads, 9);
+}
+
+// The pack's names are CP949: the chat lines show them in the process's code page, not byte by
+// byte as another code page's letters.
+TEST_F(ResourceCacheTest, TheLoadFailureLinesShowThePathInTheProcesssCodePage) {
+  const std::string korean = "\xC0\xAF\xC0\xFA.bmp";  // "유저.bmp"
+  const int before = plat::ProcessCodePage().Number();
+  plat::SetProcessCodePage(65001);
+  EXPECT_EQ(cache.GetRes(korean.c_str()), nullptr);
+  plat::SetProcessCodePage(before);
+  TakeBoxes();
+  EXPECT_EQ(NewChatLines(), (std::vector<std::string>{"Resource File Loading fail", "\xEC\x9C\xA0\xEC\xA0\x80.bmp",
+                                                      "texture\\\xEC\x9C\xA0\xEC\xA0\x80.bmp"}));
 }
 
 // A cache key holds 251 bytes: two long names that agree in their first 251 bytes would share one
