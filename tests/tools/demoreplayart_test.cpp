@@ -1,12 +1,15 @@
-// The demo's replay pictures: every picture the replay windows load (the playback bar, the file
-// chooser, the recording bar in each of its states) is in the demo data, so a person sees and can
-// click their buttons; the play button stands where a click takes it.
+// The demo's window pictures: every picture the replay windows load (the playback bar, the file
+// chooser, the recording bar in each of its states) and the windows every road opens (the login
+// notice, the map entry's windows and its tip of the day) is in the demo data, so a person sees
+// and can click their buttons and no road shows a loading failure; the play button stands where a
+// click takes it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
 #include "core/file/filesystem.h"
+#include "modes/login/uinoticewnd.h"
 #include "platform/log.h"
 #include "resources/resourcecache.h"
 #include "support/pack_fixture.h"
@@ -17,7 +20,7 @@
 
 namespace {
 
-class DemoReplayArt : public kestest::UiHarness {
+class DemoWindowArt : public kestest::UiHarness {
  protected:
   void SetUp() override {
     UiHarness::SetUp();
@@ -42,7 +45,7 @@ class DemoReplayArt : public kestest::UiHarness {
   kestest::ScopedFileSystem files;
 };
 
-TEST_F(DemoReplayArt, TheReplayWindowsFindEveryPictureTheyLoad) {
+TEST_F(DemoWindowArt, TheReplayWindowsFindEveryPictureTheyLoad) {
   plat::LogCapture notes;
   for (int id : {kWindowIdReplayControl, kWindowIdSelectReplayData, kWindowIdReplayRecControl}) {
     ASSERT_NE(Manager().CreateWindowById(id), nullptr) << id;
@@ -55,6 +58,15 @@ TEST_F(DemoReplayArt, TheReplayWindowsFindEveryPictureTheyLoad) {
   EXPECT_GT(bar->PlayButton()->GetWidth(), 10);
   EXPECT_GT(bar->PlayButton()->GetHeight(), 10);
   EXPECT_LE(UIReplayControlWnd::kPlayX + bar->PlayButton()->GetWidth(), bar->GetWidth());
+}
+
+TEST_F(DemoWindowArt, TheWindowsOfEveryRoadFindEveryPictureTheyLoad) {
+  plat::LogCapture notes;
+  for (int id : {UINoticeWnd::kWindowId, kWindowIdBasicInfo, kWindowIdTipOfTheDay}) {
+    ASSERT_NE(Manager().CreateWindowById(id), nullptr) << id;
+  }
+  Frame();
+  EXPECT_EQ(Failures(notes), "");
 }
 
 }  // namespace

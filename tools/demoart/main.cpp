@@ -472,6 +472,18 @@ Pixels DialogButton(int w, int h, int state, bool ok) {
   return c;
 }
 
+// The back button of the notice and the tip of the day: an arrow pointing left.
+Pixels BackButton(int w, int h, int state) {
+  const uint32_t tops[] = {0xF4F6FB, 0xFFF4D6, 0xC8D4EC};
+  const uint32_t bottoms[] = {0xB8C4DE, 0xE8C878, 0x8FA2C8};
+  Pixels c = BarPiece(w, h, tops[state], bottoms[state], true, true);
+  const float cx = w / 2.0f, cy = h / 2.0f + (state == 2 ? 1.0f : 0.0f);
+  c.Line({cx + 6, cy}, {cx - 6, cy}, 1.3f, 0x203060);
+  c.Line({cx - 6, cy}, {cx - 2, cy - 4}, 1.3f, 0x203060);
+  c.Line({cx - 6, cy}, {cx - 2, cy + 4}, 1.3f, 0x203060);
+  return c;
+}
+
 // The reset button of the key-binding window: a turning arrow (three quarters of a ring and its head).
 Pixels ResetButton(int w, int h, int state) {
   const uint32_t tops[] = {0xF4F6FB, 0xFFF4D6, 0xC8D4EC};
@@ -811,6 +823,8 @@ bool WriteSkin(const std::string& interface) {
     // A character's conversation: Next goes on like OK, Close ends like cancel.
     put(interface + "/btn_next" + suffixes[state], DialogButton(42, 20, state, true));
     put(interface + "/btn_close" + suffixes[state], DialogButton(42, 20, state, false));
+    // The login notice's and the tip of the day's page back.
+    put(interface + "/btn_back" + suffixes[state], BackButton(42, 20, state));
     put(interface + "/btn_reset" + suffixes[state], ResetButton(42, 20, state));
     // The guild master's emblem edit and disband buttons on the information tab.
     put(interface + "/btn_edit" + suffixes[state], DialogButton(42, 20, state, true));
