@@ -3,13 +3,27 @@
 # kestrune_thread_tests of tests/CMakeLists.txt: the library, those test files and the few support
 # files they use) and runs them: the system library, background work, the music fades, and the map
 # load with its far-model thread while the world ticks (the resource, texture and video caches it
-# shares). Extra arguments replace the test filter (e.g. scripts/tsan.sh '*' for every test of
+# shares), the count of an unclosed replay's records and the demo server's rounds. Extra arguments replace the test filter (e.g. scripts/tsan.sh '*' for every test of
 # those files). With TSAN_BUILD_ONLY=1 it only builds them (scripts/test.sh does so beside the
 # sanitizer run's tests).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Every file of src/ and tools/ that starts a thread (or names the code a thread runs), and the
+# tests of kestrune_thread_tests that run that thread. scripts/check-threads.sh fails on a thread
+# start in a file missing here, and on a file listed here that starts none.
+thread_starts=(
+  "src/core/syslib/nthread.cpp=NThread*"
+  "src/core/syslib/nasyncworkthread.h=AsyncWork*:NAsyncWork*:CAsyncWork*:*RequestQueueScan*"
+  "src/world/worldloader.h=WorldLoad*"
+  "src/core/sound/soundmgr.cpp=SoundMgr*"
+  "src/network/replayrecordcount.cpp=ReplayRecordCount*"
+  "tools/demoserver/server.cpp=DemoServerSockets*"
+)
+scripts/check-threads.sh
+thread_tests=""
+for start in "${thread_starts[@]}"; do thread_tests+="${start#*=}:"; done
+FILTER=${1:-"NObject*:NMessage*:NSemaphore*:NRecycle*:FormatToStatic*:${thread_tests%:}"}
 BUILD_DIR=${TSAN_BUILD_DIR:-build-tsan}
-FILTER=${1:-'NObject*:NMessage*:NSemaphore*:NThread*:NRecycle*:FormatToStatic*:AsyncWork*:*RequestQueueScan*:NAsyncWork*:CAsyncWork*:SoundMgr*:WorldLoad*'}
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKES_WERROR=ON -DKES_TSAN=ON \
   -DKES_BUILD_TESTS=ON -DKES_BUILD_BENCH=OFF -DKES_HEADER_CHECK=OFF \
   ${KES_FRESH:+-DKES_UNITY_BUILD=$KES_FRESH -DKES_PCH=$KES_FRESH} >/dev/null

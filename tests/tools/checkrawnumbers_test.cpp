@@ -5,26 +5,16 @@
 #include <filesystem>
 #include <string>
 
-#include "support/child_process.h"
+#include "support/check_script.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct CheckResult {
-  int exitCode = -1;
-  std::string errors;
-};
+using kestest::CheckResult;
 
-CheckResult RunCheck(const std::string& root) {
-  kestest::ChildProcess check;
-  CheckResult result;
-  EXPECT_TRUE(check.Start({std::string(KES_SOURCE_DIR) + "/scripts/check-raw-numbers.sh", root}, root, {}));
-  EXPECT_TRUE(check.Wait(60000, result.exitCode));
-  result.errors = check.Stderr();
-  return result;
-}
+CheckResult RunCheck(const std::string& root) { return kestest::RunCheckScript("check-raw-numbers.sh", root); }
 
 TEST(CheckRawNumbers, PassesOnTheTree) {
   const CheckResult result = RunCheck(KES_SOURCE_DIR);
