@@ -401,7 +401,8 @@ Account& DemoWorld::AccountNamed(const std::string& name) {
 
 void DemoWorld::ForgetAnIdleAccount() {
   Account* idle = nullptr;
-  for (auto& [name, account] : m_accounts) {
+  for (auto& entry : m_accounts) {
+    Account& account = entry.second;
     const bool held = std::any_of(m_connections.begin(), m_connections.end(),
                                   [&account](const auto& c) { return c->accountId == account.id; });
     if (account.id == kFirstAccountId || held) continue;
