@@ -1,8 +1,7 @@
 #include "actors/gameobject.h"
 
-#include <cmath>
-
 #include "actors/actorframe.h"
+#include "core/saturating.h"
 #include "world/view.h"
 
 namespace {
@@ -19,11 +18,8 @@ int CGameObject::GetDirection8(float angle) const { return GetDirectionIndex(ang
 int GetDirectionIndex(float angle, bool rounded) {
   const CView* view = ActorView();
   if (!view) return 0;
-  float c = -view->m_longitude - angle;
   // Any angle is brought into 0..360 first, so that no input gives a negative index.
-  if (c < -720.0f || c >= 1080.0f) c = std::fmod(c, 360.0f);
-  while (c < 0) c += 360.0f;
-  while (c >= 360.0f) c -= 360.0f;
+  const float c = FoldDegrees(-view->m_longitude - angle);
   if (!rounded) return static_cast<int>(c / 45.0f) & 7;
   if (c < 22.5f || c > 337.5f) return 0;
   return static_cast<int>((c + 22.5f) / 45.0f) & 7;

@@ -39,9 +39,7 @@ float Sine(float degrees) { return GetSinByDegree(static_cast<int>(degrees)); }
 
 int SpinAngle(int tick) {
   if (tick > 36) return 0;
-  int angle = static_cast<int>(180.0f - GetCosByDegree(5 * tick) * 180.0f);
-  while (angle >= 360) angle -= 360;
-  return angle;
+  return static_cast<int>(180.0f - GetCosByDegree(5 * tick) * 180.0f) % 360;
 }
 
 // The lift of 0x80 at an effect frame, as a share of the layer's height.

@@ -3,6 +3,7 @@
 #include "context/clientcontext.h"
 #include "context/tradeoperations.h"
 #include "context/windownotices.h"
+#include "core/saturating.h"
 
 namespace {
 
@@ -34,7 +35,8 @@ CItemRecord* NthRecord(CItemList& list, int32_t n) {
 bool AddMyExchangeItem(CClientContext& context, const CItemRecord& record) {
   if (context.AreMyExchangeSlotsFull()) return false;
   context.RemoveInventoryItem(record.m_index, record.m_count);
-  if (CItemRecord* slot = FindUsed(context.m_myExchangeSlots, record.m_index)) slot->m_count += record.m_count;
+  if (CItemRecord* slot = FindUsed(context.m_myExchangeSlots, record.m_index))
+    slot->m_count = AddSaturated(slot->m_count, record.m_count);
   else if (CItemRecord* free = FirstFree(context.m_myExchangeSlots)) free->CopyFrom(record);
   TellExchangeWindow();
   return true;

@@ -3,6 +3,7 @@
 #include "context/idrules.h"
 #include "context/itemliststate.h"
 #include "context/windownotices.h"
+#include "core/saturating.h"
 
 namespace {
 
@@ -13,6 +14,12 @@ constexpr int32_t kUnlimitedStock = -1;
 // number text.
 CItemRecord* FindPurchaseKey(CItemList& list, const CItemRecord& record) {
   return record.m_isListed ? list.FindIndex(record.m_index) : list.FindText(record.m_itemNumber);
+}
+
+// The short total wraps at 16 bits by design; the product is taken in 64 bits so that the wrap is
+// exact (a 32-bit product of a server's count would overflow first).
+uint16_t ShortTotalWith(uint16_t total, const CItemRecord* stock, int32_t count) {
+  return static_cast<uint16_t>(total + int64_t{stock ? stock->m_listWord : uint16_t{0}} * count);
 }
 
 }  // namespace
@@ -38,7 +45,7 @@ bool ItemListState::AddInventoryItemKeepFlags(const CItemRecord& record, bool re
 void ItemListState::RemoveInventoryItem(int32_t index, int32_t amount) {
   if (CItemRecord* entry = m_inventoryList.FindIndex(index)) {
     if (amount >= entry->m_count) m_inventoryList.Erase(entry);
-    else entry->m_count -= amount;
+    else entry->m_count = SubtractSaturated(entry->m_count, amount);
   }
   if (CItemRecord* left = m_inventoryList.FindIndex(index)) left->m_listByte1 = 0;
   ContextWindowNotices().RefreshItemWindows();
@@ -194,7 +201,7 @@ uint16_t ItemListState::GetPurchaseShortValueTotal() const {
   uint16_t total = 0;
   for (const CItemRecord& r : m_purchaseList) {
     const CItemRecord* stock = m_shopStockList.FindIndex(r.m_index);
-    total = static_cast<uint16_t>(total + (stock ? stock->m_listWord : 0) * r.m_count);
+    total = ShortTotalWith(total, stock, r.m_count);
   }
   return total;
 }
@@ -203,7 +210,7 @@ uint16_t ItemListState::GetPurchaseShortValueTotalByNumber() const {
   uint16_t total = 0;
   for (const CItemRecord& r : m_purchaseList) {
     const CItemRecord* stock = m_shopStockList.FindNumber(r.GetItemNumber());
-    total = static_cast<uint16_t>(total + (stock ? stock->m_listWord : 0) * r.m_count);
+    total = ShortTotalWith(total, stock, r.m_count);
   }
   return total;
 }
@@ -213,7 +220,8 @@ void ItemListState::AddSellItem(const CItemRecord& record) {
   if (!owned) return;
   // The basket never holds more of an index than the inventory does.
   if (CItemRecord* entry = m_sellList.FindIndex(record.m_index)) {
-    if (owned->m_count >= entry->m_count + record.m_count) entry->m_count += record.m_count;
+    const int32_t wanted = AddSaturated(entry->m_count, record.m_count);
+    if (owned->m_count >= wanted) entry->m_count = wanted;
   } else if (owned->m_count >= record.m_count) {
     m_sellList.Append(record);
   }

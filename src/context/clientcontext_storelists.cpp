@@ -1,6 +1,7 @@
 // Storage, the cart and the cart's mirror list, with the windows that show them.
 #include "context/itemliststate.h"
 #include "context/windownotices.h"
+#include "core/saturating.h"
 #include "core/shell/shellstate.h"
 #include "network/replaymgr.h"
 
@@ -57,7 +58,7 @@ bool ItemListState::AddMirrorItem(const CItemRecord& record, int kind) {
   if (CItemRecord* entry = m_mirrorItemList.FindIndex(record.m_index)) {
     // Only the plain and the third view merge; the second keeps what it shows.
     if (kind == kMirrorKindPlain || kind == kMirrorKindThird) {
-      entry->m_count += record.m_count;
+      entry->m_count = AddSaturated(entry->m_count, record.m_count);
       NotifyMirrorWindow(kind);
     }
     return false;

@@ -2,6 +2,7 @@
 // there; the cash-shop tabs and the list only replays fill.
 #include "context/itemliststate.h"
 #include "context/windownotices.h"
+#include "core/saturating.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ void ItemListState::RemoveMyShopItemByNumber(CItemRecord& record) {
 bool ItemListState::AddShopSetupItem(const CItemRecord& record, bool secondWindow) {
   if (CItemRecord* entry = m_shopSetupList.FindIndex(record.m_index)) {
     if (!secondWindow) {
-      entry->m_count += record.m_count;
+      entry->m_count = AddSaturated(entry->m_count, record.m_count);
       ContextWindowNotices().Tell(contextwnd::kMerchantShopMakeWnd, contextwnd::kRefreshMessage, 0);
     }
     return false;
@@ -58,7 +59,7 @@ bool ItemListState::RemoveShopSetupItem(const CItemRecord& record, bool secondWi
   }
   // The window drops the row itself when it learns which one went: its 1-based position.
   const intptr_t position = entry - m_shopSetupList.Records().data() + 1;
-  entry->m_count -= record.m_count;
+  entry->m_count = SubtractSaturated(entry->m_count, record.m_count);
   if (entry->m_count < 1) {
     m_shopSetupList.Erase(entry);
     ContextWindowNotices().Tell(contextwnd::kMerchantShopMakeWnd, contextwnd::kRefreshMessage, position);

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/saturating.h"
 #include "data/itemrecord.h"
 
 namespace itemlist_detail {
@@ -196,12 +197,12 @@ class CItemList {
       Append(record);
       return true;
     }
-    entry->m_count += record.m_count;
+    entry->m_count = AddSaturated(entry->m_count, record.m_count);
     return false;
   }
   // Lowers the entry's count by the amount and erases it at 0 or less: true when erased.
   bool Lower(CItemRecord* entry, int32_t amount) {
-    entry->m_count -= amount;
+    entry->m_count = SubtractSaturated(entry->m_count, amount);
     if (entry->m_count > 0) return false;
     Erase(entry);
     return true;

@@ -4,13 +4,14 @@
 // slot free it is not stored.
 #include <span>
 
+#include "core/saturating.h"
 #include "data/itemrecord.h"
 
 inline void MergeIntoSlots(std::span<CItemRecord> slots, const CItemRecord& record) {
   CItemRecord* firstFree = nullptr;
   for (CItemRecord& slot : slots) {
     if (slot.m_count != 0 && slot.m_index == record.m_index) {
-      slot.m_count += record.m_count;
+      slot.m_count = AddSaturated(slot.m_count, record.m_count);
       return;
     }
     if (slot.m_count == 0 && !firstFree) firstFree = &slot;

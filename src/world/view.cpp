@@ -8,6 +8,7 @@
 #include "3dlib/renderer.h"
 #include "3dlib/renderoptions.h"
 #include "actors/player.h"
+#include "core/saturating.h"
 #include "core/syslib/random.h"
 #include "platform/clock.h"
 #include "resources/attrres.h"
@@ -22,12 +23,6 @@ using worldmath::Radians;
 constexpr float kEase = 10.0f;
 constexpr uint32_t kShakeDefaultMs = 650;
 constexpr uint32_t kShakeShortMs = 200;
-
-float Turn(float degrees) {
-  while (degrees >= 360.0f) degrees -= 360.0f;
-  while (degrees < 0.0f) degrees += 360.0f;
-  return degrees;
-}
 
 }  // namespace
 
@@ -59,11 +54,11 @@ void CView::Update() {
 }
 
 void CView::Ease() {
-  m_targetLongitude = Turn(m_targetLongitude);
-  float turn = m_targetLongitude - m_longitude;
-  while (turn >= 180.0f) turn -= 360.0f;
-  while (turn < -180.0f) turn += 360.0f;
-  m_longitude = Turn(m_longitude + turn / kEase);
+  m_targetLongitude = FoldDegrees(m_targetLongitude);
+  // The shorter way round: the turn in -180..180.
+  float turn = FoldDegrees(m_targetLongitude - m_longitude);
+  if (turn >= 180.0f) turn -= 360.0f;
+  m_longitude = FoldDegrees(m_longitude + turn / kEase);
   m_pitch += (m_targetPitch - m_pitch) / kEase;
   m_distance += (m_targetDistance - m_distance) / kEase;
   if (WorldState.FixedCamera) {

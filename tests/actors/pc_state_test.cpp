@@ -350,6 +350,10 @@ TEST_F(PcStateTest, TheGaugeKeepsOneWindowForItsValuesUntilRemoved) {
   pc->HandleMessage(nullptr, 34, 10, 80, 0, 0);
   EXPECT_EQ(pc->m_gauge, gauge);
   EXPECT_EQ(gauge->m_bar1Current, 10);
+  // A server's 1,000,000,000 of 100 hit points is a full gauge.
+  pc->HandleMessage(nullptr, 34, 1000000000, 100, 0, 0);
+  EXPECT_EQ(gauge->m_bar1Current, 100);
+  EXPECT_EQ(gauge->Bar1().width, 58);
   pc->HandleMessage(nullptr, 35, 0, 0, 0, 0);
   EXPECT_EQ(pc->m_gauge, nullptr);
   pc->HandleMessage(nullptr, 35, 0, 0, 0, 0);  // none to remove

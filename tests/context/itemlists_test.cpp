@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <iterator>
+#include <limits>
 
 #include "context/clientcontext.h"
+#include "context/itemslotmerge.h"
+#include "context/tradeoperations.h"
 #include "core/shell/shellstate.h"
 #include "network/replaymgr.h"
 #include "support/context_fakes.h"
@@ -332,3 +337,66 @@ TEST_F(ItemLists, CashTabsOutsideTheTenHoldNothing) {
 }
 
 }  // namespace
+
+// Server counts whose sum or difference leaves 32 bits stop at the largest or smallest count in every
+// list that merges or lowers them, instead of wrapping (undefined for a signed count).
+TEST_F(ItemLists, EveryMergeAndLowerOfHugeCountsStopsAtTheEndsOfACount) {
+  constexpr int32_t kHuge = 0x7FFFFFF0;
+  constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
+  constexpr int32_t kLeast = std::numeric_limits<int32_t>::min();
+  struct Merge {
+    const char* list;
+    std::function<void(const CItemRecord&)> add;
+    std::function<int32_t(int32_t)> amount;
+  };
+  ItemListState& lists = *context;
+  const Merge merges[] = {
+      {"inventory", [&](const CItemRecord& r) { lists.AddInventoryItem(r, false); },
+       [&](int32_t i) {
+         CItemRecord found;
+         lists.GetInventoryItem(found, i);
+         return found.m_count;
+       }},
+      {"cart", [&](const CItemRecord& r) { lists.AddMerchantItem(r); },
+       [&](int32_t i) { return lists.GetMerchantItemCountOf(i); }},
+      {"storage", [&](const CItemRecord& r) { lists.AddStorageItem(r, false); },
+       [&](int32_t i) { return lists.GetStorageCountOf(i); }},
+      {"mirror", [&](const CItemRecord& r) { lists.AddMirrorItem(r, 0); },
+       [&](int32_t i) { return lists.GetMirrorItemAmount(i); }},
+      {"shop setup", [&](const CItemRecord& r) { lists.AddShopSetupItem(r, false); },
+       [&](int32_t i) { return lists.GetShopSetupAmount(i); }},
+      {"vendor purchase", [&](const CItemRecord& r) { lists.AddVendorPurchase(r); },
+       [&](int32_t i) { return lists.GetVendorPurchaseAmount(i); }},
+  };
+  for (const Merge& m : merges) {
+    m.add(ListedItem(5, kHuge));
+    m.add(ListedItem(5, kHuge));
+    EXPECT_EQ(m.amount(5), kMost) << m.list;
+  }
+  // Lowered by the most negative amount: the count cannot pass the largest one.
+  lists.RemoveInventoryItem(5, kLeast);
+  EXPECT_EQ(merges[0].amount(5), kMost);
+  lists.RemoveMerchantItem(ListedItem(5, kLeast));
+  EXPECT_EQ(lists.GetMerchantItemCountOf(5), kMost);
+  lists.RemoveShopSetupItem(ListedItem(5, kLeast), false);
+  EXPECT_EQ(lists.GetShopSetupAmount(5), kMost);
+  // The sell basket's sum is held too, and is then checked against the inventory.
+  lists.AddSellItem(ListedItem(5, kHuge));
+  lists.AddSellItem(ListedItem(5, kHuge));
+  EXPECT_EQ(lists.GetSellAmount(5), kMost);
+  lists.AddSellItem(ListedItem(5, 1));
+  EXPECT_EQ(lists.GetSellAmount(5), kMost);
+}
+
+TEST_F(ItemLists, SlotsOfTheExchangeAndTheMailMergeHugeCountsToTheLargest) {
+  constexpr int32_t kHuge = 0x7FFFFFF0;
+  std::array<CItemRecord, 3> slots{};
+  MergeIntoSlots(slots, ListedItem(5, kHuge));
+  MergeIntoSlots(slots, ListedItem(5, kHuge));
+  EXPECT_EQ(slots[0].m_count, std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(slots[1].m_count, 0);
+  context->AddInventoryItem(ListedItem(7, 1), false);
+  AddMyExchangeItem(*context, ListedItem(7, kHuge));
+  AddMyExchangeItem(*context, ListedItem(7, kHuge));
+  EXPECT_EQ(context->m_myExchangeSlots[0].m_count, std::numeric_limits<int32_t>::max());
+}

@@ -3,10 +3,14 @@
 // straight into the stored-record dispatcher and the snapshot's two restore steps. Every pass ends
 // and every handler stays inside its packet; actors that appear join the world. The world has a flat
 // grid of walkable cells, so that appearing and moving actors are placed and walk, and after each
-// frame of the pass the world steps and its characters are drawn (with vertex fog) on the recording
-// renderer: what the packets put into positions, paths and sizes reaches the drawing's conversions.
-// The first byte chooses a few flags (the raw account id skip, the player's pet and mercenary ids),
-// the rest arrives from the server.
+// frame of the pass the camera steps, the world steps and its characters are drawn (with vertex fog)
+// on the recording renderer; after the pass and at the end every shown window is drawn too: what the
+// packets put into positions, paths, sizes, the camera, the counts and the gauges reaches the
+// drawing's conversions.
+// The renderer, the grid and the sprites are made once; the windows an input opened are removed
+// after it, so that an input costs its own packets and frames only. The first byte chooses a few
+// flags (the raw account id skip, the player's pet and mercenary ids), the rest arrives from the
+// server.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -36,6 +40,7 @@
 #include "ui/windowids.h"
 #include "windows/content/warplistwnd.h"
 #include "windows/social/guildstoragelog.h"
+#include "world/view.h"
 #include "world/world.h"
 
 namespace {
@@ -173,72 +178,110 @@ void UseOpenedWindows() {
   manager->CloseWindowById(kWindowIdShowWarp);
 }
 
-}  // namespace
+// The camera and the world of one frame.
+void StepAndDrawFrame(CGameMode& mode, plat::FakeClock& clock) {
+  if (CView* view = mode.GetView()) view->Update();
+  StepAndDrawWorld(*mode.GetWorld(), clock);
+}
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size < 1 || size > (1u << 20)) return 0;
-  static plat::FakeClock clock(1000);
-  plat::SetClock(&clock);
-  SilenceMessageBoxes();
-  CModeRunner::Reset();
-  GamePacketPass.Reset();
-  // The package dump writes files below the client's folder: the scratch folder, a fresh count.
-  InFuzzScratchFolder scratch;
-  ShellState.CurrentDirectory = FuzzScratchFolder();
-  PackageDumps.Reset();
+// Every shown window, drawn into its surface and onto the frame: what the packets put into the
+// windows' values (counts, gauges, texts) reaches their drawing.
+void DrawWindows() {
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  if (!windows) return;
+  windows->Render();
+  FuzzDrawFrame(FuzzFrameRenderer());
+}
 
-  const uint8_t flags = data[0];
-  CClientContext* context = InstanceCClientContext();
-  context->m_login.Reset();
-  context->m_playerPackets.Reset();
-  context->m_auxIdList.clear();
-  context->m_combatValues.Reset();
-  context->m_login.expectRawAccountId = (flags & 0x01) != 0;
-  context->m_accountId = kFuzzPlayerId;
-  context->m_mercId = (flags & 0x02) ? 110002 : -1;
-  context->m_petId = (flags & 0x04) ? 110003 : -1;
-  // A move to another map server connects nowhere: the connect answers by a flag.
-  MapServerSwitchHooks.connect = [flags](const ServerAddress&) { return (flags & 0x08) != 0; };
-  {
-    QuietFuzzGameMode mode;
+// What an input starts from. The renderer, the grid and the sprites are made once for the process;
+// the mode, its world and its camera are made for each input, as each map entry makes them: the
+// mode's parts hold the windows they opened (balloons, gauges), so a mode kept past the removal of
+// the windows would point into freed ones. The windows are removed after each input, as a map
+// change removes them (all but the chat's), so that none piles up into the next input. The client context keeps
+// what a long session leaves in it, but for the parts that the flags choose.
+struct FuzzGameSession {
+  explicit FuzzGameSession(uint8_t flags) {
+    plat::SetClock(&Clock());
+    SilenceMessageBoxes();
+    CModeRunner::Reset();
+    GamePacketPass.Reset();
+    ShellState.CurrentDirectory = FuzzScratchFolder();
+    PackageDumps.Reset();
+    CClientContext* context = InstanceCClientContext();
+    context->m_login.Reset();
+    context->m_playerPackets.Reset();
+    context->m_auxIdList.clear();
+    context->m_combatValues.Reset();
+    context->m_login.expectRawAccountId = (flags & 0x01) != 0;
+    context->m_accountId = kFuzzPlayerId;
+    context->m_mercId = (flags & 0x02) ? 110002 : -1;
+    context->m_petId = (flags & 0x04) ? 110003 : -1;
+    // A move to another map server connects nowhere: the connect answers by a flag.
+    MapServerSwitchHooks.connect = [flags](const ServerAddress&) { return (flags & 0x08) != 0; };
     auto world = std::make_unique<CWorld>();
     world->m_attr = &FuzzGrid();
     AddFuzzActor(*world, static_cast<int32_t>(kFuzzPlayerId), true);
     for (int32_t id = 110001; id <= 110004; ++id) AddFuzzActor(*world, id, false);
+    mode.SetView(std::make_unique<CView>(world.get()));
     mode.SetWorld(std::move(world));
     PointActorHooksAt(mode);
-
+    InstanceCKesConnection()->ResetQueues();
+  }
+  ~FuzzGameSession() {
     CKesConnection* connection = InstanceCKesConnection();
     connection->ResetQueues();
-    connection->PrependReceived(static_cast<int>(size - 1), data + 1);
-    for (int frame = 0; frame < 8 && connection->ReceivedSize() > 0; ++frame) {
-      mode.DispatchPackets();
-      StepAndDrawWorld(*mode.GetWorld(), clock);
-    }
-    connection->ResetQueues();
-    if (GamePacketPass.inPass) __builtin_trap();
-    UseOpenedWindows();
-
-    // The same bytes as records of a replay: a 2-byte length, then the record, through the stored
-    // dispatch and the snapshot's two restore steps.
-    size_t at = 1;
-    while (at + 2 <= size) {
-      const size_t length = static_cast<size_t>(data[at]) | static_cast<size_t>(data[at + 1]) << 8;
-      at += 2;
-      const size_t take = length < size - at ? length : size - at;
-      std::vector<uint8_t> record(data + at, data + at + take);
-      DispatchStoredPacket(mode, record.data(), record.size());
-      RestoreChatRoomSign(mode, PacketView(record.data(), record.size()));
-      RestorePlayerTimer(mode, PacketView(record.data(), record.size()));
-      at += take;
-    }
-    StepAndDrawWorld(*mode.GetWorld(), clock);
-    connection->ResetQueues();
+    // The actors go before the windows: a character's gauge is a window it holds.
+    mode.GetWorld()->ClearObjects();
+    if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->RemoveAllWindowsExceptChat();
+    ActorHooks.Reset();
+    connection->Disconnect();
+    connection->SetHold(false);
+    MapServerSwitchHooks.Reset();
   }
-  ActorHooks.Reset();
+  FuzzGameSession(const FuzzGameSession&) = delete;
+  FuzzGameSession& operator=(const FuzzGameSession&) = delete;
+
+  static plat::FakeClock& Clock() {
+    static plat::FakeClock clock(1000);
+    return clock;
+  }
+
+  QuietFuzzGameMode mode;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 1 || size > (1u << 20)) return 0;
+  FuzzGameSession session(data[0]);
+  // The package dump writes files below the client's folder: the scratch folder, a fresh count.
+  InFuzzScratchFolder scratch;
+  CGameMode& mode = session.mode;
   CKesConnection* connection = InstanceCKesConnection();
-  connection->Disconnect();
-  connection->SetHold(false);
-  MapServerSwitchHooks.Reset();
+  connection->PrependReceived(static_cast<int>(size - 1), data + 1);
+  for (int frame = 0; frame < 8 && connection->ReceivedSize() > 0; ++frame) {
+    mode.DispatchPackets();
+    StepAndDrawFrame(mode, FuzzGameSession::Clock());
+  }
+  connection->ResetQueues();
+  if (GamePacketPass.inPass) __builtin_trap();
+  DrawWindows();
+  UseOpenedWindows();
+
+  // The same bytes as records of a replay: a 2-byte length, then the record, through the stored
+  // dispatch and the snapshot's two restore steps.
+  size_t at = 1;
+  while (at + 2 <= size) {
+    const size_t length = static_cast<size_t>(data[at]) | static_cast<size_t>(data[at + 1]) << 8;
+    at += 2;
+    const size_t take = length < size - at ? length : size - at;
+    std::vector<uint8_t> record(data + at, data + at + take);
+    DispatchStoredPacket(mode, record.data(), record.size());
+    RestoreChatRoomSign(mode, PacketView(record.data(), record.size()));
+    RestorePlayerTimer(mode, PacketView(record.data(), record.size()));
+    at += take;
+  }
+  StepAndDrawFrame(mode, FuzzGameSession::Clock());
+  DrawWindows();
   return 0;
 }

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <set>
 
 #include "3dlib/renderoptions.h"
@@ -38,6 +40,20 @@ TEST(Camera, TheLongitudeTurnsTheShortWayThroughZero) {
   w.view.Update();
   EXPECT_FLOAT_EQ(w.view.m_longitude, 352);
   EXPECT_FLOAT_EQ(w.view.m_targetLongitude, 10);
+}
+
+// A float of 1e10 or more is coarser than a turn: folding it by steps of 360 never ended.
+TEST(Camera, ALongitudeOfAnySizeIsFoldedAndTheStepTurnsAtMostATenthOfHalfATurn) {
+  for (const float target : {1e10f, 1e20f, -1e20f, std::numeric_limits<float>::max(), -1e-6f}) {
+    PlayerWorld w;
+    w.view.m_longitude = 0;
+    w.view.m_targetLongitude = target;
+    w.view.Update();
+    EXPECT_GE(w.view.m_targetLongitude, 0.0f) << target;
+    EXPECT_LT(w.view.m_targetLongitude, 360.0f) << target;
+    const float turned = std::min(w.view.m_longitude, 360.0f - w.view.m_longitude);
+    EXPECT_LE(turned, 18.0f) << target;
+  }
 }
 
 TEST(Camera, AfterResetTheLookAtPointEasesATenthOfTheWayTowardThePlayerUnlessTheCameraIsFixed) {

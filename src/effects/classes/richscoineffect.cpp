@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/saturating.h"
 #include "effects/classes/effectkinds.h"
 #include "effects/classes/pooledparticles.h"
 #include "effects/manager/effectmemorymgr.h"
@@ -42,9 +43,7 @@ CRichsCoinEffect::~CRichsCoinEffect() { CRichsCoinEffect::Release(); }
 void CRichsCoinEffect::SetCount(int32_t count) { m_count = std::clamp(count, 0, kMostCount); }
 
 int32_t CRichsCoinEffect::PictureFor(float orbitRadians, float cameraHeading) {
-  float deg = orbitRadians / kCoinPi * 180.0f - cameraHeading;
-  if (deg > 360.0f) deg = static_cast<float>(static_cast<int64_t>(deg) % 360);
-  while (deg < 0.0f) deg += 360.0f;
+  const float deg = FoldDegrees(orbitRadians / kCoinPi * 180.0f - cameraHeading);
   return static_cast<int32_t>(deg / kCoinSector) % kPictures + 1;
 }
 

@@ -1,5 +1,7 @@
 #include "ui/controls/bargraph.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "core/shell/mode.h"
@@ -83,8 +85,9 @@ uint32_t UIBarGraph2::BarColor() const { return Rgb(m_barRed, m_barGreen, m_barB
 
 std::string UIBarGraph2::PercentText(float percent) { return FormatIntegers("%3d%%", {static_cast<int>(percent)}); }
 
+// Percentages are held to 0..100 where they are kept: a bar never runs past its track.
 void UIBarGraph2::SetPercent(float percent) {
-  m_percent = percent;
+  m_percent = std::isfinite(percent) ? std::clamp(percent, 0.0f, 100.0f) : 0.0f;
   Invalidate();
 }
 
@@ -165,7 +168,7 @@ void UIINT64BarGraph::OnMouseHover(int, int) {
 // ---- UIPetInfoBarGraph ----
 
 void UIPetInfoBarGraph::SetPercent(uint32_t percent) {
-  m_percent = percent;
+  m_percent = std::min(percent, 100u);
   Invalidate();
 }
 

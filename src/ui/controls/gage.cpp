@@ -2,15 +2,14 @@
 
 #include <algorithm>
 
-int32_t UIPcGage::Percent(int32_t current, int32_t maximum) {
-  if (maximum == 0) return 0;
-  return static_cast<int32_t>(static_cast<int64_t>(current) * 100 / maximum);
-}
+#include "core/saturating.h"
+
+int32_t UIPcGage::Percent(int32_t current, int32_t maximum) { return PercentOf(current, maximum); }
 
 GageBar UIPcGage::Bar(int32_t width, int32_t current, int32_t maximum, uint32_t color, uint32_t lowColor) {
   const int32_t percent = Percent(current, maximum);
   if (percent == 0) return {};
-  return {true, width * percent / 100 - 2, percent < kLowPercent ? lowColor : color};
+  return {true, MultiplySaturated(width, percent) / 100 - 2, percent < kLowPercent ? lowColor : color};
 }
 
 UIMonsterGage::UIMonsterGage() {
@@ -23,7 +22,7 @@ UIMonsterGage::UIMonsterGage() {
 
 double UIMonsterGage::Percent(int32_t current, int32_t maximum) {
   if (maximum <= 0) return 0.0;
-  return current * 100.0 / maximum;
+  return std::clamp(current * 100.0 / maximum, 0.0, 100.0);
 }
 
 GageBar UIMonsterGage::Bar1() const {
@@ -33,8 +32,8 @@ GageBar UIMonsterGage::Bar1() const {
 }
 
 int32_t UIPlayerGage::Percent(int32_t current, int32_t maximum) {
-  const int64_t max = std::max<int64_t>(maximum <= 0 ? 1 : maximum, current);
-  return static_cast<int32_t>(static_cast<int64_t>(current) * 100 / max);
+  // A value without a maximum shows full.
+  return PercentOf(current, std::max(maximum <= 0 ? 1 : maximum, current));
 }
 
 bool UIPlayerGage::HasBindings() const {
@@ -55,19 +54,21 @@ GageBar UIPlayerGage::Bar(int index) const {
   const uint32_t lowColors[3] = {m_bar1LowColor, m_bar2Color, m_bar3LowColor};
   const int32_t percent = Percent(*current[index], *maximum[index]);
   if (percent <= 0) return {};
-  return {true, m_w * percent / 100 - 2, percent < UIPcGage::kLowPercent ? lowColors[index] : colors[index]};
+  return {true, MultiplySaturated(m_w, percent) / 100 - 2,
+          percent < UIPcGage::kLowPercent ? lowColors[index] : colors[index]};
 }
 
 // ---- drawing ----
 
+// A server's value is held to 0..maximum where it is kept: what is drawn and what is written out agree.
 void UIPcGage::SetValues(int32_t current, int32_t maximum) {
-  m_bar1Current = current;
+  m_bar1Current = std::clamp(current, 0, std::max(maximum, 0));
   m_bar1Max = maximum;
   Invalidate();
 }
 
 void UIPcGage::SetSecondValues(int32_t current, int32_t maximum) {
-  m_bar2Current = current;
+  m_bar2Current = std::clamp(current, 0, std::max(maximum, 0));
   m_bar2Max = maximum;
   Invalidate();
 }

@@ -11,6 +11,7 @@
 #include "context/itemliststate.h"
 #include "context/itemoperations.h"
 #include "context/playerstate.h"
+#include "core/saturating.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mode.h"
@@ -539,12 +540,12 @@ void UIMerchantItemPurchaseWnd::FinishDrop() {
         break;
       }
     }
-    if (stock < record.m_count + already) {
-      record.m_count = stock - already;
+    if (stock < AddSaturated(record.m_count, already)) {
+      record.m_count = SubtractSaturated(stock, already);
       VendorChatLine(FormatMessageText(GetMsgString(m_mode == kModeBuy ? kMsgStockCut : kMsgSellStockCut), {stock}));
     }
-    if (record.m_count + already > kMaxAmount) {
-      record.m_count = kMaxAmount - already;
+    if (AddSaturated(record.m_count, already) > kMaxAmount) {
+      record.m_count = SubtractSaturated(kMaxAmount, already);
       VendorChatLine(FormatMessageText(GetMsgString(m_mode == kModeBuy ? kMsgBuyCap : kMsgSellCap), {kMaxAmount}));
     }
     if (record.m_count > 0) {

@@ -139,6 +139,43 @@ TEST_F(GameModeTest, MissilesStartBelowTheirPointAndFlyToTheirTargetInEightFrame
   EXPECT_EQ(second->m_targetGid, 0);
 }
 
+// Every kind of target is raised by the 10 the start is: a found actor, a point, and the actor's
+// place kept at launch when it is gone by the flight. 20 away: 10 along at frame 2, landed at 4.
+TEST_F(GameModeTest, AMissileIsRaisedAlikeForEveryKindOfTarget) {
+  MakeMap(10, 10, {}, 1, 1);
+  CWorld& world = *mode->GetWorld();
+  enum class Target { kActor, kPoint, kGoneActor };
+  for (const Target kind : {Target::kActor, Target::kPoint, Target::kGoneActor}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    const CVec3 from{1, 2, 3};
+    const CVec3 to{21, 2, 3};
+    const int32_t gid = 90 + static_cast<int32_t>(kind);
+    if (kind == Target::kPoint) {
+      mode->CreateArrowEffect2(from, to, 0.0f);
+    } else {
+      AddActor(gid)->m_pos = to;
+      mode->CreateArrowEffect(from, gid, 0.0f, 0);
+      if (kind == Target::kGoneActor) {
+        ASSERT_NE(world.m_actorList.TakeFirst(gid), nullptr);
+      }
+    }
+    auto* arrow = dynamic_cast<CArrowEffect*>(world.m_objectList.back());
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_TRUE(arrow->Update());
+    EXPECT_FLOAT_EQ(arrow->m_speedFactor, 2.0f);  // 40 / 20
+    clock.Sleep(48);
+    EXPECT_TRUE(arrow->Update());
+    EXPECT_FLOAT_EQ(arrow->m_pos.x, 11.0f);
+    EXPECT_FLOAT_EQ(arrow->m_pos.y, -8.0f);
+    clock.Sleep(48);
+    EXPECT_TRUE(arrow->Update());
+    EXPECT_FLOAT_EQ(arrow->m_pos.x, 21.0f);
+    EXPECT_FLOAT_EQ(arrow->m_pos.y, -8.0f);
+    clock.Sleep(1);
+    EXPECT_FALSE(arrow->Update());
+  }
+}
+
 TEST_F(GameModeTest, ANearMissileFliesFiveUnitsAFrameAndOneOnItsTargetEndsAtOnce) {
   MakeMap(10, 10, {}, 1, 1);
   CWorld& world = *mode->GetWorld();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -179,6 +180,23 @@ TEST_F(BarGraphs, PetBarDrawsItsBackgroundAndABlueFillByPercent) {
   EXPECT_EQ(At(bar, 51, 4), kBlueBar);
   EXPECT_EQ(At(bar, 52, 4), kCap);
   EXPECT_EQ(At(bar, 54, 4), kBack);
+  // A percentage past 100 fills the track and no more (4e9 once meant 4e9 middles drawn).
+  bar.SetPercent(4000000000u);
+  Draw(bar);
+  EXPECT_EQ(At(bar, 101, 4), kBlueBar);
+  EXPECT_EQ(At(bar, 102, 4), kCap);
+}
+
+TEST(BarGraph2, PercentagesAreKeptWithinZeroAndAHundred) {
+  UIBarGraph2 bar;
+  struct Case {
+    float given, kept;
+  };
+  for (const Case& c : {Case{50, 50}, Case{250, 100}, Case{-3, 0}, Case{1e30f, 100},
+                        Case{std::numeric_limits<float>::quiet_NaN(), 0}}) {
+    bar.SetPercent(c.given);
+    EXPECT_EQ(bar.m_percent, c.kept) << c.given;
+  }
 }
 
 TEST_F(BarGraphs, RestingOnAChipBarShowsItsPercentageTruncatedToOneDecimal) {

@@ -63,7 +63,27 @@ TEST_P(PcGageBars, WidthAndColourFollowThePercentage) {
 INSTANTIATE_TEST_SUITE_P(Percentages, PcGageBars,
                          ::testing::Values(PcCase{24, 100, true, 22, true}, PcCase{25, 100, true, 23, false},
                                            PcCase{5, 0, false, 0, false}, PcCase{0, 100, false, 0, false},
-                                           PcCase{1, 200, false, 0, false}, PcCase{100, 100, true, 98, false}));
+                                           PcCase{1, 200, false, 0, false}, PcCase{100, 100, true, 98, false},
+                                           // A server's value past its maximum draws a full bar, never a
+                                           // wrapped product of the width.
+                                           PcCase{1000000000, 100, true, 98, false},
+                                           PcCase{2147483647, 1, true, 98, false},
+                                           PcCase{-1000000000, 100, false, 0, false}));
+
+TEST(Gage, APcGageKeepsItsValueWithinZeroAndItsMaximum) {
+  struct Case {
+    int32_t current, maximum, kept;
+  };
+  for (const Case& c : {Case{40, 80, 40}, Case{1000000000, 100, 100}, Case{-7, 100, 0}, Case{5, -3, 0}}) {
+    UIPcGage gage;
+    gage.Create(60, 10);
+    gage.SetValues(c.current, c.maximum);
+    gage.SetSecondValues(c.current, c.maximum);
+    EXPECT_EQ(gage.m_bar1Current, c.kept) << c.current << " of " << c.maximum;
+    EXPECT_EQ(gage.m_bar2Current, c.kept) << c.current << " of " << c.maximum;
+    EXPECT_EQ(gage.m_bar1Max, c.maximum);
+  }
+}
 
 TEST(Gage, MonsterPercentIsReal) {
   UIMonsterGage gage;
@@ -78,6 +98,9 @@ TEST(Gage, MonsterPercentIsReal) {
   EXPECT_EQ(gage.Bar1().color, gage.m_bar1Color);
   gage.m_bar1Max = -5;
   EXPECT_FALSE(gage.Bar1().drawn);
+  gage.m_bar1Max = 100;
+  gage.m_bar1Current = 1000000000;
+  EXPECT_EQ(gage.Bar1().width, 100);  // held to a full bar
 }
 
 TEST(Gage, PlayerGageNeverPassesAFullBarAndNeedsItsBindings) {

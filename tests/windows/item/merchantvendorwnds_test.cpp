@@ -198,12 +198,14 @@ TEST_P(VendorAdds, CutToStockCapAndPurse) {
   EXPECT_EQ(messages.back().first, kReqEndDrag);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, VendorAdds,
-                         ::testing::Values(AddCase{"StockCut", 5, 3, 4, 10, 100000, 5, 1706},
-                                           AddCase{"ThirtyThousandCap", 40000, 29000, 2000, 1, 100000, 30000, 1704},
-                                           AddCase{"CannotPay", 10, 4, 1, 300, 1000, 4, 55},
-                                           AddCase{"JustPays", 10, 4, 1, 200, 1000, 5, 0}),
-                         [](const ::testing::TestParamInfo<AddCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, VendorAdds,
+    ::testing::Values(AddCase{"StockCut", 5, 3, 4, 10, 100000, 5, 1706},
+                      AddCase{"ThirtyThousandCap", 40000, 29000, 2000, 1, 100000, 30000, 1704},
+                      // A dragged count whose sum with the held one passes 2^31.
+                      AddCase{"HugeDragIsCutToo", 40000, 29000, 0x7FFFFFF0, 1, 100000, 30000, 1704},
+                      AddCase{"CannotPay", 10, 4, 1, 300, 1000, 4, 55}, AddCase{"JustPays", 10, 4, 1, 200, 1000, 5, 0}),
+    [](const ::testing::TestParamInfo<AddCase>& info) { return std::string(info.param.name); });
 
 TEST_F(VendorTrade, ASinglePieceGoodIsRefusedTwice) {
   auto* w = Open<UIMerchantItemPurchaseWnd>(kWindowIdMerchantItemPurchase);

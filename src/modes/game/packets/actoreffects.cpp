@@ -12,6 +12,7 @@
 #include "context/playeroperations.h"
 #include "context/playerstate.h"
 #include "context/snapshotstate.h"
+#include "core/saturating.h"
 #include "effects/manager/effectmgr.h"
 #include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
@@ -100,13 +101,6 @@ void HandleActorEffect(CGameMode& mode, const PacketView& p) {
     actor->ResetAttachedEffects();
     actor->CheckMarkerState();
   }
-}
-
-int32_t AddSaturated(int32_t value, int32_t amount) {
-  const int64_t sum = int64_t{value} + amount;
-  if (sum > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-  if (sum < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(sum);
 }
 
 void HandleRecoveryEffect(CGameMode& mode, const PacketView& p) {

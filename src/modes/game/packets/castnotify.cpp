@@ -1,8 +1,8 @@
 // The older cast-start forms (0x013E, 0x07FB with its quiet flag), which hand their fields to the
 // mode's cast, and the player's own recovery (0x013D with a 16-bit amount, 0x0A27 with 32 bits):
 // the amount joins the stored HP or SP and shows as a number and an effect on the character.
+#include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "actors/actormessages.h"
 #include "actors/gameactor.h"
@@ -10,6 +10,7 @@
 #include "context/playeroperations.h"
 #include "context/playerstate.h"
 #include "context/snapshotstate.h"
+#include "core/saturating.h"
 #include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
 #include "network/packetids.h"
@@ -36,21 +37,13 @@ void HandleSkillCastNotifyQuiet(CGameMode& mode, const PacketView& p) {
                          static_cast<int32_t>(p.U32(20)), p.U8(24), 0);
 }
 
-// The sum of a stored value and an amount, held to what a value can be: a long run of large
-// amounts neither wraps nor turns negative.
-int32_t AddClamped(int32_t value, int32_t amount) {
-  const int64_t sum = static_cast<int64_t>(value) + amount;
-  if (sum < 0) return 0;
-  if (sum > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-  return static_cast<int32_t>(sum);
-}
-
 void Recover(CGameMode& mode, int16_t type, int32_t amount) {
   PlayerState* context = ContextPlayer();
   SnapshotValues* snapshot = ContextSnapshot();
   if (!context || (type != kRecoveryHp && type != kRecoverySp)) return;
   int32_t& stored = type == kRecoveryHp ? context->m_hp : snapshot->m_sp;
-  const int32_t now = AddClamped(stored, amount);
+  // A long run of large amounts neither wraps nor turns the value negative.
+  const int32_t now = std::max(AddSaturated(stored, amount), 0);
   if (now != stored) {
     stored = now;
     ContextRefreshVitalsDisplay();

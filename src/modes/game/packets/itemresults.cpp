@@ -12,6 +12,7 @@
 #include "context/itemliststate.h"
 #include "context/itemoperations.h"
 #include "context/storagewindowstate.h"
+#include "core/saturating.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
@@ -137,7 +138,7 @@ void HandleUseItemResult(CGameMode& mode, const PacketView& packet) {
   if (!entry) return;
   const int32_t itemNumber = entry->GetItemNumber();
   // More left than held (a count that would grow the stack) removes nothing.
-  const int32_t used = entry->m_count - packet.I16(4);
+  const int32_t used = SubtractSaturated(entry->m_count, packet.I16(4));
   if (used > 0) context->RemoveInventoryItem(index, used);
   if (itemNumber >= kFirstHealingItem && itemNumber <= kLastHealingItem) {
     if (CGameActor* player = GameModeWorld(mode) ? GameModeWorld(mode)->m_player : nullptr) {

@@ -6,6 +6,7 @@
 #include "context/itemliststate.h"
 #include "context/itemoperations.h"
 #include "context/playerstate.h"
+#include "core/saturating.h"
 #include "modes/game/gamemodeaccess.h"
 #include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
@@ -35,7 +36,7 @@ void HandleItemUsed(CGameMode& mode, const PacketView& packet) {
       // The number is read before the count goes down: an entry used up is erased with it.
       const bool marked = entry->GetItemNumber() == kItemMarkedNumber;
       // More left than held (a count that would grow the stack) removes nothing.
-      const int32_t spent = entry->m_count - packet.I16(kItemUsedLeftAt);
+      const int32_t spent = SubtractSaturated(entry->m_count, packet.I16(kItemUsedLeftAt));
       if (spent > 0) ContextItemLists()->RemoveInventoryItem(index, spent);
       if (marked) GameModeUseWait(mode).m_item607Mark = 0;
     }

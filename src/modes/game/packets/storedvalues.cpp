@@ -1,6 +1,7 @@
 // The small values the map server keeps current: the end of the game mode's wait, the restart's
 // answer, single values the windows read, the cart's counts, the status points' costs, a ground
 // skill object's end, a quest's active flag and the camera (its information switch or its aim).
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include "context/playerstate.h"
 #include "context/storedvaluestate.h"
 #include "core/config/startupstate.h"
+#include "core/saturating.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/moderunner.h"
 #include "core/shell/modetypes.h"
@@ -60,6 +62,12 @@ constexpr size_t kCameraRangeAt = 3;
 constexpr size_t kCameraRotationAt = 7;
 constexpr size_t kCameraLatitudeAt = 11;
 constexpr uint8_t kCameraModeInfoSwitch = 1;
+// A server's camera is held to an eye above the ground, from straight down to level, and no
+// farther than the far plane sees.
+constexpr float kCameraNearestRange = 1.0f;
+constexpr float kCameraFarthestRange = 10000.0f;
+constexpr float kCameraHighestLatitude = -90.0f;
+constexpr float kCameraLowestLatitude = 0.0f;
 constexpr uint32_t kCameraInfoLineColour = 0x64FFFF;
 // The windows' messages: the cart item window's counts and the status window's values changed.
 constexpr int kStoredWndMsgCartCounts = 55;
@@ -176,9 +184,9 @@ void HandleCameraInfo(CGameMode& mode, const PacketView& packet) {
   }
   CView* view = GameModeView(mode);
   if (!view) return;
-  view->m_targetDistance = range;
-  view->m_targetLongitude = rotation;
-  view->m_targetPitch = latitude;
+  view->m_targetDistance = std::clamp(range, kCameraNearestRange, kCameraFarthestRange);
+  view->m_targetLongitude = FoldDegrees(rotation);
+  view->m_targetPitch = std::clamp(latitude, kCameraHighestLatitude, kCameraLowestLatitude);
 }
 
 }  // namespace

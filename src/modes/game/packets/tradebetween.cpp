@@ -1,10 +1,8 @@
 // A trade between two players once it runs: the answer to the player's trade request (the trade
 // window opens on acceptance), the confirmation of what the player offered, and what the partner
 // puts in.
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <string>
 
 #include "context/equipslotstate.h"
@@ -12,6 +10,7 @@
 #include "context/itemoperations.h"
 #include "context/playerstate.h"
 #include "context/tradestate.h"
+#include "core/saturating.h"
 #include "core/shell/gamerequestids.h"
 #include "data/itemrecord.h"
 #include "modes/game/gamemodeapi.h"
@@ -47,11 +46,6 @@ constexpr size_t kAddedDamagedAt = 12;
 constexpr size_t kAddedRefineAt = 13;
 constexpr size_t kAddedCardsAt = 14;
 constexpr size_t kAddedOptionsAt = 30;
-
-int32_t ClampToInt32(int64_t value) {
-  return static_cast<int32_t>(
-      std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
 
 void OpenTradeWindow(CGameMode& mode, intptr_t partnerId, intptr_t partnerLevel) {
   SendGameModeMsg(mode, kReqCloseShopWindows, 0, 0, 0, 0);
@@ -109,9 +103,9 @@ void HandleExchangeItemAck(CGameMode& mode, const PacketView& packet) {
   const int32_t amount = GameModeRequestGates(mode).m_tradeAddAmount;
   const uint16_t index = packet.U16(kAckIndexAt);
   if (index == 0) {
-    player.m_money = ClampToInt32(int64_t{player.m_money} - amount);
+    player.m_money = SubtractSaturated(player.m_money, amount);
     ContextItemLists()->RefreshItemWindows();
-    context->SetMyExchangeAmount(ClampToInt32(int64_t{amount} + context->m_myExchangeAmount));
+    context->SetMyExchangeAmount(AddSaturated(amount, context->m_myExchangeAmount));
     return;
   }
   // An index the inventory no longer holds offers nothing (its copy would be an empty item).

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,21 @@ TEST_F(CartLists, TwoSinglesOfOneIndexMergeIntoOneEntry) {
   EXPECT_EQ(entry.m_type, 4);
   EXPECT_EQ(entry.m_refine, 6);
   EXPECT_EQ(entry.m_cards[3], 4002);
+}
+
+// Two server counts whose sum is past 2^31 (the 62-byte stream of two 0x0124 of index 5) stop at
+// the largest count instead of wrapping.
+TEST_F(CartLists, TwoHugeSinglesOfOneIndexStopAtTheLargestCount) {
+  constexpr int32_t kHuge = 0x7FFFFFF0;
+  const Bytes basic = UntypedItem(5, kHuge, 1202);
+  ASSERT_EQ(basic.size() * 2, 62u);
+  Feed(basic);
+  Feed(basic);
+  Feed(TypedItem(kPacketStorageItemAdded, 6, kHuge, 1201));
+  Feed(TypedItem(kPacketStorageItemAdded, 6, kHuge, 1201));
+  EXPECT_EQ(context->GetMerchantItemCountOf(5), std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(context->GetMerchantItemCount(), 1);
+  EXPECT_EQ(context->GetStorageCountOf(6), std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(CartLists, SinglesOfNoCountOrLessAddNothing) {

@@ -222,30 +222,44 @@ TEST_F(StoredValuePackets, TheCameraSwitchTogglesAndSaysSoEachTime) {
   for (const StoredValueWindow::Line& line : chat->lines) EXPECT_EQ(line.colour, 0x64FFFF);
 }
 
-TEST_F(StoredValuePackets, TheCameraAimsOnlyAtNumbers) {
+TEST_F(StoredValuePackets, TheCameraAimsOnlyAtNumbersHeldToASaneCamera) {
   mode->SetView(std::make_unique<CView>());
   CView& view = *mode->GetView();
   const float inf = std::numeric_limits<float>::infinity();
   const float nan = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kKept = -1;
+  // Sent, then kept (range, rotation folded into a turn, latitude); refused aims keep all three.
   struct Case {
     float range, rotation, latitude;
-    bool taken;
+    float keptRange, keptRotation, keptLatitude;
   };
-  const Case cases[] = {{450, 30, -50, true},
-                        {nan, 10, -40, false},
-                        {400, inf, -40, false},
-                        {400, 10, -inf, false},
-                        {250, -90, -35, true}};
+  const Case cases[] = {{450, 30, -50, 450, 30, -50},         {nan, 10, -40, kKept, kKept, kKept},
+                        {400, inf, -40, kKept, kKept, kKept}, {400, 10, -inf, kKept, kKept, kKept},
+                        {250, -90, -35, 250, 270, -35},       {300, 725, -45, 300, 5, -45},
+                        {1e9f, 0, -400, 10000, 0, -90},       {-5, 0, 30, 1, 0, 0}};
   for (const Case& c : cases) {
-    view.m_targetDistance = 1;
-    view.m_targetLongitude = 2;
-    view.m_targetPitch = 3;
+    view.m_targetDistance = kKept;
+    view.m_targetLongitude = kKept;
+    view.m_targetPitch = kKept;
     Feed(StoredCameraPacket(0, c.range, c.rotation, c.latitude));
-    EXPECT_EQ(view.m_targetDistance, c.taken ? c.range : 1) << c.range << " " << c.rotation << " " << c.latitude;
-    EXPECT_EQ(view.m_targetLongitude, c.taken ? c.rotation : 2);
-    EXPECT_EQ(view.m_targetPitch, c.taken ? c.latitude : 3);
+    EXPECT_EQ(view.m_targetDistance, c.keptRange) << c.range << " " << c.rotation << " " << c.latitude;
+    EXPECT_EQ(view.m_targetLongitude, c.keptRotation) << c.rotation;
+    EXPECT_EQ(view.m_targetPitch, c.keptLatitude) << c.latitude;
   }
   EXPECT_EQ(context->m_mapServices.m_isCameraInfoOn, 0);
+}
+
+// A rotation of 1e20 once froze the camera's step for good: 360 is below that float's precision.
+TEST_F(StoredValuePackets, AHugeRotationIsOneTurnAtMostAndTheCameraStepsOn) {
+  mode->SetView(std::make_unique<CView>());
+  CView& view = *mode->GetView();
+  const Bytes packet = StoredCameraPacket(0, 300, 1e20f, -45);
+  ASSERT_EQ(packet.size(), 15u);
+  Feed(packet);
+  EXPECT_GE(view.m_targetLongitude, 0.0f);
+  EXPECT_LT(view.m_targetLongitude, 360.0f);
+  EXPECT_EQ(view.m_targetDistance, 300.0f);
+  EXPECT_EQ(view.m_targetPitch, -45.0f);
 }
 
 }  // namespace
