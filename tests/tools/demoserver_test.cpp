@@ -558,7 +558,7 @@ TEST_F(DemoServerTest, TheGuideTalksByHerMenusTextsAndAsksForAColour) {
   const demoserver::TalkData& talk = guide.talk;
   ASSERT_FALSE(talk.Empty());
   // Next or a choice before a click talks to no one.
-  a.Send(AsBytes(requests::BuildIdValue(kPacket00B9, guide.id)));
+  a.Send(AsBytes(requests::BuildIdValue(kPacketNpcNextRequest, guide.id)));
   EXPECT_TRUE(a.Take().empty());
   a.Send(AsBytes(requests::BuildNpcClick(guide.id, 1)));
   // Her picture comes with her first page, at the lower right, and goes when the talk ends.
@@ -567,7 +567,7 @@ TEST_F(DemoServerTest, TheGuideTalksByHerMenusTextsAndAsksForAColour) {
   EXPECT_EQ(a.Take(), (std::vector<Bytes>{serverpackets::DialogTextPacket(guide.id, talk.page),
                                           serverpackets::NextButtonPacket(guide.id),
                                           serverpackets::IllustrationPacket(talk.illustration, 2)}));
-  a.Send(AsBytes(requests::BuildIdValue(kPacket00B9, guide.id)));
+  a.Send(AsBytes(requests::BuildIdValue(kPacketNpcNextRequest, guide.id)));
   std::string menu;
   for (const std::string& option : talk.menu) menu += (menu.empty() ? "" : ":") + option;
   EXPECT_EQ(a.Take(), (std::vector<Bytes>{serverpackets::DialogTextPacket(guide.id, talk.ask),
@@ -605,7 +605,7 @@ TEST_F(DemoServerTest, TheGuideTalksByHerMenusTextsAndAsksForAColour) {
   // Close ends the talk: Next names no one any more. The first close gives the demo's quest and
   // marks the hunted monster's cell; a second gives nothing.
   const demoserver::ActorData& hunted = *kestest::DemoWorldData().FindActor(demoserver::DemoQuest::kHunted);
-  a.Send(AsBytes(requests::BuildIdValue(kPacket0146, guide.id)));
+  a.Send(AsBytes(requests::BuildIdValue(kPacketNpcCloseRequest, guide.id)));
   EXPECT_EQ(
       a.Take(),
       (std::vector<Bytes>{
@@ -615,11 +615,11 @@ TEST_F(DemoServerTest, TheGuideTalksByHerMenusTextsAndAsksForAColour) {
                                           static_cast<uint16_t>(demoserver::DemoQuest::kGoal), hunted.name),
           serverpackets::MiniMapMarkPacket(guide.id, demoserver::DemoQuest::kMarkId, static_cast<uint32_t>(hunted.x),
                                            static_cast<uint32_t>(hunted.y), demoserver::DemoQuest::kMarkColour)}));
-  a.Send(AsBytes(requests::BuildIdValue(kPacket00B9, guide.id)));
+  a.Send(AsBytes(requests::BuildIdValue(kPacketNpcNextRequest, guide.id)));
   EXPECT_TRUE(a.Take().empty());
   a.Send(AsBytes(requests::BuildNpcClick(guide.id, 1)));
   a.Take();
-  a.Send(AsBytes(requests::BuildIdValue(kPacket0146, guide.id)));
+  a.Send(AsBytes(requests::BuildIdValue(kPacketNpcCloseRequest, guide.id)));
   EXPECT_EQ(a.Take(), std::vector<Bytes>{pictureDown});
 }
 
@@ -629,7 +629,7 @@ TEST_F(DemoServerTest, UsingAnItemSpendsOneOfTheServersOwnCount) {
   a.Take();
   const serverpackets::ItemEntry potions = kestest::DemoWorldData().items.front();
   ASSERT_GE(potions.count, 2);
-  Bytes use = serverpackets::IdOnlyPacket(kPacket0439);
+  Bytes use = serverpackets::IdOnlyPacket(kPacketUseItemRequest);
   serverpackets::Put16(use, static_cast<uint16_t>(potions.index));
   serverpackets::Put32(use, a.accountId);
   a.Send(use);
@@ -658,7 +658,7 @@ TEST_F(DemoServerTest, UsingABookOpensItAndKeepsIt) {
   const auto book = std::find_if(data.items.begin(), data.items.end(),
                                  [&](const serverpackets::ItemEntry& e) { return e.itemNumber == data.books.front(); });
   ASSERT_NE(book, data.items.end());
-  Bytes use = serverpackets::IdOnlyPacket(kPacket0439);
+  Bytes use = serverpackets::IdOnlyPacket(kPacketUseItemRequest);
   serverpackets::Put16(use, static_cast<uint16_t>(book->index));
   serverpackets::Put32(use, a.accountId);
   a.Send(use);
@@ -861,7 +861,7 @@ TEST_F(DemoServerTest, TheWandererInvitesEachPlayerOnceAndYesBringsTheParty) {
   }
   ASSERT_EQ(invitations, 1u);
   auto answer = [](uint32_t party, uint8_t value) {
-    Bytes p = serverpackets::IdOnlyPacket(kPacket02C7);
+    Bytes p = serverpackets::IdOnlyPacket(kPacketPartyInvitationAnswer);
     serverpackets::Put32(p, party);
     serverpackets::Put8(p, value);
     return p;
@@ -1113,7 +1113,7 @@ TEST(DemoServerMap, TheDemoMapComesFromTheBuildsPack) {
 // Opens the guide's menu and picks the option of that text; true when she offered it.
 bool PickGuideOption(WorldClient& c, const demoserver::ActorData& guide, const std::string& option) {
   c.Send(AsBytes(requests::BuildNpcClick(guide.id, 1)));
-  c.Send(AsBytes(requests::BuildIdValue(kPacket00B9, guide.id)));
+  c.Send(AsBytes(requests::BuildIdValue(kPacketNpcNextRequest, guide.id)));
   const uint8_t number = OptionNumber(guide, option);
   if (number == 0) return false;
   c.Take();
@@ -1221,7 +1221,7 @@ TEST_F(DemoServerTest, TheStorageOpensWithItsListsAndTakesFromTheInventory) {
   };
   for (const Move& m : moves) {
     SCOPED_TRACE(std::to_string(m.index) + "x" + std::to_string(m.count));
-    Bytes move = serverpackets::IdOnlyPacket(kPacket0364);
+    Bytes move = serverpackets::IdOnlyPacket(kPacketMoveToStorageRequest);
     serverpackets::Put16(move, static_cast<uint16_t>(m.index));
     serverpackets::Put32(move, static_cast<uint32_t>(m.count));
     a.Send(move);
@@ -1231,10 +1231,10 @@ TEST_F(DemoServerTest, TheStorageOpensWithItsListsAndTakesFromTheInventory) {
     EXPECT_EQ(a.Player()->character->storage.size(), static_cast<size_t>(m.storedCount));
   }
   EXPECT_EQ(a.Player()->character->storage.back().count, potions.count);
-  a.Send(serverpackets::IdOnlyPacket(kPacket0193));
+  a.Send(serverpackets::IdOnlyPacket(kPacketStorageCloseRequest));
   EXPECT_EQ(a.Take(), (std::vector<Bytes>{serverpackets::StorageClosedPacket()}));
   // Closed: a move is not taken.
-  Bytes move = serverpackets::IdOnlyPacket(kPacket0364);
+  Bytes move = serverpackets::IdOnlyPacket(kPacketMoveToStorageRequest);
   serverpackets::Put16(move, static_cast<uint16_t>(potions.index + 1));
   serverpackets::Put32(move, 1);
   a.Send(move);
@@ -1259,17 +1259,17 @@ TEST_F(DemoServerTest, TheRefiningOffersItsMaterialsAndRaisesTheItem) {
   };
   const Bytes offered = serverpackets::RefineMaterialsPacket(armour.index, 0, guide.refineMaterials);
   // A put or an attempt before the window is open is not answered.
-  a.Send(put(kPacket0AA1, armour.index));
+  a.Send(put(kPacketRefineItemPutRequest, armour.index));
   EXPECT_TRUE(a.Take().empty());
   ASSERT_TRUE(PickGuideOption(a, guide, "Refine"));
   EXPECT_EQ(a.Take(),
             (std::vector<Bytes>{serverpackets::CloseButtonPacket(guide.id), serverpackets::IllustrationPacket("", 255),
                                 serverpackets::RefiningOpenPacket(), offered}));
-  a.Send(put(kPacket0AA1, armour.index));
+  a.Send(put(kPacketRefineItemPutRequest, armour.index));
   EXPECT_EQ(a.Take(), std::vector<Bytes>{offered});
-  a.Send(put(kPacket0AA1, 999));  // an index the player does not carry
+  a.Send(put(kPacketRefineItemPutRequest, 999));  // an index the player does not carry
   EXPECT_TRUE(a.Take().empty());
-  Bytes attempt = put(kPacket0AA3, armour.index);
+  Bytes attempt = put(kPacketRefineAttemptRequest, armour.index);
   serverpackets::Put32(attempt, guide.refineMaterials.front().itemNumber);
   serverpackets::Put8(attempt, 0);
   for (int level = armour.refine + 1; level <= armour.refine + 2; ++level) {
@@ -1277,7 +1277,7 @@ TEST_F(DemoServerTest, TheRefiningOffersItsMaterialsAndRaisesTheItem) {
     EXPECT_EQ(a.Take(), (std::vector<Bytes>{
                             serverpackets::RefineResultPacket(0, armour.index, static_cast<int16_t>(level)), offered}));
   }
-  a.Send(serverpackets::IdOnlyPacket(kPacket0AA4));
+  a.Send(serverpackets::IdOnlyPacket(kPacketRefiningCloseRequest));
   EXPECT_TRUE(a.Take().empty());
   a.Send(attempt);  // closed: not taken
   EXPECT_TRUE(a.Take().empty());
@@ -1415,7 +1415,7 @@ std::vector<Bytes> DemoSkillPackets(std::vector<Bytes> taken) {
 }
 
 Bytes DemoSkillRaise(uint16_t skill) {
-  Bytes raise = serverpackets::IdOnlyPacket(kPacket0112);
+  Bytes raise = serverpackets::IdOnlyPacket(kPacketSkillRaiseRequest);
   serverpackets::Put16(raise, skill);
   return raise;
 }
@@ -1456,7 +1456,7 @@ TEST_F(DemoServerTest, TheHealUsedOnACharacterOnTheMapIsShownElseRefused) {
   b.Take();
   const uint32_t wanderer = kestest::DemoWorldData().FindActor("Wanderer")->id;
   const auto use = [](uint16_t level, uint16_t skill, uint32_t target) {
-    Bytes p = serverpackets::IdOnlyPacket(kPacket0438);
+    Bytes p = serverpackets::IdOnlyPacket(kPacketSkillOnTargetRequest);
     serverpackets::Put16(p, level);
     serverpackets::Put16(p, skill);
     serverpackets::Put32(p, target);
@@ -1585,7 +1585,7 @@ TEST_F(DemoServerTest, TheGuildsSkillPageListsTwoSkillsAndItsPointRaisesTheSecon
   WorldClient a(*world, "first");
   ASSERT_TRUE(a.LogInAndEnter()) << Log();
   a.Take();
-  Bytes ask = serverpackets::IdOnlyPacket(kPacket014F);
+  Bytes ask = serverpackets::IdOnlyPacket(kPacketGuildPageRequest);
   serverpackets::Put32(ask, 3);
   a.Send(ask);
   const Bytes page = a.Find(kPacketGuildSkillList);
@@ -1599,7 +1599,7 @@ TEST_F(DemoServerTest, TheGuildsSkillPageListsTwoSkillsAndItsPointRaisesTheSecon
   };
   // The learned skill cannot be raised; the second can, once; the player's own points stay.
   for (const RaiseCase& c : {RaiseCase{10000, false}, RaiseCase{10001, true}, RaiseCase{10001, false}}) {
-    Bytes raise = serverpackets::IdOnlyPacket(kPacket0112);
+    Bytes raise = serverpackets::IdOnlyPacket(kPacketSkillRaiseRequest);
     serverpackets::Put16(raise, c.skill);
     a.Send(raise);
     const Bytes again = a.Find(kPacketGuildSkillList);
