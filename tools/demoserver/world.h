@@ -179,7 +179,16 @@ struct GroundItem {
 struct LiveActor {
   Mover mover;
   const ActorData* data = nullptr;
+  // The steps run on demand (the tests' control) since its routine began: the beats go on after them.
+  int64_t stepsAhead = 0;
 };
+
+// The actor stands on its own cell again, in the world.
+void SendActorHome(LiveActor& actor);
+// Runs the step of that count of the actor's routine (actorsteps.cpp, one function for each kind of
+// step), with what comes with it: the round's whisper on its first step, the party's invitation
+// after it, the emotion after a return. The index of the step run; -1 when the actor has none.
+int RunActorStep(DemoWorld& world, LiveActor& actor, int64_t count);
 
 class DemoWorld {
  public:
@@ -212,6 +221,9 @@ class DemoWorld {
   void Remove(Connection& connection);
   // The actors' steps of the beats passed, the walks, and who sees whom.
   void Tick();
+  // Runs the actor's next step at once (the tests' control, control.h); the beats go on after it.
+  // The index of the step run; -1 when the actor has no steps.
+  int RunNextStep(LiveActor& actor);
   std::vector<Connection*> Connections() const;
 
   const WorldData& Data() const { return m_data; }
@@ -259,8 +271,6 @@ class DemoWorld {
   void LeaveMap(Player& player, uint8_t kind);
   void UpdateViews();
   void RunBeat(int64_t beat);
-  // The actor stands on its own cell again, in the world.
-  static void SendHome(LiveActor& actor);
   std::vector<Mover*> Movers();
 
   WorldData m_data;
