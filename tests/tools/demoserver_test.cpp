@@ -1611,3 +1611,110 @@ TEST_F(DemoServerTest, TheGuildsSkillPageListsTwoSkillsAndItsPointRaisesTheSecon
   }
   EXPECT_EQ(a.Player()->skillPoints, ownPoints);
 }
+
+namespace {
+
+// The tests' control (--control-port): each line carried out on the world, answered by one line.
+struct ControlCase {
+  const char* line;
+  const char* answer;
+};
+
+class DemoControlTest : public DemoServerTest, public ::testing::WithParamInterface<std::vector<ControlCase>> {};
+
+// The lines run in turn on one world: the answers say which step of the routine each ran.
+TEST_P(DemoControlTest, AnswersEachLineInTurn) {
+  WorldClient a(*world, "controller");
+  ASSERT_TRUE(a.LogInAndEnter()) << Log();
+  for (const ControlCase& c : GetParam()) EXPECT_EQ(demoserver::DemoControl::Carry(*world, c.line), c.answer) << c.line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, DemoControlTest,
+                         ::testing::Values(
+                             // By name, by id, by a kind further on: the routine goes on from the step run last.
+                             std::vector<ControlCase>{{"ping", "ok"},
+                                                      {"step Bloblet", "ok step 120001 0 cast"},
+                                                      {"step 120001", "ok step 120001 1 attack"},
+                                                      {"step Bloblet effect", "ok step 120001 4 effect"},
+                                                      {"step Bloblet cast", "ok step 120001 0 cast"},
+                                                      {"step Guide Maren effect", "ok step 110001 4 effect"},
+                                                      {"step Guide Maren", "ok step 110001 5 rest"}},
+                             // What names nothing is an error, and changes nothing.
+                             std::vector<ControlCase>{
+                                 {"pong", "error unknown command \"pong\""},
+                                 {"", "error unknown command \"\""},
+                                 {"step", "error unknown command \"step\""},
+                                 {"step Nobody", "error no actor \"Nobody\""},
+                                 {"step 99999999999", "error no actor \"99999999999\""},
+                                 {"step Bloblet fly", "error no actor \"Bloblet fly\""},
+                                 {"step Guide Maren attack", "error Guide Maren has no step attack"},
+                                 {"step Bloblet", "ok step 120001 0 cast"}}));
+
+// What the control asks for reaches the player at once, as the beat's step would; the beats go on
+// with the step after it.
+TEST_F(DemoServerTest, AStepAskedForComesAtOnceAndTheBeatsGoOnAfterIt) {
+  const demoserver::ActorData& bloblet = *kestest::DemoWorldData().FindActor("Bloblet");
+  WorldClient a(*world, "controller");
+  ASSERT_TRUE(a.LogInAndEnter()) << Log();
+  a.Take();
+  ASSERT_EQ(demoserver::DemoControl::Carry(*world, "step Bloblet attack"), "ok step 120001 1 attack");
+  const Bytes blow = a.Find(kPacket08C8);
+  EXPECT_EQ(blow, serverpackets::ActorActionPacket(bloblet.id, a.accountId, bloblet.steps[1].damage, 1, 0));
+  // The first beat runs the step after the attack: the cast at the cell beside the player.
+  const demoserver::ActorStep& next = bloblet.steps[2];
+  ASSERT_EQ(next.action, demoserver::ActorStep::Action::kCastAtCell);
+  const demoserver::Mover& player = a.Player()->mover;
+  const Bytes expected = serverpackets::GroundCastPacket(bloblet.id, static_cast<uint16_t>(player.x + 1),
+                                                         static_cast<uint16_t>(player.y), next.skill, next.castMs);
+  constexpr uint32_t kBeat = 100;
+  world->SetBeatMs(kBeat);
+  Advance(kBeat);
+  EXPECT_EQ(a.Find(IdOf(expected)), expected);
+}
+
+// One line to the control and its answer (empty when none came in time).
+std::string AskTheControl(plat::TcpSocket& control, const std::string& line) {
+  control.Send(line.data(), line.size());
+  std::string answer;
+  for (int i = 0; i < 500 && answer.find('\n') == std::string::npos; ++i) {
+    char byte = 0;
+    if (control.WaitReadable(10) != plat::SocketReady::Ready) continue;
+    const plat::SocketResult r = control.Recv(&byte, 1);
+    if (r.status == plat::SocketStatus::Ok && r.bytes == 1) answer += byte;
+    else if (r.status != plat::SocketStatus::WouldBlock) break;
+  }
+  return answer;
+}
+
+// The control is off unless the server opens it; on its port of 127.0.0.1 each line is answered
+// once carried out, an unknown one with an error, and a line too long with an error and the close.
+TEST(DemoServerSockets, TheControlIsOffUnlessOpenedAndAnswersItsLines) {
+  auto world = kestest::MakeDemoWorld(TestMap());
+  ASSERT_NE(world, nullptr);
+  demoserver::DemoServer server(std::move(world));
+  EXPECT_EQ(server.ControlPort(), 0);
+  ASSERT_TRUE(server.ListenControl(0));
+  ASSERT_NE(server.ControlPort(), 0);
+  ASSERT_NE(server.ControlPort(), server.Port());
+  ASSERT_TRUE(server.Start());
+  plat::TcpSocket control;
+  ASSERT_TRUE(control.Create() && control.SetNonBlocking());
+  control.Connect("127.0.0.1", server.ControlPort());
+  ASSERT_EQ(control.WaitWritable(5000), plat::SocketReady::Ready);
+  EXPECT_EQ(AskTheControl(control, "ping\r\n"), "ok\n");
+  EXPECT_EQ(AskTheControl(control, "step Bloblet attack\n"), "ok step 120001 1 attack\n");
+  EXPECT_EQ(AskTheControl(control, "fly\n"), "error unknown command \"fly\"\n");
+  const std::string tooLong(demoserver::DemoControl::kMaxLineBytes + 1, 'x');
+  EXPECT_EQ(AskTheControl(control, tooLong + "\n"), "error a line is at most 256 bytes\n");
+  EXPECT_EQ(AskTheControl(control, "ping\n"), "") << "the controller is closed";
+  // A line without its end is bounded too.
+  plat::TcpSocket second;
+  ASSERT_TRUE(second.Create() && second.SetNonBlocking());
+  second.Connect("127.0.0.1", server.ControlPort());
+  ASSERT_EQ(second.WaitWritable(5000), plat::SocketReady::Ready);
+  EXPECT_EQ(AskTheControl(second, std::string(3 * demoserver::DemoControl::kMaxLineBytes, 'y')),
+            "error a line is at most 256 bytes\n");
+  server.Stop();
+}
+
+}  // namespace
