@@ -1650,9 +1650,9 @@ INSTANTIATE_TEST_SUITE_P(Lines, DemoControlTest,
                                  {"step Guide Maren attack", "error Guide Maren has no step attack"},
                                  {"step Bloblet", "ok step 120001 0 cast"}}));
 
-// What the control asks for reaches the player at once, as the beat's step would; the beats go on
-// with the step after it.
-TEST_F(DemoServerTest, AStepAskedForComesAtOnceAndTheBeatsGoOnAfterIt) {
+// What the control asks for reaches the player at once, as the beat's step would; the beats then
+// leave that actor to the control, and the others go on.
+TEST_F(DemoServerTest, AStepAskedForComesAtOnceAndTheBeatsLeaveTheActorBe) {
   const demoserver::ActorData& bloblet = *kestest::DemoWorldData().FindActor("Bloblet");
   WorldClient a(*world, "controller");
   ASSERT_TRUE(a.LogInAndEnter()) << Log();
@@ -1660,16 +1660,28 @@ TEST_F(DemoServerTest, AStepAskedForComesAtOnceAndTheBeatsGoOnAfterIt) {
   ASSERT_EQ(demoserver::DemoControl::Carry(*world, "step Bloblet attack"), "ok step 120001 1 attack");
   const Bytes blow = a.Find(kPacket08C8);
   EXPECT_EQ(blow, serverpackets::ActorActionPacket(bloblet.id, a.accountId, bloblet.steps[1].damage, 1, 0));
-  // The first beat runs the step after the attack: the cast at the cell beside the player.
+  // A round of beats: the wanderer walks off by the first, the monster casts nothing more until
+  // asked, and then goes on with the cast at the cell beside the player.
+  const demoserver::ActorData& wanderer = *kestest::DemoWorldData().FindActor("Wanderer");
   const demoserver::ActorStep& next = bloblet.steps[2];
   ASSERT_EQ(next.action, demoserver::ActorStep::Action::kCastAtCell);
   const demoserver::Mover& player = a.Player()->mover;
-  const Bytes expected = serverpackets::GroundCastPacket(bloblet.id, static_cast<uint16_t>(player.x + 1),
-                                                         static_cast<uint16_t>(player.y), next.skill, next.castMs);
+  const Bytes atCell = serverpackets::GroundCastPacket(bloblet.id, static_cast<uint16_t>(player.x + 1),
+                                                       static_cast<uint16_t>(player.y), next.skill, next.castMs);
   constexpr uint32_t kBeat = 100;
   world->SetBeatMs(kBeat);
-  Advance(kBeat);
-  EXPECT_EQ(a.Find(IdOf(expected)), expected);
+  bool walked = false, castByTheBeat = false;
+  for (size_t beat = 0; beat < bloblet.steps.size(); ++beat) {
+    Advance(kBeat);
+    for (const Bytes& p : a.Take()) {
+      walked = walked || (p.size() >= 6 && LoadLE32(p.data() + 2) == wanderer.id && IdOf(p) == 0x86);
+      castByTheBeat = castByTheBeat || (p.size() >= 6 && LoadLE32(p.data() + 2) == bloblet.id);
+    }
+  }
+  EXPECT_TRUE(walked) << "the others go on by the beat";
+  EXPECT_FALSE(castByTheBeat) << "the monster waits for the control";
+  ASSERT_EQ(demoserver::DemoControl::Carry(*world, "step Bloblet"), "ok step 120001 2 castcell");
+  EXPECT_EQ(a.Find(IdOf(atCell)), atCell);
 }
 
 // One line to the control and its answer (empty when none came in time).
