@@ -192,7 +192,7 @@ void DemoWorld::Tick() {
   if (!watched) {
     for (LiveActor& actor : m_actors) {
       SendActorHome(actor);
-      actor.stepsAhead = 0;
+      actor.controlled = false;
     }
   } else if (!m_watched) {
     m_beatOrigin = m_now;
@@ -249,12 +249,20 @@ void DemoWorld::UpdateViews() {
 }
 
 void DemoWorld::RunBeat(int64_t beat) {
-  for (LiveActor& actor : m_actors) RunActorStep(*this, actor, beat + actor.stepsAhead);
+  for (LiveActor& actor : m_actors) {
+    if (!actor.controlled) RunActorStep(*this, actor, beat);
+  }
 }
 
 int DemoWorld::RunNextStep(LiveActor& actor) {
-  const int index = RunActorStep(*this, actor, m_beatsDone + actor.stepsAhead);
-  if (index >= 0) ++actor.stepsAhead;
+  // The routine goes on from the step the next beat would have run.
+  if (!actor.controlled) actor.nextStep = m_beatsDone;
+  actor.controlled = true;
+  const int index = RunActorStep(*this, actor, actor.nextStep);
+  if (index >= 0) ++actor.nextStep;
+  // Each step shows before the next one asked for: a leave and a return are each seen.
+  actor.mover.Update(m_now);
+  UpdateViews();
   return index;
 }
 

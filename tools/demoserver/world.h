@@ -179,8 +179,11 @@ struct GroundItem {
 struct LiveActor {
   Mover mover;
   const ActorData* data = nullptr;
-  // The steps run on demand (the tests' control) since its routine began: the beats go on after them.
-  int64_t stepsAhead = 0;
+  // Once the tests' control has asked for one of its steps, the actor takes its steps from the
+  // control alone (the beats leave it be, so that what a test asks for is all that happens); the
+  // count of its next step. Both start over with its routine.
+  bool controlled = false;
+  int64_t nextStep = 0;
 };
 
 // The actor stands on its own cell again, in the world.
@@ -221,8 +224,9 @@ class DemoWorld {
   void Remove(Connection& connection);
   // The actors' steps of the beats passed, the walks, and who sees whom.
   void Tick();
-  // Runs the actor's next step at once (the tests' control, control.h); the beats go on after it.
-  // The index of the step run; -1 when the actor has no steps.
+  // Runs the actor's next step at once (the tests' control, control.h), and shows who sees it;
+  // from then on the beats leave the actor to the control. The index of the step run; -1 when the
+  // actor has no steps.
   int RunNextStep(LiveActor& actor);
   std::vector<Connection*> Connections() const;
 
