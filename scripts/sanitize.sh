@@ -12,28 +12,35 @@
 # with AddressSanitizer takes most of a second of processor time to start, which over a thousand
 # tests cost more than the tests themselves. There are twice as many shards as JOBS (SHARDS sets
 # them): the end-to-end tests wait for a client's screen to settle, and a core whose shard waits
-# runs another shard meanwhile. The demo walk (Demo/DemoLoginWalk.*) alone takes longer than any
-# shard of the rest, so it is a process of its own, started first, and the shards of the rest run
-# at a lower priority (nice): on few cores the walk, the run's critical path, then has a core of
-# its own and the shards fill what it leaves. Leaks are looked for as each process ends. Extra
-# arguments go to the test program (a --gtest_filter, say: the walk is then not split out).
+# runs another shard meanwhile. The demo's walks (Demo/*, one for each subject) each take about as
+# long as a shard of the rest, so each is a process of its own, started first, and the shards of
+# the rest run at a lower priority (nice): the walks, which wait on their clients' screens, then
+# have the cores they need and the shards fill what they leave. Leaks are looked for as each
+# process ends. Extra arguments go to the test program (a --gtest_filter, say: the walks are then
+# not split out).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# The demo walk, run as a process of its own when no filter is given.
-WALK_FILTER='Demo/DemoLoginWalk.*'
+# The demo's walks, each run as a process of its own when no filter is given.
+WALK_FILTER='Demo/*'
+
+# The full names of the walks, one a line, from the built test program's list.
+walk_names() {
+  (cd "$SANITIZE_BUILD/tests" && ./kestrune_tests --gtest_list_tests --gtest_filter="$WALK_FILTER") |
+    awk '/^[^ ]/ {suite = $1} /^  / {print suite $1}'
+}
 
 # Runs part $1 of the built test program (SANITIZE_BUILD, SANITIZE_SHARDS) into the log $2; the rest
-# are the test program's arguments. Part "walk" is the demo walk alone; a number is that shard of
-# the other tests (of every test when SANITIZE_SPLIT_WALK is 0), at a lower priority when the walk
-# runs beside them. A part that hangs is stopped after 45 minutes: on two loaded cores the demo walk
-# has taken more than 30, and CI's budget holds the build and 45 minutes more.
+# are the test program's arguments. Part "walkN" is the demo's walk N of WALKS alone; a number is
+# that shard of the other tests (of every test when SANITIZE_SPLIT_WALK is 0), at a lower priority
+# when the walks run beside them. A part that hangs is stopped after 45 minutes: CI's budget holds
+# the build and 45 minutes more.
 run_shard() {
   local index=$1 log=$2
   shift 2
   local shard=() priority=() filter=()
-  if [ "$index" = walk ]; then
-    filter=(--gtest_filter="$WALK_FILTER")
+  if [[ "$index" == walk* ]]; then
+    filter=(--gtest_filter="${WALKS[${index#walk}]}")
   else
     shard=(GTEST_TOTAL_SHARDS="$SANITIZE_SHARDS" GTEST_SHARD_INDEX="$index")
     if [ "$SANITIZE_SPLIT_WALK" = 1 ]; then
@@ -47,7 +54,7 @@ run_shard() {
 
 # The name a part goes by in the run's output.
 shard_name() {
-  if [ "$1" = walk ]; then echo "the demo walk"; else echo "shard $(($1 + 1))/$SANITIZE_SHARDS"; fi
+  if [[ "$1" == walk* ]]; then echo "walk ${WALKS[${1#walk}]}"; else echo "shard $(($1 + 1))/$SANITIZE_SHARDS"; fi
 }
 
 # True when a shard's log shows every test passed and then LeakSanitizer itself broke down while it
@@ -65,7 +72,13 @@ run_shards() {
   local logs i status=0
   logs=$(mktemp -d)
   local parts=() pids=()
-  [ "$SANITIZE_SPLIT_WALK" = 1 ] && parts+=(walk)
+  WALKS=()
+  [ "$SANITIZE_SPLIT_WALK" = 1 ] && mapfile -t WALKS < <(walk_names)
+  if [ "$SANITIZE_SPLIT_WALK" = 1 ] && [ "${#WALKS[@]}" = 0 ]; then
+    echo "sanitize: the test program listed no walks ($WALK_FILTER)"
+    return 1
+  fi
+  for i in "${!WALKS[@]}"; do parts+=("walk$i"); done
   for ((i = 0; i < SANITIZE_SHARDS; i++)); do parts+=("$i"); done
   # Each part notes its own wall time: the critical path shows in the run's output.
   local began=$SECONDS
@@ -151,7 +164,7 @@ export LD_PRELOAD="$build/tests/sanitizer/libkes_keep_modules.so${LD_PRELOAD:+:$
 export GTEST_BRIEF=1
 export SANITIZE_BUILD=$build
 export SANITIZE_SHARDS=${SHARDS:-$((2 * ${JOBS:-$(nproc)}))}
-# The walk is split out unless the arguments choose the tests themselves.
+# The walks are split out unless the arguments choose the tests themselves.
 SANITIZE_SPLIT_WALK=1
 for arg in "$@"; do [[ "$arg" == --gtest_filter=* ]] && SANITIZE_SPLIT_WALK=0; done
 export SANITIZE_SPLIT_WALK SANITIZE_SHARD_NICE=${SHARD_NICE:-5}

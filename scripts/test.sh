@@ -42,10 +42,11 @@ plain_suite() {
   # Every test runs in one process, twice and in shuffled order (no test may lean on what another left
   # behind), and once more under the sanitizers below. Only the end-to-end tests that start the client
   # executable and watch its window take a process of their own, under ctest: they take seconds each
-  # and share no state with the test process.
-  ALONE='KestruneProcess.*:CursorOnScreen.*'
+  # and share no state with the test process. So do the demo's walks (Demo/*), one process each,
+  # side by side.
+  ALONE='KestruneProcess.*:CursorOnScreen.*:Demo/*'
   CTEST=(ctest --test-dir "$BUILD_DIR" --output-on-failure --no-tests=error -j "$JOBS"
-         -R '^(KestruneProcess|CursorOnScreen)[.]' "$@")
+         -R '^(KestruneProcess|CursorOnScreen)[.]|^Demo/' "$@")
   REPEAT=("$BUILD_DIR/tests/kestrune_tests" --gtest_repeat=2 --gtest_shuffle --gtest_brief=1
           "--gtest_filter=-$ALONE")
   # Tests that draw with OpenGL need a display: without one, run them on a virtual X server.

@@ -8,7 +8,9 @@
 // world watched on the map.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "core/config/servicetypes.h"
@@ -24,9 +26,6 @@ using kestest::road::RoadCase;
 
 // How long the client must stay on the map with the connection open.
 constexpr int kStayMs = 3000;
-// How long the replay walk records: a whole round of the second character's six beats of 3 s and one
-// more, so that it leaves and comes back meanwhile whatever beat the recording starts on.
-constexpr int kRecordMs = 21000;
 
 class LoginWalk : public ::testing::TestWithParam<RoadCase> {
  protected:
@@ -54,77 +53,50 @@ TEST_P(LoginWalk, TypesItsWayFromTheLoginWindowIntoTheGame) {
 }
 
 // The demo's own road from its first screen, with the demo's own client information, against the
-// demo server (tools/demoserver); on the map the demo's world goes on around the player, a click
-// walks it, and a second client beside the first (another account, another character) sees it and
-// is seen, standing, walking and leaving.
-class DemoLoginWalk : public LoginWalk {
+// demo server (tools/demoserver), then the walk of one subject on the map
+// (tests/support/login_walk_subjects.cpp): each walk with a client, a display and a demo server of
+// its own, so that the walks run side by side as processes of their own. The server's control
+// brings each actor's step when a step asks for it (KES_WALK_BEAT_MS sets the actors' beat, to
+// show that no walk waits for one).
+class DemoWalk : public ::testing::TestWithParam<kestest::DemoSubjectWalk> {
  protected:
   void SetUp() override {
-    LoginWalk::SetUp();
-    if (IsSkipped()) return;
     std::string why;
-    ASSERT_TRUE(server.Start(KES_DEMOSERVER_PATH, serverFolder.Path(), why)) << why;
+    if (!walk.Prepare(why, Pictures())) GTEST_SKIP() << "no display for the end-to-end run: " << why;
+    kestest::DemoServerOptions options;
+    options.control = true;
+    if (const char* beat = std::getenv("KES_WALK_BEAT_MS")) options.beatMs = std::atoi(beat);
+    ASSERT_TRUE(server.Start(KES_DEMOSERVER_PATH, serverFolder.Path(), why, options)) << why;
   }
+  static std::string Pictures() { return std::string(KES_TEST_OUTPUT_DIR) + "/login_walk/" + GetParam().name; }
+
+  const RoadCase road{"KoreaDemo", kServiceKorea, Login::kToken, 0, false};
+  kestest::LoginWalk walk{KES_EXE_PATH, KES_DEMO_DIR, KES_SOURCE_DIR "/demo"};
   kestest::TempDir serverFolder;
   kestest::DemoServerProcess server;
 };
 
-TEST_P(DemoLoginWalk, WalksTheDemosRoadFromTheWarning) {
-  ASSERT_EQ(kestest::Headline(walk.WalkTheDemoRoad(GetParam(), server, kestest::road::kAccount, "Newcomer")), "");
-  EXPECT_EQ(kestest::Headline(walk.WatchTheDemoWorld()), "");
-  ASSERT_EQ(kestest::Headline(walk.WalkOnTheMap()), "");
-  EXPECT_EQ(kestest::Headline(walk.UseThePotionByKey()), "");
-  EXPECT_EQ(kestest::Headline(walk.OpensTheEmotionWindows()), "");
-  // A second client on a display of its own, with another account and character.
-  kestest::LoginWalk second{KES_EXE_PATH, KES_DEMO_DIR, KES_SOURCE_DIR "/demo"};
-  std::string why;
-  ASSERT_TRUE(second.Prepare(why, std::string(KES_TEST_OUTPUT_DIR) + "/login_walk/" + GetParam().name + "Second"))
-      << why;
-  ASSERT_EQ(kestest::Headline(second.WalkTheDemoRoad(GetParam(), server, "visitor", "Nightjar")), "");
-  // Each sees the other: the second where the first walked to.
-  EXPECT_EQ(kestest::Headline(walk.SeesActor(second.PlayerId())), "");
-  EXPECT_EQ(kestest::Headline(second.SeesActor(walk.PlayerId(), walk.WalkedTo().first, walk.WalkedTo().second)), "");
-  EXPECT_EQ(kestest::Headline(walk.OpensTheChatBanList(second.PlayerId())), "");
-  // The second walks as well: the first sees it walk to the same cell.
-  ASSERT_EQ(kestest::Headline(second.WalkOnTheMap()), "");
-  EXPECT_EQ(kestest::Headline(walk.SeesActorWalk(second.PlayerId(), second.WalkedTo().first, second.WalkedTo().second)),
-            "");
-  EXPECT_EQ(kestest::Headline(second.LoadFailures()), "");
-  // The second leaves: the first sees it go.
-  EXPECT_EQ(kestest::Headline(second.Close()), "");
-  EXPECT_EQ(kestest::Headline(walk.SeesActorLeave(second.PlayerId(), 2)), "");
-  EXPECT_EQ(kestest::Headline(kestest::LoginWalk::DeletesADueCharacter(
-                GetParam(), server, KES_EXE_PATH, KES_DEMO_DIR, KES_SOURCE_DIR "/demo",
-                std::string(KES_TEST_OUTPUT_DIR) + "/login_walk/" + GetParam().name + "Retiring")),
-            "");
-  EXPECT_EQ(kestest::Headline(walk.StayOnTheMap(kStayMs)), "");
-  EXPECT_EQ(kestest::Headline(walk.LoadFailures()), "");
-  // The person leaves by the escape menu's exit: the server lets the client go.
-  EXPECT_EQ(kestest::Headline(walk.LeavesByTheEscapeMenu()), "");
-  // Wanderer's card, made and moved on the map, was saved for the character's next login.
-  EXPECT_EQ(kestest::Headline(walk.KeptWanderersCard("Newcomer")), "");
+double SteadyMs() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+TEST_P(DemoWalk, WalksTheDemosRoadAndItsSubject) {
+  const kestest::DemoSubjectWalk& subject = GetParam();
+  ASSERT_EQ(kestest::Headline(walk.WalkTheDemoRoad(road, server, kestest::road::kAccount, subject.character)), "");
+  kestest::DemoWalkRun run{
+      walk, server, road, KES_EXE_PATH, KES_DEMO_DIR, KES_SOURCE_DIR "/demo", Pictures(), subject.character, nullptr};
+  for (const kestest::DemoWalkStep& step : subject.steps) {
+    const double began = SteadyMs();
+    const std::string wrong = step.run(run);
+    std::printf("[ step     ] %s: %.0f ms\n", step.name, SteadyMs() - began);
+    std::fflush(stdout);
+    // A step leaves the screen as the next one needs it: the walk ends at the first that failed.
+    ASSERT_EQ(kestest::Headline(wrong), "") << "the step \"" << step.name << "\"";
+  }
   EXPECT_EQ(server.Output().find(kestest::road::kPassword), std::string::npos) << "the server's log holds no password";
 }
 
-// A short game recorded on the demo's map plays back for a person: the recording bar opens on its
-// key, the replay chooser comes on the next start, the playback bar's pictures are in the demo's data
-// and its play key plays the recording, whose world comes back on the map.
-class ReplayWalk : public DemoLoginWalk {};
-
-TEST_P(ReplayWalk, RecordsAShortGameOnTheMapAndPlaysItBack) {
-  ASSERT_EQ(kestest::Headline(walk.WalkTheDemoRoad(GetParam(), server, kestest::road::kAccount, "Recorder")), "");
-  ASSERT_EQ(kestest::Headline(walk.RecordOnTheMap(kRecordMs)), "");
-  ASSERT_EQ(kestest::Headline(walk.Close()), "");
-  ASSERT_EQ(kestest::Headline(walk.PlayTheRecording()), "");
-  EXPECT_EQ(kestest::Headline(walk.LoadFailures()), "");
-}
-
-INSTANTIATE_TEST_SUITE_P(Demo, ReplayWalk,
-                         ::testing::Values(RoadCase{"KoreaReplay", kServiceKorea, Login::kToken, 0, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-INSTANTIATE_TEST_SUITE_P(Demo, DemoLoginWalk,
-                         ::testing::Values(RoadCase{"KoreaDemo", kServiceKorea, Login::kToken, 0, false}),
+INSTANTIATE_TEST_SUITE_P(Demo, DemoWalk, ::testing::ValuesIn(kestest::LoginWalk::SubjectWalks()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Services, LoginWalk,

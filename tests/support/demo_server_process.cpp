@@ -2,7 +2,9 @@
 
 #include <signal.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <vector>
 
 namespace kestest {
 
@@ -15,8 +17,13 @@ constexpr int kStopMs = 10000;
 
 DemoServerProcess::~DemoServerProcess() { Stop(); }
 
-bool DemoServerProcess::Start(const std::string& program, const std::string& folder, std::string& why) {
-  if (!m_child.Start({program, "0"}, folder, {})) {
+bool DemoServerProcess::Start(const std::string& program, const std::string& folder, std::string& why,
+                              const DemoServerOptions& options) {
+  std::vector<std::string> argv = {program};
+  if (options.control) argv.insert(argv.end(), {"--control-port", "0"});
+  if (options.beatMs > 0) argv.insert(argv.end(), {"--beat-ms", std::to_string(options.beatMs)});
+  argv.push_back("0");
+  if (!m_child.Start(argv, folder, {})) {
     why = "the demo server did not start";
     return false;
   }
@@ -28,7 +35,43 @@ bool DemoServerProcess::Start(const std::string& program, const std::string& fol
   }
   const std::string out = Output();
   m_port = static_cast<uint16_t>(std::atoi(out.c_str() + out.find(key) + key.size()));
-  return m_port != 0;
+  if (!options.control) return m_port != 0;
+  const std::string controlKey = "control on 127.0.0.1:";
+  if (!WaitForOutput(controlKey, kStartMs)) {
+    why = "the demo server opened no control:\n" + Output();
+    return false;
+  }
+  const std::string withControl = Output();
+  m_controlPort =
+      static_cast<uint16_t>(std::atoi(withControl.c_str() + withControl.find(controlKey) + controlKey.size()));
+  return m_port != 0 && m_controlPort != 0;
+}
+
+std::string DemoServerProcess::Ask(const std::string& line, int timeoutMs) const {
+  if (m_controlPort == 0) return {};
+  if (!m_control.IsOpen()) {
+    if (!m_control.Create() || m_control.Connect("127.0.0.1", m_controlPort) == plat::SocketStatus::Failed ||
+        m_control.WaitWritable(timeoutMs) != plat::SocketReady::Ready) {
+      m_control.Close();
+      return {};
+    }
+  }
+  const std::string sent = line + "\n";
+  if (m_control.Send(sent.data(), sent.size()).bytes != sent.size()) return {};
+  std::string answer;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (answer.empty() || answer.back() != '\n') {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+    if (left.count() <= 0 || m_control.WaitReadable(static_cast<int>(left.count())) != plat::SocketReady::Ready)
+      return {};
+    char chunk[256];
+    const plat::SocketResult r = m_control.Recv(chunk, sizeof chunk);
+    if (r.status == plat::SocketStatus::WouldBlock) continue;
+    if (r.status != plat::SocketStatus::Ok || r.bytes == 0) return {};
+    answer.append(chunk, r.bytes);
+  }
+  answer.pop_back();
+  return answer;
 }
 
 bool DemoServerProcess::WaitForOutput(const std::string& text, int timeoutMs, size_t from) const {

@@ -5,17 +5,30 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/socket.h"
 #include "support/child_process.h"
 
 namespace kestest {
+
+// How the walks start it: with its control (tools/demoserver/control.h) on a free port, and the
+// actors' beat of the world file or another (0).
+struct DemoServerOptions {
+  bool control = false;
+  int beatMs = 0;
+};
 
 class DemoServerProcess {
  public:
   ~DemoServerProcess();
 
-  // Starts the program in the folder and waits for its first line; false with the reason.
-  bool Start(const std::string& program, const std::string& folder, std::string& why);
+  // Starts the program in the folder and waits for its first lines; false with the reason.
+  bool Start(const std::string& program, const std::string& folder, std::string& why,
+             const DemoServerOptions& options = {});
   uint16_t Port() const { return m_port; }
+  uint16_t ControlPort() const { return m_controlPort; }
+  // One line to its control, and the answer once the world has carried it out ("ok ...", "error
+  // ..."); empty when the server has no control or gave no answer in time.
+  std::string Ask(const std::string& line, int timeoutMs = 10000) const;
   // What it printed so far.
   std::string Output() const { return m_child.Stdout() + m_child.Stderr(); }
   // Waits until its output holds the text after `from` (an offset into Output()).
@@ -26,6 +39,10 @@ class DemoServerProcess {
  private:
   ChildProcess m_child;
   uint16_t m_port = 0;
+  uint16_t m_controlPort = 0;
+  // The connection to the control, made by the first question: asking changes the world, not
+  // what this object tells of the process.
+  mutable plat::TcpSocket m_control;
   bool m_running = false;
 };
 

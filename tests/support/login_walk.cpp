@@ -107,9 +107,8 @@ constexpr int kCellsToWalk = 3;
 constexpr int kCellWidthPx = 49, kCellRisePx = 3;
 constexpr int kWalkSettleMs = 2000;
 constexpr size_t kMapMovedThousandths = 250;
-// The demo's monster strikes each player once a round of about 21 s; the walk's first click comes
-// this long after the blow, and the flinch it starts may outlast it.
-constexpr int kBlowWaitMs = 25000;
+// The walk's first click comes this long after the monster's blow: the flinch it starts may
+// outlast it.
 constexpr int kAfterBlowMs = 2000;
 // A click on the ground is given again when no walk has come of it this long after, this many
 // times in all.
@@ -726,13 +725,35 @@ std::string GaugeTrace(const demoserver::ActorData& actor) {
 
 }  // namespace
 
-std::string LoginWalk::WatchTheDemoWorld() {
+std::string LoginWalk::AskTheWorld(const std::string& line) {
+  if (!m_demoServer) return "no demo server to ask \"" + line + "\"";
+  const std::string answer = m_demoServer->Ask(line);
+  if (answer.rfind("ok", 0) != 0) return "the demo world's control answered \"" + answer + "\" to \"" + line + "\"";
+  return {};
+}
+
+bool LoginWalk::AskAndWaitForTrace(const std::string& ask, const std::string& text, int timeoutMs) {
+  const size_t from = m_child.Stderr().size();
+  return AskTheWorld(ask).empty() && WaitForTraceAfter(text, from, timeoutMs);
+}
+
+std::string LoginWalk::ClearsTheFirstBoxes(bool talkInTheWhisper) {
   const demoserver::WorldData& world = DemoWorldData();
-  // The second character's whisper comes with the first round on the map and its window takes the
-  // keys: it is answered and closed before any other step types.
-  if (const demoserver::ActorData* sender = world.FindActor("Wanderer")) {
-    if (std::string wrong = TalksInTheWhisperWindow(*sender); !wrong.empty()) return wrong;
+  const demoserver::ActorData* wanderer = world.FindActor("Wanderer");
+  if (!wanderer) return "the world file has no Wanderer";
+  // His round's first step whispers the player and the one after invites it: both at once.
+  if (std::string wrong = AskTheWorld("step Wanderer say"); !wrong.empty()) return wrong;
+  // The whisper window takes the keys: it is answered and closed before any other step types.
+  if (std::string wrong = talkInTheWhisper ? TalksInTheWhisperWindow(*wanderer) : ClosesTheWhisperWindow(*wanderer);
+      !wrong.empty()) {
+    return wrong;
   }
+  // The invitation is answered at once, so that its box covers nothing the walk clicks later.
+  return JoinWanderersParty(*wanderer);
+}
+
+std::string LoginWalk::SeesWhatTheServerListed() {
+  const demoserver::WorldData& world = DemoWorldData();
   // The worn weapon takes the context's second slot (location 0x02); the rest is carried by index.
   constexpr int kWeaponSlot = 1;
   constexpr uint32_t kWeaponLocation = 0x02;
@@ -748,16 +769,16 @@ std::string LoginWalk::WatchTheDemoWorld() {
   for (const serverpackets::ItemEntry& item : world.items) parts.push_back(carried(item));
   if (!WaitForCarried(parts, kStepMs)) return "the player does not carry what the server listed" + Context();
   if (!WaitForDemoServer("0x0447")) return "the server had no answer to the map's properties" + Context();
-  if (std::string wrong = SeesTheRates(); !wrong.empty()) return wrong;
-  if (std::string wrong = SeesTheBasicWindow(); !wrong.empty()) return wrong;
-  if (std::string wrong = SeesTheButtonBar(); !wrong.empty()) return wrong;
-  if (std::string wrong = OpensTheEntryQueue(); !wrong.empty()) return wrong;
-  if (std::string wrong = SearchesTheBookingBoard(); !wrong.empty()) return wrong;
-  if (std::string wrong = SeesTheMenuIcons(); !wrong.empty()) return wrong;
-  if (std::string wrong = OpensTheKindOptions(); !wrong.empty()) return wrong;
+  // The cartographer the server placed by name at the entry stands beside the start.
+  const std::string named = "game: named character " + std::to_string(demoserver::DemoQuest::kCartographerId);
+  if (!WaitForWorldTrace(named + " placed on", kStepMs)) return "no trace \"" + named + "\"" + Context();
+  return {};
+}
+
+std::string LoginWalk::SeesTheMapsOwnEffects() {
   // The ground units lying on the map: a unit of kind 133 shows its ring (class effect 141).
   constexpr int32_t kRingUnitKind = 133;
-  for (const demoserver::GroundUnitData& unit : world.units) {
+  for (const demoserver::GroundUnitData& unit : DemoWorldData().units) {
     if (unit.kind != kRingUnitKind) continue;
     const std::string ring = "effect: kind 141 for " + std::to_string(unit.id);
     if (!WaitForWorldTrace(ring, kStepMs)) return "the ground unit beside the start shows no ring" + Context();
@@ -767,29 +788,32 @@ std::string LoginWalk::WatchTheDemoWorld() {
   // map and has been emitting since.
   if (!WaitForWorldTrace("effect: kind 974 for 0", kStepMs)) return "the map's smoke made no emitter" + Context();
   KeepPictureAfter("crate-smoke", 0);
-  if (std::string wrong = SeesPondSparks(); !wrong.empty()) return wrong;
-  // The cartographer the server placed by name at the entry stands beside the start.
-  const std::string named = "game: named character " + std::to_string(demoserver::DemoQuest::kCartographerId);
-  if (!WaitForWorldTrace(named + " placed on", kStepMs)) return "no trace \"" + named + "\"" + Context();
+  return SeesPondSparks();
+}
 
-  // The monster's attack and the second character's leave and return, as the world file has them.
-  const demoserver::ActorData* bloblet = world.FindActor("Bloblet");
-  const demoserver::ActorData* wanderer = world.FindActor("Wanderer");
-  if (!bloblet || !wanderer) return "the world file has no Bloblet or Wanderer";
-  // His invitation comes after his first step: answered at once, so that its box covers nothing
-  // the walk clicks later.
-  if (std::string wrong = JoinWanderersParty(*wanderer); !wrong.empty()) return wrong;
+namespace {
+
+const demoserver::ActorStep* FirstStepOf(const demoserver::ActorData& actor, demoserver::ActorStep::Action action) {
+  const auto found = std::find_if(actor.steps.begin(), actor.steps.end(),
+                                  [action](const demoserver::ActorStep& s) { return s.action == action; });
+  return found == actor.steps.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+std::string LoginWalk::SeesTheMonstersAttackAndCasts() {
+  const demoserver::ActorData* bloblet = DemoWorldData().FindActor("Bloblet");
+  if (!bloblet) return "the world file has no Bloblet";
   // The monster shows the health the world file gives it in a gauge under it.
   if (const std::string gauge = GaugeTrace(*bloblet); !WaitForWorldTrace(gauge, kStepMs)) {
     return "no trace \"" + gauge + "\"" + Context();
   }
-  const auto attackStep =
-      std::find_if(bloblet->steps.begin(), bloblet->steps.end(),
-                   [](const demoserver::ActorStep& s) { return s.action == demoserver::ActorStep::Action::kAttack; });
-  if (attackStep == bloblet->steps.end()) return "the world file has Bloblet attack no one";
+  const demoserver::ActorStep* attackStep = FirstStepOf(*bloblet, demoserver::ActorStep::Action::kAttack);
+  if (!attackStep) return "the world file has Bloblet attack no one";
   const std::string attack = "game: action of " + std::to_string(bloblet->id) + " on " + std::to_string(m_playerId) +
                              ", damage " + std::to_string(attackStep->damage);
-  if (!WaitForTrace(attack, kStepMs)) return "the monster's attack did not reach the player" + Context();
+  if (!AskAndWaitForTrace("step Bloblet attack", attack, kStepMs))
+    return "the monster's attack did not reach the player" + Context();
   KeepPictureAfter("attack", 300);
   // The monster's casts at the player and at the cell beside it, and the cell's marker.
   for (const demoserver::ActorStep& s : bloblet->steps) {
@@ -798,97 +822,66 @@ std::string LoginWalk::WatchTheDemoWorld() {
     const std::string cast = "game: cast of " + std::to_string(s.skill) + " by " + std::to_string(bloblet->id) +
                              " on " + (atPlayer ? std::to_string(m_playerId) : std::string("0")) + ", " +
                              std::to_string(s.castMs) + " ms";
-    if (!WaitForWorldTrace(cast, kStepMs)) return "no trace \"" + cast + "\"" + Context();
+    if (!AskAndWaitForTrace(atPlayer ? "step Bloblet cast" : "step Bloblet castcell", cast, kStepMs))
+      return "no trace \"" + cast + "\"" + Context();
     if (!atPlayer && !WaitForWorldTrace("game: cast marker at ", kStepMs))
       return "the cast at a cell marked none" + Context();
   }
   KeepPictureAfter("cast", 300);
-  // The character fades out, stays away for a beat and stands on its cell again.
-  if (std::string wrong = SeesActorLeave(wanderer->id, 0); !wrong.empty())
-    return "the second character did not leave: " + wrong;
-  KeepPictureAfter("walker-gone", world.beatMs / 2);
-  if (std::string wrong = SeesActor(wanderer->id, wanderer->x, wanderer->y); !wrong.empty()) {
-    return "the second character did not come back: " + wrong;
-  }
+  return {};
+}
+
+std::string LoginWalk::SeesTheWandererLeaveAndComeBack() {
+  const demoserver::WorldData& world = DemoWorldData();
+  const demoserver::ActorData* wanderer = world.FindActor("Wanderer");
+  if (!wanderer) return "the world file has no Wanderer";
+  // The character fades out, stays away for a moment and stands on its cell again.
+  const std::string gone = "game: actor " + std::to_string(wanderer->id) + " leaves the view, kind 0";
+  if (!AskAndWaitForTrace("step Wanderer leave", gone, kStepMs))
+    return "the second character did not leave: no trace \"" + gone + "\"" + Context();
+  // Kept a moment later, once his fade is over.
+  constexpr int kGonePictureMs = 1500;
+  KeepPictureAfter("walker-gone", kGonePictureMs);
+  const std::string back = "game: actor " + std::to_string(wanderer->id) + " comes into view on " +
+                           std::to_string(wanderer->x) + " " + std::to_string(wanderer->y);
+  if (!AskAndWaitForTrace("step Wanderer return", back, kStepMs))
+    return "the second character did not come back: no trace \"" + back + "\"" + Context();
   KeepPictureAfter("walker-back", 300);
-  // On the same beat the monster spins in the whirlwind of its effect step; its end is looked for
-  // once the potion has been watched.
-  const auto effectStep =
-      std::find_if(bloblet->steps.begin(), bloblet->steps.end(),
-                   [](const demoserver::ActorStep& s) { return s.action == demoserver::ActorStep::Action::kEffect; });
-  if (effectStep == bloblet->steps.end()) return "the world file has Bloblet show no effect";
-  const std::string whirlwind =
-      "effect: kind " + std::to_string(effectStep->effect) + " for " + std::to_string(bloblet->id);
-  // A whirlwind of an earlier round has long ended: the picture waits for one that starts from
-  // here, and is taken while its blades are at their brightest (it lasts about 1.6 s).
-  if (!WaitForFreshWorldTrace(whirlwind, kStepMs)) return "the monster's whirlwind did not start" + Context();
-  KeepPictureAfter("whirlwind", 600);
   // The second character keeps a shop: its sign comes back into view with it.
   if (!wanderer->shopTitle.empty()) {
     const std::string sign = "game: shop sign of " + std::to_string(wanderer->id) + ": " + wanderer->shopTitle;
     if (!WaitForWorldTrace(sign, kStepMs)) return "no trace \"" + sign + "\"" + Context();
     KeepPictureAfter("shop-sign", 300);
-    if (std::string wrong = LookIntoWanderersShop(*wanderer); !wrong.empty()) return wrong;
   }
+  return {};
+}
+
+std::string LoginWalk::SeesTheWhirlwindWhileThePotionGlows() {
+  const demoserver::WorldData& world = DemoWorldData();
+  const demoserver::ActorData* bloblet = world.FindActor("Bloblet");
+  const demoserver::ActorData* wanderer = world.FindActor("Wanderer");
+  if (!bloblet || !wanderer) return "the world file has no Bloblet or Wanderer";
+  const demoserver::ActorStep* effectStep = FirstStepOf(*bloblet, demoserver::ActorStep::Action::kEffect);
+  if (!effectStep) return "the world file has Bloblet show no effect";
+  const std::string whirlwind =
+      "effect: kind " + std::to_string(effectStep->effect) + " for " + std::to_string(bloblet->id);
+  // A whirlwind of an earlier round has long ended: the picture waits for the one asked for here,
+  // and is taken while its blades are at their brightest (it lasts about 1.6 s).
+  if (!AskAndWaitForTrace("step Bloblet effect", whirlwind, kStepMs))
+    return "the monster's whirlwind did not start" + Context();
+  KeepPictureAfter("whirlwind", 600);
+  // Back on his cell the second character drinks his potion (SeesPotionGlow asks for it) and
+  // shows his emotion; the whirlwind's end is looked for once they have been watched.
   if (std::string wrong = SeesPotionGlow(*wanderer); !wrong.empty()) return wrong;
   if (std::string wrong = SeesBackEmotion(*wanderer); !wrong.empty()) return wrong;
   if (!WaitForWorldTrace(whirlwind + " ends", kStepMs)) return "the monster's whirlwind did not end" + Context();
-  if (std::string wrong = WatchChatAndSkill(); !wrong.empty()) return wrong;
-  // After the line and the heal, so that its wait to the burst's end does not shift their beat.
-  if (std::string wrong = SeesStarBurst(); !wrong.empty()) return wrong;
-  // The book opens and closes again before the guide is clicked.
-  if (std::string wrong = ReadsTheOldBook(); !wrong.empty()) return wrong;
-  // The guide is clicked where she was first drawn: before the pick-up walks the player (and the
-  // camera) away from the start.
-  if (std::string wrong = TalkToTheGuide(); !wrong.empty()) return wrong;
-  if (std::string wrong = SeesTheQuestAndMail(); !wrong.empty()) return wrong;
-  if (std::string wrong = ReadsTheWelcomeMail(); !wrong.empty()) return wrong;
-  if (std::string wrong = SeesTheShopNotices(); !wrong.empty()) return wrong;
-  if (std::string wrong = BuyFromTheGuide(); !wrong.empty()) return wrong;
-  if (std::string wrong = UseTheGuidesStorage(); !wrong.empty()) return wrong;
-  if (std::string wrong = RefineAtTheGuide(); !wrong.empty()) return wrong;
-  if (std::string wrong = CheckAttendanceAtTheGuide(); !wrong.empty()) return wrong;
-  if (std::string wrong = OpensTheDressRoom(); !wrong.empty()) return wrong;
-  if (std::string wrong = MindsTheStall(); !wrong.empty()) return wrong;
-  if (std::string wrong = TakeTheDroppedItem(); !wrong.empty()) return wrong;
-  if (std::string wrong = SeesTheItemNotice(); !wrong.empty()) return wrong;
-  if (std::string wrong = WatchStatusAndCooldown(); !wrong.empty()) return wrong;
-  if (std::string wrong = OpensTheWorldMap(); !wrong.empty()) return wrong;
-  if (std::string wrong = OpensTheMiniMap(); !wrong.empty()) return wrong;
-  // Typing and the character sheet come late: the own line's balloon and the sheet's windows would
-  // cover what the steps before look for over the player and on the map.
-  if (std::string wrong = TalkOnTheMap(); !wrong.empty()) return wrong;
-  if (std::string wrong = ShowsAnEmotion(); !wrong.empty()) return wrong;
-  if (std::string wrong = HidesThePondsSparks(); !wrong.empty()) return wrong;
-  if (std::string wrong = OpensTheCaptchaRegistration(); !wrong.empty()) return wrong;
-  if (std::string wrong = ReadsTheGuildStorageLog(); !wrong.empty()) return wrong;
-  if (std::string wrong = SpinsTheRoulette(); !wrong.empty()) return wrong;
-  if (std::string wrong = KeepsABuyingStore(); !wrong.empty()) return wrong;
-  if (std::string wrong = SearchesTheStores(); !wrong.empty()) return wrong;
-  if (std::string wrong = OpensTheEscapeMenu(); !wrong.empty()) return wrong;
-  if (std::string wrong = OpensTheCommandList(); !wrong.empty()) return wrong;
-  if (std::string wrong = OpensTheCharacterSheet(); !wrong.empty()) return wrong;
-  if (std::string wrong = OpensTheSkillTree(); !wrong.empty()) return wrong;
-  if (std::string wrong = OpensThePartyList(); !wrong.empty()) return wrong;
-  if (std::string wrong = OpensTheQuestBook(); !wrong.empty()) return wrong;
-  if (std::string wrong = OpensTheAchievements(); !wrong.empty()) return wrong;
-  // Late, as the guild window covers the field's top left while it is open.
-  if (std::string wrong = OpensTheGuildWindow(); !wrong.empty()) return wrong;
-  if (std::string wrong = SwitchesToTheGuildMembers(); !wrong.empty()) return wrong;
-  if (std::string wrong = SeesTheGuildSkills(); !wrong.empty()) return wrong;
-  if (std::string wrong = OpensTheClanWindow(); !wrong.empty()) return wrong;
-  // After the guild's and the clan's windows: it takes the player out of the demo guild.
-  if (std::string wrong = FoundsAGuild(); !wrong.empty()) return wrong;
-  // With the guild's windows closed: the reporter stands on the right, the settings in the middle.
-  if (std::string wrong = ReportsAMacroSuspect(); !wrong.empty()) return wrong;
-  if (std::string wrong = QueuesForTheMemorialDungeon(); !wrong.empty()) return wrong;
-  if (std::string wrong = ShowsTheCameraValues(); !wrong.empty()) return wrong;
-  if (std::string wrong = SpinsTheCollectionMachine(); !wrong.empty()) return wrong;
-  if (std::string wrong = DragsWanderersCard(); !wrong.empty()) return wrong;
-  if (std::string wrong = MovesAndHealsWanderersCard(); !wrong.empty()) return wrong;
-  if (std::string wrong = RenamesAGuildSkill(); !wrong.empty()) return wrong;
-  // Last, as the inventory stays open over the field.
-  return LookIntoTheInventory();
+  return {};
+}
+
+std::string LoginWalk::LooksIntoWanderersShop() {
+  const demoserver::ActorData* wanderer = DemoWorldData().FindActor("Wanderer");
+  if (!wanderer) return "the world file has no Wanderer";
+  return LookIntoWanderersShop(*wanderer);
 }
 
 namespace {
@@ -963,6 +956,7 @@ std::string LoginWalk::SeesStarBurst() {
   const std::string id = std::to_string(bloblet->id);
   // Bursts of earlier rounds are over: the use is looked for from here on.
   m_traceFrom = std::max(m_traceFrom, m_child.Stderr().size());
+  if (std::string wrong = AskTheWorld("step Bloblet selfskill"); !wrong.empty()) return wrong;
   const std::string use = "game: skill " + std::to_string(step->skill) + " of " + id + " on " + id + ", level " +
                           std::to_string(step->level);
   if (!WaitForTrace(use, kStepMs)) return "no trace \"" + use + "\"" + Context();
@@ -1225,6 +1219,7 @@ std::string LoginWalk::WatchChatAndSkill() {
   const auto traced = [&](const std::string& line) {
     return m_child.Stderr().find("kestrune: " + line + " (at ", from) != std::string::npos;
   };
+  if (std::string wrong = AskTheWorld("step Wanderer say"); !wrong.empty()) return wrong;
   const bool talked = WaitUntil(kStepMs, [&] {
     look();
     return traced(chat);
@@ -1236,6 +1231,7 @@ std::string LoginWalk::WatchChatAndSkill() {
   const std::string healKey = "kestrune: " + used + " (at ";
   size_t healFrom = from, healAt = std::string::npos;
   double healMs = 0;
+  if (std::string wrong = AskTheWorld("step Bloblet skill"); !wrong.empty()) return wrong;
   if (!WaitUntil(kStepMs, [&] {
         look();
         const std::string log = m_child.Stderr();
@@ -1302,8 +1298,10 @@ std::string LoginWalk::SeesHealRing(std::chrono::steady_clock::time_point healed
 std::string LoginWalk::WatchStatusAndCooldown() {
   const demoserver::ActorData* guide = DemoWorldData().FindActor("Guide Maren");
   if (!guide) return "the world file has no Guide Maren";
+  // The steps of her round, each asked for in turn.
   for (const demoserver::ActorStep& s : guide->steps) {
     std::string line;
+    const std::string ask = "step " + guide->name + " " + demoserver::ActorStepActionName(s.action);
     if (s.action == demoserver::ActorStep::Action::kStatus) {
       line = "game: status " + std::to_string(s.status) + " on " + std::to_string(m_playerId) + ", " +
              std::to_string(s.castMs) + " ms, timer";
@@ -1314,14 +1312,15 @@ std::string LoginWalk::WatchStatusAndCooldown() {
     } else if (s.action == demoserver::ActorStep::Action::kEffect) {
       // The guide's cloud bands: white arcs turning around her.
       line = "effect: kind " + std::to_string(s.effect) + " for " + std::to_string(guide->id);
-      // The bands of an earlier round are gone: they are looked for from here, and kept near their
-      // brightest, half a second into their second.
-      if (!WaitForFreshWorldTrace(line, kStepMs)) return "no trace \"" + line + "\"" + Context();
+      // The bands of an earlier round are gone: they are looked for from the ask, and kept near
+      // their brightest, half a second into their second.
+      if (!AskAndWaitForTrace(ask, line, kStepMs)) return "no trace \"" + line + "\"" + Context();
       KeepPictureAfter("cloud-bands", 350);
       continue;
     } else {
       continue;
     }
+    if (std::string wrong = AskTheWorld(ask); !wrong.empty()) return wrong;
     if (!WaitForTrace(line, kStepMs)) return "no trace \"" + line + "\"" + Context();
   }
   return {};
@@ -1383,6 +1382,7 @@ std::string LoginWalk::SeesPotionGlow(const demoserver::ActorData& drinker) {
   // A walk that comes late finds the potion of a beat gone by in the log: the glow looked for is
   // one that starts after the calm picture.
   const size_t from = m_child.Stderr().size();
+  if (std::string wrong = AskTheWorld("step " + drinker.name + " use"); !wrong.empty()) return wrong;
   if (!WaitUntil(kStepMs,
                  [&] { return m_child.Stderr().find("kestrune: " + glow + " (at ", from) != std::string::npos; })) {
     return "the second character's potion made no glow" + Context();
@@ -1448,10 +1448,6 @@ bool LoginWalk::WaitForWorldTrace(const std::string& text, int timeoutMs) {
                       }));
 }
 
-bool LoginWalk::WaitForFreshWorldTrace(const std::string& text, int timeoutMs) {
-  return WaitForTraceAfter(text, m_child.Stderr().size(), timeoutMs);
-}
-
 bool LoginWalk::WaitForTraceAfter(const std::string& text, size_t from, int timeoutMs) {
   const double began = NowMs();
   return NoteLongWait(text, began, WaitUntil(timeoutMs, [&] {
@@ -1460,6 +1456,18 @@ bool LoginWalk::WaitForTraceAfter(const std::string& text, size_t from, int time
 }
 
 bool LoginWalk::TypeLineUntilTrace(const std::string& line, const std::string& text, size_t from, int timeoutMs) {
+  return TypeLineUntil(line, text, timeoutMs,
+                       [&] { return m_child.Stderr().find("kestrune: " + text, from) != std::string::npos; });
+}
+
+bool LoginWalk::TypeLineUntilServer(const std::string& line, const std::string& text, int timeoutMs) {
+  return TypeLineUntil(line, "server: " + text, timeoutMs, [&] {
+    return m_demoServer && m_demoServer->Output().find(text, m_demoFrom) != std::string::npos;
+  });
+}
+
+bool LoginWalk::TypeLineUntil(const std::string& line, const std::string& what, int timeoutMs,
+                              const std::function<bool()>& came) {
   constexpr int kTypedLineTries = 3;
   // An Enter that finds no focus opens the chat row instead of sending a line: the letters before
   // it went nowhere, and the next try types into the row at once rather than after the whole wait.
@@ -1471,11 +1479,10 @@ bool LoginWalk::TypeLineUntilTrace(const std::string& line, const std::string& t
     bool found = false;
     const double began = NowMs();
     WaitUntil(timeoutMs, [&] {
-      const std::string log = m_child.Stderr();
-      found = log.find("kestrune: " + text, from) != std::string::npos;
-      return found || log.find(opened, tried) != std::string::npos;
+      found = came();
+      return found || m_child.Stderr().find(opened, tried) != std::string::npos;
     });
-    if (NoteLongWait("\"" + line + "\" typed for " + text, began, found)) return true;
+    if (NoteLongWait("\"" + line + "\" typed for " + what, began, found)) return true;
   }
   return false;
 }
@@ -1537,11 +1544,11 @@ std::string LoginWalk::WalkOnTheMap() {
   if (!m_xvfb.Capture(before, width, height)) return "no picture before the walk";
   KeepPictureAfter("walk-before", 0);
   // A blow stops a player who walks, and the demo's monster strikes every player once a round: the
-  // walk starts after the next blow has landed, the longest way from the one after it.
+  // walk starts after a blow asked for here has landed, the longest way from the round's next one.
   if (const demoserver::ActorData* monster = DemoWorldData().FindActor("Bloblet")) {
     const std::string blow =
         "game: action of " + std::to_string(monster->id) + " on " + std::to_string(m_playerId) + ", damage ";
-    if (WaitForTraceAfter(blow, m_child.Stderr().size(), kBlowWaitMs))
+    if (m_demoServer && m_demoServer->ControlPort() != 0 && AskAndWaitForTrace("step Bloblet attack", blow, kStepMs))
       std::this_thread::sleep_for(std::chrono::milliseconds(kAfterBlowMs));
   }
   // The player's feet, the middle of its cell, are the bottom middle of its traced place.
@@ -1645,10 +1652,8 @@ constexpr int kRecordButtonY = kRecordBarY + 5 + 12;
 // The bar asks for a file name first (the user-defined name is on by default): the walk types one.
 std::string LoginWalk::RecordOnTheMap(int recordMs) {
   const std::string& display = m_xvfb.Name();
-  // The whisper window of the first round would take the typed name: it goes first.
-  if (const demoserver::ActorData* sender = DemoWorldData().FindActor("Wanderer")) {
-    if (std::string wrong = ClosesTheWhisperWindow(*sender); !wrong.empty()) return wrong;
-  }
+  // The whisper window of the first round would take the typed name: the walk closed it before
+  // (ClearsTheFirstBoxes).
   if (!plat::PressKeyWithModifierOnDisplay(display, VK_MENU, 'R')) return "Alt+R could not be pressed";
   if (!WaitForTrace("replay: recording bar opened", kStepMs)) return "Alt+R opened no recording bar" + Context();
   KeepPictureAfter("recording-bar", 300);
@@ -1659,6 +1664,15 @@ std::string LoginWalk::RecordOnTheMap(int recordMs) {
   if (!plat::ClickOnDisplay(display, kNamedStartButtonX, kRecordButtonY)) return "the start could not be clicked";
   if (!WaitForTrace("replay: recording into Replay\\walk.rrf", kStepMs))
     return "the recording did not start" + Context();
+  // The second character leaves and comes back while it records, asked for at once: the playback
+  // shows him come back.
+  const demoserver::ActorData* wanderer = DemoWorldData().FindActor("Wanderer");
+  if (!wanderer) return "the world file has no Wanderer";
+  const std::string id = std::to_string(wanderer->id);
+  if (!AskAndWaitForTrace("step Wanderer leave", "game: actor " + id + " leaves the view", kStepMs))
+    return "the second character did not leave while it recorded" + Context();
+  if (!AskAndWaitForTrace("step Wanderer return", "game: actor " + id + " comes into view", kStepMs))
+    return "the second character did not come back while it recorded" + Context();
   std::this_thread::sleep_for(std::chrono::milliseconds(recordMs));
   if (!plat::ClickOnDisplay(display, kStartButtonX, kRecordButtonY)) return "the stop button could not be clicked";
   if (!WaitForTrace("replay: recording saved", kStepMs)) return "the recording was not saved" + Context();

@@ -11,7 +11,9 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +31,8 @@ struct ActorData;
 }
 
 namespace kestest {
+
+struct DemoSubjectWalk;
 
 // The last place the client traced for the window: "login: window <id> at x y width height".
 // The login screens trace the windows they open; the game traces the windows it makes. The later
@@ -73,12 +77,28 @@ class LoginWalk {
   // come.
   std::string WalkTheDemoRoad(const road::RoadCase& c, const DemoServerProcess& server, const std::string& account,
                               const std::string& character);
+  // The walks of the demo by subject, each a list of steps (login_walk_subjects.cpp).
+  static const std::vector<DemoSubjectWalk>& SubjectWalks();
+  // The first thing on the map in every walk of the demo: Wanderer's first steps asked for at once,
+  // his whisper's window answered (talked in, or closed by "/q") and his party joined, so that
+  // neither box takes keys or clicks later.
+  std::string ClearsTheFirstBoxes(bool talkInTheWhisper);
   // The demo's world around the player, as the client's trace tells it: the player carries what the
   // world file lists (the weapon worn); the server had the answer to the map's properties; the
-  // monster's attack reached the player; the second character left the view, came back and drank a
-  // potion that glowed over him. A picture of the attack, of the character gone and back, of the
-  // glow. Empty, or what did not come.
-  std::string WatchTheDemoWorld();
+  // cartographer stands where the server placed him.
+  std::string SeesWhatTheServerListed();
+  // The ground unit's ring, the crate's smoke and the pond's sparks (pictures of each).
+  std::string SeesTheMapsOwnEffects();
+  // The monster's gauge, its attack on the player and its casts at the player and at the cell
+  // beside it (pictures of the attack and the casts).
+  std::string SeesTheMonstersAttackAndCasts();
+  // The second character leaves the view and comes back with his shop's sign (pictures).
+  std::string SeesTheWandererLeaveAndComeBack();
+  // The monster's whirlwind starts; the second character's potion glows over him and his emotion
+  // shows; the whirlwind ends (pictures).
+  std::string SeesTheWhirlwindWhileThePotionGlows();
+  // LookIntoWanderersShop for the world file's Wanderer.
+  std::string LooksIntoWanderersShop();
   // A person clicks the ground three cells to the right of the player: the server's answer walks
   // the player there (by the trace), and the map moves under the camera that follows it (pictures
   // before and after). Empty, or what did not come.
@@ -182,8 +202,12 @@ class LoginWalk {
   bool WaitForDemoServer(const std::string& text);
   // Waits for a trace line holding the text, anywhere after the walk entered the world.
   bool WaitForWorldTrace(const std::string& text, int timeoutMs);
-  // The same, for a line that comes after this call (not one of an earlier round).
-  bool WaitForFreshWorldTrace(const std::string& text, int timeoutMs);
+  // Asks the demo world's control to carry the line out at once ("step Bloblet attack": the
+  // monster's routine up to its next attack; tools/demoserver/control.h), so that no step waits
+  // for an actor's round. Empty, or what went wrong.
+  std::string AskTheWorld(const std::string& line);
+  // Asks, and waits for a trace holding the text that comes after the question.
+  bool AskAndWaitForTrace(const std::string& ask, const std::string& text, int timeoutMs);
   bool WaitForTrace(const std::string& line, int timeoutMs);
   // Waits for a trace line holding the text after the client's output stood at from.
   bool WaitForTraceAfter(const std::string& text, size_t from, int timeoutMs);
@@ -191,6 +215,10 @@ class LoginWalk {
   // the first try (at most three tries, each waited on for the time): on a busy machine a line typed
   // straight after another may be lost, and a row that closed is opened again by the Enter of a try.
   bool TypeLineUntilTrace(const std::string& line, const std::string& text, size_t from, int timeoutMs);
+  // The same until the demo server's output holds the text (after where this walk's road began).
+  bool TypeLineUntilServer(const std::string& line, const std::string& text, int timeoutMs);
+  bool TypeLineUntil(const std::string& line, const std::string& what, int timeoutMs,
+                     const std::function<bool()>& came);
   // Clicks at (x, y) until the trace holding the text comes after from (at most three clicks, each
   // waited on for the time): under load a click can reach the client between two of its frames and
   // be lost. Only for a click whose second landing would not undo the first one's trace.
@@ -466,5 +494,34 @@ class LoginWalk {
   std::pair<int, int> m_walkedTo{-1, -1};
   std::string m_device = "gl";
 };
+
+// What a step of a walk by subject has at hand: the walk's client, its demo server (with the
+// control), the road, the client's files, where its pictures go, its character and a second
+// client once a step started one.
+struct DemoWalkRun {
+  LoginWalk& walk;
+  const DemoServerProcess& server;
+  const road::RoadCase& road;
+  std::string program, demoFolder, demoSource;
+  std::string pictures;
+  std::string character;
+  std::unique_ptr<LoginWalk> second;
+};
+
+// One step of a walk: its name in the output, and what it does (empty, or what went wrong).
+struct DemoWalkStep {
+  const char* name;
+  std::string (*run)(DemoWalkRun& run);
+};
+
+// A walk of one subject: its test's name (LoginRoad, MapAndChat, ...), the character its road
+// makes, and its steps in turn.
+struct DemoSubjectWalk {
+  const char* name;
+  const char* character;
+  std::vector<DemoWalkStep> steps;
+};
+// A walk shows in the tests' output by its name.
+inline void PrintTo(const DemoSubjectWalk& walk, std::ostream* out) { *out << walk.name; }
 
 }  // namespace kestest

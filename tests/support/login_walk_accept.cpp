@@ -91,9 +91,11 @@ std::string LoginWalk::LookIntoWanderersShop(const demoserver::ActorData& vendor
   size_t backAt = std::string::npos;
   auto waitForStand = [&]() -> std::string {
     const size_t lookFrom = m_child.Stderr().size();
+    if (std::string wrong = AskTheWorld("step " + vendor.name + " leave"); !wrong.empty()) return wrong;
     if (!WaitForTraceAfter(gone, lookFrom, kAcceptWalkStepMs))
       return vendor.name + " did not leave the view" + Context();
     const size_t leftAt = m_child.Stderr().find("kestrune: " + gone, lookFrom);
+    if (std::string wrong = AskTheWorld("step " + vendor.name + " return"); !wrong.empty()) return wrong;
     if (leftAt == std::string::npos || !WaitForTraceAfter(back, leftAt, kAcceptWalkStepMs))
       return "the sign did not come back with " + vendor.name + Context();
     backAt = m_child.Stderr().find("kestrune: " + back, leftAt);

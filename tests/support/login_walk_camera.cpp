@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "demoserver/world.h"
 #include "platform/display.h"
+#include "support/demo_world.h"
 #include "support/login_walk.h"
 #include "support/screen_stillness.h"
 #include "ui/windowids.h"
@@ -64,6 +66,13 @@ std::vector<bool> CameraWalkRedMask(const std::vector<uint32_t>& pixels, int wid
 
 std::string LoginWalk::ShowsTheCameraValues() {
   const std::string& display = m_xvfb.Name();
+  // Wanderer's shop sign would stand over the lines wherever he stops: he is asked out of the view
+  // for this step, and back after it.
+  const demoserver::ActorData* wanderer = DemoWorldData().FindActor("Wanderer");
+  if (!wanderer) return "the world file has no Wanderer";
+  const std::string id = std::to_string(wanderer->id);
+  if (!AskAndWaitForTrace("step Wanderer leave", "game: actor " + id + " leaves the view", kCameraWalkStepMs))
+    return "Wanderer did not leave the view" + Context();
   m_traceFrom = m_child.Stderr().size();
   if (!TypeLineUntilTrace(kCameraWalkLine, kCameraWalkOn, m_traceFrom, kCameraWalkStepMs)) {
     return "\"camera\" did not switch the camera values on" + Context();
@@ -129,6 +138,8 @@ std::string LoginWalk::ShowsTheCameraValues() {
   if (!TypeLineUntilTrace(kCameraWalkLine, kCameraWalkOff, m_traceFrom, kCameraWalkStepMs)) {
     return "\"camera\" again did not hide the camera values" + Context();
   }
+  if (!AskAndWaitForTrace("step Wanderer return", "game: actor " + id + " comes into view", kCameraWalkStepMs))
+    return "Wanderer did not come back" + Context();
   m_traceFrom = m_child.Stderr().size();
   return {};
 }

@@ -2,8 +2,10 @@
 // demo server start the collecting skill's targeting; a click on Bloblet opens the machine (a
 // picture), a click on the machine spins it, the server's win stops it on its winning picture (a
 // picture) and the machine closes itself two seconds later.
+#include <chrono>
 #include <cstdio>
 #include <string>
+#include <thread>
 
 #include "platform/display.h"
 #include "support/demo_world.h"
@@ -53,22 +55,33 @@ std::string LoginWalk::SpinsTheCollectionMachine() {
       !CollectionWalkBox(m_child.Stderr(), balloon, m_worldFrom, false, thenX, thenY, thenW, unused)) {
     return "Bloblet was not drawn with his balloon" + Context();
   }
+  // His next balloon after the player's last move tells where he stands: his skill's shout, asked
+  // for at once. His round's blow comes on the way, and a blow cancels a skill's targeting: the
+  // targeting starts once the flinch is over.
+  const size_t asked = m_child.Stderr().size();
+  if (std::string wrong = AskTheWorld("step Bloblet skill"); !wrong.empty()) return wrong;
+  int nowX = 0, nowY = 0, nowW = 0;
+  if (!WaitForTraceAfter(balloon.substr(std::string("kestrune: ").size()), asked, kCollectionWalkStepMs) ||
+      !CollectionWalkBox(m_child.Stderr(), balloon, asked, true, nowX, nowY, nowW, unused)) {
+    return "Bloblet shouted no balloon" + Context();
+  }
+  constexpr int kCollectionWalkFlinchMs = 2000;
+  std::this_thread::sleep_for(std::chrono::milliseconds(kCollectionWalkFlinchMs));
   m_demoFrom = m_demoServer ? m_demoServer->Output().size() : m_demoFrom;
   const size_t typed = m_child.Stderr().size();
   if (!TypeLineUntilTrace(kCollectionWalkLine, std::string("game: own chat: "), typed, kCollectionWalkTryMs))
     return "\"collect\" could not be said" + Context();
   if (!WaitForDemoServer("starts collecting")) return "the server started no collecting" + Context();
-  // His next balloon after the player's last move tells where he stands.
-  int nowX = 0, nowY = 0, nowW = 0;
-  if (!WaitForTraceAfter(balloon.substr(std::string("kestrune: ").size()), typed, kCollectionWalkStepMs) ||
-      !CollectionWalkBox(m_child.Stderr(), balloon, typed, true, nowX, nowY, nowW, unused)) {
-    return "Bloblet shouted no balloon" + Context();
-  }
   const int aimX = (left + right) / 2 + (nowX + nowW / 2) - (thenX + thenW / 2);
   const int aimY = (top + bottom) / 2 + nowY - thenY;
   bool opened = false;
   for (int attempt = 0; attempt < kCollectionWalkTries && !opened; ++attempt) {
     const size_t from = m_child.Stderr().size();
+    // The pointer rests on him a few frames first: a click that comes with the pointer's move is
+    // taken by what lay under it before.
+    constexpr int kCollectionWalkHoverMs = 300;
+    plat::WarpPointerOnDisplay(display, aimX, aimY);
+    std::this_thread::sleep_for(std::chrono::milliseconds(kCollectionWalkHoverMs));
     if (!plat::ClickOnDisplay(display, aimX, aimY)) return "Bloblet could not be clicked";
     opened = WaitForTraceAfter(CollectionWalkTrace("opened"), from, kCollectionWalkTryMs);
   }

@@ -28,11 +28,11 @@ std::string GuildFoundWalkTrace(int id, const char* what) { return "game: window
 
 std::string LoginWalk::FoundsAGuild() {
   const std::string& display = m_xvfb.Name();
-  // The row stays open after "storage log": the line is typed straight into it.
-  if (!plat::TypeTextOnDisplay(display, kGuildFoundWalkLine) || !plat::PressKeyOnDisplay(display, VK_RETURN)) {
-    return "\"found a guild\" could not be typed";
-  }
-  if (!WaitForDemoServer("leaves the guild to found one")) return "the server kept the player in the guild" + Context();
+  // The row is open after "storage log", or opened by the first try's Enter.
+  // The server answers within a moment: a try that brought nothing in this time is typed again.
+  constexpr int kGuildFoundWalkTryMs = 5000;
+  if (!TypeLineUntilServer(kGuildFoundWalkLine, "leaves the guild to found one", kGuildFoundWalkTryMs))
+    return "the server kept the player in the guild" + Context();
   // The client takes the answer within a frame or two of the server's line.
   KeepPictureAfter("guild-left", 500);
   m_traceFrom = m_child.Stderr().size();

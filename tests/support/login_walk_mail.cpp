@@ -41,7 +41,7 @@ std::string MailRequestLine(uint16_t id, int64_t mail, uint8_t tab) {
     }
   };
   put(id, 2);
-  if (id == kPacket09EA) {
+  if (id == kPacketMailReadRequest) {
     put(tab, 1);
     put(static_cast<uint64_t>(mail), 8);
   } else {
@@ -73,7 +73,7 @@ std::string LoginWalk::ReadsTheWelcomeMail() {
   m_traceFrom = m_child.Stderr().size();
   if (!plat::ClickOnDisplay(display, inboxX + kMailTitleX, inboxY + kMailTitleY))
     return "the title could not be clicked";
-  const std::string read = MailRequestLine(kPacket09EA, demoserver::DemoQuest::kMailId, 0);
+  const std::string read = MailRequestLine(kPacketMailReadRequest, demoserver::DemoQuest::kMailId, 0);
   if (!WaitForDemoServer(read)) return "no \"" + read + "\" at the server" + Context();
   if (!WaitForTraceAfter(MailWindowTrace(kWindowIdMailContents, "opened"), m_traceFrom, kMailWalkStepMs)) {
     return "the read answer opened no letter" + Context();
@@ -82,7 +82,7 @@ std::string LoginWalk::ReadsTheWelcomeMail() {
   if (std::string wrong = KeepScreen("mail-letter", kWindowIdMailContents); !wrong.empty()) return wrong;
   if (!TracedPlace(m_child.Stderr(), kWindowIdMailContents, x, y, w, h)) return "the letter has no place";
   if (!plat::ClickOnDisplay(display, x + kMailRaruX, y + kMailRaruY)) return "the raru button could not be clicked";
-  const std::string take = MailRequestLine(kPacket09F1, demoserver::DemoQuest::kMailId, 0);
+  const std::string take = MailRequestLine(kPacketMailTakeRaruRequest, demoserver::DemoQuest::kMailId, 0);
   if (!WaitForDemoServer(take)) return "no \"" + take + "\" at the server" + Context();
   std::this_thread::sleep_for(std::chrono::milliseconds(kMailWalkPauseMs));
   KeepPictureAfter("mail-raru-taken", 300);

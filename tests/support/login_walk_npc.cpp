@@ -90,6 +90,11 @@ std::string LoginWalk::ClickTheGuide(uint32_t id, const std::string& page) {
   const size_t heardFrom = m_demoServer ? m_demoServer->Output().size() : 0;
   const std::string traced = "kestrune: game: npc " + std::to_string(id) + " page " + page;
   const auto shown = [&] { return m_child.Stderr().find(traced, from) != std::string::npos; };
+  // The pointer rests on her a few frames first: a click that comes with the pointer's move is
+  // taken by what lay under it before, and walks the player.
+  constexpr int kNpcWalkHoverMs = 300;
+  plat::WarpPointerOnDisplay(m_xvfb.Name(), (left + right) / 2, (top + bottom) / 2);
+  std::this_thread::sleep_for(std::chrono::milliseconds(kNpcWalkHoverMs));
   for (int attempt = 0; attempt < kNpcWalkClickTries; ++attempt) {
     const bool heard = m_demoServer && m_demoServer->Output().find("kPacketNpcClick", heardFrom) != std::string::npos;
     if (!heard && !plat::ClickOnDisplay(m_xvfb.Name(), (left + right) / 2, (top + bottom) / 2))

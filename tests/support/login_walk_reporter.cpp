@@ -126,9 +126,10 @@ std::string LoginWalk::ReportsAMacroSuspect() {
   }
 
   // A right click under the player asks for the characters around him: Wanderer stands near
-  // while he is not at the pond or away; the click is tried again until a round has passed.
+  // while he is not at the pond or away, so his routine is asked up to his return home first.
   const demoserver::ActorData* wanderer = DemoWorldData().FindActor("Wanderer");
   if (!wanderer) return "the world file has no Wanderer";
+  if (std::string wrong = AskTheWorld("step Wanderer return"); !wrong.empty()) return wrong;
   const std::string listed = "game: macro suspect " + std::to_string(wanderer->id) + " listed";
   bool rowShown = false;
   for (int attempt = 0; attempt < kReporterRowTries && !rowShown; ++attempt) {

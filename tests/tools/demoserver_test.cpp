@@ -558,7 +558,7 @@ TEST_F(DemoServerTest, TheGuideTalksByHerMenusTextsAndAsksForAColour) {
   const demoserver::TalkData& talk = guide.talk;
   ASSERT_FALSE(talk.Empty());
   // Next or a choice before a click talks to no one.
-  a.Send(AsBytes(requests::BuildIdValue(kPacket00B9, guide.id)));
+  a.Send(AsBytes(requests::BuildIdValue(kPacketNpcNextRequest, guide.id)));
   EXPECT_TRUE(a.Take().empty());
   a.Send(AsBytes(requests::BuildNpcClick(guide.id, 1)));
   // Her picture comes with her first page, at the lower right, and goes when the talk ends.
@@ -567,7 +567,7 @@ TEST_F(DemoServerTest, TheGuideTalksByHerMenusTextsAndAsksForAColour) {
   EXPECT_EQ(a.Take(), (std::vector<Bytes>{serverpackets::DialogTextPacket(guide.id, talk.page),
                                           serverpackets::NextButtonPacket(guide.id),
                                           serverpackets::IllustrationPacket(talk.illustration, 2)}));
-  a.Send(AsBytes(requests::BuildIdValue(kPacket00B9, guide.id)));
+  a.Send(AsBytes(requests::BuildIdValue(kPacketNpcNextRequest, guide.id)));
   std::string menu;
   for (const std::string& option : talk.menu) menu += (menu.empty() ? "" : ":") + option;
   EXPECT_EQ(a.Take(), (std::vector<Bytes>{serverpackets::DialogTextPacket(guide.id, talk.ask),
@@ -605,7 +605,7 @@ TEST_F(DemoServerTest, TheGuideTalksByHerMenusTextsAndAsksForAColour) {
   // Close ends the talk: Next names no one any more. The first close gives the demo's quest and
   // marks the hunted monster's cell; a second gives nothing.
   const demoserver::ActorData& hunted = *kestest::DemoWorldData().FindActor(demoserver::DemoQuest::kHunted);
-  a.Send(AsBytes(requests::BuildIdValue(kPacket0146, guide.id)));
+  a.Send(AsBytes(requests::BuildIdValue(kPacketNpcCloseRequest, guide.id)));
   EXPECT_EQ(
       a.Take(),
       (std::vector<Bytes>{
@@ -615,11 +615,11 @@ TEST_F(DemoServerTest, TheGuideTalksByHerMenusTextsAndAsksForAColour) {
                                           static_cast<uint16_t>(demoserver::DemoQuest::kGoal), hunted.name),
           serverpackets::MiniMapMarkPacket(guide.id, demoserver::DemoQuest::kMarkId, static_cast<uint32_t>(hunted.x),
                                            static_cast<uint32_t>(hunted.y), demoserver::DemoQuest::kMarkColour)}));
-  a.Send(AsBytes(requests::BuildIdValue(kPacket00B9, guide.id)));
+  a.Send(AsBytes(requests::BuildIdValue(kPacketNpcNextRequest, guide.id)));
   EXPECT_TRUE(a.Take().empty());
   a.Send(AsBytes(requests::BuildNpcClick(guide.id, 1)));
   a.Take();
-  a.Send(AsBytes(requests::BuildIdValue(kPacket0146, guide.id)));
+  a.Send(AsBytes(requests::BuildIdValue(kPacketNpcCloseRequest, guide.id)));
   EXPECT_EQ(a.Take(), std::vector<Bytes>{pictureDown});
 }
 
@@ -629,7 +629,7 @@ TEST_F(DemoServerTest, UsingAnItemSpendsOneOfTheServersOwnCount) {
   a.Take();
   const serverpackets::ItemEntry potions = kestest::DemoWorldData().items.front();
   ASSERT_GE(potions.count, 2);
-  Bytes use = serverpackets::IdOnlyPacket(kPacket0439);
+  Bytes use = serverpackets::IdOnlyPacket(kPacketUseItemRequest);
   serverpackets::Put16(use, static_cast<uint16_t>(potions.index));
   serverpackets::Put32(use, a.accountId);
   a.Send(use);
@@ -658,7 +658,7 @@ TEST_F(DemoServerTest, UsingABookOpensItAndKeepsIt) {
   const auto book = std::find_if(data.items.begin(), data.items.end(),
                                  [&](const serverpackets::ItemEntry& e) { return e.itemNumber == data.books.front(); });
   ASSERT_NE(book, data.items.end());
-  Bytes use = serverpackets::IdOnlyPacket(kPacket0439);
+  Bytes use = serverpackets::IdOnlyPacket(kPacketUseItemRequest);
   serverpackets::Put16(use, static_cast<uint16_t>(book->index));
   serverpackets::Put32(use, a.accountId);
   a.Send(use);
@@ -861,7 +861,7 @@ TEST_F(DemoServerTest, TheWandererInvitesEachPlayerOnceAndYesBringsTheParty) {
   }
   ASSERT_EQ(invitations, 1u);
   auto answer = [](uint32_t party, uint8_t value) {
-    Bytes p = serverpackets::IdOnlyPacket(kPacket02C7);
+    Bytes p = serverpackets::IdOnlyPacket(kPacketPartyInvitationAnswer);
     serverpackets::Put32(p, party);
     serverpackets::Put8(p, value);
     return p;
@@ -1296,7 +1296,7 @@ TEST(DemoServerMap, TheDemoMapComesFromTheBuildsPack) {
 // Opens the guide's menu and picks the option of that text; true when she offered it.
 bool PickGuideOption(WorldClient& c, const demoserver::ActorData& guide, const std::string& option) {
   c.Send(AsBytes(requests::BuildNpcClick(guide.id, 1)));
-  c.Send(AsBytes(requests::BuildIdValue(kPacket00B9, guide.id)));
+  c.Send(AsBytes(requests::BuildIdValue(kPacketNpcNextRequest, guide.id)));
   const uint8_t number = OptionNumber(guide, option);
   if (number == 0) return false;
   c.Take();
@@ -1404,7 +1404,7 @@ TEST_F(DemoServerTest, TheStorageOpensWithItsListsAndTakesFromTheInventory) {
   };
   for (const Move& m : moves) {
     SCOPED_TRACE(std::to_string(m.index) + "x" + std::to_string(m.count));
-    Bytes move = serverpackets::IdOnlyPacket(kPacket0364);
+    Bytes move = serverpackets::IdOnlyPacket(kPacketMoveToStorageRequest);
     serverpackets::Put16(move, static_cast<uint16_t>(m.index));
     serverpackets::Put32(move, static_cast<uint32_t>(m.count));
     a.Send(move);
@@ -1414,10 +1414,10 @@ TEST_F(DemoServerTest, TheStorageOpensWithItsListsAndTakesFromTheInventory) {
     EXPECT_EQ(a.Player()->character->storage.size(), static_cast<size_t>(m.storedCount));
   }
   EXPECT_EQ(a.Player()->character->storage.back().count, potions.count);
-  a.Send(serverpackets::IdOnlyPacket(kPacket0193));
+  a.Send(serverpackets::IdOnlyPacket(kPacketStorageCloseRequest));
   EXPECT_EQ(a.Take(), (std::vector<Bytes>{serverpackets::StorageClosedPacket()}));
   // Closed: a move is not taken.
-  Bytes move = serverpackets::IdOnlyPacket(kPacket0364);
+  Bytes move = serverpackets::IdOnlyPacket(kPacketMoveToStorageRequest);
   serverpackets::Put16(move, static_cast<uint16_t>(potions.index + 1));
   serverpackets::Put32(move, 1);
   a.Send(move);
@@ -1442,17 +1442,17 @@ TEST_F(DemoServerTest, TheRefiningOffersItsMaterialsAndRaisesTheItem) {
   };
   const Bytes offered = serverpackets::RefineMaterialsPacket(armour.index, 0, guide.refineMaterials);
   // A put or an attempt before the window is open is not answered.
-  a.Send(put(kPacket0AA1, armour.index));
+  a.Send(put(kPacketRefineItemPutRequest, armour.index));
   EXPECT_TRUE(a.Take().empty());
   ASSERT_TRUE(PickGuideOption(a, guide, "Refine"));
   EXPECT_EQ(a.Take(),
             (std::vector<Bytes>{serverpackets::CloseButtonPacket(guide.id), serverpackets::IllustrationPacket("", 255),
                                 serverpackets::RefiningOpenPacket(), offered}));
-  a.Send(put(kPacket0AA1, armour.index));
+  a.Send(put(kPacketRefineItemPutRequest, armour.index));
   EXPECT_EQ(a.Take(), std::vector<Bytes>{offered});
-  a.Send(put(kPacket0AA1, 999));  // an index the player does not carry
+  a.Send(put(kPacketRefineItemPutRequest, 999));  // an index the player does not carry
   EXPECT_TRUE(a.Take().empty());
-  Bytes attempt = put(kPacket0AA3, armour.index);
+  Bytes attempt = put(kPacketRefineAttemptRequest, armour.index);
   serverpackets::Put32(attempt, guide.refineMaterials.front().itemNumber);
   serverpackets::Put8(attempt, 0);
   for (int level = armour.refine + 1; level <= armour.refine + 2; ++level) {
@@ -1460,7 +1460,7 @@ TEST_F(DemoServerTest, TheRefiningOffersItsMaterialsAndRaisesTheItem) {
     EXPECT_EQ(a.Take(), (std::vector<Bytes>{
                             serverpackets::RefineResultPacket(0, armour.index, static_cast<int16_t>(level)), offered}));
   }
-  a.Send(serverpackets::IdOnlyPacket(kPacket0AA4));
+  a.Send(serverpackets::IdOnlyPacket(kPacketRefiningCloseRequest));
   EXPECT_TRUE(a.Take().empty());
   a.Send(attempt);  // closed: not taken
   EXPECT_TRUE(a.Take().empty());
@@ -1598,7 +1598,7 @@ std::vector<Bytes> DemoSkillPackets(std::vector<Bytes> taken) {
 }
 
 Bytes DemoSkillRaise(uint16_t skill) {
-  Bytes raise = serverpackets::IdOnlyPacket(kPacket0112);
+  Bytes raise = serverpackets::IdOnlyPacket(kPacketSkillRaiseRequest);
   serverpackets::Put16(raise, skill);
   return raise;
 }
@@ -1639,7 +1639,7 @@ TEST_F(DemoServerTest, TheHealUsedOnACharacterOnTheMapIsShownElseRefused) {
   b.Take();
   const uint32_t wanderer = kestest::DemoWorldData().FindActor("Wanderer")->id;
   const auto use = [](uint16_t level, uint16_t skill, uint32_t target) {
-    Bytes p = serverpackets::IdOnlyPacket(kPacket0438);
+    Bytes p = serverpackets::IdOnlyPacket(kPacketSkillOnTargetRequest);
     serverpackets::Put16(p, level);
     serverpackets::Put16(p, skill);
     serverpackets::Put32(p, target);
@@ -1768,7 +1768,7 @@ TEST_F(DemoServerTest, TheGuildsSkillPageListsTwoSkillsAndItsPointRaisesTheSecon
   WorldClient a(*world, "first");
   ASSERT_TRUE(a.LogInAndEnter()) << Log();
   a.Take();
-  Bytes ask = serverpackets::IdOnlyPacket(kPacket014F);
+  Bytes ask = serverpackets::IdOnlyPacket(kPacketGuildPageRequest);
   serverpackets::Put32(ask, 3);
   a.Send(ask);
   const Bytes page = a.Find(kPacketGuildSkillList);
@@ -1782,7 +1782,7 @@ TEST_F(DemoServerTest, TheGuildsSkillPageListsTwoSkillsAndItsPointRaisesTheSecon
   };
   // The learned skill cannot be raised; the second can, once; the player's own points stay.
   for (const RaiseCase& c : {RaiseCase{10000, false}, RaiseCase{10001, true}, RaiseCase{10001, false}}) {
-    Bytes raise = serverpackets::IdOnlyPacket(kPacket0112);
+    Bytes raise = serverpackets::IdOnlyPacket(kPacketSkillRaiseRequest);
     serverpackets::Put16(raise, c.skill);
     a.Send(raise);
     const Bytes again = a.Find(kPacketGuildSkillList);
@@ -1794,3 +1794,122 @@ TEST_F(DemoServerTest, TheGuildsSkillPageListsTwoSkillsAndItsPointRaisesTheSecon
   }
   EXPECT_EQ(a.Player()->skillPoints, ownPoints);
 }
+
+namespace {
+
+// The tests' control (--control-port): each line carried out on the world, answered by one line.
+struct ControlCase {
+  const char* line;
+  const char* answer;
+};
+
+class DemoControlTest : public DemoServerTest, public ::testing::WithParamInterface<std::vector<ControlCase>> {};
+
+// The lines run in turn on one world: the answers say which step of the routine each ran.
+TEST_P(DemoControlTest, AnswersEachLineInTurn) {
+  WorldClient a(*world, "controller");
+  ASSERT_TRUE(a.LogInAndEnter()) << Log();
+  for (const ControlCase& c : GetParam()) EXPECT_EQ(demoserver::DemoControl::Carry(*world, c.line), c.answer) << c.line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, DemoControlTest,
+                         ::testing::Values(
+                             // By name, by id, by a kind further on: the routine goes on from the step run last.
+                             std::vector<ControlCase>{{"ping", "ok"},
+                                                      {"step Bloblet", "ok step 120001 0 cast"},
+                                                      {"step 120001", "ok step 120001 1 attack"},
+                                                      {"step Bloblet effect", "ok step 120001 4 effect"},
+                                                      {"step Bloblet cast", "ok step 120001 0 cast"},
+                                                      {"step Guide Maren effect", "ok step 110001 4 effect"},
+                                                      {"step Guide Maren", "ok step 110001 5 rest"}},
+                             // What names nothing is an error, and changes nothing.
+                             std::vector<ControlCase>{
+                                 {"pong", "error unknown command \"pong\""},
+                                 {"", "error unknown command \"\""},
+                                 {"step", "error unknown command \"step\""},
+                                 {"step Nobody", "error no actor \"Nobody\""},
+                                 {"step 99999999999", "error no actor \"99999999999\""},
+                                 {"step Bloblet fly", "error no actor \"Bloblet fly\""},
+                                 {"step Guide Maren attack", "error Guide Maren has no step attack"},
+                                 {"step Bloblet", "ok step 120001 0 cast"}}));
+
+// What the control asks for reaches the player at once, as the beat's step would; the beats then
+// leave that actor to the control, and the others go on.
+TEST_F(DemoServerTest, AStepAskedForComesAtOnceAndTheBeatsLeaveTheActorBe) {
+  const demoserver::ActorData& bloblet = *kestest::DemoWorldData().FindActor("Bloblet");
+  WorldClient a(*world, "controller");
+  ASSERT_TRUE(a.LogInAndEnter()) << Log();
+  a.Take();
+  ASSERT_EQ(demoserver::DemoControl::Carry(*world, "step Bloblet attack"), "ok step 120001 1 attack");
+  const Bytes blow = a.Find(kPacket08C8);
+  EXPECT_EQ(blow, serverpackets::ActorActionPacket(bloblet.id, a.accountId, bloblet.steps[1].damage, 1, 0));
+  // A round of beats: the wanderer walks off by the first, the monster casts nothing more until
+  // asked, and then goes on with the cast at the cell beside the player.
+  const demoserver::ActorData& wanderer = *kestest::DemoWorldData().FindActor("Wanderer");
+  const demoserver::ActorStep& next = bloblet.steps[2];
+  ASSERT_EQ(next.action, demoserver::ActorStep::Action::kCastAtCell);
+  const demoserver::Mover& player = a.Player()->mover;
+  const Bytes atCell = serverpackets::GroundCastPacket(bloblet.id, static_cast<uint16_t>(player.x + 1),
+                                                       static_cast<uint16_t>(player.y), next.skill, next.castMs);
+  constexpr uint32_t kBeat = 100;
+  world->SetBeatMs(kBeat);
+  bool walked = false, castByTheBeat = false;
+  for (size_t beat = 0; beat < bloblet.steps.size(); ++beat) {
+    Advance(kBeat);
+    for (const Bytes& p : a.Take()) {
+      walked = walked || (p.size() >= 6 && LoadLE32(p.data() + 2) == wanderer.id && IdOf(p) == 0x86);
+      castByTheBeat = castByTheBeat || (p.size() >= 6 && LoadLE32(p.data() + 2) == bloblet.id);
+    }
+  }
+  EXPECT_TRUE(walked) << "the others go on by the beat";
+  EXPECT_FALSE(castByTheBeat) << "the monster waits for the control";
+  ASSERT_EQ(demoserver::DemoControl::Carry(*world, "step Bloblet"), "ok step 120001 2 castcell");
+  EXPECT_EQ(a.Find(IdOf(atCell)), atCell);
+}
+
+// One line to the control and its answer (empty when none came in time).
+std::string AskTheControl(plat::TcpSocket& control, const std::string& line) {
+  control.Send(line.data(), line.size());
+  std::string answer;
+  for (int i = 0; i < 500 && answer.find('\n') == std::string::npos; ++i) {
+    char byte = 0;
+    if (control.WaitReadable(10) != plat::SocketReady::Ready) continue;
+    const plat::SocketResult r = control.Recv(&byte, 1);
+    if (r.status == plat::SocketStatus::Ok && r.bytes == 1) answer += byte;
+    else if (r.status != plat::SocketStatus::WouldBlock) break;
+  }
+  return answer;
+}
+
+// The control is off unless the server opens it; on its port of 127.0.0.1 each line is answered
+// once carried out, an unknown one with an error, and a line too long with an error and the close.
+TEST(DemoServerSockets, TheControlIsOffUnlessOpenedAndAnswersItsLines) {
+  auto world = kestest::MakeDemoWorld(TestMap());
+  ASSERT_NE(world, nullptr);
+  demoserver::DemoServer server(std::move(world));
+  EXPECT_EQ(server.ControlPort(), 0);
+  ASSERT_TRUE(server.ListenControl(0));
+  ASSERT_NE(server.ControlPort(), 0);
+  ASSERT_NE(server.ControlPort(), server.Port());
+  ASSERT_TRUE(server.Start());
+  plat::TcpSocket control;
+  ASSERT_TRUE(control.Create() && control.SetNonBlocking());
+  control.Connect("127.0.0.1", server.ControlPort());
+  ASSERT_EQ(control.WaitWritable(5000), plat::SocketReady::Ready);
+  EXPECT_EQ(AskTheControl(control, "ping\r\n"), "ok\n");
+  EXPECT_EQ(AskTheControl(control, "step Bloblet attack\n"), "ok step 120001 1 attack\n");
+  EXPECT_EQ(AskTheControl(control, "fly\n"), "error unknown command \"fly\"\n");
+  const std::string tooLong(demoserver::DemoControl::kMaxLineBytes + 1, 'x');
+  EXPECT_EQ(AskTheControl(control, tooLong + "\n"), "error a line is at most 256 bytes\n");
+  EXPECT_EQ(AskTheControl(control, "ping\n"), "") << "the controller is closed";
+  // A line without its end is bounded too.
+  plat::TcpSocket second;
+  ASSERT_TRUE(second.Create() && second.SetNonBlocking());
+  second.Connect("127.0.0.1", server.ControlPort());
+  ASSERT_EQ(second.WaitWritable(5000), plat::SocketReady::Ready);
+  EXPECT_EQ(AskTheControl(second, std::string(3 * demoserver::DemoControl::kMaxLineBytes, 'y')),
+            "error a line is at most 256 bytes\n");
+  server.Stop();
+}
+
+}  // namespace

@@ -108,6 +108,6 @@ void HandleAchievementReward(DemoWorld& world, Connection& client, const PacketV
 
 void SendDemoAchievements(Connection& client, const Player& player) { client.Send(AchievementListPacket(player)); }
 
-REGISTER_DEMO_HANDLER(Role::kMap, kPacket0A25, HandleAchievementReward);
+REGISTER_DEMO_HANDLER(Role::kMap, kPacketAchievementRewardRequest, HandleAchievementReward);
 
 }  // namespace demoserver

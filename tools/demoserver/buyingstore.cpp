@@ -104,6 +104,6 @@ void OpenOwnBuyingStore(DemoWorld& world, Connection& client) {
                 ", " + std::to_string(kBuyingStoreSold) + " bought");
 }
 
-REGISTER_DEMO_HANDLER(Role::kMap, kPacket0811, HandleBuyingStoreRequest);
+REGISTER_DEMO_HANDLER(Role::kMap, kPacketBuyingStoreOpenRequest, HandleBuyingStoreRequest);
 
 }  // namespace demoserver

@@ -97,9 +97,9 @@ void HandleMacroArea(DemoWorld& world, Connection& client, const PacketView& pac
 
 }  // namespace
 
-REGISTER_DEMO_HANDLER(Role::kMap, kPacket0A68, HandleMacroRequest);
-REGISTER_DEMO_HANDLER(Role::kMap, kPacket0A6C, HandleMacroArea);
-REGISTER_DEMO_HANDLER(Role::kMap, kPacket0A52, HandleCaptchaAnswer);
+REGISTER_DEMO_HANDLER(Role::kMap, kPacketMacroReporterOpenRequest, HandleMacroRequest);
+REGISTER_DEMO_HANDLER(Role::kMap, kPacketMacroReporterAreaRequest, HandleMacroArea);
+REGISTER_DEMO_HANDLER(Role::kMap, kPacketCaptchaRegisterRequest, HandleCaptchaAnswer);
 REGISTER_DEMO_HANDLER(Role::kMap, kPacketCaptchaUpload, HandleCaptchaPiece);
 
 }  // namespace demoserver

@@ -39,6 +39,6 @@ void StartCollecting(DemoWorld& world, Connection& client) {
   world.LogLine(player->mover.look.name + " starts collecting");
 }
 
-REGISTER_DEMO_HANDLER(Role::kMap, kPacket08B5, HandleDemoCollectionSpin);
+REGISTER_DEMO_HANDLER(Role::kMap, kPacketCollectionSpinRequest, HandleDemoCollectionSpin);
 
 }  // namespace demoserver

@@ -27,6 +27,6 @@ void HandleEmotionRequest(DemoWorld& world, Connection& client, const PacketView
 
 }  // namespace
 
-REGISTER_DEMO_HANDLER(Role::kMap, kPacket00BF, HandleEmotionRequest);
+REGISTER_DEMO_HANDLER(Role::kMap, kPacketEmotionRequest, HandleEmotionRequest);
 
 }  // namespace demoserver

@@ -53,7 +53,7 @@ void SendDemoGuild(Connection& client, const Player& player) {
   SendDemoGuildEmblem(client);
 }
 
-REGISTER_DEMO_HANDLER(Role::kMap, kPacket014D, HandleGuildRightsRequest);
-REGISTER_DEMO_HANDLER(Role::kMap, kPacket014F, HandleGuildPageRequest);
+REGISTER_DEMO_HANDLER(Role::kMap, kPacketGuildRightsRequest, HandleGuildRightsRequest);
+REGISTER_DEMO_HANDLER(Role::kMap, kPacketGuildPageRequest, HandleGuildPageRequest);
 
 }  // namespace demoserver

@@ -40,6 +40,6 @@ void TakeOutOfDemoGuild(DemoWorld& world, Connection& client) {
   client.Send(serverpackets::GuildAffiliationPacket(0, 0, 0, false, ""));
 }
 
-REGISTER_DEMO_HANDLER(Role::kMap, kPacket0165, HandleGuildFounding);
+REGISTER_DEMO_HANDLER(Role::kMap, kPacketGuildFoundingRequest, HandleGuildFounding);
 
 }  // namespace demoserver

@@ -5,7 +5,7 @@
 // bytes are read); the handler reads its fields through PacketView, which never reads past it.
 //
 //   void HandleWalk(DemoWorld& world, Connection& client, const PacketView& packet) { ... }
-//   REGISTER_DEMO_HANDLER(Role::kMap, kPacket035F, HandleWalk);
+//   REGISTER_DEMO_HANDLER(Role::kMap, kPacketWalkRequest, HandleWalk);
 //
 // A handler registered as an opening one also decides the role of a new connection: its first
 // packet names the server it talks to (the first-stage login, the account login, the character

@@ -123,7 +123,7 @@ bool DemoWorld::PickUp(Player& player, uint32_t groundId) {
   return true;
 }
 
-REGISTER_DEMO_HANDLER(Role::kMap, kPacket0439, HandleUseItem);
-REGISTER_DEMO_HANDLER(Role::kMap, kPacket0362, HandlePickUp);
+REGISTER_DEMO_HANDLER(Role::kMap, kPacketUseItemRequest, HandleUseItem);
+REGISTER_DEMO_HANDLER(Role::kMap, kPacketPickUpRequest, HandlePickUp);
 
 }  // namespace demoserver

@@ -71,9 +71,9 @@ void HandleMailTakeItems(DemoWorld& world, Connection& client, const PacketView&
 
 }  // namespace
 
-REGISTER_DEMO_HANDLER(Role::kMap, kPacket0AC0, HandleMailBoxList);
-REGISTER_DEMO_HANDLER(Role::kMap, kPacket09EA, HandleMailRead);
-REGISTER_DEMO_HANDLER(Role::kMap, kPacket09F1, HandleMailTakeRaru);
-REGISTER_DEMO_HANDLER(Role::kMap, kPacket09F3, HandleMailTakeItems);
+REGISTER_DEMO_HANDLER(Role::kMap, kPacketMailBoxListRequest, HandleMailBoxList);
+REGISTER_DEMO_HANDLER(Role::kMap, kPacketMailReadRequest, HandleMailRead);
+REGISTER_DEMO_HANDLER(Role::kMap, kPacketMailTakeRaruRequest, HandleMailTakeRaru);
+REGISTER_DEMO_HANDLER(Role::kMap, kPacketMailTakeItemsRequest, HandleMailTakeItems);
 
 }  // namespace demoserver

@@ -17,7 +17,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: demoserver [--world FILE] [--data DIR] [PORT [SECONDS]]\n"
+    "usage: demoserver [--world FILE] [--data DIR] [--beat-ms MS] [--control-port CPORT] [PORT [SECONDS]]\n"
     "\n"
     "The demo's login, account, character and map servers, all on PORT of 127.0.0.1 (default 6900,\n"
     "the port of the demo's clientinfo.xml; 0 takes a free one, named on the first line). Any account name logs in "
@@ -31,6 +31,14 @@ constexpr const char* kUsage =
     "                (default: demoworld.tsv beside this program, from tools/demoserver/)\n"
     "  --data DIR    the demo data the build made; the map's cells are read from DIR/data.hvf\n"
     "                (default: ../demo beside this program, that is build/demo)\n"
+    "  --beat-ms MS  the time between two steps of the actors (default: the world file's beat)\n"
+    "  --control-port CPORT\n"
+    "                for tests: a control on CPORT of 127.0.0.1 (0 takes a free one, named on\n"
+    "                the second line), off without this switch. One command a line, at most 256\n"
+    "                bytes, each answered by one line (\"ok ...\" once carried out, or \"error ...\"):\n"
+    "                \"step ACTOR\" runs the actor's next step at once, \"step ACTOR KIND\" its\n"
+    "                steps up to its next one of that kind (walk, attack, say, effect, ...), \"ping\"\n"
+    "                answers ok; ACTOR is a name or an id of the world file\n"
     "  --help        this text\n"
     "\n"
     "Two clients side by side: start this server once, then the client twice, each in a folder\n"
@@ -41,7 +49,9 @@ struct Options {
   std::string world;
   std::string data;
   int port = 6900;
-  int seconds = 0;  // 0: until Ctrl+C
+  int seconds = 0;       // 0: until Ctrl+C
+  int beatMs = 0;        // 0: the world file's
+  int controlPort = -1;  // -1: no control
 };
 
 // False with the reason in `why` (empty for --help).
@@ -55,6 +65,16 @@ bool ReadOptions(int argc, char** argv, Options& options, std::string& why) {
     if (arg == "--help" || arg == "-h") return false;
     if ((arg == "--world" || arg == "--data") && i + 1 < argc) {
       (arg == "--world" ? options.world : options.data) = argv[++i];
+    } else if ((arg == "--beat-ms" || arg == "--control-port") && i + 1 < argc) {
+      const std::string value = argv[++i];
+      const bool digits =
+          !value.empty() && value.size() <= 6 && value.find_first_not_of("0123456789") == std::string::npos;
+      const int number = digits ? std::atoi(value.c_str()) : -1;
+      if (arg == "--beat-ms" ? number <= 0 : number < 0 || number > 65535) {
+        why = arg == "--beat-ms" ? "MS is more than 0" : "CPORT is 0 to 65535";
+        return false;
+      }
+      (arg == "--beat-ms" ? options.beatMs : options.controlPort) = number;
     } else if (!arg.empty() && arg[0] != '-' && numbers.size() < 2) {
       numbers.push_back(arg);
     } else {
@@ -93,6 +113,7 @@ int Serve(const Options& options) {
                               std::to_string(map->Height()) + " cells) from " + pack;
   auto world = std::make_unique<demoserver::DemoWorld>(std::move(data), std::move(map));
   world->SetLog(PrintLine);
+  if (options.beatMs > 0) world->SetBeatMs(options.beatMs);
   demoserver::DemoServer server(std::move(world));
   if (!server.Listen(static_cast<uint16_t>(options.port))) {
     std::fprintf(stderr, "demoserver: cannot listen on 127.0.0.1:%d\n", options.port);
@@ -100,6 +121,13 @@ int Serve(const Options& options) {
   }
   PrintLine("listening on 127.0.0.1:" + std::to_string(server.Port()) + "; map " + mapText + "; world from " +
             options.world);
+  if (options.controlPort >= 0) {
+    if (!server.ListenControl(static_cast<uint16_t>(options.controlPort))) {
+      std::fprintf(stderr, "demoserver: cannot listen on 127.0.0.1:%d for the control\n", options.controlPort);
+      return 1;
+    }
+    PrintLine("control on 127.0.0.1:" + std::to_string(server.ControlPort()));
+  }
   plat::InstallTerminationHandlers();
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(options.seconds);
   constexpr int kRoundWaitMs = 5;

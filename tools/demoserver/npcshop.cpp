@@ -107,6 +107,6 @@ void OpenShopOfTalk(Connection& client, Player& player, const ActorData& actor) 
   client.Send(ShopStockPacket(rows));
 }
 
-REGISTER_DEMO_HANDLER(Role::kMap, kPacket00C8, HandleNpcBuy);
+REGISTER_DEMO_HANDLER(Role::kMap, kPacketNpcBuyRequest, HandleNpcBuy);
 
 }  // namespace demoserver

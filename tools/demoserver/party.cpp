@@ -57,6 +57,6 @@ void HandlePartyAnswer(DemoWorld& world, Connection& client, const PacketView& p
 
 }  // namespace
 
-REGISTER_DEMO_HANDLER(Role::kMap, kPacket02C7, HandlePartyAnswer);
+REGISTER_DEMO_HANDLER(Role::kMap, kPacketPartyInvitationAnswer, HandlePartyAnswer);
 
 }  // namespace demoserver

@@ -25,6 +25,6 @@ void HandleQuestActive(DemoWorld& world, Connection& client, const PacketView& p
 
 }  // namespace
 
-REGISTER_DEMO_HANDLER(Role::kMap, kPacket02B6, HandleQuestActive);
+REGISTER_DEMO_HANDLER(Role::kMap, kPacketQuestActiveRequest, HandleQuestActive);
 
 }  // namespace demoserver

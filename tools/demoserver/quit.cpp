@@ -20,6 +20,6 @@ void HandleQuitRequest(DemoWorld& world, Connection& client, const PacketView& p
 
 }  // namespace
 
-REGISTER_DEMO_HANDLER(Role::kMap, kPacket018A, HandleQuitRequest);
+REGISTER_DEMO_HANDLER(Role::kMap, kPacketQuitRequest, HandleQuitRequest);
 
 }  // namespace demoserver

@@ -74,8 +74,8 @@ void OpenRefiningOfTalk(DemoWorld& world, Connection& client, Player& player, co
   if (unworn != c.equipment.end()) SendRefineMaterials(world, client, player, unworn->index);
 }
 
-REGISTER_DEMO_HANDLER(Role::kMap, kPacket0AA1, HandleRefineItemPut);
-REGISTER_DEMO_HANDLER(Role::kMap, kPacket0AA3, HandleRefineAttempt);
-REGISTER_DEMO_HANDLER(Role::kMap, kPacket0AA4, HandleRefiningClose);
+REGISTER_DEMO_HANDLER(Role::kMap, kPacketRefineItemPutRequest, HandleRefineItemPut);
+REGISTER_DEMO_HANDLER(Role::kMap, kPacketRefineAttemptRequest, HandleRefineAttempt);
+REGISTER_DEMO_HANDLER(Role::kMap, kPacketRefiningCloseRequest, HandleRefiningClose);
 
 }  // namespace demoserver

@@ -25,6 +25,13 @@ bool DemoServer::Listen(uint16_t port) {
   return m_port != 0;
 }
 
+bool DemoServer::ListenControl(uint16_t port) {
+  auto control = std::make_unique<DemoControl>(*m_world);
+  if (!control->Listen(port)) return false;
+  m_control = std::move(control);
+  return true;
+}
+
 uint32_t DemoServer::Clock() const {
   // The world's clock goes on from where it stood.
   const auto elapsed =
@@ -105,7 +112,10 @@ void DemoServer::Step(int waitMs) {
   for (auto& client : m_clients) ReadClient(*client);
   CloseOverdue(m_world->Now());
   m_world->Tick();
+  if (m_control) m_control->Run();
   for (auto& client : m_clients) WriteClient(*client);
+  // What the control asked for has gone out: its answers say so.
+  if (m_control) m_control->SendAnswers();
   // A connection that ended has had its last answers written as far as the socket took them.
   for (auto& client : m_clients) {
     if (!client->connection->Closing()) continue;

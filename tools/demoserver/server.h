@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "demoserver/control.h"
 #include "demoserver/world.h"
 #include "platform/socket.h"
 
@@ -32,8 +33,13 @@ class DemoServer {
   // Listens on 127.0.0.1 (port 0 takes a free one); false when the port cannot be had.
   bool Listen(uint16_t port);
   uint16_t Port() const { return m_port; }
+  // Opens the tests' control (control.h) on a port of 127.0.0.1 of its own (0 takes a free one);
+  // without it the server has none. False when the port cannot be had.
+  bool ListenControl(uint16_t port);
+  uint16_t ControlPort() const { return m_control ? m_control->Port() : 0; }
   // One round: new clients (waiting at most waitMs for one), what they sent, the world's step,
-  // what it answered, the connections that ended.
+  // what the control asked, what the world answered, the control's answers, the connections that
+  // ended.
   void Step(int waitMs);
   // Rounds until stop is set.
   void Run(const std::atomic<bool>& stop);
@@ -61,6 +67,7 @@ class DemoServer {
   uint32_t Clock() const;
 
   std::unique_ptr<DemoWorld> m_world;
+  std::unique_ptr<DemoControl> m_control;
   plat::TcpSocket m_listener;
   uint16_t m_port = 0;
   std::vector<std::unique_ptr<Client>> m_clients;

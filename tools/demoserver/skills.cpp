@@ -124,7 +124,7 @@ void SendSkillTree(const DemoWorld& world, Connection& client, Player& player) {
   client.Send(PlayerStatusPacket(kSkillPointStatus, player.skillPoints));
 }
 
-REGISTER_DEMO_HANDLER(Role::kMap, kPacket0112, HandleRaiseSkill);
-REGISTER_DEMO_HANDLER(Role::kMap, kPacket0438, HandleUseSkillOnTarget);
+REGISTER_DEMO_HANDLER(Role::kMap, kPacketSkillRaiseRequest, HandleRaiseSkill);
+REGISTER_DEMO_HANDLER(Role::kMap, kPacketSkillOnTargetRequest, HandleUseSkillOnTarget);
 
 }  // namespace demoserver

@@ -61,6 +61,6 @@ void SendStatusSheet(Connection& client, Player& player) {
   }
 }
 
-REGISTER_DEMO_HANDLER(Role::kMap, kPacket00BB, HandleRaiseStatus);
+REGISTER_DEMO_HANDLER(Role::kMap, kPacketStatusRaiseRequest, HandleRaiseStatus);
 
 }  // namespace demoserver

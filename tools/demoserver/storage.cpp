@@ -90,7 +90,7 @@ void OpenStorageOfTalk(DemoWorld& world, Connection& client, Player& player, con
   world.LogLine(c.info.name + " opens the storage of " + actor.name);
 }
 
-REGISTER_DEMO_HANDLER(Role::kMap, kPacket0364, HandleMoveToStorage);
-REGISTER_DEMO_HANDLER(Role::kMap, kPacket0193, HandleCloseStorage);
+REGISTER_DEMO_HANDLER(Role::kMap, kPacketMoveToStorageRequest, HandleMoveToStorage);
+REGISTER_DEMO_HANDLER(Role::kMap, kPacketStorageCloseRequest, HandleCloseStorage);
 
 }  // namespace demoserver

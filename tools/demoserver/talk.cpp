@@ -170,9 +170,9 @@ void HandleNpcClose(DemoWorld& world, Connection& client, const PacketView& pack
 }  // namespace
 
 REGISTER_DEMO_HANDLER(Role::kMap, kPacketNpcClick, HandleNpcClick);
-REGISTER_DEMO_HANDLER(Role::kMap, kPacket00B9, HandleNpcNext);
-REGISTER_DEMO_HANDLER(Role::kMap, kPacket00B8, HandleNpcChoice);
-REGISTER_DEMO_HANDLER(Role::kMap, kPacket01D5, HandleNpcText);
-REGISTER_DEMO_HANDLER(Role::kMap, kPacket0146, HandleNpcClose);
+REGISTER_DEMO_HANDLER(Role::kMap, kPacketNpcNextRequest, HandleNpcNext);
+REGISTER_DEMO_HANDLER(Role::kMap, kPacketNpcChoiceRequest, HandleNpcChoice);
+REGISTER_DEMO_HANDLER(Role::kMap, kPacketNpcTextRequest, HandleNpcText);
+REGISTER_DEMO_HANDLER(Role::kMap, kPacketNpcCloseRequest, HandleNpcClose);
 
 }  // namespace demoserver

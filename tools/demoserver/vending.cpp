@@ -19,6 +19,6 @@ void HandleLookIntoShop(DemoWorld& world, Connection& client, const PacketView& 
 
 }  // namespace
 
-REGISTER_DEMO_HANDLER(Role::kMap, kPacket0130, HandleLookIntoShop);
+REGISTER_DEMO_HANDLER(Role::kMap, kPacketLookIntoShopRequest, HandleLookIntoShop);
 
 }  // namespace demoserver

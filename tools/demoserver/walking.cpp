@@ -30,6 +30,6 @@ void HandleWalkRequest(DemoWorld& world, Connection& client, const PacketView& p
 
 }  // namespace
 
-REGISTER_DEMO_HANDLER(Role::kMap, kPacket035F, HandleWalkRequest);
+REGISTER_DEMO_HANDLER(Role::kMap, kPacketWalkRequest, HandleWalkRequest);
 
 }  // namespace demoserver

@@ -191,7 +191,10 @@ void DemoWorld::Tick() {
   // comes, so that everyone arriving in an empty world sees the same first steps.
   const bool watched = std::any_of(m_players.begin(), m_players.end(), [](const auto& p) { return p->loaded; });
   if (!watched) {
-    for (LiveActor& actor : m_actors) SendHome(actor);
+    for (LiveActor& actor : m_actors) {
+      SendActorHome(actor);
+      actor.controlled = false;
+    }
   } else if (!m_watched) {
     m_beatOrigin = m_now;
     m_beatsDone = 0;
@@ -248,129 +251,20 @@ void DemoWorld::UpdateViews() {
 
 void DemoWorld::RunBeat(int64_t beat) {
   for (LiveActor& actor : m_actors) {
-    const std::vector<ActorStep>& steps = actor.data->steps;
-    if (steps.empty()) continue;
-    const size_t stepIndex = static_cast<size_t>(beat % static_cast<int64_t>(steps.size()));
-    const ActorStep& step = steps[stepIndex];
-    Mover& mover = actor.mover;
-    // The whisper reaches every player once, in view or not, with the first round it is on the map
-    // for: a whisper window opens for it, and a new one every round would take the keys each time.
-    if (stepIndex == 0 && !actor.data->roundWhisper.empty()) {
-      for (Player* player : Players()) {
-        std::vector<uint32_t>& heard = player->whispersHeard;
-        if (!player->connection || std::find(heard.begin(), heard.end(), mover.id) != heard.end()) continue;
-        heard.push_back(mover.id);
-        player->connection->Send(
-            serverpackets::CodedWhisperPacket(mover.id, actor.data->name, actor.data->roundWhisper));
-      }
-    }
-    // After its first step a party's leader asks each player in view, once, to join.
-    if (stepIndex == 1 && actor.data->partyId != 0) {
-      for (Player* player : Players()) {
-        if (!player->connection || player->invitedParty != 0 || !InView(*player, mover)) continue;
-        player->invitedParty = actor.data->partyId;
-        player->connection->Send(serverpackets::PartyInvitationPacket(actor.data->partyId, actor.data->partyName));
-      }
-    }
-    // The first step after a return shows the actor's emotion to whoever sees it back.
-    const size_t before = (stepIndex + steps.size() - 1) % steps.size();
-    if (actor.data->backEmotion >= 0 && steps[before].action == ActorStep::Action::kReturn && mover.present) {
-      SendToViewers(mover, serverpackets::EmotionPacket(mover.id, static_cast<uint8_t>(actor.data->backEmotion)));
-    }
-    switch (step.action) {
-      case ActorStep::Action::kRest: break;
-      case ActorStep::Action::kWalk:
-        if (mover.present && StartWalk(mover, step.x, step.y, mover.look.speed)) {
-          const CellStep& from = mover.path.m_steps.front();
-          SendToViewers(mover, serverpackets::OtherActorMovesPacket(
-                                   mover.id, static_cast<uint32_t>(from.x), static_cast<uint32_t>(from.y),
-                                   static_cast<uint32_t>(step.x), static_cast<uint32_t>(step.y), m_now));
-        }
-        break;
-      case ActorStep::Action::kAttack:
-        // Every player in view is hit; whoever sees the actor sees the blow.
-        for (Player* target : Players()) {
-          if (!InView(*target, mover)) continue;
-          SendToViewers(mover, serverpackets::ActorActionPacket(mover.id, target->mover.id, step.damage, 1, 0));
-          // The hunted monster's blows count for the quest of whoever holds it.
-          if (target->questGiven && target->questHunted < DemoQuest::kGoal && actor.data->name == DemoQuest::kHunted) {
-            ++target->questHunted;
-            target->connection->Send(serverpackets::HuntingProgressPacket(DemoQuest::kQuestId, DemoQuest::kHuntId,
-                                                                          DemoQuest::kGoal, target->questHunted));
-          }
-        }
-        break;
-      case ActorStep::Action::kCast:
-      case ActorStep::Action::kCastAtCell:
-        // At every player in view, or at the cell beside each.
-        for (Player* target : Players()) {
-          if (!mover.present || !InView(*target, mover)) continue;
-          const Mover& at = target->mover;
-          SendToViewers(mover,
-                        step.action == ActorStep::Action::kCast
-                            ? serverpackets::SkillCastPacket(mover.id, at.id, step.skill, step.castMs)
-                            : serverpackets::GroundCastPacket(mover.id, static_cast<uint16_t>(at.x + 1),
-                                                              static_cast<uint16_t>(at.y), step.skill, step.castMs));
-        }
-        break;
-      case ActorStep::Action::kSay:
-        if (mover.present) SendToViewers(mover, serverpackets::ActorChatPacket(mover.id, step.text));
-        break;
-      case ActorStep::Action::kSkill:
-        // On every player in view, as the attack; the use succeeds.
-        for (Player* target : Players()) {
-          if (!mover.present || !InView(*target, mover)) continue;
-          SendToViewers(mover, serverpackets::SkillUsePacket(step.skill, step.level, target->mover.id, mover.id, 1));
-        }
-        break;
-      case ActorStep::Action::kLeave:
-        mover.present = false;
-        mover.path.ClearSteps();
-        break;
-      case ActorStep::Action::kReturn: SendHome(actor); break;
-      case ActorStep::Action::kUse:
-        // Whoever sees the actor sees it use the item (a potion's glow over its head).
-        if (mover.present) SendToViewers(mover, serverpackets::ItemUsedPacket(0, step.item, mover.id, 0, true));
-        break;
-      case ActorStep::Action::kEffect:
-        // Whoever sees the actor sees the effect on it.
-        if (mover.present) SendToViewers(mover, serverpackets::ActorEffectPacket(mover.id, step.effect));
-        break;
-      case ActorStep::Action::kStatus:
-      case ActorStep::Action::kCooldown:
-        // The players in view are told of a status of their own, or of a skill that cools down.
-        for (Player* target : Players()) {
-          if (!mover.present || !InView(*target, mover)) continue;
-          const auto ms = static_cast<int32_t>(step.castMs);
-          target->connection->Send(
-              step.action == ActorStep::Action::kStatus
-                  ? serverpackets::StatusChangePacket(step.status, target->mover.id, true, ms, ms, step.value)
-                  : serverpackets::SkillCooldownPacket(step.skill, step.castMs));
-        }
-        break;
-      case ActorStep::Action::kSelfSkill:
-        // Whoever sees the actor sees it use the skill on itself.
-        if (mover.present) {
-          SendToViewers(mover, serverpackets::SkillUsePacket(step.skill, step.level, mover.id, mover.id, 1));
-        }
-        break;
-      case ActorStep::Action::kSpheres:
-        // Whoever sees the actor sees the spheres circle it.
-        if (mover.present) {
-          SendToViewers(mover, serverpackets::SphereCountPacket(mover.id, static_cast<int16_t>(step.value)));
-        }
-        break;
-    }
+    if (!actor.controlled) RunActorStep(*this, actor, beat);
   }
 }
 
-void DemoWorld::SendHome(LiveActor& actor) {
-  Mover& mover = actor.mover;
-  mover.present = true;
-  mover.path.ClearSteps();
-  mover.x = actor.data->x;
-  mover.y = actor.data->y;
-  mover.dir = actor.data->dir;
+int DemoWorld::RunNextStep(LiveActor& actor) {
+  // The routine goes on from the step the next beat would have run.
+  if (!actor.controlled) actor.nextStep = m_beatsDone;
+  actor.controlled = true;
+  const int index = RunActorStep(*this, actor, actor.nextStep);
+  if (index >= 0) ++actor.nextStep;
+  // Each step shows before the next one asked for: a leave and a return are each seen.
+  actor.mover.Update(m_now);
+  UpdateViews();
+  return index;
 }
 
 bool DemoWorld::StartWalk(Mover& mover, int goalX, int goalY, int msPerCell) {

@@ -183,7 +183,19 @@ struct GroundItem {
 struct LiveActor {
   Mover mover;
   const ActorData* data = nullptr;
+  // Once the tests' control has asked for one of its steps, the actor takes its steps from the
+  // control alone (the beats leave it be, so that what a test asks for is all that happens); the
+  // count of its next step. Both start over with its routine.
+  bool controlled = false;
+  int64_t nextStep = 0;
 };
+
+// The actor stands on its own cell again, in the world.
+void SendActorHome(LiveActor& actor);
+// Runs the step of that count of the actor's routine (actorsteps.cpp, one function for each kind of
+// step), with what comes with it: the round's whisper on its first step, the party's invitation
+// after it, the emotion after a return. The index of the step run; -1 when the actor has none.
+int RunActorStep(DemoWorld& world, LiveActor& actor, int64_t count);
 
 class DemoWorld {
  public:
@@ -216,6 +228,10 @@ class DemoWorld {
   void Remove(Connection& connection);
   // The actors' steps of the beats passed, the walks, and who sees whom.
   void Tick();
+  // Runs the actor's next step at once (the tests' control, control.h), and shows who sees it;
+  // from then on the beats leave the actor to the control. The index of the step run; -1 when the
+  // actor has no steps.
+  int RunNextStep(LiveActor& actor);
   std::vector<Connection*> Connections() const;
 
   const WorldData& Data() const { return m_data; }
@@ -266,8 +282,6 @@ class DemoWorld {
   void ForgetAnIdleAccount();
   void UpdateViews();
   void RunBeat(int64_t beat);
-  // The actor stands on its own cell again, in the world.
-  static void SendHome(LiveActor& actor);
   std::vector<Mover*> Movers();
 
   WorldData m_data;

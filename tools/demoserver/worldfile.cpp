@@ -1,6 +1,7 @@
 #include "demoserver/worldfile.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <iterator>
 #include <limits>
@@ -218,6 +219,11 @@ ActorData* NamedActor(Row& r, WorldData& w) {
   if (!actor) r.Fail("no actor is named \"" + r.Text(0) + "\" in the rows above");
   return actor;
 }
+
+// The words of the kinds of step, in the order of ActorStep::Action.
+constexpr std::array<const char*, kActorStepActionCount> kActorStepWords = {
+    "rest", "walk",  "attack", "cast",     "castcell", "leave",   "return",   "use",
+    "say",  "skill", "status", "cooldown", "effect",   "spheres", "selfskill"};
 
 void ReadStep(Row& r, WorldData& w) {
   ActorData* actor = NamedActor(r, w);
@@ -663,6 +669,15 @@ bool ReadWorldFile(const std::string& path, WorldData& world, std::string& error
     error = path + ": " + error;
     return false;
   }
+  return true;
+}
+
+const char* ActorStepActionName(ActorStep::Action action) { return kActorStepWords[static_cast<size_t>(action)]; }
+
+bool ActorStepActionNamed(const std::string& word, ActorStep::Action& action) {
+  const auto found = std::find(kActorStepWords.begin(), kActorStepWords.end(), word);
+  if (found == kActorStepWords.end()) return false;
+  action = static_cast<ActorStep::Action>(found - kActorStepWords.begin());
   return true;
 }
 

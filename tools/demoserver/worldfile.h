@@ -3,6 +3,7 @@
 // every kind of row): the map, the characters of a new account, what a character carries, and the
 // demo's own actors with their routines and whisper answers. Read once when the server starts; a
 // fault names its line.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -44,6 +45,11 @@ struct ActorStep {
   int32_t effect = 0;  // the effect an actor shows on itself
   std::string text;  // a line said
 };
+// How many kinds of step there are, and the world file's word for each ("walk", "castcell", ...).
+inline constexpr size_t kActorStepActionCount = static_cast<size_t>(ActorStep::Action::kSelfSkill) + 1;
+const char* ActorStepActionName(ActorStep::Action action);
+// The kind of step the word names; false when it names none.
+bool ActorStepActionNamed(const std::string& word, ActorStep::Action& action);
 
 // What an actor says when a player clicks it: a first page with Next, a second page with the menu,
 // and the answer to each option by its text. An option without an answer ends the talk.

@@ -58,7 +58,7 @@ void RunSetCamera(CGameMode& mode, const ChatCommandArgs& args) {
 template <uint8_t Kind>
 void RunMacroCheck(CGameMode&, const ChatCommandArgs&) {
   std::array<uint8_t, 3> packet{};
-  StoreLE16(packet.data(), kPacket0A68);
+  StoreLE16(packet.data(), kPacketMacroReporterOpenRequest);
   packet[2] = Kind;
   requests::SendFixed(packet);
 }

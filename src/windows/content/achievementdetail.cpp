@@ -294,7 +294,7 @@ void UIAchViewWnd::OnDraw() {
 void UIAchViewWnd::SendRewardRequest() const {
   std::vector<uint8_t> packet;
   LEWriter out(packet);
-  out.U16(kPacket0A25);
+  out.U16(kPacketAchievementRewardRequest);
   out.I32(m_id);
   dialogparts::SendPacket(std::move(packet));
 }

@@ -191,13 +191,13 @@ void UIKsdexContentsWnd::RebuildItems() {
 // A button already pressed waits for its answer: a second press sends nothing.
 void UIKsdexContentsWnd::TakeItems() {
   if (m_items.empty() || !m_takeItems || m_takeItems->m_disabled) return;
-  SendLetterTake(kPacket09F3);
+  SendLetterTake(kPacketMailTakeItemsRequest);
   SetTakeItemsDisabled(true);
 }
 
 void UIKsdexContentsWnd::TakeRaru() {
   if (m_raru <= 0 || !m_takeRaru || m_takeRaru->m_disabled) return;
-  SendLetterTake(kPacket09F1);
+  SendLetterTake(kPacketMailTakeRaruRequest);
   SetTakeRaruDisabled(true);
 }
 

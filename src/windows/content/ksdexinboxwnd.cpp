@@ -137,7 +137,7 @@ void UIKsdexInboxWnd::SendListRequest(uint16_t packetId) {
 
 UIKsdexInboxWnd::UIKsdexInboxWnd() {
   if (CKsdexSystemMgr* mails = InstanceCKsdexSystemMgr()) mails->m_isListComplete = 0;
-  SendListRequest(kPacket0AC0);
+  SendListRequest(kPacketMailBoxListRequest);
 }
 
 void UIKsdexInboxWnd::OnCreate(int width, int) {

@@ -309,8 +309,8 @@ void UIKsdexInboxWnd::TakeAttachments(int32_t tab, int64_t id) {
   CKsdexSystemMgr* mails = InstanceCKsdexSystemMgr();
   const CKsdexMailRecord* mail = mails ? mails->FindMail(tab, id) : nullptr;
   const uint8_t flags = mail ? mail->attachFlags : 0;
-  if (flags & CKsdexMailRecord::kItemsAttached) ksdexpictures::SendMailRequest(kPacket09F3, id, tab);
-  if (flags & CKsdexMailRecord::kMoneyAttached) ksdexpictures::SendMailRequest(kPacket09F1, id, tab);
+  if (flags & CKsdexMailRecord::kItemsAttached) ksdexpictures::SendMailRequest(kPacketMailTakeItemsRequest, id, tab);
+  if (flags & CKsdexMailRecord::kMoneyAttached) ksdexpictures::SendMailRequest(kPacketMailTakeRaruRequest, id, tab);
 }
 
 void UIKsdexInboxWnd::DeleteChecked() {

@@ -310,7 +310,7 @@ void UIMenuIconWnd::RunIcon(int32_t command) {
       if (MenuIconOpen(kWindowIdAttendance)) {
         windows.CloseWindowById(kWindowIdAttendance);
       } else {
-        std::vector<uint8_t> packet = MenuIconPacket(kPacket0A68);
+        std::vector<uint8_t> packet = MenuIconPacket(kPacketMacroReporterOpenRequest);
         packet.push_back(kMenuIconAttendanceValue);
         MenuIconSend(std::move(packet));
       }

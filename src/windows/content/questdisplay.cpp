@@ -59,7 +59,7 @@ bool TrackerShows(const QuestInfoRecord& record) { return record.active == 1 && 
 void TrackerSendHold(uint32_t questId, uint8_t active) {
   std::vector<uint8_t> packet;
   LEWriter out(packet);
-  out.U16(kPacket02B6);
+  out.U16(kPacketQuestActiveRequest);
   out.U32(questId);
   out.U8(active == 0 ? 1 : 0);
   dialogparts::SendPacket(std::move(packet));

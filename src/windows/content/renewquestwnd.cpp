@@ -337,7 +337,7 @@ void UIRenewQuestWnd::OnRowBox(UIWindow* sender, int row, int32_t checked) {
     std::vector<uint8_t> packet;
     packet.reserve(kQuestBookLockPacketSize);
     LEWriter out(packet);
-    out.U16(kPacket02B6);
+    out.U16(kPacketQuestActiveRequest);
     out.U32(questId);
     out.U8(checked ? 1 : 0);
     dialogparts::SendPacket(std::move(packet));

@@ -274,7 +274,7 @@ void UIRefiningWnd::Refine() {
   m_requestSent = 1;
   std::vector<uint8_t> packet;
   LEWriter out(packet);
-  out.U16(kPacket0AA3);
+  out.U16(kPacketRefineAttemptRequest);
   out.U16(static_cast<uint16_t>(m_item.m_index));
   out.U32(m_materials[static_cast<size_t>(m_selection)].itemNumber);
   out.U8(m_blessingOn ? 1 : 0);
@@ -307,7 +307,7 @@ int64_t UIRefiningWnd::PutItem(int32_t index) {
   }
   std::vector<uint8_t> packet;
   LEWriter out(packet);
-  out.U16(kPacket0AA1);
+  out.U16(kPacketRefineItemPutRequest);
   out.U16(static_cast<uint16_t>(index));
   SendRefiningPacket(packet);
   return 0;
@@ -323,7 +323,7 @@ int64_t UIRefiningWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1,
       case kCmdAgain: Refine(); break;
       case kCmdClose:
       case kCmdTitleClose: {
-        if (CKesConnection* connection = InstanceCKesConnection()) connection->SendIdOnly(kPacket0AA4);
+        if (CKesConnection* connection = InstanceCKesConnection()) connection->SendIdOnly(kPacketRefiningCloseRequest);
         if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CloseWindowById(kWindowIdRefining);
         return 0;
       }

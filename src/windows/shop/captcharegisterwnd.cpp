@@ -146,7 +146,7 @@ void UICaptchaRegisterWnd::Register() {
   const std::string question = FormatMessageText(RegisterText(kMsgConfirmAnswer), {answer});
   if (dialogparts::Box(question, dialogparts::kBoxYesNo) == kBtnNo) return;
   SetButtonState(1);
-  std::vector<uint8_t> packet = captchawnds::AnswerPacket(kPacket0A52, answer);
+  std::vector<uint8_t> packet = captchawnds::AnswerPacket(kPacketCaptchaRegisterRequest, answer);
   LEWriter(packet).U16(static_cast<uint16_t>(m_packed.size()));
   dialogparts::SendPacket(std::move(packet));
   if (CLanguage* language = CurrentLanguage()) language->ClearInput();

@@ -241,7 +241,7 @@ void UIMacroReporterWnd::RemoveSuspect(UIWindow* sender, uint32_t actorId) {
 void UIMacroReporterWnd::SendAreaReport(int32_t x, int32_t y, int32_t range) {
   std::vector<uint8_t> packet;
   LEWriter out(packet);
-  out.U16(kPacket0A6C);
+  out.U16(kPacketMacroReporterAreaRequest);
   out.U16(static_cast<uint16_t>(x));
   out.U16(static_cast<uint16_t>(y));
   out.U8(static_cast<uint8_t>(range));

@@ -134,8 +134,9 @@ TEST_F(KsdexLetter, TakingTwiceBeforeTheAnswerSendsOneRequest) {
     Command(letter, UIKsdexContentsWnd::kCmdTakeRaru);
     EXPECT_EQ(letter->Raru(), 0);
   });
-  const std::vector<std::vector<uint8_t>> expected = {kestest::Packet(kPacket09F3, {{0x100000005, 8}, {0, 1}}),
-                                                      kestest::Packet(kPacket09F1, {{0x100000005, 8}, {0, 1}})};
+  const std::vector<std::vector<uint8_t>> expected = {
+      kestest::Packet(kPacketMailTakeItemsRequest, {{0x100000005, 8}, {0, 1}}),
+      kestest::Packet(kPacketMailTakeRaruRequest, {{0x100000005, 8}, {0, 1}})};
   EXPECT_EQ(sent, expected);
 }
 

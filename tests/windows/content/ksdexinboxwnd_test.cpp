@@ -105,7 +105,7 @@ TEST_F(KsdexInbox, OpeningAsksWithTheSmallestIdsOfTabsZeroTwoOne) {
   Hold(2, 0x100000004);
   InMode([&] { ASSERT_NE(Open<UIKsdexInboxWnd>(kWindowIdMailInbox), nullptr); });
   ASSERT_FALSE(sent.empty());
-  EXPECT_EQ(sent.front(), kestest::Packet(kPacket0AC0, {{7, 8}, {0x100000004, 8}, {300, 8}}));
+  EXPECT_EQ(sent.front(), kestest::Packet(kPacketMailBoxListRequest, {{7, 8}, {0x100000004, 8}, {300, 8}}));
   EXPECT_EQ(Mails().m_isListComplete, 0) << "the inbox waits for the list to come whole";
 }
 
@@ -174,9 +174,9 @@ TEST_F(KsdexInbox, TakeAllAsksForItemsThenRaruOfEachMail) {
     sent.clear();
     inbox->HandleMessage(nullptr, kWndMsgCommand, UIKsdexInboxWnd::kCmdTakeAll, 0, 0, 0);
   });
-  const std::vector<std::vector<uint8_t>> expected = {InboxMailPacket(kPacket09F3, 0x100000005, 0),
-                                                      InboxMailPacket(kPacket09F1, 0x100000005, 0),
-                                                      InboxMailPacket(kPacket09F1, 1, 0)};
+  const std::vector<std::vector<uint8_t>> expected = {InboxMailPacket(kPacketMailTakeItemsRequest, 0x100000005, 0),
+                                                      InboxMailPacket(kPacketMailTakeRaruRequest, 0x100000005, 0),
+                                                      InboxMailPacket(kPacketMailTakeRaruRequest, 1, 0)};
   EXPECT_EQ(sent, expected);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_NE(boxes[0].find(GetMsgString(3547)), std::string::npos) << boxes[0];

@@ -129,7 +129,8 @@ A ReqUseItem(CGameMode& mode, A a1, A, A, A) {
     }
   }
   GameModeUseWait(mode).m_isItemUsePending = 1;
-  requests::SendBuilt(requests::BuildIdShortLong(kPacket0439, static_cast<uint16_t>(a1), playerState->m_accountId));
+  requests::SendBuilt(
+      requests::BuildIdShortLong(kPacketUseItemRequest, static_cast<uint16_t>(a1), playerState->m_accountId));
   return 0;
 }
 

@@ -53,13 +53,13 @@ A MoveItem(MarkList list, uint16_t packetId, A a1, A a2) {
 }
 
 A ReqStoragePut(CGameMode&, A a1, A a2, A, A) {
-  return MoveItem(MarkList::kInventory, SecondStorageOpen() ? kPacket09E1 : kPacket0364, a1, a2);
+  return MoveItem(MarkList::kInventory, SecondStorageOpen() ? kPacket09E1 : kPacketMoveToStorageRequest, a1, a2);
 }
 A ReqStorageTake(CGameMode&, A a1, A a2, A, A) {
   return MoveItem(MarkList::kStorage, SecondStorageOpen() ? kPacket09E2 : kPacket0365, a1, a2);
 }
 A ReqStorageClose(CGameMode&, A, A, A, A) {
-  requests::SendBuilt(requests::BuildIdOnly(SecondStorageOpen() ? kPacket09BE : kPacket0193));
+  requests::SendBuilt(requests::BuildIdOnly(SecondStorageOpen() ? kPacket09BE : kPacketStorageCloseRequest));
   return 0;
 }
 A ReqCartPut(CGameMode&, A a1, A a2, A, A) { return MoveItem(MarkList::kInventory, kPacket0126, a1, a2); }
@@ -102,7 +102,7 @@ A ReqMakeItem(CGameMode&, A a1, A a2, A, A) {
 }
 
 A ReqPickUpItem(CGameMode&, A a1, A, A, A) {
-  requests::SendBuilt(requests::BuildIdValue(kPacket0362, static_cast<uint32_t>(a1)));
+  requests::SendBuilt(requests::BuildIdValue(kPacketPickUpRequest, static_cast<uint32_t>(a1)));
   return 0;
 }
 

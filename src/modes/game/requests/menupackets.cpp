@@ -53,7 +53,7 @@ std::array<uint8_t, 26> BuildIdName(uint16_t id, std::string_view name) {
 }
 
 std::array<uint8_t, 7> BuildNpcMenuChoice(uint32_t npcId, uint8_t choice) {
-  return BuildIdValueByte(kPacket00B8, npcId, choice);
+  return BuildIdValueByte(kPacketNpcChoiceRequest, npcId, choice);
 }
 
 std::array<uint8_t, 102> BuildItemCommand(std::string_view text) {
@@ -95,7 +95,7 @@ std::array<uint8_t, 8> BuildCellType(uint16_t a, uint16_t b, bool flag) {
 std::vector<uint8_t> BuildNpcText(uint32_t npcId, std::string_view text) {
   const size_t n = std::min(text.size(), kNpcTextBytes);
   std::vector<uint8_t> packet(8 + n, 0);
-  StoreLE16(packet.data(), kPacket01D5);
+  StoreLE16(packet.data(), kPacketNpcTextRequest);
   StoreLE16(packet.data() + 2, static_cast<uint16_t>(packet.size()));
   StoreLE32(packet.data() + 4, npcId);
   std::copy_n(text.begin(), n, packet.begin() + 8);

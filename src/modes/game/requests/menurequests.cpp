@@ -52,7 +52,7 @@ A ReqTalkToNpc(CGameMode& mode, A a1, A, A, A) {
 }
 
 A ReqNpcNext(CGameMode&, A a1, A, A, A) {
-  requests::SendBuilt(requests::BuildIdValue(kPacket00B9, static_cast<uint32_t>(a1)));
+  requests::SendBuilt(requests::BuildIdValue(kPacketNpcNextRequest, static_cast<uint32_t>(a1)));
   return 0;
 }
 
@@ -67,7 +67,7 @@ A ReqNpcClose(CGameMode& mode, A a1, A, A, A) {
     manager->CloseWindowById(kWindowIdSayDialog);
     manager->CloseWindowById(kWindowIdChoose);
   }
-  requests::SendBuilt(requests::BuildIdValue(kPacket0146, static_cast<uint32_t>(a1)));
+  requests::SendBuilt(requests::BuildIdValue(kPacketNpcCloseRequest, static_cast<uint32_t>(a1)));
   return 0;
 }
 

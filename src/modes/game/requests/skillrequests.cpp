@@ -60,7 +60,7 @@ int32_t CellSkillLevel(const SkillCellFields& f) {
 }
 
 A ReqSkillUp(CGameMode&, A a1, A, A, A) {
-  requests::SendBuilt(requests::BuildIdShort(kPacket0112, static_cast<uint16_t>(a1)));
+  requests::SendBuilt(requests::BuildIdShort(kPacketSkillRaiseRequest, static_cast<uint16_t>(a1)));
   return 0;
 }
 

@@ -186,7 +186,7 @@ A ReqUseSkill(CGameMode& mode, A a1, A a2, A a3, A a4) {
     return 0;
   }
   if (skillId == kSkillEstimation) ContextInterface()->m_lastEstimationTarget = static_cast<int32_t>(a2);
-  requests::SendBuilt(requests::BuildSkillOnTarget(kPacket0438, static_cast<uint16_t>(level),
+  requests::SendBuilt(requests::BuildSkillOnTarget(kPacketSkillOnTargetRequest, static_cast<uint16_t>(level),
                                                    static_cast<uint16_t>(skillId), static_cast<uint32_t>(a2)));
   return 0;
 }

@@ -94,7 +94,7 @@ A ReqGuildPositionInfo(CGameMode&, A, A, A, A) {
 }
 
 A ReqGuildCheckMaster(CGameMode&, A, A, A, A) {
-  requests::SendBuilt(requests::BuildIdOnly(kPacket014D));
+  requests::SendBuilt(requests::BuildIdOnly(kPacketGuildRightsRequest));
   return 0;
 }
 
@@ -114,7 +114,7 @@ using requests::SendIdValue;
 A ReqGuildPage(CGameMode&, A a1, A a2, A, A) {
   if (!a2 && a1 >= 0 && static_cast<size_t>(a1) < GuildInfoData::kPageCount) GuildInfo.pageRequested[a1] = 1;
   plat::LogTrace("game: guild page %d requested", static_cast<int>(a1));
-  return SendIdValue(kPacket014F, a1);
+  return SendIdValue(kPacketGuildPageRequest, a1);
 }
 A ReqGuildMemberInfo(CGameMode&, A a1, A, A, A) { return SendIdValue(kPacket0157, a1); }
 A ReqGuildOpposition(CGameMode&, A a1, A, A, A) { return SendIdValue(kPacket0180, a1); }
@@ -172,7 +172,7 @@ A ReqGuildCreate(CGameMode& mode, A a1, A, A, A) {
     requests::ChatMessage(kMsgInClan, kColourNotice);
     return 0;
   }
-  requests::SendBuilt(requests::BuildIdValueName(kPacket0165, OwnCharId(), name));
+  requests::SendBuilt(requests::BuildIdValueName(kPacketGuildFoundingRequest, OwnCharId(), name));
   return 0;
 }
 

@@ -98,7 +98,8 @@ A ReqPartyInviteAnswer(CGameMode&, A a1, A a2, A, A) {
   } else {
     RequestValues.m_partyNameToCreate.clear();
   }
-  requests::SendBuilt(requests::BuildIdValueByte(kPacket02C7, static_cast<uint32_t>(a1), a2 != 0 ? 1 : 0));
+  requests::SendBuilt(
+      requests::BuildIdValueByte(kPacketPartyInvitationAnswer, static_cast<uint32_t>(a1), a2 != 0 ? 1 : 0));
   return 0;
 }
 

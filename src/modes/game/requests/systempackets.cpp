@@ -27,7 +27,7 @@ std::array<uint8_t, 5> BuildIdShortByte(uint16_t id, uint16_t value, uint8_t byt
 
 std::array<uint8_t, 5> BuildWalk(int32_t x, int32_t y) {
   std::array<uint8_t, 5> packet{};
-  StoreLE16(packet.data(), kPacket035F);
+  StoreLE16(packet.data(), kPacketWalkRequest);
   const std::array<uint8_t, 3> cell = EncodePackedCell(x, y);
   std::copy(cell.begin(), cell.end(), packet.begin() + 2);
   return packet;

@@ -114,7 +114,8 @@ A ReqRaiseStatus(CGameMode& mode, A a1, A a2, A, A) {
   if (GameModeRequestGates(mode).m_isStatusRequestPending) return 0;
   GameModeRequestGates(mode).m_isStatusRequestPending = 1;
   if (!GameModeRequestGates(mode).m_isDead) {
-    requests::SendBuilt(requests::BuildIdShortByte(kPacket00BB, static_cast<uint16_t>(a1), static_cast<uint8_t>(a2)));
+    requests::SendBuilt(
+        requests::BuildIdShortByte(kPacketStatusRaiseRequest, static_cast<uint16_t>(a1), static_cast<uint8_t>(a2)));
   }
   return 0;
 }
@@ -126,7 +127,7 @@ A ReqEmotion(CGameMode& mode, A a1, A, A, A) {
     return 0;
   GameModeRequestGates(mode).m_isEmotionPending = 1;
   GameModeRequestGates(mode).m_lastEmotionTime = now;
-  return SendIdByte(kPacket00BF, a1);
+  return SendIdByte(kPacketEmotionRequest, a1);
 }
 
 A ReqUserCount(CGameMode&, A, A, A, A) {
@@ -161,7 +162,7 @@ A ReqShortChatPacket(CGameMode&, A, A, A, A) {
 }
 
 A ReqQuit(CGameMode&, A, A, A, A) {
-  requests::SendBuilt(requests::BuildIdShort(kPacket018A, 0));
+  requests::SendBuilt(requests::BuildIdShort(kPacketQuitRequest, 0));
   return 0;
 }
 
@@ -193,7 +194,7 @@ A ReqRequest292(CGameMode&, A, A, A, A) { return SendIdOnly(kPacket0292); }
 A ReqRequestB12(CGameMode&, A, A, A, A) { return SendIdOnly(kPacket0B12); }
 A ReqRequestB16(CGameMode&, A, A, A, A) { return SendIdOnly(kPacket0B16); }
 A ReqRequestB19(CGameMode&, A, A, A, A) { return SendIdOnly(kPacket0B19); }
-A ReqRequest8B5(CGameMode&, A a1, A, A, A) { return SendIdValue(kPacket08B5, a1); }
+A ReqRequest8B5(CGameMode&, A a1, A, A, A) { return SendIdValue(kPacketCollectionSpinRequest, a1); }
 
 A ReqShowEquipOption(CGameMode&, A a1, A, A, A) {
   requests::SendBuilt(BuildConfigChange(0, static_cast<uint32_t>(a1)));

@@ -59,7 +59,7 @@ A SendMailBox(uint16_t id, A a1, A a2) {
   requests::SendBuilt(requests::BuildMailBox(id, static_cast<uint8_t>(a2), static_cast<int64_t>(a1)));
   return 0;
 }
-A ReqMailOpen(CGameMode&, A a1, A a2, A, A) { return SendMailBox(kPacket09EA, a1, a2); }
+A ReqMailOpen(CGameMode&, A a1, A a2, A, A) { return SendMailBox(kPacketMailReadRequest, a1, a2); }
 A ReqMailDelete(CGameMode&, A a1, A a2, A, A) { return SendMailBox(kPacket09F5, a1, a2); }
 
 A ReqMailItem(CGameMode&, A a1, A a2, A, A) {

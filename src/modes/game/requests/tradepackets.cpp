@@ -77,7 +77,7 @@ uint32_t ItemNumberOfText(std::string_view text) {
 }
 
 std::vector<uint8_t> BuildNpcBuy(std::span<const ShopListEntry> entries) {
-  std::vector<uint8_t> packet = ListPacket(kPacket00C8, 4, 6, entries.size());
+  std::vector<uint8_t> packet = ListPacket(kPacketNpcBuyRequest, 4, 6, entries.size());
   PutCountNumber(packet.data() + 4, entries);
   return packet;
 }
@@ -137,7 +137,7 @@ std::vector<uint8_t> BuildVendingOpenAt(std::string_view title, uint16_t x, uint
 
 std::vector<uint8_t> BuildBuyingStoreOpen(uint32_t limit, bool open, std::string_view title,
                                           std::span<const ShopListEntry> entries) {
-  std::vector<uint8_t> packet = ListPacket(kPacket0811, 89, 10, entries.size());
+  std::vector<uint8_t> packet = ListPacket(kPacketBuyingStoreOpenRequest, 89, 10, entries.size());
   StoreLE32(packet.data() + 4, limit);
   packet[8] = open ? 1 : 0;
   PutTitle(packet.data() + 9, title);

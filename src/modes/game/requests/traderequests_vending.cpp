@@ -143,7 +143,7 @@ A LookIntoShop(CGameMode& mode, uint16_t id, int window, A accountId) {
   return 0;
 }
 A ReqVendingList(CGameMode& mode, A a1, A, A, A) {
-  return LookIntoShop(mode, kPacket0130, kWindowIdMerchantItemShop, a1);
+  return LookIntoShop(mode, kPacketLookIntoShopRequest, kWindowIdMerchantItemShop, a1);
 }
 A ReqBuyingStoreList(CGameMode& mode, A a1, A, A, A) {
   return LookIntoShop(mode, kPacket0817, kWindowIdBuyingStoreItemShop, a1);
