@@ -6,24 +6,49 @@
 #include "core/file/confinedname.h"
 #include "core/file/diskpath.h"
 #include "core/file/filesystem.h"
+#include "core/file/refusedfile.h"
 #include "platform/files.h"
 #include "platform/log.h"
 
+namespace {
+
+// The file's bytes; false (and a line) when it is there but cannot be read. A missing file is
+// empty.
+bool ReadMiniPartyFile(std::vector<uint8_t>& bytes) {
+  const std::string path = DiskPathOf(kMiniPartyFileName);
+  if (!plat::PathExists(path) || plat::ReadWholeFile(path, bytes)) return true;
+  plat::LogWarning("%s could not be read: the mini-party placements are neither read nor written", kMiniPartyFileName);
+  return false;
+}
+
+}  // namespace
+
 void SaveMiniPartyInfo(CClientContext& context) {
-  const std::string text = WriteMiniPartyLines(context.m_party.m_miniPartyList, context.GetCharacterName());
+  PartyState& party = context.m_party;
+  const std::string name = context.GetCharacterName();
+  // A list never read for this character would empty its lines in the file.
+  if (!party.m_miniPartyRead || party.m_miniPartyReadFor != name) return;
+  std::vector<uint8_t> bytes;
+  if (!ReadMiniPartyFile(bytes)) return;
+  size_t refused = 0;
+  const std::string text = MergeMiniPartyLines(bytes, party.m_miniPartyList, name, &refused);
+  if (refused > 0) {
+    KeepRefusedFile(kMiniPartyFileName, bytes,
+                    std::to_string(refused) + (refused == 1 ? " line" : " lines") + " of no mini-party record");
+  }
   plat::WriteFileAtomically(DiskPathOf(kMiniPartyFileName), text.data(), text.size());
 }
 
 void LoadMiniPartyInfo(CClientContext& context) {
-  CFileSystem* files = InstanceCFileSystem();
-  uint32_t size = 0;
-  uint8_t* bytes = files ? files->ReadLooseFile(kMiniPartyFileName, size) : nullptr;
-  if (!bytes) return;
-  for (const MiniPartyEntry& entry :
-       ReadMiniPartyLines(std::span<const uint8_t>(bytes, size), context.GetCharacterName())) {
-    context.m_party.m_miniPartyList.push_back(entry);
-  }
-  files->FreeBuffer(bytes);
+  PartyState& party = context.m_party;
+  const std::string name = context.GetCharacterName();
+  std::vector<uint8_t> bytes;
+  if (!ReadMiniPartyFile(bytes)) return;
+  // A list read for another character is not this one's.
+  if (party.m_miniPartyRead && party.m_miniPartyReadFor != name) party.ClearMiniPartyList();
+  for (const MiniPartyEntry& entry : ReadMiniPartyLines(bytes, name)) party.AddMiniPartyEntry(entry.id, entry.value);
+  party.m_miniPartyRead = true;
+  party.m_miniPartyReadFor = name;
 }
 
 bool SaveGuildEmblem(CClientContext& context, std::span<const uint8_t> bytes, int32_t guildId, int32_t version) {

@@ -28,6 +28,9 @@ struct PartyState {
   // without a game mode (partyworld.h).
   IPartyWorld* m_partyWorld = nullptr;
   std::vector<MiniPartyEntry> m_miniPartyList;
+  // The mini-party file was read for the character of that name: only then is it written back.
+  bool m_miniPartyRead = false;
+  std::string m_miniPartyReadFor;
   SeekPartyInfo m_seekPartyInfo;   // the party recruitment store
   uint8_t m_partyBookingFlag = 0;  // window 164 is open
   // Every party invitation is refused (the server's setting, as it last told it).

@@ -6,8 +6,10 @@
 
 class CClientContext;
 
-// The mini-party file of the playing character (clientcontext_savedfiles.cpp): saved whole when
-// the game mode shuts down, its lines of this character appended when the party arrives.
+// The mini-party file (clientcontext_savedfiles.cpp): this character's lines read into the list
+// when the party arrives; when the game mode shuts down, and only once they were read for this
+// character, they replace its old lines while the other characters' stay. A line of no record
+// that the rewrite drops leaves the file as it was in "<file>.bad".
 void SaveMiniPartyInfo(CClientContext& context);
 void LoadMiniPartyInfo(CClientContext& context);
 // Keeps the emblem as received in the emblem folder, in place of the guild's earlier version on

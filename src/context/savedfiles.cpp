@@ -3,15 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-std::string WriteMiniPartyLines(const std::vector<MiniPartyEntry>& entries, const std::string& name) {
-  std::string text;
-  for (const MiniPartyEntry& entry : entries) {
-    text += "{" + name + "," + std::to_string(entry.flag) + "," + std::to_string(entry.id) + "," +
-            std::to_string(entry.value) + "}\r\n";
-  }
-  return text;
-}
-
 namespace {
 
 // The decimal number at the position, read as atoi does (blanks, a sign, digits), the position
@@ -36,28 +27,74 @@ bool SkipMiniPartyComma(std::span<const uint8_t> text, size_t& at) {
   return true;
 }
 
+bool IsMiniPartyBlank(uint8_t c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+std::string MiniPartyRecordLine(const std::string& name, int32_t flag, int32_t id, int32_t value) {
+  return "{" + name + "," + std::to_string(flag) + "," + std::to_string(id) + "," + std::to_string(value) + "}\r\n";
+}
+
 }  // namespace
+
+std::string WriteMiniPartyLines(const std::vector<MiniPartyEntry>& entries, const std::string& name) {
+  std::string text;
+  for (const MiniPartyEntry& entry : entries) text += MiniPartyRecordLine(name, entry.flag, entry.id, entry.value);
+  return text;
+}
+
+std::vector<MiniPartyRecord> ReadMiniPartyRecords(std::span<const uint8_t> text, size_t* refusedLines) {
+  std::vector<MiniPartyRecord> records;
+  size_t refused = 0;
+  bool lineRefused = false;
+  size_t at = 0;
+  while (at < text.size()) {
+    const uint8_t c = text[at++];
+    if (c == '\n') {
+      refused += lineRefused ? 1 : 0;
+      lineRefused = false;
+    }
+    if (c != '{') {
+      lineRefused = lineRefused || !IsMiniPartyBlank(c);
+      continue;
+    }
+    MiniPartyRecord record;
+    while (at < text.size() && text[at] != ',' && text[at] != '}' && text[at] != '\n') {
+      if (record.name.size() < kMiniPartyNameBytes) record.name += static_cast<char>(text[at]);
+      ++at;
+    }
+    bool whole = true;
+    for (int32_t& number : record.numbers) {
+      if (!(whole = SkipMiniPartyComma(text, at))) break;
+      number = ReadMiniPartyNumber(text, at);
+    }
+    if (!whole) {
+      lineRefused = true;
+      continue;
+    }
+    if (at < text.size() && text[at] == '}') ++at;
+    records.push_back(std::move(record));
+  }
+  if (refusedLines) *refusedLines = refused + (lineRefused ? 1 : 0);
+  return records;
+}
 
 std::vector<MiniPartyEntry> ReadMiniPartyLines(std::span<const uint8_t> text, const std::string& name) {
   const std::string wanted = name.substr(0, kMiniPartyNameBytes);
   std::vector<MiniPartyEntry> entries;
-  size_t at = 0;
-  while (at < text.size()) {
-    if (text[at++] != '{') continue;
-    std::string lineName;
-    while (at < text.size() && text[at] != ',' && text[at] != '}' && text[at] != '\n') {
-      if (lineName.size() < kMiniPartyNameBytes) lineName += static_cast<char>(text[at]);
-      ++at;
-    }
-    int32_t numbers[3] = {};
-    bool whole = true;
-    for (int32_t& number : numbers) {
-      if (!(whole = SkipMiniPartyComma(text, at))) break;
-      number = ReadMiniPartyNumber(text, at);
-    }
-    if (whole && lineName == wanted) entries.push_back({1, numbers[1], numbers[2]});
+  for (const MiniPartyRecord& record : ReadMiniPartyRecords(text)) {
+    if (record.name == wanted) entries.push_back({1, record.numbers[1], record.numbers[2]});
   }
   return entries;
+}
+
+std::string MergeMiniPartyLines(std::span<const uint8_t> text, const std::vector<MiniPartyEntry>& entries,
+                                const std::string& name, size_t* refusedLines) {
+  const std::string wanted = name.substr(0, kMiniPartyNameBytes);
+  std::string merged;
+  for (const MiniPartyRecord& record : ReadMiniPartyRecords(text, refusedLines)) {
+    if (record.name == wanted) continue;
+    merged += MiniPartyRecordLine(record.name, record.numbers[0], record.numbers[1], record.numbers[2]);
+  }
+  return merged + WriteMiniPartyLines(entries, name);
 }
 
 std::string EmblemServerPart(const std::string& serverName) {

@@ -5,8 +5,13 @@
 #include <filesystem>
 
 #include "context/clientcontext.h"
+#include "context/optionoperations.h"
+#include "core/config/startupstate.h"
 #include "core/file/filesystem.h"
+#include "core/sound/soundmgr.h"
+#include "platform/log.h"
 #include "support/context_fixture.h"
+#include "support/log_text.h"
 #include "support/lua_chunk.h"
 #include "support/pack_fixture.h"
 #include "support/platform_fixture.h"
@@ -214,12 +219,21 @@ TEST_F(LuaDataFilesTest, ASavedChatLayoutWithItsFirstWindowReplacesTheDefault) {
   EXPECT_EQ(Global("DefaultLayout"), 1);
   EXPECT_TRUE(TakeBoxes().empty());
 
-  // A layout that reaches for the system fails on its own: the default runs, nothing came over.
+  // A line that reaches for the system fails on its own: the window before it still comes over,
+  // and the file is kept as it was beside itself.
   WriteSaved("SaveData\\ChatWndInfo_U", "ChatSubWnd_1 = { x = 2 }\nos.execute('true')");
   bridge->requests.clear();
   context->LoadLuaDataFiles();
+  EXPECT_FALSE(bridge->Asked(defaultLayout));
+  EXPECT_EQ(bridge->GetTableField("ChatSubWnd_1", "x"), 2);
+  EXPECT_EQ(kestest::ReadTextFile(dir.File("SaveData/ChatWndInfo_U.lua.bad")),
+            "ChatSubWnd_1 = { x = 2 }\nos.execute('true')");
+
+  // A layout of which nothing runs: the default runs, nothing came over.
+  WriteSaved("SaveData\\ChatWndInfo_U", "os.execute('true')");
+  bridge->requests.clear();
+  context->LoadLuaDataFiles();
   EXPECT_TRUE(bridge->Asked(defaultLayout));
-  EXPECT_FALSE(bridge->IsGlobalTable("ChatSubWnd_1"));
 }
 
 TEST_F(LuaDataFilesTest, OnlyExactlyOneLetsTheWindowsBeDragged) {
@@ -318,6 +332,51 @@ TEST_F(LuaDataFilesTest, SavedFilesRunAsSourceOnly) {
   EXPECT_NE(boxes[0].text.find("compiled chunk"), std::string::npos) << boxes[0].text;
   EXPECT_EQ(Global("Compiled"), -1);
   EXPECT_EQ(Global("Source"), 1);
+}
+
+// The saved options with one line the parser refuses (the 50th), or cut off inside a line, through
+// a start and a clean exit: every other value is read and written back, and the file as it was
+// stays beside it as ".bad", named in one log line.
+TEST_F(LuaDataFilesTest, ASavedOptionFileLosesOnlyItsBadLineThroughAStartAndAnExit) {
+  std::string good = "CmdOnOffList = {\r\n\t{ \"/bgm\", 0 },\r\n}\r\n";
+  for (int n = 1; n <= 44; ++n) good += "OptionInfoList[\"Unused" + std::to_string(n) + "\"] = 1\r\n";
+  good += "OptionInfoList[\"Bgm_Volume\"] = 37\r\nOptionInfoList[\"Effect_Volume\"] = 41\r\n";
+  const struct {
+    const char* name;
+    std::string saved;
+  } cases[] = {
+      {"a bad line", good + "OptionInfoList[\"LockMouse\" = 1\r\n"},
+      {"a cut file", good + "OptionInfoList[\"LockMo"},
+  };
+  WriteSaved("System\\LuaFiles514\\OptionInfo", "OptionInfoList = {}\r\n");
+  WriteData("Lua Files\\OptionInfo\\CmdInfo", "CmdOnOffList = { { \"/bgm\", 1 } }\r\n");
+  WriteData("Lua Files\\OptionInfo\\OptionInfo_F",
+            kestest::ReadTextFile(std::string(KES_SOURCE_DIR) +
+                                  "/demo/pack/data/LuaFiles514/Lua Files/OptionInfo/OptionInfo_F.lua"));
+  StartupState.SetupSettings.soundMode = 0;
+  ASSERT_TRUE(CSoundMgr::CreateInstance());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteSaved("SaveData\\OptionInfo", c.saved);
+    std::filesystem::remove(dir.File("SaveData/OptionInfo.lua.bad"));
+    plat::LogCapture notes;
+    context->LoadLuaDataFiles();
+    LoadOptions(*context);
+    EXPECT_TRUE(TakeBoxes().empty());
+    EXPECT_EQ(InstanceCSoundMgr()->GetMusicVolume(), 37);
+    EXPECT_EQ(InstanceCSoundMgr()->GetSoundVolume(), 41);
+    EXPECT_EQ(kestest::ReadTextFile(dir.File("SaveData/OptionInfo.lua.bad")), c.saved);
+    const std::string log = kestest::LogText(notes);
+    const size_t named = log.find("SaveData\\OptionInfo.lua.bad");
+    EXPECT_NE(named, std::string::npos) << log;
+    EXPECT_EQ(log.find("SaveData\\OptionInfo.lua.bad", named + 1), std::string::npos) << "one line names it";
+    SaveOptions(*context);
+    const std::string written = kestest::ReadTextFile(dir.File("SaveData/OptionInfo.lua"));
+    EXPECT_NE(written.find("OptionInfoList[\"Bgm_Volume\"] = 37\r\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("OptionInfoList[\"Effect_Volume\"] = 41\r\n"), std::string::npos) << written;
+    EXPECT_EQ(kestest::ReadTextFile(dir.File("SaveData/OptionInfo.lua.bad")), c.saved) << "the copy stays";
+  }
+  CSoundMgr::DestroyInstance();
 }
 
 TEST_F(LuaDataFilesTest, MakesTheDataFolderAfterTheHotKeyScript) {

@@ -9,6 +9,7 @@
 
 #include "context/clientcontext.h"
 #include "context/contexthooks.h"
+#include "platform/log.h"
 #include "support/context_fixture.h"
 #include "support/platform_fixture.h"
 #include "support/temp_dir.h"
@@ -85,22 +86,69 @@ class SavedFilesTest : public kestest::PlatformTest {
 
 TEST_F(SavedFilesTest, TheMiniPartyListSurvivesARestartOfTheSameCharacter) {
   context->SetCharacterName("Bob");
+  LoadMiniPartyInfo(*context);
   SaveMiniPartyInfo(*context);
   EXPECT_EQ(kestest::ReadTextFile(dir.File("savedata/MiniPartyInfo.lua")), "") << "an empty list, an empty file";
   context->m_party.AddMiniPartyEntry(7, 3);
   context->m_party.AddMiniPartyEntry(8, 1);
   SaveMiniPartyInfo(*context);
   EXPECT_EQ(kestest::ReadTextFile(dir.File("savedata/MiniPartyInfo.lua")), "{Bob,1,7,3}\r\n{Bob,1,8,1}\r\n");
-  context->m_party.ClearMiniPartyList();
   context->SetCharacterName("Bobby");
   LoadMiniPartyInfo(*context);
   EXPECT_FALSE(context->m_party.HasMiniPartyEntries()) << "another character's lines";
   context->SetCharacterName("Bob");
   LoadMiniPartyInfo(*context);
   EXPECT_TRUE(SameEntries(context->m_party.m_miniPartyList, {{1, 7, 3}, {1, 8, 1}}));
+  LoadMiniPartyInfo(*context);
+  EXPECT_EQ(context->m_party.m_miniPartyList.size(), 2u) << "a second party list adds nothing twice";
   std::filesystem::remove(dir.File("savedata/MiniPartyInfo.lua"));
   LoadMiniPartyInfo(*context);
   EXPECT_EQ(context->m_party.m_miniPartyList.size(), 2u) << "no file: the list stays";
+}
+
+// The file holds every character that played here: a visit without a party (nothing read) writes
+// nothing, and a write replaces the playing character's lines alone.
+TEST_F(SavedFilesTest, AWriteKeepsTheOtherCharactersAndNeedsARead) {
+  const std::string seed = "{Alice,1,11,2}\r\n{Bob,1,7,3}\r\n{Carol,1,30,0}\r\n{Bob,1,8,1}\r\n";
+  kestest::WriteTextFile(dir.File("savedata/MiniPartyInfo.lua"), seed);
+  context->SetCharacterName("Bob");
+  SaveMiniPartyInfo(*context);
+  EXPECT_EQ(kestest::ReadTextFile(dir.File("savedata/MiniPartyInfo.lua")), seed) << "never read: never written";
+  LoadMiniPartyInfo(*context);
+  context->m_party.RemoveMiniPartyEntry(7);
+  context->m_party.AddMiniPartyEntry(9, 4);
+  SaveMiniPartyInfo(*context);
+  EXPECT_EQ(kestest::ReadTextFile(dir.File("savedata/MiniPartyInfo.lua")),
+            "{Alice,1,11,2}\r\n{Carol,1,30,0}\r\n{Bob,1,8,1}\r\n{Bob,1,9,4}\r\n");
+  EXPECT_FALSE(std::filesystem::exists(dir.File("savedata/MiniPartyInfo.lua.bad"))) << "nothing was refused";
+  context->SetCharacterName("Carol");
+  SaveMiniPartyInfo(*context);
+  EXPECT_NE(kestest::ReadTextFile(dir.File("savedata/MiniPartyInfo.lua")).find("{Carol,1,30,0}"), std::string::npos)
+      << "the list read was Bob's: Carol's lines are not replaced by it";
+}
+
+// Lines the rewrite cannot keep (a record cut short, other text) leave the file as it was beside it.
+TEST_F(SavedFilesTest, LinesOfNoRecordLeaveACopyOfTheFile) {
+  const std::string seed = "{Alice,1,11,2}\r\n{Alice,1,12\r\ngarbage\r\n\r\n{Bob,1,7,3}\r\n";
+  kestest::WriteTextFile(dir.File("savedata/MiniPartyInfo.lua"), seed);
+  context->SetCharacterName("Bob");
+  LoadMiniPartyInfo(*context);
+  EXPECT_TRUE(SameEntries(context->m_party.m_miniPartyList, {{1, 7, 3}}));
+  plat::LogCapture notes;
+  SaveMiniPartyInfo(*context);
+  EXPECT_EQ(kestest::ReadTextFile(dir.File("savedata/MiniPartyInfo.lua")), "{Alice,1,11,2}\r\n{Bob,1,7,3}\r\n");
+  EXPECT_EQ(kestest::ReadTextFile(dir.File("savedata/MiniPartyInfo.lua.bad")), seed);
+  EXPECT_TRUE(notes.Contains("savedata\\MiniPartyInfo.lua.bad")) << "one line names the copy";
+}
+
+TEST(MiniPartyLines, RecordsOfEveryNameAndTheLinesOfNone) {
+  const std::string text = "{Bobby,1,9,9}\r\n junk {xBob,1,8,8}\n{Bob,5,-2,+4}{Bob,1,2}\n\r\n{Bob,1,3";
+  size_t refused = 0;
+  const std::vector<MiniPartyRecord> records = ReadMiniPartyRecords(BytesOf(text), &refused);
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_EQ(records[1].name, "xBob");
+  EXPECT_EQ(records[2].numbers[0], 5);
+  EXPECT_EQ(refused, 3u) << "the junk, the cut record beside a whole one and the cut last line";
 }
 
 TEST_F(SavedFilesTest, ANewEmblemVersionReplacesTheOldOneOfThatServerOnly) {

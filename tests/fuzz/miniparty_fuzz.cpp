@@ -1,5 +1,6 @@
 // "savedata\MiniPartyInfo.lua" comes from the client's folder: no more entries than lines can hold,
-// and what is written for a name reads back whole for that name.
+// what is written for a name reads back whole for that name, and the rewrite at exit keeps the
+// other characters' records.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -25,5 +26,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (size_t i = 0; i < again.size(); ++i) {
     if (again[i].id != entries[i].id || again[i].value != entries[i].value) __builtin_trap();
   }
+  // The rewrite at exit keeps every other character's records as they read, refuses nothing of its
+  // own and gives this character back its entries.
+  const std::string merged = MergeMiniPartyLines(text, entries, name);
+  const std::span<const uint8_t> mergedText(reinterpret_cast<const uint8_t*>(merged.data()), merged.size());
+  size_t refused = 0;
+  const std::vector<MiniPartyRecord> before = ReadMiniPartyRecords(text);
+  const std::vector<MiniPartyRecord> after = ReadMiniPartyRecords(mergedText, &refused);
+  if (refused != 0) __builtin_trap();
+  const std::string wanted = name.substr(0, kMiniPartyNameBytes);
+  size_t kept = 0;
+  for (const MiniPartyRecord& record : before) {
+    if (record.name == wanted) continue;
+    if (kept >= after.size() || after[kept].name != record.name) __builtin_trap();
+    for (int n = 0; n < 3; ++n) {
+      if (after[kept].numbers[n] != record.numbers[n]) __builtin_trap();
+    }
+    ++kept;
+  }
+  if (ReadMiniPartyLines(mergedText, name).size() != entries.size()) __builtin_trap();
   return 0;
 }

@@ -9,6 +9,7 @@
 
 #include "core/file/file.h"
 #include "core/file/filesystem.h"
+#include "core/file/refusedfile.h"
 #include "core/lua/luafunctions.h"
 #include "core/lua/luastringlib.h"
 #include "core/lua/savedscript.h"
@@ -152,6 +153,11 @@ bool CLuaBridge::LoadScript(const char* name, bool useDataPath, bool looseOnly) 
     ShowMessageBoxF(name, "%s: a compiled chunk is not loaded from a saved file\n", path.c_str());
     return false;
   }
+  if (savedFile) {
+    const std::string text(bytes, file.GetSize());
+    file.Close();
+    return RunSavedStatements(path, text);
+  }
   // The chunk is compiled from the file's buffer, which goes back before the script runs.
   const bool loaded = luaL_loadbuffer(m_state, bytes, file.GetSize(), "buf") == 0;
   file.Close();
@@ -173,12 +179,25 @@ bool CLuaBridge::LoadSavedScript(const char* name, const SavedScriptRules& rules
   if (!file.Open(path.c_str(), 0, false, true)) return false;
   const std::string text(reinterpret_cast<const char*>(file.GetBuffer()), file.GetSize());
   file.Close();
-  std::string error;
-  if (!savedscript::RunSandboxed(m_state, text, path.c_str(), rules, error)) {
-    plat::LogError("%s: %s", path.c_str(), error.c_str());
-    return false;
-  }
-  return true;
+  SavedStatements read;
+  const bool anything = savedscript::RunSandboxedStatements(m_state, text, path.c_str(), rules, read);
+  KeepWhatWasRefused(path, text, read);
+  return anything;
+}
+
+bool CLuaBridge::RunSavedStatements(const std::string& path, const std::string& text) {
+  SavedStatements read = savedscript::CutStatements(m_state, text);
+  const int ran = savedscript::RunStatements(m_state, read, path.c_str());
+  lua_settop(m_state, 0);
+  KeepWhatWasRefused(path, text, read);
+  return ran > 0 || read.refusedLines.empty();
+}
+
+// A saved file of which anything was left out stays as it was beside itself, named in one line.
+void CLuaBridge::KeepWhatWasRefused(const std::string& path, const std::string& text, const SavedStatements& read) {
+  if (read.refusedLines.empty()) return;
+  KeepRefusedFile(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()),
+                  savedscript::DescribeRefusal(read));
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include <vector>
 
 struct SavedScriptRules;
+struct SavedStatements;
 struct lua_State;
 
 // One argument, or one result place, of a call by signature.
@@ -60,14 +61,18 @@ class CLuaBridge {
   // compiled file; a load or run error is shown in a box captioned with the name. A saved file
   // (neither under the data folder nor in the packs: the client writes such files, and so can
   // anyone who can write its folder) runs as source text only; a compiled chunk there is refused
-  // with its box. Virtual: a bridge that watches which scripts are asked for can stand in.
+  // with its box. It runs a statement at a time (savedscript::CutStatements): a line that does not
+  // compile or fails costs only its statement, and a file of which anything was left out is kept
+  // beside itself as "<file>.bad", named in one log line (refusedfile.h). Virtual: a bridge that
+  // watches which scripts are asked for can stand in.
   virtual bool LoadScript(const char* name, bool useDataPath, bool looseOnly);
   // Runs the saved file name + ".lua" (a loose file of the client's folder, never the packs) as
   // source text in an environment of its own under the rules: its reads see only their readable
-  // names, and of its writes only what they name comes over, under the budget (savedscript.h). A
-  // failure is logged, not shown in a box: nothing of its writes came over, what it did through
-  // the readable functions before it stays done; a missing file answers false without a line.
-  // Virtual as LoadScript is.
+  // names, and of its writes only what they name comes over, under the budget (savedscript.h). It
+  // runs a statement at a time as a saved LoadScript does: what was left out is logged in one line,
+  // not shown in a box, and the file kept as "<file>.bad"; false when none of its statements ran
+  // (what it did through the readable functions stays done); a missing file answers false without
+  // a line. Virtual as LoadScript is.
   virtual bool LoadSavedScript(const char* name, const SavedScriptRules& rules);
 
   // Calls the function stored in a field of a global table.
@@ -90,6 +95,10 @@ class CLuaBridge {
 
  private:
   int GetTableFieldOnStack(const char* tableName);
+  // A saved file's text run a statement at a time on the state; false when none of its statements
+  // ran.
+  bool RunSavedStatements(const std::string& path, const std::string& text);
+  static void KeepWhatWasRefused(const std::string& path, const std::string& text, const SavedStatements& read);
 
   lua_State* m_state = nullptr;
 };

@@ -10,6 +10,11 @@
 
 #include "core/lua/scriptbudget.h"
 
+void SavedStatements::Refuse(int line, const std::string& error) {
+  if (refusedLines.empty()) firstError = "line " + std::to_string(line) + ": " + error;
+  refusedLines.push_back(line);
+}
+
 namespace savedscript {
 namespace {
 
@@ -90,6 +95,86 @@ void CopyNamedWrites(lua_State* state, const SavedScriptRules& rules) {
     }
   }
 }
+
+enum class Compiled { kWhole, kUnfinished, kWrong };
+
+// What the parser says of the text, on the state but without running it. An unfinished text is
+// one the parser wanted more of, as the interpreter's own prompt tells them apart: its error
+// names the end of the text.
+Compiled Compile(lua_State* state, std::string_view text, std::string& error) {
+  const int top = lua_gettop(state);
+  Compiled result = Compiled::kWhole;
+  if (luaL_loadbuffer(state, text.data(), text.size(), "saved") != 0) {
+    size_t length = 0;
+    const char* message = lua_tolstring(state, -1, &length);
+    const std::string_view said(message ? message : "", message ? length : 0);
+    result = said.ends_with("'<eof>'") ? Compiled::kUnfinished : Compiled::kWrong;
+    error.assign(said);
+  }
+  lua_settop(state, top);
+  return result;
+}
+
+// The statements of a text as they are cut, one line after another.
+class StatementCutter {
+ public:
+  StatementCutter(lua_State* state, SavedStatements& read) : m_state(state), m_read(read) {}
+
+  void Line(int number, std::string_view line) {
+    if (m_lines == 0) m_first = number;
+    std::string error;
+    const std::string joined = m_pending + std::string(line);
+    switch (Compile(m_state, joined, error)) {
+      case Compiled::kWhole: Take(m_first, joined); return;
+      case Compiled::kUnfinished:
+        m_pending = joined;
+        if (++m_lines >= kMostStatementLines) Drop("a statement of " + std::to_string(m_lines) + " lines or more");
+        return;
+      case Compiled::kWrong: break;
+    }
+    if (m_lines == 0) {
+      m_read.Refuse(number, error);
+      return;
+    }
+    // The line may begin a statement of its own: then the one before it was cut short.
+    std::string alone;
+    const Compiled own = Compile(m_state, line, alone);
+    if (own == Compiled::kWrong) {
+      m_read.Refuse(number, error);
+      return;
+    }
+    Drop(error);
+    m_first = number;
+    if (own == Compiled::kWhole) {
+      Take(number, std::string(line));
+    } else {
+      m_pending = std::string(line);
+      m_lines = 1;
+    }
+  }
+
+  void End() {
+    if (m_lines > 0) Drop("the text ends inside a statement");
+  }
+
+ private:
+  void Take(int first, std::string text) {
+    m_read.statements.push_back({first, std::move(text)});
+    m_pending.clear();
+    m_lines = 0;
+  }
+  void Drop(const std::string& why) {
+    for (int n = m_first; n < m_first + m_lines; ++n) m_read.Refuse(n, why);
+    m_pending.clear();
+    m_lines = 0;
+  }
+
+  lua_State* m_state;
+  SavedStatements& m_read;
+  std::string m_pending;
+  int m_first = 0;
+  int m_lines = 0;
+};
 
 int RecordStandInCall(lua_State* state) {
   lua_getfield(state, LUA_REGISTRYINDEX, kStandInCalls);
@@ -183,6 +268,77 @@ bool RunSandboxed(lua_State* state, std::string_view text, const char* what, con
   }
   lua_settop(state, top);
   return ran;
+}
+
+std::string DescribeRefusal(const SavedStatements& read) {
+  const size_t count = read.refusedLines.size();
+  return std::to_string(count) + (count == 1 ? " line" : " lines") + " refused (" + read.firstError + ")";
+}
+
+SavedStatements CutStatements(lua_State* state, std::string_view text) {
+  SavedStatements read;
+  if (!state) {
+    read.Refuse(1, "no Lua state");
+    return read;
+  }
+  if (IsCompiledChunk(text.data(), text.size())) {
+    read.Refuse(1, "a compiled chunk is not run from a saved file");
+    return read;
+  }
+  std::string error;
+  if (text.size() > kMostCutBytes) {
+    if (Compile(state, text, error) == Compiled::kWhole) {
+      read.statements.push_back({1, std::string(text)});
+    } else {
+      read.Refuse(1, error);
+    }
+    return read;
+  }
+  StatementCutter cutter(state, read);
+  int number = 0;
+  for (size_t at = 0; at < text.size();) {
+    size_t end = text.find('\n', at);
+    end = end == std::string_view::npos ? text.size() : end + 1;
+    cutter.Line(++number, text.substr(at, end - at));
+    at = end;
+  }
+  cutter.End();
+  return read;
+}
+
+int RunStatements(lua_State* state, SavedStatements& read, const char* what, int environment) {
+  int ran = 0;
+  const char* name = what ? what : "saved";
+  for (const SavedStatement& statement : read.statements) {
+    const int top = lua_gettop(state);
+    bool done = luaL_loadbuffer(state, statement.text.data(), statement.text.size(), name) == 0;
+    if (done && environment != 0) {
+      lua_pushvalue(state, environment);
+      lua_setfenv(state, -2);
+    }
+    if (done) done = BudgetedPCall(state, 0, 0, name) == 0;
+    if (done) {
+      ++ran;
+    } else {
+      const char* error = lua_tostring(state, -1);
+      read.Refuse(statement.firstLine, error ? error : "the statement failed");
+    }
+    lua_settop(state, top);
+  }
+  return ran;
+}
+
+bool RunSandboxedStatements(lua_State* state, std::string_view text, const char* what, const SavedScriptRules& rules,
+                            SavedStatements& read) {
+  read = CutStatements(state, text);
+  if (!state) return false;
+  const int top = lua_gettop(state);
+  PushSandbox(state, rules.readable);
+  const int ran = RunStatements(state, read, what, lua_gettop(state));
+  const bool anything = ran > 0 || read.refusedLines.empty();
+  if (anything) CopyNamedWrites(state, rules);
+  lua_settop(state, top);
+  return anything;
 }
 
 bool CheckText(const char* text, size_t size, const std::vector<std::string>& names, std::string& error,

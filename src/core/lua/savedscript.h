@@ -4,8 +4,9 @@
 // it runs as source text only, in an environment of its own, under the state's budget: its reads
 // see only the names the rules make readable, its writes stay in that environment, and of those
 // writes only what the rules name comes over into the state's globals, as plain tables of numbers
-// and strings or plain numbers, and only when the whole text ran. What writes such a file first
-// runs the text the same way against recording stand-ins, so that a text the loader would refuse
+// and strings or plain numbers. The loader runs it a statement at a time, so that one bad line
+// (a hand edit, a file cut short) costs only its own statement. What writes such a file first runs
+// the whole text against recording stand-ins, so that a text the loader would refuse in any part
 // is never written.
 #include <cstddef>
 #include <string>
@@ -30,6 +31,27 @@ struct SavedScriptRules {
   static constexpr size_t kMaxStringBytes = 1024;
 };
 
+// One statement of a saved file: its first line (from 1) and its text.
+struct SavedStatement {
+  int firstLine = 0;
+  std::string text;
+};
+
+// A saved file read a statement at a time: what compiled, and the lines left out.
+struct SavedStatements {
+  std::vector<SavedStatement> statements;
+  // The lines left out (from 1), in order, and why the first of them was.
+  std::vector<int> refusedLines;
+  std::string firstError;
+  void Refuse(int line, const std::string& error);
+};
+
+// A statement that runs on beyond this many lines is left out whole: the cut stays cheap however
+// the text is made.
+inline constexpr int kMostStatementLines = 256;
+// A text longer than this is not cut into statements: it loads whole or not at all.
+inline constexpr size_t kMostCutBytes = size_t{256} << 10;
+
 namespace savedscript {
 
 // The state's global names that are strings, sorted.
@@ -47,6 +69,23 @@ bool IsCompiledChunk(const char* bytes, size_t size);
 // while what it did through the readable functions before the failure stays done.
 bool RunSandboxed(lua_State* state, std::string_view text, const char* what, const SavedScriptRules& rules,
                   std::string& error);
+// Cuts source text into statements that each compile on their own, so that a bad line costs only
+// its own statement: lines join while they hold an unfinished statement (a table over several
+// lines); a line that makes the statement wrong is left out; an unfinished statement is left out
+// when the next line cannot continue it, or when the text ends inside it. The state only compiles
+// (nothing runs). A compiled chunk, or a text over kMostCutBytes that does not compile whole, is
+// refused whole.
+SavedStatements CutStatements(lua_State* state, std::string_view text);
+// "3 lines refused (line 50: ... )": what a log line says of the refused lines.
+std::string DescribeRefusal(const SavedStatements& read);
+// Runs each statement on its own, in the environment at that stack index (0: the globals), under
+// the budget; one that fails joins the refused lines. The number that ran.
+int RunStatements(lua_State* state, SavedStatements& read, const char* what, int environment = 0);
+// Runs the text's statements under the rules, each on its own but in one environment, so that a
+// statement that fails costs only itself (its lines join the refused ones); then what the rules
+// name comes over as RunSandboxed brings it. False when the text had statements and none of them ran.
+bool RunSandboxedStatements(lua_State* state, std::string_view text, const char* what, const SavedScriptRules& rules,
+                            SavedStatements& read);
 // Whether the text would load: it runs on a state of its own (a small budget) against stand-ins
 // of the named functions that only record their calls. The number of calls they recorded is
 // `calls`.

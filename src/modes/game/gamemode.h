@@ -350,7 +350,8 @@ class CGameMode : public CMode {
   // The keep-alive and the server-time answers are the mode part KeepAliveState (keepalivestate.h).
   // What the map notices leave is the mode part MapNoticeMarks (mapnoticemarks.h).
   // One pass over every whole packet of the connection or the replay; false when the connection's
-  // poll failed. A pass started inside a pass returns at once.
+  // poll failed. A pass started inside a pass (the frames of a box a handler opened) dispatches
+  // nothing but polls the connection, whose loss the outer pass reports.
   bool DispatchPackets();
   // Items whose pick-up request is still unanswered.
   std::vector<int32_t> m_pickupList;

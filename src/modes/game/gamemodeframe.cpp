@@ -1,5 +1,6 @@
 // One frame of the game mode: messages, packets, the per-frame services, input, the follow step,
-// the timed sounds, the keep-alive, the logic ticks, then the drawing in its fixed order.
+// the timed sounds, the keep-alive (in an ending mode's frames too), the logic ticks, then the
+// drawing in its fixed order.
 #include "3dlib/graphicsdevice.h"
 #include "3dlib/renderer.h"
 #include "actors/actormessages.h"
@@ -75,6 +76,10 @@ void CGameMode::UpdateFrame() {
     if (CResourceCache* cache = InstanceCResourceCache()) cache->UpdateAnimations();
     StepWorld();
     NotePlayerCell();
+  } else {
+    // A mode that a packet ended runs no logic, yet its frames go on while a box is up (one that
+    // packet's pass opened, say): the connection is still the server's and its keep-alive due.
+    SendKeepAlive(false);
   }
   if (ShellState.RestoreSurfacesPending) {
     ShellState.RestoreSurfacesPending = 0;

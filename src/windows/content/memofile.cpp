@@ -1,6 +1,7 @@
 #include "windows/content/memofile.h"
 
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
 #include "core/file/safefilename.h"
@@ -31,6 +32,17 @@ std::vector<std::string> MemoTokens(const std::string& line) {
 // A decimal token as the C library reads it (leading digits; 0 when none).
 int32_t MemoNumber(const std::string& token) { return static_cast<int32_t>(std::strtol(token.c_str(), nullptr, 10)); }
 
+constexpr std::string_view kLineEnd = "\r\n";
+
+// The text cut so that the point's line fits a line the reader reads: a long last word would
+// otherwise make the rewritten line too long to read back. A cut leaves no blank at its end.
+void FitLine(MemoPoint& point) {
+  const size_t line = FormatLine(point).size();
+  if (line <= kLineBytes) return;
+  point.text.resize(point.text.size() - (line - kLineBytes));
+  while (!point.text.empty() && point.text.back() == ' ') point.text.pop_back();
+}
+
 }  // namespace
 
 std::string PathOf(const std::string& folder, const std::string& mapName) {
@@ -54,8 +66,9 @@ MemoFileContents Parse(const std::string& bytes, int32_t width, int32_t height) 
     at = end;
     std::string bare = line;
     while (!bare.empty() && (bare.back() == '\n' || bare.back() == '\r')) bare.pop_back();
-    const bool readable =
-        !stopped && lines < kMostLines && contents.points.size() < kMostPoints && line.size() <= kLineBytes;
+    // A line is measured as a rewrite writes it (CR LF at its end), so that it reads the same after.
+    const bool readable = !stopped && lines < kMostLines && contents.points.size() < kMostPoints &&
+                          bare.size() + kLineEnd.size() <= kLineBytes;
     if (!readable) {
       contents.keptLines.push_back(bare);
       continue;
@@ -63,7 +76,9 @@ MemoFileContents Parse(const std::string& bytes, int32_t width, int32_t height) 
     ++lines;
     const std::vector<std::string> tokens = MemoTokens(line);
     if (tokens.size() < 2) {
-      if (!bare.empty()) contents.keptLines.push_back(bare);
+      // A blank line counts among the lines read: it stays, or the rewrite would pull later lines
+      // into the lines read and make points of them.
+      contents.keptLines.push_back(bare);
       continue;
     }
     MemoPoint point;
@@ -76,6 +91,7 @@ MemoFileContents Parse(const std::string& bytes, int32_t width, int32_t height) 
       continue;
     }
     for (size_t t = 2; t < tokens.size() && point.text.size() <= kTextAfter; ++t) point.text += " " + tokens[t];
+    FitLine(point);
     contents.points.push_back(point);
   }
   return contents;

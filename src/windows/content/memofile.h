@@ -1,8 +1,9 @@
 #pragma once
 // The notes pinned on the mini map, one file per map: "memo/$$<map>.txt" of the client folder, a
 // line "%d\t%d\t%s\r\n" per note (x, y in mini map pixels, the text). Reading splits a line at tab,
-// space, comma and line ends; it makes at most 20 points from at most 39 lines. Lines it does not
-// turn into points are kept as they were, so a rewrite after a delete loses nothing it did not show.
+// space, comma and line ends; it makes at most 20 points from at most 39 lines, blank ones counted.
+// Lines it does not turn into points are kept as they were (blank ones too, in file order after the
+// points), so a rewrite after a delete loses nothing it did not show and reads back the same.
 // Every write replaces the whole file at once.
 #include <cstdint>
 #include <string>

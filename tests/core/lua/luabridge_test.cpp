@@ -299,15 +299,16 @@ void PrintTo(const RunawayCase& c, std::ostream* out) { *out << c.name; }
 class ScriptBudgetTest : public LuaBridgeTest, public testing::WithParamInterface<RunawayCase> {};
 
 TEST_P(ScriptBudgetTest, ARunawayScriptFailsAndTheBridgeGoesOn) {
-  // As a saved settings file, loaded at start-up.
+  // As a saved settings file, loaded at start-up: logged, not shown, and kept beside itself.
   std::filesystem::create_directories(dir.File("SaveData"));
   ASSERT_TRUE(kestest::WriteTextFile(dir.File("SaveData/UserKeys.lua"), GetParam().body));
   {
     plat::LogCapture notes;
     EXPECT_FALSE(bridge.LoadScript("SaveData\\UserKeys", false, true));
-    EXPECT_TRUE(notes.Contains("UserKeys")) << "a line names the file";
+    EXPECT_TRUE(notes.Contains("UserKeys.lua.bad")) << "a line names the file's copy";
   }
-  EXPECT_EQ(boxes.TakeShown().size(), 1u);
+  EXPECT_EQ(boxes.TakeShown().size(), 0u);
+  EXPECT_EQ(kestest::ReadTextFile(dir.File("SaveData/UserKeys.lua.bad")), GetParam().body);
   // As a function the client calls.
   ASSERT_TRUE(Load(std::string("function Runaway() ") + GetParam().body + " end\nfunction Fine() return 5 end"));
   {

@@ -1,7 +1,8 @@
 // The user key file as a saved script on real Lua 5.1 in a folder of the test's own: what it may
 // read (only the key script's names), where its writes go (its own environment), how a bad file
-// fails (logged, earlier bindings kept), and the writer that only writes a text the loader takes,
-// beside the old file and renamed over it.
+// fails (a bad statement costs only itself, the file is kept beside itself), the cut into
+// statements, and the writer that only writes a text the loader takes, beside the old file and
+// renamed over it.
 #include "core/lua/savedscript.h"
 
 #include <gtest/gtest.h>
@@ -101,18 +102,21 @@ TEST_F(SavedKeyFile, DescriptionsComeBackAsTheyWereTyped) {
 struct BadKeyFile {
   const char* name;
   const char* text;
-  int bindingsKept;  // the calls before the fault
+  int bindingsKept;  // the calls of the statements that ran
+  bool anyRan;       // what LoadSavedScript answers
 };
 
 void PrintTo(const BadKeyFile& c, std::ostream* out) { *out << c.name; }
 
 class SavedKeyFileFaults : public SavedKeyFile, public testing::WithParamInterface<BadKeyFile> {};
 
-TEST_P(SavedKeyFileFaults, AFaultIsLoggedAndTheBindingsBeforeItStay) {
+// A faulty statement costs only itself; the file is kept as it was beside itself, named in a line.
+TEST_P(SavedKeyFileFaults, AFaultCostsItsStatementAndTheFileIsKept) {
   ASSERT_TRUE(kestest::WriteTextFile(dir.File("SaveData/UserKeys.lua"), GetParam().text));
   plat::LogCapture notes;
-  EXPECT_FALSE(LoadKeys());
-  EXPECT_TRUE(notes.Contains("UserKeys")) << "a line names the file";
+  EXPECT_EQ(LoadKeys(), GetParam().anyRan);
+  EXPECT_TRUE(notes.Contains("SaveData\\UserKeys.lua.bad")) << "a line names the copy";
+  EXPECT_EQ(kestest::ReadTextFile(dir.File("SaveData/UserKeys.lua.bad")), GetParam().text);
   EXPECT_EQ(BindingCount(), GetParam().bindingsKept);
   // The state goes on: the key script's functions still answer.
   int32_t seven = 0;
@@ -122,12 +126,18 @@ TEST_P(SavedKeyFileFaults, AFaultIsLoggedAndTheBindingsBeforeItStay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, SavedKeyFileFaults,
-    testing::Values(BadKeyFile{"exit", "ChangeUserHotKey(1, 1, 'a', 65, 0)\nos.exit()\n", 1},
-                    BadKeyFile{"loop", "ChangeUserHotKey(1, 1, 'a', 65, 0)\nwhile true do end\n", 1},
-                    BadKeyFile{"library", "ChangeUserHotKey(1, 1, 'a', 65, 0)\nlocal s = string.rep('x', 3)\n", 1},
-                    BadKeyFile{"syntax", "ChangeUserHotKey(1, 1, 'a', 65, 0\n", 0},
-                    BadKeyFile{"compiled", "\033Lua garbage", 0},
-                    BadKeyFile{"unknown function", "print('x')\nChangeUserHotKey(1, 1, 'a', 65, 0)\n", 0}),
+    testing::Values(BadKeyFile{"exit", "ChangeUserHotKey(1, 1, 'a', 65, 0)\nos.exit()\n", 1, true},
+                    BadKeyFile{"loop", "ChangeUserHotKey(1, 1, 'a', 65, 0)\nwhile true do end\n", 1, true},
+                    BadKeyFile{"library", "ChangeUserHotKey(1, 1, 'a', 65, 0)\nlocal s = string.rep('x', 3)\n", 1,
+                               true},
+                    BadKeyFile{"syntax", "ChangeUserHotKey(1, 1, 'a', 65, 0\n", 0, false},
+                    BadKeyFile{"bad line among good ones",
+                               "ChangeUserHotKey(1, 1, 'a', 65, 0)\nChangeUserHotKey(1, 2, 'b' 66, 0)\n"
+                               "ChangeUserHotKey(1, 3, 'c', 67, 0)\n",
+                               2, true},
+                    BadKeyFile{"cut", "ChangeUserHotKey(1, 1, 'a', 65, 0)\nChangeUserHotKey(1, 2, 'b", 1, true},
+                    BadKeyFile{"compiled", "\033Lua garbage", 0, false},
+                    BadKeyFile{"unknown function", "print('x')\nChangeUserHotKey(1, 1, 'a', 65, 0)\n", 1, true}),
     [](const testing::TestParamInfo<BadKeyFile>& info) {
       std::string name = info.param.name;
       for (char& c : name) {
@@ -179,6 +189,48 @@ TEST_F(SavedKeyFile, AFailedWriteKeepsTheOldFile) {
   EXPECT_FALSE(lua_toboolean(state, -1));
   lua_pop(state, 1);
   EXPECT_EQ(FileText(), "ChangeUserHotKey(1, 1, 'old', 65, 0)\n");
+}
+
+// A text cut into statements that each compile: which statements it gives and which lines it
+// leaves out.
+TEST(SavedStatementCut, ABadLineCostsOnlyItsOwnStatement) {
+  lua_State* state = luaL_newstate();
+  std::string endless = "t = {\n";
+  for (int n = 0; n < kMostStatementLines + 10; ++n) endless += " 1,\n";
+  endless += "}\nx = 1\n";
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<int> firstLines;  // of the statements
+    size_t refused;
+    int firstRefused;
+  } cases[] = {
+      {"good", "a = 1\nb = 2\n", {1, 2}, 0, 0},
+      {"bad line", "a = 1\nb = = 2\nc = 3\n", {1, 3}, 1, 2},
+      {"table over lines", "t = {\n 1,\n 2,\n}\nx = 1\n", {1, 5}, 0, 0},
+      {"bad line inside a table", "t = {\n 1,\n ]] ,\n 2,\n}\nx = 1\n", {1, 6}, 1, 3},
+      {"table cut short by the next statement", "t = {\n 1,\nOptionInfoList['x'] = 1\n", {3}, 2, 1},
+      {"cut at the end", "a = 1\nt = {\n 1,", {1}, 2, 2},
+      {"cut inside a string", "a = 1\nb = \"abc", {1}, 1, 2},
+      {"compiled", "\033Lua", {}, 1, 1},
+      // The first kMostStatementLines lines go as one; the rest of the table is no statement.
+      {"endless statement", endless, {kMostStatementLines + 13}, static_cast<size_t>(kMostStatementLines + 12), 1},
+  };
+  for (const Case& c : cases) {
+    const SavedStatements read = savedscript::CutStatements(state, c.text);
+    std::vector<int> firstLines;
+    for (const SavedStatement& statement : read.statements) firstLines.push_back(statement.firstLine);
+    EXPECT_EQ(firstLines, c.firstLines) << c.name;
+    EXPECT_EQ(read.refusedLines.size(), c.refused) << c.name;
+    if (c.refused > 0) {
+      ASSERT_FALSE(read.refusedLines.empty()) << c.name;
+      EXPECT_EQ(read.refusedLines.front(), c.firstRefused) << c.name;
+      EXPECT_NE(savedscript::DescribeRefusal(read).find("line " + std::to_string(c.firstRefused)), std::string::npos)
+          << c.name;
+    }
+    EXPECT_EQ(lua_gettop(state), 0) << c.name << ": the cut leaves the stack as it was";
+  }
+  lua_close(state);
 }
 
 TEST(SavedScriptCheck, TheStandInsRecordEveryCall) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "actors/player.h"
 #include "context/clientcontext.h"
 #include "context/mapentrystate.h"
+#include "context/partyqueries.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
 #include "core/config/startupstate.h"
@@ -201,6 +203,26 @@ TEST_F(MapEntry, AVendingViewChangeIsReportedOnceWithItsState) {
   Visit();
   EXPECT_EQ(LastChatLine().first.find("vending view"), 0u) << "still the last line: nothing new";
   SetMsgStringForTest(3578, nullptr);
+}
+
+// The mini-party file holds two characters' placements: a visit without a party list reads
+// nothing and so writes nothing; one with a party list replaces only this character's lines.
+TEST_F(MapEntry, AVisitLeavesTheOtherCharactersMiniPartyLines) {
+  const std::string seed = "{Alice,1,11,2}\r\n{Bob,1,7,3}\r\n";
+  std::filesystem::create_directories(dir.File("savedata"));
+  ASSERT_TRUE(kestest::WriteTextFile(dir.File("savedata/MiniPartyInfo.lua"), seed));
+  CClientContext* context = InstanceCClientContext();
+  context->SetCharacterName("Bob");
+  Visit();
+  EXPECT_EQ(kestest::ReadTextFile(dir.File("savedata/MiniPartyInfo.lua")), seed);
+  CGameMode mode;
+  mode.Initialize("prontera.rsw");
+  ContextLoadMiniPartyInfo();  // as the party list does
+  context->m_party.SetMiniPartyValue(7, 5);
+  mode.Shutdown();
+  EXPECT_EQ(kestest::ReadTextFile(dir.File("savedata/MiniPartyInfo.lua")), "{Alice,1,11,2}\r\n{Bob,1,7,5}\r\n");
+  context->m_party.Reset();
+  context->SetCharacterName("");
 }
 
 TEST_F(MapEntry, TheTurnedScreenComesBackOnTheNewPlayer) {

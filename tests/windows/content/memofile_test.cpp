@@ -68,6 +68,33 @@ TEST(MemoFile, TheLimitsLeaveLaterLinesUnreadButKept) {
   EXPECT_EQ(longLine.keptLines.size(), 1u);
 }
 
+// A rewrite reads back the same: blank lines count among the 39 lines read, and a rewrite that
+// dropped them would pull the lines after them into the lines read, where a line the first read
+// left unread would become a point; nor may a rewritten line outgrow the line limit.
+TEST(MemoFile, ARewriteReadsBackTheSamePointsAndLines) {
+  struct Case {
+    std::string text;
+    size_t points;
+  } cases[] = {
+      {std::string(39, '\n') + "5\t5\tlate\r\n", 0},
+      {"10\t10\ta\r\n\r\n\r\n" + std::string(36, '\n') + "20\t20\tb\r\n", 1},
+      {"\r\n10\t10\ta\r\n\r\n", 1},
+      // Lines measured as the rewrite writes them: a long word is cut to fit, a line that would
+      // outgrow the limit with CR LF is not read in the first place.
+      {"1 1 " + std::string(1018, 'a') + "\n", 1},
+      {std::string(1023, 'k') + "\n" + std::string(38, '\n') + "5\t5\tlate\r\n", 1},
+  };
+  for (const Case& c : cases) {
+    const MemoFileContents read = memofile::Parse(c.text, 516, 559);
+    EXPECT_EQ(read.points.size(), c.points) << c.text;
+    const std::string written = memofile::Format(read);
+    const MemoFileContents again = memofile::Parse(written, 516, 559);
+    EXPECT_EQ(again.points, read.points) << c.text;
+    EXPECT_EQ(again.keptLines, read.keptLines) << c.text;
+    EXPECT_EQ(memofile::Format(again), written) << "a second rewrite changes nothing";
+  }
+}
+
 TEST(MemoFile, AnOutOfRangeLineEndsReadingAndSurvivesARewrite) {
   MemoFileContents read = memofile::Parse("10\t10\ta\r\n0\t5\tedge\r\n20\t20\tb\r\n", 516, 559);
   ASSERT_EQ(read.points.size(), 1u);

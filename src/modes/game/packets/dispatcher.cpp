@@ -67,11 +67,24 @@ bool SkipRawAccountId(CKesConnection* connection) {
   return false;
 }
 
+// A modal box opened by a handler of the pass runs frames inside it. Their passes dispatch
+// nothing: a handler halfway through would find the world and the packet buffer changed under it
+// when its box returns. The connection goes on all the same (the frame sends the keep-alive): what
+// arrives is taken in to wait for the pass, and what waits to be sent leaves. A loss found here is
+// the pass's to report.
+void KeepConnectionDuringPass() {
+  if (ShellState.ReplayPlaybackActive) return;
+  CKesConnection* connection = InstanceCKesConnection();
+  if (connection && !connection->Poll()) GamePacketPass.lostDuringPass = true;
+}
+
 }  // namespace
 
 bool CGameMode::DispatchPackets() {
-  // A modal box opened by a handler runs frames; their passes would overwrite the packet in use.
-  if (GamePacketPass.inPass) return true;
+  if (GamePacketPass.inPass) {
+    KeepConnectionDuringPass();
+    return true;
+  }
   const PassGuard guard;
   s_gamePacketBuffer.Clear();
   uint8_t* const buffer = s_gamePacketBuffer.Data();
@@ -111,6 +124,10 @@ bool CGameMode::DispatchPackets() {
       replay->StoreLastPacket(LoadLE16(buffer), length, buffer);
     }
     DispatchGamePacket(*this, buffer, length);
+  }
+  if (GamePacketPass.lostDuringPass) {
+    GamePacketPass.lostDuringPass = false;
+    polled = false;
   }
   return polled;
 }

@@ -29,8 +29,11 @@ inline constexpr int kMaxPacketsPerPass = 500;
 struct GamePacketPassData {
   // The play-time notice's hour last shown; it outlives the game mode of one map.
   uint32_t lastNotifiedHour = 0;
-  // A pass is running: a modal box inside it runs frames, whose passes return at once.
+  // A pass is running: a modal box inside it runs frames, whose passes dispatch nothing but keep
+  // the connection and its keep-alive going.
   bool inPass = false;
+  // The connection was lost in a frame inside the pass: the pass reports it.
+  bool lostDuringPass = false;
   // The ids whose drop was noted once.
   std::bitset<kPacketIdEnd> notedDrops;
   void Reset() { *this = GamePacketPassData(); }
