@@ -3,10 +3,11 @@
 #include "context/clientcontext.h"
 #include "context/tradeoperations.h"
 #include "context/windownotices.h"
+#include "ui/windowids.h"
 
 namespace {
 
-void TellExchangeWindow() { ContextWindowNotices().Tell(contextwnd::kExchangeWnd, contextwnd::kRefreshMessage, 0); }
+void TellExchangeWindow() { ContextWindowNotices().Tell(kWindowIdExchange, contextwnd::kRefreshMessage, 0); }
 
 CItemRecord* FindUsed(CItemRecord (&slots)[CClientContext::kSlotCount], int32_t index) {
   for (CItemRecord& slot : slots) {
