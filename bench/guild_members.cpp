@@ -68,11 +68,11 @@ GuildMemberInfo BareHead(const uint8_t* r) {
   GuildMemberInfo m;
   m.accountId = static_cast<int32_t>(LoadLE32(r));
   m.charId = static_cast<int32_t>(LoadLE32(r + 4));
-  m.memberValueA = static_cast<int16_t>(LoadLE16(r + 8));
-  m.memberValueB = static_cast<int16_t>(LoadLE16(r + 10));
-  m.memberValueD = static_cast<int16_t>(LoadLE16(r + 12));
-  m.memberValueC = static_cast<int16_t>(LoadLE16(r + 14));
-  m.memberValueE = static_cast<int16_t>(LoadLE16(r + 16));
+  m.headStyle = static_cast<int16_t>(LoadLE16(r + 8));
+  m.headColour = static_cast<int16_t>(LoadLE16(r + 10));
+  m.sex = static_cast<int16_t>(LoadLE16(r + 12));
+  m.job = static_cast<int16_t>(LoadLE16(r + 14));
+  m.level = static_cast<int16_t>(LoadLE16(r + 16));
   m.contribution = static_cast<int32_t>(LoadLE32(r + 18));
   m.online = static_cast<int32_t>(LoadLE32(r + 22));
   m.positionId = static_cast<int32_t>(LoadLE32(r + 26));
@@ -103,7 +103,7 @@ void BareRun(const std::vector<uint8_t>& list, const std::vector<std::vector<uin
   BareShares(members, positionNames);
   for (const std::vector<uint8_t>& p : joins) {
     GuildMemberInfo m = BareHead(p.data() + 2);
-    m.memberValueF = static_cast<int32_t>(LoadLE32(p.data() + 32));
+    m.lastLogin = static_cast<int32_t>(LoadLE32(p.data() + 32));
     m.name = fallback;
     members.push_back(m);
     BareShares(members, positionNames);

@@ -4,7 +4,9 @@
 # backticks, the folders it may include. A file follows the row of its nearest listed folder; an
 # include of "X/..." where src/X is a folder must start with one of that row's folders. A row may
 # name a sub-folder in place of its top folder, to keep the siblings out: the login and the game
-# mode list only their own, so neither includes the other. Fails and lists the offending lines, or
+# mode list only their own, so neither includes the other. An entry that names a header in place of
+# a folder lets the row include that one header of a higher folder (a list of names that includes
+# nothing, such as the window ids). Fails and lists the offending lines, or
 # the files of folders missing from the map.
 # Usage: scripts/check-layers.sh [ROOT]  (ROOT defaults to this repository)
 set -euo pipefail
@@ -58,7 +60,7 @@ report=$(find src -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.cpp' -o -n
         first = target; if (sub(/\/.*$/, "", first) == 0) continue
         if (!(first in top)) continue
         good = 0
-        for (k in ok) if (ok[k] != "" && (index(target, ok[k] "/") == 1)) good = 1
+        for (k in ok) if (ok[k] != "" && (index(target, ok[k] "/") == 1 || target == ok[k])) good = 1
         if (!good) print file ":" lineNo ": " text "  (" row " may include:" allowed[row] ")"
       }
       close(file)

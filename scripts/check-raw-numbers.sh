@@ -3,7 +3,11 @@
 # ChangeState (its first argument) and the message of HandleMessage and SendMsg (the second of the
 # six-argument form, sender first; the first of the five-argument form of the modes) name it from
 # its list: actors/actorstates.h, actors/actormessages.h, core/shell/messagenumbers.h,
-# core/shell/gamerequestids.h. Comments and texts are not read. Fails and lists the calls.
+# core/shell/gamerequestids.h. A window id is named once, in ui/windowids.h: a constant elsewhere
+# whose name says it is a window's (it ends in WindowId, Wnd or Window, maybe with digits, or begins
+# with kWindowId; a message, command, state, hot key, record or request of a window says so in its
+# name) must not be given a bare number, it refers to that list's name. Comments and texts are not
+# read. Fails and lists the calls and the constants.
 # Usage: scripts/check-raw-numbers.sh [ROOT]  (ROOT defaults to this repository)
 set -euo pipefail
 root=${1:-"$(cd "$(dirname "$0")/.." && pwd)"}
@@ -62,7 +66,14 @@ def arguments(text, start):
     return None
 
 
+# A constant's declaration with a bare number (an enumerator too): kName = 12, kName{12}.
+DECLARATION = re.compile(r'\b(k\w+)\s*(?:=(?!=)\s*|\{\s*)\(?\s*(' + NUMBER + r')\s*\)?\s*[,;}]')
+SAYS_WINDOW = re.compile(r'(?:Window|Wnd)(?:Id)?[0-9]*$|^kWindowId')
+SAYS_OTHER = re.compile(r'Msg|Message|Cmd|State|HotKey|Record|Req')
+WINDOW_IDS = os.path.join('src', 'ui', 'windowids.h')
+
 found = []
+windows = []
 for folder, _, files in os.walk(os.path.join(root, 'src')):
     for name in sorted(files):
         if not name.endswith(('.h', '.hpp', '.cpp', '.cc')):
@@ -79,9 +90,20 @@ for folder, _, files in os.walk(os.path.join(root, 'src')):
                 line = text.count('\n', 0, call.start()) + 1
                 shown = ', '.join(' '.join(a.split()) for a in args)
                 found.append(f'{os.path.relpath(path, root)}:{line}: {call.group(1)}({shown})')
+        if os.path.relpath(path, root) == WINDOW_IDS:
+            continue
+        for declared in DECLARATION.finditer(text):
+            name = declared.group(1)
+            if SAYS_WINDOW.search(name) and not SAYS_OTHER.search(name):
+                line = text.count('\n', 0, declared.start()) + 1
+                windows.append(f'{os.path.relpath(path, root)}:{line}: {name} = {" ".join(declared.group(2).split())}')
 if found:
     print('A state or message passed as a bare number (name it from its list):', file=sys.stderr)
     print('\n'.join(found), file=sys.stderr)
+if windows:
+    print('A window id given as a number outside ui/windowids.h (refer to its name there):', file=sys.stderr)
+    print('\n'.join(windows), file=sys.stderr)
+if found or windows:
     sys.exit(1)
 print('check-raw-numbers: ok')
 PYTHON

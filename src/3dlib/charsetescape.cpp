@@ -2,11 +2,11 @@
 
 #include <cstring>
 
-#include "3dlib/renderoptions.h"
+#include "core/config/clientinfo.h"
 #include "core/text/textutil.h"
 
 int FindCharsetEscape(const char* text, int length) {
-  if (!RenderOptions.CharsetPrefixOption || !text || length <= 0) return length;
+  if (!ClientInfo.CharsetPrefixOption || !text || length <= 0) return length;
   const int n = static_cast<int>(strnlen(text, static_cast<size_t>(length)));
   for (int i = 0; i < n - 2; ++i) {
     if (text[i] == '|' && IsHexDigit(text[i + 1]) && IsHexDigit(text[i + 2])) return i;
@@ -15,7 +15,7 @@ int FindCharsetEscape(const char* text, int length) {
 }
 
 bool IsCharsetEscapeAt(const char* text) {
-  return RenderOptions.CharsetPrefixOption && text && text[0] == '|' && IsHexDigit(text[1]) && IsHexDigit(text[2]);
+  return ClientInfo.CharsetPrefixOption && text && text[0] == '|' && IsHexDigit(text[1]) && IsHexDigit(text[2]);
 }
 
 bool IsRgbColorTag(const char* text, const char* end) {

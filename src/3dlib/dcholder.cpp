@@ -5,7 +5,6 @@
 #include "3dlib/charset.h"
 #include "3dlib/charsetescape.h"
 #include "3dlib/fontcache.h"
-#include "3dlib/renderoptions.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
 #include "core/hooks/gamehooks.h"
@@ -129,7 +128,7 @@ void CDCHolder::TextOutSegment(int x, int y, const char* text, int length) {
 }
 
 void CDCHolder::TextOutEscaped(int x, int y, const char* text, int length) {
-  if (!RenderOptions.CharsetPrefixOption) {
+  if (!ClientInfo.CharsetPrefixOption) {
     TextOutSegment(x, y, text, length);
     return;
   }

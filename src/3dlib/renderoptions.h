@@ -52,9 +52,6 @@ struct RenderOptionsData {
   // recomputes every step; these start values hold for latitude -45 at the reference distance.
   float SpriteFactor3 = 0.000009f;
   float SpriteFactor4 = 0.000036f;
-  // The charset-prefix option: prefixes are honoured only while it is on. Off at start; the client
-  // configuration sets it by service and server type, the login mode turns it off while it runs.
-  bool CharsetPrefixOption = false;
   // Halve sprites while they load (set from the "SPRITEMODE" option); the sprite reader reads them
   // at every load.
   int32_t g_halveSpriteWidth = 0;

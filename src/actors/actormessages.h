@@ -96,7 +96,7 @@ enum ActorMsg : int {
   kActorMsgCursorSignOff = 135,
   kActorMsgRebuildLook = 136,  // a player character's look rebuilt
   kActorMsgWolfOn = 137,
-  kActorMsgCartOff2 = 138,
+  kActorMsgWolfOff = 138,  // the wolf leaves the cart slot it rides in
   kActorMsgEffect790On = 139,
   kActorMsgEffect790Off = 140,
   kActorMsgBuyingTitleOn = 141,

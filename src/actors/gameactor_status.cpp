@@ -83,7 +83,7 @@ void CGameActor::IsFrozenByBodyState() {
 void CGameActor::HideOverheadParts(uint32_t option) {
   if (m_cartLook > 0) HandleMessage(nullptr, kActorMsgCartOff, 0, 0, 0, 0);
   if (IsOptionBit4(option)) HandleMessage(nullptr, kActorMsgBirdOff, 0, 0, 0, 0);
-  if (IsStateBitSet(option, 20)) HandleMessage(nullptr, kActorMsgCartOff2, 0, 0, 0, 0);
+  if (IsStateBitSet(option, 20)) HandleMessage(nullptr, kActorMsgWolfOff, 0, 0, 0, 0);
   RemoveHeadWindows(*this);
 }
 
@@ -170,7 +170,7 @@ void CGameActor::ApplyHidingChange(uint32_t oldOption, bool withSounds) {
       }
       HandleMessage(nullptr, kActorMsgCartOff, 0, 0, 0, 0);
       HandleMessage(nullptr, kActorMsgBirdOff, 0, 0, 0, 0);
-      HandleMessage(nullptr, kActorMsgCartOff2, 0, 0, 0, 0);
+      HandleMessage(nullptr, kActorMsgWolfOff, 0, 0, 0, 0);
       RemoveHeadWindows(*this);
     } else {
       m_isVisible = 1;
@@ -263,7 +263,7 @@ void CGameActor::ApplyHealthState(bool withSounds) {
   } else {
     HandleMessage(nullptr, kActorMsgQuestionOff, 0, 0, 0, 0);
   }
-  HandleMessage(nullptr, (h & 0x20) ? 75 : 76, 0, 0, 0, 0);
+  HandleMessage(nullptr, (h & 0x20) ? kActorMsgSignAOn : kActorMsgSignAOff, 0, 0, 0, 0);
   if ((h & 0x8) && withSounds) PlaySoundAtActor("_confusion.wav");
   if (h & 0x10) {
     if (view) view->m_playerBlind = 1;
@@ -288,11 +288,14 @@ void CGameActor::SetStatus(int32_t bodyState, uint32_t option, uint32_t healthSt
   }
   ApplyHidingChange(o0, withSounds);
   if (!IsOptionBit1(option) && !IsOptionBit2(option) && !IsOptionBit6(option)) {
-    if (StateBitChanged(option, o0, 4)) HandleMessage(nullptr, IsOptionBit4(option) ? 101 : 102, 0, 0, 0, 0);
-    if (StateBitChanged(option, o0, 20)) HandleMessage(nullptr, IsStateBitSet(option, 20) ? 137 : 138, 0, 0, 0, 0);
+    if (StateBitChanged(option, o0, 4))
+      HandleMessage(nullptr, IsOptionBit4(option) ? kActorMsgBirdOn : kActorMsgBirdOff, 0, 0, 0, 0);
+    if (StateBitChanged(option, o0, 20))
+      HandleMessage(nullptr, IsStateBitSet(option, 20) ? kActorMsgWolfOn : kActorMsgWolfOff, 0, 0, 0, 0);
   }
   for (int bit : kMountBits) {
-    if (StateBitChanged(option, o0, bit)) HandleMessage(nullptr, IsStateBitSet(option, bit) ? 105 : 106, 0, 0, 0, 0);
+    if (StateBitChanged(option, o0, bit))
+      HandleMessage(nullptr, IsStateBitSet(option, bit) ? kActorMsgMountOn : kActorMsgMountOff, 0, 0, 0, 0);
   }
   if (bodyState != b0) {
     LeaveBodyState(b0);

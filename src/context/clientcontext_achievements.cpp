@@ -11,6 +11,7 @@
 #include "data/achievementmgr.h"
 #include "data/msgstringids.h"
 #include "data/msgstringtable.h"
+#include "ui/windowids.h"
 
 namespace {
 
@@ -145,7 +146,7 @@ bool AchievementProgress::ToggleTrackedAchievement(int32_t id) {
     tracked.push_back(std::move(record));
   }
   if (!tracked.empty()) return true;
-  ContextWindowNotices().CloseWindow(contextwnd::kAchTracingWnd);
+  ContextWindowNotices().CloseWindow(kWindowIdAchTracing);
   return false;
 }
 
@@ -174,7 +175,7 @@ int32_t AddTitleFromAchievement(CClientContext& context, int32_t id) {
   titles.push_back(title);
   std::stable_sort(titles.begin(), titles.end(),
                    [&context](int32_t a, int32_t b) { return CompareTitlesByText(context, a, b); });
-  ContextWindowNotices().Tell(contextwnd::kEquipWnd, contextwnd::kStatusChangedMessage, 0);
+  ContextWindowNotices().Tell(kWindowIdEquip, contextwnd::kStatusChangedMessage, 0);
   return title;
 }
 

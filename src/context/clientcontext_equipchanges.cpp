@@ -8,6 +8,7 @@
 #include "context/windownotices.h"
 #include "data/msgstringids.h"
 #include "data/msgstringtable.h"
+#include "ui/windowids.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ void SayEquipChange(const CItemRecord& record, int message, intptr_t colour) {
 
 void TellWornItemsChanged() {
   ContextWindowNotices().RefreshDataWindows();
-  ContextWindowNotices().Tell(contextwnd::kItemParamChangeWnd, contextwnd::kStatusChangedMessage, 0);
+  ContextWindowNotices().Tell(kWindowIdItemParamChange, contextwnd::kStatusChangedMessage, 0);
 }
 
 // Copies the record into every slot its location names, each holding its one piece.
@@ -67,7 +68,7 @@ void EquipItemWithNotice(CClientContext& context, CItemRecord record) {
     ContextWindowNotices().RefreshDataWindows();
   }
   if (record.m_wearState != CClientContext::kAmmoMask) context.RemoveInventoryItem(record.m_index, 1);
-  ContextWindowNotices().Tell(contextwnd::kItemParamChangeWnd, contextwnd::kStatusChangedMessage, 0);
+  ContextWindowNotices().Tell(kWindowIdItemParamChange, contextwnd::kStatusChangedMessage, 0);
 }
 
 void UnequipItemWithNotice(CClientContext& context, uint32_t location, int32_t index) {
@@ -76,7 +77,7 @@ void UnequipItemWithNotice(CClientContext& context, uint32_t location, int32_t i
       SayEquipChange(*ammo, kMsgItemUnequipped, kUnequippedColor);
     }
     context.SetAmmoIndex(0);
-    ContextWindowNotices().Tell(contextwnd::kItemParamChangeWnd, contextwnd::kStatusChangedMessage, 0);
+    ContextWindowNotices().Tell(kWindowIdItemParamChange, contextwnd::kStatusChangedMessage, 0);
     return;
   }
   UnequipItem(context, location);

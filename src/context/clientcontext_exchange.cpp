@@ -4,10 +4,11 @@
 #include "context/tradeoperations.h"
 #include "context/windownotices.h"
 #include "core/saturating.h"
+#include "ui/windowids.h"
 
 namespace {
 
-void TellExchangeWindow() { ContextWindowNotices().Tell(contextwnd::kExchangeWnd, contextwnd::kRefreshMessage, 0); }
+void TellExchangeWindow() { ContextWindowNotices().Tell(kWindowIdExchange, contextwnd::kRefreshMessage, 0); }
 
 CItemRecord* FindUsed(CItemRecord (&slots)[CClientContext::kSlotCount], int32_t index) {
   for (CItemRecord& slot : slots) {

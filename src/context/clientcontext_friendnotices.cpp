@@ -14,6 +14,7 @@
 #include "data/msgstringids.h"
 #include "data/msgstringtable.h"
 #include "data/playernamedictionary.h"
+#include "ui/windowids.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ void UpdateFriendEntry(CClientContext& context, uint32_t charId, const std::stri
       it->m_name = name;
     }
   }
-  ContextWindowNotices().RedrawWindow(contextwnd::kMessengerGroupWnd);
+  ContextWindowNotices().RedrawWindow(kWindowIdMessenger);
 }
 
 int32_t SetFriendOnlineState(CClientContext& context, uint32_t accountId, uint32_t charId, int32_t state) {

@@ -8,6 +8,7 @@
 #include "context/levelcaps.h"
 #include "context/windownotices.h"
 #include "data/msgstringtable.h"
+#include "ui/windowids.h"
 
 namespace {
 
@@ -118,8 +119,8 @@ void ShowRankingBoard(CClientContext&, int32_t flag, std::span<const uint8_t> re
 void ChatState::ResolvePendingName(uint32_t id, const char* name) {
   if (!name || !*name) return;
   IContextWindowNotices& windows = ContextWindowNotices();
-  if (!windows.IsWindowOpen(contextwnd::kChatWnd) || !m_pendingNameIds.contains(id)) return;
-  windows.Tell(contextwnd::kChatWnd, kNameMessage, reinterpret_cast<intptr_t>(name));
+  if (!windows.IsWindowOpen(kWindowIdNewChat) || !m_pendingNameIds.contains(id)) return;
+  windows.Tell(kWindowIdNewChat, kNameMessage, reinterpret_cast<intptr_t>(name));
   windows.ManagerMessage(kNameMessage, reinterpret_cast<intptr_t>(name), 0, 0);
   m_pendingNameIds.erase(id);
 }

@@ -6,10 +6,11 @@
 #include "context/itemslotmerge.h"
 #include "context/tradeoperations.h"
 #include "context/windownotices.h"
+#include "ui/windowids.h"
 
 namespace {
 
-void TellComposeWindow() { ContextWindowNotices().Tell(contextwnd::kMailComposeWnd, contextwnd::kRefreshMessage, 0); }
+void TellComposeWindow() { ContextWindowNotices().Tell(kWindowIdMailCompose, contextwnd::kRefreshMessage, 0); }
 
 }  // namespace
 

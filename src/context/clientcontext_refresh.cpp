@@ -4,6 +4,7 @@
 #include "context/contexthooks.h"
 #include "context/windownotices.h"
 #include "context/windowrefresh.h"
+#include "ui/windowids.h"
 
 namespace {
 
@@ -20,37 +21,37 @@ void TellRefresh(int windowId, intptr_t value = 0) {
 // Values past their maxima are not drawn on the basic window until the maxima catch up.
 void CClientContext::RefreshVitalsDisplay() {
   if (!GameModeRuns()) return;
-  if (m_hp <= m_maxHp && m_snap.m_sp <= m_snap.m_maxSp) ContextWindowNotices().RedrawWindow(contextwnd::kBasicInfoWnd);
+  if (m_hp <= m_maxHp && m_snap.m_sp <= m_snap.m_maxSp) ContextWindowNotices().RedrawWindow(kWindowIdBasicInfo);
 }
 
 void CompanionState::RefreshHomunInfoWindow() {
-  if (GameModeRuns()) ContextWindowNotices().RedrawWindow(contextwnd::kHomunInfoWnd);
+  if (GameModeRuns()) ContextWindowNotices().RedrawWindow(kWindowIdHomunInfo);
 }
 
 void CompanionState::RefreshMerInfoWindow() {
-  if (GameModeRuns()) ContextWindowNotices().RedrawWindow(contextwnd::kMerInfoWnd);
+  if (GameModeRuns()) ContextWindowNotices().RedrawWindow(kWindowIdMerInfo);
 }
 
-void RefreshPartyWindows(CClientContext&) { TellRefresh(contextwnd::kMessengerGroupWnd); }
+void RefreshPartyWindows(CClientContext&) { TellRefresh(kWindowIdMessenger); }
 
 int32_t SetNoticeValue(CClientContext& context, int32_t value) {
   context.m_snap.m_noticeValue = value;
-  const std::optional<int64_t> answer = ContextWindowNotices().Ask(contextwnd::kEquipWnd, kNoticeShownMessage, 0);
+  const std::optional<int64_t> answer = ContextWindowNotices().Ask(kWindowIdEquip, kNoticeShownMessage, 0);
   return answer ? static_cast<int32_t>(*answer) : value;
 }
 
-void SocialState::RefreshFriendWindow() { TellRefresh(contextwnd::kMessengerGroupWnd); }
-void ItemListState::NotifyWindow23B() { TellRefresh(contextwnd::kMerchantItemWnd); }
-void ItemListState::NotifyWindow23C() { TellRefresh(contextwnd::kItemStoreWnd); }
-void ItemListState::RefreshCartWindow() { TellRefresh(contextwnd::kMerchantItemWnd); }
-void ItemListState::RefreshStorageWindow() { TellRefresh(contextwnd::kItemStoreWnd); }
+void SocialState::RefreshFriendWindow() { TellRefresh(kWindowIdMessenger); }
+void ItemListState::NotifyWindow23B() { TellRefresh(kWindowIdMerchantItem); }
+void ItemListState::NotifyWindow23C() { TellRefresh(kWindowIdStore); }
+void ItemListState::RefreshCartWindow() { TellRefresh(kWindowIdMerchantItem); }
+void ItemListState::RefreshStorageWindow() { TellRefresh(kWindowIdStore); }
 
 void ItemListState::NotifyMirrorWindow(int32_t kind) {
-  if (kind == 1) TellRefresh(contextwnd::kMerchantMirrorWnd2);
-  else if (kind == 2) TellRefresh(contextwnd::kMerchantMirrorWnd3);
-  else TellRefresh(contextwnd::kMerchantMirrorWnd);
+  if (kind == 1) TellRefresh(kWindowIdBuyingStoreMirror);
+  else if (kind == 2) TellRefresh(kWindowIdBuyingStoreMirrorSell);
+  else TellRefresh(kWindowIdMerchantMirrorItem);
 }
 
 void ItemListState::NotifyShopMakeWindow(bool second, int32_t value) {
-  TellRefresh(second ? contextwnd::kMerchantShopMakeWnd2 : contextwnd::kMerchantShopMakeWnd, value);
+  TellRefresh(second ? kWindowIdBuyingStoreMake : kWindowIdMerchantShopMake, value);
 }

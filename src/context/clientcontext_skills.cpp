@@ -6,6 +6,7 @@
 #include "context/listcopies.h"
 #include "context/skillstate.h"
 #include "context/windownotices.h"
+#include "ui/windowids.h"
 
 namespace {
 
@@ -170,17 +171,17 @@ void Refresh(int windowId) { ContextWindowNotices().Tell(windowId, contextwnd::k
 }  // namespace
 
 void SkillState::RefreshCharSkillWindows() {
-  Refresh(contextwnd::kNewSkillListWnd);
-  Refresh(contextwnd::kShortCutWnd);
-  Refresh(contextwnd::kQuickSlotWnd);
+  Refresh(kWindowIdNewSkillList);
+  Refresh(kWindowIdShortCut);
+  Refresh(kWindowIdQuikSlot);
 }
 
 void SkillState::RefreshHomunSkillWindows() {
-  Refresh(contextwnd::kHomunSkillListWnd);
-  Refresh(contextwnd::kShortCutWnd);
+  Refresh(kWindowIdHomunSkillList);
+  Refresh(kWindowIdShortCut);
 }
 
 void SkillState::RefreshMercSkillWindows() {
-  Refresh(contextwnd::kMercSkillListWnd);
-  Refresh(contextwnd::kShortCutWnd);
+  Refresh(kWindowIdMerSkillList);
+  Refresh(kWindowIdShortCut);
 }

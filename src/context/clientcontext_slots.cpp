@@ -4,6 +4,7 @@
 #include "context/equipslotindex.h"
 #include "context/itemslotmerge.h"
 #include "context/windownotices.h"
+#include "ui/windowids.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ void ClearExchangeSide(CItemRecord (&slots)[CClientContext::kSlotCount], int32_t
 void MergeExchange(CItemRecord (&slots)[CClientContext::kSlotCount], const CItemRecord& record) {
   // With all ten in use the offer is not stored.
   MergeIntoSlots(slots, record);
-  ContextWindowNotices().Tell(contextwnd::kExchangeWnd, contextwnd::kRefreshMessage, 0);
+  ContextWindowNotices().Tell(kWindowIdExchange, contextwnd::kRefreshMessage, 0);
 }
 
 int32_t CountUsed(const CItemRecord (&slots)[CClientContext::kSlotCount]) {

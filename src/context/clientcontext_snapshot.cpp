@@ -10,6 +10,7 @@
 #include "context/snapshotchunk.h"
 #include "context/snapshotchunks.h"
 #include "context/windownotices.h"
+#include "ui/windowids.h"
 
 static_assert(std::endian::native == std::endian::little, "members are carried as they lie in memory");
 
@@ -197,8 +198,6 @@ int32_t ApplyFromTable(Ctx& context, std::span<const uint8_t> chunk, uint16_t op
   });
 }
 
-constexpr int kMemorialDungeonWnd = 137;
-
 }  // namespace
 
 std::vector<uint8_t> BuildSnapshot3(const CClientContext& context) { return BuildFromTable(context, 1000, Chunk3()); }
@@ -222,7 +221,7 @@ int32_t ApplySnapshot9(CClientContext& context, std::span<const uint8_t> chunk) 
 
 int32_t ApplySnapshot10(CClientContext& context, std::span<const uint8_t> chunk) {
   const int32_t position = ApplyFromTable(context, chunk, 5500, Chunk10());
-  if (position >= 0 && context.m_snap.DungeonValue(5510) == 1) ContextWindowNotices().OpenWindow(kMemorialDungeonWnd);
+  if (position >= 0 && context.m_snap.DungeonValue(5510) == 1) ContextWindowNotices().OpenWindow(kWindowIdMemorialDun);
   return position;
 }
 

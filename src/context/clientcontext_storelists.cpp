@@ -4,6 +4,7 @@
 #include "core/saturating.h"
 #include "core/shell/shellstate.h"
 #include "network/replaymgr.h"
+#include "ui/windowids.h"
 
 namespace {
 
@@ -32,25 +33,25 @@ bool ItemListState::AddStorageItem(const CItemRecord& record, bool refresh) {
   // A replay recorded without its storage display plays back with an empty storage.
   if (ShellState.ReplayPlaybackActive && InstanceCReplayMgr()->IsMenuBlocked(kReplayStorageOption)) return true;
   const bool appended = m_storageList.MergeOrAppend(m_storageList.FindIndex(record.m_index), record);
-  if (refresh) RefreshStoreWindow(contextwnd::kItemStoreWnd);
+  if (refresh) RefreshStoreWindow(kWindowIdStore);
   return appended;
 }
 
 bool ItemListState::RemoveStorageItem(const CItemRecord& record) {
   const bool found = RemoveMarked(m_storageList, record);
-  RefreshStoreWindow(contextwnd::kItemStoreWnd);
+  RefreshStoreWindow(kWindowIdStore);
   return found;
 }
 
 bool ItemListState::AddMerchantItem(const CItemRecord& record) {
   const bool appended = m_merchantItemList.MergeOrAppend(m_merchantItemList.FindIndex(record.m_index), record);
-  RefreshStoreWindow(contextwnd::kMerchantItemWnd);
+  RefreshStoreWindow(kWindowIdMerchantItem);
   return appended;
 }
 
 bool ItemListState::RemoveMerchantItem(const CItemRecord& record) {
   const bool found = RemoveMarked(m_merchantItemList, record);
-  RefreshStoreWindow(contextwnd::kMerchantItemWnd);
+  RefreshStoreWindow(kWindowIdMerchantItem);
   return found;
 }
 
@@ -76,10 +77,10 @@ bool ItemListState::RemoveMirrorItem(const CItemRecord& record, int kind) {
   }
   if (kind == kMirrorKindSecond) {
     m_mirrorItemList.Erase(entry);
-    RefreshStoreWindow(contextwnd::kMerchantMirrorWnd2);
+    RefreshStoreWindow(kWindowIdBuyingStoreMirror);
   } else {
     m_mirrorItemList.Lower(entry, record.m_count);
-    RefreshStoreWindow(contextwnd::kMerchantMirrorWnd);
+    RefreshStoreWindow(kWindowIdMerchantMirrorItem);
   }
   return true;
 }

@@ -3,12 +3,11 @@
 #include "context/itemliststate.h"
 #include "context/windownotices.h"
 #include "core/saturating.h"
+#include "ui/windowids.h"
 
 namespace {
 
-int ShopSetupWindow(bool secondWindow) {
-  return secondWindow ? contextwnd::kMerchantShopMakeWnd2 : contextwnd::kMerchantShopMakeWnd;
-}
+int ShopSetupWindow(bool secondWindow) { return secondWindow ? kWindowIdBuyingStoreMake : kWindowIdMerchantShopMake; }
 
 // Takes the entry's item number text into the caller's record, then lowers the entry.
 void RemoveTakingNumber(CItemList& list, CItemRecord* entry, CItemRecord& record) {
@@ -37,7 +36,7 @@ bool ItemListState::AddShopSetupItem(const CItemRecord& record, bool secondWindo
   if (CItemRecord* entry = m_shopSetupList.FindIndex(record.m_index)) {
     if (!secondWindow) {
       entry->m_count = AddSaturated(entry->m_count, record.m_count);
-      ContextWindowNotices().Tell(contextwnd::kMerchantShopMakeWnd, contextwnd::kRefreshMessage, 0);
+      ContextWindowNotices().Tell(kWindowIdMerchantShopMake, contextwnd::kRefreshMessage, 0);
     }
     return false;
   }
@@ -54,7 +53,7 @@ bool ItemListState::RemoveShopSetupItem(const CItemRecord& record, bool secondWi
   }
   if (secondWindow) {
     m_shopSetupList.Erase(entry);
-    ContextWindowNotices().Tell(contextwnd::kMerchantShopMakeWnd2, contextwnd::kRefreshMessage, 0);
+    ContextWindowNotices().Tell(kWindowIdBuyingStoreMake, contextwnd::kRefreshMessage, 0);
     return true;
   }
   // The window drops the row itself when it learns which one went: its 1-based position.
@@ -62,9 +61,9 @@ bool ItemListState::RemoveShopSetupItem(const CItemRecord& record, bool secondWi
   entry->m_count = SubtractSaturated(entry->m_count, record.m_count);
   if (entry->m_count < 1) {
     m_shopSetupList.Erase(entry);
-    ContextWindowNotices().Tell(contextwnd::kMerchantShopMakeWnd, contextwnd::kRefreshMessage, position);
+    ContextWindowNotices().Tell(kWindowIdMerchantShopMake, contextwnd::kRefreshMessage, position);
   } else {
-    ContextWindowNotices().Tell(contextwnd::kMerchantShopMakeWnd, contextwnd::kRefreshMessage, 0);
+    ContextWindowNotices().Tell(kWindowIdMerchantShopMake, contextwnd::kRefreshMessage, 0);
   }
   return true;
 }

@@ -6,6 +6,7 @@
 #include "context/windownotices.h"
 #include "data/msgstringids.h"
 #include "data/msgstringtable.h"
+#include "ui/windowids.h"
 
 namespace {
 
@@ -32,5 +33,5 @@ void UnequipCostumeItem(CClientContext& context, uint32_t locations) {
     if (IsCostumeSlot(slot)) context.m_costumeEquipSlots[slot].Clear();
   }
   context.AddInventoryItem(returned, true);
-  ContextWindowNotices().Tell(contextwnd::kItemParamChangeWnd, contextwnd::kStatusChangedMessage, 0);
+  ContextWindowNotices().Tell(kWindowIdItemParamChange, contextwnd::kStatusChangedMessage, 0);
 }

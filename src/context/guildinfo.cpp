@@ -9,12 +9,11 @@
 #include "context/windownotices.h"
 #include "data/msgstringids.h"
 #include "data/msgstringtable.h"
+#include "ui/windowids.h"
 
 GuildInfoData GuildInfo;
 
 namespace {
-
-constexpr int kGuildMemberWnd = 61;
 
 int32_t OwnCharacterId() {
   const LoginContextValues* context = ContextLogin();
@@ -117,12 +116,13 @@ void GuildInfoData::SetMemberPosition(int32_t accountId, int32_t charId, int32_t
   }
 }
 
-void GuildInfoData::UpdateMemberStatus(int32_t online, int32_t charId, int16_t valueD, int16_t valueA, int16_t valueB) {
+void GuildInfoData::UpdateMemberStatus(int32_t online, int32_t charId, int16_t sex, int16_t headStyle,
+                                       int16_t headColour) {
   for (GuildMemberInfo& member : members) {
     if (member.charId != charId) continue;
-    member.memberValueD = valueD;
-    member.memberValueA = valueA;
-    member.memberValueB = valueB;
+    member.sex = sex;
+    member.headStyle = headStyle;
+    member.headColour = headColour;
     member.online = online;
     break;
   }
@@ -181,7 +181,7 @@ void GuildInfoData::FillCharacterName(int32_t charId, const std::string& name) {
     if (IsNameUnknown(member.name)) member.name = name;
     break;
   }
-  ContextWindowNotices().RedrawWindow(kGuildMemberWnd);
+  ContextWindowNotices().RedrawWindow(kWindowIdGuildMemberManage);
 }
 
 void GuildInfoData::AddExpelledMember(const GuildLeftMemberInfo& member) {

@@ -13,18 +13,18 @@ struct GuildMemberInfo {
   int32_t accountId = 0;
   int32_t charId = 0;
   std::string name;
-  int32_t memberValueA = 0;  // head style
-  int32_t memberValueB = 0;  // head colour
-  int32_t memberValueC = 0;  // job
-  int32_t memberValueD = 0;  // sex
+  int32_t headStyle = 0;
+  int32_t headColour = 0;
+  int32_t job = 0;
+  int32_t sex = 0;
   int32_t positionId = 0;
   std::string positionName;
-  int32_t memberValueE = 0;  // level
+  int32_t level = 0;
   std::string memberText;  // at most 50 bytes
   float share = 0.0f;      // percent of the guild's contribution
   int32_t contribution = 0;
   int32_t online = 0;
-  int32_t memberValueF = 0;
+  int32_t lastLogin = 0;  // seconds since 1970 of the last login, 0 when not sent
 };
 
 struct GuildPositionInfo {
@@ -84,7 +84,7 @@ class GuildInfoData {
   bool RemoveMemberByName(const std::string& name);
   void SetMemberPosition(int32_t accountId, int32_t charId, int32_t positionId);
   // The 16-bit values are sign-extended.
-  void UpdateMemberStatus(int32_t online, int32_t charId, int16_t valueD, int16_t valueA, int16_t valueB);
+  void UpdateMemberStatus(int32_t online, int32_t charId, int16_t sex, int16_t headStyle, int16_t headColour);
   void SetMemberOnline(int32_t accountId, int32_t online);
   void RecountOnline();
   // Every member's share of the total contribution, in percent (0 when nobody contributed), and

@@ -42,34 +42,10 @@ class IContextWindowNotices {
   virtual void ManagerMessage(int message, intptr_t a1, intptr_t a2, intptr_t a3) = 0;
 };
 
-// Window ids and the message the context sends.
+// The messages the context sends (the windows it tells are named in ui/windowids.h).
 namespace contextwnd {
 inline constexpr int kRefreshMessage = 23;  // rebuild from the context
 inline constexpr int kChatLineMessage = 1;  // the manager message that adds a chat line
-inline constexpr int kChatWnd = 1;          // the chat window
-inline constexpr int kBasicInfoWnd = 0;     // redrawn when the vitals change
-inline constexpr int kItemWnd = 8;
-inline constexpr int kEquipWnd = 10;  // told message 60 when the earned titles change
-inline constexpr int kExchangeWnd = 31;
-inline constexpr int kMessengerGroupWnd = 34;
-inline constexpr int kItemParamChangeWnd = 50;  // told message 60 when the worn items change
-inline constexpr int kMailComposeWnd = 264;     // the mail compose window
-inline constexpr int kItemStoreWnd = 33;
-inline constexpr int kShortCutWnd = 36;
-inline constexpr int kNewSkillListWnd = 37;  // the skill tree
-inline constexpr int kMerchantItemWnd = 40;
-inline constexpr int kMerchantShopMakeWnd = 41;
-inline constexpr int kMerchantShopMakeWnd2 = 174;
-inline constexpr int kMerchantMirrorWnd = 42;
-inline constexpr int kMerchantMirrorWnd2 = 175;
-inline constexpr int kMerchantMirrorWnd3 = 179;
-inline constexpr int kHomunInfoWnd = 113;
-inline constexpr int kHomunSkillListWnd = 114;
-inline constexpr int kMerInfoWnd = 125;
-inline constexpr int kMercSkillListWnd = 126;
-inline constexpr int kQuickSlotWnd = 159;  // refreshed with the items and with the character's skills
-inline constexpr int kItemListWnd334 = 334;
-inline constexpr int kAchTracingWnd = 271;  // the achievement tracker
 inline constexpr int kStatusChangedMessage = 60;
 }  // namespace contextwnd
 

@@ -10,6 +10,7 @@
 
 #include "core/syslib/singleton.h"
 #include "data/itemrecord.h"
+#include "ui/windowids.h"
 
 struct BarterItemEntry {
   CItemRecord record;  // m_count: stock or chosen amount; -1 for unlimited stock
@@ -23,8 +24,8 @@ struct BarterItemEntry {
 class CBarterMarketItemMgr : public CSingleton<CBarterMarketItemMgr> {
  public:
   static constexpr size_t kPacketEntrySize = 25;
-  static constexpr int kMarketWindow = 334;
-  static constexpr int kCartWindow = 335;
+  static constexpr int kMarketWindow = kWindowIdBartermarket;
+  static constexpr int kCartWindow = kWindowIdBarterItemPurchase;
   static constexpr int kRefreshMessage = 23;
 
   CBarterMarketItemMgr();

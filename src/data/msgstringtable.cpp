@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "3dlib/charsetescape.h"
-#include "3dlib/renderoptions.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
 #include "core/syslib/singleton.h"
@@ -68,7 +67,7 @@ const char* GetMsgString(int id) {
     return outOfRange;
   }
   const char* text = Entry(id);
-  if (!RenderOptions.CharsetPrefixOption) return text;
+  if (!ClientInfo.CharsetPrefixOption) return text;
   if (text[0] == '/' || std::strcmp(text, kNoMessage) == 0) return text;
   CMsgStringTable& table = *InstanceCMsgStringTable();
   if (table.m_prefixed.empty()) {

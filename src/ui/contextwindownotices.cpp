@@ -4,6 +4,7 @@
 #include "ui/uimessagebox.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
+#include "ui/windowids.h"
 
 namespace {
 
@@ -20,8 +21,7 @@ class WindowMgrNotices final : public IContextWindowNotices {
     return window->HandleMessage(nullptr, message, a1, 0, 0, 0);
   }
   void RefreshItemWindows() override {
-    for (int id :
-         {contextwnd::kItemWnd, contextwnd::kShortCutWnd, contextwnd::kQuickSlotWnd, contextwnd::kItemListWnd334}) {
+    for (int id : {kWindowIdItem, kWindowIdShortCut, kWindowIdQuikSlot, kWindowIdBartermarket}) {
       Tell(id, contextwnd::kRefreshMessage, 0);
     }
   }

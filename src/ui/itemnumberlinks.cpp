@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "3dlib/charsetescape.h"
-#include "3dlib/renderoptions.h"
+#include "core/config/clientinfo.h"
 #include "core/text/textutil.h"
 #include "data/itemrecord.h"
 #include "platform/codepage.h"
@@ -51,7 +51,7 @@ struct Cutter {
 // Continued rows keep the text's colour: its first colour escape goes in front of each row after
 // the first (behind a caret colour code that opens the row, when withCaretCodes).
 void CarryColour(const char* text, std::vector<std::string>& pieces, size_t first, bool withCaretCodes) {
-  if (!RenderOptions.CharsetPrefixOption) return;
+  if (!ClientInfo.CharsetPrefixOption) return;
   const int length = static_cast<int>(std::strlen(text));
   const int at = FindCharsetEscape(text, length);
   if (at >= length) return;

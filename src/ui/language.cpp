@@ -6,7 +6,6 @@
 
 #include "3dlib/charset.h"
 #include "3dlib/charsetescape.h"
-#include "3dlib/renderoptions.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
 #include "core/file/file.h"
@@ -65,7 +64,7 @@ CLanguage::CLanguage() {
 
 void CLanguage::ChooseCodePage() {
   m_codePage =
-      RenderOptions.CharsetPrefixOption ? CodePageFromLangId(m_keyboardLanguage) : plat::ProcessCodePage().Number();
+      ClientInfo.CharsetPrefixOption ? CodePageFromLangId(m_keyboardLanguage) : plat::ProcessCodePage().Number();
   if (ClientInfo.ServiceType == kServiceVietnam) m_codePage = 1258;
 }
 
@@ -77,7 +76,7 @@ LRESULT CLanguage::HandleImeMessage(HWND, UINT message, WPARAM wparam, LPARAM lp
     case WM_INPUTLANGCHANGE:
       m_keyboardLanguage = LOWORD(static_cast<uintptr_t>(lparam));
       m_codePage =
-          RenderOptions.CharsetPrefixOption ? CodePageFromLangId(m_keyboardLanguage) : plat::ProcessCodePage().Number();
+          ClientInfo.CharsetPrefixOption ? CodePageFromLangId(m_keyboardLanguage) : plat::ProcessCodePage().Number();
       return 0;
     case WM_IME_STARTCOMPOSITION:
       OnStartComposition();
@@ -334,7 +333,7 @@ const char* CLanguage::LocalizePath(const char* path) {
 const char* CLanguage::GetFontPrefix(bool useUserLanguage) {
   static char buffer[8];
   buffer[0] = 0;
-  if (!RenderOptions.CharsetPrefixOption) return buffer;
+  if (!ClientInfo.CharsetPrefixOption) return buffer;
   const int charset = CharsetFromLangId(useUserLanguage ? m_userLangId : m_keyboardLanguage);
   std::snprintf(buffer, sizeof(buffer), "|%02x", charset & 0xFF);
   return buffer;

@@ -42,7 +42,6 @@
 namespace {
 
 constexpr WPARAM kVkProcessKey = 229;
-constexpr int kMaxReplayWindowId = 340;
 // Message texts of the boxes Esc opens on the login screen.
 constexpr const char* kBoxCaption = "\xB8\xDE\xBD\xC3\xC1\xF6";  // "메시지"
 constexpr int kBoxWidth = 280;
@@ -879,7 +878,7 @@ void UIWindowMgr::OnEscapeKey() {
   }
   bool closed = false;
   const bool frontAllowed = !ShellState.ReplayPlaybackActive ||
-                            (front <= kMaxReplayWindowId && IsActionAllowed(kActionOperateInPlayback, front));
+                            (front <= kWindowIdPlaybackLast && IsActionAllowed(kActionOperateInPlayback, front));
   if (front != -1 && frontAllowed) {
     if (UIWindow* w = FindWindowById(front)) {
       if (IsIn(front, kWindowIdShopDialogs)) {

@@ -106,7 +106,7 @@ inline constexpr int kWindowIdCollection = 196;         // the collection view; 
 inline constexpr int kWindowIdPetEvolution = 261;       // UIPetEvolutionWnd
 inline constexpr int kWindowIdRoundBoxTooltip = 276;    // UIRoundBoxTooltipWnd
 inline constexpr int kWindowIdMiniMap = 273;            // UIMiniMapWnd
-inline constexpr int kWindowIdCloseExempt = 251;        // never closed through CloseWindowUnless251
+inline constexpr int kWindowIdCloseExempt = 251;        // the bank; never closed through CloseWindowUnless251
 inline constexpr int kWindowIdShopDialogs[] = {22, 23, 24, 25, 41, 44, 161, 174, 178};  // Esc presses cancel on them
 inline constexpr int kWindowIdCloseOnEsc[] = {132, 181, 184, 203, 281};                 // Esc presses close on them
 inline constexpr int kWindowIdPartySetting = 53;                                        // UIPartySettingWnd
@@ -230,6 +230,35 @@ inline constexpr int kWindowIdCaptchaRegister = 284;  // UICaptchaRegisterWnd
 inline constexpr int kWindowIdMacroUserInfo = 287;    // UIMacroUserInfoWnd: a reported suspect's name and job
 inline constexpr int kWindowIdCaptchaPreview = 288;   // UICaptchaPreviewWnd
 inline constexpr int kWindowIdAttendance = 328;       // UICheckAttendanceWnd
+
+// The range of the window table's ids, and the highest id whose window takes input in a playback.
+inline constexpr int kWindowIdFirst = 0;
+inline constexpr int kWindowIdLast = 335;
+inline constexpr int kWindowIdPlaybackLast = 340;
+
+// The ids the controls carry as their own: a control is no top-level window, the number tells its
+// parent which kind of control reported.
+inline constexpr int kWindowIdCheckBox = 196;  // UICheckBox
+inline constexpr int kWindowIdRadioBtn = 198;  // UIRadioBtn and UIBmpRadioBtn
+
+// The accept windows: a question another player or the server asks.
+inline constexpr int kWindowIdJoinPartyAccept = 35;    // UIJoinPartyAcceptWnd
+inline constexpr int kWindowIdJoinGuildAccept = 70;    // UIJoinGuildAcceptWnd
+inline constexpr int kWindowIdAllyGuildAccept = 72;    // UIAllyGuildAcceptWnd
+inline constexpr int kWindowIdCoupleAccept = 104;      // UICoupleAcceptWnd
+inline constexpr int kWindowIdBabyAccept = 105;        // UIBabyAcceptWnd
+inline constexpr int kWindowIdJoinFriendAccept = 109;  // UIJoinFriendAcceptWnd
+inline constexpr int kWindowIdBabyAccept2 = 110;       // UIBabyAcceptWnd2
+inline constexpr int kWindowIdStarPlaceAccept = 119;   // UIStarPlaceAcceptWnd
+inline constexpr int kWindowIdMixAccept = 163;         // UIMixAcceptWnd
+
+// Windows the guild, item and dialog packets open, tell or close.
+inline constexpr int kWindowIdGuildMemberManage = 61;  // UIGuildMemberManageWnd
+inline constexpr int kWindowIdGuildSkill = 63;         // UIGuildSkillWnd
+inline constexpr int kWindowIdItemRepair = 107;        // UIItemRepairWnd
+inline constexpr int kWindowIdWeaponRefine = 111;      // UIWeaponRefineWnd
+inline constexpr int kWindowIdDialogExtra = 226;       // closes with the NPC dialog; no class yet
+inline constexpr int kWindowIdPreviewEquip = 294;      // UIPreviewEquipWnd: an item tried on
 
 // No window id: the default of every window.
 inline constexpr int kWindowIdNone = 545;

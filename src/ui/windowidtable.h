@@ -10,6 +10,8 @@
 #include <optional>
 #include <span>
 
+#include "ui/windowids.h"
+
 // How a coordinate is computed from the screen size W x H: value = f(a) + b.
 enum class WindowCoordKind : uint8_t {
   kNone,     // not moved by creation
@@ -93,8 +95,6 @@ struct WindowIdRow {
   int32_t layer = 0;  // a new window's layer when not 0; the top-level list is then re-sorted by layer
 };
 
-inline constexpr int kWindowIdFirst = 0;
-inline constexpr int kWindowIdLast = 335;
 // The kept-window slots: one per id of the table's range.
 inline constexpr int kWindowKeptSlots = kWindowIdLast + 1;
 

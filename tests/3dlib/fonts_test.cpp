@@ -66,7 +66,7 @@ TEST_F(FontTest, PrefixesAreFoundOnlyWhenTheOptionIsOn) {
     int length;
     int expected;
   };
-  RenderOptions.CharsetPrefixOption = true;
+  ClientInfo.CharsetPrefixOption = true;
   for (const Case& c : {Case{"ab|81cd", 7, 2}, Case{"|81", 3, 0}, Case{"|8g1", 4, 4}, Case{"ab|8", 4, 4},
                         Case{"|A1x", 4, 0}, Case{"ab|81cd", 4, 4}, Case{"x|\xB0\xA1", 4, 4}, Case{"ab\0|81", 6, 6}}) {
     EXPECT_EQ(FindCharsetEscape(c.text, c.length), c.expected) << c.text;
@@ -79,13 +79,13 @@ TEST_F(FontTest, PrefixesAreFoundOnlyWhenTheOptionIsOn) {
   EXPECT_TRUE(IsRgbColorTag(tag, tag + 7));
   EXPECT_FALSE(IsRgbColorTag(tag, tag + 6));
   EXPECT_FALSE(IsRgbColorTag("^FF00ag", tag + 7));
-  RenderOptions.CharsetPrefixOption = false;
+  ClientInfo.CharsetPrefixOption = false;
   EXPECT_EQ(FindCharsetEscape("ab|81cd", 7), 7);
   EXPECT_FALSE(IsCharsetEscapeAt("|81"));
 }
 
 TEST_F(FontTest, PrefixSwitchesToTheKoreanCharsetAndIsNotDrawn) {
-  RenderOptions.CharsetPrefixOption = true;
+  ClientInfo.CharsetPrefixOption = true;
   // Kind 1 is a Latin font; the prefix makes the rest CP949 text in a charset-129 font.
   auto escaped = Draw(1, "|81" + kHangul, true);
   auto korean = Draw(0, kHangul, false);
@@ -98,18 +98,18 @@ TEST_F(FontTest, PrefixSwitchesToTheKoreanCharsetAndIsNotDrawn) {
 }
 
 TEST_F(FontTest, WhatIsNoPrefixIsDrawnAsItStands) {
-  RenderOptions.CharsetPrefixOption = true;
+  ClientInfo.CharsetPrefixOption = true;
   auto literal = Draw(1, "|8gabc", true);
-  RenderOptions.CharsetPrefixOption = false;
+  ClientInfo.CharsetPrefixOption = false;
   EXPECT_TRUE(Same(*literal, *Draw(1, "|8gabc", false)));
   // With the option off a real prefix is six characters of text.
   EXPECT_GT(Extent(1, "|81abc").cx, Extent(1, "abc").cx);
   EXPECT_TRUE(Same(*Draw(1, "|81abc", true), *Draw(1, "|81abc", false)));
-  RenderOptions.CharsetPrefixOption = true;
+  ClientInfo.CharsetPrefixOption = true;
   // A prefix closing the text adds nothing; only the first prefix counts when measuring.
   EXPECT_EQ(Extent(1, "ab|81").cx, Extent(1, "ab").cx);
   const SIZE two = Extent(1, "|81ab|a1cd");
-  RenderOptions.CharsetPrefixOption = false;
+  ClientInfo.CharsetPrefixOption = false;
   EXPECT_EQ(two.cx, Extent(0, "ab|a1cd").cx);
 }
 
@@ -248,17 +248,17 @@ TEST(CharsetPrefixOptionTest, ServiceAndServerTypeSwitchItAndTheLoginModeHoldsIt
                         Case{0, 0, false, false}, Case{12, 0, true, false}, Case{18, 3, false, true}}) {
     ClientInfo.ServiceType = c.service;
     ClientInfo.ServerType = c.server;
-    RenderOptions.CharsetPrefixOption = c.before;
+    ClientInfo.CharsetPrefixOption = c.before;
     SetLanguageByServiceType();
-    EXPECT_EQ(RenderOptions.CharsetPrefixOption, c.expected) << c.service << "/" << c.server;
+    EXPECT_EQ(ClientInfo.CharsetPrefixOption, c.expected) << c.service << "/" << c.server;
   }
-  RenderOptions.CharsetPrefixOption = true;
+  ClientInfo.CharsetPrefixOption = true;
   {
     CLoginMode login;
-    EXPECT_FALSE(RenderOptions.CharsetPrefixOption);
+    EXPECT_FALSE(ClientInfo.CharsetPrefixOption);
   }
-  EXPECT_TRUE(RenderOptions.CharsetPrefixOption);
-  RenderOptions.CharsetPrefixOption = false;
+  EXPECT_TRUE(ClientInfo.CharsetPrefixOption);
+  ClientInfo.CharsetPrefixOption = false;
   ClientInfo.ServiceType = ClientInfo.ServerType = 0;
   SetLanguageByServiceType();
 }

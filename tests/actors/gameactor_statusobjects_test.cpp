@@ -254,7 +254,7 @@ TEST_F(StatusObjectTest, TheBirdAndTheWolfByJob) {
       EXPECT_EQ(kinds.front(), c.wolf) << c.job;
     }
     actor.HandleMessage(nullptr, kActorMsgBirdOff, 0, 0, 0, 0);
-    actor.HandleMessage(nullptr, kActorMsgCartOff2, 0, 0, 0, 0);
+    actor.HandleMessage(nullptr, kActorMsgWolfOff, 0, 0, 0, 0);
     EXPECT_EQ(actor.m_linkedObjects[0], nullptr);
     EXPECT_EQ(actor.m_linkedObjects[1], nullptr);
   }

@@ -5,10 +5,10 @@
 
 #include <memory>
 
-#include "3dlib/renderoptions.h"
 #include "actors/actorhooks.h"
 #include "app/wiring.h"
 #include "context/contexthooks.h"
+#include "core/config/clientinfo.h"
 #include "data/datahooks.h"
 #include "data/msgstringtable.h"
 #include "modes/game/statusicons.h"
@@ -72,7 +72,7 @@ TEST(LayerHooks, UnsetTheyAnswerAsAClientWithoutTheFeature) {
   EXPECT_FALSE(GetUIHooks().showTip(1));
   // Without a language object the message table's texts carry no charset marker.
   SetMsgStringForTest(0, "text");
-  RenderOptions.CharsetPrefixOption = true;
+  ClientInfo.CharsetPrefixOption = true;
   EXPECT_STREQ(GetMsgString(0), "text");
   SetMsgStringForTest(0, nullptr);
 }

@@ -87,8 +87,8 @@ TEST_F(GuildInfoTest, MembersActorsAndTheOnlineCount) {
   GuildInfo.AddMember(Member(1, 11, "a"));
   GuildInfo.AddMember(Member(2, 12, "b"));
   GuildInfo.UpdateMemberStatus(1, 12, -2, 7, 8);
-  EXPECT_EQ(GuildInfo.members[1].memberValueD, -2);
-  EXPECT_EQ(GuildInfo.members[1].memberValueA, 7);
+  EXPECT_EQ(GuildInfo.members[1].sex, -2);
+  EXPECT_EQ(GuildInfo.members[1].headStyle, 7);
   EXPECT_EQ(GuildInfo.OnlineCount(), 1);
   GuildInfo.SetMemberOnline(1, 1);
   EXPECT_EQ(GuildInfo.OnlineCount(), 2);

@@ -8,6 +8,7 @@
 #include "support/context_fakes.h"
 #include "support/context_fixture.h"
 #include "support/platform_fixture.h"
+#include "ui/windowids.h"
 
 namespace {
 
@@ -164,7 +165,7 @@ TEST_F(SkillRecordsTest, RemovingATreeSkillMovesItToTheEndOfItsPage) {
   EXPECT_EQ(page[2].level, 4) << "back at the level before the waiting raise";
   EXPECT_EQ(page[0].id, 1);
   EXPECT_EQ(context->m_skills.m_charSkillList.size(), 1u) << "the character's list is left alone";
-  EXPECT_EQ(Refreshes(contextwnd::kNewSkillListWnd), 1);
+  EXPECT_EQ(Refreshes(kWindowIdNewSkillList), 1);
 
   context->m_skills.RemoveCharSkill(3);
   EXPECT_EQ(context->m_skills.m_skillTreeLists[0].back().level, 7) << "no waiting raise: the level stays";
@@ -174,12 +175,12 @@ TEST_F(SkillRecordsTest, RemovingASkillOnNoPageRefreshesOnlyWhenTheExtraListChan
   context->m_skills.m_charSkillList = {Skill(9, 1), Skill(9, 2)};
   context->m_skills.RemoveCharSkill(9);
   EXPECT_EQ(context->m_skills.m_charSkillList.size(), 1u);
-  EXPECT_EQ(Refreshes(contextwnd::kShortCutWnd), 0);
+  EXPECT_EQ(Refreshes(kWindowIdShortCut), 0);
   context->m_skills.m_extraSkillList.push_back(Skill(9, 2));
   context->m_skills.RemoveExtraSkill(9);
   EXPECT_TRUE(context->m_skills.m_charSkillList.empty());
   EXPECT_TRUE(context->m_skills.m_extraSkillList.empty());
-  EXPECT_EQ(Refreshes(contextwnd::kShortCutWnd), 1);
+  EXPECT_EQ(Refreshes(kWindowIdShortCut), 1);
 }
 
 TEST_F(SkillRecordsTest, RefreshesTellTheWindowsOfTheOwner) {
@@ -193,10 +194,10 @@ TEST_F(SkillRecordsTest, RefreshesTellTheWindowsOfTheOwner) {
     EXPECT_EQ(told.a1, 0);
     windows.push_back(told.window);
   }
-  using namespace contextwnd;
-  EXPECT_EQ(windows, (std::vector<int>{kNewSkillListWnd, kShortCutWnd, kQuickSlotWnd, kHomunSkillListWnd, kShortCutWnd,
-                                       kMercSkillListWnd, kShortCutWnd}));
-  EXPECT_EQ(Refreshes(kShortCutWnd), 3);
+  EXPECT_EQ(windows,
+            (std::vector<int>{kWindowIdNewSkillList, kWindowIdShortCut, kWindowIdQuikSlot, kWindowIdHomunSkillList,
+                              kWindowIdShortCut, kWindowIdMerSkillList, kWindowIdShortCut}));
+  EXPECT_EQ(Refreshes(kWindowIdShortCut), 3);
 }
 
 TEST_F(SkillRecordsTest, UseValuesRouteByOwner) {

@@ -8,7 +8,6 @@
 #include <filesystem>
 
 #include "3dlib/charsetescape.h"
-#include "3dlib/renderoptions.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
 #include "core/file/filesystem.h"
@@ -153,13 +152,13 @@ TEST_F(MessageTableTest, CharsetMarkersWithThePrefixOption) {
   kestest::ScopedEnv korean("LC_ALL", "ko_KR.UTF-8");
   kestest::RemakeLanguageObjects();
   LoadFile("text#\r\n/h or /help#\r\n");
-  RenderOptions.CharsetPrefixOption = true;
+  ClientInfo.CharsetPrefixOption = true;
   EXPECT_STREQ(GetMsgString(0), "|81text");  // charset 129
   EXPECT_STREQ(GetMsgString(1), "/h or /help");
   EXPECT_STREQ(GetMsgString(3), "NO MSG");
   const char* first = GetMsgString(0);
   EXPECT_EQ(GetMsgString(0), first);  // cached
-  RenderOptions.CharsetPrefixOption = false;
+  ClientInfo.CharsetPrefixOption = false;
   EXPECT_STREQ(GetMsgString(0), "text");
 }
 
@@ -168,7 +167,7 @@ TEST_F(MessageTableTest, HeldResultsOfTheArabicServiceStayValid) {
   kestest::RemakeLanguageObjects();
   LoadFile("first#second#\r\n");
   ClientInfo.ServiceType = 19;
-  RenderOptions.CharsetPrefixOption = true;
+  ClientInfo.CharsetPrefixOption = true;
   const char* a = GetMsgString(0);
   const char* b = GetMsgString(0);
   const char* c = GetMsgString(1);
@@ -181,7 +180,7 @@ TEST_F(MessageTableTest, HeldResultsOfTheArabicServiceStayValid) {
 TEST_F(MessageTableTest, LongTextsKeepEveryByteWithAMarker) {
   const std::string longText(400, 'x');
   LoadFile(longText + "#\r\n");
-  RenderOptions.CharsetPrefixOption = true;
+  ClientInfo.CharsetPrefixOption = true;
   EXPECT_EQ(std::strlen(GetMsgString(0)), 403u);
 }
 

@@ -58,10 +58,17 @@ TEST_P(CheckLayersWrongWay, FailsAndNamesTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Includes, CheckLayersWrongWay,
-    testing::Values(WrongWay{"core/shell/mode.cpp", "ui/uiwindowmgr.h"},        // engine -> game
-                    WrongWay{"resources/res.cpp", "app/wiring.h"},              // engine -> app
-                    WrongWay{"modes/game/gamemode.cpp", "app/winmain.h"},       // game -> app
-                    WrongWay{"platform/clock.cpp", "core/lebytes.h"},           // platform -> core
+    testing::Values(WrongWay{"core/shell/mode.cpp", "ui/uiwindowmgr.h"},   // engine -> game
+                    WrongWay{"resources/res.cpp", "app/wiring.h"},         // engine -> app
+                    WrongWay{"modes/game/gamemode.cpp", "app/winmain.h"},  // game -> app
+                    WrongWay{"platform/clock.cpp", "core/lebytes.h"},      // platform -> core
+                    // the engine's own order: core under the renderer and the connection
+                    WrongWay{"core/shell/mode.cpp", "3dlib/renderer.h"},
+                    WrongWay{"core/schedule/timescheduler.cpp", "network/connection.h"},
+                    WrongWay{"resources/sprres.cpp", "network/connection.h"},
+                    WrongWay{"3dlib/renderer.cpp", "network/packetids.h"},
+                    WrongWay{"network/connection.cpp", "3dlib/graphicsdevice.h"},
+                    WrongWay{"network/replaymgr.cpp", "resources/resourcecache.h"},
                     WrongWay{"ui/uiwindow.cpp", "windows/shop/cashshopwnd.h"},  // framework -> feature
                     WrongWay{"ui/controls/uibutton.cpp", "modes/game/gamemode.h"},
                     WrongWay{"data/mapinfomgr.cpp", "ui/uiwindow.h"},                   // data -> framework

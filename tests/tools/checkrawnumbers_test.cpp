@@ -1,5 +1,6 @@
 // scripts/check-raw-numbers.sh: it passes on the tree as it is, and on a tree of one planted file it
-// fails, naming the line, for a state or a message passed as a bare number, and only for those.
+// fails, naming the line, for a state or a message passed as a bare number and for a window id given
+// as a number outside ui/windowids.h, and only for those.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -29,7 +30,7 @@ struct PlantedCall {
 
 class CheckRawNumbersPlanted : public testing::TestWithParam<PlantedCall> {};
 
-TEST_P(CheckRawNumbersPlanted, FailsOnlyOnABareStateOrMessage) {
+TEST_P(CheckRawNumbersPlanted, FailsOnlyOnABareStateMessageOrWindowId) {
   kestest::TempDir dir;
   fs::create_directories(dir.File("src/actors"));
   // The call on the file's third line.
@@ -55,7 +56,27 @@ INSTANTIATE_TEST_SUITE_P(
                                 "a.HandleMessage(nullptr, kActorMsgTintOn, 50, 150, 255, 0);", false},
                     PlantedCall{"ModeMessageWithNumber", "mode->HandleMessage(kReqPetEmotion, 1, 0, 0, 0);", false},
                     PlantedCall{"InAComment", "// ChangeState(12, 1);", false},
-                    PlantedCall{"InAText", "Say(\"HandleMessage(nullptr, 83, 0, 0, 0, 0)\");", false}),
+                    PlantedCall{"InAText", "Say(\"HandleMessage(nullptr, 83, 0, 0, 0, 0)\");", false},
+                    PlantedCall{"WindowId", "constexpr int kGuildSkillWindowId = 63;", true},
+                    PlantedCall{"Wnd", "static constexpr int32_t kJoinGuildAcceptWnd{70};", true},
+                    PlantedCall{"WindowWithDigits", "constexpr int kItemShopWindow2 = 160;", true},
+                    PlantedCall{"ClassWindowId", "static constexpr int kWindowId = 93;", true},
+                    PlantedCall{"WindowIdFirst", "enum { kWindowIdExtra = 226, kOther = 1 };", true},
+                    PlantedCall{"WindowIdByName", "static constexpr int kWindowId = kWindowIdNotice;", false},
+                    PlantedCall{"WindowMessage", "constexpr int kWndMsgTradeOffered = 50;", false},
+                    PlantedCall{"WindowCommand", "constexpr int32_t kCmdSideWindow = 217;", false},
+                    PlantedCall{"WindowWidth", "constexpr int kWindowWidth = 280;", false},
+                    PlantedCall{"WindowIdCompared", "if (id == kWindowIdNotice) return;", false},
+                    PlantedCall{"WindowIdInAComment", "// constexpr int kGuildSkillWindowId = 63;", false}),
     [](const testing::TestParamInfo<PlantedCall>& info) { return std::string(info.param.name); });
+
+// The list itself gives its names numbers.
+TEST(CheckRawNumbers, TheWindowIdListNamesItsNumbers) {
+  kestest::TempDir dir;
+  fs::create_directories(dir.File("src/ui"));
+  ASSERT_TRUE(kestest::WriteTextFile(dir.File("src/ui/windowids.h"), "inline constexpr int kWindowIdNotice = 93;\n"));
+  const CheckResult result = RunCheck(dir.Path());
+  EXPECT_EQ(result.exitCode, 0) << result.errors;
+}
 
 }  // namespace

@@ -49,8 +49,8 @@ TEST_F(GuildMemberPackets, TheMembersArriveWithTheirNamesAndPositions) {
   Feed(serverpackets::GuildMemberListPacket({a, b}));
   ASSERT_EQ(GuildInfo.members.size(), 2u);
   EXPECT_EQ(GuildInfo.members[0].name, "Ann");
-  EXPECT_EQ(GuildInfo.members[0].memberValueC, 4);
-  EXPECT_EQ(GuildInfo.members[0].memberValueE, 12);
+  EXPECT_EQ(GuildInfo.members[0].job, 4);
+  EXPECT_EQ(GuildInfo.members[0].level, 12);
   EXPECT_EQ(GuildInfo.members[0].online, 1);
   EXPECT_EQ(GuildInfo.members[1].name, "Wanderer");
   EXPECT_EQ(GuildInfo.members[1].charId, 150201);

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "3dlib/charsetescape.h"
-#include "3dlib/renderoptions.h"
+#include "core/config/clientinfo.h"
 #include "data/itemrecord.h"
 #include "data/itemtexttables.h"
 #include "platform/codepage.h"
@@ -102,12 +102,12 @@ TEST_F(ItemLinksTest, ABracketedNameMovesToTheNextRow) {
 }
 
 TEST_F(ItemLinksTest, ColourEscapesCarryOverWithThePrefixOption) {
-  const bool saved = RenderOptions.CharsetPrefixOption;
-  RenderOptions.CharsetPrefixOption = true;
+  const bool saved = ClientInfo.CharsetPrefixOption;
+  ClientInfo.CharsetPrefixOption = true;
   EXPECT_EQ(Split("|81aaaa bbbb cccc", 8), (Pieces{"|81aaaa ", "|81bbbb ", "|81cccc"}));
-  RenderOptions.CharsetPrefixOption = false;
+  ClientInfo.CharsetPrefixOption = false;
   EXPECT_EQ(Split("|81aaaa bbbb cccc", 8), (Pieces{"|81aaaa ", "bbbb ", "cccc"}));
-  RenderOptions.CharsetPrefixOption = saved;
+  ClientInfo.CharsetPrefixOption = saved;
 }
 
 TEST(ItemIdLink, Recognition) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "3dlib/charsetescape.h"
-#include "3dlib/renderoptions.h"
 #include "core/config/clientinfo.h"
 #include "platform/codepage.h"
 #include "platform/ime.h"
@@ -240,17 +239,17 @@ TEST_F(LanguageTest, OtherMessagesAreNotHandled) {
 }
 
 TEST_F(LanguageTest, InputLanguageChangeTakesTheKeyboardsCodePageWithPrefixes) {
-  const bool saved = RenderOptions.CharsetPrefixOption;
-  RenderOptions.CharsetPrefixOption = true;
+  const bool saved = ClientInfo.CharsetPrefixOption;
+  ClientInfo.CharsetPrefixOption = true;
   Ime(WM_INPUTLANGCHANGE, 0, 0x04190419);  // Russian
   EXPECT_EQ(language.GetKeyboardLanguage(), 0x0419);
   EXPECT_EQ(language.GetCodePage(), 1251);
   EXPECT_STREQ(language.GetFontPrefix(false), "|cc");  // charset 204
-  RenderOptions.CharsetPrefixOption = false;
+  ClientInfo.CharsetPrefixOption = false;
   Ime(WM_INPUTLANGCHANGE, 0, 0x04120412);
   EXPECT_EQ(language.GetCodePage(), 949);  // the process code page
   EXPECT_STREQ(language.GetFontPrefix(false), "");
-  RenderOptions.CharsetPrefixOption = saved;
+  ClientInfo.CharsetPrefixOption = saved;
 }
 
 TEST_F(LanguageTest, ClearInputCancelsTheComposition) {

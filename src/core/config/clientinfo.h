@@ -42,6 +42,10 @@ struct ClientInfoValues {
   int32_t LanguageId = 0;
   int32_t CodePage = 0;
   bool UseInputLocaleCodePage = false;
+  // The charset-prefix option: "|xx" prefixes in texts are honoured only while it is on. Off at
+  // start; the language choice sets it by service and server type, the login mode turns it off
+  // while it runs.
+  bool CharsetPrefixOption = false;
   bool SettingsParsedOnce = false;
   // The licence text once ReadEulaText has read it.
   bool EulaTextRead = false;

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "3dlib/renderoptions.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
 #include "core/config/startupstate.h"
@@ -107,9 +106,9 @@ void SetLanguageByServiceType() {
   const int32_t service = ClientInfo.ServiceType;
   const bool latinServices = service == kServiceIndia || service == kServiceBrazil || service == kServiceRussia ||
                              service == kServiceVietnam || service == kServiceChile || service == kServiceFrance;
-  if (latinServices) RenderOptions.CharsetPrefixOption = ClientInfo.ServerType == kServerInstantEvent;
+  if (latinServices) ClientInfo.CharsetPrefixOption = ClientInfo.ServerType == kServerInstantEvent;
   else if (service == kServiceGermany || ClientInfo.ServerType == kServerInstantEvent) {
-    RenderOptions.CharsetPrefixOption = true;
+    ClientInfo.CharsetPrefixOption = true;
   }
   if (service == kServiceGermany) ClientInfo.UseInputLocaleCodePage = true;
   else if (latinServices) ClientInfo.UseInputLocaleCodePage = false;

@@ -1,16 +1,17 @@
 #include "core/schedule/timescheduler.h"
 
 #include <atomic>
+#include <utility>
 
 #include "core/schedule/timestamp.h"
 #include "core/shell/framewake.h"
-#include "network/connection.h"
 #include "platform/clock.h"
 
 namespace {
 // The id counter shared by all schedules.
 std::atomic<int32_t> g_lastScheduleId{0};
 CTimeScheduler::PacketSender g_packetSender;
+CTimeScheduler::ConnectionSend g_connectionSend = nullptr;
 }  // namespace
 
 CSchedule::CSchedule(int32_t start, int32_t interval, int32_t kind)
@@ -64,7 +65,11 @@ void CTimeScheduler::Process() {
 
 void CTimeScheduler::SetPacketSender(PacketSender sender) { g_packetSender = std::move(sender); }
 
+CTimeScheduler::ConnectionSend CTimeScheduler::SetConnectionSender(ConnectionSend send) {
+  return std::exchange(g_connectionSend, send);
+}
+
 bool CTimeScheduler::SendPacket(int length, uint8_t* packet) {
   if (g_packetSender) return g_packetSender(length, packet);
-  return InstanceCKesConnection()->SendPacket(length, packet);
+  return g_connectionSend && g_connectionSend(length, packet);
 }

@@ -55,8 +55,11 @@ class CTimeScheduler : public CSingleton<CTimeScheduler> {
   size_t Count() const { return m_schedules.size(); }
   bool IsReady() const { return m_ready; }
 
-  // Schedules send their packets through the server connection; tests put a recorder in its place
-  // (null restores the connection).
+  // Schedules send their packets through the server connection, which the network gives from its
+  // own file before main (network/schedulesend.cpp; without it a packet is not sent; the sender it
+  // replaces is answered); tests put a recorder in its place (null restores the connection).
+  using ConnectionSend = bool (*)(int length, uint8_t* packet);
+  static ConnectionSend SetConnectionSender(ConnectionSend send);
   static void SetPacketSender(PacketSender sender);
   static bool SendPacket(int length, uint8_t* packet);
 

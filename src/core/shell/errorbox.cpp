@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "3dlib/graphicsdevice.h"
+#include "core/shell/shelldisplay.h"
 #include "core/syslib/mainthread.h"
 #include "platform/log.h"
 #include "platform/msgbox.h"
@@ -30,7 +30,7 @@ int ShowErrorBox(const char* text, UINT style) {
     RunOnMainThread([copy, style] { ShowErrorBox(copy.c_str(), style); });
     return IDOK;
   }
-  InstanceCGraphicsDevice()->FlipToGdi();
+  ShellDisplay().FlipToGdi();
   return MessageBoxA(nullptr, text, "Error", style);
 }
 

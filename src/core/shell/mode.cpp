@@ -3,17 +3,13 @@
 #include <algorithm>
 #include <ctime>
 
-#include "3dlib/actdraw.h"
-#include "3dlib/graphicsdevice.h"
-#include "3dlib/renderer.h"
-#include "3dlib/screenquads.h"
-#include "3dlib/screentext.h"
 #include "core/config/clientinfo.h"
 #include "core/hooks/gamehooks.h"
 #include "core/shell/framewake.h"
 #include "core/shell/moderunner.h"
 #include "core/shell/mouse.h"
 #include "core/shell/screenshot.h"
+#include "core/shell/shelldisplay.h"
 #include "core/shell/shellstate.h"
 #include "core/sound/soundmgr.h"
 #include "platform/clock.h"
@@ -30,12 +26,7 @@ namespace {
 uint32_t g_fadeStart = 0;
 
 void ScreenSize(int& width, int& height) {
-  if (CFrameRenderer* r = InstanceCFrameRenderer()) {
-    width = r->GetWidth();
-    height = r->GetHeight();
-  } else {
-    Hooks().screenSize(width, height);
-  }
+  if (!ShellDisplay().RendererSize(width, height)) Hooks().screenSize(width, height);
 }
 
 }  // namespace
@@ -111,9 +102,9 @@ void CMode::DrawCursor() {
   NoteNextCursorStep(now, motions);
   Hooks().managerMessage(kMgrMsgCursorFrame, m_cursorFrame, 0, 0, 0);
   const CMouse& mouse = ShellState.Mouse;
-  DrawActFrame(static_cast<int>(static_cast<float>(mouse.GetXPos()) + m_cursorOffsetX),
-               static_cast<int>(static_cast<float>(mouse.GetYPos()) + m_cursorOffsetY), act, spr, m_cursorKind,
-               m_cursorFrame, 1.0f, 0.0f, 0xFAFFFFFF, 0x201);
+  ShellDisplay().DrawActFrame(static_cast<int>(static_cast<float>(mouse.GetXPos()) + m_cursorOffsetX),
+                              static_cast<int>(static_cast<float>(mouse.GetYPos()) + m_cursorOffsetY), act, spr,
+                              m_cursorKind, m_cursorFrame, 1.0f, 0.0f, 0xFAFFFFFF, 0x201);
 }
 
 void CMode::NoteNextCursorStep(uint32_t now, int motions) const {
@@ -150,19 +141,18 @@ void CMode::ExpireBalloonNotice() {
 void CMode::FadeOut(bool withLogo) {
   if (CSoundMgr* sound = InstanceCSoundMgr()) sound->FadeOutMusic();
   g_fadeStart = timeGetTime();
-  CGraphicsDevice* device = InstanceCGraphicsDevice();
-  device->SaveFrame();
-  CFrameRenderer* renderer = InstanceCFrameRenderer();
-  if (!renderer) return;
-  int width = renderer->GetWidth(), height = renderer->GetHeight();
+  IShellDisplay& display = ShellDisplay();
+  display.SaveFrame();
+  int width = 0, height = 0;
+  if (!display.RendererSize(width, height)) return;
   for (uint32_t elapsed; (elapsed = timeGetTime() - g_fadeStart) < 255;) {
-    DrawFilledRect(0, 0, width, height, elapsed << 24);
+    display.DrawFilledRect(0, 0, width, height, elapsed << 24);
     if (withLogo) {
       auto* logo = dynamic_cast<CBitmapRes*>(InstanceCResourceCache()->GetRes("kes_logo.bmp"));
       Hooks().drawBitmapAt(width - 192, height - 122, logo);
     }
-    if (renderer->DrawScene()) renderer->Flip(true);
-    device->RestoreFrame();
+    display.PresentScene();
+    display.RestoreFrame();
     // A device that does not wait for the vertical blank would spin here; the fade only needs time to pass.
     Sleep(1);
   }
@@ -181,7 +171,7 @@ void CMode::DrawFadeIn() {
   KeepFrameAwake();  // the fade darkens at every frame
   int width = 0, height = 0;
   ScreenSize(width, height);
-  DrawFilledRect(0, 0, width, height, (255 - elapsed) << 24);
+  ShellDisplay().DrawFilledRect(0, 0, width, height, (255 - elapsed) << 24);
 }
 
 void CMode::TakeScreenShot() {
@@ -194,15 +184,16 @@ void CMode::TakeScreenShot() {
   ScreenSize(width, height);
   // An outline in black, then the text in white.
   static const POINT kOutline[4] = {{5, -16}, {3, -16}, {4, -15}, {4, -17}};
-  for (const POINT& p : kOutline) DrawTextOnScreen(p.x, height + p.y, stamp.c_str(), 0);
-  DrawTextOnScreen(4, height - 16, stamp.c_str(), 0xFFFFFF);
+  IShellDisplay& display = ShellDisplay();
+  for (const POINT& p : kOutline) display.DrawText(p.x, height + p.y, stamp.c_str(), 0);
+  display.DrawText(4, height - 16, stamp.c_str(), 0xFFFFFF);
   m_screenshotRequested = 0;
   const std::string folder = ShellState.CurrentDirectory + "/ScreenShot";
   if (!plat::IsDirectory(folder) && !plat::CreateDirectory(folder)) return;
   const std::string path = NextScreenshotPath(folder, m_text, Hooks().playerName());
-  if (CFrameRenderer* renderer = InstanceCFrameRenderer()) {
+  if (display.RendererSize(width, height)) {
     auto* logo = dynamic_cast<CBitmapRes*>(InstanceCResourceCache()->GetRes("scr_logo.bmp"));
-    renderer->SaveScreenshotJpeg(path.c_str(), logo);
+    display.SaveScreenshotJpeg(path.c_str(), logo);
   }
   const std::string line = plat::Utf8ToCp949(path) + " is Saved.";
   Hooks().managerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(line.c_str()), 0x00FF00, 0, 0);

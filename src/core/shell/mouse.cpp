@@ -1,14 +1,15 @@
 #include "core/shell/mouse.h"
 
-#include "3dlib/graphicsdevice.h"
+#include "core/shell/shelldisplay.h"
 #include "platform/clock.h"
 #include "platform/tickelapsed.h"
 #include "platform/window.h"
 
 void CMouse::Init() {
-  CGraphicsDevice* device = InstanceCGraphicsDevice();
-  m_x = m_curX = static_cast<int32_t>(device->Width() / 2);
-  m_y = m_curY = static_cast<int32_t>(device->Height() / 2);
+  int width = 0, height = 0;
+  ShellDisplay().DeviceSize(width, height);
+  m_x = m_curX = width / 2;
+  m_y = m_curY = height / 2;
 }
 
 void CMouse::UpdateButton(uint32_t& state, uint8_t down, uint8_t wasDown, uint32_t& pressTime, uint32_t now, bool moved) {

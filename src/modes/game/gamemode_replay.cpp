@@ -30,13 +30,12 @@
 #include "platform/files.h"
 #include "platform/log.h"
 #include "ui/uiwindowmgr.h"
+#include "ui/windowids.h"
 #include "windows/social/guildmgr.h"
 
 FollowStateData FollowState;
 
 namespace {
-
-constexpr int kChatWindowId = 1;
 
 using Chunk = std::span<const uint8_t>;
 
@@ -267,5 +266,5 @@ void CGameMode::ReadReplayChunks() {
   const std::vector<uint8_t> chunk20 = replay->ReadChunk(20);
   UIWindowMgr::SkipEmptyStateBlock(chunk20.data(), chunk20.size());
   replay->SeekToDirectorySlot();
-  windows->OpenAndRaise(kChatWindowId, replay->Header().options[CReplayMgr::kChatOption]);
+  windows->OpenAndRaise(kWindowIdNewChat, replay->Header().options[CReplayMgr::kChatOption]);
 }

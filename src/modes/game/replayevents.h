@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "ui/uireplayrecords.h"
+
 namespace replayevent {
 
 inline constexpr uint16_t kButton = 900;
@@ -15,13 +17,13 @@ inline constexpr uint16_t kChatRoom = 904;
 inline constexpr uint16_t kSkillUse = 905;
 inline constexpr uint16_t kWhisper = 906;
 inline constexpr uint16_t kShopTitle = 907;
-inline constexpr uint16_t kNaviWindow = 908;
-inline constexpr uint16_t kOpenWindow = 909;
+inline constexpr uint16_t kNaviWindow = kUIRecordTextEvent;  // the navigation window's text
+inline constexpr uint16_t kOpenWindow = kUIRecordWindowOpen;
 inline constexpr uint16_t kNaviLink = 910;
 inline constexpr uint16_t kNaviResults = 911;
 inline constexpr uint16_t kNaviMap = 912;
 inline constexpr uint16_t kQuestButton = 913;
-inline constexpr uint16_t kCloseWindow = 914;
+inline constexpr uint16_t kCloseWindow = kUIRecordWindowClose;
 
 // 904: two lengths and four settings, then the title and the password. Each text fits a 200-byte
 // buffer with its terminator; together they fit the recorder's buffer.

@@ -2,7 +2,6 @@
 
 #include "3dlib/graphicsdevice.h"
 #include "3dlib/renderer.h"
-#include "3dlib/renderoptions.h"
 #include "contents/asyncworkmgr.h"
 #include "context/itemliststate.h"
 #include "context/loginrequests.h"
@@ -40,12 +39,12 @@ constexpr const char* kLoginMusic = "bgm\\01.mp3";
 
 }  // namespace
 
-CLoginMode::CLoginMode() : m_savedCharsetPrefixOption(RenderOptions.CharsetPrefixOption) {
-  RenderOptions.CharsetPrefixOption = false;
+CLoginMode::CLoginMode() : m_savedCharsetPrefixOption(ClientInfo.CharsetPrefixOption) {
+  ClientInfo.CharsetPrefixOption = false;
   m_keepAliveDue = timeGetTime() + kKeepAliveIntervalMs;
 }
 
-CLoginMode::~CLoginMode() { RenderOptions.CharsetPrefixOption = m_savedCharsetPrefixOption; }
+CLoginMode::~CLoginMode() { ClientInfo.CharsetPrefixOption = m_savedCharsetPrefixOption; }
 
 void CLoginMode::Initialize(const char*) {
   if (CSoundMgr* sound = InstanceCSoundMgr()) sound->CloseMusic();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ui/uiframewnd.h"
+#include "ui/windowids.h"
 
 class UIScrollBar;
 class UIStaticText;
@@ -34,7 +35,7 @@ struct NoticeText {
 
 class UINoticeWnd : public UIFrameWnd {
  public:
-  static constexpr int kWindowId = 93;
+  static constexpr int kWindowId = kWindowIdNotice;
   static constexpr int kVisibleLines = 19;
   static constexpr int kWheelLines = 6;
   static constexpr int kReadToTheEnd = 255;

@@ -6,10 +6,11 @@
 #include <string>
 
 #include "ui/uiwindow.h"
+#include "ui/windowids.h"
 
 class UICheckBox : public UIWindow {
  public:
-  static constexpr int32_t kWindowId = 196;
+  static constexpr int32_t kWindowId = kWindowIdCheckBox;
   static constexpr int32_t kDefaultCaptionHeight = 12;
   static constexpr uint32_t kDefaultCaptionColor = 0;
   UICheckBox();

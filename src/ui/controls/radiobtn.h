@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "ui/uiwindow.h"
+#include "ui/windowids.h"
 
 class UIRadioBtn : public UIWindow {
  public:
-  static constexpr int32_t kWindowId = 198;
+  static constexpr int32_t kWindowId = kWindowIdRadioBtn;
   UIRadioBtn();
 
   void OnLButtonDown(int x, int y) override;
@@ -48,7 +49,7 @@ struct UICaptionLayer {
 // an optional caption in a text style per look.
 class UIBmpRadioBtn : public UIWindow {
  public:
-  static constexpr int32_t kWindowId = 198;
+  static constexpr int32_t kWindowId = kWindowIdRadioBtn;
   static constexpr int32_t kCentred = -1000;  // an x or y of AddCaptionLayer that centres the caption
   static constexpr int kToolTipRise = 20;
   UIBmpRadioBtn();

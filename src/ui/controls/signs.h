@@ -7,6 +7,7 @@
 
 #include "ui/uiframewnd.h"
 #include "ui/uiwindow.h"
+#include "ui/windowids.h"
 
 class UIStaticText;
 
@@ -35,7 +36,7 @@ struct ChatRoomRecord {
 
 class UIChatRoomTitle : public UIWindow {
  public:
-  static constexpr int32_t kChatRoomWindowId = 29;
+  static constexpr int32_t kChatRoomWindowId = kWindowIdPassword;
   static constexpr int kMsgJoinRoom = 47;  // to window 29: a1 the room id
   void OnCreate(int width, int height) override;
   void OnDraw() override;
@@ -56,9 +57,9 @@ class UIChatRoomTitle : public UIWindow {
 
 class UIMerchantShopTitle : public UIWindow {
  public:
-  static constexpr int32_t kWindowId = 189;
-  static constexpr int32_t kVendingWindowId = 177;  // open: the double click does nothing
-  static constexpr int32_t kBuyingWindowId = 44;
+  static constexpr int32_t kWindowId = kWindowIdMerchantShopTitle;
+  static constexpr int32_t kVendingWindowId = kWindowIdBuyingStoreItemShop;  // open: the double click does nothing
+  static constexpr int32_t kBuyingWindowId = kWindowIdMerchantItemPurchase;
   explicit UIMerchantShopTitle(int32_t buying = 0) : m_buying(buying) {}
   void OnCreate(int width, int height) override;
   void OnDraw() override;

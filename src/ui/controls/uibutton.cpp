@@ -12,6 +12,7 @@
 #include "ui/uicolors.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowmgr.h"
+#include "ui/windowids.h"
 
 namespace {
 
@@ -24,7 +25,6 @@ constexpr int kCaptionHeight = 12;
 constexpr int kToolTipOffsetY = -20;
 // Buttons of the basic information window (and of window 182) tell it whether the mouse is on them.
 constexpr int kBasicInfoHoverCommand = 254;
-constexpr int kBasicInfoWindowId = 0;
 // The ids whose tooltip the data scripts give, and the window that keeps its own.
 constexpr int kScriptedToolTipA = 184;
 constexpr int kScriptedToolTipB = 185;
@@ -80,7 +80,7 @@ void UIButton::OnMouseMove(int x, int y) {
   UIWindowMgr* manager = InstanceUIWindowMgr();
   const int32_t state = IsInside(x, y) ? (manager->GetCapture() == this ? kStatePressed : kStateHover) : kStateNormal;
   if (state != m_state) SetState(state);
-  if (m_parent && (m_parent == manager->FindWindowById(kBasicInfoWindowId) ||
+  if (m_parent && (m_parent == manager->FindWindowById(kWindowIdBasicInfo) ||
                    m_parent == manager->FindWindowById(kWindowIdButtonsOfBasic))) {
     m_parent->HandleMessage(this, kWndMsgCommand, kBasicInfoHoverCommand, m_state != kStateNormal ? 1 : 0, 0, 0);
   }

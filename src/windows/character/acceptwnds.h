@@ -111,7 +111,7 @@ class UIExchangeAcceptWnd : public UIChooseSellBuyWnd {
 // A party invitation (35): 56 (party id, party name); mode 60 (party id, 1 or 0).
 class UIJoinPartyAcceptWnd : public UIExchangeAcceptWnd {
  public:
-  static constexpr int kWindowId = 35;
+  static constexpr int kWindowId = kWindowIdJoinPartyAccept;
   static constexpr int kMsgInvite = 56;
   static constexpr int kMsgQuestion = 94;
   static constexpr uint16_t kTagStart = 21750;
@@ -124,7 +124,7 @@ class UIJoinPartyAcceptWnd : public UIExchangeAcceptWnd {
 // A guild invitation (70): 73 (guild id, guild name), the name filtered; mode 114 (guild id, 1 or 0).
 class UIJoinGuildAcceptWnd : public UIExchangeAcceptWnd {
  public:
-  static constexpr int kWindowId = 70;
+  static constexpr int kWindowId = kWindowIdJoinGuildAccept;
   static constexpr int kMsgInvite = 73;
   static constexpr int kMsgQuestion = 377;
   static constexpr uint16_t kTagStart = 21800;
@@ -139,7 +139,7 @@ class UIJoinGuildAcceptWnd : public UIExchangeAcceptWnd {
 // A guild alliance (72): 74 (guild id, guild name); mode 120 (guild id, 1 or 0).
 class UIAllyGuildAcceptWnd : public UIExchangeAcceptWnd {
  public:
-  static constexpr int kWindowId = 72;
+  static constexpr int kWindowId = kWindowIdAllyGuildAccept;
   static constexpr int kMsgAsk = 74;
   static constexpr int kMsgQuestion = 393;
 
@@ -149,7 +149,7 @@ class UIAllyGuildAcceptWnd : public UIExchangeAcceptWnd {
 // A marriage proposal (104): 90 (proposer id, name); mode 167 (proposer id, 1 or 0).
 class UICoupleAcceptWnd : public UIExchangeAcceptWnd {
  public:
-  static constexpr int kWindowId = 104;
+  static constexpr int kWindowId = kWindowIdCoupleAccept;
   static constexpr int kMsgPropose = 90;
   static constexpr int kMsgQuestion = 737;
 
@@ -160,7 +160,7 @@ class UICoupleAcceptWnd : public UIExchangeAcceptWnd {
 // (proposer id, 0).
 class UIBabyAcceptWnd : public UIExchangeAcceptWnd {
  public:
-  static constexpr int kWindowId = 105;
+  static constexpr int kWindowId = kWindowIdBabyAccept;
   static constexpr int kMsgPropose = 91;
   static constexpr int kMsgQuestion = 794;
   static constexpr uint16_t kTagStart = 21500;
@@ -173,7 +173,7 @@ class UIBabyAcceptWnd : public UIExchangeAcceptWnd {
 // The adoption's second question (110): 91 (value); mode 173 (value, 1 or 0).
 class UIBabyAcceptWnd2 : public UIExchangeAcceptWnd {
  public:
-  static constexpr int kWindowId = 110;
+  static constexpr int kWindowId = kWindowIdBabyAccept2;
   static constexpr int kMsgPropose = 91;
   static constexpr int kMsgQuestion = 2965;
   static constexpr uint16_t kTagStart = 21550;
@@ -186,7 +186,7 @@ class UIBabyAcceptWnd2 : public UIExchangeAcceptWnd {
 // 1 or 0).
 class UIJoinFriendAcceptWnd : public UIExchangeAcceptWnd {
  public:
-  static constexpr int kWindowId = 109;
+  static constexpr int kWindowId = kWindowIdJoinFriendAccept;
   static constexpr int kMsgRequest = 95;
   static constexpr int kMsgQuestion = 818;
   static constexpr uint16_t kTagStart = 21600;
@@ -202,7 +202,7 @@ class UIJoinFriendAcceptWnd : public UIExchangeAcceptWnd {
 // A place designation (119): 91 (kind); OK is mode 190 (kind).
 class UIStarPlaceAcceptWnd : public UIExchangeAcceptWnd {
  public:
-  static constexpr int kWindowId = 119;
+  static constexpr int kWindowId = kWindowIdStarPlaceAccept;
   static constexpr int kMsgPlace = 91;
   static constexpr int kMsgQuestionSun = 1263;
   static constexpr int kMsgQuestion = 1028;
@@ -233,7 +233,7 @@ class UIYourItemWnd : public UIExchangeAcceptWnd {
 // The synthesis question (163): 91 (value); OK hands the sell list in (mode 264).
 class UIMixAcceptWnd : public UIExchangeAcceptWnd {
  public:
-  static constexpr int kWindowId = 163;
+  static constexpr int kWindowId = kWindowIdMixAccept;
   static constexpr int kMsgConfirm = 91;
   static constexpr int kMsgQuestion = 1584;
 

@@ -19,7 +19,7 @@ class UIBitmapButton;
 
 class UIChatRoomMakeWnd : public UIFrameWnd {
  public:
-  static constexpr int kWindowId = 27;
+  static constexpr int kWindowId = kWindowIdChatRoomMake;
   static constexpr int kTitleBytes = 36;
   static constexpr int kPasswordBytes = 8;
   static constexpr int kDefaultLimit = 20;

@@ -30,6 +30,7 @@
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
+#include "ui/windowids.h"
 #include "ui/windowparts.h"
 #include "windows/character/dialogparts.h"
 
@@ -58,7 +59,6 @@ constexpr int kWindowMsgParamChange = 64;
 constexpr int kWindowMsgPreviewItem = 23;
 // The windows of the card illustration and the equipment preview.
 constexpr int kCollectionCardIllustWindow = kWindowIdCardItemIllust;
-constexpr int kCollectionPreviewWindow = 294;
 // Manager messages for the missing-book chat line.
 constexpr int kModeMsgChatLinePrepare = 3;
 constexpr int kModeMsgChatLine = 1;
@@ -270,7 +270,7 @@ int64_t UIItemCollectionWnd::HandleMessage(UIWindow* sender, int message, intptr
       } else if (a1 == kCmdBookRead || a1 == kCmdBookReadAloud) {
         OpenBook(static_cast<int32_t>(a1));
       } else if (a1 == kCmdPreview) {
-        if (UIWindow* preview = manager ? manager->CreateWindowById(kCollectionPreviewWindow) : nullptr)
+        if (UIWindow* preview = manager ? manager->CreateWindowById(kWindowIdPreviewEquip) : nullptr)
           preview->HandleMessage(this, kWindowMsgPreviewItem, reinterpret_cast<intptr_t>(this),
                                  reinterpret_cast<intptr_t>(&m_item), 0, 0);
       }

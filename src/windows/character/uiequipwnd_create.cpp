@@ -28,6 +28,7 @@
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
+#include "ui/windowids.h"
 #include "ui/windowparts.h"
 #include "windows/character/dialogparts.h"
 #include "windows/character/menuwnd.h"
@@ -50,7 +51,6 @@ constexpr int kMsgMechTip = 1464;
 constexpr int kMsgOtherMountTip = 1463;
 constexpr int kMsgCartAndMoreTip = 3636;
 constexpr int kMsgCartTip = 223;
-constexpr int kMergeWindowId = 227;
 constexpr uint16_t kPacketChangeTitle = 0x0A2E;
 constexpr int kEquipChatLinePrepare = 3;
 constexpr int kEquipChatLine = 1;
@@ -250,7 +250,7 @@ void UIEquipWnd::Release() {
 
 void UIEquipWnd::ToggleCartItems() {
   UIWindowMgr* manager = InstanceUIWindowMgr();
-  if (!manager || manager->FindWindowById(kMergeWindowId)) return;
+  if (!manager || manager->FindWindowById(kWindowIdMergeItem)) return;
   if (manager->FindWindowById(kWindowIdMerchantItem)) {
     manager->CloseWindowById(kWindowIdMerchantItem);
   } else if (EquipHasCart()) {

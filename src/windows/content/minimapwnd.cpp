@@ -83,7 +83,7 @@ UIBitmapButton* AddMarkButton(UIWindow* parent, int32_t id, const std::string& n
   button->SetBitmapName(over.c_str(), UIButton::kStateHover);
   button->SetBitmapName(pressed.c_str(), UIButton::kStatePressed);
   button->Create(button->m_bitmapWidth, button->m_bitmapHeight);
-  button->Move(UIMiniMapWnd::kOffWindow, UIMiniMapWnd::kOffWindow);
+  button->Move(UIMiniMapWnd::kParked, UIMiniMapWnd::kParked);
   button->SetId(id);
   button->SetToolTip(tip);
   parent->AddChild(button);
@@ -130,7 +130,7 @@ MiniMapTransform MiniMapTransform::Of(int32_t width, int32_t height) {
 
 void MiniMapTransform::Place(int32_t cellX, int32_t cellY, int half, int& x, int& y) const {
   if (!valid) {
-    x = y = UIMiniMapWnd::kOffWindow;
+    x = y = UIMiniMapWnd::kParked;
     return;
   }
   x = static_cast<int>(static_cast<float>(cellX) * scale - static_cast<float>(half) + xOffset);
@@ -172,7 +172,7 @@ void UIMiniMapWnd::OnCreate(int width, int height) {
   LoadMemoFile();
   auto* head = new UIHeadsprButton();
   SetHeadSprite(*head);
-  head->Move(kOffWindow, kOffWindow);
+  head->Move(kParked, kParked);
   head->SetId(kCmdHead);
   head->SetToolTip(MiniMapText(2750));
   AddChild(head);
@@ -486,7 +486,7 @@ void UIMiniMapWnd::ArmMemo(bool armed) {
 
 int32_t UIMiniMapWnd::LoadMemoFile() {
   for (UIBitmapButton* button : m_memoButtons) {
-    button->Move(kOffWindow, kOffWindow);
+    button->Move(kParked, kParked);
     button->SetToolTip("");
   }
   m_memos = memofile::Load(memofile::PathOf(MemoFolder(), MapName()), m_w, m_h);

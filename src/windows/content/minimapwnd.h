@@ -57,13 +57,13 @@ class UIMiniMapWnd : public UIFrameWnd {
   static constexpr int kWarpList = 2;
   // More points than this in a list are refused (logged): the game never has that many members.
   static constexpr int32_t kMostPoints = 1024;
-  static constexpr int kOffWindow = -100;
+  static constexpr int kParked = -100;  // the place of a control not shown, outside the window
   // The navigation values of a click on a mark.
   static constexpr int32_t kNaviKind = 0, kNaviOptions = 5, kNaviFlag = 1, kNaviLink = 1002;
 
   struct Point {
-    int x = kOffWindow;
-    int y = kOffWindow;
+    int x = kParked;
+    int y = kParked;
     bool operator==(const Point&) const = default;
   };
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "ui/uiframewnd.h"
+#include "ui/windowids.h"
 
 class UIEditCtrl;
 class UIStaticText;
@@ -25,7 +26,7 @@ class UICntWnd : public UIFrameWnd {
 
 class UITalkboxTrapInputWnd : public UIFrameWnd {
  public:
-  static constexpr int kWindowId = 84;
+  static constexpr int kWindowId = kWindowIdTalkboxTrapInput;
   static constexpr int kMsgSetTrap = 68;
   static constexpr int kMsgCaption = 435;
   static constexpr int kMsgPrompt = 436;

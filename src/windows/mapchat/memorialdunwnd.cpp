@@ -88,11 +88,11 @@ void UIMemorialDunWnd::Move(int x, int y) {
 void UIMemorialDunWnd::OnCreate(int, int) {
   AddBaseButton();
   AddCloseButton("Alt+B", 0);
-  m_okButton = AddNamedButton("btn_ok", kCmdOk, kOffWindow, kOffWindow);
+  m_okButton = AddNamedButton("btn_ok", kCmdOk, kParked, kParked);
   m_enterButton = new UIBasicButton();
   m_enterButton->Create(kMemorialEnterWidth, UIBasicButton::kHeight);
   m_enterButton->SetText(kMemorialEnterWidth, MemorialText(kMsgEnterCaption));
-  m_enterButton->Move(kOffWindow, kOffWindow);
+  m_enterButton->Move(kParked, kParked);
   m_enterButton->SetId(kCmdEnter);
   AddChild(m_enterButton);
   Relayout();
@@ -102,12 +102,12 @@ UIWindow* UIMemorialDunWnd::EnterButton() const { return m_enterButton; }
 UIWindow* UIMemorialDunWnd::OkButton() const { return m_okButton; }
 
 void UIMemorialDunWnd::Relayout() {
-  if (m_enterButton) m_enterButton->Move(kOffWindow, kOffWindow);
+  if (m_enterButton) m_enterButton->Move(kParked, kParked);
   if (Memorial.m_state == MemorialState::kClosed) {
     if (m_okButton) m_okButton->Move((m_w - m_okButton->GetWidth()) / 2, m_h - kMemorialOkFromBottom);
     m_enterCommandId = kCmdOk;
   } else {
-    if (m_okButton) m_okButton->Move(kOffWindow, kOffWindow);
+    if (m_okButton) m_okButton->Move(kParked, kParked);
     m_enterCommandId = kWindowIdNone;
     if (Memorial.m_state == MemorialState::kEnterable && RequestValues.m_isPartyLeader && m_enterButton) {
       m_enterButton->Move(kEnterButtonX, kEnterButtonY);

@@ -22,7 +22,7 @@ class UIMemorialDunWnd : public UIFrameWnd {
   static constexpr int kDefaultY = 310;
   static constexpr int kEnterButtonX = 41;
   static constexpr int kEnterButtonY = 115;
-  static constexpr int kOffWindow = -100;
+  static constexpr int kParked = -100;  // the place of a control not shown, outside the window
   // Message-table texts: the title, the header of states 0 to 2 (from 1337), the closed notice,
   // the queue place, the entry limit, the closing time and its date format, the enter caption.
   static constexpr int kMsgTitle = 1336;

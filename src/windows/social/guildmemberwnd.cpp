@@ -37,6 +37,7 @@
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
+#include "ui/windowids.h"
 #include "ui/windowparts.h"
 
 REGISTER_WINDOW(UIGuildMemberManageWnd::kWindowId, UIGuildMemberManageWnd);
@@ -76,8 +77,6 @@ constexpr const char* kGuildMemberRelation = "GuildMember";
 constexpr const char* kGuildMemberNamelessMark = "<NAMELESS>";
 constexpr uint32_t kGuildMemberNoticeColour = 255;
 constexpr int kGuildMemberGuildChat = 4;
-constexpr int kGuildMemberLeaveReasonWnd = 75;
-constexpr int kGuildMemberExpelReasonWnd = 76;
 
 // Controls.
 constexpr int kGuildMemberOff = -200;
@@ -117,7 +116,7 @@ int GuildMemberColumnLeft(int column) {
 std::u16string GuildMemberWide(const std::string& text) { return plat::CodePageToUtf16(text, plat::AnsiCodePage()); }
 
 std::string GuildMemberJobText(const GuildMemberInfo& m) {
-  const char* job = ContextGetJobName(m.memberValueC, m.memberValueD);
+  const char* job = ContextGetJobName(m.job, m.sex);
   return job ? job : "";
 }
 
@@ -128,7 +127,7 @@ int CompareGuildMembers(int column, const GuildMemberInfo& a, const GuildMemberI
     case 0: return order(GuildMemberWide(a.name), GuildMemberWide(b.name));
     case 1: return order(a.positionId, b.positionId);
     case 2: return order(GuildMemberWide(GuildMemberJobText(a)), GuildMemberWide(GuildMemberJobText(b)));
-    case 3: return order(a.memberValueE, b.memberValueE);
+    case 3: return order(a.level, b.level);
     case 4: return order(a.share, b.share);
     case 5: return order(a.contribution, b.contribution);
     default: return 0;
@@ -196,13 +195,13 @@ std::optional<GuildMemberHeadFiles> GuildMemberHead(const GuildMemberInfo& membe
   if (!member.online) return std::nullopt;
   GuildMemberHeadFiles files;
   // The style is checked by each look-up: an unknown one becomes the default head.
-  int32_t style = member.memberValueA;
-  ItemPaths::GetHeadSprPath(files.sprite, member.memberValueC, member.memberValueD, &style);
-  style = member.memberValueA;
-  ItemPaths::GetHeadActPath(files.action, member.memberValueC, member.memberValueD, &style);
+  int32_t style = member.headStyle;
+  ItemPaths::GetHeadSprPath(files.sprite, member.job, member.sex, &style);
+  style = member.headStyle;
+  ItemPaths::GetHeadActPath(files.action, member.job, member.sex, &style);
   if (files.sprite.empty() || files.action.empty()) return std::nullopt;
-  if (member.memberValueB != 0) {
-    ItemPaths::GetHeadPalettePath(files.palette, style, member.memberValueC, member.memberValueD, member.memberValueB);
+  if (member.headColour != 0) {
+    ItemPaths::GetHeadPalettePath(files.palette, style, member.job, member.sex, member.headColour);
   }
   return files;
 }
@@ -479,13 +478,13 @@ void UIGuildMemberManageWnd::RunMenu(int index) {
   switch (m_menuEntries[static_cast<size_t>(index)].m_id) {
     case kMenuParty: wndparts::SendToMode(kReqPartyInvite, wndparts::TextArg(member.name.c_str())); return;
     case kMenuExpel:
-      if (UIWindow* reason = windows->CreateWindowById(kGuildMemberExpelReasonWnd)) {
+      if (UIWindow* reason = windows->CreateWindowById(kWindowIdGuildBanReason)) {
         const std::array<int32_t, 3> target = {GuildInfo.guildId, member.accountId, member.charId};
         reason->HandleMessage(this, kWndMsgSetUp, reinterpret_cast<intptr_t>(target.data()), 0, 0, 0);
       }
       return;
     case kMenuLeave:
-      if (GuildMemberIsOwn(member)) windows->CreateWindowById(kGuildMemberLeaveReasonWnd);
+      if (GuildMemberIsOwn(member)) windows->CreateWindowById(kWindowIdGuildLeaveReason);
       return;
     case kMenuWhisper: {
       const bool isFriend = windows->IsFriend(member.name);
@@ -624,15 +623,15 @@ void UIGuildMemberManageWnd::DrawRows() {
     TextOut(GuildMemberColumnLeft(2) + 2, yt, job.c_str(), 0, 0, kGuildMemberText, 0, 0);
     if (UIBitmapButton* drop = m_drops[static_cast<size_t>(r)]) drop->Move(kGuildMemberDropX, yt - 4);
     char text[32];
-    std::snprintf(text, sizeof text, "%d", m.memberValueE);
+    std::snprintf(text, sizeof text, "%d", m.level);
     TextOut(GuildMemberColumnLeft(3) + 2, yt, text, 0, 0, kGuildMemberText, 0, 0);
     std::snprintf(text, sizeof text, "%3.0f%%", static_cast<double>(m.share));
     TextOut(GuildMemberColumnLeft(4) + 2, yt, text, 0, 0, kGuildMemberText, 0, 0);
     std::snprintf(text, sizeof text, "%d", m.contribution);
     TextOut(GuildMemberColumnLeft(5) + 2, yt, text, 0, 0, kGuildMemberText,
             m.contribution == kGuildMemberCapped ? kGuildMemberCappedRed : 0, 0);
-    if (m.memberValueF != 0) {
-      const std::string login = GuildMemberLoginText(m.memberValueF);
+    if (m.lastLogin != 0) {
+      const std::string login = GuildMemberLoginText(m.lastLogin);
       TextOut(kGuildMemberLoginX, yt + kGuildMemberLoginBelow, login.c_str(), 0, 0, kGuildMemberLoginHeight,
               kGuildMemberLoginColour, 0);
     }

@@ -16,6 +16,7 @@
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
+#include "data/basejobs.h"
 #include "data/msgstringtable.h"
 #include "platform/log.h"
 #include "ui/controls/checkbox.h"
@@ -36,40 +37,6 @@ constexpr uint32_t kSkillTreeRed = 0x0000FF;
 constexpr int32_t kSkillTreeTabTint = 0xE1E7FC;
 constexpr int kSkillTreeParked = -200;
 constexpr int kSkillTreeResizerParked = -100;
-
-// The jobs whose skill tabs are another job's (a job not listed is its own tab job).
-struct SkillTabJobRow {
-  int32_t tabJob;
-  std::initializer_list<int32_t> jobs;
-};
-const SkillTabJobRow kSkillTabJobs[] = {
-    {0, {4001, 4023}},
-    {1, {4002, 4024}},
-    {2, {4003, 4025}},
-    {3, {4004, 4026}},
-    {4, {4005, 4027}},
-    {5, {4006, 4028}},
-    {6, {4007, 4029}},
-    {7, {4008, 4030, 4054, 4060, 4096, 4252}},
-    {8, {4009, 4031, 4057, 4063, 4099, 4256}},
-    {9, {4010, 4032, 4055, 4061, 4097, 4255}},
-    {10, {4011, 4033, 4058, 4064, 4100, 4253}},
-    {11, {4012, 4034, 4056, 4062, 4098, 4257}},
-    {12, {4013, 4035, 4059, 4065, 4101, 4254}},
-    {14, {4015, 4037, 4066, 4073, 4102, 4258}},
-    {15, {4016, 4038, 4070, 4077, 4106, 4262}},
-    {16, {4017, 4039, 4067, 4074, 4103, 4261}},
-    {17, {4018, 4040, 4072, 4079, 4108, 4260}},
-    {18, {4019, 4041, 4071, 4078, 4107, 4259}},
-    {19, {4020, 4042, 4068, 4075, 4104, 4263}},
-    {20, {4021, 4043, 4069, 4076, 4105, 4264}},
-    {23, {4045, 4190, 4191}},
-    {24, {4215, 4228, 4229}},
-    {25, {4211, 4212, 4222, 4223, 4224}},
-    {4046, {4225}},
-    {4047, {4226, 4239, 4241}},
-    {4049, {4227, 4240, 4242}},
-};
 
 // The job list a needed skill lives on, by its id.
 struct SkillTreeIdRange {
@@ -107,12 +74,7 @@ int32_t UINewSkillListWnd::ContextPoints() {
   return snap ? snap->PlayerValue(kSkillTreePointsTag) : 0;
 }
 
-int32_t SkillTreeTabJob(int32_t job) {
-  for (const SkillTabJobRow& row : kSkillTabJobs) {
-    if (std::find(row.jobs.begin(), row.jobs.end(), job) != row.jobs.end()) return row.tabJob;
-  }
-  return job;
-}
+int32_t SkillTreeTabJob(int32_t job) { return BaseJobOf(job); }
 
 bool UINewSkillListWnd::IsListLayout() const {
   const OptionValues* options = ContextOptions();

@@ -105,6 +105,27 @@ class SchedulerTest : public ::testing::Test {
   std::vector<std::vector<uint8_t>> packets;
 };
 
+// Without a recorder the schedules' packets go to the connection sender the network gave before
+// main; a recorder takes them in its place.
+std::vector<std::vector<uint8_t>>* g_throughConnection = nullptr;
+
+TEST_F(SchedulerTest, WithoutARecorderPacketsGoToTheConnection) {
+  std::vector<std::vector<uint8_t>> through;
+  g_throughConnection = &through;
+  const CTimeScheduler::ConnectionSend network = CTimeScheduler::SetConnectionSender([](int length, uint8_t* p) {
+    g_throughConnection->emplace_back(p, p + length);
+    return true;
+  });
+  EXPECT_NE(network, nullptr) << "the network gives its sender before main";
+  uint8_t packet[2] = {1, 2};
+  EXPECT_TRUE(CTimeScheduler::SendPacket(2, packet));
+  CTimeScheduler::SetPacketSender(nullptr);
+  EXPECT_TRUE(CTimeScheduler::SendPacket(2, packet));
+  CTimeScheduler::SetConnectionSender(network);
+  EXPECT_EQ(packets.size(), 1u);
+  EXPECT_EQ(through, (std::vector<std::vector<uint8_t>>{{1, 2}}));
+}
+
 TEST_F(SchedulerTest, DueOnlyAfterIntervalPlusOneSecond) {
   CSchedule schedule(100, 1, CSchedule::kOnce);
   EXPECT_FALSE(schedule.IsDue(101));

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "3dlib/renderer.h"
 #include "core/shell/mouse.h"
+#include "core/shell/shelldisplay.h"
 #include "support/platform_fixture.h"
 #include "ui/controls/balloontext.h"
 #include "ui/uiwindowmgr.h"
@@ -110,6 +113,51 @@ TEST_F(ModeTest, FadeOutEndsOnADeviceThatDoesNotWait) {
   const uint32_t start = timeGetTime();
   mode.FadeOut(false);
   EXPECT_GE(timeGetTime() - start, 255u);
+}
+
+// A display that draws nothing and records the rectangles it is asked for; it is the display while
+// it lives.
+class RecordingDisplay final : public IShellDisplay {
+ public:
+  RecordingDisplay() : m_replaced(SetShellDisplay(this)) {}
+  ~RecordingDisplay() override { SetShellDisplay(m_replaced); }
+  void DeviceSize(int& width, int& height) override { width = 1024, height = 768; }
+  bool RendererSize(int& width, int& height) override {
+    width = 640, height = 480;
+    return true;
+  }
+  void FlipToGdi() override {}
+  void SaveFrame() override {}
+  void RestoreFrame() override {}
+  void PresentScene() override {}
+  void DrawFilledRect(int x, int y, int width, int height, uint32_t argb) override {
+    rects.push_back({x, y, width, height, argb});
+  }
+  void DrawText(int, int, const char*, uint32_t) override {}
+  void DrawActFrame(int, int, const CActRes*, const CSprRes*, int, int, float, float, uint32_t, uint32_t) override {}
+  void SaveScreenshotJpeg(const char*, CBitmapRes*) override {}
+
+  struct Rect {
+    int x, y, width, height;
+    uint32_t argb;
+    bool operator==(const Rect&) const = default;
+  };
+  std::vector<Rect> rects;
+  IShellDisplay* const m_replaced;
+};
+
+// The mode shell and the mouse reach the screen only through the display core was given.
+TEST_F(ModeTest, DrawsThroughTheDisplayItIsGiven) {
+  RecordingDisplay display;
+  ASSERT_NE(display.m_replaced, nullptr) << "the renderer gives its display before main";
+  CMode mode;
+  mode.m_fadeIn = 1;
+  mode.DrawFadeIn();  // the fade starts now: the whole screen black
+  EXPECT_EQ(display.rects, (std::vector<RecordingDisplay::Rect>{{0, 0, 640, 480, 0xFF000000u}}));
+  CMouse mouse;
+  mouse.Init();  // in the middle of the device
+  EXPECT_EQ(mouse.GetXPos(), 512);
+  EXPECT_EQ(mouse.GetYPos(), 384);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ GuildMemberInfo GuildMemberOf(int32_t id, const std::string& name, int32_t level
   m.accountId = 1000 + id;
   m.charId = id;
   m.name = name;
-  m.memberValueE = level;
+  m.level = level;
   m.positionId = position;
   m.online = online ? 1 : 0;
   return m;
@@ -288,10 +288,10 @@ TEST_F(GuildMemberTab, EachOnlineHeadIsDrawnInItsRowsFirstSquareInItsHairColours
   GuildMemberInfo ann = GuildMemberOf(1, "Ann", 30, 0, true), bob = GuildMemberOf(2, "Bob", 20, 2, false),
                   cid = GuildMemberOf(3, "Cid", 10, 1, true);
   for (GuildMemberInfo* m : {&ann, &bob, &cid}) {
-    m->memberValueA = 2;  // hair style
-    m->memberValueD = 1;  // sex
+    m->headStyle = 2;  // hair style
+    m->sex = 1;        // sex
   }
-  cid.memberValueB = 2;  // hair colour
+  cid.headColour = 2;  // hair colour
   const std::optional<GuildMemberHeadFiles> files = GuildMemberHead(ann), dyed = GuildMemberHead(cid);
   ASSERT_TRUE(files && dyed && !dyed->palette.empty());
   kestest::WriteDataFile(dir.Path(), CResourceCache::MakeFullPath(files->sprite, "sprite\\"),
@@ -348,10 +348,10 @@ TEST_F(GuildMemberTab, OnlyOnlineMembersShowAHeadInTheirHairColour) {
       {0, 1, 2, 0, true}, {0, 0, 5, 3, true}, {4001, 1, 7, 1, true}, {1, 1, 40, 2, true}, {0, 1, 2, 3, false}};
   for (const HeadCase& c : cases) {
     GuildMemberInfo m = GuildMemberOf(7, "Eve", 1, 2, c.online);
-    m.memberValueA = c.style;
-    m.memberValueB = c.colour;
-    m.memberValueC = c.job;
-    m.memberValueD = c.sex;
+    m.headStyle = c.style;
+    m.headColour = c.colour;
+    m.job = c.job;
+    m.sex = c.sex;
     const std::optional<GuildMemberHeadFiles> head = GuildMemberHead(m);
     if (!c.online) {
       EXPECT_FALSE(head.has_value()) << "an offline member shows no head";

@@ -54,8 +54,6 @@ namespace actorgone {
 
 // Windows without a class yet: the shop (UIItemShopWnd) and another player's stall
 // (UIMerchantItemShopWnd).
-constexpr int kWindowIdItemShop = 22;
-constexpr int kWindowIdMerchantItemShop = 43;
 constexpr intptr_t kMessengerActorGone = 34;
 
 CClientContext* Context() { return InstanceCClientContext(); }

@@ -18,6 +18,7 @@
 #include "platform/log.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
+#include "ui/windowids.h"
 
 // A list adds to what the cart holds; the cart window refreshes after it.
 void ApplyCartList(const PacketView& packet, size_t recordSize, StorageRecordReader read) {
@@ -156,8 +157,6 @@ void HandleTakeOffEquipResult(CGameMode& mode, const PacketView& packet) {
 constexpr size_t kSelectKindAt = 2;
 constexpr int32_t kSelectFirstKind = 1;
 constexpr int32_t kSelectSecondKind = 2;
-constexpr int kItemShopWindow2 = 160;  // UIItemShopWnd2
-constexpr int kItemSellWindow2 = 161;  // UIItemSellWnd2
 constexpr int kWndMsgShopStock = 36;
 constexpr int32_t kSelectPrice = 1;
 constexpr int32_t kSelectPrice2 = 2;
@@ -198,11 +197,11 @@ void HandleItemSelectListOpen(CGameMode&, const PacketView& packet) {
   }
   UIWindowMgr* windows = InstanceUIWindowMgr();
   if (!windows) return;
-  if (UIWindow* shop = windows->CreateWindowById(kItemShopWindow2)) {
+  if (UIWindow* shop = windows->CreateWindowById(kWindowIdItemShop2)) {
     shop->HandleMessage(nullptr, kWndMsgShopStock, 1, 0, 0, 0);
     shop->HandleMessage(nullptr, kWndMsgRefreshData, 0, 0, 0, 0);
   }
-  if (UIWindow* sell = windows->CreateWindowById(kItemSellWindow2)) {
+  if (UIWindow* sell = windows->CreateWindowById(kWindowIdItemSell2)) {
     sell->HandleMessage(nullptr, kWndMsgRefreshData, kind, 0, 0, 0);
   }
 }

@@ -14,13 +14,13 @@
 namespace guildcompact {
 
 constexpr size_t kCompactEntryBytes = 34;
-constexpr size_t kCompactLastValueAt = guildmembers::kHeadBytes;
+constexpr size_t kCompactLastLoginAt = guildmembers::kHeadBytes;
 constexpr size_t kJoinedCompactAt = 2;
 constexpr int kPageMembers = 1;
 
 GuildMemberInfo ReadCompactMember(const PacketView& packet, size_t at) {
   GuildMemberInfo member = ReadGuildMemberHead(packet, at);
-  member.memberValueF = packet.I32(at + kCompactLastValueAt);
+  member.lastLogin = packet.I32(at + kCompactLastLoginAt);
   return member;
 }
 

@@ -20,6 +20,7 @@
 #include "modes/game/playerguildstatus.h"
 #include "network/packetids.h"
 #include "ui/forbiddenwordfilter.h"
+#include "ui/windowids.h"
 #include "windows/social/guildmgr.h"
 #include "world/world.h"
 
@@ -30,7 +31,6 @@ constexpr int kPageMembers = 1;
 constexpr int kPagePositions = 2;
 constexpr int kPageAffiliation = 3;
 
-constexpr int kGuildMemberManageWnd = 61;
 constexpr int kWndMsgMemberPositionsMoved = 106;
 
 constexpr uint32_t kRightBit0 = 1u << 0;
@@ -274,7 +274,7 @@ void HandleGuildMemberPositions(CGameMode&, const PacketView& packet) {
       SetGuildMasterFlag(IsOwnGuildCharacter(charId) ? 1 : 0);
     }
   }
-  ContextWindowNotices().Tell(kGuildMemberManageWnd, kWndMsgMemberPositionsMoved, 0);
+  ContextWindowNotices().Tell(kWindowIdGuildMemberManage, kWndMsgMemberPositionsMoved, 0);
   GuildInfo.RefreshWindows();
 }
 

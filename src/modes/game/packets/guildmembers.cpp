@@ -45,11 +45,11 @@ GuildMemberInfo ReadGuildMemberHead(const PacketView& packet, size_t at) {
   GuildMemberInfo member;
   member.accountId = packet.I32(at + kGuildMemberAccountAt);
   member.charId = packet.I32(at + kMemberCharacterAt);
-  member.memberValueA = packet.I16(at + kMemberHeadStyleAt);
-  member.memberValueB = packet.I16(at + kMemberHeadColourAt);
-  member.memberValueD = packet.I16(at + kMemberSexAt);
-  member.memberValueC = packet.I16(at + kMemberJobAt);
-  member.memberValueE = packet.I16(at + kMemberLevelAt);
+  member.headStyle = packet.I16(at + kMemberHeadStyleAt);
+  member.headColour = packet.I16(at + kMemberHeadColourAt);
+  member.sex = packet.I16(at + kMemberSexAt);
+  member.job = packet.I16(at + kMemberJobAt);
+  member.level = packet.I16(at + kMemberLevelAt);
   member.contribution = packet.I32(at + kMemberContributionAt);
   member.online = packet.I32(at + kMemberOnlineAt);
   member.positionId = packet.I32(at + kMemberPositionAt);

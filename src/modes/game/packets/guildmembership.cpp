@@ -93,7 +93,6 @@ void HandleGuildCreateResult(CGameMode&, const PacketView& packet) {
 
 // ---- 0x016A and 0x0169: invitations ----
 
-constexpr int kJoinGuildAcceptWnd = 70;
 constexpr int kWndMsgJoinGuildAsk = 73;
 constexpr size_t kInviteGuildAt = 2;
 constexpr size_t kInviteNameAt = 6;
@@ -103,7 +102,7 @@ void HandleGuildInvitation(CGameMode&, const PacketView& packet) {
   const CForbiddenWordFilter* filter = InstanceCForbiddenWordFilter();
   if (filter && filter->HasForbiddenWord(name.c_str())) filter->Filter(name);
   UIWindowMgr* windows = InstanceUIWindowMgr();
-  UIWindow* window = windows ? windows->CreateWindowById(kJoinGuildAcceptWnd) : nullptr;
+  UIWindow* window = windows ? windows->CreateWindowById(kWindowIdJoinGuildAccept) : nullptr;
   if (window) {
     window->HandleMessage(nullptr, kWndMsgJoinGuildAsk, packet.I32(kInviteGuildAt),
                           reinterpret_cast<intptr_t>(name.c_str()), 0, 0);

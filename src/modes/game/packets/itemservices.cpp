@@ -30,8 +30,6 @@ namespace {
 
 constexpr int kIdentifyWindow = kWindowIdItemIdentify;
 constexpr int kCompositionWindow = kWindowIdItemComposition;
-constexpr int kRepairWindow = 107;        // UIItemRepairWnd
-constexpr int kWeaponRefineWindow = 111;  // UIWeaponRefineWnd
 // The composition window's message that names the card to insert.
 constexpr int kWndMsgCardToInsert = 77;
 
@@ -271,7 +269,7 @@ void HandleWeaponRefineList(CGameMode&, const PacketView& packet) {
     ShowNothingToMake();
     return;
   }
-  UIWindow* window = OpenWindow(kWeaponRefineWindow);
+  UIWindow* window = OpenWindow(kWindowIdWeaponRefine);
   for (size_t i = 0; i < count; ++i) {
     const size_t at = kWeaponEntriesAt + i * kWeaponEntryBytes;
     Tell(window, kWndMsgAddEntry, packet.I32(at + kWeaponEntryNumberAt), packet.I16(at));
@@ -320,7 +318,7 @@ void HandleRepairList(CGameMode&, const PacketView& packet) {
     ShowNothingToMake();
     return;
   }
-  UIWindow* window = ReopenWindow(kRepairWindow);
+  UIWindow* window = ReopenWindow(kWindowIdItemRepair);
   for (size_t i = 0; i < count; ++i) {
     const std::span<const uint8_t> entry = packet.Bytes(kRepairEntriesAt + i * kRepairEntryBytes, kRepairEntryBytes);
     Tell(window, kWndMsgAddEntry, reinterpret_cast<intptr_t>(entry.data()));

@@ -48,8 +48,6 @@ constexpr size_t kPartnerAt = 4;
 constexpr size_t kButtonPartnerAt = 2;
 constexpr uint32_t kPageFontFlags = 0x1F;
 constexpr char kMenuSeparator = ':';
-// The window that closes with the dialog and has no class yet.
-constexpr int kWindowIdDialogExtra = 226;
 
 // Window messages of the windows this file opens (their classes name them too).
 constexpr int kWndMsgShopStock = 36;
@@ -57,12 +55,6 @@ constexpr int kWndMsgPartyInvite = 56;
 constexpr int kWndMsgCoupleProposal = 90;
 constexpr int kWndMsgAdoptionProposal = 91;
 constexpr int kWndMsgStarPlace = 91;
-
-// Windows of the invitations and proposals.
-constexpr int kWindowIdJoinPartyAccept = 35;
-constexpr int kWindowIdCoupleAccept = 104;
-constexpr int kWindowIdBabyAccept = 105;
-constexpr int kWindowIdStarPlaceAccept = 119;
 
 constexpr uint32_t kColourDone = 0xFFFF00;
 constexpr uint32_t kColourFailed = 0xFF;

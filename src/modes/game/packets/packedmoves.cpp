@@ -4,6 +4,8 @@
 #include <array>
 #include <iterator>
 
+#include "data/basejobs.h"
+
 PackedMove DecodePackedMove(std::span<const uint8_t> bytes) {
   PackedMove m;
   if (bytes.size() < 6) return m;
@@ -59,54 +61,12 @@ const std::map<int32_t, int32_t>& GetBitStatusTable() {
 
 namespace {
 
-struct BaseJobRow {
-  int32_t base;
-  std::array<int32_t, 7> jobs;  // 0-padded; job 0 is the first row's own base
-};
-
-// Every job of a row reduces to the row's base job (its first-class, second-class, rebirth and
-// third-class forms).
-constexpr BaseJobRow kBaseJobRows[] = {
-    {0, {4001, 4023}},
-    {1, {4002, 4024}},
-    {2, {4003, 4025}},
-    {3, {4004, 4026}},
-    {4, {4005, 4027}},
-    {5, {4006, 4028}},
-    {6, {4007, 4029}},
-    {7, {4008, 4030, 4054, 4060, 4096, 4252}},
-    {8, {4009, 4031, 4057, 4063, 4099, 4256}},
-    {9, {4010, 4032, 4055, 4061, 4097, 4255}},
-    {10, {4011, 4033, 4058, 4064, 4100, 4253}},
-    {11, {4012, 4034, 4056, 4062, 4098, 4257}},
-    {12, {4013, 4035, 4059, 4065, 4101, 4254}},
-    {14, {4015, 4037, 4066, 4073, 4102, 4258}},
-    {15, {4016, 4038, 4070, 4077, 4106, 4262}},
-    {16, {4017, 4039, 4067, 4074, 4103, 4261}},
-    {17, {4018, 4040, 4072, 4079, 4108, 4260}},
-    {18, {4019, 4041, 4071, 4078, 4107, 4259}},
-    {19, {4020, 4042, 4068, 4075, 4104, 4263}},
-    {20, {4021, 4043, 4069, 4076, 4105, 4264}},
-    {23, {4045, 4190, 4191}},
-    {24, {4215, 4228, 4229}},
-    {25, {4211, 4212, 4222, 4223, 4224}},
-    {4046, {4225}},
-    {4047, {4226, 4239, 4241}},
-    {4049, {4227, 4240, 4242}},
-};
-
 constexpr int32_t kMaleOnlyJobs[] = {19, 4020, 4042, 4068, 4075, 4104};
 constexpr int32_t kFemaleOnlyJobs[] = {20, 4021, 4043, 4069, 4076, 4105};
 
 }  // namespace
 
-int32_t GetBaseJobId(int32_t job) {
-  if (job <= 0) return job;
-  for (const BaseJobRow& row : kBaseJobRows) {
-    if (row.base == job || std::find(row.jobs.begin(), row.jobs.end(), job) != row.jobs.end()) return row.base;
-  }
-  return job;
-}
+int32_t GetBaseJobId(int32_t job) { return BaseJobOf(job); }
 
 int32_t GetJobFixedSex(int32_t job, int32_t sex) {
   if (std::find(std::begin(kMaleOnlyJobs), std::end(kMaleOnlyJobs), job) != std::end(kMaleOnlyJobs)) return 1;

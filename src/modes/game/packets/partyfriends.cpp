@@ -51,7 +51,6 @@ constexpr uint32_t kSocialRed = 0x0000FF;
 constexpr uint32_t kSocialYellow = 0xFFFF00;
 constexpr uint32_t kSocialCyan = 0x00FFFF;
 constexpr int32_t kLeaderLineKind = 11;
-constexpr int kGuildSkillWindowId = 63;
 
 // The entries of `size` bytes from `at` to the arrived length; a partial last entry is left out.
 size_t EntriesFrom(const PacketView& packet, size_t at, size_t size) {
@@ -302,7 +301,7 @@ void HandleGuildSkillList(CGameMode&, const PacketView& packet) {
   }
   SocialExtras.m_guildSkillPoints = packet.I16(kGuildSkillPointsAt);
   if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->RefreshItemWindows();
-  TellSocialWindow(kGuildSkillWindowId, kWndMsgRefreshData);
+  TellSocialWindow(kWindowIdGuildSkill, kWndMsgRefreshData);
   TellSocialWindow(kWindowIdShortCut, kWndMsgRefreshData);
 }
 

@@ -47,9 +47,6 @@ constexpr size_t kStateEffectAt = 10;
 constexpr size_t kStateFlagAt = 14;
 // 0x0A38: the interface kind; the windows it opens, and the bank's, which no class registers.
 constexpr size_t kOpenUiKindAt = 2;
-constexpr int kBankWindowId = 251;
-constexpr int kStylingShopWindowId = 281;
-constexpr int kCaptchaRegisterWindowId = 284;
 constexpr uint8_t kOpenUiBank = 0;
 constexpr uint8_t kOpenUiStylingShop = 1;
 constexpr uint8_t kOpenUiCaptcha = 2;
@@ -122,7 +119,7 @@ void HandleOpenUi(uint8_t kind) {
   UIWindowMgr* windows = InstanceUIWindowMgr();
   switch (kind) {
     case kOpenUiBank: {
-      if (windows && windows->FindWindowById(kBankWindowId)) return;
+      if (windows && windows->FindWindowById(kWindowIdCloseExempt)) return;
       const PlayerState* context = ContextPlayer();
       uint8_t request[6] = {};
 
@@ -132,10 +129,10 @@ void HandleOpenUi(uint8_t kind) {
       return;
     }
     case kOpenUiStylingShop:
-      if (windows && !windows->FindWindowById(kStylingShopWindowId)) windows->CreateWindowById(kStylingShopWindowId);
+      if (windows && !windows->FindWindowById(kWindowIdStylingShop)) windows->CreateWindowById(kWindowIdStylingShop);
       return;
     case kOpenUiCaptcha:
-      if (windows) windows->CreateWindowById(kCaptchaRegisterWindowId);
+      if (windows) windows->CreateWindowById(kWindowIdCaptchaRegister);
       return;
     case kOpenUiMacroReporter:
       if (windows) windows->CreateWindowById(kWindowIdMacroReporter);

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "3dlib/renderoptions.h"
 #include "context/chatstate.h"
 #include "context/contextaccess.h"
 #include "context/idrules.h"
@@ -159,7 +158,7 @@ A ReqWhisper(CGameMode& mode, A a1, A, A, A) {
   }
   const std::string& line = InstanceUIWindowMgr()->GetChatInputText();
   const std::string text =
-      CutChat(RenderOptions.CharsetPrefixOption ? ChatFontPrefix() + CutChat(line, kWhisperPrefixedBytes) : line,
+      CutChat(ClientInfo.CharsetPrefixOption ? ChatFontPrefix() + CutChat(line, kWhisperPrefixedBytes) : line,
               kWhisperTextBytes);
   GameModeWhispers(mode).m_lastWhisperText = text;
   ClearChatLine();

@@ -81,9 +81,9 @@ TEST_F(GuildCompact, TheListNamesOnlyTheOwnEntry) {
   EXPECT_EQ(GuildInfo.members[0].name, "");
   EXPECT_EQ(GuildInfo.members[1].name, "Hana");
   EXPECT_EQ(GuildInfo.members[2].name, "") << "the list takes no names from the cache";
-  EXPECT_EQ(GuildInfo.members[2].memberValueB, -1);
-  EXPECT_EQ(GuildInfo.members[2].memberValueF, 0xABCD);
-  EXPECT_EQ(GuildInfo.members[2].memberValueE, 90);
+  EXPECT_EQ(GuildInfo.members[2].headColour, -1);
+  EXPECT_EQ(GuildInfo.members[2].lastLogin, 0xABCD);
+  EXPECT_EQ(GuildInfo.members[2].level, 90);
   EXPECT_FLOAT_EQ(GuildInfo.members[2].share, 50.0f);
 
   Bytes empty;

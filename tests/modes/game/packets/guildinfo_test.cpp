@@ -198,8 +198,8 @@ TEST_F(GuildPages, TheListSharesTheContributionAndEntersMissingPositions) {
   EXPECT_FLOAT_EQ(GuildInfo.members[1].share, 75.0f);
   EXPECT_EQ(GuildInfo.members[0].name, "Ari");
   EXPECT_EQ(GuildInfo.members[0].memberText, "memo of Ari");
-  EXPECT_EQ(GuildInfo.members[0].memberValueC, 12) << "the job";
-  EXPECT_EQ(GuildInfo.members[0].memberValueE, 55) << "the level";
+  EXPECT_EQ(GuildInfo.members[0].job, 12) << "the job";
+  EXPECT_EQ(GuildInfo.members[0].level, 55) << "the level";
   EXPECT_EQ(GuildInfo.members[0].positionName, "Knight");
   ASSERT_EQ(GuildInfo.positionNames.count(9), 1u) << "a position not named yet enters the map";
   EXPECT_EQ(GuildInfo.positionNames[9], "");

@@ -100,9 +100,9 @@ TEST_F(GuildOnline, AnUnknownNameIsToldWhenItArrives) {
   Put16(packet, static_cast<uint16_t>(-2));
   Send(packet);
   const GuildMemberInfo* member = Member(502);
-  EXPECT_EQ(member->memberValueD, 1);
-  EXPECT_EQ(member->memberValueA, 5);
-  EXPECT_EQ(member->memberValueB, -2);
+  EXPECT_EQ(member->sex, 1);
+  EXPECT_EQ(member->headStyle, 5);
+  EXPECT_EQ(member->headColour, -2);
   EXPECT_EQ(notices.sent, (std::vector<Sent>{{171, "12", 0}}));
   const auto& asked = InstanceCPlayerNameDictionary()->GetPendingIds();
   EXPECT_NE(std::find(asked.begin(), asked.end(), 502u), asked.end());

@@ -9,6 +9,7 @@
 #include "network/packetids.h"
 #include "support/context_fakes.h"
 #include "support/game_packet_fixture.h"
+#include "ui/windowids.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ std::vector<uint8_t> MemberValues(uint32_t accountId, uint16_t a, uint16_t b) {
 class PartyValues : public kestest::GamePacketTest {
  protected:
   bool PartyWindowTold() const {
-    const kestest::WindowNoticeSpy::Told told{contextwnd::kMessengerGroupWnd, contextwnd::kRefreshMessage, 0};
+    const kestest::WindowNoticeSpy::Told told{kWindowIdMessenger, contextwnd::kRefreshMessage, 0};
     return std::find(spy.told.begin(), spy.told.end(), told) != spy.told.end();
   }
   kestest::WindowNoticeSpy spy;

@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "3dlib/renderoptions.h"
 #include "actors/player.h"
 #include "context/clientcontext.h"
 #include "context/guildinfo.h"
 #include "context/requestvalues.h"
+#include "core/config/clientinfo.h"
 #include "core/shell/modetypes.h"
 #include "data/msgstringtable.h"
 #include "modes/game/chatroomstate.h"
@@ -375,9 +375,9 @@ TEST_F(SocialRequests, ReasonsAreCutOnACharacterBoundary) {
 // prefix, and the text after it keeps 36, 56 or 116 bytes, ending on a whole character.
 TEST_F(SocialRequests, PrefixedReasonsAndNoticesCutTheirTextAfterThePrefix) {
   struct PrefixOption {
-    bool saved = RenderOptions.CharsetPrefixOption;
-    PrefixOption() { RenderOptions.CharsetPrefixOption = true; }
-    ~PrefixOption() { RenderOptions.CharsetPrefixOption = saved; }
+    bool saved = ClientInfo.CharsetPrefixOption;
+    PrefixOption() { ClientInfo.CharsetPrefixOption = true; }
+    ~PrefixOption() { ClientInfo.CharsetPrefixOption = saved; }
   } option;
   ASSERT_NE(CurrentLanguage(), nullptr);
   const std::string prefix = CurrentLanguage()->GetFontPrefix(false);
