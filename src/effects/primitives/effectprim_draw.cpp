@@ -157,9 +157,10 @@ void CEffectPrim::FileTriangle(PrimTriangle& record) const {
 }
 
 void CEffectPrim::Render(const CMatrix& view) {
-  if (!m_isVisible || !IsInView()) return;
+  // A type without a drawing is passed over before the gate's look-ups.
   const PrimTypeEntry* entry = ActivePrimTypes().Find(m_type);
-  if (entry && entry->draw) entry->draw(*this, view);
+  if (!entry || !entry->draw || !m_isVisible || !IsInView()) return;
+  entry->draw(*this, view);
 }
 
 int32_t CEffectPrim::ActorSight(int32_t id) {
