@@ -853,6 +853,7 @@ std::string LoginWalk::WatchTheDemoWorld() {
   if (std::string wrong = MindsTheStall(); !wrong.empty()) return wrong;
   if (std::string wrong = TakeTheDroppedItem(); !wrong.empty()) return wrong;
   if (std::string wrong = SeesTheItemNotice(); !wrong.empty()) return wrong;
+  if (std::string wrong = SeesLevelUpStr(); !wrong.empty()) return wrong;
   if (std::string wrong = WatchStatusAndCooldown(); !wrong.empty()) return wrong;
   if (std::string wrong = OpensTheWorldMap(); !wrong.empty()) return wrong;
   if (std::string wrong = OpensTheMiniMap(); !wrong.empty()) return wrong;

@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+#include "demoserver/world.h"
+#include "support/demo_world.h"
 #include "support/login_walk.h"
 
 namespace kestest {
@@ -38,11 +40,13 @@ size_t NewGold(const std::vector<uint32_t>& shot, const std::vector<uint32_t>& b
 
 }  // namespace
 
-std::string LoginWalk::SeesLevelUpStr(uint32_t guideId) {
+std::string LoginWalk::SeesLevelUpStr() {
+  const demoserver::ActorData* guide = DemoWorldData().FindActor("Guide Maren");
+  if (!guide) return "the world file has no Guide Maren";
   std::vector<uint32_t> before, shot;
   int width = 0, height = 0;
   const bool looked = !Blind() && m_xvfb.Capture(before, width, height);
-  const std::string started = "kes: id " + std::to_string(kLevelUpEffect) + " on " + std::to_string(guideId);
+  const std::string started = "kes: id " + std::to_string(kLevelUpEffect) + " on " + std::to_string(guide->id);
   if (!WaitForFreshWorldTrace(started, kLevelUpStepMs)) return "no trace \"" + started + "\"" + Context();
   if (!looked) {
     KeepPictureAfter("level-str", kLevelUpPictureMs);

@@ -104,4 +104,22 @@ TEST_F(DemoEffectArt, TheLevelUpRingSwellsAndFadesWhileTheStarsClimb) {
   EXPECT_NE(levelUp->GetTexture(1, 0), &DefaultTexture);
 }
 
+// The thunderstorm of effect 30: three flashes one after another, a second in all.
+TEST_F(DemoEffectArt, TheThunderstormStrikesThreeFlashesInASecond) {
+  auto* storm = static_cast<CEZeffectRes*>(InstanceCResourceCache()->GetRes("ThunderStorm.str"));
+  ASSERT_NE(storm, nullptr);
+  ASSERT_EQ(storm->GetLayerCount(), 4);
+  StrLayerState state;
+  RestartStrLayers(state, *storm);
+  int32_t frame = 0;
+  for (; frame < 200 && !state.IsRunOver(); ++frame) {
+    StepStrLayers(state, *storm, frame);
+    for (int32_t layer = 1; layer <= 3; ++layer) {
+      EXPECT_EQ(state.active[layer], frame / 20 == layer - 1) << "frame " << frame << ", flash " << layer;
+    }
+  }
+  EXPECT_EQ(frame, 60);
+  EXPECT_NE(storm->GetTexture(1, 0), &DefaultTexture);
+}
+
 }  // namespace

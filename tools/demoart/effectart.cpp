@@ -227,6 +227,25 @@ StrFile LevelUp() {
   return file;
 }
 
+// The thunderstorm (effect 30's "ThunderStorm.str"): an empty layer 0 and three pale blue flashes
+// that strike one after another over the cell and fade in a third of a second each.
+StrFile ThunderStorm() {
+  constexpr int32_t kFlashFrames = 20, kFlashes = 3;
+  StrFile file;
+  file.frameCount = kFlashFrames * kFlashes;
+  file.headerA = 60;
+  file.layers.push_back(StrLayer{});
+  for (int i = 0; i < kFlashes; ++i) {
+    const int32_t from = i * kFlashFrames;
+    const float x = kCanvasX + static_cast<float>(i - 1) * 30;
+    StrLayer flash{{"thunderstorm_flash.bmp"}, {}};
+    flash.keyFrames = {Square(from, x, kCanvasY, 30, 190, 215, 255, 250), Drift(from, 0, 0, 0.5f, -12, 0),
+                       Square(from + kFlashFrames - 1, x, kCanvasY, 39.5f, 190, 215, 255, 0)};
+    file.layers.push_back(flash);
+  }
+  return file;
+}
+
 // The ground cast marker: two rings and eight spokes of pale light on a clear ground, which the
 // marker turns under the cell a ground skill is cast on.
 std::vector<uint32_t> MagicTarget(int size) {
@@ -367,6 +386,8 @@ bool WriteEffectArt(const std::string& data) {
          demoart::Write(dir + "/angel.str", kestest::MakeStr(LevelUpLight())) && WritePneumaArt(dir) &&
          demoart::Write(dir + "/levelup_ring.bmp", bmp(kGlowSize, Ring(kGlowSize, 255, 215, 80))) &&
          demoart::Write(dir + "/LevelUP.str", kestest::MakeStr(LevelUp())) &&
+         demoart::Write(dir + "/thunderstorm_flash.bmp", bmp(kGlowSize, Glow(kGlowSize, 190, 215, 255))) &&
+         demoart::Write(dir + "/ThunderStorm.str", kestest::MakeStr(ThunderStorm())) &&
          demoart::Write(dir + "/magic_target.tga", kestest::MakeTga(kMagicTargetSize, kMagicTargetSize, 32,
                                                                     MagicTarget(kMagicTargetSize), false)) &&
          WriteHealAndSmokeArt(data, dir) && WriteStormKickArt(dir) && WriteStarEmperorArt(dir);
