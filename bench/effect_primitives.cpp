@@ -147,36 +147,17 @@ void BM_EffectPrimitivesTickAndDraw(benchmark::State& state) {
     r->ResetLists();
     const size_t expected =
         static_cast<size_t>(kPrims) * kQuadsPerPrim * 2 + static_cast<size_t>(kEffects) * kShownLayers;
-    double drawTotal = 0, bareTotal = 0;
-    size_t turn = 0;
-    for (auto _ : state) {
-      size_t filed = 0, bareFiled = 0;
-      const auto [draw, bare] = TimedInTurns(
-          turn,
-          [&] {
-            const auto t0 = Clock::now();
-            tickAndDraw();
-            const double seconds = Seconds(Clock::now() - t0);
-            filed = r->QueuedCount();
-            r->ResetLists();
-            return seconds;
-          },
-          [&] {
-            const auto t0 = Clock::now();
-            bareTickAndDraw();
-            const double seconds = Seconds(Clock::now() - t0);
-            bareFiled = r->QueuedCount();
-            r->ResetLists();
-            return seconds;
-          });
-      if (filed != expected || bareFiled != expected) state.SkipWithError("not everything was drawn");
-      drawTotal += draw;
-      bareTotal += bare;
-      state.SetIterationTime(draw);
-    }
-    TargetReport report(state);
-    report.Figure("frame_us", drawTotal / static_cast<double>(state.iterations()) * 1e6);
-    report.AtMost("x_bare", bareTotal > 0 ? drawTotal / bareTotal : 0, kMostOverBare);
+    // Each run is timed alone; what it filed is counted after the clock stopped.
+    const auto timed = [&](auto&& run) {
+      const auto t0 = Clock::now();
+      run();
+      const double seconds = Seconds(Clock::now() - t0);
+      if (r->QueuedCount() != expected) state.SkipWithError("not everything was drawn");
+      r->ResetLists();
+      return seconds;
+    };
+    TimeAgainstFloor(
+        state, [&] { return timed(tickAndDraw); }, [&] { return timed(bareTickAndDraw); }, kMostOverBare);
     for (auto& p : prims) p->HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
     for (auto& e : effects) e->HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
   }
