@@ -13,6 +13,7 @@
 #include "3dlib/texturecache.h"
 #include "actors/actorhooks.h"
 #include "bench_target.h"
+#include "drifting_str.h"
 #include "effects/particles/strlayers.h"
 #include "effects/particles/strparticle.h"
 #include "recording_setup.h"
@@ -29,39 +30,10 @@ constexpr double kMostOverBare = 2.0;
 
 using Clock = std::chrono::steady_clock;
 
-// An empty layer 0 and twelve layers that drift, turn and fade for far longer than the run.
-kestest::StrFile BenchAnimation() {
-  kestest::StrFile f;
-  f.frameCount = 100000;
-  f.layers.push_back({});
-  for (int i = 0; i < kShownLayers; ++i) {
-    CEZKeyFrame start = kestest::StrKey(0);
-    start.pos[0] = 300.0f + static_cast<float>(i) * 4;
-    start.pos[1] = 240.0f;
-    const float xs[4] = {-8, 8, -8, 8}, ys[4] = {-8, -8, 8, 8};
-    for (int c = 0; c < 4; ++c) {
-      start.cornerX[c] = xs[c];
-      start.cornerY[c] = ys[c];
-    }
-    start.uv[2] = start.uv[3] = 1;
-    start.color[0] = start.color[3] = 255;
-    CEZKeyFrame drift = kestest::StrKey(0, 1);
-    drift.pos[1] = -0.01f;
-    drift.angle = 0.5f;
-    drift.color[3] = -0.001f;
-    drift.texAnimKind = 3;
-    drift.texAnimStep = 0.25f;
-    CEZKeyFrame end = start;
-    end.frame = f.frameCount - 1;
-    f.layers.push_back({{"a", "b"}, {start, drift, end}});
-  }
-  return f;
-}
-
 void BM_StrEffectsTickAndDraw(benchmark::State& state) {
   kestest::TempDir dir;
   kestest::ScopedCwd cwd(dir.Path());
-  kestest::WriteDataFile(dir.Path(), "texture\\effect\\bench.str", kestest::MakeStr(BenchAnimation()));
+  kestest::WriteDataFile(dir.Path(), "texture\\effect\\bench.str", kestest::MakeStr(DriftingStr(kShownLayers)));
   RecordingSetup setup(800, 600);
   CFrameRenderer* r = setup.renderer;
   auto view = std::make_unique<CView>();
@@ -91,7 +63,7 @@ void BM_StrEffectsTickAndDraw(benchmark::State& state) {
       places.push_back(p->m_position);
       for (int layer = 1; layer <= kShownLayers; ++layer) looks.push_back(p->GetLayers().values[layer]);
     }
-    const CEZKeyFrame delta = BenchAnimation().layers[1].keyFrames[1];
+    const CEZKeyFrame delta = DriftingStr(kShownLayers).layers[1].keyFrames[1];
     CTexture* texture = InstanceCTextureCache()->GetTexture("bench.bmp", 0, 0);
     const auto bareStepAndDraw = [&] {
       for (size_t e = 0; e < places.size(); ++e) {

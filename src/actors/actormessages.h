@@ -130,7 +130,8 @@ constexpr bool IsHitMessage(int32_t m) {
 // The attached-effect messages every effect owner answers (actors/abletomakeeffect.h).
 enum EffectOwnerMsg : int {
   kEffectMsgEnded = 23,       // sender: the effect that ends
-  kEffectMsgMasterGone = 24,  // to every attached effect
+  kEffectMsgMasterGone = 24,  // to every attached effect, and from a scripted effect to its primitives
+  kEffectMsgPrimEnded = 25,   // to a scripted effect: sender its primitive that ends (a1 not 0: end them all)
   kEffectMsgStopPrimary = 84,
   kEffectMsgStartPrimary = 85,  // a1 effect id, a2 value
   kEffectMsgStartSecondary = 86,
@@ -145,10 +146,11 @@ enum EffectOwnerMsg : int {
 enum ObjectMsg : int {
   kObjectMsgPointerMove = 1,     // the ground pointer: a1, a2 the point (as floats), a3
   kObjectMsgPointerTarget = 2,   // the ground pointer: a1
-  kObjectMsgStart = 14,          // its set-up values, per kind (an effect: a1 its first vector)
+  kObjectMsgStart = 14,          // its set-up values, per kind (a scripted effect: a1, a2 addresses of 3 floats)
   kObjectMsgBind = 22,           // a message effect: a1 the actor id, a2 the object kind
   kObjectMsgMoveToward = 29,     // a follower: a1 the address of the point to move toward
-  kObjectMsgDisplayValues = 44,  // a scripted effect's two display values (a1, a2)
+  kObjectMsgDisplayValues = 44,  // a scripted effect's display values (a1, a2; a3 an address for placement 1058)
+  kObjectMsgTint = 127,          // a scripted effect's tint of its primitives: a1, a2, a3 red, green, blue (-1 unset)
   kObjectMsgOwnerGone = 49,      // from the owner of a status object
   kObjectMsgFollow = 50,         // sender: the owner the object follows
   kObjectMsgEnd = 53,            // the object ends

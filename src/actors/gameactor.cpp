@@ -243,7 +243,9 @@ void CGameActor::SetAura(int32_t kind, int32_t level) {
   if (manager && manager->IsRegisteredKind(228)) {
     manager->CreateEffect(m_gid, effectId, m_pos, 0, level, false);
   } else if (CKesEffect* effect = LaunchEffect(effectId, {}, 0)) {
-    effect->HandleMessage(nullptr, kObjectMsgStart, level, 0, 0, 0);
+    // The effect takes its start vector by address: the level in x.
+    const CVec3 start{static_cast<float>(level), 0.0f, 0.0f};
+    effect->HandleMessage(nullptr, kObjectMsgStart, reinterpret_cast<intptr_t>(&start), 0, 0, 0);
   }
 }
 

@@ -288,7 +288,10 @@ void AppearanceJob(CGameActor& actor, const OwnStatus& s) {
 void Effect394(CGameActor& actor, const OwnStatus& s) {
   RemoveEvery(actor, 394);
   if (!s.on) return;
-  if (CKesEffect* effect = Launch(actor, 394)) effect->SetParams(180, 180, -1);
+  if (CKesEffect* effect = Launch(actor, 394)) {
+    const uint32_t params[4] = {180, 180, static_cast<uint32_t>(-1), 0};
+    effect->HandleMessage(nullptr, kObjectMsgEffectParams, reinterpret_cast<intptr_t>(params), 0, 0, 0);
+  }
 }
 
 // Status 659: the class effect 1005 and effect 963. The class's animation kind (SetStrKind 10)

@@ -4,6 +4,7 @@
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
 #include "effects/classes/effectkinds.h"
+#include "effects/primitives/primtypes.h"
 #include "effects/scripted/framescripts.h"
 #include "modes/game/gamemodeaccess.h"
 #include "modes/game/packets/dispatcher.h"
@@ -34,7 +35,8 @@ bool CheckRegistrations() {
   for (const std::string& fault : ChatWordFaults()) faults.push_back(fault);
   for (std::string& fault : EffectKindFaults()) faults.push_back(std::move(fault));
   for (const std::string& fault : faults) plat::LogError("startup: %s", fault.c_str());
-  // Both checks run so that one start names every fault.
+  // Every check runs so that one start names every fault.
   const bool frameScriptsSound = CheckFrameScripts();
-  return faults.empty() && frameScriptsSound;
+  const bool primTypesSound = CheckPrimTypes();
+  return faults.empty() && frameScriptsSound && primTypesSound;
 }

@@ -64,7 +64,7 @@ void CWeatherMgr::StartFireworks() {
 }
 
 void CWeatherMgr::EndWeatherEffect() {
-  if (CKesEffect* effect = LiveWeatherEffect()) effect->SetDuration(effect->m_frameCounter + kEndingFrames);
+  if (CKesEffect* effect = LiveWeatherEffect()) effect->SetDuration(effect->m_frame + kEndingFrames);
 }
 
 void CWeatherMgr::ForgetWeatherEffect() {
@@ -107,7 +107,7 @@ CAbleToMakeEffect* CWeatherMgr::EffectOwner() const {
 
 void CWeatherMgr::GuardedStart(int32_t effectId) {
   if (const CKesEffect* current = LiveWeatherEffect();
-      current && current->GetDuration() - current->m_frameCounter <= kEndingFrames) {
+      current && current->GetDuration() - current->m_frame <= kEndingFrames) {
     return;
   }
   CAbleToMakeEffect* owner = TakeOwner();

@@ -7,6 +7,7 @@
 
 #include "3dlib/mathtables.h"
 #include "core/crash/crashstate.h"
+#include "effects/primitives/effectprim.h"
 #include "effects/scripted/keseffect.h"
 #include "effects/scripted/rollingcutter.h"
 #include "platform/crashreport.h"
@@ -39,11 +40,6 @@ class EffectOwnerTest : public kestest::ActorTest {
     auto* owner = new CAbleToMakeEffect();
     world->m_objectList.push_back(owner);
     return *owner;
-  }
-  static std::vector<int> Ids(const CKesEffect* effect) {
-    std::vector<int> ids;
-    for (const auto& m : effect->m_messages) ids.push_back(m.id);
-    return ids;
   }
 };
 
@@ -83,8 +79,8 @@ TEST_F(EffectOwnerTest, StopRemovesOnlyTheFirstOfAnId) {
   CKesEffect* second = owner.LaunchEffect(7, {}, 0);
   owner.HandleMessage(nullptr, kEffectMsgStop, 7, 0, 0, 0);
   EXPECT_EQ(owner.m_effectList, (std::list<CKesEffect*>{second}));
-  EXPECT_EQ(Ids(first), (std::vector<int>{kEffectMsgMasterGone}));
-  EXPECT_TRUE(Ids(second).empty());
+  EXPECT_EQ(first->GetMaster(), nullptr);  // told its master is gone
+  EXPECT_EQ(second->GetMaster(), &owner);
   int32_t query = 7;
   owner.HandleMessage(nullptr, kEffectMsgQuery, reinterpret_cast<intptr_t>(&query), 0, 0, 0);
   EXPECT_EQ(query, -1);
@@ -100,12 +96,11 @@ TEST_F(EffectOwnerTest, StartPrimaryLaunchesOnceAndThenOnlyForwardsTheValue) {
   EXPECT_EQ(owner.m_effectList.size(), 1u);
   EXPECT_EQ(world->m_objectList.size(), 2u);  // the owner and one effect: launched once
   CKesEffect* primary = owner.m_primaryEffect;
-  EXPECT_EQ(Ids(primary), (std::vector<int>{kEffectMsgSetValue}));
-  EXPECT_EQ(primary->m_messages[0].a1, 77);
+  EXPECT_EQ(primary->GetDuration(), 77);  // the value is message 80's duration
   owner.HandleMessage(nullptr, kEffectMsgStartPrimary, 0, 5, 0, 0);
   EXPECT_EQ(owner.m_primaryEffect, primary);
   EXPECT_EQ(owner.m_effectList.size(), 1u);
-  EXPECT_EQ(primary->m_messages.back().a1, 5);
+  EXPECT_EQ(primary->GetDuration(), 5);
   // A new id replaces it.
   owner.HandleMessage(nullptr, kEffectMsgStartPrimary, 12, 6, 0, 0);
   EXPECT_NE(owner.m_primaryEffect, primary);
@@ -212,7 +207,6 @@ TEST_F(EffectOwnerTest, AnEndReportForgetsItsSenderWhereverTheOwnerKeepsIt) {
     owner.m_primaryEffect = c.primary ? ending : kept;
     owner.m_secondaryEffect = c.secondary ? ending : nullptr;
     if (!c.stillNamesOwner) ending->HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
-    const size_t messagesBefore = ending->m_messages.size();
     CGameObject* sender = c.sender == kEnding        ? static_cast<CGameObject*>(ending)
                           : c.sender == kOther       ? static_cast<CGameObject*>(other)
                           : c.sender == kNotAnEffect ? static_cast<CGameObject*>(&notAnEffect)
@@ -231,7 +225,6 @@ TEST_F(EffectOwnerTest, AnEndReportForgetsItsSenderWhereverTheOwnerKeepsIt) {
     EXPECT_EQ(owner.m_primaryEffect == ending, c.primary && forgotten != ending) << c.name;
     EXPECT_EQ(owner.m_secondaryEffect == ending, c.secondary && forgotten != ending) << c.name;
     const bool told = forgotten == ending && c.stillNamesOwner;
-    EXPECT_EQ(ending->m_messages.size(), messagesBefore + (told ? 1 : 0)) << c.name;
     EXPECT_EQ(ending->GetMaster() == &owner, c.stillNamesOwner && !told) << c.name;
     EXPECT_NE(other->GetMaster(), nullptr) << c.name;  // another owner's effect is not told
   }
@@ -239,13 +232,16 @@ TEST_F(EffectOwnerTest, AnEndReportForgetsItsSenderWhereverTheOwnerKeepsIt) {
 
 TEST_F(EffectOwnerTest, ValueMessageReachesEveryEffectOfTheId) {
   CAbleToMakeEffect& owner = Owner();
-  CKesEffect* a = owner.LaunchEffect(4, {}, 0);
-  CKesEffect* b = owner.LaunchEffect(5, {}, 0);
-  CKesEffect* c = owner.LaunchEffect(4, {}, 0);
-  owner.HandleMessage(nullptr, kEffectMsgValue, 4, 99, 0, 0);
-  EXPECT_EQ(Ids(a), (std::vector<int>{kEffectMsgValue}));
-  EXPECT_TRUE(Ids(b).empty());
-  EXPECT_EQ(c->m_messages.at(0).a2, 99);
+  // The value reaches the current primitive of each effect of the id.
+  CKesEffect* a = owner.LaunchEffect(736, {}, 0);
+  CKesEffect* b = owner.LaunchEffect(735, {}, 0);
+  CKesEffect* c = owner.LaunchEffect(736, {}, 0);
+  for (CKesEffect* e : {a, b, c}) e->m_prim = e->LaunchEffectPrim(1, 0, 0, 0);
+  ASSERT_NE(a->m_prim, nullptr);
+  owner.HandleMessage(nullptr, kEffectMsgValue, 736, 99, 0, 0);
+  EXPECT_EQ(a->m_prim->m_launchParam, 99);
+  EXPECT_EQ(b->m_prim->m_launchParam, 0);
+  EXPECT_EQ(c->m_prim->m_launchParam, 99);
 }
 
 }  // namespace

@@ -130,10 +130,10 @@ TEST_F(StatusVisualTest, PresetRowsGiveTheLaunchedEffectItsPreset) {
   Status(actor, 2, 1);
   CKesEffect* effect = Last(actor, 166);
   ASSERT_NE(effect, nullptr);
-  ASSERT_FALSE(effect->m_messages.empty());
-  EXPECT_EQ(effect->m_messages.back().id, 44);
-  EXPECT_EQ(effect->m_messages.back().a1, 0xFFFF);
-  EXPECT_EQ(effect->m_messages.back().a2, 130);
+  // Placement 130 of message 44.
+  EXPECT_EQ(effect->m_pos.x, 200.0f);
+  EXPECT_EQ(effect->m_pos.y, 200.0f);
+  EXPECT_EQ(effect->m_pos.z, 0.0f);
   // Status 445 shows only on actors drawn with a player job.
   actor.m_job = 1002;
   Status(actor, 445, 1);

@@ -95,6 +95,12 @@ TEST_F(GameActorTest, AuraOfLevelZeroStopsTheFourAuraEffectsAndStartsNone) {
   EXPECT_EQ(actor.m_auraKind, 0);
   actor.SetAura(3, 2);
   EXPECT_TRUE(actor.HasEffect(735));
+  // Without the class the scripted aura takes the level in x of its start vector (message 14).
+  for (const CKesEffect* e : actor.m_effectList) {
+    if (e && e->GetEffectId() == 735) {
+      EXPECT_EQ(e->GetOffset().x, 2.0f);
+    }
+  }
   EXPECT_EQ(actor.m_auraLevel, 2);
 }
 

@@ -207,8 +207,9 @@ TEST_F(PlayerRestoreTest, LaunchRowsGiveTheirPresetsAndVisualRowsTheirValue) {
   for (const CKesEffect* e : player.m_effectList) {
     if (e && e->GetEffectId() == 166) preset = e;
   }
-  ASSERT_FALSE(preset->m_messages.empty());
-  EXPECT_EQ(preset->m_messages.back().a2, 130);
+  ASSERT_NE(preset, nullptr);
+  EXPECT_EQ(preset->m_pos.x, 200.0f) << "placement 130 of message 44";
+  EXPECT_EQ(preset->m_pos.z, 0.0f);
   EXPECT_EQ(player.m_cartLook, 4) << "the cart status on with the context's cart value";
   EXPECT_EQ(player.m_isMotionFrozen, 1);
   EXPECT_EQ(player.m_isBaby, 1);

@@ -1,12 +1,15 @@
 // Effect animations: layer and texture counts must fit the slots, and names and key frames the input;
 // every file that parses then plays as a str particle plays it (its layers stepped and drawn by the
 // same functions) for 500 updates, drawn each frame, with its start delay, end value and repeats
-// taken from the input's last bytes.
+// taken from the input's last bytes; and then as a scripted effect plays it (its own passes and
+// restarts of the frame) for 500 updates, drawn each.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "actors/renderobject.h"
 #include "effects/particles/strparticle.h"
+#include "effects/scripted/keseffect.h"
 #include "fuzz/fuzz_frame.h"
 #include "fuzz/fuzz_quiet.h"
 #include "resources/ezeffectres.h"
@@ -14,6 +17,25 @@
 namespace {
 
 constexpr int kUpdates = 500;
+constexpr int32_t kFuzzEffectId = 1580;  // an id without a script or an animation of its own
+
+// The animation in a scripted effect over a master at the origin, forced drawn (no client options
+// here): each update the plain script, or the looped one that starts it over, as the shell runs
+// them, then the drawing.
+void PlayAsScriptedEffect(CEZeffectRes& animation, int32_t extraPasses, bool looped, const CMatrix& view,
+                          CFrameRenderer* renderer) {
+  CRenderObject master;
+  CKesEffect effect;
+  effect.Init(&master, kFuzzEffectId, CVec3{});
+  effect.UseStrAnimation(&animation, extraPasses);
+  effect.m_forceRender = true;
+  for (int update = 0; update < kUpdates; ++update) {
+    if (!(looped ? CKesEffect::ScriptPlayStrLooped(effect) : CKesEffect::ScriptPlayStr(effect))) break;
+    effect.Render(view);
+    renderer->ResetLists();
+    ++effect.m_frame;
+  }
+}
 
 int32_t SignedAt(const uint8_t* data, size_t size, size_t fromEnd) {
   if (size < fromEnd) return 0;
@@ -68,5 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                     [&sum](RenderPolyQuad* p) { sum = sum + static_cast<size_t>(p->quad[0].diffuse & 1); });
     renderer->ResetLists();
   }
+  const int32_t passes = SignedAt(data, size, 6) & 0x7;
+  PlayAsScriptedEffect(effect, passes, (passes & 1) != 0, view, renderer);
   return 0;
 }

@@ -21,6 +21,7 @@
 #include "core/pack/hpak.h"
 #include "core/shell/modetypes.h"
 #include "demoserver/world.h"
+#include "effects/classes/effectkinds.h"
 #include "modes/login/uinewselectcharwnd.h"
 #include "platform/display.h"
 #include "platform/files.h"
@@ -1295,6 +1296,16 @@ std::string LoginWalk::SeesHealRing(std::chrono::steady_clock::time_point healed
   return {};
 }
 
+namespace {
+
+// Whether a class serves the effect kind (its row in the class kinds' table).
+bool HasEffectClassRow(int32_t kind) {
+  return std::any_of(kEffectKindRows.begin(), kEffectKindRows.end(),
+                     [kind](const EffectKindRow& row) { return kind >= row.first && kind <= row.last; });
+}
+
+}  // namespace
+
 std::string LoginWalk::WatchStatusAndCooldown() {
   const demoserver::ActorData* guide = DemoWorldData().FindActor("Guide Maren");
   if (!guide) return "the world file has no Guide Maren";
@@ -1310,6 +1321,8 @@ std::string LoginWalk::WatchStatusAndCooldown() {
     } else if (s.action == demoserver::ActorStep::Action::kSpheres) {
       line = "game: spheres of " + std::to_string(guide->id) + ", " + std::to_string(s.value);
     } else if (s.action == demoserver::ActorStep::Action::kEffect) {
+      // A scripted effect (a kind without a class) is watched by a step of its own.
+      if (!HasEffectClassRow(s.effect)) continue;
       // The guide's cloud bands: white arcs turning around her.
       line = "effect: kind " + std::to_string(s.effect) + " for " + std::to_string(guide->id);
       // The bands of an earlier round are gone: they are looked for from the ask, and kept near

@@ -117,6 +117,9 @@ class LoginWalk {
   // The actor drinks a red potion: its glow's class effect starts on it, shows red over its head
   // and ends (a picture of the glow).
   std::string SeesPotionGlow(const demoserver::ActorData& drinker);
+  // The guide's level-up (login_walk_effects.cpp): its scripted effect starts on her (the trace)
+  // and 300 ms on more gold shows on the screen than before (a picture, "level-str").
+  std::string SeesLevelUpStr();
   std::string SeesBackEmotion(const demoserver::ActorData& wanderer);
   // The map's effect-tool data made orange sparks over the pond beside the start (a picture).
   std::string SeesPondSparks();

@@ -172,6 +172,8 @@ const std::vector<DemoSubjectWalk>& LoginWalk::SubjectWalks() {
             [](R& r) { return r.walk.SeesTheWhirlwindWhileThePotionGlows(); }},
            {"sees the line and the heal", [](R& r) { return r.walk.WatchChatAndSkill(); }},
            {"sees the star burst", [](R& r) { return r.walk.SeesStarBurst(); }},
+           {"sees the level-up's animation", [](R& r) { return r.walk.SeesLevelUpStr(); }},
+           // After the level-up above, which asks for her first effect step.
            {"watches the status and the cooldown", [](R& r) { return r.walk.WatchStatusAndCooldown(); }},
            // The collecting skill aimed at the monster watched above.
            {"spins the collection machine", [](R& r) { return r.walk.SpinsTheCollectionMachine(); }},

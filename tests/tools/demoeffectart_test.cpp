@@ -1,5 +1,6 @@
 // The demo's red potion as the client plays it: an empty layer 0, a red glow that swells, rises and
-// fades in half a second of ticks, and sparks that cycle their two textures.
+// fades in half a second of ticks, and sparks that cycle their two textures; and the level-up's
+// gold ring and climbing stars.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -70,6 +71,55 @@ TEST_F(DemoEffectArt, TheRedPotionGlowsRisesAndEndsInHalfASecond) {
   ASSERT_NE(glowTexture, &DefaultTexture);
   EXPECT_EQ(glowTexture->GetUsedWidth(), 64u);
   EXPECT_NE(potion->GetTexture(2, 1), &DefaultTexture);
+}
+
+// The level-up of effect 157: an empty layer 0, a gold ring that swells and is gone by frame 30,
+// and stars that climb until the animation ends at frame 90.
+TEST_F(DemoEffectArt, TheLevelUpRingSwellsAndFadesWhileTheStarsClimb) {
+  auto* levelUp = static_cast<CEZeffectRes*>(InstanceCResourceCache()->GetRes("LevelUP.str"));
+  ASSERT_NE(levelUp, nullptr);
+  EXPECT_EQ(levelUp->GetKeyFrameCount(0), 0);
+  StrLayerState state;
+  RestartStrLayers(state, *levelUp);
+  int32_t frame = 0;
+  float ringWidth = 0, starY = 0;
+  for (; frame < 200 && !state.IsRunOver(); ++frame) {
+    StepStrLayers(state, *levelUp, frame);
+    const StrLayerValues& ring = state.values[1];
+    if (frame == 0) {
+      ringWidth = ring.cornerX[1] - ring.cornerX[0];
+      starY = state.values[2].pos[1];
+    }
+    if (frame == 15) {
+      EXPECT_GT(ring.cornerX[1] - ring.cornerX[0], ringWidth);
+      EXPECT_GT(ring.color[3], 64.0f);
+      EXPECT_GT(ring.color[1], 2 * ring.color[2]) << "gold";
+    }
+    if (frame == 60) {
+      EXPECT_FALSE(state.active[1]) << "the ring is gone";
+      EXPECT_LT(state.values[2].pos[1], starY - 40) << "the stars climb";
+    }
+  }
+  EXPECT_EQ(frame, 90);
+  EXPECT_NE(levelUp->GetTexture(1, 0), &DefaultTexture);
+}
+
+// The thunderstorm of effect 30: three flashes one after another, a second in all.
+TEST_F(DemoEffectArt, TheThunderstormStrikesThreeFlashesInASecond) {
+  auto* storm = static_cast<CEZeffectRes*>(InstanceCResourceCache()->GetRes("ThunderStorm.str"));
+  ASSERT_NE(storm, nullptr);
+  ASSERT_EQ(storm->GetLayerCount(), 4);
+  StrLayerState state;
+  RestartStrLayers(state, *storm);
+  int32_t frame = 0;
+  for (; frame < 200 && !state.IsRunOver(); ++frame) {
+    StepStrLayers(state, *storm, frame);
+    for (int32_t layer = 1; layer <= 3; ++layer) {
+      EXPECT_EQ(state.active[layer], frame / 20 == layer - 1) << "frame " << frame << ", flash " << layer;
+    }
+  }
+  EXPECT_EQ(frame, 60);
+  EXPECT_NE(storm->GetTexture(1, 0), &DefaultTexture);
 }
 
 }  // namespace

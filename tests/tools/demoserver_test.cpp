@@ -773,28 +773,44 @@ INSTANTIATE_TEST_SUITE_P(Emotions, DemoServerEmotionTest,
                                            EmotionCase{"OneTheClientDoesNotShow", 93, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The monster's whirlwind: an effect step shows the effect on the actor to whoever sees it.
-TEST_F(DemoServerTest, TheMonstersEffectStepShowsItsEffectOnIt) {
-  const demoserver::ActorData& bloblet = *kestest::DemoWorldData().FindActor("Bloblet");
-  const auto step = std::find_if(bloblet.steps.begin(), bloblet.steps.end(), [](const demoserver::ActorStep& s) {
-    return s.action == demoserver::ActorStep::Action::kEffect;
+// An effect step shows the effect on the actor to whoever sees it: the monster's whirlwind (a class
+// effect) and the guide's level-up (a scripted effect with its animation).
+struct EffectStepCase {
+  const char* name;
+  const char* actor;
+  int32_t effect;
+};
+
+class DemoServerEffectStepTest : public DemoServerTest, public ::testing::WithParamInterface<EffectStepCase> {};
+
+TEST_P(DemoServerEffectStepTest, ShowsItsEffectOnTheActor) {
+  const demoserver::ActorData& actor = *kestest::DemoWorldData().FindActor(GetParam().actor);
+  const int32_t effect = GetParam().effect;
+  const auto step = std::find_if(actor.steps.begin(), actor.steps.end(), [effect](const demoserver::ActorStep& s) {
+    return s.action == demoserver::ActorStep::Action::kEffect && s.effect == effect;
   });
-  ASSERT_NE(step, bloblet.steps.end());
+  ASSERT_NE(step, actor.steps.end());
   WorldClient a(*world, "watcher");
   ASSERT_TRUE(a.LogInAndEnter()) << Log();
   a.Take();
   constexpr uint32_t kBeat = 100;
   world->SetBeatMs(kBeat);
   Bytes shown;
-  for (size_t beats = 0; beats <= bloblet.steps.size() && shown.empty(); ++beats) {
+  const Bytes expected = serverpackets::ActorEffectPacket(actor.id, GetParam().effect);
+  for (size_t beats = 0; beats <= actor.steps.size() && shown.empty(); ++beats) {
     Advance(kBeat);
     for (Bytes& p : a.Take()) {
-      if (IdOf(p) == 0x1F3 && LoadLE32(p.data() + 2) == bloblet.id) shown = p;
+      if (p == expected) shown = p;
     }
   }
-  EXPECT_EQ(shown, serverpackets::ActorEffectPacket(bloblet.id, step->effect));
+  EXPECT_EQ(shown, expected);
   EXPECT_EQ(shown.size(), 10u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Actors, DemoServerEffectStepTest,
+                         ::testing::Values(EffectStepCase{"MonstersWhirlwind", "Bloblet", 435},
+                                           EffectStepCase{"GuidesLevelUp", "Guide Maren", 157}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DemoServerTest, AnEnteringPlayerIsShownTheGroundUnitsOfTheWorld) {
   const std::vector<demoserver::GroundUnitData>& units = kestest::DemoWorldData().units;

@@ -37,7 +37,7 @@ class Weather : public kestest::ActorTest {
   // The effect ends as its frames run out: the world's update deletes it.
   void EndEffect(CKesEffect* effect) {
     effect->SetDuration(1);
-    effect->m_frameCounter = 1;
+    effect->m_frame = 1;
     world->m_objectList.remove(effect);
     delete effect;
   }
@@ -67,7 +67,7 @@ TEST_F(Weather, AnEndingWeatherIsLetToFinishBeforeANewOneStarts) {
   CKesEffect* fog = weather().CurrentWeatherEffect();
   ASSERT_NE(fog, nullptr);
   fog->SetDuration(1000);
-  fog->m_frameCounter = 100;
+  fog->m_frame = 100;
   weather().EndWeatherEffect();
   EXPECT_EQ(fog->GetDuration(), 400) << "300 frames more";
   weather().StartSnow();

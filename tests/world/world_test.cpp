@@ -239,11 +239,16 @@ TEST(WorldLists, TheDrawingWalkPassesOverEffectsAndDrawsWhatCameInTheirPlaces) {
   // give way to drawing objects at their places in the list (the drawing walk then meets there what
   // the step noted as drawing nothing), one of them on the very link an effect's went from.
   std::vector<std::pair<char, int>> log;
+  // An effect without a master ends at its first step: these have one (an id without a script or
+  // an animation), which outlives the world.
+  CRenderObject master;
+  constexpr int32_t kPlainEffectId = 1580;
   CWorld world;
   std::vector<CKesEffect*> effects;
   for (int name = 0; name < 12; ++name) {
     Add(world, new WalkProbe(log, name));
     auto* effect = Add(world, new CKesEffect());
+    effect->Init(&master, kPlainEffectId, {});
     effect->SetDuration(1000);
     effects.push_back(effect);
   }

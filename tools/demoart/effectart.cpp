@@ -198,6 +198,54 @@ StrFile LevelUpLight() {
   return file;
 }
 
+// The level-up (effect 157's "LevelUP.str"): an empty layer 0, a gold ring that swells from 16 to
+// 76 canvas units across and fades over 30 frames, and eight gold stars that climb from the ring
+// and fade by frame 89 (a second and a half at 60 ticks), each cycling two textures.
+StrFile LevelUp() {
+  constexpr int32_t kRingLast = 29, kStarsLast = 89;
+  StrFile file;
+  file.frameCount = kStarsLast + 1;
+  file.headerA = 60;
+  file.layers.push_back(StrLayer{});
+  StrLayer ring{{"levelup_ring.bmp"}, {}};
+  ring.keyFrames = {Square(0, kCanvasX, kCanvasY, 8, 255, 215, 80, 250), Drift(0, 0, 0, 1, -8.5f, 0),
+                    Square(kRingLast, kCanvasX, kCanvasY, 38, 255, 215, 80, 0)};
+  file.layers.push_back(ring);
+  for (int i = 0; i < 8; ++i) {
+    const float side = static_cast<float>(i % 4) * 0.5f - 0.75f;
+    const float climb = -1.2f - 0.2f * static_cast<float>(i / 4);
+    const int32_t from = 4 * i;
+    const float frames = static_cast<float>(kStarsLast - from);
+    const float fade = -255.0f / frames;
+    StrLayer star{{"red_potion_spark1.bmp", "red_potion_spark2.bmp"}, {}};
+    star.keyFrames = {
+        Square(from, kCanvasX + side * 20, kCanvasY, 6, 255, 225, 110, 255),
+        Drift(from, side * 0.3f, climb, 0, fade, 0.25f),
+        Square(kStarsLast, kCanvasX + side * (20 + 0.3f * frames), kCanvasY + climb * frames, 6, 255, 225, 110, 0)};
+    file.layers.push_back(star);
+  }
+  return file;
+}
+
+// The thunderstorm (effect 30's "ThunderStorm.str"): an empty layer 0 and three pale blue flashes
+// that strike one after another over the cell and fade in a third of a second each.
+StrFile ThunderStorm() {
+  constexpr int32_t kFlashFrames = 20, kFlashes = 3;
+  StrFile file;
+  file.frameCount = kFlashFrames * kFlashes;
+  file.headerA = 60;
+  file.layers.push_back(StrLayer{});
+  for (int i = 0; i < kFlashes; ++i) {
+    const int32_t from = i * kFlashFrames;
+    const float x = kCanvasX + static_cast<float>(i - 1) * 30;
+    StrLayer flash{{"thunderstorm_flash.bmp"}, {}};
+    flash.keyFrames = {Square(from, x, kCanvasY, 30, 190, 215, 255, 250), Drift(from, 0, 0, 0.5f, -12, 0),
+                       Square(from + kFlashFrames - 1, x, kCanvasY, 39.5f, 190, 215, 255, 0)};
+    file.layers.push_back(flash);
+  }
+  return file;
+}
+
 // The ground cast marker: two rings and eight spokes of pale light on a clear ground, which the
 // marker turns under the cell a ground skill is cast on.
 std::vector<uint32_t> MagicTarget(int size) {
@@ -336,6 +384,10 @@ bool WriteEffectArt(const std::string& data) {
          demoart::Write(dir + "/\uBE68\uAC04\uD3EC\uC158.str", kestest::MakeStr(RedPotion())) &&
          demoart::Write(dir + "/levelup_glow.bmp", bmp(kGlowSize, Glow(kGlowSize, 255, 210, 90))) &&
          demoart::Write(dir + "/angel.str", kestest::MakeStr(LevelUpLight())) && WritePneumaArt(dir) &&
+         demoart::Write(dir + "/levelup_ring.bmp", bmp(kGlowSize, Ring(kGlowSize, 255, 215, 80))) &&
+         demoart::Write(dir + "/LevelUP.str", kestest::MakeStr(LevelUp())) &&
+         demoart::Write(dir + "/thunderstorm_flash.bmp", bmp(kGlowSize, Glow(kGlowSize, 190, 215, 255))) &&
+         demoart::Write(dir + "/ThunderStorm.str", kestest::MakeStr(ThunderStorm())) &&
          demoart::Write(dir + "/magic_target.tga", kestest::MakeTga(kMagicTargetSize, kMagicTargetSize, 32,
                                                                     MagicTarget(kMagicTargetSize), false)) &&
          WriteHealAndSmokeArt(data, dir) && WriteStormKickArt(dir) && WriteStarEmperorArt(dir);

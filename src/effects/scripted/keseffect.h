@@ -1,68 +1,127 @@
 #pragma once
-// A scripted effect launched by an effect owner: its master, its effect id, its offset from the
-// master and its force-render flag. Only what the owners rely on is in place: the effect counts
-// its frames up to the id's duration, takes the owners' messages (and keeps them, for the effects
-// that will act on them), forgets its master on message 24 and tells a master it still has with
-// message 23 when it goes. Running its frame script and drawing come with the scripted effects.
+// A scripted effect: the scene object behind every effect id that an effect owner (its master)
+// launches. Each update with a due tick runs the id's frame script (framescripts.h; the mid and
+// high ids through their own dispatchers), which plays sounds, steps the id's .str animation
+// (keseffect_str.cpp) and launches primitives (LaunchEffectPrim), writing their fields. The effect
+// ends when its frame counter reaches its duration, when a counting script reports the end, or
+// when its master goes (message 24); the world deletes it, and the destructor tells its primitives
+// (24) and its master (23).
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <list>
+#include <memory>
 
 #include "3dlib/math3d.h"
 #include "actors/actormessages.h"
-#include "actors/gameobject.h"
-#include "effects/scripted/kesmessagelist.h"
+#include "actors/renderobject.h"
 
-class CKesEffect : public CGameObject {
+class CEffectPrim;
+class CEZeffectRes;
+struct StrLayerState;
+
+// One of the four values of message 46: a 32-bit word that scripts read as a float or an integer.
+struct KesParam {
+  uint32_t word = 0;
+  float AsFloat() const { return std::bit_cast<float>(word); }
+  int32_t AsInt() const { return static_cast<int32_t>(word); }
+  void SetFloat(float value) { word = std::bit_cast<uint32_t>(value); }
+  void SetInt(int32_t value) { word = static_cast<uint32_t>(value); }
+};
+
+class CKesEffect : public CRenderObject {
  public:
-  struct Message {
-    int id;
-    intptr_t a1, a2, a3, a4;
-  };
+  static constexpr int32_t kScriptSlotCount = 20;
+  static constexpr int32_t kScriptSlotWords = 20;
+  // The usual anchor of the animation: 80 pixels above the master's projection.
+  static constexpr float kStrLift = -80.0f;
 
-  // Its drawing comes with its frame script: until then it draws nothing, and a fight's hundreds
-  // of effects are passed over by the world's drawing walk.
-  CKesEffect() { m_drawsNothing = true; }
+  CKesEffect();
   ~CKesEffect() override;
   // A fight launches and ends effects by the thousand: the room of one that ended is kept for the
   // next one made on its thread.
   static void* operator new(size_t size);
   static void operator delete(void* room, size_t size);
 
-  void Init(CGameObject* master, int32_t effectId, const CVec3& offset);
+  void Init(CRenderObject* master, int32_t effectId, const CVec3& offset);
+  // A new primitive of the type, bound to this effect and put on the world's object list (which
+  // owns it); null without a world.
+  CEffectPrim* LaunchEffectPrim(int32_t type, float dx, float dy, float dz);
+
   bool Update() override;
-  void Render(const CMatrix&) final {}
+  void Render(const CMatrix& view) override;
   intptr_t HandleMessage(CGameObject* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
-  // Final: every effect's step asks it, every tick, as its own field.
-  virtual int32_t GetDuration() const final { return m_duration; }
+  // The frame scripts of ids 300 to 373 and of 491 on; false ends the effect. Until their
+  // dispatchers come every id goes on.
+  virtual bool ProcessMidIds() { return true; }
+  virtual bool ProcessHighIds() { return true; }
+  virtual int32_t GetDuration() const { return m_duration; }
   virtual void SetDuration(int32_t frames) { m_duration = frames; }
 
-  // The three effect parameters a launcher may set (status 646 gives 180, 180, -1); the frame
-  // scripts read them.
-  void SetParams(int32_t first, int32_t second, int32_t third) {
-    m_params[0] = first;
-    m_params[1] = second;
-    m_params[2] = third;
-  }
-  const int32_t* GetParams() const { return m_params; }
+  // The .str player (keseffect_str.cpp): one frame of the animation with the canvas centre at the
+  // master's projection plus the offset; false without an animation or once every pass is played.
+  bool PlayStrAnimation(float dx, float dy, float dz);
+  void ResetStrAnimation();
+  // Plays an animation the caller holds in place of the id's (tests and fuzzing): one reference is
+  // taken, and the passes after the first are the given number.
+  void UseStrAnimation(CEZeffectRes* animation, int32_t extraPasses);
+  bool HasStrAnimation() const { return m_strRes != nullptr; }
+  const CEZeffectRes* GetStrRes() const { return m_strRes; }
+  const StrLayerState* GetStrLayers() const { return m_str.get(); }
+
+  // The plain frame scripts: the animation, ending with it; or started over each time it ends.
+  static bool ScriptPlayStr(CKesEffect& effect);
+  static bool ScriptPlayStrLooped(CKesEffect& effect);
 
   int32_t GetEffectId() const { return m_effectId; }
-  CGameObject* GetMaster() const { return m_master; }
+  CRenderObject* GetMaster() const { return m_master; }
   const CVec3& GetOffset() const { return m_offset; }
-
-  bool m_forceRender = false;
-  int32_t m_frameCounter = 0;
+  const std::list<CEffectPrim*>& GetPrimList() const { return m_primList; }
 
  private:
-  // What every tick's step reads lies in the room's first cache line with the class's table: the
-  // frames counted, the duration they go to, and the master told at the end.
-  int32_t m_duration = 0;
-  int32_t m_effectId = 0;
-  CGameObject* m_master = nullptr;
+  CRenderObject* m_master = nullptr;
 
  public:
-  KesMessageList<Message, 2> m_messages;  // every message taken, in order
+  KesParam m_param0, m_param1, m_param2, m_param3;
+  float m_yaw = 0;
+  float m_pitch = 0;
+  CVec3 m_screenPos;
+  int32_t m_strCustomOffset = 0;
 
  private:
+  int32_t m_effectId = 0;
+
+ public:
+  int32_t m_repeatCount = 1;
+  int32_t m_state = 0;
+  int32_t m_level = 0;
+  int32_t m_frame = 0;
+
+ private:
+  int32_t m_duration = 0;
+
+ public:
   CVec3 m_offset;
-  int32_t m_params[3] = {};
+  CVec3 m_offset2;
+  CVec3 m_offset3;
+  int32_t m_scriptSlots[kScriptSlotCount][kScriptSlotWords] = {};
+  int32_t m_strLoopCount = 0;
+  int32_t m_strLoopMax = 0;
+  CEffectPrim* m_prim = nullptr;
+  int32_t m_extra[3] = {-1, -1, -1};
+  bool m_forceRender = false;
+
+ private:
+  // Ends the update: false, with the trace line of the reason.
+  bool End(const char* reason) const;
+  bool RunFrameScript();
+  void TakeStartVectors(intptr_t first, intptr_t second);
+  void TakeDisplayValues(intptr_t a1, intptr_t a2, intptr_t a3);
+  void PrimitiveEnded(CGameObject* sender, intptr_t all);
+  void LoadStr();
+
+  std::list<CEffectPrim*> m_primList;  // not owned: the world's object list owns them
+  CEZeffectRes* m_strRes = nullptr;    // one reference held
+  // Only an effect with an animation has the layer tables.
+  std::unique_ptr<StrLayerState> m_str;
 };

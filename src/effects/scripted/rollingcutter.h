@@ -18,11 +18,13 @@ class CRollingCutterKesEffect : public CKesEffect {
   static constexpr uint32_t kKeyRunningSpins = 1;
   static constexpr double kFacingScale = 1000.0;
 
-  // The base's duration is the id table's, which gives 837 the same 60; the spin counts its own.
+  // The base's duration is the id table's, which gives 837 the same 60; the spin counts its own
+  // and answers it as the effect's duration.
   int32_t GetSpinDuration() const { return m_spinDuration; }
   int32_t GetSpinCounter() const { return m_spinCounter; }
   const CVec3& GetPosition() const { return m_position; }
   bool Update() override;
+  int32_t GetDuration() const override { return m_spinDuration; }
 
  private:
   int32_t m_spinDuration = kSpinDuration;

@@ -257,8 +257,9 @@ TEST_F(SkillUnitTest, ATrapThatSpringsLaunchesItsEffectAndPlaysItsModelOnce) {
   EXPECT_EQ(unit.m_job, 140);
   ASSERT_EQ(Launched(unit, 106), 1u);
   const CKesEffect* sprung = unit.m_effectList.back();
-  ASSERT_FALSE(sprung->m_messages.empty());
-  EXPECT_EQ(sprung->m_messages.back().id, kObjectMsgStart);
+  // Message 14 handed it the unit's place as its offset.
+  EXPECT_EQ(sprung->GetOffset().x, unit.m_pos.x);
+  EXPECT_EQ(sprung->GetOffset().z, unit.m_pos.z);
   ASSERT_NE(unit.m_trapModel, nullptr);
   EXPECT_EQ(unit.m_trapModel->m_animType, 1);
 }

@@ -92,11 +92,8 @@ TEST_F(SpawnerTest, FarAwayTheCounterRunsAndNearItFiresAtOnceWithTheParameters) 
   ASSERT_EQ(Launched(maker), 1u);
   const CKesEffect* effect = maker.m_effectList.front();
   EXPECT_EQ(effect->GetEffectId(), 300);
-  ASSERT_FALSE(effect->m_messages.empty());
-  EXPECT_EQ(effect->m_messages.back().id, kObjectMsgEffectParams);
-  const auto* params = reinterpret_cast<const uint32_t*>(effect->m_messages.back().a1);
-  EXPECT_EQ(params[0], 11u);
-  EXPECT_EQ(params[3], 44u);
+  EXPECT_EQ(effect->m_param0.word, 11u);
+  EXPECT_EQ(effect->m_param3.word, 44u);
   // The next start comes a period of calls later.
   for (uint32_t i = 1; i < maker.m_period; ++i) maker.Update();
   EXPECT_EQ(Launched(maker), 1u);
@@ -128,11 +125,9 @@ TEST_F(SpawnerTest, Lifetime333HandsTheParameterOn) {
   launcher.HandleMessage(nullptr, kObjectMsgStart, reinterpret_cast<intptr_t>(&at), 372, 333, 7);
   ASSERT_EQ(Launched(launcher), 1u);
   const CKesEffect* effect = launcher.m_effectList.front();
-  ASSERT_FALSE(effect->m_messages.empty());
-  EXPECT_EQ(effect->m_messages.back().id, kObjectMsgStart);
-  const auto* handed = reinterpret_cast<const CVec3*>(effect->m_messages.back().a1);
-  EXPECT_FLOAT_EQ(handed->x, 7.0f);
-  EXPECT_FLOAT_EQ(handed->y, 0.0f);
+  // Message 14 handed the value as its offset.
+  EXPECT_FLOAT_EQ(effect->GetOffset().x, 7.0f);
+  EXPECT_FLOAT_EQ(effect->GetOffset().y, 0.0f);
 }
 
 TEST_F(SpawnerTest, AClassEffectsLauncherStartsItAndEndsAtItsFirstStep) {

@@ -1,49 +1,37 @@
-// A scripted effect's messages and its room: every message kept in order however many it takes,
-// and effects made in the room of ended ones start as new.
+// The scripted effect: its room, its life in the world's walk (duration, the tick gate, the ids
+// without a script or a row), the fields its messages set, its animation file by id and option,
+// and the ends told to its primitives and its master.
 #include "effects/scripted/keseffect.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
-#include <stdexcept>
+#include <string>
 #include <vector>
+
+#include "3dlib/mathtables.h"
+#include "core/shell/errorbox.h"
+#include "effects/particles/strlayers.h"
+#include "effects/primitives/effectprim.h"
+#include "effects/scripted/effectidtable.h"
+#include "effects/scripted/framescripts.h"
+#include "platform/log.h"
+#include "resources/ezeffectres.h"
+#include "resources/resourcecache.h"
+#include "support/actor_fixture.h"
+#include "support/context_fixture.h"
+#include "support/effect_writers.h"
+#include "world/worldstate.h"
 
 namespace {
 
-std::vector<CKesEffect::Message> Taken(const CKesEffect& effect) {
-  return {effect.m_messages.begin(), effect.m_messages.end()};
-}
+using kestest::StrFile;
+using kestest::StrKey;
+using kestest::StrLayer;
 
-bool SameMessages(const std::vector<CKesEffect::Message>& a, const std::vector<CKesEffect::Message>& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (a[i].id != b[i].id || a[i].a1 != b[i].a1 || a[i].a2 != b[i].a2 || a[i].a3 != b[i].a3 || a[i].a4 != b[i].a4) {
-      return false;
-    }
-  }
-  return true;
-}
-
-TEST(KesEffectMessages, EveryMessageIsKeptInOrderWhateverTheirNumber) {
-  for (int count : {0, 1, 2, 3, 4, 5, 9, 40}) {
-    CKesEffect effect;
-    std::vector<CKesEffect::Message> sent;
-    for (int i = 0; i < count; ++i) {
-      const CKesEffect::Message m{100 + i, i, -i, i * 7, intptr_t{1} << (i % 60)};
-      sent.push_back(m);
-      effect.HandleMessage(nullptr, m.id, m.a1, m.a2, m.a3, m.a4);
-      // Those kept so far stay as they were taken while more come.
-      ASSERT_TRUE(SameMessages(Taken(effect), sent)) << count << " messages, after " << i + 1;
-    }
-    EXPECT_EQ(effect.m_messages.empty(), count == 0);
-    EXPECT_EQ(effect.m_messages.size(), sent.size());
-    if (count > 0) {
-      EXPECT_EQ(effect.m_messages.back().id, sent.back().id);
-      EXPECT_EQ(effect.m_messages[0].a4, sent[0].a4);
-    }
-    EXPECT_THROW(effect.m_messages.at(sent.size()), std::out_of_range);
-  }
-}
+constexpr int32_t kMasterId = 4001;
+constexpr int32_t kLongEffect = 1580;  // no script; it lives its own number of frames
 
 // A derived effect of a larger size, whose room is never one of the kept ones.
 class WiderKesEffect : public CKesEffect {
@@ -56,26 +44,284 @@ TEST(KesEffectRoom, EffectsMadeWhereEndedOnesWereStartAsNew) {
     std::vector<std::unique_ptr<CKesEffect>> effects;
     for (int i = 0; i < 6; ++i) {
       auto effect = i % 3 == 2 ? std::unique_ptr<CKesEffect>(new WiderKesEffect()) : std::make_unique<CKesEffect>();
-      EXPECT_TRUE(effect->m_messages.empty()) << "round " << round << ", effect " << i;
-      EXPECT_EQ(effect->m_frameCounter, 0) << "round " << round << ", effect " << i;
+      EXPECT_EQ(effect->m_frame, 0) << "round " << round << ", effect " << i;
+      EXPECT_EQ(effect->m_level, 0);
+      EXPECT_EQ(effect->m_extra[1], -1);
+      EXPECT_EQ(effect->m_param0.word, 0u);
+      EXPECT_EQ(effect->m_repeatCount, 1);
       EXPECT_EQ(effect->GetMaster(), nullptr);
       EXPECT_FALSE(effect->m_forceRender);
+      EXPECT_TRUE(effect->DrawsNothing());
       effect->Init(nullptr, 10 + i, CVec3{1, 2, 3});
-      for (int m = 0; m <= i; ++m) effect->HandleMessage(nullptr, 44, m, 0, 0, 0);
+      effect->HandleMessage(nullptr, kObjectMsgDisplayValues, i, 0, 0, 0);
+      effect->HandleMessage(nullptr, kObjectMsgTint, 1, 2, 3, 0);
       effect->m_forceRender = true;
-      effect->Update();
+      effect->m_frame = 9;
       effects.push_back(std::move(effect));
     }
-    // Each keeps its own while the others come and go.
     effects.erase(effects.begin() + 1);
     effects.erase(effects.begin() + 3);
-    for (const auto& effect : effects) {
-      const int i = effect->GetEffectId() - 10;
-      ASSERT_EQ(effect->m_messages.size(), static_cast<size_t>(i + 1));
-      EXPECT_EQ(effect->m_messages.back().a1, i);
-      EXPECT_EQ(effect->m_frameCounter, 1);
-    }
+    for (const auto& effect : effects) EXPECT_EQ(effect->m_level, effect->GetEffectId() - 10);
   }
+}
+
+class KesEffectTest : public kestest::ActorTest {
+ protected:
+  void SetUp() override {
+    ActorTest::SetUp();
+    BuildTrigTables();
+    master = &AddWorldActor<kestest::TestActor>(kMasterId);
+    WorldState.g_logicTickCount = 1;
+  }
+  void TearDown() override {
+    // The effects give their animations back before the cache lets them go.
+    world.reset();
+    InstanceCResourceCache()->UnloadAll();
+    ActorTest::TearDown();
+  }
+  bool Listed(const CGameObject* object) const {
+    return std::find(world->m_objectList.begin(), world->m_objectList.end(), object) != world->m_objectList.end();
+  }
+  void WriteStr(const std::string& name, const StrFile& file) {
+    kestest::WriteDataFile(dir.Path(), "texture\\effect\\" + name, kestest::MakeStr(file));
+  }
+  // The number of world updates the effect lives.
+  int Lifetime(CKesEffect* effect) {
+    int updates = 0;
+    while (Listed(effect) && updates < 100000) {
+      world->Update();
+      ++updates;
+    }
+    return updates;
+  }
+
+  kestest::ScopedClientContext context;
+  kestest::TestActor* master = nullptr;
+};
+
+TEST_F(KesEffectTest, AnEffectLivesItsDurationAndOneOfNoneOrNoRowOneUpdate) {
+  struct Case {
+    int32_t id;
+    int updates;
+  };
+  // 161 lasts 0 frames, 12 lasts 40, 2000 is beyond the table, 60000 the largest a packet gives.
+  for (const Case& c : {Case{161, 1}, Case{12, 40}, Case{2000, 1}, Case{60000, 1}}) {
+    CKesEffect* effect = master->LaunchEffect(c.id, {}, 0);
+    ASSERT_NE(effect, nullptr) << c.id;
+    EXPECT_FALSE(effect->HasStrAnimation());
+    EXPECT_EQ(Lifetime(effect), c.updates) << c.id;
+  }
+  EXPECT_TRUE(master->m_effectList.empty()) << "each end told the master";
+}
+
+TEST_F(KesEffectTest, WithoutATickAnEffectWaitsUnlessItsIdRunsOnEveryUpdate) {
+  CKesEffect* waiting = master->LaunchEffect(12, {}, 0);
+  CKesEffect* running = master->LaunchEffect(25, {}, 0);  // on the no-tick list
+  WorldState.g_logicTickCount = 0;
+  world->Update();
+  EXPECT_EQ(waiting->m_frame, 0);
+  EXPECT_EQ(running->m_frame, 1);
+}
+
+TEST_F(KesEffectTest, AnInvalidIdSaysSoOnItsFirstTickAndEnds) {
+  ErrorBoxesAsLogLines boxes;
+  plat::SetTraceEnabled(true);
+  plat::LogCapture capture;
+  CKesEffect* effect = master->LaunchEffect(19, {}, 0);
+  EXPECT_TRUE(capture.Contains("kes: id 19 on 4001"));
+  world->Update();
+  EXPECT_FALSE(Listed(effect));
+  EXPECT_TRUE(capture.Contains("Invalid Effect Id 19"));
+  EXPECT_TRUE(capture.Contains("kes: id 19 ends (invalid id)"));
+  plat::SetTraceEnabled(false);
+}
+
+TEST_F(KesEffectTest, MessagesSetTheFieldsTheyName) {
+  CKesEffect* effect = master->LaunchEffect(kLongEffect, {}, 0);
+  effect->HandleMessage(nullptr, kObjectMsgDisplayValues, 60, 0, 0, 0);
+  EXPECT_EQ(effect->m_level, 50);
+  effect->HandleMessage(nullptr, kObjectMsgDisplayValues, 7, 0, 0, 0);
+  EXPECT_EQ(effect->m_level, 7);
+  effect->HandleMessage(nullptr, kObjectMsgDisplayValues, 0xFFFF, 243, 77, 0);
+  EXPECT_EQ(effect->m_pos.x, 250.0f);
+  EXPECT_EQ(effect->m_pos.z, 250.0f);
+  EXPECT_EQ(effect->GetDuration(), 77);
+  effect->HandleMessage(nullptr, kObjectMsgDisplayValues, 0xFFFE, 130, 0, 0);
+  EXPECT_EQ(effect->m_pos.y, -2.0f);
+  const CVec3 placed{4, 5, 6};
+  effect->HandleMessage(nullptr, kObjectMsgDisplayValues, 0xFFFF, 1058, reinterpret_cast<intptr_t>(&placed), 0);
+  EXPECT_EQ(effect->GetOffset().z, 6.0f);
+  EXPECT_EQ(effect->GetDuration(), 20);
+  effect->HandleMessage(nullptr, kObjectMsgDisplayValues, 0xFFFF, 1058, 0, 0);  // no address: nothing read
+  EXPECT_EQ(effect->GetOffset().z, 6.0f);
+  // Message 14: two vectors by address, a null one skipped.
+  const CVec3 first{1, 2, 3}, second{7, 8, 9};
+  effect->HandleMessage(nullptr, kObjectMsgStart, reinterpret_cast<intptr_t>(&first), 0, 0, 0);
+  effect->HandleMessage(nullptr, kObjectMsgStart, 0, reinterpret_cast<intptr_t>(&second), 0, 0);
+  EXPECT_EQ(effect->GetOffset().y, 2.0f);
+  EXPECT_EQ(effect->m_offset2.x, 7.0f);
+  effect->HandleMessage(nullptr, kEffectMsgSetValue, 33, 0, 0, 0);
+  EXPECT_EQ(effect->GetDuration(), 33);
+  // 46 then 143: the current primitive takes the value.
+  const uint32_t params[4] = {1, 2, 0x3F800000, 4};
+  effect->HandleMessage(nullptr, kObjectMsgEffectParams, reinterpret_cast<intptr_t>(params), 0, 0, 0);
+  EXPECT_EQ(effect->m_param2.AsFloat(), 1.0f);
+  EXPECT_EQ(effect->m_param3.AsInt(), 4);
+  effect->m_prim = effect->LaunchEffectPrim(1, 0, 0, 0);
+  effect->HandleMessage(nullptr, kEffectMsgValue, 736, 1, 0, 0);
+  EXPECT_EQ(effect->m_prim->m_launchParam, 1);
+  effect->HandleMessage(nullptr, kEffectMsgValue, 739, 5, 0, 0);
+  EXPECT_EQ(effect->m_prim->m_launchParam, 1);
+}
+
+TEST_F(KesEffectTest, TheEndsAreToldToLivePrimitivesAndToTheMaster) {
+  CKesEffect* effect = master->LaunchEffect(12, {}, 0);
+  CEffectPrim* live = effect->LaunchEffectPrim(200, 0, 0, 0);
+  CEffectPrim* ending = effect->LaunchEffectPrim(200, 0, 0, 0);
+  ending->m_duration = 0;
+  effect->m_prim = ending;
+  {
+    ErrorBoxesAsLogLines boxes;
+    plat::LogCapture capture;
+    world->Update();
+  }
+  // The primitive that ended first left the list (and is not the current one any more).
+  EXPECT_FALSE(Listed(ending));
+  EXPECT_EQ(effect->GetPrimList().size(), 1u);
+  EXPECT_EQ(effect->m_prim, nullptr);
+  effect->HandleMessage(nullptr, kEffectMsgValue, 736, 9, 0, 0);  // reaches no deleted primitive
+  world->m_objectList.remove(effect);
+  delete effect;
+  EXPECT_EQ(live->m_master, nullptr);
+  EXPECT_TRUE(master->m_effectList.empty());
+  EXPECT_FALSE(live->Update());
+}
+
+TEST_F(KesEffectTest, TheMasterGoingEndsTheEffectAtItsNextUpdateWithoutTellingIt) {
+  CKesEffect* effect = master->LaunchEffect(12, {}, 0);
+  effect->HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
+  EXPECT_EQ(effect->GetMaster(), nullptr);
+  EXPECT_FALSE(effect->Update());
+  EXPECT_EQ(master->m_effectList.size(), 1u);  // the destructor tells no master
+  master->m_effectList.clear();
+}
+
+TEST_F(KesEffectTest, TheAnimationIsTheIdsFileByTheMinimalEffectsOption) {
+  StrFile full, reduced;
+  full.frameCount = reduced.frameCount = 10;
+  full.layers = {StrLayer{}, StrLayer{{"a"}, {StrKey(0)}}, StrLayer{{"a"}, {StrKey(0)}}};
+  reduced.layers = {StrLayer{}, StrLayer{{"a"}, {StrKey(0)}}};
+  WriteStr("Cure.str", full);
+  WriteStr("cure_min.str", reduced);
+  for (int32_t minimal : {0, 1}) {
+    context->m_isMinEffect = minimal;
+    CKesEffect* effect = master->LaunchEffect(66, {}, 0);
+    ASSERT_TRUE(effect->HasStrAnimation()) << minimal;
+    EXPECT_EQ(effect->GetStrRes()->GetLayerCount(), minimal ? 2 : 3);
+    EXPECT_FALSE(effect->DrawsNothing());
+  }
+}
+
+// LevelUP.str of id 157: an empty layer 0 and a layer 1 of a base key and a morph key at frame 0
+// (2 a frame to the right, a texture of four played once at 1.5 a frame) and a last base key at 4.
+StrFile LevelUpStr() {
+  CEZKeyFrame base = StrKey(0);
+  base.pos[0] = 100;
+  base.color[3] = 255;
+  base.cornerX[1] = base.cornerX[3] = 10;
+  base.cornerY[2] = base.cornerY[3] = 10;
+  CEZKeyFrame morph = StrKey(0, 1);
+  morph.pos[0] = 2;
+  morph.texAnimKind = 2;
+  morph.texAnimStep = 1.5f;
+  CEZKeyFrame last = base;
+  last.frame = 4;
+  last.pos[0] = 50;
+  StrFile f;
+  f.frameCount = 5;
+  f.layers = {StrLayer{}, StrLayer{{"a", "b", "c", "d"}, {base, morph, last}}};
+  return f;
+}
+
+TEST_F(KesEffectTest, ThePlainScriptStepsTheLayersAndEndsOneStepAfterTheLastKey) {
+  WriteStr("LevelUP.str", LevelUpStr());
+  CKesEffect* effect = master->LaunchEffect(157, {}, 0);
+  ASSERT_TRUE(effect->HasStrAnimation());
+  const float x[] = {100, 102, 104, 106, 50};
+  const float texture[] = {0, 1.5f, 3, 3, 0};
+  for (int frame = 0; frame < 5; ++frame) {
+    world->Update();
+    ASSERT_TRUE(Listed(effect)) << frame;
+    const StrLayerState& layers = *effect->GetStrLayers();
+    EXPECT_FALSE(layers.active[0]) << "a layer without keys never shows";
+    EXPECT_TRUE(layers.active[1]) << frame;
+    EXPECT_EQ(layers.values[1].pos[0], x[frame]) << frame;
+    EXPECT_EQ(layers.values[1].texFrame, texture[frame]) << frame;
+  }
+  EXPECT_EQ(effect->m_strCustomOffset, 0);
+  world->Update();
+  EXPECT_FALSE(Listed(effect)) << "the pass is over and no other is allowed";
+}
+
+TEST_F(KesEffectTest, AnEffectDrawsOneQuadPerShownLayerButLayerZeroOverItsMaster) {
+  StrFile f = LevelUpStr();
+  f.layers[0] = f.layers[1];
+  WriteStr("LevelUP.str", f);
+  context->m_isEffectOn = 1;
+  CKesEffect* effect = master->LaunchEffect(157, {}, 0);
+  master->m_pos = {0, 0, 100};
+  ASSERT_TRUE(effect->PlayStrAnimation(0, -100, 0));
+  EXPECT_EQ(effect->m_strCustomOffset, 1);
+  ASSERT_TRUE(effect->GetStrLayers()->active[0]);
+  const size_t before = graphics->renderer->QueuedCount();
+  effect->Render(view.m_viewMatrix);
+  EXPECT_EQ(graphics->renderer->QueuedCount() - before, 1u);
+  // Effects switched off draw nothing unless forced.
+  context->m_isEffectOn = 0;
+  effect->Render(view.m_viewMatrix);
+  EXPECT_EQ(graphics->renderer->QueuedCount() - before, 1u);
+  effect->m_forceRender = true;
+  effect->Render(view.m_viewMatrix);
+  EXPECT_EQ(graphics->renderer->QueuedCount() - before, 2u);
+}
+
+TEST_F(KesEffectTest, ExtraPassesRestartTheFrameAndEndWhenUsedUp) {
+  CEZKeyFrame last = StrKey(1);
+  WriteStr("dust.str", StrFile{CEZeffectRes::kVersion, 0, 2, {StrLayer{{"a"}, {StrKey(0), last}}}});
+  CKesEffect* effect = master->LaunchEffect(1021, {}, 0);  // ten extra passes
+  ASSERT_TRUE(effect->HasStrAnimation());
+  EXPECT_EQ(effect->m_strLoopMax, 10);
+  int played = 0, restarts = 0;
+  for (int call = 0; call < 100 && effect->PlayStrAnimation(0, CKesEffect::kStrLift, 0); ++call) {
+    ++played;
+    restarts += effect->m_frame == 0 && call > 0;
+    ++effect->m_frame;
+  }
+  EXPECT_EQ(played, 22);
+  EXPECT_EQ(restarts, 10);
+  EXPECT_EQ(effect->m_strLoopCount, 11);
+  EXPECT_FALSE(effect->PlayStrAnimation(0, CKesEffect::kStrLift, 0));
+  effect->m_frame = 7;
+  effect->ResetStrAnimation();
+  EXPECT_EQ(effect->m_frame, 0);
+}
+
+TEST_F(KesEffectTest, APlainScriptIdWithoutItsFileEndsOnItsFirstUpdate) {
+  CKesEffect* effect = master->LaunchEffect(157, {}, 0);
+  EXPECT_FALSE(effect->HasStrAnimation());
+  EXPECT_EQ(effect->GetStrLayers(), nullptr) << "only an effect with an animation holds the layer tables";
+  EXPECT_TRUE(effect->DrawsNothing());
+  EXPECT_EQ(Lifetime(effect), 1);
+}
+
+TEST_F(KesEffectTest, ThePlainScriptServesItsFortyOneIds) {
+  for (int32_t id :
+       {52,  64,  70,  109, 110, 126, 135, 139, 141, 143, 144, 146, 147, 148, 149, 150, 151, 152, 156, 157, 158,
+        167, 168, 169, 181, 182, 186, 187, 188, 189, 190, 191, 192, 193, 194, 197, 199, 213, 214, 235, 268}) {
+    EXPECT_EQ(FindFrameScript(id), &CKesEffect::ScriptPlayStr) << id;
+    EXPECT_TRUE(HasEffectIdFlag(id, kEffectEndsOnFalse)) << id;
+  }
+  EXPECT_EQ(FindFrameScript(145), nullptr);
 }
 
 }  // namespace

@@ -89,13 +89,12 @@ TEST_F(GameModeTest, ScriptedEffectsAreLaunchedByTheOwnerAndToldTheTargetAndColo
   ASSERT_EQ(owner->m_effectList.size(), 1u);
   const CKesEffect* effect = owner->m_effectList.front();
   EXPECT_EQ(effect->GetEffectId(), 300);
-  ASSERT_EQ(effect->m_messages.size(), 2u);
-  EXPECT_EQ(effect->m_messages[0].id, 14);
-  EXPECT_EQ(effect->m_messages[0].a1, reinterpret_cast<intptr_t>(&target->m_pos));
-  EXPECT_EQ(effect->m_messages[1].id, 44);
-  EXPECT_EQ(effect->m_messages[1].a1, 0x123456);
+  // Message 14 handed the target's place, message 44 the colour (a level of at most 50).
+  EXPECT_EQ(effect->GetOffset().x, target->m_pos.x);
+  EXPECT_EQ(effect->GetOffset().z, target->m_pos.z);
+  EXPECT_EQ(effect->m_level, 50);
   ASSERT_TRUE(mode->LaunchEffectOnObject(301, owner, target, -1));
-  EXPECT_EQ(owner->m_effectList.back()->m_messages.size(), 1u);  // no colour message
+  EXPECT_EQ(owner->m_effectList.back()->m_level, 0);  // no colour message
   EXPECT_FALSE(mode->LaunchEffectOnObject(60001, owner, target, -1));
 }
 

@@ -56,10 +56,7 @@ TEST_F(SkillEffectStageTest, LaunchesAttachAndTakeTheirMessages) {
   PlaySkillHitEffects(*context, 56, 4, &viewA, &viewB);  // A:148+L>A
   ASSERT_TRUE(a.HasEffect(148));
   const CKesEffect* effect = a.m_effectList.back();
-  ASSERT_EQ(effect->m_messages.size(), 2u);
-  EXPECT_EQ(effect->m_messages[0].id, kObjectMsgDisplayValues);
-  EXPECT_EQ(effect->m_messages[0].a1, 4);
-  EXPECT_EQ(effect->m_messages[1].id, kObjectMsgStart);
+  EXPECT_EQ(effect->m_level, 4);  // the value, message 44
   EXPECT_TRUE(viewA.Carries(148));
   EXPECT_FALSE(viewB.Carries(148));
 }

@@ -12,7 +12,6 @@
 #include "effects/scripted/keseffect.h"
 #include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
-#include "modes/game/packets/skillplaces.h"
 #include "network/packetids.h"
 #include "platform/log.h"
 #include "world/world.h"
@@ -82,8 +81,9 @@ void StopSpheres(CGameActor& actor, const SphereLook& look) {
 // The scripted sphere effect launched and told its count.
 void LaunchCountedSpheres(CGameActor& actor, int32_t effectId, int16_t count) {
   if (CKesEffect* spheres = actor.LaunchEffect(effectId, CVec3{}, 0.0f)) {
-    spheres->HandleMessage(nullptr, kObjectMsgStart, skillplaces::FloatBits(static_cast<float>(count)),
-                           skillplaces::FloatBits(0.0f), skillplaces::FloatBits(0.0f), 0);
+    // The effect takes its start vector by address: the count in x.
+    const CVec3 start{static_cast<float>(count), 0.0f, 0.0f};
+    spheres->HandleMessage(nullptr, kObjectMsgStart, reinterpret_cast<intptr_t>(&start), 0, 0, 0);
     plat::LogTrace("game: spheres of %d, %d", actor.m_gid, static_cast<int>(count));
   }
 }

@@ -175,8 +175,6 @@ void HandleCastCancel(CGameMode& mode, const PacketView& packet) {
 constexpr int32_t kLinkEffect = 232;
 constexpr int kLinkSlots = 5;
 
-intptr_t FloatBits(float value) { return static_cast<intptr_t>(std::bit_cast<uint32_t>(value)); }
-
 void HandleProtectiveLinks(CGameMode& mode, const PacketView& packet) {
   const InterfaceState* context = ContextInterface();
   if (!context || !context->m_isEffectOn) return;
@@ -189,9 +187,10 @@ void HandleProtectiveLinks(CGameMode& mode, const PacketView& packet) {
     if (linkedId == 0) continue;
     CKesEffect* link = source->LaunchEffect(kLinkEffect, CVec3(), 0.0f);
     if (!link) continue;
-    // The two ends go as the bits of two floats: the effect finds its actors by them.
-    link->HandleMessage(nullptr, kObjectMsgStart, FloatBits(static_cast<float>(sourceId)),
-                        FloatBits(static_cast<float>(linkedId)), 0, 0);
+    // The two ends go as the x and y of the start vector, by address: the effect finds its actors
+    // by them.
+    const CVec3 ends{static_cast<float>(sourceId), static_cast<float>(linkedId), 0.0f};
+    link->HandleMessage(nullptr, kObjectMsgStart, reinterpret_cast<intptr_t>(&ends), 0, 0, 0);
   }
 }
 

@@ -69,7 +69,6 @@ constexpr int32_t kPartyCastLineKind = 16;
 
 CClientContext* Context() { return InstanceCClientContext(); }
 
-using skillplaces::FloatBits;
 using skillplaces::IsSimplified;
 
 bool IsHeldSkill(int32_t skill) { return skill == kSkillHeldA || skill == kSkillHeldB; }
@@ -114,7 +113,8 @@ CEffect* CreateCastKind(CGameActor* master, int32_t kind, const CVec3& position)
 }
 
 void StartAt(CKesEffect* effect, const CVec3& at) {
-  if (effect) effect->HandleMessage(nullptr, kObjectMsgStart, FloatBits(at.x), FloatBits(at.y), FloatBits(at.z), 0);
+  // A scripted effect takes its start vector by address.
+  if (effect) effect->HandleMessage(nullptr, kObjectMsgStart, reinterpret_cast<intptr_t>(&at), 0, 0, 0);
 }
 
 void FacingEffects(CGameMode& mode, CGameActor& caster, const CastEffectRow& row) {

@@ -42,7 +42,6 @@ constexpr int32_t kRingFar = 10;
 
 const PlayerState* Context() { return ContextPlayer(); }
 
-using skillplaces::FloatBits;
 using skillplaces::IsSimplified;
 
 // Who used a skill: the player or a world actor, else (for the hits) a ground skill object of the
@@ -245,8 +244,8 @@ bool RunStep(const StepPlace& place, const SkillHitStep& row) {
     case SkillStep::kEffectAtCell: {
       CKesEffect* effect = on ? on->LaunchEffect(v[0], CVec3(), 0.0f) : nullptr;
       if (!effect) return false;
-      effect->HandleMessage(nullptr, kObjectMsgStart, FloatBits(place.cell.x), FloatBits(place.cell.y),
-                            FloatBits(place.cell.z), 0);
+      // A scripted effect takes its start vector by address.
+      effect->HandleMessage(nullptr, kObjectMsgStart, reinterpret_cast<intptr_t>(&place.cell), 0, 0, 0);
       break;
     }
     case SkillStep::kShake: SendGameModeMsg(place.mode, kReqCameraShake, 0, 0, 0, 0); break;

@@ -96,6 +96,12 @@ TEST_F(ActorSpherePackets, EachJobShowsItsSpheres) {
     kestest::TracedActor* actor = Actor(c.job);
     Feed(Count(c.packet, kOtherId, 3));
     for (int32_t id : {228, 504, 629}) EXPECT_EQ(Attached(*actor, id), id == c.effectId ? 1 : 0) << id;
+    // The scripted spheres take the count in x of their start vector (message 14).
+    for (const CKesEffect* e : actor->m_effectList) {
+      if (e && e->GetEffectId() == c.effectId) {
+        EXPECT_EQ(e->GetOffset().x, 3.0f);
+      }
+    }
     for (int32_t kind : {kSpiritKind, kSoulKind}) {
       CEffect* made = ClassOf(*actor, kind);
       ASSERT_EQ(made != nullptr, kind == c.classKind) << kind;

@@ -43,11 +43,9 @@ TEST_F(StateEffectsTest, TheFirstGlowBitDecidesItsColour) {
   EXPECT_EQ(actor->m_level, 87);
   ASSERT_EQ(EffectIds(*actor), std::vector<int32_t>({166}));
   const CKesEffect* glow = actor->m_effectList.front();
-  const auto colour = std::find_if(glow->m_messages.begin(), glow->m_messages.end(),
-                                   [](const CKesEffect::Message& m) { return m.id == 44; });
-  ASSERT_NE(colour, glow->m_messages.end());
-  EXPECT_EQ(colour->a1, 65535);
-  EXPECT_EQ(colour->a2, 130);
+  // Placement 130 of message 44.
+  EXPECT_EQ(glow->m_pos.x, 200.0f);
+  EXPECT_EQ(glow->m_pos.z, 0.0f);
   // Attached already: nothing more.
   mode->ApplyActorStateEffects(501, 0, 87, 0x2);
   EXPECT_EQ(EffectIds(*actor), std::vector<int32_t>({166}));

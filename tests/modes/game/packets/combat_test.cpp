@@ -335,8 +335,6 @@ Bytes Links(uint32_t source, const std::vector<uint32_t>& linked) {
   return p;
 }
 
-intptr_t Bits(float value) { return static_cast<intptr_t>(std::bit_cast<uint32_t>(value)); }
-
 TEST_F(CombatPackets, LinksOfNoOneOnlyStopTheOldOnes) {
   context->m_isEffectOn = 1;
   kestest::TracedActor* source = AddTracedActor(kSourceId);
@@ -353,10 +351,10 @@ TEST_F(CombatPackets, LinksOfNoOneOnlyStopTheOldOnes) {
   ASSERT_EQ(source->m_effectList.size(), 1u);
   const CKesEffect* link = source->m_effectList.front();
   EXPECT_EQ(link->GetEffectId(), 232);
-  ASSERT_EQ(link->m_messages.size(), 1u);
-  EXPECT_EQ(link->m_messages[0].id, 14);
-  EXPECT_EQ(link->m_messages[0].a1, Bits(static_cast<float>(kSourceId)));
-  EXPECT_EQ(link->m_messages[0].a2, Bits(static_cast<float>(kTargetId)));
+  // Message 14: the two ends as x and y of the start vector, the second actor where the drawing
+  // gate looks for it.
+  EXPECT_EQ(link->GetOffset().x, static_cast<float>(kSourceId));
+  EXPECT_EQ(link->GetOffset().y, static_cast<float>(kTargetId));
 
   trace.clear();
   context->m_isEffectOn = 0;
