@@ -271,31 +271,40 @@ void BM_GameFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_GameFrame)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// The frame at 1,000, 2,000 and 4,000 actors, each scene built afresh for a run of frames, in turns.
+// The frame at 1,000, 2,000 and 4,000 actors, each scene built afresh for a short run of frames, in
+// turns. A doubling's figure is the median over the rounds of the round's own ratio (of the runs'
+// medians), so that a round the loaded machine slowed in one of its runs does not tip it.
 void BM_GameFrameScaling(benchmark::State& state) {
-  constexpr int kRounds = 3, kFrames = 60;
+  constexpr int kRounds = 9, kFrames = 20;
   constexpr int kCrowds[] = {1000, 2000, 4000};
-  std::vector<double> frames[std::size(kCrowds)];
+  constexpr size_t kCrowdCount = std::size(kCrowds);
+  std::vector<double> frames[kCrowdCount];
+  std::vector<double> doubling[kCrowdCount - 1];
   for (auto _ : state) {
     for (int round = 0; round < kRounds; ++round) {
-      for (size_t c = 0; c < std::size(kCrowds); ++c) {
+      double medians[kCrowdCount] = {};
+      for (size_t c = 0; c < kCrowdCount; ++c) {
         MapScene scene(kCrowds[c]);
         if (!scene.Ready()) {
           state.SkipWithError("the demo map did not load");
           return;
         }
-        for (int i = 0; i < kFrames; ++i) frames[c].push_back(FrameCpuMs(scene));
+        std::vector<double> run;
+        for (int i = 0; i < kFrames; ++i) run.push_back(FrameCpuMs(scene));
+        medians[c] = Median(run);
+        frames[c].insert(frames[c].end(), run.begin(), run.end());
+      }
+      for (size_t c = 0; c + 1 < kCrowdCount; ++c) {
+        if (medians[c] > 0) doubling[c].push_back(medians[c + 1] / medians[c]);
       }
     }
   }
-  double medians[std::size(kCrowds)];
-  for (size_t c = 0; c < std::size(kCrowds); ++c) {
-    medians[c] = Median(frames[c]);
-    state.counters["cpu_us_" + std::to_string(kCrowds[c])] = medians[c] * 1000.0;
+  for (size_t c = 0; c < kCrowdCount; ++c) {
+    state.counters["cpu_us_" + std::to_string(kCrowds[c])] = Median(frames[c]) * 1000.0;
   }
   TargetReport report(state);
-  report.AtMost("x_double", medians[0] > 0 ? medians[1] / medians[0] : 0, kDoubleLimit);
-  report.AtMost("x_double_4000", medians[1] > 0 ? medians[2] / medians[1] : 0, kDoubleLimit);
+  report.AtMost("x_double", Median(doubling[0]), kDoubleLimit);
+  report.AtMost("x_double_4000", Median(doubling[1]), kDoubleLimit);
 }
 BENCHMARK(BM_GameFrameScaling)->Iterations(1)->Unit(benchmark::kMillisecond);
 
