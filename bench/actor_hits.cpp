@@ -3,11 +3,12 @@
 // dying with their last hit each second and leaving a fading corpse, a new monster in each place
 // the next second: the attacker's actions, the queues, the hits, the digits and signs stepping, the
 // corpses fading, and the drawing of the digits, signs and corpses (the monsters' own drawing is
-// the walking actors' benchmark), on the recording backend. Figures without a limit: "run_ms", the
-// ten seconds' time, and "x_filing", its ratio to a loop that queues as many hit records and files
-// as many prepared quads (the digits' and, fewer, the signs' and corpses') in the same ticks: a loop
-// below what culling, fading and drawing the digits can cost, so no floor to hold them to; the
-// game-frame benchmark carries the limit of a frame of the scene.
+// the walking actors' benchmark), on the recording backend. "run_ms", the ten seconds' time, is a
+// figure; "x_filing", its ratio to a loop that queues as many hit records and files as many
+// prepared quads (the digits' and, fewer, the signs' and corpses') in the same ticks, is held to at
+// most 11: that loop is the floor of the filing (culling, fading and drawing the digits come on
+// top), and the limit leaves a margin of a third over the ratio's median on the loaded machine
+// (6.8 to 8.6), so a slower hit path fails it.
 //
 // The attacker is the player, standing amid the crowd, and the frame is the game camera's own: at
 // its first latitude and distance, following the player, as the user sees the fight.
@@ -42,6 +43,7 @@
 namespace {
 
 constexpr int kMonsters = 200;
+constexpr double kFilingLimit = 11.0;
 constexpr int kHitsPerAction = 5;
 constexpr int kSeconds = 10;
 constexpr uint32_t kTickMs = 24;
@@ -293,7 +295,7 @@ void BM_MonstersTakingHits(benchmark::State& state) {
   if (records == 0 || quads == 0 || corpses == 0) state.SkipWithError("the hits left nothing to draw");
   TargetReport report(state);
   report.Figure("run_ms", sceneTotal / iterations * 1e3);
-  report.Figure("x_filing", bareTotal > 0 ? sceneTotal / bareTotal : 0);
+  report.AtMost("x_filing", bareTotal > 0 ? sceneTotal / bareTotal : 0, kFilingLimit);
 }
 BENCHMARK(BM_MonstersTakingHits)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 

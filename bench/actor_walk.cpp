@@ -1,10 +1,10 @@
 // One frame of 500 walking actors of three layers each: one logic tick (the walk along the timed
 // path, the frame by distance, inside one step's time as the world runs it) and one draw (layer
-// records, depth, colour, filing, the pick entry). Figures without a limit: "frame_us", the
-// frame's time, and "x_filing", its ratio to a loop that moves 500 points and files four prepared
-// quads for each in the same iterations. That loop is below what any drawing of the walk can cost
-// (no projection, no frame chosen), so it is no floor to hold the walk to: the limit of a frame of
-// walking actors is the game-frame benchmark's.
+// records, depth, colour, filing, the pick entry). "frame_us", the frame's time, is a figure;
+// "x_filing", its ratio to a loop that moves 500 points and files four prepared quads for each in
+// the same iterations, is held to at most 7. That loop is the floor of the moving and filing (the
+// projection and the frame chosen come on top); the limit leaves a margin of a quarter over the
+// ratio's median on the loaded machine (5.3 to 5.5), so a slower walk or draw fails it.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -27,6 +27,7 @@
 namespace {
 
 constexpr int kActors = 500;
+constexpr double kFilingLimit = 7.0;
 
 using Clock = std::chrono::steady_clock;
 
@@ -112,7 +113,7 @@ void BM_WalkingActors(benchmark::State& state) {
   ActorHooks.Reset();
   TargetReport report(state);
   report.Figure("frame_us", actorTotal / static_cast<double>(state.iterations()) * 1e6);
-  report.Figure("x_filing", bareTotal > 0 ? actorTotal / bareTotal : 0);
+  report.AtMost("x_filing", bareTotal > 0 ? actorTotal / bareTotal : 0, kFilingLimit);
 }
 BENCHMARK(BM_WalkingActors)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

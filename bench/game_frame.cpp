@@ -6,12 +6,15 @@
 // (median of the frames). At 500 actors a bare loop in the same iterations projects, files, sorts
 // and draws as many quads as the frame's scene, laid out as the actors' are: "x_bare" is the ratio
 // (at most 8). BM_GameFrameScaling runs the frame
-// at 1,000 and at 2,000 actors in turns: "x_double" is the second's median over the first's (at
-// most 2.2: the frame grows linearly with its actors).
+// at 1,000, 2,000 and 4,000 actors in turns: "x_double" is the 2,000's median over the 1,000's and
+// "x_double_4000" the 4,000's over the 2,000's (each at most 2.2: the frame grows linearly with its
+// actors).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -268,25 +271,40 @@ void BM_GameFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_GameFrame)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// The frame at 1,000 and at 2,000 actors, each scene built afresh for a run of frames, in turns.
+// The frame at 1,000, 2,000 and 4,000 actors, each scene built afresh for a short run of frames, in
+// turns. A doubling's figure is the median over the rounds of the round's own ratio (of the runs'
+// medians), so that a round the loaded machine slowed in one of its runs does not tip it.
 void BM_GameFrameScaling(benchmark::State& state) {
-  constexpr int kRounds = 3, kFrames = 60;
-  std::vector<double> small, large;
+  constexpr int kRounds = 9, kFrames = 20;
+  constexpr int kCrowds[] = {1000, 2000, 4000};
+  constexpr size_t kCrowdCount = std::size(kCrowds);
+  std::vector<double> frames[kCrowdCount];
+  std::vector<double> doubling[kCrowdCount - 1];
   for (auto _ : state) {
     for (int round = 0; round < kRounds; ++round) {
-      for (int actors : {1000, 2000}) {
-        MapScene scene(actors);
+      double medians[kCrowdCount] = {};
+      for (size_t c = 0; c < kCrowdCount; ++c) {
+        MapScene scene(kCrowds[c]);
         if (!scene.Ready()) {
           state.SkipWithError("the demo map did not load");
           return;
         }
-        for (int i = 0; i < kFrames; ++i) (actors == 1000 ? small : large).push_back(FrameCpuMs(scene));
+        std::vector<double> run;
+        for (int i = 0; i < kFrames; ++i) run.push_back(FrameCpuMs(scene));
+        medians[c] = Median(run);
+        frames[c].insert(frames[c].end(), run.begin(), run.end());
+      }
+      for (size_t c = 0; c + 1 < kCrowdCount; ++c) {
+        if (medians[c] > 0) doubling[c].push_back(medians[c + 1] / medians[c]);
       }
     }
   }
-  state.counters["cpu_us_1000"] = Median(small) * 1000.0;
-  state.counters["cpu_us_2000"] = Median(large) * 1000.0;
-  TargetReport(state).AtMost("x_double", Median(small) > 0 ? Median(large) / Median(small) : 0, kDoubleLimit);
+  for (size_t c = 0; c < kCrowdCount; ++c) {
+    state.counters["cpu_us_" + std::to_string(kCrowds[c])] = Median(frames[c]) * 1000.0;
+  }
+  TargetReport report(state);
+  report.AtMost("x_double", Median(doubling[0]), kDoubleLimit);
+  report.AtMost("x_double_4000", Median(doubling[1]), kDoubleLimit);
 }
 BENCHMARK(BM_GameFrameScaling)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,8 @@
 // Reading pack entries through the file system against inflating the same stored bytes in a bare
 // loop, on a warm mapping (the read path may cost at most 10% more) and on a fresh one (reported
 // without a limit); and an archive of 200,000 entries: opening it against a bare read, parse, hash
-// and sort of its table's names (at most 2 times), the table's memory beyond the names (at most
+// and sort of its table's names (at most 1.3 times: the open does that work and keeps its index,
+// and measures 0.89 to 1.07 of it on the loaded machine), the table's memory beyond the names (at most
 // 100 bytes an entry), and name look-ups (at least 2 million a second). The archives are made in a
 // temporary folder at run time.
 #include <benchmark/benchmark.h>
@@ -28,6 +29,8 @@
 #include "support/temp_dir.h"
 
 namespace {
+
+constexpr double kOpenOverBare = 1.3;
 
 // A temporary folder removed at exit.
 kestest::TempDir& Scratch() {
@@ -316,7 +319,7 @@ void BM_OpenLargeTable(benchmark::State& state) {
   state.counters["bare_ms"] = bare / n * 1e3;
   state.counters["name_bytes_per_entry"] = static_cast<double>(a.pak.NameBytes()) / static_cast<double>(a.count);
   TargetReport report(state);
-  report.AtMost("open_over_bare", bare > 0 ? open / bare : 0, 2.0);
+  report.AtMost("open_over_bare", bare > 0 ? open / bare : 0, kOpenOverBare);
   report.AtMost("table_bytes_per_entry", static_cast<double>(a.pak.TableBytes()) / static_cast<double>(a.count), 100);
 }
 BENCHMARK(BM_OpenLargeTable)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);

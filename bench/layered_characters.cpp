@@ -1,10 +1,10 @@
 // One frame of 200 player characters drawn layer by layer (body, head, three headgears held back
 // and stacked by their script priority, weapon, weapon light, shield). The priority answers are
-// remembered after the first frame, as in play. Figures without a limit: "frame_us", the frame's
-// time, and "x_filing", its ratio to a loop filing as many quads whose vertices are made
-// beforehand, in the same iterations: a loop below what drawing the layers can cost (no
-// projection, no attach points), so no floor to hold them to; the game-frame benchmark carries the
-// limit of a frame of characters.
+// remembered after the first frame, as in play. "frame_us", the frame's time, is a figure;
+// "x_filing", its ratio to a loop filing as many quads whose vertices are made beforehand, in the
+// same iterations, is held to at most 4.75: that loop is the floor of the filing (the projection
+// and the attach points come on top), and the limit leaves a margin of a quarter over the ratio's
+// median on the loaded machine (3.5 to 3.9), so a slower layer path fails it.
 #include <benchmark/benchmark.h>
 
 #include <lua.hpp>
@@ -32,6 +32,7 @@
 namespace {
 
 constexpr int kCharacters = 200;
+constexpr double kFilingLimit = 4.75;
 constexpr int kActions = 104;
 constexpr int kWeaponRow = 80;
 
@@ -130,7 +131,7 @@ void BM_LayeredCharacters(benchmark::State& state) {
   if (ownContext) CClientContext::DestroyInstance();
   TargetReport report(state);
   report.Figure("frame_us", drawTotal / static_cast<double>(state.iterations()) * 1e6);
-  report.Figure("x_filing", bareTotal > 0 ? drawTotal / bareTotal : 0);
+  report.AtMost("x_filing", bareTotal > 0 ? drawTotal / bareTotal : 0, kFilingLimit);
 }
 BENCHMARK(BM_LayeredCharacters)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

@@ -1,7 +1,9 @@
 // Loading a map through the resource cache (description, ground, cell attributes and every placed
 // model) against reading the same files' bytes from a pack archive, in one run: the demo map and a
-// generated map of 400 x 400 cells with 2,000 model instances. Target: parsing adds at most twice
-// the read time (counter parse_over_read <= 2).
+// generated map of 400 x 400 cells with 2,000 model instances. The load reads those bytes too, and
+// its parsing is small beside the inflation: the floor is the bare read, and the load may cost at
+// most 1.5 times it (counter "load_over_read"; "parse_over_read", what the parsing adds over the
+// read, is kept as a figure).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -19,6 +21,8 @@
 #include "support/temp_dir.h"
 
 namespace {
+
+constexpr double kLoadOverRead = 1.5;
 
 struct MapSet {
   std::string description;
@@ -97,7 +101,9 @@ void BM_MapLoadAgainstRead(benchmark::State& state, const MapSet Archive::*which
   const double loadMs = std::chrono::duration<double, std::milli>(load).count() / state.iterations();
   state.counters["read_ms"] = readMs;
   state.counters["load_ms"] = loadMs;
-  TargetReport(state).AtMost("parse_over_read", (loadMs - readMs) / readMs, 2.0);
+  TargetReport report(state);
+  report.AtMost("load_over_read", readMs > 0 ? loadMs / readMs : 0, kLoadOverRead);
+  report.Figure("parse_over_read", readMs > 0 ? (loadMs - readMs) / readMs : 0);
 }
 
 BENCHMARK_CAPTURE(BM_MapLoadAgainstRead, demo_map, &Archive::demo)->Unit(benchmark::kMillisecond);

@@ -1,10 +1,11 @@
 // The game mode's corner minimap with 130 marks (40 party members, 40 guild members, 20 quests, 20
 // compass points, 10 position marks) besides the player and the boss, and the number overlays
 // (ranking, screen timer, aimed skill level). The textures and fonts are in their caches before the
-// timing starts, as after the first frame. Figures without a limit: "frame_us", the drawing's time,
-// and "x_quads", its ratio to filing as many quads whose vertices are already made, in the same
-// iterations: a loop below what placing the marks can cost (no cell to screen, no clipping), so no
-// floor to hold them to.
+// timing starts, as after the first frame. "frame_us", the drawing's time, is a figure; "x_quads",
+// its ratio to filing as many quads whose vertices are already made, in the same iterations, is
+// held to at most 2.6: that loop is the floor of the filing (cell to screen and clipping come on
+// top), and the limit leaves a margin of a quarter over the ratio's median on the loaded machine
+// (1.96 to 2.08), so a slower placing of the marks fails it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -44,6 +45,7 @@
 namespace {
 
 constexpr int kMapSize = 200;
+constexpr double kQuadsLimit = 2.6;
 constexpr int kMembers = 40;
 constexpr int kQuests = 20;
 constexpr int kCompassPoints = 20;
@@ -181,7 +183,7 @@ void BM_MinimapAndNumbers(benchmark::State& state) {
     state.counters["quads_us"] = quadTotal / static_cast<double>(state.iterations()) * 1e6;
     TargetReport report(state);
     report.Figure("frame_us", drawTotal / static_cast<double>(state.iterations()) * 1e6);
-    report.Figure("x_quads", quadTotal > 0 ? drawTotal / quadTotal : 0);
+    report.AtMost("x_quads", quadTotal > 0 ? drawTotal / quadTotal : 0, kQuadsLimit);
   }
   windows->Reset();
   InstanceCTextureCache()->Clear();

@@ -1,10 +1,11 @@
 // A busy field's scene objects: 200 ground units of a renewing kind (126, which makes its effect
 // again before the last one ends), 150 emotions over their actors and 150 carts following theirs,
 // one update and one draw of each, against the floor of that work: a bare loop stepping as many
-// plain sprites (one a scene object) on the same look a motion and filing each with
-// CRenderObject::Render, in the same iterations. Target: at most 2 times.
+// plain sprites as the scene files quads (one a quad) on the same look a motion and filing each
+// with CRenderObject::Render, in the same iterations. Target: at most 2 times.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -41,7 +42,6 @@ constexpr float kSceneCellSize = 5.0f;
 constexpr int kSceneMotions = 6;
 constexpr float kSceneMotionDelay = 40.0f;
 constexpr uint32_t kSceneFrameMs = 24;
-constexpr int kSceneObjects = kSceneUnits + kSceneEmotions + kSceneCarts;
 constexpr double kMostSceneOverBare = 2.0;
 
 using SceneClock = std::chrono::steady_clock;
@@ -96,6 +96,19 @@ std::unique_ptr<CMsgEffect> FollowOwner(SceneLook& look, SceneOwner& owner, int3
   return object;
 }
 
+// One update and one draw of every scene object.
+void StepScene(const std::vector<CSkill*>& units, const std::vector<std::unique_ptr<CMsgEffect>>& followers,
+               const CMatrix& view) {
+  for (CSkill* unit : units) {
+    unit->Update();
+    unit->Render(view);
+  }
+  for (const auto& follower : followers) {
+    follower->Update();
+    follower->Render(view);
+  }
+}
+
 void BM_SceneObjectsUpdateAndDraw(benchmark::State& state) {
   RecordingSetup setup(800, 600);
   CFrameRenderer* r = setup.renderer;
@@ -129,49 +142,61 @@ void BM_SceneObjectsUpdateAndDraw(benchmark::State& state) {
       followers.push_back(FollowOwner(look, *owner, i < kSceneEmotions ? kEmotionType : kCartType));
       owners.push_back(std::move(owner));
     }
-    // The floor: a plain sprite on the same look for every scene object, a motion a step.
+    const CMatrix identity;
+    // One frame before the timing tells how many quads the scene files (a unit's own effect and
+    // the followers' sprites; a unit itself files none).
+    WorldState.StepTime += kSceneFrameMs;
+    StepScene(units, followers, identity);
+    const size_t sceneQuads = r->QueuedCount();
+    r->ResetLists();
+    // The floor: a plain sprite on the same look for every quad the scene files, a motion a step.
     std::vector<std::unique_ptr<CRenderObject>> bare;
-    for (int i = 0; i < kSceneObjects; ++i) {
+    for (size_t i = 0; i < sceneQuads; ++i) {
       auto sprite = std::make_unique<CRenderObject>();
       sprite->UseResources(&look.spr, &look.act);
-      sprite->m_pos = ScenePlace(i % (kSceneEmotions + kSceneCarts));
+      sprite->m_pos = ScenePlace(static_cast<int>(i % (kSceneEmotions + kSceneCarts)));
       bare.push_back(std::move(sprite));
     }
-    const CMatrix identity;
-    double sceneTotal = 0, bareTotal = 0;
+    double sceneTotal = 0;
     size_t quads = 0, bareQuads = 0;
+    // The two alternate in going first; the ratio is the median of the iterations' own, so that a
+    // pause of the loaded machine in one of them does not tip it.
+    size_t turn = 0;
+    std::vector<double> ratios;
     for (auto _ : state) {
       WorldState.StepTime += kSceneFrameMs;
-      const auto t0 = SceneClock::now();
-      for (CSkill* unit : units) {
-        unit->Update();
-        unit->Render(identity);
-      }
-      for (auto& follower : followers) {
-        follower->Update();
-        follower->Render(identity);
-      }
-      const auto t1 = SceneClock::now();
-      quads = r->QueuedCount();
-      r->ResetLists();
-      const auto t2 = SceneClock::now();
-      for (auto& sprite : bare) {
-        sprite->m_curMotion = (sprite->m_curMotion + 1) % kSceneMotions;
-        sprite->Render(identity);
-      }
-      const auto t3 = SceneClock::now();
-      bareQuads = r->QueuedCount();
-      r->ResetLists();
-      sceneTotal += Seconds(t1 - t0);
-      bareTotal += Seconds(t3 - t2);
-      state.SetIterationTime(Seconds(t1 - t0));
+      const auto [sceneTime, bareTime] = TimedInTurns(
+          turn,
+          [&] {
+            const auto t0 = SceneClock::now();
+            StepScene(units, followers, identity);
+            const double seconds = Seconds(SceneClock::now() - t0);
+            quads = r->QueuedCount();
+            r->ResetLists();
+            return seconds;
+          },
+          [&] {
+            const auto t0 = SceneClock::now();
+            for (auto& sprite : bare) {
+              sprite->m_curMotion = (sprite->m_curMotion + 1) % kSceneMotions;
+              sprite->Render(identity);
+            }
+            const double seconds = Seconds(SceneClock::now() - t0);
+            bareQuads = r->QueuedCount();
+            r->ResetLists();
+            return seconds;
+          });
+      sceneTotal += sceneTime;
+      if (bareTime > 0) ratios.push_back(sceneTime / bareTime);
+      state.SetIterationTime(sceneTime);
     }
+    std::sort(ratios.begin(), ratios.end());
     if (quads == 0 || bareQuads == 0) state.SkipWithError("nothing was filed");
     TargetReport report(state);
     report.Figure("quads", static_cast<double>(quads));
     report.Figure("bare_quads", static_cast<double>(bareQuads));
     report.Figure("frame_us", sceneTotal / static_cast<double>(state.iterations()) * 1e6);
-    report.AtMost("x_bare", bareTotal > 0 ? sceneTotal / bareTotal : 0, kMostSceneOverBare);
+    report.AtMost("x_bare", ratios.empty() ? 0 : ratios[ratios.size() / 2], kMostSceneOverBare);
     // The followers go before their owners: they report their end to them.
     followers.clear();
     owners.clear();

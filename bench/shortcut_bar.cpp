@@ -1,8 +1,9 @@
 // The shortcut bar over four full rows (skills the player knows and items it carries) with ten
 // running cooldowns: 1,000 frames of its per-frame step (the hit test at the mouse) and its drawing
 // onto its surface (frames, icons, levels and counts, row numbers, pies laid over the skill icons),
-// against a bare loop that draws the same icons, counts and pies with the same calls, measured in
-// turns. Counter "x_bare" is the ratio (target: at most 2).
+// against a bare loop that draws the same frames, icons, counts, numbers and pies of the rows the
+// bar shows with the same calls, measured in turns. Counter "x_bare" is the ratio (target: at
+// most 1.6).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "platform/clock.h"
 #include "ui/controls/controlbitmap.h"
 #include "ui/uihooks.h"
+#include "ui/uipath.h"
 #include "ui/uirectinfo.h"
 #include "windows/mapchat/shortcutwnd.h"
 
@@ -27,7 +29,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int kBarFrames = 1000;
 constexpr int kBarTimers = 10;
-constexpr double kBarLimit = 2.0;
+// The bar's drawing measures 1.2 to 1.3 times the plain loop's on the loaded machine.
+constexpr double kBarLimit = 1.6;
 
 // Every even slot a skill of its own (levels 1 to 9), every odd slot a carried item.
 void FillBarBench(CClientContext& context) {
@@ -62,14 +65,19 @@ void FillBarBench(CClientContext& context) {
   }
 }
 
-// The bar's surface and drawing calls without the bar's own steps: each slot's icon, its level or
-// count, and a pie for each running timer.
+// The bar's drawing done the plain way on a surface of its own: the rows the bar shows, each
+// row's frame and number, and in each slot of those rows its icon (looked up by its path as the
+// bar's is) and its level or count, then a pie for each running timer over a shown skill.
 class BareBar : public UIShortCutWnd {
  public:
-  void Pass(const CClientContext& context) {
+  void Pass(const CClientContext& context, int rows) {
     int gx = 0, gy = 0;
     GetGlobalPos(gx, gy);
-    for (int slot = 0; slot < kSlots; ++slot) {
+    CBitmapRes* frame = LoadUIBitmap(std::string(kUIFolder) + "Shortcut\\shortcut_frame.bmp");
+    for (int row = 0; row < rows; ++row) {
+      if (frame) DrawBitmap(0, kRowHeight * row, frame, false);
+    }
+    for (int slot = 0; slot < rows * kColumns; ++slot) {
       const ShortcutSlot& record = context.m_shortcutSlots[slot];
       const int x = kIconLeft + kSlotStride * (slot % kColumns), y = kIconTop + kRowHeight * (slot / kColumns);
       if (record.isSkill != 0) {
@@ -86,11 +94,16 @@ class BareBar : public UIShortCutWnd {
         TextOutOutlinedRight(x + 27, y + 17, count.c_str(), 0, 0, 0xFFFFFF, 0, 11, 0);
       }
     }
+    for (int row = 0; row < rows; ++row) {
+      const std::string number = std::to_string(row + 1);
+      TextOut(6, 13 + kRowHeight * row, number.c_str(), 0, 0, 11, 0x2F4A4A, 0);
+    }
     for (const CooldownEntry& timer : context.m_cooldownList) {
       const int slot = timer.skillId - 100;
+      if (slot >= rows * kColumns) continue;
       const ShortcutPieEntry pie{slot, kIconLeft + kSlotStride * (slot % kColumns),
                                  kIconTop + kRowHeight * (slot / kColumns), timer.total, timer.endTime - timer.total};
-      GetUIHooks().queueCooldownPie(pie, gx, gy, kMaxRows * kRowHeight + 4);
+      GetUIHooks().queueCooldownPie(pie, gx, gy, rows * kRowHeight + 4);
     }
   }
 };
@@ -118,12 +131,13 @@ void BM_ShortcutBarFrames(benchmark::State& state) {
       bar.OnDraw();
     }
     const auto t1 = Clock::now();
-    for (int i = 0; i < kBarFrames; ++i) bare.Pass(*context);
+    for (int i = 0; i < kBarFrames; ++i) bare.Pass(*context, bar.RowCount());
     const auto t2 = Clock::now();
     benchmark::DoNotOptimize(bar.VisibleSkills().data());
     ratios.push_back(Seconds(t1 - t0) / std::max(1e-9, Seconds(t2 - t1)));
   }
   std::sort(ratios.begin(), ratios.end());
+  state.counters["rows"] = bar.RowCount();
   TargetReport report(state);
   report.AtMost("x_bare", ratios.empty() ? 0 : ratios[ratios.size() / 2], kBarLimit);
   static_cast<ShortcutState&>(*context).Reset();

@@ -12,6 +12,12 @@ namespace gfx {
 
 class ByteStage {
  public:
+  // A batch is handed over once it holds this much: a stage that stays in the processor's own
+  // cache costs a plain copy per draw, one that outgrows it a miss per line (a crowd's flush).
+  static constexpr size_t kBatchBytes = size_t{256} << 10;
+
+  // Whether `size` more bytes keep the batch within its bound.
+  bool Fits(size_t size) const { return m_size + size <= kBatchBytes; }
   void Append(const void* data, size_t size) {
     if (m_size + size > m_capacity) Grow(m_size + size);
     uint8_t* at = m_bytes.get() + m_size;

@@ -783,6 +783,7 @@ GlDevice::BatchKind GlDevice::BatchKindOf(PrimitiveType type, uint32_t vertexCou
 bool GlDevice::CanAppend(BatchKind kind, uint32_t fvf, uint32_t vertexCount) const {
   if (m_batchKind != kind || m_batchFvf != fvf || m_dirty) return false;
   if (m_batchVertexCount + vertexCount > kMaxBatchVertices) return false;
+  if (!m_batchVertices.Fits(static_cast<size_t>(vertexCount) * VertexStride(fvf))) return false;
   for (uint32_t s = 0; s < 2; ++s) {
     const Surface* t = m_textures[s];
     if (t && (t->AnyDirty() || t->BackendData() != m_batchTextureData[s])) return false;

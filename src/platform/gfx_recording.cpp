@@ -242,6 +242,7 @@ void RecordingDevice::LightEnable(uint32_t index, bool enable) {
 }
 
 void RecordingDevice::Stage(const void* vertices, size_t vertexBytes, const void* indices, size_t indexBytes) {
+  if (!m_uploads.Fits(vertexBytes + indexBytes)) m_uploads.Clear();  // the full batch is handed over
   if (vertices) {
     m_uploads.Append(vertices, vertexBytes);
     m_stagedBytes += vertexBytes;
@@ -293,6 +294,7 @@ void RecordingDevice::DrawPrimitive(PrimitiveType type, uint32_t fvf, const void
   if (!recordDraws && vertices) {
     DigestDraw(type, fvf, vertices, vertexCount, nullptr, 0);
     const size_t bytes = static_cast<size_t>(vertexCount) * VertexStride(fvf);
+    if (!m_uploads.Fits(bytes)) m_uploads.Clear();  // the full batch is handed over
     m_uploads.Append(vertices, bytes);
     m_stagedBytes += bytes;
     ++m_unrecordedDraws;

@@ -86,7 +86,7 @@ class RecordingDevice final : public NullDevice {
 
   // Draws only record their vertex counts when false (benchmarks); their vertex and index bytes
   // are then copied as they are into a staging buffer, as the OpenGL backend stages a batch of
-  // draws for its upload: a state change, a bind or a clear starts the next batch.
+  // draws for its upload: a state change, a bind, a clear or a full batch starts the next batch.
   bool keepVertices = true;
   // Bytes staged since the scene began (keepVertices false).
   size_t StagedBytes() const { return m_stagedBytes; }
