@@ -10,7 +10,10 @@
 # files that include it.
 #
 # GCC_CHECK_DIR (default build-gcc-check) holds only the configuration; JOBS compilers run at once
-# (default: every core). Fails, showing the compiler's words, when a file does not compile cleanly.
+# (default: every core). GCC_CHECK_LEAVE_OUT names a target whose files another build of the same
+# run compiles with g++ anyway (scripts/test.sh's ThreadSanitizer build, the library's batches):
+# they are not parsed twice. Fails, showing the compiler's words, when a file does not compile
+# cleanly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${GCC_CHECK_DIR:-build-gcc-check}
@@ -26,6 +29,11 @@ trap 'rm -rf "$logs"' EXIT
 # Each compile of the default targets, its object and dependency files dropped, one a line.
 ninja -C "$BUILD_DIR" -t commands all | grep -E ' -c [^ ]+$' |
   sed -E 's/^[^ ]*ccache //; s/ -MD -MT [^ ]+ -MF [^ ]+//; s/ -o [^ ]+ -c / -fsyntax-only -c /' >"$logs/commands"
+if [ -n "${GCC_CHECK_LEAVE_OUT:-}" ]; then
+  ninja -C "$BUILD_DIR" -t commands "$GCC_CHECK_LEAVE_OUT" | grep -oE ' -c [^ ]+$' | sort -u >"$logs/left-out"
+  grep -vFf "$logs/left-out" "$logs/commands" >"$logs/kept" || true
+  mv "$logs/kept" "$logs/commands"
+fi
 count=$(wc -l <"$logs/commands")
 # Runs one command (its line number $1) in the build folder; its words are kept when it fails.
 export BUILD_DIR logs

@@ -108,7 +108,13 @@ case "${SUITE:-plain}" in
     gcc_log=$(mktemp)
     gcc_pid=""
     if [ "${GCC_CHECK:-1}" != "0" ]; then
-      nice -n 19 scripts/gcc-check.sh >"$gcc_log" 2>&1 &
+      # The ThreadSanitizer build compiles the library's batches with the system's compiler: when
+      # that is g++, they are left to it (a file it refuses fails the run there).
+      leave_out=""
+      if [ "${TSAN:-1}" != "0" ] && ! echo | "${CXX:-c++}" -dM -E -x c++ - | grep -q __clang__; then
+        leave_out=kestrune_thread_tests
+      fi
+      GCC_CHECK_LEAVE_OUT=$leave_out nice -n 19 scripts/gcc-check.sh >"$gcc_log" 2>&1 &
       gcc_pid=$!
     fi
     failed=()
