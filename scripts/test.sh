@@ -13,7 +13,8 @@
 #   there, shuffled, the tests that start the client among them (the client built the same way).
 #   CI's budget, a fresh clone on two cores, holds one build of the whole code: a finding of the
 #   sanitizers fails the run as a failed test does, so a second, plain build would add time, not
-#   faults found.
+#   faults found. Only the plain build's compiler is asked as well: scripts/gcc-check.sh compiles the
+#   plain build's files with g++ without making objects, beside the tests (GCC_CHECK=0 skips it).
 # Extra arguments go to ctest and to the sanitizer run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -102,11 +103,34 @@ case "${SUITE:-plain}" in
     # run's tests, in the time they leave idle; its tests run after them, below.
     beside=""
     [ "${TSAN:-1}" != "0" ] && beside="TSAN_BUILD_ONLY=1 scripts/tsan.sh"
-    if ! SANITIZE_HEADER_CHECK=1 SANITIZE_BESIDE="$beside" scripts/sanitize.sh --gtest_shuffle "$@"; then
-      echo "test.sh: FAILED: the suite or the header check in the sanitizer build"
-      exit 1
+    # The plain build compiles with g++, this one with clang: the files of the plain build are
+    # compiled with g++ too, without objects (scripts/gcc-check.sh), at the lowest priority beside
+    # it, so that a file the plain build refuses fails this run as well. GCC_CHECK=0 skips it.
+    gcc_log=$(mktemp)
+    gcc_pid=""
+    if [ "${GCC_CHECK:-1}" != "0" ]; then
+      # The ThreadSanitizer build compiles the library's batches with the system's compiler: when
+      # that is g++, they are left to it (a file it refuses fails the run there).
+      leave_out=""
+      if [ "${TSAN:-1}" != "0" ] && ! echo | "${CXX:-c++}" -dM -E -x c++ - | grep -q __clang__; then
+        leave_out=kestrune_thread_tests
+      fi
+      GCC_CHECK_LEAVE_OUT=$leave_out nice -n 19 scripts/gcc-check.sh >"$gcc_log" 2>&1 &
+      gcc_pid=$!
     fi
-    phase sanitize;;
+    failed=()
+    SANITIZE_HEADER_CHECK=1 SANITIZE_BESIDE="$beside" scripts/sanitize.sh --gtest_shuffle "$@" ||
+      failed+=("the suite or the header check in the sanitizer build")
+    phase sanitize
+    if [ -n "$gcc_pid" ]; then
+      if wait "$gcc_pid"; then tail -n 1 "$gcc_log"; else cat "$gcc_log"; failed+=("the plain build's files with g++"); fi
+      phase gcc-check-rest
+    fi
+    rm -f "$gcc_log"
+    if [ "${#failed[@]}" != 0 ]; then
+      for what in "${failed[@]}"; do echo "test.sh: FAILED: $what"; done
+      exit 1
+    fi;;
   *) echo "test.sh: SUITE is plain or sanitize, not ${SUITE}"; exit 2;;
 esac
 if [ "${TSAN:-1}" != "0" ]; then

@@ -10,5 +10,9 @@ bool TakeTerminationRequest();
 // Whether a request waits, without taking it: long work (a script call) ends early on it, and the
 // window service still turns it into WM_CLOSE.
 bool TerminationPending();
+// The dispositions of SIGTERM and SIGINT as they were before InstallTerminationHandlers, and no
+// request waiting: a program that makes window services and drops them (the tests, in one
+// process) leaves neither the handlers nor a request behind for what runs after.
+void ResetTerminationHandlers();
 
 }  // namespace plat

@@ -160,17 +160,11 @@ TEST_F(AttrTest, RefusedFiles) {
   EXPECT_EQ(TakeBoxes().size(), 1u);
 }
 
-}  // namespace
-
-namespace {
-
 // Places on a 4 x 2 grid (X from -10 to 10, Z from -5 to 5): cell centres, the borders between
 // cells and rows, the grid's edges, just beside a border, and outside.
 constexpr float kMemoPlaces[][2] = {{-7.5f, -2.5f},      {-5.0f, -2.5f},        {-5.0f, 0.0f},  {0.0f, 0.0f},
                                     {-0.0001f, 0.0001f}, {4.99999f, -0.00001f}, {5.0f, 2.5f},   {9.9999f, 4.9999f},
                                     {-10.0f, -5.0f},     {10.0f, 5.0f},         {-12.0f, 0.0f}, {3.3f, -4.1f}};
-
-}  // namespace
 
 TEST_F(AttrTest, TheMemoAnswersAsTheGridDoesAtEveryPlace) {
   ASSERT_TRUE(Parse(Grid(4, 2)));
@@ -206,3 +200,5 @@ TEST_F(AttrTest, TheMemoForgetsHeightsThatChanged) {
   attr.SetCellSize(10);
   EXPECT_EQ(attr.GetHeight(3.3f, -4.1f, memo), attr.GetHeight(3.3f, -4.1f));
 }
+
+}  // namespace

@@ -44,6 +44,7 @@
 #include "platform/gdi.h"
 #include "platform/gfx_device.h"
 #include "platform/ime.h"
+#include "platform/signals.h"
 #include "ui/language.h"
 #include "ui/minimapsettings.h"
 #include "ui/uistate.h"
@@ -109,6 +110,9 @@ void ClearProcessState() {
   // The platform's switches: the process code page, the input method, real font metrics, joined
   // OpenGL draws.
   plat::SetProcessCodePage(949);
+  // A window service's handlers of SIGTERM and SIGINT, and a request they took that nothing
+  // answered: left set, it would stop the next test's scripts and packet passes at once.
+  plat::ResetTerminationHandlers();
   plat::Ime().Reset();
   plat::SetFixedTextMetrics(false);
   gfx::SetGlDrawBatching(true);

@@ -1598,10 +1598,6 @@ TEST(DemoWorldFile, TheCommittedWorldReads) {
   EXPECT_TRUE(demoserver::ParseWorld(head, data, error)) << error;
 }
 
-}  // namespace
-
-namespace {
-
 // The packets of the ids among those taken, in order.
 std::vector<Bytes> DemoSkillPackets(std::vector<Bytes> taken) {
   std::vector<Bytes> kept;
@@ -1618,8 +1614,6 @@ Bytes DemoSkillRaise(uint16_t skill) {
   serverpackets::Put16(raise, skill);
   return raise;
 }
-
-}  // namespace
 
 TEST_F(DemoServerTest, TheBasicSkillIsRaisedOnceByTheOnePoint) {
   WorldClient a(*world, "first");
@@ -1742,8 +1736,6 @@ TEST_F(DemoServerTest, TheMapEntryBringsTheAchievementsAndAWaitingRewardIsGrante
   }
 }
 
-namespace {
-
 TEST_F(DemoServerTest, APacketTheClientWouldFrameOtherwiseIsNotSent) {
   Connection c(1, "test");
   // 0x0A02 is four bytes long at the client: two alone would swallow the next packet's start.
@@ -1757,10 +1749,6 @@ TEST_F(DemoServerTest, APacketTheClientWouldFrameOtherwiseIsNotSent) {
   EXPECT_EQ(c.Outbox(), two);
   EXPECT_EQ(c.MisframedSends(), 1);
 }
-
-}  // namespace
-
-namespace {
 
 // The guild's skill page: the points at 4, then 37 bytes a skill (id, level at 6, raisable at 36).
 struct DemoGuildSkillRow {
@@ -1777,8 +1765,6 @@ std::vector<DemoGuildSkillRow> DemoGuildSkillRows(const Bytes& page) {
   }
   return rows;
 }
-
-}  // namespace
 
 TEST_F(DemoServerTest, TheGuildsSkillPageListsTwoSkillsAndItsPointRaisesTheSecond) {
   WorldClient a(*world, "first");
@@ -1810,8 +1796,6 @@ TEST_F(DemoServerTest, TheGuildsSkillPageListsTwoSkillsAndItsPointRaisesTheSecon
   }
   EXPECT_EQ(a.Player()->skillPoints, ownPoints);
 }
-
-namespace {
 
 // The tests' control (--control-port): each line carried out on the world, answered by one line.
 struct ControlCase {

@@ -218,10 +218,6 @@ TEST(ScriptBudget, TheBoundedStringFunctionsAnswerAsLuasOwn) {
 // SIGTERM reaches a call whose own budget would let it run for minutes: it stops at once, with its
 // line, and so does every call after it while the request waits.
 TEST(ScriptBudget, ARequestToCloseStopsTheCallUnderWay) {
-  struct sigaction oldTerm {
-  }, oldInt{};
-  sigaction(SIGTERM, nullptr, &oldTerm);
-  sigaction(SIGINT, nullptr, &oldInt);
   plat::InstallTerminationHandlers();
   kestest::RunWithin(kLimit, "a call after SIGTERM", [] {
     BudgetedState script(600'000, ScriptBudget::kInstructions * 1000);
@@ -240,8 +236,7 @@ TEST(ScriptBudget, ARequestToCloseStopsTheCallUnderWay) {
     EXPECT_NE(script.Run("while true do end"), "");
   });
   EXPECT_TRUE(plat::TakeTerminationRequest());
-  sigaction(SIGTERM, &oldTerm, nullptr);
-  sigaction(SIGINT, &oldInt, nullptr);
+  plat::ResetTerminationHandlers();
 }
 
 }  // namespace

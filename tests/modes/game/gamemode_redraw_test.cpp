@@ -248,10 +248,6 @@ TEST_F(GameRedraw, DirtHiddenFromTheScreenDrawsNoFrameAndDirtShownDrawsOne) {
   windows.Reset();
 }
 
-}  // namespace
-
-namespace {
-
 // Each value of an actor the picture is drawn by, changed alone (by +1) and back (by -1); the
 // steps are exact in floating point.
 struct SignatureChange {
@@ -283,8 +279,6 @@ constexpr SignatureChange kSignatureChanges[] = {
     {"shadowed", [](CRenderObject& o, int) { o.m_hasShadow ^= 1; }},
 };
 
-}  // namespace
-
 TEST_F(GameRedraw, EveryValueAnActorIsDrawnByChangesTheSignatureAlone) {
   EnterMap();
   const uint64_t before = mode->PictureSignature();
@@ -299,3 +293,5 @@ TEST_F(GameRedraw, EveryValueAnActorIsDrawnByChangesTheSignatureAlone) {
     EXPECT_EQ(mode->PictureSignature(), before) << c.name << " restored";
   }
 }
+
+}  // namespace

@@ -202,8 +202,6 @@ TEST_F(BasicInfoWindow, TheStatusCommandTogglesTheStatusWindowAndItsOpeningIsTra
   EXPECT_EQ(Manager().FindWindowById(kWindowIdStatus), nullptr);
 }
 
-}  // namespace
-
 // The button bar and the launcher both hang below the basic window: the launcher goes below the bar
 // while the bar shows, so that neither covers the other on a 1024 x 768 screen.
 constexpr const char* kBasicBarScript = R"lua(
@@ -268,3 +266,5 @@ TEST_F(BasicInfoCompanions, TheLauncherStandsBelowTheShownBarAndNeverUnderIt) {
     EXPECT_GE(icons->GetY(), basic->GetY() + basic->GetHeight() - UIMenuIconWnd::kAnchorOverlap);
   }
 }
+
+}  // namespace

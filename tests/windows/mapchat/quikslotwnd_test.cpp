@@ -316,8 +316,6 @@ TEST_F(QuickSlotWindow, TheTooltipNamesTheSkillsLevelOrTheItemsCountWithoutAKey)
   });
 }
 
-}  // namespace
-
 // The window is drawn again when what its slots show changes, not at every frame: a count that
 // changes. A cooldown's pies are queued at every frame without a redraw (see cooldownpies_test).
 TEST_F(QuickSlotWindow, ADrawnWindowIsDrawnAgainOnlyWhenWhatItShowsChanges) {
@@ -349,3 +347,5 @@ TEST_F(QuickSlotWindow, ADrawnWindowIsDrawnAgainOnlyWhenWhatItShowsChanges) {
     Manager().CloseWindowById(kWindowIdQuikSlot);
   });
 }
+
+}  // namespace

@@ -85,8 +85,6 @@ TEST_F(GamePacketTest, AFloodIsDispatchedOverSeveralPassesInOrder) {
 // A close request (SIGTERM) waiting ends the pass before its next packet; the packets stay queued
 // for a pass after the request was taken.
 TEST_F(GamePacketTest, AClosingRequestEndsThePassAndThePacketsWait) {
-  struct sigaction oldTerm {};
-  sigaction(SIGTERM, nullptr, &oldTerm);
   plat::InstallTerminationHandlers();
   AddTracedActor(kWalkerId);
   const Bytes move = OtherActorMovesPacket(kWalkerId, 1, 1, 2, 2, 100);
@@ -96,7 +94,7 @@ TEST_F(GamePacketTest, AClosingRequestEndsThePassAndThePacketsWait) {
   EXPECT_TRUE(trace.empty());
   EXPECT_EQ(InstanceCKesConnection()->ReceivedSize(), static_cast<int>(2 * move.size()));
   EXPECT_TRUE(plat::TakeTerminationRequest());
-  sigaction(SIGTERM, &oldTerm, nullptr);
+  plat::ResetTerminationHandlers();
   mode->DispatchPackets();
   EXPECT_EQ(trace.size(), 2u);
 }
