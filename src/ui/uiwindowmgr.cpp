@@ -15,6 +15,7 @@
 #include "ui/hostedbrowser.h"
 #include "ui/minimapsettings.h"
 #include "ui/minipartybase.h"
+#include "ui/selfopening.h"
 #include "ui/snaprect.h"
 #include "ui/uihooks.h"
 #include "ui/uistate.h"
@@ -107,6 +108,7 @@ void UIWindowMgr::Reset() {
   m_whisperNames.clear();
   m_whisperNameSelected = 0;
   m_whisperPlacement = UIWindowRect{};
+  SelfOpening::Forget();
   m_shortcutShown = 1;
   m_skillDescribeShown = 0;
   m_roundBoxTooltipShown = 0;
@@ -614,6 +616,8 @@ void UIWindowMgr::DeleteQueuedBrowsers() {
 }
 
 void UIWindowMgr::SetFocus(UIWindow* window) {
+  // A window that opens unasked leaves the keys where they are, unless it is the modal one.
+  if (!SelfOpening::MayTakeKeys(*this, window)) return;
   // Giving the focus to the control that has it runs both again (an edit selects its text anew).
   if (m_focus) m_focus->OnKillFocus();
   m_focus = window;

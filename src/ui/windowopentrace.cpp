@@ -20,7 +20,9 @@ void TraceWindowPlace(int id, const UIWindow& window) {
   if (LoginModeTraces()) return;
   int x = 0, y = 0;
   window.GetGlobalPos(x, y);
-  plat::LogTrace("game: window %d at %d %d %d %d", id, x, y, window.GetWidth(), window.GetHeight());
+  // A window made hidden says so: whoever checks the screen from outside leaves it out.
+  plat::LogTrace("game: window %d at %d %d %d %d%s", id, x, y, window.GetWidth(), window.GetHeight(),
+                 window.GetShow() ? "" : " hidden");
 }
 
 void TraceWindowClosed(int id) {

@@ -4,7 +4,8 @@
 // mode traces its screens itself.
 class UIWindow;
 
-// "game: window N opened" and "game: window N at X Y W H"; nothing while the login mode runs.
+// "game: window N opened" and "game: window N at X Y W H" (" hidden" after it for a window made
+// hidden); nothing while the login mode runs.
 void TraceWindowOpened(int id, const UIWindow& window);
 // "game: window N at X Y W H" again, for a window its owner moved straight after making it.
 void TraceWindowPlace(int id, const UIWindow& window);

@@ -33,6 +33,7 @@
 #include "ui/controls/tabcontrol.h"
 #include "ui/controls/uibutton.h"
 #include "ui/language.h"
+#include "ui/selfopening.h"
 #include "ui/uimessagebox.h"
 #include "ui/uiwindowmgr.h"
 
@@ -544,12 +545,27 @@ namespace {
 
 // The keys as the player presses them: Enter (bound to the chat input) opens the row with the
 // focus in the line, the typed text goes there, and Enter sends it.
-TEST_F(NewChat, EnterOpensTheRowAndSendsTheTypedLine) {
+// Enter on the map opens the row; a box that came by itself meanwhile (a whisper's window, an
+// invitation), whose field asked for the keys as it was made, leaves them there: the line goes out
+// as public chat.
+class NewChatEnter : public NewChat, public testing::WithParamInterface<bool> {};
+
+TEST_P(NewChatEnter, OpensTheRowAndSendsTheTypedLine) {
   ASSERT_TRUE(kestest::UseContextScript(
       *context, "function GetBehaviorOfHotKey(s, k, m) if k == 13 and m == 0 then return 131 end return -1 end"));
   AddWindowOfId(kWindowIdBasicInfo, "basic", 0, 0, 10, 10);
   Manager().m_chatInputShown = 0;
   chat->LayoutInputRow();
+  UIWindow* const before = Manager().GetFocus();
+  if (GetParam()) {
+    SelfOpening opening(Manager(), SelfOpening::Keys::kLeft);
+    auto* box = AddWindow<kestest::FakeFrameWindow>("whisper", 300, 200, 280, 120);
+    box->SetShow(1);
+    auto* field = AddChild(box, "field", 10, 90, 200, 16);
+    field->canFocus = true;
+    Manager().SetFocus(field);
+  }
+  EXPECT_EQ(Manager().GetFocus(), before) << "the keys stay where they were";
   const Messages sent = kestest::RunInMode(
       kModeGame,
       [&] {
@@ -565,5 +581,9 @@ TEST_F(NewChat, EnterOpensTheRowAndSendsTheTypedLine) {
   EXPECT_EQ(sent, (Messages{{kReqChatCommand, 0}}));
   EXPECT_EQ(Manager().GetChatInputText(), "hello");
 }
+
+INSTANTIATE_TEST_SUITE_P(NewChat, NewChatEnter, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+  return info.param ? "WithABoxThatCameByItself" : "OnTheBareMap";
+});
 
 }  // namespace
