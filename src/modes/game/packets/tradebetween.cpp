@@ -11,6 +11,7 @@
 #include "context/itemliststate.h"
 #include "context/itemoperations.h"
 #include "context/playerstate.h"
+#include "context/shownvalues.h"
 #include "context/tradestate.h"
 #include "core/shell/gamerequestids.h"
 #include "data/itemrecord.h"
@@ -109,7 +110,7 @@ void HandleExchangeItemAck(CGameMode& mode, const PacketView& packet) {
   const int32_t amount = GameModeRequestGates(mode).m_tradeAddAmount;
   const uint16_t index = packet.U16(kAckIndexAt);
   if (index == 0) {
-    player.m_money = ClampToInt32(int64_t{player.m_money} - amount);
+    SetPlayerMoney(player, ClampToInt32(int64_t{player.m_money} - amount));
     ContextItemLists()->RefreshItemWindows();
     context->SetMyExchangeAmount(ClampToInt32(int64_t{amount} + context->m_myExchangeAmount));
     return;
