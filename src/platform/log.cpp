@@ -45,30 +45,11 @@ std::string Format(const char* format, va_list args) {
   return text;
 }
 
-// Whether the text is UTF-8 as it stands (plain ASCII is): the system's own texts (paths, names the
-// system gave) already are.
-bool IsUtf8(const std::string& text) {
-  size_t i = 0;
-  while (i < text.size()) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    size_t extra = 0;
-    if (c >= 0xC2 && c <= 0xDF) extra = 1;
-    else if (c >= 0xE0 && c <= 0xEF) extra = 2;
-    else if (c >= 0xF0 && c <= 0xF4) extra = 3;
-    else if (c >= 0x80) return false;
-    if (extra > text.size() - 1 - i) return false;
-    for (size_t k = 1; k <= extra; ++k) {
-      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
-    }
-    i += extra + 1;
-  }
-  return true;
-}
-
 // A line for the terminal: the game's texts in the client's code page become UTF-8 there, so that a
 // UTF-8 terminal and grep read them; the files the game reads and writes keep their own encodings.
 std::string TerminalText(std::string text) {
-  if (IsUtf8(text)) return text;
+  // The system's own texts (paths, names it gave) are UTF-8 already.
+  if (IsWellFormedUtf8(text)) return text;
   std::string converted;
   if (!ConvertCodePage(text, ProcessCodePage().Number(), 65001, converted)) return text;
   return converted;
