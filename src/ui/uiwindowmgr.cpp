@@ -10,6 +10,7 @@
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
 #include "core/syslib/singleton.h"
+#include "platform/log.h"
 #include "resources/bitmapres.h"
 #include "ui/controls/balloontext.h"
 #include "ui/hostedbrowser.h"
@@ -617,7 +618,11 @@ void UIWindowMgr::DeleteQueuedBrowsers() {
 
 void UIWindowMgr::SetFocus(UIWindow* window) {
   // A window that opens unasked leaves the keys where they are, unless it is the modal one.
-  if (!SelfOpening::MayTakeKeys(*this, window)) return;
+  if (!SelfOpening::MayTakeKeys(*this, window)) {
+    plat::LogTrace("game: keys left where they are, not given to a control of window %d",
+                   window && window->GetRootWindow() ? window->GetRootWindow()->GetId() : -1);
+    return;
+  }
   // Giving the focus to the control that has it runs both again (an edit selects its text anew).
   if (m_focus) m_focus->OnKillFocus();
   m_focus = window;

@@ -265,6 +265,7 @@ TEST_F(Whispers, TheUnaskedWindowLeavesTheKeysAndOpensApartThePersonsTakesThem) 
   UIWindow* const line = Manager().GetFocus();
   ASSERT_NE(line, nullptr);
   kestest::FakeWindow* basic = AddWindow("basic", 90, 90, 300, 200);
+  basic->SetId(kWindowIdBasicInfo);
   Manager().m_whisperPlacement = UIWindowRect{100, 100, 280, 120};
   EXPECT_TRUE(Manager().OnWhisper("Wanderer", "Meet me", 0, 150201));
   UIWhisperWnd* unasked = WhisperOf("Wanderer");

@@ -5,6 +5,7 @@
 #include "support/ui_harness.h"
 #include "ui/selfopening.h"
 #include "ui/uiwindowmgr.h"
+#include "ui/windowids.h"
 #include "ui/windowplacement.h"
 
 namespace {
@@ -54,6 +55,10 @@ TEST_F(SelfOpen, WhereTheKeysGo) {
 TEST_F(SelfOpen, TheNewWindowIsPlacedApartAndTraced) {
   kestest::FakeWindow* basic = AddWindow("basic", 250, 150, 300, 200);
   basic->SetShow(1);
+  basic->SetId(kWindowIdBasicInfo);
+  // A window of no id goes with the world (a sign over an actor): the box may cover it.
+  kestest::FakeWindow* sign = AddWindow("sign", 260, 350, 140, 34);
+  sign->SetShow(1);
   kestest::FakeWindow* box = OpenBox(Keys::kLeft, 260, 240);
   const PlaceRect got{box->GetX(), box->GetY(), box->GetWidth(), box->GetHeight()};
   EXPECT_FALSE(RectsOverlap(got, {250, 150, 300, 200}));

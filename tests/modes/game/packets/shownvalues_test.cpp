@@ -62,13 +62,13 @@ TEST_F(ShownValueRedraw, EachValueRedrawsTheWindowsThatShowIt) {
     const std::vector<int>& redrawn;
   };
   const Case cases[] = {
-      {"money", Value(20, 950), basic},          {"base experience", Value(1, 1234), basic},
-      {"base needed", Value(22, 5000), basic},   {"job experience", Value(2, 56), basic},
-      {"job needed", Value(23, 800), basic},     {"hp", Status(5, 300), basic},
-      {"max hp", Status(6, 400), basic},         {"sp", Status(7, 50), basic},
-      {"max sp", Status(8, 60), basic},          {"base level", Status(11, 2), basic},
-      {"job level", Status(55, 12), basic},      {"weight", Status(24, 250), basic},
-      {"max weight", Status(25, 8000), basic},   {"item count", Removed(kStackIndex, 1), items},
+      {"money", Value(20, 950), basic},        {"base experience", Value(1, 1234), basic},
+      {"base needed", Value(22, 5000), basic}, {"job experience", Value(2, 56), basic},
+      {"job needed", Value(23, 800), basic},   {"hp", Status(5, 300), basic},
+      {"max hp", Status(6, 400), basic},       {"sp", Status(7, 50), basic},
+      {"max sp", Status(8, 60), basic},        {"base level", Status(11, 2), basic},
+      {"job level", Status(55, 12), basic},    {"weight", Status(24, 250), basic},
+      {"max weight", Status(25, 8000), basic}, {"item count", Removed(kStackIndex, 1), items},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
