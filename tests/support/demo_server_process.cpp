@@ -15,8 +15,11 @@ constexpr int kStopMs = 10000;
 
 DemoServerProcess::~DemoServerProcess() { Stop(); }
 
-bool DemoServerProcess::Start(const std::string& program, const std::string& folder, std::string& why) {
-  if (!m_child.Start({program, "0"}, folder, {})) {
+bool DemoServerProcess::Start(const std::string& program, const std::string& folder, std::string& why,
+                              const std::string& world) {
+  std::vector<std::string> args = {program, "0"};
+  if (!world.empty()) args.insert(args.end(), {"--world", world});
+  if (!m_child.Start(args, folder, {})) {
     why = "the demo server did not start";
     return false;
   }

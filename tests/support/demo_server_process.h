@@ -13,8 +13,9 @@ class DemoServerProcess {
  public:
   ~DemoServerProcess();
 
-  // Starts the program in the folder and waits for its first line; false with the reason.
-  bool Start(const std::string& program, const std::string& folder, std::string& why);
+  // Starts the program in the folder (with the world file named, else the one beside it) and waits
+  // for its first line; false with the reason.
+  bool Start(const std::string& program, const std::string& folder, std::string& why, const std::string& world = "");
   uint16_t Port() const { return m_port; }
   // What it printed so far.
   std::string Output() const { return m_child.Stdout() + m_child.Stderr(); }

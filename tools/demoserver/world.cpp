@@ -257,8 +257,10 @@ void DemoWorld::RunBeat(int64_t beat) {
     if (stepIndex == 0 && !actor.data->roundWhisper.empty()) {
       for (Player* player : Players()) {
         std::vector<uint32_t>& heard = player->whispersHeard;
-        if (!player->connection || std::find(heard.begin(), heard.end(), mover.id) != heard.end()) continue;
+        if (!player->connection || !Calm(*player) || std::find(heard.begin(), heard.end(), mover.id) != heard.end())
+          continue;
         heard.push_back(mover.id);
+        player->whisperRound = beat / static_cast<int64_t>(steps.size());
         player->connection->Send(
             serverpackets::CodedWhisperPacket(mover.id, actor.data->name, actor.data->roundWhisper));
       }
@@ -266,7 +268,13 @@ void DemoWorld::RunBeat(int64_t beat) {
     // After its first step a party's leader asks each player in view, once, to join.
     if (stepIndex == 1 && actor.data->partyId != 0) {
       for (Player* player : Players()) {
-        if (!player->connection || player->invitedParty != 0 || !InView(*player, mover)) continue;
+        // After the actor's whisper, in a later round than it: one box at a time.
+        const int64_t round = beat / static_cast<int64_t>(steps.size());
+        const bool whisperFirst =
+            !actor.data->roundWhisper.empty() && (player->whisperRound < 0 || player->whisperRound >= round);
+        if (!player->connection || player->invitedParty != 0 || !Calm(*player) || whisperFirst ||
+            !InView(*player, mover))
+          continue;
         player->invitedParty = actor.data->partyId;
         player->connection->Send(serverpackets::PartyInvitationPacket(actor.data->partyId, actor.data->partyName));
       }

@@ -68,6 +68,7 @@ struct Player {
   Connection* connection = nullptr;
   Character* character = nullptr;
   bool loaded = false;  // the client has loaded the map: it sees and is seen
+  uint32_t loadedAt = 0;  // the world's time it loaded the map at
   // The ids it has been shown (appeared, not yet gone).
   std::vector<uint32_t> seen;
   // The actor it talks to (0 for none) and the option whose line of text it was asked for.
@@ -103,6 +104,7 @@ struct Player {
   uint16_t guildWingsLevel = 0;
   // The actors whose whisper it has been sent (each whispers a player once).
   std::vector<uint32_t> whispersHeard;
+  int64_t whisperRound = -1;  // the round of the actors' routines the last whisper came in
   // The achievements whose reward it took (achievements.cpp).
   std::vector<uint32_t> achievementRewardsTaken;
 };
@@ -201,6 +203,7 @@ class DemoWorld {
   uint32_t Now() const { return m_now; }
   // The time between the actors' steps (the world file's beat unless set here).
   void SetBeatMs(int beatMs) { m_beatMs = beatMs; }
+  void SetCalmMs(int calmMs) { m_data.calmMs = calmMs; }
 
   // A new client; the world keeps it until Remove.
   Connection& Open(const std::string& peer);
@@ -242,6 +245,10 @@ class DemoWorld {
   std::vector<Player*> Players();
   // Whether the viewer sees the mover (both on the map, within the view's cells).
   bool InView(const Player& viewer, const Mover& mover) const;
+  // The player has been on the map long enough for the actors' whispers and invitations.
+  bool Calm(const Player& player) const {
+    return player.loaded && m_now - player.loadedAt >= static_cast<uint32_t>(m_data.calmMs);
+  }
   // Sends the packet to every loaded player that sees the mover (but the one left out).
   void SendToViewers(const Mover& mover, const serverpackets::Bytes& packet, const Player* leftOut = nullptr);
   // Starts a walk of the mover to the goal from where it is now; false (and no walk) when the goal
