@@ -71,6 +71,7 @@ class DemoLoginWalk : public LoginWalk {
 
 TEST_P(DemoLoginWalk, WalksTheDemosRoadFromTheWarning) {
   ASSERT_EQ(kestest::Headline(walk.WalkTheDemoRoad(GetParam(), server, kestest::road::kAccount, "Newcomer")), "");
+  EXPECT_EQ(kestest::Headline(walk.ArrivesCalmly()), "");
   EXPECT_EQ(kestest::Headline(walk.WatchTheDemoWorld()), "");
   ASSERT_EQ(kestest::Headline(walk.WalkOnTheMap()), "");
   EXPECT_EQ(kestest::Headline(walk.UseThePotionByKey()), "");

@@ -1645,7 +1645,7 @@ constexpr int kRecordButtonY = kRecordBarY + 5 + 12;
 // The bar asks for a file name first (the user-defined name is on by default): the walk types one.
 std::string LoginWalk::RecordOnTheMap(int recordMs) {
   const std::string& display = m_xvfb.Name();
-  // The whisper window of the first round would take the typed name: it goes first.
+  // The whisper window goes first: nothing of the first round stays over the recording bar.
   if (const demoserver::ActorData* sender = DemoWorldData().FindActor("Wanderer")) {
     if (std::string wrong = ClosesTheWhisperWindow(*sender); !wrong.empty()) return wrong;
   }
