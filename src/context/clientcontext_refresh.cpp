@@ -2,6 +2,7 @@
 // context changed what they show. Each window is told only while it is open.
 #include "context/clientcontext.h"
 #include "context/contexthooks.h"
+#include "context/shownvalues.h"
 #include "context/windownotices.h"
 #include "context/windowrefresh.h"
 #include "ui/windowids.h"
@@ -20,6 +21,7 @@ void TellRefresh(int windowId, intptr_t value = 0) {
 
 // Values past their maxima are not drawn on the basic window until the maxima catch up.
 void CClientContext::RefreshVitalsDisplay() {
+  NoteValueChanged(ShownValue::kVitals);
   if (!GameModeRuns()) return;
   if (m_hp <= m_maxHp && m_snap.m_sp <= m_snap.m_maxSp) ContextWindowNotices().RedrawWindow(kWindowIdBasicInfo);
 }

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "context/clientcontext.h"
+#include "context/shownvalues.h"
 #include "context/tradeoperations.h"
 
 void MergeTradeSlotsIntoInventory(CClientContext& context) {
@@ -28,7 +29,7 @@ void ReturnTradeSlotsToInventory(CClientContext& context) {
   // Offering money took it from the player (0x00EA): what was offered comes back.
   if (context.m_myExchangeAmount > 0) {
     const int64_t total = int64_t{context.m_money} + context.m_myExchangeAmount;
-    context.m_money = static_cast<int32_t>(std::min<int64_t>(total, std::numeric_limits<int32_t>::max()));
+    SetPlayerMoney(context, static_cast<int32_t>(std::min<int64_t>(total, std::numeric_limits<int32_t>::max())));
     returned = true;
   }
   context.ClearMyExchangeSlots();

@@ -18,6 +18,8 @@ namespace plat {
 bool ConvertCodePage(const std::string& in, int fromCodePage, int toCodePage, std::string& out);
 
 std::string Cp949ToUtf8(const std::string& text);
+// Whether the bytes are well-formed UTF-8 (plain ASCII is): text the system gave, or a JSON text.
+bool IsWellFormedUtf8(const std::string& text);
 std::string Utf8ToCp949(const std::string& text);
 // UTF-32 code points of a text in the given code page (for glyph look-up).
 std::u32string CodePageToUtf32(const std::string& text, int codePage);

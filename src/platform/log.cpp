@@ -9,6 +9,8 @@
 
 #include <sys/resource.h>
 
+#include "platform/codepage.h"
+
 namespace plat {
 
 namespace {
@@ -43,6 +45,16 @@ std::string Format(const char* format, va_list args) {
   return text;
 }
 
+// A line for the terminal: the game's texts in the client's code page become UTF-8 there, so that a
+// UTF-8 terminal and grep read them; the files the game reads and writes keep their own encodings.
+std::string TerminalText(std::string text) {
+  // The system's own texts (paths, names it gave) are UTF-8 already.
+  if (IsWellFormedUtf8(text)) return text;
+  std::string converted;
+  if (!ConvertCodePage(text, ProcessCodePage().Number(), 65001, converted)) return text;
+  return converted;
+}
+
 double ProcessCpuMs() {
   rusage usage{};
   if (getrusage(RUSAGE_SELF, &usage) != 0) return 0;
@@ -63,6 +75,7 @@ struct LogCaptureAccess {
       g_capture->m_lines.push_back({level, std::move(text)});
       return;
     }
+    text = TerminalText(std::move(text));
     if (level == LogLevel::kTrace) {
       // The monotonic clock's time, which a parent process reads too: it tells how long a step took;
       // and the processor time the process has used so far, on all its threads.

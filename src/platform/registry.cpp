@@ -74,24 +74,6 @@ const Json::Value* Member(const Json::Value& object, const char* name) {
   return object.find(name, name + std::strlen(name));
 }
 
-// Whether the bytes are well-formed UTF-8 (what a JSON text holds; a writer keeps such text whole).
-bool IsWellFormedUtf8(const std::string& text) {
-  for (size_t i = 0; i < text.size();) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    size_t extra = 0;
-    if (c >= 0xC2 && c <= 0xDF) extra = 1;
-    else if (c >= 0xE0 && c <= 0xEF) extra = 2;
-    else if (c >= 0xF0 && c <= 0xF4) extra = 3;
-    else if (c >= 0x80) return false;
-    if (text.size() - i <= extra) return false;
-    for (size_t k = 1; k <= extra; ++k) {
-      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
-    }
-    i += extra + 1;
-  }
-  return true;
-}
-
 // The bytes of a text of the file: CP949 when it converts there and back unchanged; else the file's
 // own UTF-8 bytes, kept as they are (utf8 set), so that a save writes the text back as it was.
 std::string FromFileText(const std::string& utf8Text, bool& utf8) {

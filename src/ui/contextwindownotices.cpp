@@ -1,5 +1,6 @@
 // The window manager's side of the client context's window notices: a window is told only while it
 // exists. Given to the context before main, so every program of the client has them.
+#include "context/shownvalues.h"
 #include "context/windownotices.h"
 #include "ui/uimessagebox.h"
 #include "ui/uiwindow.h"
@@ -24,6 +25,8 @@ class WindowMgrNotices final : public IContextWindowNotices {
     for (int id : {kWindowIdItem, kWindowIdShortCut, kWindowIdQuikSlot, kWindowIdBartermarket}) {
       Tell(id, contextwnd::kRefreshMessage, 0);
     }
+    // Every change of the item lists comes through here: the windows that draw the counts redraw.
+    NoteValueChanged(ShownValue::kItemCounts);
   }
   void RefreshManagerItemWindows() override { InstanceUIWindowMgr()->RefreshItemWindows(); }
   void RefreshDataWindows() override {

@@ -10,11 +10,13 @@
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
 #include "core/syslib/singleton.h"
+#include "platform/log.h"
 #include "resources/bitmapres.h"
 #include "ui/controls/balloontext.h"
 #include "ui/hostedbrowser.h"
 #include "ui/minimapsettings.h"
 #include "ui/minipartybase.h"
+#include "ui/selfopening.h"
 #include "ui/snaprect.h"
 #include "ui/uihooks.h"
 #include "ui/uistate.h"
@@ -107,6 +109,7 @@ void UIWindowMgr::Reset() {
   m_whisperNames.clear();
   m_whisperNameSelected = 0;
   m_whisperPlacement = UIWindowRect{};
+  SelfOpening::Forget();
   m_shortcutShown = 1;
   m_skillDescribeShown = 0;
   m_roundBoxTooltipShown = 0;
@@ -614,6 +617,12 @@ void UIWindowMgr::DeleteQueuedBrowsers() {
 }
 
 void UIWindowMgr::SetFocus(UIWindow* window) {
+  // A window that opens unasked leaves the keys where they are, unless it is the modal one.
+  if (!SelfOpening::MayTakeKeys(*this, window)) {
+    plat::LogTrace("game: keys left where they are, not given to a control of window %d",
+                   window && window->GetRootWindow() ? window->GetRootWindow()->GetId() : -1);
+    return;
+  }
   // Giving the focus to the control that has it runs both again (an edit selects its text anew).
   if (m_focus) m_focus->OnKillFocus();
   m_focus = window;

@@ -27,6 +27,7 @@
 #include "ui/chatwindows.h"
 #include "ui/draggeditem.h"
 #include "ui/hostedbrowser.h"
+#include "ui/selfopening.h"
 #include "ui/uihooks.h"
 #include "ui/uimessagebox.h"
 #include "ui/uiwindow.h"
@@ -226,7 +227,11 @@ bool UIWindowMgr::OnWhisper(const char* senderName, const char* text, intptr_t a
     }
     std::string idCode;
     TextRules::FormatIdCode(idCode, static_cast<uint32_t>(senderId));
-    created = OpenWhisperWindow(name.c_str(), label.empty() ? nullptr : label.c_str(), idCode.c_str()) == 1;
+    {
+      // The partner's window comes unasked: beside the open windows, the keys left where they are.
+      SelfOpening opening(*this, SelfOpening::Keys::kLeft);
+      created = OpenWhisperWindow(name.c_str(), label.empty() ? nullptr : label.c_str(), idCode.c_str()) == 1;
+    }
     if (created) {
       CResourceCache* cache = InstanceCResourceCache();
       CSoundMgr* sound = InstanceCSoundMgr();

@@ -4,9 +4,11 @@
 // mode traces its screens itself.
 class UIWindow;
 
-// "game: window N opened" and "game: window N at X Y W H"; nothing while the login mode runs.
-void TraceWindowOpened(int id, const UIWindow& window);
+// "game: window N opened" and "game: window N at X Y W H", with " hidden" after it for a window
+// made hidden and " see-through" for one whose empty parts the clicks pass through (an overlay);
+// nothing while the login mode runs.
+void TraceWindowOpened(int id, UIWindow& window);
 // "game: window N at X Y W H" again, for a window its owner moved straight after making it.
-void TraceWindowPlace(int id, const UIWindow& window);
+void TraceWindowPlace(int id, UIWindow& window);
 // "game: window N closed", for a window that was open; nothing while the login mode runs.
 void TraceWindowClosed(int id);

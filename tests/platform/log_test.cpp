@@ -95,6 +95,40 @@ TEST(Log, WithoutACaptureLinesGoToStandardErrorWithThePrefix) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "kestrune: scene name of 41 characters refused\n");
 }
 
+// The game's texts are in the client's code page; the terminal reads UTF-8. A text the system gave
+// (already UTF-8) passes as it is; a capture keeps the line as it was written.
+struct TerminalCase {
+  const char* name;
+  std::string written;
+  std::string shown;
+};
+
+class LogTerminalText : public testing::TestWithParam<TerminalCase> {};
+
+TEST_P(LogTerminalText, StandardErrorShowsTheLineInUtf8) {
+  TraceSwitch on(true);
+  testing::internal::CaptureStderr();
+  plat::LogWarning("box \"%s\"", GetParam().written.c_str());
+  plat::LogTrace("login: box \"%s\"", GetParam().written.c_str());
+  const std::string out = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(out.substr(0, out.find('\n') + 1), "kestrune: box \"" + GetParam().shown + "\"\n");
+  EXPECT_EQ(out.find("login: box \"" + GetParam().shown + "\" (at "),
+            out.find('\n') + 1 + std::string("kestrune: ").size())
+      << out;
+  plat::LogCapture capture;
+  plat::LogInfo("%s", GetParam().written.c_str());
+  EXPECT_EQ(capture.Lines().at(0).text, GetParam().written);
+}
+
+INSTANTIATE_TEST_SUITE_P(Log, LogTerminalText,
+                         testing::Values(
+                             // "비밀번호" in the client's code page.
+                             TerminalCase{"Cp949", "\xBA\xF1\xB9\xD0\xB9\xF8\xC8\xA3 6",
+                                          "\xEB\xB9\x84\xEB\xB0\x80\xEB\xB2\x88\xED\x98\xB8 6"},
+                             TerminalCase{"Utf8", "\xED\x95\x9C /tmp/\xEA\xB8\x80", "\xED\x95\x9C /tmp/\xEA\xB8\x80"},
+                             TerminalCase{"Ascii", "plain", "plain"}),
+                         [](const testing::TestParamInfo<TerminalCase>& info) { return info.param.name; });
+
 TEST(Log, TraceLinesOnStandardErrorCarryTheMonotonicTimeAndTheProcessorTime) {
   TraceSwitch on(true);
   const auto msNow = [] {

@@ -23,6 +23,7 @@ bool DemoServerProcess::Start(const std::string& program, const std::string& fol
   if (options.control) argv.insert(argv.end(), {"--control-port", "0"});
   if (options.beatMs > 0) argv.insert(argv.end(), {"--beat-ms", std::to_string(options.beatMs)});
   argv.push_back("0");
+  if (!options.world.empty()) argv.insert(argv.end(), {"--world", options.world});
   if (!m_child.Start(argv, folder, {})) {
     why = "the demo server did not start";
     return false;

@@ -15,6 +15,8 @@ namespace kestest {
 struct DemoServerOptions {
   bool control = false;
   int beatMs = 0;
+  // The world file to play (empty: the one beside the program).
+  std::string world;
 };
 
 class DemoServerProcess {

@@ -132,8 +132,15 @@ class LoginWalk {
   // Alt+M opens the emotion macros and Alt+L the emotion list, each kept as a picture; the same
   // keys close them again (login_walk_whisper.cpp).
   std::string OpensTheEmotionWindows();
-  // The sender's whisper window, when it came, closed by "/q" before keys are typed elsewhere.
+  // The sender's whisper window, when it came, closed by "/q" typed into its line.
   std::string ClosesTheWhisperWindow(const demoserver::ActorData& sender);
+  // A click on the line of the whisper window where it was traced last: it takes the keys.
+  std::string ClickTheWhisperLine();
+  // The first twenty seconds on the map from an empty settings folder (login_walk_arrival.cpp): no
+  // two windows the client traced as shown cover each other, a click on the ground is answered by
+  // a walk (0x035F at the server) within a second, and Enter, a line and Enter reach the server as
+  // public chat (0x00F3); a picture of the first screen.
+  std::string ArrivesCalmly();
   // The account id of the demo road's player, once it is on the map (0 before).
   uint32_t PlayerId() const { return m_playerId; }
   // The cell WalkOnTheMap walked the player to.

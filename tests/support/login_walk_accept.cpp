@@ -51,10 +51,12 @@ std::string LoginWalk::JoinWanderersParty(const demoserver::ActorData& leader) {
   const int window = UIJoinPartyAcceptWnd::kWindowId;
   if (!WaitForWorldTrace("game: window " + std::to_string(window) + " opened", kAcceptWalkStepMs))
     return "the party invitation opened no box" + Context();
+  // The picture first: the box is placed apart from the open windows as it opens, and its last
+  // traced place is the one it stands at.
+  KeepPictureAfter("party-invitation", 300);
   int x = 0, y = 0, w = 0, h = 0;
   const std::string place = "kestrune: game: window " + std::to_string(window) + " at ";
   if (!AcceptTracedRect(m_child.Stderr(), place, m_worldFrom, x, y, w, h)) return "no place of the party box";
-  KeepPictureAfter("party-invitation", 300);
   // The walk's other checks keep their own place in the trace: the party is looked for from here.
   const size_t from = m_child.Stderr().size();
   if (!plat::ClickOnDisplay(m_xvfb.Name(), x + kAcceptOkX, y + kAcceptOkY)) return "OK could not be clicked";

@@ -71,6 +71,8 @@ const std::vector<DemoSubjectWalk>& LoginWalk::SubjectWalks() {
       {"MapAndChat",
        "Chatterbox",
        {
+           // First, before any box is asked for: the first twenty seconds as a person meets them.
+           {"arrives calmly", [](R& r) { return r.walk.ArrivesCalmly(); }},
            {"talks in the whisper window", [](R& r) { return r.walk.ClearsTheFirstBoxes(true); }},
            {"opens the kind options", [](R& r) { return r.walk.OpensTheKindOptions(); }},
            {"opens the emotion windows", [](R& r) { return r.walk.OpensTheEmotionWindows(); }},

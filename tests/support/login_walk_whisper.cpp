@@ -2,7 +2,9 @@
 // code in its title, the person answers "hi" (the server gets the whisper, the own echo comes back in yellow and his
 // answer after it), and "/q" closes it again. Then the chat's other small windows: the emotion
 // macros and the emotion list by their hot keys.
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "context/textrules.h"
 #include "platform/display.h"
@@ -19,6 +21,7 @@ namespace {
 constexpr int kWhisperWalkStepMs = 60000;
 constexpr const char* kWhisperTyped = "hi";
 constexpr const char* kWhisperClose = "/q";
+constexpr int kWhisperTypedMs = 300;
 // The input line's middle: 3 pixels in, its 16 rows ending 2 above the window's bottom.
 constexpr int kWhisperInputX = 3 + 20;
 constexpr int kWhisperInputFromBottom = 18 - 8;
@@ -55,14 +58,14 @@ std::string LoginWalk::TalksInTheWhisperWindow(const demoserver::ActorData& send
   if (title.find(" [" + code + "]") == std::string::npos)
     return "the whisper window of " + sender.name + " shows no code in its title" + Context();
   if (std::string wrong = KeepScreen("whisper-window", kWindowIdWhisper); !wrong.empty()) return wrong + Context();
-  int x = 0, y = 0, w = 0, h = 0;
-  if (!TracedPlace(m_child.Stderr(), kWindowIdWhisper, x, y, w, h)) return "no place of the whisper window" + Context();
   const std::string& display = m_xvfb.Name();
   size_t from = m_child.Stderr().size();
-  if (!plat::ClickOnDisplay(display, x + kWhisperInputX, y + h - kWhisperInputFromBottom) ||
-      !plat::TypeTextOnDisplay(display, kWhisperTyped) || !plat::PressKeyOnDisplay(display, VK_RETURN)) {
-    return "the answer could not be typed into the whisper window";
-  }
+  if (std::string wrong = ClickTheWhisperLine(); !wrong.empty()) return wrong;
+  if (!plat::TypeTextOnDisplay(display, kWhisperTyped)) return "the answer could not be typed into the whisper window";
+  // The answer typed, kept before Enter: the line the click gave the keys to takes the letters a
+  // frame later.
+  KeepPictureAfter("whisper-window-typed", kWhisperTypedMs);
+  if (!plat::PressKeyOnDisplay(display, VK_RETURN)) return "the answer could not be typed into the whisper window";
   const std::string got = " whispers to " + sender.name + ": " + kWhisperTyped;
   if (!WaitForDemoServer(got)) return "the server did not get \"" + got + "\"" + Context();
   if (!WaitForTraceAfter(WhisperLineTrace(sender.name, kWhisperOwnColour), from, kWhisperWalkStepMs))
@@ -85,10 +88,22 @@ std::string LoginWalk::ClosesTheWhisperWindow(const demoserver::ActorData& sende
     return "the whisper of " + sender.name + " opened no whisper window" + Context();
   const size_t from = m_child.Stderr().size();
   const std::string& display = m_xvfb.Name();
+  // The window came by itself and left the keys where they were: its line is clicked first.
+  if (std::string wrong = ClickTheWhisperLine(); !wrong.empty()) return wrong;
   if (!plat::TypeTextOnDisplay(display, kWhisperClose) || !plat::PressKeyOnDisplay(display, VK_RETURN))
     return "\"/q\" could not be typed into the whisper window";
   if (!WaitForTraceAfter(WhisperWindowTrace("closed"), from, kWhisperWalkStepMs))
     return "\"/q\" left the whisper window open" + Context();
+  return {};
+}
+
+std::string LoginWalk::ClickTheWhisperLine() {
+  int x = 0, y = 0, w = 0, h = 0;
+  if (!TracedPlace(m_child.Stderr(), kWindowIdWhisper, x, y, w, h)) return "no place of the whisper window" + Context();
+  if (!plat::ClickOnDisplay(m_xvfb.Name(), x + kWhisperInputX, y + h - kWhisperInputFromBottom))
+    return "the whisper window's line could not be clicked";
+  // The line takes the letters once its focus has started the text input, a frame or two later.
+  std::this_thread::sleep_for(std::chrono::milliseconds(kWhisperTypedMs));
   return {};
 }
 

@@ -827,37 +827,47 @@ TEST_F(DemoServerTest, AnEnteringPlayerIsShownTheGroundUnitsOfTheWorld) {
   }
 }
 
-// The whisper reaches each player once, with its first round, whether or not it sees the sender;
-// a player entering later hears it as well.
-TEST_F(DemoServerTest, TheWandererWhispersEachPlayerOnce) {
+// The whisper reaches each player once, with its first round after the player's calm, whether or
+// not it sees the sender; a player entering later hears it as well, after a calm of its own.
+TEST_F(DemoServerTest, TheWandererWhispersEachPlayerOnceAfterItsCalm) {
   const demoserver::ActorData& wanderer = *kestest::DemoWorldData().FindActor("Wanderer");
   ASSERT_FALSE(wanderer.roundWhisper.empty());
+  const uint32_t calm = static_cast<uint32_t>(kestest::DemoWorldData().calmMs);
+  ASSERT_GE(calm, 20000u) << "the first twenty seconds on the map are the player's own";
   WorldClient a(*world, "listener");
   ASSERT_TRUE(a.LogInAndEnter()) << Log();
   a.Take();
   constexpr uint32_t kBeat = 100;
   world->SetBeatMs(kBeat);
   const Bytes expected = serverpackets::CodedWhisperPacket(wanderer.id, wanderer.name, wanderer.roundWhisper);
+  const size_t calmBeats = calm / kBeat - 1;
   size_t whispers = 0, laterWhispers = 0;
-  for (size_t beat = 0; beat < 2 * wanderer.steps.size(); ++beat) {
+  for (size_t beat = 0; beat < calmBeats + 2 * wanderer.steps.size(); ++beat) {
     Advance(kBeat);
     for (const Bytes& p : a.Take()) whispers += p == expected ? 1 : 0;
+    if (beat + 1 == calmBeats) {
+      EXPECT_EQ(whispers, 0u) << "a whisper in the calm";
+    }
   }
   EXPECT_EQ(whispers, 1u);
   WorldClient b(*world, "latecomer");
   ASSERT_TRUE(b.LogInAndEnter()) << Log();
   b.Take();
-  for (size_t beat = 0; beat < 2 * wanderer.steps.size(); ++beat) {
+  for (size_t beat = 0; beat < calmBeats + 2 * wanderer.steps.size(); ++beat) {
     Advance(kBeat);
     for (const Bytes& p : a.Take()) whispers += p == expected ? 1 : 0;
     for (const Bytes& p : b.Take()) laterWhispers += p == expected ? 1 : 0;
+    if (beat + 1 == calmBeats) {
+      EXPECT_EQ(laterWhispers, 0u) << "a whisper in the latecomer's calm";
+    }
   }
   EXPECT_EQ(whispers, 1u);
   EXPECT_EQ(laterWhispers, 1u);
 }
 
-// After his first walk the Wanderer asks each player in view once to join his party; yes brings
-// the party and his name card with it, no or an answer for another party nothing.
+// After his first walk the Wanderer asks each player in view once to join his party, after the
+// player's calm and never in the round his whisper came in; yes brings the party and his name card
+// with it, no or an answer for another party nothing.
 TEST_F(DemoServerTest, TheWandererInvitesEachPlayerOnceAndYesBringsTheParty) {
   const demoserver::ActorData& wanderer = *kestest::DemoWorldData().FindActor("Wanderer");
   ASSERT_EQ(wanderer.partyId, 7001u);
@@ -869,13 +879,24 @@ TEST_F(DemoServerTest, TheWandererInvitesEachPlayerOnceAndYesBringsTheParty) {
   constexpr uint32_t kBeat = 100;
   world->SetBeatMs(kBeat);
   const Bytes invitation = serverpackets::PartyInvitationPacket(7001, "Wanderers");
+  const Bytes whisper = serverpackets::CodedWhisperPacket(wanderer.id, wanderer.name, wanderer.roundWhisper);
+  const size_t calmBeats = static_cast<size_t>(kestest::DemoWorldData().calmMs) / kBeat - 1;
   size_t invitations = 0;
-  for (size_t beat = 0; beat < 2 * wanderer.steps.size(); ++beat) {
+  size_t invitedAt = 0, whisperedAt = 0;
+  for (size_t beat = 0; beat < calmBeats + 3 * wanderer.steps.size(); ++beat) {
     Advance(kBeat);
-    for (const Bytes& p : yes.Take()) invitations += p == invitation ? 1 : 0;
+    for (const Bytes& p : yes.Take()) {
+      if (p == invitation) {
+        ++invitations;
+        invitedAt = beat;
+      }
+      if (p == whisper) whisperedAt = beat;
+    }
     no.Take();
   }
   ASSERT_EQ(invitations, 1u);
+  EXPECT_GE(invitedAt, calmBeats);
+  EXPECT_GE(invitedAt, whisperedAt + wanderer.steps.size()) << "the invitation came in the whisper's round";
   auto answer = [](uint32_t party, uint8_t value) {
     Bytes p = serverpackets::IdOnlyPacket(kPacketPartyInvitationAnswer);
     serverpackets::Put32(p, party);

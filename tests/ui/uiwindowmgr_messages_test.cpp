@@ -29,6 +29,7 @@
 #include "support/temp_dir.h"
 #include "support/ui_harness.h"
 #include "support/window_makers.h"
+#include "ui/controls/chateditctrl.h"
 #include "ui/controls/chathisbox.h"
 #include "ui/controls/editctrl.h"
 #include "ui/draggeditem.h"
@@ -36,6 +37,7 @@
 #include "ui/uireplaysink.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
+#include "ui/windowplacement.h"
 #include "windows/character/whisperwnd.h"
 #include "windows/dialog/uiemailaddresswnd.h"
 #include "windows/mapchat/newchatwnd.h"
@@ -253,6 +255,27 @@ TEST_F(Whispers, StrangerNamedLikeAFriendIsWarned) {
   EXPECT_EQ(WhisperOf("Bobbi")->m_history->GetRows(), std::vector<std::string>{"hi"});
   EXPECT_EQ(WhisperOf("Bobbi")->GetId(), kWindowIdWhisper);
   EXPECT_EQ(Manager().WhisperNames(), std::vector<std::string>{"Bobbi"});
+}
+
+// A whisper's window comes unasked: the chat line keeps the keys and the window opens where it
+// covers no open window. The window the person opens (a menu's whisper row) takes the keys.
+TEST_F(Whispers, TheUnaskedWindowLeavesTheKeysAndOpensApartThePersonsTakesThem) {
+  context->m_isShowWhisperWnd = 1;
+  Manager().FocusChatInput();
+  UIWindow* const line = Manager().GetFocus();
+  ASSERT_NE(line, nullptr);
+  kestest::FakeWindow* basic = AddWindow("basic", 90, 90, 300, 200);
+  basic->SetId(kWindowIdBasicInfo);
+  Manager().m_whisperPlacement = UIWindowRect{100, 100, 280, 120};
+  EXPECT_TRUE(Manager().OnWhisper("Wanderer", "Meet me", 0, 150201));
+  UIWhisperWnd* unasked = WhisperOf("Wanderer");
+  ASSERT_NE(unasked, nullptr);
+  EXPECT_EQ(Manager().GetFocus(), line);
+  const PlaceRect placed{unasked->GetX(), unasked->GetY(), unasked->GetWidth(), unasked->GetHeight()};
+  EXPECT_FALSE(RectsOverlap(placed, {basic->GetX(), basic->GetY(), basic->GetWidth(), basic->GetHeight()}));
+  EXPECT_EQ(Manager().OnManagerMessage(kMgrMsgOpenWhisper, reinterpret_cast<intptr_t>("Bobbi"), 0, 0, 0), 1);
+  ASSERT_NE(WhisperOf("Bobbi"), nullptr);
+  EXPECT_EQ(Manager().GetFocus(), WhisperOf("Bobbi")->m_edit);
 }
 
 TEST_F(Whispers, FriendsWindowCarriesTheFriendLabel) {

@@ -139,23 +139,32 @@ constexpr std::array<StepRunner, kActorStepActionCount> kStepRunners = {
     RunSay,  RunSkill, RunStatus, RunCooldown, RunEffect,     RunSpheres, RunSelfSkill};
 
 // The whisper reaches every player once, in view or not, with the first round it is on the map
-// for: a whisper window opens for it, and a new one every round would take the keys each time.
-void WhisperOnRoundStart(DemoWorld& world, const LiveActor& actor) {
+// for: a whisper window opens for it, and a new one every round would take the keys each time. By
+// the beat it waits until the player has been on the map a while; a step the tests' control asked
+// for comes at once.
+void WhisperOnRoundStart(DemoWorld& world, const LiveActor& actor, int64_t round, bool asked) {
   if (actor.data->roundWhisper.empty()) return;
   for (Player* player : world.Players()) {
     std::vector<uint32_t>& heard = player->whispersHeard;
-    if (!player->connection || std::find(heard.begin(), heard.end(), actor.mover.id) != heard.end()) continue;
+    if (!player->connection || !(asked || world.Calm(*player)) ||
+        std::find(heard.begin(), heard.end(), actor.mover.id) != heard.end())
+      continue;
     heard.push_back(actor.mover.id);
+    player->whisperRound = round;
     player->connection->Send(
         serverpackets::CodedWhisperPacket(actor.mover.id, actor.data->name, actor.data->roundWhisper));
   }
 }
 
-// After its first step a party's leader asks each player in view, once, to join.
-void InviteAfterFirstStep(DemoWorld& world, const LiveActor& actor) {
+// After its first step a party's leader asks each player in view, once, to join: by the beat after
+// the actor's whisper, in a later round than it, so that one box comes at a time.
+void InviteAfterFirstStep(DemoWorld& world, const LiveActor& actor, int64_t round, bool asked) {
   if (actor.data->partyId == 0) return;
   for (Player* player : world.Players()) {
+    const bool whisperFirst =
+        !actor.data->roundWhisper.empty() && (player->whisperRound < 0 || player->whisperRound >= round);
     if (!player->connection || player->invitedParty != 0 || !world.InView(*player, actor.mover)) continue;
+    if (!asked && (!world.Calm(*player) || whisperFirst)) continue;
     player->invitedParty = actor.data->partyId;
     player->connection->Send(serverpackets::PartyInvitationPacket(actor.data->partyId, actor.data->partyName));
   }
@@ -179,12 +188,13 @@ void SendActorHome(LiveActor& actor) {
   mover.dir = actor.data->dir;
 }
 
-int RunActorStep(DemoWorld& world, LiveActor& actor, int64_t count) {
+int RunActorStep(DemoWorld& world, LiveActor& actor, int64_t count, bool asked) {
   const std::vector<ActorStep>& steps = actor.data->steps;
   if (steps.empty()) return -1;
   const size_t index = static_cast<size_t>(count % static_cast<int64_t>(steps.size()));
-  if (index == 0) WhisperOnRoundStart(world, actor);
-  if (index == 1) InviteAfterFirstStep(world, actor);
+  const int64_t round = count / static_cast<int64_t>(steps.size());
+  if (index == 0) WhisperOnRoundStart(world, actor, round, asked);
+  if (index == 1) InviteAfterFirstStep(world, actor, round, asked);
   if (steps[(index + steps.size() - 1) % steps.size()].action == StepAction::kReturn) EmotionAfterReturn(world, actor);
   const ActorStep& step = steps[index];
   kStepRunners[static_cast<size_t>(step.action)](world, actor, step);

@@ -55,6 +55,7 @@ void HandleMapLoaded(DemoWorld& world, Connection& client, const PacketView&) {
   Player* player = world.PlayerOf(client);
   if (!player || player->loaded) return;
   player->loaded = true;
+  player->loadedAt = world.Now();
   if (world.Data().challengeId != 0) client.Send(IdOnlyPacket(world.Data().challengeId));
   world.SendInventory(*player);
   SendStatusSheet(client, *player);

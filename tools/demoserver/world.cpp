@@ -259,7 +259,7 @@ int DemoWorld::RunNextStep(LiveActor& actor) {
   // The routine goes on from the step the next beat would have run.
   if (!actor.controlled) actor.nextStep = m_beatsDone;
   actor.controlled = true;
-  const int index = RunActorStep(*this, actor, actor.nextStep);
+  const int index = RunActorStep(*this, actor, actor.nextStep, true);
   if (index >= 0) ++actor.nextStep;
   // Each step shows before the next one asked for: a leave and a return are each seen.
   actor.mover.Update(m_now);

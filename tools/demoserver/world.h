@@ -72,6 +72,7 @@ struct Player {
   Connection* connection = nullptr;
   Character* character = nullptr;
   bool loaded = false;  // the client has loaded the map: it sees and is seen
+  uint32_t loadedAt = 0;  // the world's time it loaded the map at
   // The ids it has been shown (appeared, not yet gone).
   std::vector<uint32_t> seen;
   // The actor it talks to (0 for none) and the option whose line of text it was asked for.
@@ -107,6 +108,7 @@ struct Player {
   uint16_t guildWingsLevel = 0;
   // The actors whose whisper it has been sent (each whispers a player once).
   std::vector<uint32_t> whispersHeard;
+  int64_t whisperRound = -1;  // the round of the actors' routines the last whisper came in
   // The achievements whose reward it took (achievements.cpp).
   std::vector<uint32_t> achievementRewardsTaken;
 };
@@ -195,7 +197,7 @@ void SendActorHome(LiveActor& actor);
 // Runs the step of that count of the actor's routine (actorsteps.cpp, one function for each kind of
 // step), with what comes with it: the round's whisper on its first step, the party's invitation
 // after it, the emotion after a return. The index of the step run; -1 when the actor has none.
-int RunActorStep(DemoWorld& world, LiveActor& actor, int64_t count);
+int RunActorStep(DemoWorld& world, LiveActor& actor, int64_t count, bool asked = false);
 
 class DemoWorld {
  public:
@@ -217,6 +219,7 @@ class DemoWorld {
   uint32_t Now() const { return m_now; }
   // The time between the actors' steps (the world file's beat unless set here).
   void SetBeatMs(int beatMs) { m_beatMs = beatMs; }
+  void SetCalmMs(int calmMs) { m_data.calmMs = calmMs; }
 
   // A new client; the world keeps it until Remove.
   Connection& Open(const std::string& peer);
@@ -263,6 +266,10 @@ class DemoWorld {
   std::vector<Player*> Players();
   // Whether the viewer sees the mover (both on the map, within the view's cells).
   bool InView(const Player& viewer, const Mover& mover) const;
+  // The player has been on the map long enough for the actors' whispers and invitations.
+  bool Calm(const Player& player) const {
+    return player.loaded && m_now - player.loadedAt >= static_cast<uint32_t>(m_data.calmMs);
+  }
   // Sends the packet to every loaded player that sees the mover (but the one left out).
   void SendToViewers(const Mover& mover, const serverpackets::Bytes& packet, const Player* leftOut = nullptr);
   // Starts a walk of the mover to the goal from where it is now; false (and no walk) when the goal

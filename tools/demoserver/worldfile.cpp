@@ -72,6 +72,7 @@ void ReadMap(Row& r, WorldData& w) {
 
 void ReadSpeed(Row& r, WorldData& w) { w.speed = static_cast<uint16_t>(r.Number(0, 20, 1000)); }
 void ReadBeat(Row& r, WorldData& w) { w.beatMs = static_cast<int>(r.Number(0, 50, 600000)); }
+void ReadCalm(Row& r, WorldData& w) { w.calmMs = static_cast<int>(r.Number(0, 0, 600000)); }
 
 // The record of a character row from the value at `from` on: name, slot, job, sex, head, palette and
 // headgear.
@@ -536,6 +537,7 @@ constexpr RowKind kRowKinds[] = {
     {"map", 4, ReadMap},
     {"speed", 1, ReadSpeed},
     {"beat", 1, ReadBeat},
+    {"calm", 1, ReadCalm},
     {"character", 7, ReadCharacter},
     {"retiring", 9, ReadRetiring},
     {"headgear", 1, ReadHeadgear},

@@ -152,6 +152,8 @@ struct WorldData {
   int viewCells = 14;
   uint16_t speed = 150;
   int beatMs = 3000;
+  // How long a player is on the map before the actors' whispers and invitations reach it.
+  int calmMs = 0;
   // The characters a new account starts with, as records (the ids and map are the server's).
   std::vector<serverpackets::CharacterInfo> characters;
   std::vector<RetiringData> retiring;

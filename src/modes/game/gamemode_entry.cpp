@@ -49,6 +49,7 @@
 #include "modes/game/requestgatestate.h"
 #include "modes/game/screenservices.h"
 #include "modes/game/usewaitstate.h"
+#include "modes/game/windowtrace.h"
 #include "navigation/navimgr.h"
 #include "network/connection.h"
 #include "network/packetids.h"
@@ -262,9 +263,9 @@ void CGameMode::OpenTipBoxOnce() {
   CTipBoxMgr* tips = InstanceCTipBoxMgr();
   if (!tips) return;
   if (tips->HasTips()) {
-    InstanceUIWindowMgr()->CreateWindowById(kWindowIdTipbox);
+    OpenUnaskedWindow(kWindowIdTipbox);
   } else if (tips->TipsOfTheDay().GetTipCount() > 0) {
-    InstanceUIWindowMgr()->CreateWindowById(kWindowIdTipOfTheDay);
+    OpenUnaskedWindow(kWindowIdTipOfTheDay);
   }
 }
 

@@ -1,8 +1,17 @@
 #include "modes/game/windowtrace.h"
 
+#include "ui/selfopening.h"
 #include "ui/uiwindowmgr.h"
 
-UIWindow* OpenGameWindow(int id) {
+namespace {
+
+UIWindow* OpenBySelf(int id, SelfOpening::Keys keys) {
   UIWindowMgr* windows = InstanceUIWindowMgr();
-  return windows ? windows->CreateWindowById(id) : nullptr;
+  return windows ? OpenWindowBySelf(*windows, id, keys) : nullptr;
 }
+
+}  // namespace
+
+UIWindow* OpenGameWindow(int id) { return OpenBySelf(id, SelfOpening::Keys::kTaken); }
+
+UIWindow* OpenUnaskedWindow(int id) { return OpenBySelf(id, SelfOpening::Keys::kLeft); }

@@ -24,6 +24,7 @@
 #include "ui/controls/controlbitmap.h"
 #include "ui/controls/uibutton.h"
 #include "ui/controls/uistatictext.h"
+#include "ui/shownvaluewindows.h"
 #include "ui/skinmgr.h"
 #include "ui/snapmgr.h"
 #include "ui/uihooks.h"
@@ -146,6 +147,10 @@ void OpenBasicInfoCompanions(UIWindowMgr& mgr, int, UIWindow& basic) {
 }  // namespace
 
 REGISTER_WINDOW(UIBasicInfoWnd::kWindowId, UIBasicInfoWnd);
+WINDOW_SHOWS_VALUES(UIBasicInfoWnd::kWindowId, BasicInfo,
+                    ShownValueBit(ShownValue::kMoney) | ShownValueBit(ShownValue::kWeight) |
+                        ShownValueBit(ShownValue::kVitals) | ShownValueBit(ShownValue::kLevels) |
+                        ShownValueBit(ShownValue::kExperience));
 WINDOW_SHOW_STEP(UIBasicInfoWnd::kWindowId, OpenBasicInfoCompanions);
 
 double UIBasicInfoWnd::ExperiencePercent(int64_t exp, int64_t next, bool atMaxLevel) {

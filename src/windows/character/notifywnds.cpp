@@ -136,6 +136,11 @@ void UINotifyItemObtainWnd::OnProcess() {
   if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CloseWindowById(kWindowId);
 }
 
+// The record the handlers send carries the stack's new total; the strip tells the amount obtained.
+std::string UINotifyItemObtainWnd::AmountText() const {
+  return FormatMessageText(GetMsgString(kMsgAmount), {m_amount});
+}
+
 void UINotifyItemObtainWnd::OnDraw() {
   DrawTiledBackground(0, 0, m_w, m_h);
   if (!m_iconName.empty()) DrawItemIconByName(kIconX, kIconY, m_iconName.c_str(), m_identified != 0);
@@ -143,7 +148,7 @@ void UINotifyItemObtainWnd::OnDraw() {
   CItemRecord shown = m_item;
   shown.m_isIdentified = m_identified;
   ComposeItemNameRuns(shown, runs, true);
-  runs.runs.push_back(FormatMessageText(GetMsgString(kMsgAmount), {m_item.m_count}));
+  runs.runs.push_back(AmountText());
   const int x = m_isMoney ? kIconX : kTextX;
   DrawNameRunsInWidth(x, kTextY, m_w - kTextRightRoom, runs, 0, kTextHeight + 1);
 }

@@ -75,6 +75,8 @@ class UINotifyItemObtainWnd : public UIFrameWnd {
   static int StripWidth(int textWidth);
 
   const std::string& NoticeText() const { return m_noticeText; }
+  // The amount the strip draws after the name: what was obtained, not the stack it joined.
+  std::string AmountText() const;
   const std::string& IconName() const { return m_iconName; }
   const CItemRecord& Item() const { return m_item; }
   bool IsMoney() const { return m_isMoney != 0; }

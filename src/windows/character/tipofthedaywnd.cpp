@@ -1,5 +1,6 @@
 #include "windows/character/tipofthedaywnd.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/config/clientinfo.h"
@@ -32,6 +33,11 @@ constexpr int kTipSlotStep = 32;
 constexpr int kTipSlotX = 40;
 constexpr int kTipBodyTop = 17;
 constexpr int kTipBodyRoom = 38;
+// The page beside the slot column: the gap to it, its top, the room right of it.
+constexpr int kTipPageGap = 4;
+constexpr int kTipPageTop = 22;
+constexpr int kTipPageRightRoom = 10;
+constexpr int kTipPageBottomRoom = 55;
 constexpr int kTipButtonBarStyle = 2;
 
 TipFileData* TipsOfTheDayTable() {
@@ -49,6 +55,20 @@ void StoreShowTipsAtStartup(int32_t value) {
 
 int32_t ShowTipsAtStartupValue() { return static_cast<int32_t>(StartupState.SetupSettings.showTipsAtStartup); }
 
+// The slot column runs down the body's left side and the page takes the rest of the body: a column
+// drawn across the page's text and down into the bar would leave both unreadable.
+UITipOfTheDayWnd::Layout UITipOfTheDayWnd::LayoutFor(int width, int height) {
+  Layout layout;
+  const int bodyEnd = kTipBodyTop + height - kTipBodyRoom;
+  layout.bar = {0, bodyEnd, width, height - bodyEnd};
+  for (int y = kTipBodyTop; y + kSlotSize <= bodyEnd; y += kTipSlotStep)
+    layout.slots.push_back({kTipSlotX, y, kSlotSize, kSlotSize});
+  const int pageX = kTipSlotX + kSlotSize + kTipPageGap;
+  layout.page = {pageX, kTipPageTop, std::max(0, width - kTipPageRightRoom - pageX),
+                 std::max(0, height - kTipPageBottomRoom)};
+  return layout;
+}
+
 void UITipOfTheDayWnd::OnCreate(int width, int height) {
   dialogparts::AddDialogButton(*this, kCmdBack, 144, height - kTipButtonsY, "btn_back");
   dialogparts::AddDialogButton(*this, kCmdNext, 189, height - kTipButtonsY, "btn_next");
@@ -58,7 +78,8 @@ void UITipOfTheDayWnd::OnCreate(int width, int height) {
   }
   m_enterCommandId = kCmdBack;
   m_viewer = new UITextViewer();
-  m_viewer->Init(10, 22, width - 20, height - 55, 1);
+  const Layout::Box page = LayoutFor(width, height).page;
+  m_viewer->Init(page.x, page.y, page.width, page.height, 1);
   m_viewer->m_textColor = 0xFF000000u | ColorChipRef(2, 2);
   AddChild(m_viewer);
   m_showAtStartup = ShowTipsAtStartupValue();
@@ -128,6 +149,6 @@ void UITipOfTheDayWnd::OnDraw() {
     DrawBitmap(rightX, y, right, false);
   }
   FillRect(leftWidth, kTipBodyTop, rightX - leftWidth, m_h - kTipBodyRoom, ColorChipRef(2, 2));
+  for (const Layout::Box& slot : LayoutFor(m_w, m_h).slots) DrawSlotBackground(slot.x, slot.y);
   DrawButtonBar(kTipButtonBarStyle, 0, 1);
-  for (int y = kTipBodyTop; y < kTipBodyTop + m_h - kTipBodyRoom; y += kTipSlotStep) DrawSlotBackground(kTipSlotX, y);
 }

@@ -3,6 +3,7 @@
 // window opens, with back and next buttons that go round the tips, and the check box that says
 // whether tips open at start-up ("SHOWTIPSATSTARTUP", shared with the tip box).
 #include <cstdint>
+#include <vector>
 
 #include "data/tipfiles.h"
 #include "ui/uiframewnd.h"
@@ -21,9 +22,24 @@ class UITipOfTheDayWnd : public UIFrameWnd {
   static constexpr int kMsgTitle = 174;
   static constexpr int kMsgHeading = 175;
   static constexpr int kMsgStartupCaption = 176;
-  // Every line goes to the viewer cut at this many bytes.
-  static constexpr int kLineBytes = 38;
+  // Every line goes to the viewer cut at this many bytes: what the page beside the slot column
+  // holds at 6 pixels a byte.
+  static constexpr int kLineBytes = 32;
   static constexpr int kMinimisedHeight = 17;
+
+  // Where the parts of a window of the size go: the page (the text viewer), the column of slots
+  // beside it (each a square of kSlotSize) and the bottom bar with the buttons, apart from each
+  // other: the column keeps left of the page and stops above the bar.
+  static constexpr int kSlotSize = 32;
+  struct Layout {
+    struct Box {
+      int x = 0, y = 0, width = 0, height = 0;
+    };
+    Box page;
+    std::vector<Box> slots;
+    Box bar;
+  };
+  static Layout LayoutFor(int width, int height);
 
   void OnCreate(int width, int height) override;
   void OnDraw() override;

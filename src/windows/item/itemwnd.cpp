@@ -30,6 +30,7 @@
 #include "ui/controls/tabcontrol.h"
 #include "ui/controls/uibutton.h"
 #include "ui/draggeditem.h"
+#include "ui/shownvaluewindows.h"
 #include "ui/skinmgr.h"
 #include "ui/uimessagebox.h"
 #include "ui/uipath.h"
@@ -45,6 +46,7 @@
 #include "windows/item/shoplistparts.h"
 
 REGISTER_WINDOW(kWindowIdItem, UIItemWnd);
+WINDOW_SHOWS_VALUES(kWindowIdItem, Inventory, ShownValueBit(ShownValue::kItemCounts));
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "data/msgstringtable.h"
 #include "ui/controls/controlbitmap.h"
 #include "ui/draggeditem.h"
+#include "ui/shownvaluewindows.h"
 #include "ui/uihooks.h"
 #include "ui/uipath.h"
 #include "ui/uirectinfo.h"
@@ -29,6 +30,7 @@
 #include "windows/mapchat/shortcutwnd.h"
 
 REGISTER_WINDOW(UIQuikSlotWnd::kWindowId, UIQuikSlotWnd);
+WINDOW_SHOWS_VALUES(UIQuikSlotWnd::kWindowId, QuikSlot, ShownValueBit(ShownValue::kItemCounts));
 
 namespace {
 

@@ -12,12 +12,14 @@
 #include "platform/clock.h"
 #include "ui/controls/checkbox.h"
 #include "ui/controls/uibutton.h"
+#include "ui/shownvaluewindows.h"
 #include "ui/uipath.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
 
 REGISTER_WINDOW(UIShortCutWnd::kWindowId, UIShortCutWnd);
+WINDOW_SHOWS_VALUES(UIShortCutWnd::kWindowId, ShortCut, ShownValueBit(ShownValue::kItemCounts));
 
 namespace {
 

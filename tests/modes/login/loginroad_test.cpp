@@ -7,7 +7,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <random>
+#include <sstream>
 #include <thread>
 
 #include "context/clientcontext.h"
@@ -33,6 +35,7 @@
 #include "support/login_screens.h"
 #include "support/platform_fixture.h"
 #include "support/scripted_server.h"
+#include "support/temp_dir.h"
 #include "ui/uimessagebox.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
@@ -456,9 +459,19 @@ TEST_F(DemoLoginServerTest, AnswersTheInvitationAndLooksIntoTheLeadersShop) {
   ASSERT_NE(leader, nullptr);
   ASSERT_NE(leader->partyId, 0u);
   ASSERT_GE(leader->wares.size(), 2u);
+  // The demo's world without its calm and its whisper: the invitation comes with the leader's first
+  // round (the calm and the box-at-a-time order are the demo server test's).
+  std::string world;
+  std::istringstream shipped(
+      kestest::ReadTextFile((std::filesystem::path(KES_DEMOSERVER_PATH).parent_path() / "demoworld.tsv").string()));
+  for (std::string line; std::getline(shipped, line);) {
+    if (line.rfind("calm\t", 0) != 0 && line.rfind("whisper\t", 0) != 0) world += line + "\n";
+  }
+  const std::string worldFile = dir.Path() + "/world.tsv";
+  ASSERT_TRUE(kestest::WriteTextFile(worldFile, world));
   kestest::DemoServerProcess tool;
   std::string why;
-  ASSERT_TRUE(tool.Start(KES_DEMOSERVER_PATH, dir.Path(), why)) << why;
+  ASSERT_TRUE(tool.Start(KES_DEMOSERVER_PATH, dir.Path(), why, {.world = worldFile})) << why;
   ClientInfo.ServiceType = kServiceKorea;
   ClientInfo.SecondServerAddress = ClientInfo.ServerAddressText = "127.0.0.1";
   ClientInfo.SecondServerPort = tool.Port();

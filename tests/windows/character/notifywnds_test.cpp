@@ -65,6 +65,18 @@ TEST_F(NoticeWindows, TwoItemsMakeOneStripThatShowsTheSecond) {
   EXPECT_EQ(Manager().FindWindowById(UINotifyItemObtainWnd::kWindowId), nullptr);
 }
 
+// One potion bought into a stack of three: the record says 4, the strip 1, as the chat line does.
+TEST_F(NoticeWindows, TheStripShowsTheAmountObtainedNotTheStack) {
+  UINotifyItemObtainWnd* notice = ItemNotice();
+  ASSERT_NE(notice, nullptr);
+  CItemRecord stack = Item(501, "Red Potion");
+  stack.m_count = 4;
+  Obtain(*notice, stack, 1);
+  EXPECT_EQ(notice->AmountText(), FormatMessageText(GetMsgString(UINotifyItemObtainWnd::kMsgAmount), {1}));
+  EXPECT_EQ(notice->NoticeText(),
+            FormatMessageText(GetMsgString(UINotifyItemObtainWnd::kMsgItem), {stack.GetDisplayName(), 1}));
+}
+
 TEST_F(NoticeWindows, TheLifeHoldsAcrossTheClocksWrap) {
   clock.Set(0xFFFFFFFFu - 1000);
   UINotifyItemObtainWnd* notice = ItemNotice();

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "core/config/clientinfo.h"
 #include "core/config/startupstate.h"
 #include "core/shell/messagenumbers.h"
@@ -87,6 +90,29 @@ TEST_F(TipOfTheDayWindow, TheCheckBoxWritesTheStartUpSetting) {
     EXPECT_EQ(stored, value);
     EXPECT_EQ(StartupState.SetupSettings.showTipsAtStartup, value);
     EXPECT_EQ(tip->StartupValue(), static_cast<int32_t>(value));
+  }
+}
+
+// The page, the slot column and the bottom bar never share a pixel, at the window's own size and
+// at larger ones; the column keeps inside the window.
+TEST(TipOfTheDayLayout, ThePageTheSlotColumnAndTheBarKeepApart) {
+  using Box = UITipOfTheDayWnd::Layout::Box;
+  const auto overlap = [](const Box& a, const Box& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  };
+  for (const auto& [w, h] : {std::pair{280, 180}, std::pair{280, 300}, std::pair{400, 240}}) {
+    SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+    const UITipOfTheDayWnd::Layout layout = UITipOfTheDayWnd::LayoutFor(w, h);
+    ASSERT_FALSE(layout.slots.empty());
+    EXPECT_GT(layout.page.width, 0);
+    EXPECT_GT(layout.page.height, 0);
+    EXPECT_FALSE(overlap(layout.page, layout.bar));
+    for (const Box& slot : layout.slots) {
+      EXPECT_FALSE(overlap(slot, layout.page)) << "slot at " << slot.y;
+      EXPECT_FALSE(overlap(slot, layout.bar)) << "slot at " << slot.y;
+      EXPECT_LE(slot.x + slot.width, w);
+    }
+    EXPECT_EQ(layout.bar.y + layout.bar.height, h);
   }
 }
 

@@ -1,9 +1,11 @@
 // The chat window: its tabs from the context's chat layout, the lines the window manager hands over
 // routed by kind, the size levels, the typed line's way to the mode and its refusals.
 #include "windows/mapchat/newchatwnd.h"
+#include "windows/character/whisperwnd.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -33,6 +35,7 @@
 #include "ui/controls/tabcontrol.h"
 #include "ui/controls/uibutton.h"
 #include "ui/language.h"
+#include "ui/selfopening.h"
 #include "ui/uimessagebox.h"
 #include "ui/uiwindowmgr.h"
 
@@ -544,12 +547,27 @@ namespace {
 
 // The keys as the player presses them: Enter (bound to the chat input) opens the row with the
 // focus in the line, the typed text goes there, and Enter sends it.
-TEST_F(NewChat, EnterOpensTheRowAndSendsTheTypedLine) {
+// Enter on the map opens the row; a box that came by itself meanwhile (a whisper's window, an
+// invitation), whose field asked for the keys as it was made, leaves them there: the line goes out
+// as public chat.
+class NewChatEnter : public NewChat, public testing::WithParamInterface<bool> {};
+
+TEST_P(NewChatEnter, OpensTheRowAndSendsTheTypedLine) {
   ASSERT_TRUE(kestest::UseContextScript(
       *context, "function GetBehaviorOfHotKey(s, k, m) if k == 13 and m == 0 then return 131 end return -1 end"));
   AddWindowOfId(kWindowIdBasicInfo, "basic", 0, 0, 10, 10);
   Manager().m_chatInputShown = 0;
   chat->LayoutInputRow();
+  UIWindow* const before = Manager().GetFocus();
+  if (GetParam()) {
+    SelfOpening opening(Manager(), SelfOpening::Keys::kLeft);
+    auto* box = AddWindow<kestest::FakeFrameWindow>("whisper", 300, 200, 280, 120);
+    box->SetShow(1);
+    auto* field = AddChild(box, "field", 10, 90, 200, 16);
+    field->canFocus = true;
+    Manager().SetFocus(field);
+  }
+  EXPECT_EQ(Manager().GetFocus(), before) << "the keys stay where they were";
   const Messages sent = kestest::RunInMode(
       kModeGame,
       [&] {
@@ -564,6 +582,36 @@ TEST_F(NewChat, EnterOpensTheRowAndSendsTheTypedLine) {
       nullptr);
   EXPECT_EQ(sent, (Messages{{kReqChatCommand, 0}}));
   EXPECT_EQ(Manager().GetChatInputText(), "hello");
+}
+
+INSTANTIATE_TEST_SUITE_P(NewChat, NewChatEnter, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+  return info.param ? "WithABoxThatCameByItself" : "OnTheBareMap";
+});
+
+// The whisper window that came by itself takes the keys once the person clicks its line: the line
+// typed there goes to the partner.
+TEST_F(NewChat, TheUnaskedWhisperWindowTakesTheKeysWhenItsLineIsClicked) {
+  ASSERT_TRUE(kestest::UseContextScript(
+      *context, "function GetBehaviorOfHotKey(s, k, m) if k == 13 and m == 0 then return 131 end return -1 end"));
+  AddWindowOfId(kWindowIdBasicInfo, "basic", 0, 0, 10, 10);
+  context->m_isShowWhisperWnd = 1;
+  ASSERT_TRUE(Manager().OnWhisper("Wanderer", "Meet me", 0, 150201));
+  auto* whisper = dynamic_cast<UIWhisperWnd*>(Manager().m_whisperWindows.at("Wanderer"));
+  ASSERT_NE(whisper, nullptr);
+  EXPECT_NE(Manager().GetFocus(), whisper->m_edit);
+  int x = 0, y = 0;
+  whisper->m_edit->GetGlobalPos(x, y);
+  const Messages sent = kestest::RunInMode(
+      kModeGame,
+      [&] {
+        Click(x + 5, y + 5);
+        EXPECT_EQ(Manager().GetFocus(), whisper->m_edit);
+        CurrentLanguage()->InsertText("hi");
+        KeyDown(VK_RETURN);
+        Frame();
+      },
+      nullptr);
+  EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [](const auto& m) { return m.first == kReqWhisper; }));
 }
 
 }  // namespace

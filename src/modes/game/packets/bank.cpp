@@ -9,6 +9,7 @@
 #include "context/itemliststate.h"
 #include "context/itemoperations.h"
 #include "context/playerstate.h"
+#include "context/shownvalues.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
 #include "modes/game/gamemodeapi.h"
@@ -79,7 +80,7 @@ void HandleMoneyMoved(const PacketView& packet, bool deposit) {
   PlayerState* playerState = ContextPlayer();
   if (!bankState) return;
   bankState->m_bankBalance = BalanceAt(packet, 4);
-  playerState->m_money = packet.I32(12);
+  SetPlayerMoney(*playerState, packet.I32(12));
   ContextItemLists()->RefreshItemWindows();
 }
 

@@ -21,6 +21,7 @@
 #include "context/mapkindmarks.h"
 #include "context/petoperations.h"
 #include "context/playerstate.h"
+#include "context/shownvalues.h"
 #include "core/config/clientinfo.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
@@ -251,13 +252,13 @@ void HandleStatusValue(CGameMode& mode, const PacketView& packet) {
         GameModeItemGates(mode).m_isReturnPending = 0;
         ContextMergeTradeSlotsIntoInventory();
       }
-      context->m_money = static_cast<int32_t>(value);
+      SetPlayerMoney(*context, static_cast<int32_t>(value));
       plat::LogTrace("game: money %d", context->m_money);
       ContextItemLists()->RefreshItemWindows();
       return;
     default: return;
   }
-  context->m_expValues[slot] = value;
+  SetPlayerExpValue(*context, slot, value);
   ContextItemLists()->RefreshItemWindows();
   ShowExperience(*context, slot == kExpJob || slot == kExpJobNext);
 }
@@ -274,16 +275,16 @@ void HandlePlayerValue64(CGameMode& mode, const PacketView& packet) {
       static_cast<int64_t>(uint64_t{packet.U32(kValue64At)} | uint64_t{packet.U32(kValue64At + 4)} << 32);
   bool stored = true;
   switch (packet.U16(kValue64KindAt)) {
-    case kValueBaseExp: context->m_expValues[kExpBase] = value; break;
-    case kValueJobExp: context->m_expValues[kExpJob] = value; break;
-    case kValueBaseExpNext: context->m_expValues[kExpBaseNext] = value; break;
-    case kValueJobExpNext: context->m_expValues[kExpJobNext] = value; break;
+    case kValueBaseExp: SetPlayerExpValue(*context, kExpBase, value); break;
+    case kValueJobExp: SetPlayerExpValue(*context, kExpJob, value); break;
+    case kValueBaseExpNext: SetPlayerExpValue(*context, kExpBaseNext, value); break;
+    case kValueJobExpNext: SetPlayerExpValue(*context, kExpJobNext, value); break;
     case kValueMoney:
       if (GameModeItemGates(mode).m_isReturnPending) {
         GameModeItemGates(mode).m_isReturnPending = 0;
         ContextMergeTradeSlotsIntoInventory();
       }
-      context->m_money = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(value)));
+      SetPlayerMoney(*context, static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(value))));
       break;
     default: stored = false; break;
   }

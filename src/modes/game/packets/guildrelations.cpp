@@ -19,6 +19,7 @@
 #include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/itemrecords.h"
+#include "modes/game/windowtrace.h"
 #include "network/packetids.h"
 #include "platform/log.h"
 #include "ui/forbiddenwordfilter.h"
@@ -99,9 +100,7 @@ constexpr size_t kResultAt = 2;
 
 void HandleGuildAllianceRequest(CGameMode&, const PacketView& packet) {
   const std::string name = ReadGuildName(packet, kRequesterNameAt);
-  UIWindowMgr* windows = InstanceUIWindowMgr();
-  UIWindow* window = windows ? windows->CreateWindowById(UIAllyGuildAcceptWnd::kWindowId) : nullptr;
-  if (window) {
+  if (UIWindow* window = OpenUnaskedWindow(UIAllyGuildAcceptWnd::kWindowId)) {
     window->HandleMessage(nullptr, UIAllyGuildAcceptWnd::kMsgAsk, packet.I32(kRequesterAt),
                           reinterpret_cast<intptr_t>(name.c_str()), 0, 0);
   }

@@ -297,7 +297,7 @@ void HandlePartyInvitation(CGameMode& mode, const PacketView& packet) {
     filter->Filter(name);
   }
   GameModeChatRooms(mode).m_lastPartyInviteName = name;
-  Tell(OpenGameWindow(kWindowIdJoinPartyAccept), kWndMsgPartyInvite, static_cast<int32_t>(packet.U32(kPartyIdAt)),
+  Tell(OpenUnaskedWindow(kWindowIdJoinPartyAccept), kWndMsgPartyInvite, static_cast<int32_t>(packet.U32(kPartyIdAt)),
        reinterpret_cast<A>(GameModeChatRooms(mode).m_lastPartyInviteName.c_str()));
 }
 
@@ -305,7 +305,7 @@ void Proposal(CGameMode& mode, const PacketView& packet, int window, int message
   const std::string name(packet.FixedText(kProposalNameAt, kNameBytes));
   GameModeChatRooms(mode).m_adoptRequesterIds[0] = packet.U32(kProposalFirstAt);
   GameModeChatRooms(mode).m_adoptRequesterIds[1] = packet.U32(kProposalSecondAt);
-  Tell(OpenGameWindow(window), message, static_cast<int32_t>(GameModeChatRooms(mode).m_adoptRequesterIds[1]),
+  Tell(OpenUnaskedWindow(window), message, static_cast<int32_t>(GameModeChatRooms(mode).m_adoptRequesterIds[1]),
        reinterpret_cast<A>(name.c_str()));
 }
 
@@ -318,7 +318,7 @@ void HandleAdoptionProposal(CGameMode& mode, const PacketView& packet) {
 }
 
 void HandleStarPlace(CGameMode&, const PacketView& packet) {
-  Tell(OpenGameWindow(kWindowIdStarPlaceAccept), kWndMsgStarPlace, static_cast<int8_t>(packet.U8(2)));
+  Tell(OpenUnaskedWindow(kWindowIdStarPlaceAccept), kWndMsgStarPlace, static_cast<int8_t>(packet.U8(2)));
 }
 
 // ---- Results ----

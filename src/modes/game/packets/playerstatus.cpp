@@ -11,6 +11,7 @@
 #include "context/clientcontext.h"
 #include "context/jobrulesset.h"
 #include "context/loginvalues.h"
+#include "context/shownvalues.h"
 #include "core/shell/messagenumbers.h"
 #include "core/sound/soundmgr.h"
 #include "data/msgformat.h"
@@ -19,6 +20,7 @@
 #include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/petcomments.h"
+#include "modes/game/windowtrace.h"
 #include "network/packetids.h"
 #include "platform/log.h"
 #include "ui/uiwindow.h"
@@ -153,7 +155,7 @@ void TellOpenStatusWindow(int windowId, int message, intptr_t a1 = 0, intptr_t a
 
 void OpenNotice(int windowId) {
   if (GameModeIsReplayPlaying()) return;
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CreateWindowById(windowId);
+  OpenUnaskedWindow(windowId);
 }
 
 // The game mode's refresh after a level was gained; what it refreshes comes with its windows.
@@ -179,7 +181,7 @@ void StoreVital(CClientContext& context, int32_t& field, int32_t value) {
 }
 
 void ApplyBaseLevel(CGameMode& mode, CClientContext& context, int32_t value) {
-  context.m_baseLevel = value;
+  SetPlayerBaseLevel(context, value);
   context.RefreshItemWindows();
   CPlayer* player = StatusPlayer(mode);
   if (player) player->m_level = static_cast<int16_t>(value);
@@ -194,7 +196,7 @@ void ApplyBaseLevel(CGameMode& mode, CClientContext& context, int32_t value) {
 }
 
 void ApplyJobLevel(CGameMode& mode, CClientContext& context, int32_t value) {
-  context.m_statusVar55 = value;
+  SetPlayerJobLevel(context, value);
   context.RefreshItemWindows();
   if (CPlayer* player = StatusPlayer(mode)) {
     GameModeLaunchEffectOnObject(mode, value > kHighJobLevel ? kEffectHighJobLevelUp : kEffectJobLevelUp, player,
@@ -207,7 +209,7 @@ void ApplyJobLevel(CGameMode& mode, CClientContext& context, int32_t value) {
 void ApplyWeight(CGameMode& mode, CClientContext& context, int32_t value) {
   WeightState& weight = GameModeWeight(mode);
   const int64_t before = weight.Percent();
-  weight.m_weight = value / 10;
+  SetCarriedWeight(weight.m_weight, value / 10);
   const int64_t after = weight.Percent();
   context.RefreshItemWindows();
   if (weight.m_maxWeight == 0) return;
@@ -224,7 +226,7 @@ void ApplyWeight(CGameMode& mode, CClientContext& context, int32_t value) {
 void ApplyMaxWeight(CGameMode& mode, CClientContext& context, int32_t value) {
   WeightState& weight = GameModeWeight(mode);
   const WeightState old = weight;
-  weight.m_maxWeight = value / 10;
+  SetCarriedWeight(weight.m_maxWeight, value / 10);
   context.RefreshItemWindows();
   if (old.m_maxWeight == 0 || weight.m_maxWeight <= old.m_maxWeight) return;
   const int64_t before = old.Percent();

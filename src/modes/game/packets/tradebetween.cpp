@@ -9,6 +9,7 @@
 #include "context/itemliststate.h"
 #include "context/itemoperations.h"
 #include "context/playerstate.h"
+#include "context/shownvalues.h"
 #include "context/tradestate.h"
 #include "core/saturating.h"
 #include "core/shell/gamerequestids.h"
@@ -103,7 +104,7 @@ void HandleExchangeItemAck(CGameMode& mode, const PacketView& packet) {
   const int32_t amount = GameModeRequestGates(mode).m_tradeAddAmount;
   const uint16_t index = packet.U16(kAckIndexAt);
   if (index == 0) {
-    player.m_money = SubtractSaturated(player.m_money, amount);
+    SetPlayerMoney(player, SubtractSaturated(player.m_money, amount));
     ContextItemLists()->RefreshItemWindows();
     context->SetMyExchangeAmount(AddSaturated(amount, context->m_myExchangeAmount));
     return;

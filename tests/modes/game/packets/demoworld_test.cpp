@@ -66,6 +66,8 @@ class DemoWorldTest : public GamePacketTest {
     auto world = kestest::MakeDemoWorld(kestest::MakeGat(gat), 1000, &log);
     if (!world) return false;
     world->SetBeatMs(kBeatMs);
+    // The calm before the first whisper is the demo server test's.
+    world->SetCalmMs(0);
     demoserver::Account& account = world->AccountNamed("tester");
     account.loginId1 = world->NewLoginId();
     account.chosenCharId = account.charIds.front();
