@@ -39,6 +39,7 @@ CClientContext::CClientContext() {
 }
 
 CClientContext::~CClientContext() {
+  FreeDisplayDevices();
   CUserHotkeyMgr::DestroyInstance();
   CBarterMarketItemMgr::DestroyInstance();
   m_luaBridge.reset();

@@ -14,4 +14,7 @@ struct DisplayMode {
 // system runs, or when it lists none, the desktop's size at 32 bits stands for them.
 std::vector<DisplayMode> GetDisplayModes(int display);
 
+// Whether a renderer's name is one of the software rasterisers (llvmpipe, softpipe, swrast).
+bool IsSoftwareRendererName(const char* rendererName);
+
 }  // namespace plat

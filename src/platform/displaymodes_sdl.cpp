@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/gl_subpresent.h"
 #include "platform/window.h"
 
 namespace plat {
@@ -24,5 +25,7 @@ std::vector<DisplayMode> GetDisplayModes(int display) {
   }
   return modes;
 }
+
+bool IsSoftwareRendererName(const char* rendererName) { return gl::IsSoftwareRenderer(rendererName); }
 
 }  // namespace plat

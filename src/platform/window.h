@@ -58,6 +58,12 @@ class IWindowService {
     (void)display;
     return {};
   }
+  // The name of the renderer that draws on a display (as OpenGL names it); empty when the system
+  // has not said (no context made yet).
+  virtual std::string GetDisplayRenderer(int display) {
+    (void)display;
+    return {};
+  }
 
   // Mouse position in client coordinates of the main window.
   virtual POINT GetCursorPos() = 0;

@@ -68,8 +68,9 @@ TEST_F(DisplayDeviceNames, ARefusedDisplayKeepsTheNumbersOfTheOthers) {
 TEST_F(DisplayDeviceNames, NoDisplayGivesNoDevices) {
   window.displayCount = 0;
   window.displayNames = {"Lost"};
-  EXPECT_EQ(EnumerateDisplayDevices(AcceptEveryDisplay), -1);
+  EXPECT_EQ(EnumerateDisplayDevices(AcceptEveryDisplay), kDisplayDevicesNone);
   EXPECT_TRUE(DisplayDevices().empty());
+  EXPECT_EQ(GetEnumeratedDeviceCount(), 0u);
 }
 
 // The dummy driver names its display by its index only, which is no name of the system's.

@@ -36,6 +36,11 @@ class FakeWindowService final : public plat::IWindowService {
                ? displayNames[static_cast<size_t>(display)]
                : std::string();
   }
+  std::string GetDisplayRenderer(int display) override {
+    return display >= 0 && static_cast<size_t>(display) < displayRenderers.size()
+               ? displayRenderers[static_cast<size_t>(display)]
+               : std::string();
+  }
   POINT GetCursorPos() override { return cursor; }
   void SetCapture(HWND) override { captured = true; }
   void ReleaseCapture() override { captured = false; }
@@ -82,6 +87,7 @@ class FakeWindowService final : public plat::IWindowService {
   int desktopHeight = 1080;
   int displayCount = 1;
   std::vector<std::string> displayNames;  // by display; a display past the list has no name
+  std::vector<std::string> displayRenderers;  // the same for the renderers' names
   std::set<WPARAM> keysDown;  // Shift, Ctrl, Alt as IsKeyDown reports them
   std::vector<RECT> textInputRects;  // every SetTextInputRect, in order
   bool alphanumericInput = false;    // the last SetAlphanumericInput

@@ -65,6 +65,11 @@ std::vector<std::string> HttpTestServer::Bodies() const {
   return m_bodies;
 }
 
+std::vector<std::string> HttpTestServer::Heads() const {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  return m_heads;
+}
+
 void HttpTestServer::Serve() {
   while (!m_stop) {
     plat::TcpSocket client;
@@ -85,7 +90,7 @@ bool HttpTestServer::SendAll(plat::TcpSocket& client, const std::string& bytes) 
   return sent == bytes.size();
 }
 
-bool HttpTestServer::ReadRequest(plat::TcpSocket& client, std::string& body) {
+bool HttpTestServer::ReadRequest(plat::TcpSocket& client, std::string& head, std::string& body) {
   std::string data;
   size_t headEnd = std::string::npos;
   size_t wanted = 0;
@@ -95,7 +100,7 @@ bool HttpTestServer::ReadRequest(plat::TcpSocket& client, std::string& body) {
     if (headEnd == std::string::npos) {
       headEnd = data.find("\r\n\r\n");
       if (headEnd != std::string::npos) {
-        const std::string head = data.substr(0, headEnd + 2);
+        head = data.substr(0, headEnd + 2);
         wanted = std::strtoul(HeaderValue(head, "Content-Length").c_str(), nullptr, 10);
         headEnd += 4;
       }
@@ -125,12 +130,13 @@ bool HttpTestServer::ReadRequest(plat::TcpSocket& client, std::string& body) {
 }
 
 void HttpTestServer::Answer(plat::TcpSocket& client) {
-  std::string body;
-  if (!ReadRequest(client, body)) return;
+  std::string head, body;
+  if (!ReadRequest(client, head, body)) return;
   HttpTestReply reply;
   {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_bodies.push_back(body);
+    m_heads.push_back(head);
     reply = m_reply;
   }
   const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(reply.stallMs);
@@ -138,9 +144,10 @@ void HttpTestServer::Answer(plat::TcpSocket& client) {
     std::this_thread::sleep_for(std::chrono::milliseconds(kSliceMs));
   }
   if (m_stop) return;
-  const std::string head = "HTTP/1.1 " + std::to_string(reply.code) + " " + ReasonOf(reply.code) +
-                           "\r\nContent-Length: " + std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n";
-  SendAll(client, head + reply.body);
+  const std::string status = "HTTP/1.1 " + std::to_string(reply.code) + " " + ReasonOf(reply.code) +
+                             "\r\nContent-Length: " + std::to_string(reply.body.size()) +
+                             "\r\nConnection: close\r\n\r\n";
+  SendAll(client, status + reply.body);
 }
 
 }  // namespace kestest

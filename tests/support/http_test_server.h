@@ -41,11 +41,13 @@ class HttpTestServer {
   std::string Url(const std::string& path) const;
   // The bodies of the requests received so far, in order.
   std::vector<std::string> Bodies() const;
+  // Their request lines and headers (up to the blank line), in order.
+  std::vector<std::string> Heads() const;
 
  private:
   void Serve();
   void Answer(plat::TcpSocket& client);
-  bool ReadRequest(plat::TcpSocket& client, std::string& body);
+  bool ReadRequest(plat::TcpSocket& client, std::string& head, std::string& body);
   bool SendAll(plat::TcpSocket& client, const std::string& bytes);
 
   plat::TcpSocket m_listener;
@@ -54,6 +56,7 @@ class HttpTestServer {
   mutable std::mutex m_mutex;
   HttpTestReply m_reply;
   std::vector<std::string> m_bodies;
+  std::vector<std::string> m_heads;
 };
 
 }  // namespace kestest

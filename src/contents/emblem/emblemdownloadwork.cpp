@@ -5,8 +5,6 @@
 #include "contents/emblem/emblemdatamgr.h"
 #include "contents/emblem/emblemrequest.h"
 #include "platform/clock.h"
-#include "platform/codepage.h"
-#include "platform/httppost.h"
 
 void CEmblemDataDownloadAsyncWork::Init(std::string url, uint32_t aid, std::string authToken, std::string worldName,
                                         uint32_t gdid, uint32_t version) {
@@ -23,19 +21,19 @@ void CEmblemDataDownloadAsyncWork::Init(std::string url, uint32_t aid, std::stri
 }
 
 bool CEmblemDataDownloadAsyncWork::Execute() {
-  plat::HttpPostRequest request =
-      EmblemGuildRequest(m_url, m_aid, m_authToken, m_worldName, m_gdid, kTimeoutMs, kMaxEmblemBytes);
-  request.fields.push_back({"Version", std::to_string(m_version)});
-  plat::HttpPostResult reply = plat::HttpPostForm(request);
+  CCURLPostHander post(m_url, kMaxEmblemBytes);
+  AddEmblemGuildFields(post, m_aid, m_authToken, m_worldName, m_gdid);
+  post.AddFormField("Version", std::to_string(m_version));
+  const int code = post.Perform();
   m_result.line = __LINE__;
   m_result.file = __FILE__;
-  if (reply.status != plat::HttpPostStatus::Ok) {
+  if (code != CCURLPostHander::kOk) {
     m_result.text = "fail";
     m_result.success = false;
     return false;
   }
-  m_responseCode = reply.httpCode;
-  m_response = std::move(reply.reply);
+  m_responseCode = post.GetResponseCode();
+  m_response.assign(post.GetResponseText().begin(), post.GetResponseText().end());
   m_result.text = "good";
   m_result.success = true;
   return false;

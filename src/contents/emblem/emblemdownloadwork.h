@@ -5,22 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "contents/asyncworkresult.h"
 #include "core/syslib/nasyncwork.h"
-
-// How a work item ended: where it was set and whether it succeeded.
-struct AsyncWorkResult {
-  int32_t line = 0;
-  std::string file;
-  std::string text = "unknwon";
-  bool success = false;
-};
 
 class CEmblemDataDownloadAsyncWork : public NAsyncWork {
  public:
   static constexpr const char* kPoolName = "Emblem_Download";
-  // The web service answers within these limits; an emblem is a small picture, so a longer answer
-  // is not one.
-  static constexpr uint32_t kTimeoutMs = 3000;
+  // An emblem is a small picture, so a longer answer is not one.
   static constexpr size_t kMaxEmblemBytes = 51200;
 
   explicit CEmblemDataDownloadAsyncWork(std::string poolName) : NAsyncWork(std::move(poolName)) {}

@@ -1,24 +1,16 @@
 #pragma once
 // The emblem service's requests all name the guild the same way: the account, its token, the world
 // and the guild; each adds its own fields after these.
-#include <cstddef>
 #include <cstdint>
 #include <string>
 
-#include "platform/codepage.h"
-#include "platform/httppost.h"
+#include "contents/curlmgr.h"
+#include "contents/curlposthander.h"
 
-inline plat::HttpPostRequest EmblemGuildRequest(const std::string& url, uint32_t aid, const std::string& authToken,
-                                                const std::string& worldName, uint32_t gdid, uint32_t timeoutMs,
-                                                size_t maxReplyBytes) {
-  plat::HttpPostRequest request;
-  request.url = url;
-  request.fields = {{"AID", std::to_string(aid)},
-                    {"AuthToken", authToken},
-                    {"WorldName", plat::Cp949ToUtf8(worldName)},
-                    {"GDID", std::to_string(gdid)}};
-  request.timeoutMs = timeoutMs;
-  request.connectTimeoutMs = timeoutMs;
-  request.maxReplyBytes = maxReplyBytes;
-  return request;
+inline void AddEmblemGuildFields(CCURLPostHander& post, uint32_t aid, const std::string& authToken,
+                                 const std::string& worldName, uint32_t gdid) {
+  post.AddFormField("AID", std::to_string(aid));
+  post.AddFormField("AuthToken", authToken);
+  post.AddFormField("WorldName", CCURLMgr::ToUTF8(worldName));
+  post.AddFormField("GDID", std::to_string(gdid));
 }

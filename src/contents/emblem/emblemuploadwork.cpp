@@ -6,8 +6,6 @@
 #include "contents/emblem/emblemdatamgr.h"
 #include "contents/emblem/emblemrequest.h"
 #include "platform/clock.h"
-#include "platform/codepage.h"
-#include "platform/httppost.h"
 
 namespace {
 
@@ -49,20 +47,20 @@ std::string CEmblemDataUploadAsyncWork::FileName(const std::string& imagePath) {
 }
 
 bool CEmblemDataUploadAsyncWork::Execute() {
-  plat::HttpPostRequest request =
-      EmblemGuildRequest(m_url, m_aid, m_authToken, m_worldName, m_gdid, kTimeoutMs, kMaxReplyBytes);
-  request.fields.push_back({"ImgType", plat::Cp949ToUtf8(ImageType(m_imagePath))});
-  request.files = {{"Img", plat::Cp949ToUtf8(FileName(m_imagePath)), m_picture, ContentType(m_imagePath)}};
-  const plat::HttpPostResult reply = plat::HttpPostForm(request);
+  CCURLPostHander post(m_url, kMaxReplyBytes);
+  AddEmblemGuildFields(post, m_aid, m_authToken, m_worldName, m_gdid);
+  post.AddFormField("ImgType", CCURLMgr::ToUTF8(ImageType(m_imagePath)));
+  post.AddFormFile("Img", CCURLMgr::ToUTF8(FileName(m_imagePath)), m_picture, ContentType(m_imagePath));
+  const int code = post.Perform();
   m_result.line = __LINE__;
   m_result.file = __FILE__;
-  if (reply.status != plat::HttpPostStatus::Ok) {
+  if (code != CCURLPostHander::kOk) {
     m_result.text = "fail";
     m_result.success = false;
     return false;
   }
   // The answer is read as text whatever the HTTP status says.
-  m_response = plat::Utf8ToCp949(std::string(reply.reply.begin(), reply.reply.end()));
+  m_response = CCURLMgr::FromUTF8(post.GetResponseText());
   m_result.text = "good";
   m_result.success = true;
   return false;

@@ -6,13 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "contents/emblem/emblemdownloadwork.h"
+#include "contents/asyncworkresult.h"
 #include "core/syslib/nasyncwork.h"
 
 class CEmblemDataUploadAsyncWork : public NAsyncWork {
  public:
   static constexpr const char* kPoolName = "Emblem_Upload";
-  static constexpr uint32_t kTimeoutMs = 3000;
   // The service answers with a short JSON text; a longer answer is not one.
   static constexpr size_t kMaxReplyBytes = 4096;
 

@@ -1,12 +1,17 @@
 #pragma once
 // Pooled objects: a pool hands out objects of one kind and takes them back for reuse; the pool
 // manager finds a pool by its name.
+#include <cstdint>
+#include <deque>
 #include <new>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "core/syslib/nsyncobject.h"
+
+// Logs an object handed to a pool that did not make it (it stays with its owner).
+void LogForeignRecycleObject(const std::string& poolName);
 
 // The base of pooled objects; each carries the name of the pool it belongs to.
 class NRecycleObject {
@@ -33,11 +38,14 @@ class NRecycleObjectPoolInter {
 };
 
 // A pool of objects of class T (constructed with the pool's name). It owns every object it made
-// and deletes them with itself.
+// and deletes them with itself. Returned objects wait first in, first out; while fewer than the
+// reserve wait, a request gets a new object, so an object just returned rests before it is reused.
 template <class T>
 class NRecycleObjectPool final : public NRecycleObjectPoolInter {
  public:
-  explicit NRecycleObjectPool(std::string name) : m_name(std::move(name)) {}
+  static constexpr uint32_t kDefaultReserve = 2;
+  explicit NRecycleObjectPool(std::string name, uint32_t reserve = kDefaultReserve)
+      : m_name(std::move(name)), m_reserve(reserve) {}
   ~NRecycleObjectPool() override {
     for (NRecycleObject* object : m_made) delete object;
   }
@@ -45,9 +53,9 @@ class NRecycleObjectPool final : public NRecycleObjectPoolInter {
   NRecycleObject* GetObject() override {
     NSyncObject lock(m_section);
     NRecycleObject* object = nullptr;
-    if (!m_free.empty()) {
-      object = m_free.back();
-      m_free.pop_back();
+    if (m_free.size() >= m_reserve && !m_free.empty()) {
+      object = m_free.front();
+      m_free.pop_front();
     } else {
       object = new (std::nothrow) T(m_name);
       if (!object) return nullptr;
@@ -59,8 +67,13 @@ class NRecycleObjectPool final : public NRecycleObjectPoolInter {
   }
 
   void ReturnObject(NRecycleObject* object) override {
+    if (!object) return;
     NSyncObject lock(m_section);
-    if (object && object->m_madeBy == this) m_free.push_back(object);
+    if (object->m_madeBy == this) {
+      m_free.push_back(object);
+    } else {
+      LogForeignRecycleObject(m_name);
+    }
   }
 
   const std::string& GetName() const { return m_name; }
@@ -75,9 +88,10 @@ class NRecycleObjectPool final : public NRecycleObjectPoolInter {
 
  private:
   std::string m_name;
+  uint32_t m_reserve;
   NCriticalSection m_section;
   std::vector<NRecycleObject*> m_made;
-  std::vector<NRecycleObject*> m_free;
+  std::deque<NRecycleObject*> m_free;
 };
 
 // Pools by name. The pools belong to the derived manager that enters them.

@@ -108,6 +108,11 @@ void UIGraphicSettingWnd::StoreDeviceName() const {
   const size_t length = plat::CodePageOf(949).FitBytes(text.data(), text.size(), sizeof setup.deviceName - 1);
   std::memset(setup.deviceName, 0, sizeof setup.deviceName);
   std::memcpy(setup.deviceName, text.data(), length);
+  // The device's id goes with its name, so the next start finds the same device.
+  if (const DisplayDeviceRecord* device = GfxHardwareDevice(m_deviceIndex)) {
+    static_assert(sizeof setup.guidDevice == std::tuple_size_v<decltype(device->id)>);
+    std::memcpy(setup.guidDevice, device->id.data(), sizeof setup.guidDevice);
+  }
 }
 
 void UIGraphicSettingWnd::BuildModeList(int32_t device) {

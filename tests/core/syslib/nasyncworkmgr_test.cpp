@@ -206,6 +206,24 @@ TEST_F(AsyncWorkTest, ProcessResponsesCompletesTheOldestFirst) {
   EXPECT_EQ(journal.Events().size(), 3u);
 }
 
+// A burst of finished items is spread over frames: 1000 a pump, the rest in the next.
+TEST_F(AsyncWorkTest, ABurstOfFinishedItemsCompletesAThousandAFrame) {
+  MakeManager(0);
+  for (int i = 0; i < 1500; ++i) {
+    NAsyncWorkPtr work(&pools, "test");
+    auto* item = static_cast<TestWork*>(work.Get());
+    item->name = std::to_string(i);
+    item->journal = &journal;
+    manager->GetResponseQueue()->Push(work);
+  }
+  manager->ProcessResponses(1000);
+  EXPECT_EQ(journal.Events().size(), 1000u);
+  EXPECT_EQ(journal.Events().back(), "complete 999");
+  manager->ProcessResponses(1000);
+  EXPECT_EQ(journal.Events().size(), 1500u);
+  EXPECT_EQ(pools.pool.FreeCount(), pools.pool.MadeCount());
+}
+
 TEST_F(AsyncWorkTest, NothingStartsAfterStopWorkers) {
   MakeManager();
   ASSERT_TRUE(manager->Start());

@@ -13,6 +13,7 @@
 #include "core/syslib/nrecycleobject.h"
 #include "core/syslib/nsemaphore.h"
 #include "core/syslib/nthread.h"
+#include "platform/log.h"
 #include "platform/thread.h"
 
 namespace {
@@ -137,7 +138,7 @@ class TestPoolMgr : public NRecycleObjectPoolMgr {
   NRecycleObjectPool<Counted> pool{"counted"};
 };
 
-TEST(NRecycleObjectPoolMgr, ReusesResetObjectsAndIgnoresStrangers) {
+TEST(NRecycleObjectPoolMgr, KeepsTwoInReserveThenReusesTheEarliestReturned) {
   TestPoolMgr pools;
   EXPECT_EQ(pools.GetRecycleObject("missing"), nullptr);
 
@@ -146,18 +147,49 @@ TEST(NRecycleObjectPoolMgr, ReusesResetObjectsAndIgnoresStrangers) {
   EXPECT_EQ(a->GetPoolName(), "counted");
   a->value = 9;
   pools.ReturnRecycleObject("counted", a);
+  // One object waiting is under the reserve of two: the next request gets a new one.
+  auto* b = static_cast<Counted*>(pools.GetRecycleObject("counted"));
+  ASSERT_NE(b, nullptr);
+  EXPECT_NE(b, a);
+  pools.ReturnRecycleObject("counted", b);
+  EXPECT_EQ(pools.pool.MadeCount(), 2u);
+
+  // Two waiting: the one returned first comes out first, reset.
   auto* again = static_cast<Counted*>(pools.GetRecycleObject("counted"));
   EXPECT_EQ(again, a);
   EXPECT_EQ(again->value, 0);
   EXPECT_EQ(again->resets, 2);
+  pools.ReturnRecycleObject("counted", again);  // waiting: b, then a
+  EXPECT_EQ(pools.GetRecycleObject("counted"), b);
+  // a alone waits, under the reserve: a third object is made.
+  NRecycleObject* c = pools.GetRecycleObject("counted");
+  EXPECT_NE(c, a);
+  EXPECT_NE(c, b);
+  EXPECT_EQ(pools.pool.MadeCount(), 3u);
+  EXPECT_EQ(pools.pool.FreeCount(), 1u);
+}
 
+TEST(NRecycleObjectPoolMgr, ARecycleObjectItDidNotMakeIsLoggedAndNotTaken) {
+  TestPoolMgr pools;
+  NRecycleObjectPool<Counted> other{"counted"};
+  auto* foreign = static_cast<Counted*>(other.GetObject());
+  ASSERT_NE(foreign, nullptr);
   Counted stranger("counted");
-  pools.ReturnRecycleObject("counted", &stranger);
-  pools.ReturnRecycleObject("missing", a);  // no pool of that name: nothing happens
+  {
+    plat::LogCapture log;
+    pools.ReturnRecycleObject("counted", &stranger);
+    pools.ReturnRecycleObject("counted", foreign);  // of the same name, made by another pool
+    EXPECT_TRUE(log.Contains("pool counted: an object it did not make"));
+    EXPECT_EQ(log.Lines().size(), 2u);
+  }
+  auto* own = pools.GetRecycleObject("counted");
+  pools.ReturnRecycleObject("missing", own);  // no pool of that name: nothing happens
   EXPECT_EQ(pools.pool.FreeCount(), 0u);
   EXPECT_EQ(pools.pool.MadeCount(), 1u);
-  pools.ReturnRecycleObject("counted", a);
+  pools.ReturnRecycleObject("counted", own);
   EXPECT_EQ(pools.pool.FreeCount(), 1u);
+  other.ReturnObject(foreign);
+  EXPECT_EQ(other.FreeCount(), 1u);
 }
 
 TEST(FormatToStatic, OneBufferPerThreadCutAt2047) {
