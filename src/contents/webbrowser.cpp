@@ -9,4 +9,8 @@ bool CWebBrowser::Create(HWND, HINSTANCE, intptr_t first, intptr_t) {
   return true;
 }
 
-bool CWebBrowser::Navigate(const std::string& address) { return plat::OpenAddressInBrowser(address); }
+bool CWebBrowser::Navigate(const std::string& address) {
+  const size_t port = address.find(kAuthorisationPort);
+  m_authorisationPrefix = port == std::string::npos ? std::string() : address.substr(0, port);
+  return plat::OpenAddressInBrowser(address);
+}

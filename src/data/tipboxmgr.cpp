@@ -1,7 +1,10 @@
 #include "data/tipboxmgr.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <iterator>
+#include <limits>
 
 #include <lua.hpp>
 
@@ -16,12 +19,23 @@
 bool CTipBoxMgr::Load() {
   CTableScript script("TipBox");
   if (!script.IsOpen()) return false;
+  script.Register("AddTip", ScriptAddTip, this);
+  script.Register("AddImgcoord", ScriptAddImgcoord, this);
+  script.Register("AddPageEx", ScriptAddPageEx, this);
+  script.Register("AddPage", ScriptAddPage, this);
   lua_State* state = script.GetState();
   // The source form first, then the compiled one.
   int status = LoadScriptFile(state, kSourceName);
   if (status != 0) {
+    // A source that is there but does not load is what the box tells of, when no compiled form
+    // stands in for it.
+    const std::string sourceError = status == LUA_ERRFILE ? "" : lua_tostring(state, -1);
     lua_settop(state, 0);
     status = LoadScriptFile(state, kCompiledName);
+    if (status == LUA_ERRFILE && !sourceError.empty()) {
+      lua_settop(state, 0);
+      lua_pushstring(state, sourceError.c_str());
+    }
   }
   if (status != 0 || BudgetedPCall(state, 0, 0, kSourceName) != 0) {
     script.ShowError(lua_tostring(state, -1));
@@ -52,7 +66,84 @@ const TipRecord& EmptyTipRecord() {
   return empty;
 }
 
+// A mark's value as a float: a number beyond the float's range is held at its end.
+float TipMarkValue(double value) {
+  constexpr double kMax = std::numeric_limits<float>::max();
+  return std::isfinite(value) ? static_cast<float>(std::clamp(value, -kMax, kMax)) : static_cast<float>(value);
+}
+
 }  // namespace
+
+std::string CTipBoxMgr::ExpandLineFeeds(const std::string& text) {
+  std::string expanded;
+  expanded.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+      expanded.push_back('\n');
+      ++i;
+    } else {
+      expanded.push_back(text[i]);
+    }
+  }
+  return expanded;
+}
+
+// The texts keep the script writers' spelling: scripts may compare them.
+int CTipBoxMgr::ScriptAddTip(lua_State* state) {
+  const int id = ArgumentFromTop(state, 1, 4), title = ArgumentFromTop(state, 2, 4);
+  const int listed = ArgumentFromTop(state, 3, 4), image = ArgumentFromTop(state, 4, 4);
+  if (!IsStringArgument(state, image)) return ReturnRowResult(state, false, "4th argment is must string");
+  if (!IsNumberArgument(state, listed)) return ReturnRowResult(state, false, "3nd argment is must number");
+  if (!IsStringArgument(state, title)) return ReturnRowResult(state, false, "2st argment is must string");
+  if (!IsNumberArgument(state, id) || IntegerArgument(state, id) == 0)
+    return ReturnRowResult(state, false, "1st argment is must number");
+  ScriptOwner<CTipBoxMgr>(state)->AddTip(IntegerArgument(state, id), StringArgument(state, title),
+                                         IntegerArgument(state, listed) == 1, StringArgument(state, image));
+  return ReturnRowResult(state, true, nullptr);
+}
+
+int CTipBoxMgr::ScriptAddPage(lua_State* state) {
+  const int id = ArgumentFromTop(state, 1, 2), text = ArgumentFromTop(state, 2, 2);
+  if (!IsNumberArgument(state, id)) return ReturnRowResult(state, false, "2st argment is must number");
+  if (!IsStringArgument(state, text)) return ReturnRowResult(state, false, "1th argment is must string");
+  ScriptOwner<CTipBoxMgr>(state)->AddPage(IntegerArgument(state, id), ExpandLineFeeds(StringArgument(state, text)));
+  return ReturnRowResult(state, true, nullptr);
+}
+
+int CTipBoxMgr::ScriptAddImgcoord(lua_State* state) {
+  const int id = ArgumentFromTop(state, 1, 3), cell = ArgumentFromTop(state, 2, 3);
+  const int scale = ArgumentFromTop(state, 3, 3);
+  if (!IsNumberArgument(state, scale)) return ReturnRowResult(state, false, "3nd argment is must number");
+  if (!IsNumberArgument(state, cell)) return ReturnRowResult(state, false, "2nd argment is must number");
+  if (!IsNumberArgument(state, id)) return ReturnRowResult(state, false, "1st argment is must number");
+  ScriptOwner<CTipBoxMgr>(state)->SetImageCoord(IntegerArgument(state, id), IntegerArgument(state, cell),
+                                                IntegerArgument(state, scale));
+  return ReturnRowResult(state, true, nullptr);
+}
+
+int CTipBoxMgr::ScriptAddPageEx(lua_State* state) {
+  // Checked from the last argument to the first.
+  static constexpr const char* kErrors[] = {
+      "1st argment is must number", "2st argment is must number", "3st argment is must number",
+      "4st argment is must number", "5st argment is must number", "6st argment is must number",
+      "7nd argment is must number", "8nd argment is must number",
+  };
+  constexpr int kCount = static_cast<int>(std::size(kErrors));
+  int at[kCount] = {};
+  for (int position = kCount; position >= 1; --position) {
+    at[position - 1] = ArgumentFromTop(state, position, kCount);
+    if (!IsNumberArgument(state, at[position - 1])) return ReturnRowResult(state, false, kErrors[position - 1]);
+  }
+  const TipMark mark{IntegerArgument(state, at[1]),
+                     IntegerArgument(state, at[2]),
+                     IntegerArgument(state, at[3]),
+                     IntegerArgument(state, at[4]),
+                     IntegerArgument(state, at[5]),
+                     IntegerArgument(state, at[6]),
+                     TipMarkValue(NumberArgument(state, at[7]))};
+  ScriptOwner<CTipBoxMgr>(state)->AddMark(IntegerArgument(state, at[0]), mark);
+  return ReturnRowResult(state, true, nullptr);
+}
 
 void CTipBoxMgr::AddTip(int32_t id, const std::string& title, bool listed, const std::string& image) {
   if (id == 0) return;

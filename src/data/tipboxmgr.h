@@ -4,9 +4,10 @@
 // sprite), pages of text and marks drawn over the picture. The tip box shows the current tip: a
 // copy of one record with its picture laid out, and the page it is on.
 //
-// The script is run and its main asked; the functions through which it adds tips are still to
-// come, so the records come from AddTip, AddPage, SetImageCoord and AddMark. The tip files (the
-// tips of the day and the guild tips) are kept here too, read on first use.
+// The script adds its tips through the globals AddTip, AddPage, AddImgcoord and AddPageEx (each
+// answers true and "good", or false and the bad argument's text) and its main answers for the
+// whole. The tip files (the tips of the day and the guild tips) are kept here too, read on first
+// use.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -14,6 +15,8 @@
 
 #include "core/syslib/singleton.h"
 #include "data/tipfiles.h"
+
+struct lua_State;
 
 // A mark over a tip's picture: kind 6 is a path of points from (x1, y1) toward (x2, y2) in `value`
 // steps; the other kinds an icon moving from (x1, y1) to (x2, y2) over `value` seconds, blinking
@@ -66,8 +69,10 @@ class CTipBoxMgr : public CSingleton<CTipBoxMgr> {
   static constexpr int32_t kFullPictureScale = 100;
 
   // True when the script ran and its main answered true; a failure is shown in a box captioned
-  // "TipBox".
+  // "TipBox". Tips added before a failure stay.
   bool Load();
+  // A page text as the script writes it: each backslash followed by 'n' becomes a line feed.
+  static std::string ExpandLineFeeds(const std::string& text);
 
   // The records (what the script's functions do); an id of 0 adds nothing.
   void AddTip(int32_t id, const std::string& title, bool listed, const std::string& image);
@@ -115,6 +120,12 @@ class CTipBoxMgr : public CSingleton<CTipBoxMgr> {
   void SleepMicroseconds(int32_t microseconds) { m_sleeper.SleepMicroseconds(microseconds); }
 
  private:
+  // The script's globals, over the adders above; wrong arguments change nothing.
+  static int ScriptAddTip(lua_State* state);
+  static int ScriptAddPage(lua_State* state);
+  static int ScriptAddImgcoord(lua_State* state);
+  static int ScriptAddPageEx(lua_State* state);
+
   TipRecord& RecordOf(int32_t id) { return m_tips[id]; }
   void LayOutCurrentImage();
 

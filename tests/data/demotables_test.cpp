@@ -16,6 +16,7 @@
 #include "data/datahooks.h"
 #include "data/petevolutionmgr.h"
 #include "data/privateairplanemgr.h"
+#include "data/tipboxmgr.h"
 #include "data/towninfomgr.h"
 #include "data/userhotkeymgr.h"
 #include "data/worldviewdata.h"
@@ -29,7 +30,7 @@ class DemoTablesTest : public kestest::PlatformTest {
   void SetUp() override {
     PlatformTest::SetUp();
     for (const char* name : {"Achievement_list.lub", "CheckAttendance.lub", "PetEvolutionCln_true.lub",
-                             "PrivateAirplane_True.lub", "Towninfo.lub", "monster_size_effect_new.lub"}) {
+                             "PrivateAirplane_True.lub", "Towninfo.lub", "monster_size_effect_new.lub", "tipbox.lua"}) {
       std::filesystem::copy_file(std::string(KES_SOURCE_DIR "/demo/loose/System/") + name,
                                  dir.File(std::string("System/") + name),
                                  std::filesystem::copy_options::overwrite_existing);
@@ -57,6 +58,12 @@ TEST_F(DemoTablesTest, EveryTableLoads) {
   CChampionMonsterMgr champions;
   ASSERT_TRUE(champions.Load());
   EXPECT_TRUE(champions.IsChampion(1002));
+  CTipBoxMgr tips;
+  ASSERT_TRUE(tips.Load());
+  EXPECT_EQ(tips.SearchTitles(""), (std::vector<int32_t>{1, 2})) << "two listed tips";
+  EXPECT_EQ(tips.GetTip(1).pages.size(), 2u);
+  EXPECT_NE(tips.GetTip(1).pages[0].find('\n'), std::string::npos) << "a page of two lines";
+  EXPECT_EQ(tips.GetTip(1).marks.size(), 1u);
   EXPECT_TRUE(TakeBoxes().empty());
 }
 

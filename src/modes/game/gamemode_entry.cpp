@@ -263,6 +263,8 @@ void CGameMode::OpenTipBoxOnce() {
   CTipBoxMgr* tips = InstanceCTipBoxMgr();
   if (!tips) return;
   if (tips->HasTips()) {
+    // The box opens on a random listed tip rather than on none.
+    tips->SelectRandomTip();
     OpenUnaskedWindow(kWindowIdTipbox);
   } else if (tips->TipsOfTheDay().GetTipCount() > 0) {
     OpenUnaskedWindow(kWindowIdTipOfTheDay);

@@ -271,6 +271,35 @@ TEST_F(MapEntry, TheTipBoxStaysClosedAtStartWhileItHasNothingToShow) {
   EXPECT_EQ(Manager().FindWindowById(kWindowIdTipbox), nullptr);
 }
 
+// With tips, the box opens once a run at start while the setting says so, on a listed tip (the only
+// one below a thousand here).
+TEST_F(MapEntry, TheTipBoxOpensOnceAtStartOnAListedTip) {
+  const bool ownTips = !InstanceCTipBoxMgr();
+  if (ownTips) CSingleton<CTipBoxMgr>::CreateInstance();
+  CTipBoxMgr& tips = *InstanceCTipBoxMgr();
+  const CTipBoxMgr before = tips;
+  tips.AddTip(4, "unlisted", false, "");
+  tips.AddTip(1200, "too high", true, "");
+  tips.AddTip(9, "listed", true, "");
+  kestest::ScopedWindowMakers makers;
+  int made = 0;
+  makers.Set(kWindowIdTipbox, [&] {
+    ++made;
+    return new kestest::FakeWindow("tips", &log);
+  });
+  for (uint32_t setting : {0u, 1u}) {
+    MapEntryState.Reset();  // a new run
+    StartupState.SetupSettings.showTipsAtStartup = setting;
+    Visit();
+    Visit();
+  }
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(tips.CurrentTip().title, "listed");
+  Manager().CloseWindowById(kWindowIdTipbox);
+  tips = before;
+  if (ownTips) CSingleton<CTipBoxMgr>::DestroyInstance();
+}
+
 // Without tip-box tips, the tip of the day opens on the first map of a run while the start-up
 // setting says so, and only then.
 TEST_F(MapEntry, TheTipOfTheDayOpensOnceAtStartWhenTheBoxHasNoTips) {
