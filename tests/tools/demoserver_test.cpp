@@ -1841,6 +1841,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, DemoControlTest,
                                                       {"step 120001", "ok step 120001 1 attack"},
                                                       {"step Bloblet effect", "ok step 120001 4 effect"},
                                                       {"step Bloblet cast", "ok step 120001 0 cast"},
+                                                      {"step Guide Maren effect", "ok step 110001 0 effect"},
                                                       {"step Guide Maren effect", "ok step 110001 4 effect"},
                                                       {"step Guide Maren", "ok step 110001 5 rest"}},
                              // What names nothing is an error, and changes nothing.
