@@ -865,6 +865,35 @@ TEST_F(DemoServerTest, TheWandererWhispersEachPlayerOnceAfterItsCalm) {
   EXPECT_EQ(laterWhispers, 1u);
 }
 
+// The tests' control does not wait for the calm: the step asked for brings the whisper and then
+// the invitation at once, whatever step of his round the Wanderer stood on, and only once.
+TEST_F(DemoServerTest, AnAskedStepBringsTheWhisperAndTheInvitationInTheCalm) {
+  const demoserver::ActorData& wanderer = *kestest::DemoWorldData().FindActor("Wanderer");
+  WorldClient a(*world, "hurried");
+  ASSERT_TRUE(a.LogInAndEnter()) << Log();
+  // One beat in the calm: his round's first step goes by without the whisper.
+  constexpr uint32_t kBeat = 100;
+  world->SetBeatMs(kBeat);
+  Advance(kBeat);
+  a.Take();
+  const Bytes whisper = serverpackets::CodedWhisperPacket(wanderer.id, wanderer.name, wanderer.roundWhisper);
+  const Bytes invitation = serverpackets::PartyInvitationPacket(wanderer.partyId, wanderer.partyName);
+  for (int ask = 0; ask < 2; ++ask) {
+    ASSERT_EQ(demoserver::DemoControl::Carry(*world, "step Wanderer say").rfind("ok step", 0), 0u);
+    const std::vector<Bytes> sent = a.Take();
+    const auto whisperAt = std::find(sent.begin(), sent.end(), whisper);
+    const auto invitationAt = std::find(sent.begin(), sent.end(), invitation);
+    if (ask == 0) {
+      ASSERT_NE(whisperAt, sent.end()) << "the first ask whispers";
+      ASSERT_NE(invitationAt, sent.end()) << "and invites";
+      EXPECT_LT(whisperAt, invitationAt) << "the whisper first";
+    } else {
+      EXPECT_EQ(whisperAt, sent.end()) << "once";
+      EXPECT_EQ(invitationAt, sent.end()) << "once";
+    }
+  }
+}
+
 // After his first walk the Wanderer asks each player in view once to join his party, after the
 // player's calm and never in the round his whisper came in; yes brings the party and his name card
 // with it, no or an answer for another party nothing.

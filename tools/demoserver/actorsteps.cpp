@@ -193,7 +193,8 @@ int RunActorStep(DemoWorld& world, LiveActor& actor, int64_t count, bool asked) 
   if (steps.empty()) return -1;
   const size_t index = static_cast<size_t>(count % static_cast<int64_t>(steps.size()));
   const int64_t round = count / static_cast<int64_t>(steps.size());
-  if (index == 0) WhisperOnRoundStart(world, actor, round, asked);
+  // An asked step brings the whisper to whoever has not heard it yet, whatever step it is.
+  if (index == 0 || asked) WhisperOnRoundStart(world, actor, round, asked);
   if (index == 1) InviteAfterFirstStep(world, actor, round, asked);
   if (steps[(index + steps.size() - 1) % steps.size()].action == StepAction::kReturn) EmotionAfterReturn(world, actor);
   const ActorStep& step = steps[index];
