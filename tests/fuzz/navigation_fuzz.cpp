@@ -24,18 +24,25 @@ local names = { "prontera", "izlude", "gl_in01", "prt_in", "Kafra", "$$DB", "NUL
 local function s() local v = b() if v == nil or v % 11 == 0 then return nil end
   if v % 11 == 10 then return string.rep("a", v) end return names[v % 11] end
 local function d() local v = b() if v == nil then return 0 end return (v - 128) * (b() or 1) * 97 end
-function queryNavi_MapInfo(i) local n = s() return n, s(), (b() or 0) % 2 == 0 and 5001 or 5004, d(), d() end
-local function object(i) local n = s() return n, d(), d(), d(), s(), s(), d(), d() end
+-- A list goes on while its next byte says so, three times in four.
+local function more() local v = b() return v ~= nil and v % 4 ~= 0 end
+function queryNavi_MapInfo(i) if not more() then return nil, nil, 0, 0, 0 end
+  return s() or "prontera", s(), (b() or 0) % 2 == 0 and 5001 or 5004, d(), d() end
+local function object(i) if not more() then return nil, 0, 0, 0, nil, nil, 0, 0 end
+  return s() or "izlude", d(), d(), d(), s(), s(), d(), d() end
 queryNavi_NpcInfo, queryNavi_MobInfo = object, object
-function queryNavi_LinkInfo(i) local n = s() return n, d(), d(), d(), s(), s(), d(), d(), s(), d(), d() end
-function queryNavi_PickNpc(i) local n = s() return n, d(), d(), d(), d(), d(), d(), d(), d(), d(), d(), d() end
-function queryNavi_Distance_Map(i) local n = s() return n, (b() or 0) % 4 end
+function queryNavi_LinkInfo(i) if not more() then return nil, 0, 0, 0, nil, nil, 0, 0, nil, 0, 0 end
+  return s() or "prontera", d(), d(), d(), s(), s(), d(), d(), s() or "izlude", d(), d() end
+function queryNavi_PickNpc(i) if not more() then return nil, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 end
+  return s(), d(), d(), d(), d(), d(), d(), d(), d(), d(), d(), d() end
+function queryNavi_Distance_Map(i) if not more() then return nil, 0 end return s() or "izlude", (b() or 0) % 4 end
 function queryNavi_Distance_Link(i, j) return d() end
 function queryNavi_Distance_Pass(i, j, k) local v = b() if v == nil then return "NULL", 0, 0 end
   return names[v % 9 + 1], d(), d() end
 queryNavi_NpcDistance_Map, queryNavi_NpcDistance_Link = queryNavi_Distance_Map, queryNavi_Distance_Link
 function queryNavi_NpcDistance_Pass(i, j, k) if at > #data then return nil, 0, 0 end return s(), d(), d() end
-function queryNavi_Scroll(w) if at > #data then return "NULL", 0, 0, "NULL", 0, 0 end return s(), d(), d(), s(), d(), d() end
+function queryNavi_Scroll(w) if not more() then return "NULL", 0, 0, "NULL", 0, 0 end
+  return s(), d(), d(), s(), d(), d() end
 function queryNavi_Scroll_Pass(w, k) if at > #data then return 0, 0 end return d(), d() end
 )";
 
