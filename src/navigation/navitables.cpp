@@ -43,6 +43,22 @@ bool IsText(const char* text, const char* expected) { return text && std::strcmp
 // A pass list ends at the id 0 with the distance 0.
 bool IsEndOfPasses(int32_t id, int32_t distance) { return id == 0 && distance == 0; }
 
+// One row of a pass list: a text (a kind or a map name), an id and a distance.
+struct DistancePass {
+  const char* text = nullptr;
+  int32_t id = kNoId;
+  int32_t distance = 0;
+};
+
+// A pass list ends only at its end mark, which a failing call never gives: the failure ends the list
+// with its box (false).
+bool ReadDistancePass(CLuaBridge* bridge, const char* function, const char* failure, int32_t i, int32_t j, int32_t k,
+                      DistancePass& pass) {
+  if (CallLuaFunction(bridge, function, "ddd>sdd", i, j, k, &pass.text, &pass.id, &pass.distance)) return true;
+  ShowReadFailure(failure, i);
+  return false;
+}
+
 // Walks a distance table: its maps at indices 1, 4, 7, ... and each map's entries, handing on the id
 // that each entry names. A failing entry call skips that entry.
 template <typename OnEntry>
@@ -186,22 +202,17 @@ void CNaviMgr::LoadLinkDistances(CLuaBridge* bridge) {
 
 void CNaviMgr::LoadLinkPasses(CLuaBridge* bridge, int32_t i, int32_t j, CNavi_Link* link) {
   for (int32_t k = 1; k < kPassQueryLimit; ++k) {
-    const char* kind = nullptr;
-    int32_t id = kNoId;
-    int32_t distance = 0;
-    // The list ends at its mark; a call that fails would never reach it.
-    if (!CallLuaFunction(bridge, "queryNavi_Distance_Pass", "ddd>sdd", i, j, k, &kind, &id, &distance)) {
-      ShowReadFailure(kDistanceReadFailure, i);
-      return;
-    }
-    if (IsText(kind, kEndOfPasses)) return;
-    if (IsText(kind, "P")) {
-      if (CNavi_Link* other = link->GetMap() ? link->GetMap()->FindLink(id, true) : nullptr) {
-        link->AddPass({other, distance});
+    DistancePass pass;
+    if (!ReadDistancePass(bridge, "queryNavi_Distance_Pass", kDistanceReadFailure, i, j, k, pass)) return;
+    if (IsText(pass.text, kEndOfPasses)) return;
+    // "P": a link of the same map reached on foot; "E": a link of the destination map; others nothing.
+    if (IsText(pass.text, "P")) {
+      if (CNavi_Link* other = link->GetMap() ? link->GetMap()->FindLink(pass.id, true) : nullptr) {
+        link->AddPass({other, pass.distance});
       }
-    } else if (IsText(kind, "E")) {
-      if (CNavi_Link* exit = link->GetDestMap() ? link->GetDestMap()->FindLink(id, true) : nullptr) {
-        link->AddExit({exit, distance});
+    } else if (IsText(pass.text, "E")) {
+      if (CNavi_Link* exit = link->GetDestMap() ? link->GetDestMap()->FindLink(pass.id, true) : nullptr) {
+        link->AddExit({exit, pass.distance});
       }
     }
   }
@@ -216,17 +227,12 @@ void CNaviMgr::LoadNpcDistances(CLuaBridge* bridge) {
 
 void CNaviMgr::LoadNpcPasses(CLuaBridge* bridge, int32_t i, int32_t j, CNavi_Object* npc) {
   for (int32_t k = 1; k < kPassQueryLimit; ++k) {
-    const char* mapName = nullptr;
-    int32_t linkId = kNoId;
-    int32_t distance = 0;
-    if (!CallLuaFunction(bridge, "queryNavi_NpcDistance_Pass", "ddd>sdd", i, j, k, &mapName, &linkId, &distance)) {
-      ShowReadFailure(kNpcDistanceReadFailure, i);
-      return;
-    }
-    if (IsEndOfPasses(linkId, distance)) return;
-    const CNaviMapInfo* linkMap = mapName ? FindMap(mapName) : nullptr;
-    CNavi_Link* link = linkMap ? linkMap->FindLink(linkId, true) : FindScrollLink(linkId, true);
-    if (link) npc->AddPass({link, distance});
+    DistancePass pass;
+    if (!ReadDistancePass(bridge, "queryNavi_NpcDistance_Pass", kNpcDistanceReadFailure, i, j, k, pass)) return;
+    if (IsEndOfPasses(pass.id, pass.distance)) return;
+    const CNaviMapInfo* linkMap = pass.text ? FindMap(pass.text) : nullptr;
+    CNavi_Link* link = linkMap ? linkMap->FindLink(pass.id, true) : FindScrollLink(pass.id, true);
+    if (link) npc->AddPass({link, pass.distance});
   }
 }
 
