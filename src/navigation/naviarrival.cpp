@@ -33,7 +33,7 @@ bool WithinNaviArrival(int64_t a, int64_t b) { return std::llabs(a - b) <= kNavi
 
 }  // namespace
 
-void CNaviMgr::CheckArrival(int32_t cellX, int32_t cellY) {
+void CNaviMgr::OnPlayerCell(int32_t cellX, int32_t cellY) {
   if (m_route.guidanceState != NaviRouteState::kGuiding) return;
   UIWindowMgr* windows = InstanceUIWindowMgr();
   if (windows) {

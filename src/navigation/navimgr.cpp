@@ -1,51 +1,88 @@
 #include "navigation/navimgr.h"
 
-#include <cstdio>
-
-#include "core/lua/luabridge.h"
-#include "core/shell/shellstate.h"
-#include "platform/msgbox.h"
+#include "context/playerstate.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
 #include "windows/mapchat/worldviewsync.h"
 
-namespace {
-
-constexpr int32_t kMapQueryLimit = 9999;
-// "Map 루아 읽기 실패 %d" (reading the map script failed)
-constexpr const char* kMapReadFailure = "Map \xB7\xE7\xBE\xC6 \xC0\xD0\xB1\xE2 \xBD\xC7\xC6\xD0 %d";
-
-}  // namespace
-
-bool CNaviMgr::LoadTables(CLuaBridge* bridge) {
-  m_currentMap = nullptr;
-  m_maps.clear();
-  for (int32_t i = 1; i < kMapQueryLimit; ++i) {
-    const char* name = nullptr;
-    const char* displayName = nullptr;
-    NaviMapRecord map;
-    if (!CallLuaFunction(bridge, "queryNavi_MapInfo", "d>ssddd", i, &name, &displayName, &map.kind, &map.width,
-                         &map.height)) {
-      char text[64];
-      std::snprintf(text, sizeof(text), kMapReadFailure, i);
-      MessageBoxA(ShellState.MainWindow, text, "Error", MB_OK);
-      break;
-    }
-    if (!name) break;
-    map.index = static_cast<int32_t>(m_maps.size());
-    map.name = name;
-    map.displayName = displayName ? displayName : "";
-    m_maps.push_back(std::move(map));
-  }
-  m_currentMap = FindMap("prontera");
+bool CNaviMgr::AddMap(std::unique_ptr<CNaviMapInfo> map) {
+  if (!map) return false;
+  m_mapsByName.try_emplace(map->GetName(), map.get());
+  m_maps.push_back(std::move(map));
   return true;
 }
 
-const NaviMapRecord* CNaviMgr::FindMap(const std::string& name) const {
-  for (const NaviMapRecord& map : m_maps) {
-    if (map.name == name) return &map;
+bool CNaviMgr::AddScrollLink(std::unique_ptr<CNavi_Link> link) {
+  if (!link) return false;
+  m_scrollLinks.push_back(std::move(link));
+  return true;
+}
+
+CNaviMapInfo* CNaviMgr::FindMap(const std::string& name) const {
+  const auto found = m_mapsByName.find(name);
+  return found == m_mapsByName.end() ? nullptr : found->second;
+}
+
+CNavi_Link* CNaviMgr::FindScrollLink(int32_t number, bool byId) const {
+  if (!byId) {
+    if (number < 0 || static_cast<size_t>(number) >= m_scrollLinks.size()) return nullptr;
+    return m_scrollLinks[static_cast<size_t>(number)].get();
+  }
+  for (const auto& link : m_scrollLinks) {
+    if (link->GetId() == number) return link.get();
   }
   return nullptr;
+}
+
+CNavi_Link* CNaviMgr::FindScrollLinkByName(const char* text) const {
+  for (const auto& link : m_scrollLinks) {
+    if (link->NameEquals(text)) return link.get();
+  }
+  return nullptr;
+}
+
+CNavi_Object* CNaviMgr::FindObjectById(int32_t id, int32_t flags) const {
+  // Script ids of 9999 and below are list places, not ids.
+  constexpr int32_t kLowestObjectId = 10000;
+  if (id < kLowestObjectId) return nullptr;
+  for (const auto& map : m_maps) {
+    CNavi_Object* found = nullptr;
+    if (flags & kFindNpcs) found = map->FindNpc(id, true);
+    if (!found && (flags & kFindMobs)) found = map->FindMob(id, true);
+    if (!found && (flags & kFindLinks)) found = map->FindLink(id, true);
+    if (found) return found;
+  }
+  return nullptr;
+}
+
+CNaviMapInfo* CNaviMgr::GetCurrentMap() const {
+  const PlayerState* player = ContextPlayer();
+  const std::string name = player ? player->m_currentMapName : std::string();
+  if (m_currentMap && m_currentMap->GetName() == name) return m_currentMap;
+  m_currentMap = FindMap(name);
+  return m_currentMap;
+}
+
+void CNaviMgr::ClearSearchState() {
+  m_destMap = nullptr;
+  m_destX = 0;
+  m_destY = 0;
+  m_bestCost = kNoBestCost;
+  m_startLinks.clear();
+  m_destLinks.clear();
+  m_searchNodes.clear();
+}
+
+void CNaviMgr::ClearGraph() {
+  ClearSearchState();
+  m_currentMap = nullptr;
+  m_scrollLinks.clear();
+  m_mapsByName.clear();
+  m_maps.clear();
+}
+
+void CNaviMgr::ClearVisitedMarks() {
+  for (const auto& map : m_maps) map->SetVisited(false);
 }
 
 void CNaviMgr::StartNaviToMap(const std::string& mapName, int32_t x, int32_t y) {
@@ -72,8 +109,8 @@ void CNaviMgr::SetTargetFromMap(const std::string& name, int32_t kind, int32_t v
 
 std::vector<std::string> CNaviMgr::GetRouteMapNames() const {
   std::vector<std::string> names;
-  for (const NaviStateTarget& target : m_route.targets) {
-    if (target.map) names.push_back(target.map->name);
+  for (const CNaviTargetRecord& target : m_route.targets) {
+    if (const CNaviMapInfo* map = target.Map()) names.push_back(map->GetName());
   }
   return names;
 }

@@ -3,11 +3,14 @@
 // becomes the navigation's current target, from which the route is searched and shown. Each entry
 // point keeps the target as given.
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/syslib/singleton.h"
+#include "navigation/navigraph.h"
 
 struct NaviTarget {
   // How the target was set.
@@ -28,18 +31,6 @@ struct NaviTarget {
 };
 
 class CLuaBridge;
-struct NaviMapRecord;
-
-// A target of the route's state: kinds 0 and 1 name a map, 2 and 3 an NPC or a monster, others
-// nothing restorable. A cell of a map (kind 0) has its cell; the text is what the lists show of it.
-struct NaviStateTarget {
-  int32_t kind = 0;
-  const NaviMapRecord* map = nullptr;
-  int32_t x = -1;
-  int32_t y = -1;
-  std::string text;
-  bool operator==(const NaviStateTarget&) const = default;
-};
 
 // The route's settings and progress beside its targets, as a recording's navigation chunk holds
 // them (the window and the route guidance read them).
@@ -62,32 +53,63 @@ struct NaviRouteState {
   uint8_t docked = 0;
   int32_t guidanceState = kNoGuidance;
   std::string searchText;
-  std::vector<NaviStateTarget> targets;
-  NaviStateTarget activeTarget;
-  NaviStateTarget requestTarget;
+  std::vector<CNaviTargetRecord> targets;
+  CNaviTargetRecord activeTarget;
+  CNaviTargetRecord requestTarget;
   bool operator==(const NaviRouteState&) const = default;
-};
-
-// A map the navigation knows: its place in the list, kind, names and size in cells.
-struct NaviMapRecord {
-  int32_t index = 0;
-  int32_t kind = 0;
-  std::string name;
-  std::string displayName;
-  int32_t width = 0;
-  int32_t height = 0;
 };
 
 class CNaviMgr : public CSingleton<CNaviMgr> {
  public:
+  using Maps = std::vector<std::unique_ptr<CNaviMapInfo>>;
+  using ScrollLinks = std::vector<std::unique_ptr<CNavi_Link>>;
+
   // Reads the navigation tables out of the data scripts' state once the navigation scripts have
-  // loaded: the old tables go, then the maps, one "queryNavi_MapInfo" call each until the script
-  // names none; the current-map cache starts at "prontera". Always true.
+  // loaded: the old tables go, then maps, NPCs, monsters, links, NPC looks, link and NPC distances
+  // and scrolls, one query call a record; a failing call shows its box and ends its step only. The
+  // current-map cache starts at "prontera". Always true.
   bool LoadTables(CLuaBridge* bridge);
-  const std::vector<NaviMapRecord>& GetMaps() const { return m_maps; }
-  // The map of that name (byte-wise); null when the tables hold none.
-  const NaviMapRecord* FindMap(const std::string& name) const;
-  const NaviMapRecord* GetCurrentMap() const { return m_currentMap; }
+  const Maps& GetMaps() const { return m_maps; }
+  const ScrollLinks& GetScrollLinks() const { return m_scrollLinks; }
+  int32_t GetMapCount() const { return static_cast<int32_t>(m_maps.size()); }
+  int32_t GetScrollLinkCount() const { return static_cast<int32_t>(m_scrollLinks.size()); }
+  bool AddMap(std::unique_ptr<CNaviMapInfo> map);
+  bool AddScrollLink(std::unique_ptr<CNavi_Link> link);
+  // The first map of that name (byte-wise, case counts); null when the tables hold none.
+  CNaviMapInfo* FindMap(const std::string& name) const;
+  CNavi_Link* FindScrollLink(int32_t number, bool byId) const;
+  CNavi_Link* FindScrollLinkByName(const char* text) const;
+  // Ids above 9999 only; flags 0x1 NPCs, 0x10 monsters, 0x100 links, map by map.
+  static constexpr int32_t kFindNpcs = 0x1;
+  static constexpr int32_t kFindMobs = 0x10;
+  static constexpr int32_t kFindLinks = 0x100;
+  CNavi_Object* FindObjectById(int32_t id, int32_t flags) const;
+  // The map the player is on, by the context's current map name, cached until the name changes.
+  CNaviMapInfo* GetCurrentMap() const;
+  CNaviMapInfo* GetCurrentMapCache() const { return m_currentMap; }
+  // Drops every table with the route search's workspace (before a load).
+  void ClearGraph();
+  // Resets the route search's workspace, tables kept.
+  void ClearSearchState();
+  void ClearVisitedMarks();
+  CNaviMapInfo* DestinationMapOf() const { return m_destMap; }
+  int32_t GetBestCost() const { return m_bestCost; }
+
+  // The target search: fills the target list with the maps, NPCs and monsters whose names hold every
+  // word of the query, or those of a command ("$$all", "$$lv", "$$DB"). False, the list unchanged,
+  // for a query without words.
+  bool SearchTargets(const std::string& query, int32_t kindFilter);
+  // 1 a name query, 2 a list, 3 a level range (the words become the two levels), 4 a database
+  // query, 0 an unknown command (searched as a name).
+  static constexpr int32_t kQueryUnknownCommand = 0;
+  static constexpr int32_t kQueryName = 1;
+  static constexpr int32_t kQueryListAll = 2;
+  static constexpr int32_t kQueryLevelRange = 3;
+  static constexpr int32_t kQueryDbName = 4;
+  static int32_t ClassifyQuery(std::vector<std::string>& words);
+  // The target list in descending byte order of its texts.
+  void SortTargets();
+  const std::vector<CNaviTargetRecord>& GetTargets() const { return m_route.targets; }
 
   // A cell of a map.
   void StartNaviToMap(const std::string& mapName, int32_t x, int32_t y);
@@ -118,7 +140,7 @@ class CNaviMgr : public CSingleton<CNaviMgr> {
 
   // The cell the local player walks to: while a route is guided the navigation window is refreshed,
   // and a cell within five of the target's on the target's map ends the guidance (message 2309).
-  void CheckArrival(int32_t cellX, int32_t cellY);
+  void OnPlayerCell(int32_t cellX, int32_t cellY);
 
   // Drops the route, its state and the current target.
   void ResetRoute();
@@ -154,10 +176,34 @@ class CNaviMgr : public CSingleton<CNaviMgr> {
   friend class CSingleton<CNaviMgr>;
   CNaviMgr() = default;
 
-  std::vector<NaviMapRecord> m_maps;
-  const NaviMapRecord* m_currentMap = nullptr;
+  void LoadMaps(CLuaBridge* bridge);
+  void LoadNpcs(CLuaBridge* bridge, bool monsters);
+  void LoadLinks(CLuaBridge* bridge);
+  void LoadPickNpcs(CLuaBridge* bridge);
+  void LoadLinkDistances(CLuaBridge* bridge);
+  void LoadLinkPasses(CLuaBridge* bridge, int32_t i, int32_t j, CNavi_Link* link);
+  void LoadNpcDistances(CLuaBridge* bridge);
+  void LoadNpcPasses(CLuaBridge* bridge, int32_t i, int32_t j, CNavi_Object* npc);
+  void LoadScrolls(CLuaBridge* bridge);
+  void LoadScrollPasses(CLuaBridge* bridge, int32_t w, CNavi_Link* scroll);
+  void FoldSearchNames();
+
+  Maps m_maps;
+  ScrollLinks m_scrollLinks;
+  std::unordered_map<std::string, CNaviMapInfo*> m_mapsByName;
+  mutable CNaviMapInfo* m_currentMap = nullptr;
+  // The route search's workspace.
+  static constexpr int32_t kNoBestCost = 50000;
+  CNaviMapInfo* m_destMap = nullptr;
+  int32_t m_destX = 0;
+  int32_t m_destY = 0;
+  int32_t m_bestCost = kNoBestCost;
+  std::vector<CNaviSearchNode> m_searchNodes;
+  std::vector<CNavi_Link*> m_startLinks;
+  std::vector<CNavi_Link*> m_destLinks;
+
   void RestoreRecord(uint16_t tag, std::span<const uint8_t> payload);
-  NaviStateTarget RestoreTarget(std::span<const uint8_t> payload) const;
+  CNaviTargetRecord RestoreTarget(std::span<const uint8_t> payload) const;
   void ShowRestoredRoute();
 
   NaviTarget m_target;

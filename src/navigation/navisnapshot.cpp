@@ -53,11 +53,12 @@ void AppendNaviInt(std::vector<uint8_t>& out, uint16_t tag, int32_t value) {
 }
 
 // A target is written only when it names something.
-void AppendNaviTarget(std::vector<uint8_t>& out, uint16_t tag, const NaviStateTarget& target) {
-  if (!target.map) return;
+void AppendNaviTarget(std::vector<uint8_t>& out, uint16_t tag, const CNaviTargetRecord& target) {
+  const CNaviMapInfo* map = target.Map();
+  if (!map) return;
   std::vector<uint8_t> bytes(4);
   StoreLE32(bytes.data(), static_cast<uint32_t>(target.kind));
-  bytes.insert(bytes.end(), target.map->name.begin(), target.map->name.end());
+  bytes.insert(bytes.end(), map->GetName().begin(), map->GetName().end());
   AppendNaviRecord(out, tag, bytes.data(), static_cast<uint32_t>(bytes.size()));
 }
 
@@ -127,22 +128,23 @@ std::vector<uint8_t> CNaviMgr::BuildSnapshot() const {
   if (!r.searchText.empty()) {
     AppendNaviRecord(out, kTagSearchText, r.searchText.data(), static_cast<uint32_t>(r.searchText.size()));
   }
-  for (const NaviStateTarget& target : r.targets) AppendNaviTarget(out, kTagTargetListEntry, target);
+  for (const CNaviTargetRecord& target : r.targets) AppendNaviTarget(out, kTagTargetListEntry, target);
   AppendNaviTarget(out, kTagActiveTarget, r.activeTarget);
   AppendNaviTarget(out, kTagRequestTarget, r.requestTarget);
   AppendNaviRecord(out, kTagEnd, nullptr, 0);
   return out;
 }
 
-NaviStateTarget CNaviMgr::RestoreTarget(std::span<const uint8_t> payload) const {
-  NaviStateTarget target;
+CNaviTargetRecord CNaviMgr::RestoreTarget(std::span<const uint8_t> payload) const {
+  CNaviTargetRecord target;
   if (!ReadNaviInt(payload, target.kind)) return target;
   if (target.kind == kTargetMap || target.kind == kTargetWholeMap) {
     const std::span<const uint8_t> name = payload.subspan(4);
     // The name is read as text: it ends at a zero byte, as the record's copy would.
     const size_t length = std::find(name.begin(), name.end(), uint8_t{0}) - name.begin();
-    target.map = FindMap(std::string(reinterpret_cast<const char*>(name.data()), length));
-    if (!target.map) target.kind = 0;
+    const CNaviMapInfo* map = FindMap(std::string(reinterpret_cast<const char*>(name.data()), length));
+    if (map) target.object = map;
+    if (!map) target.kind = 0;
   }
   // NPCs, monsters and route legs have no tables to be found in yet: such a target names nothing.
   return target;
@@ -157,8 +159,8 @@ void CNaviMgr::RestoreRecord(uint16_t tag, std::span<const uint8_t> payload) {
     const size_t length = std::find(payload.begin(), payload.end(), uint8_t{0}) - payload.begin();
     m_route.searchText.assign(reinterpret_cast<const char*>(payload.data()), length);
   } else if (tag == kTagTargetListEntry) {
-    const NaviStateTarget target = RestoreTarget(payload);
-    if (target.map) m_route.targets.push_back(target);
+    const CNaviTargetRecord target = RestoreTarget(payload);
+    if (target.Map()) m_route.targets.push_back(target);
   } else if (tag == kTagActiveTarget) {
     m_route.activeTarget = RestoreTarget(payload);
   } else if (tag == kTagRequestTarget) {

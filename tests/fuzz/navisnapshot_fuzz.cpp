@@ -19,15 +19,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   NaviRouteState expected = restored;
   // Options are written as single bits, and a target that names nothing is not written.
   for (uint8_t& option : expected.options) option &= 1;
-  for (NaviStateTarget* target : {&expected.activeTarget, &expected.requestTarget}) {
-    if (!target->map) *target = NaviStateTarget();
+  for (CNaviTargetRecord* target : {&expected.activeTarget, &expected.requestTarget}) {
+    if (!target->Map()) *target = CNaviTargetRecord();
   }
   if (!(navigation.GetRouteState() == expected)) __builtin_trap();
-  const std::vector<NaviStateTarget> before = navigation.GetRouteState().targets;
+  const std::vector<CNaviTargetRecord> before = navigation.GetRouteState().targets;
   if (!navigation.RestoreTargets(std::span<const uint8_t>(data, size))) {
     if (!(navigation.GetRouteState().targets == before)) __builtin_trap();
   } else {
-    const std::vector<NaviStateTarget> taken = navigation.GetRouteState().targets;
+    const std::vector<CNaviTargetRecord> taken = navigation.GetRouteState().targets;
     const std::vector<uint8_t> list = navigation.SerializeTargets();
     if (!list.empty() && (!navigation.RestoreTargets(list) || !(navigation.GetRouteState().targets == taken))) {
       __builtin_trap();

@@ -62,7 +62,7 @@ TEST_F(NaviArrivalTest, AGuidedRouteEndsWithinFiveCellsOfItsTargetOnItsMap) {
     Navi().GetRouteState().guidanceState = c.guidance;
     Navi().GetRouteState().routeActive = 1;
     const size_t lines = Manager().ChatLines().size();
-    Navi().CheckArrival(c.x, c.y);
+    Navi().OnPlayerCell(c.x, c.y);
     EXPECT_EQ(Navi().GetRouteState().guidanceState, c.arrives ? NaviRouteState::kNoGuidance : c.guidance);
     EXPECT_EQ(Navi().GetRouteState().routeActive, c.arrives ? 0 : 1);
     const std::vector<std::string> added(Manager().ChatLines().begin() + static_cast<std::ptrdiff_t>(lines),

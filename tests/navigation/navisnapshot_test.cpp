@@ -154,7 +154,7 @@ TEST_F(NaviSnapshotTest, BytesOfAnyoneRestoreWhatTheyCanAndNoMore) {
   EXPECT_EQ(route.kindFilter, 6);
   EXPECT_EQ(route.warpSelector, 0);
   EXPECT_EQ(route.searchText, "a");
-  EXPECT_EQ(route.targets, (std::vector<NaviStateTarget>{{0, Navi().FindMap("izlude"), -1, -1, ""}}));
+  EXPECT_EQ(route.targets, (std::vector<CNaviTargetRecord>{{0, Navi().FindMap("izlude"), -1, -1, ""}}));
 }
 
 Bytes ListEntry(int32_t kind, const std::string& name, int32_t x, int32_t y, const std::string& text) {
@@ -169,19 +169,19 @@ TEST_F(NaviSnapshotTest, TheResultListReadsBackAsItWasWritten) {
   EXPECT_TRUE(Navi().SerializeTargets().empty());
   NaviRouteState& route = Navi().GetRouteState();
   route.targets = {{0, Navi().FindMap("izlude"), 120, 95, " west gate"},
-                   {2, nullptr, -1, -1, "an NPC of no table"},
+                   {2, {}, -1, -1, "an NPC of no table"},
                    {1, Navi().FindMap("prontera"), -1, -1, ""}};
   const Bytes bytes = Navi().SerializeTargets();
   EXPECT_EQ(bytes,
             Join({IntPayload(2), ListEntry(0, "izlude", 120, 95, " west gate"), ListEntry(1, "prontera", -1, -1, "")}));
   route.targets.clear();
   ASSERT_TRUE(Navi().RestoreTargets(bytes));
-  EXPECT_EQ(route.targets, (std::vector<NaviStateTarget>{{0, Navi().FindMap("izlude"), 120, 95, " west gate"},
-                                                         {1, Navi().FindMap("prontera"), -1, -1, ""}}));
+  EXPECT_EQ(route.targets, (std::vector<CNaviTargetRecord>{{0, Navi().FindMap("izlude"), 120, 95, " west gate"},
+                                                           {1, Navi().FindMap("prontera"), -1, -1, ""}}));
 }
 
 TEST_F(NaviSnapshotTest, AResultListFromAnyoneIsTakenWholeOrNotAtAll) {
-  const std::vector<NaviStateTarget> kept = {{1, Navi().FindMap("prontera"), -1, -1, "kept"}};
+  const std::vector<CNaviTargetRecord> kept = {{1, Navi().FindMap("prontera"), -1, -1, "kept"}};
   Navi().GetRouteState().targets = kept;
   const Bytes good = ListEntry(0, "izlude", 1, 2, "ab");
   Bytes overlong = good;
@@ -202,7 +202,7 @@ TEST_F(NaviSnapshotTest, AResultListFromAnyoneIsTakenWholeOrNotAtAll) {
   const Bytes mixed = Join({IntPayload(4), ListEntry(0, "nowhere", 1, 1, ""), ListEntry(2, "izlude", 5, 5, "npc"),
                             ListEntry(0, "izlude", 7, 8, ""), ListEntry(1, std::string(20, 'p'), 0, 0, "")});
   ASSERT_TRUE(Navi().RestoreTargets(mixed));
-  EXPECT_EQ(Navi().GetRouteState().targets, (std::vector<NaviStateTarget>{{0, Navi().FindMap("izlude"), 7, 8, ""}}));
+  EXPECT_EQ(Navi().GetRouteState().targets, (std::vector<CNaviTargetRecord>{{0, Navi().FindMap("izlude"), 7, 8, ""}}));
 }
 
 }  // namespace

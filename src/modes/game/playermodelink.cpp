@@ -40,7 +40,7 @@ class CGameModePlayerLink final : public IPlayerModeLink {
     GameModeCreateEffectLauncher(*mode, position, effectId, duration, value);
   }
   void CheckNaviArrival(int32_t cellX, int32_t cellY) override {
-    if (CNaviMgr* navigation = InstanceCNaviMgr()) navigation->CheckArrival(cellX, cellY);
+    if (CNaviMgr* navigation = InstanceCNaviMgr()) navigation->OnPlayerCell(cellX, cellY);
   }
 };
 

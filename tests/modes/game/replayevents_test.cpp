@@ -231,7 +231,7 @@ TEST_F(ReplayEvents, TheRecordedResultListGoesToTheNavigation) {
   if (ownsNavigation) {
     ASSERT_TRUE(CNaviMgr::CreateInstance());
   }
-  const std::vector<NaviStateTarget> kept = {{1, nullptr, -1, -1, "kept"}};
+  const std::vector<CNaviTargetRecord> kept = {{1, {}, -1, -1, "kept"}};
   InstanceCNaviMgr()->GetRouteState().targets = kept;
   WindowOfId(kWindowIdComboBox);
   EventNotingWindow* navigation = WindowOfId(kWindowIdNavigationV4);

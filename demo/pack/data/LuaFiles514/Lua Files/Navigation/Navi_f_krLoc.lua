@@ -7,3 +7,32 @@ function queryNavi_MapInfo(i)
 	end
 	return map[1], map[2], map[3], map[4], map[5]
 end
+
+-- The demo has no NPCs, monsters, links, looks, distances or scrolls yet: each list ends at once.
+function queryNavi_NpcInfo(i)
+	return nil, 0, 0, 0, nil, nil, 0, 0
+end
+
+function queryNavi_MobInfo(i)
+	return nil, 0, 0, 0, nil, nil, 0, 0
+end
+
+function queryNavi_LinkInfo(i)
+	return nil, 0, 0, 0, nil, nil, 0, 0, nil, 0, 0
+end
+
+function queryNavi_PickNpc(i)
+	return nil, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0
+end
+
+function queryNavi_Distance_Map(i)
+	return nil, 0
+end
+
+function queryNavi_NpcDistance_Map(i)
+	return nil, 0
+end
+
+function queryNavi_Scroll(i)
+	return "NULL", 0, 0, "NULL", 0, 0
+end

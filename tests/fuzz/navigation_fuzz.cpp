@@ -1,0 +1,93 @@
+// The navigation tables come from scripts: any rows a script answers load without a hang or a read
+// past the records, every search over them gives records that point into the tables, and the result
+// list goes through its replay bytes and back.
+#include <lua.hpp>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/lua/luabridge.h"
+#include "navigation/navimgr.h"
+
+namespace {
+
+// Every query answers from the input's bytes, one byte a choice; an input that runs out ends every
+// list. Names come from a few letters so that rows meet the maps they name.
+constexpr const char* kNaviFuzzScript = R"(
+local at = 1
+function feed(bytes) data = bytes at = 1 end
+local function b() if at > #data then return nil end local v = data:byte(at) at = at + 1 return v end
+local names = { "prontera", "izlude", "gl_in01", "prt_in", "Kafra", "$$DB", "NULL", "P", "E" }
+local function s() local v = b() if v == nil or v % 11 == 0 then return nil end
+  if v % 11 == 10 then return string.rep("a", v) end return names[v % 11] end
+local function d() local v = b() if v == nil then return 0 end return (v - 128) * (b() or 1) * 97 end
+-- A list goes on while its next byte says so, three times in four.
+local function more() local v = b() return v ~= nil and v % 4 ~= 0 end
+function queryNavi_MapInfo(i) if not more() then return nil, nil, 0, 0, 0 end
+  return s() or "prontera", s(), (b() or 0) % 2 == 0 and 5001 or 5004, d(), d() end
+local function object(i) if not more() then return nil, 0, 0, 0, nil, nil, 0, 0 end
+  return s() or "izlude", d(), d(), d(), s(), s(), d(), d() end
+queryNavi_NpcInfo, queryNavi_MobInfo = object, object
+function queryNavi_LinkInfo(i) if not more() then return nil, 0, 0, 0, nil, nil, 0, 0, nil, 0, 0 end
+  return s() or "prontera", d(), d(), d(), s(), s(), d(), d(), s() or "izlude", d(), d() end
+function queryNavi_PickNpc(i) if not more() then return nil, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 end
+  return s(), d(), d(), d(), d(), d(), d(), d(), d(), d(), d(), d() end
+function queryNavi_Distance_Map(i) if not more() then return nil, 0 end return s() or "izlude", (b() or 0) % 4 end
+function queryNavi_Distance_Link(i, j) return d() end
+function queryNavi_Distance_Pass(i, j, k) local v = b() if v == nil then return "NULL", 0, 0 end
+  return names[v % 9 + 1], d(), d() end
+queryNavi_NpcDistance_Map, queryNavi_NpcDistance_Link = queryNavi_Distance_Map, queryNavi_Distance_Link
+function queryNavi_NpcDistance_Pass(i, j, k) if at > #data then return nil, 0, 0 end return s(), d(), d() end
+function queryNavi_Scroll(w) if not more() then return "NULL", 0, 0, "NULL", 0, 0 end
+  return s(), d(), d(), s(), d(), d() end
+function queryNavi_Scroll_Pass(w, k) if at > #data then return 0, 0 end return d(), d() end
+)";
+
+CLuaBridge* NaviFuzzBridge() {
+  static std::unique_ptr<CLuaBridge> bridge;
+  if (!bridge) {
+    bridge = std::make_unique<CLuaBridge>();
+    if (!bridge->Open() || luaL_dostring(bridge->GetState(), kNaviFuzzScript) != 0) __builtin_trap();
+  }
+  return bridge.get();
+}
+
+bool PointsIntoTables(const CNaviMgr& navigation, const CNaviTargetRecord& target) {
+  if (target.kind == navikind::kWholeMap) return target.Map() && navigation.FindMap(target.Map()->GetName());
+  const CNavi_Object* object = target.Target();
+  if (!object || !object->GetMap()) return false;
+  const CNaviMapInfo& map = *object->GetMap();
+  return target.kind == navikind::kNpc ? map.HasNpc(object) : map.HasMob(object);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (!InstanceCNaviMgr() && !CNaviMgr::CreateInstance()) return 0;
+  CNaviMgr& navigation = *InstanceCNaviMgr();
+  CLuaBridge* bridge = NaviFuzzBridge();
+  const size_t split = size / 2;
+  lua_State* state = bridge->GetState();
+  lua_getglobal(state, "feed");
+  lua_pushlstring(state, reinterpret_cast<const char*>(data), split);
+  if (lua_pcall(state, 1, 0, 0) != 0) __builtin_trap();
+  navigation.LoadTables(bridge);
+
+  const std::string typed(reinterpret_cast<const char*>(data) + split, size - split);
+  const std::string queries[] = {typed, "$$all", "$$lv1~200", "$$DB " + typed, "pron " + typed};
+  for (const std::string& query : queries) {
+    for (int32_t kindFilter = 0; kindFilter <= navikind::kMonster + 1; ++kindFilter) {
+      if (!navigation.SearchTargets(query, kindFilter)) continue;
+      navigation.SortTargets();
+      for (const CNaviTargetRecord& target : navigation.GetTargets()) {
+        if (!PointsIntoTables(navigation, target)) __builtin_trap();
+      }
+    }
+  }
+  const std::vector<uint8_t> list = navigation.SerializeTargets();
+  if (!list.empty() && !navigation.RestoreTargets(list)) __builtin_trap();
+  return 0;
+}
