@@ -336,7 +336,6 @@ TEST_F(ItemLists, CashTabsOutsideTheTenHoldNothing) {
   EXPECT_EQ(context->GetCashTabCount(3), 0);
 }
 
-}  // namespace
 
 // Server counts whose sum or difference leaves 32 bits stop at the largest or smallest count in every
 // list that merges or lowers them, instead of wrapping (undefined for a signed count).
@@ -400,3 +399,5 @@ TEST_F(ItemLists, SlotsOfTheExchangeAndTheMailMergeHugeCountsToTheLargest) {
   AddMyExchangeItem(*context, ListedItem(7, kHuge));
   EXPECT_EQ(context->m_myExchangeSlots[0].m_count, std::numeric_limits<int32_t>::max());
 }
+
+}  // namespace

@@ -18,11 +18,11 @@ namespace kestest {
 namespace {
 
 constexpr int kCalmMs = 20000;
-constexpr int kWalkAnswerMs = 1000;
-constexpr int kWalkClickTries = 3;
+constexpr int kArrivalAnswerMs = 1000;
+constexpr int kArrivalClickTries = 3;
 // Two cells to the right of the player's feet, then back onto the start cell.
-constexpr int kCellWidthPx = 49, kCellRisePx = 3, kCellsAway = 2;
-constexpr int kWalkSettleMs = 1500;
+constexpr int kArrivalCellWidthPx = 49, kArrivalCellRisePx = 3, kCellsAway = 2;
+constexpr int kArrivalSettleMs = 1500;
 constexpr int kChatWaitMs = 10000;
 // The chat row takes the letters from the frame after the Enter that opened it.
 constexpr int kRowOpenMs = 300;
@@ -87,26 +87,26 @@ std::string LoginWalk::ArrivesCalmly() {
   const int feetX = (left + right) / 2, feetY = bottom;
   bool walked = false;
   const size_t asked = m_demoServer ? m_demoServer->Output().size() : 0;
-  for (int attempt = 0; attempt < kWalkClickTries && !walked; ++attempt) {
-    if (!plat::ClickOnDisplay(display, feetX + kCellsAway * kCellWidthPx, feetY - kCellsAway * kCellRisePx))
+  for (int attempt = 0; attempt < kArrivalClickTries && !walked; ++attempt) {
+    if (!plat::ClickOnDisplay(display, feetX + kCellsAway * kArrivalCellWidthPx, feetY - kCellsAway * kArrivalCellRisePx))
       return "the ground could not be clicked";
-    walked = WaitUntil(kWalkAnswerMs, [&] {
+    walked = WaitUntil(kArrivalAnswerMs, [&] {
       return m_demoServer && m_demoServer->Output().find("0x035F", asked) != std::string::npos;
     });
   }
   if (!walked) return "a click on the ground brought no walk (0x035F) within a second" + Context();
-  std::this_thread::sleep_for(std::chrono::milliseconds(kWalkSettleMs));
+  std::this_thread::sleep_for(std::chrono::milliseconds(kArrivalSettleMs));
   // Back onto the start cell, where the rest of the walk expects the player: the camera follows the
   // player, so the start cell is now as far to the player's left on the screen.
   bool back = false;
-  for (int attempt = 0; attempt < kWalkClickTries && !back; ++attempt) {
+  for (int attempt = 0; attempt < kArrivalClickTries && !back; ++attempt) {
     const size_t clicked = m_child.Stderr().size();
-    if (!plat::ClickOnDisplay(display, feetX - kCellsAway * kCellWidthPx, feetY + kCellsAway * kCellRisePx))
+    if (!plat::ClickOnDisplay(display, feetX - kCellsAway * kArrivalCellWidthPx, feetY + kCellsAway * kArrivalCellRisePx))
       return "the start cell could not be clicked";
-    back = WaitForTraceAfter("game: player walks from ", clicked, kWalkSettleMs);
+    back = WaitForTraceAfter("game: player walks from ", clicked, kArrivalSettleMs);
   }
   if (!back) return "the click on the start cell walked the player nowhere" + Context();
-  std::this_thread::sleep_for(std::chrono::milliseconds(kWalkSettleMs));
+  std::this_thread::sleep_for(std::chrono::milliseconds(kArrivalSettleMs));
   // The keys are the map's: Enter opens the chat line, the line typed goes out as public chat.
   const size_t said = m_demoServer ? m_demoServer->Output().size() : 0;
   const size_t pressed = m_child.Stderr().size();

@@ -14,10 +14,10 @@ namespace fs = std::filesystem;
 
 using kestest::CheckResult;
 
-CheckResult RunCheck(const std::string& root) { return kestest::RunCheckScript("check-threads.sh", root); }
+CheckResult RunThreadCheck(const std::string& root) { return kestest::RunCheckScript("check-threads.sh", root); }
 
 TEST(CheckThreads, PassesOnTheTree) {
-  const CheckResult result = RunCheck(KES_SOURCE_DIR);
+  const CheckResult result = RunThreadCheck(KES_SOURCE_DIR);
   EXPECT_EQ(result.exitCode, 0) << result.errors;
 }
 
@@ -44,7 +44,7 @@ TEST_P(CheckThreadsPlanted, NamesAFileThatStartsAThreadNoTestRuns) {
   ASSERT_TRUE(
       kestest::WriteTextFile(dir.File("tools/planted/planted.cpp"),
                              std::string("// A planted file.\nvoid Planted() {\n  ") + GetParam().line + "\n}\n"));
-  const CheckResult result = RunCheck(dir.Path());
+  const CheckResult result = RunThreadCheck(dir.Path());
   EXPECT_EQ(result.exitCode, GetParam().starts ? 1 : 0) << result.errors;
   EXPECT_EQ(result.errors.find("tools/planted/planted.cpp") != std::string::npos, GetParam().starts) << result.errors;
 }

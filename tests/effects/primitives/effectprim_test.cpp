@@ -18,9 +18,9 @@
 
 namespace {
 
-constexpr int32_t kMasterId = 4001;
+constexpr int32_t kPrimMasterId = 4001;
 // An effect id without a script that lives long (it holds its own number as its duration).
-constexpr int32_t kLongEffect = 1580;
+constexpr int32_t kPrimLongEffect = 1580;
 
 int g_steps = 0;
 bool CountStep(CEffectPrim&) {
@@ -40,8 +40,8 @@ class PrimTest : public kestest::ActorTest {
     BuildTrigTables();
     PrimFaultState.Reset();
     g_steps = 0;
-    master = &AddWorldActor<kestest::TestActor>(kMasterId);
-    effect = master->LaunchEffect(kLongEffect, {}, 0);
+    master = &AddWorldActor<kestest::TestActor>(kPrimMasterId);
+    effect = master->LaunchEffect(kPrimLongEffect, {}, 0);
     ASSERT_NE(effect, nullptr);
     WorldState.g_logicTickCount = 1;
   }

@@ -29,7 +29,7 @@ constexpr size_t kAdditionBytes = 3 * (31 + 32 + 32 + 57 + 57);
 constexpr size_t kFirstGaugeBytes = 55 + 14;
 constexpr uint32_t kCharacterId = 110010;
 
-std::vector<uint8_t> ReadSeed(const std::string& name) {
+std::vector<uint8_t> ReadOutsideSeed(const std::string& name) {
   std::ifstream in(std::string(KES_SOURCE_DIR) + "/tests/fuzz/seeds/gamepackets/" + name, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -49,7 +49,7 @@ class OutsideNumberStreams : public kestest::GamePacketTest {
 TEST_F(OutsideNumberStreams, ARotationOf1e20IsOneTurnAndTheCameraStepsOn) {
   mode->SetView(std::make_unique<CView>(mode->GetWorld()));
   CView& view = *mode->GetView();
-  const std::vector<uint8_t> seed = ReadSeed("camera_rotation_of_1e20");
+  const std::vector<uint8_t> seed = ReadOutsideSeed("camera_rotation_of_1e20");
   ASSERT_EQ(seed.size(), 1u + 15u);
   Play(seed);
   EXPECT_GE(view.m_targetLongitude, 0.0f);
@@ -60,14 +60,14 @@ TEST_F(OutsideNumberStreams, ARotationOf1e20IsOneTurnAndTheCameraStepsOn) {
 }
 
 TEST_F(OutsideNumberStreams, TwoCartAdditionsPast2To31StopAtTheLargestCount) {
-  const std::vector<uint8_t> seed = ReadSeed("cart_additions_of_one_index_past_2_31");
+  const std::vector<uint8_t> seed = ReadOutsideSeed("cart_additions_of_one_index_past_2_31");
   ASSERT_EQ(seed.size(), 1u + 62u);
   Play(seed);
   EXPECT_EQ(ContextItemLists()->GetMerchantItemCountOf(kIndex), kMostCount);
 }
 
 TEST_F(OutsideNumberStreams, RepeatedAdditionsOfOneIndexStopAtTheLargestCountAndTheLargestRemovalEmptiesIt) {
-  const std::vector<uint8_t> seed = ReadSeed("repeated_additions_of_one_index_then_hostile_removals");
+  const std::vector<uint8_t> seed = ReadOutsideSeed("repeated_additions_of_one_index_then_hostile_removals");
   Play(seed, 0, kAdditionBytes);
   const ItemListState& lists = *ContextItemLists();
   EXPECT_EQ(lists.GetMerchantItemCountOf(kIndex), kMostCount);
@@ -80,7 +80,7 @@ TEST_F(OutsideNumberStreams, RepeatedAdditionsOfOneIndexStopAtTheLargestCountAnd
 }
 
 TEST_F(OutsideNumberStreams, AGaugeOfABillionOf100HitPointsIsFullAndOfMinusABillionEmpty) {
-  const std::vector<uint8_t> seed = ReadSeed("gauge_of_a_billion_of_100_hit_points");
+  const std::vector<uint8_t> seed = ReadOutsideSeed("gauge_of_a_billion_of_100_hit_points");
   ASSERT_EQ(seed.size(), 1u + 83u);
   Play(seed, 0, kFirstGaugeBytes);
   auto* pc = dynamic_cast<CPc*>(mode->GetWorld()->FindActor(static_cast<int32_t>(kCharacterId)));
