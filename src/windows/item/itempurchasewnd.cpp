@@ -190,7 +190,7 @@ bool UIItemPurchaseWnd::Restore(const uint8_t* bytes, size_t length) {
                  [&](uint16_t tag, std::span<const uint8_t>) { ended = ended || tag == kRecordEnd; });
   if (!ended) return false;
   if (UIWindowMgr* mgr = InstanceUIWindowMgr()) {
-    if (UIWindow* shop = mgr->CreateWindowById(kWindowIdItemShop)) {
+    if (UIWindow* shop = mgr->CreateWindowById(GoodsWindowId())) {
       shop->HandleMessage(nullptr, shoplist::kMsgShopMode, 0, 0, 0, 0);
       shop->HandleMessage(nullptr, kWndMsgRefreshData, 0, 0, 0, 0);
     }

@@ -55,6 +55,8 @@ class UIItemPurchaseWnd : public UIShopListWnd {
   void BuyWithPoints();
   void DrawPointsRow();
   bool Restore(const uint8_t* bytes, size_t length);
+  // The goods window the records bring back beside this list.
+  virtual int GoodsWindowId() const { return kWindowIdItemShop; }
   std::string TotalLine(const std::string& number) const;
 
   static constexpr int kRowsHeightLess = 58;
