@@ -208,8 +208,10 @@ void UIItemPurchaseWnd::OnDrop(int, int, const void* item) {
     HandleMessage(nullptr, shoplist::kMsgTakeBack, 0, 0, 0, 0);
     return;
   }
-  AskAmount(UIItemDropCntWnd::kModePurchase);
+  AskAmount(DropAmountMode());
 }
+
+int32_t UIItemPurchaseWnd::DropAmountMode() const { return UIItemDropCntWnd::kModePurchase; }
 
 void UIItemPurchaseWnd::TakeDrop() {
   UIDraggedItem* drag = ActiveDrag();

@@ -65,7 +65,6 @@ constexpr int kChipRow = 2;
 constexpr int kButtonBarStyle = 2;
 constexpr int kWheelStep = 3;
 constexpr int kFewRows = 4;
-constexpr uint32_t kColorKey = 0xFFFF00FF;
 constexpr size_t kRequestHeader = 4;
 constexpr size_t kRequestIndexBytes = 2;
 

@@ -32,7 +32,6 @@ constexpr int kMsgPurchaseTooMany = 1704;
 constexpr int kMsgAboveStock = 2531;
 constexpr int kMsgTooHeavy = 2536;
 constexpr int32_t kUnlimitedStock = -1;
-constexpr int32_t kAmountModeIntoPurchase = 21;
 constexpr int32_t kAmountModeBackToGoods = 22;
 
 void SendModeMessage(int message) {
@@ -129,17 +128,6 @@ int64_t UIParaItemShopWnd::HandleMessage(UIWindow* sender, int message, intptr_t
 }
 
 // ---- 255: the purchase list ----
-
-void UIParaItemPurchaseWnd::OnDrop(int, int, const void* item) {
-  const auto* drag = static_cast<const UIDraggedItem*>(item);
-  if (RefuseDropDuringTrade()) return;
-  if (!drag || drag->Kind() != kDragFromShop) return EndItemDrag();
-  if (IsSingleEquipmentType(drag->fields.words[kDragWordType])) {
-    HandleMessage(nullptr, shoplist::kMsgTakeBack, 0, 0, 0, 0);
-    return;
-  }
-  AskAmount(kAmountModeIntoPurchase);
-}
 
 void UIParaItemPurchaseWnd::TakeParaDrop() {
   const UIDraggedItem* drag = ActiveDrag();

@@ -10,7 +10,7 @@
 #include "windows/item/itemshopwnd.h"
 
 class CItemRecord;
-class ItemListState;
+struct ItemListState;
 
 namespace parashop {
 
@@ -37,12 +37,13 @@ class UIParaItemShopWnd : public UIItemShopWnd {
 class UIParaItemPurchaseWnd : public UIItemPurchaseWnd {
  public:
   static constexpr int kWindowId = kWindowIdParaItemPurchase;
+  static constexpr int32_t kAmountModeIntoPurchase = 21;
 
-  void OnDrop(int x, int y, const void* item) override;
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
 
  protected:
   int GoodsWindowId() const override { return kWindowIdParaItemShop; }
+  int32_t DropAmountMode() const override { return kAmountModeIntoPurchase; }
 
  private:
   void TakeParaDrop();

@@ -16,19 +16,11 @@
 #include "ui/windowids.h"
 #include "windows/character/dialog_fixture.h"
 #include "windows/item/mergeitemwnd.h"
+#include "windows/item/shoplist_fixture.h"
 
 namespace {
 
-constexpr intptr_t kRed = 0x0000FF;
-
-class ChatWindow : public UIWindow {
- public:
-  int64_t HandleMessage(UIWindow*, int message, intptr_t a1, intptr_t a2, intptr_t, intptr_t) override {
-    if (message == kWndMsgAddChatLine && a1 && a2 == kRed) lines.emplace_back(reinterpret_cast<const char*>(a1));
-    return 0;
-  }
-  std::vector<std::string> lines;
-};
+using ChatWindow = kestest::ChatLineWindow;
 
 class MergeWindow : public kestest::DialogWindowTest {
  protected:
@@ -185,7 +177,7 @@ TEST_F(MergeWindow, TheRequestCarriesTheCheckedBoxesInOrderFromTwoOn) {
   w->Boxes()[2]->SetCheckQuiet(1);
   Command(w, CMergeItemWnd::kCmdOk);
   EXPECT_TRUE(sent.empty());
-  EXPECT_EQ(chat->lines, (std::vector<std::string>{"choose two"}));
+  EXPECT_EQ(chat->RedLines(), (std::vector<std::string>{"choose two"}));
   w->Boxes()[0]->SetCheckQuiet(1);
   Command(w, CMergeItemWnd::kCmdOk);
   ASSERT_EQ(sent.size(), 1u);

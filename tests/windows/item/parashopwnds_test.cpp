@@ -23,6 +23,7 @@
 #include "windows/character/dialog_fixture.h"
 #include "windows/item/itemdrag.h"
 #include "windows/item/parashopwnds.h"
+#include "windows/item/shoplist_fixture.h"
 #include "windows/item/shoplistparts.h"
 
 namespace {
@@ -33,16 +34,8 @@ constexpr int32_t kPotion = 502;
 constexpr int32_t kSword = 1101;
 constexpr int32_t kUsableType = 0;
 constexpr int32_t kWeaponType = 4;
-constexpr intptr_t kRed = 0x0000FF;
 
-class ChatWindow : public UIWindow {
- public:
-  int64_t HandleMessage(UIWindow*, int message, intptr_t a1, intptr_t a2, intptr_t, intptr_t) override {
-    if (message == kWndMsgAddChatLine && a1 && a2 == kRed) lines.emplace_back(reinterpret_cast<const char*>(a1));
-    return 0;
-  }
-  std::vector<std::string> lines;
-};
+using ChatWindow = kestest::ChatLineWindow;
 
 // A goods entry as the shop packets store it: listed ones (0x0AA9) carry an index.
 CItemRecord Goods(int32_t index, int32_t number, int32_t type, int32_t price, int32_t stock, uint16_t weight,
@@ -78,16 +71,7 @@ class ParaShopWindows : public kestest::DialogWindowTest {
     DialogWindowTest::TearDown();
   }
   void Drag(const CItemRecord& goods, int32_t amount, int32_t kind = kDragFromShop) {
-    drag.Clear();
-    UIItemEventFields& f = drag.fields;
-    f.words[kDragWordKind] = kind;
-    f.words[kDragWordIndex] = goods.m_index;
-    f.words[kDragWordCount] = amount;
-    f.words[kDragWordValueA] = goods.m_price;
-    f.words[kDragWordValueB] = goods.m_price2;
-    f.words[kDragWordType] = goods.m_type;
-    f.texts[kDragTextName] = goods.m_itemNumber;
-    f.flag = 1;
+    kestest::DragShopGoods(drag, goods, amount, kind);
   }
   UIParaItemPurchaseWnd* OpenPurchase() {
     auto* w = Open<UIParaItemPurchaseWnd>(kWindowIdParaItemPurchase);
@@ -136,7 +120,7 @@ TEST_F(ParaShopWindows, TheStockCutsTheAmountAndUnlimitedStockStays) {
     if (c.stock == -1) {
       EXPECT_EQ(context->GetShopStockAmountByNumber(potion), -1);
     }
-    EXPECT_EQ(chat->lines, c.wantLines);
+    EXPECT_EQ(chat->RedLines(), c.wantLines);
     Manager().CloseWindowById(kWindowIdParaItemPurchase);
   }
 }
@@ -167,7 +151,7 @@ TEST_F(ParaShopWindows, MoneyIsTestedBeforeTheLoadAndLoadsPassSixteenBits) {
     UIParaItemPurchaseWnd* purchase = OpenPurchase();
     DropIntoPurchase(purchase, potion, c.amount);
     EXPECT_EQ(Bought(kPotion), c.wantBought);
-    EXPECT_EQ(chat->lines, c.wantLines);
+    EXPECT_EQ(chat->RedLines(), c.wantLines);
     Manager().CloseWindowById(kWindowIdParaItemPurchase);
   }
 }
@@ -184,10 +168,10 @@ TEST_F(ParaShopWindows, TheLoadCountsWhatIsAlreadyBoughtEvenWhenItsStockRanOut) 
   EXPECT_EQ(parashop::PurchaseLoad(*context), 60);
   DropIntoPurchase(purchase, light, 41);
   EXPECT_EQ(Bought(503), 0);
-  EXPECT_EQ(chat->lines, (std::vector<std::string>{"too heavy"}));
+  EXPECT_EQ(chat->RedLines(), (std::vector<std::string>{"too heavy"}));
   DropIntoPurchase(purchase, light, 40);
   EXPECT_EQ(Bought(503), 40);
-  EXPECT_EQ(chat->lines, (std::vector<std::string>{"too heavy"}));
+  EXPECT_EQ(chat->RedLines(), (std::vector<std::string>{"too heavy"}));
 }
 
 TEST_F(ParaShopWindows, ASecondEquipmentItemIsRefused) {
@@ -199,7 +183,7 @@ TEST_F(ParaShopWindows, ASecondEquipmentItemIsRefused) {
     EXPECT_EQ(InMode([&] { purchase->OnDrop(60, 30, &drag); }), (Messages{{kReqEndDrag, 0}}));
   }
   EXPECT_EQ(Bought(kSword), 1);
-  EXPECT_EQ(chat->lines, (std::vector<std::string>{"one is enough"}));
+  EXPECT_EQ(chat->RedLines(), (std::vector<std::string>{"one is enough"}));
 }
 
 TEST_F(ParaShopWindows, DropsFromElsewhereEndTheDrag) {
