@@ -114,6 +114,9 @@ void ItemListState::AddItemFromPacket(const ItemCartEntry& entry, int32_t count,
   record.FillFromCartEntry(entry);
   record.m_count = count;
   record.m_listWord = listValue;
+  // Also where the limited-stock lists read the unit weight: the list word does not survive an
+  // entry moved by an erase before it.
+  record.m_listValue1 = listValue;
   record.m_refine = 0;
   record.m_isDamaged = 0;
   record.SetItemNumber(record.GetItemNumber());

@@ -34,6 +34,7 @@
 #include "windows/item/merchantmyshopwnd.h"
 #include "windows/item/merchantshopmakewnd.h"
 #include "windows/item/merchantvendorwnds.h"
+#include "windows/item/mergeitemwnd.h"
 #include "windows/item/shoplistparts.h"
 
 namespace {
@@ -41,8 +42,9 @@ namespace {
 constexpr size_t kItemwindowsRecordBytes = 10;
 constexpr int32_t kMaxDragKind = 28;
 constexpr int kCashShopCartMode = 19;  // a modal box: left to the unit tests
-constexpr int kListIds[] = {kWindowIdItemShop,  kWindowIdItemPurchase, kWindowIdItemSell,
-                            kWindowIdItemShop2, kWindowIdItemSell2,    kWindowIdItem};
+constexpr int kListIds[] = {kWindowIdItemShop,     kWindowIdItemPurchase,    kWindowIdItemSell,
+                            kWindowIdItemShop2,    kWindowIdItemSell2,       kWindowIdItem,
+                            kWindowIdParaItemShop, kWindowIdParaItemPurchase};
 
 CItemRecord ItemFuzzRecord(const uint8_t* p) {
   CItemRecord r;
@@ -206,7 +208,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!w) continue;
     w->HandleMessage(nullptr, shoplist::kMsgShopMode, restSize & 1, (restSize >> 1) & 1, 0, 0);
     w->HandleMessage(nullptr, kWndMsgRefreshData, 0, 0, 0, 0);
-    for (int id2 : {kWindowIdItemPurchase, kWindowIdItemSell, kWindowIdItemSell2}) {
+    for (int id2 : {kWindowIdItemPurchase, kWindowIdItemSell, kWindowIdItemSell2, kWindowIdParaItemPurchase}) {
       if (id == id2) RestoreItemFuzzBlock(w, std::vector<uint8_t>(rest, rest + restSize));
     }
     w->HandleMessage(nullptr, kWndMsgResize, 7, 200 + restSize % 200, 90 + restSize % 300, 0);
@@ -235,6 +237,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       }
     }
     w->OnDraw();
+  }
+
+  // The merge window offered the rest as indexes, twice (the second list replaces the first), sized,
+  // scrolled, clicked over its grid and asked to merge.
+  if (auto* merge = dynamic_cast<CMergeItemWnd*>(mgr->CreateWindowById(kWindowIdMergeItem))) {
+    std::vector<uint16_t> indexes(restSize / 2);
+    for (size_t i = 0; i < indexes.size(); ++i) indexes[i] = static_cast<uint16_t>(rest[2 * i] | rest[2 * i + 1] << 8);
+    for (size_t offered : {indexes.size(), indexes.size() / 2}) {
+      merge->HandleMessage(nullptr, kWndMsgSetUp, reinterpret_cast<intptr_t>(indexes.data()),
+                           static_cast<intptr_t>(offered), 0, 0);
+    }
+    merge->HandleMessage(nullptr, kWndMsgResize, 7, static_cast<intptr_t>(split % 500), 90 + restSize % 400, 0);
+    merge->HandleMessage(nullptr, kWndMsgScrollVertical, static_cast<intptr_t>(split % 7) - 3, 0, 0, 0);
+    for (int y = 0; y < merge->GetHeight(); y += 11) merge->OnLButtonDown(12 + y % 350, y);
+    merge->OnDraw();
+    merge->HandleMessage(nullptr, kWndMsgCommand, CMergeItemWnd::kCmdOk, 0, 0, 0);
+    mgr->CloseWindowById(kWindowIdMergeItem);
   }
 
   // The storage and its satellites: the rest as its state block, its title and a search text,

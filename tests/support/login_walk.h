@@ -38,6 +38,8 @@ struct DemoSubjectWalk;
 // The login screens trace the windows they open; the game traces the windows it makes. The later
 // trace is the window's place.
 bool TracedPlace(const std::string& log, int id, int& x, int& y, int& w, int& h);
+// The last four numbers after the key in the log after from; false without them.
+bool TracedBoxAfter(const std::string& log, size_t from, const std::string& key, int& a, int& b, int& c, int& d);
 
 // What a screen of the map is about when neither the whole screen nor its window's box ever holds
 // still (the world moves around and behind it, or a part of the window moves by itself): the box
@@ -312,6 +314,10 @@ class LoginWalk {
   // open, the own-shop window opens with its time and a first sale (a picture), and its Close
   // button closes it.
   std::string MindsTheStall();
+  // Guide Maren's "Token shop" (login_walk_parashop.cpp): the limited-stock goods and purchase list
+  // open, the first row is bought, the server gets 0x0AAA for it and the result window lists it
+  // (a picture); its OK ends the shop.
+  std::string BuysAtTheTokenShop();
   // The item the server dropped near the player is clicked where the client traced its box: the
   // player walks there and takes it (0x0362 at the server), carries it at the next free index and
   // gains the level it gives, with its light (pictures of the item and of the level-up).

@@ -38,16 +38,15 @@ std::string ShopCarriedStack(int32_t itemNumber, int added) {
   return {};
 }
 
-// The last four numbers after the key in the log after from; false without them.
-bool ShopTracedBox(const std::string& log, size_t from, const std::string& key, int& a, int& b, int& c, int& d) {
+}  // namespace
+
+bool TracedBoxAfter(const std::string& log, size_t from, const std::string& key, int& a, int& b, int& c, int& d) {
   bool found = false;
   for (size_t at = log.find(key, from); at != std::string::npos; at = log.find(key, at + 1)) {
     found = std::sscanf(log.c_str() + at + key.size(), "%d %d %d %d", &a, &b, &c, &d) == 4;
   }
   return found;
 }
-
-}  // namespace
 
 std::string LoginWalk::BuyFromTheGuide() {
   const demoserver::ActorData* guide = DemoWorldData().FindActor("Guide Maren");
@@ -79,10 +78,10 @@ std::string LoginWalk::BuyFromTheGuide() {
   std::this_thread::sleep_for(std::chrono::milliseconds(kShopKeyPauseMs));
   int sx = 0, sy = 0, sw = 0, sh = 0, lx = 0, ly = 0, lw = 0, lh = 0;
   const std::string log = m_child.Stderr();
-  if (!ShopTracedBox(log, from, "kestrune: game: window " + std::to_string(kWindowIdItemShop) + " at ", sx, sy, sw,
-                     sh) ||
-      !ShopTracedBox(log, from, "kestrune: game: window " + std::to_string(kWindowIdItemPurchase) + " at ", lx, ly, lw,
-                     lh)) {
+  if (!TracedBoxAfter(log, from, "kestrune: game: window " + std::to_string(kWindowIdItemShop) + " at ", sx, sy, sw,
+                      sh) ||
+      !TracedBoxAfter(log, from, "kestrune: game: window " + std::to_string(kWindowIdItemPurchase) + " at ", lx, ly, lw,
+                      lh)) {
     return "no places of the shop's windows" + Context();
   }
   const demoserver::ActorData::StockItem& first = guide->stock.front();
@@ -97,7 +96,7 @@ std::string LoginWalk::BuyFromTheGuide() {
   if (!WaitForTraceAfter(total, dragged, kShopWalkStepMs)) return "no trace \"" + total + "\"" + Context();
   KeepPictureAfter("npc-purchase", 300);
   int bx = 0, by = 0, bw = 0, bh = 0;
-  if (!ShopTracedBox(m_child.Stderr(), dragged, "kestrune: ui: purchase buy at ", bx, by, bw, bh)) {
+  if (!TracedBoxAfter(m_child.Stderr(), dragged, "kestrune: ui: purchase buy at ", bx, by, bw, bh)) {
     return "no place of Buy" + Context();
   }
   if (!plat::ClickOnDisplay(display, bx + bw / 2, by + bh / 2)) return "Buy could not be clicked";
@@ -152,7 +151,7 @@ std::string LoginWalk::LookAtTheThirdInventoryTab(size_t from) {
   constexpr int kThirdTab = 2;
   int x = 0, y = 0, width = 0, height = 0;
   const std::string place = "kestrune: ui: inventory tab " + std::to_string(kThirdTab) + " at ";
-  if (!ShopTracedBox(m_child.Stderr(), from, place, x, y, width, height))
+  if (!TracedBoxAfter(m_child.Stderr(), from, place, x, y, width, height))
     return "no place of the third tab" + Context();
   const size_t clicked = m_child.Stderr().size();
   if (!plat::ClickOnDisplay(m_xvfb.Name(), x + width / 2, y + height / 2)) return "the third tab could not be clicked";

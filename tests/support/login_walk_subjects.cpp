@@ -114,6 +114,8 @@ const std::vector<DemoSubjectWalk>& LoginWalk::SubjectWalks() {
            {"sees the quest and the mail", [](R& r) { return r.walk.SeesTheQuestAndMail(); }},
            {"sees the shop notices", [](R& r) { return r.walk.SeesTheShopNotices(); }},
            {"buys from the guide", [](R& r) { return r.walk.BuyFromTheGuide(); }},
+           // A new stack: after the item windows' steps of the first part, which count the indexes.
+           {"buys at the token shop", [](R& r) { return r.walk.BuysAtTheTokenShop(); }},
            {"uses the guide's storage", [](R& r) { return r.walk.UseTheGuidesStorage(); }},
            // Finds the inventory where the storage step above left it.
            {"refines at the guide", [](R& r) { return r.walk.RefineAtTheGuide(); }},

@@ -1429,6 +1429,39 @@ INSTANTIATE_TEST_SUITE_P(
                       ShopBuyCase{"MoreThanAStack", {{0, 40000, 501, 0, 0}}, 255, 0, 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The guide's token shop lists its rows with their stock and an index; a purchase of two (0x0AAA
+// as the client builds it) is paid and listed back, and the stock left refuses more than remains.
+TEST_F(DemoServerTest, TheTokenShopSellsWithinItsStock) {
+  WorldClient a(*world, "first");
+  ASSERT_TRUE(a.LogInAndEnter()) << Log();
+  a.Take();
+  const demoserver::ActorData& guide = *kestest::DemoWorldData().FindActor("Guide Maren");
+  ASSERT_EQ(guide.paraStock.size(), 1u);
+  const demoserver::ActorData::ParaStockItem& row = guide.paraStock.front();
+  ASSERT_EQ(row.stock, 3);
+  ASSERT_TRUE(PickGuideOption(a, guide, "Token shop"));
+  const std::vector<serverpackets::ParaStockEntry> stock = {{row.itemNumber, 0, row.price, row.stock, 70, 1}};
+  EXPECT_EQ(a.Take(),
+            (std::vector<Bytes>{serverpackets::CloseButtonPacket(guide.id), serverpackets::IllustrationPacket("", 255),
+                                serverpackets::ParaShopStockPacket(stock)}));
+  const int32_t money = ShopMoneyOf(*a.Player());
+  const Bytes twoOfTheFirst = {0xAA, 0x0A, 0x0E, 0x00, 0xF6, 0x01, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x01, 0x00};
+  a.Send(twoOfTheFirst);
+  const std::vector<Bytes> answer = a.Take();
+  ASSERT_GE(answer.size(), 2u);
+  EXPECT_EQ(answer[0], serverpackets::ParaPurchaseResultPacket(true, {{row.itemNumber, 2, row.price, 1}}));
+  EXPECT_EQ(answer[1], serverpackets::StatusValuePacket(20, money - 2 * row.price));
+  EXPECT_EQ(ShopMoneyOf(*a.Player()), money - 2 * row.price);
+  // The shop was open for one purchase; open again, one is left and two are refused.
+  a.Send(twoOfTheFirst);
+  EXPECT_TRUE(a.Take().empty());
+  ASSERT_TRUE(PickGuideOption(a, guide, "Token shop"));
+  a.Take();
+  a.Send(twoOfTheFirst);
+  EXPECT_EQ(a.Take(), (std::vector<Bytes>{serverpackets::ParaPurchaseResultPacket(false, {})}));
+  EXPECT_EQ(ShopMoneyOf(*a.Player()), money - 2 * row.price);
+}
+
 TEST_F(DemoServerTest, APurchaseWithoutTheShopOpenGetsNoAnswer) {
   WorldClient a(*world, "first");
   ASSERT_TRUE(a.LogInAndEnter()) << Log();

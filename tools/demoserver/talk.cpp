@@ -96,6 +96,9 @@ void HandleNpcChoice(DemoWorld& world, Connection& client, const PacketView& pac
   } else if (answer->opens == TalkData::Answer::Opens::kShop) {
     EndTalk(world, *player, client, npcId);
     OpenShopOfTalk(client, *player, *actor);
+  } else if (answer->opens == TalkData::Answer::Opens::kParaShop) {
+    EndTalk(world, *player, client, npcId);
+    OpenParaShopOfTalk(client, *player, *actor);
   } else if (answer->opens == TalkData::Answer::Opens::kStorage) {
     EndTalk(world, *player, client, npcId);
     OpenStorageOfTalk(world, client, *player, *actor);

@@ -85,6 +85,10 @@ struct Player {
   serverpackets::StatusSheet status;
   // The actor whose shop (from its talk) or storage the player has open (0 for none).
   uint32_t shopOf = 0;
+  // The actor whose limited-stock shop is open, and what is left of each row of each such shop
+  // the player has opened.
+  uint32_t paraShopOf = 0;
+  std::map<uint32_t, std::vector<int32_t>> paraStockLeft;
   uint32_t storageOf = 0;
   uint32_t refiningOf = 0;
   // The days checked of the attendance event last shown (0 before one); today once checked.
@@ -164,6 +168,8 @@ bool RaiseDemoGuildSkill(DemoWorld& world, Connection& client, Player& player, u
 int16_t NextFreeIndex(const Character& c);
 // An option of the talk ended it and opens the actor's shop (npcshop.cpp) or storage (storage.cpp).
 void OpenShopOfTalk(Connection& client, Player& player, const ActorData& actor);
+// The actor's limited-stock shop (npcshop.cpp): its rows with their stock left and an index each.
+void OpenParaShopOfTalk(Connection& client, Player& player, const ActorData& actor);
 void OpenStorageOfTalk(DemoWorld& world, Connection& client, Player& player, const ActorData& actor);
 // The same for the refining window (refining.cpp): its materials come at once for the first
 // unworn equipment item, so the person sees the choice without putting an item in.

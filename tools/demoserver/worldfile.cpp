@@ -458,6 +458,21 @@ void ReadStock(Row& r, WorldData& w) {
   if (actor) actor->stock.push_back(item);
 }
 
+void ReadParaShopAnswer(Row& r, WorldData& w) {
+  AddOpeningAnswer(r, NamedActor(r, w), r.Text(1), TalkData::Answer::Opens::kParaShop);
+}
+
+// ITEM PRICE STOCK: one row of the limited-stock shop, STOCK of them left (-1: never runs out).
+void ReadParaStock(Row& r, WorldData& w) {
+  ActorData* actor = NamedActor(r, w);
+  ActorData::ParaStockItem item;
+  item.itemNumber = static_cast<int32_t>(r.Number(1, 1, kInt32Max));
+  item.price = static_cast<int32_t>(r.Number(2, 0, kInt32Max));
+  item.stock = static_cast<int32_t>(r.Number(3, -1, kInt32Max));
+  if (item.stock == 0) r.Fail("a limited-stock row has stock left (or -1)");
+  if (actor) actor->paraStock.push_back(item);
+}
+
 // The storage keeps its title in 24 bytes on the client; the lists count up to 65,535 entries.
 constexpr size_t kMaxStorageTitleBytes = 24;
 
@@ -561,6 +576,8 @@ constexpr RowKind kRowKinds[] = {
     {"reply", 3, ReadTextAnswer},
     {"sells", 2, ReadSellsAnswer},
     {"stock", 4, ReadStock},
+    {"parashop", 2, ReadParaShopAnswer},
+    {"parastock", 4, ReadParaStock},
     {"storage", 4, ReadStorageAnswer},
     {"stored", 4, ReadStored},
     {"refines", 2, ReadRefinesAnswer},

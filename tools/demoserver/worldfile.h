@@ -61,8 +61,9 @@ struct TalkData {
     // What the option opens once the talk is ended (no page then): nothing, the actor's shop of
     // stock rows (0x00C6), its storage (0x00F2 and the storage lists) or the refining window
     // (0x0AA0), the player's own stall (0x0A8D, then a sale 0x0137) or the attendance window
-    // (0x0AE2 kind 7) or the dress room (0x0A02).
-    enum class Opens { kNothing, kShop, kStorage, kRefining, kStall, kAttendance, kDressRoom };
+    // (0x0AE2 kind 7) or the dress room (0x0A02), or its limited-stock shop of parastock rows
+    // (0x0AA9).
+    enum class Opens { kNothing, kShop, kStorage, kRefining, kStall, kAttendance, kDressRoom, kParaShop };
     Opens opens = Opens::kNothing;
   };
   std::string page;
@@ -103,6 +104,13 @@ struct ActorData {
     int32_t price = 0;
   };
   std::vector<StockItem> stock;
+  // What its limited-stock shop sells (0x0AA9): the item's number, price and how many are left.
+  struct ParaStockItem {
+    int32_t itemNumber = 0;
+    int32_t price = 0;
+    int32_t stock = 0;
+  };
+  std::vector<ParaStockItem> paraStock;
   // Its storage's title and what a player's storage holds when it is first opened.
   std::string storageTitle;
   // The materials its refining offers for every item (refinewith rows).

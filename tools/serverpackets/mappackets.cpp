@@ -633,6 +633,41 @@ Bytes ShopStockPacket(const std::vector<ShopStockEntry>& stock) {
   return SetLength(p);
 }
 
+Bytes ParaShopStockPacket(const std::vector<ParaStockEntry>& stock) {
+  constexpr size_t kCards = 4;
+  Bytes p;
+  Put16(p, 0x0AA9);
+  Put16(p, 0);
+  for (const ParaStockEntry& row : stock) {
+    Put32(p, static_cast<uint32_t>(row.itemNumber));
+    Put8(p, row.type);
+    Put32(p, static_cast<uint32_t>(row.price));
+    Put32(p, static_cast<uint32_t>(row.stock));
+    Put16(p, row.weightTenths);
+    Put8(p, 0);  // refine
+    for (size_t i = 0; i < kCards; ++i) Put32(p, 0);
+    Put16(p, row.index);
+  }
+  return SetLength(p);
+}
+
+Bytes ParaPurchaseResultPacket(bool bought, const std::vector<ParaBoughtEntry>& rows) {
+  constexpr size_t kCards = 4;
+  Bytes p;
+  Put16(p, 0x0AAB);
+  Put16(p, 0);
+  Put8(p, bought ? 1 : 0);
+  for (const ParaBoughtEntry& row : rows) {
+    Put32(p, static_cast<uint32_t>(row.itemNumber));
+    Put16(p, static_cast<uint16_t>(row.count));
+    Put32(p, static_cast<uint32_t>(row.price));
+    Put8(p, 0);  // refine
+    for (size_t i = 0; i < kCards; ++i) Put32(p, 0);
+    Put16(p, row.index);
+  }
+  return SetLength(p);
+}
+
 Bytes NpcBuyResultPacket(uint8_t result) {
   Bytes p;
   Put16(p, 0x00CA);

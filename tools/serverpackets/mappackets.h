@@ -170,6 +170,28 @@ struct ShopStockEntry {
 // 0x00C6: the shop's rows, 13 bytes each (price, the price after the player's discount, type,
 // number); the demo gives no discount.
 Bytes ShopStockPacket(const std::vector<ShopStockEntry>& stock);
+// One row of a limited-stock shop: the item's number, type, price, how many are left, its weight in
+// tenths and the index a purchase names it by.
+struct ParaStockEntry {
+  int32_t itemNumber = 0;
+  uint8_t type = 0;
+  int32_t price = 0;
+  int32_t stock = 0;
+  uint16_t weightTenths = 0;
+  uint16_t index = 0;
+};
+// 0x0AA9: the limited-stock shop's rows, 34 bytes each (no refine, no cards).
+Bytes ParaShopStockPacket(const std::vector<ParaStockEntry>& stock);
+// One row of a limited-stock purchase's result: the item's number, the count bought, the price of
+// one and its index.
+struct ParaBoughtEntry {
+  int32_t itemNumber = 0;
+  int16_t count = 0;
+  int32_t price = 0;
+  uint16_t index = 0;
+};
+// 0x0AAB: what a limited-stock purchase bought (flag 1) or that it failed (flag 0), 29 bytes a row.
+Bytes ParaPurchaseResultPacket(bool bought, const std::vector<ParaBoughtEntry>& rows);
 // 0x00CA: how a purchase from the shop fared (0 bought, 1 too little money, 2 too heavy).
 Bytes NpcBuyResultPacket(uint8_t result);
 // 0x00F2: how many entries the storage holds, and how many it can.

@@ -190,7 +190,7 @@ bool UIItemPurchaseWnd::Restore(const uint8_t* bytes, size_t length) {
                  [&](uint16_t tag, std::span<const uint8_t>) { ended = ended || tag == kRecordEnd; });
   if (!ended) return false;
   if (UIWindowMgr* mgr = InstanceUIWindowMgr()) {
-    if (UIWindow* shop = mgr->CreateWindowById(kWindowIdItemShop)) {
+    if (UIWindow* shop = mgr->CreateWindowById(GoodsWindowId())) {
       shop->HandleMessage(nullptr, shoplist::kMsgShopMode, 0, 0, 0, 0);
       shop->HandleMessage(nullptr, kWndMsgRefreshData, 0, 0, 0, 0);
     }
@@ -208,8 +208,10 @@ void UIItemPurchaseWnd::OnDrop(int, int, const void* item) {
     HandleMessage(nullptr, shoplist::kMsgTakeBack, 0, 0, 0, 0);
     return;
   }
-  AskAmount(UIItemDropCntWnd::kModePurchase);
+  AskAmount(DropAmountMode());
 }
+
+int32_t UIItemPurchaseWnd::DropAmountMode() const { return UIItemDropCntWnd::kModePurchase; }
 
 void UIItemPurchaseWnd::TakeDrop() {
   UIDraggedItem* drag = ActiveDrag();

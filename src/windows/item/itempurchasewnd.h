@@ -55,6 +55,10 @@ class UIItemPurchaseWnd : public UIShopListWnd {
   void BuyWithPoints();
   void DrawPointsRow();
   bool Restore(const uint8_t* bytes, size_t length);
+  // The goods window the records bring back beside this list, and the amount window's mode for a
+  // stack dropped from it.
+  virtual int GoodsWindowId() const { return kWindowIdItemShop; }
+  virtual int32_t DropAmountMode() const;
   std::string TotalLine(const std::string& number) const;
 
   static constexpr int kRowsHeightLess = 58;

@@ -29,6 +29,7 @@
 #include "windows/item/itempurchasewnd.h"
 #include "windows/item/itemsellwnd.h"
 #include "windows/item/itemshopwnd.h"
+#include "windows/item/shoplist_fixture.h"
 #include "windows/item/shoplistparts.h"
 
 namespace {
@@ -40,14 +41,7 @@ constexpr int32_t kSword = 1101;
 constexpr int32_t kUsableType = 0;
 constexpr int32_t kWeaponType = 4;
 
-class ChatWindow : public UIWindow {
- public:
-  int64_t HandleMessage(UIWindow*, int message, intptr_t a1, intptr_t a2, intptr_t, intptr_t) override {
-    if (message == kWndMsgAddChatLine && a1) lines.emplace_back(reinterpret_cast<const char*>(a1), a2);
-    return 0;
-  }
-  std::vector<std::pair<std::string, intptr_t>> lines;
-};
+using ChatWindow = kestest::ChatLineWindow;
 
 CItemRecord Goods(int32_t index, int32_t number, int32_t type, int32_t price, int32_t price2, int32_t count = 0) {
   CItemRecord r;
@@ -79,16 +73,7 @@ class ShopWindows : public kestest::DialogWindowTest {
   }
   // The shop's goods dragged out as the shop list starts it.
   void DragGoods(const CItemRecord& goods, int32_t amount) {
-    drag.Clear();
-    UIItemEventFields& f = drag.fields;
-    f.words[kDragWordKind] = kDragFromShop;
-    f.words[kDragWordIndex] = goods.m_index;
-    f.words[kDragWordCount] = amount;
-    f.words[kDragWordValueA] = goods.m_price;
-    f.words[kDragWordValueB] = goods.m_price2;
-    f.words[kDragWordType] = goods.m_type;
-    f.texts[kDragTextName] = goods.m_itemNumber;
-    f.flag = 1;
+    kestest::DragShopGoods(drag, goods, amount, kDragFromShop);
   }
   // Opened, with the chat lines of their missing bitmaps left behind.
   UIItemPurchaseWnd* OpenPurchase() {

@@ -296,6 +296,8 @@ void HandleParaShopStock(CGameMode&, const PacketView& packet) {
     record.m_isIdentified = 1;
     // The sale value rides in the record's first list value, which the lists copy.
     record.m_listValue1 = packet.U16(at + kParaSecondValueAt) / kSaleValueDivisor;
+    // Matched by its index in the purchase list and the request.
+    record.m_isListed = 1;
     if (record.m_count > 0) lists->AppendShopStockItem(record);
   }
   for (int id : {kWindowIdParaItemShop, kWindowIdParaItemPurchase}) {

@@ -319,6 +319,7 @@ TEST_F(NpcDialogPackets, SecondShopStockKeepsTheFirstValueAndATenthOfTheSecond) 
   EXPECT_EQ(item.GetItemNumber(), 601);
   EXPECT_EQ(item.m_count, 7);
   EXPECT_EQ(context->GetShopStockShortValueByNumber(item), 2);  // a copy leaves the list value out
+  EXPECT_EQ(item.m_listValue1, 2);                              // the unit weight the purchase list sums
   EXPECT_EQ(MessagesOf(kWindowIdParaItemShop), (std::vector<int>{kNpcShopStockMsg, kWndMsgRefreshData}));
 }
 

@@ -286,6 +286,7 @@ TEST_F(ShopLists, TheParaShopListsOnlyWhatIsInStock) {
   EXPECT_EQ(first.GetItemNumber(), 501);
   EXPECT_EQ(first.m_price2, 30);
   EXPECT_EQ(first.m_listValue1, 12);
+  EXPECT_EQ(Lists().GetShopStockFlag(first), 1);  // matched by its index
   EXPECT_EQ(first.m_cards[0], 4001);
   EXPECT_EQ(first.m_isIdentified, 1);
   EXPECT_EQ(second.GetItemNumber(), 503);
