@@ -16,6 +16,7 @@
 #include "effects/primitives/effectprim.h"
 #include "effects/scripted/effectidtable.h"
 #include "effects/scripted/framescripts.h"
+#include "effects/scripted/scriptbuilders.h"
 #include "platform/log.h"
 #include "resources/ezeffectres.h"
 #include "resources/resourcecache.h"
@@ -72,8 +73,10 @@ class KesEffectTest : public kestest::ActorTest {
     BuildTrigTables();
     master = &AddWorldActor<kestest::TestActor>(kMasterId);
     WorldState.g_logicTickCount = 1;
+    BuilderCalls().Reset();
   }
   void TearDown() override {
+    BuilderCalls().Reset();
     // The effects give their animations back before the cache lets them go.
     world.reset();
     InstanceCResourceCache()->UnloadAll();
@@ -116,7 +119,7 @@ TEST_F(KesEffectTest, AnEffectLivesItsDurationAndOneOfNoneOrNoRowOneUpdate) {
 
 TEST_F(KesEffectTest, WithoutATickAnEffectWaitsUnlessItsIdRunsOnEveryUpdate) {
   CKesEffect* waiting = master->LaunchEffect(12, {}, 0);
-  CKesEffect* running = master->LaunchEffect(25, {}, 0);  // on the no-tick list
+  CKesEffect* running = master->LaunchEffect(37, {}, 0);  // on the no-tick list
   WorldState.g_logicTickCount = 0;
   world->Update();
   EXPECT_EQ(waiting->m_frame, 0);
@@ -314,14 +317,158 @@ TEST_F(KesEffectTest, APlainScriptIdWithoutItsFileEndsOnItsFirstUpdate) {
   EXPECT_EQ(Lifetime(effect), 1);
 }
 
-TEST_F(KesEffectTest, ThePlainScriptServesItsFortyOneIds) {
+TEST_F(KesEffectTest, ThePlainScriptServesItsFortyOneRowsAndFourInlineIds) {
+  const int32_t builder = FindScriptBuilderIndex("ScriptPlayStr");
+  ASSERT_GE(builder, 0);
+  EXPECT_NE(RegisteredScriptBuilders().Find(builder), nullptr);
   for (int32_t id :
        {52,  64,  70,  109, 110, 126, 135, 139, 141, 143, 144, 146, 147, 148, 149, 150, 151, 152, 156, 157, 158,
         167, 168, 169, 181, 182, 186, 187, 188, 189, 190, 191, 192, 193, 194, 197, 199, 213, 214, 235, 268}) {
-    EXPECT_EQ(FindFrameScript(id), &CKesEffect::ScriptPlayStr) << id;
+    const EffectIdRow& row = *FindEffectIdRow(id);
+    EXPECT_EQ(row.script, EffectScript::kBuilder) << id;
+    EXPECT_EQ(row.builder, builder) << id;
     EXPECT_TRUE(HasEffectIdFlag(id, kEffectEndsOnFalse)) << id;
   }
+  int named = 0;
+  for (const EffectIdRow& row : kEffectIdRows) named += row.builder == builder ? 1 : 0;
+  EXPECT_EQ(named, 41);
+  for (int32_t id : {23, 25, 29, 195}) EXPECT_EQ(FindFrameScript(id), &CKesEffect::ScriptPlayStr) << id;
   EXPECT_EQ(FindFrameScript(145), nullptr);
+}
+
+// An effect whose further dispatchers answer as told, counting their calls.
+class AnsweringEffect : public CKesEffect {
+ public:
+  bool ProcessMidIds() override {
+    ++midCalls;
+    return answer;
+  }
+  bool ProcessHighIds() override {
+    ++highCalls;
+    return answer;
+  }
+  bool answer = true;
+  int midCalls = 0;
+  int highCalls = 0;
+};
+
+TEST_F(KesEffectTest, TheMidAndHighIdsGoToTheirDispatchersAndAFalseEndsWithoutAStep) {
+  auto* mid = new AnsweringEffect();
+  mid->Init(master, 300, {});  // the main table's range has a row for it too
+  auto* high = new AnsweringEffect();
+  high->Init(master, 491, {});
+  high->answer = false;
+  world->m_objectList.push_back(mid);
+  world->m_objectList.push_back(high);
+  world->Update();
+  EXPECT_EQ(mid->midCalls, 1);
+  EXPECT_EQ(mid->highCalls, 0);
+  EXPECT_EQ(mid->m_frame, 1);
+  EXPECT_FALSE(Listed(high));
+  world->Update();
+  EXPECT_EQ(mid->midCalls, 2);
+  // Not on the master's list: it goes while the master is there to be told.
+  world->m_objectList.remove(mid);
+  delete mid;
+}
+
+TEST_F(KesEffectTest, AHighIdThatEndsLeavesItsFrameUnchanged) {
+  AnsweringEffect effect;
+  effect.Init(master, 491, {});
+  effect.m_frame = 7;
+  effect.answer = false;
+  EXPECT_FALSE(effect.Update());
+  EXPECT_EQ(effect.m_frame, 7);
+  EXPECT_EQ(effect.highCalls, 1);
+  effect.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
+}
+
+TEST_F(KesEffectTest, TheInvalidIdsEndWithTheirTextAndTheBoxOnceAProcess) {
+  ErrorBoxesAsLogLines boxes;
+  plat::SetTraceEnabled(true);
+  plat::LogCapture capture;
+  for (int32_t id : {19, 243, 19}) {
+    CKesEffect* effect = master->LaunchEffect(id, {}, 0);
+    world->Update();
+    EXPECT_FALSE(Listed(effect)) << id;
+  }
+  EXPECT_TRUE(capture.Contains("Invalid Effect Id 243"));
+  int boxLines = 0;
+  for (const plat::LogLine& line : capture.Lines())
+    boxLines += line.text.find("error box shown before") != std::string::npos;
+  EXPECT_EQ(boxLines, 1);
+  plat::SetTraceEnabled(false);
+}
+
+TEST_F(KesEffectTest, ExactlyTheEveryUpdateIdsStepWithoutATick) {
+  WorldState.g_logicTickCount = 0;
+  int stepped = 0;
+  for (int32_t id = 0; id < kEffectIdCount; ++id) {
+    if (id == 19 || id == 243) continue;
+    // The effect itself, not what the launcher makes of the id (the rolling cutter has its own update).
+    auto* effect = new CKesEffect();
+    effect->Init(master, id, {});
+    world->m_objectList.push_back(effect);
+    world->Update();
+    // A script that found nothing to play may have ended its effect: that too is a step.
+    const bool ran = !Listed(effect) || effect->m_frame == 1;
+    EXPECT_EQ(ran, HasEffectIdFlag(id, kEffectEveryUpdate)) << id;
+    stepped += ran ? 1 : 0;
+    if (Listed(effect)) {
+      world->m_objectList.remove(effect);
+      delete effect;
+    }
+  }
+  EXPECT_EQ(stepped, 83);
+}
+
+TEST_F(KesEffectTest, AnEveryUpdateIdStepsPerFrameAndAnotherPerTick) {
+  StrFile longStr;
+  longStr.frameCount = 100;
+  longStr.layers = {StrLayer{}, StrLayer{{"a"}, {StrKey(0), StrKey(99)}}};
+  for (const char* name : {"Firewall1.str", "Firewall2.str", "StoneCurse.str"}) WriteStr(name, longStr);
+  CKesEffect* everyFrame = master->LaunchEffect(25, {}, 0);
+  CKesEffect* perTick = master->LaunchEffect(23, {}, 0);
+  ASSERT_TRUE(everyFrame->HasStrAnimation());
+  ASSERT_TRUE(perTick->HasStrAnimation());
+  // 20 drawn frames with 10 ticks among them.
+  for (int frame = 0; frame < 20; ++frame) {
+    WorldState.g_logicTickCount = frame % 2;
+    world->Update();
+  }
+  EXPECT_EQ(everyFrame->m_frame, 20);
+  EXPECT_EQ(perTick->m_frame, 10);
+}
+
+TEST_F(KesEffectTest, IdsWithoutAScriptOnlyCountTheirFrames) {
+  struct Case {
+    int32_t id;
+    int updates;
+  };
+  for (const Case& c : {Case{105, 250}, Case{1595, 1595}, Case{1600, 1}, Case{60000, 1}}) {
+    CKesEffect* effect = master->LaunchEffect(c.id, {}, 0);
+    EXPECT_TRUE(effect->DrawsNothing()) << c.id;
+    EXPECT_EQ(Lifetime(effect), c.updates) << c.id;
+  }
+  EXPECT_TRUE(BuilderCalls().calls.empty());
+}
+
+TEST_F(KesEffectTest, ABuilderNotBuiltYetRecordsItsCallsAndLogsItsNameOnce) {
+  plat::LogCapture capture;
+  CKesEffect* spheres = master->LaunchEffect(228, {}, 0);
+  world->Update();
+  world->Update();
+  EXPECT_TRUE(Listed(spheres)) << "an unbuilt builder lets the effect go on";
+  ASSERT_EQ(BuilderCalls().calls.size(), 2u);
+  const BuilderCallLog::Call& call = BuilderCalls().calls[0];
+  EXPECT_EQ(call.id, 228);
+  EXPECT_EQ(call.name, "ScriptForId228");
+  ASSERT_EQ(call.args.count, 1);
+  EXPECT_EQ(call.args.Int(0), 0);
+  int named = 0;
+  for (const plat::LogLine& line : capture.Lines())
+    named += line.text.find("kes: builder ScriptForId228 not built yet") != std::string::npos;
+  EXPECT_EQ(named, 1);
 }
 
 }  // namespace
