@@ -69,6 +69,13 @@ class CKesEffect : public CRenderObject {
   const CEZeffectRes* GetStrRes() const { return m_strRes; }
   const StrLayerState* GetStrLayers() const { return m_str.get(); }
 
+  // The shared steps of the frame scripts (keseffect_ops.cpp). A cue plays the wave at the effect's
+  // place relative to the local player (far 250, near 40, volume 1.0), or at the listener.
+  void SoundCue(const char* wave, float height) const;
+  void SoundCueAtListener(const char* wave) const;
+  void FollowMaster();
+  static void ShakeCamera();
+
   // The plain frame scripts: the animation, ending with it; or started over each time it ends.
   static bool ScriptPlayStr(CKesEffect& effect);
   static bool ScriptPlayStrLooped(CKesEffect& effect);

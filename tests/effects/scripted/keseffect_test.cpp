@@ -11,9 +11,12 @@
 #include <vector>
 
 #include "3dlib/mathtables.h"
+#include "actors/actorhooks.h"
 #include "core/shell/errorbox.h"
+#include "core/shell/gamerequestids.h"
 #include "effects/particles/strlayers.h"
 #include "effects/primitives/effectprim.h"
+#include "effects/scripted/cuescripts.h"
 #include "effects/scripted/effectidtable.h"
 #include "effects/scripted/framescripts.h"
 #include "effects/scripted/scriptbuilders.h"
@@ -23,6 +26,7 @@
 #include "support/actor_fixture.h"
 #include "support/context_fixture.h"
 #include "support/effect_writers.h"
+#include "support/skill_effect_fakes.h"
 #include "world/worldstate.h"
 
 namespace {
@@ -469,6 +473,110 @@ TEST_F(KesEffectTest, ABuilderNotBuiltYetRecordsItsCallsAndLogsItsNameOnce) {
   for (const plat::LogLine& line : capture.Lines())
     named += line.text.find("kes: builder ScriptForId228 not built yet") != std::string::npos;
   EXPECT_EQ(named, 1);
+}
+
+// An animation of the frames, one layer keyed at its first and last frame.
+StrFile FramesStr(int32_t frames) {
+  StrFile f;
+  f.frameCount = frames;
+  f.layers = {StrLayer{}, StrLayer{{"a"}, {StrKey(0), StrKey(frames - 1)}}};
+  return f;
+}
+
+// The effect of the id on the master, updated by hand until it ends or the updates run out; the
+// number of updates it lived.
+int RunEffect(CKesEffect& effect, int most) {
+  int updates = 0;
+  while (updates < most && effect.Update()) ++updates;
+  return updates;
+}
+
+class CueScriptTest : public KesEffectTest {
+ protected:
+  void TearDown() override {
+    ActorHooks.gameMessage = keptGameMessage;
+    KesEffectTest::TearDown();
+  }
+  // The waves the cues of the id play over its life (or the most updates).
+  std::vector<std::string> Cues(int32_t id, int most, int32_t duration = -1) {
+    kestest::WaveRecorder recorder;
+    CKesEffect effect;
+    effect.Init(master, id, {});
+    if (duration >= 0) effect.SetDuration(duration);
+    RunEffect(effect, most);
+    effect.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
+    return recorder.waves;
+  }
+  decltype(ActorHooks.gameMessage) keptGameMessage = ActorHooks.gameMessage;
+};
+
+TEST_F(CueScriptTest, ACueAtItsFrameComesBeforeTheAnimationStepAndNotPastTheDuration) {
+  WriteStr("Impositio.str", FramesStr(100));
+  EXPECT_EQ(Cues(84, 200), std::vector<std::string>{"effect\\priest_impositio.wav"});
+  EXPECT_TRUE(Cues(84, 200, 60).empty()) << "a duration below 61 never reaches the cue";
+  InstanceCResourceCache()->UnloadAll();
+  WriteStr("Impositio.str", FramesStr(61));
+  EXPECT_EQ(Cues(84, 200).size(), 1u) << "the cue of frame 60 plays in the last step of the animation";
+}
+
+TEST_F(CueScriptTest, SeveralCuesPlayWhileTheAnimationRuns) {
+  WriteStr("Provoke.str", FramesStr(100));
+  EXPECT_EQ(Cues(67, 200), (std::vector<std::string>{"effect\\swordman_provoke.wav", "effect\\swordman_provoke.wav"}));
+  InstanceCResourceCache()->UnloadAll();
+  WriteStr("Provoke.str", FramesStr(20));
+  EXPECT_EQ(Cues(67, 200).size(), 1u) << "the animation ends at 20, before the second cue";
+}
+
+TEST_F(CueScriptTest, TheMeteorShakesTheCameraEveryFiftyFramesFromFifty) {
+  WriteStr("Lord.str", FramesStr(400));
+  std::vector<int32_t> shakes;
+  CKesEffect effect;
+  effect.Init(master, 90, {});
+  ActorHooks.gameMessage = [&](int message, intptr_t, intptr_t, intptr_t, intptr_t) -> intptr_t {
+    if (message == kReqCameraShake) shakes.push_back(effect.m_frame);
+    return 0;
+  };
+  kestest::WaveRecorder recorder;
+  RunEffect(effect, 300);
+  effect.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
+  EXPECT_EQ(shakes, (std::vector<int32_t>{50, 100, 150, 200, 250}));
+  EXPECT_EQ(recorder.waves.size(), 10u);
+}
+
+TEST_F(CueScriptTest, AFollowingCueTakesTheMastersPlaceAndAPillarRecordsItsBuilder) {
+  master->m_pos = {30, -5, 70};
+  CKesEffect heal;
+  heal.Init(master, 204, {});
+  master->m_pos = {31, 0, 72};  // the master moved since the launch
+  heal.m_pos = {};
+  kestest::WaveRecorder recorder;
+  heal.Update();
+  EXPECT_EQ(heal.m_pos.x, 31.0f);
+  EXPECT_EQ(heal.m_pos.z, 72.0f);
+  EXPECT_EQ(recorder.waves, std::vector<std::string>{"_heal_effect.wav"});
+  heal.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
+
+  CKesEffect concentration;
+  concentration.Init(master, 218, {});
+  concentration.Update();
+  concentration.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
+  ASSERT_EQ(BuilderCalls().calls.size(), 1u);
+  const BuilderCallLog::Call& call = BuilderCalls().calls[0];
+  EXPECT_EQ(call.id, 218);
+  EXPECT_EQ(call.name, "ScriptForId219");
+  EXPECT_EQ(call.args.Float(0), 2.0f);
+  EXPECT_EQ(call.args.Int(1), 50);
+}
+
+TEST_F(CueScriptTest, EveryCueRowBelongsToAnInlineIdServedByTheTableScript) {
+  const FrameScript table = FindFrameScript(84);
+  ASSERT_NE(table, nullptr);
+  for (int32_t id : {30, 41, 67, 90, 92, 204, 211, 218, 219, 245, 273, 390, 440}) {
+    EXPECT_FALSE(FindCueRows(id).empty()) << id;
+    EXPECT_EQ(FindFrameScript(id), table) << id;
+  }
+  EXPECT_TRUE(FindCueRows(49).empty());
+  EXPECT_EQ(FindCueRows(90).size(), 15u);
 }
 
 }  // namespace
