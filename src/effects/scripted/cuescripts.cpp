@@ -21,12 +21,7 @@ void LaunchPillar(CKesEffect& effect, const CueRow& row) {
   args.count = 2;
   args.arg[0] = {BuilderArgKind::kFloat, static_cast<int32_t>(row.pillarSpeed), row.pillarSpeed, nullptr};
   args.arg[1] = {BuilderArgKind::kInt, row.pillarLife, static_cast<float>(row.pillarLife), nullptr};
-  static const int32_t index = FindScriptBuilderIndex(kPillarBuilder);
-  if (const ScriptBuilder builder = RegisteredScriptBuilders().Find(index)) {
-    builder(effect, args);
-  } else {
-    LaterBuilder(effect.GetEffectId(), kPillarBuilder, args);
-  }
+  CallBuilder(effect, kPillarBuilder, args);
 }
 
 void RunCueRow(CKesEffect& effect, const CueRow& row) {
@@ -67,8 +62,8 @@ bool CueTableScript(CKesEffect& effect) {
 
 std::span<const CueRow> FindCueRows(int32_t id) {
   const std::span<const CueRow> rows = AllCueRows();
-  const auto [first, last] =
-      std::equal_range(rows.begin(), rows.end(), CueRow{id, 0, CueAction::kCue, nullptr, 0, CuePlace::kHere, false, 0, 0},
-                       [](const CueRow& a, const CueRow& b) { return a.id < b.id; });
+  const auto [first, last] = std::equal_range(rows.begin(), rows.end(),
+                                              CueRow{id, 0, CueAction::kCue, nullptr, 0, CuePlace::kHere, false, 0, 0},
+                                              [](const CueRow& a, const CueRow& b) { return a.id < b.id; });
   return {first, last};
 }

@@ -1,6 +1,7 @@
 #include "effects/scripted/scriptbuilders.h"
 
 #include "effects/scripted/effectidtable.h"
+#include "effects/scripted/keseffect.h"
 #include "platform/log.h"
 
 namespace {
@@ -53,4 +54,11 @@ bool LaterBuilder(int32_t id, const char* name, const BuilderArgs& args) {
   }
   if (log.logged.insert(shown).second) plat::LogInfo("kes: builder %s not built yet", shown.c_str());
   return true;
+}
+
+bool CallBuilder(CKesEffect& effect, const char* name, const BuilderArgs& args) {
+  if (const ScriptBuilder builder = RegisteredScriptBuilders().Find(FindScriptBuilderIndex(name))) {
+    return builder(effect, args);
+  }
+  return LaterBuilder(effect.GetEffectId(), name, args);
 }

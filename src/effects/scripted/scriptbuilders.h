@@ -65,6 +65,10 @@ BuilderCallLog& BuilderCalls();
 // process and answers true, so the effect lives its duration.
 bool LaterBuilder(int32_t id, const char* name, const BuilderArgs& args);
 
+// Runs the named builder, or LaterBuilder for one not registered: for scripts that call a builder
+// beside their own steps.
+bool CallBuilder(CKesEffect& effect, const char* name, const BuilderArgs& args);
+
 #define KES_BUILDER_JOIN2(a, b) a##b
 #define KES_BUILDER_JOIN(a, b) KES_BUILDER_JOIN2(a, b)
 // In the builder's own .cpp file, at namespace scope; the function is one or a lambda without captures.

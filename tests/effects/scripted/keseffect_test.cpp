@@ -14,6 +14,7 @@
 #include "actors/actorhooks.h"
 #include "core/shell/errorbox.h"
 #include "core/shell/gamerequestids.h"
+#include "core/syslib/random.h"
 #include "effects/particles/strlayers.h"
 #include "effects/primitives/effectprim.h"
 #include "effects/scripted/cuescripts.h"
@@ -337,7 +338,7 @@ TEST_F(KesEffectTest, ThePlainScriptServesItsFortyOneRowsAndFourInlineIds) {
   for (const EffectIdRow& row : kEffectIdRows) named += row.builder == builder ? 1 : 0;
   EXPECT_EQ(named, 41);
   for (int32_t id : {23, 25, 29, 195}) EXPECT_EQ(FindFrameScript(id), &CKesEffect::ScriptPlayStr) << id;
-  EXPECT_EQ(FindFrameScript(145), nullptr);
+  EXPECT_EQ(FindFrameScript(145), &CKesEffect::ScriptPlayStrLooped);
 }
 
 // An effect whose further dispatchers answer as told, counting their calls.
@@ -577,6 +578,56 @@ TEST_F(CueScriptTest, EveryCueRowBelongsToAnInlineIdServedByTheTableScript) {
   }
   EXPECT_TRUE(FindCueRows(49).empty());
   EXPECT_EQ(FindCueRows(90).size(), 15u);
+}
+
+TEST_F(CueScriptTest, TheQuagmireCuePlaysWhenItsDrawIsAMultipleOfTwelve) {
+  constexpr uint32_t kSeed = 4242;
+  constexpr int kLaunches = 240;
+  SRand(kSeed);
+  int expected = 0;
+  for (int i = 0; i < kLaunches; ++i) expected += Rand() % 12 == 0 ? 1 : 0;
+  SRand(kSeed);
+  size_t heard = 0;
+  for (int i = 0; i < kLaunches; ++i) heard += Cues(95, 1).size();
+  EXPECT_EQ(heard, static_cast<size_t>(expected));
+  EXPECT_GT(expected, 0);
+}
+
+TEST_F(CueScriptTest, TheLoopedAnimationNeverEndsAndTheAnchoredOneLeavesTheMasterInPlace) {
+  WriteStr("ShockWave.str", FramesStr(10));
+  CKesEffect looped;
+  looped.Init(master, 145, {});
+  ASSERT_TRUE(looped.HasStrAnimation());
+  EXPECT_EQ(RunEffect(looped, 500), 500);
+  EXPECT_LE(looped.m_frame, 11) << "each restart sets the frame back";
+  looped.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
+
+  master->m_pos = {10.25f, -3.5f, 7.75f};
+  CKesEffect anchored;
+  anchored.Init(master, 185, {});
+  anchored.m_offset = {100, 0, 100};
+  for (int i = 0; i < 3; ++i) {
+    anchored.Update();
+    EXPECT_EQ(master->m_pos.x, 10.25f);
+    EXPECT_EQ(master->m_pos.y, -3.5f);
+    EXPECT_EQ(master->m_pos.z, 7.75f);
+  }
+  anchored.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
+}
+
+TEST_F(CueScriptTest, TheLevelUpLightEndsWithItsAnimationAndTheStrThenBuilderRecords) {
+  CKesEffect light;
+  light.Init(master, 371, {});
+  EXPECT_FALSE(light.Update()) << "no animation: the mid dispatcher returns the step's false";
+  EXPECT_EQ(light.m_frame, 0);
+  light.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
+
+  CKesEffect cross;
+  cross.Init(master, 244, {});
+  EXPECT_TRUE(cross.Update()) << "it lives its duration";
+  cross.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
+  ASSERT_EQ(BuilderCalls().calls.size(), 1u);
+  EXPECT_EQ(BuilderCalls().calls[0].name, "ScriptForId244");
 }
 
 }  // namespace
