@@ -3,8 +3,9 @@
 
 Input: src/effects/scripted/effectids.tsv (its header describes the columns): one tab-separated row
 per id, or per inclusive id range whose ids share every value,
-  IDS  DURATION  FLAGS  STR  STR-MIN  RANGE  LOOPS
-with "-" for an empty cell. Every id 0 to 1599 gets a row in the output; an id the input does not
+  IDS  DURATION  FLAGS  STR  STR-MIN  RANGE  LOOPS  SCRIPT
+with "-" for an empty cell. SCRIPT is "-", "inline" or a builder of
+src/effects/scripted/scriptbuilders.tsv with its fixed arguments, each of the kind that file gives. Every id 0 to 1599 gets a row in the output; an id the input does not
 list has no frame script and lives as many frames as its own number.
 
 Usage: scripts/gen-effect-ids.py [--write] [src/effects/scripted/effectids.tsv]
@@ -26,6 +27,9 @@ NAME_BYTES = 63  # the name buffer holds 64 characters with the terminating zero
 SCRIPTED = tsvgen.source_path('effects', 'scripted')
 DEFAULT_INPUT = os.path.join(SCRIPTED, 'effectids.tsv')
 OUTPUT = os.path.join(SCRIPTED, 'effectiddata.cpp')
+BUILDERS = os.path.join(SCRIPTED, 'scriptbuilders.tsv')
+MOST_ARGS = 5
+ARG_KINDS = {'texture': 'kTexture', 'int': 'kInt', 'float': 'kFloat'}
 FLAGS = {
     'every-update': 'kEffectEveryUpdate',
     'ends-on-false': 'kEffectEndsOnFalse',
@@ -34,7 +38,7 @@ FLAGS = {
 
 
 class Row:
-    def __init__(self, duration, flags=(), name=None, name_min=None, first=0, last=0, loops=0):
+    def __init__(self, duration, flags=(), name=None, name_min=None, first=0, last=0, loops=0, script=None):
         self.duration = duration
         self.flags = list(flags)
         self.name = name
@@ -42,6 +46,7 @@ class Row:
         self.first = first
         self.last = last
         self.loops = loops
+        self.script = script  # None, 'inline' or (builder, [(kind, value)])
 
 
 def fail(number, message):
@@ -96,16 +101,72 @@ def parse_name(number, text, last):
     return data
 
 
-def parse(lines):
+def read_builders(path):
+    """{name: [kind]} of the builders rows may name."""
+    builders = {}
+    with open(path, encoding='utf-8') as f:
+        for number, line in tsvgen.data_lines(f.readlines()):
+            cells = line.split('\t')
+            if len(cells) != 2 or not re.fullmatch(r'[A-Za-z_][A-Za-z0-9_]*', cells[0]):
+                raise SystemExit(f'{path}:{number}: expected a name and its argument kinds: {line!r}')
+            kinds = [] if cells[1] == '-' else cells[1].split(',')
+            if any(k not in ARG_KINDS for k in kinds) or len(kinds) > MOST_ARGS:
+                raise SystemExit(f'{path}:{number}: argument kinds are up to {MOST_ARGS} of '
+                                 f'{", ".join(ARG_KINDS)}: {cells[1]!r}')
+            if cells[0] in builders:
+                raise SystemExit(f'{path}:{number}: builder {cells[0]} listed twice')
+            builders[cells[0]] = kinds
+    return builders
+
+
+def parse_argument(number, text, kind, builder):
+    if kind == 'texture':
+        m = re.fullmatch(r'"([^"%]*)"', text)
+        if not m:
+            fail(number, f'argument {text!r} of {builder} is not a texture name in quotes')
+        try:
+            data = m.group(1).encode('cp949')
+        except UnicodeEncodeError:
+            fail(number, f'texture name {text!r} has no CP949 form')
+        if len(data) > NAME_BYTES:
+            fail(number, f'texture name longer than {NAME_BYTES} bytes: {text!r}')
+        return data
+    if kind == 'int':
+        if not re.fullmatch(r'-?[0-9]+', text) or not -2**31 <= int(text) < 2**31:
+            fail(number, f'argument {text!r} of {builder} is not an integer')
+        return int(text)
+    if not re.fullmatch(r'-?[0-9]+(\.[0-9]+)?', text):
+        fail(number, f'argument {text!r} of {builder} is not a number')
+    return float(text)
+
+
+def parse_script(number, text, builders):
+    if text == '-':
+        return None
+    if text == 'inline':
+        return 'inline'
+    words = re.findall(r'"[^"]*"|[^\s"]+', text)
+    if ''.join(words) != re.sub(r'\s+(?=(?:[^"]*"[^"]*")*[^"]*$)', '', text):
+        fail(number, f'bad script cell: {text!r}')
+    name, values = words[0], words[1:]
+    if name not in builders:
+        fail(number, f'unknown builder: {name!r}')
+    kinds = builders[name]
+    if len(values) != len(kinds):
+        fail(number, f'{name} takes {len(kinds)} arguments ({",".join(kinds) or "none"}), not {len(values)}')
+    return name, [(k, parse_argument(number, v, k, name)) for k, v in zip(kinds, values)]
+
+
+def parse(lines, builders):
     rows = {}
     for number, line in enumerate(lines, 1):
         line = line.rstrip('\r\n')
         if not line.strip() or line.startswith('#'):
             continue
         cells = line.split('\t')
-        if len(cells) != 7:
-            fail(number, f'expected 7 cells separated by tabs (ids, duration, flags, str, str-min, range, '
-                         f'loops): {line!r}')
+        if len(cells) != 8:
+            fail(number, f'expected 8 cells separated by tabs (ids, duration, flags, str, str-min, range, '
+                         f'loops, script): {line!r}')
         first, last = parse_ids(number, cells[0])
         duration = number_cell(number, cells[1], 'duration')
         flags = parse_flags(number, cells[2])
@@ -125,10 +186,13 @@ def parse(lines):
         loops = 0 if cells[6] == '-' else number_cell(number, cells[6], 'loops')
         if loops and name is None:
             fail(number, 'loops without a name')
+        script = parse_script(number, cells[7], builders)
+        if script is not None and 'invalid' in flags:
+            fail(number, 'an invalid id has no script')
         for i in range(first, last + 1):
             if i in rows:
                 fail(number, f'id {i} listed twice')
-            rows[i] = Row(duration, flags, name, name_min, lo, hi, loops)
+            rows[i] = Row(duration, flags, name, name_min, lo, hi, loops, script)
     return rows
 
 
@@ -136,19 +200,48 @@ def c_literal(data):
     return 'nullptr' if data is None else c_string(data)
 
 
+def c_argument(kind, value):
+    if kind == 'texture':
+        return f'{{BuilderArgKind::kTexture, 0, 0.0f, {c_string(value)}}}'
+    if kind == 'int':
+        return f'{{BuilderArgKind::kInt, {value}, {float(value)!r}f, nullptr}}'
+    return f'{{BuilderArgKind::kFloat, {int(value)}, {value!r}f, nullptr}}'
+
+
+def c_script(script, index):
+    if script is None:
+        return 'EffectScript::kNone, -1, {}'
+    if script == 'inline':
+        return 'EffectScript::kInline, -1, {}'
+    name, args = script
+    record = ', '.join(c_argument(k, v) for k, v in args)
+    return f'EffectScript::kBuilder, {index[name]}, {{{len(args)}, {{{record}}}}}'
+
+
 def main():
     write, path = tsvgen.command_line(__doc__, DEFAULT_INPUT)
+    builders = read_builders(BUILDERS)
+    index = {name: i for i, name in enumerate(builders)}
     with open(path, encoding='utf-8') as f:
-        listed = parse(f.readlines())
+        listed = parse(f.readlines(), builders)
     rows = [listed.get(i) or Row(i) for i in range(ID_COUNT)]
     named = sum(1 for r in rows if r.name is not None)
     every = sum(1 for r in rows if 'every-update' in r.flags)
+    scripted = sum(1 for r in rows if r.script is not None)
     out = io.StringIO()
     out.write('// Generated by scripts/gen-effect-ids.py; edit src/effects/scripted/effectids.tsv, not this file.\n')
     out.write(f'// {ID_COUNT} ids: {len(listed)} listed, {ID_COUNT - len(listed)} holding their own number; '
-              f'{named} with a .str animation, {every} on every update.\n')
-    out.write('#include "effects/scripted/effectidtable.h"\n\n')
-    out.write('// {duration, flags, .str name, name with minimal effects, random first, random last, extra passes}\n')
+              f'{named} with a .str animation, {every} on every update, {scripted} with a script.\n')
+    out.write('#include "effects/scripted/effectidtable.h"\n')
+
+    out.write('\n// The builders rows may name, by index (scriptbuilders.tsv).\n')
+    out.write('const char* const kScriptBuilderNames[] = {\n')
+    for name in builders:
+        out.write(f'    "{name}",\n')
+    out.write('};\n')
+    out.write(f'const int32_t kScriptBuilderCount = {len(builders)};\n\n')
+    out.write('// {duration, flags, .str name, name with minimal effects, random first, random last, extra passes,\n'
+              '//  script, builder, its arguments}\n')
     out.write('const EffectIdRow kEffectIdRows[kEffectIdCount] = {\n')
     for i, r in enumerate(rows):
         flags = ' | '.join(FLAGS[f] for f in r.flags) or '0'
@@ -156,7 +249,7 @@ def main():
         if r.name is not None and any(byte >= 0x80 for byte in r.name):
             comment += ' ' + r.name.decode('cp949')  # the escapes, readable
         out.write(f'    {{{r.duration}, {flags}, {c_literal(r.name)}, {c_literal(r.name_min)}, {r.first}, {r.last}, '
-                  f'{r.loops}}},{comment}\n')
+                  f'{r.loops}, {c_script(r.script, index)}}},{comment}\n')
     out.write('};\n')
     tsvgen.emit(out.getvalue(), OUTPUT, write)
 

@@ -27,11 +27,11 @@ bool OtherScript(CKesEffect&) { return false; }
 
 TEST(StartupCheck, AFrameScriptFaultStopsTheStart) {
   const FrameScriptRegistry kept = RegisteredFrameScripts();
-  RegisteredFrameScripts().Register(1599, RingScript, "a.cpp", 1);
-  RegisteredFrameScripts().Register(1599, OtherScript, "b.cpp", 2);
+  RegisteredFrameScripts().Register(1449, RingScript, "a.cpp", 1);
+  RegisteredFrameScripts().Register(1449, OtherScript, "b.cpp", 2);
   plat::LogCapture log;
   EXPECT_FALSE(CheckRegistrations());
-  EXPECT_TRUE(log.Contains("effect id 1599 has two frame scripts: a.cpp:1 and b.cpp:2"));
+  EXPECT_TRUE(log.Contains("effect id 1449 has two frame scripts: a.cpp:1 and b.cpp:2"));
   RegisteredFrameScripts() = kept;
   EXPECT_TRUE(CheckRegistrations());
 }

@@ -1,5 +1,7 @@
 #include "effects/scripted/effectidtable.h"
 
+#include <cstring>
+
 const EffectIdRow* FindEffectIdRow(int32_t id) { return id >= 0 && id < kEffectIdCount ? &kEffectIdRows[id] : nullptr; }
 
 int32_t GetEffectDuration(int32_t id) {
@@ -18,4 +20,12 @@ std::string EffectStrName(int32_t id, bool minimalEffects, int32_t randomNumber)
   std::string name = minimalEffects && row->strNameMin ? row->strNameMin : row->strName;
   if (const size_t at = name.find("%d"); at != std::string::npos) name.replace(at, 2, std::to_string(randomNumber));
   return name;
+}
+
+int32_t FindScriptBuilderIndex(const char* name) {
+  if (!name) return -1;
+  for (int32_t i = 0; i < kScriptBuilderCount; ++i) {
+    if (std::strcmp(kScriptBuilderNames[i], name) == 0) return i;
+  }
+  return -1;
 }

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "effects/scripted/builderargs.h"
+
 inline constexpr int32_t kEffectIdCount = 1600;
 
 enum EffectIdFlag : uint32_t {
@@ -14,6 +16,11 @@ enum EffectIdFlag : uint32_t {
   kEffectEndsOnFalse = 1u << 1,  // a false result of the frame script ends the effect at once
   kEffectInvalidId = 1u << 2,    // no frame script: the effect shows "Invalid Effect Id %d" and ends
 };
+
+// How the id's frame script is found: none (the effect only counts its frames), registered for
+// the id in its family's file (framescripts.h), or a builder by name with the row's arguments
+// (scriptbuilders.h).
+enum class EffectScript : uint8_t { kNone, kInline, kBuilder };
 
 struct EffectIdRow {
   // Frames; 0 runs one update. Over the ids this column is the scripted effects' duration table
@@ -25,9 +32,17 @@ struct EffectIdRow {
   int16_t randomFirst;     // the range of the random number of "%d" (0, 0 without one)
   int16_t randomLast;
   int32_t strLoopMax;  // extra passes of the animation after the first
+  EffectScript script;
+  int16_t builder;   // index into kScriptBuilderNames, -1 without a builder
+  BuilderArgs args;  // the builder's fixed arguments
 };
 
 extern const EffectIdRow kEffectIdRows[kEffectIdCount];
+// The names of the builders rows may give (scriptbuilders.tsv), by index.
+extern const char* const kScriptBuilderNames[];
+extern const int32_t kScriptBuilderCount;
+// The index of the builder's name, -1 for a name no row may give.
+int32_t FindScriptBuilderIndex(const char* name);
 
 // The row of an id, or null outside 0 to 1599 (class-effect kinds and the hat range lie there).
 const EffectIdRow* FindEffectIdRow(int32_t id);

@@ -1,6 +1,7 @@
 #include "effects/scripted/framescripts.h"
 
 #include "effects/scripted/effectidtable.h"
+#include "effects/scripted/scriptbuilders.h"
 #include "platform/log.h"
 
 namespace {
@@ -14,9 +15,20 @@ bool FrameScriptRegistry::Register(int32_t id, FrameScript script, const char* f
     m_faults.push_back("frame script for effect id " + std::to_string(id) + " at " + Place(file, line) + " is null");
     return false;
   }
-  if (!FindEffectIdRow(id)) {
+  const EffectIdRow* row = FindEffectIdRow(id);
+  if (!row) {
     m_faults.push_back("frame script for effect id " + std::to_string(id) + " at " + Place(file, line) +
                        ": the effect-id table has no row for it");
+    return false;
+  }
+  if (row->flags & kEffectInvalidId) {
+    m_faults.push_back("frame script for effect id " + std::to_string(id) + " at " + Place(file, line) +
+                       ": the id is invalid and has no script");
+    return false;
+  }
+  if (row->script != EffectScript::kInline) {
+    m_faults.push_back("frame script for effect id " + std::to_string(id) + " at " + Place(file, line) +
+                       ": its row of the effect-id table is not inline");
     return false;
   }
   auto [it, added] = m_scripts.emplace(id, Entry{script, file, line});
@@ -44,4 +56,9 @@ bool CheckFrameScripts(const FrameScriptRegistry& registry) {
   return registry.Faults().empty();
 }
 
-bool CheckFrameScripts() { return CheckFrameScripts(RegisteredFrameScripts()); }
+bool CheckFrameScripts() {
+  const bool scripts = CheckFrameScripts(RegisteredFrameScripts());
+  const ScriptBuilderRegistry& builders = RegisteredScriptBuilders();
+  for (const std::string& fault : builders.Faults()) plat::LogError("%s", fault.c_str());
+  return scripts && builders.Faults().empty();
+}

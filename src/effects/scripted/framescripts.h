@@ -3,8 +3,9 @@
 // serves, in its own file, with REGISTER_FRAME_SCRIPT(id, script); one script may serve several
 // ids. The effect's update runs the script of its id, and the id's row of the effect-id table
 // (effectidtable.h) says on which updates and whether a false result ends the effect. An id
-// registered twice, or one outside the table, is a fault the start-up check names with the files
-// of both registrations (CheckFrameScripts, run by the start-up check before main goes on).
+// registered twice, one outside the table, one whose row is not "inline", and a builder registered
+// twice or under a name no row knows (scriptbuilders.h), are faults the start-up check names with
+// the files of the registrations (CheckFrameScripts, run by the start-up check before main goes on).
 #include <cstdint>
 #include <string>
 #include <unordered_map>

@@ -12,6 +12,7 @@
 #include "effects/scripted/effectidtable.h"
 #include "effects/scripted/framescripts.h"
 #include "effects/scripted/keptrooms.h"
+#include "effects/scripted/scriptbuilders.h"
 #include "platform/log.h"
 #include "resources/ezeffectres.h"
 #include "resources/resourcecache.h"
@@ -142,14 +143,41 @@ bool CKesEffect::RunFrameScript() {
   if (m_effectId >= kMidIdFirst && m_effectId <= kMidIdLast) return ProcessMidIds() || End("its script");
   if (m_effectId >= kHighIdFirst) return ProcessHighIds() || End("its script");
   if (HasEffectIdFlag(m_effectId, kEffectInvalidId)) {
-    char text[48];
-    std::snprintf(text, sizeof(text), "Invalid Effect Id %d", m_effectId);
-    ShowErrorBox(text);
+    ShowInvalidId();
     return End("invalid id");
   }
-  const FrameScript script = FindFrameScript(m_effectId);
-  if (script && !script(*this) && HasEffectIdFlag(m_effectId, kEffectEndsOnFalse)) return End("its script");
+  if (!RunTableScript() && HasEffectIdFlag(m_effectId, kEffectEndsOnFalse)) return End("its script");
   return true;
+}
+
+bool CKesEffect::RunTableScript() {
+  const EffectIdRow* row = FindEffectIdRow(m_effectId);
+  if (!row) return true;
+  switch (row->script) {
+    case EffectScript::kInline: {
+      const FrameScript script = FindFrameScript(m_effectId);
+      return script ? script(*this) : LaterBuilder(m_effectId, "inline", row->args);
+    }
+    case EffectScript::kBuilder: {
+      const ScriptBuilder builder = RegisteredScriptBuilders().Find(row->builder);
+      if (builder) return builder(*this, row->args);
+      const bool known = row->builder >= 0 && row->builder < kScriptBuilderCount;
+      return LaterBuilder(m_effectId, known ? kScriptBuilderNames[row->builder] : "?", row->args);
+    }
+    case EffectScript::kNone: break;
+  }
+  return true;
+}
+
+void CKesEffect::ShowInvalidId() const {
+  char text[48];
+  std::snprintf(text, sizeof(text), "Invalid Effect Id %d", m_effectId);
+  plat::LogError("%s", text);
+  // A packet may launch such ids often: the modal box once a process, the log line each time.
+  BuilderCallLog& log = BuilderCalls();
+  if (log.invalidBoxShown) return;
+  log.invalidBoxShown = true;
+  ShowErrorBox(text);
 }
 
 intptr_t CKesEffect::HandleMessage(CGameObject* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t) {

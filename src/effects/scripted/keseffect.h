@@ -51,10 +51,10 @@ class CKesEffect : public CRenderObject {
   bool Update() override;
   void Render(const CMatrix& view) override;
   intptr_t HandleMessage(CGameObject* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
-  // The frame scripts of ids 300 to 373 and of 491 on; false ends the effect. Until their
-  // dispatchers come every id goes on.
-  virtual bool ProcessMidIds() { return true; }
-  virtual bool ProcessHighIds() { return true; }
+  // The frame scripts of ids 300 to 373 and of 491 on, found like every other id's through the
+  // effect-id table; false ends the effect.
+  virtual bool ProcessMidIds() { return RunTableScript(); }
+  virtual bool ProcessHighIds() { return RunTableScript(); }
   virtual int32_t GetDuration() const { return m_duration; }
   virtual void SetDuration(int32_t frames) { m_duration = frames; }
 
@@ -68,6 +68,13 @@ class CKesEffect : public CRenderObject {
   bool HasStrAnimation() const { return m_strRes != nullptr; }
   const CEZeffectRes* GetStrRes() const { return m_strRes; }
   const StrLayerState* GetStrLayers() const { return m_str.get(); }
+
+  // The shared steps of the frame scripts (keseffect_ops.cpp). A cue plays the wave at the effect's
+  // place relative to the local player (far 250, near 40, volume 1.0), or at the listener.
+  void SoundCue(const char* wave, float height) const;
+  void SoundCueAtListener(const char* wave) const;
+  void FollowMaster();
+  static void ShakeCamera();
 
   // The plain frame scripts: the animation, ending with it; or started over each time it ends.
   static bool ScriptPlayStr(CKesEffect& effect);
@@ -115,6 +122,10 @@ class CKesEffect : public CRenderObject {
   // Ends the update: false, with the trace line of the reason.
   bool End(const char* reason) const;
   bool RunFrameScript();
+  // The id's script by its row: the inline one registered for it, its builder with the row's
+  // arguments, a recorder for either not built yet; true without a script.
+  bool RunTableScript();
+  void ShowInvalidId() const;
   void TakeStartVectors(intptr_t first, intptr_t second);
   void TakeDisplayValues(intptr_t a1, intptr_t a2, intptr_t a3);
   void PrimitiveEnded(CGameObject* sender, intptr_t all);

@@ -11,17 +11,23 @@
 #include <vector>
 
 #include "3dlib/mathtables.h"
+#include "actors/actorhooks.h"
 #include "core/shell/errorbox.h"
+#include "core/shell/gamerequestids.h"
+#include "core/syslib/random.h"
 #include "effects/particles/strlayers.h"
 #include "effects/primitives/effectprim.h"
+#include "effects/scripted/cuescripts.h"
 #include "effects/scripted/effectidtable.h"
 #include "effects/scripted/framescripts.h"
+#include "effects/scripted/scriptbuilders.h"
 #include "platform/log.h"
 #include "resources/ezeffectres.h"
 #include "resources/resourcecache.h"
 #include "support/actor_fixture.h"
 #include "support/context_fixture.h"
 #include "support/effect_writers.h"
+#include "support/skill_effect_fakes.h"
 #include "world/worldstate.h"
 
 namespace {
@@ -72,8 +78,10 @@ class KesEffectTest : public kestest::ActorTest {
     BuildTrigTables();
     master = &AddWorldActor<kestest::TestActor>(kMasterId);
     WorldState.g_logicTickCount = 1;
+    BuilderCalls().Reset();
   }
   void TearDown() override {
+    BuilderCalls().Reset();
     // The effects give their animations back before the cache lets them go.
     world.reset();
     InstanceCResourceCache()->UnloadAll();
@@ -116,7 +124,7 @@ TEST_F(KesEffectTest, AnEffectLivesItsDurationAndOneOfNoneOrNoRowOneUpdate) {
 
 TEST_F(KesEffectTest, WithoutATickAnEffectWaitsUnlessItsIdRunsOnEveryUpdate) {
   CKesEffect* waiting = master->LaunchEffect(12, {}, 0);
-  CKesEffect* running = master->LaunchEffect(25, {}, 0);  // on the no-tick list
+  CKesEffect* running = master->LaunchEffect(37, {}, 0);  // on the no-tick list
   WorldState.g_logicTickCount = 0;
   world->Update();
   EXPECT_EQ(waiting->m_frame, 0);
@@ -314,14 +322,312 @@ TEST_F(KesEffectTest, APlainScriptIdWithoutItsFileEndsOnItsFirstUpdate) {
   EXPECT_EQ(Lifetime(effect), 1);
 }
 
-TEST_F(KesEffectTest, ThePlainScriptServesItsFortyOneIds) {
+TEST_F(KesEffectTest, ThePlainScriptServesItsFortyOneRowsAndFourInlineIds) {
+  const int32_t builder = FindScriptBuilderIndex("ScriptPlayStr");
+  ASSERT_GE(builder, 0);
+  EXPECT_NE(RegisteredScriptBuilders().Find(builder), nullptr);
   for (int32_t id :
        {52,  64,  70,  109, 110, 126, 135, 139, 141, 143, 144, 146, 147, 148, 149, 150, 151, 152, 156, 157, 158,
         167, 168, 169, 181, 182, 186, 187, 188, 189, 190, 191, 192, 193, 194, 197, 199, 213, 214, 235, 268}) {
-    EXPECT_EQ(FindFrameScript(id), &CKesEffect::ScriptPlayStr) << id;
+    const EffectIdRow& row = *FindEffectIdRow(id);
+    EXPECT_EQ(row.script, EffectScript::kBuilder) << id;
+    EXPECT_EQ(row.builder, builder) << id;
     EXPECT_TRUE(HasEffectIdFlag(id, kEffectEndsOnFalse)) << id;
   }
-  EXPECT_EQ(FindFrameScript(145), nullptr);
+  int named = 0;
+  for (const EffectIdRow& row : kEffectIdRows) named += row.builder == builder ? 1 : 0;
+  EXPECT_EQ(named, 41);
+  for (int32_t id : {23, 25, 29, 195}) EXPECT_EQ(FindFrameScript(id), &CKesEffect::ScriptPlayStr) << id;
+  EXPECT_EQ(FindFrameScript(145), &CKesEffect::ScriptPlayStrLooped);
+}
+
+// An effect whose further dispatchers answer as told, counting their calls.
+class AnsweringEffect : public CKesEffect {
+ public:
+  bool ProcessMidIds() override {
+    ++midCalls;
+    return answer;
+  }
+  bool ProcessHighIds() override {
+    ++highCalls;
+    return answer;
+  }
+  bool answer = true;
+  int midCalls = 0;
+  int highCalls = 0;
+};
+
+TEST_F(KesEffectTest, TheMidAndHighIdsGoToTheirDispatchersAndAFalseEndsWithoutAStep) {
+  auto* mid = new AnsweringEffect();
+  mid->Init(master, 300, {});  // the main table's range has a row for it too
+  auto* high = new AnsweringEffect();
+  high->Init(master, 491, {});
+  high->answer = false;
+  world->m_objectList.push_back(mid);
+  world->m_objectList.push_back(high);
+  world->Update();
+  EXPECT_EQ(mid->midCalls, 1);
+  EXPECT_EQ(mid->highCalls, 0);
+  EXPECT_EQ(mid->m_frame, 1);
+  EXPECT_FALSE(Listed(high));
+  world->Update();
+  EXPECT_EQ(mid->midCalls, 2);
+  // Not on the master's list: it goes while the master is there to be told.
+  world->m_objectList.remove(mid);
+  delete mid;
+}
+
+TEST_F(KesEffectTest, AHighIdThatEndsLeavesItsFrameUnchanged) {
+  AnsweringEffect effect;
+  effect.Init(master, 491, {});
+  effect.m_frame = 7;
+  effect.answer = false;
+  EXPECT_FALSE(effect.Update());
+  EXPECT_EQ(effect.m_frame, 7);
+  EXPECT_EQ(effect.highCalls, 1);
+  effect.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
+}
+
+TEST_F(KesEffectTest, TheInvalidIdsEndWithTheirTextAndTheBoxOnceAProcess) {
+  ErrorBoxesAsLogLines boxes;
+  plat::SetTraceEnabled(true);
+  plat::LogCapture capture;
+  for (int32_t id : {19, 243, 19}) {
+    CKesEffect* effect = master->LaunchEffect(id, {}, 0);
+    world->Update();
+    EXPECT_FALSE(Listed(effect)) << id;
+  }
+  EXPECT_TRUE(capture.Contains("Invalid Effect Id 243"));
+  int boxLines = 0;
+  for (const plat::LogLine& line : capture.Lines())
+    boxLines += line.text.find("error box shown before") != std::string::npos;
+  EXPECT_EQ(boxLines, 1);
+  plat::SetTraceEnabled(false);
+}
+
+TEST_F(KesEffectTest, ExactlyTheEveryUpdateIdsStepWithoutATick) {
+  WorldState.g_logicTickCount = 0;
+  int stepped = 0;
+  for (int32_t id = 0; id < kEffectIdCount; ++id) {
+    if (id == 19 || id == 243) continue;
+    // The effect itself, not what the launcher makes of the id (the rolling cutter has its own update).
+    auto* effect = new CKesEffect();
+    effect->Init(master, id, {});
+    world->m_objectList.push_back(effect);
+    world->Update();
+    // A script that found nothing to play may have ended its effect: that too is a step.
+    const bool ran = !Listed(effect) || effect->m_frame == 1;
+    EXPECT_EQ(ran, HasEffectIdFlag(id, kEffectEveryUpdate)) << id;
+    stepped += ran ? 1 : 0;
+    if (Listed(effect)) {
+      world->m_objectList.remove(effect);
+      delete effect;
+    }
+  }
+  EXPECT_EQ(stepped, 83);
+}
+
+TEST_F(KesEffectTest, AnEveryUpdateIdStepsPerFrameAndAnotherPerTick) {
+  StrFile longStr;
+  longStr.frameCount = 100;
+  longStr.layers = {StrLayer{}, StrLayer{{"a"}, {StrKey(0), StrKey(99)}}};
+  for (const char* name : {"Firewall1.str", "Firewall2.str", "StoneCurse.str"}) WriteStr(name, longStr);
+  CKesEffect* everyFrame = master->LaunchEffect(25, {}, 0);
+  CKesEffect* perTick = master->LaunchEffect(23, {}, 0);
+  ASSERT_TRUE(everyFrame->HasStrAnimation());
+  ASSERT_TRUE(perTick->HasStrAnimation());
+  // 20 drawn frames with 10 ticks among them.
+  for (int frame = 0; frame < 20; ++frame) {
+    WorldState.g_logicTickCount = frame % 2;
+    world->Update();
+  }
+  EXPECT_EQ(everyFrame->m_frame, 20);
+  EXPECT_EQ(perTick->m_frame, 10);
+}
+
+TEST_F(KesEffectTest, IdsWithoutAScriptOnlyCountTheirFrames) {
+  struct Case {
+    int32_t id;
+    int updates;
+  };
+  for (const Case& c : {Case{105, 250}, Case{1595, 1595}, Case{1600, 1}, Case{60000, 1}}) {
+    CKesEffect* effect = master->LaunchEffect(c.id, {}, 0);
+    EXPECT_TRUE(effect->DrawsNothing()) << c.id;
+    EXPECT_EQ(Lifetime(effect), c.updates) << c.id;
+  }
+  EXPECT_TRUE(BuilderCalls().calls.empty());
+}
+
+TEST_F(KesEffectTest, ABuilderNotBuiltYetRecordsItsCallsAndLogsItsNameOnce) {
+  plat::LogCapture capture;
+  CKesEffect* spheres = master->LaunchEffect(228, {}, 0);
+  world->Update();
+  world->Update();
+  EXPECT_TRUE(Listed(spheres)) << "an unbuilt builder lets the effect go on";
+  ASSERT_EQ(BuilderCalls().calls.size(), 2u);
+  const BuilderCallLog::Call& call = BuilderCalls().calls[0];
+  EXPECT_EQ(call.id, 228);
+  EXPECT_EQ(call.name, "ScriptForId228");
+  ASSERT_EQ(call.args.count, 1);
+  EXPECT_EQ(call.args.Int(0), 0);
+  int named = 0;
+  for (const plat::LogLine& line : capture.Lines())
+    named += line.text.find("kes: builder ScriptForId228 not built yet") != std::string::npos;
+  EXPECT_EQ(named, 1);
+}
+
+// An animation of the frames, one layer keyed at its first and last frame.
+StrFile FramesStr(int32_t frames) {
+  StrFile f;
+  f.frameCount = frames;
+  f.layers = {StrLayer{}, StrLayer{{"a"}, {StrKey(0), StrKey(frames - 1)}}};
+  return f;
+}
+
+// The effect of the id on the master, updated by hand until it ends or the updates run out; the
+// number of updates it lived.
+int RunEffect(CKesEffect& effect, int most) {
+  int updates = 0;
+  while (updates < most && effect.Update()) ++updates;
+  return updates;
+}
+
+class CueScriptTest : public KesEffectTest {
+ protected:
+  void TearDown() override {
+    ActorHooks.gameMessage = keptGameMessage;
+    KesEffectTest::TearDown();
+  }
+  // The waves the cues of the id play over its life (or the most updates).
+  std::vector<std::string> Cues(int32_t id, int most, int32_t duration = -1) {
+    kestest::WaveRecorder recorder;
+    CKesEffect effect;
+    effect.Init(master, id, {});
+    if (duration >= 0) effect.SetDuration(duration);
+    RunEffect(effect, most);
+    effect.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
+    return recorder.waves;
+  }
+  decltype(ActorHooks.gameMessage) keptGameMessage = ActorHooks.gameMessage;
+};
+
+TEST_F(CueScriptTest, ACueAtItsFrameComesBeforeTheAnimationStepAndNotPastTheDuration) {
+  WriteStr("Impositio.str", FramesStr(100));
+  EXPECT_EQ(Cues(84, 200), std::vector<std::string>{"effect\\priest_impositio.wav"});
+  EXPECT_TRUE(Cues(84, 200, 60).empty()) << "a duration below 61 never reaches the cue";
+  InstanceCResourceCache()->UnloadAll();
+  WriteStr("Impositio.str", FramesStr(61));
+  EXPECT_EQ(Cues(84, 200).size(), 1u) << "the cue of frame 60 plays in the last step of the animation";
+}
+
+TEST_F(CueScriptTest, SeveralCuesPlayWhileTheAnimationRuns) {
+  WriteStr("Provoke.str", FramesStr(100));
+  EXPECT_EQ(Cues(67, 200), (std::vector<std::string>{"effect\\swordman_provoke.wav", "effect\\swordman_provoke.wav"}));
+  InstanceCResourceCache()->UnloadAll();
+  WriteStr("Provoke.str", FramesStr(20));
+  EXPECT_EQ(Cues(67, 200).size(), 1u) << "the animation ends at 20, before the second cue";
+}
+
+TEST_F(CueScriptTest, TheMeteorShakesTheCameraEveryFiftyFramesFromFifty) {
+  WriteStr("Lord.str", FramesStr(400));
+  std::vector<int32_t> shakes;
+  CKesEffect effect;
+  effect.Init(master, 90, {});
+  ActorHooks.gameMessage = [&](int message, intptr_t, intptr_t, intptr_t, intptr_t) -> intptr_t {
+    if (message == kReqCameraShake) shakes.push_back(effect.m_frame);
+    return 0;
+  };
+  kestest::WaveRecorder recorder;
+  RunEffect(effect, 300);
+  effect.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
+  EXPECT_EQ(shakes, (std::vector<int32_t>{50, 100, 150, 200, 250}));
+  EXPECT_EQ(recorder.waves.size(), 10u);
+}
+
+TEST_F(CueScriptTest, AFollowingCueTakesTheMastersPlaceAndAPillarRecordsItsBuilder) {
+  master->m_pos = {30, -5, 70};
+  CKesEffect heal;
+  heal.Init(master, 204, {});
+  master->m_pos = {31, 0, 72};  // the master moved since the launch
+  heal.m_pos = {};
+  kestest::WaveRecorder recorder;
+  heal.Update();
+  EXPECT_EQ(heal.m_pos.x, 31.0f);
+  EXPECT_EQ(heal.m_pos.z, 72.0f);
+  EXPECT_EQ(recorder.waves, std::vector<std::string>{"_heal_effect.wav"});
+  heal.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
+
+  CKesEffect concentration;
+  concentration.Init(master, 218, {});
+  concentration.Update();
+  concentration.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
+  ASSERT_EQ(BuilderCalls().calls.size(), 1u);
+  const BuilderCallLog::Call& call = BuilderCalls().calls[0];
+  EXPECT_EQ(call.id, 218);
+  EXPECT_EQ(call.name, "ScriptForId219");
+  EXPECT_EQ(call.args.Float(0), 2.0f);
+  EXPECT_EQ(call.args.Int(1), 50);
+}
+
+TEST_F(CueScriptTest, EveryCueRowBelongsToAnInlineIdServedByTheTableScript) {
+  const FrameScript table = FindFrameScript(84);
+  ASSERT_NE(table, nullptr);
+  for (int32_t id : {30, 41, 67, 90, 92, 204, 211, 218, 219, 245, 273, 390, 440}) {
+    EXPECT_FALSE(FindCueRows(id).empty()) << id;
+    EXPECT_EQ(FindFrameScript(id), table) << id;
+  }
+  EXPECT_TRUE(FindCueRows(49).empty());
+  EXPECT_EQ(FindCueRows(90).size(), 15u);
+}
+
+TEST_F(CueScriptTest, TheQuagmireCuePlaysWhenItsDrawIsAMultipleOfTwelve) {
+  constexpr uint32_t kSeed = 4242;
+  constexpr int kLaunches = 240;
+  SRand(kSeed);
+  int expected = 0;
+  for (int i = 0; i < kLaunches; ++i) expected += Rand() % 12 == 0 ? 1 : 0;
+  SRand(kSeed);
+  size_t heard = 0;
+  for (int i = 0; i < kLaunches; ++i) heard += Cues(95, 1).size();
+  EXPECT_EQ(heard, static_cast<size_t>(expected));
+  EXPECT_GT(expected, 0);
+}
+
+TEST_F(CueScriptTest, TheLoopedAnimationNeverEndsAndTheAnchoredOneLeavesTheMasterInPlace) {
+  WriteStr("ShockWave.str", FramesStr(10));
+  CKesEffect looped;
+  looped.Init(master, 145, {});
+  ASSERT_TRUE(looped.HasStrAnimation());
+  EXPECT_EQ(RunEffect(looped, 500), 500);
+  EXPECT_LE(looped.m_frame, 11) << "each restart sets the frame back";
+  looped.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
+
+  master->m_pos = {10.25f, -3.5f, 7.75f};
+  CKesEffect anchored;
+  anchored.Init(master, 185, {});
+  anchored.m_offset = {100, 0, 100};
+  for (int i = 0; i < 3; ++i) {
+    anchored.Update();
+    EXPECT_EQ(master->m_pos.x, 10.25f);
+    EXPECT_EQ(master->m_pos.y, -3.5f);
+    EXPECT_EQ(master->m_pos.z, 7.75f);
+  }
+  anchored.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
+}
+
+TEST_F(CueScriptTest, TheLevelUpLightEndsWithItsAnimationAndTheStrThenBuilderRecords) {
+  CKesEffect light;
+  light.Init(master, 371, {});
+  EXPECT_FALSE(light.Update()) << "no animation: the mid dispatcher returns the step's false";
+  EXPECT_EQ(light.m_frame, 0);
+  light.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
+
+  CKesEffect cross;
+  cross.Init(master, 244, {});
+  EXPECT_TRUE(cross.Update()) << "it lives its duration";
+  cross.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
+  ASSERT_EQ(BuilderCalls().calls.size(), 1u);
+  EXPECT_EQ(BuilderCalls().calls[0].name, "ScriptForId244");
 }
 
 }  // namespace

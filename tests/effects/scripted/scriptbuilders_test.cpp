@@ -1,0 +1,123 @@
+// Frame-script builders by name: a name the table knows registers once, a later one records its
+// calls, and the table's script cells name their builders with the arguments by kind.
+#include "effects/scripted/scriptbuilders.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "effects/scripted/effectidtable.h"
+#include "effects/scripted/framescripts.h"
+#include "platform/log.h"
+
+namespace {
+
+bool RingBuilder(CKesEffect&, const BuilderArgs&) { return true; }
+bool FrameStep(CKesEffect&) { return true; }
+
+TEST(ScriptBuilders, FaultsNameTheFilesOfTheRegistrations) {
+  ScriptBuilderRegistry registry;
+  EXPECT_TRUE(registry.Register("ScriptForId54", RingBuilder, "src/effects/scripted/rings.cpp", 10));
+  EXPECT_FALSE(registry.Register("ScriptForId54", RingBuilder, "src/effects/scripted/glows.cpp", 20));
+  EXPECT_FALSE(registry.Register("ScriptForId99999", RingBuilder, "src/effects/scripted/odd.cpp", 30));
+  EXPECT_EQ(registry.Count(), 1u);
+  EXPECT_EQ(registry.Find(FindScriptBuilderIndex("ScriptForId54")), &RingBuilder);
+  EXPECT_EQ(registry.Find(-1), nullptr);
+  EXPECT_EQ(registry.Find(kScriptBuilderCount), nullptr);
+  ASSERT_EQ(registry.Faults().size(), 2u);
+  EXPECT_EQ(registry.Faults()[0],
+            "script builder ScriptForId54 is registered twice: src/effects/scripted/rings.cpp:10 and "
+            "src/effects/scripted/glows.cpp:20");
+  EXPECT_EQ(registry.Faults()[1],
+            "script builder ScriptForId99999 at src/effects/scripted/odd.cpp:30: no row of the effect-id table may "
+            "name it");
+}
+
+TEST(ScriptBuilders, AFrameScriptNeedsAnInlineRow) {
+  FrameScriptRegistry registry;
+  EXPECT_TRUE(registry.Register(67, FrameStep, "src/effects/scripted/cues.cpp", 5));
+  EXPECT_FALSE(registry.Register(105, FrameStep, "src/effects/scripted/cues.cpp", 6));  // no script
+  EXPECT_FALSE(registry.Register(228, FrameStep, "src/effects/scripted/cues.cpp", 7));  // a builder's row
+  EXPECT_FALSE(registry.Register(243, FrameStep, "src/effects/scripted/cues.cpp", 8));
+  ASSERT_EQ(registry.Faults().size(), 3u);
+  EXPECT_EQ(registry.Faults()[0],
+            "frame script for effect id 105 at src/effects/scripted/cues.cpp:6: its row of the effect-id table is not "
+            "inline");
+  EXPECT_EQ(registry.Faults()[2],
+            "frame script for effect id 243 at src/effects/scripted/cues.cpp:8: the id is invalid and has no script");
+}
+
+TEST(ScriptBuilders, TheLaterBuilderRecordsEveryCallAndLogsEachNameOnce) {
+  BuilderCalls().Reset();
+  plat::LogCapture capture;
+  BuilderArgs args;
+  args.count = 2;
+  args.arg[0] = {BuilderArgKind::kFloat, 2, 2.0f, nullptr};
+  args.arg[1] = {BuilderArgKind::kInt, 50, 50.0f, nullptr};
+  EXPECT_TRUE(LaterBuilder(218, "ScriptForId219", args));
+  EXPECT_TRUE(LaterBuilder(218, "ScriptForId219", args));
+  EXPECT_TRUE(LaterBuilder(228, "ScriptForId228", {}));
+  ASSERT_EQ(BuilderCalls().calls.size(), 3u);
+  EXPECT_EQ(BuilderCalls().calls[0].args.Float(0), 2.0f);
+  EXPECT_EQ(BuilderCalls().calls[0].args.Int(1), 50);
+  EXPECT_EQ(BuilderCalls().calls[0].args.Int(5), 0) << "past the arguments reads as 0";
+  EXPECT_STREQ(BuilderCalls().calls[0].args.Texture(0), "");
+  EXPECT_EQ(capture.Lines().size(), 2u);
+  EXPECT_TRUE(capture.Contains("kes: builder ScriptForId219 not built yet"));
+  for (size_t i = 0; i < BuilderCallLog::kMostCalls; ++i) LaterBuilder(228, "ScriptForId228", {});
+  EXPECT_EQ(BuilderCalls().calls.size(), BuilderCallLog::kMostCalls);
+  EXPECT_EQ(BuilderCalls().unrecorded, 3u);
+  BuilderCalls().Reset();
+  EXPECT_TRUE(BuilderCalls().calls.empty());
+}
+
+// Rows of the table, the builder and the arguments they give.
+struct CellCase {
+  int32_t id;
+  const char* builder;
+  const char* texture;  // the first argument's, or null
+  int32_t lastInt;
+  int32_t count;
+};
+
+class ScriptCells : public testing::TestWithParam<CellCase> {};
+
+TEST_P(ScriptCells, NameTheirBuilderWithItsArguments) {
+  const CellCase& c = GetParam();
+  const EffectIdRow& row = *FindEffectIdRow(c.id);
+  ASSERT_EQ(row.script, EffectScript::kBuilder);
+  EXPECT_STREQ(kScriptBuilderNames[row.builder], c.builder);
+  ASSERT_EQ(row.args.count, c.count);
+  if (c.texture) {
+    EXPECT_EQ(row.args.arg[0].kind, BuilderArgKind::kTexture);
+    EXPECT_STREQ(row.args.Texture(0), c.texture);
+  }
+  if (c.count > 0) {
+    EXPECT_EQ(row.args.Int(c.count - 1), c.lastInt);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ScriptCells,
+                         testing::Values(CellCase{1, "ScriptForId1", nullptr, 0, 1},
+                                         CellCase{247, "ScriptForId231", "effect\\ring_blue.tga", 1, 2},
+                                         CellCase{242, "ScriptForId242", "effect\\aaa copy.bmp", 1, 2},
+                                         CellCase{228, "ScriptForId228", nullptr, 0, 1},
+                                         CellCase{200, "ScriptForId200", "effect\\ring_blue.tga", 0, 2},
+                                         CellCase{64, "ScriptPlayStr", nullptr, 0, 0},
+                                         CellCase{163, "ScriptForId163", nullptr, 0, 0}));
+
+TEST(ScriptCells, CountTheirKinds) {
+  int inlineRows = 0, builderRows = 0;
+  for (const EffectIdRow& row : kEffectIdRows) {
+    inlineRows += row.script == EffectScript::kInline;
+    builderRows += row.script == EffectScript::kBuilder;
+  }
+  // 1,037 rows of the reviewed table: the invalid two, 489, 490 and the rolling cutter have none.
+  EXPECT_EQ(inlineRows + builderRows, 1032);
+  for (int32_t id : {19, 243, 489, 490, 1595, 1599}) EXPECT_EQ(FindEffectIdRow(id)->script, EffectScript::kNone) << id;
+  EXPECT_EQ(FindScriptBuilderIndex("ScriptForId791") >= 0, true);
+  EXPECT_EQ(FindScriptBuilderIndex("NoSuchBuilder"), -1);
+}
+
+}  // namespace
