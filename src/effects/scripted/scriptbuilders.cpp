@@ -6,7 +6,7 @@
 
 namespace {
 
-std::string Place(const char* file, int line) { return std::string(file ? file : "?") + ":" + std::to_string(line); }
+std::string BuilderPlace(const char* file, int line) { return std::string(file ? file : "?") + ":" + std::to_string(line); }
 
 }  // namespace
 
@@ -14,15 +14,15 @@ bool ScriptBuilderRegistry::Register(const char* name, ScriptBuilder builder, co
   const std::string shown = name ? name : "?";
   const int32_t index = FindScriptBuilderIndex(name);
   if (!builder || index < 0) {
-    m_faults.push_back("script builder " + shown + " at " + Place(file, line) +
+    m_faults.push_back("script builder " + shown + " at " + BuilderPlace(file, line) +
                        (builder ? ": no row of the effect-id table may name it" : " is null"));
     return false;
   }
   if (m_builders.size() < static_cast<size_t>(kScriptBuilderCount)) m_builders.resize(kScriptBuilderCount);
   Entry& entry = m_builders[index];
   if (entry.builder) {
-    m_faults.push_back("script builder " + shown + " is registered twice: " + Place(entry.file, entry.line) + " and " +
-                       Place(file, line));
+    m_faults.push_back("script builder " + shown + " is registered twice: " + BuilderPlace(entry.file, entry.line) + " and " +
+                       BuilderPlace(file, line));
     return false;
   }
   entry = Entry{builder, file, line};

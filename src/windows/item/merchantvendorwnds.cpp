@@ -57,7 +57,7 @@ constexpr int kVendorNameX = 36, kVendorRowTextY = 29, kVendorIconY = 21, kPrice
 constexpr uint32_t kMsPerDay = 86400000, kMsPerHour = 3600000, kMsPerMinute = 60000, kMsPerSecond = 1000;
 constexpr int kHoursPerDay = 24, kMinutesPerHour = 60, kSecondsPerMinute = 60;
 constexpr int kMsgVendingTitle = 227, kMsgBuyingTitle = 1737, kMsgLimitLine = 1735, kMsgTimeLeft = 2927;
-constexpr int kMsgBuyListTitle = 228, kMsgSellListTitle = 168;
+constexpr int kMsgBuyListTitle = 228, kMsgVendorSellListTitle = 168;
 constexpr int kMsgStockCut = 1706, kMsgSellStockCut = 1739, kMsgBuyCap = 1704, kMsgSellCap = 1705;
 constexpr int kMsgCannotPay = 55, kMsgTooMuchRaru = 694, kMsgSinglePiece = 119, kMsgAboveLimit = 1740;
 constexpr int kMsgConfirmTitle = 2326, kMsgConfirmLine1 = 2327, kMsgConfirmTotal = 2328, kMsgConfirmLine3 = 2329;
@@ -422,7 +422,7 @@ void UIMerchantItemPurchaseWnd::OnCreate(int width, int height) {
       wndparts::AddText(this, kVendorTextX, height - kVendorTextBottomLess, kVendorTextWidth, kVendorTextHeight, "");
   m_totalText->SetTextFitWidth("Total : 0 Raru");
   UIStaticText* title = wndparts::AddText(this, kVendorTitleX, kVendorTitleY, kVendorTextWidth, kVendorTextHeight, "");
-  title->SetText(GetMsgString(m_mode == kModeSell ? kMsgSellListTitle : kMsgBuyListTitle), 1);
+  title->SetText(GetMsgString(m_mode == kModeSell ? kMsgVendorSellListTitle : kMsgBuyListTitle), 1);
   m_buttons[0] = AddNamedButton(m_mode == kModeSell ? "btn_sell" : "btn_buy", kCmdTrade, width - kBuyRightLess,
                                 height - kVendorButtonBottomLess);
   m_buttons[1] =

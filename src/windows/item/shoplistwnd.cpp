@@ -43,8 +43,8 @@ constexpr int kListLineHeight = 15;
 constexpr int kListTitleX = 16;
 constexpr int kListTitleY = 2;
 constexpr int kConfirmRightLess = 106;
-constexpr int kCancelRightLess = 61;
-constexpr int kButtonBottomLess = 24;
+constexpr int kShopListCancelRightLess = 61;
+constexpr int kShopListButtonBottomLess = 24;
 
 }  // namespace
 
@@ -67,14 +67,14 @@ void UIShopListWnd::AddTotalTitleAndButtons(int width, int height, int titleMsg,
   title->Move(kListTitleX, kListTitleY);
   title->SetText(GetMsgString(titleMsg), 1);
   AddChild(title);
-  m_buttons[0] = AddNamedButton(confirmButton, kCmdConfirm, width - kConfirmRightLess, height - kButtonBottomLess);
-  m_buttons[1] = AddNamedButton("btn_cancel", kCmdCancel, width - kCancelRightLess, height - kButtonBottomLess);
+  m_buttons[0] = AddNamedButton(confirmButton, kCmdConfirm, width - kConfirmRightLess, height - kShopListButtonBottomLess);
+  m_buttons[1] = AddNamedButton("btn_cancel", kCmdCancel, width - kShopListCancelRightLess, height - kShopListButtonBottomLess);
 }
 
 void UIShopListWnd::PlaceTotalAndButtons(bool moveTotal) {
   if (moveTotal && m_totalText) m_totalText->Move(kListTotalX, m_h - kListTotalMovedBottomLess);
-  if (m_buttons[0]) m_buttons[0]->Move(m_w - kConfirmRightLess, m_h - kButtonBottomLess);
-  if (m_buttons[1]) m_buttons[1]->Move(m_w - kCancelRightLess, m_h - kButtonBottomLess);
+  if (m_buttons[0]) m_buttons[0]->Move(m_w - kConfirmRightLess, m_h - kShopListButtonBottomLess);
+  if (m_buttons[1]) m_buttons[1]->Move(m_w - kShopListCancelRightLess, m_h - kShopListButtonBottomLess);
 }
 
 int64_t UIShopListWnd::FillFromList(const CItemList* list) {

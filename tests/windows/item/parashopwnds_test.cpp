@@ -30,10 +30,10 @@ namespace {
 
 using Messages = std::vector<std::pair<int, intptr_t>>;
 
-constexpr int32_t kPotion = 502;
-constexpr int32_t kSword = 1101;
-constexpr int32_t kUsableType = 0;
-constexpr int32_t kWeaponType = 4;
+constexpr int32_t kParaPotion = 502;
+constexpr int32_t kParaSword = 1101;
+constexpr int32_t kParaUsableType = 0;
+constexpr int32_t kParaWeaponType = 4;
 
 using ChatWindow = kestest::ChatLineWindow;
 
@@ -110,12 +110,12 @@ TEST_F(ParaShopWindows, TheStockCutsTheAmountAndUnlimitedStockStays) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.stock << " " << c.listed);
     context->ClearShopLists();
-    const CItemRecord potion = Goods(c.listed ? 3 : -1, kPotion, kUsableType, 200, c.stock, 1, c.listed);
+    const CItemRecord potion = Goods(c.listed ? 3 : -1, kParaPotion, kParaUsableType, 200, c.stock, 1, c.listed);
     context->AppendShopStockItem(potion);
     UIParaItemPurchaseWnd* purchase = OpenPurchase();
     ASSERT_NE(purchase, nullptr);
     EXPECT_EQ(DropIntoPurchase(purchase, potion, 50), (Messages{{kReqEndDrag, 0}}));
-    EXPECT_EQ(Bought(kPotion), c.wantBought);
+    EXPECT_EQ(Bought(kParaPotion), c.wantBought);
     EXPECT_EQ(context->GetShopStockCount(), c.wantStockCount);
     if (c.stock == -1) {
       EXPECT_EQ(context->GetShopStockAmountByNumber(potion), -1);
@@ -146,11 +146,11 @@ TEST_F(ParaShopWindows, MoneyIsTestedBeforeTheLoadAndLoadsPassSixteenBits) {
     context->ClearShopLists();
     context->m_money = c.money;
     weight = {c.carried, c.maxWeight};
-    const CItemRecord potion = Goods(3, kPotion, kUsableType, 200, -1, 7, true);
+    const CItemRecord potion = Goods(3, kParaPotion, kParaUsableType, 200, -1, 7, true);
     context->AppendShopStockItem(potion);
     UIParaItemPurchaseWnd* purchase = OpenPurchase();
     DropIntoPurchase(purchase, potion, c.amount);
-    EXPECT_EQ(Bought(kPotion), c.wantBought);
+    EXPECT_EQ(Bought(kParaPotion), c.wantBought);
     EXPECT_EQ(chat->RedLines(), c.wantLines);
     Manager().CloseWindowById(kWindowIdParaItemPurchase);
   }
@@ -158,8 +158,8 @@ TEST_F(ParaShopWindows, MoneyIsTestedBeforeTheLoadAndLoadsPassSixteenBits) {
 
 TEST_F(ParaShopWindows, TheLoadCountsWhatIsAlreadyBoughtEvenWhenItsStockRanOut) {
   weight = {0, 100};
-  const CItemRecord heavy = Goods(3, kPotion, kUsableType, 10, 6, 10, true);
-  const CItemRecord light = Goods(4, 503, kUsableType, 10, 50, 1, true);
+  const CItemRecord heavy = Goods(3, kParaPotion, kParaUsableType, 10, 6, 10, true);
+  const CItemRecord light = Goods(4, 503, kParaUsableType, 10, 50, 1, true);
   context->AppendShopStockItem(heavy);
   context->AppendShopStockItem(light);
   UIParaItemPurchaseWnd* purchase = OpenPurchase();
@@ -175,14 +175,14 @@ TEST_F(ParaShopWindows, TheLoadCountsWhatIsAlreadyBoughtEvenWhenItsStockRanOut) 
 }
 
 TEST_F(ParaShopWindows, ASecondEquipmentItemIsRefused) {
-  const CItemRecord sword = Goods(5, kSword, kWeaponType, 100, 3, 0, true);
+  const CItemRecord sword = Goods(5, kParaSword, kParaWeaponType, 100, 3, 0, true);
   context->AppendShopStockItem(sword);
   UIParaItemPurchaseWnd* purchase = OpenPurchase();
   for (int i = 0; i < 2; ++i) {
     Drag(sword, 1);
     EXPECT_EQ(InMode([&] { purchase->OnDrop(60, 30, &drag); }), (Messages{{kReqEndDrag, 0}}));
   }
-  EXPECT_EQ(Bought(kSword), 1);
+  EXPECT_EQ(Bought(kParaSword), 1);
   EXPECT_EQ(chat->RedLines(), (std::vector<std::string>{"one is enough"}));
 }
 
@@ -190,7 +190,7 @@ TEST_F(ParaShopWindows, DropsFromElsewhereEndTheDrag) {
   UIParaItemPurchaseWnd* purchase = OpenPurchase();
   auto* shop = Open<UIParaItemShopWnd>(kWindowIdParaItemShop);
   ASSERT_NE(shop, nullptr);
-  const CItemRecord potion = Goods(3, kPotion, kUsableType, 10, 5, 1, true);
+  const CItemRecord potion = Goods(3, kParaPotion, kParaUsableType, 10, 5, 1, true);
   Drag(potion, 1, kDragFromInventory);
   EXPECT_EQ(InMode([&] { purchase->OnDrop(60, 30, &drag); }), (Messages{{kReqEndDrag, 0}}));
   Drag(potion, 1, kDragFromShop);
@@ -199,7 +199,7 @@ TEST_F(ParaShopWindows, DropsFromElsewhereEndTheDrag) {
 }
 
 TEST_F(ParaShopWindows, ATakeBackRestoresTheGoodsTheStockHadLost) {
-  const CItemRecord potion = Goods(3, kPotion, kUsableType, 10, 4, 2, true);
+  const CItemRecord potion = Goods(3, kParaPotion, kParaUsableType, 10, 4, 2, true);
   context->AppendShopStockItem(potion);
   UIParaItemPurchaseWnd* purchase = OpenPurchase();
   auto* shop = Open<UIParaItemShopWnd>(kWindowIdParaItemShop);
@@ -210,7 +210,7 @@ TEST_F(ParaShopWindows, ATakeBackRestoresTheGoodsTheStockHadLost) {
   Drag(potion, 3, kDragFromPurchase);
   EXPECT_EQ(InMode([&] { shop->HandleMessage(nullptr, shoplist::kMsgTakeBack, 0, 0, 0, 0); }),
             (Messages{{kReqEndDrag, 0}}));
-  EXPECT_EQ(Bought(kPotion), 1);
+  EXPECT_EQ(Bought(kParaPotion), 1);
   EXPECT_EQ(context->GetShopStockAmountByIndex(3), 3);
   ASSERT_EQ(shop->Items().size(), 1u);
   EXPECT_EQ(shop->Items().front().m_count, 3);
@@ -236,7 +236,7 @@ TEST_F(ParaShopWindows, BuyingPicksTheRequestByHowTheGoodsAreMatched) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.listed);
     context->ClearShopLists();
-    const CItemRecord potion = Goods(c.listed ? 3 : -1, kPotion, kUsableType, 200, 3, 1, c.listed);
+    const CItemRecord potion = Goods(c.listed ? 3 : -1, kParaPotion, kParaUsableType, 200, 3, 1, c.listed);
     context->AppendShopStockItem(potion);
     UIParaItemPurchaseWnd* purchase = OpenPurchase();
     DropIntoPurchase(purchase, potion, 2);
@@ -251,7 +251,7 @@ TEST_F(ParaShopWindows, BuyingPicksTheRequestByHowTheGoodsAreMatched) {
 
 TEST_F(ParaShopWindows, CancelEndsTheShop) {
   UIParaItemPurchaseWnd* purchase = OpenPurchase();
-  context->AppendShopStockItem(Goods(3, kPotion, kUsableType, 200, 3, 1, true));
+  context->AppendShopStockItem(Goods(3, kParaPotion, kParaUsableType, 200, 3, 1, true));
   const Messages messages = InMode([&] { Command(purchase, UIParaItemPurchaseWnd::kCmdCancel); });
   EXPECT_EQ(messages, (Messages{{kReqRequest9D8, 0}, {kReqCloseShopWindows, 0}}));
   EXPECT_EQ(context->GetShopStockCount(), 0);
