@@ -336,7 +336,6 @@ TEST_F(ItemLists, CashTabsOutsideTheTenHoldNothing) {
   EXPECT_EQ(context->GetCashTabCount(3), 0);
 }
 
-
 // Server counts whose sum or difference leaves 32 bits stop at the largest or smallest count in every
 // list that merges or lowers them, instead of wrapping (undefined for a signed count).
 TEST_F(ItemLists, EveryMergeAndLowerOfHugeCountsStopsAtTheEndsOfACount) {

@@ -47,7 +47,8 @@ TEST_P(RecordingStage, StagesEveryDrawOnceAcrossHandOvers) {
 
 // Under the bound, exactly at it, and several bounds' worth in one batch (a crowd's frame).
 INSTANTIATE_TEST_SUITE_P(Batches, RecordingStage,
-                         testing::Values(StageCase{false, 10}, StageCase{false, gfx::ByteStage::kBatchBytes / kQuadBytes},
+                         testing::Values(StageCase{false, 10},
+                                         StageCase{false, gfx::ByteStage::kBatchBytes / kQuadBytes},
                                          StageCase{false, 3 * gfx::ByteStage::kBatchBytes / kQuadBytes + 7},
                                          StageCase{true, 3 * gfx::ByteStage::kBatchBytes / kQuadBytes + 7}));
 

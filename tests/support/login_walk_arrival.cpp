@@ -88,7 +88,8 @@ std::string LoginWalk::ArrivesCalmly() {
   bool walked = false;
   const size_t asked = m_demoServer ? m_demoServer->Output().size() : 0;
   for (int attempt = 0; attempt < kArrivalClickTries && !walked; ++attempt) {
-    if (!plat::ClickOnDisplay(display, feetX + kCellsAway * kArrivalCellWidthPx, feetY - kCellsAway * kArrivalCellRisePx))
+    if (!plat::ClickOnDisplay(display, feetX + kCellsAway * kArrivalCellWidthPx,
+                              feetY - kCellsAway * kArrivalCellRisePx))
       return "the ground could not be clicked";
     walked = WaitUntil(kArrivalAnswerMs, [&] {
       return m_demoServer && m_demoServer->Output().find("0x035F", asked) != std::string::npos;
@@ -101,7 +102,8 @@ std::string LoginWalk::ArrivesCalmly() {
   bool back = false;
   for (int attempt = 0; attempt < kArrivalClickTries && !back; ++attempt) {
     const size_t clicked = m_child.Stderr().size();
-    if (!plat::ClickOnDisplay(display, feetX - kCellsAway * kArrivalCellWidthPx, feetY + kCellsAway * kArrivalCellRisePx))
+    if (!plat::ClickOnDisplay(display, feetX - kCellsAway * kArrivalCellWidthPx,
+                              feetY + kCellsAway * kArrivalCellRisePx))
       return "the start cell could not be clicked";
     back = WaitForTraceAfter("game: player walks from ", clicked, kArrivalSettleMs);
   }

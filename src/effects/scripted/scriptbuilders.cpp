@@ -6,7 +6,9 @@
 
 namespace {
 
-std::string BuilderPlace(const char* file, int line) { return std::string(file ? file : "?") + ":" + std::to_string(line); }
+std::string BuilderPlace(const char* file, int line) {
+  return std::string(file ? file : "?") + ":" + std::to_string(line);
+}
 
 }  // namespace
 
@@ -21,8 +23,8 @@ bool ScriptBuilderRegistry::Register(const char* name, ScriptBuilder builder, co
   if (m_builders.size() < static_cast<size_t>(kScriptBuilderCount)) m_builders.resize(kScriptBuilderCount);
   Entry& entry = m_builders[index];
   if (entry.builder) {
-    m_faults.push_back("script builder " + shown + " is registered twice: " + BuilderPlace(entry.file, entry.line) + " and " +
-                       BuilderPlace(file, line));
+    m_faults.push_back("script builder " + shown + " is registered twice: " + BuilderPlace(entry.file, entry.line) +
+                       " and " + BuilderPlace(file, line));
     return false;
   }
   entry = Entry{builder, file, line};

@@ -67,8 +67,10 @@ void UIShopListWnd::AddTotalTitleAndButtons(int width, int height, int titleMsg,
   title->Move(kListTitleX, kListTitleY);
   title->SetText(GetMsgString(titleMsg), 1);
   AddChild(title);
-  m_buttons[0] = AddNamedButton(confirmButton, kCmdConfirm, width - kConfirmRightLess, height - kShopListButtonBottomLess);
-  m_buttons[1] = AddNamedButton("btn_cancel", kCmdCancel, width - kShopListCancelRightLess, height - kShopListButtonBottomLess);
+  m_buttons[0] =
+      AddNamedButton(confirmButton, kCmdConfirm, width - kConfirmRightLess, height - kShopListButtonBottomLess);
+  m_buttons[1] =
+      AddNamedButton("btn_cancel", kCmdCancel, width - kShopListCancelRightLess, height - kShopListButtonBottomLess);
 }
 
 void UIShopListWnd::PlaceTotalAndButtons(bool moveTotal) {
