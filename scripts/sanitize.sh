@@ -41,6 +41,9 @@ run_shard() {
   local shard=() priority=() filter=()
   if [[ "$index" == walk* ]]; then
     filter=(--gtest_filter="${WALKS[${index#walk}]}")
+    # The walks share a few lanes, one walk at a time in each: a walk is a client, a display and a
+    # server beside its test process, and all of them at once outgrow the machine's memory.
+    priority=(flock "$SANITIZE_LANES/$((${index#walk} % SANITIZE_WALK_LANES))")
   else
     shard=(GTEST_TOTAL_SHARDS="$SANITIZE_SHARDS" GTEST_SHARD_INDEX="$index")
     if [ "$SANITIZE_SPLIT_WALK" = 1 ]; then
@@ -163,7 +166,16 @@ export LD_PRELOAD="$build/tests/sanitizer/libkes_keep_modules.so${LD_PRELOAD:+:$
 # Only failing tests are printed, with the sanitizers' reports.
 export GTEST_BRIEF=1
 export SANITIZE_BUILD=$build
-export SANITIZE_SHARDS=${SHARDS:-$((2 * ${JOBS:-$(nproc)}))}
+# At most 12 shards by default: each is a process of over half a gigabyte under AddressSanitizer.
+shards=$((2 * ${JOBS:-$(nproc)}))
+[ "$shards" -gt 12 ] && shards=12
+export SANITIZE_SHARDS=${SHARDS:-$shards}
+# The walks run in at most four lanes beside the shards (WALK_LANES).
+lanes=${JOBS:-$(nproc)}
+[ "$lanes" -gt 4 ] && lanes=4
+export SANITIZE_WALK_LANES=${WALK_LANES:-$lanes}
+SANITIZE_LANES=$(mktemp -d)
+export SANITIZE_LANES
 # The walks are split out unless the arguments choose the tests themselves.
 SANITIZE_SPLIT_WALK=1
 for arg in "$@"; do [[ "$arg" == --gtest_filter=* ]] && SANITIZE_SPLIT_WALK=0; done
@@ -184,4 +196,5 @@ else
 fi
 tail -n 1 "$beside_log"
 rm -f "$header_log" "$beside_log"
+rm -rf "$SANITIZE_LANES"
 exit $status

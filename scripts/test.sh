@@ -115,7 +115,9 @@ case "${SUITE:-plain}" in
       if [ "${TSAN:-1}" != "0" ] && ! echo | "${CXX:-c++}" -dM -E -x c++ - | grep -q __clang__; then
         leave_out=kestrune_thread_tests
       fi
-      GCC_CHECK_LEAVE_OUT=$leave_out nice -n 19 scripts/gcc-check.sh >"$gcc_log" 2>&1 &
+      # Three compilers at once (GCC_CHECK_JOBS): beside the sanitizer build and its tests, more
+      # would outgrow the machine's memory.
+      JOBS=${GCC_CHECK_JOBS:-3} GCC_CHECK_LEAVE_OUT=$leave_out nice -n 19 scripts/gcc-check.sh >"$gcc_log" 2>&1 &
       gcc_pid=$!
     fi
     failed=()
