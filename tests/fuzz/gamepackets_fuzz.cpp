@@ -19,6 +19,7 @@
 
 #include "3dlib/renderoptions.h"
 #include "actors/actorhooks.h"
+#include "actors/actormessages.h"
 #include "actors/pc.h"
 #include "actors/player.h"
 #include "context/clientcontext.h"
@@ -50,7 +51,12 @@ constexpr uint32_t kFuzzPlayerId = 2000001;
 // An actor that keeps the first field of each record it is handed, so every record is read.
 class NotingFuzzActor final : public CPlayer {
  public:
-  intptr_t HandleMessage(CGameObject*, int message, intptr_t a1, intptr_t, intptr_t, intptr_t) override {
+  intptr_t HandleMessage(CGameObject* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
+                         intptr_t a4) override {
+    // An effect's end and its master's leave keep the effect lists right: an ended effect left
+    // listed would be told of the actor's end after it was deleted.
+    if (message == kEffectMsgEnded || message == kEffectMsgMasterGone)
+      return CPlayer::HandleMessage(sender, message, a1, a2, a3, a4);
     m_noted += message;
     if ((message == 0 || message == 11) && a1) m_noted += *reinterpret_cast<const int32_t*>(a1);
     return 0;
