@@ -25,8 +25,10 @@ NAME_BYTES = 63
 SCRIPTED = tsvgen.source_path('effects', 'scripted')
 DEFAULT_INPUT = os.path.join(SCRIPTED, 'cuescripts.tsv')
 OUTPUT = os.path.join(SCRIPTED, 'cuescriptdata.cpp')
-ACTIONS = {'cue': 'kCue', 'shake': 'kShake', 'pillar': 'kPillar'}
-PLACES = {'-': 'kHere', 'follow': 'kFollow', 'always': 'kFollowAlways', 'listener': 'kListener'}
+ACTIONS = {'cue': 'kCue', 'shake': 'kShake', 'pillar': 'kPillar', 'none': 'kNone', 'stroffset': 'kStrOffset',
+           'loop': 'kLoop'}
+PLACES = {'-': 'kHere', 'follow': 'kFollow', 'always': 'kFollowAlways', 'listener': 'kListener',
+          'overhead': 'kOverhead', 'always-here': 'kFollowAlwaysHere', 'master-offset': 'kLessMasterOffset'}
 ENDS = {'str': 'false', 'lives': 'true'}
 
 
@@ -64,6 +66,10 @@ def parse(lines):
                 fail(f'wave longer than {NAME_BYTES} bytes: {wave!r}')
         elif wave != '-':
             fail(f'only a cue has a wave: {wave!r}')
+        if (place == 'master-offset') != (action == 'stroffset' and place == 'master-offset'):
+            fail('only an offset row is measured less the master\'s offset')
+        if place == 'overhead' and action != 'cue':
+            fail('only a cue plays overhead')
         speed, life = 0.0, 0
         if action == 'pillar':
             m = re.fullmatch(r'([0-9]+(?:\.[0-9]+)?) ([0-9]+)', args)

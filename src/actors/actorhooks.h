@@ -102,6 +102,13 @@ struct ActorHooksData {
   // The game mode's camera zoom; both 0 without a game mode.
   std::function<CameraZoom()> cameraZoom = [] { return CameraZoom{}; };
 
+  // The end (milliseconds of the system clock, or of the replay's) of the game mode's first status
+  // timer of the status id; false for none.
+  std::function<bool(int32_t statusId, uint32_t& end)> statusTimerEnd = [](int32_t, uint32_t&) { return false; };
+  // The game mode's pie of the running status timer of the id, placed at the screen point and
+  // drawn (nothing without a game mode).
+  std::function<void(int32_t statusId, int32_t x, int32_t y)> drawStatusPie = [](int32_t, int32_t, int32_t) {};
+
   void Reset() { *this = ActorHooksData(); }
 };
 extern ActorHooksData ActorHooks;

@@ -24,6 +24,7 @@
 #include "effects/classes/effect.h"
 #include "effects/classes/msgeffect.h"
 #include "effects/manager/effectmgr.h"
+#include "modes/game/cooltimermgr.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/minimapmarks.h"
 #include "modes/game/npcmarks.h"
@@ -476,6 +477,26 @@ void InstallActorHooks() {
   ActorHooks.createEmotion = [](const CVec3& position, int32_t emotion, int32_t actorId) -> CGameObject* {
     CGameMode* game = GetGameMode();
     return game ? game->CreateEmotionEffect(position, emotion, actorId) : nullptr;
+  };
+  ActorHooks.statusTimerEnd = [](int32_t statusId, uint32_t& end) {
+    const CGameMode* game = GetGameMode();
+    if (!game) return false;
+    for (const StatusIconEntry& entry : GameModeStatusIcons(*game).m_statusIconList) {
+      if (entry.values[0] != statusId) continue;
+      end = static_cast<uint32_t>(entry.values[1]);
+      return true;
+    }
+    return false;
+  };
+  ActorHooks.drawStatusPie = [](int32_t statusId, int32_t x, int32_t y) {
+    constexpr float kStatusPieHalf = 8.0f;
+    CCooltimerMgr* timers = InstanceCCooltimerMgr();
+    CCooltimerMgr::TimerEntry* entry = timers ? timers->FindTimer(static_cast<uint32_t>(statusId)) : nullptr;
+    if (!entry) return;
+    entry->x = x;
+    entry->y = y;
+    timers->BuildFan(0, 0, kStatusPieHalf, kStatusPieHalf, *entry, 0, 0, 0);
+    timers->FlushWorldQueue();
   };
 }
 

@@ -86,6 +86,31 @@ void FillFields(CEffectPrim& prim, FuzzInput& in) {
   prim.m_layers[0].active = in.Byte();
   prim.m_renderFlags = in.Int();
   prim.m_isVisible = in.Byte() & 1;
+  // What the types' own steps and drawings read: steps and periods of 0, 50 and more segments,
+  // arcs below a degree, layer records of any bytes.
+  prim.m_arcAngle = in.Float();
+  prim.m_period = in.Int();
+  prim.m_flipPeriod = in.Int();
+  prim.m_changeFrame = in.Byte() % 32;
+  prim.m_useRadiusKeys = in.Byte() & 1;
+  prim.m_speed = in.Float();
+  prim.m_height = in.Float();
+  prim.m_heightMax = in.Float();
+  prim.m_width = in.Float();
+  prim.m_size2 = in.Float();
+  prim.m_maxSize = in.Float();
+  prim.m_angle2 = in.Float();
+  prim.m_angle3 = in.Float();
+  prim.m_angleSpeed = in.Float();
+  PrimLayer& layer = prim.m_layers[0];
+  for (uint8_t& b : layer.bytes) b = in.Byte();
+  for (int i = 0; i < 4; ++i) layer.values[i] = in.Float();
+  for (int i = 0; i < 9; ++i) layer.points[i] = in.Float();
+  layer.code = static_cast<int16_t>(in.Int());
+  layer.phase = static_cast<int16_t>(in.Int());
+  layer.counter = in.Int();
+  layer.size = in.Float();
+  layer.scale = in.Float();
 }
 
 void Draw(CEffectPrim& prim, FuzzInput& in, const CMatrix& view) {

@@ -122,6 +122,10 @@ class LoginWalk {
   // The guide's level-up (login_walk_effects.cpp): its scripted effect starts on her (the trace)
   // and 300 ms on more gold shows on the screen than before (a picture, "level-str").
   std::string SeesLevelUpStr();
+  // The guide's concentration (login_walk_pillar.cpp): her effect 218 asked for at once starts on
+  // her (the trace), its light pillar is built (no "not built yet" of its builder), and 400 ms on
+  // pale light stands in a column over her that the picture before had not ("concentration").
+  std::string SeesTheLightPillar();
   std::string SeesBackEmotion(const demoserver::ActorData& wanderer);
   // The map's effect-tool data made orange sparks over the pond beside the start (a picture).
   std::string SeesPondSparks();

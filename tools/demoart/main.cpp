@@ -38,6 +38,7 @@
 #include "characterwndart.h"
 #include "clanart.h"
 #include "collectionart.h"
+#include "concentrationart.h"
 #include "demomessages.h"
 #include "digitart.h"
 #include "dither.h"
@@ -1088,6 +1089,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteDigitArt(data);
   ok = ok && WriteEmotionArt(data);
   ok = ok && WriteEffectArt(data);
+  ok = ok && WriteConcentrationArt(data);
   ok = ok && WriteItemArt(data);
   ok = ok && WriteBookArt(data);
   ok = ok && WriteCollectionMachineArt(data);

@@ -6,12 +6,22 @@
 #include <cstdint>
 #include <span>
 
-enum class CueAction : uint8_t { kCue, kShake, kPillar };
+enum class CueAction : uint8_t {
+  kCue,
+  kShake,
+  kPillar,
+  kNone,       // the id plays its animation only
+  kStrOffset,  // the animation stands at the row's height instead of 80 pixels over the master
+  kLoop,       // the animation starts over each time it ends
+};
 enum class CuePlace : uint8_t {
-  kHere,          // the cue at the effect's position
-  kFollow,        // the effect takes its master's position on the row's frame
-  kFollowAlways,  // on every update; the cue at the listener
-  kListener,      // the cue at the listener
+  kHere,              // the cue at the effect's position
+  kFollow,            // the effect takes its master's position on the row's frame
+  kFollowAlways,      // on every update; the cue at the listener
+  kListener,          // the cue at the listener
+  kOverhead,          // the effect takes its master's position; the cue at the height over the listener
+  kFollowAlwaysHere,  // on every update; the cue at the effect's position
+  kLessMasterOffset,  // an offset row: less the master's vertical offset
 };
 
 struct CueRow {
@@ -31,3 +41,8 @@ extern const size_t kCueRowCount;
 
 // The rows of the id, in their order; empty for an id without a cue script.
 std::span<const CueRow> FindCueRows(int32_t id);
+
+class CKesEffect;
+// One update of the id's cue script: its rows of this frame, then its animation; false once the
+// animation has ended for an id that ends with it.
+bool RunCueScript(CKesEffect& effect);

@@ -121,7 +121,7 @@ CEffectPrim* CKesEffect::LaunchEffectPrim(int32_t type, float dx, float dy, floa
 }
 
 bool CKesEffect::End(const char* reason) const {
-  plat::LogTrace("kes: id %d ends (%s)", m_effectId, reason);
+  plat::LogTrace("kes: id %d ends (%s), %zu prims", m_effectId, reason, m_primList.size());
   return false;
 }
 

@@ -18,6 +18,7 @@
 
 class CEffectPrim;
 class CEZeffectRes;
+struct BuilderArgs;
 struct StrLayerState;
 
 // One of the four values of message 46: a 32-bit word that scripts read as a float or an integer.
@@ -75,6 +76,36 @@ class CKesEffect : public CRenderObject {
   void SoundCueAtListener(const char* wave) const;
   void FollowMaster();
   static void ShakeCamera();
+
+  // The operations of the mid and high dispatchers' scripts (keseffect_ops.cpp). Frame tests on
+  // m_frame; a period a script gives as 0 or less counts as 1.
+  bool AtFrame(int32_t frame) const { return m_frame == frame; }
+  bool InFrames(int32_t first, int32_t last) const { return m_frame >= first && m_frame <= last; }
+  bool OddFrame() const { return (m_frame & 1) != 0; }
+  bool EveryNth(int32_t n) const { return m_frame % (n > 0 ? n : 1) == 0; }
+  bool FromFrame(int32_t frame) const { return m_frame >= frame; }
+  // The cue placements: at the master (the effect takes its place first), in place, on the
+  // listener, overhead (the effect takes the master's place; the cue at (0, height, 0)).
+  void SoundCueAtMaster(const char* wave);
+  void SoundCueInPlace(const char* wave) const { SoundCue(wave, 0.0f); }
+  void SoundCueOverhead(const char* wave, float height);
+  // The master's colour bytes (its alpha kept).
+  void TintMaster(int32_t red, int32_t green, int32_t blue) const;
+  // A render mode of the master for the frame it is drawn next, and the field its bit reads: the
+  // first writer wins (RequestMasterMode), or this one always (SetMasterMode).
+  enum class MasterModeField : uint8_t { kNone, kScaleIndex, kCopyAlpha, kEffectStep, kGlowLevel };
+  void RequestMasterMode(uint32_t bit, MasterModeField field = MasterModeField::kNone, int32_t value = 0) const;
+  void SetMasterMode(uint32_t bit, MasterModeField field = MasterModeField::kNone, int32_t value = 0) const;
+  // Frames first..last: the colour with the glow on even frames, white on odd ones; the wave bit
+  // throughout when asked.
+  void BlinkMaster(int32_t first, int32_t last, int32_t red, int32_t green, int32_t blue, bool wave) const;
+  // Message 109 (stop the master's attached effect of that id) and 88 (show a number in the colour).
+  void StopMasterEffect(int32_t effectId) const;
+  void ShowMasterNumber(uint32_t argb) const;
+  // The master's facing turned by the increment, less 360 once when past a full turn.
+  void SpinMaster(float increment) const;
+  // The builder n times in a row; false when any call found the effect finished.
+  bool CallBuilderTimes(int32_t n, const char* name, const BuilderArgs& args);
 
   // The plain frame scripts: the animation, ending with it; or started over each time it ends.
   static bool ScriptPlayStr(CKesEffect& effect);

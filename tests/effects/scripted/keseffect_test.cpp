@@ -544,7 +544,7 @@ TEST_F(CueScriptTest, TheMeteorShakesTheCameraEveryFiftyFramesFromFifty) {
   EXPECT_EQ(recorder.waves.size(), 10u);
 }
 
-TEST_F(CueScriptTest, AFollowingCueTakesTheMastersPlaceAndAPillarRecordsItsBuilder) {
+TEST_F(CueScriptTest, AFollowingCueTakesTheMastersPlaceAndAPillarLaunchesItsColumn) {
   master->m_pos = {30, -5, 70};
   CKesEffect heal;
   heal.Init(master, 204, {});
@@ -560,13 +560,13 @@ TEST_F(CueScriptTest, AFollowingCueTakesTheMastersPlaceAndAPillarRecordsItsBuild
   CKesEffect concentration;
   concentration.Init(master, 218, {});
   concentration.Update();
+  EXPECT_TRUE(BuilderCalls().calls.empty()) << "the pillar's builder is built";
+  ASSERT_EQ(concentration.GetPrimList().size(), 1u);
+  const CEffectPrim& pillar = *concentration.GetPrimList().front();
+  EXPECT_EQ(pillar.m_type, 13);
+  EXPECT_EQ(pillar.m_heightSpeed, 2.0f);
+  EXPECT_EQ(pillar.m_duration, 50);
   concentration.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
-  ASSERT_EQ(BuilderCalls().calls.size(), 1u);
-  const BuilderCallLog::Call& call = BuilderCalls().calls[0];
-  EXPECT_EQ(call.id, 218);
-  EXPECT_EQ(call.name, "ScriptForId219");
-  EXPECT_EQ(call.args.Float(0), 2.0f);
-  EXPECT_EQ(call.args.Int(1), 50);
 }
 
 TEST_F(CueScriptTest, EveryCueRowBelongsToAnInlineIdServedByTheTableScript) {
@@ -631,3 +631,79 @@ TEST_F(CueScriptTest, TheLevelUpLightEndsWithItsAnimationAndTheStrThenBuilderRec
 }
 
 }  // namespace
+
+// The sound-and-animation rows of the mid and high ids: ending with the animation or living the
+// duration, the loop, the builders that run their ids' rows.
+class StrCueRowTest : public CueScriptTest {
+ protected:
+  // Updates of the id's effect (at most `most`) and the waves it cued.
+  int Live(int32_t id, int most, std::vector<std::string>* waves = nullptr) {
+    kestest::WaveRecorder recorder;
+    CKesEffect effect;
+    effect.Init(master, id, {});
+    const int updates = RunEffect(effect, most);
+    lastDuration = effect.GetDuration();
+    effect.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
+    if (waves) *waves = recorder.waves;
+    return updates;
+  }
+  int32_t lastDuration = 0;
+};
+
+TEST_F(StrCueRowTest, ACueThenStrRowEndsWithItsAnimation) {
+  WriteStr("p_success.str", FramesStr(10));
+  std::vector<std::string> waves;
+  EXPECT_LT(Live(305, 200, &waves), 20) << "the animation ends it long before its 90 frames";
+  EXPECT_EQ(waves, std::vector<std::string>{"effect\\p_success.wav"});
+  EXPECT_EQ(Live(1015, 200, &waves), 0) << "without its animation the effect ends in its first update";
+  EXPECT_EQ(waves, std::vector<std::string>{"effect\\p_success.wav"}) << "the cue of frame 0 comes first";
+  EXPECT_EQ(Live(608, 200, &waves), 0);
+  EXPECT_TRUE(waves.empty()) << "the cue of frame 45 is never reached";
+}
+
+TEST_F(StrCueRowTest, ALoopedAnimationStartsOverAndALivingRowOutlivesIt) {
+  WriteStr("hunter_shockwave_blue.str", FramesStr(5));
+  EXPECT_EQ(Live(926, 40), 40);
+  WriteStr("fire dragon.str", FramesStr(5));
+  EXPECT_EQ(Live(635, 40), 40) << "635 lives its duration past its animation";
+}
+
+TEST_F(StrCueRowTest, TheBuildersOfTheirIdsRunTheirRows) {
+  WriteStr("LexDivina.str", FramesStr(80));
+  std::vector<std::string> waves;
+  EXPECT_LT(Live(87, 2000, &waves), 100);
+  EXPECT_EQ(waves.size(), 5u) << "frames 0, 20, 35, 60 and 70";
+  WriteStr("TwoHand.str", FramesStr(5));
+  EXPECT_EQ(Live(130, 300, &waves), 300) << "130 lives on past its animation";
+  EXPECT_EQ(lastDuration, 9999);
+  EXPECT_EQ(waves, std::vector<std::string>{"effect\\knight_twohandquicken.wav"});
+  EXPECT_EQ(Live(250, 50, &waves), 50);
+  EXPECT_EQ(waves.size(), 1u);
+  EXPECT_TRUE(BuilderCalls().calls.empty());
+}
+
+TEST_F(StrCueRowTest, AnAlwaysHereRowFollowsOnEveryUpdateAndCuesInPlace) {
+  master->m_pos = {10, 0, 10};
+  kestest::WaveRecorder recorder;
+  CKesEffect effect;
+  effect.Init(master, 747, {});
+  effect.Update();
+  master->m_pos = {40, 0, 50};
+  effect.Update();
+  EXPECT_EQ(effect.m_pos.x, 40.0f);
+  EXPECT_EQ(effect.m_pos.z, 50.0f);
+  EXPECT_EQ(recorder.waves, std::vector<std::string>{"lauagnus.wav"});
+  effect.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
+}
+
+TEST_F(StrCueRowTest, TheEndLineCountsThePrimitivesLeft) {
+  const bool wasTracing = plat::TraceEnabled();
+  plat::SetTraceEnabled(true);
+  plat::LogCapture capture;
+  CKesEffect* effect = master->LaunchEffect(218, {}, 0);
+  ASSERT_NE(effect, nullptr);
+  // Frame 0 launches the pillar; without its animation the script ends the effect there.
+  EXPECT_FALSE(effect->Update());
+  plat::SetTraceEnabled(wasTracing);
+  EXPECT_TRUE(capture.Contains("kes: id 218 ends (its script), 1 prims"));
+}
