@@ -22,21 +22,21 @@ constexpr int32_t kPillarEffect = 218;
 constexpr int kPillarAsks = 3;
 constexpr int kPillarAskMs = 2000;
 constexpr int kPillarPictureMs = 400;
-// The column looked in: this far either side of her middle, from her feet to this far above her
-// picking box.
+// The column looked in: this far either side of her feet's point and this far up from it.
 constexpr int kPillarHalfWidth = 24;
-constexpr int kPillarAbove = 90;
+constexpr int kPillarAbove = 120;
 // A pixel the pillar lit: each channel this much brighter than before.
 constexpr int kPillarLift = 24;
 constexpr size_t kLeastPillarPixels = 30;
 constexpr int kLeastPillarRows = 12;
 constexpr const char* kPillarNotBuilt = "kes: builder ScriptForId219 not built yet";
 
-// The last box of the trace line of that key (left top right bottom); false without one.
-bool PillarTracedBox(const std::string& log, const std::string& key, int (&box)[4]) {
+// The screen point of the last trace line of that key (its master's feet as last drawn); false
+// without one.
+bool PillarTracedPoint(const std::string& log, const std::string& key, int& x, int& y) {
   bool found = false;
   for (size_t at = log.find(key); at != std::string::npos; at = log.find(key, at + 1)) {
-    found = std::sscanf(log.c_str() + at + key.size(), "%d %d %d %d", &box[0], &box[1], &box[2], &box[3]) == 4;
+    found = std::sscanf(log.c_str() + at + key.size(), "%d %d", &x, &y) == 2;
   }
   return found;
 }
@@ -49,13 +49,12 @@ bool PillarLit(uint32_t now, uint32_t before) {
   return true;
 }
 
-// The lit pixels of the column and the rows they lie in.
+// The lit pixels of the column over the feet and the rows they lie in.
 void CountPillarLight(const std::vector<uint32_t>& shot, const std::vector<uint32_t>& before, int width, int height,
-                      const int (&box)[4], size_t& pixels, int& rows) {
-  const int middle = (box[0] + box[2]) / 2;
+                      int middle, int feet, size_t& pixels, int& rows) {
   pixels = 0;
   rows = 0;
-  for (int y = std::max(0, box[1] - kPillarAbove); y < std::min(height, box[3]); ++y) {
+  for (int y = std::max(0, feet - kPillarAbove); y < std::min(height, feet); ++y) {
     bool lit = false;
     for (int x = std::max(0, middle - kPillarHalfWidth); x < std::min(width, middle + kPillarHalfWidth); ++x) {
       const size_t i = static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
@@ -88,12 +87,11 @@ std::string LoginWalk::SeesTheLightPillar() {
     std::this_thread::sleep_for(std::chrono::milliseconds(kPillarPictureMs));
     if (!m_xvfb.Capture(shot, width, height) || shot.size() != before.size()) return "no picture of the pillar";
     KeepShot("concentration", width, height, shot);
-    int box[4] = {};
-    const std::string drawn = "kestrune: game: actor " + std::to_string(guide->id) + " drawn at ";
-    if (!PillarTracedBox(m_child.Stderr(), drawn, box)) return "no place of Guide Maren" + Context();
+    int x = 0, y = 0;
+    if (!PillarTracedPoint(m_child.Stderr(), started + ", screen ", x, y)) return "no place of Guide Maren" + Context();
     size_t pixels = 0;
     int rows = 0;
-    CountPillarLight(shot, before, width, height, box, pixels, rows);
+    CountPillarLight(shot, before, width, height, x, y, pixels, rows);
     if (pixels < kLeastPillarPixels || rows < kLeastPillarRows) {
       return "no column of light over Guide Maren 400 ms into her concentration (" + std::to_string(pixels) +
              " pixels in " + std::to_string(rows) + " rows)" + Context();

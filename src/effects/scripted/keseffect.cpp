@@ -89,7 +89,9 @@ void CKesEffect::Init(CRenderObject* master, int32_t effectId, const CVec3& offs
   SetDuration(GetEffectDuration(effectId));
   m_offset = offset;
   LoadStr();
-  plat::LogTrace("kes: id %d on %d", effectId, master ? master->m_gid : 0);
+  // The master's screen point as last drawn, so that a run under a display can find the effect.
+  plat::LogTrace("kes: id %d on %d, screen %d %d", effectId, master ? master->m_gid : 0, master ? master->m_screenX : 0,
+                 master ? master->m_screenY : 0);
 }
 
 void CKesEffect::LoadStr() {
