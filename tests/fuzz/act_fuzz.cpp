@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "effects/primitives/effectprim.h"
+#include "effects/primitives/spriteprims.h"
 #include "fuzz/fuzz_pc.h"
 #include "platform/msgbox.h"
 #include "resources/actres.h"
@@ -23,6 +25,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     // Drawn as every layer of a character: clips past the sprite's images are skipped.
     FuzzDrawPcLayers(&FuzzPcSprite(), &act, nullptr);
+    // Drawn as a sprite primitive's trail, each action and frame (and one past them): a clip past
+    // the sprite's images, an action without frames or a frame past them draws nothing.
+    FuzzFrameRenderer();
+    CEffectPrim prim;
+    prim.UseResources(&FuzzPcSprite(), &act);
+    prim.m_segCount = 3;
+    prim.m_pos = {0, 0, 100};
+    prim.InitSegments();
+    const CMatrix view = FuzzCameraView();
+    for (int a = -1; a <= act.GetActionCount(); ++a) {
+      for (int m = -1; m <= act.GetMotionCount(a); ++m) {
+        prim.m_curAction = a;
+        prim.m_curMotion = m;
+        DrawPrimSprites(prim, view);
+      }
+    }
   }
   boxes.TakeShown();
   return 0;
