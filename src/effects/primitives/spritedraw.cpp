@@ -26,10 +26,12 @@ float SpriteDepthOf(const CVec3& p, const CMatrix& view) {
   return p.x * view.m02 + p.y * view.m12 + p.z * view.m22 + view.tz;
 }
 
-float SpriteRhwAt(float rowOffset, float depth) { return 1.0f / (rowOffset * kSpriteDepthFactor + depth) + kSpriteRhwLift; }
+float SpriteRhwAt(float rowOffset, float depth) {
+  return 1.0f / (rowOffset * kSpriteDepthFactor + depth) + kSpriteRhwLift;
+}
 
 void DrawSpriteSegment(CEffectPrim& prim, const PrimSegment& segment, const CActRes& act, const CSprRes& spr,
-                 const CActFrame& frame, const CMatrix& view, const CFrameRenderer& renderer) {
+                       const CActFrame& frame, const CMatrix& view, const CFrameRenderer& renderer) {
   const float depth = SpriteDepthOf(segment.pos, view);
   float sx = 0, sy = 0, rhw = 0;
   renderer.ProjectPoint(segment.pos, view, sx, sy, rhw);
@@ -76,7 +78,8 @@ void DrawPrimSprites(CEffectPrim& prim, const CMatrix& view) {
   if (prim.m_curMotion < 0 || static_cast<size_t>(prim.m_curMotion) >= motions.size()) return;
   const CActFrame& frame = motions[static_cast<size_t>(prim.m_curMotion)];
   const int32_t segments = std::clamp(prim.m_segCount, 1, kPrimSegmentCount);
-  for (int32_t s = 0; s < segments; ++s) DrawSpriteSegment(prim, prim.m_segments[s], *act, *spr, frame, view, *renderer);
+  for (int32_t s = 0; s < segments; ++s)
+    DrawSpriteSegment(prim, prim.m_segments[s], *act, *spr, frame, view, *renderer);
 }
 
 void FaceCamera(CEffectPrim& prim) {
