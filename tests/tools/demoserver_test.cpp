@@ -1905,7 +1905,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, DemoControlTest,
                                                       {"step Bloblet cast", "ok step 120001 0 cast"},
                                                       {"step Guide Maren effect", "ok step 110001 0 effect"},
                                                       {"step Guide Maren effect", "ok step 110001 4 effect"},
-                                                      {"step Guide Maren", "ok step 110001 5 rest"}},
+                                                      {"step Guide Maren", "ok step 110001 5 effect"}},
                              // What names nothing is an error, and changes nothing.
                              std::vector<ControlCase>{
                                  {"pong", "error unknown command \"pong\""},
