@@ -630,8 +630,6 @@ TEST_F(CueScriptTest, TheLevelUpLightEndsWithItsAnimationAndTheStrThenBuilderRec
   EXPECT_EQ(BuilderCalls().calls[0].name, "ScriptForId244");
 }
 
-}  // namespace
-
 // The sound-and-animation rows of the mid and high ids: ending with the animation or living the
 // duration, the loop, the builders that run their ids' rows.
 class StrCueRowTest : public CueScriptTest {
@@ -707,3 +705,5 @@ TEST_F(StrCueRowTest, TheEndLineCountsThePrimitivesLeft) {
   plat::SetTraceEnabled(wasTracing);
   EXPECT_TRUE(capture.Contains("kes: id 218 ends (its script), 1 prims"));
 }
+
+}  // namespace
