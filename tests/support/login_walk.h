@@ -122,6 +122,8 @@ class LoginWalk {
   // The guide's level-up (login_walk_effects.cpp): its scripted effect starts on her (the trace)
   // and 300 ms on more gold shows on the screen than before (a picture, "level-str").
   std::string SeesLevelUpStr();
+  // Guide Maren's light of kind 54: blue arcs of a casting circle round her feet.
+  std::string SeesTheCastingCircle();
   std::string SeesBackEmotion(const demoserver::ActorData& wanderer);
   // The map's effect-tool data made orange sparks over the pond beside the start (a picture).
   std::string SeesPondSparks();

@@ -181,6 +181,7 @@ const std::vector<DemoSubjectWalk>& LoginWalk::SubjectWalks() {
            {"watches the status and the cooldown", [](R& r) { return r.walk.WatchStatusAndCooldown(); }},
            // The collecting skill aimed at the monster watched above.
            {"spins the collection machine", [](R& r) { return r.walk.SpinsTheCollectionMachine(); }},
+           {"sees the casting circle", [](R& r) { return r.walk.SeesTheCastingCircle(); }},
            {"missed no file", [](R& r) { return r.walk.LoadFailures(); }},
        }},
       {"Replay",
