@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "3dlib/mathtables.h"
@@ -294,6 +295,22 @@ TEST_F(RingBandTest, TheColourCycleOf139ChangesEvery25Ticks) {
     Step(prim, 25);
     EXPECT_EQ(prim.m_scale, preset);
   }
+}
+
+}  // namespace
+
+namespace {
+
+bool NoStep(CEffectPrim&) { return true; }
+
+TEST(RingBandRegistry, ASecondRegistrationOfARingTypeNamesBothFiles) {
+  PrimTypeRegistry registry = RegisteredPrimTypes();
+  ASSERT_TRUE(registry.Faults().empty());
+  EXPECT_FALSE(registry.Register(23, NoStep, RenderRingBand, kPrimFollowsMaster | kPrimDraws, "elsewhere.cpp", 7));
+  ASSERT_EQ(registry.Faults().size(), 1u);
+  EXPECT_NE(registry.Faults()[0].find("ringbandtypes.cpp"), std::string::npos) << registry.Faults()[0];
+  EXPECT_NE(registry.Faults()[0].find("elsewhere.cpp:7"), std::string::npos) << registry.Faults()[0];
+  EXPECT_FALSE(CheckPrimTypes(registry));
 }
 
 }  // namespace
