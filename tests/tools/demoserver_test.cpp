@@ -1602,9 +1602,9 @@ TEST_F(DemoServerTest, TheLightsOptionShowsTheNextLightOfItsRowInTurn) {
   ASSERT_EQ(guide.talk.menu.front(), "Show me a light");
   for (const int32_t kind : {guide.lightKinds[0], guide.lightKinds[1], guide.lightKinds[0]}) {
     ASSERT_TRUE(PickGuideOption(a, guide, "Show me a light"));
-    EXPECT_EQ(a.Take(),
-              (std::vector<Bytes>{serverpackets::CloseButtonPacket(guide.id), serverpackets::IllustrationPacket("", 255),
-                                  serverpackets::ActorEffectPacket(guide.id, kind)}))
+    EXPECT_EQ(a.Take(), (std::vector<Bytes>{serverpackets::CloseButtonPacket(guide.id),
+                                            serverpackets::IllustrationPacket("", 255),
+                                            serverpackets::ActorEffectPacket(guide.id, kind)}))
         << kind;
   }
 }
