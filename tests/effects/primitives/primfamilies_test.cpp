@@ -32,6 +32,7 @@ class PrimFamilyTest : public kestest::ActorTest {
     SRand(7);
     m_oldGameMessage = ActorHooks.gameMessage;
     master = &AddWorldActor<kestest::TestActor>(kFamilyMasterId);
+    master->m_pos = {0, 0, 100};  // in front of the camera
     effect = master->LaunchEffect(kFamilyLongEffect, {}, 0);
     ASSERT_NE(effect, nullptr);
     WorldState.g_logicTickCount = 1;
@@ -349,7 +350,8 @@ TEST_F(PrimFamilyTest, ARisingBoxFadesInThenEndsAfterTick30) {
   // Four walls and the floor twice.
   EXPECT_EQ(Drawn(prim), 6u * 2u);
   EXPECT_EQ(prim.m_tris[8].vertices[0].diffuse >> 24, 40u);
-  Step(prim, 80);
+  Step(prim, 81);
+  EXPECT_EQ(layer.alpha, 0);
   EXPECT_EQ(layer.active, 0);
   Step(prim, 400);
   EXPECT_TRUE(std::isfinite(layer.values[2]));
@@ -364,11 +366,15 @@ TEST_F(PrimFamilyTest, EveryFamilyTypeStepsAndDrawsFiniteCorners) {
       layer.size = 10;
       layer.values[1] = 1;
       for (int32_t i = 1; i <= 10; ++i) layer.values[i] += 50;
+      // Centres given in world coordinates stand in front of the camera too.
+      for (const int32_t z : {5, 8, 11}) layer.points[z] = 100;
     }
     Step(prim, 5);
-    Drawn(prim);
-    for (const PrimTriangle& record : prim.m_tris) {
-      for (const PrimVertex& v : record.vertices) ASSERT_TRUE(std::isfinite(v.x) && std::isfinite(v.y)) << type;
+    const size_t drawn = Drawn(prim);
+    for (size_t r = 0; r < drawn; ++r) {
+      for (const PrimVertex& v : prim.m_tris[r].vertices) {
+        ASSERT_TRUE(std::isfinite(v.x) && std::isfinite(v.y)) << type;
+      }
     }
   }
 }

@@ -88,6 +88,7 @@ class RingBandTest : public kestest::ActorTest {
     ActorTest::SetUp();
     BuildTrigTables();
     master = &AddWorldActor<kestest::TestActor>(kMasterId);
+    master->m_pos = {0, 0, 100};  // in front of the camera
     effect = master->LaunchEffect(kLongEffect, {}, 0);
     ASSERT_NE(effect, nullptr);
     WorldState.g_logicTickCount = 1;
@@ -189,10 +190,10 @@ TEST_F(RingBandTest, RingsOf30RestartByTheirVariantButNotInTheLastTicks) {
 
 TEST_F(RingBandTest, AHeldBackLayerOf30WaitsForItsCounter) {
   CEffectPrim& prim = Launch(30);
-  PrimLayer& layer = Ring(prim, 2, 360, 20, 4.1f);
+  PrimLayer& layer = Ring(prim, 2, 360, 20, 3.37f);
   layer.counter = -10;
   Step(prim, 10);
-  EXPECT_FLOAT_EQ(layer.scale, 4.1f);
+  EXPECT_FLOAT_EQ(layer.scale, 3.37f);
   EXPECT_EQ(layer.phase, 80);
   Step(prim);
   EXPECT_EQ(layer.phase, 79);
@@ -280,9 +281,10 @@ TEST_F(RingBandTest, EveryRingTypeStepsAndDrawsItsLayers) {
       prim.m_layers[k].counter = 1;
     }
     Step(prim, 3);
-    EXPECT_GT(Drawn(prim), 0u) << type;
-    for (const PrimTriangle& record : prim.m_tris) {
-      for (const PrimVertex& v : record.vertices) ASSERT_TRUE(std::isfinite(v.x)) << type;
+    const size_t drawn = Drawn(prim);
+    EXPECT_GT(drawn, 0u) << type;
+    for (size_t r = 0; r < drawn; ++r) {
+      for (const PrimVertex& v : prim.m_tris[r].vertices) ASSERT_TRUE(std::isfinite(v.x)) << type;
     }
   }
 }
