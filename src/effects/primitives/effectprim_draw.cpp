@@ -122,22 +122,24 @@ struct QuadCorners {
   CornerUv uv[4];
 };
 
-// The quad's two records at `records`: corners 1, 2, 3, then 4, 3, 1.
+// The quad's two records at `records`: corners 1, 2, 3, then 4, 3, 1. Each corner is projected
+// once; the records share two of them.
 void FillQuadRecords(PrimTriangle* records, const QuadCorners& quad, CTexture* texture, BlendPair blend, uint32_t argb,
                      const CMatrix& view) {
   constexpr int kCorners[2][3] = {{0, 1, 2}, {3, 2, 0}};
+  PrimVertex corners[4];
+  for (int c = 0; c < 4; ++c) {
+    PrimVertex& v = CEffectPrim::InitVertex(corners[c], view, quad.p[c].x, quad.p[c].y, quad.p[c].z);
+    v.diffuse = argb;
+    v.u = quad.uv[c].u;
+    v.v = quad.uv[c].v;
+  }
   for (int r = 0; r < 2; ++r) {
     PrimTriangle& record = records[r];
     record.texture = texture;
     record.srcBlend = blend.source;
     record.destBlend = blend.destination;
-    for (int i = 0; i < 3; ++i) {
-      const int c = kCorners[r][i];
-      PrimVertex& v = CEffectPrim::InitVertex(record.vertices[i], view, quad.p[c].x, quad.p[c].y, quad.p[c].z);
-      v.diffuse = argb;
-      v.u = quad.uv[c].u;
-      v.v = quad.uv[c].v;
-    }
+    for (int i = 0; i < 3; ++i) record.vertices[i] = corners[kCorners[r][i]];
   }
 }
 

@@ -51,11 +51,17 @@ void WalkRingBand(const PrimLayer& layer, const RingBandSteps& steps, MakePoint&
   }
 }
 
-// The corners of a band that rises outward from radius `scale` at tilt `phase`, height t, lifted
-// by `lift` (up is negative y).
-inline BandPoint RadialBandPoint(const PrimLayer& layer, int32_t angle, float t, float lift) {
+// The tilt of a band as the corner maker uses it: the sine (rise) and cosine (reach) of `phase`.
+struct BandTilt {
+  float rise, reach;
+};
+inline BandTilt TiltOf(const PrimLayer& layer) { return {EffectSin(layer.phase), EffectCos(layer.phase)}; }
+
+// The corners of a band that rises outward from radius `scale` at the tilt, height t, lifted by
+// `lift` (up is negative y).
+inline BandPoint RadialBandPoint(const PrimLayer& layer, const BandTilt& tilt, int32_t angle, float t, float lift) {
   const float ca = EffectCos(angle), sa = EffectSin(angle);
   const float r = layer.scale;
-  const float reach = t * EffectCos(layer.phase);
-  return {{r * ca, -lift, r * sa}, {r * ca + reach * ca, -(t * EffectSin(layer.phase) + lift), r * sa + reach * sa}};
+  const float reach = t * tilt.reach;
+  return {{r * ca, -lift, r * sa}, {r * ca + reach * ca, -(t * tilt.rise + lift), r * sa + reach * sa}};
 }

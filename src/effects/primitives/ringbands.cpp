@@ -42,8 +42,9 @@ void RenderRingBand(CEffectPrim& prim, const CMatrix& view) {
   for (const PrimLayer& layer : prim.m_layers) {
     if (!BandShown(layer) || layer.spin < 0) continue;
     const float lift = LiftOf(layer.size);
+    const BandTilt tilt = TiltOf(layer);
     WalkRingBand(
-        layer, kBandOf20, [&](int32_t a, int32_t j) { return RadialBandPoint(layer, a, layer.values[j], lift); },
+        layer, kBandOf20, [&](int32_t a, int32_t j) { return RadialBandPoint(layer, tilt, a, layer.values[j], lift); },
         [&](int32_t cell, const BandPoint& from, const BandPoint& to) {
           EmitBandQuad(prim, count, layer, view, cell, from, to);
         });
@@ -60,10 +61,11 @@ void RenderRingBandCoarse(CEffectPrim& prim, const CMatrix& view) {
       shift.x = EffectCos(theta) * layer.points[0] - EffectSin(theta) * layer.points[2];
       shift.z = EffectSin(theta) * layer.points[0] + EffectCos(theta) * layer.points[2];
     }
+    const BandTilt tilt = TiltOf(layer);
     WalkRingBand(
         layer, kBandOf10,
         [&](int32_t a, int32_t j) {
-          const BandPoint p = RadialBandPoint(layer, a, layer.values[j], 0.0f);
+          const BandPoint p = RadialBandPoint(layer, tilt, a, layer.values[j], 0.0f);
           return BandPoint{p.inner + shift, p.outer + shift};
         },
         [&](int32_t cell, const BandPoint& from, const BandPoint& to) {
@@ -99,8 +101,10 @@ void RenderCloudBand(CEffectPrim& prim, const CMatrix& view) {
   int32_t count = 0;
   for (const PrimLayer& layer : prim.m_layers) {
     if (!BandShown(layer) || layer.spin <= 0) continue;
+    const BandTilt tilt = TiltOf(layer);
     WalkRingBand(
-        layer, kCloudOf21, [&](int32_t a, int32_t j) { return RadialBandPoint(layer, a, layer.values[j], layer.size); },
+        layer, kCloudOf21,
+        [&](int32_t a, int32_t j) { return RadialBandPoint(layer, tilt, a, layer.values[j], layer.size); },
         [&](int32_t cell, const BandPoint& from, const BandPoint& to) {
           EmitBandQuad(prim, count, layer, view, cell, from, to);
         });
