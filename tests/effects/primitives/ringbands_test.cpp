@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr int32_t kMasterId = 4001;
-constexpr int32_t kLongEffect = 1580;
+constexpr int32_t kRingMasterId = 4001;
+constexpr int32_t kRingLongEffect = 1580;
 
 struct WalkedQuad {
   int32_t cell;
@@ -87,9 +87,9 @@ class RingBandTest : public kestest::ActorTest {
   void SetUp() override {
     ActorTest::SetUp();
     BuildTrigTables();
-    master = &AddWorldActor<kestest::TestActor>(kMasterId);
+    master = &AddWorldActor<kestest::TestActor>(kRingMasterId);
     master->m_pos = {0, 0, 100};  // in front of the camera
-    effect = master->LaunchEffect(kLongEffect, {}, 0);
+    effect = master->LaunchEffect(kRingLongEffect, {}, 0);
     ASSERT_NE(effect, nullptr);
     WorldState.g_logicTickCount = 1;
   }
