@@ -30,6 +30,7 @@ scripts/check-platform-includes.sh
 scripts/check-layers.sh
 scripts/check-raw-numbers.sh
 scripts/check-format.sh
+scripts/find-prim-copies.py
 phase checks
 # The everyday build and its suite (SUITE=plain).
 plain_suite() {

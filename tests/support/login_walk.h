@@ -126,6 +126,8 @@ class LoginWalk {
   // her (the trace), its light pillar is built (no "not built yet" of its builder), and 400 ms on
   // pale light stands in a column over her that the picture before had not ("concentration").
   std::string SeesTheLightPillar();
+  // Guide Maren's light of kind 54: blue arcs of a casting circle round her feet.
+  std::string SeesTheCastingCircle();
   std::string SeesBackEmotion(const demoserver::ActorData& wanderer);
   // The map's effect-tool data made orange sparks over the pond beside the start (a picture).
   std::string SeesPondSparks();

@@ -122,4 +122,14 @@ TEST_F(DemoEffectArt, TheThunderstormStrikesThreeFlashesInASecond) {
   EXPECT_NE(storm->GetTexture(1, 0), &DefaultTexture);
 }
 
+// The casting circle's band and chime (effect 54): the band texture loads by the name the frame
+// script gives, and the chime is where its cue looks.
+TEST_F(DemoEffectArt, TheCastingCircleHasItsBlueBandAndItsChime) {
+  CTexture* band = InstanceCTextureCache()->GetTexture("effect\\ring_blue.tga", 0, 0);
+  ASSERT_NE(band, nullptr);
+  EXPECT_NE(band, &DefaultTexture);
+  EXPECT_EQ(band->GetUsedWidth(), 84u) << "21 cells of the band strip";
+  EXPECT_NE(InstanceCResourceCache()->GetRes("effect\\EF_BeginSpell.wav"), nullptr);
+}
+
 }  // namespace

@@ -1593,6 +1593,22 @@ TEST_F(DemoServerTest, TheStallIsListedAsTheOwnShopWithASaleAtOnce) {
   EXPECT_LT(stall.sold, stall.count);
 }
 
+TEST_F(DemoServerTest, TheLightsOptionShowsTheNextLightOfItsRowInTurn) {
+  WorldClient a(*world, "first");
+  ASSERT_TRUE(a.LogInAndEnter()) << Log();
+  a.Take();
+  const demoserver::ActorData& guide = *kestest::DemoWorldData().FindActor("Guide Maren");
+  ASSERT_GE(guide.lightKinds.size(), 2u) << "the world file gives the guide two lights";
+  ASSERT_EQ(guide.talk.menu.front(), "Show me a light");
+  for (const int32_t kind : {guide.lightKinds[0], guide.lightKinds[1], guide.lightKinds[0]}) {
+    ASSERT_TRUE(PickGuideOption(a, guide, "Show me a light"));
+    EXPECT_EQ(a.Take(), (std::vector<Bytes>{serverpackets::CloseButtonPacket(guide.id),
+                                            serverpackets::IllustrationPacket("", 255),
+                                            serverpackets::ActorEffectPacket(guide.id, kind)}))
+        << kind;
+  }
+}
+
 struct WorldFault {
   const char* name;
   const char* text;
@@ -1669,6 +1685,10 @@ INSTANTIATE_TEST_SUITE_P(
         WorldFault{"SecondRetiringOfAnAccount",
                    "retiring\told\tGrey\t0\t0\t0\t0\t0\t0\t123456\nretiring\told\tMoss\t0\t0\t0\t0\t0\t0\t123456\n",
                    "line 2: a second retiring character of that account"},
+        WorldFault{"LightNoNumber", "actor\t1\tA\tnpc\t0\t0\t0\t1\t1\t0\t1\nmenu\tA\ta\nlights\tA\ta\t8::54\n",
+                   "line 3: a light is an effect number"},
+        WorldFault{"LightOffTheMenu", "actor\t1\tA\tnpc\t0\t0\t0\t1\t1\t0\t1\nmenu\tA\ta\nlights\tA\tb\t8\n",
+                   "line 3: the option \"b\" is not on the actor's menu above"},
         WorldFault{"NoMap", "server\tS\n", "no map row"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -1982,6 +2002,9 @@ TEST(DemoServerSockets, TheControlIsOffUnlessOpenedAndAnswersItsLines) {
   ASSERT_EQ(control.WaitWritable(5000), plat::SocketReady::Ready);
   EXPECT_EQ(AskTheControl(control, "ping\r\n"), "ok\n");
   EXPECT_EQ(AskTheControl(control, "step Bloblet attack\n"), "ok step 120001 1 attack\n");
+  EXPECT_EQ(AskTheControl(control, "lights Guide Maren 54\n"), "ok lights 110001 54\n");
+  EXPECT_EQ(AskTheControl(control, "lights Guide Maren 7\n"), "error Guide Maren has no light 7\n");
+  EXPECT_EQ(AskTheControl(control, "lights Nobody 8\n"), "error no actor \"Nobody 8\"\n");
   EXPECT_EQ(AskTheControl(control, "fly\n"), "error unknown command \"fly\"\n");
   const std::string tooLong(demoserver::DemoControl::kMaxLineBytes + 1, 'x');
   EXPECT_EQ(AskTheControl(control, tooLong + "\n"), "error a line is at most 256 bytes\n");

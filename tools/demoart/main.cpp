@@ -34,6 +34,7 @@
 #include "basicbarart.h"
 #include "bookart.h"
 #include "bookingart.h"
+#include "castingart.h"
 #include "characterart.h"
 #include "characterwndart.h"
 #include "clanart.h"
@@ -1091,6 +1092,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteEffectArt(data);
   ok = ok && WriteConcentrationArt(data);
   ok = ok && WriteItemArt(data);
+  ok = ok && WriteCastingCircleArt(data);
   ok = ok && WriteBookArt(data);
   ok = ok && WriteCollectionMachineArt(data);
   ok = ok && WriteLoginPictures(interface);

@@ -56,12 +56,30 @@ std::string CarryStep(DemoWorld& world, const std::string& rest) {
   return StepAnswer(*actor, index);
 }
 
+// "lights ACTOR KIND": the actor's light of that kind at once, as its talk would show it.
+std::string CarryLight(DemoWorld& world, const std::string& rest) {
+  const size_t space = rest.rfind(' ');
+  LiveActor* actor = space == std::string::npos ? nullptr : ControlledActor(world, rest.substr(0, space));
+  if (!actor) return "error no actor " + Echo(rest);
+  const std::string kindText = rest.substr(space + 1);
+  constexpr size_t kMostKindDigits = 9;
+  if (kindText.empty() || kindText.size() > kMostKindDigits ||
+      !std::all_of(kindText.begin(), kindText.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return "error no light " + Echo(kindText);
+  }
+  const auto kind = static_cast<int32_t>(std::stol(kindText));
+  if (!ShowLight(world, *actor, kind)) return "error " + actor->data->name + " has no light " + kindText;
+  return "ok lights " + std::to_string(actor->mover.id) + " " + kindText;
+}
+
 }  // namespace
 
 std::string DemoControl::Carry(DemoWorld& world, const std::string& line) {
   if (line == "ping") return "ok";
   const std::string stepWord = "step ";
   if (line.rfind(stepWord, 0) == 0) return CarryStep(world, line.substr(stepWord.size()));
+  const std::string lightsWord = "lights ";
+  if (line.rfind(lightsWord, 0) == 0) return CarryLight(world, line.substr(lightsWord.size()));
   return "error unknown command " + Echo(line);
 }
 

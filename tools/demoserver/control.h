@@ -12,6 +12,8 @@
 //   step ACTOR KIND       the actor's steps at once up to its next step of that kind, the world
 //                         file's word for it (walk, attack, say, effect, ...): the row of the file
 //                         that names it; answered as above with the last step run
+//   lights ACTOR KIND     the actor's light of that kind of its lights row at once, as a pick of
+//                         its talk's option shows it (0x01F3 to all in view); "ok lights ID KIND"
 // Any other line is answered with an error; a longer one too, and its controller is closed. More
 // than kMaxControllers at once are turned away as they come.
 #include <cstddef>

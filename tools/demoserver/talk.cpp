@@ -114,6 +114,9 @@ void HandleNpcChoice(DemoWorld& world, Connection& client, const PacketView& pac
   } else if (answer->opens == TalkData::Answer::Opens::kStall) {
     EndTalk(world, *player, client, npcId);
     OpenStallOfTalk(world, client, *player, *actor);
+  } else if (answer->opens == TalkData::Answer::Opens::kLights) {
+    EndTalk(world, *player, client, npcId);
+    if (LiveActor* live = world.FindActor(npcId)) ShowNextLight(world, *live);
   } else if (answer->asksText) {
     player->pendingReply = option;
     client.Send(NpcTextInputPacket(npcId));

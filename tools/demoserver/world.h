@@ -196,7 +196,15 @@ struct LiveActor {
   // count of its next step. Both start over with its routine.
   bool controlled = false;
   int64_t nextStep = 0;
+  // The count of its next light (lights.cpp).
+  size_t nextLight = 0;
 };
+
+// The actor's next light of its lights row, in turn, on it to all in view (0x01F3).
+void ShowNextLight(DemoWorld& world, LiveActor& actor);
+// Its light of that kind, when its lights row lists the kind; the turn moves past it. False when
+// the row does not list it.
+bool ShowLight(DemoWorld& world, LiveActor& actor, int32_t kind);
 
 // The actor stands on its own cell again, in the world.
 void SendActorHome(LiveActor& actor);

@@ -541,6 +541,28 @@ void ReadStallAnswer(Row& r, WorldData& w) {
   if (actor) actor->stall = stall;
 }
 
+// OPTION KIND[:KIND...]: the option ends the talk and shows the next effect of the list on the
+// actor, in turn, to all in view.
+void ReadLightsAnswer(Row& r, WorldData& w) {
+  ActorData* actor = NamedActor(r, w);
+  const std::string list = r.Text(2);
+  std::vector<int32_t> kinds;
+  for (size_t from = 0; from <= list.size();) {
+    const size_t end = std::min(list.find(':', from), list.size());
+    int32_t kind = 0;
+    const char* first = list.data() + from;
+    const char* last = list.data() + end;
+    const auto [stop, error] = std::from_chars(first, last, kind);
+    if (first == last || error != std::errc() || stop != last || kind < 0) {
+      r.Fail("a light is an effect number, lights are separated by ':'");
+    }
+    kinds.push_back(kind);
+    from = end + 1;
+  }
+  AddOpeningAnswer(r, actor, r.Text(1), TalkData::Answer::Opens::kLights);
+  if (actor) actor->lightKinds = kinds;
+}
+
 struct RowKind {
   const char* word;
   size_t values;  // how many values follow the kind (steps check their own)
@@ -585,6 +607,7 @@ constexpr RowKind kRowKinds[] = {
     {"attendance", 3, ReadAttendanceAnswer},
     {"dressroom", 2, ReadDressRoomAnswer},
     {"stall", 6, ReadStallAnswer},
+    {"lights", 3, ReadLightsAnswer},
     {"unit", 4, ReadUnit},
     {"health", 3, ReadHealth},
     {"shop", 2, ReadShop},

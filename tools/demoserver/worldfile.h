@@ -62,8 +62,8 @@ struct TalkData {
     // stock rows (0x00C6), its storage (0x00F2 and the storage lists) or the refining window
     // (0x0AA0), the player's own stall (0x0A8D, then a sale 0x0137) or the attendance window
     // (0x0AE2 kind 7) or the dress room (0x0A02), or its limited-stock shop of parastock rows
-    // (0x0AA9).
-    enum class Opens { kNothing, kShop, kStorage, kRefining, kStall, kAttendance, kDressRoom, kParaShop };
+    // (0x0AA9), or the actor's next light of its lights row (0x01F3 on the actor to all in view).
+    enum class Opens { kNothing, kShop, kStorage, kRefining, kStall, kAttendance, kDressRoom, kParaShop, kLights };
     Opens opens = Opens::kNothing;
   };
   std::string page;
@@ -127,6 +127,8 @@ struct ActorData {
     uint32_t price = 0;
     int16_t sold = 0;
   } stall;
+  // The effects its lights option shows on it, one a pick, in turn (lights row).
+  std::vector<int32_t> lightKinds;
 };
 
 // A ground skill unit that lies on the map from the start (0x011F at each player's entry).

@@ -7,6 +7,8 @@
 #include "3dlib/mathtables.h"
 
 inline int32_t EffectDegree(int64_t degree) {
+  // Most angles are already within the turn: the division is left to those that are not.
+  if (degree >= 0 && degree < 360) return static_cast<int32_t>(degree);
   const int64_t reduced = degree % 360;
   return static_cast<int32_t>(reduced < 0 ? reduced + 360 : reduced);
 }

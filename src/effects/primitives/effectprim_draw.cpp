@@ -98,6 +98,13 @@ struct BlendPair {
   uint32_t source, destination;
 };
 
+// The emitters' colour word: the steps' 16-bit alpha sums hold at the byte's bounds, where the
+// cut to the low byte would wrap a bright band to transparent.
+uint32_t EmitterArgb(int32_t alpha, int32_t red, int32_t green, int32_t blue) {
+  constexpr int32_t kOpaque = 255;
+  return PackPrimArgb(std::clamp(alpha, 0, kOpaque), red, green, blue);
+}
+
 BlendPair BlendOf(int32_t mode) {
   if (mode == kModeOpaque) return {kBlendOne, kBlendZero};
   if (mode == kModeAlways) return {kBlendSrcAlpha, kBlendInvSrcAlpha};
@@ -115,22 +122,24 @@ struct QuadCorners {
   CornerUv uv[4];
 };
 
-// The quad's two records at `records`: corners 1, 2, 3, then 4, 3, 1.
+// The quad's two records at `records`: corners 1, 2, 3, then 4, 3, 1. Each corner is projected
+// once; the records share two of them.
 void FillQuadRecords(PrimTriangle* records, const QuadCorners& quad, CTexture* texture, BlendPair blend, uint32_t argb,
                      const CMatrix& view) {
   constexpr int kCorners[2][3] = {{0, 1, 2}, {3, 2, 0}};
+  PrimVertex corners[4];
+  for (int c = 0; c < 4; ++c) {
+    PrimVertex& v = CEffectPrim::InitVertex(corners[c], view, quad.p[c].x, quad.p[c].y, quad.p[c].z);
+    v.diffuse = argb;
+    v.u = quad.uv[c].u;
+    v.v = quad.uv[c].v;
+  }
   for (int r = 0; r < 2; ++r) {
     PrimTriangle& record = records[r];
     record.texture = texture;
     record.srcBlend = blend.source;
     record.destBlend = blend.destination;
-    for (int i = 0; i < 3; ++i) {
-      const int c = kCorners[r][i];
-      PrimVertex& v = CEffectPrim::InitVertex(record.vertices[i], view, quad.p[c].x, quad.p[c].y, quad.p[c].z);
-      v.diffuse = argb;
-      v.u = quad.uv[c].u;
-      v.v = quad.uv[c].v;
-    }
+    for (int i = 0; i < 3; ++i) record.vertices[i] = corners[kCorners[r][i]];
   }
 }
 
@@ -198,7 +207,7 @@ void CEffectPrim::EmitQuad(int32_t& count, int32_t alpha, CVec3 c1, CVec3 c2, CV
   const QuadCorners quad = {{c1 + offset, c2 + offset, c3 + offset, c4 + offset},
                             {{uLeft, vTop}, {uRight, vTop}, {uRight, vBottom}, {uLeft, vBottom}}};
   PrimTriangle* records = &m_tris[count];
-  FillQuadRecords(records, quad, TextureAt(texIndex), BlendOf(mode), PackPrimArgb(alpha, red, green, blue), view);
+  FillQuadRecords(records, quad, TextureAt(texIndex), BlendOf(mode), EmitterArgb(alpha, red, green, blue), view);
   if (kind == kDepthScreenBillboard) {
     if (const CFrameRenderer* renderer = InstanceCFrameRenderer()) {
       float centreX = 0, centreY = 0, centreRhw = 0;
@@ -250,7 +259,7 @@ void CEffectPrim::EmitStripQuad(int32_t& count, int32_t cell, int32_t alpha, con
   const QuadCorners quad = {{c1 + m_pos, c2 + m_pos, c3 + m_pos, c4 + m_pos},
                             {{uLeft, vBottom}, {uRight, vBottom}, {uRight, 0}, {uLeft, 0}}};
   FillQuadRecords(&m_tris[count], quad, TextureAt(texIndex), {kBlendSrcAlpha, colour.destClass},
-                  PackPrimArgb(alpha, red, green, blue), view);
+                  EmitterArgb(alpha, red, green, blue), view);
   FileQuad(count);
 }
 
@@ -265,7 +274,7 @@ void CEffectPrim::EmitVStripQuad(int32_t& count, int32_t cell, int32_t alpha, co
   const QuadCorners quad = {{c1 + m_pos, c2 + m_pos, c3 + m_pos, c4 + m_pos},
                             {{1, vTop}, {1, vBottom}, {0, vBottom}, {0, vTop}}};
   FillQuadRecords(&m_tris[count], quad, TextureAt(0), {kBlendSrcAlpha, destination},
-                  PackPrimArgb(alpha, red, green, blue), view);
+                  EmitterArgb(alpha, red, green, blue), view);
   FileQuad(count);
 }
 

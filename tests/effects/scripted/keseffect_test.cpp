@@ -112,8 +112,8 @@ TEST_F(KesEffectTest, AnEffectLivesItsDurationAndOneOfNoneOrNoRowOneUpdate) {
     int32_t id;
     int updates;
   };
-  // 161 lasts 0 frames, 12 lasts 40, 2000 is beyond the table, 60000 the largest a packet gives.
-  for (const Case& c : {Case{161, 1}, Case{12, 40}, Case{2000, 1}, Case{60000, 1}}) {
+  // 161 lasts 0 frames, 1560 lasts 40, 2000 is beyond the table, 60000 the largest a packet gives.
+  for (const Case& c : {Case{161, 1}, Case{1560, 40}, Case{2000, 1}, Case{60000, 1}}) {
     CKesEffect* effect = master->LaunchEffect(c.id, {}, 0);
     ASSERT_NE(effect, nullptr) << c.id;
     EXPECT_FALSE(effect->HasStrAnimation());
@@ -123,7 +123,7 @@ TEST_F(KesEffectTest, AnEffectLivesItsDurationAndOneOfNoneOrNoRowOneUpdate) {
 }
 
 TEST_F(KesEffectTest, WithoutATickAnEffectWaitsUnlessItsIdRunsOnEveryUpdate) {
-  CKesEffect* waiting = master->LaunchEffect(12, {}, 0);
+  CKesEffect* waiting = master->LaunchEffect(1560, {}, 0);
   CKesEffect* running = master->LaunchEffect(37, {}, 0);  // on the no-tick list
   WorldState.g_logicTickCount = 0;
   world->Update();
@@ -183,7 +183,7 @@ TEST_F(KesEffectTest, MessagesSetTheFieldsTheyName) {
 }
 
 TEST_F(KesEffectTest, TheEndsAreToldToLivePrimitivesAndToTheMaster) {
-  CKesEffect* effect = master->LaunchEffect(12, {}, 0);
+  CKesEffect* effect = master->LaunchEffect(1560, {}, 0);
   CEffectPrim* live = effect->LaunchEffectPrim(200, 0, 0, 0);
   CEffectPrim* ending = effect->LaunchEffectPrim(200, 0, 0, 0);
   ending->m_duration = 0;
@@ -206,7 +206,7 @@ TEST_F(KesEffectTest, TheEndsAreToldToLivePrimitivesAndToTheMaster) {
 }
 
 TEST_F(KesEffectTest, TheMasterGoingEndsTheEffectAtItsNextUpdateWithoutTellingIt) {
-  CKesEffect* effect = master->LaunchEffect(12, {}, 0);
+  CKesEffect* effect = master->LaunchEffect(1560, {}, 0);
   effect->HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
   EXPECT_EQ(effect->GetMaster(), nullptr);
   EXPECT_FALSE(effect->Update());

@@ -1,0 +1,19 @@
+#pragma once
+// The whole-texture quad most solid families draw: texture edges v 0..1, u 0..1, by a colour row
+// of the primitive tables (its colour, blend mode and depth kind).
+#include <cstdint>
+
+#include "3dlib/math3d.h"
+#include "effects/classes/effectmath.h"
+#include "effects/primitives/effectprim.h"
+#include "effects/primitives/primtables.h"
+
+inline void EmitWholeQuad(CEffectPrim& prim, int32_t& count, int32_t alpha, const CVec3& c1, const CVec3& c2,
+                          const CVec3& c3, const CVec3& c4, const CMatrix& view, const PrimColour& colour,
+                          bool absolute = false, int32_t texIndex = 0) {
+  prim.EmitQuad(count, alpha, c1, c2, c3, c4, view, colour.mode, texIndex, absolute, colour.red, colour.green,
+                colour.blue, 0.0f, 1.0f, 0.0f, 1.0f, colour.kind);
+}
+
+// The horizontal unit vector of a heading in whole degrees.
+inline CVec3 HeadingOf(int64_t degrees) { return {EffectCos(degrees), 0.0f, EffectSin(degrees)}; }

@@ -1,0 +1,50 @@
+#pragma once
+// The primitive families' fixed tables (colour presets, ring settings by kind): rows of
+// primtables.tsv, which scripts/gen-prim-tables.py writes into primtabledata.cpp, kept sorted by
+// table and key.
+#include <cstdint>
+#include <span>
+
+// The tables, as primtables.tsv names them (kebab case of the name without k).
+enum class PrimTable : uint8_t {
+  kCyclePreset,  // type 139: the counter's remainder of 100 -> the palette of m_scale
+  kBurstTint,    // the ring burst: kind -> palette (kinds not listed take the default row -1)
+  kBurstWalls,   // the ring burst: kind -> wall heights of layers 0 to 3 (default row -1)
+  kCircleRing,   // the casting circle: layer -> span, alpha, wall height, start angle, radius, tilt
+  kBoxStyle,     // type 64: style -> red, green, blue, mode (default row -1)
+  kPrismColour,  // type 66: colour code -> red, green, blue (default row -1)
+  kWallColour,   // type 48: colour code -> red, green, blue, mode (default row -1)
+  kSweepColour,  // type 56: colour code -> red, green, blue, mode, depth kind (others are not drawn)
+  // The facing quads: colour code -> red, green, blue, mode, corner order (1: P1 P2 P3 P4, 0: the
+  // mirrored P2 P1 P4 P3), lift; codes not listed draw nothing.
+  kFacingColour,
+  kFacingSubColour,  // colour code 9 by its sub-code -> red, green, blue, mode (others draw nothing)
+  kFlatPreset,       // the flat squares: m_scale -> quads, red, green, blue, mode, depth kind (default -1)
+  kDropColour,       // the drops: kind -> red, green, blue, quads (default row -1)
+  kRippleColour,     // the ripple drops (kind 15): sub-code -> red, green, blue (default row -1)
+};
+
+inline constexpr int32_t kPrimTableMostValues = 6;
+
+struct PrimTableRow {
+  PrimTable table;
+  int32_t key;
+  int32_t count;
+  float values[kPrimTableMostValues];
+};
+
+extern const std::span<const PrimTableRow> kPrimTableRows;
+
+// The row of the key in the table, or null.
+const PrimTableRow* FindPrimTableRow(PrimTable table, int32_t key);
+// The row of the key, or the table's default row (key -1), or null.
+const PrimTableRow* FindPrimTableRowOrDefault(PrimTable table, int32_t key);
+// Value i of the key's row, or `fallback` without one.
+float PrimTableValue(PrimTable table, int32_t key, int32_t index, float fallback);
+
+// A colour row's first three values, and its fourth (the blend mode) and fifth (the depth kind).
+struct PrimColour {
+  int32_t red = 255, green = 255, blue = 255, mode = 0, kind = 0;
+};
+// The row of the key (or the default row) as a colour; false without either.
+bool FindPrimColour(PrimTable table, int32_t key, PrimColour& out);

@@ -1,0 +1,12 @@
+#pragma once
+// The two ring routines many frame-script builders share: the four-ring burst that opens like a
+// flower (primitive type 30) and the three-arc casting circle under the caster (type 23, or 25).
+// They are the builders ScriptForId12 and ScriptForId54 too, registered in ringroutines.cpp.
+#include <cstdint>
+
+class CKesEffect;
+
+// On frame 0 only: four rings of type 30 with the alpha base, texture and kind.
+void LaunchRingBurst(CKesEffect& effect, int32_t alphaBase, const char* texture, int32_t kind);
+// At once: the casting circle of type 23, or type 25 for kind 33 (which then counts as 0).
+void LaunchCastingCircle(CKesEffect& effect, const char* texture, int32_t kind);
