@@ -40,12 +40,6 @@ bool CloseGraphicSettings(UIWindowMgr& mgr, int id) {
   return mgr.RunUsualCloseStep(id);
 }
 
-// The barter purchase tells the mode that it closed.
-bool CloseBarterPurchase(UIWindowMgr& mgr, int id) {
-  if (CMode* mode = CModeRunner::CurrentMode()) mode->HandleMessage(kReqRequestB12, 0, 0, 0, 0);
-  return mgr.RunUsualCloseStep(id);
-}
-
 }  // namespace
 
 WINDOW_SHOW_STEP(kWindowIdMacroDetector, KeepAnswerControl);
@@ -53,4 +47,3 @@ WINDOW_CLOSE_STEP(kWindowIdMacroDetector, CloseDetector);
 WINDOW_SHOW_STEP(kWindowIdMacroReporter, MarkReporterOpen);
 WINDOW_CLOSE_STEP(kWindowIdMacroReporter, CloseReporter);
 WINDOW_CLOSE_STEP(kWindowIdGraphicSetting, CloseGraphicSettings);
-WINDOW_CLOSE_STEP(kWindowIdBarterItemPurchase, CloseBarterPurchase);
