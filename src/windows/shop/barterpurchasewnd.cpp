@@ -192,7 +192,7 @@ void UIBarterItemPurchaseWnd::TakeDrop() {
   if (weight < 0.0f) return RefuseLine(kMsgNoSuchOffer);
   if (weight > 0.0f) {
     const UIPlayerWeight carried = GetUIHooks().playerWeight();
-    const double free = double{carried.maxWeight} - carried.weight - barter->GetCartTotalWeight();
+    const double free = static_cast<double>(carried.maxWeight) - carried.weight - barter->GetCartTotalWeight();
     const int64_t unit = static_cast<int64_t>(std::trunc(weight));
     // A unit below one weighs nothing whole: no division by zero.
     if (unit > 0 && static_cast<int64_t>(std::trunc(free)) / unit < amount) return RefuseLine(kMsgTooHeavy);

@@ -14,6 +14,7 @@
 #include "ui/controls/tab.h"
 #include "ui/controls/uistatictext.h"
 #include "ui/itemnameruns.h"
+#include "ui/skinmgr.h"
 #include "ui/uihooks.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "context/contextlua.h"
+#include "context/itemliststate.h"
 #include "core/lebytes.h"
 #include "core/lua/luabridge.h"
 #include "core/shell/messagenumbers.h"
@@ -158,7 +159,7 @@ void UIRiveroBoxWnd::OnMouseHover(int x, int y) {
   const CItemRecord* entry = EntryAt(x, y);
   CMode* mode = CModeRunner::CurrentMode();
   if (!entry || !mode) return;
-  const auto n = static_cast<int>(std::distance(m_entries.data(), entry));
+  const auto n = static_cast<int>(entry - m_entries.data());
   const POINT p = SlotPos(n, static_cast<int>(m_entries.size()));
   int gx = 0, gy = 0;
   GetGlobalPos(gx, gy);

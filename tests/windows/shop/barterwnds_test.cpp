@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "context/clientcontext.h"
+#include "context/itemwindowstate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "data/bartermarketitemmgr.h"
@@ -230,6 +231,7 @@ TEST_F(BarterWindows, DropsPickTheOneUnitOrTheAmountWindow) {
   auto* amount = dynamic_cast<UIItemDropCntWnd*>(Manager().FindWindowById(kWindowIdItemDropCount));
   ASSERT_NE(amount, nullptr);
   EXPECT_EQ(amount->Mode(), UIItemDropCntWnd::kModeBarterPurchase);
+  chat->lines.clear();  // what the amount window's opening logged
   // Above 30,000 the amount window refuses before the list is told.
   InMode([&] { amount->Confirm(30001, UIItemDropCntWnd::kModeBarterPurchase); });
   EXPECT_EQ(ChosenOf(kPotion), 0);
@@ -302,7 +304,7 @@ TEST_F(BarterPurchaseCheck, RoomCurrencyAndCapRefuseAndCancel) {
     if (c.gelHeld > 0) context->m_inventoryList.Append(Held(2, kGel, c.gelHeld));
     if (c.potionHeld > 0) context->m_inventoryList.Append(Held(3, kPotion, c.potionHeld));
     context->m_equipSlots[0] = c.wearOne ? Held(90, kSword, 1) : CItemRecord();
-    context->m_extraInventorySlots = c.extraSlots;
+    ContextItemWindows()->m_extraInventorySlots = c.extraSlots;
     Show({Offer(kPotion, kUsableType, -1, kGel, 2, 0.0f)});
     Choose(Offer(kPotion, kUsableType, -1, kGel, 2, 0.0f), 3);
     ASSERT_EQ(barter::CheckPurchase(*barter, barter::CurrentHoldings()), c.wantRefusal);

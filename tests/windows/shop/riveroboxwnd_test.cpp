@@ -181,7 +181,7 @@ TEST_F(RiveroBoxes, WornItemsAndDamagedEggsAreNotListed) {
   Hold({Held(2, kHat, 1), egg});
   RunScript("tblRiveroDdukddakBox = {} function tblRiveroDdukddakBox.set_resource_item_list(b) "
             "add_ingredient(2220, 1) add_ingredient(9001, 1) end");
-  context->m_equipSlots[0] = Held(2, kHat, 1);
+  context->m_equipSetB[0] = Held(2, kHat, 1);
   auto* box = Open<UIRiveroBoxWnd>(kWindowIdRiveroBox);
   box->LoadBoxInfo(kBoxNumber);
   EXPECT_TRUE(box->List()->m_rows.empty());
@@ -232,6 +232,7 @@ TEST_F(RiveroBoxes, MakeSendsTheEntriesAndClosingSendsTheEnd) {
   box->SetRequestPending(0);
   EXPECT_TRUE(Enabled(box->MakeButton()));
   Manager().CloseWindowById(kWindowIdRiveroBox);
+  Frame();
   const Bytes make = {0x4F, 0x0A, 16, 0, 0xD4, 0x30, 0, 0, 7, 0, 3, 0, 9, 0, 1, 0};
   EXPECT_EQ(sent, (std::vector<Bytes>{make, {0x70, 0x0A}}));
 }
@@ -289,6 +290,7 @@ TEST_F(RiveroBoxes, TheUpgradeTakesOneTargetWithEnoughOptions) {
   ASSERT_EQ(Rows(box).size(), 2u);
   EXPECT_EQ(std::get<0>(Rows(box)[1]), 4);
   Manager().CloseWindowById(kWindowIdRiveroUpgradeBox);
+  Frame();
   const Bytes upgrade = {0xB6, 0x0A, 0xD4, 0x30, 0, 0, 4, 0};
   EXPECT_EQ(sent, (std::vector<Bytes>{upgrade, {0xB5, 0x0A}}));
 }
