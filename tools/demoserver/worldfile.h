@@ -63,7 +63,18 @@ struct TalkData {
     // (0x0AA0), the player's own stall (0x0A8D, then a sale 0x0137) or the attendance window
     // (0x0AE2 kind 7) or the dress room (0x0A02), or its limited-stock shop of parastock rows
     // (0x0AA9), or the barter market of the barteroffer rows (0x0B0E) or its luck box (0x0A4E).
-    enum class Opens { kNothing, kShop, kStorage, kRefining, kStall, kAttendance, kDressRoom, kParaShop, kBarter, kLuckBox };
+    enum class Opens {
+      kNothing,
+      kShop,
+      kStorage,
+      kRefining,
+      kStall,
+      kAttendance,
+      kDressRoom,
+      kParaShop,
+      kBarter,
+      kLuckBox
+    };
     Opens opens = Opens::kNothing;
   };
   std::string page;

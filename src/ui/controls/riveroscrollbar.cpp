@@ -40,7 +40,7 @@ void UIRiveroScrollBar::OnDraw() {
   DrawBitmap(0, 0, top, true);
   TileDown(*this, RiveroBarBitmap("scrollbar_bg_mid.bmp"), topHeight, m_h - topHeight - bottomHeight);
   DrawBitmap(0, m_h - bottomHeight, bottom, true);
-  const char* look = m_barState == kStateNormal     ? "out"
+  const char* look = m_barState == kStateNormal      ? "out"
                      : m_barState == kStateOverThumb ? "over"
                      : m_barState == kStateDragging  ? "press"
                                                      : nullptr;

@@ -63,7 +63,9 @@ bool CloseBarterPurchase(UIWindowMgr& mgr, int id) {
   return mgr.RunUsualCloseStep(id);
 }
 
-bool IsOneAtATime(int32_t type) { return UIItemPurchaseWnd::IsSingleEquipmentType(type) || IdRules::IsItemType18(type); }
+bool IsOneAtATime(int32_t type) {
+  return UIItemPurchaseWnd::IsSingleEquipmentType(type) || IdRules::IsItemType18(type);
+}
 
 int32_t OwnedCount(const ItemListState& lists, int32_t itemNumber) {
   CItemRecord owned;

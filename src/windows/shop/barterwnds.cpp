@@ -126,8 +126,8 @@ void UIPurchaseButton::OnMouseHover(int x, int y) {
 
 void UIBarterListWnd::Rebuild() {
   const CBarterMarketItemMgr* barter = InstanceCBarterMarketItemMgr();
-  m_entries = barter ? (IsChosenList() ? barter->GetItemList() : barter->GetMarketItems())
-                     : std::vector<BarterItemEntry>();
+  m_entries =
+      barter ? (IsChosenList() ? barter->GetItemList() : barter->GetMarketItems()) : std::vector<BarterItemEntry>();
   m_items.clear();
   for (const BarterItemEntry& entry : m_entries) m_items.push_back(entry.record);
   if (m_marked >= static_cast<int32_t>(m_entries.size())) m_marked = -1;

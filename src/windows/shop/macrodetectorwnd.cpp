@@ -25,7 +25,8 @@ namespace {
 
 // While the detector is shown the manager keeps the control that takes the answer.
 void KeepAnswerControl(UIWindowMgr& mgr, int, UIWindow& w) {
-  if (auto* detector = dynamic_cast<IMacroDetectorWindow*>(&w)) mgr.m_macroDetectorControl = detector->GetAnswerControl();
+  if (auto* detector = dynamic_cast<IMacroDetectorWindow*>(&w))
+    mgr.m_macroDetectorControl = detector->GetAnswerControl();
 }
 
 bool CloseDetector(UIWindowMgr& mgr, int id) {

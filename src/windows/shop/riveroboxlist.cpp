@@ -181,8 +181,7 @@ bool UIRiveroBox_IngredientListWnd::AddInventoryItem(int32_t index) {
   row->m_upgradeRow = m_upgrade;
   row->m_pieces = m_upgrade ? 1 : resource->count;
   if (!m_upgrade) {
-    row->m_disabled =
-        (item.m_count < resource->count || !InRefineRange(item, m_minRefine, m_maxRefine)) ? 1 : 0;
+    row->m_disabled = (item.m_count < resource->count || !InRefineRange(item, m_minRefine, m_maxRefine)) ? 1 : 0;
   }
   AddChild(row);
   m_rows.push_back(row);
@@ -278,7 +277,8 @@ bool UIRiveroBox_IngredientListWnd::ShowRowNotice(int32_t index) {
 
 void UIIngredientInfoWnd::OnDraw() {
   FillRect(0, 0, m_w, m_h, kRowFill);
-  if (m_selected) DrawBitmap(kRowSelectedX, 0, LoadUIBitmapIfPresent(riverobox::Bitmap("list_selected_item.bmp")), false);
+  if (m_selected)
+    DrawBitmap(kRowSelectedX, 0, LoadUIBitmapIfPresent(riverobox::Bitmap("list_selected_item.bmp")), false);
   if (m_disabled) DrawItemIconStretched(kTintGrey, kRowIconX, kRowIconY, m_item, true, false);
   else if (m_upgradeRow) DrawItemIconByRecord(kRowIconX, kRowIconY, m_item, false);
   else DrawItemIcon(kRowIconX, kRowIconY, m_item, false, false);
@@ -295,7 +295,8 @@ void UIIngredientInfoWnd::OnLButtonUp(int, int) {
   if (m_disabled) return;
   m_selected = 1;
   Invalidate();
-  if (UIRiveroBox_IngredientListWnd* list = ListOf(this)) list->HandleMessage(this, riverobox::kMsgRowChosen, 0, 0, 0, 0);
+  if (UIRiveroBox_IngredientListWnd* list = ListOf(this))
+    list->HandleMessage(this, riverobox::kMsgRowChosen, 0, 0, 0, 0);
 }
 
 void UIIngredientInfoWnd::OnLButtonDblClk(int, int) {

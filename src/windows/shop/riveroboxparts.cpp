@@ -109,8 +109,8 @@ void UIRiveroBoxBase::OnCreate(int, int) {
   m_list->Move(kListX, kListY);
   AddChild(m_list);
   m_cancelButton = AddRiveroButton(*this, "btn_cancel", riverobox::kCmdCancel, kCancelX, kButtonY);
-  m_makeButton = AddRiveroButton(*this, "btn_make", IsUpgrade() ? riverobox::kCmdUpgrade : riverobox::kCmdMake,
-                                 kMakeX, kButtonY);
+  m_makeButton =
+      AddRiveroButton(*this, "btn_make", IsUpgrade() ? riverobox::kCmdUpgrade : riverobox::kCmdMake, kMakeX, kButtonY);
   m_moveButton = AddRiveroButton(*this, "btn_moveitem", riverobox::kCmdMove, kMoveX, kMoveY);
 }
 

@@ -41,7 +41,9 @@ constexpr int kShadowXLess = 4;
 constexpr int kShadowYMore = 11;
 constexpr int kBalloonRise = 20;
 
-void SendEmptyPacket(uint16_t id) { dialogparts::SendPacket({static_cast<uint8_t>(id), static_cast<uint8_t>(id >> 8)}); }
+void SendEmptyPacket(uint16_t id) {
+  dialogparts::SendPacket({static_cast<uint8_t>(id), static_cast<uint8_t>(id >> 8)});
+}
 
 void ShowItemDescription(const CItemRecord& item) {
   UIWindowMgr* mgr = InstanceUIWindowMgr();

@@ -146,9 +146,9 @@ class UIRiveroBoxBase : public UIFrameWnd {
   static int32_t AskScript(const char* table, const char* function, int32_t boxItem);
   static std::string AskScriptText(const char* table, const char* function, int32_t boxItem);
 
-  UIBitmapButton* m_cancelButton = nullptr;  // child
-  UIBitmapButton* m_makeButton = nullptr;    // child
-  UIBitmapButton* m_moveButton = nullptr;    // child
+  UIBitmapButton* m_cancelButton = nullptr;         // child
+  UIBitmapButton* m_makeButton = nullptr;           // child
+  UIBitmapButton* m_moveButton = nullptr;           // child
   UIRiveroBox_IngredientListWnd* m_list = nullptr;  // child
   int32_t m_boxItem = 0;
   std::string m_title;

@@ -76,9 +76,8 @@ class BarterWindows : public kestest::DialogWindowTest {
     Manager().SetWindowOfId(kWindowIdNewChat, chat);
     GetUIHooks().playerWeight = [this] { return weight; };
     GetUIHooks().startBarterItemDrag = [this](int32_t kind, const CItemRecord& record,
-                                              const UIDragExtendedValues& extended, int32_t count, int32_t) {
-      Lift(kind, record, extended, count);
-    };
+                                              const UIDragExtendedValues& extended, int32_t count,
+                                              int32_t) { Lift(kind, record, extended, count); };
     barter = InstanceCBarterMarketItemMgr();
     ASSERT_NE(barter, nullptr);
     barter->Clear();
@@ -117,9 +116,8 @@ class BarterWindows : public kestest::DialogWindowTest {
   }
 
   static constexpr std::pair<int, const char*> kTexts[] = {
-      {119, "one equipment"}, {3569, "one of those"}, {1704, "at most %d"}, {56, "too heavy"},
-      {3554, "no offer"},     {3568, "no room"},      {3556, "no currency"}, {3567, "cap %d"},
-      {3553, "%s %d"},        {807, "amount above"}};
+      {119, "one equipment"}, {3569, "one of those"}, {1704, "at most %d"}, {56, "too heavy"}, {3554, "no offer"},
+      {3568, "no room"},      {3556, "no currency"},  {3567, "cap %d"},     {3553, "%s %d"},   {807, "amount above"}};
   UIActiveDrag drag;
   kestest::ChatLineWindow* chat = nullptr;
   UIPlayerWeight weight{0, 100000};
@@ -132,7 +130,8 @@ TEST_F(BarterWindows, TheGripSnapsToTheListSizes) {
   struct Case {
     int width, height, wantWidth, wantHeight;
   };
-  const Case cases[] = {{400, 500, 312, 312}, {232, 100, 248, 120}, {300, 200, 280, 184}, {279, 151, 280, 120}, {247, 335, 248, 312}};
+  const Case cases[] = {
+      {400, 500, 312, 312}, {232, 100, 248, 120}, {300, 200, 280, 184}, {279, 151, 280, 120}, {247, 335, 248, 312}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
     market->HandleMessage(nullptr, kWndMsgResize, 7, c.width, c.height, 0);
@@ -169,11 +168,11 @@ TEST_F(BarterWindows, TheCapTheWeightAndAMissingOfferRefuse) {
     std::vector<std::string> wantLines;
   };
   const Case cases[] = {
-      {0.0f, {0, 0}, 0, 30000, 30000, {}},                 // weight 0 skips the weight test
-      {0.0f, {0, 0}, 2, 29999, 2, {"at most 30000"}},      // the cap counts what was chosen
-      {2.0f, {10, 30}, 0, 10, 10, {}},                     // 20 free, exactly 10 of 2
-      {2.0f, {10, 30}, 0, 11, 0, {"too heavy"}},           // one too many
-      {2.0f, {10, 30}, 4, 7, 4, {"too heavy"}},            // the chosen list weighs too
+      {0.0f, {0, 0}, 0, 30000, 30000, {}},             // weight 0 skips the weight test
+      {0.0f, {0, 0}, 2, 29999, 2, {"at most 30000"}},  // the cap counts what was chosen
+      {2.0f, {10, 30}, 0, 10, 10, {}},                 // 20 free, exactly 10 of 2
+      {2.0f, {10, 30}, 0, 11, 0, {"too heavy"}},       // one too many
+      {2.0f, {10, 30}, 4, 7, 4, {"too heavy"}},        // the chosen list weighs too
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.unitWeight << " " << c.already << " " << c.amount);
@@ -325,8 +324,7 @@ TEST_F(BarterWindows, CancelAndClosingTellTheMode) {
   EXPECT_EQ(InMode([&] { Command(chosen, UIBarterItemPurchaseWnd::kCmdCancel); }),
             (Messages{{kReqCloseShopWindows, 0}}));
   EXPECT_TRUE(barter->GetMarketItems().empty());
-  EXPECT_EQ(InMode([&] { Manager().CloseWindowById(kWindowIdBarterItemPurchase); }),
-            (Messages{{kReqRequestB12, 0}}));
+  EXPECT_EQ(InMode([&] { Manager().CloseWindowById(kWindowIdBarterItemPurchase); }), (Messages{{kReqRequestB12, 0}}));
 }
 
 TEST(BarterBalloon, OneLinePerCurrencyAndAtMostThirty) {

@@ -93,9 +93,8 @@ class RiveroBoxes : public kestest::DialogWindowTest {
   }
   static bool Enabled(const UIBitmapButton* button) { return button && button->m_disabled == 0; }
 
-  static constexpr std::pair<int, const char*> kTexts[] = {
-      {2898, "needs %d"}, {2899, "too low"}, {3644, "too high"}, {3645, "above need"}, {3646, "card"},
-      {2600, "%s [%d]"}};
+  static constexpr std::pair<int, const char*> kTexts[] = {{2898, "needs %d"},   {2899, "too low"}, {3644, "too high"},
+                                                           {3645, "above need"}, {3646, "card"},    {2600, "%s [%d]"}};
   plat::FakeClock clock{1000};
 };
 
@@ -179,8 +178,9 @@ TEST_F(RiveroBoxes, WornItemsAndDamagedEggsAreNotListed) {
   CItemRecord egg = Held(3, 9001, 1);
   egg.m_isDamaged = 1;
   Hold({Held(2, kHat, 1), egg});
-  RunScript("tblRiveroDdukddakBox = {} function tblRiveroDdukddakBox.set_resource_item_list(b) "
-            "add_ingredient(2220, 1) add_ingredient(9001, 1) end");
+  RunScript(
+      "tblRiveroDdukddakBox = {} function tblRiveroDdukddakBox.set_resource_item_list(b) "
+      "add_ingredient(2220, 1) add_ingredient(9001, 1) end");
   context->m_equipSetB[0] = Held(2, kHat, 1);
   auto* box = Open<UIRiveroBoxWnd>(kWindowIdRiveroBox);
   box->LoadBoxInfo(kBoxNumber);
@@ -208,8 +208,8 @@ TEST(RiveroBoxSlots, OneRowUntilSixThenTwo) {
     int i, n;
     POINT want;
   };
-  const Case cases[] = {{0, 1, {33, 162}}, {4, 5, {169, 162}}, {0, 6, {25, 152}}, {4, 6, {161, 152}},
-                        {5, 6, {42, 183}}, {9, 10, {178, 183}}, {3, 2, {0, 0}},  {-1, 4, {0, 0}}};
+  const Case cases[] = {{0, 1, {33, 162}}, {4, 5, {169, 162}},  {0, 6, {25, 152}}, {4, 6, {161, 152}},
+                        {5, 6, {42, 183}}, {9, 10, {178, 183}}, {3, 2, {0, 0}},    {-1, 4, {0, 0}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.i << " of " << c.n);
     const POINT got = UIRiveroBoxWnd::SlotPos(c.i, c.n);

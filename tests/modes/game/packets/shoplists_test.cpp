@@ -579,7 +579,8 @@ TEST_F(ShopLists, TheBoxesLoadTheirItemAndAreReleasedOrClosedByTheirResult) {
     bool closed;
     const char* notice;
   };
-  for (const Case& c : {Case{0, true, ""}, Case{5, false, "not enough"}, Case{7, false, "not enough"}, Case{3, false, ""}}) {
+  for (const Case& c :
+       {Case{0, true, ""}, Case{5, false, "not enough"}, Case{7, false, "not enough"}, Case{3, false, ""}}) {
     SCOPED_TRACE(c.result);
     windows.Reset();
     windows.openWindows = {kWindowIdRiveroBox};
