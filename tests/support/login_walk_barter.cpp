@@ -42,7 +42,8 @@ std::string LoginWalk::OpensTheGuidesOption(const char* option, int windowId) {
   std::this_thread::sleep_for(std::chrono::milliseconds(kBarterKeyPauseMs));
   if (std::string wrong = PickOption(guide->id, option); !wrong.empty()) return wrong;
   const std::string opened = "game: window " + std::to_string(windowId) + " opened";
-  if (!WaitForTraceAfter(opened, from, kBarterWalkStepMs)) return "\"" + std::string(option) + "\" opened nothing" + Context();
+  if (!WaitForTraceAfter(opened, from, kBarterWalkStepMs))
+    return "\"" + std::string(option) + "\" opened nothing" + Context();
   // Her page still shows Close and takes Enter before the other windows: Enter ends the talk.
   const size_t talked = m_child.Stderr().size();
   plat::PressKeyOnDisplay(display, VK_RETURN);
@@ -79,7 +80,8 @@ std::string LoginWalk::TradesAtTheBarterMarket() {
   if (std::string wrong = OpensTheGuidesOption(kLuckBoxOption, kWindowIdRiveroBox); !wrong.empty()) return wrong;
   if (std::string wrong = KeepScreen("luck-box", kWindowIdRiveroBox); !wrong.empty()) return wrong;
   const size_t closing = m_child.Stderr().size();
-  if (!plat::ClickOnDisplay(display, (kScreenW - kBoxWidth) / 2 + kBoxCancelX, (kScreenH - kBoxHeight) / 2 + kBoxCancelY))
+  if (!plat::ClickOnDisplay(display, (kScreenW - kBoxWidth) / 2 + kBoxCancelX,
+                            (kScreenH - kBoxHeight) / 2 + kBoxCancelY))
     return "the box's cancel could not be clicked";
   const std::string boxClosed = "game: window " + std::to_string(kWindowIdRiveroBox) + " closed";
   if (!WaitForTraceAfter(boxClosed, closing, kBarterWalkStepMs)) return "the box stayed after cancel" + Context();

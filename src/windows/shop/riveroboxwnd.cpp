@@ -39,7 +39,7 @@ constexpr int kBoxTextWidth = 160;
 constexpr int kCountFont = 11;
 constexpr int kShadowXLess = 4;
 constexpr int kShadowYMore = 11;
-constexpr int kBalloonRise = 20;
+constexpr int kEntryBalloonRise = 20;
 
 void SendEmptyPacket(uint16_t id) {
   dialogparts::SendPacket({static_cast<uint8_t>(id), static_cast<uint8_t>(id >> 8)});
@@ -165,7 +165,7 @@ void UIRiveroBoxWnd::OnMouseHover(int x, int y) {
   const POINT p = SlotPos(n, static_cast<int>(m_entries.size()));
   int gx = 0, gy = 0;
   GetGlobalPos(gx, gy);
-  mode->ShowBalloonNotice(entry->m_name.c_str(), gx + p.x, gy + p.y - kBalloonRise, 0xFFFFFFFF, 0);
+  mode->ShowBalloonNotice(entry->m_name.c_str(), gx + p.x, gy + p.y - kEntryBalloonRise, 0xFFFFFFFF, 0);
 }
 
 void UIRiveroBoxWnd::OnRButtonDown(int x, int y) {

@@ -31,16 +31,17 @@ namespace {
 
 using Messages = std::vector<std::pair<int, intptr_t>>;
 
-constexpr int32_t kPotion = 501;
-constexpr int32_t kSword = 1101;
-constexpr int32_t kBox = 12000;
-constexpr int32_t kGel = 909;
-constexpr int32_t kJellopy = 7001;
-constexpr int32_t kUsableType = 0;
-constexpr int32_t kWeaponType = 5;
-constexpr int32_t kType18 = 18;
+constexpr int32_t kBarterPotion = 501;
+constexpr int32_t kBarterSword = 1101;
+constexpr int32_t kBarterBox = 12000;
+constexpr int32_t kBarterGel = 909;
+constexpr int32_t kBarterJellopy = 7001;
+constexpr int32_t kBarterUsableType = 0;
+constexpr int32_t kBarterWeaponType = 5;
+constexpr int32_t kBarterType18 = 18;
 
-BarterItemEntry Offer(int32_t number, int32_t type, int32_t stock, int32_t currency, int32_t price, float weight) {
+BarterItemEntry BarterOffer(int32_t number, int32_t type, int32_t stock, int32_t currency, int32_t price,
+                            float weight) {
   BarterItemEntry e;
   e.record.Clear();
   e.record.SetItemNumber(number);
@@ -56,7 +57,7 @@ BarterItemEntry Offer(int32_t number, int32_t type, int32_t stock, int32_t curre
   return e;
 }
 
-CItemRecord Held(int32_t index, int32_t number, int32_t count) {
+CItemRecord BarterHeld(int32_t index, int32_t number, int32_t count) {
   CItemRecord r;
   r.m_index = index;
   r.SetItemNumber(number);
@@ -146,15 +147,15 @@ TEST_F(BarterWindows, TheGripSnapsToTheListSizes) {
 }
 
 TEST_F(BarterWindows, EquipmentAndTypeEighteenAreChosenOnceAtATime) {
-  const BarterItemEntry sword = Offer(kSword, kWeaponType, 3, kGel, 5, 0.0f);
-  const BarterItemEntry box = Offer(kBox, kType18, 3, kGel, 5, 0.0f);
+  const BarterItemEntry sword = BarterOffer(kBarterSword, kBarterWeaponType, 3, kBarterGel, 5, 0.0f);
+  const BarterItemEntry box = BarterOffer(kBarterBox, kBarterType18, 3, kBarterGel, 5, 0.0f);
   Show({sword, box});
   for (const BarterItemEntry* e : {&sword, &box}) {
     EXPECT_EQ(Choose(*e, 1), (Messages{{kReqEndDrag, 0}}));
     EXPECT_EQ(Choose(*e, 1), (Messages{{kReqEndDrag, 0}}));
   }
-  EXPECT_EQ(ChosenOf(kSword), 1);
-  EXPECT_EQ(ChosenOf(kBox), 1);
+  EXPECT_EQ(ChosenOf(kBarterSword), 1);
+  EXPECT_EQ(ChosenOf(kBarterBox), 1);
   EXPECT_EQ(chat->RedLines(), (std::vector<std::string>{"one equipment", "one of those"}));
 }
 
@@ -176,7 +177,7 @@ TEST_F(BarterWindows, TheCapTheWeightAndAMissingOfferRefuse) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.unitWeight << " " << c.already << " " << c.amount);
-    const BarterItemEntry potion = Offer(kPotion, kUsableType, -1, kGel, 2, c.unitWeight);
+    const BarterItemEntry potion = BarterOffer(kBarterPotion, kBarterUsableType, -1, kBarterGel, 2, c.unitWeight);
     Show({potion});
     weight = c.carried;
     if (c.already > 0) {
@@ -186,24 +187,24 @@ TEST_F(BarterWindows, TheCapTheWeightAndAMissingOfferRefuse) {
       chat->lines.clear();
     }
     Choose(potion, c.amount);
-    EXPECT_EQ(ChosenOf(kPotion), c.wantChosen);
+    EXPECT_EQ(ChosenOf(kBarterPotion), c.wantChosen);
     EXPECT_EQ(chat->RedLines(), c.wantLines);
   }
   Show({});
-  Choose(Offer(kPotion, kUsableType, 5, kGel, 2, 1.0f), 1);
+  Choose(BarterOffer(kBarterPotion, kBarterUsableType, 5, kBarterGel, 2, 1.0f), 1);
   EXPECT_EQ(chat->RedLines(), (std::vector<std::string>{"no offer"}));
 }
 
 TEST_F(BarterWindows, UnlimitedStockStaysAndTakeBacksRestoreLimitedStock) {
-  const BarterItemEntry unlimited = Offer(kPotion, kUsableType, -1, kGel, 2, 0.0f);
-  const BarterItemEntry limited = Offer(kJellopy, kUsableType, 8, kGel, 1, 0.0f);
+  const BarterItemEntry unlimited = BarterOffer(kBarterPotion, kBarterUsableType, -1, kBarterGel, 2, 0.0f);
+  const BarterItemEntry limited = BarterOffer(kBarterJellopy, kBarterUsableType, 8, kBarterGel, 1, 0.0f);
   Show({unlimited, limited});
   Choose(unlimited, 5);
   Choose(limited, 5);
   EXPECT_EQ(StockOf(unlimited), -1);
   EXPECT_EQ(StockOf(limited), 3);
   ASSERT_EQ(chosen->Entries().size(), 2u);
-  EXPECT_EQ(barter->GetTotals(), (std::map<int32_t, int32_t>{{kGel, 15}}));
+  EXPECT_EQ(barter->GetTotals(), (std::map<int32_t, int32_t>{{kBarterGel, 15}}));
   for (const BarterItemEntry* e : {&unlimited, &limited}) {
     BarterItemEntry back = *e;
     back.record.m_count = 5;
@@ -219,12 +220,12 @@ TEST_F(BarterWindows, UnlimitedStockStaysAndTakeBacksRestoreLimitedStock) {
 }
 
 TEST_F(BarterWindows, DropsPickTheOneUnitOrTheAmountWindow) {
-  const BarterItemEntry sword = Offer(kSword, kWeaponType, 3, kGel, 5, 0.0f);
-  const BarterItemEntry potion = Offer(kPotion, kUsableType, 9, kGel, 2, 0.0f);
+  const BarterItemEntry sword = BarterOffer(kBarterSword, kBarterWeaponType, 3, kBarterGel, 5, 0.0f);
+  const BarterItemEntry potion = BarterOffer(kBarterPotion, kBarterUsableType, 9, kBarterGel, 2, 0.0f);
   Show({sword, potion});
   Lift(kDragFromBarter, sword.record, barter::ExtendedOf(sword), 1);
   InMode([&] { chosen->OnDrop(60, 30, &drag); });
-  EXPECT_EQ(ChosenOf(kSword), 1);
+  EXPECT_EQ(ChosenOf(kBarterSword), 1);
   Lift(kDragFromBarter, potion.record, barter::ExtendedOf(potion), 1);
   InMode([&] { chosen->OnDrop(60, 30, &drag); });
   auto* amount = dynamic_cast<UIItemDropCntWnd*>(Manager().FindWindowById(kWindowIdItemDropCount));
@@ -233,26 +234,26 @@ TEST_F(BarterWindows, DropsPickTheOneUnitOrTheAmountWindow) {
   chat->lines.clear();  // what the amount window's opening logged
   // Above 30,000 the amount window refuses before the list is told.
   InMode([&] { amount->Confirm(30001, UIItemDropCntWnd::kModeBarterPurchase); });
-  EXPECT_EQ(ChosenOf(kPotion), 0);
+  EXPECT_EQ(ChosenOf(kBarterPotion), 0);
   EXPECT_EQ(chat->RedLines(), (std::vector<std::string>{"amount above"}));
   Lift(kDragFromBarter, potion.record, barter::ExtendedOf(potion), 1);
   InMode([&] { amount->Confirm(4, UIItemDropCntWnd::kModeBarterPurchase); });
-  EXPECT_EQ(ChosenOf(kPotion), 4);
+  EXPECT_EQ(ChosenOf(kBarterPotion), 4);
   // Anything but a barter drag ends at the chosen list, anything but a chosen entry at the market.
   Lift(kDragFromInventory, potion.record, barter::ExtendedOf(potion), 1);
   EXPECT_EQ(InMode([&] { chosen->OnDrop(60, 30, &drag); }), (Messages{{kReqEndDrag, 0}}));
   EXPECT_EQ(InMode([&] { market->OnDrop(60, 30, &drag); }), (Messages{{kReqEndDrag, 0}}));
-  EXPECT_EQ(ChosenOf(kPotion), 4);
+  EXPECT_EQ(ChosenOf(kBarterPotion), 4);
 }
 
 TEST_F(BarterWindows, PressingARowLiftsItWithItsOfferFields) {
-  const BarterItemEntry potion = Offer(kPotion, kUsableType, 9, kGel, 2, 3.0f);
+  const BarterItemEntry potion = BarterOffer(kBarterPotion, kBarterUsableType, 9, kBarterGel, 2, 3.0f);
   Show({potion});
   InMode([&] { market->OnLButtonDown(60, 17 + 5); });
   EXPECT_EQ(drag.Kind(), kDragFromBarter);
   EXPECT_EQ(drag.Count(), 1);
-  EXPECT_EQ(drag.extended.value1, kGel);
-  EXPECT_EQ(drag.extended.value5, kPotion + 7);
+  EXPECT_EQ(drag.extended.value1, kBarterGel);
+  EXPECT_EQ(drag.extended.value5, kBarterPotion + 7);
   EXPECT_EQ(market->Marked(), 0);
   Choose(potion, 3);
   drag.Clear();
@@ -272,7 +273,7 @@ TEST_F(BarterWindows, PressingARowLiftsItWithItsOfferFields) {
 class BarterPurchaseCheck : public BarterWindows {
  protected:
   void Hold(int entries) {
-    for (int i = 0; i < entries; ++i) context->m_inventoryList.Append(Held(100 + i, 2000 + i, 1));
+    for (int i = 0; i < entries; ++i) context->m_inventoryList.Append(BarterHeld(100 + i, 2000 + i, 1));
   }
 };
 
@@ -300,12 +301,12 @@ TEST_F(BarterPurchaseCheck, RoomCurrencyAndCapRefuseAndCancel) {
     context->m_inventoryList.Clear();
     const int stacks = (c.gelHeld > 0 ? 1 : 0) + (c.potionHeld > 0 ? 1 : 0);
     Hold(c.heldEntries - stacks);
-    if (c.gelHeld > 0) context->m_inventoryList.Append(Held(2, kGel, c.gelHeld));
-    if (c.potionHeld > 0) context->m_inventoryList.Append(Held(3, kPotion, c.potionHeld));
-    context->m_equipSlots[0] = c.wearOne ? Held(90, kSword, 1) : CItemRecord();
+    if (c.gelHeld > 0) context->m_inventoryList.Append(BarterHeld(2, kBarterGel, c.gelHeld));
+    if (c.potionHeld > 0) context->m_inventoryList.Append(BarterHeld(3, kBarterPotion, c.potionHeld));
+    context->m_equipSlots[0] = c.wearOne ? BarterHeld(90, kBarterSword, 1) : CItemRecord();
     ContextItemWindows()->m_extraInventorySlots = c.extraSlots;
-    Show({Offer(kPotion, kUsableType, -1, kGel, 2, 0.0f)});
-    Choose(Offer(kPotion, kUsableType, -1, kGel, 2, 0.0f), 3);
+    Show({BarterOffer(kBarterPotion, kBarterUsableType, -1, kBarterGel, 2, 0.0f)});
+    Choose(BarterOffer(kBarterPotion, kBarterUsableType, -1, kBarterGel, 2, 0.0f), 3);
     ASSERT_EQ(barter::CheckPurchase(*barter, barter::CurrentHoldings()), c.wantRefusal);
     const Messages messages = InMode([&] { Command(chosen, UIBarterItemPurchaseWnd::kCmdBuy); });
     if (c.wantRefusal == 0) {
@@ -320,7 +321,7 @@ TEST_F(BarterPurchaseCheck, RoomCurrencyAndCapRefuseAndCancel) {
 }
 
 TEST_F(BarterWindows, CancelAndClosingTellTheMode) {
-  Show({Offer(kPotion, kUsableType, -1, kGel, 2, 0.0f)});
+  Show({BarterOffer(kBarterPotion, kBarterUsableType, -1, kBarterGel, 2, 0.0f)});
   EXPECT_EQ(InMode([&] { Command(chosen, UIBarterItemPurchaseWnd::kCmdCancel); }),
             (Messages{{kReqCloseShopWindows, 0}}));
   EXPECT_TRUE(barter->GetMarketItems().empty());

@@ -27,13 +27,13 @@
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using BoxBytes = std::vector<uint8_t>;
 
-constexpr int32_t kBoxNumber = 12500;
-constexpr int32_t kGel = 909;
-constexpr int32_t kHat = 2220;
+constexpr int32_t kRiveroBoxNumber = 12500;
+constexpr int32_t kBoxGel = 909;
+constexpr int32_t kBoxHat = 2220;
 
-CItemRecord Held(int32_t index, int32_t number, int32_t count, int32_t refine = 0) {
+CItemRecord BoxHeld(int32_t index, int32_t number, int32_t count, int32_t refine = 0) {
   CItemRecord r;
   r.m_index = index;
   r.SetItemNumber(number);
@@ -79,7 +79,7 @@ class RiveroBoxes : public kestest::DialogWindowTest {
   UIRiveroBoxWnd* OpenBox(const std::string& script) {
     RunScript(script);
     auto* box = Open<UIRiveroBoxWnd>(kWindowIdRiveroBox);
-    if (box) box->LoadBoxInfo(kBoxNumber);
+    if (box) box->LoadBoxInfo(kRiveroBoxNumber);
     return box;
   }
   static UIIngredientInfoWnd* Row(UIRiveroBoxBase* box, int32_t index) { return box->List()->FindRow(index); }
@@ -99,7 +99,7 @@ class RiveroBoxes : public kestest::DialogWindowTest {
 };
 
 TEST_F(RiveroBoxes, ABoxNeedingThreeTakesThreeAndNoMore) {
-  Hold({Held(2, kGel, 1), Held(3, kGel, 1), Held(4, kGel, 1), Held(5, kGel, 1)});
+  Hold({BoxHeld(2, kBoxGel, 1), BoxHeld(3, kBoxGel, 1), BoxHeld(4, kBoxGel, 1), BoxHeld(5, kBoxGel, 1)});
   UIRiveroBoxWnd* box = OpenBox(BoxScript(1, 3, 0, 20));
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->NeededCount(), 3);
@@ -127,7 +127,7 @@ TEST_F(RiveroBoxes, ABoxNeedingThreeTakesThreeAndNoMore) {
 }
 
 TEST_F(RiveroBoxes, AnEntryGoesInOnceAndComesBackWhole) {
-  Hold({Held(2, kGel, 3)});
+  Hold({BoxHeld(2, kBoxGel, 3)});
   UIRiveroBoxWnd* box = OpenBox(BoxScript(2, 2, 0, 20));
   ASSERT_TRUE(box->TryIntoBox(2, 2));
   EXPECT_EQ(Rows(box), (std::vector<std::tuple<int32_t, int32_t, int>>{{2, 1, 1}}));
@@ -141,7 +141,7 @@ TEST_F(RiveroBoxes, AnEntryGoesInOnceAndComesBackWhole) {
   // Taking all of a row's pieces hides it; coming back lists it again.
   Manager().RemoveAllWindows();
   context->m_inventoryList.Clear();
-  Hold({Held(2, kGel, 2)});
+  Hold({BoxHeld(2, kBoxGel, 2)});
   box = OpenBox(BoxScript(2, 2, 0, 20));
   ASSERT_TRUE(box->TryIntoBox(2, 2));
   EXPECT_TRUE(box->List()->m_rows.empty());
@@ -156,9 +156,9 @@ TEST_F(RiveroBoxes, RefusedRowsAreDisabledAndTellWhy) {
     std::string wantNotice;
   };
   const Case cases[] = {
-      {Held(2, kHat, 1, 7), 0, 5, "too high"},
-      {Held(2, kHat, 1, 1), 3, 9, "too low"},
-      {Held(2, kGel, 1), 0, 20, "needs 2"},
+      {BoxHeld(2, kBoxHat, 1, 7), 0, 5, "too high"},
+      {BoxHeld(2, kBoxHat, 1, 1), 3, 9, "too low"},
+      {BoxHeld(2, kBoxGel, 1), 0, 20, "needs 2"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.wantNotice);
@@ -175,15 +175,15 @@ TEST_F(RiveroBoxes, RefusedRowsAreDisabledAndTellWhy) {
 }
 
 TEST_F(RiveroBoxes, WornItemsAndDamagedEggsAreNotListed) {
-  CItemRecord egg = Held(3, 9001, 1);
+  CItemRecord egg = BoxHeld(3, 9001, 1);
   egg.m_isDamaged = 1;
-  Hold({Held(2, kHat, 1), egg});
+  Hold({BoxHeld(2, kBoxHat, 1), egg});
   RunScript(
       "tblRiveroDdukddakBox = {} function tblRiveroDdukddakBox.set_resource_item_list(b) "
       "add_ingredient(2220, 1) add_ingredient(9001, 1) end");
-  context->m_equipSetB[0] = Held(2, kHat, 1);
+  context->m_equipSetB[0] = BoxHeld(2, kBoxHat, 1);
   auto* box = Open<UIRiveroBoxWnd>(kWindowIdRiveroBox);
-  box->LoadBoxInfo(kBoxNumber);
+  box->LoadBoxInfo(kRiveroBoxNumber);
   EXPECT_TRUE(box->List()->m_rows.empty());
   // The script gave no counts: they stay 0.
   EXPECT_EQ(box->NeededCount(), 0);
@@ -192,7 +192,7 @@ TEST_F(RiveroBoxes, WornItemsAndDamagedEggsAreNotListed) {
 }
 
 TEST_F(RiveroBoxes, AFailingScriptLeavesTheCountsAtZero) {
-  Hold({Held(2, kGel, 1)});
+  Hold({BoxHeld(2, kBoxGel, 1)});
   UIRiveroBoxWnd* box = OpenBox(
       "tblRiveroDdukddakBox = {} function tblRiveroDdukddakBox.set_resource_item_list(b) add_ingredient(909, 1) end "
       "function tblRiveroDdukddakBox.get_need_item_count(b) error('broken') end "
@@ -219,7 +219,7 @@ TEST(RiveroBoxSlots, OneRowUntilSixThenTwo) {
 }
 
 TEST_F(RiveroBoxes, MakeSendsTheEntriesAndClosingSendsTheEnd) {
-  Hold({Held(7, kGel, 3), Held(9, kHat, 1)});
+  Hold({BoxHeld(7, kBoxGel, 3), BoxHeld(9, kBoxHat, 1)});
   UIRiveroBoxWnd* box = OpenBox(BoxScript(3, 2, 0, 20));
   ASSERT_TRUE(box->TryIntoBox(7, 3));
   ASSERT_TRUE(box->TryIntoBox(9, 1));
@@ -233,12 +233,12 @@ TEST_F(RiveroBoxes, MakeSendsTheEntriesAndClosingSendsTheEnd) {
   EXPECT_TRUE(Enabled(box->MakeButton()));
   Manager().CloseWindowById(kWindowIdRiveroBox);
   Frame();
-  const Bytes make = {0x4F, 0x0A, 16, 0, 0xD4, 0x30, 0, 0, 7, 0, 3, 0, 9, 0, 1, 0};
-  EXPECT_EQ(sent, (std::vector<Bytes>{make, {0x70, 0x0A}}));
+  const BoxBytes make = {0x4F, 0x0A, 16, 0, 0xD4, 0x30, 0, 0, 7, 0, 3, 0, 9, 0, 1, 0};
+  EXPECT_EQ(sent, (std::vector<BoxBytes>{make, {0x70, 0x0A}}));
 }
 
 TEST_F(RiveroBoxes, TheNoticeStandsThreeSeconds) {
-  Hold({Held(2, kGel, 1)});
+  Hold({BoxHeld(2, kBoxGel, 1)});
   UIRiveroBoxWnd* box = OpenBox(BoxScript(1, 1, 0, 20));
   box->ShowNotice(3644);
   clock.Sleep(3000);
@@ -259,19 +259,19 @@ std::string UpgradeScript(int minOptions) {
 }
 
 TEST_F(RiveroBoxes, TheUpgradeTakesOneTargetWithEnoughOptions) {
-  CItemRecord carded = Held(4, kHat, 1);
+  CItemRecord carded = BoxHeld(4, kBoxHat, 1);
   carded.m_optionCount = 2;
   carded.m_type = 4;
   carded.m_cards[0] = 4001;
-  CItemRecord plain = Held(5, kHat, 1);
+  CItemRecord plain = BoxHeld(5, kBoxHat, 1);
   plain.m_optionCount = 2;
-  CItemRecord few = Held(6, kHat, 1);
+  CItemRecord few = BoxHeld(6, kBoxHat, 1);
   few.m_optionCount = 1;
   Hold({carded, plain, few});
   RunScript(UpgradeScript(2));
   auto* box = Open<UIRiveroUpgradeBoxWnd>(kWindowIdRiveroUpgradeBox);
   ASSERT_NE(box, nullptr);
-  box->HandleMessage(nullptr, riverobox::kMsgBuildRows, kBoxNumber, 0, 0, 0);
+  box->HandleMessage(nullptr, riverobox::kMsgBuildRows, kRiveroBoxNumber, 0, 0, 0);
   EXPECT_EQ(Rows(box).size(), 2u) << "too few options are not listed";
   box->List()->FindRow(4)->OnLButtonDblClk(5, 5);
   EXPECT_EQ(box->Target().m_index, 4);
@@ -291,8 +291,8 @@ TEST_F(RiveroBoxes, TheUpgradeTakesOneTargetWithEnoughOptions) {
   EXPECT_EQ(std::get<0>(Rows(box)[1]), 4);
   Manager().CloseWindowById(kWindowIdRiveroUpgradeBox);
   Frame();
-  const Bytes upgrade = {0xB6, 0x0A, 0xD4, 0x30, 0, 0, 4, 0};
-  EXPECT_EQ(sent, (std::vector<Bytes>{upgrade, {0xB5, 0x0A}}));
+  const BoxBytes upgrade = {0xB6, 0x0A, 0xD4, 0x30, 0, 0, 4, 0};
+  EXPECT_EQ(sent, (std::vector<BoxBytes>{upgrade, {0xB5, 0x0A}}));
 }
 
 TEST(RiveroScrollBar, ARangeOfZeroDrawsNoThumb) {
