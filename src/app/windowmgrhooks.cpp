@@ -158,6 +158,10 @@ void InstallGetUIHooks() {
   hooks.startItemDrag = [](int32_t kind, const CItemRecord& record, int32_t count, int32_t source) {
     if (CGameMode* mode = GetGameMode()) mode->StartItemDrag(kind, record, count, source);
   };
+  hooks.startBarterItemDrag = [](int32_t kind, const CItemRecord& record, const UIDragExtendedValues& extended,
+                                 int32_t count, int32_t source) {
+    if (CGameMode* mode = GetGameMode()) mode->StartExtendedItemDrag(kind, record, extended, count, source);
+  };
   hooks.startSkillDrag = [](int32_t kind, int32_t skillId, const std::string& name, int32_t level, int32_t source) {
     if (CGameMode* mode = GetGameMode()) mode->StartSkillDrag(kind, skillId, name.c_str(), level, source);
   };

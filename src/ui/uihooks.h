@@ -18,6 +18,7 @@ class IHostedBrowser;
 class UIMiniPartyBase;
 class UIWindow;
 struct RenderPoly;
+struct UIDragExtendedValues;
 struct ShortcutPieEntry;
 
 struct UIPlayerWeight {
@@ -117,6 +118,10 @@ struct UIHooks {
   // source window; nothing outside the game.
   std::function<void(int32_t kind, const CItemRecord& record, int32_t count, int32_t source)> startItemDrag =
       [](int32_t, const CItemRecord&, int32_t, int32_t) {};
+  // A barter list lifts an offer: the item drag that also keeps the offer's further values.
+  std::function<void(int32_t kind, const CItemRecord& record, const UIDragExtendedValues& extended, int32_t count,
+                     int32_t source)>
+      startBarterItemDrag = [](int32_t, const CItemRecord&, const UIDragExtendedValues&, int32_t, int32_t) {};
   // A shortcut window lifts a skill: the game mode's drag takes the skill of the id with its
   // resource name and level, from the window's kind and slot; nothing outside the game.
   std::function<void(int32_t kind, int32_t skillId, const std::string& name, int32_t level, int32_t source)>

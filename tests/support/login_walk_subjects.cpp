@@ -97,6 +97,7 @@ const std::vector<DemoSubjectWalk>& LoginWalk::SubjectWalks() {
            {"checks the attendance", [](R& r) { return r.walk.CheckAttendanceAtTheGuide(); }},
            {"opens the dress room", [](R& r) { return r.walk.OpensTheDressRoom(); }},
            {"minds the stall", [](R& r) { return r.walk.MindsTheStall(); }},
+           {"trades at the barter market", [](R& r) { return r.walk.TradesAtTheBarterMarket(); }},
            {"reads the welcome mail", [](R& r) { return r.walk.ReadsTheWelcomeMail(); }},
            {"takes the dropped item", [](R& r) { return r.walk.TakeTheDroppedItem(); }},
            {"sees the item's notice", [](R& r) { return r.walk.SeesTheItemNotice(); }},

@@ -2019,4 +2019,58 @@ TEST(DemoServerSockets, TheControlIsOffUnlessOpenedAndAnswersItsLines) {
   server.Stop();
 }
 
+// The guide's barter market lists its offers (0x0B0E, unlimited, the row as key); an exchange of
+// one potion (0x0B0F as the client builds it, paying from the Jellopy entry) takes two Jellopy and
+// gives the potion. Her box of luck opens (0x0A4E); making from the Jellopy entry (0x0A4F) answers
+// result 0 (0x0A50) and gives one box item.
+TEST_F(DemoServerTest, TheBarterMarketTradesAndTheLuckBoxMakes) {
+  WorldClient a(*world, "first");
+  ASSERT_TRUE(a.LogInAndEnter()) << Log();
+  a.Take();
+  const demoserver::WorldData& data = kestest::DemoWorldData();
+  const demoserver::ActorData& guide = *data.FindActor("Guide Maren");
+  ASSERT_EQ(data.barterOffers.size(), 2u);
+  const demoserver::WorldData::BarterOffer& potion = data.barterOffers.front();
+  ASSERT_TRUE(PickGuideOption(a, guide, "Barter"));
+  const std::vector<Bytes> opened = a.Take();
+  ASSERT_FALSE(opened.empty());
+  const Bytes& list = opened.back();
+  ASSERT_EQ(list.size(), 4u + 25u * 2u);
+  EXPECT_EQ(list[0] | (list[1] << 8), 0x0B0E);
+  EXPECT_EQ(list[4] | (list[5] << 8), potion.itemNumber);
+  EXPECT_EQ(list[9], 0xFF) << "an unlimited offer";
+  const auto gel = std::find_if(a.Player()->character->items.begin(), a.Player()->character->items.end(),
+                                [&](const serverpackets::ItemEntry& e) { return e.itemNumber == potion.priceItem; });
+  ASSERT_NE(gel, a.Player()->character->items.end());
+  const int16_t gelIndex = gel->index;
+  const int16_t gelHeld = gel->count;
+  Bytes exchange = {0x0F, 0x0B, 18, 0};
+  serverpackets::Put32(exchange, static_cast<uint32_t>(potion.itemNumber));
+  serverpackets::Put32(exchange, 1);
+  serverpackets::Put16(exchange, static_cast<uint32_t>(gelIndex));
+  serverpackets::Put32(exchange, 1);
+  a.Send(exchange);
+  std::vector<uint16_t> ids;
+  for (const Bytes& p : a.Take()) ids.push_back(static_cast<uint16_t>(p[0] | (p[1] << 8)));
+  EXPECT_EQ(ids, (std::vector<uint16_t>{0x00AF, 0x0A37}));
+  ASSERT_TRUE(PickGuideOption(a, guide, "Box of Luck"));
+  const std::vector<Bytes> box = a.Take();
+  ASSERT_FALSE(box.empty());
+  Bytes openBox = {0x4E, 0x0A};
+  serverpackets::Put32(openBox, static_cast<uint32_t>(guide.luckBoxItem));
+  EXPECT_EQ(box.back(), openBox);
+  Bytes make = {0x4F, 0x0A, 12, 0};
+  serverpackets::Put32(make, static_cast<uint32_t>(guide.luckBoxItem));
+  serverpackets::Put16(make, static_cast<uint32_t>(gelIndex));
+  serverpackets::Put16(make, 3);
+  a.Send(make);
+  ids.clear();
+  for (const Bytes& p : a.Take()) ids.push_back(static_cast<uint16_t>(p[0] | (p[1] << 8)));
+  EXPECT_EQ(ids, (std::vector<uint16_t>{0x00AF, 0x0A50, 0x0A37}));
+  const auto left = std::find_if(a.Player()->character->items.begin(), a.Player()->character->items.end(),
+                                 [&](const serverpackets::ItemEntry& e) { return e.index == gelIndex; });
+  ASSERT_NE(left, a.Player()->character->items.end());
+  EXPECT_EQ(left->count, gelHeld - potion.count - 3);
+}
+
 }  // namespace

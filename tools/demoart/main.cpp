@@ -61,6 +61,7 @@
 #include "refiningart.h"
 #include "replayart.h"
 #include "reporterart.h"
+#include "riveroart.h"
 #include "rouletteart.h"
 #include "selectcharart.h"
 #include "shortcutart.h"
@@ -1109,6 +1110,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteWorldViewArt(interface);
   ok = ok && WriteEscMenuArt(interface);
   ok = ok && WriteReporterArt(interface);
+  ok = ok && WriteRiveroBoxArt(interface);
   ok = ok && WriteBasicBarArt(interface);
   ok = ok && WriteEntryQueueArt(interface);
   ok = ok && WriteBookingArt(interface);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "demoserver/barter.h"
 #include "demoserver/handlers.h"
 #include "demoserver/world.h"
 
@@ -111,6 +112,12 @@ void HandleNpcChoice(DemoWorld& world, Connection& client, const PacketView& pac
   } else if (answer->opens == TalkData::Answer::Opens::kDressRoom) {
     EndTalk(world, *player, client, npcId);
     OpenDressRoomOfTalk(world, client, *player, *actor);
+  } else if (answer->opens == TalkData::Answer::Opens::kBarter) {
+    EndTalk(world, *player, client, npcId);
+    OpenBarterOfTalk(world, client, *player, *actor);
+  } else if (answer->opens == TalkData::Answer::Opens::kLuckBox) {
+    EndTalk(world, *player, client, npcId);
+    OpenLuckBoxOfTalk(world, client, *player, *actor);
   } else if (answer->opens == TalkData::Answer::Opens::kStall) {
     EndTalk(world, *player, client, npcId);
     OpenStallOfTalk(world, client, *player, *actor);

@@ -561,6 +561,35 @@ void ReadLightsAnswer(Row& r, WorldData& w) {
   }
   AddOpeningAnswer(r, actor, r.Text(1), TalkData::Answer::Opens::kLights);
   if (actor) actor->lightKinds = kinds;
+// OPTION: the option, put on the actor's menu before its "Goodbye" unless it is there, opens an
+// answer of the kind.
+void AddMenuOpening(Row& r, ActorData* actor, TalkData::Answer::Opens opens) {
+  const std::string option = r.Text(1);
+  if (actor && std::find(actor->talk.menu.begin(), actor->talk.menu.end(), option) == actor->talk.menu.end()) {
+    const auto goodbye = std::find(actor->talk.menu.begin(), actor->talk.menu.end(), "Goodbye");
+    actor->talk.menu.insert(goodbye, option);
+  }
+  AddOpeningAnswer(r, actor, option, opens);
+}
+
+// ACTOR OPTION: the option opens the barter market of the barteroffer rows.
+void ReadBarterAnswer(Row& r, WorldData& w) { AddMenuOpening(r, NamedActor(r, w), TalkData::Answer::Opens::kBarter); }
+
+// ITEM PRICEITEM COUNT: the market sells the item for COUNT of the price item, never running out.
+void ReadBarterOffer(Row& r, WorldData& w) {
+  WorldData::BarterOffer offer;
+  offer.itemNumber = static_cast<int32_t>(r.Number(0, 1, kInt32Max));
+  offer.priceItem = static_cast<int32_t>(r.Number(1, 1, kInt32Max));
+  offer.count = static_cast<int32_t>(r.Number(2, 1, kInt16Max));
+  w.barterOffers.push_back(offer);
+}
+
+// ACTOR OPTION BOXITEM: the option opens the synthesis box of the item.
+void ReadLuckBoxAnswer(Row& r, WorldData& w) {
+  ActorData* actor = NamedActor(r, w);
+  AddMenuOpening(r, actor, TalkData::Answer::Opens::kLuckBox);
+  const auto box = static_cast<int32_t>(r.Number(2, 1, kInt32Max));
+  if (actor) actor->luckBoxItem = box;
 }
 
 struct RowKind {
@@ -618,6 +647,9 @@ constexpr RowKind kRowKinds[] = {
     {"quickitem", 1, ReadQuickItem},
     {"healonuse", 1, ReadHealOnUse},
     {"book", 1, ReadBook},
+    {"barter", 2, ReadBarterAnswer},
+    {"barteroffer", 3, ReadBarterOffer},
+    {"luckbox", 3, ReadLuckBoxAnswer},
 };
 
 std::vector<std::string_view> SplitTabs(std::string_view line) {

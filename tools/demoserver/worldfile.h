@@ -62,8 +62,21 @@ struct TalkData {
     // stock rows (0x00C6), its storage (0x00F2 and the storage lists) or the refining window
     // (0x0AA0), the player's own stall (0x0A8D, then a sale 0x0137) or the attendance window
     // (0x0AE2 kind 7) or the dress room (0x0A02), or its limited-stock shop of parastock rows
-    // (0x0AA9), or the actor's next light of its lights row (0x01F3 on the actor to all in view).
-    enum class Opens { kNothing, kShop, kStorage, kRefining, kStall, kAttendance, kDressRoom, kParaShop, kLights };
+    // (0x0AA9), the actor's next light of its lights row (0x01F3 on the actor to all in view), or
+    // the barter market of the barteroffer rows (0x0B0E) or its luck box (0x0A4E).
+    enum class Opens {
+      kNothing,
+      kShop,
+      kStorage,
+      kRefining,
+      kStall,
+      kAttendance,
+      kDressRoom,
+      kParaShop,
+      kLights,
+      kBarter,
+      kLuckBox
+    };
     Opens opens = Opens::kNothing;
   };
   std::string page;
@@ -111,6 +124,8 @@ struct ActorData {
     int32_t stock = 0;
   };
   std::vector<ParaStockItem> paraStock;
+  // The synthesis box its luck-box option opens (luckbox row): the box's item number.
+  int32_t luckBoxItem = 0;
   // Its storage's title and what a player's storage holds when it is first opened.
   std::string storageTitle;
   // The materials its refining offers for every item (refinewith rows).
@@ -183,6 +198,13 @@ struct WorldData {
   int32_t healOnUseAmount = 0;    // the heal (skill 28) each item use casts on the player; 0: none
   std::vector<int32_t> books;     // items whose use opens their book (0x0294) in place of using them up
   std::vector<ActorData> actors;
+  // The barter market's offers (barteroffer rows): the item sold, the item paid and how many of it.
+  struct BarterOffer {
+    int32_t itemNumber = 0;
+    int32_t priceItem = 0;
+    int32_t count = 0;
+  };
+  std::vector<BarterOffer> barterOffers;
   std::vector<GroundUnitData> units;
   std::vector<DropData> drops;
 

@@ -155,3 +155,19 @@ class UIScrollBar_Custom : public UIScrollBar {
 
 // The navigation window's bar: the base's data and mouse; its window gives its look.
 class UIScrollBar_Navi : public UIScrollBar {};
+
+// The boxes' 9-pixel skinned bar: a tiled track and a thumb of three parts by its hot state.
+class UIRiveroScrollBar : public UIScrollBar {
+ public:
+  struct Thumb {
+    int offset = 0;
+    int length = 0;
+  };
+  UIRiveroScrollBar() {
+    m_arrowLength = 0;
+    m_thickness = 9;
+  }
+  void OnDraw() override;
+  // The thumb's offset and length on a track; false (no thumb) while the range is 0 or less.
+  static bool ThumbOn(int track, int position, int page, int range, Thumb& out);
+};

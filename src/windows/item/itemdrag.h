@@ -18,6 +18,7 @@ inline constexpr int32_t kDragFromCart = 9;
 inline constexpr int32_t kDragFromMail = 15;
 inline constexpr int32_t kDragFromSwapFirst = 17;
 inline constexpr int32_t kDragFromSwapSecond = 18;
+inline constexpr int32_t kDragFromBarter = 31;
 // The extra value of drags that come from no equipment slot.
 inline constexpr int32_t kDragNoSlot = -1;
 

@@ -71,6 +71,7 @@ class UIItemDropCntWnd : public UIFrameWnd {
   static constexpr int32_t kModeSell2 = 16;
   static constexpr int32_t kModeCashShopCart = 19;
   static constexpr int32_t kModeCashShopCount = 20;
+  static constexpr int32_t kModeBarterMarket = 23;
   static constexpr int32_t kModeBarterPurchase = 24;
 
   UIItemDropCntWnd() = default;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/log.h"
 #include "resources/bitmapres.h"
 
 void CaptchaPicture::TakeKey(std::span<const uint8_t> other) {
@@ -11,11 +12,18 @@ void CaptchaPicture::TakeKey(std::span<const uint8_t> other) {
   std::copy_n(other.begin(), std::min(other.size(), key.size()), key.begin());
 }
 
-void CaptchaPicture::AppendImageData(std::span<const uint8_t> data) {
+bool CaptchaPicture::AppendImageData(std::span<const uint8_t> data) {
   const size_t room = buffer.size() - received;
-  const size_t n = std::min(room, data.size());
-  std::copy_n(data.begin(), n, buffer.begin() + static_cast<std::ptrdiff_t>(received));
-  received += n;
+  if (data.size() > kMostChunkBytes || data.size() > room) {
+    plat::LogInfo("captcha: a piece of %zu bytes with %zu of %zu bytes left drops the picture", data.size(), room,
+                  buffer.size());
+    buffer.clear();
+    received = 0;
+    return false;
+  }
+  std::copy_n(data.begin(), data.size(), buffer.begin() + static_cast<std::ptrdiff_t>(received));
+  received += data.size();
+  return true;
 }
 
 bool CaptchaPicture::HasKey(std::span<const uint8_t> other) const {

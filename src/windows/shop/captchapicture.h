@@ -13,6 +13,7 @@ class CBitmapRes;
 struct CaptchaPicture {
   static constexpr size_t kKeyBytes = 4;
   static constexpr size_t kUnpackedBytes = 39600;
+  static constexpr size_t kMostChunkBytes = 1024;
   // The size every captcha picture has.
   static constexpr int kWidth = 220;
   static constexpr int kHeight = 90;
@@ -28,8 +29,10 @@ struct CaptchaPicture {
   }
   // The key of a start packet: another key drops the picture first, the same key keeps it.
   void TakeKey(std::span<const uint8_t> other);
-  // Adds a piece behind the received bytes; what would pass the announced size is dropped.
-  void AppendImageData(std::span<const uint8_t> data);
+  // Adds a piece behind the received bytes. A piece of more than 1,024 bytes, or one that would
+  // pass the announced size, drops the whole transfer (logged) and answers false: a cut picture is
+  // never shown.
+  bool AppendImageData(std::span<const uint8_t> data);
   bool HasKey(std::span<const uint8_t> other) const;
   bool IsComplete() const { return !buffer.empty() && received == buffer.size(); }
   // Unpacks the whole picture and decodes it as a BMP into bitmap; false when the bytes are

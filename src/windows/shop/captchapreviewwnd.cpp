@@ -5,6 +5,7 @@
 #include "ui/controls/uistatictext.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
+#include "windows/shop/captchawindows.h"
 
 REGISTER_WINDOW(UICaptchaPreviewWnd::kWindowId, UICaptchaPreviewWnd);
 
@@ -18,12 +19,12 @@ void UICaptchaPreviewWnd::OnCreate(int width, int height) {
 }
 
 void UICaptchaPreviewWnd::AppendImageData(std::span<const uint8_t> data) {
-  m_picture.AppendImageData(data);
-  if (!m_picture.IsComplete()) return;
+  if (!m_picture.AppendImageData(data) || !m_picture.IsComplete()) return;
   m_hasPicture = m_image && m_picture.Decode(m_image->m_bitmap);
   if (!m_hasPicture) {
     // Nothing to show: the window stays hidden rather than showing an empty frame.
     plat::LogInfo("captcha: the preview's picture does not unpack to a picture");
+    captchawnds::TellImageSizeError();
     return;
   }
   plat::LogTrace("game: captcha preview shown");

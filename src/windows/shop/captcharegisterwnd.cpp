@@ -118,6 +118,10 @@ bool UICaptchaRegisterWnd::ChooseFile(const std::string& name) {
   std::vector<uint8_t> packed(packedLength);
   if (compress(packed.data(), &packedLength, bytes.data(), static_cast<uLong>(bytes.size())) != Z_OK ||
       packedLength > kMostPackedBytes) {
+    // The choice stands without a packed picture: registering it then says so and sends nothing.
+    m_packed.clear();
+    m_chosen = name;
+    dialogparts::ChatLine(kPackError, kRegisterRed);
     return false;
   }
   packed.resize(packedLength);

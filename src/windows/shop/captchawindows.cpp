@@ -3,8 +3,17 @@
 #include <algorithm>
 
 #include "core/lebytes.h"
+#include "platform/codepage.h"
 #include "ui/controls/editctrl.h"
 #include "ui/uiwindow.h"
+#include "windows/character/dialogparts.h"
+
+namespace {
+
+constexpr uint32_t kImageErrorRed = 0x0000FF;
+constexpr int kAnswerCodePage = 949;
+
+}  // namespace
 
 namespace captchawnds {
 
@@ -26,10 +35,14 @@ std::vector<uint8_t> AnswerPacket(uint16_t id, const std::string& answer) {
   LEWriter out(packet);
   out.U16(id);
   char field[kAnswerBytes] = {};
-  std::copy_n(answer.begin(), std::min(answer.size(), kAnswerBytes), field);
+  // A cut answer ends on a whole character: no lead byte left without its trail.
+  std::copy_n(answer.begin(), plat::CodePageOf(kAnswerCodePage).FitBytes(answer.data(), answer.size(), kAnswerBytes),
+              field);
   out.Bytes(field, sizeof field);
   return packet;
 }
+
+void TellImageSizeError() { dialogparts::ChatLine("image size error", kImageErrorRed); }
 
 std::vector<uint8_t> IdOnly(uint16_t id) {
   std::vector<uint8_t> packet;

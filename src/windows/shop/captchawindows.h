@@ -17,5 +17,7 @@ UIEditCtrl* AddAnswerEdit(UIWindow& parent, int x, int y, int borderGrey);
 // The id, then the answer cut to (or padded with zeros to) 16 bytes.
 std::vector<uint8_t> AnswerPacket(uint16_t id, const std::string& answer);
 std::vector<uint8_t> IdOnly(uint16_t id);
+// A received picture that does not unpack to a captcha: the red chat line says so.
+void TellImageSizeError();
 
 }  // namespace captchawnds

@@ -26,6 +26,18 @@
 
 REGISTER_WINDOW(UIGraphicSettingWnd::kWindowId, UIGraphicSettingWnd);
 
+namespace {
+
+// The game settings close their combo drop-down first.
+bool CloseGraphicSettings(UIWindowMgr& mgr, int id) {
+  mgr.CloseWindowById(kWindowIdComboBox);
+  return mgr.RunUsualCloseStep(id);
+}
+
+}  // namespace
+
+WINDOW_CLOSE_STEP(UIGraphicSettingWnd::kWindowId, CloseGraphicSettings);
+
 GraphicSettingHooks& GetGraphicSettingHooks() {
   static GraphicSettingHooks hooks;
   return hooks;
@@ -369,11 +381,13 @@ void UIGraphicSettingWnd::Apply() {
   ScreenStateData& screen = ScreenState;
   if (state == kApplyRestart) {
     if (!wndparts::AskYesNo(GetMsgString(kGfxMsgRestartQuestion))) return;
+    // An index outside the device's list (a stored mode before every offered one) takes its first.
+    if (!m_modes.empty() && (m_modeIndex < 0 || static_cast<size_t>(m_modeIndex) >= m_modes.size())) m_modeIndex = 0;
     if (m_deviceIndex != screen.g_deviceCount || m_modeIndex != screen.g_modeCount) {
       screen.g_deviceCount = m_deviceIndex;
       screen.g_modeCount = m_modeIndex;
       StoreDeviceName();
-      // A mode index past the chosen device's list keeps the stored size.
+      // A device without offered modes keeps the stored size.
       if (m_modeIndex >= 0 && static_cast<size_t>(m_modeIndex) < m_modes.size()) {
         const DisplayModeRecord& mode = m_modes[static_cast<size_t>(m_modeIndex)];
         screen.g_screenWidth = mode.width;

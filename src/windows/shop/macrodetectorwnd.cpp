@@ -23,6 +23,25 @@ REGISTER_WINDOW(UIMacroDetectorWnd::kWindowId, UIMacroDetectorWnd);
 
 namespace {
 
+// While the detector is shown the manager keeps the control that takes the answer.
+void KeepAnswerControl(UIWindowMgr& mgr, int, UIWindow& w) {
+  if (auto* detector = dynamic_cast<IMacroDetectorWindow*>(&w))
+    mgr.m_macroDetectorControl = detector->GetAnswerControl();
+}
+
+bool CloseDetector(UIWindowMgr& mgr, int id) {
+  const bool result = mgr.RunUsualCloseStep(id);
+  mgr.m_macroDetectorControl = nullptr;
+  return result;
+}
+
+}  // namespace
+
+WINDOW_SHOW_STEP(UIMacroDetectorWnd::kWindowId, KeepAnswerControl);
+WINDOW_CLOSE_STEP(UIMacroDetectorWnd::kWindowId, CloseDetector);
+
+namespace {
+
 constexpr uint32_t kDetectorAlpha = 187;
 constexpr uint32_t kDetectorGrey = 0xC6C6C6;
 constexpr uint32_t kDetectorBlue = 0x2323FF;
@@ -48,11 +67,15 @@ void UIMacroDetectorWnd::OnCreate(int width, int height) {
   if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->SetFocus(m_answer);
 }
 
+UIWindow* UIMacroDetectorWnd::GetAnswerControl() { return m_answer; }
+
 void UIMacroDetectorWnd::AppendImageData(std::span<const uint8_t> data) {
-  m_picture.AppendImageData(data);
-  if (!m_picture.IsComplete()) return;
+  if (!m_picture.AppendImageData(data) || !m_picture.IsComplete()) return;
   m_hasPicture = m_image && m_picture.Decode(m_image->m_bitmap);
-  if (!m_hasPicture) plat::LogInfo("captcha: the detector's picture does not unpack to a picture");
+  if (!m_hasPicture) {
+    plat::LogInfo("captcha: the detector's picture does not unpack to a picture");
+    captchawnds::TellImageSizeError();
+  }
   Invalidate();
   dialogparts::SendPacket(captchawnds::IdOnly(kPacket0A5A));
 }

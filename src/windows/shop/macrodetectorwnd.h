@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "ui/macrodetectorwindow.h"
 #include "ui/uiframewnd.h"
 #include "ui/windowids.h"
 #include "windows/shop/captchapicture.h"
@@ -15,7 +16,7 @@
 class UICaptchaImage;
 class UIEditCtrl;
 
-class UIMacroDetectorWnd : public UIFrameWnd {
+class UIMacroDetectorWnd : public UIFrameWnd, public IMacroDetectorWindow {
  public:
   static constexpr int kWindowId = kWindowIdMacroDetector;
   static constexpr int32_t kAnswerButtonId = 328;
@@ -52,6 +53,8 @@ class UIMacroDetectorWnd : public UIFrameWnd {
   uint8_t TriesLeft() const { return m_triesLeft; }
   bool HasPicture() const { return m_hasPicture; }
   UIEditCtrl* Answer() const { return m_answer; }
+  // The manager keeps the answer field while the detector is shown.
+  UIWindow* GetAnswerControl() override;
 
  private:
   CaptchaPicture m_picture;

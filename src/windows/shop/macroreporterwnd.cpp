@@ -31,6 +31,22 @@ REGISTER_WINDOW(UIMacroReporterWnd::kWindowId, UIMacroReporterWnd);
 
 namespace {
 
+// The reporter opens again with the basic window while it was open.
+void MarkReporterOpen(UIWindowMgr& mgr, int, UIWindow&) { mgr.m_macroReporterReopen = 1; }
+
+bool CloseReporter(UIWindowMgr& mgr, int id) {
+  const bool result = mgr.RunUsualCloseStep(id);
+  mgr.m_macroReporterReopen = 0;
+  return result;
+}
+
+}  // namespace
+
+WINDOW_SHOW_STEP(UIMacroReporterWnd::kWindowId, MarkReporterOpen);
+WINDOW_CLOSE_STEP(UIMacroReporterWnd::kWindowId, CloseReporter);
+
+namespace {
+
 constexpr int kReporterMsgCharacters = 2887;
 constexpr int kReporterMsgRange = 2888;
 constexpr int kReporterMsgCharactersTip = 2889;

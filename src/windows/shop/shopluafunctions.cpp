@@ -24,7 +24,7 @@ int add_ingredient(lua_State* state) {
   int32_t item = CheckScriptInt(state, 1);
   int32_t count = CheckScriptInt(state, 2);
   if (auto* box = dynamic_cast<UIRiveroBoxWnd*>(InstanceUIWindowMgr()->FindWindowById(UIRiveroBoxWnd::kWindowId))) {
-    box->AddIngredient(item, count);
+    box->AddResourceItem(item, count);
   }
   return 0;
 }
@@ -33,7 +33,7 @@ int add_ingredient_rivero_upgrade_box(lua_State* state) {
   int32_t item = CheckScriptInt(state, 1);
   auto* box =
       dynamic_cast<UIRiveroUpgradeBoxWnd*>(InstanceUIWindowMgr()->FindWindowById(UIRiveroUpgradeBoxWnd::kWindowId));
-  if (box) box->AddIngredient(item);
+  if (box) box->AddResourceItem(item);
   return 0;
 }
 

@@ -197,8 +197,11 @@ TEST_F(ScriptFunctionsTest, WindowsTakeTheirDataOnlyWhileOpen) {
   Run("add_cashshop_banner('b.bmp', 'https://b') add_ingredient(4, 5) add_ingredient_rivero_upgrade_box(6.7)");
   ASSERT_EQ(shop->m_banners.size(), 1u);
   EXPECT_EQ(shop->m_banners[0], (std::pair<std::string, std::string>{"b.bmp", "https://b"}));
-  EXPECT_EQ(box->m_ingredients, (std::vector<std::pair<int, int>>{{4, 5}}));
-  EXPECT_EQ(upgrade->m_ingredients, std::vector<int>{6});
+  ASSERT_EQ(box->List()->m_resources.size(), 1u);
+  EXPECT_EQ(box->List()->m_resources[0].itemNumber, 4);
+  EXPECT_EQ(box->List()->m_resources[0].count, 5);
+  ASSERT_EQ(upgrade->List()->m_resources.size(), 1u);
+  EXPECT_EQ(upgrade->List()->m_resources[0].itemNumber, 6);
   windows->RemoveAllWindows();
 }
 

@@ -9,6 +9,7 @@
 #include "3dlib/displaydevices.h"
 #include "context/screenstate.h"
 #include "core/shell/messagenumbers.h"
+#include "ui/controls/checkbox.h"
 #include "ui/controls/listbox.h"
 #include "ui/controls/uibutton.h"
 #include "ui/uiwindowmgr.h"
@@ -185,6 +186,28 @@ TEST_F(GraphicSettingLists, TheSkinListStartsWithTheBasicSkin) {
   w->OpenList(GfxLists::kCmdDeviceList);
   ASSERT_NE(OpenedList(), nullptr);
   EXPECT_EQ(OpenedList()->GetList()->GetRowCount(), 2);
+}
+
+TEST_F(GraphicSettingLists, AModeIndexOutsideTheListAppliesTheDevicesFirstMode) {
+  // 800 x 600 x 32 comes before every offered mode: no offered mode stands before it.
+  ScreenState.g_screenWidth = 800;
+  ScreenState.g_screenHeight = 600;
+  ScreenState.g_bitPerPixel = 32;
+  ScreenState.g_isFullScreenMode = 0;
+  boxAnswer = kBtnYes;
+  InMode([&] {
+    GfxLists* w = OpenSettings();
+    ASSERT_NE(w, nullptr);
+    EXPECT_LT(w->ModeIndex(), 0);
+    Advanced(w);
+    w->BoxOf(GfxLists::kBoxFullScreen)->OnLButtonDown(1, 1);
+    w->HandleMessage(nullptr, kWndMsgCommand, GfxLists::kCmdApply, 0, 0, 0);
+    Manager().CloseWindowById(kWindowIdGraphicSetting);
+  });
+  EXPECT_EQ(ScreenState.g_modeCount, 0);
+  EXPECT_EQ(ScreenState.g_screenWidth, 1024);
+  EXPECT_EQ(ScreenState.g_screenHeight, 768);
+  EXPECT_EQ(ScreenState.g_bitPerPixel, 16);
 }
 
 }  // namespace

@@ -151,8 +151,10 @@ TEST_F(CaptchaPackets, PicturesTakeOnlyTheirOwnKeyAndSize) {
     Feed(CaptchaDataPacket(c.data, "KEY2", {9, 9}));
     EXPECT_EQ(picture.received, 0u) << "another key changes nothing";
     Feed(CaptchaDataPacket(c.data, "KEY1", {1, 2, 3}));
+    EXPECT_EQ(picture.buffer, (std::vector<uint8_t>{1, 2, 3, 0, 0}));
     Feed(CaptchaDataPacket(c.data, "KEY1", {4, 5, 6, 7}));
-    EXPECT_EQ(picture.buffer, (std::vector<uint8_t>{1, 2, 3, 4, 5})) << "nothing past the announced size";
+    EXPECT_TRUE(picture.buffer.empty()) << "a piece past the announced size drops the picture";
+    EXPECT_EQ(picture.received, 0u);
   }
   // The preview takes a second start of the same key: the key stays, the buffer is new.
   Feed(CaptchaStartPacket(kPacketCaptchaPreviewStart, 2, "KEY1"));
@@ -160,7 +162,8 @@ TEST_F(CaptchaPackets, PicturesTakeOnlyTheirOwnKeyAndSize) {
   EXPECT_TRUE(PreviewPicture().HasKey(std::vector<uint8_t>{'K', 'E', 'Y', '1'}));
   // The detector's open window ignores a new start.
   Feed(CaptchaStartPacket(kPacketMacroDetectorImageStart, 9, "KEY9"));
-  EXPECT_EQ(DetectorPicture().buffer.size(), 5u);
+  EXPECT_TRUE(DetectorPicture().buffer.empty());
+  EXPECT_FALSE(DetectorPicture().HasKey(std::vector<uint8_t>{'K', 'E', 'Y', '9'}));
 }
 
 // A whole picture unpacks and shows; the detector tells the server it arrived even when it does not
@@ -220,6 +223,16 @@ TEST_F(CaptchaPackets, TheDetectorStartsAndRestartsItsCountdown) {
   EXPECT_EQ(window->Notice(), "");
   clock.Sleep(45000);
   EXPECT_EQ(window->RemainingMs(), 0u);
+}
+
+TEST_F(CaptchaPackets, TheManagerKeepsTheDetectorsAnswerFieldWhileItIsOpen) {
+  Feed(CaptchaStartPacket(kPacketMacroDetectorImageStart, 2, "AAAA"));
+  UIMacroDetectorWnd* window = Found<UIMacroDetectorWnd>();
+  ASSERT_NE(window, nullptr);
+  ASSERT_NE(window->Answer(), nullptr);
+  EXPECT_EQ(InstanceUIWindowMgr()->m_macroDetectorControl, window->Answer());
+  InstanceUIWindowMgr()->CloseWindowById(kWindowIdMacroDetector);
+  EXPECT_EQ(InstanceUIWindowMgr()->m_macroDetectorControl, nullptr);
 }
 
 TEST_F(CaptchaPackets, TheDetectorSendsEachAnswerOnce) {

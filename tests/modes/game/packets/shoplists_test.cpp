@@ -17,6 +17,7 @@
 #include "context/requestvalues.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
+#include "data/msgstringtable.h"
 #include "modes/game/shopmodestate.h"
 #include "network/packetids.h"
 #include "serverpackets/packetbytes.h"
@@ -560,37 +561,40 @@ TEST_F(ShopLists, AGroundItemShowsItsDropDisplay) {
 
 TEST_F(ShopLists, TheBoxesLoadTheirItemAndAreReleasedOrClosedByTheirResult) {
   kestest::WindowNoticeSpy windows;
+  SetMsgStringForTest(2897, "not enough");
   Bytes open = kestest::Fixed(kPacketSynthesisBoxOpen);
   Put32(open, 12345);
   Feed(open);
   auto* box = dynamic_cast<UIRiveroBoxWnd*>(Windows().FindWindowById(kWindowIdRiveroBox));
   ASSERT_NE(box, nullptr);
-  EXPECT_EQ(box->m_boxItem, 12345);
+  EXPECT_EQ(box->BoxItem(), 12345);
   // While it is open, a second opening loads nothing.
   windows.openWindows = {kWindowIdRiveroBox};
   Bytes again = kestest::Fixed(kPacketSynthesisBoxOpen);
   Put32(again, 777);
   Feed(again);
-  EXPECT_EQ(box->m_boxItem, 12345);
+  EXPECT_EQ(box->BoxItem(), 12345);
   struct Case {
     uint16_t result;
     bool closed;
-    int32_t notice;
+    const char* notice;
   };
-  for (const Case& c : {Case{0, true, 0}, Case{5, false, 2897}, Case{7, false, 2897}, Case{3, false, 0}}) {
+  for (const Case& c :
+       {Case{0, true, ""}, Case{5, false, "not enough"}, Case{7, false, "not enough"}, Case{3, false, ""}}) {
     SCOPED_TRACE(c.result);
     windows.Reset();
     windows.openWindows = {kWindowIdRiveroBox};
-    box->m_isBusy = 1;
-    box->m_noticeMessage = 0;
+    box->SetRequestPending(1);
+    box->Notice("");
     Bytes p = kestest::Fixed(kPacketSynthesisBoxResult);
     Put16(p, c.result);
     Feed(p);
     EXPECT_EQ(!windows.closedWindows.empty(), c.closed);
-    EXPECT_EQ(box->m_noticeMessage, c.notice);
-    EXPECT_EQ(box->m_isBusy, c.result == 0 ? 1 : 0);
+    EXPECT_EQ(box->NoticeText(), c.notice);
+    EXPECT_EQ(box->RequestPending(), c.result == 0 ? 1 : 0);
   }
   Windows().CloseWindowById(kWindowIdRiveroBox);
+  SetMsgStringForTest(2897, nullptr);
 }
 
 }  // namespace

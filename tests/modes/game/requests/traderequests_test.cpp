@@ -6,11 +6,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "context/clientcontext.h"
 #include "context/requestvalues.h"
+#include "core/shell/gamerequestids.h"
+#include "data/bartermarketitemmgr.h"
 #include "data/itemrecord.h"
 #include "data/msgstringtable.h"
 #include "modes/game/gamemode.h"
@@ -245,6 +248,27 @@ TEST_F(TradeRequests, ListLayoutsCarryTheirEntries) {
             Packet(0x0AAA, {{24, 2}, {501, 4}, {2, 4}, {3, 2}, {502, 4}, {1, 4}, {0, 2}}));
   EXPECT_EQ(requests::BuildBuyingStoreSell(7, 8, entries),
             Packet(0x0819, {{28, 2}, {7, 4}, {8, 4}, {3, 2}, {501, 4}, {2, 2}, {0, 2}, {502, 4}, {1, 2}}));
+}
+
+// The exchange request names, for each chosen entry, the first inventory entry of its currency
+// (0xFFFF when the player holds none) and the offer's key.
+TEST_F(TradeRequests, TheBarterExchangeNamesTheCurrencysInventoryEntry) {
+  CBarterMarketItemMgr* barter = InstanceCBarterMarketItemMgr();
+  ASSERT_NE(barter, nullptr);
+  barter->Clear();
+  context->AddInventoryItem(TradeItem(8, 909, 6), false);
+  for (const auto& [number, currency, key] : {std::tuple{501, 909, 11}, std::tuple{502, 7001, 12}}) {
+    BarterItemEntry entry;
+    entry.record = TradeItem(1, number, 2);
+    entry.currencyItem = currency;
+    entry.price = 2;
+    entry.marketValue = key;
+    barter->MergeCartItem(entry);
+  }
+  ExpectSent({Packet(0x0B0F, {{32, 2}, {501, 4}, {2, 4}, {8, 2}, {11, 4}, {502, 4}, {2, 4}, {0xFFFF, 2}, {12, 4}})},
+             [&] { Request(kReqBarterBuy); });
+  barter->Clear();
+  ExpectSent({}, [&] { Request(kReqBarterBuy); });
 }
 
 TEST_F(TradeRequests, ItemNumbersReadLikeAtoiWithoutOverflow) {
