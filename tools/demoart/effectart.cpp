@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "support/effect_writers.h"
 #include "support/image_writers.h"
+#include "support/wave_writers.h"
 
 namespace {
 
@@ -373,6 +374,56 @@ bool WriteStarEmperorArt(const std::string& dir) {
                         kestest::MakeTga(kRingWidth, kRingHeight, 32, StarRing(kRingWidth, kRingHeight), false));
 }
 
+// Provoke (effect 67's "Provoke.str"): an empty layer 0, a red glow that bursts from 20 to 84
+// canvas units across and fades over 35 frames, and six red sparks thrown out of it.
+StrFile Provoke() {
+  constexpr int32_t kProvokeFrames = 35, kProvokeLast = kProvokeFrames - 1;
+  StrFile file;
+  file.frameCount = kProvokeFrames;
+  file.headerA = 60;
+  file.layers.push_back(StrLayer{});
+  StrLayer burst{{"provoke_burst.bmp"}, {}};
+  burst.keyFrames = {Square(0, kCanvasX, kCanvasY - 10, 10, 255, 40, 30, 255), Drift(0, 0, -0.3f, 0.94f, -7.5f, 0),
+                     Square(kProvokeLast, kCanvasX, kCanvasY - 20, 42, 255, 40, 30, 0)};
+  file.layers.push_back(burst);
+  for (int i = 0; i < 6; ++i) {
+    const float turn = static_cast<float>(i) * 1.047f;
+    const float dx = 1.6f * std::cos(turn), dy = 1.6f * std::sin(turn) - 0.4f;
+    StrLayer spark{{"red_potion_spark1.bmp", "red_potion_spark2.bmp"}, {}};
+    spark.keyFrames = {Square(2, kCanvasX, kCanvasY - 10, 5, 255, 90, 70, 255), Drift(2, dx, dy, 0, -8, 0.5f),
+                       Square(kProvokeLast, kCanvasX + dx * 32, kCanvasY - 10 + dy * 32, 5, 255, 90, 70, 0)};
+    file.layers.push_back(spark);
+  }
+  return file;
+}
+
+// Provoke's cue: a tone rising from 300 to 900 Hz over a third of a second, 8-bit mono at 8 kHz.
+std::string RisingTone() {
+  constexpr int kRate = 8000, kSamples = kRate / 3;
+  constexpr float kPi = 3.14159265f, kFrom = 300.0f, kTo = 900.0f;
+  constexpr float kLength = static_cast<float>(kSamples) / kRate;
+  std::string data(kSamples, '\0');
+  for (int i = 0; i < kSamples; ++i) {
+    const float t = static_cast<float>(i) / kRate;
+    // The phase of a tone whose pitch climbs evenly from kFrom to kTo.
+    const float phase = 2 * kPi * (kFrom * t + (kTo - kFrom) * t * t / (2 * kLength));
+    const float fade = std::min(1.0f, (kLength - t) * 20.0f);
+    data[static_cast<size_t>(i)] = static_cast<char>(static_cast<uint8_t>(128.0f + 70.0f * fade * std::sin(phase)));
+  }
+  return data;
+}
+
+bool WriteProvokeArt(const std::string& data, const std::string& effectDir) {
+  constexpr uint16_t kPcm = 1, kBits = 8, kBlockAlign = 1;
+  const std::string wave = kestest::MakeWave(kPcm, kBits, kBlockAlign, "", RisingTone());
+  const std::string waveDir = data + "/wav/effect";
+  return demoart::Write(effectDir + "/provoke_burst.bmp",
+                        kestest::MakeBmp24(kGlowSize, kGlowSize, Glow(kGlowSize, 255, 40, 30))) &&
+         demoart::Write(effectDir + "/Provoke.str", kestest::MakeStr(Provoke())) &&
+         plat::CreateDirectories(waveDir) &&
+         demoart::Write(waveDir + "/swordman_provoke.wav", std::vector<uint8_t>(wave.begin(), wave.end()));
+}
+
 bool WriteEffectArt(const std::string& data) {
   const std::string dir = data + "/texture/effect";
   const auto bmp = [](int size, const std::vector<uint32_t>& pixels) { return kestest::MakeBmp24(size, size, pixels); };
@@ -390,5 +441,6 @@ bool WriteEffectArt(const std::string& data) {
          demoart::Write(dir + "/ThunderStorm.str", kestest::MakeStr(ThunderStorm())) &&
          demoart::Write(dir + "/magic_target.tga", kestest::MakeTga(kMagicTargetSize, kMagicTargetSize, 32,
                                                                     MagicTarget(kMagicTargetSize), false)) &&
-         WriteHealAndSmokeArt(data, dir) && WriteStormKickArt(dir) && WriteStarEmperorArt(dir);
+         WriteHealAndSmokeArt(data, dir) && WriteStormKickArt(dir) && WriteStarEmperorArt(dir) &&
+         WriteProvokeArt(data, dir);
 }
