@@ -181,6 +181,8 @@ const std::vector<DemoSubjectWalk>& LoginWalk::SubjectWalks() {
            {"watches the status and the cooldown", [](R& r) { return r.walk.WatchStatusAndCooldown(); }},
            // The collecting skill aimed at the monster watched above.
            {"spins the collection machine", [](R& r) { return r.walk.SpinsTheCollectionMachine(); }},
+           {"sees Provoke on Bloblet", [](R& r) { return r.walk.SeesProvokeOnBloblet(); }},
+           {"finds Maren's spheres not built yet", [](R& r) { return r.walk.FindsMarensSpheresNotBuiltYet(); }},
            {"missed no file", [](R& r) { return r.walk.LoadFailures(); }},
        }},
       {"Replay",
