@@ -419,8 +419,7 @@ bool WriteProvokeArt(const std::string& data, const std::string& effectDir) {
   const std::string waveDir = data + "/wav/effect";
   return demoart::Write(effectDir + "/provoke_burst.bmp",
                         kestest::MakeBmp24(kGlowSize, kGlowSize, Glow(kGlowSize, 255, 40, 30))) &&
-         demoart::Write(effectDir + "/Provoke.str", kestest::MakeStr(Provoke())) &&
-         plat::CreateDirectories(waveDir) &&
+         demoart::Write(effectDir + "/Provoke.str", kestest::MakeStr(Provoke())) && plat::CreateDirectories(waveDir) &&
          demoart::Write(waveDir + "/swordman_provoke.wav", std::vector<uint8_t>(wave.begin(), wave.end()));
 }
 
