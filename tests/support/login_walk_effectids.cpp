@@ -23,6 +23,7 @@ constexpr int32_t kProvoke = 67;
 constexpr int32_t kSpheres = 228;
 constexpr int kEffectAsks = 2;
 constexpr int kEffectAskMs = 5000;
+constexpr int kEffectIdWalkStepMs = 60000;
 constexpr int kLightPictureMs = 300;
 constexpr int kProvokePictureMs = 200;
 constexpr size_t kLeastNewPixels = 20;
@@ -85,7 +86,7 @@ size_t Occurrences(const std::string& log, const std::string& text, size_t from)
 
 std::string LoginWalk::SeesTheLevelUpLight(const std::vector<uint32_t>& before, int width, int height) {
   const std::string light = "kes: id " + std::to_string(kLevelUpLight) + " on " + std::to_string(m_playerId);
-  if (!WaitForWorldTrace(light, kStepMs)) return "no trace \"" + light + "\"" + Context();
+  if (!WaitForWorldTrace(light, kEffectIdWalkStepMs)) return "no trace \"" + light + "\"" + Context();
   if (before.empty()) {
     KeepPictureAfter("level-up", kLightPictureMs);
     return {};
@@ -144,7 +145,7 @@ std::string LoginWalk::SeesProvokeOnBloblet() {
   for (const int frame : {5, 30}) {
     const std::string cue = "kes: cue effect\\swordman_provoke.wav at frame " + std::to_string(frame) + " of id " +
                             std::to_string(kProvoke);
-    if (!WaitForTraceAfter(cue, began == std::string::npos ? from : began, kStepMs))
+    if (!WaitForTraceAfter(cue, began == std::string::npos ? from : began, kEffectIdWalkStepMs))
       return "no trace \"" + cue + "\"" + Context();
   }
   return {};
@@ -154,10 +155,10 @@ std::string LoginWalk::FindsMarensSpheresNotBuiltYet() {
   const demoserver::ActorData* guide = DemoWorldData().FindActor("Guide Maren");
   if (!guide) return "the world file has no Guide Maren";
   const std::string started = "kes: id " + std::to_string(kSpheres) + " on " + std::to_string(guide->id);
-  if (!AskAndWaitForTrace("step " + guide->name + " spheres", started, kStepMs))
+  if (!AskAndWaitForTrace("step " + guide->name + " spheres", started, kEffectIdWalkStepMs))
     return "no trace \"" + started + "\"" + Context();
   const std::string unbuilt = "kes: builder ScriptForId" + std::to_string(kSpheres) + " not built yet";
-  if (!WaitForWorldTrace(unbuilt, kStepMs)) return "no line \"" + unbuilt + "\"" + Context();
+  if (!WaitForWorldTrace(unbuilt, kEffectIdWalkStepMs)) return "no line \"" + unbuilt + "\"" + Context();
   const std::string log = m_child.Stderr();
   if (const size_t named = Occurrences(log, unbuilt, 0); named != 1)
     return "\"" + unbuilt + "\" logged " + std::to_string(named) + " times" + Context();

@@ -187,7 +187,9 @@ TEST(ScriptCells, EveryReviewedRowHasItsScriptWithItsArguments) {
   // No script beyond the reviewed rows.
   for (int32_t id = 0; id < kEffectIdCount; ++id) {
     const EffectIdRow* row = FindEffectIdRow(id);
-    if (row && row->script != EffectScript::kNone) EXPECT_TRUE(reviewed.count(id)) << id;
+    if (row && row->script != EffectScript::kNone) {
+      EXPECT_TRUE(reviewed.count(id)) << id;
+    }
   }
 }
 
