@@ -26,7 +26,8 @@ constexpr int kEffectAskMs = 5000;
 constexpr int kEffectIdWalkStepMs = 60000;
 constexpr int kLightPictureMs = 300;
 constexpr int kProvokePictureMs = 200;
-constexpr size_t kLeastNewPixels = 20;
+// The glow and the burst each light about two thousand; sparks alone a few dozen.
+constexpr size_t kLeastNewPixels = 300;
 // How far around an actor's drawn box its effect is looked for: the animations rise above it.
 constexpr int kAroundSide = 160;
 constexpr int kAroundAbove = 220;
@@ -51,16 +52,16 @@ bool AroundTracedBox(const std::string& log, const std::string& key, ScreenBox& 
   return true;
 }
 
-// The level-up light's gold (255, 220, 120 added to the field).
+// The level-up light's gold (255, 220, 120 added to the field: on the grass the blue stays low).
 bool LightGold(uint32_t p) {
   const uint32_t r = (p >> 16) & 0xFFu, g = (p >> 8) & 0xFFu, b = p & 0xFFu;
-  return r > 200 && g > 150 && b < 170 && r > b + 60;
+  return r > 220 && g > 180 && r > b + 50;
 }
 
-// Provoke's red (255, 40, 30 added to the field).
+// Provoke's red (255, 40, 30 added to the field: the red full, the green of the grass kept).
 bool ProvokeRed(uint32_t p) {
   const uint32_t r = (p >> 16) & 0xFFu, g = (p >> 8) & 0xFFu, b = p & 0xFFu;
-  return r > 180 && g < 120 && b < 120 && r > g + 100;
+  return r > 220 && r > g + 50 && r > b + 100;
 }
 
 // The pixels inside the box that are of the colour in the shot and were not in the picture before.
