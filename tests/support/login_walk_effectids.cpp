@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "demoserver/world.h"
+#include "support/child_process.h"
 #include "support/demo_world.h"
 #include "support/login_walk.h"
 
@@ -118,10 +119,22 @@ std::string LoginWalk::SeesProvokeOnBloblet() {
   const bool looked = !Blind() && m_xvfb.Capture(before, width, height);
   const size_t from = m_child.Stderr().size();
   const std::string started = "kes: id " + std::to_string(kProvoke) + " on " + id;
-  // Bloblet's round holds two effect steps: Provoke is the next one within two asks.
+  // Bloblet's round holds two effect steps: Provoke is the next one within two asks. An ask that
+  // brought the other one (the whirlwind) is asked again at once.
+  int32_t otherKind = -1;
+  for (const demoserver::ActorStep& step : bloblet->steps) {
+    if (step.action == demoserver::ActorStep::Action::kEffect && step.effect != kProvoke) otherKind = step.effect;
+  }
+  const std::string other = "effect: kind " + std::to_string(otherKind) + " for " + id;
   bool seen = false;
   for (int ask = 0; ask < kEffectAsks && !seen; ++ask) {
-    seen = AskAndWaitForTrace("step Bloblet effect", started, kEffectAskMs);
+    const size_t asked = m_child.Stderr().size();
+    if (std::string wrong = AskTheWorld("step Bloblet effect"); !wrong.empty()) return wrong;
+    WaitUntil(kEffectAskMs, [&] {
+      const std::string log = m_child.Stderr();
+      seen = log.find(started, asked) != std::string::npos;
+      return seen || log.find(other, asked) != std::string::npos;
+    });
   }
   if (!seen) return "no trace \"" + started + "\"" + Context();
   const size_t began = m_child.Stderr().rfind(started);
