@@ -4,9 +4,14 @@
 // triangle records and filed (AddVertexBatch), every primitive's alpha stepped, and every effect's
 // layers stepped (StepStrLayers) and drawn (RenderStrLayers) at its projected master.
 // Target: at most 1.5 times.
+// Beside it, 5,000 scripted effects of mixed ids (sound-cue rows, plain .str rows, builders not yet
+// built), each stepped one tick through the id's dispatch (the tick gate, the table's script, the
+// frame count), against a bare switch over the same ids calling the same scripts. Target: at most
+// 1.3 times.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -18,7 +23,10 @@
 #include "effects/particles/strlayers.h"
 #include "effects/primitives/effectprim.h"
 #include "effects/primitives/primtypes.h"
+#include "effects/scripted/effectidtable.h"
+#include "effects/scripted/framescripts.h"
 #include "effects/scripted/keseffect.h"
+#include "effects/scripted/scriptbuilders.h"
 #include "recording_setup.h"
 #include "support/effect_writers.h"
 #include "world/view.h"
@@ -165,5 +173,84 @@ void BM_EffectPrimitivesTickAndDraw(benchmark::State& state) {
   ActorHooks.view = savedView;
 }
 BENCHMARK(BM_EffectPrimitivesTickAndDraw)->UseManualTime()->Iterations(100)->Unit(benchmark::kMicrosecond);
+
+constexpr int kDispatchedEffects = 5000;
+constexpr double kDispatchMostOverBare = 1.3;
+// Cue rows (inline, the cue table's script), plain .str rows (the builder ScriptPlayStr or
+// inline), a builder not built yet, and an id that only counts its frames.
+constexpr int32_t kCueId = 67;
+constexpr int32_t kRecorderId = 228;
+constexpr int32_t kCountingId = 105;
+constexpr int32_t kMixedIds[] = {67, 84, 90, 204, 25, 52, 64, 157, kRecorderId, kCountingId};
+
+void BM_EffectIdDispatch(benchmark::State& state) {
+  BuildTrigTables();
+  WorldState.g_logicTickCount = 1;
+  kestest::ParsedStr animation(DriftingStr(2));
+  const FrameScript cueScript = FindFrameScript(kCueId);
+  const BuilderArgs& recorderArgs = FindEffectIdRow(kRecorderId)->args;
+  if (!cueScript) {
+    state.SkipWithError("no cue script");
+    return;
+  }
+  {
+    CRenderObject master;
+    // Two like sets, one for each way, so that each steps its own frames.
+    const auto makeSet = [&] {
+      std::vector<std::unique_ptr<CKesEffect>> set;
+      for (int i = 0; i < kDispatchedEffects; ++i) {
+        auto effect = std::make_unique<CKesEffect>();
+        effect->Init(&master, kMixedIds[static_cast<size_t>(i) % std::size(kMixedIds)], {});
+        effect->SetDuration(1 << 30);
+        effect->UseStrAnimation(&animation.res, 0);
+        set.push_back(std::move(effect));
+      }
+      return set;
+    };
+    std::vector<std::unique_ptr<CKesEffect>> dispatched = makeSet(), switched = makeSet();
+    const auto dispatch = [&] {
+      const auto t0 = Clock::now();
+      bool all = true;
+      for (auto& e : dispatched) all = e->Update() && all;
+      const double seconds = Seconds(Clock::now() - t0);
+      if (!all) state.SkipWithError("an effect ended");
+      return seconds;
+    };
+    // The floor: the same scripts reached through a switch over the ids, and the frame counted.
+    const auto bareSwitch = [&] {
+      const auto t0 = Clock::now();
+      bool all = true;
+      for (auto& e : switched) {
+        CKesEffect& effect = *e;
+        bool alive = true;
+        switch (effect.GetEffectId()) {
+          case 67:
+          case 84:
+          case 90:
+          case 204: alive = cueScript(effect); break;
+          case 25:
+          case 52:
+          case 64:
+          case 157: alive = CKesEffect::ScriptPlayStr(effect); break;
+          case kRecorderId: alive = LaterBuilder(kRecorderId, "ScriptForId228", recorderArgs); break;
+          default: break;
+        }
+        ++effect.m_frame;
+        all = alive && effect.m_frame < effect.GetDuration() && all;
+      }
+      const double seconds = Seconds(Clock::now() - t0);
+      if (!all) state.SkipWithError("an effect ended");
+      return seconds;
+    };
+    BuilderCalls().Reset();
+    TimeAgainstFloor(state, dispatch, bareSwitch, kDispatchMostOverBare);
+    BuilderCalls().Reset();
+    for (auto* set : {&dispatched, &switched}) {
+      for (auto& e : *set) e->HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
+    }
+  }
+  WorldState.g_logicTickCount = 0;
+}
+BENCHMARK(BM_EffectIdDispatch)->UseManualTime()->Iterations(100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -868,8 +868,13 @@ std::string LoginWalk::SeesTheWhirlwindWhileThePotionGlows() {
       "effect: kind " + std::to_string(effectStep->effect) + " for " + std::to_string(bloblet->id);
   // A whirlwind of an earlier round has long ended: the picture waits for the one asked for here,
   // and is taken while its blades are at their brightest (it lasts about 1.6 s).
-  if (!AskAndWaitForTrace("step Bloblet effect", whirlwind, kStepMs))
-    return "the monster's whirlwind did not start" + Context();
+  // His round holds two effect steps (the whirlwind and Provoke): the whirlwind within two asks.
+  constexpr int kWhirlwindAsks = 2, kWhirlwindAskMs = 5000;
+  bool started = false;
+  for (int ask = 0; ask < kWhirlwindAsks && !started; ++ask) {
+    started = AskAndWaitForTrace("step Bloblet effect", whirlwind, kWhirlwindAskMs);
+  }
+  if (!started) return "the monster's whirlwind did not start" + Context();
   KeepPictureAfter("whirlwind", 600);
   // Back on his cell the second character drinks his potion (SeesPotionGlow asks for it) and
   // shows his emotion; the whirlwind's end is looked for once they have been watched.
@@ -1076,7 +1081,10 @@ std::string LoginWalk::TakeTheDroppedItem() {
     return false;
   });
   if (!drawn) return "the dropped item was not drawn" + Context();
-  KeepPictureAfter("item", 0);
+  // The picture of the item is also what the level-up's light is told apart from.
+  std::vector<uint32_t> itemShot;
+  int shotWidth = 0, shotHeight = 0;
+  if (!Blind() && m_xvfb.Capture(itemShot, shotWidth, shotHeight)) KeepShot("item", shotWidth, shotHeight, itemShot);
   if (!plat::ClickOnDisplay(m_xvfb.Name(), (left + right) / 2, (top + bottom) / 2))
     return "the item could not be clicked";
   if (!WaitForDemoServer("0x0362")) return "the click on the item sent no pick-up" + Context();
@@ -1090,7 +1098,7 @@ std::string LoginWalk::TakeTheDroppedItem() {
   if (drop.level > 0) {
     const std::string level = "game: level " + std::to_string(drop.level) + ", effect ";
     if (!WaitForWorldTrace(level, kStepMs)) return "no trace \"" + level + "\"" + Context();
-    KeepPictureAfter("level-up", 300);
+    if (std::string wrong = SeesTheLevelUpLight(itemShot, shotWidth, shotHeight); !wrong.empty()) return wrong;
   }
   return {};
 }

@@ -128,6 +128,16 @@ class LoginWalk {
   std::string SeesTheLightPillar();
   // Guide Maren's light of kind 54: blue arcs of a casting circle round her feet.
   std::string SeesTheCastingCircle();
+  // The effect ids' steps (login_walk_effectids.cpp). After the item's level-up, the level-up
+  // light starts on the player (the trace) and 300 ms on gold shows around it that the picture
+  // before (the item's, when there is one) had not ("level-up").
+  std::string SeesTheLevelUpLight(const std::vector<uint32_t>& before, int width, int height);
+  // Bloblet's Provoke, asked for at once: it starts on him (the trace), 200 ms on red shows around
+  // him ("provoke"), and its tone is cued at frames 5 and 30.
+  std::string SeesProvokeOnBloblet();
+  // Guide Maren's spheres, asked for at once: their builder is a later one, named once in the log,
+  // and no effect id was taken for invalid.
+  std::string FindsMarensSpheresNotBuiltYet();
   std::string SeesBackEmotion(const demoserver::ActorData& wanderer);
   // The map's effect-tool data made orange sparks over the pond beside the start (a picture).
   std::string SeesPondSparks();

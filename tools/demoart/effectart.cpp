@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "support/effect_writers.h"
 #include "support/image_writers.h"
+#include "support/wave_writers.h"
 
 namespace {
 
@@ -174,25 +175,30 @@ bool WritePneumaArt(const std::string& dir) {
 }
 
 // The level-up light (effect 371's "angel.str"): a golden glow that rises over the character for
-// 40 frames as it swells and fades, and six sparks that climb around it.
+// 90 frames (a second and a half at 60 ticks), full for its first half as it swells and fading in
+// the second, and six sparks that climb around it. The effect ends with the animation: a glow of
+// a few dim frames was gone before anyone saw it.
 StrFile LevelUpLight() {
-  constexpr int32_t kLightFrames = 40;
+  constexpr int32_t kLightFrames = 90, kLightHalf = kLightFrames / 2, kLightLast = kLightFrames - 1;
   StrFile file;
   file.frameCount = kLightFrames;
   file.headerA = 60;
   file.layers.push_back(StrLayer{});
   StrLayer glow{{"levelup_glow.bmp"}, {}};
-  glow.keyFrames = {Square(0, kCanvasX, kCanvasY, 14, 255, 220, 120, 240), Drift(0, 0, -1.5f, 0.4f, -6, 0),
-                    Square(kLightFrames - 1, kCanvasX, kCanvasY - 58, 29.6f, 255, 220, 120, 0)};
+  glow.keyFrames = {Square(0, kCanvasX, kCanvasY - 10, 18, 255, 220, 120, 255), Drift(0, 0, -0.6f, 0.3f, 0, 0),
+                    Square(kLightHalf, kCanvasX, kCanvasY - 37, 31.5f, 255, 220, 120, 255),
+                    Drift(kLightHalf, 0, -0.6f, 0.1f, -5.6f, 0),
+                    Square(kLightLast, kCanvasX, kCanvasY - 63.4f, 35.9f, 255, 220, 120, 0)};
   file.layers.push_back(glow);
   for (int i = 0; i < 6; ++i) {
     const float side = static_cast<float>(i % 3 - 1) * 0.6f;
-    const float climb = -1.8f - 0.3f * static_cast<float>(i / 3);
-    const int32_t from = 2 + 3 * i;
+    const float climb = -1.2f - 0.2f * static_cast<float>(i / 3);
+    const int32_t from = 2 + 8 * i;
+    const float frames = static_cast<float>(kLightLast - from);
     StrLayer spark{{"red_potion_spark1.bmp", "red_potion_spark2.bmp"}, {}};
-    spark.keyFrames = {Square(from, kCanvasX, kCanvasY, 4, 255, 240, 170, 255), Drift(from, side, climb, 0, -9, 0.5f),
-                       Square(kLightFrames - 1, kCanvasX + side * static_cast<float>(kLightFrames - 1 - from),
-                              kCanvasY + climb * static_cast<float>(kLightFrames - 1 - from), 4, 255, 240, 170, 0)};
+    spark.keyFrames = {Square(from, kCanvasX, kCanvasY, 4, 255, 240, 170, 255),
+                       Drift(from, side, climb, 0, -255.0f / frames, 0.5f),
+                       Square(kLightLast, kCanvasX + side * frames, kCanvasY + climb * frames, 4, 255, 240, 170, 0)};
     file.layers.push_back(spark);
   }
   return file;
@@ -373,6 +379,69 @@ bool WriteStarEmperorArt(const std::string& dir) {
                         kestest::MakeTga(kRingWidth, kRingHeight, 32, StarRing(kRingWidth, kRingHeight), false));
 }
 
+// Provoke's burst: a disc full to half its radius, falling off evenly to black at the rim.
+std::vector<uint32_t> Burst(int size, float r, float g, float b) {
+  std::vector<uint32_t> pixels(static_cast<size_t>(size) * size);
+  const float c = size / 2.0f;
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const float d = std::hypot(x + 0.5f - c, y + 0.5f - c) / c;
+      const float f = std::clamp((1.0f - d) * 2.0f, 0.0f, 1.0f);
+      pixels[static_cast<size_t>(y) * size + x] = Rgb(r * f, g * f, b * f);
+    }
+  }
+  return pixels;
+}
+
+// Provoke (effect 67's "Provoke.str"): an empty layer 0, a red burst that swells from 40 to 124
+// canvas units across and fades over 35 frames, and six red sparks thrown out of it.
+StrFile Provoke() {
+  constexpr int32_t kProvokeFrames = 35, kProvokeLast = kProvokeFrames - 1;
+  StrFile file;
+  file.frameCount = kProvokeFrames;
+  file.headerA = 60;
+  file.layers.push_back(StrLayer{});
+  StrLayer burst{{"provoke_burst.bmp"}, {}};
+  burst.keyFrames = {Square(0, kCanvasX, kCanvasY - 10, 20, 255, 40, 30, 255), Drift(0, 0, -0.3f, 1.24f, -7.5f, 0),
+                     Square(kProvokeLast, kCanvasX, kCanvasY - 20, 62, 255, 40, 30, 0)};
+  file.layers.push_back(burst);
+  for (int i = 0; i < 6; ++i) {
+    const float turn = static_cast<float>(i) * 1.047f;
+    const float dx = 1.6f * std::cos(turn), dy = 1.6f * std::sin(turn) - 0.4f;
+    StrLayer spark{{"red_potion_spark1.bmp", "red_potion_spark2.bmp"}, {}};
+    spark.keyFrames = {Square(2, kCanvasX, kCanvasY - 10, 5, 255, 90, 70, 255), Drift(2, dx, dy, 0, -8, 0.5f),
+                       Square(kProvokeLast, kCanvasX + dx * 32, kCanvasY - 10 + dy * 32, 5, 255, 90, 70, 0)};
+    file.layers.push_back(spark);
+  }
+  return file;
+}
+
+// Provoke's cue: a tone rising from 300 to 900 Hz over a third of a second, 8-bit mono at 8 kHz.
+std::string RisingTone() {
+  constexpr int kRate = 8000, kSamples = kRate / 3;
+  constexpr float kPi = 3.14159265f, kFrom = 300.0f, kTo = 900.0f;
+  constexpr float kLength = static_cast<float>(kSamples) / kRate;
+  std::string data(kSamples, '\0');
+  for (int i = 0; i < kSamples; ++i) {
+    const float t = static_cast<float>(i) / kRate;
+    // The phase of a tone whose pitch climbs evenly from kFrom to kTo.
+    const float phase = 2 * kPi * (kFrom * t + (kTo - kFrom) * t * t / (2 * kLength));
+    const float fade = std::min(1.0f, (kLength - t) * 20.0f);
+    data[static_cast<size_t>(i)] = static_cast<char>(static_cast<uint8_t>(128.0f + 70.0f * fade * std::sin(phase)));
+  }
+  return data;
+}
+
+bool WriteProvokeArt(const std::string& data, const std::string& effectDir) {
+  constexpr uint16_t kPcm = 1, kBits = 8, kBlockAlign = 1;
+  const std::string wave = kestest::MakeWave(kPcm, kBits, kBlockAlign, "", RisingTone());
+  const std::string waveDir = data + "/wav/effect";
+  return demoart::Write(effectDir + "/provoke_burst.bmp",
+                        kestest::MakeBmp24(kGlowSize, kGlowSize, Burst(kGlowSize, 255, 40, 30))) &&
+         demoart::Write(effectDir + "/Provoke.str", kestest::MakeStr(Provoke())) && plat::CreateDirectories(waveDir) &&
+         demoart::Write(waveDir + "/swordman_provoke.wav", std::vector<uint8_t>(wave.begin(), wave.end()));
+}
+
 bool WriteEffectArt(const std::string& data) {
   const std::string dir = data + "/texture/effect";
   const auto bmp = [](int size, const std::vector<uint32_t>& pixels) { return kestest::MakeBmp24(size, size, pixels); };
@@ -382,7 +451,7 @@ bool WriteEffectArt(const std::string& data) {
          demoart::Write(dir + "/red_potion_spark1.bmp", bmp(kSparkSize, Star(kSparkSize, false))) &&
          demoart::Write(dir + "/red_potion_spark2.bmp", bmp(kSparkSize, Star(kSparkSize, true))) &&
          demoart::Write(dir + "/\uBE68\uAC04\uD3EC\uC158.str", kestest::MakeStr(RedPotion())) &&
-         demoart::Write(dir + "/levelup_glow.bmp", bmp(kGlowSize, Glow(kGlowSize, 255, 210, 90))) &&
+         demoart::Write(dir + "/levelup_glow.bmp", bmp(kGlowSize, Burst(kGlowSize, 255, 210, 90))) &&
          demoart::Write(dir + "/angel.str", kestest::MakeStr(LevelUpLight())) && WritePneumaArt(dir) &&
          demoart::Write(dir + "/levelup_ring.bmp", bmp(kGlowSize, Ring(kGlowSize, 255, 215, 80))) &&
          demoart::Write(dir + "/LevelUP.str", kestest::MakeStr(LevelUp())) &&
@@ -390,5 +459,6 @@ bool WriteEffectArt(const std::string& data) {
          demoart::Write(dir + "/ThunderStorm.str", kestest::MakeStr(ThunderStorm())) &&
          demoart::Write(dir + "/magic_target.tga", kestest::MakeTga(kMagicTargetSize, kMagicTargetSize, 32,
                                                                     MagicTarget(kMagicTargetSize), false)) &&
-         WriteHealAndSmokeArt(data, dir) && WriteStormKickArt(dir) && WriteStarEmperorArt(dir);
+         WriteHealAndSmokeArt(data, dir) && WriteStormKickArt(dir) && WriteStarEmperorArt(dir) &&
+         WriteProvokeArt(data, dir);
 }

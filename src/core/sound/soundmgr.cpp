@@ -139,9 +139,9 @@ void CSoundMgr::PlayPlainSample(const CWave& wave, float x, float y, float z, in
     volume = static_cast<int>(static_cast<float>(volume * nearDistance) / distance);
   }
   volume = static_cast<int>(static_cast<float>(volume) * factor);
-  int sample = FindFreeSample();
+  int sample = TakeSampleFor(wave);
   if (sample < 0) return;  // every sample busy: dropped, never queued
-  GetDevice()->PlaySample(sample, wave.GetData(), wave.GetSize(), Clamp(volume), 64);
+  StartSample(sample, wave, Clamp(volume), 64);
 }
 
 void CSoundMgr::PositionSample(float x, float y, float z, float frontX, float frontZ, int farDistance,
@@ -161,11 +161,32 @@ void CSoundMgr::PositionSample(float x, float y, float z, float frontX, float fr
 void CSoundMgr::PlayPositionedSample(const CWave& wave, float x, float y, float z, int farDistance, int nearDistance,
                                      float factor) {
   int volume = static_cast<int>(static_cast<float>(m_sound3dVolume) * factor);
-  int sample = FindFreeSample();
+  int sample = TakeSampleFor(wave);
   if (sample < 0) return;
   int outVolume = 0, pan = 64;
   PositionSample(x, y, z, m_listenerFrontX, m_listenerFrontZ, farDistance, nearDistance, volume, outVolume, pan);
-  GetDevice()->PlaySample(sample, wave.GetData(), wave.GetSize(), outVolume, pan);
+  StartSample(sample, wave, outVolume, pan);
+}
+
+int CSoundMgr::TakeSampleFor(const CWave& wave) {
+  plat::IAudioDevice* device = GetDevice();
+  if (!device) return -1;
+  m_voices.resize(static_cast<size_t>(std::max(m_sampleCount, 0)));
+  int voices = 0, oldest = -1;
+  for (int i = 0; i < m_sampleCount; ++i) {
+    const SampleVoice& voice = m_voices[static_cast<size_t>(i)];
+    if (voice.wave != &wave || !device->IsChannelPlaying(i)) continue;
+    ++voices;
+    if (oldest < 0 || voice.started < m_voices[static_cast<size_t>(oldest)].started) oldest = i;
+  }
+  if (voices < kMaxVoicesOfOneWave) return FindFreeSample();
+  device->StopChannel(oldest);
+  return oldest;
+}
+
+void CSoundMgr::StartSample(int sample, const CWave& wave, int volume, int pan) {
+  m_voices[static_cast<size_t>(sample)] = SampleVoice{&wave, ++m_startCount};
+  GetDevice()->PlaySample(sample, wave.GetData(), wave.GetSize(), volume, pan);
 }
 
 void CSoundMgr::StopAllSamples() {

@@ -18,6 +18,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "core/syslib/singleton.h"
 #include "platform/audio.h"
@@ -32,6 +33,9 @@ class CSoundMgr : public CSingleton<CSoundMgr> {
   static constexpr const char* kPositionalProviderName = "Miles Fast 2D Positional Audio";
   static constexpr int kMaxVolume = 127;
   static constexpr uint32_t kFadeStepMs = 10;
+  // Voices of one wave at once: a fifth stops the oldest of them, so that a cue repeated every
+  // update cannot take every sample.
+  static constexpr int kMaxVoicesOfOneWave = 4;
 
   // False when the instance exists already.
   static bool CreateInstance();
@@ -98,6 +102,10 @@ class CSoundMgr : public CSingleton<CSoundMgr> {
   void PlayPositionedSample(const CWave& wave, float x, float y, float z, int farDistance, int nearDistance,
                             float factor);
   int FindFreeSample();
+  // The sample for a new voice of the wave: the oldest of its voices stopped when it has its most,
+  // a free one otherwise (-1: none).
+  int TakeSampleFor(const CWave& wave);
+  void StartSample(int sample, const CWave& wave, int volume, int pan);
   // Closes the stream that plays and opens the named one, unless that one plays already.
   void SwitchMusic(const std::string& name, int loopCount);
   void StartFade(bool fadeIn);
@@ -119,6 +127,13 @@ class CSoundMgr : public CSingleton<CSoundMgr> {
   std::future<OpenedOutput> m_opening;
   std::unique_ptr<plat::IAudioDevice> m_device;
   int m_sampleCount = 0;  // samples allocated (plain or positioned)
+  // What each sample was last started with, and when (a count of starts): the voices of a wave.
+  struct SampleVoice {
+    const CWave* wave = nullptr;
+    uint64_t started = 0;
+  };
+  std::vector<SampleVoice> m_voices;
+  uint64_t m_startCount = 0;
   bool m_positional = false;
   bool m_listenerOpen = false;
   float m_listenerFrontX = 0.0f;

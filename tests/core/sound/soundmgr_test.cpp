@@ -7,6 +7,8 @@
 #include <cstring>
 #include <filesystem>
 #include <future>
+#include <map>
+#include <string>
 #include <thread>
 
 #include "core/config/startupstate.h"
@@ -61,12 +63,21 @@ class SoundMgrTest : public ::testing::Test {
       return std::strcmp(name, "missing.wav") == 0 ? nullptr : &wave;
     });
   }
+  // Each name its own wave (of the same samples), as the cache gives them.
+  void UseDistinctWaves() {
+    manager->SetWaveSource([this](const char* name) -> CWave* {
+      CWave& named = distinct[name];
+      if (!named.GetData()) named.Load("wav\\hit.wav");
+      return &named;
+    });
+  }
   std::vector<Event> Plays() const { return device->EventsOf(Event::Kind::Play); }
 
   plat::FakeClock clock{5000};
   kestest::TempDir dir;
   kestest::ScopedCwd cwd{dir.Path()};
   CWave wave;
+  std::map<std::string, CWave> distinct;
   plat::RecordingAudioDevice* device = nullptr;
   int opened = 0;
   bool refuseDevice = false;
@@ -129,16 +140,48 @@ TEST_F(SoundMgrTest, SampleCountsAndBusySamples) {
 
   channelLimit = 1 << 20;
   Make(1, 2);
-  for (int i = 0; i < 17; ++i) manager->PlaySound("hit.wav", 0, 0, 0, 250, 40, 1.0f);
+  UseDistinctWaves();  // one wave would keep to its own few voices
+  for (int i = 0; i < 17; ++i) manager->PlaySound(("hit" + std::to_string(i) + ".wav").c_str(), 0, 0, 0, 250, 40, 1.0f);
   auto plays = Plays();
   ASSERT_EQ(plays.size(), 16u);  // the 17th is dropped, never queued
   EXPECT_EQ(plays[15].channel, 15);
   device->FinishChannel(3);
-  manager->PlaySound("hit.wav", 0, 0, 0, 250, 40, 1.0f);
+  manager->PlaySound("hit17.wav", 0, 0, 0, 250, 40, 1.0f);
   ASSERT_EQ(Plays().size(), 17u);
   EXPECT_EQ(Plays().back().channel, 3);
   manager->StopAllSamples();
   EXPECT_EQ(device->EventsOf(Event::Kind::Stop).size(), 16u);
+}
+
+TEST_F(SoundMgrTest, OneWavePlaysAtMostFourVoicesAndAFifthStopsTheOldest) {
+  for (uint32_t mode : {1u, 2u}) {
+    Make(mode, 2);
+    UseDistinctWaves();
+    for (int i = 0; i < 4; ++i) manager->PlaySound("cue.wav", 0, 0, 0, 250, 40, 1.0f);
+    manager->PlaySound("other.wav", 0, 0, 0, 250, 40, 1.0f);
+    EXPECT_TRUE(device->EventsOf(Event::Kind::Stop).empty()) << mode;
+    device->FinishChannel(1);  // a voice that ended is no longer one of the four
+    manager->PlaySound("cue.wav", 0, 0, 0, 250, 40, 1.0f);
+    EXPECT_TRUE(device->EventsOf(Event::Kind::Stop).empty()) << mode;
+    EXPECT_EQ(Plays().back().channel, 1) << mode;
+    // Voices on 0, 2, 3 and 1 (in that order): the fifth and sixth stop 0, then 2.
+    manager->PlaySound("cue.wav", 0, 0, 0, 250, 40, 1.0f);
+    manager->PlaySound("cue.wav", 0, 0, 0, 250, 40, 1.0f);
+    auto stops = device->EventsOf(Event::Kind::Stop);
+    ASSERT_EQ(stops.size(), 2u) << mode;
+    EXPECT_EQ(stops[0].channel, 0);
+    EXPECT_EQ(stops[1].channel, 2);
+    auto plays = Plays();
+    ASSERT_EQ(plays.size(), 8u);
+    EXPECT_EQ(plays[6].channel, 0);
+    EXPECT_EQ(plays[7].channel, 2);
+    // Plain samples too far to hear stop nothing; positioned ones play as quiet as at far.
+    manager->PlaySound("cue.wav", 0, 0, 5000, 250, 40, 1.0f);
+    EXPECT_EQ(device->EventsOf(Event::Kind::Stop).size(), mode == 1 ? 2u : 3u);
+    int playing = 0;
+    for (int i = 0; i < manager->GetSampleCount(); ++i) playing += device->IsChannelPlaying(i) ? 1 : 0;
+    EXPECT_EQ(playing, 5) << "four voices of the cue and the other wave";
+  }
 }
 
 TEST_F(SoundMgrTest, SwitchesAndSilentMode) {

@@ -19,8 +19,9 @@ TEST_P(EffectDurations, ComeFromTheTable) { EXPECT_EQ(GetEffectDuration(GetParam
 
 INSTANTIATE_TEST_SUITE_P(Rows, EffectDurations,
                          testing::Values(DurationCase{0, 50}, DurationCase{12, 40}, DurationCase{13, 9999},
-                                         DurationCase{145, 32797}, DurationCase{164, 999999999}, DurationCase{184, 0},
-                                         DurationCase{837, 60}, DurationCase{1021, 20000}, DurationCase{1059, 350},
+                                         DurationCase{145, 32797}, DurationCase{161, 0}, DurationCase{164, 999999999},
+                                         DurationCase{184, 0}, DurationCase{198, 0}, DurationCase{837, 60},
+                                         DurationCase{1021, 20000}, DurationCase{1059, 350},
                                          // No frame script and no row: the id's own number.
                                          DurationCase{1580, 1580}, DurationCase{1599, 9999},
                                          // Outside the table: one update.

@@ -12,8 +12,11 @@
 
 #include "3dlib/mathtables.h"
 #include "actors/actorhooks.h"
+#include "actors/player.h"
+#include "core/config/startupstate.h"
 #include "core/shell/errorbox.h"
 #include "core/shell/gamerequestids.h"
+#include "core/sound/soundmgr.h"
 #include "core/syslib/random.h"
 #include "effects/particles/strlayers.h"
 #include "effects/primitives/effectprim.h"
@@ -21,13 +24,16 @@
 #include "effects/scripted/effectidtable.h"
 #include "effects/scripted/framescripts.h"
 #include "effects/scripted/scriptbuilders.h"
+#include "platform/audio_recording.h"
 #include "platform/log.h"
 #include "resources/ezeffectres.h"
 #include "resources/resourcecache.h"
+#include "resources/wave.h"
 #include "support/actor_fixture.h"
 #include "support/context_fixture.h"
 #include "support/effect_writers.h"
 #include "support/skill_effect_fakes.h"
+#include "support/wave_writers.h"
 #include "world/worldstate.h"
 
 namespace {
@@ -704,6 +710,152 @@ TEST_F(StrCueRowTest, TheEndLineCountsThePrimitivesLeft) {
   EXPECT_FALSE(effect->Update());
   plat::SetTraceEnabled(wasTracing);
   EXPECT_TRUE(capture.Contains("kes: id 218 ends (its script), 1 prims"));
+// Cues on the positioned output with a wave that plays: the volume and pan each reached the device
+// with stand for where and how far the cue was asked (listener at the origin facing +z, near 40,
+// far 250, the full volume 100).
+class PlacedCues {
+ public:
+  explicit PlacedCues(const std::string& root) {
+    const std::string image = kestest::MakeWave(1, 16, 2, "", std::string("\x10\x20", 2));
+    kestest::WriteDataFile(root, "wav\\cue.wav", kestest::Bytes(image.begin(), image.end()));
+    m_wave.Load("wav\\cue.wav");
+    plat::SetAudioDeviceFactory([this](const plat::AudioFormat& format) -> std::unique_ptr<plat::IAudioDevice> {
+      auto made = std::make_unique<plat::RecordingAudioDevice>(format);
+      m_device = made.get();
+      return made;
+    });
+    StartupState.SetupSettings.soundMode = 2;
+    CSoundMgr::DestroyInstance();
+    CSoundMgr::CreateInstance();
+    InstanceCSoundMgr()->SetWaveSource([this](const char* name) -> CWave* {
+      waves.emplace_back(name);
+      return &m_wave;
+    });
+    InstanceCSoundMgr()->GetDevice();
+  }
+  ~PlacedCues() {
+    CSoundMgr::DestroyInstance();
+    plat::SetAudioDeviceFactory(nullptr);
+  }
+  PlacedCues(const PlacedCues&) = delete;
+  PlacedCues& operator=(const PlacedCues&) = delete;
+
+  std::vector<plat::RecordingAudioDevice::Event> Plays() const {
+    return m_device ? m_device->EventsOf(plat::RecordingAudioDevice::Event::Kind::Play)
+                    : std::vector<plat::RecordingAudioDevice::Event>{};
+  }
+  std::vector<std::string> waves;
+
+ private:
+  CWave m_wave;
+  plat::RecordingAudioDevice* m_device = nullptr;
+};
+
+// The frames of the id's cue traces ("kes: cue WAVE at frame F of id I") over the effect's life.
+std::vector<int32_t> CueFrames(const plat::LogCapture& capture, int32_t id) {
+  std::vector<int32_t> frames;
+  const std::string tail = " of id " + std::to_string(id);
+  for (const plat::LogLine& line : capture.Lines()) {
+    const size_t at = line.text.find(" at frame ");
+    if (line.text.find("kes: cue ") == std::string::npos || at == std::string::npos) continue;
+    if (line.text.compare(line.text.size() - tail.size(), tail.size(), tail) != 0) continue;
+    frames.push_back(std::stoi(line.text.substr(at + 10)));
+  }
+  return frames;
+}
+
+TEST_F(CueScriptTest, ACueSoundsFromTheEffectSeenFromThePlayerAtTheCueDistances) {
+  WriteStr("Impositio.str", FramesStr(100));
+  AddWorldPlayer<CPlayer>(kMasterId + 1).m_pos = {10, 0, 10};
+  struct Case {
+    float masterX;
+    int volume, pan;
+  } const cases[] = {
+      {90, 50, 127},   // 80 to the player's right: near 40 over 80
+      {-290, 16, 0},   // 300 to the left, past far: as quiet as at 250
+      {30, 100, 127},  // within near: the full volume
+  };
+  for (const Case& c : cases) {
+    PlacedCues cues(dir.Path());
+    master->m_pos = {c.masterX, 0, 10};
+    CKesEffect effect;
+    effect.Init(master, 84, {});
+    RunEffect(effect, 61);
+    effect.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
+    EXPECT_EQ(cues.waves, std::vector<std::string>{"effect\\priest_impositio.wav"}) << c.masterX;
+    const auto plays = cues.Plays();
+    ASSERT_EQ(plays.size(), 1u) << c.masterX;
+    EXPECT_EQ(plays[0].volume, c.volume) << c.masterX;
+    EXPECT_EQ(plays[0].pan, c.pan) << c.masterX;
+  }
+}
+
+TEST_F(CueScriptTest, TheCuesComeAtTheirFramesAndTheAnimationsEndStopsTheLaterOnes) {
+  plat::SetTraceEnabled(true);
+  for (const int32_t frames : {100, 20}) {
+    InstanceCResourceCache()->UnloadAll();
+    WriteStr("Provoke.str", FramesStr(frames));
+    plat::LogCapture capture;
+    CKesEffect provoke;
+    provoke.Init(master, 67, {});
+    EXPECT_LT(RunEffect(provoke, 200), 200) << "the animation's end ends it";
+    provoke.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
+    EXPECT_EQ(CueFrames(capture, 67), frames == 100 ? (std::vector<int32_t>{5, 30}) : (std::vector<int32_t>{5}))
+        << frames;
+    EXPECT_TRUE(capture.Contains("kes: cue effect\\swordman_provoke.wav at frame 5 of id 67"));
+  }
+  plat::SetTraceEnabled(false);
+}
+
+TEST_F(CueScriptTest, AListenerCueIsHeardAtTheListenerAndAFollowingOneAtItsHeight) {
+  AddWorldPlayer<CPlayer>(kMasterId + 1).m_pos = {10, 0, 10};
+  {
+    PlacedCues cues(dir.Path());
+    master->m_pos = {500, 0, -400};  // far beyond hearing, but the cue is at the listener
+    CKesEffect cross;
+    cross.Init(master, 245, {});
+    cross.Update();
+    cross.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
+    EXPECT_EQ(cues.waves, std::vector<std::string>{"effect\\cru_holy cross.wav"});
+    ASSERT_EQ(cues.Plays().size(), 1u);
+    EXPECT_EQ(cues.Plays()[0].volume, 100);
+    EXPECT_EQ(cues.Plays()[0].pan, 64);
+  }
+  {
+    PlacedCues cues(dir.Path());
+    master->m_pos = {200, 0, 200};
+    CKesEffect heal;
+    heal.Init(master, 204, {});
+    master->m_pos = {10, 0, 10};  // on the player by the cue's frame: the cue is 80 below
+    heal.Update();
+    heal.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
+    ASSERT_EQ(cues.Plays().size(), 1u);
+    EXPECT_EQ(cues.Plays()[0].volume, 50);
+    EXPECT_EQ(cues.Plays()[0].pan, 64);
+  }
+}
+
+TEST_F(CueScriptTest, TheLevelUpLightLivesItsAnimationAndEndsWithoutAStep) {
+  WriteStr("angel.str", FramesStr(40));
+  CKesEffect light;
+  light.Init(master, 371, {});
+  ASSERT_TRUE(light.HasStrAnimation());
+  EXPECT_EQ(RunEffect(light, 300), 40) << "200 frames of life, but the animation's 40 end it";
+  EXPECT_EQ(light.m_frame, 40) << "the ending update steps no frame";
+  EXPECT_FALSE(light.Update());
+  light.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
+}
+
+TEST_F(CueScriptTest, TheConcentrationPillarIsRecordedOnItsFirstFrame) {
+  CKesEffect concentration;
+  concentration.Init(master, 218, {});
+  EXPECT_TRUE(BuilderCalls().calls.empty());
+  concentration.Update();
+  concentration.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
+  ASSERT_EQ(BuilderCalls().calls.size(), 1u) << "at frame 0, on the first update";
+  EXPECT_EQ(BuilderCalls().calls[0].name, "ScriptForId219");
+  EXPECT_EQ(BuilderCalls().calls[0].args.Float(0), 2.0f);
+  EXPECT_EQ(BuilderCalls().calls[0].args.Int(1), 50);
 }
 
 }  // namespace

@@ -4,11 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "effects/scripted/effectidtable.h"
 #include "effects/scripted/framescripts.h"
+#include "platform/codepage.h"
 #include "platform/log.h"
 
 namespace {
@@ -118,6 +125,72 @@ TEST(ScriptCells, CountTheirKinds) {
   for (int32_t id : {19, 243, 489, 490, 1595, 1599}) EXPECT_EQ(FindEffectIdRow(id)->script, EffectScript::kNone) << id;
   EXPECT_EQ(FindScriptBuilderIndex("ScriptForId791") >= 0, true);
   EXPECT_EQ(FindScriptBuilderIndex("NoSuchBuilder"), -1);
+}
+
+// The words of a script cell: a name, then arguments, a quoted one kept whole without its quotes.
+std::vector<std::string> CellWords(const std::string& cell) {
+  std::vector<std::string> words;
+  for (size_t at = 0; at < cell.size();) {
+    if (cell[at] == ' ') {
+      ++at;
+    } else if (cell[at] == '"') {
+      const size_t end = cell.find('"', at + 1);
+      words.push_back(cell.substr(at + 1, end - at - 1));
+      at = end == std::string::npos ? cell.size() : end + 1;
+    } else {
+      const size_t end = std::min(cell.find(' ', at), cell.size());
+      words.push_back(cell.substr(at, end - at));
+      at = end;
+    }
+  }
+  return words;
+}
+
+TEST(ScriptCells, EveryReviewedRowHasItsScriptWithItsArguments) {
+  std::ifstream file(KES_SOURCE_DIR "/tests/effects/scripted/effectidscripts.tsv");
+  ASSERT_TRUE(file.is_open());
+  std::set<int32_t> reviewed;
+  std::string line;
+  while (std::getline(file, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    std::string id, duration, cell;
+    std::getline(fields, id, '\t');
+    std::getline(fields, duration, '\t');
+    std::getline(fields, cell);
+    const int32_t effectId = std::atoi(id.c_str());
+    reviewed.insert(effectId);
+    const EffectIdRow* row = FindEffectIdRow(effectId);
+    ASSERT_NE(row, nullptr) << effectId;
+    EXPECT_EQ(row->duration, std::atoi(duration.c_str())) << effectId;
+    if (cell == "-" || cell == "inline") {
+      EXPECT_EQ(row->script, cell == "-" ? EffectScript::kNone : EffectScript::kInline) << effectId;
+      continue;
+    }
+    const std::vector<std::string> words = CellWords(cell);
+    ASSERT_EQ(row->script, EffectScript::kBuilder) << effectId;
+    EXPECT_STREQ(kScriptBuilderNames[row->builder], words[0].c_str()) << effectId;
+    ASSERT_EQ(row->args.count, static_cast<int32_t>(words.size()) - 1) << effectId;
+    for (int32_t i = 0; i < row->args.count; ++i) {
+      const std::string& word = words[static_cast<size_t>(i) + 1];
+      switch (row->args.arg[i].kind) {
+        case BuilderArgKind::kTexture: EXPECT_EQ(row->args.Texture(i), plat::Utf8ToCp949(word)) << effectId; break;
+        case BuilderArgKind::kInt: EXPECT_EQ(row->args.Int(i), std::atoi(word.c_str())) << effectId; break;
+        case BuilderArgKind::kFloat:
+          EXPECT_EQ(row->args.Float(i), std::strtof(word.c_str(), nullptr)) << effectId;
+          break;
+        case BuilderArgKind::kNone: ADD_FAILURE() << "an argument of no kind for " << effectId; break;
+      }
+    }
+  }
+  EXPECT_EQ(reviewed.size(), 1037u);
+  // No script beyond the reviewed rows.
+  for (int32_t id = 0; id < kEffectIdCount; ++id) {
+    const EffectIdRow* row = FindEffectIdRow(id);
+    if (row && row->script != EffectScript::kNone) {
+      EXPECT_TRUE(reviewed.count(id)) << id;
+    }
+  }
 }
 
 }  // namespace
