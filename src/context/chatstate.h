@@ -63,10 +63,10 @@ struct ChatState {
   std::vector<WindowNameKey> m_windowNameKeys;
   std::vector<const char*> m_altKeyTexts;
   std::deque<std::string> m_chatCommandTexts;  // the message texts the table took, kept as copies
-  // The texts of the emotion hot keys 0 to 9 (BuildEmotionCommands) and the copy last saved to the
-  // web service.
+  // The texts of the emotion hot keys 0 to 9 (BuildEmotionCommands) and their copy as the account's
+  // web document last gave them (empty until one is loaded).
   std::vector<std::string> m_emotionHotkeys;
-  std::vector<std::string> m_savedEmotionCommandTexts;
+  std::vector<std::string> m_loadedEmotionHotkeys;
   void AddPendingNameId(uint32_t id) { m_pendingNameIds.insert(id); }
   std::set<uint32_t> m_pendingNameIds;
 
@@ -82,7 +82,8 @@ struct ChatState {
   void BuildEmotionCommands();
   // A name that came for a pending id goes to the chat window and the whisper windows.
   void ResolvePendingName(uint32_t id, const char* name);
-  bool AreEmotionCommandsChanged() const;
+  // Whether the account's document should carry the texts: no copy yet, or a text differs from it.
+  bool IsEmotionHotkeyChanged() const;
 
   void Reset() { *this = ChatState(); }
 };
