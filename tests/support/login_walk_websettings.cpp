@@ -20,8 +20,9 @@ std::string LoginWalk::SaysTheWebSettingsText(const std::string& character) {
   if (device == std::string::npos) return "the start-up listed no display device" + Context();
   const size_t modes = log.find(", ", device);
   if (modes == std::string::npos || std::atoi(log.c_str() + modes + 2) <= 0) return "the display device has no modes" + Context();
+  // The document came at the character server, before the map.
   const std::string loaded = "account settings: type 1 loaded for account";
-  if (!WaitForTrace(loaded, kWebWaitMs)) return "the account's web document was not applied" + Context();
+  if (!WaitForTraceAfter(loaded, 0, kWebWaitMs)) return "the account's web document was not applied" + Context();
   m_demoFrom = m_demoServer ? m_demoServer->Output().size() : m_demoFrom;
   plat::PressKeyWithModifierOnDisplay(m_xvfb.Name(), VK_MENU, '1');
   if (!WaitForDemoServer(character + " says: " + kWebEmotion)) return "Alt+1 did not say the web's text" + Context();
