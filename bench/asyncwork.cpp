@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench_target.h"
+#include "contents/asyncworkmgr.h"
 #include "core/syslib/nasyncworkmgr.h"
 #include "core/syslib/nmessagemgr.h"
 
@@ -147,5 +148,62 @@ void BM_AsyncWorkMgrAgainstBareQueue(benchmark::State& state) {
   TargetReport(state).AtMost("ratio_to_bare", bareTotal > 0 ? managerTotal / bareTotal : 0, 3.0);
 }
 BENCHMARK(BM_AsyncWorkMgrAgainstBareQueue)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// 100,000 account saves through the client's work manager: each taken from its pool, filled with
+// its form, posted, run by a worker (an address the transport refuses before any network: the stub
+// transport) and completed; against the bare queue handing out items made beforehand, both in the
+// same run, interleaved. Counter "ratio_to_bare" (target: at most 3).
+void BM_PooledAccountSavesAgainstBareQueue(benchmark::State& state) {
+  NMessageMgr::CreateInstance();
+  CAsyncWorkMgr::CreateInstance(2);
+  CAsyncWorkMgr& manager = *InstanceCAsyncWorkMgr();
+  manager.Start();
+  std::vector<BareItem> items(kItems);
+  const std::string document = "{\n   \"data\" : {\n      \"WhisperBlockList\" : [ \"Wanderer\" ]\n   }\n}\n";
+  double bareTotal = 0.0, managerTotal = 0.0;
+  {
+    BareQueue queue(2);
+    auto runBare = [&] {
+      auto start = std::chrono::steady_clock::now();
+      BareItem::completed = 0;
+      for (auto& item : items) queue.Post(&item);
+      while (BareItem::completed < kItems) queue.Complete();
+      bareTotal += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    auto runManager = [&] {
+      auto start = std::chrono::steady_clock::now();
+      for (int i = 0; i < kItems; ++i) {
+        manager.RequestAccountLinkedUserDataSave(2000001, "Kes", "stub:save", "0123456789abcdef", document);
+        // Completions as they come, as the frames pump them.
+        if (i % 1000 == 999) manager.ProcessResponses(1000);
+      }
+      while (manager.InFlight() > 0) manager.ProcessResponses(1000);
+      const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      managerTotal += seconds;
+      return seconds;
+    };
+    bool bareFirst = true;
+    for (auto _ : state) {
+      double seconds = 0;
+      if (bareFirst) {
+        runBare();
+        seconds = runManager();
+      } else {
+        seconds = runManager();
+        runBare();
+      }
+      bareFirst = !bareFirst;
+      state.SetIterationTime(seconds);
+    }
+  }
+  manager.StopWorkers();
+  CAsyncWorkMgr::DestroyInstance();
+  NMessageMgr::DestroyInstance();
+  const double n = static_cast<double>(state.iterations());
+  state.counters["bare_ms"] = bareTotal / n * 1e3;
+  state.counters["manager_ms"] = managerTotal / n * 1e3;
+  TargetReport(state).AtMost("ratio_to_bare", bareTotal > 0 ? managerTotal / bareTotal : 0, 3.0);
+}
+BENCHMARK(BM_PooledAccountSavesAgainstBareQueue)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace

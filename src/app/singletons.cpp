@@ -276,8 +276,10 @@ void DestroySingletons(ShutdownStep step) {
 void WaitForBackgroundWork() {
   for (int round = 0; round < 30; ++round) {
     if (CAsyncWorkMgr* work = InstanceCAsyncWorkMgr()) work->ProcessResponses(1000);
-    CAccountLinkedUserDataMgr* account = InstanceCAccountLinkedUserDataMgr();
-    if (!account || account->UploadsInFlight() == 0) break;
+    const CAccountLinkedUserDataMgr* account = InstanceCAccountLinkedUserDataMgr();
+    const CCharacterLinkedUserDataMgr* character = InstanceCCharacterLinkedUserDataMgr();
+    const int pending = (account ? account->UploadsInFlight() : 0) + (character ? character->UploadsInFlight() : 0);
+    if (pending == 0) break;
     Sleep(100);
   }
 }

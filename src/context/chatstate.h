@@ -44,15 +44,13 @@ struct ChatState {
   // The chat commands' switches that nobody else keeps (chatswitchstate.h).
   ChatSwitchState m_chatSwitches;
   // What the window manager reads: the whisper options (the friend options window sets them), the
-  // ten chat macros, the flag bytes of hot-key sets 0 and 1, the hot keys of the script's original
+  // flag bytes of hot-key sets 0 and 1, the hot keys of the script's original
   // list with their enable bytes, the small per-key values (key 5: 1 or more locks the hot keys;
   // key 10: the active hot-key set), the flag that hot key 135 flips and the login flag.
-  static constexpr int kChatMacroCount = 10;
-  static constexpr int kChatMacroBytes = 24;
+  static constexpr int kChatMacroCount = 10;  // the emotion texts Alt+1 to Alt+0 say
   int32_t m_isShowWhisperWnd = 0;
   int32_t m_isShowWhisperWnd_Friend = 0;
   int32_t m_isPlayWhisperOpenSound = 0;
-  char m_chatMacros[kChatMacroCount][kChatMacroBytes] = {};
   int32_t m_chatMode = 0;
   uint8_t m_groupChatFlag = 0;
   uint8_t m_isBattleChatOn = 0;  // plain chat lines go as battlefield chat ("/battlechat")
@@ -63,10 +61,10 @@ struct ChatState {
   std::vector<WindowNameKey> m_windowNameKeys;
   std::vector<const char*> m_altKeyTexts;
   std::deque<std::string> m_chatCommandTexts;  // the message texts the table took, kept as copies
-  // The texts of the emotion hot keys 0 to 9 (BuildEmotionCommands) and the copy last saved to the
-  // web service.
+  // The texts of the emotion hot keys 0 to 9 (BuildEmotionCommands) and their copy as the account's
+  // web document last gave them (empty until one is loaded).
   std::vector<std::string> m_emotionHotkeys;
-  std::vector<std::string> m_savedEmotionCommandTexts;
+  std::vector<std::string> m_loadedEmotionHotkeys;
   void AddPendingNameId(uint32_t id) { m_pendingNameIds.insert(id); }
   std::set<uint32_t> m_pendingNameIds;
 
@@ -82,7 +80,8 @@ struct ChatState {
   void BuildEmotionCommands();
   // A name that came for a pending id goes to the chat window and the whisper windows.
   void ResolvePendingName(uint32_t id, const char* name);
-  bool AreEmotionCommandsChanged() const;
+  // Whether the account's document should carry the texts: no copy yet, or a text differs from it.
+  bool IsEmotionHotkeyChanged() const;
 
   void Reset() { *this = ChatState(); }
 };

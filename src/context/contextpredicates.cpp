@@ -142,13 +142,13 @@ bool TextRules::IsPlainChar(int32_t character) { return character != '-' && char
 
 bool RuntimeRules::IsAltRenderMode() { return ::IsAltRenderMode(); }
 
-bool ChatState::AreEmotionCommandsChanged() const {
-  if (m_savedEmotionCommandTexts.empty()) return true;
+bool ChatState::IsEmotionHotkeyChanged() const {
+  if (m_loadedEmotionHotkeys.empty()) return true;
   // A text present in one list and missing from the other counts as changed.
   for (size_t i = 0; i < kComparedEmotionTexts; ++i) {
-    const bool inSaved = i < m_savedEmotionCommandTexts.size(), inCurrent = i < m_emotionHotkeys.size();
+    const bool inSaved = i < m_loadedEmotionHotkeys.size(), inCurrent = i < m_emotionHotkeys.size();
     if (inSaved != inCurrent) return true;
-    if (inSaved && m_savedEmotionCommandTexts[i] != m_emotionHotkeys[i]) return true;
+    if (inSaved && m_loadedEmotionHotkeys[i] != m_emotionHotkeys[i]) return true;
   }
   return false;
 }

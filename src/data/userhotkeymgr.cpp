@@ -66,7 +66,7 @@ bool CUserHotkeyMgr::DescribeKey(int32_t key, int32_t modifier, std::string& out
   return true;
 }
 
-void CUserHotkeyMgr::ReadUserHotKeys() {
+void CUserHotkeyMgr::CollectUserHotKeys() {
   m_entries.clear();
   WalkLayout([this](int32_t group, int32_t keyIndex) {
     UserHotKeyEntry entry;

@@ -41,15 +41,17 @@ class CUserHotkeyMgr : public CSingleton<CUserHotkeyMgr> {
   // The script's text of a key with its modifier ("GetKeyDes"); false when the call fails.
   static bool DescribeKey(int32_t key, int32_t modifier, std::string& out);
   // The user table's bindings with a description, in layout order.
-  void ReadUserHotKeys();
+  void CollectUserHotKeys();
   // Whether the user table binds a key the default layout also describes (key codes not compared).
   bool HasCustomHotKeys() const;
-  bool NeedsUpload() const { return m_changeCount > 0 || (m_loadedFromAccount == 0 && HasCustomHotKeys()); }
+  // Whether an upload should carry the bindings: the player rebound a key, or (bindings not from the
+  // account's document) the user table differs from the defaults.
+  bool IsChanged() const { return m_changeCount > 0 || (m_loadedFromAccount == 0 && HasCustomHotKeys()); }
   void Reset();
 
   const std::vector<UserHotKeyEntry>& GetEntries() const { return m_entries; }
   int32_t m_changeCount = 0;
-  uint8_t m_loadedFromAccount = 0;
+  uint8_t m_loadedFromAccount = 0;  // the web-keys mark: the bindings came from the account's document
 
  private:
   // Calls visit(group, keyIndex) over the layout; stops when it answers true. True when stopped.

@@ -546,11 +546,13 @@ bool UIWindowMgr::RunOtherHotKey(int behavior, bool basic) {
 }
 
 void UIWindowMgr::RunChatMacro(int index) {
-  if (index < 0 || index >= ChatState::kChatMacroCount) return;
   ChatState* chatState = ContextChat();
   SocialState* socialState = ContextSocial();
-  const std::string text(chatState->m_chatMacros[index],
-                         strnlen(chatState->m_chatMacros[index], ChatState::kChatMacroBytes));
+  // The macros are the ten emotion texts (the emotion window edits them, the account's web document
+  // brings them).
+  if (index < 0 || index >= ChatState::kChatMacroCount || static_cast<size_t>(index) >= chatState->m_emotionHotkeys.size())
+    return;
+  const std::string text = chatState->m_emotionHotkeys[static_cast<size_t>(index)];
   if (!text.empty() && text[0] == '/') {
     int32_t command = 0;
     ChatCommandArgs args;

@@ -160,21 +160,21 @@ TEST_F(JobRulesTest, NameAndMapPredicates) {
 }
 
 TEST_F(JobRulesTest, EmotionTextsCountAsChangedUntilSavedAndWhenTheyDiffer) {
-  EXPECT_TRUE(context->AreEmotionCommandsChanged()) << "nothing saved yet";
+  EXPECT_TRUE(context->IsEmotionHotkeyChanged()) << "nothing saved yet";
   context->m_emotionHotkeys = {"/hi", "/bye"};
-  context->m_savedEmotionCommandTexts = {"/hi", "/bye"};
-  EXPECT_FALSE(context->AreEmotionCommandsChanged());
+  context->m_loadedEmotionHotkeys = {"/hi", "/bye"};
+  EXPECT_FALSE(context->IsEmotionHotkeyChanged());
   context->m_emotionHotkeys.push_back("/cheer");
-  EXPECT_TRUE(context->AreEmotionCommandsChanged()) << "a text more";
-  context->m_savedEmotionCommandTexts.push_back("/clap");
-  EXPECT_TRUE(context->AreEmotionCommandsChanged());
+  EXPECT_TRUE(context->IsEmotionHotkeyChanged()) << "a text more";
+  context->m_loadedEmotionHotkeys.push_back("/clap");
+  EXPECT_TRUE(context->IsEmotionHotkeyChanged());
   for (int i = 0; i < 9; ++i) {
     context->m_emotionHotkeys.push_back("same");
-    context->m_savedEmotionCommandTexts.push_back("same");
+    context->m_loadedEmotionHotkeys.push_back("same");
   }
-  context->m_savedEmotionCommandTexts[2] = "/cheer";
+  context->m_loadedEmotionHotkeys[2] = "/cheer";
   context->m_emotionHotkeys.back() = "past the tenth";
-  EXPECT_FALSE(context->AreEmotionCommandsChanged()) << "only the first ten count";
+  EXPECT_FALSE(context->IsEmotionHotkeyChanged()) << "only the first ten count";
 }
 
 struct JobRangeCase {

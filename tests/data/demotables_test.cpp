@@ -104,13 +104,13 @@ TEST_F(DemoHotKeyScriptTest, SavedBindingsComeBackWithTheirDescriptions) {
   EXPECT_TRUE(keys.HasCustomHotKeys()) << "key 1 of the interface keys has a default";
   keys.SaveUserHotKeys();
   keys.ClearUserHotKeys();
-  keys.ReadUserHotKeys();
+  keys.CollectUserHotKeys();
   EXPECT_TRUE(keys.GetEntries().empty());
 
   SavedScriptRules rules;
   rules.readable = savedscript::KeptNames(bridge.GetState(), CUserHotkeyMgr::kKeyScriptNamesKey);
   ASSERT_TRUE(bridge.LoadSavedScript(CUserHotkeyMgr::kUserKeyScript, rules));
-  keys.ReadUserHotKeys();
+  keys.CollectUserHotKeys();
   ASSERT_EQ(keys.GetEntries().size(), 1u) << "only the interface keys are in this layout";
   EXPECT_EQ(keys.GetEntries()[0].description, tricky);
   EXPECT_EQ(keys.GetEntries()[0].key1, 70);

@@ -79,7 +79,7 @@ TEST_F(UserHotkeyTest, ReadingKeepsTheBindingsWithADescription) {
   manager.ChangeUserHotKey(1, 7, 71, 0, "Heal");
   manager.ChangeUserHotKey(3, 9, 72, 0, "off the layout");
   for (int pass = 0; pass < 2; ++pass) {
-    manager.ReadUserHotKeys();
+    manager.CollectUserHotKeys();
     const auto& entries = manager.GetEntries();
     ASSERT_EQ(entries.size(), 2u) << "read twice, not doubled";
     EXPECT_EQ(entries[0].group, 0);
@@ -94,19 +94,19 @@ TEST_F(UserHotkeyTest, ReadingKeepsTheBindingsWithADescription) {
 
 TEST_F(UserHotkeyTest, UploadIsNeededForChangesOrBindingsNotFromTheAccount) {
   EXPECT_FALSE(manager.HasCustomHotKeys());
-  EXPECT_FALSE(manager.NeedsUpload());
+  EXPECT_FALSE(manager.IsChanged());
   manager.m_changeCount = 1;
-  EXPECT_TRUE(manager.NeedsUpload()) << "a change with an empty user table";
+  EXPECT_TRUE(manager.IsChanged()) << "a change with an empty user table";
   manager.Reset();
   manager.ChangeUserHotKey(2, 1, 9, 9, "Menu");
   EXPECT_FALSE(manager.HasCustomHotKeys()) << "the default of that key has no description";
   manager.ChangeUserHotKey(1, 7, 9, 9, "Heal");
   EXPECT_TRUE(manager.HasCustomHotKeys());
-  EXPECT_TRUE(manager.NeedsUpload());
+  EXPECT_TRUE(manager.IsChanged());
   manager.m_loadedFromAccount = 1;
-  EXPECT_FALSE(manager.NeedsUpload()) << "the account document held these bindings";
+  EXPECT_FALSE(manager.IsChanged()) << "the account document held these bindings";
   manager.m_changeCount = 2;
-  manager.ReadUserHotKeys();
+  manager.CollectUserHotKeys();
   manager.Reset();
   EXPECT_EQ(manager.m_changeCount, 0);
   EXPECT_EQ(manager.m_loadedFromAccount, 0);

@@ -288,6 +288,8 @@ class LoginWalk {
   // The server's rates of the map entry: the trace of the three rates and a picture of the notice
   // balloon that shows them (login_walk_rates.cpp).
   std::string SeesTheRates();
+  // Alt+1 says the text the account's web document gave it (login_walk_websettings.cpp).
+  std::string SaysTheWebSettingsText(const std::string& character);
   // The shop, storage and party notices of the map entry, each by its trace
   // (login_walk_shopnotices.cpp).
   std::string SeesTheShopNotices();

@@ -74,6 +74,7 @@ const std::vector<DemoSubjectWalk>& LoginWalk::SubjectWalks() {
            // First, before any box is asked for: the first twenty seconds as a person meets them.
            {"arrives calmly", [](R& r) { return r.walk.ArrivesCalmly(); }},
            {"talks in the whisper window", [](R& r) { return r.walk.ClearsTheFirstBoxes(true); }},
+           {"says the web settings' text", [](R& r) { return r.walk.SaysTheWebSettingsText(r.character); }},
            {"opens the kind options", [](R& r) { return r.walk.OpensTheKindOptions(); }},
            {"opens the emotion windows", [](R& r) { return r.walk.OpensTheEmotionWindows(); }},
            {"opens the world map", [](R& r) { return r.walk.OpensTheWorldMap(); }},

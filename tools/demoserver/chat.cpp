@@ -55,6 +55,7 @@ void HandlePublicChat(DemoWorld& world, Connection& client, const PacketView& pa
   }
   client.Send(OwnChatPacket(text));
   world.SendToViewers(player->mover, ActorChatPacket(player->mover.id, text), player);
+  world.LogLine(player->mover.look.name + " says: " + text.substr(speaker.size()));
   if (text.compare(speaker.size(), std::string::npos, kStorageLogLine) == 0) SendGuildStorageLog(client);
   if (text.compare(speaker.size(), std::string::npos, kFoundGuildLine) == 0) TakeOutOfDemoGuild(world, client);
   if (text.compare(speaker.size(), std::string::npos, kStoreSearchLine) == 0) OpenStoreSearch(world, client);

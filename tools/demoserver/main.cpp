@@ -128,6 +128,15 @@ int Serve(const Options& options) {
     }
     PrintLine("control on 127.0.0.1:" + std::to_string(server.ControlPort()));
   }
+  // The client's data scripts name the web service's port, so another server may hold it (a second
+  // demo server beside this one): this one then plays without it.
+  if (const int webPort = server.World().Data().webPort; webPort >= 0) {
+    if (server.ListenWeb(static_cast<uint16_t>(webPort))) {
+      PrintLine("web service on 127.0.0.1:" + std::to_string(server.WebPort()));
+    } else {
+      PrintLine("web service: 127.0.0.1:" + std::to_string(webPort) + " is taken; the linked settings are not served here");
+    }
+  }
   plat::InstallTerminationHandlers();
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(options.seconds);
   constexpr int kRoundWaitMs = 5;

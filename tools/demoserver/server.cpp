@@ -32,6 +32,13 @@ bool DemoServer::ListenControl(uint16_t port) {
   return true;
 }
 
+bool DemoServer::ListenWeb(uint16_t port) {
+  auto web = std::make_unique<DemoWebService>(*m_world, m_world->Data().webEmotions);
+  if (!web->Listen(port)) return false;
+  m_web = std::move(web);
+  return true;
+}
+
 uint32_t DemoServer::Clock() const {
   // The world's clock goes on from where it stood.
   const auto elapsed =
@@ -113,6 +120,7 @@ void DemoServer::Step(int waitMs) {
   CloseOverdue(m_world->Now());
   m_world->Tick();
   if (m_control) m_control->Run();
+  if (m_web) m_web->Run();
   for (auto& client : m_clients) WriteClient(*client);
   // What the control asked for has gone out: its answers say so.
   if (m_control) m_control->SendAnswers();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "demoserver/control.h"
+#include "demoserver/webservice.h"
 #include "demoserver/world.h"
 #include "platform/socket.h"
 
@@ -37,6 +38,10 @@ class DemoServer {
   // without it the server has none. False when the port cannot be had.
   bool ListenControl(uint16_t port);
   uint16_t ControlPort() const { return m_control ? m_control->Port() : 0; }
+  // Opens the web service (webservice.h) on a port of 127.0.0.1 (0 takes a free one); false when
+  // the port cannot be had.
+  bool ListenWeb(uint16_t port);
+  uint16_t WebPort() const { return m_web ? m_web->Port() : 0; }
   // One round: new clients (waiting at most waitMs for one), what they sent, the world's step,
   // what the control asked, what the world answered, the control's answers, the connections that
   // ended.
@@ -68,6 +73,7 @@ class DemoServer {
 
   std::unique_ptr<DemoWorld> m_world;
   std::unique_ptr<DemoControl> m_control;
+  std::unique_ptr<DemoWebService> m_web;
   plat::TcpSocket m_listener;
   uint16_t m_port = 0;
   std::vector<std::unique_ptr<Client>> m_clients;

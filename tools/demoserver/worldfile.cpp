@@ -73,6 +73,14 @@ void ReadMap(Row& r, WorldData& w) {
 void ReadSpeed(Row& r, WorldData& w) { w.speed = static_cast<uint16_t>(r.Number(0, 20, 1000)); }
 void ReadBeat(Row& r, WorldData& w) { w.beatMs = static_cast<int>(r.Number(0, 50, 600000)); }
 void ReadCalm(Row& r, WorldData& w) { w.calmMs = static_cast<int>(r.Number(0, 0, 600000)); }
+void ReadWeb(Row& r, WorldData& w) { w.webPort = static_cast<int>(r.Number(0, 0, kUint16Max)); }
+
+void ReadWebEmotion(Row& r, WorldData& w) {
+  const auto index = static_cast<size_t>(r.Number(0, 0, static_cast<int64_t>(w.webEmotions.size()) - 1));
+  w.webEmotions[index] = r.Text(1);
+  // The client keeps an emotion text as a chat line.
+  if (w.webEmotions[index].size() > kMaxSaidBytes) r.Fail("the emotion text is longer than a chat line");
+}
 
 // The record of a character row from the value at `from` on: name, slot, job, sex, head, palette and
 // headgear.
@@ -604,6 +612,8 @@ constexpr RowKind kRowKinds[] = {
     {"speed", 1, ReadSpeed},
     {"beat", 1, ReadBeat},
     {"calm", 1, ReadCalm},
+    {"web", 1, ReadWeb},
+    {"webemotion", 2, ReadWebEmotion},
     {"character", 7, ReadCharacter},
     {"retiring", 9, ReadRetiring},
     {"headgear", 1, ReadHeadgear},

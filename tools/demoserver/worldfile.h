@@ -3,6 +3,7 @@
 // every kind of row): the map, the characters of a new account, what a character carries, and the
 // demo's own actors with their routines and whisper answers. Read once when the server starts; a
 // fault names its line.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -207,6 +208,10 @@ struct WorldData {
   std::vector<BarterOffer> barterOffers;
   std::vector<GroundUnitData> units;
   std::vector<DropData> drops;
+  // The web service's port (webservice.h); -1: the server has none.
+  int webPort = -1;
+  // The emotion texts every account's web document starts with.
+  std::array<std::string, 10> webEmotions;
 
   const ActorData* FindActor(std::string_view name) const;
   const RetiringData* FindRetiring(std::string_view account) const;

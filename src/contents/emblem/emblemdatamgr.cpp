@@ -1,7 +1,5 @@
 #include "contents/emblem/emblemdatamgr.h"
 
-#include <json/json.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -10,6 +8,8 @@
 
 #include "contents/asyncworkmgr.h"
 #include "contents/emblem/emblemdownloadwork.h"
+#include "contents/serviceurls.h"
+#include "contents/webjson.h"
 #include "context/loginvalues.h"
 #include "context/playerstate.h"
 #include "context/windownotices.h"
@@ -39,37 +39,11 @@ std::vector<uint8_t> EmblemPacket(uint16_t step, uint32_t guildId, uint32_t vers
   return packet;
 }
 
-bool ReadUrl(CLuaBridge* bridge, const char* key, std::string& url) {
-  const char* text = nullptr;
-  if (!CallLuaFunction(bridge, "GetTableStringValueForC", "ss>s", "EmblemDataUrl", key, &text) || !text) return false;
-  url = text;
-  return true;
-}
-
-// The answer's text up to its first zero byte as JSON (comments allowed); false when it is none.
-bool ParseUploadAnswer(const std::string& response, Json::Value& root) {
-  const std::string text(response.c_str());
-  Json::CharReaderBuilder builder;
-  builder["allowComments"] = true;
-  const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-  std::string errors;
-  return reader->parse(text.data(), text.data() + text.size(), &root, &errors);
-}
-
-// A member read as an integer: missing or of another kind reads as 0.
-int64_t UploadAnswerInteger(const Json::Value& root, const char* key) {
-  if (!root.isObject()) return 0;
-  const Json::Value& value = root[key];
-  if (value.isInt64()) return value.asInt64();
-  if (value.isUInt64()) return static_cast<int64_t>(value.asUInt64());
-  return 0;
-}
-
 }  // namespace
 
 void CEmblemDataMgr::LoadUrls(CLuaBridge* bridge) {
-  ReadUrl(bridge, "Upload", m_uploadUrl);
-  ReadUrl(bridge, "Download", m_downloadUrl);
+  serviceurls::Read(bridge, "EmblemDataUrl", "Upload", m_uploadUrl);
+  serviceurls::Read(bridge, "EmblemDataUrl", "Download", m_downloadUrl);
 }
 
 void CEmblemDataMgr::RequestDownload(int32_t guildId, int32_t version) {
@@ -116,13 +90,13 @@ void CEmblemDataMgr::OnUploadComplete(const AsyncWorkResult& result, const std::
   m_uploadBusy = false;
   if (!result.success) return;
   Json::Value root;
-  if (!ParseUploadAnswer(response, root)) {
-    plat::LogInfo("guild %u: the emblem service's upload answer is not JSON", guildId);
+  if (!webjson::ParseObject(response, root)) {
+    plat::LogInfo("guild %u: the emblem service's upload answer is not a JSON object", guildId);
     return;
   }
-  const int64_t type = UploadAnswerInteger(root, "Type");
+  const int64_t type = webjson::Integer(root, "Type", 0);
   if (type == kUploadAccepted) {
-    const int64_t version = UploadAnswerInteger(root, "version");
+    const int64_t version = webjson::Integer(root, "version", 0);
     // The packet's field is 32 bits wide: a version it cannot carry is not reported.
     if (version < 0 || version > static_cast<int64_t>(UINT32_MAX)) {
       plat::LogWarning("guild %u: emblem version %lld does not fit the report: not sent", guildId,

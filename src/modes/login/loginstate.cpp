@@ -112,7 +112,7 @@ void CLoginMode::ChangeState(int state) {
                                      static_cast<uint8_t>(context->GetSex())));
       OpenWaitWindow(122, false);
       if (auto* account = InstanceCAccountLinkedUserDataMgr())
-        account->Load(context->m_accountId, context->m_login.serverName);
+        account->RequestLoad(context->m_accountId, context->m_login.serverName);
       break;
     }
     case kStateServerList: EnterServerList(); break;
@@ -134,7 +134,7 @@ void CLoginMode::ChangeState(int state) {
     case kStateDeleteCharacter: SendDeleteCharacter(); break;
     case kStateMapServerLogin: {
       if (auto* character = InstanceCCharacterLinkedUserDataMgr()) {
-        character->Load(context->m_accountId, context->m_login.charId, context->m_login.serverName);
+        character->RequestLoad(context->m_accountId, context->m_login.charId, context->m_login.serverName);
       }
       SetBackgroundDefault();
       if (!ConnectOrFail(context->m_login.mapServer)) break;

@@ -366,8 +366,8 @@ TEST_F(LoginStateTest, CharServerLoginExpectsTheRawAccountIdBeforeItsReplies) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].size(), 17u);
   EXPECT_EQ(sent[0][0], 0x65);
-  EXPECT_EQ(InstanceCAccountLinkedUserDataMgr()->AccountId(), 2000001u);
-  EXPECT_EQ(InstanceCAccountLinkedUserDataMgr()->ServerName(), "Demo");
+  EXPECT_EQ(InstanceCAccountLinkedUserDataMgr()->RequestedAccountId(), 2000001u);
+  EXPECT_EQ(InstanceCAccountLinkedUserDataMgr()->RequestedWorldName(), "Demo");
 }
 
 // ---- States without a server ----

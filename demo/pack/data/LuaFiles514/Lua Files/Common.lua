@@ -17,3 +17,24 @@ function GetTableBoolValueForC(tableName, key)
 	local t = _G[tableName]
 	return type(t) == "table" and t[key] == true
 end
+
+-- A table's text (nil when it holds none): the web service's addresses are read this way.
+function GetTableStringValueForC(tableName, key)
+	local t = _G[tableName]
+	if type(t) == "table" and type(t[key]) == "string" then
+		return t[key]
+	end
+	return nil
+end
+
+-- The demo server's web service (its world file's "web" row names the port): the settings that
+-- follow the account, and the hosts of the character's (which the client reaches on port 3000).
+AccountLinkedUserDataUrl = {
+	Save = "http://127.0.0.1:3000/account/save",
+	Load = "http://127.0.0.1:3000/account/load",
+}
+CharacterLinkedUserDataUrl = {
+	Dev = "http://127.0.0.1",
+	Live = "http://127.0.0.1",
+	Local = "http://127.0.0.1",
+}

@@ -118,6 +118,10 @@ function GetBehaviorOfHotKey(set, key, modifier)
 	if set == 0 and modifier == 0 and key >= 112 and key <= 120 then
 		return key - 112
 	end
+	-- Alt+1 to Alt+0: the ten emotion texts (chat macros 200 to 209).
+	if modifier == 18 and key >= 48 and key <= 57 then
+		return 200 + (key - 49) % 10
+	end
 	for _, entry in ipairs(BehaviorKeys) do
 		if entry[1] == key and entry[2] == modifier then
 			return entry[3]
