@@ -7,12 +7,13 @@
 
 #include "contents/emblem/emblemdownloadwork.h"
 #include "contents/emblem/emblemuploadwork.h"
+#include "contents/twitter/twittersendwork.h"
 #include "core/syslib/nasyncworkmgr.h"
 #include "core/syslib/nrecycleobject.h"
 #include "core/syslib/singleton.h"
 
-// One pool per kind of work item, entered under the kind's pool name and owned here. Only the
-// emblem download and upload are built yet.
+// One pool per kind of work item, entered under the kind's pool name and owned here: the emblem
+// download and upload and the screenshot post.
 class CAsyncWorkRecycleObjectPoolMgr : public NRecycleObjectPoolMgr {
  public:
   CAsyncWorkRecycleObjectPoolMgr();
@@ -20,6 +21,7 @@ class CAsyncWorkRecycleObjectPoolMgr : public NRecycleObjectPoolMgr {
  private:
   NRecycleObjectPool<CEmblemDataDownloadAsyncWork> m_emblemDownloads{CEmblemDataDownloadAsyncWork::kPoolName};
   NRecycleObjectPool<CEmblemDataUploadAsyncWork> m_emblemUploads{CEmblemDataUploadAsyncWork::kPoolName};
+  NRecycleObjectPool<CTwitterDataSendAsyncWork> m_twitterSends{CTwitterDataSendAsyncWork::kPoolName};
 };
 
 // Holds the pools ahead of the work manager base, so that they outlive the queues whose items go
@@ -41,6 +43,9 @@ class CAsyncWorkMgr : private CAsyncWorkPoolHolder, public NAsyncWorkMgr, public
   // False when no item could be taken (nothing is posted then).
   bool RequestEmblemDataUpload(std::string url, uint32_t aid, std::string authToken, std::string worldName,
                                uint32_t gdid, std::string imagePath, std::vector<uint8_t> picture);
+  // False when no item could be taken (nothing is posted then).
+  bool RequestTwitterDataSend(std::string url, uint32_t aid, std::string text, std::string imagePath,
+                              std::string authToken);
 };
 
 inline CAsyncWorkMgr* InstanceCAsyncWorkMgr() { return CAsyncWorkMgr::GetInstance(); }

@@ -9,6 +9,7 @@
 
 #include "contents/emblem/emblemdownloadwork.h"
 #include "contents/emblem/emblemuploadwork.h"
+#include "contents/twitter/twittersendwork.h"
 #include "platform/clock.h"
 
 namespace {
@@ -37,6 +38,7 @@ TEST_P(AsyncWorkInit, KeysTheItemByTheClockAndStartsUnknown) {
   const std::string kind = GetParam().kind;
   if (kind == CEmblemDataDownloadAsyncWork::kPoolName) work = std::make_unique<CEmblemDataDownloadAsyncWork>(kind);
   if (kind == CEmblemDataUploadAsyncWork::kPoolName) work = std::make_unique<CEmblemDataUploadAsyncWork>(kind);
+  if (kind == CTwitterDataSendAsyncWork::kPoolName) work = std::make_unique<CTwitterDataSendAsyncWork>(kind);
   ASSERT_TRUE(work);
   work->SetKey(9, 9);
   GetParam().init(*work);
@@ -60,7 +62,10 @@ INSTANTIATE_TEST_SUITE_P(
                                                          std::string("token"), std::string("Kes"), 7u, 3u),
                       Kind<CEmblemDataUploadAsyncWork>("Emblem_Upload", std::string("ftp://h/e"), 1u,
                                                        std::string("token"), std::string("Kes"), 7u,
-                                                       std::string("emblem\\a.bmp"), std::vector<uint8_t>{1, 2})),
+                                                       std::string("emblem\\a.bmp"), std::vector<uint8_t>{1, 2}),
+                      Kind<CTwitterDataSendAsyncWork>("TwitterData_Send", std::string("ftp://h/e"), 1u,
+                                                      std::string("text"), std::string("missing.jpg"),
+                                                      std::string("token"))),
     [](const ::testing::TestParamInfo<InitCase>& info) {
       std::string name = info.param.kind;
       std::erase(name, '_');
