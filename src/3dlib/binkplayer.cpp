@@ -15,9 +15,9 @@
 namespace {
 
 // Sound is taken from the stream in blocks of this many samples.
-constexpr size_t kSoundBlock = 8192;
+constexpr size_t kVideoSoundBlock = 8192;
 
-std::unique_ptr<plat::IPcmFeed> OpenSoundFeed(int rate, int channels) {
+std::unique_ptr<plat::IPcmFeed> OpenVideoSoundFeed(int rate, int channels) {
   if (rate <= 0 || channels <= 0) return nullptr;
   CSoundMgr* sound = CSoundMgr::GetInstance();
   plat::IAudioDevice* device = sound && sound->IsReady() ? sound->GetDevice() : nullptr;
@@ -55,7 +55,7 @@ bool CBinkPlayer::Open(const char* name, int loopMode, bool fromPack) {
   m_width = m_stream->Width();
   m_height = m_stream->Height();
   m_pixels.assign(static_cast<size_t>(m_width) * static_cast<size_t>(m_height), 0xFF000000u);
-  m_feed = OpenSoundFeed(m_stream->SoundRate(), m_stream->SoundChannels());
+  m_feed = OpenVideoSoundFeed(m_stream->SoundRate(), m_stream->SoundChannels());
   if (m_feed) m_feed->SetVolume(m_volume);
   m_loopMode = loopMode;
   m_state = kPlaying;
@@ -66,7 +66,7 @@ bool CBinkPlayer::Open(const char* name, int loopMode, bool fromPack) {
 }
 
 void CBinkPlayer::FeedSound() {
-  m_sound.resize(kSoundBlock);
+  m_sound.resize(kVideoSoundBlock);
   for (;;) {
     const size_t n = m_stream->TakeSound(m_sound.data(), m_sound.size());
     if (n == 0) return;

@@ -1,6 +1,6 @@
 // The chat commands that open windows and services: the tip box, requests of the window family,
-// the navigation to a typed map cell, a web address opened in the user's browser, and a video
-// played over the game.
+// the navigation to a typed map cell, a web address opened in the user's browser, the
+// social-network post window, and a video played over the game.
 #include <cstdint>
 #include <string>
 
@@ -54,6 +54,11 @@ void RunWeb(CGameMode&, const ChatCommandArgs& args) {
   auto* browser =
       dynamic_cast<CWebBrowser*>(windows->CreateWebBrowser(windows->ScreenWidth(), windows->ScreenHeight()));
   if (browser) browser->Navigate(args.arg1);
+}
+
+void RunSns(CGameMode&, const ChatCommandArgs&) {
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  if (windows && !windows->FindWindowById(kWindowIdConnectTwitter)) windows->CreateWindowById(kWindowIdConnectTwitter);
 }
 
 // "/video name": the name is a file of the video folder (".bik" unless it names its own extension),
@@ -134,5 +139,6 @@ REGISTER_CHAT_COMMANDS(Windows, {
                                     {206, &RunWeb},
                                     {207, &RunNavi},
                                     {208, &RunNavi2},
+                                    {238, &RunSns},
                                     {239, &RunVideo},
                                 });
