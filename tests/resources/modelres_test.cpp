@@ -156,7 +156,8 @@ TEST_F(ModelTest, VideoTexturesRegisterWithTheVideoCache) {
   f.nodes[0].textures = {0};
   f.nodes[1].textures = {0};
   ASSERT_TRUE(Parse(f));
-  EXPECT_EQ(model.GetVideoTextureNames(), (std::vector<std::string>{"door.bik", "screen.bik", "gone.bik", "broken.bik"}));
+  EXPECT_EQ(model.GetVideoTextureNames(),
+            (std::vector<std::string>{"door.bik", "screen.bik", "gone.bik", "broken.bik"}));
   kestest::WriteDataFile(dir.Path(), "video\\door.bik", kestest::TestVideo("clip.avi"));
   kestest::WriteDataFile(dir.Path(), "video\\screen.bik", kestest::TestVideo("clip.avi"));
   kestest::WriteDataFile(dir.Path(), "video\\broken.bik", Bytes{1});
