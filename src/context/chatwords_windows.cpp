@@ -49,8 +49,8 @@ const ChatWordRow kChatWordsWindows[] = {
     {57, 214, {}, &ChatWordAlone, kMsgChatWordLimitedSale},
     // /트윗, /트위터
     {62, 220, {"/\xC6\xAE\xC0\xAD", "/\xC6\xAE\xC0\xA7\xC5\xCD", "/twitter"}, &ChatWordAlone},
-    {46, 238, {"/sns"}, &ChatWordAlone},
-    {47, 239, {"/video"}, &ChatWordVideo},
+    {46, 240, {"/sns"}, &ChatWordAlone},
+    {47, 242, {"/video"}, &ChatWordVideo},
 };
 
 }  // namespace

@@ -69,6 +69,8 @@ struct RefusedCase {
 TEST(VideoStream, RefusesWhatItDoesNotPlay) {
   std::vector<uint8_t> riffWave = {'R', 'I', 'F', 'F', 36, 0, 0, 0, 'W', 'A', 'V', 'E'};
   riffWave.resize(64, 0);
+  std::vector<uint8_t> aviStart = TestVideo("clip.avi");
+  aviStart.resize(40);
   const RefusedCase cases[] = {
       {"MP4", TestVideo("clip.mp4"), "not a Bink or AVI"},
       {"Bink 2", kestest::BinkTwoHeader(), "Bink 2"},
@@ -76,8 +78,7 @@ TEST(VideoStream, RefusesWhatItDoesNotPlay) {
       {"frames above 4096", TestVideo("wide.avi"), "4096"},
       {"no picture", TestVideo("tone.avi"), "no picture"},
       {"nothing", {}, "empty"},
-      {"the start of an AVI", std::vector<uint8_t>(TestVideo("clip.avi").begin(), TestVideo("clip.avi").begin() + 40),
-       ""},
+      {"the start of an AVI", aviStart, ""},
   };
   for (const RefusedCase& c : cases) {
     std::string why;

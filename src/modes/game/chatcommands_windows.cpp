@@ -139,6 +139,6 @@ REGISTER_CHAT_COMMANDS(Windows, {
                                     {206, &RunWeb},
                                     {207, &RunNavi},
                                     {208, &RunNavi2},
-                                    {238, &RunSns},
-                                    {239, &RunVideo},
+                                    {240, &RunSns},
+                                    {242, &RunVideo},
                                 });

@@ -88,7 +88,8 @@ TEST_F(TwitterPostTest, APostSendsThePictureTextAccountTokenAndSubmit) {
   }
   // Those five parts and no other.
   size_t names = 0;
-  for (size_t at = body.find("name=\""); at != std::string::npos; at = body.find("name=\"", at + 1)) ++names;
+  const std::string disposition = "form-data; name=\"";
+  for (size_t at = body.find(disposition); at != std::string::npos; at = body.find(disposition, at + 1)) ++names;
   EXPECT_EQ(names, 5u);
   EXPECT_EQ(LastLine(), GetMsgString(CTwitterDataMgr::kMsgPosted));
   EXPECT_EQ(notices.managerMessages.back().a2, 0x0000FF);
@@ -152,17 +153,17 @@ TEST_F(TwitterPostTest, TheAddressesComeFromTheDataScriptsTable) {
   EXPECT_FALSE(posts->LoadUrls(&bridge)) << "no table function";
   EXPECT_EQ(posts->GetUploadUrl(), "");
   EXPECT_EQ(posts->GetAuthUrl(), "");
-  WriteScript("urls.lua",
+  WriteScript("LuaFiles514\\urls.lua",
               "local t = {TwitterDataUrl = {Upload = \"https://h/up\"}}\n"
               "function GetTableStringValueForC(t1, k) local v = t[t1] and t[t1][k]\n"
               "  if v == nil then error(\"none\") end return v end\n");
-  ASSERT_TRUE(bridge.LoadScript("urls.lua", true, false));
+  ASSERT_TRUE(bridge.LoadScript("urls", true, false));
   EXPECT_FALSE(posts->LoadUrls(&bridge)) << "no Auth";
   EXPECT_EQ(posts->GetUploadUrl(), "https://h/up");
-  WriteScript("urls2.lua",
+  WriteScript("LuaFiles514\\urls2.lua",
               "local t = {TwitterDataUrl = {Upload = \"https://h/up\", Auth = \"https://h/auth\"}}\n"
               "function GetTableStringValueForC(t1, k) return t[t1][k] end\n");
-  ASSERT_TRUE(bridge.LoadScript("urls2.lua", true, false));
+  ASSERT_TRUE(bridge.LoadScript("urls2", true, false));
   EXPECT_TRUE(posts->LoadUrls(&bridge));
   EXPECT_EQ(posts->GetAuthUrl(), "https://h/auth");
 }
