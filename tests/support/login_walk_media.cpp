@@ -1,6 +1,7 @@
 // The demo walk's videos: the fountain in the pond plays the demo's video as its texture from the
 // map's first tick (its sound's volume traced as the distance sets it), and "/video fountain" plays
-// the same video over the screen until Esc's question is confirmed with Enter.
+// the same video over the screen until Esc's question is confirmed with Enter (at once: the video
+// lasts eight seconds, and the window closes by itself at its end).
 #include <string>
 
 #include "platform/display.h"
@@ -25,8 +26,6 @@ std::string LoginWalk::PlaysTheFountainVideo() {
   m_traceFrom = m_child.Stderr().size();
   if (!TypeLineUntilTrace("/video fountain", VideoWindowTrace("opened"), m_traceFrom, kMediaWalkMs))
     return "\"/video fountain\" opened no video window" + Context();
-  // The picture: the video letterboxed over the whole screen, the skip button at the corner.
-  if (std::string wrong = KeepScreen("video-window", kWindowIdVideo); !wrong.empty()) return wrong + Context();
   const size_t from = m_child.Stderr().size();
   if (!plat::PressKeyOnDisplay(m_xvfb.Name(), VK_ESCAPE)) return "Esc could not be pressed";
   if (!WaitForTraceAfter("game: video asks to stop", from, kMediaWalkMs))

@@ -13,7 +13,9 @@
 namespace {
 
 constexpr int kSide = 64;
-constexpr int kFrames = 16;
+// Eight seconds: the ripples repeat every 16 frames, the hum's swell once over the whole video.
+constexpr int kFrames = 64;
+constexpr int kRipplePeriod = 16;
 constexpr int kFramesPerSecond = 8;
 constexpr int kRate = 11025;
 constexpr int kSamplesPerFrame = kRate / kFramesPerSecond;
@@ -49,7 +51,7 @@ class RiffWriter {
 // Rows bottom-up, blue green red, as AVI keeps raw frames.
 std::vector<uint8_t> WaterFrame(int frame) {
   std::vector<uint8_t> pixels(static_cast<size_t>(kSide) * kSide * 3);
-  const float phase = 2 * kPi * static_cast<float>(frame) / kFrames;
+  const float phase = 2 * kPi * static_cast<float>(frame % kRipplePeriod) / kRipplePeriod;
   for (int y = 0; y < kSide; ++y) {
     for (int x = 0; x < kSide; ++x) {
       const float dx = static_cast<float>(x) - kSide / 2.0f + 0.5f, dy = static_cast<float>(y) - kSide / 2.0f + 0.5f;
