@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr uint32_t kVideoGlWidth = 128;
-constexpr uint32_t kVideoGlHeight = 96;
+constexpr uint32_t kVideoGlWidth = 1024;
+constexpr uint32_t kVideoGlHeight = 768;
 
 class VideoWindowGl : public kestest::GlWindowTest {
  protected:
@@ -50,8 +50,8 @@ TEST_F(VideoWindowGl, ThePictureCoversTheWindow) {
   ASSERT_TRUE(m_device->ReadRenderTarget(frame));
   // The test picture's bars are bright at the top middle.
   int lit = 0;
-  for (uint32_t x = 4; x < 60; x += 4) lit += (frame.ReadPixel(0, x, 8) & 0xFFFFFF) != 0 ? 1 : 0;
-  EXPECT_GT(lit, 8) << std::hex << frame.ReadPixel(0, 30, 8);
+  for (uint32_t x = 16; x < 480; x += 32) lit += (frame.ReadPixel(0, x, 64) & 0xFFFFFF) != 0 ? 1 : 0;
+  EXPECT_GT(lit, 8) << std::hex << frame.ReadPixel(0, 240, 64);
 }
 
 }  // namespace
