@@ -11,8 +11,8 @@ pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 # The XTest extension presses keys on the virtual display of the end-to-end runs.
 pkg_check_modules(XTST REQUIRED IMPORTED_TARGET xtst)
-# FFmpeg only for the MPEG audio module, never linked into the client itself.
-pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavcodec libavutil)
+# FFmpeg only for the MPEG module (sounds and videos), never linked into the client itself.
+pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libavutil)
 # libzip only for the zip archive module, never linked into the client itself.
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 # libcurl only for the web transport module, never linked into the client itself.

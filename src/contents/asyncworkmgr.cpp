@@ -7,6 +7,7 @@ CAsyncWorkRecycleObjectPoolMgr::CAsyncWorkRecycleObjectPoolMgr() {
   m_pools[CAccountLinkedUserDataSaveAsyncWork::kPoolName] = &m_accountSaves;
   m_pools[CCharacterLinkedUserDataLoadAsyncWork::kPoolName] = &m_characterLoads;
   m_pools[CCharacterLinkedUserDataSaveAsyncWork::kPoolName] = &m_characterSaves;
+  m_pools[CTwitterDataSendAsyncWork::kPoolName] = &m_twitterSends;
   m_pools[CEmblemDataUploadAsyncWork::kPoolName] = &m_emblemUploads;
   m_pools[CEmblemDataDownloadAsyncWork::kPoolName] = &m_emblemDownloads;
 }
@@ -42,4 +43,10 @@ bool CAsyncWorkMgr::RequestEmblemDataUpload(std::string url, uint32_t aid, std::
                                             uint32_t gdid, std::string imagePath, std::vector<uint8_t> picture) {
   return Request<CEmblemDataUploadAsyncWork>(std::move(url), aid, std::move(authToken), std::move(worldName), gdid,
                                              std::move(imagePath), std::move(picture));
+}
+
+bool CAsyncWorkMgr::RequestTwitterDataSend(std::string url, uint32_t aid, std::string text, std::string imagePath,
+                                           std::string authToken) {
+  return Request<CTwitterDataSendAsyncWork>(std::move(url), aid, std::move(text), std::move(imagePath),
+                                            std::move(authToken));
 }

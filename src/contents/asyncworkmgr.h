@@ -10,12 +10,13 @@
 #include "contents/characterlinkeduserdata/characterlinkeduserdatawork.h"
 #include "contents/emblem/emblemdownloadwork.h"
 #include "contents/emblem/emblemuploadwork.h"
+#include "contents/twitter/twittersendwork.h"
 #include "core/syslib/nasyncworkmgr.h"
 #include "core/syslib/nrecycleobject.h"
 #include "core/syslib/singleton.h"
 
 // One pool per kind of work item, entered under the kind's pool name and owned here; the pools are
-// made in the order of their members.
+// made in the order of their members (the linked settings, the screenshot post, the emblems).
 class CAsyncWorkRecycleObjectPoolMgr : public NRecycleObjectPoolMgr {
  public:
   CAsyncWorkRecycleObjectPoolMgr();
@@ -27,6 +28,7 @@ class CAsyncWorkRecycleObjectPoolMgr : public NRecycleObjectPoolMgr {
   Pool<CAccountLinkedUserDataSaveAsyncWork> m_accountSaves{CAccountLinkedUserDataSaveAsyncWork::kPoolName};
   Pool<CCharacterLinkedUserDataLoadAsyncWork> m_characterLoads{CCharacterLinkedUserDataLoadAsyncWork::kPoolName};
   Pool<CCharacterLinkedUserDataSaveAsyncWork> m_characterSaves{CCharacterLinkedUserDataSaveAsyncWork::kPoolName};
+  Pool<CTwitterDataSendAsyncWork> m_twitterSends{CTwitterDataSendAsyncWork::kPoolName};
   Pool<CEmblemDataUploadAsyncWork> m_emblemUploads{CEmblemDataUploadAsyncWork::kPoolName};
   Pool<CEmblemDataDownloadAsyncWork> m_emblemDownloads{CEmblemDataDownloadAsyncWork::kPoolName};
 };
@@ -57,6 +59,9 @@ class CAsyncWorkMgr : private CAsyncWorkPoolHolder, public NAsyncWorkMgr, public
   // False when no item could be taken (nothing is posted then).
   bool RequestEmblemDataUpload(std::string url, uint32_t aid, std::string authToken, std::string worldName,
                                uint32_t gdid, std::string imagePath, std::vector<uint8_t> picture);
+  // False when no item could be taken (nothing is posted then).
+  bool RequestTwitterDataSend(std::string url, uint32_t aid, std::string text, std::string imagePath,
+                              std::string authToken);
 
  private:
   // Takes an item of the kind from its pool, fills it and posts it; false when no item was taken.

@@ -1,5 +1,5 @@
 // The chat words that open windows and services: a web address, the navigation to a typed map
-// and cell, the navigation window, the limited sale and the social-network window.
+// and cell, the navigation window, the limited sale, the social-network windows and a video.
 #include <optional>
 
 #include "context/chatcommandline.h"
@@ -34,6 +34,13 @@ std::optional<int32_t> ChatWordNaviWithOptions(const ChatCommandLine& line, Chat
   return -1;
 }
 
+// "/video name": the name of a video under "video\".
+std::optional<int32_t> ChatWordVideo(const ChatCommandLine& line, ChatCommandArgs& args) {
+  if (line.Count() < 2) return std::nullopt;
+  args.arg1 = line.Word(2);
+  return -1;
+}
+
 const ChatWordRow kChatWordsWindows[] = {
     {52, 206, {"/web"}, &ChatWordWebAddress},
     {53, 207, {"/navi", "/navigation"}, &ChatWordNaviTo},
@@ -42,6 +49,8 @@ const ChatWordRow kChatWordsWindows[] = {
     {57, 214, {}, &ChatWordAlone, kMsgChatWordLimitedSale},
     // /트윗, /트위터
     {62, 220, {"/\xC6\xAE\xC0\xAD", "/\xC6\xAE\xC0\xA7\xC5\xCD", "/twitter"}, &ChatWordAlone},
+    {46, 240, {"/sns"}, &ChatWordAlone},
+    {47, 242, {"/video"}, &ChatWordVideo},
 };
 
 }  // namespace

@@ -20,6 +20,12 @@ class NullAudioDevice final : public IAudioDevice {
   void CloseStream() override {}
 };
 
+class NullPcmFeed final : public IPcmFeed {
+ public:
+  void Push(const int16_t*, size_t) override {}
+  void SetPaused(bool) override {}
+};
+
 std::mutex g_factoryLock;
 AudioDeviceFactory g_factory;
 
@@ -30,6 +36,13 @@ std::unique_ptr<IAudioDevice> OpenDefault(const AudioFormat& format) {
 }
 
 }  // namespace
+
+std::unique_ptr<IPcmFeed> CreateNullPcmFeed() { return std::make_unique<NullPcmFeed>(); }
+
+std::unique_ptr<IPcmFeed> IAudioDevice::OpenPcmFeed(int rate, int channels) {
+  if (rate <= 0 || channels < 1 || channels > 2) return nullptr;
+  return CreateNullPcmFeed();
+}
 
 std::unique_ptr<IAudioDevice> CreateNullAudioDevice() { return std::make_unique<NullAudioDevice>(); }
 

@@ -20,6 +20,23 @@ struct AudioFormat {
   int channels = 2;  // 1 or 2
 };
 
+// A stream of 16-bit PCM that its owner pushes as it decodes it (a video's sound), played behind
+// whatever it pushed before. Volume 0 is silent and kPcmFeedFullVolume plays the samples as they
+// are (up to twice that is louder).
+class IPcmFeed {
+ public:
+  virtual ~IPcmFeed() = default;
+  virtual void Push(const int16_t* samples, size_t count) = 0;
+  void SetVolume(int volume) { m_volume = volume < 0 ? 0 : (volume > 2 * kFullVolume ? 2 * kFullVolume : volume); }
+  int GetVolume() const { return m_volume; }
+  virtual void SetPaused(bool paused) = 0;
+
+  static constexpr int kFullVolume = 32768;
+
+ protected:
+  int m_volume = kFullVolume;
+};
+
 class IAudioDevice {
  public:
   virtual ~IAudioDevice() = default;
@@ -39,7 +56,14 @@ class IAudioDevice {
   // False once the stream has played its loops (or when none is open).
   virtual bool IsStreamPlaying() = 0;
   virtual void CloseStream() = 0;
+
+  // A PCM feed of that rate and channel count (1 or 2). A device that plays nothing gives a feed
+  // that drops what it is pushed; null when the output cannot take one.
+  virtual std::unique_ptr<IPcmFeed> OpenPcmFeed(int rate, int channels);
 };
+
+// A feed that drops every sample (no output, tests).
+std::unique_ptr<IPcmFeed> CreateNullPcmFeed();
 
 using AudioDeviceFactory = std::function<std::unique_ptr<IAudioDevice>(const AudioFormat& format)>;
 

@@ -42,6 +42,30 @@ const KesMixerApi* LoadMixerModule(std::string& why) {
   return api;
 }
 
+// A video's sound on an output of its own beside the mixer's, fed through SDL's queue.
+class SdlPcmFeed final : public IPcmFeed {
+ public:
+  explicit SdlPcmFeed(SDL_AudioDeviceID device) : m_device(device) {}
+  ~SdlPcmFeed() override { SDL_CloseAudioDevice(m_device); }
+  SdlPcmFeed(const SdlPcmFeed&) = delete;
+  SdlPcmFeed& operator=(const SdlPcmFeed&) = delete;
+
+  void Push(const int16_t* samples, size_t count) override {
+    if (!samples || count == 0 || count > (size_t{1} << 24)) return;
+    m_scaled.resize(count);
+    const int volume = GetVolume();
+    for (size_t i = 0; i < count; ++i) {
+      m_scaled[i] = static_cast<int16_t>(std::clamp(samples[i] * volume / kFullVolume, -32768, 32767));
+    }
+    SDL_QueueAudio(m_device, m_scaled.data(), static_cast<Uint32>(count * sizeof(int16_t)));
+  }
+  void SetPaused(bool paused) override { SDL_PauseAudioDevice(m_device, paused ? 1 : 0); }
+
+ private:
+  SDL_AudioDeviceID m_device;
+  std::vector<int16_t> m_scaled;
+};
+
 class MixerAudioDevice final : public IAudioDevice {
  public:
   MixerAudioDevice(const KesMixerApi& api, KesMixer* mixer) : m_api(api), m_mixer(mixer) {}
@@ -64,6 +88,22 @@ class MixerAudioDevice final : public IAudioDevice {
   void SetStreamVolume(int volume) override { m_api.setStreamVolume(m_mixer, volume); }
   bool IsStreamPlaying() override { return m_api.isStreamPlaying(m_mixer) != 0; }
   void CloseStream() override { m_api.closeStream(m_mixer); }
+
+  std::unique_ptr<IPcmFeed> OpenPcmFeed(int rate, int channels) override {
+    if (rate <= 0 || channels < 1 || channels > 2) return nullptr;
+    SDL_AudioSpec want{};
+    want.freq = rate;
+    want.format = AUDIO_S16LSB;
+    want.channels = static_cast<Uint8>(channels);
+    want.samples = 1024;
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (device == 0) {
+      LogWarning("a video plays without sound: %s", SDL_GetError());
+      return CreateNullPcmFeed();
+    }
+    SDL_PauseAudioDevice(device, 0);
+    return std::make_unique<SdlPcmFeed>(device);
+  }
 
  private:
   const KesMixerApi& m_api;

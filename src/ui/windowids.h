@@ -134,6 +134,7 @@ inline constexpr int kWindowIdGuildLeaveReason = 75;  // UIGuildLeaveReasonDescW
 inline constexpr int kWindowIdGuildBanReason = 76;    // UIGuildBanReasonDescWnd
 inline constexpr int kWindowIdAchievement = 270;     // UIAchievementWnd
 inline constexpr int kWindowIdConnectTwitter = 282;  // UIConnectTwitterWnd
+inline constexpr int kWindowIdControlRect = 283;     // UIControlRectWnd: the capture overlay
 inline constexpr int kWindowIdTipbox = 315;          // UITipboxWnd
 inline constexpr int kWindowIdMergeItem = 227;       // CMergeItemWnd: the item merge
 

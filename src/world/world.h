@@ -168,6 +168,8 @@ class CWorld {
   // thread its video textures are queued for the next Update.
   C3dModelInstance* BuildModel(const RswModel& record, bool onLoader);
   void RegisterQueuedVideos();
+  // The videos' frames into their textures and their sounds' volumes by the player's distance.
+  void StepVideos();
   void InsertPendingModels();
   void StepObjects();
   void RetryDeferredSkills();

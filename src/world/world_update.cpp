@@ -7,6 +7,7 @@
 #include "actors/gameactor.h"
 #include "actors/item.h"
 #include "actors/player.h"
+#include "core/sound/soundmgr.h"
 #include "effects/classes/hitmarkstore.h"
 #include "effects/classes/skill.h"
 #include "resources/modelres.h"
@@ -15,6 +16,7 @@
 
 void CWorld::Update() {
   RegisterQueuedVideos();
+  StepVideos();
   InsertPendingModels();
   // Ids set behind the list's back (not through the actor's own id change) are filed before the
   // tick's look-ups.
@@ -32,7 +34,12 @@ void CWorld::RegisterQueuedVideos() {
   for (const VideoPlace& place : places) {
     place.model->RegisterVideoTextures(m_videoCache.get(), place.position.x, place.position.y, place.position.z);
   }
-  // Playing the videos into their textures comes with the video player; the cache has no step yet.
+}
+
+void CWorld::StepVideos() {
+  if (!m_videoCache) return;
+  const CSoundMgr* sound = CSoundMgr::GetInstance();
+  m_videoCache->Update(m_player ? &m_player->m_pos : nullptr, sound ? sound->GetSoundVolume() : 0);
 }
 
 void CWorld::InsertPendingModels() {

@@ -11,6 +11,7 @@
 #include "contents/characterlinkeduserdata/characterlinkeduserdatawork.h"
 #include "contents/emblem/emblemdownloadwork.h"
 #include "contents/emblem/emblemuploadwork.h"
+#include "contents/twitter/twittersendwork.h"
 #include "platform/clock.h"
 
 namespace {
@@ -73,7 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
                                                     std::string("{}")),
         Kind<CEmblemDataDownloadAsyncWork>("fail", kRefused, 1u, std::string("token"), std::string("Kes"), 7u, 3u),
         Kind<CEmblemDataUploadAsyncWork>("fail", kRefused, 1u, std::string("token"), std::string("Kes"), 7u,
-                                         std::string("emblem\\a.bmp"), std::vector<uint8_t>{1, 2})),
+                                         std::string("emblem\\a.bmp"), std::vector<uint8_t>{1, 2}),
+        Kind<CTwitterDataSendAsyncWork>("fail", kRefused, 1u, std::string("text"), std::string("missing.jpg"),
+                                        std::string("token"))),
     [](const ::testing::TestParamInfo<InitCase>& info) {
       std::string name = info.param.kind;
       std::erase(name, '_');

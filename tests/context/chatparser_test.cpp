@@ -100,6 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"/nocosplay", 237, -1}, LineCase{"/mr", 222, -1}, LineCase{"/mp 1234", 223, -1, "1234"},
         LineCase{"/md", 224, -1}, LineCase{"/rct", 228, -1}, LineCase{"/naviopen", 215, -1},
         LineCase{"/twitter", 220, -1}, LineCase{"/web", 3, -1}, LineCase{"/navi2 map 5", 3, -1},
+        LineCase{"/video fountain", 242, -1, "fountain"}, LineCase{"/video", 3, -1}, LineCase{"/sns", 240, -1},
         // The table decides every other word; word 1 is lower-cased first.
         LineCase{"/help", 14, -1}, LineCase{"/HeLP", 14, -1}, LineCase{"/Wkwmd", 3, -1},
         LineCase{"/\xA4\xB8 x", 6, -1},  // /ㅈ

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "resources/attrres.h"
 #include "resources/gndres.h"
@@ -30,7 +32,8 @@ TEST_F(DemoMapTest, EveryFileOfTheMapLoadsAndAgrees) {
   auto* attr = static_cast<C3dAttr*>(cache->GetResByString(world->GetAttrFileName()));
   ASSERT_NE(ground, nullptr);
   ASSERT_NE(attr, nullptr);
-  ASSERT_EQ(world->GetModels().size(), 3u);
+  // The three crates and the pond's fountain.
+  ASSERT_EQ(world->GetModels().size(), 4u);
   for (const RswModel& placed : world->GetModels()) {
     auto* model = static_cast<C3dModelRes*>(cache->GetResByString(placed.modelName));
     ASSERT_NE(model, nullptr);
@@ -54,14 +57,23 @@ TEST_F(DemoMapTest, EveryFileOfTheMapLoadsAndAgrees) {
   // one farther than 200 units, for the map loader's thread.
   const float startX = (kestest::kDemoStartCellX - attr->GetGridWidth() / 2) * 5.0f + 2.5f;
   const float startZ = (kestest::kDemoStartCellY - attr->GetGridHeight() / 2) * 5.0f + 2.5f;
-  int far = 0;
+  int far = 0, fountains = 0;
   for (const RswModel& placed : world->GetModels()) {
     EXPECT_FLOAT_EQ(placed.position.y, attr->GetHeight(placed.position.x, placed.position.z));
+    if (placed.modelName == "demo\\fountain.rsm") {
+      // In the pond, under the water's level, showing the demo's video.
+      ++fountains;
+      EXPECT_GT(placed.position.y, world->GetWater().level);
+      auto* model = static_cast<C3dModelRes*>(cache->GetResByString(placed.modelName));
+      EXPECT_EQ(model->GetVideoTextureNames(), std::vector<std::string>{"fountain.bik"});
+      continue;
+    }
     EXPECT_EQ(attr->GetCellTypeAt(placed.position.x, placed.position.z), 1);
     const float dx = placed.position.x - startX, dz = placed.position.z - startZ, y = placed.position.y;
     far += std::sqrt(dx * dx + dz * dz + y * y) > 200.0f;
   }
   EXPECT_EQ(far, 1);
+  EXPECT_EQ(fountains, 1);
   EXPECT_EQ(attr->GetCellTypeAt(startX, startZ), 0);
   // A pond: ground below the water level (a greater y is lower).
   int underWater = 0;

@@ -6,6 +6,7 @@
 #include "resources/resourcecache.h"
 #include "support/model_writers.h"
 #include "support/platform_fixture.h"
+#include "support/test_videos.h"
 
 namespace {
 
@@ -151,18 +152,20 @@ TEST_F(ModelTest, NodeNamesAndTreeLinks) {
 
 TEST_F(ModelTest, VideoTexturesRegisterWithTheVideoCache) {
   RsmFile f = ModelresModel(5);
-  f.textures = {"door.bik", "bik.bmp", "DOOR.BIK", "screen.bik", "gone.bik"};
+  f.textures = {"door.bik", "bik.bmp", "DOOR.BIK", "screen.bik", "gone.bik", "broken.bik"};
   f.nodes[0].textures = {0};
   f.nodes[1].textures = {0};
   ASSERT_TRUE(Parse(f));
-  EXPECT_EQ(model.GetVideoTextureNames(), (std::vector<std::string>{"door.bik", "screen.bik", "gone.bik"}));
-  kestest::WriteDataFile(dir.Path(), "video\\door.bik", Bytes{1});
-  kestest::WriteDataFile(dir.Path(), "video\\screen.bik", Bytes{1});
+  EXPECT_EQ(model.GetVideoTextureNames(),
+            (std::vector<std::string>{"door.bik", "screen.bik", "gone.bik", "broken.bik"}));
+  kestest::WriteDataFile(dir.Path(), "video\\door.bik", kestest::TestVideo("clip.avi"));
+  kestest::WriteDataFile(dir.Path(), "video\\screen.bik", kestest::TestVideo("clip.avi"));
+  kestest::WriteDataFile(dir.Path(), "video\\broken.bik", Bytes{1});
   CVideoCache cache;
   model.RegisterVideoTextures(&cache, 1, 2, 3);
   model.RegisterVideoTextures(&cache, 1, 2, 9);  // the same x and y: not added again
   model.RegisterVideoTextures(&cache, 4, 2, 3);
-  ASSERT_EQ(cache.GetCount(), 2u);  // the missing video makes no entry
+  ASSERT_EQ(cache.GetCount(), 2u);  // the missing and the broken video make no entry
   CVideoEntry* door = cache.Acquire("door.bik");
   ASSERT_NE(door, nullptr);
   ASSERT_EQ(door->positions.size(), 2u);

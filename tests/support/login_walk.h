@@ -469,6 +469,10 @@ class LoginWalk {
   // at the left with its name and queue place, kept as a picture; "leave memorial" cancels it and
   // the window closes (login_walk_memorial.cpp).
   std::string QueuesForTheMemorialDungeon();
+  // The pond's fountain plays its video with the sound set by the distance (its volume traced);
+  // "/video fountain" plays it over the screen with its skip button; Esc asks and Enter confirms,
+  // closing it (login_walk_media.cpp).
+  std::string PlaysTheFountainVideo();
   // "collect" typed starts the collecting skill's targeting; a click on Bloblet opens the collection
   // machine (a picture), a click on it spins it, the server's win stops it (a picture) and it
   // closes itself (login_walk_collection.cpp).

@@ -143,6 +143,7 @@ const std::vector<DemoSubjectWalk>& LoginWalk::SubjectWalks() {
            {"opens the achievements", [](R& r) { return r.walk.OpensTheAchievements(); }},
            {"reports a macro suspect", [](R& r) { return r.walk.ReportsAMacroSuspect(); }},
            {"queues for the memorial dungeon", [](R& r) { return r.walk.QueuesForTheMemorialDungeon(); }},
+           {"plays the fountain's video", [](R& r) { return r.walk.PlaysTheFountainVideo(); }},
            {"missed no file", [](R& r) { return r.walk.LoadFailures(); }},
        }},
       {"Social",

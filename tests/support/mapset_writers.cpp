@@ -49,7 +49,9 @@ Bytes Planks() {
     for (int x = 0; x < 64; ++x) {
       const bool frame = x < 4 || x >= 60 || y < 4 || y >= 60, seam = y % 15 == 0;
       const uint32_t grain = Hash(static_cast<uint32_t>(y * 64 + x / 8)) % 24;
-      pixels.push_back(frame ? Rgb(92, 58, 30) : seam ? Rgb(70, 44, 22) : Rgb(170 + grain, 120 + grain, 64 + grain / 2));
+      pixels.push_back(frame  ? Rgb(92, 58, 30)
+                       : seam ? Rgb(70, 44, 22)
+                              : Rgb(170 + grain, 120 + grain, 64 + grain / 2));
     }
   }
   return MakeBmp24(64, 64, pixels);
@@ -114,8 +116,8 @@ GndFile Cubes(int cubes, const std::vector<std::string>& textures, bool lightmap
       const int index = y * cubes + x;
       // A band of the second texture runs across the map.
       const int16_t texture = textures.size() > 1 && (x + y) % 5 == 2 ? 1 : 0;
-      gnd.surfaces.push_back({{0, 1, 0, 1}, {0, 0, 1, 1}, texture,
-                              static_cast<uint16_t>(lightmapPerCube ? index : 0), 0xFFFFFFFFu});
+      gnd.surfaces.push_back(
+          {{0, 1, 0, 1}, {0, 0, 1, 1}, texture, static_cast<uint16_t>(lightmapPerCube ? index : 0), 0xFFFFFFFFu});
       const float x0 = x * 10.0f - half, z0 = y * 10.0f - half;
       gnd.cubes.push_back(
           {{Ground(x0, z0), Ground(x0 + 10, z0), Ground(x0, z0 + 10), Ground(x0 + 10, z0 + 10)}, index, -1, -1});
@@ -176,6 +178,17 @@ RsmFile DemoCrate() {
     std::swap(face.vertex[1], face.vertex[2]);
     std::swap(face.texVertex[1], face.texVertex[2]);
   }
+  return rsm;
+}
+
+// The pond's fountain: a block standing out of the water, every side showing the demo's video.
+RsmFile DemoFountain() {
+  RsmFile rsm = DemoCrate();
+  rsm.textures = {"fountain.bik"};
+  rsm.mainNode = "fountain";
+  rsm.nodes.front().name = "fountain";
+  rsm.nodes.front().offset.MakeScale(5, 6, 5);
+  rsm.volumeBoxes = {{{10, 12, 10}, {0, 0, 0}, {0, 0, 0}, 1}};
   return rsm;
 }
 
@@ -258,11 +271,14 @@ std::vector<DataFile> MakeDemoMap() {
   sparks.effect.name = "pond sparks";
   sparks.effect.position = {kPondX, DemoGround(kPondX, kPondZ + 48.0f), kPondZ + 48.0f};
   rsw.objects.push_back(sparks);
+  // The fountain in the pond's middle plays the demo's video (demoart writes video\fountain.bik).
+  rsw.objects.push_back(Placement("fountain", "demo\\fountain.rsm", "fountain", kPondX, kPondZ, 0, DemoGround));
   std::vector<DataFile> files = {
       {"demofield.rsw", MakeRsw(rsw)},
       {"demofield.gnd", MakeGnd(Cubes(kCells / 2, {"demo\\grass.bmp", "demo\\dirt.bmp"}, false, DemoGround))},
       {"demofield.gat", MakeGat(gat)},
       {"model\\demo\\crate.rsm", MakeRsm(DemoCrate())},
+      {"model\\demo\\fountain.rsm", MakeRsm(DemoFountain())},
       {"texture\\demo\\grass.bmp", Speckled(60, 130, 50, 1)},
       {"texture\\demo\\dirt.bmp", Speckled(120, 90, 55, 2)},
       {"texture\\demo\\crate.bmp", Planks()},
@@ -329,7 +345,7 @@ std::vector<DataFile> MakeTestMap(const TestMapSpec& spec) {
   std::vector<DataFile> files = {{spec.name + ".rsw", MakeRsw(rsw)},
                                  {"model\\" + model, MakeRsm(box)},
                                  {"texture\\" + spec.name + "\\box.bmp", Planks()}};
-  if (!spec.video.empty()) files.push_back({"video\\" + spec.video, Bytes(64, 0)});
+  if (!spec.video.empty()) files.push_back({"video\\" + spec.video, spec.videoFile});
   if (spec.attrFile) {
     GatFile gat = Cells(cells, flat);
     for (CAttrCell& cell : gat.cells) std::fill(cell.h, cell.h + 4, spec.attrHeight);

@@ -39,6 +39,7 @@ struct TestMapSpec {
   bool savedTree = true;
   float attrHeight = 0;  // of every attribute cell (the ground stays at 0)
   std::string video;     // a video texture the model names (and its file under "video\\"), or none
+  Bytes videoFile;       // that file's content
   RswWater water;
   RswLight light;
   std::vector<RswEffect> effects;

@@ -21,6 +21,7 @@
 #include "resources/attrres.h"
 #include "support/effect_class_scope.h"
 #include "support/game_hooks.h"
+#include "support/test_videos.h"
 #include "support/world_fixture_load.h"
 #include "ui/characterrender.h"
 #include "world/ground.h"
@@ -187,6 +188,7 @@ TEST_F(WorldLoad, TheLoaderLeavesItsVideoPlacesForTheNextUpdate) {
   WorldState.StartCellX = 64;
   WorldState.StartCellY = 64;
   spec.video = "clip.bik";
+  spec.videoFile = kestest::TestVideo("clip.avi");
   spec.models = {{kStart, 0, kStart}, {260, 0, 10}};
   Write(spec);
   std::mutex lock;

@@ -69,6 +69,7 @@
 #include "storesearchart.h"
 #include "support/image_writers.h"
 #include "support/sprite_writers.h"
+#include "videoart.h"
 #include "worldart.h"
 #include "worldviewart.h"
 
@@ -1127,5 +1128,6 @@ int main(int argc, char** argv) {
   ok = ok && WriteRouletteArt(interface);
   ok = ok && WriteRouletteSprites(data);
   ok = ok && WriteDemoMessages(data, argv[2]);
+  ok = ok && WriteVideoArt(data);
   return ok ? 0 : 1;
 }

@@ -21,6 +21,7 @@
 #include "support/request_checks.h"
 #include "support/ui_harness.h"
 #include "ui/uiwindowmgr.h"
+#include "ui/windowids.h"
 #include "world/world.h"
 
 namespace {
@@ -250,6 +251,25 @@ TEST_F(ChatCommands, OnlyWebAddressesOpen) {
   EXPECT_EQ(Manager().m_mainBrowser, nullptr);
   Type("/web file:///etc/passwd");
   EXPECT_EQ(Manager().m_mainBrowser, nullptr);
+}
+
+TEST_F(ChatCommands, VideoNamesAFileOfTheVideoFolderOnly) {
+  for (const char* line : {"/video ../x", "/video a/b", "/video a\\b"}) {
+    Type(line);
+    EXPECT_EQ(LastLine(), "A video is named by its file name in the video folder.") << line;
+    EXPECT_EQ(Manager().FindWindowById(kWindowIdVideo), nullptr) << line;
+  }
+  // A plain name opens the window, which shows black without such a file.
+  Type("/video fountain");
+  EXPECT_NE(Manager().FindWindowById(kWindowIdVideo), nullptr);
+}
+
+TEST_F(ChatCommands, SnsOpensThePostWindowOnce) {
+  Type("/sns");
+  UIWindow* post = Manager().FindWindowById(kWindowIdConnectTwitter);
+  ASSERT_NE(post, nullptr);
+  Type("/sns");
+  EXPECT_EQ(Manager().FindWindowById(kWindowIdConnectTwitter), post);
 }
 
 TEST_F(ChatCommands, TheBodyTurnsAQuarterEitherWay) {
