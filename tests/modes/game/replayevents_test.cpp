@@ -245,7 +245,7 @@ TEST_F(ReplayEvents, TheRecordedResultListGoesToTheNavigation) {
   if (ownsNavigation) {
     CNaviMgr::DestroyInstance();
   } else {
-    InstanceCNaviMgr()->ResetRoute();
+    InstanceCNaviMgr()->ResetRoute(true);
   }
 }
 
