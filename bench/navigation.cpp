@@ -133,7 +133,7 @@ struct RouteWorld {
     const kestest::Bytes bytes = kestest::MakeGat(gat);
     attr->Parse(bytes.data(), bytes.size());
     world.m_attr = attr.get();
-    if (!CClientContext::GetInstance()) CClientContext::CreateInstance();
+    if (!InstanceCClientContext()) CClientContext::CreateInstance();
     if (!InstanceCNaviMgr()) CNaviMgr::CreateInstance();
   }
   // Called before each run: the search's tables replace the target search's.

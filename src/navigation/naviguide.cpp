@@ -194,8 +194,8 @@ void CNaviMgr::Arrive() {
     RelayoutNavigationWindow();
   }
   if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
-    windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(GetMsgString(kMsgArrived)), kArrivedColour,
-                              0, 0);
+    windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(GetMsgString(kMsgArrived)), kArrivedColour, 0,
+                              0);
   }
   plat::LogTrace("game: navigation arrived");
 }
@@ -216,7 +216,8 @@ CTexture* CNaviMgr::GridTexture(int32_t direction) {
   if (direction < 0 || direction > 7) return nullptr;
   CTexture*& texture = m_gridTextures[direction];
   if (!texture) {
-    if (CTextureCache* cache = InstanceCTextureCache()) texture = cache->GetTexture(m_gridImages[direction].c_str(), 0, 0);
+    if (CTextureCache* cache = InstanceCTextureCache())
+      texture = cache->GetTexture(m_gridImages[direction].c_str(), 0, 0);
   }
   return texture;
 }

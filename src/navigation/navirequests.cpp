@@ -9,8 +9,8 @@
 #include "data/msgstringtable.h"
 #include "navigation/navimgr.h"
 #include "platform/codepage.h"
-#include "resources/resourcecache.h"
 #include "platform/log.h"
+#include "resources/resourcecache.h"
 #include "ui/uireplayrecords.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
@@ -140,8 +140,8 @@ bool CNaviMgr::StartNaviByLink(const NaviLinkRequest& request) {
     case navikind::kWholeMap: target.object = static_cast<const CNaviMapInfo*>(map); break;
     case navikind::kNpc:
     case navikind::kMonster: {
-      const CNavi_Object* object = request.kind == navikind::kNpc ? map->FindNpcAt(request.x, request.y)
-                                                                  : map->FindMobByJob(request.monsterId);
+      const CNavi_Object* object =
+          request.kind == navikind::kNpc ? map->FindNpcAt(request.x, request.y) : map->FindMobByJob(request.monsterId);
       if (!object) {
         ShowResult(kResultUnknownTarget, kShowChat);
         return false;
@@ -244,7 +244,8 @@ int32_t CNaviMgr::FindGroupOf(int32_t index) const {
     const int32_t first = m_groups[g].front();
     if (first < 0 || first >= GetTargetCount()) return -1;
     const CNaviTargetRecord& head = m_route.targets[static_cast<size_t>(first)];
-    if (perMapMonster && object && head.Map() && object->GetMap() && head.Map()->GetName() == object->GetMap()->GetName()) {
+    if (perMapMonster && object && head.Map() && object->GetMap() &&
+        head.Map()->GetName() == object->GetMap()->GetName()) {
       return static_cast<int32_t>(g);
     }
     if (head.kind == entry.kind && head.Target() && object && head.Target()->GetName() == object->GetName()) {
@@ -413,8 +414,8 @@ void CNaviMgr::AddMonsterLabels(const CNavi_Object& monster) {
   const int32_t element = static_cast<int32_t>((properties >> 16) & 0xFFu);
   const int32_t kind = element % 10;
   const int elementMsg = kind >= 1 ? kMsgElementFirst + kind - 1 : kMsgElementNeutral;
-  m_labels.push_back({2, 142, 93, FormatMessageText(GetMsgString(elementMsg), {element / 20}), kLabelColour,
-                      kLabelSecondColour});
+  m_labels.push_back(
+      {2, 142, 93, FormatMessageText(GetMsgString(elementMsg), {element / 20}), kLabelColour, kLabelSecondColour});
   const int raceMsg = race >= 1 && race <= 9 ? kMsgRaceFirst + race - 1 : kMsgRaceFormless;
   m_labels.push_back({2, 142, 109, GetMsgString(raceMsg), kLabelColour, kLabelSecondColour});
   const int sizeMsg = size == 1 ? kMsgSizeMedium : size == 2 ? kMsgSizeLarge : kMsgSizeSmall;

@@ -131,8 +131,8 @@ bool CNaviMgr::SetDestination(CNaviMapInfo* map, int32_t x, int32_t y) {
 bool CNaviMgr::RunCellPath(int32_t startX, int32_t startY, int32_t goalX, int32_t goalY, bool withImagePoints) {
   m_cellPath.ClearSteps();
   CGridPathSearch& search = PathSearch();
-  const bool found =
-      search.GetAttr() && search.FindPath(0, startX, startY, kSubCell, kSubCell, goalX, goalY, 1, m_cellPath, kPathMode);
+  const bool found = search.GetAttr() &&
+                     search.FindPath(0, startX, startY, kSubCell, kSubCell, goalX, goalY, 1, m_cellPath, kPathMode);
   search.Reset();
   if (!withImagePoints) return found;
   m_imagePoints.clear();
@@ -233,8 +233,8 @@ int32_t CNaviMgr::FindRoute(int32_t x, int32_t y) {
     if (!CollectDestinationLinks(x, y)) return code::kBadDestination;
     if (!CollectStartLinks()) return code::kBadStart;
     const uint8_t* options = m_route.options;
-    const int32_t total = SearchAcrossMaps(m_legs, !cellTarget, options[0] != 0, options[1] != 0, options[2] != 0,
-                                           m_route.warpSelector);
+    const int32_t total =
+        SearchAcrossMaps(m_legs, !cellTarget, options[0] != 0, options[1] != 0, options[2] != 0, m_route.warpSelector);
     m_route.totalDistance = total;
     if (total == 0) return code::kNoRoute;
   }

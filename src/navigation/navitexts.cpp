@@ -36,7 +36,8 @@ const std::string& CNaviMgr::GetLegCellTextEllipsis() {
   std::string& text = m_routeTexts[0];
   text.clear();
   if (!m_legs.empty() && m_route.legIndex >= 0) {
-    if (const CNavi_Link* leg = GetRouteLeg(m_route.legIndex)) text = MapCellText(leg->GetMap(), leg->GetX(), leg->GetY(), true);
+    if (const CNavi_Link* leg = GetRouteLeg(m_route.legIndex))
+      text = MapCellText(leg->GetMap(), leg->GetX(), leg->GetY(), true);
   } else if (m_route.guidanceState == NaviRouteState::kGuiding && m_destMap) {
     text = MapCellText(m_destMap, m_destX, m_destY, true);
   }
@@ -47,7 +48,8 @@ const std::string& CNaviMgr::GetLegCellText() {
   std::string& text = m_routeTexts[1];
   text.clear();
   if (!m_legs.empty() && m_route.legIndex >= 0) {
-    if (const CNavi_Link* leg = GetRouteLeg(m_route.legIndex)) text = MapCellText(leg->GetMap(), leg->GetX(), leg->GetY(), false);
+    if (const CNavi_Link* leg = GetRouteLeg(m_route.legIndex))
+      text = MapCellText(leg->GetMap(), leg->GetX(), leg->GetY(), false);
   } else if (m_route.guidanceState == NaviRouteState::kGuiding && m_destMap) {
     text = MapCellText(m_destMap, m_destX, m_destY, false);
   }

@@ -110,9 +110,9 @@ TEST_F(NaviGuide, TheMarkerStepsEveryHundredFiftyMillisecondsOnTheDestinationMap
   }
   auto next = [](int32_t f) { return f % 4 + 1; };
   const int32_t f = frames[0];
-  EXPECT_EQ(frames, (std::vector<int32_t>{f, next(f), next(f), next(next(f)), next(next(next(f))),
-                                          next(next(next(next(f)))), next(next(next(next(f)))),
-                                          next(next(next(next(next(f)))))}));
+  EXPECT_EQ(frames,
+            (std::vector<int32_t>{f, next(f), next(f), next(next(f)), next(next(next(f))), next(next(next(next(f)))),
+                                  next(next(next(next(f)))), next(next(next(next(next(f)))))}));
   ContextPlayer()->m_currentMapName = "elsewhere";
   clock.Advance(500);
   Draw();
@@ -131,7 +131,8 @@ TEST_F(NaviGuide, ArrivalIsWithinFiveCellsOnBothAxes) {
     const size_t lines = InstanceUIWindowMgr()->ChatLines().size();
     Navi().OnPlayerCell(c.x, c.y);
     EXPECT_EQ(Navi().GetRouteState().guidanceState, c.arrives ? NaviRouteState::kPreview : NaviRouteState::kGuiding);
-    EXPECT_EQ(NewChatLines(lines), c.arrives ? std::vector<std::string>{"You have arrived."} : std::vector<std::string>{});
+    EXPECT_EQ(NewChatLines(lines),
+              c.arrives ? std::vector<std::string>{"You have arrived."} : std::vector<std::string>{});
     if (c.arrives) {
       EXPECT_EQ(InstanceUIWindowMgr()->ChatLineColors().back(), 0x62B0FFu);
       // The marker stays on the destination after the arrival.

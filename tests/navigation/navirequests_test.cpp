@@ -45,9 +45,12 @@ TEST_F(NaviRequests, RequestsNamingNothingKnownAreRefused) {
     bool message;
   };
   const Case cases[] = {
-      {"kind 4", "field", 4, 13, 12, false},          {"kind 5", "field", 5, 13, 12, false},
-      {"no map name", "", 0, 13, 12, false},          {"a map not in the tables", "nowhere", 0, 13, 12, false},
-      {"no NPC on that cell", "field", 2, 14, 12, true}, {"no monster of that id", "field", 3, 13, 12, true},
+      {"kind 4", "field", 4, 13, 12, false},
+      {"kind 5", "field", 5, 13, 12, false},
+      {"no map name", "", 0, 13, 12, false},
+      {"a map not in the tables", "nowhere", 0, 13, 12, false},
+      {"no NPC on that cell", "field", 2, 14, 12, true},
+      {"no monster of that id", "field", 3, 13, 12, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -25,7 +25,8 @@ class NaviRoute : public NaviWorldTest {
   int32_t RouteToMap(const CNaviMapInfo* map) { return RouteTo(navikind::kWholeMap, map); }
   std::vector<CNavi_Link*> Legs() const {
     std::vector<CNavi_Link*> legs;
-    for (int32_t i = 0; i < InstanceCNaviMgr()->GetRouteLegCount(); ++i) legs.push_back(InstanceCNaviMgr()->GetRouteLeg(i));
+    for (int32_t i = 0; i < InstanceCNaviMgr()->GetRouteLegCount(); ++i)
+      legs.push_back(InstanceCNaviMgr()->GetRouteLeg(i));
     return legs;
   }
   CNaviMapInfo* field = nullptr;
@@ -85,7 +86,7 @@ TEST_F(NaviRoute, SelectorWarpsNeedThePaidOptionAndTheirSelector) {
     int32_t selector;
     int32_t code;
   };
-  const Case cases[] = {{202, 1, 0, -96}, {203, 1, 0, -96}, {202, 1, 2, 5}, {203, 1, 1, 5},
+  const Case cases[] = {{202, 1, 0, -96}, {203, 1, 0, -96}, {202, 1, 2, 5},   {203, 1, 1, 5},
                         {202, 1, 1, -96}, {203, 1, 2, -96}, {202, 0, 2, -96}, {204, 0, 0, -96},
                         {204, 1, 0, 5},   {205, 0, 0, -96}, {200, 0, 0, 5}};
   CNaviMapInfo* town = AddMap("town");

@@ -18,6 +18,7 @@ namespace kestest {
 namespace {
 
 constexpr int kNaviWalkStepMs = 20000;
+constexpr int kNaviWalkLineMs = 5000;
 constexpr int kNaviWalkCellsEast = 3;
 constexpr const char* kNaviWalkResult = "game: navigation result 9, ";
 constexpr const char* kNaviWalkArrived = "game: navigation arrived";
@@ -103,8 +104,10 @@ std::string LoginWalk::NavigatesToACell() {
   from = m_child.Stderr().size();
   if (!ClickUntilTrace(feetX + kNaviWalkClickDx, feetY, kNaviWalkArrived, from, kNaviWalkStepMs))
     return "walking east did not arrive" + Context();
+  // The click on the field took the keys from the chat row.
+  if (!OpenTheChatRow()) return "the chat row did not open again" + Context();
   from = m_child.Stderr().size();
-  if (!TypeLineUntilTrace("/navi2 demofield 16/14 1/2/0", "game: navigation shows -100", from, kNaviWalkStepMs))
+  if (!TypeLineUntilTrace("/navi2 demofield 16/14 1/2/0", "game: navigation shows -100", from, kNaviWalkLineMs))
     return "\"/navi2\" with a flag of 2 showed no line" + Context();
   return {};
 }
