@@ -22,7 +22,7 @@ namespace {
 constexpr int32_t kMaxRequestKind = 4;
 constexpr int32_t kMaxKindFilter = 4;
 constexpr uint32_t kCellLimit = 500;
-constexpr int32_t kImageSize = 126;
+constexpr int32_t kPreviewImageSize = 126;
 constexpr int32_t kRoutePage = 1;
 constexpr int32_t kPreviewMap = 1;
 constexpr int32_t kPreviewLook = 2;
@@ -75,7 +75,7 @@ void PutEventInt(std::vector<uint8_t>& body, int32_t value) {
   body.insert(body.end(), bytes, bytes + 4);
 }
 
-std::string Format(const char* format, const std::string& name, int32_t x, int32_t y) {
+std::string FormatRequestText(const char* format, const std::string& name, int32_t x, int32_t y) {
   char text[256];
   std::snprintf(text, sizeof text, format, name.c_str(), x, y);
   return text;
@@ -210,7 +210,7 @@ bool CNaviMgr::StartNaviToMap(const std::string& mapName, int32_t x, int32_t y) 
     target.kind = navikind::kMapCell;
     target.x = x;
     target.y = y;
-    target.text = Format("%s %d,%d", mapName, x, y);
+    target.text = FormatRequestText("%s %d,%d", mapName, x, y);
   }
   m_route.activeTarget = target;
   m_route.page = 0;
@@ -373,11 +373,11 @@ bool CNaviMgr::PreparePreview() {
     std::snprintf(name, sizeof name, kMapImage, mapName.c_str());
     m_previewImage = name;
     if (active.kind == navikind::kMapCell && active.x < 0) {
-      m_markerPixel = CellToImage(m_destMap, m_destX, m_destY, kImageSize);
+      m_markerPixel = CellToImage(m_destMap, m_destX, m_destY, kPreviewImageSize);
     } else if (active.kind == navikind::kMapCell) {
-      m_markerPixel = CellToImage(map, active.x, active.y, kImageSize);
+      m_markerPixel = CellToImage(map, active.x, active.y, kPreviewImageSize);
     } else if (object && (active.kind == navikind::kNpc || active.kind == navikind::kRouteLeg)) {
-      m_markerPixel = CellToImage(object->GetMap(), object->GetX(), object->GetY(), kImageSize);
+      m_markerPixel = CellToImage(object->GetMap(), object->GetX(), object->GetY(), kPreviewImageSize);
     }
   } else if (mapKind == kScrollMapKind) {
     m_previewImage = kScrollImage;

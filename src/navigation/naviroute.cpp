@@ -20,7 +20,7 @@ constexpr const char* kRouteBoxCaption = "\xB8\xDE\xBD\xC3\xC1\xF6";
 constexpr int kRouteBoxWidth = 280;
 constexpr int kRouteBoxHeight = 120;
 constexpr int kMsgNoNavigationHere = 2293;
-constexpr int32_t kImageSize = 126;
+constexpr int32_t kRouteImageSize = 126;
 // The path search's settings: the middle of the start cell, the mode of callers that are not actors.
 constexpr int32_t kSubCell = 8;
 constexpr uint8_t kPathMode = CGridPathSearch::kModeDefault;
@@ -139,7 +139,7 @@ bool CNaviMgr::RunCellPath(int32_t startX, int32_t startY, int32_t goalX, int32_
   const CNaviMapInfo* map = found ? FindCurrentMapRecord() : nullptr;
   if (!map) return found;
   for (const CellStep& step : m_cellPath.m_steps) {
-    const NaviImagePoint point = CellToImage(map, step.x, step.y, kImageSize);
+    const NaviImagePoint point = CellToImage(map, step.x, step.y, kRouteImageSize);
     if (std::find(m_imagePoints.begin(), m_imagePoints.end(), point) == m_imagePoints.end()) {
       m_imagePoints.push_back(point);
     }
