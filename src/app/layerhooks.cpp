@@ -33,6 +33,7 @@
 #include "modes/game/skilleffectstage.h"
 #include "modes/game/statusicons.h"
 #include "modes/game/usewaitstate.h"
+#include "navigation/navihooks.h"
 #include "navigation/navimgr.h"
 #include "ui/controls/gage.h"
 #include "ui/embedfont.h"
@@ -294,14 +295,17 @@ void InstallUIHooks() {
   hooks.startNaviToMap = [](const std::string& mapName, int32_t x, int32_t y) {
     if (CNaviMgr* navigation = InstanceCNaviMgr()) navigation->StartNaviToMap(mapName, x, y);
   };
-  hooks.startNaviByLink = [](const std::string& mapName, int32_t kind, int32_t optionBits, int32_t flag, int32_t value1,
-                             int32_t value2, int32_t value3) {
+  hooks.startNaviByLink = [](const std::string& mapName, int32_t kind, int32_t optionBits, int32_t docked, int32_t x,
+                             int32_t y, int32_t monsterId) {
     if (CNaviMgr* navigation = InstanceCNaviMgr()) {
-      navigation->StartNaviByLink(mapName, kind, optionBits, flag, value1, value2, value3);
+      navigation->StartNaviByLink(
+          {mapName, kind, static_cast<uint8_t>(optionBits), static_cast<uint8_t>(docked), x, y, monsterId});
     }
   };
-  hooks.setNaviTargetFromMap = [](const std::string& name, int32_t kind, int32_t value) {
-    if (CNaviMgr* navigation = InstanceCNaviMgr()) navigation->SetTargetFromMap(name, kind, value);
+  hooks.setNaviTargetFromMap = [](const std::string& name, int32_t kindFilter, int32_t docked) {
+    if (CNaviMgr* navigation = InstanceCNaviMgr()) {
+      navigation->SetTargetFromMap(name, kindFilter, static_cast<uint8_t>(docked));
+    }
   };
   hooks.showTip = ShowTipInTipbox;
   hooks.openQuestLink = [](int32_t quest) {
@@ -347,22 +351,24 @@ void InstallWorldMapHooks() {
     CNaviMgr* navigation = InstanceCNaviMgr();
     return navigation ? navigation->GetTargetMapName() : std::string();
   };
-  hooks.setTargetFromMap = [](const std::string& name, int32_t kind, int32_t flag) {
+  hooks.setTargetFromMap = [](const std::string& name, int32_t kindFilter, int32_t docked) {
     CNaviMgr* navigation = InstanceCNaviMgr();
-    if (!navigation) return false;
-    navigation->SetTargetFromMap(name, kind, flag);
-    return true;
+    return navigation && navigation->SetTargetFromMap(name, kindFilter, static_cast<uint8_t>(docked));
   };
+  // Each leg's map with the leg's value (its job: the warp's kind).
   hooks.routeSteps = [] {
     std::vector<WorldMapRouteStep> steps;
-    if (CNaviMgr* navigation = InstanceCNaviMgr()) {
-      for (const std::string& name : navigation->GetRouteMapNames()) steps.push_back({name, 0});
+    CNaviMgr* navigation = InstanceCNaviMgr();
+    for (int32_t i = 0; navigation && i < navigation->GetRouteLegCount(); ++i) {
+      const CNavi_Link* leg = navigation->GetRouteLeg(i);
+      const CNaviMapInfo* map = leg ? leg->GetMap() : nullptr;
+      if (map) steps.push_back({map->GetName(), leg->GetValue()});
     }
     return steps;
   };
   hooks.resultMapNames = [] {
     CNaviMgr* navigation = InstanceCNaviMgr();
-    return navigation ? navigation->GetRouteMapNames() : std::vector<std::string>();
+    return navigation ? navigation->GetResultMapNames() : std::vector<std::string>();
   };
   hooks.viewMode = [] {
     CNaviMgr* navigation = InstanceCNaviMgr();
@@ -521,6 +527,24 @@ void InstallMercenaryAIHooks() {
   };
 }
 
+// The navigation reaches the running game mode: its world and the player's cell.
+void InstallNaviHooks() {
+  NaviHooks& hooks = GetNaviHooks();
+  hooks.world = []() -> CWorld* {
+    CGameMode* mode = GetGameMode();
+    return mode ? mode->GetWorld() : nullptr;
+  };
+  hooks.ground = []() -> C3dGround* {
+    CGameMode* mode = GetGameMode();
+    CWorld* world = mode ? mode->GetWorld() : nullptr;
+    return world ? world->GetGround() : nullptr;
+  };
+  hooks.playerCell = [](int32_t& x, int32_t& y) {
+    const CGameMode* mode = GetGameMode();
+    return mode && mode->GetPlayerCell(x, y);
+  };
+}
+
 }  // namespace
 
 void InstallLayerHooks() {
@@ -530,6 +554,7 @@ void InstallLayerHooks() {
   InstallWorldMapHooks();
   InstallActorHooks();
   InstallMercenaryAIHooks();
+  InstallNaviHooks();
 }
 
 void ResetLayerHooks() {
@@ -538,4 +563,5 @@ void ResetLayerHooks() {
   ResetUIHooks();
   ActorHooks.Reset();
   MercenaryAIHooks.Reset();
+  GetNaviHooks().Reset();
 }

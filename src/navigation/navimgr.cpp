@@ -1,9 +1,7 @@
 #include "navigation/navimgr.h"
 
 #include "context/playerstate.h"
-#include "ui/uiwindowmgr.h"
-#include "ui/windowids.h"
-#include "windows/mapchat/worldviewsync.h"
+#include "navigation/navihooks.h"
 
 bool CNaviMgr::AddMap(std::unique_ptr<CNaviMapInfo> map) {
   if (!map) return false;
@@ -85,32 +83,7 @@ void CNaviMgr::ClearVisitedMarks() {
   for (const auto& map : m_maps) map->SetVisited(false);
 }
 
-void CNaviMgr::StartNaviToMap(const std::string& mapName, int32_t x, int32_t y) {
-  m_target = NaviTarget{NaviTarget::kMapCell, mapName, 0, 0, 0, x, y, 0};
-  ++m_targetCount;
-}
-
-void CNaviMgr::StartNaviByLink(const std::string& mapName, int32_t kind, int32_t optionBits, int32_t flag,
-                               int32_t value1, int32_t value2, int32_t value3) {
-  m_target = NaviTarget{NaviTarget::kLink, mapName, kind, optionBits, flag, value1, value2, value3};
-  ++m_targetCount;
-}
-
-void CNaviMgr::SetTargetFromMap(const std::string& name, int32_t kind, int32_t value) {
-  m_target = NaviTarget{NaviTarget::kFromMap, name, kind, 0, 0, value, 0, 0};
-  ++m_targetCount;
-  // An open world map shows the new target at once.
-  UIWindowMgr* windows = InstanceUIWindowMgr();
-  if (UIWindow* map = windows ? windows->GetOpenWindow(kWindowIdKsMap) : nullptr) {
-    ShowTargetMap(map);
-    ShowSearchHighlights(map);
-  }
-}
-
-std::vector<std::string> CNaviMgr::GetRouteMapNames() const {
-  std::vector<std::string> names;
-  for (const CNaviTargetRecord& target : m_route.targets) {
-    if (const CNaviMapInfo* map = target.Map()) names.push_back(map->GetName());
-  }
-  return names;
+NaviHooks& GetNaviHooks() {
+  static NaviHooks hooks;
+  return hooks;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The navigation's entry points that links in texts use: a target named by a link or a map cell
-// becomes the navigation's current target, from which the route is searched and shown. Each entry
-// point keeps the target as given.
+// The navigation manager: the tables of maps, NPCs, monsters and links from the navigation
+// scripts, the target search, the route search over them, the guidance along a route and the
+// requests that start it.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -9,25 +9,45 @@
 #include <unordered_map>
 #include <vector>
 
+#include "3dlib/math3d.h"
 #include "core/syslib/singleton.h"
 #include "navigation/navigraph.h"
+#include "world/cellpath.h"
+#include "world/gridpathsearch.h"
 
-struct NaviTarget {
-  // How the target was set.
-  static constexpr int32_t kNone = 0;
-  static constexpr int32_t kMapCell = 1;  // StartNaviToMap
-  static constexpr int32_t kLink = 2;     // StartNaviByLink
-  static constexpr int32_t kFromMap = 3;  // SetTargetFromMap
+class C3dGround;
+class CTexture;
 
-  int32_t source = kNone;
-  std::string name;
+// A navigation request of a link, a packet, a chat command or a replay: the map by name, the
+// target kind (0 a cell, 1 the whole map, 2 the NPC at the cell, 3 the monster of the id), the
+// option byte (bit 0 paid warps, bit 1 scrolls, bit 2 airships), whether the navigation window
+// stays closed, the cell and the monster id.
+struct NaviLinkRequest {
+  std::string mapName;
   int32_t kind = 0;
-  int32_t optionBits = 0;
-  int32_t flag = 0;
-  int32_t value1 = 0;
-  int32_t value2 = 0;
-  int32_t value3 = 0;
-  bool operator==(const NaviTarget&) const = default;
+  uint8_t options = 0;
+  uint8_t docked = 0;
+  int32_t x = 0;
+  int32_t y = 0;
+  int32_t monsterId = 0;
+  bool operator==(const NaviLinkRequest&) const = default;
+};
+
+// A text line beside the target's preview.
+struct NaviPreviewLabel {
+  int32_t fontKind = 1;
+  int32_t x = 0;
+  int32_t y = 0;
+  std::string text;
+  uint32_t colour = 0;
+  uint32_t secondColour = 0;
+  bool operator==(const NaviPreviewLabel&) const = default;
+};
+
+struct NaviImagePoint {
+  int32_t x = 0;
+  int32_t y = 0;
+  bool operator==(const NaviImagePoint&) const = default;
 };
 
 class CLuaBridge;
@@ -111,47 +131,150 @@ class CNaviMgr : public CSingleton<CNaviMgr> {
   void SortTargets();
   const std::vector<CNaviTargetRecord>& GetTargets() const { return m_route.targets; }
 
-  // A cell of a map.
-  void StartNaviToMap(const std::string& mapName, int32_t x, int32_t y);
-  // A link's target: the map, the target kind, option bits 0-2, a flag and three values.
-  void StartNaviByLink(const std::string& mapName, int32_t kind, int32_t optionBits, int32_t flag, int32_t value1,
-                       int32_t value2, int32_t value3);
+  // The requests. A cell of a map, or its whole map for x 1000: the target is shown, not guided.
+  static constexpr int32_t kWholeMapX = 1000;
+  bool StartNaviToMap(const std::string& mapName, int32_t x, int32_t y);
+  // A link's, a packet's or a command's target: the route is searched and its result shown in the
+  // chat; false for a request naming nothing known or a failed search.
+  bool StartNaviByLink(const NaviLinkRequest& request);
+  // A search by name (a name beginning with "$$DB " asks for a search by that name) whose results
+  // the navigation window lists; false for a kind filter above 4.
+  bool SetTargetFromMap(const std::string& text, int32_t kindFilter, uint8_t docked);
+  // The name search over the search text into the grouped target list.
+  bool SearchByName();
   // How ShowResult shows a result: in the chat and a box, in the chat only, in a box only.
   static constexpr int32_t kShowChatAndBox = 0;
   static constexpr int32_t kShowChat = 1;
   static constexpr int32_t kShowBox = 2;
-  // The error of a request that names no clear target (a malformed "/navi").
+  // The result codes the requests and the guidance give themselves.
   static constexpr int32_t kResultUnclearTarget = -100;
+  static constexpr int32_t kResultUnknownTarget = -94;
+  static constexpr int32_t kResultGoToLeg = 5;
   // The text of a result code of the route search or the guidance: a chat line "Navigation >: ..."
-  // and/or the requests' box; a code without a text shows "NoMsg.".
+  // and/or the requests' box; a code without a text shows "NoMsg.". Code 5 adds what the leg under
+  // way asks of the player.
   void ShowResult(int32_t code, int32_t mode);
   // The message-table text of a code; null for a code without one.
   static const char* ResultText(int32_t code);
 
-  // A target by name (a name beginning with "$$DB " asks for a search by that name).
-  void SetTargetFromMap(const std::string& name, int32_t kind, int32_t value);
+  // The route search toward the request target; the result code (9, 11, 5, ... or a failure).
+  int32_t FindRoute(int32_t x, int32_t y);
+  int32_t RouteOnCurrentMap(int32_t x, int32_t y);
+  bool RunCellPath(int32_t startX, int32_t startY, int32_t goalX, int32_t goalY, bool withImagePoints);
+  bool CollectStartLinks();
+  bool CollectDestinationLinks(int32_t x, int32_t y);
+  // The links of every map, then the scrolls, whose destination is the map.
+  bool FindLinksInto(const CNaviMapInfo* map, std::vector<CNavi_Link*>& out) const;
+  // The fewest links, then the cheapest; the total cost, 0 when no route exists.
+  int32_t SearchAcrossMaps(std::vector<CNavi_Link*>& route, bool anyArrival, bool paidWarps, bool scrolls,
+                           bool airships, int32_t selector);
+  bool SetDestination(CNaviMapInfo* map, int32_t x, int32_t y);
+  // The running world's ground and grid; false without a game mode, world or grid.
+  bool BindWorld();
+  // The current map by name, then by the map whose grid the current map uses.
+  CNaviMapInfo* FindCurrentMapRecord() const;
+  // By name, then by the map whose grid a map of that name uses.
+  CNaviMapInfo* FindMapOrAlias(const std::string& name) const;
+  bool IsCurrentMapName(const std::string& name) const;
 
-  const NaviTarget& GetTarget() const { return m_target; }
-  // After a map change: true when a target is set and its guidance goes on on the new map; false
-  // when there is none to resume (the caller closes the navigation window).
-  bool ResumeAfterMapChange() const { return m_target.source != NaviTarget::kNone; }
-  // Every target set so far (the route search takes them in order).
-  int32_t GetTargetCount() const { return m_targetCount; }
-
+  // The guidance.
+  int32_t StartLeg();
+  bool AdvanceLeg(const CNaviMapInfo* map, int32_t x, int32_t y);
+  void SelectLeg(int32_t index);
   // The cell the local player walks to: while a route is guided the navigation window is refreshed,
-  // and a cell within five of the target's on the target's map ends the guidance (message 2309).
+  // and within five cells of the destination on the final path the guidance arrives.
   void OnPlayerCell(int32_t cellX, int32_t cellY);
+  void Arrive();
+  // A map has finished loading: a shown target is previewed again, a guided route goes on.
+  void OnMapChanged();
+  // Once per frame while the scene is queued: the path's arrows near the player and the marker.
+  void DrawRoute(const CMatrix& view);
+  // Drops the route and the targets (with alsoTargets the result list too); the destination, its
+  // marker and the option bits stay.
+  void ResetRoute(bool alsoTargets);
+  void StopGuidance();
+  void ClearDestination();
+  static float GetMinimapScale(int32_t width, int32_t height, int32_t size, int32_t& offsetX, int32_t& offsetY);
+  static NaviImagePoint CellToImage(const CNaviMapInfo* map, int32_t x, int32_t y, int32_t size);
+  NaviImagePoint MapCellToImage(const std::string& mapName, int32_t x, int32_t y, int32_t size) const;
+  void RebuildGridImageNames();
+  void SetMarkerStyle(int32_t style);
+  const std::string& GetGridImageName(int32_t direction) const;
 
-  // Drops the route, its state and the current target.
-  void ResetRoute();
-  // Drops the current target alone.
-  void ClearTarget() { m_target = NaviTarget(); }
+  // The route's read side.
+  int32_t GetTotalDistance() const { return m_route.totalDistance; }
+  bool IsRouteActive() const { return m_route.routeActive != 0; }
+  int32_t GetLegIndex() const { return m_route.legIndex; }
+  CNavi_Link* GetRouteLeg(int32_t index) const;
+  int32_t GetRouteLegCount() const { return static_cast<int32_t>(m_legs.size()); }
+  CNaviMapInfo* GetDestinationMap() const { return m_destMap; }
+  int32_t GetDestinationX() const { return m_destX; }
+  int32_t GetDestinationY() const { return m_destY; }
+  bool IsMarkerShown() const { return m_marker; }
+  // The destination marker's frame, 1 to 4, one for the process.
+  static int32_t GetMarkerFrame();
+  bool IsPathShown() const { return m_route.showPath != 0; }
+  const CCellPath& GetCellPath() const { return m_cellPath; }
+  const std::vector<NaviImagePoint>& GetImagePoints() const { return m_imagePoints; }
+  bool SetRouteState(int32_t state);
+  // The player's cell; false without a game mode.
+  static bool GetPlayerCell(int32_t& x, int32_t& y);
+
+  // The target list, its groups and the targets.
+  int32_t GetTargetCount() const { return static_cast<int32_t>(m_route.targets.size()); }
+  void ClearTargets() { m_route.targets.clear(); }
+  void BuildGroups();
+  // One group for each entry (a route file's list).
+  void BuildSingleGroups();
+  // The entry's map name and an amount: a monster's number on its map, 10000 for an NPC, else 0; an
+  // index out of range gives an empty name and leaves the amount.
+  std::string GetTargetMapNameAt(int32_t index, int32_t& amount) const;
+  void ClearActiveTarget();
+  // The active target (kinds 0 to 3) becomes the request: 0; a route leg -92; anything else -97.
+  int32_t PrepareRequest();
+  // Whether the active target lies on the map of that name (or of the map whose grid it uses).
+  bool IsActiveTargetOnMap(const std::string& mapName) const;
+  int32_t FindGroupOf(int32_t index) const;
+  const std::vector<std::vector<int32_t>>& GetGroups() const { return m_groups; }
+  void SelectGroupMember(int32_t group, int32_t member);
+  bool SelectEntry();
+  bool SelectTarget(int32_t index);
+  const CNaviTargetRecord& GetActiveTarget() const { return m_route.activeTarget; }
+  const CNaviTargetRecord& GetRequestTarget() const { return m_route.requestTarget; }
+  bool PreparePreview();
+  bool BuildPreviewLabels();
+  int32_t AddWrappedName(int32_t fontKind, int32_t x, int32_t y, const std::string& name);
+  void ClearPreviewLabels() { m_labels.clear(); }
+  const std::vector<NaviPreviewLabel>& GetPreviewLabels() const { return m_labels; }
+  const std::string& GetPreviewImageName() const { return m_previewImage; }
+  NaviImagePoint GetMarkerPixel() const { return m_markerPixel; }
+  // A route-file line: map, cell and words of text; false when it names no known map or cell.
+  bool AddTargetFromLine(const std::vector<std::string>& tokens);
+  // The route texts of the navigation windows, each at most 50 bytes and kept until the next call:
+  // the leg's (or in guidance the destination's) map and cell, with "..." or without; the leg's map
+  // title; the destination's arrow line and title.
+  const std::string& GetLegCellTextEllipsis();
+  const std::string& GetLegCellText();
+  const std::string& GetLegMapTitle();
+  const std::string& GetDestinationArrowText();
+  const std::string& GetDestinationTitle();
+  // The request's map (and cell) into the buffer, cut with "..." when it does not fit; false without
+  // a request.
+  bool GetRequestText(char* buffer, size_t size) const;
+  // The private airship's flight to the active target's map, paid with the ticket item; false when
+  // there is no such map or its grid's name does not fit the packet.
+  bool SendAirplaneMove(uint32_t itemNumber) const;
+  // "x/y", each 0 to 500; false otherwise.
+  static bool ParseCell(const std::string& text, int32_t& x, int32_t& y);
+  // "a/b/c", each 0 or 1: a the scrolls, b the paid warps, c the airships, as option bits.
+  static bool ParseOptionFlags(const std::string& text, uint8_t& options);
+
+  // What the world map reads and sets: the target's map name, the result list's maps, the
+  // route's legs, the preview kind the results are shown in, the compact (simple) window and the
+  // window's stepping aside for the world map (docked).
   NaviRouteState& GetRouteState() { return m_route; }
-  // What the world map reads and sets: the target's map name, the route's maps in order, the
-  // preview kind the results are shown in, the compact (simple) window and the window's stepping
-  // aside for the world map (docked).
-  const std::string& GetTargetMapName() const { return m_target.name; }
-  std::vector<std::string> GetRouteMapNames() const;
+  std::string GetTargetMapName() const;
+  std::vector<std::string> GetResultMapNames() const;
   int32_t GetViewMode() const { return m_route.previewKind; }
   bool IsCompact() const { return m_route.simpleMode != 0; }
   void SetCompact(bool compact) { m_route.simpleMode = compact ? 1 : 0; }
@@ -174,7 +297,7 @@ class CNaviMgr : public CSingleton<CNaviMgr> {
 
  private:
   friend class CSingleton<CNaviMgr>;
-  CNaviMgr() = default;
+  CNaviMgr();
 
   void LoadMaps(CLuaBridge* bridge);
   void LoadNpcs(CLuaBridge* bridge, bool monsters);
@@ -199,15 +322,51 @@ class CNaviMgr : public CSingleton<CNaviMgr> {
   int32_t m_destY = 0;
   int32_t m_bestCost = kNoBestCost;
   std::vector<CNaviSearchNode> m_searchNodes;
-  std::vector<CNavi_Link*> m_startLinks;
-  std::vector<CNavi_Link*> m_destLinks;
+  std::vector<CNaviPass> m_startLinks;
+  std::vector<CNaviPass> m_destLinks;
+  // The navigation's own path search (unlimited, with the grids of other maps kept by name) and the
+  // path of the leg under way.
+  std::unique_ptr<CGridPathSearch> m_pathSearch;
+  CCellPath m_cellPath;
+  std::vector<CNavi_Link*> m_legs;
+  std::vector<NaviImagePoint> m_imagePoints;
+  C3dGround* m_ground = nullptr;
+  bool m_marker = false;
+  // The cell the last re-path was asked from: a player far from every arrow is re-pathed once a cell.
+  int32_t m_repathX = -1;
+  int32_t m_repathY = -1;
+
+  CGridPathSearch& PathSearch();
+  bool BindPathToWorld();
+  bool PathLength(int32_t startX, int32_t startY, int32_t goalX, int32_t goalY, int32_t& cells);
+  int32_t ArriveOnCurrentMap(const CNaviTargetRecord& request);
+  void DrawPathArrows(const CMatrix& view, int32_t playerX, int32_t playerY);
+  void DrawDestinationMarker(const CMatrix& view);
+  CTexture* GridTexture(int32_t direction);
+  void ShowLegLines() const;
+  void AddMonsterLabels(const CNavi_Object& monster);
+  void RecordLinkRequest(const NaviLinkRequest& request) const;
+  void RecordMapRequest(const std::string& mapName, int32_t x, int32_t y) const;
+
+  std::string m_routeTexts[5];
+
+  // The guidance's arrow images, each looked up once per style.
+  int32_t m_markerStyle = 1;
+  std::string m_gridImages[8];
+  CTexture* m_gridTextures[8] = {};
+
+  // The result groups, the selection and the preview.
+  std::vector<std::vector<int32_t>> m_groups;
+  int32_t m_selectedGroup = -1;
+  int32_t m_selectedMember = -1;
+  std::vector<NaviPreviewLabel> m_labels;
+  std::string m_previewImage;
+  NaviImagePoint m_markerPixel{-1, -1};
 
   void RestoreRecord(uint16_t tag, std::span<const uint8_t> payload);
   CNaviTargetRecord RestoreTarget(std::span<const uint8_t> payload) const;
   void ShowRestoredRoute();
 
-  NaviTarget m_target;
-  int32_t m_targetCount = 0;
   NaviRouteState m_route;
 };
 

@@ -8,11 +8,19 @@
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
 #include "navigation/navimgr.h"
+#include "platform/log.h"
 #include "ui/uiwindowmgr.h"
 
 namespace {
 
 constexpr int kMsgNavigationLine = 2315;
+constexpr int kMsgUseService = 2316;
+constexpr int kMsgGoToMap = 2317;
+constexpr int kMsgTakeAirship = 2319;
+constexpr int kMsgTakeWarp = 2320;
+constexpr int32_t kLegServiceFirst = 201;
+constexpr int32_t kLegServiceLast = 204;
+constexpr int32_t kLegAirship = 205;
 constexpr uint32_t kResultColour = 0x62B0FF;
 constexpr size_t kLineBytes = 249;
 constexpr const char* kNoText = "NoMsg.";
@@ -32,7 +40,32 @@ constexpr ResultMessage kResultMessages[] = {
     {-98, 2296}, {-97, 2297}, {-96, 2298}, {-95, 2299}, {-94, 2300}, {-93, 2301},  {-92, 2302},
 };
 
+void ResultChatLine(UIWindowMgr& windows, std::string line) {
+  if (line.size() > kLineBytes) line.resize(kLineBytes);
+  windows.OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(line.c_str()), kResultColour, 0, 0);
+}
+
 }  // namespace
+
+// What the leg under way asks: a warp service or an airship by its name, else the next warp.
+void CNaviMgr::ShowLegLines() const {
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  const CNavi_Link* leg = GetRouteLeg(m_route.legIndex);
+  if (!windows || !leg) return;
+  const int32_t type = leg->GetType();
+  if (type >= kLegServiceFirst && type <= kLegServiceLast) {
+    ResultChatLine(*windows, FormatMessageText(GetMsgString(kMsgUseService), {leg->GetName()}));
+    const CNaviMapInfo* dest = leg->GetDestMap();
+    const std::string where =
+        dest ? FormatMessageText(" %s[ %s ] ", {dest->GetDisplayName(), dest->GetName()}) : std::string();
+    ResultChatLine(*windows, FormatMessageText(GetMsgString(kMsgGoToMap), {where}));
+  } else if (type == kLegAirship) {
+    ResultChatLine(*windows, FormatMessageText(GetMsgString(kMsgUseService), {leg->GetName()}));
+    ResultChatLine(*windows, GetMsgString(kMsgTakeAirship));
+  } else {
+    ResultChatLine(*windows, GetMsgString(kMsgTakeWarp));
+  }
+}
 
 const char* CNaviMgr::ResultText(int32_t code) {
   for (const ResultMessage& result : kResultMessages) {
@@ -44,12 +77,12 @@ const char* CNaviMgr::ResultText(int32_t code) {
 void CNaviMgr::ShowResult(int32_t code, int32_t mode) {
   UIWindowMgr* windows = InstanceUIWindowMgr();
   if (!windows) return;
+  plat::LogTrace("game: navigation shows %d", code);
   const char* found = ResultText(code);
   const std::string text = found ? found : kNoText;
   if (mode == kShowChatAndBox || mode == kShowChat) {
-    std::string line = FormatMessageText(GetMsgString(kMsgNavigationLine), {text});
-    if (line.size() > kLineBytes) line.resize(kLineBytes);
-    windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(line.c_str()), kResultColour, 0, 0);
+    ResultChatLine(*windows, FormatMessageText(GetMsgString(kMsgNavigationLine), {text}));
+    if (code == kResultGoToLeg) ShowLegLines();
   }
   if (mode == kShowChatAndBox || mode == kShowBox) {
     windows->MessageBox(text.c_str(), 0, 0, 0, 0, kBoxCaption, kBoxWidth, kBoxHeight, 0);

@@ -102,11 +102,6 @@ uint8_t* ByteFieldOfTag(NaviRouteState& route, uint16_t tag) {
 
 }  // namespace
 
-void CNaviMgr::ResetRoute() {
-  m_route = NaviRouteState();
-  m_target = NaviTarget();
-}
-
 std::vector<uint8_t> CNaviMgr::BuildSnapshot() const {
   std::vector<uint8_t> out;
   const NaviRouteState& r = m_route;
@@ -178,7 +173,8 @@ void CNaviMgr::ShowRestoredRoute() {
 
 int32_t CNaviMgr::RestoreSnapshot(std::span<const uint8_t> bytes) {
   if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CloseWindowById(kWindowIdNavigationV4);
-  ResetRoute();
+  ResetRoute(true);
+  m_route = NaviRouteState();
   size_t offset = 0;
   uint16_t tag = 0;
   std::span<const uint8_t> payload;

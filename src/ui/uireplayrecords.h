@@ -16,6 +16,10 @@ inline constexpr uint16_t kUIRecordEditTexts = 902;
 inline constexpr uint16_t kUIRecordShopText = 907;
 inline constexpr uint16_t kUIRecordTextEvent = 908;
 inline constexpr uint16_t kUIRecordWindowOpen = 909;
+// The navigation's requests and result list.
+inline constexpr uint16_t kUIRecordNaviLink = 910;
+inline constexpr uint16_t kUIRecordNaviResults = 911;
+inline constexpr uint16_t kUIRecordNaviMap = 912;
 inline constexpr uint16_t kUIRecordQuestEvent = 913;
 inline constexpr uint16_t kUIRecordWindowClose = 914;
 // The fixed lengths.
@@ -25,6 +29,10 @@ inline constexpr size_t kUIRecordShopTextSize = 114;
 inline constexpr size_t kUIRecordTextEventSize = 118;
 inline constexpr size_t kUIRecordQuestEventSize = 30;
 inline constexpr size_t kUIRecordWindowIdSize = 10;
+// 910 and 912 begin with a 30-byte map name, zero-filled; a name must leave room for one zero.
+inline constexpr size_t kUIRecordNaviMapField = 30;
+inline constexpr size_t kUIRecordNaviLinkSize = 54;
+inline constexpr size_t kUIRecordNaviMapSize = 44;
 inline constexpr size_t kUIRecordTextField = 100;  // texts of the fixed records: cut, zero-padded
 // The empty body of an edit-text record (head, window id, count): what RecordEditTexts answers for a
 // window without edit controls.

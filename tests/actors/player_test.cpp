@@ -494,6 +494,8 @@ TEST_F(PlayerTest, EveryWalkTellsTheGuidanceItsCell) {
   const bool madeNavigation = CNaviMgr::CreateInstance();
   CNaviMgr& navigation = *InstanceCNaviMgr();
   context->m_currentMapName = "walkmap";
+  navigation.ClearGraph();
+  navigation.AddMap(std::make_unique<CNaviMapInfo>(0, "walkmap", "Walk map", 20, 20, CNaviMapInfo::kOrdinaryKind));
   struct Case {
     const char* what;
     MoveRecord record;
@@ -507,16 +509,18 @@ TEST_F(PlayerTest, EveryWalkTellsTheGuidanceItsCell) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    navigation.ResetRoute();
-    navigation.StartNaviToMap("walkmap", c.targetX, c.targetY);
+    navigation.ResetRoute(true);
+    navigation.SetDestination(navigation.FindMap("walkmap"), c.targetX, c.targetY);
+    navigation.GetRouteState().routeActive = 1;
     navigation.GetRouteState().guidanceState = NaviRouteState::kGuiding;
     player->m_cellX = player->m_cellY = 2;
     MoveRecord record = c.record;
     Send(kActorMsgMove, reinterpret_cast<intptr_t>(&record));
     EXPECT_EQ(navigation.GetRouteState().guidanceState,
-              c.arrives ? NaviRouteState::kNoGuidance : NaviRouteState::kGuiding);
+              c.arrives ? NaviRouteState::kPreview : NaviRouteState::kGuiding);
   }
-  navigation.ResetRoute();
+  navigation.ResetRoute(true);
+  navigation.ClearGraph();
   if (madeNavigation) CNaviMgr::DestroyInstance();
 }
 

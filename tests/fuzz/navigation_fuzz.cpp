@@ -1,6 +1,7 @@
 // The navigation tables come from scripts: any rows a script answers load without a hang or a read
-// past the records, every search over them gives records that point into the tables, and the result
-// list goes through its replay bytes and back.
+// past the records, every search over them gives records that point into the tables, the result
+// list goes through its replay bytes and back, and routes toward the results and the requests of
+// replayed events run to their ends.
 #include <lua.hpp>
 
 #include <cstddef>
@@ -9,8 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "context/playerstate.h"
 #include "core/lua/luabridge.h"
+#include "navigation/navihooks.h"
 #include "navigation/navimgr.h"
+#include "resources/attrres.h"
+#include "world/world.h"
 
 namespace {
 
@@ -55,6 +60,66 @@ CLuaBridge* NaviFuzzBridge() {
   return bridge.get();
 }
 
+// A flat walkable grid the route search runs on, as a map's attribute file holds it.
+C3dAttr* NaviFuzzGrid() {
+  static std::unique_ptr<C3dAttr> attr;
+  if (!attr) {
+    constexpr int32_t kCells = 64;
+    std::vector<uint8_t> bytes{'H', 'V', 'A', 'T', 1, 2};
+    auto put = [&](uint32_t v) {
+      for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    };
+    put(kCells);
+    put(kCells);
+    for (int32_t i = 0; i < kCells * kCells * 5; ++i) put(0);
+    attr = std::make_unique<C3dAttr>();
+    if (!attr->Parse(bytes.data(), bytes.size())) __builtin_trap();
+  }
+  return attr.get();
+}
+
+// The route search from a cell of the input toward each target, with the player on the first map.
+void NaviFuzzRoutes(CNaviMgr& navigation, const uint8_t* data, size_t size) {
+  static CWorld world;
+  world.m_attr = NaviFuzzGrid();
+  static int32_t cellX = 0, cellY = 0;
+  cellX = size > 0 ? data[0] % 70 : 0;
+  cellY = size > 1 ? data[1] % 70 : 0;
+  NaviHooks& hooks = GetNaviHooks();
+  hooks.world = []() -> CWorld* { return &world; };
+  hooks.playerCell = [](int32_t& x, int32_t& y) {
+    x = cellX;
+    y = cellY;
+    return true;
+  };
+  if (PlayerState* player = ContextPlayer()) {
+    player->m_currentMapName = navigation.GetMapCount() > 0 ? navigation.GetMaps().front()->GetName() : "";
+  }
+  const std::vector<CNaviTargetRecord> targets = navigation.GetTargets();
+  size_t at = 2;
+  for (size_t i = 0; i < targets.size() && i < 8; ++i, at += 2) {
+    navigation.GetRouteState().requestTarget = targets[i];
+    for (uint8_t& option : navigation.GetRouteState().options) option = at < size ? data[at] & 1 : 0;
+    navigation.GetRouteState().warpSelector = at < size ? data[at] % 3 : 0;
+    const int32_t x = at + 1 < size ? data[at + 1] % 80 - 5 : 1;
+    navigation.FindRoute(x, x / 2);
+    for (int32_t leg = 0; leg < navigation.GetRouteLegCount(); ++leg) {
+      if (!navigation.GetRouteLeg(leg)) __builtin_trap();
+    }
+    navigation.OnPlayerCell(x, x / 2);
+    navigation.ResetRoute(false);
+  }
+  // The requests a replay's events carry, with the names and values of the input.
+  for (const std::string& name :
+       {std::string("prontera"), std::string("izlude"), std::string(reinterpret_cast<const char*>(data), size % 40)}) {
+    const int32_t kind = size > 3 ? data[3] % 6 : 0;
+    navigation.StartNaviByLink({name, kind, static_cast<uint8_t>(size > 4 ? data[4] : 0), 1, cellX + 3, cellY, 1002});
+    navigation.StartNaviToMap(name, size > 5 && data[5] & 1 ? CNaviMgr::kWholeMapX : cellX, cellY);
+  }
+  navigation.ResetRoute(true);
+  hooks.Reset();
+}
+
 bool PointsIntoTables(const CNaviMgr& navigation, const CNaviTargetRecord& target) {
   if (target.kind == navikind::kWholeMap) return target.Map() && navigation.FindMap(target.Map()->GetName());
   const CNavi_Object* object = target.Target();
@@ -89,5 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   const std::vector<uint8_t> list = navigation.SerializeTargets();
   if (!list.empty() && !navigation.RestoreTargets(list)) __builtin_trap();
+  navigation.SearchTargets("$$all", 0);
+  NaviFuzzRoutes(navigation, data + split, size - split);
   return 0;
 }

@@ -94,7 +94,7 @@ TEST_F(NaviSnapshotTest, ARouteReadsBackAsItWasWritten) {
   const NaviRouteState written = route;
   const Bytes chunk = Navi().BuildSnapshot();
 
-  Navi().ResetRoute();
+  Navi().ResetRoute(true);
   EXPECT_EQ(Navi().RestoreSnapshot(chunk), static_cast<int32_t>(chunk.size()));
   EXPECT_EQ(Navi().GetRouteState(), written);
   EXPECT_TRUE(NavigationWindowOpen()) << "a route being guided shows its window";

@@ -445,6 +445,10 @@ class LoginWalk {
   // "camera" typed into the open chat row shows the camera values' red lines, kept as a picture; a
   // notch of the wheel changes them, and "camera" again hides them (login_walk_camera.cpp).
   std::string ShowsTheCameraValues();
+  // "/navi demofield X/Y" typed for the cell three east of the player traces a path, lays arrows
+  // east of him (a picture) and a click there walks him into the arrival; "/navi2" with a flag of 2
+  // is refused (login_walk_navigation.cpp).
+  std::string NavigatesToACell();
   // "buying store setup" typed into the open chat row opens the store's set-up, which Escape
   // cancels; opened again, a good from its mirror, its price, amount, limit and title and OK open the
   // own buying store with a first purchase; its Close shows the purchase log, whose Close closes

@@ -85,6 +85,7 @@ const std::vector<DemoSubjectWalk>& LoginWalk::SubjectWalks() {
            {"hides the pond's sparks", [](R& r) { return r.walk.HidesThePondsSparks(); }},
            {"opens the command list", [](R& r) { return r.walk.OpensTheCommandList(); }},
            {"shows the camera values", [](R& r) { return r.walk.ShowsTheCameraValues(); }},
+           {"navigates to a cell", [](R& r) { return r.walk.NavigatesToACell(); }},
            {"spins the roulette", [](R& r) { return r.walk.SpinsTheRoulette(); }},
            {"missed no file", [](R& r) { return r.walk.LoadFailures(); }},
        }},

@@ -235,6 +235,7 @@ RsmFile Dome(int variant) {
 
 std::vector<DataFile> MakeDemoMap() {
   constexpr int kCells = 128;
+  constexpr int kDemoHouseCells = 20;
   GatFile gat = Cells(kCells, DemoGround);
   RswFile rsw = Description("demofield.gnd", "demofield.gat", kCells * 2.5f);
   rsw.water.level = 3.0f;  // the pond's floor lies below it
@@ -277,6 +278,8 @@ std::vector<DataFile> MakeDemoMap() {
       {"demofield.rsw", MakeRsw(rsw)},
       {"demofield.gnd", MakeGnd(Cubes(kCells / 2, {"demo\\grass.bmp", "demo\\dirt.bmp"}, false, DemoGround))},
       {"demofield.gat", MakeGat(gat)},
+      // The house behind the field's door: only its grid, for the navigation's route to a cell in it.
+      {"demo_house.gat", MakeGat(Cells(kDemoHouseCells))},
       {"model\\demo\\crate.rsm", MakeRsm(DemoCrate())},
       {"model\\demo\\fountain.rsm", MakeRsm(DemoFountain())},
       {"texture\\demo\\grass.bmp", Speckled(60, 130, 50, 1)},

@@ -19,7 +19,8 @@
 // emotions "!" and "?" (emotionart.h); the red potion's and the level-up's animations (effectart.h); the dropped
 // jellopy and the level-up chime (itemart.h); the book window's buttons (bookart.h); the collection slot machine
 // (collectionart.h); the refining window's pictures
-// (refiningart.h); the attendance window's (attendanceart.h); and DATA_DIR/msgStringTable.txt, the message table of the
+// (refiningart.h); the attendance window's (attendanceart.h); the navigation's arrows and destination marker
+// (navigationart.h); and DATA_DIR/msgStringTable.txt, the message table of the
 // services other than Korea, from the list MESSAGES (demomessages.h). Magenta is the transparent colour of the bitmaps.
 #include <algorithm>
 #include <cmath>
@@ -55,6 +56,7 @@
 #include "loginmarkart.h"
 #include "menuiconart.h"
 #include "messengerart.h"
+#include "navigationart.h"
 #include "pixeltext.h"
 #include "platform/files.h"
 #include "questart.h"
@@ -1113,6 +1115,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteReporterArt(interface);
   ok = ok && WriteRiveroBoxArt(interface);
   ok = ok && WriteBasicBarArt(interface);
+  ok = ok && WriteNavigationArt(interface);
   ok = ok && WriteEntryQueueArt(interface);
   ok = ok && WriteBookingArt(interface);
   ok = ok && WriteMenuIconArt(interface);

@@ -28,11 +28,5 @@ int RegisterChatCommands(std::initializer_list<ChatCommandRow> rows);
 // The action of an id, or null.
 ChatCommandAction FindChatCommandAction(int32_t id);
 
-// The navigation commands' texts: a cell "x/y" with both parts 0 to 500, and three option flags
-// "a/b/c" of 0 or 1 (a the scrolls, bit 1; b the paid warps, bit 0; c the airships, bit 2). False
-// (nothing written) for a malformed text.
-bool ParseNaviCell(const std::string& text, int32_t& x, int32_t& y);
-bool ParseNaviOptions(const std::string& text, int32_t& bits);
-
 #define REGISTER_CHAT_COMMANDS(family, ...) \
   [[maybe_unused]] static const int kChatCommands##family = RegisterChatCommands(__VA_ARGS__)

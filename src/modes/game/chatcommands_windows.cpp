@@ -8,7 +8,6 @@
 #include "context/chatstate.h"
 #include "core/file/safefilename.h"
 #include "core/sound/soundmgr.h"
-#include "core/text/numbertext.h"
 #include "modes/game/chatcommandrequests.h"
 #include "modes/game/chatcommands.h"
 #include "modes/game/gamemodeapi.h"
@@ -24,9 +23,8 @@ namespace {
 using chatcommands::RunRequest;
 using chatcommands::RunRequestWithText;
 
-constexpr int32_t kNaviCellLimit = 500;
-constexpr int32_t kNaviOptionBits = 5;  // paid warps and airships
-constexpr int32_t kNaviDocked = 1;
+constexpr uint8_t kNaviOptionBits = 5;  // paid warps and airships
+constexpr uint8_t kNaviDocked = 1;
 constexpr int32_t kNaviLinkValue = 1002;
 constexpr uint32_t kRefusedColour = 0x0000FF;
 constexpr const char* kOnlyWebAddresses = "Only http:// and https:// addresses can be opened.";
@@ -81,47 +79,18 @@ void RunVideo(CGameMode&, const ChatCommandArgs& args) {
 
 }  // namespace
 
-// "x/y": both parts present, each 0 to 500 (a negative value counts as too large).
-bool ParseNaviCell(const std::string& text, int32_t& x, int32_t& y) {
-  const size_t slash = text.find('/');
-  if (slash == std::string::npos || slash == 0 || slash + 1 == text.size()) return false;
-  const int32_t cellX = TextToInt32(text.substr(0, slash));
-  const int32_t cellY = TextToInt32(text.substr(slash + 1));
-  if (static_cast<uint32_t>(cellX) > kNaviCellLimit || static_cast<uint32_t>(cellY) > kNaviCellLimit) return false;
-  x = cellX;
-  y = cellY;
-  return true;
-}
-
-// "a/b/c", each 0 or 1: a the scrolls (bit 1), b the paid warps (bit 0), c the airships (bit 2).
-bool ParseNaviOptions(const std::string& text, int32_t& bits) {
-  int32_t flags[3] = {};
-  size_t from = 0;
-  for (int i = 0; i < 3; ++i) {
-    const size_t slash = i < 2 ? text.find('/', from) : text.size();
-    if (slash == std::string::npos || slash == from) return false;
-    const std::string part = text.substr(from, slash - from);
-    if (part != "0" && part != "1") return false;
-    flags[i] = part == "1" ? 1 : 0;
-    from = slash + 1;
-  }
-  bits = flags[1] + 2 * flags[0] + 4 * flags[2];
-  return true;
-}
-
 namespace {
 
 void StartNavigation(const ChatCommandArgs& args, bool withOptions) {
   CNaviMgr* navi = InstanceCNaviMgr();
   if (!navi) return;
-  int32_t x = 0;
-  int32_t y = 0;
-  int32_t bits = kNaviOptionBits;
-  if (!ParseNaviCell(args.arg2, x, y) || (withOptions && !ParseNaviOptions(args.arg3, bits))) {
+  NaviLinkRequest request{args.arg1, navikind::kMapCell, kNaviOptionBits, kNaviDocked, 0, 0, kNaviLinkValue};
+  if (!CNaviMgr::ParseCell(args.arg2, request.x, request.y) ||
+      (withOptions && !CNaviMgr::ParseOptionFlags(args.arg3, request.options))) {
     navi->ShowResult(CNaviMgr::kResultUnclearTarget, CNaviMgr::kShowChat);
     return;
   }
-  navi->StartNaviByLink(args.arg1, 0, bits, kNaviDocked, x, y, kNaviLinkValue);
+  navi->StartNaviByLink(request);
 }
 
 void RunNavi(CGameMode&, const ChatCommandArgs& args) { StartNavigation(args, false); }

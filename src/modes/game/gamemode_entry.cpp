@@ -200,8 +200,11 @@ void CGameMode::StartMapWeather(const InterfaceState& context) {
 }
 
 void CGameMode::ResumeNavigation() {
-  const CNaviMgr* navigation = InstanceCNaviMgr();
-  if (!navigation || !navigation->ResumeAfterMapChange()) InstanceUIWindowMgr()->CloseWindowById(kWindowIdNavigationV4);
+  if (CNaviMgr* navigation = InstanceCNaviMgr()) {
+    navigation->OnMapChanged();
+  } else {
+    InstanceUIWindowMgr()->CloseWindowById(kWindowIdNavigationV4);
+  }
 }
 
 void CGameMode::OpenMileageWindow(const MapServiceState& services) {

@@ -26,6 +26,7 @@
 #include "modes/game/followstate.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/timedsounds.h"
+#include "navigation/navimgr.h"
 #include "network/connection.h"
 #include "network/replaymgr.h"
 #include "platform/clock.h"
@@ -201,6 +202,7 @@ void CGameMode::DrawFrame() {
   ActorPickRoot().Clear();
   // The scene of the map goes first, the windows over it.
   if (m_view) m_view->Render();
+  if (CNaviMgr* navigation = m_view ? InstanceCNaviMgr() : nullptr) navigation->DrawRoute(m_view->m_viewMatrix);
   NotePlayerDrawn();
   NoteActorsDrawn();
   NoteGroundItemsDrawn();

@@ -3,6 +3,7 @@
 // use, each a record {u16 2222, u16 event, u16 length, payload}. The file is anyone's: every event
 // is read within its length at its fixed size, and a record short of it, or whose parts do not
 // add up, does nothing.
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -135,12 +136,19 @@ void ApplyNaviWindowEvent(Record body) {
   window->HandleMessage(nullptr, EventInt(body, 4), EventInt(body, 8), reinterpret_cast<intptr_t>(text.c_str()), 0, 0);
 }
 
+// 910 and 912 name their map in a zero-ended field; a name that fills it is not one the client
+// wrote, and goes with its event.
+bool NaviEventNameFits(Record body) {
+  return std::find(body.begin(), body.begin() + replayevent::kNaviMapField, uint8_t{0}) !=
+         body.begin() + replayevent::kNaviMapField;
+}
+
 void ApplyNaviLinkEvent(Record body) {
   CNaviMgr* navigation = InstanceCNaviMgr();
-  if (!navigation) return;
+  if (!navigation || !NaviEventNameFits(body)) return;
   const size_t at = replayevent::kNaviMapField;
-  navigation->StartNaviByLink(FieldText(body, 0, replayevent::kNaviMapField), EventInt(body, at), body[at + 4],
-                              body[at + 5], EventInt(body, at + 6), EventInt(body, at + 10), EventInt(body, at + 14));
+  navigation->StartNaviByLink({FieldText(body, 0, replayevent::kNaviMapField), EventInt(body, at), body[at + 4],
+                               body[at + 5], EventInt(body, at + 6), EventInt(body, at + 10), EventInt(body, at + 14)});
 }
 
 // 911: the drop-down list goes, the navigation takes the recorded result list and its window
@@ -154,7 +162,7 @@ void ApplyNaviResultsEvent(Record body) {
 
 void ApplyNaviMapEvent(Record body) {
   CNaviMgr* navigation = InstanceCNaviMgr();
-  if (!navigation) return;
+  if (!navigation || !NaviEventNameFits(body)) return;
   const size_t at = replayevent::kNaviMapField;
   navigation->StartNaviToMap(FieldText(body, 0, at), EventInt(body, at), EventInt(body, at + 4));
 }

@@ -19,9 +19,9 @@ inline constexpr uint16_t kWhisper = 906;
 inline constexpr uint16_t kShopTitle = 907;
 inline constexpr uint16_t kNaviWindow = kUIRecordTextEvent;  // the navigation window's text
 inline constexpr uint16_t kOpenWindow = kUIRecordWindowOpen;
-inline constexpr uint16_t kNaviLink = 910;
-inline constexpr uint16_t kNaviResults = 911;
-inline constexpr uint16_t kNaviMap = 912;
+inline constexpr uint16_t kNaviLink = kUIRecordNaviLink;
+inline constexpr uint16_t kNaviResults = kUIRecordNaviResults;
+inline constexpr uint16_t kNaviMap = kUIRecordNaviMap;
 inline constexpr uint16_t kQuestButton = 913;
 inline constexpr uint16_t kCloseWindow = kUIRecordWindowClose;
 
@@ -37,9 +37,8 @@ inline constexpr int32_t kSkillUseSkill = 10000;
 inline constexpr size_t kWhisperSize = 254;
 inline constexpr size_t kWhisperNameField = 25;
 inline constexpr size_t kWhisperTextField = 223;
-// 910 and 912 begin with a 30-byte map name.
-inline constexpr size_t kNaviMapField = 30;
-inline constexpr size_t kNaviLinkSize = 54;
-inline constexpr size_t kNaviMapSize = 44;
+inline constexpr size_t kNaviMapField = kUIRecordNaviMapField;
+inline constexpr size_t kNaviLinkSize = kUIRecordNaviLinkSize;
+inline constexpr size_t kNaviMapSize = kUIRecordNaviMapSize;
 
 }  // namespace replayevent

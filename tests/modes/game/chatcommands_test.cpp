@@ -12,9 +12,11 @@
 #include "actors/player.h"
 #include "context/clientcontext.h"
 #include "context/contexthooks.h"
+#include "context/playerstate.h"
 #include "data/msgstringtable.h"
 #include "modes/game/chatcommands.h"
 #include "modes/game/gamemode.h"
+#include "navigation/navihooks.h"
 #include "navigation/navimgr.h"
 #include "support/context_fixture.h"
 #include "support/korean_chat_messages.h"
@@ -52,9 +54,10 @@ class ChatCommands : public kestest::UiHarness {
     SetMsgStringForTest(2315, "Navigation >: %s");
     context->BuildChatCommandTable();
     if (!InstanceCNaviMgr()) ownsNavi = CNaviMgr::CreateInstance();
-    InstanceCNaviMgr()->ResetRoute();
+    InstanceCNaviMgr()->ResetRoute(true);
   }
   void TearDown() override {
+    GetNaviHooks().Reset();
     SetMsgStringForTest(2294, nullptr);
     SetMsgStringForTest(2315, nullptr);
     if (ownsNavi) CNaviMgr::DestroyInstance();
@@ -200,25 +203,42 @@ TEST_F(ChatCommands, EmotionsRiseWithTheirIds) {
   }
 }
 
+// The player stands next to the typed cell: a request that reaches the route search reports that
+// the target is here, which shows the cell went through.
 TEST_F(ChatCommands, ATypedCellStartsTheNavigationOrShowsTheError) {
   const std::string error = "Navigation >: unclear target";
+  SetMsgStringForTest(2314, "here");
+  CNaviMgr& navi = *InstanceCNaviMgr();
+  navi.ClearGraph();
+  navi.AddMap(std::make_unique<CNaviMapInfo>(0, "prontera", "Prontera", 400, 400, CNaviMapInfo::kOrdinaryKind));
+  ContextPlayer()->m_currentMapName = "prontera";
+  GetNaviHooks().playerCell = [](int32_t& x, int32_t& y) {
+    x = 150;
+    y = 179;
+    return true;
+  };
+  auto options = [&] {
+    const uint8_t* o = navi.GetRouteState().options;
+    return std::vector<int>{o[0], o[1], o[2]};
+  };
   Type("/navi prontera 150/501");
   EXPECT_EQ(LastLine(), error);
-  EXPECT_EQ(InstanceCNaviMgr()->GetTarget().source, NaviTarget::kNone);
+  EXPECT_EQ(navi.GetRequestTarget().kind, navikind::kEmpty);
   Type("/navi prontera -1/20");
-  EXPECT_EQ(InstanceCNaviMgr()->GetTarget().source, NaviTarget::kNone);
+  EXPECT_EQ(navi.GetRequestTarget().kind, navikind::kEmpty);
   Type("/navi prontera 150/180");
-  NaviTarget target = InstanceCNaviMgr()->GetTarget();
-  EXPECT_EQ(target.name, "prontera");
-  EXPECT_EQ(target.optionBits, 5);
-  EXPECT_EQ(target.value1, 150);
-  EXPECT_EQ(target.value2, 180);
+  EXPECT_EQ(LastLine(), "Navigation >: here");
+  EXPECT_EQ(navi.GetRequestTarget().kind, navikind::kMapCell);
+  EXPECT_EQ(navi.GetRequestTarget().Map(), navi.FindMap("prontera"));
+  EXPECT_EQ(options(), (std::vector<int>{1, 0, 1}));  // paid warps and airships
   Type("/navi2 prontera 150/180 1/0/1");
-  EXPECT_EQ(InstanceCNaviMgr()->GetTarget().optionBits, 6);
-  InstanceCNaviMgr()->ResetRoute();
-  Type("/navi2 prontera 150/180 1/0/2");
-  EXPECT_EQ(InstanceCNaviMgr()->GetTarget().source, NaviTarget::kNone);
+  EXPECT_EQ(options(), (std::vector<int>{0, 1, 1}));  // scrolls and airships
+  navi.ResetRoute(true);
+  Type("/navi2 prontera 150/180 1/2/0");
+  EXPECT_EQ(navi.GetRequestTarget().kind, navikind::kEmpty);
   EXPECT_EQ(LastLine(), error);
+  SetMsgStringForTest(2314, nullptr);
+  navi.ClearGraph();
 }
 
 TEST(NaviCommandTexts, CellsAndFlagsAreReadStrictly) {
@@ -232,16 +252,16 @@ TEST(NaviCommandTexts, CellsAndFlagsAreReadStrictly) {
                         {"a/b", true, 0, 0},         {"99999999999/1", false, 0, 0}};
   for (const Case& c : cells) {
     int32_t x = -7, y = -7;
-    EXPECT_EQ(ParseNaviCell(c.text, x, y), c.valid) << c.text;
+    EXPECT_EQ(CNaviMgr::ParseCell(c.text, x, y), c.valid) << c.text;
     if (c.valid) {
       EXPECT_EQ(std::make_pair(x, y), std::make_pair(c.x, c.y)) << c.text;
     }
   }
-  int32_t bits = -1;
-  EXPECT_TRUE(ParseNaviOptions("0/1/0", bits));
+  uint8_t bits = 0xFF;
+  EXPECT_TRUE(CNaviMgr::ParseOptionFlags("0/1/0", bits));
   EXPECT_EQ(bits, 1);
   for (const char* bad : {"1/1", "1/1/1/", "1//1", "2/0/0", "1/0/1/0", ""})
-    EXPECT_FALSE(ParseNaviOptions(bad, bits)) << bad;
+    EXPECT_FALSE(CNaviMgr::ParseOptionFlags(bad, bits)) << bad;
 }
 
 TEST_F(ChatCommands, OnlyWebAddressesOpen) {

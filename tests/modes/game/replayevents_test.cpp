@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -245,8 +246,41 @@ TEST_F(ReplayEvents, TheRecordedResultListGoesToTheNavigation) {
   if (ownsNavigation) {
     CNaviMgr::DestroyInstance();
   } else {
-    InstanceCNaviMgr()->ResetRoute();
+    InstanceCNaviMgr()->ResetRoute(true);
   }
+}
+
+// 910 and 912 replay the navigation's requests; a name that fills its 30 bytes with no end is not
+// one the client recorded, and its event does nothing.
+TEST_F(ReplayEvents, NavigationRequestsPlayBackOnlyWithANameThatFits) {
+  const bool ownsNavigation = InstanceCNaviMgr() == nullptr;
+  if (ownsNavigation) {
+    ASSERT_TRUE(CNaviMgr::CreateInstance());
+  }
+  CNaviMgr& navigation = *InstanceCNaviMgr();
+  navigation.ClearGraph();
+  const std::string whole(30, 'w');
+  for (const std::string& name : {std::string("field"), whole, whole.substr(0, 29)}) {
+    navigation.AddMap(std::make_unique<CNaviMapInfo>(navigation.GetMapCount(), name, "", 40, 40, 5001));
+  }
+  struct Case {
+    std::string name;
+    bool taken;
+  };
+  for (const Case& c : {Case{"field", true}, Case{whole, false}, Case{whole.substr(0, 29), true}}) {
+    SCOPED_TRACE(c.name);
+    navigation.ResetRoute(true);
+    Bytes link = Join(EventText(c.name, 30), Ints({0}));
+    link.insert(link.end(), {5, 1});
+    mode.ApplyReplayEvent(Event(910, Join(link, Ints({12, 14, 1002}))));
+    EXPECT_EQ(navigation.GetRequestTarget().Map(), c.taken ? navigation.FindMap(c.name) : nullptr);
+    navigation.ResetRoute(true);
+    mode.ApplyReplayEvent(Event(912, Join(EventText(c.name, 30), Ints({1000, 0}))));
+    EXPECT_EQ(navigation.GetActiveTarget().Map(), c.taken ? navigation.FindMap(c.name) : nullptr);
+  }
+  navigation.ResetRoute(true);
+  navigation.ClearGraph();
+  if (ownsNavigation) CNaviMgr::DestroyInstance();
 }
 
 TEST_F(ReplayEvents, ADropCopiesTheDragAndEndsIt) {

@@ -23,6 +23,7 @@
 #include "ui/controls/scrollbar.h"
 #include "ui/controls/textviewer.h"
 #include "ui/controls/uitextbutton.h"
+#include "ui/uihooks.h"
 #include "ui/windowids.h"
 #include "windows/character/uitipboxwnd.h"
 
@@ -230,12 +231,44 @@ TEST_F(TextViewerMessages, APressOnTheViewerDoesNothing) {
   EXPECT_FALSE(log.Has("owner OnLButtonDown 30 15"));
 }
 
-struct NaviCase {
-  const char* info;
-  NaviTarget target;
+// What a followed navigation link asks of the navigation: a link request or a search by name.
+struct NaviCall {
+  std::string name;
+  int32_t kind = 0;
+  int32_t options = 0;
+  int32_t docked = 0;
+  int32_t x = 0;
+  int32_t y = 0;
+  int32_t monsterId = 0;
+  bool search = false;
+  bool operator==(const NaviCall&) const = default;
 };
 
-class TextViewerNavigation : public TextViewerMessages, public testing::WithParamInterface<NaviCase> {};
+struct NaviCase {
+  const char* info;
+  NaviCall call;
+};
+
+class TextViewerNavigation : public TextViewerMessages, public testing::WithParamInterface<NaviCase> {
+ protected:
+  void SetUp() override {
+    TextViewerMessages::SetUp();
+    saved = GetUIHooks();
+    GetUIHooks().startNaviByLink = [this](const std::string& map, int32_t kind, int32_t options, int32_t docked,
+                                          int32_t x, int32_t y, int32_t monsterId) {
+      calls.push_back({map, kind, options, docked, x, y, monsterId, false});
+    };
+    GetUIHooks().setNaviTargetFromMap = [this](const std::string& text, int32_t kind, int32_t docked) {
+      calls.push_back({text, kind, 0, docked, 0, 0, 0, true});
+    };
+  }
+  void TearDown() override {
+    GetUIHooks() = saved;
+    TextViewerMessages::TearDown();
+  }
+  UIHooks saved;
+  std::vector<NaviCall> calls;
+};
 
 TEST_P(TextViewerNavigation, FieldsChooseTheTargetAndItsOptions) {
   const std::string text = std::string("go <NAVI>Gate<INFO>") + GetParam().info + "</INFO></NAVI>";
@@ -244,18 +277,17 @@ TEST_P(TextViewerNavigation, FieldsChooseTheTargetAndItsOptions) {
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->GetId(), UITextViewer::kNaviButtonId);
   Follow(button);
-  EXPECT_EQ(InstanceCNaviMgr()->GetTarget(), GetParam().target);
-  EXPECT_EQ(InstanceCNaviMgr()->GetTargetCount(), GetParam().target.source == NaviTarget::kNone ? 0 : 1);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0], GetParam().call);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Links, TextViewerNavigation,
-    testing::Values(NaviCase{"prt,10,20", {NaviTarget::kLink, "prt", 2, 5, 0, 10, 20, 1002}},
-                    NaviCase{"prt,10,20,4,-222", {NaviTarget::kFromMap, "$$DB prt", 4, 0, 0, 0, 0, 0}},
-                    NaviCase{"prt,10,20,3,101,0,77", {NaviTarget::kLink, "prt", 3, 5, 1, 10, 20, 77}},
-                    NaviCase{"prt,1,2,3,10,5,9", {NaviTarget::kLink, "prt", 3, 2, 0, 1, 2, 9}},
-                    NaviCase{"prt,1,2,3,0", {NaviTarget::kLink, "prt", 3, 0, 1, 1, 2, 0}},
-                    NaviCase{"prt,x,99999999999", {NaviTarget::kLink, "prt", 2, 5, 0, 0, INT32_MAX, 1002}}));
+INSTANTIATE_TEST_SUITE_P(Links, TextViewerNavigation,
+                         testing::Values(NaviCase{"prt,10,20", {"prt", 2, 5, 0, 10, 20, 1002, false}},
+                                         NaviCase{"prt,10,20,4,-222", {"$$DB prt", 4, 0, 0, 0, 0, 0, true}},
+                                         NaviCase{"prt,10,20,3,101,0,77", {"prt", 3, 5, 1, 10, 20, 77, false}},
+                                         NaviCase{"prt,1,2,3,10,5,9", {"prt", 3, 2, 0, 1, 2, 9, false}},
+                                         NaviCase{"prt,1,2,3,0", {"prt", 3, 0, 1, 1, 2, 0, false}},
+                                         NaviCase{"prt,x,99999999999", {"prt", 2, 5, 0, 0, INT32_MAX, 1002, false}}));
 
 struct BitsCase {
   int32_t flag;

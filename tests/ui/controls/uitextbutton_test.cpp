@@ -9,10 +9,10 @@
 
 #include "3dlib/dc.h"
 #include "core/shell/messagenumbers.h"
-#include "navigation/navimgr.h"
 #include "support/ui_harness.h"
 #include "support/window_makers.h"
 #include "ui/controls/tagmgr.h"
+#include "ui/uihooks.h"
 #include "ui/windowids.h"
 
 namespace {
@@ -200,13 +200,23 @@ class NaviLinkPresses : public TextButtons, public testing::WithParamInterface<s
  protected:
   void SetUp() override {
     TextButtons::SetUp();
-    CNaviMgr::DestroyInstance();
-    CNaviMgr::CreateInstance();
+    saved = GetUIHooks();
+    GetUIHooks().startNaviToMap = [this](const std::string& map, int32_t x, int32_t y) {
+      targets.push_back({map, x, y});
+    };
   }
   void TearDown() override {
-    CNaviMgr::DestroyInstance();
+    GetUIHooks() = saved;
     TextButtons::TearDown();
   }
+  struct NaviTargetCall {
+    std::string map;
+    int32_t x = 0;
+    int32_t y = 0;
+    bool operator==(const NaviTargetCall&) const = default;
+  };
+  UIHooks saved;
+  std::vector<NaviTargetCall> targets;
 };
 
 TEST_P(NaviLinkPresses, APressStartsNavigationOnlyForACompleteLink) {
@@ -214,7 +224,10 @@ TEST_P(NaviLinkPresses, APressStartsNavigationOnlyForACompleteLink) {
   link->m_naviLink = GetParam().first;
   Click(115, 115);
   EXPECT_TRUE(parent->messages.empty());
-  EXPECT_EQ(InstanceCNaviMgr()->GetTargetCount(), GetParam().second ? 1 : 0);
+  EXPECT_EQ(targets.size(), GetParam().second ? 1u : 0u);
+  if (GetParam().second && !targets.empty()) {
+    EXPECT_EQ(targets[0], (NaviTargetCall{"prontera", CTagMgr::Base62Decode("0A"), CTagMgr::Base62Decode("0b")}));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, NaviLinkPresses,

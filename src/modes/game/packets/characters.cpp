@@ -186,9 +186,9 @@ int32_t NaviOptionBits(int32_t digits) {
 void HandleNavigationStart(CGameMode&, const PacketView& packet) {
   CNaviMgr* navi = InstanceCNaviMgr();
   if (!navi) return;
-  navi->StartNaviByLink(std::string(packet.FixedText(kNaviMapAt, kNaviMapBytes)), packet.U8(kNaviKindAt),
-                        NaviOptionBits(packet.U8(kNaviDigitsAt)), packet.U8(kNaviLinkAt), packet.U16(kNaviTargetsAt),
-                        packet.U16(kNaviTargetsAt + 2), packet.U16(kNaviTargetsAt + 4));
+  navi->StartNaviByLink({std::string(packet.FixedText(kNaviMapAt, kNaviMapBytes)), packet.U8(kNaviKindAt),
+                         static_cast<uint8_t>(NaviOptionBits(packet.U8(kNaviDigitsAt))), packet.U8(kNaviLinkAt),
+                         packet.U16(kNaviTargetsAt), packet.U16(kNaviTargetsAt + 2), packet.U16(kNaviTargetsAt + 4)});
 }
 
 // ---- 0x0ACC: experience gained ----

@@ -85,8 +85,8 @@ void HandleWaitingOver(CGameMode& mode, const PacketView&) { GameModeRequestGate
 
 void HandleRestartAnswer(CGameMode&, const PacketView& packet) {
   if (CNaviMgr* navigation = InstanceCNaviMgr()) {
-    navigation->ResetRoute();
-    navigation->ClearTarget();
+    navigation->ResetRoute(true);
+    navigation->ClearDestination();
   }
   if (CClanInfoMgr* clan = InstanceCClanInfoMgr()) clan->Reset();
   if (packet.U8(kRestartResultAt) != kRestartToLogin) return;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,17 @@ class CharacterPackets : public kestest::GamePacketTest {
   bool madeNavi = false;
 };
 
+// The packet names a monster of a map by its job.
 TEST_F(CharacterPackets, NavigationDigitsAreThreeDecimalFlags) {
+  constexpr int32_t kBlobletJob = 1002;
+  CNaviMgr& navi = *InstanceCNaviMgr();
+  navi.ClearGraph();
+  auto field = std::make_unique<CNaviMapInfo>(0, "demofield", "Demo field", 40, 40, CNaviMapInfo::kOrdinaryKind);
+  auto mob = std::make_unique<CNavi_Object>(navitype::kMonster, 3 << 16 | kBlobletJob, "Bloblet", "bloblet", 3, 0,
+                                            field.get());
+  const CNavi_Object* bloblet = mob.get();
+  field->AddMob(std::move(mob));
+  navi.AddMap(std::move(field));
   struct Case {
     uint8_t digits;
     int32_t bits;
@@ -70,14 +81,15 @@ TEST_F(CharacterPackets, NavigationDigitsAreThreeDecimalFlags) {
     p.insert(p.end(), map.begin(), map.end());
     Put16(p, 52);
     Put16(p, 48);
-    Put16(p, 0);
+    Put16(p, kBlobletJob);
     Feed(p);
-    const NaviTarget& target = InstanceCNaviMgr()->GetTarget();
-    EXPECT_EQ(target.optionBits, c.bits);
-    EXPECT_EQ(target.name, "demofield");
-    EXPECT_EQ(target.value1, 52);
-    EXPECT_EQ(target.source, NaviTarget::kLink);
+    const NaviRouteState& route = InstanceCNaviMgr()->GetRouteState();
+    EXPECT_EQ(route.options[0] | route.options[1] << 1 | route.options[2] << 2, c.bits);
+    EXPECT_EQ(route.requestTarget.kind, navikind::kMonster);
+    EXPECT_EQ(route.requestTarget.Target(), bloblet);
+    EXPECT_EQ(route.requestTarget.text, "demofield Bloblet");
   }
+  navi.ClearGraph();
 }
 
 TEST_F(CharacterPackets, GuildMarksFollowTheOwnGuild) {

@@ -112,14 +112,19 @@ class StoredValuePackets : public kestest::GamePacketTest {
 };
 
 TEST_F(StoredValuePackets, TheRestartAnswerClearsTheRouteAndTheClanAndOnlyOneLeaves) {
+  InstanceCNaviMgr()->ClearGraph();
+  InstanceCNaviMgr()->AddMap(
+      std::make_unique<CNaviMapInfo>(0, "payon", "Payon", 300, 300, CNaviMapInfo::kOrdinaryKind));
   for (uint8_t result : {0, 1, 2}) {
     CModeRunner::Reset();
     StartupState.LoginStartState = 0;
-    InstanceCNaviMgr()->StartNaviToMap("payon", 10, 20);
+    ASSERT_TRUE(InstanceCNaviMgr()->StartNaviToMap("payon", 10, 20));
+    ASSERT_EQ(InstanceCNaviMgr()->GetActiveTarget().kind, navikind::kMapCell);
     InstanceCClanInfoMgr()->clanName = "Sword";
     InstanceCClanInfoMgr()->hasClan = 1;
     EXPECT_EQ(Feed(StoredByteOf(kPacketRestartAnswer, result)), GamePacketResult::kHandled);
-    EXPECT_EQ(InstanceCNaviMgr()->GetTarget().source, NaviTarget::kNone) << int{result};
+    EXPECT_EQ(InstanceCNaviMgr()->GetActiveTarget(), CNaviTargetRecord()) << int{result};
+    EXPECT_EQ(InstanceCNaviMgr()->GetRouteState().guidanceState, NaviRouteState::kNoGuidance) << int{result};
     EXPECT_TRUE(InstanceCClanInfoMgr()->clanName.empty()) << int{result};
     EXPECT_EQ(InstanceCClanInfoMgr()->hasClan, 0) << int{result};
     const bool leaves = result == 1;
