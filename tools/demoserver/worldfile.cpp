@@ -569,6 +569,8 @@ void ReadLightsAnswer(Row& r, WorldData& w) {
   }
   AddOpeningAnswer(r, actor, r.Text(1), TalkData::Answer::Opens::kLights);
   if (actor) actor->lightKinds = kinds;
+}
+
 // OPTION: the option, put on the actor's menu before its "Goodbye" unless it is there, opens an
 // answer of the kind.
 void AddMenuOpening(Row& r, ActorData* actor, TalkData::Answer::Opens opens) {
