@@ -38,43 +38,43 @@ WINDOW_CLOSE_STEP(kWindowIdMakeTargetProcess, CloseMakeProcess);
 
 namespace {
 
-constexpr int32_t kFirstPlainTarget = 994;
-constexpr int32_t kLastPlainTarget = 1000;
+constexpr int32_t kMakeFirstPlainTarget = 994;
+constexpr int32_t kMakeLastPlainTarget = 1000;
 // The materials: one of the four stones at most, any number of the fifth.
-constexpr int32_t kFirstStone = 994;
-constexpr int32_t kLastStone = 997;
-constexpr int32_t kFreeMaterial = 1000;
-constexpr int kProcessOkRightLess = 91;
-constexpr int kProcessCancelRightLess = 46;
-constexpr int kProcessButtonBottomLess = 24;
-constexpr int kProcessTitleBarBottom = 17;
-constexpr int kProcessButtonBarStyle = 2;
-constexpr int kSlotStep = 32;
-constexpr int kSlotLeft = 4;
-constexpr int kSlotHitWidth = 30;
-constexpr int kSlotBelowBar = 32;
-constexpr int kIconInset = 4;
-constexpr int kSlotHitTopLess = 55;
-constexpr int kSlotHitBottomLess = 33;
-constexpr int kNameX = 16;
-constexpr int kFirstLineY = 2;
-constexpr int kSecondLineY = 22;
-constexpr int kListY = 42;
-constexpr int kListStep = 20;
-constexpr int kResultSecondLineY = 42;
-constexpr int kTextHeight = 12;
-constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr uint32_t kBlack = 0x000000;
-constexpr uint32_t kNameColour = 0x000000;
-constexpr int kMsgMakeFirstLine = 426;
-constexpr int kMsgMakeSecondLine = 427;
-constexpr int kMsgResultFailed = 428;
-constexpr int kMsgResultMade = 429;
-constexpr int kMsgResultFailedSecond = 430;
-constexpr int kMsgResultMadeSecond = 431;
-constexpr const char* kButtonBarRight = "basic_interface\\btnbar_right2.bmp";
+constexpr int32_t kMakeFirstStone = 994;
+constexpr int32_t kMakeLastStone = 997;
+constexpr int32_t kMakeFreeMaterial = 1000;
+constexpr int kMakeProcessOkRightLess = 91;
+constexpr int kMakeProcessCancelRightLess = 46;
+constexpr int kMakeProcessButtonBottomLess = 24;
+constexpr int kMakeProcessTitleBarBottom = 17;
+constexpr int kMakeProcessButtonBarStyle = 2;
+constexpr int kMakeSlotStep = 32;
+constexpr int kMakeSlotLeft = 4;
+constexpr int kMakeSlotHitWidth = 30;
+constexpr int kMakeSlotBelowBar = 32;
+constexpr int kMakeIconInset = 4;
+constexpr int kMakeSlotHitTopLess = 55;
+constexpr int kMakeSlotHitBottomLess = 33;
+constexpr int kMakeNameX = 16;
+constexpr int kMakeFirstLineY = 2;
+constexpr int kMakeSecondLineY = 22;
+constexpr int kMakeListY = 42;
+constexpr int kMakeListStep = 20;
+constexpr int kMakeResultSecondLineY = 42;
+constexpr int kMakeTextHeight = 12;
+constexpr uint32_t kMakeWhite = 0xFFFFFF;
+constexpr uint32_t kMakeBlack = 0x000000;
+constexpr uint32_t kMakeNameColour = 0x000000;
+constexpr int kMakeMsgMakeFirstLine = 426;
+constexpr int kMakeMsgMakeSecondLine = 427;
+constexpr int kMakeMsgResultFailed = 428;
+constexpr int kMakeMsgResultMade = 429;
+constexpr int kMakeMsgResultFailedSecond = 430;
+constexpr int kMakeMsgResultMadeSecond = 431;
+constexpr const char* kMakeButtonBarRight = "basic_interface\\btnbar_right2.bmp";
 
-bool IsStone(int32_t number) { return number >= kFirstStone && number <= kLastStone; }
+bool IsStone(int32_t number) { return number >= kMakeFirstStone && number <= kMakeLastStone; }
 
 CItemRecord NamedRecord(int32_t itemNumber) {
   CItemRecord named;
@@ -92,8 +92,8 @@ void CloseWindowOfId(int id) {
 
 // The name's runs and a message text behind them on one line.
 void DrawNameAndText(UIFrameWnd& window, int y, const CItemRecord& item, int message) {
-  const int width = window.DrawItemNameLine(kNameX, y, item, kNameColour, false);
-  window.TextOutShadow(kNameX + width, y, GetMsgString(message), 0, kWhite, kBlack, 0, kTextHeight, 0);
+  const int width = window.DrawItemNameLine(kMakeNameX, y, item, kMakeNameColour, false);
+  window.TextOutShadow(kMakeNameX + width, y, GetMsgString(message), 0, kMakeWhite, kMakeBlack, 0, kMakeTextHeight, 0);
 }
 
 }  // namespace
@@ -111,47 +111,48 @@ void UIMakeTargetProcessWnd::ReturnMaterials() {
 }
 
 void UIMakeTargetProcessWnd::OnCreate(int width, int height) {
-  AddNamedButton("btn_ok", kCmdOk, width - kProcessOkRightLess, height - kProcessButtonBottomLess);
-  AddNamedButton("btn_cancel", kCmdCancel, width - kProcessCancelRightLess, height - kProcessButtonBottomLess);
+  AddNamedButton("btn_ok", kCmdOk, width - kMakeProcessOkRightLess, height - kMakeProcessButtonBottomLess);
+  AddNamedButton("btn_cancel", kCmdCancel, width - kMakeProcessCancelRightLess, height - kMakeProcessButtonBottomLess);
   m_enterCommandId = kCmdOk;
 }
 
 bool UIMakeTargetProcessWnd::TakesMaterials() const {
-  return m_target < kFirstPlainTarget || m_target > kLastPlainTarget;
+  return m_target < kMakeFirstPlainTarget || m_target > kMakeLastPlainTarget;
 }
 
 int UIMakeTargetProcessWnd::SlotTop() const {
-  const CBitmapRes* bar = LoadUIBitmap(std::string(kUIFolder) + kButtonBarRight);
-  return m_h - (bar ? bar->GetHeight() : 0) - kSlotBelowBar;
+  const CBitmapRes* bar = LoadUIBitmap(std::string(kUIFolder) + kMakeButtonBarRight);
+  return m_h - (bar ? bar->GetHeight() : 0) - kMakeSlotBelowBar;
 }
 
 int UIMakeTargetProcessWnd::HitSlot(int x, int y) const {
-  if (!TakesMaterials() || y < m_h - kSlotHitTopLess || y > m_h - kSlotHitBottomLess) return -1;
+  if (!TakesMaterials() || y < m_h - kMakeSlotHitTopLess || y > m_h - kMakeSlotHitBottomLess) return -1;
   for (size_t i = 0; i < m_slots.size(); ++i) {
-    const int left = kSlotLeft + kSlotStep * static_cast<int>(i);
-    if (x >= left && x <= left + kSlotHitWidth) return static_cast<int>(i);
+    const int left = kMakeSlotLeft + kMakeSlotStep * static_cast<int>(i);
+    if (x >= left && x <= left + kMakeSlotHitWidth) return static_cast<int>(i);
   }
   return -1;
 }
 
 void UIMakeTargetProcessWnd::OnDraw() {
   DrawTitleBar(true, "", m_w);
-  DrawBackground(kProcessTitleBarBottom, m_w, nullptr);
-  DrawButtonBar(kProcessButtonBarStyle, m_w, 1);
+  DrawBackground(kMakeProcessTitleBarBottom, m_w, nullptr);
+  DrawButtonBar(kMakeProcessButtonBarStyle, m_w, 1);
   if (TakesMaterials()) {
     const int top = SlotTop();
     for (size_t i = 0; i < m_slots.size(); ++i) {
-      const int x = kSlotLeft + kSlotStep * static_cast<int>(i);
+      const int x = kMakeSlotLeft + kMakeSlotStep * static_cast<int>(i);
       DrawSlotBackground(x, top);
-      if (m_slots[i].m_index != 0) DrawItemIconByRecord(x + kIconInset, top + kIconInset, m_slots[i], false);
+      if (m_slots[i].m_index != 0) DrawItemIconByRecord(x + kMakeIconInset, top + kMakeIconInset, m_slots[i], false);
     }
   }
   const CItemRecord target = NamedRecord(m_target);
-  DrawNameAndText(*this, kFirstLineY, target, kMsgMakeFirstLine);
-  DrawNameAndText(*this, kSecondLineY, target, kMsgMakeSecondLine);
+  DrawNameAndText(*this, kMakeFirstLineY, target, kMakeMsgMakeFirstLine);
+  DrawNameAndText(*this, kMakeSecondLineY, target, kMakeMsgMakeSecondLine);
   const std::vector<const char*>& lines = GetMetalProcessList(m_target);
   for (size_t i = 0; i < lines.size(); ++i) {
-    TextOut(kNameX, kListY + kListStep * static_cast<int>(i), lines[i], 0, 0, kTextHeight, kBlack, 0);
+    TextOut(kMakeNameX, kMakeListY + kMakeListStep * static_cast<int>(i), lines[i], 0, 0, kMakeTextHeight, kMakeBlack,
+            0);
   }
 }
 
@@ -165,7 +166,7 @@ void UIMakeTargetProcessWnd::TakeMaterial(const void* item) {
   lists->GetInventoryItem(held, drag->Index());
   if (held.m_index == 0) return;
   const int32_t number = held.GetItemNumber();
-  if (!IsStone(number) && number != kFreeMaterial) return;
+  if (!IsStone(number) && number != kMakeFreeMaterial) return;
   const bool stoneLaidIn = std::ranges::any_of(
       m_slots, [](const CItemRecord& slot) { return slot.m_index != 0 && IsStone(slot.GetItemNumber()); });
   if (IsStone(number) && stoneLaidIn) return;
@@ -268,17 +269,18 @@ int64_t UIMakeTargetProcessWnd::HandleMessage(UIWindow* sender, int message, int
 // ---- Make result ----
 
 void UIMakeTargetResultWnd::OnCreate(int width, int height) {
-  AddNamedButton("btn_ok", kCmdOk, width - kProcessOkRightLess, height - kProcessButtonBottomLess);
+  AddNamedButton("btn_ok", kCmdOk, width - kMakeProcessOkRightLess, height - kMakeProcessButtonBottomLess);
   m_enterCommandId = kCmdOk;
 }
 
 void UIMakeTargetResultWnd::OnDraw() {
   DrawTitleBar(true, "", m_w);
-  DrawBackground(kProcessTitleBarBottom, m_w, nullptr);
-  DrawButtonBar(kProcessButtonBarStyle, m_w, 1);
+  DrawBackground(kMakeProcessTitleBarBottom, m_w, nullptr);
+  DrawButtonBar(kMakeProcessButtonBarStyle, m_w, 1);
   const CItemRecord item = NamedRecord(m_itemNumber);
-  DrawNameAndText(*this, kFirstLineY, item, m_succeeded ? kMsgResultMade : kMsgResultFailed);
-  DrawNameAndText(*this, kResultSecondLineY, item, m_succeeded ? kMsgResultMadeSecond : kMsgResultFailedSecond);
+  DrawNameAndText(*this, kMakeFirstLineY, item, m_succeeded ? kMakeMsgResultMade : kMakeMsgResultFailed);
+  DrawNameAndText(*this, kMakeResultSecondLineY, item,
+                  m_succeeded ? kMakeMsgResultMadeSecond : kMakeMsgResultFailedSecond);
 }
 
 int64_t UIMakeTargetResultWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,

@@ -21,46 +21,46 @@
 
 namespace {
 
-constexpr int kListTitleStep = 12;
-constexpr int kListTitleMidX = 12;
-constexpr int kListBodyTop = 17;
-constexpr int kListBodyLess = 38;
-constexpr int kListButtonBarStyle = 2;
-constexpr int kListSlotX = 40;
-constexpr int kListFillX = 72;
-constexpr int kListFillLeftLess = 40;
-constexpr int kListTitleX = 16;
-constexpr int kListTitleY = 3;
-constexpr int kListPointsY = 20;
-constexpr int kListBarX = 104;
-constexpr int kListBarY = 19;
-constexpr int kListBarWidth = 164;
-constexpr int kListBarHeight = 28;
-constexpr int kListIconX = 44;
-constexpr int kListIconY = 21;
-constexpr int kListNameX = 112;
-constexpr int kListNameY = 22;
-constexpr int kListNameRightLess = 132;
-constexpr int kListLineY = 34;
-constexpr int kListLevelLabelX = 124;
-constexpr int kListUseLevelX = 149;
-constexpr int kListLevelX = 168;
-constexpr int kListPlainLevelX = 113;
-constexpr int kListCostX = 212;
-constexpr int kListTextHeight = 12;
-constexpr int kListChipRow = 2;
-constexpr int kListUnlearnedChip = 10;
-constexpr int kListFreeChip = 14;
-constexpr int kListBodyChipColumn = 2;
-constexpr uint32_t kListBlack = 0x000000;
-constexpr uint32_t kListWhite = 0xFFFFFF;
-constexpr uint32_t kListRed = 0x0000FF;
-constexpr uint32_t kListGrey = 0x787878;
-constexpr uint32_t kListSelection = 0xFBDFCA;
-constexpr int kMsgHomunTitle = 937;
-constexpr int kMsgMercTitle = 1262;
-constexpr int kMsgSkillPoints = 284;
-constexpr int kMsgPassive = 286;
+constexpr int kSkillDrawListTitleStep = 12;
+constexpr int kSkillDrawListTitleMidX = 12;
+constexpr int kSkillDrawListBodyTop = 17;
+constexpr int kSkillDrawListBodyLess = 38;
+constexpr int kSkillDrawListButtonBarStyle = 2;
+constexpr int kSkillDrawListSlotX = 40;
+constexpr int kSkillDrawListFillX = 72;
+constexpr int kSkillDrawListFillLeftLess = 40;
+constexpr int kSkillDrawListTitleX = 16;
+constexpr int kSkillDrawListTitleY = 3;
+constexpr int kSkillDrawListPointsY = 20;
+constexpr int kSkillDrawListBarX = 104;
+constexpr int kSkillDrawListBarY = 19;
+constexpr int kSkillDrawListBarWidth = 164;
+constexpr int kSkillDrawListBarHeight = 28;
+constexpr int kSkillDrawListIconX = 44;
+constexpr int kSkillDrawListIconY = 21;
+constexpr int kSkillDrawListNameX = 112;
+constexpr int kSkillDrawListNameY = 22;
+constexpr int kSkillDrawListNameRightLess = 132;
+constexpr int kSkillDrawListLineY = 34;
+constexpr int kSkillDrawListLevelLabelX = 124;
+constexpr int kSkillDrawListUseLevelX = 149;
+constexpr int kSkillDrawListLevelX = 168;
+constexpr int kSkillDrawListPlainLevelX = 113;
+constexpr int kSkillDrawListCostX = 212;
+constexpr int kSkillDrawListTextHeight = 12;
+constexpr int kSkillDrawListChipRow = 2;
+constexpr int kSkillDrawListUnlearnedChip = 10;
+constexpr int kSkillDrawListFreeChip = 14;
+constexpr int kSkillDrawListBodyChipColumn = 2;
+constexpr uint32_t kSkillDrawListBlack = 0x000000;
+constexpr uint32_t kSkillDrawListWhite = 0xFFFFFF;
+constexpr uint32_t kSkillDrawListRed = 0x0000FF;
+constexpr uint32_t kSkillDrawListGrey = 0x787878;
+constexpr uint32_t kSkillDrawListSelection = 0xFBDFCA;
+constexpr int kSkillDrawMsgHomunTitle = 937;
+constexpr int kSkillDrawMsgMercTitle = 1262;
+constexpr int kSkillDrawMsgSkillPoints = 284;
+constexpr int kSkillDrawMsgPassive = 286;
 
 std::string TitlePart(const char* name) { return std::string(kUIFolder) + "basic_interface\\" + name; }
 
@@ -87,27 +87,33 @@ void UISkillListWnd::DrawTitle() {
   CBitmapRes* mid = LoadUIBitmap(TitlePart(flashing ? "titlebar_mid2.bmp" : "titlebar_mid.bmp"));
   if (left) DrawBitmap(0, 0, left, false);
   if (right) DrawBitmap(m_w - right->GetWidth(), 0, right, false);
-  const int copies = (m_w - 2 * kListTitleMidX + kListTitleStep - 1) / kListTitleStep;
-  for (int i = 0; mid && i < copies; ++i) DrawBitmap(kListTitleMidX + kListTitleStep * i, 0, mid, false);
+  const int copies = (m_w - 2 * kSkillDrawListTitleMidX + kSkillDrawListTitleStep - 1) / kSkillDrawListTitleStep;
+  for (int i = 0; mid && i < copies; ++i)
+    DrawBitmap(kSkillDrawListTitleMidX + kSkillDrawListTitleStep * i, 0, mid, false);
 }
 
 void UISkillListWnd::OnDraw() {
   DrawTitle();
   if (m_h != kRowsTop) {
-    const int body = m_h - kListBodyLess;
-    FillRect(0, kListBodyTop, m_w, body, ColorChipRef(kListBodyChipColumn, kListChipRow));
-    DrawButtonBar(kListButtonBarStyle, m_w, 1);
+    const int body = m_h - kSkillDrawListBodyLess;
+    FillRect(0, kSkillDrawListBodyTop, m_w, body, ColorChipRef(kSkillDrawListBodyChipColumn, kSkillDrawListChipRow));
+    DrawButtonBar(kSkillDrawListButtonBarStyle, m_w, 1);
     const int rows = body / kRowPitch;
-    for (int i = 0; i < rows; ++i) DrawSlotBackground(kListSlotX, kListBodyTop + kRowPitch * i);
-    const int fillWidth = kRowPitch * ((m_w - kListFillLeftLess) / kRowPitch) - kRowPitch;
-    if (fillWidth > 0) FillRect(kListFillX, kListBodyTop, fillWidth, kRowPitch * rows, ColorChipRef(0, kListChipRow));
+    for (int i = 0; i < rows; ++i) DrawSlotBackground(kSkillDrawListSlotX, kSkillDrawListBodyTop + kRowPitch * i);
+    const int fillWidth = kRowPitch * ((m_w - kSkillDrawListFillLeftLess) / kRowPitch) - kRowPitch;
+    if (fillWidth > 0)
+      FillRect(kSkillDrawListFillX, kSkillDrawListBodyTop, fillWidth, kRowPitch * rows,
+               ColorChipRef(0, kSkillDrawListChipRow));
   }
-  const char* title = GetMsgString(m_owner == kHomunculus ? kMsgHomunTitle : kMsgMercTitle);
-  TextOut(kListTitleX + 1, kListTitleY + 1, title, 0, 0, kListTextHeight, kListWhite, 0);
-  TextOut(kListTitleX, kListTitleY, title, 0, 0, kListTextHeight, kListBlack, 0);
+  const char* title = GetMsgString(m_owner == kHomunculus ? kSkillDrawMsgHomunTitle : kSkillDrawMsgMercTitle);
+  TextOut(kSkillDrawListTitleX + 1, kSkillDrawListTitleY + 1, title, 0, 0, kSkillDrawListTextHeight,
+          kSkillDrawListWhite, 0);
+  TextOut(kSkillDrawListTitleX, kSkillDrawListTitleY, title, 0, 0, kSkillDrawListTextHeight, kSkillDrawListBlack, 0);
   if (m_owner == kHomunculus) {
-    const std::string points = FormatMessageText(GetMsgString(kMsgSkillPoints), {CompanionExtras.m_homunSkillCounter});
-    TextOut(kListTitleX, m_h - kListPointsY, points.c_str(), 0, 0, kListTextHeight, kListBlack, 0);
+    const std::string points =
+        FormatMessageText(GetMsgString(kSkillDrawMsgSkillPoints), {CompanionExtras.m_homunSkillCounter});
+    TextOut(kSkillDrawListTitleX, m_h - kSkillDrawListPointsY, points.c_str(), 0, 0, kSkillDrawListTextHeight,
+            kSkillDrawListBlack, 0);
   }
   const int first = m_firstRow * m_columns;
   for (int r = 0; r < m_rows * m_columns; ++r) {
@@ -120,37 +126,42 @@ void UISkillListWnd::OnDraw() {
 void UISkillListWnd::DrawRow(int row, const SkillInfoRecord& skill, bool selected) {
   const int dy = kRowPitch * row;
   if (selected) {
-    const uint32_t fill = skill.level == 0    ? ColorChipRef(kListUnlearnedChip, kListChipRow)
-                          : skill.spCost == 0 ? ColorChipRef(kListFreeChip, kListChipRow)
-                                              : kListSelection;
-    FillRect(kListBarX, kListBarY + dy, kListBarWidth, kListBarHeight, fill);
+    const uint32_t fill = skill.level == 0    ? ColorChipRef(kSkillDrawListUnlearnedChip, kSkillDrawListChipRow)
+                          : skill.spCost == 0 ? ColorChipRef(kSkillDrawListFreeChip, kSkillDrawListChipRow)
+                                              : kSkillDrawListSelection;
+    FillRect(kSkillDrawListBarX, kSkillDrawListBarY + dy, kSkillDrawListBarWidth, kSkillDrawListBarHeight, fill);
   }
-  if (CBitmapRes* icon = SkillIcon(skill.name)) DrawBitmap(kListIconX, kListIconY + dy, icon, true);
+  if (CBitmapRes* icon = SkillIcon(skill.name)) DrawBitmap(kSkillDrawListIconX, kSkillDrawListIconY + dy, icon, true);
   if (skill.level > 0) {
     const bool brazil = ClientInfo.ServiceType == kServiceBrazil;
     const bool levelUse = CallIsLevelUseSkill(skill.id);
     const int32_t chosen = ChosenUseLevel(skill);
     char text[32];
     if (levelUse) {
-      TextOut(kListLevelLabelX, kListLineY + dy, brazil ? "Nv :" : "Lv :", 0, 0, kListTextHeight, kListBlack, 0);
+      TextOut(kSkillDrawListLevelLabelX, kSkillDrawListLineY + dy, brazil ? "Nv :" : "Lv :", 0, 0,
+              kSkillDrawListTextHeight, kSkillDrawListBlack, 0);
       std::snprintf(text, sizeof text, "%2d", chosen);
-      TextOut(kListUseLevelX, kListLineY + dy, text, 0, 0, kListTextHeight,
-              chosen == skill.level ? kListBlack : kListRed, 0);
+      TextOut(kSkillDrawListUseLevelX, kSkillDrawListLineY + dy, text, 0, 0, kSkillDrawListTextHeight,
+              chosen == skill.level ? kSkillDrawListBlack : kSkillDrawListRed, 0);
       std::snprintf(text, sizeof text, "/ %2d", skill.level);
-      TextOut(kListLevelX, kListLineY + dy, text, 0, 0, kListTextHeight, kListBlack, 0);
+      TextOut(kSkillDrawListLevelX, kSkillDrawListLineY + dy, text, 0, 0, kSkillDrawListTextHeight, kSkillDrawListBlack,
+              0);
     } else {
       std::snprintf(text, sizeof text, brazil ? "Nv : %d" : "Lv : %d", skill.level);
-      TextOut(kListPlainLevelX, kListLineY + dy, text, 0, 0, kListTextHeight, kListBlack, 0);
+      TextOut(kSkillDrawListPlainLevelX, kSkillDrawListLineY + dy, text, 0, 0, kSkillDrawListTextHeight,
+              kSkillDrawListBlack, 0);
     }
     if (skill.type == 0) {
-      std::snprintf(text, sizeof text, "%s", GetMsgString(kMsgPassive));
+      std::snprintf(text, sizeof text, "%s", GetMsgString(kSkillDrawMsgPassive));
     } else {
       const int32_t atLevel = levelUse ? skill.GetLevelUseSpAmount(chosen) : 0;
       std::snprintf(text, sizeof text, "Sp : %d", atLevel != 0 && chosen <= skill.level ? atLevel : skill.spCost);
     }
-    TextOut(kListCostX, kListLineY + dy, text, 0, 0, kListTextHeight, kListBlack, 0);
+    TextOut(kSkillDrawListCostX, kSkillDrawListLineY + dy, text, 0, 0, kSkillDrawListTextHeight, kSkillDrawListBlack,
+            0);
   }
-  const std::string name = FitTextToWidth(GetSkillNameOf(skill), m_w - kListNameRightLess, 0, kListTextHeight, 0);
-  TextOut(kListNameX, kListNameY + dy, name.c_str(), 0, 0, kListTextHeight, skill.level > 0 ? kListBlack : kListGrey,
-          0);
+  const std::string name =
+      FitTextToWidth(GetSkillNameOf(skill), m_w - kSkillDrawListNameRightLess, 0, kSkillDrawListTextHeight, 0);
+  TextOut(kSkillDrawListNameX, kSkillDrawListNameY + dy, name.c_str(), 0, 0, kSkillDrawListTextHeight,
+          skill.level > 0 ? kSkillDrawListBlack : kSkillDrawListGrey, 0);
 }
