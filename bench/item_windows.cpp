@@ -10,6 +10,10 @@
 // 39) and a search of the search window, against a bare loop that copies the same entries, composes
 // each name once, sorts them stably by bytes and scans every name by CP949 characters for the
 // same text. Counter "x_bare" is the ratio (target: at most 2).
+//
+// The merge window with 60 offered items: 1,000 times its frame step and drawing, against a bare
+// loop that draws the same frame, slot backgrounds and icons from kept records. Counter "x_bare"
+// is the ratio (target: at most 2).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -30,6 +34,7 @@
 #include "ui/uiwindowmgr.h"
 #include "windows/item/itemshopwnd.h"
 #include "windows/item/itemstorewnd.h"
+#include "windows/item/mergeitemwnd.h"
 #include "windows/item/shoplistparts.h"
 #include "windows/item/storelists.h"
 
@@ -210,5 +215,76 @@ void BM_StorageSortAndSearch(benchmark::State& state) {
 }
 
 BENCHMARK(BM_StorageSortAndSearch)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+constexpr int kMergeBoxes = 60;
+constexpr int kMergeSlot = 35;
+
+// The merge window's drawing in plain steps: the title, body and button bar with the same calls,
+// the slot backgrounds, and each visible item's icon from the kept inventory records.
+class BareMergeGrid : public CMergeItemWnd {
+ public:
+  void Pass(const std::vector<CItemRecord>& held) {
+    DrawTitleBar(true, "", m_w);
+    FillRect(0, 17, m_w, m_h, ColorChipRef(2, 2));
+    const int visible = Columns() * VisibleRows();
+    for (int s = 0; s < visible; ++s) {
+      const int x = (s % Columns()) * kMergeSlot + 10;
+      const int y = (s / Columns()) * kMergeSlot + 20;
+      DrawSlotBackground(x, y);
+      if (static_cast<size_t>(s) < held.size()) DrawItemIcon(x + 5, y + 2, held[static_cast<size_t>(s)], false, false);
+    }
+    DrawButtonBar(2, m_w, 1);
+  }
+};
+
+void BM_MergeWindowProcessAndDraw(benchmark::State& state) {
+  CClientContext* context = InstanceCClientContext();
+  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  if (!context || !mgr) {
+    state.SkipWithError("no client context or window manager");
+    return;
+  }
+  context->m_inventoryList.Clear();
+  std::vector<uint16_t> indexes;
+  std::vector<CItemRecord> held;
+  for (int i = 0; i < kMergeBoxes; ++i) {
+    CItemRecord r;
+    r.m_index = 2 + i;
+    r.SetItemNumber(501 + i % 7);
+    r.m_count = 1 + i;
+    r.m_isIdentified = 1;
+    context->m_inventoryList.Append(r);
+    indexes.push_back(static_cast<uint16_t>(r.m_index));
+    held.push_back(r);
+  }
+  auto* merge = dynamic_cast<CMergeItemWnd*>(mgr->CreateWindowById(kWindowIdMergeItem));
+  if (!merge) {
+    state.SkipWithError("no merge window");
+    return;
+  }
+  merge->HandleMessage(nullptr, kWndMsgSetUp, reinterpret_cast<intptr_t>(indexes.data()),
+                       static_cast<intptr_t>(indexes.size()), 0, 0);
+  BareMergeGrid bare;
+  bare.Create(merge->GetWidth(), merge->GetHeight());
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    for (int i = 0; i < kPasses; ++i) {
+      merge->OnProcess();
+      merge->OnDraw();
+    }
+    const auto t1 = Clock::now();
+    for (int i = 0; i < kPasses; ++i) bare.Pass(held);
+    const auto t2 = Clock::now();
+    ratios.push_back(Seconds(t1 - t0) / std::max(1e-9, Seconds(t2 - t1)));
+  }
+  std::sort(ratios.begin(), ratios.end());
+  TargetReport report(state);
+  report.AtMost("x_bare", ratios.empty() ? 0 : ratios[ratios.size() / 2], kLimit);
+  mgr->CloseWindowById(kWindowIdMergeItem);
+  context->m_inventoryList.Clear();
+}
+
+BENCHMARK(BM_MergeWindowProcessAndDraw)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

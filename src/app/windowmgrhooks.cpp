@@ -23,6 +23,7 @@
 #include "modes/game/npcdialogstate.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/requestgatestate.h"
+#include "modes/game/requests/itemrequeststate.h"
 #include "modes/game/screenservices.h"
 #include "modes/game/statusicons.h"
 #include "navigation/navigationv4wnd.h"
@@ -171,6 +172,10 @@ void InstallGetUIHooks() {
   };
   ListPacketHook.restoreListPacket = [](std::span<const uint8_t> packet) {
     if (CGameMode* mode = GetGameMode()) DispatchStoredPacket(*mode, packet.data(), packet.size());
+  };
+  hooks.swapRefusal = [] {
+    CGameMode* mode = GetGameMode();
+    return mode ? SwapRefusalMessage(*mode) : 0;
   };
   hooks.playerWeight = [] {
     const CGameMode* mode = GetGameMode();

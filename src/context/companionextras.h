@@ -15,6 +15,8 @@ struct CompanionExtraState {
   // The homunculus record's counter shown with its skills, and its last value.
   int32_t m_homunSkillCounter = 0;
   int32_t m_homunLastValue = 0;
+  // The mercenary's skill points; no packet gives any, so its list raises nothing.
+  int32_t m_mercSkillPoints = 0;
   // Current and maximum of the first gauge, then of the second.
   int32_t m_elementalGauges[kElementalGauges] = {};
 

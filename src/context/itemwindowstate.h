@@ -1,7 +1,7 @@
 #pragma once
 // What the item windows share beyond the lists: the inventory's drop and deal locks, whether the
-// favourites are shown sorted, the extra inventory slots, the quick-move gate and the
-// cash-point balances and the storage windows' choices. Off at start.
+// favourites are shown sorted, the extra inventory slots, the quick-move gate, the cash-point
+// balances, the storage windows' choices and the companion skill lists' change state. Off at start.
 #include <cstdint>
 
 #include "context/storagechoices.h"
@@ -22,6 +22,13 @@ struct ItemWindowState {
   uint8_t m_cashPurchaseRestricted = 0;
   // The storage windows' sort order and the second storage's answer.
   StorageChoices m_storageChoices;
+  // The companion skill lists' change state, shared by both: set for a second after the number of
+  // listed skills changed (not for the first list), the time and the count of that change, and the
+  // skill raised last from a list.
+  uint8_t m_skillListChanged = 0;
+  uint32_t m_skillListChangeTime = 0;
+  uint8_t m_skillListCount = 0;
+  int32_t m_lastRaisedSkill = 0;
 
   void Reset() { *this = ItemWindowState(); }
 };

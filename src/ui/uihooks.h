@@ -143,6 +143,8 @@ struct UIHooks {
   std::function<void()> sendQuestMarks = [] {};
   // The player's carried weight and its limit as the game keeps them; zeros outside the game.
   std::function<UIPlayerWeight()> playerWeight = [] { return UIPlayerWeight(); };
+  // Why the game would refuse to swap the equipment set now (a message id), 0 when it would not.
+  std::function<int()> swapRefusal = [] { return 0; };
 };
 
 // The process's one set of window framework hooks.

@@ -85,6 +85,7 @@ inline constexpr int kWindowIdComposition = 52;         // UICompositionWnd: the
 inline constexpr int kWindowIdNpcEditDialog = 56;       // UINpcEditDialogWnd
 inline constexpr int kWindowIdMakeTargetList = 79;      // UIMakeTargetListWnd
 inline constexpr int kWindowIdMakeTargetProcess = 80;   // UIMakeTargetProcessWnd
+inline constexpr int kWindowIdMakeTargetResult = 81;    // UIMakeTargetResultWnd
 inline constexpr int kWindowIdTalkboxTrapInput = 84;    // UITalkboxTrapInputWnd: the talk-box trap's text
 inline constexpr int kWindowIdNpcTextEditDialog = 100;  // UINpcTextEditDialogWnd
 inline constexpr int kWindowIdGraffiStrbox = 101;       // UIGraffiStrboxWnd

@@ -18,6 +18,7 @@
 #include "context/clientcontext.h"
 #include "context/itemliststate.h"
 #include "context/requestvalues.h"
+#include "context/skillstate.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/shellstate.h"
 #include "fuzz_quiet.h"
@@ -31,11 +32,13 @@
 #include "windows/item/itempurchasewnd.h"
 #include "windows/item/itemstorewnd.h"
 #include "windows/item/itemwnd.h"
+#include "windows/item/makewnds.h"
 #include "windows/item/merchantmyshopwnd.h"
 #include "windows/item/merchantshopmakewnd.h"
 #include "windows/item/merchantvendorwnds.h"
 #include "windows/item/mergeitemwnd.h"
 #include "windows/item/shoplistparts.h"
+#include "windows/item/skilllistwnd.h"
 
 namespace {
 
@@ -186,6 +189,67 @@ void RunMerchantFuzzWindows(UIWindowMgr& mgr, CClientContext& context, const uin
   RequestValues.Reset();
 }
 
+// The repair, weapon-refine and make windows: the rest as their state block, as a repair entry and
+// as rows; drops of every kind on the make process; OK and Cancel. The companion skill lists: the
+// records as skills, drawn, clicked, raised and stepped.
+void RunServiceFuzzWindows(UIWindowMgr& mgr, CClientContext& context, const uint8_t* records, size_t split,
+                           const uint8_t* rest, size_t restSize, UIActiveDrag& drag) {
+  for (int id : {kWindowIdItemRepair, kWindowIdWeaponRefine, kWindowIdMakeTargetList, kWindowIdMakeTargetProcess}) {
+    UIWindow* w = mgr.CreateWindowById(id);
+    if (!w) continue;
+    RestoreItemFuzzBlock(w, std::vector<uint8_t>(rest, rest + restSize));
+    if (id == kWindowIdItemRepair && restSize >= makewnd::kRepairEntryBytes) {
+      w->HandleMessage(nullptr, kWndMsgAddEntry, reinterpret_cast<intptr_t>(rest), 0, 0, 0);
+    } else if (id != kWindowIdItemRepair) {
+      w->HandleMessage(nullptr, kWndMsgAddEntry, static_cast<intptr_t>(restSize * 7919 % 2000),
+                       static_cast<intptr_t>(split), 0, 0);
+    }
+    if (id == kWindowIdMakeTargetProcess) {
+      w->HandleMessage(nullptr, UIMakeTargetProcessWnd::kMsgSetTarget, static_cast<intptr_t>(990 + restSize % 20), 0, 0,
+                       0);
+      for (size_t at = 0; at + kItemwindowsRecordBytes <= split; at += kItemwindowsRecordBytes) {
+        DragItemFuzzRecord(drag, ItemFuzzRecord(records + at), static_cast<int32_t>(records[at + 5] % 2));
+        w->OnDrop(20, w->GetHeight() - 40, &drag);
+      }
+      w->OnLButtonDown(20, w->GetHeight() - 40);
+    }
+    w->HandleMessage(nullptr, kWndMsgDown, 0, 0, 0, 0);
+    w->OnDraw();
+    w->HandleMessage(nullptr, kWndMsgCommand, (restSize & 1) ? UIServiceListWnd::kCmdOk : UIServiceListWnd::kCmdCancel,
+                     0, 0, 0);
+    mgr.CloseWindowById(id);
+  }
+  context.m_skills.m_homunSkillList.clear();
+  for (size_t at = 0; at + kItemwindowsRecordBytes <= split; at += kItemwindowsRecordBytes) {
+    SkillInfoRecord skill;
+    skill.known = records[at] & 1;
+    skill.id = 8000 + records[at + 1] % 64;
+    skill.type = records[at + 2] % 3;
+    skill.level = records[at + 3] % 12;
+    skill.spCost = records[at + 4];
+    skill.upgradable = records[at + 5] & 1;
+    skill.name = std::string(reinterpret_cast<const char*>(records + at + 6), 4);
+    context.m_skills.m_homunSkillList.push_back(skill);
+  }
+  if (UIWindow* skills = mgr.CreateWindowById(kWindowIdHomunSkillList)) {
+    skills->HandleMessage(nullptr, kWndMsgResize, 3, 280, static_cast<intptr_t>(restSize % 400), 0);
+    skills->OnDraw();
+    for (int y = 0; y < skills->GetHeight(); y += 9) {
+      skills->OnLButtonDown(50, y);
+      skills->OnLButtonDblClk(120, y);
+    }
+    for (int row = 0; row < UISkillListWnd::kRowButtons; ++row) {
+      skills->HandleMessage(nullptr, kWndMsgCommand, UISkillListWnd::kCmdRaiseFirst + row, 0, 0, 0);
+      skills->HandleMessage(nullptr, kWndMsgCommand, UISkillListWnd::kCmdLowerFirst + row, 0, 0, 0);
+      skills->HandleMessage(nullptr, kWndMsgCommand, UISkillListWnd::kCmdHigherFirst + row, 0, 0, 0);
+    }
+    skills->HandleMessage(nullptr, kWndMsgScrollVertical, static_cast<intptr_t>(split % 9) - 4, 0, 0, 0);
+    skills->OnDraw();
+    mgr.CloseWindowById(kWindowIdHomunSkillList);
+  }
+  context.m_skills.m_homunSkillList.clear();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -284,6 +348,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   RunMerchantFuzzWindows(*mgr, *context, records, split, rest, restSize, drag);
+  RunServiceFuzzWindows(*mgr, *context, records, split, rest, restSize, drag);
 
   // The amount window: the rest as typed text, under every mode, and as replayed values.
   mgr->OpenAndRaise(kWindowIdItemDropCount, 1);

@@ -33,6 +33,7 @@
 #include "windows/character/dialogparts.h"
 #include "windows/character/menuwnd.h"
 #include "windows/character/uiequipwnd.h"
+#include "windows/item/swapequipwnd.h"
 
 namespace {
 
@@ -147,17 +148,32 @@ void UIEquipWnd::OnCreate(int width, int height) {
   }
 }
 
-// The panel itself has no class yet: the window makes and gives back its room. With no panel to
-// clear the process-wide flag when it closes, hiding the room clears it.
+// The swap panel is made on its first showing and kept; hiding moves it out of sight. A hiding
+// asked by the panel's own close (not the button) leaves the process-wide flag as the panel set it.
 void UIEquipWnd::ToggleEquipSet(bool fromButton) {
   if (!m_equipSetShown) {
     Resize(m_w, m_extraHeight + kEquipSetHeight);
     m_equipSetShown = true;
     if (fromButton) s_equipSetPanelFlag = 1;
+    if (!m_swapWnd) {
+      auto* swap = new UISwapEquipmentWnd();
+      swap->Create(UISwapEquipmentWnd::kWidth, UISwapEquipmentWnd::kHeight);
+      AddChild(swap);
+      SetSwapWindow(swap);
+    }
+    if (auto* swap = dynamic_cast<UISwapEquipmentWnd*>(m_swapWnd)) {
+      swap->SetPage(m_page == kSpecialPage ? UISwapEquipmentWnd::kSpecialPage : UISwapEquipmentWnd::kNormalPage);
+      swap->Move(0, m_extraHeight + kRegularHeight);
+      swap->SetShown(true);
+    }
   } else {
     Resize(m_w, m_extraHeight + kRegularHeight);
     m_equipSetShown = false;
     if (fromButton) s_equipSetPanelFlag = 0;
+    if (auto* swap = dynamic_cast<UISwapEquipmentWnd*>(m_swapWnd)) {
+      swap->Move(kEquipOutOfSight, kEquipOutOfSight);
+      swap->SetShown(false);
+    }
   }
   if (m_equipSetButton && m_page != kTitlePage)
     m_equipSetButton->Move(m_w - m_equipSetButton->GetWidth() - 15, m_extraHeight + 147);
@@ -273,6 +289,10 @@ void UIEquipWnd::ToggleMinimise() {
 
 void UIEquipWnd::ChangePage(int32_t page) {
   m_page = page;
+  if (auto* swap = dynamic_cast<UISwapEquipmentWnd*>(m_swapWnd); swap && page != kTitlePage) {
+    swap->SetPage(page == kSpecialPage ? UISwapEquipmentWnd::kSpecialPage : UISwapEquipmentWnd::kNormalPage);
+    swap->Invalidate();
+  }
   if (m_titleList) m_titleList->SetShow(page == kTitlePage ? 1 : 0);
   if (page == kTitlePage) {
     FillTitleList();

@@ -42,6 +42,7 @@
 #include "windows/item/itemdeallocknotice.h"
 #include "windows/item/itemdrag.h"
 #include "windows/item/itemdropcntwnd.h"
+#include "windows/item/makewnds.h"
 #include "windows/item/refiningwnd.h"
 #include "windows/item/shoplistparts.h"
 
@@ -429,6 +430,15 @@ void UIItemWnd::OnDrop(int x, int y, const void* item) {
       // The item dragged back out of the refining window: the window empties.
       if (UIWindowMgr* mgr = InstanceUIWindowMgr()) {
         if (auto* refining = dynamic_cast<UIRefiningWnd*>(mgr->FindWindowById(kWindowIdRefining))) refining->ResetAll();
+      }
+      return EndItemDrag();
+    case kDragKindNamedPicture:
+      // A material dragged back out of the make process goes back into the inventory.
+      if (UIWindowMgr* mgr = InstanceUIWindowMgr()) {
+        if (UIWindow* process = mgr->FindWindowById(kWindowIdMakeTargetProcess)) {
+          process->HandleMessage(this, UIMakeTargetProcessWnd::kMsgReturnMaterial,
+                                 reinterpret_cast<intptr_t>(drag->fields.texts[kDragTextName].c_str()), 0, 0, 0);
+        }
       }
       return EndItemDrag();
     default: return EndItemDrag();

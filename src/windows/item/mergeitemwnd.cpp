@@ -32,41 +32,41 @@ REGISTER_WINDOW(kWindowIdMergeItem, CMergeItemWnd);
 
 namespace {
 
-constexpr int kMsgTitle = 2169;
-constexpr int kMsgTooFewChecked = 2170;
-constexpr int kMsgItemBalloon = 183;
-constexpr int kGridLeft = 10;
-constexpr int kGridTop = 20;
-constexpr int kWidthLess = 20;
-constexpr int kHeightLess = 50;
-constexpr int kIconPointX = 15;
-constexpr int kIconPointY = 12;
-constexpr int kIconRadius = 10;
-constexpr int kIconX = 5;
-constexpr int kIconY = 2;
-constexpr int kBoxBelow = 20;
-constexpr int kBoxWidth = 120;
-constexpr int kBoxHeight = 12;
-constexpr int kOkRightLess = 110;
-constexpr int kCancelRightLess = 60;
-constexpr int kButtonBottomLess = 25;
-constexpr int kCloseRightLess = 14;
-constexpr int kCloseY = 3;
-constexpr int kCloseWidth = 240;
-constexpr int kGripSize = 16;
-constexpr int kGripLess = 15;
-constexpr int kBarRightLess = 15;
-constexpr int kBarTop = 17;
-constexpr int kBarHeightLess = 38;
-constexpr int kBodyTop = 17;
-constexpr int kTitleBarBottom = 16;
-constexpr int kChipColumn = 2;
-constexpr int kChipRow = 2;
-constexpr int kButtonBarStyle = 2;
-constexpr int kWheelStep = 3;
-constexpr int kFewRows = 4;
-constexpr size_t kRequestHeader = 4;
-constexpr size_t kRequestIndexBytes = 2;
+constexpr int kMergeMsgTitle = 2169;
+constexpr int kMergeMsgTooFewChecked = 2170;
+constexpr int kMergeMsgItemBalloon = 183;
+constexpr int kMergeGridLeft = 10;
+constexpr int kMergeGridTop = 20;
+constexpr int kMergeWidthLess = 20;
+constexpr int kMergeHeightLess = 50;
+constexpr int kMergeIconPointX = 15;
+constexpr int kMergeIconPointY = 12;
+constexpr int kMergeIconRadius = 10;
+constexpr int kMergeIconX = 5;
+constexpr int kMergeIconY = 2;
+constexpr int kMergeBoxBelow = 20;
+constexpr int kMergeBoxWidth = 120;
+constexpr int kMergeBoxHeight = 12;
+constexpr int kMergeOkRightLess = 110;
+constexpr int kMergeCancelRightLess = 60;
+constexpr int kMergeButtonBottomLess = 25;
+constexpr int kMergeCloseRightLess = 14;
+constexpr int kMergeCloseY = 3;
+constexpr int kMergeCloseWidth = 240;
+constexpr int kMergeGripSize = 16;
+constexpr int kMergeGripLess = 15;
+constexpr int kMergeBarRightLess = 15;
+constexpr int kMergeBarTop = 17;
+constexpr int kMergeBarHeightLess = 38;
+constexpr int kMergeBodyTop = 17;
+constexpr int kMergeTitleBarBottom = 16;
+constexpr int kMergeChipColumn = 2;
+constexpr int kMergeChipRow = 2;
+constexpr int kMergeButtonBarStyle = 2;
+constexpr int kMergeWheelStep = 3;
+constexpr int kMergeFewRows = 4;
+constexpr size_t kMergeRequestHeader = 4;
+constexpr size_t kMergeRequestIndexBytes = 2;
 
 std::string UiName(const char* name) { return std::string(kUIFolder) + name; }
 
@@ -86,9 +86,9 @@ void SendIdOnly(uint16_t id) {
 void CMergeItemWnd::OnCreate(int width, int height) {
   m_ok = AddNamedButton("btn_ok", kCmdOk, 0, 0);
   m_cancel = AddNamedButton("btn_cancel", kCmdCancel, 0, 0);
-  m_close = AddCloseButton("", kCloseWidth);
+  m_close = AddCloseButton("", kMergeCloseWidth);
   m_grip = new UIResizer();
-  m_grip->Create(kGripSize, kGripSize);
+  m_grip->Create(kMergeGripSize, kMergeGripSize);
   m_grip->SetEdge(UIResizer::kEdgeBottomRight);
   m_grip->SetBitmap(UiName("btn_resize.bmp"));
   m_grip->SetColors(kColorKey, kColorKey);
@@ -101,25 +101,25 @@ void CMergeItemWnd::OnCreate(int width, int height) {
 
 void CMergeItemWnd::Resize(int width, int height) {
   UIFrameWnd::Resize(width, height);
-  if (m_ok) m_ok->Move(width - kOkRightLess, height - kButtonBottomLess);
-  if (m_cancel) m_cancel->Move(width - kCancelRightLess, height - kButtonBottomLess);
-  if (m_close) m_close->Move(width - kCloseRightLess, kCloseY);
-  if (m_grip) m_grip->Move(width - kGripLess, height - kGripLess);
+  if (m_ok) m_ok->Move(width - kMergeOkRightLess, height - kMergeButtonBottomLess);
+  if (m_cancel) m_cancel->Move(width - kMergeCancelRightLess, height - kMergeButtonBottomLess);
+  if (m_close) m_close->Move(width - kMergeCloseRightLess, kMergeCloseY);
+  if (m_grip) m_grip->Move(width - kMergeGripLess, height - kMergeGripLess);
   if (m_bar) {
-    m_bar->Move(width - kBarRightLess, kBarTop);
-    m_bar->Resize(m_bar->GetWidth(), height - kBarHeightLess);
+    m_bar->Move(width - kMergeBarRightLess, kMergeBarTop);
+    m_bar->Resize(m_bar->GetWidth(), height - kMergeBarHeightLess);
   }
   UpdateScroll();
 }
 
 void CMergeItemWnd::FitSize(int width, int height) {
   if (height <= 0) return;
-  const int columns = std::clamp((width - kWidthLess) / kSlot, kFewestColumns, kMostColumns);
-  const int rows = std::clamp((height - kHeightLess) / kSlot, kFewestRows, kMostRows);
+  const int columns = std::clamp((width - kMergeWidthLess) / kSlot, kFewestColumns, kMostColumns);
+  const int rows = std::clamp((height - kMergeHeightLess) / kSlot, kFewestRows, kMostRows);
   m_columns = columns;
   m_visibleRows = rows;
   m_visibleSlots = columns * rows;
-  Resize(columns * kSlot + kWidthLess, rows * kSlot + kHeightLess);
+  Resize(columns * kSlot + kMergeWidthLess, rows * kSlot + kMergeHeightLess);
   if (UIWindowMgr* mgr = InstanceUIWindowMgr()) mgr->RememberWindowRect(this);
 }
 
@@ -149,7 +149,7 @@ void CMergeItemWnd::SetItems(const uint16_t* indexes, size_t count) {
   if (!indexes) count = 0;
   for (size_t i = 0; i < count; ++i) {
     auto* box = new UICheckBox();
-    box->Create(kBoxWidth, kBoxHeight);
+    box->Create(kMergeBoxWidth, kMergeBoxHeight);
     box->SetBitmaps(UiName("checkbox_1.bmp"), UiName("checkbox_0.bmp"));
     box->m_groupValue = static_cast<int16_t>(indexes[i]);
     box->m_grouped = 1;
@@ -168,15 +168,15 @@ int32_t CMergeItemWnd::ItemNumberAt(int32_t index, bool& held) {
 }
 
 int32_t CMergeItemWnd::HitSlot(int x, int y) const {
-  const int dx = x - kGridLeft;
-  const int dy = y - kGridTop;
+  const int dx = x - kMergeGridLeft;
+  const int dy = y - kMergeGridTop;
   // Only the visible grid: a point below it would name a row scrolled out of sight.
   if (dx < 0 || dy < 0 || dx / kSlot >= m_columns || dy / kSlot >= m_visibleRows) return -1;
   const size_t slot = static_cast<size_t>(dx / kSlot + (m_firstRow + dy / kSlot) * m_columns);
   if (slot >= m_boxes.size()) return -1;
-  const int ox = dx % kSlot - kIconPointX;
-  const int oy = dy % kSlot - kIconPointY;
-  if (ox * ox + oy * oy >= kIconRadius * kIconRadius) return -1;
+  const int ox = dx % kSlot - kMergeIconPointX;
+  const int oy = dy % kSlot - kMergeIconPointY;
+  if (ox * ox + oy * oy >= kMergeIconRadius * kMergeIconRadius) return -1;
   return m_boxes[slot]->m_groupValue;
 }
 
@@ -215,10 +215,10 @@ void CMergeItemWnd::SendMergeRequest() {
     if (box->IsChecked()) checked.push_back(static_cast<uint16_t>(box->m_groupValue));
   }
   if (checked.size() < 2) {
-    shoplist::RedChatLine(kMsgTooFewChecked);
+    shoplist::RedChatLine(kMergeMsgTooFewChecked);
     return;
   }
-  const size_t length = kRequestHeader + kRequestIndexBytes * checked.size();
+  const size_t length = kMergeRequestHeader + kMergeRequestIndexBytes * checked.size();
   if (length > kMostRequestBytes) {
     plat::LogTrace("ui: merge request of %zu items too long", checked.size());
     return;
@@ -248,7 +248,7 @@ void CMergeItemWnd::RefreshStack(int32_t index, int32_t count) {
 }
 
 void CMergeItemWnd::OnLButtonDown(int x, int y) {
-  if (y <= kTitleBarBottom) {
+  if (y <= kMergeTitleBarBottom) {
     UIFrameWnd::OnLButtonDown(x, y);
     return;
   }
@@ -268,7 +268,8 @@ void CMergeItemWnd::OnMouseHover(int x, int y) {
   if (const ItemListState* lists = ContextItemLists()) lists->GetInventoryItem(entry, index);
   CMode* mode = CModeRunner::CurrentMode();
   if (entry.m_index == 0 || !mode) return;
-  const std::string text = FormatMessageText(GetMsgString(kMsgItemBalloon), {entry.GetDisplayName(), entry.m_count});
+  const std::string text =
+      FormatMessageText(GetMsgString(kMergeMsgItemBalloon), {entry.GetDisplayName(), entry.m_count});
   int gx = 0, gy = 0;
   GetGlobalPos(gx, gy);
   mode->ShowBalloonNotice(text.c_str(), gx + x, gy + y, ContextGetItemNameColor(entry), 0);
@@ -276,7 +277,7 @@ void CMergeItemWnd::OnMouseHover(int x, int y) {
 
 void CMergeItemWnd::OnMouseWheel(int delta) {
   if (m_scrollLimit == 0) return;
-  const int step = m_visibleRows < kFewRows ? m_visibleRows - 1 : kWheelStep;
+  const int step = m_visibleRows < kMergeFewRows ? m_visibleRows - 1 : kMergeWheelStep;
   HandleMessage(this, kWndMsgScrollVertical, delta < 0 ? step : -step, 0, 0, 0);
 }
 
@@ -305,13 +306,13 @@ int64_t CMergeItemWnd::HandleMessage(UIWindow*, int message, intptr_t a1, intptr
 }
 
 void CMergeItemWnd::OnDraw() {
-  DrawTitleBar(true, GetMsgString(kMsgTitle), m_w);
-  FillRect(0, kBodyTop, m_w, m_h, ColorChipRef(kChipColumn, kChipRow));
+  DrawTitleBar(true, GetMsgString(kMergeMsgTitle), m_w);
+  FillRect(0, kMergeBodyTop, m_w, m_h, ColorChipRef(kMergeChipColumn, kMergeChipRow));
   const ItemListState* lists = ContextItemLists();
   for (UICheckBox* box : m_boxes) box->SetShow(0);
   for (int s = 0; s < m_visibleSlots; ++s) {
-    const int x = (s % m_columns) * kSlot + kGridLeft;
-    const int y = (s / m_columns) * kSlot + kGridTop;
+    const int x = (s % m_columns) * kSlot + kMergeGridLeft;
+    const int y = (s / m_columns) * kSlot + kMergeGridTop;
     DrawSlotBackground(x, y);
     const size_t item = static_cast<size_t>(m_firstRow * m_columns + s);
     if (item >= m_boxes.size() || !lists) continue;
@@ -320,8 +321,8 @@ void CMergeItemWnd::OnDraw() {
     lists->GetInventoryItem(entry, box->m_groupValue);
     if (entry.m_index == 0) continue;
     box->SetShow(1);
-    box->Move(x, y + kBoxBelow);
-    DrawItemIcon(x + kIconX, y + kIconY, entry, false, false);
+    box->Move(x, y + kMergeBoxBelow);
+    DrawItemIcon(x + kMergeIconX, y + kMergeIconY, entry, false, false);
   }
-  DrawButtonBar(kButtonBarStyle, m_w, 1);
+  DrawButtonBar(kMergeButtonBarStyle, m_w, 1);
 }

@@ -125,6 +125,10 @@ void UIRefiningWnd::SetMaterialList(int32_t index, std::span<const RefiningMater
     return;
   }
   if (!record) return;
+  // The row has room for so many: the rest can be neither seen nor chosen.
+  if (entries.size() > kShownMaterials) {
+    plat::LogInfo("ui: refining list of %zu materials, %zu shown", entries.size(), kShownMaterials);
+  }
   m_item = *record;
   m_itemName = ComposedName(*record);
   m_materials.assign(entries.begin(), entries.end());
@@ -140,6 +144,7 @@ void UIRefiningWnd::SetMaterialList(int32_t index, std::span<const RefiningMater
 }
 
 void UIRefiningWnd::SetState(int32_t state, int32_t value) {
+  plat::LogTrace("ui: refining state %d", state);
   m_state = state;
   m_pendingResult = value;
   m_frame = 0;

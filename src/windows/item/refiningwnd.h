@@ -3,6 +3,7 @@
 // each with its success chance and cost; the state of its animation and the result it leads to.
 // What the server sends while an attempt plays waits as the next round. The window sends the
 // item put in, the attempt and its closing itself, and steps its animations on the frame clock.
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -41,6 +42,8 @@ class UIRefiningWnd : public UIFrameWnd, public IRefiningState {
   static constexpr int32_t kStateOther = 6;
   static constexpr int32_t kNoPendingResult = 7;
   static constexpr int32_t kNoItemIndex = -1;
+  // The materials the row shows and lets be chosen; a longer list keeps the rest unseen.
+  static constexpr size_t kShownMaterials = 5;
   static constexpr int32_t kResultColour = 0xFFFF00;
   static constexpr int kMsgNoMaterials = 2970;
   // Button commands.
@@ -118,7 +121,10 @@ class UIRefiningWnd : public UIFrameWnd, public IRefiningState {
   // Back to choosing with the buttons of the choice; the state and frame restart.
   void ShowChoiceButtons();
   void RestartFrames(int32_t state);
-  bool IsMaterialIndex(int32_t i) const { return i >= 0 && static_cast<size_t>(i) < m_materials.size(); }
+  // Only the materials the row shows can be chosen.
+  bool IsMaterialIndex(int32_t i) const {
+    return i >= 0 && static_cast<size_t>(i) < m_materials.size() && static_cast<size_t>(i) < kShownMaterials;
+  }
   void ShowNotice(int message, uint32_t durationMs);
   void ChooseColumn(int32_t column);
   void DrawMaterialRow();

@@ -40,7 +40,8 @@ constexpr int kRefineDrawBold = 1;
 // blessing slot.
 constexpr int kRefineRowLeft = 11, kRefineRowTop = 55, kRefineRowBottom = 107, kRefineColumnStep = 49,
               kRefineColumnWidth = 46;
-constexpr int kRefineRowRight = 253, kRefineColumns = 5, kRefineBlessingColumn = 4;
+constexpr int kRefineRowRight = 253, kRefineColumns = static_cast<int>(UIRefiningWnd::kShownMaterials),
+              kRefineBlessingColumn = 4;
 constexpr int kRefineItemSlotLeft = 109, kRefineItemSlotRight = 155, kRefineItemSlotTop = 201,
               kRefineItemSlotBottom = 247;
 

@@ -14,11 +14,13 @@
 #include "core/shell/messagenumbers.h"
 #include "network/connection.h"
 #include "network/packetids.h"
+#include "platform/log.h"
 #include "serverpackets/packetbytes.h"
 #include "support/context_fakes.h"
 #include "support/item_packet_fixture.h"
 #include "support/refining_packets.h"
 #include "support/request_checks.h"
+#include "support/skill_effect_fakes.h"
 #include "ui/windowids.h"
 #include "windows/item/refiningcontrols.h"
 
@@ -311,6 +313,74 @@ TEST_F(RefiningWindow, TheItemIsNamedWithItsOptionCount) {
     Feed(kestest::RefineMaterialsPacket(kRefinedTestIndex, 0, ores));
     EXPECT_EQ(window->GetItemName(), plain + c.suffix);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The process plays its two sounds at frames 7 and 12 and the result's at its end; a success then
+// loops its frames 13 to 16. Each state is traced.
+TEST_F(RefiningWindow, TheProcessSoundsAtItsFramesAndASuccessLoopsItsLastFour) {
+  kestest::WaveRecorder sounds;
+  plat::SetTraceEnabled(true);
+  plat::LogCapture log;
+  ChooseOre();
+  window->SetState(UIRefiningWnd::kStateProcess, UIRefiningWnd::kStateSuccess);
+  EXPECT_TRUE(log.Contains("ui: refining state 2"));
+  std::vector<std::pair<int, std::string>> heard;
+  for (int frame = 1; frame <= 14; ++frame) {
+    const size_t before = sounds.waves.size();
+    Frames(1);
+    for (size_t i = before; i < sounds.waves.size(); ++i) heard.emplace_back(frame, sounds.waves[i]);
+  }
+  const std::vector<std::pair<int, std::string>> want = {{7, "effect\\refine\\bs_refine_1.wav"},
+                                                         {12, "effect\\refine\\bs_refine_2.wav"},
+                                                         {14, "effect\\refine\\bs_refine_success.wav"}};
+  EXPECT_EQ(heard, want);
+  ASSERT_EQ(window->GetState(), UIRefiningWnd::kStateSuccess);
+  EXPECT_TRUE(log.Contains("ui: refining state 3"));
+  Frames(16);
+  EXPECT_EQ(window->GetFrame(), 16);
+  std::vector<int32_t> frames;
+  for (int i = 0; i < 5; ++i) {
+    Frames(1);
+    frames.push_back(window->GetFrame());
+  }
+  EXPECT_EQ(frames, (std::vector<int32_t>{13, 14, 15, 16, 13}));
+  plat::SetTraceEnabled(false);
+}
+
+// A changed list after an attempt clears the choice and says so for five seconds.
+TEST_F(RefiningWindow, AChangedListIsNoticedForFiveSeconds) {
+  ChooseOre();
+  Feed(RefineResultOf(0));
+  Feed(kestest::RefineMaterialsPacket(kRefinedTestIndex, 0, {{985, 60, 20000}, {1010, 50, 100}}));
+  Frames(14);
+  EXPECT_EQ(window->GetSelection(), -1);
+  ASSERT_EQ(window->GetNoticeText(), "list changed");
+  clock.Advance(5000 - 1);
+  window->OnProcess();
+  EXPECT_EQ(window->GetNoticeText(), "list changed");
+  clock.Advance(1);
+  window->OnProcess();
+  EXPECT_EQ(window->GetNoticeText(), "");
+}
+
+// Of a longer list only the five columns of the row can be chosen; the rest is noted.
+TEST_F(RefiningWindow, OnlyTheMaterialsTheRowShowsCanBeChosen) {
+  std::vector<RefiningMaterial> seven;
+  for (uint32_t i = 0; i < 7; ++i) seven.push_back({kRefineOre, 90, 100 + i});
+  plat::LogCapture log;
+  Feed(kestest::RefineMaterialsPacket(kRefinedTestIndex, 0, seven));
+  EXPECT_EQ(window->GetMaterials().size(), 7u);
+  EXPECT_TRUE(log.Contains("7 materials, 5 shown"));
+  window->SetSelection(4);
+  EXPECT_EQ(window->GetSelectedCost(), 104u);
+  window->SetSelection(5);
+  EXPECT_EQ(window->GetSelectedCost(), 0u);
+  Press(UIRefiningWnd::kCmdRefine);
+  EXPECT_FALSE(window->IsRequestSent());
 }
 
 }  // namespace

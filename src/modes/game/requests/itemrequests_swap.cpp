@@ -6,6 +6,7 @@
 #include "context/equipslotstate.h"
 #include "context/idrules.h"
 #include "context/itemoperations.h"
+#include "context/swapgatestate.h"
 #include "core/shell/gamerequestids.h"
 #include "data/itemrecord.h"
 #include "data/msgstringtable.h"
@@ -36,23 +37,8 @@ bool SwapWindowOpen(int id) {
   return windows && windows->FindWindowById(id);
 }
 
-// Trade, death, vending, casting and an NPC conversation keep the set as it is, each saying why.
 bool SwapRefused(CGameMode& mode) {
-  int message = 0;
-  CWorld* world = GameModeWorld(mode);
-  const CPlayer* player = world ? world->m_player : nullptr;
-  if (SwapWindowOpen(kWindowIdExchange)) {
-    message = 3001;
-  } else if (GameModeRequestGates(mode).m_isDead) {
-    message = 2999;
-  } else if (SwapWindowOpen(kWindowIdMerchantShopMake) || SwapWindowOpen(kWindowIdMerchantItemPurchase) ||
-             SwapWindowOpen(kWindowIdMerchantItemMyShop)) {
-    message = 3002;
-  } else if (player && player->m_isCasting) {
-    message = 3000;
-  } else if (SwapWindowOpen(kWindowIdSayDialog) || SwapWindowOpen(kWindowIdChoose)) {
-    message = 3003;
-  }
+  const int message = SwapRefusalMessage(mode);
   if (message == 0) return false;
   requests::ChatMessage(message, kSwapRed);
   return true;
@@ -121,8 +107,8 @@ A ReqSwapEquipRemove(CGameMode& mode, A a1, A a2, A, A) {
 
 // Open, or says how many whole seconds are left.
 bool SwapGateOpen(uint32_t now) {
-  const uint32_t elapsed = now - ItemRequestState.swapGateTime;
-  if (!ItemRequestState.swapGateStarted || elapsed >= ItemRequestStateData::kSwapGateMs) return true;
+  if (SwapGate.IsOpen(now)) return true;
+  const uint32_t elapsed = SwapGate.Elapsed(now);
   char line[256];
   const char* text = GetMsgString(3230);
   std::snprintf(line, sizeof(line), "%d%s", static_cast<int>(10 - elapsed / 1000), text ? text : "");
@@ -133,8 +119,7 @@ bool SwapGateOpen(uint32_t now) {
 A ReqSwapEquipNow(CGameMode&, A, A, A, A) {
   const uint32_t now = timeGetTime();
   if (!SwapGateOpen(now)) return 0;
-  ItemRequestState.swapGateTime = now;
-  ItemRequestState.swapGateStarted = true;
+  SwapGate.Stamp(now);
   requests::SendBuilt(requests::BuildIdOnly(kPacket0A9C));
   return 0;
 }
@@ -149,6 +134,21 @@ A ReqRequestACE(CGameMode&, A a1, A, A, A) {
 }
 
 }  // namespace
+
+// Trade, death, vending, casting and an NPC conversation keep the set as it is, each saying why.
+int SwapRefusalMessage(CGameMode& mode) {
+  CWorld* world = GameModeWorld(mode);
+  const CPlayer* player = world ? world->m_player : nullptr;
+  if (SwapWindowOpen(kWindowIdExchange)) return 3001;
+  if (GameModeRequestGates(mode).m_isDead) return 2999;
+  if (SwapWindowOpen(kWindowIdMerchantShopMake) || SwapWindowOpen(kWindowIdMerchantItemPurchase) ||
+      SwapWindowOpen(kWindowIdMerchantItemMyShop)) {
+    return 3002;
+  }
+  if (player && player->m_isCasting) return 3000;
+  if (SwapWindowOpen(kWindowIdSayDialog) || SwapWindowOpen(kWindowIdChoose)) return 3003;
+  return 0;
+}
 
 REGISTER_GAME_REQUESTS(ItemSwapRequests, {
                                              {kReqSwapEquipAdd, &ReqSwapEquipAdd},

@@ -1,13 +1,19 @@
 #pragma once
-// What the item requests keep across maps: the 10-second gate of the swap-equipment set.
+// What the item requests keep across maps. The swap-equipment set's 10-second gate is the
+// context's SwapGate, which the swap button reads too; resetting this resets it.
 #include <cstdint>
 
-struct ItemRequestStateData {
-  static constexpr uint32_t kSwapGateMs = 10000;
-  // When the set was last swapped; a gate never started is open.
-  uint32_t swapGateTime = 0;
-  bool swapGateStarted = false;
+#include "context/swapgatestate.h"
 
-  void Reset() { *this = ItemRequestStateData(); }
+class CGameMode;
+
+struct ItemRequestStateData {
+  static constexpr uint32_t kSwapGateMs = SwapGateState::kGateMs;
+
+  void Reset() { SwapGate.Reset(); }
 };
 extern ItemRequestStateData ItemRequestState;
+
+// The message that says why the set cannot be swapped now, 0 when it can: the exchange window,
+// death, a vending window, casting, a conversation (in that order).
+int SwapRefusalMessage(CGameMode& mode);

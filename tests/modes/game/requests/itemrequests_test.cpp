@@ -524,6 +524,23 @@ TEST_F(ItemRequests, SwapAddRefusalsAndSends) {
   EXPECT_EQ(lines.back(), "msg3000");
 }
 
+TEST_F(ItemRequests, SwapRefusalsComeInTheirOrder) {
+  EXPECT_EQ(SwapRefusalMessage(mode), 0);
+  player->m_isCasting = 1;
+  EXPECT_EQ(SwapRefusalMessage(mode), 3000);
+  OpenWindow(kWindowIdSayDialog);
+  EXPECT_EQ(SwapRefusalMessage(mode), 3000);  // casting before a conversation
+  player->m_isCasting = 0;
+  EXPECT_EQ(SwapRefusalMessage(mode), 3003);
+  OpenWindow(kWindowIdMerchantItemPurchase);
+  EXPECT_EQ(SwapRefusalMessage(mode), 3002);
+  GameModeRequestGates(mode).m_isDead = 1;
+  EXPECT_EQ(SwapRefusalMessage(mode), 2999);
+  OpenWindow(kWindowIdExchange);
+  EXPECT_EQ(SwapRefusalMessage(mode), 3001);
+  GameModeRequestGates(mode).m_isDead = 0;
+}
+
 TEST_F(ItemRequests, SwapRemoveSendsTheSetItemsIndex) {
   context->m_equipSetB[4].m_index = 120;
   context->m_equipSetB[4].m_count = 1;

@@ -1,0 +1,4 @@
+// The process's swap gate.
+#include "context/swapgatestate.h"
+
+SwapGateState SwapGate;
