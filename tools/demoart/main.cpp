@@ -60,6 +60,7 @@
 #include "replayart.h"
 #include "reporterart.h"
 #include "rouletteart.h"
+#include "cashshopart.h"
 #include "selectcharart.h"
 #include "shortcutart.h"
 #include "skilltreeart.h"
@@ -1120,6 +1121,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteStoreSearchArt(interface);
   ok = ok && WriteRouletteArt(interface);
   ok = ok && WriteRouletteSprites(data);
+  ok = ok && WriteCashShopArt(interface);
   ok = ok && WriteDemoMessages(data, argv[2]);
   return ok ? 0 : 1;
 }

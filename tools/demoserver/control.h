@@ -12,6 +12,8 @@
 //   step ACTOR KIND       the actor's steps at once up to its next step of that kind, the world
 //                         file's word for it (walk, attack, say, effect, ...): the row of the file
 //                         that names it; answered as above with the last step run
+//   open ACTOR KIND       the actor's shop of the kind (cashshop: its cash shop option; styling:
+//                         its styling shop) opens for every player on the map; "ok KIND COUNT"
 // Any other line is answered with an error; a longer one too, and its controller is closed. More
 // than kMaxControllers at once are turned away as they come.
 #include <cstddef>

@@ -5,6 +5,7 @@
 // that holds as many players as the server takes tells the next one so and lets it go.
 #include "demoserver/achievements.h"
 #include "demoserver/clan.h"
+#include "demoserver/cashshop.h"
 #include "demoserver/handlers.h"
 #include "demoserver/server.h"
 #include "demoserver/shopnotices.h"
@@ -89,6 +90,7 @@ void HandleMapLoaded(DemoWorld& world, Connection& client, const PacketView&) {
                              {{kDemoRateBase, kDemoRate, kDemoRate, kDemoRate}, {kDemoRateServer, 0, 0, 0}}));
   SendShopAndPartyNotices(client);
   SendClanInfo(client, world.Data().mapName);
+  SendCashShopLists(world, client);
 }
 
 void HandleServerTimeRequest(DemoWorld& world, Connection& client, const PacketView&) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "demoserver/cashshop.h"
 #include "demoserver/handlers.h"
 #include "demoserver/world.h"
 
@@ -53,6 +54,7 @@ void HandleNpcClick(DemoWorld& world, Connection& client, const PacketView& pack
   Player* player = world.PlayerOf(client);
   const uint32_t npcId = packet.U32(kTalkNpcAt);
   const ActorData* actor = world.Data().FindActor(npcId);
+  if (player && player->loaded && actor && actor->styling) return OpenStylingShop(world, client, *player, *actor);
   if (!player || !player->loaded || !actor || actor->talk.Empty()) return;
   player->talkPartner = npcId;
   player->pendingReply.clear();
@@ -114,6 +116,9 @@ void HandleNpcChoice(DemoWorld& world, Connection& client, const PacketView& pac
   } else if (answer->opens == TalkData::Answer::Opens::kStall) {
     EndTalk(world, *player, client, npcId);
     OpenStallOfTalk(world, client, *player, *actor);
+  } else if (answer->opens == TalkData::Answer::Opens::kCashShop) {
+    EndTalk(world, *player, client, npcId);
+    OpenCashShopOfTalk(world, client, *player, *actor);
   } else if (answer->asksText) {
     player->pendingReply = option;
     client.Send(NpcTextInputPacket(npcId));

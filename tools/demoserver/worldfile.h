@@ -63,7 +63,7 @@ struct TalkData {
     // (0x0AA0), the player's own stall (0x0A8D, then a sale 0x0137) or the attendance window
     // (0x0AE2 kind 7) or the dress room (0x0A02), or its limited-stock shop of parastock rows
     // (0x0AA9).
-    enum class Opens { kNothing, kShop, kStorage, kRefining, kStall, kAttendance, kDressRoom, kParaShop };
+    enum class Opens { kNothing, kShop, kStorage, kRefining, kStall, kAttendance, kDressRoom, kParaShop, kCashShop };
     Opens opens = Opens::kNothing;
   };
   std::string page;
@@ -127,6 +127,13 @@ struct ActorData {
     uint32_t price = 0;
     int16_t sold = 0;
   } stall;
+  // The cash shop its talk opens (0x0845, a cashshop row) with the player's two balances.
+  struct CashShop {
+    uint32_t cash = 0;
+    uint32_t free = 0;
+  } cashShop;
+  // A click on it opens the styling shop (0x0A38 kind 1) in place of a talk (styling row).
+  bool styling = false;
 };
 
 // A ground skill unit that lies on the map from the start (0x011F at each player's entry).
@@ -183,6 +190,16 @@ struct WorldData {
   std::vector<ActorData> actors;
   std::vector<GroundUnitData> units;
   std::vector<DropData> drops;
+  // What the cash shop lists (cashitem rows), sent at each player's entry: tab 8 items are on sale
+  // for their minutes with their stock.
+  struct CashItem {
+    int16_t tab = 0;
+    int32_t itemNumber = 0;
+    int32_t price = 0;
+    int32_t stock = 0;
+    int32_t minutes = 0;
+  };
+  std::vector<CashItem> cashItems;
 
   const ActorData* FindActor(std::string_view name) const;
   const RetiringData* FindRetiring(std::string_view account) const;
