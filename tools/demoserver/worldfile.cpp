@@ -562,11 +562,11 @@ void ReadCashShopAnswer(Row& r, WorldData& w) {
 void ReadCashItem(Row& r, WorldData& w) {
   constexpr int64_t kLastCashTab = 8, kMostSaleMinutes = 24 * 60;
   WorldData::CashItem item;
-  item.tab = static_cast<int16_t>(r.Number(1, 0, kLastCashTab));
-  item.itemNumber = static_cast<int32_t>(r.Number(2, 1, kInt32Max));
-  item.price = static_cast<int32_t>(r.Number(3, 0, kInt32Max));
-  item.stock = static_cast<int32_t>(r.Number(4, 0, kInt32Max));
-  item.minutes = static_cast<int32_t>(r.Number(5, 0, kMostSaleMinutes));
+  item.tab = static_cast<int16_t>(r.Number(0, 0, kLastCashTab));
+  item.itemNumber = static_cast<int32_t>(r.Number(1, 1, kInt32Max));
+  item.price = static_cast<int32_t>(r.Number(2, 0, kInt32Max));
+  item.stock = static_cast<int32_t>(r.Number(3, 0, kInt32Max));
+  item.minutes = static_cast<int32_t>(r.Number(4, 0, kMostSaleMinutes));
   w.cashItems.push_back(item);
 }
 
