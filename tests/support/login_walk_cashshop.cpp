@@ -1,8 +1,8 @@
 // The demo walk's cash shop: the demo world's control opens Guide Maren's cash shop at once; tab 0
 // is chosen, its Red Potion added twice and the cart bought (Enter answers the question), and the
 // server tells of one kind of two in a purchase of 20 bytes; the shop is kept as a picture. Then the
-// Styling Corner's shop opens the same way and is kept; the control closes the cash shop again and
-// Esc the styling shop.
+// Styling Corner's shop opens the same way and is kept; its close button closes it (the server is
+// told) and the control closes the cash shop again.
 #include <chrono>
 #include <string>
 #include <thread>
@@ -19,6 +19,8 @@ namespace {
 constexpr int kCashWalkStepMs = 30000;
 constexpr int kCashWalkClickMs = 8000;
 constexpr int kCashWalkBoxPauseMs = 400;
+// The title bar's close button's middle from the window's top right corner.
+constexpr int kCashWalkCloseFromRight = 14 - 5, kCashWalkCloseY = 3 + 5;
 // In the shop: the middle of tab 0, of cell 0's add button, and of the buy button.
 constexpr int kCashWalkTabX = 8 + 27, kCashWalkTabY = 72 + 15;
 constexpr int kCashWalkAddX = 8 + 83 + 40, kCashWalkAddY = 107 + 85 + 10;
@@ -62,13 +64,16 @@ std::string LoginWalk::BuysAtTheCashShop() {
                           kCashWalkStepMs))
     return "the control opened no styling shop" + Context();
   if (std::string wrong = KeepScreen("stylingshop", kWindowIdStylingShop); !wrong.empty()) return wrong;
-  // A second opening packet closes the cash shop; Esc closes the styling shop.
+  // Its title bar's close button closes the styling shop; a second opening packet the cash shop.
+  int sx = 0, sy = 0, sw = 0, sh = 0;
+  if (!TracedPlace(m_child.Stderr(), kWindowIdStylingShop, sx, sy, sw, sh)) return "the styling shop has no place";
+  const size_t closing = m_child.Stderr().size();
+  if (!ClickUntilTrace(sx + sw - kCashWalkCloseFromRight, sy + kCashWalkCloseY,
+                       CashWalkTrace(kWindowIdStylingShop, "closed"), closing, kCashWalkClickMs))
+    return "the close button left the styling shop open" + Context();
+  if (!WaitForDemoServer("closes the styling shop")) return "the server was not told of the close" + Context();
   if (!AskAndWaitForTrace("open Guide Maren cashshop", CashWalkTrace(kWindowIdCashShop, "closed"), kCashWalkStepMs))
     return "the cash shop stayed open" + Context();
-  const size_t closing = m_child.Stderr().size();
-  plat::PressKeyOnDisplay(display, VK_ESCAPE);
-  if (!WaitForTraceAfter(CashWalkTrace(kWindowIdStylingShop, "closed"), closing, kCashWalkStepMs))
-    return "Esc left the styling shop open" + Context();
   return {};
 }
 

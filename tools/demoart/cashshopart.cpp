@@ -1,6 +1,7 @@
 #include "cashshopart.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "figure.h"
@@ -50,11 +51,94 @@ FlatPicture ShopCell(int w, int h) {
   return p;
 }
 
+// The collection pictures of the demo's cash items: a round red flask and a glass crown.
+FlatPicture RedPotion() {
+  FlatPicture p(75, 75, kShopArtPicture);
+  p.Fill(32, 12, 43, 24, kShopArtGrey);
+  p.Fill(22, 24, 53, 62, 0xC82828);
+  p.Fill(18, 32, 57, 56, 0xC82828);
+  p.Fill(26, 30, 32, 40, 0xF0A0A0);
+  return p;
+}
+
+FlatPicture GlassCrown() {
+  FlatPicture p(75, 75, kShopArtPicture);
+  p.Fill(14, 44, 61, 58, 0x8AC8E8);
+  for (const int x : {14, 32, 50}) p.Fill(x, 24, x + 11, 44, 0x8AC8E8);
+  p.Frame(14, 44, 61, 58, kShopArtRim);
+  return p;
+}
+
 FlatPicture ShopBanner() {
   FlatPicture p(531, 51, kShopArtBanner);
   p.Frame(0, 0, 531, 51, kShopArtRim);
   p.Text("KESTRUNE CASH SHOP - NEW HATS EVERY WEEK", 20, 20, kShopArtBannerInk);
   return p;
+}
+
+// The styling shop's pictures: its background, tabs, buttons, the preview's controls and boxes.
+bool WriteStyleShopArt(const std::string& interface) {
+  const std::string dir = interface + "/styleshop/";
+  if (!plat::CreateDirectories(dir)) return false;
+  FlatPicture background(400, 250, kShopArtPaper);
+  background.Frame(0, 0, 400, 250, kShopArtRim);
+  background.Fill(0, 0, 400, 17, kShopArtTitle);
+  bool ok = PutShopPicture(dir + "bg_styling.bmp", background);
+  const struct {
+    const char* name;
+    int w, h;
+    uint32_t fill;
+    const char* caption;
+  } pictures[] = {
+      {"tab_hair_off.bmp", 36, 40, kShopArtTabOff, "HAIR"},
+      {"tab_hair_on.bmp", 36, 40, kShopArtTabOn, "HAIR"},
+      {"tab_accessories_off.bmp", 36, 40, kShopArtTabOff, "ACC"},
+      {"tab_accessories_off_over.bmp", 36, 40, kShopArtTabOff, "ACC"},
+      {"tab_accessories_on.bmp", 36, 40, kShopArtTabOn, "ACC"},
+      {"tab_2ndcostume_off.bmp", 36, 40, kShopArtTabGrey, "2ND"},
+      {"tab_2ndcostume_on_over.bmp", 36, 40, kShopArtTabOff, "2ND"},
+      {"tab_2ndcostume_on.bmp", 36, 40, kShopArtTabOn, "2ND"},
+      {"tab_favorite_off.bmp", 36, 40, kShopArtTabOff, "MY"},
+      {"tab_favorite_off_over.bmp", 36, 40, kShopArtTabOff, "MY"},
+      {"tab_favorite_on.bmp", 36, 40, kShopArtTabOn, "MY"},
+      {"btn_buy_out.bmp", 80, 20, kShopArtButton, "BUY"},
+      {"btn_buy_over.bmp", 80, 20, kShopArtButton, "BUY"},
+      {"btn_buy_down.bmp", 80, 20, kShopArtButtonDown, "BUY"},
+      {"btn_buy_disable.bmp", 80, 20, kShopArtGrey, "BUY"},
+      {"arrow_chr_l_upper_out.bmp", 10, 14, kShopArtButton, "<"},
+      {"arrow_chr_l_upper_over.bmp", 10, 14, kShopArtButtonDown, "<"},
+      {"arrow_chr_r_upper_out.bmp", 10, 14, kShopArtButton, ">"},
+      {"arrow_chr_r_upper_over.bmp", 10, 14, kShopArtButtonDown, ">"},
+      {"btn_favorite_off.bmp", 16, 16, kShopArtGrey, ""},
+      {"btn_favorite_off_over.bmp", 16, 16, kShopArtGrey, ""},
+      {"btn_favorite_on.bmp", 16, 16, kShopArtTabOn, ""},
+      {"btn_refresh_out.bmp", 16, 16, kShopArtButton, ""},
+      {"btn_refresh_over.bmp", 16, 16, kShopArtButton, ""},
+      {"btn_refresh_press.bmp", 16, 16, kShopArtButtonDown, ""},
+      {"btn_rotatearrow_l_out.bmp", 16, 12, kShopArtButton, "<"},
+      {"btn_rotatearrow_l_over.bmp", 16, 12, kShopArtButton, "<"},
+      {"btn_rotatearrow_l_press.bmp", 16, 12, kShopArtButtonDown, "<"},
+      {"btn_rotatearrow_r_out.bmp", 16, 12, kShopArtButton, ">"},
+      {"btn_rotatearrow_r_over.bmp", 16, 12, kShopArtButton, ">"},
+      {"btn_rotatearrow_r_press.bmp", 16, 12, kShopArtButtonDown, ">"},
+      {"shadow_chr_off.bmp", 56, 12, kShopArtTabGrey, ""},
+      {"shadow_chr_on.bmp", 56, 12, kShopArtTabOn, ""},
+      {"line_dotted_2px.bmp", 2, 204, kShopArtRim, ""},
+      {"bg_styling_color.bmp", 110, 70, kShopArtCell, ""},
+      {"check_able.bmp", 17, 13, kShopArtButton, ""},
+      {"Notcheck.bmp", 17, 13, kShopArtWhite, ""},
+      {"checkbox.bmp", 19, 15, kShopArtCell, ""},
+  };
+  for (const auto& p : pictures) ok = ok && PutShopPicture(dir + p.name, ShopButton(p.w, p.h, p.fill, p.caption));
+  const uint32_t colours[] = {0x3A2A1A, 0xC86A2A, 0xE8C84A, 0x6A3A8A};
+  for (int k = 0; k < 4; ++k) {
+    char stem[16];
+    std::snprintf(stem, sizeof stem, "color%02d", k + 1);
+    ok = ok && PutShopPicture(dir + stem + "_off.bmp", ShopButton(16, 16, colours[k], "")) &&
+         PutShopPicture(dir + stem + "_off_over.bmp", ShopButton(16, 16, colours[k], "")) &&
+         PutShopPicture(dir + stem + "_on.bmp", ShopButton(16, 16, colours[k], "X"));
+  }
+  return ok;
 }
 
 }  // namespace
@@ -76,10 +160,10 @@ bool WriteCashShopArt(const std::string& interface) {
     uint32_t fill;
     const char* caption;
   } buttons[] = {
-      {"bt_arrowL_off.bmp", 14, 14, kShopArtButton, "<"},      {"bt_arrowL_on.bmp", 14, 14, kShopArtButtonDown, "<"},
-      {"bt_arrowR_off.bmp", 14, 14, kShopArtButton, ">"},      {"bt_arrowR_on.bmp", 14, 14, kShopArtButtonDown, ">"},
-      {"bt_arrowL2_off.bmp", 14, 14, kShopArtButton, "<<"},    {"bt_arrowL2_on.bmp", 14, 14, kShopArtButtonDown, "<<"},
-      {"bt_arrowR2_off.bmp", 14, 14, kShopArtButton, ">>"},    {"bt_arrowR2_on.bmp", 14, 14, kShopArtButtonDown, ">>"},
+      {"bt_arrowL_off.bmp", 10, 12, kShopArtButton, "<"},      {"bt_arrowL_on.bmp", 10, 12, kShopArtButtonDown, "<"},
+      {"bt_arrowR_off.bmp", 10, 12, kShopArtButton, ">"},      {"bt_arrowR_on.bmp", 10, 12, kShopArtButtonDown, ">"},
+      {"bt_arrowL2_off.bmp", 10, 12, kShopArtButton, "<<"},    {"bt_arrowL2_on.bmp", 10, 12, kShopArtButtonDown, "<<"},
+      {"bt_arrowR2_off.bmp", 10, 12, kShopArtButton, ">>"},    {"bt_arrowR2_on.bmp", 10, 12, kShopArtButtonDown, ">>"},
       {"btn_charge_normal.bmp", 60, 20, kShopArtButton, ""},   {"btn_charge_press.bmp", 60, 20, kShopArtButtonDown, ""},
       {"btn_refresh_normal.bmp", 56, 20, kShopArtButton, ""},  {"btn_refresh_press.bmp", 56, 20, kShopArtButtonDown, ""},
       {"btn_buy_normal.bmp", 150, 28, kShopArtButton, ""},     {"btn_buy_press.bmp", 150, 28, kShopArtButtonDown, ""},
@@ -104,5 +188,9 @@ bool WriteCashShopArt(const std::string& interface) {
   FlatPicture cart(185, 350, kShopArtCart);
   cart.Frame(0, 0, 185, 350, kShopArtRim);
   ok = ok && PutShopPicture(dir + "img_shop_cart_bg.bmp", cart);
+  const std::string collection = interface + "/collection/";
+  ok = ok && plat::CreateDirectories(collection) && PutShopPicture(collection + "red_potion.bmp", RedPotion()) &&
+       PutShopPicture(collection + "glass_crown.bmp", GlassCrown());
+  ok = ok && WriteStyleShopArt(interface);
   return ok && PutShopPicture(dir + "banner_demo.bmp", ShopBanner());
 }

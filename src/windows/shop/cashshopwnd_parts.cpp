@@ -77,9 +77,10 @@ UICashShopWnd* ShopOf(UIWindow* window) {
 }
 
 void DrawPicture(UIWindow& window, const CItemRecord& record, int x, int y, bool half) {
-  std::string name;
-  record.GetTableName(name);
-  CBitmapRes* picture = dialogparts::InterfacePicture("collection\\" + name + ".bmp");
+  // The item's collection picture by its resource name, as the item description shows it.
+  const char* resource = record.GetResourceName();
+  if (!resource || !*resource) return;
+  CBitmapRes* picture = dialogparts::InterfacePicture(std::string("collection\\") + resource + ".bmp");
   if (!picture) return;
   if (half) window.DrawBitmapScaled(x, y, picture->GetWidth() / 2, picture->GetHeight() / 2, picture);
   else window.DrawBitmap(x, y, picture, true);
