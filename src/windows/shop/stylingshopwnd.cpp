@@ -139,6 +139,12 @@ int64_t UIDisplayCharacter::HandleMessage(UIWindow* sender, int message, intptr_
       m_look.clothesColour = NextStyleValue(stylingscript::kClothesColour, m_look.clothesColour);
       break;
     case kCmdRefresh: LoadPlayerLook(); break;
+    case kCmdFavourite:
+      if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+        if (auto* shop = dynamic_cast<UIStylingShopWnd*>(windows->FindWindowById(kWindowIdStylingShop)))
+          shop->SaveCurrentStyle();
+      }
+      break;
     case kCmdRotateLeft: m_look.direction = (m_look.direction + 1) % kDirections; break;
     case kCmdRotateRight: m_look.direction = (m_look.direction + kDirections - 1) % kDirections; break;
     default: break;
@@ -196,7 +202,7 @@ void UIStylingShopWnd::OnCreate(int width, int) {
   AddTab("tab_2ndcostume_off.bmp", groupA ? "tab_2ndcostume_on_over.bmp" : "tab_2ndcostume_off.bmp",
          groupA ? "tab_2ndcostume_on.bmp" : "tab_2ndcostume_off.bmp", kTabCostume, new UI2ndCostumeWnd(), 2832);
   AddTab("tab_favorite_off.bmp", "tab_favorite_off_over.bmp", "tab_favorite_on.bmp", kTabFavourite,
-         new UIStylingshopTabParentWnd(), 2833);
+         new UIMyStyleWnd(), 2833);
   if (UIStylingshopTabParentWnd* basic = Page(kTabBasic)) basic->SetShow(1);
   if (!m_tabs.empty()) m_tabs.front().first->SetState(UIButton::kStatePressed);
   m_shopModel = new UIDisplayCharacter(true);

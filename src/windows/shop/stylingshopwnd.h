@@ -138,6 +138,36 @@ class UI2ndCostumeWnd : public UIStylingshopTabParentWnd {
   UICheckBox* m_second = nullptr;
 };
 
+// The saved styles: three slots of the character's looks, read from the saved styles file when
+// the page is made and written back when it goes; a click selects the slot under it, a double click
+// carries the selected style to the basic page.
+class UIMyStyleWnd : public UIStylingshopTabParentWnd {
+ public:
+  static constexpr int32_t kCmdSelect = 187;
+  static constexpr int kMsgDoubleClick = 121;
+  static constexpr int kMsgSaveFailed = 2817;
+  static constexpr int kSlots = 3;
+  ~UIMyStyleWnd() override;
+  void OnCreate(int width, int height) override;
+  void OnDraw() override;
+  void OnLButtonDown(int x, int y) override;
+  void OnLButtonDblClk(int x, int y) override;
+  int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
+  // The style into the first empty slot; false when every slot holds one.
+  bool SaveStyle(const UIDisplayCharacter& from);
+  void DeleteSlot(int slot);
+  // Whether a slot holds the look (robe and direction aside).
+  bool Holds(const StyleLook& look) const;
+  // The saved styles file in the client's folder (tests name another).
+  std::string m_path;
+  int32_t m_selected = 0;
+  UIDisplayCharacter* m_slots[kSlots] = {};
+
+ private:
+  void PlaceSlot(int slot, const StyleLook& look);
+  bool m_changed = false;
+};
+
 // A tab button: pressed while it holds the pointer, no hover look.
 class UIStylingShopButton : public UIBitmapButton {
  public:
@@ -160,6 +190,8 @@ class UIStylingShopWnd : public UIFrameWnd {
   void OnDraw() override;
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
   void SetBuyEnabled(bool on);
+  // The favourite command of a page's preview: the style into the first empty saved slot.
+  bool SaveCurrentStyle();
   bool BuyEnabled() const { return m_buyValue == 0; }
   // The page of a tab, null for none.
   UIStylingshopTabParentWnd* Page(int32_t tabId) const;

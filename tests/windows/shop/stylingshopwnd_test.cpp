@@ -17,10 +17,13 @@
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
 #include "network/packetids.h"
+#include "platform/files.h"
+#include "support/temp_dir.h"
 #include "ui/controls/checkbox.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
 #include "windows/character/dialog_fixture.h"
+#include "windows/shop/likelistfile.h"
 
 namespace {
 
@@ -211,6 +214,87 @@ TEST_F(StylingShop, TheCloseButtonTellsTheServerOnce) {
   Frame();
   EXPECT_EQ(sent, (std::vector<std::vector<uint8_t>>{{0x48, 0x0A}}));
   EXPECT_EQ(Manager().GetOpenWindow(kWindowIdStylingShop), nullptr);
+}
+
+// ---- the saved styles page ----
+
+class SavedStyles : public StylingShop {
+ protected:
+  void SetUp() override {
+    StylingShop::SetUp();
+    ContextPlayer()->SetCharacterName("Aster");
+    ASSERT_TRUE(plat::CreateDirectories("savedata"));
+  }
+  static StyleLook Look(int32_t hairStyle) {
+    StyleLook look;
+    look.hairStyle = hairStyle;
+    return look;
+  }
+  UIMyStyleWnd* SavedPage(UIStylingShopWnd* shop) {
+    return dynamic_cast<UIMyStyleWnd*>(shop->Page(UIStylingShopWnd::kTabFavourite));
+  }
+  const std::string path = "savedata/LikeListInfoFile.lua";
+};
+
+TEST_F(SavedStyles, TheOwnSlotsLoadAndADeletionWritesTheOthersFirstThenTheOwnInOrder) {
+  const std::string other = likelist::FormatRecord("Bryn", 0, Look(8));
+  ASSERT_TRUE(kestest::WriteTextFile(path, likelist::FormatRecord("Aster", 0, Look(3)) + other +
+                                               likelist::FormatRecord("Aster", 1, Look(5)) +
+                                               likelist::FormatRecord("Aster", 2, Look(8))));
+  UIStylingShopWnd* shop = OpenShop();
+  ASSERT_NE(shop, nullptr);
+  UIMyStyleWnd* page = SavedPage(shop);
+  ASSERT_NE(page, nullptr);
+  ASSERT_NE(page->m_slots[1], nullptr);
+  EXPECT_EQ(page->m_slots[1]->m_look.hairStyle, 5);
+  page->DeleteSlot(1);
+  Manager().CloseWindowById(kWindowIdStylingShop);
+  Frame();
+  EXPECT_EQ(kestest::ReadTextFile(path),
+            other + likelist::FormatRecord("Aster", 0, Look(3)) + likelist::FormatRecord("Aster", 2, Look(8)));
+}
+
+TEST_F(SavedStyles, AClickAtTheRightEdgeSelectsTheLastSlotAndADoubleClickCarriesItToTheBasicPage) {
+  ASSERT_TRUE(kestest::WriteTextFile(path, likelist::FormatRecord("Aster", 2, Look(8))));
+  UIStylingShopWnd* shop = OpenShop();
+  ASSERT_NE(shop, nullptr);
+  Tab(shop, UIStylingShopWnd::kTabFavourite);
+  UIMyStyleWnd* page = SavedPage(shop);
+  page->OnLButtonDown(page->GetWidth() - 1, 10);
+  EXPECT_EQ(page->m_selected, 2);
+  page->OnLButtonDblClk(page->GetWidth() - 1, 10);
+  EXPECT_EQ(shop->VisibleTab(), UIStylingShopWnd::kTabBasic);
+  EXPECT_EQ(shop->Page(UIStylingShopWnd::kTabBasic)->m_preview->m_look.hairStyle, 8);
+}
+
+TEST_F(SavedStyles, AFullSetRefusesTheSaveAndNoChangeLeavesTheFile) {
+  const std::string text = likelist::FormatRecord("Aster", 0, Look(3)) + likelist::FormatRecord("Aster", 1, Look(5)) +
+                           likelist::FormatRecord("Aster", 2, Look(8));
+  ASSERT_TRUE(kestest::WriteTextFile(path, "\n" + text));
+  UIStylingShopWnd* shop = OpenShop();
+  ASSERT_NE(shop, nullptr);
+  UIDisplayCharacter* preview = shop->Page(UIStylingShopWnd::kTabBasic)->m_preview;
+  preview->m_look.hairStyle = 20;
+  InMode([&] { Press(preview, UIDisplayCharacter::kCmdFavourite); }, kModeGame);
+  EXPECT_EQ(boxes, std::vector<std::string>{GetMsgString(UIMyStyleWnd::kMsgSaveFailed)});
+  Manager().CloseWindowById(kWindowIdStylingShop);
+  Frame();
+  EXPECT_EQ(kestest::ReadTextFile(path), "\n" + text);
+}
+
+TEST_F(SavedStyles, TheFavouriteSavesIntoTheFirstEmptySlotOnce) {
+  UIStylingShopWnd* shop = OpenShop();
+  ASSERT_NE(shop, nullptr);
+  UIDisplayCharacter* preview = shop->Page(UIStylingShopWnd::kTabBasic)->m_preview;
+  preview->m_look.hairStyle = 5;
+  EXPECT_TRUE(shop->SaveCurrentStyle());
+  EXPECT_FALSE(shop->SaveCurrentStyle()) << "the same style twice";
+  Manager().CloseWindowById(kWindowIdStylingShop);
+  Frame();
+  const likelist::Slots slots = likelist::LoadSlots(path, "Aster");
+  ASSERT_TRUE(slots[0].has_value());
+  EXPECT_EQ(slots[0]->hairStyle, 5);
+  EXPECT_FALSE(slots[1].has_value());
 }
 
 }  // namespace
