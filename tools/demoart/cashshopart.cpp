@@ -25,7 +25,8 @@ FlatPicture ShopButton(int w, int h, uint32_t fill, const std::string& caption) 
   FlatPicture p(w, h, fill);
   p.Frame(0, 0, w, h, kShopArtRim);
   if (!caption.empty()) {
-    p.Text(caption, (w - demoart::PixelTextWidth(caption, 1)) / 2, h > demoart::kGlyphHeight ? (h - demoart::kGlyphHeight) / 2 : 0, kShopArtWhite);
+    p.Text(caption, (w - demoart::PixelTextWidth(caption, 1)) / 2,
+           h > demoart::kGlyphHeight ? (h - demoart::kGlyphHeight) / 2 : 0, kShopArtWhite);
   }
   return p;
 }
@@ -160,24 +161,39 @@ bool WriteCashShopArt(const std::string& interface) {
     uint32_t fill;
     const char* caption;
   } buttons[] = {
-      {"bt_arrowL_off.bmp", 10, 12, kShopArtButton, "<"},      {"bt_arrowL_on.bmp", 10, 12, kShopArtButtonDown, "<"},
-      {"bt_arrowR_off.bmp", 10, 12, kShopArtButton, ">"},      {"bt_arrowR_on.bmp", 10, 12, kShopArtButtonDown, ">"},
-      {"bt_arrowL2_off.bmp", 10, 12, kShopArtButton, "<<"},    {"bt_arrowL2_on.bmp", 10, 12, kShopArtButtonDown, "<<"},
-      {"bt_arrowR2_off.bmp", 10, 12, kShopArtButton, ">>"},    {"bt_arrowR2_on.bmp", 10, 12, kShopArtButtonDown, ">>"},
-      {"btn_charge_normal.bmp", 60, 20, kShopArtButton, ""},   {"btn_charge_press.bmp", 60, 20, kShopArtButtonDown, ""},
-      {"btn_refresh_normal.bmp", 56, 20, kShopArtButton, ""},  {"btn_refresh_press.bmp", 56, 20, kShopArtButtonDown, ""},
-      {"btn_buy_normal.bmp", 150, 28, kShopArtButton, ""},     {"btn_buy_press.bmp", 150, 28, kShopArtButtonDown, ""},
+      {"bt_arrowL_off.bmp", 10, 12, kShopArtButton, "<"},
+      {"bt_arrowL_on.bmp", 10, 12, kShopArtButtonDown, "<"},
+      {"bt_arrowR_off.bmp", 10, 12, kShopArtButton, ">"},
+      {"bt_arrowR_on.bmp", 10, 12, kShopArtButtonDown, ">"},
+      {"bt_arrowL2_off.bmp", 10, 12, kShopArtButton, "<<"},
+      {"bt_arrowL2_on.bmp", 10, 12, kShopArtButtonDown, "<<"},
+      {"bt_arrowR2_off.bmp", 10, 12, kShopArtButton, ">>"},
+      {"bt_arrowR2_on.bmp", 10, 12, kShopArtButtonDown, ">>"},
+      {"btn_charge_normal.bmp", 60, 20, kShopArtButton, ""},
+      {"btn_charge_press.bmp", 60, 20, kShopArtButtonDown, ""},
+      {"btn_refresh_normal.bmp", 56, 20, kShopArtButton, ""},
+      {"btn_refresh_press.bmp", 56, 20, kShopArtButtonDown, ""},
+      {"btn_buy_normal.bmp", 150, 28, kShopArtButton, ""},
+      {"btn_buy_press.bmp", 150, 28, kShopArtButtonDown, ""},
       {"btn_searchbar_normal.bmp", 40, 18, kShopArtButton, "FIND"},
       {"btn_searchbar_over.bmp", 40, 18, kShopArtButton, "FIND"},
       {"btn_searchbar_press.bmp", 40, 18, kShopArtButtonDown, "FIND"},
-      {"btn_add_normal.bmp", 80, 20, kShopArtButton, ""},      {"btn_add_press.bmp", 80, 20, kShopArtButtonDown, ""},
-      {"btn_add_disable.bmp", 80, 20, kShopArtGrey, ""},       {"btn_close.bmp", 10, 10, kShopArtGrey, "X"},
-      {"btn_plus_normal.bmp", 10, 8, kShopArtButton, "+"},     {"btn_plus_over.bmp", 10, 8, kShopArtButton, "+"},
-      {"btn_plus_press.bmp", 10, 8, kShopArtButtonDown, "+"},  {"btn_minus_normal.bmp", 10, 8, kShopArtButton, "-"},
-      {"btn_minus_over.bmp", 10, 8, kShopArtButton, "-"},      {"btn_minus_press.bmp", 10, 8, kShopArtButtonDown, "-"},
-      {"btn_ad_off.bmp", 8, 8, kShopArtGrey, ""},              {"btn_ad_on.bmp", 8, 8, kShopArtTabOn, ""},
-      {"shop_scroll_up.bmp", 7, 7, kShopArtGrey, ""},          {"shop_scroll_down.bmp", 7, 7, kShopArtGrey, ""},
-      {"shop_bar_up.bmp", 7, 3, kShopArtInk, ""},              {"shop_bar_mid.bmp", 7, 4, kShopArtInk, ""},
+      {"btn_add_normal.bmp", 80, 20, kShopArtButton, ""},
+      {"btn_add_press.bmp", 80, 20, kShopArtButtonDown, ""},
+      {"btn_add_disable.bmp", 80, 20, kShopArtGrey, ""},
+      {"btn_close.bmp", 10, 10, kShopArtGrey, "X"},
+      {"btn_plus_normal.bmp", 10, 8, kShopArtButton, "+"},
+      {"btn_plus_over.bmp", 10, 8, kShopArtButton, "+"},
+      {"btn_plus_press.bmp", 10, 8, kShopArtButtonDown, "+"},
+      {"btn_minus_normal.bmp", 10, 8, kShopArtButton, "-"},
+      {"btn_minus_over.bmp", 10, 8, kShopArtButton, "-"},
+      {"btn_minus_press.bmp", 10, 8, kShopArtButtonDown, "-"},
+      {"btn_ad_off.bmp", 8, 8, kShopArtGrey, ""},
+      {"btn_ad_on.bmp", 8, 8, kShopArtTabOn, ""},
+      {"shop_scroll_up.bmp", 7, 7, kShopArtGrey, ""},
+      {"shop_scroll_down.bmp", 7, 7, kShopArtGrey, ""},
+      {"shop_bar_up.bmp", 7, 3, kShopArtInk, ""},
+      {"shop_bar_mid.bmp", 7, 4, kShopArtInk, ""},
       {"shop_bar_down.bmp", 7, 3, kShopArtInk, ""},
   };
   for (const auto& b : buttons) ok = ok && PutShopPicture(dir + b.name, ShopButton(b.w, b.h, b.fill, b.caption));

@@ -103,8 +103,8 @@ void HandleDemoCashBuy(DemoWorld& world, Connection& client, const PacketView& p
   Put32(p, purse->free);
   client.Send(p);
   world.LogLine(NameOf(*player) + " buys at the cash shop: " + std::to_string(packet.Length()) + " bytes, " +
-                std::to_string(kinds) + " kinds," + bought + (paid ? ", paid " : ", refused ") +
-                std::to_string(total) + ", cash left " + std::to_string(purse->cash));
+                std::to_string(kinds) + " kinds," + bought + (paid ? ", paid " : ", refused ") + std::to_string(total) +
+                ", cash left " + std::to_string(purse->cash));
 }
 
 void HandleDemoCashStock(DemoWorld& world, Connection& client, const PacketView& packet) {
@@ -184,9 +184,10 @@ void SendCashShopLists(DemoWorld& world, Connection& client) {
 
 void OpenCashShopOfTalk(DemoWorld& world, Connection& client, Player& player, const ActorData& actor) {
   if (!player.character) return;
-  CashPurse& purse = CashPurses().try_emplace(player.character->info.charId,
-                                              CashPurse{actor.cashShop.cash, actor.cashShop.free})
-                         .first->second;
+  CashPurse& purse =
+      CashPurses()
+          .try_emplace(player.character->info.charId, CashPurse{actor.cashShop.cash, actor.cashShop.free})
+          .first->second;
   client.Send(CashBalancesPacket(kPacketCashShopOpen0845, purse));
   world.LogLine(NameOf(player) + " is shown the cash shop of " + actor.name + " with " + std::to_string(purse.cash) +
                 " cash");
@@ -204,7 +205,7 @@ std::string OpenShopOnDemand(DemoWorld& world, const ActorData& actor, const std
   const bool cash = kind == "cashshop";
   if (!cash && kind != "styling") return "error no shop " + kind;
   if (cash && std::none_of(actor.talk.answers.begin(), actor.talk.answers.end(),
-                   [](const TalkData::Answer& a) { return a.opens == TalkData::Answer::Opens::kCashShop; })) {
+                           [](const TalkData::Answer& a) { return a.opens == TalkData::Answer::Opens::kCashShop; })) {
     return "error " + actor.name + " keeps no cash shop";
   }
   if (!cash && !actor.styling) return "error " + actor.name + " keeps no styling shop";

@@ -4,8 +4,8 @@
 // player follows with the next tick. The server's clock answers the client's time requests. A map
 // that holds as many players as the server takes tells the next one so and lets it go.
 #include "demoserver/achievements.h"
-#include "demoserver/clan.h"
 #include "demoserver/cashshop.h"
+#include "demoserver/clan.h"
 #include "demoserver/handlers.h"
 #include "demoserver/server.h"
 #include "demoserver/shopnotices.h"

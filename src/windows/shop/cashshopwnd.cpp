@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "context/contextaccess.h"
+#include "context/contextlua.h"
 #include "context/itemliststate.h"
 #include "context/playerstate.h"
 #include "core/lebytes.h"
 #include "core/lua/luabridge.h"
-#include "context/contextlua.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/text/textutil.h"
@@ -230,7 +230,8 @@ void UICashShopWnd::HandleCommand(UIWindow* sender, int32_t id) {
     case kCmdBuy: Buy(); return;
     case kCmdTopUp:
       // Only a web address opens, in the browser; anything else is noted and nothing starts.
-      if (!plat::OpenAddressInBrowser(GetMsgString(kMsgTopUpAddress))) plat::LogWarning("cash shop: top-up address refused");
+      if (!plat::OpenAddressInBrowser(GetMsgString(kMsgTopUpAddress)))
+        plat::LogWarning("cash shop: top-up address refused");
       return;
     case kCmdPreviousPage: m_page = std::max(m_page - 1, 0); break;
     case kCmdNextPage: m_page = m_page + 1 < m_pageCount ? m_page + 1 : m_pageCount - 1; break;

@@ -94,7 +94,8 @@ std::vector<Record> Records(std::string_view text) {
 
 // A name that holds a line end could write records of its own into the file.
 bool IsKeepableName(const std::string& character) {
-  return !character.empty() && character.size() <= kMostNameBytes && character.find_first_of("\r\n") == std::string::npos;
+  return !character.empty() && character.size() <= kMostNameBytes &&
+         character.find_first_of("\r\n") == std::string::npos;
 }
 
 bool IsOwn(const Record& r, const std::string& character) {
@@ -116,7 +117,9 @@ Slots ReadSlots(std::string_view text, const std::string& character) {
 }
 
 std::string FormatRecord(const std::string& character, int slot, const StyleLook& look) {
-  const auto line = [](const char* key, int32_t value) { return std::string(key) + ":" + std::to_string(value) + "\r\n"; };
+  const auto line = [](const char* key, int32_t value) {
+    return std::string(key) + ":" + std::to_string(value) + "\r\n";
+  };
   return "characterName:" + character + "\r\n" + line("slotNum", slot) + line("headPaletteNum", look.hairColour) +
          line("headStyle", look.hairStyle) + line("bodyStyle", look.bodyStyle) +
          line("bodyPaletteNum", look.clothesColour) + line("topAccNum", look.topView) +

@@ -93,8 +93,7 @@ void UIMyStyleWnd::OnLButtonDown(int x, int y) { HandleMessage(this, kWndMsgComm
 
 void UIMyStyleWnd::OnLButtonDblClk(int, int) { HandleMessage(this, kMsgDoubleClick, 0, 0, 0, 0); }
 
-int64_t UIMyStyleWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
-                                    intptr_t a4) {
+int64_t UIMyStyleWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
   UIWindowMgr* windows = InstanceUIWindowMgr();
   auto* shop = windows ? dynamic_cast<UIStylingShopWnd*>(windows->FindWindowById(kWindowIdStylingShop)) : nullptr;
   if (message == kWndMsgCommand && a1 == kCmdSelect && GetShow()) {

@@ -162,9 +162,10 @@ int64_t UIDisplayCharacter::HandleMessage(UIWindow* sender, int message, intptr_
 void UIDisplayCharacter::OnDraw() {
   ClearDC(kStyleWhite);
   const bool selected = m_slotMode && m_look.slot >= 0;
-  DrawBitmap(m_slotMode ? kStyleShadowX - 2 : kStyleShadowX, kStyleShadowY,
-             dialogparts::InterfacePicture(selected ? "styleshop\\shadow_chr_off.bmp" : "styleshop\\shadow_chr_off.bmp"),
-             true);
+  DrawBitmap(
+      m_slotMode ? kStyleShadowX - 2 : kStyleShadowX, kStyleShadowY,
+      dialogparts::InterfacePicture(selected ? "styleshop\\shadow_chr_off.bmp" : "styleshop\\shadow_chr_off.bmp"),
+      true);
   PlayerState* player = ContextPlayer();
   if (!player) return;
   FuncDrawWNDChar character(this, m_w / 2 + 1, m_h - kStyleFootRise, static_cast<uint8_t>(player->GetSex()),
@@ -201,16 +202,16 @@ void UIStylingShopWnd::OnCreate(int width, int) {
          new UIAccessoryCusWnd(), 2831);
   AddTab("tab_2ndcostume_off.bmp", groupA ? "tab_2ndcostume_on_over.bmp" : "tab_2ndcostume_off.bmp",
          groupA ? "tab_2ndcostume_on.bmp" : "tab_2ndcostume_off.bmp", kTabCostume, new UI2ndCostumeWnd(), 2832);
-  AddTab("tab_favorite_off.bmp", "tab_favorite_off_over.bmp", "tab_favorite_on.bmp", kTabFavourite,
-         new UIMyStyleWnd(), 2833);
+  AddTab("tab_favorite_off.bmp", "tab_favorite_off_over.bmp", "tab_favorite_on.bmp", kTabFavourite, new UIMyStyleWnd(),
+         2833);
   if (UIStylingshopTabParentWnd* basic = Page(kTabBasic)) basic->SetShow(1);
   if (!m_tabs.empty()) m_tabs.front().first->SetState(UIButton::kStatePressed);
   m_shopModel = new UIDisplayCharacter(true);
   m_shopModel->Create(kStyleModelSize, kStyleModelSize);
   AddChild(m_shopModel);
   m_shopModel->SetShow(0);
-  m_buy = AddStyleButton(*this, kCmdBuy, kStyleBuyX, kStyleBuyY, "btn_buy_out.bmp", "btn_buy_over.bmp",
-                         "btn_buy_down.bmp");
+  m_buy =
+      AddStyleButton(*this, kCmdBuy, kStyleBuyX, kStyleBuyY, "btn_buy_out.bmp", "btn_buy_over.bmp", "btn_buy_down.bmp");
   SetBuyEnabled(false);
   m_money = new UIStaticText();
   m_money->Create(kStyleMoneyW, kStyleMoneyH);
@@ -275,8 +276,7 @@ void UIStylingShopWnd::SetBuyEnabled(bool on) {
   const std::string disabled = StyleShopPicture("btn_buy_disable.bmp");
   m_buy->SetBitmapName(on ? StyleShopPicture("btn_buy_out.bmp").c_str() : disabled.c_str(), UIButton::kStateNormal);
   m_buy->SetBitmapName(on ? StyleShopPicture("btn_buy_over.bmp").c_str() : disabled.c_str(), UIButton::kStateHover);
-  m_buy->SetBitmapName(on ? StyleShopPicture("btn_buy_down.bmp").c_str() : disabled.c_str(),
-                       UIButton::kStatePressed);
+  m_buy->SetBitmapName(on ? StyleShopPicture("btn_buy_down.bmp").c_str() : disabled.c_str(), UIButton::kStatePressed);
   m_buy->Invalidate();
 }
 

@@ -18,9 +18,9 @@
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
 #include "network/packetids.h"
-#include "platform/registry.h"
 #include "platform/clock.h"
 #include "platform/log.h"
+#include "platform/registry.h"
 #include "ui/controls/editvariants.h"
 #include "ui/controls/radiobtn.h"
 #include "ui/controls/uibutton.h"
@@ -101,7 +101,8 @@ TEST_F(CashShopFrame, PlusStopsAtAHundredOfOneKindWithTheBox) {
   EXPECT_EQ(shop->Cart()->m_records[0].m_count, 100);
   EXPECT_TRUE(boxes.empty());
   Add(shop, potion, 1);
-  EXPECT_EQ(boxes, std::vector<std::string>{FormatMessageText(GetMsgString(UICashShopWnd_Cart::kMsgTooManyOfOne), {100})});
+  EXPECT_EQ(boxes,
+            std::vector<std::string>{FormatMessageText(GetMsgString(UICashShopWnd_Cart::kMsgTooManyOfOne), {100})});
   EXPECT_EQ(shop->Cart()->m_records[0].m_count, 100);
   EXPECT_EQ(shop->m_cartTotal, 10000);
   // Minus never takes a quantity below one.
@@ -114,7 +115,8 @@ TEST_F(CashShopFrame, ANinthKindIsRefused) {
   ASSERT_NE(shop, nullptr);
   for (int32_t i = 0; i < 9; ++i) Add(shop, ShopEntry(501 + i, 10, 0), 1);
   EXPECT_EQ(shop->Cart()->m_records.size(), UICashShopWnd_Cart::kMostKinds);
-  EXPECT_EQ(boxes, std::vector<std::string>{FormatMessageText(GetMsgString(UICashShopWnd_Cart::kMsgTooManyKinds), {8})});
+  EXPECT_EQ(boxes,
+            std::vector<std::string>{FormatMessageText(GetMsgString(UICashShopWnd_Cart::kMsgTooManyKinds), {8})});
   EXPECT_EQ(shop->m_cartTotal, 80);
 }
 
@@ -127,13 +129,13 @@ TEST_F(CashShopFrame, ThreeKindsGoOutAsOnePurchaseOfFortyBytes) {
   boxAnswer = kBtnYes;
   Buy(shop, "100");
   ASSERT_EQ(sent.size(), 1u);
-  const Bytes expected = {0x48, 0x08, 40, 0, 3, 0, 100, 0, 0, 0,                  // id, length, n, free cash
-                          0xF5, 0x01, 0, 0, 2, 0, 0, 0, 0, 0,                     // 501 x 2, tab 0
-                          0x04, 0x03, 0x02, 0x01, 1, 0, 0, 0, 6, 0,               // x 1, tab 6
-                          0xAC, 0x08, 0, 0, 3, 0, 0, 0, 8, 0};                    // 2220 x 3, tab 8
+  const Bytes expected = {0x48, 0x08, 40,   0,    3, 0, 100, 0, 0, 0,   // id, length, n, free cash
+                          0xF5, 0x01, 0,    0,    2, 0, 0,   0, 0, 0,   // 501 x 2, tab 0
+                          0x04, 0x03, 0x02, 0x01, 1, 0, 0,   0, 6, 0,   // x 1, tab 6
+                          0xAC, 0x08, 0,    0,    3, 0, 0,   0, 8, 0};  // 2220 x 3, tab 8
   EXPECT_EQ(sent[0], expected);
-  EXPECT_EQ(boxes, std::vector<std::string>{FormatMessageText(GetMsgString(UICashShopWnd::kMsgConfirmWithFree),
-                                                              {650 - 100, 100})});
+  EXPECT_EQ(boxes, std::vector<std::string>{
+                       FormatMessageText(GetMsgString(UICashShopWnd::kMsgConfirmWithFree), {650 - 100, 100})});
 }
 
 struct ShortfallCase {

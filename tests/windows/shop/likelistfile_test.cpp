@@ -37,8 +37,9 @@ TEST(LikeList, OnlyWholeOwnRecordsOfASlotAreRead) {
                            "characterName:Aster\nheadStyle:6\n*\n" +
                            // A bad number, a slot outside 0 to 2, a line over 1,024 bytes.
                            "characterName:Aster\nslotNum:1\nheadStyle:6x\n*\n" +
-                           "characterName:Aster\nslotNum:3\nheadStyle:7\n*\n" + "characterName:Aster\nslotNum:2\nRobe:" +
-                           std::string(1100, '1') + "\n*\n" + "characterName:Aster\rslotNum:2\rheadStyle:8\r*\r";
+                           "characterName:Aster\nslotNum:3\nheadStyle:7\n*\n" +
+                           "characterName:Aster\nslotNum:2\nRobe:" + std::string(1100, '1') + "\n*\n" +
+                           "characterName:Aster\rslotNum:2\rheadStyle:8\r*\r";
   const likelist::Slots slots = likelist::ReadSlots(text, "Aster");
   ASSERT_TRUE(slots[0].has_value());
   EXPECT_EQ(slots[0]->hairStyle, 3);

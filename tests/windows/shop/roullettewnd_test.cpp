@@ -195,8 +195,8 @@ TEST_F(RoulletteWndTest, AnOpenReplyWithoutASlotLaysNoHighlight) {
   kestest::PutLE(open, kPacketRouletteOpen, 2);
   kestest::PutLE(open, 0, 1);
   kestest::PutLE(open, 0, 4);
-  kestest::PutLE(open, 2, 1);     // stage
-  kestest::PutLE(open, 255, 1);   // no slot
+  kestest::PutLE(open, 2, 1);    // stage
+  kestest::PutLE(open, 255, 1);  // no slot
   kestest::PutLE(open, 0, 4);
   for (uint32_t points : {0u, 0u, 3u}) kestest::PutLE(open, points, 4);
   Feed(open);
