@@ -1,8 +1,8 @@
 // The demo walk's cash shop: the demo world's control opens Guide Maren's cash shop at once; tab 0
 // is chosen, its Red Potion added twice and the cart bought (Enter answers the question), and the
 // server tells of one kind of two in a purchase of 20 bytes; the shop is kept as a picture. Then the
-// Styling Corner's shop opens the same way and is kept; its close button closes it (the server is
-// told) and the control closes the cash shop again.
+// Styling Corner's shop opens the same way: the next hair style is priced at 600 raru and bought,
+// the done box closes the shop (the server is told); the control closes the cash shop again.
 #include <chrono>
 #include <string>
 #include <thread>
@@ -19,8 +19,10 @@ namespace {
 constexpr int kCashWalkStepMs = 30000;
 constexpr int kCashWalkClickMs = 8000;
 constexpr int kCashWalkBoxPauseMs = 400;
-// The title bar's close button's middle from the window's top right corner.
-constexpr int kCashWalkCloseFromRight = 14 - 5, kCashWalkCloseY = 3 + 5;
+// In the styling shop: the middle of the preview's upper right arrow (the page at 40, 17) and of the
+// buy button.
+constexpr int kStyleWalkNextX = 40 + 95 + 5, kStyleWalkNextY = 17 + 30 + 7;
+constexpr int kStyleWalkBuyX = 316 + 40, kStyleWalkBuyY = 226 + 10;
 // In the shop: the middle of tab 0, of cell 0's add button, and of the buy button.
 constexpr int kCashWalkTabX = 8 + 27, kCashWalkTabY = 72 + 15;
 constexpr int kCashWalkAddX = 8 + 83 + 40, kCashWalkAddY = 107 + 85 + 10;
@@ -64,13 +66,29 @@ std::string LoginWalk::BuysAtTheCashShop() {
                           kCashWalkStepMs))
     return "the control opened no styling shop" + Context();
   if (std::string wrong = KeepScreen("stylingshop", kWindowIdStylingShop); !wrong.empty()) return wrong;
-  // Its title bar's close button closes the styling shop; a second opening packet the cash shop.
+  // The next hair style is priced at 600 raru; the purchase asks, the server takes it, the done box
+  // is answered and the shop closes.
   int sx = 0, sy = 0, sw = 0, sh = 0;
   if (!TracedPlace(m_child.Stderr(), kWindowIdStylingShop, sx, sy, sw, sh)) return "the styling shop has no place";
-  const size_t closing = m_child.Stderr().size();
-  if (!ClickUntilTrace(sx + sw - kCashWalkCloseFromRight, sy + kCashWalkCloseY,
-                       CashWalkTrace(kWindowIdStylingShop, "closed"), closing, kCashWalkClickMs))
-    return "the close button left the styling shop open" + Context();
+  const size_t styling = m_child.Stderr().size();
+  if (!ClickUntilTrace(sx + kStyleWalkNextX, sy + kStyleWalkNextY, "ui: style cost 600", styling, kCashWalkClickMs))
+    return "the next hair style was not priced" + Context();
+  plat::WarpPointerOnDisplay(display, kScreenW - 8, 8);
+  if (std::string wrong = KeepScreen("stylingshop-cost", kWindowIdStylingShop); !wrong.empty()) return wrong;
+  const size_t buying = m_child.Stderr().size();
+  if (!ClickUntilTrace(sx + kStyleWalkBuyX, sy + kStyleWalkBuyY, "game: styling shop asks to buy", buying,
+                       kCashWalkClickMs))
+    return "the styling shop's buy asked nothing" + Context();
+  std::this_thread::sleep_for(std::chrono::milliseconds(kCashWalkBoxPauseMs));
+  plat::PressKeyOnDisplay(display, VK_RETURN);
+  if (!WaitForTraceAfter("game: styling shop buys", buying, kCashWalkStepMs))
+    return "the question's yes bought no style" + Context();
+  if (!WaitForDemoServer("buys at the styling shop: 0 1 0 0 0 0 0"))
+    return "the server did not get the hair style's line" + Context();
+  std::this_thread::sleep_for(std::chrono::milliseconds(kCashWalkBoxPauseMs));
+  plat::PressKeyOnDisplay(display, VK_RETURN);
+  if (!WaitForTraceAfter(CashWalkTrace(kWindowIdStylingShop, "closed"), buying, kCashWalkStepMs))
+    return "the done box left the styling shop open" + Context();
   if (!WaitForDemoServer("closes the styling shop")) return "the server was not told of the close" + Context();
   if (!AskAndWaitForTrace("open Guide Maren cashshop", CashWalkTrace(kWindowIdCashShop, "closed"), kCashWalkStepMs))
     return "the cash shop stayed open" + Context();

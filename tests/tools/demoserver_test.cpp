@@ -1997,8 +1997,6 @@ TEST(DemoServerSockets, TheControlIsOffUnlessOpenedAndAnswersItsLines) {
   server.Stop();
 }
 
-}  // namespace
-
 // The cash shop's lists come with the entry; Maren's option opens the shop with the world file's
 // balances; a purchase is paid from the cash; the control opens both shops at once; the styling
 // shop's purchase is answered as done with the new hair.
@@ -2038,3 +2036,5 @@ TEST_F(DemoServerTest, TheCashShopListsOpensAndSellsAndTheStylingShopIsDone) {
   a.Send(Bytes{0xFC, 0x0A, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
   EXPECT_EQ(a.Find(kPacketStylingShopResult), (Bytes{0x47, 0x0A, 0}));
 }
+
+}  // namespace

@@ -3,7 +3,8 @@
 // option opens the shop (0x0845). A purchase (0x0848) is paid from the cash first and answered
 // with the new balances (0x0849); a stock request (0x09C3) with the stock; the close (0x084A) is
 // noted. The styling shop: a click on a styling actor opens it (0x0A38 kind 1); a purchase
-// (0x0AFC) is answered as done (0x0A47 0) with the new hair (0x01D7), its close (0x0A48) noted.
+// (0x0AFC) is answered as done (0x0A47 0) with the hair style line's number as the new hair
+// (0x01D7), its close (0x0A48) noted.
 #include "demoserver/cashshop.h"
 
 #include <algorithm>
@@ -31,6 +32,8 @@ constexpr uint8_t kStylingShopKind = 1;
 constexpr uint8_t kStylingDone = 0;
 constexpr uint8_t kLookHair = 1;
 constexpr size_t kStylingSequences = 7;
+// The hair style's line (the second field); the demo's styles are numbered as their lines.
+constexpr size_t kStylingHairField = 2;
 
 struct CashPurse {
   uint32_t cash = 0;
@@ -125,7 +128,7 @@ void HandleDemoStylingBuy(DemoWorld& world, Connection& client, const PacketView
   for (size_t i = 0; i < kStylingSequences; ++i) {
     const uint16_t sequence = packet.U16(2 + 2 * i);
     lines += " " + std::to_string(sequence);
-    if (i == 0) hair = sequence;
+    if (i + 1 == kStylingHairField) hair = sequence;
   }
   Bytes done;
   Put16(done, kPacketStylingShopResult);

@@ -129,7 +129,10 @@ std::string FormatRecord(const std::string& character, int slot, const StyleLook
 std::string WriteText(std::string_view oldText, const std::string& character, const Slots& slots) {
   std::string text;
   for (const Record& r : Records(oldText)) {
-    if (!IsOwn(r, character)) text.append(oldText.substr(r.begin, r.end - r.begin));
+    if (IsOwn(r, character)) continue;
+    text.append(oldText.substr(r.begin, r.end - r.begin));
+    // A last "*" without its line end gets one, so that the next record does not run into it.
+    if (text.back() != '\n' && text.back() != '\r') text += "\r\n";
   }
   for (int s = 0; s < kSlots; ++s) {
     if (slots[static_cast<size_t>(s)]) text += FormatRecord(character, s, *slots[static_cast<size_t>(s)]);

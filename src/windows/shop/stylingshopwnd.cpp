@@ -282,6 +282,7 @@ void UIStylingShopWnd::SetBuyEnabled(bool on) {
 
 void UIStylingShopWnd::Buy() {
   if (m_buyValue != 0) return;
+  plat::LogTrace("game: styling shop asks to buy");
   if (dialogparts::Box(GetMsgString(kMsgAskBuy), dialogparts::kBoxYesNo) != kBtnYes) return;
   UIStylingshopTabParentWnd* page = VisiblePage();
   if (page && page->m_costPanel) page->m_costPanel->Buy();

@@ -65,6 +65,16 @@ TEST(LikeList, TheOthersRecordsComeFirstAsTheyStoodThenTheOwnSlotsInOrder) {
                                                           likelist::FormatRecord("Aster", 2, Look(5)));
 }
 
+TEST(LikeList, AnOthersRecordEndingTheFileWithoutALineEndKeepsItsOwnLines) {
+  const std::string other = "characterName:Bryn\nslotNum:0\n*";
+  likelist::Slots slots;
+  slots[0] = Look(4);
+  const std::string written = likelist::WriteText(other, "Aster", slots);
+  EXPECT_EQ(written, other + "\r\n" + likelist::FormatRecord("Aster", 0, Look(4)));
+  ASSERT_TRUE(likelist::ReadSlots(written, "Aster")[0].has_value());
+  EXPECT_TRUE(likelist::ReadSlots(written, "Bryn")[0].has_value());
+}
+
 class LikeListFile : public testing::Test {
  protected:
   kestest::TempDir dir;

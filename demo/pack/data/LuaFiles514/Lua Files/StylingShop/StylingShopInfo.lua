@@ -1,7 +1,7 @@
 -- Hair styles and colours of the styling shop: each table lists its goods by sequence number, and
 -- the prices in raru (or a coupon and its box) of the goods that are sold.
 StylingShopInfo = {
-	HeadStyle = { 1, 2, 3 },
+	HeadStyle = { 1, 2 },
 	HeadPalette = { 1, 2, 3, 4 },
 	BodyPalette = { 0, 1 },
 	TopAccessory = {},
@@ -14,5 +14,5 @@ StylingShopInfo = {
 }
 
 StylingShopPrice = {
-	HeadStyle = { [2] = { 600, 0, 0 }, [3] = { 500, 0, 0 } },
+	HeadStyle = { [1] = { 600, 0, 0 }, [2] = { 500, 0, 0 } },
 }
