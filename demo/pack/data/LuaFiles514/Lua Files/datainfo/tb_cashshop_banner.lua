@@ -1,6 +1,6 @@
 -- Banners of the cash shop: the picture (in the interface's cashshop folder) and the page it opens.
 tb_cashshop_banner = {
-	{ "banner_demo.bmp", "https://example.com/kestrune/cashshop" },
+	{ "banner_demo.bmp", "https://www.kestrune.example/cashshop" },
 }
 
 -- The cash shop asks for its banners as it opens.
