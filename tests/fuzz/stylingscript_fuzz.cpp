@@ -30,16 +30,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   StyleScript script;
   script.sequence = [&](int32_t, int32_t goods) { return (goods & 1) ? bytes.Wide() : goods; };
   script.mayDye = [&](int32_t) { return (bytes.Next() & 1) != 0; };
-  script.payment = [&](int32_t, int32_t) {
-    return stylingscript::Payment{bytes.Wide(), bytes.Next(), bytes.Next()};
-  };
+  script.payment = [&](int32_t, int32_t) { return stylingscript::Payment{bytes.Wide(), bytes.Next(), bytes.Next()}; };
   StyleLook player, preview;
   StyleCostList list;
   const StyleCostList::Purse purse{bytes.Wide(), bytes.Wide(), [&](int32_t item) { return (item + bytes.Next()) & 1; }};
   const size_t steps = size / 4 + 1;
   for (size_t step = 0; step < steps && step < 64; ++step) {
-    int32_t* fields[] = {&preview.hairColour, &preview.hairStyle, &preview.clothesColour, &preview.topView,
-                         &preview.midView,    &preview.bottomView, &preview.bodyStyle,   &preview.topItem};
+    int32_t* fields[] = {&preview.hairColour, &preview.hairStyle,  &preview.clothesColour, &preview.topView,
+                         &preview.midView,    &preview.bottomView, &preview.bodyStyle,     &preview.topItem};
     *fields[static_cast<size_t>(bytes.Next()) % 8] = bytes.Next() % 4;
     list.Rebuild(player, preview, script, (bytes.Next() & 1) != 0);
     list.Price(preview, script, purse);
