@@ -40,6 +40,7 @@
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
 #include "windows/content/warplistwnd.h"
+#include "windows/shop/cashshopwnd.h"
 #include "windows/social/guildstoragelog.h"
 #include "world/view.h"
 #include "world/world.h"
@@ -180,8 +181,27 @@ void UseOpenedWindows() {
       warps->OnDraw();
     }
   }
+  // The cash shop (0x0845) with what the tab lists and stock packets (0x08CA, 0x09C4) put in it:
+  // drawn, every shown cell's item added once (no more kinds than the cart takes), the pages
+  // stepped and the stock asked for.
+  if (auto* shop = dynamic_cast<UICashShopWnd*>(manager->FindWindowById(kWindowIdCashShop))) {
+    shop->OnProcess();
+    shop->OnDraw();
+    for (int c = 0; c < UICashShopWnd::kCellsPerPage - 1; ++c) {
+      UICashShopWnd_Item* cell = shop->Cell(c);
+      if (!cell || !cell->GetShow()) continue;
+      cell->OnDraw();
+      cell->HandleMessage(nullptr, kWndMsgCommand, UICashShopWnd_Item::kCmdAdd, 0, 0, 0);
+    }
+    shop->Cart()->OnDraw();
+    for (const int32_t command : {UICashShopWnd::kCmdNextPage, UICashShopWnd::kCmdLastPage,
+                                  UICashShopWnd::kCmdPreviousPage, UICashShopWnd::kCmdRefresh}) {
+      shop->HandleMessage(nullptr, kWndMsgCommand, command, 0, 0, 0);
+    }
+  }
   manager->CloseWindowById(kWindowIdGuildStorageLog);
   manager->CloseWindowById(kWindowIdShowWarp);
+  manager->CloseWindowById(kWindowIdCashShop);
 }
 
 // The camera and the world of one frame.

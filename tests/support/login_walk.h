@@ -442,6 +442,10 @@ class LoginWalk {
   // down to a traced prize, kept as a picture, and the close button closes it
   // (login_walk_roulette.cpp).
   std::string SpinsTheRoulette();
+  // Guide Maren's cash shop asked for at once: a potion added twice from tab 0 and bought, the
+  // server given one kind of two; then the Styling Corner's shop; both kept as pictures
+  // (login_walk_cashshop.cpp).
+  std::string BuysAtTheCashShop();
   // "camera" typed into the open chat row shows the camera values' red lines, kept as a picture; a
   // notch of the wheel changes them, and "camera" again hides them (login_walk_camera.cpp).
   std::string ShowsTheCameraValues();

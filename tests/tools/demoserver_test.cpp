@@ -17,6 +17,7 @@
 #include "context/loginrecords.h"
 #include "context/loginrequests.h"
 #include "core/lebytes.h"
+#include "demoserver/control.h"
 #include "demoserver/handlers.h"
 #include "demoserver/server.h"
 #include "demoserver/world.h"
@@ -2071,6 +2072,46 @@ TEST_F(DemoServerTest, TheBarterMarketTradesAndTheLuckBoxMakes) {
                                  [&](const serverpackets::ItemEntry& e) { return e.index == gelIndex; });
   ASSERT_NE(left, a.Player()->character->items.end());
   EXPECT_EQ(left->count, gelHeld - potion.count - 3);
+}
+
+// The cash shop's lists come with the entry; Maren's option opens the shop with the world file's
+// balances; a purchase is paid from the cash; the control opens both shops at once; the styling
+// shop's purchase is answered as done with the new hair.
+TEST_F(DemoServerTest, TheCashShopListsOpensAndSellsAndTheStylingShopIsDone) {
+  WorldClient a(*world, "first");
+  ASSERT_TRUE(a.LogInAndEnter()) << Log();
+  bool listed = false, onSale = false, stocked = false;
+  for (const Bytes& p : a.Take()) {
+    const uint16_t id = LoadLE16(p.data());
+    listed = listed || (id == kPacketCashShopTabList && LoadLE16(p.data() + 6) == 0 && LoadLE32(p.data() + 8) == 501);
+    onSale = onSale || (id == kPacketCashLimitedSaleStart && LoadLE32(p.data() + 6) == 3600);
+    stocked = stocked || (id == kPacketCashShopItemUpdate && LoadLE32(p.data() + 6) == 5);
+  }
+  EXPECT_TRUE(listed && onSale && stocked);
+  const demoserver::ActorData& guide = *kestest::DemoWorldData().FindActor("Guide Maren");
+  a.Send(AsBytes(requests::BuildNpcClick(guide.id, 1)));
+  a.Take();
+  // The option stands before "Goodbye".
+  const uint8_t number = OptionNumber(guide, "Open the cash shop");
+  ASSERT_NE(number, 0);
+  EXPECT_EQ(number + 1, OptionNumber(guide, "Goodbye"));
+  a.Send(AsBytes(requests::BuildNpcMenuChoice(guide.id, number)));
+  const Bytes open = a.Find(kPacketCashShopOpen0845);
+  ASSERT_EQ(open.size(), 10u);
+  EXPECT_EQ(LoadLE32(open.data() + 2), 500u);
+  // Two Red Potions, no free cash: 20 bytes.
+  a.Send(Bytes{0x48, 0x08, 20, 0, 1, 0, 0, 0, 0, 0, 0xF5, 0x01, 0, 0, 2, 0, 0, 0, 0, 0});
+  const Bytes bought = a.Find(kPacketCashBuyResult2);
+  ASSERT_EQ(bought.size(), 16u);
+  EXPECT_EQ(LoadLE16(bought.data() + 6), 0);
+  EXPECT_EQ(LoadLE32(bought.data() + 8), 300u);
+  EXPECT_EQ(demoserver::DemoControl::Carry(*world, "open Styling Corner styling"), "ok styling 1");
+  EXPECT_EQ(a.Find(kPacket0A38), (Bytes{0x38, 0x0A, 1}));
+  EXPECT_EQ(demoserver::DemoControl::Carry(*world, "open Guide Maren cashshop"), "ok cashshop 1");
+  EXPECT_EQ(LoadLE32(a.Find(kPacketCashShopOpen0845).data() + 2), 300u) << "the balance the purchase left";
+  EXPECT_EQ(demoserver::DemoControl::Carry(*world, "open Guide Maren styling").rfind("error", 0), 0u);
+  a.Send(Bytes{0xFC, 0x0A, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  EXPECT_EQ(a.Find(kPacketStylingShopResult), (Bytes{0x47, 0x0A, 0}));
 }
 
 }  // namespace

@@ -36,6 +36,7 @@
 #include "bookart.h"
 #include "bookingart.h"
 #include "castingart.h"
+#include "cashshopart.h"
 #include "characterart.h"
 #include "characterwndart.h"
 #include "clanart.h"
@@ -1130,6 +1131,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteStoreSearchArt(interface);
   ok = ok && WriteRouletteArt(interface);
   ok = ok && WriteRouletteSprites(data);
+  ok = ok && WriteCashShopArt(interface);
   ok = ok && WriteDemoMessages(data, argv[2]);
   ok = ok && WriteVideoArt(data);
   return ok ? 0 : 1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "demoserver/cashshop.h"
 #include "demoserver/world.h"
 
 namespace demoserver {
@@ -72,6 +73,14 @@ std::string CarryLight(DemoWorld& world, const std::string& rest) {
   return "ok lights " + std::to_string(actor->mover.id) + " " + kindText;
 }
 
+// "open ACTOR KIND": the actor's shop of the kind opens for every player at once.
+std::string CarryOpen(DemoWorld& world, const std::string& rest) {
+  const size_t space = rest.rfind(' ');
+  LiveActor* actor = space == std::string::npos ? nullptr : ControlledActor(world, rest.substr(0, space));
+  if (!actor) return "error no actor " + Echo(rest);
+  return OpenShopOnDemand(world, *actor->data, rest.substr(space + 1));
+}
+
 }  // namespace
 
 std::string DemoControl::Carry(DemoWorld& world, const std::string& line) {
@@ -80,6 +89,8 @@ std::string DemoControl::Carry(DemoWorld& world, const std::string& line) {
   if (line.rfind(stepWord, 0) == 0) return CarryStep(world, line.substr(stepWord.size()));
   const std::string lightsWord = "lights ";
   if (line.rfind(lightsWord, 0) == 0) return CarryLight(world, line.substr(lightsWord.size()));
+  const std::string openWord = "open ";
+  if (line.rfind(openWord, 0) == 0) return CarryOpen(world, line.substr(openWord.size()));
   return "error unknown command " + Echo(line);
 }
 

@@ -4,6 +4,7 @@
 // player follows with the next tick. The server's clock answers the client's time requests. A map
 // that holds as many players as the server takes tells the next one so and lets it go.
 #include "demoserver/achievements.h"
+#include "demoserver/cashshop.h"
 #include "demoserver/clan.h"
 #include "demoserver/handlers.h"
 #include "demoserver/server.h"
@@ -89,6 +90,7 @@ void HandleMapLoaded(DemoWorld& world, Connection& client, const PacketView&) {
                              {{kDemoRateBase, kDemoRate, kDemoRate, kDemoRate}, {kDemoRateServer, 0, 0, 0}}));
   SendShopAndPartyNotices(client);
   SendClanInfo(client, world.Data().mapName);
+  SendCashShopLists(world, client);
 }
 
 void HandleServerTimeRequest(DemoWorld& world, Connection& client, const PacketView&) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "demoserver/barter.h"
+#include "demoserver/cashshop.h"
 #include "demoserver/handlers.h"
 #include "demoserver/world.h"
 
@@ -54,6 +55,7 @@ void HandleNpcClick(DemoWorld& world, Connection& client, const PacketView& pack
   Player* player = world.PlayerOf(client);
   const uint32_t npcId = packet.U32(kTalkNpcAt);
   const ActorData* actor = world.Data().FindActor(npcId);
+  if (player && player->loaded && actor && actor->styling) return OpenStylingShop(world, client, *player, *actor);
   if (!player || !player->loaded || !actor || actor->talk.Empty()) return;
   player->talkPartner = npcId;
   player->pendingReply.clear();
@@ -124,6 +126,9 @@ void HandleNpcChoice(DemoWorld& world, Connection& client, const PacketView& pac
   } else if (answer->opens == TalkData::Answer::Opens::kLights) {
     EndTalk(world, *player, client, npcId);
     if (LiveActor* live = world.FindActor(npcId)) ShowNextLight(world, *live);
+  } else if (answer->opens == TalkData::Answer::Opens::kCashShop) {
+    EndTalk(world, *player, client, npcId);
+    OpenCashShopOfTalk(world, client, *player, *actor);
   } else if (answer->asksText) {
     player->pendingReply = option;
     client.Send(NpcTextInputPacket(npcId));

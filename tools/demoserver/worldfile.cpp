@@ -602,6 +602,40 @@ void ReadLuckBoxAnswer(Row& r, WorldData& w) {
   if (actor) actor->luckBoxItem = box;
 }
 
+// OPTION CASH FREE: the option, put on the menu above before "Goodbye" (or last), opens the cash
+// shop with the two balances.
+void ReadCashShopAnswer(Row& r, WorldData& w) {
+  ActorData* actor = NamedActor(r, w);
+  const std::string option = r.Text(1);
+  const auto cash = static_cast<uint32_t>(r.Number(2, 0, kInt32Max));
+  const auto free = static_cast<uint32_t>(r.Number(3, 0, kInt32Max));
+  if (!actor) return;
+  std::vector<std::string>& menu = actor->talk.menu;
+  if (option.empty() || option.find(kOptionSeparator) != std::string::npos) r.Fail("an option is one word of the menu");
+  if (std::find(menu.begin(), menu.end(), option) == menu.end()) {
+    menu.insert(std::find(menu.begin(), menu.end(), std::string("Goodbye")), option);
+  }
+  AddOpeningAnswer(r, actor, option, TalkData::Answer::Opens::kCashShop);
+  actor->cashShop = {cash, free};
+}
+
+// TAB ITEM PRICE STOCK MINUTES: an entry of the cash shop's tab 0 to 8.
+void ReadCashItem(Row& r, WorldData& w) {
+  constexpr int64_t kLastCashTab = 8, kMostSaleMinutes = 24 * 60;
+  WorldData::CashItem item;
+  item.tab = static_cast<int16_t>(r.Number(0, 0, kLastCashTab));
+  item.itemNumber = static_cast<int32_t>(r.Number(1, 1, kInt32Max));
+  item.price = static_cast<int32_t>(r.Number(2, 0, kInt32Max));
+  item.stock = static_cast<int32_t>(r.Number(3, 0, kInt32Max));
+  item.minutes = static_cast<int32_t>(r.Number(4, 0, kMostSaleMinutes));
+  w.cashItems.push_back(item);
+}
+
+// The actor opens the styling shop when clicked.
+void ReadStyling(Row& r, WorldData& w) {
+  if (ActorData* actor = NamedActor(r, w)) actor->styling = true;
+}
+
 struct RowKind {
   const char* word;
   size_t values;  // how many values follow the kind (steps check their own)
@@ -662,6 +696,9 @@ constexpr RowKind kRowKinds[] = {
     {"barter", 2, ReadBarterAnswer},
     {"barteroffer", 3, ReadBarterOffer},
     {"luckbox", 3, ReadLuckBoxAnswer},
+    {"cashshop", 4, ReadCashShopAnswer},
+    {"cashitem", 5, ReadCashItem},
+    {"styling", 1, ReadStyling},
 };
 
 std::vector<std::string_view> SplitTabs(std::string_view line) {

@@ -64,7 +64,7 @@ struct TalkData {
     // (0x0AA0), the player's own stall (0x0A8D, then a sale 0x0137) or the attendance window
     // (0x0AE2 kind 7) or the dress room (0x0A02), or its limited-stock shop of parastock rows
     // (0x0AA9), the actor's next light of its lights row (0x01F3 on the actor to all in view), or
-    // the barter market of the barteroffer rows (0x0B0E) or its luck box (0x0A4E).
+    // the barter market of the barteroffer rows (0x0B0E) or its luck box (0x0A4E), or its cash shop (0x0845).
     enum class Opens {
       kNothing,
       kShop,
@@ -76,7 +76,8 @@ struct TalkData {
       kParaShop,
       kLights,
       kBarter,
-      kLuckBox
+      kLuckBox,
+      kCashShop
     };
     Opens opens = Opens::kNothing;
   };
@@ -145,6 +146,13 @@ struct ActorData {
   } stall;
   // The effects its lights option shows on it, one a pick, in turn (lights row).
   std::vector<int32_t> lightKinds;
+  // The cash shop its talk opens (0x0845, a cashshop row) with the player's two balances.
+  struct CashShop {
+    uint32_t cash = 0;
+    uint32_t free = 0;
+  } cashShop;
+  // A click on it opens the styling shop (0x0A38 kind 1) in place of a talk (styling row).
+  bool styling = false;
 };
 
 // A ground skill unit that lies on the map from the start (0x011F at each player's entry).
@@ -212,6 +220,16 @@ struct WorldData {
   int webPort = -1;
   // The emotion texts every account's web document starts with.
   std::array<std::string, 10> webEmotions;
+  // What the cash shop lists (cashitem rows), sent at each player's entry: tab 8 items are on sale
+  // for their minutes with their stock.
+  struct CashItem {
+    int16_t tab = 0;
+    int32_t itemNumber = 0;
+    int32_t price = 0;
+    int32_t stock = 0;
+    int32_t minutes = 0;
+  };
+  std::vector<CashItem> cashItems;
 
   const ActorData* FindActor(std::string_view name) const;
   const RetiringData* FindRetiring(std::string_view account) const;

@@ -276,6 +276,11 @@ int64_t UIRoulletteWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1
     Invalidate();
     return 0;
   }
+  if (message == kMsgClaimAnswered) {
+    m_claimPending = false;
+    Invalidate();
+    return 0;
+  }
   if (message != kWndMsgCommand) return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
   TakeOverlayClick(sender);
   CRoulletteMgr* roulette = InstanceCRoulletteMgr();
@@ -295,7 +300,8 @@ int64_t UIRoulletteWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1
       m_canSpin = 0;
     }
   } else if (a1 == kReceiveButtonId) {
-    if (roulette && roulette->m_resultHeld && connection) {
+    if (roulette && roulette->m_resultHeld && connection && !m_claimPending) {
+      m_claimPending = true;
       uint8_t packet[] = {static_cast<uint8_t>(kPacketRouletteReceiveRequest & 0xFF),
                           static_cast<uint8_t>(kPacketRouletteReceiveRequest >> 8), static_cast<uint8_t>(a2 & 0xFF)};
       connection->SendPacket(sizeof packet, packet);

@@ -24,6 +24,8 @@ class UIRoulletteWnd : public UIFrameWnd {
   // The sprite mode that makes the overlays.
   static constexpr int32_t kOverlaySpriteMode = 2;
   static constexpr int kArrowOverlayX = 480;
+  // Its own message: the server answered a receive request (taken or refused).
+  static constexpr int kMsgClaimAnswered = 123;
 
   void OnCreate(int width, int height) override;
   void OnDraw() override;
@@ -57,6 +59,8 @@ class UIRoulletteWnd : public UIFrameWnd {
   int32_t m_marked = 0;
   // A spin may be asked for: cleared while one is asked for or shown, set when it ends or is refused.
   int32_t m_canSpin = 1;
+  // A receive request went out and has no answer yet: the button asks no second time.
+  bool m_claimPending = false;
 
  private:
   // The record the pointer names and where its balloon goes; count 0 when none.

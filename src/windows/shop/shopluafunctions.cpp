@@ -15,7 +15,7 @@ int add_cashshop_banner(lua_State* state) {
   std::string image = luaL_checkstring(state, 1);
   std::string address = luaL_checkstring(state, 2);
   if (auto* shop = dynamic_cast<UICashShopWnd*>(InstanceUIWindowMgr()->FindWindowById(UICashShopWnd::kWindowId))) {
-    shop->m_banners.emplace_back(image, address);
+    shop->AddBanner(image, address);
   }
   return 0;
 }

@@ -195,8 +195,8 @@ TEST_F(ScriptFunctionsTest, WindowsTakeTheirDataOnlyWhileOpen) {
   auto* box = static_cast<UIRiveroBoxWnd*>(windows->CreateWindowById(UIRiveroBoxWnd::kWindowId));
   auto* upgrade = static_cast<UIRiveroUpgradeBoxWnd*>(windows->CreateWindowById(UIRiveroUpgradeBoxWnd::kWindowId));
   Run("add_cashshop_banner('b.bmp', 'https://b') add_ingredient(4, 5) add_ingredient_rivero_upgrade_box(6.7)");
-  ASSERT_EQ(shop->m_banners.size(), 1u);
-  EXPECT_EQ(shop->m_banners[0], (std::pair<std::string, std::string>{"b.bmp", "https://b"}));
+  ASSERT_EQ(shop->Banner()->m_entries.size(), 1u);
+  EXPECT_EQ(shop->Banner()->m_entries[0], (std::pair<std::string, std::string>{"b.bmp", "https://b"}));
   ASSERT_EQ(box->List()->m_resources.size(), 1u);
   EXPECT_EQ(box->List()->m_resources[0].itemNumber, 4);
   EXPECT_EQ(box->List()->m_resources[0].count, 5);

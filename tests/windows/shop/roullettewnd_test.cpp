@@ -148,6 +148,66 @@ TEST_F(RoulletteWndTest, StartAsksOnceAndReceiveOnlyForAHeldPrize) {
   EXPECT_EQ(wheel->m_canSpin, 1) << "a refused spin may be asked again";
 }
 
+// A receive request goes out once until the server answers it, taken or refused.
+TEST_F(RoulletteWndTest, ReceiveAsksOnceUntilItsAnswer) {
+  const std::vector<uint8_t> receive = {0x21, 0x0A, 0x00};
+  Roulette().m_resultHeld = 1;
+  kestest::ExpectSentBeforeMarker(
+      {receive, receive}, {0xC0, 0x01},
+      [&] {
+        Command(UIRoulletteWnd::kReceiveButtonId);
+        Command(UIRoulletteWnd::kReceiveButtonId);  // no answer yet: nothing sent
+        Feed({0x22, 0x0A, 0x01, 0, 0, 0, 0});       // refused
+        Command(UIRoulletteWnd::kReceiveButtonId);
+      },
+      [] { InstanceCKesConnection()->SendIdOnly(0x01C0); });
+}
+
+struct NextRowCase {
+  int32_t top, middle, bottom;
+  bool prizeReady, noNextRow;
+  int32_t stage;
+  int32_t rows;
+};
+
+TEST_F(RoulletteWndTest, TheNextSpinStartsRowsUpByTheCountersOrTheHeldPrize) {
+  const NextRowCase cases[] = {
+      {0, 9, 10, false, false, 0, 0},  {10, 9, 0, false, false, 0, 4}, {0, 10, 0, false, false, 0, 2},
+      {10, 10, 1, false, false, 0, 0}, {0, 0, 0, false, false, 0, 0},  {0, 0, 0, true, false, 5, 1},
+      {0, 0, 0, true, false, 6, 0},    {0, 0, 0, true, true, 2, 0},
+  };
+  for (const NextRowCase& c : cases) {
+    Roulette().m_counters[0] = c.top;
+    Roulette().m_counters[1] = c.middle;
+    Roulette().m_counters[2] = c.bottom;
+    Roulette().m_resultHeld = c.prizeReady ? 1 : 0;
+    Roulette().m_finalResult = c.noNextRow ? 1 : 0;
+    Roulette().m_stage = c.stage;
+    EXPECT_EQ(UIRoulletteWnd::GetNextRowStep(), c.rows)
+        << c.top << "/" << c.middle << "/" << c.bottom << " held " << c.prizeReady << " stage " << c.stage;
+  }
+}
+
+// An open reply without a won slot (255) lays no highlight and holds no prize.
+TEST_F(RoulletteWndTest, AnOpenReplyWithoutASlotLaysNoHighlight) {
+  Roulette().Reset();
+  std::vector<uint8_t> open;
+  kestest::PutLE(open, kPacketRouletteOpen, 2);
+  kestest::PutLE(open, 0, 1);
+  kestest::PutLE(open, 0, 4);
+  kestest::PutLE(open, 2, 1);    // stage
+  kestest::PutLE(open, 255, 1);  // no slot
+  kestest::PutLE(open, 0, 4);
+  for (uint32_t points : {0u, 0u, 3u}) kestest::PutLE(open, points, 4);
+  Feed(open);
+  EXPECT_EQ(Roulette().m_stage, 2);
+  EXPECT_EQ(Roulette().m_resultHeld, 0);
+  for (const gfx::ScreenVertex& v : Roulette().m_shown) {
+    EXPECT_EQ(v.x, 0.0f);
+    EXPECT_EQ(v.y, 0.0f);
+  }
+}
+
 // Made at sprite mode 2, the window lays its animated overlays over a hovered button with that
 // button's tip; a click on one (its press and release within one frame too) presses its button
 // once, and off the buttons they hide.

@@ -145,6 +145,8 @@ void HandleRoulettePrizeClaim(CGameMode&, const PacketView& packet) {
   } else if (result <= 3) {
     RouletteNotice(kClaimRefusals[result - 1], kRouletteRed);
   }
+  // Taken or refused, the receive button may ask again.
+  if (UIWindow* wheel = RouletteWindow()) wheel->HandleMessage(nullptr, UIRoulletteWnd::kMsgClaimAnswered, 0, 0, 0, 0);
 }
 
 void HandleRoulettePoints(CGameMode&, const PacketView& packet) {
