@@ -710,6 +710,8 @@ TEST_F(StrCueRowTest, TheEndLineCountsThePrimitivesLeft) {
   EXPECT_FALSE(effect->Update());
   plat::SetTraceEnabled(wasTracing);
   EXPECT_TRUE(capture.Contains("kes: id 218 ends (its script), 1 prims"));
+}
+
 // Cues on the positioned output with a wave that plays: the volume and pan each reached the device
 // with stand for where and how far the cue was asked (listener at the origin facing +z, near 40,
 // far 250, the full volume 100).
