@@ -161,14 +161,20 @@ void UseOpenedWindows() {
     constexpr int kMostPages = 64;
     for (int tab = 0; tab < UIGuild_Storage_Log::kTabCount; ++tab) {
       log->HandleMessage(nullptr, kWndMsgTabChosen, tab, 0, 0, 0);
+      // Each page once: the paging stops at the last page and at the first, and a step that moves
+      // no more ends the walk.
       for (int page = 0; page < kMostPages; ++page) {
         log->FillPage();
         log->OnDraw();
+        const int32_t before = log->GetPage();
         log->HandleMessage(nullptr, kWndMsgCommand, UIGuild_Storage_Log::kCmdNextPage, 0, 0, 0);
+        if (log->GetPage() == before) break;
       }
       for (int page = 0; page < kMostPages; ++page) {
+        const int32_t before = log->GetPage();
         log->HandleMessage(nullptr, kWndMsgCommand, UIGuild_Storage_Log::kCmdPreviousPage, 0, 0, 0);
         log->FillPage();
+        if (log->GetPage() == before) break;
       }
       if (log->GetPage() != 1) __builtin_trap();
     }

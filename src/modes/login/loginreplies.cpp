@@ -98,8 +98,13 @@ std::vector<std::string> CLoginMode::CheckPacketHandlers() {
 
 void CLoginMode::ProcessPackets() {
   if (StartupState.ReplayMode) return;
-  // A modal box runs frames of its own; the packet of the handler that opened it is still in use.
-  if (m_inPacketLoop) return;
+  // A modal box a handler opened runs frames of its own, and the packet of that handler is still in
+  // use: those frames dispatch nothing. The connection goes on all the same: what arrives is taken
+  // in for the pass after the box, what waits to be sent leaves, and a loss is reported next frame.
+  if (m_inPacketLoop) {
+    if (!InstanceCKesConnection()->Poll()) m_pollFailed = true;
+    return;
+  }
   m_inPacketLoop = true;
   std::fill(m_packetBuffer.begin(), m_packetBuffer.end(), 0);
   CKesConnection* connection = InstanceCKesConnection();
