@@ -4,6 +4,7 @@
 
 #include "context/itempaths.h"
 #include "core/syslib/random.h"
+#include "effects/scripted/builderargs.h"
 #include "effects/scripted/framescripts.h"
 #include "effects/scripted/keseffect.h"
 #include "effects/scripted/scriptbuilders.h"
@@ -15,6 +16,9 @@ constexpr int32_t kQuagmireChance = 12;
 constexpr const char* kQuagmireWave = "effect\\wizard_quagmire.wav";
 constexpr float kQuagmireHeight = -100.0f;
 constexpr float kLowStrLift = -20.0f;
+constexpr const char* kWideBleedWave = "effect\\wideb.wav";
+constexpr float kWideBleedLift = -80.0f;
+constexpr int32_t kWideBleedArgs[] = {1, 255, 0, 0};
 
 bool PlayStr(CKesEffect& effect) { return effect.PlayStrAnimation(0.0f, CKesEffect::kStrLift, 0.0f); }
 
@@ -52,7 +56,20 @@ bool StrThenBuilder(CKesEffect& effect) {
   return true;
 }
 
+// The wide bleed: its cue at frame 1, its animation under the master (its end ends nothing) and
+// its builder on every update, in red.
+bool WideBleed(CKesEffect& effect) {
+  if (effect.m_frame == 1) effect.SoundCueAtMaster(kWideBleedWave);
+  effect.PlayStrAnimation(0.0f, kWideBleedLift, 0.0f);
+  BuilderArgs args;
+  args.count = 4;
+  for (int32_t i = 0; i < args.count; ++i) args.arg[i].number = kWideBleedArgs[i];
+  CallBuilder(effect, "ScriptForId669", args);
+  return true;
+}
+
 REGISTER_FRAME_SCRIPT(49, FireHit);
+REGISTER_FRAME_SCRIPT(669, WideBleed);
 REGISTER_FRAME_SCRIPT(95, Quagmire);
 REGISTER_FRAME_SCRIPT(133, PlayStr);
 REGISTER_FRAME_SCRIPT(134, PlayStr);

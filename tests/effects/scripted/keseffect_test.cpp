@@ -636,6 +636,23 @@ TEST_F(CueScriptTest, TheLevelUpLightEndsWithItsAnimationAndTheStrThenBuilderRec
   EXPECT_EQ(BuilderCalls().calls[0].name, "ScriptForId244");
 }
 
+TEST_F(CueScriptTest, TheWideBleedCuesOnceAndCallsItsBuilderInRedOnEveryUpdate) {
+  kestest::WaveRecorder recorder;
+  CKesEffect bleed;
+  bleed.Init(master, 669, {});
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(bleed.Update()) << "without its animation it lives on";
+  bleed.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
+  EXPECT_EQ(recorder.waves, std::vector<std::string>{"effect\\wideb.wav"});
+  ASSERT_EQ(BuilderCalls().calls.size(), 3u);
+  for (const BuilderCallLog::Call& call : BuilderCalls().calls) {
+    EXPECT_EQ(call.name, "ScriptForId669");
+    ASSERT_EQ(call.args.count, 4);
+    EXPECT_EQ(call.args.Int(0), 1);
+    EXPECT_EQ(call.args.Int(1), 255);
+    EXPECT_EQ(call.args.Int(3), 0);
+  }
+}
+
 // The sound-and-animation rows of the mid and high ids: ending with the animation or living the
 // duration, the loop, the builders that run their ids' rows.
 class StrCueRowTest : public CueScriptTest {
@@ -848,16 +865,14 @@ TEST_F(CueScriptTest, TheLevelUpLightLivesItsAnimationAndEndsWithoutAStep) {
   light.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
 }
 
-TEST_F(CueScriptTest, TheConcentrationPillarIsRecordedOnItsFirstFrame) {
+TEST_F(CueScriptTest, TheConcentrationPillarRisesOnItsFirstFrame) {
   CKesEffect concentration;
   concentration.Init(master, 218, {});
-  EXPECT_TRUE(BuilderCalls().calls.empty());
+  EXPECT_TRUE(concentration.GetPrimList().empty());
   concentration.Update();
+  EXPECT_EQ(concentration.GetPrimList().size(), 1u) << "at frame 0, on the first update: the pillar (2.0, 50)";
   concentration.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
-  ASSERT_EQ(BuilderCalls().calls.size(), 1u) << "at frame 0, on the first update";
-  EXPECT_EQ(BuilderCalls().calls[0].name, "ScriptForId219");
-  EXPECT_EQ(BuilderCalls().calls[0].args.Float(0), 2.0f);
-  EXPECT_EQ(BuilderCalls().calls[0].args.Int(1), 50);
+  EXPECT_TRUE(BuilderCalls().calls.empty()) << "the pillar is built: nothing waits for it";
 }
 
 }  // namespace
