@@ -35,8 +35,7 @@ void CAsyncWorkMgr::RequestCharacterLinkedUserDataSave(uint32_t aid, uint32_t gi
 
 void CAsyncWorkMgr::RequestEmblemDataDownload(std::string url, uint32_t aid, std::string authToken,
                                               std::string worldName, uint32_t gdid, uint32_t version) {
-  Request<CEmblemDataDownloadAsyncWork>(std::move(url), aid, std::move(authToken), std::move(worldName), gdid,
-                                        version);
+  Request<CEmblemDataDownloadAsyncWork>(std::move(url), aid, std::move(authToken), std::move(worldName), gdid, version);
 }
 
 bool CAsyncWorkMgr::RequestEmblemDataUpload(std::string url, uint32_t aid, std::string authToken, std::string worldName,

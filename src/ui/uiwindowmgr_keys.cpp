@@ -550,7 +550,8 @@ void UIWindowMgr::RunChatMacro(int index) {
   SocialState* socialState = ContextSocial();
   // The macros are the ten emotion texts (the emotion window edits them, the account's web document
   // brings them).
-  if (index < 0 || index >= ChatState::kChatMacroCount || static_cast<size_t>(index) >= chatState->m_emotionHotkeys.size())
+  if (index < 0 || index >= ChatState::kChatMacroCount ||
+      static_cast<size_t>(index) >= chatState->m_emotionHotkeys.size())
     return;
   const std::string text = chatState->m_emotionHotkeys[static_cast<size_t>(index)];
   if (!text.empty() && text[0] == '/') {

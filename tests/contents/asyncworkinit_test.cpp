@@ -27,7 +27,8 @@ struct InitCase {
 
 template <class Work, class... Args>
 InitCase Kind(const char* failText, Args... args) {
-  return {Work::kPoolName, [](const std::string& kind) -> std::unique_ptr<NAsyncWork> { return std::make_unique<Work>(kind); },
+  return {Work::kPoolName,
+          [](const std::string& kind) -> std::unique_ptr<NAsyncWork> { return std::make_unique<Work>(kind); },
           [=](NAsyncWork& work) { static_cast<Work&>(work).Init(args...); },
           [](const NAsyncWork& work) -> const AsyncWorkResult& { return static_cast<const Work&>(work).GetResult(); },
           failText};
@@ -64,19 +65,19 @@ const std::string kRefused = "ftp://h/e";
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, AsyncWorkInit,
-    ::testing::Values(
-        Kind<CAccountLinkedUserDataLoadAsyncWork>("unknwon", 1u, std::string("Kes"), kRefused),
-        Kind<CAccountLinkedUserDataSaveAsyncWork>("fail", 1u, std::string("Kes"), kRefused, std::string("token"),
-                                                  std::string("{}")),
-        Kind<CCharacterLinkedUserDataLoadAsyncWork>("unknwon", 1u, 2u, std::string("Kes"), kRefused,
-                                                    std::string("token")),
-        Kind<CCharacterLinkedUserDataSaveAsyncWork>("fail", 1u, 2u, std::string("Kes"), kRefused, std::string("token"),
-                                                    std::string("{}")),
-        Kind<CEmblemDataDownloadAsyncWork>("fail", kRefused, 1u, std::string("token"), std::string("Kes"), 7u, 3u),
-        Kind<CEmblemDataUploadAsyncWork>("fail", kRefused, 1u, std::string("token"), std::string("Kes"), 7u,
-                                         std::string("emblem\\a.bmp"), std::vector<uint8_t>{1, 2}),
-        Kind<CTwitterDataSendAsyncWork>("fail", kRefused, 1u, std::string("text"), std::string("missing.jpg"),
-                                        std::string("token"))),
+    ::testing::Values(Kind<CAccountLinkedUserDataLoadAsyncWork>("unknwon", 1u, std::string("Kes"), kRefused),
+                      Kind<CAccountLinkedUserDataSaveAsyncWork>("fail", 1u, std::string("Kes"), kRefused,
+                                                                std::string("token"), std::string("{}")),
+                      Kind<CCharacterLinkedUserDataLoadAsyncWork>("unknwon", 1u, 2u, std::string("Kes"), kRefused,
+                                                                  std::string("token")),
+                      Kind<CCharacterLinkedUserDataSaveAsyncWork>("fail", 1u, 2u, std::string("Kes"), kRefused,
+                                                                  std::string("token"), std::string("{}")),
+                      Kind<CEmblemDataDownloadAsyncWork>("fail", kRefused, 1u, std::string("token"), std::string("Kes"),
+                                                         7u, 3u),
+                      Kind<CEmblemDataUploadAsyncWork>("fail", kRefused, 1u, std::string("token"), std::string("Kes"),
+                                                       7u, std::string("emblem\\a.bmp"), std::vector<uint8_t>{1, 2}),
+                      Kind<CTwitterDataSendAsyncWork>("fail", kRefused, 1u, std::string("text"),
+                                                      std::string("missing.jpg"), std::string("token"))),
     [](const ::testing::TestParamInfo<InitCase>& info) {
       std::string name = info.param.kind;
       std::erase(name, '_');

@@ -176,7 +176,8 @@ TEST_F(LinkedUserDataTest, SecondFormTabsFollowTheIndexAndDescriptionRule) {
       "SkillBar_1Tab":[{"index":5,"key1":1,"key2":2,"desc":"Hit"},{"index":-1,"key1":0,"key2":0,"desc":""},
                        {"index":-1,"key1":0,"key2":0,"desc":"skipped"}],
       "InterfaceTab":[{"index":9,"key1":3,"key2":0,"desc":"bad\u0001desc"},
-                      {"index":9,"key1":3,"key2":0,"desc":")" + std::string(65, 'd') + R"("}],
+                      {"index":9,"key1":3,"key2":0,"desc":")" +
+              std::string(65, 'd') + R"("}],
       "EmotionTab":[{"index":1,"key1":4,"key2":0,"desc":"Wave"}]}}})");
   EXPECT_EQ(Calls(), "clear;change 1 5 Hit 1 2;change 1 -1  0 0;change 4 1 Wave 4 0;save;");
   EXPECT_TRUE(log.Contains("description of 8 bytes is skipped"));
@@ -258,10 +259,9 @@ TEST_F(LinkedUserDataTest, TheAccountSaveGoesUpWithItsFieldsAndTheShutdownSeesIt
   server.SetReply({200, R"({"Type":2})"});
   ASSERT_TRUE(server.Start());
   StartWork();
-  luaL_dostring(context->m_luaBridge->GetState(),
-                ("AccountLinkedUserDataUrl = { Save = '" + server.Url("/save") + "', Load = '" + server.Url("/load") +
-                 "' }")
-                    .c_str());
+  luaL_dostring(context->m_luaBridge->GetState(), ("AccountLinkedUserDataUrl = { Save = '" + server.Url("/save") +
+                                                   "', Load = '" + server.Url("/load") + "' }")
+                                                      .c_str());
   account().Reset();
   account().RequestLoad(kAccount, "Kes \xC7\xD1");  // "Kes 한"
   CompleteWork();
@@ -293,9 +293,9 @@ struct EndpointCase {
 };
 
 TEST_F(LinkedUserDataTest, TheCharacterEndpointFollowsTheServerTypeAndEdition) {
-  for (const EndpointCase& c : {EndpointCase{0, "Dev", "Dev"}, EndpointCase{0, "", "Live"},
-                                EndpointCase{1, "xQmTessel", "Dev"}, EndpointCase{1, "Dev", "Live"},
-                                EndpointCase{2, "Dev", "Local"}, EndpointCase{5, "Dev", nullptr}}) {
+  for (const EndpointCase& c :
+       {EndpointCase{0, "Dev", "Dev"}, EndpointCase{0, "", "Live"}, EndpointCase{1, "xQmTessel", "Dev"},
+        EndpointCase{1, "Dev", "Live"}, EndpointCase{2, "Dev", "Local"}, EndpointCase{5, "Dev", nullptr}}) {
     const char* endpoint = CCharacterLinkedUserDataMgr::EndpointFor(c.serverType, c.edition);
     EXPECT_STREQ(endpoint, c.endpoint) << c.serverType << " " << c.edition;
   }
@@ -314,8 +314,9 @@ TEST_F(LinkedUserDataTest, KeptLevelsCountBothPartsAsChangedAndEmptyPartsGoUpAsN
   EXPECT_TRUE(character().IsDocumentLoaded());
   EXPECT_EQ(context->GetInstantVar(7), 1);
   EXPECT_EQ(context->GetInstantVar(8), 1);
-  EXPECT_EQ(character().BuildSaveDocument(), "{\n   \"data\" : {\n      \"HomunSkillInfo\" : null,\n"
-                                             "      \"UseSkillInfo\" : null\n   }\n}\n");
+  EXPECT_EQ(character().BuildSaveDocument(),
+            "{\n   \"data\" : {\n      \"HomunSkillInfo\" : null,\n"
+            "      \"UseSkillInfo\" : null\n   }\n}\n");
 }
 
 TEST_F(LinkedUserDataTest, ACharacterDocumentSetsTheUseLevelsOfItsRanges) {

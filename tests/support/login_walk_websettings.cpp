@@ -19,7 +19,8 @@ std::string LoginWalk::SaysTheWebSettingsText(const std::string& character) {
   const size_t device = log.find("kestrune: 3d: device ");
   if (device == std::string::npos) return "the start-up listed no display device" + Context();
   const size_t modes = log.find(", ", device);
-  if (modes == std::string::npos || std::atoi(log.c_str() + modes + 2) <= 0) return "the display device has no modes" + Context();
+  if (modes == std::string::npos || std::atoi(log.c_str() + modes + 2) <= 0)
+    return "the display device has no modes" + Context();
   // The document came at the character server, before the map.
   const std::string loaded = "account settings: type 1 loaded for account";
   if (!WaitForTraceAfter(loaded, 0, kWebWaitMs)) return "the account's web document was not applied" + Context();

@@ -33,7 +33,7 @@ TEST(DemoWebServiceForms, FieldsAreReadByNameAndAMalformedBodyIsRefused) {
   EXPECT_EQ(fields["AID"], "2000001");
   EXPECT_EQ(fields["data"], "{\"a\":\r\n1}") << "a line end inside a field stays";
   for (const std::string& body : {std::string("--XyZ\r\nno headers end"), std::string("plain"),
-                                 std::string("--XyZ\r\nA: b\r\n\r\nno closing delimiter")}) {
+                                  std::string("--XyZ\r\nA: b\r\n\r\nno closing delimiter")}) {
     std::map<std::string, std::string> ignored;
     EXPECT_FALSE(demoserver::ReadFormFields(type, body, ignored)) << body;
   }

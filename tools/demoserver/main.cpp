@@ -134,7 +134,8 @@ int Serve(const Options& options) {
     if (server.ListenWeb(static_cast<uint16_t>(webPort))) {
       PrintLine("web service on 127.0.0.1:" + std::to_string(server.WebPort()));
     } else {
-      PrintLine("web service: 127.0.0.1:" + std::to_string(webPort) + " is taken; the linked settings are not served here");
+      PrintLine("web service: 127.0.0.1:" + std::to_string(webPort) +
+                " is taken; the linked settings are not served here");
     }
   }
   plat::InstallTerminationHandlers();

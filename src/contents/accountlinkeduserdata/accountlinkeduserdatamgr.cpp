@@ -16,7 +16,7 @@ namespace {
 
 // The tabs of the second form of the key bindings, by tab number.
 constexpr const char* kHotkeyTabs[CUserHotkeyMgr::kGroupCount] = {"SkillBar_1Tab", "SkillBar_2Tab", "InterfaceTab",
-                                                                   "EmotionTab"};
+                                                                  "EmotionTab"};
 
 struct HotkeyEntry {
   int32_t tab = -1;
@@ -61,8 +61,9 @@ const Json::Value& Member(const Json::Value& object, const char* key) {
   return value ? *value : kNull;
 }
 
-bool IsPresent(const Json::Value& value) { return !value.isNull() && !(value.isArray() && value.empty()) &&
-                                                  !(value.isObject() && value.empty()); }
+bool IsPresent(const Json::Value& value) {
+  return !value.isNull() && !(value.isArray() && value.empty()) && !(value.isObject() && value.empty());
+}
 
 std::string AuthToken() {
   const LoginContextValues* login = ContextLogin();
@@ -93,7 +94,8 @@ void CAccountLinkedUserDataMgr::RequestLoad(uint32_t accountId, const std::strin
   if (accountId == m_loadedAccountId && worldName == m_loadedWorldName) return;
   m_requestedAccountId = accountId;
   m_requestedWorldName = worldName;
-  if (CAsyncWorkMgr* work = InstanceCAsyncWorkMgr()) work->RequestAccountLinkedUserDataLoad(accountId, worldName, m_loadUrl);
+  if (CAsyncWorkMgr* work = InstanceCAsyncWorkMgr())
+    work->RequestAccountLinkedUserDataLoad(accountId, worldName, m_loadUrl);
 }
 
 void CAccountLinkedUserDataMgr::Refuse(const char* why) {
@@ -146,7 +148,8 @@ void CAccountLinkedUserDataMgr::ReadEmotionHotkeys(const Json::Value& data) {
   context->m_loadedEmotionHotkeys.assign(kEmotionTexts, std::string());
   const Json::Value& texts = Member(data, "EmotionHotkey");
   if (!texts.isArray()) return;
-  if (context->m_emotionHotkeys.size() < static_cast<size_t>(kEmotionTexts)) context->m_emotionHotkeys.resize(kEmotionTexts);
+  if (context->m_emotionHotkeys.size() < static_cast<size_t>(kEmotionTexts))
+    context->m_emotionHotkeys.resize(kEmotionTexts);
   const Json::ArrayIndex count = std::min<Json::ArrayIndex>(texts.size(), kEmotionTexts);
   for (Json::ArrayIndex i = 0; i < count; ++i) {
     if (!texts[i].isString()) continue;

@@ -144,7 +144,8 @@ void CCharacterLinkedUserDataMgr::ReadHomunSkillInfo(const Json::Value& data) {
   const Json::Value& entries = Member(data, "HomunSkillInfo");
   if (!context || !entries.isArray()) return;
   for (const Json::Value& entry : entries) {
-    if (webjson::IsEntry(entry)) context->m_skills.SetHomunSkillValue(Number(entry, "HomunSKID"), Number(entry, "HomunSKLv"));
+    if (webjson::IsEntry(entry))
+      context->m_skills.SetHomunSkillValue(Number(entry, "HomunSKID"), Number(entry, "HomunSKLv"));
   }
 }
 
