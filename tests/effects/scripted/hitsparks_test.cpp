@@ -262,3 +262,72 @@ TEST_F(HitSparksTest, WithoutAWorldToLaunchIntoABurstLaunchesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The frames of the effect's first updates on which it launched a primitive.
+std::vector<int32_t> EmittingFrames(CKesEffect& effect, int updates) {
+  std::vector<int32_t> frames;
+  for (int i = 0; i < updates; ++i) {
+    const size_t before = effect.GetPrimList().size();
+    const int32_t frame = effect.m_frame;
+    if (!effect.Update()) break;
+    if (effect.GetPrimList().size() > before) frames.push_back(frame);
+  }
+  return frames;
+}
+
+using SparkleAurasTest = HitSparksTest;
+
+TEST_F(SparkleAurasTest, TheDetoxicationSparklesRiseEveryFifthFrameOrFifteenthWithMinimalEffects) {
+  for (int32_t minimal : {0, 1}) {
+    context->m_isMinEffect = minimal;
+    kestest::WaveRecorder recorder;
+    CKesEffect effect;
+    effect.Init(master, 21, {});
+    const std::vector<int32_t> frames = EmittingFrames(effect, 31);
+    const std::vector<int32_t> expected =
+        minimal ? std::vector<int32_t>{0, 15, 30} : std::vector<int32_t>{0, 5, 10, 15, 20, 25, 30};
+    EXPECT_EQ(frames, expected);
+    EXPECT_EQ(recorder.waves, std::vector<std::string>{"effect\\EF_Detoxication.wav"});
+    for (const CEffectPrim* sparkle : effect.GetPrimList()) {
+      EXPECT_EQ(sparkle->m_type, 5);
+      EXPECT_EQ(sparkle->m_duration, 40);
+      EXPECT_EQ(sparkle->m_fadeOutFrame, 32);
+      EXPECT_GE(sparkle->m_scale, 0.4f);
+      EXPECT_LT(sparkle->m_scale, 0.9f);
+      EXPECT_GE(sparkle->m_speed, 0.3f);
+      EXPECT_LT(sparkle->m_speed, 0.6f);
+      const float near =
+          std::sqrt(sparkle->m_relPos.x * sparkle->m_relPos.x + sparkle->m_relPos.z * sparkle->m_relPos.z);
+      EXPECT_GE(near, 1.99f);
+      EXPECT_LE(near, 7.01f);
+    }
+    effect.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
+  }
+  EXPECT_TRUE(BuilderCalls().calls.empty());
+}
+
+TEST_F(SparkleAurasTest, ThePoisonAurasVariantsDifferInPeriodSizeAndSound) {
+  context->m_isMinEffect = 1;  // these ids keep their period
+  struct Case {
+    int32_t id;
+    std::vector<int32_t> frames;
+    std::vector<std::string> waves;
+    float mostScale;
+  };
+  for (const Case& c :
+       {Case{20, {0, 5, 10, 15}, {"effect\\assasin_enchantpoison.wav", "effect\\EF_PoisonAttack.wav"}, 0.9f},
+        Case{125, {0, 5, 10, 15}, {"effect\\assasin_enchantpoison.wav", "effect\\EF_PoisonAttack.wav"}, 0.9f},
+        Case{772, {0, 9, 18}, {}, 0.53f}, Case{924, {0, 9, 18}, {}, 0.53f}}) {
+    kestest::WaveRecorder recorder;
+    CKesEffect effect;
+    effect.Init(master, c.id, {});
+    EXPECT_EQ(EmittingFrames(effect, 19), c.frames) << c.id;
+    EXPECT_EQ(recorder.waves, c.waves) << c.id;
+    for (const CEffectPrim* sparkle : effect.GetPrimList()) EXPECT_LT(sparkle->m_scale, c.mostScale) << c.id;
+    effect.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
+  }
+}
+
+}  // namespace
