@@ -182,6 +182,8 @@ const std::vector<DemoSubjectWalk>& LoginWalk::SubjectWalks() {
            // The collecting skill aimed at the monster watched above.
            {"spins the collection machine", [](R& r) { return r.walk.SpinsTheCollectionMachine(); }},
            {"sees the light pillar rise over the guide", [](R& r) { return r.walk.SeesTheLightPillar(); }},
+           {"sees the hit flares and the guide's sparkles",
+            [](R& r) { return r.walk.SeesTheHitFlaresAndTheGuidesSparkles(); }},
            {"missed no file", [](R& r) { return r.walk.LoadFailures(); }},
        }},
       {"Replay",

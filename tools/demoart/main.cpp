@@ -39,6 +39,7 @@
 #include "clanart.h"
 #include "collectionart.h"
 #include "concentrationart.h"
+#include "hitsparkart.h"
 #include "demomessages.h"
 #include "digitart.h"
 #include "dither.h"
@@ -1090,6 +1091,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteEmotionArt(data);
   ok = ok && WriteEffectArt(data);
   ok = ok && WriteConcentrationArt(data);
+  ok = ok && WriteHitSparkArt(data);
   ok = ok && WriteItemArt(data);
   ok = ok && WriteBookArt(data);
   ok = ok && WriteCollectionMachineArt(data);
