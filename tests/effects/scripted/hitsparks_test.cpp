@@ -271,8 +271,9 @@ std::vector<int32_t> EmittingFrames(CKesEffect& effect, int updates) {
   for (int i = 0; i < updates; ++i) {
     const size_t before = effect.GetPrimList().size();
     const int32_t frame = effect.m_frame;
-    if (!effect.Update()) break;
+    const bool alive = effect.Update();
     if (effect.GetPrimList().size() > before) frames.push_back(frame);
+    if (!alive) break;
   }
   return frames;
 }
@@ -328,6 +329,76 @@ TEST_F(SparkleAurasTest, ThePoisonAurasVariantsDifferInPeriodSizeAndSound) {
     for (const CEffectPrim* sparkle : effect.GetPrimList()) EXPECT_LT(sparkle->m_scale, c.mostScale) << c.id;
     effect.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
   }
+}
+
+TEST_F(SparkleAurasTest, TheHealKeepsItsDiscAndSoundButNoSparklesWithMinimalEffects) {
+  for (int32_t minimal : {0, 1}) {
+    context->m_isMinEffect = minimal;
+    kestest::WaveRecorder recorder;
+    CKesEffect effect;
+    effect.Init(master, 7, {});
+    const std::vector<int32_t> frames = EmittingFrames(effect, 200);
+    EXPECT_EQ(effect.GetDuration(), 100);
+    EXPECT_EQ(recorder.waves, std::vector<std::string>{"_heal_effect.wav"});
+    const std::vector<int32_t> expected =
+        minimal ? std::vector<int32_t>{0} : std::vector<int32_t>{0, 9, 18, 27, 36, 45, 54, 63, 72, 81, 90, 99};
+    EXPECT_EQ(frames, expected) << minimal;
+    const CEffectPrim& disc = *effect.GetPrimList().front();
+    EXPECT_EQ(disc.m_type, 13);
+    EXPECT_EQ(disc.m_fadeOutFrame, 80);
+    EXPECT_FLOAT_EQ(disc.m_alphaSpeed, 3.0f);
+    for (const CEffectPrim* orbiter : effect.GetPrimList()) {
+      if (orbiter->m_type != 7) continue;
+      EXPECT_EQ(orbiter->m_duration, 50);
+      EXPECT_FLOAT_EQ(orbiter->m_vAccel, -1.2f / 50.0f / -1.5f);
+      EXPECT_NEAR(std::hypot(orbiter->m_relPos.x, orbiter->m_relPos.z), 3.0f, 1e-3f);
+    }
+    effect.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
+  }
+}
+
+TEST_F(SparkleAurasTest, TheGreaterHealSpinsThreeBlueDiscsAndSparklesEveryOtherFrame) {
+  context->m_isMinEffect = 1;
+  CKesEffect effect;
+  effect.Init(master, 14, {});
+  const std::vector<int32_t> frames = EmittingFrames(effect, 7);
+  EXPECT_EQ(frames, (std::vector<int32_t>{0, 2, 4, 6}));
+  std::vector<float> heights;
+  for (const CEffectPrim* prim : effect.GetPrimList()) {
+    if (prim->m_type != 13) continue;
+    heights.push_back(prim->m_height);
+    EXPECT_EQ(prim->m_angleSpeed, 5.0f);
+    EXPECT_EQ(prim->m_blue, 232);
+    EXPECT_FLOAT_EQ(prim->m_alphaSpeed, prim->m_maxAlpha / 30.0f);
+  }
+  EXPECT_EQ(heights, (std::vector<float>{15, 25, 35}));
+  effect.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
+}
+
+TEST_F(SparkleAurasTest, TheSprinkleDropsFromFrame65To135AndLivesTo400) {
+  kestest::WaveRecorder recorder;
+  CKesEffect effect;
+  effect.Init(master, 86, {});
+  std::vector<int32_t> drops;
+  int updates = 0;
+  for (; updates < 1000; ++updates) {
+    const size_t before = effect.GetPrimList().size();
+    const int32_t frame = effect.m_frame;
+    if (!effect.Update()) break;
+    if (effect.GetPrimList().size() > before) drops.push_back(frame);
+  }
+  std::vector<int32_t> expected;
+  for (int32_t f = 65; f <= 135; f += 5) expected.push_back(f);
+  EXPECT_EQ(drops, expected);
+  EXPECT_EQ(effect.GetDuration(), 400);
+  EXPECT_EQ(updates + 1, 400) << "the drops keep it alive to its 400th update";
+  EXPECT_EQ(recorder.waves, std::vector<std::string>{"effect\\priest_aspersio.wav"});
+  for (const CEffectPrim* drop : effect.GetPrimList()) {
+    EXPECT_EQ(drop->m_fadeOutFrame, 30);
+    EXPECT_EQ(drop->m_vAccel, 0.01f);
+  }
+  effect.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
+  EXPECT_TRUE(BuilderCalls().calls.empty());
 }
 
 }  // namespace
