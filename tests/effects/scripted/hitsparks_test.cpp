@@ -1,6 +1,7 @@
 // The impact bursts of a landed blow: what each id launches on its first frame and the values its
 // primitives take, the facing they turn by, the tinted and warning variants, the beats of the
-// napalm id, and a burst without a world to launch into.
+// napalm id, and a burst without a world to launch into. Then the sparkle auras, which share the
+// fixture: their periods by the minimal-effects option, their sizes, waves and lives.
 #include <gtest/gtest.h>
 
 #include <algorithm>
