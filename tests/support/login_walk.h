@@ -138,6 +138,8 @@ class LoginWalk {
   // Guide Maren's spheres, asked for at once: their builder is a later one, named once in the log,
   // and no effect id was taken for invalid.
   std::string FindsMarensSpheresNotBuiltYet();
+  // Bloblet's critical blow bursts flares around the own character; Guide Maren's sparkles rise.
+  std::string SeesTheHitFlaresAndTheGuidesSparkles();
   std::string SeesBackEmotion(const demoserver::ActorData& wanderer);
   // The map's effect-tool data made orange sparks over the pond beside the start (a picture).
   std::string SeesPondSparks();
@@ -236,6 +238,9 @@ class LoginWalk {
   std::string AskTheWorld(const std::string& line);
   // Asks, and waits for a trace holding the text that comes after the question.
   bool AskAndWaitForTrace(const std::string& ask, const std::string& text, int timeoutMs);
+  // Asks (at most that many times) until the effect's start is traced; near-white light has then
+  // come around its anchor that the picture before the ask did not hold (a picture is kept as NAME).
+  std::string SeesBurstsOfLight(const std::string& ask, const std::string& started, int asks, const std::string& name);
   bool WaitForTrace(const std::string& line, int timeoutMs);
   // Waits for a trace line holding the text after the client's output stood at from.
   bool WaitForTraceAfter(const std::string& text, size_t from, int timeoutMs);

@@ -18,8 +18,8 @@ namespace kestest {
 namespace {
 
 constexpr int32_t kPillarEffect = 218;
-// Her round holds three effect steps: the concentration comes within three asks.
-constexpr int kPillarAsks = 3;
+// Her round holds four effect steps: the concentration comes within four asks.
+constexpr int kPillarAsks = 4;
 constexpr int kPillarAskMs = 2000;
 constexpr int kPillarPictureMs = 400;
 // The column looked in: this far either side of her feet's point and this far up from it.

@@ -190,6 +190,8 @@ const std::vector<DemoSubjectWalk>& LoginWalk::SubjectWalks() {
            {"sees the casting circle", [](R& r) { return r.walk.SeesTheCastingCircle(); }},
            {"sees Provoke on Bloblet", [](R& r) { return r.walk.SeesProvokeOnBloblet(); }},
            {"finds Maren's spheres not built yet", [](R& r) { return r.walk.FindsMarensSpheresNotBuiltYet(); }},
+           {"sees the hit flares and the guide's sparkles",
+            [](R& r) { return r.walk.SeesTheHitFlaresAndTheGuidesSparkles(); }},
            {"missed no file", [](R& r) { return r.walk.LoadFailures(); }},
        }},
       {"Replay",

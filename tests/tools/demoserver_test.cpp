@@ -1646,6 +1646,10 @@ INSTANTIATE_TEST_SUITE_P(
         WorldFault{"StepOfNoActor", "step\tNobody\trest\n", "line 1: no actor is named \"Nobody\""},
         WorldFault{"UnknownStep", "actor\t1\tA\tnpc\t0\t0\t0\t1\t1\t0\t1\nstep\tA\tdance\n",
                    "line 2: an actor's step is rest, walk, attack"},
+        WorldFault{"AttackKindOffAByte", "actor\t1\tA\tnpc\t0\t0\t0\t1\t1\t0\t1\nstep\tA\tattack\t3\t256\n",
+                   "line 2: value 4 (\"256\") is no number from 0 to 255"},
+        WorldFault{"AttackWithTwoKinds", "actor\t1\tA\tnpc\t0\t0\t0\t1\t1\t0\t1\nstep\tA\tattack\t3\t10\t1\n",
+                   "line 2: the step \"attack\" takes 4 values"},
         WorldFault{"EffectKindNoNumber", "actor\t1\tA\tnpc\t0\t0\t0\t1\t1\t0\t1\nstep\tA\teffect\tspin\n",
                    "line 2: value 3 (\"spin\") is no number"},
         WorldFault{"EffectWithTwoKinds", "actor\t1\tA\tnpc\t0\t0\t0\t1\t1\t0\t1\nstep\tA\teffect\t4\t5\n",
@@ -1700,6 +1704,20 @@ TEST(DemoWorldFile, TheCommittedWorldReads) {
   EXPECT_FALSE(data.actors.empty());
   std::string head = kWorldHead;
   EXPECT_TRUE(demoserver::ParseWorld(head, data, error)) << error;
+}
+
+TEST(DemoWorldFile, AnAttacksKindOfBlowIsAPlainOneUnlessGiven) {
+  demoserver::WorldData data;
+  std::string error;
+  const std::string text = std::string(kWorldHead) +
+                           "actor\t1\tA\tmonster\t0\t0\t0\t1\t1\t0\t1\nstep\tA\tattack\t3\nstep\tA\tattack\t4\t10\n";
+  ASSERT_TRUE(demoserver::ParseWorld(text, data, error)) << error;
+  const std::vector<demoserver::ActorStep>& steps = data.FindActor("A")->steps;
+  ASSERT_EQ(steps.size(), 2u);
+  EXPECT_EQ(steps[0].damage, 3);
+  EXPECT_EQ(steps[0].actionType, 0);
+  EXPECT_EQ(steps[1].damage, 4);
+  EXPECT_EQ(steps[1].actionType, 10);
 }
 
 // The packets of the ids among those taken, in order.
@@ -1947,7 +1965,9 @@ TEST_F(DemoServerTest, AStepAskedForComesAtOnceAndTheBeatsLeaveTheActorBe) {
   a.Take();
   ASSERT_EQ(demoserver::DemoControl::Carry(*world, "step Bloblet attack"), "ok step 120001 1 attack");
   const Bytes blow = a.Find(kPacket08C8);
-  EXPECT_EQ(blow, serverpackets::ActorActionPacket(bloblet.id, a.accountId, bloblet.steps[1].damage, 1, 0));
+  EXPECT_EQ(bloblet.steps[1].actionType, 10) << "a critical blow, which bursts in flares on the player";
+  EXPECT_EQ(blow, serverpackets::ActorActionPacket(bloblet.id, a.accountId, bloblet.steps[1].damage, 1,
+                                                   bloblet.steps[1].actionType));
   // A round of beats: the wanderer walks off by the first, the monster casts nothing more until
   // asked, and then goes on with the cast at the cell beside the player.
   const demoserver::ActorData& wanderer = *kestest::DemoWorldData().FindActor("Wanderer");

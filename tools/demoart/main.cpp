@@ -49,6 +49,7 @@
 #include "emotionart.h"
 #include "entryqueueart.h"
 #include "escmenuart.h"
+#include "hitsparkart.h"
 #include "hotkeyguideart.h"
 #include "illustart.h"
 #include "itemart.h"
@@ -1096,6 +1097,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteEmotionArt(data);
   ok = ok && WriteEffectArt(data);
   ok = ok && WriteConcentrationArt(data);
+  ok = ok && WriteHitSparkArt(data);
   ok = ok && WriteItemArt(data);
   ok = ok && WriteCastingCircleArt(data);
   ok = ok && WriteBookArt(data);

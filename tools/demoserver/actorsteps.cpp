@@ -30,7 +30,8 @@ void RunAttack(DemoWorld& world, LiveActor& actor, const ActorStep& step) {
   const Mover& mover = actor.mover;
   for (Player* target : world.Players()) {
     if (!world.InView(*target, mover)) continue;
-    world.SendToViewers(mover, serverpackets::ActorActionPacket(mover.id, target->mover.id, step.damage, 1, 0));
+    world.SendToViewers(mover,
+                        serverpackets::ActorActionPacket(mover.id, target->mover.id, step.damage, 1, step.actionType));
     if (target->questGiven && target->questHunted < DemoQuest::kGoal && actor.data->name == DemoQuest::kHunted) {
       ++target->questHunted;
       target->connection->Send(serverpackets::HuntingProgressPacket(DemoQuest::kQuestId, DemoQuest::kHuntId,

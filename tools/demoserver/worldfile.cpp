@@ -48,6 +48,7 @@ constexpr int kMaxCell = 1023;  // the packed cells carry 10 bits
 constexpr size_t kWorldFileNameBytes = 23;
 constexpr int64_t kInt16Max = std::numeric_limits<int16_t>::max();
 constexpr int64_t kInt32Max = std::numeric_limits<int32_t>::max();
+constexpr int64_t kUint8Max = std::numeric_limits<uint8_t>::max();
 constexpr int64_t kUint16Max = std::numeric_limits<uint16_t>::max();
 // The longest line a character says (the client shows no longer one).
 constexpr size_t kMaxSaidBytes = 361;
@@ -247,7 +248,8 @@ void ReadStep(Row& r, WorldData& w) {
   } else if (action == "attack") {
     step.action = ActorStep::Action::kAttack;
     step.damage = static_cast<int32_t>(r.Number(2, 0, kInt32Max));
-    cells = 3;
+    cells = r.Count() > 3 ? 4 : 3;
+    if (cells == 4) step.actionType = static_cast<uint8_t>(r.Number(3, 0, kUint8Max));
   } else if (action == "cast" || action == "castcell") {
     step.action = action == "cast" ? ActorStep::Action::kCast : ActorStep::Action::kCastAtCell;
     step.skill = static_cast<uint16_t>(r.Number(2, 1, kUint16Max));

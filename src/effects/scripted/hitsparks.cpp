@@ -1,0 +1,323 @@
+// The impact bursts of a landed blow. On its first frame a hit effect plays its sound and launches a
+// lens ring (type 13) with splinters (types 5 and 6), or screen flares (type 0) that stand on the
+// struck object's projection; the primitives then run by themselves. The ids differ only in the
+// values of their row.
+#include <cstdint>
+
+#include "context/interfacestate.h"
+#include "effects/primitives/effectprim.h"
+#include "effects/primitives/primdegrees.h"
+#include "effects/scripted/buildersteps.h"
+#include "effects/scripted/framescripts.h"
+#include "effects/scripted/keseffect.h"
+#include "effects/scripted/scriptbuilders.h"
+
+namespace {
+namespace hitsparks {
+
+constexpr int32_t kFlareType = 0;
+constexpr int32_t kSplinterType = 5;
+constexpr int32_t kSideSplinterType = 6;
+constexpr int32_t kRingType = 13;
+
+constexpr float kRingTilt = -90.0f;
+constexpr float kRingLift = -10.0f;
+constexpr float kRingSpeed = 0.7f;
+constexpr float kHalfBrake = -0.5f;
+constexpr float kSplinterLift = -10.0f;
+// The two kinds of splinter fly to opposite sides of the facing.
+constexpr int32_t kSplinterSpread = 80;
+constexpr int32_t kSplinterTurn = -40;
+constexpr int32_t kSideSplinterTurn = 140;
+constexpr int32_t kSplinterTiltRange = 100;
+constexpr int32_t kSplinterTiltHalf = 50;
+constexpr int32_t kSplinterReachRange = 4;
+constexpr int32_t kSplinterReachBase = 4;
+constexpr int32_t kSplinterLifeRange = 24;
+constexpr int32_t kSplinterLifeBase = 6;
+constexpr int32_t kSplinterScaleRange = 100;
+constexpr int32_t kSplinterScaleBase = 60;
+constexpr int32_t kSideSpeedRange = 90;
+constexpr int32_t kSideSpeedBase = 60;
+constexpr int32_t kSideFallRange = 90;
+constexpr int32_t kSideFallBase = 30;
+constexpr float kSideFallBrake = -2.0f;
+constexpr float kHundredth = 100.0f;
+constexpr int32_t kSplinterSegments = 3;
+constexpr int32_t kChipShade = 20;
+// "이팩트\particle1.spr" and ".act".
+constexpr const char* kSplinterSpr = "\xc0\xcc\xc6\xd1\xc6\xae\\particle1.spr";
+constexpr const char* kSplinterAct = "\xc0\xcc\xc6\xd1\xc6\xae\\particle1.act";
+
+constexpr int32_t kStarFlares = 8;
+constexpr int32_t kStarStep = 45;
+constexpr int32_t kStarSpread = 30;
+constexpr int32_t kStarHalfSpread = 15;
+constexpr int32_t kStarLifeRange = 20;
+constexpr int32_t kStarLifeBase = 10;
+constexpr int32_t kStarSpeedRange = 45;
+constexpr int32_t kStarSpeedBase = 5;
+constexpr float kTenth = 10.0f;
+constexpr int32_t kStarWidthRange = 15;
+constexpr int32_t kStarWidthBase = 5;
+constexpr int32_t kStarHeightRange = 20;
+constexpr int32_t kStarHeightBase = 20;
+constexpr float kStarHeightSpeed = 1.5f;
+constexpr float kStarHeightAccel = 0.25f;
+constexpr int32_t kStarNearRange = 5;
+constexpr float kStarLift = -20.0f;
+constexpr float kStarAlphaShare = 0.125f;
+constexpr int32_t kStarTint = 120;
+constexpr uint32_t kStarFlags = 1;
+constexpr const char* kStarWave = "effect\\EF_hit2.wav";
+constexpr const char* kStarEvenTexture = "effect\\lens1.tga";
+constexpr const char* kStarOddTexture = "effect\\lens2.tga";
+
+constexpr int32_t kPairLife = 17;
+constexpr int32_t kPairTurn = 90;
+constexpr int32_t kPairSpinRange = 360;
+constexpr float kPairLift = -20.0f;
+constexpr float kPairSpin = -5.0f;
+constexpr float kPairSpinBrake = -1.5f;
+
+constexpr int32_t kWarningShakes[] = {3, 7, 9};
+constexpr int32_t kBeatFirst = 20;
+constexpr int32_t kBeatLast = 60;
+constexpr int32_t kBeatStep = 10;
+constexpr const char* kBeatWave = "effect\\EF_NapalmBeat.wav";
+
+struct RingValues {
+  int32_t duration;
+  int32_t fadeShare;  // the ring fades from duration - duration / fadeShare
+  float size2, maxSize, height, heightSpeed, heightAccel;
+  const char* texture;
+};
+
+struct SplinterValues {
+  int32_t count;       // type-5 splinters
+  int32_t sideCount;   // type-6 splinters
+  int32_t speedRange;  // speed (R(range) + base) / 100
+  int32_t speedBase;
+  bool shrinks;  // the scale falls to 0 over the life
+  bool chips;    // dark chips
+};
+
+struct FlarePairValues {
+  int32_t widthRange, widthBase, heightRange, heightBase;
+  float heightSpeed, heightAccel;
+};
+
+struct HitSparkRow {
+  const char* sound;  // null: silent
+  bool anchor;        // the screen anchor on every frame
+  bool minimalStops;  // the minimal-effects option leaves the ring alone
+  int32_t ringCount;
+  RingValues rings[2];
+  SplinterValues splinters;
+  int32_t flarePairs;  // type-0 flare pairs
+  FlarePairValues flares;
+};
+
+constexpr RingValues kBlueRing{10, 2, 10.0f, 5.0f, 3.5f, 0.0f, 0.0f, "effect\\ring_blue.tga"};
+constexpr SplinterValues kPlainSplinters{2, 2, 90, 60, false, false};
+
+constexpr HitSparkRow kId0{nullptr, false, true, 1, {kBlueRing, {}}, kPlainSplinters, 0, {}};
+constexpr HitSparkRow kId180{nullptr, false, false, 1, {kBlueRing, {}}, {2, 2, 90, 60, false, true}, 0, {}};
+constexpr HitSparkRow kId2{"effect\\EF_hit3.wav",
+                           false,
+                           false,
+                           2,
+                           {{15, 3, 1.5f, 1.5f, 0.0f, 0.5f, 0.2f, "effect\\lens2.tga"},
+                            {15, 3, 4.0f, 1.5f, 0.0f, 0.25f, 0.2f, "effect\\lens2.tga"}},
+                           {8, 0, 120, 80, true, false},
+                           0,
+                           {}};
+constexpr HitSparkRow kId3{
+    "effect\\EF_hit4.wav",       true, false, 1, {{15, 3, 4.0f, 0.5f, 0.0f, 0.25f, 0.15f, "effect\\lens2.tga"}, {}},
+    {5, 0, 90, 60, true, false}, 0,    {}};
+constexpr HitSparkRow kId4{"effect\\EF_hit5.wav", true, false, 0, {}, {}, 1, {5, 20, 10, 30, 2.5f, 0.5f}};
+constexpr HitSparkRow kId5{"effect\\EF_hit6.wav", true, false, 0, {}, {}, 1, {5, 10, 5, 15, 1.7f, 0.5f}};
+
+bool MinimalEffects() {
+  const InterfaceState* options = ContextInterface();
+  return options && options->m_isMinEffect != 0;
+}
+
+float Hundredths(int32_t range, int32_t base) { return static_cast<float>(kessteps::R(range) + base) / kHundredth; }
+
+void LaunchRing(CKesEffect& effect, const RingValues& values, int32_t facing) {
+  CEffectPrim* prim = kessteps::Launch(effect, kRingType);
+  if (!prim) return;
+  prim->m_duration = values.duration;
+  prim->m_angle = static_cast<float>(facing);
+  prim->m_angle2 = kRingTilt;
+  kessteps::TiltThenYaw(*prim, kRingTilt, static_cast<float>(facing));
+  prim->m_relPos = {0.0f, kRingLift, 0.0f};
+  prim->m_speed = kRingSpeed;
+  prim->m_speedAccel = kHalfBrake * prim->m_speed / static_cast<float>(prim->m_duration);
+  prim->m_size2 = values.size2;
+  prim->m_maxSize = values.maxSize;
+  prim->m_height = values.height;
+  prim->m_heightSpeed = values.heightSpeed;
+  prim->m_heightAccel = values.heightAccel;
+  prim->m_fadeOutFrame = prim->m_duration - prim->m_duration / values.fadeShare;
+  kessteps::Texture(*prim, values.texture);
+}
+
+// The launch and the place of a splinter: null when the launch failed.
+CEffectPrim* LaunchSplinter(CKesEffect& effect, int32_t type, int32_t facing) {
+  CEffectPrim* prim = kessteps::Launch(effect, type);
+  if (!prim) return nullptr;
+  const int32_t turn = type == kSplinterType ? kSplinterTurn : kSideSplinterTurn;
+  prim->m_angle = static_cast<float>(kessteps::R(kSplinterSpread) + facing + turn);
+  prim->m_angle2 = static_cast<float>(kessteps::R(kSplinterTiltRange) - kSplinterTiltHalf);
+  kessteps::YawThenTilt(*prim, prim->m_angle, prim->m_angle2);
+  const float reach = static_cast<float>(kessteps::R(kSplinterReachRange) + kSplinterReachBase);
+  prim->m_drift = kessteps::Point(*prim, 0.0f, 0.0f, reach);
+  prim->m_relPos = prim->m_drift;
+  prim->m_relPos.y += kSplinterLift;
+  return prim;
+}
+
+void EndSplinter(CEffectPrim& prim, bool chip) {
+  if (chip) prim.m_red = prim.m_green = prim.m_blue = kChipShade;
+  prim.m_fadeOutFrame = 0;
+  kessteps::Sprite(prim, kSplinterSpr, kSplinterAct);
+  prim.m_segCount = kSplinterSegments;
+  kessteps::Segments(prim);
+}
+
+void LaunchSplinters(CKesEffect& effect, const SplinterValues& values, int32_t facing) {
+  for (int32_t i = 0; i < values.count; ++i) {
+    CEffectPrim* prim = LaunchSplinter(effect, kSplinterType, facing);
+    if (!prim) continue;
+    prim->m_speed = Hundredths(values.speedRange, values.speedBase);
+    prim->m_duration = kessteps::R(kSplinterLifeRange) + kSplinterLifeBase;
+    prim->m_speedAccel = kHalfBrake * prim->m_speed / static_cast<float>(prim->m_duration);
+    prim->m_scale = Hundredths(kSplinterScaleRange, kSplinterScaleBase);
+    if (values.shrinks) prim->m_scaleSpeed = -prim->m_scale / static_cast<float>(prim->m_duration);
+    EndSplinter(*prim, values.chips);
+  }
+  for (int32_t i = 0; i < values.sideCount; ++i) {
+    CEffectPrim* prim = LaunchSplinter(effect, kSideSplinterType, facing);
+    if (!prim) continue;
+    kessteps::Yaw(*prim, prim->m_angle);
+    prim->m_duration = kessteps::R(kSplinterLifeRange) + kSplinterLifeBase;
+    const float life = static_cast<float>(prim->m_duration);
+    prim->m_speed = Hundredths(kSideSpeedRange, kSideSpeedBase);
+    prim->m_speedAccel = kHalfBrake * prim->m_speed / life;
+    prim->m_vSpeed = -Hundredths(kSideFallRange, kSideFallBase);
+    prim->m_vAccel = kSideFallBrake * prim->m_vSpeed / life;
+    prim->m_scale = Hundredths(kSplinterScaleRange, kSplinterScaleBase);
+    EndSplinter(*prim, values.chips);
+  }
+}
+
+void LaunchFlarePair(CKesEffect& effect, const FlarePairValues& values) {
+  const int32_t turn = kessteps::R(kPairSpinRange);
+  for (const int32_t angle : {turn, turn + kPairTurn}) {
+    CEffectPrim* prim = kessteps::Launch(effect, kFlareType);
+    if (!prim) continue;
+    prim->m_angle3 = static_cast<float>(angle);
+    prim->m_duration = kPairLife;
+    const float life = static_cast<float>(prim->m_duration);
+    prim->m_relPos.y = kPairLift;
+    prim->m_angle3Speed = kPairSpin;
+    prim->m_angle3Accel = prim->m_angle3Speed / life / kPairSpinBrake;
+    prim->m_width = static_cast<float>(kessteps::R(values.widthRange) + values.widthBase);
+    prim->m_height = static_cast<float>(kessteps::R(values.heightRange) + values.heightBase);
+    prim->m_widthSpeed = -prim->m_width / life;
+    prim->m_heightSpeed = values.heightSpeed;
+    prim->m_heightAccel = values.heightAccel;
+    prim->m_fadeOutFrame = prim->m_duration - prim->m_duration / 2;
+    kessteps::Texture(*prim, kStarOddTexture);
+    prim->m_layers[0].active = 0;
+  }
+}
+
+bool HitSparks(CKesEffect& effect, const HitSparkRow& row) {
+  if (row.anchor) kessteps::ScreenAnchor(effect);
+  if (effect.m_frame != 0) return true;
+  const CRenderObject* master = effect.GetMaster();
+  if (!master) return true;
+  if (row.sound) effect.SoundCue(row.sound, 0.0f);
+  const int32_t facing = kessteps::FacingAngle(*master);
+  for (int32_t i = 0; i < row.ringCount; ++i) LaunchRing(effect, row.rings[i], facing);
+  if (row.minimalStops && MinimalEffects()) return true;
+  LaunchSplinters(effect, row.splinters, facing);
+  for (int32_t i = 0; i < row.flarePairs; ++i) LaunchFlarePair(effect, row.flares);
+  return true;
+}
+
+// Eight flares burst in a star around the struck object's projection; a tint makes them blue.
+void LaunchStarFlare(CKesEffect& effect, int32_t i, bool tinted) {
+  CEffectPrim* prim = kessteps::Launch(effect, kFlareType);
+  if (!prim) return;
+  const int32_t theta = kStarStep * i;
+  prim->m_flags = kStarFlags;
+  prim->m_duration = kessteps::R(kStarLifeRange) + kStarLifeBase;
+  const float life = static_cast<float>(prim->m_duration);
+  prim->m_angle = prim->m_angle3 = static_cast<float>(kessteps::R(kStarSpread) + theta - kStarHalfSpread);
+  prim->m_speed = static_cast<float>(kessteps::R(kStarSpeedRange) + kStarSpeedBase) / kTenth;
+  prim->m_speedAccel = kHalfBrake * prim->m_speed / life;
+  prim->m_width = static_cast<float>(kessteps::R(kStarWidthRange) + kStarWidthBase);
+  prim->m_height = static_cast<float>(kessteps::R(kStarHeightRange) + kStarHeightBase);
+  prim->m_widthSpeed = -prim->m_width / life;
+  prim->m_heightSpeed = kStarHeightSpeed;
+  prim->m_heightAccel = kStarHeightAccel;
+  const float near = static_cast<float>(kessteps::R(kStarNearRange));
+  prim->m_relPos.x = DegreeSin(theta) * near;
+  prim->m_relPos.y = -DegreeCos(theta) * near + kStarLift;
+  if (tinted) prim->m_red = prim->m_green = kStarTint;
+  prim->m_alpha = 0;
+  prim->m_alphaSpeed = prim->m_maxAlpha * kStarAlphaShare;
+  prim->m_layers[0].active = 0;
+  kessteps::Texture(*prim, i % 2 == 0 ? kStarEvenTexture : kStarOddTexture);
+}
+
+bool StarFlares(CKesEffect& effect, bool tinted) {
+  kessteps::ScreenAnchor(effect);
+  if (effect.m_frame != 0) return true;
+  effect.SoundCue(kStarWave, 0.0f);
+  for (int32_t i = 0; i < kStarFlares; ++i) LaunchStarFlare(effect, i, tinted);
+  return true;
+}
+
+// A warning burst: the tinted star, then three short shakes while its animation runs.
+bool WarningBurst(CKesEffect& effect) {
+  if (effect.m_frame == 0) StarFlares(effect, true);
+  for (const int32_t frame : kWarningShakes) {
+    if (effect.m_frame == frame) kessteps::CameraShake(1);
+  }
+  return kessteps::AnimationStep(effect);
+}
+
+// Beats on the master every ten frames from 20 to 60; the star itself belongs to frame 0 only.
+bool NapalmBeats(CKesEffect& effect) {
+  if (effect.InFrames(kBeatFirst, kBeatLast) && effect.m_frame % kBeatStep == 0) {
+    effect.FollowMaster();
+    effect.SoundCue(kBeatWave, 0.0f);
+    kessteps::ScreenAnchor(effect);
+  }
+  return true;
+}
+
+template <const HitSparkRow& kRow>
+bool HitSparksOf(CKesEffect& effect, const BuilderArgs&) {
+  return HitSparks(effect, kRow);
+}
+
+bool ScriptForId1(CKesEffect& effect, const BuilderArgs& args) { return StarFlares(effect, args.Int(0) != 0); }
+
+}  // namespace hitsparks
+}  // namespace
+
+REGISTER_SCRIPT_BUILDER(ScriptForId0, hitsparks::HitSparksOf<hitsparks::kId0>);
+REGISTER_SCRIPT_BUILDER(ScriptForId1, hitsparks::ScriptForId1);
+REGISTER_SCRIPT_BUILDER(ScriptForId2, hitsparks::HitSparksOf<hitsparks::kId2>);
+REGISTER_SCRIPT_BUILDER(ScriptForId3, hitsparks::HitSparksOf<hitsparks::kId3>);
+REGISTER_SCRIPT_BUILDER(ScriptForId4, hitsparks::HitSparksOf<hitsparks::kId4>);
+REGISTER_SCRIPT_BUILDER(ScriptForId5, hitsparks::HitSparksOf<hitsparks::kId5>);
+REGISTER_SCRIPT_BUILDER(ScriptForId180, hitsparks::HitSparksOf<hitsparks::kId180>);
+REGISTER_FRAME_SCRIPT(183, hitsparks::WarningBurst);
+REGISTER_FRAME_SCRIPT(401, hitsparks::NapalmBeats);

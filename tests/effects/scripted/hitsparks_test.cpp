@@ -1,0 +1,405 @@
+// The impact bursts of a landed blow: what each id launches on its first frame and the values its
+// primitives take, the facing they turn by, the tinted and warning variants, the beats of the
+// napalm id, and a burst without a world to launch into. Then the sparkle auras, which share the
+// fixture: their periods by the minimal-effects option, their sizes, waves and lives.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "3dlib/mathtables.h"
+#include "3dlib/texturecache.h"
+#include "actors/actorhooks.h"
+#include "core/shell/gamerequestids.h"
+#include "core/syslib/random.h"
+#include "effects/primitives/effectprim.h"
+#include "effects/scripted/keseffect.h"
+#include "effects/scripted/scriptbuilders.h"
+#include "resources/resourcecache.h"
+#include "support/actor_fixture.h"
+#include "support/context_fixture.h"
+#include "support/effect_writers.h"
+#include "support/skill_effect_fakes.h"
+#include "world/worldstate.h"
+
+namespace {
+
+constexpr int32_t kSparkMasterId = 4201;
+
+class HitSparksTest : public kestest::ActorTest {
+ protected:
+  void SetUp() override {
+    ActorTest::SetUp();
+    BuildTrigTables();
+    master = &AddWorldActor<kestest::TestActor>(kSparkMasterId);
+    WorldState.g_logicTickCount = 1;
+    BuilderCalls().Reset();
+    SRand(7);
+  }
+  void TearDown() override {
+    ActorHooks.gameMessage = keptGameMessage;
+    BuilderCalls().Reset();
+    for (auto& effect : effects) effect->HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
+    effects.clear();
+    world.reset();
+    InstanceCResourceCache()->UnloadAll();
+    ActorTest::TearDown();
+  }
+  // The primitives of the id's first update, of those types.
+  std::vector<const CEffectPrim*> Burst(int32_t id, std::vector<int32_t> types = {}) {
+    effects.emplace_back(std::make_unique<CKesEffect>());
+    CKesEffect& effect = *effects.back();
+    effect.Init(master, id, {});
+    effect.Update();
+    std::vector<const CEffectPrim*> prims;
+    for (const CEffectPrim* prim : effect.GetPrimList()) {
+      if (types.empty() || std::find(types.begin(), types.end(), prim->m_type) != types.end()) prims.push_back(prim);
+    }
+    return prims;
+  }
+  static CTexture* TextureNamed(const char* name) { return InstanceCTextureCache()->GetTexture(name, 0, 0); }
+
+  kestest::ScopedClientContext context;
+  kestest::TestActor* master = nullptr;
+  std::vector<std::unique_ptr<CKesEffect>> effects;
+  decltype(ActorHooks.gameMessage) keptGameMessage = ActorHooks.gameMessage;
+};
+
+TEST_F(HitSparksTest, TheReferenceBurstIsItsRingAloneWithMinimalEffects) {
+  context->m_isMinEffect = 1;
+  const std::vector<const CEffectPrim*> prims = Burst(0);
+  ASSERT_EQ(prims.size(), 1u);
+  const CEffectPrim& ring = *prims[0];
+  EXPECT_EQ(ring.m_type, 13);
+  EXPECT_EQ(ring.m_duration, 10);
+  EXPECT_EQ(ring.m_size2, 10.0f);
+  EXPECT_EQ(ring.m_maxSize, 5.0f);
+  EXPECT_EQ(ring.m_height, 3.5f);
+  EXPECT_EQ(ring.m_fadeOutFrame, 5);
+  EXPECT_EQ(ring.m_angle2, -90.0f);
+  EXPECT_FLOAT_EQ(ring.m_speedAccel, -0.5f * 0.7f / 10.0f);
+  ASSERT_EQ(ring.m_texList.size(), 1u);
+  EXPECT_EQ(ring.m_texList[0], TextureNamed("effect\\ring_blue.tga"));
+  EXPECT_TRUE(BuilderCalls().calls.empty());
+}
+
+TEST_F(HitSparksTest, WithoutMinimalEffectsSplintersFlyToBothSides) {
+  master->m_direction = 180;
+  EXPECT_EQ(Burst(0, {13}).size(), 1u);
+  for (int32_t type : {5, 6}) {
+    const std::vector<const CEffectPrim*> splinters = Burst(0, {type});
+    ASSERT_EQ(splinters.size(), 2u) << type;
+    for (const CEffectPrim* s : splinters) {
+      EXPECT_EQ(s->m_segCount, 3);
+      EXPECT_EQ(s->m_fadeOutFrame, 0);
+      EXPECT_GE(s->m_duration, 6);
+      EXPECT_LE(s->m_duration, 29);
+      EXPECT_GE(s->m_scale, 0.6f);
+      EXPECT_LT(s->m_scale, 1.6f);
+      EXPECT_EQ(s->m_red, 255) << "plain splinters keep their colour";
+      // Facing 0: type 5 spreads over -40..39, type 6 over 140..219.
+      const float first = type == 5 ? -40.0f : 140.0f;
+      EXPECT_GE(s->m_angle, first);
+      EXPECT_LT(s->m_angle, first + 80.0f);
+      // The drift is 4..7 away, and the place 10 above it.
+      const float reach =
+          std::sqrt(s->m_drift.x * s->m_drift.x + s->m_drift.y * s->m_drift.y + s->m_drift.z * s->m_drift.z);
+      EXPECT_GE(reach, 3.99f);
+      EXPECT_LE(reach, 7.01f);
+      EXPECT_FLOAT_EQ(s->m_relPos.y, s->m_drift.y - 10.0f);
+    }
+  }
+  for (const CEffectPrim* side : Burst(0, {6})) {
+    EXPECT_LT(side->m_vSpeed, 0.0f) << "the side splinters are thrown upward";
+    EXPECT_FLOAT_EQ(side->m_vAccel, -2.0f * side->m_vSpeed / static_cast<float>(side->m_duration));
+  }
+}
+
+TEST_F(HitSparksTest, TheRingTurnsByTheMastersFacing) {
+  struct Case {
+    float direction;
+    float angle;
+  };
+  for (const Case& c : {Case{180, 0}, Case{190, 350}, Case{0, 180}, Case{90, 90}}) {
+    master->m_direction = c.direction;
+    const std::vector<const CEffectPrim*> rings = Burst(180, {13});
+    ASSERT_EQ(rings.size(), 1u);
+    EXPECT_EQ(rings[0]->m_angle, c.angle) << c.direction;
+  }
+}
+
+TEST_F(HitSparksTest, TheStarIsEightWhiteFlaresOfAlternateLenses) {
+  kestest::WaveRecorder recorder;
+  const std::vector<const CEffectPrim*> flares = Burst(1);
+  EXPECT_EQ(recorder.waves, std::vector<std::string>{"effect\\EF_hit2.wav"});
+  ASSERT_EQ(flares.size(), 8u);
+  for (size_t i = 0; i < flares.size(); ++i) {
+    const CEffectPrim& f = *flares[i];
+    EXPECT_EQ(f.m_type, 0);
+    EXPECT_EQ(f.m_flags, 1u);
+    EXPECT_EQ(f.m_texList[0], TextureNamed(i % 2 == 0 ? "effect\\lens1.tga" : "effect\\lens2.tga")) << i;
+    EXPECT_EQ(f.m_red, 255);
+    EXPECT_EQ(f.m_green, 255);
+    EXPECT_EQ(f.m_blue, 255);
+    EXPECT_EQ(f.m_alpha, 0.0f);
+    EXPECT_FLOAT_EQ(f.m_alphaSpeed, f.m_maxAlpha * 0.125f);
+    // Each flare leaves within 15 degrees of its point of the star.
+    const float theta = 45.0f * static_cast<float>(i);
+    EXPECT_GE(f.m_angle, theta - 15.0f);
+    EXPECT_LT(f.m_angle, theta + 15.0f);
+    EXPECT_EQ(f.m_angle3, f.m_angle);
+    EXPECT_LE(f.m_relPos.y, -20.0f + 4.01f);
+    EXPECT_GE(f.m_relPos.y, -20.0f - 4.01f);
+    EXPECT_EQ(f.m_layers[0].active, 0);
+  }
+  EXPECT_TRUE(BuilderCalls().calls.empty());
+}
+
+TEST_F(HitSparksTest, TheWarningStarIsBlueAndShakesOnItsThreeFrames) {
+  kestest::WriteDataFile(
+      dir.Path(), "texture\\effect\\sui_explosion.str", kestest::MakeStr([] {
+        kestest::StrFile f;
+        f.frameCount = 30;
+        f.layers = {kestest::StrLayer{}, kestest::StrLayer{{"a"}, {kestest::StrKey(0), kestest::StrKey(29)}}};
+        return f;
+      }()));
+  std::vector<int32_t> shakes;
+  CKesEffect effect;
+  effect.Init(master, 183, {});
+  ActorHooks.gameMessage = [&](int message, intptr_t a1, intptr_t, intptr_t, intptr_t) -> intptr_t {
+    if (message == kReqCameraShake && a1 == 1) shakes.push_back(effect.m_frame);
+    return 0;
+  };
+  kestest::WaveRecorder recorder;
+  for (int i = 0; i < 25 && effect.Update(); ++i) {
+  }
+  EXPECT_EQ(shakes, (std::vector<int32_t>{3, 7, 9}));
+  ASSERT_EQ(effect.GetPrimList().size(), 8u);
+  for (const CEffectPrim* f : effect.GetPrimList()) {
+    EXPECT_EQ(f->m_red, 120);
+    EXPECT_EQ(f->m_green, 120);
+    EXPECT_EQ(f->m_blue, 255);
+  }
+  effect.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
+}
+
+TEST_F(HitSparksTest, TheNapalmBeatsFiveTimesAndBurstsNothing) {
+  kestest::WaveRecorder recorder;
+  master->m_pos = {40, 0, 60};
+  CKesEffect effect;
+  effect.Init(master, 401, {});
+  std::vector<int32_t> beats;
+  for (int i = 0; i < 250; ++i) {
+    const size_t heard = recorder.waves.size();
+    const int32_t frame = effect.m_frame;
+    if (!effect.Update()) break;
+    if (recorder.waves.size() > heard) beats.push_back(frame);
+  }
+  EXPECT_EQ(beats, (std::vector<int32_t>{20, 30, 40, 50, 60}));
+  for (const std::string& wave : recorder.waves) EXPECT_EQ(wave, "effect\\EF_NapalmBeat.wav");
+  EXPECT_TRUE(effect.GetPrimList().empty());
+  EXPECT_EQ(effect.m_pos.x, 40.0f) << "the beat stands on the master";
+  effect.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
+}
+
+TEST_F(HitSparksTest, ChipsAreDarkAndIgnoreMinimalEffects) {
+  context->m_isMinEffect = 1;
+  for (int32_t id : {180, 184}) {
+    EXPECT_EQ(Burst(id, {13}).size(), 1u) << id;
+    const std::vector<const CEffectPrim*> chips = Burst(id, {5, 6});
+    ASSERT_EQ(chips.size(), 4u) << id;
+    for (const CEffectPrim* chip : chips) {
+      EXPECT_EQ(chip->m_red, 20);
+      EXPECT_EQ(chip->m_green, 20);
+      EXPECT_EQ(chip->m_blue, 20);
+    }
+  }
+  EXPECT_TRUE(BuilderCalls().calls.empty());
+}
+
+TEST_F(HitSparksTest, TheOtherBurstsLaunchTheirRowsAndTheirSounds) {
+  struct Case {
+    int32_t id;
+    const char* wave;
+    size_t rings, splinters, flares;
+  };
+  for (const Case& c : {Case{2, "effect\\EF_hit3.wav", 2, 8, 0}, Case{3, "effect\\EF_hit4.wav", 1, 5, 0},
+                        Case{4, "effect\\EF_hit5.wav", 0, 0, 2}, Case{5, "effect\\EF_hit6.wav", 0, 0, 2}}) {
+    kestest::WaveRecorder recorder;
+    EXPECT_EQ(Burst(c.id, {13}).size(), c.rings) << c.id;
+    EXPECT_EQ(Burst(c.id, {5}).size(), c.splinters) << c.id;
+    const std::vector<const CEffectPrim*> flares = Burst(c.id, {0});
+    ASSERT_EQ(flares.size(), c.flares) << c.id;
+    if (c.flares == 2) {
+      EXPECT_FLOAT_EQ(flares[1]->m_angle3, flares[0]->m_angle3 + 90.0f);
+      EXPECT_EQ(flares[0]->m_fadeOutFrame, 9);
+      EXPECT_EQ(flares[0]->m_angle3Speed, -5.0f);
+    }
+    ASSERT_FALSE(recorder.waves.empty());
+    EXPECT_EQ(recorder.waves[0], c.wave);
+  }
+  for (const CEffectPrim* s : Burst(2, {5})) {
+    EXPECT_GE(s->m_speed, 0.8f);
+    EXPECT_LT(s->m_speed, 2.0f);
+    EXPECT_FLOAT_EQ(s->m_scaleSpeed, -s->m_scale / static_cast<float>(s->m_duration));
+  }
+  EXPECT_TRUE(BuilderCalls().calls.empty());
+}
+
+TEST_F(HitSparksTest, WithoutAWorldToLaunchIntoABurstLaunchesNothing) {
+  const auto kept = ActorHooks.world;
+  ActorHooks.world = [] { return static_cast<CWorld*>(nullptr); };
+  for (int32_t id : {0, 1, 2, 3, 4, 5, 180}) {
+    CKesEffect effect;
+    effect.Init(master, id, {});
+    EXPECT_TRUE(effect.Update()) << id;
+    EXPECT_TRUE(effect.GetPrimList().empty()) << id;
+    effect.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
+  }
+  ActorHooks.world = kept;
+}
+
+}  // namespace
+
+namespace {
+
+// The frames of the effect's first updates on which it launched a primitive.
+std::vector<int32_t> EmittingFrames(CKesEffect& effect, int updates) {
+  std::vector<int32_t> frames;
+  for (int i = 0; i < updates; ++i) {
+    const size_t before = effect.GetPrimList().size();
+    const int32_t frame = effect.m_frame;
+    const bool alive = effect.Update();
+    if (effect.GetPrimList().size() > before) frames.push_back(frame);
+    if (!alive) break;
+  }
+  return frames;
+}
+
+using SparkleAurasTest = HitSparksTest;
+
+TEST_F(SparkleAurasTest, TheDetoxicationSparklesRiseEveryFifthFrameOrFifteenthWithMinimalEffects) {
+  for (int32_t minimal : {0, 1}) {
+    context->m_isMinEffect = minimal;
+    kestest::WaveRecorder recorder;
+    CKesEffect effect;
+    effect.Init(master, 21, {});
+    const std::vector<int32_t> frames = EmittingFrames(effect, 31);
+    const std::vector<int32_t> expected =
+        minimal ? std::vector<int32_t>{0, 15, 30} : std::vector<int32_t>{0, 5, 10, 15, 20, 25, 30};
+    EXPECT_EQ(frames, expected);
+    EXPECT_EQ(recorder.waves, std::vector<std::string>{"effect\\EF_Detoxication.wav"});
+    for (const CEffectPrim* sparkle : effect.GetPrimList()) {
+      EXPECT_EQ(sparkle->m_type, 5);
+      EXPECT_EQ(sparkle->m_duration, 40);
+      EXPECT_EQ(sparkle->m_fadeOutFrame, 32);
+      EXPECT_GE(sparkle->m_scale, 0.4f);
+      EXPECT_LT(sparkle->m_scale, 0.9f);
+      EXPECT_GE(sparkle->m_speed, 0.3f);
+      EXPECT_LT(sparkle->m_speed, 0.6f);
+      const float near =
+          std::sqrt(sparkle->m_relPos.x * sparkle->m_relPos.x + sparkle->m_relPos.z * sparkle->m_relPos.z);
+      EXPECT_GE(near, 1.99f);
+      EXPECT_LE(near, 7.01f);
+    }
+    effect.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
+  }
+  EXPECT_TRUE(BuilderCalls().calls.empty());
+}
+
+TEST_F(SparkleAurasTest, ThePoisonAurasVariantsDifferInPeriodSizeAndSound) {
+  context->m_isMinEffect = 1;  // these ids keep their period
+  struct Case {
+    int32_t id;
+    std::vector<int32_t> frames;
+    std::vector<std::string> waves;
+    float mostScale;
+  };
+  for (const Case& c :
+       {Case{20, {0, 5, 10, 15}, {"effect\\assasin_enchantpoison.wav", "effect\\EF_PoisonAttack.wav"}, 0.9f},
+        Case{125, {0, 5, 10, 15}, {"effect\\assasin_enchantpoison.wav", "effect\\EF_PoisonAttack.wav"}, 0.9f},
+        Case{772, {0, 9, 18}, {}, 0.53f}, Case{924, {0, 9, 18}, {}, 0.53f}}) {
+    kestest::WaveRecorder recorder;
+    CKesEffect effect;
+    effect.Init(master, c.id, {});
+    EXPECT_EQ(EmittingFrames(effect, 19), c.frames) << c.id;
+    EXPECT_EQ(recorder.waves, c.waves) << c.id;
+    for (const CEffectPrim* sparkle : effect.GetPrimList()) EXPECT_LT(sparkle->m_scale, c.mostScale) << c.id;
+    effect.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
+  }
+}
+
+TEST_F(SparkleAurasTest, TheHealKeepsItsDiscAndSoundButNoSparklesWithMinimalEffects) {
+  for (int32_t minimal : {0, 1}) {
+    context->m_isMinEffect = minimal;
+    kestest::WaveRecorder recorder;
+    CKesEffect effect;
+    effect.Init(master, 7, {});
+    const std::vector<int32_t> frames = EmittingFrames(effect, 200);
+    EXPECT_EQ(effect.GetDuration(), 100);
+    EXPECT_EQ(recorder.waves, std::vector<std::string>{"_heal_effect.wav"});
+    const std::vector<int32_t> expected =
+        minimal ? std::vector<int32_t>{0} : std::vector<int32_t>{0, 9, 18, 27, 36, 45, 54, 63, 72, 81, 90, 99};
+    EXPECT_EQ(frames, expected) << minimal;
+    const CEffectPrim& disc = *effect.GetPrimList().front();
+    EXPECT_EQ(disc.m_type, 13);
+    EXPECT_EQ(disc.m_fadeOutFrame, 80);
+    EXPECT_FLOAT_EQ(disc.m_alphaSpeed, 3.0f);
+    for (const CEffectPrim* orbiter : effect.GetPrimList()) {
+      if (orbiter->m_type != 7) continue;
+      EXPECT_EQ(orbiter->m_duration, 50);
+      EXPECT_FLOAT_EQ(orbiter->m_vAccel, -1.2f / 50.0f / -1.5f);
+      EXPECT_NEAR(std::hypot(orbiter->m_relPos.x, orbiter->m_relPos.z), 3.0f, 1e-3f);
+    }
+    effect.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
+  }
+}
+
+TEST_F(SparkleAurasTest, TheGreaterHealSpinsThreeBlueDiscsAndSparklesEveryOtherFrame) {
+  context->m_isMinEffect = 1;
+  CKesEffect effect;
+  effect.Init(master, 14, {});
+  const std::vector<int32_t> frames = EmittingFrames(effect, 7);
+  EXPECT_EQ(frames, (std::vector<int32_t>{0, 2, 4, 6}));
+  std::vector<float> heights;
+  for (const CEffectPrim* prim : effect.GetPrimList()) {
+    if (prim->m_type != 13) continue;
+    heights.push_back(prim->m_height);
+    EXPECT_EQ(prim->m_angleSpeed, 5.0f);
+    EXPECT_EQ(prim->m_blue, 232);
+    EXPECT_FLOAT_EQ(prim->m_alphaSpeed, prim->m_maxAlpha / 30.0f);
+  }
+  EXPECT_EQ(heights, (std::vector<float>{15, 25, 35}));
+  effect.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
+}
+
+TEST_F(SparkleAurasTest, TheSprinkleDropsFromFrame65To135AndLivesTo400) {
+  kestest::WaveRecorder recorder;
+  CKesEffect effect;
+  effect.Init(master, 86, {});
+  std::vector<int32_t> drops;
+  int updates = 0;
+  for (; updates < 1000; ++updates) {
+    const size_t before = effect.GetPrimList().size();
+    const int32_t frame = effect.m_frame;
+    if (!effect.Update()) break;
+    if (effect.GetPrimList().size() > before) drops.push_back(frame);
+  }
+  std::vector<int32_t> expected;
+  for (int32_t f = 65; f <= 135; f += 5) expected.push_back(f);
+  EXPECT_EQ(drops, expected);
+  EXPECT_EQ(effect.GetDuration(), 400);
+  EXPECT_EQ(updates + 1, 400) << "the drops keep it alive to its 400th update";
+  EXPECT_EQ(recorder.waves, std::vector<std::string>{"effect\\priest_aspersio.wav"});
+  for (const CEffectPrim* drop : effect.GetPrimList()) {
+    EXPECT_EQ(drop->m_fadeOutFrame, 30);
+    EXPECT_EQ(drop->m_vAccel, 0.01f);
+  }
+  effect.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
+  EXPECT_TRUE(BuilderCalls().calls.empty());
+}
+
+}  // namespace
