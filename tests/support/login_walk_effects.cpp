@@ -1,6 +1,7 @@
 // The effects walk's scripted effects: Guide Maren's level-up (effect 157, a scripted effect with its
 // .str animation) starts on her, and 300 ms on a gold ring and climbing stars show over her that the
 // picture before had not.
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -15,7 +16,6 @@ namespace kestest {
 
 namespace {
 
-constexpr int kLevelUpAsks = 2;
 constexpr int kLevelUpAskMs = 5000;
 constexpr int kLevelUpPictureMs = 300;
 constexpr int32_t kLevelUpEffect = 157;
@@ -48,9 +48,12 @@ std::string LoginWalk::SeesLevelUpStr() {
   int width = 0, height = 0;
   const bool looked = !Blind() && m_xvfb.Capture(before, width, height);
   const std::string started = "kes: id " + std::to_string(kLevelUpEffect) + " on " + std::to_string(guide->id);
-  // Her round holds two effect steps: the level-up is the next one within two asks.
+  // Her round holds several effect steps: the level-up is the next one within as many asks.
+  const auto asks = std::count_if(guide->steps.begin(), guide->steps.end(), [](const demoserver::ActorStep& step) {
+    return step.action == demoserver::ActorStep::Action::kEffect;
+  });
   bool seen = false;
-  for (int ask = 0; ask < kLevelUpAsks && !seen; ++ask) {
+  for (int64_t ask = 0; ask < asks && !seen; ++ask) {
     seen = AskAndWaitForTrace("step " + guide->name + " effect", started, kLevelUpAskMs);
   }
   if (!seen) return "no trace \"" + started + "\"" + Context();
