@@ -62,6 +62,7 @@
 #include "reporterart.h"
 #include "rouletteart.h"
 #include "selectcharart.h"
+#include "shieldart.h"
 #include "shortcutart.h"
 #include "skilltreeart.h"
 #include "storesearchart.h"
@@ -1091,6 +1092,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteEffectArt(data);
   ok = ok && WriteItemArt(data);
   ok = ok && WriteCastingCircleArt(data);
+  ok = ok && WriteGuardShieldArt(data);
   ok = ok && WriteBookArt(data);
   ok = ok && WriteCollectionMachineArt(data);
   ok = ok && WriteLoginPictures(interface);

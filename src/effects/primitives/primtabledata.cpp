@@ -100,6 +100,15 @@ constexpr PrimTableRow kRows[] = {
     {PrimTable::kRippleColour, -1, 3, {70.0f, 120.0f, 100.0f}},
     {PrimTable::kRippleColour, 7, 3, {250.0f, 70.0f, 100.0f}},
     {PrimTable::kRippleColour, 8, 3, {250.0f, 250.0f, 10.0f}},
+    {PrimTable::kShieldShell, 0, 4, {0.0f, 2.0f, 0.0f, 0.0f}},
+    {PrimTable::kShieldShell, 1, 4, {0.2f, 0.0f, 0.0f, 0.0f}},
+    {PrimTable::kShieldShell, 2, 4, {0.4f, 0.0f, 1.0f, 1.0f}},
+    {PrimTable::kShieldShellColour, 0, 3, {205.0f, 255.0f, 205.0f}},
+    {PrimTable::kShieldShellColour, 1, 3, {155.0f, 255.0f, 155.0f}},
+    {PrimTable::kShieldShellColour, 2, 3, {225.0f, 255.0f, 225.0f}},
+    {PrimTable::kShieldTint, 2, 3, {255.0f, 155.0f, 0.0f}},
+    {PrimTable::kShieldTint, 3, 3, {255.0f, 100.0f, 0.0f}},
+    {PrimTable::kShieldTint, 4, 3, {255.0f, 150.0f, 255.0f}},
 };
 // clang-format on
 

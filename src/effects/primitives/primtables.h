@@ -22,6 +22,11 @@ enum class PrimTable : uint8_t {
   kFlatPreset,       // the flat squares: m_scale -> quads, red, green, blue, mode, depth kind (default -1)
   kDropColour,       // the drops: kind -> red, green, blue, quads (default row -1)
   kRippleColour,     // the ripple drops (kind 15): sub-code -> red, green, blue (default row -1)
+  // The shield dome: shell 0..2 -> radius beyond the sphere's, lift of the sphere's centre, texture
+  // index, blend mode.
+  kShieldShell,
+  kShieldShellColour,  // the shield dome's own colours: shell 0..2 -> red, green, blue
+  kShieldTint,         // the shield dome: colour code -> red, green, blue of all shells (others: own)
 };
 
 inline constexpr int32_t kPrimTableMostValues = 6;
