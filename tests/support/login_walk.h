@@ -124,6 +124,7 @@ class LoginWalk {
   std::string SeesLevelUpStr();
   // Guide Maren's light of kind 54: blue arcs of a casting circle round her feet.
   std::string SeesTheCastingCircle();
+  std::string SeesTheGuardShield();
   std::string SeesBackEmotion(const demoserver::ActorData& wanderer);
   // The map's effect-tool data made orange sparks over the pond beside the start (a picture).
   std::string SeesPondSparks();

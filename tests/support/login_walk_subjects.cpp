@@ -182,6 +182,7 @@ const std::vector<DemoSubjectWalk>& LoginWalk::SubjectWalks() {
            // The collecting skill aimed at the monster watched above.
            {"spins the collection machine", [](R& r) { return r.walk.SpinsTheCollectionMachine(); }},
            {"sees the casting circle", [](R& r) { return r.walk.SeesTheCastingCircle(); }},
+           {"sees the guarding shield", [](R& r) { return r.walk.SeesTheGuardShield(); }},
            {"missed no file", [](R& r) { return r.walk.LoadFailures(); }},
        }},
       {"Replay",
