@@ -118,6 +118,9 @@ class CEffectPrim : public CRenderObject {
 
   int32_t m_changeApplied = 0;
   int32_t m_launchParam = 0;
+  // The target actor's id, whole: the float copy a script also writes into a layer cannot tell
+  // ids above 2^24 apart. 0: none given, the float is read.
+  int32_t m_targetId = 0;
   CKesEffect* m_master = nullptr;
   // Filled by the frame script from the texture cache (the textures are the cache's); m_texCount
   // entries.

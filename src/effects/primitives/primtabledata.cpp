@@ -109,6 +109,22 @@ constexpr PrimTableRow kRows[] = {
     {PrimTable::kShieldTint, 2, 3, {255.0f, 155.0f, 0.0f}},
     {PrimTable::kShieldTint, 3, 3, {255.0f, 100.0f, 0.0f}},
     {PrimTable::kShieldTint, 4, 3, {255.0f, 150.0f, 255.0f}},
+    {PrimTable::kBeamInner, -1, 5, {255.0f, 255.0f, 0.0f, 0.0f, 1.0f}},
+    {PrimTable::kBeamInner, 2, 5, {0.0f, 100.0f, 150.0f, 0.0f, 1.0f}},
+    {PrimTable::kBeamInner, 3, 5, {255.0f, 89.0f, 182.0f, 0.0f, 1.0f}},
+    {PrimTable::kBeamInner, 4, 5, {50.0f, 50.0f, 50.0f, 1.0f, 0.5f}},
+    {PrimTable::kBeamOuter, -1, 5, {0.0f, 0.0f, 255.0f, 0.0f, 2.0f}},
+    {PrimTable::kBeamOuter, 2, 5, {255.0f, 50.0f, 0.0f, 0.0f, 2.0f}},
+    {PrimTable::kBeamOuter, 3, 5, {255.0f, 89.0f, 182.0f, 0.0f, 2.0f}},
+    {PrimTable::kBeamOuter, 4, 5, {50.0f, 50.0f, 50.0f, 1.0f, 0.5f}},
+    {PrimTable::kBarColour, -1, 6, {255.0f, 255.0f, 55.0f, 255.0f, 255.0f, 200.0f}},
+    {PrimTable::kBarColour, 2, 6, {255.0f, 255.0f, 255.0f, 255.0f, 255.0f, 255.0f}},
+    {PrimTable::kBarColour, 3, 6, {255.0f, 89.0f, 182.0f, 255.0f, 89.0f, 182.0f}},
+    {PrimTable::kBarColour, 4, 6, {55.0f, 55.0f, 255.0f, 55.0f, 55.0f, 255.0f}},
+    {PrimTable::kBarColour, 5, 6, {55.0f, 55.0f, 55.0f, 55.0f, 55.0f, 55.0f}},
+    {PrimTable::kBarDepth, -1, 1, {0.0f}},
+    {PrimTable::kBarDepth, 4, 1, {1.0f}},
+    {PrimTable::kBarDepth, 5, 1, {1.0f}},
 };
 // clang-format on
 

@@ -27,6 +27,11 @@ enum class PrimTable : uint8_t {
   kShieldShell,
   kShieldShellColour,  // the shield dome's own colours: shell 0..2 -> red, green, blue
   kShieldTint,         // the shield dome: colour code -> red, green, blue of all shells (others: own)
+  // The target beam (38): style -> inner tube's red, green, blue, mode, alpha factor (default -1).
+  kBeamInner,
+  kBeamOuter,   // the target beam: style -> outer tube's red, green, blue, mode, alpha factor (default -1)
+  kBarColour,   // the bars (69): style -> inner tube's red, green, blue, outer's red, green, blue (default -1)
+  kBarDepth,    // the bars: style -> depth kind (default -1)
 };
 
 inline constexpr int32_t kPrimTableMostValues = 6;
