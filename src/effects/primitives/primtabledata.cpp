@@ -125,6 +125,20 @@ constexpr PrimTableRow kRows[] = {
     {PrimTable::kBarDepth, -1, 1, {0.0f}},
     {PrimTable::kBarDepth, 4, 1, {1.0f}},
     {PrimTable::kBarDepth, 5, 1, {1.0f}},
+    {PrimTable::kRaySquareColour, 0, 4, {100.0f, 150.0f, 255.0f, 0.0f}},
+    {PrimTable::kRaySquareColour, 1, 4, {250.0f, 250.0f, 155.0f, 0.0f}},
+    {PrimTable::kRaySquareColour, 2, 4, {250.0f, 100.0f, 100.0f, 0.0f}},
+    {PrimTable::kRaySquareColour, 3, 4, {50.0f, 50.0f, 255.0f, 0.0f}},
+    {PrimTable::kRaySquareColour, 4, 4, {255.0f, 50.0f, 50.0f, 0.0f}},
+    {PrimTable::kRaySquareColour, 5, 4, {50.0f, 255.0f, 50.0f, 0.0f}},
+    {PrimTable::kRaySquareColour, 6, 4, {250.0f, 100.0f, 100.0f, 1.0f}},
+    {PrimTable::kRaySquareColour, 7, 4, {5.0f, 5.0f, 255.0f, 1.0f}},
+    {PrimTable::kStreakColour, -1, 5, {200.0f, 200.0f, 255.0f, 1.0f, 0.0f}},
+    {PrimTable::kStreakColour, 0, 5, {225.0f, 225.0f, 80.0f, 0.0f, 0.0f}},
+    {PrimTable::kStreakColour, 1, 5, {255.0f, 255.0f, 255.0f, 0.0f, 0.0f}},
+    {PrimTable::kStreakColour, 2, 5, {65.0f, 184.0f, 240.0f, 0.0f, 1.0f}},
+    {PrimTable::kSpokeWedge, 0, 5, {3.0f, 255.0f, 255.0f, 255.0f, 2.0f}},
+    {PrimTable::kSpokeWedge, 1, 5, {5.0f, 130.0f, 130.0f, 255.0f, 1.0f}},
 };
 // clang-format on
 

@@ -32,6 +32,11 @@ enum class PrimTable : uint8_t {
   kBeamOuter,   // the target beam: style -> outer tube's red, green, blue, mode, alpha factor (default -1)
   kBarColour,   // the bars (69): style -> inner tube's red, green, blue, outer's red, green, blue (default -1)
   kBarDepth,    // the bars: style -> depth kind (default -1)
+  // The flying squares (43): colour code -> red, green, blue, depth kind; codes not listed draw nothing.
+  kRaySquareColour,
+  kStreakColour,  // the streaks (44): colour code -> red, green, blue, mode, depth kind (default -1)
+  // The spokes (54): wedge 0 (core) and 1 (halo) -> half angle, red, green, blue, alpha divisor.
+  kSpokeWedge,
 };
 
 inline constexpr int32_t kPrimTableMostValues = 6;
