@@ -37,6 +37,11 @@ enum class PrimTable : uint8_t {
   kStreakColour,  // the streaks (44): colour code -> red, green, blue, mode, depth kind (default -1)
   // The spokes (54): wedge 0 (core) and 1 (halo) -> half angle, red, green, blue, alpha divisor.
   kSpokeWedge,
+  kOrbHalo,      // the orb (32): code -> pairs of square size factor, alpha divisor of its blue halos
+  kOrbCore,      // the orb: code -> red, green, blue, mode (-1: by the launch parameter) (default -1)
+  kOrbHeart,     // the orb: code -> red, green, blue of its small inner square (default -1)
+  kSparkColour,  // the sparks (35): 0 the start colour, 1 the red one -> red, green, blue
+  kBubbleColour,  // the bubbles (52): colour code -> red, green, blue (default -1)
 };
 
 inline constexpr int32_t kPrimTableMostValues = 6;

@@ -3,6 +3,9 @@
 // effect, primitives launched from it, stepped and drawn through the registered types.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "3dlib/mathtables.h"
 #include "core/syslib/random.h"
 #include "effects/primitives/effectprim.h"
@@ -43,6 +46,26 @@ class PrimTypeTest : public ActorTest {
     const size_t before = graphics->renderer->QueuedCount();
     RegisteredPrimTypes().Find(prim.m_type)->draw(prim, identity);
     return graphics->renderer->QueuedCount() - before;
+  }
+  // The world point behind a vertex that the identity view projected.
+  CVec3 Unprojected(const PrimVertex& v) const {
+    float cx = 0, cy = 0, rhw = 0;
+    graphics->renderer->ProjectPoint({0, 0, 1}, identity, cx, cy, rhw);
+    return {(v.x - cx) / (v.rhw * graphics->renderer->GetXScale()),
+            (v.y - cy) / (v.rhw * graphics->renderer->GetYScale()), 1.0f / v.rhw};
+  }
+  // The longest corner distance of quad q (records 2q and 2q + 1), in world units.
+  float QuadDiagonal(const CEffectPrim& prim, int32_t q) const {
+    float most = 0;
+    for (int32_t r = 2 * q; r < 2 * q + 2; ++r) {
+      for (const PrimVertex& a : prim.m_tris[r].vertices) {
+        for (const PrimVertex& b : prim.m_tris[r].vertices) {
+          const CVec3 d = Unprojected(a) - Unprojected(b);
+          most = std::max(most, std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z));
+        }
+      }
+    }
+    return most;
   }
   static uint32_t Rgb(const PrimTriangle& record) { return record.vertices[0].diffuse & 0xFFFFFFu; }
   static uint32_t Alpha(const PrimTriangle& record) { return record.vertices[0].diffuse >> 24; }
