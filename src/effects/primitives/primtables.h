@@ -42,6 +42,14 @@ enum class PrimTable : uint8_t {
   kOrbHeart,     // the orb: code -> red, green, blue of its small inner square (default -1)
   kSparkColour,  // the sparks (35): 0 the start colour, 1 the red one -> red, green, blue
   kBubbleColour,  // the bubbles (52): colour code -> red, green, blue (default -1)
+  // The facing sprite: colour variant -> the rows of kSpriteRow it lays over one another, in order
+  // (variants not listed draw nothing).
+  kSpriteChain,
+  // The facing sprite: row -> red, green, blue, mode, corner order (1: P0 P1 P2 P3, 0: the mirrored
+  // P1 P0 P3 P2), depth kind.
+  kSpriteRow,
+  kSpriteShape,  // the facing sprite: shape -> how far corners 1 to 3 turn back from the spin (default -1)
+  kVeilColour,   // the veil (72): colour code -> red, green, blue (default -1)
 };
 
 inline constexpr int32_t kPrimTableMostValues = 6;
