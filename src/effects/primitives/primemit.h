@@ -25,3 +25,8 @@ inline int32_t ReducedDegree(float degrees) {
   if (!std::isfinite(degrees)) return 0;
   return EffectDegree(static_cast<int64_t>(std::fmod(std::trunc(degrees), 360.0f)));
 }
+
+// The whole degrees of a facing turned by `turn`, in 0..359; a facing of no number counts as 0.
+inline int32_t TurnedFacing(float facing, float turn) {
+  return ReducedDegree(std::isfinite(facing) ? facing + turn : turn);
+}

@@ -50,6 +50,7 @@ enum class PrimTable : uint8_t {
   kSpriteRow,
   kSpriteShape,  // the facing sprite: shape -> how far corners 1 to 3 turn back from the spin (default -1)
   kVeilColour,   // the veil (72): colour code -> red, green, blue (default -1)
+  kRingAtColour,  // the band rising at a point (121): layer angle -> red, green, blue, mode (default -1)
 };
 
 inline constexpr int32_t kPrimTableMostValues = 6;

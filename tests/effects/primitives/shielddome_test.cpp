@@ -145,7 +145,7 @@ TEST_F(ShieldDomeTest, AnyFacingGivesAHeadingInOneTurnAndNoObjectFacing0) {
     float facing;
     int16_t heading;
   };
-  for (const Case& c : {Case{nan, 0}, Case{inf, 0}, Case{-inf, 0}, Case{-1e9f, -1}, Case{1e30f, -1},
+  for (const Case& c : {Case{nan, 270}, Case{inf, 270}, Case{-inf, 270}, Case{-1e9f, -1}, Case{1e30f, -1},
                         Case{89.9f, 359}, Case{-300.5f, 330}, Case{-10, 260}}) {
     master->m_direction = c.facing;
     CEffectPrim& prim = Shield();
