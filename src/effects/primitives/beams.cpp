@@ -158,8 +158,8 @@ void RenderBar(CEffectPrim& prim, const CMatrix& view) {
     const PrimTableRow* depth = FindPrimTableRowOrDefault(PrimTable::kBarDepth, style);
     const int32_t kind = depth ? ClampToInt32(depth->values[0]) : 0;
     const int32_t alpha = std::clamp<int32_t>(layer.alpha, 0, kMostAlpha);
-    TubeShape tube{PointAt(layer, 0), PointAt(layer, 3), EffectDegree(layer.code + 90), layer.size, kBarSides,
-                   layer.values[0]};
+    TubeShape tube{PointAt(layer, 0), PointAt(layer, 3), EffectDegree(layer.code + 90),
+                   layer.size,        kBarSides,         layer.values[0]};
     EmitTube(prim, count, tube, alpha, TubeColour(colours, 0, 1, kind), view);
     tube.radius = style == kWaveringStyle ? 2 * layer.size : layer.size + 0.25f;
     EmitTube(prim, count, tube, alpha, TubeColour(colours, 3, 0, kind), view);

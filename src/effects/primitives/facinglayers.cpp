@@ -21,7 +21,9 @@ constexpr int32_t kTurn = 360;
 constexpr int32_t kShapeAt = 10;
 constexpr int32_t kWobbleAt = 8;
 
-void ClampAlpha(PrimLayer& layer) { layer.alpha = static_cast<int16_t>(std::clamp<int32_t>(layer.alpha, 0, kMostAlpha)); }
+void ClampAlpha(PrimLayer& layer) {
+  layer.alpha = static_cast<int16_t>(std::clamp<int32_t>(layer.alpha, 0, kMostAlpha));
+}
 
 void TurnSpin(PrimLayer& layer, int32_t turn) { layer.spin = static_cast<int16_t>(EffectDegree(layer.spin + turn)); }
 
@@ -264,10 +266,10 @@ void RenderVeil(CEffectPrim& prim, const CMatrix& view) {
   for (const PrimLayer& layer : prim.m_layers) {
     if (layer.active != 1 || layer.alpha < 1) continue;
     const PrimTableRow* row = FindPrimTableRowOrDefault(PrimTable::kVeilColour, layer.bytes[kVeilColourAt]);
-    const PrimColour colour = row && row->count >= 3 ? PrimColour{static_cast<int32_t>(row->values[0]),
-                                                                  static_cast<int32_t>(row->values[1]),
-                                                                  static_cast<int32_t>(row->values[2]), 1, 0}
-                                                     : PrimColour{255, 255, 255, 1, 0};
+    const PrimColour colour =
+        row && row->count >= 3 ? PrimColour{static_cast<int32_t>(row->values[0]), static_cast<int32_t>(row->values[1]),
+                                            static_cast<int32_t>(row->values[2]), 1, 0}
+                               : PrimColour{255, 255, 255, 1, 0};
     const float d = layer.size, s = layer.scale;
     const int32_t alpha = std::min<int32_t>(layer.alpha, kMostAlpha);
     for (int32_t x0 = -150; x0 <= 120; x0 += 30) {

@@ -315,7 +315,8 @@ void RenderBurstBubbles(CEffectPrim& prim, const CMatrix& view) {
   for (const PrimLayer& layer : prim.m_layers) {
     if (layer.active != 1 || layer.alpha <= 0) continue;
     const int32_t flash = layer.bytes[3];
-    const PrimColour colour = flash ? PrimColour{255, 255, 255, 0, 0} : TableColour(PrimTable::kBubbleColour, layer.bytes[0], 0);
+    const PrimColour colour =
+        flash ? PrimColour{255, 255, 255, 0, 0} : TableColour(PrimTable::kBubbleColour, layer.bytes[0], 0);
     const int32_t alpha = std::min<int32_t>(layer.alpha, kMostAlpha);
     const auto shown = [flash](int32_t a) { return flash ? a / 4 : a; };
     EmitAround(prim, count, shown(alpha), PointAt(layer, 0), FacingSquare(prim, layer.size, layer.code), view, colour,

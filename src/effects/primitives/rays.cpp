@@ -35,8 +35,8 @@ void DrawFlyingSquare(CEffectPrim& prim, const PrimLayer& layer, int32_t& count,
   if (!row) return;
   const float d = layer.scale, r = layer.values[1];
   const int32_t e = layer.spin, h = layer.phase;
-  const CVec3 centre = LayerPoint(layer, 0) + CVec3{d * EffectCos(e) * EffectCos(h), d * EffectSin(e),
-                                                    d * EffectCos(e) * EffectSin(h)};
+  const CVec3 centre =
+      LayerPoint(layer, 0) + CVec3{d * EffectCos(e) * EffectCos(h), d * EffectSin(e), d * EffectCos(e) * EffectSin(h)};
   FacingCorners q;
   const int32_t plane = ReducedDegree(layer.values[2]);
   for (int32_t k = 0; k < 4; ++k) {
@@ -133,8 +133,8 @@ void DrawSpoke(CEffectPrim& prim, const PrimLayer& layer, int32_t& count, const 
     TurnToCamera(prim, c);
     const PrimColour colour{static_cast<int32_t>(row->values[1]), static_cast<int32_t>(row->values[2]),
                             static_cast<int32_t>(row->values[3]), 0, 0};
-    const int32_t alpha = std::clamp(static_cast<int32_t>(layer.alpha / static_cast<int32_t>(row->values[4])), 0,
-                                     kMostAlpha);
+    const int32_t alpha =
+        std::clamp(static_cast<int32_t>(layer.alpha / static_cast<int32_t>(row->values[4])), 0, kMostAlpha);
     EmitWholeQuad(prim, count, alpha, c.p[0], c.p[1], c.p[2], c.p[3], view, colour);
   }
 }

@@ -102,9 +102,8 @@ bool StepShield61(CEffectPrim& prim) {
     FollowMasterPos(prim);
     const int32_t n = layer.counter;
     const int32_t counter = AdvanceCounter(layer);
-    const int64_t heading = n >= 1 && layer.bytes[0] == kSpinCode
-                                ? int64_t{layer.code} + kSpinPerTick
-                                : int64_t{TurnedFacing(facing, kSideOfFacing)};
+    const int64_t heading = n >= 1 && layer.bytes[0] == kSpinCode ? int64_t{layer.code} + kSpinPerTick
+                                                                  : int64_t{TurnedFacing(facing, kSideOfFacing)};
     layer.code = static_cast<int16_t>(EffectDegree(heading));
     if (counter < kFadeInBefore && layer.alpha < kFadeInUpTo) AddAlpha(layer, kFadeInStep);
     if (counter > kFadeOutAfter) {

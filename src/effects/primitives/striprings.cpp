@@ -36,8 +36,8 @@ void KeepBandPoints(PrimLayer& layer, const BandPoint& previous, const BandPoint
 
 void EmitCell(CEffectPrim& prim, int32_t& count, const PrimLayer& layer, int32_t cell, const BandPoint& previous,
               const BandPoint& current, const CMatrix& view) {
-  prim.EmitStripQuad(count, cell, StripAlpha(layer), previous.inner, current.inner, current.outer, previous.outer,
-                     view, 0);
+  prim.EmitStripQuad(count, cell, StripAlpha(layer), previous.inner, current.inner, current.outer, previous.outer, view,
+                     0);
 }
 
 // The layer walked from another start angle than its own.
@@ -281,7 +281,10 @@ void RenderBackHaloPulse(CEffectPrim& prim, const CMatrix& view) {
                    grow * EffectSin(a) * sp + 3 * oz + oz * drop};
     };
     WalkRingBand(
-        StartingAt(layer, layer.phase), kBandOf20, [&](int32_t a, int32_t) { return BandPoint{at(a, v), at(a, vn)}; },
+        StartingAt(layer, layer.phase), kBandOf20,
+        [&](int32_t a, int32_t) {
+          return BandPoint{at(a, v), at(a, vn)};
+        },
         [&](int32_t cell, const BandPoint& previous, const BandPoint& current) {
           EmitCell(prim, count, layer, cell, previous, current, view);
           EmitCell(prim, count, layer, cell, previous, current, view);

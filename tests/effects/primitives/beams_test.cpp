@@ -152,9 +152,9 @@ TEST_F(BeamsTest, StylesPickTheTubesColoursAndAlphasDoubledAtMost255) {
     uint32_t inner, outer;
     uint32_t innerAlpha, outerAlpha;
   };
-  const Case cases[] = {{4, 100, 0x323232, 0x323232, 50, 50},     {0, 100, 0xFFFF00, 0x0000FF, 100, 200},
-                        {2, 100, 0x006496, 0xFF3200, 100, 200},   {3, 100, 0xFF59B6, 0xFF59B6, 100, 200},
-                        {7, 200, 0xFFFF00, 0x0000FF, 200, 255},   {4, 101, 0x323232, 0x323232, 50, 50}};
+  const Case cases[] = {{4, 100, 0x323232, 0x323232, 50, 50},   {0, 100, 0xFFFF00, 0x0000FF, 100, 200},
+                        {2, 100, 0x006496, 0xFF3200, 100, 200}, {3, 100, 0xFF59B6, 0xFF59B6, 100, 200},
+                        {7, 200, 0xFFFF00, 0x0000FF, 200, 255}, {4, 101, 0x323232, 0x323232, 50, 50}};
   for (const Case& c : cases) {
     CEffectPrim& beam = Beam(4304, c.style, c.alpha);
     Step(beam, 20);

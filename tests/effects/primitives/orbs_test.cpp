@@ -17,8 +17,8 @@ TEST_F(OrbsTest, APuffFadesWithHeightAndIsNotDrawnBelowThePosition) {
     uint8_t variant;
     int32_t alpha;  // -1: not drawn
   };
-  const Case cases[] = {{0.5f, 0, -1}, {0, 0, 130},     {-0.5f, 2, 150}, {-1.5f, 2, 128}, {-1.5f, 0, 128},
-                        {-33, 0, 2},   {-34.5f, 0, 0},  {-100, 2, 0}};
+  const Case cases[] = {{0.5f, 0, -1},   {0, 0, 130}, {-0.5f, 2, 150}, {-1.5f, 2, 128},
+                        {-1.5f, 0, 128}, {-33, 0, 2}, {-34.5f, 0, 0},  {-100, 2, 0}};
   for (const Case& c : cases) {
     CEffectPrim& prim = Launch(27);
     PrimLayer& layer = prim.m_layers[0];
