@@ -9,6 +9,7 @@
 #include "effects/classes/effectmath.h"
 #include "effects/particles/strlayers.h"
 #include "effects/primitives/effectprim.h"
+#include "effects/primitives/primemit.h"
 #include "effects/primitives/primtables.h"
 #include "effects/primitives/primtubes.h"
 #include "effects/primitives/primtypes.h"
@@ -23,20 +24,9 @@ constexpr int32_t kBeamGrowTicks = 15;
 constexpr int32_t kBeamGrowDegrees = 6;
 constexpr int32_t kBeamSides = 36;
 constexpr int32_t kBarSides = 72;
-constexpr int32_t kMostAlpha = 255;
 constexpr int32_t kWaveringStyle = 3;
 
 int32_t StyleOf(const PrimLayer& layer) { return ClampToInt32(layer.values[kStyleAt]); }
-
-CVec3 PointAt(const PrimLayer& layer, int32_t first) {
-  return {layer.points[first], layer.points[first + 1], layer.points[first + 2]};
-}
-
-void StorePoint(PrimLayer& layer, int32_t first, const CVec3& p) {
-  layer.points[first] = p.x;
-  layer.points[first + 1] = p.y;
-  layer.points[first + 2] = p.z;
-}
 
 // The id the beam looks its target up by: the whole one when given, else the float copy (exact
 // only up to 2^24); 0 for none.
@@ -51,7 +41,7 @@ int32_t BeamTargetId(const CEffectPrim& prim, const PrimLayer& layer) {
 // The layer's alpha times the row's factor, held to 0..255.
 int32_t TubeAlpha(const PrimLayer& layer, const PrimTableRow* row) {
   const float factor = row && row->count >= 5 ? row->values[4] : 1.0f;
-  return std::clamp(static_cast<int32_t>(static_cast<float>(layer.alpha) * factor), 0, kMostAlpha);
+  return std::clamp(static_cast<int32_t>(static_cast<float>(layer.alpha) * factor), 0, kPrimMostAlpha);
 }
 
 PrimColour TubeColour(const PrimTableRow* row, int32_t first, int32_t mode, int32_t kind) {
@@ -66,16 +56,16 @@ void StepBeamAlpha(PrimLayer& layer, int32_t counter) {
       if (counter > 40) {
         FadeAlpha(layer, 3);
       } else if (counter < 20) {
-        AddAlphaUpTo(layer, 6, kMostAlpha);
+        AddAlphaUpTo(layer, 6, kPrimMostAlpha);
       }
       break;
     case kWaveringStyle:
-      if (counter <= 80) AddAlphaUpTo(layer, 1, kMostAlpha);
+      if (counter <= 80) AddAlphaUpTo(layer, 1, kPrimMostAlpha);
       layer.size += 0.005f * EffectSin(counter);
       break;
     default:
       if (EffectDegree(counter) % 10 < 5) {
-        AddAlphaUpTo(layer, 2, kMostAlpha);
+        AddAlphaUpTo(layer, 2, kPrimMostAlpha);
       } else {
         AddAlpha(layer, -2);
       }
@@ -88,7 +78,7 @@ bool StepTargetBeam(CEffectPrim& prim) {
   if (layer.active != 1) return true;
   FollowMasterPos(prim);
   const int32_t counter = AdvanceCounter(layer);
-  StorePoint(layer, 3, {prim.m_pos.x, prim.m_pos.y - kBeamLift, prim.m_pos.z});
+  StoreLayerPoint(layer, 3, {prim.m_pos.x, prim.m_pos.y - kBeamLift, prim.m_pos.z});
   StepBeamAlpha(layer, counter);
   const int32_t id = BeamTargetId(prim, layer);
   const CWorld* world = ActorHooks.world();
@@ -98,14 +88,14 @@ bool StepTargetBeam(CEffectPrim& prim) {
     layer.alpha = 0;
     return true;
   }
-  StorePoint(layer, 9, {target->m_pos.x, target->m_pos.y - kBeamLift, target->m_pos.z});
+  StoreLayerPoint(layer, 9, {target->m_pos.x, target->m_pos.y - kBeamLift, target->m_pos.z});
   return true;
 }
 
 void RenderTargetBeam(CEffectPrim& prim, const CMatrix& view) {
   PrimLayer& layer = prim.m_layers[0];
   if (layer.active != 1 || layer.alpha <= 0) return;
-  const CVec3 a = PointAt(layer, 3), b = PointAt(layer, 9);
+  const CVec3 a = LayerPoint(layer, 3), b = LayerPoint(layer, 9);
   int16_t heading = 0;
   CEffectPrim::GetAngleIndex(a.x - b.x, a.z - b.z, heading);
   const CVec3 end = layer.counter < kBeamGrowTicks ? a + (b - a) * EffectSin(kBeamGrowDegrees * layer.counter) : b;
@@ -125,12 +115,12 @@ void StepBarAlpha(PrimLayer& layer, int32_t counter) {
   const int32_t style = StyleOf(layer);
   if (style == kLongRiseStyle) {
     if (counter <= 20) {
-      AddAlphaUpTo(layer, 8, kMostAlpha);
+      AddAlphaUpTo(layer, 8, kPrimMostAlpha);
     } else {
       FadeAlpha(layer, 2);
     }
   } else if (counter <= 5) {
-    AddAlphaUpTo(layer, style == kSoftStyle ? 2 : 8, kMostAlpha);
+    AddAlphaUpTo(layer, style == kSoftStyle ? 2 : 8, kPrimMostAlpha);
   } else {
     FadeAlpha(layer, style == kSoftStyle ? 1 : 4);
   }
@@ -157,9 +147,9 @@ void RenderBar(CEffectPrim& prim, const CMatrix& view) {
     const PrimTableRow* colours = FindPrimTableRowOrDefault(PrimTable::kBarColour, style);
     const PrimTableRow* depth = FindPrimTableRowOrDefault(PrimTable::kBarDepth, style);
     const int32_t kind = depth ? ClampToInt32(depth->values[0]) : 0;
-    const int32_t alpha = std::clamp<int32_t>(layer.alpha, 0, kMostAlpha);
-    TubeShape tube{PointAt(layer, 0), PointAt(layer, 3), EffectDegree(layer.code + 90),
-                   layer.size,        kBarSides,         layer.values[0]};
+    const int32_t alpha = std::clamp<int32_t>(layer.alpha, 0, kPrimMostAlpha);
+    TubeShape tube{LayerPoint(layer, 0), LayerPoint(layer, 3), EffectDegree(layer.code + 90), layer.size, kBarSides,
+                   layer.values[0]};
     EmitTube(prim, count, tube, alpha, TubeColour(colours, 0, 1, kind), view);
     tube.radius = style == kWaveringStyle ? 2 * layer.size : layer.size + 0.25f;
     EmitTube(prim, count, tube, alpha, TubeColour(colours, 3, 0, kind), view);

@@ -16,13 +16,12 @@
 
 namespace {
 
-constexpr int32_t kMostAlpha = 255;
 constexpr int32_t kTurn = 360;
 constexpr int32_t kShapeAt = 10;
 constexpr int32_t kWobbleAt = 8;
 
 void ClampAlpha(PrimLayer& layer) {
-  layer.alpha = static_cast<int16_t>(std::clamp<int32_t>(layer.alpha, 0, kMostAlpha));
+  layer.alpha = static_cast<int16_t>(std::clamp<int32_t>(layer.alpha, 0, kPrimMostAlpha));
 }
 
 void TurnSpin(PrimLayer& layer, int32_t turn) { layer.spin = static_cast<int16_t>(EffectDegree(layer.spin + turn)); }
@@ -62,7 +61,7 @@ void DrawSprite(CEffectPrim& prim, const PrimLayer& layer, int32_t& count, const
   const PrimTableRow* chain = FindPrimTableRow(PrimTable::kSpriteChain, static_cast<int8_t>(layer.bytes[2]));
   if (!chain) return;
   const FacingCorners c = SpriteCorners(prim, layer);
-  const int32_t alpha = std::min<int32_t>(layer.alpha, kMostAlpha);
+  const int32_t alpha = std::min<int32_t>(layer.alpha, kPrimMostAlpha);
   for (int32_t i = 0; i < chain->count; ++i) {
     const PrimTableRow* row = FindPrimTableRow(PrimTable::kSpriteRow, static_cast<int32_t>(chain->values[i]));
     if (!row || row->count < 6) continue;
@@ -152,7 +151,7 @@ bool StepRisingSprite95(CEffectPrim& prim) {
   if (n > 30) {
     FadeAlpha(layer, 3);
   } else {
-    AddAlphaUpTo(layer, 10, kMostAlpha);
+    AddAlphaUpTo(layer, 10, kPrimMostAlpha);
   }
   layer.points[1] = layer.points[7];
   return true;
@@ -200,7 +199,7 @@ bool StepGlowCross(CEffectPrim& prim) {
   for (PrimLayer& layer : prim.m_layers) {
     if (layer.active != 1) continue;
     AdvanceCounter(layer);
-    if (layer.alpha < kMostAlpha) AddAlpha(layer, 1);
+    if (layer.alpha < kPrimMostAlpha) AddAlpha(layer, 1);
   }
   return true;
 }
@@ -223,7 +222,7 @@ void DrawCross(CEffectPrim& prim, const PrimLayer& layer, int32_t& count, const 
                                  {{at(-s, s), at(-t, s), at(-t, -t), at(-s, -t)}},
                                  {{at(-s, -s), at(-s, -t), at(t, -t), at(t, -s)}}};
   const PrimColour colour{c, c, c, 1, 0};
-  const int32_t alpha = std::min<int32_t>(layer.alpha, kMostAlpha);
+  const int32_t alpha = std::min<int32_t>(layer.alpha, kPrimMostAlpha);
   for (const FacingCorners& q : square) EmitTurned(prim, count, alpha, q, view, colour, 0);
   for (const FacingCorners& q : rays) EmitTurned(prim, count, alpha, q, view, colour, 1);
 }
@@ -271,7 +270,7 @@ void RenderVeil(CEffectPrim& prim, const CMatrix& view) {
                                             static_cast<int32_t>(row->values[2]), 1, 0}
                                : PrimColour{255, 255, 255, 1, 0};
     const float d = layer.size, s = layer.scale;
-    const int32_t alpha = std::min<int32_t>(layer.alpha, kMostAlpha);
+    const int32_t alpha = std::min<int32_t>(layer.alpha, kPrimMostAlpha);
     for (int32_t x0 = -150; x0 <= 120; x0 += 30) {
       for (int32_t z0 = -90; z0 <= 60; z0 += 30) {
         const float x = static_cast<float>(x0) + d, z = static_cast<float>(z0) + d;

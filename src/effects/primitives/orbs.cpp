@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int32_t kMostAlpha = 255;
 constexpr float kLastDegree = 359;
 // Centre i of the puffs and sparks is kept at points[kCentreAt[i]].
 constexpr int32_t kCentreAt[4] = {6, 0, 9, 3};
@@ -37,17 +36,7 @@ void TurnBy(float& angle, float turn) {
   if (angle >= 360.0f) angle -= 360.0f;
 }
 
-CVec3 PointAt(const PrimLayer& layer, int32_t first) {
-  return {layer.points[first], layer.points[first + 1], layer.points[first + 2]};
-}
-
-void StorePoint(PrimLayer& layer, int32_t first, const CVec3& p) {
-  layer.points[first] = p.x;
-  layer.points[first + 1] = p.y;
-  layer.points[first + 2] = p.z;
-}
-
-int32_t DrawnAlpha(float alpha) { return std::clamp(ClampToInt32(alpha), 0, kMostAlpha); }
+int32_t DrawnAlpha(float alpha) { return std::clamp(ClampToInt32(alpha), 0, kPrimMostAlpha); }
 
 // The angle at `at` swings toward its target at `at` + 1 by a degree a tick; on passing it a new
 // target is drawn on the far side.
@@ -90,14 +79,14 @@ bool StepCirclingPuffs(CEffectPrim& prim) {
       float& ring = layer.values[4 + i];
       ring -= 1;
       if (ring < 0) ring += 360;
-      CVec3 centre = PointAt(layer, kCentreAt[i]);
+      CVec3 centre = LayerPoint(layer, kCentreAt[i]);
       centre.x = kRing * SinOf(ring);
       centre.z = kRing * CosOf(ring);
       if (centre.y < 0) {
         centre.x += kSigns[i][0] * kWobble * SinOf(w0);
         centre.z += kSigns[i][1] * kWobble * SinOf(w1);
       }
-      StorePoint(layer, kCentreAt[i], centre);
+      StoreLayerPoint(layer, kCentreAt[i], centre);
     }
   }
   return true;
@@ -111,13 +100,13 @@ void RenderCirclingPuffs(CEffectPrim& prim, const CMatrix& view) {
     const bool green = layer.bytes[1] == kGreen;
     const PrimColour colour = green ? PrimColour{155, 255, 155, 0, 0} : PrimColour{255, 255, 255, 0, 0};
     for (const int32_t at : kCentreAt) {
-      const CVec3 centre = PointAt(layer, at);
+      const CVec3 centre = LayerPoint(layer, at);
       const FacingCorners q = FacingSquare(prim, layer.scale, kPuffTurn);
       const float y1 = centre.y + q.p[0].y;
       if (!(y1 <= 0)) continue;
       int32_t alpha = green ? 150 : 130;
       if (y1 < -1) alpha = ClampToInt32(4 * (y1 + 1) + 130);
-      EmitAround(prim, count, std::clamp(alpha, 0, kMostAlpha), centre, q, view, colour);
+      EmitAround(prim, count, std::clamp(alpha, 0, kPrimMostAlpha), centre, q, view, colour);
     }
   }
 }
@@ -152,7 +141,7 @@ bool StepWanderingOrb(CEffectPrim& prim) {
   if (layer.active != 1) return true;
   const int32_t before = layer.counter;
   const int32_t counter = AdvanceCounter(layer);
-  if (before < 200) AddAlphaUpTo(layer, 1, kMostAlpha);
+  if (before < 200) AddAlphaUpTo(layer, 1, kPrimMostAlpha);
   const float w0 = Wander(layer, 0), w1 = Wander(layer, 2), w2 = Wander(layer, 4);
   TurnOrbit(prim, layer, counter);
   const int32_t code = layer.bytes[0];
@@ -160,9 +149,9 @@ bool StepWanderingOrb(CEffectPrim& prim) {
   const float wobble = small ? 0.7f : code >= 1 && code <= 19 ? 0.5f : 1.0f;
   const float orbit = small ? 5.5f : 7.0f;
   const float turn = layer.values[6];
-  StorePoint(layer, 0,
-             {wobble * SinOf(w0) + orbit * SinOf(turn), wobble * SinOf(w2) + layer.values[7],
-              wobble * SinOf(w1) + orbit * CosOf(turn)});
+  StoreLayerPoint(layer, 0,
+                  {wobble * SinOf(w0) + orbit * SinOf(turn), wobble * SinOf(w2) + layer.values[7],
+                   wobble * SinOf(w1) + orbit * CosOf(turn)});
   TurnBy(layer.values[8], static_cast<float>(5 + RandBelow(5)));
   // The orb never ends early, whatever its row says.
   return true;
@@ -174,8 +163,8 @@ void RenderWanderingOrb(CEffectPrim& prim, const CMatrix& view) {
   if (layer.active != 1 || layer.alpha <= 0) return;
   const int32_t code = layer.bytes[0];
   const float s = layer.scale, b = 0.05f * s * SinOf(layer.values[8]);
-  const CVec3 centre = PointAt(layer, 0);
-  const int32_t alpha = std::min<int32_t>(layer.alpha, kMostAlpha);
+  const CVec3 centre = LayerPoint(layer, 0);
+  const int32_t alpha = std::min<int32_t>(layer.alpha, kPrimMostAlpha);
   int32_t count = 0;
   const auto square = [&](float k, int32_t a, const PrimColour& colour) {
     EmitAround(prim, count, a, centre, FacingSquare(prim, k * s + b, 0), view, colour);
@@ -235,10 +224,10 @@ void RenderSparkPuffs(CEffectPrim& prim, const CMatrix& view) {
     if (layer.bytes[4] == 1) colour = sparkColour(1);
     for (int32_t i = 0; i < kSparks; ++i) {
       const float direction = layer.values[4 * i + 3];
-      CVec3 centre = PointAt(layer, kCentreAt[i]);
+      CVec3 centre = LayerPoint(layer, kCentreAt[i]);
       centre.x = kRadius * CosOf(direction);
       centre.z = kRadius * SinOf(direction);
-      StorePoint(layer, kCentreAt[i], centre);
+      StoreLayerPoint(layer, kCentreAt[i], centre);
     }
     for (int32_t i = 0; i < kSparks; ++i) {
       const FacingCorners r = FacingSquare(prim, layer.scale * kSizeFactor, kPuffTurn);
@@ -247,7 +236,7 @@ void RenderSparkPuffs(CEffectPrim& prim, const CMatrix& view) {
       const int32_t tex = std::clamp(ClampToInt32(layer.values[4 * i + 2]), 0, kSparkTextures - 1);
       const bool natural = along ? (tex == 0 || tex == 2) : (tex == 1 || tex == 3 || tex == 4);
       const CVec3 lift{0, layer.values[kLiftAt], 0};
-      const CVec3 c = PointAt(layer, kCentreAt[i]) - lift;
+      const CVec3 c = LayerPoint(layer, kCentreAt[i]) - lift;
       const int32_t order[4] = {natural ? 0 : 1, natural ? 1 : 0, natural ? 2 : 3, natural ? 3 : 2};
       EmitWholeQuad(prim, count, DrawnAlpha(layer.values[4 * i + 1]), c + r.p[order[0]], c + r.p[order[1]],
                     c + r.p[order[2]], c + r.p[order[3]], view, colour, false, tex);
@@ -258,9 +247,9 @@ void RenderSparkPuffs(CEffectPrim& prim, const CMatrix& view) {
 // --- 52: bubbles ---
 
 void ShiftBubbleTrail(PrimLayer& layer) {
-  StorePoint(layer, 9, PointAt(layer, 3));
-  StorePoint(layer, 3, PointAt(layer, 6));
-  StorePoint(layer, 6, PointAt(layer, 0));
+  StoreLayerPoint(layer, 9, LayerPoint(layer, 3));
+  StoreLayerPoint(layer, 3, LayerPoint(layer, 6));
+  StoreLayerPoint(layer, 6, LayerPoint(layer, 0));
 }
 
 uint8_t FlashOf(const PrimLayer& layer, int32_t counter) {
@@ -303,7 +292,7 @@ bool StepBurstBubbles(CEffectPrim& prim) {
       layer.counter = 0;
       layer.bytes[1] = 0;
       layer.phase = static_cast<int16_t>(RandBelow(360));
-      StorePoint(layer, 0, {prim.m_pos.x - 15, prim.m_pos.y, prim.m_pos.z});
+      StoreLayerPoint(layer, 0, {prim.m_pos.x - 15, prim.m_pos.y, prim.m_pos.z});
       layer.scale = 0.4f + 0.004f * static_cast<float>(RandBelow(100));
     }
   }
@@ -317,11 +306,11 @@ void RenderBurstBubbles(CEffectPrim& prim, const CMatrix& view) {
     const int32_t flash = layer.bytes[3];
     const PrimColour colour =
         flash ? PrimColour{255, 255, 255, 0, 0} : TableColour(PrimTable::kBubbleColour, layer.bytes[0], 0);
-    const int32_t alpha = std::min<int32_t>(layer.alpha, kMostAlpha);
+    const int32_t alpha = std::min<int32_t>(layer.alpha, kPrimMostAlpha);
     const auto shown = [flash](int32_t a) { return flash ? a / 4 : a; };
-    EmitAround(prim, count, shown(alpha), PointAt(layer, 0), FacingSquare(prim, layer.size, layer.code), view, colour,
-               true, flash);
-    EmitAround(prim, count, shown(alpha / 2), PointAt(layer, 6), FacingSquare(prim, layer.size - 0.5f, layer.code),
+    EmitAround(prim, count, shown(alpha), LayerPoint(layer, 0), FacingSquare(prim, layer.size, layer.code), view,
+               colour, true, flash);
+    EmitAround(prim, count, shown(alpha / 2), LayerPoint(layer, 6), FacingSquare(prim, layer.size - 0.5f, layer.code),
                view, colour, true, flash);
   }
 }
@@ -340,7 +329,7 @@ bool UpdateFlickerMotes(CEffectPrim& prim) {
       float& alpha = layer.values[4 * i + 1];
       timer += 1;
       if (timer < 10) {
-        alpha = std::min(alpha + 25, static_cast<float>(kMostAlpha));
+        alpha = std::min(alpha + 25, static_cast<float>(kPrimMostAlpha));
         continue;
       }
       alpha -= 12;

@@ -30,3 +30,16 @@ inline int32_t ReducedDegree(float degrees) {
 inline int32_t TurnedFacing(float facing, float turn) {
   return ReducedDegree(std::isfinite(facing) ? facing + turn : turn);
 }
+
+// The most an 8-bit alpha holds.
+inline constexpr int32_t kPrimMostAlpha = 255;
+
+// Three points members of a layer from `first` as a point, and a point into them.
+inline CVec3 LayerPoint(const PrimLayer& layer, int32_t first) {
+  return {layer.points[first], layer.points[first + 1], layer.points[first + 2]};
+}
+inline void StoreLayerPoint(PrimLayer& layer, int32_t first, const CVec3& p) {
+  layer.points[first] = p.x;
+  layer.points[first + 1] = p.y;
+  layer.points[first + 2] = p.z;
+}

@@ -199,6 +199,10 @@ constexpr PrimTableRow kRows[] = {
     {PrimTable::kVeilColour, 0, 3, {255.0f, 255.0f, 255.0f}},
     {PrimTable::kVeilColour, 1, 3, {255.0f, 0.0f, 0.0f}},
     {PrimTable::kVeilColour, 3, 3, {255.0f, 255.0f, 255.0f}},
+    {PrimTable::kSpinnerColour, 0, 4, {80.0f, 80.0f, 255.0f, 0.0f}},
+    {PrimTable::kSpinnerColour, 1, 4, {80.0f, 255.0f, 80.0f, 0.0f}},
+    {PrimTable::kSpinnerColour, 2, 4, {255.0f, 255.0f, 255.0f, 1.0f}},
+    {PrimTable::kSpinnerColour, 3, 4, {70.0f, 70.0f, 70.0f, 1.0f}},
     {PrimTable::kRingAtColour, -1, 4, {90.0f, 90.0f, 255.0f, 0.0f}},
     {PrimTable::kRingAtColour, 99, 4, {70.0f, 70.0f, 70.0f, 99.0f}},
 };

@@ -48,9 +48,10 @@ enum class PrimTable : uint8_t {
   // The facing sprite: row -> red, green, blue, mode, corner order (1: P0 P1 P2 P3, 0: the mirrored
   // P1 P0 P3 P2), depth kind.
   kSpriteRow,
-  kSpriteShape,   // the facing sprite: shape -> how far corners 1 to 3 turn back from the spin (default -1)
-  kVeilColour,    // the veil (72): colour code -> red, green, blue (default -1)
-  kRingAtColour,  // the band rising at a point (121): layer angle -> red, green, blue, mode (default -1)
+  kSpriteShape,    // the facing sprite: shape -> how far corners 1 to 3 turn back from the spin (default -1)
+  kVeilColour,     // the veil (72): colour code -> red, green, blue (default -1)
+  kSpinnerColour,  // the flat spinner (119, 122, 125): colour code -> red, green, blue, mode (others: none)
+  kRingAtColour,   // the band rising at a point (121): layer angle -> red, green, blue, mode (default -1)
 };
 
 inline constexpr int32_t kPrimTableMostValues = 6;

@@ -15,12 +15,7 @@
 
 namespace {
 
-constexpr int32_t kMostAlpha = 255;
 constexpr int32_t kFacingSquareCode = 2;
-
-CVec3 LayerPoint(const PrimLayer& layer, int32_t first) {
-  return {layer.points[first], layer.points[first + 1], layer.points[first + 2]};
-}
 
 // A colour row's red, green, blue and, at `modeAt` and `kindAt`, its mode and depth kind.
 PrimColour RowColour(const PrimTableRow& row, int32_t modeAt, int32_t kindAt) {
@@ -47,7 +42,7 @@ void DrawFlyingSquare(CEffectPrim& prim, const PrimLayer& layer, int32_t& count,
   }
   if (layer.bytes[0] == kFacingSquareCode) TurnToCamera(prim, q);
   const PrimColour colour = RowColour(*row, -1, 3);
-  const int32_t alpha = std::clamp<int32_t>(layer.alpha, 0, kMostAlpha);
+  const int32_t alpha = std::clamp<int32_t>(layer.alpha, 0, kPrimMostAlpha);
   EmitWholeQuad(prim, count, alpha, centre + q.p[0], centre + q.p[1], centre + q.p[2], centre + q.p[3], view, colour,
                 true);
 }
@@ -65,7 +60,7 @@ bool StepFlyingSquares(CEffectPrim& prim) {
     if (layer.active != 1) continue;
     const int32_t n = AdvanceCounter(layer);
     if (n > 0) layer.scale += layer.values[0];
-    if (n >= 1 && n <= 10) AddAlphaUpTo(layer, layer.bytes[0] != 0 ? 25 : 15, kMostAlpha);
+    if (n >= 1 && n <= 10) AddAlphaUpTo(layer, layer.bytes[0] != 0 ? 25 : 15, kPrimMostAlpha);
     if (n > 25) FadeAlpha(layer, 7);
     const bool facing = layer.bytes[0] == kFacingSquareCode;
     layer.code = static_cast<int16_t>(EffectDegree(int64_t{layer.code} + (facing ? 3 : 0)));
@@ -88,7 +83,7 @@ void DrawStreak(CEffectPrim& prim, const PrimLayer& layer, int32_t& count, const
   };
   const PrimTableRow* row = FindPrimTableRowOrDefault(PrimTable::kStreakColour, layer.bytes[0]);
   const PrimColour colour = row ? RowColour(*row, 3, 4) : PrimColour{};
-  const int32_t alpha = std::clamp<int32_t>(layer.alpha, 0, kMostAlpha);
+  const int32_t alpha = std::clamp<int32_t>(layer.alpha, 0, kPrimMostAlpha);
   EmitWholeQuad(prim, count, alpha, place(far, -w), place(far, w), place(near, w), place(near, -w), view, colour);
 }
 
@@ -111,7 +106,7 @@ bool StepStreaks(CEffectPrim& prim) {
     const int32_t n = AdvanceCounter(layer);
     if (n > 0) layer.scale += layer.values[0];
     if (n >= 11 && n <= 20) {
-      AddAlphaUpTo(layer, layer.bytes[1] == kLongStreak && MinimalEffects() ? 8 : 15, kMostAlpha);
+      AddAlphaUpTo(layer, layer.bytes[1] == kLongStreak && MinimalEffects() ? 8 : 15, kPrimMostAlpha);
     } else {
       FadeAlpha(layer, 5);
     }
@@ -134,7 +129,7 @@ void DrawSpoke(CEffectPrim& prim, const PrimLayer& layer, int32_t& count, const 
     const PrimColour colour{static_cast<int32_t>(row->values[1]), static_cast<int32_t>(row->values[2]),
                             static_cast<int32_t>(row->values[3]), 0, 0};
     const int32_t alpha =
-        std::clamp(static_cast<int32_t>(layer.alpha / static_cast<int32_t>(row->values[4])), 0, kMostAlpha);
+        std::clamp(static_cast<int32_t>(layer.alpha / static_cast<int32_t>(row->values[4])), 0, kPrimMostAlpha);
     EmitWholeQuad(prim, count, alpha, c.p[0], c.p[1], c.p[2], c.p[3], view, colour);
   }
 }
@@ -152,7 +147,7 @@ bool StepSpokes(CEffectPrim& prim) {
     if (layer.active != 1) continue;
     const int32_t n = AdvanceCounter(layer);
     // The rise has no ceiling of its own; the 8-bit alpha of the drawing holds it at 255.
-    if (n <= 10) AddAlphaUpTo(layer, 18, kMostAlpha);
+    if (n <= 10) AddAlphaUpTo(layer, 18, kPrimMostAlpha);
     if (n > 20) FadeAlpha(layer, 15);
   }
   return true;

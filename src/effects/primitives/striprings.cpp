@@ -17,11 +17,10 @@
 
 namespace {
 
-constexpr int32_t kMostAlpha = 255;
 constexpr int32_t kFunnelRecords = 256;
 constexpr float kFunnelLift = 3;
 
-int32_t StripAlpha(const PrimLayer& layer) { return std::clamp<int32_t>(layer.alpha, 0, kMostAlpha); }
+int32_t StripAlpha(const PrimLayer& layer) { return std::clamp<int32_t>(layer.alpha, 0, kPrimMostAlpha); }
 
 // The band's current and previous points into the layer (current inner [0..2], outer [3..5],
 // previous inner [6..8], outer [9..11]).
@@ -167,7 +166,7 @@ bool StepTiltedRing91(CEffectPrim& prim) {
     if (layer.active != 1) continue;
     const int32_t n = AdvanceCounter(layer);
     if (n <= 0) continue;
-    if (n <= 25) AddAlphaUpTo(layer, 2, kMostAlpha);
+    if (n <= 25) AddAlphaUpTo(layer, 2, kPrimMostAlpha);
     if (n > 70) FadeAlpha(layer, 2);
     layer.scale *= 1.01f;
     TurnPhase(layer, Rand() % 2 == 0 ? 2 : 1);
@@ -309,7 +308,7 @@ bool StepRisingRingAt(CEffectPrim& prim) {
     // A carrier that sent it late gives it a lower ceiling.
     if (prim.m_relPos.x > kFadingFrom) {
       const int32_t cap = std::max(0, ClampToInt32(200.0f - (prim.m_relPos.x - kFadingFrom) * 5.0f));
-      if (layer.alpha > cap) layer.alpha = static_cast<int16_t>(std::min(cap, kMostAlpha));
+      if (layer.alpha > cap) layer.alpha = static_cast<int16_t>(std::min(cap, kPrimMostAlpha));
     }
     RiseProfile(layer, n);
   }
