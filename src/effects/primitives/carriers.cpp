@@ -27,7 +27,6 @@ constexpr int32_t kSpeedAt = 1;
 constexpr int32_t kStateAt = 1, kSideAt = 2, kColourAt = 3, kShortFlightAt = 4;
 constexpr uint8_t kSeeking = 0, kFading = 10, kReturning = 20;
 
-
 int32_t AngleTowards(float dx, float dz) {
   int16_t angle = 0;
   CEffectPrim::GetAngleIndex(dx, dz, angle);
@@ -145,7 +144,8 @@ bool FlyHoming(CEffectPrim& prim, const HomingRule& rule) {
   }
   if (n >= 6) {
     if (state == kSeeking && target) {
-      const bool within = TurnOnto(head, AngleTowards(target->m_pos.x - head.points[0], target->m_pos.z - head.points[2]));
+      const bool within =
+          TurnOnto(head, AngleTowards(target->m_pos.x - head.points[0], target->m_pos.z - head.points[2]));
       if (within && rule.seeks) state = kFading;
     } else if (state == kFading) {
       FadeAllLayers(prim);
@@ -175,11 +175,13 @@ void RenderSpinner(CEffectPrim& prim, const CMatrix& view, bool upright) {
     CVec3 c[4];
     for (int32_t i = 0; i < 4; ++i) {
       const int32_t b = EffectDegree(layer.phase + 90 * (i + 1));
-      c[i] = upright ? CVec3{s * EffectCos(b) * EffectCos(layer.code), s * EffectSin(b), s * EffectCos(b) * EffectSin(layer.code)}
+      c[i] = upright ? CVec3{s * EffectCos(b) * EffectCos(layer.code), s * EffectSin(b),
+                             s * EffectCos(b) * EffectSin(layer.code)}
                      : CVec3{s * EffectCos(b), 0.0f, s * EffectSin(b)};
       c[i] = c[i] + p;
     }
-    EmitWholeQuad(prim, count, std::min<int32_t>(layer.alpha, kPrimMostAlpha), c[0], c[1], c[2], c[3], view, colour, true);
+    EmitWholeQuad(prim, count, std::min<int32_t>(layer.alpha, kPrimMostAlpha), c[0], c[1], c[2], c[3], view, colour,
+                  true);
   }
 }
 
