@@ -39,11 +39,11 @@ struct ActorStep {
   uint16_t skill = 0;  // a cast's or a use's skill, with the cast's time or the use's level value
   uint32_t castMs = 0;
   int32_t level = 0;
-  int32_t item = 0;    // the number of the item a use takes
+  int32_t item = 0;  // the number of the item a use takes
   int16_t status = 0;  // a status put on every player in view for castMs, with its value
   int32_t value = 0;   // also the count of spheres shown
   int32_t effect = 0;  // the effect an actor shows on itself
-  std::string text;    // a line said
+  std::string text;  // a line said
 };
 // How many kinds of step there are, and the world file's word for each ("walk", "castcell", ...).
 inline constexpr size_t kActorStepActionCount = static_cast<size_t>(ActorStep::Action::kSelfSkill) + 1;
@@ -87,7 +87,7 @@ struct ActorData {
   int16_t level = 1;
   int32_t hp = 0, maxHp = 0;  // a health row's: shown with a gauge when maxHp is above 0
   std::vector<ActorStep> steps;
-  std::string says;          // its whisper answer, empty for none
+  std::string says;  // its whisper answer, empty for none
   int backEmotion = -1;      // shown with the first step after each return; -1 for none
   std::string roundWhisper;  // whispered to every player with the first step of each round; empty for none
   TalkData talk;             // empty for an actor that does not talk
@@ -175,13 +175,13 @@ struct WorldData {
   std::vector<std::pair<uint16_t, int32_t>> statuses;
   int16_t propertyKind = 0;
   uint32_t propertyBits = 0;
-  uint16_t challengeId = 0;    // 0: none
+  uint16_t challengeId = 0;  // 0: none
   uint16_t shortcutSkill = 0;  // the skill on the bar after its items, with its level; 0: none
   uint16_t shortcutLevel = 0;
-  std::vector<int32_t> barItems;    // the items in the first slots of the bar, in order
+  std::vector<int32_t> barItems;  // the items in the first slots of the bar, in order
   std::vector<int32_t> quickItems;  // the items in the two quick slots beside the bar, in order
-  int32_t healOnUseAmount = 0;      // the heal (skill 28) each item use casts on the player; 0: none
-  std::vector<int32_t> books;       // items whose use opens their book (0x0294) in place of using them up
+  int32_t healOnUseAmount = 0;    // the heal (skill 28) each item use casts on the player; 0: none
+  std::vector<int32_t> books;     // items whose use opens their book (0x0294) in place of using them up
   std::vector<ActorData> actors;
   std::vector<GroundUnitData> units;
   std::vector<DropData> drops;
