@@ -25,7 +25,7 @@ namespace {
 
 constexpr int32_t kSpeedAt = 1;
 constexpr int32_t kStateAt = 1, kSideAt = 2, kColourAt = 3, kShortFlightAt = 4;
-constexpr uint8_t kSeeking = 0, kFading = 10, kReturning = 20;
+constexpr uint8_t kFlightSeeking = 0, kFlightFading = 10, kFlightReturning = 20;
 
 int32_t AngleTowards(float dx, float dz) {
   int16_t angle = 0;
@@ -127,8 +127,8 @@ bool FlyHoming(CEffectPrim& prim, const HomingRule& rule) {
   if (n <= 0) return true;
   uint8_t& state = head.bytes[kStateAt];
   const CGameActor* target = FlightTarget(prim);
-  if (!target && state < kFading) {
-    state = rule.seeks ? kFading : kReturning;
+  if (!target && state < kFlightFading) {
+    state = rule.seeks ? kFlightFading : kFlightReturning;
     if (n == 1) return true;
   }
   Spin(head);
@@ -140,18 +140,18 @@ bool FlyHoming(CEffectPrim& prim, const HomingRule& rule) {
   } else if (n >= 2 && n <= 20) {
     AddAlphaUpTo(head, rule.seeks ? 8 : 15, rule.seeks ? 120 : 250);
   } else if (n > 20 && (rule.seeks || n > 140 || (n > 90 && head.bytes[kShortFlightAt] == 1))) {
-    state = kFading;
+    state = kFlightFading;
   }
   if (n >= 6) {
-    if (state == kSeeking && target) {
+    if (state == kFlightSeeking && target) {
       const bool within =
           TurnOnto(head, AngleTowards(target->m_pos.x - head.points[0], target->m_pos.z - head.points[2]));
-      if (within && rule.seeks) state = kFading;
-    } else if (state == kFading) {
+      if (within && rule.seeks) state = kFlightFading;
+    } else if (state == kFlightFading) {
       FadeAllLayers(prim);
-    } else if (state == kReturning && !rule.seeks) {
+    } else if (state == kFlightReturning && !rule.seeks) {
       TurnOnto(head, AngleTowards(prim.m_pos.x - head.points[0], prim.m_pos.z - head.points[2]));
-      if (n > 50) state = kFading;
+      if (n > 50) state = kFlightFading;
     }
   }
   Move(head);

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int32_t kTurn = 360;
+constexpr int32_t kSpriteTurn = 360;
 constexpr int32_t kShapeAt = 10;
 constexpr int32_t kWobbleAt = 8;
 
@@ -136,7 +136,7 @@ bool UpdateFacingSpriteProgram(CEffectPrim& prim) {
   ClampAlpha(layer);
   if (m < kWobblingBelow) {
     layer.values[kWobbleAt] += 2;
-    if (layer.values[kWobbleAt] >= kTurn) layer.values[kWobbleAt] -= kTurn;
+    if (layer.values[kWobbleAt] >= kSpriteTurn) layer.values[kWobbleAt] -= kSpriteTurn;
   }
   FollowOnGround(prim, layer);
   return true;
@@ -147,7 +147,7 @@ bool StepRisingSprite95(CEffectPrim& prim) {
   PrimLayer& layer = prim.m_layers[0];
   if (layer.active != 1) return true;
   const int32_t n = AdvanceCounter(layer);
-  if (layer.values[kWobbleAt] >= kTurn) layer.values[kWobbleAt] -= kTurn;
+  if (layer.values[kWobbleAt] >= kSpriteTurn) layer.values[kWobbleAt] -= kSpriteTurn;
   if (n > 30) {
     FadeAlpha(layer, 3);
   } else {
