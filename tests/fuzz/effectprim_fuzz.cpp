@@ -1,8 +1,9 @@
 // Effect primitives take their fields from frame scripts that read server numbers: a primitive of
 // any type with the input's segments, delays, counts, keyframes and fields (NaN and infinities
-// among them), the input's messages between its ticks and its master's fields, stepped 200 ticks
-// (some without a tick) and drawn every tick with the quad emitters fed the input's cells, modes
-// and counters, must neither read nor write outside what it holds.
+// among them) in the primitive and in every layer, the input's messages between its ticks and its
+// master's fields, stepped 300 ticks (some without a tick) and drawn every tick with the quad
+// emitters fed the input's cells, modes and counters, must neither read nor write outside what it
+// holds.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -21,7 +22,7 @@
 
 namespace {
 
-constexpr int kTicks = 200;
+constexpr int kTicks = 300;
 
 // The input read in order; past its end every value is 0.
 class FuzzInput {
@@ -56,6 +57,22 @@ class FuzzInput {
   size_t m_at = 0;
 };
 
+// Every member of a layer: huge spans, counters near their bounds, angles and heights of no number.
+void FillLayer(PrimLayer& layer, FuzzInput& in) {
+  layer.active = in.Byte() % 3;
+  layer.alpha = static_cast<int16_t>(in.Int());
+  layer.angle = static_cast<int16_t>(in.Int());
+  layer.spin = static_cast<int16_t>(in.Int());
+  layer.size = in.Float();
+  layer.counter = in.Int();
+  layer.code = static_cast<int16_t>(in.Int());
+  for (float& v : layer.values) v = in.Float();
+  for (uint8_t& b : layer.bytes) b = in.Byte();
+  layer.phase = static_cast<int16_t>(in.Int());
+  layer.scale = in.Float();
+  for (float& p : layer.points) p = in.Float();
+}
+
 void FillFields(CEffectPrim& prim, FuzzInput& in) {
   prim.m_segCount = in.Int();
   prim.m_frameDelay = in.Int();
@@ -83,7 +100,12 @@ void FillFields(CEffectPrim& prim, FuzzInput& in) {
   for (int i = 0, n = in.Byte() % 8; i < n; ++i) prim.m_keyFrames.push_back(static_cast<float>(in.Byte() % 32));
   for (int i = 0, n = in.Byte() % 8; i < n; ++i) prim.m_keyValues.push_back(in.Float());
   for (int i = 0, n = in.Byte() % 8; i < n; ++i) prim.m_keyMaxAlpha.push_back(in.Float());
-  prim.m_layers[0].active = in.Byte();
+  for (PrimLayer& layer : prim.m_layers) FillLayer(layer, in);
+  // Ids in fields: whole ones beside their float copies, launch parameters of any value.
+  prim.m_targetId = in.Int();
+  prim.m_launchParam = in.Int();
+  prim.m_offset = in.Vec();
+  prim.m_relPos = in.Vec();
   prim.m_renderFlags = in.Int();
   prim.m_isVisible = in.Byte() & 1;
   // What the types' own steps and drawings read: steps and periods of 0, 50 and more segments,

@@ -140,6 +140,7 @@ class LoginWalk {
   std::string FindsMarensSpheresNotBuiltYet();
   // Bloblet's critical blow bursts flares around the own character; Guide Maren's sparkles rise.
   std::string SeesTheHitFlaresAndTheGuidesSparkles();
+  std::string SeesTheGuardShield();
   std::string SeesBackEmotion(const demoserver::ActorData& wanderer);
   // The map's effect-tool data made orange sparks over the pond beside the start (a picture).
   std::string SeesPondSparks();

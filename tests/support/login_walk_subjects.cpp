@@ -192,6 +192,7 @@ const std::vector<DemoSubjectWalk>& LoginWalk::SubjectWalks() {
            {"finds Maren's spheres not built yet", [](R& r) { return r.walk.FindsMarensSpheresNotBuiltYet(); }},
            {"sees the hit flares and the guide's sparkles",
             [](R& r) { return r.walk.SeesTheHitFlaresAndTheGuidesSparkles(); }},
+           {"sees the guarding shield", [](R& r) { return r.walk.SeesTheGuardShield(); }},
            {"missed no file", [](R& r) { return r.walk.LoadFailures(); }},
        }},
       {"Replay",

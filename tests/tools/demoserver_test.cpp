@@ -1601,7 +1601,10 @@ TEST_F(DemoServerTest, TheLightsOptionShowsTheNextLightOfItsRowInTurn) {
   const demoserver::ActorData& guide = *kestest::DemoWorldData().FindActor("Guide Maren");
   ASSERT_GE(guide.lightKinds.size(), 2u) << "the world file gives the guide two lights";
   ASSERT_EQ(guide.talk.menu.front(), "Show me a light");
-  for (const int32_t kind : {guide.lightKinds[0], guide.lightKinds[1], guide.lightKinds[0]}) {
+  // Every light of the row in turn, and the first again after the last.
+  std::vector<int32_t> kinds = guide.lightKinds;
+  kinds.push_back(guide.lightKinds[0]);
+  for (const int32_t kind : kinds) {
     ASSERT_TRUE(PickGuideOption(a, guide, "Show me a light"));
     EXPECT_EQ(a.Take(), (std::vector<Bytes>{serverpackets::CloseButtonPacket(guide.id),
                                             serverpackets::IllustrationPacket("", 255),

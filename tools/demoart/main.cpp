@@ -68,6 +68,7 @@
 #include "riveroart.h"
 #include "rouletteart.h"
 #include "selectcharart.h"
+#include "shieldart.h"
 #include "shortcutart.h"
 #include "skilltreeart.h"
 #include "storesearchart.h"
@@ -1100,6 +1101,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteHitSparkArt(data);
   ok = ok && WriteItemArt(data);
   ok = ok && WriteCastingCircleArt(data);
+  ok = ok && WriteGuardShieldArt(data);
   ok = ok && WriteBookArt(data);
   ok = ok && WriteCollectionMachineArt(data);
   ok = ok && WriteLoginPictures(interface);

@@ -118,6 +118,18 @@ class CEffectPrim : public CRenderObject {
 
   int32_t m_changeApplied = 0;
   int32_t m_launchParam = 0;
+  // The target actor's id, whole: the float copy a script also writes into a layer cannot tell
+  // ids above 2^24 apart. 0: none given, the float is read.
+  int32_t m_targetId = 0;
+  // Launches a carrier's drawing asked for: made in its next update, in the world's walk, not in
+  // the draw walk; at most kPrimMostPendingLaunches wait, whatever the frame rate.
+  struct PendingLaunch {
+    int32_t effectId = 0;
+    int32_t counter = 0;  // the carrier's counter when it was asked for
+  };
+  static constexpr int32_t kPrimMostPendingLaunches = 4;
+  PendingLaunch m_pendingLaunches[kPrimMostPendingLaunches];
+  int32_t m_pendingLaunchCount = 0;
   CKesEffect* m_master = nullptr;
   // Filled by the frame script from the texture cache (the textures are the cache's); m_texCount
   // entries.

@@ -22,6 +22,36 @@ enum class PrimTable : uint8_t {
   kFlatPreset,       // the flat squares: m_scale -> quads, red, green, blue, mode, depth kind (default -1)
   kDropColour,       // the drops: kind -> red, green, blue, quads (default row -1)
   kRippleColour,     // the ripple drops (kind 15): sub-code -> red, green, blue (default row -1)
+  // The shield dome: shell 0..2 -> radius beyond the sphere's, lift of the sphere's centre, texture
+  // index, blend mode.
+  kShieldShell,
+  kShieldShellColour,  // the shield dome's own colours: shell 0..2 -> red, green, blue
+  kShieldTint,         // the shield dome: colour code -> red, green, blue of all shells (others: own)
+  // The target beam (38): style -> inner tube's red, green, blue, mode, alpha factor (default -1).
+  kBeamInner,
+  kBeamOuter,  // the target beam: style -> outer tube's red, green, blue, mode, alpha factor (default -1)
+  kBarColour,  // the bars (69): style -> inner tube's red, green, blue, outer's red, green, blue (default -1)
+  kBarDepth,   // the bars: style -> depth kind (default -1)
+  // The flying squares (43): colour code -> red, green, blue, depth kind; codes not listed draw nothing.
+  kRaySquareColour,
+  kStreakColour,  // the streaks (44): colour code -> red, green, blue, mode, depth kind (default -1)
+  // The spokes (54): wedge 0 (core) and 1 (halo) -> half angle, red, green, blue, alpha divisor.
+  kSpokeWedge,
+  kOrbHalo,       // the orb (32): code -> pairs of square size factor, alpha divisor of its blue halos
+  kOrbCore,       // the orb: code -> red, green, blue, mode (-1: by the launch parameter) (default -1)
+  kOrbHeart,      // the orb: code -> red, green, blue of its small inner square (default -1)
+  kSparkColour,   // the sparks (35): 0 the start colour, 1 the red one -> red, green, blue
+  kBubbleColour,  // the bubbles (52): colour code -> red, green, blue (default -1)
+  // The facing sprite: colour variant -> the rows of kSpriteRow it lays over one another, in order
+  // (variants not listed draw nothing).
+  kSpriteChain,
+  // The facing sprite: row -> red, green, blue, mode, corner order (1: P0 P1 P2 P3, 0: the mirrored
+  // P1 P0 P3 P2), depth kind.
+  kSpriteRow,
+  kSpriteShape,    // the facing sprite: shape -> how far corners 1 to 3 turn back from the spin (default -1)
+  kVeilColour,     // the veil (72): colour code -> red, green, blue (default -1)
+  kSpinnerColour,  // the flat spinner (119, 122, 125): colour code -> red, green, blue, mode (others: none)
+  kRingAtColour,   // the band rising at a point (121): layer angle -> red, green, blue, mode (default -1)
 };
 
 inline constexpr int32_t kPrimTableMostValues = 6;

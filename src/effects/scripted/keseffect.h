@@ -146,6 +146,8 @@ class CKesEffect : public CRenderObject {
   int32_t m_strLoopCount = 0;
   int32_t m_strLoopMax = 0;
   CEffectPrim* m_prim = nullptr;
+  // The target actor's id, whole (0: none), for the primitives that follow or seek it.
+  int32_t m_targetId = 0;
   int32_t m_extra[3] = {-1, -1, -1};
   bool m_forceRender = false;
 
