@@ -194,6 +194,12 @@ TEST_F(WorldLoad, TheLoaderLeavesItsVideoPlacesForTheNextUpdate) {
   std::mutex lock;
   std::condition_variable changed;
   bool built = false;
+  // The loader may still be inside its step when the test ends: it is joined before the lock and
+  // the condition it holds go.
+  struct JoinTheLoader {
+    CWorld& world;
+    ~JoinTheLoader() { world.WaitForLoader(); }
+  } joined{world};
   world.m_loaderStep = [&](int32_t) {
     std::lock_guard<std::mutex> guard(lock);
     built = true;

@@ -9,6 +9,7 @@
 #include "effects/particles/strlayers.h"
 #include "effects/primitives/effectprim.h"
 #include "effects/primitives/primdegrees.h"
+#include "effects/primitives/primemit.h"
 #include "effects/primitives/primtypes.h"
 #include "effects/primitives/spriteprims.h"
 #include "effects/scripted/keseffect.h"
@@ -22,14 +23,6 @@ constexpr int32_t kLastDegree = 359;
 constexpr int kPlacedPoint = 6;  // the third point's x, y, z in PrimLayer::points
 constexpr int kStartPoint = 0;
 
-CVec3 LayerPoint(const PrimLayer& layer, int first) {
-  return {layer.points[first], layer.points[first + 1], layer.points[first + 2]};
-}
-void SetLayerPoint(PrimLayer& layer, int first, const CVec3& p) {
-  layer.points[first] = p.x;
-  layer.points[first + 1] = p.y;
-  layer.points[first + 2] = p.z;
-}
 
 void AtMaster(CEffectPrim& prim) {
   if (prim.m_master) prim.m_pos = prim.m_master->m_pos;
@@ -78,7 +71,7 @@ bool StepFlake(CEffectPrim& prim) {
       p.y = prim.m_pos.y - 200.0f;
       p.z = prim.m_pos.z + static_cast<float>(Rand() % 300 - 150);
     }
-    SetLayerPoint(layer, kPlacedPoint, p);
+    StoreLayerPoint(layer, kPlacedPoint, p);
     prim.m_offset = p;
   }
   FinishLayerSprite(prim);
@@ -95,7 +88,7 @@ bool StepMote(CEffectPrim& prim) {
     prim.m_alpha = prim.m_alpha < 3.0f ? 0.0f : prim.m_alpha - 3.0f;
     p.x += DegreeSin(layer.values[0]) * 0.15f;
     p.z += DegreeSin(layer.values[2]) * 0.15f;
-    SetLayerPoint(layer, kPlacedPoint, p);
+    StoreLayerPoint(layer, kPlacedPoint, p);
     prim.m_offset = p;
   }
   FinishLayerSprite(prim);
@@ -135,7 +128,7 @@ bool StepCircler(CEffectPrim& prim) {
     p.x += DegreeCos(layer.code) * layer.scale;
     p.z += DegreeSin(along) * layer.scale;
     p.y += DegreeSin(layer.phase) * layer.size;
-    SetLayerPoint(layer, kPlacedPoint, p);
+    StoreLayerPoint(layer, kPlacedPoint, p);
     prim.m_offset = p;
     OrbitFacing(prim, layer);
   }
@@ -186,7 +179,7 @@ bool StepRiser(CEffectPrim& prim) {
     if (layer.counter < INT32_MAX) ++layer.counter;
     layer.points[kStartPoint + 1] -= 0.1f;
     const CVec3 start = LayerPoint(layer, kStartPoint);
-    SetLayerPoint(layer, kPlacedPoint, start);
+    StoreLayerPoint(layer, kPlacedPoint, start);
     prim.m_offset = start;
     const int32_t kind = static_cast<int8_t>(layer.bytes[0]), limit = layer.bytes[1];
     RiseAlphaByKind(prim, kind, limit, layer.counter);
