@@ -1,6 +1,7 @@
 #include "actors/abletomakeeffect.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 #include "3dlib/mathtables.h"
@@ -16,6 +17,9 @@
 #include "world/world.h"
 
 namespace {
+
+// Beyond this a launch angle is one turn of many: held there before it becomes a whole degree.
+constexpr float kMostLaunchAngle = 1.0e6f;
 
 bool ManagerKnows(int32_t effectId) {
   const CEffectMgr* manager = InstanceCEffectMgr();
@@ -81,7 +85,9 @@ CKesEffect* CAbleToMakeEffect::LaunchEffect(int32_t effectId, const CVec3& offse
   if (!world) return nullptr;
   CKesEffect* effect = effectId == kEffectRollingCutter ? new CRollingCutterKesEffect() : new CKesEffect();
   effect->m_forceRender = IsForceRenderEffect(effectId);
-  const int a = static_cast<int>(angle);
+  // The angle may come from a packet or a script: one that is no number, or past what an int holds,
+  // is not converted as it is (the degree tables fold any int).
+  const int a = static_cast<int>(std::isfinite(angle) ? std::clamp(angle, -kMostLaunchAngle, kMostLaunchAngle) : 0.0f);
   const float c = GetCosByDegree(a), s = GetSinByDegree(a);
   const CVec3 turned{offset.x * c - offset.z * s, offset.y, offset.z * c + offset.x * s};
   effect->Init(this, effectId, turned);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <list>
 #include <string>
 
@@ -71,6 +72,16 @@ TEST_F(EffectOwnerTest, TheOffsetTurnsInTheGroundPlane) {
   EXPECT_FLOAT_EQ(effect->GetOffset().y, 5);
   EXPECT_NEAR(effect->GetOffset().z, 10, 1e-4);
   EXPECT_EQ(effect->GetMaster(), world->m_objectList.front());
+}
+
+TEST_F(EffectOwnerTest, AnAngleThatIsNoNumberOrHugeTurnsTheOffsetAsNoneOrHeld) {
+  CKesEffect* still = Owner().LaunchEffect(5, {10, 5, 0}, std::nanf(""));
+  ASSERT_NE(still, nullptr);
+  EXPECT_NEAR(still->GetOffset().x, 10, 1e-4) << "no number: no turn";
+  EXPECT_NEAR(still->GetOffset().z, 0, 1e-4);
+  CKesEffect* far = Owner().LaunchEffect(5, {10, 5, 0}, 1e30f);
+  ASSERT_NE(far, nullptr);
+  EXPECT_TRUE(std::isfinite(far->GetOffset().x) && std::isfinite(far->GetOffset().z));
 }
 
 TEST_F(EffectOwnerTest, StopRemovesOnlyTheFirstOfAnId) {
