@@ -23,7 +23,6 @@ constexpr int32_t kLastDegree = 359;
 constexpr int kPlacedPoint = 6;  // the third point's x, y, z in PrimLayer::points
 constexpr int kStartPoint = 0;
 
-
 void AtMaster(CEffectPrim& prim) {
   if (prim.m_master) prim.m_pos = prim.m_master->m_pos;
 }
