@@ -88,8 +88,8 @@ TEST_F(RaysTest, ANegativeLengthFactorSwapsTheStreaksEnds) {
   // The texture row at the streak's outer end (the corner farthest right on the screen).
   const auto outerRow = [&]() {
     const PrimVertex* outer = &prim.m_tris[0].vertices[0];
-    for (const PrimTriangle& record : {prim.m_tris[0], prim.m_tris[1]}) {
-      for (const PrimVertex& v : record.vertices) {
+    for (const PrimTriangle* record : {&prim.m_tris[0], &prim.m_tris[1]}) {
+      for (const PrimVertex& v : record->vertices) {
         if (v.x > outer->x) outer = &v;
       }
     }
