@@ -205,6 +205,14 @@ constexpr PrimTableRow kRows[] = {
     {PrimTable::kSpinnerColour, 3, 4, {70.0f, 70.0f, 70.0f, 1.0f}},
     {PrimTable::kRingAtColour, -1, 4, {90.0f, 90.0f, 255.0f, 0.0f}},
     {PrimTable::kRingAtColour, 99, 4, {70.0f, 70.0f, 70.0f, 99.0f}},
+    {PrimTable::kWingFlap, 0, 6, {105.0f, 105.0f, 255.0f, 0.0f, 0.0f, 4.0f}},
+    {PrimTable::kWingFlap, 1, 6, {105.0f, 105.0f, 255.0f, 0.0f, 0.0f, 3.0f}},
+    {PrimTable::kWingFlap, 2, 6, {105.0f, 105.0f, 255.0f, 0.0f, 0.0f, 2.0f}},
+    {PrimTable::kWingFlap, 3, 6, {105.0f, 105.0f, 255.0f, 0.0f, 0.0f, 1.0f}},
+    {PrimTable::kWingFlap, 4, 6, {205.0f, 205.0f, 255.0f, 1.0f, 0.0f, 0.0f}},
+    {PrimTable::kWaterfallColour, -1, 4, {255.0f, 255.0f, 255.0f, 1.0f}},
+    {PrimTable::kWaterfallColour, 1, 4, {55.0f, 55.0f, 255.0f, 0.0f}},
+    {PrimTable::kWaterfallColour, 10, 4, {255.0f, 55.0f, 255.0f, 0.0f}},
 };
 // clang-format on
 

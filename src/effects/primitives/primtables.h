@@ -52,6 +52,10 @@ enum class PrimTable : uint8_t {
   kVeilColour,     // the veil (72): colour code -> red, green, blue (default -1)
   kSpinnerColour,  // the flat spinner (119, 122, 125): colour code -> red, green, blue, mode (others: none)
   kRingAtColour,   // the band rising at a point (121): layer angle -> red, green, blue, mode (default -1)
+  // The wing fans (76): flap number mod 5 -> red, green, blue, mode, depth kind, how often the
+  // layer's alpha is taken by 0.7 (truncated each time).
+  kWingFlap,
+  kWaterfallColour,  // the waterfall (79): its bytes[1] -> red, green, blue, mode (default -1)
 };
 
 inline constexpr int32_t kPrimTableMostValues = 6;
