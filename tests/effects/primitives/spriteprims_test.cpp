@@ -448,4 +448,31 @@ TEST_F(SpritePrimTest, BothSpiralRibbonsLayTheSameBandAndFadeAlongIt) {
   }
 }
 
+TEST_F(SpritePrimTest, OlderRingsKeepTheirRadiusButTakeTheCurrentWidthOrAreDiscs) {
+  float cx = 0, cy = 0, rhw = 0, unitX = 0;
+  graphics->renderer->ProjectPoint({0, 0, 100}, identity, cx, cy, rhw);
+  graphics->renderer->ProjectPoint({1, 0, 100}, identity, unitX, cy, rhw);
+  const float perUnit = unitX - cx;
+  for (const uint32_t disc : {0u, 1u}) {
+    CEffectPrim* ring = Launch(12);
+    ring->m_flags = disc;
+    ring->m_segCount = 3;
+    ring->m_radius = 10;
+    ring->m_radiusSpeed = 1;
+    ring->m_maxSize = 3;
+    ring->InitSegments();
+    for (int i = 0; i < 3; ++i) ring->Update();
+    EXPECT_FLOAT_EQ(ring->m_scale, disc ? 13.0f : 3.0f);
+    ASSERT_EQ(Drawn(*ring), 60u);
+    for (int s = 0; s < 3; ++s) {
+      // Its first triangle: the inner point at angle 0, then the outer one at angle 0 third.
+      const PrimTriangle& first = ring->m_tris[20 * s];
+      const float radius = ring->m_segments[s].radius;
+      EXPECT_FLOAT_EQ(radius, 13.0f - static_cast<float>(s)) << disc << s;
+      EXPECT_NEAR((first.vertices[2].x - cx) / perUnit, radius, 1e-3f) << disc << s;
+      EXPECT_NEAR((first.vertices[0].x - cx) / perUnit, radius - ring->m_scale, 1e-3f) << disc << s;
+    }
+  }
+}
+
 }  // namespace
