@@ -1335,7 +1335,7 @@ const PacketIdRow kPacketIdRows[] = {
     {0x00CC, 0, "kPacket00CC"},
     {0x00CD, 2, "kPacketDisconnectResult"},
     {0x00CE, 0, "kPacket00CE"},
-    {0x00CF, 0, "kPacket00CF"},
+    {0x00CF, 0, "kPacketWhisperBlockRequest"},
     {0x00D0, 0, "kPacket00D0"},
     {0x00D1, 2, "kPacketWhisperBlockResult"},
     {0x00D2, 2, "kPacketWhisperAllSettingResult"},

@@ -34,18 +34,26 @@ bool DemoServerProcess::Start(const std::string& program, const std::string& fol
     why = "the demo server did not listen:\n" + Output();
     return false;
   }
-  const std::string out = Output();
-  m_port = static_cast<uint16_t>(std::atoi(out.c_str() + out.find(key) + key.size()));
-  if (!options.control) return m_port != 0;
-  const std::string controlKey = "control on 127.0.0.1:";
-  if (!WaitForOutput(controlKey, kStartMs)) {
+  m_port = PortAfter(key);
+  if (options.control && (m_controlPort = WaitForPort("control on 127.0.0.1:")) == 0) {
     why = "the demo server opened no control:\n" + Output();
     return false;
   }
-  const std::string withControl = Output();
-  m_controlPort =
-      static_cast<uint16_t>(std::atoi(withControl.c_str() + withControl.find(controlKey) + controlKey.size()));
-  return m_port != 0 && m_controlPort != 0;
+  if (options.web && (m_webPort = WaitForPort("web service on 127.0.0.1:")) == 0) {
+    why = "the demo server opened no web service:\n" + Output();
+    return false;
+  }
+  return m_port != 0;
+}
+
+uint16_t DemoServerProcess::PortAfter(const std::string& key) const {
+  const std::string out = Output();
+  const size_t at = out.find(key);
+  return at == std::string::npos ? 0 : static_cast<uint16_t>(std::atoi(out.c_str() + at + key.size()));
+}
+
+uint16_t DemoServerProcess::WaitForPort(const std::string& key) const {
+  return WaitForOutput(key, kStartMs) ? PortAfter(key) : 0;
 }
 
 std::string DemoServerProcess::Ask(const std::string& line, int timeoutMs) const {

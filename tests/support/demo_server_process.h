@@ -17,6 +17,8 @@ struct DemoServerOptions {
   int beatMs = 0;
   // The world file to play (empty: the one beside the program).
   std::string world;
+  // Wait for the web service's port too (the world file's `web` row must ask for one).
+  bool web = false;
 };
 
 class DemoServerProcess {
@@ -28,6 +30,7 @@ class DemoServerProcess {
              const DemoServerOptions& options = {});
   uint16_t Port() const { return m_port; }
   uint16_t ControlPort() const { return m_controlPort; }
+  uint16_t WebPort() const { return m_webPort; }
   // One line to its control, and the answer once the world has carried it out ("ok ...", "error
   // ..."); empty when the server has no control or gave no answer in time.
   std::string Ask(const std::string& line, int timeoutMs = 10000) const;
@@ -39,9 +42,15 @@ class DemoServerProcess {
   int Stop();
 
  private:
+  // The port printed after the key in the output so far (0 when none is).
+  uint16_t PortAfter(const std::string& key) const;
+  // Waits for the key, then its port (0 when it never came).
+  uint16_t WaitForPort(const std::string& key) const;
+
   ChildProcess m_child;
   uint16_t m_port = 0;
   uint16_t m_controlPort = 0;
+  uint16_t m_webPort = 0;
   // The connection to the control, made by the first question: asking changes the world, not
   // what this object tells of the process.
   mutable plat::TcpSocket m_control;

@@ -41,17 +41,17 @@ struct CashPurse {
 };
 
 // Each character's balances from the first opening of a shop on.
-std::map<uint32_t, CashPurse>& CashPurses() {
-  static std::map<uint32_t, CashPurse> purses;
-  return purses;
-}
+struct CashPurses {
+  std::map<uint32_t, CashPurse> byCharacter;
+};
 
 std::string NameOf(const Player& player) { return player.character ? player.character->info.name : "someone"; }
 
-CashPurse* PurseOf(Player& player) {
+CashPurse* PurseOf(DemoWorld& world, Player& player) {
   if (!player.character) return nullptr;
-  const auto found = CashPurses().find(player.character->info.charId);
-  return found == CashPurses().end() ? nullptr : &found->second;
+  std::map<uint32_t, CashPurse>& purses = world.FeatureState<CashPurses>().byCharacter;
+  const auto found = purses.find(player.character->info.charId);
+  return found == purses.end() ? nullptr : &found->second;
 }
 
 Bytes CashBalancesPacket(uint16_t id, const CashPurse& purse) {
@@ -79,7 +79,7 @@ Bytes CashStockPacket(const WorldData::CashItem& item) {
 
 void HandleDemoCashBuy(DemoWorld& world, Connection& client, const PacketView& packet) {
   Player* player = world.PlayerOf(client);
-  CashPurse* purse = player ? PurseOf(*player) : nullptr;
+  CashPurse* purse = player ? PurseOf(world, *player) : nullptr;
   if (!purse) return;
   const uint16_t kinds = packet.U16(kCashBuyKindsAt);
   const uint32_t free = packet.U32(kCashBuyFreeAt);
@@ -188,8 +188,8 @@ void SendCashShopLists(DemoWorld& world, Connection& client) {
 void OpenCashShopOfTalk(DemoWorld& world, Connection& client, Player& player, const ActorData& actor) {
   if (!player.character) return;
   CashPurse& purse =
-      CashPurses()
-          .try_emplace(player.character->info.charId, CashPurse{actor.cashShop.cash, actor.cashShop.free})
+      world.FeatureState<CashPurses>()
+          .byCharacter.try_emplace(player.character->info.charId, CashPurse{actor.cashShop.cash, actor.cashShop.free})
           .first->second;
   client.Send(CashBalancesPacket(kPacketCashShopOpen0845, purse));
   world.LogLine(NameOf(player) + " is shown the cash shop of " + actor.name + " with " + std::to_string(purse.cash) +

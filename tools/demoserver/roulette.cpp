@@ -37,10 +37,9 @@ struct RouletteSeat {
 };
 
 // Each character's roulette, from its first opening on.
-std::map<uint32_t, RouletteSeat>& RouletteSeats() {
-  static std::map<uint32_t, RouletteSeat> seats;
-  return seats;
-}
+struct RouletteSeats {
+  std::map<uint32_t, RouletteSeat> byCharacter;
+};
 
 int32_t RoulettePrizeItem(int stage, int slot) {
   return kRoulettePrizeItems[static_cast<size_t>(stage + slot) % std::size(kRoulettePrizeItems)];
@@ -55,7 +54,7 @@ void PutRouletteCounters(Bytes& p, const RouletteSeat& seat) {
 RouletteSeat* RouletteSeatOf(DemoWorld& world, Connection& client, Player*& player) {
   player = world.PlayerOf(client);
   if (!player || !player->character) return nullptr;
-  return &RouletteSeats()[player->character->info.charId];
+  return &world.FeatureState<RouletteSeats>().byCharacter[player->character->info.charId];
 }
 
 void SendRouletteOpen(DemoWorld& world, Connection& client) {

@@ -31,10 +31,9 @@ constexpr size_t kStoreSearchNameBytes = 80;
 constexpr size_t kStoreSearchOptions = 5;
 
 // The searches each character has left, from its last opening of the window.
-std::map<uint32_t, uint8_t>& SearchesLeft() {
-  static std::map<uint32_t, uint8_t> left;
-  return left;
-}
+struct SearchesLeft {
+  std::map<uint32_t, uint8_t> byCharacter;
+};
 
 struct StoreSearchHit {
   const ActorData* vendor;
@@ -69,7 +68,7 @@ Bytes StoreSearchFailed(uint8_t status) {
 void HandleStoreSearch(DemoWorld& world, Connection& client, const PacketView& packet) {
   Player* player = world.PlayerOf(client);
   if (!player || !player->character) return;
-  uint8_t& left = SearchesLeft()[player->character->info.charId];
+  uint8_t& left = world.FeatureState<SearchesLeft>().byCharacter[player->character->info.charId];
   if (left == 0) {
     client.Send(StoreSearchFailed(kStoreSearchNoneLeft));
     return;
@@ -127,7 +126,7 @@ void HandleStoreSearchChoose(DemoWorld& world, Connection& client, const PacketV
 void OpenStoreSearch(DemoWorld& world, Connection& client) {
   Player* player = world.PlayerOf(client);
   if (!player || !player->character) return;
-  SearchesLeft()[player->character->info.charId] = kStoreSearchesGiven;
+  world.FeatureState<SearchesLeft>().byCharacter[player->character->info.charId] = kStoreSearchesGiven;
   Bytes p;
   Put16(p, kPacketShopSearchOpen);
   Put16(p, 0);  // the kind: stores are chosen without a question

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "demoserver/connection.h"
@@ -296,6 +297,14 @@ class DemoWorld {
   // The player takes the ground item: it leaves the ground for the inventory, and its level comes
   // with it. False when the player sees no item of the id.
   bool PickUp(Player& player, uint32_t groundId);
+  // What a feature keeps of this world's players (its own type): made on first use, gone with the
+  // world, so a second world (a test's) starts from nothing.
+  template <class T>
+  T& FeatureState() {
+    std::shared_ptr<void>& slot = m_featureStates[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
+  }
 
  private:
   void LeaveMap(Player& player, uint8_t kind);
@@ -325,6 +334,7 @@ class DemoWorld {
   std::vector<LiveActor> m_actors;
   std::vector<GroundItem> m_groundItems;
   uint32_t m_nextGroundItemId = 5000001;
+  std::map<std::type_index, std::shared_ptr<void>> m_featureStates;
 };
 
 }  // namespace demoserver

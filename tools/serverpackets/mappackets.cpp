@@ -524,6 +524,14 @@ Bytes WhisperResultPacket(uint8_t result, uint32_t charId) {
   return p;
 }
 
+Bytes WhisperBlockResultPacket(uint8_t kind, uint8_t result) {
+  Bytes p;
+  Put16(p, 0x00D1);
+  Put8(p, kind);
+  Put8(p, result);
+  return p;
+}
+
 Bytes ServerTimePacket(uint32_t tick) {
   Bytes p;
   Put16(p, 0x007F);

@@ -144,6 +144,9 @@ Bytes WhisperPacket(const std::string& sender, const std::string& text);
 Bytes CodedWhisperPacket(uint32_t code, const std::string& sender, const std::string& text);
 // 0x09DF: how the whisper sent fared (0 delivered, 1 no such character) and the target's character.
 Bytes WhisperResultPacket(uint8_t result, uint32_t charId);
+// 0x00D1: the answer to a whisper block or unblock of one name (kind 0 block, 1 unblock; result 0
+// done).
+Bytes WhisperBlockResultPacket(uint8_t kind, uint8_t result);
 // 0x007F: the server's clock.
 Bytes ServerTimePacket(uint32_t tick);
 // 0x00C0: the actor shows an emotion over its head (0 "!", 1 "?").

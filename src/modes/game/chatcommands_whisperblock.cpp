@@ -48,7 +48,7 @@ void SendBlockName(CGameMode& mode, const ChatCommandArgs& args, uint8_t blockMo
   GameModeWhisperBlock(mode).m_whisperBlockName = args.arg1;
   if (args.arg1.size() > kBlockNameBytes) return;
   std::array<uint8_t, 27> packet{};
-  StoreLE16(packet.data(), kPacket00CF);
+  StoreLE16(packet.data(), kPacketWhisperBlockRequest);
   for (size_t i = 0; i < args.arg1.size(); ++i) packet[2 + i] = static_cast<uint8_t>(args.arg1[i]);
   packet[26] = blockMode;
   requests::SendFixed(packet);

@@ -12,6 +12,8 @@
 #include <sstream>
 #include <thread>
 
+#include "contents/accountlinkeduserdata/accountlinkeduserdatamgr.h"
+#include "contents/asyncworkmgr.h"
 #include "context/clientcontext.h"
 #include "core/config/clientinfo.h"
 #include "core/config/servicetypes.h"
@@ -19,7 +21,9 @@
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/moderunner.h"
+#include "core/syslib/nmessagemgr.h"
 #include "data/msgstringtable.h"
+#include "data/whisperblockmgr.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/gamemodeapi.h"
 #include "modes/login/loginmode.h"
@@ -29,6 +33,7 @@
 #include "network/packetidkeygen.h"
 #include "platform/files.h"
 #include "platform/socket.h"
+#include "support/context_fixture.h"
 #include "support/demo_server_process.h"
 #include "support/demo_world.h"
 #include "support/login_road.h"
@@ -36,10 +41,12 @@
 #include "support/platform_fixture.h"
 #include "support/scripted_server.h"
 #include "support/temp_dir.h"
+#include "ui/controls/chateditctrl.h"
 #include "ui/uimessagebox.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
 #include "windows/character/acceptwnds.h"
+#include "windows/mapchat/newchatwnd.h"
 
 namespace {
 
@@ -510,6 +517,120 @@ TEST_F(DemoLoginServerTest, AnswersTheInvitationAndLooksIntoTheLeadersShop) {
   }
   // The second ware carries two options: the check above saw both of them come through.
   EXPECT_EQ(UsedOptionIds(leader->wares[1].item).size(), 2u);
+}
+
+// On the demo map the user refuses Wanderer's whispers by the chat line once the account's settings
+// came from the demo's web service, and the settings go up as the client leaves; the next login
+// brings the refusal back from the service, with nothing kept in the client between the two.
+class DemoWebSettingsGameMode final : public CGameMode {
+ public:
+  // What the visit did, kept by the test (the runner deletes the mode as it ends).
+  struct Visit {
+    bool done = false;
+    int uploads = 0;
+  };
+  explicit DemoWebSettingsGameMode(Visit& visit) : m_visit(visit) {}
+  void UpdateFrame() override {
+    CGameMode::UpdateFrame();
+    CAccountLinkedUserDataMgr& account = *InstanceCAccountLinkedUserDataMgr();
+    auto* chat = dynamic_cast<UINewChatWnd*>(InstanceUIWindowMgr()->FindWindowById(kWindowIdNewChat));
+    if (std::chrono::steady_clock::now() - m_start > std::chrono::seconds(30)) return CModeRunner::Quit();
+    if (!account.IsDocumentLoaded() || !chat) return;
+    if (!m_blocked) {
+      m_blocked = true;
+      // Enter opens the chat line, the user types, Enter sends.
+      if (!InstanceUIWindowMgr()->m_chatInputShown) chat->ToggleInput();
+      chat->m_edit->SetText("/ex Wanderer");
+      chat->SendLine();
+      // Leaving the map sends the settings up (the game's leave hook); the mode asks for it here.
+      account.Save();
+      m_visit.uploads = account.UploadsInFlight();
+    } else if (account.UploadsInFlight() == 0) {
+      m_visit.done = true;
+      CModeRunner::Quit();
+    }
+  }
+
+ private:
+  Visit& m_visit;
+  bool m_blocked = false;
+  std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
+};
+
+TEST_F(DemoLoginServerTest, ARefusalGoesUpToTheWebServiceAndComesBackAtTheNextLogin) {
+  // The shipped world with its web service on a free port (the shipped one may be held).
+  std::string world;
+  std::istringstream shipped(
+      kestest::ReadTextFile((std::filesystem::path(KES_DEMOSERVER_PATH).parent_path() / "demoworld.tsv").string()));
+  for (std::string line; std::getline(shipped, line);) world += (line.rfind("web\t", 0) == 0 ? "web\t0" : line) + "\n";
+  const std::string worldFile = dir.Path() + "/world.tsv";
+  ASSERT_TRUE(kestest::WriteTextFile(worldFile, world));
+  kestest::DemoServerProcess tool;
+  std::string why;
+  ASSERT_TRUE(tool.Start(KES_DEMOSERVER_PATH, dir.Path(), why, {.world = worldFile, .web = true})) << why;
+  ClientInfo.ServiceType = kServiceKorea;
+  ClientInfo.SecondServerAddress = ClientInfo.ServerAddressText = "127.0.0.1";
+  ClientInfo.SecondServerPort = tool.Port();
+  ClientInfo.ServerPort = std::to_string(tool.Port());
+  ClientInfo.ServerDomain.clear();
+  // The demo's data scripts name the service (demo/…/Common.lua); here they name this one's port.
+  const std::string web = "http://127.0.0.1:" + std::to_string(tool.WebPort());
+  const std::string scripts = "AccountLinkedUserDataUrl = { Save = '" + web + "/account/save', Load = '" + web +
+                              "/account/load' }\n"
+                              "function GetTableStringValueForC(t, k) local v = _G[t] return v and v[k] end\n";
+  CClientContext& context = *InstanceCClientContext();
+  // The settings' managers and the two workers, gone again whatever the test finds.
+  struct WebWork {
+    ~WebWork() {
+      if (CAsyncWorkMgr* work = InstanceCAsyncWorkMgr()) work->StopWorkers();
+      CAsyncWorkMgr::DestroyInstance();
+      NMessageMgr::DestroyInstance();
+      CAccountLinkedUserDataMgr::DestroyInstance();
+      CWhisperBlockMgr::DestroyInstance();
+      InstanceCClientContext()->m_luaBridge.reset();
+    }
+  } webWork;
+  ASSERT_TRUE(kestest::UseContextScript(context, scripts.c_str()));
+  ASSERT_TRUE(InstanceCWhisperBlockMgr() || CWhisperBlockMgr::CreateInstance());
+  ASSERT_TRUE(InstanceCAccountLinkedUserDataMgr() || CAccountLinkedUserDataMgr::CreateInstance());
+  ASSERT_TRUE(InstanceNMessageMgr() || NMessageMgr::CreateInstance());
+  ASSERT_TRUE(InstanceCAsyncWorkMgr() || CAsyncWorkMgr::CreateInstance(2));
+  ASSERT_TRUE(InstanceCAsyncWorkMgr()->Start());
+
+  DemoWebSettingsGameMode::Visit visit;
+  CModeRunner::SetModeFactory([&visit](int type) -> CMode* {
+    if (type != kModeGame) return new WatchedLoginMode();
+    return new DemoWebSettingsGameMode(visit);
+  });
+  CModeRunner::Run(kModeLogin, "login.rsw");
+  InstanceCKesConnection()->Disconnect();
+  EXPECT_TRUE(visit.done) << tool.Output();
+  EXPECT_EQ(visit.uploads, 1) << "one save goes up";
+  EXPECT_TRUE(tool.WaitForOutput("connection 4 closed", 10000)) << tool.Output();
+  const std::string player = kestest::road::NewCharacterRequest().name;
+  EXPECT_NE(tool.Output().find(player + " refuses whispers of Wanderer"), std::string::npos) << tool.Output();
+
+  // The next start of the client logs in again: the account's settings are the service's, with
+  // nothing of the first visit kept in the client (the login window's reset, the character
+  // server's load).
+  CAccountLinkedUserDataMgr& account = *InstanceCAccountLinkedUserDataMgr();
+  account.Reset();
+  ASSERT_FALSE(InstanceCWhisperBlockMgr()->IsBlocked("Wanderer"));
+  account.RequestLoad(context.m_accountId, context.m_login.serverName);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!account.IsDocumentLoaded() && std::chrono::steady_clock::now() < until) {
+    InstanceCAsyncWorkMgr()->ProcessResponses(1000);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_TRUE(account.IsDocumentLoaded()) << tool.Output();
+  EXPECT_TRUE(InstanceCWhisperBlockMgr()->IsBlocked("Wanderer")) << "the refusal came back from the service";
+
+  const std::string output = tool.Output();
+  EXPECT_EQ(tool.Stop(), 0) << output;
+  const std::string saved = "saved WhisperBlockList";
+  const size_t first = output.find(saved);
+  EXPECT_NE(first, std::string::npos) << output;
+  EXPECT_EQ(output.find(saved, first + 1), std::string::npos) << "one save: " << output;
 }
 
 }  // namespace
