@@ -115,8 +115,10 @@ void UIShowInfoWnd::Recompute() {
   m_costs.Rebuild(PlayerLook(), m_preview->m_look, script, secondRace);
   m_costs.Price(m_preview->m_look, script, PlayerPurse());
   UIStylingShopWnd* shop = StylingShop();
-  // Only the visible page's panel decides the buy button.
-  if (shop && GetParent() && GetParent()->GetShow()) shop->SetBuyEnabled(m_costs.AllPaid());
+  // Only the visible page's panel decides the buy button; on the saved styles page the page does,
+  // by its selected slot.
+  if (shop && GetParent() && GetParent()->GetShow() && !dynamic_cast<UISlotOfMyStyleWnd*>(GetParent()))
+    shop->SetBuyEnabled(m_costs.AllPaid());
 }
 
 void UIShowInfoWnd::OnDraw() {

@@ -76,8 +76,8 @@ void UIDisplayCharacter::BuildControls() {
                  "arrow_chr_l_upper_over.bmp");
   AddStyleButton(*this, kCmdNextClothes, 95, 59, "arrow_chr_r_upper_out.bmp", "arrow_chr_r_upper_over.bmp",
                  "arrow_chr_r_upper_over.bmp");
-  AddStyleButton(*this, kCmdFavourite, 7, 83, "btn_favorite_off.bmp", "btn_favorite_off_over.bmp",
-                 "btn_favorite_on.bmp");
+  m_favourite = AddStyleButton(*this, kCmdFavourite, 7, 83, "btn_favorite_off.bmp", "btn_favorite_off_over.bmp",
+                               "btn_favorite_on.bmp");
   AddStyleButton(*this, kCmdRefresh, 7, 101, "btn_refresh_out.bmp", "btn_refresh_over.bmp", "btn_refresh_press.bmp");
   AddStyleButton(*this, kCmdRotateLeft, 39, 108, "btn_rotatearrow_l_out.bmp", "btn_rotatearrow_l_over.bmp",
                  "btn_rotatearrow_l_press.bmp");
@@ -139,12 +139,7 @@ int64_t UIDisplayCharacter::HandleMessage(UIWindow* sender, int message, intptr_
       m_look.clothesColour = NextStyleValue(stylingscript::kClothesColour, m_look.clothesColour);
       break;
     case kCmdRefresh: LoadPlayerLook(); break;
-    case kCmdFavourite:
-      if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
-        if (auto* shop = dynamic_cast<UIStylingShopWnd*>(windows->FindWindowById(kWindowIdStylingShop)))
-          shop->SaveCurrentStyle();
-      }
-      break;
+    case kCmdFavourite: SaveAsFavourite(); break;
     case kCmdRotateLeft: m_look.direction = (m_look.direction + 1) % kDirections; break;
     case kCmdRotateRight: m_look.direction = (m_look.direction + kDirections - 1) % kDirections; break;
     default: break;
@@ -159,12 +154,24 @@ int64_t UIDisplayCharacter::HandleMessage(UIWindow* sender, int message, intptr_
   return 0;
 }
 
+void UIDisplayCharacter::SaveAsFavourite() {
+  // An on button means a slot holds this look already.
+  if (m_favouriteValue != 0) return;
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  auto* shop = windows ? dynamic_cast<UIStylingShopWnd*>(windows->FindWindowById(kWindowIdStylingShop)) : nullptr;
+  if (!shop) return;
+  if (shop->SaveCurrentStyle()) {
+    dialogparts::Box(GetMsgString(UIMyStyleWnd::kMsgSaved), dialogparts::kBoxOk);
+  } else if (m_favourite) {
+    m_favourite->SetToolTip(GetMsgString(UIMyStyleWnd::kMsgSaveFailed));
+  }
+}
+
 void UIDisplayCharacter::OnDraw() {
   ClearDC(kStyleWhite);
-  const bool selected = m_slotMode && m_look.slot >= 0;
   DrawBitmap(
       m_slotMode ? kStyleShadowX - 2 : kStyleShadowX, kStyleShadowY,
-      dialogparts::InterfacePicture(selected ? "styleshop\\shadow_chr_off.bmp" : "styleshop\\shadow_chr_off.bmp"),
+      dialogparts::InterfacePicture(m_shadowOn ? "styleshop\\shadow_chr_on.bmp" : "styleshop\\shadow_chr_off.bmp"),
       true);
   PlayerState* player = ContextPlayer();
   if (!player) return;
@@ -285,7 +292,11 @@ void UIStylingShopWnd::Buy() {
   plat::LogTrace("game: styling shop asks to buy");
   if (dialogparts::Box(GetMsgString(kMsgAskBuy), dialogparts::kBoxYesNo) != kBtnYes) return;
   UIStylingshopTabParentWnd* page = VisiblePage();
-  if (page && page->m_costPanel) page->m_costPanel->Buy();
+  if (auto* saved = dynamic_cast<UIMyStyleWnd*>(page)) {
+    saved->BuySelected();
+  } else if (page && page->m_costPanel) {
+    page->m_costPanel->Buy();
+  }
   Invalidate();
 }
 
@@ -313,6 +324,7 @@ void UIStylingShopWnd::OnProcess() {
 }
 
 void UIStylingShopWnd::OnDraw() {
+  RefreshFavoriteButton();
   ClearDC(kStyleWhite);
   DrawTitleBar(false, GetMsgString(kStyleTitleMsg), m_w);
   DrawBitmap(0, 0, dialogparts::InterfacePicture("styleshop\\bg_styling.bmp"), false);

@@ -45,9 +45,16 @@ class UIDisplayCharacter : public UIWindow {
   StyleLook m_look;
   uint32_t m_createdAt = 0;
   bool m_slotMode = false;
+  // A saved style's preview shows its shadow lit while its slot is the selected one.
+  bool m_shadowOn = false;
+  // A page preview's favourite button, on (1) while a saved slot holds this look.
+  UIBitmapButton* m_favourite = nullptr;
+  int32_t m_favouriteValue = 0;
 
  private:
   void BuildControls();
+  // The favourite command: the look into a free saved slot, or the full set's tooltip.
+  void SaveAsFavourite();
 };
 
 class UIShowInfoWnd;
@@ -138,14 +145,36 @@ class UI2ndCostumeWnd : public UIStylingshopTabParentWnd {
   UICheckBox* m_second = nullptr;
 };
 
+// A saved style: its preview (no controls) over a cost panel of its own.
+class UISlotOfMyStyleWnd : public UIStylingshopTabParentWnd {
+ public:
+  void OnCreate(int width, int height) override;
+  void OnDraw() override {}
+  int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
+};
+
+// Over the whole saved styles page: draws nothing and turns a click into the page's select command,
+// a double click into its carry-over.
+class UISlotForSelectWnd : public UIWindow {
+ public:
+  static constexpr int32_t kId = 187;
+  void OnDraw() override {}
+  void OnLButtonDown(int x, int y) override;
+  void OnLButtonDblClk(int x, int y) override;
+};
+
 // The saved styles: three slots of the character's looks, read from the saved styles file when
 // the page is made and written back when it goes; a click selects the slot under it, a double click
-// carries the selected style to the basic page.
+// carries the selected style to the basic page; each slot has its delete and turn buttons, and the
+// selected one can be bought.
 class UIMyStyleWnd : public UIStylingshopTabParentWnd {
  public:
-  static constexpr int32_t kCmdSelect = 187;
+  static constexpr int32_t kCmdSelect = UISlotForSelectWnd::kId;
+  static constexpr int32_t kCmdDelete = 184;
   static constexpr int kMsgDoubleClick = 121;
+  static constexpr int kMsgAskDelete = 2816;
   static constexpr int kMsgSaveFailed = 2817;
+  static constexpr int kMsgSaved = 2819;
   static constexpr int kSlots = 3;
   ~UIMyStyleWnd() override;
   void OnCreate(int width, int height) override;
@@ -158,13 +187,28 @@ class UIMyStyleWnd : public UIStylingshopTabParentWnd {
   void DeleteSlot(int slot);
   // Whether a slot holds the look (robe and direction aside).
   bool Holds(const StyleLook& look) const;
+  bool HasEmptySlot() const;
+  // The selected slot's style is bought through its panel; a bought style leaves its slot.
+  bool BuySelected();
+  // Whether the selected slot holds a style whose every line is paid.
+  bool SelectedIsPaid() const;
+  // The preview of a slot, null when it is empty.
+  UIDisplayCharacter* SlotPreview(int slot) const { return m_slots[slot] ? m_slots[slot]->m_preview : nullptr; }
   // The saved styles file in the client's folder (tests name another).
   std::string m_path;
   int32_t m_selected = 0;
-  UIDisplayCharacter* m_slots[kSlots] = {};
+  UISlotOfMyStyleWnd* m_slots[kSlots] = {};
+  UIButton* m_delete[kSlots] = {};
+  UIButton* m_rotateLeft[kSlots] = {};
+  UIButton* m_rotateRight[kSlots] = {};
 
  private:
   void PlaceSlot(int slot, const StyleLook& look);
+  // The slot's buttons follow whether it holds a style.
+  void SetSlotButtons(int slot);
+  // The slot of a slot's button, or -1.
+  int SlotOfButton(const UIWindow* button) const;
+  UISlotForSelectWnd* m_catcher = nullptr;
   bool m_changed = false;
 };
 
@@ -192,6 +236,9 @@ class UIStylingShopWnd : public UIFrameWnd {
   void SetBuyEnabled(bool on);
   // The favourite command of a page's preview: the style into the first empty saved slot.
   bool SaveCurrentStyle();
+  // The visible page's favourite button: on when a saved slot holds its preview's style, its
+  // tooltip emptied while a slot is free.
+  void RefreshFavoriteButton();
   bool BuyEnabled() const { return m_buyValue == 0; }
   // The page of a tab, null for none.
   UIStylingshopTabParentWnd* Page(int32_t tabId) const;

@@ -246,7 +246,7 @@ TEST_F(SavedStyles, TheOwnSlotsLoadAndADeletionWritesTheOthersFirstThenTheOwnInO
   UIMyStyleWnd* page = SavedPage(shop);
   ASSERT_NE(page, nullptr);
   ASSERT_NE(page->m_slots[1], nullptr);
-  EXPECT_EQ(page->m_slots[1]->m_look.hairStyle, 5);
+  EXPECT_EQ(page->SlotPreview(1)->m_look.hairStyle, 5);
   page->DeleteSlot(1);
   Manager().CloseWindowById(kWindowIdStylingShop);
   Frame();
@@ -276,7 +276,8 @@ TEST_F(SavedStyles, AFullSetRefusesTheSaveAndNoChangeLeavesTheFile) {
   UIDisplayCharacter* preview = shop->Page(UIStylingShopWnd::kTabBasic)->m_preview;
   preview->m_look.hairStyle = 20;
   InMode([&] { Press(preview, UIDisplayCharacter::kCmdFavourite); }, kModeGame);
-  EXPECT_EQ(boxes, std::vector<std::string>{GetMsgString(UIMyStyleWnd::kMsgSaveFailed)});
+  EXPECT_TRUE(boxes.empty()) << "a full set says so in the button's tooltip";
+  EXPECT_EQ(preview->m_favourite->m_toolTip, GetMsgString(UIMyStyleWnd::kMsgSaveFailed));
   Manager().CloseWindowById(kWindowIdStylingShop);
   Frame();
   EXPECT_EQ(kestest::ReadTextFile(path), "\n" + text);
@@ -295,6 +296,80 @@ TEST_F(SavedStyles, TheFavouriteSavesIntoTheFirstEmptySlotOnce) {
   ASSERT_TRUE(slots[0].has_value());
   EXPECT_EQ(slots[0]->hairStyle, 5);
   EXPECT_FALSE(slots[1].has_value());
+}
+
+TEST_F(SavedStyles, ASaveIsToldAndTheFavouriteButtonTurnsOnSoTheSameStyleIsNotSavedAgain) {
+  UIStylingShopWnd* shop = OpenShop();
+  ASSERT_NE(shop, nullptr);
+  UIDisplayCharacter* preview = shop->Page(UIStylingShopWnd::kTabBasic)->m_preview;
+  preview->m_look.hairStyle = 5;
+  InMode([&] { Press(preview, UIDisplayCharacter::kCmdFavourite); }, kModeGame);
+  EXPECT_EQ(boxes, std::vector<std::string>{GetMsgString(UIMyStyleWnd::kMsgSaved)});
+  shop->RefreshFavoriteButton();
+  EXPECT_EQ(preview->m_favouriteValue, 1);
+  EXPECT_EQ(preview->m_favourite->m_toolTip, "") << "a slot is still free";
+  InMode([&] { Press(preview, UIDisplayCharacter::kCmdFavourite); }, kModeGame);
+  UIMyStyleWnd* page = SavedPage(shop);
+  EXPECT_EQ(boxes.size(), 1u);
+  EXPECT_NE(page->SlotPreview(0), nullptr);
+  EXPECT_EQ(page->SlotPreview(1), nullptr) << "an on button saves nothing";
+  preview->m_look.hairStyle = 8;
+  shop->RefreshFavoriteButton();
+  EXPECT_EQ(preview->m_favouriteValue, 0) << "another style";
+}
+
+TEST_F(SavedStyles, AnEmptySlotsButtonsAreOffADeleteAsksAndEachTurnTurnsItsOwnSlot) {
+  ASSERT_TRUE(kestest::WriteTextFile(
+      path, likelist::FormatRecord("Aster", 0, Look(3)) + likelist::FormatRecord("Aster", 2, Look(8))));
+  UIStylingShopWnd* shop = OpenShop();
+  ASSERT_NE(shop, nullptr);
+  Tab(shop, UIStylingShopWnd::kTabFavourite);
+  UIMyStyleWnd* page = SavedPage(shop);
+  for (int s = 0; s < UIMyStyleWnd::kSlots; ++s) {
+    const uint8_t off = s == 1 ? 1 : 0;
+    EXPECT_EQ(page->m_delete[s]->m_disabled, off) << s;
+    EXPECT_EQ(page->m_rotateLeft[s]->m_disabled, off) << s;
+    EXPECT_EQ(page->m_rotateRight[s]->m_disabled, off) << s;
+  }
+  page->HandleMessage(page->m_rotateLeft[2], kWndMsgCommand, UIDisplayCharacter::kCmdRotateLeft, 0, 0, 0);
+  EXPECT_EQ(page->SlotPreview(2)->m_look.direction, 1);
+  EXPECT_EQ(page->SlotPreview(0)->m_look.direction, 0);
+  boxAnswer = kBtnNo;
+  InMode([&] { page->HandleMessage(page->m_delete[0], kWndMsgCommand, UIMyStyleWnd::kCmdDelete, 0, 0, 0); }, kModeGame);
+  EXPECT_EQ(boxes, std::vector<std::string>{GetMsgString(UIMyStyleWnd::kMsgAskDelete)});
+  EXPECT_NE(page->SlotPreview(0), nullptr) << "No keeps it";
+  boxAnswer = kBtnYes;
+  InMode([&] { page->HandleMessage(page->m_delete[0], kWndMsgCommand, UIMyStyleWnd::kCmdDelete, 0, 0, 0); }, kModeGame);
+  EXPECT_EQ(page->SlotPreview(0), nullptr);
+  EXPECT_EQ(page->m_delete[0]->m_disabled, 1);
+  EXPECT_NE(page->SlotPreview(2), nullptr) << "the other slots stay where they are";
+}
+
+TEST_F(SavedStyles, TheSelectedSlotIsLitAndBoughtWhenPaidAndThenLeavesItsSlot) {
+  // Hair 5 costs 600 raru, hair 8 500: with 1,000 raru each alone is paid.
+  ASSERT_TRUE(kestest::WriteTextFile(
+      path, likelist::FormatRecord("Aster", 0, Look(5)) + likelist::FormatRecord("Aster", 1, Look(8))));
+  UIStylingShopWnd* shop = OpenShop();
+  ASSERT_NE(shop, nullptr);
+  Tab(shop, UIStylingShopWnd::kTabFavourite);
+  UIMyStyleWnd* page = SavedPage(shop);
+  page->OnLButtonDown(page->GetWidth() / 2, 10);
+  EXPECT_EQ(page->m_selected, 1);
+  EXPECT_TRUE(page->SlotPreview(1)->m_shadowOn);
+  EXPECT_FALSE(page->SlotPreview(0)->m_shadowOn);
+  page->OnDraw();
+  EXPECT_TRUE(shop->BuyEnabled());
+  InMode([&] { Press(shop, UIStylingShopWnd::kCmdBuy); }, kModeGame);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0][0], 0xFC);
+  EXPECT_EQ(sent[0][1], 0x0A);
+  EXPECT_EQ(page->SlotPreview(1), nullptr) << "a bought style leaves its slot";
+  page->OnDraw();
+  EXPECT_FALSE(shop->BuyEnabled()) << "an empty selected slot buys nothing";
+  ContextPlayer()->m_money = 100;
+  page->OnLButtonDown(0, 10);
+  page->OnDraw();
+  EXPECT_FALSE(shop->BuyEnabled()) << "600 raru are not there";
 }
 
 }  // namespace
