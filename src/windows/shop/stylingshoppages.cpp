@@ -9,13 +9,17 @@
 #include "context/bankstate.h"
 #include "context/contextaccess.h"
 #include "context/itemliststate.h"
+#include "context/itempaths.h"
 #include "context/playerstate.h"
 #include "core/shell/messagenumbers.h"
+#include "data/itemtexttables.h"
 #include "data/msgstringtable.h"
 #include "platform/log.h"
 #include "ui/controls/checkbox.h"
+#include "ui/controls/controlbitmap.h"
 #include "ui/uiwindowmgr.h"
 #include "windows/character/dialogparts.h"
+#include "windows/shop/accessoryshowcase.h"
 #include "windows/shop/stylingshopscript.h"
 #include "windows/shop/stylingshopwnd.h"
 
@@ -24,6 +28,7 @@ namespace {
 constexpr uint32_t kPagesWhite = 0xFFFFFFFF, kPagesPaid = 0x5A5A84, kPagesUnpaid = 0xBFBFBF;
 constexpr int kPagesCostX = 142, kPagesCostY = 13, kPagesCostW = 194, kPagesCostH = 182;
 constexpr int kPagesBoxW = 17, kPagesBoxH = 13;
+constexpr int kPagesSeparatorDrop = 17;
 constexpr int kPagesHintIndent = 20, kPagesHintHeight = 11;
 constexpr int kPagesColourColumns = 4, kPagesColourGap = 4, kPagesColourX = 40, kPagesColourY = 134;
 
@@ -92,9 +97,48 @@ void UIShowInfoWnd::Init(int32_t tabId) {
   const bool large = tabId == UIStylingShopWnd::kTabBasic || tabId == UIStylingShopWnd::kTabCostume;
   m_rowTop = large ? 6 : 1;
   m_fontHeight = large ? 12 : 11;
-  m_showHint = large;
+  m_showHint = m_showIcons = m_showSeparators = large;
+  m_iconX = large ? 35 : 0;
+  m_iconY = large ? 1 : 0;
   m_textX = large ? 62 : 24;
   m_textY = large ? 8 : 0;
+  m_boxX = large ? 2 : 7;
+  m_boxBackground = StyleShopPicture(large ? "checkbox_off.bmp" : "checkbox_mini_off.bmp");
+  const std::string checked = StyleShopPicture(large ? "check_able.bmp" : "checkbox_mini_on.bmp");
+  const std::string unchecked = StyleShopPicture(large ? "Notcheck.bmp" : "checkbox_mini_non.bmp");
+  // Only the boxes past the current lines take the layout: a listed line keeps its look.
+  const int step = m_h / kLineSlots;
+  for (size_t k = m_costs.Lines().size(); k < static_cast<size_t>(kLineSlots); ++k) {
+    UICheckBox* box = m_boxes[k];
+    if (!box) continue;
+    box->SetBitmaps(checked, unchecked);
+    box->Move(m_boxX, m_rowTop + static_cast<int>(k) * step);
+  }
+}
+
+void UIShowInfoWnd::DrawGoodsIcon(const StyleCostList::Line& line, int k) {
+  if (!m_showIcons || !m_preview) return;
+  const StyleLook& look = m_preview->m_look;
+  int32_t item = 0;
+  switch (line.type) {
+    case stylingscript::kTopAccessory: item = look.topItem; break;
+    case stylingscript::kMidAccessory: item = look.midItem; break;
+    case stylingscript::kBottomAccessory: item = look.bottomItem; break;
+    default: item = line.payment.raru != 0 ? 0 : line.payment.coupon; break;
+  }
+  CBitmapRes* icon = nullptr;
+  if (item != 0) {
+    std::string path;
+    ItemPaths::GetItemIconPath(std::to_string(item).c_str(), path, true);
+    icon = LoadUIBitmapIfPresent(path);
+  } else if (line.payment.raru != 0) {
+    icon = dialogparts::InterfacePicture("styleshop\\icon_raru.bmp");
+  }
+  if (!icon) return;
+  const int y = m_iconY + k * (m_h / kLineSlots);
+  constexpr int kGreyTint = 0;
+  if (line.paid || line.couponBoxHeld) DrawBitmap(m_iconX, y, icon, true);
+  else DrawBitmapAlphaCopy(kGreyTint, m_iconX, y, icon, true, false);
 }
 
 std::string UIShowInfoWnd::LineText(const StyleCostList::Line& line) const {
@@ -126,6 +170,12 @@ void UIShowInfoWnd::OnDraw() {
   if (!m_preview) return;
   Recompute();
   const int step = m_h / kLineSlots;
+  if (m_showSeparators) {
+    for (int k = 0; k < kLineSlots; ++k) {
+      DrawBitmap(m_boxX, m_rowTop + k * step + kPagesSeparatorDrop,
+                 dialogparts::InterfacePicture("styleshop\\line_dotted_1px_light.bmp"), true);
+    }
+  }
   const std::vector<StyleCostList::Line>& lines = m_costs.Lines();
   for (int k = 0; k < kLineSlots; ++k) {
     UICheckBox* box = m_boxes[k];
@@ -135,6 +185,9 @@ void UIShowInfoWnd::OnDraw() {
     box->SetCheckQuiet(listed && lines[static_cast<size_t>(k)].checked ? 1 : 0);
     if (!listed) continue;
     const StyleCostList::Line& line = lines[static_cast<size_t>(k)];
+    if (CBitmapRes* background = LoadUIBitmapIfPresent(m_boxBackground))
+      DrawBitmap(m_boxX, m_rowTop + k * step, background, true);
+    DrawGoodsIcon(line, k);
     box->SetToolTip(line.tooltip ? GetMsgString(line.tooltip) : "");
     const std::string text = LineText(line);
     const uint32_t colour = line.paid ? kPagesPaid : kPagesUnpaid;
@@ -256,14 +309,22 @@ void UIAccessoryCusWnd::OnCreate(int width, int height) {
   AddCostPanel(UIStylingShopWnd::kTabAccessory, 0, static_cast<int>(height * 0.6), static_cast<int>(width * 0.35),
                static_cast<int>(height * 0.4));
   m_accessories = ShownAccessories(stylingscript::PlayerIsSecondRace());
+  const double w = width;
+  m_showCase = new UIAccessoryShowCase(static_cast<int>(w * 0.6), height);
+  m_showCase->m_page = this;
+  m_showCase->Create(static_cast<int>(w * 0.6), height);
+  m_showCase->Move(static_cast<int>(w * 0.38), 5);
+  AddChild(m_showCase);
+  m_showCase->BuildRows(stylingscript::PlayerIsSecondRace());
 }
 
 void UIAccessoryCusWnd::Toggle(const Accessory& accessory) {
   if (!m_preview) return;
   CItemRecord record;
   record.SetItemNumber(accessory.item);
-  // The item's headgear view is its look number; without the table the item id stands for it.
-  const int32_t view = accessory.item;
+  // The item's headgear view is its look number; an item the table gives none stands for itself.
+  const int32_t classView = GetItemTextEntry(accessory.item).classNum;
+  const int32_t view = classView != 0 ? classView : accessory.item;
   int32_t* views[] = {&m_preview->m_look.topView, &m_preview->m_look.midView, &m_preview->m_look.bottomView};
   int32_t* items[] = {&m_preview->m_look.topItem, &m_preview->m_look.midItem, &m_preview->m_look.bottomItem};
   const size_t row = static_cast<size_t>(std::clamp(accessory.row, 0, 2));

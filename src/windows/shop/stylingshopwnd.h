@@ -58,6 +58,7 @@ class UIDisplayCharacter : public UIWindow {
 };
 
 class UIShowInfoWnd;
+class UIAccessoryShowCase;
 
 // A page of the shop: its preview and cost panel, either of which may be missing.
 class UIStylingshopTabParentWnd : public UIWindow {
@@ -96,10 +97,19 @@ class UIShowInfoWnd : public UIWindow {
   UIDisplayCharacter* m_preview = nullptr;
   StyleCostList m_costs;
   bool m_showHint = false;
+  bool m_showIcons = false;
+  bool m_showSeparators = false;
   int32_t m_rowTop = 5;
   int32_t m_fontHeight = 12;
+  int32_t m_iconX = 0, m_iconY = 0;
   int32_t m_textX = 0, m_textY = 0;
+  int32_t m_boxX = 0;
+  std::string m_boxBackground;
   UICheckBox* m_boxes[kLineSlots] = {};
+
+ private:
+  // The line's icon: the preview's headgear of its row, the raru or the coupon; grey while unpaid.
+  void DrawGoodsIcon(const StyleCostList::Line& line, int k);
 };
 
 // Hair style, hair colour and clothes colour.
@@ -130,6 +140,7 @@ class UIAccessoryCusWnd : public UIStylingshopTabParentWnd {
   // The preview's row takes the item, or loses it when it shows it already.
   void Toggle(const Accessory& accessory);
   std::vector<Accessory> m_accessories;
+  UIAccessoryShowCase* m_showCase = nullptr;
 };
 
 // Basic or second costume, a pair of boxes of which one is checked.

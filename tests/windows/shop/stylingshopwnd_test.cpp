@@ -7,6 +7,7 @@
 #include <lua.hpp>
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,9 +21,11 @@
 #include "platform/files.h"
 #include "support/temp_dir.h"
 #include "ui/controls/checkbox.h"
+#include "ui/controls/uistatictext.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
 #include "windows/character/dialog_fixture.h"
+#include "windows/shop/accessoryshowcase.h"
 #include "windows/shop/likelistfile.h"
 
 namespace {
@@ -141,6 +144,53 @@ TEST_F(StylingShop, ClickingTheShownAccessoryTakesItOff) {
   page->HandleMessage(nullptr, kWndMsgCommand, UIAccessoryCusWnd::kCmdAccessory, 1, 0, 0);
   EXPECT_EQ(page->m_preview->m_look.topItem, 0);
   EXPECT_EQ(page->m_preview->m_look.topView, 0);
+}
+
+TEST_F(StylingShop, TheShowCaseOffersEachAccessoryOnceAndAClickDressesThePreviewAndLightsItsShadow) {
+  UIStylingShopWnd* shop = OpenShop();
+  ASSERT_NE(shop, nullptr);
+  auto* page = dynamic_cast<UIAccessoryCusWnd*>(shop->Page(UIStylingShopWnd::kTabAccessory));
+  ASSERT_NE(page, nullptr);
+  UIAccessoryShowCase* showCase = page->m_showCase;
+  ASSERT_NE(showCase, nullptr);
+  ASSERT_EQ(showCase->m_buttons.size(), 3u);
+  ASSERT_EQ(showCase->m_shadows.size(), 3u);
+  std::set<std::pair<int, int>> places;
+  for (size_t k = 0; k < showCase->m_buttons.size(); ++k) {
+    const UIAccBitmapButton* button = showCase->m_buttons[k];
+    EXPECT_EQ(button->m_userValue, static_cast<int32_t>(k + 1));
+    const auto& pos = showCase->GetContentPositions().at(const_cast<UIAccBitmapButton*>(button));
+    EXPECT_LT(pos.x, showCase->GetWidth()) << "the grid wraps inside the showcase";
+    places.insert({pos.x, pos.y});
+  }
+  EXPECT_EQ(places.size(), 3u) << "no two buttons on one place";
+  EXPECT_EQ(showCase->m_buttons[2]->m_row, 2);
+  EXPECT_EQ(showCase->m_buttons[2]->m_item, 5003);
+  showCase->HandleMessage(showCase->m_buttons[1], kWndMsgCommand, UIAccBitmapButton::kId, 2, 0, 0);
+  EXPECT_EQ(page->m_preview->m_look.topItem, 5002);
+  EXPECT_NE(showCase->m_shadows[1]->m_bitmapName.find("shadow_item_on"), std::string::npos);
+  EXPECT_NE(showCase->m_shadows[0]->m_bitmapName.find("shadow_item_off"), std::string::npos);
+  showCase->HandleMessage(showCase->m_buttons[1], kWndMsgCommand, UIAccBitmapButton::kId, 2, 0, 0);
+  EXPECT_EQ(page->m_preview->m_look.topItem, 0) << "the shown accessory comes off";
+}
+
+TEST_F(StylingShop, TheLargePanelsAndTheSmallOnesTakeTheirOwnBoxesAndPlaces) {
+  UIStylingShopWnd* shop = OpenShop();
+  ASSERT_NE(shop, nullptr);
+  const UIShowInfoWnd* large = shop->Page(UIStylingShopWnd::kTabBasic)->m_costPanel;
+  const UIShowInfoWnd* small = shop->Page(UIStylingShopWnd::kTabAccessory)->m_costPanel;
+  ASSERT_NE(large, nullptr);
+  ASSERT_NE(small, nullptr);
+  EXPECT_TRUE(large->m_showIcons && large->m_showSeparators);
+  EXPECT_FALSE(small->m_showIcons || small->m_showSeparators);
+  for (int k = 0; k < UIShowInfoWnd::kLineSlots; ++k) {
+    EXPECT_EQ(large->m_boxes[k]->GetX(), 2) << k;
+    EXPECT_EQ(small->m_boxes[k]->GetX(), 7) << k;
+    EXPECT_EQ(large->m_boxes[k]->GetY(), 6 + k * (large->GetHeight() / UIShowInfoWnd::kLineSlots)) << k;
+  }
+  EXPECT_NE(large->m_boxes[0]->m_checkedName.find("check_able.bmp"), std::string::npos);
+  EXPECT_NE(small->m_boxes[0]->m_checkedName.find("checkbox_mini_on.bmp"), std::string::npos);
+  EXPECT_NE(small->m_boxes[0]->m_uncheckedName.find("checkbox_mini_non.bmp"), std::string::npos);
 }
 
 TEST_F(StylingShop, TheSecondCostumeTabDoesNothingOutsideItsJobs) {
