@@ -17,6 +17,7 @@ constexpr uint32_t kShopArtPaper = 0xF4EEE2, kShopArtRim = 0x8A6A48, kShopArtInk
 constexpr uint32_t kShopArtTitle = 0x5A7AB8, kShopArtCell = 0xE8DCC4, kShopArtPicture = 0xFFFFFF;
 constexpr uint32_t kShopArtTabOff = 0xB8A888, kShopArtTabOn = 0xE0A040, kShopArtTabGrey = 0xC8C8C8;
 constexpr uint32_t kShopArtButton = 0x4A8A4A, kShopArtButtonDown = 0x2E5A2E, kShopArtGrey = 0x9A9A9A;
+constexpr uint32_t kShopArtKey = 0xFF00FF;
 constexpr uint32_t kShopArtCart = 0x3A4A6A, kShopArtBanner = 0x8A3A6A, kShopArtBannerInk = 0xFFE080;
 
 bool PutShopPicture(const std::string& path, const FlatPicture& p) { return demoart::Write(path, p.Bmp()); }
@@ -83,7 +84,8 @@ bool WriteStyleShopArt(const std::string& interface) {
   if (!plat::CreateDirectories(dir)) return false;
   FlatPicture background(400, 250, kShopArtPaper);
   background.Frame(0, 0, 400, 250, kShopArtRim);
-  background.Fill(0, 0, 400, 17, kShopArtTitle);
+  // The title strip is the colour key: the window's title bar shows through it.
+  background.Fill(0, 0, 400, 17, kShopArtKey);
   bool ok = PutShopPicture(dir + "bg_styling.bmp", background);
   const struct {
     const char* name;

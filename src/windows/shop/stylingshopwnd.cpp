@@ -327,7 +327,8 @@ void UIStylingShopWnd::OnDraw() {
   RefreshFavoriteButton();
   ClearDC(kStyleWhite);
   DrawTitleBar(false, GetMsgString(kStyleTitleMsg), m_w);
-  DrawBitmap(0, 0, dialogparts::InterfacePicture("styleshop\\bg_styling.bmp"), false);
+  // Keyed: the picture's key colour leaves the title bar seen.
+  DrawBitmap(0, 0, dialogparts::InterfacePicture("styleshop\\bg_styling.bmp"), true);
 }
 
 REGISTER_WINDOW(UIStylingShopWnd::kWindowId, UIStylingShopWnd);
