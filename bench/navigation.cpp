@@ -1,6 +1,8 @@
 // The navigation's target search over 300 maps with 6,000 NPCs and monsters: "$$all" and a two-word
-// name query against the floor of the same work done plainly, a loop of substring tests over the
-// same names folded to lower-case UTF-16 ahead. Target: at most twice the floor's time (x_bare).
+// name query against the floor of the same work done plainly: for the name query a loop of
+// substring tests over the same names folded to lower-case UTF-16 ahead, for "$$all" a loop that
+// lists every map, NPC and monster as a record with its name, as the search's result does. Target:
+// at most twice the floor's time (x_bare).
 // And a route of five links over maps of 400 x 400 cells against the floor of the same path searches
 // (the player's path to each link of the map, and to the first leg) with a bare breadth-first walk
 // over the links. Target: at most 1.5 times the floor's time.
@@ -39,6 +41,7 @@ std::u16string Folded(const std::string& text) {
 
 struct SearchWorld {
   std::vector<std::u16string> names;  // the floor's copy of every searched name
+  std::vector<std::string> listed;    // every target's name as "$$all" lists it
 
   SearchWorld() {
     SetMsgStringForTest(2322, "$$");
@@ -52,6 +55,7 @@ struct SearchWorld {
       const std::string mapName = "map_" + std::to_string(m);
       auto map = std::make_unique<CNaviMapInfo>(m, mapName, "Shown " + mapName, 200, 200, 5001);
       names.push_back(Folded(mapName + " Shown " + mapName + " "));
+      listed.push_back(mapName);
       for (int32_t i = 0; i < kObjectsPerMap / 2; ++i) {
         const std::string npc = NameOf("Npc", m, i);
         const std::string mob = NameOf("Mob", m, i);
@@ -59,6 +63,8 @@ struct SearchWorld {
         map->AddMob(std::make_unique<CNavi_Object>(300, 1002, mob.c_str(), "MOB", i, i, map.get()));
         names.push_back(Folded(npc));
         names.push_back(Folded(mob));
+        listed.push_back(npc);
+        listed.push_back(mob);
       }
       map->FoldSearchNames();
       navigation.AddMap(std::move(map));
@@ -79,6 +85,24 @@ size_t FloorMatches(const std::vector<std::u16string>& names, const std::vector<
     found += all ? 1 : 0;
   }
   return found;
+}
+
+// A listed target as the floor keeps it: its kind, where it stands and its name.
+struct FloorRecord {
+  int32_t kind;
+  int32_t x;
+  int32_t y;
+  std::string text;
+};
+
+size_t FloorListAll(const std::vector<std::string>& names, std::vector<FloorRecord>& out) {
+  out.clear();
+  int32_t i = 0;
+  for (const std::string& name : names) {
+    out.push_back({i % 3, i, i, name});
+    ++i;
+  }
+  return out.size();
 }
 
 void BM_NaviSearchAgainstBareLoop(benchmark::State& state, const char* query) {
@@ -103,7 +127,14 @@ void BM_NaviSearchAgainstBareLoop(benchmark::State& state, const char* query) {
           benchmark::DoNotOptimize(InstanceCNaviMgr()->GetTargets().size());
         });
       },
-      [&] { return timed([&] { benchmark::DoNotOptimize(FloorMatches(world.names, words)); }); }, 2.0);
+      [&] {
+        static std::vector<FloorRecord> records;
+        const bool listAll = std::string(query) == "$$all";
+        return timed([&] {
+          benchmark::DoNotOptimize(listAll ? FloorListAll(world.listed, records) : FloorMatches(world.names, words));
+        });
+      },
+      2.0);
 }
 
 BENCHMARK_CAPTURE(BM_NaviSearchAgainstBareLoop, all, "$$all")->UseManualTime()->Unit(benchmark::kMicrosecond);
