@@ -42,6 +42,7 @@
 #include "clanart.h"
 #include "collectionart.h"
 #include "concentrationart.h"
+#include "serviceart.h"
 #include "demomessages.h"
 #include "digitart.h"
 #include "dither.h"
@@ -1098,6 +1099,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteEmotionArt(data);
   ok = ok && WriteEffectArt(data);
   ok = ok && WriteConcentrationArt(data);
+  ok = ok && WriteServiceArt(data);
   ok = ok && WriteHitSparkArt(data);
   ok = ok && WriteItemArt(data);
   ok = ok && WriteCastingCircleArt(data);
