@@ -14,6 +14,12 @@
 // The merge window with 60 offered items: 1,000 times its frame step and drawing, against a bare
 // loop that draws the same frame, slot backgrounds and icons from kept records. Counter "x_bare"
 // is the ratio (target: at most 2).
+//
+// The equipment preview (294) and the swap page with ten set items: 1,000 times each one's frame
+// step and drawing, against a bare loop that draws the same background, title, icons, names and
+// character with the same calls from kept pictures, texts and records. Outside the game mode the
+// preview has no character: it draws its background picture. Counter "x_bare" is the ratio
+// (target: at most 2).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -27,16 +33,22 @@
 #include "context/clientcontext.h"
 #include "core/shell/messagenumbers.h"
 #include "data/itemrecord.h"
+#include "data/msgstringtable.h"
 #include "platform/codepage.h"
 #include "ui/controls/combobox.h"
+#include "ui/controls/controlbitmap.h"
+#include "ui/funcdrawwndchar.h"
 #include "ui/itemnameruns.h"
 #include "ui/skinmgr.h"
+#include "ui/uipath.h"
 #include "ui/uiwindowmgr.h"
 #include "windows/item/itemshopwnd.h"
 #include "windows/item/itemstorewnd.h"
 #include "windows/item/mergeitemwnd.h"
+#include "windows/item/previewequipwnd.h"
 #include "windows/item/shoplistparts.h"
 #include "windows/item/storelists.h"
+#include "windows/item/swapequipwnd.h"
 
 namespace {
 
@@ -286,5 +298,109 @@ void BM_MergeWindowProcessAndDraw(benchmark::State& state) {
 }
 
 BENCHMARK(BM_MergeWindowProcessAndDraw)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The median ratio of the window's passes to the bare ones over the benchmark's iterations.
+template <class Window, class Bare>
+void ReportAgainstBare(benchmark::State& state, Window& window, Bare&& bare) {
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    for (int i = 0; i < kPasses; ++i) {
+      window.OnProcess();
+      window.OnDraw();
+    }
+    const auto t1 = Clock::now();
+    for (int i = 0; i < kPasses; ++i) bare();
+    const auto t2 = Clock::now();
+    ratios.push_back(Seconds(t1 - t0) / std::max(1e-9, Seconds(t2 - t1)));
+  }
+  std::sort(ratios.begin(), ratios.end());
+  TargetReport report(state);
+  report.AtMost("x_bare", ratios.empty() ? 0 : ratios[ratios.size() / 2], kLimit);
+}
+
+// The preview's background in plain steps, from the picture's name kept.
+class BarePreview : public UIFrameWnd {
+ public:
+  BarePreview() : UIFrameWnd(kTextureMode) {}
+  void Pass() {
+    ResetTextureDraws(m_w, m_h, 0);
+    DrawTextureQuad(0, 0, m_picture.c_str(), 0xFFFFFFFF, 0, 0);
+  }
+  std::string m_picture = std::string(kUIFolder) + "equip_preview\\bg_mounting2.bmp";
+};
+
+void BM_PreviewWindowProcessAndDraw(benchmark::State& state) {
+  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  auto* preview = mgr ? dynamic_cast<UIPreviewEquipWnd*>(mgr->CreateWindowById(kWindowIdPreviewEquip)) : nullptr;
+  if (!preview) {
+    state.SkipWithError("no preview window");
+    return;
+  }
+  BarePreview bare;
+  bare.Create(preview->GetWidth(), preview->GetHeight());
+  ReportAgainstBare(state, *preview, [&] { bare.Pass(); });
+  mgr->CloseWindowById(kWindowIdPreviewEquip);
+}
+
+BENCHMARK(BM_PreviewWindowProcessAndDraw)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+constexpr int kSwapSetSlots = UISwapEquipmentWnd::kSetSlots;
+
+// The swap page in plain steps: the background and title, each set item's icon and name at its
+// place, and the character, all from what was kept.
+class BareSwapPage : public UIFrameWnd {
+ public:
+  void Pass(const std::vector<CItemRecord>& set, PlayerState& player) {
+    FillRect(0, 0, m_w, m_h, 0xFFFFFFFF);
+    if (m_back) DrawBitmap(0, 0, m_back, true);
+    TextOut(140 - m_titleWidth / 2, 4, m_title, 0, 0, 12, 0x14234B, 0);
+    for (size_t i = 0; i < set.size(); ++i) {
+      const bool right = i >= 4 && i != 8;
+      const int row = i >= 8 ? 0 : static_cast<int>(i % 4) + 1;
+      DrawItemIconByRecord(right ? 250 : 6, 22 + 26 * row, set[i], false);
+      DrawItemName(right ? 173 : 34, 28 + 26 * row, 70, set[i], 12);
+    }
+    FuncDrawWNDChar character(this, m_w / 2 + 1, m_h - 53, static_cast<uint8_t>(player.GetSex()),
+                              static_cast<int16_t>(player.GetPlayerDisplayJob()), 0,
+                              static_cast<int16_t>(player.m_headStyle), 0, 0, 0, 0, 0, 0, player.m_bodyPalette,
+                              player.m_headPalette, 0, 0, 0);
+    character.Draw(false);
+  }
+  CBitmapRes* m_back = LoadUIBitmap(std::string(kUIFolder) + "swap_equipment\\equipwin_bg2_change.bmp");
+  const char* m_title = GetMsgString(3110);
+  int m_titleWidth = 0;
+};
+
+void BM_SwapPageProcessAndDraw(benchmark::State& state) {
+  CClientContext* context = InstanceCClientContext();
+  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  if (!context || !mgr) {
+    state.SkipWithError("no client context or window manager");
+    return;
+  }
+  std::vector<CItemRecord> set;
+  for (int i = 0; i < kSwapSetSlots; ++i) {
+    CItemRecord& r = context->m_equipSetB[i];
+    r.Clear();
+    r.m_index = 40 + i;
+    r.SetItemNumber(2301 + i);
+    r.m_count = 1;
+    r.m_isIdentified = 1;
+    set.push_back(r);
+  }
+  auto* swap = new UISwapEquipmentWnd();
+  swap->Create(UISwapEquipmentWnd::kWidth, UISwapEquipmentWnd::kHeight);
+  mgr->AddWindow(swap);
+  BareSwapPage bare;
+  bare.Create(swap->GetWidth(), swap->GetHeight());
+  bare.m_titleWidth = bare.GetTextWidth(bare.m_title, 0, 0, 12, 0);
+  ReportAgainstBare(state, *swap, [&] { bare.Pass(set, *context); });
+  mgr->PostDeleteWindow(swap);
+  mgr->DeletePendingWindows();
+  for (CItemRecord& r : context->m_equipSetB) r.Clear();
+}
+
+BENCHMARK(BM_SwapPageProcessAndDraw)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

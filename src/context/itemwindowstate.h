@@ -29,6 +29,9 @@ struct ItemWindowState {
   uint32_t m_skillListChangeTime = 0;
   uint8_t m_skillListCount = 0;
   int32_t m_lastRaisedSkill = 0;
+  // Set once the server was told that the limited-stock shop ended (0x09D8); its purchase list's
+  // opening clears it. Cancel, the result's OK and the closes they bring tell it only once.
+  uint8_t m_paraShopEnded = 0;
 
   void Reset() { *this = ItemWindowState(); }
 };

@@ -452,6 +452,12 @@ class LoginWalk {
   // server given one kind of two; then the Styling Corner's shop; both kept as pictures
   // (login_walk_cashshop.cpp).
   std::string BuysAtTheCashShop();
+  // Smith Bram's services, opened by the demo world's control (login_walk_services.cpp): the
+  // repair and weapon-refine lists' first rows confirmed, each answered by the server; the make
+  // list's first row made through the make window, the result window opened and closed.
+  std::string UsesTheSmithsServices();
+  // Clicks a service list's first row and its OK until the list traces the row's choice.
+  std::string PicksTheFirstServiceRow(int windowId);
   // "camera" typed into the open chat row shows the camera values' red lines, kept as a picture; a
   // notch of the wheel changes them, and "camera" again hides them (login_walk_camera.cpp).
   std::string ShowsTheCameraValues();

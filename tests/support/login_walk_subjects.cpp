@@ -106,6 +106,7 @@ const std::vector<DemoSubjectWalk>& LoginWalk::SubjectWalks() {
            {"keeps a buying store", [](R& r) { return r.walk.KeepsABuyingStore(); }},
            {"searches the stores", [](R& r) { return r.walk.SearchesTheStores(); }},
            {"buys at the cash shop", [](R& r) { return r.walk.BuysAtTheCashShop(); }},
+           {"uses the smith's services", [](R& r) { return r.walk.UsesTheSmithsServices(); }},
            {"missed no file", [](R& r) { return r.walk.LoadFailures(); }},
        }},
       // Items and shops, the second part: Guide Maren's talk and what comes of it.

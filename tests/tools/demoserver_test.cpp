@@ -21,6 +21,7 @@
 #include "demoserver/handlers.h"
 #include "demoserver/server.h"
 #include "demoserver/world.h"
+#include "modes/game/requests/itempackets.h"
 #include "modes/game/requests/menupackets.h"
 #include "modes/game/requests/systempackets.h"
 #include "modes/game/requests/tradepackets.h"
@@ -1461,6 +1462,53 @@ TEST_F(DemoServerTest, TheTokenShopSellsWithinItsStock) {
   a.Send(twoOfTheFirst);
   EXPECT_EQ(a.Take(), (std::vector<Bytes>{serverpackets::ParaPurchaseResultPacket(false, {})}));
   EXPECT_EQ(ShopMoneyOf(*a.Player()), money - 2 * row.price);
+}
+
+// Smith Bram's three services: each option ends the talk with its list; the request as the client
+// builds it is answered (the repair and the weapon refine for the worn knife, the make for the
+// product), a second request without the list open is not, and a cancel is logged only.
+TEST_F(DemoServerTest, TheSmithAnswersEachServiceOnce) {
+  WorldClient a(*world, "first");
+  ASSERT_TRUE(a.LogInAndEnter()) << Log();
+  a.Take();
+  const demoserver::ActorData& smith = *kestest::DemoWorldData().FindActor("Smith Bram");
+  ASSERT_EQ(smith.makes, (std::vector<int32_t>{1201, 2301}));
+  auto lastOf = [](const std::vector<Bytes>& packets) { return packets.empty() ? Bytes{} : packets.back(); };
+  auto idOf = [](const Bytes& packet) { return packet.size() < 2 ? 0 : packet[0] | packet[1] << 8; };
+
+  ASSERT_TRUE(PickGuideOption(a, smith, "Repair"));
+  const Bytes repairList = lastOf(a.Take());
+  ASSERT_EQ(idOf(repairList), kPacketRepairList);
+  ASSERT_EQ(repairList.size(), 4u + 2 * 23u);  // the knife and the shirt
+  EXPECT_EQ(LoadLE16(repairList.data() + 4), 2);
+  EXPECT_EQ(LoadLE32(repairList.data() + 6), 1201u);
+  const Bytes repair = AsBytes(requests::BuildRepairItem(repairList.data() + 4));
+  a.Send(repair);
+  EXPECT_EQ(a.Take(), (std::vector<Bytes>{{0xFE, 0x01, 0x02, 0x00, 0x00}}));
+  a.Send(repair);
+  EXPECT_TRUE(a.Take().empty());
+
+  ASSERT_TRUE(PickGuideOption(a, smith, "Refine a weapon"));
+  const Bytes weaponList = lastOf(a.Take());
+  ASSERT_EQ(idOf(weaponList), kPacketWeaponRefineList);
+  ASSERT_EQ(weaponList.size(), 4u + 23u);  // the knife alone
+  a.Send(AsBytes(requests::BuildIdValue(kPacket0222, 2)));
+  EXPECT_EQ(a.Take(), (std::vector<Bytes>{{0x23, 0x02, 0, 0, 0, 0, 0xB1, 0x04, 0, 0}}));
+  EXPECT_NE(Log().find("refines weapon 2 (1201) to +4"), std::string::npos) << Log();
+
+  ASSERT_TRUE(PickGuideOption(a, smith, "Make an item"));
+  const Bytes makeList = lastOf(a.Take());
+  ASSERT_EQ(idOf(makeList), kPacketMakeList);
+  ASSERT_EQ(makeList.size(), 4u + 2 * 16u);
+  EXPECT_EQ(LoadLE32(makeList.data() + 20), 2301u);
+  const int32_t none[requests::kMakeMaterialCount] = {};
+  a.Send(AsBytes(requests::BuildMakeItem(2301, none)));
+  EXPECT_EQ(a.Take(), (std::vector<Bytes>{{0x8F, 0x01, 0, 0, 0xFD, 0x08, 0, 0}}));
+  ASSERT_TRUE(PickGuideOption(a, smith, "Make an item"));
+  a.Take();
+  a.Send(AsBytes(requests::BuildMakeItem(0, none)));
+  EXPECT_TRUE(a.Take().empty());
+  EXPECT_NE(Log().find("gives up making"), std::string::npos) << Log();
 }
 
 TEST_F(DemoServerTest, APurchaseWithoutTheShopOpenGetsNoAnswer) {

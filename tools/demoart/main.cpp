@@ -68,6 +68,7 @@
 #include "riveroart.h"
 #include "rouletteart.h"
 #include "selectcharart.h"
+#include "serviceart.h"
 #include "shieldart.h"
 #include "shortcutart.h"
 #include "skilltreeart.h"
@@ -1098,6 +1099,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteEmotionArt(data);
   ok = ok && WriteEffectArt(data);
   ok = ok && WriteConcentrationArt(data);
+  ok = ok && WriteServiceArt(data);
   ok = ok && WriteHitSparkArt(data);
   ok = ok && WriteItemArt(data);
   ok = ok && WriteCastingCircleArt(data);

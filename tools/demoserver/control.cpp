@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "demoserver/cashshop.h"
+#include "demoserver/services.h"
 #include "demoserver/world.h"
 
 namespace demoserver {
@@ -78,7 +79,9 @@ std::string CarryOpen(DemoWorld& world, const std::string& rest) {
   const size_t space = rest.rfind(' ');
   LiveActor* actor = space == std::string::npos ? nullptr : ControlledActor(world, rest.substr(0, space));
   if (!actor) return "error no actor " + Echo(rest);
-  return OpenShopOnDemand(world, *actor->data, rest.substr(space + 1));
+  const std::string kind = rest.substr(space + 1);
+  if (IsServiceKind(kind)) return OpenServiceOnDemand(world, *actor->data, kind);
+  return OpenShopOnDemand(world, *actor->data, kind);
 }
 
 }  // namespace

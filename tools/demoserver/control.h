@@ -15,7 +15,8 @@
 //   lights ACTOR KIND     the actor's light of that kind of its lights row at once, as a pick of
 //                         its talk's option shows it (0x01F3 to all in view); "ok lights ID KIND"
 //   open ACTOR KIND       the actor's shop of the kind (cashshop: its cash shop option; styling:
-//                         its styling shop) opens for every player on the map; "ok KIND COUNT"
+//                         its styling shop; repair, weaponrefine, make: the item service its
+//                         talk offers) opens for every player on the map; "ok KIND COUNT"
 // Any other line is answered with an error; a longer one too, and its controller is closed. More
 // than kMaxControllers at once are turned away as they come.
 #include <cstddef>

@@ -12,6 +12,7 @@
 #include "demoserver/barter.h"
 #include "demoserver/cashshop.h"
 #include "demoserver/handlers.h"
+#include "demoserver/services.h"
 #include "demoserver/world.h"
 
 namespace demoserver {
@@ -129,6 +130,9 @@ void HandleNpcChoice(DemoWorld& world, Connection& client, const PacketView& pac
   } else if (answer->opens == TalkData::Answer::Opens::kCashShop) {
     EndTalk(world, *player, client, npcId);
     OpenCashShopOfTalk(world, client, *player, *actor);
+  } else if (answer->opens == TalkData::Answer::Opens::kService) {
+    EndTalk(world, *player, client, npcId);
+    OpenServiceOfTalk(world, client, *player, *actor, answer->service);
   } else if (answer->asksText) {
     player->pendingReply = option;
     client.Send(NpcTextInputPacket(npcId));

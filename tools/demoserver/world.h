@@ -92,6 +92,9 @@ struct Player {
   std::map<uint32_t, std::vector<int32_t>> paraStockLeft;
   uint32_t storageOf = 0;
   uint32_t refiningOf = 0;
+  // The actor whose item service (services.h) is open and the service's word (0: none).
+  uint32_t serviceOf = 0;
+  std::string serviceKind;
   // The days checked of the attendance event last shown (0 before one); today once checked.
   uint32_t attendanceDays = 0;
   bool attendanceShown = false;

@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "demoserver/services.h"
 #include "platform/files.h"
 
 namespace demoserver {
@@ -510,6 +511,22 @@ void ReadStored(Row& r, WorldData& w) {
   actor->stored.push_back(item);
 }
 
+// OPTION KIND: the option ends the talk and opens the actor's item service of the kind.
+void ReadServiceAnswer(Row& r, WorldData& w) {
+  const std::string kind = r.Text(2);
+  if (!IsServiceKind(kind)) r.Fail("no service is called \"" + kind + "\"");
+  ActorData* actor = NamedActor(r, w);
+  AddOpeningAnswer(r, actor, r.Text(1), TalkData::Answer::Opens::kService);
+  if (actor && !actor->talk.answers.empty()) actor->talk.answers.back().service = kind;
+}
+
+// ITEM: an item the actor's make service offers.
+void ReadMakes(Row& r, WorldData& w) {
+  ActorData* actor = NamedActor(r, w);
+  const auto item = static_cast<int32_t>(r.Number(1, 1, kInt32Max));
+  if (actor) actor->makes.push_back(item);
+}
+
 void ReadRefinesAnswer(Row& r, WorldData& w) {
   AddOpeningAnswer(r, NamedActor(r, w), r.Text(1), TalkData::Answer::Opens::kRefining);
 }
@@ -681,6 +698,8 @@ constexpr RowKind kRowKinds[] = {
     {"stored", 4, ReadStored},
     {"refines", 2, ReadRefinesAnswer},
     {"refinewith", 4, ReadRefineMaterial},
+    {"service", 3, ReadServiceAnswer},
+    {"makes", 2, ReadMakes},
     {"attendance", 3, ReadAttendanceAnswer},
     {"dressroom", 2, ReadDressRoomAnswer},
     {"stall", 6, ReadStallAnswer},

@@ -65,7 +65,8 @@ struct TalkData {
     // (0x0AA0), the player's own stall (0x0A8D, then a sale 0x0137) or the attendance window
     // (0x0AE2 kind 7) or the dress room (0x0A02), or its limited-stock shop of parastock rows
     // (0x0AA9), the actor's next light of its lights row (0x01F3 on the actor to all in view), or
-    // the barter market of the barteroffer rows (0x0B0E) or its luck box (0x0A4E), or its cash shop (0x0845).
+    // the barter market of the barteroffer rows (0x0B0E) or its luck box (0x0A4E), or its cash shop (0x0845),
+    // or one of its item services (service rows: repair, weapon refine, making).
     enum class Opens {
       kNothing,
       kShop,
@@ -78,9 +79,11 @@ struct TalkData {
       kLights,
       kBarter,
       kLuckBox,
-      kCashShop
+      kCashShop,
+      kService
     };
     Opens opens = Opens::kNothing;
+    std::string service = {};  // kService's word (repair, weaponrefine, make)
   };
   std::string page;
   std::string ask;
@@ -129,6 +132,8 @@ struct ActorData {
   std::vector<ParaStockItem> paraStock;
   // The synthesis box its luck-box option opens (luckbox row): the box's item number.
   int32_t luckBoxItem = 0;
+  // What its make service offers (makes rows): the items' numbers.
+  std::vector<int32_t> makes;
   // Its storage's title and what a player's storage holds when it is first opened.
   std::string storageTitle;
   // The materials its refining offers for every item (refinewith rows).

@@ -23,6 +23,7 @@
 #include "platform/log.h"
 #include "platform/window.h"
 #include "platform/wintypes.h"
+#include "ui/controls/chateditctrl.h"
 #include "ui/controls/checkbox.h"
 #include "ui/controls/controlbitmap.h"
 #include "ui/controls/scrollbar.h"
@@ -480,7 +481,10 @@ void UIItemWnd::OnLButtonDown(int x, int y) {
   if (shown.m_index == 0 || shown.m_listByte1 != 0 || !lists) return;
   CItemRecord fresh;
   lists->GetInventoryItem(fresh, shown.m_index);
-  if (fresh.m_index != 0) StartItemDrag(kDragFromInventory, fresh, fresh.m_count);
+  if (fresh.m_index == 0) return;
+  StartItemDrag(kDragFromInventory, fresh, fresh.m_count);
+  // With Shift the item's link goes into the focused input, chosen by its control id.
+  if (plat::Window().IsKeyDown(VK_SHIFT)) InsertItemLinkIntoFocus(fresh);
 }
 
 void UIItemWnd::OnLButtonDblClk(int x, int y) {

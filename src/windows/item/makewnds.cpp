@@ -125,6 +125,7 @@ void UIServiceListWnd::OnCommand(intptr_t a1, intptr_t a2, intptr_t a3, intptr_t
     return;
   }
   const int32_t row = Selection();
+  plat::LogTrace("ui: service list %d ok, row %d of %zu", WindowId(), row, m_itemNumbers.size());
   if (row < 0) return;  // OK without a choice leaves the list open
   Confirm(static_cast<size_t>(row));
 }

@@ -10,6 +10,7 @@
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
+#include "core/shell/shellstate.h"
 #include "data/itemrecord.h"
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
@@ -180,8 +181,8 @@ int32_t CMergeItemWnd::HitSlot(int x, int y) const {
   return m_boxes[slot]->m_groupValue;
 }
 
-void CMergeItemWnd::SelectSameItems(int32_t index) {
-  if (!plat::Window().IsKeyDown(VK_CONTROL)) return;
+void CMergeItemWnd::SelectSameItems(int32_t index, bool ctrl) {
+  if (!ctrl) return;
   bool held = false;
   const int32_t number = ItemNumberAt(index, held);
   const UICheckBox* clicked = nullptr;
@@ -252,14 +253,23 @@ void CMergeItemWnd::OnLButtonDown(int x, int y) {
     UIFrameWnd::OnLButtonDown(x, y);
     return;
   }
-  const int32_t index = HitSlot(x, y);
-  for (UICheckBox* box : m_boxes) {
-    if (box->m_groupValue == index) {
-      box->SetCheck(box->IsChecked() ? 0 : 1);
-      break;
+  // A replay's picks come from its recording.
+  if (ShellState.ReplayPlaybackActive) return;
+  Pick(HitSlot(x, y), true, plat::Window().IsKeyDown(VK_CONTROL));
+}
+
+void CMergeItemWnd::Pick(int32_t index, bool toggle, bool ctrl) {
+  // A box clicked has turned itself already; played back, every pick turns its box.
+  RecordEvent(kCmdPick, index, ctrl ? 1 : 0, 0);
+  if (toggle) {
+    for (UICheckBox* box : m_boxes) {
+      if (box->m_groupValue == index) {
+        box->SetCheck(box->IsChecked() ? 0 : 1);
+        break;
+      }
     }
   }
-  SelectSameItems(index);
+  SelectSameItems(index, ctrl);
 }
 
 void CMergeItemWnd::OnMouseHover(int x, int y) {
@@ -283,9 +293,13 @@ void CMergeItemWnd::OnMouseWheel(int delta) {
 
 int64_t CMergeItemWnd::HandleMessage(UIWindow*, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t) {
   switch (message) {
-    case kWndMsgChoiceChanged: SelectSameItems(static_cast<int32_t>(a1)); break;
+    case kWndMsgChoiceChanged:
+      if (!ShellState.ReplayPlaybackActive) Pick(static_cast<int32_t>(a1), false, plat::Window().IsKeyDown(VK_CONTROL));
+      break;
     case kWndMsgCommand:
-      if (a1 == kCmdOk) SendMergeRequest();
+      // Played back, a box's pick turns it as its click did.
+      if (a1 == kCmdPick) Pick(static_cast<int32_t>(a2), true, a3 != 0);
+      else if (a1 == kCmdOk) SendMergeRequest();
       else if (a1 == kCmdCancel || a1 == kCloseButtonId) GiveUp();
       break;
     case kWndMsgScrollVertical:

@@ -19,6 +19,9 @@ class CMergeItemWnd : public UIFrameWnd {
   static constexpr int kWindowId = kWindowIdMergeItem;
   static constexpr int32_t kCmdOk = 167;
   static constexpr int32_t kCmdCancel = 168;
+  // A recorded pick (inventory index, Ctrl held): a replay plays the click back with the Ctrl
+  // state of its recording, not the viewer's keys.
+  static constexpr int32_t kCmdPick = 169;
   static constexpr int kSlot = 35;
   static constexpr int kFewestColumns = 5;
   static constexpr int kMostColumns = 10;
@@ -42,7 +45,7 @@ class CMergeItemWnd : public UIFrameWnd {
   int32_t HitSlot(int x, int y) const;
   // With Ctrl held: the clicked item's whole group checked (cleared when it was all checked), every
   // other item unchecked.
-  void SelectSameItems(int32_t index);
+  void SelectSameItems(int32_t index, bool ctrl);
   void SendMergeRequest();
 
   int Columns() const { return m_columns; }
@@ -57,6 +60,8 @@ class CMergeItemWnd : public UIFrameWnd {
   void SetItems(const uint16_t* indexes, size_t count);
   void RefreshStack(int32_t index, int32_t count);
   void GiveUp();
+  // A click on the item's slot (or its box, already turned): recorded, then the group rule.
+  void Pick(int32_t index, bool toggle, bool ctrl);
   static int32_t ItemNumberAt(int32_t index, bool& held);
 
   UIBitmapButton* m_ok = nullptr;      // child

@@ -12,6 +12,7 @@
 #include "ui/controls/uistatictext.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
+#include "windows/item/parashopwnds.h"
 #include "windows/item/shoplistparts.h"
 
 REGISTER_WINDOW(UIParaResultWnd::kWindowId, UIParaResultWnd);
@@ -120,7 +121,7 @@ int64_t UIParaResultWnd::HandleMessage(UIWindow* sender, int message, intptr_t a
       RecordEvent(static_cast<int32_t>(a1), static_cast<int32_t>(a2), static_cast<int32_t>(a3),
                   static_cast<int32_t>(a4));
       if (a1 == kCmdOk) {
-        TellModeOfParaResult(kReqRequest9D8);
+        parashop::EndShopOnce();
         TellModeOfParaResult(kReqCloseShopWindows);
         if (ItemListState* lists = ContextItemLists()) lists->ClearShopLists();
       }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "context/itemliststate.h"
+#include "context/itemwindowstate.h"
 #include "context/playerstate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
@@ -41,7 +42,7 @@ void SendModeMessage(int message) {
 // The limited-stock shop's windows tell the mode that it closed (the result window the game mode
 // only).
 bool CloseParaShop(UIWindowMgr& mgr, int id) {
-  if (id != kWindowIdParaResult || CModeRunner::CurrentType() == kModeGame) SendModeMessage(kReqRequest9D8);
+  if (id != kWindowIdParaResult || CModeRunner::CurrentType() == kModeGame) parashop::EndShopOnce();
   return mgr.RunUsualCloseStep(id);
 }
 
@@ -71,6 +72,13 @@ bool IsMatchedByIndex(const ItemListState& lists, const CItemRecord& record) {
   if (lists.GetShopStockFlag(record) != 0) return true;
   const CItemRecord* bought = lists.m_purchaseList.FindIndex(record.m_index);
   return bought && bought->m_isListed != 0;
+}
+
+void EndShopOnce() {
+  ItemWindowState* state = ContextItemWindows();
+  if (state && state->m_paraShopEnded) return;
+  if (state) state->m_paraShopEnded = 1;
+  SendModeMessage(kReqRequest9D8);
 }
 
 int64_t PurchaseLoad(const ItemListState& lists) {
@@ -187,6 +195,11 @@ void UIParaItemPurchaseWnd::TakeParaDrop() {
   EndItemDrag();
 }
 
+void UIParaItemPurchaseWnd::OnCreate(int width, int height) {
+  UIItemPurchaseWnd::OnCreate(width, height);
+  if (ItemWindowState* state = ContextItemWindows()) state->m_paraShopEnded = 0;
+}
+
 void UIParaItemPurchaseWnd::BuyPara() {
   const ItemListState* lists = ContextItemLists();
   CItemRecord first;
@@ -205,7 +218,7 @@ int64_t UIParaItemPurchaseWnd::HandleMessage(UIWindow* sender, int message, intp
       if (a1 == kCmdBuy) {
         BuyPara();
       } else {
-        SendModeMessage(kReqRequest9D8);
+        parashop::EndShopOnce();
         SendModeMessage(kReqCloseShopWindows);
         if (ItemListState* lists = ContextItemLists()) lists->ClearShopLists();
       }

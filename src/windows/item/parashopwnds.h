@@ -19,6 +19,9 @@ namespace parashop {
 bool IsMatchedByIndex(const ItemListState& lists, const CItemRecord& record);
 // The weight the purchase list would carry, in 64 bits (each entry keeps its goods' unit weight).
 int64_t PurchaseLoad(const ItemListState& lists);
+// Tells the server that the shop ended (game-mode message 290), unless it was told since the
+// purchase list opened.
+void EndShopOnce();
 
 }  // namespace parashop
 
@@ -39,6 +42,7 @@ class UIParaItemPurchaseWnd : public UIItemPurchaseWnd {
   static constexpr int kWindowId = kWindowIdParaItemPurchase;
   static constexpr int32_t kAmountModeIntoPurchase = 21;
 
+  void OnCreate(int width, int height) override;
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
 
  protected:

@@ -134,7 +134,7 @@ UIBitmapButton* TurnButton(UIWindow* parent, int32_t command, const char* side) 
 
 }  // namespace
 
-UIPreviewEquipWnd::UIPreviewEquipWnd() : UIFrameWnd(kTextureMode) {}
+UIPreviewEquipWnd::UIPreviewEquipWnd() : UIFrameWnd(kTextureMode), m_background(PreviewPicture("bg_mounting2.bmp")) {}
 
 UIPreviewEquipWnd::~UIPreviewEquipWnd() = default;
 
@@ -271,7 +271,7 @@ void UIPreviewEquipWnd::OnProcess() {
 
 void UIPreviewEquipWnd::OnDraw() {
   ResetTextureDraws(m_w, m_h, 0);
-  DrawTextureQuad(0, 0, PreviewPicture("bg_mounting2.bmp").c_str(), kBackgroundColour, 0, 0);
+  DrawTextureQuad(0, 0, m_background.c_str(), kBackgroundColour, 0, 0);
   if (!m_render) return;
   for (RenderPoly* poly : m_render->DrawLayers()) m_spriteQuads.push_back(poly);
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "ui/uiframewnd.h"
 #include "ui/windowids.h"
@@ -60,6 +61,7 @@ class UIPreviewEquipWnd : public UIFrameWnd {
   void ApplyToRender();
 
   UIRectInfo* m_saved = nullptr;
+  std::string m_background;  // the picture's name, made once
   std::unique_ptr<CCharacterRender> m_render;
   std::array<LayerLook, kLayers> m_layers{};
   int32_t m_garment = 0;

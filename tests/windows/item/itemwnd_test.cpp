@@ -19,6 +19,7 @@
 #include "platform/log.h"
 #include "platform/wintypes.h"
 #include "ui/controls/checkbox.h"
+#include "ui/controls/itemtagctrl.h"
 #include "ui/controls/tab.h"
 #include "ui/controls/tabcontrol.h"
 #include "ui/controls/uibutton.h"
@@ -436,6 +437,66 @@ TEST_F(Inventory, TheTracedTabPlacesPickTheirTabs) {
     EXPECT_GT(height, 0);
     EXPECT_EQ(w->TabControl()->GetTabAt(x + width / 2 - gx, y + height / 2 - gy), tab);
   }
+}
+
+// Shift with a click on an item puts its link into the focused input by the input's control id
+// (the mail text for 474), identified items only; without Shift, or without the focus, nothing.
+class LinkReceiver : public UIFrameWnd, public IItemLinkReceiver {
+ public:
+  void InsertItemLink(const CItemRecord& item) override { linked.push_back(item.m_index); }
+  std::vector<int32_t> linked;
+};
+
+TEST_F(Inventory, ShiftClickLinksTheItemIntoTheFocusedInput) {
+  context->m_inventoryList.Append([] {
+    CItemRecord r = Held(6, 1201, 0, 1);
+    r.m_isIdentified = 0;
+    return r;
+  }());
+  UIItemWnd* w = OpenInventory();
+  ASSERT_NE(w, nullptr);
+  auto* mail = new LinkReceiver();
+  mail->Create(50, 50);
+  Manager().AddWindow(mail);
+  Manager().SetWindowOfId(kWindowIdMailCompose, mail);
+  auto* input = new UIFrameWnd();
+  input->Create(20, 20);
+  input->SetId(kItemTagMailEditor);
+  mail->AddChild(input);
+  const int x = UIItemWnd::kLeftMargin + UIItemWnd::kCell / 2;
+  const int y = UIItemWnd::kTitleHeight + UIItemWnd::kCell / 2;
+  struct Case {
+    bool shift;
+    bool focused;
+    std::vector<int32_t> linked;
+  };
+  const Case cases[] = {{false, true, {}}, {true, false, {}}, {true, true, {2}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "shift " << c.shift << " focused " << c.focused);
+    mail->linked.clear();
+    Manager().SetFocus(c.focused ? input : nullptr);
+    if (c.shift) window.keysDown.insert(VK_SHIFT);
+    w->OnLButtonDown(x, y);
+    window.keysDown.clear();
+    EXPECT_EQ(mail->linked, c.linked);
+    EndItemDrag();
+  }
+  // An unidentified item has no link to give.
+  w->HandleMessage(nullptr, kWndMsgTabChosen, 0, 0, 0, 0);
+  mail->linked.clear();
+  Manager().SetFocus(input);
+  window.keysDown.insert(VK_SHIFT);
+  int unidentifiedX = -1;
+  for (int cell = 0; cell < 4; ++cell) {
+    if (w->GetItemAt(x + cell * UIItemWnd::kCell, y).m_index == 6) unidentifiedX = x + cell * UIItemWnd::kCell;
+  }
+  ASSERT_GE(unidentifiedX, 0);
+  w->OnLButtonDown(unidentifiedX, y);
+  window.keysDown.clear();
+  EndItemDrag();
+  EXPECT_TRUE(mail->linked.empty());
+  Manager().SetFocus(nullptr);
+  Manager().SetWindowOfId(kWindowIdMailCompose, nullptr);
 }
 
 }  // namespace

@@ -9,10 +9,14 @@
 
 #include "context/clientcontext.h"
 #include "core/shell/messagenumbers.h"
+#include "core/shell/shellstate.h"
 #include "data/itemrecord.h"
 #include "data/msgstringtable.h"
+#include "network/replaymgr.h"
 #include "platform/wintypes.h"
 #include "ui/controls/checkbox.h"
+#include "ui/uireplayrecords.h"
+#include "ui/uireplaysink.h"
 #include "ui/windowids.h"
 #include "windows/character/dialog_fixture.h"
 #include "windows/item/mergeitemwnd.h"
@@ -169,6 +173,42 @@ TEST_F(MergeWindow, CtrlChoosesTheWholeGroupOrClearsAFullOne) {
   window.keysDown.clear();
   w->OnLButtonDown(x0, y0);
   EXPECT_EQ(Checks(*w), (std::vector<int>{1, 0, 0, 0, 0}));
+}
+
+// Recorded, a pick keeps whether Ctrl was held; played back, the group rule follows the recording
+// and not the viewer's keys, and the viewer's own clicks change nothing.
+TEST_F(MergeWindow, ARecordedPickPlaysBackWithItsCtrlState) {
+  Hold(2, 501), Hold(3, 502), Hold(4, 501);
+  CMergeItemWnd* w = Offer(Indexes(2, 3));
+  std::vector<std::vector<uint8_t>> recorded;
+  SetUIRecordSink([&](const std::vector<uint8_t>& record, char) {
+    recorded.push_back(record);
+    return true;
+  });
+  InstanceCReplayMgr()->SetKind(CReplayMgr::kRecording);
+  window.keysDown.insert(VK_CONTROL);
+  const auto [x0, y0] = IconPoint(*w, 0);
+  w->OnLButtonDown(x0, y0);
+  window.keysDown.clear();
+  w->OnLButtonDown(x0, y0);
+  InstanceCReplayMgr()->SetKind(CReplayMgr::kIdle);
+  SetUIRecordSink(nullptr);
+  const std::vector<uint8_t> ctrlPick = uirecord::BuildFrameEvent(kWindowIdMergeItem, CMergeItemWnd::kCmdPick, 2, 1, 0);
+  const std::vector<uint8_t> plainPick =
+      uirecord::BuildFrameEvent(kWindowIdMergeItem, CMergeItemWnd::kCmdPick, 2, 0, 0);
+  EXPECT_EQ(recorded, (std::vector<std::vector<uint8_t>>{ctrlPick, plainPick}));
+
+  CMergeItemWnd* played = Offer(Indexes(2, 3));
+  ShellState.ReplayPlaybackActive = true;
+  Command(played, CMergeItemWnd::kCmdPick, 2);
+  played->HandleMessage(nullptr, kWndMsgCommand, CMergeItemWnd::kCmdPick, 3, 1, 0);  // Ctrl on 502
+  EXPECT_EQ(Checks(*played), (std::vector<int>{0, 1, 0}));
+  played->HandleMessage(nullptr, kWndMsgCommand, CMergeItemWnd::kCmdPick, 2, 1, 0);  // Ctrl on 501
+  EXPECT_EQ(Checks(*played), (std::vector<int>{1, 0, 1}));
+  window.keysDown.insert(VK_CONTROL);
+  played->OnLButtonDown(x0, y0);
+  EXPECT_EQ(Checks(*played), (std::vector<int>{1, 0, 1}));
+  ShellState.ReplayPlaybackActive = false;
 }
 
 TEST_F(MergeWindow, TheRequestCarriesTheCheckedBoxesInOrderFromTwoOn) {

@@ -3,6 +3,7 @@
 // take-backs restore the goods, and buying picks the request by how the goods are matched.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "context/clientcontext.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
+#include "core/shell/modetypes.h"
 #include "data/itemrecord.h"
 #include "data/msgstringtable.h"
 #include "modes/game/requests/shoplists.h"
@@ -22,6 +24,7 @@
 #include "ui/windowids.h"
 #include "windows/character/dialog_fixture.h"
 #include "windows/item/itemdrag.h"
+#include "windows/item/pararesultwnd.h"
 #include "windows/item/parashopwnds.h"
 #include "windows/item/shoplist_fixture.h"
 #include "windows/item/shoplistparts.h"
@@ -255,6 +258,38 @@ TEST_F(ParaShopWindows, CancelEndsTheShop) {
   const Messages messages = InMode([&] { Command(purchase, UIParaItemPurchaseWnd::kCmdCancel); });
   EXPECT_EQ(messages, (Messages{{kReqRequest9D8, 0}, {kReqCloseShopWindows, 0}}));
   EXPECT_EQ(context->GetShopStockCount(), 0);
+}
+
+// The game mode's message 40 closes the shop's windows after Cancel or the result's OK; their close
+// steps must not tell the server a second time. A shop opened again is told again.
+TEST_F(ParaShopWindows, TheShopsEndIsSentOnce) {
+  auto ends = [](const Messages& messages) {
+    return std::count(messages.begin(), messages.end(), std::pair<int, intptr_t>{kReqRequest9D8, 0});
+  };
+  UIParaItemPurchaseWnd* purchase = OpenPurchase();
+  const Messages cancelled = InMode(
+      [&] {
+        Command(purchase, UIParaItemPurchaseWnd::kCmdCancel);
+        Manager().CloseWindowById(kWindowIdParaItemPurchase);
+      },
+      kModeGame);
+  EXPECT_EQ(ends(cancelled), 1);
+  purchase = OpenPurchase();
+  auto* result = Open<UIParaResultWnd>(kWindowIdParaResult);
+  ASSERT_NE(result, nullptr);
+  purchase->SetShow(0);
+  const Messages confirmed = InMode(
+      [&] {
+        Command(result, UIParaResultWnd::kCmdOk);
+        Manager().CloseWindowById(kWindowIdParaResult);
+        Manager().CloseWindowById(kWindowIdParaItemPurchase);
+      },
+      kModeGame);
+  EXPECT_EQ(ends(confirmed), 1);
+  // Closed by the manager alone (a map change), the shop still ends.
+  OpenPurchase();
+  const Messages closed = InMode([&] { Manager().CloseWindowById(kWindowIdParaItemPurchase); }, kModeGame);
+  EXPECT_EQ(ends(closed), 1);
 }
 
 TEST_F(ParaShopWindows, TheRecordsBringBackTheLimitedStockGoods) {

@@ -19,6 +19,7 @@
 #include "data/msgstringtable.h"
 #include "modes/game/packets/dispatcher.h"
 #include "network/packetids.h"
+#include "platform/log.h"
 #include "ui/uimessagebox.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
@@ -294,6 +295,7 @@ constexpr WeaponOutcomeRow kWeaponOutcomes[] = {
 // 0x0223.
 void HandleWeaponRefineResult(CGameMode&, const PacketView& packet) {
   const uint32_t result = packet.U32(kWeaponResultAt);
+  plat::LogTrace("game: weapon refine result %u for %d", result, packet.I32(kWeaponNumberAt));
   for (const WeaponOutcomeRow& row : kWeaponOutcomes) {
     if (row.result != result) continue;
     CItemRecord weapon;
@@ -330,6 +332,7 @@ constexpr size_t kRepairResultAt = 4;
 // 0x01FE.
 void HandleRepairResult(CGameMode&, const PacketView& packet) {
   const uint8_t result = packet.U8(kRepairResultAt);
+  plat::LogTrace("game: repair result %u", unsigned{result});
   if (result == kSucceeded) ChatLine(kMsgRepaired, kServiceCyan);
   else if (result == kFailed) ChatLine(kMsgRepairFailed, kRed);
 }
@@ -349,6 +352,8 @@ void HandleMakeList(CGameMode&, const PacketView& packet) {
 }
 
 constexpr size_t kMakeResultAt = 2;
+constexpr size_t kMakeProductAt = 4;
+constexpr int kMsgMakeResultSet = 40;
 
 // The look of a crafting result on the player; from the third row on an effect already shown
 // starts again.
@@ -358,7 +363,11 @@ constexpr int16_t kFirstRestartedMakeResult = 2;
 // 0x018F.
 void HandleMakeResult(CGameMode& mode, const PacketView& packet) {
   const int16_t result = packet.I16(kMakeResultAt);
+  const int32_t product = packet.I32(kMakeProductAt);
+  plat::LogTrace("game: make result %d for %d", int{result}, product);
   if (result < 0 || static_cast<size_t>(result) >= std::size(kMakeEffects)) return;
+  // The result window names the product; the even results are the successes.
+  Tell(OpenWindow(kWindowIdMakeTargetResult), kMsgMakeResultSet, product, result % 2 == 0 ? 1 : 0);
   CPlayer* player = Player(mode);
   if (!player) return;
   const int32_t effect = kMakeEffects[result];

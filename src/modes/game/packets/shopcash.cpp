@@ -110,6 +110,8 @@ void HandleNpcBuyResultList(CGameMode& mode, const PacketView& packet) {
   const size_t count = ListRecordCount(packet, kBoughtAt, kBoughtBytes);
   if (count == 0) {
     SendGameModeMsg(mode, kReqRequest9D8);
+    // The purchase list still hidden is closed later without telling the server again.
+    if (ItemWindowState* windows = ContextItemWindows()) windows->m_paraShopEnded = 1;
     return;
   }
   auto* list = dynamic_cast<UIParaResultWnd*>(shopwindows::Open(kWindowIdParaResult));

@@ -28,6 +28,7 @@
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
 #include "windows/character/itemidentifywnd.h"
+#include "windows/item/makewnds.h"
 #include "windows/item/refiningstate.h"
 
 namespace {
@@ -457,6 +458,28 @@ TEST_F(ItemServices, ACraftingResultRestartsAnEffectAlreadyShown) {
   Feed(MakeResult(8));
   Feed(MakeResult(-1));
   EXPECT_EQ(tracedPlayer->m_effectList.size(), effects);
+}
+
+// The result window names the product: the even results succeeded, the odd ones failed; a result
+// past the table opens nothing.
+TEST_F(ItemServices, ACraftingResultOpensTheResultWindow) {
+  MadeWindows result(kWindowIdMakeTargetResult, 0);
+  struct Case {
+    int16_t result;
+    intptr_t succeeded;
+  };
+  for (const Case& c : {Case{0, 1}, Case{3, 0}, Case{6, 1}}) {
+    SCOPED_TRACE(c.result);
+    result.made.clear();
+    Feed(MakeResult(c.result));
+    ASSERT_EQ(result.made.size(), 1u);
+    EXPECT_EQ(result.made[0]->messages,
+              (std::vector<RefiningNotingWindow::Noted>{{UIMakeTargetResultWnd::kMsgSetResult, 501, c.succeeded}}));
+    Windows().CloseWindowById(kWindowIdMakeTargetResult);
+  }
+  result.made.clear();
+  Feed(MakeResult(8));
+  EXPECT_TRUE(result.made.empty());
 }
 
 }  // namespace
