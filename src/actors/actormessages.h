@@ -144,6 +144,7 @@ enum EffectOwnerMsg : int {
 
 // The messages of the other scene objects: effects, status and sign objects, numbers, makers.
 enum ObjectMsg : int {
+  kObjectMsgCopyTint = 0,        // an actor's copy: a1, a2, a3 red, green, blue, at the copy's alpha 180
   kObjectMsgPointerMove = 1,     // the ground pointer: a1, a2 the point (as floats), a3
   kObjectMsgPointerTarget = 2,   // the ground pointer: a1
   kObjectMsgStart = 14,          // its set-up values, per kind (a scripted effect: a1, a2 addresses of 3 floats)

@@ -1,8 +1,9 @@
 // Scripted effects take their ids and their set-up from server packets: effects of any id (through
 // the actor's launch and straight, past every table), their messages 14, 44, 46 and 80 with the
 // input's values and addresses, a pattern of ticks (none, one, several) and their master's leave
-// at any update, stepped 300 world updates and drawn, must neither read nor write outside what
-// they hold, and an effect that ended must never be reached again.
+// at any update, stepped 400 world updates and drawn, must neither read nor write outside what
+// they hold, and an effect that ended must never be reached again. The builder scripts' ids come
+// with any level, target point (of no number, or far off), facing and the minimal-effects option.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include "actors/actorhooks.h"
 #include "actors/actormessages.h"
 #include "actors/player.h"
+#include "context/interfacestate.h"
 #include "effects/scripted/keseffect.h"
 #include "effects/scripted/scriptbuilders.h"
 #include "fuzz/fuzz_frame.h"
@@ -22,7 +24,7 @@
 
 namespace {
 
-constexpr int kUpdates = 300;
+constexpr int kUpdates = 400;
 constexpr int kMostEffects = 8;
 constexpr int32_t kMasterId = 110001;
 constexpr int32_t kPlayerId = 2000001;
@@ -69,13 +71,33 @@ class FuzzMaster final : public CPlayer {
   }
 };
 
-// An id of every range: the tables' own, just past them, a packet's largest and any at all.
+// The ids of the builder scripts that aim, count by level, follow a point or end themselves.
+constexpr int32_t kBuilderIds[] = {
+    0,   1,   2,   3,   4,   5,   6,   7,   9,   10,  11,  13,  14,  15,  16,  17,  18,  20,  21,   22,   24,  27,
+    28,  31,  33,  36,  37,  38,  42,  43,  45,  51,  62,  73,  79,  80,  81,  86,  98,  99,  102,  114,  115, 117,
+    119, 120, 122, 123, 125, 132, 137, 138, 142, 153, 162, 170, 180, 183, 184, 216, 217, 220, 401,  451,  493, 619,
+    718, 722, 724, 725, 732, 744, 750, 751, 756, 772, 778, 780, 786, 795, 801, 812, 924, 942, 1052, 1081, 1399};
+
+// An id of every range: the tables' own, just past them, a packet's largest, any at all, and the
+// builder scripts'.
 int32_t EffectId(FuzzInput& in) {
-  switch (in.Byte() % 4) {
+  switch (in.Byte() % 5) {
     case 0: return in.Int() % 1600;
     case 1: return 1590 + in.Byte() % 20;
     case 2: return static_cast<int32_t>(static_cast<uint16_t>(in.Int()));
-    default: return in.Int();
+    case 3: return in.Int();
+    default: return kBuilderIds[in.Byte() % (sizeof(kBuilderIds) / sizeof(kBuilderIds[0]))];
+  }
+}
+
+// A target point: of no number, far off either way, or the input's.
+CVec3 TargetPoint(FuzzInput& in) {
+  constexpr float kFar = 1e30f;
+  switch (in.Byte() % 4) {
+    case 0: return {std::numeric_limits<float>::quiet_NaN(), 0, std::numeric_limits<float>::quiet_NaN()};
+    case 1: return {kFar, 0, kFar};
+    case 2: return {-kFar, 0, -kFar};
+    default: return {in.Float(), in.Float(), in.Float()};
   }
 }
 
@@ -150,10 +172,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       } else {
         // Straight, as a class of its own would, on the master or none.
         effect = new CKesEffect();
-        effect->Init((what & 0x20) ? master : nullptr, id, {});
+        effect->Init((what & 0x20) ? master : nullptr, id, TargetPoint(in));
         world->m_objectList.push_back(effect);
         if (master && (what & 0x20)) master->m_effectList.push_back(effect);
       }
+      // The level a packet gives (message 44), up to a packet's largest and past it.
+      if (effect && (what & 0x40)) effect->m_level = in.Int();
       if (effect) effects[made++] = effect;
     } else if (what % 8 == 1) {
       CKesEffect* effect = effects[in.Byte() % kMostEffects];
@@ -166,6 +190,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       master = nullptr;
     } else if (what % 8 == 3 && master) {
       master->m_pos = {in.Float(), in.Float(), in.Float()};
+    } else if (what % 8 == 4) {
+      if (master) master->m_direction = in.Float();
+      if (InterfaceState* options = ContextInterface()) options->m_isMinEffect = in.Byte() & 1;
     }
     // Ticks: none (the every-update ids alone step), one, or several at once.
     WorldState.g_logicTickCount = static_cast<int32_t>(in.Byte() % 4);
@@ -181,6 +208,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   world->ClearObjects();
   world.reset();
+  if (InterfaceState* options = ContextInterface()) options->m_isMinEffect = 0;
   ActorHooks.Reset();
   WorldState.g_logicTickCount = 0;
   if (BuilderCalls().calls.size() > BuilderCallLog::kMostCalls) __builtin_trap();

@@ -289,6 +289,13 @@ std::vector<uint32_t> AlphaStar(int size) {
   return pixels;
 }
 
+// The rays' light: a white disc whose brightness is its alpha, full in the middle.
+std::vector<uint32_t> AlphaCenter(int size) {
+  std::vector<uint32_t> pixels = Glow(size, 255, 255, 255);
+  for (uint32_t& p : pixels) p |= (p & 0xFF) << 24;
+  return pixels;
+}
+
 // The emitter's smoke puff: a soft grey disc on black (the puffs add their light).
 std::vector<uint32_t> SmokePuff(int size) { return Glow(size, 110, 110, 110); }
 
@@ -296,6 +303,8 @@ bool WriteHealAndSmokeArt(const std::string& data, const std::string& effectDir)
   constexpr int kWallWidth = 16, kWallHeight = 64, kStarSize = 16, kPuffSize = 32;
   return demoart::Write(effectDir + "/alpha_down.tga",
                         kestest::MakeTga(kWallWidth, kWallHeight, 32, AlphaDown(kWallWidth, kWallHeight), false)) &&
+         demoart::Write(effectDir + "/alpha_center.tga",
+                        kestest::MakeTga(kStarSize, kStarSize, 32, AlphaCenter(kStarSize), false)) &&
          demoart::Write(effectDir + "/pok1.tga",
                         kestest::MakeTga(kStarSize, kStarSize, 32, AlphaStar(kStarSize), false)) &&
          demoart::Write(data + "/texture/smoke2.bmp", kestest::MakeBmp24(kPuffSize, kPuffSize, SmokePuff(kPuffSize)));

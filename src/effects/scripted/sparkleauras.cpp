@@ -1,11 +1,13 @@
 // The glittering auras: while the effect lives, every frame of its period lets one more sparkle
 // (type 5) rise from a random point close around the master. The ids differ in the period, the
-// sparkle's size and sprite and the waves of their first frame.
+// sparkle's size and sprite and the waves of their first frame. The heals, the blessing and the
+// yellow ring lay a disc, column or ring first and emit around it.
 #include <cstdint>
 
 #include "context/interfacestate.h"
 #include "effects/primitives/effectprim.h"
 #include "effects/scripted/buildersteps.h"
+#include "effects/scripted/framescripts.h"
 #include "effects/scripted/keseffect.h"
 #include "effects/scripted/scriptbuilders.h"
 
@@ -31,7 +33,9 @@ constexpr int32_t kSparkleScaleBase = 40;
 struct RisingAuraRow {
   int32_t period;
   int32_t minimalPeriod;  // the period while the minimal-effects option is on
-  float scaleDivisor;     // the size is (R(50) + 40) / this
+  int32_t speedRange;     // the speed is (R(this) + 30) / 100
+  int32_t scaleRange, scaleBase;
+  float scaleDivisor;  // the size is (R(scaleRange) + scaleBase) / this
   const char* spr;
   const char* act;
   const char* waves[2];  // played in turn on frame 0; null: none
@@ -40,22 +44,45 @@ struct RisingAuraRow {
 // "이팩트\particle2" and "이팩트\particle3".
 constexpr RisingAuraRow kDetoxication{5,
                                       15,
+                                      kSparkleSpeedRange,
+                                      kSparkleScaleRange,
+                                      kSparkleScaleBase,
                                       100.0f,
                                       "\xc0\xcc\xc6\xd1\xc6\xae\\particle2.spr",
                                       "\xc0\xcc\xc6\xd1\xc6\xae\\particle2.act",
                                       {"effect\\EF_Detoxication.wav", nullptr}};
 constexpr RisingAuraRow kPoison{5,
                                 5,
+                                kSparkleSpeedRange,
+                                kSparkleScaleRange,
+                                kSparkleScaleBase,
                                 100.0f,
                                 "\xc0\xcc\xc6\xd1\xc6\xae\\particle3.spr",
                                 "\xc0\xcc\xc6\xd1\xc6\xae\\particle3.act",
                                 {"effect\\assasin_enchantpoison.wav", "effect\\EF_PoisonAttack.wav"}};
 constexpr RisingAuraRow kFaintPoison{9,
                                      9,
+                                     kSparkleSpeedRange,
+                                     kSparkleScaleRange,
+                                     kSparkleScaleBase,
                                      170.0f,
                                      "\xc0\xcc\xc6\xd1\xc6\xae\\particle3.spr",
                                      "\xc0\xcc\xc6\xd1\xc6\xae\\particle3.act",
                                      {nullptr, nullptr}};
+// The enchanted poison: quicker and smaller sparkles; its waves come on frames of their own.
+constexpr RisingAuraRow kEnchantPoison{3,
+                                       3,
+                                       50,
+                                       20,
+                                       20,
+                                       100.0f,
+                                       "\xc0\xcc\xc6\xd1\xc6\xae\\particle3.spr",
+                                       "\xc0\xcc\xc6\xd1\xc6\xae\\particle3.act",
+                                       {nullptr, nullptr}};
+constexpr int32_t kEnchantWaveFrames[] = {0, 5, 11, 18, 26, 40};
+constexpr const char* kEnchantWave = "effect\\assasin_enchantpoison.wav";
+constexpr int32_t kEnchantBlinkLast = 80;
+constexpr int32_t kEnchantRed = 255, kEnchantGreen = 0, kEnchantBlue = 255;
 
 bool MinimalEffects() {
   const InterfaceState* options = ContextInterface();
@@ -72,9 +99,9 @@ void LaunchRisingSparkle(CKesEffect& effect, const RisingAuraRow& row) {
   const float near = static_cast<float>(kessteps::R(kSparkleNearRange) + kSparkleNearBase);
   prim->m_relPos = kessteps::Point(*prim, 0.0f, 0.0f, near);
   kessteps::TiltThenYaw(*prim, kSparkleUpright, 0.0f);
-  prim->m_speed = static_cast<float>(kessteps::R(kSparkleSpeedRange) + kSparkleSpeedBase) / kHundredth;
+  prim->m_speed = static_cast<float>(kessteps::R(row.speedRange) + kSparkleSpeedBase) / kHundredth;
   prim->m_speedAccel = kHalfBrake * prim->m_speed / life;
-  prim->m_scale = static_cast<float>(kessteps::R(kSparkleScaleRange) + kSparkleScaleBase) / row.scaleDivisor;
+  prim->m_scale = static_cast<float>(kessteps::R(row.scaleRange) + row.scaleBase) / row.scaleDivisor;
   prim->m_angle3Speed = kSparkleSpin;
   prim->m_alphaSpeed = prim->m_maxAlpha / kSparkleRiseShare;
   prim->m_fadeOutFrame = prim->m_duration - prim->m_duration / kSparkleFadeShare;
@@ -90,6 +117,17 @@ bool RisingAura(CKesEffect& effect, const RisingAuraRow& row) {
     }
   }
   LaunchRisingSparkle(effect, row);
+  return true;
+}
+
+// The enchanted poison sparkles every third frame, plays its wave on its own frames and blinks its
+// master violet through frame 80.
+bool EnchantPoison(CKesEffect& effect) {
+  for (const int32_t frame : kEnchantWaveFrames) {
+    if (effect.m_frame == frame) effect.SoundCue(kEnchantWave, 0.0f);
+  }
+  if (effect.EveryNth(kEnchantPoison.period)) LaunchRisingSparkle(effect, kEnchantPoison);
+  effect.BlinkMaster(0, kEnchantBlinkLast, kEnchantRed, kEnchantGreen, kEnchantBlue, false);
   return true;
 }
 
@@ -213,6 +251,169 @@ bool ScriptForId86(CKesEffect& effect, const BuilderArgs&) {
   return true;
 }
 
+// The blessing: a blue column of light, four fading blessing sprites and glitter rising in it.
+constexpr int32_t kColumnType = 12;
+constexpr int32_t kBlessingType = 5;
+constexpr uint32_t kColumnFlags = 0x1;
+constexpr int32_t kColumnRenderFlags = 0x200;
+constexpr float kColumnRadius = 10.0f;
+constexpr float kColumnUpright = 90.0f;
+constexpr int32_t kBlessingRed = 32, kBlessingGreen = 176, kBlessingBlue = 232;
+constexpr float kColumnMaxAlpha = 100.0f;
+constexpr float kColumnRiseFrames = 30.0f;
+constexpr int32_t kColumnFadeFrames = 30;
+constexpr int32_t kBlessingSpritePeriod = 3;
+constexpr int32_t kBlessingSpriteLast = 9;
+constexpr int32_t kBlessingSpriteDelay = 2;
+constexpr float kBlessingSpriteAlpha = 200.0f;
+constexpr float kBlessingSpriteFade = 6.0f;  // alpha less per frame of the launch
+constexpr float kBlessingLift = -25.0f;
+constexpr int32_t kGlitterPeriod = 4;
+constexpr int32_t kGlitterLife = 80;
+constexpr uint32_t kGlitterPulse = 0x80;
+constexpr int32_t kGlitterNearRange = 7;
+constexpr int32_t kGlitterNearBase = 2;
+constexpr float kGlitterTilt = -90.0f;
+constexpr int32_t kGlitterSpeedRange = 20;
+constexpr int32_t kGlitterSpeedBase = 20;
+constexpr float kGlitterScale = 0.5f;
+constexpr int32_t kGlitterFadeShare = 5;
+constexpr const char* kBlessingWave = "effect\\EF_Blessing.wav";
+// "이팩트\축복" and "이팩트\particle6".
+constexpr const char* kBlessingSpr = "\xc0\xcc\xc6\xd1\xc6\xae\\\xc3\xe0\xba\xb9.spr";
+constexpr const char* kBlessingAct = "\xc0\xcc\xc6\xd1\xc6\xae\\\xc3\xe0\xba\xb9.act";
+constexpr const char* kParticle6Spr = "\xc0\xcc\xc6\xd1\xc6\xae\\particle6.spr";
+constexpr const char* kParticle6Act = "\xc0\xcc\xc6\xd1\xc6\xae\\particle6.act";
+
+void LaunchBlessingColumn(CKesEffect& effect) {
+  CEffectPrim* prim = kessteps::Launch(effect, kColumnType);
+  if (!prim) return;
+  prim->m_duration = effect.GetDuration();
+  prim->m_flags |= kColumnFlags;
+  prim->m_renderFlags |= kColumnRenderFlags;
+  prim->m_radius = kColumnRadius;
+  prim->m_angle2 = kColumnUpright;
+  prim->m_red = kBlessingRed;
+  prim->m_green = kBlessingGreen;
+  prim->m_blue = kBlessingBlue;
+  prim->m_alpha = 0;
+  prim->m_maxAlpha = kColumnMaxAlpha;
+  prim->m_alphaSpeed = prim->m_maxAlpha / kColumnRiseFrames;
+  prim->m_fadeOutFrame = prim->m_duration - kColumnFadeFrames;
+  kessteps::Segments(*prim);
+  kessteps::Texture(*prim, kDiscTexture);
+}
+
+void LaunchBlessingSprite(CKesEffect& effect) {
+  CEffectPrim* prim = kessteps::Launch(effect, kBlessingType);
+  if (!prim) return;
+  prim->m_duration = effect.GetDuration();
+  prim->m_frameDelay = kBlessingSpriteDelay;
+  prim->m_alpha = kBlessingSpriteAlpha - kBlessingSpriteFade * static_cast<float>(effect.m_frame);
+  prim->m_relPos = {0.0f, kBlessingLift, 0.0f};
+  kessteps::Sprite(*prim, kBlessingSpr, kBlessingAct);
+  kessteps::Segments(*prim);
+}
+
+void LaunchBlessingGlitter(CKesEffect& effect) {
+  CEffectPrim* prim = kessteps::Launch(effect, kBlessingType);
+  if (!prim) return;
+  prim->m_duration = kGlitterLife;
+  const float life = static_cast<float>(prim->m_duration);
+  prim->m_flags |= kGlitterPulse;
+  kessteps::Yaw(*prim, static_cast<float>(kessteps::R(kSparkleTurns)));
+  const float near = static_cast<float>(kessteps::R(kGlitterNearRange) + kGlitterNearBase);
+  prim->m_relPos = kessteps::Point(*prim, 0.0f, kBlessingLift, near);
+  kessteps::TiltThenYaw(*prim, kGlitterTilt, 0.0f);
+  prim->m_speed = static_cast<float>(kessteps::R(kGlitterSpeedRange) + kGlitterSpeedBase) / kHundredth;
+  prim->m_speedAccel = kHalfBrake * prim->m_speed / life;
+  prim->m_alpha = 0;
+  prim->m_scale = kGlitterScale;
+  prim->m_fadeOutFrame = prim->m_duration - prim->m_duration / kGlitterFadeShare;
+  prim->m_alphaSpeed = prim->m_maxAlpha / kSparkleRiseShare;
+  prim->SetActRes(kParticle6Act);
+  prim->SetSprRes(kParticle6Spr);
+  kessteps::Segments(*prim);
+}
+
+bool ScriptForId42(CKesEffect& effect, const BuilderArgs&) {
+  effect.FollowMaster();
+  if (effect.m_frame == 0) {
+    effect.SoundCue(kBlessingWave, 0.0f);
+    LaunchBlessingColumn(effect);
+  }
+  if (effect.m_frame <= kBlessingSpriteLast && effect.EveryNth(kBlessingSpritePeriod)) LaunchBlessingSprite(effect);
+  if (effect.EveryNth(kGlitterPeriod)) LaunchBlessingGlitter(effect);
+  return true;
+}
+
+// The yellow ring: a flat ring and a rising glow on frame 0, light streaks rising around it after.
+constexpr int32_t kStreakType = 16;
+constexpr float kYellowRingArc = 22.5f;
+constexpr float kYellowRingScale = 7.0f;
+constexpr float kYellowRingAlpha = 128.0f;
+constexpr int32_t kYellowFadeShare = 3;
+constexpr float kYellowDiscSize = 6.0f;
+constexpr float kYellowDiscRise = 2.0f;
+constexpr float kYellowDiscBrake = -1.5f;
+constexpr float kYellowDiscTop = 50.0f;
+constexpr int32_t kYellowStreakPeriod = 5;
+constexpr int32_t kYellowStreakMinimalPeriod = 15;
+constexpr int32_t kYellowStreakLife = 50;
+constexpr int32_t kYellowStreakNearRange = 5;
+constexpr int32_t kYellowStreakNearBase = 2;
+constexpr float kYellowStreakSpeed = 2.0f;
+constexpr float kYellowStreakWidth = 7.0f;
+constexpr float kYellowStreakHeight = 0.25f;
+constexpr const char* kYellowRingTexture = "effect\\ring_yellow.tga";
+
+void LaunchYellowRing(CKesEffect& effect) {
+  if (CEffectPrim* ring = kessteps::Launch(effect, kColumnType)) {
+    ring->m_duration = effect.GetDuration();
+    ring->m_arcAngle = kYellowRingArc;
+    ring->m_scale = kYellowRingScale;
+    ring->m_angle2 = kColumnUpright;
+    kessteps::TiltThenYaw(*ring, kColumnUpright, 0.0f);
+    ring->m_alpha = kYellowRingAlpha;
+    ring->m_fadeOutFrame = ring->m_duration - ring->m_duration / kYellowFadeShare;
+    kessteps::Segments(*ring);
+    kessteps::Texture(*ring, kYellowRingTexture);
+  }
+  if (CEffectPrim* disc = kessteps::Launch(effect, kDiscType)) {
+    disc->m_duration = effect.GetDuration();
+    disc->m_size2 = disc->m_maxSize = kYellowDiscSize;
+    disc->m_heightSpeed = kYellowDiscRise;
+    // A duration of 0 would make the brake endless: it counts as one frame.
+    const float life = static_cast<float>(disc->m_duration > 0 ? disc->m_duration : 1);
+    disc->m_heightAccel = disc->m_heightSpeed / life / kYellowDiscBrake;
+    disc->m_heightMax = kYellowDiscTop;
+    disc->m_alpha = kYellowRingAlpha;
+    disc->m_fadeOutFrame = disc->m_duration - disc->m_duration / kYellowFadeShare;
+    kessteps::Texture(*disc, kDiscTexture);
+  }
+}
+
+void LaunchYellowStreak(CKesEffect& effect) {
+  CEffectPrim* prim = kessteps::Launch(effect, kStreakType);
+  if (!prim) return;
+  prim->m_duration = kYellowStreakLife;
+  kessteps::Yaw(*prim, static_cast<float>(kessteps::R(kSparkleTurns)));
+  const float near = static_cast<float>(kessteps::R(kYellowStreakNearRange) + kYellowStreakNearBase);
+  prim->m_relPos = kessteps::Point(*prim, 0.0f, 0.0f, near);
+  kessteps::TiltThenYaw(*prim, kColumnUpright, 0.0f);
+  prim->m_speed = kYellowStreakSpeed;
+  prim->m_width = kYellowStreakWidth;
+  prim->m_height = kYellowStreakHeight;
+  kessteps::Texture(*prim, kDiscTexture);
+  prim->m_layers[0].active = 0;
+}
+
+bool ScriptForId9(CKesEffect& effect, const BuilderArgs&) {
+  if (effect.m_frame == 0) LaunchYellowRing(effect);
+  if (effect.EveryNth(MinimalEffects() ? kYellowStreakMinimalPeriod : kYellowStreakPeriod)) LaunchYellowStreak(effect);
+  return true;
+}
+
 bool ScriptForId21(CKesEffect& effect, const BuilderArgs&) { return RisingAura(effect, kDetoxication); }
 
 bool ScriptForId20(CKesEffect& effect, const BuilderArgs& args) {
@@ -227,3 +428,6 @@ REGISTER_SCRIPT_BUILDER(ScriptForId20, sparkleauras::ScriptForId20);
 REGISTER_SCRIPT_BUILDER(ScriptForId7, sparkleauras::ScriptForId7);
 REGISTER_SCRIPT_BUILDER(ScriptForId14, sparkleauras::ScriptForId14);
 REGISTER_SCRIPT_BUILDER(ScriptForId86, sparkleauras::ScriptForId86);
+REGISTER_SCRIPT_BUILDER(ScriptForId42, sparkleauras::ScriptForId42);
+REGISTER_SCRIPT_BUILDER(ScriptForId9, sparkleauras::ScriptForId9);
+REGISTER_FRAME_SCRIPT(493, sparkleauras::EnchantPoison);

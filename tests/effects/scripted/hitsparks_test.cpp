@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "core/shell/gamerequestids.h"
 #include "core/syslib/random.h"
 #include "effects/primitives/effectprim.h"
+#include "effects/scripted/builderscript_fixture.h"
 #include "effects/scripted/keseffect.h"
 #include "effects/scripted/scriptbuilders.h"
 #include "resources/resourcecache.h"
@@ -27,46 +29,7 @@
 
 namespace {
 
-constexpr int32_t kSparkMasterId = 4201;
-
-class HitSparksTest : public kestest::ActorTest {
- protected:
-  void SetUp() override {
-    ActorTest::SetUp();
-    BuildTrigTables();
-    master = &AddWorldActor<kestest::TestActor>(kSparkMasterId);
-    WorldState.g_logicTickCount = 1;
-    BuilderCalls().Reset();
-    SRand(7);
-  }
-  void TearDown() override {
-    ActorHooks.gameMessage = keptGameMessage;
-    BuilderCalls().Reset();
-    for (auto& effect : effects) effect->HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
-    effects.clear();
-    world.reset();
-    InstanceCResourceCache()->UnloadAll();
-    ActorTest::TearDown();
-  }
-  // The primitives of the id's first update, of those types.
-  std::vector<const CEffectPrim*> Burst(int32_t id, std::vector<int32_t> types = {}) {
-    effects.emplace_back(std::make_unique<CKesEffect>());
-    CKesEffect& effect = *effects.back();
-    effect.Init(master, id, {});
-    effect.Update();
-    std::vector<const CEffectPrim*> prims;
-    for (const CEffectPrim* prim : effect.GetPrimList()) {
-      if (types.empty() || std::find(types.begin(), types.end(), prim->m_type) != types.end()) prims.push_back(prim);
-    }
-    return prims;
-  }
-  static CTexture* TextureNamed(const char* name) { return InstanceCTextureCache()->GetTexture(name, 0, 0); }
-
-  kestest::ScopedClientContext context;
-  kestest::TestActor* master = nullptr;
-  std::vector<std::unique_ptr<CKesEffect>> effects;
-  decltype(ActorHooks.gameMessage) keptGameMessage = ActorHooks.gameMessage;
-};
+using HitSparksTest = kestest::BuilderScriptTest;
 
 TEST_F(HitSparksTest, TheReferenceBurstIsItsRingAloneWithMinimalEffects) {
   context->m_isMinEffect = 1;
@@ -266,19 +229,6 @@ TEST_F(HitSparksTest, WithoutAWorldToLaunchIntoABurstLaunchesNothing) {
 
 namespace {
 
-// The frames of the effect's first updates on which it launched a primitive.
-std::vector<int32_t> EmittingFrames(CKesEffect& effect, int updates) {
-  std::vector<int32_t> frames;
-  for (int i = 0; i < updates; ++i) {
-    const size_t before = effect.GetPrimList().size();
-    const int32_t frame = effect.m_frame;
-    const bool alive = effect.Update();
-    if (effect.GetPrimList().size() > before) frames.push_back(frame);
-    if (!alive) break;
-  }
-  return frames;
-}
-
 using SparkleAurasTest = HitSparksTest;
 
 TEST_F(SparkleAurasTest, TheDetoxicationSparklesRiseEveryFifthFrameOrFifteenthWithMinimalEffects) {
@@ -328,6 +278,119 @@ TEST_F(SparkleAurasTest, ThePoisonAurasVariantsDifferInPeriodSizeAndSound) {
     EXPECT_EQ(EmittingFrames(effect, 19), c.frames) << c.id;
     EXPECT_EQ(recorder.waves, c.waves) << c.id;
     for (const CEffectPrim* sparkle : effect.GetPrimList()) EXPECT_LT(sparkle->m_scale, c.mostScale) << c.id;
+    effect.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
+  }
+}
+
+TEST_F(SparkleAurasTest, TheEnchantedPoisonSoundsOnItsSixFramesAndBlinksVioletTo80) {
+  kestest::WaveRecorder recorder;
+  CKesEffect effect;
+  effect.Init(master, 493, {});
+  std::vector<int32_t> heard;
+  std::vector<int32_t> emitted;
+  struct Colour {
+    int32_t frame;
+    uint32_t rgb;
+  };
+  std::vector<Colour> colours;
+  for (int i = 0; i < 200; ++i) {
+    const size_t waves = recorder.waves.size();
+    const size_t prims = effect.GetPrimList().size();
+    const int32_t frame = effect.m_frame;
+    master->m_color = 0xFF010203u;
+    const bool alive = effect.Update();
+    if (recorder.waves.size() > waves) heard.push_back(frame);
+    if (effect.GetPrimList().size() > prims) emitted.push_back(frame);
+    if (frame >= 79 && frame <= 82) colours.push_back({frame, master->m_color & 0x00FFFFFFu});
+    if (!alive) break;
+  }
+  EXPECT_EQ(heard, (std::vector<int32_t>{0, 5, 11, 18, 26, 40}));
+  for (const std::string& wave : recorder.waves) EXPECT_EQ(wave, "effect\\assasin_enchantpoison.wav");
+  ASSERT_FALSE(emitted.empty());
+  for (size_t i = 0; i < emitted.size(); ++i) EXPECT_EQ(emitted[i], static_cast<int32_t>(3 * i));
+  EXPECT_EQ(emitted.back(), 117) << "its 120 frames hold 40 sparkles";
+  for (const CEffectPrim* sparkle : effect.GetPrimList()) {
+    EXPECT_GE(sparkle->m_scale, 0.2f);
+    EXPECT_LT(sparkle->m_scale, 0.4f);
+    EXPECT_GE(sparkle->m_speed, 0.3f);
+    EXPECT_LT(sparkle->m_speed, 0.8f);
+  }
+  // Odd frames white, even frames violet, nothing after frame 80.
+  ASSERT_EQ(colours.size(), 4u);
+  EXPECT_EQ(colours[0].rgb, 0xFFFFFFu);
+  EXPECT_EQ(colours[1].rgb, 0xFF00FFu);
+  EXPECT_EQ(colours[2].rgb, 0x010203u);
+  EXPECT_EQ(colours[3].rgb, 0x010203u);
+  effect.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
+}
+
+TEST_F(SparkleAurasTest, TheBlessingsSpritesFadeByTheirFrameAndItsGlitterRisesEveryFourth) {
+  kestest::WaveRecorder recorder;
+  CKesEffect effect;
+  effect.Init(master, 42, {});
+  const std::vector<int32_t> frames = EmittingFrames(effect, 13);
+  EXPECT_EQ(frames, (std::vector<int32_t>{0, 3, 4, 6, 8, 9, 12}));
+  EXPECT_EQ(recorder.waves, std::vector<std::string>{"effect\\EF_Blessing.wav"});
+  std::vector<float> spriteAlphas;
+  size_t columns = 0, glitters = 0;
+  for (const CEffectPrim* prim : effect.GetPrimList()) {
+    if (prim->m_type == 12) {
+      ++columns;
+      EXPECT_EQ(prim->m_duration, 150);
+      EXPECT_EQ(prim->m_fadeOutFrame, 120);
+      EXPECT_EQ(prim->m_red, 32);
+      EXPECT_EQ(prim->m_blue, 232);
+      EXPECT_EQ(prim->m_radius, 10.0f);
+    } else if (prim->m_duration == 150) {
+      spriteAlphas.push_back(prim->m_alpha);
+      EXPECT_EQ(prim->m_frameDelay, 2);
+      EXPECT_EQ(prim->m_relPos.y, -25.0f);
+    } else {
+      ++glitters;
+      EXPECT_EQ(prim->m_duration, 80);
+      EXPECT_EQ(prim->m_fadeOutFrame, 64);
+      EXPECT_NE(prim->m_flags & 0x80u, 0u);
+      EXPECT_EQ(prim->m_scale, 0.5f);
+      EXPECT_FLOAT_EQ(prim->m_relPos.y, -25.0f);
+    }
+  }
+  EXPECT_EQ(columns, 1u);
+  EXPECT_EQ(spriteAlphas, (std::vector<float>{200, 182, 164, 146}));
+  EXPECT_EQ(glitters, 4u);
+  effect.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
+  EXPECT_TRUE(BuilderCalls().calls.empty());
+}
+
+TEST_F(SparkleAurasTest, TheYellowRingsStreaksRiseEveryFifthFrameOrFifteenthWithMinimalEffects) {
+  for (int32_t minimal : {0, 1}) {
+    context->m_isMinEffect = minimal;
+    CKesEffect effect;
+    effect.Init(master, 9, {});
+    const std::vector<int32_t> frames = EmittingFrames(effect, 31);
+    const std::vector<int32_t> expected =
+        minimal ? std::vector<int32_t>{0, 15, 30} : std::vector<int32_t>{0, 5, 10, 15, 20, 25, 30};
+    EXPECT_EQ(frames, expected) << minimal;
+    std::vector<int32_t> types;
+    for (const CEffectPrim* prim : effect.GetPrimList()) types.push_back(prim->m_type);
+    ASSERT_GE(types.size(), 3u);
+    EXPECT_EQ(types[0], 12);
+    EXPECT_EQ(types[1], 13);
+    EXPECT_EQ(std::count(types.begin(), types.end(), 16), static_cast<long>(expected.size()));
+    const CEffectPrim& ring = *effect.GetPrimList().front();
+    EXPECT_EQ(ring.m_duration, 80);
+    EXPECT_EQ(ring.m_fadeOutFrame, 54);
+    EXPECT_EQ(ring.m_arcAngle, 22.5f);
+    const CEffectPrim& disc = **std::next(effect.GetPrimList().begin());
+    EXPECT_FLOAT_EQ(disc.m_heightAccel, 2.0f / 80.0f / -1.5f);
+    EXPECT_EQ(disc.m_heightMax, 50.0f);
+    for (const CEffectPrim* streak : effect.GetPrimList()) {
+      if (streak->m_type != 16) continue;
+      EXPECT_EQ(streak->m_duration, 50);
+      const float near = std::hypot(streak->m_relPos.x, streak->m_relPos.z);
+      EXPECT_GE(near, 1.99f);
+      EXPECT_LE(near, 6.01f);
+      EXPECT_EQ(streak->m_layers[0].active, 0);
+    }
     effect.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
   }
 }
