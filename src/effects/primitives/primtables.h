@@ -52,6 +52,15 @@ enum class PrimTable : uint8_t {
   kVeilColour,     // the veil (72): colour code -> red, green, blue (default -1)
   kSpinnerColour,  // the flat spinner (119, 122, 125): colour code -> red, green, blue, mode (others: none)
   kRingAtColour,   // the band rising at a point (121): layer angle -> red, green, blue, mode (default -1)
+  kDartColour,     // the darts (86, 92): look -> red, green, blue, mode (default -1)
+  kTrioColour,     // the spark trios (111, 115): 10 kind + spark -> red, green, blue (others draw nothing)
+  kGlowTint,       // the rising glow (96): tint -> red, green, blue, mode (default -1)
+  // The light wedges (89): kind -> alpha rise until tick 10, tick the fall starts, fall, growth
+  // added and growth factor of the length a tick (default -1).
+  kWedgeGrowth,
+  kWedgeWidth,  // the light wedges: kind -> half angles of the inner and outer wedge (default -1)
+  kWedgeInner,  // the light wedges: kind -> inner wedge's red, green, blue, mode, depth kind (default -1)
+  kWedgeOuter,  // the light wedges: kind -> outer wedge's red, green, blue, mode, depth kind (default -1)
 };
 
 inline constexpr int32_t kPrimTableMostValues = 6;
