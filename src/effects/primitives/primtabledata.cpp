@@ -244,6 +244,13 @@ constexpr PrimTableRow kRows[] = {
     {PrimTable::kWedgeOuter, 4, 5, {250.0f, 250.0f, 0.0f, 1.0f, 0.0f}},
     {PrimTable::kWedgeOuter, 5, 5, {250.0f, 250.0f, 250.0f, 1.0f, 0.0f}},
     {PrimTable::kWedgeOuter, 6, 5, {50.0f, 50.0f, 255.0f, 0.0f, 1.0f}},
+    {PrimTable::kRainbowBand, 0, 4, {255.0f, 0.0f, 0.0f, 0.0f}},
+    {PrimTable::kRainbowBand, 1, 4, {255.0f, 126.0f, 0.0f, 0.0f}},
+    {PrimTable::kRainbowBand, 2, 4, {255.0f, 255.0f, 0.0f, 0.0f}},
+    {PrimTable::kRainbowBand, 3, 4, {0.0f, 255.0f, 0.0f, 0.0f}},
+    {PrimTable::kRainbowBand, 4, 4, {0.0f, 0.0f, 255.0f, 0.0f}},
+    {PrimTable::kRainbowBand, 5, 4, {115.0f, 50.0f, 200.0f, 0.0f}},
+    {PrimTable::kRainbowBand, 6, 4, {255.0f, 0.0f, 255.0f, 0.0f}},
 };
 // clang-format on
 

@@ -58,9 +58,10 @@ enum class PrimTable : uint8_t {
   // The light wedges (89): kind -> alpha rise until tick 10, tick the fall starts, fall, growth
   // added and growth factor of the length a tick (default -1).
   kWedgeGrowth,
-  kWedgeWidth,  // the light wedges: kind -> half angles of the inner and outer wedge (default -1)
-  kWedgeInner,  // the light wedges: kind -> inner wedge's red, green, blue, mode, depth kind (default -1)
-  kWedgeOuter,  // the light wedges: kind -> outer wedge's red, green, blue, mode, depth kind (default -1)
+  kWedgeWidth,   // the light wedges: kind -> half angles of the inner and outer wedge (default -1)
+  kWedgeInner,   // the light wedges: kind -> inner wedge's red, green, blue, mode, depth kind (default -1)
+  kWedgeOuter,   // the light wedges: kind -> outer wedge's red, green, blue, mode, depth kind (default -1)
+  kRainbowBand,  // the rainbow (93): band 0 (outermost) to 6 -> red, green, blue, mode
 };
 
 inline constexpr int32_t kPrimTableMostValues = 6;
