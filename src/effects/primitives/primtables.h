@@ -62,6 +62,14 @@ enum class PrimTable : uint8_t {
   kWedgeInner,   // the light wedges: kind -> inner wedge's red, green, blue, mode, depth kind (default -1)
   kWedgeOuter,   // the light wedges: kind -> outer wedge's red, green, blue, mode, depth kind (default -1)
   kRainbowBand,  // the rainbow (93): band 0 (outermost) to 6 -> red, green, blue, mode
+  // The tornado (103): kind -> red, green, blue, mode, alpha divisor of each level's square (others
+  // draw nothing); kTowerSecondColour the same of a second square over it.
+  kTowerColour,
+  kTowerSecondColour,
+  kFlashShade,  // the flashing squares (132): shade -> shade value, 1 for the last shade (others draw nothing)
+  // The flashing squares: kind -> red, green, blue (-1: the shade value), depth kind, 1 when the last
+  // shade turns it white (default -1).
+  kFlashColour,
 };
 
 inline constexpr int32_t kPrimTableMostValues = 6;
