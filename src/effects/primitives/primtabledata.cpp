@@ -275,6 +275,10 @@ constexpr PrimTableRow kRows[] = {
     {PrimTable::kFlashColour, 6, 5, {255.0f, -1.0f, 255.0f, 0.0f, 0.0f}},
     {PrimTable::kFlashColour, 7, 5, {-1.0f, 255.0f, 255.0f, 0.0f, 0.0f}},
     {PrimTable::kFlashColour, 8, 5, {-1.0f, -1.0f, -1.0f, 0.0f, 1.0f}},
+    {PrimTable::kLobColour, 0, 6, {255.0f, 200.0f, 0.0f, 0.0f, 0.0f, 30.0f}},
+    {PrimTable::kLobColour, 1, 6, {10.0f, 10.0f, 255.0f, 22.0f, 22.0f, 0.0f}},
+    {PrimTable::kLobColour, 2, 6, {255.0f, 200.0f, 0.0f, 0.0f, 0.0f, 50.0f}},
+    {PrimTable::kLobColour, 3, 6, {105.0f, 105.0f, 105.0f, 30.0f, 30.0f, 30.0f}},
 };
 // clang-format on
 

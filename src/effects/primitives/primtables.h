@@ -70,6 +70,9 @@ enum class PrimTable : uint8_t {
   // The flashing squares: kind -> red, green, blue (-1: the shade value), depth kind, 1 when the last
   // shade turns it white (default -1).
   kFlashColour,
+  // The lobbed arc (100): kind 0..3 (3 for all above) -> red, green, blue at sample 0 and their steps
+  // a sample.
+  kLobColour,
 };
 
 inline constexpr int32_t kPrimTableMostValues = 6;
