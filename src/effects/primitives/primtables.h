@@ -73,6 +73,14 @@ enum class PrimTable : uint8_t {
   // The lobbed arc (100): kind 0..3 (3 for all above) -> red, green, blue at sample 0 and their steps
   // a sample.
   kLobColour,
+  kFireflyColour,  // the fireflies (130): colour kind -> red, green, blue (default -1)
+  kMoteColour,     // the flickering motes (99): 10 scheme (2 for all above) + pass -> red, green, blue
+  // The light box (90): kind row (0; 1 the rest below 10; 10 for 10..19; 20 from 20) -> 1 when the
+  // end tick is the base (else the constant after it), that constant, an offset, a factor: the sink
+  // angle is factor * (base - tick + offset), held to 0..90.
+  kBoxSink,
+  kBoxWallColour,  // the light box: 0 below kind 10, 10 from it -> the walls' red, green, blue
+  kBoxBandColour,  // the light box: 0 below kind 10, 10 from it -> the bands' red, green, blue
 };
 
 inline constexpr int32_t kPrimTableMostValues = 6;
