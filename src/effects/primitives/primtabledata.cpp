@@ -300,6 +300,16 @@ constexpr PrimTableRow kRows[] = {
     {PrimTable::kBoxWallColour, 10, 3, {100.0f, 100.0f, 250.0f}},
     {PrimTable::kBoxBandColour, 0, 3, {150.0f, 250.0f, 150.0f}},
     {PrimTable::kBoxBandColour, 10, 3, {50.0f, 50.0f, 250.0f}},
+    {PrimTable::kRingStyle, 0, 3, {17.0f, 3.0f, 0.0f}},
+    {PrimTable::kRingStyle, 1, 3, {17.0f, 3.0f, 0.0f}},
+    {PrimTable::kRingStyle, 2, 3, {17.0f, 3.0f, 0.0f}},
+    {PrimTable::kRingStyle, 3, 3, {18.0f, 3.0f, 0.0f}},
+    {PrimTable::kRingStyle, 4, 3, {19.0f, 2.0f, 0.0f}},
+    {PrimTable::kRingStyle, 5, 3, {20.0f, 2.0f, 0.0f}},
+    {PrimTable::kRingStyle, 6, 3, {5.0f, 2.0f, 0.0f}},
+    {PrimTable::kRingStyle, 7, 3, {21.0f, 2.0f, 0.0f}},
+    {PrimTable::kRingStyle, 8, 3, {22.0f, 2.0f, 0.0f}},
+    {PrimTable::kRingStyle, 10, 3, {6.0f, 3.0f, 1.0f}},
 };
 // clang-format on
 

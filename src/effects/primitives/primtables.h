@@ -81,6 +81,9 @@ enum class PrimTable : uint8_t {
   kBoxSink,
   kBoxWallColour,  // the light box: 0 below kind 10, 10 from it -> the walls' red, green, blue
   kBoxBandColour,  // the light box: 0 below kind 10, 10 from it -> the bands' red, green, blue
+  // The styled bands (149): style -> the strip preset of the second pass, its alpha factor, 1 when
+  // it is the only pass; styles not listed draw the plain pass only.
+  kRingStyle,
 };
 
 inline constexpr int32_t kPrimTableMostValues = 6;
