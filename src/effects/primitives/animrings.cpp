@@ -162,7 +162,7 @@ void RenderRingBandStyled(CEffectPrim& prim, const CMatrix& view) {
     const bool single = style && style->count >= 3 && style->values[2] != 0;
     const float preset = style && style->count >= 2 ? style->values[0] : 0.0f;
     const int32_t factor = style && style->count >= 2 ? static_cast<int32_t>(style->values[1]) : 0;
-    const int32_t boosted = std::min(factor * layer.alpha, kPrimMostAlpha);
+    const int32_t boosted = std::clamp(factor * layer.alpha, 0, kPrimMostAlpha);
     const int32_t frame = BandFrame(prim, layer.angle == kFireStyle ? layer.counter / kFireFrameTicks : layer.counter);
     PrimLayer swaying = layer;
     swaying.scale = layer.scale + EffectSin(layer.code);
