@@ -141,6 +141,9 @@ class LoginWalk {
   // Bloblet's critical blow bursts flares around the own character; Guide Maren's sparkles rise.
   std::string SeesTheHitFlaresAndTheGuidesSparkles();
   std::string SeesTheGuardShield();
+  // Guide Maren's rainbow, asked for at once: a second on, at least four of its seven band hues
+  // show that the picture before the ask had not ("rainbow").
+  std::string SeesTheRainbow();
   std::string SeesBackEmotion(const demoserver::ActorData& wanderer);
   // The map's effect-tool data made orange sparks over the pond beside the start (a picture).
   std::string SeesPondSparks();

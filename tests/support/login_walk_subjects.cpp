@@ -194,6 +194,7 @@ const std::vector<DemoSubjectWalk>& LoginWalk::SubjectWalks() {
            {"sees the hit flares and the guide's sparkles",
             [](R& r) { return r.walk.SeesTheHitFlaresAndTheGuidesSparkles(); }},
            {"sees the guarding shield", [](R& r) { return r.walk.SeesTheGuardShield(); }},
+           {"sees the rainbow over the guide", [](R& r) { return r.walk.SeesTheRainbow(); }},
            {"missed no file", [](R& r) { return r.walk.LoadFailures(); }},
        }},
       {"Replay",

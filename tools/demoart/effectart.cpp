@@ -289,10 +289,18 @@ std::vector<uint32_t> AlphaStar(int size) {
   return pixels;
 }
 
-// The rays' light: a white disc whose brightness is its alpha, full in the middle.
+// The rays' and the rainbow's light: white, its alpha a broad soft disc (the rainbow's arc cells each
+// take a row of it).
 std::vector<uint32_t> AlphaCenter(int size) {
-  std::vector<uint32_t> pixels = Glow(size, 255, 255, 255);
-  for (uint32_t& p : pixels) p |= (p & 0xFF) << 24;
+  std::vector<uint32_t> pixels(static_cast<size_t>(size) * size);
+  const float c = size / 2.0f;
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const float d = std::hypot(x + 0.5f - c, y + 0.5f - c) / c;
+      const auto alpha = static_cast<uint32_t>(255.0f * std::max(0.0f, 1.0f - d * d));
+      pixels[static_cast<size_t>(y) * size + x] = alpha << 24 | Rgb(255, 255, 255);
+    }
+  }
   return pixels;
 }
 
@@ -303,10 +311,10 @@ bool WriteHealAndSmokeArt(const std::string& data, const std::string& effectDir)
   constexpr int kWallWidth = 16, kWallHeight = 64, kStarSize = 16, kPuffSize = 32;
   return demoart::Write(effectDir + "/alpha_down.tga",
                         kestest::MakeTga(kWallWidth, kWallHeight, 32, AlphaDown(kWallWidth, kWallHeight), false)) &&
-         demoart::Write(effectDir + "/alpha_center.tga",
-                        kestest::MakeTga(kStarSize, kStarSize, 32, AlphaCenter(kStarSize), false)) &&
          demoart::Write(effectDir + "/pok1.tga",
                         kestest::MakeTga(kStarSize, kStarSize, 32, AlphaStar(kStarSize), false)) &&
+         demoart::Write(effectDir + "/alpha_center.tga",
+                        kestest::MakeTga(kGlowSize, kGlowSize, 32, AlphaCenter(kGlowSize), false)) &&
          demoart::Write(data + "/texture/smoke2.bmp", kestest::MakeBmp24(kPuffSize, kPuffSize, SmokePuff(kPuffSize)));
 }
 

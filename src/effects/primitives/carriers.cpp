@@ -236,7 +236,7 @@ void SpawnFromCarrier(CEffectPrim& prim, const CMatrix&) {
     default: break;
   }
   if (effectId == 0 || prim.m_pendingLaunchCount >= CEffectPrim::kPrimMostPendingLaunches) return;
-  prim.m_pendingLaunches[prim.m_pendingLaunchCount++] = {effectId, head.counter};
+  prim.m_pendingLaunches[prim.m_pendingLaunchCount++] = {effectId, head.counter, {}};
 }
 
 }  // namespace

@@ -126,6 +126,7 @@ class CEffectPrim : public CRenderObject {
   struct PendingLaunch {
     int32_t effectId = 0;
     int32_t counter = 0;  // the carrier's counter when it was asked for
+    CVec3 at;             // where the drawing that asked for it saw the carrier
   };
   static constexpr int32_t kPrimMostPendingLaunches = 4;
   PendingLaunch m_pendingLaunches[kPrimMostPendingLaunches];

@@ -38,11 +38,8 @@ void FollowOnGround(const CEffectPrim& prim, PrimLayer& layer) {
 FacingCorners SpriteCorners(const CEffectPrim& prim, const PrimLayer& layer) {
   const int32_t a = layer.spin;
   const float r = layer.scale * (1.0f + 0.05f * EffectSin(ReducedDegree(layer.values[kWobbleAt])));
-  const PrimTableRow* shape = FindPrimTableRowOrDefault(PrimTable::kSpriteShape, ClampToInt32(layer.values[kShapeAt]));
-  int32_t angles[4] = {EffectDegree(a), EffectDegree(a), EffectDegree(a), EffectDegree(a)};
-  for (int32_t i = 1; i < 4 && shape && i <= shape->count; ++i) {
-    angles[i] = EffectDegree(int64_t{a} - static_cast<int64_t>(shape->values[i - 1]));
-  }
+  int32_t angles[4];
+  SpriteShapeAngles(a, ClampToInt32(layer.values[kShapeAt]), angles);
   FacingCorners c;
   for (int32_t i = 0; i < 4; ++i) c.p[i] = {r * EffectCos(angles[i]), 0.0f, r * EffectSin(angles[i])};
   const int32_t variant = static_cast<int8_t>(layer.bytes[2]);

@@ -208,7 +208,7 @@ bool AttachedShadowScale(const CEffectPrim& prim, float& out) {
 }
 
 void RenderSparkPuffs(CEffectPrim& prim, const CMatrix& view) {
-  constexpr float kSizeFactor = 1.0f, kRadius = 4;
+  constexpr float kSizeFactor = 1.0f;
   constexpr int32_t kPulledKind = 2;
   const auto sparkColour = [](int32_t key) {
     PrimColour c = TableColour(PrimTable::kSparkColour, key, 0);
@@ -216,30 +216,17 @@ void RenderSparkPuffs(CEffectPrim& prim, const CMatrix& view) {
     return c;
   };
   PrimColour colour = sparkColour(0);
-  const int32_t yaw = prim.m_layers[0].angle;
   int32_t count = 0;
   for (PrimLayer& layer : prim.m_layers) {
     if (layer.active != 1) continue;
     // A red layer turns the sparks of the layers after it red too.
     if (layer.bytes[4] == 1) colour = sparkColour(1);
-    for (int32_t i = 0; i < kSparks; ++i) {
-      const float direction = layer.values[4 * i + 3];
-      CVec3 centre = LayerPoint(layer, kCentreAt[i]);
-      centre.x = kRadius * CosOf(direction);
-      centre.z = kRadius * SinOf(direction);
-      StoreLayerPoint(layer, kCentreAt[i], centre);
-    }
+    PlaceFlickerMotes(layer);
     for (int32_t i = 0; i < kSparks; ++i) {
       const FacingCorners r = FacingSquare(prim, layer.scale * kSizeFactor, kPuffTurn);
-      const int32_t d = ClampToInt32(layer.values[4 * i + 3] - static_cast<float>(yaw));
-      const bool along = (d > -80 && d < 70) || d > 270 || d < -270;
-      const int32_t tex = std::clamp(ClampToInt32(layer.values[4 * i + 2]), 0, kSparkTextures - 1);
-      const bool natural = along ? (tex == 0 || tex == 2) : (tex == 1 || tex == 3 || tex == 4);
-      const CVec3 lift{0, layer.values[kLiftAt], 0};
-      const CVec3 c = LayerPoint(layer, kCentreAt[i]) - lift;
-      const int32_t order[4] = {natural ? 0 : 1, natural ? 1 : 0, natural ? 2 : 3, natural ? 3 : 2};
-      EmitWholeQuad(prim, count, DrawnAlpha(layer.values[4 * i + 1]), c + r.p[order[0]], c + r.p[order[1]],
-                    c + r.p[order[2]], c + r.p[order[3]], view, colour, false, tex);
+      const FacingCorners c = FlickerMoteCorners(prim, layer, i, r);
+      EmitWholeQuad(prim, count, DrawnAlpha(layer.values[4 * i + 1]), c.p[0], c.p[1], c.p[2], c.p[3], view, colour,
+                    false, FlickerMoteTexture(layer, i));
     }
   }
 }
@@ -338,6 +325,35 @@ bool UpdateFlickerMotes(CEffectPrim& prim) {
     if (attached) layer.values[kLiftAt] = shadow;
   }
   return true;
+}
+
+void PlaceFlickerMotes(PrimLayer& layer) {
+  constexpr float kRadius = 4;
+  for (int32_t i = 0; i < kSparks; ++i) {
+    const float direction = layer.values[4 * i + 3];
+    CVec3 centre = LayerPoint(layer, kCentreAt[i]);
+    centre.x = kRadius * CosOf(direction);
+    centre.z = kRadius * SinOf(direction);
+    StoreLayerPoint(layer, kCentreAt[i], centre);
+  }
+}
+
+int32_t FlickerMoteTexture(const PrimLayer& layer, int32_t i) {
+  return std::clamp(ClampToInt32(layer.values[4 * i + 2]), 0, kSparkTextures - 1);
+}
+
+FacingCorners FlickerMoteCorners(const CEffectPrim& prim, const PrimLayer& layer, int32_t i,
+                                 const FacingCorners& square) {
+  const int32_t yaw = prim.m_layers[0].angle;
+  const int32_t d = ClampToInt32(layer.values[4 * i + 3] - static_cast<float>(yaw));
+  const bool along = (d > -80 && d < 70) || d > 270 || d < -270;
+  const int32_t tex = FlickerMoteTexture(layer, i);
+  const bool natural = along ? (tex == 0 || tex == 2) : (tex == 1 || tex == 3 || tex == 4);
+  const CVec3 c = LayerPoint(layer, kCentreAt[i]) - CVec3{0, layer.values[kLiftAt], 0};
+  const int32_t order[4] = {natural ? 0 : 1, natural ? 1 : 0, natural ? 2 : 3, natural ? 3 : 2};
+  FacingCorners out;
+  for (int32_t k = 0; k < 4; ++k) out.p[k] = c + square.p[order[k]];
+  return out;
 }
 
 REGISTER_PRIM_TYPE(27, StepCirclingPuffs, RenderCirclingPuffs, kPrimDraws);

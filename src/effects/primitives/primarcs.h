@@ -15,12 +15,15 @@ struct RingBandSteps {
   int32_t lastIndex;  // the point index j grows up to this and stays
   bool throughSpan;   // the offsets run while d <= spin (else while d < spin)
   bool closes;        // a span of 360 puts point lastIndex back on the start angle
+  bool pastSpan;      // one point more, a step beyond the span: the last offset's cell ends there
 };
 
-inline constexpr RingBandSteps kBandOf20 = {20, 20, true, true};
-inline constexpr RingBandSteps kBandOf10 = {10, 10, true, true};
-inline constexpr RingBandSteps kSwirlOf9 = {9, 20, false, false};
-inline constexpr RingBandSteps kCloudOf21 = {21, 20, false, true};
+inline constexpr RingBandSteps kBandOf20 = {20, 20, true, true, false};
+inline constexpr RingBandSteps kBandOf10 = {10, 10, true, true, false};
+inline constexpr RingBandSteps kSwirlOf9 = {9, 20, false, false, false};
+inline constexpr RingBandSteps kCloudOf21 = {21, 20, false, true, false};
+// The rainbow: a cell for every offset through the span, each reaching a step on, cells up to 20.
+inline constexpr RingBandSteps kArcOf20 = {20, 21, true, false, true};
 
 inline constexpr int32_t kRingFullTurn = 360;
 
@@ -41,7 +44,8 @@ void WalkRingBand(const PrimLayer& layer, const RingBandSteps& steps, MakePoint&
   const int32_t step = RingBandStep(spin, steps.divisor);
   BandPoint previous{};
   int32_t j = 0;
-  for (int32_t d = 0; steps.throughSpan ? d <= spin : d < spin; d += step) {
+  const int32_t end = steps.pastSpan ? spin + step : spin;
+  for (int32_t d = 0; steps.throughSpan ? d <= end : d < end; d += step) {
     const bool closing = steps.closes && spin == kRingFullTurn && j == steps.lastIndex;
     const int32_t angle = EffectDegree(closing ? layer.code : static_cast<int64_t>(layer.code) + d);
     const BandPoint current = makePoint(angle, j);

@@ -7,6 +7,7 @@
 #include "effects/classes/effectmath.h"
 #include "effects/particles/strlayers.h"
 #include "effects/primitives/effectprim.h"
+#include "effects/primitives/primtables.h"
 #include "effects/scripted/keseffect.h"
 #include "world/view.h"
 
@@ -51,6 +52,14 @@ FacingCorners FacingSquare(const CEffectPrim& prim, float d, int32_t spin, float
                              EffectDegree(static_cast<int64_t>(spin) + 2 * kFacingQuarter),
                              EffectDegree(static_cast<int64_t>(spin) + 3 * kFacingQuarter)};
   return FacingCornersAt(prim, angles, d, dx);
+}
+
+void SpriteShapeAngles(int32_t spin, int32_t shape, int32_t (&angles)[4]) {
+  const PrimTableRow* row = FindPrimTableRowOrDefault(PrimTable::kSpriteShape, shape);
+  for (int32_t& angle : angles) angle = EffectDegree(spin);
+  for (int32_t i = 1; i < 4 && row && i <= row->count; ++i) {
+    angles[i] = EffectDegree(int64_t{spin} - static_cast<int64_t>(row->values[i - 1]));
+  }
 }
 
 bool OnDimFacingMap() {

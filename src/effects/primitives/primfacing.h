@@ -22,6 +22,9 @@ struct FacingCorners {
 FacingCorners FacingSquare(const CEffectPrim& prim, float d, int32_t spin, float dx = 0.0f);
 // Corners at the four given angles instead of a square's.
 FacingCorners FacingCornersAt(const CEffectPrim& prim, const int32_t (&angles)[4], float d, float dx);
+// The corner angles of a sprite of the shape: the spin, then corners 1 to 3 turned back from it by
+// the shape's row of the sprite shapes (the default row for a shape without one).
+void SpriteShapeAngles(int32_t spin, int32_t shape, int32_t (&angles)[4]);
 // The corners turned toward the camera by layers 1 and 0's angles.
 void TurnToCamera(const CEffectPrim& prim, FacingCorners& corners);
 

@@ -52,10 +52,45 @@ enum class PrimTable : uint8_t {
   kVeilColour,     // the veil (72): colour code -> red, green, blue (default -1)
   kSpinnerColour,  // the flat spinner (119, 122, 125): colour code -> red, green, blue, mode (others: none)
   kRingAtColour,   // the band rising at a point (121): layer angle -> red, green, blue, mode (default -1)
+<<<<<<< HEAD
   // The wing fans (76): flap number mod 5 -> red, green, blue, mode, depth kind, how often the
   // layer's alpha is taken by 0.7 (truncated each time).
   kWingFlap,
   kWaterfallColour,  // the waterfall (79): its bytes[1] -> red, green, blue, mode (default -1)
+=======
+  kDartColour,     // the darts (86, 92): look -> red, green, blue, mode (default -1)
+  kTrioColour,     // the spark trios (111, 115): 10 kind + spark -> red, green, blue (others draw nothing)
+  kGlowTint,       // the rising glow (96): tint -> red, green, blue, mode (default -1)
+  // The light wedges (89): kind -> alpha rise until tick 10, tick the fall starts, fall, growth
+  // added and growth factor of the length a tick (default -1).
+  kWedgeGrowth,
+  kWedgeWidth,   // the light wedges: kind -> half angles of the inner and outer wedge (default -1)
+  kWedgeInner,   // the light wedges: kind -> inner wedge's red, green, blue, mode, depth kind (default -1)
+  kWedgeOuter,   // the light wedges: kind -> outer wedge's red, green, blue, mode, depth kind (default -1)
+  kRainbowBand,  // the rainbow (93): band 0 (outermost) to 6 -> red, green, blue, mode
+  // The tornado (103): kind -> red, green, blue, mode, alpha divisor of each level's square (others
+  // draw nothing); kTowerSecondColour the same of a second square over it.
+  kTowerColour,
+  kTowerSecondColour,
+  kFlashShade,  // the flashing squares (132): shade -> shade value, 1 for the last shade (others draw nothing)
+  // The flashing squares: kind -> red, green, blue (-1: the shade value), depth kind, 1 when the last
+  // shade turns it white (default -1).
+  kFlashColour,
+  // The lobbed arc (100): kind 0..3 (3 for all above) -> red, green, blue at sample 0 and their steps
+  // a sample.
+  kLobColour,
+  kFireflyColour,  // the fireflies (130): colour kind -> red, green, blue (default -1)
+  kMoteColour,     // the flickering motes (99): 10 scheme (2 for all above) + pass -> red, green, blue
+  // The light box (90): kind row (0; 1 the rest below 10; 10 for 10..19; 20 from 20) -> 1 when the
+  // end tick is the base (else the constant after it), that constant, an offset, a factor: the sink
+  // angle is factor * (base - tick + offset), held to 0..90.
+  kBoxSink,
+  kBoxWallColour,  // the light box: 0 below kind 10, 10 from it -> the walls' red, green, blue
+  kBoxBandColour,  // the light box: 0 below kind 10, 10 from it -> the bands' red, green, blue
+  // The styled bands (149): style -> the strip preset of the second pass, its alpha factor, 1 when
+  // it is the only pass; styles not listed draw the plain pass only.
+  kRingStyle,
+>>>>>>> h-s129
 };
 
 inline constexpr int32_t kPrimTableMostValues = 6;

@@ -19,11 +19,17 @@ CVec3 TubePoint(const TubeShape& tube, const CVec3& end, int32_t theta) {
 
 void EmitTube(CEffectPrim& prim, int32_t& count, const TubeShape& tube, int32_t alpha, const PrimColour& colour,
               const CMatrix& view) {
+  EmitTubeSides(
+      prim, count, tube, alpha, [&colour] { return colour; }, view);
+}
+
+void EmitTubeSides(CEffectPrim& prim, int32_t& count, const TubeShape& tube, int32_t alpha,
+                   const std::function<PrimColour()>& colourOf, const CMatrix& view) {
   const int32_t step = std::max(tube.step, 1);
   CVec3 lastFrom = TubePoint(tube, tube.from, 0), lastTo = TubePoint(tube, tube.to, 0);
   for (int32_t theta = step; theta <= kTubeTurn; theta += step) {
     const CVec3 nextFrom = TubePoint(tube, tube.from, theta), nextTo = TubePoint(tube, tube.to, theta);
-    EmitWholeQuad(prim, count, alpha, lastFrom, nextFrom, nextTo, lastTo, view, colour, true);
+    EmitWholeQuad(prim, count, alpha, lastFrom, nextFrom, nextTo, lastTo, view, colourOf(), true);
     lastFrom = nextFrom;
     lastTo = nextTo;
   }

@@ -2,6 +2,7 @@
 // The tube of the beams, bars and whips: a polygon cross-section in the vertical plane through a
 // heading, swept along a straight line, one whole-texture quad per side in world coordinates.
 #include <cstdint>
+#include <functional>
 
 #include "3dlib/math3d.h"
 
@@ -23,3 +24,6 @@ CVec3 TubePoint(const TubeShape& tube, const CVec3& end, int32_t theta);
 // previous and current point at `from`, current and previous at `to`.
 void EmitTube(CEffectPrim& prim, int32_t& count, const TubeShape& tube, int32_t alpha, const PrimColour& colour,
               const CMatrix& view);
+// The same with a colour of its own for each side: colourOf() is asked once a side, in order.
+void EmitTubeSides(CEffectPrim& prim, int32_t& count, const TubeShape& tube, int32_t alpha,
+                   const std::function<PrimColour()>& colourOf, const CMatrix& view);
