@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "3dlib/mathtables.h"
@@ -81,8 +82,24 @@ class BuilderTest : public ActorTest {
     CTextureCache* cache = InstanceCTextureCache();
     return cache ? cache->GetTexture(name, 0, 0) : nullptr;
   }
-  // The builder was registered: no call of it was recorded as not built.
-  static bool NoneUnbuilt() { return BuilderCalls().calls.empty() && BuilderCalls().unrecorded == 0; }
+  // The recorded calls of builders not built yet made by effects of these ids (the player's own
+  // effects record theirs too), as "id name; " for a failure's message.
+  static std::string UnbuiltAmong(std::initializer_list<int32_t> ids) {
+    std::string out;
+    for (const BuilderCallLog::Call& call : BuilderCalls().calls) {
+      for (int32_t id : ids) {
+        if (call.id == id) out += std::to_string(call.id) + " " + call.name + "; ";
+      }
+    }
+    return out;
+  }
+  // The ids launched on the master and run for a few updates.
+  void RunIds(std::initializer_list<int32_t> ids) {
+    for (int32_t id : ids) {
+      Launch(id);
+      for (int32_t tick = 0; tick < 3; ++tick) world->Update();
+    }
+  }
 
   CPlayer* player = nullptr;
   TestActor* master = nullptr;

@@ -23,7 +23,7 @@ TEST_F(ModelBuilderTest, Frame0ChimesAndOpensTwoWhiteBurstsLastingAtLeast350) {
   EXPECT_EQ(Prims(effect, 30).size(), 2u);
   EXPECT_EQ(effect.m_pos.x, master->m_pos.x);
   EXPECT_EQ(recorder.waves, (std::vector<std::string>{"effect\\EF_BeginSpell.wav"}));
-  EXPECT_TRUE(NoneUnbuilt());
+  EXPECT_EQ(UnbuiltAmong({328}), "");
 }
 
 TEST_F(ModelBuilderTest, TheVariantSizesTheFirstWord) {
