@@ -1,7 +1,10 @@
 #include "effects/scripted/builders/launchsteps.h"
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 
+#include "3dlib/texturecache.h"
 #include "context/interfacestate.h"
 #include "effects/primitives/effectprim.h"
 #include "effects/scripted/buildersteps.h"
@@ -38,6 +41,20 @@ CEffectPrim* LaunchUsual(CKesEffect& effect, int32_t type, std::initializer_list
   CEffectPrim* prim = LaunchUsual(effect, type);
   if (prim) kessteps::Textures(*prim, textures);
   return prim;
+}
+
+void NumberedTextures(CEffectPrim& prim, const char* stem, int32_t count, const char* ext) {
+  constexpr int32_t kMostNumbered = 99;
+  const int32_t n = count < 1 ? 1 : count > kMostNumbered ? kMostNumbered : count;
+  CTextureCache* cache = InstanceCTextureCache();
+  prim.m_texCount = n;
+  prim.m_texList.clear();
+  for (int32_t i = 1; i <= n; ++i) {
+    char number[4];
+    std::snprintf(number, sizeof(number), "%02d", static_cast<int>(i));
+    const std::string name = std::string(stem) + number + ext;
+    prim.m_texList.push_back(cache ? cache->GetTexture(name.c_str(), 0, 0) : nullptr);
+  }
 }
 
 PrimLayer& On(PrimLayer& layer) {

@@ -23,6 +23,8 @@ CEffectPrim* LaunchUsual(CKesEffect& effect, int32_t type);
 // The same with one texture, or with the textures in order (m_texCount their count).
 CEffectPrim* LaunchUsual(CKesEffect& effect, int32_t type, const char* texture);
 CEffectPrim* LaunchUsual(CKesEffect& effect, int32_t type, std::initializer_list<const char*> textures);
+// m_texCount = count and the textures "<stem>01<ext>" .. "<stem><count><ext>" (two digits).
+void NumberedTextures(CEffectPrim& prim, const char* stem, int32_t count, const char* ext);
 // The record cleared and switched on (counter 0, heights and flags cleared).
 PrimLayer& On(PrimLayer& layer);
 // The record's vector i (0..3) as a point, and the point into it.
