@@ -27,4 +27,8 @@ struct SparkleBurst {
 CEffectPrim* LaunchSparkleBurst(CKesEffect& effect, std::initializer_list<const char*> textures,
                                 const SparkleBurst& burst, const std::function<SparkleRecord()>& record);
 
+// The sparkle shower: on every fourth frame a burst of the two pok sparkles round the master, its
+// size and colours by the variant. Reached by no id; builders call it.
+void SparkleShower(CKesEffect& effect, int32_t variant);
+
 }  // namespace kesbuild
