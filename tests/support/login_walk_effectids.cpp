@@ -216,8 +216,8 @@ std::string LoginWalk::SeesMarensSpheres() {
       return "no trace of where Guide Maren is drawn" + Context();
     const size_t blue = BluerPixelsIn(shot, before, width, box);
     if (blue < kLeastSpherePixels) {
-      return "no spheres round Guide Maren a second after they were told (" + std::to_string(blue) +
-             " bluer pixels)" + Context();
+      return "no spheres round Guide Maren a second after they were told (" + std::to_string(blue) + " bluer pixels)" +
+             Context();
     }
   } else {
     KeepPictureAfter("maren-spheres", kSpheresPictureMs);

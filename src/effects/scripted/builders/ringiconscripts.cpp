@@ -383,13 +383,13 @@ bool Waterfall(CKesEffect& effect, const BuilderArgs& args) {
   effect.FollowMaster();
   const uint8_t a = Byte(args, 0), b = Byte(args, 1), c = Byte(args, 2);
   CEffectPrim* prim =
-      c == 1    ? LaunchUsual(effect, kType,
-                              {"effect\\waterfall31.tga", "effect\\waterfall32.tga", "effect\\waterfall33.tga"})
-      : c == 10 ? LaunchUsual(effect, kType,
-                              {"effect\\alpha_down.tga", "effect\\alpha_down.tga", "effect\\alpha_down.tga"})
-                // Variant 0's curtains for 0 and any variant no id gives.
-                : LaunchUsual(effect, kType,
-                              {"effect\\waterfall11.tga", "effect\\waterfall12.tga", "effect\\waterfall13.tga"});
+      c == 1 ? LaunchUsual(effect, kType,
+                           {"effect\\waterfall31.tga", "effect\\waterfall32.tga", "effect\\waterfall33.tga"})
+      : c == 10
+          ? LaunchUsual(effect, kType, {"effect\\alpha_down.tga", "effect\\alpha_down.tga", "effect\\alpha_down.tga"})
+          // Variant 0's curtains for 0 and any variant no id gives.
+          : LaunchUsual(effect, kType,
+                        {"effect\\waterfall11.tga", "effect\\waterfall12.tga", "effect\\waterfall13.tga"});
   if (!prim) return true;
   for (int32_t k = 0; k < kRecords; ++k) {
     PrimLayer& layer = On(prim->m_layers[k]);

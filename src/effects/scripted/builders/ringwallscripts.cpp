@@ -249,7 +249,8 @@ bool CosyRings(CKesEffect& effect, const BuilderArgs& args) {
   prim->m_scale = Byte(args, 1);
   const Values* values = Byte(args, 2) == 0 ? kInner : kOuter;
   for (int32_t k = 0; k < kRecords; ++k) {
-    PrimLayer& layer = Ring(prim->m_layers[k], {315, values[k].wall, values[k].start, values[k].radius, values[k].tilt, 0});
+    PrimLayer& layer =
+        Ring(prim->m_layers[k], {315, values[k].wall, values[k].start, values[k].radius, values[k].tilt, 0});
     layer.points[3] = static_cast<float>(layer.phase);
     layer.points[4] = layer.size;
   }

@@ -406,7 +406,9 @@ bool LightSparks(CKesEffect& effect, const BuilderArgs& args) {
   effect.FollowMaster();
   if (!RestartAt(effect) && effect.m_frame != 0) return true;
   const uint8_t v = Byte(args, 0);
-  const char* texture = v == 3 ? "effect\\ghost.bmp" : v == 0 ? "effect\\freezing_circle.bmp" : "effect\\whitelight.tga";
+  const char* texture = v == 3   ? "effect\\ghost.bmp"
+                        : v == 0 ? "effect\\freezing_circle.bmp"
+                                 : "effect\\whitelight.tga";
   CEffectPrim* prim = LaunchUsual(effect, kType, texture);
   if (!prim) return true;
   prim->m_scale = v == 2 ? 7.0f : 0.0f;

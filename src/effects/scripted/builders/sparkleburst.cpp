@@ -39,14 +39,14 @@ void SparkleShower(CKesEffect& effect, int32_t variant) {
   const auto v = LowByte(variant);
   const uint8_t flag2 = v == 0 || v == 2 ? 11 : v == 3 ? 18 : 1;
   const bool wide = v == 2;
-  CEffectPrim* prim = LaunchSparkleBurst(effect, {"effect\\pok1.tga", "effect\\pok3.tga"},
-                                         {wide ? 9 : 3, kLift, 1, flag2}, [wide] {
-                                           SparkleRecord record;
-                                           record.radius = wide ? 2.0f + 0.1f * static_cast<float>(kessteps::R(11))
-                                                                : 1.5f + 0.1f * static_cast<float>(kessteps::R(10));
-                                           record.heights2 = 0.2f + 0.01f * static_cast<float>(kessteps::R(20));
-                                           return record;
-                                         });
+  CEffectPrim* prim =
+      LaunchSparkleBurst(effect, {"effect\\pok1.tga", "effect\\pok3.tga"}, {wide ? 9 : 3, kLift, 1, flag2}, [wide] {
+        SparkleRecord record;
+        record.radius = wide ? 2.0f + 0.1f * static_cast<float>(kessteps::R(11))
+                             : 1.5f + 0.1f * static_cast<float>(kessteps::R(10));
+        record.heights2 = 0.2f + 0.01f * static_cast<float>(kessteps::R(20));
+        return record;
+      });
   if (prim && wide) prim->m_layers[2].active = prim->m_layers[3].active = 0;
 }
 

@@ -70,12 +70,14 @@ int32_t RowAction(const CKesEffect& effect, const SpriteScriptRow& row) {
 
 void ApplySpriteRow(CKesEffect& effect, CEffectPrim& prim, const SpriteScriptRow& row) {
   SpriteOf(prim, row.sprite);
-  if (row.sets & kSpriteSetsInterval) prim.m_frameDelay = row.interval + (row.intervalRange > 0 ? R(row.intervalRange) : 0);
+  if (row.sets & kSpriteSetsInterval)
+    prim.m_frameDelay = row.interval + (row.intervalRange > 0 ? R(row.intervalRange) : 0);
   if (row.sets & kSpriteSetsLoop) prim.m_loop = row.loop;
   if (row.sets & kSpriteSetsAnchor) prim.m_relPos.y = row.anchorY;
   if (row.sets & kSpriteSetsRender) prim.m_renderFlags = row.renderFlags;
   if (row.sets & kSpriteSetsFlags) prim.m_flags = row.flags;
-  if (row.sets & kSpriteSetsAlpha) prim.m_alpha = static_cast<float>(row.alpha + (row.alphaRange > 0 ? R(row.alphaRange) : 0));
+  if (row.sets & kSpriteSetsAlpha)
+    prim.m_alpha = static_cast<float>(row.alpha + (row.alphaRange > 0 ? R(row.alphaRange) : 0));
   if (row.sets & kSpriteSetsSize) {
     prim.m_scale = row.size + (row.sizeRange > 0 ? row.sizeStep * static_cast<float>(R(row.sizeRange)) : 0.0f);
   }
@@ -123,7 +125,7 @@ constexpr float kSideAngles[] = {-90, 0, 90};
 constexpr const char* kParticle1 = "\xc0\xcc\xc6\xd1\xc6\xae\\particle1";  // "이팩트\particle1"
 
 struct DrifterAim {
-  CVec3 anchor;          // the anchor offset
+  CVec3 anchor;            // the anchor offset
   float radiusX, radiusZ;  // the point whose distance is the radius
   float faceX, faceZ;      // the point the particle faces
 };
@@ -162,8 +164,8 @@ void FinishDrifter(CEffectPrim& prim, float sizeBase) {
 bool TargetDrifters(CKesEffect& effect, const BuilderArgs&) {
   if (effect.m_frame != 0) return true;
   const CVec3 at = effect.m_pos, to = effect.m_offset;
-  const DrifterAim aim{{to.x - at.x, kDrifterLift, to.z - at.z}, (at.x + to.x) / 2, (at.z + to.z) / 2,
-                       2 * at.x - to.x, 2 * at.z - to.z};
+  const DrifterAim aim{
+      {to.x - at.x, kDrifterLift, to.z - at.z}, (at.x + to.x) / 2, (at.z + to.z) / 2, 2 * at.x - to.x, 2 * at.z - to.z};
   for (const float side : kSideAngles) {
     CEffectPrim* prim = LaunchDrifter(effect, aim, side);
     if (!prim) continue;

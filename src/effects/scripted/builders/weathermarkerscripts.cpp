@@ -92,7 +92,8 @@ bool FallingThunder(CKesEffect& effect, const BuilderArgs&) {
   const float given = Param0(effect);
   const float fall = given > 1.0f ? given : kUsualFall;
   // "effect\썬더스톰파티클.tga"
-  CEffectPrim* prim = LaunchUsual(effect, kType, "effect\\\xbd\xe3\xb4\xf5\xbd\xba\xc5\xe8\xc6\xc4\xc6\xbc\xc5\xac.tga");
+  CEffectPrim* prim =
+      LaunchUsual(effect, kType, "effect\\\xbd\xe3\xb4\xf5\xbd\xba\xc5\xe8\xc6\xc4\xc6\xbc\xc5\xac.tga");
   if (!prim) return true;
   prim->m_scale = 0;
   PrimLayer& layer = On(prim->m_layers[0]);
@@ -208,7 +209,8 @@ struct ThrownSprite {
 };
 // "이팩트\침투경_", "이팩트\wink", "이팩트\fvoice", "이팩트\헌드레드스피어", "이팩트\윈드커터".
 constexpr ThrownSprite kThrownSprites[] = {
-    {0, "\xc0\xcc\xc6\xd1\xc6\xae\\\xc4\xa7\xc5\xf5\xb0\xe6_.spr", "\xc0\xcc\xc6\xd1\xc6\xae\\\xc4\xa7\xc5\xf5\xb0\xe6_.act"},
+    {0, "\xc0\xcc\xc6\xd1\xc6\xae\\\xc4\xa7\xc5\xf5\xb0\xe6_.spr",
+     "\xc0\xcc\xc6\xd1\xc6\xae\\\xc4\xa7\xc5\xf5\xb0\xe6_.act"},
     {1, "\xc0\xcc\xc6\xd1\xc6\xae\\wink.spr", "\xc0\xcc\xc6\xd1\xc6\xae\\wink.act"},
     {2, "\xc0\xcc\xc6\xd1\xc6\xae\\fvoice.spr", "\xc0\xcc\xc6\xd1\xc6\xae\\fvoice.act"},
     {12, "\xc0\xcc\xc6\xd1\xc6\xae\\\xc7\xe5\xb5\xe5\xb7\xb9\xb5\xe5\xbd\xba\xc7\xc7\xbe\xee.spr",
@@ -266,8 +268,11 @@ struct SphereKind {
   const char* texture;
 };
 constexpr SphereKind kSphereTextures[] = {
-    {4, "effect\\RL_richs_coin_B\\rcoin1.bmp"}, {10, "effect\\fire-1.bmp"},  {11, "effect\\lightning-1.bmp"},
-    {12, "effect\\water-1.bmp"},                {13, "effect\\stone-1.bmp"},
+    {4, "effect\\RL_richs_coin_B\\rcoin1.bmp"},
+    {10, "effect\\fire-1.bmp"},
+    {11, "effect\\lightning-1.bmp"},
+    {12, "effect\\water-1.bmp"},
+    {13, "effect\\stone-1.bmp"},
 };
 constexpr const char* kPlainSphereTexture = "effect\\thunder_center.bmp";
 constexpr int32_t kMostSpheres = 5;
@@ -421,8 +426,8 @@ bool EndlessShock(CKesEffect& effect, const BuilderArgs& args) {
 }
 
 // The weather round the local player: clouds, fog, stars; by kind their height and colour.
-constexpr uint8_t kWeatherFlags[][2] = {{3, 12}, {5, 14}, {11, 14}, {7, 16}, {12, 16}, {8, 17},
-                                        {13, 17}, {9, 23}, {14, 24}, {15, 25}};
+constexpr uint8_t kWeatherFlags[][2] = {{3, 12}, {5, 14},  {11, 14}, {7, 16},  {12, 16},
+                                        {8, 17}, {13, 17}, {9, 23},  {14, 24}, {15, 25}};
 constexpr const char* kStarMap = "ecl_fild01.rsw";
 
 uint8_t WeatherFlag(uint8_t kind) {
@@ -516,9 +521,9 @@ bool IceSnow(CKesEffect& effect, const BuilderArgs& args) {
   constexpr float kLift = 12;
   effect.FollowMaster();
   if (effect.m_frame != 0) return true;
-  CEffectPrim* prim = LaunchUsual(effect, kType,
-                                  {"effect\\E9_snow.tga", "effect\\E9_snow01.tga", "effect\\E9_snow02.tga",
-                                   "effect\\E9_snow03.tga"});
+  CEffectPrim* prim =
+      LaunchUsual(effect, kType,
+                  {"effect\\E9_snow.tga", "effect\\E9_snow01.tga", "effect\\E9_snow02.tga", "effect\\E9_snow03.tga"});
   if (!prim) return true;
   prim->m_scale = 0;
   prim->m_offset = effect.m_offset;
@@ -660,20 +665,20 @@ bool StarRays(CKesEffect& effect, const BuilderArgs& args) {
 // The state markers over characters, by kind.
 struct MarkerRow {
   int32_t kind;
-  float radius;          // with a factor: this times P, or `fallback` when P is not above 0
-  float paramFactor;     // 0: the radius is fixed
-  float height;          // the marker's height above the effect
-  uint8_t flag2;         // vertexFlags[2]
-  int16_t arc;           // -1: a random arc
+  float radius;       // with a factor: this times P, or `fallback` when P is not above 0
+  float paramFactor;  // 0: the radius is fixed
+  float height;       // the marker's height above the effect
+  uint8_t flag2;      // vertexFlags[2]
+  int16_t arc;        // -1: a random arc
   float heights10;
 };
 constexpr MarkerRow kMarkers[] = {
-    {1, 8, 0, 30, 0, 120, 1},     {2, 10, 0, 10, 2, 135, 0},   {3, 8, 0, 30, 3, 155, 2},
-    {4, 6, 0, 30, 0, 135, 0},     {10, 70, 0.7f, 0, 10, -1, 0}, {11, 70, 0.7f, 0, 10, -1, 0},
-    {12, 120, 1.2f, 0, 12, -1, 0}, {13, 300, 3, 0, 12, -1, 0},  {14, 30, 1, 0, 4, -1, 0},
-    {15, 30, 1, 0, 15, -1, 0},    {16, 9.5f, 0.9f, 0, 5, -1, 0}, {17, 9.5f, 0.9f, 0, 5, -1, 0},
-    {18, 9, 0.9f, 0, 5, -1, 0},   {19, 8, 0, 30, 15, -1, 0},   {20, 2.4f, 0, 27, 0, 135, 0},
-    {21, 24, 0, 10, 4, 90, 0},    {22, 4, 0, 0, 16, 135, 0},   {30, 24, 0, 30, 19, 135, 0},
+    {1, 8, 0, 30, 0, 120, 1},      {2, 10, 0, 10, 2, 135, 0},     {3, 8, 0, 30, 3, 155, 2},
+    {4, 6, 0, 30, 0, 135, 0},      {10, 70, 0.7f, 0, 10, -1, 0},  {11, 70, 0.7f, 0, 10, -1, 0},
+    {12, 120, 1.2f, 0, 12, -1, 0}, {13, 300, 3, 0, 12, -1, 0},    {14, 30, 1, 0, 4, -1, 0},
+    {15, 30, 1, 0, 15, -1, 0},     {16, 9.5f, 0.9f, 0, 5, -1, 0}, {17, 9.5f, 0.9f, 0, 5, -1, 0},
+    {18, 9, 0.9f, 0, 5, -1, 0},    {19, 8, 0, 30, 15, -1, 0},     {20, 2.4f, 0, 27, 0, 135, 0},
+    {21, 24, 0, 10, 4, 90, 0},     {22, 4, 0, 0, 16, 135, 0},     {30, 24, 0, 30, 19, 135, 0},
     {31, 2, 0, 30, 0, 135, 0},
 };
 constexpr MarkerRow kOtherMarker{-1, 5, 0, 10, 2, 135, 0};
@@ -732,10 +737,8 @@ struct TorchRow {
   const char* stem;
   int32_t count;
 };
-constexpr TorchRow kTorches[] = {{"effect\\dust", 9},
-                                 {"effect\\torch_red", 13},
-                                 {"effect\\torch_green", 13},
-                                 {"effect\\torch_violet", 13}};
+constexpr TorchRow kTorches[] = {
+    {"effect\\dust", 9}, {"effect\\torch_red", 13}, {"effect\\torch_green", 13}, {"effect\\torch_violet", 13}};
 constexpr int32_t kStickKind = 4;
 
 bool Torch(CKesEffect& effect, const BuilderArgs& args) {
@@ -750,11 +753,11 @@ bool Torch(CKesEffect& effect, const BuilderArgs& args) {
   if (v < std::size(kTorches)) {
     kesbuild::NumberedTextures(*prim, kTorches[v].stem, kTorches[v].count, ".bmp");
   } else {
-    kessteps::Textures(*prim, {"effect\\lord_stick_a.bmp", "effect\\lord_stick_b.bmp", "effect\\lord_stick_c.bmp",
-                               "effect\\lord_stick_e.bmp", "effect\\lord_stick_f.bmp", "effect\\lord_stick_g.bmp",
-                               "effect\\lord_stick_h.bmp", "effect\\lord_stick_plazma_a.bmp",
-                               "effect\\lord_stick_plazma_b.bmp", "effect\\lord_stick_plazma_c.bmp",
-                               "effect\\lord_blast_stick_a.bmp"});
+    kessteps::Textures(
+        *prim, {"effect\\lord_stick_a.bmp", "effect\\lord_stick_b.bmp", "effect\\lord_stick_c.bmp",
+                "effect\\lord_stick_e.bmp", "effect\\lord_stick_f.bmp", "effect\\lord_stick_g.bmp",
+                "effect\\lord_stick_h.bmp", "effect\\lord_stick_plazma_a.bmp", "effect\\lord_stick_plazma_b.bmp",
+                "effect\\lord_stick_plazma_c.bmp", "effect\\lord_blast_stick_a.bmp"});
   }
   prim->m_scale = 0;
   PrimLayer& layer = On(prim->m_layers[0]);

@@ -10,21 +10,19 @@
 
 #include "3dlib/mathtables.h"
 #include "3dlib/texturecache.h"
+#include "actors/player.h"
 #include "core/syslib/random.h"
 #include "effects/primitives/effectprim.h"
 #include "effects/scripted/builderargs.h"
 #include "effects/scripted/keseffect.h"
 #include "effects/scripted/scriptbuilders.h"
-#include "actors/player.h"
 #include "support/actor_fixture.h"
 #include "world/worldstate.h"
 
 namespace kestest {
 
 inline BuilderArg TexArg(const char* name) { return {BuilderArgKind::kTexture, 0, 0.0f, name}; }
-inline BuilderArg IntArg(int32_t value) {
-  return {BuilderArgKind::kInt, value, static_cast<float>(value), nullptr};
-}
+inline BuilderArg IntArg(int32_t value) { return {BuilderArgKind::kInt, value, static_cast<float>(value), nullptr}; }
 inline BuilderArg FloatArg(float value) {
   return {BuilderArgKind::kFloat, static_cast<int32_t>(value), value, nullptr};
 }

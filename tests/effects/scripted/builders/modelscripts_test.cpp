@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "effects/scripted/builders/builder_fixture.h"
 #include "effects/scripted/builders/restart.h"
 #include "support/skill_effect_fakes.h"
-#include "effects/scripted/builders/builder_fixture.h"
 
 namespace {
 

@@ -18,9 +18,9 @@ using kestest::TexArg;
 class RingIconBuilderTest : public kestest::BuilderTest {};
 
 TEST_F(RingIconBuilderTest, EveryIdOfTheTableRunsItsBuilder) {
-  const auto ids = {416, 367, 487, 334, 475, 484, 467, 473, 328, 510, 441, 557, 558, 559, 560, 517,
+  const auto ids = {416, 367, 487, 334, 475, 484, 467, 473, 328, 510, 441, 557,  558, 559, 560, 517,
                     242, 404, 671, 672, 280, 285, 783, 784, 318, 319, 405, 1088, 278, 279, 281, 282,
-                    284, 286, 288, 289, 291, 293, 370, 674, 283, 277, 287, 290, 292, 294};
+                    284, 286, 288, 289, 291, 293, 370, 674, 283, 277, 287, 290,  292, 294};
   RunIds(ids);
   EXPECT_EQ(UnbuiltAmong(ids), "");
 }
@@ -175,7 +175,8 @@ TEST_F(RingIconBuilderTest, AnUnknownWaterfallVariantTakesTheFirstCurtains) {
 
 TEST_F(RingIconBuilderTest, TheBlackRingsComeOnFrames1And2) {
   CKesEffect& effect = Launch(487);
-  for (int32_t frame = 0; frame < 5; ++frame) Run(effect, "ScriptForId487", Args({TexArg("effect\\ring_black.tga")}), frame);
+  for (int32_t frame = 0; frame < 5; ++frame)
+    Run(effect, "ScriptForId487", Args({TexArg("effect\\ring_black.tga")}), frame);
   const auto rings = Prims(effect, 107);
   ASSERT_EQ(rings.size(), 2u);
   EXPECT_EQ(rings[1]->m_layers[0].code - rings[0]->m_layers[0].code, 1);

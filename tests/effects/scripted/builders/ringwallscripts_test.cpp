@@ -96,8 +96,8 @@ TEST_F(RingWallBuilderTest, TheHeartIsTwentyRingsOnFrameZeroOnly) {
   CKesEffect& effect = Launch(343);
   for (int32_t frame = 0; frame < 3; ++frame) {
     for (int32_t i = 0; i < 20; ++i) {
-      Run(effect, "ScriptForId343", Args({TexArg("effect\\ring_red.tga"), FloatArg(static_cast<float>(i)), FloatArg(-3)}),
-          frame);
+      Run(effect, "ScriptForId343",
+          Args({TexArg("effect\\ring_red.tga"), FloatArg(static_cast<float>(i)), FloatArg(-3)}), frame);
     }
   }
   const auto rings = Prims(effect, 110);

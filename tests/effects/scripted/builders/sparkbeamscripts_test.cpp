@@ -27,8 +27,8 @@ class SparkBeamBuilderTest : public kestest::BuilderTest {
 };
 
 TEST_F(SparkBeamBuilderTest, EveryIdOfTheTableRunsItsBuilder) {
-  const auto ids = {232, 819, 1210, 787, 309, 307, 322, 581, 326, 448, 513, 436, 335, 203, 254, 455,
-                    202, 362, 678, 692, 428, 431, 434, 429, 430, 330, 887};
+  const auto ids = {232, 819, 1210, 787, 309, 307, 322, 581, 326, 448, 513, 436, 335, 203,
+                    254, 455, 202,  362, 678, 692, 428, 431, 434, 429, 430, 330, 887};
   RunIds(ids);
   EXPECT_EQ(UnbuiltAmong(ids), "");
 }
@@ -49,7 +49,8 @@ TEST_F(SparkBeamBuilderTest, TheSparkFansGiveEightSparksOnEachOfFourFrames) {
     const char* builder;
     int32_t first;
   };
-  for (const Case& c : {Case{781, "ScriptForId781", 0}, Case{888, "ScriptForId888", 11}, Case{432, "ScriptForId432", 20}}) {
+  for (const Case& c :
+       {Case{781, "ScriptForId781", 0}, Case{888, "ScriptForId888", 11}, Case{432, "ScriptForId432", 20}}) {
     CKesEffect& effect = Launch(c.id);
     for (int32_t frame = 0; frame < 30; ++frame) {
       Run(effect, c.builder, Args({IntArg(0), IntArg(0)}), frame);

@@ -36,8 +36,8 @@ class SpriteShardBuilderTest : public kestest::BuilderTest {
 };
 
 TEST_F(SpriteShardBuilderTest, EveryIdOfTheTableRunsItsBuilder) {
-  const auto ids = {570, 571, 576, 583, 647, 682, 707, 743, 739, 912, 919, 947, 958,
-                    961, 1026, 1053, 1120, 1531, 358, 359, 360, 522, 333, 453, 604, 617, 752};
+  const auto ids = {570,  571,  576,  583,  647, 682, 707, 743, 739, 912, 919, 947, 958, 961,
+                    1026, 1053, 1120, 1531, 358, 359, 360, 522, 333, 453, 604, 617, 752};
   RunIds(ids);
   EXPECT_EQ(UnbuiltAmong(ids), "");
 }
@@ -64,12 +64,8 @@ TEST_F(SpriteShardBuilderTest, IndexEightFacesByTheCameraRelativeQuarter) {
     const double radians = degrees * 3.14159265358979 / 180.0;
     return std::pair<float, float>{static_cast<float>(std::cos(radians)), static_cast<float>(std::sin(radians))};
   };
-  const Case cases[] = {{269, along(269).first, along(269).second, 2},
-                        {270, 0, -1, 1},
-                        {0, 1, 0, 0},
-                        {89, along(89).first, along(89).second, 0},
-                        {90, 0, 1, 3},
-                        {180, -1, 0, 2}};
+  const Case cases[] = {{269, along(269).first, along(269).second, 2}, {270, 0, -1, 1}, {0, 1, 0, 0},
+                        {89, along(89).first, along(89).second, 0},    {90, 0, 1, 3},   {180, -1, 0, 2}};
   for (const Case& c : cases) {
     CKesEffect& effect = Launch(584);
     const CVec3 at = master->m_pos;
@@ -184,7 +180,8 @@ TEST_F(AfterimageBuilderTest, CopiesComeEachPeriodTintedAndTheEffectKeepsToTheMa
     int32_t period;
     CVec3 tint;
   };
-  for (const Case& c : {Case{617, "ScriptForId617", 20, {155, 155, 255}}, Case{752, "ScriptForId752", 10, {225, 225, 255}}}) {
+  for (const Case& c :
+       {Case{617, "ScriptForId617", 20, {155, 155, 255}}, Case{752, "ScriptForId752", 10, {225, 225, 255}}}) {
     CPc& pc = AddWorldActor<CPc>(kMasterId + c.id);
     pc.m_pos = {12, -2, 34};
     CKesEffect* effect = pc.LaunchEffect(c.id, {}, 0);

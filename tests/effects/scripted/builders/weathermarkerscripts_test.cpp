@@ -26,8 +26,8 @@ class WeatherMarkerBuilderTest : public kestest::BuilderTest {
 };
 
 TEST_F(WeatherMarkerBuilderTest, EveryIdOfTheTableRunsItsBuilder) {
-  const auto ids = {939, 620, 665, 340, 267, 606, 607, 228, 504, 629, 735, 736, 737, 738, 1135, 456, 757, 342, 564,
-                    222, 252, 454, 826, 302, 418, 485, 486, 523, 536, 554, 693, 701, 755, 788, 940, 1525, 689, 696};
+  const auto ids = {939, 620, 665, 340, 267, 606, 607, 228, 504, 629, 735, 736, 737, 738, 1135, 456, 757,  342, 564,
+                    222, 252, 454, 826, 302, 418, 485, 486, 523, 536, 554, 693, 701, 755, 788,  940, 1525, 689, 696};
   RunIds(ids);
   EXPECT_EQ(UnbuiltAmong(ids), "");
 }
@@ -148,11 +148,8 @@ TEST_F(WeatherMarkerBuilderTest, TheThunderFallsFromItsParameterOr50) {
     float above;
     uint8_t count;
   };
-  const Case cases[] = {{1, 50, 50},
-                        {0.5f, 50, 50},
-                        {80, 80, 80},
-                        {300, 300, 127},
-                        {std::numeric_limits<float>::quiet_NaN(), 50, 50}};
+  const Case cases[] = {
+      {1, 50, 50}, {0.5f, 50, 50}, {80, 80, 80}, {300, 300, 127}, {std::numeric_limits<float>::quiet_NaN(), 50, 50}};
   for (const Case& c : cases) {
     CKesEffect& effect = Launch(665);
     effect.m_param0.SetFloat(c.param);
@@ -171,8 +168,8 @@ TEST_F(WeatherMarkerBuilderTest, TheStateMarkerByKind) {
     float above, radius;
     uint8_t style;
   };
-  const Case cases[] = {{22, 0, 30, 4, 22}, {4, 0, 30, 6, 1}, {12, 0, 0, 120, 12}, {12, 50, 0, 60, 12},
-                        {17, 10, 0, 9 * 0.85f, 17}, {7, 0, 10, 5, 7}};
+  const Case cases[] = {{22, 0, 30, 4, 22},  {4, 0, 30, 6, 1},           {12, 0, 0, 120, 12},
+                        {12, 50, 0, 60, 12}, {17, 10, 0, 9 * 0.85f, 17}, {7, 0, 10, 5, 7}};
   for (const Case& c : cases) {
     CKesEffect& effect = Launch(554);
     effect.m_param0.SetFloat(c.param);
