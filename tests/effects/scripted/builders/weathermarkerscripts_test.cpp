@@ -8,6 +8,8 @@
 
 #include "effects/scripted/builders/builder_fixture.h"
 #include "effects/scripted/builders/restart.h"
+#include "platform/log.h"
+#include "support/log_text.h"
 
 namespace {
 
@@ -55,6 +57,32 @@ TEST_F(WeatherMarkerBuilderTest, TheSphereCountIsTheLaunchPositionsXAtMostFive) 
       EXPECT_TRUE(std::isfinite(prim->m_layers[0].values[6])) << c.x;
     }
   }
+}
+
+TEST_F(WeatherMarkerBuilderTest, TheSpheresRunOnUpdatesWithoutATickAndTraceTheirLaunch) {
+  plat::LogCapture capture;
+  plat::SetTraceEnabled(true);
+  WorldState.g_logicTickCount = 0;
+  CKesEffect* spheres = master->LaunchEffect(228, {}, 0);
+  ASSERT_NE(spheres, nullptr);
+  const CVec3 count{3, 0, 0};
+  spheres->HandleMessage(nullptr, kObjectMsgStart, reinterpret_cast<intptr_t>(&count), 0, 0, 0);
+  CKesEffect* ring = master->LaunchEffect(416, {}, 0);
+  ASSERT_NE(ring, nullptr);
+  world->Update();
+  EXPECT_EQ(Prims(*spheres, 32).size(), 3u) << "an every-update id runs without a tick";
+  EXPECT_EQ(spheres->m_frame, 1);
+  EXPECT_EQ(ring->m_frame, 0) << "another id waits for its tick";
+  EXPECT_TRUE(Prims(*ring).empty());
+  const std::string log = kestest::LogText(capture);
+  EXPECT_NE(log.find("kes: id 228 launched 3"), std::string::npos) << log;
+  EXPECT_EQ(log.find("kes: id 416 launched"), std::string::npos);
+  WorldState.g_logicTickCount = 1;
+  world->Update();
+  EXPECT_EQ(ring->m_frame, 1);
+  EXPECT_EQ(Prims(*ring, 98).size(), 1u);
+  EXPECT_NE(kestest::LogText(capture).find("kes: id 416 launched 1"), std::string::npos);
+  plat::SetTraceEnabled(false);
 }
 
 TEST_F(WeatherMarkerBuilderTest, ThreeSpheresOfKind3ShareTheCircle) {
