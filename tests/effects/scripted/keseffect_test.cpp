@@ -622,7 +622,8 @@ TEST_F(CueScriptTest, TheLoopedAnimationNeverEndsAndTheAnchoredOneLeavesTheMaste
   anchored.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
 }
 
-TEST_F(CueScriptTest, TheLevelUpLightEndsWithItsAnimationAndTheStrThenBuilderRecords) {
+TEST_F(CueScriptTest, TheLevelUpLightEndsWithItsAnimationAndTheStrThenBuilderRuns) {
+  kestest::WaveRecorder recorder;
   CKesEffect light;
   light.Init(master, 371, {});
   EXPECT_FALSE(light.Update()) << "no animation: the mid dispatcher returns the step's false";
@@ -633,8 +634,8 @@ TEST_F(CueScriptTest, TheLevelUpLightEndsWithItsAnimationAndTheStrThenBuilderRec
   cross.Init(master, 244, {});
   EXPECT_TRUE(cross.Update()) << "it lives its duration";
   cross.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
-  ASSERT_EQ(BuilderCalls().calls.size(), 1u);
-  EXPECT_EQ(BuilderCalls().calls[0].name, "ScriptForId244");
+  EXPECT_TRUE(BuilderCalls().calls.empty()) << "its builder, the magic rod's sound, is built";
+  EXPECT_EQ(recorder.waves, std::vector<std::string>{"effect\\sage_magic rod.wav"});
 }
 
 TEST_F(CueScriptTest, TheWideBleedCuesOnceAndCallsItsBuilderInRedOnEveryUpdate) {
