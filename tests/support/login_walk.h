@@ -135,9 +135,9 @@ class LoginWalk {
   // Bloblet's Provoke, asked for at once: it starts on him (the trace), 200 ms on red shows around
   // him ("provoke"), and its tone is cued at frames 5 and 30.
   std::string SeesProvokeOnBloblet();
-  // Guide Maren's spheres, asked for at once: their builder is a later one, named once in the log,
-  // and no effect id was taken for invalid.
-  std::string FindsMarensSpheresNotBuiltYet();
+  // Guide Maren's spheres, asked for at once: launched as many as she was told, drawn blue round
+  // her a second later, their builder built, and no effect id taken for invalid.
+  std::string SeesMarensSpheres();
   // Bloblet's critical blow bursts flares around the own character; Guide Maren's sparkles rise.
   std::string SeesTheHitFlaresAndTheGuidesSparkles();
   std::string SeesTheGuardShield();

@@ -1,6 +1,6 @@
 // The walk steps of the effect ids: the level-up light (effect 371) rises gold over the player
 // after the picked-up item levels it; Provoke (67) bursts red over Bloblet with its two cues; Guide
-// Maren's spheres (228) run a builder not built yet, named once in the log, and no id is invalid.
+// Maren's spheres (228) circle her blue, as many as she was told, and no id is invalid.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -22,6 +22,12 @@ namespace {
 constexpr int32_t kLevelUpLight = 371;
 constexpr int32_t kProvoke = 67;
 constexpr int32_t kSpheres = 228;
+constexpr int32_t kMostSpheres = 5;
+// The spheres fade in over their first 255 updates: a second in, their glow has risen this much.
+constexpr int kSpheresPictureMs = 1000;
+constexpr int kSphereBlueRise = 16;
+constexpr int kSphereBlueLead = 8;
+constexpr size_t kLeastSpherePixels = 40;
 constexpr int kEffectAsks = 2;
 constexpr int kEffectAskMs = 5000;
 constexpr int kEffectIdWalkStepMs = 60000;
@@ -78,9 +84,23 @@ size_t NewPixelsIn(const std::vector<uint32_t>& shot, const std::vector<uint32_t
   return count;
 }
 
-size_t Occurrences(const std::string& log, const std::string& text, size_t from) {
+// The pixels inside the box whose blue rose by a sphere's glow since the picture before, more than
+// their red and green did (a white flash or a walker's shadow is no sphere).
+size_t BluerPixelsIn(const std::vector<uint32_t>& shot, const std::vector<uint32_t>& before, int width,
+                     const ScreenBox& box) {
+  const auto channel = [](uint32_t p, int shift) { return static_cast<int>((p >> shift) & 0xFFu); };
+  const int height = width > 0 ? static_cast<int>(shot.size() / static_cast<size_t>(width)) : 0;
   size_t count = 0;
-  for (size_t at = log.find(text, from); at != std::string::npos; at = log.find(text, at + 1)) ++count;
+  for (int y = std::max(0, box.top); y < std::min(height, box.bottom); ++y) {
+    for (int x = std::max(0, box.left); x < std::min(width, box.right); ++x) {
+      const size_t i = static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
+      if (i >= shot.size() || i >= before.size()) continue;
+      const int red = channel(shot[i], 16) - channel(before[i], 16);
+      const int green = channel(shot[i], 8) - channel(before[i], 8);
+      const int blue = channel(shot[i], 0) - channel(before[i], 0);
+      if (blue >= kSphereBlueRise && blue > red + kSphereBlueLead && blue > green + kSphereBlueLead) ++count;
+    }
+  }
   return count;
 }
 
@@ -165,17 +185,46 @@ std::string LoginWalk::SeesProvokeOnBloblet() {
   return {};
 }
 
-std::string LoginWalk::FindsMarensSpheresNotBuiltYet() {
+std::string LoginWalk::SeesMarensSpheres() {
   const demoserver::ActorData* guide = DemoWorldData().FindActor("Guide Maren");
   if (!guide) return "the world file has no Guide Maren";
-  const std::string started = "kes: id " + std::to_string(kSpheres) + " on " + std::to_string(guide->id);
-  if (!AskAndWaitForTrace("step " + guide->name + " spheres", started, kEffectIdWalkStepMs))
-    return "no trace \"" + started + "\"" + Context();
-  const std::string unbuilt = "kes: builder ScriptForId" + std::to_string(kSpheres) + " not built yet";
-  if (!WaitForWorldTrace(unbuilt, kEffectIdWalkStepMs)) return "no line \"" + unbuilt + "\"" + Context();
+  int32_t count = 0;
+  for (const demoserver::ActorStep& step : guide->steps) {
+    if (step.action == demoserver::ActorStep::Action::kSpheres) count = step.value;
+  }
+  if (count < 1) return "Guide Maren's round holds no spheres";
+  const std::string id = std::to_string(guide->id);
+  std::vector<uint32_t> before;
+  int width = 0, height = 0;
+  const bool looked = !Blind() && m_xvfb.Capture(before, width, height);
+  const std::string told = "game: spheres of " + id + ", " + std::to_string(count);
+  if (!AskAndWaitForTrace("step " + guide->name + " spheres", told, kEffectIdWalkStepMs))
+    return "no trace \"" + told + "\"" + Context();
+  const size_t toldAt = m_child.Stderr().rfind(told);
+  const std::string launched =
+      "kes: id " + std::to_string(kSpheres) + " launched " + std::to_string(std::min(count, kMostSpheres));
+  if (!WaitForTraceAfter(launched, toldAt, kEffectIdWalkStepMs)) return "no trace \"" + launched + "\"" + Context();
+  if (looked) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(kSpheresPictureMs));
+    std::vector<uint32_t> shot;
+    int shotWidth = 0, shotHeight = 0;
+    if (!m_xvfb.Capture(shot, shotWidth, shotHeight) || shotWidth != width || shotHeight != height)
+      return "no picture of Maren's spheres";
+    KeepShot("maren-spheres", width, height, shot);
+    ScreenBox box;
+    if (!AroundTracedBox(m_child.Stderr(), "kestrune: game: actor " + id + " drawn at ", box))
+      return "no trace of where Guide Maren is drawn" + Context();
+    const size_t blue = BluerPixelsIn(shot, before, width, box);
+    if (blue < kLeastSpherePixels) {
+      return "no spheres round Guide Maren a second after they were told (" + std::to_string(blue) + " bluer pixels)" +
+             Context();
+    }
+  } else {
+    KeepPictureAfter("maren-spheres", kSpheresPictureMs);
+  }
   const std::string log = m_child.Stderr();
-  if (const size_t named = Occurrences(log, unbuilt, 0); named != 1)
-    return "\"" + unbuilt + "\" logged " + std::to_string(named) + " times" + Context();
+  const std::string unbuilt = "kes: builder ScriptForId" + std::to_string(kSpheres) + " not built yet";
+  if (log.find(unbuilt) != std::string::npos) return "\"" + unbuilt + "\" still logged" + Context();
   if (log.find("Invalid Effect Id", m_worldFrom) != std::string::npos)
     return "an effect id was taken for invalid" + Context();
   return {};

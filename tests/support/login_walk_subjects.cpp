@@ -190,7 +190,7 @@ const std::vector<DemoSubjectWalk>& LoginWalk::SubjectWalks() {
            {"sees the light pillar rise over the guide", [](R& r) { return r.walk.SeesTheLightPillar(); }},
            {"sees the casting circle", [](R& r) { return r.walk.SeesTheCastingCircle(); }},
            {"sees Provoke on Bloblet", [](R& r) { return r.walk.SeesProvokeOnBloblet(); }},
-           {"finds Maren's spheres not built yet", [](R& r) { return r.walk.FindsMarensSpheresNotBuiltYet(); }},
+           {"sees Maren's spheres", [](R& r) { return r.walk.SeesMarensSpheres(); }},
            {"sees the hit flares and the guide's sparkles",
             [](R& r) { return r.walk.SeesTheHitFlaresAndTheGuidesSparkles(); }},
            {"sees the guarding shield", [](R& r) { return r.walk.SeesTheGuardShield(); }},

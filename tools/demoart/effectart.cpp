@@ -474,6 +474,8 @@ bool WriteEffectArt(const std::string& data) {
          demoart::Write(dir + "/LevelUP.str", kestest::MakeStr(LevelUp())) &&
          demoart::Write(dir + "/thunderstorm_flash.bmp", bmp(kGlowSize, Glow(kGlowSize, 190, 215, 255))) &&
          demoart::Write(dir + "/ThunderStorm.str", kestest::MakeStr(ThunderStorm())) &&
+         // The spirit spheres' glow: white, for the orbs give their own colours.
+         demoart::Write(dir + "/thunder_center.bmp", bmp(kGlowSize, Glow(kGlowSize, 255, 255, 255))) &&
          demoart::Write(dir + "/magic_target.tga", kestest::MakeTga(kMagicTargetSize, kMagicTargetSize, 32,
                                                                     MagicTarget(kMagicTargetSize), false)) &&
          WriteHealAndSmokeArt(data, dir) && WriteStormKickArt(dir) && WriteStarEmperorArt(dir) &&

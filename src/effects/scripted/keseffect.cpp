@@ -137,6 +137,8 @@ bool CKesEffect::Update() {
     m_master->m_renderFlags = 0;
   }
   if (!RunFrameScript()) return false;
+  // What the first frame built: the walks and a reader of the log see an id come up empty.
+  if (m_frame == 0) plat::LogTrace("kes: id %d launched %zu", m_effectId, m_primList.size());
   if (m_frame < INT32_MAX) ++m_frame;
   return m_frame < GetDuration() || End("its duration");
 }

@@ -148,6 +148,10 @@ class CKesEffect : public CRenderObject {
   CEffectPrim* m_prim = nullptr;
   // The target actor's id, whole (0: none), for the primitives that follow or seek it.
   int32_t m_targetId = 0;
+  // The colour an afterimage script gives its copies (red, green, blue), kept apart from m_pos.
+  CVec3 m_tint;
+  // A script's own count of its launches (the ring walls of id 339).
+  int32_t m_counterB = 0;
   int32_t m_extra[3] = {-1, -1, -1};
   bool m_forceRender = false;
 

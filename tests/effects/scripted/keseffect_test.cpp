@@ -466,19 +466,20 @@ TEST_F(KesEffectTest, IdsWithoutAScriptOnlyCountTheirFrames) {
 
 TEST_F(KesEffectTest, ABuilderNotBuiltYetRecordsItsCallsAndLogsItsNameOnce) {
   plat::LogCapture capture;
-  CKesEffect* spheres = master->LaunchEffect(228, {}, 0);
+  CKesEffect* rings = master->LaunchEffect(223, {}, 0);
   world->Update();
   world->Update();
-  EXPECT_TRUE(Listed(spheres)) << "an unbuilt builder lets the effect go on";
+  EXPECT_TRUE(Listed(rings)) << "an unbuilt builder lets the effect go on";
   ASSERT_EQ(BuilderCalls().calls.size(), 2u);
   const BuilderCallLog::Call& call = BuilderCalls().calls[0];
-  EXPECT_EQ(call.id, 228);
-  EXPECT_EQ(call.name, "ScriptForId228");
-  ASSERT_EQ(call.args.count, 1);
-  EXPECT_EQ(call.args.Int(0), 0);
+  EXPECT_EQ(call.id, 223);
+  EXPECT_EQ(call.name, "ScriptForId223");
+  ASSERT_EQ(call.args.count, 2);
+  EXPECT_STREQ(call.args.Texture(0), "effect\\ring_white.tga");
+  EXPECT_EQ(call.args.Int(1), 2);
   int named = 0;
   for (const plat::LogLine& line : capture.Lines())
-    named += line.text.find("kes: builder ScriptForId228 not built yet") != std::string::npos;
+    named += line.text.find("kes: builder ScriptForId223 not built yet") != std::string::npos;
   EXPECT_EQ(named, 1);
 }
 
@@ -621,7 +622,8 @@ TEST_F(CueScriptTest, TheLoopedAnimationNeverEndsAndTheAnchoredOneLeavesTheMaste
   anchored.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
 }
 
-TEST_F(CueScriptTest, TheLevelUpLightEndsWithItsAnimationAndTheStrThenBuilderRecords) {
+TEST_F(CueScriptTest, TheLevelUpLightEndsWithItsAnimationAndTheStrThenBuilderRuns) {
+  kestest::WaveRecorder recorder;
   CKesEffect light;
   light.Init(master, 371, {});
   EXPECT_FALSE(light.Update()) << "no animation: the mid dispatcher returns the step's false";
@@ -632,8 +634,8 @@ TEST_F(CueScriptTest, TheLevelUpLightEndsWithItsAnimationAndTheStrThenBuilderRec
   cross.Init(master, 244, {});
   EXPECT_TRUE(cross.Update()) << "it lives its duration";
   cross.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
-  ASSERT_EQ(BuilderCalls().calls.size(), 1u);
-  EXPECT_EQ(BuilderCalls().calls[0].name, "ScriptForId244");
+  EXPECT_TRUE(BuilderCalls().calls.empty()) << "its builder, the magic rod's sound, is built";
+  EXPECT_EQ(recorder.waves, std::vector<std::string>{"effect\\sage_magic rod.wav"});
 }
 
 TEST_F(CueScriptTest, TheWideBleedCuesOnceAndCallsItsBuilderInRedOnEveryUpdate) {

@@ -1,0 +1,104 @@
+#include "effects/scripted/builders/launchsteps.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "3dlib/texturecache.h"
+#include "context/interfacestate.h"
+#include "effects/primitives/effectprim.h"
+#include "effects/scripted/buildersteps.h"
+#include "effects/scripted/keseffect.h"
+
+namespace kesbuild {
+
+namespace {
+
+constexpr int32_t kVecCount = 4;
+constexpr int32_t kVecWidth = 3;
+constexpr int16_t kFullTurn = 360;
+
+bool VecIndexOk(int32_t i) { return i >= 0 && i < kVecCount; }
+
+}  // namespace
+
+CEffectPrim* LaunchUsual(CKesEffect& effect, int32_t type) {
+  CEffectPrim* prim = kessteps::Launch(effect, type);
+  if (!prim) return nullptr;
+  prim->m_renderFlags = kUsualRenderFlags;
+  prim->m_duration = effect.GetDuration();
+  for (PrimLayer& layer : prim->m_layers) layer = PrimLayer{};
+  return prim;
+}
+
+CEffectPrim* LaunchUsual(CKesEffect& effect, int32_t type, const char* texture) {
+  CEffectPrim* prim = LaunchUsual(effect, type);
+  if (prim) kessteps::Texture(*prim, texture);
+  return prim;
+}
+
+CEffectPrim* LaunchUsual(CKesEffect& effect, int32_t type, std::initializer_list<const char*> textures) {
+  CEffectPrim* prim = LaunchUsual(effect, type);
+  if (prim) kessteps::Textures(*prim, textures);
+  return prim;
+}
+
+void NumberedTextures(CEffectPrim& prim, const char* stem, int32_t count, const char* ext) {
+  constexpr int32_t kMostNumbered = 99;
+  const int32_t n = count < 1 ? 1 : count > kMostNumbered ? kMostNumbered : count;
+  CTextureCache* cache = InstanceCTextureCache();
+  prim.m_texCount = n;
+  prim.m_texList.clear();
+  for (int32_t i = 1; i <= n; ++i) {
+    char number[4];
+    std::snprintf(number, sizeof(number), "%02d", static_cast<int>(i));
+    const std::string name = std::string(stem) + number + ext;
+    prim.m_texList.push_back(cache ? cache->GetTexture(name.c_str(), 0, 0) : nullptr);
+  }
+}
+
+PrimLayer& On(PrimLayer& layer) {
+  layer = PrimLayer{};
+  layer.active = 1;
+  return layer;
+}
+
+CVec3 Vec(const PrimLayer& layer, int32_t i) {
+  if (!VecIndexOk(i)) return {};
+  const float* p = &layer.points[i * kVecWidth];
+  return {p[0], p[1], p[2]};
+}
+
+void SetVec(PrimLayer& layer, int32_t i, const CVec3& value) {
+  if (!VecIndexOk(i)) return;
+  float* p = &layer.points[i * kVecWidth];
+  p[0] = value.x;
+  p[1] = value.y;
+  p[2] = value.z;
+}
+
+void SetVecY(PrimLayer& layer, int32_t i, float y) {
+  if (VecIndexOk(i)) layer.points[i * kVecWidth + 1] = y;
+}
+
+int16_t DirectionDegrees(const CVec3& from, const CVec3& to) {
+  int16_t out = 0;
+  CEffectPrim::GetAngleIndex(to.x - from.x, to.z - from.z, out);
+  return static_cast<int16_t>(out % kFullTurn);
+}
+
+int16_t ToInt16(float value) {
+  if (std::isnan(value)) return 0;
+  if (value <= -32768.0f) return INT16_MIN;
+  if (value >= 32767.0f) return INT16_MAX;
+  return static_cast<int16_t>(value);
+}
+
+uint8_t LowByte(int32_t value) { return static_cast<uint8_t>(static_cast<uint32_t>(value) & 0xFFu); }
+
+bool MinimalEffects() {
+  const InterfaceState* options = ContextInterface();
+  return options && options->m_isMinEffect != 0;
+}
+
+}  // namespace kesbuild

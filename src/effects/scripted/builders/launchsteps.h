@@ -1,0 +1,43 @@
+#pragma once
+// The usual dressing of a builder's launch: render flags 5, the effect's duration, a texture list
+// and the four part records cleared; and the part-record steps the builder tables repeat. The
+// records' fields in the tables' words: on = active, style = angle, arc = spin, wallHeight = size,
+// startAngle = code, heights = values, vertexFlags = bytes, tilt = phase, radius = scale,
+// vec[i] = points[3i .. 3i + 2].
+#include <cstdint>
+#include <initializer_list>
+
+#include "3dlib/math3d.h"
+
+class CEffectPrim;
+class CKesEffect;
+struct PrimLayer;
+
+namespace kesbuild {
+
+inline constexpr int32_t kUsualRenderFlags = 5;
+
+// A launch of the type at (0, 0, 0) with flags 5, the effect's duration and every record cleared;
+// null when no primitive could be made (the caller skips that launch and goes on).
+CEffectPrim* LaunchUsual(CKesEffect& effect, int32_t type);
+// The same with one texture, or with the textures in order (m_texCount their count).
+CEffectPrim* LaunchUsual(CKesEffect& effect, int32_t type, const char* texture);
+CEffectPrim* LaunchUsual(CKesEffect& effect, int32_t type, std::initializer_list<const char*> textures);
+// m_texCount = count and the textures "<stem>01<ext>" .. "<stem><count><ext>" (two digits).
+void NumberedTextures(CEffectPrim& prim, const char* stem, int32_t count, const char* ext);
+// The record cleared and switched on (counter 0, heights and flags cleared).
+PrimLayer& On(PrimLayer& layer);
+// The record's vector i (0..3) as a point, and the point into it.
+CVec3 Vec(const PrimLayer& layer, int32_t i);
+void SetVec(PrimLayer& layer, int32_t i, const CVec3& value);
+void SetVecY(PrimLayer& layer, int32_t i, float y);
+// The direction from a to b on the ground, in whole degrees 0..359 (180 when they meet).
+int16_t DirectionDegrees(const CVec3& from, const CVec3& to);
+// A 16-bit record field from a float, held to its bounds (a NaN gives 0).
+int16_t ToInt16(float value);
+// An 8-bit record byte from a whole value: its low 8 bits.
+uint8_t LowByte(int32_t value);
+// True while the minimal-effects option is on.
+bool MinimalEffects();
+
+}  // namespace kesbuild

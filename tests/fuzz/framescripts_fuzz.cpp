@@ -1,0 +1,159 @@
+// The later builder tables take their numbers from the launch: effects of these tables' ids with
+// the input's parameters (no number, huge), level, target position and id, their master's leave at
+// any update, 400 world updates of any tick pattern and drawn, must neither read nor write outside
+// what they hold.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <limits>
+#include <memory>
+
+#include "3dlib/mathtables.h"
+#include "actors/actorhooks.h"
+#include "actors/actormessages.h"
+#include "actors/player.h"
+#include "core/syslib/random.h"
+#include "effects/scripted/keseffect.h"
+#include "effects/scripted/scriptbuilders.h"
+#include "fuzz/fuzz_frame.h"
+#include "fuzz/fuzz_quiet.h"
+#include "world/world.h"
+#include "world/worldstate.h"
+
+namespace {
+
+constexpr int kUpdates = 400;
+constexpr int kMostEffects = 8;
+constexpr int32_t kMasterId = 110001;
+constexpr int32_t kPlayerId = 2000001;
+
+// Ids of every builder table of the later frame scripts.
+constexpr int32_t kTableIds[] = {
+    416, 367, 487, 334, 475,  467, 328, 510, 441, 557, 711, 517, 242,  404, 280,  318,  278, 281, 284, 288,
+    283, 277, 939, 620, 665,  340, 267, 606, 228, 504, 629, 735, 1135, 456, 757,  342,  222, 454, 302, 418,
+    523, 554, 755, 788, 1525, 689, 570, 583, 584, 647, 648, 743, 921,  947, 1026, 1531, 358, 360, 522, 333,
+    453, 604, 617, 752, 344,  314, 514, 313, 325, 312, 320, 200, 679,  201, 680,  231,  339, 232, 819, 787,
+    309, 307, 324, 326, 448,  513, 436, 335, 203, 455, 202, 678, 428,  431, 434,  429,  430, 330, 887};
+
+class FuzzInput {
+ public:
+  FuzzInput(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
+  uint8_t Byte() { return m_at < m_size ? m_data[m_at++] : 0; }
+  int32_t Int() {
+    uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(Byte()) << (8 * i);
+    return static_cast<int32_t>(v);
+  }
+  // No number, infinities, the huge ones and any bits.
+  float Float() {
+    switch (Byte() % 6) {
+      case 0: return std::numeric_limits<float>::quiet_NaN();
+      case 1: return 1e30f;
+      case 2: return -1e30f;
+      case 3: return static_cast<float>(static_cast<int8_t>(Byte()));
+      default: {
+        const int32_t bits = Int();
+        float f;
+        std::memcpy(&f, &bits, sizeof f);
+        return f;
+      }
+    }
+  }
+  bool AtEnd() const { return m_at >= m_size; }
+
+ private:
+  const uint8_t* m_data;
+  size_t m_size;
+  size_t m_at = 0;
+};
+
+class FuzzMaster final : public CPlayer {
+ public:
+  intptr_t HandleMessage(CGameObject* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
+                         intptr_t a4) override {
+    if (message == kEffectMsgEnded || message == kEffectMsgMasterGone)
+      return CPlayer::HandleMessage(sender, message, a1, a2, a3, a4);
+    return 0;
+  }
+};
+
+bool Listed(const CWorld& world, const CGameObject* object) {
+  for (const CGameObject* o : world.m_objectList) {
+    if (o == object) return true;
+  }
+  return false;
+}
+
+// The launch's set-up as the packets give it: the start vectors, the parameters, the level and the
+// target's id; a frame near a restart now and then.
+void SetUp(CKesEffect& effect, FuzzInput& in) {
+  const CVec3 first{in.Float(), in.Float(), in.Float()}, second{in.Float(), in.Float(), in.Float()};
+  effect.HandleMessage(nullptr, kObjectMsgStart, reinterpret_cast<intptr_t>(&first),
+                       reinterpret_cast<intptr_t>(&second), 0, 0);
+  effect.m_param0.SetFloat(in.Float());
+  effect.m_param1.SetFloat(in.Float());
+  effect.m_level = in.Int();
+  effect.m_targetId = (in.Byte() & 1) ? in.Int() : kMasterId;
+  if ((in.Byte() & 0x7) == 0) effect.m_frame = 99999990 + in.Byte() % 10;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size > 4096) return 0;
+  SilenceMessageBoxes();
+  BuildTrigTables();
+  BuilderCalls().Reset();
+  FuzzInput in(data, size);
+  SRand(static_cast<uint32_t>(in.Int()));
+  auto world = std::make_unique<CWorld>();
+  ActorHooks.world = [&world] { return world.get(); };
+  auto* player = new FuzzMaster();
+  player->m_gid = kPlayerId;
+  world->m_objectList.push_back(player);
+  world->m_player = player;
+  auto* master = new FuzzMaster();
+  master->m_gid = kMasterId;
+  master->m_pos = {in.Float(), in.Float(), in.Float()};
+  world->m_objectList.push_back(master);
+  world->m_actorList.push_back(master);
+
+  CKesEffect* effects[kMostEffects] = {};
+  int made = 0;
+  CFrameRenderer* renderer = FuzzFrameRenderer();
+  const CMatrix view = FuzzCameraView();
+  for (int update = 0; update < kUpdates; ++update) {
+    const uint8_t what = in.Byte();
+    if (what % 4 == 0 && made < kMostEffects && master) {
+      const int32_t id = kTableIds[in.Byte() % std::size(kTableIds)];
+      if (CKesEffect* effect = master->LaunchEffect(id, {}, 0)) {
+        SetUp(*effect, in);
+        effects[made++] = effect;
+      }
+    } else if (what % 4 == 1 && master && (what & 0x80)) {
+      world->m_objectList.remove(master);
+      world->m_actorList.remove(master);
+      delete master;
+      master = nullptr;
+    } else if (what % 4 == 2 && master) {
+      master->m_pos = {in.Float(), in.Float(), in.Float()};
+    }
+    WorldState.g_logicTickCount = static_cast<int32_t>(in.Byte() % 3);
+    world->Update();
+    for (CKesEffect*& effect : effects) {
+      if (effect && !Listed(*world, effect)) effect = nullptr;
+    }
+    if (update % 16 == 0) {
+      world->RenderObjects(view);
+      FuzzDrawFrame(renderer);
+    }
+    if (in.AtEnd() && update > kUpdates / 2) break;
+  }
+  world->ClearObjects();
+  world.reset();
+  ActorHooks.Reset();
+  WorldState.g_logicTickCount = 0;
+  BuilderCalls().Reset();
+  return 0;
+}
