@@ -205,7 +205,6 @@ constexpr PrimTableRow kRows[] = {
     {PrimTable::kSpinnerColour, 3, 4, {70.0f, 70.0f, 70.0f, 1.0f}},
     {PrimTable::kRingAtColour, -1, 4, {90.0f, 90.0f, 255.0f, 0.0f}},
     {PrimTable::kRingAtColour, 99, 4, {70.0f, 70.0f, 70.0f, 99.0f}},
-<<<<<<< HEAD
     {PrimTable::kWingFlap, 0, 6, {105.0f, 105.0f, 255.0f, 0.0f, 0.0f, 4.0f}},
     {PrimTable::kWingFlap, 1, 6, {105.0f, 105.0f, 255.0f, 0.0f, 0.0f, 3.0f}},
     {PrimTable::kWingFlap, 2, 6, {105.0f, 105.0f, 255.0f, 0.0f, 0.0f, 2.0f}},
@@ -214,7 +213,6 @@ constexpr PrimTableRow kRows[] = {
     {PrimTable::kWaterfallColour, -1, 4, {255.0f, 255.0f, 255.0f, 1.0f}},
     {PrimTable::kWaterfallColour, 1, 4, {55.0f, 55.0f, 255.0f, 0.0f}},
     {PrimTable::kWaterfallColour, 10, 4, {255.0f, 55.0f, 255.0f, 0.0f}},
-=======
     {PrimTable::kDartColour, -1, 4, {200.0f, 200.0f, 255.0f, 1.0f}},
     {PrimTable::kDartColour, 1, 4, {205.0f, 205.0f, 255.0f, 1.0f}},
     {PrimTable::kDartColour, 2, 4, {0.0f, 255.0f, 0.0f, 1.0f}},
@@ -320,7 +318,6 @@ constexpr PrimTableRow kRows[] = {
     {PrimTable::kRingStyle, 7, 3, {21.0f, 2.0f, 0.0f}},
     {PrimTable::kRingStyle, 8, 3, {22.0f, 2.0f, 0.0f}},
     {PrimTable::kRingStyle, 10, 3, {6.0f, 3.0f, 1.0f}},
->>>>>>> h-s129
 };
 // clang-format on
 

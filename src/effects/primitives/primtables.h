@@ -52,12 +52,10 @@ enum class PrimTable : uint8_t {
   kVeilColour,     // the veil (72): colour code -> red, green, blue (default -1)
   kSpinnerColour,  // the flat spinner (119, 122, 125): colour code -> red, green, blue, mode (others: none)
   kRingAtColour,   // the band rising at a point (121): layer angle -> red, green, blue, mode (default -1)
-<<<<<<< HEAD
   // The wing fans (76): flap number mod 5 -> red, green, blue, mode, depth kind, how often the
   // layer's alpha is taken by 0.7 (truncated each time).
   kWingFlap,
   kWaterfallColour,  // the waterfall (79): its bytes[1] -> red, green, blue, mode (default -1)
-=======
   kDartColour,     // the darts (86, 92): look -> red, green, blue, mode (default -1)
   kTrioColour,     // the spark trios (111, 115): 10 kind + spark -> red, green, blue (others draw nothing)
   kGlowTint,       // the rising glow (96): tint -> red, green, blue, mode (default -1)
@@ -90,7 +88,6 @@ enum class PrimTable : uint8_t {
   // The styled bands (149): style -> the strip preset of the second pass, its alpha factor, 1 when
   // it is the only pass; styles not listed draw the plain pass only.
   kRingStyle,
->>>>>>> h-s129
 };
 
 inline constexpr int32_t kPrimTableMostValues = 6;
