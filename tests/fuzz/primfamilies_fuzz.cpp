@@ -24,9 +24,11 @@
 namespace {
 
 constexpr int kFamilyTicks = 500;
-constexpr int32_t kFamilyTypes[] = {23, 24, 25, 26, 28,  29,  30,  31,  33,  34,  36,  37,  39,  41,  42,  45, 47,
-                                    48, 49, 50, 53, 55,  56,  57,  58,  59,  60,  62,  63,  64,  65,  66,  67, 68,
-                                    80, 87, 88, 97, 107, 108, 110, 113, 116, 118, 123, 127, 139, 147, 161, 169};
+constexpr int32_t kFamilyTypes[] = {23, 24, 25, 26, 28, 29, 30, 31, 33, 34, 36, 37, 39, 41, 42, 45, 47, 48, 49, 50, 53,
+                                    55, 56, 57, 58, 59, 60, 62, 63, 64, 65, 66, 67, 68, 80, 87, 88, 97, 107, 108, 110,
+                                    113, 116, 118, 123, 127, 139, 147, 161, 169,
+                                    // The spoke stars and the tiles.
+                                    162, 163, 164, 165, 166, 134, 136, 141, 143, 148, 154, 160};
 
 class FamilyInput {
  public:
@@ -95,6 +97,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   prim->m_widthSpeed = in.Byte() & 1 ? 99.0f : in.Float();
   prim->m_offset = {in.Float(), in.Float(), in.Float()};
   prim->m_texList.assign(static_cast<size_t>(in.Byte() % 3), nullptr);
+  // A count unlike the list's, 0 among them: frames are taken within the count.
+  if (in.Byte() & 1) prim->m_texCount = in.Int();
+  prim->m_targetId = in.Int();
   for (PrimLayer& layer : prim->m_layers) FillLayer(layer, in);
   bool alive = true;
   for (int tick = 0; tick < kFamilyTicks && alive; ++tick) {

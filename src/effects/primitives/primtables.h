@@ -52,6 +52,18 @@ enum class PrimTable : uint8_t {
   kVeilColour,     // the veil (72): colour code -> red, green, blue (default -1)
   kSpinnerColour,  // the flat spinner (119, 122, 125): colour code -> red, green, blue, mode (others: none)
   kRingAtColour,   // the band rising at a point (121): layer angle -> red, green, blue, mode (default -1)
+  // The spoke stars (162 to 166): type times ten plus the variant (165: stream 0 or 1, 166: 0 light, 1
+  // dark) -> red, green, blue, mode, depth kind.
+  kStarColour,
+  // The spoke stars' chevrons: 1640 (164) and 1650, 1651 (165's two streams) -> the turns of the
+  // corners A to D about the chevron's heading.
+  kStarChevron,
+  // The target wedges (154): colour kind -> the glow's red, green, blue, the core's (default -1).
+  kTargetWedge,
+  kFlakeColour,  // the snow flakes (134): colour variant -> red, green, blue, mode (others draw nothing)
+  // The tree glow (160): colour mode times 100 plus pass times 10 plus the quad -> red, green, blue,
+  // mode, corner order (1: P1 P2 P3 P4, 0: P2 P1 P4 P3); modes without rows draw nothing.
+  kTreeGlow,
 };
 
 inline constexpr int32_t kPrimTableMostValues = 6;
