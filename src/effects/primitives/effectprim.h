@@ -126,6 +126,7 @@ class CEffectPrim : public CRenderObject {
   struct PendingLaunch {
     int32_t effectId = 0;
     int32_t counter = 0;  // the carrier's counter when it was asked for
+    int32_t layer = 0;    // the layer that asked (its point goes with the launch)
   };
   static constexpr int32_t kPrimMostPendingLaunches = 4;
   PendingLaunch m_pendingLaunches[kPrimMostPendingLaunches];

@@ -233,6 +233,16 @@ constexpr PrimTableRow kRows[] = {
     {PrimTable::kTreeGlow, 2010, 5, {255.0f, 5.0f, 5.0f, 0.0f, 0.0f}},
     {PrimTable::kTreeGlow, 2011, 5, {255.0f, 155.0f, 155.0f, 0.0f, 0.0f}},
     {PrimTable::kTreeGlow, 2100, 5, {225.0f, 255.0f, 225.0f, 1.0f, 0.0f}},
+    {PrimTable::kBeadFirst, -1, 5, {0.0f, 0.0f, 255.0f, 0.0f, 0.0f}},
+    {PrimTable::kBeadFirst, 10, 5, {255.0f, 255.0f, 255.0f, 1.0f, 0.0f}},
+    {PrimTable::kBeadFirst, 11, 5, {200.0f, 200.0f, 50.0f, 0.0f, 0.0f}},
+    {PrimTable::kBeadFirst, 12, 5, {50.0f, 50.0f, 255.0f, 0.0f, 0.0f}},
+    {PrimTable::kBeadFirst, 13, 5, {100.0f, 150.0f, 100.0f, 0.0f, 0.0f}},
+    {PrimTable::kBeadSecond, -1, 5, {255.0f, 255.0f, 0.0f, 0.0f, 0.0f}},
+    {PrimTable::kBeadSecond, 10, 5, {255.0f, 20.0f, 20.0f, 0.0f, 1.0f}},
+    {PrimTable::kBeadSecond, 11, 5, {200.0f, 200.0f, 50.0f, 0.0f, 0.0f}},
+    {PrimTable::kBeadSecond, 12, 5, {50.0f, 50.0f, 255.0f, 0.0f, 0.0f}},
+    {PrimTable::kBeadSecond, 13, 5, {100.0f, 150.0f, 100.0f, 0.0f, 0.0f}},
 };
 // clang-format on
 

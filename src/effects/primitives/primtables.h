@@ -64,6 +64,8 @@ enum class PrimTable : uint8_t {
   // The tree glow (160): colour mode times 100 plus pass times 10 plus the quad -> red, green, blue,
   // mode, corner order (1: P1 P2 P3 P4, 0: P2 P1 P4 P3); modes without rows draw nothing.
   kTreeGlow,
+  kBeadFirst,   // the orbiting beads (138): style -> red, green, blue, mode, texture of the bead (default -1)
+  kBeadSecond,  // the orbiting beads: style -> red, green, blue, mode, texture of the halo (default -1)
 };
 
 inline constexpr int32_t kPrimTableMostValues = 6;
