@@ -243,6 +243,14 @@ constexpr PrimTableRow kRows[] = {
     {PrimTable::kBeadSecond, 11, 5, {200.0f, 200.0f, 50.0f, 0.0f, 0.0f}},
     {PrimTable::kBeadSecond, 12, 5, {50.0f, 50.0f, 255.0f, 0.0f, 0.0f}},
     {PrimTable::kBeadSecond, 13, 5, {100.0f, 150.0f, 100.0f, 0.0f, 0.0f}},
+    {PrimTable::kNoteQuad, 0, 5, {255.0f, 255.0f, 255.0f, 1.0f, 3.0f}},
+    {PrimTable::kNoteQuad, 1, 5, {50.0f, 50.0f, 255.0f, 0.0f, 1.0f}},
+    {PrimTable::kNoteQuad, 10, 5, {255.0f, 255.0f, 255.0f, 1.0f, 3.0f}},
+    {PrimTable::kNoteQuad, 11, 5, {255.0f, 50.0f, 50.0f, 0.0f, 1.0f}},
+    {PrimTable::kNoteQuad, 20, 5, {255.0f, 255.0f, 255.0f, 0.0f, 1.0f}},
+    {PrimTable::kShardColour, 0, 5, {255.0f, 255.0f, 255.0f, 0.0f, 1.0f}},
+    {PrimTable::kShardColour, 1, 5, {255.0f, 160.0f, 160.0f, 0.0f, 1.0f}},
+    {PrimTable::kShardColour, 2, 5, {255.0f, 90.0f, 90.0f, 0.0f, 1.0f}},
 };
 // clang-format on
 

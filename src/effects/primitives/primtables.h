@@ -66,6 +66,10 @@ enum class PrimTable : uint8_t {
   kTreeGlow,
   kBeadFirst,   // the orbiting beads (138): style -> red, green, blue, mode, texture of the bead (default -1)
   kBeadSecond,  // the orbiting beads: style -> red, green, blue, mode, texture of the halo (default -1)
+  // The steered notes (155, 170): style (1, 2, or 0 for the others) times 10 plus the quad -> red,
+  // green, blue, mode, divisor of the note's alpha.
+  kNoteQuad,
+  kShardColour,  // the falling shards (157): colour variant -> red, green, blue, mode, depth kind (others: none)
 };
 
 inline constexpr int32_t kPrimTableMostValues = 6;
