@@ -27,9 +27,9 @@ constexpr int kFamilyTicks = 500;
 constexpr int32_t kFamilyTypes[] = {
     23, 24, 25, 26, 28, 29, 30, 31, 33, 34, 36, 37, 39, 41, 42, 45, 47, 48, 49, 50, 53, 55, 56, 57, 58, 59, 60, 62, 63,
     64, 65, 66, 67, 68, 80, 87, 88, 97, 107, 108, 110, 113, 116, 118, 123, 127, 139, 147, 161, 169,
-    // The spoke stars, tiles, orbs and spawners, pillars and fans, sprite figures, notes.
+    // The spoke stars, tiles, orbs and spawners, pillars and fans, figures, notes, streaks.
     162, 163, 164, 165, 166, 134, 136, 141, 143, 148, 154, 160, 138, 145, 150, 151, 135, 137, 142, 146, 152, 153, 167,
-    168, 155, 156, 157, 170};
+    168, 155, 156, 157, 170, 159, 171, 172};
 
 class FamilyInput {
  public:

@@ -251,6 +251,10 @@ constexpr PrimTableRow kRows[] = {
     {PrimTable::kShardColour, 0, 5, {255.0f, 255.0f, 255.0f, 0.0f, 1.0f}},
     {PrimTable::kShardColour, 1, 5, {255.0f, 160.0f, 160.0f, 0.0f, 1.0f}},
     {PrimTable::kShardColour, 2, 5, {255.0f, 90.0f, 90.0f, 0.0f, 1.0f}},
+    {PrimTable::kHomingStreak, 0, 6, {0.0f, 250.0f, 250.0f, 250.0f, 0.0f, 0.0f}},
+    {PrimTable::kHomingStreak, 1, 6, {250.0f, 250.0f, 250.0f, 250.0f, 250.0f, 0.0f}},
+    {PrimTable::kHomingStreak, 2, 6, {250.0f, 100.0f, 100.0f, 255.0f, 166.0f, 210.0f}},
+    {PrimTable::kHomingStreak, 3, 6, {200.0f, 200.0f, 255.0f, 5.0f, 5.0f, 255.0f}},
 };
 // clang-format on
 

@@ -70,6 +70,9 @@ enum class PrimTable : uint8_t {
   // green, blue, mode, divisor of the note's alpha.
   kNoteQuad,
   kShardColour,  // the falling shards (157): colour variant -> red, green, blue, mode, depth kind (others: none)
+  // The homing streaks (159): colour kind -> the narrow quad's red, green, blue, the wide one's
+  // (kinds not listed draw nothing).
+  kHomingStreak,
 };
 
 inline constexpr int32_t kPrimTableMostValues = 6;
