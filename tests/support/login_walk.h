@@ -141,6 +141,9 @@ class LoginWalk {
   // Bloblet's critical blow bursts flares around the own character; Guide Maren's sparkles rise.
   std::string SeesTheHitFlaresAndTheGuidesSparkles();
   std::string SeesTheGuardShield();
+  // Guide Maren's king's grace, asked for at once: a second on, four golden orbs light at least
+  // three of the four quarters round her ("four-orbs").
+  std::string SeesTheKingsGraceOrbs();
   std::string SeesBackEmotion(const demoserver::ActorData& wanderer);
   // The map's effect-tool data made orange sparks over the pond beside the start (a picture).
   std::string SeesPondSparks();

@@ -193,6 +193,7 @@ const std::vector<DemoSubjectWalk>& LoginWalk::SubjectWalks() {
            {"sees the hit flares and the guide's sparkles",
             [](R& r) { return r.walk.SeesTheHitFlaresAndTheGuidesSparkles(); }},
            {"sees the guarding shield", [](R& r) { return r.walk.SeesTheGuardShield(); }},
+           {"sees the king's grace orbs", [](R& r) { return r.walk.SeesTheKingsGraceOrbs(); }},
            {"missed no file", [](R& r) { return r.walk.LoadFailures(); }},
        }},
       {"Replay",

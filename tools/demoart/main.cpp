@@ -69,6 +69,7 @@
 #include "rouletteart.h"
 #include "selectcharart.h"
 #include "shieldart.h"
+#include "gracelightart.h"
 #include "shortcutart.h"
 #include "skilltreeart.h"
 #include "storesearchart.h"
@@ -1102,6 +1103,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteItemArt(data);
   ok = ok && WriteCastingCircleArt(data);
   ok = ok && WriteGuardShieldArt(data);
+  ok = ok && WriteGraceLightArt(data);
   ok = ok && WriteBookArt(data);
   ok = ok && WriteCollectionMachineArt(data);
   ok = ok && WriteLoginPictures(interface);
