@@ -21,6 +21,12 @@ namespace lightpillars {
 constexpr int32_t kBandPoints = 21;
 constexpr int32_t kBlendAdditive = 0, kBlendAlpha = 1;
 
+// The frame of a counter in a cycle of `frames` (above 0), from 0 for negative counters too.
+int32_t FrameOf(int32_t counter, int32_t frames) {
+  const int32_t frame = counter % frames;
+  return frame < 0 ? frame + frames : frame;
+}
+
 // --- light pillars (137) ---
 
 constexpr int32_t kPillarRiseAt = 100, kPillarStandsAt = 115, kPillarFadesAt = 125;
@@ -138,8 +144,7 @@ void DrawDriftingRings(CEffectPrim& prim, const CMatrix& view) {
   const CVec3 drift{prim.m_layers[0].points[3], 0.0f, prim.m_layers[0].points[5]};
   for (const PrimLayer& layer : prim.m_layers) {
     if (layer.active != 1 || layer.spin < 0) continue;
-    const int32_t tex =
-        prim.m_texCount > 0 ? ((layer.counter % prim.m_texCount) + prim.m_texCount) % prim.m_texCount : -1;
+    const int32_t tex = prim.m_texCount > 0 ? FrameOf(layer.counter, prim.m_texCount) : -1;
     const BandTilt tilt = TiltOf(layer);
     WalkRingBand(
         layer, kBandOf20,
@@ -166,8 +171,6 @@ bool StepWaterfall(CEffectPrim& prim) {
   }
   return true;
 }
-
-int32_t FrameOf(int32_t counter, int32_t frames) { return ((counter % frames) + frames) % frames; }
 
 void DrawWaterfall(CEffectPrim& prim, const CMatrix& view) {
   int32_t count = 0;
