@@ -21,6 +21,8 @@ constexpr const char* kBeadTexture = "effect\134EI_\310\253\273\366\261\270\275\
 constexpr const char* kBeadHaloTexture = "effect\134\261\270\303\2743.bmp";                // effect\구체3.bmp
 constexpr const char* kOrbTexture = "effect\\thunder_center.bmp";
 constexpr const char* kBeamTexture = "effect\\freeze_a.bmp";
+constexpr int32_t kSpawnerType = 151;
+constexpr const char* kSpawnerTexture = "effect\\whitelight.tga";
 
 // The orb's part common to both rings: the three jitter pairs, the orbit height, its size and flag.
 PrimLayer& DressOrb(CEffectPrim& prim, const CKesEffect& effect, float scale, uint8_t flag) {
@@ -77,4 +79,23 @@ int32_t LaunchBeamOrbRing(CKesEffect& effect) {
     kessteps::Textures(*prim, {orbrings::kOrbTexture, orbrings::kBeamTexture});
   }
   return count;
+}
+
+CEffectPrim* LaunchSpawner(CKesEffect& effect, uint8_t kind) {
+  CEffectPrim* prim = kessteps::Launch(effect, orbrings::kSpawnerType);
+  if (!prim) return nullptr;
+  prim->m_renderFlags = 5;
+  prim->m_duration = effect.GetDuration();
+  prim->m_targetId = effect.m_targetId != 0 ? effect.m_targetId : ClampToInt32(effect.GetOffset().y);
+  PrimLayer& layer = prim->m_layers[0];
+  layer.active = 1;
+  layer.scale = 2.5f;
+  layer.values[10] = effect.GetOffset().y;
+  layer.values[13] = 0;
+  layer.points[3] = 5;
+  layer.points[6] = 0;
+  layer.points[7] = -40;
+  layer.bytes[0] = kind;
+  kessteps::Texture(*prim, orbrings::kSpawnerTexture);
+  return prim;
 }

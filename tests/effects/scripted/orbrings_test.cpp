@@ -1,5 +1,5 @@
 // The orb rings: their counts by the effect's offset, the beam orbs spread evenly with beams 20
-// ticks apart, and the beads' second texture for style 10.
+// ticks apart, the beads' second texture for style 10, and the spawner's whole target id.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -72,6 +72,21 @@ TEST_F(OrbRingsTest, BeadsOfStyle10TakeTheHaloTexture) {
   CKesEffect& plain = Effect(1);
   ASSERT_EQ(LaunchBeadRing(plain, 0), 1);
   EXPECT_EQ(plain.GetPrimList().front()->m_texCount, 1);
+}
+
+TEST_F(OrbRingsTest, TheSpawnerTakesTheWholeTargetIdOverTheFloatCopy) {
+  constexpr int32_t kFarId = (1 << 24) + 1;
+  CKesEffect& effect = Effect(0);
+  effect.m_offset.y = static_cast<float>(kFarId);  // reads back as 2^24
+  effect.m_targetId = kFarId;
+  CEffectPrim* spawner = LaunchSpawner(effect, 2);
+  ASSERT_NE(spawner, nullptr);
+  EXPECT_EQ(spawner->m_targetId, kFarId);
+  EXPECT_EQ(spawner->m_layers[0].bytes[0], 2);
+  EXPECT_EQ(spawner->m_layers[0].points[7], -40.0f);
+  effect.m_targetId = 0;
+  effect.m_offset.y = 4501;
+  EXPECT_EQ(LaunchSpawner(effect, 0)->m_targetId, 4501) << "the copy where no whole id is given";
 }
 
 }  // namespace
