@@ -38,5 +38,6 @@ bool CheckRegistrations() {
   // Every check runs so that one start names every fault.
   const bool frameScriptsSound = CheckFrameScripts();
   const bool primTypesSound = CheckPrimTypes();
-  return faults.empty() && frameScriptsSound && primTypesSound;
+  const bool primTypesWhole = CheckPrimTypesComplete();
+  return faults.empty() && frameScriptsSound && primTypesSound && primTypesWhole;
 }

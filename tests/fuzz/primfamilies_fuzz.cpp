@@ -24,11 +24,15 @@
 namespace {
 
 constexpr int kFamilyTicks = 500;
-constexpr int32_t kFamilyTypes[] = {23,  24,  25,  26,  28,  29,  30,  31,  33,  34,  36,  37,  39,  41,  42,  45,
-                                    47,  48,  49,  50,  53,  55,  56,  57,  58,  59,  60,  62,  63,  64,  65,  66,
-                                    67,  68,  80,  87,  88,  97,  107, 108, 110, 113, 116, 118, 123, 127, 139, 147,
-                                    161, 169, 86,  89,  90,  92,  93,  94,  96,  98,  99,  100, 101, 102, 103, 104,
-                                    109, 111, 112, 114, 115, 129, 130, 131, 132, 133, 144, 149, 158, 173};
+constexpr int32_t kFamilyTypes[] = {
+    23, 24, 25, 26, 28, 29, 30, 31, 33, 34, 36, 37, 39, 41, 42, 45, 47, 48, 49, 50, 53, 55, 56, 57, 58, 59, 60, 62, 63,
+    64, 65, 66, 67, 68, 80, 87, 88, 97, 107, 108, 110, 113, 116, 118, 123, 127, 139, 147, 161, 169,
+    // The darts, glows, rainbow, tornado, tube trails, fireflies and animated bands.
+    86, 89, 90, 92, 93, 94, 96, 98, 99, 100, 101, 102, 103, 104, 109, 111, 112, 114, 115, 129, 130, 131, 132, 133, 144,
+    149, 158, 173,
+    // The spoke stars, tiles, orbs and spawners, pillars and fans, figures, notes, streaks.
+    162, 163, 164, 165, 166, 134, 136, 141, 143, 148, 154, 160, 138, 145, 150, 151, 135, 137, 142, 146, 152, 153, 167,
+    168, 155, 156, 157, 170, 159, 171, 172};
 
 class FamilyInput {
  public:
@@ -97,8 +101,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   prim->m_widthSpeed = in.Byte() & 1 ? 99.0f : in.Float();
   prim->m_offset = {in.Float(), in.Float(), in.Float()};
   prim->m_texList.assign(static_cast<size_t>(in.Byte() % 3), nullptr);
-  // A texture count of 0 (or one that differs from the list) and any target id.
-  prim->m_texCount = static_cast<int32_t>(in.Byte() % 4);
+  // A texture count of 0, one unlike the list's or any number: frames are taken within the count.
+  prim->m_texCount = (in.Byte() & 1) ? in.Int() : static_cast<int32_t>(in.Byte() % 4);
   prim->m_targetId = in.Int();
   for (PrimLayer& layer : prim->m_layers) FillLayer(layer, in);
   bool alive = true;

@@ -144,6 +144,9 @@ class LoginWalk {
   // Guide Maren's rainbow, asked for at once: a second on, at least four of its seven band hues
   // show that the picture before the ask had not ("rainbow").
   std::string SeesTheRainbow();
+  // Guide Maren's king's grace, asked for at once: a second on, four golden orbs light at least
+  // three of the four quarters round her ("four-orbs").
+  std::string SeesTheKingsGraceOrbs();
   std::string SeesBackEmotion(const demoserver::ActorData& wanderer);
   // The map's effect-tool data made orange sparks over the pond beside the start (a picture).
   std::string SeesPondSparks();

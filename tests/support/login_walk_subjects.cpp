@@ -195,6 +195,7 @@ const std::vector<DemoSubjectWalk>& LoginWalk::SubjectWalks() {
             [](R& r) { return r.walk.SeesTheHitFlaresAndTheGuidesSparkles(); }},
            {"sees the guarding shield", [](R& r) { return r.walk.SeesTheGuardShield(); }},
            {"sees the rainbow over the guide", [](R& r) { return r.walk.SeesTheRainbow(); }},
+           {"sees the king's grace orbs", [](R& r) { return r.walk.SeesTheKingsGraceOrbs(); }},
            {"missed no file", [](R& r) { return r.walk.LoadFailures(); }},
        }},
       {"Replay",

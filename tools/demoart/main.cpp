@@ -49,6 +49,7 @@
 #include "emotionart.h"
 #include "entryqueueart.h"
 #include "escmenuart.h"
+#include "gracelightart.h"
 #include "hitsparkart.h"
 #include "hotkeyguideart.h"
 #include "illustart.h"
@@ -1104,6 +1105,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteItemArt(data);
   ok = ok && WriteCastingCircleArt(data);
   ok = ok && WriteGuardShieldArt(data);
+  ok = ok && WriteGraceLightArt(data);
   ok = ok && WriteBookArt(data);
   ok = ok && WriteCollectionMachineArt(data);
   ok = ok && WriteLoginPictures(interface);

@@ -127,6 +127,7 @@ class CEffectPrim : public CRenderObject {
     int32_t effectId = 0;
     int32_t counter = 0;  // the carrier's counter when it was asked for
     CVec3 at;             // where the drawing that asked for it saw the carrier
+    int32_t layer = 0;    // the layer that asked (its point goes with the launch)
   };
   static constexpr int32_t kPrimMostPendingLaunches = 4;
   PendingLaunch m_pendingLaunches[kPrimMostPendingLaunches];

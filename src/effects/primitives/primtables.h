@@ -88,6 +88,27 @@ enum class PrimTable : uint8_t {
   // The styled bands (149): style -> the strip preset of the second pass, its alpha factor, 1 when
   // it is the only pass; styles not listed draw the plain pass only.
   kRingStyle,
+  // The spoke stars (162 to 166): type times ten plus the variant (165: stream 0 or 1, 166: 0 light, 1
+  // dark) -> red, green, blue, mode, depth kind.
+  kStarColour,
+  // The spoke stars' chevrons: 1640 (164) and 1650, 1651 (165's two streams) -> the turns of the
+  // corners A to D about the chevron's heading.
+  kStarChevron,
+  // The target wedges (154): colour kind -> the glow's red, green, blue, the core's (default -1).
+  kTargetWedge,
+  kFlakeColour,  // the snow flakes (134): colour variant -> red, green, blue, mode (others draw nothing)
+  // The tree glow (160): colour mode times 100 plus pass times 10 plus the quad -> red, green, blue,
+  // mode, corner order (1: P1 P2 P3 P4, 0: P2 P1 P4 P3); modes without rows draw nothing.
+  kTreeGlow,
+  kBeadFirst,   // the orbiting beads (138): style -> red, green, blue, mode, texture of the bead (default -1)
+  kBeadSecond,  // the orbiting beads: style -> red, green, blue, mode, texture of the halo (default -1)
+  // The steered notes (155, 170): style (1, 2, or 0 for the others) times 10 plus the quad -> red,
+  // green, blue, mode, divisor of the note's alpha.
+  kNoteQuad,
+  kShardColour,  // the falling shards (157): colour variant -> red, green, blue, mode, depth kind (others: none)
+  // The homing streaks (159): colour kind -> the narrow quad's red, green, blue, the wide one's
+  // (kinds not listed draw nothing).
+  kHomingStreak,
 };
 
 inline constexpr int32_t kPrimTableMostValues = 6;

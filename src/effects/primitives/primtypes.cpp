@@ -1,6 +1,9 @@
 #include "effects/primitives/primtypes.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
+#include <string>
 
 #include "platform/log.h"
 
@@ -77,3 +80,61 @@ bool CheckPrimTypes(const PrimTypeRegistry& registry) {
 }
 
 bool CheckPrimTypes() { return CheckPrimTypes(RegisteredPrimTypes()); }
+
+namespace {
+
+// The families that registered at least one type.
+std::set<std::string> BuiltPrimFamilies(const PrimTypeRegistry& registry) {
+  std::set<std::string> built;
+  for (int32_t type = 0; type < kPrimTypeCount; ++type) {
+    if (registry.Find(type) && kPrimTypeInfo[type].family) built.insert(kPrimTypeInfo[type].family);
+  }
+  return built;
+}
+
+bool AwaitsRegistration(const PrimTypeRegistry& registry, int32_t type) {
+  return !IsIllegalPrimType(type) && !registry.Find(type);
+}
+
+}  // namespace
+
+std::vector<std::string> PrimTypeCompletenessFaults(const PrimTypeRegistry& registry) {
+  const std::set<std::string> built = BuiltPrimFamilies(registry);
+  std::vector<std::string> faults;
+  for (int32_t type = 0; type < kPrimTypeCount; ++type) {
+    if (!AwaitsRegistration(registry, type)) continue;
+    const char* family = kPrimTypeInfo[type].family;
+    if (!family) {
+      faults.push_back("primitive type " + std::to_string(type) + " has steps in the table but no family");
+    } else if (built.count(family) != 0) {
+      faults.push_back("primitive type " + std::to_string(type) + " of the family " + family +
+                       " is not registered, though the family registers others");
+    }
+  }
+  return faults;
+}
+
+std::vector<std::string> PrimFamiliesNotBuiltYet(const PrimTypeRegistry& registry) {
+  const std::set<std::string> built = BuiltPrimFamilies(registry);
+  std::map<std::string, std::string> waiting;
+  for (int32_t type = 0; type < kPrimTypeCount; ++type) {
+    const char* family = kPrimTypeInfo[type].family;
+    if (!AwaitsRegistration(registry, type) || !family || built.count(family) != 0) continue;
+    std::string& types = waiting[family];
+    types += (types.empty() ? "" : " ") + std::to_string(type);
+  }
+  std::vector<std::string> out;
+  for (const auto& [family, types] : waiting) out.push_back(family + ": " + types);
+  return out;
+}
+
+bool CheckPrimTypesComplete(const PrimTypeRegistry& registry) {
+  const std::vector<std::string> faults = PrimTypeCompletenessFaults(registry);
+  for (const std::string& fault : faults) plat::LogError("%s", fault.c_str());
+  for (const std::string& family : PrimFamiliesNotBuiltYet(registry)) {
+    plat::LogTrace("primitive family not built yet: %s", family.c_str());
+  }
+  return faults.empty();
+}
+
+bool CheckPrimTypesComplete() { return CheckPrimTypesComplete(RegisteredPrimTypes()); }

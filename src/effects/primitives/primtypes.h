@@ -85,6 +85,16 @@ class ScopedPrimTypes {
 bool CheckPrimTypes(const PrimTypeRegistry& registry);
 bool CheckPrimTypes();
 
+// Completeness: every type with steps in the table has a registration. A family that registered
+// none of its types is one not built yet, and its types are named apart (not a fault); a type
+// missing from a family that registered others is a fault, naming the type and its family.
+std::vector<std::string> PrimTypeCompletenessFaults(const PrimTypeRegistry& registry);
+// The families no file registers a type of yet, with their types ("wings: 76 78 79").
+std::vector<std::string> PrimFamiliesNotBuiltYet(const PrimTypeRegistry& registry);
+// The start-up form: logs the faults and, once, the families not built yet; false on a fault.
+bool CheckPrimTypesComplete(const PrimTypeRegistry& registry);
+bool CheckPrimTypesComplete();
+
 #define KES_PRIM_TYPE_JOIN2(a, b) a##b
 #define KES_PRIM_TYPE_JOIN(a, b) KES_PRIM_TYPE_JOIN2(a, b)
 // In the family's .cpp file at namespace scope: Step and Draw are functions (or lambdas without

@@ -26,17 +26,13 @@ float SpriteDepthOf(const CVec3& p, const CMatrix& view) {
   return p.x * view.m02 + p.y * view.m12 + p.z * view.m22 + view.tz;
 }
 
-float SpriteRhwAt(float rowOffset, float depth) {
-  return 1.0f / (rowOffset * kSpriteDepthFactor + depth) + kSpriteRhwLift;
-}
-
-void DrawSpriteSegment(CEffectPrim& prim, const PrimSegment& segment, const CActRes& act, const CSprRes& spr,
-                       const CActFrame& frame, const CMatrix& view, const CFrameRenderer& renderer) {
-  const float depth = SpriteDepthOf(segment.pos, view);
+void VisitSegmentClips(CEffectPrim& prim, const CVec3& pos, float k, const CActRes& act, const CSprRes& spr,
+                       const CActFrame& frame, const CMatrix& view, const CFrameRenderer& renderer,
+                       const SpriteClipVisit& visit) {
+  const float depth = SpriteDepthOf(pos, view);
   float sx = 0, sy = 0, rhw = 0;
-  renderer.ProjectPoint(segment.pos, view, sx, sy, rhw);
+  renderer.ProjectPoint(pos, view, sx, sy, rhw);
   const float g = renderer.ScaleByScreen(rhw);
-  const float k = segment.scale;
   // A segment of no number (a script's NaN or overflow) has no place on the screen.
   if (!std::isfinite(sx) || !std::isfinite(sy) || !std::isfinite(g * k) || !std::isfinite(depth)) return;
   const float screenW = static_cast<float>(renderer.GetWidth()), screenH = static_cast<float>(renderer.GetHeight());
@@ -50,19 +46,19 @@ void DrawSpriteSegment(CEffectPrim& prim, const PrimSegment& segment, const CAct
     const float width = static_cast<float>(image->width) * static_cast<float>(image->isHalfW + 1);
     const float height = static_cast<float>(image->height) * static_cast<float>(image->isHalfH + 1);
     const float x = static_cast<float>(clip.m_x), y = static_cast<float>(clip.m_y);
-    LayerQuad quad;
+    SpriteClipPlace place{{}, &clip, record, spr.m_pal, sy, depth};
+    LayerQuad& quad = place.quad;
     quad.top = y * k * clip.m_yScale * g + sy;
     quad.bottom = (y + height) * k * clip.m_yScale * g + sy;
     quad.left = x * k * clip.m_xScale * g + sx;
     quad.right = (x + width) * k * clip.m_xScale * g + sx;
     if (quad.top >= screenH || quad.bottom <= 0 || quad.left >= screenW || quad.right <= 0) continue;
     if (clip.m_flags & kSpriteClipMirrored) std::swap(quad.left, quad.right);
-    quad.topRhw = SpriteRhwAt(quad.top - sy, depth);
-    quad.bottomRhw = SpriteRhwAt(quad.bottom - sy, depth);
-    quad.color = (prim.m_flags & kSpriteOwnColours) ? clip.GetArgb() : segment.argb;
+    SetSpriteClipRhw(place, kSpriteRhwLift);
+    quad.color = clip.GetArgb();
     quad.angle = static_cast<int32_t>(
         std::clamp<int64_t>(int64_t{clip.m_angle} + ClampToInt32(prim.m_angle3), INT32_MIN, INT32_MAX));
-    RenderSpriteBillboard(prim, quad, *record, spr.m_pal, static_cast<uint32_t>(prim.m_renderFlags), 0, 0);
+    visit(place);
   }
 }
 
@@ -78,8 +74,39 @@ void DrawPrimSprites(CEffectPrim& prim, const CMatrix& view) {
   if (prim.m_curMotion < 0 || static_cast<size_t>(prim.m_curMotion) >= motions.size()) return;
   const CActFrame& frame = motions[static_cast<size_t>(prim.m_curMotion)];
   const int32_t segments = std::clamp(prim.m_segCount, 1, kPrimSegmentCount);
-  for (int32_t s = 0; s < segments; ++s)
-    DrawSpriteSegment(prim, prim.m_segments[s], *act, *spr, frame, view, *renderer);
+  for (int32_t s = 0; s < segments; ++s) {
+    const PrimSegment& segment = prim.m_segments[s];
+    VisitSegmentClips(prim, segment.pos, segment.scale, *act, *spr, frame, view, *renderer,
+                      [&](SpriteClipPlace& place) {
+                        if (!(prim.m_flags & kSpriteOwnColours)) place.quad.color = segment.argb;
+                        RenderSpriteBillboard(prim, place.quad, *place.record, place.palette,
+                                              static_cast<uint32_t>(prim.m_renderFlags), 0, 0);
+                      });
+  }
+}
+
+void ForEachSpriteClip(CEffectPrim& prim, const CVec3& pos, float scale, const CMatrix& view,
+                       const SpriteClipVisit& visit) {
+  const CActRes* act = prim.GetActRes();
+  const CSprRes* spr = prim.GetSprRes();
+  const CFrameRenderer* renderer = InstanceCFrameRenderer();
+  if (!act || !spr || !renderer) return;
+  const std::vector<CActFrame>& motions = act->GetAction(prim.m_curAction);
+  if (prim.m_curMotion < 0 || static_cast<size_t>(prim.m_curMotion) >= motions.size()) return;
+  VisitSegmentClips(prim, pos, scale, *act, *spr, motions[static_cast<size_t>(prim.m_curMotion)], view, *renderer,
+                    visit);
+}
+
+void SetSpriteClipRhw(SpriteClipPlace& place, float lift) {
+  place.quad.topRhw = 1.0f / ((place.quad.top - place.screenY) * kSpriteDepthFactor + place.depth) + lift;
+  place.quad.bottomRhw = 1.0f / ((place.quad.bottom - place.screenY) * kSpriteDepthFactor + place.depth) + lift;
+}
+
+void GrowSpriteQuad(LayerQuad& quad, float by) {
+  quad.top -= by;
+  quad.left -= by;
+  quad.bottom += by;
+  quad.right += by;
 }
 
 void FaceCamera(CEffectPrim& prim) {

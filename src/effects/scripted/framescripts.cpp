@@ -56,8 +56,20 @@ bool CheckFrameScripts(const FrameScriptRegistry& registry) {
   return registry.Faults().empty();
 }
 
+std::vector<int32_t> InlineIdsWithoutScript(const FrameScriptRegistry& registry) {
+  std::vector<int32_t> ids;
+  for (int32_t id = 0; id < kEffectIdCount; ++id) {
+    if (kEffectIdRows[id].script == EffectScript::kInline && !registry.Find(id)) ids.push_back(id);
+  }
+  return ids;
+}
+
 bool CheckFrameScripts() {
   const bool scripts = CheckFrameScripts(RegisteredFrameScripts());
+  // Not a fault while scripts are still to come: their ids run LaterBuilder, named when launched.
+  if (const size_t waiting = InlineIdsWithoutScript(RegisteredFrameScripts()).size(); waiting != 0) {
+    plat::LogTrace("frame scripts not built yet: %zu inline ids", waiting);
+  }
   const ScriptBuilderRegistry& builders = RegisteredScriptBuilders();
   for (const std::string& fault : builders.Faults()) plat::LogError("%s", fault.c_str());
   return scripts && builders.Faults().empty();

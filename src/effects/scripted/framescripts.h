@@ -45,6 +45,8 @@ FrameScript FindFrameScript(int32_t id);
 // The start-up check: logs every fault of the registry and answers false when there is one.
 bool CheckFrameScripts(const FrameScriptRegistry& registry);
 bool CheckFrameScripts();
+// The ids whose row is "inline" that no file registers a script for yet (they run LaterBuilder).
+std::vector<int32_t> InlineIdsWithoutScript(const FrameScriptRegistry& registry);
 
 #define KES_FRAME_SCRIPT_JOIN2(a, b) a##b
 #define KES_FRAME_SCRIPT_JOIN(a, b) KES_FRAME_SCRIPT_JOIN2(a, b)
