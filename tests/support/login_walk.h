@@ -128,6 +128,7 @@ class LoginWalk {
   std::string SeesTheLightPillar();
   // Guide Maren's light of kind 54: blue arcs of a casting circle round her feet.
   std::string SeesTheCastingCircle();
+  std::string SeesTheYellowRingBursts();
   // The effect ids' steps (login_walk_effectids.cpp). After the item's level-up, the level-up
   // light starts on the player (the trace) and 300 ms on gold shows around it that the picture
   // before (the item's, when there is one) had not ("level-up").

@@ -31,6 +31,20 @@ std::vector<uint32_t> BlueBand() {
   return pixels;
 }
 
+// The yellow rings' band (the ring bursts of effect 12): a warm yellow, brighter at the seams.
+std::vector<uint32_t> YellowBand() {
+  std::vector<uint32_t> pixels(static_cast<size_t>(kBandWidth) * kBandHeight);
+  for (int y = 0; y < kBandHeight; ++y) {
+    const float across = static_cast<float>(y) / (kBandHeight - 1);
+    const auto green = static_cast<uint32_t>(200.0f + 40.0f * across);
+    for (int x = 0; x < kBandWidth; ++x) {
+      const bool seam = x % 4 == 0;
+      pixels[static_cast<size_t>(y) * kBandWidth + x] = 0xFFFF0000u | (seam ? 0xF8u : green) << 8 | (seam ? 0x80u : 0x30u);
+    }
+  }
+  return pixels;
+}
+
 // Two rising tones that ring out: 8-bit mono at 8 kHz, half a second.
 std::string BeginSpell() {
   constexpr int kRate = 8000;
@@ -56,5 +70,7 @@ bool WriteCastingCircleArt(const std::string& data) {
   return plat::CreateDirectories(textures) && plat::CreateDirectories(waves) &&
          demoart::Write(textures + "/ring_blue.tga",
                         kestest::MakeTga(kBandWidth, kBandHeight, 32, BlueBand(), false)) &&
+         demoart::Write(textures + "/ring_yellow.tga",
+                        kestest::MakeTga(kBandWidth, kBandHeight, 32, YellowBand(), false)) &&
          demoart::Write(waves + "/EF_BeginSpell.wav", std::vector<uint8_t>(wave.begin(), wave.end()));
 }
