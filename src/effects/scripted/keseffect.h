@@ -158,6 +158,9 @@ class CKesEffect : public CRenderObject {
   int32_t m_targetId = 0;
   int32_t m_extra[3] = {-1, -1, -1};
   bool m_forceRender = false;
+  // Message 44 gave m_pos its value (a placement or a colour): the afterimage scripts read it as
+  // their colour only then.
+  bool m_posGiven = false;
 
  private:
   // Ends the update: false, with the trace line of the reason.
