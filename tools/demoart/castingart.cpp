@@ -39,7 +39,8 @@ std::vector<uint32_t> YellowBand() {
     const auto green = static_cast<uint32_t>(200.0f + 40.0f * across);
     for (int x = 0; x < kBandWidth; ++x) {
       const bool seam = x % 4 == 0;
-      pixels[static_cast<size_t>(y) * kBandWidth + x] = 0xFFFF0000u | (seam ? 0xF8u : green) << 8 | (seam ? 0x80u : 0x30u);
+      pixels[static_cast<size_t>(y) * kBandWidth + x] =
+          0xFFFF0000u | (seam ? 0xF8u : green) << 8 | (seam ? 0x80u : 0x30u);
     }
   }
   return pixels;

@@ -53,7 +53,8 @@ Rgb OwnColour(const CKesEffect& effect) {
 bool TintActive(const CGameActor* actor) { return actor && actor->m_savedColor[0] != 0; }
 
 Rgb Averaged(const CGameActor& actor, const Rgb& own) {
-  return {(actor.m_tintColor[1] + own.r) >> 1, (actor.m_tintColor[2] + own.g) >> 1, (actor.m_tintColor[3] + own.b) >> 1};
+  return {(actor.m_tintColor[1] + own.r) >> 1, (actor.m_tintColor[2] + own.g) >> 1,
+          (actor.m_tintColor[3] + own.b) >> 1};
 }
 
 void Paint(CRenderObject& object, const Rgb& c) { object.SetArgb(-1, c.r, c.g, c.b); }
@@ -88,7 +89,8 @@ void LeaveCopy(CKesEffect& effect, CopyKind kind, CopyColour colouring, const Rg
   CRenderObject* copy = MakeCopy(kind, *master);
   if (!copy) return;
   if (colouring == CopyColour::kPainted) Paint(*copy, colour);
-  if (colouring == CopyColour::kMessage) copy->HandleMessage(&effect, kCopyTintMessage, colour.r, colour.g, colour.b, 0);
+  if (colouring == CopyColour::kMessage)
+    copy->HandleMessage(&effect, kCopyTintMessage, colour.r, colour.g, colour.b, 0);
   world->m_objectList.push_back(copy);
 }
 
@@ -154,7 +156,8 @@ constexpr int32_t kBlurEvery = 5, kBlurEveryUpdateLife = 30;
 constexpr int32_t kJobCopyEvery = 20, kJobCopyEveryUpdateLife = 41;
 
 bool Blur(CKesEffect& effect, const BuilderArgs&) {
-  return RunAfterimage(effect, {CopyKind::kBlur, kBlurEvery, kBlurEveryUpdateLife, true, true, true, CopyColour::kMessage});
+  return RunAfterimage(effect,
+                       {CopyKind::kBlur, kBlurEvery, kBlurEveryUpdateLife, true, true, true, CopyColour::kMessage});
 }
 
 bool Hallu(CKesEffect& effect, const BuilderArgs&) {

@@ -167,8 +167,8 @@ REGISTER_SCRIPT_BUILDER(ScriptForId130, TwoHandBuilder);
 
 int32_t CueValue::Of(int32_t frame) const {
   const int64_t whole = static_cast<int64_t>(perFrame) * frame + add;
-  const auto value = static_cast<int32_t>(std::clamp<int64_t>(whole, std::numeric_limits<int32_t>::min(),
-                                                              std::numeric_limits<int32_t>::max()));
+  const auto value = static_cast<int32_t>(
+      std::clamp<int64_t>(whole, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
   return mask ? static_cast<int32_t>(static_cast<uint32_t>(value) & mask) : value;
 }
 
@@ -181,9 +181,10 @@ bool CueRow::RunsOn(int32_t f) const {
 
 std::span<const CueRow> FindCueRows(int32_t id) {
   const std::span<const CueRow> rows = AllCueRows();
-  const auto [first, last] = std::equal_range(rows.begin(), rows.end(),
-                                              CueRow{id, 0, CueAction::kCue, nullptr, 0, CuePlace::kHere, false, 0, 0, 0, 0, 0, 0, nullptr},
-                                              [](const CueRow& a, const CueRow& b) { return a.id < b.id; });
+  const auto [first, last] =
+      std::equal_range(rows.begin(), rows.end(),
+                       CueRow{id, 0, CueAction::kCue, nullptr, 0, CuePlace::kHere, false, 0, 0, 0, 0, 0, 0, nullptr},
+                       [](const CueRow& a, const CueRow& b) { return a.id < b.id; });
   return {first, last};
 }
 

@@ -13,15 +13,15 @@ enum class CueAction : uint8_t {
   kCue,
   kShake,
   kPillar,
-  kNone,       // the id plays its animation only
-  kStrOffset,  // the animation stands at the row's height instead of 80 pixels over the master
-  kLoop,       // the animation starts over each time it ends
-  kCall,       // the step's builder, its times, over its sweep
-  kMode,       // the step's render mode of the master, when no other effect asked for it first
-  kAlwaysMode, // the step's render mode of the master, whoever asked first
-  kTint,       // the master's colour from the step's values, or three random ones
-  kSpin,       // the master's facing turned by the step's degrees
-  kWrap,       // the frame counter back to 0 one frame before the id's table duration
+  kNone,        // the id plays its animation only
+  kStrOffset,   // the animation stands at the row's height instead of 80 pixels over the master
+  kLoop,        // the animation starts over each time it ends
+  kCall,        // the step's builder, its times, over its sweep
+  kMode,        // the step's render mode of the master, when no other effect asked for it first
+  kAlwaysMode,  // the step's render mode of the master, whoever asked first
+  kTint,        // the master's colour from the step's values, or three random ones
+  kSpin,        // the master's facing turned by the step's degrees
+  kWrap,        // the frame counter back to 0 one frame before the id's table duration
 };
 enum class CuePlace : uint8_t {
   kHere,              // the cue at the effect's position
@@ -34,7 +34,15 @@ enum class CuePlace : uint8_t {
 };
 
 // The parameter a render mode writes beside its bit.
-enum class CueField : uint8_t { kNone, kScaleIndex, kSecondScaleIndex, kCopyAlpha, kEffectStep, kGlowLevel, kModeParameter };
+enum class CueField : uint8_t {
+  kNone,
+  kScaleIndex,
+  kSecondScaleIndex,
+  kCopyAlpha,
+  kEffectStep,
+  kGlowLevel,
+  kModeParameter
+};
 
 // A whole number of the frame: perFrame * frame + add, its low 8 or 16 bits when masked.
 struct CueValue {

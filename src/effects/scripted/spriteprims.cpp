@@ -43,7 +43,7 @@ bool HolyWater(CKesEffect& effect) {
   prim->m_relPos.y = kLift;
   prim->m_frameDelay = kDelay;
   prim->m_loop = 0;
-  DressSprite(*prim, KES_EFFECT_SPRITE("\xbc\xba\xbc\xf6\xb6\xdf\xb1\xe2.spr"),   // 성수뜨기
+  DressSprite(*prim, KES_EFFECT_SPRITE("\xbc\xba\xbc\xf6\xb6\xdf\xb1\xe2.spr"),  // 성수뜨기
               KES_EFFECT_SPRITE("\xbc\xba\xbc\xf6\xb6\xdf\xb1\xe2.act"));
   return true;
 }

@@ -85,9 +85,9 @@ TEST_F(AfterimagesTest, AnUntintedTrailCopiesEveryFifthFrameOutsideTheRestingSta
     int32_t state;
     size_t copies;
   };
-  for (const Case& c : {Case{kActorStateWalk, 3}, Case{kActorStateAttack, 3}, Case{kActorStateStand, 0},
-                        Case{kActorStateSit, 0}, Case{kActorStateIdleAnimation, 0}, Case{kActorStateOneShot, 0},
-                        Case{kActorStateCast, 0}}) {
+  for (const Case& c :
+       {Case{kActorStateWalk, 3}, Case{kActorStateAttack, 3}, Case{kActorStateStand, 0}, Case{kActorStateSit, 0},
+        Case{kActorStateIdleAnimation, 0}, Case{kActorStateOneShot, 0}, Case{kActorStateCast, 0}}) {
     pc->m_state = c.state;
     CKesEffect& effect = Launch(*pc, 166);
     effect.HandleMessage(nullptr, kObjectMsgDisplayValues, kColourByValue, kRedColour, 0, 0);

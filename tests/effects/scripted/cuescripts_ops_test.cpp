@@ -135,18 +135,19 @@ TEST_P(CueCalls, RunTheirTimesAndSweepsInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     MainTable, CueCalls,
-    testing::Values(CallCase{409, 3, 8, "ScriptForId409 0", "ScriptForId409 315"},
-                    CallCase{227, 7, 20, "ScriptForId227 0", "ScriptForId227 0"},
-                    CallCase{230, 0, 60, "ScriptForId229 1", "ScriptForId229 1"},
-                    CallCase{439, 1, 8, "ScriptForId439 0", "ScriptForId439 1"},
-                    CallCase{411, 2, 46, "ScriptForId411B effect\\whitelight.tga 0", "ScriptForId411 effect\\peong2.tga 270 0"},
-                    CallCase{377, 9, 8, "ScriptForId366 effect\\alpha_center.tga 0 2",
-                             "ScriptForId366 effect\\alpha_center.tga 7 2"},
-                    CallCase{394, 4, 5, "ScriptForId346 effect\\fire_ivy.bmp 0 1", "ScriptForId346 effect\\fire_ivy.bmp 36 1"},
-                    CallCase{381, 0, 81, "ScriptForId348 effect\\thunder_center.bmp 0", "ScriptForId348B effect\\white02.bmp"},
-                    CallCase{264, 6, 5, "ScriptForId264", "ScriptForId264"},
-                    CallCase{239, 0, 1, "ScriptForId239 effect\\ring_red.tga 0  0", "ScriptForId239 effect\\ring_red.tga 0  0"},
-                    CallCase{435, 1, 3, "ScriptForId435 effect\\storm2.tga 0", "ScriptForId389 3"}),
+    testing::Values(
+        CallCase{409, 3, 8, "ScriptForId409 0", "ScriptForId409 315"},
+        CallCase{227, 7, 20, "ScriptForId227 0", "ScriptForId227 0"},
+        CallCase{230, 0, 60, "ScriptForId229 1", "ScriptForId229 1"},
+        CallCase{439, 1, 8, "ScriptForId439 0", "ScriptForId439 1"},
+        CallCase{411, 2, 46, "ScriptForId411B effect\\whitelight.tga 0", "ScriptForId411 effect\\peong2.tga 270 0"},
+        CallCase{377, 9, 8, "ScriptForId366 effect\\alpha_center.tga 0 2",
+                 "ScriptForId366 effect\\alpha_center.tga 7 2"},
+        CallCase{394, 4, 5, "ScriptForId346 effect\\fire_ivy.bmp 0 1", "ScriptForId346 effect\\fire_ivy.bmp 36 1"},
+        CallCase{381, 0, 81, "ScriptForId348 effect\\thunder_center.bmp 0", "ScriptForId348B effect\\white02.bmp"},
+        CallCase{264, 6, 5, "ScriptForId264", "ScriptForId264"},
+        CallCase{239, 0, 1, "ScriptForId239 effect\\ring_red.tga 0  0", "ScriptForId239 effect\\ring_red.tga 0  0"},
+        CallCase{435, 1, 3, "ScriptForId435 effect\\storm2.tga 0", "ScriptForId389 3"}),
     [](const testing::TestParamInfo<CallCase>& info) { return std::to_string(info.param.id); });
 
 TEST_F(CueOpsTest, FourOhNineTintsOnItsFirstElevenFramesAndCallsEightTimesOnEach) {
@@ -231,29 +232,22 @@ TEST_P(CueModes, WriteTheirBitAndFieldOnTheirFrames) {
 }
 
 using F = CKesEffect::MasterModeField;
-INSTANTIATE_TEST_SUITE_P(MainTable, CueModes,
-                         testing::Values(ModeCase{424, 250, 0x800, true, F::kCopyAlpha, 200},
-                                         ModeCase{424, 150, 0x800, true, F::kCopyAlpha, 150},
-                                         ModeCase{488, 300, 0x800, true, F::kCopyAlpha, 100},
-                                         ModeCase{488, 400, 0x800, false, F::kCopyAlpha, 99},
-                                         ModeCase{413, 16, 0x20, false, F::kEffectStep, 99},
-                                         ModeCase{413, 17, 0x20, true, F::kEffectStep, 0},
-                                         ModeCase{413, 50, 0x20, true, F::kEffectStep, 33},
-                                         ModeCase{413, 51, 0x20, false, F::kEffectStep, 99},
-                                         ModeCase{414, 17, 0x40, true, F::kEffectStep, 34},
-                                         ModeCase{417, 14, 0x100, true, F::kEffectStep, 14},
-                                         ModeCase{417, 15, 0x100, true, F::kEffectStep, 99},
-                                         ModeCase{420, 45, 0x10, true, F::kScaleIndex, 45},
-                                         ModeCase{420, 46, 0x10, true, F::kScaleIndex, 99},
-                                         ModeCase{422, 30, 0x400, true, F::kSecondScaleIndex, 30},
-                                         ModeCase{426, 70000, 0x2000, true, F::kEffectStep, 70000 & 0xFFFF},
-                                         ModeCase{442, 300, 0x8000, true, F::kModeParameter, 300 & 0xFF},
-                                         ModeCase{445, 36, 0x10000, true, F::kEffectStep, 1},
-                                         ModeCase{446, 300, 0x20000, true, F::kGlowLevel, 300 & 0xFF},
-                                         ModeCase{446, 24, 0x40, true, F::kEffectStep, 35},
-                                         ModeCase{449, 51, 0x4000, true, F::kGlowLevel, 99},
-                                         ModeCase{466, 49, 0x40, true, F::kEffectStep, 35},
-                                         ModeCase{375, 7, 0x8, true, F::kNone, -1}));
+INSTANTIATE_TEST_SUITE_P(
+    MainTable, CueModes,
+    testing::Values(
+        ModeCase{424, 250, 0x800, true, F::kCopyAlpha, 200}, ModeCase{424, 150, 0x800, true, F::kCopyAlpha, 150},
+        ModeCase{488, 300, 0x800, true, F::kCopyAlpha, 100}, ModeCase{488, 400, 0x800, false, F::kCopyAlpha, 99},
+        ModeCase{413, 16, 0x20, false, F::kEffectStep, 99}, ModeCase{413, 17, 0x20, true, F::kEffectStep, 0},
+        ModeCase{413, 50, 0x20, true, F::kEffectStep, 33}, ModeCase{413, 51, 0x20, false, F::kEffectStep, 99},
+        ModeCase{414, 17, 0x40, true, F::kEffectStep, 34}, ModeCase{417, 14, 0x100, true, F::kEffectStep, 14},
+        ModeCase{417, 15, 0x100, true, F::kEffectStep, 99}, ModeCase{420, 45, 0x10, true, F::kScaleIndex, 45},
+        ModeCase{420, 46, 0x10, true, F::kScaleIndex, 99}, ModeCase{422, 30, 0x400, true, F::kSecondScaleIndex, 30},
+        ModeCase{426, 70000, 0x2000, true, F::kEffectStep, 70000 & 0xFFFF},
+        ModeCase{442, 300, 0x8000, true, F::kModeParameter, 300 & 0xFF},
+        ModeCase{445, 36, 0x10000, true, F::kEffectStep, 1},
+        ModeCase{446, 300, 0x20000, true, F::kGlowLevel, 300 & 0xFF}, ModeCase{446, 24, 0x40, true, F::kEffectStep, 35},
+        ModeCase{449, 51, 0x4000, true, F::kGlowLevel, 99}, ModeCase{466, 49, 0x40, true, F::kEffectStep, 35},
+        ModeCase{375, 7, 0x8, true, F::kNone, -1}));
 
 TEST_F(CueOpsTest, TheAlwaysModeWritesOverAnEarlierRequest) {
   CKesEffect& effect = Launch(425);
@@ -287,9 +281,9 @@ TEST_F(CueOpsTest, TintsFollowTheFrameAndDrawRandomColoursBlueFirst) {
     int32_t frame;
     uint32_t rgb;
   };
-  for (const Case& c : {Case{379, 0, RgbOf(205, 205, 255)}, Case{379, 200, RgbOf(5, 5, 255)},
-                        Case{383, 80, RgbOf(90, 90, 250)}, Case{396, 3, RgbOf(255, 89, 182)},
-                        Case{376, 15, RgbOf(255, 120, 50)}}) {
+  for (const Case& c :
+       {Case{379, 0, RgbOf(205, 205, 255)}, Case{379, 200, RgbOf(5, 5, 255)}, Case{383, 80, RgbOf(90, 90, 250)},
+        Case{396, 3, RgbOf(255, 89, 182)}, Case{376, 15, RgbOf(255, 120, 50)}}) {
     master->SetArgb(0xFF, 1, 2, 3);
     CKesEffect& effect = Launch(c.id);
     Step(effect, c.frame);
