@@ -60,6 +60,8 @@ void Yaw(CEffectPrim& prim, float degrees) { prim.m_matrix.MakeYRotation(DegreeR
 
 void Tilt(CEffectPrim& prim, float degrees) { prim.m_matrix.MakeXRotation(DegreeRadians(degrees)); }
 
+float Radians(float degrees) { return DegreeRadians(degrees); }
+
 void TiltThenYaw(CEffectPrim& prim, float tilt, float yaw) {
   prim.m_matrix.MakeXRotation(DegreeRadians(tilt));
   prim.m_matrix.RotateY(DegreeRadians(yaw));

@@ -39,9 +39,8 @@ void LaunchArrow(CKesEffect& effect) {
   prim->m_relPos = {static_cast<float>(r2 + kSide), kDrop, static_cast<float>(r1 + kOtherSide)};
   const int32_t c = kessteps::R(kJitterRange);
   const int32_t d = kessteps::R(kJitterRange);
-  const float bearing = CRenderObject::GetDirectionAngle(prim->m_relPos.x, prim->m_relPos.z,
-                                                         static_cast<float>(d - kJitterHalf),
-                                                         static_cast<float>(c - kJitterHalf));
+  const float bearing = CRenderObject::GetDirectionAngle(
+      prim->m_relPos.x, prim->m_relPos.z, static_cast<float>(d - kJitterHalf), static_cast<float>(c - kJitterHalf));
   prim->m_angle = -bearing;
   effect.m_yaw = -bearing;
   const float ground = std::sqrt(prim->m_relPos.x * prim->m_relPos.x + prim->m_relPos.z * prim->m_relPos.z);
