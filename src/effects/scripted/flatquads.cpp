@@ -174,8 +174,9 @@ bool ThunderBall(CKesEffect& effect, const BuilderArgs&) {
     AimAtTarget(effect, *ball);
     ball->m_relPos.y = kQuadLift;
     ball->m_frameDelay = kDelay;
-    kessteps::Textures(*ball, {"effect\\thunder_ball_a.bmp", "effect\\thunder_ball_b.bmp", "effect\\thunder_ball_c.bmp",
-                               "effect\\thunder_ball_d.bmp", "effect\\thunder_ball_e.bmp", "effect\\thunder_ball_f.bmp"});
+    kessteps::Textures(*ball,
+                       {"effect\\thunder_ball_a.bmp", "effect\\thunder_ball_b.bmp", "effect\\thunder_ball_c.bmp",
+                        "effect\\thunder_ball_d.bmp", "effect\\thunder_ball_e.bmp", "effect\\thunder_ball_f.bmp"});
   }
   return true;
 }
@@ -219,8 +220,9 @@ void LaunchHoveringBall(CKesEffect& effect, bool second) {
     kessteps::Textures(*prim, {"effect\\twirl_soft.bmp", "effect\\thunder_ball_b.bmp", "effect\\twirl_soft.bmp",
                                "effect\\thunder_ball_c.bmp", "effect\\twirl_soft.bmp"});
   } else {
-    kessteps::Textures(*prim, {"effect\\thunder_plazma_blast_a.bmp", "effect\\thunder_plazma_blast_b.bmp",
-                               "effect\\thunder_ball_d.bmp", "effect\\thunder_ball_e.bmp", "effect\\thunder_ball_f.bmp"});
+    kessteps::Textures(*prim,
+                       {"effect\\thunder_plazma_blast_a.bmp", "effect\\thunder_plazma_blast_b.bmp",
+                        "effect\\thunder_ball_d.bmp", "effect\\thunder_ball_e.bmp", "effect\\thunder_ball_f.bmp"});
   }
 }
 
