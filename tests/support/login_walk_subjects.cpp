@@ -189,6 +189,7 @@ const std::vector<DemoSubjectWalk>& LoginWalk::SubjectWalks() {
            {"sees the light pillar rise over the guide", [](R& r) { return r.walk.SeesTheLightPillar(); }},
            {"sees the casting circle", [](R& r) { return r.walk.SeesTheCastingCircle(); }},
            {"sees the yellow ring bursts", [](R& r) { return r.walk.SeesTheYellowRingBursts(); }},
+           {"sees the yellow column", [](R& r) { return r.walk.SeesTheYellowColumn(); }},
            {"sees Provoke on Bloblet", [](R& r) { return r.walk.SeesProvokeOnBloblet(); }},
            {"finds Maren's spheres not built yet", [](R& r) { return r.walk.FindsMarensSpheresNotBuiltYet(); }},
            {"sees the hit flares and the guide's sparkles",
