@@ -2,6 +2,7 @@
 // above and to one side (26, type 16), a wall of three stones that rise and stay (74, type 9) and
 // the shards a storm throws round its centre while its animation plays (89, type 9). The
 // primitives fly, stop and fade by their types; the scripts choose start, bearing and size.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -64,9 +65,10 @@ bool IceArrows(CKesEffect& effect, const BuilderArgs&) {
     char wave[48];
     std::snprintf(wave, sizeof(wave), "effect\\EF_IceArrow%d.wav", kessteps::R(kWaves) + 1);
     effect.SoundCue(wave, 0.0f);
-    // A level past what ten times it holds stays the largest.
-    constexpr int32_t kMostLevel = std::numeric_limits<int32_t>::max() / kEvery;
-    effect.m_level = effect.m_level > kMostLevel ? std::numeric_limits<int32_t>::max() : effect.m_level * kEvery;
+    // A level past what ten times it holds stays at the int's end.
+    const int64_t tenfold = static_cast<int64_t>(effect.m_level) * kEvery;
+    effect.m_level = static_cast<int32_t>(
+        std::clamp<int64_t>(tenfold, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
   }
   const int32_t since = effect.m_frame - kFirstFrame;
   if (since >= 0 && since % kEvery == 0 && since < effect.m_level) LaunchArrow(effect);

@@ -1,7 +1,9 @@
 // The screen overlays placed in pixels from the master's projection (type 0 rectangles): a
 // cluster of animated explosions (32) and a drift of sand grains across the screen (46).
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -76,7 +78,9 @@ bool SandDrift(CKesEffect& effect, const BuilderArgs&) {
   CEffectPrim* prim = kessteps::Launch(effect, kRectType);
   if (!prim) return true;
   prim->m_flags = kGrainFlags;
-  prim->m_duration = effect.GetDuration() - kessteps::R(kLifeRange);
+  // A duration a message set at the int's low end stays there.
+  const int64_t life = static_cast<int64_t>(effect.GetDuration()) - kessteps::R(kLifeRange);
+  prim->m_duration = static_cast<int32_t>(std::max<int64_t>(life, std::numeric_limits<int32_t>::min()));
   prim->m_speed = static_cast<float>(kessteps::R(kSpeedRange) + kSpeedBase) / kHundredth;
   prim->m_angle = static_cast<float>(kessteps::R(kAngleRange) + kAngleBase);
   prim->m_width = kSize;

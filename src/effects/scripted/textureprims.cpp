@@ -156,7 +156,9 @@ bool StoneCurse(CKesEffect& effect) {
   prim->m_arcAngle = kArc;
   prim->m_maxSize = kSize;
   prim->m_radiusSpeed = kWiden;
-  prim->m_radiusAccel = prim->m_radiusSpeed / static_cast<float>(prim->m_duration + kSlowFrames) * kBrake;
+  // In floats: a duration a message set near the int's end must not overflow.
+  prim->m_radiusAccel =
+      prim->m_radiusSpeed / (static_cast<float>(prim->m_duration) + static_cast<float>(kSlowFrames)) * kBrake;
   kessteps::Texture(*prim, "effect\\alpha_center.tga");
   return true;
 }
