@@ -71,6 +71,20 @@ TEST_F(IceSpellsTest, ArrowsComeTenFramesApartOnePerLevel) {
   }
 }
 
+TEST_F(IceSpellsTest, ALevelPastWhatTenTimesItHoldsStaysAtTheIntsEnd) {
+  struct Case {
+    int32_t level;
+    int32_t tenfold;
+    size_t arrows;
+  };
+  for (const Case& c : {Case{INT32_MIN, INT32_MIN, 0}, Case{INT32_MAX, INT32_MAX, 15}}) {
+    CKesEffect& effect = Launch(26);
+    effect.m_level = c.level;
+    EXPECT_EQ(LaunchFrames(effect, "ScriptForId26", 1000).size(), c.arrows);
+    EXPECT_EQ(effect.m_level, c.tenfold);
+  }
+}
+
 TEST_F(IceSpellsTest, AnArrowFallsFromAboveAndToOneSideTowardTheCentre) {
   CKesEffect& effect = Launch(26);
   effect.m_level = 1;
