@@ -182,6 +182,20 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
   bool FindPath(int32_t startX, int32_t startY, int32_t startSubX, int32_t startSubY, int32_t goalX, int32_t goalY,
                 uint32_t startTime, int32_t cellTime);
   void SetMotionSpeedScaled(float ms);
+  // A short movement a frame script asks for (gameactor_pendingmove.cpp): five byte values, a flag,
+  // a delay in milliseconds and a further value. A flag other than 0 arms its start at now plus the
+  // delay. It waits there for the movement code that carries it out.
+  struct PendingMove {
+    std::array<uint8_t, 5> values{};
+    int32_t flag = 0;
+    int32_t delayMs = 0;
+    int32_t extra = 0;
+    bool armed = false;
+    uint32_t startTime = 0;
+  };
+  void SetPendingMove(int32_t v0, int32_t v1, int32_t v2, int32_t v3, int32_t v4, int32_t flag, int32_t delayMs,
+                      int32_t extra);
+  const PendingMove& GetPendingMove() const { return m_pendingMove; }
   void SetStatus(int32_t bodyState, uint32_t option, uint32_t healthState, bool withSounds);
   void IsFrozenByBodyState();
   void UpdateOptionEffects();
@@ -305,6 +319,9 @@ class CGameActor : public CAbleToMakeEffect, public IContextActor {
   uint32_t m_castStartTime = 0;
   // When the delay the server gave the actor ends (timeGetTime).
   uint32_t m_delayEndTime = 0;
+  // The motion-state number effects set for their movements (27 or 37, then 2).
+  int32_t m_motionState = 0;
+  PendingMove m_pendingMove;
   int32_t m_chatBalloonWidth = 0;
   int32_t m_chatBalloonLift = 0;
   CDelayedMsgQueue m_delayedMsgs;

@@ -161,6 +161,13 @@ void InstallContextHooks() {
     }
     return false;
   };
+  hooks.statusIconIds = [] {
+    std::vector<int32_t> ids;
+    if (const CGameMode* game = GetGameMode()) {
+      for (const StatusIconEntry& entry : GameModeStatusIcons(*game).m_statusIconList) ids.push_back(entry.values[0]);
+    }
+    return ids;
+  };
   hooks.notifySwapWindow = [] {
     if (auto* equip = dynamic_cast<UIEquipWnd*>(InstanceUIWindowMgr()->FindWindowById(kWindowIdEquip))) {
       equip->NotifySwapWindow();

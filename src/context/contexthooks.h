@@ -7,6 +7,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 class CLuaBridge;
 class CMode;
@@ -27,6 +28,8 @@ struct ContextHooks {
   std::function<void(const char* name, const std::string& text)> whisper = [](const char*, const std::string&) {};
   // Whether the player carries the status icon of that id (the game mode's list).
   std::function<bool(int32_t statusId)> hasStatusIcon = [](int32_t) { return false; };
+  // The status ids of the player's icons in the game mode's list, in its order; none without one.
+  std::function<std::vector<int32_t>()> statusIconIds = [] { return std::vector<int32_t>(); };
   // The language variant of a data file's name (the interface language's own file when it has one).
   std::function<std::string(const char* path)> localizePath = [](const char* path) {
     return std::string(path ? path : "");

@@ -128,6 +128,8 @@ class LoginWalk {
   std::string SeesTheLightPillar();
   // Guide Maren's light of kind 54: blue arcs of a casting circle round her feet.
   std::string SeesTheCastingCircle();
+  std::string SeesTheYellowRingBursts();
+  std::string SeesTheYellowColumn();
   // The effect ids' steps (login_walk_effectids.cpp). After the item's level-up, the level-up
   // light starts on the player (the trace) and 300 ms on gold shows around it that the picture
   // before (the item's, when there is one) had not ("level-up").
@@ -227,6 +229,9 @@ class LoginWalk {
   bool WaitForCarried(const std::vector<std::string>& parts, int timeoutMs);
   // Keeps a picture of the screen as it is, ms after now.
   void KeepPictureAfter(const std::string& name, int ms);
+  // Guide Maren's light of the kind at once: more yellow round her than before the ask, the
+  // picture kept under the name, and no word of the builder not built.
+  std::string SeesMarensYellowLight(int32_t kind, const std::string& picture, const std::string& builder);
   // A picture already taken, kept under the next number as NAME.png.
   void KeepShot(const std::string& name, int width, int height, const std::vector<uint32_t>& pixels);
   std::string CheckPlayerDrawn();

@@ -189,6 +189,8 @@ const std::vector<DemoSubjectWalk>& LoginWalk::SubjectWalks() {
            {"spins the collection machine", [](R& r) { return r.walk.SpinsTheCollectionMachine(); }},
            {"sees the light pillar rise over the guide", [](R& r) { return r.walk.SeesTheLightPillar(); }},
            {"sees the casting circle", [](R& r) { return r.walk.SeesTheCastingCircle(); }},
+           {"sees the yellow ring bursts", [](R& r) { return r.walk.SeesTheYellowRingBursts(); }},
+           {"sees the yellow column", [](R& r) { return r.walk.SeesTheYellowColumn(); }},
            {"sees Provoke on Bloblet", [](R& r) { return r.walk.SeesProvokeOnBloblet(); }},
            {"sees Maren's spheres", [](R& r) { return r.walk.SeesMarensSpheres(); }},
            {"sees the hit flares and the guide's sparkles",

@@ -132,4 +132,15 @@ TEST_F(DemoEffectArt, TheCastingCircleHasItsBlueBandAndItsChime) {
   EXPECT_NE(InstanceCResourceCache()->GetRes("effect\\EF_BeginSpell.wav"), nullptr);
 }
 
+// The yellow ring bursts (effect 12) find their band by the name the cue rows give, upper case
+// too (the pack's names are found without regard to case).
+TEST_F(DemoEffectArt, TheRingBurstsHaveTheirYellowBand) {
+  for (const char* name : {"effect\\ring_yellow.tga", "EFFECT\\RING_YELLOW.TGA"}) {
+    CTexture* band = InstanceCTextureCache()->GetTexture(name, 0, 0);
+    ASSERT_NE(band, nullptr) << name;
+    EXPECT_NE(band, &DefaultTexture) << name;
+    EXPECT_EQ(band->GetUsedWidth(), 84u) << name;
+  }
+}
+
 }  // namespace

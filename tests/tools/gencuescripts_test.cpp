@@ -24,11 +24,41 @@ TEST(GenCueScripts, RowsGoOutByIdInTheirOrder) {
       "20\n");
   ASSERT_EQ(result.exitCode, 0) << result.errors;
   const std::string rows =
-      "    {4, 5, CueAction::kCue, \"a.wav\", -80.0f, CuePlace::kFollow, false, 0.0f, 0},\n"
-      "    {9, 30, CueAction::kCue, \"b.wav\", 0.0f, CuePlace::kHere, false, 0.0f, 0},\n"
-      "    {9, 5, CueAction::kCue, \"a.wav\", -80.0f, CuePlace::kFollow, false, 0.0f, 0},\n"
-      "    {9, 40, CueAction::kPillar, nullptr, 0.0f, CuePlace::kFollowAlways, false, 1.5f, 20},\n";
+      "    {4, 5, CueAction::kCue, \"a.wav\", -80.0f, CuePlace::kFollow, false, 0.0f, 0, 5, 0, 0, 0, nullptr},\n"
+      "    {9, 30, CueAction::kCue, \"b.wav\", 0.0f, CuePlace::kHere, false, 0.0f, 0, 30, 0, 0, 0, nullptr},\n"
+      "    {9, 5, CueAction::kCue, \"a.wav\", -80.0f, CuePlace::kFollow, false, 0.0f, 0, 5, 0, 0, 0, nullptr},\n"
+      "    {9, 40, CueAction::kPillar, nullptr, 0.0f, CuePlace::kFollowAlways, false, 1.5f, 20, 40, 0, 0, 0, "
+      "nullptr},\n";
   EXPECT_NE(result.out.find(rows), std::string::npos) << result.out;
+}
+
+// The frame cell's forms and the operations' arguments as the rows carry them (ids 409, 387, 421
+// and 413 are inline in the effect-id table).
+TEST(GenCueScripts, FramesAndOperationsGoOutAsTheirFields) {
+  const kestest::GeneratorResult result =
+      kestest::RunGeneratorOn(kCueScriptsGenerator,
+                              "409\t*\tcall\t-\t0\t-\tlives\tScriptForId409 {0..315/45}\n"
+                              "387\t30-50%10<5\tmode\t-\t0\t-\tlives\t0x1\n"
+                              "387\t0-29%6>=3\ttint\t-\t0\t-\tlives\t250-2f f&255 7\n"
+                              "421\t200-\twrap\t-\t0\t-\tlives\t-\n"
+                              "413\t17-50\tmode\t-\t0\t-\tlives\t0x20 step f-17\n"
+                              "413\t0\tcall\t-\t0\t-\tlives\tScriptForId12 45 \"effect\\ring_yellow.tga\" 1 x3\n");
+  ASSERT_EQ(result.exitCode, 0) << result.errors;
+  for (const char* text : {
+           "{\"ScriptForId409\", {1, {{BuilderArgKind::kFloat, 0, 0.0f, nullptr}}}, 1, 0, 8, {0, 45, 90, 135, 180, "
+           "225, "
+           "270, 315}, 0x0u",
+           "{387, 30, CueAction::kMode, nullptr, 0.0f, CuePlace::kHere, true, 0.0f, 0, 50, 10, 0, 4, &kCueSteps[",
+           "{387, 0, CueAction::kTint, nullptr, 0.0f, CuePlace::kHere, true, 0.0f, 0, 29, 6, 3, 5, &kCueSteps[",
+           "false, {{-2, 250, 0u}, {1, 0, 255u}, {0, 7, 0u}}, 0.0f}",
+           "{421, 200, CueAction::kWrap, nullptr, 0.0f, CuePlace::kHere, true, 0.0f, 0, 2147483647, 0, 0, 0, "
+           "&kCueSteps[",
+           "0x20u, CueField::kEffectStep, {1, -17, 0u}",
+           "{\"ScriptForId12\", {3, {{BuilderArgKind::kInt, 45, 45.0f, nullptr}, {BuilderArgKind::kTexture, 0, 0.0f, "
+           "\"effect\\134ring_yellow.tga\"}, {BuilderArgKind::kInt, 1, 1.0f, nullptr}}}, 3, -1, 0, {}",
+       }) {
+    EXPECT_NE(result.out.find(text), std::string::npos) << text << "\n" << result.out;
+  }
 }
 
 struct CueFault {
@@ -47,14 +77,35 @@ TEST_P(GenCueScriptsFaults, AreRefused) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, GenCueScriptsFaults,
-    testing::Values(CueFault{"TooFewCells", "1\t0\tcue\ta.wav\t0\t-\tstr\n", "line 1: expected 8 cells"},
-                    CueFault{"UnknownAction", "1\t0\tsing\ta.wav\t0\t-\tstr\t-\n", "line 1: unknown action"},
-                    CueFault{"CueWithoutWave", "1\t0\tcue\t-\t0\t-\tstr\t-\n", "line 1: a cue needs a wave"},
-                    CueFault{"IdPastTheTable", "1600\t0\tcue\ta.wav\t0\t-\tstr\t-\n", "line 1: bad id range"},
-                    CueFault{"PillarWithoutArguments", "1\t0\tpillar\t-\t0\t-\tstr\t-\n",
-                             "line 1: a pillar takes a rise speed and a lifetime"},
-                    CueFault{"EndsDisagree", "1\t0\tcue\ta.wav\t0\t-\tstr\t-\n1\t5\tshake\t-\t0\t-\tlives\t-\n",
-                             "line 2: the rows of id 1 disagree on ends"}),
+    testing::Values(
+        CueFault{"TooFewCells", "1\t0\tcue\ta.wav\t0\t-\tstr\n", "line 1: expected 8 cells"},
+        CueFault{"UnknownAction", "1\t0\tsing\ta.wav\t0\t-\tstr\t-\n", "line 1: unknown action"},
+        CueFault{"CueWithoutWave", "1\t0\tcue\t-\t0\t-\tstr\t-\n", "line 1: a cue needs a wave"},
+        CueFault{"IdPastTheTable", "1600\t0\tcue\ta.wav\t0\t-\tstr\t-\n", "line 1: bad id range"},
+        CueFault{"PillarWithoutArguments", "1\t0\tpillar\t-\t0\t-\tstr\t-\n",
+                 "line 1: a pillar takes a rise speed and a lifetime"},
+        CueFault{"EndsDisagree", "1\t0\tcue\ta.wav\t0\t-\tstr\t-\n1\t5\tshake\t-\t0\t-\tlives\t-\n",
+                 "line 2: the rows of id 1 disagree on ends"},
+        // Id 8 runs the builder its own row names: the table runs no operations for it.
+        CueFault{"OperationOnABuilderId", "8\t0\tmode\t-\t0\t-\tlives\t0x1\n",
+                 "line 1: id 8 runs operations but its row of effectids.tsv is not \"inline\""},
+        CueFault{"UnknownBuilder", "409\t*\tcall\t-\t0\t-\tlives\tScriptForNobody 1\n", "line 1: unknown builder"},
+        CueFault{"WrongArgumentCount", "409\t*\tcall\t-\t0\t-\tlives\tScriptForId409 1 2\n",
+                 "line 1: ScriptForId409 takes 1 arguments"},
+        CueFault{"TextureAsNumber", "409\t*\tcall\t-\t0\t-\tlives\tScriptForId54 4 2\n",
+                 "is not a texture name in quotes"},
+        CueFault{"SweptTexture", "409\t*\tcall\t-\t0\t-\tlives\tScriptForId54 {1,2} 2\n",
+                 "line 1: a call sweeps one number argument"},
+        CueFault{"BackwardFrames", "409\t9-3\tmode\t-\t0\t-\tlives\t0x1\n", "line 1: the frames run backwards"},
+        CueFault{"RemainderPastItsPeriod", "409\t0-9%5<5\tmode\t-\t0\t-\tlives\t0x1\n",
+                 "line 1: a remainder test needs a period above 1"},
+        CueFault{"TwoBits", "409\t*\tmode\t-\t0\t-\tlives\t0x3\n", "line 1: a mode is one bit"},
+        CueFault{"UnknownField", "409\t*\tmode\t-\t0\t-\tlives\t0x1 size 3\n", "line 1: unknown field"},
+        CueFault{"BadValue", "409\t*\tmode\t-\t0\t-\tlives\t0x1 step f*f\n", "line 1: bad value"},
+        CueFault{"OddMask", "409\t*\ttint\t-\t0\t-\tlives\tf&7 1 1\n", "line 1: a value keeps its low 8 or 16 bits"},
+        CueFault{"TintOfTwo", "409\t*\ttint\t-\t0\t-\tlives\t1 2\n", "line 1: a tint is three values"},
+        CueFault{"NoTimes", "409\t*\tcall\t-\t0\t-\tlives\tScriptForId409 1 x0\n",
+                 "line 1: a call runs 1 to 1000 times"}),
     [](const testing::TestParamInfo<CueFault>& info) { return std::string(info.param.name); });
 
 }  // namespace

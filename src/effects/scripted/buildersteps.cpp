@@ -58,6 +58,10 @@ void Segments(CEffectPrim& prim) { prim.InitSegments(); }
 
 void Yaw(CEffectPrim& prim, float degrees) { prim.m_matrix.MakeYRotation(DegreeRadians(degrees)); }
 
+void Tilt(CEffectPrim& prim, float degrees) { prim.m_matrix.MakeXRotation(DegreeRadians(degrees)); }
+
+float Radians(float degrees) { return DegreeRadians(degrees); }
+
 void TiltThenYaw(CEffectPrim& prim, float tilt, float yaw) {
   prim.m_matrix.MakeXRotation(DegreeRadians(tilt));
   prim.m_matrix.RotateY(DegreeRadians(yaw));

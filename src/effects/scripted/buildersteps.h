@@ -27,6 +27,9 @@ void Sprite(CEffectPrim& prim, const char* sprName, const char* actName);
 void Segments(CEffectPrim& prim);
 // The primitive's m_matrix from whole degrees.
 void Yaw(CEffectPrim& prim, float degrees);
+void Tilt(CEffectPrim& prim, float degrees);
+// The radians of the degrees, as the matrix steps above turn them.
+float Radians(float degrees);
 void TiltThenYaw(CEffectPrim& prim, float tilt, float yaw);
 void YawThenTilt(CEffectPrim& prim, float yaw, float tilt);
 // The point transformed by the primitive's m_matrix.

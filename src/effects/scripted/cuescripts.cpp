@@ -3,8 +3,10 @@
 #include "effects/scripted/cuescripts.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
+#include "effects/scripted/buildersteps.h"
 #include "effects/scripted/effectidtable.h"
 #include "effects/scripted/framescripts.h"
 #include "effects/scripted/keseffect.h"
@@ -33,12 +35,87 @@ void PlayCueRow(CKesEffect& effect, const CueRow& row) {
   }
 }
 
+// The builder, its times in a row, once per sweep value when it has a sweep; the results are not
+// used (the ids of the table live their duration).
+void CallRowBuilder(CKesEffect& effect, const CueStep& step) {
+  const bool sweeps = step.sweepArg >= 0 && step.sweepArg < kMostBuilderArgs && step.sweepCount > 0;
+  const int32_t values = sweeps ? std::min(step.sweepCount, kMostCueSweep) : 1;
+  BuilderArgs args = step.args;
+  for (int32_t v = 0; v < values; ++v) {
+    if (sweeps) {
+      BuilderArg& arg = args.arg[step.sweepArg];
+      arg.number = step.sweep[v];
+      arg.real = static_cast<float>(step.sweep[v]);
+    }
+    effect.CallBuilderTimes(step.times, step.builder, args);
+  }
+}
+
+CKesEffect::MasterModeField ModeField(CueField field) {
+  using Field = CKesEffect::MasterModeField;
+  switch (field) {
+    case CueField::kScaleIndex: return Field::kScaleIndex;
+    case CueField::kSecondScaleIndex: return Field::kSecondScaleIndex;
+    case CueField::kCopyAlpha: return Field::kCopyAlpha;
+    case CueField::kEffectStep: return Field::kEffectStep;
+    case CueField::kGlowLevel: return Field::kGlowLevel;
+    case CueField::kModeParameter: return Field::kModeParameter;
+    case CueField::kNone: break;
+  }
+  return Field::kNone;
+}
+
+constexpr int32_t kTintTop = 255;
+
+// A colour byte: a value past the byte's range is held at its end (-1 would keep the old byte).
+int32_t TintByte(int32_t value) { return std::clamp(value, 0, kTintTop); }
+
+void TintRow(const CKesEffect& effect, const CueStep& step) {
+  if (!effect.GetMaster()) return;
+  if (step.randomTint) {
+    const int32_t blue = kessteps::R(kTintTop), green = kessteps::R(kTintTop), red = kessteps::R(kTintTop);
+    effect.TintMaster(red, green, blue);
+    return;
+  }
+  const int32_t f = effect.m_frame;
+  effect.TintMaster(TintByte(step.tint[0].Of(f)), TintByte(step.tint[1].Of(f)), TintByte(step.tint[2].Of(f)));
+}
+
+// One frame before the id's table duration the counter starts over, so the effect lives on.
+void WrapFrame(CKesEffect& effect) {
+  const EffectIdRow* idRow = FindEffectIdRow(effect.GetEffectId());
+  if (idRow && effect.m_frame >= idRow->duration - 1) effect.m_frame = 0;
+}
+
+void RunStepRow(CKesEffect& effect, const CueRow& row) {
+  if (!row.step) return;
+  const CueStep& step = *row.step;
+  switch (row.action) {
+    case CueAction::kCall: CallRowBuilder(effect, step); break;
+    case CueAction::kMode:
+      effect.RequestMasterMode(step.bit, ModeField(step.field), step.value.Of(effect.m_frame));
+      break;
+    case CueAction::kAlwaysMode:
+      effect.SetMasterMode(step.bit, ModeField(step.field), step.value.Of(effect.m_frame));
+      break;
+    case CueAction::kTint: TintRow(effect, step); break;
+    case CueAction::kSpin: effect.SpinMaster(step.spin); break;
+    default: break;
+  }
+}
+
 void RunCueRow(CKesEffect& effect, const CueRow& row) {
   if (row.place == CuePlace::kFollow) effect.FollowMaster();
   switch (row.action) {
     case CueAction::kCue: PlayCueRow(effect, row); break;
     case CueAction::kShake: CKesEffect::ShakeCamera(); break;
     case CueAction::kPillar: LaunchPillar(effect, row); break;
+    case CueAction::kWrap: WrapFrame(effect); break;
+    case CueAction::kCall:
+    case CueAction::kMode:
+    case CueAction::kAlwaysMode:
+    case CueAction::kTint:
+    case CueAction::kSpin: RunStepRow(effect, row); break;
     case CueAction::kNone:
     case CueAction::kStrOffset:
     case CueAction::kLoop: break;
@@ -88,11 +165,26 @@ REGISTER_SCRIPT_BUILDER(ScriptForId130, TwoHandBuilder);
 
 }  // namespace
 
+int32_t CueValue::Of(int32_t frame) const {
+  const int64_t whole = static_cast<int64_t>(perFrame) * frame + add;
+  const auto value = static_cast<int32_t>(
+      std::clamp<int64_t>(whole, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+  return mask ? static_cast<int32_t>(static_cast<uint32_t>(value) & mask) : value;
+}
+
+bool CueRow::RunsOn(int32_t f) const {
+  if (f < frame || f > lastFrame) return false;
+  if (period <= 0) return true;
+  const int32_t remainder = f % period;
+  return remainder >= low && remainder <= high;
+}
+
 std::span<const CueRow> FindCueRows(int32_t id) {
   const std::span<const CueRow> rows = AllCueRows();
-  const auto [first, last] = std::equal_range(rows.begin(), rows.end(),
-                                              CueRow{id, 0, CueAction::kCue, nullptr, 0, CuePlace::kHere, false, 0, 0},
-                                              [](const CueRow& a, const CueRow& b) { return a.id < b.id; });
+  const auto [first, last] =
+      std::equal_range(rows.begin(), rows.end(),
+                       CueRow{id, 0, CueAction::kCue, nullptr, 0, CuePlace::kHere, false, 0, 0, 0, 0, 0, 0, nullptr},
+                       [](const CueRow& a, const CueRow& b) { return a.id < b.id; });
   return {first, last};
 }
 
@@ -101,7 +193,7 @@ bool RunCueScript(CKesEffect& effect) {
   if (rows.empty()) return true;
   if (std::any_of(rows.begin(), rows.end(), FollowsAlways)) effect.FollowMaster();
   for (const CueRow& row : rows) {
-    if (row.frame == effect.m_frame) RunCueRow(effect, row);
+    if (row.RunsOn(effect.m_frame)) RunCueRow(effect, row);
   }
   const bool playing = effect.PlayStrAnimation(0.0f, StrHeight(effect, rows), 0.0f);
   const bool loops =

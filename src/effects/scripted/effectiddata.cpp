@@ -936,7 +936,7 @@ const EffectIdRow kEffectIdRows[kEffectIdCount] = {
     {9999, 0, nullptr, nullptr, 0, 0, 0, EffectScript::kBuilder, 221, {0, {}}},  // 617
     {300, 0, nullptr, nullptr, 0, 0, 0, EffectScript::kInline, -1, {}},  // 618
     {250, 0, nullptr, nullptr, 0, 0, 0, EffectScript::kBuilder, 47, {1, {{BuilderArgKind::kInt, 2, 2.0f, nullptr}}}},  // 619
-    {29999, 0, nullptr, nullptr, 0, 0, 0, EffectScript::kBuilder, 99, {4, {{BuilderArgKind::kInt, 0, 0.0f, nullptr}, {BuilderArgKind::kInt, 0, 0.0f, nullptr}, {BuilderArgKind::kTexture, 0, 0.0f, "effect\134ring_blue.tga"}, {BuilderArgKind::kInt, 14, 14.0f, nullptr}}}},  // 620
+    {29999, 0, nullptr, nullptr, 0, 0, 0, EffectScript::kBuilder, 99, {4, {{BuilderArgKind::kTexture, 0, 0.0f, ""}, {BuilderArgKind::kInt, 0, 0.0f, nullptr}, {BuilderArgKind::kTexture, 0, 0.0f, "effect\134ring_blue.tga"}, {BuilderArgKind::kInt, 14, 14.0f, nullptr}}}},  // 620
     {200, 0, nullptr, nullptr, 0, 0, 0, EffectScript::kInline, -1, {}},  // 621
     {100, 0, nullptr, nullptr, 0, 0, 0, EffectScript::kInline, -1, {}},  // 622
     {300, 0, nullptr, nullptr, 0, 0, 0, EffectScript::kInline, -1, {}},  // 623

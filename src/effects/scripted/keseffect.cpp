@@ -224,6 +224,7 @@ void CKesEffect::TakeDisplayValues(intptr_t a1, intptr_t a2, intptr_t a3) {
       m_duration = kPlacedOffsetDuration;
     } else if (const Placement* p = FindPlacement(std::begin(kPlacements), std::end(kPlacements), a2)) {
       m_pos = p->pos;
+      m_posGiven = true;
       if (a2 == kPlacedDurationId) m_duration = ClampValue(a3);
     }
     return;
@@ -231,6 +232,7 @@ void CKesEffect::TakeDisplayValues(intptr_t a1, intptr_t a2, intptr_t a3) {
   if (a1 == kAfterimageByValue) {
     if (const Placement* p = FindPlacement(std::begin(kAfterimagePlacements), std::end(kAfterimagePlacements), a2)) {
       m_pos = p->pos;
+      m_posGiven = true;
     }
     return;
   }

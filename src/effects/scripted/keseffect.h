@@ -93,7 +93,15 @@ class CKesEffect : public CRenderObject {
   void TintMaster(int32_t red, int32_t green, int32_t blue) const;
   // A render mode of the master for the frame it is drawn next, and the field its bit reads: the
   // first writer wins (RequestMasterMode), or this one always (SetMasterMode).
-  enum class MasterModeField : uint8_t { kNone, kScaleIndex, kCopyAlpha, kEffectStep, kGlowLevel };
+  enum class MasterModeField : uint8_t {
+    kNone,
+    kScaleIndex,
+    kSecondScaleIndex,
+    kCopyAlpha,
+    kEffectStep,
+    kGlowLevel,
+    kModeParameter,
+  };
   void RequestMasterMode(uint32_t bit, MasterModeField field = MasterModeField::kNone, int32_t value = 0) const;
   void SetMasterMode(uint32_t bit, MasterModeField field = MasterModeField::kNone, int32_t value = 0) const;
   // Frames first..last: the colour with the glow on even frames, white on odd ones; the wave bit
@@ -154,6 +162,9 @@ class CKesEffect : public CRenderObject {
   int32_t m_counterB = 0;
   int32_t m_extra[3] = {-1, -1, -1};
   bool m_forceRender = false;
+  // Message 44 gave m_pos its value (a placement or a colour): the afterimage scripts read it as
+  // their colour only then.
+  bool m_posGiven = false;
 
  private:
   // Ends the update: false, with the trace line of the reason.

@@ -50,9 +50,12 @@ void WriteMasterModeField(CRenderObject& master, CKesEffect::MasterModeField fie
   using Field = CKesEffect::MasterModeField;
   switch (field) {
     case Field::kScaleIndex: master.m_sizeClass = static_cast<uint8_t>(value); break;
+    case Field::kSecondScaleIndex:
     case Field::kCopyAlpha: master.m_sizeClass2 = static_cast<uint8_t>(value); break;
     case Field::kEffectStep: master.m_effectTick = static_cast<int16_t>(value); break;
     case Field::kGlowLevel: master.m_glowAlpha = static_cast<uint8_t>(value); break;
+    // The byte beside the trail bit: the master's one spare 8-bit drawing parameter.
+    case Field::kModeParameter: master.m_flashTick = static_cast<uint8_t>(value); break;
     case Field::kNone: break;
   }
 }
