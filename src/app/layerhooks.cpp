@@ -387,7 +387,8 @@ void InstallWorldMapHooks() {
   };
   hooks.showResultGroup = [](int32_t group) {
     UIWindowMgr* windows = InstanceUIWindowMgr();
-    auto* window = windows ? dynamic_cast<UINavigationV4Wnd*>(windows->CreateWindowById(kWindowIdNavigationV4)) : nullptr;
+    auto* window =
+        windows ? dynamic_cast<UINavigationV4Wnd*>(windows->CreateWindowById(kWindowIdNavigationV4)) : nullptr;
     if (window) window->ShowResultGroup(group);
   };
   hooks.selectResult = [](int32_t index) {

@@ -57,8 +57,6 @@ constexpr int kGroupListHeight = 244;
 constexpr int kEntryListWidth = 132;
 constexpr int kEntryListHeight = 80;
 constexpr uint32_t kEntryListBack = 0xFDF4F0;  // (240, 244, 253)
-constexpr uint32_t kAlphaNormal = 255;
-constexpr uint32_t kAlphaSimple = 170;
 
 std::string NaviBitmap(const char* name) { return std::string(kUIFolder) + kNaviFolder + name; }
 
@@ -117,15 +115,15 @@ void UINavigationV4Wnd::OnCreate(int, int) {
   m_help = StateButton(*this, helpOff, helpOn, helpOn, kCmdHelp, kMsgHelpTip);
   m_markerButton = NaviButton(*this, NaviBitmap("btn_roadIocn_select1"), kCmdMarkerStyle, kMsgMarkerTip);
   m_fileButton = NaviButton(*this, NaviBitmap("btn_Navidata_Open"), kCmdRouteFiles, kMsgFilesTip);
-  m_pageButton =
-      StateButton(*this, NaviBitmap("bt_back.bmp"), NaviBitmap("bt_back_on.bmp"), NaviBitmap("bt_back_on.bmp"), kCmdPage,
-                  kMsgPageTip);
+  m_pageButton = StateButton(*this, NaviBitmap("bt_back.bmp"), NaviBitmap("bt_back_on.bmp"),
+                             NaviBitmap("bt_back_on.bmp"), kCmdPage, kMsgPageTip);
   m_minimizeCheck = NaviCheck(*this, "Minimize", kMsgSimpleTip);
   m_routeListButton = NaviButton(*this, NaviBitmap("btn_roadlistwnd"), kCmdRouteList, kMsgRouteListTip);
 
   m_kindFilter = new UIComboBox_BmpWnd();
   m_kindFilter->m_listHeight = kFilterListHeight;
-  m_kindFilter->Create(kFilterWidth, kFilterHeight, NaviBitmap("dropdown_on").c_str(), NaviBitmap("bg_combo.bmp").c_str());
+  m_kindFilter->Create(kFilterWidth, kFilterHeight, NaviBitmap("dropdown_on").c_str(),
+                       NaviBitmap("bg_combo.bmp").c_str());
   AddChild(m_kindFilter);
   for (int kind = 0; kind < 4; ++kind) m_kindFilter->AddItem(GetMsgString(kMsgKindAll + kind), 0);
 
@@ -195,8 +193,8 @@ void UINavigationV4Wnd::LayoutSearch(bool shown) {
     int x;
     int y;
   };
-  const Spot spots[] = {{m_resultCount, 20, 48}, {m_groupList, 1, 70},     {m_entryList, 139, 166},
-                        {m_serviceCheck, 146, 247}, {m_shareButton, 145, 263}, {m_guideButton, 207, 263},
+  const Spot spots[] = {{m_resultCount, 20, 48},     {m_groupList, 1, 70},      {m_entryList, 139, 166},
+                        {m_serviceCheck, 146, 247},  {m_shareButton, 145, 263}, {m_guideButton, 207, 263},
                         {m_airplaneButton, 145, 288}};
   for (const Spot& spot : spots) Place(spot.window, shown ? spot.x : kHidden, shown ? spot.y : kHidden);
 }
@@ -243,14 +241,15 @@ void UINavigationV4Wnd::OnLButtonUp(int x, int y) {
   if (!navi) return;
   const NaviRouteState& route = navi->GetRouteState();
   if (route.simpleMode) {
-    FadeTo(153);
+    FadeTo(kAlphaClicked);
     return;
   }
   if (route.page != kPageMapPick) return;
   const CNaviMapInfo* map = navi->GetActiveTarget().Map();
   if (!map && navi->GetActiveTarget().Target()) map = navi->GetActiveTarget().Target()->GetMap();
   int32_t cellX = 0, cellY = 0;
-  if (map && PickCell(x, y, map->GetWidth(), map->GetHeight(), cellX, cellY)) InsertNaviLink(map->GetName(), cellX, cellY);
+  if (map && PickCell(x, y, map->GetWidth(), map->GetHeight(), cellX, cellY))
+    InsertNaviLink(map->GetName(), cellX, cellY);
 }
 
 void UINavigationV4Wnd::SaveLayout() {
@@ -304,7 +303,8 @@ int64_t UINavigationV4Wnd::HandleMessage(UIWindow* sender, int message, intptr_t
     case kWndMsgCommand: HandleCommand(static_cast<int32_t>(a1), a2, a3, a4); break;
     case kWndMsgSetUp: OnSetUp(reinterpret_cast<UIRectInfo*>(a1)); break;
     case kWndMsgEntryPicked:
-      if (sender == m_kindFilter || (m_kindFilter && sender == m_kindFilter->GetList())) OnKindFilter(static_cast<int32_t>(a1));
+      if (sender == m_kindFilter || (m_kindFilter && sender == m_kindFilter->GetList()))
+        OnKindFilter(static_cast<int32_t>(a1));
       else LoadRouteFile(static_cast<int32_t>(a1));
       break;
     case kMsgMarkerStyle: SetMarkerStyle(static_cast<int32_t>(a1)); break;

@@ -55,6 +55,10 @@ class UINavigationV4Wnd : public UIFrameWnd {
   static constexpr int kMapViewSize = 266;
   static constexpr int kPickSpan = 265;
   static constexpr uint32_t kHintMs = 5000;
+  // The window's alpha: normal, simple, and a click in simple mode.
+  static constexpr uint32_t kAlphaNormal = 255;
+  static constexpr uint32_t kAlphaSimple = 170;
+  static constexpr uint32_t kAlphaClicked = 153;
   // Row texts are cut to this many bytes, on a whole character.
   static constexpr size_t kRowBytes = 49;
   // The route-file drop-down: rows of 16, at most 160 high, 160 wide.

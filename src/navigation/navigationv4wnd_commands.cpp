@@ -45,13 +45,13 @@ void UINavigationV4Wnd::HandleCommand(int32_t command, intptr_t value, intptr_t 
     case kCmdNormalMode:
       route.simpleMode = 0;
       route.docked = 0;
-      FadeTo(255);
+      FadeTo(kAlphaNormal);
       Relayout();
       break;
     case kCmdClose: OnClose(); break;
     case kCmdSimpleMode:
       route.simpleMode = 1;
-      FadeTo(170);
+      FadeTo(kAlphaSimple);
       Relayout();
       break;
     case kCmdService:
@@ -159,8 +159,8 @@ void UINavigationV4Wnd::OnSearch() {
 
 void UINavigationV4Wnd::OnGroupRow(intptr_t value) {
   CNaviMgr* navi = InstanceCNaviMgr();
-  const int32_t row = ShellState.ReplayPlaybackActive ? static_cast<int32_t>(value)
-                                                      : (m_groupList ? m_groupList->GetCurSel() : -1);
+  const int32_t row =
+      ShellState.ReplayPlaybackActive ? static_cast<int32_t>(value) : (m_groupList ? m_groupList->GetCurSel() : -1);
   RecordEvent(kGroupListId, row, 0, 0);
   plat::LogTrace("game: navigation window picks group %d", static_cast<int>(row));
   RefreshEntryList(row);
@@ -176,8 +176,8 @@ void UINavigationV4Wnd::OnGroupRow(intptr_t value) {
 }
 
 void UINavigationV4Wnd::OnEntryRow(intptr_t value) {
-  const int32_t row = ShellState.ReplayPlaybackActive ? static_cast<int32_t>(value)
-                                                      : (m_entryList ? m_entryList->GetCurSel() : -1);
+  const int32_t row =
+      ShellState.ReplayPlaybackActive ? static_cast<int32_t>(value) : (m_entryList ? m_entryList->GetCurSel() : -1);
   RecordEvent(kEntryListId, row, 0, 0);
   if (row < 0) {
     Invalidate();

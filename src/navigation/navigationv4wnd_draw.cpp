@@ -76,8 +76,8 @@ void UINavigationV4Wnd::DrawRouteView() {
   TextOut(10, 68, navi->GetLegCellText().c_str(), 0, 0, 12, kWhite, kBold);
   const std::vector<NaviImagePoint>& points = navi->GetImagePoints();
   for (const NaviImagePoint& point : points) {
-    FillRect(static_cast<int>(point.x * kImageScale + kMapViewX), static_cast<int>(point.y * kImageScale + kMapViewY), 2,
-             2, kPathColour);
+    FillRect(static_cast<int>(point.x * kImageScale + kMapViewX), static_cast<int>(point.y * kImageScale + kMapViewY),
+             2, 2, kPathColour);
   }
   if (!points.empty()) {
     const NaviImagePoint& last = points.back();

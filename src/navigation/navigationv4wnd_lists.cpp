@@ -103,7 +103,8 @@ void UINavigationV4Wnd::RefreshGroupList() {
     m_groupList->AddRow(row.c_str(), navi->GetTargets()[static_cast<size_t>(first)].kind);
     ++groups;
   }
-  if (navi->GetSelectedGroup() >= 0 && navi->GetSelectedGroup() < groups) m_groupList->SetCurSel(navi->GetSelectedGroup());
+  if (navi->GetSelectedGroup() >= 0 && navi->GetSelectedGroup() < groups)
+    m_groupList->SetCurSel(navi->GetSelectedGroup());
   if (m_resultCount) {
     char text[64];
     std::snprintf(text, sizeof text, GetMsgString(kMsgResultCountOf), static_cast<int>(groups));
@@ -201,7 +202,8 @@ void UINavigationV4Wnd::OnRouteFiles() {
 void UINavigationV4Wnd::LoadRouteFile(int32_t index) {
   CNaviMgr* navi = InstanceCNaviMgr();
   if (!navi || ShellState.ReplayPlaybackActive) return;
-  if (index < 0 || static_cast<size_t>(index) >= m_routeFiles.size() || m_routeFiles[static_cast<size_t>(index)].empty())
+  if (index < 0 || static_cast<size_t>(index) >= m_routeFiles.size() ||
+      m_routeFiles[static_cast<size_t>(index)].empty())
     return;
   const std::string& name = m_routeFiles[static_cast<size_t>(index)];
   if (!AcceptConfinedName(name, "route file")) return;

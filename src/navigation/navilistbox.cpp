@@ -67,7 +67,8 @@ void UIListBox_NaviSearch::OnDraw() {
     if (row == m_curSel) FillRect(0, y, m_w, m_rowHeight - 1, m_selectionColor);
     int x = 3 - m_horzScrollPos;
     const int32_t kind = static_cast<size_t>(row) < m_kinds.size() ? m_kinds[static_cast<size_t>(row)] : 0;
-    if (const char* icon = IconName(kind)) DrawBitmap(x, y, LoadUIBitmap(std::string(kUIFolder) + kNaviFolder + icon), true);
+    if (const char* icon = IconName(kind))
+      DrawBitmap(x, y, LoadUIBitmap(std::string(kUIFolder) + kNaviFolder + icon), true);
     if (kind > 0) x += kIconGap;
     TextOutColorCodedAt(x, y, m_rows[static_cast<size_t>(row)].c_str(), 0, colour, 0, kFontHeight, false);
   }

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "actors/player.h"
 #include "actors/actorstates.h"
+#include "actors/player.h"
 #include "context/playerstate.h"
 #include "core/shell/messagenumbers.h"
 #include "data/iteminfomgr.h"
@@ -14,8 +14,8 @@
 #include "navigation/navimgr.h"
 #include "platform/codepage.h"
 #include "platform/log.h"
-#include "ui/controls/uibutton.h"
 #include "ui/controls/controlbitmap.h"
+#include "ui/controls/uibutton.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowmgr.h"
 #include "world/world.h"

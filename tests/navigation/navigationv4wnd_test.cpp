@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "core/shell/messagenumbers.h"
+#include "navi_world_fixture.h"
 #include "navigation/navilistbox.h"
 #include "navigation/navimgr.h"
-#include "navi_world_fixture.h"
 #include "ui/controls/editvariants.h"
 #include "ui/controls/tagmgr.h"
 #include "ui/controls/uistatictext.h"
@@ -50,8 +50,9 @@ TEST_F(NavigationWindow, ARouteLineNamesAMapACellAndWords) {
     const char* line;
     bool accepted;
   };
-  const Case cases[] = {{"prontera 150/180 a b", true}, {"prontera,150/180\ta b\r", true}, {"prontera 150/501 a b", false},
-                        {"prontera", false},            {"nowhere 150/180", false},        {"prontera 150 180", false}};
+  const Case cases[] = {{"prontera 150/180 a b", true},  {"prontera,150/180\ta b\r", true},
+                        {"prontera 150/501 a b", false}, {"prontera", false},
+                        {"nowhere 150/180", false},      {"prontera 150 180", false}};
   for (const Case& c : cases) {
     Navi().ClearTargets();
     EXPECT_EQ(Navi().AddTargetFromLine(UINavigationV4Wnd::SplitRouteLine(c.line)), c.accepted) << c.line;
@@ -77,8 +78,8 @@ TEST_F(NavigationWindow, RouteFilesAreTextFilesDirectlyInTheFolder) {
 
 TEST_F(NavigationWindow, ReadingARouteFileSkipsLongLinesAndBadOnes) {
   AddMap("prontera");
-  WriteRouteFile("r.txt", "prontera 10/20 first\nprontera 10/999\n" + std::string(1100, 'x') +
-                              "\nprontera 30/40 " + std::string(1020, 'y') + "\nprontera 50/60\n");
+  WriteRouteFile("r.txt", "prontera 10/20 first\nprontera 10/999\n" + std::string(1100, 'x') + "\nprontera 30/40 " +
+                              std::string(1020, 'y') + "\nprontera 50/60\n");
   ASSERT_TRUE(UINavigationV4Wnd::ReadRouteFile("Navigationdata/r.txt"));
   ASSERT_EQ(Navi().GetTargetCount(), 2);
   EXPECT_EQ(Navi().GetTargets()[0].text, " first");

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "core/shell/messagenumbers.h"
+#include "navi_world_fixture.h"
 #include "navigation/navigationv4wnd.h"
 #include "navigation/navilistbox.h"
-#include "navi_world_fixture.h"
 #include "ui/controls/uistatictext.h"
 #include "ui/windowids.h"
 
@@ -21,8 +21,8 @@ TEST_F(NaviGuideWindows, ThePictureHasEightCells) {
     int x, y;
     int32_t style;
   };
-  const Case cases[] = {{10, 30, 0},  {11, 25, 1}, {41, 55, 1},  {47, 40, 2},  {113, 30, 3}, {119, 30, 4},
-                        {149, 91, 8}, {150, 91, 0}, {30, 60, 0}, {30, 63, 5},  {80, 91, 0},  {83, 92, 0}};
+  const Case cases[] = {{10, 30, 0},  {11, 25, 1},  {41, 55, 1}, {47, 40, 2}, {113, 30, 3}, {119, 30, 4},
+                        {149, 91, 8}, {150, 91, 0}, {30, 60, 0}, {30, 63, 5}, {80, 91, 0},  {83, 92, 0}};
   for (const Case& c : cases) EXPECT_EQ(UINavigationroadiconWnd::StyleAt(c.x, c.y), c.style) << c.x << "," << c.y;
 }
 
