@@ -86,9 +86,9 @@ const std::vector<DemoSubjectWalk>& LoginWalk::SubjectWalks() {
            {"opens the command list", [](R& r) { return r.walk.OpensTheCommandList(); }},
            {"shows the camera values", [](R& r) { return r.walk.ShowsTheCameraValues(); }},
            {"navigates to a cell", [](R& r) { return r.walk.NavigatesToACell(); }},
-           // Needs the chat row the step above opened again.
-           {"searches in the navigation window", [](R& r) { return r.walk.SearchesInTheNavigationWindow(); }},
            {"spins the roulette", [](R& r) { return r.walk.SpinsTheRoulette(); }},
+           // Last before the files: the navigation window keeps the keys in its search field.
+           {"searches in the navigation window", [](R& r) { return r.walk.SearchesInTheNavigationWindow(); }},
            {"missed no file", [](R& r) { return r.walk.LoadFailures(); }},
        }},
       {"ItemsAndShops",
