@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr const char* kNaviFolder = "navigation_interface3\\";
-constexpr int kMsgTitle = 2221;
+constexpr const char* kDrawFolder = "navigation_interface3\\";
+constexpr int kDrawMsgTitle = 2221;
 constexpr int kMsgPickHint = 3215;
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kBlack = 0x000000;
@@ -25,9 +25,9 @@ constexpr float kImageScale = 2.078125f;
 constexpr int kBold = 700;
 constexpr int kHintLineBytes = 38;
 
-CBitmapRes* NaviBitmap(const char* name) { return LoadUIBitmap(std::string(kUIFolder) + kNaviFolder + name); }
+CBitmapRes* DrawBitmapOf(const char* name) { return LoadUIBitmap(std::string(kUIFolder) + kDrawFolder + name); }
 
-std::string NaviName(const char* name) { return GetUIPath((std::string(kUIFolder) + kNaviFolder + name).c_str()); }
+std::string DrawNameOf(const char* name) { return GetUIPath((std::string(kUIFolder) + kDrawFolder + name).c_str()); }
 
 }  // namespace
 
@@ -39,10 +39,10 @@ void UINavigationV4Wnd::OnDraw() {
     DrawSimple();
     return;
   }
-  DrawBackground(DrawTitleBar(true, GetMsgString(kMsgTitle), 0), 0, nullptr);
+  DrawBackground(DrawTitleBar(true, GetMsgString(kDrawMsgTitle), 0), 0, nullptr);
   DrawButtonBar(0, 0, 1);
   FillRect(0, 43, m_w, 1, kGrey);
-  DrawBitmap(0, m_h - 24, NaviBitmap("bg_down.bmp"), true);
+  DrawBitmap(0, m_h - 24, DrawBitmapOf("bg_down.bmp"), true);
   const bool guiding = route.guidanceState == NaviRouteState::kGuiding;
   if (route.page == kPageRoute && guiding) DrawRouteView();
   else if (route.page == kPageMapPick) DrawMapPick();
@@ -53,9 +53,9 @@ void UINavigationV4Wnd::DrawSimple() {
   CNaviMgr* navi = InstanceCNaviMgr();
   DrawFrameBox(0, 0, kSimpleWidth, kSimpleHeight, kWhite);
   DrawFrameBox(1, 17, 132, 43, kBlack);
-  TextOut(3, 3, GetMsgString(kMsgTitle), 0, 0, 12, kBlack, 0);
+  TextOut(3, 3, GetMsgString(kDrawMsgTitle), 0, 0, 12, kBlack, 0);
   if (navi->GetLegCellText().empty()) return;
-  DrawBitmap(2, 18, NaviBitmap("ico_destination.bmp"), true);
+  DrawBitmap(2, 18, DrawBitmapOf("ico_destination.bmp"), true);
   TextOut(5, 21, navi->GetLegCellTextEllipsis().c_str(), 0, 0, 12, kWhite, kBold);
   TextOut(5, 40, navi->GetDestinationArrowText().c_str(), 0, 0, 12, kWhite, kBold);
 }
@@ -82,13 +82,13 @@ void UINavigationV4Wnd::DrawRouteView() {
   if (!points.empty()) {
     const NaviImagePoint& last = points.back();
     DrawBitmap(static_cast<int>(last.x * kImageScale + kMapViewX - 8),
-               static_cast<int>(last.y * kImageScale + kMapViewY - 21), NaviBitmap("ico_destination.bmp"), true);
+               static_cast<int>(last.y * kImageScale + kMapViewY - 21), DrawBitmapOf("ico_destination.bmp"), true);
   }
   int32_t cellX = 0, cellY = 0;
   if (CNaviMgr::GetPlayerCell(cellX, cellY)) {
     if (const CNaviMapInfo* map = navi->GetCurrentMap()) {
       const NaviImagePoint pixel = navi->MapCellToImage(map->GetName(), cellX, cellY, kMapViewSize);
-      DrawBitmap(pixel.x - 6, pixel.y + 29, NaviBitmap("ico_location.bmp"), true);
+      DrawBitmap(pixel.x - 6, pixel.y + 29, DrawBitmapOf("ico_location.bmp"), true);
     }
   }
   TextOut(10, m_h - 42, navi->GetDestinationTitle().c_str(), 0, 0, 12, kWhite, kBold);
@@ -105,8 +105,8 @@ void UINavigationV4Wnd::DrawMapPick() {
   }
   // The hint goes on the first redraw after its time.
   if (static_cast<int32_t>(m_hintUntil - timeGetTime()) > 0) {
-    DrawTextureQuad(12, 272, NaviName("back.bmp").c_str(), kHintTint, m_w - 24, 30);
-    DrawTextureQuad(18, 277, NaviName("icon_mouse.bmp").c_str(), 0xffffffff, 0, 0);
+    DrawTextureQuad(12, 272, DrawNameOf("back.bmp").c_str(), kHintTint, m_w - 24, 30);
+    DrawTextureQuad(18, 277, DrawNameOf("icon_mouse.bmp").c_str(), 0xffffffff, 0, 0);
     const std::string hint = GetMsgString(kMsgPickHint);
     std::vector<std::string> lines;
     for (size_t at = 0; at < hint.size();) {
@@ -133,7 +133,7 @@ void UINavigationV4Wnd::DrawSearchView() {
   CNaviMgr* navi = InstanceCNaviMgr();
   FillRect(138, 44, 1, 270, kGrey);
   FillRect(139, 242, 132, 1, kGrey);
-  DrawBitmap(5, 46, NaviBitmap("bg_dot.bmp"), true);
+  DrawBitmap(5, 46, DrawBitmapOf("bg_dot.bmp"), true);
   DrawPreview();
   for (const NaviPreviewLabel& label : navi->GetPreviewLabels()) {
     if (label.fontKind != navi->GetViewMode()) continue;

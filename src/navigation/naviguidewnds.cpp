@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr const char* kNaviFolder = "navigation_interface3\\";
-constexpr int kMsgCloseTip = 3045;
+constexpr const char* kGuideFolder = "navigation_interface3\\";
+constexpr int kGuideMsgCloseTip = 3045;
 constexpr int kMsgGuideTitle = 3204;
 constexpr int kMsgStyleTitle = 3203;
 constexpr int kGuideListX = 2;
@@ -63,7 +63,7 @@ UINavigationRuideWnd::~UINavigationRuideWnd() {
 }
 
 void UINavigationRuideWnd::OnCreate(int width, int) {
-  AddCloseButton(GetMsgString(kMsgCloseTip), 0);
+  AddCloseButton(GetMsgString(kGuideMsgCloseTip), 0);
   m_list = new UIListBox_NaviSearch();
   m_list->Init(kGuideListX, kGuideListY, width - 4, kGuideListHeight, 0);
   m_list->SetId(kListId);
@@ -128,9 +128,9 @@ void UINavigationroadiconWnd::FramePlace(int32_t style, int& x, int& y) {
 }
 
 void UINavigationroadiconWnd::OnCreate(int, int) {
-  AddCloseButton(GetMsgString(kMsgCloseTip), 0);
+  AddCloseButton(GetMsgString(kGuideMsgCloseTip), 0);
   m_frame = new UIStaticBitmap();
-  m_frame->SetBitmap((std::string(kUIFolder) + kNaviFolder + "img_roadIocn_bg_select.bmp").c_str());
+  m_frame->SetBitmap((std::string(kUIFolder) + kGuideFolder + "img_roadIocn_bg_select.bmp").c_str());
   m_frame->Create(m_frame->GetWidth(), m_frame->GetHeight());
   AddChild(m_frame);
   int x = 0, y = 0;
@@ -142,7 +142,7 @@ void UINavigationroadiconWnd::OnCreate(int, int) {
 
 void UINavigationroadiconWnd::OnDraw() {
   const int title = DrawTitleBar(true, GetMsgString(kMsgStyleTitle), 0);
-  DrawBitmap(0, title, LoadUIBitmap(std::string(kUIFolder) + kNaviFolder + "bg_roadIocn_select.bmp"), false);
+  DrawBitmap(0, title, LoadUIBitmap(std::string(kUIFolder) + kGuideFolder + "bg_roadIocn_select.bmp"), false);
 }
 
 void UINavigationroadiconWnd::OnLButtonUp(int x, int y) {

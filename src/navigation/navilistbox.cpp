@@ -22,7 +22,7 @@ constexpr KindIcon kKindIcons[] = {
     {UIListBox_NaviSearch::kKindLeg, "icon_list_Riute.bmp"},
     {UIListBox_NaviSearch::kKindDestination, "icon_list_Target.bmp"},
 };
-constexpr const char* kNaviFolder = "navigation_interface3\\";
+constexpr const char* kListFolder = "navigation_interface3\\";
 constexpr int kNaviBarThickness = 12;
 
 }  // namespace
@@ -68,7 +68,7 @@ void UIListBox_NaviSearch::OnDraw() {
     int x = 3 - m_horzScrollPos;
     const int32_t kind = static_cast<size_t>(row) < m_kinds.size() ? m_kinds[static_cast<size_t>(row)] : 0;
     if (const char* icon = IconName(kind))
-      DrawBitmap(x, y, LoadUIBitmap(std::string(kUIFolder) + kNaviFolder + icon), true);
+      DrawBitmap(x, y, LoadUIBitmap(std::string(kUIFolder) + kListFolder + icon), true);
     if (kind > 0) x += kIconGap;
     TextOutColorCodedAt(x, y, m_rows[static_cast<size_t>(row)].c_str(), 0, colour, 0, kFontHeight, false);
   }

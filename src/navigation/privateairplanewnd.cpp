@@ -22,9 +22,9 @@
 
 namespace {
 
-constexpr const char* kAirplaneFolder = "private_airplane\\";
+constexpr const char* kPayFolder = "private_airplane\\";
 constexpr int kMsgTicketCaption = 3329;
-constexpr int kMsgTitle = 3330;
+constexpr int kPayMsgTitle = 3330;
 constexpr int kTicketWidth = 192;
 constexpr int kTicketX = 8;
 constexpr int kItemNameBytes = 259;
@@ -121,11 +121,11 @@ void UIPrivateAirplaneWnd::RunChecks(const std::string& currentMap, bool dead) {
 }
 
 void UIPrivateAirplaneWnd::OnDraw() {
-  DrawBitmap(0, 0, LoadUIBitmap(std::string(kUIFolder) + kAirplaneFolder + "bg_pay.bmp"), false);
-  TextOut(19, 4, GetMsgString(kMsgTitle), 0, 0, 12, 0xFFFFFF, 0);
-  TextOut(18, 3, GetMsgString(kMsgTitle), 0, 0, 12, 0x000000, 0);
+  DrawBitmap(0, 0, LoadUIBitmap(std::string(kUIFolder) + kPayFolder + "bg_pay.bmp"), false);
+  TextOut(19, 4, GetMsgString(kPayMsgTitle), 0, 0, 12, 0xFFFFFF, 0);
+  TextOut(18, 3, GetMsgString(kPayMsgTitle), 0, 0, 12, 0x000000, 0);
   if (m_notice.empty()) return;
-  DrawBitmap(7, 86, LoadUIBitmap(std::string(kUIFolder) + kAirplaneFolder + "ico_notic.bmp"), true);
+  DrawBitmap(7, 86, LoadUIBitmap(std::string(kUIFolder) + kPayFolder + "ico_notic.bmp"), true);
   // Lines of at most 164 pixels, centred on a band of 32.
   std::vector<std::string> lines;
   const plat::CodePage& page = plat::ProcessCodePage();
