@@ -159,8 +159,9 @@ std::vector<std::string> UINavigationV4Wnd::SplitRouteLine(const std::string& li
 bool UINavigationV4Wnd::ReadRouteFile(const std::string& path) {
   CNaviMgr* navi = InstanceCNaviMgr();
   std::vector<uint8_t> bytes;
-  if (!navi || !plat::ReadWholeFile(path, bytes)) return false;
+  uint64_t fileSize = 0;
   // A route file is anyone's text: only its first megabyte is read and over-long lines are dropped.
+  if (!navi || !plat::ReadFileHead(path, kRouteFileBytes, bytes, fileSize)) return false;
   const size_t size = std::min(bytes.size(), kRouteFileBytes);
   navi->ClearTargets();
   int32_t accepted = 0, skipped = 0;
@@ -178,7 +179,7 @@ bool UINavigationV4Wnd::ReadRouteFile(const std::string& path) {
     from = end + 1;
   }
   plat::LogTrace("game: route file %s: %d targets, %d lines skipped%s", path.c_str(), static_cast<int>(accepted),
-                 static_cast<int>(skipped), bytes.size() > kRouteFileBytes ? ", cut at 1 MB" : "");
+                 static_cast<int>(skipped), fileSize > kRouteFileBytes ? ", cut at 1 MB" : "");
   return true;
 }
 

@@ -85,6 +85,11 @@ TEST_F(NavigationWindow, ReadingARouteFileSkipsLongLinesAndBadOnes) {
   EXPECT_EQ(Navi().GetTargets()[0].text, " first");
   EXPECT_EQ(Navi().GetTargets()[1].x, 50);
   EXPECT_FALSE(UINavigationV4Wnd::ReadRouteFile("Navigationdata/none.txt"));
+  // Only the first megabyte is read: a line behind it is not.
+  WriteRouteFile("big.txt",
+                 "prontera 10/20\n" + std::string(UINavigationV4Wnd::kRouteFileBytes, '\n') + "prontera 30/40\n");
+  ASSERT_TRUE(UINavigationV4Wnd::ReadRouteFile("Navigationdata/big.txt"));
+  EXPECT_EQ(Navi().GetTargetCount(), 1);
 }
 
 TEST_F(NavigationWindow, TheFileButtonListsTheFiles) {

@@ -93,7 +93,8 @@ std::vector<uint32_t> NaviWndFace(int width, int height, const std::string& word
   const int left = (width - demoart::PixelTextWidth(word, 1)) / 2;
   const int top = (height - demoart::kGlyphHeight) / 2 + (state == 2 ? 1 : 0);
   demoart::DrawPixelText(word, left, top, 1, [&](int x, int y) {
-    if (x >= 0 && y >= 0 && x < width && y < height) argb[static_cast<size_t>(y) * width + x] = 0xFF000000u | kNaviWndInk;
+    if (x >= 0 && y >= 0 && x < width && y < height)
+      argb[static_cast<size_t>(y) * width + x] = 0xFF000000u | kNaviWndInk;
   });
   return argb;
 }
@@ -107,18 +108,18 @@ bool WriteNaviWindowArt(const std::string& interface) {
     const std::string dir = interface + "/" + button.folder;
     ok = ok && plat::CreateDirectories(dir);
     for (int state = 0; state < 3; ++state) {
-      ok = ok && demoart::Write(dir + "/" + button.stem + states[state] + ".bmp",
-                                kestest::MakeBmp24(button.width, button.height,
-                                                   NaviWndFace(button.width, button.height, button.word, button.face,
-                                                               state)));
+      ok = ok && demoart::Write(
+                     dir + "/" + button.stem + states[state] + ".bmp",
+                     kestest::MakeBmp24(button.width, button.height,
+                                        NaviWndFace(button.width, button.height, button.word, button.face, state)));
     }
   }
   for (const NaviWndPicture& picture : kNaviWndPictures) {
     ok = ok && plat::CreateDirectories(interface + "/" + picture.folder);
-    ok = ok && demoart::Write(interface + "/" + picture.folder + "/" + picture.name,
-                              kestest::MakeBmp24(picture.width, picture.height,
-                                                 NaviWndFace(picture.width, picture.height, picture.word, picture.face,
-                                                             0)));
+    ok = ok &&
+         demoart::Write(interface + "/" + picture.folder + "/" + picture.name,
+                        kestest::MakeBmp24(picture.width, picture.height,
+                                           NaviWndFace(picture.width, picture.height, picture.word, picture.face, 0)));
   }
   return ok;
 }
