@@ -33,6 +33,7 @@
 #include "modes/game/skilleffectstage.h"
 #include "modes/game/statusicons.h"
 #include "modes/game/usewaitstate.h"
+#include "navigation/navigationv4wnd.h"
 #include "navigation/navihooks.h"
 #include "navigation/navimgr.h"
 #include "ui/controls/gage.h"
@@ -391,8 +392,16 @@ void InstallWorldMapHooks() {
   hooks.setHiddenForWorldMap = [](bool hidden) {
     if (CNaviMgr* navigation = InstanceCNaviMgr()) navigation->SetHiddenForWorldMap(hidden);
   };
-  hooks.showResultGroup = [](int32_t) {
-    if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CreateWindowById(kWindowIdNavigationV4);
+  hooks.showResultGroup = [](int32_t group) {
+    UIWindowMgr* windows = InstanceUIWindowMgr();
+    auto* window =
+        windows ? dynamic_cast<UINavigationV4Wnd*>(windows->CreateWindowById(kWindowIdNavigationV4)) : nullptr;
+    if (window) window->ShowResultGroup(group);
+  };
+  hooks.selectResult = [](int32_t index) {
+    UIWindowMgr* windows = InstanceUIWindowMgr();
+    auto* window = windows ? dynamic_cast<UINavigationV4Wnd*>(windows->FindWindowById(kWindowIdNavigationV4)) : nullptr;
+    if (window) window->SelectResult(index);
   };
 }
 

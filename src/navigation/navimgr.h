@@ -199,6 +199,7 @@ class CNaviMgr : public CSingleton<CNaviMgr> {
   NaviImagePoint MapCellToImage(const std::string& mapName, int32_t x, int32_t y, int32_t size) const;
   void RebuildGridImageNames();
   void SetMarkerStyle(int32_t style);
+  int32_t GetMarkerStyle() const { return m_markerStyle; }
   const std::string& GetGridImageName(int32_t direction) const;
 
   // The route's read side.
@@ -237,6 +238,8 @@ class CNaviMgr : public CSingleton<CNaviMgr> {
   int32_t FindGroupOf(int32_t index) const;
   const std::vector<std::vector<int32_t>>& GetGroups() const { return m_groups; }
   void SelectGroupMember(int32_t group, int32_t member);
+  int32_t GetSelectedGroup() const { return m_selectedGroup; }
+  int32_t GetSelectedMember() const { return m_selectedMember; }
   bool SelectEntry();
   bool SelectTarget(int32_t index);
   const CNaviTargetRecord& GetActiveTarget() const { return m_route.activeTarget; }

@@ -208,6 +208,7 @@ inline constexpr int kWindowIdMiniParty = 301;             // the mini-party win
 inline constexpr int kWindowIdGraphicSetting = 305;        // UIGraphicSettingWnd
 inline constexpr int kWindowIdNavigationRoadIcon = 306;    // UINavigationroadiconWnd
 inline constexpr int kWindowIdShowWarp = 308;              // UIShowWarpWnd: a warp's destinations to read
+inline constexpr int kWindowIdPrivateAirplane = 313;       // UIPrivateAirplaneWnd: made by window 203
 inline constexpr int kWindowIdNavigationRuide = 314;       // UINavigationRuideWnd
 inline constexpr int kWindowIdRenewDetailQuestInfo = 322;  // UIRenewDetailQuestInfoWnd
 inline constexpr int kWindowIdNote = 333;                  // UINoteWnd

@@ -255,6 +255,7 @@ constexpr WindowIdRow kRows[] = {
   {307, "UIMenuIconWnd", M, 220, 197, A(0), A(225), U::kNone, nullptr, 0, O::kRegister, 0},
   {308, "UIShowWarpWnd", M, 280, 120, CX(200), SY(300), U::kNone, nullptr, 0, O::kShow, 0},
   {309, "UIItemStoreSubWnd", Y, 140, 145, CX(200), SY(200), U::kRecord, "ITEMSTOREWNDINFO_7", 1471, O::kShow, 0},
+  {313, "UIPrivateAirplaneWnd", Y, 208, 110, MID(208), MIDY(110), U::kNone, nullptr, 0, O::kNull, 0},
   {314, "UINavigationRuideWnd", M, 150, 338, SPEC, SPEC, U::kNone, nullptr, 0, O::kNull, 0},
   {315, "UITipboxWnd", Y, 480, 365, CX(120), SY(120), U::kNone, nullptr, 0, O::kShow, 0},
   {318, "UICashShopWnd", Y, 723, 540, MID(723), MIDY(540), U::kValue, nullptr, 0, O::kRegister, 0},

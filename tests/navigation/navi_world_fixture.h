@@ -110,9 +110,16 @@ class NaviWorldTest : public UiHarness {
       SetCellType(x + radius, y + d, type);
     }
   }
+  // The chat lines since then, without the loader's notices of missing art (three lines each): the
+  // windows the navigation opens draw pictures the tests do not provide.
   std::vector<std::string> NewChatLines(size_t from) const {
     const std::vector<std::string>& lines = InstanceUIWindowMgr()->ChatLines();
-    return {lines.begin() + static_cast<std::ptrdiff_t>(std::min(from, lines.size())), lines.end()};
+    std::vector<std::string> kept;
+    for (size_t i = std::min(from, lines.size()); i < lines.size(); ++i) {
+      if (lines[i] == "Resource File Loading fail") i += 2;
+      else kept.push_back(lines[i]);
+    }
+    return kept;
   }
 
   ScopedClientContext context;

@@ -476,6 +476,10 @@ class LoginWalk {
   // east of him (a picture) and a click there walks him into the arrival; "/navi2" with a flag of 2
   // is refused (login_walk_navigation.cpp).
   std::string NavigatesToACell();
+  // "/naviopen" opens the navigation window; a click into its search field, "demo_house" and Enter
+  // list the house's group, a click on the row makes it the target and the guide button searches
+  // its route; the window is kept as a picture (login_walk_naviwindow.cpp).
+  std::string SearchesInTheNavigationWindow();
   // "buying store setup" typed into the open chat row opens the store's set-up, which Escape
   // cancels; opened again, a good from its mirror, its price, amount, limit and title and OK open the
   // own buying store with a first purchase; its Close shows the purchase log, whose Close closes

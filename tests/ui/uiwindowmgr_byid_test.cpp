@@ -44,7 +44,7 @@ class WindowsById : public kestest::UiHarness {
 };
 
 TEST_F(WindowsById, TheTableHoldsTheLiveIds) {
-  EXPECT_EQ(WindowIdRows().size(), 235u);
+  EXPECT_EQ(WindowIdRows().size(), 236u);
   EXPECT_EQ(FindWindowIdRow(13), nullptr);
   EXPECT_EQ(FindWindowIdRow(336), nullptr);
   EXPECT_EQ(FindWindowIdRow(-1), nullptr);

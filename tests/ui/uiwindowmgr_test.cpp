@@ -54,6 +54,8 @@ TEST_F(WindowManager, ClickingAFramedWindowRaisesItUnlessTheWorldMapIsOpen) {
   EXPECT_EQ(Ids(), (std::vector<int32_t>{6, 5}));
   AddWindowOfId(kWindowIdKsMap, "world map", 400, 400, 50, 50);
   UIWindow* navigation = Manager().CreateWindowById(kWindowIdNavigationV4);
+  ASSERT_NE(navigation, nullptr);
+  navigation->Move(300, 200);  // clear of the click below
   AddWindowOfId(9, "late", 600, 0, 10, 10);
   // With the world map open only the navigation window goes up.
   Manager().BringToFront(Manager().FindWindowById(6));

@@ -60,6 +60,7 @@
 #include "menuiconart.h"
 #include "messengerart.h"
 #include "navigationart.h"
+#include "naviwindowart.h"
 #include "pixeltext.h"
 #include "platform/files.h"
 #include "questart.h"
@@ -1125,6 +1126,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteRiveroBoxArt(interface);
   ok = ok && WriteBasicBarArt(interface);
   ok = ok && WriteNavigationArt(interface);
+  ok = ok && WriteNaviWindowArt(interface);
   ok = ok && WriteEntryQueueArt(interface);
   ok = ok && WriteBookingArt(interface);
   ok = ok && WriteMenuIconArt(interface);

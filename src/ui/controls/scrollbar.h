@@ -153,8 +153,14 @@ class UIScrollBar_Custom : public UIScrollBar {
   std::string m_names[kBitmapCount];
 };
 
-// The navigation window's bar: the base's data and mouse; its window gives its look.
-class UIScrollBar_Navi : public UIScrollBar {};
+// The navigation lists' bar: 7-pixel caps, a tiled skinned track and a thumb of three pictures;
+// the base's data and mouse.
+class UIScrollBar_Navi : public UIScrollBar {
+ public:
+  static constexpr int kCap = 7;
+  UIScrollBar_Navi() { m_arrowLength = kCap; }
+  void OnDraw() override;
+};
 
 // The boxes' 9-pixel skinned bar: a tiled track and a thumb of three parts by its hot state.
 class UIRiveroScrollBar : public UIScrollBar {

@@ -253,19 +253,21 @@ void HandleSpellValues(CGameMode&, const PacketView& packet) {
 constexpr int kAirshipFailures[] = {2825, 3333, 3332, 3331, 3352};
 
 void HandleAirshipRequestResult(CGameMode&, const PacketView& packet) {
-  if (SettingsNotices.airshipRequesterId == 0) return;
   const uint32_t result = packet.U32(2);
   UIWindowMgr* windows = InstanceUIWindowMgr();
+  // Only the airplane window hears its answer; a late one finds its slot empty.
+  UIWindow* requester = windows ? windows->GetKeptWindow(kWindowIdPrivateAirplane) : nullptr;
+  if (!requester) return;
   if (result == 0) {
-    if (windows && windows->m_messageBox) windows->m_modalResult = kBtnNo;
+    windows->m_modalResult = UIWindowMgr::kModalResultNo;
     return;
   }
-  if (result > std::size(kAirshipFailures)) return;
-  UIWindow* requester = windows ? windows->FindWindowById(SettingsNotices.airshipRequesterId) : nullptr;
-  if (requester) {
-    requester->HandleMessage(nullptr, kWndMsgBroadcast,
-                             reinterpret_cast<intptr_t>(GetMsgString(kAirshipFailures[result - 1])), 0, 0, 0);
+  if (result > std::size(kAirshipFailures)) {
+    plat::LogTrace("game: private airplane answer %u is none the client knows", result);
+    return;
   }
+  requester->HandleMessage(nullptr, kWndMsgBroadcast,
+                           reinterpret_cast<intptr_t>(GetMsgString(kAirshipFailures[result - 1])), 0, 0, 0);
 }
 
 void HandleNavigationRequestResult(CGameMode&, const PacketView& packet) {

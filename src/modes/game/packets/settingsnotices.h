@@ -1,13 +1,11 @@
 #pragma once
 // What the settings and notice packets keep between packets: the navigation window's pending
-// request, the window that asked for an airship (the answer goes to it) and the partner's name the
-// skill call-outs print.
+// request and the partner's name the skill call-outs print.
 #include <string>
 
 // One for the process: the navigation window outlives a map.
 struct SettingsNoticeState {
   bool navigationRequested = false;
-  int airshipRequesterId = 0;  // the window id of the airship request; 0 for none
   void Reset() { *this = SettingsNoticeState(); }
 };
 extern SettingsNoticeState SettingsNotices;

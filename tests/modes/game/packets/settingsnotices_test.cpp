@@ -22,6 +22,7 @@
 #include "support/game_packet_fixture.h"
 #include "support/request_checks.h"
 #include "ui/controls/balloontext.h"
+#include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
 
 namespace {
@@ -262,6 +263,48 @@ TEST_F(SettingsPackets, TheEchoAndTheStylingAnswerAreSent) {
   ASSERT_EQ(spy.boxes.size(), 1u);
   EXPECT_EQ(spy.boxes[0].text, "styled");
   EXPECT_EQ(spy.closedWindows, std::vector<int>{kWindowIdStylingShop});
+}
+
+}  // namespace
+
+namespace {
+
+// The airplane window's stand-in: the notices it is told.
+class AirplaneNoticeWindow : public UIWindow {
+ public:
+  int64_t HandleMessage(UIWindow*, int message, intptr_t a1, intptr_t, intptr_t, intptr_t) override {
+    if (message == kWndMsgBroadcast) notices.emplace_back(reinterpret_cast<const char*>(a1));
+    return 0;
+  }
+  std::vector<std::string> notices;
+};
+
+std::vector<uint8_t> AirplaneResult(uint32_t result) {
+  std::vector<uint8_t> p;
+  PutLE(p, kPacketAirshipRequestResult, 2);
+  PutLE(p, result, 4);
+  return p;
+}
+
+TEST_F(SettingsPackets, TheAirplaneAnswerReachesOnlyTheAirplaneWindow) {
+  UIWindowMgr& windows = *InstanceUIWindowMgr();
+  windows.m_modalResult = 0;
+  Feed(AirplaneResult(0));  // without the window nothing ends
+  EXPECT_EQ(windows.m_modalResult, 0);
+  auto* window = new AirplaneNoticeWindow();
+  window->Create(208, 110);
+  windows.AddWindow(window);
+  windows.SetKept(kWindowIdPrivateAirplane, window);
+  Feed(AirplaneResult(2));
+  ASSERT_EQ(window->notices.size(), 1u);
+  EXPECT_EQ(window->notices[0], GetMsgString(3333));
+  Feed(AirplaneResult(6));  // none the client knows: only logged
+  EXPECT_EQ(window->notices.size(), 1u);
+  EXPECT_EQ(windows.m_modalResult, 0);
+  Feed(AirplaneResult(0));
+  EXPECT_EQ(windows.m_modalResult, UIWindowMgr::kModalResultNo);
+  windows.SetKept(kWindowIdPrivateAirplane, nullptr);
+  windows.m_modalResult = 0;
 }
 
 }  // namespace

@@ -1,0 +1,8 @@
+#pragma once
+// The navigation window's buttons and fields, as plain BMP faces with a word: the search field and
+// its button, the route-file, page, route-list and marker-style buttons and the list icons under
+// "navigation_interface3", and the share, guide and flight buttons under "private_airplane".
+#include <string>
+
+// False when a file cannot be written.
+bool WriteNaviWindowArt(const std::string& interface);
