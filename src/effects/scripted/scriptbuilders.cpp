@@ -58,7 +58,16 @@ bool LaterBuilder(int32_t id, const char* name, const BuilderArgs& args) {
   return true;
 }
 
+namespace {
+
+BuilderCallWatcher g_builderCallWatcher = nullptr;
+
+}  // namespace
+
+void SetBuilderCallWatcher(BuilderCallWatcher watcher) { g_builderCallWatcher = watcher; }
+
 bool CallBuilder(CKesEffect& effect, const char* name, const BuilderArgs& args) {
+  if (g_builderCallWatcher) g_builderCallWatcher(effect.GetEffectId(), name, args);
   if (const ScriptBuilder builder = RegisteredScriptBuilders().Find(FindScriptBuilderIndex(name))) {
     return builder(effect, args);
   }

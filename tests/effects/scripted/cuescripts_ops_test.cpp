@@ -22,6 +22,16 @@ namespace {
 constexpr int32_t kCueOpsMasterId = 4701;
 constexpr uint32_t kAdditive = 0x1;
 
+// Every builder call of the table, built builder or not.
+std::vector<BuilderCallLog::Call>& WatchedCalls() {
+  static std::vector<BuilderCallLog::Call> calls;
+  return calls;
+}
+
+void WatchCall(int32_t id, const char* name, const BuilderArgs& args) {
+  WatchedCalls().push_back({id, name ? name : "?", args});
+}
+
 class CueOpsTest : public kestest::ActorTest {
  protected:
   void SetUp() override {
@@ -30,8 +40,12 @@ class CueOpsTest : public kestest::ActorTest {
     master = &AddWorldActor<kestest::TestActor>(kCueOpsMasterId);
     WorldState.g_logicTickCount = 1;
     BuilderCalls().Reset();
+    WatchedCalls().clear();
+    SetBuilderCallWatcher(WatchCall);
   }
   void TearDown() override {
+    SetBuilderCallWatcher(nullptr);
+    WatchedCalls().clear();
     BuilderCalls().Reset();
     ActorTest::TearDown();
   }
@@ -127,7 +141,11 @@ TEST_P(CueCalls, RunTheirTimesAndSweepsInOrder) {
   const CallCase& c = GetParam();
   CKesEffect& effect = Launch(c.id);
   Step(effect, c.frame);
-  const std::vector<BuilderCallLog::Call>& calls = BuilderCalls().calls;
+  // Only the table's own calls: a built builder may call others in turn.
+  std::vector<BuilderCallLog::Call> calls;
+  for (const BuilderCallLog::Call& call : WatchedCalls()) {
+    if (call.id == c.id) calls.push_back(call);
+  }
   ASSERT_EQ(calls.size(), c.count);
   EXPECT_EQ(Shown(calls.front()), c.first);
   EXPECT_EQ(Shown(calls.back()), c.last);
