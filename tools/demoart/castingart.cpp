@@ -46,6 +46,17 @@ std::vector<uint32_t> YellowBand() {
   return pixels;
 }
 
+// The purple rings' band: violet, brighter at the seams.
+std::vector<uint32_t> PurpleBand() {
+  std::vector<uint32_t> pixels(static_cast<size_t>(kBandWidth) * kBandHeight);
+  for (int x = 0; x < kBandWidth; ++x) {
+    for (int y = 0; y < kBandHeight; ++y) {
+      pixels[static_cast<size_t>(y) * kBandWidth + x] = x % 4 == 0 ? 0xFFD080F0u : 0xFF9030C0u;
+    }
+  }
+  return pixels;
+}
+
 constexpr int kMarkSize = 64;
 
 // A ring on clear ground, brightest on its middle line: the lock-on and party marks under an actor.
@@ -104,6 +115,8 @@ bool WriteCastingCircleArt(const std::string& data) {
                         kestest::MakeTga(kBandWidth, kBandHeight, 32, BlueBand(), false)) &&
          demoart::Write(textures + "/ring_yellow.tga",
                         kestest::MakeTga(kBandWidth, kBandHeight, 32, YellowBand(), false)) &&
+         demoart::Write(textures + "/ring_purple.tga",
+                        kestest::MakeTga(kBandWidth, kBandHeight, 32, PurpleBand(), false)) &&
          demoart::Write(textures + "/lockon128.tga",
                         kestest::MakeTga(kMarkSize, kMarkSize, 32, MarkRing(0xFFFFFFu), false)) &&
          demoart::Write(textures + "/party.tga",

@@ -23,8 +23,7 @@ void HandleWhisperBlockRequest(DemoWorld& world, Connection& client, const Packe
   if (!player || !player->loaded) return;
   const std::string name(packet.FixedText(kNameAt, kNameBytes));
   const bool refuse = packet.U8(kModeAt) == kModeRefuse;
-  world.LogLine(player->mover.look.name + (refuse ? " refuses whispers of " : " accepts whispers of ") +
-                name);
+  world.LogLine(player->mover.look.name + (refuse ? " refuses whispers of " : " accepts whispers of ") + name);
   client.Send(serverpackets::WhisperBlockResultPacket(refuse ? kKindBlock : kKindUnblock, kResultDone));
 }
 

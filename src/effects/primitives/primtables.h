@@ -56,9 +56,9 @@ enum class PrimTable : uint8_t {
   // layer's alpha is taken by 0.7 (truncated each time).
   kWingFlap,
   kWaterfallColour,  // the waterfall (79): its bytes[1] -> red, green, blue, mode (default -1)
-  kDartColour,     // the darts (86, 92): look -> red, green, blue, mode (default -1)
-  kTrioColour,     // the spark trios (111, 115): 10 kind + spark -> red, green, blue (others draw nothing)
-  kGlowTint,       // the rising glow (96): tint -> red, green, blue, mode (default -1)
+  kDartColour,       // the darts (86, 92): look -> red, green, blue, mode (default -1)
+  kTrioColour,       // the spark trios (111, 115): 10 kind + spark -> red, green, blue (others draw nothing)
+  kGlowTint,         // the rising glow (96): tint -> red, green, blue, mode (default -1)
   // The light wedges (89): kind -> alpha rise until tick 10, tick the fall starts, fall, growth
   // added and growth factor of the length a tick (default -1).
   kWedgeGrowth,

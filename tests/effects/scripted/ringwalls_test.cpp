@@ -201,7 +201,17 @@ TEST_F(RingWallsTest, TheSheetIdsPlayTheirVariantsAndTheirOwnSteps) {
   }
 }
 
+// The builders the sheet calls, with their second argument, whether they have landed or not.
+std::vector<std::pair<std::string, int32_t>>& WatchedMarks() {
+  static std::vector<std::pair<std::string, int32_t>> calls;
+  return calls;
+}
+
 TEST_F(RingWallsTest, TheAnalyzeSheetBlinksWhiteFrom10To90AndCallsItsMarks) {
+  WatchedMarks().clear();
+  SetBuilderCallWatcher([](int32_t, const char* name, const BuilderArgs& args) {
+    WatchedMarks().emplace_back(name ? name : "?", args.Int(1));
+  });
   CKesEffect& effect = Launch(786);
   for (int32_t frame = 0; frame < 95; ++frame) {
     master->m_color = 0xFF000000u;
@@ -210,9 +220,10 @@ TEST_F(RingWallsTest, TheAnalyzeSheetBlinksWhiteFrom10To90AndCallsItsMarks) {
     const uint32_t expected = !lit ? 0xFF000000u : frame % 2 ? 0xFFFFFFFFu : 0xFFFAFAFAu;
     EXPECT_EQ(master->m_color, expected) << frame;
   }
-  ASSERT_FALSE(BuilderCalls().calls.empty());
-  EXPECT_EQ(BuilderCalls().calls[0].name, "ScriptForId348");
-  EXPECT_EQ(BuilderCalls().calls[0].args.Int(1), 21);
+  SetBuilderCallWatcher(nullptr);
+  ASSERT_FALSE(WatchedMarks().empty());
+  EXPECT_EQ(WatchedMarks()[0].first, "ScriptForId348");
+  EXPECT_EQ(WatchedMarks()[0].second, 21);
 }
 
 TEST_F(RingWallsTest, TheDarkSheetFlickersThenLocksAMarkedCharacterPink) {
