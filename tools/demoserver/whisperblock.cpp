@@ -10,21 +10,21 @@ namespace demoserver {
 
 namespace {
 
-constexpr size_t kNameAt = 2;
-constexpr size_t kNameBytes = 24;
-constexpr size_t kModeAt = 26;
-constexpr uint8_t kModeRefuse = 0;
-constexpr uint8_t kKindBlock = 0;
-constexpr uint8_t kKindUnblock = 1;
-constexpr uint8_t kResultDone = 0;
+constexpr size_t kBlockNameAt = 2;
+constexpr size_t kBlockNameBytes = 24;
+constexpr size_t kBlockModeAt = 26;
+constexpr uint8_t kBlockModeRefuse = 0;
+constexpr uint8_t kBlockKindBlock = 0;
+constexpr uint8_t kBlockKindUnblock = 1;
+constexpr uint8_t kBlockResultDone = 0;
 
 void HandleWhisperBlockRequest(DemoWorld& world, Connection& client, const PacketView& packet) {
   Player* player = world.PlayerOf(client);
   if (!player || !player->loaded) return;
-  const std::string name(packet.FixedText(kNameAt, kNameBytes));
-  const bool refuse = packet.U8(kModeAt) == kModeRefuse;
+  const std::string name(packet.FixedText(kBlockNameAt, kBlockNameBytes));
+  const bool refuse = packet.U8(kBlockModeAt) == kBlockModeRefuse;
   world.LogLine(player->mover.look.name + (refuse ? " refuses whispers of " : " accepts whispers of ") + name);
-  client.Send(serverpackets::WhisperBlockResultPacket(refuse ? kKindBlock : kKindUnblock, kResultDone));
+  client.Send(serverpackets::WhisperBlockResultPacket(refuse ? kBlockKindBlock : kBlockKindUnblock, kBlockResultDone));
 }
 
 }  // namespace
