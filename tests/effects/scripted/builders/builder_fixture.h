@@ -3,6 +3,8 @@
 // effects launched by id on the master and builders run by name with the arguments of a row.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -23,8 +25,11 @@ namespace kestest {
 
 inline BuilderArg TexArg(const char* name) { return {BuilderArgKind::kTexture, 0, 0.0f, name}; }
 inline BuilderArg IntArg(int32_t value) { return {BuilderArgKind::kInt, value, static_cast<float>(value), nullptr}; }
+// Its integer view, as the id table's arguments carry one: 0 for no number, held within an int.
 inline BuilderArg FloatArg(float value) {
-  return {BuilderArgKind::kFloat, static_cast<int32_t>(value), value, nullptr};
+  constexpr float kIntReach = 2147483520.0f;
+  const int32_t whole = std::isfinite(value) ? static_cast<int32_t>(std::clamp(value, -kIntReach, kIntReach)) : 0;
+  return {BuilderArgKind::kFloat, whole, value, nullptr};
 }
 inline BuilderArgs Args(std::initializer_list<BuilderArg> list) {
   BuilderArgs args;
