@@ -194,14 +194,12 @@ constexpr int32_t kRingEffect = 552, kSparkEffect = 556, kOtherRingEffect = 1205
 
 // Makes the launches the drawings asked for: by the local player, told their place (message 14).
 void MakePendingLaunches(CEffectPrim& prim) {
-  const int32_t pending = std::clamp(prim.m_pendingLaunchCount, 0, CEffectPrim::kPrimMostPendingLaunches);
-  prim.m_pendingLaunchCount = 0;
+  const std::span<const CEffectPrim::PendingLaunch> pending = prim.TakePendingLaunches();
   const CWorld* world = ActorHooks.world();
   CPlayer* player = world ? world->m_player : nullptr;
   if (!player) return;
   const PrimLayer& head = prim.m_layers[0];
-  for (int32_t i = 0; i < pending; ++i) {
-    const CEffectPrim::PendingLaunch& launch = prim.m_pendingLaunches[i];
+  for (const CEffectPrim::PendingLaunch& launch : pending) {
     CKesEffect* effect = player->LaunchEffect(launch.effectId, {}, 0);
     if (!effect) continue;
     float at[3] = {head.points[0], head.points[1], head.points[2]};
@@ -235,8 +233,7 @@ void SpawnFromCarrier(CEffectPrim& prim, const CMatrix&) {
     case 99: effectId = head.counter % 8 == 0 ? kOtherRingEffect : 0; break;
     default: break;
   }
-  if (effectId == 0 || prim.m_pendingLaunchCount >= CEffectPrim::kPrimMostPendingLaunches) return;
-  prim.m_pendingLaunches[prim.m_pendingLaunchCount++] = {effectId, head.counter, {}};
+  if (effectId != 0) prim.AskLaunch({effectId, head.counter, {}});
 }
 
 }  // namespace

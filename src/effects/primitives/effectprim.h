@@ -14,6 +14,7 @@
 // that depth kind 3 lifts by; the primitive's m_scale hides it.
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "3dlib/math3d.h"
@@ -132,6 +133,19 @@ class CEffectPrim : public CRenderObject {
   static constexpr int32_t kPrimMostPendingLaunches = 4;
   PendingLaunch m_pendingLaunches[kPrimMostPendingLaunches];
   int32_t m_pendingLaunchCount = 0;
+  // Keeps a launch for the next update; nothing when kPrimMostPendingLaunches wait already.
+  void AskLaunch(const PendingLaunch& launch) {
+    if (m_pendingLaunchCount >= 0 && m_pendingLaunchCount < kPrimMostPendingLaunches)
+      m_pendingLaunches[m_pendingLaunchCount++] = launch;
+  }
+  // The launches asked for since the last take, which are forgotten (read them before asking again).
+  std::span<const PendingLaunch> TakePendingLaunches() {
+    const int32_t pending = m_pendingLaunchCount < 0                          ? 0
+                            : m_pendingLaunchCount > kPrimMostPendingLaunches ? kPrimMostPendingLaunches
+                                                                              : m_pendingLaunchCount;
+    m_pendingLaunchCount = 0;
+    return {m_pendingLaunches, static_cast<size_t>(pending)};
+  }
   CKesEffect* m_master = nullptr;
   // Filled by the frame script from the texture cache (the textures are the cache's); m_texCount
   // entries.

@@ -301,10 +301,7 @@ CGameActor* SpawnTarget(const CEffectPrim& prim, const PrimLayer& layer) {
 }
 
 void MakeSpawnerLaunches(CEffectPrim& prim) {
-  const int32_t pending = std::clamp(prim.m_pendingLaunchCount, 0, CEffectPrim::kPrimMostPendingLaunches);
-  prim.m_pendingLaunchCount = 0;
-  for (int32_t i = 0; i < pending; ++i) {
-    const CEffectPrim::PendingLaunch& launch = prim.m_pendingLaunches[i];
+  for (const CEffectPrim::PendingLaunch& launch : prim.TakePendingLaunches()) {
     const PrimLayer& layer = prim.m_layers[std::clamp(launch.layer, 0, kPrimLayerCount - 1)];
     CGameActor* owner = SpawnTarget(prim, layer);
     if (!owner) continue;
@@ -350,7 +347,7 @@ void AskSpawnerLaunches(CEffectPrim& prim, const CMatrix&) {
     if (!(c.p[0].y <= 0.0f) || layer.counter >= kSpawnTicks || ClampToInt32(layer.values[kStrengthAt]) <= 0) continue;
     if (prim.m_pendingLaunchCount >= CEffectPrim::kPrimMostPendingLaunches) return;
     const int32_t effectId = layer.bytes[kSpawnKindAt] == 0 ? kSpawnEffect : kOtherSpawnEffect;
-    prim.m_pendingLaunches[prim.m_pendingLaunchCount++] = {effectId, layer.counter, {}, k};
+    prim.AskLaunch({effectId, layer.counter, {}, k});
   }
 }
 

@@ -272,15 +272,13 @@ CVec3 SwingOffset(const CEffectPrim& prim, const PrimLayer& layer) {
 // The launches the drawings asked for, from the target actor by its whole id; a target that is not
 // there or a launch that makes no effect does nothing.
 void LaunchAskedSparks(CEffectPrim& prim) {
-  const int32_t pending = std::clamp(prim.m_pendingLaunchCount, 0, CEffectPrim::kPrimMostPendingLaunches);
-  prim.m_pendingLaunchCount = 0;
+  const std::span<const CEffectPrim::PendingLaunch> pending = prim.TakePendingLaunches();
   const CWorld* world = ActorHooks.world();
   const PrimLayer& head = prim.m_layers[0];
   const int32_t id = prim.m_targetId != 0 ? prim.m_targetId : ClampToInt32(head.values[kCarrierTargetAt]);
   CGameActor* actor = world && id != 0 ? world->FindActorOrPlayer(id) : nullptr;
   if (!actor) return;
-  for (int32_t i = 0; i < pending; ++i) {
-    const CEffectPrim::PendingLaunch& launch = prim.m_pendingLaunches[i];
+  for (const CEffectPrim::PendingLaunch& launch : pending) {
     CKesEffect* effect = actor->LaunchEffect(launch.effectId, {}, 0);
     if (!effect) continue;
     float at[3] = {launch.at.x, launch.at.y, launch.at.z};
@@ -314,10 +312,7 @@ void RenderSwingingCarrier(CEffectPrim& prim, const CMatrix& view) {
     const FacingCorners q = FacingSquare(prim, layer.scale, 45);
     const CVec3 centre = SwingOffset(prim, layer);
     if (!(centre.y + q.p[0].y <= 0)) continue;
-    if (layer.counter < kCarrierLaunchesUntil && prim.m_pendingLaunchCount >= 0 &&
-        prim.m_pendingLaunchCount < CEffectPrim::kPrimMostPendingLaunches) {
-      prim.m_pendingLaunches[prim.m_pendingLaunchCount++] = {kSwingSparkEffect, layer.counter, prim.m_pos + centre};
-    }
+    if (layer.counter < kCarrierLaunchesUntil) prim.AskLaunch({kSwingSparkEffect, layer.counter, prim.m_pos + centre});
     const int32_t alpha = std::clamp(ClampToInt32(layer.values[kCarrierAlphaAt]), 0, kPrimMostAlpha);
     EmitWholeQuad(prim, count, alpha, centre + q.p[0], centre + q.p[1], centre + q.p[2], centre + q.p[3], view,
                   {125, 125, 255, 0, 0});
