@@ -74,6 +74,7 @@
 #include "storesearchart.h"
 #include "support/image_writers.h"
 #include "support/sprite_writers.h"
+#include "snsart.h"
 #include "videoart.h"
 #include "worldart.h"
 #include "worldviewart.h"
@@ -1138,5 +1139,6 @@ int main(int argc, char** argv) {
   ok = ok && WriteCashShopArt(interface);
   ok = ok && WriteDemoMessages(data, argv[2]);
   ok = ok && WriteVideoArt(data);
+  ok = ok && WriteSnsArt(interface);
   return ok ? 0 : 1;
 }

@@ -82,7 +82,7 @@ class SnsWindows : public kestest::UiHarness {
   void SetUp() override {
     UiHarness::SetUp();
     LoadMsgStringTable();
-    ASSERT_TRUE(CTwitterDataMgr::CreateInstance());
+    ASSERT_TRUE(CTwitterDataMgr::CreateEmptyForTest());
     ASSERT_TRUE(CConnectSnsMgr::CreateInstance());
     savedFolder = ShellState.CurrentDirectory;
     ShellState.CurrentDirectory = dir.Path();
