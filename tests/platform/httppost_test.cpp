@@ -107,7 +107,8 @@ TEST(HttpPost, FilePartsStandWhereTheirPlaceAmongTheFieldsSays) {
   plat::HttpPostRequest request;
   request.url = server.Url("/sns/upload");
   request.fields = {{"tweet", "hi"}, {"AID", "7"}};
-  request.files = {{"late", "c.jpg", {'c'}, "", 99}, {"first", "a.jpg", {'a'}, "", 0}, {"middle", "b.jpg", {'b'}, "", 1}};
+  request.files = {
+      {"late", "c.jpg", {'c'}, "", 99}, {"first", "a.jpg", {'a'}, "", 0}, {"middle", "b.jpg", {'b'}, "", 1}};
   ASSERT_EQ(plat::HttpPostForm(request).status, HttpPostStatus::Ok);
   const std::vector<std::string> bodies = server.Bodies();
   ASSERT_EQ(bodies.size(), 1u);

@@ -11,9 +11,9 @@
 
 #include "contents/curlposthander.h"
 #include "contents/twitter/twittersendwork.h"
-#include "platform/socket.h"
 #include "demoserver/server.h"
 #include "demoserver/webservice.h"
+#include "platform/socket.h"
 #include "support/demo_world.h"
 #include "support/map_writers.h"
 #include "support/temp_dir.h"
@@ -139,9 +139,11 @@ TEST_F(DemoWebServiceTest, ACharacterNeverSavedIsAnsweredWithTheKeptLevels) {
 TEST_F(DemoWebServiceTest, AScreenshotPostIsTakenWithItsFivePartsInOrderAndLoggedWithoutTheToken) {
   const std::string picture("\xFF\xD8\0\r\n--jpeg\xFF\xD9", 12);
   const std::string token = "0123456789abcdef";
-  std::vector<std::pair<std::string, std::string>> parts = {
-      {"image", ""}, {"tweet", "   #Kes#Kestrune\nsecond line"}, {"AID", "2000001"}, {"AuthToken", token},
-      {"submit", "submit"}};
+  std::vector<std::pair<std::string, std::string>> parts = {{"image", ""},
+                                                            {"tweet", "   #Kes#Kestrune\nsecond line"},
+                                                            {"AID", "2000001"},
+                                                            {"AuthToken", token},
+                                                            {"submit", "submit"}};
   EXPECT_EQ(PostShot(parts, picture), 200);
   // Out of order, a part short, or no account number: refused.
   auto swapped = parts;
@@ -161,7 +163,9 @@ TEST_F(DemoWebServiceTest, AScreenshotPostIsTakenWithItsFivePartsInOrderAndLogge
 TEST_F(DemoWebServiceTest, TheClientsScreenshotPostIsTaken) {
   kestest::TempDir shots;
   const std::string picture = shots.File("ForSnsscreen000.jpg");
-  ASSERT_TRUE(kestest::WriteTextFile(picture, "\xFF\xD8" "demo\xFF\xD9"));
+  ASSERT_TRUE(kestest::WriteTextFile(picture,
+                                     "\xFF\xD8"
+                                     "demo\xFF\xD9"));
   CTwitterDataSendAsyncWork work(CTwitterDataSendAsyncWork::kPoolName);
   work.Init("http://127.0.0.1:" + std::to_string(server->WebPort()) + "/sns/upload", 2000001, "hello", picture,
             "0123456789abcdef");

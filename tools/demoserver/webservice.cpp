@@ -210,8 +210,7 @@ std::string DemoWebService::AnswerSnsAuth(const std::string& query) {
 void DemoWebService::Respond(Client& client, int status, const std::string& body, const char* contentType) {
   const char* reason = status == 200 ? "OK" : status == 404 ? "Not Found" : "Bad Request";
   client.reply = "HTTP/1.1 " + std::to_string(status) + " " + reason + "\r\nContent-Type: " + contentType +
-                 "\r\nContent-Length: " + std::to_string(body.size()) +
-                 "\r\nConnection: close\r\n\r\n" + body;
+                 "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
   client.answered = true;
 }
 

@@ -76,8 +76,7 @@ class DemoWebService {
     bool continued = false;  // the interim answer to "Expect: 100-continue" is written
   };
   void Read(Client& client);
-  void Respond(Client& client, int status, const std::string& body,
-               const char* contentType = "application/json");
+  void Respond(Client& client, int status, const std::string& body, const char* contentType = "application/json");
   void AnswerRequest(Client& client, const std::string& head, const std::string& body);
   std::string AccountKey(const std::map<std::string, std::string>& fields) const;
   std::string CharacterKey(const std::map<std::string, std::string>& fields) const;

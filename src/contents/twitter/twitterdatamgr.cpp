@@ -22,8 +22,7 @@ constexpr size_t kMaxAuthAddress = 1024;
 
 bool ReadTwitterUrl(CLuaBridge* bridge, const char* key, std::string& url) {
   if (serviceurls::Read(bridge, CTwitterDataMgr::kUrlTable, key, url)) return true;
-  plat::LogError("the data scripts give no %s %s: the client cannot start without it", CTwitterDataMgr::kUrlTable,
-                 key);
+  plat::LogError("the data scripts give no %s %s: the client cannot start without it", CTwitterDataMgr::kUrlTable, key);
   return false;
 }
 

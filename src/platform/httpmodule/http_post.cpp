@@ -83,8 +83,7 @@ curl_mime* BuildForm(CURL* handle, const KesHttpRequest& request) {
   curl_mime* mime = curl_mime_init(handle);
   if (!mime) return nullptr;
   for (size_t place = 0; place <= request.fieldCount; ++place) {
-    if (!AddFilesAt(mime, request, place) ||
-        (place < request.fieldCount && !AddField(mime, request.fields[place]))) {
+    if (!AddFilesAt(mime, request, place) || (place < request.fieldCount && !AddField(mime, request.fields[place]))) {
       curl_mime_free(mime);
       return nullptr;
     }

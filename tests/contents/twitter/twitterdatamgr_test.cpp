@@ -85,7 +85,8 @@ TEST_F(TwitterPostTest, APostSendsThePictureTextAccountTokenAndSubmit) {
        {std::string(
             "name=\"image\"; filename=\"shot.jpg\"\r\nContent-Type: image/jpeg\r\n\r\n\xFF\xD8jpeg bytes\xFF\xD9"),
         std::string("name=\"tweet\"\r\n\r\n\r\n"), std::string("name=\"AID\"\r\n\r\n2000001\r\n"),
-        std::string("name=\"AuthToken\"\r\n\r\n") + kToken + "\r\n", std::string("name=\"submit\"\r\n\r\nsubmit\r\n")}) {
+        std::string("name=\"AuthToken\"\r\n\r\n") + kToken + "\r\n",
+        std::string("name=\"submit\"\r\n\r\nsubmit\r\n")}) {
     const size_t at = body.find(part);
     ASSERT_NE(at, std::string::npos) << part;
     EXPECT_GE(at, last) << part << " comes after the part before it";
