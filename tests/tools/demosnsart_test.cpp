@@ -43,8 +43,8 @@ TEST_F(DemoSnsArt, ThePostWindowFindsItsPicturesAndItsButtonsStandApart) {
     EXPECT_FALSE(line.text.starts_with("resources: loading fail ")) << line.text;
   }
   std::vector<UIWindow*> buttons;
-  for (int id : {UIConnectTwitterWnd::kCaptureWholeId, UIConnectTwitterWnd::kCapturePartId,
-                 UIConnectTwitterWnd::kSendId}) {
+  for (int id :
+       {UIConnectTwitterWnd::kCaptureWholeId, UIConnectTwitterWnd::kCapturePartId, UIConnectTwitterWnd::kSendId}) {
     UIWindow* button = nullptr;
     for (UIWindow* child : post->GetChildren()) {
       if (child->GetId() == id) button = child;
