@@ -148,6 +148,9 @@ bool CreateMainWindow(HINSTANCE instance, int) {
 }
 
 LRESULT MainWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  // After a failed start-up the window outlives the managers (the platform ends it last): by then
+  // it is a plain window and nothing of the client answers it.
+  if (!CurrentLanguage()) return plat::Window().DefWindowProc(window, message, wparam, lparam);
   bool handled = false;
   LRESULT result = CurrentLanguage()->HandleImeMessage(window, message, wparam, lparam, handled);
   if (handled) {

@@ -96,7 +96,7 @@ void CCURLPostHander::AddFormField(const std::string& name, const std::string& c
 
 void CCURLPostHander::AddFormFile(const std::string& name, const std::string& fileName, std::vector<uint8_t> bytes,
                                   const std::string& contentType) {
-  m_request.files.push_back({name, fileName, std::move(bytes), contentType});
+  m_request.files.push_back({name, fileName, std::move(bytes), contentType, m_request.fields.size()});
 }
 
 bool CCURLPostHander::IsSafeAddress(const std::string& url) {

@@ -1,6 +1,6 @@
 #pragma once
-// One form post of a web work item, built and performed on its worker thread: text parts, then
-// file parts, each in the order added, go out in one request with the service's headers and time
+// One form post of a web work item, built and performed on its worker thread: the text and file
+// parts, in the order added, go out in one request with the service's headers and time
 // limits. A token travels only over https, or to this machine: a plain http address of another
 // host is refused before anything is sent.
 #include <cstddef>

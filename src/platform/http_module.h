@@ -20,6 +20,7 @@ struct KesHttpFile {
   const char* contentType;  // null: the default
   const uint8_t* bytes;
   size_t size;
+  size_t fieldsBefore;  // sent after this many fields (fieldCount or more: after them all)
 };
 
 // The address is checked by the caller (http or https only).
@@ -51,7 +52,7 @@ using KesHttpFreeFn = void (*)(KesHttpReply* reply);
 namespace plat {
 
 inline constexpr char kHttpModuleFile[] = "libkes_http.so";
-inline constexpr char kHttpPostSymbol[] = "kes_http_post";
+inline constexpr char kHttpPostSymbol[] = "kes_http_post_v2";
 inline constexpr char kHttpFreeSymbol[] = "kes_http_free";
 
 }  // namespace plat

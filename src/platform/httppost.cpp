@@ -83,7 +83,7 @@ HttpPostResult HttpPostForm(const HttpPostRequest& request) {
   for (const HttpFormFile& file : request.files) {
     files.push_back({file.name.c_str(), file.fileName.c_str(),
                      file.contentType.empty() ? nullptr : file.contentType.c_str(), file.bytes.data(),
-                     file.bytes.size()});
+                     file.bytes.size(), file.fieldsBefore});
   }
   const KesHttpRequest plain{
       request.url.c_str(),      fields.data(),        fields.size(), files.data(), files.size(), request.timeoutMs,

@@ -23,12 +23,15 @@ struct HttpFormFile {
   std::string fileName;  // sent up to its first zero byte
   std::vector<uint8_t> bytes;
   std::string contentType;  // empty: the transport's default for files
+  // Sent after this many of the text fields (all of them by default), so a form can put a file
+  // part first; files of one place keep the order given.
+  size_t fieldsBefore = SIZE_MAX;
 };
 
 struct HttpPostRequest {
   std::string url;
   std::vector<HttpFormField> fields;
-  std::vector<HttpFormFile> files;   // after the fields, in order
+  std::vector<HttpFormFile> files;   // placed among the fields by their fieldsBefore
   uint32_t timeoutMs = 3000;         // the whole transfer
   uint32_t connectTimeoutMs = 3000;  // the connection alone
   size_t maxReplyBytes = 1 << 20;    // a longer reply is refused

@@ -33,8 +33,13 @@ TEST_F(KestruneProcess, WithoutLauncherTokenShowsTheBoxAndExits) {
 TEST_F(KestruneProcess, RunsTheModeLoopAndShutsDownInOrderOnSigterm) {
   // Without a client-information file the client runs as the Korean service, which cannot start
   // without its embedded fonts.
+  // Of the data, only the scripts' table of the post service's addresses, which it cannot start
+  // without either.
   std::filesystem::create_directories(dir.File("System/Font"));
   std::filesystem::copy(KES_DEMO_DIR "/System/Font", dir.File("System/Font"));
+  const std::string scripts = dir.File("data/LuaFiles514/Lua Files");
+  std::filesystem::create_directories(scripts);
+  std::filesystem::copy(KES_SOURCE_DIR "/demo/pack/data/LuaFiles514/Lua Files/Common.lua", scripts + "/Common.lua");
   ASSERT_TRUE(child.Start({KES_EXE_PATH, "plume"}, dir.Path(), Env()));
   bool looping = child.WaitForOutput("startup: mode loop", kestest::kClientQuietMs);
   ASSERT_TRUE(looping) << child.Stderr();
@@ -60,6 +65,22 @@ TEST_F(KestruneProcess, RunsTheModeLoopAndShutsDownInOrderOnSigterm) {
     ASSERT_NE(at, std::string::npos) << step << " missing or out of order in:\n" << log;
     last = at;
   }
+}
+
+// A manager start-up cannot make ends it with its name in a box, and the process ends cleanly: its
+// window, which the platform ends last, is by then left to itself.
+TEST_F(KestruneProcess, WithoutThePostAddressesStartUpStopsWithTheManagersName) {
+  std::filesystem::create_directories(dir.File("System/Font"));
+  std::filesystem::copy(KES_DEMO_DIR "/System/Font", dir.File("System/Font"));
+  ASSERT_TRUE(child.Start({KES_EXE_PATH, "plume"}, dir.Path(), Env()));
+  int exitCode = -2;
+  ASSERT_TRUE(child.Wait(30000, exitCode)) << child.Stderr();
+  EXPECT_EQ(exitCode, 1) << child.Stderr();
+  const std::string log = child.Stderr();
+  EXPECT_NE(log.find("[ERROR] CTwitterDataMgr::CreateInstance()"), std::string::npos) << log;
+  EXPECT_NE(log.find("TwitterDataUrl Upload"), std::string::npos) << log;
+  EXPECT_EQ(log.find("startup: mode loop"), std::string::npos) << log;
+  EXPECT_EQ(log.find("Signal:"), std::string::npos) << log;
 }
 
 TEST_F(KestruneProcess, StartsOnTheDemoDataWithoutAMessageBox) {

@@ -6,6 +6,8 @@
 #include "3dlib/texture.h"
 #include "3dlib/texturecache.h"
 #include "contents/asyncworkmgr.h"
+#include "contents/characterlinkeduserdata/characterlinkeduserdatamgr.h"
+#include "contents/twitter/twitterdatamgr.h"
 #include "core/config/configmgr.h"
 #include "data/iteminfomgr.h"
 #include "data/playernamedictionary.h"
@@ -14,6 +16,7 @@
 #include "resources/ezeffectres.h"
 #include "resources/modelres.h"
 #include "resources/resourcecache.h"
+#include "support/context_fixture.h"
 #include "support/effect_writers.h"
 #include "support/image_writers.h"
 #include "support/model_writers.h"
@@ -25,7 +28,14 @@
 
 namespace {
 
-class SingletonsTest : public kestest::PlatformTest {};
+// The data scripts have run before the managers are made, as the client context's Init runs them.
+class SingletonsTest : public kestest::PlatformTest {
+ protected:
+  void SetUp() override {
+    PlatformTest::SetUp();
+    ASSERT_TRUE(kestest::UseServiceUrlScript(*InstanceCClientContext()));
+  }
+};
 
 TEST_F(SingletonsTest, CreatesAllInOrderAndDestroysThem) {
   CreateSingletonsResult result = CreateSingletons();
@@ -61,6 +71,22 @@ TEST_F(SingletonsTest, FirstFailureStopsWithItsText) {
   EXPECT_EQ(InstanceCRoulletteMgr(), nullptr);    // right after it
   EXPECT_EQ(InstanceCAsyncWorkMgr(), nullptr);
   EXPECT_EQ(InstanceCSignBoardMgr(), nullptr);
+}
+
+// Without the post service's addresses start-up stops at its manager, naming it.
+TEST_F(SingletonsTest, AMissingPostAddressStopsAtThePostServiceManager) {
+  for (const char* missing : {"TwitterDataUrl.Upload = nil", "TwitterDataUrl.Auth = nil", "TwitterDataUrl = nil"}) {
+    ASSERT_TRUE(kestest::UseContextScript(*InstanceCClientContext(),
+                                          (std::string(kestest::kServiceUrlScript) + missing).c_str()));
+    CreateSingletonsResult result = CreateSingletons();
+    EXPECT_FALSE(result.ok) << missing;
+    EXPECT_EQ(result.text, "CTwitterDataMgr::CreateInstance()") << missing;
+    EXPECT_NE(InstanceCCharacterLinkedUserDataMgr(), nullptr) << "before it";
+    EXPECT_EQ(InstanceCTwitterDataMgr(), nullptr) << missing;
+    EXPECT_EQ(InstanceCAsyncWorkMgr(), nullptr) << "after it";
+    DestroySingletons(ShutdownStep::First);
+    DestroySingletons(ShutdownStep::Remaining);
+  }
 }
 
 TEST_F(SingletonsTest, EachPointOfShutdownDestroysItsManagersAndNoneOfLaterPoints) {

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   AsyncWorkResult result;
   result.success = (data[2] & 1) != 0;
   const std::string auth(reinterpret_cast<const char*>(data + 3), size - 3);
-  static const bool made = (CTwitterDataMgr::CreateInstance(), CConnectSnsMgr::CreateInstance(), true);
+  static const bool made = (CTwitterDataMgr::CreateEmptyForTest(), CConnectSnsMgr::CreateInstance(), true);
   (void)made;
   CTwitterDataMgr* posts = InstanceCTwitterDataMgr();
   CConnectSnsMgr* sns = InstanceCConnectSnsMgr();

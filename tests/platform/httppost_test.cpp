@@ -99,6 +99,28 @@ TEST(HttpPost, SendsFilePartsAfterTheFieldsWithTheirNameAndType) {
   EXPECT_LT(img, empty);
 }
 
+// A file part may stand before any field: before the first, between two, or past the last (a
+// place beyond the fields is the end).
+TEST(HttpPost, FilePartsStandWhereTheirPlaceAmongTheFieldsSays) {
+  kestest::HttpTestServer server;
+  ASSERT_TRUE(server.Start());
+  plat::HttpPostRequest request;
+  request.url = server.Url("/sns/upload");
+  request.fields = {{"tweet", "hi"}, {"AID", "7"}};
+  request.files = {
+      {"late", "c.jpg", {'c'}, "", 99}, {"first", "a.jpg", {'a'}, "", 0}, {"middle", "b.jpg", {'b'}, "", 1}};
+  ASSERT_EQ(plat::HttpPostForm(request).status, HttpPostStatus::Ok);
+  const std::vector<std::string> bodies = server.Bodies();
+  ASSERT_EQ(bodies.size(), 1u);
+  size_t last = 0;
+  for (const char* name : {"name=\"first\"", "name=\"tweet\"", "name=\"middle\"", "name=\"AID\"", "name=\"late\""}) {
+    const size_t at = bodies[0].find(name);
+    ASSERT_NE(at, std::string::npos) << name;
+    EXPECT_GT(at, last) << name;
+    last = at;
+  }
+}
+
 TEST(HttpPost, RefusesAddressesOtherThanHttp) {
   for (const char* url : {"file:///etc/passwd", "ftp://127.0.0.1/x", "gopher://127.0.0.1/", "http://", "",
                           "127.0.0.1/emblem", "dict://127.0.0.1:11211/"}) {

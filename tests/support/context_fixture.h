@@ -32,4 +32,13 @@ inline bool UseContextScript(CClientContext& context, const char* source) {
   return true;
 }
 
+// What the demo's data scripts give the web services: the table reader and the post service's
+// addresses, without which the managers are not made.
+inline constexpr const char* kServiceUrlScript =
+    "function GetTableStringValueForC(t, k) local v = _G[t]\n"
+    "  if type(v) == 'table' and type(v[k]) == 'string' then return v[k] end return nil end\n"
+    "TwitterDataUrl = {Upload = 'http://127.0.0.1:3000/sns/upload', Auth = 'http://127.0.0.1:3000/sns/auth'}\n";
+
+inline bool UseServiceUrlScript(CClientContext& context) { return UseContextScript(context, kServiceUrlScript); }
+
 }  // namespace kestest

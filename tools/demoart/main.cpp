@@ -74,6 +74,7 @@
 #include "shieldart.h"
 #include "shortcutart.h"
 #include "skilltreeart.h"
+#include "snsart.h"
 #include "storesearchart.h"
 #include "support/image_writers.h"
 #include "support/sprite_writers.h"
@@ -1144,5 +1145,6 @@ int main(int argc, char** argv) {
   ok = ok && WriteCashShopArt(interface);
   ok = ok && WriteDemoMessages(data, argv[2]);
   ok = ok && WriteVideoArt(data);
+  ok = ok && WriteSnsArt(interface);
   return ok ? 0 : 1;
 }

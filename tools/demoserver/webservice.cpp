@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <iterator>
 
 #include "demoserver/world.h"
 
@@ -57,10 +58,34 @@ bool IsDigits(const std::string& text) {
          std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// What the screenshot service reads, in its order.
+constexpr const char* kSnsParts[] = {"image", "tweet", "AID", "AuthToken", "submit"};
+constexpr size_t kSnsImage = 0, kSnsTweet = 1, kSnsAccount = 2;
+
+// Outside text in a log line: a line break or other control byte could forge a line of its own.
+std::string LoggedText(const std::string& text) {
+  std::string shown = text;
+  for (char& c : shown) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+  }
+  return shown;
+}
+
+// A value of a query ("a=1&b=2"), "" when absent.
+std::string QueryValue(const std::string& query, const std::string& name) {
+  size_t at = 0;
+  while (at <= query.size()) {
+    const size_t end = std::min(query.find('&', at), query.size());
+    const std::string pair = query.substr(at, end - at);
+    if (pair.rfind(name + "=", 0) == 0) return pair.substr(name.size() + 1);
+    at = end + 1;
+  }
+  return {};
+}
+
 }  // namespace
 
-bool ReadFormFields(const std::string& contentType, const std::string& body,
-                    std::map<std::string, std::string>& fields) {
+bool ReadFormParts(const std::string& contentType, const std::string& body, FormParts& parts) {
   const std::string key = "boundary=";
   const size_t at = contentType.find(key);
   if (Lower(contentType).rfind("multipart/form-data", 0) != 0 || at == std::string::npos) return false;
@@ -78,10 +103,18 @@ bool ReadFormFields(const std::string& contentType, const std::string& body,
     if (headersEnd == std::string::npos) return false;
     const size_t next = body.find("\r\n" + delimiter, headersEnd + 4);
     if (next == std::string::npos) return false;
-    fields[PartName(body.substr(position + 2, headersEnd - position - 2))] =
-        body.substr(headersEnd + 4, next - headersEnd - 4);
+    parts.emplace_back(PartName(body.substr(position + 2, headersEnd - position - 2)),
+                       body.substr(headersEnd + 4, next - headersEnd - 4));
     position = next + 2;
   }
+}
+
+bool ReadFormFields(const std::string& contentType, const std::string& body,
+                    std::map<std::string, std::string>& fields) {
+  FormParts parts;
+  if (!ReadFormParts(contentType, body, parts)) return false;
+  for (auto& [name, contents] : parts) fields[name] = std::move(contents);
+  return true;
 }
 
 DemoWebService::DemoWebService(DemoWorld& world, std::array<std::string, kEmotionTexts> seededEmotions)
@@ -150,11 +183,34 @@ std::string DemoWebService::Answer(const std::string& path, const std::map<std::
   return {};
 }
 
-void DemoWebService::Respond(Client& client, int status, const std::string& body) {
+bool DemoWebService::AnswerSnsPost(const FormParts& parts) {
+  if (parts.size() != std::size(kSnsParts)) return false;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (parts[i].first != kSnsParts[i]) return false;
+  }
+  if (!IsDigits(parts[kSnsAccount].second)) return false;
+  // The token stays out of the log.
+  m_world.LogLine("web: sns post from account " + parts[kSnsAccount].second + ": " +
+                  std::to_string(parts[kSnsImage].second.size()) + " image bytes, text " +
+                  LoggedText(parts[kSnsTweet].second));
+  return true;
+}
+
+std::string DemoWebService::AnswerSnsAuth(const std::string& query) {
+  const std::string account = QueryValue(query, "AID");
+  if (!IsDigits(account)) return {};
+  m_world.LogLine("web: sns linking page for account " + account);
+  return "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Kestrune demo</title></head><body>\n"
+         "<h1>Kestrune demo</h1>\n<p>Account " +
+         account +
+         " is linked with the demo's social network. Close this page and post your screenshot from the "
+         "game.</p>\n</body></html>\n";
+}
+
+void DemoWebService::Respond(Client& client, int status, const std::string& body, const char* contentType) {
   const char* reason = status == 200 ? "OK" : status == 404 ? "Not Found" : "Bad Request";
-  client.reply = "HTTP/1.1 " + std::to_string(status) + " " + reason +
-                 "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
-                 "\r\nConnection: close\r\n\r\n" + body;
+  client.reply = "HTTP/1.1 " + std::to_string(status) + " " + reason + "\r\nContent-Type: " + contentType +
+                 "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
   client.answered = true;
 }
 
@@ -173,6 +229,8 @@ void DemoWebService::Read(Client& client) {
   const size_t headEnd = client.read.find("\r\n\r\n");
   if (client.answered || headEnd == std::string::npos) return;
   const std::string head = client.read.substr(0, headEnd + 2);
+  // A page the browser opens has no body.
+  if (head.rfind("GET ", 0) == 0) return AnswerRequest(client, head, {});
   const std::string length = HeaderValue(head, "Content-Length");
   if (!IsDigits(length)) return Respond(client, 400, R"({"Type":0})");
   const size_t bodyBytes = static_cast<size_t>(std::strtoull(length.c_str(), nullptr, 10));
@@ -185,17 +243,36 @@ void DemoWebService::Read(Client& client) {
     }
     return;
   }
+  AnswerRequest(client, head, client.read.substr(headEnd + 4, bodyBytes));
+}
+
+void DemoWebService::AnswerRequest(Client& client, const std::string& head, const std::string& body) {
   const size_t pathBegin = head.find(' ');
   const size_t pathEnd = head.find(' ', pathBegin + 1);
-  if (head.rfind("POST ", 0) != 0 || pathEnd == std::string::npos) return Respond(client, 400, R"({"Type":0})");
-  const std::string path = head.substr(pathBegin + 1, pathEnd - pathBegin - 1);
-  std::map<std::string, std::string> fields;
-  if (!ReadFormFields(HeaderValue(head, "Content-Type"), client.read.substr(headEnd + 4, bodyBytes), fields)) {
-    return Respond(client, 400, R"({"Type":0})");
+  if (pathEnd == std::string::npos) return Respond(client, 400, R"({"Type":0})");
+  const std::string target = head.substr(pathBegin + 1, pathEnd - pathBegin - 1);
+  const size_t queryAt = target.find('?');
+  const std::string path = target.substr(0, queryAt);
+  if (head.rfind("GET ", 0) == 0) {
+    if (path != "/sns/auth") return Respond(client, 404, "no such page\n", "text/plain");
+    const std::string page = AnswerSnsAuth(queryAt == std::string::npos ? std::string() : target.substr(queryAt + 1));
+    if (page.empty()) return Respond(client, 400, "no account\n", "text/plain");
+    return Respond(client, 200, page, "text/html; charset=utf-8");
   }
-  const std::string body = Answer(path, fields);
-  if (body.empty()) return Respond(client, 404, R"({"Type":0})");
-  Respond(client, 200, body);
+  if (head.rfind("POST ", 0) != 0) return Respond(client, 400, R"({"Type":0})");
+  const std::string contentType = HeaderValue(head, "Content-Type");
+  if (path == "/sns/upload") {
+    FormParts parts;
+    if (!ReadFormParts(contentType, body, parts) || !AnswerSnsPost(parts)) {
+      return Respond(client, 400, "not a screenshot post\n", "text/plain");
+    }
+    return Respond(client, 200, "OK\n", "text/plain");
+  }
+  std::map<std::string, std::string> fields;
+  if (!ReadFormFields(contentType, body, fields)) return Respond(client, 400, R"({"Type":0})");
+  const std::string answer = Answer(path, fields);
+  if (answer.empty()) return Respond(client, 404, R"({"Type":0})");
+  Respond(client, 200, answer);
 }
 
 void DemoWebService::Run() {

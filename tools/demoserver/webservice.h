@@ -10,6 +10,8 @@
 //   POST /charconfig/load  AID GID AuthToken WorldName       {"Type":1,"data":{...}}, or
 //                                                            {"Type":4} for a character never saved
 //   POST /charconfig/save  AID GID AuthToken WorldName data  {"Type":1}
+//   POST /sns/upload       image tweet AID AuthToken submit  "OK", the parts in this order
+//   GET  /sns/auth?AID=..&AuthToken=..                       a page telling the account is linked
 // A save's members replace those the document held; the others stay. Each request is answered and
 // its connection closed; a request longer than kMaxRequestBytes, a malformed one or one slower than
 // kRequestTimeoutMs is answered with an error status.
@@ -29,13 +31,18 @@ namespace demoserver {
 
 class DemoWorld;
 
-// A multipart form's text fields by name; false when the body is not one.
+using FormParts = std::vector<std::pair<std::string, std::string>>;
+
+// A multipart form's parts (name and contents) in the order sent; false when the body is not one.
+bool ReadFormParts(const std::string& contentType, const std::string& body, FormParts& parts);
+// Its fields by name.
 bool ReadFormFields(const std::string& contentType, const std::string& body,
                     std::map<std::string, std::string>& fields);
 
 class DemoWebService {
  public:
-  static constexpr size_t kMaxRequestBytes = 256 * 1024;
+  // A screenshot post is the largest request (a full-screen JPEG).
+  static constexpr size_t kMaxRequestBytes = size_t{4} << 20;
   static constexpr size_t kMaxConnections = 8;
   static constexpr uint32_t kRequestTimeoutMs = 3000;
   static constexpr size_t kEmotionTexts = 10;
@@ -53,6 +60,11 @@ class DemoWebService {
   // The answer's body to one request (the service without its sockets); an empty text for a path
   // the service does not know.
   std::string Answer(const std::string& path, const std::map<std::string, std::string>& fields);
+  // A screenshot post: true (and a log line without the token) when the form holds the five parts
+  // in their order and an account number.
+  bool AnswerSnsPost(const FormParts& parts);
+  // The linking page for the query of the address; empty without an account number.
+  std::string AnswerSnsAuth(const std::string& query);
 
  private:
   struct Client {
@@ -64,7 +76,8 @@ class DemoWebService {
     bool continued = false;  // the interim answer to "Expect: 100-continue" is written
   };
   void Read(Client& client);
-  void Respond(Client& client, int status, const std::string& body);
+  void Respond(Client& client, int status, const std::string& body, const char* contentType = "application/json");
+  void AnswerRequest(Client& client, const std::string& head, const std::string& body);
   std::string AccountKey(const std::map<std::string, std::string>& fields) const;
   std::string CharacterKey(const std::map<std::string, std::string>& fields) const;
   // Stores the save's members into the document; false when the data is no document.

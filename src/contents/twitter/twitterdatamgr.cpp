@@ -1,10 +1,12 @@
 #include "contents/twitter/twitterdatamgr.h"
 
 #include <cstring>
+#include <new>
 
 #include "contents/asyncworkmgr.h"
 #include "contents/connectsnsmgr.h"
 #include "contents/curlposthander.h"
+#include "contents/serviceurls.h"
 #include "context/loginvalues.h"
 #include "context/playerstate.h"
 #include "context/windownotices.h"
@@ -19,14 +21,9 @@ constexpr int32_t kHttpForbidden = 403;
 constexpr size_t kMaxAuthAddress = 1024;
 
 bool ReadTwitterUrl(CLuaBridge* bridge, const char* key, std::string& url) {
-  const char* text = nullptr;
-  if (!bridge || !CallLuaFunction(bridge, "GetTableStringValueForC", "ss>s", CTwitterDataMgr::kUrlTable, key, &text) ||
-      !text) {
-    plat::LogWarning("the data scripts give no %s %s: screenshots cannot be posted", CTwitterDataMgr::kUrlTable, key);
-    return false;
-  }
-  url = text;
-  return true;
+  if (serviceurls::Read(bridge, CTwitterDataMgr::kUrlTable, key, url)) return true;
+  plat::LogError("the data scripts give no %s %s: the client cannot start without it", CTwitterDataMgr::kUrlTable, key);
+  return false;
 }
 
 void OutcomeLine(int message) {
@@ -40,6 +37,18 @@ std::string AuthToken(const LoginContextValues& login) {
 }
 
 }  // namespace
+
+bool CTwitterDataMgr::CreateInstance() { return CreateInstance(serviceurls::MainScripts()); }
+
+bool CTwitterDataMgr::CreateInstance(CLuaBridge* bridge) {
+  if (GetInstance()) return false;
+  auto* made = new (std::nothrow) CTwitterDataMgr();
+  if (!made || !made->LoadUrls(bridge)) {
+    delete made;
+    return false;
+  }
+  return AdoptInstance(made);
+}
 
 bool CTwitterDataMgr::LoadUrls(CLuaBridge* bridge) {
   m_uploadUrl.clear();

@@ -19,6 +19,13 @@ class CTwitterDataMgr : public CSingleton<CTwitterDataMgr> {
   static constexpr int kMsgPostFailed = 3478;
   static constexpr uint32_t kOutcomeColour = 0x0000FF;
 
+  // Made with both addresses of the main data scripts (loaded before the managers are made), or
+  // not at all: without them the client does not start, and the missing key is in the log.
+  static bool CreateInstance();
+  static bool CreateInstance(CLuaBridge* bridge);
+  // An instance without addresses, for tests that set their own.
+  static bool CreateEmptyForTest() { return AdoptInstance(new CTwitterDataMgr()); }
+
   // Empties both addresses, then reads "Upload" and, when that was there, "Auth". False, with the
   // table and key that are missing in the log, unless both were read.
   bool LoadUrls(CLuaBridge* bridge);
@@ -42,6 +49,8 @@ class CTwitterDataMgr : public CSingleton<CTwitterDataMgr> {
   std::string AuthPageAddress() const;
 
  private:
+  CTwitterDataMgr() = default;
+
   std::string m_uploadUrl;
   std::string m_authUrl;
 };

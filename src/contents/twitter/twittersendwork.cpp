@@ -42,12 +42,13 @@ bool CTwitterDataSendAsyncWork::Execute() {
     m_result.success = false;
     return false;
   }
+  // The service reads the parts in this order, the picture first.
   CCURLPostHander post(m_url, kMaxReplyBytes);
+  post.AddFormFile("image", LastPathPart(m_imagePath), std::move(picture), kSnsImageType);
   post.AddFormField("tweet", CCURLMgr::ToUTF8(m_text));
   post.AddFormField("AID", std::to_string(m_aid));
   post.AddFormField("AuthToken", m_authToken);
   post.AddFormField("submit", "submit");
-  post.AddFormFile("image", LastPathPart(m_imagePath), std::move(picture), kSnsImageType);
   const int code = post.Perform();
   m_responseCode = post.GetResponseCode();
   m_result.text = code == CCURLPostHander::kOk ? "success" : "fail";

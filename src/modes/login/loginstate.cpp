@@ -8,7 +8,6 @@
 #include "contents/accountlinkeduserdata/accountlinkeduserdatamgr.h"
 #include "contents/characterlinkeduserdata/characterlinkeduserdatamgr.h"
 #include "contents/emblem/emblemdatamgr.h"
-#include "contents/twitter/twitterdatamgr.h"
 #include "context/clientcontext.h"
 #include "context/loginrequests.h"
 #include "context/snapshotchunks.h"
@@ -266,8 +265,6 @@ void CLoginMode::EnterAccountLogin() {
   // The web service's emblem addresses as the data scripts name them at this login.
   CEmblemDataMgr* emblems = InstanceCEmblemDataMgr();
   if (emblems) emblems->LoadUrls(InstanceCClientContext()->m_luaBridge.get());
-  // And the post service's; without them posts are refused, the missing key named in the log.
-  if (CTwitterDataMgr* posts = InstanceCTwitterDataMgr()) posts->LoadUrls(InstanceCClientContext()->m_luaBridge.get());
   SetBackgroundDefault();
   ServerAddress address;
   CopyTextField(address.ip, sizeof(address.ip), ClientInfo.ServerAddressText.c_str());

@@ -2,6 +2,7 @@
 // loaded the first time the client posts.
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -53,27 +54,36 @@ struct HeaderDeleter {
   void operator()(curl_slist* list) const { curl_slist_free_all(list); }
 };
 
+bool AddField(curl_mime* mime, const KesHttpField& field) {
+  curl_mimepart* part = curl_mime_addpart(mime);
+  return part && field.name && field.value && curl_mime_name(part, field.name) == CURLE_OK &&
+         curl_mime_data(part, field.value, CURL_ZERO_TERMINATED) == CURLE_OK;
+}
+
+bool AddFile(curl_mime* mime, const KesHttpFile& file) {
+  curl_mimepart* part = curl_mime_addpart(mime);
+  // The bytes are copied into the part; libcurl opens no file of its own.
+  const char* bytes = file.size != 0 ? reinterpret_cast<const char*>(file.bytes) : "";
+  return part && file.name && file.fileName && (file.size == 0 || file.bytes) &&
+         curl_mime_name(part, file.name) == CURLE_OK && curl_mime_data(part, bytes, file.size) == CURLE_OK &&
+         curl_mime_filename(part, file.fileName) == CURLE_OK &&
+         (!file.contentType || curl_mime_type(part, file.contentType) == CURLE_OK);
+}
+
+// The files placed before field `place` (every remaining one at the end), in their order.
+bool AddFilesAt(curl_mime* mime, const KesHttpRequest& request, size_t place) {
+  for (size_t i = 0; i < request.fileCount; ++i) {
+    const size_t at = std::min(request.files[i].fieldsBefore, request.fieldCount);
+    if (at == place && !AddFile(mime, request.files[i])) return false;
+  }
+  return true;
+}
+
 curl_mime* BuildForm(CURL* handle, const KesHttpRequest& request) {
   curl_mime* mime = curl_mime_init(handle);
   if (!mime) return nullptr;
-  for (size_t i = 0; i < request.fieldCount; ++i) {
-    const KesHttpField& field = request.fields[i];
-    curl_mimepart* part = curl_mime_addpart(mime);
-    if (!part || !field.name || !field.value || curl_mime_name(part, field.name) != CURLE_OK ||
-        curl_mime_data(part, field.value, CURL_ZERO_TERMINATED) != CURLE_OK) {
-      curl_mime_free(mime);
-      return nullptr;
-    }
-  }
-  for (size_t i = 0; i < request.fileCount; ++i) {
-    const KesHttpFile& file = request.files[i];
-    curl_mimepart* part = curl_mime_addpart(mime);
-    // The bytes are copied into the part; libcurl opens no file of its own.
-    const char* bytes = file.size != 0 ? reinterpret_cast<const char*>(file.bytes) : "";
-    if (!part || !file.name || !file.fileName || (file.size != 0 && !file.bytes) ||
-        curl_mime_name(part, file.name) != CURLE_OK || curl_mime_data(part, bytes, file.size) != CURLE_OK ||
-        curl_mime_filename(part, file.fileName) != CURLE_OK ||
-        (file.contentType && curl_mime_type(part, file.contentType) != CURLE_OK)) {
+  for (size_t place = 0; place <= request.fieldCount; ++place) {
+    if (!AddFilesAt(mime, request, place) || (place < request.fieldCount && !AddField(mime, request.fields[place]))) {
       curl_mime_free(mime);
       return nullptr;
     }
@@ -137,7 +147,7 @@ HttpPostStatus Post(const KesHttpRequest& request, std::vector<uint8_t>& reply, 
 
 }  // namespace
 
-extern "C" [[gnu::visibility("default")]] void kes_http_post(const KesHttpRequest* request, KesHttpReply* reply) {
+extern "C" [[gnu::visibility("default")]] void kes_http_post_v2(const KesHttpRequest* request, KesHttpReply* reply) {
   if (!reply) return;
   *reply = KesHttpReply{static_cast<int>(HttpPostStatus::Failed), 0, nullptr, 0};
   if (!request || !request->url || (request->fieldCount != 0 && !request->fields) ||

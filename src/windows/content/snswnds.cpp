@@ -15,9 +15,12 @@
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/process.h"
+#include "resources/bitmapres.h"
 #include "ui/controls/checkbox.h"
+#include "ui/controls/controlbitmap.h"
 #include "ui/controls/editctrl3.h"
 #include "ui/controls/uibutton.h"
+#include "ui/skinmgr.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
@@ -50,6 +53,25 @@ constexpr int kSnsCaptureCursor = 9;
 constexpr int kSnsLinkBoxWidth = 90;
 constexpr int kSnsLinkBoxHeight = 12;
 constexpr int kSnsBold = 700;
+constexpr int kMsgSnsCaution = 3039;
+constexpr int kMsgSnsRefill = 2901;
+constexpr int kSnsCautionWrapRoom = 10;
+constexpr int kSnsCautionTextX = 23;
+constexpr int kSnsCautionFont = 11;
+constexpr uint32_t kSnsCautionColour = 0x713C28;
+constexpr int kSnsBandHeight = 88;
+constexpr int kSnsButtonBarStyle = 2;
+constexpr int kSnsCounterFont = 10;
+constexpr int kSnsLabelFont = 12;
+constexpr int kSnsCounterGap = 3;
+// The text box's colours: the skin's chip (6, 1) lightened, and a dark grey text.
+constexpr int kSnsChipColumn = 6, kSnsChipRow = 1;
+constexpr int kSnsLightenRed = 77, kSnsLightenGreen = 48, kSnsLightenBlue = 10;
+constexpr uint32_t kSnsTextColour = 0x313131;
+constexpr int kSnsChannelMax = 255;
+constexpr uint32_t kSnsOpaque = 0xFF000000u;
+constexpr int kSnsSmallMascotDrop = 16;
+constexpr int kSnsButtonBarRows = 1;
 
 std::atomic<int> g_snsShotCounter{0};
 
@@ -71,7 +93,20 @@ UIBitmapButton* SnsButton(const char* art, int id) {
   return button;
 }
 
+CBitmapRes* SnsBitmap(const char* name) { return LoadUIBitmapIfPresent(SnsArt(name)); }
+
 }  // namespace
+
+int UITwitterEditCtrl3::RemainingBytes() const {
+  return UIConnectTwitterWnd::kMaxTextBytes - static_cast<int>(OwnText().size());
+}
+
+void UITwitterEditCtrl3::OnDraw() {
+  UIEditCtrl3::OnDraw();
+  const std::string left = std::to_string(RemainingBytes());
+  const int right = m_w - GetTextWidth(left.c_str(), 0, 0, kSnsLabelFont, 0) - kSnsCounterGap;
+  TextOutRight(right, m_h - kSnsLabelFont, left.c_str(), 0, 0, kSnsCounterFont, kCounterColour, 0);
+}
 
 std::optional<std::string> NextSnsScreenshotPath(const std::string& folder) {
   for (;;) {
@@ -107,9 +142,15 @@ void UIConnectSnsWnd::ClampToMinSize(int& width, int& height) {
 
 void UIConnectTwitterWnd::OnCreate(int, int) {
   m_close = AddCloseButton("", 0);
-  m_text = new UIEditCtrl3();
+  m_text = new UITwitterEditCtrl3();
   m_text->Create(kMinWidth - 2 * kSnsBorder, kSnsBoxHeight + 2);
   m_text->m_maxLength = kMaxTextBytes;
+  int red = 0, green = 0, blue = 0;
+  GetColorChip(kSnsChipColumn, kSnsChipRow, red, green, blue);
+  m_text->m_backRed = std::min(red + kSnsLightenRed, kSnsChannelMax);
+  m_text->m_backGreen = std::min(green + kSnsLightenGreen, kSnsChannelMax);
+  m_text->m_backBlue = std::min(blue + kSnsLightenBlue, kSnsChannelMax);
+  m_text->m_textColor = kSnsTextColour;
   AddChild(m_text);
   m_captureWhole = SnsButton("btn_capture", kCaptureWholeId);
   m_capturePart = SnsButton("btn_capturePart", kCapturePartId);
@@ -136,11 +177,11 @@ void UIConnectTwitterWnd::Resize(int width, int height) {
   if (!m_text) return UIConnectSnsWnd::Resize(width, height);
   m_text->Resize(width - 2 * kSnsBorder, kSnsBoxHeight);
   const int W = width + 2 * kSnsMargin;
-  const int H = height + 3 * kSnsMargin + m_text->GetHeight() + kSnsGap + kSnsCautionHeight + kSnsBottom;
+  const int C = GetCautionHeight(W);
+  const int H = height + 3 * kSnsMargin + m_text->GetHeight() + kSnsGap + C + kSnsBottom;
   UIConnectSnsWnd::Resize(W, H);
   if (m_close) m_close->Move(width + 4, 3);
-  m_text->Move(W / 2 - m_text->GetWidth() / 2,
-               H - m_text->GetHeight() - kSnsBorder - kSnsGap - kSnsMargin - kSnsCautionHeight - 1);
+  m_text->Move(W / 2 - m_text->GetWidth() / 2, H - m_text->GetHeight() - kSnsBorder - kSnsGap - kSnsMargin - C - 1);
   const int bw = m_captureWhole->GetWidth();
   m_captureWhole->Move(W - 3 * bw - 13, H - m_captureWhole->GetHeight() - 4);
   m_capturePart->Move(m_captureWhole->GetX() + bw + 4, m_captureWhole->GetY());
@@ -152,9 +193,37 @@ void UIConnectTwitterWnd::Resize(int width, int height) {
   Invalidate();
 }
 
+std::vector<std::string> UIConnectTwitterWnd::CautionLines(int windowWidth) {
+  std::vector<std::string> lines;
+  WrapTextToWidth(GetMsgString(kMsgSnsCaution), windowWidth - 2 * kSnsMargin - kSnsCautionWrapRoom, lines);
+  return lines;
+}
+
+int UIConnectTwitterWnd::GetCautionHeight(int windowWidth) {
+  return kSnsCautionHeight * static_cast<int>(CautionLines(windowWidth).size());
+}
+
+void UIConnectTwitterWnd::DrawCaution(int textTop, int buttonBarHeight) {
+  const int x = m_text->GetX();
+  const int L = m_text->GetHeight() + 2 * kSnsBorder + textTop + 2;
+  const std::vector<std::string> lines = CautionLines(m_w);
+  const int n = static_cast<int>(lines.size());
+  if (CBitmapRes* small = SnsBitmap("img_raroda2.bmp"))
+    DrawBitmap(x, L - ctrlbitmap::HeightOf(small) + kSnsSmallMascotDrop, small, true);
+  if (CBitmapRes* big = SnsBitmap("img_raroda1.bmp")) {
+    DrawBitmap(m_w - ctrlbitmap::WidthOf(big), m_h - ctrlbitmap::HeightOf(big) - buttonBarHeight, big, true);
+  }
+  if (CBitmapRes* mark = SnsBitmap("ico_caution.bmp")) DrawBitmap(x, L + n, mark, true);
+  for (int i = 0; i < n; ++i) {
+    TextOut(x + kSnsCautionTextX, L + n + kSnsCautionHeight * i, lines[static_cast<size_t>(i)].c_str(), 0, 0,
+            kSnsCautionFont, kSnsCautionColour, 0);
+  }
+}
+
 void UIConnectTwitterWnd::OnDraw() {
   ClearDC(kSnsWhite);
   DrawTitleBar(true, GetMsgString(kMsgSnsTitle), m_w);
+  const int buttonBar = DrawButtonBar(kSnsButtonBarStyle, m_w, kSnsButtonBarRows);
   int w = m_captureRect.Width(), h = m_captureRect.Height();
   FitToMaxSize(w, h);
   if (w < 1 || h < 1) m_imagePath.clear();
@@ -169,9 +238,16 @@ void UIConnectTwitterWnd::OnDraw() {
     FillRect(m_w / 2 - w / 2, (y + 17) / 2 - h / 2 - 1, w, h, kSnsPlaceholder);
     TextOutCentered(m_w / 2 - w / 2, (y + 17) / 2 - 7, name.c_str(), w, 0, 12, kSnsPlaceholderText, 0);
   }
-  if (m_firstDraw && m_text) {
-    m_firstDraw = false;
-    m_text->SetText((std::string("   #") + GetMsgString(kMsgSnsFirstWord) + "#Kestrune").c_str());
+  if (m_text) {
+    DrawCaution(y, buttonBar);
+    FillRect(
+        kSnsMargin, y - 1, m_w - 2 * kSnsMargin, kSnsBandHeight,
+        kSnsOpaque | static_cast<uint32_t>(m_text->m_backRed << 16 | m_text->m_backGreen << 8 | m_text->m_backBlue));
+    if (m_firstDraw) {
+      m_firstDraw = false;
+      m_text->SetText((std::string("   #") + GetMsgString(kMsgSnsFirstWord) + "#Kestrune").c_str());
+    }
+    if (m_text->OwnText().empty()) m_text->SetText(GetMsgString(kMsgSnsRefill));
   }
   TextOut(5, m_h - 20, GetMsgString(kMsgSnsTitle), 0, 0, 12, 0, 0);
 }

@@ -6,13 +6,14 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "ui/controls/editctrl3.h"
 #include "ui/uiframewnd.h"
 #include "ui/windowids.h"
 
 class UIBitmapButton;
 class UICheckBox;
-class UIEditCtrl3;
 
 struct SnsRect {
   int left = 0, top = 0, right = 0, bottom = 0;
@@ -43,6 +44,15 @@ class UIConnectSnsWnd : public UIFrameWnd {
   std::string m_imagePath;  // the JPEG to post (disk path); empty: no picture
 };
 
+// The post's text box: the multi-line field with the bytes still free in its bottom-right corner.
+class UITwitterEditCtrl3 : public UIEditCtrl3 {
+ public:
+  static constexpr uint32_t kCounterColour = 0xD6673A;
+  void OnDraw() override;
+  // What is left of the post's 140 bytes.
+  int RemainingBytes() const;
+};
+
 class UIConnectTwitterWnd : public UIConnectSnsWnd {
  public:
   static constexpr int kWindowId = kWindowIdConnectTwitter;
@@ -64,6 +74,10 @@ class UIConnectTwitterWnd : public UIConnectSnsWnd {
   void CaptureToImage();
   // The box ticked: the authorisation page in the user's browser; unticked: the account unlinked.
   void OnLinkBox(bool ticked);
+  // The caution under the text box, wrapped for a window of that width, and its height (13 pixels
+  // a line).
+  static std::vector<std::string> CautionLines(int windowWidth);
+  static int GetCautionHeight(int windowWidth);
 
   UIEditCtrl3* GetTextBox() const { return m_text; }
   UICheckBox* GetLinkBox() const { return m_link; }
@@ -71,7 +85,9 @@ class UIConnectTwitterWnd : public UIConnectSnsWnd {
  private:
   void StartCapture(int mode);
 
-  UIEditCtrl3* m_text = nullptr;
+  void DrawCaution(int textTop, int buttonBarHeight);
+
+  UITwitterEditCtrl3* m_text = nullptr;
   UIBitmapButton* m_close = nullptr;
   UIBitmapButton* m_captureWhole = nullptr;
   UIBitmapButton* m_capturePart = nullptr;

@@ -33,7 +33,7 @@ class TwitterPostTest : public kestest::GamePacketTest {
     ASSERT_TRUE(NMessageMgr::CreateInstance());
     ASSERT_TRUE(CAsyncWorkMgr::CreateInstance(2));
     ASSERT_TRUE(InstanceCAsyncWorkMgr()->Start());
-    ASSERT_TRUE(CTwitterDataMgr::CreateInstance());
+    ASSERT_TRUE(CTwitterDataMgr::CreateEmptyForTest());
     ASSERT_TRUE(CConnectSnsMgr::CreateInstance());
     std::memcpy(context->m_login.webValue, kToken, 16);
     picture = dir.File("shot.jpg");
@@ -56,7 +56,7 @@ class TwitterPostTest : public kestest::GamePacketTest {
     }
     ASSERT_EQ(work->InFlight(), 0u);
   }
-  void WriteScript(const char* name, const std::string& text) {
+  void WriteScript(const std::string& name, const std::string& text) {
     kestest::WriteDataFile(dir.Path(), name, kestest::Bytes(text.begin(), text.end()));
   }
   std::string LastLine() const {
@@ -79,12 +79,18 @@ TEST_F(TwitterPostTest, APostSendsThePictureTextAccountTokenAndSubmit) {
   const std::vector<std::string> bodies = server.Bodies();
   ASSERT_EQ(bodies.size(), 1u);
   const std::string& body = bodies[0];
+  // The five parts, in the order the service reads them: the picture first.
+  size_t last = 0;
   for (const std::string& part :
-       {std::string("name=\"tweet\"\r\n\r\n\r\n"), std::string("name=\"AID\"\r\n\r\n2000001\r\n"),
-        std::string("name=\"AuthToken\"\r\n\r\n") + kToken + "\r\n", std::string("name=\"submit\"\r\n\r\nsubmit\r\n"),
-        std::string(
-            "name=\"image\"; filename=\"shot.jpg\"\r\nContent-Type: image/jpeg\r\n\r\n\xFF\xD8jpeg bytes\xFF\xD9")}) {
-    EXPECT_NE(body.find(part), std::string::npos) << part;
+       {std::string(
+            "name=\"image\"; filename=\"shot.jpg\"\r\nContent-Type: image/jpeg\r\n\r\n\xFF\xD8jpeg bytes\xFF\xD9"),
+        std::string("name=\"tweet\"\r\n\r\n\r\n"), std::string("name=\"AID\"\r\n\r\n2000001\r\n"),
+        std::string("name=\"AuthToken\"\r\n\r\n") + kToken + "\r\n",
+        std::string("name=\"submit\"\r\n\r\nsubmit\r\n")}) {
+    const size_t at = body.find(part);
+    ASSERT_NE(at, std::string::npos) << part;
+    EXPECT_GE(at, last) << part << " comes after the part before it";
+    last = at;
   }
   // Those five parts and no other.
   size_t names = 0;
@@ -166,6 +172,43 @@ TEST_F(TwitterPostTest, TheAddressesComeFromTheDataScriptsTable) {
   ASSERT_TRUE(bridge.LoadScript("urls2", true, false));
   EXPECT_TRUE(posts->LoadUrls(&bridge));
   EXPECT_EQ(posts->GetAuthUrl(), "https://h/auth");
+}
+
+// Start-up makes the manager only with both addresses: a table missing either key (or no scripts
+// at all) makes nothing, so start-up stops with the manager's name.
+TEST_F(TwitterPostTest, TheManagerIsMadeOnlyWithBothAddresses) {
+  CTwitterDataMgr::DestroyInstance();
+  CLuaBridge bridge;
+  ASSERT_TRUE(bridge.Open());
+  WriteScript("LuaFiles514\\common.lua",
+              "function GetTableStringValueForC(t, k) local v = _G[t]\n"
+              "  if type(v) == \"table\" and type(v[k]) == \"string\" then return v[k] end return nil end\n");
+  ASSERT_TRUE(bridge.LoadScript("common", true, false));
+  const struct {
+    const char* table;
+    bool made;
+  } cases[] = {
+      {"", false},
+      {"TwitterDataUrl = {Upload = \"https://h/up\"}", false},
+      {"TwitterDataUrl = {Auth = \"https://h/auth\"}", false},
+      {"TwitterDataUrl = {Upload = \"https://h/up\", Auth = 7}", false},
+      {"TwitterDataUrl = {Upload = \"https://h/up\", Auth = \"https://h/auth\"}", true},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    const std::string name = "table" + std::to_string(n++);
+    WriteScript("LuaFiles514\\" + name + ".lua", std::string("TwitterDataUrl = nil\n") + c.table + "\n");
+    ASSERT_TRUE(bridge.LoadScript(name.c_str(), true, false)) << c.table;
+    EXPECT_EQ(CTwitterDataMgr::CreateInstance(&bridge), c.made) << c.table;
+    EXPECT_EQ(InstanceCTwitterDataMgr() != nullptr, c.made) << c.table;
+    if (c.made) {
+      EXPECT_EQ(InstanceCTwitterDataMgr()->GetAuthUrl(), "https://h/auth");
+    }
+    CTwitterDataMgr::DestroyInstance();
+  }
+  EXPECT_FALSE(CTwitterDataMgr::CreateInstance(nullptr)) << "no scripts";
+  EXPECT_EQ(InstanceCTwitterDataMgr(), nullptr);
+  ASSERT_TRUE(CTwitterDataMgr::CreateEmptyForTest());
 }
 
 }  // namespace

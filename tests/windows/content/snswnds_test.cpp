@@ -82,7 +82,7 @@ class SnsWindows : public kestest::UiHarness {
   void SetUp() override {
     UiHarness::SetUp();
     LoadMsgStringTable();
-    ASSERT_TRUE(CTwitterDataMgr::CreateInstance());
+    ASSERT_TRUE(CTwitterDataMgr::CreateEmptyForTest());
     ASSERT_TRUE(CConnectSnsMgr::CreateInstance());
     savedFolder = ShellState.CurrentDirectory;
     ShellState.CurrentDirectory = dir.Path();
@@ -103,6 +103,40 @@ class SnsWindows : public kestest::UiHarness {
   kestest::ScopedClientContext context;
   std::string savedFolder;
 };
+
+// The counter shows what is left of the 140 bytes (a double-byte character takes two); the caution
+// wraps to the window and each of its lines makes the window 13 pixels taller.
+TEST_F(SnsWindows, TheCounterCountsBytesAndTheCautionSetsTheWindowsHeight) {
+  UIConnectTwitterWnd* w = OpenPostWindow();
+  ASSERT_NE(w, nullptr);
+  auto* box = dynamic_cast<UITwitterEditCtrl3*>(w->GetTextBox());
+  ASSERT_NE(box, nullptr);
+  box->SetText("abc");
+  EXPECT_EQ(box->RemainingBytes(), 137);
+  box->SetText("\xB0\xA1x");
+  EXPECT_EQ(box->RemainingBytes(), 137);
+  const int width = UIConnectSnsWnd::kMinWidth + 18;
+  const std::vector<std::string> lines = UIConnectTwitterWnd::CautionLines(width);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_GT(UIConnectTwitterWnd::CautionLines(60).size(), lines.size()) << "a narrow window wraps it into more";
+  EXPECT_EQ(UIConnectTwitterWnd::GetCautionHeight(width), 13 * static_cast<int>(lines.size()));
+  EXPECT_EQ(w->GetWidth(), width);
+  EXPECT_EQ(w->GetHeight(), UIConnectSnsWnd::kMinHeight + 27 + box->GetHeight() + 29 +
+                                UIConnectTwitterWnd::GetCautionHeight(width) + 17);
+  // A wider window wraps it into no more lines.
+  EXPECT_LE(UIConnectTwitterWnd::CautionLines(UIConnectSnsWnd::kMaxWidth + 18).size(), lines.size());
+}
+
+// The first draw fills the box with the post's tags; an emptied box shows the invitation again.
+TEST_F(SnsWindows, TheFirstDrawTagsThePostAndAnEmptiedBoxIsRefilled) {
+  UIConnectTwitterWnd* w = OpenPostWindow();
+  ASSERT_NE(w, nullptr);
+  w->OnDraw();
+  EXPECT_EQ(w->GetTextBox()->OwnText(), std::string("   #") + GetMsgString(3038) + "#Kestrune");
+  w->GetTextBox()->SetText("");
+  w->OnDraw();
+  EXPECT_EQ(w->GetTextBox()->OwnText(), GetMsgString(2901));
+}
 
 TEST_F(SnsWindows, APostNeedsALinkedAccountAPictureAndAnAddress) {
   UIConnectTwitterWnd* w = OpenPostWindow();

@@ -38,3 +38,9 @@ CharacterLinkedUserDataUrl = {
 	Live = "http://127.0.0.1",
 	Local = "http://127.0.0.1",
 }
+-- Where screenshot posts go and the page that links the account with the social network; the
+-- client does not start without both.
+TwitterDataUrl = {
+	Upload = "http://127.0.0.1:3000/sns/upload",
+	Auth = "http://127.0.0.1:3000/sns/auth",
+}
