@@ -86,6 +86,10 @@ std::string LoginWalk::TalksInTheWhisperWindow(const demoserver::ActorData& send
 std::string LoginWalk::ClosesTheWhisperWindow(const demoserver::ActorData& sender) {
   if (!WaitForTraceAfter(WhisperWindowTrace("opened"), 0, kWhisperWalkStepMs))
     return "the whisper of " + sender.name + " opened no whisper window" + Context();
+  // The window is moved off the windows it would cover right after it opens: its first line is
+  // traced once it stands where it stays, and only then is its input line clicked.
+  if (!WaitForTraceAfter(WhisperLineTrace(sender.name, kWhisperPartnerColour), 0, kWhisperWalkStepMs))
+    return "the whisper window shows no line of " + sender.name + Context();
   const size_t from = m_child.Stderr().size();
   const std::string& display = m_xvfb.Name();
   // The window came by itself and left the keys where they were: its line is clicked first.
