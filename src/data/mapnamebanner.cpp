@@ -124,6 +124,7 @@ void CMapInfoMgr::DrawMapName() {
       static_cast<int32_t>(static_cast<double>(m_banner->height) / pictureHeight * picture->GetUsedWidth());
   const auto x = static_cast<int32_t>((m_banner->width - pictureWidth) * 0.5);
   const auto top = static_cast<int32_t>(renderer->GetHeight() * 0.12);
-  picture->Draw(x, top, pictureWidth, m_banner->height, color);
+  // The picture is stretched to the banner's height; the lines were laid out for that scale.
+  picture->DrawStretchedTinted(x, top, pictureWidth, m_banner->height, color);
   if (m_banner->textBitmap) m_banner->textBitmap->Draw(0, top, m_banner->width, m_banner->height, color);
 }

@@ -3,11 +3,13 @@
 #include <bit>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <string_view>
 #include <vector>
 
+#include "platform/log.h"
 #include "platform/registry.h"
 
 namespace {
@@ -285,6 +287,51 @@ void UIRectInfoSet::ApplyDefault(const std::string& name, int w, int h) {
       if (name == row.name) ApplyRow(Get(name), row, w, h);
     }
   }
+}
+
+int UIRectInfoSet::ApplyPlaces(std::string_view text, int w, int h) {
+  int taken = 0;
+  while (!text.empty()) {
+    const size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    if (const size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+    const size_t first = line.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) continue;
+    line = line.substr(first);
+    const size_t gap = line.find_first_of(" \t");
+    const std::string name(line.substr(0, gap));
+    const std::string number(gap == std::string_view::npos ? std::string_view{} : line.substr(gap));
+    char* rest = nullptr;
+    const long value = std::strtol(number.c_str(), &rest, 10);
+    const bool numberRead = rest != number.c_str() &&
+                            std::string_view(rest).find_first_not_of(" \t\r") == std::string_view::npos &&
+                            value >= INT32_MIN && value <= INT32_MAX;
+    const ValueRow* found = nullptr;
+    Field field = nullptr;
+    for (const ValueRow& row : ValueRows()) {
+      ForEachValue(row, [&](const std::string& valueName, Field f) {
+        if (valueName == name) found = &row, field = f;
+      });
+      if (found) break;
+    }
+    if (!found || !numberRead) {
+      plat::LogWarning("window places: \"%s\" is %s; skipped", std::string(line).c_str(),
+                       found ? "no number" : "not a saved window value");
+      continue;
+    }
+    UIRectInfo& record = Get(found->name);
+    const UIRectInfo before = record;
+    record.*field = static_cast<int32_t>(value);
+    if (record.width > 0 && record.height > 0 && !Fits(record, w, h)) {
+      plat::LogWarning("window places: \"%s\" would put %s off the screen; skipped", std::string(line).c_str(),
+                       found->name);
+      record = before;
+      continue;
+    }
+    ++taken;
+  }
+  return taken;
 }
 
 bool UIRectInfoSet::Load(const std::string& keyPath, int w, int) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 
 struct UIRectInfo {
   int32_t x = 0;
@@ -56,6 +57,11 @@ class UIRectInfoSet {
   void ApplyDefaults(int screenWidth, int screenHeight);
   // One record back to its default.
   void ApplyDefault(const std::string& name, int screenWidth, int screenHeight);
+  // Places a program ships for a first start over the defaults: lines "NAME.X 700" of the saved
+  // value names, '#' starting a comment. A name that is not a saved value, or a number that does
+  // not read, is skipped with a line on standard error; a record the lines would move off the screen
+  // keeps its default. The number of values taken.
+  int ApplyPlaces(std::string_view text, int screenWidth, int screenHeight);
 
   // The registry: read under the key (false when it cannot be opened: nothing read) and written
   // (false when it cannot be made: nothing written), in the values' fixed order.

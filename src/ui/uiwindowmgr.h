@@ -315,6 +315,9 @@ class UIWindowMgr {
   // once at exit; a missing key gives the defaults.
   bool LoadRectInfo();
   bool SaveRectInfo();
+  // The data's own first-start places, read when none are saved.
+  static constexpr const char* kShippedPlacesFile = "windowplaces.txt";
+  void ApplyShippedPlaces();
   // The defaults of every record; only the first call of a process does anything.
   void SetDefaultRects();
   UIRectInfo& GetRectInfo(const std::string& name) { return m_rectInfo.Get(name); }

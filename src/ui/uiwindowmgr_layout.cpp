@@ -4,12 +4,15 @@
 #include <bit>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include "context/playerstate.h"
 #include "context/shortcutstate.h"
 #include "context/skilloperations.h"
 #include "core/config/clientinfo.h"
+#include "core/file/file.h"
 #include "data/skillinforecord.h"
+#include "platform/log.h"
 #include "platform/registry.h"
 #include "ui/minimapsettings.h"
 #include "ui/uiwindowmgr.h"
@@ -56,8 +59,21 @@ void UIWindowMgr::SetDefaultRects() {
   m_rectInfo.ApplyDefaults(m_screenWidth, m_screenHeight);
 }
 
+// With no places saved yet, the data may ship places of its own over the defaults ("data\\" +
+// kShippedPlacesFile): a demo's windows set apart on its screen.
+void UIWindowMgr::ApplyShippedPlaces() {
+  CFile file;
+  if (!CFile::IsExist(kShippedPlacesFile) || !file.Open(kShippedPlacesFile, 0)) return;
+  const std::string_view text(reinterpret_cast<const char*>(file.GetBuffer()), file.GetSize());
+  const int taken = m_rectInfo.ApplyPlaces(text, m_screenWidth, m_screenHeight);
+  plat::LogTrace("game: %d shipped window places", taken);
+}
+
 bool UIWindowMgr::LoadRectInfo() {
-  if (!m_rectInfo.Load(ClientInfo.ClientRegistryKey + "\\UIRectInfo", m_screenWidth, m_screenHeight)) SetDefaultRects();
+  if (!m_rectInfo.Load(ClientInfo.ClientRegistryKey + "\\UIRectInfo", m_screenWidth, m_screenHeight)) {
+    SetDefaultRects();
+    ApplyShippedPlaces();
+  }
   m_chatHeight = m_rectInfo.Get("M_CHATWNDHEIGHT").value;
   m_chatShown = m_rectInfo.Get("M_CHATWNDSHOW").value;
   m_minimapColor = static_cast<uint32_t>(m_rectInfo.Get("M_MINIMAPARGB").value);

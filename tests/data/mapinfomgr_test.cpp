@@ -215,6 +215,10 @@ TEST_F(MapInfoTest, TheBannerHoldsFiveSecondsAndFadesOut) {
   EXPECT_FLOAT_EQ(quad[3].x - quad[0].x, 783.0f);
   EXPECT_FLOAT_EQ(quad[3].y - quad[0].y, 153.0f);
   EXPECT_EQ(quad[0].diffuse >> 24, 255u);
+  // The whole picture is stretched over the quad, not its first 783 x 153 texels.
+  const CTexture* picture = manager->GetBanner()->picture;
+  EXPECT_NEAR(quad[3].u1 - quad[0].u1, 512.0f / static_cast<float>(picture->GetWidth()), 1e-3f);
+  EXPECT_NEAR(quad[3].v1 - quad[0].v1, 100.0f / static_cast<float>(picture->GetHeight()), 1e-3f);
 
   const struct {
     uint32_t at;

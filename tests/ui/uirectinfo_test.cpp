@@ -10,6 +10,7 @@
 #include "core/config/clientinfo.h"
 #include "platform/registry.h"
 #include "support/context_fixture.h"
+#include "support/image_writers.h"
 #include "support/platform_fixture.h"
 #include "ui/uiwindowmgr.h"
 
@@ -58,6 +59,38 @@ TEST_F(SavedLayout, ValuesComeBackAndAMissingValueKeepsItsStartValue) {
   EXPECT_EQ(manager().GetRectInfo("M_ISDRAGALL").value, 1);      // missing gives 1
   EXPECT_EQ(manager().GetRectInfo("M_ISDRAWCOMPASS").value, 0);  // missing gives 0
   EXPECT_EQ(manager().GetRectInfo("MESSENGERGROUPWNDINFO").radio, 1);
+}
+
+TEST(ShippedPlaces, LinesOfSavedValueNamesGoOverTheDefaults) {
+  UIRectInfoSet set;
+  set.ApplyDefaults(1024, 768);
+  const char* text =
+      "# a first start's places\n"
+      "QUICKSLOTWNDINFO.X 700\r\n"
+      "  SHORTCUTWNDINFO.Y\t600   # above the chat\n"
+      "NOSUCHWNDINFO.X 5\n"        // not a saved value
+      "QUICKSLOTWNDINFO.Y abc\n"   // no number
+      "QUICKSLOTWNDINFO.Y 12x\n"   // not all a number
+      "QUICKSLOTWNDINFO.X 2000\n"  // off the screen
+      "\n";
+  EXPECT_EQ(set.ApplyPlaces(text, 1024, 768), 2);
+  EXPECT_EQ(set.Get("QUICKSLOTWNDINFO").x, 700);
+  EXPECT_EQ(set.Get("QUICKSLOTWNDINFO").y, 0);
+  EXPECT_EQ(set.Get("SHORTCUTWNDINFO").y, 600);
+  EXPECT_EQ(set.Get("SHORTCUTWNDINFO").x, 230) << "a value the lines leave keeps its default";
+}
+
+TEST_F(SavedLayout, ShippedPlacesCountOnlyWhenNoneAreSaved) {
+  const std::string line = "QUICKSLOTWNDINFO.X 700\n";
+  kestest::WriteDataFile(dir.Path(), UIWindowMgr::kShippedPlacesFile, {line.begin(), line.end()});
+  ASSERT_TRUE(manager().LoadRectInfo());
+  EXPECT_EQ(manager().GetRectInfo("QUICKSLOTWNDINFO").x, 700);
+  ASSERT_TRUE(manager().SaveRectInfo());
+  Store().SetDword(HKEY_LOCAL_MACHINE, Key(), "QUICKSLOTWNDINFO.X", 600);
+  manager().Reset();
+  manager().SetScreenSize(1024, 768);
+  ASSERT_TRUE(manager().LoadRectInfo());
+  EXPECT_EQ(manager().GetRectInfo("QUICKSLOTWNDINFO").x, 600) << "the person's own place wins";
 }
 
 struct ArgbCase {

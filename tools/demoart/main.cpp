@@ -348,20 +348,24 @@ std::vector<uint32_t> ScreenshotMark(int w, int h) {
 }
 
 // The map-name banner's picture: a band that fades out to both sides, with a thin gold rule above
-// and below the place of the lines and a diamond at each end. 0xAARRGGBB with alpha.
+// and below the place of the lines and a diamond at each end. The banner's lines stand at 72 (16
+// high) and 95 (44 high) of the picture's own rows, so the band runs from just above the first to
+// just below the second. 0xAARRGGBB with alpha.
 std::vector<uint32_t> MapNameBanner(int w, int h) {
+  constexpr int kTopRule = 64, kBottomRule = 142;
   std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
   const float cx = w / 2.0f;
+  const float middle = (kTopRule + kBottomRule) / 2.0f, half = (kBottomRule - kTopRule) / 2.0f + 4.0f;
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
       const float side = std::abs(x + 0.5f - cx) / cx;  // 0 in the middle, 1 at the edges
-      const float band = 1.0f - std::abs(y + 0.5f - h / 2.0f) / (h / 2.0f);
+      const float band = std::max(0.0f, 1.0f - std::abs(y + 0.5f - middle) / half);
       float alpha = std::clamp((1.0f - side * side) * std::min(1.0f, band * 3.0f), 0.0f, 1.0f) * 200.0f;
       uint32_t rgb = 0x141C30;
-      const bool rule = (y == 14 || y == h - 15) && side < 0.8f;
-      const float dx = std::abs(x + 0.5f - cx) - cx * 0.8f, dy = std::abs(y + 0.5f - 14.5f);
-      const float dy2 = std::abs(y + 0.5f - (h - 14.5f));
-      const bool diamond = std::abs(dx) + std::min(dy, dy2) <= 4.0f;
+      const bool rule = (y == kTopRule || y == kBottomRule) && side < 0.8f;
+      const float dx = std::abs(x + 0.5f - cx) - cx * 0.8f;
+      const float dy = std::min(std::abs(y + 0.5f - (kTopRule + 0.5f)), std::abs(y + 0.5f - (kBottomRule + 0.5f)));
+      const bool diamond = std::abs(dx) + dy <= 4.0f;
       if (rule || diamond) {
         rgb = 0xC8A040;
         alpha = 255.0f;
@@ -1093,7 +1097,7 @@ int main(int argc, char** argv) {
   ok = ok && Write(data + "/texture/kes_logo.bmp", kestest::MakeBmp24(180, 110, KesLogo(180, 110)));
   ok = ok && Write(data + "/texture/scr_logo.bmp", kestest::MakeBmp24(96, 24, ScreenshotMark(96, 24)));
   ok = ok && Write(data + "/texture/grid.tga", kestest::MakeTga(32, 32, 32, GroundCellGrid(32), false));
-  ok = ok && Write(banners + "/demofield.png", kestest::MakePngRgba(512, 100, MapNameBanner(512, 100)));
+  ok = ok && Write(banners + "/demofield.png", kestest::MakePngRgba(512, 150, MapNameBanner(512, 150)));
   ok = ok && Write(interface + "/colorchip.bmp", kestest::MakeBmp24(32, 12, ColorChip(32, 12)));
   ok = ok && WriteSkin(interface);
   ok = ok && WriteCharacterArt(data, interface);
