@@ -207,9 +207,8 @@ void CNaviMgr::OnMapChanged() {
   } else if (m_route.guidanceState == NaviRouteState::kGuiding) {
     ShowResult(StartLeg(), kShowChat);
     if (!m_route.docked) OpenNavigationWindow();
-  } else if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
-    windows->CloseWindowById(kWindowIdNavigationV4);
   }
+  // Without a target the window is the player's own: it stays open or closed as it was.
 }
 
 CTexture* CNaviMgr::GridTexture(int32_t direction) {
