@@ -297,6 +297,7 @@ void CNaviMgr::ResetRoute(bool alsoTargets) {
   m_route.warpSelector = 0;
   m_route.previewKind = 0;
   m_previewImage.clear();
+  m_previewLook.clear();
   m_markerPixel = {-1, -1};
   m_imagePoints.clear();
   m_labels.clear();
