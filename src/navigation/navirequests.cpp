@@ -170,6 +170,10 @@ bool CNaviMgr::StartNaviByLink(const NaviLinkRequest& request) {
   plat::LogTrace("game: navigation result %d, %zu path points", code, m_cellPath.m_steps.size());
   ShowResult(code, kShowChat);
   if (code < 0) return false;
+  if (m_route.guidanceState == NaviRouteState::kGuiding) {
+    plat::LogTrace("game: navigation guides to %s, leg %d of %d", m_destMap ? m_destMap->GetName().c_str() : "",
+                   m_route.legIndex, GetRouteLegCount());
+  }
   ShowOnWorldMap(false);
   m_route.page = kRoutePage;
   if (UIWindow* window = NavigationWindowOf(windows)) {
