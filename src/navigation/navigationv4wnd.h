@@ -132,6 +132,7 @@ class UINavigationV4Wnd : public UIFrameWnd {
   void OnKindFilter(int32_t kind);
   void OnSetUp(UIRectInfo* record);
   void LayoutSearch(bool shown);
+  void ReleaseHiddenSearchKeys();
   void LayoutCommon();
   void ActivateCurrentLeg();
   void ToggleWindow(int id);
