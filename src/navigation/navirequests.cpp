@@ -376,6 +376,7 @@ void CNaviMgr::FindPreviewLook(const CNavi_Object& object, bool npcFirst) {
       continue;
     }
     m_previewLook = base;
+    plat::LogTrace("game: navigation preview look %s", base.c_str());
     return;
   }
 }

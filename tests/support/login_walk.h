@@ -482,7 +482,8 @@ class LoginWalk {
   std::string GuidesTowardTheHouse();
   // "/naviopen" opens the navigation window; a click into its search field, "demo_house" and Enter
   // list the house's group, a click on the row makes it the target and the guide button searches
-  // its route; the window is kept as a picture (login_walk_naviwindow.cpp).
+  // its route; the window is kept as a picture; "maren" then lists the guide, whose row shows her
+  // look in the preview, kept as a picture too (login_walk_naviwindow.cpp).
   std::string SearchesInTheNavigationWindow();
   // "buying store setup" typed into the open chat row opens the store's set-up, which Escape
   // cancels; opened again, a good from its mirror, its price, amount, limit and title and OK open the
