@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "context/appearancequeries.h"
+#include "context/contextaccess.h"
 #include "core/lebytes.h"
 #include "core/text/numbertext.h"
 #include "data/msgformat.h"
@@ -362,7 +363,7 @@ bool CNaviMgr::SelectTarget(int32_t index) {
 // The look of an NPC or monster: the job's sprite from the NPC folder or the monster folder, an NPC
 // trying its own folder first; the first place holding both files is taken.
 void CNaviMgr::FindPreviewLook(const CNavi_Object& object, bool npcFirst) {
-  if (object.GetValue() < 0) return;
+  if (object.GetValue() < 0 || !HasClientContext()) return;
   CResourceCache* cache = InstanceCResourceCache();
   const char* job = ContextGetJobName(object.GetJob(), kOwnSex);
   if (!cache || !job || !*job) return;
