@@ -214,6 +214,7 @@ void UINavigationV4Wnd::Relayout(bool refresh) {
     LayoutSearch(route.page == kPageSearch);
   }
   SetShow(route.docked == 0);
+  ReleaseHiddenSearchKeys();
   RefreshGroupList();
   RefreshEntryList(navi->GetSelectedGroup());
   if (!refresh) return;
@@ -224,6 +225,18 @@ void UINavigationV4Wnd::Relayout(bool refresh) {
   navi->GetLegCellTextEllipsis();
   navi->GetDestinationArrowText();
   Invalidate();
+}
+
+// The search field gone from sight (the simple box, or the window stepping aside for the world map)
+// lets the keys go: else the chat's Enter and letters would land in a field no one sees.
+void UINavigationV4Wnd::ReleaseHiddenSearchKeys() {
+  CNaviMgr* navi = InstanceCNaviMgr();
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  if (!navi || !windows || !m_searchEdit || windows->GetFocus() != m_searchEdit) return;
+  const NaviRouteState& route = navi->GetRouteState();
+  if (route.simpleMode == 0 && route.docked == 0) return;
+  windows->SetFocus(nullptr);
+  plat::LogTrace("game: navigation search field lets the keys go");
 }
 
 void UINavigationV4Wnd::OnProcess() {

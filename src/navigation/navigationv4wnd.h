@@ -132,6 +132,7 @@ class UINavigationV4Wnd : public UIFrameWnd {
   void OnKindFilter(int32_t kind);
   void OnSetUp(UIRectInfo* record);
   void LayoutSearch(bool shown);
+  void ReleaseHiddenSearchKeys();
   void LayoutCommon();
   void ActivateCurrentLeg();
   void ToggleWindow(int id);
@@ -145,6 +146,8 @@ class UINavigationV4Wnd : public UIFrameWnd {
   void DrawSearchView();
   void DrawMapImage(int x, int y, int size);
   void DrawPreview();
+  // An NPC drawn as a character from its nine looks, or as its plain sprite without a job.
+  void DrawNpcPreview(int x, int y, int width, int height, CBitmapRes* background);
 
   UIBitmapButton* m_closeButton = nullptr;
   UIBitmapButton* m_minimizeButton = nullptr;

@@ -1,13 +1,19 @@
 // The navigation window's drawing: the simple box, the route view, the map pick with its cross-hair
 // and hint, and the search view with the target's preview and labels.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/shell/shellstate.h"
 #include "data/msgstringtable.h"
 #include "navigation/navigationv4wnd.h"
 #include "navigation/navimgr.h"
 #include "platform/clock.h"
+#include "resources/actres.h"
+#include "resources/bitmapres.h"
+#include "resources/spriterespair.h"
 #include "ui/controls/controlbitmap.h"
+#include "ui/funcdrawwndchar.h"
 #include "ui/uipath.h"
 
 namespace {
@@ -24,6 +30,34 @@ constexpr uint32_t kHintTint = 0x66ffffff;
 constexpr float kImageScale = 2.078125f;
 constexpr int kBold = 700;
 constexpr int kHintLineBytes = 38;
+
+// The target's preview box, its animation's period and how far an NPC drawn as a character stands
+// below the place its body's first motion fits.
+constexpr int kPreviewX = 147, kPreviewY = 45, kPreviewSize = 116;
+constexpr int kPreviewPeriodMs = 1500;
+constexpr int kNpcPreviewDrop = 10;
+
+// An NPC's looks in their order: job, sex, body palette, hair style, hair palette, headgears bottom,
+// middle and top, garment.
+struct NpcLook {
+  explicit NpcLook(const int32_t (&values)[CNavi_Object::kAppearanceCount])
+      : job(values[0]),
+        sex(values[1] == 1 ? 1 : 0),
+        bodyPalette(values[2]),
+        hairStyle(values[3]),
+        hairPalette(values[4]),
+        bottom(values[5]),
+        middle(values[6]),
+        top(values[7]),
+        garment(values[8]) {}
+  FuncDrawWNDChar Character(UIWindow* target, int x, int y) const {
+    return FuncDrawWNDChar(target, x, y, static_cast<uint8_t>(sex), static_cast<int16_t>(job), 0,
+                           static_cast<int16_t>(hairStyle), static_cast<int16_t>(bottom), static_cast<int16_t>(top),
+                           static_cast<int16_t>(middle), garment, 0, 0, std::max(bodyPalette, 0),
+                           std::max(hairPalette, 0), 0, 0, 0);
+  }
+  int32_t job, sex, bodyPalette, hairStyle, hairPalette, bottom, middle, top, garment;
+};
 
 CBitmapRes* DrawBitmapOf(const char* name) { return LoadUIBitmap(std::string(kUIFolder) + kDrawFolder + name); }
 
@@ -146,9 +180,43 @@ void UINavigationV4Wnd::DrawPreview() {
   CNaviMgr* navi = InstanceCNaviMgr();
   const int32_t kind = navi->GetActiveTarget().kind;
   if (kind == navikind::kNpc || kind == navikind::kMonster) {
-    DrawBitmap(147, 45, LoadUIBitmap(std::string(kUIFolder) + "Anibackground.bmp"), true);
+    CBitmapRes* background = LoadUIBitmap(std::string(kUIFolder) + "Anibackground.bmp");
+    if (kind == navikind::kNpc) {
+      DrawNpcPreview(kPreviewX, kPreviewY, kPreviewSize, kPreviewSize, background);
+    } else {
+      DrawSpriteFrame(navi->GetPreviewSprite(), navi->GetPreviewAction(), kPreviewX, kPreviewY, kPreviewSize,
+                      kPreviewSize, kPreviewPeriodMs, true, background);
+    }
     DrawMapImage(227, 120, 40);
   } else {
     DrawMapImage(155, 60, 100);
   }
+}
+
+void UINavigationV4Wnd::DrawNpcPreview(int x, int y, int width, int height, CBitmapRes* background) {
+  CNaviMgr* navi = InstanceCNaviMgr();
+  const CNavi_Object* npc = navi->GetActiveTarget().Target();
+  if (!npc) return;
+  const NpcLook look(npc->appearance);
+  if (look.job == 0) {
+    DrawSpriteFrame(navi->GetPreviewSprite(), navi->GetPreviewAction(), x, y, width, height, kPreviewPeriodMs, true,
+                    background);
+    return;
+  }
+  // The body's first motion places the character in the box; the layers are drawn unscaled.
+  FuncDrawWNDChar sizing = look.Character(this, 0, 0);
+  sizing.BuildLayerOrder();
+  sizing.LoadLayerSprites();
+  const CSpriteResPair* body = sizing.GetLayerSprites(FuncDrawWNDChar::kLayerBody);
+  if (!body || !body->IsComplete()) return;
+  const std::vector<CActFrame>& motions = body->m_actRes->GetAction(0);
+  if (motions.empty()) return;
+  int originX = 0, originY = 0;
+  float scale = 1.0f;
+  if (!FitSpriteFrame(&motions[0], body->m_sprRes, width, height, originX, originY, scale)) return;
+  originY += kNpcPreviewDrop;
+  if (background) {
+    DrawBitmap(x + originX - background->GetWidth() / 2, y + originY - background->GetHeight() / 2, background, true);
+  }
+  look.Character(this, x + originX, y + originY).Draw(false);
 }

@@ -207,9 +207,8 @@ void CNaviMgr::OnMapChanged() {
   } else if (m_route.guidanceState == NaviRouteState::kGuiding) {
     ShowResult(StartLeg(), kShowChat);
     if (!m_route.docked) OpenNavigationWindow();
-  } else if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
-    windows->CloseWindowById(kWindowIdNavigationV4);
   }
+  // Without a target the window is the player's own: it stays open or closed as it was.
 }
 
 CTexture* CNaviMgr::GridTexture(int32_t direction) {
@@ -298,6 +297,7 @@ void CNaviMgr::ResetRoute(bool alsoTargets) {
   m_route.warpSelector = 0;
   m_route.previewKind = 0;
   m_previewImage.clear();
+  m_previewLook.clear();
   m_markerPixel = {-1, -1};
   m_imagePoints.clear();
   m_labels.clear();

@@ -17,6 +17,8 @@
 
 class C3dGround;
 class CTexture;
+class CSprRes;
+class CActRes;
 
 // A navigation request of a link, a packet, a chat command or a replay: the map by name, the
 // target kind (0 a cell, 1 the whole map, 2 the NPC at the cell, 3 the monster of the id), the
@@ -250,6 +252,11 @@ class CNaviMgr : public CSingleton<CNaviMgr> {
   void ClearPreviewLabels() { m_labels.clear(); }
   const std::vector<NaviPreviewLabel>& GetPreviewLabels() const { return m_labels; }
   const std::string& GetPreviewImageName() const { return m_previewImage; }
+  // The NPC's or monster's look: its sprite and action from the resource cache, null without one.
+  // The files are named, not held, so that the cache may let them go in between.
+  CSprRes* GetPreviewSprite() const;
+  CActRes* GetPreviewAction() const;
+  const std::string& GetPreviewLookName() const { return m_previewLook; }
   NaviImagePoint GetMarkerPixel() const { return m_markerPixel; }
   // A route-file line: map, cell and words of text; false when it names no known map or cell.
   bool AddTargetFromLine(const std::vector<std::string>& tokens);
@@ -348,6 +355,7 @@ class CNaviMgr : public CSingleton<CNaviMgr> {
   CTexture* GridTexture(int32_t direction);
   void ShowLegLines() const;
   void AddMonsterLabels(const CNavi_Object& monster);
+  void FindPreviewLook(const CNavi_Object& object, bool npcFirst);
   void RecordLinkRequest(const NaviLinkRequest& request) const;
   void RecordMapRequest(const std::string& mapName, int32_t x, int32_t y) const;
 
@@ -364,6 +372,8 @@ class CNaviMgr : public CSingleton<CNaviMgr> {
   int32_t m_selectedMember = -1;
   std::vector<NaviPreviewLabel> m_labels;
   std::string m_previewImage;
+  // The look's file name without ".spr" or ".act"; empty for none.
+  std::string m_previewLook;
   NaviImagePoint m_markerPixel{-1, -1};
 
   void RestoreRecord(uint16_t tag, std::span<const uint8_t> payload);

@@ -2,7 +2,10 @@
 // name search's grouped results and the selection of a target with its preview.
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
+#include "context/appearancequeries.h"
+#include "context/contextaccess.h"
 #include "core/lebytes.h"
 #include "core/text/numbertext.h"
 #include "data/msgformat.h"
@@ -10,7 +13,9 @@
 #include "navigation/navimgr.h"
 #include "platform/codepage.h"
 #include "platform/log.h"
+#include "resources/actres.h"
 #include "resources/resourcecache.h"
+#include "resources/sprres.h"
 #include "ui/uireplayrecords.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
@@ -53,6 +58,10 @@ constexpr int kMsgRaceFormless = 2285;
 constexpr int kMsgBoss = 2230;
 constexpr uint32_t kBossColour = 0xC8C8C8;
 constexpr uint32_t kBossSecondColour = 0xFF;
+
+constexpr int32_t kOwnSex = -1;
+constexpr const char* kNpcLookFolder = "npc\\";
+constexpr const char* kMonsterLookFolder = "\xB8\xF3\xBD\xBA\xC5\xCD\\";  // "몬스터\"
 
 #define KES_UI_DIR "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\"
 constexpr const char* kMapImage = KES_UI_DIR "map\\%s.bmp";
@@ -162,6 +171,10 @@ bool CNaviMgr::StartNaviByLink(const NaviLinkRequest& request) {
   plat::LogTrace("game: navigation result %d, %zu path points", code, m_cellPath.m_steps.size());
   ShowResult(code, kShowChat);
   if (code < 0) return false;
+  if (m_route.guidanceState == NaviRouteState::kGuiding) {
+    plat::LogTrace("game: navigation guides to %s, leg %d of %d", m_destMap ? m_destMap->GetName().c_str() : "",
+                   m_route.legIndex, GetRouteLegCount());
+  }
   ShowOnWorldMap(false);
   m_route.page = kRoutePage;
   if (UIWindow* window = NavigationWindowOf(windows)) {
@@ -347,9 +360,44 @@ bool CNaviMgr::SelectTarget(int32_t index) {
   return PreparePreview();
 }
 
+// The look of an NPC or monster: the job's sprite from the NPC folder or the monster folder, an NPC
+// trying its own folder first; the first place holding both files is taken.
+void CNaviMgr::FindPreviewLook(const CNavi_Object& object, bool npcFirst) {
+  if (object.GetValue() < 0 || !HasClientContext()) return;
+  CResourceCache* cache = InstanceCResourceCache();
+  const char* job = ContextGetJobName(object.GetJob(), kOwnSex);
+  if (!cache || !job || !*job) return;
+  const char* folders[2] = {kNpcLookFolder, kMonsterLookFolder};
+  if (!npcFirst) std::swap(folders[0], folders[1]);
+  for (const char* folder : folders) {
+    const std::string base = std::string(folder) + job;
+    if (!cache->IsResExist(base + ".spr") || !cache->IsResExist(base + ".act")) continue;
+    if (!dynamic_cast<CSprRes*>(cache->GetResByString(base + ".spr")) ||
+        !dynamic_cast<CActRes*>(cache->GetResByString(base + ".act"))) {
+      continue;
+    }
+    m_previewLook = base;
+    plat::LogTrace("game: navigation preview look %s", base.c_str());
+    return;
+  }
+}
+
+CSprRes* CNaviMgr::GetPreviewSprite() const {
+  CResourceCache* cache = InstanceCResourceCache();
+  if (m_previewLook.empty() || !cache) return nullptr;
+  return dynamic_cast<CSprRes*>(cache->GetResByString(m_previewLook + ".spr"));
+}
+
+CActRes* CNaviMgr::GetPreviewAction() const {
+  CResourceCache* cache = InstanceCResourceCache();
+  if (m_previewLook.empty() || !cache) return nullptr;
+  return dynamic_cast<CActRes*>(cache->GetResByString(m_previewLook + ".act"));
+}
+
 bool CNaviMgr::PreparePreview() {
   m_markerPixel = {-1, -1};
   m_previewImage.clear();
+  m_previewLook.clear();
   m_route.previewKind = kPreviewMap;
   const CNaviTargetRecord& active = m_route.activeTarget;
   const CNaviMapInfo* map = active.Map();
@@ -363,10 +411,15 @@ bool CNaviMgr::PreparePreview() {
   } else if (active.kind == navikind::kRouteLeg && object->GetType() == navitype::kScroll) {
     mapKind = kScrollMapKind;
     mapName = object->GetName();
-  } else if (const CNaviMapInfo* own = object->GetMap()) {
-    mapKind = own->GetKind();
-    mapName = own->GetName();
-    if (active.kind != navikind::kRouteLeg) m_route.previewKind = kPreviewLook;
+  } else {
+    if (const CNaviMapInfo* own = object->GetMap()) {
+      mapKind = own->GetKind();
+      mapName = own->GetName();
+    }
+    if (active.kind != navikind::kRouteLeg) {
+      m_route.previewKind = kPreviewLook;
+      FindPreviewLook(*object, active.kind == navikind::kNpc);
+    }
   }
   if (mapKind == kOrdinaryMap || mapKind == kImagedMap) {
     char name[256];

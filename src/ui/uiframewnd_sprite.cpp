@@ -94,5 +94,7 @@ void UIFrameWnd::DrawSpriteFrame(const CSprRes* sprite, const CActRes* action, i
   RECT clip{std::max(x, 0), std::max(y, 0), std::min<LONG>(x + boxWidth, static_cast<LONG>(m_dc->GetWidth())),
             std::min<LONG>(y + boxHeight, static_cast<LONG>(m_dc->GetHeight()))};
   if (clip.left >= clip.right || clip.top >= clip.bottom) return;
-  m_dc->DrawSpriteTextured(&clip, sprite, &frame, x + offsetX, y + offsetY, scaleFlag ? scale : 1.0f, nullptr);
+  // The surface places the frame from the clip's corner.
+  m_dc->DrawSpriteTextured(&clip, sprite, &frame, x + offsetX - clip.left, y + offsetY - clip.top,
+                           scaleFlag ? scale : 1.0f, nullptr);
 }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -230,6 +231,40 @@ TEST_F(NavigationWindow, ModesResizeTheWindow) {
   EXPECT_EQ(window->GetHeight(), 61);
   Command(window, UINavigationV4Wnd::kCmdNormalMode);
   EXPECT_EQ(window->GetWidth(), 272);
+}
+
+TEST_F(NavigationWindow, TheSearchFieldLetsTheKeysGoWhenItLeavesSight) {
+  struct Case {
+    const char* what;
+    std::function<void(UINavigationV4Wnd&)> change;
+    bool keepsKeys;
+  };
+  const Case cases[] = {
+      {"a search", [this](UINavigationV4Wnd& w) { Command(&w, UINavigationV4Wnd::kCmdSearch); }, true},
+      {"the simple box", [this](UINavigationV4Wnd& w) { Command(&w, UINavigationV4Wnd::kCmdSimpleMode); }, false},
+      {"stepping aside for the world map",
+       [this](UINavigationV4Wnd& w) {
+         Navi().SetHiddenForWorldMap(true);
+         w.Relayout();
+       },
+       false},
+      {"closing", [this](UINavigationV4Wnd& w) { Command(&w, UINavigationV4Wnd::kCmdClose); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    UINavigationV4Wnd* window = Open();
+    ASSERT_NE(window, nullptr);
+    Command(window, UINavigationV4Wnd::kCmdNormalMode);
+    window->GetSearchEdit()->SetText("field");
+    Manager().SetFocus(window->GetSearchEdit());
+    c.change(*window);
+    Frame();
+    UIWindow* focus = Manager().GetFocus();
+    if (c.keepsKeys) EXPECT_EQ(focus, window->GetSearchEdit());
+    else EXPECT_EQ(focus, nullptr);
+    Manager().CloseWindowById(kWindowIdNavigationV4);
+    Frame();
+  }
 }
 
 TEST_F(NavigationWindow, TheServiceCheckSetsTheFirstAndThirdOption) {

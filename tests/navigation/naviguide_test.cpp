@@ -8,6 +8,8 @@
 
 #include "data/msgstringtable.h"
 #include "navigation/navi_world_fixture.h"
+#include "ui/uiwindowmgr.h"
+#include "ui/windowids.h"
 
 namespace {
 
@@ -164,6 +166,27 @@ TEST_F(NaviGuide, AMapChangeGoesOnWithTheNextLegOrArrives) {
   EXPECT_EQ(NewChatLines(lines), (std::vector<std::string>{"map reached", "Navigation >: map reached"}));
   EXPECT_EQ(Navi().GetRouteState().guidanceState, NaviRouteState::kPreview);
   SetMsgStringForTest(2315, nullptr);
+}
+
+TEST_F(NaviGuide, AMapChangeWithoutGuidanceLeavesTheWindowAsItWas) {
+  UIWindowMgr& windows = *InstanceUIWindowMgr();
+  ASSERT_EQ(Navi().GetRouteState().guidanceState, NaviRouteState::kNoGuidance);
+  Navi().OnMapChanged();
+  EXPECT_EQ(windows.FindWindowById(kWindowIdNavigationV4), nullptr);
+  UIWindow* opened = windows.CreateWindowById(kWindowIdNavigationV4);
+  ASSERT_NE(opened, nullptr);
+  const size_t lines = windows.ChatLines().size();
+  Navi().OnMapChanged();
+  EXPECT_EQ(windows.FindWindowById(kWindowIdNavigationV4), opened);
+  EXPECT_EQ(NewChatLines(lines), std::vector<std::string>{});
+  EXPECT_EQ(Navi().GetRouteState().guidanceState, NaviRouteState::kNoGuidance);
+  // A shown target opens it again after the change.
+  windows.CloseWindowById(kWindowIdNavigationV4);
+  windows.DeletePendingWindows();
+  Navi().GetRouteState().activeTarget = {navikind::kWholeMap, field, -1, -1, "field"};
+  Navi().GetRouteState().guidanceState = NaviRouteState::kPreview;
+  Navi().OnMapChanged();
+  EXPECT_NE(windows.FindWindowById(kWindowIdNavigationV4), nullptr);
 }
 
 TEST_F(NaviGuide, ResettingWithoutTargetsKeepsTheListAndTheMarker) {

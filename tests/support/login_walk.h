@@ -476,9 +476,14 @@ class LoginWalk {
   // east of him (a picture) and a click there walks him into the arrival; "/navi2" with a flag of 2
   // is refused (login_walk_navigation.cpp).
   std::string NavigatesToACell();
+  // "/navi demo_house 10/10" typed on the chat line guides toward the field's warp to the house:
+  // the route's first leg is under way with a path on the field, and the code's lines are shown;
+  // the arrows are kept as a picture (login_walk_navihouse.cpp).
+  std::string GuidesTowardTheHouse();
   // "/naviopen" opens the navigation window; a click into its search field, "demo_house" and Enter
   // list the house's group, a click on the row makes it the target and the guide button searches
-  // its route; the window is kept as a picture (login_walk_naviwindow.cpp).
+  // its route; the window is kept as a picture; "maren" then lists the guide, whose row shows her
+  // look in the preview, kept as a picture too (login_walk_naviwindow.cpp).
   std::string SearchesInTheNavigationWindow();
   // "buying store setup" typed into the open chat row opens the store's set-up, which Escape
   // cancels; opened again, a good from its mirror, its price, amount, limit and title and OK open the

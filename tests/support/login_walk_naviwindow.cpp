@@ -1,10 +1,16 @@
 // The demo walk's navigation window: "/naviopen" opens window 203 (its place traced), a click into
 // its search field and "demo_house" with Enter list one group, a click on its row makes the house
-// the target, and the guide button asks for the route to it, whose result is traced. No world
-// event is waited for.
+// the target, and the guide button asks for the route to it, whose result is traced; then "maren"
+// lists the guide, whose row shows her look in the preview (a picture). No world event is waited
+// for.
+#include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <thread>
 
+#include "platform/display.h"
+#include "platform/wintypes.h"
 #include "support/login_walk.h"
 #include "ui/windowids.h"
 
@@ -17,6 +23,10 @@ constexpr const char* kNaviWindowAt = "game: navigation window at ";
 constexpr const char* kNaviWindowSearched = "game: navigation window searched \"demo_house\", 1 groups";
 constexpr const char* kNaviWindowPicked = "game: navigation window picks group 0";
 constexpr const char* kNaviWindowGuides = "game: navigation window guides, result ";
+constexpr const char* kNaviHouseQuery = "demo_house";
+constexpr const char* kNaviWindowSearchedMaren = "game: navigation window searched \"maren\", 1 groups";
+constexpr const char* kNaviWindowLook = "game: navigation preview look npc\\GUIDE";
+constexpr int kNaviFocusWaitMs = 200;
 // Points of the window: its search field, its first group row and its guide button.
 constexpr int kNaviSearchFieldX = 94 + 20, kNaviSearchFieldY = 21 + 8;
 constexpr int kNaviFirstRowX = 1 + 40, kNaviFirstRowY = 70 + 8;
@@ -38,7 +48,7 @@ std::string LoginWalk::SearchesInTheNavigationWindow() {
                        kNaviWindowStepMs))
     return "the search field did not take the keys" + Context();
   from = m_child.Stderr().size();
-  if (!TypeLineUntilTrace("demo_house", kNaviWindowSearched, from, kNaviWindowStepMs))
+  if (!TypeLineUntilTrace(kNaviHouseQuery, kNaviWindowSearched, from, kNaviWindowStepMs))
     return "searching \"demo_house\" listed no group" + Context();
   from = m_child.Stderr().size();
   if (!ClickUntilTrace(x + kNaviFirstRowX, y + kNaviFirstRowY, kNaviWindowPicked, from, kNaviWindowStepMs))
@@ -47,7 +57,22 @@ std::string LoginWalk::SearchesInTheNavigationWindow() {
   from = m_child.Stderr().size();
   if (!ClickUntilTrace(x + kNaviGuideX, y + kNaviGuideY, kNaviWindowGuides, from, kNaviWindowStepMs))
     return "the guide button asked for no route" + Context();
-  return {};
+  // The guide's own row: the field clicked and emptied, "maren" lists her, and her row shows her
+  // look in the preview box.
+  if (!plat::ClickOnDisplay(m_xvfb.Name(), x + kNaviSearchFieldX, y + kNaviSearchFieldY))
+    return "no click into the search field";
+  std::this_thread::sleep_for(std::chrono::milliseconds(kNaviFocusWaitMs));
+  bool emptied = plat::PressKeyOnDisplay(m_xvfb.Name(), VK_END);
+  for (size_t i = 0; emptied && i < std::strlen(kNaviHouseQuery); ++i)
+    emptied = plat::PressKeyOnDisplay(m_xvfb.Name(), VK_BACK);
+  if (!emptied) return "the search field could not be emptied";
+  from = m_child.Stderr().size();
+  if (!TypeLineUntilTrace("maren", kNaviWindowSearchedMaren, from, kNaviWindowStepMs))
+    return "searching \"maren\" listed no group" + Context();
+  from = m_child.Stderr().size();
+  if (!ClickUntilTrace(x + kNaviFirstRowX, y + kNaviFirstRowY, kNaviWindowLook, from, kNaviWindowStepMs))
+    return "the guide's row showed no look" + Context();
+  return KeepScreen("navigation-window-maren", kWindowIdNavigationV4);
 }
 
 }  // namespace kestest

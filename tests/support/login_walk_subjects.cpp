@@ -87,6 +87,7 @@ const std::vector<DemoSubjectWalk>& LoginWalk::SubjectWalks() {
            {"shows the camera values", [](R& r) { return r.walk.ShowsTheCameraValues(); }},
            {"navigates to a cell", [](R& r) { return r.walk.NavigatesToACell(); }},
            {"spins the roulette", [](R& r) { return r.walk.SpinsTheRoulette(); }},
+           {"guides toward the house", [](R& r) { return r.walk.GuidesTowardTheHouse(); }},
            // Last before the files: the navigation window keeps the keys in its search field.
            {"searches in the navigation window", [](R& r) { return r.walk.SearchesInTheNavigationWindow(); }},
            {"missed no file", [](R& r) { return r.walk.LoadFailures(); }},

@@ -69,6 +69,8 @@ constexpr NaviWndPicture kNaviWndPictures[] = {
     {"navigation_interface", "NaviHelp_off.bmp", "?", 13, 13, 0x4A8C5C},
     {"navigation_interface", "NaviHelp_on.bmp", "?", 13, 13, 0x6AAC7C},
     {"map", "demo_house.bmp", "HOUSE", 128, 128, 0x8C7A5A},
+    // The backdrop under an NPC's or monster's preview, centred on its feet.
+    {".", "Anibackground.bmp", "", 64, 20, 0xC8D2DC},
 };
 
 uint32_t NaviWndShade(uint32_t colour, int state) {
