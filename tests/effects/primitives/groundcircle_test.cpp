@@ -58,7 +58,7 @@ class GroundCircleTest : public kestest::WorldLoadTest {
     RegisteredPrimTypes().Find(kGroundCircle)->step(*prim);
     return *prim;
   }
-  // The ground's corners of half cell (x, y) as the identity view puts them on the screen.
+  // The ground's corners of half cell (x, y) as the test's view puts them on the screen.
   std::vector<ScreenVertex> CellCorners(int32_t x, int32_t y) const {
     CVec3 c[4];
     if (!world.GetGround()->GetSubCellCorners(c, x, y)) return {};
