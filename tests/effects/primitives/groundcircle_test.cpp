@@ -22,8 +22,8 @@
 
 namespace {
 
-constexpr int32_t kGroundCircle = 112;
-constexpr int32_t kLongEffect = 1580;
+constexpr int32_t kCircleType = 112;
+constexpr int32_t kCircleEffect = 1580;
 
 class GroundCircleTest : public kestest::WorldLoadTest {
  protected:
@@ -35,7 +35,7 @@ class GroundCircleTest : public kestest::WorldLoadTest {
     ActorHooks.world = [this] { return &world; };
     ASSERT_NE(world.GetGround(), nullptr);
     ASSERT_NE(world.m_player, nullptr);
-    effect = world.m_player->LaunchEffect(kLongEffect, {}, 0);
+    effect = world.m_player->LaunchEffect(kCircleEffect, {}, 0);
     ASSERT_NE(effect, nullptr);
     effect->m_forceRender = true;
     view.tz = 300;  // the whole map in front of the eye
@@ -49,13 +49,13 @@ class GroundCircleTest : public kestest::WorldLoadTest {
   }
   // A circle standing at (x, z), one update old.
   CEffectPrim& CircleAt(float x, float z) {
-    CEffectPrim* prim = effect->LaunchEffectPrim(kGroundCircle, 0, 0, 0);
+    CEffectPrim* prim = effect->LaunchEffectPrim(kCircleType, 0, 0, 0);
     prim->m_duration = 1000;
     prim->m_pos = {x, 0, z};
     PrimLayer& layer = prim->m_layers[0];
     layer.active = 1;
     layer.code = 89;
-    RegisteredPrimTypes().Find(kGroundCircle)->step(*prim);
+    RegisteredPrimTypes().Find(kCircleType)->step(*prim);
     return *prim;
   }
   // The ground's corners of half cell (x, y) as the test's view puts them on the screen.
