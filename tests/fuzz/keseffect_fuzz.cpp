@@ -28,6 +28,9 @@ constexpr int kUpdates = 400;
 constexpr int kMostEffects = 8;
 constexpr int32_t kMasterId = 110001;
 constexpr int32_t kPlayerId = 2000001;
+// Message 44's placement by value and its placed-offset id, whose third value is an address.
+constexpr int32_t kPlacementByValue = 0xFFFF;
+constexpr int32_t kPlacedOffsetId = 1058;
 
 // The input read in order; past its end every value is 0.
 class FuzzInput {
@@ -114,9 +117,16 @@ void SendMessage(CKesEffect& effect, FuzzInput& in) {
                            reinterpret_cast<intptr_t>(&second), 0, 0);
       break;
     case 1: {
-      // Read in order: the order of a call's arguments is the compiler's.
+      // Read in order: the order of a call's arguments is the compiler's. The placed offset's third
+      // value is the address of a point (a skill's sender passes its actor's place); the others' a
+      // number.
       const int32_t a1 = in.Int(), a2 = in.Int();
-      const intptr_t a3 = withAddress ? reinterpret_cast<intptr_t>(&first) : in.Byte();
+      const bool placedOffset = a1 == kPlacementByValue && a2 == kPlacedOffsetId;
+      intptr_t a3 = reinterpret_cast<intptr_t>(&first);
+      if (!withAddress) {
+        const intptr_t number = in.Byte();
+        a3 = placedOffset ? 0 : number;
+      }
       effect.HandleMessage(nullptr, kObjectMsgDisplayValues, a1, a2, a3, 0);
       break;
     }

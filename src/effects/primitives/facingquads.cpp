@@ -326,7 +326,8 @@ bool StepBobbingOrb47(CEffectPrim& prim) {
       l[into].scale = l[into - 1].scale + kCopyGrowth;
     }
   }
-  lead.values[8] = static_cast<float>(EffectDegree(ClampToInt32(lead.values[8]) + 5));
+  // The stored angle may be any float a script wrote: held to an int, it is turned in 64 bits.
+  lead.values[8] = static_cast<float>(EffectDegree(static_cast<int64_t>(ClampToInt32(lead.values[8])) + 5));
   lead.code = TurnedAngle(lead.code, 1);
   lead.points[7] = prim.m_pos.y - kBobLift;
   SetFacingCentre(lead, {prim.m_pos.x, lead.points[7] + kBob * EffectSin(lead.code), prim.m_pos.z});

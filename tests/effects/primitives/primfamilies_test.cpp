@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "3dlib/mathtables.h"
@@ -376,6 +377,27 @@ TEST_F(PrimFamilyTest, EveryFamilyTypeStepsAndDrawsFiniteCorners) {
         ASSERT_TRUE(std::isfinite(v.x) && std::isfinite(v.y)) << type;
       }
     }
+  }
+}
+
+TEST_F(PrimFamilyTest, TheBobbingOrbsPulseAngleTurnsOnFromAnyStoredValue) {
+  struct Case {
+    float stored, turned;
+  };
+  // Past an int the angle is held to INT32_MAX or INT32_MIN, and 5 more is taken round the turn.
+  const Case cases[] = {{355, 0},
+                        {10, 15},
+                        {-7, 358},
+                        {1e10f, 132},
+                        {std::numeric_limits<float>::infinity(), 132},
+                        {-1e10f, 237},
+                        {std::numeric_limits<float>::quiet_NaN(), 5}};
+  for (const Case& c : cases) {
+    CEffectPrim& prim = Launch(47);
+    PrimLayer& lead = Square(prim, 0, 120, 4);
+    lead.values[8] = c.stored;
+    Step(prim);
+    EXPECT_EQ(lead.values[8], c.turned) << c.stored;
   }
 }
 

@@ -16,7 +16,6 @@
 #include "effects/scripted/buildersteps.h"
 #include "effects/scripted/keseffect.h"
 #include "effects/scripted/scriptbuilders.h"
-#include "platform/log.h"
 
 namespace {
 namespace ringicons {
@@ -237,17 +236,13 @@ bool FallingLight(CKesEffect& effect, const BuilderArgs& args) {
   return true;
 }
 
-// The skill icon of the skill, or the default texture for an identifier that would leave the icon
-// folder.
+// The skill icon of the skill; null for an identifier that would leave the icon folder, which opens
+// no file. Each refused name is noted once: id 803 asks for ten icons a launch.
 CTexture* SkillIconTexture(int32_t skillId) {
-  static bool refusalLogged = false;
   const std::string idName = GetSkillIdNameById(skillId);
   if (!IsConfinedName(idName)) {
-    if (!refusalLogged) {
-      refusalLogged = true;
-      plat::LogWarning("kes: skill icon name of skill %d refused", skillId);
-    }
-    return &DefaultTexture;
+    if (BuilderCalls().logged.insert("skill icon " + idName).second) AcceptConfinedName(idName, "skill icon");
+    return nullptr;
   }
   // "유저인터페이스\item\%s.bmp"
   const std::string name = "\xc0\xaf\xc0\xfa\xc0\xce\xc5\xcd\xc6\xe4\xc0\xcc\xbd\xba\\item\\" + idName + ".bmp";
@@ -275,10 +270,11 @@ bool MoonOrIcon(CKesEffect& effect, const BuilderArgs& args) {
   CEffectPrim* prim = LaunchUsual(effect, kType);
   if (!prim) return true;
   prim->m_texCount = 1;
-  if (mode == kFixedIconMode) {
-    prim->m_texList.assign(1, SkillIconTexture(kFixedIconSkill));
-  } else if (number > 0) {
-    prim->m_texList.assign(1, SkillIconTexture(RandomIconSkill()));
+  if (mode == kFixedIconMode || number > 0) {
+    // A refused icon leaves every record off: the primitive draws nothing.
+    CTexture* icon = SkillIconTexture(mode == kFixedIconMode ? kFixedIconSkill : RandomIconSkill());
+    if (!icon) return true;
+    prim->m_texList.assign(1, icon);
   } else {
     kessteps::Texture(*prim, args.Texture(0));
   }

@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "data/skillinforecord.h"
+#include "effects/primitives/primtypes.h"
 #include "effects/scripted/builders/builder_fixture.h"
+#include "platform/log.h"
+#include "support/context_fixture.h"
 
 namespace {
 
@@ -181,6 +185,52 @@ TEST_F(RingIconBuilderTest, TheBlackRingsComeOnFrames1And2) {
   ASSERT_EQ(rings.size(), 2u);
   EXPECT_EQ(rings[1]->m_layers[0].code - rings[0]->m_layers[0].code, 1);
   EXPECT_FLOAT_EQ(rings[1]->m_layers[3].scale, 10.2f);
+}
+
+// Skill icon names come from the data scripts and become paths below the icon folder.
+class SkillIconNameTest : public RingIconBuilderTest {
+ protected:
+  bool IconNamesAre(const std::string& name) {
+    return kestest::UseContextScript(*context, ("function GetSkillIdName(id) return [[" + name + "]] end").c_str());
+  }
+  // The icon primitive of a fresh effect, after `ticks` updates of the world, and what it then draws.
+  size_t IconDrawnAfter(int32_t number, int32_t mode, int ticks, CEffectPrim*& icon) {
+    CKesEffect& effect = Launch(808);
+    Run(effect, "ScriptForId467", Args({TexArg(""), IntArg(number), IntArg(mode)}), 0);
+    icon = effect.m_prim;
+    if (!icon) return 0;
+    for (int tick = 0; tick < ticks; ++tick) RegisteredPrimTypes().Find(icon->m_type)->step(*icon);
+    CMatrix view;
+    view.tz = 100;
+    const size_t before = graphics->renderer->QueuedCount();
+    RegisteredPrimTypes().Find(icon->m_type)->draw(*icon, view);
+    return graphics->renderer->QueuedCount() - before;
+  }
+
+  kestest::ScopedClientContext context;
+};
+
+TEST_F(SkillIconNameTest, AnIconNameLeavingTheFolderOpensNothingDrawsNothingAndIsNotedOnce) {
+  ASSERT_TRUE(IconNamesAre("SK_ICON"));
+  CEffectPrim* icon = nullptr;
+  ASSERT_GT(IconDrawnAfter(1, 2, 30, icon), 0u) << "a name inside the folder draws its icon";
+  ASSERT_EQ(icon->m_texList.size(), 1u);
+  EXPECT_EQ(icon->TextureAt(0),
+            TextureNamed("\xc0\xaf\xc0\xfa\xc0\xce\xc5\xcd\xc6\xe4\xc0\xcc\xbd\xba\\item\\SK_ICON.bmp"));
+  for (const char* refused : {"..\\..\\x", "../x", "/etc/x", "\\x", "C:x", "a\\..\\..\\b", "a\x01"}) {
+    ASSERT_TRUE(IconNamesAre(refused)) << refused;
+    plat::LogCapture log;
+    // The fixed icon of mode 2 and a random one of a numbered call, each twice.
+    for (const auto& [number, mode] : {std::pair{1, 2}, std::pair{31, 0}, std::pair{1, 2}, std::pair{61, 0}}) {
+      EXPECT_EQ(IconDrawnAfter(number, mode, 30, icon), 0u) << refused;
+      ASSERT_NE(icon, nullptr) << "the builder goes on";
+      EXPECT_TRUE(icon->m_texList.empty()) << refused;
+      for (const PrimLayer& layer : icon->m_layers) EXPECT_EQ(layer.active, 0) << refused;
+    }
+    size_t notes = 0;
+    for (const plat::LogLine& line : log.Lines()) notes += line.text.find("skill icon name") != std::string::npos;
+    EXPECT_EQ(notes, 1u) << refused;
+  }
 }
 
 }  // namespace
