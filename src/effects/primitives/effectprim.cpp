@@ -35,12 +35,17 @@ float SafeQuotient(float a, double b) { return b == 0.0 ? 0.0f : static_cast<flo
 void* CEffectPrim::operator new(size_t size) { return KeptRooms<CEffectPrim>::Take(size); }
 void CEffectPrim::operator delete(void* room, size_t size) { KeptRooms<CEffectPrim>::Give(room, size); }
 
-CEffectPrim::CEffectPrim() {
-  for (PrimTriangle& record : m_tris) {
-    record = PrimTriangle{};
-    for (PrimVertex& v : record.vertices) v = PrimVertex{0, 0, 0, 0, 0, kClearedSpecular, 0, 0};
+PrimTriangle* PrimRecords::Block() const {
+  if (!m_block) {
+    m_block = std::make_unique<PrimTriangle[]>(kPrimTriangleCount);
+    for (int32_t i = 0; i < kPrimTriangleCount; ++i) {
+      for (PrimVertex& v : m_block[i].vertices) v = PrimVertex{0, 0, 0, 0, 0, kClearedSpecular, 0, 0};
+    }
   }
+  return m_block.get();
 }
+
+CEffectPrim::CEffectPrim() = default;
 
 CEffectPrim::~CEffectPrim() {
   // The effect drops the primitive from its list; one that is gone first told it with 24.

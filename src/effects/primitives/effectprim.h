@@ -14,6 +14,7 @@
 // that depth kind 3 lifts by; the primitive's m_scale hides it.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -63,6 +64,18 @@ struct PrimLayer {
 
 // The triangle record of the frame renderer: three screen vertices, texture, blend factors.
 using PrimTriangle = VertexBatchTriangle;
+
+// A primitive's triangle records, made at their first use: most types draw sprites and never take
+// one, and clearing a block of 512 (some 57 KB) at every launch was most of what a launch cost.
+// Addresses stay put once made, as the frame renderer keeps them until the frame is drawn.
+class PrimRecords {
+ public:
+  PrimTriangle& operator[](size_t i) const { return Block()[i]; }
+
+ private:
+  PrimTriangle* Block() const;
+  mutable std::unique_ptr<PrimTriangle[]> m_block;
+};
 using PrimVertex = ScreenVertex;
 
 class CEffectPrim : public CRenderObject {
@@ -213,7 +226,7 @@ class CEffectPrim : public CRenderObject {
   float m_points[12] = {};
   PrimLayer m_layers[kPrimLayerCount];
   PrimSegment m_segments[kPrimSegmentCount];
-  PrimTriangle m_tris[kPrimTriangleCount];
+  PrimRecords m_tris;
 
  private:
   // The segments in use, held to 1..50 whatever a script wrote.
