@@ -70,6 +70,8 @@ class UIEditCtrl3 : public UIEditCtrl2 {
   // right edge.
   UIScrollBar* m_scrollBar = nullptr;  // a child
   int32_t m_barOffset = kBarOffset;
+  // For a field of its own range rule: whether the lines make room for the bar.
+  void SetScrollBarShown(bool shown) { m_scrollBarShown = shown ? 1 : 0; }
 
  private:
   // What a draw writes into the surface, in order: selection fills and texts.

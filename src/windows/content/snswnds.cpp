@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
+#include <memory>
 
 #include "3dlib/renderer.h"
 #include "contents/connectsnsmgr.h"
@@ -95,10 +97,62 @@ UIBitmapButton* SnsButton(const char* art, int id) {
 
 CBitmapRes* SnsBitmap(const char* name) { return LoadUIBitmapIfPresent(SnsArt(name)); }
 
+// The written JPEG read back from the disk for the window to show; null when it does not decode.
+std::unique_ptr<CBitmapRes> ReadSnsPicture(const std::string& path) {
+  std::vector<uint8_t> bytes;
+  if (!plat::ReadWholeFile(path, bytes) || bytes.size() > UINT32_MAX) return nullptr;
+  auto picture = std::make_unique<CBitmapRes>();
+  if (!picture->DecodeImage(".jpg", bytes.data(), static_cast<uint32_t>(bytes.size()), false)) return nullptr;
+  return picture;
+}
+
 }  // namespace
 
 int UITwitterEditCtrl3::RemainingBytes() const {
   return UIConnectTwitterWnd::kMaxTextBytes - static_cast<int>(OwnText().size());
+}
+
+void UITwitterScrollBar::OnDraw() {
+  ClearDC(m_background);
+  if (GetRange() <= 0 || !GetShow()) return;
+  if (CBitmapRes* thumb = SnsBitmap("scrollBar.bmp"))
+    DrawBitmap(1, std::max(GetThumbOffset(), kLeastThumbY), thumb, false);
+}
+
+void UITwitterEditCtrl3::OnCreate(int width, int height) {
+  UIEditCtrl3::OnCreate(width, height);
+  if (m_scrollBar) RemoveChild(m_scrollBar, true);
+  auto* bar = new UITwitterScrollBar();
+  bar->CreateEx(width - UITwitterScrollBar::kThickness, 0, height, UIScrollBar::kVertical, 0,
+                UITwitterScrollBar::kThickness);
+  m_barOffset = UITwitterScrollBar::kThickness;
+  m_scrollBar = bar;
+  AddChild(bar);
+}
+
+void UITwitterEditCtrl3::MatchBarToBackground() {
+  if (auto* bar = dynamic_cast<UITwitterScrollBar*>(m_scrollBar)) {
+    bar->m_background =
+        0xFF000000u | static_cast<uint32_t>((m_backRed & 0xFF) << 16 | (m_backGreen & 0xFF) << 8 | (m_backBlue & 0xFF));
+  }
+}
+
+void UITwitterEditCtrl3::UpdateScrollRange() {
+  // The field's own rule first: lines that fit bring the view back to the first.
+  UIEditCtrl3::UpdateScrollRange();
+  const int visible = GetVisibleLineCount();
+  const bool scrolled = GetFirstVisibleLine() != 0;
+  if (m_scrollBar) {
+    if (scrolled) {
+      m_scrollBar->SetRange(std::max(GetLineCount() - visible, 0), visible, GetLineCount());
+    } else {
+      m_scrollBar->SetRange(0, visible, GetLineCount());
+      m_scrollBar->SetPos(0);
+    }
+    m_scrollBar->SetShow(m_scrollBar->GetRange() > 0 ? 1 : 0);
+    SetScrollBarShown(m_scrollBar->GetRange() > 0);
+    m_scrollBar->Invalidate();
+  }
 }
 
 void UITwitterEditCtrl3::OnDraw() {
@@ -140,6 +194,9 @@ void UIConnectSnsWnd::ClampToMinSize(int& width, int& height) {
   height = std::max(height, kMinHeight);
 }
 
+UIConnectTwitterWnd::UIConnectTwitterWnd() = default;
+UIConnectTwitterWnd::~UIConnectTwitterWnd() = default;
+
 void UIConnectTwitterWnd::OnCreate(int, int) {
   m_close = AddCloseButton("", 0);
   m_text = new UITwitterEditCtrl3();
@@ -151,6 +208,7 @@ void UIConnectTwitterWnd::OnCreate(int, int) {
   m_text->m_backGreen = std::min(green + kSnsLightenGreen, kSnsChannelMax);
   m_text->m_backBlue = std::min(blue + kSnsLightenBlue, kSnsChannelMax);
   m_text->m_textColor = kSnsTextColour;
+  m_text->MatchBarToBackground();
   AddChild(m_text);
   m_captureWhole = SnsButton("btn_capture", kCaptureWholeId);
   m_capturePart = SnsButton("btn_capturePart", kCapturePartId);
@@ -232,8 +290,10 @@ void UIConnectTwitterWnd::OnDraw() {
     FillRect(kSnsMargin, 26, kMinWidth, y - 35, kSnsPlaceholder);
     TextOutCentered(kSnsMargin, 26 + (y - 35) / 2 - 7, GetMsgString(kMsgSnsNoPicture), kMinWidth, 0, 14,
                     kSnsPlaceholderText, kSnsBold);
+  } else if (m_picture) {
+    DrawBitmapScaled(m_w / 2 - w / 2, (y + 17) / 2 - h / 2 - 1, w, h, m_picture.get());
   } else {
-    // The picture's file name stands where the picture goes (the file lies outside the data).
+    // A picture that could not be read back: its file name stands where it goes.
     const std::string name = plat::Utf8ToCp949(m_imagePath.substr(m_imagePath.find_last_of('/') + 1));
     FillRect(m_w / 2 - w / 2, (y + 17) / 2 - h / 2 - 1, w, h, kSnsPlaceholder);
     TextOutCentered(m_w / 2 - w / 2, (y + 17) / 2 - 7, name.c_str(), w, 0, 12, kSnsPlaceholderText, 0);
@@ -323,8 +383,10 @@ void UIConnectTwitterWnd::CaptureToImage() {
                      renderer->CaptureBackBuffer(path->c_str(), m_captureRect.left, m_captureRect.top,
                                                  m_captureRect.right, m_captureRect.bottom, nullptr) != 0;
   const std::string shown = path ? plat::Utf8ToCp949(*path) : folder + "/ForSnsscreen";
+  m_picture.reset();
   if (saved) {
     m_imagePath = *path;
+    m_picture = ReadSnsPicture(m_imagePath);
     SnsChatLine(shown + " is Saved.", kSnsSavedColour);
     Resize(m_captureRect.Width(), m_captureRect.Height());
   } else {

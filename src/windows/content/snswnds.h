@@ -4,11 +4,13 @@
 // dimmed window on which the player drags the part of the screen to take. A check box links the
 // player's account: ticking it opens the service's authorisation page in the user's browser.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "ui/controls/editctrl3.h"
+#include "ui/controls/scrollbar.h"
 #include "ui/uiframewnd.h"
 #include "ui/windowids.h"
 
@@ -44,14 +46,31 @@ class UIConnectSnsWnd : public UIFrameWnd {
   std::string m_imagePath;  // the JPEG to post (disk path); empty: no picture
 };
 
+// The text box's narrow bar: a plain band of the box's colour with the thumb's picture on it.
+class UITwitterScrollBar : public UIScrollBar {
+ public:
+  static constexpr int kThickness = 5;
+  static constexpr int kLeastThumbY = 5;
+  static constexpr uint32_t kDefaultBackground = 0xFFF7CFBD;
+  void OnDraw() override;
+  uint32_t m_background = kDefaultBackground;
+};
+
 // The post's text box: the multi-line field with the bytes still free in its bottom-right corner.
 class UITwitterEditCtrl3 : public UIEditCtrl3 {
  public:
   static constexpr uint32_t kCounterColour = 0xD6673A;
+  void OnCreate(int width, int height) override;
   void OnDraw() override;
+  // The bar only once the box has scrolled away from its first line.
+  void UpdateScrollRange() override;
+  // The bar takes the box's own background colour.
+  void MatchBarToBackground();
   // What is left of the post's 140 bytes.
   int RemainingBytes() const;
 };
+
+class CBitmapRes;
 
 class UIConnectTwitterWnd : public UIConnectSnsWnd {
  public:
@@ -62,6 +81,8 @@ class UIConnectTwitterWnd : public UIConnectSnsWnd {
   static constexpr int kLinkBoxId = 196;
   static constexpr int kMaxTextBytes = 140;
 
+  UIConnectTwitterWnd();
+  ~UIConnectTwitterWnd() override;
   void OnCreate(int width, int height) override;
   // Lays the window out around a picture area of that size (fitted and clamped first).
   void Resize(int width, int height) override;
@@ -81,6 +102,7 @@ class UIConnectTwitterWnd : public UIConnectSnsWnd {
 
   UIEditCtrl3* GetTextBox() const { return m_text; }
   UICheckBox* GetLinkBox() const { return m_link; }
+  const CBitmapRes* GetPicture() const { return m_picture.get(); }
 
  private:
   void StartCapture(int mode);
@@ -94,6 +116,8 @@ class UIConnectTwitterWnd : public UIConnectSnsWnd {
   UIBitmapButton* m_send = nullptr;
   UICheckBox* m_link = nullptr;
   bool m_firstDraw = true;
+  // The saved picture, decoded once it is written; null when it could not be read back.
+  std::unique_ptr<CBitmapRes> m_picture;
 };
 
 class UIControlRectWnd : public UIFrameWnd {

@@ -127,6 +127,36 @@ TEST_F(SnsWindows, TheCounterCountsBytesAndTheCautionSetsTheWindowsHeight) {
   EXPECT_LE(UIConnectTwitterWnd::CautionLines(UIConnectSnsWnd::kMaxWidth + 18).size(), lines.size());
 }
 
+// The box's bar is five pixels of the box's own colour at its right edge, shown only once the box
+// has scrolled off its first line.
+TEST_F(SnsWindows, TheTextBoxsBarShowsOnlyOnceTheBoxHasScrolled) {
+  UIConnectTwitterWnd* w = OpenPostWindow();
+  ASSERT_NE(w, nullptr);
+  auto* box = dynamic_cast<UITwitterEditCtrl3*>(w->GetTextBox());
+  ASSERT_NE(box, nullptr);
+  auto* bar = dynamic_cast<UITwitterScrollBar*>(box->GetScrollBar());
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->GetThickness(), UITwitterScrollBar::kThickness);
+  EXPECT_EQ(bar->GetX(), box->GetWidth() - UITwitterScrollBar::kThickness);
+  EXPECT_EQ(
+      bar->m_background & 0xFFFFFFu,
+      static_cast<uint32_t>((box->m_backRed & 0xFF) << 16 | (box->m_backGreen & 0xFF) << 8 | (box->m_backBlue & 0xFF)));
+  box->SetText("1\r\n2\r\n3");
+  box->OnDraw();
+  box->UpdateScrollRange();
+  ASSERT_EQ(box->GetFirstVisibleLine(), 0);
+  EXPECT_EQ(bar->GetRange(), 0);
+  EXPECT_EQ(bar->GetShow(), 0);
+  // Lines past the box's height scroll the focused box to the caret's line: the bar comes.
+  Manager().SetFocus(box);
+  box->SetText("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12");
+  box->OnDraw();
+  box->UpdateScrollRange();
+  ASSERT_GT(box->GetFirstVisibleLine(), 0);
+  EXPECT_EQ(bar->GetRange(), box->GetLineCount() - box->GetVisibleLineCount());
+  EXPECT_EQ(bar->GetShow(), 1);
+}
+
 // The first draw fills the box with the post's tags; an emptied box shows the invitation again.
 TEST_F(SnsWindows, TheFirstDrawTagsThePostAndAnEmptiedBoxIsRefilled) {
   UIConnectTwitterWnd* w = OpenPostWindow();
@@ -197,6 +227,10 @@ TEST_F(SnsWindows, ACaptureWritesTheRectangleAsAJpegAndShowsTheWindowAgain) {
   ASSERT_TRUE(image.DecodeJpeg(bytes.data(), static_cast<uint32_t>(bytes.size())));
   EXPECT_EQ(image.GetWidth(), 120);
   EXPECT_EQ(image.GetHeight(), 100);
+  // The window shows the picture it wrote, read back from the disk.
+  ASSERT_NE(w->GetPicture(), nullptr);
+  EXPECT_EQ(w->GetPicture()->GetWidth(), 120);
+  EXPECT_EQ(w->GetPicture()->GetHeight(), 100);
   // Laid out for the smallest picture area: 300 + 18 wide.
   EXPECT_EQ(w->GetWidth(), 318);
   // A click without a drag: no new capture, the window comes back.
