@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "3dlib/mathtables.h"
@@ -386,6 +387,59 @@ TEST_F(MidHighTest, OverheadCuesOfTheFlyingKickAndTheFrameWrap) {
   EXPECT_EQ(recorder.waves.size(), 5u);
   EXPECT_TRUE(MidHighCalls().empty()) << "769 only plays its cues";
   Gone(kick);
+}
+
+}  // namespace
+
+namespace {
+
+// The frame scripts' builders reached through the table's calls: each id's calls of one update by
+// builder, with its count.
+TEST_F(MidHighTest, TheFrameScriptsBuildersAreCalledThroughTheTable) {
+  struct Case {
+    int32_t id;
+    int32_t frame;
+    std::vector<std::pair<std::string, size_t>> calls;
+  };
+  const std::vector<Case> cases = {
+      {386, 0, {{"ScriptForId366", 12}}},
+      {374, 5, {{"ScriptForId374", 2}}},
+      {437, 5, {{"ScriptForId436", 1}, {"ScriptForId437", 1}}},
+      {343, 0, {{"ScriptForId343", 20}}},
+      {348, 0, {{"ScriptForId348", 1}, {"ScriptForId348B", 80}}},
+      {381, 0, {{"ScriptForId348", 1}, {"ScriptForId348B", 80}}},
+      {433, 0, {{"ScriptForId433", 2}}},
+      {310, 0, {{"ScriptForId310", 20}}},
+      {798, 0, {{"ScriptForId227", 16}}},
+      {807, 0, {{"ScriptForId227", 20}}},
+      {648, 25, {{"ScriptForId570", 1}}},
+      {666, 35, {{"ScriptForId570", 1}}},
+      {921, 0, {{"ScriptForId570", 2}}},
+  };
+  for (const Case& c : cases) {
+    CKesEffect& effect = Launch(c.id);
+    MidHighCalls().clear();
+    Step(effect, c.frame);
+    std::vector<std::pair<std::string, size_t>> runs;
+    for (const MidHighCall& call : MidHighCalls()) {
+      if (runs.empty() || runs.back().first != call.name) runs.push_back({call.name, 0});
+      ++runs.back().second;
+    }
+    EXPECT_EQ(runs, c.calls) << c.id << " at " << c.frame;
+    Gone(effect);
+  }
+  // The sprite builder's sound waits for frame 25 of 648 and comes from overhead; 921's argument
+  // pair is 64 then 65.
+  kestest::WaveRecorder recorder;
+  CKesEffect& triple = Launch(648);
+  EXPECT_EQ(CallsAt(triple, 24), std::vector<std::string>{"ScriptForId570 30"});
+  EXPECT_TRUE(recorder.waves.empty());
+  CallsAt(triple, 25);
+  EXPECT_EQ(recorder.waves.size(), 1u);
+  Gone(triple);
+  CKesEffect& pair = Launch(921);
+  EXPECT_EQ(CallsAt(pair, 3), (std::vector<std::string>{"ScriptForId570 64", "ScriptForId570 65"}));
+  Gone(pair);
 }
 
 }  // namespace
