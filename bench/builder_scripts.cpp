@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "3dlib/mathtables.h"
+#include "3dlib/renderer.h"
 #include "actors/actorhooks.h"
 #include "actors/actormessages.h"
 #include "actors/pc.h"
@@ -22,7 +23,6 @@
 #include "core/syslib/random.h"
 #include "effects/particles/strlayers.h"
 #include "effects/primitives/effectprim.h"
-#include "3dlib/renderer.h"
 #include "effects/scripted/keseffect.h"
 #include "effects/scripted/scriptbuilders.h"
 #include "recording_setup.h"
@@ -78,8 +78,7 @@ size_t LivePrimitives(const CWorld& world) {
 // One run of the effects: launched on a tinted character, stepped and drawn tick by tick, the
 // filed count of each tick noted (and, when asked, the primitives alive, outside the clock's
 // concern); the world emptied after.
-double RunEffects(CWorld& world, CFrameRenderer& r, const CView& camera, std::vector<TickWork>& work,
-                  bool countLive) {
+double RunEffects(CWorld& world, CFrameRenderer& r, const CView& camera, std::vector<TickWork>& work, bool countLive) {
   SRand(7);
   auto* owner = new CPc();
   owner->m_gid = kMasterGid;
@@ -131,11 +130,12 @@ struct PlainTriangles {
   std::vector<VertexBatchTriangle> records;
   PlainTriangles(size_t live, size_t filed) : particles(std::max<size_t>(live, 1)), records(filed) {
     for (size_t i = 0; i < particles.size(); ++i) {
-      particles[i] = {{static_cast<float>(i % 40) - 20.0f, -static_cast<float>(i % 13), 40.0f + static_cast<float>(i % 30)},
-                      {0.0f, -0.01f, 0.0f},
-                      254.0f,
-                      1.0f,
-                      0.0f};
+      particles[i] = {
+          {static_cast<float>(i % 40) - 20.0f, -static_cast<float>(i % 13), 40.0f + static_cast<float>(i % 30)},
+          {0.0f, -0.01f, 0.0f},
+          254.0f,
+          1.0f,
+          0.0f};
     }
   }
   void Tick(CFrameRenderer& r, const CMatrix& view, const TickWork& work) {
@@ -151,7 +151,8 @@ struct PlainTriangles {
       const PlainParticle& p = particles[i % particles.size()];
       const uint32_t argb = PackPrimArgb(ClampToInt32(p.alpha), 255, 200, 100);
       const float h = kHalf * p.scale;
-      const CVec3 corners[3] = {{p.at.x - h, p.at.y - h, p.at.z}, {p.at.x + h, p.at.y - h, p.at.z}, {p.at.x, p.at.y + h, p.at.z}};
+      const CVec3 corners[3] = {
+          {p.at.x - h, p.at.y - h, p.at.z}, {p.at.x + h, p.at.y - h, p.at.z}, {p.at.x, p.at.y + h, p.at.z}};
       VertexBatchTriangle& t = records[i];
       for (int k = 0; k < 3; ++k) {
         t.vertices[k] = ScreenVertex{0, 0, 0, 0, argb, 0xFF000000u, 0, 0};

@@ -69,8 +69,7 @@ std::string LoginWalk::SeesMarenBlinkBlue() {
   if (bluest.empty()) return "no picture of maren-blink";
   KeepShot("maren-blink", width, height, bluest);
   if (blue < kLeastBluePixels) {
-    return "Guide Maren did not turn blue in maren-blink (" + std::to_string(blue) + " new blue pixels)" +
-           Context();
+    return "Guide Maren did not turn blue in maren-blink (" + std::to_string(blue) + " new blue pixels)" + Context();
   }
   return {};
 }

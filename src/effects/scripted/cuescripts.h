@@ -57,7 +57,7 @@ enum class CueField : uint8_t {
 struct CueValue {
   int32_t perFrame;
   int32_t add;
-  uint32_t mask;         // 0: all bits
+  uint32_t mask;        // 0: all bits
   int32_t divisor = 1;  // 0 reads as 1
   int32_t Of(int32_t frame) const;
 };

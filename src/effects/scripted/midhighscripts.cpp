@@ -56,10 +56,10 @@ struct HeartPoint {
   float first, second;
 };
 constexpr HeartPoint kHeart[] = {
-    {0.0f, 9.99f},     {-3.51f, 11.88f}, {-7.83f, 12.96f}, {-12.42f, 11.34f}, {-15.12f, 7.02f},
-    {-15.39f, 1.62f},  {-13.77f, -3.24f}, {-10.8f, -7.02f}, {-6.75f, -10.26f}, {-2.7f, -12.69f},
-    {0.0f, -16.2f},    {2.97f, -12.69f}, {7.02f, -10.26f}, {11.07f, -7.02f},  {14.04f, -3.24f},
-    {15.66f, 1.62f},   {15.39f, 7.02f},  {12.69f, 11.34f}, {8.1f, 12.96f},    {3.78f, 11.88f},
+    {0.0f, 9.99f},    {-3.51f, 11.88f},  {-7.83f, 12.96f}, {-12.42f, 11.34f}, {-15.12f, 7.02f},
+    {-15.39f, 1.62f}, {-13.77f, -3.24f}, {-10.8f, -7.02f}, {-6.75f, -10.26f}, {-2.7f, -12.69f},
+    {0.0f, -16.2f},   {2.97f, -12.69f},  {7.02f, -10.26f}, {11.07f, -7.02f},  {14.04f, -3.24f},
+    {15.66f, 1.62f},  {15.39f, 7.02f},   {12.69f, 11.34f}, {8.1f, 12.96f},    {3.78f, 11.88f},
 };
 
 bool Heart(CKesEffect& effect) {
@@ -80,8 +80,7 @@ bool WindByLevel(CKesEffect& effect) {
   if (effect.m_frame == 0) effect.SoundCueAtMaster(kWindWave);
   const int32_t level = effect.m_level < kMostLevelCalls ? effect.m_level : kMostLevelCalls;
   for (int32_t i = 0; i < level; ++i) {
-    CallBuilder(effect, "ScriptForId621",
-                Args(TextureArg(kWindTexture), FloatArg(static_cast<float>(i % 2))));
+    CallBuilder(effect, "ScriptForId621", Args(TextureArg(kWindTexture), FloatArg(static_cast<float>(i % 2))));
   }
   return true;
 }

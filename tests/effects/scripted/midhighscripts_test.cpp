@@ -159,8 +159,11 @@ TEST_F(MidHighTest, CountsComeFromTheLevelAndTheMinimalEffectsOption) {
   };
   const std::string sparks = "ScriptForId262 effect\\alpha_center.tga 2";
   const std::vector<Case> cases = {
-      {621, 3, 0, {"ScriptForId621 effect\\270\xb9\xd9\xb6\xf7.tga 0.00", "ScriptForId621 effect\\270\xb9\xd9\xb6\xf7.tga 1.00",
-                   "ScriptForId621 effect\\270\xb9\xd9\xb6\xf7.tga 0.00"}},
+      {621,
+       3,
+       0,
+       {"ScriptForId621 effect\\270\xb9\xd9\xb6\xf7.tga 0.00", "ScriptForId621 effect\\270\xb9\xd9\xb6\xf7.tga 1.00",
+        "ScriptForId621 effect\\270\xb9\xd9\xb6\xf7.tga 0.00"}},
       {621, 0, 0, {}},
       {621, -4, 0, {}},
       {889, 0, 0, std::vector<std::string>(20, sparks)},
@@ -188,14 +191,18 @@ TEST_F(MidHighTest, SweepsGroupsAndFramesOfTheCalls) {
   };
   const std::vector<Case> cases = {
       {829, 4, {"ScriptForId827  1 0", "ScriptForId827  1 120", "ScriptForId827  1 240", "ScriptForId822 2"}},
-      {803, 0, {"ScriptForId467  1 0", "ScriptForId467  31 0", "ScriptForId467  61 0", "ScriptForId467  91 0",
-                "ScriptForId467  121 0", "ScriptForId467  151 0", "ScriptForId467  181 0", "ScriptForId467  211 0",
-                "ScriptForId467  241 0", "ScriptForId467  271 0"}},
+      {803,
+       0,
+       {"ScriptForId467  1 0", "ScriptForId467  31 0", "ScriptForId467  61 0", "ScriptForId467  91 0",
+        "ScriptForId467  121 0", "ScriptForId467  151 0", "ScriptForId467  181 0", "ScriptForId467  211 0",
+        "ScriptForId467  241 0", "ScriptForId467  271 0"}},
       {590, 15, {"ScriptForId590 0", "ScriptForId590 45"}},
       {590, 14, {}},
       {590, 16, {}},
-      {893, 0, {"ScriptForId893 0", "ScriptForId893 1", "ScriptForId893 0", "ScriptForId893 1", "ScriptForId893 0",
-                "ScriptForId893 1", "ScriptForId893 0", "ScriptForId893 1"}},
+      {893,
+       0,
+       {"ScriptForId893 0", "ScriptForId893 1", "ScriptForId893 0", "ScriptForId893 1", "ScriptForId893 0",
+        "ScriptForId893 1", "ScriptForId893 0", "ScriptForId893 1"}},
       {338, 9, {"ScriptForId338 0 0", "ScriptForId338 1 0", "ScriptForId338 2 0", "ScriptForId338 3 0"}},
   };
   for (const Case& c : cases) {
@@ -207,8 +214,8 @@ TEST_F(MidHighTest, SweepsGroupsAndFramesOfTheCalls) {
     int32_t id;
     size_t calls;
   };
-  for (const Count& c : {Count{310, 20}, Count{348, 81}, Count{515, 80}, Count{1115, 160}, Count{1568, 8},
-                         Count{1150, 46}}) {
+  for (const Count& c :
+       {Count{310, 20}, Count{348, 81}, Count{515, 80}, Count{1115, 160}, Count{1568, 8}, Count{1150, 46}}) {
     CKesEffect& effect = Launch(c.id);
     EXPECT_EQ(CallsAt(effect, 3).size(), c.calls) << c.id;
     Gone(effect);
@@ -280,13 +287,13 @@ TEST_F(MidHighTest, RenderModesWriteTheirParametersByFrame) {
     Field field;  // 0 scale index, 1 glow level, 2 copy alpha, 3 step
   };
   for (const Case& c : {
-           Case{540, 0, 0x10, 45, 0},        Case{540, 15, 0x10, 0, 0},       Case{540, 16, 0, 0, 0},
-           Case{544, 200, 0x40000, 25, 1},   Case{544, 201, 0x40000, 25, 1},  Case{544, 9, 0x40000, 1, 1},
-           Case{542, 150, 0x4000, 50, 1},    Case{1420, 151, 0x4000, 15, 1},  Case{656, 39, 0x80000, 5, 2},
-           Case{656, 40, 0, 0, 2},           Case{667, 24, 0x2, 192, 2},      Case{655, 260, 0x80000, 200, 2},
-           Case{1072, 11, 0x10000, 1, 3},    Case{1224, 14, 0x40, 0, 3},      Case{1224, 30, 0x40, 16, 3},
-           Case{625, 8, 0x4000, 20, 1},      Case{625, 9, 0, 0, 1},           Case{543, 175, 0x4000, 0, 1},
-           Case{543, 20, 0x4000, 20, 1},     Case{886, 7, 0x1000, 7, 3},
+           Case{540, 0, 0x10, 45, 0},      Case{540, 15, 0x10, 0, 0},      Case{540, 16, 0, 0, 0},
+           Case{544, 200, 0x40000, 25, 1}, Case{544, 201, 0x40000, 25, 1}, Case{544, 9, 0x40000, 1, 1},
+           Case{542, 150, 0x4000, 50, 1},  Case{1420, 151, 0x4000, 15, 1}, Case{656, 39, 0x80000, 5, 2},
+           Case{656, 40, 0, 0, 2},         Case{667, 24, 0x2, 192, 2},     Case{655, 260, 0x80000, 200, 2},
+           Case{1072, 11, 0x10000, 1, 3},  Case{1224, 14, 0x40, 0, 3},     Case{1224, 30, 0x40, 16, 3},
+           Case{625, 8, 0x4000, 20, 1},    Case{625, 9, 0, 0, 1},          Case{543, 175, 0x4000, 0, 1},
+           Case{543, 20, 0x4000, 20, 1},   Case{886, 7, 0x1000, 7, 3},
        }) {
     CKesEffect& effect = Launch(c.id);
     master->m_sizeClass = master->m_glowAlpha = master->m_sizeClass2 = 77;
@@ -315,9 +322,15 @@ TEST_F(MidHighTest, SpinsFollowTheirScheduleAndTheMastersState) {
     float before, after;
   };
   for (const Case& c : {
-           Case{501, 0, 3, 10, 22},    Case{501, 0, 41, 10, 58},   Case{501, 2, 3, 10, 10},
-           Case{775, 2, 20, 10, 28},   Case{775, 1, 20, 10, 10},   Case{890, 0, 22, 350, 38},
-           Case{890, 0, 46, 100, 100}, Case{890, 0, 46, 361, 1},   Case{1365, 0, 47, 330, 360},
+           Case{501, 0, 3, 10, 22},
+           Case{501, 0, 41, 10, 58},
+           Case{501, 2, 3, 10, 10},
+           Case{775, 2, 20, 10, 28},
+           Case{775, 1, 20, 10, 10},
+           Case{890, 0, 22, 350, 38},
+           Case{890, 0, 46, 100, 100},
+           Case{890, 0, 46, 361, 1},
+           Case{1365, 0, 47, 330, 360},
            Case{1365, 0, 48, 10, 10},
        }) {
     CKesEffect& effect = Launch(c.id);
@@ -350,9 +363,9 @@ TEST_F(MidHighTest, ShakesAndMessagesOnTheirFrames) {
     int message;
     intptr_t a1, a2;
   };
-  for (const Message& m : {Message{605, kEffectMsgStop, 604, 0},
-                           Message{652, kActorMsgShowNumber, 1, static_cast<intptr_t>(0xFFFF0000u)},
-                           Message{654, kActorMsgShowNumber, 1, static_cast<intptr_t>(0xFFFF00FFu)}}) {
+  for (const Message& m :
+       {Message{605, kEffectMsgStop, 604, 0}, Message{652, kActorMsgShowNumber, 1, static_cast<intptr_t>(0xFFFF0000u)},
+        Message{654, kActorMsgShowNumber, 1, static_cast<intptr_t>(0xFFFF00FFu)}}) {
     CKesEffect& effect = Launch(m.id);
     master->seen.clear();
     Step(effect, 0);
