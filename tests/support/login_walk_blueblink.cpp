@@ -20,7 +20,7 @@ constexpr int32_t kBlueBlink = 500;
 constexpr int kBlinkAskMs = 5000;
 constexpr int kBlinkLookMs = 1000;
 constexpr int kBlinkLookEveryMs = 40;
-constexpr size_t kLeastBluePixels = 20;
+constexpr size_t kLeastBlinkPixels = 20;
 // The windows at the left edge are left out (their buttons change with the field behind them).
 constexpr size_t kBlinkLeftWindowsWidth = 220;
 
@@ -68,7 +68,7 @@ std::string LoginWalk::SeesMarenBlinkBlue() {
   }
   if (bluest.empty()) return "no picture of maren-blink";
   KeepShot("maren-blink", width, height, bluest);
-  if (blue < kLeastBluePixels) {
+  if (blue < kLeastBlinkPixels) {
     return "Guide Maren did not turn blue in maren-blink (" + std::to_string(blue) + " new blue pixels)" + Context();
   }
   return {};

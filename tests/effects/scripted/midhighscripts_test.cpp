@@ -121,7 +121,7 @@ class MidHighTest : public kestest::ActorTest {
   int32_t shakeFrame = 0;
 };
 
-uint32_t RgbOf(int32_t r, int32_t g, int32_t b) {
+uint32_t MidHighRgb(int32_t r, int32_t g, int32_t b) {
   return static_cast<uint32_t>(r) << 16 | static_cast<uint32_t>(g) << 8 | static_cast<uint32_t>(b);
 }
 
@@ -252,26 +252,26 @@ TEST_F(MidHighTest, TintsAndBlinksByFrame) {
     uint32_t rgb;
     bool glow;
   };
-  const uint32_t white = RgbOf(255, 255, 255);
+  const uint32_t white = MidHighRgb(255, 255, 255);
   for (const Case& c : {
-           Case{493, 80, true, RgbOf(255, 0, 255), true},
+           Case{493, 80, true, MidHighRgb(255, 0, 255), true},
            Case{493, 79, true, white, false},
            Case{493, 81, false, 0, false},
-           Case{1207, 50, true, RgbOf(150, 150, 250), false},
-           Case{1207, 80, true, RgbOf(90, 90, 250), false},
+           Case{1207, 50, true, MidHighRgb(150, 150, 250), false},
+           Case{1207, 80, true, MidHighRgb(90, 90, 250), false},
            Case{1207, 49, false, 0, false},
            Case{1207, 81, false, 0, false},
-           Case{1209, 11, true, RgbOf(50, 50, 50), false},
-           Case{1209, 12, true, RgbOf(155, 155, 255), true},
-           Case{500, 30, true, RgbOf(0, 0, 255), true},
+           Case{1209, 11, true, MidHighRgb(50, 50, 50), false},
+           Case{1209, 12, true, MidHighRgb(155, 155, 255), true},
+           Case{500, 30, true, MidHighRgb(0, 0, 255), true},
            Case{500, 31, false, 0, false},
-           Case{368, 900, true, RgbOf(255, 100, 100), true},
-           Case{1037, 3, true, RgbOf(251, 200, 4), false},
+           Case{368, 900, true, MidHighRgb(255, 100, 100), true},
+           Case{1037, 3, true, MidHighRgb(251, 200, 4), false},
        }) {
     CKesEffect& effect = Launch(c.id);
     master->SetArgb(-1, 1, 2, 3);
     Step(effect, c.frame);
-    EXPECT_EQ(Rgb(), c.tints ? c.rgb : RgbOf(1, 2, 3)) << c.id << " at " << c.frame;
+    EXPECT_EQ(Rgb(), c.tints ? c.rgb : MidHighRgb(1, 2, 3)) << c.id << " at " << c.frame;
     EXPECT_EQ((master->m_renderFlags & 0x1u) != 0, c.glow) << c.id << " at " << c.frame;
     Gone(effect);
   }
