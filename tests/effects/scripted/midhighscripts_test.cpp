@@ -130,9 +130,7 @@ TEST_F(MidHighTest, EveryInlineIdOfBothTablesHasItsScriptAndNoneTwice) {
     EXPECT_NE(FindFrameScript(id), nullptr) << id;
   }
   EXPECT_TRUE(CheckFrameScripts());
-  for (const int32_t id : InlineIdsWithoutScript(RegisteredFrameScripts())) {
-    EXPECT_FALSE((id >= 300 && id <= 373) || id >= 491) << id << " of the mid or high table waits";
-  }
+  EXPECT_EQ(InlineIdsWithoutScript(RegisteredFrameScripts()), std::vector<int32_t>{}) << "an inline id waits";
 }
 
 TEST_F(MidHighTest, TheHeartCallsItsTwentyPairsOnTheFirstFrameOnly) {
@@ -428,6 +426,7 @@ TEST_F(MidHighTest, TheFrameScriptsBuildersAreCalledThroughTheTable) {
       {648, 25, {{"ScriptForId570", 1}}},
       {666, 35, {{"ScriptForId570", 1}}},
       {921, 0, {{"ScriptForId570", 2}}},
+      {248, 0, {{"ScriptForId248", 1}}},
   };
   for (const Case& c : cases) {
     CKesEffect& effect = Launch(c.id);
@@ -450,6 +449,10 @@ TEST_F(MidHighTest, TheFrameScriptsBuildersAreCalledThroughTheTable) {
   CallsAt(triple, 25);
   EXPECT_EQ(recorder.waves.size(), 1u);
   Gone(triple);
+  // 248 ends with its animation, which these tests do not have.
+  CKesEffect& providence = Launch(248);
+  EXPECT_FALSE(Step(providence, 0));
+  Gone(providence);
   CKesEffect& pair = Launch(921);
   EXPECT_EQ(CallsAt(pair, 3), (std::vector<std::string>{"ScriptForId570 64", "ScriptForId570 65"}));
   Gone(pair);
