@@ -30,17 +30,20 @@ DEFAULT_INPUT = os.path.join(SCRIPTED, 'cuescripts.tsv')
 OUTPUT = os.path.join(SCRIPTED, 'cuescriptdata.cpp')
 ACTIONS = {'cue': 'kCue', 'shake': 'kShake', 'pillar': 'kPillar', 'none': 'kNone', 'stroffset': 'kStrOffset',
            'loop': 'kLoop', 'call': 'kCall', 'mode': 'kMode', 'always-mode': 'kAlwaysMode', 'tint': 'kTint',
-           'spin': 'kSpin', 'wrap': 'kWrap'}
+           'spin': 'kSpin', 'wrap': 'kWrap', 'blink': 'kBlink', 'message': 'kMessage'}
 # The operations on the master and the builder calls: only an inline id runs them.
-STEP_ACTIONS = {'call', 'mode', 'always-mode', 'tint', 'spin', 'wrap'}
+STEP_ACTIONS = {'call', 'mode', 'always-mode', 'tint', 'spin', 'wrap', 'blink', 'message'}
+MESSAGES = {'stop': 'kStopEffect', 'number': 'kShowNumber'}
+MOST_DIVISOR = 1000
 FIELDS = {'scale': 'kScaleIndex', 'scale2': 'kSecondScaleIndex', 'alpha': 'kCopyAlpha', 'step': 'kEffectStep',
           'glow': 'kGlowLevel', 'param': 'kModeParameter'}
 LAST_FRAME = 2**31 - 1
 MOST_SWEEP = 12
 MOST_TIMES = 1000
+MOST_GROUP = 8
 PLACES = {'-': 'kHere', 'follow': 'kFollow', 'always': 'kFollowAlways', 'listener': 'kListener',
           'overhead': 'kOverhead', 'always-here': 'kFollowAlwaysHere', 'master-offset': 'kLessMasterOffset'}
-ENDS = {'str': 'false', 'lives': 'true'}
+ENDS = {'str': 'false', 'lives': 'true', 'quiet': 'true'}
 
 
 def load_effect_ids():
@@ -85,12 +88,16 @@ def parse_frames(text, fail):
 
 
 def parse_value(text, fail):
-    """(per frame, added, mask) of a value `A`, `f`, `Kf`, `f+A`, `A-Kf` ... with an optional `&M`:
-    a whole number linear in the frame, its low bits kept when masked."""
-    m = re.fullmatch(r'([^&]+)(?:&([0-9]+))?', text)
+    """(per frame, added, mask, divisor) of a value `A`, `f`, `Kf`, `f+A`, `A-Kf` ... with an
+    optional `/D` and `&M`: a whole number linear in the frame, divided by D (toward zero), its
+    low bits kept when masked."""
+    m = re.fullmatch(r'([^&/]+)(?:/([0-9]+))?(?:&([0-9]+))?', text)
     if not m:
         fail(f'bad value: {text!r}')
-    mask = int(m.group(2)) if m.group(2) else 0
+    divisor = int(m.group(2)) if m.group(2) else 1
+    if not 1 <= divisor <= MOST_DIVISOR:
+        fail(f'a value divides by 1 to {MOST_DIVISOR}: {text!r}')
+    mask = int(m.group(3)) if m.group(3) else 0
     if mask not in (0, 255, 65535):
         fail(f'a value keeps its low 8 or 16 bits: {text!r}')
     terms = re.findall(r'([+-]?)([0-9]*)(f?)', m.group(1))
@@ -108,7 +115,7 @@ def parse_value(text, fail):
             add += k
     if not seen or abs(per) > 1000 or abs(add) > 2**20:
         fail(f'bad value: {text!r}')
-    return per, add, mask
+    return per, add, mask, divisor
 
 
 def parse_call(number, args, builders, fail):
@@ -117,12 +124,19 @@ def parse_call(number, args, builders, fail):
     words = re.findall(r'"[^"]*"|[^\s"]+', args)
     if not words:
         fail('a call names a builder')
-    times = 1
-    if len(words) > 1 and re.fullmatch(r'x[0-9]+', words[-1]):
-        times = int(words[-1][1:])
+    returns = len(words) > 1 and words[-1] == 'returns'
+    if returns:
+        words = words[:-1]
+    times, group = 1, 1
+    m = re.fullmatch(r'x([0-9]+)(?::([0-9]+))?', words[-1]) if len(words) > 1 else None
+    if m:
+        times = int(m.group(1))
+        group = int(m.group(2)) if m.group(2) else 1
         words = words[:-1]
         if not 1 <= times <= MOST_TIMES:
             fail(f'a call runs 1 to {MOST_TIMES} times: {args!r}')
+        if not 1 <= group <= MOST_GROUP:
+            fail(f'a group holds 1 to {MOST_GROUP} calls: {args!r}')
     name, values = words[0], words[1:]
     if name not in builders:
         fail(f'unknown builder: {name!r}')
@@ -146,7 +160,7 @@ def parse_call(number, args, builders, fail):
             parsed.append((kind, 0 if kind == 'int' else 0.0))
             continue
         parsed.append((kind, EFFECT_IDS.parse_argument(number, value, kind, name)))
-    return name, parsed, times, sweep_index, sweep
+    return name, parsed, times, sweep_index, sweep, group, returns
 
 
 def parse_mode(args, fail):
@@ -156,7 +170,7 @@ def parse_mode(args, fail):
     field = m.group(2)
     if field is not None and field not in FIELDS:
         fail(f'unknown field: {field!r}')
-    value = parse_value(m.group(3), fail) if field else (0, 0, 0)
+    value = parse_value(m.group(3), fail) if field else (0, 0, 0, 1)
     return int(m.group(1), 16), field, value
 
 
@@ -176,9 +190,20 @@ def parse_step(number, action, args, builders, fail):
         if not re.fullmatch(r'-?[0-9]+(\.[0-9]+)?', args):
             fail(f'a spin is a number of degrees: {args!r}')
         return ('spin', float(args))
+    if action == 'blink':
+        parts = args.split(' ')
+        wave = len(parts) == 4 and parts[3] == 'wave'
+        if len(parts) != 3 and not wave:
+            fail(f'a blink is three values, then "wave" when the master waves too: {args!r}')
+        return ('blink', ([parse_value(p, fail) for p in parts[:3]], wave))
+    if action == 'message':
+        m = re.fullmatch(r'(stop) ([0-9]+)|(number) 0x([0-9A-Fa-f]{8})', args)
+        if not m:
+            fail(f'a message is "stop ID" or "number 0xAARRGGBB": {args!r}')
+        return ('message', ('stop', int(m.group(2))) if m.group(1) else ('number', int(m.group(4), 16)))
     if args != '-':
-        fail(f'a wrap has no arguments: {args!r}')
-    return ('wrap', None)
+        fail(f'a {action} has no arguments: {args!r}')
+    return (action, None)
 
 
 def parse(lines):
@@ -199,7 +224,7 @@ def parse(lines):
         if place not in PLACES:
             fail(f'unknown place: {place!r}')
         if ends not in ENDS:
-            fail(f'ends is str or lives: {ends!r}')
+            fail(f'ends is str, lives or quiet: {ends!r}')
         if not re.fullmatch(r'-?[0-9]+(\.[0-9]+)?', height):
             fail(f'height is not a number: {height!r}')
         data = None
@@ -236,22 +261,41 @@ def parse(lines):
                 fail(f'the rows of id {i} disagree on ends')
             rows.append((i, len(rows), frames, action, data, float(height), place, ends, speed, life, step))
     rows.sort(key=lambda r: (r[0], r[1]))
+    check_groups(rows)
     return rows
 
 
+def check_groups(rows):
+    """A call `xN:G` repeats itself and the G-1 calls after it of its id, each once a turn."""
+    for index, row in enumerate(rows):
+        step = row[10]
+        if not step or step[0] != 'call' or step[1][5] == 1:
+            continue
+        group = step[1][5]
+        members = rows[index + 1:index + group]
+        if len(members) != group - 1 or any(
+                m[0] != row[0] or not m[10] or m[10][0] != 'call' or m[10][1][2] != 1 or m[10][1][5] != 1
+                for m in members):
+            raise SystemExit(f'id {row[0]}: a group of {group} takes the {group - 1} calls after it, each run once')
+
+
 def c_value(value):
-    per, add, mask = value
+    per, add, mask, divisor = value
+    if divisor != 1:
+        return f'{{{per}, {add}, {mask}u, {divisor}}}'
     return f'{{{per}, {add}, {mask}u}}'
 
 
 def c_step(step):
     """The CueStep of a row's operation: {builder, args, times, sweep index, sweep count, sweep,
-    bit, field, value, random tint, tint, spin}."""
+    bit, field, value, random tint, tint, spin}, then, when any is set, {group, returns, message,
+    message argument, blink waves}."""
     kind, data = step
-    builder, args, times, sweep_index, sweep = 'nullptr', '{}', 1, -1, []
-    bit, field, value, random, tint, spin = 0, '-', (0, 0, 0), 'false', [(0, 0, 0)] * 3, 0.0
+    builder, args, times, sweep_index, sweep, group, returns = 'nullptr', '{}', 1, -1, [], 1, False
+    bit, field, value, random, tint, spin = 0, '-', (0, 0, 0, 1), 'false', [(0, 0, 0, 1)] * 3, 0.0
+    message, message_arg, blink_wave = None, 0, False
     if kind == 'call':
-        name, parsed, times, sweep_index, sweep = data
+        name, parsed, times, sweep_index, sweep, group, returns = data
         builder = f'"{name}"'
         record = ', '.join(EFFECT_IDS.c_argument(k, v) for k, v in parsed)
         args = f'{{{len(parsed)}, {{{record}}}}}'
@@ -263,13 +307,22 @@ def c_step(step):
             random = 'true'
         else:
             tint = data
+    elif kind == 'blink':
+        tint, blink_wave = data
+    elif kind == 'message':
+        message, message_arg = data
     elif kind == 'spin':
         spin = data
     field_name = 'kNone' if field == '-' else FIELDS[field]
     sweep_text = ', '.join(str(v) for v in sweep)
     tint_text = ', '.join(c_value(v) for v in tint)
+    more = ''
+    if group != 1 or returns or message or blink_wave:
+        message_name = MESSAGES[message] if message else 'kNone'
+        more = (f', {group}, {"true" if returns else "false"}, CueMessage::{message_name}, 0x{message_arg:X}u, '
+                f'{"true" if blink_wave else "false"}')
     return (f'    {{{builder}, {args}, {times}, {sweep_index}, {len(sweep)}, {{{sweep_text}}}, 0x{bit:X}u, '
-            f'CueField::{field_name}, {c_value(value)}, {random}, {{{tint_text}}}, {spin!r}f}},\n')
+            f'CueField::{field_name}, {c_value(value)}, {random}, {{{tint_text}}}, {spin!r}f{more}}},\n')
 
 
 def main():
@@ -300,11 +353,12 @@ def main():
         if data is not None and any(b >= 0x80 for b in data):
             comment = '  // ' + data.decode('cp949')
         step_text = 'nullptr'
+        quiet = ', true' if ends == 'quiet' else ''
         if step is not None:
             step_text = f'&kCueSteps[{step_index}]'
             step_index += 1
         out.write(f'    {{{i}, {first}, CueAction::{ACTIONS[action]}, {wave}, {height!r}f, CuePlace::{PLACES[place]}, '
-                  f'{ENDS[ends]}, {speed!r}f, {life}, {last}, {period}, {low}, {high}, {step_text}}},{comment}\n')
+                  f'{ENDS[ends]}, {speed!r}f, {life}, {last}, {period}, {low}, {high}, {step_text}{quiet}}},{comment}\n')
     out.write('};\n')
     out.write(f'const size_t kCueRowCount = {len(rows)};\n')
     tsvgen.emit(out.getvalue(), OUTPUT, write)

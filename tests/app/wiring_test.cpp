@@ -27,6 +27,8 @@ bool OtherScript(CKesEffect&) { return false; }
 
 TEST(StartupCheck, AFrameScriptFaultStopsTheStart) {
   const FrameScriptRegistry kept = RegisteredFrameScripts();
+  // On a registry of these two alone: every inline id of the program may have its script.
+  RegisteredFrameScripts() = FrameScriptRegistry();
   RegisteredFrameScripts().Register(1449, RingScript, "a.cpp", 1);
   RegisteredFrameScripts().Register(1449, OtherScript, "b.cpp", 2);
   plat::LogCapture log;

@@ -80,6 +80,8 @@ constexpr int32_t kBuilderIds[] = {
     28,  31,  33,  36,  37,  38,  42,  43,  45,  51,  62,  73,  79,  80,  81,  86,  98,  99,  102,  114,  115, 117,
     119, 120, 122, 123, 125, 132, 137, 138, 142, 153, 162, 170, 180, 183, 184, 216, 217, 220, 401,  451,  493, 619,
     718, 722, 724, 725, 732, 744, 750, 751, 756, 772, 778, 780, 786, 795, 801, 812, 924, 942, 1052, 1081, 1399};
+// The mid and high tables' scripts that count, turn, message or end by a builder's result.
+constexpr int32_t kTableIds[] = {343, 501, 543, 605, 621, 652, 754, 775, 805, 883, 889, 1131, 1195, 1224, 1584};
 
 // An id of every range: the tables' own, just past them, a packet's largest, any at all, and the
 // builder scripts'.
@@ -89,7 +91,11 @@ int32_t EffectId(FuzzInput& in) {
     case 1: return 1590 + in.Byte() % 20;
     case 2: return static_cast<int32_t>(static_cast<uint16_t>(in.Int()));
     case 3: return in.Int();
-    default: return kBuilderIds[in.Byte() % (sizeof(kBuilderIds) / sizeof(kBuilderIds[0]))];
+    default: {
+      const uint8_t pick = in.Byte();
+      if (pick & 0x80) return kTableIds[pick % (sizeof(kTableIds) / sizeof(kTableIds[0]))];
+      return kBuilderIds[pick % (sizeof(kBuilderIds) / sizeof(kBuilderIds[0]))];
+    }
   }
 }
 

@@ -201,6 +201,8 @@ const std::vector<DemoSubjectWalk>& LoginWalk::SubjectWalks() {
            {"sees the guarding shield", [](R& r) { return r.walk.SeesTheGuardShield(); }},
            {"sees the rainbow over the guide", [](R& r) { return r.walk.SeesTheRainbow(); }},
            {"sees the king's grace orbs", [](R& r) { return r.walk.SeesTheKingsGraceOrbs(); }},
+           // Last: the blink leaves the guide in its blue.
+           {"sees Maren blink blue", [](R& r) { return r.walk.SeesMarenBlinkBlue(); }},
            {"missed no file", [](R& r) { return r.walk.LoadFailures(); }},
        }},
       {"Replay",

@@ -61,6 +61,34 @@ TEST(GenCueScripts, FramesAndOperationsGoOutAsTheirFields) {
   }
 }
 
+// The mid and high tables' words: blinks, messages, divided values, groups, returning calls and
+// quiet ids (500, 605, 542, 893 and 754 are inline in the effect-id table).
+TEST(GenCueScripts, BlinksMessagesGroupsAndResultsGoOutAsTheirFields) {
+  const kestest::GeneratorResult result =
+      kestest::RunGeneratorOn(kCueScriptsGenerator,
+                              "500\t0-30\tblink\t-\t0\t-\tquiet\t0 0 255 wave\n"
+                              "605\t0\tmessage\t-\t0\t-\tlives\tstop 604\n"
+                              "542\t0-150\tmode\t-\t0\t-\tlives\t0x4000 glow f/3\n"
+                              "893\t*\tcall\t-\t0\t-\tlives\tScriptForId893 0 x4:2\n"
+                              "893\t*\tcall\t-\t0\t-\tlives\tScriptForId893 1\n"
+                              "754\t*\tcall\t-\t0\t-\tlives\tScriptForId754 \"effect\\alpha_down.tga\" 0 returns\n");
+  ASSERT_EQ(result.exitCode, 0) << result.errors;
+  for (
+      const char* text : {
+          "{500, 0, CueAction::kBlink, nullptr, 0.0f, CuePlace::kHere, true, 0.0f, 0, 30, 0, 0, 0, &kCueSteps[0], "
+          "true},",
+          "{{0, 0, 0u}, {0, 0, 0u}, {0, 255, 0u}}, 0.0f, 1, false, CueMessage::kNone, 0x0u, true}",
+          "0.0f, 1, false, CueMessage::kStopEffect, 0x25Cu, false}",
+          "0x4000u, CueField::kGlowLevel, {1, 0, 0u, 3}",
+          "{BuilderArgKind::kInt, 0, 0.0f, nullptr}}}, 4, -1, 0, {}, 0x0u, CueField::kNone, {0, 0, 0u}, false, {{0, 0, "
+          "0u}, {0, 0, 0u}, {0, 0, 0u}}, 0.0f, 2, false",
+          "{BuilderArgKind::kInt, 0, 0.0f, nullptr}}}, 1, -1, 0, {}, 0x0u, CueField::kNone, {0, 0, 0u}, false, {{0, 0, "
+          "0u}, {0, 0, 0u}, {0, 0, 0u}}, 0.0f, 1, true",
+      }) {
+    EXPECT_NE(result.out.find(text), std::string::npos) << text << "\n" << result.out;
+  }
+}
+
 struct CueFault {
   const char* name;
   const char* data;
@@ -105,7 +133,19 @@ INSTANTIATE_TEST_SUITE_P(
         CueFault{"OddMask", "409\t*\ttint\t-\t0\t-\tlives\tf&7 1 1\n", "line 1: a value keeps its low 8 or 16 bits"},
         CueFault{"TintOfTwo", "409\t*\ttint\t-\t0\t-\tlives\t1 2\n", "line 1: a tint is three values"},
         CueFault{"NoTimes", "409\t*\tcall\t-\t0\t-\tlives\tScriptForId409 1 x0\n",
-                 "line 1: a call runs 1 to 1000 times"}),
+                 "line 1: a call runs 1 to 1000 times"},
+        CueFault{"GroupPastItsCalls",
+                 "893\t*\tcall\t-\t0\t-\tlives\tScriptForId893 0 x4:3\n"
+                 "893\t*\tcall\t-\t0\t-\tlives\tScriptForId893 1\n",
+                 "id 893: a group of 3 takes the 2 calls after it"},
+        CueFault{"GroupOfRepeatedCalls",
+                 "893\t*\tcall\t-\t0\t-\tlives\tScriptForId893 0 x4:2\n"
+                 "893\t*\tcall\t-\t0\t-\tlives\tScriptForId893 1 x2\n",
+                 "id 893: a group of 2 takes the 1 calls after it, each run once"},
+        CueFault{"BlinkOfTwo", "500\t0-30\tblink\t-\t0\t-\tlives\t0 255\n", "line 1: a blink is three values"},
+        CueFault{"UnknownMessage", "605\t0\tmessage\t-\t0\t-\tlives\tshout 1\n", "line 1: a message is"},
+        CueFault{"DivisorZero", "542\t*\tmode\t-\t0\t-\tlives\t0x4000 glow f/0\n",
+                 "line 1: a value divides by 1 to 1000"}),
     [](const testing::TestParamInfo<CueFault>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -35,20 +35,24 @@ void PlayCueRow(CKesEffect& effect, const CueRow& row) {
   }
 }
 
-// The builder, its times in a row, once per sweep value when it has a sweep; the results are not
-// used (the ids of the table live their duration).
-void CallRowBuilder(CKesEffect& effect, const CueStep& step) {
+// The builder, its times in a row, once per sweep value when it has a sweep; false only when a
+// returning call's builder found the effect finished.
+bool CallRowBuilder(CKesEffect& effect, const CueStep& step) {
   const bool sweeps = step.sweepArg >= 0 && step.sweepArg < kMostBuilderArgs && step.sweepCount > 0;
   const int32_t values = sweeps ? std::min(step.sweepCount, kMostCueSweep) : 1;
   BuilderArgs args = step.args;
+  // A group's calls run once a turn: the group repeats them.
+  const int32_t times = step.group > 1 ? 1 : step.times;
+  bool going = true;
   for (int32_t v = 0; v < values; ++v) {
     if (sweeps) {
       BuilderArg& arg = args.arg[step.sweepArg];
       arg.number = step.sweep[v];
       arg.real = static_cast<float>(step.sweep[v]);
     }
-    effect.CallBuilderTimes(step.times, step.builder, args);
+    going = effect.CallBuilderTimes(times, step.builder, args) && going;
   }
+  return going || !step.returns;
 }
 
 CKesEffect::MasterModeField ModeField(CueField field) {
@@ -87,11 +91,27 @@ void WrapFrame(CKesEffect& effect) {
   if (idRow && effect.m_frame >= idRow->duration - 1) effect.m_frame = 0;
 }
 
-void RunStepRow(CKesEffect& effect, const CueRow& row) {
-  if (!row.step) return;
+void BlinkRow(const CKesEffect& effect, const CueRow& row, const CueStep& step) {
+  const int32_t f = effect.m_frame;
+  effect.BlinkMaster(row.frame, row.lastFrame, TintByte(step.tint[0].Of(f)), TintByte(step.tint[1].Of(f)),
+                     TintByte(step.tint[2].Of(f)), step.blinkWaves);
+}
+
+void MessageRow(const CKesEffect& effect, const CueStep& step) {
+  switch (step.message) {
+    case CueMessage::kStopEffect: effect.StopMasterEffect(static_cast<int32_t>(step.messageArg)); break;
+    case CueMessage::kShowNumber: effect.ShowMasterNumber(step.messageArg); break;
+    case CueMessage::kNone: break;
+  }
+}
+
+bool RunStepRow(CKesEffect& effect, const CueRow& row) {
+  if (!row.step) return true;
   const CueStep& step = *row.step;
   switch (row.action) {
-    case CueAction::kCall: CallRowBuilder(effect, step); break;
+    case CueAction::kCall: return CallRowBuilder(effect, step);
+    case CueAction::kBlink: BlinkRow(effect, row, step); break;
+    case CueAction::kMessage: MessageRow(effect, step); break;
     case CueAction::kMode:
       effect.RequestMasterMode(step.bit, ModeField(step.field), step.value.Of(effect.m_frame));
       break;
@@ -102,9 +122,11 @@ void RunStepRow(CKesEffect& effect, const CueRow& row) {
     case CueAction::kSpin: effect.SpinMaster(step.spin); break;
     default: break;
   }
+  return true;
 }
 
-void RunCueRow(CKesEffect& effect, const CueRow& row) {
+// One row of this frame; false when it was a returning call whose builder found the effect done.
+bool RunCueRow(CKesEffect& effect, const CueRow& row) {
   if (row.place == CuePlace::kFollow) effect.FollowMaster();
   switch (row.action) {
     case CueAction::kCue: PlayCueRow(effect, row); break;
@@ -115,11 +137,34 @@ void RunCueRow(CKesEffect& effect, const CueRow& row) {
     case CueAction::kMode:
     case CueAction::kAlwaysMode:
     case CueAction::kTint:
-    case CueAction::kSpin: RunStepRow(effect, row); break;
+    case CueAction::kSpin:
+    case CueAction::kBlink:
+    case CueAction::kMessage: return RunStepRow(effect, row);
     case CueAction::kNone:
     case CueAction::kStrOffset:
     case CueAction::kLoop: break;
   }
+  return true;
+}
+
+// The rows of this frame in their order, a group's rows its times over; false when a returning
+// call found the effect done.
+bool RunRowsOfFrame(CKesEffect& effect, std::span<const CueRow> rows) {
+  bool going = true;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const CueStep* step = rows[i].step;
+    const size_t group = step && rows[i].action == CueAction::kCall && step->group > 1
+                             ? std::min(static_cast<size_t>(step->group), rows.size() - i)
+                             : 1;
+    const int32_t turns = group > 1 ? step->times : 1;
+    for (int32_t turn = 0; turn < turns; ++turn) {
+      for (size_t j = i; j < i + group; ++j) {
+        if (rows[j].RunsOn(effect.m_frame)) going = RunCueRow(effect, rows[j]) && going;
+      }
+    }
+    i += group - 1;
+  }
+  return going;
 }
 
 bool FollowsAlways(const CueRow& row) {
@@ -166,7 +211,7 @@ REGISTER_SCRIPT_BUILDER(ScriptForId130, TwoHandBuilder);
 }  // namespace
 
 int32_t CueValue::Of(int32_t frame) const {
-  const int64_t whole = static_cast<int64_t>(perFrame) * frame + add;
+  const int64_t whole = (static_cast<int64_t>(perFrame) * frame + add) / (divisor > 0 ? divisor : 1);
   const auto value = static_cast<int32_t>(
       std::clamp<int64_t>(whole, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
   return mask ? static_cast<int32_t>(static_cast<uint32_t>(value) & mask) : value;
@@ -192,12 +237,11 @@ bool RunCueScript(CKesEffect& effect) {
   const std::span<const CueRow> rows = FindCueRows(effect.GetEffectId());
   if (rows.empty()) return true;
   if (std::any_of(rows.begin(), rows.end(), FollowsAlways)) effect.FollowMaster();
-  for (const CueRow& row : rows) {
-    if (row.RunsOn(effect.m_frame)) RunCueRow(effect, row);
-  }
+  const bool going = RunRowsOfFrame(effect, rows);
+  if (rows.front().quiet) return going;
   const bool playing = effect.PlayStrAnimation(0.0f, StrHeight(effect, rows), 0.0f);
   const bool loops =
       std::any_of(rows.begin(), rows.end(), [](const CueRow& r) { return r.action == CueAction::kLoop; });
   if (!playing && loops) effect.ResetStrAnimation();
-  return rows.front().livesDuration || playing;
+  return going && (rows.front().livesDuration || playing);
 }

@@ -22,6 +22,14 @@ enum class CueAction : uint8_t {
   kTint,        // the master's colour from the step's values, or three random ones
   kSpin,        // the master's facing turned by the step's degrees
   kWrap,        // the frame counter back to 0 one frame before the id's table duration
+  kBlink,       // within the row's frames: odd frames white, even ones glowing in the step's colour
+  kMessage,     // the step's message to the master
+};
+// A message to the master.
+enum class CueMessage : uint8_t {
+  kNone,
+  kStopEffect,  // the master stops its attached effect of the argument's id
+  kShowNumber,  // the master shows a number in the argument's colour
 };
 enum class CuePlace : uint8_t {
   kHere,              // the cue at the effect's position
@@ -44,11 +52,13 @@ enum class CueField : uint8_t {
   kModeParameter
 };
 
-// A whole number of the frame: perFrame * frame + add, its low 8 or 16 bits when masked.
+// A whole number of the frame: (perFrame * frame + add) / divisor toward zero, its low 8 or 16 bits
+// when masked.
 struct CueValue {
   int32_t perFrame;
   int32_t add;
-  uint32_t mask;  // 0: all bits
+  uint32_t mask;        // 0: all bits
+  int32_t divisor = 1;  // 0 reads as 1
   int32_t Of(int32_t frame) const;
 };
 
@@ -68,6 +78,12 @@ struct CueStep {
   bool randomTint;  // a tint: three draws modulo 255 (blue, green, red), else the three values
   CueValue tint[3];
   float spin;  // a spin's degrees
+  // A call repeating itself with the group-1 calls after it, times turns of the group.
+  int32_t group = 1;
+  bool returns = false;  // a call whose false result ends the effect
+  CueMessage message = CueMessage::kNone;
+  uint32_t messageArg = 0;  // the stopped effect's id, or the number's colour
+  bool blinkWaves = false;  // a blink: the master waves on every frame of the window too
 };
 
 struct CueRow {
@@ -86,6 +102,9 @@ struct CueRow {
   int32_t low;
   int32_t high;
   const CueStep* step;  // null for a cue, shake, pillar or animation row
+  // The id plays no animation: it answers true, or false once a returning call's builder found the
+  // effect finished.
+  bool quiet = false;
 
   bool RunsOn(int32_t frame) const;
 };
