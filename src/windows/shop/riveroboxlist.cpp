@@ -134,7 +134,8 @@ int64_t UIRiveroBox_IngredientListWnd::HandleMessage(UIWindow* sender, int messa
 }
 
 void UIRiveroBox_IngredientListWnd::AddResourceItem(int32_t itemNumber, int32_t count) {
-  if (FindResource(itemNumber)) return;
+  // No pieces, or fewer than none, is no synthesis: taking such a set would give pieces.
+  if (count < 1 || FindResource(itemNumber)) return;
   m_resources.push_back({itemNumber, count});
 }
 
@@ -282,8 +283,13 @@ void UIIngredientInfoWnd::OnDraw() {
   if (m_disabled) DrawItemIconStretched(kTintGrey, kRowIconX, kRowIconY, m_item, true, false);
   else if (m_upgradeRow) DrawItemIconByRecord(kRowIconX, kRowIconY, m_item, false);
   else DrawItemIcon(kRowIconX, kRowIconY, m_item, false, false);
-  const std::string name = FitPlainTextToWidth(m_item.m_name, kRowNameWidth);
-  TextOutShadow(kRowNameX, kRowNameY, name.c_str(), 0, m_disabled ? kRowGrey : 0, kRowShadow, 0, kRowFontHeight, 0);
+  // The name is fitted once for each name the row shows, not on every frame.
+  if (m_fittedFrom != m_item.m_name || m_fittedName.empty()) {
+    m_fittedFrom = m_item.m_name;
+    m_fittedName = FitPlainTextToWidth(m_item.m_name, kRowNameWidth);
+  }
+  TextOutShadow(kRowNameX, kRowNameY, m_fittedName.c_str(), 0, m_disabled ? kRowGrey : 0, kRowShadow, 0,
+                kRowFontHeight, 0);
 }
 
 void UIIngredientInfoWnd::OnLButtonDown(int, int) {

@@ -114,6 +114,10 @@ bool UIRiveroBoxWnd::TryIntoBox(int32_t index, int32_t pieces) {
 }
 
 void UIRiveroBoxWnd::ReturnToList(int32_t index) {
+  // Only an entry of the box goes back: any other would give its row pieces it never gave.
+  if (std::none_of(m_entries.begin(), m_entries.end(), [&](const CItemRecord& e) { return e.m_index == index; })) {
+    return;
+  }
   if (m_list && m_list->AddInventoryItem(index)) HandleMessage(this, riverobox::kMsgTakeSet, index, 0, 0, 0);
 }
 

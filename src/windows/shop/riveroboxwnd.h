@@ -68,6 +68,10 @@ class UIIngredientInfoWnd : public UIFrameWnd {
   std::string m_tooltip;
   int32_t m_pieces = 0;  // per synthesis; 1 for an upgrade row
   bool m_upgradeRow = false;
+
+ private:
+  std::string m_fittedFrom;
+  std::string m_fittedName;
 };
 
 // The scrolling list of rows, for either box.

@@ -159,6 +159,12 @@ TEST_F(RiveroBoxes, ARefusedEntryKeepsItsPieces) {
   EXPECT_FALSE(box->TryIntoBox(2, 2));
   EXPECT_EQ(Rows(box), (std::vector<std::tuple<int32_t, int32_t, int>>{{2, 2, 1}}));
   ASSERT_EQ(box->Entries().size(), 1u);
+  // Only an entry of the box comes back to its row.
+  box->ReturnToList(3);
+  box->ReturnToList(2);
+  box->ReturnToList(2);
+  EXPECT_EQ(Rows(box), (std::vector<std::tuple<int32_t, int32_t, int>>{{2, 4, 0}}));
+  EXPECT_TRUE(box->Entries().empty());
   Manager().RemoveAllWindows();
   context->m_inventoryList.Clear();
   for (int32_t index = 2; index < 13; ++index) Hold({BoxHeld(index, kBoxGel, 1)});
@@ -167,6 +173,12 @@ TEST_F(RiveroBoxes, ARefusedEntryKeepsItsPieces) {
   EXPECT_FALSE(box->TryIntoBox(12, 1));
   EXPECT_EQ(box->Entries().size(), static_cast<size_t>(riverobox::kMaxEntries));
   EXPECT_EQ(Rows(box), (std::vector<std::tuple<int32_t, int32_t, int>>{{12, 1, 0}}));
+  // A script's count below one names no pieces: its item is not listed.
+  for (int pieces : {0, -2}) {
+    Manager().RemoveAllWindows();
+    box = OpenBox(BoxScript(pieces, 1, 0, 20));
+    EXPECT_EQ(box->List()->FindRow(2), nullptr) << pieces;
+  }
 }
 
 TEST_F(RiveroBoxes, RefusedRowsAreDisabledAndTellWhy) {
