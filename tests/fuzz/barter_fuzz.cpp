@@ -99,7 +99,7 @@ void RunBarterFuzzWindows(const uint8_t* data, size_t size) {
   UIPlayerWeight weight{0, 100000};
   GetUIHooks().playerWeight = [&weight] { return weight; };
   GetUIHooks().startBarterItemDrag = [&drag](int32_t kind, const CItemRecord& record,
-                                            const UIDragExtendedValues& extended, int32_t count, int32_t) {
+                                             const UIDragExtendedValues& extended, int32_t count, int32_t) {
     drag.Clear();
     drag.fields.words[kDragWordKind] = kind;
     drag.fields.words[kDragWordIndex] = record.m_index;

@@ -184,7 +184,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     CheckCaptchaWindows(*manager);
   }
-  for (int id : {kWindowIdMacroDetector, kWindowIdCaptchaPreview, kWindowIdCaptchaRegister}) manager->CloseWindowById(id);
+  for (int id : {kWindowIdMacroDetector, kWindowIdCaptchaPreview, kWindowIdCaptchaRegister})
+    manager->CloseWindowById(id);
   CharacterDialogs.packetSink = nullptr;
   ShellState.CurrentDirectory = folder;
   return 0;

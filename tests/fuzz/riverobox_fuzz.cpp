@@ -56,8 +56,8 @@ std::string BoxFuzzScript(const char* table, bool upgrade, uint8_t flags, const 
   for (int k = 0; k < kBoxFuzzKinds; ++k) {
     const std::string number = std::to_string(kBoxFuzzFirstNumber + k);
     const std::string count = std::to_string(static_cast<int8_t>(pieces + 3 * k));
-    script += upgrade ? " add_ingredient_rivero_upgrade_box(" + number + ")" : " add_ingredient(" + number + ", " +
-                                                                                 count + ")";
+    script += upgrade ? " add_ingredient_rivero_upgrade_box(" + number + ")"
+                      : " add_ingredient(" + number + ", " + count + ")";
   }
   script += " end\n";
   const char* functions[] = {"get_min_need_refine", "get_max_need_refine", "get_need_item_count",
@@ -201,8 +201,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FillBoxFuzzInventory(*context, in);
   std::unique_ptr<CLuaBridge> saved = std::move(context->m_luaBridge);
   context->m_luaBridge = std::make_unique<CLuaBridge>();
-  const std::string script = BoxFuzzScript(upgrade ? UIRiveroUpgradeBoxWnd::kTable : UIRiveroBoxWnd::kTable, upgrade,
-                                           flags, answers, pieces);
+  const std::string script =
+      BoxFuzzScript(upgrade ? UIRiveroUpgradeBoxWnd::kTable : UIRiveroBoxWnd::kTable, upgrade, flags, answers, pieces);
   if (context->m_luaBridge->Open()) luaL_dostring(context->m_luaBridge->GetState(), script.c_str());
   manager->SetScreenSize(800, 600);
   CharacterDialogs.packetSink = [&](const std::vector<uint8_t>& packet) {

@@ -43,8 +43,7 @@ std::string LoginWalk::TradesAtTheBarterMarket() {
   const demoserver::WorldData& world = DemoWorldData();
   if (world.barterOffers.empty()) return "the world file gives no barter offers";
   const std::string& display = m_xvfb.Name();
-  if (std::string wrong = OpensTheGuidesOption(kBarterKind, kWindowIdBarterItemPurchase); !wrong.empty())
-    return wrong;
+  if (std::string wrong = OpensTheGuidesOption(kBarterKind, kWindowIdBarterItemPurchase); !wrong.empty()) return wrong;
   if (std::string wrong = KeepScreen("barter", kWindowIdBartermarket); !wrong.empty()) return wrong;
   int mx = 0, my = 0, mw = 0, mh = 0, lx = 0, ly = 0, lw = 0, lh = 0;
   if (!TracedPlace(m_child.Stderr(), kWindowIdBartermarket, mx, my, mw, mh) ||

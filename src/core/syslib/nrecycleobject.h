@@ -3,8 +3,8 @@
 // manager finds a pool by its name.
 #include <cstdint>
 #include <deque>
-#include <new>
 #include <functional>
+#include <new>
 #include <string>
 #include <string_view>
 #include <unordered_map>

@@ -324,8 +324,8 @@ void UIIngredientInfoWnd::OnDraw() {
   if (m_disabled || !m_upgradeRow) {
     for (const ItemTextDraw& d : m_countDraws) TextOut(d.x, d.y, d.text.c_str(), 0, 0, d.height, d.colour, 0);
   }
-  TextOutShadow(kRowNameX, kRowNameY, m_fittedName.c_str(), 0, m_disabled ? kRowGrey : 0, kRowShadow, 0,
-                kRowFontHeight, 0);
+  TextOutShadow(kRowNameX, kRowNameY, m_fittedName.c_str(), 0, m_disabled ? kRowGrey : 0, kRowShadow, 0, kRowFontHeight,
+                0);
 }
 
 void UIIngredientInfoWnd::OnLButtonDown(int, int) {
