@@ -11,6 +11,8 @@ class CCURLMgr : public CSingleton<CCURLMgr> {
   // The text up to its first zero byte, converted; empty in, empty out. Characters the other code
   // page lacks become '?'. Neither keeps state: both are safe on the workers.
   static std::string ToUTF8(const std::string& text);
+  // The same into out, whose room is reused: plain ASCII is copied, nothing allocated.
+  static void ToUTF8(const std::string& text, std::string& out);
   static std::string FromUTF8(const std::string& text);
 };
 

@@ -90,8 +90,25 @@ CCURLPostHander::CCURLPostHander(std::string url, size_t maxReplyBytes) {
   m_request.maxReplyBytes = maxReplyBytes;
 }
 
-void CCURLPostHander::AddFormField(const std::string& name, const std::string& contents) {
-  m_request.fields.push_back({name, contents.substr(0, contents.find('\0'))});
+void CCURLPostHander::Begin(std::string url) {
+  m_request.url = std::move(url);
+  m_fieldCount = 0;
+  m_request.files.clear();
+  m_responseCode = 0;
+  m_response.clear();
+}
+
+void CCURLPostHander::AddFormField(std::string_view name, std::string_view contents) {
+  const std::string_view value = contents.substr(0, contents.find('\0'));
+  // A part of an earlier form on this object is written over in place, keeping its room.
+  if (m_fieldCount < m_request.fields.size()) {
+    plat::HttpFormField& field = m_request.fields[m_fieldCount];
+    field.name.assign(name);
+    field.value.assign(value);
+  } else {
+    m_request.fields.push_back({std::string(name), std::string(value)});
+  }
+  ++m_fieldCount;
 }
 
 void CCURLPostHander::AddFormFile(const std::string& name, const std::string& fileName, std::vector<uint8_t> bytes,
@@ -108,6 +125,8 @@ bool CCURLPostHander::IsSafeAddress(const std::string& url) {
 int CCURLPostHander::Perform() {
   m_responseCode = 0;
   m_response.clear();
+  // Parts left over from a longer earlier form are not this form's.
+  if (m_request.fields.size() > m_fieldCount) m_request.fields.resize(m_fieldCount);
   if (!IsSafeAddress(m_request.url)) {
     if (plat::IsHttpUrl(m_request.url)) LogRefusedAddress(m_request.url);
     return kRefusedAddress;

@@ -356,8 +356,9 @@ class LoginWalk {
   // open, the first row is bought, the server gets 0x0AAA for it and the result window lists it
   // (a picture); its OK ends the shop.
   std::string BuysAtTheTokenShop();
-  // Guide Maren's option of the text, picked from her menu: its window opens and her talk ends.
-  std::string OpensTheGuidesOption(const char* option, int windowId);
+  // Guide Maren's barter market or box of luck (the demo control's kind), opened by the demo world
+  // at once: its window opens.
+  std::string OpensTheGuidesOption(const char* kind, int windowId);
   std::string TradesAtTheBarterMarket();
   // The item the server dropped near the player is clicked where the client traced its box: the
   // player walks there and takes it (0x0362 at the server), carries it at the next free index and

@@ -1,7 +1,8 @@
-// The demo walk's barter at Guide Maren: "Barter" ends her talk and opens the market and the chosen
-// list; the potion is dragged onto the list, Enter takes the amount window's first value, Buy (at
-// its place in the chosen list) sends the exchange the server logs byte for byte. "Box of Luck"
-// then opens the synthesis box (a picture each); its cancel button closes it.
+// The demo walk's barter at Guide Maren: the demo world opens her market and the chosen list at once
+// (as her "Barter" option does); the potion is dragged onto the list, Enter takes the amount
+// window's first value, Buy (at its place in the chosen list) sends the exchange the server logs
+// byte for byte. Her box of luck then opens the same way (a picture each); its cancel button
+// closes it.
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -18,8 +19,8 @@ namespace {
 
 constexpr int kBarterWalkStepMs = 60000;
 constexpr int kBarterKeyPauseMs = 500;
-constexpr const char* kBarterOption = "Barter";
-constexpr const char* kLuckBoxOption = "Box of Luck";
+constexpr const char* kBarterKind = "barter";
+constexpr const char* kLuckBoxKind = "luckbox";
 // The middle of the market's first row, from its top left; a point inside the chosen list's Buy
 // (106 left of its right edge, 24 above its bottom); the box's cancel button, from its top left.
 constexpr int kBarterFirstRowX = 40 + 16, kBarterFirstRowY = 17 + 16;
@@ -28,27 +29,12 @@ constexpr int kBoxWidth = 400, kBoxHeight = 250, kBoxCancelX = 280 + 12, kBoxCan
 
 }  // namespace
 
-std::string LoginWalk::OpensTheGuidesOption(const char* option, int windowId) {
-  const demoserver::ActorData* guide = DemoWorldData().FindActor("Guide Maren");
-  if (!guide) return "the world file has no Guide Maren";
-  const std::string& display = m_xvfb.Name();
-  const size_t from = m_child.Stderr().size();
-  if (std::string wrong = ClickTheGuide(guide->id, guide->talk.page); !wrong.empty()) return wrong;
-  plat::WarpPointerOnDisplay(display, kScreenW - 8, 8);
-  std::this_thread::sleep_for(std::chrono::milliseconds(kBarterKeyPauseMs));
-  plat::PressKeyOnDisplay(display, VK_RETURN);
-  const std::string menuOpened = "game: window " + std::to_string(kWindowIdChoose) + " opened";
-  if (!WaitForTraceAfter(menuOpened, from, kBarterWalkStepMs)) return "Next showed no menu" + Context();
-  std::this_thread::sleep_for(std::chrono::milliseconds(kBarterKeyPauseMs));
-  if (std::string wrong = PickOption(guide->id, option); !wrong.empty()) return wrong;
+// The demo world opens the guide's market or box at once when asked (its control's "open"), as her
+// talk's option opens it; the step waits for the window.
+std::string LoginWalk::OpensTheGuidesOption(const char* kind, int windowId) {
   const std::string opened = "game: window " + std::to_string(windowId) + " opened";
-  if (!WaitForTraceAfter(opened, from, kBarterWalkStepMs))
-    return "\"" + std::string(option) + "\" opened nothing" + Context();
-  // Her page still shows Close and takes Enter before the other windows: Enter ends the talk.
-  const size_t talked = m_child.Stderr().size();
-  plat::PressKeyOnDisplay(display, VK_RETURN);
-  const std::string talkClosed = "game: window " + std::to_string(kWindowIdSayDialog) + " closed";
-  if (!WaitForTraceAfter(talkClosed, talked, kBarterWalkStepMs)) return "Enter did not end her talk" + Context();
+  if (!AskAndWaitForTrace("open Guide Maren " + std::string(kind), opened, kBarterWalkStepMs))
+    return "asking for Guide Maren's " + std::string(kind) + " opened nothing" + Context();
   std::this_thread::sleep_for(std::chrono::milliseconds(kBarterKeyPauseMs));
   return {};
 }
@@ -57,8 +43,7 @@ std::string LoginWalk::TradesAtTheBarterMarket() {
   const demoserver::WorldData& world = DemoWorldData();
   if (world.barterOffers.empty()) return "the world file gives no barter offers";
   const std::string& display = m_xvfb.Name();
-  if (std::string wrong = OpensTheGuidesOption(kBarterOption, kWindowIdBarterItemPurchase); !wrong.empty())
-    return wrong;
+  if (std::string wrong = OpensTheGuidesOption(kBarterKind, kWindowIdBarterItemPurchase); !wrong.empty()) return wrong;
   if (std::string wrong = KeepScreen("barter", kWindowIdBartermarket); !wrong.empty()) return wrong;
   int mx = 0, my = 0, mw = 0, mh = 0, lx = 0, ly = 0, lw = 0, lh = 0;
   if (!TracedPlace(m_child.Stderr(), kWindowIdBartermarket, mx, my, mw, mh) ||
@@ -77,7 +62,7 @@ std::string LoginWalk::TradesAtTheBarterMarket() {
                 (number >> 16) & 0xFF, (number >> 24) & 0xFF);
   if (!WaitForDemoServer(bytes)) return "the server did not get \"" + std::string(bytes) + "\"" + Context();
   // Then the box of luck, which opens in the middle of the screen.
-  if (std::string wrong = OpensTheGuidesOption(kLuckBoxOption, kWindowIdRiveroBox); !wrong.empty()) return wrong;
+  if (std::string wrong = OpensTheGuidesOption(kLuckBoxKind, kWindowIdRiveroBox); !wrong.empty()) return wrong;
   if (std::string wrong = KeepScreen("luck-box", kWindowIdRiveroBox); !wrong.empty()) return wrong;
   const size_t closing = m_child.Stderr().size();
   if (!plat::ClickOnDisplay(display, (kScreenW - kBoxWidth) / 2 + kBoxCancelX,

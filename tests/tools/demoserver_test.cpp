@@ -2109,6 +2109,12 @@ TEST_F(DemoServerTest, TheBarterMarketTradesAndTheLuckBoxMakes) {
   const Bytes& list = opened.back();
   ASSERT_EQ(list.size(), 4u + 25u * 2u);
   EXPECT_EQ(list[0] | (list[1] << 8), 0x0B0E);
+  // The control opens the same market, and the box, at once; an actor without them refuses.
+  EXPECT_EQ(demoserver::DemoControl::Carry(*world, "open Guide Maren barter"), "ok barter 1");
+  EXPECT_EQ(a.Take(), (std::vector<Bytes>{list}));
+  EXPECT_EQ(demoserver::DemoControl::Carry(*world, "open Guide Maren luckbox"), "ok luckbox 1");
+  ASSERT_EQ(a.Take().size(), 1u);
+  EXPECT_EQ(demoserver::DemoControl::Carry(*world, "open Styling Corner barter").rfind("error", 0), 0u);
   EXPECT_EQ(list[4] | (list[5] << 8), potion.itemNumber);
   EXPECT_EQ(list[9], 0xFF) << "an unlimited offer";
   const auto gel = std::find_if(a.Player()->character->items.begin(), a.Player()->character->items.end(),

@@ -146,6 +146,24 @@ void OpenLuckBoxOfTalk(DemoWorld&, Connection& client, Player&, const ActorData&
   client.Send(p);
 }
 
+bool IsBarterKind(const std::string& kind) { return kind == "barter" || kind == "luckbox"; }
+
+std::string OpenBarterOnDemand(DemoWorld& world, const ActorData& actor, const std::string& kind) {
+  const auto opens = kind == "barter" ? TalkData::Answer::Opens::kBarter : TalkData::Answer::Opens::kLuckBox;
+  if (std::none_of(actor.talk.answers.begin(), actor.talk.answers.end(),
+                   [&](const TalkData::Answer& a) { return a.opens == opens; })) {
+    return "error " + actor.name + " keeps no " + kind;
+  }
+  size_t opened = 0;
+  for (Player* player : world.Players()) {
+    if (!player->loaded || !player->connection) continue;
+    if (opens == TalkData::Answer::Opens::kBarter) OpenBarterOfTalk(world, *player->connection, *player, actor);
+    else OpenLuckBoxOfTalk(world, *player->connection, *player, actor);
+    ++opened;
+  }
+  return "ok " + kind + " " + std::to_string(opened);
+}
+
 REGISTER_DEMO_HANDLER(Role::kMap, kPacket0B0F, HandleBarterExchange);
 REGISTER_DEMO_HANDLER(Role::kMap, kPacket0B12, HandleBarterClosed);
 REGISTER_DEMO_HANDLER(Role::kMap, kPacket0A4F, HandleBoxMake);

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "contents/characterlinkeduserdata/characterlinkeduserdatamgr.h"
-#include "contents/curlmgr.h"
 
 void CCharacterLinkedUserDataLoadAsyncWork::Init(uint32_t accountId, uint32_t characterId, std::string worldName,
                                                  std::string url, std::string authToken) {
@@ -11,10 +10,10 @@ void CCharacterLinkedUserDataLoadAsyncWork::Init(uint32_t accountId, uint32_t ch
   m_accountId = accountId;
   m_characterId = characterId;
   m_worldName = std::move(worldName);
-  AddField("AID", std::to_string(accountId));
-  AddField("GID", std::to_string(characterId));
-  AddField("AuthToken", std::move(authToken));
-  AddField("WorldName", CCURLMgr::ToUTF8(m_worldName));
+  AddNumberField("AID", accountId);
+  AddNumberField("GID", characterId);
+  AddField("AuthToken", authToken);
+  AddTextField("WorldName", m_worldName);
 }
 
 void CCharacterLinkedUserDataLoadAsyncWork::OnComplete() {
@@ -26,11 +25,11 @@ void CCharacterLinkedUserDataLoadAsyncWork::OnComplete() {
 void CCharacterLinkedUserDataSaveAsyncWork::Init(uint32_t accountId, uint32_t characterId, std::string worldName,
                                                  std::string url, std::string authToken, std::string document) {
   BeginFill(std::move(url), Kind::kSave);
-  AddField("AID", std::to_string(accountId));
-  AddField("GID", std::to_string(characterId));
-  AddField("AuthToken", std::move(authToken));
-  AddField("WorldName", CCURLMgr::ToUTF8(worldName));
-  AddField("data", CCURLMgr::ToUTF8(document));
+  AddNumberField("AID", accountId);
+  AddNumberField("GID", characterId);
+  AddField("AuthToken", authToken);
+  AddTextField("WorldName", worldName);
+  AddTextField("data", document);
 }
 
 void CCharacterLinkedUserDataSaveAsyncWork::OnComplete() {

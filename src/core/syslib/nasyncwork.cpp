@@ -2,22 +2,23 @@
 
 #include <utility>
 
-NAsyncWorkPtr::NAsyncWorkPtr(NRecycleObjectPoolMgr* poolMgr, const std::string& poolName) : m_poolMgr(poolMgr) {
-  if (m_poolMgr) {
-    NRecycleObject* object = m_poolMgr->GetRecycleObject(poolName);
+NAsyncWorkPtr::NAsyncWorkPtr(NRecycleObjectPoolMgr* poolMgr, std::string_view poolName)
+    : m_pool(poolMgr ? poolMgr->FindPool(poolName) : nullptr) {
+  if (m_pool) {
+    NRecycleObject* object = m_pool->GetObject();
     m_work = dynamic_cast<NAsyncWork*>(object);
     // An object that is not a work item goes straight back.
-    if (object && !m_work) m_poolMgr->ReturnRecycleObject(object->GetPoolName(), object);
+    if (object && !m_work) m_pool->ReturnObject(object);
   }
 }
 
 NAsyncWorkPtr::NAsyncWorkPtr(NAsyncWorkPtr&& other) noexcept
-    : m_poolMgr(std::exchange(other.m_poolMgr, nullptr)), m_work(std::exchange(other.m_work, nullptr)) {}
+    : m_pool(std::exchange(other.m_pool, nullptr)), m_work(std::exchange(other.m_work, nullptr)) {}
 
 NAsyncWorkPtr& NAsyncWorkPtr::operator=(NAsyncWorkPtr&& other) noexcept {
   if (this != &other) {
     Reset();
-    m_poolMgr = std::exchange(other.m_poolMgr, nullptr);
+    m_pool = std::exchange(other.m_pool, nullptr);
     m_work = std::exchange(other.m_work, nullptr);
   }
   return *this;
@@ -26,6 +27,6 @@ NAsyncWorkPtr& NAsyncWorkPtr::operator=(NAsyncWorkPtr&& other) noexcept {
 NAsyncWorkPtr::~NAsyncWorkPtr() { Reset(); }
 
 void NAsyncWorkPtr::Reset() {
-  if (m_work && m_poolMgr) m_poolMgr->ReturnRecycleObject(m_work->GetPoolName(), m_work);
+  if (m_work && m_pool) m_pool->ReturnObject(m_work);
   m_work = nullptr;
 }

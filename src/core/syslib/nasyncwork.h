@@ -2,6 +2,7 @@
 // A work item of the background work and the handle that owns it.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/syslib/nrecycleobject.h"
 
@@ -33,8 +34,9 @@ class NAsyncWork : public NRecycleObject {
 class NAsyncWorkPtr {
  public:
   NAsyncWorkPtr() = default;
-  // The item is the pool manager's object of that pool, or none when the manager is null.
-  NAsyncWorkPtr(NRecycleObjectPoolMgr* poolMgr, const std::string& poolName);
+  // The item is the pool manager's object of that pool, or none when the manager is null or has
+  // no such pool. The handle keeps the pool, and gives the item back to it without a look-up.
+  NAsyncWorkPtr(NRecycleObjectPoolMgr* poolMgr, std::string_view poolName);
   NAsyncWorkPtr(NAsyncWorkPtr&& other) noexcept;
   NAsyncWorkPtr& operator=(NAsyncWorkPtr&& other) noexcept;
   NAsyncWorkPtr(const NAsyncWorkPtr&) = delete;
@@ -48,6 +50,6 @@ class NAsyncWorkPtr {
   void Reset();
 
  private:
-  NRecycleObjectPoolMgr* m_poolMgr = nullptr;  // not owned
+  NRecycleObjectPoolInter* m_pool = nullptr;  // not owned
   NAsyncWork* m_work = nullptr;
 };

@@ -20,8 +20,15 @@ NAsyncWorkPtr NAsyncWorkRequestQueue::TakeLocked() {
   // than the scan looks at are there.
   if (m_pending.size() < static_cast<size_t>(kScanLimit)) {
     NSyncObject incoming(m_incomingSection);
+    // New items in the looked-at part: the last scan's answer no longer holds.
+    if (!m_incoming.empty()) m_windowBlocked = false;
     for (NAsyncWorkPtr& work : m_incoming) m_pending.push_back(std::move(work));
     m_incoming.clear();
+  }
+  // The same items under the same keys in progress as at the last failed scan: it fails again.
+  if (m_windowBlocked) {
+    ++m_deferredWakeUps;
+    return {};
   }
   size_t limit = std::min(m_pending.size(), static_cast<size_t>(kScanLimit));
   for (size_t i = 0; i < limit; ++i) {
@@ -36,13 +43,19 @@ NAsyncWorkPtr NAsyncWorkRequestQueue::TakeLocked() {
     m_pending.erase(m_pending.begin() + static_cast<std::ptrdiff_t>(i));
     return work;
   }
-  if (!m_pending.empty()) ++m_deferredWakeUps;
+  if (!m_pending.empty()) {
+    ++m_deferredWakeUps;
+    m_windowBlocked = true;
+  }
   return {};
 }
 
 bool NAsyncWorkRequestQueue::ReleaseLocked(const NAsyncWorkKey& key) {
   auto it = std::find(m_inProgress.begin(), m_inProgress.end(), key);
-  if (it != m_inProgress.end()) m_inProgress.erase(it);
+  if (it != m_inProgress.end()) {
+    m_inProgress.erase(it);
+    m_windowBlocked = false;
+  }
   if (m_deferredWakeUps == 0) return false;
   --m_deferredWakeUps;
   return true;
@@ -67,6 +80,12 @@ NAsyncWorkPtr NAsyncWorkRequestQueue::ReleaseAndTake(const NAsyncWorkKey& key) {
   }
   if (wake) m_semaphore.Release(1);
   return work;
+}
+
+NAsyncWorkPtr NAsyncWorkRequestQueue::ReleaseAndTakeDeferred(const NAsyncWorkKey& key) {
+  NSyncObject lock(m_section);
+  if (!ReleaseLocked(key)) return {};
+  return TakeLocked();
 }
 
 size_t NAsyncWorkRequestQueue::PendingCount() {

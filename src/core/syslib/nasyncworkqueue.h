@@ -28,6 +28,11 @@ class NAsyncWorkRequestQueue {
   void Release(const NAsyncWorkKey& key);
   // Release and then Take, under one lock: for a worker that holds a wake-up already.
   NAsyncWorkPtr ReleaseAndTake(const NAsyncWorkKey& key);
+  // Release, and when a wake-up was deferred, Take in its place under the same lock: the worker
+  // that ends a key goes on with the item the key held back, rather than handing the wake-up to
+  // whichever worker wins it. Empty when no wake-up was deferred (or the item is still blocked,
+  // its wake-up deferred again).
+  NAsyncWorkPtr ReleaseAndTakeDeferred(const NAsyncWorkKey& key);
 
   NSemaphore& GetSemaphore() { return m_semaphore; }
   bool IsReady() const { return m_ready; }
@@ -45,6 +50,9 @@ class NAsyncWorkRequestQueue {
   std::deque<NAsyncWorkPtr> m_pending;
   std::vector<NAsyncWorkKey> m_inProgress;
   uint32_t m_deferredWakeUps = 0;
+  // The last scan found every looked-at item blocked, and neither the looked-at items nor the keys
+  // in progress have changed since: a Take then answers at once instead of scanning again.
+  bool m_windowBlocked = false;
   NSemaphore m_semaphore;
   alignas(64) NCriticalSection m_section;
   alignas(64) NCriticalSection m_incomingSection;

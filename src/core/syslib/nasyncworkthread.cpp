@@ -41,12 +41,16 @@ int32_t NAsyncWorkThread::Run() {
       } else {
         m_responses->Push(work);
       }
-      // With another wake-up at hand (and no message waiting, which goes first) the key is released
-      // and the next item taken under one lock; otherwise the key is released and the worker waits.
-      if (m_messages.GetSemaphore().GetCount() == 0 && m_requests->GetSemaphore().TryAcquire()) {
+      // A message waiting goes first: the key is released and the worker waits. With another
+      // wake-up at hand the key is released and the next item taken under one lock; without one,
+      // the worker takes the wake-up its own release gives back, if one was deferred: items of one
+      // key then run on one worker one after another, not handed to and fro between the workers.
+      if (m_messages.GetSemaphore().GetCount() != 0) {
+        m_requests->Release(key);
+      } else if (m_requests->GetSemaphore().TryAcquire()) {
         work = m_requests->ReleaseAndTake(key);
       } else {
-        m_requests->Release(key);
+        work = m_requests->ReleaseAndTakeDeferred(key);
       }
     }
   }

@@ -6,12 +6,16 @@ void LogForeignRecycleObject(const std::string& poolName) {
   plat::LogWarning("pool %s: an object it did not make was handed back and is not taken", poolName.c_str());
 }
 
-NRecycleObject* NRecycleObjectPoolMgr::GetRecycleObject(const std::string& poolName) {
+NRecycleObjectPoolInter* NRecycleObjectPoolMgr::FindPool(std::string_view poolName) const {
   auto it = m_pools.find(poolName);
-  return it == m_pools.end() ? nullptr : it->second->GetObject();
+  return it == m_pools.end() ? nullptr : it->second;
 }
 
-void NRecycleObjectPoolMgr::ReturnRecycleObject(const std::string& poolName, NRecycleObject* object) {
-  auto it = m_pools.find(poolName);
-  if (it != m_pools.end()) it->second->ReturnObject(object);
+NRecycleObject* NRecycleObjectPoolMgr::GetRecycleObject(std::string_view poolName) {
+  NRecycleObjectPoolInter* pool = FindPool(poolName);
+  return pool ? pool->GetObject() : nullptr;
+}
+
+void NRecycleObjectPoolMgr::ReturnRecycleObject(std::string_view poolName, NRecycleObject* object) {
+  if (NRecycleObjectPoolInter* pool = FindPool(poolName)) pool->ReturnObject(object);
 }

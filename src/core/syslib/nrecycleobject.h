@@ -3,8 +3,10 @@
 // manager finds a pool by its name.
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <new>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -103,12 +105,20 @@ class NRecycleObjectPoolMgr {
   NRecycleObjectPoolMgr& operator=(const NRecycleObjectPoolMgr&) = delete;
 
   // Null when no pool has that name.
-  NRecycleObject* GetRecycleObject(const std::string& poolName);
+  NRecycleObject* GetRecycleObject(std::string_view poolName);
   // Nothing happens when no pool has that name (the object is neither returned nor freed).
-  void ReturnRecycleObject(const std::string& poolName, NRecycleObject* object);
+  void ReturnRecycleObject(std::string_view poolName, NRecycleObject* object);
+  // The pool of that name, null when none: a holder that takes and gives back many objects asks
+  // once.
+  NRecycleObjectPoolInter* FindPool(std::string_view poolName) const;
   bool IsReady() const { return m_ready; }
 
  protected:
-  std::unordered_map<std::string, NRecycleObjectPoolInter*> m_pools;  // not owned here
+  // Names are looked up as they are written (a view), without making a string of each.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+  };
+  std::unordered_map<std::string, NRecycleObjectPoolInter*, NameHash, std::equal_to<>> m_pools;  // not owned here
   bool m_ready = true;
 };

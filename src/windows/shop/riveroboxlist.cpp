@@ -4,11 +4,13 @@
 #include <string>
 
 #include "context/itemliststate.h"
+#include "context/itempaths.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
+#include "resources/bitmapres.h"
 #include "ui/controls/controlbitmap.h"
 #include "ui/controls/scrollbar.h"
 #include "ui/draggeditem.h"
@@ -134,7 +136,8 @@ int64_t UIRiveroBox_IngredientListWnd::HandleMessage(UIWindow* sender, int messa
 }
 
 void UIRiveroBox_IngredientListWnd::AddResourceItem(int32_t itemNumber, int32_t count) {
-  if (FindResource(itemNumber)) return;
+  // No pieces, or fewer than none, is no synthesis: taking such a set would give pieces.
+  if (count < 1 || FindResource(itemNumber)) return;
   m_resources.push_back({itemNumber, count});
 }
 
@@ -185,16 +188,19 @@ bool UIRiveroBox_IngredientListWnd::AddInventoryItem(int32_t index) {
   }
   AddChild(row);
   m_rows.push_back(row);
-  LayoutRows();
+  if (!m_building) LayoutRows();
   return true;
 }
 
 void UIRiveroBox_IngredientListWnd::BuildRows() {
+  // The rows are laid out once, after all of them: not once for each row added.
+  m_building = true;
   if (const ItemListState* lists = ContextItemLists()) {
     for (const Resource& resource : m_resources) {
       for (int32_t index : lists->FindInventoryItemsByNumber(resource.itemNumber, true)) AddInventoryItem(index);
     }
   }
+  m_building = false;
   for (UIIngredientInfoWnd* row : m_rows) {
     if (riverobox::InventoryEntry(row->m_item.m_index).m_index == 0) row->SetShow(0);
   }
@@ -275,15 +281,51 @@ bool UIRiveroBox_IngredientListWnd::ShowRowNotice(int32_t index) {
 
 // ---- a row ----
 
+UIIngredientInfoWnd::~UIIngredientInfoWnd() {
+  if (m_icon) m_icon->Release();
+}
+
+CBitmapRes* UIIngredientInfoWnd::Icon(bool identified) {
+  // A missing icon is looked for once too.
+  if (m_iconLooked && m_iconOf == m_item.m_itemNumber && m_iconIdentified == identified) return m_icon;
+  m_iconLooked = true;
+  if (m_icon) m_icon->Release();
+  std::string path;
+  ItemPaths::GetItemIconPath(m_item.m_itemNumber.c_str(), path, identified);
+  m_icon = LoadUIBitmap(path);
+  if (m_icon) m_icon->AddRef();
+  m_iconOf = m_item.m_itemNumber;
+  m_iconIdentified = identified;
+  return m_icon;
+}
+
+void UIIngredientInfoWnd::KeepDrawnTexts() {
+  if (m_countOf != m_item.m_count || m_countDisabled != m_disabled) {
+    m_countOf = m_item.m_count;
+    m_countDisabled = m_disabled;
+    m_countDraws = LayoutItemCount(kRowIconX, kRowIconY, m_item.m_count, false, m_disabled != 0);
+  }
+  if (m_fittedFrom != m_item.m_name || m_fittedName.empty()) {
+    m_fittedFrom = m_item.m_name;
+    m_fittedName = FitPlainTextToWidth(m_item.m_name, kRowNameWidth);
+  }
+}
+
+// The icon as the item windows draw it: greyed with its count when disabled, bare on an upgrade
+// row, with its count otherwise.
 void UIIngredientInfoWnd::OnDraw() {
   FillRect(0, 0, m_w, m_h, kRowFill);
   if (m_selected)
     DrawBitmap(kRowSelectedX, 0, LoadUIBitmapIfPresent(riverobox::Bitmap("list_selected_item.bmp")), false);
-  if (m_disabled) DrawItemIconStretched(kTintGrey, kRowIconX, kRowIconY, m_item, true, false);
-  else if (m_upgradeRow) DrawItemIconByRecord(kRowIconX, kRowIconY, m_item, false);
-  else DrawItemIcon(kRowIconX, kRowIconY, m_item, false, false);
-  const std::string name = FitPlainTextToWidth(m_item.m_name, kRowNameWidth);
-  TextOutShadow(kRowNameX, kRowNameY, name.c_str(), 0, m_disabled ? kRowGrey : 0, kRowShadow, 0, kRowFontHeight, 0);
+  KeepDrawnTexts();
+  CBitmapRes* icon = Icon(m_disabled || m_item.m_isIdentified != 0);
+  if (icon && m_disabled) DrawBitmapAlphaCopy(kTintGrey, kRowIconX, kRowIconY, icon, true, false);
+  else if (icon) DrawBitmap(kRowIconX, kRowIconY, icon, true);
+  if (m_disabled || !m_upgradeRow) {
+    for (const ItemTextDraw& d : m_countDraws) TextOut(d.x, d.y, d.text.c_str(), 0, 0, d.height, d.colour, 0);
+  }
+  TextOutShadow(kRowNameX, kRowNameY, m_fittedName.c_str(), 0, m_disabled ? kRowGrey : 0, kRowShadow, 0, kRowFontHeight,
+                0);
 }
 
 void UIIngredientInfoWnd::OnLButtonDown(int, int) {

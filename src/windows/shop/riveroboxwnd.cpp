@@ -101,12 +101,23 @@ bool UIRiveroBoxWnd::MoveAllowed() const {
 }
 
 bool UIRiveroBoxWnd::TryIntoBox(int32_t index, int32_t pieces) {
-  if (!m_list || static_cast<int32_t>(m_entries.size()) >= m_needed) return false;
+  // Room, and the entry not in the box yet, before its row gives its pieces: a refusal keeps them.
+  const int32_t room = std::min<int32_t>(m_needed, riverobox::kMaxEntries);
+  if (!m_list || static_cast<int32_t>(m_entries.size()) >= room) return false;
+  if (std::any_of(m_entries.begin(), m_entries.end(), [&](const CItemRecord& e) { return e.m_index == index; })) {
+    return false;
+  }
   if (m_list->HandleMessage(this, riverobox::kMsgTakeSet, index, 0, 0, 0) < 0) return false;
-  return AddIngredient(index, pieces);
+  if (AddIngredient(index, pieces)) return true;
+  m_list->AddInventoryItem(index);
+  return false;
 }
 
 void UIRiveroBoxWnd::ReturnToList(int32_t index) {
+  // Only an entry of the box goes back: any other would give its row pieces it never gave.
+  if (std::none_of(m_entries.begin(), m_entries.end(), [&](const CItemRecord& e) { return e.m_index == index; })) {
+    return;
+  }
   if (m_list && m_list->AddInventoryItem(index)) HandleMessage(this, riverobox::kMsgTakeSet, index, 0, 0, 0);
 }
 

@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "data/itemrecord.h"
+#include "ui/itemnameruns.h"
 #include "ui/scrollwnd.h"
 #include "ui/uiframewnd.h"
 #include "ui/windowids.h"
 
+class CBitmapRes;
 class UIBitmapButton;
 
 namespace riverobox {
@@ -53,6 +55,11 @@ bool HasInsertedCard(const CItemRecord& item);
 // One row of a list: an inventory entry with the pieces still available.
 class UIIngredientInfoWnd : public UIFrameWnd {
  public:
+  UIIngredientInfoWnd() = default;
+  ~UIIngredientInfoWnd() override;
+  UIIngredientInfoWnd(const UIIngredientInfoWnd&) = delete;
+  UIIngredientInfoWnd& operator=(const UIIngredientInfoWnd&) = delete;
+
   void OnDraw() override;
   void OnLButtonDown(int x, int y) override;
   void OnLButtonUp(int x, int y) override;
@@ -68,6 +75,22 @@ class UIIngredientInfoWnd : public UIFrameWnd {
   std::string m_tooltip;
   int32_t m_pieces = 0;  // per synthesis; 1 for an upgrade row
   bool m_upgradeRow = false;
+
+ private:
+  // The icon of the item shown, held while it is shown; its count and name as drawn, made again
+  // only when the item, its count or the row's state change.
+  CBitmapRes* Icon(bool identified);
+  void KeepDrawnTexts();
+
+  CBitmapRes* m_icon = nullptr;
+  bool m_iconLooked = false;
+  std::string m_iconOf;
+  bool m_iconIdentified = false;
+  std::vector<ItemTextDraw> m_countDraws;
+  int32_t m_countOf = 0;
+  int m_countDisabled = -1;
+  std::string m_fittedFrom;
+  std::string m_fittedName;
 };
 
 // The scrolling list of rows, for either box.
@@ -112,6 +135,7 @@ class UIRiveroBox_IngredientListWnd : public UIScrollWnd {
   const Resource* FindResource(int32_t itemNumber) const;
   void Notice(int msgId, int32_t value = 0, bool withValue = false);
   bool m_upgrade;
+  bool m_building = false;
 };
 
 // What both boxes share: the buttons, the list, the box item and its title, the source text, the

@@ -296,6 +296,63 @@ TEST_P(RequestQueueScan, LooksAtTheOldestFortyAndDefersTheWakeUp) {
 INSTANTIATE_TEST_SUITE_P(Blocked, RequestQueueScan,
                          ::testing::Values(ScanCase{39, true}, ScanCase{40, false}, ScanCase{41, false}));
 
+// A Take after a failed one answers the same while nothing it looks at has changed, defers each
+// wake-up, and finds work again once an item comes into the looked-at part or a key is released.
+TEST(NAsyncWorkRequestQueue, ABlockedScanHoldsUntilItsItemsOrKeysChange) {
+  TestPools pools;
+  NAsyncWorkRequestQueue queue;
+  auto push = [&](uint32_t key) {
+    NAsyncWorkPtr work(&pools, "test");
+    work->SetKey(key, 0);
+    queue.Push(work);
+  };
+  push(1);
+  NAsyncWorkPtr running = queue.Take();
+  ASSERT_TRUE(running);
+  push(1);
+  EXPECT_FALSE(queue.Take());
+  EXPECT_FALSE(queue.Take());
+  EXPECT_EQ(queue.DeferredWakeUps(), 2u);
+  push(3);  // fewer than forty pending: the new item is looked at
+  NAsyncWorkPtr other = queue.Take();
+  ASSERT_TRUE(other);
+  EXPECT_EQ(other->GetKey().first, 3u);
+  for (int i = 0; i < NAsyncWorkRequestQueue::kScanLimit; ++i) push(1);
+  EXPECT_FALSE(queue.Take());
+  push(4);  // behind forty blocked items: not looked at
+  EXPECT_FALSE(queue.Take());
+  queue.Release({1, 0});
+  NAsyncWorkPtr next = queue.Take();
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next->GetKey().first, 1u);
+}
+
+// The worker that ends a key takes the item its key held back with the wake-up that was deferred
+// for it; with no wake-up deferred it takes nothing.
+TEST(NAsyncWorkRequestQueue, EndingAKeyTakesTheItemItHeldBack) {
+  TestPools pools;
+  NAsyncWorkRequestQueue queue;
+  auto push = [&](uint32_t key) {
+    NAsyncWorkPtr work(&pools, "test");
+    work->SetKey(key, 0);
+    queue.Push(work);
+  };
+  push(1);
+  NAsyncWorkPtr running = queue.Take();
+  ASSERT_TRUE(running);
+  push(1);
+  EXPECT_FALSE(queue.Take());
+  const int64_t wakeUps = queue.GetSemaphore().GetCount();
+  NAsyncWorkPtr next = queue.ReleaseAndTakeDeferred({1, 0});
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next->GetKey().first, 1u);
+  EXPECT_EQ(queue.DeferredWakeUps(), 0u);
+  EXPECT_EQ(queue.GetSemaphore().GetCount(), wakeUps) << "the deferred wake-up was used, not given out";
+  push(2);
+  EXPECT_FALSE(queue.ReleaseAndTakeDeferred({1, 0})) << "no wake-up was deferred";
+  EXPECT_EQ(queue.PendingCount(), 1u);
+}
+
 TEST(NAsyncWorkRequestQueue, EmptyHandleIsDroppedWithoutBlockingItsKey) {
   TestPools pools;
   NAsyncWorkRequestQueue queue;

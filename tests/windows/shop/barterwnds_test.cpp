@@ -246,6 +246,31 @@ TEST_F(BarterWindows, DropsPickTheOneUnitOrTheAmountWindow) {
   EXPECT_EQ(ChosenOf(kBarterPotion), 4);
 }
 
+// Several units dragged back from the chosen list ask for the amount (mode 23), which takes at most
+// what was chosen; one unit goes back at once.
+TEST_F(BarterWindows, TakingBackAsksForAtMostTheChosenAmount) {
+  const BarterItemEntry potion = BarterOffer(kBarterPotion, kBarterUsableType, 9, kBarterGel, 2, 0.0f);
+  Show({potion});
+  Choose(potion, 5);
+  ASSERT_EQ(StockOf(potion), 4);
+  BarterItemEntry back = potion;
+  back.record.m_count = 5;
+  Lift(kDragFromPurchase, back.record, barter::ExtendedOf(back), 5);
+  InMode([&] { market->OnDrop(60, 30, &drag); });
+  auto* amount = dynamic_cast<UIItemDropCntWnd*>(Manager().FindWindowById(kWindowIdItemDropCount));
+  ASSERT_NE(amount, nullptr);
+  EXPECT_EQ(amount->Mode(), UIItemDropCntWnd::kModeBarterMarket);
+  InMode([&] { amount->Confirm(9, UIItemDropCntWnd::kModeBarterMarket); });
+  EXPECT_EQ(ChosenOf(kBarterPotion), 0);
+  EXPECT_EQ(StockOf(potion), 9);
+  Choose(potion, 2);
+  back.record.m_count = 1;
+  Lift(kDragFromPurchase, back.record, barter::ExtendedOf(back), 1);
+  InMode([&] { market->OnDrop(60, 30, &drag); });
+  EXPECT_EQ(ChosenOf(kBarterPotion), 1);
+  EXPECT_EQ(StockOf(potion), 8);
+}
+
 TEST_F(BarterWindows, PressingARowLiftsItWithItsOfferFields) {
   const BarterItemEntry potion = BarterOffer(kBarterPotion, kBarterUsableType, 9, kBarterGel, 2, 3.0f);
   Show({potion});

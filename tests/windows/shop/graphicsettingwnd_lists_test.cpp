@@ -125,6 +125,26 @@ TEST_F(GraphicSettingLists, TheDeviceListOffersTheHardwareDevicesUnderItsSelecto
   EXPECT_NE(w->ApplyButton()->GetX(), GfxLists::kParked);
 }
 
+// The second device lacks the stored 1024 x 768 x 32: its list keeps the index chosen before, and a
+// new device asks for a restart.
+TEST_F(GraphicSettingLists, ADeviceLackingTheStoredModeKeepsTheIndexBefore) {
+  GfxLists* w = OpenSettings();
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->ModeIndex(), 1);
+  Advanced(w);
+  w->OpenList(GfxLists::kCmdDeviceList);
+  ASSERT_NE(OpenedList(), nullptr);
+  w->HandleMessage(OpenedList(), kWndMsgEntryPicked, 1, 0, 0, 0);
+  EXPECT_EQ(w->ModeTexts(), (std::vector<std::string>{"1280 x 720 x 32", "1920 x 1080 x 32"}));
+  EXPECT_EQ(w->ModeIndex(), 1);
+  EXPECT_EQ(w->ApplyState(), GfxLists::kApplyRestart);
+  // Back on the first device the stored mode is found again: nothing left to apply.
+  w->OpenList(GfxLists::kCmdDeviceList);
+  w->HandleMessage(OpenedList(), kWndMsgEntryPicked, 0, 0, 0, 0);
+  EXPECT_EQ(w->ModeIndex(), 1);
+  EXPECT_EQ(w->ApplyState(), GfxLists::kApplyNothing);
+}
+
 TEST_F(GraphicSettingLists, TheListIsAsHighAsItsRowsUpToFive) {
   struct Case {
     int modes;

@@ -16,6 +16,7 @@
 #include "context/clientcontext.h"
 #include "core/lua/luabridge.h"
 #include "core/shell/messagenumbers.h"
+#include "data/itemtexttables.h"
 #include "data/msgstringtable.h"
 #include "network/packetids.h"
 #include "platform/clock.h"
@@ -149,6 +150,37 @@ TEST_F(RiveroBoxes, AnEntryGoesInOnceAndComesBackWhole) {
   EXPECT_EQ(Rows(box), (std::vector<std::tuple<int32_t, int32_t, int>>{{2, 2, 0}}));
 }
 
+// A refusal leaves the row its pieces: the same entry again, or an eleventh entry when the script
+// asks for more than the ten slots.
+TEST_F(RiveroBoxes, ARefusedEntryKeepsItsPieces) {
+  Hold({BoxHeld(2, kBoxGel, 4)});
+  UIRiveroBoxWnd* box = OpenBox(BoxScript(2, 3, 0, 20));
+  ASSERT_TRUE(box->TryIntoBox(2, 2));
+  EXPECT_FALSE(box->TryIntoBox(2, 2));
+  EXPECT_EQ(Rows(box), (std::vector<std::tuple<int32_t, int32_t, int>>{{2, 2, 1}}));
+  ASSERT_EQ(box->Entries().size(), 1u);
+  // Only an entry of the box comes back to its row.
+  box->ReturnToList(3);
+  box->ReturnToList(2);
+  box->ReturnToList(2);
+  EXPECT_EQ(Rows(box), (std::vector<std::tuple<int32_t, int32_t, int>>{{2, 4, 0}}));
+  EXPECT_TRUE(box->Entries().empty());
+  Manager().RemoveAllWindows();
+  context->m_inventoryList.Clear();
+  for (int32_t index = 2; index < 13; ++index) Hold({BoxHeld(index, kBoxGel, 1)});
+  box = OpenBox(BoxScript(1, 12, 0, 20));
+  for (int32_t index = 2; index < 12; ++index) ASSERT_TRUE(box->TryIntoBox(index, 1)) << index;
+  EXPECT_FALSE(box->TryIntoBox(12, 1));
+  EXPECT_EQ(box->Entries().size(), static_cast<size_t>(riverobox::kMaxEntries));
+  EXPECT_EQ(Rows(box), (std::vector<std::tuple<int32_t, int32_t, int>>{{12, 1, 0}}));
+  // A script's count below one names no pieces: its item is not listed.
+  for (int pieces : {0, -2}) {
+    Manager().RemoveAllWindows();
+    box = OpenBox(BoxScript(pieces, 1, 0, 20));
+    EXPECT_EQ(box->List()->FindRow(2), nullptr) << pieces;
+  }
+}
+
 TEST_F(RiveroBoxes, RefusedRowsAreDisabledAndTellWhy) {
   struct Case {
     CItemRecord item;
@@ -268,6 +300,9 @@ TEST_F(RiveroBoxes, TheUpgradeTakesOneTargetWithEnoughOptions) {
   CItemRecord few = BoxHeld(6, kBoxHat, 1);
   few.m_optionCount = 1;
   Hold({carded, plain, few});
+  // The hat has one slot, which holds the card.
+  ItemTables().items[kBoxHat].slotCount = 1;
+  ASSERT_TRUE(riverobox::HasInsertedCard(carded));
   RunScript(UpgradeScript(2));
   auto* box = Open<UIRiveroUpgradeBoxWnd>(kWindowIdRiveroUpgradeBox);
   ASSERT_NE(box, nullptr);
@@ -275,7 +310,7 @@ TEST_F(RiveroBoxes, TheUpgradeTakesOneTargetWithEnoughOptions) {
   EXPECT_EQ(Rows(box).size(), 2u) << "too few options are not listed";
   box->List()->FindRow(4)->OnLButtonDblClk(5, 5);
   EXPECT_EQ(box->Target().m_index, 4);
-  EXPECT_EQ(box->NoticeText(), carded.GetTableSlotCount() > 0 ? "card" : "");
+  EXPECT_EQ(box->NoticeText(), "card");
   EXPECT_EQ(Rows(box).size(), 1u);
   // A second target is refused.
   box->HandleMessage(nullptr, riverobox::kMsgChooseTarget, 5, 0, 0, 0);
@@ -293,6 +328,7 @@ TEST_F(RiveroBoxes, TheUpgradeTakesOneTargetWithEnoughOptions) {
   Frame();
   const BoxBytes upgrade = {0xB6, 0x0A, 0xD4, 0x30, 0, 0, 4, 0};
   EXPECT_EQ(sent, (std::vector<BoxBytes>{upgrade, {0xB5, 0x0A}}));
+  ItemTables().items.erase(kBoxHat);
 }
 
 TEST(RiveroScrollBar, ARangeOfZeroDrawsNoThumb) {

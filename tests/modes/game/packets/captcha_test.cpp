@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -84,6 +86,16 @@ std::vector<uint8_t> PackedCaptchaBmp(int width, int height) {
   const std::vector<uint32_t> grey(static_cast<size_t>(width) * static_cast<size_t>(height),
                                    kestest::Rgb(128, 128, 128));
   return CaptchaPack(kestest::MakeBmp24(width, height, grey));
+}
+
+// A captcha as registered: 220 x 90 in 8 bits, packed.
+std::vector<uint8_t> PackedCaptchaBmp8() {
+  std::vector<uint8_t> indices(static_cast<size_t>(CaptchaPicture::kWidth) * CaptchaPicture::kHeight);
+  for (size_t i = 0; i < indices.size(); ++i) indices[i] = static_cast<uint8_t>(i / CaptchaPicture::kWidth % 2);
+  kestest::BmpOptions bits8;
+  bits8.bits = 8;
+  return CaptchaPack(kestest::MakeBmp8(CaptchaPicture::kWidth, CaptchaPicture::kHeight,
+                                       {kestest::Rgb(0, 0, 0), kestest::Rgb(255, 255, 255)}, indices, bits8));
 }
 
 class CaptchaPackets : public kestest::GamePacketTest {
@@ -176,12 +188,14 @@ TEST_F(CaptchaPackets, AWholePictureUnpacksWithinItsLimit) {
   };
   const Case cases[] = {
       {"a 60 x 40 picture", PackedCaptchaBmp(60, 40), true},
+      {"a registered 220 x 90 picture of 8 bits", PackedCaptchaBmp8(), true},
       {"past the limit", CaptchaPack(std::vector<uint8_t>(CaptchaPicture::kUnpackedBytes + 1, 'B')), false},
       {"no zlib stream", std::vector<uint8_t>(30, 0x55), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     sent.clear();
+    const size_t linesBefore = InstanceUIWindowMgr()->ChatLines().size();
     InstanceUIWindowMgr()->CloseWindowById(kWindowIdMacroDetector);
     InstanceUIWindowMgr()->CloseWindowById(kWindowIdCaptchaPreview);
     const auto half = static_cast<std::ptrdiff_t>(c.packed.size() / 2);
@@ -198,6 +212,10 @@ TEST_F(CaptchaPackets, AWholePictureUnpacksWithinItsLimit) {
     EXPECT_EQ(Found<UIMacroDetectorWnd>()->HasPicture(), c.shown);
     EXPECT_EQ(Found<UICaptchaPreviewWnd>()->HasPicture(), c.shown);
     EXPECT_EQ(Found<UICaptchaPreviewWnd>()->GetShow(), c.shown ? 1 : 0);
+    // Each window that could not show its picture says so.
+    const std::vector<std::string>& lines = InstanceUIWindowMgr()->ChatLines();
+    EXPECT_EQ(std::count(lines.begin() + static_cast<std::ptrdiff_t>(linesBefore), lines.end(), "image size error"),
+              c.shown ? 0 : 2);
   }
 }
 
