@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -149,16 +150,40 @@ void BM_AsyncWorkMgrAgainstBareQueue(benchmark::State& state) {
 }
 BENCHMARK(BM_AsyncWorkMgrAgainstBareQueue)->Unit(benchmark::kMillisecond)->UseManualTime();
 
+// The plain floor of one account save: the same values kept in an item made beforehand, its form
+// written out as text, and the worker refusing the address the transport refuses (not https, not
+// loopback) before any network.
+struct BareAccountSave : BareItem {
+  uint32_t aid = 0;
+  std::string worldName, url, authToken, document, form, result;
+  bool Execute() override {
+    const bool sendable = url.rfind("https://", 0) == 0 || url.rfind("http://127.0.0.1", 0) == 0;
+    result = sendable ? "sent" : "unknwon";
+    return sendable;
+  }
+  void Fill(uint32_t id, const char* world, const char* address, const char* token, const std::string& data) {
+    aid = id;
+    worldName = world;
+    url = address;
+    authToken = token;
+    document = data;
+    form.clear();
+    form.append("AID=").append(std::to_string(aid)).append("&WorldName=").append(worldName);
+    form.append("&AuthToken=").append(authToken).append("&data=").append(document);
+  }
+};
+
 // 100,000 account saves through the client's work manager: each taken from its pool, filled with
 // its form, posted, run by a worker (an address the transport refuses before any network: the stub
-// transport) and completed; against the bare queue handing out items made beforehand, both in the
-// same run, interleaved. Counter "ratio_to_bare" (target: at most 3).
+// transport) and completed; against the same saves through the bare queue, their values and form
+// filled into items made beforehand, both in the same run, interleaved. Counter "ratio_to_bare"
+// (target: at most 3).
 void BM_PooledAccountSavesAgainstBareQueue(benchmark::State& state) {
   NMessageMgr::CreateInstance();
   CAsyncWorkMgr::CreateInstance(2);
   CAsyncWorkMgr& manager = *InstanceCAsyncWorkMgr();
   manager.Start();
-  std::vector<BareItem> items(kItems);
+  std::vector<BareAccountSave> items(kItems);
   const std::string document = "{\n   \"data\" : {\n      \"WhisperBlockList\" : [ \"Wanderer\" ]\n   }\n}\n";
   double bareTotal = 0.0, managerTotal = 0.0;
   {
@@ -166,7 +191,10 @@ void BM_PooledAccountSavesAgainstBareQueue(benchmark::State& state) {
     auto runBare = [&] {
       auto start = std::chrono::steady_clock::now();
       BareItem::completed = 0;
-      for (auto& item : items) queue.Post(&item);
+      for (auto& item : items) {
+        item.Fill(2000001, "Kes", "stub:save", "0123456789abcdef", document);
+        queue.Post(&item);
+      }
       while (BareItem::completed < kItems) queue.Complete();
       bareTotal += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
