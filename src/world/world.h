@@ -185,4 +185,7 @@ class CWorld {
   std::mutex m_videoLock;
   std::vector<VideoPlace> m_videoQueue;
   bool m_loaded = false;
+  // While the objects are stepped: the last object listed when the walk began. Objects put on the
+  // list during the walk come after it and are first stepped in the next walk.
+  CGameObject* m_stepLast = nullptr;
 };

@@ -149,6 +149,9 @@ class LoginWalk {
   // Guide Maren's king's grace, asked for at once: a second on, four golden orbs light at least
   // three of the four quarters round her ("four-orbs").
   std::string SeesTheKingsGraceOrbs();
+  // Guide Maren's water jet, asked for at once: a second on, blue water lies at her feet where the
+  // picture before the ask had none ("water-jet").
+  std::string SeesTheWaterJet();
   std::string SeesBackEmotion(const demoserver::ActorData& wanderer);
   // The map's effect-tool data made orange sparks over the pond beside the start (a picture).
   std::string SeesPondSparks();
