@@ -2,8 +2,9 @@
 // The loaded map while the game mode runs: its ground, its attribute grid, its placed models, the
 // scene quadtree over them and every scene object of the map (the local player, other players,
 // monsters, non-player characters, dropped items, ground skill objects, effect and sound makers).
-// It steps all of them once per logic tick, deletes those that report that they are finished,
-// answers look-ups by id and removes objects on request.
+// It steps all of them once per logic tick (what a step puts on the list is first stepped in the
+// next), deletes those that report that they are finished, answers look-ups by id and removes
+// objects on request.
 //
 // world_lists.cpp holds the lists and their look-ups, world_update.cpp the per-tick step,
 // world_scene.cpp the scene tree, world_load.cpp and world_loader.cpp the map load with its
@@ -185,4 +186,7 @@ class CWorld {
   std::mutex m_videoLock;
   std::vector<VideoPlace> m_videoQueue;
   bool m_loaded = false;
+  // While the objects are stepped: the last object listed when the walk began. Objects put on the
+  // list during the walk come after it and are first stepped in the next walk.
+  CGameObject* m_stepLast = nullptr;
 };

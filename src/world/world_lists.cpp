@@ -1,6 +1,7 @@
 // The world's scene objects: its lists, look-ups by id, removals, creators and the homunculus's
 // target list.
 #include <algorithm>
+#include <iterator>
 
 #include "3dlib/renderoptions.h"
 #include "3dlib/videocache.h"
@@ -99,6 +100,8 @@ CSkill* CWorld::FindSkill(uint32_t key) const {
 void CWorld::DeleteObject(CGameObject* object) {
   auto it = std::find(m_objectList.begin(), m_objectList.end(), object);
   if (it == m_objectList.end()) return;
+  // The walk that runs ends with the object before it instead (none: the one stepping was the first).
+  if (object == m_stepLast) m_stepLast = it == m_objectList.begin() ? nullptr : *std::prev(it);
   m_objectList.erase(it);
   delete object;
 }

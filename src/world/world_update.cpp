@@ -56,23 +56,31 @@ void CWorld::InsertPendingModels() {
 
 void CWorld::StepObjects() {
   const ActorStepClock step;  // one time for every object of the step
-  for (auto it = m_objectList.begin(); it != m_objectList.end();) {
+  // What the walk's own steps add (effects, primitives, copies of actors) waits for the next walk:
+  // the walk ends with the last object listed before it began.
+  m_stepLast = m_objectList.empty() ? nullptr : m_objectList.back();
+  for (auto it = m_objectList.begin(); m_stepLast && it != m_objectList.end();) {
     CGameObject* object = *it;
-    if (object->Update()) {
+    const bool keep = object->Update();
+    // Read after the step, which may have deleted the last object and made this one the last.
+    const bool last = object == m_stepLast;
+    if (keep) {
       ++it;
-      continue;
+    } else {
+      // Finished: off every list of its kind, then deleted (most finished objects, the effects and
+      // corpses, are on none).
+      if (const uint8_t lists = object->WorldLists()) {
+        if (lists & kWorldListActor) m_actorList.remove(static_cast<CGameActor*>(object));
+        if (lists & kWorldListItem) m_itemList.remove(static_cast<CItem*>(object));
+        if (lists & kWorldListSkill) m_skillList.remove(static_cast<CSkill*>(object));
+      }
+      if (object == m_player) m_player = nullptr;
+      it = m_objectList.erase(it);
+      delete object;
     }
-    // Finished: off every list of its kind, then deleted (most finished objects, the effects and
-    // corpses, are on none).
-    if (const uint8_t lists = object->WorldLists()) {
-      if (lists & kWorldListActor) m_actorList.remove(static_cast<CGameActor*>(object));
-      if (lists & kWorldListItem) m_itemList.remove(static_cast<CItem*>(object));
-      if (lists & kWorldListSkill) m_skillList.remove(static_cast<CSkill*>(object));
-    }
-    if (object == m_player) m_player = nullptr;
-    it = m_objectList.erase(it);
-    delete object;
+    if (last) break;
   }
+  m_stepLast = nullptr;
   // The hits' digits after their owners, as they were made after them.
   HitMarks.Step();
 }

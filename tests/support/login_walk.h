@@ -152,6 +152,9 @@ class LoginWalk {
   // Guide Maren blinking blue, asked for at once: within a second pixels turn blue that the picture
   // before the ask had not ("maren-blink").
   std::string SeesMarenBlinkBlue();
+  // Guide Maren's water jet, asked for at once: a second on, blue water lies at her feet where the
+  // picture before the ask had none ("water-jet").
+  std::string SeesTheWaterJet();
   std::string SeesBackEmotion(const demoserver::ActorData& wanderer);
   // The map's effect-tool data made orange sparks over the pond beside the start (a picture).
   std::string SeesPondSparks();

@@ -201,8 +201,10 @@ const std::vector<DemoSubjectWalk>& LoginWalk::SubjectWalks() {
            {"sees the guarding shield", [](R& r) { return r.walk.SeesTheGuardShield(); }},
            {"sees the rainbow over the guide", [](R& r) { return r.walk.SeesTheRainbow(); }},
            {"sees the king's grace orbs", [](R& r) { return r.walk.SeesTheKingsGraceOrbs(); }},
-           // Last: the blink leaves the guide in its blue.
+           // The blink leaves the guide in its blue: no later look at her body.
            {"sees Maren blink blue", [](R& r) { return r.walk.SeesMarenBlinkBlue(); }},
+           // The jet stays while the guide does: the last look near her feet.
+           {"sees the water jet at the guide's feet", [](R& r) { return r.walk.SeesTheWaterJet(); }},
            {"missed no file", [](R& r) { return r.walk.LoadFailures(); }},
        }},
       {"Replay",

@@ -147,10 +147,10 @@ class ListChanger : public CGameObject {
   CGameObject* m_added;
 };
 
-TEST(WorldLists, AnObjectRemovedInTheStepIsNotSteppedAndOneAddedIsInTheSameStep) {
+TEST(WorldLists, AnObjectRemovedInTheStepIsNotSteppedAndOneAddedWaitsForTheNextStep) {
   CWorld world;
-  // The removed objects lie right after the one that removes them and a few places on, where the
-  // walk looks ahead; the added one comes after the last.
+  // The removed objects lie right after the one that removes them and a few places on; the far
+  // one is the last listed when the step begins, so the walk ends before the one added after it.
   bool nearDeleted = false, farDeleted = false;
   auto* nearVictim = new ProbeActor(21, &nearDeleted);
   auto* farVictim = new ProbeActor(22, &farDeleted);
@@ -165,11 +165,48 @@ TEST(WorldLists, AnObjectRemovedInTheStepIsNotSteppedAndOneAddedIsInTheSameStep)
   EXPECT_TRUE(nearDeleted);
   EXPECT_TRUE(farDeleted);
   for (ProbeActor* actor : between) EXPECT_EQ(actor->steps, 1);
-  EXPECT_EQ(added->steps, 1);
+  EXPECT_EQ(added->steps, 0) << "added during the step";
   EXPECT_EQ(world.m_objectList.size(), 6u);
   EXPECT_EQ(world.m_objectList.front(), remover);
   EXPECT_EQ(*std::next(world.m_objectList.begin()), farRemover);
   EXPECT_EQ(world.m_objectList.back(), added);
+  world.Update();
+  for (ProbeActor* actor : between) EXPECT_EQ(actor->steps, 2);
+  EXPECT_EQ(added->steps, 1) << "stepped from the next step on";
+}
+
+// An object that adds a new one at the end of the list in each of its steps, as effects that launch
+// primitives do.
+class Spawner : public CGameObject {
+ public:
+  Spawner(CWorld& world, std::vector<ProbeActor*>& made, bool finish)
+      : m_world(world), m_made(made), m_finish(finish) {}
+  bool Update() override {
+    m_made.push_back(new ProbeActor(static_cast<int32_t>(100 + m_made.size())));
+    m_world.m_objectList.push_back(m_made.back());
+    return !m_finish;
+  }
+
+ private:
+  CWorld& m_world;
+  std::vector<ProbeActor*>& m_made;
+  bool m_finish;
+};
+
+TEST(WorldLists, WhatAStepAddsIsSteppedFromTheNextStepWhetherTheLastObjectStaysOrGoes) {
+  for (const bool lastFinishes : {false, true}) {
+    CWorld world;
+    std::vector<ProbeActor*> made;
+    // The spawner is the last (and only) object of the first step.
+    Add(world, new Spawner(world, made, lastFinishes));
+    world.Update();
+    ASSERT_EQ(made.size(), 1u) << lastFinishes;
+    ProbeActor* first = made[0];
+    EXPECT_EQ(first->steps, 0) << lastFinishes;
+    world.Update();
+    EXPECT_EQ(first->steps, 1) << lastFinishes;
+    EXPECT_EQ(world.m_objectList.size(), lastFinishes ? 1u : 3u);
+  }
 }
 
 // An object that notes each of its steps and draws, in turn, in a log the test keeps; it finishes

@@ -79,6 +79,7 @@
 #include "support/image_writers.h"
 #include "support/sprite_writers.h"
 #include "videoart.h"
+#include "waterjetart.h"
 #include "worldart.h"
 #include "worldviewart.h"
 
@@ -1112,6 +1113,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteCastingCircleArt(data);
   ok = ok && WriteGuardShieldArt(data);
   ok = ok && WriteGraceLightArt(data);
+  ok = ok && WriteWaterJetArt(data);
   ok = ok && WriteBookArt(data);
   ok = ok && WriteCollectionMachineArt(data);
   ok = ok && WriteLoginPictures(interface);

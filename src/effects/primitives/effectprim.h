@@ -132,6 +132,8 @@ class CEffectPrim : public CRenderObject {
 
   int32_t m_changeApplied = 0;
   int32_t m_launchParam = 0;
+  // Pixels the ground decal's drawing moves its sprites' left and right edges by.
+  int32_t m_screenOffsetX = 0;
   // The target actor's id, whole: the float copy a script also writes into a layer cannot tell
   // ids above 2^24 apart. 0: none given, the float is read.
   int32_t m_targetId = 0;

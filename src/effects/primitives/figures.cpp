@@ -261,6 +261,8 @@ void DrawGroundDecal(CEffectPrim& prim, const CMatrix& view) {
     quad.top = y * g * clip.m_yScale + sy;
     quad.bottom = (y + height) * g * clip.m_yScale + sy + 1.0f;
     if (quad.top >= screenH || quad.bottom <= 0 || quad.left >= screenW || quad.right <= 0) return;
+    quad.left += static_cast<float>(prim.m_screenOffsetX);
+    quad.right += static_cast<float>(prim.m_screenOffsetX);
     quad.topRhw = 1.0f / (depth - (quad.top - sy) * kDecalDepthFactor) + kDecalRhwLift;
     quad.bottomRhw = 1.0f / (depth - (quad.bottom - sy) * kDecalDepthFactor) + kDecalRhwLift;
     quad.color = clip.GetArgb();

@@ -1,10 +1,16 @@
 // The sprite figures: every layer of the outward sprites drawn at its offset, the afterimages' and
-// standing figures' fades, and the ground decal sized by its caster only under its own effect.
+// standing figures' fades, and the ground decal sized by its caster only under its own effect and
+// moved by its screen offset.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "actors/renderobject.h"
 #include "effects/primitives/primtypetest.h"
 #include "effects/primitives/spriteprims.h"
+#include "support/gfx_fixture.h"
 #include "support/sprite_writers.h"
 
 namespace {
@@ -105,6 +111,33 @@ TEST_F(FiguresTest, TheGroundDecalTakesItsCastersSizeClassOnlyUnderEffect1240) {
   EXPECT_EQ(Drawn(*decal), 1u);
   sized->m_pos.x = 1e6f;
   EXPECT_EQ(Drawn(*decal), 0u) << "it follows its effect off the screen";
+}
+
+TEST_F(FiguresTest, TheGroundDecalMovesBothEdgesByItsScreenOffset) {
+  CEffectPrim& decal = Figure(168);
+  // The left and right edges of the decal's one quad as the device draws it.
+  const auto edges = [&] {
+    graphics->device.ClearTrace();
+    EXPECT_EQ(Drawn(decal), 1u);
+    graphics->renderer->DrawScene();
+    const std::vector<kestest::DrawState> draws = kestest::ReplayDraws(graphics->device);
+    float left = 1e9f, right = -1e9f;
+    for (const kestest::DrawState& draw : draws) {
+      for (const gfx::ScreenVertex2& v : draw.vertices) {
+        left = std::min(left, v.x);
+        right = std::max(right, v.x);
+      }
+    }
+    EXPECT_EQ(draws.size(), 1u);
+    return std::pair{left, right};
+  };
+  const auto [left, right] = edges();
+  decal.m_screenOffsetX = 7;
+  const auto [movedLeft, movedRight] = edges();
+  EXPECT_FLOAT_EQ(movedLeft, left + 7);
+  EXPECT_FLOAT_EQ(movedRight, right + 7);
+  decal.m_screenOffsetX = -3;
+  EXPECT_FLOAT_EQ(edges().first, left - 3);
 }
 
 }  // namespace
