@@ -469,6 +469,17 @@ class LoginWalk {
   std::string UsesTheSmithsServices();
   // Clicks a service list's first row and its OK until the list traces the row's choice.
   std::string PicksTheFirstServiceRow(int windowId);
+  // Alt+E, the equipment window's set button shows the swap panel; the worn knife dropped on it is
+  // put in the set, the change button swaps the set in and greys (pictures); the panel is hidden
+  // and the window closed again (login_walk_swapset.cpp).
+  std::string SwapsTheEquipmentSet();
+  // Clicks the set button of the equipment window at (x, y, w, h: its size without the panel)
+  // until the panel traces the state.
+  std::string ClicksTheEquipmentSetButton(int x, int y, int w, int h, const char* state);
+  // The glass crown picked on the inventory's equipment tab (Alt+I) and described by a right click;
+  // the description's preview button opens the preview with the crown tried on, the left arrow
+  // turns it (pictures); both windows and the inventory close again (login_walk_preview.cpp).
+  std::string TriesOnTheGlassCrown();
   // "camera" typed into the open chat row shows the camera values' red lines, kept as a picture; a
   // notch of the wheel changes them, and "camera" again hides them (login_walk_camera.cpp).
   std::string ShowsTheCameraValues();

@@ -1479,7 +1479,7 @@ TEST_F(DemoServerTest, TheSmithAnswersEachServiceOnce) {
   ASSERT_TRUE(PickGuideOption(a, smith, "Repair"));
   const Bytes repairList = lastOf(a.Take());
   ASSERT_EQ(idOf(repairList), kPacketRepairList);
-  ASSERT_EQ(repairList.size(), 4u + 2 * 23u);  // the knife and the shirt
+  ASSERT_EQ(repairList.size(), 4u + kestest::DemoWorldData().equipment.size() * 23u);  // all it carries
   EXPECT_EQ(LoadLE16(repairList.data() + 4), 2);
   EXPECT_EQ(LoadLE32(repairList.data() + 6), 1201u);
   const Bytes repair = AsBytes(requests::BuildRepairItem(repairList.data() + 4));
@@ -1509,6 +1509,37 @@ TEST_F(DemoServerTest, TheSmithAnswersEachServiceOnce) {
   a.Send(AsBytes(requests::BuildMakeItem(0, none)));
   EXPECT_TRUE(a.Take().empty());
   EXPECT_NE(Log().find("gives up making"), std::string::npos) << Log();
+}
+
+// The swap set: a worn item dropped on it (0x0ACE) is put in at its worn place, an unworn one is
+// refused; swapping in (0x0A9C) is done at once. Each request is logged.
+TEST_F(DemoServerTest, TheSwapSetTakesAWornItemAndSwapsIn) {
+  WorldClient a(*world, "first");
+  ASSERT_TRUE(a.LogInAndEnter()) << Log();
+  a.Take();
+  const std::vector<serverpackets::ItemEntry>& carried = kestest::DemoWorldData().equipment;
+  const auto worn = std::find_if(carried.begin(), carried.end(), [](const auto& e) { return e.wornAt != 0; });
+  const auto unworn = std::find_if(carried.begin(), carried.end(), [](const auto& e) { return e.wornAt == 0; });
+  ASSERT_NE(worn, carried.end());
+  ASSERT_NE(unworn, carried.end());
+  // 0x0A98: the index, the location it is set at and the result.
+  const auto entry = [](const serverpackets::ItemEntry& e, uint32_t location, uint16_t result) {
+    Bytes p(10, 0);
+    StoreLE16(p.data(), kPacketSwapSetEquipResult);
+    StoreLE16(p.data() + 2, static_cast<uint16_t>(e.index));
+    StoreLE32(p.data() + 4, location);
+    StoreLE16(p.data() + 8, result);
+    return p;
+  };
+  a.Send(AsBytes(requests::BuildIdShort(kPacket0ACE, static_cast<uint16_t>(worn->index))));
+  EXPECT_EQ(a.Take(), (std::vector<Bytes>{entry(*worn, worn->wornAt, 0)}));
+  a.Send(AsBytes(requests::BuildIdShort(kPacket0ACE, static_cast<uint16_t>(unworn->index))));
+  EXPECT_EQ(a.Take(), (std::vector<Bytes>{entry(*unworn, 0, 1)}));
+  a.Send(AsBytes(requests::BuildIdOnly(kPacket0A9C)));
+  EXPECT_EQ(a.Take(), (std::vector<Bytes>{{0x9D, 0x0A, 0x00, 0x00}}));
+  const std::string setIn = "sets item " + std::to_string(worn->index) + " (" + std::to_string(worn->itemNumber) + ")";
+  EXPECT_NE(Log().find(setIn + " in the equipment set"), std::string::npos) << Log();
+  EXPECT_NE(Log().find("swaps in the equipment set"), std::string::npos) << Log();
 }
 
 TEST_F(DemoServerTest, APurchaseWithoutTheShopOpenGetsNoAnswer) {
@@ -1745,6 +1776,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "line 3: a light is an effect number"},
         WorldFault{"LightOffTheMenu", "actor\t1\tA\tnpc\t0\t0\t0\t1\t1\t0\t1\nmenu\tA\ta\nlights\tA\tb\t8\n",
                    "line 3: the option \"b\" is not on the actor's menu above"},
+        WorldFault{"LookOfNoEquipment", "equip\t2\t1201\t5\t02\t02\t3\nlook\t3\t2\n",
+                   "line 2: no equip row above has index 3"},
+        WorldFault{"LookOffTwoBytes", "equip\t2\t1201\t5\t02\t02\t3\nlook\t2\t65536\n",
+                   "line 2: value 2 (\"65536\") is no number from 0 to 65535"},
         WorldFault{"NoMap", "server\tS\n", "no map row"}),
     [](const auto& info) { return std::string(info.param.name); });
 

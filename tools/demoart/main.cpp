@@ -47,6 +47,7 @@
 #include "dither.h"
 #include "effectart.h"
 #include "emotionart.h"
+#include "equipviewart.h"
 #include "entryqueueart.h"
 #include "escmenuart.h"
 #include "gracelightart.h"
@@ -1142,6 +1143,7 @@ int main(int argc, char** argv) {
   ok = ok && WriteRouletteArt(interface);
   ok = ok && WriteRouletteSprites(data);
   ok = ok && WriteCashShopArt(interface);
+  ok = ok && WriteEquipViewArt(interface);
   ok = ok && WriteDemoMessages(data, argv[2]);
   ok = ok && WriteVideoArt(data);
   return ok ? 0 : 1;

@@ -140,6 +140,17 @@ void ReadEquip(Row& r, WorldData& w) {
   w.equipment.push_back(e);
 }
 
+// INDEX VIEW: the look an equipment record of an earlier equip row shows when worn or tried on
+// (a headgear's view id, carried in the record's first extra value).
+void ReadLook(Row& r, WorldData& w) {
+  const auto index = static_cast<int16_t>(r.Number(0, 0, kInt16Max));
+  const auto view = static_cast<uint16_t>(r.Number(1, 0, kUint16Max));
+  const auto it =
+      std::find_if(w.equipment.begin(), w.equipment.end(), [index](const ItemEntry& e) { return e.index == index; });
+  if (it == w.equipment.end()) return r.Fail("no equip row above has index " + std::to_string(index));
+  it->extra2 = view;
+}
+
 void ReadItem(Row& r, WorldData& w) {
   ItemEntry e;
   e.index = static_cast<int16_t>(r.Number(0, 0, kInt16Max));
@@ -673,6 +684,7 @@ constexpr RowKind kRowKinds[] = {
     {"retiring", 9, ReadRetiring},
     {"headgear", 1, ReadHeadgear},
     {"equip", 6, ReadEquip},
+    {"look", 2, ReadLook},
     {"item", 4, ReadItem},
     {"value", 2, ReadValue},
     {"status", 2, ReadStatus},
