@@ -480,6 +480,14 @@ class LoginWalk {
   // the description's preview button opens the preview with the crown tried on, the left arrow
   // turns it (pictures); both windows and the inventory close again (login_walk_preview.cpp).
   std::string TriesOnTheGlassCrown();
+  // Smith Bram lends his companions through the demo world's control; Ctrl+R and the skill button
+  // open the homunculus's skill list, Ctrl+T and its button the mercenary's, each with the world
+  // file's skills (pictures); both are put away again (login_walk_companions.cpp).
+  std::string SeesTheCompanionSkillLists();
+  // The key (with Ctrl) opens the companion's information window, its skill button the list that
+  // traces the rows (kept as the picture); the button and the key close them again.
+  std::string OpensACompanionSkillList(char key, int infoId, int listId, const std::string& rows,
+                                       const std::string& picture);
   // "camera" typed into the open chat row shows the camera values' red lines, kept as a picture; a
   // notch of the wheel changes them, and "camera" again hides them (login_walk_camera.cpp).
   std::string ShowsTheCameraValues();

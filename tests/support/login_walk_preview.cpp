@@ -57,9 +57,9 @@ std::string LoginWalk::TriesOnTheGlassCrown() {
   if (!WaitForTraceAfter(PreviewWalkTrace(kWindowIdItem, "opened"), from, kPreviewWalkStepMs))
     return "Alt+I opened no inventory" + Context();
   int x = 0, y = 0, w = 0, h = 0;
-  const std::string tabPlace = "kestrune: ui: inventory tab " + std::to_string(kPreviewWalkEquipTab) + " at ";
+  const std::string tabPlace = "ui: inventory tab " + std::to_string(kPreviewWalkEquipTab) + " at ";
   if (!WaitForTraceAfter(tabPlace, from, kPreviewWalkStepMs) ||
-      !TracedBoxAfter(m_child.Stderr(), from, tabPlace, x, y, w, h))
+      !TracedBoxAfter(m_child.Stderr(), from, "kestrune: " + tabPlace, x, y, w, h))
     return "no place of the equipment tab" + Context();
   const size_t picked = m_child.Stderr().size();
   const std::string listed = "ui: inventory tab " + std::to_string(kPreviewWalkEquipTab) + ":";

@@ -146,6 +146,7 @@ const std::vector<DemoSubjectWalk>& LoginWalk::SubjectWalks() {
            {"opens the escape menu", [](R& r) { return r.walk.OpensTheEscapeMenu(); }},
            {"opens the character sheet", [](R& r) { return r.walk.OpensTheCharacterSheet(); }},
            {"swaps the equipment set", [](R& r) { return r.walk.SwapsTheEquipmentSet(); }},
+           {"sees the companion skill lists", [](R& r) { return r.walk.SeesTheCompanionSkillLists(); }},
            {"opens the skill tree", [](R& r) { return r.walk.OpensTheSkillTree(); }},
            {"opens the achievements", [](R& r) { return r.walk.OpensTheAchievements(); }},
            {"reports a macro suspect", [](R& r) { return r.walk.ReportsAMacroSuspect(); }},

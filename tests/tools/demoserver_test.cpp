@@ -1542,6 +1542,57 @@ TEST_F(DemoServerTest, TheSwapSetTakesAWornItemAndSwapsIn) {
   EXPECT_NE(Log().find("swaps in the equipment set"), std::string::npos) << Log();
 }
 
+// Smith Bram lends his companions: the homunculus's record, its coming out and its skills, then
+// the mercenary's record and skills, each skill a long record in the world file's order.
+TEST_F(DemoServerTest, TheSmithLendsAHomunculusAndAMercenaryWithTheirSkills) {
+  WorldClient a(*world, "first");
+  ASSERT_TRUE(a.LogInAndEnter()) << Log();
+  a.Take();
+  const demoserver::WorldData& data = kestest::DemoWorldData();
+  const demoserver::ActorData& smith = *data.FindActor("Smith Bram");
+  ASSERT_TRUE(PickGuideOption(a, smith, "Lend me helpers"));
+  std::vector<Bytes> sent = a.Take();
+  std::erase_if(sent, [](const Bytes& p) {
+    const uint16_t id = LoadLE16(p.data());
+    return id != kPacketHomunculusInfo022E && id != kPacketHomunculusInfo0230 && id != kPacket0235 &&
+           id != kPacketMercenaryInfo && id != kPacket029D;
+  });
+  ASSERT_EQ(sent.size(), 5u);
+  constexpr size_t kSkillRecord = 37;
+  EXPECT_EQ(LoadLE16(sent[0].data()), kPacketHomunculusInfo022E);
+  ASSERT_EQ(sent[0].size(), 73u);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent[0].data() + 2)), data.homunculus.name);
+  EXPECT_EQ(LoadLE16(sent[0].data() + 69), static_cast<uint16_t>(data.homunculus.skillPoints));
+  ASSERT_EQ(sent[1].size(), 12u);
+  EXPECT_EQ(sent[1][3], 0);  // out
+  EXPECT_EQ(LoadLE32(sent[1].data() + 4), data.homunculus.id);
+  const auto skillsOf = [&](const Bytes& list, const demoserver::WorldData::Companion& companion) {
+    ASSERT_EQ(list.size(), 4 + kSkillRecord * companion.skills.size());
+    EXPECT_EQ(LoadLE16(list.data() + 2), list.size());
+    for (size_t i = 0; i < companion.skills.size(); ++i) {
+      const uint8_t* record = list.data() + 4 + kSkillRecord * i;
+      const demoserver::WorldData::CompanionSkill& skill = companion.skills[i];
+      EXPECT_EQ(LoadLE16(record), skill.id) << i;
+      EXPECT_EQ(static_cast<int32_t>(LoadLE32(record + 2)), skill.targetKind) << i;
+      EXPECT_EQ(LoadLE16(record + 6), skill.level) << i;
+      EXPECT_EQ(LoadLE16(record + 8), skill.spCost) << i;
+      EXPECT_EQ(record[36], skill.upgradable) << i;
+    }
+  };
+  EXPECT_EQ(LoadLE16(sent[2].data()), kPacket0235);
+  skillsOf(sent[2], data.homunculus);
+  EXPECT_EQ(LoadLE16(sent[3].data()), kPacketMercenaryInfo);
+  ASSERT_EQ(sent[3].size(), 80u);
+  EXPECT_EQ(LoadLE32(sent[3].data() + 2), data.mercenary.id);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent[3].data() + 22)), data.mercenary.name);
+  EXPECT_EQ(LoadLE16(sent[3].data() + 46), static_cast<uint16_t>(data.mercenary.level));
+  EXPECT_EQ(LoadLE16(sent[4].data()), kPacket029D);
+  skillsOf(sent[4], data.mercenary);
+  EXPECT_NE(Log().find("is given the homunculus " + data.homunculus.name + " and the mercenary " + data.mercenary.name),
+            std::string::npos)
+      << Log();
+}
+
 TEST_F(DemoServerTest, APurchaseWithoutTheShopOpenGetsNoAnswer) {
   WorldClient a(*world, "first");
   ASSERT_TRUE(a.LogInAndEnter()) << Log();
@@ -1780,6 +1831,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "line 2: no equip row above has index 3"},
         WorldFault{"LookOffTwoBytes", "equip\t2\t1201\t5\t02\t02\t3\nlook\t2\t65536\n",
                    "line 2: value 2 (\"65536\") is no number from 0 to 65535"},
+        WorldFault{"CompanionOfNoKind", "companion\tdragon\t1\t1\t0\tPuff\n",
+                   "line 1: a companion is a homunculus or a mercenary"},
+        WorldFault{"CompanionNameTooLong", "companion\thomunculus\t1\t1\t0\t012345678901234567890123\n",
+                   "line 1: a companion's name has 1 to 23 bytes"},
+        WorldFault{"CompanionSkillRaisedTwice", "companionskill\tmercenary\t8201\t1\t3\t8\t2\n",
+                   "line 1: value 6 (\"2\") is no number from 0 to 1"},
         WorldFault{"NoMap", "server\tS\n", "no map row"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "demoserver/cashshop.h"
+#include "demoserver/companions.h"
 #include "demoserver/services.h"
 #include "demoserver/world.h"
 
@@ -81,6 +82,7 @@ std::string CarryOpen(DemoWorld& world, const std::string& rest) {
   if (!actor) return "error no actor " + Echo(rest);
   const std::string kind = rest.substr(space + 1);
   if (IsServiceKind(kind)) return OpenServiceOnDemand(world, *actor->data, kind);
+  if (kind == kCompanionsKind) return GiveCompanionsOnDemand(world, *actor->data);
   return OpenShopOnDemand(world, *actor->data, kind);
 }
 

@@ -16,7 +16,8 @@
 //                         its talk's option shows it (0x01F3 to all in view); "ok lights ID KIND"
 //   open ACTOR KIND       the actor's shop of the kind (cashshop: its cash shop option; styling:
 //                         its styling shop; repair, weaponrefine, make: the item service its
-//                         talk offers) opens for every player on the map; "ok KIND COUNT"
+//                         talk offers; companions: the companions its talk gives) opens for
+//                         every player on the map; "ok KIND COUNT"
 // Any other line is answered with an error; a longer one too, and its controller is closed. More
 // than kMaxControllers at once are turned away as they come.
 #include <cstddef>

@@ -661,6 +661,51 @@ void ReadCashItem(Row& r, WorldData& w) {
   w.cashItems.push_back(item);
 }
 
+// ACTOR OPTION: the option, put on the menu before "Goodbye", gives the player the companions.
+void ReadCompanionsAnswer(Row& r, WorldData& w) {
+  AddMenuOpening(r, NamedActor(r, w), TalkData::Answer::Opens::kCompanions);
+}
+
+// The companion of the word: "homunculus" or "mercenary"; null and a fault else.
+WorldData::Companion* CompanionOfKind(Row& r, WorldData& w) {
+  const std::string kind = r.Text(0);
+  if (kind == "homunculus") return &w.homunculus;
+  if (kind == "mercenary") return &w.mercenary;
+  r.Fail("a companion is a homunculus or a mercenary, not \"" + kind + "\"");
+  return nullptr;
+}
+
+// The client keeps a companion's name in 24 bytes.
+constexpr size_t kMaxCompanionNameBytes = 23;
+
+// KIND ID LEVEL POINTS NAME: the companion of the kind, its skill points and name.
+void ReadCompanion(Row& r, WorldData& w) {
+  WorldData::Companion* companion = CompanionOfKind(r, w);
+  const auto id = static_cast<uint32_t>(r.Number(1, 1, kInt32Max));
+  const auto level = static_cast<int16_t>(r.Number(2, 1, kMaxLevel));
+  const auto points = static_cast<int16_t>(r.Number(3, 0, kInt16Max));
+  const std::string name = r.Text(4);
+  if (name.empty() || name.size() > kMaxCompanionNameBytes) r.Fail("a companion's name has 1 to 23 bytes");
+  if (!companion) return;
+  companion->id = id;
+  companion->level = level;
+  companion->skillPoints = points;
+  companion->name = name;
+}
+
+// KIND SKILL TYPE LEVEL SP UPGRADABLE: a skill of the companion's list (0x0235, 0x029D), TYPE its
+// targeting kind (0: passive), UPGRADABLE 1 while a skill point raises it.
+void ReadCompanionSkill(Row& r, WorldData& w) {
+  WorldData::Companion* companion = CompanionOfKind(r, w);
+  WorldData::CompanionSkill skill;
+  skill.id = static_cast<uint16_t>(r.Number(1, 1, kUint16Max));
+  skill.targetKind = static_cast<int32_t>(r.Number(2, 0, kInt32Max));
+  skill.level = static_cast<uint16_t>(r.Number(3, 0, kInt16Max));
+  skill.spCost = static_cast<uint16_t>(r.Number(4, 0, kInt16Max));
+  skill.upgradable = static_cast<uint8_t>(r.Number(5, 0, 1));
+  if (companion) companion->skills.push_back(skill);
+}
+
 // The actor opens the styling shop when clicked.
 void ReadStyling(Row& r, WorldData& w) {
   if (ActorData* actor = NamedActor(r, w)) actor->styling = true;
@@ -732,6 +777,9 @@ constexpr RowKind kRowKinds[] = {
     {"cashshop", 4, ReadCashShopAnswer},
     {"cashitem", 5, ReadCashItem},
     {"styling", 1, ReadStyling},
+    {"companions", 2, ReadCompanionsAnswer},
+    {"companion", 5, ReadCompanion},
+    {"companionskill", 6, ReadCompanionSkill},
 };
 
 std::vector<std::string_view> SplitTabs(std::string_view line) {

@@ -273,7 +273,10 @@ void UIPreviewEquipWnd::OnDraw() {
   ResetTextureDraws(m_w, m_h, 0);
   DrawTextureQuad(0, 0, m_background.c_str(), kBackgroundColour, 0, 0);
   if (!m_render) return;
-  for (RenderPoly* poly : m_render->DrawLayers()) m_spriteQuads.push_back(poly);
+  int x = 0, y = 0;
+  GetGlobalPos(x, y);
+  for (RenderPoly* poly : m_render->DrawLayersAt(static_cast<float>(x), static_cast<float>(y)))
+    m_spriteQuads.push_back(poly);
 }
 
 int64_t UIPreviewEquipWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
