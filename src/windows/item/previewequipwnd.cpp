@@ -142,9 +142,11 @@ void UIPreviewEquipWnd::OnCreate(int width, int height) {
   AddBaseButton();
   AddCloseButton("", 0);
   const char* title = GetMsgString(kMsgPreviewTitle);
-  UIStaticText* shadow = wndparts::AddText(this, kTitleX + 1, kTitleY + 1, 0, kTitleHeight, title);
+  // Each text sized to the title: a text of no width shows nothing.
+  const int titleWidth = title ? GetTextWidth12(title, static_cast<int>(std::char_traits<char>::length(title))) : 0;
+  UIStaticText* shadow = wndparts::AddText(this, kTitleX + 1, kTitleY + 1, titleWidth, kTitleHeight, title);
   shadow->SetTextColor(kTitleShadowLevel, kTitleShadowLevel, kTitleShadowLevel);
-  wndparts::AddText(this, kTitleX, kTitleY, 0, kTitleHeight, title);
+  wndparts::AddText(this, kTitleX, kTitleY, titleWidth, kTitleHeight, title);
   // The character is the player's own: outside the game mode there is none to show.
   if (CModeRunner::CurrentType() != kModeGame || !ActorHooks.world()) return;
   m_render = std::make_unique<CCharacterRender>(width, height);
