@@ -423,6 +423,6 @@ bool WriteStandIn(const std::string& sprite) {
 
 bool WriteWorldArt(const std::string& data) {
   const std::string sprite = data + "/sprite";
-  return WriteRibbon(sprite) && WriteGlassCrown(sprite) && WriteDagger(sprite) && WriteGuide(sprite) && WriteBloblet(sprite) &&
-         WriteStandIn(sprite);
+  return WriteRibbon(sprite) && WriteGlassCrown(sprite) && WriteDagger(sprite) && WriteGuide(sprite) &&
+         WriteBloblet(sprite) && WriteStandIn(sprite);
 }
