@@ -1,10 +1,13 @@
 // The demo walk's equipment preview: the glass crown the player carries, found on the inventory's
 // equipment tab, is described by a right click; the description's preview button opens the
 // preview with the crown tried on in the ribbon's place (a picture), its left arrow turns the
-// character (another); the two close buttons, the first tab and Alt+I put everything away.
+// character to its side (another); the two close buttons, the first tab and Alt+I put everything
+// away.
 #include <algorithm>
+#include <chrono>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "demoserver/world.h"
 #include "platform/display.h"
@@ -27,6 +30,7 @@ constexpr int kPreviewWalkGridX = 40, kPreviewWalkGridY = 17, kPreviewWalkCell =
 constexpr int kPreviewWalkButtonX = 9 + 20, kPreviewWalkButtonY = 117 + 8;
 constexpr int kPreviewWalkTurnX = 13 + 8, kPreviewWalkTurnY = 151 + 12;
 constexpr int kPreviewWalkCloseInto = 5;
+constexpr int kPreviewWalkTurnPauseMs = 300;
 
 std::string PreviewWalkTrace(int id, const char* what) { return "game: window " + std::to_string(id) + " " + what; }
 
@@ -90,7 +94,11 @@ std::string LoginWalk::TriesOnTheGlassCrown() {
   int px = 0, py = 0, pw = 0, ph = 0;
   if (!TracedPlace(m_child.Stderr(), kWindowIdPreviewEquip, px, py, pw, ph))
     return "no place of the preview" + Context();
-  if (!plat::ClickOnDisplay(display, px + kPreviewWalkTurnX, py + kPreviewWalkTurnY)) return "no click on the arrow";
+  // Two turns: the demo's figures show the first diagonal as the front, the second as the side.
+  for (int turn = 0; turn < 2; ++turn) {
+    if (!plat::ClickOnDisplay(display, px + kPreviewWalkTurnX, py + kPreviewWalkTurnY)) return "no click on the arrow";
+    std::this_thread::sleep_for(std::chrono::milliseconds(kPreviewWalkTurnPauseMs));
+  }
   plat::WarpPointerOnDisplay(display, kScreenW - 8, 8);
   if (std::string wrong = KeepScreen("preview-turned", kWindowIdPreviewEquip); !wrong.empty()) return wrong;
 
