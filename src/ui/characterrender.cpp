@@ -596,6 +596,17 @@ std::list<RenderPoly*> CCharacterRender::DrawLayers() {
   return polys;
 }
 
+std::list<RenderPoly*> CCharacterRender::DrawLayersAt(float x, float y) {
+  std::list<RenderPoly*> polys = DrawLayers();
+  for (RenderPoly* poly : polys) {
+    for (int32_t i = 0; poly->vertices && i < poly->vertexCount; ++i) {
+      poly->vertices[i].x += x;
+      poly->vertices[i].y += y;
+    }
+  }
+  return polys;
+}
+
 std::list<std::pair<uint32_t, RenderPoly*>> CCharacterRender::DrawLayers2(bool collectBounds, uint8_t& boundsValid) {
   boundsValid = 0;
   Output out;

@@ -74,6 +74,9 @@ class CCharacterRender {
   // Stores the garment and asks the script whether it is worn as a headgear.
   void UpdateHelmRobeFlag(int32_t garment);
   std::list<RenderPoly*> DrawLayers();
+  // The same quads moved by (x, y): DrawLayers' come in the viewport's own frame, a window's
+  // stand at its place on the screen.
+  std::list<RenderPoly*> DrawLayersAt(float x, float y);
   std::list<std::pair<uint32_t, RenderPoly*>> DrawLayers2(bool collectBounds, uint8_t& boundsValid);
 
   // The slot drawn at a walk position (8 first, furthest back) for a direction, from the layer

@@ -463,7 +463,8 @@ bool UIWindowMgr::RunOtherHotKey(int behavior, bool basic) {
       if (basic && companionState->m_homunId != -1) Toggle(*this, kWindowIdHomunInfo);
       return true;
     case kHotKeyMercenaryInfo:
-      if (basic && m_hasMercenary) Toggle(*this, kWindowIdMerInfo);
+      // The mercenary's record (0x029B) sets the context's flag; the window's dismissal clears both.
+      if (basic && (m_hasMercenary || companionState->m_mercActive)) Toggle(*this, kWindowIdMerInfo);
       return true;
     case kHotKeyResetHomun:
     case kHotKeyResetMercenary: {

@@ -476,6 +476,25 @@ class LoginWalk {
   std::string UsesTheSmithsServices();
   // Clicks a service list's first row and its OK until the list traces the row's choice.
   std::string PicksTheFirstServiceRow(int windowId);
+  // Alt+E, the equipment window's set button shows the swap panel; the worn knife dropped on it is
+  // put in the set, the change button swaps the set in and greys (pictures); the panel is hidden
+  // and the window closed again (login_walk_swapset.cpp).
+  std::string SwapsTheEquipmentSet();
+  // Clicks the set button of the equipment window at (x, y, w, h: its size without the panel)
+  // until the panel traces the state.
+  std::string ClicksTheEquipmentSetButton(int x, int y, int w, int h, const char* state);
+  // The glass crown picked on the inventory's equipment tab (Alt+I) and described by a right click;
+  // the description's preview button opens the preview with the crown tried on, the left arrow
+  // turns it (pictures); both windows and the inventory close again (login_walk_preview.cpp).
+  std::string TriesOnTheGlassCrown();
+  // Smith Bram lends his companions through the demo world's control; Ctrl+R and the skill button
+  // open the homunculus's skill list, Ctrl+T and its button the mercenary's, each with the world
+  // file's skills (pictures); both are put away again (login_walk_companions.cpp).
+  std::string SeesTheCompanionSkillLists();
+  // The key (with Ctrl) opens the companion's information window, its skill button the list that
+  // traces the rows (kept as the picture); the button and the key close them again.
+  std::string OpensACompanionSkillList(char key, int infoId, int listId, const std::string& rows,
+                                       const std::string& picture);
   // "camera" typed into the open chat row shows the camera values' red lines, kept as a picture; a
   // notch of the wheel changes them, and "camera" again hides them (login_walk_camera.cpp).
   std::string ShowsTheCameraValues();

@@ -110,6 +110,7 @@ const std::vector<DemoSubjectWalk>& LoginWalk::SubjectWalks() {
            {"searches the stores", [](R& r) { return r.walk.SearchesTheStores(); }},
            {"buys at the cash shop", [](R& r) { return r.walk.BuysAtTheCashShop(); }},
            {"uses the smith's services", [](R& r) { return r.walk.UsesTheSmithsServices(); }},
+           {"tries on the glass crown", [](R& r) { return r.walk.TriesOnTheGlassCrown(); }},
            {"missed no file", [](R& r) { return r.walk.LoadFailures(); }},
        }},
       // Items and shops, the second part: Guide Maren's talk and what comes of it.
@@ -145,6 +146,8 @@ const std::vector<DemoSubjectWalk>& LoginWalk::SubjectWalks() {
            {"opens the captcha registration", [](R& r) { return r.walk.OpensTheCaptchaRegistration(); }},
            {"opens the escape menu", [](R& r) { return r.walk.OpensTheEscapeMenu(); }},
            {"opens the character sheet", [](R& r) { return r.walk.OpensTheCharacterSheet(); }},
+           {"swaps the equipment set", [](R& r) { return r.walk.SwapsTheEquipmentSet(); }},
+           {"sees the companion skill lists", [](R& r) { return r.walk.SeesTheCompanionSkillLists(); }},
            {"opens the skill tree", [](R& r) { return r.walk.OpensTheSkillTree(); }},
            {"opens the achievements", [](R& r) { return r.walk.OpensTheAchievements(); }},
            {"reports a macro suspect", [](R& r) { return r.walk.ReportsAMacroSuspect(); }},

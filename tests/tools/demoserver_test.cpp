@@ -1479,7 +1479,7 @@ TEST_F(DemoServerTest, TheSmithAnswersEachServiceOnce) {
   ASSERT_TRUE(PickGuideOption(a, smith, "Repair"));
   const Bytes repairList = lastOf(a.Take());
   ASSERT_EQ(idOf(repairList), kPacketRepairList);
-  ASSERT_EQ(repairList.size(), 4u + 2 * 23u);  // the knife and the shirt
+  ASSERT_EQ(repairList.size(), 4u + kestest::DemoWorldData().equipment.size() * 23u);  // all it carries
   EXPECT_EQ(LoadLE16(repairList.data() + 4), 2);
   EXPECT_EQ(LoadLE32(repairList.data() + 6), 1201u);
   const Bytes repair = AsBytes(requests::BuildRepairItem(repairList.data() + 4));
@@ -1509,6 +1509,88 @@ TEST_F(DemoServerTest, TheSmithAnswersEachServiceOnce) {
   a.Send(AsBytes(requests::BuildMakeItem(0, none)));
   EXPECT_TRUE(a.Take().empty());
   EXPECT_NE(Log().find("gives up making"), std::string::npos) << Log();
+}
+
+// The swap set: a worn item dropped on it (0x0ACE) is put in at its worn place, an unworn one is
+// refused; swapping in (0x0A9C) is done at once. Each request is logged.
+TEST_F(DemoServerTest, TheSwapSetTakesAWornItemAndSwapsIn) {
+  WorldClient a(*world, "first");
+  ASSERT_TRUE(a.LogInAndEnter()) << Log();
+  a.Take();
+  const std::vector<serverpackets::ItemEntry>& carried = kestest::DemoWorldData().equipment;
+  const auto worn = std::find_if(carried.begin(), carried.end(), [](const auto& e) { return e.wornAt != 0; });
+  const auto unworn = std::find_if(carried.begin(), carried.end(), [](const auto& e) { return e.wornAt == 0; });
+  ASSERT_NE(worn, carried.end());
+  ASSERT_NE(unworn, carried.end());
+  // 0x0A98: the index, the location it is set at and the result.
+  const auto entry = [](const serverpackets::ItemEntry& e, uint32_t location, uint16_t result) {
+    Bytes p(10, 0);
+    StoreLE16(p.data(), kPacketSwapSetEquipResult);
+    StoreLE16(p.data() + 2, static_cast<uint16_t>(e.index));
+    StoreLE32(p.data() + 4, location);
+    StoreLE16(p.data() + 8, result);
+    return p;
+  };
+  a.Send(AsBytes(requests::BuildIdShort(kPacket0ACE, static_cast<uint16_t>(worn->index))));
+  EXPECT_EQ(a.Take(), (std::vector<Bytes>{entry(*worn, worn->wornAt, 0)}));
+  a.Send(AsBytes(requests::BuildIdShort(kPacket0ACE, static_cast<uint16_t>(unworn->index))));
+  EXPECT_EQ(a.Take(), (std::vector<Bytes>{entry(*unworn, 0, 1)}));
+  a.Send(AsBytes(requests::BuildIdOnly(kPacket0A9C)));
+  EXPECT_EQ(a.Take(), (std::vector<Bytes>{{0x9D, 0x0A, 0x00, 0x00}}));
+  const std::string setIn = "sets item " + std::to_string(worn->index) + " (" + std::to_string(worn->itemNumber) + ")";
+  EXPECT_NE(Log().find(setIn + " in the equipment set"), std::string::npos) << Log();
+  EXPECT_NE(Log().find("swaps in the equipment set"), std::string::npos) << Log();
+}
+
+// Smith Bram lends his companions: the homunculus's record, its coming out and its skills, then
+// the mercenary's record and skills, each skill a long record in the world file's order.
+TEST_F(DemoServerTest, TheSmithLendsAHomunculusAndAMercenaryWithTheirSkills) {
+  WorldClient a(*world, "first");
+  ASSERT_TRUE(a.LogInAndEnter()) << Log();
+  a.Take();
+  const demoserver::WorldData& data = kestest::DemoWorldData();
+  const demoserver::ActorData& smith = *data.FindActor("Smith Bram");
+  ASSERT_TRUE(PickGuideOption(a, smith, "Lend me helpers"));
+  std::vector<Bytes> sent = a.Take();
+  std::erase_if(sent, [](const Bytes& p) {
+    const uint16_t id = LoadLE16(p.data());
+    return id != kPacketHomunculusInfo022E && id != kPacketHomunculusInfo0230 && id != kPacket0235 &&
+           id != kPacketMercenaryInfo && id != kPacket029D;
+  });
+  ASSERT_EQ(sent.size(), 5u);
+  constexpr size_t kSkillRecord = 37;
+  EXPECT_EQ(LoadLE16(sent[0].data()), kPacketHomunculusInfo022E);
+  ASSERT_EQ(sent[0].size(), 73u);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent[0].data() + 2)), data.homunculus.name);
+  EXPECT_EQ(LoadLE16(sent[0].data() + 69), static_cast<uint16_t>(data.homunculus.skillPoints));
+  ASSERT_EQ(sent[1].size(), 12u);
+  EXPECT_EQ(sent[1][3], 0);  // out
+  EXPECT_EQ(LoadLE32(sent[1].data() + 4), data.homunculus.id);
+  const auto skillsOf = [&](const Bytes& list, const demoserver::WorldData::Companion& companion) {
+    ASSERT_EQ(list.size(), 4 + kSkillRecord * companion.skills.size());
+    EXPECT_EQ(LoadLE16(list.data() + 2), list.size());
+    for (size_t i = 0; i < companion.skills.size(); ++i) {
+      const uint8_t* record = list.data() + 4 + kSkillRecord * i;
+      const demoserver::WorldData::CompanionSkill& skill = companion.skills[i];
+      EXPECT_EQ(LoadLE16(record), skill.id) << i;
+      EXPECT_EQ(static_cast<int32_t>(LoadLE32(record + 2)), skill.targetKind) << i;
+      EXPECT_EQ(LoadLE16(record + 6), skill.level) << i;
+      EXPECT_EQ(LoadLE16(record + 8), skill.spCost) << i;
+      EXPECT_EQ(record[36], skill.upgradable) << i;
+    }
+  };
+  EXPECT_EQ(LoadLE16(sent[2].data()), kPacket0235);
+  skillsOf(sent[2], data.homunculus);
+  EXPECT_EQ(LoadLE16(sent[3].data()), kPacketMercenaryInfo);
+  ASSERT_EQ(sent[3].size(), 80u);
+  EXPECT_EQ(LoadLE32(sent[3].data() + 2), data.mercenary.id);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent[3].data() + 22)), data.mercenary.name);
+  EXPECT_EQ(LoadLE16(sent[3].data() + 46), static_cast<uint16_t>(data.mercenary.level));
+  EXPECT_EQ(LoadLE16(sent[4].data()), kPacket029D);
+  skillsOf(sent[4], data.mercenary);
+  EXPECT_NE(Log().find("is given the homunculus " + data.homunculus.name + " and the mercenary " + data.mercenary.name),
+            std::string::npos)
+      << Log();
 }
 
 TEST_F(DemoServerTest, APurchaseWithoutTheShopOpenGetsNoAnswer) {
@@ -1745,6 +1827,16 @@ INSTANTIATE_TEST_SUITE_P(
                    "line 3: a light is an effect number"},
         WorldFault{"LightOffTheMenu", "actor\t1\tA\tnpc\t0\t0\t0\t1\t1\t0\t1\nmenu\tA\ta\nlights\tA\tb\t8\n",
                    "line 3: the option \"b\" is not on the actor's menu above"},
+        WorldFault{"LookOfNoEquipment", "equip\t2\t1201\t5\t02\t02\t3\nlook\t3\t2\n",
+                   "line 2: no equip row above has index 3"},
+        WorldFault{"LookOffTwoBytes", "equip\t2\t1201\t5\t02\t02\t3\nlook\t2\t65536\n",
+                   "line 2: value 2 (\"65536\") is no number from 0 to 65535"},
+        WorldFault{"CompanionOfNoKind", "companion\tdragon\t1\t1\t0\tPuff\n",
+                   "line 1: a companion is a homunculus or a mercenary"},
+        WorldFault{"CompanionNameTooLong", "companion\thomunculus\t1\t1\t0\t012345678901234567890123\n",
+                   "line 1: a companion's name has 1 to 23 bytes"},
+        WorldFault{"CompanionSkillRaisedTwice", "companionskill\tmercenary\t8201\t1\t3\t8\t2\n",
+                   "line 1: value 6 (\"2\") is no number from 0 to 1"},
         WorldFault{"NoMap", "server\tS\n", "no map row"}),
     [](const auto& info) { return std::string(info.param.name); });
 

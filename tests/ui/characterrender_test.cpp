@@ -166,6 +166,27 @@ TEST_F(CharacterRenderTest, DrawsBodyThenHeadAndTheLowerHeadgear331HidesTheHead)
   EXPECT_EQ(Draw().size(), 3u);
 }
 
+// A window's character stands at the window's place: every corner of every quad is moved by it.
+TEST_F(CharacterRenderTest, DrawLayersAtMovesEachQuadByTheWindowsPlace) {
+  std::vector<std::vector<std::pair<float, float>>> here;
+  for (const RenderPoly* poly : Draw()) {
+    here.emplace_back();
+    for (int32_t i = 0; i < poly->vertexCount; ++i) here.back().emplace_back(poly->vertices[i].x, poly->vertices[i].y);
+  }
+  ASSERT_EQ(here.size(), 2u);
+  const auto moved = render->DrawLayersAt(300, 120);
+  ASSERT_EQ(moved.size(), here.size());
+  size_t n = 0;
+  for (const RenderPoly* poly : moved) {
+    ASSERT_EQ(static_cast<size_t>(poly->vertexCount), here[n].size());
+    for (int32_t i = 0; i < poly->vertexCount; ++i) {
+      EXPECT_FLOAT_EQ(poly->vertices[i].x, here[n][static_cast<size_t>(i)].first + 300) << n << " " << i;
+      EXPECT_FLOAT_EQ(poly->vertices[i].y, here[n][static_cast<size_t>(i)].second + 120) << n << " " << i;
+    }
+    ++n;
+  }
+}
+
 TEST_F(CharacterRenderTest, HeadgearComeLastInPriorityOrderJustInFrontOfTheDeepest) {
   Lua("priorities[11] = 3; priorities[12] = 1; priorities[13] = 2");
   render->m_lowerHeadgear = kHeadgearA;

@@ -41,6 +41,7 @@
 #include "characterwndart.h"
 #include "clanart.h"
 #include "collectionart.h"
+#include "companionart.h"
 #include "concentrationart.h"
 #include "demomessages.h"
 #include "digitart.h"
@@ -48,6 +49,7 @@
 #include "effectart.h"
 #include "emotionart.h"
 #include "entryqueueart.h"
+#include "equipviewart.h"
 #include "escmenuart.h"
 #include "gracelightart.h"
 #include "hitsparkart.h"
@@ -783,6 +785,10 @@ bool WriteSkin(const std::string& interface) {
   put(basic + "/titlebar_left.bmp", BarPiece(12, 17, kFrameLight, kFrameMid, true, false));
   put(basic + "/titlebar_mid.bmp", BarPiece(8, 17, kFrameLight, kFrameMid, false, false));
   put(basic + "/titlebar_right.bmp", BarPiece(12, 17, kFrameLight, kFrameMid, false, true));
+  // Its second look, warm: a companion's skill list flashes it for a second when its rows change.
+  put(basic + "/titlebar_left2.bmp", BarPiece(12, 17, 0xF6E2B4, 0xD0964A, true, false));
+  put(basic + "/titlebar_mid2.bmp", BarPiece(8, 17, 0xF6E2B4, 0xD0964A, false, false));
+  put(basic + "/titlebar_right2.bmp", BarPiece(12, 17, 0xF6E2B4, 0xD0964A, false, true));
   // System buttons: the base icon a diamond, close a cross, minimize a bar.
   const auto diamond = [](Pixels& c, uint32_t ink) { c.Polygon({{5.5f, 2}, {9, 5.5f}, {5.5f, 9}, {2, 5.5f}}, ink); };
   const auto cross = [](Pixels& c, uint32_t ink) {
@@ -1149,6 +1155,8 @@ int main(int argc, char** argv) {
   ok = ok && WriteRouletteArt(interface);
   ok = ok && WriteRouletteSprites(data);
   ok = ok && WriteCashShopArt(interface);
+  ok = ok && WriteEquipViewArt(interface);
+  ok = ok && WriteCompanionArt(interface);
   ok = ok && WriteDemoMessages(data, argv[2]);
   ok = ok && WriteVideoArt(data);
   ok = ok && WriteSnsArt(interface);

@@ -3,6 +3,8 @@
 //
 // - the ribbon, headgear view 1 ("_ribbon" in the demo's headgear names), for both sexes:
 //   sprite/악세사리/<sex>/<sex>_ribbon.spr and .act, lined up on the head's attach point;
+// - the glass crown, headgear view 2 ("_glass_crown"), the same way: what the equipment preview
+//   shows when the crown is tried on;
 // - the dagger, weapon class 1 ("_dagger"), of the novice of both sexes, and its blade light:
 //   sprite/인간족/초보자/초보자_<sex>_dagger.spr and .act, and the same with "_검광";
 // - the guide, job 105 ("GUIDE"): sprite/NPC/GUIDE.spr and .act;
@@ -134,6 +136,59 @@ bool WriteRibbon(const std::string& sprite) {
     const std::string dir = sprite + "/" + kAccessoryFolder + "/" + sex;
     if (!plat::CreateDirectories(dir)) return false;
     ok = ok && Write(dir + "/" + sex + "_ribbon.spr", spr) && Write(dir + "/" + sex + "_ribbon.act", act);
+  }
+  return ok;
+}
+
+// ---- The glass crown: a pale blue band with three points and a shine, wider than the head's
+// crown, seen from the front, the side and the back.
+constexpr uint8_t kCrownGlass = 2, kCrownShade = 3, kCrownShine = 4;
+constexpr int kCrownW = 18, kCrownH = 11;
+
+Figure GlassCrown(int facing) {
+  Figure g(kCrownW, kCrownH, kClear);
+  const float c = kCrownW / 2.0f;
+  const float half = facing == 1 ? 5.5f : 8.0f;
+  // The band, and three points standing on it (one on the side view).
+  g.Box(c - half, 6, c + half, kCrownH - 1, kCrownGlass);
+  g.Box(c - half, 8, c + half, kCrownH - 1, kCrownShade);
+  const float points[3] = {-5.5f, 0.0f, 5.5f};
+  for (float at : points) {
+    if (facing == 1 && at != 0.0f) continue;
+    g.Where([&](float x, float y) { return y >= 1 && y < 6.5f && std::abs(x - c - at) < (y - 0.5f) * 0.45f; },
+            kCrownGlass);
+  }
+  if (facing != 2) g.Ellipse(c, 7.5f, 1.4f, 1.2f, kCrownShine);
+  Outline(g);
+  return g;
+}
+
+ActLayerDesc GlassCrownPlace(int facing, int) {
+  ActLayerDesc clip;
+  clip.x = -kCrownW / 2 + (facing == 0 ? 1 : facing == 1 ? -1 : -1);
+  clip.y = -22 - 4;
+  return clip;
+}
+
+bool WriteGlassCrown(const std::string& sprite) {
+  std::vector<SprColor> palette(256);
+  palette[demoart::kLine] = {30, 60, 110};
+  palette[kCrownGlass] = {150, 210, 250};
+  palette[kCrownShade] = {90, 150, 220};
+  palette[kCrownShine] = {255, 255, 255};
+  std::vector<SprFrameDesc> frames;
+  for (int facing = 0; facing < 3; ++facing) frames.push_back(Frame(GlassCrown(facing)));
+  ActionLayout layout;
+  layout.framesPerFacing = 1;
+  layout.attach = true;
+  layout.attachY = -2;  // the head's chin
+  const std::vector<uint8_t> act = kestest::WriteAct(Actions(layout, GlassCrownPlace, [](int, int) { return 0; }));
+  const std::vector<uint8_t> spr = kestest::WriteSpr(0x201, frames, {}, palette);
+  bool ok = true;
+  for (const std::string& sex : kSexNames) {
+    const std::string dir = sprite + "/" + kAccessoryFolder + "/" + sex;
+    if (!plat::CreateDirectories(dir)) return false;
+    ok = ok && Write(dir + "/" + sex + "_glass_crown.spr", spr) && Write(dir + "/" + sex + "_glass_crown.act", act);
   }
   return ok;
 }
@@ -368,6 +423,6 @@ bool WriteStandIn(const std::string& sprite) {
 
 bool WriteWorldArt(const std::string& data) {
   const std::string sprite = data + "/sprite";
-  return WriteRibbon(sprite) && WriteDagger(sprite) && WriteGuide(sprite) && WriteBloblet(sprite) &&
-         WriteStandIn(sprite);
+  return WriteRibbon(sprite) && WriteGlassCrown(sprite) && WriteDagger(sprite) && WriteGuide(sprite) &&
+         WriteBloblet(sprite) && WriteStandIn(sprite);
 }

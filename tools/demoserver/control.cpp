@@ -4,6 +4,7 @@
 
 #include "demoserver/barter.h"
 #include "demoserver/cashshop.h"
+#include "demoserver/companions.h"
 #include "demoserver/services.h"
 #include "demoserver/world.h"
 
@@ -83,6 +84,7 @@ std::string CarryOpen(DemoWorld& world, const std::string& rest) {
   const std::string kind = rest.substr(space + 1);
   if (IsServiceKind(kind)) return OpenServiceOnDemand(world, *actor->data, kind);
   if (IsBarterKind(kind)) return OpenBarterOnDemand(world, *actor->data, kind);
+  if (kind == kCompanionsKind) return GiveCompanionsOnDemand(world, *actor->data);
   return OpenShopOnDemand(world, *actor->data, kind);
 }
 

@@ -16,8 +16,9 @@
 //                         its talk's option shows it (0x01F3 to all in view); "ok lights ID KIND"
 //   open ACTOR KIND       the actor's shop of the kind (cashshop: its cash shop option; styling:
 //                         its styling shop; repair, weaponrefine, make: the item service its
-//                         talk offers; barter, luckbox: its barter market or its luck box) opens
-//                         for every player on the map; "ok KIND COUNT"
+//                         talk offers; barter, luckbox: its barter market or its luck box;
+//                         companions: the companions its talk gives) opens for every player on
+//                         the map; "ok KIND COUNT"
 // Any other line is answered with an error; a longer one too, and its controller is closed. More
 // than kMaxControllers at once are turned away as they come.
 #include <cstddef>

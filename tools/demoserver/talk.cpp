@@ -11,6 +11,7 @@
 
 #include "demoserver/barter.h"
 #include "demoserver/cashshop.h"
+#include "demoserver/companions.h"
 #include "demoserver/handlers.h"
 #include "demoserver/services.h"
 #include "demoserver/world.h"
@@ -133,6 +134,9 @@ void HandleNpcChoice(DemoWorld& world, Connection& client, const PacketView& pac
   } else if (answer->opens == TalkData::Answer::Opens::kService) {
     EndTalk(world, *player, client, npcId);
     OpenServiceOfTalk(world, client, *player, *actor, answer->service);
+  } else if (answer->opens == TalkData::Answer::Opens::kCompanions) {
+    EndTalk(world, *player, client, npcId);
+    GiveCompanionsOfTalk(world, client, *player, *actor);
   } else if (answer->asksText) {
     player->pendingReply = option;
     client.Send(NpcTextInputPacket(npcId));

@@ -140,6 +140,17 @@ void ReadEquip(Row& r, WorldData& w) {
   w.equipment.push_back(e);
 }
 
+// INDEX VIEW: the look an equipment record of an earlier equip row shows when worn or tried on
+// (a headgear's view id, carried in the record's first extra value).
+void ReadLook(Row& r, WorldData& w) {
+  const auto index = static_cast<int16_t>(r.Number(0, 0, kInt16Max));
+  const auto view = static_cast<uint16_t>(r.Number(1, 0, kUint16Max));
+  const auto it =
+      std::find_if(w.equipment.begin(), w.equipment.end(), [index](const ItemEntry& e) { return e.index == index; });
+  if (it == w.equipment.end()) return r.Fail("no equip row above has index " + std::to_string(index));
+  it->extra2 = view;
+}
+
 void ReadItem(Row& r, WorldData& w) {
   ItemEntry e;
   e.index = static_cast<int16_t>(r.Number(0, 0, kInt16Max));
@@ -650,6 +661,51 @@ void ReadCashItem(Row& r, WorldData& w) {
   w.cashItems.push_back(item);
 }
 
+// ACTOR OPTION: the option, put on the menu before "Goodbye", gives the player the companions.
+void ReadCompanionsAnswer(Row& r, WorldData& w) {
+  AddMenuOpening(r, NamedActor(r, w), TalkData::Answer::Opens::kCompanions);
+}
+
+// The companion of the word: "homunculus" or "mercenary"; null and a fault else.
+WorldData::Companion* CompanionOfKind(Row& r, WorldData& w) {
+  const std::string kind = r.Text(0);
+  if (kind == "homunculus") return &w.homunculus;
+  if (kind == "mercenary") return &w.mercenary;
+  r.Fail("a companion is a homunculus or a mercenary, not \"" + kind + "\"");
+  return nullptr;
+}
+
+// The client keeps a companion's name in 24 bytes.
+constexpr size_t kMaxCompanionNameBytes = 23;
+
+// KIND ID LEVEL POINTS NAME: the companion of the kind, its skill points and name.
+void ReadCompanion(Row& r, WorldData& w) {
+  WorldData::Companion* companion = CompanionOfKind(r, w);
+  const auto id = static_cast<uint32_t>(r.Number(1, 1, kInt32Max));
+  const auto level = static_cast<int16_t>(r.Number(2, 1, kMaxLevel));
+  const auto points = static_cast<int16_t>(r.Number(3, 0, kInt16Max));
+  const std::string name = r.Text(4);
+  if (name.empty() || name.size() > kMaxCompanionNameBytes) r.Fail("a companion's name has 1 to 23 bytes");
+  if (!companion) return;
+  companion->id = id;
+  companion->level = level;
+  companion->skillPoints = points;
+  companion->name = name;
+}
+
+// KIND SKILL TYPE LEVEL SP UPGRADABLE: a skill of the companion's list (0x0235, 0x029D), TYPE its
+// targeting kind (0: passive), UPGRADABLE 1 while a skill point raises it.
+void ReadCompanionSkill(Row& r, WorldData& w) {
+  WorldData::Companion* companion = CompanionOfKind(r, w);
+  WorldData::CompanionSkill skill;
+  skill.id = static_cast<uint16_t>(r.Number(1, 1, kUint16Max));
+  skill.targetKind = static_cast<int32_t>(r.Number(2, 0, kInt32Max));
+  skill.level = static_cast<uint16_t>(r.Number(3, 0, kInt16Max));
+  skill.spCost = static_cast<uint16_t>(r.Number(4, 0, kInt16Max));
+  skill.upgradable = static_cast<uint8_t>(r.Number(5, 0, 1));
+  if (companion) companion->skills.push_back(skill);
+}
+
 // The actor opens the styling shop when clicked.
 void ReadStyling(Row& r, WorldData& w) {
   if (ActorData* actor = NamedActor(r, w)) actor->styling = true;
@@ -673,6 +729,7 @@ constexpr RowKind kRowKinds[] = {
     {"retiring", 9, ReadRetiring},
     {"headgear", 1, ReadHeadgear},
     {"equip", 6, ReadEquip},
+    {"look", 2, ReadLook},
     {"item", 4, ReadItem},
     {"value", 2, ReadValue},
     {"status", 2, ReadStatus},
@@ -720,6 +777,9 @@ constexpr RowKind kRowKinds[] = {
     {"cashshop", 4, ReadCashShopAnswer},
     {"cashitem", 5, ReadCashItem},
     {"styling", 1, ReadStyling},
+    {"companions", 2, ReadCompanionsAnswer},
+    {"companion", 5, ReadCompanion},
+    {"companionskill", 6, ReadCompanionSkill},
 };
 
 std::vector<std::string_view> SplitTabs(std::string_view line) {

@@ -80,7 +80,8 @@ struct TalkData {
       kBarter,
       kLuckBox,
       kCashShop,
-      kService
+      kService,
+      kCompanions
     };
     Opens opens = Opens::kNothing;
     std::string service = {};  // kService's word (repair, weaponrefine, make)
@@ -236,6 +237,22 @@ struct WorldData {
     int32_t minutes = 0;
   };
   std::vector<CashItem> cashItems;
+  // The homunculus and the mercenary a player is given by an actor's companions option (companion
+  // and companionskill rows; companions.h); an id of 0: none of that kind.
+  struct CompanionSkill {
+    uint16_t id = 0;
+    int32_t targetKind = 0;  // 0: passive
+    uint16_t level = 0, spCost = 0;
+    uint8_t upgradable = 0;
+  };
+  struct Companion {
+    uint32_t id = 0;
+    int16_t level = 1;
+    int16_t skillPoints = 0;
+    std::string name;
+    std::vector<CompanionSkill> skills;
+  };
+  Companion homunculus, mercenary;
 
   const ActorData* FindActor(std::string_view name) const;
   const RetiringData* FindRetiring(std::string_view account) const;

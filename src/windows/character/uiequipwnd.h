@@ -121,8 +121,11 @@ class UIEquipWnd : public UIFrameWnd {
   // window opened again opens with it.
   static int32_t s_equipSetPanelFlag;
   bool IsEquipSetShown() const { return m_equipSetShown; }
-  static constexpr int kEquipSetHeight = 325;
   static constexpr int kRegularHeight = 167;
+  // The swap panel (179 high) stands below the slots whole: its change and close buttons are its
+  // last rows.
+  static constexpr int kSwapPanelHeight = 179;
+  static constexpr int kEquipSetHeight = kRegularHeight + kSwapPanelHeight;
 
  private:
   // The item a drag of the kind names, or false when the kind names none.

@@ -19,6 +19,7 @@
 #include "core/shell/shellstate.h"
 #include "data/msgstringtable.h"
 #include "platform/clock.h"
+#include "platform/log.h"
 #include "platform/window.h"
 #include "ui/controls/checkbox.h"
 #include "ui/controls/listbox.h"
@@ -29,6 +30,7 @@
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
+#include "ui/windowopentrace.h"
 #include "ui/windowparts.h"
 #include "windows/character/dialogparts.h"
 #include "windows/character/menuwnd.h"
@@ -148,6 +150,8 @@ void UIEquipWnd::OnCreate(int width, int height) {
   }
 }
 
+static_assert(UIEquipWnd::kSwapPanelHeight == UISwapEquipmentWnd::kHeight, "the window makes room for the whole panel");
+
 // The swap panel is made on its first showing and kept; hiding moves it out of sight. A hiding
 // asked by the panel's own close (not the button) leaves the process-wide flag as the panel set it.
 void UIEquipWnd::ToggleEquipSet(bool fromButton) {
@@ -178,6 +182,9 @@ void UIEquipWnd::ToggleEquipSet(bool fromButton) {
   if (m_equipSetButton && m_page != kTitlePage)
     m_equipSetButton->Move(m_w - m_equipSetButton->GetWidth() - 15, m_extraHeight + 147);
   Invalidate();
+  // Whoever watches from outside finds the panel below the window's new height.
+  plat::LogTrace("ui: equipment set panel %s", m_equipSetShown ? "shown" : "hidden");
+  TraceWindowPlace(kWindowId, *this);
 }
 
 bool UIEquipWnd::HasNothingToRelease() {

@@ -113,10 +113,12 @@ int64_t UIMerInfoWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, 
 void UIMerInfoWnd::Dismiss() {
   if (!companion::AskYesNo(GetMsgString(kMsgDismissQuestion))) return;
   companion::SendToMode(kReqMercenaryCommand, kActionDismiss);
-  MerInfoCompanions().ResetMercCounters();
+  CompanionState& companions = MerInfoCompanions();
+  companions.ResetMercCounters();
   UIWindowMgr* manager = InstanceUIWindowMgr();
   // No mercenary now: its hot key opens nothing until the server sends one again.
   manager->m_hasMercenary = 0;
+  companions.m_mercActive = 0;
   manager->CloseWindowById(kWindowIdMerSkillList);
   manager->CloseWindowById(kWindowId);
 }

@@ -142,9 +142,11 @@ void UIPreviewEquipWnd::OnCreate(int width, int height) {
   AddBaseButton();
   AddCloseButton("", 0);
   const char* title = GetMsgString(kMsgPreviewTitle);
-  UIStaticText* shadow = wndparts::AddText(this, kTitleX + 1, kTitleY + 1, 0, kTitleHeight, title);
+  // Each text sized to the title: a text of no width shows nothing.
+  const int titleWidth = title ? GetTextWidth12(title, static_cast<int>(std::char_traits<char>::length(title))) : 0;
+  UIStaticText* shadow = wndparts::AddText(this, kTitleX + 1, kTitleY + 1, titleWidth, kTitleHeight, title);
   shadow->SetTextColor(kTitleShadowLevel, kTitleShadowLevel, kTitleShadowLevel);
-  wndparts::AddText(this, kTitleX, kTitleY, 0, kTitleHeight, title);
+  wndparts::AddText(this, kTitleX, kTitleY, titleWidth, kTitleHeight, title);
   // The character is the player's own: outside the game mode there is none to show.
   if (CModeRunner::CurrentType() != kModeGame || !ActorHooks.world()) return;
   m_render = std::make_unique<CCharacterRender>(width, height);
@@ -273,7 +275,10 @@ void UIPreviewEquipWnd::OnDraw() {
   ResetTextureDraws(m_w, m_h, 0);
   DrawTextureQuad(0, 0, m_background.c_str(), kBackgroundColour, 0, 0);
   if (!m_render) return;
-  for (RenderPoly* poly : m_render->DrawLayers()) m_spriteQuads.push_back(poly);
+  int x = 0, y = 0;
+  GetGlobalPos(x, y);
+  for (RenderPoly* poly : m_render->DrawLayersAt(static_cast<float>(x), static_cast<float>(y)))
+    m_spriteQuads.push_back(poly);
 }
 
 int64_t UIPreviewEquipWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,

@@ -16,6 +16,7 @@
 #include "core/shell/shellstate.h"
 #include "data/msgstringtable.h"
 #include "platform/clock.h"
+#include "platform/log.h"
 #include "ui/controls/scrollbar.h"
 #include "ui/controls/tab.h"
 #include "ui/controls/uibutton.h"
@@ -177,6 +178,16 @@ void UISkillListWnd::Rebuild() {
   Invalidate();
   UpdateScroll();
   UpdateRowButtons();
+  TraceRows();
+}
+
+void UISkillListWnd::TraceRows() const {
+  if (!plat::TraceEnabled()) return;
+  std::string line;
+  for (const SkillInfoRecord& skill : m_skills)
+    line += " " + std::to_string(skill.id) + ":" + std::to_string(skill.level);
+  plat::LogTrace("ui: skill list %d:%s", m_owner == kHomunculus ? kWindowIdHomunSkillList : kWindowIdMerSkillList,
+                 line.c_str());
 }
 
 void UISkillListWnd::UpdateScroll() {

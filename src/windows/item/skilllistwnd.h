@@ -69,6 +69,8 @@ class UISkillListWnd : public UIFrameWnd {
 
  private:
   void Rebuild();
+  // The rows as "ID:LEVEL", for whoever watches from outside.
+  void TraceRows() const;
   int ScrollBy(int delta);
   void UpdateScroll();
   void UpdateRowButtons();

@@ -21,6 +21,7 @@
 #include "ui/windowids.h"
 #include "windows/character/itemcollectionwnd.h"
 #include "windows/character/uiequipwnd.h"
+#include "windows/item/swapequipwnd.h"
 
 namespace {
 
@@ -99,14 +100,19 @@ TEST_F(EquipWindow, TheEquipmentSetButtonMakesRoomAndAReopenedWindowKeepsIt) {
   UIWindow* button = ChildOf(*w, UIEquipWnd::kCmdEquipSet);
   ASSERT_NE(button, nullptr);
   w->HandleMessage(button, kWndMsgCommand, UIEquipWnd::kCmdEquipSet, 0, 0, 0);
-  EXPECT_EQ(w->GetHeight(), 20 + 325);
+  // The window holds the whole panel below its slots, the panel's buttons included.
+  EXPECT_EQ(w->GetHeight(), 20 + 167 + UISwapEquipmentWnd::kHeight);
+  const auto* panel = dynamic_cast<const UISwapEquipmentWnd*>(w->GetChildren().back());
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->GetY(), 20 + 167);
+  EXPECT_EQ(panel->GetY() + panel->GetHeight(), w->GetHeight());
   EXPECT_EQ(UIEquipWnd::s_equipSetPanelFlag, 1);
   Manager().CloseWindowById(kWindowIdEquip);
   Frame();
   UIEquipWnd* again = Open(kWindowIdEquip);
   ASSERT_NE(again, nullptr);
   EXPECT_TRUE(again->IsEquipSetShown());
-  EXPECT_EQ(again->GetHeight(), 20 + 325);
+  EXPECT_EQ(again->GetHeight(), 20 + 167 + UISwapEquipmentWnd::kHeight);
   again->HandleMessage(ChildOf(*again, UIEquipWnd::kCmdEquipSet), kWndMsgCommand, UIEquipWnd::kCmdEquipSet, 0, 0, 0);
   EXPECT_EQ(again->GetHeight(), 187);
   EXPECT_EQ(UIEquipWnd::s_equipSetPanelFlag, 0);

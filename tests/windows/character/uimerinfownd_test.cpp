@@ -19,6 +19,7 @@
 #include "support/temp_dir.h"
 #include "support/ui_harness.h"
 #include "support/window_makers.h"
+#include "ui/hotkeybehaviors.h"
 #include "ui/uimessagebox.h"
 #include "ui/windowids.h"
 
@@ -34,6 +35,7 @@ class MercWindow : public kestest::UiHarness {
     context->m_merc.job = 6030;
     context->m_mercId = 30;
     Manager().m_hasMercenary = 1;
+    context->m_mercActive = 1;
   }
   Merc* Open() { return dynamic_cast<Merc*>(Manager().CreateWindowById(Merc::kWindowId)); }
   kestest::ScopedClientContext context;
@@ -96,8 +98,26 @@ TEST_F(MercWindow, DismissingAsksThenForgetsTheMercenary) {
     EXPECT_EQ(messages, (std::vector<std::pair<int, intptr_t>>{{kReqMercenaryCommand, 2}}));
     EXPECT_EQ(context->m_mercCounters[2], 0);
     EXPECT_EQ(Manager().m_hasMercenary, 0);
+    EXPECT_EQ(context->m_mercActive, 0);
     EXPECT_EQ(Manager().FindWindowById(Merc::kWindowId), nullptr);
   }
+}
+
+// The hot key follows the mercenary's record (0x029B sets the context's flag): with the flag the
+// key toggles the window, without it (no mercenary) the key opens nothing.
+TEST_F(MercWindow, TheHotKeyOpensTheWindowOnceTheRecordCame) {
+  kestest::ScopedWindowMakers makers;
+  makers.Set(kWindowIdBasicInfo, [] { return new UIWindow(); });
+  ASSERT_NE(Manager().CreateWindowById(kWindowIdBasicInfo), nullptr);
+  Manager().m_hasMercenary = 0;
+  context->m_mercActive = 1;
+  EXPECT_TRUE(Manager().RunHotKeyCommand(kHotKeyMercenaryInfo));
+  EXPECT_NE(Manager().FindWindowById(Merc::kWindowId), nullptr);
+  Manager().RunHotKeyCommand(kHotKeyMercenaryInfo);
+  EXPECT_EQ(Manager().FindWindowById(Merc::kWindowId), nullptr);
+  context->m_mercActive = 0;
+  Manager().RunHotKeyCommand(kHotKeyMercenaryInfo);
+  EXPECT_EQ(Manager().FindWindowById(Merc::kWindowId), nullptr);
 }
 
 TEST_F(MercWindow, TheSkillButtonOpensAndClosesTheSkillList) {

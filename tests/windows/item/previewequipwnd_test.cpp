@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "actors/actorhooks.h"
 #include "actors/player.h"
@@ -13,6 +14,8 @@
 #include "core/shell/messagenumbers.h"
 #include "core/shell/modetypes.h"
 #include "data/itemrecord.h"
+#include "data/msgstringtable.h"
+#include "ui/controls/uistatictext.h"
 #include "ui/uirectinfo.h"
 #include "ui/windowids.h"
 #include "windows/character/dialog_fixture.h"
@@ -80,6 +83,23 @@ TEST_F(PreviewWindow, OutsideTheGameModeThereIsNoCharacter) {
     EXPECT_NE(child->GetId(), UIPreviewEquipWnd::kCmdReset);
   }
   Frame();
+}
+
+// The title and its shadow are as wide as the title's text: a text of no width would draw nothing.
+TEST_F(PreviewWindow, TheTitleAndItsShadowAreAsWideAsTheText) {
+  LoadMsgStringTable();
+  auto* w = Open<UIPreviewEquipWnd>(kWindowIdPreviewEquip);
+  ASSERT_NE(w, nullptr);
+  const char* title = GetMsgString(2960);
+  const int width = w->GetTextWidth12(title, static_cast<int>(std::char_traits<char>::length(title)));
+  ASSERT_GT(width, 0);
+  int texts = 0;
+  for (const UIWindow* child : w->GetChildren()) {
+    if (!dynamic_cast<const UIStaticText*>(child)) continue;
+    ++texts;
+    EXPECT_EQ(child->GetWidth(), width);
+  }
+  EXPECT_EQ(texts, 2);
 }
 
 TEST_F(PreviewWindow, ThePlayersLookTakesTheMasksOfTheWornItems) {

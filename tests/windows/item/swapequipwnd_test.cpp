@@ -190,7 +190,8 @@ TEST_F(SwapWindow, TheEquipmentWindowShowsAndHidesItsPanel) {
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->GetParent(), equip);
   EXPECT_TRUE(panel->Shown());
-  EXPECT_EQ(panel->GetY(), equip->GetHeight() - 158);
+  // Below the slots and whole inside the window, its buttons on its last rows.
+  EXPECT_EQ(panel->GetY() + UISwapEquipmentWnd::kHeight, equip->GetHeight());
   EXPECT_EQ(panel->Page(), UISwapEquipmentWnd::kNormalPage);
   // Its own close hides it again and leaves the button's flag off.
   Command(panel, UISwapEquipmentWnd::kCmdClose);

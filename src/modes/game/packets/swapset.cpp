@@ -135,6 +135,7 @@ constexpr intptr_t kRepeatActionKind = 3;
 
 void HandleEquipSwapResult(CGameMode& mode, const PacketView& packet) {
   const uint16_t result = packet.U16(2);
+  plat::LogTrace("game: equipment swap result %u", static_cast<unsigned>(result));
   if (result != kSwapped) return SwapFailure(result == kNoSwapSet ? kMsgNothingToSwap : kMsgCannotSwapNow);
   CWorld* world = GameModeWorld(mode);
   const CPlayer* player = world ? world->m_player : nullptr;

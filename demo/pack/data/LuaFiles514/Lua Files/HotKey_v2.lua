@@ -89,7 +89,8 @@ end
 -- code, behaviour, key text, action text. The replay bar's tool tips read the first four as keys
 -- 38 to 41 of group 2. The command list (115, Alt+Y), the party list (105, Alt+Z), the quest book
 -- (103, Alt+U), the clan window (144, Ctrl+G), the mini map (150, Alt+N) and the achievement
--- window (149, Alt+H) come last.
+-- window (149, Alt+H) come last, then the homunculus's (124, Ctrl+R) and the mercenary's (125,
+-- Ctrl+T) information.
 BehaviorKeys = {
 	{ 82, 18, 138, "Alt+R", "Record" },
 	{ 80, 18, 139, "Alt+P", "Play / pause" },
@@ -110,6 +111,8 @@ BehaviorKeys = {
 	{ 71, 17, 144, "Ctrl+G", "Clan" },
 	{ 78, 18, 150, "Alt+N", "Mini map" },
 	{ 72, 18, 149, "Alt+H", "Achievements" },
+	{ 82, 17, 124, "Ctrl+R", "Homunculus" },
+	{ 84, 17, 125, "Ctrl+T", "Mercenary" },
 }
 
 -- The behaviour of a key with its modifier in the active hot-key set; -1 for none. In set 0, F1 to

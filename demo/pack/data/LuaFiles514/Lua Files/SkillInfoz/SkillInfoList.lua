@@ -10,6 +10,12 @@ SKILL_INFO_LIST = {
 	[SKID.AL_HEAL] = { "AL_HEAL", SkillName = "Heal", MaxLv = 10,
 		SpAmount = { 13, 16, 19, 22, 25, 28, 31, 34, 37, 40 }, bSeperateLv = true },
 	[SKID.DM_STAR_BURST] = { "DM_STAR_BURST", SkillName = "Star Burst", MaxLv = 1, SpAmount = { 0 } },
+	[SKID.HLIF_HEAL] = { "HLIF_HEAL", SkillName = "Healing Hands", MaxLv = 5, SpAmount = { 13, 16, 19, 22, 25 },
+		bSeperateLv = true },
+	[SKID.HLIF_AVOID] = { "HLIF_AVOID", SkillName = "Urgent Escape", MaxLv = 5, SpAmount = { 20, 25, 30, 35, 40 } },
+	[SKID.HLIF_BRAIN] = { "HLIF_BRAIN", SkillName = "Brain Surgery", MaxLv = 5, SpAmount = { 0 } },
+	[SKID.MS_BASH] = { "MS_BASH", SkillName = "Bash", MaxLv = 10, SpAmount = { 8, 8, 8, 8, 8, 15, 15, 15, 15, 15 } },
+	[SKID.MS_MAGNUM] = { "MS_MAGNUM", SkillName = "Magnum Break", MaxLv = 10, SpAmount = { 15 } },
 	[SKID.GD_KESTREL_BANNER] = { "GD_KESTREL_BANNER", SkillName = "Kestrel Banner", MaxLv = 1, SpAmount = { 0 } },
 	[SKID.GD_KESTREL_WINGS] = { "GD_KESTREL_WINGS", SkillName = "Kestrel Wings", MaxLv = 1, SpAmount = { 10 } },
 }
