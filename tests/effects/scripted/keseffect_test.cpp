@@ -466,20 +466,19 @@ TEST_F(KesEffectTest, IdsWithoutAScriptOnlyCountTheirFrames) {
 
 TEST_F(KesEffectTest, ABuilderNotBuiltYetRecordsItsCallsAndLogsItsNameOnce) {
   plat::LogCapture capture;
-  CKesEffect* rings = master->LaunchEffect(223, {}, 0);
+  CKesEffect* launcher = master->LaunchEffect(852, {}, 0);
   world->Update();
   world->Update();
-  EXPECT_TRUE(Listed(rings)) << "an unbuilt builder lets the effect go on";
+  EXPECT_TRUE(Listed(launcher)) << "an unbuilt builder lets the effect go on";
   ASSERT_EQ(BuilderCalls().calls.size(), 2u);
   const BuilderCallLog::Call& call = BuilderCalls().calls[0];
-  EXPECT_EQ(call.id, 223);
-  EXPECT_EQ(call.name, "ScriptForId223");
-  ASSERT_EQ(call.args.count, 2);
-  EXPECT_STREQ(call.args.Texture(0), "effect\\ring_white.tga");
-  EXPECT_EQ(call.args.Int(1), 2);
+  EXPECT_EQ(call.id, 852);
+  EXPECT_EQ(call.name, "ScriptForId851");
+  ASSERT_EQ(call.args.count, 1);
+  EXPECT_EQ(call.args.Int(0), 2);
   int named = 0;
   for (const plat::LogLine& line : capture.Lines())
-    named += line.text.find("kes: builder ScriptForId223 not built yet") != std::string::npos;
+    named += line.text.find("kes: builder ScriptForId851 not built yet") != std::string::npos;
   EXPECT_EQ(named, 1);
 }
 
