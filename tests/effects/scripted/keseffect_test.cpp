@@ -639,13 +639,19 @@ TEST_F(CueScriptTest, TheLevelUpLightEndsWithItsAnimationAndTheStrThenBuilderRun
 
 TEST_F(CueScriptTest, TheWideBleedCuesOnceAndCallsItsBuilderInRedOnEveryUpdate) {
   kestest::WaveRecorder recorder;
+  static std::vector<BuilderCallLog::Call> watched;
+  watched.clear();
+  SetBuilderCallWatcher([](int32_t id, const char* name, const BuilderArgs& args) {
+    watched.push_back({id, name ? name : "?", args});
+  });
   CKesEffect bleed;
   bleed.Init(master, 669, {});
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(bleed.Update()) << "without its animation it lives on";
   bleed.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
+  SetBuilderCallWatcher(nullptr);
   EXPECT_EQ(recorder.waves, std::vector<std::string>{"effect\\wideb.wav"});
-  ASSERT_EQ(BuilderCalls().calls.size(), 3u);
-  for (const BuilderCallLog::Call& call : BuilderCalls().calls) {
+  ASSERT_EQ(watched.size(), 3u);
+  for (const BuilderCallLog::Call& call : watched) {
     EXPECT_EQ(call.name, "ScriptForId669");
     ASSERT_EQ(call.args.count, 4);
     EXPECT_EQ(call.args.Int(0), 1);
