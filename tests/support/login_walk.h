@@ -149,6 +149,9 @@ class LoginWalk {
   // Guide Maren's king's grace, asked for at once: a second on, four golden orbs light at least
   // three of the four quarters round her ("four-orbs").
   std::string SeesTheKingsGraceOrbs();
+  // Three cells walked east leave two footprints (launchers 326 and 327, each turned 0..359);
+  // Guide Maren's heal clouds, asked for at once, start over her ("footprints", "heal-clouds").
+  std::string LeavesFootprintsAndSeesMarensClouds();
   std::string SeesBackEmotion(const demoserver::ActorData& wanderer);
   // The map's effect-tool data made orange sparks over the pond beside the start (a picture).
   std::string SeesPondSparks();

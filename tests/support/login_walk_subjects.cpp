@@ -200,6 +200,8 @@ const std::vector<DemoSubjectWalk>& LoginWalk::SubjectWalks() {
            {"sees the guarding shield", [](R& r) { return r.walk.SeesTheGuardShield(); }},
            {"sees the rainbow over the guide", [](R& r) { return r.walk.SeesTheRainbow(); }},
            {"sees the king's grace orbs", [](R& r) { return r.walk.SeesTheKingsGraceOrbs(); }},
+           {"leaves footprints and sees the heal clouds",
+            [](R& r) { return r.walk.LeavesFootprintsAndSeesMarensClouds(); }},
            {"missed no file", [](R& r) { return r.walk.LoadFailures(); }},
        }},
       {"Replay",
