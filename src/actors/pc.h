@@ -73,8 +73,11 @@ class CPc : public CGameActor {
   bool HasLayerPasses(int32_t spriteJob) const;
   // Attaches (show) or detaches the message effect over a character shown as a monster.
   void UpdateMsgEffect(bool show);
-  // The footprints of trail kind 1 or 2, every 24 or 14 frames.
+  // The marks of trail kind 1 or 2 (pc_trail.cpp): every 12 or 7 due ticks a mark launcher where
+  // the character stands, turned along the way walked; nothing while it stands still.
   void LeaveTrailMark(int kind);
+  // The appearance value of type 9, which only player characters keep.
+  void SetPcValue28(int32_t value) override { m_appearance9 = value; }
   // One layered draw: drawKind 0 for the character itself, 1 for its copies (drawVariant 0 plain,
   // 1 additive weapon, 2 special body and head flags).
   void RenderLayered(const CMatrix& view, int drawKind, int drawVariant);
@@ -199,6 +202,9 @@ class CPc : public CGameActor {
   int32_t m_shield = 0;
   int32_t m_trailCount = 0;
   CVec3 m_trailPos;
+  // The motion code's counter (0..39): kind-2 marks wait until it is above 7.
+  uint8_t m_motionCounter = 0;
+  int32_t m_appearance9 = 0;
   int32_t m_useSingleSprite = 0;
   std::string m_headPaletteName;
   int32_t m_msg114Value = 0;

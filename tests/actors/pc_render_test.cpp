@@ -305,32 +305,84 @@ TEST_F(PcRenderTest, ACharacterShownAsAMonsterKeepsOneMessageEffectUntilHidden) 
       << "the detached effect is forgotten, so the character sends it nothing more";
 }
 
-TEST_F(PcRenderTest, ATrailLeavesPrintsAtTheMiddleAndEndOfEachPeriodWhileMoving) {
+TEST_F(PcRenderTest, ATrailLeavesMarksEveryTwelveTicksTurnedAlongTheWayWalked) {
   struct Case {
+    const char* name;
     int kind;
-    float step;
+    CVec3 step;  // each due tick
+    uint8_t motion;
     int32_t footprints;
-    std::vector<int32_t> prints;
+    std::vector<int32_t> marks;  // effect ids over 24 ticks
+    int32_t angle;               // of every mark
   };
   const Case cases[] = {
-      {1, 1.0f, 1, {326, 327}},
-      {2, 1.0f, 1, {447, 448, 447}},  // periods of 14 frames
-      {1, 0.0f, 1, {}},               // standing still
-      {1, 1.0f, 0, {}},               // footprints off
+      {"east", 1, {1, 0, 0}, 0, 1, {326, 327}, 135},
+      // The table's cosine of 90 degrees is a hair above 0 (its pi is 3.141592): a step along z
+      // finds 91 first.
+      {"north", 1, {0, 0, 1}, 0, 1, {326, 327}, 226},
+      {"west", 1, {-1, 0, 0}, 0, 1, {326, 327}, 315},
+      {"south", 1, {0, 0, -1}, 0, 1, {326, 327}, 44},
+      {"standing", 1, {0, 0, 0}, 0, 1, {}, 0},
+      {"footprints off", 1, {1, 0, 0}, 0, 0, {}, 0},
+      {"kind 2 early motion", 2, {1, 0, 0}, 7, 1, {}, 0},
+      {"kind 2", 2, {1, 0, 0}, 8, 1, {447, 448, 447}, 135},  // every 7 ticks
   };
+  WorldState.g_logicTickCount = 1;
   for (const Case& c : cases) {
+    kestest::FakeLauncherLink link;
     CPc walker;
+    walker.m_motionCounter = c.motion;
     PcTrailState.footprints = c.footprints;
-    std::vector<int32_t> prints;
-    for (int frame = 0; frame < 24; ++frame) {
-      walker.m_pos.x += c.step;
-      const size_t before = walker.m_effectList.size();
+    for (int tick = 0; tick < 24; ++tick) {
+      walker.m_pos = walker.m_pos + c.step;
       walker.LeaveTrailMark(c.kind);
-      if (walker.m_effectList.size() > before) prints.push_back(walker.m_effectList.back()->GetEffectId());
     }
-    EXPECT_EQ(prints, c.prints) << c.kind << " " << c.step << " " << c.footprints;
+    std::vector<int32_t> marks;
+    for (const kestest::FakeLauncherLink::Launch& launch : link.launches) {
+      marks.push_back(launch.effectId);
+      EXPECT_EQ(launch.duration, 333) << c.name;
+      EXPECT_EQ(launch.value, c.angle) << c.name;
+    }
+    EXPECT_EQ(marks, c.marks) << c.name;
+    if (c.kind == 1 && !link.launches.empty()) {
+      EXPECT_EQ(link.launches[0].position.x, 12 * c.step.x) << c.name << ": where it stands at tick 12";
+      EXPECT_EQ(walker.m_trailCount, 24) << c.name;
+    }
     PcTrailState.Reset();
   }
+}
+
+TEST_F(PcRenderTest, ATrailCountsOnlyDueTicksAndNoStepOfNoNumber) {
+  kestest::FakeLauncherLink link;
+  CPc walker;
+  WorldState.g_logicTickCount = 0;
+  for (int frame = 0; frame < 30; ++frame) walker.LeaveTrailMark(1);
+  EXPECT_EQ(walker.m_trailCount, 0) << "frames without a due tick leave the counter";
+  WorldState.g_logicTickCount = 1;
+  const float odd[] = {NAN, INFINITY, -1e30f, 1e30f};
+  for (float x : odd) {
+    walker.m_trailCount = 11;
+    walker.m_trailPos = {0, 0, 0};
+    walker.m_pos = {x, 0, 0};
+    walker.LeaveTrailMark(1);
+  }
+  walker.m_trailCount = -5;
+  walker.LeaveTrailMark(1);
+  EXPECT_EQ(walker.m_trailCount, 0) << "a negative counter starts over";
+  EXPECT_EQ(walker.m_trailPos.x, walker.m_pos.x);
+  for (const kestest::FakeLauncherLink::Launch& launch : link.launches) {
+    EXPECT_TRUE(std::isfinite(launch.position.x));
+    EXPECT_GE(launch.value, 0);
+    EXPECT_LT(launch.value, 360);
+  }
+  EXPECT_EQ(link.launches.size(), 2u) << "the two finite steps of 1e30 leave marks";
+}
+
+TEST_F(PcRenderTest, AppearanceNineIsKeptByPlayerCharactersOnly) {
+  CPc pc;
+  CGameActor& asActor = pc;
+  asActor.SetPcValue28(77);
+  EXPECT_EQ(pc.m_appearance9, 77);
 }
 
 }  // namespace

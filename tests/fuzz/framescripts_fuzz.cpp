@@ -1,7 +1,7 @@
 // The later builder tables take their numbers from the launch: effects of these tables' ids with
 // the input's parameters (no number, huge), level, target position and id, their master's leave at
-// any update, 400 world updates of any tick pattern and drawn, must neither read nor write outside
-// what they hold.
+// any update, 400 world updates of any tick pattern and drawn, and the player's trail over the
+// input's positions, must neither read nor write outside what they hold.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -30,11 +30,17 @@ constexpr int32_t kPlayerId = 2000001;
 
 // Ids of every builder table of the later frame scripts.
 constexpr int32_t kTableIds[] = {
-    416, 367, 487, 334, 475,  467, 328, 510, 441, 557, 711, 517, 242,  404, 280,  318,  278, 281, 284, 288,
-    283, 277, 939, 620, 665,  340, 267, 606, 228, 504, 629, 735, 1135, 456, 757,  342,  222, 454, 302, 418,
-    523, 554, 755, 788, 1525, 689, 570, 583, 584, 647, 648, 743, 921,  947, 1026, 1531, 358, 360, 522, 333,
-    453, 604, 617, 752, 344,  314, 514, 313, 325, 312, 320, 200, 679,  201, 680,  231,  339, 232, 819, 787,
-    309, 307, 324, 326, 448,  513, 436, 335, 203, 455, 202, 678, 428,  431, 434,  429,  430, 330, 887};
+    416, 367, 487, 334, 475, 467, 328, 510, 441, 557, 711, 517, 242, 404, 280, 318, 278, 281, 284, 288, 283, 277, 939,
+    620, 665, 340, 267, 606, 228, 504, 629, 735, 1135, 456, 757, 342, 222, 454, 302, 418, 523, 554, 755, 788, 1525, 689,
+    570, 583, 584, 647, 648, 743, 921, 947, 1026, 1531, 358, 360, 522, 333, 453, 604, 617, 752, 344, 314, 514, 313, 325,
+    312, 320, 200, 679, 201, 680, 231, 339, 232, 819, 787, 309, 307, 324, 326, 448, 513, 436, 335, 203, 455, 202, 678,
+    428, 431, 434, 429, 430, 330, 887,
+    // The ring, cloud and storm; spark, thrown and particle; wind, water and sprite tables.
+    223, 224, 225, 261, 263, 304, 316, 317, 321, 341, 345, 389, 402, 435, 444, 459, 464, 552, 561, 562, 1185, 1205, 249,
+    265, 274, 297, 298, 308, 411, 412, 462, 494, 506, 520, 546, 556, 600, 713, 714, 758, 850, 946, 163, 246, 262, 266,
+    295, 301, 363, 509, 519, 545,
+    // The ring, column and wave table.
+    718, 800, 899, 805, 821, 822, 828, 830, 831, 832, 838, 839, 861, 880, 884, 895, 896, 900, 911, 1286};
 
 class FuzzInput {
  public:
@@ -140,6 +146,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       master->m_pos = {in.Float(), in.Float(), in.Float()};
     }
     WorldState.g_logicTickCount = static_cast<int32_t>(in.Byte() % 3);
+    // The player's trail with the input's positions: no number, huge, no step at all.
+    if (what % 4 == 3) player->m_pos = {in.Float(), in.Float(), in.Float()};
+    player->m_motionCounter = in.Byte();
+    player->LeaveTrailMark(1 + (what >> 2 & 1));
     world->Update();
     for (CKesEffect*& effect : effects) {
       if (effect && !Listed(*world, effect)) effect = nullptr;

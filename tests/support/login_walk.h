@@ -155,6 +155,9 @@ class LoginWalk {
   // Guide Maren's water jet, asked for at once: a second on, blue water lies at her feet where the
   // picture before the ask had none ("water-jet").
   std::string SeesTheWaterJet();
+  // Three cells walked east leave two footprints (launchers 326 and 327, each turned 0..359);
+  // Guide Maren's heal clouds, asked for at once, start over her ("footprints", "heal-clouds").
+  std::string LeavesFootprintsAndSeesMarensClouds();
   std::string SeesBackEmotion(const demoserver::ActorData& wanderer);
   // The map's effect-tool data made orange sparks over the pond beside the start (a picture).
   std::string SeesPondSparks();

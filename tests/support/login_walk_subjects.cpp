@@ -204,6 +204,8 @@ const std::vector<DemoSubjectWalk>& LoginWalk::SubjectWalks() {
            {"sees the guarding shield", [](R& r) { return r.walk.SeesTheGuardShield(); }},
            {"sees the rainbow over the guide", [](R& r) { return r.walk.SeesTheRainbow(); }},
            {"sees the king's grace orbs", [](R& r) { return r.walk.SeesTheKingsGraceOrbs(); }},
+           {"leaves footprints and sees the heal clouds",
+            [](R& r) { return r.walk.LeavesFootprintsAndSeesMarensClouds(); }},
            // The blink leaves the guide in its blue: no later look at her body.
            {"sees Maren blink blue", [](R& r) { return r.walk.SeesMarenBlinkBlue(); }},
            // The jet stays while the guide does: the last look near her feet.

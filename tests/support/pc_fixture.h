@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 #include <lua.hpp>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "3dlib/mathtables.h"
+#include "actors/actorhooks.h"
 #include "actors/pc.h"
+#include "actors/playermodelink.h"
 #include "context/layerpriority.h"
 #include "context/uiresourcemgr.h"
 #include "resources/resourcecache.h"
@@ -59,6 +62,39 @@ inline Bytes PcSpriteFile(int width = 8, int height = 8) {
   frame.indices.assign(static_cast<size_t>(width * height), 1);
   return WriteSpr(0x101, {frame}, {}, {{0, 0, 0}, {200, 100, 50}});
 }
+
+// The game mode's launchers as the player sees them: each CreateEffectLauncher recorded, the
+// rest answering nothing. Installed in ActorHooks.playerMode while it lives.
+class FakeLauncherLink : public IPlayerModeLink {
+ public:
+  struct Launch {
+    CVec3 position;
+    int32_t effectId, duration, value;
+  };
+  FakeLauncherLink() : m_kept(ActorHooks.playerMode) {
+    ActorHooks.playerMode = [this]() -> IPlayerModeLink* { return this; };
+  }
+  ~FakeLauncherLink() override { ActorHooks.playerMode = m_kept; }
+  FakeLauncherLink(const FakeLauncherLink&) = delete;
+  FakeLauncherLink& operator=(const FakeLauncherLink&) = delete;
+
+  bool WorldToCell(float, float, int32_t&, int32_t&) const override { return false; }
+  bool CellToWorld(int32_t, int32_t, float&, float&) const override { return false; }
+  bool StepTowardCell(int32_t, int32_t, int32_t&, int32_t&) const override { return false; }
+  bool CellTowardPoint(float, float, float, float, int32_t&, int32_t&, int32_t) const override { return false; }
+  int32_t SkillAttackRange(int32_t, int32_t) const override { return 0; }
+  bool IsPickUpListed(int32_t) const override { return false; }
+  void AddPickUp(int32_t) override {}
+  void CreateEffectLauncher(const CVec3& position, int32_t effectId, int32_t duration, int32_t value) override {
+    launches.push_back({position, effectId, duration, value});
+  }
+  void CheckNaviArrival(int32_t, int32_t) override {}
+
+  std::vector<Launch> launches;
+
+ private:
+  std::function<IPlayerModeLink*()> m_kept;
+};
 
 class PcTest : public ActorTest {
  protected:

@@ -459,6 +459,39 @@ bool WriteProvokeArt(const std::string& data, const std::string& effectDir) {
          demoart::Write(waveDir + "/swordman_provoke.wav", std::vector<uint8_t>(wave.begin(), wave.end()));
 }
 
+namespace {
+
+// A footprint of the trail, dark brown with its shape in the alpha: an oval sole and a round heel
+// along the texture's height, the toes' side to one side for the left foot and the other for the right.
+std::vector<uint32_t> Footprint(int size, bool right) {
+  std::vector<uint32_t> pixels(static_cast<size_t>(size) * size, 0);
+  const float s = static_cast<float>(size);
+  const float side = right ? 0.06f : -0.06f;
+  const auto inside = [](float x, float y, float cx, float cy, float rx, float ry) {
+    const float dx = (x - cx) / rx, dy = (y - cy) / ry;
+    return dx * dx + dy * dy <= 1.0f;
+  };
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const float u = (x + 0.5f) / s, v = (y + 0.5f) / s;
+      const bool sole = inside(u, v, 0.5f + side, 0.33f, 0.2f, 0.24f);
+      const bool heel = inside(u, v, 0.5f - side * 0.5f, 0.72f, 0.15f, 0.17f);
+      if (sole || heel) pixels[static_cast<size_t>(y) * size + x] = 200u << 24 | Rgb(60, 40, 25);
+    }
+  }
+  return pixels;
+}
+
+bool WriteFootprintArt(const std::string& effectDir) {
+  constexpr int kFootSize = 32;
+  return demoart::Write(effectDir + "/foot_l_b.tga",
+                        kestest::MakeTga(kFootSize, kFootSize, 32, Footprint(kFootSize, false), false)) &&
+         demoart::Write(effectDir + "/foot_r_b.tga",
+                        kestest::MakeTga(kFootSize, kFootSize, 32, Footprint(kFootSize, true), false));
+}
+
+}  // namespace
+
 bool WriteEffectArt(const std::string& data) {
   const std::string dir = data + "/texture/effect";
   const auto bmp = [](int size, const std::vector<uint32_t>& pixels) { return kestest::MakeBmp24(size, size, pixels); };
@@ -479,5 +512,5 @@ bool WriteEffectArt(const std::string& data) {
          demoart::Write(dir + "/magic_target.tga", kestest::MakeTga(kMagicTargetSize, kMagicTargetSize, 32,
                                                                     MagicTarget(kMagicTargetSize), false)) &&
          WriteHealAndSmokeArt(data, dir) && WriteStormKickArt(dir) && WriteStarEmperorArt(dir) &&
-         WriteProvokeArt(data, dir);
+         WriteProvokeArt(data, dir) && WriteFootprintArt(dir);
 }

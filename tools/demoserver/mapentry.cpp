@@ -17,7 +17,7 @@ namespace {
 
 using namespace serverpackets;
 
-constexpr size_t kDemoBarSlots = 36;  // the bar's records of the shortcut list, before the quick slots
+constexpr size_t kDemoBarSlots = 36;   // the bar's records of the shortcut list, before the quick slots
 constexpr int32_t kDemoRate = 100000;  // thousandths of a percent
 constexpr uint8_t kDemoRateBase = 0;
 constexpr uint8_t kDemoRateServer = 2;
@@ -64,6 +64,7 @@ void HandleMapLoaded(DemoWorld& world, Connection& client, const PacketView&) {
   SendDemoGuild(client, *player);
   SendDemoAchievements(client, *player);
   client.Send(MapPropertyPacket(world.Data().propertyKind, world.Data().propertyBits));
+  if (world.Data().optionState != 0) client.Send(StateChangePacket(client.accountId, 0, world.Data().optionState, 0));
   for (const GroundUnitData& unit : world.Data().units) {
     client.Send(GroundUnitPacket(unit.id, 0, unit.x, unit.y, unit.kind));
   }

@@ -176,6 +176,7 @@ void ReadProperty(Row& r, WorldData& w) {
 }
 
 void ReadChallenge(Row& r, WorldData& w) { w.challengeId = static_cast<uint16_t>(r.Number(0, 1, 0xFFFF, 16)); }
+void ReadEffectState(Row& r, WorldData& w) { w.optionState = static_cast<uint16_t>(r.Number(0, 1, 0xFFFF, 16)); }
 void ReadShortcut(Row& r, WorldData& w) {
   w.shortcutSkill = static_cast<uint16_t>(r.Number(0, 1, 0xFFFF));
   w.shortcutLevel = static_cast<uint16_t>(r.Number(1, 0, 0xFFFF));
@@ -735,6 +736,7 @@ constexpr RowKind kRowKinds[] = {
     {"status", 2, ReadStatus},
     {"property", 2, ReadProperty},
     {"challenge", 1, ReadChallenge},
+    {"effectstate", 1, ReadEffectState},
     {"actor", 10, ReadActor},
     {"step", 0, ReadStep},
     {"says", 2, ReadSays},

@@ -207,6 +207,7 @@ struct WorldData {
   int16_t propertyKind = 0;
   uint32_t propertyBits = 0;
   uint16_t challengeId = 0;    // 0: none
+  uint16_t optionState = 0;    // the player's option word sent at entry (0x0229); 0: none
   uint16_t shortcutSkill = 0;  // the skill on the bar after its items, with its level; 0: none
   uint16_t shortcutLevel = 0;
   std::vector<int32_t> barItems;    // the items in the first slots of the bar, in order

@@ -322,6 +322,17 @@ Bytes MapPropertyPacket(int16_t mapKind, uint32_t bits) {
   return p;
 }
 
+Bytes StateChangePacket(uint32_t actorId, int16_t bodyState, uint16_t option, uint32_t effectState) {
+  Bytes p;
+  Put16(p, 0x0229);
+  Put32(p, actorId);
+  Put16(p, static_cast<uint16_t>(bodyState));
+  Put16(p, option);
+  Put32(p, effectState);
+  Put8(p, 0);
+  return p;
+}
+
 Bytes NameCardPacket(uint32_t actorId, const std::string& name) {
   Bytes p;
   Put16(p, 0x0195);

@@ -109,6 +109,8 @@ Bytes ActorGonePacket(uint32_t actorId, uint8_t kind);
 Bytes StatusValuePacket(uint16_t kind, int32_t value);
 // 0x099B: the properties of a map kind (the client answers with 0x0447).
 Bytes MapPropertyPacket(int16_t mapKind, uint32_t bits);
+// 0x0229: an actor's body state, option word (its bit 14 the trail of footprints), effect state.
+Bytes StateChangePacket(uint32_t actorId, int16_t bodyState, uint16_t option, uint32_t effectState);
 // 0x0195: an actor's whole name card, its name alone (no party, guild or position).
 Bytes NameCardPacket(uint32_t actorId, const std::string& name);
 // 0x0195 with the party's name beside the actor's.

@@ -1,6 +1,7 @@
 #include "effects/scripted/effectidtable.h"
 
-#include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 const EffectIdRow* FindEffectIdRow(int32_t id) { return id >= 0 && id < kEffectIdCount ? &kEffectIdRows[id] : nullptr; }
 
@@ -23,9 +24,13 @@ std::string EffectStrName(int32_t id, bool minimalEffects, int32_t randomNumber)
 }
 
 int32_t FindScriptBuilderIndex(const char* name) {
+  // The cue rows call their builders by name many times an update: the names are hashed once.
+  static const std::unordered_map<std::string_view, int32_t> kByName = [] {
+    std::unordered_map<std::string_view, int32_t> byName;
+    for (int32_t i = 0; i < kScriptBuilderCount; ++i) byName.emplace(kScriptBuilderNames[i], i);
+    return byName;
+  }();
   if (!name) return -1;
-  for (int32_t i = 0; i < kScriptBuilderCount; ++i) {
-    if (std::strcmp(kScriptBuilderNames[i], name) == 0) return i;
-  }
-  return -1;
+  const auto it = kByName.find(name);
+  return it == kByName.end() ? -1 : it->second;
 }

@@ -16,13 +16,11 @@
 #include "core/shell/messagenumbers.h"
 #include "effects/classes/dummyeffectlauncher.h"
 #include "modes/game/gamemode.h"
+#include "platform/log.h"
 #include "ui/controls/signs.h"
 #include "ui/uiwindowmgr.h"
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 CGameActor* CreateNpcActor(int32_t job) {
   // A player job keeps its character body even when its name would be a model's.
@@ -39,6 +37,8 @@ uint64_t CGameMode::CreateEffectLauncher(const CVec3& position, int32_t effectId
   if (!launcher) return 0;
   launcher->HandleMessage(nullptr, kObjectMsgStart, reinterpret_cast<intptr_t>(&position), effectId, lifetime, value);
   m_world->m_objectList.push_back(launcher);
+  // The walks find the footprints' launchers, and which way they were turned, by this line.
+  plat::LogTrace("game: launcher %d angle %d", effectId, value);
   return launcher->GetObjectId();
 }
 

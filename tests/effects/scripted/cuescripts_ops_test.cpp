@@ -172,9 +172,9 @@ TEST_F(CueOpsTest, FourOhNineTintsOnItsFirstElevenFramesAndCallsEightTimesOnEach
   CKesEffect& effect = Launch(409);
   master->SetArgb(0xFF, 1, 2, 3);
   for (int32_t frame = 0; frame <= 20; ++frame) {
-    BuilderCalls().Reset();
+    WatchedCalls().clear();
     Step(effect, frame);
-    EXPECT_EQ(BuilderCalls().calls.size(), 8u) << frame;
+    EXPECT_EQ(WatchedCalls().size(), 8u) << frame;
     const bool tinted = frame <= 10;
     EXPECT_EQ((master->m_renderFlags & kAdditive) != 0, tinted) << frame;
     if (tinted) {

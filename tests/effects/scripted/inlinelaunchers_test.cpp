@@ -131,20 +131,27 @@ TEST_F(InlineLaunchersTest, TheSightRingStepsTenDegreesAnEvenFrame) {
 }
 
 TEST_F(InlineLaunchersTest, StreakBurstsComeEvery30FramesAndTheBuilderFourTimesAnUpdate) {
+  // Every call of the table, its builder built or not.
+  static std::vector<BuilderCallLog::Call> watched;
+  watched.clear();
+  SetBuilderCallWatcher([](int32_t id, const char* name, const BuilderArgs& args) {
+    watched.push_back({id, name ? name : "?", args});
+  });
   SetMinimal(0);
   const size_t before = ClassEffects();
   CKesEffect& effect = Run(1286, 1);
   EXPECT_EQ(ClassEffects(), before + 1);
   EXPECT_TRUE(HasKind(1285)) << "master 0";
-  ASSERT_EQ(BuilderCalls().calls.size(), 4u);
-  EXPECT_EQ(BuilderCalls().calls[0].name, "ScriptForId1286");
-  EXPECT_EQ(BuilderCalls().calls[0].args.Int(0), 45);
-  EXPECT_EQ(BuilderCalls().calls[1].args.Float(3), 3.0f);
-  EXPECT_EQ(BuilderCalls().calls[3].args.Float(3), 8.0f);
+  ASSERT_EQ(watched.size(), 4u);
+  EXPECT_EQ(watched[0].name, "ScriptForId1286");
+  EXPECT_EQ(watched[0].args.Int(0), 45);
+  EXPECT_EQ(watched[1].args.Float(3), 3.0f);
+  EXPECT_EQ(watched[3].args.Float(3), 8.0f);
   for (int32_t i = 1; i < 30; ++i) effect.Update();
   EXPECT_EQ(ClassEffects(), before + 1);
-  EXPECT_EQ(BuilderCalls().calls.size(), 4u * 30);
+  EXPECT_EQ(watched.size(), 4u * 30);
   effect.Update();
+  SetBuilderCallWatcher(nullptr);
   EXPECT_EQ(ClassEffects(), before + 2);
 }
 

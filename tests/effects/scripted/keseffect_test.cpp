@@ -466,20 +466,19 @@ TEST_F(KesEffectTest, IdsWithoutAScriptOnlyCountTheirFrames) {
 
 TEST_F(KesEffectTest, ABuilderNotBuiltYetRecordsItsCallsAndLogsItsNameOnce) {
   plat::LogCapture capture;
-  CKesEffect* rings = master->LaunchEffect(223, {}, 0);
+  CKesEffect* launcher = master->LaunchEffect(852, {}, 0);
   world->Update();
   world->Update();
-  EXPECT_TRUE(Listed(rings)) << "an unbuilt builder lets the effect go on";
+  EXPECT_TRUE(Listed(launcher)) << "an unbuilt builder lets the effect go on";
   ASSERT_EQ(BuilderCalls().calls.size(), 2u);
   const BuilderCallLog::Call& call = BuilderCalls().calls[0];
-  EXPECT_EQ(call.id, 223);
-  EXPECT_EQ(call.name, "ScriptForId223");
-  ASSERT_EQ(call.args.count, 2);
-  EXPECT_STREQ(call.args.Texture(0), "effect\\ring_white.tga");
-  EXPECT_EQ(call.args.Int(1), 2);
+  EXPECT_EQ(call.id, 852);
+  EXPECT_EQ(call.name, "ScriptForId851");
+  ASSERT_EQ(call.args.count, 1);
+  EXPECT_EQ(call.args.Int(0), 2);
   int named = 0;
   for (const plat::LogLine& line : capture.Lines())
-    named += line.text.find("kes: builder ScriptForId223 not built yet") != std::string::npos;
+    named += line.text.find("kes: builder ScriptForId851 not built yet") != std::string::npos;
   EXPECT_EQ(named, 1);
 }
 
@@ -640,13 +639,19 @@ TEST_F(CueScriptTest, TheLevelUpLightEndsWithItsAnimationAndTheStrThenBuilderRun
 
 TEST_F(CueScriptTest, TheWideBleedCuesOnceAndCallsItsBuilderInRedOnEveryUpdate) {
   kestest::WaveRecorder recorder;
+  static std::vector<BuilderCallLog::Call> watched;
+  watched.clear();
+  SetBuilderCallWatcher([](int32_t id, const char* name, const BuilderArgs& args) {
+    watched.push_back({id, name ? name : "?", args});
+  });
   CKesEffect bleed;
   bleed.Init(master, 669, {});
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(bleed.Update()) << "without its animation it lives on";
   bleed.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
+  SetBuilderCallWatcher(nullptr);
   EXPECT_EQ(recorder.waves, std::vector<std::string>{"effect\\wideb.wav"});
-  ASSERT_EQ(BuilderCalls().calls.size(), 3u);
-  for (const BuilderCallLog::Call& call : BuilderCalls().calls) {
+  ASSERT_EQ(watched.size(), 3u);
+  for (const BuilderCallLog::Call& call : watched) {
     EXPECT_EQ(call.name, "ScriptForId669");
     ASSERT_EQ(call.args.count, 4);
     EXPECT_EQ(call.args.Int(0), 1);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "3dlib/mathtables.h"
 #include "effects/scripted/framescripts.h"
@@ -60,18 +61,25 @@ TEST_F(MoveKicksTest, TheKickMovesOnFrameFiveAndSettlesAtThirtyFive) {
 }
 
 TEST_F(MoveKicksTest, TheDodgeMovesOnFrameFifteenAndLightsEveryUpdate) {
+  // Every call of the table, its builder built or not.
+  static std::vector<BuilderCallLog::Call> watched;
+  watched.clear();
+  SetBuilderCallWatcher([](int32_t id, const char* name, const BuilderArgs& args) {
+    watched.push_back({id, name ? name : "?", args});
+  });
   CKesEffect* dodge = master->LaunchEffect(463, {}, 0);
   ASSERT_NE(dodge, nullptr);
   Run(*dodge, 3);
   EXPECT_EQ(master->m_motionState, 0);
-  EXPECT_EQ(BuilderCalls().calls.size(), 30u);
+  EXPECT_EQ(watched.size(), 30u);
   Run(*dodge, 15);
+  SetBuilderCallWatcher(nullptr);
   EXPECT_EQ(master->m_motionState, 37);
   EXPECT_EQ(master->GetPendingMove().values, (std::array<uint8_t, 5>{96, 2, 2, 96, 2}));
-  ASSERT_EQ(BuilderCalls().calls.size(), 60u);
-  EXPECT_EQ(BuilderCalls().calls.back().name, "ScriptForId411B");
-  EXPECT_STREQ(BuilderCalls().calls.back().args.Texture(0), "effect\\whitelight.tga");
-  EXPECT_EQ(BuilderCalls().calls.back().args.Int(1), 1);
+  ASSERT_EQ(watched.size(), 60u);
+  EXPECT_EQ(watched.back().name, "ScriptForId411B");
+  EXPECT_STREQ(watched.back().args.Texture(0), "effect\\whitelight.tga");
+  EXPECT_EQ(watched.back().args.Int(1), 1);
 }
 
 TEST_F(MoveKicksTest, AnUnarmedMoveIsKeptWithoutAStartAndBytesStayBytes) {

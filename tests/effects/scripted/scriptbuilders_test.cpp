@@ -120,8 +120,8 @@ TEST(ScriptCells, CountTheirKinds) {
     inlineRows += row.script == EffectScript::kInline;
     builderRows += row.script == EffectScript::kBuilder;
   }
-  // 1,037 rows of the reviewed table: the invalid two, 489, 490 and the rolling cutter have none.
-  EXPECT_EQ(inlineRows + builderRows, 1032);
+  // 1,038 rows of the reviewed table: the invalid two, 489, 490 and the rolling cutter have none.
+  EXPECT_EQ(inlineRows + builderRows, 1033);
   for (int32_t id : {19, 243, 489, 490, 1595, 1599}) EXPECT_EQ(FindEffectIdRow(id)->script, EffectScript::kNone) << id;
   EXPECT_EQ(FindScriptBuilderIndex("ScriptForId791") >= 0, true);
   EXPECT_EQ(FindScriptBuilderIndex("NoSuchBuilder"), -1);
@@ -183,7 +183,7 @@ TEST(ScriptCells, EveryReviewedRowHasItsScriptWithItsArguments) {
       }
     }
   }
-  EXPECT_EQ(reviewed.size(), 1037u);
+  EXPECT_EQ(reviewed.size(), 1038u);
   // No script beyond the reviewed rows.
   for (int32_t id = 0; id < kEffectIdCount; ++id) {
     const EffectIdRow* row = FindEffectIdRow(id);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "actors/actormessages.h"
+#include "actors/pc.h"
 #include "context/clientcontext.h"
 #include "context/ownplayervalues.h"
 #include "effects/classes/skill.h"
@@ -219,6 +220,21 @@ TEST_F(ActorLookPackets, EachLookTypeCallsItsOperation) {
                   : LookChange(static_cast<uint32_t>(id), row.type, 9));
     EXPECT_EQ(actor->calls, row.calls) << (row.wide ? "0x01D7" : "0x00C3") << " type " << int{row.type};
   }
+}
+
+TEST_F(ActorLookPackets, TheNinthLookIsKeptByAPlayerCharacterAlone) {
+  auto* pc = new CPc();
+  pc->m_gid = kActorId + 100;
+  mode->GetWorld()->m_objectList.push_back(pc);
+  mode->GetWorld()->m_actorList.push_back(pc);
+  auto* other = new CPc();
+  other->m_gid = kActorId + 101;
+  mode->GetWorld()->m_objectList.push_back(other);
+  mode->GetWorld()->m_actorList.push_back(other);
+  Feed(LookChange2(static_cast<uint32_t>(pc->m_gid), 9, 4242, 0));
+  Feed(LookChange(static_cast<uint32_t>(other->m_gid), 9, 17));  // the short form keeps nothing
+  EXPECT_EQ(pc->m_appearance9, 4242);
+  EXPECT_EQ(other->m_appearance9, 0);
 }
 
 TEST_F(ActorLookPackets, AGroundObjectTakesOnlyANewJob) {
