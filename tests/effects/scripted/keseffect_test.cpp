@@ -465,20 +465,32 @@ TEST_F(KesEffectTest, IdsWithoutAScriptOnlyCountTheirFrames) {
 }
 
 TEST_F(KesEffectTest, ABuilderNotBuiltYetRecordsItsCallsAndLogsItsNameOnce) {
+  // The first id living a few updates whose row names a builder no file registers (the builders
+  // land over time).
+  int32_t id = -1;
+  for (int32_t i = 0; i < kEffectIdCount && id < 0; ++i) {
+    const EffectIdRow& row = kEffectIdRows[i];
+    if (row.script == EffectScript::kBuilder && row.builder >= 0 && row.duration > 2 &&
+        !RegisteredScriptBuilders().Find(row.builder)) {
+      id = i;
+    }
+  }
+  if (id < 0) GTEST_SKIP() << "every builder a row names is built";
+  const EffectIdRow& row = kEffectIdRows[id];
+  const std::string name = kScriptBuilderNames[row.builder];
   plat::LogCapture capture;
-  CKesEffect* launcher = master->LaunchEffect(852, {}, 0);
+  CKesEffect* launcher = master->LaunchEffect(id, {}, 0);
   world->Update();
   world->Update();
-  EXPECT_TRUE(Listed(launcher)) << "an unbuilt builder lets the effect go on";
-  ASSERT_EQ(BuilderCalls().calls.size(), 2u);
+  ASSERT_FALSE(BuilderCalls().calls.empty()) << id << " " << name;
   const BuilderCallLog::Call& call = BuilderCalls().calls[0];
-  EXPECT_EQ(call.id, 852);
-  EXPECT_EQ(call.name, "ScriptForId851");
-  ASSERT_EQ(call.args.count, 1);
-  EXPECT_EQ(call.args.Int(0), 2);
+  EXPECT_EQ(call.id, id);
+  EXPECT_EQ(call.name, name);
+  EXPECT_EQ(call.args.count, row.args.count);
+  EXPECT_TRUE(Listed(launcher)) << "an unbuilt builder lets the effect go on";
   int named = 0;
   for (const plat::LogLine& line : capture.Lines())
-    named += line.text.find("kes: builder ScriptForId851 not built yet") != std::string::npos;
+    named += line.text.find("kes: builder " + name + " not built yet") != std::string::npos;
   EXPECT_EQ(named, 1);
 }
 
