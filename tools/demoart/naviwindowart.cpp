@@ -69,6 +69,11 @@ constexpr NaviWndPicture kNaviWndPictures[] = {
     {"navigation_interface", "NaviHelp_off.bmp", "?", 13, 13, 0x4A8C5C},
     {"navigation_interface", "NaviHelp_on.bmp", "?", 13, 13, 0x6AAC7C},
     {"map", "demo_house.bmp", "HOUSE", 128, 128, 0x8C7A5A},
+    // The sign boards of the demo field: the text board's back and the pond's icon, and the
+    // picture board over Guide Maren.
+    {"signboard", "bg_signboard.bmp", "", 162, 36, 0x24304A},
+    {"signboard", "pond_icon.bmp", "~", 20, 20, 0x3050FF},
+    {"signboard", "maren_sign.bmp", "MAREN", 44, 16, 0x4A8C5C},
 };
 
 uint32_t NaviWndShade(uint32_t colour, int state) {
