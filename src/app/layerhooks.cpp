@@ -404,11 +404,12 @@ void InstallWorldMapHooks() {
   hooks.setHiddenForWorldMap = [](bool hidden) {
     if (CNaviMgr* navigation = InstanceCNaviMgr()) navigation->SetHiddenForWorldMap(hidden);
   };
+  // An open navigation window is asked again for nothing: it is found, or else made.
   hooks.showResultGroup = [](int32_t group) {
     UIWindowMgr* windows = InstanceUIWindowMgr();
-    auto* window =
-        windows ? dynamic_cast<UINavigationV4Wnd*>(windows->CreateWindowById(kWindowIdNavigationV4)) : nullptr;
-    if (window) window->ShowResultGroup(group);
+    UIWindow* open = windows ? windows->FindWindowById(kWindowIdNavigationV4) : nullptr;
+    if (windows && !open) open = windows->CreateWindowById(kWindowIdNavigationV4);
+    if (auto* window = dynamic_cast<UINavigationV4Wnd*>(open)) window->ShowResultGroup(group);
   };
   hooks.selectResult = [](int32_t index) {
     UIWindowMgr* windows = InstanceUIWindowMgr();

@@ -9,6 +9,7 @@
 #include "app/wiring.h"
 #include "data/worldviewdata.h"
 #include "navigation/navi_world_fixture.h"
+#include "ui/windowids.h"
 #include "windows/mapchat/worldmaphooks.h"
 #include "windows/mapchat/worldviewsync.h"
 
@@ -88,6 +89,25 @@ TEST_F(WorldMapNavigation, ARouteMarksTheMapsOfItsLegsAndItsDestination) {
   std::vector<std::string> marked;
   for (int32_t i = 0; i < view.GetRouteMarkCount(); ++i) marked.push_back(view.GetRouteMark(i, false)->mapName);
   EXPECT_EQ(marked, (std::vector<std::string>{"field.rsw", "caves.rsw", "town.rsw"}));
+}
+
+// A map clicked on the world map becomes the navigation's search; the navigation window shows its
+// first group and result, and the world map selects the map of that result.
+TEST_F(WorldMapNavigation, AMapClickedOnTheWorldMapIsSelectedThere) {
+  AddNpc(caves, "Cave Keeper", 5, 5);
+  for (const auto& map : Navi().GetMaps()) map->FoldSearchNames();
+  ASSERT_NE(Manager().CreateWindowById(kWindowIdKsMap), nullptr);
+  const WorldMapHooks& hooks = GetWorldMapHooks();
+  ASSERT_TRUE(hooks.setTargetFromMap && hooks.showResultGroup && hooks.selectResult);
+  ASSERT_TRUE(hooks.setTargetFromMap("caves", 0, 0));
+  hooks.showResultGroup(0);
+  hooks.selectResult(0);
+  EXPECT_NE(Manager().FindWindowById(kWindowIdNavigationV4), nullptr);
+  EXPECT_EQ(Navi().GetSelectedGroup(), 0);
+  EXPECT_EQ(Navi().GetActiveTarget().Map(), caves);
+  EXPECT_EQ(InstanceCWorldViewData().m_selection.mapName, "caves.rsw");
+  Manager().CloseWindowById(kWindowIdKsMap);
+  Manager().CloseWindowById(kWindowIdNavigationV4);
 }
 
 }  // namespace
