@@ -72,7 +72,8 @@ void UIPrivateAirplaneWnd::Open() {
   windows->AddTopLevelWindow(window);
   window->RunChecks(PlayerMapFile(), PlayerIsDead());
   windows->SetKept(kWindowId, window);
-  plat::LogTrace("game: private airplane window opens: %s", window->GetNotice().c_str());
+  plat::LogTrace("game: private airplane window opens at %d %d: %s", window->GetX(), window->GetY(),
+                 window->GetNotice().c_str());
   const int result = windows->RunModalWindow(window);
   // The window is queued for deletion: nothing may reach it after this.
   if (windows->GetKeptWindow(kWindowId) == window) windows->SetKept(kWindowId, nullptr);
