@@ -71,6 +71,7 @@ std::string LoginWalk::FliesThePrivateAirplane(int naviX, int naviY) {
   int x = 0, y = 0;
   if (std::sscanf(m_child.Stderr().c_str() + at + std::string(kAirplaneOpens).size(), "%d %d", &x, &y) != 2)
     return "the payment window's place was not traced" + Context();
+  if (std::string why = KeepScreen("private-airplane", kWindowIdPrivateAirplane); !why.empty()) return why;
   from = m_child.Stderr().size();
   if (!ClickUntilTrace(x + kAirplaneTicketX, y + kAirplaneTicketY, kAirplaneEnds, from, kNaviWindowStepMs))
     return "the ticket's answer did not end the payment window" + Context();

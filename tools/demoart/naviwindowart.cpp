@@ -69,6 +69,9 @@ constexpr NaviWndPicture kNaviWndPictures[] = {
     {"navigation_interface", "NaviHelp_off.bmp", "?", 13, 13, 0x4A8C5C},
     {"navigation_interface", "NaviHelp_on.bmp", "?", 13, 13, 0x6AAC7C},
     {"map", "demo_house.bmp", "HOUSE", 128, 128, 0x8C7A5A},
+    // The private airplane's payment window: its back and the notice's mark.
+    {"private_airplane", "bg_pay.bmp", "", 208, 110, 0xD8DCE8},
+    {"private_airplane", "ico_notic.bmp", "!", 14, 14, 0xE0A030},
     // The sign boards of the demo field: the text board's back and the pond's icon, and the
     // picture board over Guide Maren.
     {"signboard", "bg_signboard.bmp", "", 162, 36, 0x24304A},
