@@ -59,8 +59,7 @@ struct SnapObjectHead {
 
 bool ReadSnapObjectHead(LEReader& reader, SnapObjectHead& head) {
   return reader.I32(head.type) && reader.I32(head.value) && reader.I32(head.x) && reader.I32(head.y) &&
-         ReadSnapName(reader, head.name) && ReadSnapName(reader, head.secondName) &&
-         ReadSnapName(reader, head.mapName);
+         ReadSnapName(reader, head.name) && ReadSnapName(reader, head.secondName) && ReadSnapName(reader, head.mapName);
 }
 
 void AppendSnapObjectHead(std::vector<uint8_t>& out, const CNavi_Object& object) {
@@ -99,8 +98,8 @@ CNavi_Link* CNaviMgr::RestoreLink(std::span<const uint8_t> bytes) const {
   const CNaviMapInfo* map = FindMap(head.mapName);
   if (!map || !FindMap(destName)) return nullptr;
   for (const std::unique_ptr<CNavi_Link>& link : map->GetLinks()) {
-    if (link->GetX() == head.x && link->GetY() == head.y && link->GetDestX() == destX &&
-        link->GetDestY() == destY && link->GetDestMapName() == destName) {
+    if (link->GetX() == head.x && link->GetY() == head.y && link->GetDestX() == destX && link->GetDestY() == destY &&
+        link->GetDestMapName() == destName) {
       return link.get();
     }
   }

@@ -90,8 +90,15 @@ class NaviSnapshotRoute : public NaviWorldTest {
 
 TEST_F(NaviSnapshotRoute, ALinkRecordHoldsItsFieldsAndTheNamesOfBothMaps) {
   const CNavi_Link* link = AddLink(field, 15, 10, mid, 5, 6, 201, "gate");
-  const Bytes expected = SnapJoin({SnapInt(201), SnapInt(0), SnapInt(15), SnapInt(10), {4, 0, 'g', 'a', 't', 'e'},
-                                   {0, 0}, {5, 0, 'f', 'i', 'e', 'l', 'd'}, SnapInt(5), SnapInt(6),
+  const Bytes expected = SnapJoin({SnapInt(201),
+                                   SnapInt(0),
+                                   SnapInt(15),
+                                   SnapInt(10),
+                                   {4, 0, 'g', 'a', 't', 'e'},
+                                   {0, 0},
+                                   {5, 0, 'f', 'i', 'e', 'l', 'd'},
+                                   SnapInt(5),
+                                   SnapInt(6),
                                    {3, 0, 'm', 'i', 'd'}});
   EXPECT_EQ(LinkBytes(*link), expected);
   EXPECT_EQ(expected.size(), 32u + 4 + 0 + 5 + 3);
@@ -147,11 +154,12 @@ TEST_F(NaviSnapshotRoute, ARouteComesBackWithoutItsScrollLeg) {
   EXPECT_EQ(route.page, 1);
   EXPECT_EQ(route.kindFilter, 2);
   EXPECT_EQ(route.activeTarget, (CNaviTargetRecord{navikind::kRouteLeg, {}, -1, -1, ""}));
-  EXPECT_EQ(route.targets, (std::vector<CNaviTargetRecord>{
-                               {navikind::kMapCell, static_cast<const CNaviMapInfo*>(town), -1, -1, ""},
-                               {navikind::kNpc, static_cast<const CNavi_Object*>(npc), -1, -1, ""},
-                               {navikind::kMonster, mob, -1, -1, ""}}));
-  EXPECT_EQ(route.requestTarget, (CNaviTargetRecord{navikind::kNpc, static_cast<const CNavi_Object*>(lord), -1, -1, ""}));
+  EXPECT_EQ(route.targets,
+            (std::vector<CNaviTargetRecord>{{navikind::kMapCell, static_cast<const CNaviMapInfo*>(town), -1, -1, ""},
+                                            {navikind::kNpc, static_cast<const CNavi_Object*>(npc), -1, -1, ""},
+                                            {navikind::kMonster, mob, -1, -1, ""}}));
+  EXPECT_EQ(route.requestTarget,
+            (CNaviTargetRecord{navikind::kNpc, static_cast<const CNavi_Object*>(lord), -1, -1, ""}));
   EXPECT_EQ(Navi().GetDestinationMap(), castle) << "the path's ends give the request its destination again";
   EXPECT_EQ(Navi().GetDestinationX(), 41);
 }
@@ -244,7 +252,7 @@ TEST_F(NaviSnapshotRoute, AnNpcStandsAtItsCellWithItsNameAMonsterIsTheFirstOfIts
   for (const ObjectCase& c : cases) {
     const CNavi_Object copy(c.type, 0, c.name, "", c.x, 30, town);
     const CNavi_Object* found = Navi().RestoreObject(ObjectBytes(copy));
-    const CNavi_Object* expected = !c.expected                                ? nullptr
+    const CNavi_Object* expected = !c.expected                               ? nullptr
                                    : std::string(c.expected) == "npc"        ? npc
                                    : std::string(c.expected) == "second npc" ? beside
                                                                              : mob;
@@ -268,12 +276,9 @@ TEST_F(NaviSnapshotRoute, ThePathEndsGiveTheRequestItsDestination) {
   const CNavi_Object* npc = AddNpc(town, "Maren", 30, 31);
   const CNavi_Object* mob = AddMob(mid, "Poring");
   const DestinationCase cases[] = {
-      {"a cell", navikind::kMapCell, 16, "field", 44, 45},
-      {"a whole map", navikind::kWholeMap, 16, "field", -1, -1},
-      {"an NPC", navikind::kNpc, 16, "town", 30, 31},
-      {"a monster", navikind::kMonster, 16, "mid", -1, -1},
-      {"truncated", navikind::kMapCell, 15, nullptr, 0, 0},
-      {"over-long", navikind::kMapCell, 17, nullptr, 0, 0},
+      {"a cell", navikind::kMapCell, 16, "field", 44, 45},  {"a whole map", navikind::kWholeMap, 16, "field", -1, -1},
+      {"an NPC", navikind::kNpc, 16, "town", 30, 31},       {"a monster", navikind::kMonster, 16, "mid", -1, -1},
+      {"truncated", navikind::kMapCell, 15, nullptr, 0, 0}, {"over-long", navikind::kMapCell, 17, nullptr, 0, 0},
   };
   for (const DestinationCase& c : cases) {
     Navi().ClearDestination();
@@ -285,7 +290,8 @@ TEST_F(NaviSnapshotRoute, ThePathEndsGiveTheRequestItsDestination) {
     }
     Bytes ends = SnapJoin({SnapInt(1), SnapInt(2), SnapInt(44), SnapInt(45)});
     ends.resize(c.pathSize, 0);
-    const Bytes chunk = SnapJoin({SnapRecord(8000), SnapRecord(8008, request), SnapRecord(8021, ends), SnapRecord(8001)});
+    const Bytes chunk =
+        SnapJoin({SnapRecord(8000), SnapRecord(8008, request), SnapRecord(8021, ends), SnapRecord(8001)});
     EXPECT_EQ(Navi().RestoreSnapshot(chunk), static_cast<int32_t>(chunk.size())) << c.what;
     EXPECT_EQ(Navi().GetDestinationMap(), c.map ? Navi().FindMap(c.map) : nullptr) << c.what;
     if (!c.map) continue;

@@ -16,8 +16,8 @@
 #include "data/privateairplanemgr.h"
 #include "navi_world_fixture.h"
 #include "ui/controls/uibutton.h"
-#include "windows/character/dialogparts.h"
 #include "ui/windowids.h"
+#include "windows/character/dialogparts.h"
 
 namespace {
 

@@ -38,8 +38,8 @@ void HandlePrivateAirplane(DemoWorld& world, Connection& client, const PacketVie
   const std::string map(packet.FixedText(kAirplaneMapAt, kAirplaneMapBytes));
   const auto itemNumber = static_cast<int32_t>(packet.U32(kAirplaneItemAt));
   std::vector<ItemEntry>& items = player->character->items;
-  const auto ticket = std::find_if(items.begin(), items.end(),
-                                   [itemNumber](const ItemEntry& e) { return e.itemNumber == itemNumber; });
+  const auto ticket =
+      std::find_if(items.begin(), items.end(), [itemNumber](const ItemEntry& e) { return e.itemNumber == itemNumber; });
   uint32_t result = kAirplaneNoTicket;
   if (ticket != items.end()) {
     client.Send(ItemRemovedPacket(ticket->index, 1));

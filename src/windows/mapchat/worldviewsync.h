@@ -1,8 +1,8 @@
 #pragma once
 // The world view kept in step with the navigation: the target map selected, the targets' maps as
-// valued result marks, the route's maps as route marks, the search results and the target as the highlighted chain. The world map calls
-// these on itself, the navigation on the world map after a new route or target; each redraws the
-// window given (none: only the world view changes).
+// valued result marks, the route's maps as route marks, the search results and the target as the highlighted chain. The
+// world map calls these on itself, the navigation on the world map after a new route or target; each redraws the window
+// given (none: only the world view changes).
 class UIWindow;
 
 void ShowTargetMap(UIWindow* window);

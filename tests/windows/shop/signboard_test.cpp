@@ -175,9 +175,9 @@ TEST(SignBoardColour, CommasOrAHexValue) {
   const struct {
     const char* text;
     int32_t r, g, b;
-  } cases[] = {{"255,0,0", 255, 0, 0}, {"#00FF00", 0, 255, 0}, {"1,2,#0000FF", 0, 0, 255}, {"10,20", 10, 20, 0},
-               {"1,2,3,4", 1, 2, 3},   {"", 0, 0, 0},          {"red", 0, 0, 0},           {"300,-5,7", 255, 0, 7},
-               {"1,2,3#0000FF", 0, 0, 255}};
+  } cases[] = {{"255,0,0", 255, 0, 0}, {"#00FF00", 0, 255, 0},  {"1,2,#0000FF", 0, 0, 255},
+               {"10,20", 10, 20, 0},   {"1,2,3,4", 1, 2, 3},    {"", 0, 0, 0},
+               {"red", 0, 0, 0},       {"300,-5,7", 255, 0, 7}, {"1,2,3#0000FF", 0, 0, 255}};
   for (const auto& c : cases) {
     const SignBoardColour colour = ParseSignBoardColour(c.text);
     EXPECT_EQ(colour.r, c.r) << c.text;
