@@ -363,16 +363,28 @@ void InstallWorldMapHooks() {
     CNaviMgr* navigation = InstanceCNaviMgr();
     return navigation && navigation->SetTargetFromMap(name, kindFilter, static_cast<uint8_t>(docked));
   };
-  // Each leg's map with the leg's value (its job: the warp's kind).
+  // Each target's map with its amount (10000 an NPC, a monster's number on its map).
   hooks.routeSteps = [] {
     std::vector<WorldMapRouteStep> steps;
     CNaviMgr* navigation = InstanceCNaviMgr();
-    for (int32_t i = 0; navigation && i < navigation->GetRouteLegCount(); ++i) {
-      const CNavi_Link* leg = navigation->GetRouteLeg(i);
-      const CNaviMapInfo* map = leg ? leg->GetMap() : nullptr;
-      if (map) steps.push_back({map->GetName(), leg->GetValue()});
+    for (int32_t i = 0; navigation && i < navigation->GetTargetCount(); ++i) {
+      int32_t amount = 0;
+      std::string name = navigation->GetTargetMapNameAt(i, amount);
+      if (!name.empty()) steps.push_back({std::move(name), amount});
     }
     return steps;
+  };
+  hooks.routeMapNames = [] {
+    std::vector<std::string> names;
+    CNaviMgr* navigation = InstanceCNaviMgr();
+    for (int32_t i = 0; navigation && i < navigation->GetRouteLegCount(); ++i) {
+      const CNavi_Link* leg = navigation->GetRouteLeg(i);
+      if (const CNaviMapInfo* map = leg ? leg->GetMap() : nullptr) names.push_back(map->GetName());
+    }
+    if (const CNaviMapInfo* destination = navigation ? navigation->GetDestinationMap() : nullptr) {
+      names.push_back(destination->GetName());
+    }
+    return names;
   };
   hooks.resultMapNames = [] {
     CNaviMgr* navigation = InstanceCNaviMgr();
@@ -392,11 +404,12 @@ void InstallWorldMapHooks() {
   hooks.setHiddenForWorldMap = [](bool hidden) {
     if (CNaviMgr* navigation = InstanceCNaviMgr()) navigation->SetHiddenForWorldMap(hidden);
   };
+  // An open navigation window is asked again for nothing: it is found, or else made.
   hooks.showResultGroup = [](int32_t group) {
     UIWindowMgr* windows = InstanceUIWindowMgr();
-    auto* window =
-        windows ? dynamic_cast<UINavigationV4Wnd*>(windows->CreateWindowById(kWindowIdNavigationV4)) : nullptr;
-    if (window) window->ShowResultGroup(group);
+    UIWindow* open = windows ? windows->FindWindowById(kWindowIdNavigationV4) : nullptr;
+    if (windows && !open) open = windows->CreateWindowById(kWindowIdNavigationV4);
+    if (auto* window = dynamic_cast<UINavigationV4Wnd*>(open)) window->ShowResultGroup(group);
   };
   hooks.selectResult = [](int32_t index) {
     UIWindowMgr* windows = InstanceUIWindowMgr();

@@ -118,6 +118,9 @@ void UINavigationV4Wnd::OnCreate(int, int) {
   m_pageButton = StateButton(*this, NaviBitmap("bt_back.bmp"), NaviBitmap("bt_back_on.bmp"),
                              NaviBitmap("bt_back_on.bmp"), kCmdPage, kMsgPageTip);
   m_minimizeCheck = NaviCheck(*this, "Minimize", kMsgSimpleTip);
+  // Left with a check box's own id, a tick would reach the window as the route options' command
+  // (196) and allow paid warps; the box does what its tip says and switches to the simple window.
+  m_minimizeCheck->SetId(kCmdSimpleMode);
   m_routeListButton = NaviButton(*this, NaviBitmap("btn_roadlistwnd"), kCmdRouteList, kMsgRouteListTip);
 
   m_kindFilter = new UIComboBox_BmpWnd();
@@ -184,6 +187,8 @@ void UINavigationV4Wnd::LayoutCommon() {
   Place(m_pageButton, 4, 21);
   Place(m_markerButton, 237, 317);
   Place(m_minimizeCheck, 9, 321);
+  // Back in the normal window the box shows unticked: a tick is the way into the simple one.
+  if (m_minimizeCheck) m_minimizeCheck->SetCheckQuiet(0);
   Place(m_routeListButton, 203, 317);
 }
 
@@ -336,7 +341,10 @@ void UINavigationV4Wnd::OnKindFilter(int32_t kind) {
   if (ShellState.ReplayPlaybackActive && m_kindFilter) m_kindFilter->SelectIndex(kind);
 }
 
+// The group row is selected as a click would, then handled as its click (which reads the selection
+// outside a playback).
 void UINavigationV4Wnd::ShowResultGroup(int32_t group) {
+  if (m_groupList) m_groupList->SetCurSel(group);
   HandleMessage(this, kWndMsgCommand, kGroupListId, group, 0, 0);
 }
 

@@ -111,6 +111,7 @@ class UINavigationV4Wnd : public UIFrameWnd {
   // Children (owned by the window tree).
   UIListBox_NaviSearch* GetGroupList() const { return m_groupList; }
   UIListBox_NaviSearch* GetEntryList() const { return m_entryList; }
+  UICheckBox* GetMinimizeCheck() const { return m_minimizeCheck; }
   UIBitmapEditCtrl* GetSearchEdit() const { return m_searchEdit; }
   UIStaticText* GetResultCount() const { return m_resultCount; }
   const std::vector<std::string>& GetRouteFileNames() const { return m_routeFiles; }

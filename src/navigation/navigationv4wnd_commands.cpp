@@ -212,7 +212,10 @@ void UINavigationV4Wnd::OnGuide() {
     if (code >= 0) {
       navi->GetRouteState().page = kPageRoute;
       ActivateCurrentLeg();
-      if (UIWindow* map = WorldMapWindow()) RefreshRoute(map);
+      if (UIWindow* map = WorldMapWindow()) {
+        RefreshRoute(map);
+        ShowRouteMarks(map);
+      }
     }
   }
   plat::LogTrace("game: navigation window guides, result %d", static_cast<int>(code));

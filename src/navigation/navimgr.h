@@ -304,6 +304,15 @@ class CNaviMgr : public CSingleton<CNaviMgr> {
   // Targets naming maps the tables lack are dropped; the navigation window shows a route that was
   // being previewed or guided.
   int32_t RestoreSnapshot(std::span<const uint8_t> bytes);
+  // A route leg and an NPC or monster as the chunk carries them: the fields, then the names of
+  // their maps, each a 16-bit length and its bytes.
+  static void WriteLinkRecord(std::vector<uint8_t>& out, const CNavi_Link& link);
+  static void WriteObjectRecord(std::vector<uint8_t>& out, const CNavi_Object& object);
+  // The link (types 199 to 299) or the NPC or monster (100 to 198, 300 to 398) of the tables the
+  // record names; null for another type, a map the tables lack, nothing of that name and cells, or
+  // bytes that are not exactly one record.
+  CNavi_Link* RestoreLink(std::span<const uint8_t> bytes) const;
+  const CNavi_Object* RestoreObject(std::span<const uint8_t> bytes) const;
 
  private:
   friend class CSingleton<CNaviMgr>;
@@ -379,6 +388,7 @@ class CNaviMgr : public CSingleton<CNaviMgr> {
   void RestoreRecord(uint16_t tag, std::span<const uint8_t> payload);
   CNaviTargetRecord RestoreTarget(std::span<const uint8_t> payload) const;
   void ShowRestoredRoute();
+  void RestoreDestination(std::span<const uint8_t> payload);
 
   NaviRouteState m_route;
 };

@@ -100,6 +100,7 @@ void ShowOnWorldMap(bool highlights) {
   if (!map) return;
   ShowTargetMap(map);
   if (highlights) ShowSearchHighlights(map);
+  else ShowRouteMarks(map);
   RefreshRoute(map);
 }
 

@@ -33,10 +33,11 @@ constexpr uint16_t kTagShowPath = 8017;
 constexpr uint16_t kTagTotalDistance = 8018;
 constexpr uint16_t kTagRouteActive = 8019;
 constexpr uint16_t kTagLegIndex = 8020;
+constexpr uint16_t kTagPathEnds = 8021;
+constexpr uint16_t kTagRouteLeg = 8022;
 constexpr uint16_t kTagDocked = 8023;
-// Target kinds whose record names a map.
-constexpr int32_t kTargetMap = 0;
-constexpr int32_t kTargetWholeMap = 1;
+// The path's first and last cells, four i32.
+constexpr size_t kPathEndsSize = 16;
 
 void AppendNaviRecord(std::vector<uint8_t>& out, uint16_t tag, const void* data, uint32_t length) {
   std::vector<uint8_t> record;
@@ -52,14 +53,35 @@ void AppendNaviInt(std::vector<uint8_t>& out, uint16_t tag, int32_t value) {
   AppendNaviRecord(out, tag, bytes, sizeof bytes);
 }
 
-// A target is written only when it names something.
+bool NamesAMap(int32_t kind) { return kind == navikind::kMapCell || kind == navikind::kWholeMap; }
+bool NamesAnObject(int32_t kind) { return kind == navikind::kNpc || kind == navikind::kMonster; }
+
+// A target is written only when it names something: its kind, then a map's name or an object's
+// record; a route leg's target keeps its kind alone.
 void AppendNaviTarget(std::vector<uint8_t>& out, uint16_t tag, const CNaviTargetRecord& target) {
   const CNaviMapInfo* map = target.Map();
-  if (!map) return;
+  const CNavi_Object* object = target.Target();
+  if (!map && !object) return;
   std::vector<uint8_t> bytes(4);
   StoreLE32(bytes.data(), static_cast<uint32_t>(target.kind));
-  bytes.insert(bytes.end(), map->GetName().begin(), map->GetName().end());
+  if (map && NamesAMap(target.kind)) {
+    const std::string& name = map->GetName();
+    bytes.resize(4 + name.size());
+    std::copy(name.begin(), name.end(), bytes.begin() + 4);
+  } else if (object && NamesAnObject(target.kind)) {
+    CNaviMgr::WriteObjectRecord(bytes, *object);
+  }
   AppendNaviRecord(out, tag, bytes.data(), static_cast<uint32_t>(bytes.size()));
+}
+
+void AppendNaviPathEnds(std::vector<uint8_t>& out, const CCellPath& path) {
+  if (path.m_steps.size() < 2) return;
+  const CellStep& first = path.m_steps.front();
+  const CellStep& last = path.m_steps.back();
+  uint8_t bytes[kPathEndsSize];
+  const int32_t cells[] = {first.x, first.y, last.x, last.y};
+  for (size_t i = 0; i < 4; ++i) StoreLE32(bytes + 4 * i, static_cast<uint32_t>(cells[i]));
+  AppendNaviRecord(out, kTagPathEnds, bytes, sizeof bytes);
 }
 
 bool ReadNaviByte(std::span<const uint8_t> payload, uint8_t& value) {
@@ -108,6 +130,11 @@ std::vector<uint8_t> CNaviMgr::BuildSnapshot() const {
   AppendNaviRecord(out, kTagOpen, nullptr, 0);
   for (uint16_t i = 0; i < 3; ++i) AppendNaviByte(out, static_cast<uint16_t>(kTagOptionFirst + i), r.options[i] & 1);
   AppendNaviInt(out, kTagWarpSelector, r.warpSelector);
+  for (const CNavi_Link* leg : m_legs) {
+    std::vector<uint8_t> link;
+    WriteLinkRecord(link, *leg);
+    AppendNaviRecord(out, kTagRouteLeg, link.data(), static_cast<uint32_t>(link.size()));
+  }
   AppendNaviInt(out, kTagReservedA, -1);
   AppendNaviInt(out, kTagReservedB, -1);
   AppendNaviByte(out, kTagSimpleMode, r.simpleMode);
@@ -126,6 +153,7 @@ std::vector<uint8_t> CNaviMgr::BuildSnapshot() const {
   for (const CNaviTargetRecord& target : r.targets) AppendNaviTarget(out, kTagTargetListEntry, target);
   AppendNaviTarget(out, kTagActiveTarget, r.activeTarget);
   AppendNaviTarget(out, kTagRequestTarget, r.requestTarget);
+  AppendNaviPathEnds(out, m_cellPath);
   AppendNaviRecord(out, kTagEnd, nullptr, 0);
   return out;
 }
@@ -133,15 +161,18 @@ std::vector<uint8_t> CNaviMgr::BuildSnapshot() const {
 CNaviTargetRecord CNaviMgr::RestoreTarget(std::span<const uint8_t> payload) const {
   CNaviTargetRecord target;
   if (!ReadNaviInt(payload, target.kind)) return target;
-  if (target.kind == kTargetMap || target.kind == kTargetWholeMap) {
-    const std::span<const uint8_t> name = payload.subspan(4);
+  const std::span<const uint8_t> rest = payload.subspan(4);
+  if (NamesAnObject(target.kind)) {
+    if (const CNavi_Object* object = RestoreObject(rest)) target.object = object;
+  } else if (NamesAMap(target.kind)) {
+    const std::span<const uint8_t> name = rest;
     // The name is read as text: it ends at a zero byte, as the record's copy would.
     const size_t length = std::find(name.begin(), name.end(), uint8_t{0}) - name.begin();
     const CNaviMapInfo* map = FindMap(std::string(reinterpret_cast<const char*>(name.data()), length));
     if (map) target.object = map;
     if (!map) target.kind = 0;
   }
-  // NPCs, monsters and route legs have no tables to be found in yet: such a target names nothing.
+  // A route leg's target has no restorable form: it comes back empty, with its kind.
   return target;
 }
 
@@ -155,20 +186,52 @@ void CNaviMgr::RestoreRecord(uint16_t tag, std::span<const uint8_t> payload) {
     m_route.searchText.assign(reinterpret_cast<const char*>(payload.data()), length);
   } else if (tag == kTagTargetListEntry) {
     const CNaviTargetRecord target = RestoreTarget(payload);
-    if (target.Map()) m_route.targets.push_back(target);
+    if (target.Map() || target.Target()) m_route.targets.push_back(target);
   } else if (tag == kTagActiveTarget) {
     m_route.activeTarget = RestoreTarget(payload);
   } else if (tag == kTagRequestTarget) {
     m_route.requestTarget = RestoreTarget(payload);
+  } else if (tag == kTagRouteLeg) {
+    if (CNavi_Link* leg = RestoreLink(payload)) m_legs.push_back(leg);
+  } else if (tag == kTagPathEnds) {
+    RestoreDestination(payload);
   }
 }
 
+// The destination again from the request target and the path's last cell; the path search is bound
+// to the world the playback runs in.
+void CNaviMgr::RestoreDestination(std::span<const uint8_t> payload) {
+  if (payload.size() != kPathEndsSize) return;
+  const CNaviTargetRecord& request = m_route.requestTarget;
+  const CNaviMapInfo* map = request.Map();
+  const CNavi_Object* object = request.Target();
+  if (!map && !object) return;
+  const int32_t lastX = static_cast<int32_t>(LoadLE32(payload.data() + 8));
+  const int32_t lastY = static_cast<int32_t>(LoadLE32(payload.data() + 12));
+  switch (request.kind) {
+    case navikind::kMapCell: SetDestination(const_cast<CNaviMapInfo*>(map), lastX, lastY); break;
+    case navikind::kWholeMap: SetDestination(const_cast<CNaviMapInfo*>(map), -1, -1); break;
+    case navikind::kNpc:
+      if (object) SetDestination(object->GetMap(), object->GetX(), object->GetY());
+      break;
+    case navikind::kMonster:
+      if (object) SetDestination(object->GetMap(), -1, -1);
+      break;
+    default: break;
+  }
+  BindWorld();
+}
+
 void CNaviMgr::ShowRestoredRoute() {
+  const int32_t state = m_route.guidanceState;
+  const bool docked = m_route.docked != 0;
+  if (state == NaviRouteState::kPreview) PreparePreview();
+  // The guidance starts again from the player's cell in the playback's world.
+  if (state == NaviRouteState::kGuiding) ShowResult(StartLeg(), kShowChat);
   UIWindowMgr* windows = InstanceUIWindowMgr();
-  if (!windows) return;
-  const bool preview = m_route.guidanceState == NaviRouteState::kPreview;
-  const bool guiding = m_route.guidanceState == NaviRouteState::kGuiding && !m_route.docked;
-  if (preview || guiding) windows->CreateWindowById(kWindowIdNavigationV4);
+  if (windows && (state == NaviRouteState::kPreview || (state == NaviRouteState::kGuiding && !docked))) {
+    windows->CreateWindowById(kWindowIdNavigationV4);
+  }
 }
 
 int32_t CNaviMgr::RestoreSnapshot(std::span<const uint8_t> bytes) {

@@ -129,7 +129,7 @@ bool CNaviMgr::SendAirplaneMove(uint32_t itemNumber) const {
   const std::string file = name + ".gat";
   if (name.empty() || file.size() >= kAirplaneMapBytes) return false;
   std::vector<uint8_t> packet(kAirplanePacketBytes, 0);
-  StoreLE16(packet.data(), kPacket0A49);
+  StoreLE16(packet.data(), kPacketPrivateAirplaneRequest);
   std::memcpy(packet.data() + kAirplaneMapAt, file.data(), file.size());
   StoreLE32(packet.data() + kAirplaneItemAt, itemNumber);
   dialogparts::SendPacket(std::move(packet));

@@ -18,6 +18,7 @@
 #include "ui/controls/uibutton.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowmgr.h"
+#include "ui/windowopentrace.h"
 #include "world/world.h"
 
 namespace {
@@ -69,10 +70,13 @@ void UIPrivateAirplaneWnd::Open() {
   window->Move(static_cast<int>((windows->ScreenWidth() - kWidth) * 0.5),
                static_cast<int>((windows->ScreenHeight() - kHeight) * 0.5));
   window->SetId(kWindowId);
-  windows->AddTopLevelWindow(window);
+  // Last in the list, over window 203 that opened it: the modal window takes the clicks.
+  windows->AddWindow(window);
   window->RunChecks(PlayerMapFile(), PlayerIsDead());
   windows->SetKept(kWindowId, window);
-  plat::LogTrace("game: private airplane window opens: %s", window->GetNotice().c_str());
+  TraceWindowOpened(kWindowId, *window);
+  plat::LogTrace("game: private airplane window opens at %d %d: %s", window->GetX(), window->GetY(),
+                 window->GetNotice().c_str());
   const int result = windows->RunModalWindow(window);
   // The window is queued for deletion: nothing may reach it after this.
   if (windows->GetKeptWindow(kWindowId) == window) windows->SetKept(kWindowId, nullptr);

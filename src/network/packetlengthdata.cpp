@@ -2481,7 +2481,7 @@ const PacketIdRow kPacketIdRows[] = {
     {0x0A46, 0, "kPacket0A46"},
     {0x0A47, 2, "kPacketStylingShopResult"},
     {0x0A48, 0, "kPacket0A48"},
-    {0x0A49, 0, "kPacket0A49"},
+    {0x0A49, 0, "kPacketPrivateAirplaneRequest"},
     {0x0A4A, 2, "kPacketAirshipRequestResult"},
     {0x0A4B, 2, "kPacketAirshipMapChange"},
     {0x0A4C, 2, "kPacketAirshipServerChange"},

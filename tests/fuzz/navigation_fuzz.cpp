@@ -1,7 +1,7 @@
 // The navigation tables come from scripts: any rows a script answers load without a hang or a read
 // past the records, every search over them gives records that point into the tables, the result
-// list goes through its replay bytes and back, and routes toward the results and the requests of
-// replayed events run to their ends.
+// list goes through its replay bytes and back, route-file text gives only cells of known maps, and
+// routes toward the results and the requests of replayed events run to their ends.
 #include <lua.hpp>
 
 #include <cstddef>
@@ -12,6 +12,7 @@
 
 #include "context/playerstate.h"
 #include "core/lua/luabridge.h"
+#include "navigation/navigationv4wnd.h"
 #include "navigation/navihooks.h"
 #include "navigation/navimgr.h"
 #include "resources/attrres.h"
@@ -120,6 +121,30 @@ void NaviFuzzRoutes(CNaviMgr& navigation, const uint8_t* data, size_t size) {
   hooks.Reset();
 }
 
+// The typed half as a route file: each line that fits the window's buffer becomes at most one
+// target, a cell of a map of the tables within 0..500, and every target is a group of its own.
+void NaviFuzzRouteFile(CNaviMgr& navigation, const std::string& text) {
+  navigation.ClearTargets();
+  size_t lines = 0;
+  for (size_t begin = 0; begin <= text.size();) {
+    size_t end = text.find('\n', begin);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = text.substr(begin, end - begin);
+    begin = end + 1;
+    if (line.size() >= UINavigationV4Wnd::kRouteLineBytes) continue;
+    ++lines;
+    navigation.AddTargetFromLine(UINavigationV4Wnd::SplitRouteLine(line));
+  }
+  if (static_cast<size_t>(navigation.GetTargetCount()) > lines) __builtin_trap();
+  for (const CNaviTargetRecord& target : navigation.GetTargets()) {
+    const CNaviMapInfo* map = target.Map();
+    if (target.kind != navikind::kMapCell || !map || navigation.FindMap(map->GetName()) != map) __builtin_trap();
+    if (target.x < 0 || target.x > 500 || target.y < 0 || target.y > 500) __builtin_trap();
+  }
+  navigation.BuildSingleGroups();
+  if (navigation.GetGroups().size() != static_cast<size_t>(navigation.GetTargetCount())) __builtin_trap();
+}
+
 bool PointsIntoTables(const CNaviMgr& navigation, const CNaviTargetRecord& target) {
   if (target.kind == navikind::kWholeMap) return target.Map() && navigation.FindMap(target.Map()->GetName());
   const CNavi_Object* object = target.Target();
@@ -152,6 +177,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       }
     }
   }
+  NaviFuzzRouteFile(navigation, typed);
   const std::vector<uint8_t> list = navigation.SerializeTargets();
   if (!list.empty() && !navigation.RestoreTargets(list)) __builtin_trap();
   navigation.SearchTargets("$$all", 0);

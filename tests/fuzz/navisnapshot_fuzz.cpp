@@ -20,8 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Options are written as single bits, and a target that names nothing is not written.
   for (uint8_t& option : expected.options) option &= 1;
   for (CNaviTargetRecord* target : {&expected.activeTarget, &expected.requestTarget}) {
-    if (!target->Map()) *target = CNaviTargetRecord();
+    if (!target->Map() && !target->Target()) *target = CNaviTargetRecord();
   }
+  if (navigation.GetRouteLegCount() != 0) __builtin_trap();  // no table holds a link to find
   if (!(navigation.GetRouteState() == expected)) __builtin_trap();
   const std::vector<CNaviTargetRecord> before = navigation.GetRouteState().targets;
   if (!navigation.RestoreTargets(std::span<const uint8_t>(data, size))) {

@@ -13,6 +13,7 @@
 #include "navi_world_fixture.h"
 #include "navigation/navilistbox.h"
 #include "navigation/navimgr.h"
+#include "ui/controls/checkbox.h"
 #include "ui/controls/editvariants.h"
 #include "ui/controls/tagmgr.h"
 #include "ui/controls/uistatictext.h"
@@ -285,6 +286,54 @@ TEST_F(NavigationWindow, AMarkerStyleOutsideOneToEightIsIgnored) {
   EXPECT_EQ(Navi().GetMarkerStyle(), 5);
   window->HandleMessage(nullptr, UINavigationV4Wnd::kMsgMarkerStyle, 9, 0, 0, 0);
   EXPECT_EQ(Navi().GetMarkerStyle(), 5);
+}
+
+// The "Minimize" box takes the window to its simple form, as its tip says; the route options stay.
+TEST_F(NavigationWindow, TheMinimizeBoxSwitchesToTheSimpleWindowAndLeavesTheOptions) {
+  UINavigationV4Wnd* window = Open();
+  ASSERT_NE(window, nullptr);
+  UICheckBox* box = window->GetMinimizeCheck();
+  ASSERT_NE(box, nullptr);
+  box->OnLButtonDown(1, 1);
+  const NaviRouteState& route = Navi().GetRouteState();
+  EXPECT_EQ(route.simpleMode, 1);
+  EXPECT_EQ(window->GetWidth(), UINavigationV4Wnd::kSimpleWidth);
+  EXPECT_EQ(route.options[0], 0) << "no paid warps from a tick of the box";
+  EXPECT_EQ(route.options[2], 0);
+  Command(window, UINavigationV4Wnd::kCmdNormalMode);
+  EXPECT_EQ(window->GetWidth(), UINavigationV4Wnd::kNormalWidth);
+  EXPECT_EQ(box->IsChecked(), 0) << "back in the normal window the box is unticked";
+}
+
+// The world map asks for a result group and a result: the group row is selected as a click would
+// select it, and the result becomes the active target.
+TEST_F(NavigationWindow, AResultGroupShownForTheWorldMapSelectsItsRow) {
+  CNaviMapInfo* field = AddMap("field");
+  CNaviMapInfo* caves = AddMap("caves");
+  AddNpc(field, "Poring Fan", 20, 25);
+  AddNpc(caves, "Poring Keeper", 5, 6);
+  AddNpc(caves, "Poring Guard", 7, 8);
+  for (const auto& map : Navi().GetMaps()) map->FoldSearchNames();
+  UINavigationV4Wnd* window = Open();
+  ASSERT_NE(window, nullptr);
+  window->GetSearchEdit()->SetText("poring");
+  Command(window, UINavigationV4Wnd::kCmdSearch);
+  ASSERT_EQ(window->GetGroupList()->GetRowCount(), 3);
+  struct Case {
+    int32_t group;
+    int32_t result;
+  };
+  for (const Case& c : {Case{1, 0}, Case{2, 0}, Case{0, 0}}) {
+    window->ShowResultGroup(c.group);
+    window->SelectResult(c.result);
+    EXPECT_EQ(Navi().GetSelectedGroup(), c.group);
+    EXPECT_EQ(window->GetGroupList()->GetCurSel(), c.group);
+    const std::vector<int32_t>& members = Navi().GetGroups().at(static_cast<size_t>(c.group));
+    const CNaviTargetRecord& expected = Navi().GetTargets().at(static_cast<size_t>(members.front()));
+    EXPECT_EQ(Navi().GetActiveTarget().Target(), expected.Target()) << c.group;
+  }
+  window->ShowResultGroup(7);
+  EXPECT_EQ(window->GetEntryList()->GetRowCount(), 0) << "a group past the list selects none";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/shell/messagenumbers.h"
 #include "navi_world_fixture.h"
@@ -72,6 +73,33 @@ TEST_F(NaviGuideWindows, TheGuideListsTheLegsThenTheDestination) {
   guide->HandleMessage(nullptr, kWndMsgCommand, kBtnClose, 0, 0, 0);
   Frame();
   EXPECT_EQ(Manager().FindWindowById(kWindowIdNavigationRuide), nullptr);
+}
+
+// A click on a row of the guide's list reads the route again; a click below the rows selects none
+// and tells nothing.
+TEST_F(NaviGuideWindows, AClickOnTheGuidesListRefillsItFromTheRoute) {
+  CNaviMapInfo* field = AddMap("field");
+  CNaviMapInfo* last = AddMap("last");
+  AddLink(field, 15, 10, last, 5, 5);
+  struct Case {
+    const char* what;
+    int y;
+    std::vector<std::string> rows;
+  };
+  const Case cases[] = {{"below the rows", 250, {"field (15 10)", "last"}}, {"on the first row", 5, {"last"}}};
+  for (const Case& c : cases) {
+    Manager().CloseWindowById(kWindowIdNavigationRuide);
+    Frame();
+    Navi().GetRouteState().requestTarget = {navikind::kWholeMap, last, -1, -1, "last"};
+    ASSERT_GE(Navi().FindRoute(-1, -1), 0);
+    auto* guide = dynamic_cast<UINavigationRuideWnd*>(Manager().CreateWindowById(kWindowIdNavigationRuide));
+    ASSERT_NE(guide, nullptr);
+    UIListBox_NaviSearch* list = guide->GetList();
+    ASSERT_EQ(list->GetRowCount(), 2);
+    Navi().StopGuidance();  // the legs go; the destination stays
+    list->OnLButtonDown(10, c.y);
+    EXPECT_EQ(list->GetRows(), c.rows) << c.what;
+  }
 }
 
 }  // namespace

@@ -91,11 +91,15 @@ TEST_F(NaviSnapshotTest, ARouteReadsBackAsItWasWritten) {
   route.targets = {{0, Navi().FindMap("izlude"), -1, -1, ""}, {1, Navi().FindMap("prontera"), -1, -1, ""}};
   route.activeTarget = {1, Navi().FindMap("prontera"), -1, -1, ""};
   route.requestTarget = {0, Navi().FindMap("izlude"), -1, -1, ""};
-  const NaviRouteState written = route;
+  NaviRouteState written = route;
   const Bytes chunk = Navi().BuildSnapshot();
 
   Navi().ResetRoute(true);
   EXPECT_EQ(Navi().RestoreSnapshot(chunk), static_cast<int32_t>(chunk.size()));
+  // The guidance starts again where the playback stands: without a game mode it has no route to
+  // follow and shows no path.
+  written.showPath = 0;
+  written.routeActive = 0;
   EXPECT_EQ(Navi().GetRouteState(), written);
   EXPECT_TRUE(NavigationWindowOpen()) << "a route being guided shows its window";
 }

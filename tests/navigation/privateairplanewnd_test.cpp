@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "core/shell/messagenumbers.h"
 #include "data/iteminfomgr.h"
@@ -15,6 +17,7 @@
 #include "navi_world_fixture.h"
 #include "ui/controls/uibutton.h"
 #include "ui/windowids.h"
+#include "windows/character/dialogparts.h"
 
 namespace {
 
@@ -104,6 +107,46 @@ TEST_F(PrivateAirplaneWindow, TheGatNameIsCutBeforeTheFirstRsw) {
   EXPECT_EQ(UIPrivateAirplaneWnd::GatName("a.rsw.rsw"), "a.gat");
   EXPECT_EQ(UIPrivateAirplaneWnd::GatName("rsw"), "rsw.gat");
   EXPECT_EQ(UIPrivateAirplaneWnd::GatName("field"), "field.gat");
+}
+
+// The ticket asks for the flight: 0x0A49, the target map's grid name in 16 bytes ending in at
+// least one zero, and the ticket's item.
+TEST_F(PrivateAirplaneWindow, ATicketSendsTheFlightRequest) {
+  std::vector<std::vector<uint8_t>> sent;
+  CharacterDialogs.packetSink = [&sent](const std::vector<uint8_t>& packet) { sent.push_back(packet); };
+  Target(AddMap("demo_house"));
+  UIPrivateAirplaneWnd* window = Make("field.rsw");
+  ASSERT_FALSE(window->GetTickets().empty());
+  // What a press of the first ticket tells its window.
+  UIBasicButton* ticket = window->GetTickets()[0];
+  window->HandleMessage(ticket, kWndMsgCommand, UIPrivateAirplaneWnd::kCmdTicket, ticket->m_userValue, 0, 0);
+  std::vector<uint8_t> expected(22, 0);
+  expected[0] = 0x49;
+  expected[1] = 0x0A;
+  const std::string gat = "demo_house.gat";
+  std::copy(gat.begin(), gat.end(), expected.begin() + 2);
+  expected[18] = 0x70;  // 6000
+  expected[19] = 0x17;
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0], expected);
+
+  struct Case {
+    std::string map;
+    bool sent;
+  };
+  for (const Case& c : {Case{std::string(11, 'a'), true}, Case{std::string(12, 'b'), false}}) {
+    sent.clear();
+    Target(AddMap(c.map));
+    EXPECT_EQ(Navi().SendAirplaneMove(6000), c.sent) << c.map;
+    ASSERT_EQ(sent.size(), c.sent ? 1u : 0u) << c.map;
+    if (c.sent) {
+      EXPECT_EQ(sent[0].size(), 22u);
+      EXPECT_EQ(sent[0][17], 0) << "the name ends inside its field";
+    }
+  }
+  Target(nullptr);
+  EXPECT_FALSE(Navi().SendAirplaneMove(6000)) << "no target map, no request";
+  CharacterDialogs.packetSink = nullptr;
 }
 
 }  // namespace

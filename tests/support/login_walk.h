@@ -514,6 +514,8 @@ class LoginWalk {
   // its route; the window is kept as a picture; "maren" then lists the guide, whose row shows her
   // look in the preview, kept as a picture too (login_walk_naviwindow.cpp).
   std::string SearchesInTheNavigationWindow();
+  // Inside that step: the payment window of the private airplane, over window 203 at that place.
+  std::string FliesThePrivateAirplane(int naviX, int naviY);
   // "buying store setup" typed into the open chat row opens the store's set-up, which Escape
   // cancels; opened again, a good from its mirror, its price, amount, limit and title and OK open the
   // own buying store with a first purchase; its Close shows the purchase log, whose Close closes

@@ -1,8 +1,9 @@
 // The demo walk's navigation window: "/naviopen" opens window 203 (its place traced), a click into
 // its search field and "demo_house" with Enter list one group, a click on its row makes the house
-// the target, and the guide button asks for the route to it, whose result is traced; then "maren"
-// lists the guide, whose row shows her look in the preview (a picture). No world event is waited
-// for.
+// the target; the airplane button opens the payment window, whose ticket sends 0x0A49 (its bytes
+// checked at the server) and whose answer 0x0A4A 0 ends it; then the guide button asks for the
+// route to the house, whose result is traced; then "maren" lists the guide, whose row shows her
+// look in the preview (a picture). No world event is waited for.
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -31,6 +32,15 @@ constexpr int kNaviFocusWaitMs = 200;
 constexpr int kNaviSearchFieldX = 94 + 20, kNaviSearchFieldY = 21 + 8;
 constexpr int kNaviFirstRowX = 1 + 40, kNaviFirstRowY = 70 + 8;
 constexpr int kNaviGuideX = 207 + 10, kNaviGuideY = 263 + 6;
+constexpr int kNaviAirplaneX = 145 + 10, kNaviAirplaneY = 288 + 6;
+// The payment window's place and its first ticket's row.
+constexpr const char* kAirplaneOpens = "game: private airplane window opens at ";
+constexpr const char* kAirplaneEnds = "game: private airplane window ends with ";
+constexpr int kAirplaneTicketX = 8 + 40, kAirplaneTicketY = 26 + 8;
+// 0x0A49 as the server logs it: the id, "demo_house.gat" in 16 bytes and the ticket, item 6000.
+constexpr const char* kAirplaneRequest =
+    "asks the private airplane (0x0A49: 49 0A 64 65 6D 6F 5F 68 6F 75 73 65 2E 67 61 74 00 00 70 17 00 00) for "
+    "demo_house.gat with item 6000: answered 0";
 
 }  // namespace
 
@@ -54,6 +64,7 @@ std::string LoginWalk::SearchesInTheNavigationWindow() {
   if (!ClickUntilTrace(x + kNaviFirstRowX, y + kNaviFirstRowY, kNaviWindowPicked, from, kNaviWindowStepMs))
     return "the house's row was not picked" + Context();
   if (std::string why = KeepScreen("navigation-window", kWindowIdNavigationV4); !why.empty()) return why;
+  if (std::string why = FliesThePrivateAirplane(x, y); !why.empty()) return why;
   from = m_child.Stderr().size();
   if (!ClickUntilTrace(x + kNaviGuideX, y + kNaviGuideY, kNaviWindowGuides, from, kNaviWindowStepMs))
     return "the guide button asked for no route" + Context();
@@ -73,6 +84,25 @@ std::string LoginWalk::SearchesInTheNavigationWindow() {
   if (!ClickUntilTrace(x + kNaviFirstRowX, y + kNaviFirstRowY, kNaviWindowLook, from, kNaviWindowStepMs))
     return "the guide's row showed no look" + Context();
   return KeepScreen("navigation-window-maren", kWindowIdNavigationV4);
+}
+
+// The house is the target: the airplane button opens the payment window, its ticket asks for the
+// flight, and the server's answer ends the window.
+std::string LoginWalk::FliesThePrivateAirplane(int naviX, int naviY) {
+  size_t from = m_child.Stderr().size();
+  if (!ClickUntilTrace(naviX + kNaviAirplaneX, naviY + kNaviAirplaneY, kAirplaneOpens, from, kNaviWindowStepMs))
+    return "the airplane button opened no payment window" + Context();
+  const size_t at = m_child.Stderr().find(kAirplaneOpens, from);
+  int x = 0, y = 0;
+  if (std::sscanf(m_child.Stderr().c_str() + at + std::string(kAirplaneOpens).size(), "%d %d", &x, &y) != 2)
+    return "the payment window's place was not traced" + Context();
+  if (std::string why = KeepScreen("private-airplane", kWindowIdPrivateAirplane); !why.empty()) return why;
+  from = m_child.Stderr().size();
+  if (!ClickUntilTrace(x + kAirplaneTicketX, y + kAirplaneTicketY, kAirplaneEnds, from, kNaviWindowStepMs))
+    return "the ticket's answer did not end the payment window" + Context();
+  if (!m_demoServer || m_demoServer->Output().find(kAirplaneRequest, m_demoFrom) == std::string::npos)
+    return "the server got no request for the flight to the house with the ticket" + Context();
+  return {};
 }
 
 }  // namespace kestest

@@ -222,6 +222,7 @@ bool WriteItemWindowArt(const std::string& interface) {
   ok = ok && PutPicture(items + "/apple.bmp", Apple());
   ok = ok && PutPicture(items + "/jellopy.bmp", Jelly());
   ok = ok && PutPicture(items + "/arrow.bmp", Arrow());
+  ok = ok && PutPicture(items + "/airship_ticket.bmp", WordButton("AIR", 24, 24, 0));
   // The category boxes' bitmap names: consumables, cash, armour, weapons, costumes, ammunition,
   // cards, the rest.
   const char* boxes[kStoreTabs] = {"\uC18C\uBE44", "\uCE90\uC2DC",       "\uBC29\uC5B4\uAD6C", "\uBB34\uAE30",

@@ -71,6 +71,14 @@ constexpr NaviWndPicture kNaviWndPictures[] = {
     {"map", "demo_house.bmp", "HOUSE", 128, 128, 0x8C7A5A},
     // The backdrop under an NPC's or monster's preview, centred on its feet.
     {".", "Anibackground.bmp", "", 64, 20, 0xC8D2DC},
+    // The private airplane's payment window: its back and the notice's mark.
+    {"private_airplane", "bg_pay.bmp", "", 208, 110, 0xD8DCE8},
+    {"private_airplane", "ico_notic.bmp", "!", 14, 14, 0xE0A030},
+    // The sign boards of the demo field: the text board's back and the pond's icon, and the
+    // picture board over Guide Maren.
+    {"signboard", "bg_signboard.bmp", "", 162, 36, 0x24304A},
+    {"signboard", "pond_icon.bmp", "~", 20, 20, 0x3050FF},
+    {"signboard", "maren_sign.bmp", "MAREN", 44, 16, 0x4A8C5C},
 };
 
 uint32_t NaviWndShade(uint32_t colour, int state) {

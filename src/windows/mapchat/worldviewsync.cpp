@@ -56,3 +56,14 @@ void ShowSearchHighlights(UIWindow* window) {
   view.AddRouteMark(WorldViewTargetName() + kWorldViewMapSuffix);
   InvalidateWorldViewWindow(window);
 }
+
+void ShowRouteMarks(UIWindow* window) {
+  CWorldViewData& view = InstanceCWorldViewData();
+  view.ClearRouteMarks();
+  const WorldMapHooks& hooks = GetWorldMapHooks();
+  const std::vector<std::string> maps = hooks.routeMapNames ? hooks.routeMapNames() : std::vector<std::string>();
+  for (const std::string& name : maps) {
+    if (!name.empty()) view.AddRouteMark(name + kWorldViewMapSuffix);
+  }
+  InvalidateWorldViewWindow(window);
+}

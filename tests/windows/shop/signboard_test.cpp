@@ -3,6 +3,8 @@
 // window followed only while the window manager holds it.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -115,6 +117,44 @@ TEST_F(SignBoardTest, TheMapsBoardsStandAboveTheirCells) {
   ASSERT_EQ(Boards<CIcon>().size(), 1u);
 }
 
+TEST_F(SignBoardTest, EveryLoadOfAMapBuildsItsBoardsAgain) {
+  for (int load = 0; load < 2; ++load) {
+    EXPECT_EQ(Build("prontera.rsw"), 3) << "load " << load;
+    EXPECT_EQ(Boards<C3DCooRendering>().size(), 2u) << "load " << load;
+  }
+}
+
+// The demo's list: a blue text board by the pond and a picture over Guide Maren, on the demo field
+// only.
+TEST_F(SignBoardTest, TheDemoFieldHasItsPondBoardAndMarensPicture) {
+  std::string script;
+  for (const char* name : {"SignBoardList_F.lua", "SignBoardList.lua"}) {
+    std::ifstream file(std::string(KES_SOURCE_DIR "/demo/pack/data/LuaFiles514/Lua Files/") + name);
+    ASSERT_TRUE(file) << name;
+    script.append(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    script += "\n";
+  }
+  ASSERT_TRUE(kestest::UseContextScript(*InstanceCClientContext(), script.c_str()));
+  mgr.ReadList(InstanceCClientContext()->m_luaBridge.get());
+  EXPECT_EQ(Build("demo_house.rsw"), 0);
+  ASSERT_EQ(Build("demofield.rsw"), 2);
+  const auto boards = Boards<C3DCooRendering>();
+  ASSERT_EQ(boards.size(), 2u);
+  EXPECT_EQ(boards[0]->Kind(), SignBoardEntry::kText);
+  EXPECT_FLOAT_EQ(boards[0]->m_pos.x, 160.0f);
+  EXPECT_FLOAT_EQ(boards[0]->m_pos.z, 140.0f);
+  // The list read at set-up comes first: the demo's two entries are the last.
+  const SignBoardEntry& pond = mgr.Entries().at(mgr.Entries().size() - 2);
+  const SignBoardColour blue = ParseSignBoardColour(pond.colour);
+  EXPECT_EQ(pond.text, "Pond");
+  EXPECT_TRUE(blue.b > 200 && blue.r < 100 && blue.g < 100) << pond.colour;
+  EXPECT_EQ(boards[1]->Kind(), SignBoardEntry::kPicture);
+  EXPECT_FLOAT_EQ(boards[1]->m_pos.x, 130.0f) << "Guide Maren's cell";
+  auto* picture = dynamic_cast<CBmpObjWnd*>(boards[1]->Window());
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->BitmapName(), SignBoardPicturePath("signboard\\maren_sign.bmp"));
+}
+
 TEST_F(SignBoardTest, ABoardFloatsAboveItsPointWhileItsWindowIsHeld) {
   Build("prontera.rsw");
   ActorHooks.world = [this] { return world.get(); };
@@ -135,8 +175,9 @@ TEST(SignBoardColour, CommasOrAHexValue) {
   const struct {
     const char* text;
     int32_t r, g, b;
-  } cases[] = {{"255,0,0", 255, 0, 0}, {"#00FF00", 0, 255, 0}, {"1,2,#0000FF", 0, 0, 255}, {"10,20", 10, 20, 0},
-               {"1,2,3,4", 1, 2, 3},   {"", 0, 0, 0},          {"red", 0, 0, 0},           {"300,-5,7", 255, 0, 7}};
+  } cases[] = {{"255,0,0", 255, 0, 0}, {"#00FF00", 0, 255, 0},  {"1,2,#0000FF", 0, 0, 255},
+               {"10,20", 10, 20, 0},   {"1,2,3,4", 1, 2, 3},    {"", 0, 0, 0},
+               {"red", 0, 0, 0},       {"300,-5,7", 255, 0, 7}, {"1,2,3#0000FF", 0, 0, 255}};
   for (const auto& c : cases) {
     const SignBoardColour colour = ParseSignBoardColour(c.text);
     EXPECT_EQ(colour.r, c.r) << c.text;
