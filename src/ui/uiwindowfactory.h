@@ -21,9 +21,8 @@
 //                             otherwise), does what comes after and answers the close's result.
 //
 // What is plain data (kept in the id's slot, sizes, places, records, the policy while open, the
-// flags of the usual steps) is the id's row in ui/windowidtable.cpp, the one table of ids. Windows
-// whose class has not landed yet keep their steps in their family's folder (for example
-// windows/social/socialwindowrules.cpp), to move into the class's file when it lands.
+// flags of the usual steps) is the id's row in ui/windowidtable.cpp, the one table of ids. A
+// window's steps are registered in its class's file.
 #include <functional>
 #include <vector>
 

@@ -103,3 +103,15 @@ void UIEditctrlWnd::Save() {
   minimap->LoadMemoFile();
   windows->CloseWindowById(kWindowId);
 }
+
+namespace {
+
+// A memo opens where the pointer was last.
+void PlaceMemoAtPointer(UIWindowMgr& mgr, int, UIWindow&, WindowLayout& layout) {
+  layout.x = mgr.m_lastMouseX;
+  layout.y = mgr.m_lastMouseY;
+}
+
+}  // namespace
+
+WINDOW_MADE(kWindowIdEditCtrl, PlaceMemoAtPointer);

@@ -224,3 +224,16 @@ int64_t UIQuestDisplay::HandleMessage(UIWindow* sender, int message, intptr_t a1
     default: return UIWindow::HandleMessage(sender, message, a1, a2, a3, a4);
   }
 }
+
+namespace {
+
+// The quest tracker stands this far from the screen's right edge.
+constexpr int kQuestDisplayFromRight = 320;
+
+void PlaceQuestDisplay(UIWindowMgr& mgr, int, UIWindow&, WindowLayout& layout) {
+  layout.x = mgr.ScreenWidth() - kQuestDisplayFromRight;
+}
+
+}  // namespace
+
+WINDOW_MADE(kWindowIdQuestDisplay, PlaceQuestDisplay);

@@ -595,3 +595,26 @@ bool CloseBooking(UIWindowMgr& mgr, int id) {
 
 WINDOW_SHOW_STEP(kWindowIdSeekParty, MarkBookingShown);
 WINDOW_CLOSE_STEP(kWindowIdSeekParty, CloseBooking);
+
+namespace {
+
+// The recruitment window toggles, but neither opens nor closes beside an open booking window.
+UIWindow* OpenRecruitment(UIWindowMgr& mgr, int id) {
+  const bool booking = mgr.GetKeptWindow(kWindowIdSeekParty) != nullptr;
+  if (mgr.GetKeptWindow(id)) {
+    if (!booking) mgr.CloseWindowById(id);
+    return nullptr;
+  }
+  return booking ? nullptr : mgr.CreateWindowByRow(id);
+}
+
+// The job list opens only while neither the recruitment window nor the booking list is open.
+UIWindow* OpenJobList(UIWindowMgr& mgr, int id) {
+  if (mgr.GetKeptWindow(kWindowIdSeekPartyMB) || mgr.GetKeptWindow(kWindowIdSeekPartyList)) return nullptr;
+  return mgr.CreateWindowByRow(id);
+}
+
+}  // namespace
+
+WINDOW_OPEN_RULE(kWindowIdSeekPartyMB, OpenRecruitment);
+WINDOW_OPEN_RULE(kWindowIdJobList, OpenJobList);

@@ -123,3 +123,12 @@ int64_t UIEntryQueueRequestWnd::HandleMessage(UIWindow* sender, int message, int
 
 REGISTER_WINDOW(UIEntryQueueRequestWnd::kWindowId, UIEntryQueueRequestWnd);
 WINDOW_MADE(UIEntryQueueRequestWnd::kWindowId, PlaceRequest);
+
+namespace {
+
+// The request window places itself.
+void LeaveRequestInPlace(UIWindowMgr&, int, UIWindow&, WindowLayout& layout) { layout.move = false; }
+
+}  // namespace
+
+WINDOW_MADE(kWindowIdEntryQueueRequest, LeaveRequestInPlace);
