@@ -129,9 +129,19 @@ void ReadRetiring(Row& r, WorldData& w) {
 
 void ReadHeadgear(Row& r, WorldData& w) { w.newCharacterHeadgear = static_cast<int16_t>(r.Number(0, 0, kInt16Max)); }
 
+// The inventory index of an equip or item row: one entry each, the carried and the worn alike (a
+// second would stand over the first in the client's list).
+int16_t ReadInventoryIndex(Row& r, const WorldData& w) {
+  const auto index = static_cast<int16_t>(r.Number(0, 0, kInt16Max));
+  const auto same = [index](const ItemEntry& e) { return e.index == index; };
+  if (std::any_of(w.equipment.begin(), w.equipment.end(), same) || std::any_of(w.items.begin(), w.items.end(), same))
+    r.Fail("inventory index " + std::to_string(index) + " is taken by a row above");
+  return index;
+}
+
 void ReadEquip(Row& r, WorldData& w) {
   ItemEntry e;
-  e.index = static_cast<int16_t>(r.Number(0, 0, kInt16Max));
+  e.index = ReadInventoryIndex(r, w);
   e.itemNumber = static_cast<int32_t>(r.Number(1, 1, kInt32Max));
   e.type = static_cast<uint8_t>(r.Number(2, 0, 255));
   e.wearLocation = static_cast<uint32_t>(r.Number(3, 0, 0xFFFFFFFF, 16));
@@ -153,7 +163,7 @@ void ReadLook(Row& r, WorldData& w) {
 
 void ReadItem(Row& r, WorldData& w) {
   ItemEntry e;
-  e.index = static_cast<int16_t>(r.Number(0, 0, kInt16Max));
+  e.index = ReadInventoryIndex(r, w);
   e.itemNumber = static_cast<int32_t>(r.Number(1, 1, kInt32Max));
   e.type = static_cast<uint8_t>(r.Number(2, 0, 255));
   e.count = static_cast<int16_t>(r.Number(3, 1, kInt16Max));
