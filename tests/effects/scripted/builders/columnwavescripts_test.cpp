@@ -26,8 +26,7 @@ TEST_F(ColumnWaveBuilderTest, EveryIdOfTheTableRunsItsBuilder) {
   RunIds(ids);
   std::string unbuilt;
   for (const BuilderCallLog::Call& call : BuilderCalls().calls) {
-    // 804's and 1569's own second builders belong to the line and spark table.
-    if (call.name != "ScriptForId804" && call.name != "ScriptForId856" && call.name != "inline") {
+    if (call.name != "inline") {
       unbuilt += std::to_string(call.id) + " " + call.name + "; ";
     }
   }
