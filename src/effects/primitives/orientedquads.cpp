@@ -204,8 +204,8 @@ void DrawCrossedQuads(CEffectPrim& prim, const CMatrix& view) {
   for (const auto& quad : quads) {
     CVec3 p[4];
     for (int i = 0; i < 4; ++i) p[i] = prim.m_matrix.Transform(quad[i]) + prim.m_pos;
-    if (!FileWorldQuad(prim, count, view, {{p[0], 0, 1, argb}, {p[1], 1, 1, argb}, {p[2], 0, 0, argb}, {p[3], 1, 0, argb}},
-                       texture)) {
+    if (!FileWorldQuad(prim, count, view,
+                       {{p[0], 0, 1, argb}, {p[1], 1, 1, argb}, {p[2], 0, 0, argb}, {p[3], 1, 0, argb}}, texture)) {
       return;
     }
   }

@@ -109,8 +109,9 @@ void DrawTrailingRing(CEffectPrim& prim, const CMatrix& view) {
     for (float t = 0; t <= kFullTurn - step; t += step) {
       const float u1 = u + kTexStep;
       place(t + step, in1, out1);
-      if (!FileWorldQuad(prim, count, view, {{in0, u, 1, argb}, {in1, u1, 1, argb}, {out0, u, 0, argb}, {out1, u1, 0, argb}},
-                         texture, kPrimBlendOne, flags)) {
+      if (!FileWorldQuad(prim, count, view,
+                         {{in0, u, 1, argb}, {in1, u1, 1, argb}, {out0, u, 0, argb}, {out1, u1, 0, argb}}, texture,
+                         kPrimBlendOne, flags)) {
         return;
       }
       in0 = in1;
