@@ -65,21 +65,28 @@ void DrawLightColumn(CEffectPrim& prim, const CMatrix& view) {
   // A step below a degree counts as one, so the walk round the column always ends.
   const float step = AtLeastOne(prim.m_arcAngle);
   const float bottom = prim.m_maxSize, top = prim.m_size2, height = prim.m_height;
-  const auto place = [&prim](float radius, float y, float t) {
-    return prim.m_matrix.Transform({radius * DegreeCos(t), y, radius * DegreeSin(t)}) + prim.m_pos;
+  // The column's bottom and top points at an angle; each quad's leading edge is the next one's
+  // trailing edge, so every angle is placed once.
+  const auto place = [&prim, bottom, top, height](float t, CVec3& b, CVec3& tp) {
+    const float c = DegreeCos(t), s = DegreeSin(t);
+    b = prim.m_matrix.Transform({bottom * c, 0, bottom * s}) + prim.m_pos;
+    tp = prim.m_matrix.Transform({top * c, -height, top * s}) + prim.m_pos;
   };
   CTexture* texture = prim.TextureAt(prim.m_curMotion);
   const uint32_t argb = prim.m_argb;
   int32_t count = 0;
   float u = 0;
+  CVec3 b0, t0, b1, t1;
+  place(0, b0, t0);
   for (float t = 0; t <= kFullTurn - step; t += step) {
-    const CVec3 b0 = place(bottom, 0, t), b1 = place(bottom, 0, t + step);
-    const CVec3 t0 = place(top, -height, t), t1 = place(top, -height, t + step);
+    place(t + step, b1, t1);
     const float u1 = u + kTexStep;
-    if (!FileWorldTriangle(prim, count, view, {{b0, u, 1, argb}, {b1, u1, 1, argb}, {t0, u, 0, argb}}, texture) ||
-        !FileWorldTriangle(prim, count, view, {{t1, u1, 0, argb}, {t0, u, 0, argb}, {b1, u1, 1, argb}}, texture)) {
+    if (!FileWorldQuad(prim, count, view, {{b0, u, 1, argb}, {b1, u1, 1, argb}, {t0, u, 0, argb}, {t1, u1, 0, argb}},
+                       texture)) {
       return;
     }
+    b0 = b1;
+    t0 = t1;
     u = u1 >= 1.0f ? 0.0f : u1;
   }
 }
@@ -112,10 +119,9 @@ void DrawSphere(CEffectPrim& prim, const CMatrix& view) {
     for (float t = 0; t <= kFullTurn - cell; t += cell, u += du) {
       const CVec3 a = place(m, t), b = place(m + cell, t);
       const CVec3 c = place(m, t + cell + kSeamOverlap), d = place(m + cell, t + cell + kSeamOverlap);
-      if (!FileWorldTriangle(prim, count, view, {{a, u, v, argb}, {b, u, v + dv, argb}, {c, u + du, v, argb}},
-                             texture) ||
-          !FileWorldTriangle(prim, count, view, {{d, u + du, v + dv, argb}, {c, u + du, v, argb}, {b, u, v + dv, argb}},
-                             texture)) {
+      if (!FileWorldQuad(prim, count, view,
+                         {{a, u, v, argb}, {b, u, v + dv, argb}, {c, u + du, v, argb}, {d, u + du, v + dv, argb}},
+                         texture)) {
         return;
       }
     }

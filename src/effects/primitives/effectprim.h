@@ -70,9 +70,10 @@ using PrimTriangle = VertexBatchTriangle;
 // Addresses stay put once made, as the frame renderer keeps them until the frame is drawn.
 class PrimRecords {
  public:
-  PrimTriangle& operator[](size_t i) const { return Block()[i]; }
+  PrimTriangle& operator[](size_t i) const { return (m_block ? m_block.get() : Block())[i]; }
 
  private:
+  // Makes the block on the first use.
   PrimTriangle* Block() const;
   mutable std::unique_ptr<PrimTriangle[]> m_block;
 };

@@ -189,11 +189,9 @@ void DrawQuad(CEffectPrim& prim, const CMatrix& view) {
   const uint32_t argb = prim.m_argb, flags = static_cast<uint32_t>(prim.m_renderFlags);
   CTexture* texture = prim.TextureAt(prim.m_curMotion);
   int32_t count = 0;
-  if (FileWorldTriangle(prim, count, view, {{topA, 0, v0, argb}, {topB, 1, v0, argb}, {bottomA, 0, v1, argb}}, texture,
-                        kPrimBlendOne, flags)) {
-    FileWorldTriangle(prim, count, view, {{bottomB, 1, v1, argb}, {bottomA, 0, v1, argb}, {topB, 1, v0, argb}}, texture,
-                      kPrimBlendOne, flags);
-  }
+  FileWorldQuad(prim, count, view,
+                {{topA, 0, v0, argb}, {topB, 1, v0, argb}, {bottomA, 0, v1, argb}, {bottomB, 1, v1, argb}}, texture,
+                kPrimBlendOne, flags);
 }
 
 void DrawCrossedQuads(CEffectPrim& prim, const CMatrix& view) {
@@ -206,8 +204,8 @@ void DrawCrossedQuads(CEffectPrim& prim, const CMatrix& view) {
   for (const auto& quad : quads) {
     CVec3 p[4];
     for (int i = 0; i < 4; ++i) p[i] = prim.m_matrix.Transform(quad[i]) + prim.m_pos;
-    if (!FileWorldTriangle(prim, count, view, {{p[0], 0, 1, argb}, {p[1], 1, 1, argb}, {p[2], 0, 0, argb}}, texture) ||
-        !FileWorldTriangle(prim, count, view, {{p[3], 1, 0, argb}, {p[2], 0, 0, argb}, {p[1], 1, 1, argb}}, texture)) {
+    if (!FileWorldQuad(prim, count, view,
+                       {{p[0], 0, 1, argb}, {p[1], 1, 1, argb}, {p[2], 0, 0, argb}, {p[3], 1, 0, argb}}, texture)) {
       return;
     }
   }

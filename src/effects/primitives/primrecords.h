@@ -24,6 +24,10 @@ struct PrimPoint {
 // Records are filed with render flags 1 unless a type says otherwise.
 bool FileWorldTriangle(CEffectPrim& prim, int32_t& count, const CMatrix& view, const PrimPoint (&points)[3],
                        CTexture* texture, uint32_t destBlend = kPrimBlendOne, uint32_t renderFlags = 1);
+// The two records of a quad of four world points, the triangles (0, 1, 2) and (3, 2, 1): each corner
+// projected once. False once the records run out (the first filed when only it found one).
+bool FileWorldQuad(CEffectPrim& prim, int32_t& count, const CMatrix& view, const PrimPoint (&corners)[4],
+                   CTexture* texture, uint32_t destBlend = kPrimBlendOne, uint32_t renderFlags = 1);
 // The same with the points in screen pixels.
 bool FileScreenTriangle(CEffectPrim& prim, int32_t& count, const PrimPoint (&points)[3], CTexture* texture,
                         uint32_t destBlend = kPrimBlendOne, uint32_t renderFlags = 1);

@@ -55,8 +55,8 @@ void DrawRibbon(CEffectPrim& prim, const CMatrix& view) {
     const uint32_t argb = segment.argb;
     const CVec3 p0 = Corner(segment.points, 0), p1 = Corner(segment.points, 1);
     const CVec3 p2 = Corner(segment.points, 2), p3 = Corner(segment.points, 3);
-    if (!FileWorldTriangle(prim, count, view, {{p0, 0, 1, argb}, {p1, 1, 1, argb}, {p2, 0, 0, argb}}, texture) ||
-        !FileWorldTriangle(prim, count, view, {{p3, 1, 0, argb}, {p2, 0, 0, argb}, {p1, 1, 1, argb}}, texture)) {
+    if (!FileWorldQuad(prim, count, view, {{p0, 0, 1, argb}, {p1, 1, 1, argb}, {p2, 0, 0, argb}, {p3, 1, 0, argb}},
+                       texture)) {
       return;
     }
   }
@@ -96,20 +96,26 @@ void DrawTrailingRing(CEffectPrim& prim, const CMatrix& view) {
     const PrimSegment& segment = prim.m_segments[s];
     const float outer = segment.radius, inner = segment.radius - prim.m_scale;
     const uint32_t argb = segment.argb;
-    const auto place = [&prim, &segment](float radius, float t) {
-      return prim.m_matrix.Transform({radius * DegreeCos(t), radius * DegreeSin(t), 0}) + segment.pos;
+    // A ring's points at an angle: the inner and the outer. Each quad's leading edge is the next
+    // one's trailing edge, so every angle is placed once.
+    const auto place = [&prim, &segment, inner, outer](float t, CVec3& in, CVec3& out) {
+      const float c = DegreeCos(t), s = DegreeSin(t);
+      in = prim.m_matrix.Transform({inner * c, inner * s, 0}) + segment.pos;
+      out = prim.m_matrix.Transform({outer * c, outer * s, 0}) + segment.pos;
     };
     float u = 0;
+    CVec3 in0, out0, in1, out1;
+    place(0, in0, out0);
     for (float t = 0; t <= kFullTurn - step; t += step) {
       const float u1 = u + kTexStep;
-      const CVec3 in0 = place(inner, t), in1 = place(inner, t + step);
-      const CVec3 out0 = place(outer, t), out1 = place(outer, t + step);
-      if (!FileWorldTriangle(prim, count, view, {{in0, u, 1, argb}, {in1, u1, 1, argb}, {out0, u, 0, argb}}, texture,
-                             kPrimBlendOne, flags) ||
-          !FileWorldTriangle(prim, count, view, {{out1, u1, 0, argb}, {out0, u, 0, argb}, {in1, u1, 1, argb}}, texture,
-                             kPrimBlendOne, flags)) {
+      place(t + step, in1, out1);
+      if (!FileWorldQuad(prim, count, view,
+                         {{in0, u, 1, argb}, {in1, u1, 1, argb}, {out0, u, 0, argb}, {out1, u1, 0, argb}}, texture,
+                         kPrimBlendOne, flags)) {
         return;
       }
+      in0 = in1;
+      out0 = out1;
       u = u1 >= 1.0f ? 0.0f : u1;
     }
   }

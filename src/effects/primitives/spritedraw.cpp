@@ -26,22 +26,41 @@ float SpriteDepthOf(const CVec3& p, const CMatrix& view) {
   return p.x * view.m02 + p.y * view.m12 + p.z * view.m22 + view.tz;
 }
 
-void VisitSegmentClips(CEffectPrim& prim, const CVec3& pos, float k, const CActRes& act, const CSprRes& spr,
-                       const CActFrame& frame, const CMatrix& view, const CFrameRenderer& renderer,
-                       const SpriteClipVisit& visit) {
+// What every segment of one drawing shares: the resources, the frame, the renderer, the screen and
+// the motion's layer records, found once for all the segments.
+struct SpriteFrameDraw {
+  SpriteFrameDraw(const CEffectPrim& prim, const CActRes& act, const CSprRes& spr, const CActFrame& frame,
+                  const CFrameRenderer& renderer)
+      : spr(spr),
+        frame(frame),
+        renderer(renderer),
+        records(&act, &spr, prim.m_curAction, prim.m_curMotion),
+        screenW(static_cast<float>(renderer.GetWidth())),
+        screenH(static_cast<float>(renderer.GetHeight())) {}
+  const CSprRes& spr;
+  const CActFrame& frame;
+  const CFrameRenderer& renderer;
+  const ActLayerRecords records;
+  const float screenW, screenH;
+};
+
+template <class Visit>
+void VisitSegmentClips(CEffectPrim& prim, const SpriteFrameDraw& draw, const CVec3& pos, float k, const CMatrix& view,
+                       Visit&& visit) {
+  const CFrameRenderer& renderer = draw.renderer;
+  const CSprRes& spr = draw.spr;
+  const CActFrame& frame = draw.frame;
   const float depth = SpriteDepthOf(pos, view);
   float sx = 0, sy = 0, rhw = 0;
   renderer.ProjectPoint(pos, view, sx, sy, rhw);
   const float g = renderer.ScaleByScreen(rhw);
   // A segment of no number (a script's NaN or overflow) has no place on the screen.
   if (!std::isfinite(sx) || !std::isfinite(sy) || !std::isfinite(g * k) || !std::isfinite(depth)) return;
-  const float screenW = static_cast<float>(renderer.GetWidth()), screenH = static_cast<float>(renderer.GetHeight());
-  const ActLayerRecords records(&act, &spr, prim.m_curAction, prim.m_curMotion);
   for (int i = 0; i < frame.GetLayerCount(); ++i) {
     const CSpriteLayer& clip = frame.GetSprClip(i);
     if (clip.m_sprIndex == -1) continue;
     const SprImg* image = spr.GetSprite(clip.m_sprType, clip.m_sprIndex);
-    const CActDrawRecord* record = records.Layer(i);
+    const CActDrawRecord* record = draw.records.Layer(i);
     if (!image || !record) continue;
     const float width = static_cast<float>(image->width) * static_cast<float>(image->isHalfW + 1);
     const float height = static_cast<float>(image->height) * static_cast<float>(image->isHalfH + 1);
@@ -52,7 +71,7 @@ void VisitSegmentClips(CEffectPrim& prim, const CVec3& pos, float k, const CActR
     quad.bottom = (y + height) * k * clip.m_yScale * g + sy;
     quad.left = x * k * clip.m_xScale * g + sx;
     quad.right = (x + width) * k * clip.m_xScale * g + sx;
-    if (quad.top >= screenH || quad.bottom <= 0 || quad.left >= screenW || quad.right <= 0) continue;
+    if (quad.top >= draw.screenH || quad.bottom <= 0 || quad.left >= draw.screenW || quad.right <= 0) continue;
     if (clip.m_flags & kSpriteClipMirrored) std::swap(quad.left, quad.right);
     SetSpriteClipRhw(place, kSpriteRhwLift);
     quad.color = clip.GetArgb();
@@ -72,16 +91,16 @@ void DrawPrimSprites(CEffectPrim& prim, const CMatrix& view) {
   // A frame the action does not hold draws nothing (not its first frame in its place).
   const std::vector<CActFrame>& motions = act->GetAction(prim.m_curAction);
   if (prim.m_curMotion < 0 || static_cast<size_t>(prim.m_curMotion) >= motions.size()) return;
-  const CActFrame& frame = motions[static_cast<size_t>(prim.m_curMotion)];
+  const SpriteFrameDraw draw(prim, *act, *spr, motions[static_cast<size_t>(prim.m_curMotion)], *renderer);
+  const bool ownColours = (prim.m_flags & kSpriteOwnColours) != 0;
+  const uint32_t flags = static_cast<uint32_t>(prim.m_renderFlags);
   const int32_t segments = std::clamp(prim.m_segCount, 1, kPrimSegmentCount);
   for (int32_t s = 0; s < segments; ++s) {
     const PrimSegment& segment = prim.m_segments[s];
-    VisitSegmentClips(prim, segment.pos, segment.scale, *act, *spr, frame, view, *renderer,
-                      [&](SpriteClipPlace& place) {
-                        if (!(prim.m_flags & kSpriteOwnColours)) place.quad.color = segment.argb;
-                        RenderSpriteBillboard(prim, place.quad, *place.record, place.palette,
-                                              static_cast<uint32_t>(prim.m_renderFlags), 0, 0);
-                      });
+    VisitSegmentClips(prim, draw, segment.pos, segment.scale, view, [&](SpriteClipPlace& place) {
+      if (!ownColours) place.quad.color = segment.argb;
+      RenderSpriteBillboard(prim, place.quad, *place.record, place.palette, flags, 0, 0);
+    });
   }
 }
 
@@ -93,8 +112,8 @@ void ForEachSpriteClip(CEffectPrim& prim, const CVec3& pos, float scale, const C
   if (!act || !spr || !renderer) return;
   const std::vector<CActFrame>& motions = act->GetAction(prim.m_curAction);
   if (prim.m_curMotion < 0 || static_cast<size_t>(prim.m_curMotion) >= motions.size()) return;
-  VisitSegmentClips(prim, pos, scale, *act, *spr, motions[static_cast<size_t>(prim.m_curMotion)], view, *renderer,
-                    visit);
+  const SpriteFrameDraw draw(prim, *act, *spr, motions[static_cast<size_t>(prim.m_curMotion)], *renderer);
+  VisitSegmentClips(prim, draw, pos, scale, view, visit);
 }
 
 void SetSpriteClipRhw(SpriteClipPlace& place, float lift) {

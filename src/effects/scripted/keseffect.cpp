@@ -245,7 +245,12 @@ void CKesEffect::PrimitiveEnded(CGameObject* sender, intptr_t all) {
     m_primList.clear();
     return;
   }
-  m_primList.remove_if([sender](const CEffectPrim* prim) { return static_cast<const CGameObject*>(prim) == sender; });
+  // A primitive is listed once, and those launched first mostly end first: the search stops near the
+  // front.
+  const auto listed = std::find_if(m_primList.begin(), m_primList.end(), [sender](const CEffectPrim* prim) {
+    return static_cast<const CGameObject*>(prim) == sender;
+  });
+  if (listed != m_primList.end()) m_primList.erase(listed);
   // The script's current primitive is no more: later messages must not reach it.
   if (m_prim && static_cast<CGameObject*>(m_prim) == sender) m_prim = nullptr;
 }
