@@ -16,6 +16,7 @@
 #include "context/socialstate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/sound/soundmgr.h"
+#include "effects/scripted/keseffect.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
@@ -129,7 +130,13 @@ void CPlayer::RefreshStatusDisplay() {
   if (context && !context->m_isStatusRestored) RestoreStatusEffects();
 }
 
-CKesEffect* CPlayer::GetMarkEffect() const { return IsEffectAttached(m_markEffect) ? m_markEffect : nullptr; }
+// Looked up at use: an effect that ended is off the list, and the kept address names the mark only
+// while an effect 164 of this player sits there.
+CKesEffect* CPlayer::GetMarkEffect() const {
+  return IsEffectAttached(m_markEffect) && m_markEffect->GetEffectId() == kMarkEffectId ? m_markEffect : nullptr;
+}
+
+void CPlayer::LaunchEffect164() { m_markEffect = LaunchEffect(kMarkEffectId, {}, 0); }
 
 bool CPlayer::Update() {
   if (!m_isMarkLaunched) LaunchMarkEffect();

@@ -65,6 +65,9 @@ class CPlayer : public CPc {
   // The mark effect the game mode signals (launched at the first tick), while it is still attached
   // to the player.
   CKesEffect* GetMarkEffect() const;
+  // Launches effect 164 on the player and keeps it as the mark effect above: the one the game mode
+  // signals from then on (the window manager asks for it through its hooks).
+  void LaunchEffect164();
 
   // The player's place in the map's ranking (0 none) and the ranking's second value, as the
   // ranking packet gives them; the game mode's number overlays show both.

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "actors/actorhooks.h"
 #include "actors/gameactor.h"
+#include "actors/player.h"
 #include "app/wiring.h"
 #include "contents/connectsnsmgr.h"
 #include "contents/webbrowser.h"
@@ -156,6 +158,10 @@ void InstallGetUIHooks() {
     if (CDelayTimerOverlay* pies = InstanceCDelayTimerOverlay()) pies->Flush();
   };
   hooks.modalLoopEnded = [] { ResetFrameClock(); };
+  hooks.launchPlayerEffect164 = [] {
+    CWorld* world = ActorHooks.world();
+    if (world && world->m_player) world->m_player->LaunchEffect164();
+  };
   hooks.startItemDrag = [](int32_t kind, const CItemRecord& record, int32_t count, int32_t source) {
     if (CGameMode* mode = GetGameMode()) mode->StartItemDrag(kind, record, count, source);
   };

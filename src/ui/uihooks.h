@@ -145,6 +145,9 @@ struct UIHooks {
   std::function<UIPlayerWeight()> playerWeight = [] { return UIPlayerWeight(); };
   // Why the game would refuse to swap the equipment set now (a message id), 0 when it would not.
   std::function<int()> swapRefusal = [] { return 0; };
+  // The current world's local player launches the effect it keeps for the game mode's signals
+  // (effect 164); nothing outside the game.
+  std::function<void()> launchPlayerEffect164 = [] {};
 };
 
 // The process's one set of window framework hooks.
