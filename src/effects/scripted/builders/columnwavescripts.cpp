@@ -20,8 +20,11 @@
 namespace {
 namespace columnwaves {
 
+using kesbuild::AngleParamOr;
+using kesbuild::Byte;
 using kesbuild::LaunchUsual;
 using kesbuild::On;
+using kesbuild::ParamOr;
 using kessteps::R;
 
 constexpr int32_t kTurn = 360;
@@ -29,8 +32,6 @@ constexpr int32_t kRecords = kPrimLayerCount;
 constexpr int16_t kFullArc = 360;
 constexpr const char* kBeginSpell = "effect\\EF_BeginSpell.wav";
 constexpr float kSpellSoundHeight = -100;
-
-uint8_t Byte(const BuilderArgs& args, int32_t index) { return kesbuild::LowByte(args.Int(index)); }
 
 // The names "<pattern with one %02d>" for first..last (step apart), in order.
 std::vector<std::string> Pattern(const char* format, int32_t first, int32_t last, int32_t step = 1) {
@@ -89,18 +90,6 @@ void TexturesOf(CEffectPrim& prim, const std::vector<std::string>& names) {
 
 void RaiseDuration(CKesEffect& effect, int32_t least) {
   if (effect.GetDuration() < least) effect.SetDuration(least);
-}
-
-// A value a message set, read as a float: the fallback when it is below the least or no number.
-float ParamOr(const KesParam& param, float least, float fallback) {
-  const float value = param.AsFloat();
-  return std::isfinite(value) && value >= least ? value : fallback;
-}
-
-// A start angle a message set: its whole degrees when within from..359, else the fallback.
-int16_t AngleParamOr(const KesParam& param, float from, int16_t fallback) {
-  const float value = param.AsFloat();
-  return std::isfinite(value) && value >= from && value < kTurn ? static_cast<int16_t>(value) : fallback;
 }
 
 struct StackedRing {

@@ -20,6 +20,8 @@
 namespace {
 namespace ringicons {
 
+using kesbuild::Angle;
+using kesbuild::Byte;
 using kesbuild::LaunchUsual;
 using kesbuild::On;
 using kessteps::R;
@@ -31,9 +33,6 @@ constexpr int32_t kBurstAlphaFirst = 45;
 constexpr int32_t kBurstAlphaSecond = 25;
 constexpr const char* kBeginSpell = "effect\\EF_BeginSpell.wav";
 constexpr int32_t kBlendAdd = 513;
-
-uint8_t Byte(const BuilderArgs& args, int32_t index) { return kesbuild::LowByte(args.Int(index)); }
-int16_t Angle(int32_t degrees) { return static_cast<int16_t>(((degrees % kTurn) + kTurn) % kTurn); }
 
 // The shock ring thrown toward the target point.
 bool ShockRing(CKesEffect& effect, const BuilderArgs& args) {

@@ -1,15 +1,16 @@
 // The ring burst and the casting circle, and the builders that are only they.
 #include "effects/scripted/builders/ringroutines.h"
 
-#include <algorithm>
-
 #include "3dlib/texturecache.h"
 #include "effects/primitives/effectprim.h"
 #include "effects/primitives/primtables.h"
+#include "effects/scripted/builders/launchsteps.h"
 #include "effects/scripted/keseffect.h"
 #include "effects/scripted/scriptbuilders.h"
 
 namespace {
+
+using kesbuild::ToInt16;
 
 constexpr int32_t kBurstType = 30;
 constexpr int32_t kBurstLeastDuration = 56;
@@ -52,8 +53,6 @@ PrimLayer& StartLayer(PrimLayer& layer, int16_t span, int16_t start, float radiu
   layer.phase = tilt;
   return layer;
 }
-
-int16_t ToInt16(float value) { return static_cast<int16_t>(std::clamp(value, -32768.0f, 32767.0f)); }
 
 bool RingBurstBuilder(CKesEffect& effect, const BuilderArgs& args) {
   LaunchRingBurst(effect, args.Int(0), args.Texture(1), args.Int(2));

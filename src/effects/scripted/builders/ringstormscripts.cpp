@@ -14,8 +14,10 @@
 namespace {
 namespace ringstorms {
 
+using kesbuild::Byte;
 using kesbuild::LaunchUsual;
 using kesbuild::On;
+using kesbuild::RandomAngle;
 using kessteps::R;
 
 constexpr int32_t kTurn = 360;
@@ -26,9 +28,6 @@ constexpr float kFlatWall = 6.001f;
 constexpr const char* kCloud = "effect\\cloud11.tga";
 constexpr const char* kRingRed = "effect\\ring_red.tga";
 constexpr const char* kRingBlue = "effect\\ring_blue.tga";
-
-uint8_t Byte(const BuilderArgs& args, int32_t index) { return kesbuild::LowByte(args.Int(index)); }
-int16_t RandomAngle() { return static_cast<int16_t>(R(kTurn)); }
 
 // One record's values in the tables' order; heights and flags fill all 21 entries.
 struct Ring {

@@ -16,6 +16,8 @@
 namespace {
 namespace thrown {
 
+using kesbuild::Byte;
+using kesbuild::Draw;
 using kesbuild::LaunchUsual;
 using kesbuild::On;
 using kesbuild::SetVec;
@@ -27,9 +29,6 @@ constexpr const char* kPok1 = "effect\\pok1.tga";
 constexpr const char* kPok3 = "effect\\pok3.tga";
 constexpr const char* kBoomerangWave = "effect\\cru_shield boomerang.wav";
 #define KES_ITEM_FOLDER "\xc0\xaf\xc0\xfa\xc0\xce\xc5\xcd\xc6\xe4\xc0\xcc\xbd\xba\\item\\"  // "유저인터페이스\item\"
-
-uint8_t Byte(const BuilderArgs& args, int32_t index) { return kesbuild::LowByte(args.Int(index)); }
-float Draw(int32_t n) { return static_cast<float>(R(n)); }
 
 // The four records' heights from..to, R(360) each.
 void RandomHeights(PrimLayer& layer, int32_t from, int32_t to) {

@@ -24,6 +24,8 @@
 namespace {
 namespace weathermarkers {
 
+using kesbuild::Angle;
+using kesbuild::Byte;
 using kesbuild::LaunchUsual;
 using kesbuild::On;
 using kessteps::R;
@@ -36,8 +38,6 @@ constexpr int32_t kBurstAlphaFirst = 45;
 constexpr int32_t kBurstAlphaSecond = 25;
 constexpr const char* kBeginSpell = "effect\\EF_BeginSpell.wav";
 
-uint8_t Byte(const BuilderArgs& args, int32_t index) { return kesbuild::LowByte(args.Int(index)); }
-int16_t Angle(int32_t degrees) { return static_cast<int16_t>(((degrees % kTurn) + kTurn) % kTurn); }
 bool EvenDraw() { return (Rand() & 1) == 0; }
 float Param0(const CKesEffect& effect) { return effect.m_param0.AsFloat(); }
 

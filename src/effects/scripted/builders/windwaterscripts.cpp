@@ -20,6 +20,8 @@
 namespace {
 namespace windwater {
 
+using kesbuild::Byte;
+using kesbuild::Draw;
 using kesbuild::LaunchUsual;
 using kesbuild::On;
 using kesbuild::SetVec;
@@ -28,9 +30,6 @@ using kessteps::R;
 constexpr int32_t kTurn = 360;
 constexpr int32_t kRecords = kPrimLayerCount;
 #define KES_EFFECT_FOLDER "\xc0\xcc\xc6\xd1\xc6\xae\\"  // "이팩트\"
-
-uint8_t Byte(const BuilderArgs& args, int32_t index) { return kesbuild::LowByte(args.Int(index)); }
-float Draw(int32_t n) { return static_cast<float>(R(n)); }
 
 // The effect's point 10 below it, lifted by R(5) where the table says so.
 CVec3 Below(const CKesEffect& effect, bool lift) {
