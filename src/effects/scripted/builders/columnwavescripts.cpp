@@ -316,23 +316,9 @@ bool GlowDiscs(CKesEffect& effect, const BuilderArgs& args) {
 }
 
 bool FrostRings(CKesEffect& effect, const BuilderArgs& args) {
-  constexpr int32_t kSecondFrame = 10;
+  constexpr int16_t kAlpha = 100;
   effect.FollowMaster();
-  if (effect.m_frame != 0 && effect.m_frame != kSecondFrame) return true;
-  CEffectPrim* prim = LaunchUsual(effect, 132, args.Texture(0));
-  if (!prim) return true;
-  prim->m_scale = 1;
-  for (int32_t k = 0; k < kRecords; ++k) {
-    PrimLayer& layer = On(prim->m_layers[k]);
-    layer.counter = -20 * k;
-    layer.spin = static_cast<int16_t>(R(kTurn));
-    layer.size = 10;
-    layer.code = static_cast<int16_t>(R(kTurn));
-    layer.alpha = 100;
-    layer.values[4] = 10;
-    layer.values[3] = static_cast<float>(k);
-    layer.values[5] = static_cast<float>(Byte(args, 1));
-  }
+  LaunchShockRings(effect, args.Texture(0), Byte(args, 1), kAlpha);
   return true;
 }
 

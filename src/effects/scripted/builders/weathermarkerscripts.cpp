@@ -403,25 +403,10 @@ bool RisingColumn(CKesEffect& effect, const BuilderArgs& args) {
 
 // The endless shock rings, on frames 0 and 10 of every round.
 bool EndlessShock(CKesEffect& effect, const BuilderArgs& args) {
-  constexpr int32_t kType = 132;
-  constexpr int32_t kSecondFrame = 10;
+  constexpr int16_t kAlpha = 200;
   effect.FollowMaster();
   RestartAt(effect);
-  if (effect.m_frame != 0 && effect.m_frame != kSecondFrame) return true;
-  CEffectPrim* prim = LaunchUsual(effect, kType, args.Texture(0));
-  if (!prim) return true;
-  prim->m_scale = 1;
-  for (int32_t k = 0; k < kRecords; ++k) {
-    PrimLayer& layer = On(prim->m_layers[k]);
-    layer.counter = -20 * k;
-    layer.spin = static_cast<int16_t>(R(kTurn));
-    layer.size = 10;
-    layer.code = static_cast<int16_t>(R(kTurn));
-    layer.alpha = 200;
-    layer.values[3] = static_cast<float>(k);
-    layer.values[4] = 10;
-    layer.values[5] = Byte(args, 1);
-  }
+  LaunchShockRings(effect, args.Texture(0), Byte(args, 1), kAlpha);
   return true;
 }
 
