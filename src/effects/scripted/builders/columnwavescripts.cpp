@@ -25,11 +25,12 @@ using kesbuild::Byte;
 using kesbuild::LaunchUsual;
 using kesbuild::On;
 using kesbuild::ParamOr;
+using kesbuild::RandomAngle;
+using kesbuild::kFullArc;
+using kesbuild::kTurn;
 using kessteps::R;
 
-constexpr int32_t kTurn = 360;
 constexpr int32_t kRecords = kPrimLayerCount;
-constexpr int16_t kFullArc = 360;
 constexpr const char* kBeginSpell = "effect\\EF_BeginSpell.wav";
 constexpr float kSpellSoundHeight = -100;
 
@@ -232,7 +233,7 @@ bool WhiteSpire(CKesEffect& effect, const BuilderArgs& args) {
     PrimLayer& layer = On(prim->m_layers[k]);
     layer.spin = kFullArc;
     layer.size = kWalls[k];
-    layer.code = static_cast<int16_t>(R(kTurn));
+    layer.code = RandomAngle();
     layer.scale = kRadii[k];
     layer.phase = 90;
     layer.angle = kFade;

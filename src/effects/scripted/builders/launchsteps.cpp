@@ -17,7 +17,6 @@ namespace {
 
 constexpr int32_t kVecCount = 4;
 constexpr int32_t kVecWidth = 3;
-constexpr int16_t kFullTurn = 360;
 
 bool VecIndexOk(int32_t i) { return i >= 0 && i < kVecCount; }
 
@@ -89,7 +88,7 @@ void SetVecY(PrimLayer& layer, int32_t i, float y) {
 int16_t DirectionDegrees(const CVec3& from, const CVec3& to) {
   int16_t out = 0;
   CEffectPrim::GetAngleIndex(to.x - from.x, to.z - from.z, out);
-  return static_cast<int16_t>(out % kFullTurn);
+  return static_cast<int16_t>(out % kTurn);
 }
 
 int16_t ToInt16(float value) {
@@ -103,9 +102,9 @@ uint8_t LowByte(int32_t value) { return static_cast<uint8_t>(static_cast<uint32_
 
 uint8_t Byte(const BuilderArgs& args, int32_t index) { return LowByte(args.Int(index)); }
 
-int16_t Angle(int32_t degrees) { return static_cast<int16_t>(((degrees % kFullTurn) + kFullTurn) % kFullTurn); }
+int16_t Angle(int32_t degrees) { return static_cast<int16_t>(((degrees % kTurn) + kTurn) % kTurn); }
 
-int16_t RandomAngle() { return static_cast<int16_t>(kessteps::R(kFullTurn)); }
+int16_t RandomAngle() { return static_cast<int16_t>(kessteps::R(kTurn)); }
 
 float Draw(int32_t n) { return static_cast<float>(kessteps::R(n)); }
 
@@ -116,7 +115,7 @@ float ParamOr(const KesParam& param, float least, float fallback) {
 
 int16_t AngleParamOr(const KesParam& param, float from, int16_t fallback) {
   const float value = param.AsFloat();
-  return std::isfinite(value) && value >= from && value < kFullTurn ? static_cast<int16_t>(value) : fallback;
+  return std::isfinite(value) && value >= from && value < kTurn ? static_cast<int16_t>(value) : fallback;
 }
 
 bool MinimalEffects() {

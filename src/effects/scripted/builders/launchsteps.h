@@ -18,6 +18,9 @@ struct PrimLayer;
 namespace kesbuild {
 
 inline constexpr int32_t kUsualRenderFlags = 5;
+// A whole turn in degrees, and a ring's arc that closes it.
+inline constexpr int32_t kTurn = 360;
+inline constexpr int16_t kFullArc = 360;
 
 // A launch of the type at (0, 0, 0) with flags 5, the effect's duration and every record cleared;
 // null when no primitive could be made (the caller skips that launch and goes on).

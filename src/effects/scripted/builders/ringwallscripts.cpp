@@ -18,10 +18,10 @@ using kesbuild::Byte;
 using kesbuild::LaunchUsual;
 using kesbuild::On;
 using kesbuild::RandomAngle;
+using kesbuild::kFullArc;
+using kesbuild::kTurn;
 using kessteps::R;
 
-constexpr int32_t kTurn = 360;
-constexpr int16_t kFullArc = 360;
 constexpr int32_t kRecords = kPrimLayerCount;
 constexpr int32_t kRingWallType = 60;
 constexpr const char* kHealWave = "_heal_effect.wav";

@@ -25,9 +25,9 @@ using kesbuild::Byte;
 using kesbuild::LaunchUsual;
 using kesbuild::On;
 using kesbuild::RandomAngle;
+using kesbuild::kTurn;
 using kessteps::R;
 
-constexpr int32_t kTurn = 360;
 constexpr int32_t kRecords = kPrimLayerCount;
 constexpr int32_t kBlendAdd = 513;
 constexpr int32_t kOwnRenderBit = 0x200;

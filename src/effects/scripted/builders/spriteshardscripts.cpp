@@ -33,9 +33,9 @@ namespace spriteshards {
 using kesbuild::Angle;
 using kesbuild::Byte;
 using kesbuild::On;
+using kesbuild::kTurn;
 using kessteps::R;
 
-constexpr int32_t kTurn = 360;
 constexpr int32_t kOwnRenderBit = 0x200;
 constexpr int32_t kMotionSpeed = 16;
 constexpr int32_t kSlowMotionSpeed = 36;

@@ -20,9 +20,10 @@ namespace tilefigures {
 
 using kesbuild::NumberedFrom;
 using kesbuild::On;
+using kesbuild::RandomAngle;
+using kesbuild::kTurn;
 using kessteps::R;
 
-constexpr int32_t kTurn = 360;
 constexpr int32_t kOwnColours = 0x200;
 constexpr int32_t kMotionSpeed = 16;
 
@@ -65,7 +66,7 @@ bool GroundTileBuilder(CKesEffect& effect, const BuilderArgs& args) {
     layer.scale = kFixedTile;
     layer.code = kesbuild::ToInt16(static_cast<float>(args.Int(2)));
   }
-  layer.phase = static_cast<int16_t>(R(kTurn));
+  layer.phase = RandomAngle();
   layer.values[0] = kTileHeight;
   return true;
 }
@@ -79,7 +80,7 @@ bool WaterJetBuilder(CKesEffect& effect, const BuilderArgs& args) {
   PrimLayer& layer = On(prim->m_layers[0]);
   layer.scale = TileSize(effect.m_param0);
   layer.code = TileTurn(effect.m_param1);
-  layer.phase = static_cast<int16_t>(R(kTurn));
+  layer.phase = RandomAngle();
   layer.values[0] = kTileHeight;
   return true;
 }
