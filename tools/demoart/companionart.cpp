@@ -73,28 +73,27 @@ bool WriteCompanionArt(const std::string& interface) {
   const char* suffixes[] = {".bmp", "_a.bmp", "_b.bmp"};
   for (const auto& button : buttons) {
     for (int state = 0; state < 3; ++state) {
-      ok = ok &&
-           PutFlat(interface + "/" + button.name + suffixes[state], CompanionButton(button.word, state));
+      ok = ok && PutFlat(interface + "/" + button.name + suffixes[state], CompanionButton(button.word, state));
     }
   }
   const float c = kCompanionIcon / 2.0f;
   ok = ok && PutFlat(items + "hlif_heal.bmp", CompanionIcon(0xEAF6EA, 0x38B050, [&](float x, float y) {
-                                   return (std::abs(x - c) < 2.5f && std::abs(y - c) < 8) ||
-                                          (std::abs(y - c) < 2.5f && std::abs(x - c) < 8);
-                                 }));
+                       return (std::abs(x - c) < 2.5f && std::abs(y - c) < 8) ||
+                              (std::abs(y - c) < 2.5f && std::abs(x - c) < 8);
+                     }));
   ok = ok && PutFlat(items + "hlif_avoid.bmp", CompanionIcon(0xE8F0FA, 0x4070C0, [&](float x, float y) {
-                                   const float d = y - (x - c) * 0.6f;
-                                   return x > 4 && x < 20 && (std::abs(d - 8) < 1.5f || std::abs(d - 14) < 1.5f);
-                                 }));
+                       const float d = y - (x - c) * 0.6f;
+                       return x > 4 && x < 20 && (std::abs(d - 8) < 1.5f || std::abs(d - 14) < 1.5f);
+                     }));
   ok = ok && PutFlat(items + "hlif_brain.bmp", CompanionIcon(0xFAEEF2, 0xD06A8A, [&](float x, float y) {
-                                   const float r = std::hypot(x - c, y - c);
-                                   return r < 8 && (r > 6 || std::abs(std::sin(r * 1.6f + x * 0.3f)) < 0.35f);
-                                 }));
+                       const float r = std::hypot(x - c, y - c);
+                       return r < 8 && (r > 6 || std::abs(std::sin(r * 1.6f + x * 0.3f)) < 0.35f);
+                     }));
   ok = ok && PutFlat(items + "ms_bash.bmp", CompanionIcon(0xF4ECE0, 0x8A5A3A, [&](float x, float y) {
-                                   return x > 6 && x < 18 && y > 7 && y < 17;
-                                 }));
+                       return x > 6 && x < 18 && y > 7 && y < 17;
+                     }));
   return ok && PutFlat(items + "ms_magnum.bmp", CompanionIcon(0xFAF0E0, 0xE07020, [&](float x, float y) {
-                                     const float a = std::atan2(y - c, x - c), r = std::hypot(x - c, y - c);
-                                     return r < 4 + 5 * std::abs(std::cos(a * 4));
-                                   }));
+                         const float a = std::atan2(y - c, x - c), r = std::hypot(x - c, y - c);
+                         return r < 4 + 5 * std::abs(std::cos(a * 4));
+                       }));
 }

@@ -139,8 +139,8 @@ bool WriteRefiningArt(const std::string& interface) {
   }
   for (int f = 9; f < 14; ++f) {
     put("bg_refining_process_%02d.bmp", nullptr, f,
-        RefineBackground(demoart::MixColour(kRefineParchment, 0xFFFFFF, (f - 8) / 6.0f), 0xE0F0FF, 96.0f + 6.0f * (f - 9),
-                         false));
+        RefineBackground(demoart::MixColour(kRefineParchment, 0xFFFFFF, (f - 8) / 6.0f), 0xE0F0FF,
+                         96.0f + 6.0f * (f - 9), false));
   }
   for (int f = 0; f < 17; ++f) {
     const float beat = f < 13 ? f / 12.0f : 0.8f + 0.1f * static_cast<float>(f % 2);
@@ -150,8 +150,8 @@ bool WriteRefiningArt(const std::string& interface) {
   for (int f = 0; f < 20; ++f) {
     const float fade = f < 18 ? f / 17.0f : 0.9f + 0.1f * static_cast<float>(f % 2);
     put("bg_refining_fail_%02d.bmp", nullptr, f,
-        RefineBackground(demoart::MixColour(kRefineParchment, 0xA0A0A0, fade), demoart::MixColour(0x806060, 0x505050, fade),
-                         60.0f - 30.0f * fade, false));
+        RefineBackground(demoart::MixColour(kRefineParchment, 0xA0A0A0, fade),
+                         demoart::MixColour(0x806060, 0x505050, fade), 60.0f - 30.0f * fade, false));
   }
   ok = ok && PutRefinePicture(dir + "/bt_refining_normal.bmp", RefineButtonFace(96, 44, 0xE0A040, false));
   ok = ok && PutRefinePicture(dir + "/bt_refining_press.bmp", RefineButtonFace(96, 44, 0xE0A040, true));

@@ -22,12 +22,12 @@ namespace columnwaves {
 
 using kesbuild::AngleParamOr;
 using kesbuild::Byte;
+using kesbuild::kFullArc;
+using kesbuild::kTurn;
 using kesbuild::LaunchUsual;
 using kesbuild::On;
 using kesbuild::ParamOr;
 using kesbuild::RandomAngle;
-using kesbuild::kFullArc;
-using kesbuild::kTurn;
 using kessteps::R;
 
 constexpr int32_t kRecords = kPrimLayerCount;

@@ -22,10 +22,10 @@ namespace ringicons {
 
 using kesbuild::Angle;
 using kesbuild::Byte;
+using kesbuild::kFullArc;
 using kesbuild::LaunchUsual;
 using kesbuild::On;
 using kesbuild::RandomAngle;
-using kesbuild::kFullArc;
 using kessteps::R;
 
 constexpr int32_t kRecords = kPrimLayerCount;

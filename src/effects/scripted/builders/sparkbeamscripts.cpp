@@ -22,10 +22,10 @@ namespace sparkbeams {
 
 using kesbuild::Angle;
 using kesbuild::Byte;
+using kesbuild::kTurn;
 using kesbuild::LaunchUsual;
 using kesbuild::On;
 using kesbuild::RandomAngle;
-using kesbuild::kTurn;
 using kessteps::R;
 
 constexpr int32_t kRecords = kPrimLayerCount;

@@ -32,8 +32,8 @@ namespace spriteshards {
 
 using kesbuild::Angle;
 using kesbuild::Byte;
-using kesbuild::On;
 using kesbuild::kTurn;
+using kesbuild::On;
 using kessteps::R;
 
 constexpr int32_t kOwnRenderBit = 0x200;

@@ -18,11 +18,11 @@ namespace thrown {
 
 using kesbuild::Byte;
 using kesbuild::Draw;
+using kesbuild::kTurn;
 using kesbuild::LaunchUsual;
 using kesbuild::On;
 using kesbuild::RandomAngle;
 using kesbuild::SetVec;
-using kesbuild::kTurn;
 using kessteps::R;
 
 constexpr int32_t kRecords = kPrimLayerCount;

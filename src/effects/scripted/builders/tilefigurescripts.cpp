@@ -18,10 +18,10 @@
 namespace {
 namespace tilefigures {
 
+using kesbuild::kTurn;
 using kesbuild::NumberedFrom;
 using kesbuild::On;
 using kesbuild::RandomAngle;
-using kesbuild::kTurn;
 using kessteps::R;
 
 constexpr int32_t kOwnColours = 0x200;

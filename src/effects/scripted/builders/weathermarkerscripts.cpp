@@ -26,11 +26,11 @@ namespace weathermarkers {
 
 using kesbuild::Angle;
 using kesbuild::Byte;
+using kesbuild::kFullArc;
+using kesbuild::kTurn;
 using kesbuild::LaunchUsual;
 using kesbuild::On;
 using kesbuild::RandomAngle;
-using kesbuild::kFullArc;
-using kesbuild::kTurn;
 using kessteps::R;
 
 constexpr int32_t kRecords = kPrimLayerCount;

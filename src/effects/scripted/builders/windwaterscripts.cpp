@@ -22,11 +22,11 @@ namespace windwater {
 
 using kesbuild::Byte;
 using kesbuild::Draw;
+using kesbuild::kTurn;
 using kesbuild::LaunchUsual;
 using kesbuild::On;
 using kesbuild::RandomAngle;
 using kesbuild::SetVec;
-using kesbuild::kTurn;
 using kessteps::R;
 
 constexpr int32_t kRecords = kPrimLayerCount;
