@@ -12,6 +12,7 @@
 namespace {
 
 using demoart::FlatPicture;
+using demoart::PutFlat;
 
 constexpr uint32_t kShopArtPaper = 0xF4EEE2, kShopArtRim = 0x8A6A48, kShopArtInk = 0x3A2A1A, kShopArtWhite = 0xFFFFFF;
 constexpr uint32_t kShopArtTitle = 0x5A7AB8, kShopArtCell = 0xE8DCC4, kShopArtPicture = 0xFFFFFF;
@@ -19,8 +20,6 @@ constexpr uint32_t kShopArtTabOff = 0xB8A888, kShopArtTabOn = 0xE0A040, kShopArt
 constexpr uint32_t kShopArtButton = 0x4A8A4A, kShopArtButtonDown = 0x2E5A2E, kShopArtGrey = 0x9A9A9A;
 constexpr uint32_t kShopArtKey = 0xFF00FF;
 constexpr uint32_t kShopArtCart = 0x3A4A6A, kShopArtBanner = 0x8A3A6A, kShopArtBannerInk = 0xFFE080;
-
-bool PutShopPicture(const std::string& path, const FlatPicture& p) { return demoart::Write(path, p.Bmp()); }
 
 FlatPicture ShopButton(int w, int h, uint32_t fill, const std::string& caption) {
   FlatPicture p(w, h, fill);
@@ -86,7 +85,7 @@ bool WriteStyleShopArt(const std::string& interface) {
   background.Frame(0, 0, 400, 250, kShopArtRim);
   // The title strip is the colour key: the window's title bar shows through it.
   background.Fill(0, 0, 400, 17, kShopArtKey);
-  bool ok = PutShopPicture(dir + "bg_styling.bmp", background);
+  bool ok = PutFlat(dir + "bg_styling.bmp", background);
   const struct {
     const char* name;
     int w, h;
@@ -143,14 +142,14 @@ bool WriteStyleShopArt(const std::string& interface) {
       {"Notcheck.bmp", 17, 13, kShopArtWhite, ""},
       {"checkbox.bmp", 19, 15, kShopArtCell, ""},
   };
-  for (const auto& p : pictures) ok = ok && PutShopPicture(dir + p.name, ShopButton(p.w, p.h, p.fill, p.caption));
+  for (const auto& p : pictures) ok = ok && PutFlat(dir + p.name, ShopButton(p.w, p.h, p.fill, p.caption));
   const uint32_t colours[] = {0x3A2A1A, 0xC86A2A, 0xE8C84A, 0x6A3A8A};
   for (int k = 0; k < 4; ++k) {
     char stem[16];
     std::snprintf(stem, sizeof stem, "color%02d", k + 1);
-    ok = ok && PutShopPicture(dir + stem + "_off.bmp", ShopButton(16, 16, colours[k], "")) &&
-         PutShopPicture(dir + stem + "_off_over.bmp", ShopButton(16, 16, colours[k], "")) &&
-         PutShopPicture(dir + stem + "_on.bmp", ShopButton(16, 16, colours[k], "X"));
+    ok = ok && PutFlat(dir + stem + "_off.bmp", ShopButton(16, 16, colours[k], "")) &&
+         PutFlat(dir + stem + "_off_over.bmp", ShopButton(16, 16, colours[k], "")) &&
+         PutFlat(dir + stem + "_on.bmp", ShopButton(16, 16, colours[k], "X"));
   }
   return ok;
 }
@@ -160,13 +159,13 @@ bool WriteStyleShopArt(const std::string& interface) {
 bool WriteCashShopArt(const std::string& interface) {
   const std::string dir = interface + "/cashshop/";
   if (!plat::CreateDirectories(dir)) return false;
-  bool ok = PutShopPicture(dir + "img_shop_bg.bmp", ShopBackground());
+  bool ok = PutFlat(dir + "img_shop_bg.bmp", ShopBackground());
   for (int i = 0; i < 9; ++i) {
     const std::string stem = dir + "img_shop_tap" + std::to_string(i);
     const std::string caption = i == 8 ? "SALE" : "TAB" + std::to_string(i);
-    ok = ok && PutShopPicture(stem + "_off.bmp", ShopButton(54, 30, kShopArtTabOff, caption));
-    ok = ok && PutShopPicture(stem + "_on.bmp", ShopButton(54, 30, kShopArtTabOn, caption));
-    ok = ok && PutShopPicture(stem + "_disable.bmp", ShopButton(54, 30, kShopArtTabGrey, caption));
+    ok = ok && PutFlat(stem + "_off.bmp", ShopButton(54, 30, kShopArtTabOff, caption));
+    ok = ok && PutFlat(stem + "_on.bmp", ShopButton(54, 30, kShopArtTabOn, caption));
+    ok = ok && PutFlat(stem + "_disable.bmp", ShopButton(54, 30, kShopArtTabGrey, caption));
   }
   const struct {
     const char* name;
@@ -209,17 +208,17 @@ bool WriteCashShopArt(const std::string& interface) {
       {"shop_bar_mid.bmp", 7, 4, kShopArtInk, ""},
       {"shop_bar_down.bmp", 7, 3, kShopArtInk, ""},
   };
-  for (const auto& b : buttons) ok = ok && PutShopPicture(dir + b.name, ShopButton(b.w, b.h, b.fill, b.caption));
-  ok = ok && PutShopPicture(dir + "img_shop_itemBg.bmp", ShopCell(172, 126));
+  for (const auto& b : buttons) ok = ok && PutFlat(dir + b.name, ShopButton(b.w, b.h, b.fill, b.caption));
+  ok = ok && PutFlat(dir + "img_shop_itemBg.bmp", ShopCell(172, 126));
   FlatPicture row(172, 54, kShopArtCell);
   row.Frame(0, 0, 172, 54, kShopArtRim);
-  ok = ok && PutShopPicture(dir + "img_shop_itemBg2.bmp", row);
+  ok = ok && PutFlat(dir + "img_shop_itemBg2.bmp", row);
   FlatPicture cart(185, 350, kShopArtCart);
   cart.Frame(0, 0, 185, 350, kShopArtRim);
-  ok = ok && PutShopPicture(dir + "img_shop_cart_bg.bmp", cart);
+  ok = ok && PutFlat(dir + "img_shop_cart_bg.bmp", cart);
   const std::string collection = interface + "/collection/";
-  ok = ok && plat::CreateDirectories(collection) && PutShopPicture(collection + "red_potion.bmp", RedPotion()) &&
-       PutShopPicture(collection + "glass_crown.bmp", GlassCrown());
+  ok = ok && plat::CreateDirectories(collection) && PutFlat(collection + "red_potion.bmp", RedPotion()) &&
+       PutFlat(collection + "glass_crown.bmp", GlassCrown());
   ok = ok && WriteStyleShopArt(interface);
-  return ok && PutShopPicture(dir + "banner_demo.bmp", ShopBanner());
+  return ok && PutFlat(dir + "banner_demo.bmp", ShopBanner());
 }

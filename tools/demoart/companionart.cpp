@@ -16,6 +16,7 @@
 namespace {
 
 using demoart::FlatPicture;
+using demoart::PutFlat;
 
 constexpr uint32_t kCompanionInk = 0x2A2838;
 constexpr uint32_t kCompanionRim = 0x7A6848;
@@ -23,8 +24,6 @@ constexpr int kCompanionFaceW = 280, kCompanionFaceH = 260;
 constexpr int kCompanionTitleH = 17;
 constexpr int kCompanionButtonW = 42, kCompanionButtonH = 20;
 constexpr int kCompanionIcon = 24;
-
-bool PutCompanionPicture(const std::string& path, const FlatPicture& p) { return demoart::Write(path, p.Bmp()); }
 
 FlatPicture CompanionFace() {
   FlatPicture p(kCompanionFaceW, kCompanionFaceH, 0xF4ECD8);
@@ -65,7 +64,7 @@ FlatPicture CompanionIcon(uint32_t cell, uint32_t mark, Mark inside) {
 bool WriteCompanionArt(const std::string& interface) {
   const std::string basic = interface + "/basic_interface/", items = interface + "/item/";
   if (!plat::CreateDirectories(basic) || !plat::CreateDirectories(items)) return false;
-  bool ok = PutCompanionPicture(basic + "homuninfo_bg.bmp", CompanionFace());
+  bool ok = PutFlat(basic + "homuninfo_bg.bmp", CompanionFace());
   const struct {
     const char* name;
     const char* word;
@@ -74,28 +73,27 @@ bool WriteCompanionArt(const std::string& interface) {
   const char* suffixes[] = {".bmp", "_a.bmp", "_b.bmp"};
   for (const auto& button : buttons) {
     for (int state = 0; state < 3; ++state) {
-      ok = ok &&
-           PutCompanionPicture(interface + "/" + button.name + suffixes[state], CompanionButton(button.word, state));
+      ok = ok && PutFlat(interface + "/" + button.name + suffixes[state], CompanionButton(button.word, state));
     }
   }
   const float c = kCompanionIcon / 2.0f;
-  ok = ok && PutCompanionPicture(items + "hlif_heal.bmp", CompanionIcon(0xEAF6EA, 0x38B050, [&](float x, float y) {
-                                   return (std::abs(x - c) < 2.5f && std::abs(y - c) < 8) ||
-                                          (std::abs(y - c) < 2.5f && std::abs(x - c) < 8);
-                                 }));
-  ok = ok && PutCompanionPicture(items + "hlif_avoid.bmp", CompanionIcon(0xE8F0FA, 0x4070C0, [&](float x, float y) {
-                                   const float d = y - (x - c) * 0.6f;
-                                   return x > 4 && x < 20 && (std::abs(d - 8) < 1.5f || std::abs(d - 14) < 1.5f);
-                                 }));
-  ok = ok && PutCompanionPicture(items + "hlif_brain.bmp", CompanionIcon(0xFAEEF2, 0xD06A8A, [&](float x, float y) {
-                                   const float r = std::hypot(x - c, y - c);
-                                   return r < 8 && (r > 6 || std::abs(std::sin(r * 1.6f + x * 0.3f)) < 0.35f);
-                                 }));
-  ok = ok && PutCompanionPicture(items + "ms_bash.bmp", CompanionIcon(0xF4ECE0, 0x8A5A3A, [&](float x, float y) {
-                                   return x > 6 && x < 18 && y > 7 && y < 17;
-                                 }));
-  return ok && PutCompanionPicture(items + "ms_magnum.bmp", CompanionIcon(0xFAF0E0, 0xE07020, [&](float x, float y) {
-                                     const float a = std::atan2(y - c, x - c), r = std::hypot(x - c, y - c);
-                                     return r < 4 + 5 * std::abs(std::cos(a * 4));
-                                   }));
+  ok = ok && PutFlat(items + "hlif_heal.bmp", CompanionIcon(0xEAF6EA, 0x38B050, [&](float x, float y) {
+                       return (std::abs(x - c) < 2.5f && std::abs(y - c) < 8) ||
+                              (std::abs(y - c) < 2.5f && std::abs(x - c) < 8);
+                     }));
+  ok = ok && PutFlat(items + "hlif_avoid.bmp", CompanionIcon(0xE8F0FA, 0x4070C0, [&](float x, float y) {
+                       const float d = y - (x - c) * 0.6f;
+                       return x > 4 && x < 20 && (std::abs(d - 8) < 1.5f || std::abs(d - 14) < 1.5f);
+                     }));
+  ok = ok && PutFlat(items + "hlif_brain.bmp", CompanionIcon(0xFAEEF2, 0xD06A8A, [&](float x, float y) {
+                       const float r = std::hypot(x - c, y - c);
+                       return r < 8 && (r > 6 || std::abs(std::sin(r * 1.6f + x * 0.3f)) < 0.35f);
+                     }));
+  ok = ok && PutFlat(items + "ms_bash.bmp", CompanionIcon(0xF4ECE0, 0x8A5A3A, [&](float x, float y) {
+                       return x > 6 && x < 18 && y > 7 && y < 17;
+                     }));
+  return ok && PutFlat(items + "ms_magnum.bmp", CompanionIcon(0xFAF0E0, 0xE07020, [&](float x, float y) {
+                         const float a = std::atan2(y - c, x - c), r = std::hypot(x - c, y - c);
+                         return r < 4 + 5 * std::abs(std::cos(a * 4));
+                       }));
 }

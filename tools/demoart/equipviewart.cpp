@@ -17,6 +17,7 @@
 namespace {
 
 using demoart::FlatPicture;
+using demoart::PutFlat;
 
 constexpr uint32_t kEquipViewKey = 0xFF00FF;
 constexpr uint32_t kEquipViewInk = 0x2A2A3A;
@@ -30,30 +31,20 @@ constexpr int kSwapLeftX = 6, kSwapRightX = 250;
 constexpr int kChangeW = 118, kChangeH = 20;
 constexpr int kIconSize = 24;
 
-bool PutEquipViewPicture(const std::string& path, const FlatPicture& p) { return demoart::Write(path, p.Bmp()); }
-
-uint32_t EquipViewMix(uint32_t a, uint32_t b, float t) {
-  const auto channel = [&](int shift) {
-    const float x = static_cast<float>((a >> shift) & 0xFF), y = static_cast<float>((b >> shift) & 0xFF);
-    return static_cast<uint32_t>(x + (y - x) * t) << shift;
-  };
-  return channel(16) | channel(8) | channel(0);
-}
-
 FlatPicture PreviewStage() {
   FlatPicture p(kPreviewW, kPreviewH, 0xE8ECF4);
   p.Fill(0, 0, kPreviewW, kEquipViewTitleH, kEquipViewTitle);
   // The wall darkens toward the floor; the floor is an ellipse of light under the character.
   for (int y = kEquipViewTitleH; y < kPreviewH; ++y) {
     const float t = static_cast<float>(y - kEquipViewTitleH) / (kPreviewH - kEquipViewTitleH);
-    p.Fill(1, y, kPreviewW - 1, y + 1, EquipViewMix(0xF2F4FA, 0xB8C2D8, t));
+    p.Fill(1, y, kPreviewW - 1, y + 1, demoart::MixColour(0xF2F4FA, 0xB8C2D8, t));
   }
   const float cx = kPreviewW / 2.0f, cy = 190, rx = 78, ry = 20;
   for (int y = 0; y < kPreviewH; ++y) {
     for (int x = 0; x < kPreviewW; ++x) {
       const float dx = (x + 0.5f - cx) / rx, dy = (y + 0.5f - cy) / ry;
       const float d = dx * dx + dy * dy;
-      if (d <= 1) p.Fill(x, y, x + 1, y + 1, EquipViewMix(0xFFFFFF, 0xD6DEEE, d));
+      if (d <= 1) p.Fill(x, y, x + 1, y + 1, demoart::MixColour(0xFFFFFF, 0xD6DEEE, d));
     }
   }
   p.Frame(0, 0, kPreviewW, kPreviewH, 0x44506A);
@@ -84,7 +75,7 @@ FlatPicture SwapFace(uint32_t paper, uint32_t rim) {
   for (int row = 0; row < kSwapRows; ++row) {
     const int y = kSwapRowTop + kSwapRowPitch * row;
     for (int x : {kSwapLeftX, kSwapRightX}) {
-      p.Fill(x, y, x + kSwapBox, y + kSwapBox, EquipViewMix(paper, 0xFFFFFF, 0.5f));
+      p.Fill(x, y, x + kSwapBox, y + kSwapBox, demoart::MixColour(paper, 0xFFFFFF, 0.5f));
       p.Frame(x - 1, y - 1, x + kSwapBox + 1, y + kSwapBox + 1, rim);
     }
   }
@@ -97,7 +88,7 @@ FlatPicture SwapFace(uint32_t paper, uint32_t rim) {
 
 FlatPicture ChangeBar(uint32_t fill, uint32_t rim) {
   FlatPicture p(kChangeW, kChangeH, fill);
-  p.Fill(1, 1, kChangeW - 1, kChangeH / 2, EquipViewMix(fill, 0xFFFFFF, 0.4f));
+  p.Fill(1, 1, kChangeW - 1, kChangeH / 2, demoart::MixColour(fill, 0xFFFFFF, 0.4f));
   p.Frame(0, 0, kChangeW, kChangeH, rim);
   return p;
 }
@@ -124,19 +115,19 @@ bool WriteEquipViewArt(const std::string& interface) {
   const std::string items = interface + "/item/";
   if (!plat::CreateDirectories(preview) || !plat::CreateDirectories(swap) || !plat::CreateDirectories(items))
     return false;
-  bool ok = PutEquipViewPicture(preview + "bg_mounting2.bmp", PreviewStage());
+  bool ok = PutFlat(preview + "bg_mounting2.bmp", PreviewStage());
   const char* states[] = {"out", "over", "press"};
   const uint32_t arrowFills[] = {0x4A6496, 0x7896D2, 0x2E3E64};
   for (int state = 0; state < 3; ++state) {
     const std::string stem = std::string("_") + states[state] + ".bmp";
-    ok = ok && PutEquipViewPicture(preview + "chr_arrow_rotate_l" + stem, TurnArrow(true, arrowFills[state]));
-    ok = ok && PutEquipViewPicture(preview + "chr_arrow_rotate_r" + stem, TurnArrow(false, arrowFills[state]));
+    ok = ok && PutFlat(preview + "chr_arrow_rotate_l" + stem, TurnArrow(true, arrowFills[state]));
+    ok = ok && PutFlat(preview + "chr_arrow_rotate_r" + stem, TurnArrow(false, arrowFills[state]));
   }
-  ok = ok && PutEquipViewPicture(swap + "equipwin_bg2_change.bmp", SwapFace(0xF2E8D2, 0x8C7450));
-  ok = ok && PutEquipViewPicture(swap + "equipwin_special_change.bmp", SwapFace(0xE8E0F2, 0x6E5A8C));
-  ok = ok && PutEquipViewPicture(swap + "btn_change2_normal.bmp", ChangeBar(0xDCE6F6, 0x50648C));
-  ok = ok && PutEquipViewPicture(swap + "btn_change2_over.bmp", ChangeBar(0xF6F0D2, 0x8C7432));
-  ok = ok && PutEquipViewPicture(swap + "btn_change2_press.bmp", ChangeBar(0xB4C2DC, 0x3C4C6E));
-  ok = ok && PutEquipViewPicture(swap + "btn_change2_disable.bmp", ChangeBar(0xD2D2D2, 0x8C8C8C));
-  return ok && PutEquipViewPicture(items + "glass_crown.bmp", GlassCrownIcon());
+  ok = ok && PutFlat(swap + "equipwin_bg2_change.bmp", SwapFace(0xF2E8D2, 0x8C7450));
+  ok = ok && PutFlat(swap + "equipwin_special_change.bmp", SwapFace(0xE8E0F2, 0x6E5A8C));
+  ok = ok && PutFlat(swap + "btn_change2_normal.bmp", ChangeBar(0xDCE6F6, 0x50648C));
+  ok = ok && PutFlat(swap + "btn_change2_over.bmp", ChangeBar(0xF6F0D2, 0x8C7432));
+  ok = ok && PutFlat(swap + "btn_change2_press.bmp", ChangeBar(0xB4C2DC, 0x3C4C6E));
+  ok = ok && PutFlat(swap + "btn_change2_disable.bmp", ChangeBar(0xD2D2D2, 0x8C8C8C));
+  return ok && PutFlat(items + "glass_crown.bmp", GlassCrownIcon());
 }

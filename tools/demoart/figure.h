@@ -21,6 +21,15 @@ inline bool Write(const std::string& path, const std::vector<uint8_t>& bytes) {
   return false;
 }
 
+// The colour t of the way from a to b, channel by channel (alpha dropped).
+inline uint32_t MixColour(uint32_t a, uint32_t b, float t) {
+  const auto channel = [&](int shift) {
+    const float x = static_cast<float>((a >> shift) & 0xFF), y = static_cast<float>((b >> shift) & 0xFF);
+    return static_cast<uint32_t>(x + (y - x) * t) << shift;
+  };
+  return channel(16) | channel(8) | channel(0);
+}
+
 template <class T>
 struct Grid {
   Grid(int w, int h, T fill) : width(w), height(h), cells(static_cast<size_t>(w) * h, fill) {}

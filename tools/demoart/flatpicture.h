@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "figure.h"
 #include "pixeltext.h"
 #include "support/image_writers.h"
 
@@ -38,5 +39,8 @@ struct FlatPicture {
     return kestest::MakeBmp24(width, height, opaque);
   }
 };
+
+// The picture written out as a bitmap at the path.
+inline bool PutFlat(const std::string& path, const FlatPicture& p) { return Write(path, p.Bmp()); }
 
 }  // namespace demoart

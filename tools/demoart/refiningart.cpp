@@ -48,14 +48,6 @@ void RefineWindowSlot(RefinePicture& p, int x0, int y0, int x1, int y1, uint32_t
   RefineFrame(p, l, t, r, b, kRefineSlotRim);
 }
 
-uint32_t RefineMix(uint32_t a, uint32_t b, float t) {
-  auto channel = [&](int shift) {
-    const float x = static_cast<float>((a >> shift) & 0xFF), y = static_cast<float>((b >> shift) & 0xFF);
-    return static_cast<uint32_t>(x + (y - x) * t) << shift;
-  };
-  return channel(16) | channel(8) | channel(0);
-}
-
 // The panel, its slots, and a glow of the colour around the item slot's centre.
 RefinePicture RefineBackground(uint32_t panel, uint32_t glow, float glowRadius, bool slots) {
   RefinePicture p(kRefineBgW, kRefineBgH, panel);
@@ -73,23 +65,23 @@ RefinePicture RefineBackground(uint32_t panel, uint32_t glow, float glowRadius, 
           const float d = std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy));
           return d < glowRadius * 0.6f;
         },
-        RefineMix(glow, 0xFFFFFF, 0.5f));
+        demoart::MixColour(glow, 0xFFFFFF, 0.5f));
   }
   if (slots) {
     for (int c = 0; c < 5; ++c) RefineWindowSlot(p, c * 49 + 11, 55, c * 49 + 57, 107, kRefineSlotFill);
     RefineWindowSlot(p, 81, 150, 105, 174, kRefineSlotFill);
     RefineWindowSlot(p, 161, 150, 185, 174, kRefineSlotFill);
   }
-  RefineWindowSlot(p, 109, 201, 155, 247, RefineMix(kRefineSlotFill, 0xFFFFFF, 0.3f));
+  RefineWindowSlot(p, 109, 201, 155, 247, demoart::MixColour(kRefineSlotFill, 0xFFFFFF, 0.3f));
   return p;
 }
 
 // A button face in a colour, lighter at the top, with its rim; pressed a shade darker.
 RefinePicture RefineButtonFace(int w, int h, uint32_t face, bool pressed) {
   RefinePicture p(w, h, kRefineKey);
-  const uint32_t base = pressed ? RefineMix(face, 0x000000, 0.2f) : face;
+  const uint32_t base = pressed ? demoart::MixColour(face, 0x000000, 0.2f) : face;
   p.Box(1, 1, static_cast<float>(w - 1), static_cast<float>(h - 1), base);
-  p.Box(2, 2, static_cast<float>(w - 2), static_cast<float>(h) * 0.45f, RefineMix(base, 0xFFFFFF, 0.35f));
+  p.Box(2, 2, static_cast<float>(w - 2), static_cast<float>(h) * 0.45f, demoart::MixColour(base, 0xFFFFFF, 0.35f));
   RefineFrame(p, 0, 0, static_cast<float>(w), static_cast<float>(h), 0x3A2410);
   return p;
 }
@@ -142,24 +134,24 @@ bool WriteRefiningArt(const std::string& interface) {
     }
     for (int f = 0; f < 9; ++f) {
       put("bg_refining%s_process_%02d.bmp", v, f,
-          RefineBackground(kRefineParchment, RefineMix(0x6890E0, 0xB0D0FF, f / 8.0f), 26.0f + 8.0f * f, true));
+          RefineBackground(kRefineParchment, demoart::MixColour(0x6890E0, 0xB0D0FF, f / 8.0f), 26.0f + 8.0f * f, true));
     }
   }
   for (int f = 9; f < 14; ++f) {
     put("bg_refining_process_%02d.bmp", nullptr, f,
-        RefineBackground(RefineMix(kRefineParchment, 0xFFFFFF, (f - 8) / 6.0f), 0xE0F0FF, 96.0f + 6.0f * (f - 9),
-                         false));
+        RefineBackground(demoart::MixColour(kRefineParchment, 0xFFFFFF, (f - 8) / 6.0f), 0xE0F0FF,
+                         96.0f + 6.0f * (f - 9), false));
   }
   for (int f = 0; f < 17; ++f) {
     const float beat = f < 13 ? f / 12.0f : 0.8f + 0.1f * static_cast<float>(f % 2);
     put("bg_refining_success_%02d.bmp", nullptr, f,
-        RefineBackground(kRefineParchment, RefineMix(0xF0C040, 0xFFF0A0, beat), 20.0f + 70.0f * beat, false));
+        RefineBackground(kRefineParchment, demoart::MixColour(0xF0C040, 0xFFF0A0, beat), 20.0f + 70.0f * beat, false));
   }
   for (int f = 0; f < 20; ++f) {
     const float fade = f < 18 ? f / 17.0f : 0.9f + 0.1f * static_cast<float>(f % 2);
     put("bg_refining_fail_%02d.bmp", nullptr, f,
-        RefineBackground(RefineMix(kRefineParchment, 0xA0A0A0, fade), RefineMix(0x806060, 0x505050, fade),
-                         60.0f - 30.0f * fade, false));
+        RefineBackground(demoart::MixColour(kRefineParchment, 0xA0A0A0, fade),
+                         demoart::MixColour(0x806060, 0x505050, fade), 60.0f - 30.0f * fade, false));
   }
   ok = ok && PutRefinePicture(dir + "/bt_refining_normal.bmp", RefineButtonFace(96, 44, 0xE0A040, false));
   ok = ok && PutRefinePicture(dir + "/bt_refining_press.bmp", RefineButtonFace(96, 44, 0xE0A040, true));

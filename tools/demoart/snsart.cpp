@@ -11,6 +11,7 @@
 namespace {
 
 using demoart::FlatPicture;
+using demoart::PutFlat;
 
 // Magenta is the interface's see-through colour.
 constexpr uint32_t kSnsArtClear = 0xFF00FF, kSnsArtRim = 0x8A5A3A, kSnsArtInk = 0xFFFFFF;
@@ -18,8 +19,6 @@ constexpr uint32_t kSnsArtFaces[] = {0x4A88C8, 0x6AA8E8, 0x2E5A8A};  // normal, 
 constexpr uint32_t kSnsArtBody = 0xF0C090, kSnsArtEye = 0x3A2A1A, kSnsArtHat = 0xC84A3A;
 constexpr uint32_t kSnsArtWarn = 0xF0C020, kSnsArtThumb = 0xC8906A;
 constexpr int kSnsArtButtonW = 52, kSnsArtButtonH = 20;
-
-bool PutSnsPicture(const std::string& path, const FlatPicture& p) { return demoart::Write(path, p.Bmp()); }
 
 FlatPicture SnsButton(const std::string& caption, int look) {
   FlatPicture p(kSnsArtButtonW, kSnsArtButtonH, kSnsArtFaces[look]);
@@ -63,13 +62,13 @@ bool WriteSnsArt(const std::string& interface) {
   bool ok = true;
   const char* looks[] = {"_normal.bmp", "_over.bmp", "_press.bmp"};
   for (int look = 0; look < 3; ++look) {
-    ok = ok && PutSnsPicture(dir + "/btn_capture" + looks[look], SnsButton("SHOT", look));
-    ok = ok && PutSnsPicture(dir + "/btn_capturePart" + looks[look], SnsButton("PART", look));
-    ok = ok && PutSnsPicture(dir + "/btn_send" + looks[look], SnsButton("SEND", look));
+    ok = ok && PutFlat(dir + "/btn_capture" + looks[look], SnsButton("SHOT", look));
+    ok = ok && PutFlat(dir + "/btn_capturePart" + looks[look], SnsButton("PART", look));
+    ok = ok && PutFlat(dir + "/btn_send" + looks[look], SnsButton("SEND", look));
   }
-  ok = ok && PutSnsPicture(dir + "/img_raroda1.bmp", Mascot(30, 26));
-  ok = ok && PutSnsPicture(dir + "/img_raroda2.bmp", Mascot(20, 18));
-  ok = ok && PutSnsPicture(dir + "/ico_caution.bmp", CautionMark());
-  ok = ok && PutSnsPicture(dir + "/scrollBar.bmp", ScrollThumb());
+  ok = ok && PutFlat(dir + "/img_raroda1.bmp", Mascot(30, 26));
+  ok = ok && PutFlat(dir + "/img_raroda2.bmp", Mascot(20, 18));
+  ok = ok && PutFlat(dir + "/ico_caution.bmp", CautionMark());
+  ok = ok && PutFlat(dir + "/scrollBar.bmp", ScrollThumb());
   return ok;
 }

@@ -20,17 +20,19 @@
 namespace {
 namespace columnwaves {
 
+using kesbuild::AngleParamOr;
+using kesbuild::Byte;
+using kesbuild::kFullArc;
+using kesbuild::kTurn;
 using kesbuild::LaunchUsual;
 using kesbuild::On;
+using kesbuild::ParamOr;
+using kesbuild::RandomAngle;
 using kessteps::R;
 
-constexpr int32_t kTurn = 360;
 constexpr int32_t kRecords = kPrimLayerCount;
-constexpr int16_t kFullArc = 360;
 constexpr const char* kBeginSpell = "effect\\EF_BeginSpell.wav";
 constexpr float kSpellSoundHeight = -100;
-
-uint8_t Byte(const BuilderArgs& args, int32_t index) { return kesbuild::LowByte(args.Int(index)); }
 
 // The names "<pattern with one %02d>" for first..last (step apart), in order.
 std::vector<std::string> Pattern(const char* format, int32_t first, int32_t last, int32_t step = 1) {
@@ -89,18 +91,6 @@ void TexturesOf(CEffectPrim& prim, const std::vector<std::string>& names) {
 
 void RaiseDuration(CKesEffect& effect, int32_t least) {
   if (effect.GetDuration() < least) effect.SetDuration(least);
-}
-
-// A value a message set, read as a float: the fallback when it is below the least or no number.
-float ParamOr(const KesParam& param, float least, float fallback) {
-  const float value = param.AsFloat();
-  return std::isfinite(value) && value >= least ? value : fallback;
-}
-
-// A start angle a message set: its whole degrees when within from..359, else the fallback.
-int16_t AngleParamOr(const KesParam& param, float from, int16_t fallback) {
-  const float value = param.AsFloat();
-  return std::isfinite(value) && value >= from && value < kTurn ? static_cast<int16_t>(value) : fallback;
 }
 
 struct StackedRing {
@@ -243,7 +233,7 @@ bool WhiteSpire(CKesEffect& effect, const BuilderArgs& args) {
     PrimLayer& layer = On(prim->m_layers[k]);
     layer.spin = kFullArc;
     layer.size = kWalls[k];
-    layer.code = static_cast<int16_t>(R(kTurn));
+    layer.code = RandomAngle();
     layer.scale = kRadii[k];
     layer.phase = 90;
     layer.angle = kFade;
@@ -327,23 +317,9 @@ bool GlowDiscs(CKesEffect& effect, const BuilderArgs& args) {
 }
 
 bool FrostRings(CKesEffect& effect, const BuilderArgs& args) {
-  constexpr int32_t kSecondFrame = 10;
+  constexpr int16_t kAlpha = 100;
   effect.FollowMaster();
-  if (effect.m_frame != 0 && effect.m_frame != kSecondFrame) return true;
-  CEffectPrim* prim = LaunchUsual(effect, 132, args.Texture(0));
-  if (!prim) return true;
-  prim->m_scale = 1;
-  for (int32_t k = 0; k < kRecords; ++k) {
-    PrimLayer& layer = On(prim->m_layers[k]);
-    layer.counter = -20 * k;
-    layer.spin = static_cast<int16_t>(R(kTurn));
-    layer.size = 10;
-    layer.code = static_cast<int16_t>(R(kTurn));
-    layer.alpha = 100;
-    layer.values[4] = 10;
-    layer.values[3] = static_cast<float>(k);
-    layer.values[5] = static_cast<float>(Byte(args, 1));
-  }
+  LaunchShockRings(effect, args.Texture(0), Byte(args, 1), kAlpha);
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include "3dlib/texturecache.h"
 #include "context/interfacestate.h"
 #include "effects/primitives/effectprim.h"
+#include "effects/scripted/builderargs.h"
 #include "effects/scripted/buildersteps.h"
 #include "effects/scripted/keseffect.h"
 
@@ -16,7 +17,6 @@ namespace {
 
 constexpr int32_t kVecCount = 4;
 constexpr int32_t kVecWidth = 3;
-constexpr int16_t kFullTurn = 360;
 
 bool VecIndexOk(int32_t i) { return i >= 0 && i < kVecCount; }
 
@@ -46,15 +46,19 @@ CEffectPrim* LaunchUsual(CKesEffect& effect, int32_t type, std::initializer_list
 void NumberedTextures(CEffectPrim& prim, const char* stem, int32_t count, const char* ext) {
   constexpr int32_t kMostNumbered = 99;
   const int32_t n = count < 1 ? 1 : count > kMostNumbered ? kMostNumbered : count;
+  NumberedFrom(prim, stem, 1, n, ext);
+}
+
+void NumberedFrom(CEffectPrim& prim, const char* stem, int32_t first, int32_t last, const char* ext) {
   CTextureCache* cache = InstanceCTextureCache();
-  prim.m_texCount = n;
   prim.m_texList.clear();
-  for (int32_t i = 1; i <= n; ++i) {
-    char number[4];
+  for (int32_t i = first; i <= last; ++i) {
+    char number[12];
     std::snprintf(number, sizeof(number), "%02d", static_cast<int>(i));
     const std::string name = std::string(stem) + number + ext;
     prim.m_texList.push_back(cache ? cache->GetTexture(name.c_str(), 0, 0) : nullptr);
   }
+  prim.m_texCount = static_cast<int32_t>(prim.m_texList.size());
 }
 
 PrimLayer& On(PrimLayer& layer) {
@@ -84,7 +88,7 @@ void SetVecY(PrimLayer& layer, int32_t i, float y) {
 int16_t DirectionDegrees(const CVec3& from, const CVec3& to) {
   int16_t out = 0;
   CEffectPrim::GetAngleIndex(to.x - from.x, to.z - from.z, out);
-  return static_cast<int16_t>(out % kFullTurn);
+  return static_cast<int16_t>(out % kTurn);
 }
 
 int16_t ToInt16(float value) {
@@ -95,6 +99,24 @@ int16_t ToInt16(float value) {
 }
 
 uint8_t LowByte(int32_t value) { return static_cast<uint8_t>(static_cast<uint32_t>(value) & 0xFFu); }
+
+uint8_t Byte(const BuilderArgs& args, int32_t index) { return LowByte(args.Int(index)); }
+
+int16_t Angle(int32_t degrees) { return static_cast<int16_t>(((degrees % kTurn) + kTurn) % kTurn); }
+
+int16_t RandomAngle() { return static_cast<int16_t>(kessteps::R(kTurn)); }
+
+float Draw(int32_t n) { return static_cast<float>(kessteps::R(n)); }
+
+float ParamOr(const KesParam& param, float least, float fallback) {
+  const float value = param.AsFloat();
+  return std::isfinite(value) && value >= least ? value : fallback;
+}
+
+int16_t AngleParamOr(const KesParam& param, float from, int16_t fallback) {
+  const float value = param.AsFloat();
+  return std::isfinite(value) && value >= from && value < kTurn ? static_cast<int16_t>(value) : fallback;
+}
 
 bool MinimalEffects() {
   const InterfaceState* options = ContextInterface();

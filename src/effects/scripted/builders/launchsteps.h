@@ -11,11 +11,16 @@
 
 class CEffectPrim;
 class CKesEffect;
+struct BuilderArgs;
+struct KesParam;
 struct PrimLayer;
 
 namespace kesbuild {
 
 inline constexpr int32_t kUsualRenderFlags = 5;
+// A whole turn in degrees, and a ring's arc that closes it.
+inline constexpr int32_t kTurn = 360;
+inline constexpr int16_t kFullArc = 360;
 
 // A launch of the type at (0, 0, 0) with flags 5, the effect's duration and every record cleared;
 // null when no primitive could be made (the caller skips that launch and goes on).
@@ -25,6 +30,9 @@ CEffectPrim* LaunchUsual(CKesEffect& effect, int32_t type, const char* texture);
 CEffectPrim* LaunchUsual(CKesEffect& effect, int32_t type, std::initializer_list<const char*> textures);
 // m_texCount = count and the textures "<stem>01<ext>" .. "<stem><count><ext>" (two digits).
 void NumberedTextures(CEffectPrim& prim, const char* stem, int32_t count, const char* ext);
+// m_texList the textures "<stem><first><ext>" .. "<stem><last><ext>" (two digits at least) and
+// m_texCount their count.
+void NumberedFrom(CEffectPrim& prim, const char* stem, int32_t first, int32_t last, const char* ext);
 // The record cleared and switched on (counter 0, heights and flags cleared).
 PrimLayer& On(PrimLayer& layer);
 // The record's vector i (0..3) as a point, and the point into it.
@@ -37,6 +45,17 @@ int16_t DirectionDegrees(const CVec3& from, const CVec3& to);
 int16_t ToInt16(float value);
 // An 8-bit record byte from a whole value: its low 8 bits.
 uint8_t LowByte(int32_t value);
+// The low 8 bits of the builder's integer argument at the index.
+uint8_t Byte(const BuilderArgs& args, int32_t index);
+// Degrees wrapped into 0..359; a random one of them.
+int16_t Angle(int32_t degrees);
+int16_t RandomAngle();
+// A random whole number 0..n-1 as a float.
+float Draw(int32_t n);
+// A value a message set, read as a float: the fallback when it is below the least or no number.
+float ParamOr(const KesParam& param, float least, float fallback);
+// A start angle a message set: its whole degrees when within from..359, else the fallback.
+int16_t AngleParamOr(const KesParam& param, float from, int16_t fallback);
 // True while the minimal-effects option is on.
 bool MinimalEffects();
 

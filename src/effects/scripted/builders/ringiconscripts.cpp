@@ -20,20 +20,19 @@
 namespace {
 namespace ringicons {
 
+using kesbuild::Angle;
+using kesbuild::Byte;
+using kesbuild::kFullArc;
 using kesbuild::LaunchUsual;
 using kesbuild::On;
+using kesbuild::RandomAngle;
 using kessteps::R;
 
-constexpr int32_t kTurn = 360;
-constexpr int16_t kFullArc = 360;
 constexpr int32_t kRecords = kPrimLayerCount;
 constexpr int32_t kBurstAlphaFirst = 45;
 constexpr int32_t kBurstAlphaSecond = 25;
 constexpr const char* kBeginSpell = "effect\\EF_BeginSpell.wav";
 constexpr int32_t kBlendAdd = 513;
-
-uint8_t Byte(const BuilderArgs& args, int32_t index) { return kesbuild::LowByte(args.Int(index)); }
-int16_t Angle(int32_t degrees) { return static_cast<int16_t>(((degrees % kTurn) + kTurn) % kTurn); }
 
 // The shock ring thrown toward the target point.
 bool ShockRing(CKesEffect& effect, const BuilderArgs& args) {
@@ -48,7 +47,7 @@ bool ShockRing(CKesEffect& effect, const BuilderArgs& args) {
   PrimLayer& layer = On(prim->m_layers[0]);
   layer.scale = kRadius;
   kesbuild::SetVec(layer, 0, effect.m_offset);
-  layer.spin = static_cast<int16_t>(R(kTurn));
+  layer.spin = RandomAngle();
   layer.phase = Angle(kesbuild::DirectionDegrees(effect.m_pos, effect.m_offset) + kAcross);
   return true;
 }
@@ -119,7 +118,7 @@ bool LightFan(CKesEffect& effect, const BuilderArgs& args) {
     layer.counter = early ? 0 : kLateStart;
     layer.scale = 2;
     layer.phase = static_cast<int16_t>(90 * k + step * blade);
-    layer.code = static_cast<int16_t>(R(kTurn));
+    layer.code = RandomAngle();
     layer.values[0] = -12;
   }
   return true;
@@ -413,8 +412,8 @@ bool WhiteSpark(CKesEffect& effect, const BuilderArgs& args) {
   prim->m_scale = 5;
   PrimLayer& layer = On(prim->m_layers[0]);
   layer.scale = 1.6f;
-  layer.phase = static_cast<int16_t>(R(kTurn));
-  layer.code = static_cast<int16_t>(R(kTurn));
+  layer.phase = RandomAngle();
+  layer.code = RandomAngle();
   layer.values[0] = -12;
   layer.bytes[0] = static_cast<uint8_t>(R(kSparkKinds));
   return true;
@@ -443,7 +442,7 @@ bool TurningPicture(CKesEffect& effect, const BuilderArgs& args) {
   } else {
     layer.scale = 7, layer.alpha = 100, prim->m_scale = 5;
   }
-  layer.phase = wide ? int16_t{360} : static_cast<int16_t>(R(kTurn));
+  layer.phase = wide ? int16_t{360} : RandomAngle();
   layer.values[0] = -2;
   layer.values[4] = v;
   return true;
@@ -460,10 +459,10 @@ bool Twirl(CKesEffect& effect, const BuilderArgs& args) {
   PrimLayer& layer = On(prim->m_layers[0]);
   layer.spin = kArc;
   layer.size = static_cast<float>(25 + R(10));
-  layer.code = static_cast<int16_t>(R(kTurn));
+  layer.code = RandomAngle();
   layer.alpha = static_cast<int16_t>(50 - R(10));
   layer.phase = 90;
-  layer.angle = static_cast<int16_t>(R(kTurn));
+  layer.angle = RandomAngle();
   return true;
 }
 
@@ -478,7 +477,7 @@ bool GroundRing(CKesEffect& effect, const BuilderArgs& args) {
   if (!prim) return true;
   prim->m_scale = 1;
   PrimLayer& layer = On(prim->m_layers[0]);
-  layer.spin = static_cast<int16_t>(R(kTurn));
+  layer.spin = RandomAngle();
   layer.values[3] = v;
   switch (v) {
     case 0:
@@ -539,7 +538,7 @@ bool FloatingPicture(CKesEffect& effect, const BuilderArgs& args) {
   layer.points[0] = effect.m_pos.x;
   layer.points[2] = effect.m_pos.z;
   kesbuild::SetVecY(layer, 2, effect.m_pos.y - kLift);
-  layer.code = static_cast<int16_t>(R(kTurn));
+  layer.code = RandomAngle();
   layer.spin = kArc;
   layer.bytes[2] = 2;
   if (v == 2) {
@@ -619,7 +618,7 @@ bool CrossStrokes(CKesEffect& effect, const BuilderArgs& args) {
     PrimLayer& layer = prim->m_layers[k];
     CrossStroke(layer, k, v);
     layer.counter = 0;
-    layer.spin = static_cast<int16_t>(R(kTurn));
+    layer.spin = RandomAngle();
   }
   return true;
 }

@@ -1,15 +1,17 @@
 // The ring burst and the casting circle, and the builders that are only they.
 #include "effects/scripted/builders/ringroutines.h"
 
-#include <algorithm>
-
 #include "3dlib/texturecache.h"
 #include "effects/primitives/effectprim.h"
 #include "effects/primitives/primtables.h"
+#include "effects/scripted/builders/launchsteps.h"
+#include "effects/scripted/buildersteps.h"
 #include "effects/scripted/keseffect.h"
 #include "effects/scripted/scriptbuilders.h"
 
 namespace {
+
+using kesbuild::ToInt16;
 
 constexpr int32_t kBurstType = 30;
 constexpr int32_t kBurstLeastDuration = 56;
@@ -26,6 +28,13 @@ constexpr int32_t kCircleTypeOfKind33 = 25;
 constexpr int32_t kCircleKind33 = 33;
 constexpr int32_t kCircleLeastDuration = 70;
 constexpr int32_t kPrimRenderFlags = 5;
+
+constexpr int32_t kShockType = 132;
+constexpr int32_t kShockSecondFrame = 10;
+constexpr int32_t kShockStagger = 20;
+constexpr int32_t kShockTurn = 360;
+constexpr float kShockWall = 10.0f;
+constexpr float kShockLift = 10.0f;
 
 // The fields every ring launch sets: flags, duration, the one texture, the palette.
 CEffectPrim* LaunchRingPrim(CKesEffect& effect, int32_t type, const char* texture, float palette) {
@@ -52,8 +61,6 @@ PrimLayer& StartLayer(PrimLayer& layer, int16_t span, int16_t start, float radiu
   layer.phase = tilt;
   return layer;
 }
-
-int16_t ToInt16(float value) { return static_cast<int16_t>(std::clamp(value, -32768.0f, 32767.0f)); }
 
 bool RingBurstBuilder(CKesEffect& effect, const BuilderArgs& args) {
   LaunchRingBurst(effect, args.Int(0), args.Texture(1), args.Int(2));
@@ -106,3 +113,21 @@ void LaunchCastingCircle(CKesEffect& effect, const char* texture, int32_t kind) 
 
 REGISTER_SCRIPT_BUILDER(ScriptForId12, RingBurstBuilder);
 REGISTER_SCRIPT_BUILDER(ScriptForId54, CastingCircleBuilder);
+
+void LaunchShockRings(CKesEffect& effect, const char* texture, uint8_t kind, int16_t alpha) {
+  if (effect.m_frame != 0 && effect.m_frame != kShockSecondFrame) return;
+  CEffectPrim* prim = kesbuild::LaunchUsual(effect, kShockType, texture);
+  if (!prim) return;
+  prim->m_scale = 1;
+  for (int32_t k = 0; k < kPrimLayerCount; ++k) {
+    PrimLayer& layer = kesbuild::On(prim->m_layers[k]);
+    layer.counter = -kShockStagger * k;
+    layer.spin = static_cast<int16_t>(kessteps::R(kShockTurn));
+    layer.size = kShockWall;
+    layer.code = static_cast<int16_t>(kessteps::R(kShockTurn));
+    layer.alpha = alpha;
+    layer.values[3] = static_cast<float>(k);
+    layer.values[4] = kShockLift;
+    layer.values[5] = static_cast<float>(kind);
+  }
+}

@@ -1,6 +1,7 @@
 #pragma once
 // The two ring routines many frame-script builders share: the four-ring burst that opens like a
-// flower (primitive type 30) and the three-arc casting circle under the caster (type 23, or 25).
+// flower (primitive type 30), the three-arc casting circle under the caster (type 23, or 25) and
+// the shock rings round the master (type 132).
 // They are the builders ScriptForId12 and ScriptForId54 too, registered in ringroutines.cpp.
 #include <cstdint>
 
@@ -10,3 +11,6 @@ class CKesEffect;
 void LaunchRingBurst(CKesEffect& effect, int32_t alphaBase, const char* texture, int32_t kind);
 // At once: the casting circle of type 23, or type 25 for kind 33 (which then counts as 0).
 void LaunchCastingCircle(CKesEffect& effect, const char* texture, int32_t kind);
+// On frames 0 and 10 only: four shock rings of type 132, 20 frames apart, at random spins and
+// starts, with the alpha and the kind.
+void LaunchShockRings(CKesEffect& effect, const char* texture, uint8_t kind, int16_t alpha);

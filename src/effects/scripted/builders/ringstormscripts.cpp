@@ -14,21 +14,20 @@
 namespace {
 namespace ringstorms {
 
+using kesbuild::Byte;
+using kesbuild::kFullArc;
+using kesbuild::kTurn;
 using kesbuild::LaunchUsual;
 using kesbuild::On;
+using kesbuild::RandomAngle;
 using kessteps::R;
 
-constexpr int32_t kTurn = 360;
-constexpr int16_t kFullArc = 360;
 constexpr int32_t kRecords = kPrimLayerCount;
 // The ring renderer draws exactly this wall height as a flat band.
 constexpr float kFlatWall = 6.001f;
 constexpr const char* kCloud = "effect\\cloud11.tga";
 constexpr const char* kRingRed = "effect\\ring_red.tga";
 constexpr const char* kRingBlue = "effect\\ring_blue.tga";
-
-uint8_t Byte(const BuilderArgs& args, int32_t index) { return kesbuild::LowByte(args.Int(index)); }
-int16_t RandomAngle() { return static_cast<int16_t>(R(kTurn)); }
 
 // One record's values in the tables' order; heights and flags fill all 21 entries.
 struct Ring {

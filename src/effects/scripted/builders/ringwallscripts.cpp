@@ -14,19 +14,18 @@
 namespace {
 namespace ringwalls {
 
+using kesbuild::Byte;
+using kesbuild::kFullArc;
+using kesbuild::kTurn;
 using kesbuild::LaunchUsual;
 using kesbuild::On;
+using kesbuild::RandomAngle;
 using kessteps::R;
 
-constexpr int32_t kTurn = 360;
-constexpr int16_t kFullArc = 360;
 constexpr int32_t kRecords = kPrimLayerCount;
 constexpr int32_t kRingWallType = 60;
 constexpr const char* kHealWave = "_heal_effect.wav";
 constexpr const char* kGlassWallWave = "effect\\EF_GlassWall.wav";
-
-uint8_t Byte(const BuilderArgs& args, int32_t index) { return kesbuild::LowByte(args.Int(index)); }
-int16_t RandomAngle() { return static_cast<int16_t>(R(kTurn)); }
 
 // One ring's values in the tables' order.
 struct RingValues {

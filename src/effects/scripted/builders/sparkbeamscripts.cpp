@@ -20,20 +20,20 @@
 namespace {
 namespace sparkbeams {
 
+using kesbuild::Angle;
+using kesbuild::Byte;
+using kesbuild::kTurn;
 using kesbuild::LaunchUsual;
 using kesbuild::On;
+using kesbuild::RandomAngle;
 using kessteps::R;
 
-constexpr int32_t kTurn = 360;
 constexpr int32_t kRecords = kPrimLayerCount;
 constexpr int32_t kBlendAdd = 513;
 constexpr int32_t kOwnRenderBit = 0x200;
 constexpr const char* kElectric = "effect\\elec1.tga";
 constexpr const char* kWhite02 = "effect\\white02.bmp";
 
-uint8_t Byte(const BuilderArgs& args, int32_t index) { return kesbuild::LowByte(args.Int(index)); }
-int16_t RandomAngle() { return static_cast<int16_t>(R(kTurn)); }
-int16_t Angle(int32_t degrees) { return static_cast<int16_t>(((degrees % kTurn) + kTurn) % kTurn); }
 bool InFrames(const CKesEffect& effect, int32_t first, int32_t last) { return effect.InFrames(first, last); }
 
 // --- electric sparks ---

@@ -30,16 +30,16 @@ const SpriteScriptRow* FindSpriteScript(int32_t index) {
 namespace {
 namespace spriteshards {
 
+using kesbuild::Angle;
+using kesbuild::Byte;
+using kesbuild::kTurn;
 using kesbuild::On;
 using kessteps::R;
 
-constexpr int32_t kTurn = 360;
 constexpr int32_t kOwnRenderBit = 0x200;
 constexpr int32_t kMotionSpeed = 16;
 constexpr int32_t kSlowMotionSpeed = 36;
 
-uint8_t Byte(const BuilderArgs& args, int32_t index) { return kesbuild::LowByte(args.Int(index)); }
-int32_t Angle(int32_t degrees) { return ((degrees % kTurn) + kTurn) % kTurn; }
 std::string Spr(const char* base) { return std::string(base) + ".spr"; }
 std::string Act(const char* base) { return std::string(base) + ".act"; }
 void SpriteOf(CEffectPrim& prim, const char* base) { kessteps::Sprite(prim, Spr(base).c_str(), Act(base).c_str()); }

@@ -16,20 +16,20 @@
 namespace {
 namespace thrown {
 
+using kesbuild::Byte;
+using kesbuild::Draw;
+using kesbuild::kTurn;
 using kesbuild::LaunchUsual;
 using kesbuild::On;
+using kesbuild::RandomAngle;
 using kesbuild::SetVec;
 using kessteps::R;
 
-constexpr int32_t kTurn = 360;
 constexpr int32_t kRecords = kPrimLayerCount;
 constexpr const char* kPok1 = "effect\\pok1.tga";
 constexpr const char* kPok3 = "effect\\pok3.tga";
 constexpr const char* kBoomerangWave = "effect\\cru_shield boomerang.wav";
 #define KES_ITEM_FOLDER "\xc0\xaf\xc0\xfa\xc0\xce\xc5\xcd\xc6\xe4\xc0\xcc\xbd\xba\\item\\"  // "유저인터페이스\item\"
-
-uint8_t Byte(const BuilderArgs& args, int32_t index) { return kesbuild::LowByte(args.Int(index)); }
-float Draw(int32_t n) { return static_cast<float>(R(n)); }
 
 // The four records' heights from..to, R(360) each.
 void RandomHeights(PrimLayer& layer, int32_t from, int32_t to) {
@@ -167,14 +167,14 @@ bool BurstBubbles(CKesEffect& effect, const BuilderArgs&) {
   for (PrimLayer& layer : prim->m_layers) {
     On(layer);
     layer.counter = -300 - R(50);
-    layer.code = static_cast<int16_t>(R(kTurn));
+    layer.code = RandomAngle();
     for (int32_t i = 0; i < 4; ++i) SetVec(layer, i, p);
     layer.size = 2;
     layer.bytes[0] = static_cast<uint8_t>(R(5));
     layer.bytes[2] = static_cast<uint8_t>(20 * R(4));
     layer.scale = 0.4f + 0.004f * Draw(100);
-    layer.spin = static_cast<int16_t>(R(kTurn));
-    layer.phase = static_cast<int16_t>(R(kTurn));
+    layer.spin = RandomAngle();
+    layer.phase = RandomAngle();
   }
   return true;
 }
@@ -194,9 +194,9 @@ void FlyingSquares(CKesEffect& effect, const char* texture, float speed, float s
     layer.counter = -18 - R(30);
     layer.scale = 12;
     layer.values[0] = speed;
-    layer.phase = static_cast<int16_t>(R(kTurn));
-    layer.spin = static_cast<int16_t>(R(kTurn));
-    layer.code = static_cast<int16_t>(R(kTurn));
+    layer.phase = RandomAngle();
+    layer.spin = RandomAngle();
+    layer.code = RandomAngle();
     layer.values[2] = Draw(kTurn);
     layer.values[1] = spread;
     layer.bytes[0] = kind;
@@ -386,7 +386,7 @@ bool FallingPictures(CKesEffect& effect, const BuilderArgs& args) {
   for (PrimLayer& layer : prim->m_layers) {
     On(layer);
     layer.values[7] = 3;
-    layer.spin = static_cast<int16_t>(R(kTurn));
+    layer.spin = RandomAngle();
     layer.code = land;
     const auto dx = static_cast<float>(R(kSpread) - kHalfSpread);
     const auto dz = static_cast<float>(R(kSpread) - kHalfSpread);

@@ -4,10 +4,8 @@
 // round the caster (153); sprites flying outward (167); and the looping ground decal (168).
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
-#include "3dlib/texturecache.h"
 #include "effects/classes/effectmath.h"
 #include "effects/particles/strlayers.h"
 #include "effects/primitives/effectprim.h"
@@ -20,10 +18,12 @@
 namespace {
 namespace tilefigures {
 
+using kesbuild::kTurn;
+using kesbuild::NumberedFrom;
 using kesbuild::On;
+using kesbuild::RandomAngle;
 using kessteps::R;
 
-constexpr int32_t kTurn = 360;
 constexpr int32_t kOwnColours = 0x200;
 constexpr int32_t kMotionSpeed = 16;
 
@@ -37,28 +37,10 @@ constexpr int16_t kTileAlpha = 200;
 constexpr float kTileHeight = -2.0f;
 
 // The tile size a parameter gives: under 5 (or no number) the usual 20.
-float TileSize(const KesParam& param) {
-  const float size = param.AsFloat();
-  return std::isfinite(size) && size >= kSmallestTile ? size : kUsualParamTile;
-}
+float TileSize(const KesParam& param) { return kesbuild::ParamOr(param, kSmallestTile, kUsualParamTile); }
 
 // The tile's turn a parameter gives, in whole degrees: 45 outside 0..359.
-int16_t TileTurn(const KesParam& param) {
-  const float turn = param.AsFloat();
-  return turn >= 0.0f && turn < static_cast<float>(kTurn) ? static_cast<int16_t>(turn) : kUsualTileTurn;
-}
-
-void NumberedFrom(CEffectPrim& prim, const char* stem, int32_t first, int32_t last, const char* ext) {
-  CTextureCache* cache = InstanceCTextureCache();
-  prim.m_texList.clear();
-  for (int32_t i = first; i <= last; ++i) {
-    char number[4];
-    std::snprintf(number, sizeof(number), "%02d", static_cast<int>(i));
-    const std::string name = std::string(stem) + number + ext;
-    prim.m_texList.push_back(cache ? cache->GetTexture(name.c_str(), 0, 0) : nullptr);
-  }
-  prim.m_texCount = static_cast<int32_t>(prim.m_texList.size());
-}
+int16_t TileTurn(const KesParam& param) { return kesbuild::AngleParamOr(param, 0.0f, kUsualTileTurn); }
 
 // Arguments: an ignored name, the kind (1 torch, 2 water, other dust) and the turn of the others.
 bool GroundTileBuilder(CKesEffect& effect, const BuilderArgs& args) {
@@ -84,7 +66,7 @@ bool GroundTileBuilder(CKesEffect& effect, const BuilderArgs& args) {
     layer.scale = kFixedTile;
     layer.code = kesbuild::ToInt16(static_cast<float>(args.Int(2)));
   }
-  layer.phase = static_cast<int16_t>(R(kTurn));
+  layer.phase = RandomAngle();
   layer.values[0] = kTileHeight;
   return true;
 }
@@ -98,7 +80,7 @@ bool WaterJetBuilder(CKesEffect& effect, const BuilderArgs& args) {
   PrimLayer& layer = On(prim->m_layers[0]);
   layer.scale = TileSize(effect.m_param0);
   layer.code = TileTurn(effect.m_param1);
-  layer.phase = static_cast<int16_t>(R(kTurn));
+  layer.phase = RandomAngle();
   layer.values[0] = kTileHeight;
   return true;
 }

@@ -24,20 +24,21 @@
 namespace {
 namespace weathermarkers {
 
+using kesbuild::Angle;
+using kesbuild::Byte;
+using kesbuild::kFullArc;
+using kesbuild::kTurn;
 using kesbuild::LaunchUsual;
 using kesbuild::On;
+using kesbuild::RandomAngle;
 using kessteps::R;
 
-constexpr int32_t kTurn = 360;
-constexpr int16_t kFullArc = 360;
 constexpr int32_t kRecords = kPrimLayerCount;
 constexpr int32_t kBlendAdd = 513;
 constexpr int32_t kBurstAlphaFirst = 45;
 constexpr int32_t kBurstAlphaSecond = 25;
 constexpr const char* kBeginSpell = "effect\\EF_BeginSpell.wav";
 
-uint8_t Byte(const BuilderArgs& args, int32_t index) { return kesbuild::LowByte(args.Int(index)); }
-int16_t Angle(int32_t degrees) { return static_cast<int16_t>(((degrees % kTurn) + kTurn) % kTurn); }
 bool EvenDraw() { return (Rand() & 1) == 0; }
 float Param0(const CKesEffect& effect) { return effect.m_param0.AsFloat(); }
 
@@ -56,7 +57,7 @@ bool WideningRings(CKesEffect& effect, const BuilderArgs& args) {
     PrimLayer& layer = On(prim->m_layers[k]);
     layer.spin = kFullArc;
     layer.size = static_cast<float>(15 + k);
-    layer.code = static_cast<int16_t>(R(kTurn));
+    layer.code = RandomAngle();
     layer.alpha = static_cast<int16_t>(R(100));
     layer.points[3] = 2.0f * f + 0.5f + 0.5f * static_cast<float>(k);
     layer.scale = layer.points[3] - 0.1f * static_cast<float>(R(21));
@@ -75,7 +76,7 @@ bool SingleRing(CKesEffect& effect, const BuilderArgs& args) {
   PrimLayer& layer = On(prim->m_layers[0]);
   layer.spin = kFullArc;
   layer.size = 15;
-  layer.code = static_cast<int16_t>(R(kTurn));
+  layer.code = RandomAngle();
   layer.alpha = static_cast<int16_t>(R(100));
   layer.scale = 2.6f;
   layer.phase = 80;
@@ -100,7 +101,7 @@ bool FallingThunder(CKesEffect& effect, const BuilderArgs&) {
   layer.scale = 1;
   kesbuild::SetVec(layer, 2, {0.0f, -fall, 0.0f});
   layer.values[1] = 1;
-  layer.spin = static_cast<int16_t>(R(kTurn));
+  layer.spin = RandomAngle();
   layer.bytes[2] = 2;
   layer.bytes[4] = static_cast<uint8_t>(static_cast<int32_t>(std::min(fall, kMostFall)));
   for (int32_t k = 1; k < kRecords; ++k) On(prim->m_layers[k]);
@@ -403,25 +404,10 @@ bool RisingColumn(CKesEffect& effect, const BuilderArgs& args) {
 
 // The endless shock rings, on frames 0 and 10 of every round.
 bool EndlessShock(CKesEffect& effect, const BuilderArgs& args) {
-  constexpr int32_t kType = 132;
-  constexpr int32_t kSecondFrame = 10;
+  constexpr int16_t kAlpha = 200;
   effect.FollowMaster();
   RestartAt(effect);
-  if (effect.m_frame != 0 && effect.m_frame != kSecondFrame) return true;
-  CEffectPrim* prim = LaunchUsual(effect, kType, args.Texture(0));
-  if (!prim) return true;
-  prim->m_scale = 1;
-  for (int32_t k = 0; k < kRecords; ++k) {
-    PrimLayer& layer = On(prim->m_layers[k]);
-    layer.counter = -20 * k;
-    layer.spin = static_cast<int16_t>(R(kTurn));
-    layer.size = 10;
-    layer.code = static_cast<int16_t>(R(kTurn));
-    layer.alpha = 200;
-    layer.values[3] = static_cast<float>(k);
-    layer.values[4] = 10;
-    layer.values[5] = Byte(args, 1);
-  }
+  LaunchShockRings(effect, args.Texture(0), Byte(args, 1), kAlpha);
   return true;
 }
 
@@ -534,10 +520,10 @@ bool IceSnow(CKesEffect& effect, const BuilderArgs& args) {
     const float y = effect.m_pos.y - kLift;
     kesbuild::SetVecY(layer, 2, y);
     layer.bytes[2] = static_cast<uint8_t>(R(4));
-    layer.spin = static_cast<int16_t>(R(kTurn));
+    layer.spin = RandomAngle();
     layer.phase = Angle(back + 160 + R(41));
     kesbuild::SetVec(layer, 0, {effect.m_offset.x, y, effect.m_offset.z});
-    layer.code = static_cast<int16_t>(R(kTurn));
+    layer.code = RandomAngle();
     layer.bytes[0] = 3;
     layer.bytes[4] = Byte(args, 0);
     layer.bytes[5] = static_cast<uint8_t>(60 - R(21));
@@ -556,7 +542,7 @@ bool WeddingPetals(CKesEffect& effect, const BuilderArgs& args) {
   for (int32_t k = 0; k < kRecords; ++k) {
     PrimLayer& layer = On(prim->m_layers[k]);
     layer.size = 0.3f + 0.01f * static_cast<float>(R(31));
-    layer.code = static_cast<int16_t>(R(kTurn));
+    layer.code = RandomAngle();
     layer.phase = Angle(45 * ((v % kTurn) + k));
     for (int32_t j = 0; j < 3; ++j) layer.values[j] = static_cast<float>(R(kTurn));
     const float x = static_cast<float>(R(101) - 50);
@@ -723,11 +709,11 @@ bool StateMarker(CKesEffect& effect, const BuilderArgs& args) {
   const float y = kind == kHeadMarkerKind ? effect.m_pos.y + HeadLift(effect) : effect.m_pos.y - row.height;
   kesbuild::SetVecY(layer, 2, y);
   layer.bytes[2] = row.flag2;
-  layer.spin = row.arc >= 0 ? row.arc : static_cast<int16_t>(R(kTurn));
+  layer.spin = row.arc >= 0 ? row.arc : RandomAngle();
   layer.values[10] = row.heights10;
   layer.points[0] = effect.m_pos.x;
   layer.points[2] = effect.m_pos.z;
-  layer.code = static_cast<int16_t>(R(kTurn));
+  layer.code = RandomAngle();
   layer.bytes[4] = kind == 4 ? 1 : kind;
   return true;
 }
@@ -770,7 +756,7 @@ bool Torch(CKesEffect& effect, const BuilderArgs& args) {
   layer.alpha = v == 0 ? 100 : 130;
   layer.points[0] = effect.m_pos.x;
   layer.points[2] = effect.m_pos.z;
-  layer.code = static_cast<int16_t>(R(kTurn));
+  layer.code = RandomAngle();
   layer.bytes[4] = v;
   return true;
 }

@@ -20,17 +20,17 @@
 namespace {
 namespace windwater {
 
+using kesbuild::Byte;
+using kesbuild::Draw;
+using kesbuild::kTurn;
 using kesbuild::LaunchUsual;
 using kesbuild::On;
+using kesbuild::RandomAngle;
 using kesbuild::SetVec;
 using kessteps::R;
 
-constexpr int32_t kTurn = 360;
 constexpr int32_t kRecords = kPrimLayerCount;
 #define KES_EFFECT_FOLDER "\xc0\xcc\xc6\xd1\xc6\xae\\"  // "이팩트\"
-
-uint8_t Byte(const BuilderArgs& args, int32_t index) { return kesbuild::LowByte(args.Int(index)); }
-float Draw(int32_t n) { return static_cast<float>(R(n)); }
 
 // The effect's point 10 below it, lifted by R(5) where the table says so.
 CVec3 Below(const CKesEffect& effect, bool lift) {
@@ -116,7 +116,7 @@ bool UprightGusts(CKesEffect& effect, const BuilderArgs& args) {
     layer.scale = 20;
     const float y = effect.m_pos.y - 10 + Draw(5);
     SetVec(layer, 0, {effect.m_pos.x + kShifts[f][0], y, effect.m_pos.z + kShifts[f][1]});
-    layer.code = static_cast<int16_t>(R(kTurn));
+    layer.code = RandomAngle();
     layer.phase = static_cast<int16_t>(k);
     layer.values[1] = 1.5f;
     layer.bytes[3] = 1;
@@ -208,7 +208,7 @@ void IvyRecords(CEffectPrim& prim, int32_t a, float wallBase, float radius, floa
     layer.size = wallBase + 0.2f * Draw(11);
     layer.scale = radius;
     layer.values[0] = drop;
-    layer.code = static_cast<int16_t>(R(kTurn));
+    layer.code = RandomAngle();
     layer.phase = static_cast<int16_t>(EffectDegree(int64_t{45} * k + a));
     layer.alpha = alpha;
     layer.spin = static_cast<int16_t>(180 + R(91));
@@ -252,8 +252,8 @@ void LensBurst(CKesEffect& effect, const BuilderArgs& args, const LensLook& look
     layer.counter = look.delayBase - R(look.delaySpread);
     layer.scale = -10;
     layer.values[0] = look.speed;
-    layer.phase = static_cast<int16_t>(R(kTurn));
-    layer.spin = static_cast<int16_t>(R(kTurn));
+    layer.phase = RandomAngle();
+    layer.spin = RandomAngle();
     layer.values[1] = look.spread;
     layer.bytes[0] = Byte(args, 1);
     layer.bytes[1] = look.life;
