@@ -15,20 +15,20 @@
 namespace {
 namespace lineshards {
 
+using kesbuild::Byte;
 using kesbuild::DirectionDegrees;
+using kesbuild::Draw;
+using kesbuild::kTurn;
 using kesbuild::LaunchUsual;
 using kesbuild::On;
 using kesbuild::SetVec;
 using kesbuild::SetVecY;
 using kessteps::R;
 
-constexpr int32_t kTurn = 360;
 constexpr int32_t kRecords = kPrimLayerCount;
 constexpr int32_t kNoSize = 0;
 constexpr int32_t kOwnBlend = 513;
 
-float Draw(int32_t n) { return static_cast<float>(R(n)); }
-uint8_t Byte(const BuilderArgs& args, int32_t index) { return kesbuild::LowByte(args.Int(index)); }
 int16_t Angle(int32_t degrees) { return static_cast<int16_t>(degrees); }
 int16_t TowardTarget(const CKesEffect& effect) { return DirectionDegrees(effect.m_pos, effect.m_offset); }
 

@@ -16,7 +16,7 @@
 namespace {
 namespace projectilescripts {
 
-constexpr int32_t kTurn = 360;
+using kesbuild::kTurn;
 constexpr float kFullTurn = 360.0f;
 constexpr float kHalfTurn = 180.0f;
 constexpr int32_t kFlyerType = 5;
