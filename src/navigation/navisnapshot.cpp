@@ -242,12 +242,13 @@ int32_t CNaviMgr::RestoreSnapshot(std::span<const uint8_t> bytes) {
   uint16_t tag = 0;
   std::span<const uint8_t> payload;
   if (!NextTaggedRecord(bytes, offset, tag, payload) || tag != kTagOpen) return -1;
-  while (NextTaggedRecord(bytes, offset, tag, payload)) {
-    if (tag == kTagEnd) {
-      ShowRestoredRoute();
-      break;
-    }
-    RestoreRecord(tag, payload);
+  bool ended = false;
+  while (!ended && NextTaggedRecord(bytes, offset, tag, payload)) {
+    ended = tag == kTagEnd;
+    if (!ended) RestoreRecord(tag, payload);
   }
+  // A chunk cut before its end record is shown as far as it was read, as a whole one would be: the
+  // state it leaves writes a chunk that reads back to that same state.
+  ShowRestoredRoute();
   return static_cast<int32_t>(offset);
 }

@@ -133,6 +133,20 @@ TEST_F(NaviSnapshotTest, TheWindowShowsAPreviewOrAnUndockedGuidance) {
   }
 }
 
+// A recording cut inside the chunk: what was read is shown as a whole chunk's would be (a preview
+// prepared), so the state it leaves writes a chunk that reads back to the same state.
+TEST_F(NaviSnapshotTest, AChunkCutBeforeItsEndIsShownAsFarAsItWasRead) {
+  const Bytes cut = Join({Record(8000), Record(8007, MapTarget(0, "izlude")), Record(8012, IntPayload(1))});
+  EXPECT_EQ(Navi().RestoreSnapshot(cut), static_cast<int32_t>(cut.size()));
+  const NaviRouteState left = Navi().GetRouteState();
+  EXPECT_EQ(left.guidanceState, NaviRouteState::kPreview);
+  EXPECT_NE(left.previewKind, 0) << "the preview was prepared";
+  EXPECT_TRUE(NavigationWindowOpen());
+  const Bytes again = Navi().BuildSnapshot();
+  EXPECT_EQ(Navi().RestoreSnapshot(again), static_cast<int32_t>(again.size()));
+  EXPECT_EQ(Navi().GetRouteState(), left);
+}
+
 TEST_F(NaviSnapshotTest, BytesOfAnyoneRestoreWhatTheyCanAndNoMore) {
   // The opening record missing: nothing is read, the route stays reset and the window closed.
   Navi().GetRouteState().page = 9;
