@@ -149,6 +149,16 @@ class LoginWalk {
   // Guide Maren's king's grace, asked for at once: a second on, four golden orbs light at least
   // three of the four quarters round her ("four-orbs").
   std::string SeesTheKingsGraceOrbs();
+  // Guide Maren's light of a kind, asked for at once: the screen before the ask and lookMs after
+  // its trace (kept as the picture), and her box as the log last traced it. A blind walk keeps the
+  // picture only (looked false).
+  struct GuideLightLook {
+    bool looked = false;
+    std::vector<uint32_t> before, shot;
+    int width = 0, height = 0;
+    int left = 0, top = 0, right = 0, bottom = 0;
+  };
+  std::string LooksAtGuideLight(int32_t kind, const char* picture, int askMs, int lookMs, GuideLightLook& look);
   // Guide Maren blinking blue, asked for at once: within a second pixels turn blue that the picture
   // before the ask had not ("maren-blink").
   std::string SeesMarenBlinkBlue();

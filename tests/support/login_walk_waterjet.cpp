@@ -34,31 +34,13 @@ bool WaterBlue(uint32_t p) {
 }  // namespace
 
 std::string LoginWalk::SeesTheWaterJet() {
-  const demoserver::ActorData* guide = DemoWorldData().FindActor("Guide Maren");
-  if (!guide) return "the world file has no Guide Maren";
-  const std::string id = std::to_string(guide->id);
-  std::vector<uint32_t> before, shot;
-  int width = 0, height = 0;
-  const bool looked = !Blind() && m_xvfb.Capture(before, width, height);
-  const std::string started = "kes: id " + std::to_string(kWaterJet) + " on " + id;
-  if (!AskAndWaitForTrace("lights " + guide->name + " " + std::to_string(kWaterJet), started, kJetAskMs)) {
-    return "no trace \"" + started + "\"" + Context();
-  }
-  if (!looked) {
-    KeepPictureAfter("water-jet", kJetLookMs);
-    return {};
-  }
-  std::this_thread::sleep_for(std::chrono::milliseconds(kJetLookMs));
-  if (!m_xvfb.Capture(shot, width, height) || shot.size() != before.size()) return "no picture of the water jet";
-  KeepShot("water-jet", width, height, shot);
-  const std::string log = m_child.Stderr();
-  const std::string key = "kestrune: game: actor " + id + " drawn at ";
-  const size_t at = log.rfind(key);
-  int left = 0, top = 0, right = 0, bottom = 0;
-  if (at == std::string::npos ||
-      std::sscanf(log.c_str() + at + key.size(), "%d %d %d %d", &left, &top, &right, &bottom) != 4) {
-    return "no trace of where Guide Maren is drawn" + Context();
-  }
+  GuideLightLook look;
+  if (std::string wrong = LooksAtGuideLight(kWaterJet, "water-jet", kJetAskMs, kJetLookMs, look);
+      !wrong.empty() || !look.looked)
+    return wrong;
+  const std::vector<uint32_t>&before = look.before, &shot = look.shot;
+  const int width = look.width, height = look.height;
+  const int left = look.left, top = look.top, right = look.right, bottom = look.bottom;
   const int cx = (left + right) / 2;
   size_t water = 0, waterBefore = 0;
   for (int y = std::max(0, (top + bottom) / 2); y < std::min(height, bottom + kFeetReach); ++y) {
