@@ -72,9 +72,9 @@ bool Heart(CKesEffect& effect) {
   return true;
 }
 
-// 621: one wind per level, alternating its two kinds. A level from the server past any skill's
-// is held, so a wild one cannot stall the update.
-constexpr int32_t kMostLevelCalls = 100;
+// 621: one wind per level, alternating its two kinds. A level from the server is held to 0..50,
+// so a wild one cannot stall the update.
+constexpr int32_t kMostLevelCalls = 50;
 
 bool WindByLevel(CKesEffect& effect) {
   if (effect.m_frame == 0) effect.SoundCueAtMaster(kWindWave);

@@ -175,10 +175,12 @@ TEST_F(MidHighTest, CountsComeFromTheLevelAndTheMinimalEffectsOption) {
     EXPECT_EQ(CallsAt(effect, 7), c.calls) << c.id << " level " << c.level << " minimal " << c.minimal;
     Gone(effect);
   }
-  CKesEffect& wild = Launch(621);
-  wild.m_level = 2000000000;
-  EXPECT_EQ(CallsAt(wild, 7).size(), 100u) << "a level past any skill's is held";
-  Gone(wild);
+  for (const int32_t level : {70, 2000000000}) {
+    CKesEffect& wild = Launch(621);
+    wild.m_level = level;
+    EXPECT_EQ(CallsAt(wild, 7).size(), 50u) << "level " << level << " is held to 50";
+    Gone(wild);
+  }
 }
 
 TEST_F(MidHighTest, SweepsGroupsAndFramesOfTheCalls) {
