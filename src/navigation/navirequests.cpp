@@ -169,7 +169,10 @@ bool CNaviMgr::StartNaviByLink(const NaviLinkRequest& request) {
   for (int bit = 0; bit < 3; ++bit) m_route.options[bit] = (request.options >> bit) & 1;
   UIWindowMgr* windows = InstanceUIWindowMgr();
   const int32_t code = FindRoute(request.x, request.y);
-  plat::LogTrace("game: navigation result %d, %zu path points", code, m_cellPath.m_steps.size());
+  const std::vector<CellStep>& steps = m_cellPath.m_steps;
+  plat::LogTrace("game: navigation result %d, %zu path points from %d %d", code, steps.size(),
+                 steps.empty() ? -1 : static_cast<int>(steps.front().x),
+                 steps.empty() ? -1 : static_cast<int>(steps.front().y));
   ShowResult(code, kShowChat);
   if (code < 0) return false;
   if (m_route.guidanceState == NaviRouteState::kGuiding) {

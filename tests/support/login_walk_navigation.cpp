@@ -3,8 +3,10 @@
 // of the player (a picture whose cells there turned lighter), and a click east of the player walks
 // him into the arrival; "/navi2" with a flag of 2 is refused with the unclear-target line. No world
 // event is waited for.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -86,9 +88,16 @@ std::string LoginWalk::NavigatesToACell() {
   if (!TypeLineUntilTrace(line, kNaviWalkResult, from, kNaviWalkStepMs))
     return "\"" + line + "\" found no path on the field" + Context();
   const size_t result = m_child.Stderr().find(kNaviWalkResult, from);
-  int points = 0;
-  std::sscanf(m_child.Stderr().c_str() + result + std::string(kNaviWalkResult).size(), "%d", &points);
-  if (points < kNaviWalkCellsEast + 1) return "the path has " + std::to_string(points) + " points" + Context();
+  // The path runs from where the player stands when it is asked (his last walk may have ended short
+  // of its goal) to the cell asked for.
+  int points = 0, startX = 0, startY = 0;
+  std::sscanf(m_child.Stderr().c_str() + result + std::string(kNaviWalkResult).size(), "%d path points from %d %d",
+              &points, &startX, &startY);
+  const int cells = std::max(std::abs(cellX + kNaviWalkCellsEast - startX), std::abs(cellY - startY)) + 1;
+  if (points < cells) {
+    return "the path from " + std::to_string(startX) + " " + std::to_string(startY) + " has " + std::to_string(points) +
+           " points" + Context();
+  }
   if (!Blind()) {
     // The arrows blink: a few looks, until one shows them.
     int lighter = 0;
