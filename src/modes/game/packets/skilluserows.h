@@ -61,7 +61,6 @@ inline constexpr int32_t kSkillUseAimBothIds = INT32_MIN + 7;
 inline constexpr int32_t kSkillUseAimTwo = INT32_MIN + 8;
 
 struct SkillUseStep {
-  int32_t skill;
   SkillUseNeeds needs;
   SkillUseAction action;
   SkillUseOn on;
@@ -71,7 +70,7 @@ struct SkillUseStep {
   const char* wave;  // a sound's wave, else null
 };
 
-// Every action, by skill, then the list's order.
+// Every action, list by list, each list once however many skills share it.
 extern const std::span<const SkillUseStep> kSkillUseSteps;
 
 // The actions of the skill's row; empty when it has none.
