@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/lebytes.h"
+#include "modes/game/requests/requestbytes.h"
 #include "network/packetids.h"
 #include "platform/codepage.h"
 #include "ui/chatroomvalues.h"
@@ -17,12 +18,18 @@ constexpr uint32_t kRightExpel = 16;
 constexpr uint32_t kRightStorage = 256;
 constexpr size_t kPositionRecordBytes = 40;
 constexpr size_t kMemberPositionBytes = 12;
+constexpr size_t kNameFieldBytes = 24;
 
 // Copies the text into the field at the offset, cut to the field's bytes on a character boundary
 // (half a double-byte character would read as another one with the zero after it); the rest stays
 // zero.
+std::string_view Fitted(std::string_view text, size_t bytes) {
+  return text.substr(0, plat::ProcessCodePage().FitBytes(text.data(), text.size(), bytes));
+}
+
 void PutText(uint8_t* packet, size_t bytes, std::string_view text) {
-  std::copy_n(text.begin(), plat::ProcessCodePage().FitBytes(text.data(), text.size(), bytes), packet);
+  const std::string_view kept = Fitted(text, bytes);
+  std::copy(kept.begin(), kept.end(), packet);
 }
 
 // A zeroed packet of the length with its id and, for a variable one, its length at offset 2.
@@ -35,44 +42,22 @@ std::vector<uint8_t> VariablePacket(uint16_t id, size_t length) {
 
 }  // namespace
 
-std::array<uint8_t, 3> BuildIdByte(uint16_t id, uint8_t value) {
-  std::array<uint8_t, 3> packet{};
-  StoreLE16(packet.data(), id);
-  packet[2] = value;
-  return packet;
-}
+std::array<uint8_t, 3> BuildIdByte(uint16_t id, uint8_t value) { return RequestBytes<3>(id).U8(value).Bytes(); }
 
 std::array<uint8_t, 7> BuildIdValueByte(uint16_t id, uint32_t value, uint8_t byte) {
-  std::array<uint8_t, 7> packet{};
-  StoreLE16(packet.data(), id);
-  StoreLE32(packet.data() + 2, value);
-  packet[6] = byte;
-  return packet;
+  return RequestBytes<7>(id).U32(value).U8(byte).Bytes();
 }
 
 std::array<uint8_t, 10> BuildIdTwoValues(uint16_t id, uint32_t first, uint32_t second) {
-  std::array<uint8_t, 10> packet{};
-  StoreLE16(packet.data(), id);
-  StoreLE32(packet.data() + 2, first);
-  StoreLE32(packet.data() + 6, second);
-  return packet;
+  return RequestBytes<10>(id).U32(first).U32(second).Bytes();
 }
 
 std::array<uint8_t, 14> BuildIdThreeValues(uint16_t id, uint32_t first, uint32_t second, uint32_t third) {
-  std::array<uint8_t, 14> packet{};
-  StoreLE16(packet.data(), id);
-  StoreLE32(packet.data() + 2, first);
-  StoreLE32(packet.data() + 6, second);
-  StoreLE32(packet.data() + 10, third);
-  return packet;
+  return RequestBytes<14>(id).U32(first).U32(second).U32(third).Bytes();
 }
 
 std::array<uint8_t, 30> BuildIdValueName(uint16_t id, uint32_t value, std::string_view name) {
-  std::array<uint8_t, 30> packet{};
-  StoreLE16(packet.data(), id);
-  StoreLE32(packet.data() + 2, value);
-  PutText(packet.data() + 6, 24, name);
-  return packet;
+  return RequestBytes<30>(id).U32(value).Text(Fitted(name, kNameFieldBytes), kNameFieldBytes).Bytes();
 }
 
 std::vector<uint8_t> BuildChatRoom(uint16_t id, const ChatRoomValues& room) {
@@ -85,11 +70,8 @@ std::vector<uint8_t> BuildChatRoom(uint16_t id, const ChatRoomValues& room) {
 }
 
 std::array<uint8_t, 14> BuildJoinChatRoom(uint32_t roomId, const char* password) {
-  std::array<uint8_t, 14> packet{};
-  StoreLE16(packet.data(), kPacket00D9);
-  StoreLE32(packet.data() + 2, roomId);
-  if (password) PutText(packet.data() + 6, kChatRoomPasswordBytes, password);
-  return packet;
+  const std::string_view kept = password ? Fitted(password, kChatRoomPasswordBytes) : std::string_view();
+  return RequestBytes<14>(kPacket00D9).U32(roomId).Text(kept, kChatRoomPasswordBytes).Bytes();
 }
 
 std::vector<uint8_t> BuildGuildEmblem(std::span<const uint8_t> bytes) {
@@ -127,48 +109,32 @@ std::vector<uint8_t> BuildGuildPositions(std::span<const GuildPositionEdit> reco
 }
 
 std::array<uint8_t, 42> BuildGuildBreak(std::string_view guildName) {
-  std::array<uint8_t, 42> packet{};
-  StoreLE16(packet.data(), kPacket015D);
-  PutText(packet.data() + 2, kGuildTextBytes - 1, guildName);
-  return packet;
+  return RequestBytes<42>(kPacket015D).Text(Fitted(guildName, kGuildTextBytes - 1), kGuildTextBytes).Bytes();
 }
 
 std::array<uint8_t, 54> BuildGuildReason(uint16_t id, uint32_t first, uint32_t second, uint32_t third,
                                          std::string_view reason) {
-  std::array<uint8_t, 54> packet{};
-  StoreLE16(packet.data(), id);
-  StoreLE32(packet.data() + 2, first);
-  StoreLE32(packet.data() + 6, second);
-  StoreLE32(packet.data() + 10, third);
-  PutText(packet.data() + 14, kGuildTextBytes - 1, reason);
-  return packet;
+  RequestBytes<54> packet(id);
+  packet.U32(first).U32(second).U32(third);
+  return packet.Text(Fitted(reason, kGuildTextBytes - 1), kGuildTextBytes).Bytes();
 }
 
 std::array<uint8_t, 186> BuildGuildNotice(uint32_t guildId, std::string_view subject, std::string_view text) {
-  std::array<uint8_t, 186> packet{};
-  StoreLE16(packet.data(), kPacket016E);
-  StoreLE32(packet.data() + 2, guildId);
-  PutText(packet.data() + 6, kGuildSubjectBytes - 1, subject);
-  PutText(packet.data() + 66, kGuildNoticeBytes - 1, text);
-  return packet;
+  RequestBytes<186> packet(kPacket016E);
+  packet.U32(guildId).Text(Fitted(subject, kGuildSubjectBytes - 1), kGuildSubjectBytes);
+  return packet.Text(Fitted(text, kGuildNoticeBytes - 1), kGuildNoticeBytes).Bytes();
 }
 
 std::array<uint8_t, 28> BuildPartyCreate(std::string_view partyName, uint8_t first, uint8_t second) {
-  std::array<uint8_t, 28> packet{};
-  StoreLE16(packet.data(), kPacket01E8);
-  PutText(packet.data() + 2, 24, partyName);
-  packet[26] = first;
-  packet[27] = second;
-  return packet;
+  return RequestBytes<28>(kPacket01E8)
+      .Text(Fitted(partyName, kNameFieldBytes), kNameFieldBytes)
+      .U8(first)
+      .U8(second)
+      .Bytes();
 }
 
 std::array<uint8_t, 8> BuildPartyOptions(uint32_t value, uint8_t first, uint8_t second) {
-  std::array<uint8_t, 8> packet{};
-  StoreLE16(packet.data(), kPacket07D7);
-  StoreLE32(packet.data() + 2, value);
-  packet[6] = first;
-  packet[7] = second;
-  return packet;
+  return RequestBytes<8>(kPacket07D7).U32(value).U8(first).U8(second).Bytes();
 }
 
 std::string PrefixedFieldText(std::string_view text, size_t field) {

@@ -5,6 +5,7 @@
 
 #include "core/lebytes.h"
 #include "modes/game/packets/packedmoves.h"
+#include "modes/game/requests/requestbytes.h"
 #include "network/packetids.h"
 #include "ui/mailsendvalues.h"
 
@@ -18,28 +19,17 @@ constexpr size_t kMailHeaderBytes = 68;
 }  // namespace
 
 std::array<uint8_t, 5> BuildIdShortByte(uint16_t id, uint16_t value, uint8_t byte) {
-  std::array<uint8_t, 5> packet{};
-  StoreLE16(packet.data(), id);
-  StoreLE16(packet.data() + 2, value);
-  packet[4] = byte;
-  return packet;
+  return RequestBytes<5>(id).U16(value).U8(byte).Bytes();
 }
 
 std::array<uint8_t, 5> BuildWalk(int32_t x, int32_t y) {
-  std::array<uint8_t, 5> packet{};
-  StoreLE16(packet.data(), kPacketWalkRequest);
   const std::array<uint8_t, 3> cell = EncodePackedCell(x, y);
-  std::copy(cell.begin(), cell.end(), packet.begin() + 2);
-  return packet;
+  return RequestBytes<5>(kPacketWalkRequest).Raw(cell.data(), cell.size()).Bytes();
 }
 
 std::array<uint8_t, 11> BuildMailBox(uint16_t id, uint8_t box, int64_t mailId) {
-  std::array<uint8_t, 11> packet{};
-  StoreLE16(packet.data(), id);
-  packet[2] = box;
-  StoreLE32(packet.data() + 3, static_cast<uint32_t>(mailId));
-  StoreLE32(packet.data() + 7, static_cast<uint32_t>(static_cast<uint64_t>(mailId) >> 32));
-  return packet;
+  const auto id64 = static_cast<uint64_t>(mailId);
+  return RequestBytes<11>(id).U8(box).U32(static_cast<uint32_t>(id64)).U32(static_cast<uint32_t>(id64 >> 32)).Bytes();
 }
 
 std::vector<uint8_t> BuildSendMail(const MailSendValues& mail, std::string_view sender) {
@@ -62,12 +52,7 @@ std::vector<uint8_t> BuildSendMail(const MailSendValues& mail, std::string_view 
 }
 
 std::array<uint8_t, 13> BuildShortcutSlot(uint16_t table, uint16_t slot, const ShortcutSlot& entry) {
-  std::array<uint8_t, 13> packet{};
-  StoreLE16(packet.data(), kPacket0B21);
-  StoreLE16(packet.data() + 2, table);
-  StoreLE16(packet.data() + 4, slot);
-  std::memcpy(packet.data() + 6, &entry, sizeof(ShortcutSlot));
-  return packet;
+  return RequestBytes<13>(kPacket0B21).U16(table).U16(slot).Raw(&entry, sizeof(ShortcutSlot)).Bytes();
 }
 
 }  // namespace requests
