@@ -103,38 +103,29 @@ bool PrepareChat(CGameMode& mode, bool publicChat, std::string& formatted) {
   return true;
 }
 
-A ReqPublicChat(CGameMode& mode, A, A, A, A) {
+// Sends the chat line on the request once it is ready and holds at most `most` bytes.
+A SendPreparedChat(CGameMode& mode, uint16_t id, bool publicChat, bool withLength, size_t most = SIZE_MAX) {
   std::string text;
-  if (PrepareChat(mode, true, text)) SendChatPacket(kPacketPublicChatRequest, text, false);
+  if (PrepareChat(mode, publicChat, text) && text.size() <= most) SendChatPacket(id, text, withLength);
   return 0;
 }
 
-A ReqPartyChat(CGameMode& mode, A, A, A, A) {
-  std::string text;
-  if (PrepareChat(mode, false, text)) SendChatPacket(kPacketPartyChatRequest, text, false);
-  return 0;
-}
+A ReqPublicChat(CGameMode& mode, A, A, A, A) { return SendPreparedChat(mode, kPacketPublicChatRequest, true, false); }
+
+A ReqPartyChat(CGameMode& mode, A, A, A, A) { return SendPreparedChat(mode, kPacketPartyChatRequest, false, false); }
 
 A ReqGuildChat(CGameMode& mode, A, A, A, A) {
   const SocialState* context = ContextSocial();
   if (!context || context->m_guildId == 0) return 0;
-  std::string text;
-  if (PrepareChat(mode, false, text)) SendChatPacket(kPacketGuildChatRequest, text, false);
-  return 0;
+  return SendPreparedChat(mode, kPacketGuildChatRequest, false, false);
 }
 
-A ReqBattleChat(CGameMode& mode, A, A, A, A) {
-  std::string text;
-  if (PrepareChat(mode, false, text)) SendChatPacket(kPacket02DB, text, true);
-  return 0;
-}
+A ReqBattleChat(CGameMode& mode, A, A, A, A) { return SendPreparedChat(mode, kPacket02DB, false, true); }
 
 A ReqClanChat(CGameMode& mode, A, A, A, A) {
   const CClanInfoMgr* clan = InstanceCClanInfoMgr();
   if (!clan || clan->clanName.empty()) return 0;
-  std::string text;
-  if (PrepareChat(mode, false, text) && text.size() <= kClanMaxSent) SendChatPacket(kPacketClanChatRequest, text, true);
-  return 0;
+  return SendPreparedChat(mode, kPacketClanChatRequest, false, true, kClanMaxSent);
 }
 
 A ReqWhisper(CGameMode& mode, A a1, A, A, A) {
