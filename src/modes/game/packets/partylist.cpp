@@ -6,6 +6,7 @@
 
 #include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
+#include "modes/game/packets/partymemberform.h"
 #include "modes/game/partymembers.h"
 #include "network/packetids.h"
 
@@ -54,30 +55,34 @@ void HandlePartyList(CGameMode& mode, const PacketView& packet) {
 
 // ---- One member (0x0AE4) ----
 
-constexpr size_t kMemberAccountAt = 2;
-constexpr size_t kMemberCharacterAt = 6;
-constexpr size_t kMemberRoleAt = 10;
-constexpr size_t kMemberJobAt = 14;
-constexpr size_t kMemberLevelAt = 16;
-constexpr size_t kMemberOfflineAt = 22;
-constexpr size_t kMemberPartyNameAt = 23;
-constexpr size_t kMemberNameAt = 47;
-constexpr size_t kMemberMapAt = 71;
-constexpr size_t kMemberOption1At = 87;
-constexpr size_t kMemberOption2At = 88;
+constexpr PartyMemberForm kMemberForm{
+    .account = 2,
+    .character = 6,
+    .role = 10,
+    .job = 14,
+    .level = 16,
+    .offline = 22,
+    .partyName = 23,
+    .name = 47,
+    .map = 71,
+    .option1 = 87,
+    .option2 = 88,
+};
 
-void HandlePartyMember(CGameMode& mode, const PacketView& packet) {
+void HandlePartyMember(CGameMode& mode, const PacketView& packet) { AddPartyMemberOfForm(mode, packet, kMemberForm); }
+
+void AddPartyMemberOfForm(CGameMode& mode, const PacketView& packet, const PartyMemberForm& form) {
   PartyMemberEntry member;
-  member.accountId = packet.U32(kMemberAccountAt);
-  member.characterId = packet.U32(kMemberCharacterAt);
-  member.role = packet.I32(kMemberRoleAt);
-  member.job = packet.U16(kMemberJobAt);
-  member.level = packet.U16(kMemberLevelAt);
-  member.offline = packet.U8(kMemberOfflineAt);
-  member.name = std::string(packet.FixedText(kMemberNameAt, kMemberNameBytes));
-  member.mapName = std::string(packet.FixedText(kMemberMapAt, kMemberMapBytes));
-  AddPartyMember(mode, member, packet.FixedText(kMemberPartyNameAt, kPartyNameBytes), packet.U8(kMemberOption1At),
-                 packet.U8(kMemberOption2At));
+  member.accountId = packet.U32(form.account);
+  member.characterId = form.character == kNoCharacterField ? 0 : packet.U32(form.character);
+  member.role = packet.I32(form.role);
+  member.job = packet.U16(form.job);
+  member.level = packet.U16(form.level);
+  member.offline = packet.U8(form.offline);
+  member.name = std::string(packet.FixedText(form.name, kMemberNameBytes));
+  member.mapName = std::string(packet.FixedText(form.map, kMemberMapBytes));
+  AddPartyMember(mode, member, packet.FixedText(form.partyName, kPartyNameBytes), packet.U8(form.option1),
+                 packet.U8(form.option2));
 }
 
 }  // namespace partylist

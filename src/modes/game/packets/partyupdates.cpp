@@ -11,6 +11,7 @@
 #include "modes/game/gamemodeapi.h"
 #include "modes/game/itemmarkstate.h"
 #include "modes/game/packets/dispatcher.h"
+#include "modes/game/packets/partymemberform.h"
 #include "modes/game/partymembers.h"
 #include "modes/game/windowtrace.h"
 #include "network/packetids.h"
@@ -24,31 +25,23 @@ namespace partyupdates {
 
 // ---- A member's news, shorter form (0x0A43) ----
 
-constexpr size_t kShortNameBytes = 24;
-constexpr size_t kShortMapBytes = 16;
-constexpr size_t kShortAccountAt = 2;
-constexpr size_t kShortRoleAt = 6;
-constexpr size_t kShortJobAt = 10;
-constexpr size_t kShortLevelAt = 12;
-constexpr size_t kShortOfflineAt = 18;
-constexpr size_t kShortPartyNameAt = 19;
-constexpr size_t kShortMemberNameAt = 43;
-constexpr size_t kShortMapAt = 67;
-constexpr size_t kShortOption1At = 83;
-constexpr size_t kShortOption2At = 84;
+// This form carries no character id.
+constexpr partylist::PartyMemberForm kShortForm{
+    .account = 2,
+    .character = partylist::kNoCharacterField,
+    .role = 6,
+    .job = 10,
+    .level = 12,
+    .offline = 18,
+    .partyName = 19,
+    .name = 43,
+    .map = 67,
+    .option1 = 83,
+    .option2 = 84,
+};
 
 void HandlePartyMemberInfo2(CGameMode& mode, const PacketView& packet) {
-  PartyMemberEntry member;
-  member.accountId = packet.U32(kShortAccountAt);
-  member.characterId = 0;  // this form carries none
-  member.role = packet.I32(kShortRoleAt);
-  member.job = packet.U16(kShortJobAt);
-  member.level = packet.U16(kShortLevelAt);
-  member.offline = packet.U8(kShortOfflineAt);
-  member.name = std::string(packet.FixedText(kShortMemberNameAt, kShortNameBytes));
-  member.mapName = std::string(packet.FixedText(kShortMapAt, kShortMapBytes));
-  AddPartyMember(mode, member, packet.FixedText(kShortPartyNameAt, kShortNameBytes), packet.U8(kShortOption1At),
-                 packet.U8(kShortOption2At));
+  partylist::AddPartyMemberOfForm(mode, packet, kShortForm);
 }
 
 // ---- One value of a member (0x0AB2) ----
