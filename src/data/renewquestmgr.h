@@ -24,8 +24,8 @@ struct QuestObjective {
   int16_t highestLevel = -1;
 };
 
-struct QuestInfoRecord {
-  static constexpr int kMaxObjectives = 3;
+// What a quest and a recommended quest both show: its title lines and the NPC who gives it.
+struct QuestHeadline {
   uint8_t active = 1;
   std::string title;
   std::string iconName;
@@ -35,6 +35,10 @@ struct QuestInfoRecord {
   std::string npcMapName;
   int32_t npcX = 0;
   int32_t npcY = 0;
+};
+
+struct QuestInfoRecord : QuestHeadline {
+  static constexpr int kMaxObjectives = 3;
   uint8_t trackerFlag = 1;
   std::vector<std::string> descriptions;
   int16_t endYear = 0;
@@ -49,16 +53,7 @@ struct QuestInfoRecord {
   std::vector<std::pair<uint32_t, uint32_t>> rewards;  // item id, count
 };
 
-struct RecommendedQuestRecord {
-  uint8_t active = 1;
-  std::string title;
-  std::string iconName;
-  std::string kindText;
-  std::string subtitle;
-  std::string npcSpriteName;
-  std::string npcMapName;
-  int32_t npcX = 0;
-  int32_t npcY = 0;
+struct RecommendedQuestRecord : QuestHeadline {
   std::string imageName;  // a picture of "유저인터페이스\renew_questui\"
   std::vector<std::string> textLists[3];
 };
