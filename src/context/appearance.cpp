@@ -51,10 +51,26 @@ constexpr JobPair kAlternateJobs[] = {
 };
 static_assert(std::size(kAlternateJobs) == 129);
 
+// The monster's file of the pattern when the job has a name and the file exists; else empty.
 std::string MonsterFile(const char* pattern, const char* name) {
+  if (!name || !*name) return {};
   char path[512];
   std::snprintf(path, sizeof(path), pattern, name);
   return InstanceCResourceCache()->IsResExist(path) ? std::string(path) : std::string();
+}
+
+// The resource paths; before they exist a path asked of them is empty.
+const CUIResourceMgr* PathsFor(std::string& out) {
+  const CUIResourceMgr* paths = InstanceCUIResourceMgr();
+  if (!paths) out.clear();
+  return paths;
+}
+
+CRes* AccessoryRes(int32_t kind, int32_t sex, const char* name) {
+  const CUIResourceMgr* paths = InstanceCUIResourceMgr();
+  if (!paths) return nullptr;
+  std::string path;
+  return InstanceCResourceCache()->GetRes(paths->GetAccessorySpritePath(path, kind, sex, name).c_str());
 }
 
 }  // namespace
@@ -101,78 +117,50 @@ int32_t JobRules::GetWeaponClassNum(int32_t itemNumber) {
 }
 
 std::string CClientContext::GetMonsterSprName(int32_t job) const {
-  const char* found = JobNameAt(job);
-  const std::string name = found ? found : "";
-  return name.empty() ? std::string() : MonsterFile(kMonsterSprPattern, name.c_str());
+  return MonsterFile(kMonsterSprPattern, JobNameAt(job));
 }
 
 std::string CClientContext::GetMonsterActName(int32_t job) const {
-  const char* found = JobNameAt(job);
-  const std::string name = found ? found : "";
-  return name.empty() ? std::string() : MonsterFile(kMonsterActPattern, name.c_str());
+  return MonsterFile(kMonsterActPattern, JobNameAt(job));
 }
 
 std::string& ItemPaths::GetRobeSprPath(std::string& out, int32_t job, int32_t sex, int32_t robe, int32_t alternate) {
-  if (const CUIResourceMgr* paths = InstanceCUIResourceMgr())
-    return paths->GetRobePath(out, kSpritePathSpr, job, sex, robe, alternate);
-  out.clear();
-  return out;
+  const CUIResourceMgr* paths = PathsFor(out);
+  return paths ? paths->GetRobePath(out, kSpritePathSpr, job, sex, robe, alternate) : out;
 }
 
 std::string& ItemPaths::GetRobeActPath(std::string& out, int32_t job, int32_t sex, int32_t robe, int32_t alternate) {
-  if (const CUIResourceMgr* paths = InstanceCUIResourceMgr())
-    return paths->GetRobePath(out, kSpritePathAct, job, sex, robe, alternate);
-  out.clear();
-  return out;
+  const CUIResourceMgr* paths = PathsFor(out);
+  return paths ? paths->GetRobePath(out, kSpritePathAct, job, sex, robe, alternate) : out;
 }
 
 std::string& ItemPaths::GetWeaponSprPath(std::string& out, int32_t job, int32_t sex, int32_t weapon, int32_t item,
                                          int32_t light) {
-  if (const CUIResourceMgr* paths = InstanceCUIResourceMgr()) {
-    return paths->GetWeaponPath(out, kSpritePathSpr, job, sex, weapon, item, light);
-  }
-  out.clear();
-  return out;
+  const CUIResourceMgr* paths = PathsFor(out);
+  return paths ? paths->GetWeaponPath(out, kSpritePathSpr, job, sex, weapon, item, light) : out;
 }
 
 std::string& ItemPaths::GetWeaponActPath(std::string& out, int32_t job, int32_t sex, int32_t weapon, int32_t item,
                                          int32_t light) {
-  if (const CUIResourceMgr* paths = InstanceCUIResourceMgr()) {
-    return paths->GetWeaponPath(out, kSpritePathAct, job, sex, weapon, item, light);
-  }
-  out.clear();
-  return out;
+  const CUIResourceMgr* paths = PathsFor(out);
+  return paths ? paths->GetWeaponPath(out, kSpritePathAct, job, sex, weapon, item, light) : out;
 }
 
 std::string& ItemPaths::GetWeaponSprPathPlain(std::string& out, int32_t job, int32_t sex, int32_t weapon,
                                               int32_t item) {
-  if (const CUIResourceMgr* paths = InstanceCUIResourceMgr())
-    return paths->GetWeaponPathPlain(out, kSpritePathSpr, job, sex, weapon, item);
-  out.clear();
-  return out;
+  const CUIResourceMgr* paths = PathsFor(out);
+  return paths ? paths->GetWeaponPathPlain(out, kSpritePathSpr, job, sex, weapon, item) : out;
 }
 
 std::string& ItemPaths::GetWeaponActPathPlain(std::string& out, int32_t job, int32_t sex, int32_t weapon,
                                               int32_t item) {
-  if (const CUIResourceMgr* paths = InstanceCUIResourceMgr())
-    return paths->GetWeaponPathPlain(out, kSpritePathAct, job, sex, weapon, item);
-  out.clear();
-  return out;
+  const CUIResourceMgr* paths = PathsFor(out);
+  return paths ? paths->GetWeaponPathPlain(out, kSpritePathAct, job, sex, weapon, item) : out;
 }
 
-CRes* ItemPaths::GetAccessorySprRes(int32_t sex, const char* name) {
-  const CUIResourceMgr* paths = InstanceCUIResourceMgr();
-  if (!paths) return nullptr;
-  std::string path;
-  return InstanceCResourceCache()->GetRes(paths->GetAccessorySpritePath(path, kSpritePathSpr, sex, name).c_str());
-}
+CRes* ItemPaths::GetAccessorySprRes(int32_t sex, const char* name) { return AccessoryRes(kSpritePathSpr, sex, name); }
 
-CRes* ItemPaths::GetAccessoryActRes(int32_t sex, const char* name) {
-  const CUIResourceMgr* paths = InstanceCUIResourceMgr();
-  if (!paths) return nullptr;
-  std::string path;
-  return InstanceCResourceCache()->GetRes(paths->GetAccessorySpritePath(path, kSpritePathAct, sex, name).c_str());
-}
+CRes* ItemPaths::GetAccessoryActRes(int32_t sex, const char* name) { return AccessoryRes(kSpritePathAct, sex, name); }
 
 int32_t JobRules::GetAlternateJobId(int32_t job) {
   auto it = std::lower_bound(std::begin(kAlternateJobs), std::end(kAlternateJobs), job,

@@ -189,16 +189,10 @@ void ItemListState::RemovePurchaseItemEx(const CItemRecord& record) {
 }
 
 int32_t ItemListState::FindPurchaseValueByNumber(const std::string& text) const {
-  const CItemRecord* entry = m_purchaseList.FindText(text);
-  return entry ? entry->m_count : 0;
+  return m_purchaseList.CountOfText(text);
 }
 
-int64_t ItemListState::GetPurchaseTotal() const {
-  // Summed in 64 bits: a basket of expensive items passes 2^31 long before the vendor total would.
-  int64_t total = 0;
-  for (const CItemRecord& r : m_purchaseList) total += static_cast<int64_t>(r.m_price) * r.m_count;
-  return total;
-}
+int64_t ItemListState::GetPurchaseTotal() const { return m_purchaseList.PriceTotal(); }
 
 uint16_t ItemListState::GetPurchaseShortValueTotal() const {
   uint16_t total = 0;

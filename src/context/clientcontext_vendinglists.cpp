@@ -87,15 +87,10 @@ void ItemListState::RemoveVendorPurchase(const CItemRecord& record) {
 }
 
 int32_t ItemListState::GetVendorPurchaseAmountByName(const std::string& text) const {
-  const CItemRecord* entry = m_vendorPurchaseList.FindText(text);
-  return entry ? entry->m_count : 0;
+  return m_vendorPurchaseList.CountOfText(text);
 }
 
-int64_t ItemListState::GetVendorPurchaseTotal() const {
-  int64_t total = 0;
-  for (const CItemRecord& r : m_vendorPurchaseList) total += static_cast<int64_t>(r.m_price) * r.m_count;
-  return total;
-}
+int64_t ItemListState::GetVendorPurchaseTotal() const { return m_vendorPurchaseList.PriceTotal(); }
 
 void ItemListState::ClearVendorLists() {
   m_vendorPurchaseList.Clear();

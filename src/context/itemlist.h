@@ -167,6 +167,18 @@ class CItemList {
   const CItemRecord* FindText(const std::string& itemNumber) const {
     return At(m_byText.Find(m_records, itemNumber, TextOf));
   }
+  // The count of the entry of the item number text; 0 without one.
+  int32_t CountOfText(const std::string& itemNumber) const {
+    const CItemRecord* entry = FindText(itemNumber);
+    return entry ? entry->m_count : 0;
+  }
+  // Every entry's price times its count, summed in 64 bits: a basket of expensive items passes
+  // 2^31 long before a vendor's total would.
+  int64_t PriceTotal() const {
+    int64_t total = 0;
+    for (const CItemRecord& r : m_records) total += static_cast<int64_t>(r.m_price) * r.m_count;
+    return total;
+  }
   // By the decimal value of the item number text.
   CItemRecord* FindNumber(int32_t number) { return At(m_byNumber.Find(m_records, number, NumberOf)); }
   const CItemRecord* FindNumber(int32_t number) const { return At(m_byNumber.Find(m_records, number, NumberOf)); }
