@@ -24,6 +24,7 @@ OUTPUT = os.path.join(PACKETS, 'skilluserowdata.cpp')
 MAX_SKILL = 0xFFFF
 MAX_VALUES = 8
 NO_VALUE = 'kSkillUseNoValue'
+INDEX_ROW = 6  # skills a line of the index
 
 # action: (enum, whether it acts on an actor, fewest values, most values, takes a wave)
 ACTIONS = {
@@ -183,7 +184,8 @@ def render(parsed):
               '',
               '// clang-format off',
               'constexpr SkillUseList kSkillUseLists[] = {']
-    inside += [f'    {{{skill}, {lists[index][1][0]}, {len(lists[index][1])}}},' for skill, index in skills]
+    entries = [f'{{{skill}, {lists[index][1][0]}, {len(lists[index][1])}}},' for skill, index in skills]
+    inside += ['    ' + ' '.join(entries[i:i + INDEX_ROW]) for i in range(0, len(entries), INDEX_ROW)]
     inside += ['};', '// clang-format on']
     lookup = ['',
               'std::span<const SkillUseStep> SkillUseStepsOf(int32_t skill) {',

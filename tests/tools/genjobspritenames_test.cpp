@@ -29,24 +29,23 @@ TEST(GenJobSpriteNames, RowsBecomeCp949RowsOfTheirTable) {
   const kestest::GeneratorResult result = kestest::RunGeneratorOn(
       kJobSpriteNamesGenerator, GenjobspritenamesDataFile("7\t\xEA\xB2\x80\xEC\x82\xAC\n30\tsummer2\n31\tx\n"));
   ASSERT_EQ(result.exitCode, 0) << result.errors;
-  EXPECT_NE(result.out.find("// 7 rows in 5 tables, 6 texts in CP949."), std::string::npos) << result.out;
-  // "검사" in CP949, with the text as it was written beside it.
-  EXPECT_NE(result.out.find("constexpr char kText0[] = \"\\260\\313\\273\\347\";  // \xEA\xB2\x80\xEC\x82\xAC\n"
-                            "constexpr char kText1[] = \"summer2\";\n"
-                            "constexpr char kText2[] = \"x\";\n"
-                            "constexpr char kText3[] = \"a\\134b\";\n"),
-            std::string::npos)
-      << result.out;
-  EXPECT_NE(result.out.find("constexpr JobNameRow kBodySpriteRowsData[] = {\n"
-                            "    {7, kText0},  // \xEA\xB2\x80\xEC\x82\xAC\n"
-                            "    {30, kText1},\n    {31, kText2},\n};\n"),
-            std::string::npos)
-      << result.out;
-  // A text two tables share is written once and named by both.
-  EXPECT_NE(result.out.find("constexpr JobNameRow kJobTextRowsData[] = {\n    {1, kText2},\n};\n"), std::string::npos)
-      << result.out;
-  EXPECT_NE(result.out.find("constinit const std::span<const JobNameRow> kJobSpriteRows(kJobSpriteRowsData);\n"),
-            std::string::npos);
+  const char* const fragments[] = {
+      "// 7 rows in 5 tables, 6 texts in CP949.",
+      // "검사" in CP949, with the text as it was written beside it; each text once, first seen first.
+      "constexpr char kText0[] = \"\\260\\313\\273\\347\";  // \xEA\xB2\x80\xEC\x82\xAC\n"
+      "constexpr char kText1[] = \"summer2\";\n"
+      "constexpr char kText2[] = \"x\";\n"
+      "constexpr char kText3[] = \"a\\134b\";\n",
+      "constexpr JobNameRow kBodySpriteRowsData[] = {\n"
+      "    {7, kText0},  // \xEA\xB2\x80\xEC\x82\xAC\n"
+      "    {30, kText1},\n    {31, kText2},\n};\n",
+      // A text two tables share is named by both.
+      "constexpr JobNameRow kJobTextRowsData[] = {\n    {1, kText2},\n};\n",
+      "constinit const std::span<const JobNameRow> kJobSpriteRows(kJobSpriteRowsData);\n",
+  };
+  for (const char* fragment : fragments) {
+    EXPECT_NE(result.out.find(fragment), std::string::npos) << fragment << "\nin:\n" << result.out;
+  }
 }
 
 struct JobSpriteNamesFault {
