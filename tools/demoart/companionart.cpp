@@ -1,5 +1,6 @@
-// The companion windows: a parchment face with the title band left plain, a portrait frame at the
-// upper left and ruled rows where the values are written; buttons with a short word, lighter under
+// The companion windows: a parchment face with the title band left plain, the column of the eight
+// combat values at the left with their names (the window writes the numbers at their right edge)
+// and ruled rows where the other values are written; buttons with a short word, lighter under
 // the pointer and darker when pressed. The skills' icons, one mark each on a pale cell: Healing
 // Hands a green cross, Urgent Escape a pair of swift strokes, Brain Surgery a pink brain's curl,
 // Bash a fist's block and Magnum Break a burst.
@@ -28,9 +29,16 @@ constexpr int kCompanionIcon = 24;
 FlatPicture CompanionFace() {
   FlatPicture p(kCompanionFaceW, kCompanionFaceH, 0xF4ECD8);
   p.Fill(0, 0, kCompanionFaceW, kCompanionTitleH, 0x6F86B4);
-  // The portrait's frame and the rows of values beside and below it.
-  p.Fill(10, 24, 90, 100, 0xFFFFFF);
-  p.Frame(9, 23, 91, 101, kCompanionRim);
+  // The combat column: a name a row, where the window writes the value right-aligned at x 79 from
+  // y 24 in steps of 18 (attack speed last).
+  const char* names[] = {"ATK", "MATK", "HIT", "CRIT", "DEF", "MDEF", "FLEE", "ASPD"};
+  p.Fill(4, 21, 86, 167, 0xFBF6E8);
+  p.Frame(3, 20, 87, 168, kCompanionRim);
+  for (int row = 0; row < 8; ++row) {
+    const int top = 22 + 18 * row;
+    if (row > 0) p.Fill(6, top - 1, 84, top, 0xE6D8BA);
+    p.Text(names[row], 8, top + 4, kCompanionInk);
+  }
   for (int y = 40; y < 200; y += 26) p.Fill(98, y, kCompanionFaceW - 8, y + 1, 0xD8C8A4);
   p.Frame(0, 0, kCompanionFaceW, kCompanionFaceH, kCompanionRim);
   return p;
