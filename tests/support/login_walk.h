@@ -130,6 +130,10 @@ class LoginWalk {
   std::string SeesTheCastingCircle();
   std::string SeesTheYellowRingBursts();
   std::string SeesTheYellowColumn();
+  // Wanderer's shadow (login_walk_shadow.cpp), first in the effects walk, while its server has not
+  // played his once step yet: asked home and then for his effect 809 at once, it starts on him
+  // (the trace) and 300 ms on the box he is drawn in is darker than before ("wanderer-shadow").
+  std::string SeesWandererTurnIntoAShadow();
   // The effect ids' steps (login_walk_effectids.cpp). After the item's level-up, the level-up
   // light starts on the player (the trace) and 300 ms on gold shows around it that the picture
   // before (the item's, when there is one) had not ("level-up").
