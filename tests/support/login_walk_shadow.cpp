@@ -3,6 +3,7 @@
 // shadow, and 300 ms into it the box he is drawn in is darker than in the picture before the ask.
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -22,38 +23,39 @@ constexpr int kShadowAskMs = 5000;
 // He walks home from the pond side, a few cells at an actor's 150 ms a cell, before the cloak.
 constexpr int kWalkHomeMs = 900;
 constexpr int kShadowPictureMs = 300;
-// The shadow takes the colour out of his figure: the box's mean brightness falls this much (of
-// 255) at least, and at least this many of its pixels fall by kDarkerBy.
-constexpr double kLeastMeanFall = 6.0;
-constexpr int kDarkerBy = 40;
-constexpr size_t kLeastDarkerPixels = 300;
+// His figure's pixels are those of his box that changed by more than kChangedBy: at least
+// kLeastChanged of them (a thin figure of about 700), their mean brightness (of 255) fallen by
+// kLeastMeanFall at least (the pale head and the blue coat under a fifth of black: about 35).
+constexpr int kChangedBy = 20;
+constexpr size_t kLeastChanged = 200;
+constexpr double kLeastMeanFall = 20.0;
 
 int Brightness(uint32_t p) {
   return static_cast<int>(((p >> 16) & 0xFFu) * 30u + ((p >> 8) & 0xFFu) * 59u + (p & 0xFFu) * 11u) / 100;
 }
 
 struct Darkening {
+  size_t changed = 0;
   double meanBefore = 0.0, meanAfter = 0.0;
-  size_t darker = 0;
 };
 
+// The pixels of the box that changed between the two pictures, and their mean brightness in each.
 Darkening DarkeningIn(const std::vector<uint32_t>& before, const std::vector<uint32_t>& shot, int width, int height,
                       int left, int top, int right, int bottom) {
   Darkening d;
-  size_t count = 0;
   for (int y = std::max(0, top); y < std::min(height, bottom); ++y) {
     for (int x = std::max(0, left); x < std::min(width, right); ++x) {
       const size_t i = static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
       const int was = Brightness(before[i]), is = Brightness(shot[i]);
+      if (std::abs(is - was) <= kChangedBy) continue;
       d.meanBefore += was;
       d.meanAfter += is;
-      d.darker += is <= was - kDarkerBy;
-      ++count;
+      ++d.changed;
     }
   }
-  if (count > 0) {
-    d.meanBefore /= static_cast<double>(count);
-    d.meanAfter /= static_cast<double>(count);
+  if (d.changed > 0) {
+    d.meanBefore /= static_cast<double>(d.changed);
+    d.meanAfter /= static_cast<double>(d.changed);
   }
   return d;
 }
@@ -85,20 +87,27 @@ std::string LoginWalk::SeesWandererTurnIntoAShadow() {
   if (!m_xvfb.Capture(shot, shotWidth, shotHeight) || shotWidth != width || shotHeight != height)
     return "no picture of Wanderer's shadow";
   KeepShot("wanderer-shadow", width, height, shot);
-  // Where he was first drawn: on his home cell, where he stands again.
+  // His box as first drawn (while he walked), stood on his feet where the cloak started.
   const std::string log = m_child.Stderr();
-  const std::string key = "kestrune: game: actor " + id + " drawn at ";
-  const size_t at = log.find(key);
-  int left = 0, top = 0, right = 0, bottom = 0;
-  if (at == std::string::npos ||
-      std::sscanf(log.c_str() + at + key.size(), "%d %d %d %d", &left, &top, &right, &bottom) != 4) {
+  const std::string drawnKey = "kestrune: game: actor " + id + " drawn at ";
+  const std::string feetKey = "kestrune: " + started + ", screen ";
+  const size_t drawnAt = log.find(drawnKey), feetAt = log.rfind(feetKey);
+  int left = 0, top = 0, right = 0, bottom = 0, feetX = 0, feetY = 0;
+  if (drawnAt == std::string::npos || feetAt == std::string::npos ||
+      std::sscanf(log.c_str() + drawnAt + drawnKey.size(), "%d %d %d %d", &left, &top, &right, &bottom) != 4 ||
+      std::sscanf(log.c_str() + feetAt + feetKey.size(), "%d %d", &feetX, &feetY) != 2) {
     return "no trace of where Wanderer is drawn" + Context();
   }
+  const int halfWidth = (right - left) / 2, boxHeight = bottom - top;
+  left = feetX - halfWidth;
+  right = feetX + halfWidth;
+  top = feetY - boxHeight;
+  bottom = feetY;
   const Darkening d = DarkeningIn(before, shot, width, height, left, top, right, bottom);
-  if (d.meanAfter > d.meanBefore - kLeastMeanFall || d.darker < kLeastDarkerPixels) {
+  if (d.changed < kLeastChanged || d.meanAfter > d.meanBefore - kLeastMeanFall) {
     char numbers[160];
-    std::snprintf(numbers, sizeof numbers, "brightness %.1f before, %.1f after, %zu pixels darker", d.meanBefore,
-                  d.meanAfter, d.darker);
+    std::snprintf(numbers, sizeof numbers, "%zu pixels changed, their brightness %.1f before, %.1f after", d.changed,
+                  d.meanBefore, d.meanAfter);
     return std::string("Wanderer is no darker 300 ms into his shadow (") + numbers + ")" + Context();
   }
   return {};
