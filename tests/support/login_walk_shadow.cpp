@@ -3,9 +3,9 @@
 // shadow, and 300 ms into it the box he is drawn in is darker than in the picture before the ask.
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>

@@ -1891,8 +1891,8 @@ TEST(DemoWorldFile, AStepMarkedOnceKeepsItsValues) {
     const char* text;
     bool once;
   };
-  const Expected expected[] = {{809, 0, 0, "", true},      {809, 0, 0, "", false},     {0, 3, 0, "", true},
-                               {0, 3, 10, "", true},       {0, 0, 0, "once", false},   {0, 0, 0, "once", true},
+  const Expected expected[] = {{809, 0, 0, "", true}, {809, 0, 0, "", false},   {0, 3, 0, "", true},
+                               {0, 3, 10, "", true},  {0, 0, 0, "once", false}, {0, 0, 0, "once", true},
                                {0, 0, 0, "", true}};
   ASSERT_EQ(steps.size(), std::size(expected));
   for (size_t i = 0; i < steps.size(); ++i) {
@@ -2281,35 +2281,35 @@ TEST_P(DemoOnceAskTest, AnswersAndShowsInTurn) {
 
 constexpr const char* kOnceFirst = "step\tShade\teffect\t809\tonce\nstep\tShade\teffect\t810\n";
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, DemoOnceAskTest,
-    ::testing::Values(
-        // Asked by its kind it plays; the next ask of the kind finds the other step of it, and the
-        // plain next step rests on it.
-        OnceAskCase{"ByItsKind",
-                    kOnceFirst,
-                    {{"step Shade effect", "ok step 7 0 effect", {809}},
-                     {"step Shade effect", "ok step 7 1 effect", {810}},
-                     {"step Shade effect", "ok step 7 1 effect", {810}},
-                     {"step Shade", "ok step 7 0 rest", {}},
-                     {"step Shade", "ok step 7 1 effect", {810}}}},
-        // Run on the way to another kind it is passed over, its one time kept for its own ask.
-        OnceAskCase{"PassedOnTheWay",
-                    "step\tShade\teffect\t810\nstep\tShade\teffect\t809\tonce\nstep\tShade\tsay\thi\n",
-                    {{"step Shade say", "ok step 7 2 say", {810}},
-                     {"step Shade effect", "ok step 7 0 effect", {810}},
-                     {"step Shade effect", "ok step 7 1 effect", {809}},
-                     {"step Shade", "ok step 7 2 say", {}},
-                     {"step Shade", "ok step 7 0 effect", {810}},
-                     {"step Shade", "ok step 7 1 rest", {}}}},
-        // The plain next step plays it too; then no step of its kind is left to ask for.
-        OnceAskCase{"ByTheNextStep",
-                    "step\tShade\teffect\t809\tonce\nstep\tShade\tsay\thi\n",
-                    {{"step Shade", "ok step 7 0 effect", {809}},
-                     {"step Shade effect", "error Shade played its step effect once", {}},
-                     {"step Shade say", "ok step 7 1 say", {}},
-                     {"step Shade say", "ok step 7 1 say", {}}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lines, DemoOnceAskTest,
+                         ::testing::Values(
+                             // Asked by its kind it plays; the next ask of the kind finds the other step of it, and the
+                             // plain next step rests on it.
+                             OnceAskCase{"ByItsKind",
+                                         kOnceFirst,
+                                         {{"step Shade effect", "ok step 7 0 effect", {809}},
+                                          {"step Shade effect", "ok step 7 1 effect", {810}},
+                                          {"step Shade effect", "ok step 7 1 effect", {810}},
+                                          {"step Shade", "ok step 7 0 rest", {}},
+                                          {"step Shade", "ok step 7 1 effect", {810}}}},
+                             // Run on the way to another kind it is passed over, its one time kept for its own ask.
+                             OnceAskCase{
+                                 "PassedOnTheWay",
+                                 "step\tShade\teffect\t810\nstep\tShade\teffect\t809\tonce\nstep\tShade\tsay\thi\n",
+                                 {{"step Shade say", "ok step 7 2 say", {810}},
+                                  {"step Shade effect", "ok step 7 0 effect", {810}},
+                                  {"step Shade effect", "ok step 7 1 effect", {809}},
+                                  {"step Shade", "ok step 7 2 say", {}},
+                                  {"step Shade", "ok step 7 0 effect", {810}},
+                                  {"step Shade", "ok step 7 1 rest", {}}}},
+                             // The plain next step plays it too; then no step of its kind is left to ask for.
+                             OnceAskCase{"ByTheNextStep",
+                                         "step\tShade\teffect\t809\tonce\nstep\tShade\tsay\thi\n",
+                                         {{"step Shade", "ok step 7 0 effect", {809}},
+                                          {"step Shade effect", "error Shade played its step effect once", {}},
+                                          {"step Shade say", "ok step 7 1 say", {}},
+                                          {"step Shade say", "ok step 7 1 say", {}}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // One line to the control and its answer (empty when none came in time).
 std::string AskTheControl(plat::TcpSocket& control, const std::string& line) {

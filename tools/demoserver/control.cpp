@@ -37,9 +37,7 @@ std::string StepAnswer(const LiveActor& actor, int index, bool rested) {
 }
 
 // Whether the actor's step at the index is played when run (a step marked once only the first time).
-bool Plays(const LiveActor& actor, size_t index) {
-  return !actor.data->steps[index].once || !actor.PlayedOnce(index);
-}
+bool Plays(const LiveActor& actor, size_t index) { return !actor.data->steps[index].once || !actor.PlayedOnce(index); }
 
 // "step ACTOR" or "step ACTOR KIND": a name may hold spaces, so the whole is an actor first.
 std::string CarryStep(DemoWorld& world, const std::string& rest) {
