@@ -257,6 +257,8 @@ class LoginWalk {
   std::string SeesMarensYellowLight(int32_t kind, const std::string& picture, const std::string& builder);
   // A picture already taken, kept under the next number as NAME.png.
   void KeepShot(const std::string& name, int width, int height, const std::vector<uint32_t>& pixels);
+  // The screen ms after now, of the size of an earlier one, kept as NAME; false when none was had.
+  bool KeepsShotAfter(const std::string& name, int ms, int width, int height, std::vector<uint32_t>& shot);
   std::string CheckPlayerDrawn();
   void WriteClientInfo(const road::RoadCase& c, uint16_t port);
   void WriteDemoClientInfo(uint16_t port);

@@ -81,12 +81,9 @@ std::string LoginWalk::SeesWandererTurnIntoAShadow() {
     KeepPictureAfter("wanderer-shadow", kShadowPictureMs);
     return {};
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(kShadowPictureMs));
   std::vector<uint32_t> shot;
-  int shotWidth = 0, shotHeight = 0;
-  if (!m_xvfb.Capture(shot, shotWidth, shotHeight) || shotWidth != width || shotHeight != height)
+  if (!KeepsShotAfter("wanderer-shadow", kShadowPictureMs, width, height, shot))
     return "no picture of Wanderer's shadow";
-  KeepShot("wanderer-shadow", width, height, shot);
   // His box as first drawn (while he walked), stood on his feet where the cloak started.
   const std::string log = m_child.Stderr();
   const std::string drawnKey = "kestrune: game: actor " + id + " drawn at ";
