@@ -952,6 +952,14 @@ void LoginWalk::KeepShot(const std::string& name, int width, int height, const s
   plat::WriteFileAtomically(m_pictures + "/" + file + name + ".png", png.data(), png.size());
 }
 
+bool LoginWalk::KeepsShotAfter(const std::string& name, int ms, int width, int height, std::vector<uint32_t>& shot) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+  int shotWidth = 0, shotHeight = 0;
+  if (!m_xvfb.Capture(shot, shotWidth, shotHeight) || shotWidth != width || shotHeight != height) return false;
+  KeepShot(name, width, height, shot);
+  return true;
+}
+
 std::string LoginWalk::SeesStarBurst() {
   const demoserver::ActorData* bloblet = DemoWorldData().FindActor("Bloblet");
   if (!bloblet) return "the world file has no Bloblet";

@@ -130,6 +130,10 @@ class LoginWalk {
   std::string SeesTheCastingCircle();
   std::string SeesTheYellowRingBursts();
   std::string SeesTheYellowColumn();
+  // Wanderer's shadow (login_walk_shadow.cpp), first in the effects walk, while its server has not
+  // played his once step yet: asked home and then for his effect 809 at once, it starts on him
+  // (the trace) and 300 ms on the box he is drawn in is darker than before ("wanderer-shadow").
+  std::string SeesWandererTurnIntoAShadow();
   // The effect ids' steps (login_walk_effectids.cpp). After the item's level-up, the level-up
   // light starts on the player (the trace) and 300 ms on gold shows around it that the picture
   // before (the item's, when there is one) had not ("level-up").
@@ -253,6 +257,8 @@ class LoginWalk {
   std::string SeesMarensYellowLight(int32_t kind, const std::string& picture, const std::string& builder);
   // A picture already taken, kept under the next number as NAME.png.
   void KeepShot(const std::string& name, int width, int height, const std::vector<uint32_t>& pixels);
+  // The screen ms after now, of the size of an earlier one, kept as NAME; false when none was had.
+  bool KeepsShotAfter(const std::string& name, int ms, int width, int height, std::vector<uint32_t>& shot);
   std::string CheckPlayerDrawn();
   void WriteClientInfo(const road::RoadCase& c, uint16_t port);
   void WriteDemoClientInfo(uint16_t port);

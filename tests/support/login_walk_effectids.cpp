@@ -2,12 +2,10 @@
 // after the picked-up item levels it; Provoke (67) bursts red over Bloblet with its two cues; Guide
 // Maren's spheres (228) circle her blue, as many as she was told, and no id is invalid.
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "demoserver/world.h"
@@ -113,12 +111,8 @@ std::string LoginWalk::SeesTheLevelUpLight(const std::vector<uint32_t>& before, 
     KeepPictureAfter("level-up", kLightPictureMs);
     return {};
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(kLightPictureMs));
   std::vector<uint32_t> shot;
-  int shotWidth = 0, shotHeight = 0;
-  if (!m_xvfb.Capture(shot, shotWidth, shotHeight) || shotWidth != width || shotHeight != height)
-    return "no picture of the level-up";
-  KeepShot("level-up", width, height, shot);
+  if (!KeepsShotAfter("level-up", kLightPictureMs, width, height, shot)) return "no picture of the level-up";
   ScreenBox box;
   if (!AroundTracedBox(m_child.Stderr(), "kestrune: game: player drawn at ", box))
     return "no trace of where the player is drawn" + Context();
@@ -159,12 +153,8 @@ std::string LoginWalk::SeesProvokeOnBloblet() {
   if (!seen) return "no trace \"" + started + "\"" + Context();
   const size_t began = m_child.Stderr().rfind(started);
   if (looked) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(kProvokePictureMs));
     std::vector<uint32_t> shot;
-    int shotWidth = 0, shotHeight = 0;
-    if (!m_xvfb.Capture(shot, shotWidth, shotHeight) || shotWidth != width || shotHeight != height)
-      return "no picture of Provoke";
-    KeepShot("provoke", width, height, shot);
+    if (!KeepsShotAfter("provoke", kProvokePictureMs, width, height, shot)) return "no picture of Provoke";
     ScreenBox box;
     if (!AroundTracedBox(m_child.Stderr(), "kestrune: game: actor " + id + " drawn at ", box))
       return "no trace of where Bloblet is drawn" + Context();
@@ -205,12 +195,9 @@ std::string LoginWalk::SeesMarensSpheres() {
       "kes: id " + std::to_string(kSpheres) + " launched " + std::to_string(std::min(count, kMostSpheres));
   if (!WaitForTraceAfter(launched, toldAt, kEffectIdWalkStepMs)) return "no trace \"" + launched + "\"" + Context();
   if (looked) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(kSpheresPictureMs));
     std::vector<uint32_t> shot;
-    int shotWidth = 0, shotHeight = 0;
-    if (!m_xvfb.Capture(shot, shotWidth, shotHeight) || shotWidth != width || shotHeight != height)
+    if (!KeepsShotAfter("maren-spheres", kSpheresPictureMs, width, height, shot))
       return "no picture of Maren's spheres";
-    KeepShot("maren-spheres", width, height, shot);
     ScreenBox box;
     if (!AroundTracedBox(m_child.Stderr(), "kestrune: game: actor " + id + " drawn at ", box))
       return "no trace of where Guide Maren is drawn" + Context();

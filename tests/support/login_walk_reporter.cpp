@@ -26,7 +26,7 @@ constexpr int kReporterTryMs = 5000;
 constexpr int kReporterTries = 3;
 // A try of a click that a second landing would undo waits longer.
 constexpr int kReporterToggleTryMs = 10000;
-// Wanderer walks to the pond and back and leaves for a beat: a round of his six beats is 18 s.
+// Wanderer walks to the pond and back and leaves for a beat: a round of his seven beats is 21 s.
 constexpr int kReporterRowTries = 6;
 // Places inside the reporter: the range radio, the range edit, the picking switch, the first
 // row's name, and the title bar's close button (14 from the right edge, 3 down).

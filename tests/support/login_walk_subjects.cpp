@@ -180,6 +180,8 @@ const std::vector<DemoSubjectWalk>& LoginWalk::SubjectWalks() {
        "Onlooker",
        {
            {"clears the first boxes", [](R& r) { return r.walk.ClearsTheFirstBoxes(false); }},
+           // First after the boxes: his once step is still to come on the new server.
+           {"sees Wanderer turn into a shadow", [](R& r) { return r.walk.SeesWandererTurnIntoAShadow(); }},
            {"sees the map's own effects", [](R& r) { return r.walk.SeesTheMapsOwnEffects(); }},
            {"sees the monster's attack and casts", [](R& r) { return r.walk.SeesTheMonstersAttackAndCasts(); }},
            {"sees Wanderer leave and come back", [](R& r) { return r.walk.SeesTheWandererLeaveAndComeBack(); }},

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <iterator>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -1787,6 +1788,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "line 2: value 3 (\"spin\") is no number"},
         WorldFault{"EffectWithTwoKinds", "actor\t1\tA\tnpc\t0\t0\t0\t1\t1\t0\t1\nstep\tA\teffect\t4\t5\n",
                    "line 2: the step \"effect\" takes 3 values"},
+        WorldFault{"OnceMisspelt", "actor\t1\tA\tnpc\t0\t0\t0\t1\t1\t0\t1\nstep\tA\teffect\t809\tonse\n",
+                   "line 2: the step \"effect\" takes 3 values, then \"once\" or nothing"},
+        WorldFault{"OnceTwice", "actor\t1\tA\tnpc\t0\t0\t0\t1\t1\t0\t1\nstep\tA\trest\tonce\tonce\n",
+                   "line 2: the step \"rest\" takes 2 values, then \"once\" or nothing"},
+        WorldFault{"OnceBeforeTheValues", "actor\t1\tA\tnpc\t0\t0\t0\t1\t1\t0\t1\nstep\tA\twalk\tonce\t3\t4\n",
+                   "line 2: value 3 (\"once\") is no number"},
         WorldFault{"SkillLevelNoNumber", "actor\t1\tA\tnpc\t0\t0\t0\t1\t1\t0\t1\nstep\tA\tskill\t28\tmuch\n",
                    "line 2: value 4 (\"much\") is no number"},
         WorldFault{"MenuWithAnEmptyOption", "actor\t1\tA\tnpc\t0\t0\t0\t1\t1\t0\t1\nmenu\tA\ta::b\n",
@@ -1865,6 +1872,36 @@ TEST(DemoWorldFile, AnAttacksKindOfBlowIsAPlainOneUnlessGiven) {
   EXPECT_EQ(steps[0].actionType, 0);
   EXPECT_EQ(steps[1].damage, 4);
   EXPECT_EQ(steps[1].actionType, 10);
+}
+
+// The cell "once" after a step's values marks it; a line said that is the word alone is no mark.
+TEST(DemoWorldFile, AStepMarkedOnceKeepsItsValues) {
+  demoserver::WorldData data;
+  std::string error;
+  const std::string text = std::string(kWorldHead) +
+                           "actor\t1\tA\tmonster\t0\t0\t0\t1\t1\t0\t1\n"
+                           "step\tA\teffect\t809\tonce\nstep\tA\teffect\t809\nstep\tA\tattack\t3\tonce\n"
+                           "step\tA\tattack\t3\t10\tonce\nstep\tA\tsay\tonce\nstep\tA\tsay\tonce\tonce\n"
+                           "step\tA\trest\tonce\n";
+  ASSERT_TRUE(demoserver::ParseWorld(text, data, error)) << error;
+  const std::vector<demoserver::ActorStep>& steps = data.FindActor("A")->steps;
+  struct Expected {
+    int32_t effect, damage;
+    uint8_t actionType;
+    const char* text;
+    bool once;
+  };
+  const Expected expected[] = {{809, 0, 0, "", true}, {809, 0, 0, "", false},   {0, 3, 0, "", true},
+                               {0, 3, 10, "", true},  {0, 0, 0, "once", false}, {0, 0, 0, "once", true},
+                               {0, 0, 0, "", true}};
+  ASSERT_EQ(steps.size(), std::size(expected));
+  for (size_t i = 0; i < steps.size(); ++i) {
+    EXPECT_EQ(steps[i].effect, expected[i].effect) << "row " << i;
+    EXPECT_EQ(steps[i].damage, expected[i].damage) << "row " << i;
+    EXPECT_EQ(steps[i].actionType, expected[i].actionType) << "row " << i;
+    EXPECT_EQ(steps[i].text, expected[i].text) << "row " << i;
+    EXPECT_EQ(steps[i].once, expected[i].once) << "row " << i;
+  }
 }
 
 // The packets of the ids among those taken, in order.
@@ -2138,6 +2175,141 @@ TEST_F(DemoServerTest, AStepAskedForComesAtOnceAndTheBeatsLeaveTheActorBe) {
   ASSERT_EQ(demoserver::DemoControl::Carry(*world, "step Bloblet"), "ok step 120001 2 castcell");
   EXPECT_EQ(a.Find(IdOf(atCell)), atCell);
 }
+
+// Steps marked once, on a world of the test's own: its actor Shade (id 7) three cells east of the
+// start, with the routine of the given step rows.
+class DemoOnceStepTest : public DemoServerTest {
+ protected:
+  static constexpr uint32_t kShadeId = 7;
+  static constexpr uint32_t kBeat = 100;
+
+  void MakeShade(const std::string& steps) {
+    demoserver::WorldData data;
+    std::string error;
+    const std::string text = std::string(kWorldHead) + "actor\t7\tShade\tnpc\t0\t0\t0\t4\t1\t0\t1\n" + steps;
+    ASSERT_TRUE(demoserver::ParseWorld(text, data, error)) << error;
+    auto map = std::make_unique<demoserver::DemoMap>();
+    ASSERT_TRUE(map->LoadFromBytes(TestMap()));
+    world = std::make_unique<DemoWorld>(std::move(data), std::move(map));
+    world->SetLog([this](const std::string& line) { log.push_back(line); });
+    world->SetNow(now);
+    world->SetBeatMs(0);
+  }
+  // The effects Shade showed the client (809 or 810), in order, since its last look.
+  std::vector<int32_t> Shown(WorldClient& client) {
+    std::vector<int32_t> shown;
+    for (const Bytes& p : client.Take()) {
+      for (const int32_t effect : {809, 810}) {
+        if (p == serverpackets::ActorEffectPacket(kShadeId, effect)) shown.push_back(effect);
+      }
+    }
+    return shown;
+  }
+  // What each of that many beats showed of Shade's effects (0: none).
+  std::vector<int32_t> ShownByBeats(WorldClient& client, size_t beats) {
+    world->SetBeatMs(kBeat);
+    std::vector<int32_t> shown;
+    for (size_t beat = 0; beat < beats; ++beat) {
+      Advance(kBeat);
+      const std::vector<int32_t> effects = Shown(client);
+      shown.push_back(effects.empty() ? 0 : effects.front());
+      EXPECT_LE(effects.size(), 1u) << "beat " << beat;
+    }
+    world->SetBeatMs(0);
+    return shown;
+  }
+  // The player leaves the map and the world is empty a beat; another player comes.
+  void ComesAnew(WorldClient& gone, WorldClient& next) {
+    gone.Connect();
+    Advance(kBeat);
+    ASSERT_TRUE(next.LogInAndEnter()) << Log();
+    next.Take();
+  }
+};
+
+// The first round plays it; later rounds and the rounds of whoever comes after rest its beat, and
+// the other step keeps its beat.
+TEST_F(DemoOnceStepTest, TheBeatsPlayItInTheFirstRoundAlone) {
+  MakeShade("step\tShade\teffect\t809\tonce\nstep\tShade\teffect\t810\n");
+  WorldClient a(*world, "first");
+  ASSERT_TRUE(a.LogInAndEnter()) << Log();
+  a.Take();
+  EXPECT_EQ(ShownByBeats(a, 6), (std::vector<int32_t>{809, 810, 0, 810, 0, 810}));
+  WorldClient b(*world, "second");
+  ComesAnew(a, b);
+  EXPECT_EQ(ShownByBeats(b, 4), (std::vector<int32_t>{0, 810, 0, 810}));
+}
+
+// The control's ask for it counts as its one time: the beats of the rounds after pass over it.
+TEST_F(DemoOnceStepTest, AnAskIsItsOneTimeForTheBeatsToo) {
+  MakeShade("step\tShade\teffect\t809\tonce\nstep\tShade\teffect\t810\n");
+  WorldClient a(*world, "first");
+  ASSERT_TRUE(a.LogInAndEnter()) << Log();
+  a.Take();
+  EXPECT_EQ(demoserver::DemoControl::Carry(*world, "step Shade effect"), "ok step 7 0 effect");
+  EXPECT_EQ(Shown(a), std::vector<int32_t>{809});
+  WorldClient b(*world, "second");
+  ComesAnew(a, b);
+  EXPECT_EQ(ShownByBeats(b, 4), (std::vector<int32_t>{0, 810, 0, 810}));
+}
+
+struct OnceAsk {
+  const char* line;
+  const char* answer;
+  std::vector<int32_t> shown;
+};
+struct OnceAskCase {
+  const char* name;
+  const char* steps;
+  std::vector<OnceAsk> asks;
+};
+void PrintTo(const OnceAskCase& c, std::ostream* out) { *out << c.name; }
+
+class DemoOnceAskTest : public DemoOnceStepTest, public ::testing::WithParamInterface<OnceAskCase> {};
+
+// The lines in turn on one world: what each answers and what it showed.
+TEST_P(DemoOnceAskTest, AnswersAndShowsInTurn) {
+  MakeShade(GetParam().steps);
+  WorldClient a(*world, "controller");
+  ASSERT_TRUE(a.LogInAndEnter()) << Log();
+  a.Take();
+  for (const OnceAsk& ask : GetParam().asks) {
+    EXPECT_EQ(demoserver::DemoControl::Carry(*world, ask.line), ask.answer) << ask.line;
+    EXPECT_EQ(Shown(a), ask.shown) << ask.line;
+  }
+}
+
+constexpr const char* kOnceFirst = "step\tShade\teffect\t809\tonce\nstep\tShade\teffect\t810\n";
+
+INSTANTIATE_TEST_SUITE_P(Lines, DemoOnceAskTest,
+                         ::testing::Values(
+                             // Asked by its kind it plays; the next ask of the kind finds the other step of it, and the
+                             // plain next step rests on it.
+                             OnceAskCase{"ByItsKind",
+                                         kOnceFirst,
+                                         {{"step Shade effect", "ok step 7 0 effect", {809}},
+                                          {"step Shade effect", "ok step 7 1 effect", {810}},
+                                          {"step Shade effect", "ok step 7 1 effect", {810}},
+                                          {"step Shade", "ok step 7 0 rest", {}},
+                                          {"step Shade", "ok step 7 1 effect", {810}}}},
+                             // Run on the way to another kind it is passed over, its one time kept for its own ask.
+                             OnceAskCase{
+                                 "PassedOnTheWay",
+                                 "step\tShade\teffect\t810\nstep\tShade\teffect\t809\tonce\nstep\tShade\tsay\thi\n",
+                                 {{"step Shade say", "ok step 7 2 say", {810}},
+                                  {"step Shade effect", "ok step 7 0 effect", {810}},
+                                  {"step Shade effect", "ok step 7 1 effect", {809}},
+                                  {"step Shade", "ok step 7 2 say", {}},
+                                  {"step Shade", "ok step 7 0 effect", {810}},
+                                  {"step Shade", "ok step 7 1 rest", {}}}},
+                             // The plain next step plays it too; then no step of its kind is left to ask for.
+                             OnceAskCase{"ByTheNextStep",
+                                         "step\tShade\teffect\t809\tonce\nstep\tShade\tsay\thi\n",
+                                         {{"step Shade", "ok step 7 0 effect", {809}},
+                                          {"step Shade effect", "error Shade played its step effect once", {}},
+                                          {"step Shade say", "ok step 7 1 say", {}},
+                                          {"step Shade say", "ok step 7 1 say", {}}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // One line to the control and its answer (empty when none came in time).
 std::string AskTheControl(plat::TcpSocket& control, const std::string& line) {

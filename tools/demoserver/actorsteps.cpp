@@ -189,7 +189,7 @@ void SendActorHome(LiveActor& actor) {
   mover.dir = actor.data->dir;
 }
 
-int RunActorStep(DemoWorld& world, LiveActor& actor, int64_t count, bool asked) {
+int RunActorStep(DemoWorld& world, LiveActor& actor, int64_t count, bool asked, bool passOnce) {
   const std::vector<ActorStep>& steps = actor.data->steps;
   if (steps.empty()) return -1;
   const size_t index = static_cast<size_t>(count % static_cast<int64_t>(steps.size()));
@@ -199,7 +199,13 @@ int RunActorStep(DemoWorld& world, LiveActor& actor, int64_t count, bool asked) 
   if (index == 1) InviteAfterFirstStep(world, actor, round, asked);
   if (steps[(index + steps.size() - 1) % steps.size()].action == StepAction::kReturn) EmotionAfterReturn(world, actor);
   const ActorStep& step = steps[index];
+  // A step played once rests its beat ever after: the round keeps its length.
+  if (step.once && (passOnce || actor.PlayedOnce(index))) return static_cast<int>(index);
   kStepRunners[static_cast<size_t>(step.action)](world, actor, step);
+  if (step.once) {
+    actor.playedOnce.resize(steps.size());
+    actor.playedOnce[index] = true;
+  }
   return static_cast<int>(index);
 }
 

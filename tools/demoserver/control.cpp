@@ -29,11 +29,15 @@ LiveActor* ControlledActor(DemoWorld& world, const std::string& text) {
   return world.FindActor(static_cast<uint32_t>(std::stoull(text)));
 }
 
-std::string StepAnswer(const LiveActor& actor, int index) {
+// A step played once already was passed over: it rested.
+std::string StepAnswer(const LiveActor& actor, int index, bool rested) {
   const ActorStep& step = actor.data->steps[static_cast<size_t>(index)];
   return "ok step " + std::to_string(actor.mover.id) + " " + std::to_string(index) + " " +
-         ActorStepActionName(step.action);
+         ActorStepActionName(rested ? ActorStep::Action::kRest : step.action);
 }
+
+// Whether the actor's step at the index is played when run (a step marked once only the first time).
+bool Plays(const LiveActor& actor, size_t index) { return !actor.data->steps[index].once || !actor.PlayedOnce(index); }
 
 // "step ACTOR" or "step ACTOR KIND": a name may hold spaces, so the whole is an actor first.
 std::string CarryStep(DemoWorld& world, const std::string& rest) {
@@ -47,17 +51,26 @@ std::string CarryStep(DemoWorld& world, const std::string& rest) {
   if (!actor) return "error no actor " + Echo(rest);
   const std::vector<ActorStep>& steps = actor->data->steps;
   if (steps.empty()) return "error " + actor->data->name + " has no steps";
-  if (!byKind) return StepAnswer(*actor, world.RunNextStep(*actor));
+  if (!byKind) {
+    const bool plays = Plays(*actor, world.NextStepIndex(*actor));
+    return StepAnswer(*actor, world.RunNextStep(*actor), !plays);
+  }
   if (std::none_of(steps.begin(), steps.end(), [kind](const ActorStep& s) { return s.action == kind; })) {
     return "error " + actor->data->name + " has no step " + ActorStepActionName(kind);
   }
-  // At most a round: the step of the kind comes within it.
+  const auto lands = [&](size_t i) { return steps[i].action == kind && Plays(*actor, i); };
+  bool any = false;
+  for (size_t i = 0; i < steps.size(); ++i) any = any || lands(i);
+  if (!any) return "error " + actor->data->name + " played its step " + ActorStepActionName(kind) + " once";
+  // At most a round: the step of the kind comes within it. A step marked once on the way is passed
+  // over, its one time left for an ask of its own kind or for the beat.
   int index = -1;
   for (size_t i = 0; i < steps.size(); ++i) {
-    index = world.RunNextStep(*actor);
-    if (steps[static_cast<size_t>(index)].action == kind) break;
+    const bool last = lands(world.NextStepIndex(*actor));
+    index = world.RunNextStep(*actor, !last);
+    if (last) break;
   }
-  return StepAnswer(*actor, index);
+  return StepAnswer(*actor, index, false);
 }
 
 // "lights ACTOR KIND": the actor's light of that kind at once, as its talk would show it.

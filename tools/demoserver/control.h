@@ -8,10 +8,14 @@
 // once the world has carried it out and its packets have gone out to the clients, or "error ...":
 //   ping                  ok
 //   step ACTOR            the actor's next step at once (ACTOR: its name or id, as in the world
-//                         file); "ok step ID INDEX KIND", the index and kind of the step run
+//                         file); "ok step ID INDEX KIND", the index and kind of the step run (a
+//                         step marked once and played already rests: KIND is "rest")
 //   step ACTOR KIND       the actor's steps at once up to its next step of that kind, the world
 //                         file's word for it (walk, attack, say, effect, ...): the row of the file
-//                         that names it; answered as above with the last step run
+//                         that names it; answered as above with the last step run. A step marked
+//                         once is played by the ask of its kind, one not played yet on the way to
+//                         another kind is passed over; an error when every step of the kind is a
+//                         step marked once and played
 //   lights ACTOR KIND     the actor's light of that kind of its lights row at once, as a pick of
 //                         its talk's option shows it (0x01F3 to all in view); "ok lights ID KIND"
 //   open ACTOR KIND       the actor's shop of the kind (cashshop: its cash shop option; styling:

@@ -255,11 +255,18 @@ void DemoWorld::RunBeat(int64_t beat) {
   }
 }
 
-int DemoWorld::RunNextStep(LiveActor& actor) {
+size_t DemoWorld::NextStepIndex(const LiveActor& actor) const {
+  const size_t count = actor.data->steps.size();
+  if (count == 0) return 0;
+  // The routine goes on from the step the next beat would have run.
+  return static_cast<size_t>((actor.controlled ? actor.nextStep : m_beatsDone) % static_cast<int64_t>(count));
+}
+
+int DemoWorld::RunNextStep(LiveActor& actor, bool passOnce) {
   // The routine goes on from the step the next beat would have run.
   if (!actor.controlled) actor.nextStep = m_beatsDone;
   actor.controlled = true;
-  const int index = RunActorStep(*this, actor, actor.nextStep, true);
+  const int index = RunActorStep(*this, actor, actor.nextStep, true, passOnce);
   if (index >= 0) ++actor.nextStep;
   // Each step shows before the next one asked for: a leave and a return are each seen.
   actor.mover.Update(m_now);

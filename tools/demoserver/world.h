@@ -202,6 +202,11 @@ struct LiveActor {
   int64_t nextStep = 0;
   // The count of its next light (lights.cpp).
   size_t nextLight = 0;
+  // Which of its steps marked once were played (by the index of the step): for the server's run,
+  // whoever watches.
+  std::vector<bool> playedOnce;
+
+  bool PlayedOnce(size_t index) const { return index < playedOnce.size() && playedOnce[index]; }
 };
 
 // The actor's next light of its lights row, in turn, on it to all in view (0x01F3).
@@ -214,8 +219,10 @@ bool ShowLight(DemoWorld& world, LiveActor& actor, int32_t kind);
 void SendActorHome(LiveActor& actor);
 // Runs the step of that count of the actor's routine (actorsteps.cpp, one function for each kind of
 // step), with what comes with it: the round's whisper on its first step, the party's invitation
-// after it, the emotion after a return. The index of the step run; -1 when the actor has none.
-int RunActorStep(DemoWorld& world, LiveActor& actor, int64_t count, bool asked = false);
+// after it, the emotion after a return. A step marked once is played the first time only, a rest
+// after; `passOnce` passes over one not played yet as well, leaving its one time for later. The
+// index of the step run; -1 when the actor has none.
+int RunActorStep(DemoWorld& world, LiveActor& actor, int64_t count, bool asked = false, bool passOnce = false);
 
 class DemoWorld {
  public:
@@ -251,8 +258,10 @@ class DemoWorld {
   void Tick();
   // Runs the actor's next step at once (the tests' control, control.h), and shows who sees it;
   // from then on the beats leave the actor to the control. The index of the step run; -1 when the
-  // actor has no steps.
-  int RunNextStep(LiveActor& actor);
+  // actor has no steps. `passOnce` as RunActorStep's.
+  int RunNextStep(LiveActor& actor, bool passOnce = false);
+  // The index of the step RunNextStep runs; 0 for an actor without steps.
+  size_t NextStepIndex(const LiveActor& actor) const;
   std::vector<Connection*> Connections() const;
 
   const WorldData& Data() const { return m_data; }

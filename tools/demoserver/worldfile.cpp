@@ -258,6 +258,9 @@ constexpr std::array<const char*, kActorStepActionCount> kActorStepWords = {
     "rest", "walk",  "attack", "cast",     "castcell", "leave",   "return",   "use",
     "say",  "skill", "status", "cooldown", "effect",   "spheres", "selfskill"};
 
+// The cell that marks a step to be played once.
+constexpr const char* kOnceCell = "once";
+
 void ReadStep(Row& r, WorldData& w) {
   ActorData* actor = NamedActor(r, w);
   ActorStep step;
@@ -271,7 +274,7 @@ void ReadStep(Row& r, WorldData& w) {
   } else if (action == "attack") {
     step.action = ActorStep::Action::kAttack;
     step.damage = static_cast<int32_t>(r.Number(2, 0, kInt32Max));
-    cells = r.Count() > 3 ? 4 : 3;
+    cells = r.Count() > 3 && r.Text(3) != kOnceCell ? 4 : 3;
     if (cells == 4) step.actionType = static_cast<uint8_t>(r.Number(3, 0, kUint8Max));
   } else if (action == "cast" || action == "castcell") {
     step.action = action == "cast" ? ActorStep::Action::kCast : ActorStep::Action::kCastAtCell;
@@ -325,7 +328,11 @@ void ReadStep(Row& r, WorldData& w) {
         "an actor's step is rest, walk, attack, cast, castcell, say, skill, leave, return, use, status, "
         "cooldown, effect, spheres or selfskill");
   }
-  if (r.Count() != cells) r.Fail("the step \"" + action + "\" takes " + std::to_string(cells) + " values");
+  // After its values a step may be marked to be played once.
+  step.once = r.Count() == cells + 1 && r.Text(cells) == kOnceCell;
+  if (r.Count() != cells + (step.once ? 1 : 0)) {
+    r.Fail("the step \"" + action + "\" takes " + std::to_string(cells) + " values, then \"once\" or nothing");
+  }
   if (actor) actor->steps.push_back(step);
 }
 

@@ -46,6 +46,8 @@ struct ActorStep {
   int32_t value = 0;   // also the count of spheres shown
   int32_t effect = 0;  // the effect an actor shows on itself
   std::string text;    // a line said
+  // Played once a server run (the row's last cell "once"); the rounds after pass over it.
+  bool once = false;
 };
 // How many kinds of step there are, and the world file's word for each ("walk", "castcell", ...).
 inline constexpr size_t kActorStepActionCount = static_cast<size_t>(ActorStep::Action::kSelfSkill) + 1;
