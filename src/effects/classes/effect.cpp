@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "actors/actorhooks.h"
+#include "actors/effectsceneview.h"
 #include "actors/grannygameactor.h"
 #include "actors/item.h"
 #include "actors/player.h"
@@ -51,7 +51,7 @@ void CEffect::AddCue(int32_t cueKind, const char* waveName, int32_t frame, float
 }
 
 CGameObject* CEffect::FindMasterActor(int32_t id) {
-  CWorld* world = ActorHooks.world();
+  CWorld* world = SceneWorld();
   if (IsOwnId(id)) return world ? world->m_player : nullptr;
   if (!world || id == 0) return nullptr;
   if (CGameActor* actor = world->FindActor(id)) return actor;
@@ -69,13 +69,13 @@ bool CEffect::ObjectPosition(const CGameObject* object, CVec3& out) {
 }
 
 CVec3 CEffect::GetPlayerPosition() {
-  const CWorld* world = ActorHooks.world();
+  const CWorld* world = SceneWorld();
   if (world && world->m_player) return world->m_player->m_pos;
   // No player object yet: the cell the map server placed the player on, on the ground.
   CVec3 at;
   const LoginContextValues* login = ContextLogin();
   if (!login ||
-      !ActorHooks.cellToWorld(static_cast<float>(login->playerX), static_cast<float>(login->playerY), at.x, at.z)) {
+      !SceneCellToWorld(static_cast<float>(login->playerX), static_cast<float>(login->playerY), at.x, at.z)) {
     return CVec3{};
   }
   if (world) world->GetGroundHeight(at.x, at.z, at.y);
@@ -103,7 +103,7 @@ void CEffect::Step(int32_t masterId) {
                          kSoundNear, 1.0f);
       }
     } else if (cue.kind == kCueShake) {
-      ActorHooks.gameMessage(kReqCameraShake, 0, 0, 0, 0);
+      AskGameMode(kReqCameraShake);
     }
   }
   Update();

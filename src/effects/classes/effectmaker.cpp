@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "actors/actorhooks.h"
+#include "actors/effectsceneview.h"
 #include "actors/player.h"
 #include "core/syslib/random.h"
 #include "effects/scripted/keseffect.h"
@@ -55,7 +55,7 @@ void CEffectMaker::Start(const RswEffect& source) {
 }
 
 bool CEffectMaker::Update() {
-  CWorld* world = ActorHooks.world();
+  CWorld* world = SceneWorld();
   const CPlayer* player = world ? world->m_player : nullptr;
   const bool near = player && DistanceTo(player->m_pos.x, player->m_pos.z) < kNearDistance;
   if (near && m_counter >= m_period) {

@@ -10,7 +10,7 @@
 
 #include "3dlib/math3d.h"
 #include "3dlib/mathtables.h"
-#include "actors/actorhooks.h"
+#include "actors/effectsceneview.h"
 #include "actors/gameactor.h"
 #include "actors/player.h"
 #include "core/shell/gamerequestids.h"
@@ -59,12 +59,12 @@ int32_t WholeCount(float value) {
 
 float GroundHeightAt(float x, float z, float fallback) {
   float y = fallback;
-  if (const CWorld* world = ActorHooks.world()) world->GetGroundHeight(x, z, y);
+  if (const CWorld* world = SceneWorld()) world->GetGroundHeight(x, z, y);
   return y;
 }
 
 bool IsLocalPlayer(int32_t id) {
-  const CWorld* world = ActorHooks.world();
+  const CWorld* world = SceneWorld();
   return world && world->m_player && world->m_player->m_gid == id && id != 0;
 }
 
@@ -309,7 +309,7 @@ bool CMsgEffect::StepEmotion(float t) {
   if (MotionCount() <= 0) played = true;
   if (!played) return true;
   plat::LogTrace("game: emotion %d of %d ends", m_emotion, m_actorId);
-  if (IsLocalPlayer(m_actorId)) ActorHooks.gameMessage(kReqEmotionDone, 0, 0, 0, 0);
+  if (IsLocalPlayer(m_actorId)) AskGameMode(kReqEmotionDone);
   return false;
 }
 
@@ -393,7 +393,7 @@ bool CMsgEffect::StepType(float t) {
       if (m_curMotion == 0) {
         if (CSoundMgr* sound = InstanceCSoundMgr()) {
           CVec3 player;
-          if (const CWorld* world = ActorHooks.world(); world && world->m_player) player = world->m_player->m_pos;
+          if (const CWorld* world = SceneWorld(); world && world->m_player) player = world->m_player->m_pos;
           sound->PlaySound(kShieldSound, m_pos.x - player.x, 0, m_pos.z - player.z, kMsgEffectSoundFar,
                            kMsgEffectSoundNear, 1.0f);
         }

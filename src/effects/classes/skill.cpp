@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "actors/actorhooks.h"
+#include "actors/effectsceneview.h"
 #include "actors/actortime.h"
 #include "actors/pc.h"
 #include "actors/player.h"
@@ -139,7 +139,7 @@ void CSkill::Place(const GroundUnitRecord& r) {
       }
       break;
     case GroundUnitPlaceExtra::kOwnerImage: {
-      CWorld* world = ActorHooks.world();
+      CWorld* world = SceneWorld();
       CGameActor* owner = nullptr;
       if (world && static_cast<uint32_t>(r.creatorId) == SkillUnitPlayerId() && SkillUnitPlayerId() != 0) {
         owner = world->m_player;
@@ -196,7 +196,7 @@ void CSkill::ShowText(const char* text) {
 }
 
 void CSkill::TellHits(const SkillRecord& r) {
-  CWorld* world = ActorHooks.world();
+  CWorld* world = SceneWorld();
   CGameObject* target = nullptr;
   if (world) {
     const uint32_t player = SkillUnitPlayerId();

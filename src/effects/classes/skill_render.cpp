@@ -4,7 +4,7 @@
 
 #include "3dlib/renderer.h"
 #include "actors/actorframe.h"
-#include "actors/actorhooks.h"
+#include "actors/effectsceneview.h"
 #include "effects/classes/groundunitkinds.h"
 #include "effects/classes/skill.h"
 #include "effects/manager/effectmgr.h"
@@ -79,7 +79,7 @@ void CSkill::AddToPickTree(const ObjectBounds& bounds, float screenX, float scre
 
 void CSkill::CreateTrapModel(const char* name) {
   if (!name || !m_isRevealed) return;
-  CWorld* world = ActorHooks.world();
+  CWorld* world = SceneWorld();
   CResourceCache* cache = InstanceCResourceCache();
   if (!world || !cache) return;
   auto* model = dynamic_cast<C3dModelRes*>(cache->GetResByString(name));

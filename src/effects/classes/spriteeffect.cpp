@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "actors/actorhooks.h"
+#include "actors/effectsceneview.h"
 #include "actors/gameactor.h"
 #include "effects/classes/effectkinds.h"
 #include "effects/manager/effectmemorymgr.h"
@@ -98,7 +98,7 @@ bool CSpriteEffect::IsAlive() {
     case SpriteEnd::kExpiry: return !IsExpired();
     case SpriteEnd::kMaster: return IsMasterAlive();
     case SpriteEnd::kItemGone: {
-      const CWorld* world = ActorHooks.world ? ActorHooks.world() : nullptr;
+      const CWorld* world = SceneWorld();
       return m_masterId != 0 && world && world->FindItem(m_masterId) != nullptr;
     }
     case SpriteEnd::kOnePlay:

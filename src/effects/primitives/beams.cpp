@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "actors/actorhooks.h"
+#include "actors/effectsceneview.h"
 #include "actors/gameactor.h"
 #include "effects/classes/effectmath.h"
 #include "effects/particles/strlayers.h"
@@ -81,7 +81,7 @@ bool StepTargetBeam(CEffectPrim& prim) {
   StoreLayerPoint(layer, 3, {prim.m_pos.x, prim.m_pos.y - kBeamLift, prim.m_pos.z});
   StepBeamAlpha(layer, counter);
   const int32_t id = BeamTargetId(prim, layer);
-  const CWorld* world = ActorHooks.world();
+  const CWorld* world = SceneWorld();
   const CGameActor* target = id > 0 && world ? world->FindActorOrPlayer(id) : nullptr;
   if (!target) {
     layer.active = 0;

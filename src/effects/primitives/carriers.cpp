@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "actors/abletomakeeffect.h"
-#include "actors/actorhooks.h"
+#include "actors/effectsceneview.h"
 #include "actors/actormessages.h"
 #include "actors/gameactor.h"
 #include "actors/player.h"
@@ -90,7 +90,7 @@ bool StepUprightFlyer(CEffectPrim& prim) { return FlyStraight(prim, {6, 60, 3});
 // The target actor by the primitive's whole id (the float copy in m_offset.y only where none is
 // given): the local player's actor for the player's own id.
 const CGameActor* FlightTarget(const CEffectPrim& prim) {
-  const CWorld* world = ActorHooks.world();
+  const CWorld* world = SceneWorld();
   if (!world) return nullptr;
   int32_t id = prim.m_targetId;
   if (id == 0) id = ClampToInt32(prim.m_offset.y);
@@ -195,7 +195,7 @@ constexpr int32_t kRingEffect = 552, kSparkEffect = 556, kOtherRingEffect = 1205
 // Makes the launches the drawings asked for: by the local player, told their place (message 14).
 void MakePendingLaunches(CEffectPrim& prim) {
   const std::span<const CEffectPrim::PendingLaunch> pending = prim.TakePendingLaunches();
-  const CWorld* world = ActorHooks.world();
+  const CWorld* world = SceneWorld();
   CPlayer* player = world ? world->m_player : nullptr;
   if (!player) return;
   const PrimLayer& head = prim.m_layers[0];

@@ -6,7 +6,7 @@
 
 #include "3dlib/mathtables.h"
 #include "3dlib/renderer.h"
-#include "actors/actorhooks.h"
+#include "actors/effectsceneview.h"
 #include "actors/gameactor.h"
 #include "context/idrules.h"
 #include "context/interfacestate.h"
@@ -175,7 +175,7 @@ void CEffectPrim::Render(const CMatrix& view) {
 int32_t CEffectPrim::ActorSight(int32_t id) {
   const PlayerState* player = ContextPlayer();
   if (player && static_cast<uint32_t>(id) == player->m_accountId) return 1;
-  const CWorld* world = ActorHooks.world();
+  const CWorld* world = SceneWorld();
   const CGameActor* actor = world ? world->FindActorOrPlayer(id) : nullptr;
   if (!actor) return 1;
   for (int word : kSightFlagWords) {

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "actors/actorhooks.h"
+#include "actors/effectsceneview.h"
 #include "actors/actormessages.h"
 #include "actors/player.h"
 #include "core/shell/gamerequestids.h"
@@ -205,7 +205,7 @@ bool StepSowingBolt97(CEffectPrim& prim) {
   PrimLayer& lead = prim.m_layers[0];
   MoveAlongHeading(lead, lead.code, lead.values[1]);
   if (n % kSowEvery != 0) return true;
-  CWorld* world = ActorHooks.world();
+  CWorld* world = SceneWorld();
   CPlayer* player = world ? world->m_player : nullptr;
   if (!player) return true;
   if (CKesEffect* sown = player->LaunchEffect(kSownEffect, {}, 0)) {
@@ -300,10 +300,10 @@ bool StepFallingColumn87(CEffectPrim& prim) {
     RiseColumn(prim, lead);
     if (lead.points[7] >= kGroundReach && lead.spin >= kLandFrom && lead.spin <= kLandTo) {
       mode = kLandedMode;
-      ActorHooks.gameMessage(kReqCameraShake, 0, 0, 0, 0);
+      AskGameMode(kReqCameraShake);
     }
   } else if (n > kHoldAfter) {
-    if (mode == kLandedMode && n == kShakeAt) ActorHooks.gameMessage(kReqCameraShake, 0, 0, 0, 0);
+    if (mode == kLandedMode && n == kShakeAt) AskGameMode(kReqCameraShake);
     FadeAlpha(lead, 5);
   } else if (mode == kLandedMode || n <= kMovesUpTo) {
     RiseColumn(prim, lead);

@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "actors/abletomakeeffect.h"
-#include "actors/actorhooks.h"
+#include "actors/effectsceneview.h"
 #include "actors/actormessages.h"
 #include "actors/gameactor.h"
 #include "core/syslib/random.h"
@@ -294,7 +294,7 @@ constexpr int32_t kReversedKind = 1;
 // The spawner's target actor: the whole id where the launch gave one, else the float copy; the
 // local player's actor for the player's own id.
 CGameActor* SpawnTarget(const CEffectPrim& prim, const PrimLayer& layer) {
-  const CWorld* world = ActorHooks.world();
+  const CWorld* world = SceneWorld();
   if (!world) return nullptr;
   const int32_t id = prim.m_targetId != 0 ? prim.m_targetId : ClampToInt32(layer.values[kTargetAt]);
   return id != 0 ? world->FindActorOrPlayer(id) : nullptr;

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "actors/abletomakeeffect.h"
-#include "actors/actorhooks.h"
+#include "actors/effectsceneview.h"
 #include "actors/actormessages.h"
 #include "actors/gameactor.h"
 #include "core/syslib/random.h"
@@ -273,7 +273,7 @@ CVec3 SwingOffset(const CEffectPrim& prim, const PrimLayer& layer) {
 // there or a launch that makes no effect does nothing.
 void LaunchAskedSparks(CEffectPrim& prim) {
   const std::span<const CEffectPrim::PendingLaunch> pending = prim.TakePendingLaunches();
-  const CWorld* world = ActorHooks.world();
+  const CWorld* world = SceneWorld();
   const PrimLayer& head = prim.m_layers[0];
   const int32_t id = prim.m_targetId != 0 ? prim.m_targetId : ClampToInt32(head.values[kCarrierTargetAt]);
   CGameActor* actor = world && id != 0 ? world->FindActorOrPlayer(id) : nullptr;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "actors/actorhooks.h"
+#include "actors/effectsceneview.h"
 #include "actors/player.h"
 #include "core/syslib/random.h"
 #include "effects/classes/effectmath.h"
@@ -32,7 +32,7 @@ constexpr float kFlapShade = 0.7f;
 
 // The local player's facing; 0 without a world or a player.
 float LocalPlayerFacing() {
-  const CWorld* world = ActorHooks.world();
+  const CWorld* world = SceneWorld();
   const CPlayer* player = world ? world->m_player : nullptr;
   return player ? player->m_direction : 0.0f;
 }

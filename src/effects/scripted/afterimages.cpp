@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <new>
 
-#include "actors/actorhooks.h"
+#include "actors/effectsceneview.h"
 #include "actors/actorstates.h"
 #include "actors/blurpc.h"
 #include "actors/gameactor.h"
@@ -84,7 +84,7 @@ enum class CopyColour : uint8_t { kNone, kPainted, kMessage };
 // Makes the copy, colours it and hands it to the world; a copy that cannot be made is skipped.
 void LeaveCopy(CKesEffect& effect, CopyKind kind, CopyColour colouring, const Rgb& colour) {
   CRenderObject* master = effect.GetMaster();
-  CWorld* world = ActorHooks.world();
+  CWorld* world = SceneWorld();
   if (!master || !world) return;
   CRenderObject* copy = MakeCopy(kind, *master);
   if (!copy) return;

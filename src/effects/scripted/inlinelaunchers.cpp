@@ -7,7 +7,7 @@
 #include <new>
 
 #include "3dlib/mathtables.h"
-#include "actors/actorhooks.h"
+#include "actors/effectsceneview.h"
 #include "actors/blurpc.h"
 #include "actors/pc.h"
 #include "context/interfacestate.h"
@@ -233,7 +233,7 @@ constexpr float kTrailBehind = 5.0f;
 
 bool AfterimageTrail(CKesEffect& effect) {
   const auto* pc = dynamic_cast<const CPc*>(effect.GetMaster());
-  CWorld* world = ActorHooks.world();
+  CWorld* world = SceneWorld();
   if (!pc || !world) {
     static bool told = false;
     if (!told && !pc)

@@ -1,7 +1,7 @@
 #include "effects/scripted/rollingcutter.h"
 
 #include "actors/abletomakeeffect.h"
-#include "actors/actorhooks.h"
+#include "actors/effectsceneview.h"
 #include "actors/gameactor.h"
 #include "actors/player.h"
 #include "context/interfacestate.h"
@@ -23,7 +23,7 @@ void PlayRollingCutterSound(const CVec3& at) {
   CSoundMgr* sound = InstanceCSoundMgr();
   if (!sound) return;
   CVec3 player;
-  if (const CWorld* world = ActorHooks.world(); world && world->m_player) player = world->m_player->m_pos;
+  if (const CWorld* world = SceneWorld(); world && world->m_player) player = world->m_player->m_pos;
   sound->PlaySound(kRollingCutterSound, at.x - player.x, kRollingCutterSoundHeight, at.z - player.z,
                    kRollingCutterSoundFar, kRollingCutterSoundNear, 1.0f);
 }

@@ -2,7 +2,7 @@
 // which stays on the local player and lets two flakes drift down around it on every update.
 #include <cstdint>
 
-#include "actors/actorhooks.h"
+#include "actors/effectsceneview.h"
 #include "effects/primitives/effectprim.h"
 #include "effects/scripted/buildersteps.h"
 #include "effects/scripted/keseffect.h"
@@ -103,7 +103,7 @@ void LaunchFlake(CKesEffect& effect) {
 
 bool ScriptForId162(CKesEffect& effect, const BuilderArgs&) {
   // Without a local player there is nobody to snow on.
-  const CWorld* world = ActorHooks.world();
+  const CWorld* world = SceneWorld();
   if (!world || !world->m_player) return true;
   kessteps::FollowPlayer(effect);
   if (int64_t{effect.GetDuration()} - effect.m_frame <= kSnowTail) return true;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "actors/actorhooks.h"
+#include "actors/effectsceneview.h"
 #include "actors/actormessages.h"
 #include "actors/hallupc.h"
 #include "actors/pc.h"
@@ -340,7 +340,7 @@ constexpr float kAfterimageStep = 0.5f;
 bool Finite(const CVec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 void LeaveAfterimage(CKesEffect& effect, const CPc& source) {
-  CWorld* world = ActorHooks.world();
+  CWorld* world = SceneWorld();
   if (!world) return;
   auto* copy = new CHalluPC(source);
   copy->m_pos = effect.m_offset;

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "actors/actorhooks.h"
+#include "actors/effectsceneview.h"
 #include "actors/gameactor.h"
 #include "effects/particles/strlayers.h"
 #include "effects/primitives/effectprim.h"
@@ -96,7 +96,7 @@ const CGameActor* BeamTarget(const CKesEffect& effect, int32_t& id) {
   const float y = effect.m_offset.y;
   if (id == 0 && std::isfinite(y) && y > 0.0f && y <= kMostId) id = static_cast<int32_t>(y);
   if (id <= 0) return nullptr;
-  const CWorld* world = ActorHooks.world();
+  const CWorld* world = SceneWorld();
   return world ? world->FindActorOrPlayer(id) : nullptr;
 }
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "actors/actorhooks.h"
+#include "actors/effectsceneview.h"
 #include "actors/blurpc.h"
 #include "actors/pc.h"
 #include "effects/classes/effectmath.h"
@@ -46,7 +46,7 @@ void SpriteOf(CEffectPrim& prim, const char* base) { kessteps::Sprite(prim, Spr(
 
 // The direction from the target to the effect as the camera sees it, 0..359.
 int32_t CameraRelativeAngle(const CKesEffect& effect) {
-  const CView* view = ActorHooks.view();
+  const CView* view = SceneCamera();
   const int32_t yaw = view ? ClampToInt32(view->m_longitude) % kTurn : 0;
   return Angle(kesbuild::DirectionDegrees(effect.m_offset, effect.m_pos) + yaw);
 }
@@ -379,7 +379,7 @@ bool LeaveAfterimage(CKesEffect& effect, const Afterimage& look) {
   WrapAt(effect);
   if (effect.m_frame % look.period != 0) return true;
   const auto* source = dynamic_cast<const CPc*>(master);
-  CWorld* world = ActorHooks.world();
+  CWorld* world = SceneWorld();
   if (!source || !world) return true;
   auto* copy = new CBlurPC(*source);
   copy->HandleMessage(&effect, kTintMessage, r, g, b, 0);
