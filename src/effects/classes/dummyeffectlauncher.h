@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "actors/abletomakeeffect.h"
-#include "actors/actormessages.h"
+#include "world/scenemessages.h"
 
 class CDummyEffectLauncher : public CAbleToMakeEffect {
  public:

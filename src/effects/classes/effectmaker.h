@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "actors/abletomakeeffect.h"
-#include "actors/actormessages.h"
 #include "resources/worldres.h"
+#include "world/scenemessages.h"
 
 class CEffectMaker : public CAbleToMakeEffect {
  public:

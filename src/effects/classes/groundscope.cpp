@@ -6,9 +6,9 @@
 
 #include "3dlib/texturecache.h"
 #include "actors/effectsceneview.h"
-#include "actors/actormessages.h"
-#include "actors/actortime.h"
 #include "world/ground.h"
+#include "world/scenemessages.h"
+#include "world/steptime.h"
 #include "world/world.h"
 #include "world/worldstate.h"
 

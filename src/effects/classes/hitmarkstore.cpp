@@ -8,10 +8,10 @@
 #include "3dlib/renderer.h"
 #include "3dlib/renderoptions.h"
 #include "actors/actorframe.h"
-#include "actors/actortime.h"
 #include "effects/classes/hitmarkstep.h"
 #include "effects/classes/msgeffect.h"
 #include "resources/actres.h"
+#include "world/steptime.h"
 #include "world/worldstate.h"
 
 CHitMarkStore HitMarks;

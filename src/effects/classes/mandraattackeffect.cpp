@@ -3,9 +3,9 @@
 #include <string>
 
 #include "actors/effectsceneview.h"
-#include "actors/actormessages.h"
-#include "actors/actortime.h"
 #include "resources/actres.h"
+#include "world/scenemessages.h"
+#include "world/steptime.h"
 
 const char* CMandraAttackEffect::LookOf(int32_t kind) {
   for (const MandraAttackLook& look : kMandraAttackLooks) {

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <span>
 
-#include "actors/actormessages.h"
 #include "actors/renderobject.h"
+#include "world/scenemessages.h"
 
 // A look by the attacker's job (mandraattacklooks.tsv, generated into mandraattacklookdata.cpp).
 struct MandraAttackLook {

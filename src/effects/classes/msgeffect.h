@@ -18,7 +18,7 @@
 #include <string>
 
 #include "actors/abletomakeeffect.h"
-#include "actors/actormessages.h"
+#include "world/scenemessages.h"
 
 class CMsgEffect : public CAbleToMakeEffect {
  public:

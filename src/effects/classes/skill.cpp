@@ -4,7 +4,6 @@
 #include <string>
 
 #include "actors/effectsceneview.h"
-#include "actors/actortime.h"
 #include "actors/pc.h"
 #include "actors/player.h"
 #include "context/chatstate.h"
@@ -17,6 +16,7 @@
 #include "ui/controls/balloontext.h"
 #include "ui/uiwindowmgr.h"
 #include "world/modelinstance.h"
+#include "world/steptime.h"
 #include "world/world.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "actors/actormessages.h"
 #include "actors/gameactor.h"
+#include "world/scenemessages.h"
 
 class C3dModelInstance;
 class CKesEffect;

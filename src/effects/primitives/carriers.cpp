@@ -7,7 +7,6 @@
 
 #include "actors/abletomakeeffect.h"
 #include "actors/effectsceneview.h"
-#include "actors/actormessages.h"
 #include "actors/gameactor.h"
 #include "actors/player.h"
 #include "core/syslib/random.h"
@@ -19,6 +18,7 @@
 #include "effects/primitives/primtypes.h"
 #include "effects/primitives/ringbands.h"
 #include "effects/scripted/keseffect.h"
+#include "world/scenemessages.h"
 #include "world/world.h"
 
 namespace {

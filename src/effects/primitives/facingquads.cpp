@@ -7,7 +7,6 @@
 #include <cstdint>
 
 #include "actors/effectsceneview.h"
-#include "actors/actormessages.h"
 #include "actors/player.h"
 #include "core/shell/gamerequestids.h"
 #include "core/syslib/random.h"
@@ -20,6 +19,7 @@
 #include "effects/primitives/primtypes.h"
 #include "effects/primitives/ringbands.h"
 #include "effects/scripted/keseffect.h"
+#include "world/scenemessages.h"
 #include "world/world.h"
 
 namespace {

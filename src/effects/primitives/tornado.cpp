@@ -8,7 +8,6 @@
 
 #include "actors/abletomakeeffect.h"
 #include "actors/effectsceneview.h"
-#include "actors/actormessages.h"
 #include "actors/gameactor.h"
 #include "core/syslib/random.h"
 #include "effects/classes/effectmath.h"
@@ -21,6 +20,7 @@
 #include "effects/primitives/primtypes.h"
 #include "effects/primitives/ringbands.h"
 #include "effects/scripted/keseffect.h"
+#include "world/scenemessages.h"
 #include "world/world.h"
 
 namespace {

@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "actors/effectsceneview.h"
-#include "actors/actormessages.h"
 #include "actors/hallupc.h"
 #include "actors/pc.h"
 #include "context/interfacestate.h"
@@ -15,6 +14,7 @@
 #include "effects/scripted/framescripts.h"
 #include "effects/scripted/keseffect.h"
 #include "effects/scripted/scriptbuilders.h"
+#include "world/scenemessages.h"
 #include "world/world.h"
 
 namespace {
