@@ -7,7 +7,7 @@
 // the delay or 0).
 #include <cstdint>
 
-#include "actors/renderobject.h"
+#include "actors/renderobject.h"  // the arrow is a drawn scene object
 #include "world/scenemessages.h"
 
 class CArrowEffect : public CRenderObject {

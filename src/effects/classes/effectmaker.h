@@ -6,7 +6,7 @@
 // draws nothing and lives as long as the map.
 #include <cstdint>
 
-#include "actors/abletomakeeffect.h"
+#include "actors/abletomakeeffect.h"  // it carries scripted effects
 #include "resources/worldres.h"
 #include "world/scenemessages.h"
 

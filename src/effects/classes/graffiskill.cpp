@@ -7,7 +7,6 @@
 #include "3dlib/texture.h"
 #include "3dlib/texturecache.h"
 #include "actors/effectsceneview.h"
-#include "actors/player.h"
 #include "world/ground.h"
 #include "world/world.h"
 
@@ -110,8 +109,7 @@ void CGraffiSkill::BuildTextTexture() {
     if (glyph >= 0 && m_cursorY + kGlyphSize <= kCanvasSize) DrawGlyph(glyph, m_cursorX, m_cursorY, width);
     m_cursorX += width;
   }
-  CWorld* world = SceneWorld();
-  m_angle = world && world->m_player ? world->m_player->m_direction : 0.0f;
+  m_angle = LocalPlayerDirection();
 }
 
 void CGraffiSkill::Render(const CMatrix& view) {

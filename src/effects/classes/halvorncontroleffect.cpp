@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "actors/effectsceneview.h"
-#include "actors/renderobject.h"
+#include "actors/renderobject.h"  // it lifts its master, any drawn object
 #include "core/sound/soundmgr.h"
 #include "effects/classes/effectkinds.h"
 #include "effects/manager/effectmemorymgr.h"

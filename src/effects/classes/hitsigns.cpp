@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "3dlib/renderer.h"
-#include "actors/renderobject.h"
 #include "effects/classes/hitmarkstep.h"
 #include "effects/classes/hitmarkstore.h"
 #include "effects/classes/msgeffect.h"

@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <string>
 
-#include "actors/abletomakeeffect.h"
+#include "actors/abletomakeeffect.h"  // it carries scripted effects
 #include "world/scenemessages.h"
 
 class CMsgEffect : public CAbleToMakeEffect {

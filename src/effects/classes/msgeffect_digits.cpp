@@ -11,7 +11,6 @@
 
 #include "3dlib/renderer.h"
 #include "3dlib/renderoptions.h"
-#include "actors/renderobject.h"
 #include "effects/classes/hitmarkstep.h"
 #include "effects/classes/hitmarkstore.h"
 #include "effects/classes/msgeffect.h"

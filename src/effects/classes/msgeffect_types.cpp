@@ -11,8 +11,6 @@
 #include "3dlib/math3d.h"
 #include "3dlib/mathtables.h"
 #include "actors/effectsceneview.h"
-#include "actors/gameactor.h"
-#include "actors/player.h"
 #include "core/shell/gamerequestids.h"
 #include "core/sound/soundmgr.h"
 #include "effects/classes/effectmath.h"
@@ -63,10 +61,7 @@ float GroundHeightAt(float x, float z, float fallback) {
   return y;
 }
 
-bool IsLocalPlayer(int32_t id) {
-  const CWorld* world = SceneWorld();
-  return world && world->m_player && world->m_player->m_gid == id && id != 0;
-}
+bool IsLocalPlayer(int32_t id) { return id != 0 && LocalPlayerGid() == id; }
 
 }  // namespace
 
@@ -393,7 +388,7 @@ bool CMsgEffect::StepType(float t) {
       if (m_curMotion == 0) {
         if (CSoundMgr* sound = InstanceCSoundMgr()) {
           CVec3 player;
-          if (const CWorld* world = SceneWorld(); world && world->m_player) player = world->m_player->m_pos;
+          LocalPlayerPos(player);
           sound->PlaySound(kShieldSound, m_pos.x - player.x, 0, m_pos.z - player.z, kMsgEffectSoundFar,
                            kMsgEffectSoundNear, 1.0f);
         }

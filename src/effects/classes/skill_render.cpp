@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "3dlib/renderer.h"
-#include "actors/actorframe.h"
 #include "actors/effectsceneview.h"
 #include "effects/classes/groundunitkinds.h"
 #include "effects/classes/skill.h"
@@ -47,7 +46,7 @@ void CSkill::Render(const CMatrix& view) {
 }
 
 void CSkill::AddToPickTree(const ObjectBounds& bounds, float screenX, float screenY) {
-  CActorPickNode* root = ActorFrame().pickRoot;
+  CActorPickNode* root = ScenePickRoot();
   if (m_isPickable && root) {
     PickEntry entry{.left = std::min(bounds.left, bounds.right),
                     .top = bounds.top,

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "actors/effectsceneview.h"
-#include "actors/gameactor.h"
 #include "effects/classes/effectkinds.h"
 #include "effects/manager/effectmemorymgr.h"
 #include "effects/particles/spriteparticle.h"
@@ -19,9 +18,9 @@ constexpr int32_t kSpriteTicksPerLife = 60;
 
 // The master's shadow scale and the height, when the master is an actor that is found.
 bool ShadowLift(int32_t masterId, float lift, float& out) {
-  const auto* actor = dynamic_cast<const CGameActor*>(CEffect::FindMasterActor(masterId));
+  const EffectActor actor = EffectActor::Of(CEffect::FindMasterActor(masterId));
   if (!actor) return false;
-  out = static_cast<float>(TruncToInt32(static_cast<float>(actor->GetShadowScale()) + lift));
+  out = static_cast<float>(TruncToInt32(static_cast<float>(actor.ShadowScale()) + lift));
   return true;
 }
 

@@ -7,7 +7,6 @@
 #include <cstdint>
 
 #include "actors/effectsceneview.h"
-#include "actors/player.h"
 #include "core/shell/gamerequestids.h"
 #include "core/syslib/random.h"
 #include "effects/classes/effectmath.h"
@@ -205,10 +204,9 @@ bool StepSowingBolt97(CEffectPrim& prim) {
   PrimLayer& lead = prim.m_layers[0];
   MoveAlongHeading(lead, lead.code, lead.values[1]);
   if (n % kSowEvery != 0) return true;
-  CWorld* world = SceneWorld();
-  CPlayer* player = world ? world->m_player : nullptr;
+  const EffectActor player = EffectActor::LocalPlayer();
   if (!player) return true;
-  if (CKesEffect* sown = player->LaunchEffect(kSownEffect, {}, 0)) {
+  if (CKesEffect* sown = player.LaunchEffect(kSownEffect, {}, 0)) {
     const CVec3 centre = FacingCentre(lead);
     sown->HandleMessage(nullptr, kObjectMsgStart, reinterpret_cast<intptr_t>(&centre), 0, 0, 0);
   }

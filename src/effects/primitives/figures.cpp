@@ -9,7 +9,6 @@
 #include "3dlib/actdraw.h"
 #include "3dlib/renderer.h"
 #include "actors/effectsceneview.h"
-#include "actors/renderobject.h"
 #include "core/syslib/random.h"
 #include "effects/classes/effectmath.h"
 #include "effects/particles/strlayers.h"

@@ -6,7 +6,6 @@
 #include "3dlib/actdraw.h"
 #include "3dlib/renderer.h"
 #include "actors/effectsceneview.h"
-#include "actors/renderobject.h"
 #include "effects/particles/strlayers.h"
 #include "effects/primitives/effectprim.h"
 #include "effects/primitives/spriteprims.h"

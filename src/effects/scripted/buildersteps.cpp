@@ -5,7 +5,6 @@
 #include "3dlib/renderer.h"
 #include "3dlib/texturecache.h"
 #include "actors/effectsceneview.h"
-#include "actors/player.h"
 #include "core/shell/gamerequestids.h"
 #include "core/syslib/random.h"
 #include "effects/primitives/effectprim.h"
@@ -76,9 +75,7 @@ CVec3 Point(const CEffectPrim& prim, float x, float y, float z) { return prim.m_
 
 int32_t FacingAngle(const CRenderObject& master) { return WholeDegree(180.0 - master.m_direction); }
 
-void FollowPlayer(CKesEffect& effect) {
-  if (const CWorld* world = SceneWorld(); world && world->m_player) effect.m_pos = world->m_player->m_pos;
-}
+void FollowPlayer(CKesEffect& effect) { LocalPlayerPos(effect.m_pos); }
 
 void ScreenAnchor(CKesEffect& effect) {
   const CRenderObject* master = effect.GetMaster();

@@ -6,8 +6,6 @@
 #include <string>
 
 #include "actors/effectsceneview.h"
-#include "actors/blurpc.h"
-#include "actors/pc.h"
 #include "effects/classes/effectmath.h"
 #include "effects/particles/strlayers.h"
 #include "effects/primitives/effectprim.h"
@@ -378,10 +376,9 @@ bool LeaveAfterimage(CKesEffect& effect, const Afterimage& look) {
   if (master) master->SetArgb(-1, r, g, b);
   WrapAt(effect);
   if (effect.m_frame % look.period != 0) return true;
-  const auto* source = dynamic_cast<const CPc*>(master);
   CWorld* world = SceneWorld();
-  if (!source || !world) return true;
-  auto* copy = new CBlurPC(*source);
+  CRenderObject* copy = master && world ? MakeActorCopy(ActorCopyKind::kBlur, *master) : nullptr;
+  if (!copy) return true;
   copy->HandleMessage(&effect, kTintMessage, r, g, b, 0);
   world->m_objectList.push_back(copy);
   return true;
