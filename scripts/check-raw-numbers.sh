@@ -1,18 +1,17 @@
-#!/ usr / bin / env bash
-#Checks that no call in src / passes a state or a message as a bare number : the state of
-#ChangeState(its first argument) and the message of HandleMessage and SendMsg(the second of the
-#six - argument form, sender first; the first of the five - argument form of the modes) name it from
-#its list : actors / actorstates.h, world / scenemessages.h, core / shell / messagenumbers.h,
-#core / shell / gamerequestids.h.A window id is named once, in ui / windowids.h : a constant elsewhere
-#whose name says it is a window's (it ends in WindowId, Wnd or Window, maybe with digits, or begins
-#with kWindowId; a message, command, state, hot key, record or request of a window says so in its
-#name) must not be given a bare number, it refers to that list's name. Comments and texts are not
-#read.Fails and lists the calls and the constants.
-#Usage : scripts / check - raw - numbers.sh[ROOT](ROOT defaults to this repository)
-set - euo pipefail root = ${1 : -"$(cd " $(dirname "$0") /.." && pwd)"}[-d "$root/src"] || {
-  echo "check-raw-numbers: no src/ in $root" > &2;
-  exit 1;
-}
+#!/usr/bin/env bash
+# Checks that no call in src/ passes a state or a message as a bare number: the state of
+# ChangeState (its first argument) and the message of HandleMessage and SendMsg (the second of the
+# six-argument form, sender first; the first of the five-argument form of the modes) name it from
+# its list: actors/actorstates.h, world/scenemessages.h, core/shell/messagenumbers.h,
+# core/shell/gamerequestids.h. A window id is named once, in ui/windowids.h: a constant elsewhere
+# whose name says it is a window's (it ends in WindowId, Wnd or Window, maybe with digits, or begins
+# with kWindowId; a message, command, state, hot key, record or request of a window says so in its
+# name) must not be given a bare number, it refers to that list's name. Comments and texts are not
+# read. Fails and lists the calls and the constants.
+# Usage: scripts/check-raw-numbers.sh [ROOT]  (ROOT defaults to this repository)
+set -euo pipefail
+root=${1:-"$(cd "$(dirname "$0")/.." && pwd)"}
+[ -d "$root/src" ] || { echo "check-raw-numbers: no src/ in $root" >&2; exit 1; }
 exec python3 - "$root" <<'PYTHON'
 import os
 import re
@@ -20,7 +19,7 @@ import sys
 
 root = sys.argv[1]
 CALL = re.compile(r'\b(ChangeState|HandleMessage|SendMsg)\s*\(')
-#A whole number, maybe signed, suffixed, parenthesised or cast : 12, -1, 0x53u, (83), int{7 }.
+# A whole number, maybe signed, suffixed, parenthesised or cast: 12, -1, 0x53u, (83), int{7}.
 NUMBER = r'[-+]?\s*(?:0[xX][0-9a-fA-F]+|[0-9]+)[uUlL]*'
 RAW = re.compile(r'\(?\s*' + NUMBER + r'\s*\)?|static_cast<[^<>]*>\(\s*' + NUMBER + r'\s*\)|\w+\{\s*' + NUMBER + r'\s*\}')
 
@@ -66,7 +65,8 @@ def arguments(text, start):
             begin = i + 1
     return None
 
-#A constant's declaration with a bare number (an enumerator too): kName = 12, kName{12}.
+
+# A constant's declaration with a bare number (an enumerator too): kName = 12, kName{12}.
 DECLARATION = re.compile(r'\b(k\w+)\s*(?:=(?!=)\s*|\{\s*)\(?\s*(' + NUMBER + r')\s*\)?\s*[,;}]')
 SAYS_WINDOW = re.compile(r'(?:Window|Wnd)(?:Id)?[0-9]*$|^kWindowId')
 SAYS_OTHER = re.compile(r'Msg|Message|Cmd|State|HotKey|Record|Req')

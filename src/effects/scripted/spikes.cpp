@@ -105,8 +105,7 @@ constexpr float kShakeAmplitudes[] = {1.0f, 0.24f, 0.2f};
 void ShakeWithAmplitudes() {
   kessteps::CameraShake(kSpikeShake);
   AskGameMode(kReqCameraShakeAmplitude, reinterpret_cast<intptr_t>(&kShakeAmplitudes[0]),
-                         reinterpret_cast<intptr_t>(&kShakeAmplitudes[1]),
-                         reinterpret_cast<intptr_t>(&kShakeAmplitudes[2]), 0);
+              reinterpret_cast<intptr_t>(&kShakeAmplitudes[1]), reinterpret_cast<intptr_t>(&kShakeAmplitudes[2]), 0);
 }
 
 bool ScriptForId79(CKesEffect& effect, const BuilderArgs& args) {
