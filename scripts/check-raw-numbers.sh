@@ -2,7 +2,7 @@
 # Checks that no call in src/ passes a state or a message as a bare number: the state of
 # ChangeState (its first argument) and the message of HandleMessage and SendMsg (the second of the
 # six-argument form, sender first; the first of the five-argument form of the modes) name it from
-# its list: actors/actorstates.h, actors/actormessages.h, core/shell/messagenumbers.h,
+# its list: actors/actorstates.h, world/scenemessages.h, core/shell/messagenumbers.h,
 # core/shell/gamerequestids.h. A window id is named once, in ui/windowids.h: a constant elsewhere
 # whose name says it is a window's (it ends in WindowId, Wnd or Window, maybe with digits, or begins
 # with kWindowId; a message, command, state, hot key, record or request of a window says so in its

@@ -7,10 +7,9 @@
 
 #include "actors/actorframe.h"
 #include "platform/clock.h"
+#include "world/steptime.h"
 #include "world/worldstate.h"
 
-// The millisecond time of the step that runs, else the clock's.
-inline uint32_t ActorNow() { return WorldState.StepTimeHeld ? WorldState.StepTime : timeGetTime(); }
 // The client context's server time now (the millisecond clock without a context).
 uint32_t ReadActorServerTime();
 // The client context's server time of the step that runs, else the context's (the millisecond

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "actors/actormessages.h"
-#include "actors/actortime.h"
 #include "resources/actres.h"
+#include "world/scenemessages.h"
+#include "world/steptime.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 // the delay or 0).
 #include <cstdint>
 
-#include "actors/actormessages.h"
-#include "actors/renderobject.h"
+#include "actors/renderobject.h"  // the arrow is a drawn scene object
+#include "world/scenemessages.h"
 
 class CArrowEffect : public CRenderObject {
  public:

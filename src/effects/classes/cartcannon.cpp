@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "actors/actorhooks.h"
+#include "actors/effectsceneview.h"
 #include "context/interfacestate.h"
 #include "effects/classes/effectkinds.h"
 #include "effects/manager/effectmemorymgr.h"
@@ -22,7 +22,7 @@ constexpr float kCartCannonTurn = 360.0f;
 constexpr float kCartCannonFacing = 270.0f;
 
 float CameraTargetHeading() {
-  const CView* view = ActorHooks.view();
+  const CView* view = SceneCamera();
   return view ? view->m_targetLongitude : 0.0f;
 }
 

@@ -1,10 +1,10 @@
 #include "effects/classes/dummyeffectlauncher.h"
 
-#include "actors/actormessages.h"
-#include "actors/actortime.h"
 #include "effects/classes/effect.h"
 #include "effects/manager/effectmgr.h"
 #include "effects/scripted/keseffect.h"
+#include "world/scenemessages.h"
+#include "world/steptime.h"
 
 bool CDummyEffectLauncher::Update() {
   if (!m_started) return true;

@@ -6,8 +6,8 @@
 // ends at its first step.
 #include <cstdint>
 
-#include "actors/abletomakeeffect.h"
-#include "actors/actormessages.h"
+#include "actors/abletomakeeffect.h"  // it carries scripted effects
+#include "world/scenemessages.h"
 
 class CDummyEffectLauncher : public CAbleToMakeEffect {
  public:

@@ -4,10 +4,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "actors/actorhooks.h"
-#include "actors/grannygameactor.h"
-#include "actors/item.h"
-#include "actors/player.h"
+#include "actors/effectsceneview.h"
 #include "context/interfacestate.h"
 #include "context/loginvalues.h"
 #include "context/optionbits.h"
@@ -51,13 +48,13 @@ void CEffect::AddCue(int32_t cueKind, const char* waveName, int32_t frame, float
 }
 
 CGameObject* CEffect::FindMasterActor(int32_t id) {
-  CWorld* world = ActorHooks.world();
-  if (IsOwnId(id)) return world ? world->m_player : nullptr;
+  CWorld* world = SceneWorld();
+  if (IsOwnId(id)) return EffectActor::LocalPlayer().SceneObject();
   if (!world || id == 0) return nullptr;
-  if (CGameActor* actor = world->FindActor(id)) return actor;
+  if (const EffectActor actor = EffectActor::Listed(id)) return actor.SceneObject();
   if (CSkill* skill = world->FindSkill(static_cast<uint32_t>(id))) return skill;
   // A dropped item is the master of its own effects too: they follow it and end when it is gone.
-  return world->FindItem(id);
+  return SceneItem(id);
 }
 
 bool CEffect::ObjectPosition(const CGameObject* object, CVec3& out) {
@@ -69,16 +66,14 @@ bool CEffect::ObjectPosition(const CGameObject* object, CVec3& out) {
 }
 
 CVec3 CEffect::GetPlayerPosition() {
-  const CWorld* world = ActorHooks.world();
-  if (world && world->m_player) return world->m_player->m_pos;
-  // No player object yet: the cell the map server placed the player on, on the ground.
   CVec3 at;
+  if (LocalPlayerPos(at)) return at;
+  // No player object yet: the cell the map server placed the player on, on the ground.
   const LoginContextValues* login = ContextLogin();
-  if (!login ||
-      !ActorHooks.cellToWorld(static_cast<float>(login->playerX), static_cast<float>(login->playerY), at.x, at.z)) {
+  if (!login || !SceneCellToWorld(static_cast<float>(login->playerX), static_cast<float>(login->playerY), at.x, at.z)) {
     return CVec3{};
   }
-  if (world) world->GetGroundHeight(at.x, at.z, at.y);
+  if (const CWorld* world = SceneWorld()) world->GetGroundHeight(at.x, at.z, at.y);
   return at;
 }
 
@@ -103,7 +98,7 @@ void CEffect::Step(int32_t masterId) {
                          kSoundNear, 1.0f);
       }
     } else if (cue.kind == kCueShake) {
-      ActorHooks.gameMessage(kReqCameraShake, 0, 0, 0, 0);
+      AskGameMode(kReqCameraShake);
     }
   }
   Update();
@@ -120,9 +115,10 @@ bool CEffect::CheckAlive() {
 
 void CEffect::RenderIfVisible() {
   if (!EffectsShown() && !m_forceRender) return;
-  if (auto* player = dynamic_cast<const C3dGrannyGameActor*>(FindMasterActor(m_masterId));
-      player && !IsOwnId(m_masterId)) {
-    if (!player->m_isVisible || !player->m_isShown || IsOptionBit2(player->m_option)) return;
+  // A hidden model actor's effects are not drawn; the player's own are.
+  if (const EffectActor master = EffectActor::Of(FindMasterActor(m_masterId));
+      master && master.DrawnAsModel() && !IsOwnId(m_masterId) && !master.Shown()) {
+    return;
   }
   if (m_culled) return;
   Render();

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "actors/actorhooks.h"
-#include "actors/player.h"
+#include "actors/effectsceneview.h"
 #include "core/syslib/random.h"
 #include "effects/scripted/keseffect.h"
 #include "platform/log.h"
@@ -55,9 +54,8 @@ void CEffectMaker::Start(const RswEffect& source) {
 }
 
 bool CEffectMaker::Update() {
-  CWorld* world = ActorHooks.world();
-  const CPlayer* player = world ? world->m_player : nullptr;
-  const bool near = player && DistanceTo(player->m_pos.x, player->m_pos.z) < kNearDistance;
+  CVec3 player;
+  const bool near = LocalPlayerPos(player) && DistanceTo(player.x, player.z) < kNearDistance;
   if (near && m_counter >= m_period) {
     m_counter = 0;
     if (CKesEffect* effect = LaunchEffect(m_effectId, {}, 0)) {

@@ -6,9 +6,9 @@
 // draws nothing and lives as long as the map.
 #include <cstdint>
 
-#include "actors/abletomakeeffect.h"
-#include "actors/actormessages.h"
+#include "actors/abletomakeeffect.h"  // it carries scripted effects
 #include "resources/worldres.h"
+#include "world/scenemessages.h"
 
 class CEffectMaker : public CAbleToMakeEffect {
  public:

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "3dlib/texture.h"
-#include "actors/actorhooks.h"
+#include "actors/effectsceneview.h"
 #include "effects/classes/effectkinds.h"
 #include "effects/classes/pooledparticles.h"
 #include "effects/manager/effectmemorymgr.h"
@@ -82,7 +82,7 @@ void CEvilLandEffect::Update() {
 }
 
 const C3dGround* CEvilLandEffect::Ground() const {
-  const CWorld* world = ActorHooks.world();
+  const CWorld* world = SceneWorld();
   return world ? world->GetGround() : nullptr;
 }
 
@@ -93,7 +93,7 @@ void CEvilLandEffect::Render() {
   const ParticleCamera camera = CurrentParticleCamera();
   if (m_cells.empty() || !ground || !camera.view) return;
   int32_t cx = 0, cy = 0, subX = 0, subY = 0;
-  if (!ActorHooks.worldToCellWithOffset(m_position.x, m_position.z, cx, cy, subX, subY)) return;
+  if (!SceneWorldToCell(m_position.x, m_position.z, cx, cy, subX, subY)) return;
   const int32_t half = m_side / 2;
   for (CMultiTexParticle* cell : m_cells) {
     cell->RenderOnGround(*ground, *camera.view, cx + cell->m_tags[kEvilLandColumnTag] - half,

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "actors/gameactor.h"
+#include "actors/effectsceneview.h"
 #include "context/contextlua.h"
 #include "context/hateffectanswers.h"
 #include "context/jobrulesset.h"
@@ -66,7 +66,7 @@ std::string Numbered(const char* format, int a, int b = 0) {
   return name;
 }
 
-CGameActor* MasterActorOf(int32_t masterId) { return dynamic_cast<CGameActor*>(CEffect::FindMasterActor(masterId)); }
+EffectActor MasterActorOf(int32_t masterId) { return EffectActor::Of(CEffect::FindMasterActor(masterId)); }
 
 HatEffectAnswer AskScripts(int32_t hat) {
   HatEffectAnswer a;
@@ -169,13 +169,13 @@ void CEZ2STREffect::Update() {
 
 bool CEZ2STREffect::AdjustToHead(CEZ2STRParticle& particle) {
   if (!IsHatEffect() && !(TraitsOf(m_kind) & kStrKindHead)) return false;
-  const CGameActor* master = MasterActorOf(m_masterId);
+  const EffectActor master = MasterActorOf(m_masterId);
   const ParticleCamera camera = CurrentParticleCamera();
   if (!master || !camera.view) return false;
   const float ox = GetHatOffsetX(m_kind, particle.GetFileName());
   const int32_t oy = GetHatOffsetY(m_kind, master);
-  float s = JobRules::GetSmallBodyScale(master->GetSpriteJob());
-  if (m_adjustPosition) s *= ScaleBySizeClass(*master, 1.0f);
+  float s = JobRules::GetSmallBodyScale(master.SpriteJob());
+  if (m_adjustPosition) s *= ScaleBySizeClass(*master.Object(), 1.0f);
   const float x = ox * s, y = static_cast<float>(oy) * s;
   if (x < 0.0f && y < 0.0f) return false;
   CVec3 seen = camera.view->Transform(particle.m_position);
@@ -202,13 +202,13 @@ float CEZ2STREffect::GetHatOffsetX(int32_t kind, const std::string& fileName) {
   return x;
 }
 
-int32_t CEZ2STREffect::GetHatOffsetY(int32_t kind, const CGameActor* master) {
+int32_t CEZ2STREffect::GetHatOffsetY(int32_t kind, EffectActor master) {
   const HatEffectAnswer* answers = kind >= kHatKindBase ? HatAnswers(kind) : nullptr;
   const bool ignoreRiding = answers && answers->ignoreRiding;
   int64_t b = 0;
   if (master) {
-    const int32_t job = master->GetSpriteJob();
-    const bool riding = IsRidingOption(master->m_option);
+    const int32_t job = master.SpriteJob();
+    const bool riding = IsRidingOption(master.Option());
     const bool doram = JobRules::IsDoramJob(job);
     if (JobRules::IsSmallBodyJob(job)) {
       b = ignoreRiding ? kSmallBodyBase
@@ -228,9 +228,7 @@ int32_t CEZ2STREffect::GetHatOffsetY(int32_t kind, const CGameActor* master) {
 void CEZ2STREffect::Render() {
   if (IsHatEffect()) {
     // The base leaves the player's own effects drawn; a hidden player's hat is not.
-    if (const CGameActor* master = MasterActorOf(m_masterId)) {
-      if (!master->m_isVisible || !master->m_isShown || IsOptionBit2(master->m_option)) return;
-    }
+    if (const EffectActor master = MasterActorOf(m_masterId); master && !master.Shown()) return;
   }
   const ParticleCamera camera = CurrentParticleCamera();
   if (m_particle && camera.view) m_particle->RenderLayers(*camera.view);

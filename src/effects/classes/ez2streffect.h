@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <string>
 
+#include "actors/effectsceneview.h"
 #include "effects/classes/effect.h"
 
 class CEZ2STRParticle;
-class CGameActor;
 struct HatEffectAnswer;
 
 class CEZ2STREffect : public CEffect {
@@ -50,7 +50,7 @@ class CEZ2STREffect : public CEffect {
   // stays where it was.
   bool AdjustToHead(CEZ2STRParticle& particle);
   float GetHatOffsetX(int32_t kind, const std::string& fileName);
-  int32_t GetHatOffsetY(int32_t kind, const CGameActor* master);
+  int32_t GetHatOffsetY(int32_t kind, EffectActor master);
 
   CEZ2STRParticle* GetParticle() const { return m_particle; }
   bool IsAdjustPosition() const { return m_adjustPosition; }

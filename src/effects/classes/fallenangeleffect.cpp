@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "actors/actorhooks.h"
+#include "actors/effectsceneview.h"
 #include "effects/classes/effectkinds.h"
 #include "effects/manager/effectmemorymgr.h"
 #include "effects/particles/particleview.h"
@@ -37,8 +37,7 @@ void CFallenAngelEffect::OnCreate() {
 }
 
 void CFallenAngelEffect::SetPosition(float x, float y, float z) {
-  const CameraZoom zoom = ActorHooks.cameraZoom();
-  const CVec3 at{x, y + kLift + (zoom.distance - zoom.nearest) * kZoomFactor, z};
+  const CVec3 at{x, y + kLift + SceneCameraZoomOut() * kZoomFactor, z};
   CEffect::SetPosition(at);
   if (m_animation) m_animation->m_position = at;
 }

@@ -6,8 +6,7 @@
 
 #include "3dlib/texture.h"
 #include "3dlib/texturecache.h"
-#include "actors/actorhooks.h"
-#include "actors/player.h"
+#include "actors/effectsceneview.h"
 #include "world/ground.h"
 #include "world/world.h"
 
@@ -110,12 +109,11 @@ void CGraffiSkill::BuildTextTexture() {
     if (glyph >= 0 && m_cursorY + kGlyphSize <= kCanvasSize) DrawGlyph(glyph, m_cursorX, m_cursorY, width);
     m_cursorX += width;
   }
-  CWorld* world = ActorHooks.world();
-  m_angle = world && world->m_player ? world->m_player->m_direction : 0.0f;
+  m_angle = LocalPlayerDirection();
 }
 
 void CGraffiSkill::Render(const CMatrix& view) {
-  CWorld* world = ActorHooks.world();
+  CWorld* world = SceneWorld();
   C3dGround15* ground = world ? world->GetGround() : nullptr;
   if (!ground || !m_canvas) return;
   const float theta = m_angle / 180.0f * kGraffitiPi;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "actors/actorhooks.h"
+#include "actors/effectsceneview.h"
 #include "core/syslib/random.h"
 #include "effects/classes/effectkinds.h"
 #include "effects/classes/effectmath.h"
@@ -108,7 +108,7 @@ void CCellRangeEffect::OnCreate() {
 }
 
 void CCellRangeEffect::Update() {
-  const CWorld* world = ActorHooks.world();
+  const CWorld* world = SceneWorld();
   const C3dAttr* attr = world ? world->m_attr : nullptr;
   CMatrix turn;
   turn.MakeXRotation(DegreesToRadians(CurrentParticleCamera().latitude));

@@ -5,10 +5,10 @@
 #include <initializer_list>
 
 #include "3dlib/texturecache.h"
-#include "actors/actorhooks.h"
-#include "actors/actormessages.h"
-#include "actors/actortime.h"
+#include "actors/effectsceneview.h"
 #include "world/ground.h"
+#include "world/scenemessages.h"
+#include "world/steptime.h"
 #include "world/world.h"
 #include "world/worldstate.h"
 
@@ -104,7 +104,7 @@ void CGroundScope::Render(const CMatrix& view) {
 
 void CGroundScope::DrawCell(const CMatrix& view, int32_t x, int32_t y, uint32_t colour, CTexture* texture,
                             const float uv[4][2]) {
-  CWorld* world = ActorHooks.world();
+  CWorld* world = SceneWorld();
   if (C3dGround15* ground = world ? world->GetGround() : nullptr)
     ground->RenderCellQuad(view, x, y, colour, texture, uv);
 }

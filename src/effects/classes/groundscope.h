@@ -4,7 +4,7 @@
 // sizes the square; it turns one step in each frame with a due logic tick.
 #include <cstdint>
 
-#include "actors/abletomakeeffect.h"
+#include "actors/abletomakeeffect.h"  // it carries scripted effects
 
 class CTexture;
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "actors/actorhooks.h"
-#include "actors/renderobject.h"
+#include "actors/effectsceneview.h"
+#include "actors/renderobject.h"  // it lifts its master, any drawn object
 #include "core/sound/soundmgr.h"
 #include "effects/classes/effectkinds.h"
 #include "effects/manager/effectmemorymgr.h"
@@ -24,7 +24,7 @@ constexpr int kHalvornSoundNear = 40;
 
 // The master standing on a map whose ground heights are known, or null.
 CRenderObject* GroundedMaster(int32_t masterId, const C3dAttr*& ground) {
-  const CWorld* world = ActorHooks.world();
+  const CWorld* world = SceneWorld();
   ground = world ? world->m_attr : nullptr;
   if (!ground) return nullptr;
   return dynamic_cast<CRenderObject*>(CEffect::FindMasterActor(masterId));

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstring>
 
-#include "actors/actorhooks.h"
+#include "actors/effectsceneview.h"
 #include "core/shell/gamerequestids.h"
 #include "core/syslib/random.h"
 #include "effects/classes/effectkinds.h"
@@ -143,7 +143,7 @@ void SetHealColour(CParticle& particle, const HealColour& colour) {
 }
 
 bool OnDimMap() {
-  const auto* name = reinterpret_cast<const char*>(ActorHooks.gameMessage(kReqGetMapName, 0, 0, 0, 0));
+  const auto* name = reinterpret_cast<const char*>(AskGameMode(kReqGetMapName));
   return name && std::strcmp(name, CHealEffect::kDimMap) == 0;
 }
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "3dlib/renderer.h"
-#include "actors/renderobject.h"
+#include "actors/renderobject.h"  // it measures the owner's sprite frame
 #include "effects/classes/hitmarkbox.h"
 #include "resources/actdrawindex.h"
 #include "resources/actres.h"

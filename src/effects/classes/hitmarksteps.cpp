@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "actors/renderobject.h"
+#include "actors/renderobject.h"  // a mark follows its owner's place
 #include "effects/classes/hitmarkstep.h"
 #include "effects/classes/hitmarkstore.h"
 

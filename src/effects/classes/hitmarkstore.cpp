@@ -7,11 +7,11 @@
 
 #include "3dlib/renderer.h"
 #include "3dlib/renderoptions.h"
-#include "actors/actorframe.h"
-#include "actors/actortime.h"
+#include "actors/actorframe.h"  // marks draw in the actors' frame scope
 #include "effects/classes/hitmarkstep.h"
 #include "effects/classes/msgeffect.h"
 #include "resources/actres.h"
+#include "world/steptime.h"
 #include "world/worldstate.h"
 
 CHitMarkStore HitMarks;

@@ -12,7 +12,7 @@
 #include <cstdint>
 
 #include "3dlib/math3d.h"
-#include "actors/gameobject.h"
+#include "actors/gameobject.h"  // the sign's handle is a scene object
 
 class CHitMarkStore;
 class CRenderObject;

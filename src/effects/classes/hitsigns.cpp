@@ -6,12 +6,11 @@
 #include <utility>
 
 #include "3dlib/renderer.h"
-#include "actors/actortime.h"
-#include "actors/renderobject.h"
 #include "effects/classes/hitmarkstep.h"
 #include "effects/classes/hitmarkstore.h"
 #include "effects/classes/msgeffect.h"
 #include "resources/actres.h"
+#include "world/steptime.h"
 
 namespace {
 

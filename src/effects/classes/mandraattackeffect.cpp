@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "actors/actorhooks.h"
-#include "actors/actormessages.h"
-#include "actors/actortime.h"
+#include "actors/effectsceneview.h"
 #include "resources/actres.h"
+#include "world/scenemessages.h"
+#include "world/steptime.h"
 
 const char* CMandraAttackEffect::LookOf(int32_t kind) {
   for (const MandraAttackLook& look : kMandraAttackLooks) {
@@ -37,7 +37,7 @@ intptr_t CMandraAttackEffect::HandleMessage(CGameObject* sender, int message, in
   m_baseAction = m_curAction = m_curMotion = 0;
   SetMotionSpeedByAct(1.0f);
   if (kind == kHydraJob) {
-    const float frameRate = ActorHooks.frameRateFactor();
+    const float frameRate = SceneFrameRateFactor();
     m_motionSpeed = frameRate > 0 ? kHydraMotionSpeed * frameRate : kHydraMotionSpeed;
   }
   if (a2) m_delay = *reinterpret_cast<const float*>(a2);

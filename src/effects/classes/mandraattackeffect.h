@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <span>
 
-#include "actors/actormessages.h"
-#include "actors/renderobject.h"
+#include "actors/renderobject.h"  // the attack is a drawn scene object
+#include "world/scenemessages.h"
 
 // A look by the attacker's job (mandraattacklooks.tsv, generated into mandraattacklookdata.cpp).
 struct MandraAttackLook {

@@ -1,6 +1,6 @@
 #include "effects/classes/meteoreffect.h"
 
-#include "actors/actorhooks.h"
+#include "actors/effectsceneview.h"
 #include "core/shell/gamerequestids.h"
 #include "core/syslib/random.h"
 #include "effects/classes/effectkinds.h"
@@ -93,7 +93,7 @@ void CMeteorEffect::Update() {
   for (CSpriteParticle* drop : m_sprites) {
     if (drop->m_age >= 0) {
       drop->m_position = m_position + CVec3{drop->m_spriteValues[0], drop->m_spriteValues[1], drop->m_spriteValues[2]};
-      if (drop->m_age == m_shakeFrame) ActorHooks.gameMessage(kReqCameraShake, 0, 0, 0, 0);
+      if (drop->m_age == m_shakeFrame) AskGameMode(kReqCameraShake);
     }
     ++drop->m_age;
   }

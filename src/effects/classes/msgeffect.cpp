@@ -1,8 +1,8 @@
 #include "effects/classes/msgeffect.h"
 
-#include "actors/actortime.h"
 #include "effects/classes/hitmarkstep.h"
 #include "resources/actres.h"
+#include "world/steptime.h"
 #include "world/worldstate.h"
 
 namespace {

@@ -17,8 +17,8 @@
 #include <cstdint>
 #include <string>
 
-#include "actors/abletomakeeffect.h"
-#include "actors/actormessages.h"
+#include "actors/abletomakeeffect.h"  // it carries scripted effects
+#include "world/scenemessages.h"
 
 class CMsgEffect : public CAbleToMakeEffect {
  public:

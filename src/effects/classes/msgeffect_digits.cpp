@@ -11,12 +11,11 @@
 
 #include "3dlib/renderer.h"
 #include "3dlib/renderoptions.h"
-#include "actors/actortime.h"
-#include "actors/renderobject.h"
 #include "effects/classes/hitmarkstep.h"
 #include "effects/classes/hitmarkstore.h"
 #include "effects/classes/msgeffect.h"
 #include "resources/actres.h"
+#include "world/steptime.h"
 #include "world/worldstate.h"
 
 namespace {

@@ -10,9 +10,7 @@
 
 #include "3dlib/math3d.h"
 #include "3dlib/mathtables.h"
-#include "actors/actorhooks.h"
-#include "actors/gameactor.h"
-#include "actors/player.h"
+#include "actors/effectsceneview.h"
 #include "core/shell/gamerequestids.h"
 #include "core/sound/soundmgr.h"
 #include "effects/classes/effectmath.h"
@@ -59,14 +57,11 @@ int32_t WholeCount(float value) {
 
 float GroundHeightAt(float x, float z, float fallback) {
   float y = fallback;
-  if (const CWorld* world = ActorHooks.world()) world->GetGroundHeight(x, z, y);
+  if (const CWorld* world = SceneWorld()) world->GetGroundHeight(x, z, y);
   return y;
 }
 
-bool IsLocalPlayer(int32_t id) {
-  const CWorld* world = ActorHooks.world();
-  return world && world->m_player && world->m_player->m_gid == id && id != 0;
-}
+bool IsLocalPlayer(int32_t id) { return id != 0 && LocalPlayerGid() == id; }
 
 }  // namespace
 
@@ -309,7 +304,7 @@ bool CMsgEffect::StepEmotion(float t) {
   if (MotionCount() <= 0) played = true;
   if (!played) return true;
   plat::LogTrace("game: emotion %d of %d ends", m_emotion, m_actorId);
-  if (IsLocalPlayer(m_actorId)) ActorHooks.gameMessage(kReqEmotionDone, 0, 0, 0, 0);
+  if (IsLocalPlayer(m_actorId)) AskGameMode(kReqEmotionDone);
   return false;
 }
 
@@ -393,7 +388,7 @@ bool CMsgEffect::StepType(float t) {
       if (m_curMotion == 0) {
         if (CSoundMgr* sound = InstanceCSoundMgr()) {
           CVec3 player;
-          if (const CWorld* world = ActorHooks.world(); world && world->m_player) player = world->m_player->m_pos;
+          LocalPlayerPos(player);
           sound->PlaySound(kShieldSound, m_pos.x - player.x, 0, m_pos.z - player.z, kMsgEffectSoundFar,
                            kMsgEffectSoundNear, 1.0f);
         }

@@ -1,6 +1,6 @@
 #include "effects/classes/randomopteffect.h"
 
-#include "actors/actorhooks.h"
+#include "actors/effectsceneview.h"
 #include "effects/classes/effectkinds.h"
 #include "effects/classes/effectmath.h"
 #include "effects/manager/effectmemorymgr.h"
@@ -85,7 +85,7 @@ void CRandomOptEffect::Release() {
 
 bool CRandomOptEffect::IsAlive() {
   if (m_masterId == 0) return false;
-  const CWorld* world = ActorHooks.world();
+  const CWorld* world = SceneWorld();
   return world && world->FindItem(m_masterId);
 }
 

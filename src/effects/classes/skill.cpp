@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "actors/actorhooks.h"
-#include "actors/actortime.h"
-#include "actors/pc.h"
-#include "actors/player.h"
+#include "actors/effectsceneview.h"
 #include "context/chatstate.h"
 #include "context/partystate.h"
 #include "context/playerstate.h"
@@ -17,6 +14,7 @@
 #include "ui/controls/balloontext.h"
 #include "ui/uiwindowmgr.h"
 #include "world/modelinstance.h"
+#include "world/steptime.h"
 #include "world/world.h"
 
 namespace {
@@ -139,14 +137,10 @@ void CSkill::Place(const GroundUnitRecord& r) {
       }
       break;
     case GroundUnitPlaceExtra::kOwnerImage: {
-      CWorld* world = ActorHooks.world();
-      CGameActor* owner = nullptr;
-      if (world && static_cast<uint32_t>(r.creatorId) == SkillUnitPlayerId() && SkillUnitPlayerId() != 0) {
-        owner = world->m_player;
-      } else if (world) {
-        owner = world->FindActor(static_cast<int32_t>(m_creatorId));
-      }
-      if (owner) SpawnOwnerImage(*owner);
+      const bool own = static_cast<uint32_t>(r.creatorId) == SkillUnitPlayerId() && SkillUnitPlayerId() != 0;
+      const EffectActor owner =
+          own ? EffectActor::LocalPlayer() : EffectActor::Listed(static_cast<int32_t>(m_creatorId));
+      if (owner) SpawnOwnerImage(owner);
       break;
     }
     default: break;
@@ -196,12 +190,12 @@ void CSkill::ShowText(const char* text) {
 }
 
 void CSkill::TellHits(const SkillRecord& r) {
-  CWorld* world = ActorHooks.world();
+  CWorld* world = SceneWorld();
   CGameObject* target = nullptr;
   if (world) {
     const uint32_t player = SkillUnitPlayerId();
     if (player != 0 && static_cast<uint32_t>(r.targetId) == player) {
-      target = world->m_player;
+      target = EffectActor::LocalPlayer().SceneObject();
     } else if (CGameActor* actor = world->FindActor(r.targetId)) {
       target = actor;
     } else {
@@ -232,12 +226,8 @@ void CSkill::TellHits(const SkillRecord& r) {
   if (m_trapModel) m_trapModel->m_animType = 1;
 }
 
-void CSkill::SpawnOwnerImage(const CGameActor& owner) {
-  const auto* pc = dynamic_cast<const CPc*>(&owner);
-  const int32_t head = pc ? pc->m_head : 0;
-  const int32_t headPalette = pc ? pc->m_headPalette : 0;
-  const int32_t bodyPalette = owner.m_bodyPalette;
-  const int32_t costume = pc ? pc->m_costume : 0;
-  CreateIllusion(owner.GetSpriteJob(), owner.m_sex, head, 0, bodyPalette, headPalette, costume, m_pos,
+void CSkill::SpawnOwnerImage(EffectActor owner) {
+  const EffectActorLook look = owner.Look();
+  CreateIllusion(look.job, look.sex, look.head, 0, look.bodyPalette, look.headPalette, look.costume, m_pos,
                  kShownImageAlpha);
 }

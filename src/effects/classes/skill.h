@@ -12,8 +12,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "actors/actormessages.h"
-#include "actors/gameactor.h"
+#include "actors/effectsceneview.h"
+#include "actors/gameactor.h"  // a ground skill is an actor of the world
+#include "world/scenemessages.h"
 
 class C3dModelInstance;
 class CKesEffect;
@@ -49,7 +50,7 @@ class CSkill : public CGameActor {
   // The effect over the unit's range: a class effect at once, launchers every period.
   void SpawnGroundEffects(int32_t effectId, int32_t period);
   // A copy of the owner's look standing on the unit.
-  void SpawnOwnerImage(const CGameActor& owner);
+  void SpawnOwnerImage(EffectActor owner);
 
   uint32_t m_key = 0;        // the unit id, the key of CWorld::FindSkill
   uint32_t m_creatorId = 0;  // the owner: the actor that placed the unit

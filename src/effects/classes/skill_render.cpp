@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "3dlib/renderer.h"
-#include "actors/actorframe.h"
-#include "actors/actorhooks.h"
+#include "actors/effectsceneview.h"
 #include "effects/classes/groundunitkinds.h"
 #include "effects/classes/skill.h"
 #include "effects/manager/effectmgr.h"
@@ -47,7 +46,7 @@ void CSkill::Render(const CMatrix& view) {
 }
 
 void CSkill::AddToPickTree(const ObjectBounds& bounds, float screenX, float screenY) {
-  CActorPickNode* root = ActorFrame().pickRoot;
+  CActorPickNode* root = ScenePickRoot();
   if (m_isPickable && root) {
     PickEntry entry{.left = std::min(bounds.left, bounds.right),
                     .top = bounds.top,
@@ -79,7 +78,7 @@ void CSkill::AddToPickTree(const ObjectBounds& bounds, float screenX, float scre
 
 void CSkill::CreateTrapModel(const char* name) {
   if (!name || !m_isRevealed) return;
-  CWorld* world = ActorHooks.world();
+  CWorld* world = SceneWorld();
   CResourceCache* cache = InstanceCResourceCache();
   if (!world || !cache) return;
   auto* model = dynamic_cast<C3dModelRes*>(cache->GetResByString(name));

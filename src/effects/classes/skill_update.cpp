@@ -2,7 +2,7 @@
 // last one ends, the ground spread of launchers over the range, one class effect.
 #include <algorithm>
 
-#include "actors/actorhooks.h"
+#include "actors/effectsceneview.h"
 #include "context/chatstate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/sound/soundmgr.h"
@@ -52,7 +52,7 @@ bool CSkill::Update() {
     switch (row->pattern) {
       case GroundUnitPattern::kHeld:
         StepHeld(row->effectId);
-        if (row->extra == GroundUnitUpdateExtra::kShake) ActorHooks.gameMessage(kReqCameraShake, 0, 0, 0, 0);
+        if (row->extra == GroundUnitUpdateExtra::kShake) AskGameMode(kReqCameraShake);
         break;
       case GroundUnitPattern::kRenew:
         if (m_tickCounter < SkillUnitThreshold(row->durationId, row->lead)) break;
@@ -115,7 +115,7 @@ void CSkill::SpawnGroundEffects(int32_t effectId, int32_t period) {
       at.z = m_pos.z + kSpreadStep * static_cast<float>(dz) + SkillUnitJitter() * 0.2f - 1.0f;
       const float h = GroundHeight(at.x, at.z) + (raised ? kRaisedSpreadLift : 0.0f);
       at.y = h - SkillUnitJitter() * 0.4f;
-      ActorHooks.createEffectLauncher(at, effectId, p, 0);
+      SceneLaunchTimedEffect(at, effectId, p, 0);
     }
   }
 }

@@ -4,7 +4,7 @@
 
 #include "3dlib/graphicsdevice.h"
 #include "3dlib/texture.h"
-#include "actors/gameactor.h"
+#include "actors/effectsceneview.h"
 #include "effects/classes/effectkinds.h"
 #include "effects/manager/effectmemorymgr.h"
 #include "effects/particles/particle.h"
@@ -41,8 +41,8 @@ void CSoulUnityEffect::OnCreate() {
 void CSoulUnityEffect::Update() {
   const ParticleCamera camera = CurrentParticleCamera();
   for (CParticle* soul : m_particles) {
-    const auto* master = dynamic_cast<const CGameActor*>(FindMasterActor(m_masterId));
-    const float k = master && master->m_bodyStyle != 0 ? kStyledLift : kLift;
+    const EffectActor master = EffectActor::Of(FindMasterActor(m_masterId));
+    const float k = master && master.BodyStyle() != 0 ? kStyledLift : kLift;
     CMatrix face;
     face.MakeXRotation(DegreesToRadians(camera.latitude));
     face.RotateY(DegreesToRadians(camera.heading));

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "actors/actorhooks.h"
-#include "actors/gameactor.h"
+#include "actors/effectsceneview.h"
 #include "effects/classes/effectkinds.h"
 #include "effects/manager/effectmemorymgr.h"
 #include "effects/particles/spriteparticle.h"
@@ -19,9 +18,9 @@ constexpr int32_t kSpriteTicksPerLife = 60;
 
 // The master's shadow scale and the height, when the master is an actor that is found.
 bool ShadowLift(int32_t masterId, float lift, float& out) {
-  const auto* actor = dynamic_cast<const CGameActor*>(CEffect::FindMasterActor(masterId));
+  const EffectActor actor = EffectActor::Of(CEffect::FindMasterActor(masterId));
   if (!actor) return false;
-  out = static_cast<float>(TruncToInt32(static_cast<float>(actor->GetShadowScale()) + lift));
+  out = static_cast<float>(TruncToInt32(static_cast<float>(actor.ShadowScale()) + lift));
   return true;
 }
 
@@ -98,7 +97,7 @@ bool CSpriteEffect::IsAlive() {
     case SpriteEnd::kExpiry: return !IsExpired();
     case SpriteEnd::kMaster: return IsMasterAlive();
     case SpriteEnd::kItemGone: {
-      const CWorld* world = ActorHooks.world ? ActorHooks.world() : nullptr;
+      const CWorld* world = SceneWorld();
       return m_masterId != 0 && world && world->FindItem(m_masterId) != nullptr;
     }
     case SpriteEnd::kOnePlay:

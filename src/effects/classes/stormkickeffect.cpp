@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "actors/gameactor.h"
+#include "actors/effectsceneview.h"
 #include "core/syslib/random.h"
 #include "effects/classes/effectkinds.h"
 #include "effects/classes/effectmath.h"
@@ -143,9 +143,10 @@ void CStormKickEffect::Update() {
     ++cloud->m_age;
   }
   if (m_frameCounter >= kTurningSteps) return;
-  if (auto* master = dynamic_cast<CGameActor*>(FindMasterActor(m_masterId))) {
-    master->m_direction += kMasterTurn;
-    if (master->m_direction > 360.0f) master->m_direction -= 360.0f;
+  if (const EffectActor master = EffectActor::Of(FindMasterActor(m_masterId))) {
+    float direction = master.Direction() + kMasterTurn;
+    if (direction > 360.0f) direction -= 360.0f;
+    master.SetDirection(direction);
   }
 }
 

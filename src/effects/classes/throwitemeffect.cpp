@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "actors/gameactor.h"
+#include "actors/effectsceneview.h"
 #include "effects/classes/effectkinds.h"
 #include "effects/classes/effectmath.h"
 #include "effects/manager/effectmemorymgr.h"
@@ -99,9 +99,7 @@ constexpr float kOverflight = 1.05f;
 constexpr int32_t kKunaiStormGroups = 8;
 constexpr int32_t kCoinShowerGroups = 10;
 
-CGameActor* FindMasterGameActor(int32_t masterId) {
-  return dynamic_cast<CGameActor*>(CEffect::FindMasterActor(masterId));
-}
+EffectActor FindMasterGameActor(int32_t masterId) { return EffectActor::Of(CEffect::FindMasterActor(masterId)); }
 
 }  // namespace
 
@@ -111,12 +109,12 @@ void CThrowItemEffect::OnCreate() {
   if (m_kind == kKunaiStorm) m_groupCount = kKunaiStormGroups;
   if (m_kind == kCoinShower) m_groupCount = kCoinShowerGroups;
   if (m_kind == kSphereThrow) {
-    const CGameActor* master = FindMasterGameActor(m_masterId);
+    const EffectActor master = FindMasterGameActor(m_masterId);
     // Without its master the sphere throw has nothing to throw: it ends at its expiry.
     if (!master) return;
-    m_groupCount = std::clamp(master->m_sphereCount, 0, kMaxSphereGroups);
+    m_groupCount = std::clamp(master.SphereCount(), 0, kMaxSphereGroups);
     m_groupSize = 1;
-    m_sphereKind = master->m_sphereKind;
+    m_sphereKind = master.SphereKind();
   }
   CEffectMemoryMgr* pools = InstanceCEffectMemoryMgr();
   if (!pools) return;
@@ -267,9 +265,8 @@ void CThrowItemEffect::StepParticle(CParticle& p) {
   scaled.Multiply(scale, turn);
   p.m_localMatrix.Multiply(scaled, place);
   if (m_kind == kKunaiStorm && index == 0 && p.m_tags[kThrowGroupTag] == 0) {
-    if (CGameActor* master = FindMasterGameActor(m_masterId)) {
-      master->m_direction =
-          static_cast<float>(TruncToInt32(master->m_direction + static_cast<float>(kThrowRoll)) % 360);
+    if (const EffectActor master = FindMasterGameActor(m_masterId)) {
+      master.SetDirection(static_cast<float>(TruncToInt32(master.Direction() + static_cast<float>(kThrowRoll)) % 360));
     }
   }
 }

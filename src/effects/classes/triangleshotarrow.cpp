@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "actors/actorhooks.h"
+#include "actors/effectsceneview.h"
 #include "context/contextaccess.h"
 #include "context/interfacestate.h"
 #include "effects/classes/effectkinds.h"
@@ -25,7 +25,7 @@ constexpr const char* kArrowMinimalStr =
     "mineffect\\new_triangleshot\\new_triangleshot_arrow\\new_triangleshot_arrow.str";
 
 float ArrowCameraHeading() {
-  const CView* view = ActorHooks.view();
+  const CView* view = SceneCamera();
   return view ? view->m_targetLongitude : 0.0f;
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "actors/gameactor.h"
+#include "actors/effectsceneview.h"
 #include "context/contextaccess.h"
 #include "context/contextlua.h"
 #include "core/crash/crashstate.h"
@@ -129,10 +129,11 @@ CEffect* CEffectMgr::FindByKind(int32_t kind, unsigned index) const {
 }
 
 void CEffectMgr::CreateLightningOnActor(CGameActor* actor, bool on, bool skip) {
-  if (!actor || skip) return;
-  actor->ResetAttachedEffects();
+  const EffectActor target(actor);
+  if (!target || skip) return;
+  target.ResetAttachedEffects();
   if (!on) return;
-  CEffect* effect = CreateEffect(actor->m_gid, kLightningKind, actor->m_pos, 0, CEffect::kNoParam, false);
+  CEffect* effect = CreateEffect(target.Gid(), kLightningKind, target.Pos(), 0, CEffect::kNoParam, false);
   if (!effect) return;
   effect->SetTextureName("effect\\\xB9\xF8\xB0\xB3\x33.bmp");  // "effect\번개3.bmp"
   effect->SetTint(80, 80, 255);

@@ -1,6 +1,6 @@
 #include "effects/particles/multitexparticle.h"
 
-#include "actors/actorhooks.h"
+#include "actors/effectsceneview.h"
 #include "effects/particles/particleview.h"
 #include "world/ground.h"
 #include "world/world.h"
@@ -26,7 +26,7 @@ void CMultiTexParticle::AllocVertices(int n) {
 }
 
 void CMultiTexParticle::RenderOnGround(int32_t cellX, int32_t cellY) {
-  const CWorld* world = ActorHooks.world();
+  const CWorld* world = SceneWorld();
   const C3dGround15* ground = world ? world->GetGround() : nullptr;
   const ParticleCamera camera = CurrentParticleCamera();
   if (ground && camera.view) RenderOnGround(*ground, *camera.view, cellX, cellY);

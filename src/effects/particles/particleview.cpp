@@ -3,7 +3,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "actors/actorhooks.h"
+#include "actors/effectsceneview.h"
 #include "world/view.h"
 
 namespace {
@@ -47,7 +47,7 @@ const CMatrix& LatitudeTilt(float latitudeDegrees) {
 }
 
 ParticleCamera CurrentParticleCamera() {
-  const CView* view = ActorHooks.view();
+  const CView* view = SceneCamera();
   if (!view) return {};
   return {&view->m_viewMatrix, view->m_longitude, view->m_pitch, &HeadingTurn(view->m_longitude),
           &LatitudeTilt(view->m_pitch)};

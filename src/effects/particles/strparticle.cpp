@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "3dlib/renderer.h"
-#include "actors/renderobject.h"
+#include "actors/renderobject.h"  // the master's size class scales it
 #include "effects/classes/effect.h"
 #include "effects/manager/effectmemorymgr.h"
 #include "effects/particles/particleview.h"

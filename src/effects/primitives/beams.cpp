@@ -4,8 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "actors/actorhooks.h"
-#include "actors/gameactor.h"
+#include "actors/effectsceneview.h"
 #include "effects/classes/effectmath.h"
 #include "effects/particles/strlayers.h"
 #include "effects/primitives/effectprim.h"
@@ -81,14 +80,14 @@ bool StepTargetBeam(CEffectPrim& prim) {
   StoreLayerPoint(layer, 3, {prim.m_pos.x, prim.m_pos.y - kBeamLift, prim.m_pos.z});
   StepBeamAlpha(layer, counter);
   const int32_t id = BeamTargetId(prim, layer);
-  const CWorld* world = ActorHooks.world();
-  const CGameActor* target = id > 0 && world ? world->FindActorOrPlayer(id) : nullptr;
+  const EffectActor target = id > 0 ? EffectActor::WithId(id) : EffectActor();
   if (!target) {
     layer.active = 0;
     layer.alpha = 0;
     return true;
   }
-  StoreLayerPoint(layer, 9, {target->m_pos.x, target->m_pos.y - kBeamLift, target->m_pos.z});
+  const CVec3& at = target.Pos();
+  StoreLayerPoint(layer, 9, {at.x, at.y - kBeamLift, at.z});
   return true;
 }
 

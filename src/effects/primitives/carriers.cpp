@@ -5,11 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "actors/abletomakeeffect.h"
-#include "actors/actorhooks.h"
-#include "actors/actormessages.h"
-#include "actors/gameactor.h"
-#include "actors/player.h"
+#include "actors/effectsceneview.h"
 #include "core/syslib/random.h"
 #include "effects/classes/effectmath.h"
 #include "effects/particles/strlayers.h"
@@ -19,6 +15,7 @@
 #include "effects/primitives/primtypes.h"
 #include "effects/primitives/ringbands.h"
 #include "effects/scripted/keseffect.h"
+#include "world/scenemessages.h"
 #include "world/world.h"
 
 namespace {
@@ -89,12 +86,10 @@ bool StepUprightFlyer(CEffectPrim& prim) { return FlyStraight(prim, {6, 60, 3});
 
 // The target actor by the primitive's whole id (the float copy in m_offset.y only where none is
 // given): the local player's actor for the player's own id.
-const CGameActor* FlightTarget(const CEffectPrim& prim) {
-  const CWorld* world = ActorHooks.world();
-  if (!world) return nullptr;
+EffectActor FlightTarget(const CEffectPrim& prim) {
   int32_t id = prim.m_targetId;
   if (id == 0) id = ClampToInt32(prim.m_offset.y);
-  return id != 0 ? world->FindActorOrPlayer(id) : nullptr;
+  return id != 0 ? EffectActor::WithId(id) : EffectActor();
 }
 
 // Turns the flight by 5 toward its side unless it is within 3 of the angle; true when within.
@@ -126,7 +121,7 @@ bool FlyHoming(CEffectPrim& prim, const HomingRule& rule) {
   const int32_t n = AdvanceCounter(head);
   if (n <= 0) return true;
   uint8_t& state = head.bytes[kStateAt];
-  const CGameActor* target = FlightTarget(prim);
+  const EffectActor target = FlightTarget(prim);
   if (!target && state < kFlightFading) {
     state = rule.seeks ? kFlightFading : kFlightReturning;
     if (n == 1) return true;
@@ -134,7 +129,7 @@ bool FlyHoming(CEffectPrim& prim, const HomingRule& rule) {
   Spin(head);
   const bool left = head.bytes[kSideAt] == 0;
   if (n == 1 && target) {
-    const int32_t towards = AngleTowards(target->m_pos.x - prim.m_pos.x, target->m_pos.z - prim.m_pos.z);
+    const int32_t towards = AngleTowards(target.Pos().x - prim.m_pos.x, target.Pos().z - prim.m_pos.z);
     const int32_t off = rule.seeks ? 25 + Rand() % 21 : 90;
     head.code = static_cast<int16_t>(EffectDegree(towards + (left ? off : -off)));
   } else if (n >= 2 && n <= 20) {
@@ -145,7 +140,7 @@ bool FlyHoming(CEffectPrim& prim, const HomingRule& rule) {
   if (n >= 6) {
     if (state == kFlightSeeking && target) {
       const bool within =
-          TurnOnto(head, AngleTowards(target->m_pos.x - head.points[0], target->m_pos.z - head.points[2]));
+          TurnOnto(head, AngleTowards(target.Pos().x - head.points[0], target.Pos().z - head.points[2]));
       if (within && rule.seeks) state = kFlightFading;
     } else if (state == kFlightFading) {
       FadeAllLayers(prim);
@@ -195,12 +190,11 @@ constexpr int32_t kRingEffect = 552, kSparkEffect = 556, kOtherRingEffect = 1205
 // Makes the launches the drawings asked for: by the local player, told their place (message 14).
 void MakePendingLaunches(CEffectPrim& prim) {
   const std::span<const CEffectPrim::PendingLaunch> pending = prim.TakePendingLaunches();
-  const CWorld* world = ActorHooks.world();
-  CPlayer* player = world ? world->m_player : nullptr;
+  const EffectActor player = EffectActor::LocalPlayer();
   if (!player) return;
   const PrimLayer& head = prim.m_layers[0];
   for (const CEffectPrim::PendingLaunch& launch : pending) {
-    CKesEffect* effect = player->LaunchEffect(launch.effectId, {}, 0);
+    CKesEffect* effect = player.LaunchEffect(launch.effectId, {}, 0);
     if (!effect) continue;
     float at[3] = {head.points[0], head.points[1], head.points[2]};
     float second[3] = {static_cast<float>(launch.counter), launch.counter % 16 != 0 ? 1.0f : 0.0f, 0.0f};

@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "3dlib/mathtables.h"
-#include "actors/actormessages.h"
 #include "core/shell/errorbox.h"
 #include "effects/particles/strlayers.h"
 #include "effects/primitives/primtypes.h"
@@ -13,6 +12,7 @@
 #include "effects/scripted/keseffect.h"
 #include "platform/log.h"
 #include "resources/actres.h"
+#include "world/scenemessages.h"
 #include "world/worldstate.h"
 
 PrimFaultStateData PrimFaultState;

@@ -20,7 +20,7 @@
 
 #include "3dlib/math3d.h"
 #include "3dlib/renderer.h"
-#include "actors/renderobject.h"
+#include "actors/renderobject.h"  // a primitive is a drawn scene object
 
 class CKesEffect;
 class CTexture;

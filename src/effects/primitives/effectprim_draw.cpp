@@ -6,8 +6,7 @@
 
 #include "3dlib/mathtables.h"
 #include "3dlib/renderer.h"
-#include "actors/actorhooks.h"
-#include "actors/gameactor.h"
+#include "actors/effectsceneview.h"
 #include "context/idrules.h"
 #include "context/interfacestate.h"
 #include "context/optionbits.h"
@@ -175,13 +174,13 @@ void CEffectPrim::Render(const CMatrix& view) {
 int32_t CEffectPrim::ActorSight(int32_t id) {
   const PlayerState* player = ContextPlayer();
   if (player && static_cast<uint32_t>(id) == player->m_accountId) return 1;
-  const CWorld* world = ActorHooks.world();
-  const CGameActor* actor = world ? world->FindActorOrPlayer(id) : nullptr;
+  const CWorld* world = SceneWorld();
+  const EffectActor actor = EffectActor::WithId(id);
   if (!actor) return 1;
   for (int word : kSightFlagWords) {
     if (world->m_mapRuleFlags[word] == kMapFlagOn && IdRules::HasStatusIcon(id)) return 1;
   }
-  if (!actor->m_isVisible || !actor->m_isShown || IsOptionBit2(actor->m_option)) return 0;
+  if (!actor.Shown()) return 0;
   return -1;
 }
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "actors/actorhooks.h"
+#include "actors/effectsceneview.h"
 #include "core/syslib/random.h"
 #include "effects/classes/effectmath.h"
 #include "effects/particles/strlayers.h"
@@ -50,7 +50,7 @@ int32_t MoteBrighten(const CEffectPrim& prim, const PrimLayer& layer, int32_t ki
 }
 
 float GroundHeight(float x, float z) {
-  const CWorld* world = ActorHooks.world();
+  const CWorld* world = SceneWorld();
   return world && world->m_attr ? world->m_attr->GetHeight(x, z) : 0.0f;
 }
 

@@ -6,9 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "actors/actorhooks.h"
-#include "actors/actormessages.h"
-#include "actors/player.h"
+#include "actors/effectsceneview.h"
 #include "core/shell/gamerequestids.h"
 #include "core/syslib/random.h"
 #include "effects/classes/effectmath.h"
@@ -20,6 +18,7 @@
 #include "effects/primitives/primtypes.h"
 #include "effects/primitives/ringbands.h"
 #include "effects/scripted/keseffect.h"
+#include "world/scenemessages.h"
 #include "world/world.h"
 
 namespace {
@@ -205,10 +204,9 @@ bool StepSowingBolt97(CEffectPrim& prim) {
   PrimLayer& lead = prim.m_layers[0];
   MoveAlongHeading(lead, lead.code, lead.values[1]);
   if (n % kSowEvery != 0) return true;
-  CWorld* world = ActorHooks.world();
-  CPlayer* player = world ? world->m_player : nullptr;
+  const EffectActor player = EffectActor::LocalPlayer();
   if (!player) return true;
-  if (CKesEffect* sown = player->LaunchEffect(kSownEffect, {}, 0)) {
+  if (CKesEffect* sown = player.LaunchEffect(kSownEffect, {}, 0)) {
     const CVec3 centre = FacingCentre(lead);
     sown->HandleMessage(nullptr, kObjectMsgStart, reinterpret_cast<intptr_t>(&centre), 0, 0, 0);
   }
@@ -300,10 +298,10 @@ bool StepFallingColumn87(CEffectPrim& prim) {
     RiseColumn(prim, lead);
     if (lead.points[7] >= kGroundReach && lead.spin >= kLandFrom && lead.spin <= kLandTo) {
       mode = kLandedMode;
-      ActorHooks.gameMessage(kReqCameraShake, 0, 0, 0, 0);
+      AskGameMode(kReqCameraShake);
     }
   } else if (n > kHoldAfter) {
-    if (mode == kLandedMode && n == kShakeAt) ActorHooks.gameMessage(kReqCameraShake, 0, 0, 0, 0);
+    if (mode == kLandedMode && n == kShakeAt) AskGameMode(kReqCameraShake);
     FadeAlpha(lead, 5);
   } else if (mode == kLandedMode || n <= kMovesUpTo) {
     RiseColumn(prim, lead);

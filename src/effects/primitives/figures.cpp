@@ -8,8 +8,7 @@
 
 #include "3dlib/actdraw.h"
 #include "3dlib/renderer.h"
-#include "actors/actorhooks.h"
-#include "actors/renderobject.h"
+#include "actors/effectsceneview.h"
 #include "core/syslib/random.h"
 #include "effects/classes/effectmath.h"
 #include "effects/particles/strlayers.h"
@@ -235,7 +234,7 @@ void DrawGroundDecal(CEffectPrim& prim, const CMatrix& view) {
   if (prim.m_curMotion < 0 || static_cast<size_t>(prim.m_curMotion) >= motions.size()) return;
   const CActFrame& frame = motions[static_cast<size_t>(prim.m_curMotion)];
   CVec3 anchor = prim.m_pos;
-  if (const CWorld* world = ActorHooks.world()) {
+  if (const CWorld* world = SceneWorld()) {
     AttrHeightMemo memo;
     float ground = 0;
     if (world->GetGroundHeight(anchor.x, anchor.z, ground, memo)) anchor.y = ground;

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "actors/gameactor.h"
+#include "actors/effectsceneview.h"
 #include "effects/classes/effectmath.h"
 #include "effects/particles/strlayers.h"
 #include "effects/primitives/effectprim.h"
@@ -190,8 +190,8 @@ constexpr float kShellSway = 5;
 // The owner's facing turned round, 0..359; an owner that is no actor faces 0.
 int32_t ShellFacing(const CEffectPrim& prim) {
   const CRenderObject* attached = prim.m_master ? prim.m_master->GetMaster() : nullptr;
-  const auto* actor = dynamic_cast<const CGameActor*>(attached);
-  return TurnedFacing(actor ? actor->m_direction : 0.0f, 180.0f);
+  const EffectActor actor = EffectActor::Of(attached);
+  return TurnedFacing(actor ? actor.Direction() : 0.0f, 180.0f);
 }
 
 bool StepShell(CEffectPrim& prim) {

@@ -4,7 +4,7 @@
 // early.
 #include <algorithm>
 
-#include "actors/actorhooks.h"
+#include "actors/effectsceneview.h"
 #include "core/syslib/random.h"
 #include "effects/particles/strlayers.h"
 #include "effects/primitives/effectprim.h"
@@ -96,7 +96,7 @@ bool StepMote(CEffectPrim& prim) {
 
 void OrbitFacing(CEffectPrim& prim, const PrimLayer& layer) {
   if (layer.bytes[2] == 0) {
-    const CView* view = ActorHooks.view();
+    const CView* view = SceneCamera();
     const int32_t a = WholeDegree(static_cast<double>(layer.code) + ClampToInt32(view ? view->m_longitude : 0.0f));
     prim.m_curAction = a >= 180 ? 6 : 0;
     return;

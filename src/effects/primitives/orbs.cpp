@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "actors/gameactor.h"
+#include "actors/effectsceneview.h"
 #include "core/syslib/random.h"
 #include "effects/classes/effectmath.h"
 #include "effects/particles/strlayers.h"
@@ -202,8 +202,8 @@ void RestartSpark(PrimLayer& layer, int32_t i) {
 bool AttachedShadowScale(const CEffectPrim& prim, float& out) {
   const CRenderObject* attached = prim.m_master ? prim.m_master->GetMaster() : nullptr;
   if (!attached) return false;
-  const auto* actor = dynamic_cast<const CGameActor*>(attached);
-  out = actor ? static_cast<float>(actor->GetShadowScale()) : 1.0f;
+  const EffectActor actor = EffectActor::Of(attached);
+  out = actor ? static_cast<float>(actor.ShadowScale()) : 1.0f;
   return true;
 }
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "3dlib/renderer.h"
-#include "actors/actorhooks.h"
+#include "actors/effectsceneview.h"
 #include "effects/primitives/effectprim.h"
 #include "effects/primitives/primdegrees.h"
 #include "effects/primitives/primrecords.h"
@@ -78,7 +78,7 @@ void ApplyChange(CEffectPrim& prim, bool billboard) {
 }
 
 void Orient(CEffectPrim& prim) {
-  const CView* view = ActorHooks.view();
+  const CView* view = SceneCamera();
   float yaw = prim.m_angle;
   if ((prim.m_flags & kCameraLatitude) && view) {
     prim.m_matrix2.MakeZRotation(view->m_pitch);

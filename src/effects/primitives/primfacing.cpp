@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "actors/actorhooks.h"
+#include "actors/effectsceneview.h"
 #include "core/shell/gamerequestids.h"
 #include "effects/classes/effectmath.h"
 #include "effects/particles/strlayers.h"
@@ -21,7 +21,7 @@ constexpr const char* kDimFacingMap = "ecl_fild01.rsw";
 }  // namespace
 
 void TurnLayersToCamera(CEffectPrim& prim) {
-  const CView* view = ActorHooks.view();
+  const CView* view = SceneCamera();
   const int32_t yaw = view ? ClampToInt32(view->m_longitude) : 0;
   const int32_t pitch = view ? ClampToInt32(view->m_pitch) : 0;
   prim.m_layers[0].angle = static_cast<int16_t>(kCameraTurn - yaw);
@@ -63,6 +63,6 @@ void SpriteShapeAngles(int32_t spin, int32_t shape, int32_t (&angles)[4]) {
 }
 
 bool OnDimFacingMap() {
-  const auto* name = reinterpret_cast<const char*>(ActorHooks.gameMessage(kReqGetMapName, 0, 0, 0, 0));
+  const auto* name = reinterpret_cast<const char*>(AskGameMode(kReqGetMapName));
   return name && std::strcmp(name, kDimFacingMap) == 0;
 }

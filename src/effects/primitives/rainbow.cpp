@@ -10,7 +10,7 @@
 
 #include "3dlib/texture.h"
 #include "3dlib/texturecache.h"
-#include "actors/actorhooks.h"
+#include "actors/effectsceneview.h"
 #include "effects/classes/effectmath.h"
 #include "effects/particles/strlayers.h"
 #include "effects/primitives/effectprim.h"
@@ -151,7 +151,7 @@ bool HalfCellUnder(const C3dGround15& ground, float x, float z, int32_t& column,
 }
 
 void RenderGroundCircle(CEffectPrim& prim, const CMatrix& view) {
-  CWorld* world = ActorHooks.world();
+  CWorld* world = SceneWorld();
   C3dGround15* ground = world ? world->GetGround() : nullptr;
   if (!ground) return;
   int32_t column = 0, row = 0;

@@ -3,7 +3,7 @@
 // by layer on the active layers, the counter advanced first.
 #include <cstdint>
 
-#include "actors/actorhooks.h"
+#include "actors/effectsceneview.h"
 #include "effects/classes/effectmath.h"
 #include "effects/particles/strlayers.h"
 #include "effects/primitives/effectprim.h"
@@ -393,7 +393,7 @@ bool StepCodedRings(CEffectPrim& prim) {
   constexpr int32_t kFadeInTicks = 16, kCeiling = 180;
   FollowMasterPos(prim);
   if (prim.m_layers[0].bytes[0] == kCodeFacesCamera) {
-    const CView* view = ActorHooks.view();
+    const CView* view = SceneCamera();
     const int32_t yaw = view ? ClampToInt32(view->m_longitude) : 0;
     prim.m_layers[kCameraLayer].angle = static_cast<int16_t>(360 - yaw);
   }

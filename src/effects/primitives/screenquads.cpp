@@ -3,7 +3,7 @@
 // rectangle that orbits the anchor (1), and the four-pointed diamond (2).
 #include <algorithm>
 
-#include "actors/actorhooks.h"
+#include "actors/effectsceneview.h"
 #include "core/syslib/random.h"
 #include "effects/particles/strlayers.h"
 #include "effects/primitives/effectprim.h"
@@ -135,7 +135,7 @@ void DrawRectangle(CEffectPrim& prim, const CMatrix&) {
   FileScreenTriangle(prim, count, {{bottomRight, 1, 1, argb}, {topLeft, 0, 0, argb}, {topRight, 1, 0, argb}}, texture,
                      kPrimBlendOne, flags);
   if (statusIcon && StatusTimerRunning(LookAtStatusTimer(marker.code))) {
-    ActorHooks.drawStatusPie(marker.code, ClampToInt32(prim.m_pos.x), ClampToInt32(prim.m_pos.y));
+    SceneDrawStatusPie(marker.code, ClampToInt32(prim.m_pos.x), ClampToInt32(prim.m_pos.y));
   }
 }
 

@@ -9,10 +9,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "actors/abletomakeeffect.h"
-#include "actors/actorhooks.h"
-#include "actors/actormessages.h"
-#include "actors/gameactor.h"
+#include "actors/effectsceneview.h"
 #include "core/syslib/random.h"
 #include "effects/classes/effectmath.h"
 #include "effects/particles/strlayers.h"
@@ -23,6 +20,7 @@
 #include "effects/primitives/primtypes.h"
 #include "effects/primitives/ringbands.h"
 #include "effects/scripted/keseffect.h"
+#include "world/scenemessages.h"
 #include "world/world.h"
 
 namespace {
@@ -293,19 +291,17 @@ constexpr int32_t kReversedKind = 1;
 
 // The spawner's target actor: the whole id where the launch gave one, else the float copy; the
 // local player's actor for the player's own id.
-CGameActor* SpawnTarget(const CEffectPrim& prim, const PrimLayer& layer) {
-  const CWorld* world = ActorHooks.world();
-  if (!world) return nullptr;
+EffectActor SpawnTarget(const CEffectPrim& prim, const PrimLayer& layer) {
   const int32_t id = prim.m_targetId != 0 ? prim.m_targetId : ClampToInt32(layer.values[kTargetAt]);
-  return id != 0 ? world->FindActorOrPlayer(id) : nullptr;
+  return id != 0 ? EffectActor::WithId(id) : EffectActor();
 }
 
 void MakeSpawnerLaunches(CEffectPrim& prim) {
   for (const CEffectPrim::PendingLaunch& launch : prim.TakePendingLaunches()) {
     const PrimLayer& layer = prim.m_layers[std::clamp(launch.layer, 0, kPrimLayerCount - 1)];
-    CGameActor* owner = SpawnTarget(prim, layer);
+    const EffectActor owner = SpawnTarget(prim, layer);
     if (!owner) continue;
-    CKesEffect* effect = owner->LaunchEffect(launch.effectId, {}, 0);
+    CKesEffect* effect = owner.LaunchEffect(launch.effectId, {}, 0);
     if (!effect) continue;
     float at[3] = {layer.points[6], layer.points[7], layer.points[8]};
     effect->HandleMessage(nullptr, kObjectMsgStart, reinterpret_cast<intptr_t>(at), 0, 0, 0);

@@ -5,8 +5,7 @@
 
 #include "3dlib/actdraw.h"
 #include "3dlib/renderer.h"
-#include "actors/actorhooks.h"
-#include "actors/renderobject.h"
+#include "actors/effectsceneview.h"
 #include "effects/particles/strlayers.h"
 #include "effects/primitives/effectprim.h"
 #include "effects/primitives/spriteprims.h"
@@ -129,7 +128,7 @@ void GrowSpriteQuad(LayerQuad& quad, float by) {
 }
 
 void FaceCamera(CEffectPrim& prim) {
-  const CView* view = ActorHooks.view();
+  const CView* view = SceneCamera();
   prim.m_angle3 = prim.m_direction - (view ? view->m_longitude : 0.0f);
 }
 

@@ -4,8 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "actors/actorhooks.h"
-#include "actors/player.h"
+#include "actors/effectsceneview.h"
 #include "core/sound/soundmgr.h"
 #include "core/syslib/random.h"
 #include "effects/primitives/effectprim.h"
@@ -104,7 +103,7 @@ bool StepFlyer(CEffectPrim& prim) {
 void PlayCoinSound(const CEffectPrim& prim) {
   const std::string wave = "effect\\EF_Coin" + std::to_string(1 + Rand() % kCoinSounds) + ".wav";
   CVec3 player;
-  if (const CWorld* world = ActorHooks.world(); world && world->m_player) player = world->m_player->m_pos;
+  LocalPlayerPos(player);
   if (CSoundMgr* sound = InstanceCSoundMgr()) {
     sound->PlaySound(wave.c_str(), prim.m_pos.x - player.x, 0, prim.m_pos.z - player.z, kCueFar, kCueNear, kCueVolume);
   }

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "3dlib/math3d.h"
-#include "actors/renderobject.h"
+#include "actors/renderobject.h"  // LayerQuad: a sprite layer's screen quad
 
 class CEffectPrim;
 class CMatrix;

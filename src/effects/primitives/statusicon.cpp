@@ -1,6 +1,6 @@
 #include "effects/primitives/statusicon.h"
 
-#include "actors/actorhooks.h"
+#include "actors/effectsceneview.h"
 #include "network/replaymgr.h"
 #include "platform/clock.h"
 
@@ -31,7 +31,7 @@ bool StatusTimerRunning(const StatusTimerLook& look) {
 
 StatusTimerLook LookAtStatusTimer(int32_t statusId) {
   StatusTimerLook look;
-  look.found = ActorHooks.statusTimerEnd(statusId, look.end);
+  look.found = SceneStatusTimerEnd(statusId, look.end);
   look.now = timeGetTime();
   if (const CReplayMgr* replay = InstanceCReplayMgr(); replay && replay->FileMode() == CReplayMgr::kFileRead) {
     look.replayPlaying = true;

@@ -6,10 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "actors/abletomakeeffect.h"
-#include "actors/actorhooks.h"
-#include "actors/actormessages.h"
-#include "actors/gameactor.h"
+#include "actors/effectsceneview.h"
 #include "core/syslib/random.h"
 #include "effects/classes/effectmath.h"
 #include "effects/particles/strlayers.h"
@@ -21,6 +18,7 @@
 #include "effects/primitives/primtypes.h"
 #include "effects/primitives/ringbands.h"
 #include "effects/scripted/keseffect.h"
+#include "world/scenemessages.h"
 #include "world/world.h"
 
 namespace {
@@ -273,13 +271,12 @@ CVec3 SwingOffset(const CEffectPrim& prim, const PrimLayer& layer) {
 // there or a launch that makes no effect does nothing.
 void LaunchAskedSparks(CEffectPrim& prim) {
   const std::span<const CEffectPrim::PendingLaunch> pending = prim.TakePendingLaunches();
-  const CWorld* world = ActorHooks.world();
   const PrimLayer& head = prim.m_layers[0];
   const int32_t id = prim.m_targetId != 0 ? prim.m_targetId : ClampToInt32(head.values[kCarrierTargetAt]);
-  CGameActor* actor = world && id != 0 ? world->FindActorOrPlayer(id) : nullptr;
+  const EffectActor actor = id != 0 ? EffectActor::WithId(id) : EffectActor();
   if (!actor) return;
   for (const CEffectPrim::PendingLaunch& launch : pending) {
-    CKesEffect* effect = actor->LaunchEffect(launch.effectId, {}, 0);
+    CKesEffect* effect = actor.LaunchEffect(launch.effectId, {}, 0);
     if (!effect) continue;
     float at[3] = {launch.at.x, launch.at.y, launch.at.z};
     effect->HandleMessage(nullptr, kObjectMsgStart, reinterpret_cast<intptr_t>(at), 0, 0, 0);

@@ -6,8 +6,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "actors/actorhooks.h"
-#include "actors/player.h"
+#include "actors/effectsceneview.h"
 #include "core/syslib/random.h"
 #include "effects/classes/effectmath.h"
 #include "effects/particles/strlayers.h"
@@ -30,19 +29,12 @@ constexpr int32_t kFlapsPerRow = 5;
 constexpr int32_t kAnchorHalfAngle = 65;
 constexpr float kFlapShade = 0.7f;
 
-// The local player's facing; 0 without a world or a player.
-float LocalPlayerFacing() {
-  const CWorld* world = ActorHooks.world();
-  const CPlayer* player = world ? world->m_player : nullptr;
-  return player ? player->m_direction : 0.0f;
-}
-
 bool StepWingFans(CEffectPrim& prim) {
   constexpr float kHeightBase = -9.0f, kHeightPitch = 115.0f, kHeightPerDegree = 0.17f;
   constexpr float kTiltSwing = 20.0f;
   constexpr float kEvenFanTurn = 135.0f, kOddFanTurn = 45.0f;
   FollowMasterPos(prim);
-  const float facing = LocalPlayerFacing();
+  const float facing = LocalPlayerDirection();  // 0 without a player
   // Layer 1's angle, which nothing of this type writes, starts at 0 with the layer.
   const float height = kHeightBase - (static_cast<float>(prim.m_layers[1].angle) - kHeightPitch) * kHeightPerDegree;
   for (int32_t k = 0; k < kPrimLayerCount; ++k) {

@@ -6,16 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <new>
 
-#include "actors/actorhooks.h"
-#include "actors/actorstates.h"
-#include "actors/blurpc.h"
-#include "actors/gameactor.h"
-#include "actors/hallunpc.h"
-#include "actors/hallupc.h"
-#include "actors/pc.h"
-#include "context/jobrulesset.h"
+#include "actors/actorstates.h"  // the state numbers: a generated list
+#include "actors/effectsceneview.h"
 #include "effects/particles/strlayers.h"
 #include "effects/scripted/buildersteps.h"
 #include "effects/scripted/keseffect.h"
@@ -49,44 +42,26 @@ Rgb OwnColour(const CKesEffect& effect) {
   return {Channel(effect.m_pos.x), Channel(effect.m_pos.y), Channel(effect.m_pos.z)};
 }
 
-// The tint of message 127 while it holds (its saved colour's first byte is set).
-bool TintActive(const CGameActor* actor) { return actor && actor->m_savedColor[0] != 0; }
-
-Rgb Averaged(const CGameActor& actor, const Rgb& own) {
-  return {(actor.m_tintColor[1] + own.r) >> 1, (actor.m_tintColor[2] + own.g) >> 1,
-          (actor.m_tintColor[3] + own.b) >> 1};
+// The mean of the tint of message 127 and the own colour, while that tint holds.
+bool AveragedTint(const EffectActor& actor, const Rgb& own, Rgb& out) {
+  Rgb tint{};
+  if (!actor || !actor.HeldTint(tint.r, tint.g, tint.b)) return false;
+  out = {(tint.r + own.r) >> 1, (tint.g + own.g) >> 1, (tint.b + own.b) >> 1};
+  return true;
 }
 
 void Paint(CRenderObject& object, const Rgb& c) { object.SetArgb(-1, c.r, c.g, c.b); }
 
-enum class CopyKind : uint8_t { kBlur, kHallu, kHallu2, kHalluByJob };
-
-// A copy of the master of the kind, or null when the master cannot be copied so (not a player
-// character where one is needed) or there is no room.
-CRenderObject* MakeCopy(CopyKind kind, CRenderObject& master) {
-  const auto* pc = dynamic_cast<const CPc*>(&master);
-  switch (kind) {
-    case CopyKind::kBlur: return pc ? new (std::nothrow) CBlurPC(*pc) : nullptr;
-    case CopyKind::kHallu: return pc ? new (std::nothrow) CHalluPC(*pc) : nullptr;
-    case CopyKind::kHallu2: return pc ? new (std::nothrow) CHalluPC2(*pc) : nullptr;
-    case CopyKind::kHalluByJob: {
-      const auto* actor = dynamic_cast<const CGameActor*>(&master);
-      if (!actor) return nullptr;
-      if (JobRules::IsPlayerJobRange(actor->GetSpriteJob())) return pc ? new (std::nothrow) CHalluPC(*pc) : nullptr;
-      return new (std::nothrow) CHalluNPC(*actor);
-    }
-  }
-  return nullptr;
-}
+using CopyKind = ActorCopyKind;
 
 enum class CopyColour : uint8_t { kNone, kPainted, kMessage };
 
 // Makes the copy, colours it and hands it to the world; a copy that cannot be made is skipped.
 void LeaveCopy(CKesEffect& effect, CopyKind kind, CopyColour colouring, const Rgb& colour) {
   CRenderObject* master = effect.GetMaster();
-  CWorld* world = ActorHooks.world();
+  CWorld* world = SceneWorld();
   if (!master || !world) return;
-  CRenderObject* copy = MakeCopy(kind, *master);
+  CRenderObject* copy = MakeActorCopy(kind, *master);
   if (!copy) return;
   if (colouring == CopyColour::kPainted) Paint(*copy, colour);
   if (colouring == CopyColour::kMessage)
@@ -135,10 +110,8 @@ bool PaintMarker(CKesEffect& effect, CRenderObject& master) {
 bool RunAfterimage(CKesEffect& effect, const AfterimageRule& rule) {
   CRenderObject* master = effect.GetMaster();
   if (!master) return true;
-  const auto* actor = dynamic_cast<const CGameActor*>(master);
   const Rgb own = OwnColour(effect);
-  if (TintActive(actor)) {
-    const Rgb mean = Averaged(*actor, own);
+  if (Rgb mean{}; AveragedTint(EffectActor::Of(master), own, mean)) {
     Paint(*master, mean);
     if (RestartAndCopyFrame(effect, rule)) LeaveCopy(effect, rule.kind, CopyColour::kPainted, mean);
     return true;

@@ -3,12 +3,12 @@
 // the master and one shake, ending themselves after frame 150.
 #include <cstdint>
 
-#include "actors/actormessages.h"
 #include "effects/primitives/effectprim.h"
 #include "effects/scripted/buildersteps.h"
 #include "effects/scripted/framescripts.h"
 #include "effects/scripted/keseffect.h"
 #include "effects/scripted/scriptbuilders.h"
+#include "world/scenemessages.h"
 
 namespace {
 namespace auramotes {

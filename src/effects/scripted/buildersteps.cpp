@@ -4,8 +4,7 @@
 
 #include "3dlib/renderer.h"
 #include "3dlib/texturecache.h"
-#include "actors/actorhooks.h"
-#include "actors/player.h"
+#include "actors/effectsceneview.h"
 #include "core/shell/gamerequestids.h"
 #include "core/syslib/random.h"
 #include "effects/primitives/effectprim.h"
@@ -76,14 +75,12 @@ CVec3 Point(const CEffectPrim& prim, float x, float y, float z) { return prim.m_
 
 int32_t FacingAngle(const CRenderObject& master) { return WholeDegree(180.0 - master.m_direction); }
 
-void FollowPlayer(CKesEffect& effect) {
-  if (const CWorld* world = ActorHooks.world(); world && world->m_player) effect.m_pos = world->m_player->m_pos;
-}
+void FollowPlayer(CKesEffect& effect) { LocalPlayerPos(effect.m_pos); }
 
 void ScreenAnchor(CKesEffect& effect) {
   const CRenderObject* master = effect.GetMaster();
   const CFrameRenderer* renderer = InstanceCFrameRenderer();
-  const CView* view = ActorHooks.view();
+  const CView* view = SceneCamera();
   if (!master || !renderer || !view) return;
   ScreenVertex vertex{0, 0, 0, 0, 0, kAnchorDiffuse, 0, 0};
   renderer->ProjectVertex(master->m_pos, view->m_viewMatrix, vertex);
@@ -92,7 +89,7 @@ void ScreenAnchor(CKesEffect& effect) {
 }
 
 float GroundHeight(float x, float z) {
-  const CWorld* world = ActorHooks.world();
+  const CWorld* world = SceneWorld();
   return world && world->m_attr ? world->m_attr->GetHeight(x, z) : 0.0f;
 }
 
@@ -101,7 +98,7 @@ intptr_t MasterMessage(CKesEffect& effect, int message, intptr_t a1, intptr_t a2
   return master ? master->HandleMessage(nullptr, message, a1, a2, a3, a4) : 0;
 }
 
-void CameraShake(int32_t a1) { ActorHooks.gameMessage(kReqCameraShake, a1, 0, 0, 0); }
+void CameraShake(int32_t a1) { AskGameMode(kReqCameraShake, a1, 0, 0, 0); }
 
 bool AnimationStep(CKesEffect& effect) { return effect.PlayStrAnimation(0.0f, CKesEffect::kStrLift, 0.0f); }
 

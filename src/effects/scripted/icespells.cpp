@@ -9,7 +9,6 @@
 #include <limits>
 
 #include "3dlib/mathtables.h"
-#include "actors/renderobject.h"
 #include "context/interfacestate.h"
 #include "effects/primitives/effectprim.h"
 #include "effects/scripted/buildersteps.h"

@@ -7,9 +7,7 @@
 #include <new>
 
 #include "3dlib/mathtables.h"
-#include "actors/actorhooks.h"
-#include "actors/blurpc.h"
-#include "actors/pc.h"
+#include "actors/effectsceneview.h"
 #include "context/interfacestate.h"
 #include "effects/classes/effectmath.h"
 #include "effects/manager/effectmgr.h"
@@ -232,20 +230,21 @@ bool BurstWithStreaks(CKesEffect& effect) {
 constexpr float kTrailBehind = 5.0f;
 
 bool AfterimageTrail(CKesEffect& effect) {
-  const auto* pc = dynamic_cast<const CPc*>(effect.GetMaster());
-  CWorld* world = ActorHooks.world();
-  if (!pc || !world) {
+  const CRenderObject* master = effect.GetMaster();
+  const bool character = master && IsPlayerCharacter(*master);
+  CWorld* world = SceneWorld();
+  if (!character || !world) {
     static bool told = false;
-    if (!told && !pc)
+    if (!told && !character)
       plat::LogTrace("kes: id %d leaves no afterimage of a master that is no character", effect.GetEffectId());
-    told = told || !pc;
+    told = told || !character;
     return true;
   }
   // The copy is an object of the world, not an actor: FindActor keeps finding the master.
-  auto* copy = new (std::nothrow) CHalluPC2(*pc);
+  CRenderObject* copy = MakeActorCopy(ActorCopyKind::kHallu2, *master);
   if (!copy) return true;
-  const int32_t f = EffectDegree(ClampToInt32(pc->m_direction));
-  copy->m_pos = pc->m_pos;
+  const int32_t f = EffectDegree(ClampToInt32(master->m_direction));
+  copy->m_pos = master->m_pos;
   copy->m_pos.x -= GetSinByDegree(f) * kTrailBehind;
   copy->m_pos.z += GetCosByDegree(f) * kTrailBehind;
   copy->SetArgb(100, 192, 192, 192);

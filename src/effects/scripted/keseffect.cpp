@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "actors/actorhooks.h"
+#include "actors/effectsceneview.h"
 #include "context/interfacestate.h"
 #include "core/shell/errorbox.h"
 #include "effects/particles/strlayers.h"
@@ -112,7 +112,7 @@ void CKesEffect::LoadStr() {
 }
 
 CEffectPrim* CKesEffect::LaunchEffectPrim(int32_t type, float dx, float dy, float dz) {
-  CWorld* world = ActorHooks.world();
+  CWorld* world = SceneWorld();
   // The world's object list owns every primitive; without a world nobody would delete it.
   if (!world) return nullptr;
   auto* prim = new CEffectPrim();

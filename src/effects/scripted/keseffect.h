@@ -13,8 +13,8 @@
 #include <memory>
 
 #include "3dlib/math3d.h"
-#include "actors/actormessages.h"
-#include "actors/renderobject.h"
+#include "actors/renderobject.h"  // a scripted effect is a drawn scene object
+#include "world/scenemessages.h"
 
 class CEffectPrim;
 class CEZeffectRes;

@@ -1,6 +1,5 @@
 // The steps every frame-script family shares: sound cues, following the master, the camera shake.
-#include "actors/actorhooks.h"
-#include "actors/player.h"
+#include "actors/effectsceneview.h"
 #include "core/shell/gamerequestids.h"
 #include "core/sound/soundmgr.h"
 #include "effects/scripted/keseffect.h"
@@ -25,7 +24,7 @@ void PlayCue(const char* wave, const CVec3& at, int32_t frame, int32_t id) {
 
 void CKesEffect::SoundCue(const char* wave, float height) const {
   CVec3 player;
-  if (const CWorld* world = ActorHooks.world(); world && world->m_player) player = world->m_player->m_pos;
+  LocalPlayerPos(player);
   PlayCue(wave, {m_pos.x - player.x, height, m_pos.z - player.z}, m_frame, m_effectId);
 }
 
@@ -35,7 +34,7 @@ void CKesEffect::FollowMaster() {
   if (m_master) m_pos = m_master->m_pos;
 }
 
-void CKesEffect::ShakeCamera() { ActorHooks.gameMessage(kReqCameraShake, 0, 0, 0, 0); }
+void CKesEffect::ShakeCamera() { AskGameMode(kReqCameraShake); }
 
 namespace {
 

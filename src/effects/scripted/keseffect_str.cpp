@@ -1,7 +1,7 @@
 // The .str player of the scripted effects: one frame of every layer per call, the canvas centred
 // over the master's projection, drawn one quad per active layer from layer 1 on.
 #include "3dlib/renderer.h"
-#include "actors/actorhooks.h"
+#include "actors/effectsceneview.h"
 #include "context/interfacestate.h"
 #include "effects/particles/strlayers.h"
 #include "effects/scripted/keseffect.h"
@@ -29,7 +29,7 @@ bool CKesEffect::PlayStrAnimation(float dx, float dy, float dz) {
   }
   const CVec3& anchor = m_master ? m_master->m_pos : m_pos;
   ScreenVertex projected{};
-  const CView* view = ActorHooks.view();
+  const CView* view = SceneCamera();
   if (const CFrameRenderer* renderer = InstanceCFrameRenderer(); renderer && view) {
     renderer->ProjectVertex(anchor, view->m_viewMatrix, projected);
   }

@@ -4,7 +4,6 @@
 // effect's duration, and a texture name longer than the table's names.
 #include <cstdint>
 
-#include "actors/renderobject.h"
 #include "context/interfacestate.h"
 #include "effects/scripted/buildersteps.h"
 #include "effects/scripted/framescripts.h"

@@ -3,7 +3,7 @@
 // movement; the kick's motion state falls back to 2 after 30 frames unless something changed it.
 #include <cstdint>
 
-#include "actors/gameactor.h"
+#include "actors/effectsceneview.h"
 #include "effects/scripted/builderargs.h"
 #include "effects/scripted/framescripts.h"
 #include "effects/scripted/keseffect.h"
@@ -18,10 +18,10 @@ constexpr int32_t kMoveFar = 96, kMoveArmed = 1, kMoveDelayMs = 25;
 constexpr int32_t kKickStep = 5, kDodgeStep = 2;
 constexpr int32_t kDodgeLightCalls = 30;
 
-CGameActor* MasterActor(const CKesEffect& effect) { return dynamic_cast<CGameActor*>(effect.GetMaster()); }
+EffectActor MasterActor(const CKesEffect& effect) { return EffectActor::Of(effect.GetMaster()); }
 
-void Move(CGameActor& actor, int32_t motion, int32_t step) {
-  actor.m_motionState = motion;
+void Move(EffectActor actor, int32_t motion, int32_t step) {
+  actor.SetMotionState(motion);
   actor.SetPendingMove(kMoveFar, step, step, kMoveFar, step, kMoveArmed, kMoveDelayMs, 0);
 }
 
@@ -29,11 +29,11 @@ bool FlyingKick(CKesEffect& effect) {
   if (effect.m_frame == kKickFrame) {
     effect.FollowMaster();
     effect.SoundCue("effect\\T_\xb3\xaf\xb6\xf3\xc2\xf7\xb1\xe2.wav", 0.0f);  // effect\T_날라차기.wav
-    if (CGameActor* actor = MasterActor(effect)) Move(*actor, kKickMotion, kKickStep);
+    if (const EffectActor actor = MasterActor(effect)) Move(actor, kKickMotion, kKickStep);
   }
   if (effect.m_frame == kKickSettleFrame) {
-    CGameActor* actor = MasterActor(effect);
-    if (actor && actor->m_motionState == kKickMotion) actor->m_motionState = kSettledMotion;
+    const EffectActor actor = MasterActor(effect);
+    if (actor && actor.MotionState() == kKickMotion) actor.SetMotionState(kSettledMotion);
   }
   return true;
 }
@@ -42,7 +42,7 @@ bool Dodge(CKesEffect& effect) {
   if (effect.m_frame == kDodgeFrame) {
     effect.FollowMaster();
     effect.SoundCue("effect\\T_\xc8\xb8\xc7\xc7.wav", 0.0f);  // effect\T_회피.wav
-    if (CGameActor* actor = MasterActor(effect)) Move(*actor, kDodgeMotion, kDodgeStep);
+    if (const EffectActor actor = MasterActor(effect)) Move(actor, kDodgeMotion, kDodgeStep);
   }
   BuilderArgs light;
   light.count = 2;

@@ -3,7 +3,7 @@
 // rising light sheet with its variants. Each lays its primitives on one or two fixed frames.
 #include <cstdint>
 
-#include "actors/gameactor.h"
+#include "actors/effectsceneview.h"
 #include "effects/primitives/effectprim.h"
 #include "effects/primitives/primdegrees.h"
 #include "effects/scripted/buildersteps.h"
@@ -434,9 +434,10 @@ bool ShadowSheet(CKesEffect& effect) {
     const int32_t shade = effect.OddFrame() ? kShadowWhite : 0;
     effect.TintMaster(shade, shade, shade);
   } else if (effect.m_frame > kShadowBlinkLast) {
-    auto* actor = dynamic_cast<CGameActor*>(effect.GetMaster());
-    if (actor && actor->m_isCharacter != 0 && (actor->m_option & kShadowStatusBit) != 0) {
-      actor->m_isColorLocked = 1;
+    CRenderObject* master = effect.GetMaster();
+    const EffectActor actor = EffectActor::Of(master);
+    if (actor && master->m_isCharacter != 0 && (actor.Option() & kShadowStatusBit) != 0) {
+      master->m_isColorLocked = 1;
       effect.TintMaster(kShadowLockRed, kShadowLockGreen, kShadowLockBlue);
     }
   }

@@ -1,9 +1,7 @@
 #include "effects/scripted/rollingcutter.h"
 
-#include "actors/abletomakeeffect.h"
-#include "actors/actorhooks.h"
-#include "actors/gameactor.h"
-#include "actors/player.h"
+#include "actors/abletomakeeffect.h"  // the spin is started on its carrier
+#include "actors/effectsceneview.h"
 #include "context/interfacestate.h"
 #include "core/sound/soundmgr.h"
 #include "effects/manager/effectmgr.h"
@@ -23,7 +21,7 @@ void PlayRollingCutterSound(const CVec3& at) {
   CSoundMgr* sound = InstanceCSoundMgr();
   if (!sound) return;
   CVec3 player;
-  if (const CWorld* world = ActorHooks.world(); world && world->m_player) player = world->m_player->m_pos;
+  LocalPlayerPos(player);
   sound->PlaySound(kRollingCutterSound, at.x - player.x, kRollingCutterSoundHeight, at.z - player.z,
                    kRollingCutterSoundFar, kRollingCutterSoundNear, 1.0f);
 }
@@ -45,9 +43,8 @@ bool CRollingCutterKesEffect::Update() {
   if (master->m_direction >= 360.0f) master->m_direction -= 360.0f;
   if (++m_spinCounter < m_spinDuration) return true;
   // A plain render object spins but is never turned back.
-  auto* actor = dynamic_cast<CGameActor*>(master);
-  if (!actor) return false;
-  CInstantVar& keys = actor->m_instantVar;
+  if (!EffectActor::Of(master)) return false;
+  CInstantVar& keys = master->m_instantVar;
   keys.SetValue(kKeyRunningSpins, keys.GetValue(kKeyRunningSpins) - 1);
   if (keys.Get(kKeyRunningSpins) < 1) {
     master->m_direction = static_cast<float>(static_cast<double>(keys.GetValue(kKeyFacing)) / kFacingScale);

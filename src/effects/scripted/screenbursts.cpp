@@ -5,11 +5,11 @@
 // converging wedges and ends with a growing ring at the master's feet (type 15).
 #include <cstdint>
 
-#include "actors/actormessages.h"
 #include "effects/primitives/effectprim.h"
 #include "effects/scripted/buildersteps.h"
 #include "effects/scripted/keseffect.h"
 #include "effects/scripted/scriptbuilders.h"
+#include "world/scenemessages.h"
 
 namespace {
 namespace screenbursts {

@@ -2,7 +2,7 @@
 // which stays on the local player and lets two flakes drift down around it on every update.
 #include <cstdint>
 
-#include "actors/actorhooks.h"
+#include "actors/effectsceneview.h"
 #include "effects/primitives/effectprim.h"
 #include "effects/scripted/buildersteps.h"
 #include "effects/scripted/keseffect.h"
@@ -103,8 +103,7 @@ void LaunchFlake(CKesEffect& effect) {
 
 bool ScriptForId162(CKesEffect& effect, const BuilderArgs&) {
   // Without a local player there is nobody to snow on.
-  const CWorld* world = ActorHooks.world();
-  if (!world || !world->m_player) return true;
+  if (!EffectActor::LocalPlayer()) return true;
   kessteps::FollowPlayer(effect);
   if (int64_t{effect.GetDuration()} - effect.m_frame <= kSnowTail) return true;
   for (int32_t i = 0; i < kFlakesPerUpdate; ++i) LaunchFlake(effect);

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "actors/actorhooks.h"
+#include "actors/effectsceneview.h"
 #include "context/interfacestate.h"
 #include "core/shell/gamerequestids.h"
 #include "effects/primitives/effectprim.h"
@@ -104,9 +104,8 @@ constexpr float kShakeAmplitudes[] = {1.0f, 0.24f, 0.2f};
 
 void ShakeWithAmplitudes() {
   kessteps::CameraShake(kSpikeShake);
-  ActorHooks.gameMessage(kReqCameraShakeAmplitude, reinterpret_cast<intptr_t>(&kShakeAmplitudes[0]),
-                         reinterpret_cast<intptr_t>(&kShakeAmplitudes[1]),
-                         reinterpret_cast<intptr_t>(&kShakeAmplitudes[2]), 0);
+  AskGameMode(kReqCameraShakeAmplitude, reinterpret_cast<intptr_t>(&kShakeAmplitudes[0]),
+              reinterpret_cast<intptr_t>(&kShakeAmplitudes[1]), reinterpret_cast<intptr_t>(&kShakeAmplitudes[2]), 0);
 }
 
 bool ScriptForId79(CKesEffect& effect, const BuilderArgs& args) {

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "3dlib/renderer.h"
-#include "actors/actormessages.h"
 #include "context/clientcontext.h"
 #include "context/contexthooks.h"
 #include "effects/primitives/effectprim.h"
 #include "effects/scripted/buildersteps.h"
 #include "effects/scripted/keseffect.h"
 #include "effects/scripted/scriptbuilders.h"
+#include "world/scenemessages.h"
 
 namespace {
 namespace statusboard {

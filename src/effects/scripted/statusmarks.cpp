@@ -4,10 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "actors/actorhooks.h"
-#include "actors/actormessages.h"
-#include "actors/hallupc.h"
-#include "actors/pc.h"
+#include "actors/effectsceneview.h"
 #include "context/interfacestate.h"
 #include "effects/primitives/effectprim.h"
 #include "effects/primitives/primdegrees.h"
@@ -15,6 +12,7 @@
 #include "effects/scripted/framescripts.h"
 #include "effects/scripted/keseffect.h"
 #include "effects/scripted/scriptbuilders.h"
+#include "world/scenemessages.h"
 #include "world/world.h"
 
 namespace {
@@ -339,10 +337,11 @@ constexpr float kAfterimageStep = 0.5f;
 
 bool Finite(const CVec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-void LeaveAfterimage(CKesEffect& effect, const CPc& source) {
-  CWorld* world = ActorHooks.world();
+void LeaveAfterimage(CKesEffect& effect, const CRenderObject& source) {
+  CWorld* world = SceneWorld();
   if (!world) return;
-  auto* copy = new CHalluPC(source);
+  CRenderObject* copy = MakeActorCopy(ActorCopyKind::kHallu, source);
+  if (!copy) return;
   copy->m_pos = effect.m_offset;
   copy->HandleMessage(&effect, kObjectMsgCopyTint, kAfterimageRed, kAfterimageGreen, kAfterimageBlue, 0);
   world->m_objectList.push_back(copy);
@@ -361,7 +360,7 @@ bool ScriptForId1081(CKesEffect& effect, const BuilderArgs&) {
   }
   master->SetArgb(-1, kAfterimageRed, kAfterimageGreen, kAfterimageBlue);
   if (!effect.EveryNth(kAfterimagePeriod)) return true;
-  if (const auto* source = dynamic_cast<const CPc*>(master)) LeaveAfterimage(effect, *source);
+  LeaveAfterimage(effect, *master);  // a master that is no player character leaves none
   // On the master the point has no way to go: it stays.
   if (length > 0.0f) effect.m_offset = effect.m_offset + v * kAfterimageStep;
   return true;

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "actors/renderobject.h"
 #include "effects/classes/effectmath.h"
 #include "effects/primitives/effectprim.h"
 #include "effects/scripted/builders/launchsteps.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "actors/actorhooks.h"
+#include "actors/effectsceneview.h"
 #include "effects/particles/strlayers.h"
 #include "effects/primitives/effectprim.h"
 #include "effects/scripted/builders/launchsteps.h"
@@ -69,7 +69,7 @@ constexpr const char* kPunchAct =
 
 // The direction from the target point to the effect as the camera sees it, 0..359.
 int32_t ViewDirection(const CKesEffect& effect) {
-  const CView* view = ActorHooks.view ? ActorHooks.view() : nullptr;
+  const CView* view = SceneCamera();
   const int32_t c = view ? ClampToInt32(view->m_longitude) % kTurn : 0;
   const int32_t d = kesbuild::DirectionDegrees(effect.m_offset, effect.m_pos);
   return ((c + d) % kTurn + kTurn) % kTurn;

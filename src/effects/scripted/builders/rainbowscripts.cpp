@@ -2,7 +2,7 @@
 // facing the camera, the upper half of its circle.
 #include <cstdint>
 
-#include "actors/actorhooks.h"
+#include "actors/effectsceneview.h"
 #include "effects/classes/effectmath.h"
 #include "effects/particles/strlayers.h"
 #include "effects/primitives/effectprim.h"
@@ -21,7 +21,7 @@ constexpr int32_t kFullTurn = 360;
 
 // 360 less the camera's yaw in whole degrees: the plane that faces it.
 int16_t FacingTheCamera() {
-  const CView* view = ActorHooks.view();
+  const CView* view = SceneCamera();
   int32_t facing = kFullTurn - (view ? ClampToInt32(view->m_longitude) : 0);
   if (facing < 0 || facing > kFullTurn) facing = EffectDegree(facing);
   return static_cast<int16_t>(facing);

@@ -5,8 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "actors/actorhooks.h"
-#include "actors/gameactor.h"
+#include "actors/effectsceneview.h"
 #include "effects/particles/strlayers.h"
 #include "effects/primitives/effectprim.h"
 #include "effects/scripted/builders/launchsteps.h"
@@ -90,14 +89,13 @@ bool ThunderSparks(CKesEffect& effect, const BuilderArgs& args) { return SparkFa
 
 // The target actor: by the whole id the launch gave, else by the float copy in the target
 // position's y (which cannot tell ids above 2^24 apart); none for 0, no number or no such actor.
-const CGameActor* BeamTarget(const CKesEffect& effect, int32_t& id) {
+EffectActor BeamTarget(const CKesEffect& effect, int32_t& id) {
   constexpr float kMostId = 2147483520.0f;
   id = effect.m_targetId;
   const float y = effect.m_offset.y;
   if (id == 0 && std::isfinite(y) && y > 0.0f && y <= kMostId) id = static_cast<int32_t>(y);
-  if (id <= 0) return nullptr;
-  const CWorld* world = ActorHooks.world();
-  return world ? world->FindActorOrPlayer(id) : nullptr;
+  if (id <= 0) return EffectActor();
+  return EffectActor::WithId(id);
 }
 
 struct BeamLook {
@@ -120,10 +118,10 @@ bool Beam(CKesEffect& effect, const BeamLook& look) {
   kesbuild::SetVec(layer, 1, effect.m_pos);
   layer.values[0] = effect.m_offset.y;
   int32_t id = 0;
-  const CGameActor* target = BeamTarget(effect, id);
+  const EffectActor target = BeamTarget(effect, id);
   prim->m_targetId = target ? id : 0;
   if (target) {
-    kesbuild::SetVec(layer, 3, target->m_pos);
+    kesbuild::SetVec(layer, 3, target.Pos());
   } else {
     layer.active = 0;
   }

@@ -5,9 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "actors/actorhooks.h"
-#include "actors/blurpc.h"
-#include "actors/pc.h"
+#include "actors/effectsceneview.h"
 #include "effects/classes/effectmath.h"
 #include "effects/particles/strlayers.h"
 #include "effects/primitives/effectprim.h"
@@ -46,7 +44,7 @@ void SpriteOf(CEffectPrim& prim, const char* base) { kessteps::Sprite(prim, Spr(
 
 // The direction from the target to the effect as the camera sees it, 0..359.
 int32_t CameraRelativeAngle(const CKesEffect& effect) {
-  const CView* view = ActorHooks.view();
+  const CView* view = SceneCamera();
   const int32_t yaw = view ? ClampToInt32(view->m_longitude) % kTurn : 0;
   return Angle(kesbuild::DirectionDegrees(effect.m_offset, effect.m_pos) + yaw);
 }
@@ -378,10 +376,9 @@ bool LeaveAfterimage(CKesEffect& effect, const Afterimage& look) {
   if (master) master->SetArgb(-1, r, g, b);
   WrapAt(effect);
   if (effect.m_frame % look.period != 0) return true;
-  const auto* source = dynamic_cast<const CPc*>(master);
-  CWorld* world = ActorHooks.world();
-  if (!source || !world) return true;
-  auto* copy = new CBlurPC(*source);
+  CWorld* world = SceneWorld();
+  CRenderObject* copy = master && world ? MakeActorCopy(ActorCopyKind::kBlur, *master) : nullptr;
+  if (!copy) return true;
   copy->HandleMessage(&effect, kTintMessage, r, g, b, 0);
   world->m_objectList.push_back(copy);
   return true;

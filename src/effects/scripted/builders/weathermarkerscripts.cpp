@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "actors/actorhooks.h"
+#include "actors/effectsceneview.h"
 #include "core/shell/gamerequestids.h"
 #include "core/syslib/random.h"
 #include "effects/particles/strlayers.h"
@@ -254,7 +254,7 @@ bool ThrownSpriteBuilder(CKesEffect& effect, const BuilderArgs& args) {
       prim->m_flags += kOwnFlags;
     }
   }
-  const CView* view = ActorHooks.view();
+  const CView* view = SceneCamera();
   const int32_t yaw = view ? ClampToInt32(view->m_longitude) % kTurn : 0;
   const int32_t angle = Angle(kesbuild::DirectionDegrees(effect.m_offset, effect.m_pos) + yaw);
   prim->m_renderFlags += kOwnFlags;
@@ -424,7 +424,7 @@ uint8_t WeatherFlag(uint8_t kind) {
 }
 
 bool OnStarMap() {
-  const auto* name = reinterpret_cast<const char*>(ActorHooks.gameMessage(kReqGetMapName, 0, 0, 0, 0));
+  const auto* name = reinterpret_cast<const char*>(AskGameMode(kReqGetMapName));
   return name && std::strcmp(name, kStarMap) == 0;
 }
 

@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <iterator>
 
-#include "actors/actorhooks.h"
+#include "actors/effectsceneview.h"
 #include "core/shell/gamerequestids.h"
 #include "effects/classes/effectmath.h"
 #include "effects/primitives/effectprim.h"
@@ -599,7 +599,7 @@ bool ShieldCharge(CKesEffect& effect, const BuilderArgs&) { return effect.PlaySt
 
 bool RandomPhrase(CKesEffect& effect, const BuilderArgs& args) {
   if (effect.m_frame == 0) {
-    ActorHooks.gameMessage(kReqRandomPhrase, static_cast<int8_t>(Byte(args, 0)), 0, 0, 0);
+    AskGameMode(kReqRandomPhrase, static_cast<int8_t>(Byte(args, 0)), 0, 0, 0);
   }
   return true;
 }
