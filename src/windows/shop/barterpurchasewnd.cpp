@@ -147,26 +147,11 @@ void UIBarterItemPurchaseWnd::OnCreate(int width, int height) {
   HandleMessage(nullptr, kWndMsgRefreshData, 0, 0, 0, 0);
 }
 
-void UIBarterItemPurchaseWnd::OnLButtonDown(int x, int y) {
-  if (y <= kTitleHeight - 1) {
-    UIFrameWnd::OnLButtonDown(x, y);
-    return;
-  }
-  const int n = EntryIndexAt(x, y);
-  if (n != m_marked) {
-    m_marked = n;
-    Invalidate();
-  }
-  if (n < 0) return;
-  const BarterItemEntry& entry = m_entries[static_cast<size_t>(n)];
-  GetUIHooks().startBarterItemDrag(kDragFromPurchase, entry.record, barter::ExtendedOf(entry), entry.record.m_count,
-                                   kDragNoSlot);
-}
+int UIBarterItemPurchaseWnd::DragSource() const { return kDragFromPurchase; }
 
 void UIBarterItemPurchaseWnd::OnDrop(int, int, const void* item) {
-  const auto* drag = static_cast<const UIDraggedItem*>(item);
-  if (RefuseDropDuringTrade()) return;
-  if (!drag || drag->Kind() != kDragFromBarter) return EndItemDrag();
+  const UIDraggedItem* drag = TakenDrop(item, kDragFromBarter);
+  if (!drag) return;
   if (IsOneAtATime(drag->fields.words[kDragWordType])) {
     HandleMessage(nullptr, shoplist::kMsgTakeBack, 0, 0, 0, 0);
     return;

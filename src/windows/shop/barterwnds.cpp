@@ -153,6 +153,32 @@ int32_t UIBarterListWnd::ShownPrice(const BarterItemEntry& entry) const {
   return static_cast<int32_t>(static_cast<uint32_t>(entry.price) * static_cast<uint32_t>(entry.record.m_count));
 }
 
+void UIBarterListWnd::OnLButtonDown(int x, int y) {
+  if (y <= kTitleHeight - 1) {
+    UIFrameWnd::OnLButtonDown(x, y);
+    return;
+  }
+  const int n = EntryIndexAt(x, y);
+  if (n != m_marked) {
+    m_marked = n;
+    Invalidate();
+  }
+  if (n < 0) return;
+  const BarterItemEntry& entry = m_entries[static_cast<size_t>(n)];
+  GetUIHooks().startBarterItemDrag(DragSource(), entry.record, barter::ExtendedOf(entry), DragCount(entry),
+                                   kDragNoSlot);
+}
+
+const UIDraggedItem* UIBarterListWnd::TakenDrop(const void* item, int source) {
+  const auto* drag = static_cast<const UIDraggedItem*>(item);
+  if (RefuseDropDuringTrade()) return nullptr;
+  if (!drag || drag->Kind() != source) {
+    EndItemDrag();
+    return nullptr;
+  }
+  return drag;
+}
+
 void UIBarterListWnd::OnRButtonDown(int x, int y) {
   BarterItemEntry entry = EntryAt(x, y);
   if (entry.record.m_index == 0) return;
@@ -221,25 +247,11 @@ void UIBartermarketWnd::OnCreate(int width, int height) {
   HandleMessage(nullptr, kWndMsgRefreshData, 0, 0, 0, 0);
 }
 
-void UIBartermarketWnd::OnLButtonDown(int x, int y) {
-  if (y <= kTitleHeight - 1) {
-    UIFrameWnd::OnLButtonDown(x, y);
-    return;
-  }
-  const int n = EntryIndexAt(x, y);
-  if (n != m_marked) {
-    m_marked = n;
-    Invalidate();
-  }
-  if (n < 0) return;
-  const BarterItemEntry& entry = m_entries[static_cast<size_t>(n)];
-  GetUIHooks().startBarterItemDrag(kDragFromBarter, entry.record, barter::ExtendedOf(entry), 1, kDragNoSlot);
-}
+int UIBartermarketWnd::DragSource() const { return kDragFromBarter; }
 
 void UIBartermarketWnd::OnDrop(int, int, const void* item) {
-  const auto* drag = static_cast<const UIDraggedItem*>(item);
-  if (RefuseDropDuringTrade()) return;
-  if (!drag || drag->Kind() != kDragFromPurchase) return EndItemDrag();
+  const UIDraggedItem* drag = TakenDrop(item, kDragFromPurchase);
+  if (!drag) return;
   if (drag->Count() == 1) {
     HandleMessage(nullptr, shoplist::kMsgTakeBack, 0, 0, 0, 0);
     return;

@@ -61,6 +61,8 @@ class UIBarterListWnd : public UIShopListWnd {
   static constexpr int kCurrencyColumnX = 72;
 
   void OnDraw() override;
+  // A press below the title marks the row and starts dragging its entry.
+  void OnLButtonDown(int x, int y) override;
   void OnRButtonDown(int x, int y) override;
   void OnMouseHover(int x, int y) override;
 
@@ -75,6 +77,13 @@ class UIBarterListWnd : public UIShopListWnd {
  protected:
   // The market's rows show the stock; the chosen list's the amounts and their cost.
   virtual bool IsChosenList() const = 0;
+  // Where a drag from the rows comes from, and how many of the entry it carries.
+  virtual int DragSource() const = 0;
+  virtual int32_t DragCount(const BarterItemEntry& entry) const = 0;
+  int RowsFor(int height) const override { return BarLengthFor(height) / kCell; }
+  // The drag a drop brings when the window takes it: none while trading, none (the drag ended) from
+  // elsewhere than the source.
+  const UIDraggedItem* TakenDrop(const void* item, int source);
   void Rebuild();
   int32_t ShownPrice(const BarterItemEntry& entry) const;
 
@@ -89,12 +98,12 @@ class UIBartermarketWnd : public UIBarterListWnd {
 
   void OnCreate(int width, int height) override;
   void OnDrop(int x, int y, const void* item) override;
-  void OnLButtonDown(int x, int y) override;
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
 
  protected:
   bool IsChosenList() const override { return false; }
-  int RowsFor(int height) const override { return BarLengthFor(height) / kCell; }
+  int DragSource() const override;
+  int32_t DragCount(const BarterItemEntry&) const override { return 1; }
   int BarLengthFor(int height) const override { return height - kFooter - kTitleHeight; }
 
  private:
@@ -109,12 +118,12 @@ class UIBarterItemPurchaseWnd : public UIBarterListWnd {
 
   void OnCreate(int width, int height) override;
   void OnDrop(int x, int y, const void* item) override;
-  void OnLButtonDown(int x, int y) override;
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
 
  protected:
   bool IsChosenList() const override { return true; }
-  int RowsFor(int height) const override { return BarLengthFor(height) / kCell; }
+  int DragSource() const override;
+  int32_t DragCount(const BarterItemEntry& entry) const override { return entry.record.m_count; }
   int BarLengthFor(int height) const override { return height - kRowsHeightLess; }
   void PlaceAfterResize() override { PlaceTotalAndButtons(false); }
 
