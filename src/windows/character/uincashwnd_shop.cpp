@@ -422,18 +422,23 @@ void UInCashWnd::CountPages() {
   HandleMessage(this, kWndMsgRefresh, 0, 0, 0, 0);
 }
 
-void UInCashWnd::RebuildGrid() {
-  m_gridList.clear();
+std::vector<CItemRecord> UInCashWnd::TabEntriesOnSale(int32_t tab) {
+  std::vector<CItemRecord> entries;
   if (const ItemListState* lists = ContextItemLists()) {
     constexpr uint16_t kSaleEnded = 0xFFFF;
-    for (int n = 0; n < lists->GetCashTabCount(m_tab); ++n) {
+    for (int n = 0; n < lists->GetCashTabCount(tab); ++n) {
       CItemRecord entry;
-      lists->GetCashTabItemAt(entry, m_tab, n);
+      lists->GetCashTabItemAt(entry, tab, n);
       if (entry.m_index == 0) continue;
-      if (m_tab == kSpecialSaleTab && entry.m_equipWordA == kSaleEnded) continue;
-      m_gridList.push_back(entry);
+      if (tab == kSpecialSaleTab && entry.m_equipWordA == kSaleEnded) continue;
+      entries.push_back(entry);
     }
   }
+  return entries;
+}
+
+void UInCashWnd::RebuildGrid() {
+  m_gridList = TabEntriesOnSale(m_tab);
   Invalidate();
 }
 

@@ -260,21 +260,12 @@ void UIMerchantItemShopWnd::ResizeFromRect(int width, int height) {
 
 void UIMerchantItemShopWnd::OnDraw() {
   const char* head = GetMsgString(m_mode == kModeBuyingStore ? kMsgBuyingTitle : kMsgVendingTitle);
-  DrawTitleBar(false, "", m_w);
-  if (m_h <= kTitleHeight) return;
-  DrawEdges(m_h - kFrameHeight);
-  DrawButtonBar(kVendorButtonBarStyle, m_w, 1);
-  int j = 0;
-  for (const CItemRecord& record : m_items) {
-    if (IsHiddenRecord(record)) continue;
-    if (j >= m_rows) break;
-    const int y0 = kCell * j;
-    DrawItemIcon(kLeftMargin + kIconInset, y0 + kVendorIconY, record, false, false);
+  const bool open = DrawListRows(kVendorButtonBarStyle, kVendorIconY, [this](const CItemRecord& record, int y0) {
     const std::string price = " " + VendorCommas(record.m_price) + " Z";
     TextOutRight(m_w - kPriceRightLess, y0 + kVendorRowTextY, price.c_str(), 0, 0, kVendorFont, 0, 0);
     DrawItemName(kLeftMargin + kVendorNameX, y0 + kVendorRowTextY, m_w / 2, record, kVendorFont);
-    ++j;
-  }
+  });
+  if (!open) return;
   TextOut(kVendorTitleX, kVendorTitleY, head, 0, 0, kVendorFont, 0, 0);
   const uint32_t left = TimeLeft();
   if (left == 0) return;
@@ -456,21 +447,11 @@ void UIMerchantItemPurchaseWnd::Refresh() {
 }
 
 void UIMerchantItemPurchaseWnd::OnDraw() {
-  DrawTitleBar(false, "", m_w);
-  if (m_h <= kTitleHeight) return;
-  DrawEdges(m_h - kFrameHeight);
-  DrawButtonBar(kVendorButtonBarStyle, m_w, 1);
-  int j = 0;
-  for (const CItemRecord& record : m_items) {
-    if (IsHiddenRecord(record)) continue;
-    if (j >= m_rows) break;
-    const int y0 = kCell * j;
-    DrawItemIcon(kLeftMargin + kIconInset, y0 + kVendorIconY, record, false, false);
+  DrawListRows(kVendorButtonBarStyle, kVendorIconY, [this](const CItemRecord& record, int y0) {
     DrawItemName(kLeftMargin + kVendorNameX, y0 + kVendorRowTextY, m_w / 3, record, kVendorFont);
     const std::string price = " " + VendorCommas(record.m_price) + " Raru";
     TextOutRight(m_w - kPriceRightLess, y0 + kVendorRowTextY, price.c_str(), 0, 0, kVendorFont, 0, 0);
-    ++j;
-  }
+  });
 }
 
 void UIMerchantItemPurchaseWnd::OnLButtonDown(int x, int y) {
