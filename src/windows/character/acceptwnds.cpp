@@ -14,6 +14,7 @@
 #include "ui/uihooks.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
+#include "ui/windowrectrecord.h"
 #include "windows/character/dialogparts.h"
 
 REGISTER_WINDOW(UIChooseSellBuyWnd::kWindowId, UIChooseSellBuyWnd);
@@ -160,13 +161,7 @@ void UIExchangeAcceptWnd::OnCreate(int width, int height) {
   ShowText(kPlaceholder);
 }
 
-void UIExchangeAcceptWnd::SaveLayout() {
-  if (!m_savedRect) return;
-  m_savedRect[0] = m_x;
-  m_savedRect[1] = m_y;
-  m_savedRect[2] = m_w;
-  m_savedRect[3] = m_h;
-}
+void UIExchangeAcceptWnd::SaveLayout() { SaveWindowRect(m_savedRect, *this); }
 
 void UIExchangeAcceptWnd::TakeAnswer(int windowId, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4, bool recorded,
                                      const std::function<void(bool ok)>& answer) {

@@ -11,6 +11,7 @@
 #include "ui/controls/listbox.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
+#include "ui/windowrectrecord.h"
 #include "windows/character/chooserparts.h"
 #include "windows/character/dialogparts.h"
 #include "windows/character/saydialogwnd.h"
@@ -44,13 +45,7 @@ bool UIChooseWnd::OptionRowText(const std::string& option, std::string& row) {
 
 void UIChooseWnd::OnCreate(int width, int height) { m_list = chooserparts::AddListAndButtons(*this, width, height); }
 
-void UIChooseWnd::SaveLayout() {
-  if (!m_savedRect) return;
-  m_savedRect[0] = m_x;
-  m_savedRect[1] = m_y;
-  m_savedRect[2] = m_w;
-  m_savedRect[3] = m_h;
-}
+void UIChooseWnd::SaveLayout() { SaveWindowRect(m_savedRect, *this); }
 
 void UIChooseWnd::OnDraw() { DrawTiledBackground(0, 0, m_w, m_h); }
 

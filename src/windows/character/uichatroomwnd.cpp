@@ -34,6 +34,7 @@
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowparts.h"
+#include "ui/windowrectrecord.h"
 
 REGISTER_WINDOW(UIChatRoomWnd::kWindowId, UIChatRoomWnd);
 
@@ -107,13 +108,7 @@ std::string ChatRoomOutgoingLine(const std::string& text) {
 
 // The window.
 
-void UIChatRoomWnd::SaveLayout() {
-  if (!m_savedRect) return;
-  m_savedRect->x = m_x;
-  m_savedRect->y = m_y;
-  m_savedRect->width = m_w;
-  m_savedRect->height = m_h;
-}
+void UIChatRoomWnd::SaveLayout() { SaveWindowRect(m_savedRect, *this); }
 
 void UIChatRoomWnd::OnCreate(int w, int h) {
   m_enterCommandId = kBtnOk;

@@ -28,6 +28,7 @@
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
+#include "ui/windowrectrecord.h"
 #include "windows/item/itemdrag.h"
 #include "windows/item/itemdropcntwnd.h"
 #include "windows/item/itemstorewnd.h"
@@ -200,13 +201,7 @@ void UIItemStoreListBase::OnMouseHover(int x, int y) {
   mode->ShowBalloonNotice(text.c_str(), gx, gy, HasClientContext() ? ContextGetItemNameColor(record) : 0, 0);
 }
 
-void UIItemStoreListBase::SaveLayout() {
-  if (!m_savedInfo) return;
-  m_savedInfo->x = m_x;
-  m_savedInfo->y = m_y;
-  m_savedInfo->width = m_w;
-  m_savedInfo->height = m_h;
-}
+void UIItemStoreListBase::SaveLayout() { SaveWindowRect(m_savedInfo, *this); }
 
 void UIItemStoreListBase::FinishDrop() {
   if (const UIDraggedItem* drag = ActiveDrag()) {

@@ -39,6 +39,7 @@
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowparts.h"
+#include "ui/windowrectrecord.h"
 #include "windows/character/dialogparts.h"
 #include "windows/item/itemdeallocknotice.h"
 #include "windows/item/itemdrag.h"
@@ -368,11 +369,7 @@ void UIItemWnd::Restore(UIRectInfo* info) {
 
 void UIItemWnd::SaveLayout() {
   if (!m_savedInfo) return;
-  m_savedInfo->x = m_x;
-  m_savedInfo->y = m_y;
-  m_savedInfo->width = m_w;
-  m_savedInfo->height = m_h;
-  m_savedInfo->orgHeight = m_orgHeight;
+  SaveWindowRect(m_savedInfo, *this, m_orgHeight);
   m_savedInfo->curTab = m_curTab;
   m_savedInfo->curRadio1 = m_curRadio1;
   m_savedInfo->curRadio2 = m_curRadio2;

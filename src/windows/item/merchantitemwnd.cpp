@@ -32,6 +32,7 @@
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
+#include "ui/windowrectrecord.h"
 #include "windows/item/itemdrag.h"
 #include "windows/item/itemdropcntwnd.h"
 #include "world/mappropertymgr.h"
@@ -190,13 +191,7 @@ bool UIMerchantGridBase::ResizeGrid(int requestedWidth, int requestedHeight) {
   return true;
 }
 
-void UIMerchantGridBase::SaveLayout() {
-  if (!m_rectInfo) return;
-  m_rectInfo->x = m_x;
-  m_rectInfo->y = m_y;
-  m_rectInfo->width = m_w;
-  m_rectInfo->height = m_h;
-}
+void UIMerchantGridBase::SaveLayout() { SaveWindowRect(m_rectInfo, *this); }
 
 void UIMerchantGridBase::ShowDescription(const CItemRecord& record) {
   UIWindowMgr* mgr = InstanceUIWindowMgr();

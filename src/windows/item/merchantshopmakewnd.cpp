@@ -1,6 +1,7 @@
 // The shop set-up window: its children, the goods from the context's set-up list, the layout that
 // grows a row at a time until the screen is full, drops from the mirror, price entry and OK's checks.
 #include "windows/item/merchantshopmakewnd.h"
+#include "ui/windowrectrecord.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -957,7 +958,7 @@ void UIMerchantShopMakeWnd::PrintList(bool buying) {
 void UIMerchantShopMakeWnd::PrintSaleList() { PrintList(false); }
 void UIMerchantShopMakeWnd::PrintBuyList() { PrintList(true); }
 
-void UIMerchantShopMakeWnd::SaveLayout() { SaveShopWindowRect(m_rectInfo, *this); }
+void UIMerchantShopMakeWnd::SaveLayout() { SaveWindowRect(m_rectInfo, *this); }
 
 UIStateRecords UIMerchantShopMakeWnd::GetStateRecords() {
   const uint16_t* tags = m_mode == kModeBuyingStore ? kRecordsBuying : kRecordsVending;

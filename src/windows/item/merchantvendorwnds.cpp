@@ -1,6 +1,7 @@
 // Another player's shop: its list that grows with the stock, the picked list with the amounts cut to
 // the stock and to 30,000 and the payability checks, and the confirmation that sends the purchase.
 #include "windows/item/merchantvendorwnds.h"
+#include "ui/windowrectrecord.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -177,14 +178,6 @@ int VendorHeightStep(int h) {
 
 }  // namespace
 
-void SaveShopWindowRect(UIRectInfo* info, const UIWindow& window) {
-  if (!info) return;
-  info->x = window.GetX();
-  info->y = window.GetY();
-  info->width = window.GetWidth();
-  info->height = window.GetHeight();
-}
-
 bool ReadShopLimitPayload(std::span<const uint8_t> payload, uint32_t& limit) {
   // A payload under four bytes keeps the limit.
   if (payload.size() < sizeof limit) return false;
@@ -345,7 +338,7 @@ void UIMerchantItemShopWnd::FinishDrop() {
   EndItemDrag();
 }
 
-void UIMerchantItemShopWnd::SaveLayout() { SaveShopWindowRect(m_rectInfo, *this); }
+void UIMerchantItemShopWnd::SaveLayout() { SaveWindowRect(m_rectInfo, *this); }
 
 UIStateRecords UIMerchantItemShopWnd::GetStateRecords() {
   UIStateRecords records;
@@ -589,7 +582,7 @@ void UIMerchantItemPurchaseWnd::Trade() {
   CloseTrade();
 }
 
-void UIMerchantItemPurchaseWnd::SaveLayout() { SaveShopWindowRect(m_rectInfo, *this); }
+void UIMerchantItemPurchaseWnd::SaveLayout() { SaveWindowRect(m_rectInfo, *this); }
 
 UIStateRecords UIMerchantItemPurchaseWnd::GetStateRecords() {
   UIStateRecords records;

@@ -1,4 +1,5 @@
 #include "windows/shop/macroreporterwnd.h"
+#include "ui/windowrectrecord.h"
 
 #include <algorithm>
 #include <string>
@@ -329,12 +330,7 @@ void UIMacroReporterWnd::Restore(UIRectInfo* record) {
 }
 
 void UIMacroReporterWnd::SaveLayout() {
-  if (m_record) {
-    m_record->width = m_w;
-    m_record->height = m_h;
-    m_record->x = m_x;
-    m_record->y = m_y;
-  }
+  SaveWindowRect(m_record, *this);
   MacroReporterRecord.selectionMode = m_selectionMode ? 1 : 0;
   MacroReporterRecord.suspects = m_suspects;
 }
