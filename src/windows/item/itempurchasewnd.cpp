@@ -1,6 +1,7 @@
 // The purchase list: drops from the shop's list within the limits, the total line, buying and
 // cancelling, its records, the grip and the drawing.
 #include "windows/item/itempurchasewnd.h"
+#include "ui/windowparts.h"
 
 #include <algorithm>
 #include <span>
@@ -12,8 +13,6 @@
 #include "core/config/clientinfo.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
-#include "core/shell/mode.h"
-#include "core/shell/moderunner.h"
 #include "core/shell/shellstate.h"
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
@@ -89,10 +88,6 @@ constexpr int kPurchaseDefaultWidth = 280;
 constexpr int kPurchaseDefaultHeight = 152;
 constexpr int kServiceKorea = 0;
 constexpr int kServicePublisher = 6;
-
-void SendPurchaseRequest(int message, intptr_t a1 = 0) {
-  if (CMode* mode = CModeRunner::CurrentMode()) mode->HandleMessage(message, a1, 0, 0, 0);
-}
 
 }  // namespace
 
@@ -297,7 +292,7 @@ void UIItemPurchaseWnd::BuyWithPoints() {
     return;
   }
   if (m_pointsEdit) m_pointsEdit->SetText("0");
-  SendPurchaseRequest(kReqPointShopBuy, static_cast<intptr_t>(spend));
+  wndparts::SendToMode(kReqPointShopBuy, static_cast<intptr_t>(spend));
   HandleMessage(nullptr, kWndMsgRefreshData, 0, 0, 0, 0);
 }
 
@@ -309,8 +304,8 @@ void UIItemPurchaseWnd::Buy() {
     shoplist::RedChatLine(0, kTooManyKinds);
     return;
   }
-  SendPurchaseRequest(kReqNpcBuy);
-  SendPurchaseRequest(kReqCloseShopWindows);
+  wndparts::SendToMode(kReqNpcBuy);
+  wndparts::SendToMode(kReqCloseShopWindows);
   if (ItemListState* owned = ContextItemLists()) owned->ClearShopLists();
 }
 
@@ -354,7 +349,7 @@ int64_t UIItemPurchaseWnd::HandleMessage(UIWindow* sender, int message, intptr_t
           mgr->CloseWindowById(kWindowIdItemShop);
           mgr->CloseWindowById(kWindowIdItemPurchase);
         }
-        SendPurchaseRequest(kReqCloseShopWindows);
+        wndparts::SendToMode(kReqCloseShopWindows);
         if (ItemListState* lists = ContextItemLists()) lists->ClearShopLists();
       }
       return 0;

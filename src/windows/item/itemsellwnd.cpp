@@ -1,6 +1,7 @@
 // The sell lists: drops from the shop's list, the total line, selling or exchanging, cancelling,
 // the records, the grip and the drawing.
 #include "windows/item/itemsellwnd.h"
+#include "ui/windowparts.h"
 
 #include <span>
 #include <string>
@@ -11,8 +12,6 @@
 #include "context/shopsalesound.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
-#include "core/shell/mode.h"
-#include "core/shell/moderunner.h"
 #include "core/shell/shellstate.h"
 #include "data/msgstringtable.h"
 #include "ui/controls/tab.h"
@@ -45,10 +44,6 @@ constexpr int kSellDefaultHeight = 152;
 constexpr int kSellBoxWidth = 280;
 constexpr int kSellBoxHeight = 120;
 constexpr int kSellBoxYesNo = 2;
-
-void SendSellRequest(int message, intptr_t a1 = 0) {
-  if (CMode* mode = CModeRunner::CurrentMode()) mode->HandleMessage(message, a1, 0, 0, 0);
-}
 
 std::string SellTotalLine(int64_t total) { return "Total : " + shoplist::Grouped(total) + " Raru"; }
 
@@ -94,7 +89,7 @@ void UIItemSellWnd::EndShop() {
     mgr->CloseWindowById(ShopId());
     mgr->CloseWindowById(OwnId());
   }
-  if (!m_exchange) SendSellRequest(kReqCloseShopWindows);
+  if (!m_exchange) wndparts::SendToMode(kReqCloseShopWindows);
   if (ItemListState* lists = ContextItemLists()) lists->ClearShopLists();
 }
 
@@ -105,7 +100,7 @@ void UIItemSellWnd::Sell() {
     shoplist::RedChatLine(0, "Nothing was sold: an item of the list is no longer held.");
     return;
   }
-  SendSellRequest(kReqNpcSell);
+  wndparts::SendToMode(kReqNpcSell);
   EndShop();
 }
 
@@ -116,7 +111,7 @@ void UIItemSellWnd::Exchange() {
   const int answer = mgr ? mgr->MessageBox(GetMsgString(kMsgExchangeConfirm), kSellBoxYesNo, 1, 0, 0,
                                            UIMessageBox::kKoreanCaption, kSellBoxWidth, kSellBoxHeight, 0)
                          : 0;
-  SendSellRequest(answer == kBtnYes ? kReqBuyerSell : kReqBuyerSellNone, m_exchangeKind);
+  wndparts::SendToMode(answer == kBtnYes ? kReqBuyerSell : kReqBuyerSellNone, m_exchangeKind);
   EndShop();
 }
 
@@ -219,7 +214,7 @@ int64_t UIItemSellWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1,
         if (m_exchange) Exchange();
         else Sell();
       } else if (a1 == kCmdCancel) {
-        if (m_exchange) SendSellRequest(kReqBuyerSellNone, m_exchangeKind);
+        if (m_exchange) wndparts::SendToMode(kReqBuyerSellNone, m_exchangeKind);
         EndShop();
       }
       return 0;

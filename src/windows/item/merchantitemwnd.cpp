@@ -1,6 +1,7 @@
 // The cart: its refresh from the cart list, the grip's sizes, the counters, drops from the
 // inventory and the storage, lifting with the Shift link, Alt + right moves and its saved place.
 #include "windows/item/merchantitemwnd.h"
+#include "ui/windowparts.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -69,10 +70,6 @@ constexpr uint32_t kCartGrey = 0x232323;
 constexpr uint32_t kCartRed = 0x0000FF;
 constexpr int kCartDefaultX = 200;
 constexpr int kCartDefaultY = 120;
-
-void SendCartRequest(int message, intptr_t a1 = 0, intptr_t a2 = 0) {
-  if (CMode* mode = CModeRunner::CurrentMode()) mode->HandleMessage(message, a1, a2, 0, 0);
-}
 
 // The cart opens only on a map whose properties allow a shop; before the map properties exist no
 // map does.
@@ -243,8 +240,8 @@ void UIMerchantItemWnd::OnDrop(int, int, const void* item) {
 
 void UIMerchantItemWnd::FinishDrop() {
   if (const UIDraggedItem* drag = ActiveDrag()) {
-    if (drag->Kind() == kDragFromInventory) SendCartRequest(kReqCartPut, drag->Index(), drag->Count());
-    else if (drag->Kind() == kDragFromStorage) SendCartRequest(kReqStorageToCart, drag->Index(), drag->Count());
+    if (drag->Kind() == kDragFromInventory) wndparts::SendToMode(kReqCartPut, drag->Index(), drag->Count());
+    else if (drag->Kind() == kDragFromStorage) wndparts::SendToMode(kReqStorageToCart, drag->Index(), drag->Count());
   }
   EndItemDrag();
 }
@@ -277,7 +274,7 @@ void UIMerchantItemWnd::OnRButtonDown(int x, int y) {
   else if (mgr->FindWindowById(kWindowIdItem)) request = kReqCartTake;
   if (request == 0) return;
   gate->m_quickMoveReady = 0;
-  SendCartRequest(request, record.m_index, record.m_count);
+  wndparts::SendToMode(request, record.m_index, record.m_count);
 }
 
 void UIMerchantItemWnd::OnMouseHover(int x, int y) { ShowRecordBalloon(GetItemAt(x, y), x, y, kCartHoverMsg); }

@@ -1,10 +1,9 @@
 #include "windows/item/pararesultwnd.h"
+#include "ui/windowparts.h"
 
 #include "context/itemliststate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
-#include "core/shell/mode.h"
-#include "core/shell/moderunner.h"
 #include "data/msgstringtable.h"
 #include "platform/log.h"
 #include "ui/controls/tab.h"
@@ -30,10 +29,6 @@ constexpr int kParaTitleWidth = 70;
 constexpr int kParaOkRightLess = 61;
 constexpr int kParaOkBottomLess = 24;
 constexpr int kParaNameWidth = 95;
-
-void TellModeOfParaResult(int message) {
-  if (CMode* mode = CModeRunner::CurrentMode()) mode->HandleMessage(message, 0, 0, 0, 0);
-}
 
 }  // namespace
 
@@ -122,7 +117,7 @@ int64_t UIParaResultWnd::HandleMessage(UIWindow* sender, int message, intptr_t a
                   static_cast<int32_t>(a4));
       if (a1 == kCmdOk) {
         parashop::EndShopOnce();
-        TellModeOfParaResult(kReqCloseShopWindows);
+        wndparts::SendToMode(kReqCloseShopWindows);
         if (ItemListState* lists = ContextItemLists()) lists->ClearShopLists();
       }
       return 0;

@@ -1,6 +1,7 @@
 // The limited-stock shop's two lists: take-backs into the goods, drops into the purchase list
 // within the stock, the money and the weight the character carries, buying and cancelling.
 #include "windows/item/parashopwnds.h"
+#include "ui/windowparts.h"
 
 #include <string>
 
@@ -9,7 +10,6 @@
 #include "context/playerstate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
-#include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
 #include "core/shell/modetypes.h"
 #include "data/msgformat.h"
@@ -34,10 +34,6 @@ constexpr int kMsgAboveStock = 2531;
 constexpr int kMsgTooHeavy = 2536;
 constexpr int32_t kUnlimitedStock = -1;
 constexpr int32_t kAmountModeBackToGoods = 22;
-
-void SendModeMessage(int message) {
-  if (CMode* mode = CModeRunner::CurrentMode()) mode->HandleMessage(message, 0, 0, 0, 0);
-}
 
 // The limited-stock shop's windows tell the mode that it closed (the result window the game mode
 // only).
@@ -78,7 +74,7 @@ void EndShopOnce() {
   ItemWindowState* state = ContextItemWindows();
   if (state && state->m_paraShopEnded) return;
   if (state) state->m_paraShopEnded = 1;
-  SendModeMessage(kReqRequest9D8);
+  wndparts::SendToMode(kReqRequest9D8);
 }
 
 int64_t PurchaseLoad(const ItemListState& lists) {
@@ -204,7 +200,7 @@ void UIParaItemPurchaseWnd::BuyPara() {
   const ItemListState* lists = ContextItemLists();
   CItemRecord first;
   if (lists && lists->GetPurchaseCount() > 0) lists->GetPurchaseItemAt(first, 0);
-  SendModeMessage(first.m_isListed != 0 ? kReqCurrencyShopBuyB : kReqCurrencyShopBuy);
+  wndparts::SendToMode(first.m_isListed != 0 ? kReqCurrencyShopBuyB : kReqCurrencyShopBuy);
   if (ItemListState* owned = ContextItemLists()) owned->ClearShopLists();
 }
 
@@ -219,7 +215,7 @@ int64_t UIParaItemPurchaseWnd::HandleMessage(UIWindow* sender, int message, intp
         BuyPara();
       } else {
         parashop::EndShopOnce();
-        SendModeMessage(kReqCloseShopWindows);
+        wndparts::SendToMode(kReqCloseShopWindows);
         if (ItemListState* lists = ContextItemLists()) lists->ClearShopLists();
       }
       return 0;
