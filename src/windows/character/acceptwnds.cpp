@@ -15,6 +15,7 @@
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowrectrecord.h"
+#include "windows/character/chooserparts.h"
 #include "windows/character/dialogparts.h"
 
 REGISTER_WINDOW(UIChooseSellBuyWnd::kWindowId, UIChooseSellBuyWnd);
@@ -49,18 +50,6 @@ void AcceptEmptyShopLists() {
 bool CloseChooserWindow(UIWindowMgr& mgr, int id) {
   dialogparts::SendToMode(kReqRequest9D4);
   return mgr.RunUsualCloseStep(id);
-}
-
-// Whether the block opens with the start record and a whole end record follows.
-bool AcceptBlockEnds(std::span<const uint8_t> records, uint16_t start, uint16_t end) {
-  size_t offset = 0;
-  uint16_t tag = 0;
-  std::span<const uint8_t> payload;
-  if (!NextTaggedRecord(records, offset, tag, payload) || tag != start) return false;
-  while (NextTaggedRecord(records, offset, tag, payload)) {
-    if (tag == end) return true;
-  }
-  return false;
 }
 
 }  // namespace
@@ -146,7 +135,8 @@ UIStateRecords UIChooseSellBuyWnd::GetStateRecords() {
 }
 
 void UIChooseSellBuyWnd::Restore(std::span<const uint8_t> records) {
-  if (!AcceptBlockEnds(records, kTagStart, kTagEnd)) return;
+  // Only a block that opens with the start record and has its end counts; it holds no rows.
+  if (!chooserparts::ReadRows(records, kTagStart, kTagEnd, kTagEnd, [](const char*) {})) return;
   GetUIHooks().resumeNpcConversation();
   HandleMessage(nullptr, kWndMsgOwnerActor, 0, 0, 0, 0);
   for (int id : kShopWindowsOfChooser) CloseAcceptWindow(id);
