@@ -149,15 +149,13 @@ void UIBarterItemPurchaseWnd::OnCreate(int width, int height) {
 
 int UIBarterItemPurchaseWnd::DragSource() const { return kDragFromPurchase; }
 
-void UIBarterItemPurchaseWnd::OnDrop(int, int, const void* item) {
-  const UIDraggedItem* drag = TakenDrop(item, kDragFromBarter);
-  if (!drag) return;
-  if (IsOneAtATime(drag->fields.words[kDragWordType])) {
-    HandleMessage(nullptr, shoplist::kMsgTakeBack, 0, 0, 0, 0);
-    return;
-  }
-  AskAmount(UIItemDropCntWnd::kModeBarterPurchase);
+int UIBarterItemPurchaseWnd::DropSource() const { return kDragFromBarter; }
+
+bool UIBarterItemPurchaseWnd::TakesAtOnce(const UIDraggedItem& drag) const {
+  return IsOneAtATime(drag.fields.words[kDragWordType]);
 }
+
+int32_t UIBarterItemPurchaseWnd::AmountMode() const { return UIItemDropCntWnd::kModeBarterPurchase; }
 
 void UIBarterItemPurchaseWnd::TakeDrop() {
   const UIDraggedItem* drag = ActiveDrag();

@@ -169,6 +169,16 @@ void UIBarterListWnd::OnLButtonDown(int x, int y) {
                                    kDragNoSlot);
 }
 
+void UIBarterListWnd::OnDrop(int, int, const void* item) {
+  const UIDraggedItem* drag = TakenDrop(item, DropSource());
+  if (!drag) return;
+  if (TakesAtOnce(*drag)) {
+    HandleMessage(nullptr, shoplist::kMsgTakeBack, 0, 0, 0, 0);
+    return;
+  }
+  AskAmount(AmountMode());
+}
+
 const UIDraggedItem* UIBarterListWnd::TakenDrop(const void* item, int source) {
   const auto* drag = static_cast<const UIDraggedItem*>(item);
   if (RefuseDropDuringTrade()) return nullptr;
@@ -249,15 +259,11 @@ void UIBartermarketWnd::OnCreate(int width, int height) {
 
 int UIBartermarketWnd::DragSource() const { return kDragFromBarter; }
 
-void UIBartermarketWnd::OnDrop(int, int, const void* item) {
-  const UIDraggedItem* drag = TakenDrop(item, kDragFromPurchase);
-  if (!drag) return;
-  if (drag->Count() == 1) {
-    HandleMessage(nullptr, shoplist::kMsgTakeBack, 0, 0, 0, 0);
-    return;
-  }
-  AskAmount(UIItemDropCntWnd::kModeBarterMarket);
-}
+int UIBartermarketWnd::DropSource() const { return kDragFromPurchase; }
+
+bool UIBartermarketWnd::TakesAtOnce(const UIDraggedItem& drag) const { return drag.Count() == 1; }
+
+int32_t UIBartermarketWnd::AmountMode() const { return UIItemDropCntWnd::kModeBarterMarket; }
 
 void UIBartermarketWnd::TakeBack() {
   const UIDraggedItem* drag = ActiveDrag();

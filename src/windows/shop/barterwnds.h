@@ -63,6 +63,8 @@ class UIBarterListWnd : public UIShopListWnd {
   void OnDraw() override;
   // A press below the title marks the row and starts dragging its entry.
   void OnLButtonDown(int x, int y) override;
+  // A drag from the other list comes back at once when it is of one piece, else asks how many.
+  void OnDrop(int x, int y, const void* item) override;
   void OnRButtonDown(int x, int y) override;
   void OnMouseHover(int x, int y) override;
 
@@ -80,6 +82,11 @@ class UIBarterListWnd : public UIShopListWnd {
   // Where a drag from the rows comes from, and how many of the entry it carries.
   virtual int DragSource() const = 0;
   virtual int32_t DragCount(const BarterItemEntry& entry) const = 0;
+  // Where the drops it takes come from, whether one is taken without an amount, and the amount
+  // window's mode for the others.
+  virtual int DropSource() const = 0;
+  virtual bool TakesAtOnce(const UIDraggedItem& drag) const = 0;
+  virtual int32_t AmountMode() const = 0;
   int RowsFor(int height) const override { return BarLengthFor(height) / kCell; }
   // The drag a drop brings when the window takes it: none while trading, none (the drag ended) from
   // elsewhere than the source.
@@ -97,13 +104,15 @@ class UIBartermarketWnd : public UIBarterListWnd {
   static constexpr int kFooter = 29;
 
   void OnCreate(int width, int height) override;
-  void OnDrop(int x, int y, const void* item) override;
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
 
  protected:
   bool IsChosenList() const override { return false; }
   int DragSource() const override;
   int32_t DragCount(const BarterItemEntry&) const override { return 1; }
+  int DropSource() const override;
+  bool TakesAtOnce(const UIDraggedItem& drag) const override;
+  int32_t AmountMode() const override;
   int BarLengthFor(int height) const override { return height - kFooter - kTitleHeight; }
 
  private:
@@ -117,13 +126,15 @@ class UIBarterItemPurchaseWnd : public UIBarterListWnd {
   static constexpr int kRowsHeightLess = 38;
 
   void OnCreate(int width, int height) override;
-  void OnDrop(int x, int y, const void* item) override;
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
 
  protected:
   bool IsChosenList() const override { return true; }
   int DragSource() const override;
   int32_t DragCount(const BarterItemEntry& entry) const override { return entry.record.m_count; }
+  int DropSource() const override;
+  bool TakesAtOnce(const UIDraggedItem& drag) const override;
+  int32_t AmountMode() const override;
   int BarLengthFor(int height) const override { return height - kRowsHeightLess; }
   void PlaceAfterResize() override { PlaceTotalAndButtons(false); }
 
