@@ -10,6 +10,7 @@
 #include "core/shell/moderunner.h"
 #include "data/msgstringtable.h"
 #include "ui/controls/textviewer.h"
+#include "ui/recordedcommand.h"
 #include "ui/skinmgr.h"
 #include "ui/uihooks.h"
 #include "ui/uiwindowfactory.h"
@@ -102,8 +103,7 @@ int64_t UIChooseSellBuyWnd::HandleMessage(UIWindow* sender, int message, intptr_
                                           intptr_t a4) {
   switch (message) {
     case kWndMsgCommand: {
-      RecordEvent(static_cast<int32_t>(a1), static_cast<int32_t>(a2), static_cast<int32_t>(a3),
-                  static_cast<int32_t>(a4));
+      RecordCommandValues(*this, a1, a2, a3, a4);
       // A hidden chooser already handed the shop on: its buttons do nothing more.
       if (!GetShow()) return 0;
       const int32_t npc = m_subjectId;
@@ -155,8 +155,7 @@ void UIExchangeAcceptWnd::SaveLayout() { SaveWindowRect(m_savedRect, *this); }
 
 void UIExchangeAcceptWnd::TakeAnswer(int windowId, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4, bool recorded,
                                      const std::function<void(bool ok)>& answer) {
-  if (recorded)
-    RecordEvent(static_cast<int32_t>(a1), static_cast<int32_t>(a2), static_cast<int32_t>(a3), static_cast<int32_t>(a4));
+  if (recorded) RecordCommandValues(*this, a1, a2, a3, a4);
   if (a1 != kBtnOk && a1 != kBtnCancel) return;
   // The window goes first: the answer may open the next question in its place.
   CloseAcceptWindow(windowId);
@@ -197,8 +196,7 @@ int64_t UIExchangeAcceptWnd::HandleMessage(UIWindow* sender, int message, intptr
                                            intptr_t a4) {
   switch (message) {
     case kWndMsgCommand:
-      RecordEvent(static_cast<int32_t>(a1), static_cast<int32_t>(a2), static_cast<int32_t>(a3),
-                  static_cast<int32_t>(a4));
+      RecordCommandValues(*this, a1, a2, a3, a4);
       if (a1 != kBtnOk && a1 != kBtnCancel) return 0;
       CloseAcceptWindow(kWindowId);
       dialogparts::SendToMode(kReqTradeAnswer, a1 == kBtnOk ? kAnswerAccept : kAnswerRefuse);

@@ -9,6 +9,7 @@
 #include "data/itemrecord.h"
 #include "data/msgstringtable.h"
 #include "ui/controls/listbox.h"
+#include "ui/recordedcommand.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowrectrecord.h"
@@ -81,8 +82,7 @@ int64_t UIChooseWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, i
   if (dialogparts::RefusedWhileComposingMail()) return 0;
   switch (message) {
     case kWndMsgCommand:
-      RecordEvent(static_cast<int32_t>(a1), static_cast<int32_t>(a2), static_cast<int32_t>(a3),
-                  static_cast<int32_t>(a4));
+      RecordCommandValues(*this, a1, a2, a3, a4);
       if (a1 == kBtnOk) {
         Answer();
       } else if (a1 == kBtnCancel) {

@@ -1,5 +1,4 @@
 #include "windows/character/companionwndparts.h"
-#include "ui/windowrectrecord.h"
 
 #include <string>
 
@@ -17,6 +16,7 @@
 #include "ui/uipath.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowmgr.h"
+#include "ui/windowrectrecord.h"
 
 namespace companion {
 

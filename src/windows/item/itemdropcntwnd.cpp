@@ -1,7 +1,6 @@
 // The amount window: its rows of modes, the amount read and checked, the destination told, the
 // replayed confirmation, and showing and hiding with the drag's amount.
 #include "windows/item/itemdropcntwnd.h"
-#include "ui/windowparts.h"
 
 #include <algorithm>
 #include <cctype>
@@ -24,6 +23,7 @@
 #include "ui/uimessagebox.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
+#include "ui/windowparts.h"
 #include "windows/item/itemdrag.h"
 #include "windows/item/shoplistparts.h"
 

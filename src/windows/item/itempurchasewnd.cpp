@@ -1,7 +1,6 @@
 // The purchase list: drops from the shop's list within the limits, the total line, buying and
 // cancelling, its records, the grip and the drawing.
 #include "windows/item/itempurchasewnd.h"
-#include "ui/windowparts.h"
 
 #include <algorithm>
 #include <span>
@@ -23,12 +22,14 @@
 #include "ui/controls/uibutton.h"
 #include "ui/controls/uistatictext.h"
 #include "ui/draggeditem.h"
+#include "ui/recordedcommand.h"
 #include "ui/skinmgr.h"
 #include "ui/uimessagebox.h"
 #include "ui/uipath.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
+#include "ui/windowparts.h"
 #include "windows/item/itemdrag.h"
 #include "windows/item/itemdropcntwnd.h"
 #include "windows/item/shoplistparts.h"
@@ -338,8 +339,7 @@ int64_t UIItemPurchaseWnd::HandleMessage(UIWindow* sender, int message, intptr_t
                                          intptr_t a4) {
   switch (message) {
     case kWndMsgCommand:
-      RecordEvent(static_cast<int32_t>(a1), static_cast<int32_t>(a2), static_cast<int32_t>(a3),
-                  static_cast<int32_t>(a4));
+      RecordCommandValues(*this, a1, a2, a3, a4);
       if (a1 == kCmdBuy) {
         Buy();
       } else if (a1 == kCmdPointsEntered) {

@@ -1,7 +1,6 @@
 // The sell lists: drops from the shop's list, the total line, selling or exchanging, cancelling,
 // the records, the grip and the drawing.
 #include "windows/item/itemsellwnd.h"
-#include "ui/windowparts.h"
 
 #include <span>
 #include <string>
@@ -17,11 +16,13 @@
 #include "ui/controls/tab.h"
 #include "ui/controls/uistatictext.h"
 #include "ui/draggeditem.h"
+#include "ui/recordedcommand.h"
 #include "ui/skinmgr.h"
 #include "ui/uimessagebox.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
+#include "ui/windowparts.h"
 #include "windows/item/itemdrag.h"
 #include "windows/item/itemdropcntwnd.h"
 #include "windows/item/shoplistparts.h"
@@ -207,8 +208,7 @@ int64_t UIItemSellWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1,
   switch (message) {
     case kWndMsgCommand:
       if (!m_exchange) {
-        RecordEvent(static_cast<int32_t>(a1), static_cast<int32_t>(a2), static_cast<int32_t>(a3),
-                    static_cast<int32_t>(a4));
+        RecordCommandValues(*this, a1, a2, a3, a4);
       }
       if (a1 == kCmdConfirm) {
         if (m_exchange) Exchange();

@@ -2,7 +2,6 @@
 // until the list has come, the grip that grows it by rows, drops into the storage and its saved
 // layout and state records.
 #include "windows/item/itemstorewnd.h"
-#include "ui/windowparts.h"
 
 #include <algorithm>
 #include <string>
@@ -31,6 +30,7 @@
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
+#include "ui/windowparts.h"
 #include "windows/item/itemdrag.h"
 #include "windows/item/shoplistparts.h"
 

@@ -1,7 +1,6 @@
 // The cart: its refresh from the cart list, the grip's sizes, the counters, drops from the
 // inventory and the storage, lifting with the Shift link, Alt + right moves and its saved place.
 #include "windows/item/merchantitemwnd.h"
-#include "ui/windowparts.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -33,6 +32,7 @@
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
+#include "ui/windowparts.h"
 #include "ui/windowrectrecord.h"
 #include "windows/item/itemdrag.h"
 #include "windows/item/itemdropcntwnd.h"

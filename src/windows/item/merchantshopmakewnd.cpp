@@ -1,7 +1,6 @@
 // The shop set-up window: its children, the goods from the context's set-up list, the layout that
 // grows a row at a time until the screen is full, drops from the mirror, price entry and OK's checks.
 #include "windows/item/merchantshopmakewnd.h"
-#include "ui/windowrectrecord.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -41,6 +40,7 @@
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowparts.h"
+#include "ui/windowrectrecord.h"
 #include "windows/item/itembasewnd.h"
 #include "windows/item/itemdrag.h"
 #include "windows/item/merchantvendorwnds.h"

@@ -1,7 +1,6 @@
 // Another player's shop: its list that grows with the stock, the picked list with the amounts cut to
 // the stock and to 30,000 and the payability checks, and the confirmation that sends the purchase.
 #include "windows/item/merchantvendorwnds.h"
-#include "ui/windowrectrecord.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -28,10 +27,12 @@
 #include "ui/controls/uibutton.h"
 #include "ui/controls/uistatictext.h"
 #include "ui/draggeditem.h"
+#include "ui/recordedcommand.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowparts.h"
+#include "ui/windowrectrecord.h"
 #include "windows/item/itemdrag.h"
 
 REGISTER_WINDOW_WITH(kWindowIdMerchantItemShop, VendorShopList, UIMerchantItemShopWnd(0));
@@ -596,8 +597,7 @@ int64_t UIMerchantItemPurchaseWnd::HandleMessage(UIWindow* sender, int message, 
                                                  intptr_t a4) {
   switch (message) {
     case kWndMsgCommand:
-      RecordEvent(static_cast<int32_t>(a1), static_cast<int32_t>(a2), static_cast<int32_t>(a3),
-                  static_cast<int32_t>(a4));
+      RecordCommandValues(*this, a1, a2, a3, a4);
       if (a1 == kCmdTrade) {
         Trade();
       } else if (a1 == kCmdCancel) {

@@ -1,5 +1,4 @@
 #include "windows/item/pararesultwnd.h"
-#include "ui/windowparts.h"
 
 #include "context/itemliststate.h"
 #include "core/shell/gamerequestids.h"
@@ -9,8 +8,10 @@
 #include "ui/controls/tab.h"
 #include "ui/controls/uibutton.h"
 #include "ui/controls/uistatictext.h"
+#include "ui/recordedcommand.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
+#include "ui/windowparts.h"
 #include "windows/item/parashopwnds.h"
 #include "windows/item/shoplistparts.h"
 
@@ -113,8 +114,7 @@ int64_t UIParaResultWnd::HandleMessage(UIWindow* sender, int message, intptr_t a
                                        intptr_t a4) {
   switch (message) {
     case kWndMsgCommand:
-      RecordEvent(static_cast<int32_t>(a1), static_cast<int32_t>(a2), static_cast<int32_t>(a3),
-                  static_cast<int32_t>(a4));
+      RecordCommandValues(*this, a1, a2, a3, a4);
       if (a1 == kCmdOk) {
         parashop::EndShopOnce();
         wndparts::SendToMode(kReqCloseShopWindows);

@@ -1,7 +1,6 @@
 // The limited-stock shop's two lists: take-backs into the goods, drops into the purchase list
 // within the stock, the money and the weight the character carries, buying and cancelling.
 #include "windows/item/parashopwnds.h"
-#include "ui/windowparts.h"
 
 #include <string>
 
@@ -15,9 +14,11 @@
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
 #include "ui/draggeditem.h"
+#include "ui/recordedcommand.h"
 #include "ui/uihooks.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
+#include "ui/windowparts.h"
 #include "windows/item/itemdrag.h"
 #include "windows/item/itemdropcntwnd.h"
 #include "windows/item/shoplistparts.h"
@@ -209,8 +210,7 @@ int64_t UIParaItemPurchaseWnd::HandleMessage(UIWindow* sender, int message, intp
   switch (message) {
     case kWndMsgCommand:
       if (a1 != kCmdBuy && a1 != kCmdCancel) return 0;
-      RecordEvent(static_cast<int32_t>(a1), static_cast<int32_t>(a2), static_cast<int32_t>(a3),
-                  static_cast<int32_t>(a4));
+      RecordCommandValues(*this, a1, a2, a3, a4);
       if (a1 == kCmdBuy) {
         BuyPara();
       } else {

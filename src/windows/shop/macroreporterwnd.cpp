@@ -1,5 +1,4 @@
 #include "windows/shop/macroreporterwnd.h"
-#include "ui/windowrectrecord.h"
 
 #include <algorithm>
 #include <string>
@@ -25,6 +24,7 @@
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
+#include "ui/windowrectrecord.h"
 #include "windows/character/dialogparts.h"
 #include "world/world.h"
 
