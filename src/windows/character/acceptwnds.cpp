@@ -10,10 +10,13 @@
 #include "core/shell/moderunner.h"
 #include "data/msgstringtable.h"
 #include "ui/controls/textviewer.h"
+#include "ui/recordedcommand.h"
 #include "ui/skinmgr.h"
 #include "ui/uihooks.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
+#include "ui/windowrectrecord.h"
+#include "windows/character/chooserparts.h"
 #include "windows/character/dialogparts.h"
 
 REGISTER_WINDOW(UIChooseSellBuyWnd::kWindowId, UIChooseSellBuyWnd);
@@ -48,18 +51,6 @@ void AcceptEmptyShopLists() {
 bool CloseChooserWindow(UIWindowMgr& mgr, int id) {
   dialogparts::SendToMode(kReqRequest9D4);
   return mgr.RunUsualCloseStep(id);
-}
-
-// Whether the block opens with the start record and a whole end record follows.
-bool AcceptBlockEnds(std::span<const uint8_t> records, uint16_t start, uint16_t end) {
-  size_t offset = 0;
-  uint16_t tag = 0;
-  std::span<const uint8_t> payload;
-  if (!NextTaggedRecord(records, offset, tag, payload) || tag != start) return false;
-  while (NextTaggedRecord(records, offset, tag, payload)) {
-    if (tag == end) return true;
-  }
-  return false;
 }
 
 }  // namespace
@@ -112,8 +103,7 @@ int64_t UIChooseSellBuyWnd::HandleMessage(UIWindow* sender, int message, intptr_
                                           intptr_t a4) {
   switch (message) {
     case kWndMsgCommand: {
-      RecordEvent(static_cast<int32_t>(a1), static_cast<int32_t>(a2), static_cast<int32_t>(a3),
-                  static_cast<int32_t>(a4));
+      RecordCommandValues(*this, a1, a2, a3, a4);
       // A hidden chooser already handed the shop on: its buttons do nothing more.
       if (!GetShow()) return 0;
       const int32_t npc = m_subjectId;
@@ -145,7 +135,8 @@ UIStateRecords UIChooseSellBuyWnd::GetStateRecords() {
 }
 
 void UIChooseSellBuyWnd::Restore(std::span<const uint8_t> records) {
-  if (!AcceptBlockEnds(records, kTagStart, kTagEnd)) return;
+  // Only a block that opens with the start record and has its end counts; it holds no rows.
+  if (!chooserparts::ReadRows(records, kTagStart, kTagEnd, kTagEnd, [](const char*) {})) return;
   GetUIHooks().resumeNpcConversation();
   HandleMessage(nullptr, kWndMsgOwnerActor, 0, 0, 0, 0);
   for (int id : kShopWindowsOfChooser) CloseAcceptWindow(id);
@@ -160,18 +151,11 @@ void UIExchangeAcceptWnd::OnCreate(int width, int height) {
   ShowText(kPlaceholder);
 }
 
-void UIExchangeAcceptWnd::SaveLayout() {
-  if (!m_savedRect) return;
-  m_savedRect[0] = m_x;
-  m_savedRect[1] = m_y;
-  m_savedRect[2] = m_w;
-  m_savedRect[3] = m_h;
-}
+void UIExchangeAcceptWnd::SaveLayout() { SaveWindowRect(m_savedRect, *this); }
 
 void UIExchangeAcceptWnd::TakeAnswer(int windowId, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4, bool recorded,
                                      const std::function<void(bool ok)>& answer) {
-  if (recorded)
-    RecordEvent(static_cast<int32_t>(a1), static_cast<int32_t>(a2), static_cast<int32_t>(a3), static_cast<int32_t>(a4));
+  if (recorded) RecordCommandValues(*this, a1, a2, a3, a4);
   if (a1 != kBtnOk && a1 != kBtnCancel) return;
   // The window goes first: the answer may open the next question in its place.
   CloseAcceptWindow(windowId);
@@ -212,8 +196,7 @@ int64_t UIExchangeAcceptWnd::HandleMessage(UIWindow* sender, int message, intptr
                                            intptr_t a4) {
   switch (message) {
     case kWndMsgCommand:
-      RecordEvent(static_cast<int32_t>(a1), static_cast<int32_t>(a2), static_cast<int32_t>(a3),
-                  static_cast<int32_t>(a4));
+      RecordCommandValues(*this, a1, a2, a3, a4);
       if (a1 != kBtnOk && a1 != kBtnCancel) return 0;
       CloseAcceptWindow(kWindowId);
       dialogparts::SendToMode(kReqTradeAnswer, a1 == kBtnOk ? kAnswerAccept : kAnswerRefuse);

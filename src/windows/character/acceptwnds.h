@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 
+#include "core/shell/gamerequestids.h"
 #include "ui/uiframewnd.h"
 #include "ui/uistaterecords.h"
 #include "ui/windowids.h"
@@ -108,66 +109,98 @@ class UIExchangeAcceptWnd : public UIChooseSellBuyWnd {
 // The subclasses keep the trade request's layout; each names its set-up message (with its values),
 // the text of its question and its state block.
 
+// What a named invitation is: "(" + name + ")" + its question, set up by one message (a1 the id the
+// answer refers to, a2 the name), answered as a mode request (that id, 1 or 0). They differ only in
+// these values and in what an answer does besides.
+struct AcceptInvite {
+  // What the answer does once the window is closed: answer(invite, id, the OK command's a2, ok).
+  using Answer = void (*)(const struct AcceptInvite& invite, int32_t subject, intptr_t okValue, bool ok);
+
+  int windowId;
+  int setUpMessage;
+  int question;
+  int request;
+  bool recorded;      // the answer goes into the replay
+  bool filtered;      // the name goes through the forbidden-word filter
+  bool restores;      // the state block is read back (else kept, never read)
+  uint16_t tagStart;  // the block: start, the name, start + 1
+  uint16_t tagName;
+  Answer answer;
+};
+
+namespace acceptinvite {
+// The request with the id and 1 or 0.
+void Send(const AcceptInvite& invite, int32_t subject, intptr_t okValue, bool ok);
+// A yes closes the guild windows first.
+void ToGuild(const AcceptInvite& invite, int32_t subject, intptr_t okValue, bool ok);
+// A yes asks again in the adoption's second question (110).
+void AskAgain(const AcceptInvite& invite, int32_t subject, intptr_t okValue, bool ok);
+}  // namespace acceptinvite
+
+class UINamedInviteWnd : public UIExchangeAcceptWnd {
+ public:
+  explicit UINamedInviteWnd(const AcceptInvite& invite) : m_invite(&invite) {}
+  int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
+  UIStateRecords GetStateRecords() override { return NameRecords(m_invite->tagStart, m_invite->tagName); }
+
+ private:
+  const AcceptInvite* m_invite;
+};
+
+template <const AcceptInvite& kInvite>
+class UINamedInviteOf : public UINamedInviteWnd {
+ public:
+  static constexpr int kWindowId = kInvite.windowId;
+  static constexpr int kMsgQuestion = kInvite.question;
+  UINamedInviteOf() : UINamedInviteWnd(kInvite) {}
+};
+
+// The guild windows an accepted guild invitation closes.
+inline constexpr int kGuildWindowsOfInvite[] = {214, 213, 212};
+
+// The block of the invitations that keep one but never read it back: the trade request's.
+inline constexpr uint16_t kInviteKeptStart = UIExchangeAcceptWnd::kTagStart;
+inline constexpr uint16_t kInviteKeptName = UIExchangeAcceptWnd::kTagName;
+
+// id, set-up, question, request, recorded, filtered, restores, start, name, answer
 // A party invitation (35): 56 (party id, party name); mode 60 (party id, 1 or 0).
-class UIJoinPartyAcceptWnd : public UIExchangeAcceptWnd {
- public:
-  static constexpr int kWindowId = kWindowIdJoinPartyAccept;
-  static constexpr int kMsgInvite = 56;
-  static constexpr int kMsgQuestion = 94;
-  static constexpr uint16_t kTagStart = 21750;
-  static constexpr uint16_t kTagName = 21752;
-
-  int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
-  UIStateRecords GetStateRecords() override { return NameRecords(kTagStart, kTagName); }
-};
-
+inline constexpr AcceptInvite kJoinPartyInvite{
+    kWindowIdJoinPartyAccept, 56, 94, kReqPartyInviteAnswer, true, false, true, 21750, 21752, acceptinvite::Send};
 // A guild invitation (70): 73 (guild id, guild name), the name filtered; mode 114 (guild id, 1 or 0).
-class UIJoinGuildAcceptWnd : public UIExchangeAcceptWnd {
- public:
-  static constexpr int kWindowId = kWindowIdJoinGuildAccept;
-  static constexpr int kMsgInvite = 73;
-  static constexpr int kMsgQuestion = 377;
-  static constexpr uint16_t kTagStart = 21800;
-  static constexpr uint16_t kTagName = 21802;
-  // The guild windows an accepted invitation closes.
-  static constexpr int kGuildWindows[] = {214, 213, 212};
-
-  int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
-  UIStateRecords GetStateRecords() override { return NameRecords(kTagStart, kTagName); }
-};
-
+inline constexpr AcceptInvite kJoinGuildInvite{
+    kWindowIdJoinGuildAccept, 73, 377, kReqGuildInviteAnswer, true, true, true, 21800, 21802, acceptinvite::ToGuild};
 // A guild alliance (72): 74 (guild id, guild name); mode 120 (guild id, 1 or 0).
-class UIAllyGuildAcceptWnd : public UIExchangeAcceptWnd {
- public:
-  static constexpr int kWindowId = kWindowIdAllyGuildAccept;
-  static constexpr int kMsgAsk = 74;
-  static constexpr int kMsgQuestion = 393;
-
-  int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
-};
-
+inline constexpr AcceptInvite kAllyGuildInvite{
+    kWindowIdAllyGuildAccept, 74, 393, kReqGuildAllyAnswer, false, false, false, kInviteKeptStart, kInviteKeptName,
+    acceptinvite::Send};
 // A marriage proposal (104): 90 (proposer id, name); mode 167 (proposer id, 1 or 0).
-class UICoupleAcceptWnd : public UIExchangeAcceptWnd {
- public:
-  static constexpr int kWindowId = kWindowIdCoupleAccept;
-  static constexpr int kMsgPropose = 90;
-  static constexpr int kMsgQuestion = 737;
-
-  int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
-};
-
+inline constexpr AcceptInvite kCoupleInvite{
+    kWindowIdCoupleAccept, 90, 737, kReqCoupleAnswer, false, false, false, kInviteKeptStart, kInviteKeptName,
+    acceptinvite::Send};
 // An adoption (105): 91 (proposer id, name); OK asks again in window 110, cancel is mode 173
 // (proposer id, 0).
-class UIBabyAcceptWnd : public UIExchangeAcceptWnd {
- public:
-  static constexpr int kWindowId = kWindowIdBabyAccept;
-  static constexpr int kMsgPropose = 91;
-  static constexpr int kMsgQuestion = 794;
-  static constexpr uint16_t kTagStart = 21500;
-  static constexpr uint16_t kTagName = 21502;
+inline constexpr AcceptInvite kBabyInvite{
+    kWindowIdBabyAccept, 91, 794, kReqBabyAnswer, true, false, true, 21500, 21502, acceptinvite::AskAgain};
 
-  int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
-  UIStateRecords GetStateRecords() override { return NameRecords(kTagStart, kTagName); }
+class UIJoinPartyAcceptWnd : public UINamedInviteOf<kJoinPartyInvite> {
+ public:
+  static constexpr int kMsgInvite = kJoinPartyInvite.setUpMessage;
+};
+class UIJoinGuildAcceptWnd : public UINamedInviteOf<kJoinGuildInvite> {
+ public:
+  static constexpr int kMsgInvite = kJoinGuildInvite.setUpMessage;
+};
+class UIAllyGuildAcceptWnd : public UINamedInviteOf<kAllyGuildInvite> {
+ public:
+  static constexpr int kMsgAsk = kAllyGuildInvite.setUpMessage;
+};
+class UICoupleAcceptWnd : public UINamedInviteOf<kCoupleInvite> {
+ public:
+  static constexpr int kMsgPropose = kCoupleInvite.setUpMessage;
+};
+class UIBabyAcceptWnd : public UINamedInviteOf<kBabyInvite> {
+ public:
+  static constexpr int kMsgPropose = kBabyInvite.setUpMessage;
 };
 
 // The adoption's second question (110): 91 (value); mode 173 (value, 1 or 0).

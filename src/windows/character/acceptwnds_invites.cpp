@@ -42,110 +42,53 @@ void CloseInviteWindow(int id) {
 
 }  // namespace
 
-int64_t UIJoinPartyAcceptWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
-                                            intptr_t a4) {
-  switch (message) {
-    case kWndMsgCommand:
-      TakeAnswer(kWindowId, a1, a2, a3, a4, true,
-                 [id = m_subjectId](bool ok) { dialogparts::SendToMode(kReqPartyInviteAnswer, id, InviteAnswer(ok)); });
-      return 0;
-    case kMsgInvite:
-      m_subjectId = static_cast<int32_t>(a1);
-      ShowNamedQuestion(InviteText(a2), kMsgQuestion);
-      return 0;
-    case kWndMsgRestoreState:
-      RestoreName(a1, a2, kTagStart, kTagName, [this](const std::string& name) {
-        HandleMessage(nullptr, kMsgInvite, 0, reinterpret_cast<intptr_t>(name.c_str()), 0, 0);
-      });
-      return 0;
-    default: return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
-  }
+void acceptinvite::Send(const AcceptInvite& invite, int32_t subject, intptr_t /*okValue*/, bool ok) {
+  dialogparts::SendToMode(invite.request, subject, InviteAnswer(ok));
 }
 
-int64_t UIJoinGuildAcceptWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
-                                            intptr_t a4) {
-  switch (message) {
-    case kWndMsgCommand:
-      TakeAnswer(kWindowId, a1, a2, a3, a4, true, [id = m_subjectId](bool ok) {
-        if (ok) {
-          for (int guildWindow : kGuildWindows) CloseInviteWindow(guildWindow);
-        }
-        dialogparts::SendToMode(kReqGuildInviteAnswer, id, InviteAnswer(ok));
+void acceptinvite::ToGuild(const AcceptInvite& invite, int32_t subject, intptr_t okValue, bool ok) {
+  if (ok) {
+    for (int guildWindow : kGuildWindowsOfInvite) CloseInviteWindow(guildWindow);
+  }
+  Send(invite, subject, okValue, ok);
+}
+
+void acceptinvite::AskAgain(const AcceptInvite& invite, int32_t subject, intptr_t okValue, bool ok) {
+  if (!ok) {
+    Send(invite, subject, okValue, ok);
+    return;
+  }
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  if (UIWindow* again = windows ? windows->CreateWindowById(UIBabyAcceptWnd2::kWindowId) : nullptr)
+    again->HandleMessage(nullptr, UIBabyAcceptWnd2::kMsgPropose, kBtnOk, okValue, 0, 0);
+}
+
+int64_t UINamedInviteWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
+                                        intptr_t a4) {
+  const AcceptInvite& invite = *m_invite;
+  if (message == kWndMsgCommand) {
+    // The answer runs once the window is gone: it keeps the invitation (static data) and the id only.
+    TakeAnswer(invite.windowId, a1, a2, a3, a4, invite.recorded,
+               [&invite, id = m_subjectId, a2](bool ok) { invite.answer(invite, id, a2, ok); });
+    return 0;
+  }
+  if (message == invite.setUpMessage) {
+    m_subjectId = static_cast<int32_t>(a1);
+    std::string name = InviteText(a2);
+    if (const CForbiddenWordFilter* filter = invite.filtered ? InstanceCForbiddenWordFilter() : nullptr)
+      filter->Filter(name);
+    ShowNamedQuestion(name, invite.question);
+    return 0;
+  }
+  if (message == kWndMsgRestoreState) {
+    if (invite.restores) {
+      RestoreName(a1, a2, invite.tagStart, invite.tagName, [this, &invite](const std::string& name) {
+        HandleMessage(nullptr, invite.setUpMessage, 0, reinterpret_cast<intptr_t>(name.c_str()), 0, 0);
       });
-      return 0;
-    case kMsgInvite: {
-      m_subjectId = static_cast<int32_t>(a1);
-      std::string name = InviteText(a2);
-      if (const CForbiddenWordFilter* filter = InstanceCForbiddenWordFilter()) filter->Filter(name);
-      ShowNamedQuestion(name, kMsgQuestion);
-      return 0;
     }
-    case kWndMsgRestoreState:
-      RestoreName(a1, a2, kTagStart, kTagName, [this](const std::string& name) {
-        HandleMessage(nullptr, kMsgInvite, 0, reinterpret_cast<intptr_t>(name.c_str()), 0, 0);
-      });
-      return 0;
-    default: return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
+    return 0;
   }
-}
-
-int64_t UIAllyGuildAcceptWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
-                                            intptr_t a4) {
-  switch (message) {
-    case kWndMsgCommand:
-      TakeAnswer(kWindowId, a1, a2, a3, a4, false,
-                 [id = m_subjectId](bool ok) { dialogparts::SendToMode(kReqGuildAllyAnswer, id, InviteAnswer(ok)); });
-      return 0;
-    case kMsgAsk:
-      m_subjectId = static_cast<int32_t>(a1);
-      ShowNamedQuestion(InviteText(a2), kMsgQuestion);
-      return 0;
-    case kWndMsgRestoreState: return 0;  // its block is kept, never read back
-    default: return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
-  }
-}
-
-int64_t UICoupleAcceptWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
-                                         intptr_t a4) {
-  switch (message) {
-    case kWndMsgCommand:
-      TakeAnswer(kWindowId, a1, a2, a3, a4, false,
-                 [id = m_subjectId](bool ok) { dialogparts::SendToMode(kReqCoupleAnswer, id, InviteAnswer(ok)); });
-      return 0;
-    case kMsgPropose:
-      m_subjectId = static_cast<int32_t>(a1);
-      ShowNamedQuestion(InviteText(a2), kMsgQuestion);
-      return 0;
-    case kWndMsgRestoreState: return 0;
-    default: return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
-  }
-}
-
-int64_t UIBabyAcceptWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
-                                       intptr_t a4) {
-  switch (message) {
-    case kWndMsgCommand:
-      TakeAnswer(kWindowId, a1, a2, a3, a4, true, [id = m_subjectId, a2](bool ok) {
-        if (!ok) {
-          dialogparts::SendToMode(kReqBabyAnswer, id, kInviteNo);
-          return;
-        }
-        UIWindowMgr* windows = InstanceUIWindowMgr();
-        if (UIWindow* again = windows ? windows->CreateWindowById(UIBabyAcceptWnd2::kWindowId) : nullptr)
-          again->HandleMessage(nullptr, UIBabyAcceptWnd2::kMsgPropose, kBtnOk, a2, 0, 0);
-      });
-      return 0;
-    case kMsgPropose:
-      m_subjectId = static_cast<int32_t>(a1);
-      ShowNamedQuestion(InviteText(a2), kMsgQuestion);
-      return 0;
-    case kWndMsgRestoreState:
-      RestoreName(a1, a2, kTagStart, kTagName, [this](const std::string& name) {
-        HandleMessage(nullptr, kMsgPropose, 0, reinterpret_cast<intptr_t>(name.c_str()), 0, 0);
-      });
-      return 0;
-    default: return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
-  }
+  return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
 }
 
 int64_t UIBabyAcceptWnd2::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,

@@ -33,6 +33,7 @@
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowparts.h"
+#include "ui/windowrectrecord.h"
 #include "windows/character/companionwndparts.h"
 #include "windows/content/menuiconwnd.h"
 
@@ -311,10 +312,7 @@ void UIBasicInfoWnd::TakeRecord(UIRectInfo* record) {
 
 void UIBasicInfoWnd::SaveLayout() {
   if (!m_record) return;
-  m_record->height = m_h;
-  m_record->width = m_w;
-  m_record->x = m_x;
-  m_record->y = m_y;
+  SaveWindowRect(m_record, *this);
   m_record->isShow = m_sideWindowFlag;
 }
 

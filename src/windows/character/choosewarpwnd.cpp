@@ -5,6 +5,7 @@
 #include "data/msgstringtable.h"
 #include "ui/controls/listbox.h"
 #include "ui/controls/uistatictext.h"
+#include "ui/recordedcommand.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
 #include "windows/character/chooserparts.h"
@@ -36,8 +37,7 @@ int64_t UIChooseWarpWnd::HandleMessage(UIWindow* sender, int message, intptr_t a
                                        intptr_t a4) {
   switch (message) {
     case kWndMsgCommand: {
-      RecordEvent(static_cast<int32_t>(a1), static_cast<int32_t>(a2), static_cast<int32_t>(a3),
-                  static_cast<int32_t>(a4));
+      RecordCommandValues(*this, a1, a2, a3, a4);
       const int row = m_list ? m_list->GetCurSel() : -1;
       if (a1 == kBtnOk && row >= 0 && row < static_cast<int>(m_entries.size())) {
         const std::string entry = m_entries[static_cast<size_t>(row)];

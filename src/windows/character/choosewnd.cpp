@@ -9,8 +9,10 @@
 #include "data/itemrecord.h"
 #include "data/msgstringtable.h"
 #include "ui/controls/listbox.h"
+#include "ui/recordedcommand.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
+#include "ui/windowrectrecord.h"
 #include "windows/character/chooserparts.h"
 #include "windows/character/dialogparts.h"
 #include "windows/character/saydialogwnd.h"
@@ -44,13 +46,7 @@ bool UIChooseWnd::OptionRowText(const std::string& option, std::string& row) {
 
 void UIChooseWnd::OnCreate(int width, int height) { m_list = chooserparts::AddListAndButtons(*this, width, height); }
 
-void UIChooseWnd::SaveLayout() {
-  if (!m_savedRect) return;
-  m_savedRect[0] = m_x;
-  m_savedRect[1] = m_y;
-  m_savedRect[2] = m_w;
-  m_savedRect[3] = m_h;
-}
+void UIChooseWnd::SaveLayout() { SaveWindowRect(m_savedRect, *this); }
 
 void UIChooseWnd::OnDraw() { DrawTiledBackground(0, 0, m_w, m_h); }
 
@@ -86,8 +82,7 @@ int64_t UIChooseWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, i
   if (dialogparts::RefusedWhileComposingMail()) return 0;
   switch (message) {
     case kWndMsgCommand:
-      RecordEvent(static_cast<int32_t>(a1), static_cast<int32_t>(a2), static_cast<int32_t>(a3),
-                  static_cast<int32_t>(a4));
+      RecordCommandValues(*this, a1, a2, a3, a4);
       if (a1 == kBtnOk) {
         Answer();
       } else if (a1 == kBtnCancel) {

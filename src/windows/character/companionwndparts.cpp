@@ -16,6 +16,7 @@
 #include "ui/uipath.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowmgr.h"
+#include "ui/windowrectrecord.h"
 
 namespace companion {
 
@@ -106,13 +107,7 @@ UICompanionInfoWnd::UICompanionInfoWnd(int defaultHeight) : m_defaultHeight(defa
   m_escCommandId = 545;
 }
 
-void UICompanionInfoWnd::SaveLayout() {
-  if (!m_savedRect) return;
-  m_savedRect->x = GetX();
-  m_savedRect->y = GetY();
-  m_savedRect->width = GetWidth();
-  m_savedRect->height = GetHeight();
-}
+void UICompanionInfoWnd::SaveLayout() { SaveWindowRect(m_savedRect, *this); }
 
 bool UICompanionInfoWnd::TakeCommonMessage(UIWindow* sender, int message, intptr_t a1) {
   // Enter typed in the name box stays there; the manager's Enter (no sender) presses close.

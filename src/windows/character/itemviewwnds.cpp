@@ -20,6 +20,7 @@
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
+#include "ui/windowrectrecord.h"
 
 REGISTER_WINDOW(UICardItemIllustWnd::kWindowId, UICardItemIllustWnd);
 REGISTER_WINDOW(UIItemParamChangeDisplayWnd::kWindowId, UIItemParamChangeDisplayWnd);
@@ -200,13 +201,7 @@ void UIItemParamChangeDisplayWnd::TakeSavedRect(UIRectInfo* rect) {
   Move(rect->x, rect->y);
 }
 
-void UIItemParamChangeDisplayWnd::SaveLayout() {
-  if (!m_rectInfo) return;
-  m_rectInfo->x = m_x;
-  m_rectInfo->y = m_y;
-  m_rectInfo->width = m_w;
-  m_rectInfo->height = m_h;
-}
+void UIItemParamChangeDisplayWnd::SaveLayout() { SaveWindowRect(m_rectInfo, *this); }
 
 void UIItemParamChangeDisplayWnd::OnDraw() {
   DrawTiledBackground(0, 0, m_w, m_h);

@@ -16,6 +16,7 @@
 #include "ui/controls/editctrl.h"
 #include "ui/controls/tagmgr.h"
 #include "ui/forbiddenwordfilter.h"
+#include "ui/recordedcommand.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
 #include "windows/character/dialogparts.h"
@@ -101,8 +102,7 @@ int64_t UINpcEditDialogWnd::HandleMessage(UIWindow* sender, int message, intptr_
   if (dialogparts::RefusedWhileComposingMail()) return 0;
   switch (message) {
     case kWndMsgCommand:
-      RecordEvent(static_cast<int32_t>(a1), static_cast<int32_t>(a2), static_cast<int32_t>(a3),
-                  static_cast<int32_t>(a4));
+      RecordCommandValues(*this, a1, a2, a3, a4);
       if (a1 == kBtnOk && m_edit && m_edit->GetTextLength() > 0) {
         dialogparts::SendToMode(kReqNpcNumber, m_npcId, ReadSignedPrefix(m_edit->GetText()));
         InstanceUIWindowMgr()->CloseWindowById(kWindowId);
@@ -182,7 +182,7 @@ void UINpcTextEditDialogWnd::Submit() {
 int64_t UINpcTextEditDialogWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                               intptr_t a4) {
   if (message == kWndMsgCommand) {
-    RecordEvent(static_cast<int32_t>(a1), static_cast<int32_t>(a2), static_cast<int32_t>(a3), static_cast<int32_t>(a4));
+    RecordCommandValues(*this, a1, a2, a3, a4);
     if (a1 == kBtnOk && m_edit) Submit();
     return 0;
   }

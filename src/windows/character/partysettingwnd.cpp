@@ -16,6 +16,7 @@
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowparts.h"
+#include "ui/windowrectrecord.h"
 #include "windows/character/dialogparts.h"
 
 REGISTER_WINDOW(UIPartySettingWnd::kWindowId, UIPartySettingWnd);
@@ -166,13 +167,7 @@ void UIPartySettingWnd::OnLButtonDown(int x, int y) {
   if (y <= kPartyDragBand) UIFrameWnd::OnLButtonDown(x, y);
 }
 
-void UIPartySettingWnd::SaveLayout() {
-  if (!m_rectInfo) return;
-  m_rectInfo->x = m_x;
-  m_rectInfo->y = m_y;
-  m_rectInfo->width = m_w;
-  m_rectInfo->height = m_h;
-}
+void UIPartySettingWnd::SaveLayout() { SaveWindowRect(m_rectInfo, *this); }
 
 void UIPartySettingWnd::TakeSavedRect(UIRectInfo* rect) {
   m_rectInfo = rect;

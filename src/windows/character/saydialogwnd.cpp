@@ -14,6 +14,7 @@
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
+#include "ui/windowrectrecord.h"
 #include "windows/character/dialogparts.h"
 
 REGISTER_WINDOW(UISayDialogWnd::kWindowId, UISayDialogWnd);
@@ -40,13 +41,7 @@ void UISayDialogWnd::Resize(int width, int height) {
   if (m_viewer) m_viewer->Resize(width - 20, height - 40);
 }
 
-void UISayDialogWnd::SaveLayout() {
-  if (!m_savedRect) return;
-  m_savedRect[0] = m_x;
-  m_savedRect[1] = m_y;
-  m_savedRect[2] = m_w;
-  m_savedRect[3] = m_h;
-}
+void UISayDialogWnd::SaveLayout() { SaveWindowRect(m_savedRect, *this); }
 
 void UISayDialogWnd::OnDraw() { DrawTiledBackground(0, 0, m_w, m_h); }
 

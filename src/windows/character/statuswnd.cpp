@@ -18,6 +18,7 @@
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowparts.h"
+#include "ui/windowrectrecord.h"
 
 namespace {
 
@@ -143,14 +144,7 @@ void UIStatusWnd::TakeRecord(UIRectInfo* record) {
   Move(record->x, record->y);
 }
 
-void UIStatusWnd::SaveLayout() {
-  if (!m_record) return;
-  m_record->width = m_w;
-  m_record->height = m_h;
-  m_record->x = m_x;
-  m_record->y = m_y;
-  m_record->orgHeight = m_restoreHeight;
-}
+void UIStatusWnd::SaveLayout() { SaveWindowRect(m_record, *this, m_restoreHeight); }
 
 int64_t UIStatusWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
   switch (message) {

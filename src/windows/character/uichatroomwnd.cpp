@@ -22,6 +22,7 @@
 #include "ui/controls/chateditctrl.h"
 #include "ui/controls/chathisbox.h"
 #include "ui/controls/itemtagctrl.h"
+#include "ui/controls/listboxpaging.h"
 #include "ui/controls/tab.h"
 #include "ui/controls/tagmgr.h"
 #include "ui/controls/uibutton.h"
@@ -34,6 +35,7 @@
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowparts.h"
+#include "ui/windowrectrecord.h"
 
 REGISTER_WINDOW(UIChatRoomWnd::kWindowId, UIChatRoomWnd);
 
@@ -107,13 +109,7 @@ std::string ChatRoomOutgoingLine(const std::string& text) {
 
 // The window.
 
-void UIChatRoomWnd::SaveLayout() {
-  if (!m_savedRect) return;
-  m_savedRect->x = m_x;
-  m_savedRect->y = m_y;
-  m_savedRect->width = m_w;
-  m_savedRect->height = m_h;
-}
+void UIChatRoomWnd::SaveLayout() { SaveWindowRect(m_savedRect, *this); }
 
 void UIChatRoomWnd::OnCreate(int w, int h) {
   m_enterCommandId = kBtnOk;
@@ -170,10 +166,7 @@ int64_t UIChatRoomWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1,
                                      intptr_t a4) {
   switch (message) {
     case kWndMsgPageUp:
-    case kWndMsgPageDown:
-      if (m_history && m_history->m_vertScrollEnabled)
-        m_history->HandleMessage(this, message == kWndMsgPageUp ? kWndMsgScrollUp : kWndMsgScrollDown, 0, 0, 0, 0);
-      return 0;
+    case kWndMsgPageDown: PageListBox(this, m_history, message); return 0;
     case kWndMsgCommand:
       if (a1 == kBtnOk) SendInputLine();
       else if (a1 == kBtnClose) wndparts::SendToMode(kReqLeaveChatRoom, 0);

@@ -32,6 +32,7 @@
 #include "ui/windowids.h"
 #include "ui/windowopentrace.h"
 #include "ui/windowparts.h"
+#include "ui/windowrectrecord.h"
 #include "windows/character/dialogparts.h"
 #include "windows/character/menuwnd.h"
 #include "windows/character/uiequipwnd.h"
@@ -327,14 +328,7 @@ void UIEquipWnd::TakeSavedRect(UIRectInfo* record) {
   Move(record->x, record->y);
 }
 
-void UIEquipWnd::SaveLayout() {
-  if (!m_record) return;
-  m_record->width = m_w;
-  m_record->height = m_h;
-  m_record->x = m_x;
-  m_record->y = m_y;
-  m_record->orgHeight = m_restoreHeight;
-}
+void UIEquipWnd::SaveLayout() { SaveWindowRect(m_record, *this, m_restoreHeight); }
 
 void UIEquipWnd::Refresh() {
   if (m_page == kTitlePage) {

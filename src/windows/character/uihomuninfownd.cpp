@@ -11,6 +11,7 @@
 #include "ui/controls/bargraph.h"
 #include "ui/controls/checkbox.h"
 #include "ui/controls/editvariants.h"
+#include "ui/recordedcommand.h"
 #include "ui/uipath.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
@@ -111,7 +112,7 @@ int64_t UIHomunInfoWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1
   if (m_feedBox && sender != m_feedBox) return 0;
   if (TakeCommonMessage(sender, message, a1)) return 0;
   if (message != kWndMsgCommand) return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
-  RecordEvent(static_cast<int32_t>(a1), static_cast<int32_t>(a2), static_cast<int32_t>(a3), static_cast<int32_t>(a4));
+  RecordCommandValues(*this, a1, a2, a3, a4);
   UIWindowMgr* manager = InstanceUIWindowMgr();
   switch (a1) {
     case kCmdRename: Rename(); break;

@@ -9,6 +9,7 @@
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
 #include "ui/controls/bargraph.h"
+#include "ui/recordedcommand.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
@@ -98,7 +99,7 @@ void UIMerInfoWnd::DrawDetails() {
 int64_t UIMerInfoWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
   if (TakeCommonMessage(sender, message, a1)) return 0;
   if (message != kWndMsgCommand) return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
-  RecordEvent(static_cast<int32_t>(a1), static_cast<int32_t>(a2), static_cast<int32_t>(a3), static_cast<int32_t>(a4));
+  RecordCommandValues(*this, a1, a2, a3, a4);
   UIWindowMgr* manager = InstanceUIWindowMgr();
   switch (a1) {
     case kCmdRedraw: Invalidate(); break;

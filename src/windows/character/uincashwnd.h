@@ -124,6 +124,8 @@ class UInCashWnd : public UIFrameWnd {
   // The tab the registry remembers, clamped to the tabs (0 when it holds none).
   static int32_t SavedCategory();
   static void SaveCategory(int32_t tab);
+  // The entries of a cash tab that are on sale (the special sale's ended ones left out).
+  static std::vector<CItemRecord> TabEntriesOnSale(int32_t tab);
   // The buttons by index (tabs first, then pages, buy, empty, close, find, refresh).
   UIBitmapButton* Button(int index) const { return m_buttons[index]; }
   UIScrollBar* CartBar() const { return m_cartBar; }

@@ -30,6 +30,7 @@
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
+#include "ui/windowrectrecord.h"
 #include "windows/character/dialogparts.h"
 #include "windows/character/uincashwnd.h"
 #include "windows/item/itemdrag.h"
@@ -265,13 +266,7 @@ void UInCashWnd::TakePlacement(UIRectInfo* rect) {
   Move(rect->x, rect->y);
 }
 
-void UInCashWnd::SaveLayout() {
-  if (!m_placement) return;
-  m_placement->width = m_w;
-  m_placement->height = m_h;
-  m_placement->x = m_x;
-  m_placement->y = m_y;
-}
+void UInCashWnd::SaveLayout() { SaveWindowRect(m_placement, *this); }
 
 int64_t UInCashWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
   const int32_t cartCount = static_cast<int32_t>(m_cartView.size());
@@ -422,18 +417,23 @@ void UInCashWnd::CountPages() {
   HandleMessage(this, kWndMsgRefresh, 0, 0, 0, 0);
 }
 
-void UInCashWnd::RebuildGrid() {
-  m_gridList.clear();
+std::vector<CItemRecord> UInCashWnd::TabEntriesOnSale(int32_t tab) {
+  std::vector<CItemRecord> entries;
   if (const ItemListState* lists = ContextItemLists()) {
     constexpr uint16_t kSaleEnded = 0xFFFF;
-    for (int n = 0; n < lists->GetCashTabCount(m_tab); ++n) {
+    for (int n = 0; n < lists->GetCashTabCount(tab); ++n) {
       CItemRecord entry;
-      lists->GetCashTabItemAt(entry, m_tab, n);
+      lists->GetCashTabItemAt(entry, tab, n);
       if (entry.m_index == 0) continue;
-      if (m_tab == kSpecialSaleTab && entry.m_equipWordA == kSaleEnded) continue;
-      m_gridList.push_back(entry);
+      if (tab == kSpecialSaleTab && entry.m_equipWordA == kSaleEnded) continue;
+      entries.push_back(entry);
     }
   }
+  return entries;
+}
+
+void UInCashWnd::RebuildGrid() {
+  m_gridList = TabEntriesOnSale(m_tab);
   Invalidate();
 }
 

@@ -19,6 +19,7 @@
 #include "ui/controls/controlbitmap.h"
 #include "ui/controls/editvariants.h"
 #include "ui/controls/uibutton.h"
+#include "ui/recordedcommand.h"
 #include "ui/skinmgr.h"
 #include "ui/uipath.h"
 #include "ui/uirectinfo.h"
@@ -199,8 +200,7 @@ int64_t UIPetInfoWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, 
     case kWndMsgCommand: break;
     default: return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
   }
-  if (a1 == kCmdRename || a1 == kCloseButtonId)
-    RecordEvent(static_cast<int32_t>(a1), static_cast<int32_t>(a2), static_cast<int32_t>(a3), static_cast<int32_t>(a4));
+  if (a1 == kCmdRename || a1 == kCloseButtonId) RecordCommandValues(*this, a1, a2, a3, a4);
   switch (a1) {
     case kCmdRename: Rename(); break;
     case kCloseButtonId: InstanceUIWindowMgr()->CloseWindowById(kWindowId); break;

@@ -23,6 +23,7 @@
 #include "ui/controls/chateditctrl.h"
 #include "ui/controls/chathisbox.h"
 #include "ui/controls/itemtagctrl.h"
+#include "ui/controls/listboxpaging.h"
 #include "ui/controls/tab.h"
 #include "ui/controls/tagmgr.h"
 #include "ui/controls/uibutton.h"
@@ -274,10 +275,7 @@ std::string UIWhisperWnd::SaveLog() {
 int64_t UIWhisperWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
   switch (message) {
     case kWndMsgPageUp:
-    case kWndMsgPageDown:
-      if (m_history && m_history->m_vertScrollEnabled)
-        m_history->HandleMessage(this, message == kWndMsgPageUp ? kWndMsgScrollUp : kWndMsgScrollDown, 0, 0, 0, 0);
-      return 0;
+    case kWndMsgPageDown: PageListBox(this, m_history, message); return 0;
     case kWndMsgCommand:
       if (a1 == kCmdSend) SendLine();
       else if (a1 == kCmdClose) InstanceUIWindowMgr()->PostDeleteWindow(this);

@@ -203,6 +203,24 @@ int64_t UIItemBaseWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1,
   }
 }
 
+bool UIItemBaseWnd::DrawListRows(int buttonBarStyle, int iconY,
+                                 const std::function<void(const CItemRecord&, int top)>& texts) {
+  DrawTitleBar(false, "", m_w);
+  if (m_h <= kTitleHeight) return false;
+  DrawEdges(m_h - kFrameHeight);
+  DrawButtonBar(buttonBarStyle, m_w, 1);
+  int j = 0;
+  for (const CItemRecord& record : m_items) {
+    if (IsHiddenRecord(record)) continue;
+    if (j >= m_rows) break;
+    const int y0 = kCell * j;
+    DrawItemIcon(kLeftMargin + kIconInset, y0 + iconY, record, false, false);
+    texts(record, y0);
+    ++j;
+  }
+  return true;
+}
+
 void UIItemBaseWnd::DrawEdges(int body) {
   const int copies = (body + kEdgeStep - 1) / kEdgeStep;
   CBitmapRes* left = GridBitmap(kGridLeftEdge);

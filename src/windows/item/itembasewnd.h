@@ -6,6 +6,7 @@
 // it refuses: the drag ends.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <list>
 
 #include "data/itemrecord.h"
@@ -87,6 +88,10 @@ class UIItemBaseWnd : public UIFrameWnd {
   void ApplyGridSize(int width, int height);
   // The edge bitmaps and the background fills over a body of that height below the title bar.
   void DrawEdges(int body);
+  // A list window's frame (title bar, edges, button bar of the style) and its shown records, one a
+  // row from the top: the icon at iconY below the row's top, then texts(record, row top). False,
+  // with the title bar alone, while rolled up.
+  bool DrawListRows(int buttonBarStyle, int iconY, const std::function<void(const CItemRecord&, int top)>& texts);
   void DrawRecords();
   // A record with the amount or the icon alone, as m_showCounts says.
   void DrawRecordAt(int x, int y, const CItemRecord& record);

@@ -11,8 +11,6 @@
 #include "context/playerstate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
-#include "core/shell/mode.h"
-#include "core/shell/moderunner.h"
 #include "core/shell/shellstate.h"
 #include "core/text/textutil.h"
 #include "data/bartermarketitemmgr.h"
@@ -25,6 +23,7 @@
 #include "ui/uimessagebox.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
+#include "ui/windowparts.h"
 #include "windows/item/itemdrag.h"
 #include "windows/item/shoplistparts.h"
 
@@ -89,10 +88,6 @@ constexpr AmountModeRow kAmountModes[UIItemDropCntWnd::kModeCount] = {
 };
 
 UIWindowMgr* Windows() { return InstanceUIWindowMgr(); }
-
-void SendGameMessage(int message, intptr_t a1) {
-  if (CMode* mode = CModeRunner::CurrentMode()) mode->HandleMessage(message, a1, 0, 0, 0);
-}
 
 void RefuseInChat(int msgId, const std::string& text) {
   shoplist::RedChatLine(msgId, text.empty() ? nullptr : text.c_str());
@@ -285,7 +280,7 @@ void UIItemDropCntWnd::Confirm(int32_t v, int32_t mode) {
       MoveToBarterPurchase(v, *drag);
     } else if (mode == kModeGround) {
       const int32_t m = drag->Count();
-      if (v >= 1 && v <= m) SendGameMessage(kReqDropDraggedAmount, v);
+      if (v >= 1 && v <= m) wndparts::SendToMode(kReqDropDraggedAmount, v);
     } else if (mode != kModeNothing) {
       MoveByRow(*row, v, *drag);
     }

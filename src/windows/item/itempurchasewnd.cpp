@@ -12,8 +12,6 @@
 #include "core/config/clientinfo.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
-#include "core/shell/mode.h"
-#include "core/shell/moderunner.h"
 #include "core/shell/shellstate.h"
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
@@ -24,12 +22,14 @@
 #include "ui/controls/uibutton.h"
 #include "ui/controls/uistatictext.h"
 #include "ui/draggeditem.h"
+#include "ui/recordedcommand.h"
 #include "ui/skinmgr.h"
 #include "ui/uimessagebox.h"
 #include "ui/uipath.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
+#include "ui/windowparts.h"
 #include "windows/item/itemdrag.h"
 #include "windows/item/itemdropcntwnd.h"
 #include "windows/item/shoplistparts.h"
@@ -89,10 +89,6 @@ constexpr int kPurchaseDefaultWidth = 280;
 constexpr int kPurchaseDefaultHeight = 152;
 constexpr int kServiceKorea = 0;
 constexpr int kServicePublisher = 6;
-
-void SendPurchaseRequest(int message, intptr_t a1 = 0) {
-  if (CMode* mode = CModeRunner::CurrentMode()) mode->HandleMessage(message, a1, 0, 0, 0);
-}
 
 }  // namespace
 
@@ -297,7 +293,7 @@ void UIItemPurchaseWnd::BuyWithPoints() {
     return;
   }
   if (m_pointsEdit) m_pointsEdit->SetText("0");
-  SendPurchaseRequest(kReqPointShopBuy, static_cast<intptr_t>(spend));
+  wndparts::SendToMode(kReqPointShopBuy, static_cast<intptr_t>(spend));
   HandleMessage(nullptr, kWndMsgRefreshData, 0, 0, 0, 0);
 }
 
@@ -309,8 +305,8 @@ void UIItemPurchaseWnd::Buy() {
     shoplist::RedChatLine(0, kTooManyKinds);
     return;
   }
-  SendPurchaseRequest(kReqNpcBuy);
-  SendPurchaseRequest(kReqCloseShopWindows);
+  wndparts::SendToMode(kReqNpcBuy);
+  wndparts::SendToMode(kReqCloseShopWindows);
   if (ItemListState* owned = ContextItemLists()) owned->ClearShopLists();
 }
 
@@ -343,8 +339,7 @@ int64_t UIItemPurchaseWnd::HandleMessage(UIWindow* sender, int message, intptr_t
                                          intptr_t a4) {
   switch (message) {
     case kWndMsgCommand:
-      RecordEvent(static_cast<int32_t>(a1), static_cast<int32_t>(a2), static_cast<int32_t>(a3),
-                  static_cast<int32_t>(a4));
+      RecordCommandValues(*this, a1, a2, a3, a4);
       if (a1 == kCmdBuy) {
         Buy();
       } else if (a1 == kCmdPointsEntered) {
@@ -354,7 +349,7 @@ int64_t UIItemPurchaseWnd::HandleMessage(UIWindow* sender, int message, intptr_t
           mgr->CloseWindowById(kWindowIdItemShop);
           mgr->CloseWindowById(kWindowIdItemPurchase);
         }
-        SendPurchaseRequest(kReqCloseShopWindows);
+        wndparts::SendToMode(kReqCloseShopWindows);
         if (ItemListState* lists = ContextItemLists()) lists->ClearShopLists();
       }
       return 0;

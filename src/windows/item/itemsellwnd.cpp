@@ -11,18 +11,18 @@
 #include "context/shopsalesound.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
-#include "core/shell/mode.h"
-#include "core/shell/moderunner.h"
 #include "core/shell/shellstate.h"
 #include "data/msgstringtable.h"
 #include "ui/controls/tab.h"
 #include "ui/controls/uistatictext.h"
 #include "ui/draggeditem.h"
+#include "ui/recordedcommand.h"
 #include "ui/skinmgr.h"
 #include "ui/uimessagebox.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
+#include "ui/windowparts.h"
 #include "windows/item/itemdrag.h"
 #include "windows/item/itemdropcntwnd.h"
 #include "windows/item/shoplistparts.h"
@@ -45,10 +45,6 @@ constexpr int kSellDefaultHeight = 152;
 constexpr int kSellBoxWidth = 280;
 constexpr int kSellBoxHeight = 120;
 constexpr int kSellBoxYesNo = 2;
-
-void SendSellRequest(int message, intptr_t a1 = 0) {
-  if (CMode* mode = CModeRunner::CurrentMode()) mode->HandleMessage(message, a1, 0, 0, 0);
-}
 
 std::string SellTotalLine(int64_t total) { return "Total : " + shoplist::Grouped(total) + " Raru"; }
 
@@ -94,7 +90,7 @@ void UIItemSellWnd::EndShop() {
     mgr->CloseWindowById(ShopId());
     mgr->CloseWindowById(OwnId());
   }
-  if (!m_exchange) SendSellRequest(kReqCloseShopWindows);
+  if (!m_exchange) wndparts::SendToMode(kReqCloseShopWindows);
   if (ItemListState* lists = ContextItemLists()) lists->ClearShopLists();
 }
 
@@ -105,7 +101,7 @@ void UIItemSellWnd::Sell() {
     shoplist::RedChatLine(0, "Nothing was sold: an item of the list is no longer held.");
     return;
   }
-  SendSellRequest(kReqNpcSell);
+  wndparts::SendToMode(kReqNpcSell);
   EndShop();
 }
 
@@ -116,7 +112,7 @@ void UIItemSellWnd::Exchange() {
   const int answer = mgr ? mgr->MessageBox(GetMsgString(kMsgExchangeConfirm), kSellBoxYesNo, 1, 0, 0,
                                            UIMessageBox::kKoreanCaption, kSellBoxWidth, kSellBoxHeight, 0)
                          : 0;
-  SendSellRequest(answer == kBtnYes ? kReqBuyerSell : kReqBuyerSellNone, m_exchangeKind);
+  wndparts::SendToMode(answer == kBtnYes ? kReqBuyerSell : kReqBuyerSellNone, m_exchangeKind);
   EndShop();
 }
 
@@ -212,14 +208,13 @@ int64_t UIItemSellWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1,
   switch (message) {
     case kWndMsgCommand:
       if (!m_exchange) {
-        RecordEvent(static_cast<int32_t>(a1), static_cast<int32_t>(a2), static_cast<int32_t>(a3),
-                    static_cast<int32_t>(a4));
+        RecordCommandValues(*this, a1, a2, a3, a4);
       }
       if (a1 == kCmdConfirm) {
         if (m_exchange) Exchange();
         else Sell();
       } else if (a1 == kCmdCancel) {
-        if (m_exchange) SendSellRequest(kReqBuyerSellNone, m_exchangeKind);
+        if (m_exchange) wndparts::SendToMode(kReqBuyerSellNone, m_exchangeKind);
         EndShop();
       }
       return 0;

@@ -19,6 +19,7 @@
 #include "ui/controls/tab.h"
 #include "ui/controls/uistatictext.h"
 #include "ui/draggeditem.h"
+#include "ui/recordedcommand.h"
 #include "ui/skinmgr.h"
 #include "ui/uipath.h"
 #include "ui/uirectinfo.h"
@@ -232,8 +233,7 @@ int64_t UIItemShopWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1,
     case kWndMsgCommand:
       if (a1 != kCmdSkipAmount) return 0;
       if (!m_secondKind) {
-        RecordEvent(static_cast<int32_t>(a1), static_cast<int32_t>(a2), static_cast<int32_t>(a3),
-                    static_cast<int32_t>(a4));
+        RecordCommandValues(*this, a1, a2, a3, a4);
         if (ShellState.ReplayPlaybackActive && m_skipAmountCheck) {
           m_skipAmountCheck->SetCheckQuiet(static_cast<int32_t>(a2));
           m_skipAmountCheck->Invalidate();

@@ -28,6 +28,8 @@
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
+#include "ui/windowparts.h"
+#include "ui/windowrectrecord.h"
 #include "windows/item/itemdrag.h"
 #include "windows/item/itemdropcntwnd.h"
 #include "windows/item/itemstorewnd.h"
@@ -59,10 +61,6 @@ constexpr int kFindDefaultWidth = 280;
 constexpr int kFindDefaultHeight = 312;
 constexpr int kSubDefaultPlaces[storelists::kCategoryCount][2] = {{210, 50},  {60, 50},  {210, 205}, {60, 205},
                                                                   {210, 360}, {60, 360}, {210, 515}, {60, 515}};
-
-void SendStoreRequest(int message, intptr_t a1 = 0, intptr_t a2 = 0) {
-  if (CMode* mode = CModeRunner::CurrentMode()) mode->HandleMessage(message, a1, a2, 0, 0);
-}
 
 bool StoreRectOnScreen(const UIRectInfo& r, int minWidth, int minHeight) {
   const UIWindowMgr* mgr = InstanceUIWindowMgr();
@@ -181,7 +179,7 @@ void UIItemStoreListBase::OnRButtonDown(int x, int y) {
   else if (mgr->FindWindowById(kWindowIdMerchantItem)) request = kReqStorageToCart;
   if (request == 0) return;
   gate->m_quickMoveReady = 0;
-  SendStoreRequest(request, record.m_index, record.m_count);
+  wndparts::SendToMode(request, record.m_index, record.m_count);
 }
 
 void UIItemStoreListBase::OnMouseHover(int x, int y) {
@@ -200,18 +198,12 @@ void UIItemStoreListBase::OnMouseHover(int x, int y) {
   mode->ShowBalloonNotice(text.c_str(), gx, gy, HasClientContext() ? ContextGetItemNameColor(record) : 0, 0);
 }
 
-void UIItemStoreListBase::SaveLayout() {
-  if (!m_savedInfo) return;
-  m_savedInfo->x = m_x;
-  m_savedInfo->y = m_y;
-  m_savedInfo->width = m_w;
-  m_savedInfo->height = m_h;
-}
+void UIItemStoreListBase::SaveLayout() { SaveWindowRect(m_savedInfo, *this); }
 
 void UIItemStoreListBase::FinishDrop() {
   if (const UIDraggedItem* drag = ActiveDrag()) {
-    if (drag->Kind() == kDragFromInventory) SendStoreRequest(kReqStoragePut, drag->Index(), drag->Count());
-    else if (drag->Kind() == kDragFromCart) SendStoreRequest(kReqCartToStorage, drag->Index(), drag->Count());
+    if (drag->Kind() == kDragFromInventory) wndparts::SendToMode(kReqStoragePut, drag->Index(), drag->Count());
+    else if (drag->Kind() == kDragFromCart) wndparts::SendToMode(kReqCartToStorage, drag->Index(), drag->Count());
   }
   EndItemDrag();
 }

@@ -12,8 +12,6 @@
 #include "context/storagewindowstate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
-#include "core/shell/mode.h"
-#include "core/shell/moderunner.h"
 #include "data/msgstringtable.h"
 #include "platform/codepage.h"
 #include "platform/log.h"
@@ -32,6 +30,7 @@
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
+#include "ui/windowparts.h"
 #include "windows/item/itemdrag.h"
 #include "windows/item/shoplistparts.h"
 
@@ -94,10 +93,6 @@ constexpr const char* kStoreCategoryBitmaps[storelists::kCategoryCount] = {
     "\xC0\xC7\xBB\xF3", "\xC5\xF5\xBB\xE7\xC3\xBC", "\xC4\xAB\xB5\xE5",         "\xB1\xE2\xC5\xB8"};
 
 UIWindowMgr* StoreWindows() { return InstanceUIWindowMgr(); }
-
-void SendStoreModeMessage(int message) {
-  if (CMode* mode = CModeRunner::CurrentMode()) mode->HandleMessage(message, 0, 0, 0, 0);
-}
 
 bool IsSecondStorage() {
   const ItemListState* lists = ContextItemLists();
@@ -271,7 +266,7 @@ void UIItemStoreWnd::CloseAll() {
     if (m_savedInfo) m_savedInfo->subWnd = mask;
     mgr->CloseWindowById(kWindowIdItemStoreFind);
   }
-  SendStoreModeMessage(kReqStorageClose);
+  wndparts::SendToMode(kReqStorageClose);
 }
 
 void UIItemStoreWnd::Search() {

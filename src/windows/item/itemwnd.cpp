@@ -39,6 +39,7 @@
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowparts.h"
+#include "ui/windowrectrecord.h"
 #include "windows/character/dialogparts.h"
 #include "windows/item/itemdeallocknotice.h"
 #include "windows/item/itemdrag.h"
@@ -118,10 +119,6 @@ constexpr int kNoticeBottomLess = 50;
 // The item types of the three ordinary tabs.
 bool IsOneOf(int32_t type, std::initializer_list<int32_t> types) {
   return std::find(types.begin(), types.end(), type) != types.end();
-}
-
-void SendInventoryRequest(int message, intptr_t a1 = 0, intptr_t a2 = 0) {
-  if (CMode* mode = CModeRunner::CurrentMode()) mode->HandleMessage(message, a1, a2, 0, 0);
 }
 
 // Closing the inventory clears the marks of new items and tells the menu icons.
@@ -368,11 +365,7 @@ void UIItemWnd::Restore(UIRectInfo* info) {
 
 void UIItemWnd::SaveLayout() {
   if (!m_savedInfo) return;
-  m_savedInfo->x = m_x;
-  m_savedInfo->y = m_y;
-  m_savedInfo->width = m_w;
-  m_savedInfo->height = m_h;
-  m_savedInfo->orgHeight = m_orgHeight;
+  SaveWindowRect(m_savedInfo, *this, m_orgHeight);
   m_savedInfo->curTab = m_curTab;
   m_savedInfo->curRadio1 = m_curRadio1;
   m_savedInfo->curRadio2 = m_curRadio2;
@@ -451,12 +444,12 @@ void UIItemWnd::FinishDrop() {
   if (drag) {
     const int32_t extra = drag->fields.words[kDragWordSource];
     switch (drag->Kind()) {
-      case kDragKindEquipped: SendInventoryRequest(kReqUnequipItem, extra, 0); break;
-      case kDragKindSpecialEquipped: SendInventoryRequest(kReqUnequipItem, extra, 1); break;
-      case kDragFromSwapFirst: SendInventoryRequest(kReqSwapEquipRemove, extra, 0); break;
-      case kDragFromSwapSecond: SendInventoryRequest(kReqSwapEquipRemove, extra, 1); break;
-      case kDragFromStorage: SendInventoryRequest(kReqStorageTake, drag->Index(), drag->Count()); break;
-      case kDragFromCart: SendInventoryRequest(kReqCartTake, drag->Index(), drag->Count()); break;
+      case kDragKindEquipped: wndparts::SendToMode(kReqUnequipItem, extra, 0); break;
+      case kDragKindSpecialEquipped: wndparts::SendToMode(kReqUnequipItem, extra, 1); break;
+      case kDragFromSwapFirst: wndparts::SendToMode(kReqSwapEquipRemove, extra, 0); break;
+      case kDragFromSwapSecond: wndparts::SendToMode(kReqSwapEquipRemove, extra, 1); break;
+      case kDragFromStorage: wndparts::SendToMode(kReqStorageTake, drag->Index(), drag->Count()); break;
+      case kDragFromCart: wndparts::SendToMode(kReqCartTake, drag->Index(), drag->Count()); break;
       case kDragFromMail:
         if (UIWindowMgr* mgr = InstanceUIWindowMgr()) {
           if (UIWindow* compose = mgr->FindWindowById(kWindowIdMailCompose)) {
@@ -507,23 +500,23 @@ void UIItemWnd::UseOrWear(const CItemRecord& record) {
                         kBoxHeight, 0) == kBtnNo) {
       return;
     }
-    SendInventoryRequest(kReqUseItem, index);
+    wndparts::SendToMode(kReqUseItem, index);
     return;
   }
   if (IsOneOf(type, {3, 7})) return;
   if (type == kArrowType) {
-    SendInventoryRequest(kReqSelectArrowItem, index);
+    wndparts::SendToMode(kReqSelectArrowItem, index);
     return;
   }
   if (IsOneOf(type, {10, 16, 17, 19})) {
-    if (record.m_wearState == 0) SendInventoryRequest(kReqEquipPlain, index, record.m_wearLocation);
+    if (record.m_wearState == 0) wndparts::SendToMode(kReqEquipPlain, index, record.m_wearLocation);
     return;
   }
   if (type == kBoxType) {
     const std::string text = FormatMessageText(GetMsgString(kMsgConfirmOpen), {record.GetDisplayName()});
     if (mgr && mgr->MessageBox(text.c_str(), kYesNoBox, 1, 0, 0, UIMessageBox::kKoreanCaption, kBoxWidth, kBoxHeight,
                                0) == kBtnYes) {
-      SendInventoryRequest(kReqUseItem, index);
+      wndparts::SendToMode(kReqUseItem, index);
     }
     return;
   }
@@ -532,7 +525,7 @@ void UIItemWnd::UseOrWear(const CItemRecord& record) {
     refining->HandleMessage(this, kWndMsgRefreshData, index, 0, 0, 0);
     return;
   }
-  SendInventoryRequest(kReqEquipItem, index, record.m_wearLocation);
+  wndparts::SendToMode(kReqEquipItem, index, record.m_wearLocation);
 }
 
 void UIItemWnd::Appraise(const CItemRecord& record) {
@@ -592,7 +585,7 @@ void UIItemWnd::QuickMove(const CItemRecord& record) {
   else if (mgr->FindWindowById(kWindowIdMerchantItem)) request = kReqCartPut;
   if (request == 0) return EndItemDrag();
   gate->m_quickMoveReady = 0;
-  SendInventoryRequest(request, fresh.m_index, fresh.m_count);
+  wndparts::SendToMode(request, fresh.m_index, fresh.m_count);
 }
 
 void UIItemWnd::OnMouseHover(int x, int y) {
@@ -624,7 +617,7 @@ int64_t UIItemWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, int
       } else if (a1 == kCmdDealLock) {
         ToggleDealLock();
       } else if (a1 == kCmdIconNumbers) {
-        SendInventoryRequest(kReqRequestB14);
+        wndparts::SendToMode(kReqRequestB14);
       } else if (a1 == kCmdMinimize) {
         ToggleMinimized();
       } else if (a1 == kCmdDropLock) {

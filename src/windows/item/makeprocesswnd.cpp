@@ -12,6 +12,7 @@
 #include "resources/bitmapres.h"
 #include "ui/controls/controlbitmap.h"
 #include "ui/draggeditem.h"
+#include "ui/recordedcommand.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
@@ -230,8 +231,7 @@ int64_t UIMakeTargetProcessWnd::HandleMessage(UIWindow* sender, int message, int
   switch (message) {
     case kWndMsgCommand:
       if (a1 == kCmdOk) {
-        RecordEvent(static_cast<int32_t>(a1), static_cast<int32_t>(a2), static_cast<int32_t>(a3),
-                    static_cast<int32_t>(a4));
+        RecordCommandValues(*this, a1, a2, a3, a4);
         wndparts::SendToMode(kReqMakeItem, m_target, reinterpret_cast<intptr_t>(m_slots.data()));
         // The server answers with the new inventory: what was laid in is spent.
         m_slots.fill(CItemRecord());
@@ -239,8 +239,7 @@ int64_t UIMakeTargetProcessWnd::HandleMessage(UIWindow* sender, int message, int
         return 0;
       }
       if (a1 == kCmdCancel) {
-        RecordEvent(static_cast<int32_t>(a1), static_cast<int32_t>(a2), static_cast<int32_t>(a3),
-                    static_cast<int32_t>(a4));
+        RecordCommandValues(*this, a1, a2, a3, a4);
         wndparts::SendToMode(kReqMakeItem, 0, 0);
         ReturnMaterials();
         RefreshInventory();

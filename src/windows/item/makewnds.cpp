@@ -84,7 +84,7 @@ void UIServiceListWnd::OnCreate(int width, int height) {
 }
 
 void UIServiceListWnd::OnDraw() {
-  DrawTitleBar(true, GetMsgString(TitleMessage()), m_w);
+  DrawTitleBar(true, GetMsgString(m_service.titleMessage), m_w);
   DrawBackground(kServiceTitleBarBottom, m_w, nullptr);
   DrawButtonBar(kServiceButtonBarStyle, m_w, 1);
 }
@@ -102,6 +102,13 @@ void UIServiceListWnd::AddRowOf(int32_t itemNumber) {
   named.m_isIdentified = 1;
   named.m_refine = 0;
   if (m_list) m_list->AddString(named.GetDisplayName().c_str());
+}
+
+void UIServiceListWnd::ConfirmEmpty() { wndparts::SendToMode(Request(), kNoChoice); }
+
+void UIServiceListWnd::Cancel() {
+  wndparts::SendToMode(Request(), kNoChoice);
+  CloseSelf();
 }
 
 void UIServiceListWnd::CloseSelf() {
@@ -163,7 +170,7 @@ int64_t UIServiceListWnd::HandleMessage(UIWindow* sender, int message, intptr_t 
 
 // ---- Repair ----
 
-int UIItemRepairWnd::TitleMessage() const { return kMsgRepairTitle; }
+UIItemRepairWnd::UIItemRepairWnd() : UIServiceListWnd({kWindowId, kRecordBegin, kMsgRepairTitle, kReqRepairItem}) {}
 
 void UIItemRepairWnd::Add(const makewnd::RepairEntry& entry) {
   m_indexes.push_back(makewnd::RepairEntryIndex(entry));
@@ -192,8 +199,6 @@ void UIItemRepairWnd::AddEntryRecords(UIStateRecords& records) const {
   }
 }
 
-void UIItemRepairWnd::ConfirmEmpty() { wndparts::SendToMode(kReqRepairItem, kNoChoice); }
-
 void UIItemRepairWnd::Confirm(size_t row) {
   const int32_t index = m_indexes[row];
   const auto found = std::ranges::find_if(
@@ -208,14 +213,10 @@ void UIItemRepairWnd::Confirm(size_t row) {
   CloseSelf();
 }
 
-void UIItemRepairWnd::Cancel() {
-  wndparts::SendToMode(kReqRepairItem, kNoChoice);
-  CloseSelf();
-}
-
 // ---- Weapon refine ----
 
-int UIWeaponRefineWnd::TitleMessage() const { return kMsgWeaponRefineTitle; }
+UIWeaponRefineWnd::UIWeaponRefineWnd()
+    : UIServiceListWnd({kWindowId, kRecordBegin, kMsgWeaponRefineTitle, kReqRefineWeapon}) {}
 
 void UIWeaponRefineWnd::AddEntry(intptr_t a1, intptr_t a2) {
   m_indexes.push_back(static_cast<int32_t>(a2));
@@ -236,21 +237,15 @@ void UIWeaponRefineWnd::AddEntryRecords(UIStateRecords& records) const {
   }
 }
 
-void UIWeaponRefineWnd::ConfirmEmpty() { wndparts::SendToMode(kReqRefineWeapon, kNoChoice); }
-
 void UIWeaponRefineWnd::Confirm(size_t row) {
   wndparts::SendToMode(kReqRefineWeapon, m_indexes[row]);
   CloseSelf();
 }
 
-void UIWeaponRefineWnd::Cancel() {
-  wndparts::SendToMode(kReqRefineWeapon, kNoChoice);
-  CloseSelf();
-}
-
 // ---- Make list ----
 
-int UIMakeTargetListWnd::TitleMessage() const { return kMsgMakeListTitle; }
+UIMakeTargetListWnd::UIMakeTargetListWnd()
+    : UIServiceListWnd({kWindowId, kRecordBegin, kMsgMakeListTitle, kReqMakeItem}) {}
 
 void UIMakeTargetListWnd::AddEntry(intptr_t a1, intptr_t) { AddRowOf(static_cast<int32_t>(a1)); }
 

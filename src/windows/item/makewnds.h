@@ -34,6 +34,16 @@ class UIServiceListWnd : public UIFrameWnd {
   static constexpr int32_t kCmdOk = 167;
   static constexpr int32_t kCmdCancel = 168;
 
+  // What tells the lists apart: the window id, the first tag of the state block, the title's
+  // message, and the mode request that OK without rows and Cancel send "no choice" (-1) to.
+  struct Service {
+    int windowId;
+    uint16_t recordBase;
+    int titleMessage;
+    int request;
+  };
+  explicit UIServiceListWnd(const Service& service) : m_service(service) {}
+
   void OnCreate(int width, int height) override;
   void OnDraw() override;
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
@@ -44,17 +54,18 @@ class UIServiceListWnd : public UIFrameWnd {
   int32_t Selection() const;
 
  protected:
-  virtual int TitleMessage() const = 0;
-  virtual uint16_t RecordBase() const = 0;
   // The row of message 31 (its values), or of a restored data record.
   virtual void AddEntry(intptr_t a1, intptr_t a2) = 0;
   virtual void RestoreEntry(std::span<const uint8_t> payload) = 0;
   virtual void AddEntryRecords(UIStateRecords& records) const = 0;
-  // OK with no rows, OK with the row chosen, Cancel.
-  virtual void ConfirmEmpty() = 0;
+  // OK with no rows, OK with the row chosen, Cancel: the first and the last say "no choice" and
+  // the last closes the list, unless a list says otherwise.
+  virtual void ConfirmEmpty();
   virtual void Confirm(size_t row) = 0;
-  virtual void Cancel() = 0;
-  virtual int WindowId() const = 0;
+  virtual void Cancel();
+  int WindowId() const { return m_service.windowId; }
+  uint16_t RecordBase() const { return m_service.recordBase; }
+  int Request() const { return m_service.request; }
 
   void AddRowOf(int32_t itemNumber);
   void CloseSelf();
@@ -63,6 +74,7 @@ class UIServiceListWnd : public UIFrameWnd {
   std::vector<int32_t> m_itemNumbers;
 
  private:
+  Service m_service;
   void OnCommand(intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4);
   void Restore(intptr_t bytes, intptr_t length);
 };
@@ -72,18 +84,15 @@ class UIItemRepairWnd : public UIServiceListWnd {
   static constexpr int kWindowId = kWindowIdItemRepair;
   static constexpr uint16_t kRecordBegin = 22150;
 
+  UIItemRepairWnd();
+
   const std::vector<makewnd::RepairEntry>& Entries() const { return m_entries; }
 
  protected:
-  int TitleMessage() const override;
-  uint16_t RecordBase() const override { return kRecordBegin; }
   void AddEntry(intptr_t a1, intptr_t a2) override;
   void RestoreEntry(std::span<const uint8_t> payload) override;
   void AddEntryRecords(UIStateRecords& records) const override;
-  void ConfirmEmpty() override;
   void Confirm(size_t row) override;
-  void Cancel() override;
-  int WindowId() const override { return kWindowId; }
 
  private:
   void Add(const makewnd::RepairEntry& entry);
@@ -97,18 +106,15 @@ class UIWeaponRefineWnd : public UIServiceListWnd {
   static constexpr int kWindowId = kWindowIdWeaponRefine;
   static constexpr uint16_t kRecordBegin = 22200;
 
+  UIWeaponRefineWnd();
+
   const std::vector<int32_t>& Indexes() const { return m_indexes; }
 
  protected:
-  int TitleMessage() const override;
-  uint16_t RecordBase() const override { return kRecordBegin; }
   void AddEntry(intptr_t a1, intptr_t a2) override;
   void RestoreEntry(std::span<const uint8_t> payload) override;
   void AddEntryRecords(UIStateRecords& records) const override;
-  void ConfirmEmpty() override;
   void Confirm(size_t row) override;
-  void Cancel() override;
-  int WindowId() const override { return kWindowId; }
 
  private:
   std::vector<int32_t> m_indexes;
@@ -119,16 +125,15 @@ class UIMakeTargetListWnd : public UIServiceListWnd {
   static constexpr int kWindowId = kWindowIdMakeTargetList;
   static constexpr uint16_t kRecordBegin = 22050;
 
+  UIMakeTargetListWnd();
+
  protected:
-  int TitleMessage() const override;
-  uint16_t RecordBase() const override { return kRecordBegin; }
   void AddEntry(intptr_t a1, intptr_t a2) override;
   void RestoreEntry(std::span<const uint8_t> payload) override;
   void AddEntryRecords(UIStateRecords& records) const override;
   void ConfirmEmpty() override {}
   void Confirm(size_t row) override;
   void Cancel() override;
-  int WindowId() const override { return kWindowId; }
 };
 
 class UIMakeTargetProcessWnd : public UIFrameWnd {

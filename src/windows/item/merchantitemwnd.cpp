@@ -32,6 +32,8 @@
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
+#include "ui/windowparts.h"
+#include "ui/windowrectrecord.h"
 #include "windows/item/itemdrag.h"
 #include "windows/item/itemdropcntwnd.h"
 #include "world/mappropertymgr.h"
@@ -68,10 +70,6 @@ constexpr uint32_t kCartGrey = 0x232323;
 constexpr uint32_t kCartRed = 0x0000FF;
 constexpr int kCartDefaultX = 200;
 constexpr int kCartDefaultY = 120;
-
-void SendCartRequest(int message, intptr_t a1 = 0, intptr_t a2 = 0) {
-  if (CMode* mode = CModeRunner::CurrentMode()) mode->HandleMessage(message, a1, a2, 0, 0);
-}
 
 // The cart opens only on a map whose properties allow a shop; before the map properties exist no
 // map does.
@@ -190,13 +188,7 @@ bool UIMerchantGridBase::ResizeGrid(int requestedWidth, int requestedHeight) {
   return true;
 }
 
-void UIMerchantGridBase::SaveLayout() {
-  if (!m_rectInfo) return;
-  m_rectInfo->x = m_x;
-  m_rectInfo->y = m_y;
-  m_rectInfo->width = m_w;
-  m_rectInfo->height = m_h;
-}
+void UIMerchantGridBase::SaveLayout() { SaveWindowRect(m_rectInfo, *this); }
 
 void UIMerchantGridBase::ShowDescription(const CItemRecord& record) {
   UIWindowMgr* mgr = InstanceUIWindowMgr();
@@ -248,8 +240,8 @@ void UIMerchantItemWnd::OnDrop(int, int, const void* item) {
 
 void UIMerchantItemWnd::FinishDrop() {
   if (const UIDraggedItem* drag = ActiveDrag()) {
-    if (drag->Kind() == kDragFromInventory) SendCartRequest(kReqCartPut, drag->Index(), drag->Count());
-    else if (drag->Kind() == kDragFromStorage) SendCartRequest(kReqStorageToCart, drag->Index(), drag->Count());
+    if (drag->Kind() == kDragFromInventory) wndparts::SendToMode(kReqCartPut, drag->Index(), drag->Count());
+    else if (drag->Kind() == kDragFromStorage) wndparts::SendToMode(kReqStorageToCart, drag->Index(), drag->Count());
   }
   EndItemDrag();
 }
@@ -282,7 +274,7 @@ void UIMerchantItemWnd::OnRButtonDown(int x, int y) {
   else if (mgr->FindWindowById(kWindowIdItem)) request = kReqCartTake;
   if (request == 0) return;
   gate->m_quickMoveReady = 0;
-  SendCartRequest(request, record.m_index, record.m_count);
+  wndparts::SendToMode(request, record.m_index, record.m_count);
 }
 
 void UIMerchantItemWnd::OnMouseHover(int x, int y) { ShowRecordBalloon(GetItemAt(x, y), x, y, kCartHoverMsg); }

@@ -27,6 +27,7 @@
 #include "ui/controls/tab.h"
 #include "ui/controls/uibutton.h"
 #include "ui/controls/uistatictext.h"
+#include "ui/recordedcommand.h"
 #include "ui/skinmgr.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
@@ -203,8 +204,7 @@ int64_t UIMerchantItemMyShopWnd::HandleMessage(UIWindow* sender, int message, in
                                                intptr_t a4) {
   switch (message) {
     case kWndMsgCommand:
-      RecordEvent(static_cast<int32_t>(a1), static_cast<int32_t>(a2), static_cast<int32_t>(a3),
-                  static_cast<int32_t>(a4));
+      RecordCommandValues(*this, a1, a2, a3, a4);
       if (a1 == kCmdClose) Close();
       else if (a1 == kCmdSaleSound) ShopSaleSound = ShopSaleSound ? 0 : 1;
       else if (a1 == kCmdEndShop) EndShop();

@@ -40,6 +40,7 @@
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowparts.h"
+#include "ui/windowrectrecord.h"
 #include "windows/item/itembasewnd.h"
 #include "windows/item/itemdrag.h"
 #include "windows/item/merchantvendorwnds.h"
@@ -957,7 +958,7 @@ void UIMerchantShopMakeWnd::PrintList(bool buying) {
 void UIMerchantShopMakeWnd::PrintSaleList() { PrintList(false); }
 void UIMerchantShopMakeWnd::PrintBuyList() { PrintList(true); }
 
-void UIMerchantShopMakeWnd::SaveLayout() { SaveShopWindowRect(m_rectInfo, *this); }
+void UIMerchantShopMakeWnd::SaveLayout() { SaveWindowRect(m_rectInfo, *this); }
 
 UIStateRecords UIMerchantShopMakeWnd::GetStateRecords() {
   const uint16_t* tags = m_mode == kModeBuyingStore ? kRecordsBuying : kRecordsVending;

@@ -27,10 +27,12 @@
 #include "ui/controls/uibutton.h"
 #include "ui/controls/uistatictext.h"
 #include "ui/draggeditem.h"
+#include "ui/recordedcommand.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowparts.h"
+#include "ui/windowrectrecord.h"
 #include "windows/item/itemdrag.h"
 
 REGISTER_WINDOW_WITH(kWindowIdMerchantItemShop, VendorShopList, UIMerchantItemShopWnd(0));
@@ -177,14 +179,6 @@ int VendorHeightStep(int h) {
 
 }  // namespace
 
-void SaveShopWindowRect(UIRectInfo* info, const UIWindow& window) {
-  if (!info) return;
-  info->x = window.GetX();
-  info->y = window.GetY();
-  info->width = window.GetWidth();
-  info->height = window.GetHeight();
-}
-
 bool ReadShopLimitPayload(std::span<const uint8_t> payload, uint32_t& limit) {
   // A payload under four bytes keeps the limit.
   if (payload.size() < sizeof limit) return false;
@@ -260,21 +254,12 @@ void UIMerchantItemShopWnd::ResizeFromRect(int width, int height) {
 
 void UIMerchantItemShopWnd::OnDraw() {
   const char* head = GetMsgString(m_mode == kModeBuyingStore ? kMsgBuyingTitle : kMsgVendingTitle);
-  DrawTitleBar(false, "", m_w);
-  if (m_h <= kTitleHeight) return;
-  DrawEdges(m_h - kFrameHeight);
-  DrawButtonBar(kVendorButtonBarStyle, m_w, 1);
-  int j = 0;
-  for (const CItemRecord& record : m_items) {
-    if (IsHiddenRecord(record)) continue;
-    if (j >= m_rows) break;
-    const int y0 = kCell * j;
-    DrawItemIcon(kLeftMargin + kIconInset, y0 + kVendorIconY, record, false, false);
+  const bool open = DrawListRows(kVendorButtonBarStyle, kVendorIconY, [this](const CItemRecord& record, int y0) {
     const std::string price = " " + VendorCommas(record.m_price) + " Z";
     TextOutRight(m_w - kPriceRightLess, y0 + kVendorRowTextY, price.c_str(), 0, 0, kVendorFont, 0, 0);
     DrawItemName(kLeftMargin + kVendorNameX, y0 + kVendorRowTextY, m_w / 2, record, kVendorFont);
-    ++j;
-  }
+  });
+  if (!open) return;
   TextOut(kVendorTitleX, kVendorTitleY, head, 0, 0, kVendorFont, 0, 0);
   const uint32_t left = TimeLeft();
   if (left == 0) return;
@@ -354,7 +339,7 @@ void UIMerchantItemShopWnd::FinishDrop() {
   EndItemDrag();
 }
 
-void UIMerchantItemShopWnd::SaveLayout() { SaveShopWindowRect(m_rectInfo, *this); }
+void UIMerchantItemShopWnd::SaveLayout() { SaveWindowRect(m_rectInfo, *this); }
 
 UIStateRecords UIMerchantItemShopWnd::GetStateRecords() {
   UIStateRecords records;
@@ -456,21 +441,11 @@ void UIMerchantItemPurchaseWnd::Refresh() {
 }
 
 void UIMerchantItemPurchaseWnd::OnDraw() {
-  DrawTitleBar(false, "", m_w);
-  if (m_h <= kTitleHeight) return;
-  DrawEdges(m_h - kFrameHeight);
-  DrawButtonBar(kVendorButtonBarStyle, m_w, 1);
-  int j = 0;
-  for (const CItemRecord& record : m_items) {
-    if (IsHiddenRecord(record)) continue;
-    if (j >= m_rows) break;
-    const int y0 = kCell * j;
-    DrawItemIcon(kLeftMargin + kIconInset, y0 + kVendorIconY, record, false, false);
+  DrawListRows(kVendorButtonBarStyle, kVendorIconY, [this](const CItemRecord& record, int y0) {
     DrawItemName(kLeftMargin + kVendorNameX, y0 + kVendorRowTextY, m_w / 3, record, kVendorFont);
     const std::string price = " " + VendorCommas(record.m_price) + " Raru";
     TextOutRight(m_w - kPriceRightLess, y0 + kVendorRowTextY, price.c_str(), 0, 0, kVendorFont, 0, 0);
-    ++j;
-  }
+  });
 }
 
 void UIMerchantItemPurchaseWnd::OnLButtonDown(int x, int y) {
@@ -608,7 +583,7 @@ void UIMerchantItemPurchaseWnd::Trade() {
   CloseTrade();
 }
 
-void UIMerchantItemPurchaseWnd::SaveLayout() { SaveShopWindowRect(m_rectInfo, *this); }
+void UIMerchantItemPurchaseWnd::SaveLayout() { SaveWindowRect(m_rectInfo, *this); }
 
 UIStateRecords UIMerchantItemPurchaseWnd::GetStateRecords() {
   UIStateRecords records;
@@ -622,8 +597,7 @@ int64_t UIMerchantItemPurchaseWnd::HandleMessage(UIWindow* sender, int message, 
                                                  intptr_t a4) {
   switch (message) {
     case kWndMsgCommand:
-      RecordEvent(static_cast<int32_t>(a1), static_cast<int32_t>(a2), static_cast<int32_t>(a3),
-                  static_cast<int32_t>(a4));
+      RecordCommandValues(*this, a1, a2, a3, a4);
       if (a1 == kCmdTrade) {
         Trade();
       } else if (a1 == kCmdCancel) {

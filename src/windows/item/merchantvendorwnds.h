@@ -17,8 +17,6 @@ class UIStaticText;
 class UIWindow;
 struct UIRectInfo;
 
-// The window's place and size into its saved record (nothing without one).
-void SaveShopWindowRect(UIRectInfo* info, const UIWindow& window);
 // The Raru limit of a state record's payload: false, the limit kept, for one under four bytes.
 bool ReadShopLimitPayload(std::span<const uint8_t> payload, uint32_t& limit);
 // The time a shop has left at now: counted from the unsigned time since it was set, so that the

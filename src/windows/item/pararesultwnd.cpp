@@ -3,15 +3,15 @@
 #include "context/itemliststate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
-#include "core/shell/mode.h"
-#include "core/shell/moderunner.h"
 #include "data/msgstringtable.h"
 #include "platform/log.h"
 #include "ui/controls/tab.h"
 #include "ui/controls/uibutton.h"
 #include "ui/controls/uistatictext.h"
+#include "ui/recordedcommand.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
+#include "ui/windowparts.h"
 #include "windows/item/parashopwnds.h"
 #include "windows/item/shoplistparts.h"
 
@@ -30,10 +30,6 @@ constexpr int kParaTitleWidth = 70;
 constexpr int kParaOkRightLess = 61;
 constexpr int kParaOkBottomLess = 24;
 constexpr int kParaNameWidth = 95;
-
-void TellModeOfParaResult(int message) {
-  if (CMode* mode = CModeRunner::CurrentMode()) mode->HandleMessage(message, 0, 0, 0, 0);
-}
 
 }  // namespace
 
@@ -118,11 +114,10 @@ int64_t UIParaResultWnd::HandleMessage(UIWindow* sender, int message, intptr_t a
                                        intptr_t a4) {
   switch (message) {
     case kWndMsgCommand:
-      RecordEvent(static_cast<int32_t>(a1), static_cast<int32_t>(a2), static_cast<int32_t>(a3),
-                  static_cast<int32_t>(a4));
+      RecordCommandValues(*this, a1, a2, a3, a4);
       if (a1 == kCmdOk) {
         parashop::EndShopOnce();
-        TellModeOfParaResult(kReqCloseShopWindows);
+        wndparts::SendToMode(kReqCloseShopWindows);
         if (ItemListState* lists = ContextItemLists()) lists->ClearShopLists();
       }
       return 0;

@@ -9,15 +9,16 @@
 #include "context/playerstate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
-#include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
 #include "core/shell/modetypes.h"
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
 #include "ui/draggeditem.h"
+#include "ui/recordedcommand.h"
 #include "ui/uihooks.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
+#include "ui/windowparts.h"
 #include "windows/item/itemdrag.h"
 #include "windows/item/itemdropcntwnd.h"
 #include "windows/item/shoplistparts.h"
@@ -34,10 +35,6 @@ constexpr int kMsgAboveStock = 2531;
 constexpr int kMsgTooHeavy = 2536;
 constexpr int32_t kUnlimitedStock = -1;
 constexpr int32_t kAmountModeBackToGoods = 22;
-
-void SendModeMessage(int message) {
-  if (CMode* mode = CModeRunner::CurrentMode()) mode->HandleMessage(message, 0, 0, 0, 0);
-}
 
 // The limited-stock shop's windows tell the mode that it closed (the result window the game mode
 // only).
@@ -78,7 +75,7 @@ void EndShopOnce() {
   ItemWindowState* state = ContextItemWindows();
   if (state && state->m_paraShopEnded) return;
   if (state) state->m_paraShopEnded = 1;
-  SendModeMessage(kReqRequest9D8);
+  wndparts::SendToMode(kReqRequest9D8);
 }
 
 int64_t PurchaseLoad(const ItemListState& lists) {
@@ -204,7 +201,7 @@ void UIParaItemPurchaseWnd::BuyPara() {
   const ItemListState* lists = ContextItemLists();
   CItemRecord first;
   if (lists && lists->GetPurchaseCount() > 0) lists->GetPurchaseItemAt(first, 0);
-  SendModeMessage(first.m_isListed != 0 ? kReqCurrencyShopBuyB : kReqCurrencyShopBuy);
+  wndparts::SendToMode(first.m_isListed != 0 ? kReqCurrencyShopBuyB : kReqCurrencyShopBuy);
   if (ItemListState* owned = ContextItemLists()) owned->ClearShopLists();
 }
 
@@ -213,13 +210,12 @@ int64_t UIParaItemPurchaseWnd::HandleMessage(UIWindow* sender, int message, intp
   switch (message) {
     case kWndMsgCommand:
       if (a1 != kCmdBuy && a1 != kCmdCancel) return 0;
-      RecordEvent(static_cast<int32_t>(a1), static_cast<int32_t>(a2), static_cast<int32_t>(a3),
-                  static_cast<int32_t>(a4));
+      RecordCommandValues(*this, a1, a2, a3, a4);
       if (a1 == kCmdBuy) {
         BuyPara();
       } else {
         parashop::EndShopOnce();
-        SendModeMessage(kReqCloseShopWindows);
+        wndparts::SendToMode(kReqCloseShopWindows);
         if (ItemListState* lists = ContextItemLists()) lists->ClearShopLists();
       }
       return 0;

@@ -17,6 +17,7 @@
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
+#include "ui/windowrectrecord.h"
 #include "windows/item/shoplistparts.h"
 
 namespace {
@@ -48,13 +49,7 @@ constexpr int kShopListButtonBottomLess = 24;
 
 }  // namespace
 
-void UIShopListWnd::SaveLayout() {
-  if (!m_rectInfo) return;
-  m_rectInfo->width = m_w;
-  m_rectInfo->height = m_h;
-  m_rectInfo->x = m_x;
-  m_rectInfo->y = m_y;
-}
+void UIShopListWnd::SaveLayout() { SaveWindowRect(m_rectInfo, *this); }
 
 void UIShopListWnd::AddTotalTitleAndButtons(int width, int height, int titleMsg, int titleWidth,
                                             const char* confirmButton) {

@@ -27,6 +27,7 @@
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowparts.h"
+#include "ui/windowrectrecord.h"
 #include "windows/item/shoplistparts.h"
 
 REGISTER_WINDOW_WITH(kWindowIdHomunSkillList, HomunSkillList, UISkillListWnd(UISkillListWnd::kHomunculus));
@@ -284,13 +285,7 @@ void UISkillListWnd::TakeSavedRect(UIRectInfo* rect) {
   HandleMessage(this, kWndMsgResize, UIResizer::kEdgeBottom, rect->width, rect->height, 0);
 }
 
-void UISkillListWnd::SaveLayout() {
-  if (!m_rectInfo) return;
-  m_rectInfo->x = m_x;
-  m_rectInfo->y = m_y;
-  m_rectInfo->width = m_w;
-  m_rectInfo->height = m_h;
-}
+void UISkillListWnd::SaveLayout() { SaveWindowRect(m_rectInfo, *this); }
 
 int UISkillListWnd::GetSkillIndexAt(int x, int y) const {
   if (x < 0 || y < kRowsTop || y >= kRowsTop + kRowPitch * m_rows) return -1;

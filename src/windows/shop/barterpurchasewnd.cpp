@@ -147,32 +147,15 @@ void UIBarterItemPurchaseWnd::OnCreate(int width, int height) {
   HandleMessage(nullptr, kWndMsgRefreshData, 0, 0, 0, 0);
 }
 
-void UIBarterItemPurchaseWnd::OnLButtonDown(int x, int y) {
-  if (y <= kTitleHeight - 1) {
-    UIFrameWnd::OnLButtonDown(x, y);
-    return;
-  }
-  const int n = EntryIndexAt(x, y);
-  if (n != m_marked) {
-    m_marked = n;
-    Invalidate();
-  }
-  if (n < 0) return;
-  const BarterItemEntry& entry = m_entries[static_cast<size_t>(n)];
-  GetUIHooks().startBarterItemDrag(kDragFromPurchase, entry.record, barter::ExtendedOf(entry), entry.record.m_count,
-                                   kDragNoSlot);
+int UIBarterItemPurchaseWnd::DragSource() const { return kDragFromPurchase; }
+
+int UIBarterItemPurchaseWnd::DropSource() const { return kDragFromBarter; }
+
+bool UIBarterItemPurchaseWnd::TakesAtOnce(const UIDraggedItem& drag) const {
+  return IsOneAtATime(drag.fields.words[kDragWordType]);
 }
 
-void UIBarterItemPurchaseWnd::OnDrop(int, int, const void* item) {
-  const auto* drag = static_cast<const UIDraggedItem*>(item);
-  if (RefuseDropDuringTrade()) return;
-  if (!drag || drag->Kind() != kDragFromBarter) return EndItemDrag();
-  if (IsOneAtATime(drag->fields.words[kDragWordType])) {
-    HandleMessage(nullptr, shoplist::kMsgTakeBack, 0, 0, 0, 0);
-    return;
-  }
-  AskAmount(UIItemDropCntWnd::kModeBarterPurchase);
-}
+int32_t UIBarterItemPurchaseWnd::AmountMode() const { return UIItemDropCntWnd::kModeBarterPurchase; }
 
 void UIBarterItemPurchaseWnd::TakeDrop() {
   const UIDraggedItem* drag = ActiveDrag();

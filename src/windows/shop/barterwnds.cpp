@@ -153,6 +153,42 @@ int32_t UIBarterListWnd::ShownPrice(const BarterItemEntry& entry) const {
   return static_cast<int32_t>(static_cast<uint32_t>(entry.price) * static_cast<uint32_t>(entry.record.m_count));
 }
 
+void UIBarterListWnd::OnLButtonDown(int x, int y) {
+  if (y <= kTitleHeight - 1) {
+    UIFrameWnd::OnLButtonDown(x, y);
+    return;
+  }
+  const int n = EntryIndexAt(x, y);
+  if (n != m_marked) {
+    m_marked = n;
+    Invalidate();
+  }
+  if (n < 0) return;
+  const BarterItemEntry& entry = m_entries[static_cast<size_t>(n)];
+  GetUIHooks().startBarterItemDrag(DragSource(), entry.record, barter::ExtendedOf(entry), DragCount(entry),
+                                   kDragNoSlot);
+}
+
+void UIBarterListWnd::OnDrop(int, int, const void* item) {
+  const UIDraggedItem* drag = TakenDrop(item, DropSource());
+  if (!drag) return;
+  if (TakesAtOnce(*drag)) {
+    HandleMessage(nullptr, shoplist::kMsgTakeBack, 0, 0, 0, 0);
+    return;
+  }
+  AskAmount(AmountMode());
+}
+
+const UIDraggedItem* UIBarterListWnd::TakenDrop(const void* item, int source) {
+  const auto* drag = static_cast<const UIDraggedItem*>(item);
+  if (RefuseDropDuringTrade()) return nullptr;
+  if (!drag || drag->Kind() != source) {
+    EndItemDrag();
+    return nullptr;
+  }
+  return drag;
+}
+
 void UIBarterListWnd::OnRButtonDown(int x, int y) {
   BarterItemEntry entry = EntryAt(x, y);
   if (entry.record.m_index == 0) return;
@@ -221,31 +257,13 @@ void UIBartermarketWnd::OnCreate(int width, int height) {
   HandleMessage(nullptr, kWndMsgRefreshData, 0, 0, 0, 0);
 }
 
-void UIBartermarketWnd::OnLButtonDown(int x, int y) {
-  if (y <= kTitleHeight - 1) {
-    UIFrameWnd::OnLButtonDown(x, y);
-    return;
-  }
-  const int n = EntryIndexAt(x, y);
-  if (n != m_marked) {
-    m_marked = n;
-    Invalidate();
-  }
-  if (n < 0) return;
-  const BarterItemEntry& entry = m_entries[static_cast<size_t>(n)];
-  GetUIHooks().startBarterItemDrag(kDragFromBarter, entry.record, barter::ExtendedOf(entry), 1, kDragNoSlot);
-}
+int UIBartermarketWnd::DragSource() const { return kDragFromBarter; }
 
-void UIBartermarketWnd::OnDrop(int, int, const void* item) {
-  const auto* drag = static_cast<const UIDraggedItem*>(item);
-  if (RefuseDropDuringTrade()) return;
-  if (!drag || drag->Kind() != kDragFromPurchase) return EndItemDrag();
-  if (drag->Count() == 1) {
-    HandleMessage(nullptr, shoplist::kMsgTakeBack, 0, 0, 0, 0);
-    return;
-  }
-  AskAmount(UIItemDropCntWnd::kModeBarterMarket);
-}
+int UIBartermarketWnd::DropSource() const { return kDragFromPurchase; }
+
+bool UIBartermarketWnd::TakesAtOnce(const UIDraggedItem& drag) const { return drag.Count() == 1; }
+
+int32_t UIBartermarketWnd::AmountMode() const { return UIItemDropCntWnd::kModeBarterMarket; }
 
 void UIBartermarketWnd::TakeBack() {
   const UIDraggedItem* drag = ActiveDrag();

@@ -61,6 +61,10 @@ class UIBarterListWnd : public UIShopListWnd {
   static constexpr int kCurrencyColumnX = 72;
 
   void OnDraw() override;
+  // A press below the title marks the row and starts dragging its entry.
+  void OnLButtonDown(int x, int y) override;
+  // A drag from the other list comes back at once when it is of one piece, else asks how many.
+  void OnDrop(int x, int y, const void* item) override;
   void OnRButtonDown(int x, int y) override;
   void OnMouseHover(int x, int y) override;
 
@@ -75,6 +79,18 @@ class UIBarterListWnd : public UIShopListWnd {
  protected:
   // The market's rows show the stock; the chosen list's the amounts and their cost.
   virtual bool IsChosenList() const = 0;
+  // Where a drag from the rows comes from, and how many of the entry it carries.
+  virtual int DragSource() const = 0;
+  virtual int32_t DragCount(const BarterItemEntry& entry) const = 0;
+  // Where the drops it takes come from, whether one is taken without an amount, and the amount
+  // window's mode for the others.
+  virtual int DropSource() const = 0;
+  virtual bool TakesAtOnce(const UIDraggedItem& drag) const = 0;
+  virtual int32_t AmountMode() const = 0;
+  int RowsFor(int height) const override { return BarLengthFor(height) / kCell; }
+  // The drag a drop brings when the window takes it: none while trading, none (the drag ended) from
+  // elsewhere than the source.
+  const UIDraggedItem* TakenDrop(const void* item, int source);
   void Rebuild();
   int32_t ShownPrice(const BarterItemEntry& entry) const;
 
@@ -88,13 +104,15 @@ class UIBartermarketWnd : public UIBarterListWnd {
   static constexpr int kFooter = 29;
 
   void OnCreate(int width, int height) override;
-  void OnDrop(int x, int y, const void* item) override;
-  void OnLButtonDown(int x, int y) override;
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
 
  protected:
   bool IsChosenList() const override { return false; }
-  int RowsFor(int height) const override { return BarLengthFor(height) / kCell; }
+  int DragSource() const override;
+  int32_t DragCount(const BarterItemEntry&) const override { return 1; }
+  int DropSource() const override;
+  bool TakesAtOnce(const UIDraggedItem& drag) const override;
+  int32_t AmountMode() const override;
   int BarLengthFor(int height) const override { return height - kFooter - kTitleHeight; }
 
  private:
@@ -108,13 +126,15 @@ class UIBarterItemPurchaseWnd : public UIBarterListWnd {
   static constexpr int kRowsHeightLess = 38;
 
   void OnCreate(int width, int height) override;
-  void OnDrop(int x, int y, const void* item) override;
-  void OnLButtonDown(int x, int y) override;
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
 
  protected:
   bool IsChosenList() const override { return true; }
-  int RowsFor(int height) const override { return BarLengthFor(height) / kCell; }
+  int DragSource() const override;
+  int32_t DragCount(const BarterItemEntry& entry) const override { return entry.record.m_count; }
+  int DropSource() const override;
+  bool TakesAtOnce(const UIDraggedItem& drag) const override;
+  int32_t AmountMode() const override;
   int BarLengthFor(int height) const override { return height - kRowsHeightLess; }
   void PlaceAfterResize() override { PlaceTotalAndButtons(false); }
 

@@ -260,17 +260,7 @@ void UICashShopWnd::SelectTab(int32_t tab) {
 }
 
 void UICashShopWnd::RebuildList() {
-  m_list.clear();
-  if (const ItemListState* lists = ContextItemLists()) {
-    constexpr uint16_t kNotOnSale = 0xFFFF;
-    for (int n = 0; n < lists->GetCashTabCount(m_tab); ++n) {
-      CItemRecord entry;
-      lists->GetCashTabItemAt(entry, m_tab, n);
-      if (entry.m_index == 0) continue;
-      if (m_tab == kSpecialSaleTab && entry.m_equipWordA == kNotOnSale) continue;
-      m_list.push_back(entry);
-    }
-  }
+  m_list = UInCashWnd::TabEntriesOnSale(m_tab);
   m_page = 0;
   m_pageCount = PagesOf(m_list.size());
   ShowPage();

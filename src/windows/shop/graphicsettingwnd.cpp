@@ -23,6 +23,7 @@
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowparts.h"
+#include "ui/windowrectrecord.h"
 
 REGISTER_WINDOW(UIGraphicSettingWnd::kWindowId, UIGraphicSettingWnd);
 
@@ -464,13 +465,7 @@ void UIGraphicSettingWnd::OnDraw() {
   }
 }
 
-void UIGraphicSettingWnd::SaveLayout() {
-  if (!m_savedRect) return;
-  m_savedRect->x = m_x;
-  m_savedRect->y = m_y;
-  m_savedRect->width = m_w;
-  m_savedRect->height = m_h;
-}
+void UIGraphicSettingWnd::SaveLayout() { SaveWindowRect(m_savedRect, *this); }
 
 int64_t UIGraphicSettingWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                            intptr_t a4) {

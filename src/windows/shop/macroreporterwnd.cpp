@@ -24,6 +24,7 @@
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
+#include "ui/windowrectrecord.h"
 #include "windows/character/dialogparts.h"
 #include "world/world.h"
 
@@ -329,12 +330,7 @@ void UIMacroReporterWnd::Restore(UIRectInfo* record) {
 }
 
 void UIMacroReporterWnd::SaveLayout() {
-  if (m_record) {
-    m_record->width = m_w;
-    m_record->height = m_h;
-    m_record->x = m_x;
-    m_record->y = m_y;
-  }
+  SaveWindowRect(m_record, *this);
   MacroReporterRecord.selectionMode = m_selectionMode ? 1 : 0;
   MacroReporterRecord.suspects = m_suspects;
 }

@@ -1,0 +1,33 @@
+#pragma once
+// A window's place and size written back into the layout record it was handed: what every window
+// that keeps one does when it closes.
+#include <cstdint>
+
+#include "ui/uirectinfo.h"
+#include "ui/uiwindow.h"
+
+// Nothing without a record (a UIRectInfo, or another record of the same four fields).
+template <class Record>
+void SaveWindowRect(Record* record, const UIWindow& window) {
+  if (!record) return;
+  record->x = window.GetX();
+  record->y = window.GetY();
+  record->width = window.GetWidth();
+  record->height = window.GetHeight();
+}
+
+// The windows that fold keep their unfolded height too.
+inline void SaveWindowRect(UIRectInfo* record, const UIWindow& window, int32_t unfoldedHeight) {
+  if (!record) return;
+  SaveWindowRect(record, window);
+  record->orgHeight = unfoldedHeight;
+}
+
+// The small dialogs' record of four numbers: x, y, width, height.
+inline void SaveWindowRect(int32_t* rect, const UIWindow& window) {
+  if (!rect) return;
+  rect[0] = window.GetX();
+  rect[1] = window.GetY();
+  rect[2] = window.GetWidth();
+  rect[3] = window.GetHeight();
+}
