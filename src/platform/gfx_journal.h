@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "platform/gfx_device.h"
+#include "platform/gfx_framecalls.h"
 #include "platform/gfx_journalpasses.h"
 
 namespace gfx {
@@ -70,19 +71,7 @@ class FrameJournal final : public DeviceBase {
   bool CreateZBuffer(const PixelFormat& format) override;
   void SetViewport(uint32_t x, uint32_t y, uint32_t width, uint32_t height, float minZ, float maxZ) override;
 
-  bool BeginScene() override;
-  void EndScene() override;
-  void Clear(const RECT& rect, uint32_t flags, uint32_t color, float z, uint32_t stencil) override;
-  void SetRenderState(RenderState state, uint32_t value) override;
-  void SetTextureStageState(uint32_t stage, StageState state, uint32_t value) override;
-  void SetTexture(uint32_t stage, Surface* surface) override;
-  void SetTransform(TransformKind kind, const Matrix4& matrix) override;
-  void SetLight(uint32_t index, const Light& light) override;
-  void LightEnable(uint32_t index, bool enable) override;
-  void DrawPrimitive(PrimitiveType type, uint32_t fvf, const void* vertices, uint32_t vertexCount) override;
-  void DrawIndexedPrimitive(PrimitiveType type, uint32_t fvf, const void* vertices, uint32_t vertexCount,
-                            const uint16_t* indices, uint32_t indexCount) override;
-  int32_t Present(bool waitForVerticalBlank) override;
+  GFX_FRAME_CALL_OVERRIDES;
   void RestoreAllSurfaces() override;
 
   bool ReadRenderTarget(Surface& dst) override;

@@ -9,6 +9,7 @@
 
 #include "platform/bytestage.h"
 #include "platform/gfx_device.h"
+#include "platform/gfx_framecalls.h"
 
 namespace gfx {
 
@@ -49,19 +50,7 @@ struct RecordedCall {
 
 class RecordingDevice final : public NullDevice {
  public:
-  bool BeginScene() override;
-  void EndScene() override;
-  void Clear(const RECT& rect, uint32_t flags, uint32_t color, float z, uint32_t stencil) override;
-  void SetRenderState(RenderState state, uint32_t value) override;
-  void SetTextureStageState(uint32_t stage, StageState state, uint32_t value) override;
-  void SetTexture(uint32_t stage, Surface* surface) override;
-  void SetTransform(TransformKind kind, const Matrix4& matrix) override;
-  void SetLight(uint32_t index, const Light& light) override;
-  void LightEnable(uint32_t index, bool enable) override;
-  void DrawPrimitive(PrimitiveType type, uint32_t fvf, const void* vertices, uint32_t vertexCount) override;
-  void DrawIndexedPrimitive(PrimitiveType type, uint32_t fvf, const void* vertices, uint32_t vertexCount,
-                            const uint16_t* indices, uint32_t indexCount) override;
-  int32_t Present(bool waitForVerticalBlank) override;
+  GFX_FRAME_CALL_OVERRIDES;
   bool ReadRenderTarget(Surface& dst) override;
   bool WriteRenderTarget(const Surface& src, const RECT* srcRect, const RECT* dstRect, bool srcColorKey) override;
   // "TARGET 4x4" (or "TARGET SCREEN") and "COPYTARGET texture 0 0 4 4" in the text form.

@@ -7,9 +7,9 @@ namespace {
 constexpr const char* kInfoOpen = "<INFO>";
 constexpr const char* kInfoClose = "</INFO>";
 
-}  // namespace
-
-std::string StripTagPair(const std::string& text, const char* openTag, const char* closeTag) {
+// Each closed pair of the tags goes, with what stands between them unless keepInside; an unclosed
+// opening tag and what follows it stay.
+std::string StripPairs(const std::string& text, const char* openTag, const char* closeTag, bool keepInside) {
   const size_t openLength = std::strlen(openTag);
   const size_t closeLength = std::strlen(closeTag);
   std::string out;
@@ -20,11 +20,17 @@ std::string StripTagPair(const std::string& text, const char* openTag, const cha
     const size_t close = text.find(closeTag, open + openLength);
     if (close == std::string::npos) break;
     out.append(text, from, open - from);
-    out.append(text, open + openLength, close - open - openLength);
+    if (keepInside) out.append(text, open + openLength, close - open - openLength);
     from = close + closeLength;
   }
   out.append(text, from, std::string::npos);
   return out;
+}
+
+}  // namespace
+
+std::string StripTagPair(const std::string& text, const char* openTag, const char* closeTag) {
+  return StripPairs(text, openTag, closeTag, true);
 }
 
 std::string StripItemTags(const std::string& text) { return StripTagPair(text, "<ITEM>", "</ITEM>"); }
@@ -33,22 +39,7 @@ std::string StripQuestTags(const std::string& text) { return StripTagPair(text, 
 std::string StripTipboxTags(const std::string& text) { return StripTagPair(text, "<TIPBOX>", "</TIPBOX>"); }
 std::string StripUrlTags(const std::string& text) { return StripTagPair(text, "<URL>", "</URL>"); }
 
-std::string StripInfoTags(const std::string& text) {
-  const size_t openLength = std::strlen(kInfoOpen);
-  const size_t closeLength = std::strlen(kInfoClose);
-  std::string out;
-  size_t from = 0;
-  for (;;) {
-    const size_t open = text.find(kInfoOpen, from);
-    if (open == std::string::npos) break;
-    const size_t close = text.find(kInfoClose, open + openLength);
-    if (close == std::string::npos) break;
-    out.append(text, from, open - from);
-    from = close + closeLength;
-  }
-  out.append(text, from, std::string::npos);
-  return out;
-}
+std::string StripInfoTags(const std::string& text) { return StripPairs(text, kInfoOpen, kInfoClose, false); }
 
 void ParseTextMarkup(const std::string& text, const char* openTag, const char* closeTag, std::vector<MarkupRun>& runs) {
   const size_t openLength = std::strlen(openTag);

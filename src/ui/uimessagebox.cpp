@@ -116,15 +116,7 @@ void UIMessageBox::Create(const char* text, int kind, int defaultFlag, uint32_t 
 }
 
 void UIMessageBox::AddDialogButton(const char* name, int32_t id, int x) {
-  const std::string base = std::string(kUIFolder) + name;
-  auto* button = new UIBitmapButton();
-  button->SetBitmapName((base + ".bmp").c_str(), UIButton::kStateNormal);
-  button->SetBitmapName((base + "_a.bmp").c_str(), UIButton::kStateHover);
-  button->SetBitmapName((base + "_b.bmp").c_str(), UIButton::kStatePressed);
-  button->Create(button->m_bitmapWidth, button->m_bitmapHeight);
-  button->Move(x, m_h - kButtonRise);
-  button->SetId(id);
-  AddChild(button);
+  AddNamedButton(name, id, x, m_h - kButtonRise);
 }
 
 std::vector<int> UIMessageBox::ButtonIds() const {

@@ -86,3 +86,6 @@ std::string ItemStoreSubRecordName(int n);
 // rule answers true and leaves the record alone.
 bool CheckRectRule(const std::string& windowClass, UIRectInfo& record, int screenWidth, int screenHeight,
                    int variant = 0);
+
+// Writes a window's place and size back into its record (none: nothing).
+void KeepRect(UIRectInfo* record, int x, int y, int width, int height);

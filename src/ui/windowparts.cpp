@@ -5,8 +5,10 @@
 #include "core/shell/moderunner.h"
 #include "core/sound/soundmgr.h"
 #include "data/msgstringtable.h"
+#include "ui/controls/textviewer.h"
 #include "ui/controls/uibutton.h"
 #include "ui/controls/uistatictext.h"
+#include "ui/skinmgr.h"
 #include "ui/uimessagebox.h"
 #include "ui/uiwindowmgr.h"
 
@@ -62,6 +64,25 @@ UIStaticText* AddText(UIWindow* parent, int x, int y, int width, int height, con
   label->SetText(text, 0);
   parent->AddChild(label);
   return label;
+}
+
+UIWindow* OpenWindowOf(int id) {
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  return windows ? windows->GetOpenWindow(id) : nullptr;
+}
+
+UITextViewer* AddDialogViewer(UIWindow* parent, int x, int y, int width, int height) {
+  constexpr int kDialogChipX = 2;
+  constexpr int kDialogChipY = 2;
+  auto* viewer = new UITextViewer();
+  viewer->Init(x, y, width, height, 0);
+  int red = 0, green = 0, blue = 0;
+  GetColorChip(kDialogChipX, kDialogChipY, red, green, blue);
+  viewer->m_backRed = static_cast<uint32_t>(red);
+  viewer->m_backGreen = static_cast<uint32_t>(green);
+  viewer->m_backBlue = static_cast<uint32_t>(blue);
+  parent->AddChild(viewer);
+  return viewer;
 }
 
 }  // namespace wndparts

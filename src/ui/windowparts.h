@@ -7,6 +7,7 @@
 
 class UIBitmapButton;
 class UIStaticText;
+class UITextViewer;
 class UIWindow;
 
 namespace wndparts {
@@ -41,5 +42,15 @@ UIBitmapButton* AddButton(UIWindow* parent, UIBitmapButton* button, int id, int 
                           const std::string& hover, const std::string& pressed, int extraHeight = 0);
 // A text label of the size at x, y, added to the parent.
 UIStaticText* AddText(UIWindow* parent, int x, int y, int width, int height, const char* text);
+// The open window of the id (the window manager's), or null.
+UIWindow* OpenWindowOf(int id);
+// The open window of the id as its class, or null.
+template <class Window>
+Window* OpenAs(int id) {
+  return dynamic_cast<Window*>(OpenWindowOf(id));
+}
+// A text viewer of the size at x, y on the skin's dialog colour (colour-chip cell (2, 2)), added to
+// the parent.
+UITextViewer* AddDialogViewer(UIWindow* parent, int x, int y, int width, int height);
 
 }  // namespace wndparts

@@ -164,6 +164,20 @@ UIWindow* ComboOwner::PickTarget(UIWindow* fallback) const {
   return owner ? owner : fallback;
 }
 
+template <class List, bool kRedrawsRoot>
+void UIComboList<List, kRedrawsRoot>::Resize(int width, int height) {
+  ResizeComboList(*this, width, height, kBarInset);
+}
+
+template <class List, bool kRedrawsRoot>
+void UIComboList<List, kRedrawsRoot>::UpdateScrollBar() {
+  UpdateComboRange(*this, kRedrawsRoot);
+}
+
+template class UIComboList<UIListBox, false>;
+template class UIComboList<UIListBoxEx, true>;
+template class UIComboList<UIListBoxID, true>;
+
 // ---- UIComboBox ----
 
 void UIComboBox::OnMouseMove(int x, int y) { HoverSelect(*this, HitTestRow(x, y)); }
@@ -173,10 +187,6 @@ void UIComboBox::OnLButtonUp(int x, int y) {
   if (UIWindow* target = PickTarget(m_parent)) target->HandleMessage(this, kWndMsgEntryPicked, m_curSel, 0, 0, 0);
   CloseDropDown();
 }
-
-void UIComboBox::Resize(int width, int height) { ResizeComboList(*this, width, height, kBarInset); }
-
-void UIComboBox::UpdateScrollBar() { UpdateComboRange(*this, false); }
 
 void UIComboBox::OnDraw() {
   DrawComboList(*this, [this](int row, std::string& text, uint32_t& colour) {
@@ -216,10 +226,6 @@ void UIComboBoxEx::OnLButtonUp(int x, int y) {
   Pick(m_curSel);
   if (ClosesDropDown()) CloseDropDown();
 }
-
-void UIComboBoxEx::Resize(int width, int height) { ResizeComboList(*this, width, height, kBarInset); }
-
-void UIComboBoxEx::UpdateScrollBar() { UpdateComboRange(*this, true); }
 
 void UIComboBoxEx::OnDraw() {
   DrawComboList(*this, [this](int row, std::string& text, uint32_t& colour) {
@@ -328,10 +334,6 @@ void UIComboBoxID::OnLButtonUp(int x, int y) {
   SendPick(PickTarget(m_parent), m_curSel);
   CloseDropDown();
 }
-
-void UIComboBoxID::Resize(int width, int height) { ResizeComboList(*this, width, height, kBarInset); }
-
-void UIComboBoxID::UpdateScrollBar() { UpdateComboRange(*this, true); }
 
 void UIComboBoxID::OnDraw() {
   DrawComboList(*this, [this](int row, std::string& text, uint32_t& colour) {

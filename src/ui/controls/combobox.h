@@ -38,30 +38,37 @@ struct ComboOwner {
   UIWindow* PickTarget(UIWindow* fallback) const;
 };
 
-class UIComboBox : public UIListBox, public ComboOwner {
+// What the lists share over their list class: a press does nothing before its release, the bars
+// sit at the right and bottom edges, and the scroll range keeps the selection in view (the root
+// window redrawn with it where the list says so).
+template <class List, bool kRedrawsRoot>
+class UIComboList : public List, public ComboOwner {
  public:
   void OnLButtonDown(int, int) override {}
   void OnLButtonDblClk(int, int) override {}
+  void Resize(int width, int height) override;
+  void UpdateScrollBar() override;
+};
+extern template class UIComboList<UIListBox, false>;
+extern template class UIComboList<UIListBoxEx, true>;
+extern template class UIComboList<UIListBoxID, true>;
+
+class UIComboBox : public UIComboList<UIListBox, false> {
+ public:
   void OnMouseMove(int x, int y) override;
   void OnLButtonUp(int x, int y) override;
-  void Resize(int width, int height) override;
   void OnDraw() override;
-  void UpdateScrollBar() override;
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
 };
 
 // Rows of text with a colour each.
-class UIComboBoxEx : public UIListBoxEx, public ComboOwner {
+class UIComboBoxEx : public UIComboList<UIListBoxEx, true> {
  public:
   static constexpr int kRowHeight = 16;
   UIComboBoxEx() { m_rowHeight = kRowHeight; }
-  void OnLButtonDown(int, int) override {}
-  void OnLButtonDblClk(int, int) override {}
   void OnMouseMove(int x, int y) override;
   void OnLButtonUp(int x, int y) override;
-  void Resize(int width, int height) override;
   void OnDraw() override;
-  void UpdateScrollBar() override;
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
   // The row under a point in the list's area (y / row height + top row), or -1.
   int RowAt(int x, int y) const;
@@ -99,15 +106,11 @@ class UIItemStoreComboBox : public UIComboBoxEx {
 };
 
 // Rows of an id and a text, with an optional extra value per row.
-class UIComboBoxID : public UIListBoxID, public ComboOwner {
+class UIComboBoxID : public UIComboList<UIListBoxID, true> {
  public:
-  void OnLButtonDown(int, int) override {}
-  void OnLButtonDblClk(int, int) override {}
   void OnMouseMove(int x, int y) override;
   void OnLButtonUp(int x, int y) override;
-  void Resize(int width, int height) override;
   void OnDraw() override;
-  void UpdateScrollBar() override;
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
   int RowAt(int x, int y) const;
   const std::map<int, intptr_t>& GetExtraValues() const { return m_extraValues; }

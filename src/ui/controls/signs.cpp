@@ -79,9 +79,9 @@ void SignTextCell::Show(UIStaticText* cell, const std::string& text, int fontKin
   cell->SetTextEllipsis(text.c_str());
 }
 
-void UIChatRoomTitle::OnCreate(int, int) { m_titleText = SignTextCell::Add(*this, m_titleText); }
+void UISignTitle::OnCreate(int, int) { m_titleText = SignTextCell::Add(*this, m_titleText); }
 
-void UIMerchantShopTitle::OnCreate(int, int) { m_titleText = SignTextCell::Add(*this, m_titleText); }
+void UISignTitle::OnSetCursor(int, int) { SetCursorKind(2); }
 
 void UIChatRoomTitle::OnDraw() {
   ClearDC(kColorKey);
@@ -107,8 +107,6 @@ void UIChatRoomTitle::OnLButtonDblClk(int, int) {
   }
   SendModeMessage(kReqJoinChatRoom, m_room.roomId);
 }
-
-void UIChatRoomTitle::OnSetCursor(int, int) { SetCursorKind(2); }
 
 int UIChatRoomTitle::ShownFontKind() const { return UIBalloonText::FontKindOfSelector(m_fontSelector); }
 
@@ -157,8 +155,6 @@ void UIMerchantShopTitle::OnRButtonDown(int, int) {
   SendModeMessage(kReqCloseVendingWindows, m_ownerId);
   if (HasClientContext()) ContextItemLists()->ClearVendorLists();
 }
-
-void UIMerchantShopTitle::OnSetCursor(int, int) { SetCursorKind(2); }
 
 int64_t UIMerchantShopTitle::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                            intptr_t a4) {

@@ -34,50 +34,51 @@ struct ChatRoomRecord {
   int32_t roomId = 0;
 };
 
-class UIChatRoomTitle : public UIWindow {
+// What the chat-room and shop titles share: the text cell, the hand cursor, the text shown.
+class UISignTitle : public UIWindow {
  public:
-  static constexpr int32_t kChatRoomWindowId = kWindowIdPassword;
-  static constexpr int kMsgJoinRoom = 47;  // to window 29: a1 the room id
   void OnCreate(int width, int height) override;
-  void OnDraw() override;
-  void OnLButtonDblClk(int x, int y) override;
   void OnSetCursor(int x, int y) override;
-  int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
-  // The text the title shows (whole; its text child cuts it), with the font kind of its selector.
+  // The text the title shows (whole; its text child cuts it).
   const std::string& ShownText() const { return m_shownText; }
-  int ShownFontKind() const;
 
-  ChatRoomRecord m_room;
   int32_t m_fontSelector = 0;
   UIStaticText* m_titleText = nullptr;  // child
 
- private:
+ protected:
   std::string m_shownText;
 };
 
-class UIMerchantShopTitle : public UIWindow {
+class UIChatRoomTitle : public UISignTitle {
+ public:
+  static constexpr int32_t kChatRoomWindowId = kWindowIdPassword;
+  static constexpr int kMsgJoinRoom = 47;  // to window 29: a1 the room id
+  void OnDraw() override;
+  void OnLButtonDblClk(int x, int y) override;
+  int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
+  // The font kind of the selector the shown text is drawn in.
+  int ShownFontKind() const;
+
+  ChatRoomRecord m_room;
+};
+
+class UIMerchantShopTitle : public UISignTitle {
  public:
   static constexpr int32_t kWindowId = kWindowIdMerchantShopTitle;
   static constexpr int32_t kVendingWindowId = kWindowIdBuyingStoreItemShop;  // open: the double click does nothing
   static constexpr int32_t kBuyingWindowId = kWindowIdMerchantItemPurchase;
   explicit UIMerchantShopTitle(int32_t buying = 0) : m_buying(buying) {}
-  void OnCreate(int width, int height) override;
   void OnDraw() override;
   void OnLButtonDown(int x, int y) override;
   void OnLButtonDblClk(int x, int y) override;
   void OnRButtonDown(int x, int y) override;
-  void OnSetCursor(int x, int y) override;
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
-  const std::string& ShownText() const { return m_shownText; }
 
   int32_t m_buying;  // 0 vending shop, 1 buying shop
   int32_t m_ownerId = 0;
-  int32_t m_fontSelector = 0;
-  UIStaticText* m_titleText = nullptr;  // child
 
  private:
   void OpenShop();
-  std::string m_shownText;
 };
 
 class UIEmblemWnd : public UIWindow {

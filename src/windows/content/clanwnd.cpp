@@ -96,13 +96,7 @@ void UIClanWnd::TakeRecord(UIRectInfo* record) {
   Move(record->x, record->y);
 }
 
-void UIClanWnd::SaveLayout() {
-  if (!m_record) return;
-  m_record->x = m_x;
-  m_record->y = m_y;
-  m_record->width = m_w;
-  m_record->height = m_h;
-}
+void UIClanWnd::SaveLayout() { KeepRect(m_record, m_x, m_y, m_w, m_h); }
 
 std::string UIClanInfoManageWnd::TerritoryMapName(const std::string& name) {
   constexpr size_t kShortest = 4;

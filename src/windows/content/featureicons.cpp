@@ -151,22 +151,9 @@ void UIMileageWnd::OnLButtonUp(int, int) {
   if (CKesConnection* connection = InstanceCKesConnection()) connection->SendPacket(sizeof packet, packet);
 }
 
-void UIOpenRoulletteWnd::OnCreate(int, int) {
-  auto* button = new UIBitmapButton();
-  const std::string name = std::string(kUIFolder) + kIconName;
-  for (int state = 0; state < 3; ++state) button->SetBitmapName(name.c_str(), state);
-  button->Create(button->m_bitmapWidth, button->m_bitmapHeight);
-  button->Move(0, 0);
-  button->SetId(kButtonId);
-  AddChild(button);
-}
-
-int64_t UIOpenRoulletteWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
-                                          intptr_t a4) {
-  if (message != kWndMsgCommand) return UIWindow::HandleMessage(sender, message, a1, a2, a3, a4);
+void UIOpenRoulletteWnd::Press() {
   UIWindowMgr* windows = InstanceUIWindowMgr();
-  if (a1 == kButtonId && windows && !windows->GetOpenWindow(kWindowIdRoullette)) {
+  if (windows && !windows->GetOpenWindow(kWindowIdRoullette)) {
     if (CKesConnection* connection = InstanceCKesConnection()) connection->SendIdOnly(kPacketRouletteOpenRequest);
   }
-  return 0;
 }

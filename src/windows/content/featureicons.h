@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/iconbuttonwnd.h"
 #include "ui/uiframewnd.h"
 #include "ui/windowids.h"
 
@@ -40,13 +41,15 @@ class UIMileageWnd : public UIFrameWnd {
   std::string m_tooltip;
 };
 
-class UIOpenRoulletteWnd : public UIFrameWnd {
+// Its button asks for the roulette unless the roulette window is open.
+class UIOpenRoulletteWnd : public UIIconButtonWnd {
  public:
   static constexpr int kWindowId = kWindowIdOpenRoullette;
   static constexpr int32_t kButtonId = 175;
   static constexpr const char* kIconName = "basic_interface\\roullette\\RoulletteIcon.bmp";
 
-  void OnCreate(int width, int height) override;
-  // Its button asks for the roulette unless the roulette window is open.
-  int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
+  UIOpenRoulletteWnd() : UIIconButtonWnd(kIconName, kButtonId) {}
+
+ protected:
+  void Press() override;
 };

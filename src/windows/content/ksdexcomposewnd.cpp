@@ -97,10 +97,7 @@ bool CloseMailCompose(UIWindowMgr& mgr, int id) {
 
 WINDOW_CLOSE_STEP(kWindowIdMailCompose, CloseMailCompose);
 
-UIKsdexComposeWnd* OpenKsdexCompose() {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
-  return windows ? dynamic_cast<UIKsdexComposeWnd*>(windows->GetOpenWindow(kWindowIdMailCompose)) : nullptr;
-}
+UIKsdexComposeWnd* OpenKsdexCompose() { return wndparts::OpenAs<UIKsdexComposeWnd>(kWindowIdMailCompose); }
 
 void UIKsdexComposeWnd::OnCreate(int width, int) {
   AddBaseButton();

@@ -73,10 +73,7 @@ void SendLetterTake(uint16_t packetId) {
 
 WINDOW_CLOSE_STEP(kWindowIdMailContents, CloseMailContents);
 
-UIKsdexContentsWnd* OpenKsdexContents() {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
-  return windows ? dynamic_cast<UIKsdexContentsWnd*>(windows->GetOpenWindow(kWindowIdMailContents)) : nullptr;
-}
+UIKsdexContentsWnd* OpenKsdexContents() { return wndparts::OpenAs<UIKsdexContentsWnd>(kWindowIdMailContents); }
 
 void UIKsdexContentsWnd::OnCreate(int width, int) {
   AddBaseButton();

@@ -117,10 +117,7 @@ UIRadioBtn* AddSearchByButton(UIWindow* parent, int x, int caption) {
 
 WINDOW_CLOSE_STEP(kWindowIdMailInbox, CloseMailInbox);
 
-UIKsdexInboxWnd* OpenKsdexInbox() {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
-  return windows ? dynamic_cast<UIKsdexInboxWnd*>(windows->GetOpenWindow(kWindowIdMailInbox)) : nullptr;
-}
+UIKsdexInboxWnd* OpenKsdexInbox() { return wndparts::OpenAs<UIKsdexInboxWnd>(kWindowIdMailInbox); }
 
 void UIKsdexInboxWnd::SendListRequest(uint16_t packetId) {
   CKsdexSystemMgr* mails = InstanceCKsdexSystemMgr();

@@ -11,25 +11,8 @@
 
 REGISTER_WINDOW(UIOpenMailBoxWnd::kWindowId, UIOpenMailBoxWnd);
 
-void UIOpenMailBoxWnd::OnCreate(int, int) {
-  auto* button = new UIBitmapButton();
-  const std::string name = std::string(kUIFolder) + kIconName;
-  for (int state = 0; state < 3; ++state) button->SetBitmapName(name.c_str(), state);
-  button->Create(button->m_bitmapWidth, button->m_bitmapHeight);
-  button->Move(0, 0);
-  button->SetId(kButtonId);
-  AddChild(button);
-}
-
-int64_t UIOpenMailBoxWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
-                                        intptr_t a4) {
-  if (message != kWndMsgCommand) return UIWindow::HandleMessage(sender, message, a1, a2, a3, a4);
-  if (a1 == kButtonId) ToggleInbox();
-  return 0;
-}
-
 // The mail cannot be used while an item is being refined.
-void UIOpenMailBoxWnd::ToggleInbox() {
+void UIOpenMailBoxWnd::Press() {
   UIWindowMgr* windows = InstanceUIWindowMgr();
   if (!windows) return;
   if (windows->GetOpenWindow(kWindowIdRefining)) {

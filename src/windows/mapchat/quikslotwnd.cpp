@@ -201,7 +201,7 @@ void UIQuikSlotWnd::DrawSlot(int slot, const ShortcutSlot& copy) {
     std::string path;
     ItemPaths::FormatItemIconPath(path, skill.name.c_str());
     if (CBitmapRes* icon = LoadUIBitmap(path)) DrawBitmap(x, kIconTop, icon, true);
-    m_visibleSkills.push_back(VisibleSkillIcon{copy.id, slot, x});
+    m_visibleSkills.push_back(VisibleSkillIcon{copy.id, slot, x, kIconTop});
     if (copy.count != 0) {
       const std::string text = std::to_string(copy.count);
       TextOutOutlined(x + kQuickSlotCountRight, kQuickSlotCountY, text.c_str(), 0, kQuickSlotCountColour,
@@ -227,23 +227,9 @@ void UIQuikSlotWnd::QueuePies() {
   m_piesQueued = true;
   ShortcutState* shortcuts = ContextShortcuts();
   if (!shortcuts) return;
-  shortcutrules::DropRunOutTimers(*shortcuts, shortcutrules::PieClock());
   int gx = 0, gy = 0;
   GetGlobalPos(gx, gy);
-  for (CooldownEntry& timer : shortcuts->m_cooldownList) {
-    for (const VisibleSkillIcon& icon : m_visibleSkills) {
-      if (!shortcutrules::TimerCovers(timer, icon.skillId)) continue;
-      const bool has = std::any_of(timer.quickOverlays.begin(), timer.quickOverlays.end(),
-                                   [&icon](const ShortcutPieEntry& p) { return p.slot == icon.slot; });
-      if (!has) {
-        timer.quickOverlays.push_back(
-            ShortcutPieEntry{icon.slot, icon.x, kIconTop, timer.total, timer.endTime - timer.total});
-      }
-    }
-    for (const ShortcutPieEntry& pie : timer.quickOverlays) {
-      GetUIHooks().queueCooldownPie(pie, gx, gy, kQuickSlotPieLimit);
-    }
-  }
+  shortcutrules::QueuePies(*shortcuts, &CooldownEntry::quickOverlays, m_visibleSkills, gx, gy, kQuickSlotPieLimit);
 }
 
 void UIQuikSlotWnd::UseSlot(int slot) {

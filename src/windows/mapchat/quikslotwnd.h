@@ -10,6 +10,7 @@
 #include "context/shortcutslots.h"
 #include "ui/uiframewnd.h"
 #include "ui/windowids.h"
+#include "windows/mapchat/shortcutslotrules.h"
 
 struct UIDraggedItem;
 struct UIRectInfo;
@@ -60,11 +61,7 @@ class UIQuikSlotWnd : public UIFrameWnd {
   std::string TooltipText(int slot) const;
 
   // A skill icon the last draw showed: the pies are laid over these.
-  struct VisibleSkillIcon {
-    int32_t skillId = 0;
-    int32_t slot = 0;
-    int32_t x = 0;
-  };
+  using VisibleSkillIcon = shortcutrules::VisibleSkillIcon;
   const std::vector<VisibleSkillIcon>& VisibleSkills() const { return m_visibleSkills; }
 
  private:

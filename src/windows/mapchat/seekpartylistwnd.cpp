@@ -21,6 +21,7 @@
 #include "ui/controls/uibutton.h"
 #include "ui/controls/uistatictext.h"
 #include "ui/controls/uitextbutton.h"
+#include "ui/greyedit.h"
 #include "ui/uipath.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
@@ -144,12 +145,8 @@ void UISeekPartyListWnd::AddTexts(int width, int height) {
     AddChild(text);
     text->SetText(label.text, 1);
   }
-  m_levelEdit = new UIEditCtrl();
-  m_levelEdit->Create(kSeekListLevelWidth, kSeekListLevelHeight);
-  m_levelEdit->Move(kSeekListLevelX, kSeekListLevelY);
-  m_levelEdit->m_maxLength = kSeekListLevelChars;
-  m_levelEdit->SetBackColor(kSeekListFieldGrey, kSeekListFieldGrey, kSeekListFieldGrey);
-  AddChild(m_levelEdit);
+  m_levelEdit = wndparts::AddGreyEdit(this, kSeekListLevelX, kSeekListLevelY, kSeekListLevelWidth, kSeekListLevelHeight,
+                                      kSeekListLevelChars, kSeekListFieldGrey);
   AddSeekListText(*this, kSeekListFooterX, height - kSeekListFooterUp, width - kSeekListFooterNarrower,
                   kSeekListFooterHeight, GetMsgString(kSeekListFooterMessage));
   for (const auto& header : kSeekListHeaders) {
@@ -347,13 +344,7 @@ void UISeekPartyListWnd::TakeSavedRect(UIRectInfo& record, const UIWindowMgr* ma
   Move(std::max(0, std::min(record.x, screenWidth - m_w)), std::max(0, std::min(record.y, screenHeight - m_h)));
 }
 
-void UISeekPartyListWnd::SaveLayout() {
-  if (!m_savedRect) return;
-  m_savedRect->x = m_x;
-  m_savedRect->y = m_y;
-  m_savedRect->width = m_w;
-  m_savedRect->height = m_h;
-}
+void UISeekPartyListWnd::SaveLayout() { KeepRect(m_savedRect, m_x, m_y, m_w, m_h); }
 
 int64_t UISeekPartyListWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                           intptr_t a4) {

@@ -26,6 +26,7 @@
 #include "ui/controls/textviewer.h"
 #include "ui/controls/uibutton.h"
 #include "ui/controls/uistatictext.h"
+#include "ui/greyedit.h"
 #include "ui/language.h"
 #include "ui/skinmgr.h"
 #include "ui/uipath.h"
@@ -386,12 +387,8 @@ void UISeekPartyMBWnd::OnCreate(int width, int height) {
   AddBookingButton(this, "btn_ok", kBtnOk, width - kMbOkFromRight, height - UISeekPartyWnd::kButtonsUp);
   AddBookingButton(this, "btn_cancel", kBtnCancel, width - kMbCancelFromRight, height - UISeekPartyWnd::kButtonsUp);
   CreateJobCheckBoxes();
-  m_levelEdit = new UIEditCtrl();
-  m_levelEdit->Create(kMbLevelWidth, kMbLevelHeight);
-  m_levelEdit->Move(kMbLevelX, kMbLevelY);
-  m_levelEdit->m_maxLength = kMbLevelChars;
-  m_levelEdit->SetBackColor(kMbFieldGrey, kMbFieldGrey, kMbFieldGrey);
-  AddChild(m_levelEdit);
+  m_levelEdit =
+      wndparts::AddGreyEdit(this, kMbLevelX, kMbLevelY, kMbLevelWidth, kMbLevelHeight, kMbLevelChars, kMbFieldGrey);
   m_levelEdit->SetText(GetMsgString(kMsgInitialLevel));
   // Added in this order so that the upper row's lists open over the lower row.
   m_groupChooser = AddBookingChooser(*this, kMbGroupX, kMbGroupY, kMbGroupWidth);

@@ -61,6 +61,25 @@ void EraseFirstPieAt(std::vector<ShortcutPieEntry>& pies, int32_t slot) {
   if (it != pies.end()) pies.erase(it);
 }
 
+using PieList = std::vector<ShortcutPieEntry> CooldownEntry::*;
+
+// The pie of the slot from the list of the skill's timer.
+void RemovePie(ShortcutState& shortcuts, PieList pies, int32_t timerSkill, int32_t slot) {
+  for (CooldownEntry& timer : shortcuts.m_cooldownList) {
+    if (timer.skillId == timerSkill) EraseFirstPieAt(timer.*pies, slot);
+  }
+}
+
+// The first pie on the slot from the list of any timer.
+void RemoveFirstPieAt(ShortcutState& shortcuts, PieList pies, int32_t slot) {
+  for (CooldownEntry& timer : shortcuts.m_cooldownList) {
+    std::vector<ShortcutPieEntry>& list = timer.*pies;
+    const size_t before = list.size();
+    EraseFirstPieAt(list, slot);
+    if (list.size() != before) return;
+  }
+}
+
 }  // namespace
 
 bool CanUseSkill(const SkillInfoRecord& skill, int16_t count, SlotUser user) {
@@ -200,31 +219,19 @@ void DropRunOutTimers(ShortcutState& shortcuts, uint32_t now) {
 }
 
 void RemoveBarPie(ShortcutState& shortcuts, int32_t timerSkill, int32_t slot) {
-  for (CooldownEntry& timer : shortcuts.m_cooldownList) {
-    if (timer.skillId == timerSkill) EraseFirstPieAt(timer.barOverlays, slot);
-  }
+  RemovePie(shortcuts, &CooldownEntry::barOverlays, timerSkill, slot);
 }
 
 void RemoveFirstBarPieAt(ShortcutState& shortcuts, int32_t slot) {
-  for (CooldownEntry& timer : shortcuts.m_cooldownList) {
-    const size_t before = timer.barOverlays.size();
-    EraseFirstPieAt(timer.barOverlays, slot);
-    if (timer.barOverlays.size() != before) return;
-  }
+  RemoveFirstPieAt(shortcuts, &CooldownEntry::barOverlays, slot);
 }
 
 void RemoveQuickPie(ShortcutState& shortcuts, int32_t timerSkill, int32_t slot) {
-  for (CooldownEntry& timer : shortcuts.m_cooldownList) {
-    if (timer.skillId == timerSkill) EraseFirstPieAt(timer.quickOverlays, slot);
-  }
+  RemovePie(shortcuts, &CooldownEntry::quickOverlays, timerSkill, slot);
 }
 
 void RemoveFirstQuickPieAt(ShortcutState& shortcuts, int32_t slot) {
-  for (CooldownEntry& timer : shortcuts.m_cooldownList) {
-    const size_t before = timer.quickOverlays.size();
-    EraseFirstPieAt(timer.quickOverlays, slot);
-    if (timer.quickOverlays.size() != before) return;
-  }
+  RemoveFirstPieAt(shortcuts, &CooldownEntry::quickOverlays, slot);
 }
 
 void CarryBarPie(ShortcutState& shortcuts, int32_t skillId, int32_t source, int32_t target, int32_t x, int32_t y) {
@@ -241,6 +248,21 @@ void CarryBarPie(ShortcutState& shortcuts, int32_t skillId, int32_t source, int3
       timer.barOverlays.push_back(ShortcutPieEntry{target, x, y, timer.total, timer.endTime - timer.total});
     }
     return;
+  }
+}
+
+void QueuePies(ShortcutState& shortcuts, std::vector<ShortcutPieEntry> CooldownEntry::*pies,
+               const std::vector<VisibleSkillIcon>& icons, int windowX, int windowY, int32_t limit) {
+  DropRunOutTimers(shortcuts, PieClock());
+  for (CooldownEntry& timer : shortcuts.m_cooldownList) {
+    std::vector<ShortcutPieEntry>& list = timer.*pies;
+    for (const VisibleSkillIcon& icon : icons) {
+      if (!TimerCovers(timer, icon.skillId)) continue;
+      const bool has =
+          std::any_of(list.begin(), list.end(), [&icon](const ShortcutPieEntry& p) { return p.slot == icon.slot; });
+      if (!has) list.push_back(ShortcutPieEntry{icon.slot, icon.x, icon.y, timer.total, timer.endTime - timer.total});
+    }
+    for (const ShortcutPieEntry& pie : list) GetUIHooks().queueCooldownPie(pie, windowX, windowY, limit);
   }
 }
 

@@ -4,6 +4,7 @@
 // skill tooltip, and the pies of the skill timers that sit on their slots.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "context/shortcutslots.h"
 #include "data/itemrecord.h"
@@ -70,5 +71,18 @@ void RemoveFirstQuickPieAt(ShortcutState& shortcuts, int32_t slot);
 // A skill dropped from one slot to another: while its timer runs, its pie follows (one on the same
 // icon row moves) or a new one is made at the target.
 void CarryBarPie(ShortcutState& shortcuts, int32_t skillId, int32_t source, int32_t target, int32_t x, int32_t y);
+
+// A skill icon the last draw showed: the pies are laid over these.
+struct VisibleSkillIcon {
+  int32_t skillId = 0;
+  int32_t slot = 0;
+  int32_t x = 0;
+  int32_t y = 0;
+};
+// One frame's pies of a window: run-out timers go, every shown icon under a running timer gets a
+// pie in that timer's list (the bar's or the quick slots') unless its slot has one, and each pie of
+// the list is queued at the window's screen place, cut at the limit.
+void QueuePies(ShortcutState& shortcuts, std::vector<ShortcutPieEntry> CooldownEntry::*pies,
+               const std::vector<VisibleSkillIcon>& icons, int windowX, int windowY, int32_t limit);
 
 }  // namespace shortcutrules

@@ -10,6 +10,7 @@
 #include "context/shortcutslots.h"
 #include "ui/uiframewnd.h"
 #include "ui/windowids.h"
+#include "windows/mapchat/shortcutslotrules.h"
 
 class UIBitmapButton;
 class UICheckBox;
@@ -38,12 +39,7 @@ class UIShortCutWnd : public UIFrameWnd {
   static constexpr int32_t kUseLockKey = 5;
 
   // A skill icon the last draw showed: the pies are laid over these.
-  struct VisibleSkillIcon {
-    int32_t skillId = 0;
-    int32_t slot = 0;
-    int32_t x = 0;
-    int32_t y = 0;
-  };
+  using VisibleSkillIcon = shortcutrules::VisibleSkillIcon;
 
   UIShortCutWnd() = default;
 

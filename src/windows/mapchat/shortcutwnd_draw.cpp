@@ -84,20 +84,8 @@ void UIShortCutWnd::QueuePies() {
   m_piesQueued = true;
   ShortcutState* shortcuts = ContextShortcuts();
   if (!shortcuts) return;
-  shortcutrules::DropRunOutTimers(*shortcuts, shortcutrules::PieClock());
   int gx = 0, gy = 0;
   GetGlobalPos(gx, gy);
   const int limit = m_rowCount * kRowHeight + kShortcutPieLimitPad;
-  for (CooldownEntry& timer : shortcuts->m_cooldownList) {
-    for (const VisibleSkillIcon& icon : m_visibleSkills) {
-      if (!shortcutrules::TimerCovers(timer, icon.skillId)) continue;
-      const bool has = std::any_of(timer.barOverlays.begin(), timer.barOverlays.end(),
-                                   [&icon](const ShortcutPieEntry& p) { return p.slot == icon.slot; });
-      if (!has) {
-        timer.barOverlays.push_back(
-            ShortcutPieEntry{icon.slot, icon.x, icon.y, timer.total, timer.endTime - timer.total});
-      }
-    }
-    for (const ShortcutPieEntry& pie : timer.barOverlays) GetUIHooks().queueCooldownPie(pie, gx, gy, limit);
-  }
+  shortcutrules::QueuePies(*shortcuts, &CooldownEntry::barOverlays, m_visibleSkills, gx, gy, limit);
 }

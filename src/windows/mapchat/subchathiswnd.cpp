@@ -167,13 +167,7 @@ void UISubChatHisWnd::Move(int x, int y) {
   }
 }
 
-void UISubChatHisWnd::SaveLayout() {
-  if (!m_savedRect) return;
-  m_savedRect->x = m_x;
-  m_savedRect->y = m_y;
-  m_savedRect->width = m_w;
-  m_savedRect->height = m_h;
-}
+void UISubChatHisWnd::SaveLayout() { KeepRect(m_savedRect, m_x, m_y, m_w, m_h); }
 
 bool UISubChatHisWnd::GetChatBackPanel(UIBackPanel& panel) {
   panel = m_backPanel;

@@ -155,13 +155,7 @@ void UIReplayRECControlWnd::OnDraw() {
   TextOut(10, 142, GetMsgString(kMsgRecOptionPanel), 0, 0, 12, 0, 0);
 }
 
-void UIReplayRECControlWnd::SaveLayout() {
-  if (!m_record) return;
-  m_record->x = m_x;
-  m_record->y = m_y;
-  m_record->width = m_w;
-  m_record->height = m_h;
-}
+void UIReplayRECControlWnd::SaveLayout() { KeepRect(m_record, m_x, m_y, m_w, m_h); }
 
 void UIReplayRECControlWnd::HideChildren() {
   for (UIBitmapButton* b : m_buttons) HideRecChild(b);

@@ -31,7 +31,6 @@ constexpr int kAgitMenuTextX = 3, kAgitMenuFontHeight = 12;
 constexpr int kAgitMenuHoverInset = 3;
 constexpr uint32_t kAgitMenuTextColour = 0x000000;
 constexpr int kAgitBoxBodyTop = 17;
-constexpr int kAgitBoxChipX = 2, kAgitBoxChipY = 2;
 // The siege map's rule flag.
 constexpr int kAgitSiegeMapFlag = 1;
 
@@ -190,14 +189,7 @@ void UIListBoxAgitMenu::Travel() {
 
 void UIAgitMessageBox::SetContent(const std::string& text, int width, int height) {
   Create(width, height);
-  m_viewer = new UITextViewer();
-  m_viewer->Init(kViewerX, kViewerY, width - kViewerNarrower, height - kViewerShorter, 0);
-  int red = 0, green = 0, blue = 0;
-  GetColorChip(kAgitBoxChipX, kAgitBoxChipY, red, green, blue);
-  m_viewer->m_backRed = static_cast<uint32_t>(red);
-  m_viewer->m_backGreen = static_cast<uint32_t>(green);
-  m_viewer->m_backBlue = static_cast<uint32_t>(blue);
-  AddChild(m_viewer);
+  m_viewer = wndparts::AddDialogViewer(this, kViewerX, kViewerY, width - kViewerNarrower, height - kViewerShorter);
   m_viewer->HandleMessage(this, kWndMsgSetText, wndparts::TextArg(text.c_str()), width / kWrapDivisor, 0, 0);
   UIBitmapButton* yes = AddNamedButton("btn_ok", kBtnYes, 0, height - kButtonsUp);
   yes->Move(width - 2 * (yes->GetWidth() + kButtonGap), height - kButtonsUp);

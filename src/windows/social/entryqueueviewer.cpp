@@ -1,8 +1,32 @@
 #include "windows/social/entryqueueviewer.h"
 
 #include "core/shell/messagenumbers.h"
+#include "data/msgstringtable.h"
 #include "ui/controls/textviewer.h"
 #include "ui/skinmgr.h"
+#include "ui/uiwindowfactory.h"
+#include "ui/uiwindowmgr.h"
+#include "ui/windowparts.h"
+
+namespace {
+
+constexpr int kDesignX = 185;
+constexpr int kDesignY = 180;
+
+}  // namespace
+
+void UIEntryQueueFrameWnd::OnDraw() {
+  DrawTitleBar(true, GetMsgString(m_captionMessage), 0);
+  DrawBackground(entryqueueviewer::kBackgroundTop, 0, nullptr);
+}
+
+void UIEntryQueueFrameWnd::PlaceCentred(UIWindowMgr& mgr, WindowLayout& layout, int width, int height) {
+  layout.width = width;
+  layout.height = height;
+  layout.x = mgr.CenterX(kDesignX);
+  layout.y = mgr.CenterY(kDesignY);
+  layout.move = true;
+}
 
 namespace entryqueueviewer {
 
@@ -10,21 +34,11 @@ namespace {
 
 constexpr int kViewerX = 10;
 constexpr int kViewerY = 22;
-constexpr int kViewerChipX = 2;
-constexpr int kViewerChipY = 2;
 
 }  // namespace
 
 UITextViewer* AddViewer(UIWindow& window, int width, int height) {
-  auto* viewer = new UITextViewer();
-  viewer->Init(kViewerX, kViewerY, width, height, 0);
-  int red = 0, green = 0, blue = 0;
-  GetColorChip(kViewerChipX, kViewerChipY, red, green, blue);
-  viewer->m_backRed = static_cast<uint32_t>(red);
-  viewer->m_backGreen = static_cast<uint32_t>(green);
-  viewer->m_backBlue = static_cast<uint32_t>(blue);
-  window.AddChild(viewer);
-  return viewer;
+  return wndparts::AddDialogViewer(&window, kViewerX, kViewerY, width, height);
 }
 
 void AppendLine(UITextViewer& viewer, const std::string& line) {

@@ -3,8 +3,32 @@
 // colour, whose lines wrap at 38 bytes, over the body drawn from 17 pixels down.
 #include <string>
 
+#include "ui/uiframewnd.h"
+
 class UITextViewer;
 class UIWindow;
+class UIWindowMgr;
+struct WindowLayout;
+
+// The frame of the small entry queue windows: the caption over the body, the viewer, nothing to do
+// at a frame or on going.
+class UIEntryQueueFrameWnd : public UIFrameWnd {
+ public:
+  explicit UIEntryQueueFrameWnd(int captionMessage) : m_captionMessage(captionMessage) {}
+  void OnDestroy() override {}
+  void OnProcess() override {}
+  void OnDraw() override;
+  UITextViewer* GetViewer() const { return m_viewer; }
+
+ protected:
+  // Where a window of the size stands: (185, 180) of the 640 x 480 design screen, kept centred on
+  // larger screens.
+  static void PlaceCentred(UIWindowMgr& mgr, WindowLayout& layout, int width, int height);
+  UITextViewer* m_viewer = nullptr;
+
+ private:
+  int m_captionMessage;
+};
 
 namespace entryqueueviewer {
 

@@ -62,13 +62,7 @@ void UIFriendOptionWnd::OnDraw() {
   FillRect(0, m_h - bar, m_w, 1, kFriendOptionLine);
 }
 
-void UIFriendOptionWnd::SaveLayout() {
-  if (!m_savedRect) return;
-  m_savedRect->x = m_x;
-  m_savedRect->y = m_y;
-  m_savedRect->width = m_w;
-  m_savedRect->height = m_h;
-}
+void UIFriendOptionWnd::SaveLayout() { KeepRect(m_savedRect, m_x, m_y, m_w, m_h); }
 
 int64_t UIFriendOptionWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                          intptr_t a4) {

@@ -9,6 +9,7 @@
 #include "data/tipboxmgr.h"
 #include "ui/controls/editctrl.h"
 #include "ui/controls/textviewer.h"
+#include "ui/greyedit.h"
 #include "ui/skinmgr.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
@@ -35,7 +36,6 @@ constexpr int kCreateGuildOkFromRight = 92;
 constexpr int kCreateGuildCancelFromRight = 46;
 constexpr int kCreateGuildEditGrey = 230;
 constexpr int kGuildTipCloseFromRight = 50;
-constexpr int kGuildTipChipX = 2, kGuildTipChipY = 2;
 constexpr std::string_view kGuildNameLinkOpen = "<ITEML>";
 constexpr std::string_view kGuildNameLinkClose = "</ITEML>";
 
@@ -162,23 +162,12 @@ void UIGuildHelperWnd::TakeRecord(UIRectInfo* record) {
   Move(record->x, record->y);
 }
 
-void UIGuildHelperWnd::SaveLayout() {
-  if (!m_record) return;
-  m_record->x = m_x;
-  m_record->y = m_y;
-  m_record->width = m_w;
-  m_record->height = m_h;
-}
+void UIGuildHelperWnd::SaveLayout() { KeepRect(m_record, m_x, m_y, m_w, m_h); }
 
 // ---- The name dialog ----
 
 void UICreateGuildWnd::OnCreate(int width, int height) {
-  m_edit = new UIEditCtrl();
-  m_edit->Create(kEditWidth, kEditHeight);
-  m_edit->Move(kEditX, kEditY);
-  m_edit->m_maxLength = kNameBytes;
-  m_edit->SetBackColor(kCreateGuildEditGrey, kCreateGuildEditGrey, kCreateGuildEditGrey);
-  AddChild(m_edit);
+  m_edit = wndparts::AddGreyEdit(this, kEditX, kEditY, kEditWidth, kEditHeight, kNameBytes, kCreateGuildEditGrey);
   AddNamedButton("btn_ok", kBtnOk, width - kCreateGuildOkFromRight, height - kHelperButtonsUp);
   AddNamedButton("btn_cancel", kBtnCancel, width - kCreateGuildCancelFromRight, height - kHelperButtonsUp);
   m_enterCommandId = kBtnOk;
@@ -229,14 +218,7 @@ void UICreateGuildWnd::Confirm() {
 // ---- The help ----
 
 void UIGuildTipWnd::OnCreate(int width, int height) {
-  m_viewer = new UITextViewer();
-  m_viewer->Init(kViewerX, kViewerY, width - kViewerNarrower, height - kViewerShorter, 0);
-  int red = 0, green = 0, blue = 0;
-  GetColorChip(kGuildTipChipX, kGuildTipChipY, red, green, blue);
-  m_viewer->m_backRed = static_cast<uint32_t>(red);
-  m_viewer->m_backGreen = static_cast<uint32_t>(green);
-  m_viewer->m_backBlue = static_cast<uint32_t>(blue);
-  AddChild(m_viewer);
+  m_viewer = wndparts::AddDialogViewer(this, kViewerX, kViewerY, width - kViewerNarrower, height - kViewerShorter);
   if (CTipBoxMgr* tips = InstanceCTipBoxMgr()) {
     for (const TipLines& page : tips->GuildTips().GetAllTips()) {
       for (const std::string& line : page) {

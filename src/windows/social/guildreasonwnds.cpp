@@ -7,6 +7,7 @@
 #include "data/msgstringtable.h"
 #include "ui/controls/editctrl.h"
 #include "ui/controls/uistatictext.h"
+#include "ui/greyedit.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowparts.h"
@@ -23,12 +24,8 @@ constexpr int kReasonEditGrey = 232;
 void UIGuildLeaveReasonDescWnd::OnCreate(int width, int height) {
   const char* label = GetMsgString(LabelMessage());
   m_label = wndparts::AddText(this, kLabelX, kLabelY, width - kLabelNarrower, kLabelHeight, label ? label : "");
-  m_edit = new UIEditCtrl();
-  m_edit->Create(width - kEditNarrower, kEditHeight);
-  m_edit->Move(kEditX, kEditY);
-  m_edit->m_maxLength = kReasonBytes;
-  m_edit->SetBackColor(kReasonEditGrey, kReasonEditGrey, kReasonEditGrey);
-  AddChild(m_edit);
+  m_edit =
+      wndparts::AddGreyEdit(this, kEditX, kEditY, width - kEditNarrower, kEditHeight, kReasonBytes, kReasonEditGrey);
   AddNamedButton("btn_ok", kBtnOk, width - kOkFromRight, height - kButtonsUp);
   AddNamedButton("btn_cancel", kBtnCancel, width - kCancelFromRight, height - kButtonsUp);
   m_enterCommandId = kBtnOk;

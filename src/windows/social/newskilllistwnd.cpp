@@ -125,13 +125,7 @@ void UINewSkillListWnd::OnCreate(int width, int height) {
   HandleMessage(this, kWndMsgRefreshData, 0, 0, 0, 0);
 }
 
-void UINewSkillListWnd::SaveLayout() {
-  if (!m_savedRect) return;
-  m_savedRect->x = m_x;
-  m_savedRect->y = m_y;
-  m_savedRect->width = m_w;
-  m_savedRect->height = m_h;
-}
+void UINewSkillListWnd::SaveLayout() { KeepRect(m_savedRect, m_x, m_y, m_w, m_h); }
 
 void UINewSkillListWnd::Relayout() {
   UpdateScrollRange();
@@ -303,18 +297,20 @@ void UINewSkillListWnd::OnTabChosen(int tab) {
   Relayout();
 }
 
+void UINewSkillListWnd::HoverEntry(int entry) {
+  if (entry == m_hovered) return;
+  m_hovered = entry;
+  if (!m_pinned) BuildPrerequisiteHighlight();
+  m_fullRedraw = true;
+  Invalidate();
+}
+
 void UINewSkillListWnd::OnLButtonDown(int x, int y) {
   if (y < m_topMargin) {
     UIFrameWnd::OnLButtonDown(x, y);
     return;
   }
-  const int hovered = EntryAt(x, y);
-  if (hovered != m_hovered) {
-    m_hovered = hovered;
-    if (!m_pinned) BuildPrerequisiteHighlight();
-    m_fullRedraw = true;
-    Invalidate();
-  }
+  HoverEntry(EntryAt(x, y));
   if (!IsInSkillArea(x, y) || m_planPending || m_hovered == -1 || ShellState.ReplayPlaybackActive) return;
   const SkillInfoRecord* e = EntryOfIndex(m_hovered);
   if (!e || !e->known || e->level == 0 || e->type == 0) return;
@@ -387,13 +383,7 @@ void UINewSkillListWnd::OnMouseHover(int x, int y) {
     HideDescription();
     return;
   }
-  const int hovered = EntryAt(x, y);
-  if (hovered != m_hovered) {
-    m_hovered = hovered;
-    if (!m_pinned) BuildPrerequisiteHighlight();
-    m_fullRedraw = true;
-    Invalidate();
-  }
+  HoverEntry(EntryAt(x, y));
   const InterfaceState* ui = ContextInterface();
   if (m_hovered != -1 && ui && ui->m_bShowSkillDescript) ShowDescription(x, y);
   else HideDescription();

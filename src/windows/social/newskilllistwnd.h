@@ -74,6 +74,8 @@ class UINewSkillListWnd : public UIFrameWnd {
   int EntryAt(int x, int y) const;
   void PlaceControls();
   void BuildPrerequisiteHighlight();
+  // The entry under the pointer (-1 for none); a new one redraws the highlight unless pinned.
+  void HoverEntry(int entry);
   bool PlanRaise(int32_t targetId);
   void ApplyPlan();
 

@@ -16,7 +16,6 @@ constexpr int kHelpCloseX = 234;
 constexpr int kHelpCloseY = 256;
 constexpr int kMsgHelpFirst = 2116;
 constexpr int kMsgHelpLast = 2124;
-constexpr int kMsgHelpTitle = 2125;
 
 }  // namespace
 
@@ -25,11 +24,6 @@ void UIEntryQueueHelpWnd::OnCreate(int, int) {
   m_viewer = entryqueueviewer::AddViewer(*this, kHelpViewerWidth, kHelpViewerHeight);
   for (int id = kMsgHelpFirst; id <= kMsgHelpLast; ++id) entryqueueviewer::AppendLine(*m_viewer, GetMsgString(id));
   dialogparts::AddDialogButton(*this, kCmdClose, kHelpCloseX, kHelpCloseY, "btn_close");
-}
-
-void UIEntryQueueHelpWnd::OnDraw() {
-  DrawTitleBar(true, GetMsgString(kMsgHelpTitle), 0);
-  DrawBackground(entryqueueviewer::kBackgroundTop, 0, nullptr);
 }
 
 int64_t UIEntryQueueHelpWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,

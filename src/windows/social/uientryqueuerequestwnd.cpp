@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kRequestDesignX = 185;
-constexpr int kRequestDesignY = 180;
 constexpr int kRequestViewerWidth = 280;
 constexpr int kRequestViewerHeight = 305;
 constexpr int kRequestButtonY = 226;
@@ -32,18 +30,9 @@ constexpr int kMsgRequestMove = 2127;
 constexpr int kMsgRequestWarningFirst = 2128;
 constexpr int kMsgRequestWarningLast = 2131;
 constexpr int kMsgRequestWaitOthers = 2132;
-constexpr int kMsgRequestTitle = 2133;
 constexpr int kMsgRequestCountdown = 2134;
 constexpr uint32_t kRequestWaitColour = 0x64FFFF;
 constexpr uint32_t kRequestSecondsWrap = 60;
-
-void PlaceRequest(UIWindowMgr& mgr, int, UIWindow&, WindowLayout& layout) {
-  layout.width = UIEntryQueueRequestWnd::kWidth;
-  layout.height = UIEntryQueueRequestWnd::kHeight;
-  layout.x = mgr.CenterX(kRequestDesignX);
-  layout.y = mgr.CenterY(kRequestDesignY);
-  layout.move = true;
-}
 
 void CloseQueueWindows() {
   UIWindowMgr* manager = InstanceUIWindowMgr();
@@ -52,6 +41,10 @@ void CloseQueueWindows() {
 }
 
 }  // namespace
+
+void UIEntryQueueRequestWnd::Place(UIWindowMgr& mgr, int, UIWindow&, WindowLayout& layout) {
+  PlaceCentred(mgr, layout, kWidth, kHeight);
+}
 
 void UIEntryQueueRequestWnd::OnCreate(int, int) { Build(); }
 
@@ -92,8 +85,7 @@ int32_t UIEntryQueueRequestWnd::RemainingSeconds() const {
 std::string UIEntryQueueRequestWnd::GetCountdownText() const { return m_countdown ? m_countdown->m_fullText : ""; }
 
 void UIEntryQueueRequestWnd::OnDraw() {
-  DrawTitleBar(true, GetMsgString(kMsgRequestTitle), 0);
-  DrawBackground(entryqueueviewer::kBackgroundTop, 0, nullptr);
+  UIEntryQueueFrameWnd::OnDraw();
   const int32_t remaining = RemainingSeconds();
   if (m_countdown) m_countdown->SetText(FormatMessageText(GetMsgString(kMsgRequestCountdown), {remaining}).c_str(), 0);
   if (remaining < 1) HandleMessage(this, kWndMsgCommand, kCmdDecline, 0, 0, 0);
@@ -122,7 +114,7 @@ int64_t UIEntryQueueRequestWnd::HandleMessage(UIWindow* sender, int message, int
 }
 
 REGISTER_WINDOW(UIEntryQueueRequestWnd::kWindowId, UIEntryQueueRequestWnd);
-WINDOW_MADE(UIEntryQueueRequestWnd::kWindowId, PlaceRequest);
+WINDOW_MADE(UIEntryQueueRequestWnd::kWindowId, UIEntryQueueRequestWnd::Place);
 
 namespace {
 

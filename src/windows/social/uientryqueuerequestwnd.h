@@ -4,13 +4,12 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/uiframewnd.h"
 #include "ui/windowids.h"
+#include "windows/social/entryqueueviewer.h"
 
 class UIStaticText;
-class UITextViewer;
 
-class UIEntryQueueRequestWnd : public UIFrameWnd {
+class UIEntryQueueRequestWnd : public UIEntryQueueFrameWnd {
  public:
   static constexpr int kWindowId = kWindowIdEntryQueueRequest;
   static constexpr int kWidth = 300;
@@ -19,9 +18,10 @@ class UIEntryQueueRequestWnd : public UIFrameWnd {
   static constexpr int32_t kCmdDecline = 1;
   static constexpr uint32_t kTickMs = 1000;
   static constexpr int32_t kAnswerSeconds = 20;
+  static constexpr int kMsgCaption = 2133;
 
+  UIEntryQueueRequestWnd() : UIEntryQueueFrameWnd(kMsgCaption) {}
   void OnCreate(int width, int height) override;
-  void OnDestroy() override {}
   void OnProcess() override;
   void OnDraw() override;
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
@@ -31,13 +31,13 @@ class UIEntryQueueRequestWnd : public UIFrameWnd {
   // The seconds left to answer, 20 before the first frame, never below 0.
   int32_t RemainingSeconds() const;
   std::string GetCountdownText() const;
-  UITextViewer* GetViewer() const { return m_viewer; }
+  // Made: centred at its size.
+  static void Place(UIWindowMgr& mgr, int id, UIWindow& window, WindowLayout& layout);
 
  private:
   // The answer goes out once; later presses and the countdown's end do nothing.
   void Answer(uint8_t answer);
 
-  UITextViewer* m_viewer = nullptr;
   UIStaticText* m_countdown = nullptr;
   uint32_t m_elapsedMs = 0;
   uint32_t m_lastTick = 0;

@@ -12,28 +12,20 @@
 
 namespace {
 
-// Where the window stands on the 640 x 480 design screen, kept centred on larger screens.
-constexpr int kDesignX = 185;
-constexpr int kDesignY = 180;
 constexpr int kStandByViewerWidth = 260;
 constexpr int kStandByViewerHeight = 65;
 constexpr int kStandByButtonY = 96;
 constexpr int kStandByCancelX = 159;
 constexpr int kStandByCloseX = 234;
-constexpr int kMsgStandByTitle = 2135;
 constexpr int kMsgStandByName = 2136;
 constexpr int kMsgStandByPlayers = 2137;
 constexpr int kMsgStandByNumber = 2138;
 
-void PlaceStandBy(UIWindowMgr& mgr, int, UIWindow&, WindowLayout& layout) {
-  layout.width = UIEntryQueueStandByWnd::kWidth;
-  layout.height = UIEntryQueueStandByWnd::kHeight;
-  layout.x = mgr.CenterX(kDesignX);
-  layout.y = mgr.CenterY(kDesignY);
-  layout.move = true;
-}
-
 }  // namespace
+
+void UIEntryQueueStandByWnd::Place(UIWindowMgr& mgr, int, UIWindow&, WindowLayout& layout) {
+  PlaceCentred(mgr, layout, kWidth, kHeight);
+}
 
 void UIEntryQueueStandByWnd::OnCreate(int, int) { Build(); }
 
@@ -43,11 +35,6 @@ void UIEntryQueueStandByWnd::Build() {
   m_viewer = entryqueueviewer::AddViewer(*this, kStandByViewerWidth, kStandByViewerHeight);
   dialogparts::AddDialogButton(*this, kCmdCancelWaiting, kStandByCancelX, kStandByButtonY, "cancel_waiting");
   dialogparts::AddDialogButton(*this, kCmdClose, kStandByCloseX, kStandByButtonY, "btn_close");
-}
-
-void UIEntryQueueStandByWnd::OnDraw() {
-  DrawTitleBar(true, GetMsgString(kMsgStandByTitle), 0);
-  DrawBackground(entryqueueviewer::kBackgroundTop, 0, nullptr);
 }
 
 int64_t UIEntryQueueStandByWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
@@ -78,4 +65,4 @@ void UIEntryQueueStandByWnd::SetStatus(const std::string& queueName, int32_t req
 }
 
 REGISTER_WINDOW(UIEntryQueueStandByWnd::kWindowId, UIEntryQueueStandByWnd);
-WINDOW_MADE(UIEntryQueueStandByWnd::kWindowId, PlaceStandBy);
+WINDOW_MADE(UIEntryQueueStandByWnd::kWindowId, UIEntryQueueStandByWnd::Place);

@@ -5,37 +5,34 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/uiframewnd.h"
 #include "ui/windowids.h"
+#include "windows/social/entryqueueviewer.h"
 
-class UITextViewer;
-
-class UIEntryQueueStandByWnd : public UIFrameWnd {
+class UIEntryQueueStandByWnd : public UIEntryQueueFrameWnd {
  public:
   static constexpr int kWindowId = kWindowIdEntryQueueStandBy;
   static constexpr int kWidth = 280;
   static constexpr int kHeight = 120;
   static constexpr int32_t kCmdCancelWaiting = 0;
   static constexpr int32_t kCmdClose = 1;
+  static constexpr int kMsgCaption = 2135;
 
+  UIEntryQueueStandByWnd() : UIEntryQueueFrameWnd(kMsgCaption) {}
   void OnCreate(int width, int height) override;
-  void OnDestroy() override {}
-  void OnProcess() override {}
-  void OnDraw() override;
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
 
   // The viewer and the two buttons.
   void Build();
+  // Made: centred at its size.
+  static void Place(UIWindowMgr& mgr, int id, UIWindow& window, WindowLayout& layout);
   // Keeps the values and shows them as three lines.
   void SetStatus(const std::string& queueName, int32_t requiredPlayers, int32_t waitingNumber);
   const std::string& GetQueueName() const { return m_queueName; }
   int32_t GetRequiredPlayers() const { return m_requiredPlayers; }
   int32_t GetWaitingNumber() const { return m_waitingNumber; }
   const std::string& GetStatusLine(int index) const { return m_lines[index]; }
-  UITextViewer* GetViewer() const { return m_viewer; }
 
  private:
-  UITextViewer* m_viewer = nullptr;
   std::string m_queueName;
   int32_t m_requiredPlayers = 0;
   int32_t m_waitingNumber = 0;

@@ -189,13 +189,7 @@ void UIEntryQueueWnd::OnDraw() {
                 kQueueFontHeight, 0);
 }
 
-void UIEntryQueueWnd::SaveLayout() {
-  if (!m_record) return;
-  m_record->x = m_x;
-  m_record->y = m_y;
-  m_record->width = m_w;
-  m_record->height = m_h;
-}
+void UIEntryQueueWnd::SaveLayout() { KeepRect(m_record, m_x, m_y, m_w, m_h); }
 
 void UIEntryQueueWnd::TakeRecord(UIRectInfo* record) {
   m_record = record;
