@@ -763,11 +763,3 @@ bool CheckRectRule(const std::string& windowClass, UIRectInfo& record, int w, in
   }
   return true;
 }
-
-void KeepRect(UIRectInfo* record, int x, int y, int width, int height) {
-  if (!record) return;
-  record->x = x;
-  record->y = y;
-  record->width = width;
-  record->height = height;
-}

@@ -87,5 +87,3 @@ std::string ItemStoreSubRecordName(int n);
 bool CheckRectRule(const std::string& windowClass, UIRectInfo& record, int screenWidth, int screenHeight,
                    int variant = 0);
 
-// Writes a window's place and size back into its record (none: nothing).
-void KeepRect(UIRectInfo* record, int x, int y, int width, int height);

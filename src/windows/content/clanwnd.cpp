@@ -7,6 +7,7 @@
 #include "data/claninfomgr.h"
 #include "data/msgstringtable.h"
 #include "resources/bitmapres.h"
+#include "ui/windowrectrecord.h"
 #include "ui/controls/controlbitmap.h"
 #include "ui/controls/uistatictext.h"
 #include "ui/skinmgr.h"
@@ -96,7 +97,7 @@ void UIClanWnd::TakeRecord(UIRectInfo* record) {
   Move(record->x, record->y);
 }
 
-void UIClanWnd::SaveLayout() { KeepRect(m_record, m_x, m_y, m_w, m_h); }
+void UIClanWnd::SaveLayout() { SaveWindowRect(m_record, *this); }
 
 std::string UIClanInfoManageWnd::TerritoryMapName(const std::string& name) {
   constexpr size_t kShortest = 4;

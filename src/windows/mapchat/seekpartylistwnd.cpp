@@ -14,6 +14,7 @@
 #include "data/bookingjobs.h"
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
+#include "ui/windowrectrecord.h"
 #include "ui/controls/checkbox.h"
 #include "ui/controls/combobox.h"
 #include "ui/controls/editctrl.h"
@@ -344,7 +345,7 @@ void UISeekPartyListWnd::TakeSavedRect(UIRectInfo& record, const UIWindowMgr* ma
   Move(std::max(0, std::min(record.x, screenWidth - m_w)), std::max(0, std::min(record.y, screenHeight - m_h)));
 }
 
-void UISeekPartyListWnd::SaveLayout() { KeepRect(m_savedRect, m_x, m_y, m_w, m_h); }
+void UISeekPartyListWnd::SaveLayout() { SaveWindowRect(m_savedRect, *this); }
 
 int64_t UISeekPartyListWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                           intptr_t a4) {

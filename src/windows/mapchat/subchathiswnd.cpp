@@ -9,6 +9,8 @@
 #include "core/config/servicetypes.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
+#include "ui/controls/listboxpaging.h"
+#include "ui/windowrectrecord.h"
 #include "ui/controls/chathisbox.h"
 #include "ui/controls/controlbitmap.h"
 #include "ui/controls/editvariants.h"
@@ -167,7 +169,7 @@ void UISubChatHisWnd::Move(int x, int y) {
   }
 }
 
-void UISubChatHisWnd::SaveLayout() { KeepRect(m_savedRect, m_x, m_y, m_w, m_h); }
+void UISubChatHisWnd::SaveLayout() { SaveWindowRect(m_savedRect, *this); }
 
 bool UISubChatHisWnd::GetChatBackPanel(UIBackPanel& panel) {
   panel = m_backPanel;
@@ -339,10 +341,7 @@ int64_t UISubChatHisWnd::HandleMessage(UIWindow* sender, int message, intptr_t a
       }
       return 0;
     case kWndMsgPageUp:
-    case kWndMsgPageDown:
-      if (m_history && m_history->m_vertScrollEnabled)
-        m_history->HandleMessage(this, message == kWndMsgPageUp ? kWndMsgScrollUp : kWndMsgScrollDown, 0, 0, 0, 0);
-      return 0;
+    case kWndMsgPageDown: PageListBox(this, m_history, message); return 0;
     case kWndMsgCommand:
       switch (a1) {
         case kCmdOptions:

@@ -9,6 +9,7 @@
 #include "network/replaymgr.h"
 #include "platform/clock.h"
 #include "platform/log.h"
+#include "ui/windowrectrecord.h"
 #include "ui/controls/checkbox.h"
 #include "ui/controls/editvariants.h"
 #include "ui/controls/uibutton.h"
@@ -155,7 +156,7 @@ void UIReplayRECControlWnd::OnDraw() {
   TextOut(10, 142, GetMsgString(kMsgRecOptionPanel), 0, 0, 12, 0, 0);
 }
 
-void UIReplayRECControlWnd::SaveLayout() { KeepRect(m_record, m_x, m_y, m_w, m_h); }
+void UIReplayRECControlWnd::SaveLayout() { SaveWindowRect(m_record, *this); }
 
 void UIReplayRECControlWnd::HideChildren() {
   for (UIBitmapButton* b : m_buttons) HideRecChild(b);

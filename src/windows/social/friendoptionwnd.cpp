@@ -6,6 +6,7 @@
 #include "context/chatstate.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
+#include "ui/windowrectrecord.h"
 #include "ui/controls/checkbox.h"
 #include "ui/uipath.h"
 #include "ui/uirectinfo.h"
@@ -62,7 +63,7 @@ void UIFriendOptionWnd::OnDraw() {
   FillRect(0, m_h - bar, m_w, 1, kFriendOptionLine);
 }
 
-void UIFriendOptionWnd::SaveLayout() { KeepRect(m_savedRect, m_x, m_y, m_w, m_h); }
+void UIFriendOptionWnd::SaveLayout() { SaveWindowRect(m_savedRect, *this); }
 
 int64_t UIFriendOptionWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                          intptr_t a4) {

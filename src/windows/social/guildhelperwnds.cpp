@@ -7,6 +7,7 @@
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
 #include "data/tipboxmgr.h"
+#include "ui/windowrectrecord.h"
 #include "ui/controls/editctrl.h"
 #include "ui/controls/textviewer.h"
 #include "ui/greyedit.h"
@@ -162,7 +163,7 @@ void UIGuildHelperWnd::TakeRecord(UIRectInfo* record) {
   Move(record->x, record->y);
 }
 
-void UIGuildHelperWnd::SaveLayout() { KeepRect(m_record, m_x, m_y, m_w, m_h); }
+void UIGuildHelperWnd::SaveLayout() { SaveWindowRect(m_record, *this); }
 
 // ---- The name dialog ----
 

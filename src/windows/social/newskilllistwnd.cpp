@@ -17,6 +17,7 @@
 #include "core/shell/shellstate.h"
 #include "data/msgstringtable.h"
 #include "platform/clock.h"
+#include "ui/windowrectrecord.h"
 #include "ui/controls/checkbox.h"
 #include "ui/controls/scrollbar.h"
 #include "ui/controls/tab.h"
@@ -125,7 +126,7 @@ void UINewSkillListWnd::OnCreate(int width, int height) {
   HandleMessage(this, kWndMsgRefreshData, 0, 0, 0, 0);
 }
 
-void UINewSkillListWnd::SaveLayout() { KeepRect(m_savedRect, m_x, m_y, m_w, m_h); }
+void UINewSkillListWnd::SaveLayout() { SaveWindowRect(m_savedRect, *this); }
 
 void UINewSkillListWnd::Relayout() {
   UpdateScrollRange();

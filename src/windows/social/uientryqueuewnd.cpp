@@ -9,6 +9,7 @@
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
 #include "platform/log.h"
+#include "ui/windowrectrecord.h"
 #include "ui/controls/uistatictext.h"
 #include "ui/uimessagebox.h"
 #include "ui/uirectinfo.h"
@@ -189,7 +190,7 @@ void UIEntryQueueWnd::OnDraw() {
                 kQueueFontHeight, 0);
 }
 
-void UIEntryQueueWnd::SaveLayout() { KeepRect(m_record, m_x, m_y, m_w, m_h); }
+void UIEntryQueueWnd::SaveLayout() { SaveWindowRect(m_record, *this); }
 
 void UIEntryQueueWnd::TakeRecord(UIRectInfo* record) {
   m_record = record;
