@@ -420,8 +420,11 @@ TEST_F(Keyboard, TheInterfaceKeyStopsThePlayersEffectWhenHidingAndLaunchesItWhen
     bool minimap;
   };
   const Step steps[] = {
-      {1, {}, false},  {1, {}, false},  // the open list is closed first
-      {2, {"stop in 1"}, false}, {1, {"launch in 2"}, true}, {2, {"stop in 1"}, false},
+      {1, {}, false},
+      {1, {}, false},  // the open list is closed first
+      {2, {"stop in 1"}, false},
+      {1, {"launch in 2"}, true},
+      {2, {"stop in 1"}, false},
   };
   AddWindowOfId(kWindowIdEmotionList, "list", 0, 0, 20, 20);
   InMode(kModeGame, [&] {

@@ -11,8 +11,8 @@
 
 #include "effects/scripted/builders/builder_fixture.h"
 #include "effects/scripted/builders/launchsteps.h"
-#include "effects/scripted/buildersteps.h"
 #include "effects/scripted/builders/tilefigurekinds.h"
+#include "effects/scripted/buildersteps.h"
 #include "resources/attrres.h"
 #include "support/world_fixture.h"
 
