@@ -55,6 +55,17 @@ class ActorStateTest : public kestest::ActorTest {
             static_cast<uint32_t>(a.m_curMotion),      static_cast<uint32_t>(a.m_state),
             static_cast<uint32_t>(a.m_pathStep),       a.m_lastServerTime};
   }
+  // An actor walking from cell (10, 10) east to the cell given, there ms after now.
+  TestActor& WalkingEast(int32_t toCellX, uint32_t ms) {
+    TestActor& actor = Actor();
+    actor.UseResources(MakeSpr(4, 4), Act(16, 8));
+    const uint32_t t0 = ServerNow();
+    actor.m_path.m_steps = {{10, 10, 2, t0}, {toCellX, 10, 2, t0 + ms}};
+    actor.m_pos = {52.5f, 0, 52.5f};
+    actor.ChangeState(1, 0);
+    actor.m_lastServerTime = t0;
+    return actor;
+  }
   std::vector<std::pair<int, intptr_t>> gameMessages;
 };
 
@@ -185,13 +196,7 @@ TEST_F(ActorStateTest, AWalkTakesItsStepsPointOnceAndANewPathsOrMapsAtOnce) {
 // Every tick of a walk steps the motion counter, from 39 on to 0; a tick that stands leaves it, and
 // so does a walk without a path.
 TEST_F(ActorStateTest, AWalksTicksStepTheMotionCounterRoundFortyValues) {
-  TestActor& actor = Actor();
-  actor.UseResources(MakeSpr(4, 4), Act(16, 8));
-  const uint32_t t0 = ServerNow();
-  actor.m_path.m_steps = {{10, 10, 2, t0}, {30, 10, 2, t0 + 3000}};
-  actor.m_pos = {52.5f, 0, 52.5f};
-  actor.ChangeState(1, 0);
-  actor.m_lastServerTime = t0;
+  TestActor& actor = WalkingEast(30, 3000);
   actor.m_motionCounter = 37;
   std::vector<int> seen;
   for (int tick = 0; tick < 44; ++tick) {
@@ -220,13 +225,7 @@ TEST_F(ActorStateTest, AWalksTicksStepTheMotionCounterRoundFortyValues) {
 // Along one line the walk keeps its angle, but its action is worked out again when the camera turns
 // or the job rounds the facing another way.
 TEST_F(ActorStateTest, AWalksFacingFollowsTheCameraAndTheJobAlongOneLine) {
-  TestActor& actor = Actor();
-  actor.UseResources(MakeSpr(4, 4), Act(16, 8));
-  const uint32_t t0 = ServerNow();
-  actor.m_path.m_steps = {{10, 10, 2, t0}, {14, 10, 2, t0 + 600}};
-  actor.m_pos = {52.5f, 0, 52.5f};
-  actor.ChangeState(1, 0);
-  actor.m_lastServerTime = t0;
+  TestActor& actor = WalkingEast(14, 600);
   struct Step {
     float longitude;
     int32_t job;
