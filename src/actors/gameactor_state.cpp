@@ -178,6 +178,7 @@ void CGameActor::ProcessWalk(uint32_t t) {
     EndActorTick(*this, t, before.x, before.z, world);
     return;
   }
+  StepMotionCounter();
   const CellPathStepAt at = FindCellPathStep(m_path.m_steps, t);
   const int32_t step = at.index;
   m_pathStep = step;

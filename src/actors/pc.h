@@ -202,8 +202,6 @@ class CPc : public CGameActor {
   int32_t m_shield = 0;
   int32_t m_trailCount = 0;
   CVec3 m_trailPos;
-  // The motion code's counter (0..39): kind-2 marks wait until it is above 7.
-  uint8_t m_motionCounter = 0;
   int32_t m_appearance9 = 0;
   int32_t m_useSingleSprite = 0;
   std::string m_headPaletteName;

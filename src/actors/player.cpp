@@ -138,6 +138,8 @@ CKesEffect* CPlayer::GetMarkEffect() const {
 
 void CPlayer::LaunchEffect164() { m_markEffect = LaunchEffect(kMarkEffectId, {}, 0); }
 
+void CPlayer::StopEffect164() { HandleMessage(this, kEffectMsgStop, kMarkEffectId, 0, 0, 0); }
+
 bool CPlayer::Update() {
   if (!m_isMarkLaunched) LaunchMarkEffect();
   IsFrozenByBodyState();

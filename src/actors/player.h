@@ -68,6 +68,8 @@ class CPlayer : public CPc {
   // Launches effect 164 on the player and keeps it as the mark effect above: the one the game mode
   // signals from then on (the window manager asks for it through its hooks).
   void LaunchEffect164();
+  // The first attached effect 164 stops (the kept one names nothing once it was that one).
+  void StopEffect164();
 
   // The player's place in the map's ranking (0 none) and the ranking's second value, as the
   // ranking packet gives them; the game mode's number overlays show both.

@@ -111,6 +111,11 @@ class CRenderObject : public CGameObject {
   // degrees a call, and every 30 degrees the amplitude steps toward the state's (20 standing,
   // walking or with the red tint, 100 resting, 0 otherwise).
   float GetBobOffset();
+  // One tick of the motion counter: 39 wraps to 0.
+  void StepMotionCounter() {
+    m_motionCounter = m_motionCounter >= kMotionCounterLast ? 0 : static_cast<uint8_t>(m_motionCounter + 1);
+  }
+  static constexpr uint8_t kMotionCounterLast = 39;
   // With the spin bit: moves the point along the spin's circle (radius 40 for kind 1, which also
   // writes the moved point out, 10 for the others). Without it nothing moves.
   void GetSpinOffset(int kind, float& x, float& y, float& outX, float& outY) const;
@@ -206,6 +211,9 @@ class CRenderObject : public CGameObject {
   uint8_t m_flashTick = 0;
   int16_t m_bobAngle = 0;
   uint8_t m_bobAmplitude = 0;
+  // Stepped 0..39 by each tick of a walk (standing leaves it): a walker's trail of the second
+  // kind waits while it is 7 or below.
+  uint8_t m_motionCounter = 0;
   CInstantVar m_instantVar;
 
   // The projected anchor of one draw: screen point and reciprocal depth.

@@ -162,6 +162,10 @@ void InstallGetUIHooks() {
     CWorld* world = ActorHooks.world();
     if (world && world->m_player) world->m_player->LaunchEffect164();
   };
+  hooks.stopPlayerEffect164 = [] {
+    CWorld* world = ActorHooks.world();
+    if (world && world->m_player) world->m_player->StopEffect164();
+  };
   hooks.startItemDrag = [](int32_t kind, const CItemRecord& record, int32_t count, int32_t source) {
     if (CGameMode* mode = GetGameMode()) mode->StartItemDrag(kind, record, count, source);
   };

@@ -148,6 +148,9 @@ struct UIHooks {
   // The current world's local player launches the effect it keeps for the game mode's signals
   // (effect 164); nothing outside the game.
   std::function<void()> launchPlayerEffect164 = [] {};
+  // The current world's local player stops its first attached effect 164 (the interface is
+  // hidden); nothing outside the game.
+  std::function<void()> stopPlayerEffect164 = [] {};
 };
 
 // The process's one set of window framework hooks.

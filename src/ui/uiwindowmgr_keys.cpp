@@ -638,6 +638,7 @@ void UIWindowMgr::CycleInterface() {
         if (!IsKeptByGameMode(w)) w->SetShow(0);
       }
       CloseWindowById(kWindowIdMinimapZoom);
+      GetUIHooks().stopPlayerEffect164();
       m_interfaceState = 2;
       return;
     }
@@ -662,6 +663,7 @@ void UIWindowMgr::CycleInterface() {
       for (UIWindow* w : m_savedVisible) w->SetShow(1);
       SetIconWindowsShown(m_iconWindowsShown);
       CreateWindowById(kWindowIdMinimapZoom);
+      GetUIHooks().launchPlayerEffect164();
       m_interfaceState = 1;
       return;
     }

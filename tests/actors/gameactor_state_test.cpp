@@ -55,6 +55,17 @@ class ActorStateTest : public kestest::ActorTest {
             static_cast<uint32_t>(a.m_curMotion),      static_cast<uint32_t>(a.m_state),
             static_cast<uint32_t>(a.m_pathStep),       a.m_lastServerTime};
   }
+  // An actor walking from cell (10, 10) east to the cell given, there ms after now.
+  TestActor& WalkingEast(int32_t toCellX, uint32_t ms) {
+    TestActor& actor = Actor();
+    actor.UseResources(MakeSpr(4, 4), Act(16, 8));
+    const uint32_t t0 = ServerNow();
+    actor.m_path.m_steps = {{10, 10, 2, t0}, {toCellX, 10, 2, t0 + ms}};
+    actor.m_pos = {52.5f, 0, 52.5f};
+    actor.ChangeState(1, 0);
+    actor.m_lastServerTime = t0;
+    return actor;
+  }
   std::vector<std::pair<int, intptr_t>> gameMessages;
 };
 
@@ -182,16 +193,39 @@ TEST_F(ActorStateTest, AWalkTakesItsStepsPointOnceAndANewPathsOrMapsAtOnce) {
   }
 }
 
+// Every tick of a walk steps the motion counter, from 39 on to 0; a tick that stands leaves it, and
+// so does a walk without a path.
+TEST_F(ActorStateTest, AWalksTicksStepTheMotionCounterRoundFortyValues) {
+  TestActor& actor = WalkingEast(30, 3000);
+  actor.m_motionCounter = 37;
+  std::vector<int> seen;
+  for (int tick = 0; tick < 44; ++tick) {
+    clock.Sleep(25);
+    actor.Update();
+    ASSERT_EQ(actor.m_state, 1);
+    seen.push_back(actor.m_motionCounter);
+  }
+  EXPECT_EQ(std::vector<int>(seen.begin(), seen.begin() + 4), (std::vector<int>{38, 39, 0, 1}));
+  EXPECT_EQ(seen[40], seen[0]) << "forty ticks come round to the same value";
+  EXPECT_EQ(*std::max_element(seen.begin(), seen.end()), 39);
+  actor.ChangeState(0, 1);
+  const uint8_t walked = actor.m_motionCounter;
+  for (int tick = 0; tick < 5; ++tick) {
+    clock.Sleep(25);
+    actor.Update();
+  }
+  EXPECT_EQ(actor.m_motionCounter, walked) << "standing";
+  actor.m_path.m_steps.clear();
+  actor.ChangeState(1, 0);
+  clock.Sleep(25);
+  actor.Update();
+  EXPECT_EQ(actor.m_motionCounter, walked) << "a walk of no path";
+}
+
 // Along one line the walk keeps its angle, but its action is worked out again when the camera turns
 // or the job rounds the facing another way.
 TEST_F(ActorStateTest, AWalksFacingFollowsTheCameraAndTheJobAlongOneLine) {
-  TestActor& actor = Actor();
-  actor.UseResources(MakeSpr(4, 4), Act(16, 8));
-  const uint32_t t0 = ServerNow();
-  actor.m_path.m_steps = {{10, 10, 2, t0}, {14, 10, 2, t0 + 600}};
-  actor.m_pos = {52.5f, 0, 52.5f};
-  actor.ChangeState(1, 0);
-  actor.m_lastServerTime = t0;
+  TestActor& actor = WalkingEast(14, 600);
   struct Step {
     float longitude;
     int32_t job;

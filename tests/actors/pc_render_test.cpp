@@ -9,6 +9,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "3dlib/renderer.h"
@@ -350,6 +351,26 @@ TEST_F(PcRenderTest, ATrailLeavesMarksEveryTwelveTicksTurnedAlongTheWayWalked) {
     }
     PcTrailState.Reset();
   }
+}
+
+// The second kind's marks follow the walk's motion counter, stepped every tick as the walk steps
+// it: the due ticks on which it is 7 or below (the first and the wrap past 39) leave none.
+TEST_F(PcRenderTest, TheSecondTrailWaitsOnTheWalksMotionCounter) {
+  kestest::FakeLauncherLink link;
+  CPc walker;
+  PcTrailState.footprints = 1;
+  WorldState.g_logicTickCount = 1;
+  std::vector<std::pair<int, int32_t>> marks;  // the tick and the mark
+  for (int tick = 1; tick <= 42; ++tick) {
+    walker.StepMotionCounter();
+    walker.m_pos = walker.m_pos + CVec3{1, 0, 0};
+    const size_t before = link.launches.size();
+    walker.LeaveTrailMark(2);
+    if (link.launches.size() > before) marks.emplace_back(tick, link.launches.back().effectId);
+  }
+  EXPECT_EQ(marks, (std::vector<std::pair<int, int32_t>>{{14, 448}, {21, 447}, {28, 448}, {35, 447}}))
+      << "ticks 7 and 42 find the counter at 7 and 2";
+  PcTrailState.Reset();
 }
 
 TEST_F(PcRenderTest, ATrailCountsOnlyDueTicksAndNoStepOfNoNumber) {

@@ -1,7 +1,8 @@
 // The later builder tables take their numbers from the launch: effects of these tables' ids with
 // the input's parameters (no number, huge), level, target position and id, their master's leave at
-// any update, 400 world updates of any tick pattern and drawn, and the player's trail over the
-// input's positions, must neither read nor write outside what they hold.
+// any update, 400 world updates of any tick pattern and drawn, the player's trail over the input's
+// positions and its kept effect 164 stopped, launched and signalled, must neither read nor write
+// outside what they hold.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -44,7 +45,9 @@ constexpr int32_t kTableIds[] = {
     // The line, spark and shard table.
     893, 836, 904, 1568, 1575, 1409, 854, 858, 863, 1584, 856, 860, 1569, 833, 804, 970, 971, 972, 973, 883, 811, 849,
     931, 331, 332, 753, 785, 793, 726, 796, 857, 944, 882, 908, 909, 910, 794, 846, 892, 1030, 813, 814, 815, 816, 817,
-    818, 864, 847, 848};
+    818, 864, 847, 848,
+    // The sprite, projectile and launcher table.
+    806, 809, 891, 913, 935, 901, 1240, 851, 853, 920};
 
 class FuzzInput {
  public:
@@ -82,7 +85,7 @@ class FuzzMaster final : public CPlayer {
  public:
   intptr_t HandleMessage(CGameObject* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                          intptr_t a4) override {
-    if (message == kEffectMsgEnded || message == kEffectMsgMasterGone)
+    if (message == kEffectMsgEnded || message == kEffectMsgMasterGone || message == kEffectMsgStop)
       return CPlayer::HandleMessage(sender, message, a1, a2, a3, a4);
     return 0;
   }
@@ -154,6 +157,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (what % 4 == 3) player->m_pos = {in.Float(), in.Float(), in.Float()};
     player->m_motionCounter = in.Byte();
     player->LeaveTrailMark(1 + (what >> 2 & 1));
+    // The interface key's stop and launch of the player's kept effect 164, and the game mode's
+    // signal to it, which must find only a living one.
+    if ((what & 0x60) == 0x60) player->LaunchEffect164();
+    if ((what & 0x60) == 0x40) player->StopEffect164();
+    if (CKesEffect* mark = player->GetMarkEffect()) mark->HandleMessage(nullptr, kObjectMsgDisplayValues, 1, 0, 0, 0);
     world->Update();
     for (CKesEffect*& effect : effects) {
       if (effect && !Listed(*world, effect)) effect = nullptr;

@@ -29,6 +29,7 @@
 #include "support/ui_harness.h"
 #include "support/window_makers.h"
 #include "ui/controls/editctrl.h"
+#include "ui/uihooks.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
 #include "windows/mapchat/escoptionwnd.h"
@@ -399,6 +400,46 @@ TEST_F(Keyboard, HotKeyPacketsReachTheServer) {
   }
   EXPECT_TRUE(server.Wait(5000)) << server.Report();
   InstanceCKesConnection()->Disconnect();
+}
+
+// The interface key in turn hides every window and shows them again. The press that hides them
+// stops the player's effect 164, the one that shows them (and opens the zoomed mini map) launches
+// it again; a press that only closes an open window leaves it alone.
+TEST_F(Keyboard, TheInterfaceKeyStopsThePlayersEffectWhenHidingAndLaunchesItWhenShowing) {
+  ASSERT_TRUE(kestest::UseContextScript(
+      *context, "function GetBehaviorOfHotKey(set, key, modifier) if key == 73 then return 116 end return -1 end"));
+  const UIHooks saved = GetUIHooks();
+  std::vector<std::string> calls;
+  GetUIHooks().stopPlayerEffect164 = [&] { calls.push_back("stop in " + std::to_string(Manager().m_interfaceState)); };
+  GetUIHooks().launchPlayerEffect164 = [&] {
+    calls.push_back("launch in " + std::to_string(Manager().m_interfaceState));
+  };
+  struct Step {
+    int32_t state;  // after the press
+    std::vector<std::string> calls;
+    bool minimap;
+  };
+  const Step steps[] = {
+      {1, {}, false},
+      {1, {}, false},  // the open list is closed first
+      {2, {"stop in 1"}, false},
+      {1, {"launch in 2"}, true},
+      {2, {"stop in 1"}, false},
+  };
+  AddWindowOfId(kWindowIdEmotionList, "list", 0, 0, 20, 20);
+  InMode(kModeGame, [&] {
+    int n = 0;
+    for (const Step& p : steps) {
+      calls.clear();
+      Press('I');
+      Frame();
+      EXPECT_EQ(Manager().m_interfaceState, p.state) << "press " << n;
+      EXPECT_EQ(calls, p.calls) << "press " << n;
+      EXPECT_EQ(Manager().FindWindowById(kWindowIdMinimapZoom) != nullptr, p.minimap) << "press " << n;
+      ++n;
+    }
+  });
+  GetUIHooks() = saved;
 }
 
 // A companion actor that remembers the command records it was given.

@@ -17,7 +17,6 @@
 namespace {
 namespace homingstreaks {
 
-constexpr int32_t kTurn = 360;
 constexpr int32_t kDiagonals[4] = {45, 135, 225, 315};
 
 float SinOf(float degrees) { return EffectSin(ReducedDegree(degrees)); }

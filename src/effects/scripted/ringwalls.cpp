@@ -18,7 +18,6 @@ constexpr int32_t kGroundRingType = 12;
 constexpr int32_t kRingType = 13;
 constexpr int32_t kBlastType = 14;
 constexpr int32_t kWallType = 15;
-constexpr int32_t kFadeShare3 = 3;
 constexpr float kUpright = 90.0f;
 constexpr int32_t kGroundRenderFlags = 0x200;
 constexpr float kHalfBrake = -0.5f;

@@ -281,26 +281,33 @@ constexpr int32_t kDecalRenderFlags = 0x209;
 constexpr const char* kDecalSpr = "\300\314\306\321\306\256\134digital_space\134digital_space.spr";
 constexpr const char* kDecalAct = "\300\314\306\321\306\256\134digital_space\134digital_space.act";
 
-// Argument: the effect id the decal is for; only 1240 has a sprite. The effect and its decal start
-// over one frame before the effect's end, so both live until they are removed.
+// The decal for the effect id; only 1240 has a sprite.
+void LaunchDecal(CKesEffect& effect, int32_t forId) {
+  CEffectPrim* prim = kessteps::Launch(effect, kDecalType);
+  if (!prim) return;
+  prim->m_duration = effect.GetDuration();
+  if (forId != kDigitalSpace) return;
+  kessteps::Sprite(*prim, kDecalSpr, kDecalAct);
+  prim->m_curAction = 0;
+  prim->m_loop = 1;
+  prim->m_frameDelay = kDecalDelay;
+  prim->m_renderFlags = kDecalRenderFlags;
+  prim->m_flags |= kOwnColours;
+}
+
+// Argument: the effect id the decal is for. The effect and its decal start over one frame before
+// the effect's end, so both live until they are removed; a decal that ended before then (the
+// primitive's own time ran out) is launched anew there rather than written to.
 bool GroundDecalBuilder(CKesEffect& effect, const BuilderArgs& args) {
   effect.FollowMaster();
-  if (effect.m_frame == 0) {
-    if (CEffectPrim* prim = kessteps::Launch(effect, kDecalType)) {
-      prim->m_duration = effect.GetDuration();
-      if (args.Int(0) == kDigitalSpace) {
-        kessteps::Sprite(*prim, kDecalSpr, kDecalAct);
-        prim->m_curAction = 0;
-        prim->m_loop = 1;
-        prim->m_frameDelay = kDecalDelay;
-        prim->m_renderFlags = kDecalRenderFlags;
-        prim->m_flags |= kOwnColours;
-      }
-    }
-  }
+  if (effect.m_frame == 0) LaunchDecal(effect, args.Int(0));
   if (effect.m_frame == effect.GetDuration() - 1) {
     effect.m_frame = 0;
-    if (effect.m_prim) effect.m_prim->m_frame = 0;
+    if (effect.m_prim) {
+      effect.m_prim->m_frame = 0;
+    } else {
+      LaunchDecal(effect, args.Int(0));
+    }
   }
   return true;
 }

@@ -1,16 +1,20 @@
 // The tile, droplet and sprite-figure builders: the tiles' size and turn from the effect's
 // parameters, the droplets' throw and colour code, the figures' frames, places and kinds, and the
-// ground decal that starts over with its effect.
+// ground decal that starts over with its effect (and comes back when it ended before).
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "effects/scripted/builders/builder_fixture.h"
 #include "effects/scripted/builders/launchsteps.h"
 #include "effects/scripted/builders/tilefigurekinds.h"
+#include "effects/scripted/buildersteps.h"
+#include "resources/attrres.h"
+#include "support/world_fixture.h"
 
 namespace {
 
@@ -200,6 +204,21 @@ TEST_F(TileFigureBuilderTest, StandingFiguresComeRoundTheCasterByTheirKind) {
   EXPECT_TRUE(Prims(effect, 153).empty()) << "a kind no row lists";
 }
 
+// A figure stands on the ground where it is placed, whatever the height of its caster.
+TEST_F(TileFigureBuilderTest, StandingFiguresStandOnTheGroundHeight) {
+  const std::unique_ptr<C3dAttr> ground = kestest::FlatAttr(40, 40, 9.0f);
+  world->m_attr = ground.get();
+  CKesEffect& effect = Launch(922, 400);
+  Run(effect, "ScriptForId853", Args({IntArg(13)}), 4);
+  ASSERT_EQ(Prims(effect, 153).size(), 1u);
+  const CEffectPrim& figure = *effect.m_prim;
+  const float height = kessteps::GroundHeight(figure.m_pos.x, figure.m_pos.z);
+  EXPECT_NE(height, 0.0f) << "the figure stands inside the grid";
+  EXPECT_NE(height, effect.m_pos.y);
+  EXPECT_EQ(figure.m_pos.y, height);
+  world->m_attr = nullptr;
+}
+
 TEST_F(TileFigureBuilderTest, TheFigureKindsOfTheTableAreTheOnesTheIdsPass) {
   for (int32_t kind = 0; kind <= 15; ++kind) {
     const FigureKindRow* row = FindFigureKind(kind);
@@ -262,6 +281,28 @@ TEST_F(TileFigureBuilderTest, TheGroundDecalAndItsEffectStartOverOneFrameBeforeT
   ASSERT_EQ(Prims(other, 168).size(), 1u);
   EXPECT_EQ(other.m_prim->m_renderFlags, 1) << "no sprite and no flags for another id";
   EXPECT_EQ(other.m_prim->GetSprRes(), nullptr);
+}
+
+// The decal's own time may run out before its effect starts over: the start over then launches a
+// new decal, and writes nothing to the one that is gone.
+TEST_F(TileFigureBuilderTest, AGroundDecalThatEndedBeforeTheStartOverIsLaunchedAgain) {
+  constexpr int32_t kDuration = 30;
+  CKesEffect& effect = Launch(1240, kDuration);
+  world->Update();
+  ASSERT_EQ(Prims(effect, 168).size(), 1u);
+  effect.m_prim->m_duration = 5;
+  for (int32_t tick = 0; tick < 10; ++tick) world->Update();
+  ASSERT_TRUE(Prims(effect, 168).empty()) << "the decal ended on its own";
+  EXPECT_EQ(effect.m_prim, nullptr);
+  for (int32_t tick = 0; tick < kDuration && Prims(effect, 168).empty(); ++tick) world->Update();
+  const std::vector<CEffectPrim*> decals = Prims(effect, 168);
+  ASSERT_EQ(decals.size(), 1u) << "launched again at the start over";
+  EXPECT_EQ(effect.m_prim, decals[0]);
+  EXPECT_EQ(decals[0]->m_renderFlags, 0x209);
+  EXPECT_EQ(decals[0]->m_duration, kDuration);
+  EXPECT_LT(effect.m_frame, 2) << "the effect started over";
+  for (int32_t tick = 0; tick < 2 * kDuration; ++tick) world->Update();
+  EXPECT_EQ(Prims(effect, 168).size(), 1u) << "the new decal starts over with its effect";
 }
 
 }  // namespace
