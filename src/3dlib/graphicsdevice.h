@@ -141,6 +141,3 @@ CGraphicsDevice* InstanceCGraphicsDevice();
 // exactly and whose depth is 16 wins, else the last one with those flags. False when none matches.
 bool ChooseZBufferFormat(const std::vector<gfx::PixelFormat>& offered, uint32_t wantedFlags, gfx::PixelFormat& out);
 
-// 256-entry palettes to 16-bit A1R5G5B5 words: entries read as bytes b0 (red), b1, b2; magenta
-// (b0 >= 254, b1 <= 3, b2 >= 254) becomes 0x0421, transparent.
-void ConvertPixelsToArgb1555(uint32_t* out, const uint8_t* in, int count);

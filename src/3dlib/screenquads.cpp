@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "3dlib/graphicsdevice.h"
-#include "3dlib/math3d.h"
+#include "core/math3d.h"
 #include "3dlib/renderer.h"
 #include "3dlib/texture.h"
 

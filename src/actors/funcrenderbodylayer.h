@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "3dlib/math3d.h"
+#include "core/math3d.h"
 #include "actors/keptuprightquad.h"
 #include "actors/renderobject.h"
 #include "resources/actdrawindex.h"

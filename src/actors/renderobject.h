@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "3dlib/math3d.h"
+#include "core/math3d.h"
 #include "actors/gameobject.h"
 #include "context/instantvar.h"
 #include "resources/attrres.h"

@@ -2,7 +2,7 @@
 // ground under each vertex (which models show while the ground's light maps are off).
 #include <algorithm>
 
-#include "3dlib/modelmesh.h"
+#include "resources/modelmesh.h"
 #include "3dlib/texture.h"
 #include "world/3dnode.h"
 #include "world/ground.h"

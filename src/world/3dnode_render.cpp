@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "3dlib/modelmesh.h"
+#include "resources/modelmesh.h"
 #include "3dlib/renderer.h"
 #include "3dlib/renderoptions.h"
 #include "3dlib/texture.h"

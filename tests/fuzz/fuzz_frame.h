@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "3dlib/graphicsdevice.h"
-#include "3dlib/math3d.h"
+#include "core/math3d.h"
 #include "3dlib/renderer.h"
 #include "platform/gfx_recording.h"
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "3dlib/renderoptions.h"
+#include "3dlib/texture.h"
 #include "resources/paletteres.h"
 #include "resources/sprrle.h"
 #include "support/image_writers.h"

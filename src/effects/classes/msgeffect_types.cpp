@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "3dlib/math3d.h"
+#include "core/math3d.h"
 #include "3dlib/mathtables.h"
 #include "actors/actorhooks.h"
 #include "actors/gameactor.h"

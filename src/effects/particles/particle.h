@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "3dlib/math3d.h"
+#include "core/math3d.h"
 #include "3dlib/renderer.h"
 #include "effects/particles/particleview.h"
 

@@ -18,7 +18,7 @@
 #include <span>
 #include <vector>
 
-#include "3dlib/math3d.h"
+#include "core/math3d.h"
 #include "3dlib/renderer.h"
 #include "actors/renderobject.h"
 

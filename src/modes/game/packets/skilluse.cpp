@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "3dlib/math3d.h"
+#include "core/math3d.h"
 #include "actors/abletomakeeffect.h"
 #include "actors/actoreffectview.h"
 #include "actors/actormessages.h"
