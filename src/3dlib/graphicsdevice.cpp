@@ -6,12 +6,12 @@
 #include <cstring>
 
 #include "3dlib/calibrationcache.h"
-#include "core/math3d.h"
 #include "3dlib/renderer.h"
 #include "3dlib/surface.h"
 #include "3dlib/texture.h"
 #include "3dlib/texturecache.h"
 #include "core/config/startupstate.h"
+#include "core/math3d.h"
 #include "core/shell/errorbox.h"
 #include "core/syslib/singleton.h"
 #include "platform/window.h"

@@ -140,4 +140,3 @@ CGraphicsDevice* InstanceCGraphicsDevice();
 // The z-buffer format of the enumeration: the first offered one whose flags equal the wanted flags
 // exactly and whose depth is 16 wins, else the last one with those flags. False when none matches.
 bool ChooseZBufferFormat(const std::vector<gfx::PixelFormat>& offered, uint32_t wantedFlags, gfx::PixelFormat& out);
-

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "resources/resourcetextures.h"
 #include "core/file/file.h"
 #include "core/lebytes.h"
 #include "core/shell/errorbox.h"
 #include "resources/mapformat.h"
 #include "resources/modelparts.h"
+#include "resources/resourcetextures.h"
 
 using mapformat::kShortName;
 using mapformat::ReadName;

@@ -2,10 +2,10 @@
 
 #include <cstring>
 
-#include "resources/resourcetextures.h"
 #include "core/lebytes.h"
 #include "core/shell/errorbox.h"
 #include "resources/mapformat.h"
+#include "resources/resourcetextures.h"
 
 CEZeffectRes::~CEZeffectRes() { ClearLayers(); }
 

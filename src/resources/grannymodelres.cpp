@@ -13,9 +13,9 @@
 #include "core/hooks/gamehooks.h"
 #include "core/shell/errorbox.h"
 #include "core/syslib/singleton.h"
-#include "resources/resourcetextures.h"
 #include "platform/log.h"
 #include "platform/wintypes.h"
+#include "resources/resourcetextures.h"
 
 using granny::Runtime;
 

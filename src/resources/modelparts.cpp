@@ -1,8 +1,8 @@
 #include "resources/modelparts.h"
 
-#include "resources/resourcetextures.h"
 #include "core/lebytes.h"
 #include "resources/mapformat.h"
+#include "resources/resourcetextures.h"
 
 namespace modelparts {
 

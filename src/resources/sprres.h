@@ -45,7 +45,7 @@ struct alignas(64) SprImg {
   int16_t isHalfW = 0;  // 1 when the reader halved that side
   int16_t isHalfH = 0;
   mutable SpritePageHint pageHint;    // kept by the frame renderer
-  ResourceTexturePtr texture;  // 32-bit frames
+  ResourceTexturePtr texture;         // 32-bit frames
   std::vector<uint8_t> data;          // run-length pixels of palette frames
   // Which frame this is, for the sprite pages, which must not know frames by their address (a new
   // frame may take a freed one's): the serial of its sprite object and its index there; a frame

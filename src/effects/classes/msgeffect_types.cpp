@@ -8,11 +8,11 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/math3d.h"
 #include "3dlib/mathtables.h"
 #include "actors/actorhooks.h"
 #include "actors/gameactor.h"
 #include "actors/player.h"
+#include "core/math3d.h"
 #include "core/shell/gamerequestids.h"
 #include "core/sound/soundmgr.h"
 #include "effects/classes/effectmath.h"

@@ -18,9 +18,9 @@
 #include <span>
 #include <vector>
 
-#include "core/math3d.h"
 #include "3dlib/renderer.h"
 #include "actors/renderobject.h"
+#include "core/math3d.h"
 
 class CKesEffect;
 class CTexture;

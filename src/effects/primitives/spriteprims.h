@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "core/math3d.h"
 #include "actors/renderobject.h"
+#include "core/math3d.h"
 
 class CEffectPrim;
 class CMatrix;

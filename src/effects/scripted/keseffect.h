@@ -12,9 +12,9 @@
 #include <list>
 #include <memory>
 
-#include "core/math3d.h"
 #include "actors/actormessages.h"
 #include "actors/renderobject.h"
+#include "core/math3d.h"
 
 class CEffectPrim;
 class CEZeffectRes;
