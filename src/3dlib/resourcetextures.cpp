@@ -56,7 +56,7 @@ class RendererTextures final : public IResourceTextures {
   }
 };
 
-RendererTextures g_rendererTextures;
-[[maybe_unused]] const bool g_texturesGiven = (SetResourceTextures(&g_rendererTextures), true);
+// Never ended: a reader's frame that outlives the statics still ends its texture through it.
+[[maybe_unused]] const bool g_texturesGiven = (SetResourceTextures(new RendererTextures), true);
 
 }  // namespace

@@ -19,11 +19,14 @@ class NoTextures final : public IResourceTextures {
   void AddVideoTexture(CVideoCache&, const char*, const float[3]) override {}
 };
 
-NoTextures g_noTextures;
 constinit IResourceTextures* g_textures = nullptr;
 
 }  // namespace
 
-IResourceTextures& ResourceTextures() { return g_textures ? *g_textures : g_noTextures; }
+IResourceTextures& ResourceTextures() {
+  // Never ended, as the renderer's: a frame may end its texture after the statics.
+  static NoTextures* const none = new NoTextures;
+  return g_textures ? *g_textures : *none;
+}
 
 IResourceTextures* SetResourceTextures(IResourceTextures* textures) { return std::exchange(g_textures, textures); }
