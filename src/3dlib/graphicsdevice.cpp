@@ -6,12 +6,12 @@
 #include <cstring>
 
 #include "3dlib/calibrationcache.h"
-#include "3dlib/math3d.h"
 #include "3dlib/renderer.h"
 #include "3dlib/surface.h"
 #include "3dlib/texture.h"
 #include "3dlib/texturecache.h"
 #include "core/config/startupstate.h"
+#include "core/math3d.h"
 #include "core/shell/errorbox.h"
 #include "core/syslib/singleton.h"
 #include "platform/window.h"
@@ -91,13 +91,6 @@ bool ChooseZBufferFormat(const std::vector<gfx::PixelFormat>& offered, uint32_t 
     if (f.bitsPerPixel == 16) break;
   }
   return found;
-}
-
-void ConvertPixelsToArgb1555(uint32_t* out, const uint8_t* in, int count) {
-  for (int i = 0; i < count; ++i, in += 4) {
-    const uint32_t b0 = in[0], b1 = in[1], b2 = in[2];
-    out[i] = (b0 >= 254 && b1 <= 3 && b2 >= 254) ? 0x0421u : (0x8000u | (b0 >> 3) << 10 | (b1 >> 3) << 5 | (b2 >> 3));
-  }
 }
 
 int32_t CGraphicsDevice::Create(HWND window, const uint8_t* driverGuid, const uint8_t* deviceGuid,

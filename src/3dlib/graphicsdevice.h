@@ -140,7 +140,3 @@ CGraphicsDevice* InstanceCGraphicsDevice();
 // The z-buffer format of the enumeration: the first offered one whose flags equal the wanted flags
 // exactly and whose depth is 16 wins, else the last one with those flags. False when none matches.
 bool ChooseZBufferFormat(const std::vector<gfx::PixelFormat>& offered, uint32_t wantedFlags, gfx::PixelFormat& out);
-
-// 256-entry palettes to 16-bit A1R5G5B5 words: entries read as bytes b0 (red), b1, b2; magenta
-// (b0 >= 254, b1 <= 3, b2 >= 254) becomes 0x0421, transparent.
-void ConvertPixelsToArgb1555(uint32_t* out, const uint8_t* in, int count);

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "3dlib/depthorder.h"
-#include "3dlib/math3d.h"
 #include "3dlib/renderoptions.h"
+#include "core/math3d.h"
 #include "core/syslib/singleton.h"
 #include "platform/gfx_device.h"
 #include "platform/largepages.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "3dlib/graphicsdevice.h"
-#include "3dlib/math3d.h"
 #include "3dlib/renderer.h"
 #include "3dlib/texture.h"
+#include "core/math3d.h"
 
 namespace {
 // z and rhw of the window system's filled and textured rectangles.

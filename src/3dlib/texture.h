@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "3dlib/surface.h"
+#include "resources/sprrle.h"
 
 // Pixel kinds.
 enum TextureKind : int32_t {
@@ -16,15 +17,6 @@ enum TextureKind : int32_t {
   kTextureR5G6B5 = 2,
   kTextureA8R8G8B8 = 4,
   kTextureBump = 5,  // du/dv, signed bytes
-};
-
-// A run-length sprite frame: width x height texels of palette indices where a 0 byte is followed by
-// the length of a run of transparent texels.
-struct RleFrame {
-  int16_t width = 0;
-  int16_t height = 0;
-  const uint8_t* data = nullptr;
-  size_t size = 0;
 };
 
 class CTexture : public CSurface {

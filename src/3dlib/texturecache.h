@@ -14,9 +14,8 @@
 #include <memory>
 #include <string>
 
+#include "3dlib/texture.h"
 #include "platform/gfx_surface.h"
-
-class CTexture;
 
 class CTextureCache {
  public:

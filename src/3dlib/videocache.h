@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "3dlib/binkplayer.h"
-#include "3dlib/math3d.h"
+#include "core/math3d.h"
 
 class CTexture;
 

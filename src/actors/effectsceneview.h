@@ -7,7 +7,7 @@
 // does not rebuild them.
 #include <cstdint>
 
-#include "3dlib/math3d.h"
+#include "core/math3d.h"
 
 class CActorPickNode;
 class CGameActor;

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
-#include "3dlib/math3d.h"
 #include "actors/keptuprightquad.h"
 #include "actors/renderobject.h"
+#include "core/math3d.h"
 #include "resources/actdrawindex.h"
 #include "resources/actres.h"
 #include "resources/spriterespair.h"

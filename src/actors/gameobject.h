@@ -6,7 +6,7 @@
 // construction.
 #include <cstdint>
 
-#include "3dlib/math3d.h"
+#include "core/math3d.h"
 
 // The world's lists of a kind that an object of the kind is listed on besides the object list
 // (m_worldLists): the world takes a finished object off them without asking its class.

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "3dlib/math3d.h"
+#include "core/math3d.h"
 #include "resources/grannyruntime.h"
 
 class C3dGrannyModelRes;

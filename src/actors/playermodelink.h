@@ -5,7 +5,7 @@
 // the actors, so it hands the player an object of this kind through ActorHooks.playerMode.
 #include <cstdint>
 
-#include "3dlib/math3d.h"
+#include "core/math3d.h"
 
 class IPlayerModeLink {
  public:

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "3dlib/math3d.h"
 #include "actors/gameobject.h"
 #include "context/instantvar.h"
+#include "core/math3d.h"
 #include "resources/attrres.h"
 
 class CActRes;

@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "3dlib/math3d.h"
+#include "core/math3d.h"
 #include "core/syslib/singleton.h"
 #include "navigation/navigraph.h"
 #include "world/cellpath.h"

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "3dlib/texturecache.h"
 #include "core/file/file.h"
 #include "core/lebytes.h"
 #include "core/shell/errorbox.h"
 #include "resources/mapformat.h"
 #include "resources/modelparts.h"
+#include "resources/resourcetextures.h"
 
 using mapformat::kShortName;
 using mapformat::ReadName;
@@ -57,7 +57,7 @@ bool C3dAnimModelRes::Parse(const uint8_t* data, size_t size) {
   for (std::string& name : textureNames) {
     ReadName(in, kShortName, name);
     // Loaded now so that the nodes find them cached; the answer is not kept.
-    InstanceCTextureCache()->GetTexture(name.c_str(), 0, 0);
+    ResourceTextures().PreloadTexture(name.c_str());
   }
   std::string mainNode;
   int32_t nodeCount = 0;

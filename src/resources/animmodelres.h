@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "3dlib/modelmesh.h"
+#include "resources/modelmesh.h"
 #include "resources/res.h"
 
 class C3dAnimModelRes;

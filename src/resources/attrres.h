@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "3dlib/math3d.h"
+#include "core/math3d.h"
 #include "resources/res.h"
 
 // One cell as stored: corner heights (low X low Z, high X low Z, low X high Z, high X high Z), then

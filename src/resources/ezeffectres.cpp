@@ -2,11 +2,10 @@
 
 #include <cstring>
 
-#include "3dlib/texture.h"
-#include "3dlib/texturecache.h"
 #include "core/lebytes.h"
 #include "core/shell/errorbox.h"
 #include "resources/mapformat.h"
+#include "resources/resourcetextures.h"
 
 CEZeffectRes::~CEZeffectRes() { ClearLayers(); }
 
@@ -23,7 +22,7 @@ void CEZeffectRes::ClearLayers() {
   // Textures are locked while a layer holds them.
   for (Layer& layer : m_layers) {
     for (CTexture*& texture : layer.textures) {
-      if (texture) texture->RemoveLock();
+      if (texture) ResourceTextures().UnlockTexture(texture);
       texture = nullptr;
     }
     layer = Layer();
@@ -108,12 +107,11 @@ std::string CEZeffectRes::GetTextureFileName(int layer, int index, const char* f
 
 CTexture* CEZeffectRes::GetTextureFrom(int layer, int index, const char* folder) {
   const Layer* l = FindLayer(layer);
-  if (!l || index < 0 || index >= l->textureCount) return &DefaultTexture;
+  if (!l || index < 0 || index >= l->textureCount) return ResourceTextures().DefaultTexture();
   // Every drawn layer asks each frame: the name is made only for the first.
   CTexture*& slot = m_layers[static_cast<size_t>(layer)].textures[static_cast<size_t>(index)];
   if (!slot) {
-    slot = InstanceCTextureCache()->GetTexture(GetTextureFileName(layer, index, folder).c_str(), 1, 0);
-    slot->AddLock();
+    slot = ResourceTextures().LockTexture(GetTextureFileName(layer, index, folder).c_str(), 1);
   }
   return slot;
 }

@@ -9,15 +9,13 @@
 #include <set>
 #include <string>
 
-#include "3dlib/renderer.h"
-#include "3dlib/texture.h"
-#include "3dlib/texturecache.h"
 #include "core/file/file.h"
 #include "core/hooks/gamehooks.h"
 #include "core/shell/errorbox.h"
 #include "core/syslib/singleton.h"
 #include "platform/log.h"
 #include "platform/wintypes.h"
+#include "resources/resourcetextures.h"
 
 using granny::Runtime;
 
@@ -152,8 +150,7 @@ void C3dGrannyModelRes::MakeTextures(const granny::FileInfo& info) {
       p = SwapRedBlue(p);
       if (!alpha) p |= 0xFF000000u;
     }
-    entry.texture = CreateTextureByDetail(width, height, pixels.data(), alpha ? kTextureA4R4G4B4 : kTextureA1R5G5B5,
-                                          0, 0);
+    entry.texture = ResourceTextures().MakeTexture(width, height, pixels.data(), alpha);
     m_textures.push_back(entry);
   }
 }
@@ -253,7 +250,7 @@ bool C3dGrannyModelRes::Load(const char* path) {
 void C3dGrannyModelRes::Reset() {
   granny::IRuntime& runtime = Runtime();
   m_model.Free();
-  for (CGrannyTextureEntry& entry : m_textures) delete entry.texture;
+  for (CGrannyTextureEntry& entry : m_textures) ResourceTextures().DestroyTexture(entry.texture);
   m_textures.clear();
   m_textureCount = 0;
   if (m_localPose) runtime.FreeLocalPose(m_localPose);
@@ -433,8 +430,8 @@ void C3dGrannyModelRes::RebindMeshes(const C3dGrannyModelRes& other) {
 
 bool C3dGrannyModelRes::GetScreenRect(CGrannyScreenRect& rect, const CMatrix& a, const CMatrix& b,
                                       const CVec3& camera) const {
-  const CFrameRenderer* renderer = InstanceCFrameRenderer();
-  if (!renderer) return false;
+  ResourceScreen screen;
+  if (!ResourceTextures().Screen(screen)) return false;
   CMatrix turn;
   turn.MakeZRotation(3.141592f);
   const CVec3 c = turn.Transform(m_centerOffset);
@@ -447,14 +444,14 @@ bool C3dGrannyModelRes::GetScreenRect(CGrannyScreenRect& rect, const CMatrix& a,
   const float s = std::sqrt(m_radius1 * m_radius1 * 0.5f), t = std::sqrt(r * r * 0.5f);
   const CVec3 v = m.Transform(c);
   const float w = 1.0f / v.z;
-  const float sx = renderer->GetXScale(), sy = renderer->GetYScale();
-  const float cx = static_cast<float>(renderer->GetProjCenterX()), cy = static_cast<float>(renderer->GetProjCenterY());
+  const float sx = screen.xScale, sy = screen.yScale;
+  const float cx = static_cast<float>(screen.centerX), cy = static_cast<float>(screen.centerY);
   rect.left = (v.x - s) * sx * w + cx;
   rect.top = (v.y - t) * sy * w + cy;
   rect.right = (v.x + s) * sx * w + cx;
   rect.bottom = (v.y + t) * sy * w + cy;
   rect.w = w;
-  const uint32_t width = static_cast<uint32_t>(renderer->GetWidth()), height = static_cast<uint32_t>(renderer->GetHeight());
+  const uint32_t width = static_cast<uint32_t>(screen.width), height = static_cast<uint32_t>(screen.height);
   const bool outsideX = ToScreenUnsigned(rect.left) > width && ToScreenUnsigned(rect.right) > width;
   const bool outsideY = ToScreenUnsigned(rect.top) > height && ToScreenUnsigned(rect.bottom) > height;
   return !(outsideX && outsideY);

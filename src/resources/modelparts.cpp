@@ -1,9 +1,8 @@
 #include "resources/modelparts.h"
 
-#include "3dlib/texture.h"
-#include "3dlib/texturecache.h"
 #include "core/lebytes.h"
 #include "resources/mapformat.h"
+#include "resources/resourcetextures.h"
 
 namespace modelparts {
 
@@ -22,17 +21,14 @@ bool ReadNodeHead(LEReader& in, const std::vector<std::string>& textureNames, st
     names.push_back(&textureNames[static_cast<size_t>(index)]);
   }
   for (const std::string* texture : names) {
-    CTexture* t = InstanceCTextureCache()->GetTexture(texture->c_str(), 0, 0);
-    t->AddLock();
-    textures.push_back(t);
+    textures.push_back(ResourceTextures().LockTexture(texture->c_str(), 0));
   }
   return true;
 }
 
 void ReleaseTextures(std::vector<CTexture*>& textures) {
   for (CTexture* texture : textures) {
-    texture->RemoveLock();
-    InstanceCTextureCache()->ReleaseTexture(texture);
+    ResourceTextures().ReleaseTexture(texture);
   }
   textures.clear();
 }

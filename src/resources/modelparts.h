@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "3dlib/modelmesh.h"
+#include "resources/modelmesh.h"
 
 class CTexture;
 class LEReader;

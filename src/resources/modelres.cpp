@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <cstring>
 
-#include "3dlib/texture.h"
-#include "3dlib/videocache.h"
 #include "core/file/file.h"
-#include "core/lebytes.h"
 #include "core/hooks/gamehooks.h"
+#include "core/lebytes.h"
 #include "core/shell/errorbox.h"
 #include "resources/mapformat.h"
 #include "resources/modelparts.h"
+#include "resources/resourcetextures.h"
 
 using mapformat::kShortName;
 using mapformat::ReadName;
@@ -36,7 +35,7 @@ CModelNode::~CModelNode() { modelparts::ReleaseTextures(textures); }
 
 CTexture* CModelNode::GetTexture(int index) const {
   return index >= 0 && static_cast<size_t>(index) < textures.size() ? textures[static_cast<size_t>(index)]
-                                                                      : &DefaultTexture;
+                                                                    : ResourceTextures().DefaultTexture();
 }
 
 C3dModelRes::C3dModelRes() = default;
@@ -173,5 +172,6 @@ void C3dModelRes::RegisterVideoTextures(float x, float y, float z) const {
 void C3dModelRes::RegisterVideoTextures(CVideoCache* cache, float x, float y, float z) const {
   if (!cache) return;
   const float position[3] = {x, y, z};
-  for (const std::string& name : m_videoTextureNames) AddVideoTexturePosition(cache->Acquire(name.c_str()), position);
+  for (const std::string& name : m_videoTextureNames)
+    ResourceTextures().AddVideoTexture(*cache, name.c_str(), position);
 }

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "3dlib/keytracks.h"
-#include "3dlib/modelmesh.h"
+#include "resources/keytracks.h"
+#include "resources/modelmesh.h"
 #include "resources/res.h"
 
 class C3dModelRes;

@@ -6,6 +6,10 @@
 
 #include "resources/res.h"
 
+// 256-entry palettes to 16-bit A1R5G5B5 words: entries read as bytes b0 (red), b1, b2; magenta
+// (b0 >= 254, b1 <= 3, b2 >= 254) becomes 0x0421, transparent.
+void ConvertPixelsToArgb1555(uint32_t* out, const uint8_t* in, int count);
+
 class CPaletteRes : public CRes {
  public:
   CRes* Clone() const override { return new CPaletteRes(); }

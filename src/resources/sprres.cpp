@@ -3,12 +3,11 @@
 #include <atomic>
 #include <string>
 
-#include "3dlib/graphicsdevice.h"
-#include "3dlib/renderoptions.h"
-#include "3dlib/texturecache.h"
 #include "core/file/file.h"
 #include "core/lebytes.h"
 #include "core/shell/errorbox.h"
+#include "resources/paletteres.h"
+#include "resources/resourcetextures.h"
 #include "resources/sprrle.h"
 
 namespace {
@@ -86,7 +85,9 @@ bool CSprRes::Parse(const uint8_t* data, uint32_t size, const char* path) {
   }
   uint16_t rgbaCount = 0;
   if (version >= 0x200 && !r.U16(rgbaCount)) return RefuseSprFormat(path);
-  const int hx = RenderOptions.g_halveSpriteWidth ? 1 : 0, hy = RenderOptions.g_halveSpriteHeight ? 1 : 0;
+  bool halveWidth = false, halveHeight = false;
+  ResourceTextures().SpriteHalving(halveWidth, halveHeight);
+  const int hx = halveWidth ? 1 : 0, hy = halveHeight ? 1 : 0;
 
   for (uint32_t i = 0; i < count; ++i) {
     uint16_t w = 0, h = 0;
@@ -136,8 +137,7 @@ bool CSprRes::Parse(const uint8_t* data, uint32_t size, const char* path) {
     img.index = static_cast<int32_t>(count + i);
     img.width = static_cast<int16_t>(w);
     img.height = static_cast<int16_t>(h);
-    img.texture.reset(CreateTexture(hx ? w / 2 : w, hy ? h / 2 : h, kTextureA4R4G4B4, nullptr));
-    if (img.texture) img.texture->Upload(0, 0, w, h, argb.data(), false, 0);
+    img.texture.reset(ResourceTextures().MakeSpriteTexture(hx ? w / 2 : w, hy ? h / 2 : h, w, h, argb.data()));
     HalveRecord(img, hx, hy);
   }
   return true;

@@ -13,8 +13,9 @@
 #include <memory>
 #include <vector>
 
-#include "3dlib/texture.h"
 #include "resources/res.h"
+#include "resources/resourcetextures.h"
+#include "resources/sprrle.h"
 
 // Where the frame renderer last found a frame in its sprite pages, with what a lookup returns. It
 // holds while no cell has changed hands since (the renderer's placement epoch is unchanged).
@@ -44,7 +45,7 @@ struct alignas(64) SprImg {
   int16_t isHalfW = 0;  // 1 when the reader halved that side
   int16_t isHalfH = 0;
   mutable SpritePageHint pageHint;    // kept by the frame renderer
-  std::unique_ptr<CTexture> texture;  // 32-bit frames
+  ResourceTexturePtr texture;         // 32-bit frames
   std::vector<uint8_t> data;          // run-length pixels of palette frames
   // Which frame this is, for the sprite pages, which must not know frames by their address (a new
   // frame may take a freed one's): the serial of its sprite object and its index there; a frame
@@ -53,7 +54,7 @@ struct alignas(64) SprImg {
   int32_t index = 0;
   RleFrame Rle() const { return RleFrame{width, height, data.data(), data.size()}; }
 };
-static_assert(4 * sizeof(int16_t) + sizeof(SpritePageHint) + sizeof(std::unique_ptr<CTexture>) <= 64,
+static_assert(4 * sizeof(int16_t) + sizeof(SpritePageHint) + sizeof(ResourceTexturePtr) <= 64,
               "the drawn fields of a frame fit one cache line");
 
 enum SprType : int32_t { kSprPalette = 0, kSprRgba = 1 };

@@ -7,6 +7,15 @@
 #include <cstdint>
 #include <vector>
 
+// A run-length sprite frame: width x height texels of palette indices where a 0 byte is followed by
+// the length of a run of transparent texels.
+struct RleFrame {
+  int16_t width = 0;
+  int16_t height = 0;
+  const uint8_t* data = nullptr;
+  size_t size = 0;
+};
+
 // Encodes count palette indices.
 std::vector<uint8_t> EncodeSpriteRle(const uint8_t* pixels, size_t count);
 

@@ -9,7 +9,7 @@
 #include <map>
 #include <utility>
 
-#include "3dlib/math3d.h"
+#include "core/math3d.h"
 
 struct RenderPoly;
 struct SprImg;

@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "3dlib/math3d.h"
+#include "core/math3d.h"
 #include "ui/characterrender.h"
 
 class CEffect;

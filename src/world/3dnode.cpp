@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "3dlib/modelmesh.h"
+#include "resources/modelmesh.h"
 #include "resources/modelres.h"
 #include "world/worldmath.h"
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "3dlib/keytracks.h"
-#include "3dlib/math3d.h"
+#include "core/math3d.h"
+#include "resources/keytracks.h"
 
 class C3dGround15;
 class C3dModelInstance;

@@ -2,8 +2,8 @@
 // ground under each vertex (which models show while the ground's light maps are off).
 #include <algorithm>
 
-#include "3dlib/modelmesh.h"
 #include "3dlib/texture.h"
+#include "resources/modelmesh.h"
 #include "world/3dnode.h"
 #include "world/ground.h"
 #include "world/modelinstance.h"

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "3dlib/modelmesh.h"
 #include "3dlib/renderer.h"
 #include "3dlib/renderoptions.h"
 #include "3dlib/texture.h"
 #include "core/config/startupstate.h"
+#include "resources/modelmesh.h"
 #include "world/3dnode.h"
 #include "world/modelinstance.h"
 #include "world/worldstate.h"

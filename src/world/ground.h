@@ -17,11 +17,11 @@
 #include <string>
 #include <vector>
 
-#include "3dlib/math3d.h"
+#include "3dlib/texture.h"
+#include "core/math3d.h"
 
 class C3dAttr;
 class CGndRes;
-class CTexture;
 struct RenderPoly;
 
 // One 8 x 8 light map of a page.

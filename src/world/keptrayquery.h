@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "3dlib/math3d.h"
+#include "core/math3d.h"
 #include "world/scenequadnode.h"
 
 class CKeptSceneRayQuery {

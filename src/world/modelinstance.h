@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "3dlib/math3d.h"
+#include "core/math3d.h"
 #include "world/3dnode.h"
 
 class C3dGround15;

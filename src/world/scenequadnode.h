@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "3dlib/math3d.h"
+#include "core/math3d.h"
 #include "world/ground.h"
 
 class C3dAttr;

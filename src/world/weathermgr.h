@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "3dlib/math3d.h"
+#include "core/math3d.h"
 #include "core/syslib/singleton.h"
 
 class CAbleToMakeEffect;

@@ -17,7 +17,7 @@
 #include <mutex>
 #include <vector>
 
-#include "3dlib/math3d.h"
+#include "core/math3d.h"
 #include "world/actorlist.h"
 #include "world/scenequadnode.h"
 

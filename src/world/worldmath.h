@@ -3,7 +3,7 @@
 // point and the angles of the map files, which are in degrees.
 #include <algorithm>
 
-#include "3dlib/math3d.h"
+#include "core/math3d.h"
 
 namespace worldmath {
 

@@ -7,6 +7,7 @@
 #include "3dlib/graphicsdevice.h"
 #include "3dlib/texturecache.h"
 #include "core/config/startupstate.h"
+#include "resources/paletteres.h"
 #include "support/gfx_fixture.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "3dlib/graphicsdevice.h"
-#include "3dlib/math3d.h"
 #include "3dlib/renderer.h"
+#include "core/math3d.h"
 #include "platform/gfx_recording.h"
 
 inline CFrameRenderer* FuzzFrameRenderer() {

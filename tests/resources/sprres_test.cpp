@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "3dlib/renderoptions.h"
+#include "3dlib/texture.h"
 #include "resources/paletteres.h"
+#include "resources/resourcetextures.h"
 #include "resources/sprrle.h"
 #include "support/image_writers.h"
 #include "support/platform_fixture.h"
@@ -106,6 +108,22 @@ TEST_F(SprTest, RgbaFrameIsStoredBottomRowFirstAndUploaded) {
   EXPECT_EQ(img->texture->GetFormat(), kTextureA4R4G4B4);
   // The bottom-left pixel 0x80302010 in A4R4G4B4.
   EXPECT_EQ(img->texture->GetSurface()->ReadPixel(0, 0, 1), 0x8321u);
+}
+
+// Without the renderer's textures a reader still reads the frame, and only its texture is missing;
+// the halving of the display options is the renderer's too, so the frame keeps its size.
+TEST_F(SprTest, WithoutTheRendererAnRgbaFrameIsReadWithoutItsTexture) {
+  RenderOptions.g_halveSpriteWidth = 1;
+  IResourceTextures* renderer = SetResourceTextures(nullptr);
+  const bool loaded = Load(WriteSpr(0x200, {}, {{2, 2, {1, 2, 3, 4}}}, {}));
+  SetResourceTextures(renderer);
+  RenderOptions.g_halveSpriteWidth = 0;
+  ASSERT_TRUE(loaded);
+  const SprImg* img = spr.GetSprite(kSprRgba, 0);
+  ASSERT_NE(img, nullptr);
+  EXPECT_EQ(img->texture, nullptr);
+  EXPECT_EQ(img->width, 2);
+  EXPECT_EQ(img->isHalfW, 0);
 }
 
 TEST_F(SprTest, RefusesNewerVersionsBadMagicAndShortFiles) {

@@ -7,10 +7,10 @@
 #include <algorithm>
 
 #include "3dlib/actdraw.h"
-#include "3dlib/math3d.h"
 #include "3dlib/renderer.h"
 #include "actors/actorframe.h"
 #include "actors/renderobject.h"
+#include "core/math3d.h"
 #include "resources/actres.h"
 #include "resources/sprres.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "3dlib/math3d.h"
+#include "core/math3d.h"
 #include "resources/worldres.h"
 #include "support/image_writers.h"
 

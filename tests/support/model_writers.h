@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "3dlib/keytracks.h"
-#include "3dlib/modelmesh.h"
+#include "resources/keytracks.h"
+#include "resources/modelmesh.h"
 #include "resources/modelres.h"
 #include "support/image_writers.h"
 

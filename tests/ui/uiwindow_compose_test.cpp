@@ -174,7 +174,7 @@ class SpriteLayers : public Composition {
     BuildTrigTables();
     image.width = 8;
     image.height = 6;
-    image.texture = std::make_unique<CTexture>(8, 6, kTextureA8R8G8B8);
+    image.texture.reset(new CTexture(8, 6, kTextureA8R8G8B8));
     layer.m_sprType = kSprRgba;
     layer.m_x = -4;
     layer.m_y = -3;

@@ -4,7 +4,7 @@
 // column 0 only seeds the band and is never drawn. The cursor carries the last pair on.
 #include <vector>
 
-#include "3dlib/math3d.h"
+#include "core/math3d.h"
 
 class CParticle;
 

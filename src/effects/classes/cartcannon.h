@@ -4,7 +4,7 @@
 // ending 4 units beyond the target. A flight of length 0 ends at once, undrawn.
 #include <cstdint>
 
-#include "3dlib/math3d.h"
+#include "core/math3d.h"
 #include "effects/classes/effect.h"
 
 class CEZ2STRParticle;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "3dlib/math3d.h"
+#include "core/math3d.h"
 
 class CGameObject;
 

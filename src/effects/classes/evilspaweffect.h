@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "3dlib/math3d.h"
+#include "core/math3d.h"
 #include "effects/classes/effect.h"
 
 class CParticle;

@@ -4,7 +4,7 @@
 // same (hitmarksteps.cpp).
 #include <cstdint>
 
-#include "3dlib/math3d.h"
+#include "core/math3d.h"
 
 struct HitMark;
 struct HitMarkCourse;

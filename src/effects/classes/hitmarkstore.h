@@ -23,7 +23,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "3dlib/math3d.h"
+#include "core/math3d.h"
 #include "effects/classes/hitmarkbox.h"
 #include "effects/classes/hitsign.h"
 

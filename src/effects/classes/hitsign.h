@@ -11,7 +11,7 @@
 // freed one to a later sign: none is allocated for a sign once a fight has warmed the store.
 #include <cstdint>
 
-#include "3dlib/math3d.h"
+#include "core/math3d.h"
 #include "actors/gameobject.h"  // the sign's handle is a scene object
 
 class CHitMarkStore;

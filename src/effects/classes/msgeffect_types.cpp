@@ -8,9 +8,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "3dlib/math3d.h"
 #include "3dlib/mathtables.h"
 #include "actors/effectsceneview.h"
+#include "core/math3d.h"
 #include "core/shell/gamerequestids.h"
 #include "core/sound/soundmgr.h"
 #include "effects/classes/effectmath.h"

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <span>
 
-#include "3dlib/math3d.h"
+#include "core/math3d.h"
 
 class CParticle;
 

@@ -3,7 +3,7 @@
 // climbs at its own rise while it drifts sideways along the sines of two wandering angles, shines
 // fully for 20 units, fades over the next 10 and starts again at a new random depth. A particle keeps
 // its four angles (current x, current z, target x, target z) in four effect values from `firstValue`.
-#include "3dlib/math3d.h"
+#include "core/math3d.h"
 
 class CParticle;
 

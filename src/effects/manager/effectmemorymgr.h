@@ -8,7 +8,7 @@
 #include <new>
 #include <vector>
 
-#include "3dlib/math3d.h"
+#include "core/math3d.h"
 #include "core/syslib/singleton.h"
 
 class CParticle;

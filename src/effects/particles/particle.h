@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "3dlib/math3d.h"
 #include "3dlib/renderer.h"
+#include "core/math3d.h"
 #include "effects/particles/particleview.h"
 
 class CTexture;

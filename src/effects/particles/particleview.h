@@ -1,7 +1,7 @@
 #pragma once
 // The camera the particles turn to: the view matrix of the game's view and its heading and latitude
 // in degrees, and the turns by them. No view (no game running): nothing is drawn.
-#include "3dlib/math3d.h"
+#include "core/math3d.h"
 
 struct ParticleCamera {
   const CMatrix* view = nullptr;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "3dlib/math3d.h"
+#include "core/math3d.h"
 #include "effects/particles/particle.h"
 #include "effects/particles/strlayers.h"
 

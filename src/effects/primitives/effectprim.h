@@ -18,9 +18,9 @@
 #include <span>
 #include <vector>
 
-#include "3dlib/math3d.h"
 #include "3dlib/renderer.h"
 #include "actors/renderobject.h"  // a primitive is a drawn scene object
+#include "core/math3d.h"
 
 class CKesEffect;
 class CTexture;

@@ -5,7 +5,7 @@
 // facingmotes.cpp move each layer on its own.
 #include <cstdint>
 
-#include "3dlib/math3d.h"
+#include "core/math3d.h"
 
 class CEffectPrim;
 class CMatrix;

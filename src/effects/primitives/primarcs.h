@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "3dlib/math3d.h"
+#include "core/math3d.h"
 #include "effects/classes/effectmath.h"
 #include "effects/primitives/effectprim.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "3dlib/math3d.h"
+#include "core/math3d.h"
 #include "effects/classes/effectmath.h"
 #include "effects/primitives/effectprim.h"
 #include "effects/primitives/primtables.h"

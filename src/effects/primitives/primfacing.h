@@ -4,7 +4,7 @@
 // the drawing turns each square's corners by those two.
 #include <cstdint>
 
-#include "3dlib/math3d.h"
+#include "core/math3d.h"
 
 class CEffectPrim;
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "3dlib/math3d.h"
+#include "core/math3d.h"
 
 class CEffectPrim;
 class CMatrix;

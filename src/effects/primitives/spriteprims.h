@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "3dlib/math3d.h"
+#include "core/math3d.h"
 #include "actors/renderobject.h"  // LayerQuad: a sprite layer's screen quad
 
 class CEffectPrim;

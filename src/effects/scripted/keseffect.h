@@ -12,7 +12,7 @@
 #include <list>
 #include <memory>
 
-#include "3dlib/math3d.h"
+#include "core/math3d.h"
 #include "actors/renderobject.h"  // a scripted effect is a drawn scene object
 #include "world/scenemessages.h"
 

@@ -5,7 +5,7 @@
 // times 1000 (key 0); the one who starts a spin sets them (StartRollingCutterSpin).
 #include <cstdint>
 
-#include "3dlib/math3d.h"
+#include "core/math3d.h"
 #include "effects/scripted/keseffect.h"
 
 class CAbleToMakeEffect;

@@ -4,7 +4,7 @@
 // ray, through the same world, every time.
 #include <cstdint>
 
-#include "3dlib/math3d.h"
+#include "core/math3d.h"
 #include "modes/game/gamemodeparts.h"
 
 class C3dAttr;

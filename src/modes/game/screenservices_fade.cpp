@@ -3,9 +3,9 @@
 // seen through and that the ray meets short of the player are drawn see-through this frame.
 #include <cstdint>
 
-#include "3dlib/math3d.h"
 #include "3dlib/renderer.h"
 #include "actors/player.h"
+#include "core/math3d.h"
 #include "modes/game/gamemodeapi.h"
 #include "modes/game/screenservices.h"
 #include "world/keptrayquery.h"

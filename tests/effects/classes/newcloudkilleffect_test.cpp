@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "3dlib/math3d.h"
+#include "core/math3d.h"
 #include "effects/particles/particle.h"
 #include "effects/particles/particleview.h"
 #include "support/pooled_effects.h"

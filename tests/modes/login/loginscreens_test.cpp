@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "3dlib/surface.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/modetypes.h"
 #include "resources/bitmapres.h"

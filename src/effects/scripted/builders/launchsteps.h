@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "3dlib/math3d.h"
+#include "core/math3d.h"
 
 class CEffectPrim;
 class CKesEffect;

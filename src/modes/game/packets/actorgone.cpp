@@ -3,8 +3,8 @@
 // and a non-player character's request for a text. The replay's restore of a chat-room sign and of
 // the player's timed state lives here too (actorgone.h).
 #include "modes/game/packets/actorgone.h"
-#include "3dlib/math3d.h"
 #include "actors/actornamecardholder.h"
+#include "core/math3d.h"
 #include "modes/game/gamemodeaccess.h"
 #include "modes/game/gamemodeapi.h"
 

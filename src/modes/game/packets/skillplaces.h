@@ -4,7 +4,7 @@
 // quarter a caster faces on screen.
 #include <cstdint>
 
-#include "3dlib/math3d.h"
+#include "core/math3d.h"
 
 class CGameMode;
 

@@ -10,7 +10,6 @@
 #include <optional>
 #include <string>
 
-#include "3dlib/math3d.h"
 #include "actors/abletomakeeffect.h"
 #include "actors/actoreffectview.h"
 #include "actors/actormessages.h"
@@ -25,6 +24,7 @@
 #include "context/playerstate.h"
 #include "context/skilloperations.h"
 #include "core/config/clientinfo.h"
+#include "core/math3d.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/sound/soundmgr.h"

@@ -1,4 +1,4 @@
-#include "3dlib/keytracks.h"
+#include "resources/keytracks.h"
 
 #include <gtest/gtest.h>
 

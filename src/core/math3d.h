@@ -99,7 +99,8 @@ float Sqrt(float a);
 
 bool IntersectRayBox(const CRay& ray, const COrientedBox& box);
 // Moeller-Trumbore without back-face culling; t may be negative (a hit behind the origin).
-bool IntersectRayTriangle(const CRay& ray, const CVec3& a, const CVec3& b, const CVec3& c, float& u, float& v, float& t);
+bool IntersectRayTriangle(const CRay& ray, const CVec3& a, const CVec3& b, const CVec3& c, float& u, float& v,
+                          float& t);
 
 // Spherical interpolation of two rotation keys' quaternions; the shorter way round, not normalised.
 CQuaternion SlerpQuaternion(float t, const CQuaternion& q0, const CQuaternion& q1, int spins);

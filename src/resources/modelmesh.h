@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "3dlib/math3d.h"
+#include "core/math3d.h"
 
 // A face as stored (24 bytes): corner vertices, corner texture vertices, the texture (an index into
 // the node's textures), a two-sided flag and the smoothing group (0 to 31).

@@ -1,4 +1,4 @@
-#include "3dlib/modelmesh.h"
+#include "resources/modelmesh.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,8 @@ TEST(ModelMeshNormals, CubeWithAGroupPerSideIsFlat) {
     // Unit normals along one axis, pointing out of the cube.
     EXPECT_FLOAT_EQ(std::fabs(n.x) + std::fabs(n.y) + std::fabs(n.z), 1.0f);
     const CVec3 centre = (mesh.m_vertices[mesh.m_faces[f].vertex[0]] + mesh.m_vertices[mesh.m_faces[f].vertex[1]] +
-                          mesh.m_vertices[mesh.m_faces[f].vertex[2]]) * (1.0f / 3);
+                          mesh.m_vertices[mesh.m_faces[f].vertex[2]]) *
+                         (1.0f / 3);
     EXPECT_GT(Dot(n, centre), 0.0f);
     for (int c = 0; c < 3; ++c) {
       const CVec3 corner = mesh.m_cornerNormals[f * 3 + c];

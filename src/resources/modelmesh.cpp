@@ -1,4 +1,4 @@
-#include "3dlib/modelmesh.h"
+#include "resources/modelmesh.h"
 
 #include <cmath>
 
