@@ -661,3 +661,5 @@ void UIWindowMgr::DrawBitmapAt(int x, int y, CBitmapRes* bitmap) {
 }
 
 UIWindowMgr* InstanceUIWindowMgr() { return CSingleton<UIWindowMgr>::GetInstance(); }
+
+UIWindows* InstanceUIWindows() { return InstanceUIWindowMgr(); }

@@ -24,6 +24,7 @@
 #include "ui/loginbackgroundlayout.h"
 #include "ui/snapmgr.h"
 #include "ui/uirectinfo.h"
+#include "ui/uiwindows.h"
 #include "ui/windowidtable.h"
 
 class UIWindow;
@@ -34,14 +35,6 @@ class IHostedBrowser;
 class UIMiniPartyBase;
 struct MiniPartyEntry;
 struct UIDraggedItem;
-
-// The action kinds of the window action table.
-inline constexpr int kActionOperateInPlayback = 3;  // the user may operate the window while a replay plays
-inline constexpr int kActionRecordItemEvents = 5;   // a recording keeps the window's item events
-inline constexpr int kActionRecordEditTexts = 6;    // a recording keeps the texts of its edit controls
-inline constexpr int kActionRecordState = 7;        // a recording keeps the window's state records
-inline constexpr int kActionTableIds = 341;
-inline constexpr int kActionTableKinds = 8;
 
 // Tags of the manager's state records in a replay.
 inline constexpr uint16_t kStateTagManagerBegin = 25000;
@@ -54,41 +47,31 @@ inline constexpr uint16_t kStateTagWindowLast = 20449;
 inline constexpr uint16_t kStateTagEmptyBegin = 26000;
 inline constexpr uint16_t kStateTagEmptyEnd = 26001;
 
-// A window rectangle of the snapping map.
-struct UIWindowRect {
-  int32_t x = 0;
-  int32_t y = 0;
-  int32_t width = 0;
-  int32_t height = 0;
-};
-
-class UIWindowMgr {
+class UIWindowMgr : public UIWindows {
  public:
   // ProcessInput's answers.
   static constexpr int kPointerOverNothing = 0;
   static constexpr int kPointerTaken = 1;
   static constexpr int kPointerClickThrough = 2;
-  // The modal result that ends a modal loop when everything is removed.
-  static constexpr int32_t kModalResultNo = 171;
 
   UIWindowMgr();
-  ~UIWindowMgr();
+  ~UIWindowMgr() override;
   UIWindowMgr(const UIWindowMgr&) = delete;
   UIWindowMgr& operator=(const UIWindowMgr&) = delete;
   // Removes every window and puts every list, reference and setting back to how the manager
   // starts (a fresh process; tests).
   void Reset();
   // Manager messages (core/shell/messagenumbers.h): a chat line, the cursor's kind and frame.
-  int OnManagerMessage(int message, intptr_t value, intptr_t a1, intptr_t a2, intptr_t a3);
+  int OnManagerMessage(int message, intptr_t value, intptr_t a1, intptr_t a2, intptr_t a3) override;
 
   // Lists and lifecycle.
   // Appends (drawn on top); a window is added once.
-  void AddWindow(UIWindow* window);
+  void AddWindow(UIWindow* window) override;
   // Inserts at the front (drawn below every other window): balloons and signs over characters.
-  void AddTopLevelWindow(UIWindow* window);
-  void BringToFront(UIWindow* window);
+  void AddTopLevelWindow(UIWindow* window) override;
+  void BringToFront(UIWindow* window) override;
   // Queues a window for deletion at the next input step; it stays listed and drawn until then.
-  void PostDeleteWindow(UIWindow* window);
+  void PostDeleteWindow(UIWindow* window) override;
   // The deletion step: runs the queue unless a modal window is set.
   void DeletePendingWindows();
   // One window that the game loop hands to the deletion queue between frames while no modal box is
@@ -99,7 +82,7 @@ class UIWindowMgr {
   }
   UIWindow* ScheduledDeletion() const { return m_scheduledDelete; }
   void HandOverScheduledDeletion();
-  void DestroyTopLevelWindow(UIWindow* window);
+  void DestroyTopLevelWindow(UIWindow* window) override;
   void RemoveAllWindows();
   void RemoveAllWindowsExceptChat();
   void RegisterWindowOnce(UIWindow* window);
@@ -113,11 +96,10 @@ class UIWindowMgr {
   void ForgetDeletedWindow(UIWindow* window);
 
   // Activation order.
-  void TouchWindowId(int32_t id);
+  void TouchWindowId(int32_t id) override;
   void ForgetWindowId(int32_t id);
   bool IsOrderExcludedId(int32_t id);
   const std::list<int32_t>& GetActivationOrder() const { return m_activationOrder; }
-  int32_t m_lastTouchedId = -1;
   // The window ids of the top-level windows in list order, at most capacity of them into ids;
   // returns how many were written.
   int GetWindowIds(int32_t* ids, int capacity) const;
@@ -133,25 +115,22 @@ class UIWindowMgr {
   std::map<std::string, UIWindow*> m_whisperWindows;
 
   // Rectangle map (kept while the client context's tracking switch is on).
-  void RememberWindowRect(UIWindow* window);
-  void ForgetWindowRect(UIWindow* window);
+  void RememberWindowRect(UIWindow* window) override;
+  void ForgetWindowRect(UIWindow* window) override;
   // How far a dragged window must move to touch the screen border or a recorded window within the
   // snapping distance; 0 per axis when nothing is near. With groupFlag the anchor's group is left
   // out (it moves along), without it the anchor's own attached windows are.
-  void GetSnapOffset(UIWindow* window, int& dx, int& dy, bool groupFlag);
-  CSnapMgr& GetSnapMgr() { return m_snapMgr; }
+  void GetSnapOffset(UIWindow* window, int& dx, int& dy, bool groupFlag) override;
+  CSnapMgr& GetSnapMgr() override { return m_snapMgr; }
   const std::map<UIWindow*, UIWindowRect>& WindowRects() const { return m_windowRects; }
 
   // Screen layout for windows designed for 640 x 480.
   void SetScreenSize(int width, int height);
-  int ScaleX(int v) const { return v * m_screenWidth / 640; }
-  int CenterX(int v) const { return v + (m_screenWidth - 640) / 2; }
-  int CenterY(int v) const { return v + (m_screenHeight - 480) / 2; }
-  int ScreenWidth() const { return m_screenWidth; }
-  int ScreenHeight() const { return m_screenHeight; }
+  int ScreenWidth() const override { return m_screenWidth; }
+  int ScreenHeight() const override { return m_screenHeight; }
 
   // Refresh operations.
-  void InvalidateAll();
+  void InvalidateAll() override;
   void RefreshDataWindows();
   void ClearDataRefreshFlag() { m_dataRefreshDone = false; }
   void RefreshGuildWindows();
@@ -159,10 +138,10 @@ class UIWindowMgr {
   void RefreshClanWindow();
   void RefreshRouletteWindow();
   void MarkRouletteWindow();
-  void RefreshItemWindows();
+  void RefreshItemWindows() override;
   void SetIconWindowsShown(int shown);
   void ShowIconWindows(int show);
-  void SetShownById(int32_t id, int shown);
+  void SetShownById(int32_t id, int shown) override;
   void PressNavigationButton();
 
   // Mini-party windows (uiwindowmgr_miniparty.cpp).
@@ -176,7 +155,7 @@ class UIWindowMgr {
   void NotifyMiniPartyWindow(int32_t member, intptr_t a, intptr_t b);
   // A party member's hit points to every mini-party window; each takes the values of its own
   // member.
-  void NotifyKeyedWindows(int32_t member, intptr_t hp, intptr_t maxHp);
+  void NotifyKeyedWindows(int32_t member, intptr_t hp, intptr_t maxHp) override;
   void QueueMiniPartyRemoval(int32_t member);
   void CreateMiniPartyWindows();
   void RebuildMiniPartyWindows();
@@ -193,9 +172,9 @@ class UIWindowMgr {
   // Mouse routing (uiwindowmgr_input.cpp).
   int ProcessInput();
   UIWindow* HitTest(int x, int y);
-  void SetCapture(UIWindow* window) { m_capture = window; }
-  UIWindow* GetCapture() const { return m_capture; }
-  void ReleaseCapture() { m_capture = nullptr; }
+  void SetCapture(UIWindow* window) override { m_capture = window; }
+  UIWindow* GetCapture() const override { return m_capture; }
+  void ReleaseCapture() override { m_capture = nullptr; }
   // The top-level ancestor of the window (null clears it) takes the Page Up and Page Down keys; a
   // left press makes the window under the pointer the active one.
   void SetActiveTopWindow(UIWindow* window);
@@ -203,19 +182,18 @@ class UIWindowMgr {
   UIWindow* GetHovered() const { return m_hovered; }
 
   // Focus and modal windows (the keyboard and message-box parts build on these).
-  void SetFocus(UIWindow* window);
-  UIWindow* GetFocus() const { return m_focus; }
+  void SetFocus(UIWindow* window) override;
+  UIWindow* GetFocus() const override { return m_focus; }
   // The focused control redraws at the next step even if its caret and input look as they do now
   // (what it set while it was drawn is taken in at its next redraw).
-  void RedrawFocusAtNextStep() { m_focusLook = FocusLook(); }
+  void RedrawFocusAtNextStep() override { m_focusLook = FocusLook(); }
   // A modal window opens: the capture is released and the top-level window that held it is kept
   // as the modal owner.
   void BeginModal(UIWindow* window);
   void EndModal();
-  UIWindow* GetModalWindow() const { return m_modal; }
+  UIWindow* GetModalWindow() const override { return m_modal; }
   UIWindow* GetModalOwner() const { return m_modalOwner; }
   bool IsModalOwnerKept() const { return m_modalOwnerKept; }
-  int32_t m_modalResult = 0;
 
   // Per-frame processing and rendering (uiwindowmgr_render.cpp).
   void OnProcess();
@@ -240,11 +218,11 @@ class UIWindowMgr {
 
   // Windows by id (uiwindowmgr_byid.cpp: creation; uiwindowmgr_close.cpp: closing and finding;
   // uiwindowmgr_lua.cpp: the windows the data scripts describe).
-  UIWindow* CreateWindowById(int id);
+  UIWindow* CreateWindowById(int id) override;
   // True when a window of the id was queued for deletion; false when none was open or a modal
   // window is set.
-  bool CloseWindowById(int id);
-  UIWindow* FindWindowById(int id);
+  bool CloseWindowById(int id) override;
+  UIWindow* FindWindowById(int id) override;
   // Makes a listed window the open window of its id (its kept slot and its map entry); null forgets
   // it.
   void SetWindowOfId(int id, UIWindow* window);
@@ -252,46 +230,36 @@ class UIWindowMgr {
 
   // The kept windows: one slot per id of the table (ids that share a window share a slot; ids whose
   // row keeps none have no slot: null, and setting does nothing).
-  UIWindow* GetKeptWindow(int id) const;
-  template <class T = UIWindow>
-  T* GetKept(int id) const {
-    return dynamic_cast<T*>(GetKeptWindow(id));
-  }
-  void SetKept(int id, UIWindow* window);
+  UIWindow* GetKeptWindow(int id) const override;
+  void SetKept(int id, UIWindow* window) override;
 
   // The steps of the common protocol that the windows' own rules build on (ui/uiwindowfactory.h).
   // The common steps of CreateWindowById for an id with a row, after its open rule (null for an id
   // without a row).
-  UIWindow* CreateWindowByRow(int id);
+  UIWindow* CreateWindowByRow(int id) override;
   // The window of the id that creation counts as open: the kept one, else the map's; for an id that
   // counts framed windows only, null for any other.
-  UIWindow* GetOpenWindow(int id);
+  UIWindow* GetOpenWindow(int id) override;
   // The last step of creation: the window gets the id, enters the id-to-window map and becomes the
   // last clicked root.
-  UIWindow* RegisterWindowOfId(int id, UIWindow* window);
+  UIWindow* RegisterWindowOfId(int id, UIWindow* window) override;
   // Message 34 with what the id's row hands its window (its record or value); nothing for a row
   // without one.
-  void SendSetUp(int id, UIWindow& window);
+  void SendSetUp(int id, UIWindow& window) override;
   // The usual close step: the window saves its layout first when the row says so; the kept window
   // (or for an id without a slot the open one) is queued for deletion and its slot cleared; the
   // record's SHOW value is cleared for a row that sets it. True when a window was queued, unless the
   // row answers false.
-  bool RunUsualCloseStep(int id);
-  // Layout arithmetic: a * H / 480.
-  int ScaleToScreenHeight(int v) const { return v * m_screenHeight / 480; }
+  bool RunUsualCloseStep(int id) override;
   // The rectangles windows were closed at, by id.
   const std::map<int, UIWindowRect>& ClosedWindowRects() const { return m_closedRects; }
   // The keypad windows' random place on the screen (x, y); centred when the screen leaves no
   // admissible place.
-  void PlaceKeypad(int& x, int& y) const;
+  void PlaceKeypad(int& x, int& y) const override;
   UIWindow* m_replayMessageBox = nullptr;  // the modal box shown while a replay plays back
-  uint8_t m_macroReporterReopen = 0;       // the macro reporter opens again with the basic window
-  UIWindow* m_macroDetectorControl = nullptr;
-  int32_t m_shownFlag46 = 0;
-  int32_t m_shownFlag276 = 0;
 
   // The window action table (uiwindowmgr_actions.cpp): 1 allowed, 0 not.
-  int IsActionAllowed(int kind, int id) const;
+  int IsActionAllowed(int kind, int id) const override;
   void ResetActionTable();
 
   // Replay records of the windows (uiwindowmgr_states.cpp).
@@ -320,7 +288,7 @@ class UIWindowMgr {
   void ApplyShippedPlaces();
   // The defaults of every record; only the first call of a process does anything.
   void SetDefaultRects();
-  UIRectInfo& GetRectInfo(const std::string& name) { return m_rectInfo.Get(name); }
+  UIRectInfo& GetRectInfo(const std::string& name) override { return m_rectInfo.Get(name); }
   UIRectInfoSet& RectInfo() { return m_rectInfo; }
   // The shortcut slots of the chosen character on the selected server, and back.
   void LoadShortcutSlots();
@@ -377,14 +345,14 @@ class UIWindowMgr {
   void FocusPrev();
   void FocusFirstSibling();
   void FocusLastSibling();
-  void FocusFirst();
-  bool IsChatEditFocused();
+  void FocusFirst() override;
+  bool IsChatEditFocused() override;
   bool IsFocusInOtherWindow();
   static bool IsModifierOrFunctionKey(WPARAM virtualKey);
   bool IsLastFocusable(UIWindow* window);
   bool IsFirstFocusable(UIWindow* window);
   void CommitChatEdit();
-  void FocusChatInput();
+  void FocusChatInput() override;
   void RunChatMacro(int index);
   void RunEmotionCommand(int behavior);
   // The emotion number of behaviours 210-218 for a service type; -1 when none.
@@ -392,7 +360,6 @@ class UIWindowMgr {
   void CycleInterface();
   // The chat window's message and whisper-name edits and its own child panel (the chat window sets
   // them).
-  UIWindow* m_chatMessageEdit = nullptr;
   UIWindow* m_chatNameEdit = nullptr;
   UIWindow* m_chatPanel = nullptr;
   int32_t m_lastKeyPress = 0;
@@ -401,35 +368,30 @@ class UIWindowMgr {
   // The minimap colours that hot key 113 cycles through.
   static constexpr uint32_t kMinimapOpaque = 0xFFFFFFFF;
   static constexpr uint32_t kMinimapTranslucent = 0xAAFFFFFF;
-  // Set by the game mode: the map allows the minimap, the context has minimap entries for it, the
-  // player has a mercenary.
-  uint8_t m_minimapAllowed = 1;
-  uint8_t m_minimapHasEntries = 1;
-  uint8_t m_hasMercenary = 0;
   // Manager messages and message boxes (uiwindowmgr_messages.cpp).
   static constexpr size_t kMaxQueuedMessageBoxes = 6;
   static constexpr int kWhisperCascade = 17;
   // A modal box in a nested frame loop; answers the pressed button's id (or 168 while another modal
   // window is open).
   int MessageBox(const char* text, int kind, int defaultFlag, int append, uint32_t timeoutMs, const char* caption,
-                 int width, int height, int noAppend);
+                 int width, int height, int noAppend) override;
   // The box that answers by itself when its time is up (170), modal as MessageBox.
   int MessageBoxAutoReturn(const char* text, uint32_t timeoutMs);
   void QueueMessageBox(const char* text, int kind, int defaultFlag, uint32_t timeoutMs, const char* caption, int width,
-                       int height, UIWindow* owner);
+                       int height, UIWindow* owner) override;
   // Runs whole frames of the current mode until the modal result is set; queues the window.
   int RunModal(UIWindow* window);
-  int RunModalWindow(UIWindow* window);
+  int RunModalWindow(UIWindow* window) override;
   int AskEmailAddress();
-  bool OnWhisper(const char* senderName, const char* text, intptr_t a, int32_t senderId);
-  void AddWhisperName(const std::string& name);
-  void ForgetWhisperWindow(const std::string& name);
-  void NotifyWhisperWindow(const std::string& name);
-  void FillChoiceList(const char* text);
-  bool IsFriend(const std::string& name);
+  bool OnWhisper(const char* senderName, const char* text, intptr_t a, int32_t senderId) override;
+  void AddWhisperName(const std::string& name) override;
+  void ForgetWhisperWindow(const std::string& name) override;
+  void NotifyWhisperWindow(const std::string& name) override;
+  void FillChoiceList(const char* text) override;
+  bool IsFriend(const std::string& name) override;
   // Packet 0x0202 with the name NUL-padded to 24 bytes.
-  void SendNamePacket(const char* name);
-  bool OpenAndRaise(int id, int show);
+  void SendNamePacket(const char* name) override;
+  bool OpenAndRaise(int id, int show) override;
   // The window under the point takes the dragged item (recorded for replays first); false when no
   // window lies there.
   bool DropOnWindow(int x, int y, UIDraggedItem* item);
@@ -446,13 +408,13 @@ class UIWindowMgr {
   uint8_t m_roundBoxTooltipShown = 0;
 
   // The text that the chat input line shows next (a copy; null empties it).
-  void SetChatInputText(const char* text) { m_chatInputText = text ? text : ""; }
-  const std::string& GetChatInputText() const { return m_chatInputText; }
+  void SetChatInputText(const char* text) override { m_chatInputText = text ? text : ""; }
+  const std::string& GetChatInputText() const override { return m_chatInputText; }
 
   // 1 while keys pass on to the language object's text input (OnKeyDown sets it).
   int m_keyPassFlag = 1;
 
-  const std::list<UIWindow*>& Windows() const { return m_windows; }
+  const std::list<UIWindow*>& Windows() const override { return m_windows; }
   const std::vector<UIWindow*>& PendingDeletes() const { return m_pendingDelete; }
   int LastCursorKind() const { return m_cursorKind; }
   int LastCursorFrame() const { return m_cursorFrame; }
@@ -464,23 +426,12 @@ class UIWindowMgr {
   // Interface state the keyboard, chat and message-box parts read.
   int32_t m_keyCode = 0;
   int32_t m_modifier = 0;
-  uint8_t m_chatInputShown = 0;
-  // Set and cleared by the chat window: its input line takes typing (the edit's caret shows).
-  uint8_t m_chatInputActive = 0;
-  // The inventory's option to compare a clicked item with the worn one.
-  uint8_t m_itemCompareOn = 0;
-  // The mail compose window's body edit has the focus.
-  uint8_t m_mailBodyFocused = 0;
   uint8_t m_escClosesChatInput = 1;
-  int32_t m_lastMouseX = 0;
-  int32_t m_lastMouseY = 0;
   int32_t m_chatX = 0;
   int32_t m_chatY = 0;
   int32_t m_chatHeight = 98;
   int32_t m_chatShown = 1;
-  uint32_t m_minimapColor = 0xAAFFFFFF;
   int32_t m_iconWindowsShown = 1;
-  int32_t m_interfaceState = 0;
   std::vector<UIWindow*> m_savedVisible;
   int32_t m_savedStateValue = 0;          // state record 25010
   UIWindow* m_messageBox = nullptr;       // the box MessageBox shows now
